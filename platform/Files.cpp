@@ -1,0 +1,115 @@
+#include "platform/Files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/Text.h"
+
+std::u16string GetModuleFileName() {
+  if (const char* home = std::getenv("PEMBLET_HOME"); home != nullptr && *home != '\0') {
+    std::string path = home;
+    while (path.size() > 1 && path.back() == '/') path.pop_back();
+    return Utf8ToWide(path + "/PembletPDA");
+  }
+  char buffer[PATH_MAX];
+  const ssize_t n = readlink("/proc/self/exe", buffer, sizeof(buffer) - 1);
+  if (n <= 0) return {};
+  return Utf8ToWide(std::string_view(buffer, size_t(n)));
+}
+
+std::vector<FindData> FindFiles(const std::u16string& pattern) {
+  std::vector<FindData> result;
+  const std::string utf8 = WideToUtf8(pattern);
+  const size_t slash = utf8.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : utf8.substr(0, slash);
+  const std::string name = slash == std::string::npos ? utf8 : utf8.substr(slash + 1);
+  const size_t star = name.find('*');
+  const std::string prefix = star == std::string::npos ? name : name.substr(0, star);
+  const std::string suffix = star == std::string::npos ? "" : name.substr(star + 1);
+
+  DIR* dir = opendir(folder.c_str());
+  if (dir == nullptr) return result;
+  while (const dirent* entry = readdir(dir)) {
+    const std::string entryName = entry->d_name;
+    if (star == std::string::npos) {
+      if (entryName != name) continue;
+    } else if (entryName.size() < prefix.size() + suffix.size() ||
+               entryName.compare(0, prefix.size(), prefix) != 0 ||
+               entryName.compare(entryName.size() - suffix.size(), suffix.size(), suffix) != 0) {
+      continue;
+    }
+    struct stat st {};
+    if (stat((folder + "/" + entryName).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    result.push_back({Utf8ToWide(entryName), static_cast<uint64_t>(st.st_size)});
+  }
+  closedir(dir);
+  return result;
+}
+
+bool CreateDirectory(const std::u16string& path) {
+  const std::string utf8 = WideToUtf8(path);
+  if (mkdir(utf8.c_str(), 0755) == 0) return true;
+  struct stat st {};
+  return stat(utf8.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool FileExists(const std::u16string& path) {
+  struct stat st {};
+  return stat(WideToUtf8(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+CFileMapping::~CFileMapping() { Close(); }
+
+bool CFileMapping::Open(const std::u16string& path) {
+  Close();
+  const int fd = open(WideToUtf8(path).c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st {};
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= 0) {
+    close(fd);
+    return false;
+  }
+  void* data = mmap(nullptr, size_t(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+  close(fd);
+  if (data == MAP_FAILED) return false;
+  m_pData = static_cast<const uint8_t*>(data);
+  m_size = size_t(st.st_size);
+  return true;
+}
+
+void CFileMapping::Close() {
+  if (m_pData != nullptr) munmap(const_cast<uint8_t*>(m_pData), m_size);
+  m_pData = nullptr;
+  m_size = 0;
+}
+
+bool ReadWholeFile(const std::u16string& path, std::vector<uint8_t>& out) {
+  out.clear();
+  FILE* file = std::fopen(WideToUtf8(path).c_str(), "rb");
+  if (file == nullptr) return false;
+  uint8_t chunk[65536];
+  size_t n;
+  while ((n = std::fread(chunk, 1, sizeof(chunk), file)) > 0) out.insert(out.end(), chunk, chunk + n);
+  const bool ok = std::ferror(file) == 0;
+  std::fclose(file);
+  return ok;
+}
+
+bool WriteWholeFile(const std::u16string& path, const void* data, size_t size) {
+  const std::string target = WideToUtf8(path);
+  const std::string temp = target + ".tmp";
+  FILE* file = std::fopen(temp.c_str(), "wb");
+  if (file == nullptr) return false;
+  bool ok = size == 0 || std::fwrite(data, 1, size, file) == size;
+  ok = std::fclose(file) == 0 && ok;
+  if (ok) ok = std::rename(temp.c_str(), target.c_str()) == 0;
+  if (!ok) std::remove(temp.c_str());
+  return ok;
+}

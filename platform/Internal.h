@@ -1,0 +1,40 @@
+#pragma once
+// Pieces shared inside the platform stand-in only.
+#include <cstdint>
+#include <deque>
+#include <string>
+
+#include "platform/Window.h"
+
+namespace platform_internal {
+
+constexpr int kLogicalWidth = 320;
+constexpr int kLogicalHeight = 240;
+
+// True when SDL's dummy video driver is (or will be) in use, or no display
+// exists: message boxes then go to standard error.
+bool IsHeadless();
+// Initialises SDL video and events once; false when that fails.
+bool EnsureVideo();
+
+// Turns a logical landscape point into the device's portrait coordinates by
+// the view orientation (the inverse of the game's stylus mapping).
+POINT LogicalToDevice(int x, int y);
+// Turns a logical arrow key into the device key that the game maps back to it.
+uint16_t LogicalKeyToDevice(uint16_t logicalKey);
+
+// Shows one landscape frame (RGB565, 320x240) in the window.
+void ShowFrame(const uint16_t* landscape);
+
+// Test controls.
+// Appends the scripted messages of frame `frame` (and any earlier ones not yet
+// given) to the queue.
+void InjectScriptedInput(uint32_t frame, HWND window, std::deque<MSG>& queue);
+// PEMBLET_MAX_FRAMES, 0 when not set.
+uint32_t MaxFrames();
+// Writes the frame dump of frame `index` when PEMBLET_FRAMES is set.
+void DumpFrame(uint32_t index, const uint16_t* landscape);
+// Writes a 320x240 RGB565 picture as a PNG file.
+bool WritePng565(const std::string& path, const uint16_t* pixels, int width, int height);
+
+}  // namespace platform_internal

@@ -1,0 +1,67 @@
+#include "platform/Threads.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+
+namespace {
+
+// All events share one lock and one condition, so that a wait on several
+// events sees every change. There are few threads and few events.
+std::mutex g_lock;
+std::condition_variable g_changed;
+
+}  // namespace
+
+bool CThread::Start(std::function<void()> body) {
+  if (m_thread.joinable() || !body) return false;
+  m_thread = std::thread(std::move(body));
+  return true;
+}
+
+void CThread::Join() {
+  if (m_thread.joinable()) m_thread.join();
+}
+
+void CEvent::Set() {
+  {
+    std::lock_guard<std::mutex> guard(g_lock);
+    m_signalled = true;
+  }
+  g_changed.notify_all();
+}
+
+void CEvent::Reset() {
+  std::lock_guard<std::mutex> guard(g_lock);
+  m_signalled = false;
+}
+
+bool CEvent::Wait(uint32_t timeoutMs) {
+  CEvent* self = this;
+  return WaitForEvents(&self, 1, timeoutMs) == 0;
+}
+
+int WaitForEvents(CEvent* const* events, int count, uint32_t timeoutMs) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  std::unique_lock<std::mutex> guard(g_lock);
+  for (;;) {
+    for (int i = 0; i < count; ++i) {
+      if (events[i] != nullptr && events[i]->m_signalled) {
+        events[i]->m_signalled = false;
+        return i;
+      }
+    }
+    if (timeoutMs == INFINITE) {
+      g_changed.wait(guard);
+    } else if (g_changed.wait_until(guard, deadline) == std::cv_status::timeout) {
+      // One last look: a signal may have come with the timeout.
+      for (int i = 0; i < count; ++i) {
+        if (events[i] != nullptr && events[i]->m_signalled) {
+          events[i]->m_signalled = false;
+          return i;
+        }
+      }
+      return WAIT_TIMEOUT;
+    }
+  }
+}

@@ -1,0 +1,37 @@
+#include "screens/CutscenePlayer.h"
+
+#include "screens/PlainScreen.h"
+#include "shell/GameApp.h"
+#include "shell/InputEvent.h"
+
+bool CCutscenePlayer::Init(CGameApp* app) {
+  if (m_pApp != nullptr || app == nullptr) return false;
+  m_pApp = app;
+  return true;
+}
+
+bool CCutscenePlayer::Shutdown() {
+  if (m_pApp == nullptr) return false;
+  m_pApp = nullptr;
+  return true;
+}
+
+void CCutscenePlayer::Activate(bool on) {
+  m_active = on;
+  m_endRequested = false;
+  if (on) m_pApp->SetBusy(false, false);
+}
+
+int CCutscenePlayer::Frame() {
+  if (m_endRequested) {
+    m_endRequested = false;
+    m_pApp->SetCutsceneMode(false);
+    return 1;
+  }
+  DrawPlainScreen(m_pApp, 0x0000, -1, -1);
+  return 1;
+}
+
+void CCutscenePlayer::OnInput(int type, int, int) {
+  if (type == PEN_UP) m_endRequested = true;
+}

@@ -1,0 +1,53 @@
+#include "screens/GameScreen.h"
+
+#include "platform/MessageBox.h"
+#include "screens/PlainScreen.h"
+#include "shell/GameApp.h"
+
+bool CGameScreen::Init(CGameApp* app) {
+  if (m_pApp != nullptr || app == nullptr) return false;
+  m_pApp = app;
+  return true;
+}
+
+bool CGameScreen::Shutdown() {
+  if (m_pApp == nullptr) return false;
+  m_pApp = nullptr;
+  return true;
+}
+
+void CGameScreen::Activate(bool on) {
+  m_active = on;
+  if (on && m_pApp != nullptr) {
+    m_pApp->SetInputEnabled(true);
+    m_pApp->SetBusy(false, false);
+  }
+}
+
+int CGameScreen::Frame() {
+  if (m_menuRequested) {
+    m_menuRequested = false;
+    m_pApp->SetMenuMode(true);
+    return 0;
+  }
+  DrawPlainScreen(m_pApp, m_inventoryShown ? 0x0410 : 0x0010, m_lastX, m_lastY);
+  return 1;
+}
+
+void CGameScreen::OnInput(int type, int x, int y) {
+  m_lastType = type;
+  m_lastX = x;
+  m_lastY = y;
+}
+
+void CGameScreen::RequestMenu() { m_menuRequested = true; }
+
+void CGameScreen::ShowInventory(bool show, bool toggle) {
+  m_inventoryShown = toggle ? !m_inventoryShown : show;
+}
+
+void CGameScreen::PrevInventoryPage() { --m_inventoryPage; }
+void CGameScreen::NextInventoryPage() { ++m_inventoryPage; }
+void CGameScreen::OnActionKey() { ++m_actionKeys; }
+
+bool CGameScreen::InventoryKeysAllowed() const { return m_active; }

@@ -1,0 +1,28 @@
+#include "screens/MenuScreen.h"
+
+#include "screens/PlainScreen.h"
+#include "shell/GameApp.h"
+
+bool CMenuScreen::Init(CGameApp* app) {
+  if (m_pApp != nullptr || app == nullptr) return false;
+  m_pApp = app;
+  return true;
+}
+
+bool CMenuScreen::Shutdown() {
+  if (m_pApp == nullptr) return false;
+  m_pApp = nullptr;
+  return true;
+}
+
+void CMenuScreen::Activate(bool on) {
+  m_active = on;
+  if (on) m_pApp->SetBusy(false, false);
+}
+
+int CMenuScreen::Frame() {
+  DrawPlainScreen(m_pApp, 0x4208, -1, -1);
+  return 1;
+}
+
+void CMenuScreen::OnInput(int, int, int) {}

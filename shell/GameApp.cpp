@@ -1,0 +1,149 @@
+#include "shell/GameApp.h"
+
+#include <new>
+
+#include "platform/MessageBox.h"
+#include "screens/CutscenePlayer.h"
+#include "screens/GameScreen.h"
+#include "screens/MenuScreen.h"
+
+namespace {
+CGameApp* g_pApp = nullptr;
+
+constexpr char16_t kReinstallText[] =
+    u"There is a problem with your Pemblet Wistaine PDA installation. Please re-install the game!";
+
+template <typename T>
+bool CreateScreenObject(T*& screen, CGameApp* app) {
+  screen = new (std::nothrow) T;
+  return screen != nullptr && screen->Init(app);
+}
+
+template <typename T>
+void DeleteScreenObject(T*& screen) {
+  if (screen == nullptr) return;
+  screen->Shutdown();
+  delete screen;
+  screen = nullptr;
+}
+}  // namespace
+
+CGameApp* GetGameApp() { return g_pApp; }
+void SetGameApp(CGameApp* app) { g_pApp = app; }
+
+CGameApp::CGameApp() {
+  LoadSettings(true);
+  m_title = u"PembletPDA";
+  m_orientation = m_lefthanded ? 3 : 1;
+}
+
+CGameApp::~CGameApp() = default;
+
+void CGameApp::GetMemoryBudget(uint32_t& a, uint32_t& b, uint32_t& c, uint32_t& d, uint32_t& temp,
+                               uint32_t& chunk) {
+  a = 1280000;
+  b = 512000;
+  c = 512000;
+  d = 5632000;
+  temp = 2048000;
+  chunk = 3072000;
+}
+
+bool CGameApp::OnInit() {
+  // 1. The data files.
+  if (!CheckDataFiles()) {
+    MessageBox(nullptr, kReinstallText, u"Game not installed correctly", MB_OK | MB_ICONSTOP);
+    return false;
+  }
+  // 2. No input until the game screen is first activated.
+  SetInputEnabled(false);
+  FlushInput();
+  // 3-9. Archive manager, image registry, viewport, first splash and sound
+  //      system: added with the archive, graphics and sound services.
+  ShowSplash(0, 0, false);
+  // 10. The seven other settings.
+  if (!LoadSettings(false)) return false;
+  // 11-18. Interface objects, cursors, game state, game database, built-in
+  //        texts: added with the services they create.
+  ShowSplash(1, 3000, true);
+  // 19. The three screens.
+  if (!CreateScreenObject(m_pGameScreen, this)) return false;
+  if (!CreateScreenObject(m_pMenuScreen, this)) return false;
+  if (!CreateScreenObject(m_pCutscenePlayer, this)) return false;
+  // 20. The game screen is current; its activation switches input on.
+  m_menuMode = false;
+  m_pGameScreen->Activate(true);
+  return true;
+}
+
+void CGameApp::OnExit() {
+  SetInputEnabled(false);
+  FlushInput();
+  ShowSplash(2, 3000, false);
+  SaveSettings();
+  DeleteScreenObject(m_pCutscenePlayer);
+  DeleteScreenObject(m_pMenuScreen);
+  DeleteScreenObject(m_pGameScreen);
+}
+
+bool CGameApp::AllScreensExist() const {
+  return m_pGameScreen != nullptr && m_pMenuScreen != nullptr && m_pCutscenePlayer != nullptr;
+}
+
+CScreenBase* CGameApp::CurrentScreen() const {
+  if (!AllScreensExist()) return nullptr;
+  if (m_menuMode) return m_pMenuScreen;
+  if (m_cutsceneMode) return m_pCutscenePlayer;
+  return m_pGameScreen;
+}
+
+void CGameApp::OnIdle() {
+  InputEvent event;
+  bool fromQueue = false;
+  if (TakeInput(event, fromQueue)) {
+    if (CScreenBase* screen = CurrentScreen()) screen->OnInput(event.type, event.x, event.y);
+  }
+  if (CScreenBase* screen = CurrentScreen()) screen->Frame();
+}
+
+void CGameApp::OnDeactivate() {
+  if (CScreenBase* screen = CurrentScreen()) screen->Activate(false);
+}
+
+void CGameApp::OnActivate() {
+  if (CScreenBase* screen = CurrentScreen()) screen->Activate(true);
+}
+
+void CGameApp::SetBusy(bool, bool) {
+  // Nothing to show without the busy cursor.
+}
+
+void CGameApp::SetMenuMode(bool on) {
+  if (m_cutsceneMode || m_menuMode == on || !AllScreensExist()) return;
+  if (on) {
+    m_pGameScreen->Activate(false);
+    m_pMenuScreen->Activate(true);
+  } else {
+    m_pMenuScreen->Activate(false);
+    m_pGameScreen->Activate(true);
+  }
+  m_menuMode = on;
+}
+
+void CGameApp::SetCutsceneMode(bool on) {
+  if (m_menuMode || m_cutsceneMode == on || !AllScreensExist()) return;
+  if (on) {
+    m_pGameScreen->Activate(false);
+    m_pCutscenePlayer->Activate(true);
+  } else {
+    m_pCutscenePlayer->Activate(false);
+    m_pGameScreen->Activate(true);
+    m_pCutscenePlayer->m_done = 1;
+  }
+  m_cutsceneMode = on;
+}
+
+void CGameApp::SetGameRunning() {
+  m_gameRunning = true;
+  m_gameFinished = false;
+}

@@ -1,0 +1,131 @@
+#pragma once
+// The one application object: it creates the game's services in a fixed
+// order at start-up and deletes them in reverse at shut-down, queues pen
+// events and hands one per frame to the current screen, and switches between
+// the in-game screen, the menu screen and the cutscene player.
+#include <string>
+#include <vector>
+
+#include "shell/GameWnd.h"
+#include "shell/InputEvent.h"
+
+class CGameScreen;
+class CMenuScreen;
+class CCutscenePlayer;
+class CScreenBase;
+
+class CGameApp : public CGameWnd {
+ public:
+  CGameApp();
+  ~CGameApp() override;
+
+  // Start-up and shut-down orders.
+  bool OnInit() override;
+  void OnExit() override;
+  // One frame.
+  void OnIdle() override;
+  void OnActivate() override;
+  void OnDeactivate() override;
+
+  // Pen events and keys.
+  void OnKeyDown(uint16_t key) override;
+  void OnKeyUp(uint16_t key) override;
+  void OnStylusDown(int x, int y) override;
+  void OnStylusMove(int x, int y) override;
+  void OnStylusUp(int x, int y) override;
+  void OnStylusHold(int x, int y) override;
+  void OnStylusDoubleClick(int x, int y) override;
+  void FlushInput();
+  // The input step of a frame: the event the current screen gets this frame.
+  // False when none is due; `moveCursor` tells whether it came from the queue.
+  bool TakeInput(InputEvent& event, bool& moveCursor);
+  size_t GetQueuedInputCount() const { return m_inputQueue.size(); }
+
+  void GetMemoryBudget(uint32_t& a, uint32_t& b, uint32_t& c, uint32_t& d, uint32_t& temp,
+                       uint32_t& chunk) override;
+  void SetBusy(bool busy, bool blackScreen) override;
+
+  // Screens.
+  void SetMenuMode(bool on);
+  void SetCutsceneMode(bool on);
+  bool IsMenuMode() const { return m_menuMode; }
+  bool IsCutsceneMode() const { return m_cutsceneMode; }
+  CGameScreen* GetGameScreen() const { return m_pGameScreen; }
+  CMenuScreen* GetMenuScreen() const { return m_pMenuScreen; }
+  CCutscenePlayer* GetCutscenePlayer() const { return m_pCutscenePlayer; }
+
+  void SetGameRunning();
+  bool IsGameRunning() const { return m_gameRunning; }
+  void SetGameFinished() { m_gameFinished = true; }
+  bool IsGameFinished() const { return m_gameFinished; }
+
+  // Settings.
+  bool LoadSettings(bool lefthandedOnly);
+  bool SaveSettings();
+  bool GetShadows() const { return m_shadows; }
+  void SetShadows(bool on) { m_shadows = on; }
+  bool GetTransparency() const { return m_transparency; }
+  void SetTransparency(bool on) { m_transparency = on; }
+  bool GetSpeechText() const { return m_speechText; }
+  void SetSpeechText(bool on) { m_speechText = on; }
+  bool GetLefthanded() const { return m_lefthanded; }
+  void SetLefthanded(bool on) { m_lefthanded = on; }
+  int GetTextSpeed() const { return m_textSpeed; }
+  void SetTextSpeed(int speed);
+  // The three category volumes, 0..255.
+  int GetEffectVolume() const { return m_effectVolume; }
+  int GetMusicVolume() const { return m_musicVolume; }
+  int GetSpeechVolume() const { return m_speechVolume; }
+  void SetEffectVolume(int volume);
+  void SetMusicVolume(int volume);
+  void SetSpeechVolume(int volume);
+
+  // Folders beside the program file.
+  std::u16string GetResourcePath(const std::u16string& name, const std::u16string& ext);
+  std::u16string GetSaveGamePath(const std::u16string& name, const std::u16string& ext,
+                                 bool folderOnly);
+  std::u16string GetScreenShotPath(const std::u16string& name, const std::u16string& ext,
+                                   bool folderOnly);
+  bool CheckDataFiles();
+  bool HasSavedGames();
+
+  // The three full-screen splash images: 0 at start, 1 after loading (with
+  // the version text), 2 at exit.
+  void ShowSplash(int index, uint32_t waitMs, bool withVersion);
+
+ private:
+  std::u16string FolderPath(std::u16string& cache, const char16_t* folderName);
+  // The screen that gets input and frames; null until all three exist.
+  CScreenBase* CurrentScreen() const;
+  bool AllScreensExist() const;
+
+  CGameScreen* m_pGameScreen = nullptr;
+  CMenuScreen* m_pMenuScreen = nullptr;
+  CCutscenePlayer* m_pCutscenePlayer = nullptr;
+
+  bool m_shadows = true;
+  bool m_transparency = true;
+  bool m_speechText = true;
+  bool m_lefthanded = false;
+  int m_textSpeed = 5;
+  int m_effectVolume = 150;
+  int m_musicVolume = 90;
+  int m_speechVolume = 180;
+
+  std::u16string m_resourcePath;
+  std::u16string m_saveGamePath;
+  std::u16string m_screenShotPath;
+
+  bool m_menuMode = false;
+  bool m_cutsceneMode = false;
+  bool m_releasePending = false;
+  POINT m_lastPen;
+  std::vector<InputEvent> m_inputQueue;
+  int m_screenShotCounter = 0;
+  bool m_gameRunning = false;
+  bool m_gameFinished = false;
+};
+
+// The single application object (null before it exists).
+CGameApp* GetGameApp();
+void SetGameApp(CGameApp* app);

@@ -1,0 +1,56 @@
+// The program's folders, the data-file check and the splash screens.
+#include "platform/Files.h"
+#include "shell/GameApp.h"
+
+namespace {
+constexpr int kArchiveCount = 43;
+constexpr uint64_t kArchiveSizeLimit = 3500000;
+}  // namespace
+
+std::u16string CGameApp::FolderPath(std::u16string& cache, const char16_t* folderName) {
+  if (!cache.empty()) return cache;
+  const std::u16string module = GetModuleFileName();
+  const size_t slash = module.rfind(u'/');
+  if (slash == std::u16string::npos) return {};
+  cache = module.substr(0, slash) + u"/" + folderName;
+  return cache;
+}
+
+std::u16string CGameApp::GetResourcePath(const std::u16string& name, const std::u16string& ext) {
+  const std::u16string folder = FolderPath(m_resourcePath, u"Resources");
+  return folder.empty() ? folder : folder + u"/" + name + ext;
+}
+
+std::u16string CGameApp::GetSaveGamePath(const std::u16string& name, const std::u16string& ext,
+                                         bool folderOnly) {
+  const std::u16string folder = FolderPath(m_saveGamePath, u"SaveGame");
+  return folder.empty() || folderOnly ? folder : folder + u"/" + name + ext;
+}
+
+std::u16string CGameApp::GetScreenShotPath(const std::u16string& name, const std::u16string& ext,
+                                           bool folderOnly) {
+  const std::u16string folder = FolderPath(m_screenShotPath, u"ScreenShots");
+  return folder.empty() || folderOnly ? folder : folder + u"/" + name + ext;
+}
+
+bool CGameApp::CheckDataFiles() {
+  const std::u16string pattern = GetResourcePath(u"*", u".mrf");
+  if (pattern.empty()) return false;
+  const std::vector<FindData> files = FindFiles(pattern);
+  if (files.empty()) return false;
+  int count = 0;
+  for (const FindData& file : files) {
+    if ((file.size & 0xFFFFFFFFu) < kArchiveSizeLimit) ++count;
+  }
+  return count == kArchiveCount;
+}
+
+bool CGameApp::HasSavedGames() {
+  const std::u16string pattern = GetSaveGamePath(u"*", u".gam", false);
+  return !pattern.empty() && !FindFiles(pattern).empty();
+}
+
+void CGameApp::ShowSplash(int, uint32_t, bool) {
+  // The splash images come from the cutscene archive through the image
+  // registry; without them there is nothing to show.
+}

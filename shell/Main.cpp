@@ -1,0 +1,22 @@
+// Program entry: one game per program folder.
+#include <new>
+
+#include "platform/MessageBox.h"
+#include "platform/Window.h"
+#include "shell/GameApp.h"
+
+int WinMain() {
+  if (FindWindow(kGameWindowClass)) {
+    MessageBeep();
+    return 0;
+  }
+  auto* app = new (std::nothrow) CGameApp;
+  if (app == nullptr) return 0;
+  SetGameApp(app);
+  const bool ran = app->Run();
+  SetGameApp(nullptr);
+  delete app;
+  return ran ? 0 : 1;
+}
+
+int main() { return WinMain(); }

@@ -1,0 +1,92 @@
+#include "tests/ProgramRunner.h"
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace test {
+
+ProgramRunner::ProgramRunner(std::map<std::string, std::string> env) : m_env(std::move(env)) {
+  char name[] = "/tmp/pemblet-stderr-XXXXXX";
+  const int fd = mkstemp(name);
+  if (fd >= 0) close(fd);
+  m_errorFile = name;
+}
+
+ProgramRunner::~ProgramRunner() {
+  if (m_pid > 0) {
+    kill(m_pid, SIGKILL);
+    waitpid(m_pid, nullptr, 0);
+  }
+  std::remove(m_errorFile.c_str());
+}
+
+bool ProgramRunner::Start() {
+  std::map<std::string, std::string> env;
+  for (char** e = environ; *e != nullptr; ++e) {
+    const std::string entry = *e;
+    const size_t eq = entry.find('=');
+    if (eq != std::string::npos) env[entry.substr(0, eq)] = entry.substr(eq + 1);
+  }
+  env["SDL_VIDEODRIVER"] = "dummy";
+  env["SDL_AUDIODRIVER"] = "dummy";
+  for (const auto& [name, value] : m_env) env[name] = value;
+  std::vector<std::string> entries;
+  for (const auto& [name, value] : env) entries.push_back(name + "=" + value);
+  std::vector<char*> envp;
+  for (std::string& entry : entries) envp.push_back(entry.data());
+  envp.push_back(nullptr);
+
+  m_pid = fork();
+  if (m_pid < 0) return false;
+  if (m_pid == 0) {
+    if (std::freopen(m_errorFile.c_str(), "w", stderr) == nullptr) _exit(127);
+    char* argv[] = {const_cast<char*>(PEMBLET_BINARY), nullptr};
+    execve(PEMBLET_BINARY, argv, envp.data());
+    _exit(127);
+  }
+  return true;
+}
+
+ProgramResult ProgramRunner::Wait(int timeoutMs) {
+  ProgramResult result;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  int status = 0;
+  while (m_pid > 0) {
+    const pid_t done = waitpid(m_pid, &status, WNOHANG);
+    if (done == m_pid) {
+      m_pid = -1;
+      if (WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
+      break;
+    }
+    if (std::chrono::steady_clock::now() > deadline) {
+      kill(m_pid, SIGKILL);
+      waitpid(m_pid, nullptr, 0);
+      m_pid = -1;
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  std::ifstream in(m_errorFile);
+  std::stringstream text;
+  text << in.rdbuf();
+  result.errors = text.str();
+  return result;
+}
+
+ProgramResult RunProgram(const std::map<std::string, std::string>& env, int timeoutMs) {
+  ProgramRunner runner(env);
+  if (!runner.Start()) return {};
+  return runner.Wait(timeoutMs);
+}
+
+}  // namespace test

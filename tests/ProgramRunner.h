@@ -1,0 +1,34 @@
+#pragma once
+// Runs the real program as a child process with test controls set in its
+// environment, headless on SDL's dummy drivers.
+#include <map>
+#include <string>
+
+namespace test {
+
+struct ProgramResult {
+  int exitCode = -1;  // -1 when it did not end by itself
+  std::string errors;  // what it wrote to standard error
+};
+
+class ProgramRunner {
+ public:
+  explicit ProgramRunner(std::map<std::string, std::string> env);
+  ~ProgramRunner();
+  ProgramRunner(const ProgramRunner&) = delete;
+  ProgramRunner& operator=(const ProgramRunner&) = delete;
+
+  bool Start();
+  // Waits up to `timeoutMs`; kills the program when it takes longer.
+  ProgramResult Wait(int timeoutMs);
+
+ private:
+  std::map<std::string, std::string> m_env;
+  int m_pid = -1;
+  std::string m_errorFile;
+};
+
+// Start and wait in one.
+ProgramResult RunProgram(const std::map<std::string, std::string>& env, int timeoutMs = 60000);
+
+}  // namespace test

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "tests/ProgramRunner.h"
+#include "tests/TestSupport.h"
+#include "tools/lib/ProgramFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::vector<fs::path> SortedFiles(const std::string& dir) {
+  std::vector<fs::path> files;
+  for (const auto& entry : fs::directory_iterator(dir)) files.push_back(entry.path());
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+TEST(ProgramRunTest, WithoutResourcesItSaysSoAndFails) {
+  test::TempDir home;
+  const test::ProgramResult result =
+      test::RunProgram({{"PEMBLET_HOME", home.Path()}, {"PEMBLET_SETTINGS", home / "settings"}});
+  EXPECT_NE(result.exitCode, 0);
+  EXPECT_NE(result.exitCode, -1) << "did not end by itself";
+  EXPECT_NE(result.errors.find("Game not installed correctly"), std::string::npos) << result.errors;
+}
+
+TEST(ProgramRunTest, ScriptedRunEndsByItselfAndRepeatsItsFrames) {
+  test::TempDir home;
+  ASSERT_TRUE(tools::WritePlaceholderArchives(home.Path(), std::vector<uint64_t>(43, 64)));
+  {
+    std::ofstream script(home / "input.txt");
+    script << "# a tap, a drag and a double tap\n"
+           << "3 down 100 120\n4 up 100 120\n"
+           << "8 down 20 20\n9 move 60 40\n10 move 200 200\n11 up 200 200\n"
+           << "15 double 300 10   # far right\n";
+  }
+  std::vector<std::string> runs[2];
+  for (auto& frames : runs) {
+    test::TempDir out;
+    const test::ProgramResult result = test::RunProgram({
+        {"PEMBLET_HOME", home.Path()},
+        {"PEMBLET_SETTINGS", home / "settings"},
+        {"PEMBLET_INPUT", home / "input.txt"},
+        {"PEMBLET_FIXED_STEP_MS", "40"},
+        {"PEMBLET_FRAMES", out.Path()},
+        {"PEMBLET_MAX_FRAMES", "25"},
+    });
+    ASSERT_EQ(result.exitCode, 0) << result.errors;
+    for (const fs::path& file : SortedFiles(out.Path())) frames.push_back(ReadFile(file));
+  }
+  EXPECT_GE(runs[0].size(), 25u);
+  EXPECT_EQ(runs[0], runs[1]);
+  // The input shows: the picture changes with the pen.
+  EXPECT_NE(runs[0][2], runs[0][5]);
+}
+
+TEST(ProgramRunTest, SecondStartBeepsAndLeavesTheFirstAlone) {
+  test::TempDir home;
+  ASSERT_TRUE(tools::WritePlaceholderArchives(home.Path(), std::vector<uint64_t>(43, 64)));
+  test::TempDir out;
+  test::ProgramRunner first({{"PEMBLET_HOME", home.Path()},
+                             {"PEMBLET_SETTINGS", home / "settings"},
+                             {"PEMBLET_FRAMES", out.Path()},
+                             {"PEMBLET_MAX_FRAMES", "100"}});
+  ASSERT_TRUE(first.Start());
+  // Wait until the first one runs frames.
+  for (int i = 0; i < 500 && fs::is_empty(out.Path()); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ASSERT_FALSE(fs::is_empty(out.Path()));
+  const test::ProgramResult second =
+      test::RunProgram({{"PEMBLET_HOME", home.Path()}, {"PEMBLET_SETTINGS", home / "settings"}});
+  EXPECT_EQ(second.exitCode, 0);
+  EXPECT_NE(second.errors.find("beep"), std::string::npos) << second.errors;
+  const test::ProgramResult result = first.Wait(30000);
+  EXPECT_EQ(result.exitCode, 0) << result.errors;
+}
+
+}  // namespace
