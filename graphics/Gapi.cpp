@@ -19,10 +19,10 @@ struct HandheldModel {
 };
 
 constexpr HandheldModel kModels[] = {
-    {2, u"Pocket PC J580"},     {3, u"Pocket PC J670"},     {4, u"Pocket PC J760"},
-    {5, u"HP, Jornada 540"},    {6, u"HP, Jornada 545"},    {7, u"HP, Jornada 568"},
-    {8, u"Compaq iPAQ H3600"},  {9, u"Compaq iPAQ H3800"},  {10, u"Compaq iPAQ H3900"},
-    {11, u"PPT2700 by Symbol"}, {12, u"HP, Jornada 680"},   {13, u"HP, Jornada 720"},
+    {2, u"Pocket PC J580"},     {3, u"Pocket PC J670"},    {4, u"Pocket PC J760"},
+    {5, u"HP, Jornada 540"},    {6, u"HP, Jornada 545"},   {7, u"HP, Jornada 568"},
+    {8, u"Compaq iPAQ H3600"},  {9, u"Compaq iPAQ H3800"}, {10, u"Compaq iPAQ H3900"},
+    {11, u"PPT2700 by Symbol"}, {12, u"HP, Jornada 680"},  {13, u"HP, Jornada 720"},
 };
 
 template <typename F>
@@ -81,7 +81,7 @@ void CGapi::Resume() {
 }
 
 uint8_t* CGapi::BeginDraw() {
-  uint8_t* frame = m_fixedFrame != 0 ? reinterpret_cast<uint8_t*>(m_fixedFrame)
+  uint8_t* frame = m_fixedFrame != 0         ? reinterpret_cast<uint8_t*>(m_fixedFrame)
                    : m_pBeginDraw != nullptr ? static_cast<uint8_t*>(m_pBeginDraw())
                                              : nullptr;
   if (frame == nullptr) return nullptr;
@@ -165,7 +165,8 @@ bool CGapi::OpenInput() {
   if (m_pOpenInput != nullptr) m_pOpenInput();
   if (m_pGetDefaultKeys != nullptr) {
     const GXKeyList k = m_pGetDefaultKeys(GX_NORMALKEYS);
-    const int16_t codes[8] = {k.vkUp, k.vkDown, k.vkLeft, k.vkRight, k.vkA, k.vkB, k.vkC, k.vkStart};
+    const int16_t codes[8] = {k.vkUp, k.vkDown, k.vkLeft, k.vkRight,
+                              k.vkA,  k.vkB,    k.vkC,    k.vkStart};
     for (int i = 0; i < 8; ++i) m_keys[i] = uint16_t(codes[i]);
   }
   switch (GetHandheldModel()) {
@@ -198,7 +199,9 @@ void CGapi::CloseInput() {
 CKeyMapper::CKeyMapper(CInputDevice* input, int orientation)
     : m_pInput(input), m_orientation(orientation == -1 ? 0 : orientation & 3) {}
 
-const uint16_t* CKeyMapper::GetKeys() const { return m_pInput != nullptr ? m_pInput->GetKeys() : nullptr; }
+const uint16_t* CKeyMapper::GetKeys() const {
+  return m_pInput != nullptr ? m_pInput->GetKeys() : nullptr;
+}
 
 void CKeyMapper::MapKey(uint16_t& key) const {
   const uint16_t* keys = GetKeys();

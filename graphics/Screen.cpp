@@ -36,9 +36,18 @@ void CScreen::Present() {
       for (int lx = 0; lx < m_width; ++lx) {
         int px = lx, py = ly;
         switch (m_rotation) {
-          case 1: px = pw - 1 - ly; py = lx; break;
-          case 2: px = pw - 1 - lx; py = ph - 1 - ly; break;
-          case 3: px = ly; py = ph - 1 - lx; break;
+          case 1:
+            px = pw - 1 - ly;
+            py = lx;
+            break;
+          case 2:
+            px = pw - 1 - lx;
+            py = ph - 1 - ly;
+            break;
+          case 3:
+            px = ly;
+            py = ph - 1 - lx;
+            break;
           default: break;
         }
         const uint16_t v = m_back[size_t(ly) * size_t(m_width) + size_t(lx)];

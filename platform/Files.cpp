@@ -96,7 +96,8 @@ bool ReadWholeFile(const std::u16string& path, std::vector<uint8_t>& out) {
   if (file == nullptr) return false;
   uint8_t chunk[65536];
   size_t n;
-  while ((n = std::fread(chunk, 1, sizeof(chunk), file)) > 0) out.insert(out.end(), chunk, chunk + n);
+  while ((n = std::fread(chunk, 1, sizeof(chunk), file)) > 0)
+    out.insert(out.end(), chunk, chunk + n);
   const bool ok = std::ferror(file) == 0;
   std::fclose(file);
   return ok;

@@ -41,7 +41,8 @@ constexpr auto kFrameSlot = std::chrono::milliseconds(40);
 
 uint16_t ReadPixel(const Display& d, int px, int py) {
   const GXTestLayout& l = d.layout;
-  const ptrdiff_t offset = ptrdiff_t(d.origin) + ptrdiff_t(px) * l.xPitch + ptrdiff_t(py) * l.yPitch;
+  const ptrdiff_t offset =
+      ptrdiff_t(d.origin) + ptrdiff_t(px) * l.xPitch + ptrdiff_t(py) * l.yPitch;
   const uint8_t* at = d.memory.data() + offset;
   if (l.bpp == 16) {
     uint16_t v;
@@ -60,8 +61,8 @@ void ReadLandscape(const Display& d, uint16_t* out) {
   for (int y = 0; y < kLogicalHeight; ++y) {
     for (int x = 0; x < kLogicalWidth; ++x) {
       const POINT p = platform_internal::LogicalToDevice(x, y);
-      const bool inside = p.x >= 0 && p.y >= 0 && uint32_t(p.x) < d.layout.width &&
-                          uint32_t(p.y) < d.layout.height;
+      const bool inside =
+          p.x >= 0 && p.y >= 0 && uint32_t(p.x) < d.layout.width && uint32_t(p.y) < d.layout.height;
       out[size_t(y) * kLogicalWidth + size_t(x)] = inside ? ReadPixel(d, p.x, p.y) : 0;
     }
   }

@@ -34,11 +34,12 @@ int MessageBox(HWND, const char16_t* text, const char16_t* caption, uint32_t fla
     buttonData[1] = {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, IDCANCEL, "Cancel"};
     count = 2;
   } else {
-    buttonData[0] = {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT,
-                     IDOK, "OK"};
+    buttonData[0] = {
+        SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, IDOK,
+        "OK"};
   }
-  const SDL_MessageBoxData data = {sdlFlags, nullptr,    utf8Caption.c_str(), utf8Text.c_str(),
-                                   count,    buttonData, nullptr};
+  const SDL_MessageBoxData data = {
+      sdlFlags, nullptr, utf8Caption.c_str(), utf8Text.c_str(), count, buttonData, nullptr};
   int answer = first;
   if (SDL_ShowMessageBox(&data, &answer) != 0) {
     std::fprintf(stderr, "[%s] %s\n", utf8Caption.c_str(), utf8Text.c_str());

@@ -98,8 +98,9 @@ std::vector<ScriptedEvent> LoadScript() {
       std::fprintf(stderr, "PEMBLET_INPUT:%d: unknown event %s\n", lineNumber, kind.c_str());
     }
   }
-  std::stable_sort(events.begin(), events.end(),
-                   [](const ScriptedEvent& a, const ScriptedEvent& b) { return a.frame < b.frame; });
+  std::stable_sort(
+      events.begin(), events.end(),
+      [](const ScriptedEvent& a, const ScriptedEvent& b) { return a.frame < b.frame; });
   return events;
 }
 

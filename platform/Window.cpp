@@ -111,9 +111,7 @@ void TranslateSdlEvent(const SDL_Event& event, std::deque<MSG>& queue) {
   WindowImpl* window = g_window;
   if (window == nullptr) return;
   switch (event.type) {
-    case SDL_QUIT:
-      Push(queue, window, WM_CLOSE, 0, 0);
-      break;
+    case SDL_QUIT: Push(queue, window, WM_CLOSE, 0, 0); break;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
         Push(queue, window, WM_CLOSE, 0, 0);
@@ -129,18 +127,21 @@ void TranslateSdlEvent(const SDL_Event& event, std::deque<MSG>& queue) {
       if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
         window->leftDown = true;
         const uint32_t message = event.button.clicks == 2 ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN;
-        Push(queue, window, message, 1, PenParam(WindowToDevice(window, event.button.x, event.button.y)));
+        Push(queue, window, message, 1,
+             PenParam(WindowToDevice(window, event.button.x, event.button.y)));
       }
       break;
     case SDL_MOUSEBUTTONUP:
       if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
         window->leftDown = false;
-        Push(queue, window, WM_LBUTTONUP, 0, PenParam(WindowToDevice(window, event.button.x, event.button.y)));
+        Push(queue, window, WM_LBUTTONUP, 0,
+             PenParam(WindowToDevice(window, event.button.x, event.button.y)));
       }
       break;
     case SDL_MOUSEMOTION:
       if (window->leftDown && event.motion.which != SDL_TOUCH_MOUSEID) {
-        Push(queue, window, WM_MOUSEMOVE, 1, PenParam(WindowToDevice(window, event.motion.x, event.motion.y)));
+        Push(queue, window, WM_MOUSEMOVE, 1,
+             PenParam(WindowToDevice(window, event.motion.x, event.motion.y)));
       }
       break;
     case SDL_KEYDOWN:
@@ -153,8 +154,7 @@ void TranslateSdlEvent(const SDL_Event& event, std::deque<MSG>& queue) {
       Push(queue, window, event.type == SDL_KEYDOWN ? WM_KEYDOWN : WM_KEYUP, key, flags);
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -169,7 +169,8 @@ bool IsHeadless() {
            std::strcmp(driver, "offscreen") == 0;
   }
   const char* driver = std::getenv("SDL_VIDEODRIVER");
-  if (driver != nullptr && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0)) {
+  if (driver != nullptr &&
+      (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0)) {
     return true;
   }
   return std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr;
@@ -264,9 +265,10 @@ HWND CreateWindow(const char16_t* className, const char16_t* title, int, int, in
   window->proc = proc;
   window->userData = userData;
   const int scale = ScaleFactor();
-  window->sdlWindow = SDL_CreateWindow(WideToUtf8(window->title).c_str(), SDL_WINDOWPOS_CENTERED,
-                                       SDL_WINDOWPOS_CENTERED, platform_internal::kLogicalWidth * scale,
-                                       platform_internal::kLogicalHeight * scale, SDL_WINDOW_SHOWN);
+  window->sdlWindow =
+      SDL_CreateWindow(WideToUtf8(window->title).c_str(), SDL_WINDOWPOS_CENTERED,
+                       SDL_WINDOWPOS_CENTERED, platform_internal::kLogicalWidth * scale,
+                       platform_internal::kLogicalHeight * scale, SDL_WINDOW_SHOWN);
   if (window->sdlWindow == nullptr) {
     delete window;
     return nullptr;
@@ -278,9 +280,9 @@ HWND CreateWindow(const char16_t* className, const char16_t* title, int, int, in
   if (window->renderer != nullptr) {
     SDL_RenderSetLogicalSize(window->renderer, platform_internal::kLogicalWidth,
                              platform_internal::kLogicalHeight);
-    window->texture = SDL_CreateTexture(window->renderer, SDL_PIXELFORMAT_RGB565,
-                                        SDL_TEXTUREACCESS_STREAMING, platform_internal::kLogicalWidth,
-                                        platform_internal::kLogicalHeight);
+    window->texture =
+        SDL_CreateTexture(window->renderer, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING,
+                          platform_internal::kLogicalWidth, platform_internal::kLogicalHeight);
   }
   g_window = window;
   return window;
@@ -385,7 +387,8 @@ uintptr_t SetTimer(HWND window, uintptr_t id, uint32_t ms) {
 
 bool KillTimer(HWND window, uintptr_t id) {
   std::lock_guard<std::mutex> guard(g_queueLock);
-  return std::erase_if(g_timers, [&](const Timer& t) { return t.window == window && t.id == id; }) > 0;
+  return std::erase_if(g_timers, [&](const Timer& t) { return t.window == window && t.id == id; }) >
+         0;
 }
 
 bool SHFullScreen(HWND window, uint32_t) { return IsWindow(window); }

@@ -7,7 +7,7 @@
 namespace test {
 
 struct ProgramResult {
-  int exitCode = -1;  // -1 when it did not end by itself
+  int exitCode = -1;   // -1 when it did not end by itself
   std::string errors;  // what it wrote to standard error
 };
 

@@ -61,7 +61,8 @@ TEST_F(InputQueueTest, MovesInsideTheFivePixelBoxAreDropped) {
   Pen(WM_MOUSEMOVE, 106, 100);
   Pen(WM_MOUSEMOVE, 103, 103);  // back inside the box: dropped again
   Pen(WM_MOUSEMOVE, 100, 94);
-  EXPECT_EQ(Frames(4), (std::vector<std::string>{"down@100,100", "move@106,100", "move@100,94", "-"}));
+  EXPECT_EQ(Frames(4),
+            (std::vector<std::string>{"down@100,100", "move@106,100", "move@100,94", "-"}));
 }
 
 TEST_F(InputQueueTest, DisabledInputDropsEverything) {

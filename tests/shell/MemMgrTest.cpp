@@ -1,8 +1,7 @@
-#include "shell/MemMgr.h"
-
 #include <gtest/gtest.h>
 
 #include "shell/GameWnd.h"
+#include "shell/MemMgr.h"
 
 namespace {
 

@@ -44,7 +44,7 @@ TEST_F(SettingsTest, FirstStartTakesDefaultsAndWritesAllEightValues) {
   EXPECT_EQ(app.GetSpeechVolume(), 180);
   ASSERT_TRUE(app.SaveSettings());
   const std::pair<const char16_t*, uint32_t> expected[] = {
-      {u"Lefthanded", 0}, {u"Shadows", 1},       {u"SpeechText", 1},  {u"Transparency", 1},
+      {u"Lefthanded", 0}, {u"Shadows", 1},        {u"SpeechText", 1},   {u"Transparency", 1},
       {u"TextSpeed", 5},  {u"EffectVolume", 150}, {u"MusicVolume", 90}, {u"SpeechVolume", 180}};
   for (const auto& [name, value] : expected) EXPECT_EQ(Stored(name), value);
 }

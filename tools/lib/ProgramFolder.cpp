@@ -16,7 +16,8 @@ bool WritePlaceholderArchives(const std::string& dir, const std::vector<uint64_t
     std::FILE* file = std::fopen((resources / name).c_str(), "wb");
     if (file == nullptr) return false;
     bool ok = true;
-    if (sizes[i] > 0) ok = std::fseek(file, long(sizes[i] - 1), SEEK_SET) == 0 && std::fputc(0, file) != EOF;
+    if (sizes[i] > 0)
+      ok = std::fseek(file, long(sizes[i] - 1), SEEK_SET) == 0 && std::fputc(0, file) != EOF;
     if (std::fclose(file) != 0 || !ok) return false;
   }
   return true;
