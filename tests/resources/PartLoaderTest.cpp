@@ -178,7 +178,7 @@ TEST_F(PartLoaderTest, MalformedPartsAreRefused) {
                    with(bitmapZ,
                         [](auto& b) {
                           b[12] = 5;
-                          b[4] += 4 * 2;
+                          b[4] += 16;
                         }),
                    1, 1});
   cases.push_back({"stored part read as zlib", data, 1, 0});
