@@ -8,10 +8,18 @@
 // and every kind that is not an object kind.
 #include <vector>
 
+#include "objects/Timer.h"
 #include "resources/ObjectBuilders.h"
 #include "resources/ObjectFactory.h"
+#include "sound/SoundObject.h"
+#include "sound/SoundResource.h"
 
 std::span<const ObjectCreatorRow> GetObjectCreators() {
-  static const std::vector<ObjectCreatorRow> rows = {};
+  static const std::vector<ObjectCreatorRow> rows = {
+      {OBJ_SPEECH, object_builders::WithSound<CSpeechSound, CSoundResource>},
+      {OBJ_MUSIC, object_builders::WithSound<CMusicTrack, CSoundResource>},
+      {OBJ_EFFECT, object_builders::WithSound<CEffectSound, CSoundResource>},
+      {OBJ_TIMER, object_builders::Plain<CTimer>},
+  };
   return rows;
 }
