@@ -6,6 +6,7 @@
 #include "screens/CutscenePlayer.h"
 #include "screens/GameScreen.h"
 #include "screens/MenuScreen.h"
+#include "sound/SoundSystem.h"
 
 namespace {
 CGameApp* g_pApp = nullptr;
@@ -58,9 +59,13 @@ bool CGameApp::OnInit() {
   // 2. No input until the game screen is first activated.
   SetInputEnabled(false);
   FlushInput();
-  // 3-9. Archive manager, image registry, viewport, first splash and sound
-  //      system: added with the archive, graphics and sound services.
+  // 3-8. Archive manager, image registry, viewport and first splash: added
+  //      with the archive and graphics services.
   ShowSplash(0, 0, false);
+  // 9. The sound system; when it cannot start, the game runs silently.
+  m_pSoundSystem.reset(new (std::nothrow) CSoundSystem);
+  if (!m_pSoundSystem) return false;
+  m_pSoundSystem->Init(22050, 32);
   // 10. The seven other settings.
   if (!LoadSettings(false)) return false;
   // 11-18. Interface objects, cursors, game state, game database, built-in
@@ -84,6 +89,9 @@ void CGameApp::OnExit() {
   DeleteScreenObject(m_pCutscenePlayer);
   DeleteScreenObject(m_pMenuScreen);
   DeleteScreenObject(m_pGameScreen);
+  // 10. Sound system.
+  if (m_pSoundSystem) m_pSoundSystem->Close();
+  m_pSoundSystem.reset();
 }
 
 bool CGameApp::AllScreensExist() const {
@@ -103,6 +111,7 @@ void CGameApp::OnIdle() {
   if (TakeInput(event, fromQueue)) {
     if (CScreenBase* screen = CurrentScreen()) screen->OnInput(event.type, event.x, event.y);
   }
+  if (m_pSoundSystem) m_pSoundSystem->Update();
   if (CScreenBase* screen = CurrentScreen()) screen->Frame();
 }
 
