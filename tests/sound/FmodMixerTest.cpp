@@ -267,6 +267,14 @@ TEST(FmodDeviceTest, DeviceThreadAndGameThreadShareTheMixer) {
     FSOUND_Stream_Stop(stream);
     FSOUND_Stream_Close(stream);
   }
+  // Left alone, a sound is played to its end by the device's thread.
+  FSOUND_STREAM* stream = FSOUND_Stream_Open(reinterpret_cast<const char*>(mp3.data()),
+                                             FSOUND_LOADMEMORY, 0, int(mp3.size()));
+  const int channel = FSOUND_Stream_PlayEx(FSOUND_FREE, stream, nullptr, 0);
+  for (int waited = 0; FSOUND_IsPlaying(channel) && waited < 5000; waited += 10) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_FALSE(FSOUND_IsPlaying(channel));
   FSOUND_Close();
 }
 
