@@ -34,6 +34,13 @@ uint32_t CanvasFlagsOf(uint32_t flags) {
 
 CPreDraw::CPreDraw(CScreen* screen) : m_pScreen(screen) {}
 
+CScreen* CPreDraw::DrawingScreen() const {
+  // A frame buffer that is drawn into directly is fetched anew for each
+  // frame before the first draw.
+  if (m_pScreen != nullptr) m_pScreen->BeginDraw();
+  return m_pScreen;
+}
+
 CPreDraw::~CPreDraw() = default;
 
 bool CPreDraw::Create() {
@@ -144,20 +151,21 @@ void CPreDraw::BlitImage(const ImageEntry& entry, const RECT& src, const RECT& d
   if (markDirty) PushDirtyRect(dst);
   CBitmap* image = entry.m_pImage;
   const CPixelBuffer* prepared = image != nullptr ? image->GetPrepared() : nullptr;
-  if (prepared == nullptr || m_pScreen == nullptr) return;
+  CScreen* screen = prepared != nullptr ? DrawingScreen() : nullptr;
+  if (screen == nullptr) return;
   const int width = int(image->GetWidth()), height = int(image->GetHeight());
   RECT s = src, d = dst;
   if (!ClipSourceToImage(s, d, width, height, flags)) return;
   uint32_t canvasFlags = CanvasFlagsOf(flags);
-  if ((flags & (SBF_DARKEN | SBF_LIGHTEN)) != 0) m_pScreen->SetShadeLevel(image->GetShadeLevel());
+  if ((flags & (SBF_DARKEN | SBF_LIGHTEN)) != 0) screen->SetShadeLevel(image->GetShadeLevel());
   const int32_t key = image->IsKeyed() ? int32_t(image->GetKeyColour() & 0xFFFF) : -1;
   const CPalette* palette = image->GetPalette();
   const bool eightBit = image->GetBitsPerPixel() == 8;
   if (eightBit) {
     // Indices mean nothing without their colours.
     if (palette == nullptr || palette->GetData() == nullptr) return;
-    m_pScreen->SetPalette(static_cast<const uint16_t*>(palette->GetData()), palette->GetDataSize(),
-                          int32_t(image->GetKeyColour() & 0xFFFF), canvasFlags);
+    screen->SetPalette(static_cast<const uint16_t*>(palette->GetData()), palette->GetDataSize(),
+                       int32_t(image->GetKeyColour() & 0xFFFF), canvasFlags);
     canvasFlags |= CANVAS_PALETTE;
   }
   const bool masked = (flags & SBF_PLANES) != 0;
@@ -166,18 +174,18 @@ void CPreDraw::BlitImage(const ImageEntry& entry, const RECT& src, const RECT& d
     maskOrigin = POINT{d.left + m_pViewport->GetScrollX(), d.top + m_pViewport->GetScrollY()};
   }
   if ((flags & (SBF_SILHOUETTE | SBF_RECOLOUR)) != 0) {
-    m_pScreen->DrawSilhouette(prepared, width, height, &s, &d, image->GetSilhouetteColour(), key,
-                              canvasFlags);
+    screen->DrawSilhouette(prepared, width, height, &s, &d, image->GetSilhouetteColour(), key,
+                           canvasFlags);
   } else if (RectWidth(s) == RectWidth(d) && RectHeight(s) == RectHeight(d)) {
     if (masked) {
-      m_pScreen->DrawImageMasked(prepared, width, height, &s, &d, maskOrigin, key, canvasFlags);
+      screen->DrawImageMasked(prepared, width, height, &s, &d, maskOrigin, key, canvasFlags);
     } else {
-      m_pScreen->DrawImage(prepared, width, height, &s, &d, key, canvasFlags);
+      screen->DrawImage(prepared, width, height, &s, &d, key, canvasFlags);
     }
   } else if (masked) {
-    m_pScreen->DrawImageScaledMasked(prepared, width, height, &s, &d, maskOrigin, key, canvasFlags);
+    screen->DrawImageScaledMasked(prepared, width, height, &s, &d, maskOrigin, key, canvasFlags);
   } else {
-    m_pScreen->DrawImageScaled(prepared, width, height, &s, &d, key, canvasFlags);
+    screen->DrawImageScaled(prepared, width, height, &s, &d, key, canvasFlags);
   }
 }
 
@@ -229,11 +237,11 @@ int CPreDraw::DrawBackground(uint32_t id, bool dirtyOnly) {
 
 int CPreDraw::Clear(uint16_t colour, bool dirtyOnly) {
   Guard guard(m_lock);
-  if (m_pScreen != nullptr) {
+  if (CScreen* screen = DrawingScreen()) {
     if (dirtyOnly) {
-      for (const RECT& dirty : m_dirty) m_pScreen->FillRect(dirty, colour);
+      for (const RECT& dirty : m_dirty) screen->FillRect(dirty, colour);
     } else {
-      m_pScreen->Clear(colour);
+      screen->Clear(colour);
     }
   }
   m_dirty.clear();

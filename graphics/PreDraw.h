@@ -114,6 +114,8 @@ class CPreDraw {
                  uint32_t flags);
 
  private:
+  CScreen* DrawingScreen() const;
+
   int m_height = 0;
   int m_width = 0;
   HDC m_hDC = nullptr;
