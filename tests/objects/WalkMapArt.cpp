@@ -24,6 +24,15 @@ void SetPixel(ArtMap& art, int x, int y, uint8_t b0, uint8_t b1, uint8_t b2) {
   p[2] = b2;
 }
 
+void BlockRect(ArtMap& art, int left, int top, int right, int bottom) {
+  for (int y = top; y <= bottom; ++y)
+    for (int x = left; x <= right; ++x) {
+      uint8_t* p =
+          art.image.GetRawPixels() + static_cast<size_t>(y) * art.image.GetStride() + 3 * x;
+      p[1] = 0;
+    }
+}
+
 namespace {
 
 std::unique_ptr<ArtMap> Allocate(int width, int height) {

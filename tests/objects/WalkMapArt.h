@@ -28,5 +28,8 @@ std::unique_ptr<ArtMap> MakeArtMap(const std::vector<std::string>& rows, int pix
                                    uint8_t scale = 128);
 // Writes the three bytes of pixel (x, y) of the map's image.
 void SetPixel(ArtMap& art, int x, int y, uint8_t b0, uint8_t b1, uint8_t b2);
+// Makes the pixels from (left, top) to (right, bottom), both included,
+// blocked ground.
+void BlockRect(ArtMap& art, int left, int top, int right, int bottom);
 
 }  // namespace test
