@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "graphics/Bitmap.h"
+#include "graphics/Screen.h"
+#include "shell/GameApp.h"
 #include "shell/MemMgr.h"
 
 namespace {
@@ -36,6 +38,12 @@ bool CWalkMap::SetImage(CBitmap* image) {
   m_height = static_cast<int32_t>(height);
   m_stride = static_cast<uint32_t>(stride);
   return true;
+}
+
+bool CWalkMap::BuildMask() {
+  CGameApp* app = GetGameApp();
+  CScreen* screen = app != nullptr ? app->GetScreen() : nullptr;
+  return BuildMask(screen != nullptr ? screen->GetRotation() : 0);
 }
 
 bool CWalkMap::BuildMask(int rotation) {

@@ -28,8 +28,9 @@ class CWalkMap : public CResource {
   CBitmap* GetImage() const { return m_pImage; }
   bool OnLoad() { return true; }
   // Builds the priority mask (the image's identifier, 8 bits a pixel, bit i =
-  // plane i) and prepares it for the given screen rotation, dropping its raw
-  // pixels. 0 without an image or when preparing fails.
+  // plane i) and prepares it for the screen's rotation (0 without a screen),
+  // dropping its raw pixels. 0 without an image or when preparing fails.
+  bool BuildMask();
   bool BuildMask(int rotation);
   CBitmap* GetMask() const { return m_pMask; }
 

@@ -48,7 +48,8 @@ bool CWalker::StartWalk(POINT& position, int32_t& facing) {
   }
   const POINT next = m_path[m_segment - 1];
   facing = Direction(start.x, start.y, next.x, next.y);
-  m_clock.Restart();
+  m_clock.Stop();
+  m_clock.Start(1000);
   m_prevElapsed = m_clock.GetElapsedMs();
   return true;
 }

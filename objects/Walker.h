@@ -9,7 +9,7 @@
 #include <cstdint>
 
 #include "objects/PathFinder.h"
-#include "objects/WalkClock.h"
+#include "objects/Timer.h"
 
 class CWalker : public CPathFinder {
  public:
@@ -52,6 +52,7 @@ class CWalker : public CPathFinder {
   float m_x = 0;
   float m_y = 0;
   float m_stepLength = 0;
-  CWalkClock m_clock;
+  // Only its elapsed time is used; it keeps counting past its interval.
+  CTimer m_clock;
   int32_t m_prevElapsed = 0;
 };
