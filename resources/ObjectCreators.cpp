@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "objects/Timer.h"
+#include "objects/WalkMap.h"
 #include "resources/ObjectBuilders.h"
 #include "resources/ObjectFactory.h"
 #include "sound/SoundObject.h"
@@ -16,6 +17,7 @@
 
 std::span<const ObjectCreatorRow> GetObjectCreators() {
   static const std::vector<ObjectCreatorRow> rows = {
+      {OBJ_WALKMAP, object_builders::WalkMap<CWalkMap>},
       {OBJ_SPEECH, object_builders::WithSound<CSpeechSound, CSoundResource>},
       {OBJ_MUSIC, object_builders::WithSound<CMusicTrack, CSoundResource>},
       {OBJ_EFFECT, object_builders::WithSound<CEffectSound, CSoundResource>},
