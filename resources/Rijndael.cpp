@@ -51,7 +51,7 @@ constexpr std::array<uint32_t, 256> MakeRoundTable() {
 
 constexpr std::array<uint32_t, 256> kRound = MakeRoundTable();
 
-constexpr uint32_t RotateRight(uint32_t x, int n) { return (x >> n) | (x << (32 - n)); }
+constexpr uint32_t RotateRight(uint32_t x, int n) { return (x >> n) | (x << ((32 - n) & 31)); }
 
 uint32_t Te(int table, uint32_t byte) { return RotateRight(kRound[byte & 0xFF], 8 * table); }
 
