@@ -2,6 +2,9 @@
 
 #include <new>
 
+#include "graphics/PreDraw.h"
+#include "graphics/Screen.h"
+#include "graphics/Viewport.h"
 #include "platform/MessageBox.h"
 #include "screens/CutscenePlayer.h"
 #include "screens/GameScreen.h"
@@ -58,9 +61,12 @@ bool CGameApp::OnInit() {
   // 2. No input until the game screen is first activated.
   SetInputEnabled(false);
   FlushInput();
-  // 3-9. Archive manager, image registry, viewport, first splash and sound
-  //      system: added with the archive, graphics and sound services.
+  // 3. Archive manager: added with the archive services.
+  // 4-7. The image registry and the viewport over the screen.
+  if (!CreateDisplay()) return false;
+  // 8. The first splash.
   ShowSplash(0, 0, false);
+  // 9. Sound system: added with the sound services.
   // 10. The seven other settings.
   if (!LoadSettings(false)) return false;
   // 11-18. Interface objects, cursors, game state, game database, built-in
@@ -84,6 +90,37 @@ void CGameApp::OnExit() {
   DeleteScreenObject(m_pCutscenePlayer);
   DeleteScreenObject(m_pMenuScreen);
   DeleteScreenObject(m_pGameScreen);
+  // 9. Viewport.
+  delete m_pViewport;
+  m_pViewport = nullptr;
+  // 11. The image registry.
+  if (m_pDisplay != nullptr) {
+    m_pDisplay->Destroy();
+    delete m_pDisplay;
+    m_pDisplay = nullptr;
+  }
+}
+
+bool CGameApp::CreateDisplay() {
+  CScreen* screen = GetScreen();
+  m_pDisplay = new (std::nothrow) CPreDraw(screen);
+  if (m_pDisplay == nullptr) {
+    MessageBox(nullptr, u"CPreDraw construction failed!", u"Error", MB_OK | MB_ICONSTOP);
+    return false;
+  }
+  m_pViewport = new (std::nothrow) CViewport;
+  if (m_pViewport == nullptr) return false;
+  if (screen != nullptr) {
+    m_pViewport->m_viewWidth = screen->GetWidth();
+    m_pViewport->m_viewHeight = screen->GetHeight();
+  }
+  if (!m_pDisplay->Create()) {
+    MessageBox(nullptr, u"m_pDisplay->Create() failed!", u"Error", MB_OK | MB_ICONSTOP);
+    return false;
+  }
+  m_pDisplay->SetViewport(m_pViewport);
+  m_pDisplay->SetTransparency(m_transparency ? 1 : 0);
+  return true;
 }
 
 bool CGameApp::AllScreensExist() const {

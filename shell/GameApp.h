@@ -13,6 +13,8 @@ class CGameScreen;
 class CMenuScreen;
 class CCutscenePlayer;
 class CScreenBase;
+class CPreDraw;
+class CViewport;
 
 class CGameApp : public CGameWnd {
  public:
@@ -44,6 +46,10 @@ class CGameApp : public CGameWnd {
   void GetMemoryBudget(uint32_t& a, uint32_t& b, uint32_t& c, uint32_t& d, uint32_t& temp,
                        uint32_t& chunk) override;
   void SetBusy(bool busy, bool blackScreen) override;
+
+  // Image registry and drawing, and the view onto the world.
+  CPreDraw* GetDisplay() const { return m_pDisplay; }
+  CViewport* GetViewport() const { return m_pViewport; }
 
   // Screens.
   void SetMenuMode(bool on);
@@ -94,14 +100,18 @@ class CGameApp : public CGameWnd {
   void ShowSplash(int index, uint32_t waitMs, bool withVersion);
 
  private:
+  // Start-up steps 4 to 7.
+  bool CreateDisplay();
   std::u16string FolderPath(std::u16string& cache, const char16_t* folderName);
   // The screen that gets input and frames; null until all three exist.
   CScreenBase* CurrentScreen() const;
   bool AllScreensExist() const;
 
+  CPreDraw* m_pDisplay = nullptr;
   CGameScreen* m_pGameScreen = nullptr;
   CMenuScreen* m_pMenuScreen = nullptr;
   CCutscenePlayer* m_pCutscenePlayer = nullptr;
+  CViewport* m_pViewport = nullptr;
 
   bool m_shadows = true;
   bool m_transparency = true;
