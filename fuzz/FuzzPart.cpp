@@ -9,6 +9,7 @@
 #include "graphics/Bitmap.h"
 #include "graphics/FrameTable.h"
 #include "graphics/Palette.h"
+#include "resources/Mp3Loader.h"
 #include "resources/PartLoaders.h"
 
 namespace {

@@ -61,6 +61,7 @@ int main(int argc, char** argv) {
     ok &= Save(dir / "fuzz_palette" / ("p" + suffix), PartSeed(tools::PalettePart(colours), flag));
     ok &= Save(dir / "fuzz_frametable" / ("f" + suffix),
                PartSeed(tools::FrameTablePart(frames), flag));
+    ok &= Save(dir / "fuzz_mp3" / ("m" + suffix), PartSeed(tools::Mp3Part(Pixels(8, 2, 8)), flag));
     ok &= Save(dir / "fuzz_data" / ("d" + suffix),
                PartSeed(tools::DataPart(0x0401, Pixels(7, 5, 8)), flag));
 

@@ -3,15 +3,23 @@
 // A game-object class joins the factory by ONE row in the table below: its
 // OBJ_* kind and the builder from resources/ObjectBuilders.h that matches
 // what the kind attaches (for example {OBJ_ANIM,
-// object_builders::WithImageAndFrames<CAnimSprite>}). Kinds without a row
-// build nothing (the factory yields null), which is also the rule for 0x50000
-// and every kind that is not an object kind.
+// WithImageAndFrames<CAnimSprite>}). Kinds without a row build nothing (the factory yields null),
+// which is also the rule for 0x50000 and every kind that is not an object kind.
 #include <vector>
 
+#include "objects/Timer.h"
 #include "resources/ObjectBuilders.h"
 #include "resources/ObjectFactory.h"
+#include "sound/SoundObject.h"
+#include "sound/SoundResource.h"
 
 std::span<const ObjectCreatorRow> GetObjectCreators() {
-  static const std::vector<ObjectCreatorRow> rows = {};
+  using namespace object_builders;
+  static const std::vector<ObjectCreatorRow> rows = {
+      {OBJ_SPEECH, WithSound<CSpeechSound, CSoundResource>},
+      {OBJ_MUSIC, WithSound<CMusicTrack, CSoundResource>},
+      {OBJ_EFFECT, WithSound<CEffectSound, CSoundResource>},
+      {OBJ_TIMER, Plain<CTimer>},
+  };
   return rows;
 }
