@@ -1,6 +1,7 @@
 #include "resources/Rijndael.h"
 
 #include <array>
+#include <bit>
 #include <cstring>
 
 namespace {
@@ -51,7 +52,7 @@ constexpr std::array<uint32_t, 256> MakeRoundTable() {
 
 constexpr std::array<uint32_t, 256> kRound = MakeRoundTable();
 
-constexpr uint32_t RotateRight(uint32_t x, int n) { return (x >> n) | (x << ((32 - n) & 31)); }
+constexpr uint32_t RotateRight(uint32_t x, int n) { return std::rotr(x, n); }
 
 uint32_t Te(int table, uint32_t byte) { return RotateRight(kRound[byte & 0xFF], 8 * table); }
 
