@@ -3,6 +3,8 @@
 // compressed image entry.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "graphics/Bitmap.h"
@@ -48,7 +50,8 @@ void BM_DecipherContainer(benchmark::State& state) {
   Memory memory;
   const uint8_t key[16] = {'k'};
   const uint8_t iv[16] = {'v'};
-  const std::u16string path = Utf8ToWide("/tmp/pemblet-bench-container.mrf");
+  const std::string name = "/tmp/pemblet-bench-container.mrf";
+  const std::u16string path = Utf8ToWide(name);
   const std::vector<uint8_t> file = tools::BuildContainer(Pattern(256 * 1024), key, iv);
   WriteWholeFile(path, file.data(), file.size());
   for (auto _ : state) {
@@ -59,6 +62,7 @@ void BM_DecipherContainer(benchmark::State& state) {
     CMemMgr::Free(plain);
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * 256 * 1024);
+  std::remove(name.c_str());
 }
 BENCHMARK(BM_DecipherContainer);
 
