@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "resources/MemoryFit.h"
+#include "shell/MemMgr.h"
 #include "sound/SoundResource.h"
 
 namespace {
@@ -10,7 +12,7 @@ constexpr uint32_t kMp3FormatFlags = 1;
 
 CResource* CMp3Loader::LoadFromMemory(const uint8_t* data, uint32_t size, uint8_t compressed,
                                       uint32_t) {
-  if (data == nullptr || compressed == 1) return nullptr;
+  if (data == nullptr || compressed == 1 || !MemoryFits(size, MEMCAT_SOUND)) return nullptr;
   auto* sound = new CSoundResource;
   sound->Alloc(size);
   sound->SetFormat(SOUND_FORMAT_MP3);
