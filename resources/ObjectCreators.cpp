@@ -3,7 +3,7 @@
 // A game-object class joins the factory by ONE row in the table below: its
 // OBJ_* kind and the builder from resources/ObjectBuilders.h that matches
 // what the kind attaches, for example
-//   {OBJ_ANIM, WithImageAndFrames<CAnimSprite>},
+//   {OBJ_ANIM, object_builders::WithImageAndFrames<CAnimSprite>},
 // Kinds without a row build nothing (the factory yields null), which is also
 // the rule for 0x50000 and every value that is not an object kind.
 #include <vector>
@@ -15,12 +15,11 @@
 #include "sound/SoundResource.h"
 
 std::span<const ObjectCreatorRow> GetObjectCreators() {
-  using namespace object_builders;
   static const std::vector<ObjectCreatorRow> rows = {
-      {OBJ_SPEECH, WithSound<CSpeechSound, CSoundResource>},
-      {OBJ_MUSIC, WithSound<CMusicTrack, CSoundResource>},
-      {OBJ_EFFECT, WithSound<CEffectSound, CSoundResource>},
-      {OBJ_TIMER, Plain<CTimer>},
+      {OBJ_SPEECH, object_builders::WithSound<CSpeechSound, CSoundResource>},
+      {OBJ_MUSIC, object_builders::WithSound<CMusicTrack, CSoundResource>},
+      {OBJ_EFFECT, object_builders::WithSound<CEffectSound, CSoundResource>},
+      {OBJ_TIMER, object_builders::Plain<CTimer>},
   };
   return rows;
 }
