@@ -1,5 +1,7 @@
 #include "platform/Clock.h"
 
+#include "platform/Internal.h"
+
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -61,4 +63,8 @@ void ClockAdvanceFrame() {
 void ClockSetFixedStep(uint32_t stepMs) {
   g_fixedMicros.store(0);
   g_stepMs.store(stepMs);
+}
+
+bool platform_internal::IsMainThread() {
+  return std::this_thread::get_id() == g_mainThread.load();
 }
