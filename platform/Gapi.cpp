@@ -19,14 +19,46 @@ namespace {
 using platform_internal::kLogicalHeight;
 using platform_internal::kLogicalWidth;
 
+// How the frame lies in memory: rows of `rowPitch` bytes, and which
+// portrait axis runs along them (the device's orientation, told by the
+// signs of the two pitches).
+struct FrameLayout {
+  int orientation = 0;
+  int columns = 0;  // pixels per row
+  int rows = 0;
+  size_t rowPitch = 0;
+};
+
+FrameLayout LayoutOf(const GXTestLayout& l) {
+  FrameLayout f;
+  if (l.xPitch > 0) {
+    f.orientation = l.yPitch > 0 ? 0 : 1;
+  } else {
+    f.orientation = l.yPitch < 0 ? 2 : 3;
+  }
+  const bool alongY = f.orientation == 1 || f.orientation == 3;
+  f.columns = int(alongY ? l.height : l.width);
+  f.rows = int(alongY ? l.width : l.height);
+  f.rowPitch = size_t(std::abs(alongY ? l.xPitch : l.yPitch));
+  return f;
+}
+
 struct Display {
+  Display() { ResetPalette(); }
+  // The system palette before the game realises its own: a grey ramp.
+  void ResetPalette() {
+    for (int i = 0; i < 256; ++i) palette[i][0] = palette[i][1] = palette[i][2] = uint8_t(i);
+  }
+
   GXTestLayout layout;
   GXTestLayout pending;
+  FrameLayout frame;
   std::vector<uint8_t> memory;
-  size_t origin = 0;  // offset of portrait pixel (0, 0) in memory
+  size_t origin = 0;  // byte of portrait pixel (0, 0) in memory
   bool open = false;
   bool inputOpen = false;
   int suspended = 0;
+  uint8_t palette[256][3] = {};
   std::vector<uint16_t> lastFrame = std::vector<uint16_t>(size_t(kLogicalWidth) * kLogicalHeight);
   bool hasFrame = false;
   std::chrono::steady_clock::time_point nextSlot{};
@@ -39,20 +71,42 @@ ModuleImpl g_gxModule;
 
 constexpr auto kFrameSlot = std::chrono::milliseconds(40);
 
-uint16_t ReadPixel(const Display& d, int px, int py) {
-  const GXTestLayout& l = d.layout;
-  const ptrdiff_t offset =
-      ptrdiff_t(d.origin) + ptrdiff_t(px) * l.xPitch + ptrdiff_t(py) * l.yPitch;
-  const uint8_t* at = d.memory.data() + offset;
-  if (l.bpp == 16) {
-    uint16_t v;
-    std::memcpy(&v, at, 2);
-    return v;
+uint16_t Pack565(int r, int g, int b) {
+  return uint16_t((r >> 3) << 11 | (g >> 2) << 5 | (b >> 3));
+}
+
+// The frame column and row of portrait pixel (px, py).
+POINT FramePosition(const Display& d, int px, int py) {
+  const int w = int(d.layout.width), h = int(d.layout.height);
+  switch (d.frame.orientation) {
+    case 1: return POINT{h - 1 - py, px};
+    case 2: return POINT{w - 1 - px, h - 1 - py};
+    case 3: return POINT{py, w - 1 - px};
+    default: return POINT{px, py};
   }
-  // 8 bits: RGB 3-3-2 index, widened to 565.
-  const uint8_t v = *at;
-  const int r = (v >> 5) & 7, g = (v >> 2) & 7, b = v & 3;
-  return uint16_t(((r * 31 / 7) << 11) | ((g * 63 / 7) << 5) | (b * 31 / 3));
+}
+
+size_t ByteOf(const Display& d, POINT at) {
+  return size_t(at.y) * d.frame.rowPitch + size_t(at.x) * size_t(d.layout.bpp) / 8;
+}
+
+uint16_t ReadPixel(const Display& d, int px, int py) {
+  const POINT at = FramePosition(d, px, py);
+  const uint8_t* byte = d.memory.data() + ByteOf(d, at);
+  switch (d.layout.bpp) {
+    case 16: {
+      uint16_t v;
+      std::memcpy(&v, byte, 2);
+      return v;
+    }
+    case 8: return Pack565(d.palette[*byte][0], d.palette[*byte][1], d.palette[*byte][2]);
+    default: {
+      // 4 bits: two pixels a byte, the first in the high nibble; 0 is white.
+      const int level = (at.x & 1) == 0 ? *byte >> 4 : *byte & 0x0F;
+      const int grey = (15 - level) * 17;
+      return Pack565(grey, grey, grey);
+    }
+  }
 }
 
 // Reads the frame as the player sees it: logical (x, y) lies at the device
@@ -88,13 +142,9 @@ int GXOpenDisplay(HWND, uint32_t) {
   std::lock_guard<std::mutex> guard(g_lock);
   Display& d = g_display;
   d.layout = d.pending;
-  const GXTestLayout& l = d.layout;
-  const size_t bytes = l.bpp == 16 ? 2 : 1;
-  const size_t span = size_t(l.width - 1) * size_t(std::abs(l.xPitch)) +
-                      size_t(l.height - 1) * size_t(std::abs(l.yPitch)) + bytes;
-  d.memory.assign(span, 0);
-  d.origin = (l.xPitch < 0 ? size_t(l.width - 1) * size_t(-l.xPitch) : 0) +
-             (l.yPitch < 0 ? size_t(l.height - 1) * size_t(-l.yPitch) : 0);
+  d.frame = LayoutOf(d.layout);
+  d.memory.assign(d.frame.rowPitch * size_t(d.frame.rows), 0);
+  d.origin = ByteOf(d, FramePosition(d, 0, 0));
   d.open = true;
   return 1;
 }
@@ -225,7 +275,25 @@ bool GetOemInfo(char16_t* buffer, uint32_t size) {
 void GXSetTestLayout(const GXTestLayout& layout) {
   std::lock_guard<std::mutex> guard(g_lock);
   g_display.pending = layout;
+  g_display.ResetPalette();
 }
+
+bool GXReadSystemPalette(uint8_t (*rgb)[3]) {
+  std::lock_guard<std::mutex> guard(g_lock);
+  if (rgb == nullptr) return false;
+  std::memcpy(rgb, g_display.palette, sizeof g_display.palette);
+  return true;
+}
+
+namespace platform_internal {
+
+void SetDisplayPalette(const uint8_t (*rgb)[3], int count) {
+  std::lock_guard<std::mutex> guard(g_lock);
+  if (rgb == nullptr) return;
+  std::memcpy(g_display.palette, rgb, size_t(std::clamp(count, 0, 256)) * 3);
+}
+
+}  // namespace platform_internal
 
 bool GXReadLandscapeFrame(uint16_t* out) {
   std::lock_guard<std::mutex> guard(g_lock);

@@ -62,7 +62,10 @@ bool GetOemInfo(char16_t* buffer, uint32_t size);
 
 // Test hooks. A layout: portrait width and height, signed pitches in bytes,
 // bits per pixel (16, 8 or 4) and the DRAM flag. Takes effect at the next
-// GXOpenDisplay.
+// GXOpenDisplay. The signs of the pitches give the orientation of the
+// frame's rows, the larger pitch is the row pitch; 4-bit frames hold two
+// pixels a byte, the first in the high nibble, and take a zero in-row pitch
+// (rows along portrait y: x pitch +-row bytes, y pitch 0).
 struct GXTestLayout {
   uint32_t width = 240;
   uint32_t height = 320;
@@ -73,8 +76,12 @@ struct GXTestLayout {
 };
 void GXSetTestLayout(const GXTestLayout& layout);
 // The last presented frame as the landscape picture the player sees, 320x240
-// RGB565, for tests. 8 and 4-bit frames read back through the stand-in's
-// palette (8 bits: RGB332 index; 4 bits: grey level).
+// RGB565, for tests. 8-bit frames read back through the display's palette
+// (a grey ramp until a palette is realised on the screen's device context),
+// 4-bit frames as grey levels (0 white, 15 black). Setting a layout resets
+// the display's palette.
 bool GXReadLandscapeFrame(uint16_t* out320x240);
+// The display's palette, 256 RGB triples.
+bool GXReadSystemPalette(uint8_t (*rgb)[3]);
 // Number of frames presented so far.
 uint32_t GXGetPresentCount();

@@ -23,6 +23,9 @@ POINT LogicalToDevice(int x, int y);
 // Turns a logical arrow key into the device key that the game maps back to it.
 uint16_t LogicalKeyToDevice(uint16_t logicalKey);
 
+// The display's palette for 8-bit frames (the realised logical palette).
+void SetDisplayPalette(const uint8_t (*rgb)[3], int count);
+
 // Shows one landscape frame (RGB565, 320x240) in the window.
 void ShowFrame(const uint16_t* landscape);
 

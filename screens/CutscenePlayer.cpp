@@ -4,18 +4,6 @@
 #include "shell/GameApp.h"
 #include "shell/InputEvent.h"
 
-bool CCutscenePlayer::Init(CGameApp* app) {
-  if (m_pApp != nullptr || app == nullptr) return false;
-  m_pApp = app;
-  return true;
-}
-
-bool CCutscenePlayer::Shutdown() {
-  if (m_pApp == nullptr) return false;
-  m_pApp = nullptr;
-  return true;
-}
-
 void CCutscenePlayer::Activate(bool on) {
   m_active = on;
   m_endRequested = false;

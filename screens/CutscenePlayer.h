@@ -7,8 +7,6 @@
 
 class CCutscenePlayer : public CScreenBase {
  public:
-  bool Init(CGameApp* app) override;
-  bool Shutdown() override;
   void Activate(bool on) override;
   int Frame() override;
   void OnInput(int type, int x, int y) override;
@@ -20,7 +18,6 @@ class CCutscenePlayer : public CScreenBase {
   bool IsActive() const { return m_active; }
 
  private:
-  CGameApp* m_pApp = nullptr;
   bool m_active = false;
   bool m_endRequested = false;
   uint32_t m_cutsceneId = 0;

@@ -4,18 +4,6 @@
 #include "screens/PlainScreen.h"
 #include "shell/GameApp.h"
 
-bool CGameScreen::Init(CGameApp* app) {
-  if (m_pApp != nullptr || app == nullptr) return false;
-  m_pApp = app;
-  return true;
-}
-
-bool CGameScreen::Shutdown() {
-  if (m_pApp == nullptr) return false;
-  m_pApp = nullptr;
-  return true;
-}
-
 void CGameScreen::Activate(bool on) {
   m_active = on;
   if (on && m_pApp != nullptr) {

@@ -5,8 +5,6 @@
 
 class CGameScreen : public CScreenBase {
  public:
-  bool Init(CGameApp* app) override;
-  bool Shutdown() override;
   void Activate(bool on) override;
   int Frame() override;
   void OnInput(int type, int x, int y) override;
@@ -28,7 +26,6 @@ class CGameScreen : public CScreenBase {
   bool IsActive() const { return m_active; }
 
  private:
-  CGameApp* m_pApp = nullptr;
   bool m_active = false;
   bool m_menuRequested = false;
   bool m_inventoryShown = false;

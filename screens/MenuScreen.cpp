@@ -3,18 +3,6 @@
 #include "screens/PlainScreen.h"
 #include "shell/GameApp.h"
 
-bool CMenuScreen::Init(CGameApp* app) {
-  if (m_pApp != nullptr || app == nullptr) return false;
-  m_pApp = app;
-  return true;
-}
-
-bool CMenuScreen::Shutdown() {
-  if (m_pApp == nullptr) return false;
-  m_pApp = nullptr;
-  return true;
-}
-
 void CMenuScreen::Activate(bool on) {
   m_active = on;
   if (on) m_pApp->SetBusy(false, false);

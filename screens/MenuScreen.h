@@ -4,14 +4,11 @@
 
 class CMenuScreen : public CScreenBase {
  public:
-  bool Init(CGameApp* app) override;
-  bool Shutdown() override;
   void Activate(bool on) override;
   int Frame() override;
   void OnInput(int type, int x, int y) override;
   bool IsActive() const { return m_active; }
 
  private:
-  CGameApp* m_pApp = nullptr;
   bool m_active = false;
 };

@@ -1,23 +1,18 @@
 #include "screens/PlainScreen.h"
 
-#include <algorithm>
-
+#include "graphics/PreDraw.h"
 #include "graphics/Screen.h"
 #include "shell/GameApp.h"
 
 void DrawPlainScreen(CGameApp* app, uint16_t colour, int markX, int markY) {
-  CScreen* screen = app != nullptr ? app->GetScreen() : nullptr;
-  if (screen == nullptr) return;
-  uint16_t* pixels = screen->GetPixels();
-  const int w = screen->GetWidth(), h = screen->GetHeight();
-  std::fill(pixels, pixels + size_t(w) * size_t(h), colour);
+  CPreDraw* display = app != nullptr ? app->GetDisplay() : nullptr;
+  if (display == nullptr || display->GetScreen() == nullptr) return;
+  CDisplayLock lock(display);
+  display->Clear(colour, false);
   if (markX >= 0 && markY >= 0) {
-    for (int d = -4; d <= 4; ++d) {
-      if (markX + d >= 0 && markX + d < w && markY < h)
-        pixels[size_t(markY) * w + size_t(markX + d)] = 0xFFFF;
-      if (markY + d >= 0 && markY + d < h && markX < w)
-        pixels[size_t(markY + d) * w + size_t(markX)] = 0xFFFF;
-    }
+    CScreen* screen = display->GetScreen();
+    screen->FillRect(RECT{markX - 4, markY, markX + 5, markY + 1}, 0xFFFF);
+    screen->FillRect(RECT{markX, markY - 4, markX + 1, markY + 5}, 0xFFFF);
   }
-  screen->Present();
+  display->Present();
 }

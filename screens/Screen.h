@@ -7,9 +7,14 @@ class CGameApp;
 class CScreenBase {
  public:
   virtual ~CScreenBase() = default;
-  virtual bool Init(CGameApp* app) = 0;
-  virtual bool Shutdown() = 0;
+  // False when already initialised or without an application.
+  virtual bool Init(CGameApp* app);
+  // False when not initialised.
+  virtual bool Shutdown();
   virtual void Activate(bool on) = 0;
   virtual int Frame() = 0;
   virtual void OnInput(int type, int x, int y) = 0;
+
+ protected:
+  CGameApp* m_pApp = nullptr;
 };

@@ -2,10 +2,14 @@
 
 #include <new>
 
+#include "graphics/PreDraw.h"
+#include "graphics/Screen.h"
+#include "graphics/Viewport.h"
 #include "platform/MessageBox.h"
 #include "screens/CutscenePlayer.h"
 #include "screens/GameScreen.h"
 #include "screens/MenuScreen.h"
+#include "sound/SoundSystem.h"
 
 namespace {
 CGameApp* g_pApp = nullptr;
@@ -58,9 +62,15 @@ bool CGameApp::OnInit() {
   // 2. No input until the game screen is first activated.
   SetInputEnabled(false);
   FlushInput();
-  // 3-9. Archive manager, image registry, viewport, first splash and sound
-  //      system: added with the archive, graphics and sound services.
+  // 3. Archive manager: added with the archive services.
+  // 4-7. The image registry and the viewport over the screen.
+  if (!CreateDisplay()) return false;
+  // 8. The first splash.
   ShowSplash(0, 0, false);
+  // 9. The sound system; when it cannot start, the game runs silently.
+  m_pSoundSystem.reset(new (std::nothrow) CSoundSystem);
+  if (!m_pSoundSystem) return false;
+  m_pSoundSystem->Init(22050, 32);
   // 10. The seven other settings.
   if (!LoadSettings(false)) return false;
   // 11-18. Interface objects, cursors, game state, game database, built-in
@@ -84,6 +94,40 @@ void CGameApp::OnExit() {
   DeleteScreenObject(m_pCutscenePlayer);
   DeleteScreenObject(m_pMenuScreen);
   DeleteScreenObject(m_pGameScreen);
+  // 9. Viewport.
+  delete m_pViewport;
+  m_pViewport = nullptr;
+  // 10. Sound system.
+  if (m_pSoundSystem) m_pSoundSystem->Close();
+  m_pSoundSystem.reset();
+  // 11. The image registry.
+  if (m_pDisplay != nullptr) {
+    m_pDisplay->Destroy();
+    delete m_pDisplay;
+    m_pDisplay = nullptr;
+  }
+}
+
+bool CGameApp::CreateDisplay() {
+  CScreen* screen = GetScreen();
+  m_pDisplay = new (std::nothrow) CPreDraw(screen);
+  if (m_pDisplay == nullptr) {
+    MessageBox(nullptr, u"CPreDraw construction failed!", u"Error", MB_OK | MB_ICONSTOP);
+    return false;
+  }
+  m_pViewport = new (std::nothrow) CViewport;
+  if (m_pViewport == nullptr) return false;
+  if (screen != nullptr) {
+    m_pViewport->m_viewWidth = screen->GetWidth();
+    m_pViewport->m_viewHeight = screen->GetHeight();
+  }
+  if (!m_pDisplay->Create()) {
+    MessageBox(nullptr, u"m_pDisplay->Create() failed!", u"Error", MB_OK | MB_ICONSTOP);
+    return false;
+  }
+  m_pDisplay->SetViewport(m_pViewport);
+  m_pDisplay->SetTransparency(m_transparency ? 1 : 0);
+  return true;
 }
 
 bool CGameApp::AllScreensExist() const {
@@ -103,6 +147,7 @@ void CGameApp::OnIdle() {
   if (TakeInput(event, fromQueue)) {
     if (CScreenBase* screen = CurrentScreen()) screen->OnInput(event.type, event.x, event.y);
   }
+  if (m_pSoundSystem) m_pSoundSystem->Update();
   if (CScreenBase* screen = CurrentScreen()) screen->Frame();
 }
 

@@ -1,6 +1,9 @@
 // The program's folders, the data-file check and the splash screens.
+#include "graphics/PreDraw.h"
+#include "platform/Clock.h"
 #include "platform/Files.h"
 #include "shell/GameApp.h"
+#include "shell/VersionText.h"
 
 namespace {
 constexpr int kArchiveCount = 43;
@@ -50,7 +53,15 @@ bool CGameApp::HasSavedGames() {
   return !pattern.empty() && !FindFiles(pattern).empty();
 }
 
-void CGameApp::ShowSplash(int, uint32_t, bool) {
-  // The splash images come from the cutscene archive through the image
-  // registry; without them there is nothing to show.
+void CGameApp::ShowSplash(int, uint32_t waitMs, bool withVersion) {
+  CPreDraw* display = m_pDisplay;
+  if (display == nullptr) return;
+  // 1. The splash image comes from the cutscene archive through the image
+  //    registry: added with the archive services.
+  if (withVersion) DrawVersionText(*display);
+  display->Present();
+  if (waitMs > 0) {
+    const uint32_t start = GetTickCount();
+    while (GetTickCount() - start < waitMs) Sleep(1);
+  }
 }

@@ -82,7 +82,8 @@ bool AllocImage(Region* regions, uint64_t total, uint32_t chunk, int maxRegions)
   uint64_t reserved = 0;
   uint64_t piece = std::min<uint64_t>(total, chunk);
   for (int i = 0; i < maxRegions; ++i) {
-    void* memory = std::aligned_alloc(16, RoundUp8(piece) + 8);
+    // malloc aligns to at least 8 bytes, as the block layout needs.
+    void* memory = std::malloc(RoundUp8(piece) + 8);
     if (memory == nullptr) return false;
     regions[i].base = static_cast<uint8_t*>(memory);
     regions[i].size = static_cast<uint32_t>(piece);

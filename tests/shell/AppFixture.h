@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "platform/Clock.h"
 #include "shell/GameApp.h"
 #include "tests/TestSupport.h"
 #include "tools/lib/ProgramFolder.h"
@@ -15,6 +16,9 @@ namespace test {
 class AppFixture : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The splash screens wait on the clock; a fixed-step clock lets the main
+    // thread's waits pass at once.
+    ClockSetFixedStep(40);
     ASSERT_TRUE(tools::WritePlaceholderArchives(m_home.Path(), std::vector<uint64_t>(43, 16)));
     m_app = std::make_unique<CGameApp>();
     SetGameApp(m_app.get());
@@ -25,6 +29,7 @@ class AppFixture : public ::testing::Test {
     if (m_app) m_app->Close();
     SetGameApp(nullptr);
     m_app.reset();
+    ClockSetFixedStep(0);
   }
 
   // Feeds one window message as the platform would deliver it; points are

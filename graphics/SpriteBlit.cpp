@@ -1,0 +1,137 @@
+#include "graphics/SpriteBlit.h"
+
+#include <array>
+#include <cstddef>
+#include <cstring>
+#include <utility>
+
+namespace {
+
+using Vec16 = uint16_t __attribute__((vector_size(16)));
+constexpr int kVecPixels = int(sizeof(Vec16) / 2);
+
+// A keyed copy of one unmirrored 16-bit row, several pixels per step: each
+// destination pixel keeps its value where the source holds the key.
+void KeyedRow(uint16_t* d, const uint16_t* s, int n, uint16_t key) {
+  const Vec16 k = Vec16{} + key;
+  int i = 0;
+  for (; i + kVecPixels <= n; i += kVecPixels) {
+    Vec16 sv, dv;
+    std::memcpy(&sv, s + i, sizeof sv);
+    std::memcpy(&dv, d + i, sizeof dv);
+    const Vec16 keep = reinterpret_cast<Vec16>(sv == k);
+    dv = (dv & keep) | (sv & ~keep);
+    std::memcpy(d + i, &dv, sizeof dv);
+  }
+  for (; i < n; ++i) {
+    if (s[i] != key) d[i] = s[i];
+  }
+}
+
+template <bool kPal>
+inline uint16_t SourcePixel(const uint8_t* row, int64_t column, const uint16_t* palette) {
+  if constexpr (kPal) {
+    return palette[row[column]];
+  } else {
+    uint16_t v;
+    std::memcpy(&v, row + column * 2, 2);
+    return v;
+  }
+}
+
+template <BlitWrite kWrite>
+inline void Put(uint16_t* d, uint16_t v, uint16_t colour) {
+  if constexpr (kWrite == BlitWrite::kCopy) {
+    *d = v;
+  } else if constexpr (kWrite == BlitWrite::kFill) {
+    *d = colour;
+  } else {
+    *d = v == kMarkerColour ? colour : v;
+  }
+}
+
+// 16.16 step that makes the first and last of n samples hit the first and
+// last of `size` source pixels.
+inline int64_t ScaleStep(int size, int n) {
+  return n >= 2 ? (int64_t(uint32_t(size - 1) << 16) / (n - 1)) : 0;
+}
+
+template <bool kPal, bool kKeyed, bool kMasked, bool kScaled, BlitWrite kWrite>
+void Blit(const SpriteBlitArgs& a) {
+  const RECT& s = a.srcRect;
+  const int sw = s.right - s.left;
+  const int sh = s.bottom - s.top;
+  const int dw = kScaled ? a.dstRect.right - a.dstRect.left : sw;
+  const int dh = kScaled ? a.dstRect.bottom - a.dstRect.top : sh;
+  if (a.dst == nullptr || a.src == nullptr || sw <= 0 || sh <= 0 || dw <= 0 || dh <= 0) return;
+  if (kPal && a.palette == nullptr) return;
+  const bool flipV = (a.flips & BLIT_FLIP_V) != 0;
+  const bool flipH = (a.flips & BLIT_FLIP_H) != 0;
+  const uint16_t key = uint16_t(a.key);
+  const ptrdiff_t dstStep = a.dstPitch & ~1;
+  uint8_t* dstRow = a.dst + a.dstRect.top * dstStep + ptrdiff_t(a.dstRect.left) * 2;
+  const ptrdiff_t rowDir = flipV ? -ptrdiff_t(a.srcPitch) : ptrdiff_t(a.srcPitch);
+  const uint8_t* firstRow = a.src + ptrdiff_t(flipV ? s.bottom - 1 : s.top) * a.srcPitch;
+  const int shift = kScaled ? 16 : 0;
+  const int64_t xStep = kScaled ? ScaleStep(sw, dw) : 1;
+  const int64_t yStep = kScaled ? ScaleStep(sh, dh) : 1;
+  const int64_t xStart = int64_t(flipH ? s.right - 1 : s.left) << shift;
+  const int64_t xDir = flipH ? -xStep : xStep;
+  int64_t yAcc = 0;
+  for (int j = 0; j < dh; ++j, yAcc += yStep, dstRow += dstStep) {
+    const uint8_t* srcRow = firstRow + rowDir * ptrdiff_t(yAcc >> shift);
+    auto* d = reinterpret_cast<uint16_t*>(dstRow);
+    if constexpr (!kPal && !kMasked && !kScaled && kWrite == BlitWrite::kCopy) {
+      if (!flipH) {
+        const uint8_t* from = srcRow + ptrdiff_t(s.left) * 2;
+        if constexpr (kKeyed) {
+          KeyedRow(d, reinterpret_cast<const uint16_t*>(from), sw, key);
+        } else {
+          std::memcpy(d, from, size_t(sw) * 2);
+        }
+        continue;
+      }
+    }
+    const uint8_t* maskRow = nullptr;
+    if constexpr (kMasked) {
+      const int my = a.mask.origin.y + j;
+      if (a.mask.pixels != nullptr && my >= 0 && my < a.mask.height) {
+        maskRow = a.mask.pixels + ptrdiff_t(my) * a.mask.pitch;
+      }
+    }
+    int64_t x = xStart;
+    for (int i = 0; i < dw; ++i, x += xDir) {
+      if constexpr (kMasked) {
+        const int mx = a.mask.origin.x + i;
+        if (maskRow != nullptr && mx >= 0 && mx < a.mask.width &&
+            (maskRow[mx] & a.mask.layers) != 0) {
+          continue;
+        }
+      }
+      const uint16_t v = SourcePixel<kPal>(srcRow, x >> shift, a.palette);
+      if (kKeyed && v == key) continue;
+      Put<kWrite>(d + i, v, a.colour);
+    }
+  }
+}
+
+constexpr size_t KindIndex(const SpriteBlitKind& k) {
+  return size_t(k.palette) | size_t(k.keyed) << 1 | size_t(k.masked) << 2 | size_t(k.scaled) << 3 |
+         size_t(k.write) << 4;
+}
+
+template <size_t I>
+constexpr SpriteBlitFn Member() {
+  return &Blit<(I & 1) != 0, (I & 2) != 0, (I & 4) != 0, (I & 8) != 0, BlitWrite(I >> 4)>;
+}
+
+template <size_t... I>
+constexpr std::array<SpriteBlitFn, sizeof...(I)> MakeTable(std::index_sequence<I...>) {
+  return {Member<I>()...};
+}
+
+constexpr auto kMembers = MakeTable(std::make_index_sequence<3 * 16>{});
+
+}  // namespace
+
+SpriteBlitFn SelectSpriteBlit(const SpriteBlitKind& kind) { return kMembers[KindIndex(kind)]; }
