@@ -17,6 +17,10 @@ constexpr size_t kMaxWaitingHooks = 5;
 constexpr int kAnswerBeforeLine = 14;
 constexpr int kAnswerAfterLine = 15;
 
+uint32_t DetachedFlag(CScriptThread::HandBack handBack) {
+  return handBack == CScriptThread::HANDBACK_DETACHED ? 1 : 0;
+}
+
 }  // namespace
 
 CRoom::CRoom() : CResource(RES_ROOM, SUB_ROOM) {}
@@ -82,9 +86,7 @@ int CRoom::Tick(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y, int32_
 void CRoom::TickEventThread() {
   CScriptThread::HandBack handBack = CScriptThread::HANDBACK_DONE;
   if (m_eventDetached != 0) {
-    if (m_eventThread.OpenWindow(handBack)) {
-      m_eventDetached = handBack == CScriptThread::HANDBACK_DETACHED ? 1 : 0;
-    }
+    if (m_eventThread.OpenWindow(handBack)) m_eventDetached = DetachedFlag(handBack);
     return;
   }
   if (!m_eventThread.Accepts()) {
@@ -94,8 +96,7 @@ void CRoom::TickEventThread() {
     return;
   }
   if (!TakeEvent()) return;
-  handBack = m_eventThread.Run();
-  m_eventDetached = handBack == CScriptThread::HANDBACK_DETACHED ? 1 : 0;
+  m_eventDetached = DetachedFlag(m_eventThread.Run());
 }
 
 void CRoom::TickHookThread() {
@@ -113,7 +114,7 @@ void CRoom::TickHookThread() {
     }
     handBack = m_hookThread.Run();
   }
-  m_hookDetached = handBack == CScriptThread::HANDBACK_DETACHED ? 1 : 0;
+  m_hookDetached = DetachedFlag(handBack);
   if (m_hookDetached == 0) FinishHook();
 }
 
