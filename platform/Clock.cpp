@@ -1,11 +1,11 @@
 #include "platform/Clock.h"
 
-#include "platform/Internal.h"
-
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <thread>
+
+#include "platform/Internal.h"
 
 namespace {
 
@@ -65,6 +65,4 @@ void ClockSetFixedStep(uint32_t stepMs) {
   g_stepMs.store(stepMs);
 }
 
-bool platform_internal::IsMainThread() {
-  return std::this_thread::get_id() == g_mainThread.load();
-}
+bool platform_internal::IsMainThread() { return std::this_thread::get_id() == g_mainThread.load(); }
