@@ -50,10 +50,14 @@ inline void Put(uint16_t* d, uint16_t v, uint16_t colour) {
   }
 }
 
-// 16.16 step that makes the first and last of n samples hit the first and
-// last of `size` source pixels.
-inline int64_t ScaleStep(int size, int n) {
-  return n >= 2 ? (int64_t(uint32_t(size - 1) << 16) / (n - 1)) : 0;
+// 16.16 step over `size` source pixels for n samples. Rounded up, the last
+// of n samples counted from the first pixel lands on the last one (and
+// never beyond: the excess stays below one pixel); counting down from the
+// last pixel, the truncated step ends on the first.
+inline int64_t ScaleStep(int size, int n, bool roundUp) {
+  if (n < 2) return 0;
+  const int64_t span = int64_t(size - 1) << 16;
+  return (span + (roundUp ? n - 2 : 0)) / (n - 1);
 }
 
 template <bool kPal, bool kKeyed, bool kMasked, bool kScaled, BlitWrite kWrite>
@@ -73,8 +77,8 @@ void Blit(const SpriteBlitArgs& a) {
   const ptrdiff_t rowDir = flipV ? -ptrdiff_t(a.srcPitch) : ptrdiff_t(a.srcPitch);
   const uint8_t* firstRow = a.src + ptrdiff_t(flipV ? s.bottom - 1 : s.top) * a.srcPitch;
   const int shift = kScaled ? 16 : 0;
-  const int64_t xStep = kScaled ? ScaleStep(sw, dw) : 1;
-  const int64_t yStep = kScaled ? ScaleStep(sh, dh) : 1;
+  const int64_t xStep = kScaled ? ScaleStep(sw, dw, !flipH) : 1;
+  const int64_t yStep = kScaled ? ScaleStep(sh, dh, true) : 1;
   const int64_t xStart = int64_t(flipH ? s.right - 1 : s.left) << shift;
   const int64_t xDir = flipH ? -xStep : xStep;
   int64_t yAcc = 0;
