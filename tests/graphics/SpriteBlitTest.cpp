@@ -201,3 +201,65 @@ TEST(SpriteBlitTest, KeyedRowsOfAnyLength) {
 }
 
 }  // namespace
+
+namespace {
+
+// A sprite with keyed ends, holes and empty rows, w pixels wide.
+std::vector<uint16_t> HoledSprite(int w, int h) {
+  std::vector<uint16_t> p(size_t(w) * h, K);
+  for (int y = 0; y < h; ++y) {
+    if (y % 7 == 3) continue;  // an empty row
+    for (int x = y % 5; x < w - (y % 3); ++x) {
+      p[size_t(y) * w + x] = (y % 4 == 1 && x == w / 2) ? K : uint16_t(x + 100 * y);
+    }
+  }
+  return p;
+}
+
+TEST(SpriteBlitTest, RowSpans) {
+  const std::vector<uint16_t> sprite = HoledSprite(40, 12);
+  const std::vector<RowSpan> spans =
+      FindRowSpans(reinterpret_cast<const uint8_t*>(sprite.data()), 40, 12, 80, K);
+  ASSERT_EQ(spans.size(), 12u);
+  EXPECT_EQ(spans[0].first, 0);
+  EXPECT_EQ(spans[0].last, 40);
+  EXPECT_TRUE(spans[0].solid);
+  EXPECT_EQ(spans[1].first, 1);
+  EXPECT_EQ(spans[1].last, 39);
+  EXPECT_FALSE(spans[1].solid);
+  EXPECT_EQ(spans[3].first, spans[3].last);
+}
+
+TEST(SpriteBlitTest, SpansChangeNothingButSpeed) {
+  // Long rows too, so that every copy step of the span path is used.
+  for (int w : {5, 40, 150}) {
+    const int h = 12;
+    const std::vector<uint16_t> sprite = HoledSprite(w, h);
+    const std::vector<RowSpan> spans =
+        FindRowSpans(reinterpret_cast<const uint8_t*>(sprite.data()), w, h, w * 2, K);
+    const RECT sources[] = {{0, 0, w, h}, {2, 1, w - 1, h - 2}, {w / 2, 0, w / 2 + 3, h}};
+    for (const RECT& src : sources) {
+      for (uint32_t flips : {0u, uint32_t(BLIT_FLIP_V)}) {
+        for (int x : {0, 3, 7}) {
+          std::vector<uint16_t> plain(200 * 20, 9), fast(200 * 20, 9);
+          SpriteBlitArgs a;
+          a.dstPitch = 400;
+          a.dstRect = RECT{x, 2, 0, 0};
+          a.src = reinterpret_cast<const uint8_t*>(sprite.data());
+          a.srcPitch = w * 2;
+          a.srcRect = src;
+          a.flips = flips;
+          a.key = K;
+          a.dst = reinterpret_cast<uint8_t*>(plain.data());
+          SpriteBlit(Kind(true, false, false), a);
+          a.dst = reinterpret_cast<uint8_t*>(fast.data());
+          a.spans = spans.data();
+          SpriteBlit(Kind(true, false, false), a);
+          EXPECT_EQ(plain, fast) << w << " " << src.left << " " << flips << " " << x;
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
