@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
+#include <thread>
 #include <vector>
 
 #include "graphics/Bitmap.h"
@@ -9,6 +11,7 @@
 #include "graphics/PreDraw.h"
 #include "graphics/Surface.h"
 #include "graphics/Viewport.h"
+#include "platform/Clock.h"
 #include "shell/MemMgr.h"
 #include "tests/graphics/DisplayFixture.h"
 
@@ -359,6 +362,40 @@ TEST_F(PreDrawTest, TurnedScreenShowsTheLogicalPicture) {
   EXPECT_EQ(frame[7 * 320 + 3], Gradient(0, 0));
   EXPECT_EQ(frame[10 * 320 + 10], Gradient(7, 3));
   EXPECT_EQ(frame[11 * 320 + 10], 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The busy cursor's thread draws and presents under the display lock while
+// the main thread registers and releases images (a load in progress).
+TEST_F(PreDrawTest, BusyThreadAndRegistryChanges) {
+  ClockSetFixedStep(40);
+  CBitmap* cursor = Image16(0x50001, SUB_CURSOR_IMAGE, 16, 16, Gradient);
+  ASSERT_TRUE(m_display->RegisterImage(cursor, 0, true));
+  std::vector<CBitmap*> loaded;
+  for (uint32_t i = 0; i < 8; ++i) {
+    loaded.push_back(Image16(0x10100 + i, SUB_IMAGE, 8, 8, Gradient));
+  }
+  std::atomic<bool> stop{false};
+  std::thread busy([&] {
+    for (int frame = 0; frame < 50 && !stop.load(); ++frame) {
+      CDisplayLock lock(m_display.get());
+      m_display->Clear(0, true);
+      m_display->DrawImagePart(0x50001, RECT{0, 0, 16, 16}, POINT{152, 112}, false, 100, 0);
+      m_display->Present();
+    }
+  });
+  for (int round = 0; round < 20; ++round) {
+    for (CBitmap* image : loaded) m_display->RegisterImage(image, IMAGE_TEMPORARY, false);
+    m_display->PurgeImages();
+  }
+  stop.store(true);
+  busy.join();
+  ClockSetFixedStep(0);
+  EXPECT_NE(m_display->FindImage(0x50001), nullptr);
+  EXPECT_EQ(m_display->FindImage(0x10100), nullptr);
 }
 
 }  // namespace
