@@ -1,0 +1,322 @@
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "platform/Clock.h"
+#include "platform/Fmod.h"
+#include "tests/sound/TestSounds.h"
+
+namespace {
+
+using test::MakeMp3;
+
+class FmodMixerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    FmodTestManualMix(true);
+    ASSERT_TRUE(FSOUND_Init(22050, 32, 0));
+  }
+  void TearDown() override {
+    FSOUND_Close();
+    FmodTestManualMix(false);
+  }
+
+  FSOUND_STREAM* Open(const std::vector<uint8_t>& mp3) {
+    return FSOUND_Stream_Open(reinterpret_cast<const char*>(mp3.data()), FSOUND_LOADMEMORY, 0,
+                              int(mp3.size()));
+  }
+  // Starts a stream at full volume, unpaused.
+  int Start(FSOUND_STREAM* stream) {
+    const int channel = FSOUND_Stream_PlayEx(FSOUND_FREE, stream, nullptr, 1);
+    EXPECT_NE(channel, -1);
+    FSOUND_SetPaused(channel, 0);
+    return channel;
+  }
+  // Mixes and returns the left side; checks both sides carry the same mono.
+  std::vector<int16_t> Mix(uint32_t frames) {
+    std::vector<int16_t> stereo(size_t(frames) * 2);
+    FmodTestMix(stereo.data(), frames);
+    std::vector<int16_t> left(frames);
+    for (uint32_t i = 0; i < frames; ++i) {
+      left[i] = stereo[2 * i];
+      EXPECT_EQ(stereo[2 * i], stereo[2 * i + 1]) << "frame " << i;
+    }
+    return left;
+  }
+  // The whole decoded stream as the mixer plays it, once, at full volume.
+  std::vector<int16_t> Reference(FSOUND_STREAM* stream, uint32_t frames) {
+    const int channel = Start(stream);
+    std::vector<int16_t> pcm = Mix(frames);
+    EXPECT_FALSE(FSOUND_IsPlaying(channel));
+    return pcm;
+  }
+};
+
+std::vector<int16_t> Slice(const std::vector<int16_t>& v, size_t from, size_t count) {
+  return {v.begin() + ptrdiff_t(from), v.begin() + ptrdiff_t(from + count)};
+}
+
+int Peak(const std::vector<int16_t>& v) {
+  int peak = 0;
+  for (int16_t s : v) peak = std::max(peak, std::abs(int(s)));
+  return peak;
+}
+
+TEST_F(FmodMixerTest, StreamOpensOnlyOverMp3DataInMemory) {
+  const std::vector<uint8_t> mp3 = MakeMp3(22050, {{true, 2205}});
+  ASSERT_FALSE(mp3.empty());
+  const char* data = reinterpret_cast<const char*>(mp3.data());
+  const std::vector<uint8_t> noise(4000, 0x5A);
+  EXPECT_EQ(FSOUND_Stream_Open(data, 0, 0, int(mp3.size())), nullptr) << "not from memory";
+  EXPECT_EQ(FSOUND_Stream_Open(nullptr, FSOUND_LOADMEMORY, 0, 100), nullptr);
+  EXPECT_EQ(FSOUND_Stream_Open(data, FSOUND_LOADMEMORY, 0, 0), nullptr);
+  EXPECT_EQ(FSOUND_Stream_Open(data, FSOUND_LOADMEMORY, -1, 100), nullptr);
+  EXPECT_EQ(Open(noise), nullptr);
+  FSOUND_STREAM* stream = Open(mp3);
+  ASSERT_NE(stream, nullptr);
+  int frequency = 0;
+  ASSERT_TRUE(FSOUND_Sample_GetDefaults(FSOUND_Stream_GetSample(stream), &frequency, nullptr,
+                                        nullptr, nullptr));
+  EXPECT_EQ(frequency, 22050);
+  EXPECT_TRUE(FSOUND_Stream_Close(stream));
+  EXPECT_FALSE(FSOUND_Stream_Close(stream)) << "a closed stream is gone";
+}
+
+TEST_F(FmodMixerTest, SoundPlaysForExactlyItsLengthAndKeepsItsOwnCopy) {
+  std::vector<uint8_t> mp3 = MakeMp3(22050, {{true, 11025}});
+  FSOUND_STREAM* first = Open(mp3);
+  const std::vector<int16_t> reference = Reference(first, 11025);
+  EXPECT_GT(Peak(reference), 15000);
+  FSOUND_STREAM* second = Open(mp3);
+  std::fill(mp3.begin(), mp3.end(), 0);  // the caller's bytes go away
+  const int channel = Start(second);
+  const std::vector<int16_t> head = Mix(11024);
+  EXPECT_TRUE(FSOUND_IsPlaying(channel)) << "one sample is left";
+  const std::vector<int16_t> tail = Mix(1);
+  EXPECT_FALSE(FSOUND_IsPlaying(channel));
+  EXPECT_EQ(head, Slice(reference, 0, 11024));
+  EXPECT_EQ(tail[0], reference[11024]);
+}
+
+TEST_F(FmodMixerTest, LoopSectionRepeatsTheGivenNumberOfTimesSampleExact) {
+  const std::vector<uint8_t> mp3 = MakeMp3(22050, {{true, 8000}});
+  const std::vector<int16_t> reference = Reference(Open(mp3), 8000);
+  FSOUND_STREAM* stream = Open(mp3);
+  const int channel = FSOUND_Stream_PlayEx(FSOUND_FREE, stream, nullptr, 1);
+  ASSERT_TRUE(FSOUND_Stream_SetLoopPoints(stream, 1000, 3000));
+  ASSERT_TRUE(FSOUND_Stream_SetMode(stream, FSOUND_LOOP_NORMAL));
+  ASSERT_TRUE(FSOUND_Stream_SetLoopCount(stream, 2));  // two jumps back: three passes
+  ASSERT_TRUE(FSOUND_SetCurrentPosition(channel, 1000));
+  FSOUND_SetPaused(channel, 0);
+  const std::vector<int16_t> played = Mix(3 * 2000 + 5000 - 1);
+  EXPECT_TRUE(FSOUND_IsPlaying(channel));
+  Mix(1);
+  EXPECT_FALSE(FSOUND_IsPlaying(channel));
+  for (int pass = 0; pass < 3; ++pass) {
+    EXPECT_EQ(Slice(played, size_t(pass) * 2000, 2000), Slice(reference, 1000, 2000)) << pass;
+  }
+  EXPECT_EQ(Slice(played, 6000, 4999), Slice(reference, 3000, 4999)) << "then on to the end";
+}
+
+TEST_F(FmodMixerTest, LoopEndPastTheDataClosesTheLoopAtTheEnd) {
+  const std::vector<uint8_t> mp3 = MakeMp3(22050, {{true, 8000}});
+  FSOUND_STREAM* stream = Open(mp3);
+  const int channel = FSOUND_Stream_PlayEx(FSOUND_FREE, stream, nullptr, 1);
+  FSOUND_Stream_SetLoopPoints(stream, 1000, 1000000);
+  FSOUND_Stream_SetMode(stream, FSOUND_LOOP_NORMAL);
+  FSOUND_Stream_SetLoopCount(stream, 1);
+  FSOUND_SetCurrentPosition(channel, 1000);
+  FSOUND_SetPaused(channel, 0);
+  Mix(2 * 7000 - 1);
+  EXPECT_TRUE(FSOUND_IsPlaying(channel));
+  Mix(1);
+  EXPECT_FALSE(FSOUND_IsPlaying(channel));
+
+  FSOUND_STREAM* far = Open(mp3);
+  const int farChannel = Start(far);
+  ASSERT_TRUE(FSOUND_SetCurrentPosition(farChannel, 0xFFFFFFF0u));
+  EXPECT_EQ(Peak(Mix(256)), 0);
+  EXPECT_FALSE(FSOUND_IsPlaying(farChannel)) << "a position past the end ends the sound";
+}
+
+TEST_F(FmodMixerTest, LoopWithoutCountRepeatsUntilStopped) {
+  FSOUND_STREAM* stream = Open(MakeMp3(22050, {{true, 4000}}));
+  const int channel = FSOUND_Stream_PlayEx(FSOUND_FREE, stream, nullptr, 0);
+  FSOUND_Stream_SetLoopPoints(stream, 0, 4000);
+  FSOUND_Stream_SetMode(stream, FSOUND_LOOP_NORMAL);
+  Mix(40000);
+  EXPECT_TRUE(FSOUND_IsPlaying(channel));
+  EXPECT_TRUE(FSOUND_Stream_Stop(stream));
+  EXPECT_FALSE(FSOUND_IsPlaying(channel));
+  EXPECT_EQ(Peak(Mix(1000)), 0);
+}
+
+TEST_F(FmodMixerTest, PauseHoldsThePosition) {
+  const std::vector<uint8_t> mp3 = MakeMp3(22050, {{true, 6000}});
+  const std::vector<int16_t> reference = Reference(Open(mp3), 6000);
+  FSOUND_STREAM* stream = Open(mp3);
+  const int channel = Start(stream);
+  const std::vector<int16_t> before = Mix(1000);
+  ASSERT_TRUE(FSOUND_SetPaused(channel, 1));
+  EXPECT_EQ(Peak(Mix(5000)), 0) << "a paused channel is silent";
+  EXPECT_TRUE(FSOUND_IsPlaying(channel)) << "and still counts as playing";
+  EXPECT_TRUE(FSOUND_GetPaused(channel));
+  AudioStreamView view;
+  ASSERT_TRUE(FmodTestStreamView(stream, &view));
+  EXPECT_EQ(view.position, 1000u);
+  FSOUND_SetPaused(channel, 0);
+  EXPECT_FALSE(FSOUND_GetPaused(channel));
+  const std::vector<int16_t> after = Mix(5000);
+  EXPECT_EQ(before, Slice(reference, 0, 1000));
+  EXPECT_EQ(after, Slice(reference, 1000, 5000));
+  EXPECT_FALSE(FSOUND_IsPlaying(channel));
+}
+
+TEST_F(FmodMixerTest, VolumeIsClampedAndScalesTheOutput) {
+  const std::vector<uint8_t> mp3 = MakeMp3(22050, {{true, 22050}});
+  FSOUND_STREAM* stream = Open(mp3);
+  const int channel = Start(stream);
+  EXPECT_EQ(FSOUND_GetVolume(channel), 255) << "a channel starts at full volume";
+  FSOUND_SetVolume(channel, 300);
+  EXPECT_EQ(FSOUND_GetVolume(channel), 255);
+  FSOUND_SetVolume(channel, -4);
+  EXPECT_EQ(FSOUND_GetVolume(channel), 0);
+  EXPECT_EQ(Peak(Mix(2000)), 0);
+  FSOUND_SetVolume(channel, 51);
+  EXPECT_EQ(FSOUND_GetVolume(channel), 51);
+  const int peak = Peak(Mix(2000));
+  EXPECT_NEAR(peak, 16384 / 5, 200);
+}
+
+TEST_F(FmodMixerTest, LevelsFollowTheOutputAfterVolume) {
+  FSOUND_STREAM* stream = Open(MakeMp3(22050, {{true, 11025}, {false, 11025}}));
+  const int channel = Start(stream);
+  float left = -1, right = -1;
+  ASSERT_TRUE(FSOUND_GetCurrentLevels(channel, &left, &right));
+  EXPECT_EQ(left, 0.0f) << "nothing mixed yet";
+  Mix(4000);
+  ASSERT_TRUE(FSOUND_GetCurrentLevels(channel, &left, &right));
+  EXPECT_NEAR(left, 0.5f, 0.05f);
+  EXPECT_EQ(left, right);
+  FSOUND_SetVolume(channel, 128);
+  Mix(1000);  // 45 ms: the window holds only quieter output now
+  FSOUND_GetCurrentLevels(channel, &left, &right);
+  EXPECT_NEAR(left, 0.25f, 0.03f);
+  FSOUND_SetVolume(channel, 255);
+  Mix(11025 - 5000 + 1500);  // well into the silence
+  FSOUND_GetCurrentLevels(channel, &left, &right);
+  EXPECT_LT(left, 0.01f);
+  EXPECT_FALSE(FSOUND_GetCurrentLevels(-1, &left, &right));
+}
+
+TEST_F(FmodMixerTest, StaleHandleDoesNothingToTheSlotsNextSound) {
+  const std::vector<uint8_t> mp3 = MakeMp3(22050, {{true, 1000}});
+  FSOUND_STREAM* first = Open(mp3);
+  const int old = Start(first);
+  Mix(1000);
+  ASSERT_FALSE(FSOUND_IsPlaying(old));
+  FSOUND_STREAM* second = Open(mp3);
+  const int current = Start(second);
+  EXPECT_NE(current, old);
+  EXPECT_EQ(current & 0xFF, old & 0xFF) << "the same slot, a new generation";
+  EXPECT_FALSE(FSOUND_SetPaused(old, 1));
+  EXPECT_FALSE(FSOUND_SetVolume(old, 0));
+  EXPECT_FALSE(FSOUND_SetCurrentPosition(old, 0));
+  EXPECT_FALSE(FSOUND_GetPaused(current));
+  EXPECT_EQ(FSOUND_GetVolume(current), 255);
+  EXPECT_EQ(FSOUND_Stream_PlayEx(FSOUND_FREE, second, nullptr, 0), -1) << "already playing";
+}
+
+TEST_F(FmodMixerTest, ThirtyTwoChannelsAtMost) {
+  const std::vector<uint8_t> mp3 = MakeMp3(22050, {{true, 1000}});
+  std::vector<FSOUND_STREAM*> streams;
+  for (int i = 0; i < 33; ++i) streams.push_back(Open(mp3));
+  for (int i = 0; i < 32; ++i) {
+    EXPECT_NE(FSOUND_Stream_PlayEx(FSOUND_FREE, streams[size_t(i)], nullptr, 1), -1) << i;
+  }
+  EXPECT_EQ(FSOUND_Stream_PlayEx(FSOUND_FREE, streams[32], nullptr, 1), -1);
+  FSOUND_Stream_Close(streams[5]);
+  EXPECT_EQ(FSOUND_Stream_PlayEx(FSOUND_FREE, streams[32], nullptr, 1) & 0xFF, 5);
+}
+
+TEST_F(FmodMixerTest, StreamOfAnotherRateIsConvertedToTheMixRate) {
+  FSOUND_STREAM* stream = Open(MakeMp3(11025, {{true, 11025}}));
+  ASSERT_NE(stream, nullptr);
+  int frequency = 0;
+  FSOUND_Sample_GetDefaults(FSOUND_Stream_GetSample(stream), &frequency, nullptr, nullptr, nullptr);
+  EXPECT_EQ(frequency, 11025);
+  const int channel = Start(stream);
+  const std::vector<int16_t> first = Mix(21000);
+  EXPECT_TRUE(FSOUND_IsPlaying(channel)) << "one second of sound lasts a second";
+  EXPECT_GT(Peak(first), 14000);
+  Mix(2000);
+  EXPECT_FALSE(FSOUND_IsPlaying(channel));
+}
+
+TEST(FmodInitTest, FailsOnRequestAndOnBadArguments) {
+  FmodTestManualMix(true);
+  FmodTestFailInits(2);
+  EXPECT_FALSE(FSOUND_Init(22050, 32, 0));
+  EXPECT_FALSE(FSOUND_Init(22050, 32, 0));
+  EXPECT_FALSE(FSOUND_Init(22050, 33, 0));
+  EXPECT_FALSE(FSOUND_Init(1000, 32, 0));
+  EXPECT_TRUE(FSOUND_Init(22050, 32, 0));
+  FSOUND_Close();
+  const std::vector<uint8_t> mp3 = MakeMp3(22050, {{true, 1000}});
+  EXPECT_EQ(FSOUND_Stream_Open(reinterpret_cast<const char*>(mp3.data()), FSOUND_LOADMEMORY, 0,
+                               int(mp3.size())),
+            nullptr)
+      << "nothing opens while closed";
+  FmodTestManualMix(false);
+}
+
+// SDL's audio thread mixes while the game thread starts, steers and ends
+// sounds: run under ThreadSanitizer this shows the sharing is race-free.
+TEST(FmodDeviceTest, DeviceThreadAndGameThreadShareTheMixer) {
+  ASSERT_TRUE(FSOUND_Init(22050, 32, 0));
+  const std::vector<uint8_t> mp3 = MakeMp3(22050, {{true, 2000}});
+  for (int round = 0; round < 20; ++round) {
+    FSOUND_STREAM* stream = FSOUND_Stream_Open(reinterpret_cast<const char*>(mp3.data()),
+                                               FSOUND_LOADMEMORY, 0, int(mp3.size()));
+    ASSERT_NE(stream, nullptr);
+    const int channel = FSOUND_Stream_PlayEx(FSOUND_FREE, stream, nullptr, 1);
+    FSOUND_SetVolume(channel, 200);
+    FSOUND_SetPaused(channel, 0);
+    float left = 0, right = 0;
+    FSOUND_GetCurrentLevels(channel, &left, &right);
+    FSOUND_IsPlaying(channel);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    FSOUND_Stream_Stop(stream);
+    FSOUND_Stream_Close(stream);
+  }
+  // Left alone, a sound is played to its end by the device's thread.
+  FSOUND_STREAM* stream = FSOUND_Stream_Open(reinterpret_cast<const char*>(mp3.data()),
+                                             FSOUND_LOADMEMORY, 0, int(mp3.size()));
+  const int channel = FSOUND_Stream_PlayEx(FSOUND_FREE, stream, nullptr, 0);
+  for (int waited = 0; FSOUND_IsPlaying(channel) && waited < 5000; waited += 10) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_FALSE(FSOUND_IsPlaying(channel));
+  FSOUND_Close();
+}
+
+// Under the fixed-step clock the mix follows the program's clock, not the
+// device's thread, so a run hears (and reports) the same at the same times.
+TEST(FmodClockTest, SoundsFollowTheFixedStepClock) {
+  ClockSetFixedStep(10);
+  ASSERT_TRUE(FSOUND_Init(22050, 32, 0));
+  const std::vector<uint8_t> mp3 = MakeMp3(22050, {{true, 4410}});  // 200 ms
+  FSOUND_STREAM* stream = FSOUND_Stream_Open(reinterpret_cast<const char*>(mp3.data()),
+                                             FSOUND_LOADMEMORY, 0, int(mp3.size()));
+  const int channel = FSOUND_Stream_PlayEx(FSOUND_FREE, stream, nullptr, 0);
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_TRUE(FSOUND_IsPlaying(channel)) << "real time does not count";
+  Sleep(190);
+  EXPECT_TRUE(FSOUND_IsPlaying(channel));
+  Sleep(30);
+  EXPECT_FALSE(FSOUND_IsPlaying(channel));
+  FSOUND_Close();
+  ClockSetFixedStep(0);
+}
+
+}  // namespace
