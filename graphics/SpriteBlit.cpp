@@ -88,7 +88,7 @@ __attribute__((target("avx2"), flatten)) void KeyedSpanBlitWide(const SpriteBlit
                                                                 bool flipV) {
   KeyedSpanRows<Vec16x16>(a, flipV);
 }
-const bool g_wideVectors = __builtin_cpu_supports("avx2");
+bool g_wideVectors = __builtin_cpu_supports("avx2");
 #endif
 
 void KeyedSpanBlit(const SpriteBlitArgs& a, bool flipV) {
@@ -216,6 +216,17 @@ constexpr std::array<SpriteBlitFn, sizeof...(I)> MakeTable(std::index_sequence<I
 constexpr auto kMembers = MakeTable(std::make_index_sequence<3 * 16>{});
 
 }  // namespace
+
+bool UseWideVectors(bool on) {
+#if defined(__x86_64__) && defined(__GNUC__)
+  const bool was = g_wideVectors;
+  g_wideVectors = on && __builtin_cpu_supports("avx2");
+  return was;
+#else
+  (void)on;
+  return false;
+#endif
+}
 
 SpriteBlitFn SelectSpriteBlit(const SpriteBlitKind& kind) { return kMembers[KindIndex(kind)]; }
 

@@ -38,6 +38,11 @@ struct RowSpan {
 std::vector<RowSpan> FindRowSpans(const uint8_t* pixels, int width, int height, int pitch,
                                   uint16_t key);
 
+// Whether span copies use the processor's wide vectors where it has them
+// (the default); tests switch them off to check the baseline code. Returns
+// the previous setting.
+bool UseWideVectors(bool on);
+
 struct SpriteBlitArgs {
   uint8_t* dst = nullptr;  // 16-bit target
   int dstPitch = 0;

@@ -231,35 +231,41 @@ TEST(SpriteBlitTest, RowSpans) {
 }
 
 TEST(SpriteBlitTest, SpansChangeNothingButSpeed) {
-  // Long rows too, so that every copy step of the span path is used.
-  for (int w : {5, 40, 150}) {
-    const int h = 12;
-    const std::vector<uint16_t> sprite = HoledSprite(w, h);
-    const std::vector<RowSpan> spans =
-        FindRowSpans(reinterpret_cast<const uint8_t*>(sprite.data()), w, h, w * 2, K);
-    const RECT sources[] = {{0, 0, w, h}, {2, 1, w - 1, h - 2}, {w / 2, 0, w / 2 + 3, h}};
-    for (const RECT& src : sources) {
-      for (uint32_t flips : {0u, uint32_t(BLIT_FLIP_V)}) {
-        for (int x : {0, 3, 7}) {
-          std::vector<uint16_t> plain(200 * 20, 9), fast(200 * 20, 9);
-          SpriteBlitArgs a;
-          a.dstPitch = 400;
-          a.dstRect = RECT{x, 2, 0, 0};
-          a.src = reinterpret_cast<const uint8_t*>(sprite.data());
-          a.srcPitch = w * 2;
-          a.srcRect = src;
-          a.flips = flips;
-          a.key = K;
-          a.dst = reinterpret_cast<uint8_t*>(plain.data());
-          SpriteBlit(Kind(true, false, false), a);
-          a.dst = reinterpret_cast<uint8_t*>(fast.data());
-          a.spans = spans.data();
-          SpriteBlit(Kind(true, false, false), a);
-          EXPECT_EQ(plain, fast) << w << " " << src.left << " " << flips << " " << x;
+  // Long rows too, so that every copy step of the span path is used, with
+  // and without wide vectors.
+  const bool wide = UseWideVectors(true);
+  for (bool useWide : {true, false}) {
+    for (int w : {5, 40, 150}) {
+      UseWideVectors(useWide);
+      const int h = 12;
+      const std::vector<uint16_t> sprite = HoledSprite(w, h);
+      const std::vector<RowSpan> spans =
+          FindRowSpans(reinterpret_cast<const uint8_t*>(sprite.data()), w, h, w * 2, K);
+      const RECT sources[] = {{0, 0, w, h}, {2, 1, w - 1, h - 2}, {w / 2, 0, w / 2 + 3, h}};
+      for (const RECT& src : sources) {
+        for (uint32_t flips : {0u, uint32_t(BLIT_FLIP_V)}) {
+          for (int x : {0, 3, 7}) {
+            std::vector<uint16_t> plain(200 * 20, 9), fast(200 * 20, 9);
+            SpriteBlitArgs a;
+            a.dstPitch = 400;
+            a.dstRect = RECT{x, 2, 0, 0};
+            a.src = reinterpret_cast<const uint8_t*>(sprite.data());
+            a.srcPitch = w * 2;
+            a.srcRect = src;
+            a.flips = flips;
+            a.key = K;
+            a.dst = reinterpret_cast<uint8_t*>(plain.data());
+            SpriteBlit(Kind(true, false, false), a);
+            a.dst = reinterpret_cast<uint8_t*>(fast.data());
+            a.spans = spans.data();
+            SpriteBlit(Kind(true, false, false), a);
+            EXPECT_EQ(plain, fast) << w << " " << src.left << " " << flips << " " << x;
+          }
         }
       }
     }
   }
+  UseWideVectors(wide);
 }
 
 }  // namespace
