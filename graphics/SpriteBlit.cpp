@@ -88,7 +88,12 @@ __attribute__((target("avx2"), flatten)) void KeyedSpanBlitWide(const SpriteBlit
                                                                 bool flipV) {
   KeyedSpanRows<Vec16x16>(a, flipV);
 }
-bool g_wideVectors = __builtin_cpu_supports("avx2");
+bool HasWideVectors() {
+  // Static initialisers may run before the run-time library's own probe.
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx2") != 0;
+}
+bool g_wideVectors = HasWideVectors();
 #endif
 
 void KeyedSpanBlit(const SpriteBlitArgs& a, bool flipV) {
@@ -220,7 +225,7 @@ constexpr auto kMembers = MakeTable(std::make_index_sequence<3 * 16>{});
 bool UseWideVectors(bool on) {
 #if defined(__x86_64__) && defined(__GNUC__)
   const bool was = g_wideVectors;
-  g_wideVectors = on && __builtin_cpu_supports("avx2");
+  g_wideVectors = on && HasWideVectors();
   return was;
 #else
   (void)on;
