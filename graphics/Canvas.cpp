@@ -36,6 +36,7 @@ struct CCanvas::Draw {
   uint32_t flags;
   BlitWrite write;
   uint16_t colour;
+  const RowSpan* spans = nullptr;
 };
 
 CCanvas::CCanvas()
@@ -152,6 +153,7 @@ void CCanvas::Run(const Draw& d) {
   a.key = d.key;
   a.palette = m_pPalette;
   a.colour = d.colour;
+  a.spans = d.spans;
   if (d.scaled) {
     // The last row and column of the image are never sampled.
     const bool turned = m_rotation == 1 || m_rotation == 3;
@@ -183,8 +185,10 @@ void CCanvas::Run(const Draw& d) {
 }
 
 void CCanvas::DrawImage(const CPixelBuffer* image, int width, int height, const RECT* src,
-                        const RECT* dst, int32_t key, uint32_t flags) {
-  Run(Draw{image, width, height, src, dst, nullptr, false, key, flags, BlitWrite::kCopy, 0});
+                        const RECT* dst, int32_t key, uint32_t flags, const RowSpan* spans) {
+  const bool palette = (flags & CANVAS_PALETTE) != 0;
+  Run(Draw{image, width, height, src, dst, nullptr, false, key, flags, BlitWrite::kCopy, 0,
+           palette ? nullptr : spans});
 }
 
 void CCanvas::DrawImageMasked(const CPixelBuffer* image, int width, int height, const RECT* src,

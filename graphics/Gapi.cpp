@@ -37,18 +37,20 @@ int ClassifyOrientation(int xPitch, int yPitch) {
   return yPitch < 0 ? 2 : 3;
 }
 
+int HandheldModelFromOem(const char16_t* oem) {
+  if (oem == nullptr) return 1;
+  const std::u16string_view text(oem);
+  for (const HandheldModel& m : kModels) {
+    if (text.starts_with(m.prefix)) return m.id;
+  }
+  return 1;
+}
+
 int GetHandheldModel() {
   if (g_model != 0) return g_model;
   g_model = 1;
   char16_t oem[260] = {};
-  if (!GetOemInfo(oem, 260)) return g_model;
-  const std::u16string_view text(oem);
-  for (const HandheldModel& m : kModels) {
-    if (text.starts_with(m.prefix)) {
-      g_model = m.id;
-      break;
-    }
-  }
+  if (GetOemInfo(oem, 260)) g_model = HandheldModelFromOem(oem);
   return g_model;
 }
 

@@ -128,6 +128,8 @@ CKeyMapper* CreateKeyMapper(HWND window, int orientation);
 void SuspendGraphics();
 void ResumeGraphics();
 int GetHandheldModel();
+// The model whose prefix begins the OEM information string; 1 for none.
+int HandheldModelFromOem(const char16_t* oem);
 int ClassifyOrientation(int xPitch, int yPitch);
 CDisplayDevice* GetDisplayDevice();
 

@@ -20,6 +20,16 @@ bool KeyedSubtype(uint32_t subtype) {
          subtype == SUB_CURSOR_IMAGE || subtype == SUB_FONT_IMAGE;
 }
 
+std::vector<RowSpan> SpansOf(const CBitmap& bitmap) {
+  const CPixelBuffer* prepared = bitmap.GetPrepared();
+  if (prepared == nullptr || bitmap.GetBitsPerPixel() != 16 ||
+      bitmap.GetKeyColour() != kColourKey) {
+    return {};
+  }
+  return FindRowSpans(prepared->GetPixels(), int(prepared->GetWidth()), int(prepared->GetHeight()),
+                      int(prepared->GetPitch()), kColourKey);
+}
+
 uint32_t CanvasFlagsOf(uint32_t flags) {
   uint32_t canvas = flags & SBF_PLANES;
   if ((flags & SBF_MIRROR_V) != 0) canvas |= CANVAS_FLIP_V;
@@ -93,7 +103,10 @@ bool CPreDraw::RegisterImage(CBitmap* bitmap, uint32_t flags, bool freeSource) {
   std::unique_ptr<ImageEntry>& entry = m_images[bitmap->GetId()];
   if (entry == nullptr) entry = std::make_unique<ImageEntry>();
   entry->m_flags |= flags;
-  entry->m_pImage = bitmap;
+  if (entry->m_pImage != bitmap) {
+    entry->m_pImage = bitmap;
+    entry->m_spans = SpansOf(*bitmap);
+  }
   ++entry->m_refCount;
   return true;
 }
@@ -180,7 +193,9 @@ void CPreDraw::BlitImage(const ImageEntry& entry, const RECT& src, const RECT& d
     if (masked) {
       screen->DrawImageMasked(prepared, width, height, &s, &d, maskOrigin, key, canvasFlags);
     } else {
-      screen->DrawImage(prepared, width, height, &s, &d, key, canvasFlags);
+      const bool spans = key == kColourKey && !entry.m_spans.empty();
+      screen->DrawImage(prepared, width, height, &s, &d, key, canvasFlags,
+                        spans ? entry.m_spans.data() : nullptr);
     }
   } else if (masked) {
     screen->DrawImageScaledMasked(prepared, width, height, &s, &d, maskOrigin, key, canvasFlags);

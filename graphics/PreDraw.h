@@ -15,6 +15,7 @@
 #include <mutex>
 #include <vector>
 
+#include "graphics/SpriteBlit.h"
 #include "platform/Gdi.h"
 #include "platform/Types.h"
 
@@ -43,6 +44,9 @@ struct ImageEntry {
   CBitmap* m_pImage = nullptr;  // owned by the archive that decoded it
   int m_refCount = 0;
   uint32_t m_flags = 0;  // every registration's flags ORed together
+  // The row spans of a keyed 16-bit image under the shared key, found at
+  // registration for fast keyed copies.
+  std::vector<RowSpan> m_spans;
 };
 
 // Exists while drawing is possible; nothing else of it is used.

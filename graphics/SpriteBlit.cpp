@@ -1,5 +1,6 @@
 #include "graphics/SpriteBlit.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstring>
@@ -28,6 +29,83 @@ void KeyedRow(uint16_t* d, const uint16_t* s, int n, uint16_t key) {
   }
 }
 
+// A plain copy of n pixels, one vector per step, the last step overlapping
+// the one before rather than finishing pixel by pixel. For the short rows of
+// sprites this beats the library's copy.
+template <typename Vec>
+inline void CopyRow(uint16_t* d, const uint16_t* s, int n) {
+  constexpr int kStep = int(sizeof(Vec) / 2);
+  if (n < kStep) {
+    for (int i = 0; i < n; ++i) d[i] = s[i];
+    return;
+  }
+  Vec v;
+  int i = 0;
+  if (n >= 4 * kStep) {
+    // Long rows: the steps between store on vector boundaries of the
+    // destination, so that none straddles a cache line.
+    std::memcpy(&v, s, sizeof v);
+    std::memcpy(d, &v, sizeof v);
+    i = int((sizeof v - (reinterpret_cast<uintptr_t>(d) & (sizeof v - 1))) & (sizeof v - 1)) / 2;
+  }
+  for (; i + kStep < n; i += kStep) {
+    std::memcpy(&v, s + i, sizeof v);
+    std::memcpy(d + i, &v, sizeof v);
+  }
+  std::memcpy(&v, s + n - kStep, sizeof v);
+  std::memcpy(d + n - kStep, &v, sizeof v);
+}
+
+// The keyed copy of an unmirrored 16-bit source by its row spans: only the
+// spans are visited, and solid ones are plain copies.
+template <typename Vec>
+inline void KeyedSpanRows(const SpriteBlitArgs& a, bool flipV) {
+  const RECT& s = a.srcRect;
+  const uint16_t key = uint16_t(a.key);
+  const ptrdiff_t dstStep = a.dstPitch & ~1;
+  uint8_t* dstRow = a.dst + a.dstRect.top * dstStep + ptrdiff_t(a.dstRect.left) * 2;
+  const int rowDir = flipV ? -1 : 1;
+  int row = flipV ? s.bottom - 1 : s.top;
+  for (int j = s.top; j < s.bottom; ++j, row += rowDir, dstRow += dstStep) {
+    const RowSpan& span = a.spans[row];
+    const int lo = s.left > span.first ? s.left : span.first;
+    const int hi = s.right < span.last ? s.right : span.last;
+    if (lo >= hi) continue;
+    const auto* from = reinterpret_cast<const uint16_t*>(a.src + ptrdiff_t(row) * a.srcPitch) + lo;
+    auto* to = reinterpret_cast<uint16_t*>(dstRow) + (lo - s.left);
+    if (span.solid) {
+      CopyRow<Vec>(to, from, hi - lo);
+    } else {
+      KeyedRow(to, from, hi - lo, key);
+    }
+  }
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// Wider vectors where the processor has them.
+using Vec16x16 = uint16_t __attribute__((vector_size(32)));
+__attribute__((target("avx2"), flatten)) void KeyedSpanBlitWide(const SpriteBlitArgs& a,
+                                                                bool flipV) {
+  KeyedSpanRows<Vec16x16>(a, flipV);
+}
+bool HasWideVectors() {
+  // Static initialisers may run before the run-time library's own probe.
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx2") != 0;
+}
+bool g_wideVectors = HasWideVectors();
+#endif
+
+void KeyedSpanBlit(const SpriteBlitArgs& a, bool flipV) {
+#if defined(__x86_64__) && defined(__GNUC__)
+  if (g_wideVectors) {
+    KeyedSpanBlitWide(a, flipV);
+    return;
+  }
+#endif
+  KeyedSpanRows<Vec16>(a, flipV);
+}
+
 template <bool kPal>
 inline uint16_t SourcePixel(const uint8_t* row, int64_t column, const uint16_t* palette) {
   if constexpr (kPal) {
@@ -50,10 +128,14 @@ inline void Put(uint16_t* d, uint16_t v, uint16_t colour) {
   }
 }
 
-// 16.16 step that makes the first and last of n samples hit the first and
-// last of `size` source pixels.
-inline int64_t ScaleStep(int size, int n) {
-  return n >= 2 ? (int64_t(uint32_t(size - 1) << 16) / (n - 1)) : 0;
+// 16.16 step over `size` source pixels for n samples. Rounded up, the last
+// of n samples counted from the first pixel lands on the last one (and
+// never beyond: the excess stays below one pixel); counting down from the
+// last pixel, the truncated step ends on the first.
+inline int64_t ScaleStep(int size, int n, bool roundUp) {
+  if (n < 2) return 0;
+  const int64_t span = int64_t(size - 1) << 16;
+  return (span + (roundUp ? n - 2 : 0)) / (n - 1);
 }
 
 template <bool kPal, bool kKeyed, bool kMasked, bool kScaled, BlitWrite kWrite>
@@ -72,9 +154,15 @@ void Blit(const SpriteBlitArgs& a) {
   uint8_t* dstRow = a.dst + a.dstRect.top * dstStep + ptrdiff_t(a.dstRect.left) * 2;
   const ptrdiff_t rowDir = flipV ? -ptrdiff_t(a.srcPitch) : ptrdiff_t(a.srcPitch);
   const uint8_t* firstRow = a.src + ptrdiff_t(flipV ? s.bottom - 1 : s.top) * a.srcPitch;
+  if constexpr (!kPal && kKeyed && !kMasked && !kScaled && kWrite == BlitWrite::kCopy) {
+    if (!flipH && a.spans != nullptr) {
+      KeyedSpanBlit(a, flipV);
+      return;
+    }
+  }
   const int shift = kScaled ? 16 : 0;
-  const int64_t xStep = kScaled ? ScaleStep(sw, dw) : 1;
-  const int64_t yStep = kScaled ? ScaleStep(sh, dh) : 1;
+  const int64_t xStep = kScaled ? ScaleStep(sw, dw, !flipH) : 1;
+  const int64_t yStep = kScaled ? ScaleStep(sh, dh, true) : 1;
   const int64_t xStart = int64_t(flipH ? s.right - 1 : s.left) << shift;
   const int64_t xDir = flipH ? -xStep : xStep;
   int64_t yAcc = 0;
@@ -134,4 +222,33 @@ constexpr auto kMembers = MakeTable(std::make_index_sequence<3 * 16>{});
 
 }  // namespace
 
+bool UseWideVectors(bool on) {
+#if defined(__x86_64__) && defined(__GNUC__)
+  const bool was = g_wideVectors;
+  g_wideVectors = on && HasWideVectors();
+  return was;
+#else
+  (void)on;
+  return false;
+#endif
+}
+
 SpriteBlitFn SelectSpriteBlit(const SpriteBlitKind& kind) { return kMembers[KindIndex(kind)]; }
+
+std::vector<RowSpan> FindRowSpans(const uint8_t* pixels, int width, int height, int pitch,
+                                  uint16_t key) {
+  std::vector<RowSpan> spans;
+  if (pixels == nullptr || width <= 0 || height <= 0) return spans;
+  spans.resize(size_t(height));
+  for (int y = 0; y < height; ++y) {
+    const auto* row = reinterpret_cast<const uint16_t*>(pixels + ptrdiff_t(y) * pitch);
+    RowSpan& span = spans[size_t(y)];
+    int first = 0, last = width;
+    while (first < width && row[first] == key) ++first;
+    while (last > first && row[last - 1] == key) --last;
+    span.first = first;
+    span.last = last;
+    span.solid = std::find(row + first, row + last, key) == row + last;
+  }
+  return spans;
+}

@@ -4,6 +4,7 @@
 // palette source, priority mask, 16.16 scaling, mirroring, and a write rule
 // (copy, fill the shape with one colour, or recolour the marker pixels).
 #include <cstdint>
+#include <vector>
 
 #include "platform/Types.h"
 
@@ -24,6 +25,24 @@ struct BlitMask {
   uint8_t layers = 0;  // a pixel is hidden where mask byte & layers != 0
 };
 
+// Where a row of a keyed 16-bit image holds anything but the key: every
+// other pixel lies in [first, last); solid: no key pixel lies inside.
+struct RowSpan {
+  int first = 0;
+  int last = 0;
+  bool solid = false;
+};
+
+// The spans of every row of a 16-bit image, found once so that keyed
+// copies skip the empty ends of rows and copy solid rows whole.
+std::vector<RowSpan> FindRowSpans(const uint8_t* pixels, int width, int height, int pitch,
+                                  uint16_t key);
+
+// Whether span copies use the processor's wide vectors where it has them
+// (the default); tests switch them off to check the baseline code. Returns
+// the previous setting.
+bool UseWideVectors(bool on);
+
 struct SpriteBlitArgs {
   uint8_t* dst = nullptr;  // 16-bit target
   int dstPitch = 0;
@@ -36,6 +55,9 @@ struct SpriteBlitArgs {
   const uint16_t* palette = nullptr;
   uint16_t colour = 0;  // fill or replacement colour
   BlitMask mask;
+  // Optional, for keyed 16-bit sources: one span per source row, found
+  // with the same key.
+  const RowSpan* spans = nullptr;
 };
 
 struct SpriteBlitKind {
