@@ -8,10 +8,13 @@
 // and every kind that is not an object kind.
 #include <vector>
 
+#include "objects/WalkMap.h"
 #include "resources/ObjectBuilders.h"
 #include "resources/ObjectFactory.h"
 
 std::span<const ObjectCreatorRow> GetObjectCreators() {
-  static const std::vector<ObjectCreatorRow> rows = {};
+  static const std::vector<ObjectCreatorRow> rows = {
+      {OBJ_WALKMAP, object_builders::WalkMap<CWalkMap>},
+  };
   return rows;
 }
