@@ -8,13 +8,34 @@
 // and every kind that is not an object kind.
 #include <vector>
 
+#include "objects/ActionPopup.h"
+#include "objects/AnimSprite.h"
+#include "objects/Button.h"
+#include "objects/Cursor.h"
+#include "objects/Hotspot.h"
+#include "objects/Inventory.h"
+#include "objects/ItemSprite.h"
+#include "objects/MessageBox.h"
+#include "objects/SpriteGroup.h"
+#include "objects/TextLabel.h"
 #include "objects/WalkMap.h"
 #include "resources/ObjectBuilders.h"
 #include "resources/ObjectFactory.h"
 
 std::span<const ObjectCreatorRow> GetObjectCreators() {
   static const std::vector<ObjectCreatorRow> rows = {
+      {OBJ_SPRITE, object_builders::WithImage<CSprite>},
+      {OBJ_ANIM, object_builders::WithImageAndFrames<CAnimSprite>},
+      {OBJ_CURSOR, object_builders::WithImageAndFrames<CCursor>},
+      {OBJ_BUTTON, object_builders::WithImageAndFrames<CButton>},
       {OBJ_WALKMAP, object_builders::WalkMap<CWalkMap>},
+      {OBJ_POPUP, object_builders::WithImageAndFrames<CActionPopup>},
+      {OBJ_INVENTORY, object_builders::WithImage<CInventory>},
+      {OBJ_ITEM, object_builders::WithImage<CItemSprite>},
+      {OBJ_HOTSPOT, object_builders::Plain<CHotspot>},
+      {OBJ_GROUP, object_builders::Plain<CSpriteGroup>},
+      {OBJ_LABEL, object_builders::WithImageAndFrames<CTextLabel>},
+      {OBJ_MSGBOX, object_builders::WithImage<CMessageBox>},
   };
   return rows;
 }
