@@ -171,6 +171,7 @@ void CGameApp::OnIdle() {
   InputEvent event;
   bool fromQueue = false;
   if (TakeInput(event, fromQueue)) {
+    if (fromQueue && m_pCursor != nullptr) m_pCursor->SetPosition(event.x, event.y);
     if (CScreenBase* screen = CurrentScreen()) screen->OnInput(event.type, event.x, event.y);
   }
   if (CScreenBase* screen = CurrentScreen()) screen->Frame();

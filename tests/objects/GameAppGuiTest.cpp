@@ -136,6 +136,19 @@ TEST_F(GameAppGuiTest, BusyCursorRunsOnItsThreadOverABlackScreen) {
   EXPECT_GT(lit, 0);
 }
 
+TEST_F(GameAppGuiTest, QueuedPenEventsMoveThePointerCursor) {
+  m_app->OnStylusDown(100, 120);
+  m_app->OnStylusUp(100, 120);
+  m_app->OnIdle();
+  EXPECT_EQ(m_app->GetCursor()->m_ptPos, Point(100, 120));
+  m_app->GetCursor()->SetPosition(5, 5);
+  m_app->OnIdle();  // the up
+  EXPECT_EQ(m_app->GetCursor()->m_ptPos, Point(100, 120));
+  m_app->GetCursor()->SetPosition(5, 5);
+  m_app->OnIdle();  // the release that follows moves nothing
+  EXPECT_EQ(m_app->GetCursor()->m_ptPos, Point(5, 5));
+}
+
 TEST(GameAppGuiStartTest, MissingInterfaceEntryStopsStartUp) {
   ClockSetFixedStep(10);
   test::TempDir home;
