@@ -134,11 +134,12 @@ void AudioMixer::Detach(FSOUND_STREAM& stream) {
 }
 
 FSOUND_STREAM* AudioMixer::OpenStream(const uint8_t* data, size_t size) {
-  std::lock_guard lock(m_mutex);
-  if (m_channelCount == 0) return nullptr;
+  // Reading the stream's layout takes a while: the mixer goes on meanwhile.
   auto stream = std::make_unique<FSOUND_STREAM>();
   if (!stream->mp3.Open(data, size)) return nullptr;
   stream->sample.rate = stream->mp3.Rate();
+  std::lock_guard lock(m_mutex);
+  if (m_channelCount == 0) return nullptr;
   FSOUND_STREAM* handle = stream.get();
   m_streams.emplace(handle, std::move(stream));
   return handle;

@@ -8,8 +8,10 @@
 
 namespace {
 
-// Decoding runs ahead of the mixer in steps of this many frames.
+// Decoding runs ahead of the mixer by at least this many frames, and takes
+// at most the larger number at a time, however far ahead a position lies.
 constexpr uint64_t kDecodeStep = 4096;
+constexpr uint64_t kDecodeStepMax = 65536;
 // The cache is reserved up front only below this many samples (ten minutes
 // of stereo at 48 kHz); a longer claim in a damaged stream is not trusted.
 constexpr off_t kMaxReservedSamples = 60 * 10 * 48000 * 2;
@@ -83,7 +85,7 @@ bool AudioMp3::Open(const uint8_t* data, size_t size) {
 
 uint64_t AudioMp3::Decode(uint64_t end) {
   while (m_handle != nullptr && m_frames < end) {
-    const uint64_t want = std::max(end - m_frames, kDecodeStep);
+    const uint64_t want = std::clamp(end - m_frames, kDecodeStep, kDecodeStepMax);
     const size_t base = m_pcm.size();
     m_pcm.resize(base + want * uint64_t(m_channels));
     size_t bytes = 0;

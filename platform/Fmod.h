@@ -16,7 +16,6 @@ struct FSOUND_DSPUNIT;
 // Channel argument of FSOUND_Stream_PlayEx: any free channel.
 constexpr int FSOUND_FREE = -1;
 // Stream modes.
-constexpr unsigned int FSOUND_LOOP_OFF = 0x1;
 constexpr unsigned int FSOUND_LOOP_NORMAL = 0x2;
 constexpr unsigned int FSOUND_16BITS = 0x10;
 constexpr unsigned int FSOUND_MONO = 0x20;

@@ -18,9 +18,12 @@
 #include "objects/MessageBox.h"
 #include "objects/SpriteGroup.h"
 #include "objects/TextLabel.h"
+#include "objects/Timer.h"
 #include "objects/WalkMap.h"
 #include "resources/ObjectBuilders.h"
 #include "resources/ObjectFactory.h"
+#include "sound/SoundObject.h"
+#include "sound/SoundResource.h"
 
 std::span<const ObjectCreatorRow> GetObjectCreators() {
   static const std::vector<ObjectCreatorRow> rows = {
@@ -32,7 +35,11 @@ std::span<const ObjectCreatorRow> GetObjectCreators() {
       {OBJ_POPUP, object_builders::WithImageAndFrames<CActionPopup>},
       {OBJ_INVENTORY, object_builders::WithImage<CInventory>},
       {OBJ_ITEM, object_builders::WithImage<CItemSprite>},
+      {OBJ_SPEECH, object_builders::WithSound<CSpeechSound, CSoundResource>},
+      {OBJ_MUSIC, object_builders::WithSound<CMusicTrack, CSoundResource>},
+      {OBJ_EFFECT, object_builders::WithSound<CEffectSound, CSoundResource>},
       {OBJ_HOTSPOT, object_builders::Plain<CHotspot>},
+      {OBJ_TIMER, object_builders::Plain<CTimer>},
       {OBJ_GROUP, object_builders::Plain<CSpriteGroup>},
       {OBJ_LABEL, object_builders::WithImageAndFrames<CTextLabel>},
       {OBJ_MSGBOX, object_builders::WithImage<CMessageBox>},

@@ -12,6 +12,7 @@
 #include "screens/CutscenePlayer.h"
 #include "screens/GameScreen.h"
 #include "screens/MenuScreen.h"
+#include "sound/SoundSystem.h"
 
 namespace {
 CGameApp* g_pApp = nullptr;
@@ -72,7 +73,10 @@ bool CGameApp::OnInit() {
   if (!CreateDisplay()) return false;
   // 8. The first splash.
   ShowSplash(0, 0, false);
-  // 9. Sound system: added with the sound services.
+  // 9. The sound system; when it cannot start, the game runs silently.
+  m_pSoundSystem.reset(new (std::nothrow) CSoundSystem);
+  if (!m_pSoundSystem) return false;
+  m_pSoundSystem->Init(22050, 32);
   // 10. The seven other settings.
   if (!LoadSettings(false)) return false;
   // 11. The interface objects.
@@ -126,6 +130,9 @@ void CGameApp::OnExit() {
   // 9. Viewport.
   delete m_pViewport;
   m_pViewport = nullptr;
+  // 10. Sound system.
+  if (m_pSoundSystem) m_pSoundSystem->Close();
+  m_pSoundSystem.reset();
   // 11. The image registry.
   if (m_pDisplay != nullptr) {
     m_pDisplay->Destroy();
@@ -174,6 +181,7 @@ void CGameApp::OnIdle() {
     if (fromQueue && m_pCursor != nullptr) m_pCursor->SetPosition(event.x, event.y);
     if (CScreenBase* screen = CurrentScreen()) screen->OnInput(event.type, event.x, event.y);
   }
+  if (m_pSoundSystem) m_pSoundSystem->Update();
   if (CScreenBase* screen = CurrentScreen()) screen->Frame();
 }
 

@@ -3,6 +3,7 @@
 // order at start-up and deletes them in reverse at shut-down, queues pen
 // events and hands one per frame to the current screen, and switches between
 // the in-game screen, the menu screen and the cutscene player.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@ class CMenuScreen;
 class CCutscenePlayer;
 class CScreenBase;
 class CPreDraw;
+class CSoundSystem;
 class CViewport;
 class CMrfMgr;
 class CSprite;
@@ -83,13 +85,9 @@ class CGameApp : public CGameWnd {
   void SetLefthanded(bool on) { m_lefthanded = on; }
   int GetTextSpeed() const { return m_textSpeed; }
   void SetTextSpeed(int speed);
-  // The three category volumes, 0..255.
-  int GetEffectVolume() const { return m_effectVolume; }
-  int GetMusicVolume() const { return m_musicVolume; }
-  int GetSpeechVolume() const { return m_speechVolume; }
-  void SetEffectVolume(int volume);
-  void SetMusicVolume(int volume);
-  void SetSpeechVolume(int volume);
+
+  // The sound system keeps the three category volumes.
+  CSoundSystem* GetSoundSystem() const { return m_pSoundSystem.get(); }
 
   // Folders beside the program file.
   std::u16string GetResourcePath(const std::u16string& name, const std::u16string& ext);
@@ -142,15 +140,13 @@ class CGameApp : public CGameWnd {
   CMenuScreen* m_pMenuScreen = nullptr;
   CCutscenePlayer* m_pCutscenePlayer = nullptr;
   CViewport* m_pViewport = nullptr;
+  std::unique_ptr<CSoundSystem> m_pSoundSystem;
 
   bool m_shadows = true;
   bool m_transparency = true;
   bool m_speechText = true;
   bool m_lefthanded = false;
   int m_textSpeed = 5;
-  int m_effectVolume = 150;
-  int m_musicVolume = 90;
-  int m_speechVolume = 180;
 
   std::u16string m_resourcePath;
   std::u16string m_saveGamePath;

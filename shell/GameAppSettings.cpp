@@ -1,8 +1,10 @@
 // The player's eight settings in the settings store.
 #include <algorithm>
+#include <vector>
 
 #include "platform/Registry.h"
 #include "shell/GameApp.h"
+#include "sound/SoundSystem.h"
 
 namespace {
 
@@ -30,9 +32,12 @@ bool CGameApp::LoadSettings(bool lefthandedOnly) {
     m_speechText = ReadValue(key, u"SpeechText", 1) != 0;
     m_transparency = ReadValue(key, u"Transparency", 1) != 0;
     m_textSpeed = ClampStored(ReadValue(key, u"TextSpeed", 5), 10);
-    SetEffectVolume(ClampStored(ReadValue(key, u"EffectVolume", 150), 255));
-    SetMusicVolume(ClampStored(ReadValue(key, u"MusicVolume", 90), 255));
-    SetSpeechVolume(ClampStored(ReadValue(key, u"SpeechVolume", 180), 255));
+    // The volumes go straight to the sound system, which clamps them.
+    if (m_pSoundSystem) {
+      m_pSoundSystem->SetEffectVolume(ClampStored(ReadValue(key, u"EffectVolume", 150), 255));
+      m_pSoundSystem->SetMusicVolume(ClampStored(ReadValue(key, u"MusicVolume", 90), 255));
+      m_pSoundSystem->SetSpeechVolume(ClampStored(ReadValue(key, u"SpeechVolume", 180), 255));
+    }
   }
   return key.Close();
 }
@@ -40,16 +45,21 @@ bool CGameApp::LoadSettings(bool lefthandedOnly) {
 bool CGameApp::SaveSettings() {
   CRegKey key;
   if (!key.Create(kSettingsKey)) return false;
-  const std::pair<const char16_t*, uint32_t> values[] = {
+  std::vector<std::pair<const char16_t*, uint32_t>> values = {
       {u"Shadows", m_shadows ? 1u : 0u},
       {u"SpeechText", m_speechText ? 1u : 0u},
       {u"Transparency", m_transparency ? 1u : 0u},
       {u"TextSpeed", static_cast<uint32_t>(m_textSpeed)},
-      {u"EffectVolume", static_cast<uint32_t>(GetEffectVolume())},
-      {u"MusicVolume", static_cast<uint32_t>(GetMusicVolume())},
-      {u"SpeechVolume", static_cast<uint32_t>(GetSpeechVolume())},
-      {u"Lefthanded", m_lefthanded ? 1u : 0u},
   };
+  // The volumes as the sound system has them; without one the stored
+  // values stay as they are.
+  if (m_pSoundSystem) {
+    values.insert(values.end(),
+                  {{u"EffectVolume", static_cast<uint32_t>(m_pSoundSystem->GetEffectVolume())},
+                   {u"MusicVolume", static_cast<uint32_t>(m_pSoundSystem->GetMusicVolume())},
+                   {u"SpeechVolume", static_cast<uint32_t>(m_pSoundSystem->GetSpeechVolume())}});
+  }
+  values.emplace_back(u"Lefthanded", m_lefthanded ? 1u : 0u);
   for (const auto& [name, value] : values) {
     if (!key.SetDWORDValue(name, value)) return false;
   }
@@ -57,7 +67,3 @@ bool CGameApp::SaveSettings() {
 }
 
 void CGameApp::SetTextSpeed(int speed) { m_textSpeed = std::clamp(speed, 0, 10); }
-
-void CGameApp::SetEffectVolume(int volume) { m_effectVolume = std::clamp(volume, 0, 255); }
-void CGameApp::SetMusicVolume(int volume) { m_musicVolume = std::clamp(volume, 0, 255); }
-void CGameApp::SetSpeechVolume(int volume) { m_speechVolume = std::clamp(volume, 0, 255); }

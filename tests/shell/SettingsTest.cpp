@@ -39,13 +39,13 @@ TEST_F(SettingsTest, FirstStartTakesDefaultsAndWritesAllEightValues) {
   EXPECT_TRUE(app.GetSpeechText());
   EXPECT_TRUE(app.GetTransparency());
   EXPECT_EQ(app.GetTextSpeed(), 5);
-  EXPECT_EQ(app.GetEffectVolume(), 150);
-  EXPECT_EQ(app.GetMusicVolume(), 90);
-  EXPECT_EQ(app.GetSpeechVolume(), 180);
   ASSERT_TRUE(app.SaveSettings());
-  const std::pair<const char16_t*, uint32_t> expected[] = {
-      {u"Lefthanded", 0}, {u"Shadows", 1},        {u"SpeechText", 1},   {u"Transparency", 1},
-      {u"TextSpeed", 5},  {u"EffectVolume", 150}, {u"MusicVolume", 90}, {u"SpeechVolume", 180}};
+  // The volumes belong to the sound system (tests/sound/SoundSettingsTest).
+  const std::pair<const char16_t*, uint32_t> expected[] = {{u"Lefthanded", 0},
+                                                           {u"Shadows", 1},
+                                                           {u"SpeechText", 1},
+                                                           {u"Transparency", 1},
+                                                           {u"TextSpeed", 5}};
   for (const auto& [name, value] : expected) EXPECT_EQ(Stored(name), value);
 }
 
@@ -58,9 +58,6 @@ TEST_F(SettingsTest, RoundTripKeepsEveryValue) {
     app.SetTransparency(false);
     app.SetLefthanded(true);
     app.SetTextSpeed(9);
-    app.SetEffectVolume(1);
-    app.SetMusicVolume(2);
-    app.SetSpeechVolume(3);
     ASSERT_TRUE(app.SaveSettings());
   }
   CGameApp app;  // reads Lefthanded alone
@@ -72,24 +69,16 @@ TEST_F(SettingsTest, RoundTripKeepsEveryValue) {
   EXPECT_FALSE(app.GetSpeechText());
   EXPECT_FALSE(app.GetTransparency());
   EXPECT_EQ(app.GetTextSpeed(), 9);
-  EXPECT_EQ(app.GetEffectVolume(), 1);
-  EXPECT_EQ(app.GetMusicVolume(), 2);
-  EXPECT_EQ(app.GetSpeechVolume(), 3);
 }
 
 TEST_F(SettingsTest, StoredValuesAreClampedToTheirRanges) {
   Store(u"TextSpeed", 50);
-  Store(u"EffectVolume", 300);
-  Store(u"MusicVolume", 0xFFFFFFFF);
   Store(u"Shadows", 7);
   CGameApp app;
   ASSERT_TRUE(app.LoadSettings(false));
   EXPECT_EQ(app.GetTextSpeed(), 10);
-  EXPECT_EQ(app.GetEffectVolume(), 255);
-  EXPECT_EQ(app.GetMusicVolume(), 255);
   EXPECT_TRUE(app.GetShadows());
   ASSERT_TRUE(app.SaveSettings());
-  EXPECT_EQ(Stored(u"EffectVolume"), 255u);
   EXPECT_EQ(Stored(u"Shadows"), 1u);
 }
 
@@ -103,8 +92,6 @@ TEST_F(SettingsTest, DamagedStoreLinesAreIgnored) {
   CGameApp app;
   ASSERT_TRUE(app.LoadSettings(false));
   EXPECT_EQ(app.GetTextSpeed(), 3);
-  EXPECT_EQ(app.GetMusicVolume(), 90);
-  EXPECT_EQ(app.GetSpeechVolume(), 180);
 }
 
 TEST_F(SettingsTest, UnopenableStoreFailsLoadAndSave) {

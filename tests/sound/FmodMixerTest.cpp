@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "platform/Clock.h"
 #include "platform/Fmod.h"
 #include "tests/sound/TestSounds.h"
 
@@ -115,6 +116,27 @@ TEST_F(FmodMixerTest, LoopSectionRepeatsTheGivenNumberOfTimesSampleExact) {
     EXPECT_EQ(Slice(played, size_t(pass) * 2000, 2000), Slice(reference, 1000, 2000)) << pass;
   }
   EXPECT_EQ(Slice(played, 6000, 4999), Slice(reference, 3000, 4999)) << "then on to the end";
+}
+
+TEST_F(FmodMixerTest, LoopEndPastTheDataClosesTheLoopAtTheEnd) {
+  const std::vector<uint8_t> mp3 = MakeMp3(22050, {{true, 8000}});
+  FSOUND_STREAM* stream = Open(mp3);
+  const int channel = FSOUND_Stream_PlayEx(FSOUND_FREE, stream, nullptr, 1);
+  FSOUND_Stream_SetLoopPoints(stream, 1000, 1000000);
+  FSOUND_Stream_SetMode(stream, FSOUND_LOOP_NORMAL);
+  FSOUND_Stream_SetLoopCount(stream, 1);
+  FSOUND_SetCurrentPosition(channel, 1000);
+  FSOUND_SetPaused(channel, 0);
+  Mix(2 * 7000 - 1);
+  EXPECT_TRUE(FSOUND_IsPlaying(channel));
+  Mix(1);
+  EXPECT_FALSE(FSOUND_IsPlaying(channel));
+
+  FSOUND_STREAM* far = Open(mp3);
+  const int farChannel = Start(far);
+  ASSERT_TRUE(FSOUND_SetCurrentPosition(farChannel, 0xFFFFFFF0u));
+  EXPECT_EQ(Peak(Mix(256)), 0);
+  EXPECT_FALSE(FSOUND_IsPlaying(farChannel)) << "a position past the end ends the sound";
 }
 
 TEST_F(FmodMixerTest, LoopWithoutCountRepeatsUntilStopped) {
@@ -267,7 +289,34 @@ TEST(FmodDeviceTest, DeviceThreadAndGameThreadShareTheMixer) {
     FSOUND_Stream_Stop(stream);
     FSOUND_Stream_Close(stream);
   }
+  // Left alone, a sound is played to its end by the device's thread.
+  FSOUND_STREAM* stream = FSOUND_Stream_Open(reinterpret_cast<const char*>(mp3.data()),
+                                             FSOUND_LOADMEMORY, 0, int(mp3.size()));
+  const int channel = FSOUND_Stream_PlayEx(FSOUND_FREE, stream, nullptr, 0);
+  for (int waited = 0; FSOUND_IsPlaying(channel) && waited < 5000; waited += 10) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_FALSE(FSOUND_IsPlaying(channel));
   FSOUND_Close();
+}
+
+// Under the fixed-step clock the mix follows the program's clock, not the
+// device's thread, so a run hears (and reports) the same at the same times.
+TEST(FmodClockTest, SoundsFollowTheFixedStepClock) {
+  ClockSetFixedStep(10);
+  ASSERT_TRUE(FSOUND_Init(22050, 32, 0));
+  const std::vector<uint8_t> mp3 = MakeMp3(22050, {{true, 4410}});  // 200 ms
+  FSOUND_STREAM* stream = FSOUND_Stream_Open(reinterpret_cast<const char*>(mp3.data()),
+                                             FSOUND_LOADMEMORY, 0, int(mp3.size()));
+  const int channel = FSOUND_Stream_PlayEx(FSOUND_FREE, stream, nullptr, 0);
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_TRUE(FSOUND_IsPlaying(channel)) << "real time does not count";
+  Sleep(190);
+  EXPECT_TRUE(FSOUND_IsPlaying(channel));
+  Sleep(30);
+  EXPECT_FALSE(FSOUND_IsPlaying(channel));
+  FSOUND_Close();
+  ClockSetFixedStep(0);
 }
 
 }  // namespace
