@@ -1,5 +1,5 @@
 #pragma once
-// Shared pieces of the game-object tests: a drawing layer that records what
+// Helpers of the game-object tests: a drawing layer that records what
 // it is asked to draw, and images and frame tables made in memory.
 #include <gtest/gtest.h>
 
