@@ -303,3 +303,38 @@ TEST_F(SpriteTest, SlotSettersAndResetDefaults) {
 }
 
 }  // namespace
+
+namespace {
+using namespace objtest;
+
+class HostileFramesTest : public ObjectTest {};
+
+// Frame tables come from archives: rectangles and offsets at the ends of the
+// 32-bit range must neither overflow nor read outside the image.
+TEST_F(HostileFramesTest, ExtremeFramesStayWithinBounds) {
+  const FrameDef frames[] = {
+      {RECT{INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX}, POINT{INT32_MAX, INT32_MIN}},
+      {RECT{INT32_MAX, 0, INT32_MIN, 10}, POINT{INT32_MIN, INT32_MAX}},
+      {RECT{0, 0, 5, 5}, POINT{INT32_MIN, INT32_MIN}},
+  };
+  for (const FrameDef& f : frames) {
+    for (int flip : {0, 1}) {
+      CSprite s;
+      s.SetImage(Image(1, 8, 8));
+      s.SetFrameTable(Frames({f}));
+      s.m_bFlipX = flip;
+      s.m_bFlipY = flip;
+      s.SetAnchor(INT32_MAX, INT32_MIN);
+      s.SetPosition(INT32_MAX, INT32_MIN);
+      s.UpdateScale(250, 1);
+      s.Draw(&m_pd);
+      const RECT r = s.GetRect();
+      s.HitTest(r.left, r.top, 1);
+      s.HitTest(0, 0, 1);
+      s.HitTest(INT32_MAX, INT32_MAX, 1);
+    }
+  }
+  SUCCEED();
+}
+
+}  // namespace
