@@ -247,7 +247,8 @@ int CSprite::Draw(CPreDraw* pd) {
 }
 
 int CSprite::HitTest(int x, int y, int exact) {
-  if (!m_bVisible || m_pImage == nullptr) return 0;
+  RECT src;
+  if (!m_bVisible || !SourceRect(src)) return 0;
   const RECT& b = m_rcBounds;
   const bool inside = b.left <= x && x < b.right && b.top <= y && y < b.bottom;
   if (!exact || !m_bPixelHit || !inside) return inside ? 1 : 0;

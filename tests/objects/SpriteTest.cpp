@@ -137,13 +137,18 @@ TEST_F(SpriteTest, NothingToShowDrawsNothingAndMissesEveryHit) {
   CSprite frameZero;
   frameZero.SetImage(Image(1, 20, 10));
   frameZero.SetFrameTable(Strip(2, 10, 10));
+  frameZero.SetPosition(10, 10);
+  EXPECT_EQ(frameZero.HitTest(12, 12, 0), 1);
   frameZero.SetFrame(0);
   frameZero.Draw(&m_pd);
+  EXPECT_EQ(frameZero.HitTest(12, 12, 0), 0);
+  EXPECT_EQ(frameZero.HitTest(12, 12, 1), 0);
 
   CSprite noFrames;
   noFrames.SetImage(Image(2, 20, 10));
   noFrames.SetFrameTable(Frames({}));
   noFrames.Draw(&m_pd);
+  EXPECT_EQ(noFrames.HitTest(0, 0, 0), 0);
   EXPECT_TRUE(m_pd.Calls().empty());
   EXPECT_EQ(noFrames.Draw(nullptr), 1);
 }
