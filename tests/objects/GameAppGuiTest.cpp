@@ -113,6 +113,7 @@ TEST_F(GameAppGuiTest, SecondSplashCarriesTheVersionBottomLeft) {
 }
 
 TEST_F(GameAppGuiTest, BusyCursorRunsOnItsThreadOverABlackScreen) {
+  ClockSetFixedStep(0);  // the busy animation follows the wall clock
   CCursor* busy = m_app->GetBusyCursor();
   m_app->SetBusy(true, true);
   EXPECT_EQ(busy->IsAnimating(), 1);
