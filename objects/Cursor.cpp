@@ -1,7 +1,6 @@
 #include "objects/Cursor.h"
 
 #include "graphics/PreDraw.h"
-#include "platform/Clock.h"
 
 CCursor::CCursor() : CAnimSprite(RES_OBJECT, SUB_CURSOR) { Reset(); }
 
@@ -82,14 +81,10 @@ void CCursor::ThreadProc() {
     if (command == 0) return;
     if (command != 1) continue;
     // Animating: a step whenever 40 ms pass without a stop. A quit ends the
-    // animation too, so that the thread can always be joined. Under the
-    // fixed-step clock time moves only with the frames, and a busy frame
-    // would fall at a wall-clock moment: the indicator then stays still, so
-    // that a run repeats its frames.
-    const uint32_t step = ClockIsFixedStep() ? INFINITE : kBusyStepMs;
+    // animation too, so that the thread can always be joined.
     CEvent* const ends[2] = {&m_hStop, &m_hQuit};
     int end;
-    while ((end = WaitForEvents(ends, 2, step)) == WAIT_TIMEOUT) BusyStep();
+    while ((end = WaitForEvents(ends, 2, kBusyStepMs)) == WAIT_TIMEOUT) BusyStep();
     m_hStopped.Set();
     if (end == 1) return;
   }

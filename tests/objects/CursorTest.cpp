@@ -15,10 +15,8 @@ class CursorTest : public ObjectTest {
     m_cursor.SetImage(Image(0x10F002, 18 * 20, 20));
     m_cursor.SetFrameTable(Strip(18, 20, 20));
   }
-  // Real time passes on this thread while the cursor's thread runs; the busy
-  // animation follows the wall clock.
+  // Real time passes on this thread while the cursor's thread runs.
   static void Wait(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
-  void RealClock() { ClockSetFixedStep(0); }
 
   CCursor m_cursor;
 };
@@ -111,7 +109,6 @@ TEST_F(CursorTest, AttachedItemIsCentredAndPulsesOverATarget) {
 }
 
 TEST_F(CursorTest, BusyThreadAnimatesUntilAnimateZeroReturns) {
-  RealClock();
   ASSERT_EQ(m_cursor.Start(&m_pd), 1);
   m_cursor.SetPosition(160, 120);
   m_cursor.SetShape(11);
@@ -142,7 +139,6 @@ TEST_F(CursorTest, BusyThreadAnimatesUntilAnimateZeroReturns) {
 }
 
 TEST_F(CursorTest, BlackScreenBeforeEachBusyFrameWhenAsked) {
-  RealClock();
   m_cursor.Start(&m_pd);
   m_cursor.SetShape(11);
   m_cursor.SetFlushFirst(1);
@@ -174,17 +170,7 @@ TEST_F(CursorTest, AnimateTwiceStartsOnceAndStopWithoutStartDoesNothing) {
   EXPECT_EQ(m_cursor.IsAnimating(), 0);
 }
 
-TEST_F(CursorTest, FixedStepClockKeepsTheIndicatorStill) {
-  m_cursor.Start(&m_pd);
-  m_cursor.SetShape(11);
-  m_cursor.Animate(1);
-  Wait(120);
-  m_cursor.Animate(0);
-  EXPECT_TRUE(m_pd.Calls().empty());
-}
-
 TEST_F(CursorTest, ShutdownWhileAnimatingEndsTheThread) {
-  RealClock();
   m_cursor.Start(&m_pd);
   m_cursor.SetShape(11);
   m_cursor.Animate(1);
