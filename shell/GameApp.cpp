@@ -5,7 +5,10 @@
 #include "graphics/PreDraw.h"
 #include "graphics/Screen.h"
 #include "graphics/Viewport.h"
+#include "objects/Cursor.h"
+#include "objects/MessageBox.h"
 #include "platform/MessageBox.h"
+#include "resources/MrfMgr.h"
 #include "screens/CutscenePlayer.h"
 #include "screens/GameScreen.h"
 #include "screens/MenuScreen.h"
@@ -62,7 +65,10 @@ bool CGameApp::OnInit() {
   // 2. No input until the game screen is first activated.
   SetInputEnabled(false);
   FlushInput();
-  // 3. Archive manager: added with the archive services.
+  // 3. The application's archive manager with the cutscene archive, which
+  //    holds the splash pictures.
+  m_pMrfMgr = new (std::nothrow) CMrfMgr;
+  if (m_pMrfMgr == nullptr || !m_pMrfMgr->Open(false, true)) return false;
   // 4-7. The image registry and the viewport over the screen.
   if (!CreateDisplay()) return false;
   // 8. The first splash.
@@ -73,8 +79,20 @@ bool CGameApp::OnInit() {
   m_pSoundSystem->Init(22050, 32);
   // 10. The seven other settings.
   if (!LoadSettings(false)) return false;
-  // 11-18. Interface objects, cursors, game state, game database, built-in
-  //        texts: added with the services they create.
+  // 11. The interface objects.
+  if (!LoadGui()) return false;
+  // 12. The cursors' animation threads.
+  m_pCursor->Start(m_pDisplay);
+  m_pBusyCursor->Start(m_pDisplay);
+  // 13. The message boxes' cursor and caption.
+  for (CMessageBox* box : m_pMessageBoxes) {
+    box->m_pCursor = m_pCursor;
+    AttachDialogFont(box, m_pLabels[1]);
+  }
+  // 14. Their pictures and colours.
+  if (!InitGui()) return false;
+  // 15-18. Game state, game database, built-in texts: added with the
+  //        services they create.
   ShowSplash(1, 3000, true);
   // 19. The three screens.
   if (!CreateScreenObject(m_pGameScreen, this)) return false;
@@ -91,9 +109,24 @@ void CGameApp::OnExit() {
   FlushInput();
   ShowSplash(2, 3000, false);
   SaveSettings();
+  // 4. The cursors' threads end.
+  for (CCursor* cursor : {m_pCursor, m_pBusyCursor}) {
+    if (cursor != nullptr) cursor->Shutdown();
+  }
   DeleteScreenObject(m_pCutscenePlayer);
   DeleteScreenObject(m_pMenuScreen);
   DeleteScreenObject(m_pGameScreen);
+  // 6. The interface pictures.
+  ReleaseGui();
+  // 8. The archive manager, and with it the interface objects.
+  if (m_pMrfMgr != nullptr) {
+    m_pMrfMgr->Close();
+    delete m_pMrfMgr;
+    m_pMrfMgr = nullptr;
+  }
+  m_pCursor = m_pBusyCursor = nullptr;
+  for (CTextLabel*& label : m_pLabels) label = nullptr;
+  for (CMessageBox*& box : m_pMessageBoxes) box = nullptr;
   // 9. Viewport.
   delete m_pViewport;
   m_pViewport = nullptr;
@@ -145,6 +178,7 @@ void CGameApp::OnIdle() {
   InputEvent event;
   bool fromQueue = false;
   if (TakeInput(event, fromQueue)) {
+    if (fromQueue && m_pCursor != nullptr) m_pCursor->SetPosition(event.x, event.y);
     if (CScreenBase* screen = CurrentScreen()) screen->OnInput(event.type, event.x, event.y);
   }
   if (m_pSoundSystem) m_pSoundSystem->Update();
@@ -157,10 +191,6 @@ void CGameApp::OnDeactivate() {
 
 void CGameApp::OnActivate() {
   if (CScreenBase* screen = CurrentScreen()) screen->Activate(true);
-}
-
-void CGameApp::SetBusy(bool, bool) {
-  // Nothing to show without the busy cursor.
 }
 
 void CGameApp::SetMenuMode(bool on) {

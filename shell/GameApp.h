@@ -17,6 +17,11 @@ class CScreenBase;
 class CPreDraw;
 class CSoundSystem;
 class CViewport;
+class CMrfMgr;
+class CSprite;
+class CTextLabel;
+class CCursor;
+class CMessageBox;
 
 class CGameApp : public CGameWnd {
  public:
@@ -96,6 +101,22 @@ class CGameApp : public CGameWnd {
   // The three full-screen splash images: 0 at start, 1 after loading (with
   // the version text), 2 at exit.
   void ShowSplash(int index, uint32_t waitMs, bool withVersion);
+  // A splash picture from the cutscene archive, shown in screen coordinates.
+  CSprite* LoadSplashImage(uint32_t entryId, uint32_t objectId);
+
+  // The interface objects every screen shares, built from archive "PW39".
+  static constexpr int kLabelCount = 5;
+  static constexpr int kMessageBoxCount = 4;
+  bool LoadGui();
+  bool InitGui();
+  bool ReleaseGui();
+  void AttachDialogFont(CMessageBox* box, CTextLabel* label);
+  CMrfMgr* GetArchiveManager() const { return m_pMrfMgr; }
+  // Labels 1 to 5 and message boxes 1 to 4; null outside.
+  CTextLabel* GetLabel(int number) const;
+  CMessageBox* GetMessageBox(int number) const;
+  CCursor* GetCursor() const { return m_pCursor; }
+  CCursor* GetBusyCursor() const { return m_pBusyCursor; }
 
  private:
   // Start-up steps 4 to 7.
@@ -104,8 +125,17 @@ class CGameApp : public CGameWnd {
   // The screen that gets input and frames; null until all three exist.
   CScreenBase* CurrentScreen() const;
   bool AllScreensExist() const;
+  // The interface pictures that InitGui registers, in its order.
+  std::vector<CSprite*> GuiPictures() const;
+  // Draws splash picture `index` from the cutscene archive and lets it go.
+  void DrawSplashImage(int index);
 
   CPreDraw* m_pDisplay = nullptr;
+  CMrfMgr* m_pMrfMgr = nullptr;
+  CTextLabel* m_pLabels[kLabelCount] = {};
+  CCursor* m_pCursor = nullptr;
+  CCursor* m_pBusyCursor = nullptr;
+  CMessageBox* m_pMessageBoxes[kMessageBoxCount] = {};
   CGameScreen* m_pGameScreen = nullptr;
   CMenuScreen* m_pMenuScreen = nullptr;
   CCutscenePlayer* m_pCutscenePlayer = nullptr;

@@ -53,11 +53,10 @@ bool CGameApp::HasSavedGames() {
   return !pattern.empty() && !FindFiles(pattern).empty();
 }
 
-void CGameApp::ShowSplash(int, uint32_t waitMs, bool withVersion) {
+void CGameApp::ShowSplash(int index, uint32_t waitMs, bool withVersion) {
   CPreDraw* display = m_pDisplay;
-  if (display == nullptr) return;
-  // 1. The splash image comes from the cutscene archive through the image
-  //    registry: added with the archive services.
+  if (display == nullptr || m_pMrfMgr == nullptr) return;
+  DrawSplashImage(index);
   if (withVersion) DrawVersionText(*display);
   display->Present();
   if (waitMs > 0) {

@@ -8,7 +8,7 @@
 
 #include "tests/ProgramRunner.h"
 #include "tests/TestSupport.h"
-#include "tools/lib/ProgramFolder.h"
+#include "tools/lib/TestDataSet.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ TEST(ProgramRunTest, WithoutResourcesItSaysSoAndFails) {
 
 TEST(ProgramRunTest, ScriptedRunEndsByItselfAndRepeatsItsFrames) {
   test::TempDir home;
-  ASSERT_TRUE(tools::WritePlaceholderArchives(home.Path(), std::vector<uint64_t>(43, 64)));
+  ASSERT_TRUE(tools::WriteTestDataSet(home.Path()));
   {
     std::ofstream script(home / "input.txt");
     script << "# a tap, a drag and a double tap\n"
@@ -69,7 +69,7 @@ TEST(ProgramRunTest, ScriptedRunEndsByItselfAndRepeatsItsFrames) {
 
 TEST(ProgramRunTest, SecondStartBeepsAndLeavesTheFirstAlone) {
   test::TempDir home;
-  ASSERT_TRUE(tools::WritePlaceholderArchives(home.Path(), std::vector<uint64_t>(43, 64)));
+  ASSERT_TRUE(tools::WriteTestDataSet(home.Path()));
   test::TempDir out;
   test::ProgramRunner first({{"PEMBLET_HOME", home.Path()},
                              {"PEMBLET_SETTINGS", home / "settings"},
