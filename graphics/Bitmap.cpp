@@ -4,6 +4,7 @@
 
 #include "graphics/Palette.h"
 #include "resources/Bytes.h"
+#include "resources/MemoryFit.h"
 #include "shell/MemMgr.h"
 
 namespace {
@@ -90,11 +91,12 @@ bool CBitmap::Create(uint32_t width, uint32_t height, uint32_t bits, int rotatio
                      uint32_t category) {
   m_width = width;
   m_height = height;
-  m_bitsPerPixel = static_cast<uint8_t>(bits);
+  // A prepared buffer that cannot be made leaves the raw depth as it was.
   if (rotation >= 0) return CreatePrepared(bits, rotation);
+  m_bitsPerPixel = static_cast<uint8_t>(bits);
   m_stride = StrideFor(width, bits);
   const uint64_t size = static_cast<uint64_t>(m_stride) * height;
-  if (size == 0 || size > 0xFFFFFFFFu) return false;
+  if (size == 0 || size > 0xFFFFFFFFu || !MemoryFits(size, category)) return false;
   void* block = CMemMgr::Alloc(static_cast<uint32_t>(size), category);
   SetData(block, static_cast<uint32_t>(size), true, false);
   return true;
@@ -105,6 +107,9 @@ bool CBitmap::CreatePrepared(uint32_t bits, int rotation) {
   const bool turned = rotation == 1 || rotation == 3;
   const uint32_t columns = turned ? m_height : m_width;
   const uint32_t rows = turned ? m_width : m_height;
+  const uint32_t pitch =
+      bits == 8 ? CPixelBuffer8::PitchFor(columns) : CPixelBuffer16::PitchFor(columns);
+  if (!MemoryFits(static_cast<uint64_t>(pitch) * rows, MEMCAT_FB)) return false;
   CPixelBuffer* buffer = nullptr;
   if (bits == 8) {
     buffer = new CPixelBuffer8(columns, rows);
@@ -117,6 +122,7 @@ bool CBitmap::CreatePrepared(uint32_t bits, int rotation) {
   }
   delete m_pPrepared;
   m_pPrepared = buffer;
+  m_bitsPerPixel = static_cast<uint8_t>(bits);
   m_preparedSize = buffer->GetPitch() * rows;
   m_preparedRotation = rotation;
   return true;

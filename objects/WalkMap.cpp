@@ -52,7 +52,11 @@ bool CWalkMap::BuildMask(int rotation) {
   if (m_pImage == nullptr) return false;
   m_pMask = new CBitmap();
   m_pMask->SetId(m_pImage->GetId());
-  if (!m_pMask->Create(m_width, m_height, 8, -1, MEMCAT_GFX)) return false;
+  if (!m_pMask->Create(m_width, m_height, 8, -1, MEMCAT_GFX)) {
+    delete m_pMask;
+    m_pMask = nullptr;
+    return false;
+  }
   uint8_t* maskRows = m_pMask->GetRawPixels();
   const uint32_t maskStride = m_pMask->GetStride();
   for (int32_t y = 0; y < m_height; ++y) {

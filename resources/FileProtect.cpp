@@ -5,15 +5,8 @@
 #include "resources/Bytes.h"
 #include "resources/Cipher.h"
 #include "resources/FileHash.h"
+#include "resources/MemoryFit.h"
 #include "shell/MemMgr.h"
-
-namespace {
-
-// What the memory manager needs beside a block: its header and the rounding
-// to 8 bytes.
-constexpr uint64_t kBlockOverhead = 32 + 7;
-
-}  // namespace
 
 bool CFileProtect::Open(const std::u16string& path) {
   return m_mapping.IsOpen() || m_mapping.Open(path);
@@ -38,7 +31,7 @@ uint8_t* CFileProtect::LoadDecrypted(uint32_t* outLength, const std::u16string& 
     const uint32_t length = ReadU32(view + 4);
     const bool fits = length != 0 && length <= kMaxDigestLength &&
                       kContainerHeaderSize + uint64_t{length} <= size &&
-                      length + kBlockOverhead <= CMemMgr::GetRegionSize(MEM_TEMP_REGION);
+                      MemoryFits(length, MEMCAT_TEMP);
     if (fits) plain = Decrypt(length, key, iv);
     if (plain != nullptr) *outLength = length;
   }

@@ -4,11 +4,13 @@
 #include "graphics/Palette.h"
 #include "graphics/Screen.h"
 #include "resources/Bytes.h"
+#include "resources/Mp3Loader.h"
 #include "resources/PartLoaders.h"
 #include "resources/Resource.h"
 #include "resources/ResourceLoader.h"
 #include "shell/GameApp.h"
 #include "shell/MemMgr.h"
+#include "sound/SoundResource.h"
 
 namespace {
 
@@ -41,6 +43,7 @@ constexpr KindRule kKindRules[] = {
     {MRF_BACKGROUND, MEMCAT_TEMP, SUB_BACKGROUND, ImageRule::kBackground},
     {MRF_EFFECT, MEMCAT_SOUND, SUB_EFFECT, ImageRule::kNone},
     {MRF_SPEECH, MEMCAT_SOUND, SUB_SPEECH, ImageRule::kNone},
+    {MRF_MUSIC, MEMCAT_SOUND, SUB_MUSIC, ImageRule::kNone},
     {MRF_DATA, MEMCAT_DATA, 0, ImageRule::kNone},
     {MRF_WALKMAP, MEMCAT_GFX, SUB_WALKMAP_IMAGE, ImageRule::kWalkMap},
 };
@@ -70,6 +73,7 @@ bool CMrfMgr::Open(bool openMusic, bool openCutscenes) {
   m_pLoaders->Add(new CBitmapLoader, 0x083F0000);
   m_pLoaders->Add(new CPaletteLoader, MRF_PALETTE);
   m_pLoaders->Add(new CFrameTableLoader, MRF_FRAMES);
+  m_pLoaders->Add(new CMp3Loader, MRF_EFFECT | MRF_SPEECH | MRF_MUSIC);
   m_pLoaders->Add(new CDataLoader, MRF_DATA);
   if (openMusic && !OpenMusic(ArchivePath(u"PW42"))) return false;
   if (openCutscenes && !OpenCutscenes(ArchivePath(u"PW44"))) return false;
@@ -219,8 +223,16 @@ CResource* CMrfMgr::DecodeEntry(const CMrfEntry& entry, const Archive& archive) 
   const uint32_t kind = IdKind(entry.id);
   const KindRule* rule = FindRule(kind);
   if (rule == nullptr || m_pLoaders == nullptr) return nullptr;
-  CResource* resource = m_pLoaders->Load(archive.view + entry.offsets[0], entry.sizes[0],
-                                         entry.compression, kind, rule->category);
+  const uint8_t* first = archive.view + entry.offsets[0];
+  CResource* resource = nullptr;
+  if (kind == MRF_MUSIC) {
+    // A music stream borrows the mapped bytes, so only the music archive,
+    // which stays mapped until Close, may provide it.
+    if (&archive != &m_music) return nullptr;
+    resource = MakeBorrowedMusic(first, entry.sizes[0]);
+  } else {
+    resource = m_pLoaders->Load(first, entry.sizes[0], entry.compression, kind, rule->category);
+  }
   if (resource == nullptr) return nullptr;
   resource->SetId(entry.id);
   if (rule->subtype != 0) resource->SetSubtype(rule->subtype);

@@ -9,6 +9,7 @@
 #include "graphics/FrameTable.h"
 #include "graphics/Palette.h"
 #include "resources/Bytes.h"
+#include "resources/MemoryFit.h"
 #include "shell/MemMgr.h"
 
 namespace {
@@ -36,8 +37,8 @@ struct PartData {
 };
 
 bool LocateData(const uint8_t* part, uint32_t partSize, uint8_t compressed, uint32_t headerSize,
-                uint32_t total, uint32_t dataOffset, PartData& out) {
-  if (total <= headerSize) return false;
+                uint32_t total, uint32_t dataOffset, uint32_t memCategory, PartData& out) {
+  if (total <= headerSize || !MemoryFits(total - headerSize, memCategory)) return false;
   out.dataSize = total - headerSize;
   out.zlib = compressed == 1;
   const uint64_t start = dataOffset == 0 ? headerSize : dataOffset;
@@ -71,10 +72,10 @@ CResource* LoadBlock(std::unique_ptr<CResource> resource, const PartData& data,
 
 // The 16-byte header of frame tables and palettes.
 bool LocateTableData(const uint8_t* part, uint32_t size, uint8_t compressed, uint16_t magic,
-                     PartData& out) {
+                     uint32_t memCategory, PartData& out) {
   if (part == nullptr || size < kTableHeader || ReadU16(part) != magic) return false;
   return LocateData(part, size, compressed, kTableHeader, ReadU32(part + 4), ReadU32(part + 8),
-                    out);
+                    memCategory, out);
 }
 
 }  // namespace
@@ -91,7 +92,8 @@ CResource* CBitmapLoader::LoadFromMemory(const uint8_t* part, uint32_t size, uin
   const uint64_t pixelSize = static_cast<uint64_t>(CBitmap::StrideFor(width, bits)) * height;
   if (pixelSize == 0 || kBitmapHeader + pixelSize != total) return nullptr;
   PartData data;
-  if (!LocateData(part, size, compressed, kBitmapHeader, total, ReadU32(part + 8), data)) {
+  if (!LocateData(part, size, compressed, kBitmapHeader, total, ReadU32(part + 8), memCategory,
+                  data)) {
     return nullptr;
   }
   auto bitmap = std::make_unique<CBitmap>();
@@ -103,7 +105,7 @@ CResource* CBitmapLoader::LoadFromMemory(const uint8_t* part, uint32_t size, uin
 CResource* CPaletteLoader::LoadFromMemory(const uint8_t* part, uint32_t size, uint8_t compressed,
                                           uint32_t memCategory) {
   PartData data;
-  if (!LocateTableData(part, size, compressed, kPaletteMagic, data)) return nullptr;
+  if (!LocateTableData(part, size, compressed, kPaletteMagic, memCategory, data)) return nullptr;
   if (data.dataSize / 2 > CPalette::kMaxEntries) return nullptr;
   return LoadBlock(std::make_unique<CPalette>(), data, memCategory);
 }
@@ -111,7 +113,7 @@ CResource* CPaletteLoader::LoadFromMemory(const uint8_t* part, uint32_t size, ui
 CResource* CFrameTableLoader::LoadFromMemory(const uint8_t* part, uint32_t size, uint8_t compressed,
                                              uint32_t memCategory) {
   PartData data;
-  if (!LocateTableData(part, size, compressed, kFrameTableMagic, data)) return nullptr;
+  if (!LocateTableData(part, size, compressed, kFrameTableMagic, memCategory, data)) return nullptr;
   return LoadBlock(std::make_unique<CFrameTable>(), data, memCategory);
 }
 
@@ -127,7 +129,7 @@ CResource* CDataLoader::LoadFromMemory(const uint8_t* part, uint32_t size, uint8
   }
   PartData data;
   if (!LocateData(part, size, compressed, kDataHeader, ReadU32(part + 2), ReadU32(part + 6),
-                  data)) {
+                  memCategory, data)) {
     return nullptr;
   }
   return LoadBlock(std::make_unique<CResource>(RES_DATA, subtype), data, memCategory);

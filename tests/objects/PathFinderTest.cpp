@@ -183,8 +183,9 @@ TEST_F(PathFinderTest, ThinningKeepsTheLastCellInSightOfEachAnchor) {
                           ".#####",  //
                           ".....G"},
                          POINT{0, 0}, POINT{10, 8});
-  // The segment (8,4)-(10,2) crosses the blocked pixel (9,3), but no square
-  // beside it is open enough for a corner.
+  // Start and goal lie in the map's corners, where the way down looks at
+  // neighbours outside the grid. The segment (8,4)-(10,2) crosses the blocked pixel (9,3), but no
+  // square beside it is open enough for a corner.
   EXPECT_EQ(path, (Path{{10, 8}, {2, 8}, {0, 6}, {2, 4}, {8, 4}, {10, 2}, {8, 0}, {0, 0}}));
   EXPECT_EQ(Pairs({m_walker.GetStart(), m_walker.GetGoal()}), (Path{{0, 0}, {10, 8}}));
 }

@@ -2,11 +2,13 @@
 #include <zlib.h>
 
 #include <memory>
+#include <random>
 #include <vector>
 
 #include "graphics/Bitmap.h"
 #include "graphics/FrameTable.h"
 #include "graphics/Palette.h"
+#include "resources/MemoryFit.h"
 #include "resources/PartLoaders.h"
 #include "tests/resources/MemoryFixture.h"
 #include "tools/lib/ArchiveWriter.h"
@@ -32,6 +34,10 @@ std::unique_ptr<CResource> Load(CResourceLoader& loader, const std::vector<uint8
 std::vector<uint8_t> Bytes(const CResource& resource) {
   const auto* data = static_cast<const uint8_t*>(resource.GetData());
   return std::vector<uint8_t>(data, data + resource.GetDataSize());
+}
+
+void Put32(std::vector<uint8_t>& bytes, size_t at, uint32_t v) {
+  for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<uint8_t>(v >> (8 * i));
 }
 
 std::vector<uint8_t> Pattern(size_t size, uint8_t seed) {
@@ -129,10 +135,6 @@ TEST_F(PartLoaderTest, EachLoaderTakesOnlyItsOwnMagic) {
   EXPECT_EQ(palettes.LoadFromMemory(nullptr, 100, 0, MEMCAT_DATA), nullptr);
 }
 
-void Put32(std::vector<uint8_t>& bytes, size_t at, uint32_t v) {
-  for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<uint8_t>(v >> (8 * i));
-}
-
 // Damaged parts: each case takes a good part and breaks one thing.
 TEST_F(PartLoaderTest, MalformedPartsAreRefused) {
   const std::vector<uint8_t> pixels = Pattern(tools::BitmapRowSize(4, 16) * 4, 5);
@@ -194,6 +196,28 @@ TEST_F(PartLoaderTest, MalformedPartsAreRefused) {
   colours.push_back(0);
   EXPECT_EQ(Load(palettes, Stored(tools::PalettePart(colours), 0), 0), nullptr) << "257 colours";
   EXPECT_EQ(CMemMgr::GetStat(MEMSTAT_USED), 0u);
+}
+
+// A declared size that no region of the memory image can hold is damaged
+// data: refused, not a fatal out-of-memory.
+TEST_F(PartLoaderTest, SizesNoMemoryRegionCanHoldAreRefused) {
+  EXPECT_TRUE(MemoryFits(3072000 - 64, MEMCAT_DATA));
+  EXPECT_FALSE(MemoryFits(3072000, MEMCAT_DATA));
+  EXPECT_TRUE(MemoryFits(2048000 - 64, MEMCAT_TEMP));
+  EXPECT_FALSE(MemoryFits(2048000, MEMCAT_TEMP));
+  std::mt19937 random(7);
+  std::vector<uint8_t> noise(6000);
+  for (auto& b : noise) b = static_cast<uint8_t>(random());
+  std::vector<uint8_t> part = Stored(tools::DataPart(0x0301, noise), 1);
+  Put32(part, 2, 14 + 4000000);  // possible for the stream, not for the memory image
+  CDataLoader loader;
+  EXPECT_EQ(Load(loader, part, 1), nullptr);
+  CBitmap huge;
+  EXPECT_FALSE(huge.Create(2000, 1000, 16, -1, MEMCAT_DATA));
+  CBitmap wide;
+  ASSERT_TRUE(wide.Create(1600, 1000, 8, -1, MEMCAT_DATA));
+  EXPECT_FALSE(wide.Prepare(0, true, true)) << "3.2 MB once expanded to 16 bits";
+  EXPECT_TRUE(wide.Prepare(0, true, false));
 }
 
 // A compressed part whose stream inflates to fewer bytes than its header
