@@ -75,10 +75,11 @@ void CMessageBox::SetButtonsEnabled(int on) {
 
 void CMessageBox::LayoutCaption() {
   if (m_pCaption == nullptr) return;
-  const int w = GetSize(1).cx;
-  const int tw = static_cast<int>(m_pCaption->GetTextWidth());
-  const int th = m_pCaption->GetTextHeight();
-  m_pCaption->SetPosition(m_ptPos.x + ((w - tw) >> 1), m_ptPos.y + m_nCaptionY - th);
+  const int64_t w = GetSize(1).cx;
+  const int64_t tw = m_pCaption->GetTextWidth();
+  const int64_t th = m_pCaption->GetTextHeight();
+  m_pCaption->SetPosition(Clamp32(m_ptPos.x + ((w - tw) >> 1)),
+                          Clamp32(int64_t(m_ptPos.y) + m_nCaptionY - th));
 }
 
 void CMessageBox::SetPosition(int x, int y) {

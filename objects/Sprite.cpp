@@ -130,7 +130,7 @@ Size CSprite::GetSize(int scaled) const {
   Size size;
   if (m_pFrameTable != nullptr) {
     const RECT r = m_pFrameTable->GetFrameRect(m_nFrame);
-    size = Size(r.right - r.left, r.bottom - r.top);
+    size = Size(Clamp32(int64_t(r.right) - r.left), Clamp32(int64_t(r.bottom) - r.top));
   } else if (m_pImage != nullptr) {
     size = Size(static_cast<int32_t>(m_pImage->GetWidth()),
                 static_cast<int32_t>(m_pImage->GetHeight()));
@@ -148,24 +148,23 @@ Size CSprite::ScaleSize(int w, int h) const {
 void CSprite::UpdateRect() {
   const int frame = m_nFrame;
   if (frame == 0 || m_pImage == nullptr) return;
-  int ox = m_ptAnchor.x;
-  int oy = m_ptAnchor.y;
+  int64_t ox = m_ptAnchor.x;
+  int64_t oy = m_ptAnchor.y;
   if (m_pFrameTable != nullptr) {
     const POINT offset = m_pFrameTable->GetFrameOffset(frame);
-    oy = offset.y - m_ptAnchor.y;
+    oy = int64_t(offset.y) - m_ptAnchor.y;
     if (m_bFlipX) {
-      const RECT r = m_pFrameTable->GetFrameRect(frame);
-      ox = m_ptAnchor.x - (r.right - r.left) - offset.x;
+      ox = int64_t(m_ptAnchor.x) - GetSize(0).cx - offset.x;
     } else {
-      ox = offset.x - m_ptAnchor.x;
+      ox = int64_t(offset.x) - m_ptAnchor.x;
     }
   }
-  const Size shift = ScaleSize(ox, oy);
+  const Size shift = ScaleSize(Clamp32(ox), Clamp32(oy));
   const Size size = GetSize(1);
-  m_rcBounds.left = m_ptPos.x + shift.cx;
-  m_rcBounds.top = m_ptPos.y + shift.cy;
-  m_rcBounds.right = m_rcBounds.left + size.cx;
-  m_rcBounds.bottom = m_rcBounds.top + size.cy;
+  m_rcBounds.left = Clamp32(int64_t(m_ptPos.x) + shift.cx);
+  m_rcBounds.top = Clamp32(int64_t(m_ptPos.y) + shift.cy);
+  m_rcBounds.right = Clamp32(int64_t(m_rcBounds.left) + size.cx);
+  m_rcBounds.bottom = Clamp32(int64_t(m_rcBounds.top) + size.cy);
 }
 
 void CSprite::UpdateScale(float percent, int fixed) {
@@ -248,20 +247,21 @@ int CSprite::Draw(CPreDraw* pd) {
 }
 
 int CSprite::HitTest(int x, int y, int exact) {
-  if (!m_bVisible || m_pImage == nullptr) return 0;
+  RECT src;
+  if (!m_bVisible || !SourceRect(src)) return 0;
   const RECT& b = m_rcBounds;
   const bool inside = b.left <= x && x < b.right && b.top <= y && y < b.bottom;
   if (!exact || !m_bPixelHit || !inside) return inside ? 1 : 0;
   if (!(m_fScale > 0)) return 0;
   const float s = 1.0f / m_fScale;
-  const int dx = RoundHalfAway(static_cast<float>(x - b.left) * s);
-  const int dy = RoundHalfAway(static_cast<float>(y - b.top) * s);
+  const int dx = RoundHalfAway(static_cast<double>(static_cast<float>(int64_t(x) - b.left) * s));
+  const int dy = RoundHalfAway(static_cast<double>(static_cast<float>(int64_t(y) - b.top) * s));
   int px;
   int py;
   if (m_pFrameTable != nullptr) {
     const RECT f = m_pFrameTable->GetFrameRect(m_nFrame);
-    px = m_bFlipX ? f.right - 1 - dx : f.left + dx;
-    py = m_bFlipY ? f.bottom - 1 - dy : f.top + dy;
+    px = Clamp32(m_bFlipX ? int64_t(f.right) - 1 - dx : int64_t(f.left) + dx);
+    py = Clamp32(m_bFlipY ? int64_t(f.bottom) - 1 - dy : int64_t(f.top) + dy);
   } else {
     const int w = static_cast<int>(m_pImage->GetWidth());
     const int h = static_cast<int>(m_pImage->GetHeight());

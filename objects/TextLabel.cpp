@@ -63,13 +63,13 @@ int CTextLabel::GlyphWidth(char16_t c) const {
   const int frame = GlyphFrame(c);
   if (frame == 0 || m_pFrameTable == nullptr) return 0;
   const RECT r = m_pFrameTable->GetFrameRect(frame);
-  return r.right - r.left;
+  return std::max(Clamp32(int64_t(r.right) - r.left), 0);
 }
 
 int CTextLabel::FontHeight() const {
   if (m_pFrameTable == nullptr) return 0;
   const RECT r = m_pFrameTable->GetFrameRect(1);
-  return r.bottom - r.top;
+  return std::max(Clamp32(int64_t(r.bottom) - r.top), 0);
 }
 
 std::vector<TextLine> CTextLabel::BreakLines(const std::u16string& text, int wrap) {
@@ -105,14 +105,15 @@ int CTextLabel::Layout() {
   m_aLines = BreakLines(m_strText, m_nWrap);
   m_nLines = static_cast<int32_t>(m_aLines.size());
   if (m_aLines.empty()) return 1;
-  const int lineHeight = FontHeight() + kLineGap;
+  const int lineHeight = Clamp32(int64_t(FontHeight()) + kLineGap);
   for (TextLine& line : m_aLines) {
-    line.width = 0;
-    for (int i = line.first; i <= line.last; ++i) line.width += GlyphWidth(m_strText[i]);
+    int64_t width = 0;
+    for (int i = line.first; i <= line.last; ++i) width += GlyphWidth(m_strText[i]);
+    line.width = Clamp32(width);
     line.height = lineHeight;
     m_nWidest = std::max(m_nWidest, static_cast<uint32_t>(line.width));
   }
-  m_nTextHeight = lineHeight * m_nLines - kLineGap;
+  m_nTextHeight = Clamp32(int64_t(lineHeight) * m_nLines - kLineGap);
   const int widest = static_cast<int>(m_nWidest);
   for (TextLine& line : m_aLines) {
     if (m_nAlign == ALIGN_CENTRE) {
@@ -131,7 +132,10 @@ int CTextLabel::HitTest(int x, int y, int) {
   const bool box = m_nBoxW != 0 && m_nBoxH != 0;
   const int w = box ? m_nBoxW : static_cast<int>(m_nWidest);
   const int h = box ? m_nBoxH : m_nTextHeight;
-  return x >= m_ptPos.x && x < m_ptPos.x + w && y >= m_ptPos.y && y < m_ptPos.y + h ? 1 : 0;
+  return x >= m_ptPos.x && x < int64_t(m_ptPos.x) + w && y >= m_ptPos.y &&
+                 y < int64_t(m_ptPos.y) + h
+             ? 1
+             : 0;
 }
 
 int CTextLabel::Draw(CPreDraw* pd) {
@@ -144,18 +148,19 @@ int CTextLabel::Draw(CPreDraw* pd) {
   const int fontHeight = FontHeight();
   int y = m_ptPos.y;
   for (const TextLine& line : m_aLines) {
-    int x = m_ptPos.x + line.x;
-    const int bottom = y + fontHeight;
+    int x = Clamp32(int64_t(m_ptPos.x) + line.x);
+    const int bottom = Clamp32(int64_t(y) + fontHeight);
     for (int i = line.first; i <= line.last; ++i) {
       const int frame = GlyphFrame(m_strText[i]);
       if (frame == 0) continue;
       const RECT src = m_pFrameTable->GetFrameRect(frame);
-      const int w = src.right - src.left;
-      pd->DrawImageRect(id, src, RECT{x, y, x + w, bottom}, m_bWorldSpace != 0, m_nOpacity,
+      const int w = GlyphWidth(m_strText[i]);
+      const int right = Clamp32(int64_t(x) + w);
+      pd->DrawImageRect(id, src, RECT{x, y, right, bottom}, m_bWorldSpace != 0, m_nOpacity,
                         SBF_RECOLOUR);
-      x += w;
+      x = right;
     }
-    y = bottom + kLineGap;
+    y = Clamp32(int64_t(bottom) + kLineGap);
   }
   return 1;
 }

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <thread>
 
+#include "platform/Internal.h"
+
 namespace {
 
 using SteadyClock = std::chrono::steady_clock;
@@ -62,3 +64,5 @@ void ClockSetFixedStep(uint32_t stepMs) {
   g_fixedMicros.store(0);
   g_stepMs.store(stepMs);
 }
+
+bool platform_internal::IsMainThread() { return std::this_thread::get_id() == g_mainThread.load(); }

@@ -61,6 +61,7 @@ struct Display {
   uint8_t palette[256][3] = {};
   std::vector<uint16_t> lastFrame = std::vector<uint16_t>(size_t(kLogicalWidth) * kLogicalHeight);
   bool hasFrame = false;
+  bool framePending = false;
   std::chrono::steady_clock::time_point nextSlot{};
 };
 
@@ -167,12 +168,27 @@ int GXEndDraw() {
   if (!d.open) return 0;
   ReadLandscape(d, d.lastFrame.data());
   d.hasFrame = true;
+  if (!platform_internal::IsMainThread()) {
+    // Another thread (the busy cursor) presents while the main thread works:
+    // the window shows it at the main thread's next look, and it is neither a
+    // frame of the game's count nor of the dump, so runs stay repeatable.
+    d.framePending = true;
+    return 1;
+  }
+  d.framePending = false;
   const uint32_t index = g_presents.load();
   platform_internal::ShowFrame(d.lastFrame.data());
   platform_internal::DumpFrame(index, d.lastFrame.data());
   WaitForFrameSlot(d);
   g_presents.store(index + 1);
   return 1;
+}
+
+void platform_internal::ShowPendingFrame() {
+  std::lock_guard<std::mutex> guard(g_lock);
+  if (!g_display.framePending) return;
+  g_display.framePending = false;
+  ShowFrame(g_display.lastFrame.data());
 }
 
 int GXOpenInput() {

@@ -20,14 +20,22 @@ bool EnsureVideo();
 // Turns a logical landscape point into the device's portrait coordinates by
 // the view orientation (the inverse of the game's stylus mapping).
 POINT LogicalToDevice(int x, int y);
+// Turns a point of the window (as SDL reports mouse events) into the device's
+// portrait coordinates, clamped to the screen.
+POINT WindowPointToDevice(HWND window, int x, int y);
 // Turns a logical arrow key into the device key that the game maps back to it.
 uint16_t LogicalKeyToDevice(uint16_t logicalKey);
 
 // The display's palette for 8-bit frames (the realised logical palette).
 void SetDisplayPalette(const uint8_t (*rgb)[3], int count);
 
-// Shows one landscape frame (RGB565, 320x240) in the window.
+// Shows one landscape frame (RGB565, 320x240) in the window. Main thread only.
 void ShowFrame(const uint16_t* landscape);
+// Shows the frame a thread other than the main one presented last, if any;
+// called by the main thread's message pump.
+void ShowPendingFrame();
+// True on the thread that called ClockSetMainThread.
+bool IsMainThread();
 
 // Test controls.
 // Appends the scripted messages of frame `frame` (and any earlier ones not yet

@@ -73,15 +73,31 @@ int ScaleFactor() {
   return std::clamp(scale, 1, 4);
 }
 
+}  // namespace
+
+namespace platform_internal {
+
+POINT WindowPointToDevice(HWND window, int wx, int wy) {
+  // With a logical render size, SDL already reports mouse points on the
+  // 320x240 screen; without a renderer they are window pixels.
+  int x = wx, y = wy;
+  if (window != nullptr && window->renderer == nullptr && window->sdlWindow != nullptr) {
+    int w = kLogicalWidth, h = kLogicalHeight;
+    SDL_GetWindowSize(window->sdlWindow, &w, &h);
+    x = w > 0 ? wx * kLogicalWidth / w : 0;
+    y = h > 0 ? wy * kLogicalHeight / h : 0;
+  }
+  x = std::clamp(x, 0, kLogicalWidth - 1);
+  y = std::clamp(y, 0, kLogicalHeight - 1);
+  return LogicalToDevice(x, y);
+}
+
+}  // namespace platform_internal
+
+namespace {
+
 POINT WindowToDevice(WindowImpl* window, int wx, int wy) {
-  int w = platform_internal::kLogicalWidth;
-  int h = platform_internal::kLogicalHeight;
-  if (window->sdlWindow != nullptr) SDL_GetWindowSize(window->sdlWindow, &w, &h);
-  int x = w > 0 ? wx * platform_internal::kLogicalWidth / w : 0;
-  int y = h > 0 ? wy * platform_internal::kLogicalHeight / h : 0;
-  x = std::clamp(x, 0, platform_internal::kLogicalWidth - 1);
-  y = std::clamp(y, 0, platform_internal::kLogicalHeight - 1);
-  return platform_internal::LogicalToDevice(x, y);
+  return platform_internal::WindowPointToDevice(window, wx, wy);
 }
 
 intptr_t PenParam(POINT p) {
@@ -231,17 +247,11 @@ int GetSystemMetrics(int index) {
   }
 }
 
-bool FindWindow(const char16_t* className) {
-  if (className == nullptr || g_instanceLock >= 0) return false;
-  const int fd = open(InstanceLockPath(className).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-  if (fd < 0) return false;
-  const bool held = flock(fd, LOCK_EX | LOCK_NB) != 0;
-  close(fd);
-  return held;
-}
+namespace {
 
-bool RegisterWindowClass(const char16_t* className) {
-  if (className == nullptr) return false;
+// Takes the class's lock for this process; false when another process holds
+// it. The lock is kept until the process ends.
+bool ClaimClass(const char16_t* className) {
   if (g_instanceLock >= 0) return true;
   const int fd = open(InstanceLockPath(className).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
   if (fd < 0) return false;
@@ -249,8 +259,20 @@ bool RegisterWindowClass(const char16_t* className) {
     close(fd);
     return false;
   }
-  g_instanceLock = fd;  // held until the process ends
+  g_instanceLock = fd;
   return true;
+}
+
+}  // namespace
+
+bool FindWindow(const char16_t* className) {
+  // Looking and claiming are one step, so two starts at the same moment
+  // cannot both miss each other.
+  return className != nullptr && !ClaimClass(className);
+}
+
+bool RegisterWindowClass(const char16_t* className) {
+  return className != nullptr && ClaimClass(className);
 }
 
 void SetViewOrientation(int orientation) { g_viewOrientation = orientation & 3; }
@@ -259,6 +281,10 @@ int GetViewOrientation() { return g_viewOrientation; }
 HWND CreateWindow(const char16_t* className, const char16_t* title, int, int, int, int,
                   WNDPROC proc, void* userData) {
   if (g_window != nullptr || proc == nullptr || !platform_internal::EnsureVideo()) return nullptr;
+  {
+    std::lock_guard<std::mutex> guard(g_queueLock);
+    g_quitPosted = false;  // a quit left by an earlier window is no longer meant
+  }
   auto* window = new WindowImpl;
   window->className = className != nullptr ? className : u"";
   window->title = title != nullptr ? title : u"";
@@ -320,6 +346,7 @@ bool PeekMessage(MSG* msg) {
   if (msg == nullptr) return false;
   std::deque<MSG> incoming;
   if (g_window != nullptr) {
+    platform_internal::ShowPendingFrame();
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) TranslateSdlEvent(event, incoming);
     const uint32_t frame = GXGetPresentCount();

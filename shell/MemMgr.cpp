@@ -169,6 +169,11 @@ BlockHeader* AllocInRegion(Region& region, uint64_t size) {
 
 CMemMgr::CMemMgr(CGameWnd* owner) { g_owner = owner; }
 
+CMemMgr::~CMemMgr() {
+  // A fatal error after the window base is gone reaches no dead object.
+  g_owner = nullptr;
+}
+
 bool CMemMgr::Init(uint32_t a, uint32_t b, uint32_t c, uint32_t d, uint32_t temp, uint32_t chunk) {
   for (Region& r : g_regions) {
     r.base = nullptr;

@@ -25,7 +25,7 @@ class CMemMgr {
  public:
   // Records the window base that receives fatal errors.
   explicit CMemMgr(CGameWnd* owner);
-  virtual ~CMemMgr() = default;
+  virtual ~CMemMgr();
 
   static bool Init(uint32_t a, uint32_t b, uint32_t c, uint32_t d, uint32_t temp, uint32_t chunk);
   static void* Alloc(uint32_t size, uint32_t category);

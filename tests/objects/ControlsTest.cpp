@@ -1,8 +1,10 @@
 #include "objects/ActionPopup.h"
 #include "objects/Button.h"
 #include "objects/Cursor.h"
+#include "objects/Inventory.h"
 #include "objects/MessageBox.h"
 #include "objects/PointerCode.h"
+#include "objects/SpriteGroup.h"
 #include "objects/TextLabel.h"
 #include "tests/objects/ObjectTestSupport.h"
 
@@ -280,6 +282,54 @@ TEST_F(MessageBoxTest, ButtonsCanBeDisabledTogether) {
   EXPECT_EQ(m_b2.IsEnabled(), 0);
   m_box.SetButtonsEnabled(1);
   EXPECT_EQ(m_b2.IsEnabled(), 1);
+}
+
+}  // namespace
+
+namespace {
+using namespace objtest;
+
+class MissingPartsTest : public ObjectTest {};
+
+TEST_F(MissingPartsTest, BoxWithoutCaptionButtonsOrFramesStillOpensAndCloses) {
+  CMessageBox box;
+  box.SetImage(Image(30, 100, 50));
+  box.SetText(u"Hello");
+  box.SetWrapWidth(10);
+  box.SetCaptionY(20);
+  box.SetButtonsEnabled(0);
+  box.SetPosition(10, 10);
+  box.Open(1);
+  box.Update();
+  EXPECT_EQ(box.GetState(), MSGBOX_SHOWN);
+  box.Draw(&m_pd);
+  ASSERT_EQ(m_pd.Draws().size(), 1u);
+  EXPECT_EQ(R(m_pd.Draws()[0].dst), R(10, 10, 110, 60));
+  box.Update();
+  EXPECT_EQ(box.TakeResult(1), 0);
+  box.Open(0);
+  box.Update();
+  EXPECT_EQ(box.GetState(), MSGBOX_HIDDEN);
+}
+
+TEST_F(MissingPartsTest, BarWithoutArrowsOrCursorPagesAndDraws) {
+  CInventory bar;
+  bar.SetImage(Image(1, 100, 100));
+  bar.ShowPanel(1);
+  bar.PageDown();
+  EXPECT_EQ(bar.Update(), 1);
+  bar.Draw(&m_pd);
+  EXPECT_EQ(m_pd.Draws().size(), 1u);
+  EXPECT_EQ(bar.HitTest(5, 5, 1), 1);
+}
+
+TEST_F(MissingPartsTest, GroupRefusesAMissingMember) {
+  CSpriteGroup group;
+  EXPECT_EQ(group.AddChild(nullptr), 0);
+  EXPECT_TRUE(group.GetChildren().empty());
+  group.Show(0, 0);
+  group.Lock();
+  EXPECT_EQ(group.IsLocked(), 1);
 }
 
 }  // namespace

@@ -121,11 +121,13 @@ TEST_F(GameAppGuiTest, BusyCursorRunsOnItsThreadOverABlackScreen) {
   const uint32_t presented = GXGetPresentCount();
   std::this_thread::sleep_for(std::chrono::milliseconds(200));
   m_app->SetBusy(false, false);
-  EXPECT_GT(GXGetPresentCount(), presented);
+  // The thread's presents are no frames of the game's count.
+  EXPECT_EQ(GXGetPresentCount(), presented);
   EXPECT_EQ(busy->IsAnimating(), 0);
   EXPECT_EQ(busy->m_bVisible, 0);
   EXPECT_EQ(busy->GetShape(), CURSOR_DEFAULT);
-  // Black around the cursor, the cursor at the centre.
+  // The last picture shown is the thread's: black around the cursor, the
+  // cursor at the centre.
   const std::vector<uint16_t> frame = Frame();
   EXPECT_EQ(frame[0], 0);
   EXPECT_EQ(frame[239 * 320 + 319], 0);

@@ -137,13 +137,18 @@ TEST_F(SpriteTest, NothingToShowDrawsNothingAndMissesEveryHit) {
   CSprite frameZero;
   frameZero.SetImage(Image(1, 20, 10));
   frameZero.SetFrameTable(Strip(2, 10, 10));
+  frameZero.SetPosition(10, 10);
+  EXPECT_EQ(frameZero.HitTest(12, 12, 0), 1);
   frameZero.SetFrame(0);
   frameZero.Draw(&m_pd);
+  EXPECT_EQ(frameZero.HitTest(12, 12, 0), 0);
+  EXPECT_EQ(frameZero.HitTest(12, 12, 1), 0);
 
   CSprite noFrames;
   noFrames.SetImage(Image(2, 20, 10));
   noFrames.SetFrameTable(Frames({}));
   noFrames.Draw(&m_pd);
+  EXPECT_EQ(noFrames.HitTest(0, 0, 0), 0);
   EXPECT_TRUE(m_pd.Calls().empty());
   EXPECT_EQ(noFrames.Draw(nullptr), 1);
 }
@@ -300,6 +305,41 @@ TEST_F(SpriteTest, SlotSettersAndResetDefaults) {
   EXPECT_EQ(s.m_nLinkFlags, 2u);
   EXPECT_EQ(s.m_nGroupId, 0u);
   EXPECT_EQ(s.HasWalkPoint(), 0);
+}
+
+}  // namespace
+
+namespace {
+using namespace objtest;
+
+class HostileFramesTest : public ObjectTest {};
+
+// Frame tables come from archives: rectangles and offsets at the ends of the
+// 32-bit range must neither overflow nor read outside the image.
+TEST_F(HostileFramesTest, ExtremeFramesStayWithinBounds) {
+  const FrameDef frames[] = {
+      {RECT{INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX}, POINT{INT32_MAX, INT32_MIN}},
+      {RECT{INT32_MAX, 0, INT32_MIN, 10}, POINT{INT32_MIN, INT32_MAX}},
+      {RECT{0, 0, 5, 5}, POINT{INT32_MIN, INT32_MIN}},
+  };
+  for (const FrameDef& f : frames) {
+    for (int flip : {0, 1}) {
+      CSprite s;
+      s.SetImage(Image(1, 8, 8));
+      s.SetFrameTable(Frames({f}));
+      s.m_bFlipX = flip;
+      s.m_bFlipY = flip;
+      s.SetAnchor(INT32_MAX, INT32_MIN);
+      s.SetPosition(INT32_MAX, INT32_MIN);
+      s.UpdateScale(250, 1);
+      s.Draw(&m_pd);
+      const RECT r = s.GetRect();
+      s.HitTest(r.left, r.top, 1);
+      s.HitTest(0, 0, 1);
+      s.HitTest(INT32_MAX, INT32_MAX, 1);
+    }
+  }
+  SUCCEED();
 }
 
 }  // namespace

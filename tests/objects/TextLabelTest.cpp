@@ -152,3 +152,32 @@ TEST_F(TextLabelTest, FontColourMarksThePaletteOnlyInPaletteMode) {
 }
 
 }  // namespace
+
+namespace {
+using namespace objtest;
+
+class HostileFontTest : public ObjectTest {};
+
+TEST_F(HostileFontTest, ExtremeGlyphsNeitherOverflowNorGoNegative) {
+  std::vector<FrameDef> glyphs;
+  for (int code = 32; code < 256; ++code) {
+    glyphs.push_back(code % 2 ? FrameDef{RECT{INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX}, {}}
+                              : FrameDef{RECT{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN}, {}});
+  }
+  CTextLabel label;
+  label.SetImage(Image(1, 8, 8));
+  label.SetFrameTable(Frames(glyphs));
+  label.SetWrapWidth(3);
+  label.SetText(u"abc def ghi jkl");
+  EXPECT_LE(label.GetTextWidth(), uint32_t(INT32_MAX));
+  EXPECT_GE(label.GetTextHeight(), 0);
+  label.SetPosition(INT32_MAX, INT32_MAX);
+  label.Draw(&m_pd);
+  label.HitTest(INT32_MAX, INT32_MAX, 0);
+  for (const DrawCall& d : m_pd.Draws()) {
+    EXPECT_LE(d.dst.left, d.dst.right);
+    EXPECT_LE(d.dst.top, d.dst.bottom);
+  }
+}
+
+}  // namespace

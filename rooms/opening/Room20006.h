@@ -1,0 +1,5 @@
+#pragma once
+// Room 0x20006.
+#include "world/Room.h"
+
+class CRoom20006 : public CRoom {};
