@@ -14,7 +14,28 @@ namespace {
 // the game's calls fall between them.
 constexpr uint64_t kClockBlock = 256;
 
+void CloseDevice(SDL_AudioDeviceID& device) {
+  if (device == 0) return;
+  // Returns once the device's thread has stopped pulling.
+  SDL_CloseAudioDevice(device);
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  device = 0;
+}
+
+// The device's thread mixes through the mixer until the device is closed,
+// so the mixer must outlive the state: it is made first, and statics go in
+// the reverse order. A program that ends with its sound still open has the
+// device closed here, before the mixer goes.
 struct DeviceState {
+  DeviceState() : mixer(GetAudioMixer()) {}
+  ~DeviceState() {
+    std::lock_guard lock(mutex);
+    CloseDevice(device);
+  }
+  DeviceState(const DeviceState&) = delete;
+  DeviceState& operator=(const DeviceState&) = delete;
+
+  AudioMixer& mixer;
   std::mutex mutex;
   SDL_AudioDeviceID device = 0;
   AudioDrive drive = AudioDrive::Manual;
@@ -34,8 +55,8 @@ int64_t NowMicros() {
   return now;
 }
 
-void Pull(void*, Uint8* stream, int length) {
-  GetAudioMixer().Mix(reinterpret_cast<int16_t*>(stream), uint32_t(length) / 4);
+void Pull(void* mixer, Uint8* stream, int length) {
+  static_cast<AudioMixer*>(mixer)->Mix(reinterpret_cast<int16_t*>(stream), uint32_t(length) / 4);
 }
 
 }  // namespace
@@ -55,6 +76,7 @@ bool AudioDeviceOpen(uint32_t rate, AudioDrive drive) {
   wanted.channels = 2;
   wanted.samples = 512;
   wanted.callback = drive == AudioDrive::Device ? Pull : nullptr;
+  wanted.userdata = &state.mixer;
   SDL_AudioSpec obtained{};
   state.device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
   if (state.device == 0) {
@@ -68,11 +90,7 @@ bool AudioDeviceOpen(uint32_t rate, AudioDrive drive) {
 void AudioDeviceClose() {
   DeviceState& state = State();
   std::lock_guard lock(state.mutex);
-  if (state.device != 0) {
-    SDL_CloseAudioDevice(state.device);
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    state.device = 0;
-  }
+  CloseDevice(state.device);
   state.drive = AudioDrive::Manual;
 }
 
@@ -93,7 +111,7 @@ void AudioDeviceCatchUp() {
   const Uint32 queueLimit = state.rate * 4 / 2;
   int16_t block[kClockBlock * 2];
   for (; state.mixedFrames < due; state.mixedFrames += kClockBlock) {
-    GetAudioMixer().Mix(block, kClockBlock);
+    state.mixer.Mix(block, kClockBlock);
     if (SDL_GetQueuedAudioSize(state.device) < queueLimit) {
       SDL_QueueAudio(state.device, block, sizeof(block));
     }

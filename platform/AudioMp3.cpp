@@ -21,6 +21,27 @@ void InitLibrary() {
   std::call_once(once, [] { mpg123_init(); });
 }
 
+// Only signed 16-bit output, mono or stereo at the stream's own rate. The
+// decoder settles its output format while opening, so this comes first.
+bool AcceptOnlySigned16(mpg123_handle* handle) {
+  if (mpg123_format_none(handle) != MPG123_OK) return false;
+  const long* rates = nullptr;
+  size_t count = 0;
+  mpg123_rates(&rates, &count);
+  for (size_t i = 0; i < count; ++i) {
+    if (mpg123_format(handle, rates[i], MPG123_MONO | MPG123_STEREO, MPG123_ENC_SIGNED_16) !=
+        MPG123_OK) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool Playable(long rate, int channels, int encoding) {
+  return rate >= 8000 && rate <= 48000 && (channels == 1 || channels == 2) &&
+         encoding == MPG123_ENC_SIGNED_16;
+}
+
 }  // namespace
 
 AudioMp3::~AudioMp3() { Finish(); }
@@ -61,15 +82,14 @@ bool AudioMp3::Open(const uint8_t* data, size_t size) {
   if (m_handle == nullptr) return false;
   long rate = 0;
   int channels = 0, encoding = 0;
-  const bool opened =
-      mpg123_param(m_handle, MPG123_ADD_FLAGS, MPG123_QUIET, 0) == MPG123_OK &&
-      mpg123_replace_reader_handle(m_handle, &AudioMp3::Read, &AudioMp3::Seek, nullptr) ==
-          MPG123_OK &&
-      mpg123_open_handle(m_handle, this) == MPG123_OK && mpg123_scan(m_handle) == MPG123_OK &&
-      mpg123_getformat(m_handle, &rate, &channels, &encoding) == MPG123_OK && rate >= 8000 &&
-      rate <= 48000 && (channels == 1 || channels == 2) &&
-      mpg123_format_none(m_handle) == MPG123_OK &&
-      mpg123_format(m_handle, rate, channels, MPG123_ENC_SIGNED_16) == MPG123_OK;
+  const bool opened = mpg123_param(m_handle, MPG123_ADD_FLAGS, MPG123_QUIET, 0) == MPG123_OK &&
+                      mpg123_replace_reader_handle(m_handle, &AudioMp3::Read, &AudioMp3::Seek,
+                                                   nullptr) == MPG123_OK &&
+                      AcceptOnlySigned16(m_handle) &&
+                      mpg123_open_handle(m_handle, this) == MPG123_OK &&
+                      mpg123_scan(m_handle) == MPG123_OK &&
+                      mpg123_getformat(m_handle, &rate, &channels, &encoding) == MPG123_OK &&
+                      Playable(rate, channels, encoding);
   if (!opened) {
     Finish();
     return false;
@@ -83,6 +103,13 @@ bool AudioMp3::Open(const uint8_t* data, size_t size) {
   return true;
 }
 
+bool AudioMp3::SameFormat() {
+  long rate = 0;
+  int channels = 0, encoding = 0;
+  return mpg123_getformat(m_handle, &rate, &channels, &encoding) == MPG123_OK && rate == m_rate &&
+         channels == m_channels && encoding == MPG123_ENC_SIGNED_16;
+}
+
 uint64_t AudioMp3::Decode(uint64_t end) {
   while (m_handle != nullptr && m_frames < end) {
     const uint64_t want = std::clamp(end - m_frames, kDecodeStep, kDecodeStepMax);
@@ -93,7 +120,9 @@ uint64_t AudioMp3::Decode(uint64_t end) {
     const uint64_t got = bytes / (2 * uint64_t(m_channels));
     m_pcm.resize(base + got * uint64_t(m_channels));
     m_frames += got;
-    if (result == MPG123_NEW_FORMAT) continue;
+    // The samples read so far are in the format they were opened with; a
+    // stream that changes its format on the way ends where it changes.
+    if (result == MPG123_NEW_FORMAT && SameFormat()) continue;
     if (result != MPG123_OK || got == 0) Finish();
   }
   return m_frames;

@@ -32,6 +32,9 @@ class AudioMp3 {
  private:
   static ssize_t Read(void* self, void* buffer, size_t size);
   static off_t Seek(void* self, off_t offset, int whence);
+  // The decoder's output format after it announced a new one is still the
+  // one the cache holds.
+  bool SameFormat();
   void Finish();
 
   std::vector<uint8_t> m_bytes;

@@ -30,7 +30,11 @@ CSoundSystem::CSoundSystem()
       m_nEffectVolume(kDefaultEffectVolume),
       m_pFadeTimer(std::make_unique<CTimer>()) {}
 
-CSoundSystem::~CSoundSystem() = default;
+// A system deleted while still started closes the audio library it opened,
+// so no mixing goes on over sounds whose entries are gone.
+CSoundSystem::~CSoundSystem() {
+  if (m_bEnabled != 0) Close();
+}
 
 bool CSoundSystem::Init(int mixRate, int channels) {
   for (int attempt = 0; attempt < kInitAttempts; ++attempt) {
@@ -81,6 +85,16 @@ void CSoundSystem::CloseStream(FSOUND_STREAM*& stream, int& channel) {
 bool CSoundSystem::RegisterSound(CResource* resource) {
   if (resource == nullptr || resource->GetType() != RES_SOUND) return false;
   const uint32_t id = resource->GetId();
+  CSoundEntry* entry = FindSound(id);
+  std::unique_ptr<CSoundEntry> created;
+  if (entry == nullptr) {
+    created.reset(new (std::nothrow) CSoundEntry);
+    if (!created) return false;
+    entry = created.get();
+  }
+  // A known identifier takes the new resource even when its subtype is
+  // refused; a new entry of such a subtype is dropped.
+  entry->m_pResource = resource;
   Registry* registry = nullptr;
   int volume = 0;
   switch (resource->GetSubtype()) {
@@ -89,14 +103,7 @@ bool CSoundSystem::RegisterSound(CResource* resource) {
     case SUB_MUSIC: registry = &m_music, volume = m_nMusicVolume; break;
     default: return false;
   }
-  CSoundEntry* entry = FindSound(id);
-  if (entry == nullptr) {
-    std::unique_ptr<CSoundEntry> created(new (std::nothrow) CSoundEntry);
-    if (!created) return false;
-    entry = created.get();
-    (*registry)[id] = std::move(created);
-  }
-  entry->m_pResource = resource;
+  if (created) (*registry)[id] = std::move(created);
   entry->m_nVolume = volume;
   return true;
 }

@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "platform/AudioMp3.h"
 #include "platform/Clock.h"
 #include "platform/Fmod.h"
 #include "tests/sound/TestSounds.h"
@@ -9,6 +10,7 @@
 namespace {
 
 using test::MakeMp3;
+using test::MakeStereoMp3;
 
 class FmodMixerTest : public ::testing::Test {
  protected:
@@ -32,10 +34,15 @@ class FmodMixerTest : public ::testing::Test {
     FSOUND_SetPaused(channel, 0);
     return channel;
   }
-  // Mixes and returns the left side; checks both sides carry the same mono.
-  std::vector<int16_t> Mix(uint32_t frames) {
+  // Mixes and returns the interleaved output.
+  static std::vector<int16_t> MixStereo(uint32_t frames) {
     std::vector<int16_t> stereo(size_t(frames) * 2);
     FmodTestMix(stereo.data(), frames);
+    return stereo;
+  }
+  // Mixes and returns the left side; checks both sides carry the same mono.
+  std::vector<int16_t> Mix(uint32_t frames) {
+    const std::vector<int16_t> stereo = MixStereo(frames);
     std::vector<int16_t> left(frames);
     for (uint32_t i = 0; i < frames; ++i) {
       left[i] = stereo[2 * i];
@@ -60,6 +67,13 @@ int Peak(const std::vector<int16_t>& v) {
   int peak = 0;
   for (int16_t s : v) peak = std::max(peak, std::abs(int(s)));
   return peak;
+}
+
+// One side (0 left, 1 right) of interleaved stereo.
+std::vector<int16_t> Side(const std::vector<int16_t>& stereo, size_t side) {
+  std::vector<int16_t> samples;
+  for (size_t i = side; i < stereo.size(); i += 2) samples.push_back(stereo[i]);
+  return samples;
 }
 
 TEST_F(FmodMixerTest, StreamOpensOnlyOverMp3DataInMemory) {
@@ -251,6 +265,70 @@ TEST_F(FmodMixerTest, StreamOfAnotherRateIsConvertedToTheMixRate) {
   EXPECT_GT(Peak(first), 14000);
   Mix(2000);
   EXPECT_FALSE(FSOUND_IsPlaying(channel));
+}
+
+// Each side of a stereo stream reaches its own side of the mix, played at
+// the mix rate or converted to it.
+TEST_F(FmodMixerTest, StereoStreamKeepsItsSides) {
+  struct Case {
+    double left, right;  // tone peaks, 0 for silence
+  };
+  const Case cases[] = {{0.5, 0}, {0, 0.5}, {0.2, 0.5}};
+  for (const uint32_t rate : {22050u, 11025u}) {
+    const uint32_t frames = rate / 2;  // half a second
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << rate << " Hz " << c.left << "/" << c.right);
+      const std::vector<uint8_t> mp3 =
+          MakeStereoMp3(rate, {{c.left > 0, frames, c.left}}, {{c.right > 0, frames, c.right}});
+      FSOUND_STREAM* stream = Open(mp3);
+      ASSERT_NE(stream, nullptr);
+      const int channel = Start(stream);
+      const std::vector<int16_t> played = MixStereo(11025 - 100);
+      EXPECT_TRUE(FSOUND_IsPlaying(channel)) << "half a second lasts half a second";
+      float left = -1, right = -1;
+      ASSERT_TRUE(FSOUND_GetCurrentLevels(channel, &left, &right));
+      EXPECT_NEAR(left, c.left, 0.03);
+      EXPECT_NEAR(right, c.right, 0.03);
+      EXPECT_NEAR(Peak(Side(played, 0)), 32768 * c.left, 800);
+      EXPECT_NEAR(Peak(Side(played, 1)), 32768 * c.right, 800);
+      MixStereo(400);
+      EXPECT_FALSE(FSOUND_IsPlaying(channel));
+      if (rate == 22050) {
+        // At the mix rate the sides are the decoded samples themselves.
+        AudioMp3 decoded;
+        ASSERT_TRUE(decoded.Open(mp3.data(), mp3.size()));
+        ASSERT_EQ(decoded.Decode(frames), frames);
+        for (uint32_t i = 0; i < 11025 - 100; ++i) {
+          ASSERT_EQ(played[2 * i], decoded.Frame(i)[0]) << i;
+          ASSERT_EQ(played[2 * i + 1], decoded.Frame(i)[1]) << i;
+        }
+      }
+      FSOUND_Stream_Close(stream);
+    }
+  }
+}
+
+// Joined streams whose second part has another layout or rate: the stream
+// ends where its format changes, never reading the rest as its first format.
+TEST_F(FmodMixerTest, StreamEndsWhereItsFormatChanges) {
+  const std::vector<uint8_t> mono = MakeMp3(22050, {{true, 4410}});
+  const std::vector<int16_t> reference = Reference(Open(mono), 4410);
+  const std::vector<std::vector<uint8_t>> seconds = {
+      MakeStereoMp3(22050, {{true, 4410}}, {{false, 4410}}), MakeMp3(11025, {{true, 4410}})};
+  for (const std::vector<uint8_t>& second : seconds) {
+    std::vector<uint8_t> joined = mono;
+    joined.insert(joined.end(), second.begin(), second.end());
+    FSOUND_STREAM* stream = Open(joined);
+    ASSERT_NE(stream, nullptr);
+    EXPECT_EQ(Reference(stream, 4410), reference);
+    FSOUND_Stream_Close(stream);
+  }
+  std::vector<uint8_t> same = mono;
+  same.insert(same.end(), mono.begin(), mono.end());
+  FSOUND_STREAM* stream = Open(same);
+  const int channel = Start(stream);
+  Mix(4410);
+  EXPECT_TRUE(FSOUND_IsPlaying(channel)) << "a part of the same format plays on";
 }
 
 TEST(FmodInitTest, FailsOnRequestAndOnBadArguments) {

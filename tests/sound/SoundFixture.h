@@ -4,13 +4,11 @@
 // mixing moves the sounds.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <memory>
 #include <vector>
 
 #include "platform/Clock.h"
 #include "platform/Fmod.h"
-#include "sound/SoundResource.h"
 #include "sound/SoundSystem.h"
 #include "tests/sound/SoundMemory.h"
 #include "tests/sound/TestSounds.h"
@@ -36,13 +34,13 @@ class SoundFixture : public SoundMemory {
 
   // A registered sound resource holding `mp3`.
   CSoundResource* AddSound(uint32_t id, uint32_t subtype, const std::vector<uint8_t>& mp3) {
-    auto resource = std::make_unique<CSoundResource>();
-    resource->Alloc(uint32_t(mp3.size()));
-    std::memcpy(resource->GetData(), mp3.data(), mp3.size());
-    resource->SetId(id);
-    resource->SetSubtype(subtype);
-    EXPECT_TRUE(m_sound.RegisterSound(resource.get()));
-    m_resources.push_back(std::move(resource));
+    CSoundResource* resource = KeepSound(id, subtype, mp3);
+    EXPECT_TRUE(m_sound.RegisterSound(resource));
+    return resource;
+  }
+  // A sound resource the test keeps until its end, not registered.
+  CSoundResource* KeepSound(uint32_t id, uint32_t subtype, const std::vector<uint8_t>& mp3) {
+    m_resources.push_back(NewSound(id, subtype, mp3));
     return m_resources.back().get();
   }
   // A 22050 Hz tone of `frames` samples.

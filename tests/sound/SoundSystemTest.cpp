@@ -44,6 +44,24 @@ TEST_F(SoundSystemTest, RegistersBySubtypeIntoTheCategoryWithItsVolume) {
   EXPECT_EQ(m_sound.FindSound(kMusic), nullptr);
 }
 
+TEST_F(SoundSystemTest, RefusedSubtypeStillHandsAKnownIdentifierTheNewResource) {
+  AddSound(kMusic, SUB_MUSIC, Tone(2000));
+  m_sound.SetMusicVolume(90);
+  CSoundResource* odd = KeepSound(kMusic, SUB_SPRITE_IMAGE, Tone(4000));
+  EXPECT_FALSE(m_sound.RegisterSound(odd));
+  CSoundEntry* entry = m_sound.FindSound(kMusic);
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->m_pResource, odd);
+  EXPECT_EQ(entry->m_nVolume, 90) << "the volume stays";
+  m_sound.SetMusicVolume(70);
+  EXPECT_EQ(entry->m_nVolume, 70) << "still among the music";
+  ASSERT_TRUE(m_sound.Play(kMusic, 0, -1, true, 1, false));
+  Mix(3999);
+  EXPECT_TRUE(m_sound.IsPlaying(kMusic)) << "it plays the new resource's sound";
+  Mix(1);
+  EXPECT_FALSE(m_sound.IsPlaying(kMusic));
+}
+
 TEST_F(SoundSystemTest, WholeSoundPlaysOnceWhateverTheLoopCount) {
   AddSound(kEffect, SUB_EFFECT, Tone(3000));
   ASSERT_TRUE(m_sound.Play(kEffect, 0, -1, true, 3, false));
@@ -316,6 +334,28 @@ TEST_F(SoundSystemTest, LipSyncLevelTestFollowsTheLine) {
   Mix(11025);
   EXPECT_TRUE(m_sound.IsSpeechDone());
   EXPECT_TRUE(m_sound.IsSpeechQuiet());
+}
+
+// The line counts as quiet up to a tenth of the speech volume, measured on
+// the output after that volume: so what counts is the line's own loudness,
+// at any volume. At volume 10 the louder tone's output (0.006) lies far
+// below the threshold at 180 (0.07) and is still loud.
+TEST_F(SoundSystemTest, LipSyncThresholdScalesWithTheSpeechVolume) {
+  struct Case {
+    int volume;
+    double level;  // the tone's peak, of full scale
+    bool quiet;
+  };
+  const Case cases[] = {{0, 0.5, true},    {180, 0.5, false}, {180, 0.15, false},
+                        {180, 0.06, true}, {10, 0.15, false}, {10, 0.06, true}};
+  for (const Case& c : cases) {
+    const std::vector<uint8_t> line = MakeMp3(22050, {{true, 4410, c.level}});
+    m_sound.SetSpeechVolume(c.volume);
+    ASSERT_TRUE(m_sound.PlaySpeech(line.data(), uint32_t(line.size())));
+    Mix(2205);
+    EXPECT_EQ(m_sound.IsSpeechQuiet(), c.quiet) << c.volume << " " << c.level;
+    m_sound.StopSpeech();
+  }
 }
 
 TEST_F(SoundSystemTest, ClosedSystemForgetsItsStreamsAndAnswersAsDisabled) {
