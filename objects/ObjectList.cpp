@@ -1,12 +1,13 @@
 #include "objects/ObjectList.h"
 
+#include "objects/Actor.h"
 #include "objects/Sprite.h"
 #include "objects/WalkMap.h"
 #include "sound/SoundObject.h"
 
 namespace {
 // What a list does with an object, by its subtype.
-enum class PassAction { Draw, Skip, End, SoundUpdate };
+enum class PassAction { Draw, Skip, End, SoundUpdate, ActorUpdate };
 
 bool IsSpriteFamily(uint32_t subtype) {
   switch (subtype) {
@@ -50,8 +51,8 @@ PassAction ActionFor(uint32_t subtype) {
     case SUB_WALKMAP:
     case SUB_TIMER:
     case SUB_SPRITEGROUP:
-    case SUB_ACTOR:
     case SUB_TALKER: return PassAction::Skip;
+    case SUB_ACTOR: return PassAction::ActorUpdate;
     default: return PassAction::End;
   }
 }
@@ -163,6 +164,7 @@ int CObjectList::DrawPass(const std::vector<CResource*>& list, bool gui, CPreDra
     switch (action) {
       case PassAction::Draw: static_cast<CSprite*>(object)->Draw(pd); break;
       case PassAction::SoundUpdate: static_cast<CSoundObject*>(object)->Update(sound); break;
+      case PassAction::ActorUpdate: static_cast<CActor*>(object)->Update(pd, sound); break;
       case PassAction::Skip: break;
       case PassAction::End: return 0;
     }
