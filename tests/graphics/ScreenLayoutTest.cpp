@@ -147,7 +147,7 @@ TEST_F(ScreenLayoutTest, FourBitPictureIsGrey) {
   EXPECT_EQ(At(reference, 0, 239), 0x0000);
   // Red: (31 + 0 + 0) >> 3 = 3, level 12, grey 51.
   EXPECT_EQ(At(reference, 5, 5), uint16_t((51 >> 3) << 11 | (51 >> 2) << 5 | (51 >> 3)));
-  for (int orientation : {0, 1, 3}) {
+  for (int orientation = 0; orientation < 4; ++orientation) {
     for (int requested : {1, 3}) {
       SCOPED_TRACE(Describe(orientation, requested, false, 4));
       EXPECT_EQ(
