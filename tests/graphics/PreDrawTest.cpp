@@ -339,6 +339,27 @@ TEST_F(PreDrawTest, Thumbnail) {
   EXPECT_EQ(m_display->GetScreenshot(), shot);
 }
 
+// The thumbnail is captured into the same bitmap again and again; a keyed
+// draw of it after it is registered anew must follow its new pixels.
+TEST_F(PreDrawTest, RecapturedThumbnailDrawsItsNewPixels) {
+  m_display->Clear(0x1234, false);
+  ASSERT_TRUE(m_display->TakeScreenshot(122, 91));
+  CBitmap* shot = m_display->GetScreenshot();
+  shot->SetId(0x10077);
+  ASSERT_TRUE(m_display->RegisterImage(shot, 0, false));
+  shot->SetKeyed(1);
+  m_display->Clear(kColourKey, false);
+  m_screen->FillRect(RECT{160, 0, 320, 240}, 0x0F0F);
+  ASSERT_TRUE(m_display->TakeScreenshot(122, 91));
+  ASSERT_TRUE(m_display->RegisterImage(shot, 0, false));
+  m_display->Clear(0x5555, false);
+  m_display->DrawImagePart(0x10077, RECT{0, 0, 122, 91}, POINT{0, 0}, false, 100, 0);
+  EXPECT_EQ(Screen(0, 0), 0x5555);
+  EXPECT_EQ(Screen(60, 90), 0x5555);
+  EXPECT_EQ(Screen(62, 0), 0x0F0F);
+  EXPECT_EQ(Screen(121, 90), 0x0F0F);
+}
+
 TEST_F(PreDrawTest, ThumbnailOfATurnedScreenIsUnturned) {
   OpenDisplay(1);  // rotation 2
   m_display->Clear(0, false);
