@@ -187,6 +187,7 @@ void CPreDraw::BlitImage(const ImageEntry& entry, const RECT& src, const RECT& d
     maskOrigin = POINT{d.left + m_pViewport->GetScrollX(), d.top + m_pViewport->GetScrollY()};
   }
   if ((flags & (SBF_SILHOUETTE | SBF_RECOLOUR)) != 0) {
+    FitSourceToDestination(s, d, flags);
     screen->DrawSilhouette(prepared, width, height, &s, &d, image->GetSilhouetteColour(), key,
                            canvasFlags);
   } else if (RectWidth(s) == RectWidth(d) && RectHeight(s) == RectHeight(d)) {
