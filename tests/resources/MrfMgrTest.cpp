@@ -332,6 +332,8 @@ TEST_F(MrfMgrTest, LoadFromMemoryDecodesAnImageAndLeavesNoArchiveOpen) {
   EXPECT_EQ(table->GetDataSize(), 3u);
   EXPECT_NE(m_mgr.LoadFromMemory(0x4000002, image.data(), image.size()), nullptr);
   EXPECT_EQ(m_mgr.LoadFromMemory(0x4000003, image.data(), image.size()), nullptr);
+  EXPECT_EQ(m_mgr.LoadFromMemory(0x4000006, image.data(), image.size()), nullptr)
+      << "only the image is searched, not the archive open before";
   EXPECT_EQ(m_mgr.LoadFromMemory(0x4000003, nullptr, 0), nullptr);
   // The decoded tables are copies: the image may go away.
   std::fill(image.begin(), image.end(), 0);
