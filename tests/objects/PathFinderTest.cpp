@@ -239,7 +239,7 @@ TEST_F(PathFinderTest, MapsWithoutCellsOrWithoutAMapNeverSearch) {
   EXPECT_EQ(Pairs(m_walker.GetPath()), (Path{{101, 57}, {3, 5}}));
 }
 
-TEST_F(PathFinderTest, SearchingTowardABlockedGoalStillEnds) {
+TEST_F(PathFinderTest, SearchingWithABlockedGoalOrStartStillEnds) {
   // Not what FindPath asks, but the search must not loop: the goal is found
   // as a neighbour, and the extraction moves on although the goal sees
   // nothing.
@@ -247,6 +247,14 @@ TEST_F(PathFinderTest, SearchingTowardABlockedGoalStillEnds) {
                   "..#"},
                  2));
   std::vector<POINT> path;
+  ASSERT_TRUE(m_walker.Search(path, 0, 0, 4, 2));
+  EXPECT_EQ(Pairs(path), (Path{{4, 2}, {2, 2}, {0, 0}}));
+
+  // A blocked start is seen by no anchor; the last one still moves on to it.
+  Use(MakeArtMap({"#..",  //
+                  "..."},
+                 2));
+  path.clear();
   ASSERT_TRUE(m_walker.Search(path, 0, 0, 4, 2));
   EXPECT_EQ(Pairs(path), (Path{{4, 2}, {2, 2}, {0, 0}}));
 }

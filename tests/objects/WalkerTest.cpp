@@ -129,6 +129,30 @@ TEST_F(WalkerTest, StepsFollowTheTimeUpToOneStepAFrame) {
   EXPECT_EQ(m_position.x, 16);
 }
 
+TEST_F(WalkerTest, AFrameWithoutTimeArrivesNowhereInAnyDirection) {
+  // A move of 0 lies on the far point's side of neither axis: judging by the
+  // sign of the move alone would put the hero at the end of rightward and
+  // downward segments at once.
+  struct Case {
+    POINT start, goal;
+  } cases[] = {
+      {{0, 10}, {30, 10}}, {{30, 10}, {0, 10}}, {{10, 0}, {10, 30}}, {{10, 30}, {10, 0}},
+      {{0, 0}, {20, 20}},  {{20, 0}, {0, 20}},  {{0, 20}, {20, 0}},  {{20, 20}, {0, 0}},
+  };
+  UseUniformMap();
+  for (const Case& c : cases) {
+    ASSERT_TRUE(StartWalk(c.start, c.goal));
+    EXPECT_TRUE(StepAfter(0)) << c.goal.x << "," << c.goal.y;
+    EXPECT_EQ(m_position.x, c.start.x) << c.goal.x << "," << c.goal.y;
+    EXPECT_EQ(m_position.y, c.start.y) << c.goal.x << "," << c.goal.y;
+    EXPECT_EQ(m_walker.GetSegmentIndex(), 1);
+    // The next frame with time walks on as usual.
+    EXPECT_TRUE(StepAfter(67));
+    EXPECT_TRUE(m_position.x != c.start.x || m_position.y != c.start.y)
+        << c.goal.x << "," << c.goal.y;
+  }
+}
+
 TEST_F(WalkerTest, StepLengthChangesLinearlyAlongTheSegment) {
   m_art = test::MakeUniformMap(64, 20, 1, 16);
   test::SetPixel(*m_art, 40, 10, 0, 1, 144);
