@@ -7,12 +7,11 @@
 #include "graphics/RasterOp.h"
 #include "graphics/SpriteBlit.h"
 #include "graphics/Surface.h"
+#include "shell/Numbers.h"
 
 namespace {
 
 constexpr int kPaletteEntries = 256;
-
-int RoundHalfAway(double v) { return int(v < 0 ? v - 0.5 : v + 0.5); }
 
 // Left-right in logical space is up-down in physical space on turned
 // targets.

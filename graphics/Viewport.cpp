@@ -1,6 +1,7 @@
 #include "graphics/Viewport.h"
 
 #include "graphics/Rotation.h"
+#include "shell/Numbers.h"
 
 namespace {
 
@@ -13,8 +14,6 @@ int ClampScroll(int value, uint32_t world, int view) {
   if (value < 0) return 0;
   return value > limit ? int(limit) : value;
 }
-
-int RoundHalfAway(float v) { return int(v < 0 ? v - 0.5f : v + 0.5f); }
 
 // Cuts the source span [lo, hi) like the destination span [dLo, dHi) was cut
 // to [cLo, cHi); mirrored draws take the cut from the other end.
