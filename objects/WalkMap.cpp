@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "graphics/Bitmap.h"
-#include "graphics/Screen.h"
 #include "shell/GameApp.h"
 #include "shell/MemMgr.h"
 
@@ -40,11 +39,7 @@ bool CWalkMap::SetImage(CBitmap* image) {
   return true;
 }
 
-bool CWalkMap::BuildMask() {
-  CGameApp* app = GetGameApp();
-  CScreen* screen = app != nullptr ? app->GetScreen() : nullptr;
-  return BuildMask(screen != nullptr ? screen->GetRotation() : 0);
-}
+bool CWalkMap::BuildMask() { return BuildMask(GetScreenRotation()); }
 
 bool CWalkMap::BuildMask(int rotation) {
   delete m_pMask;

@@ -2,7 +2,6 @@
 
 #include "graphics/Bitmap.h"
 #include "graphics/Palette.h"
-#include "graphics/Screen.h"
 #include "resources/Bytes.h"
 #include "resources/Mp3Loader.h"
 #include "resources/PartLoaders.h"
@@ -62,13 +61,6 @@ bool HasDepthFor(ImageRule rule, const CResource& resource) {
   if (image == nullptr) return false;
   const uint32_t bits = image->GetBitsPerPixel();
   return rule == ImageRule::kWalkMap ? bits == 24 : bits == 8 || bits == 16;
-}
-
-// The rotation images are prepared for: the screen's, 0 without one.
-int ScreenRotation() {
-  CGameApp* app = GetGameApp();
-  CScreen* screen = app != nullptr ? app->GetScreen() : nullptr;
-  return screen != nullptr ? screen->GetRotation() : 0;
 }
 
 }  // namespace
@@ -255,9 +247,9 @@ CResource* CMrfMgr::DecodeEntry(const CMrfEntry& entry, const Archive& archive) 
   auto* image = static_cast<CBitmap*>(resource);
   if (rule->image == ImageRule::kWithParts) {
     if (!DecodeImageParts(entry, archive, *group, *image)) return nullptr;
-    image->Prepare(ScreenRotation(), true, false);
+    image->Prepare(GetScreenRotation(), true, false);
   } else {
-    image->Prepare(ScreenRotation(), true, true);
+    image->Prepare(GetScreenRotation(), true, true);
   }
   return image;
 }

@@ -36,6 +36,11 @@ void DeleteScreenObject(T*& screen) {
 }  // namespace
 
 CGameApp* GetGameApp() { return g_pApp; }
+
+int GetScreenRotation() {
+  CScreen* screen = g_pApp != nullptr ? g_pApp->GetScreen() : nullptr;
+  return screen != nullptr ? screen->GetRotation() : 0;
+}
 void SetGameApp(CGameApp* app) { g_pApp = app; }
 
 CGameApp::CGameApp() {

@@ -169,4 +169,6 @@ class CGameApp : public CGameWnd {
 
 // The single application object (null before it exists).
 CGameApp* GetGameApp();
+// The rotation images are prepared for: the screen's, 0 without one.
+int GetScreenRotation();
 void SetGameApp(CGameApp* app);
