@@ -145,7 +145,13 @@ bool CGapi::OpenDisplay(HWND window) {
   switch (m_orientation) {
     case 0: m_firstPixelOffset = 0; break;
     case 1: m_firstPixelOffset = (bits + 7) / 8 - (bits * height) / 8; break;
-    case 2: m_firstPixelOffset = (width - 1) * p.cbxPitch + (height - 1) * p.cbyPitch; break;
+    case 2: {
+      // Pixels narrower than a byte have no whole-byte pitch along the row;
+      // the row's last pixel then lies ((width - 1) x bits) / 8 bytes in.
+      const intptr_t along = bits < 8 ? -((width - 1) * bits) / 8 : (width - 1) * p.cbxPitch;
+      m_firstPixelOffset = along + (height - 1) * p.cbyPitch;
+      break;
+    }
     default: m_firstPixelOffset = (width - 1) * p.cbxPitch; break;
   }
   if (m_orientation == 1 || m_orientation == 3) {

@@ -20,6 +20,16 @@ void CutSpan(int32_t& lo, int32_t& hi, int32_t& dLo, int32_t& dHi, int size, boo
   }
 }
 
+// Keeps at most `size` of [lo, hi), from lo or, mirrored, from hi.
+void KeepSpan(int32_t& lo, int32_t& hi, int size, bool mirrored) {
+  if (hi - lo <= size) return;
+  if (mirrored) {
+    lo = hi - size;
+  } else {
+    hi = lo + size;
+  }
+}
+
 }  // namespace
 
 bool ClipSourceToImage(RECT& src, RECT& dst, int width, int height, uint32_t flags) {
@@ -31,4 +41,9 @@ bool ClipSourceToImage(RECT& src, RECT& dst, int width, int height, uint32_t fla
     src = IntersectRects(src, RECT{0, 0, width, height});
   }
   return !IsRectEmpty(src) && !IsRectEmpty(dst);
+}
+
+void FitSourceToDestination(RECT& src, const RECT& dst, uint32_t flags) {
+  KeepSpan(src.left, src.right, RectWidth(dst), (flags & 0x8) != 0);
+  KeepSpan(src.top, src.bottom, RectHeight(dst), (flags & 0x4) != 0);
 }

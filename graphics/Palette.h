@@ -7,9 +7,6 @@
 
 class CPalette : public CResource {
  public:
-  // An 8-bit image cannot index more entries than this.
-  static constexpr uint32_t kMaxEntries = 256;
-
   CPalette() : CResource(RES_DATA, SUB_PALETTE) {}
 
   uint32_t GetCount() const { return GetDataSize() / 2; }

@@ -103,10 +103,10 @@ bool CPreDraw::RegisterImage(CBitmap* bitmap, uint32_t flags, bool freeSource) {
   std::unique_ptr<ImageEntry>& entry = m_images[bitmap->GetId()];
   if (entry == nullptr) entry = std::make_unique<ImageEntry>();
   entry->m_flags |= flags;
-  if (entry->m_pImage != bitmap) {
-    entry->m_pImage = bitmap;
-    entry->m_spans = SpansOf(*bitmap);
-  }
+  entry->m_pImage = bitmap;
+  // Found again on every registration: the same bitmap may have been given
+  // new pixels (the thumbnail is captured into one bitmap again and again).
+  entry->m_spans = SpansOf(*bitmap);
   ++entry->m_refCount;
   return true;
 }
@@ -187,13 +187,14 @@ void CPreDraw::BlitImage(const ImageEntry& entry, const RECT& src, const RECT& d
     maskOrigin = POINT{d.left + m_pViewport->GetScrollX(), d.top + m_pViewport->GetScrollY()};
   }
   if ((flags & (SBF_SILHOUETTE | SBF_RECOLOUR)) != 0) {
+    FitSourceToDestination(s, d, flags);
     screen->DrawSilhouette(prepared, width, height, &s, &d, image->GetSilhouetteColour(), key,
                            canvasFlags);
   } else if (RectWidth(s) == RectWidth(d) && RectHeight(s) == RectHeight(d)) {
     if (masked) {
       screen->DrawImageMasked(prepared, width, height, &s, &d, maskOrigin, key, canvasFlags);
     } else {
-      const bool spans = key == kColourKey && !entry.m_spans.empty();
+      const bool spans = key == kColourKey && entry.m_spans.size() == prepared->GetHeight();
       screen->DrawImage(prepared, width, height, &s, &d, key, canvasFlags,
                         spans ? entry.m_spans.data() : nullptr);
     }

@@ -128,10 +128,13 @@ inline void Put(uint16_t* d, uint16_t v, uint16_t colour) {
   }
 }
 
-// 16.16 step over `size` source pixels for n samples. Rounded up, the last
-// of n samples counted from the first pixel lands on the last one (and
-// never beyond: the excess stays below one pixel); counting down from the
-// last pixel, the truncated step ends on the first.
+// 16.16 step over `size` source pixels for n samples, so that the first and
+// the last sample fall on the first and the last source pixel. A truncated
+// step counted up from the first pixel can stop one pixel short of the last
+// (10 pixels over 20 samples would end on pixel 8), so the step counted up
+// is rounded up: its excess stays below one pixel and never reaches past
+// the last. Counted down from the last pixel (mirrored rows), the truncated
+// step ends exactly on the first and never before it.
 inline int64_t ScaleStep(int size, int n, bool roundUp) {
   if (n < 2) return 0;
   const int64_t span = int64_t(size - 1) << 16;

@@ -32,7 +32,8 @@ class CCursor : public CAnimSprite {
   // cannot be made.
   int Start(CPreDraw* pd);
   // Starts or stops the busy animation; stopping returns only after the
-  // thread has finished its last step.
+  // thread has finished its last step. Each step takes the display lock, so
+  // the caller must not hold it when stopping.
   void Animate(int on);
   int IsAnimating() const { return m_bAnimating; }
   void SetFlushFirst(int on) { m_bClearFirst = on; }

@@ -50,6 +50,11 @@ int CMessageBox::TakeResult(int clear) {
   return result;
 }
 
+void CMessageBox::SetState(int state) {
+  m_nState = state;
+  if (state == MSGBOX_HIDDEN) Show(0, 0);
+}
+
 void CMessageBox::SetText(const std::u16string& text) {
   m_strCaption = text;
   if (m_pCaption != nullptr) m_pCaption->SetText(text);

@@ -34,7 +34,8 @@ class CMessageBox : public CAnimSprite {
   CButton* GetButton2() const { return m_pButton2; }
   int TakeResult(int clear);
   int GetState() const { return m_nState; }
-  void SetState(int state) { m_nState = state; }
+  // State 0 hides the box at once, without its closing animation.
+  void SetState(int state);
   void SetText(const std::u16string& text);
   void SetWrapWidth(int chars);
   void SetCaptionY(int y);

@@ -64,8 +64,8 @@ bool GetOemInfo(char16_t* buffer, uint32_t size);
 // bits per pixel (16, 8 or 4) and the DRAM flag. Takes effect at the next
 // GXOpenDisplay. The signs of the pitches give the orientation of the
 // frame's rows, the larger pitch is the row pitch; 4-bit frames hold two
-// pixels a byte, the first in the high nibble, and take a zero in-row pitch
-// (rows along portrait y: x pitch +-row bytes, y pitch 0).
+// pixels a byte, the first in the high nibble, and give the in-row pitch
+// only by its sign (0 or +-1), the other pitch being +-row bytes.
 struct GXTestLayout {
   uint32_t width = 240;
   uint32_t height = 320;

@@ -55,6 +55,15 @@ const KindRule* FindRule(uint32_t kind) {
   return nullptr;
 }
 
+// Walk maps are read three bytes a pixel and never prepared; every other
+// image is prepared, which only 8- and 16-bit pixels can be.
+bool HasDepthFor(ImageRule rule, const CResource& resource) {
+  const auto* image = dynamic_cast<const CBitmap*>(&resource);
+  if (image == nullptr) return false;
+  const uint32_t bits = image->GetBitsPerPixel();
+  return rule == ImageRule::kWalkMap ? bits == 24 : bits == 8 || bits == 16;
+}
+
 // The rotation images are prepared for: the screen's, 0 without one.
 int ScreenRotation() {
   CGameApp* app = GetGameApp();
@@ -234,26 +243,21 @@ CResource* CMrfMgr::DecodeEntry(const CMrfEntry& entry, const Archive& archive) 
     resource = m_pLoaders->Load(first, entry.sizes[0], entry.compression, kind, rule->category);
   }
   if (resource == nullptr) return nullptr;
+  if (rule->image != ImageRule::kNone && !HasDepthFor(rule->image, *resource)) {
+    delete resource;
+    return nullptr;
+  }
   resource->SetId(entry.id);
   if (rule->subtype != 0) resource->SetSubtype(rule->subtype);
   group->SetBase(resource);
-  if (rule->image == ImageRule::kNone) return resource;
+  if (rule->image == ImageRule::kNone || rule->image == ImageRule::kWalkMap) return resource;
 
-  auto* image = dynamic_cast<CBitmap*>(resource);
-  if (image == nullptr) return nullptr;
-  switch (rule->image) {
-    case ImageRule::kWithParts:
-      if (!DecodeImageParts(entry, archive, *group, *image)) return nullptr;
-      image->Prepare(ScreenRotation(), true, false);
-      break;
-    case ImageRule::kBackground: image->Prepare(ScreenRotation(), true, true); break;
-    case ImageRule::kWalkMap:
-      if (image->GetBitsPerPixel() != 24) {
-        group->DeleteBase();
-        return nullptr;
-      }
-      break;
-    case ImageRule::kNone: break;
+  auto* image = static_cast<CBitmap*>(resource);
+  if (rule->image == ImageRule::kWithParts) {
+    if (!DecodeImageParts(entry, archive, *group, *image)) return nullptr;
+    image->Prepare(ScreenRotation(), true, false);
+  } else {
+    image->Prepare(ScreenRotation(), true, true);
   }
   return image;
 }

@@ -106,7 +106,6 @@ CResource* CPaletteLoader::LoadFromMemory(const uint8_t* part, uint32_t size, ui
                                           uint32_t memCategory) {
   PartData data;
   if (!LocateTableData(part, size, compressed, kPaletteMagic, memCategory, data)) return nullptr;
-  if (data.dataSize / 2 > CPalette::kMaxEntries) return nullptr;
   return LoadBlock(std::make_unique<CPalette>(), data, memCategory);
 }
 

@@ -13,7 +13,7 @@ class CBitmapLoader : public CResourceLoader {
                             uint32_t memCategory) override;
 };
 
-// Palette parts, magic 0x0201, 16-byte header, at most 256 entries.
+// Palette parts, magic 0x0201, 16-byte header.
 class CPaletteLoader : public CResourceLoader {
  public:
   CResource* LoadFromMemory(const uint8_t* data, uint32_t size, uint8_t compressed,

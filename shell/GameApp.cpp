@@ -57,6 +57,14 @@ void CGameApp::GetMemoryBudget(uint32_t& a, uint32_t& b, uint32_t& c, uint32_t& 
 }
 
 bool CGameApp::OnInit() {
+  if (StartUp()) return true;
+  // Whatever started before the failing step stops here, threads first, so
+  // that nothing runs on while the window base releases the rest.
+  ReleaseServices();
+  return false;
+}
+
+bool CGameApp::StartUp() {
   // 1. The data files.
   if (!CheckDataFiles()) {
     MessageBox(nullptr, kReinstallText, u"Game not installed correctly", MB_OK | MB_ICONSTOP);
@@ -109,15 +117,21 @@ void CGameApp::OnExit() {
   FlushInput();
   ShowSplash(2, 3000, false);
   SaveSettings();
+  ReleaseServices();
+}
+
+void CGameApp::ReleaseServices() {
   // 4. The cursors' threads end.
   for (CCursor* cursor : {m_pCursor, m_pBusyCursor}) {
     if (cursor != nullptr) cursor->Shutdown();
   }
+  // 5. The screens.
   DeleteScreenObject(m_pCutscenePlayer);
   DeleteScreenObject(m_pMenuScreen);
   DeleteScreenObject(m_pGameScreen);
   // 6. The interface pictures.
   ReleaseGui();
+  // 7. Game database and game state: released with the services they are.
   // 8. The archive manager, and with it the interface objects.
   if (m_pMrfMgr != nullptr) {
     m_pMrfMgr->Close();
@@ -139,6 +153,7 @@ void CGameApp::OnExit() {
     delete m_pDisplay;
     m_pDisplay = nullptr;
   }
+  // 12. Built-in texts: released with the service they are.
 }
 
 bool CGameApp::CreateDisplay() {

@@ -119,6 +119,11 @@ class CGameApp : public CGameWnd {
   CCursor* GetBusyCursor() const { return m_pBusyCursor; }
 
  private:
+  // The start-up steps in order; false at the first that fails.
+  bool StartUp();
+  // The shut-down steps after the settings are saved: every thread and
+  // service that exists is stopped and released in reverse order of creation.
+  void ReleaseServices();
   // Start-up steps 4 to 7.
   bool CreateDisplay();
   std::u16string FolderPath(std::u16string& cache, const char16_t* folderName);

@@ -54,6 +54,9 @@ bool CGameWnd::Run() {
   if (!Init()) FatalError(u"CGameWnd::Init() failed");
   if (!OnInit()) {
     ReleaseDevices();
+    CMemMgr::Shutdown();
+    delete m_pMemMgr;
+    m_pMemMgr = nullptr;
     DestroyWindow(m_hWnd);
     m_hWnd = nullptr;
     return false;

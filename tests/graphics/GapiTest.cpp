@@ -53,9 +53,10 @@ TEST_F(GapiTest, FirstPixelOffsets) {
     int32_t xPitch, yPitch, bpp;
     intptr_t offset;
   };
-  for (const Case& c : {Case{2, 480, 16, 0}, Case{640, -2, 16, 2 - 640}, Case{320, -1, 8, 1 - 320},
-                        Case{160, 0, 4, 1 - 160}, Case{-2, -480, 16, 239 * -2 + 319 * -480},
-                        Case{-640, 2, 16, 239 * -640}}) {
+  for (const Case& c :
+       {Case{2, 480, 16, 0}, Case{640, -2, 16, 2 - 640}, Case{320, -1, 8, 1 - 320},
+        Case{160, 0, 4, 1 - 160}, Case{-2, -480, 16, 239 * -2 + 319 * -480},
+        Case{0, -120, 4, -((239 * 4) / 8) + 319 * -120}, Case{-640, 2, 16, 239 * -640}}) {
     GXTestLayout layout;
     layout.xPitch = c.xPitch;
     layout.yPitch = c.yPitch;

@@ -290,6 +290,29 @@ TEST_F(PreDrawTest, SpriteDrawsOfEveryKind) {
   EXPECT_EQ(Screen(51, 60), 0x1111);
 }
 
+// Silhouettes are drawn unscaled; of a sprite drawn smaller than its
+// source they fill only the destination, even at the screen's corner.
+TEST_F(PreDrawTest, SilhouetteOfAShrunkSpriteStaysInItsDestination) {
+  CBitmap* sprite = Image16(0x40001, SUB_SPRITE_IMAGE, 40, 40, Gradient);
+  ASSERT_TRUE(m_display->RegisterImage(sprite, 0, true));
+  sprite->SetKeyed(1);
+  sprite->SetSilhouetteColour(0x0700);
+  struct Case {
+    uint32_t flags;
+    uint16_t corner;  // at the destination's top-left pixel
+  };
+  for (const Case& c : {Case{0x20, 0x0700}, Case{0x40, Gradient(0, 0)},
+                        Case{0x40 | 0x8, Gradient(39, 0)}, Case{0x40 | 0x4, Gradient(0, 39)}}) {
+    m_display->Clear(0x1111, false);
+    m_display->DrawImageRect(0x40001, RECT{0, 0, 40, 40}, RECT{300, 220, 320, 240}, false, 100,
+                             c.flags);
+    EXPECT_EQ(Screen(300, 220), c.corner) << c.flags;
+    EXPECT_NE(Screen(319, 239), 0x1111) << c.flags;
+    EXPECT_EQ(Screen(299, 239), 0x1111) << c.flags;
+    EXPECT_EQ(Screen(0, 221), 0x1111) << c.flags;
+  }
+}
+
 TEST_F(PreDrawTest, PriorityMaskFollowsTheWorld) {
   CBitmap* sprite = Image16(0x40001, SUB_SPRITE_IMAGE, 4, 1, Gradient);
   ASSERT_TRUE(m_display->RegisterImage(sprite, 0, true));
@@ -337,6 +360,27 @@ TEST_F(PreDrawTest, Thumbnail) {
   // A second capture makes the pixels again.
   ASSERT_TRUE(m_display->TakeScreenshot(122, 91));
   EXPECT_EQ(m_display->GetScreenshot(), shot);
+}
+
+// The thumbnail is captured into the same bitmap again and again; a keyed
+// draw of it after it is registered anew must follow its new pixels.
+TEST_F(PreDrawTest, RecapturedThumbnailDrawsItsNewPixels) {
+  m_display->Clear(0x1234, false);
+  ASSERT_TRUE(m_display->TakeScreenshot(122, 91));
+  CBitmap* shot = m_display->GetScreenshot();
+  shot->SetId(0x10077);
+  ASSERT_TRUE(m_display->RegisterImage(shot, 0, false));
+  shot->SetKeyed(1);
+  m_display->Clear(kColourKey, false);
+  m_screen->FillRect(RECT{160, 0, 320, 240}, 0x0F0F);
+  ASSERT_TRUE(m_display->TakeScreenshot(122, 91));
+  ASSERT_TRUE(m_display->RegisterImage(shot, 0, false));
+  m_display->Clear(0x5555, false);
+  m_display->DrawImagePart(0x10077, RECT{0, 0, 122, 91}, POINT{0, 0}, false, 100, 0);
+  EXPECT_EQ(Screen(0, 0), 0x5555);
+  EXPECT_EQ(Screen(60, 90), 0x5555);
+  EXPECT_EQ(Screen(62, 0), 0x0F0F);
+  EXPECT_EQ(Screen(121, 90), 0x0F0F);
 }
 
 TEST_F(PreDrawTest, ThumbnailOfATurnedScreenIsUnturned) {

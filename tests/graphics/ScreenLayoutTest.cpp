@@ -62,6 +62,11 @@ class ScreenLayoutTest : public test::DisplayFixture {
     DrawPicture();
     return ReadBack();
   }
+
+  // The picture reads back as the reference on all four orientations, right-
+  // and left-handed, with the DRAM flag off and on (only 16-bit displays
+  // draw into the frame itself).
+  void ExpectOnEveryLayout(const std::vector<uint16_t>& reference, int bpp);
 };
 
 std::string Describe(int orientation, int requested, bool dram, int bpp) {
@@ -83,6 +88,19 @@ std::string Difference(const std::vector<uint16_t>& frame, const std::vector<uin
   return "";
 }
 
+void ScreenLayoutTest::ExpectOnEveryLayout(const std::vector<uint16_t>& reference, int bpp) {
+  for (int orientation = 0; orientation < 4; ++orientation) {
+    for (int requested : {1, 3}) {
+      for (bool dram : {false, true}) {
+        SCOPED_TRACE(Describe(orientation, requested, dram, bpp));
+        EXPECT_EQ(Difference(DrawAndRead(test::FrameLayout(orientation, bpp, dram), requested),
+                             reference),
+                  "");
+      }
+    }
+  }
+}
+
 TEST_F(ScreenLayoutTest, SixteenBitPictureIsTheSameOnEveryLayout) {
   const std::vector<uint16_t> reference = DrawAndRead(test::FrameLayout(3, 16, false), 1);
   ASSERT_EQ(reference.size(), 320u * 240u);
@@ -100,16 +118,7 @@ TEST_F(ScreenLayoutTest, SixteenBitPictureIsTheSameOnEveryLayout) {
   EXPECT_EQ(At(reference, 200, 150), SpritePixel(1, 3));
   EXPECT_EQ(At(reference, 202, 151), SpritePixel(5, 1));
   EXPECT_EQ(At(reference, 203, 151), 0x001F);
-  for (int orientation = 0; orientation < 4; ++orientation) {
-    for (int requested : {1, 3}) {
-      for (bool dram : {false, true}) {
-        SCOPED_TRACE(Describe(orientation, requested, dram, 16));
-        EXPECT_EQ(
-            Difference(DrawAndRead(test::FrameLayout(orientation, 16, dram), requested), reference),
-            "");
-      }
-    }
-  }
+  ExpectOnEveryLayout(reference, 16);
   SCOPED_TRACE("padded rows");
   EXPECT_EQ(Difference(DrawAndRead(test::FrameLayout(1, 16, false, 64), 3), reference), "");
 }
@@ -130,14 +139,7 @@ TEST_F(ScreenLayoutTest, EightBitPictureGoesThroughTheRealisedPalette) {
   EXPECT_EQ(palette[255][2], 255);
   EXPECT_EQ(palette[0xE0][0], 255);
   EXPECT_EQ(palette[0xE0][1], 0);
-  for (int orientation = 0; orientation < 4; ++orientation) {
-    for (int requested : {1, 3}) {
-      SCOPED_TRACE(Describe(orientation, requested, false, 8));
-      EXPECT_EQ(
-          Difference(DrawAndRead(test::FrameLayout(orientation, 8, false), requested), reference),
-          "");
-    }
-  }
+  ExpectOnEveryLayout(reference, 8);
 }
 
 TEST_F(ScreenLayoutTest, FourBitPictureIsGrey) {
@@ -147,14 +149,7 @@ TEST_F(ScreenLayoutTest, FourBitPictureIsGrey) {
   EXPECT_EQ(At(reference, 0, 239), 0x0000);
   // Red: (31 + 0 + 0) >> 3 = 3, level 12, grey 51.
   EXPECT_EQ(At(reference, 5, 5), uint16_t((51 >> 3) << 11 | (51 >> 2) << 5 | (51 >> 3)));
-  for (int orientation : {0, 1, 3}) {
-    for (int requested : {1, 3}) {
-      SCOPED_TRACE(Describe(orientation, requested, false, 4));
-      EXPECT_EQ(
-          Difference(DrawAndRead(test::FrameLayout(orientation, 4, false), requested), reference),
-          "");
-    }
-  }
+  ExpectOnEveryLayout(reference, 4);
 }
 
 TEST_F(ScreenLayoutTest, BackBufferIsTheFrameOnlyOnDramDisplays) {

@@ -106,6 +106,8 @@ TEST_F(SurfaceTest, TextDrawnThroughTheDeviceContextLandsTurned) {
 TEST(ConverterTest, FourBitLevels) {
   EXPECT_EQ(Grey4Of(0xFFFF), 0);
   EXPECT_EQ(Grey4Of(0x0000), 15);
+  // Mid grey: 16 + 32 + 16 = 64, 64 >> 3 = 8, level 7.
+  EXPECT_EQ(Grey4Of(0x8410), 7);
   uint16_t back[2] = {0xFFFF, 0x0000};
   uint8_t frame[1] = {0xAA};
   CPixelBufferExt backBuffer(2, 1, 4), frameBuffer(2, 1, 1);
@@ -120,6 +122,9 @@ TEST(ConverterTest, PaletteTableIsTheNearestEntry) {
   ASSERT_EQ(table.size(), 65536u);
   EXPECT_EQ(table[0xFFFF], 255);
   EXPECT_EQ(table[0x0000], 0);
+  // Mid grey widens to (132, 130, 132): red and green nearest level 4
+  // (146), blue level 2 (170): 4 << 5 | 4 << 2 | 2.
+  EXPECT_EQ(table[0x8410], 146);
   // The whole search, on a spread of values.
   auto widen = [](int v, int bits) {
     return bits == 5 ? (v << 3) | (v >> 2) : (v << 2) | (v >> 4);

@@ -231,6 +231,23 @@ TEST_F(MessageBoxTest, OpensAndClosesWithItsAnimation) {
   EXPECT_EQ(m_box.m_bVisible, 0);
 }
 
+TEST_F(MessageBoxTest, HiddenStateSkipsTheClosingAnimation) {
+  m_box.Open(1);
+  RunUntil(MSGBOX_SHOWN);
+  m_box.Open(0);
+  m_box.SetState(MSGBOX_HIDDEN);
+  EXPECT_EQ(m_box.m_bVisible, 0);
+  EXPECT_EQ(m_b1.m_bVisible, 0);
+  m_pd.Forget();
+  m_box.Draw(&m_pd);
+  EXPECT_TRUE(m_pd.Draws().empty());
+  EXPECT_EQ(m_box.HitTest(50, 50, 0), 0);
+  // Other states are only stored.
+  m_box.SetState(MSGBOX_SHOWN);
+  EXPECT_EQ(m_box.GetState(), MSGBOX_SHOWN);
+  EXPECT_EQ(m_box.m_bVisible, 0);
+}
+
 TEST_F(MessageBoxTest, ResultsAndCursorShape) {
   m_box.Open(1);
   RunUntil(MSGBOX_SHOWN);

@@ -200,6 +200,27 @@ TEST_F(MrfMgrTest, WalkMapImagesMustHaveThreeBytesAPixel) {
   EXPECT_EQ(m_mgr.Load(0x8000003, u"PW10"), nullptr);
 }
 
+// Three bytes a pixel are a walk map's alone: an image that is prepared for
+// drawing with them is refused, and nothing of it stays allocated.
+TEST_F(MrfMgrTest, OtherImagesMustNotHaveThreeBytesAPixel) {
+  const uint32_t kinds[] = {MRF_IMAGE, MRF_BACKGROUND, MRF_SPRITE, MRF_ANIM, MRF_CURSOR, MRF_FONT};
+  ArchiveWriter writer;
+  for (uint32_t kind : kinds) {
+    writer.AddEntry(
+        kind | 1, 0,
+        {tools::BitmapPart(5, 2, 24, Pixels(5, 2, 24)), tools::FrameTablePart(kFrames)});
+  }
+  Write("PW10", writer);
+  for (uint32_t kind : kinds) {
+    SCOPED_TRACE(kind);
+    EXPECT_EQ(m_mgr.Load(kind | 1, u"PW10"), nullptr);
+    ASSERT_NE(m_mgr.FindGroup(kind | 1), nullptr);
+    EXPECT_EQ(m_mgr.FindGroup(kind | 1)->GetBase(), nullptr);
+    EXPECT_EQ(m_mgr.FindGroup(kind | 1)->FindResource(SUB_FRAMETABLE), nullptr);
+  }
+  EXPECT_EQ(CMemMgr::GetStat(MEMSTAT_USED), 0u);
+}
+
 TEST_F(MrfMgrTest, ReleaseFreesWhatWasBuiltFromTheEntry) {
   ArchiveWriter writer;
   writer.AddEntry(0x10001, 1,
@@ -311,6 +332,8 @@ TEST_F(MrfMgrTest, LoadFromMemoryDecodesAnImageAndLeavesNoArchiveOpen) {
   EXPECT_EQ(table->GetDataSize(), 3u);
   EXPECT_NE(m_mgr.LoadFromMemory(0x4000002, image.data(), image.size()), nullptr);
   EXPECT_EQ(m_mgr.LoadFromMemory(0x4000003, image.data(), image.size()), nullptr);
+  EXPECT_EQ(m_mgr.LoadFromMemory(0x4000006, image.data(), image.size()), nullptr)
+      << "only the image is searched, not the archive open before";
   EXPECT_EQ(m_mgr.LoadFromMemory(0x4000003, nullptr, 0), nullptr);
   // The decoded tables are copies: the image may go away.
   std::fill(image.begin(), image.end(), 0);

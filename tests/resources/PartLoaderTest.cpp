@@ -194,7 +194,11 @@ TEST_F(PartLoaderTest, MalformedPartsAreRefused) {
   CPaletteLoader palettes;
   EXPECT_NE(Load(palettes, palette, 0), nullptr);
   colours.push_back(0);
-  EXPECT_EQ(Load(palettes, Stored(tools::PalettePart(colours), 0), 0), nullptr) << "257 colours";
+  // Entries past the 256 an index can reach are kept and never read.
+  std::unique_ptr<CResource> longer = Load(palettes, Stored(tools::PalettePart(colours), 0), 0);
+  ASSERT_NE(longer, nullptr) << "257 colours";
+  EXPECT_EQ(static_cast<CPalette*>(longer.get())->GetCount(), 257u);
+  longer.reset();
   EXPECT_EQ(CMemMgr::GetStat(MEMSTAT_USED), 0u);
 }
 

@@ -6,26 +6,15 @@
 #include "platform/Registry.h"
 #include "shell/GameApp.h"
 #include "tests/TestSupport.h"
+#include "tests/shell/SettingsStore.h"
 #include "tools/lib/ProgramFolder.h"
 
 namespace {
 
-constexpr char16_t kKey[] = u"Software\\Q-Varnex\\PembletWistaine PDA";
-
 class SettingsTest : public ::testing::Test {
  protected:
-  void Store(const char16_t* name, uint32_t value) {
-    CRegKey key;
-    ASSERT_TRUE(key.Create(kKey));
-    ASSERT_TRUE(key.SetDWORDValue(name, value));
-  }
-  uint32_t Stored(const char16_t* name) {
-    CRegKey key;
-    uint32_t value = 0xDEAD;
-    EXPECT_TRUE(key.Create(kKey));
-    EXPECT_TRUE(key.QueryDWORDValue(name, value)) << "missing value";
-    return value;
-  }
+  void Store(const char16_t* name, uint32_t value) { test::StoreSetting(name, value); }
+  uint32_t Stored(const char16_t* name) { return test::StoredSetting(name); }
 
   test::TempDir m_dir;
   test::ScopedEnv m_settings{"PEMBLET_SETTINGS", m_dir / "config/settings"};

@@ -9,11 +9,10 @@
 #include "sound/SoundResource.h"
 #include "sound/SoundSystem.h"
 #include "tests/shell/AppFixture.h"
+#include "tests/shell/SettingsStore.h"
 #include "tests/sound/TestSounds.h"
 
 namespace {
-
-constexpr char16_t kKey[] = u"Software\\Q-Varnex\\PembletWistaine PDA";
 
 // The application's sound system at start-up, in frames and in the
 // settings; each test stores what it needs before it starts the program.
@@ -32,18 +31,8 @@ class SoundSettingsTest : public test::AppFixture {
   void Start() { AppFixture::SetUp(); }
   CSoundSystem& Sound() { return *m_app->GetSoundSystem(); }
 
-  void Store(const char16_t* name, uint32_t value) {
-    CRegKey key;
-    ASSERT_TRUE(key.Create(kKey));
-    ASSERT_TRUE(key.SetDWORDValue(name, value));
-  }
-  uint32_t Stored(const char16_t* name) {
-    CRegKey key;
-    uint32_t value = 0xDEAD;
-    EXPECT_TRUE(key.Create(kKey));
-    EXPECT_TRUE(key.QueryDWORDValue(name, value)) << "missing value";
-    return value;
-  }
+  void Store(const char16_t* name, uint32_t value) { test::StoreSetting(name, value); }
+  uint32_t Stored(const char16_t* name) { return test::StoredSetting(name); }
 
   std::unique_ptr<CSoundResource> m_sound;
 };
