@@ -165,8 +165,10 @@ void CRoom::Resync() {
 void CRoom::WaitUntil(const std::function<bool()>& condition, uint32_t pollMs) {
   CScriptThread* thread = CallerThread();
   if (thread == nullptr) return;
-  thread->Detach();
+  // Read while the script still holds control, so the first look does not
+  // depend on how far the main thread has got.
   uint32_t due = GetTickCount();
+  thread->Detach();
   const auto poll = [&] {
     const uint32_t now = GetTickCount();
     if (static_cast<int32_t>(now - due) < 0) return false;

@@ -31,10 +31,11 @@ class CRoomHost {
   virtual void AddItem(uint32_t itemId) = 0;
   virtual void PlaceHero(int32_t x, int32_t y, int32_t facing) = 0;
   virtual void SetCameraPos(int32_t x, int32_t y) = 0;
-  // Scene: whether a long press may open the action popup, and the
-  // inventory bar.
-  virtual void SetActionPopupEnabled(bool on) = 0;
-  virtual void SetInventoryBarEnabled(bool on) = 0;
+  // Scene: whether a long press opens anything at all (the action popup on
+  // an object, the inventory bar on the hero), and whether a long press on
+  // the visible hero opens the inventory bar.
+  virtual void SetLongPressOn(bool on) = 0;
+  virtual void SetHeroOpensInventory(bool on) = 0;
 
   // Sounds: a room that is left stops speech, effects and the speech stream
   // (music goes on); pausing a room pauses every sound.

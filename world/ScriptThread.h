@@ -48,7 +48,6 @@ class CScriptThread {
   bool PollInWindow(const std::function<bool()>& condition);
   // Detached: waits for the next window and for the hand-back.
   void Resync();
-  bool IsDetached() const { return m_scriptDetached; }
 
  private:
   void ThreadProc();

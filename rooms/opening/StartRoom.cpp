@@ -4,10 +4,10 @@
 #include "world/RoomManager.h"
 
 int CStartRoom::Enter() {
-  // No action popup and no inventory bar on the start screen.
+  // A long press opens nothing on the start screen.
   if (CRoomHost* host = GetHost()) {
-    host->SetActionPopupEnabled(false);
-    host->SetInventoryBarEnabled(false);
+    host->SetLongPressOn(false);
+    host->SetHeroOpensInventory(false);
   }
   return CRoom::Enter();
 }

@@ -242,6 +242,79 @@ TEST_F(WorldTest, LeavingWhileAScriptWaitsAndEnteringAgainWorks) {
   }
 }
 
+// A line hook that waits is unwound when the room is left or paused in
+// mode 1; the room's hooks run normally afterwards.
+TEST_F(WorldTest, StoppingTheRoomWhileALineHookWaitsUnwindsIt) {
+  for (bool leave : {true, false}) {
+    SCOPED_TRACE(leave);
+    EnterFirstRoom();
+    bool unwound = false;
+    Room(1).onHook = [&](ScriptRoom& room, const CDialogueHook& hook) {
+      if (hook.textId == 1) {
+        UnwindMark mark(unwound);
+        room.WaitUntil([] { return false; }, 300);
+      }
+      return 1;
+    };
+    manager.PostDialogueHook({1, 0, 1, 0, 6});
+    Frames(3);
+    EXPECT_TRUE(Room(1).IsHookThreadDetached());
+    if (leave) {
+      manager.GotoRoom(2);
+      Frame();
+      manager.GotoRoom(1);
+      Frame();
+    } else {
+      manager.Pause(1, 1);
+      manager.Pause(0, 0);
+    }
+    EXPECT_TRUE(unwound);
+    EXPECT_FALSE(Room(1).IsHookThreadDetached());
+    host.trace.clear();
+    host.talkerWaiting[0] = true;
+    manager.PostDialogueHook({0, 0, 2, 0, 6});
+    Frame();
+    EXPECT_EQ(host.Lines("H1"), (Lines{"H1 0 2"}));
+    EXPECT_EQ(host.Lines("answer"), (Lines{"answer 0 15"}));
+    manager.GotoRoom(2);
+    Frame();
+  }
+}
+
+// The waiting event outlives a visit: a double tap made while the script
+// waited is the first event after the room is entered again, any other
+// waiting event gives way to the first tick's.
+TEST_F(WorldTest, EventWaitingWhenTheRoomIsLeftIsHandledOnTheNextVisit) {
+  struct Case {
+    int32_t typeDuringWait;
+    std::string expected;
+  };
+  const Case cases[] = {{EVT_DOUBLE_OBJECT, "E1 15 3"}, {EVT_TAP_OBJECT, "E1 5 6"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.expected);
+    EnterFirstRoom();
+    frame = 0;
+    Room(1).onEvent = [](ScriptRoom& room, const CRoomEvent& event) {
+      if (event.type == EVT_LOOK) room.WaitUntil([] { return false; }, 0);
+      return 1;
+    };
+    Frame(EVT_LOOK);
+    Frame();
+    Frame(c.typeDuringWait);
+    // Left while its script still waits (no script asks for the change).
+    manager.GotoRoom(2);
+    Frame();
+    Room(1).onEvent = nullptr;
+    manager.GotoRoom(1);
+    Frame();
+    host.trace.clear();
+    Frame(EVT_TAP_WALKABLE);
+    EXPECT_EQ(host.Lines("E1"), (Lines{c.expected}));
+    manager.GotoRoom(2);
+    Frame();
+  }
+}
+
 TEST_F(WorldTest, ScriptSleepAndPollIntervalsCountOnTheGameClock) {
   EnterFirstRoom();
   int polls = 0;

@@ -119,7 +119,8 @@ TEST_F(RoomTableWorldTest, CreateRoomsOwnsEveryRoomAndEntersTheStartScreen) {
   }
   EXPECT_EQ(manager.GetCurrentRoom(), manager.FindRoom(kStartRoomId));
   EXPECT_EQ(host.state.GetRoom(), kStartRoomId);
-  EXPECT_EQ(host.trace, (Lines{"busy 11", "popup 0", "bar 0", "lists", "flush", "busy 00"}));
+  EXPECT_EQ(host.trace,
+            (Lines{"busy 11", "long-press 0", "hero-inventory 0", "lists", "flush", "busy 00"}));
 }
 
 // Both screens request the menu with pause mode 1 and return 0: the menu

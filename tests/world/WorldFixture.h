@@ -47,8 +47,8 @@ class TestHost : public CRoomHost {
   void SetCameraPos(int32_t x, int32_t y) override {
     Log("camera " + std::to_string(x) + "," + std::to_string(y));
   }
-  void SetActionPopupEnabled(bool on) override { Log("popup " + std::to_string(on)); }
-  void SetInventoryBarEnabled(bool on) override { Log("bar " + std::to_string(on)); }
+  void SetLongPressOn(bool on) override { Log("long-press " + std::to_string(on)); }
+  void SetHeroOpensInventory(bool on) override { Log("hero-inventory " + std::to_string(on)); }
   void StopRoomSounds() override { Log("stop-sounds"); }
   void PauseSounds(bool pause) override { Log("pause-sounds " + std::to_string(pause)); }
   bool IsTalkerWaitingForRoom(uint32_t index) override { return talkerWaiting[index & 1]; }
