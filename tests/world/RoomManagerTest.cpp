@@ -34,13 +34,7 @@ TEST_F(WorldTest, GotoRoomLeavesAndEntersAtTheEndOfTheTick) {
 TEST_F(WorldTest, GotoRoomToTheCurrentRoomRestartsItsScripts) {
   EnterFirstRoom();
   bool unwound = false;
-  Room(1).onEvent = [&](ScriptRoom& room, const CRoomEvent& event) {
-    if (event.type == EVT_TAP_OBJECT) {
-      UnwindMark mark(unwound);
-      room.WaitUntil([] { return false; }, 0);
-    }
-    return 1;
-  };
+  Room(1).onEvent = WaitForEverOnTap(unwound);
   Frame(EVT_TAP_OBJECT);
   manager.GotoRoom(1);
   Frame();

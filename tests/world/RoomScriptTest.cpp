@@ -174,13 +174,7 @@ TEST_F(WorldTest, PausingTwiceDoesNothingAndModeZeroKeepsTheScriptWhereItWaits) 
 TEST_F(WorldTest, ModeOneResumeStartsFreshThreadsThatWaitForTheNextTick) {
   EnterFirstRoom();
   bool unwound = false;
-  Room(1).onEvent = [&](ScriptRoom& room, const CRoomEvent& event) {
-    if (event.type == EVT_TAP_OBJECT) {
-      UnwindMark mark(unwound);
-      room.WaitUntil([] { return false; }, 0);
-    }
-    return 1;
-  };
+  Room(1).onEvent = WaitForEverOnTap(unwound);
   Frame(EVT_TAP_OBJECT);
   Frames(2);
   manager.Pause(1, 1);

@@ -146,6 +146,18 @@ struct UnwindMark {
   bool& m_flag;
 };
 
+// An event handler that waits for ever once an object is tapped; `unwound`
+// tells whether that wait was unwound.
+inline auto WaitForEverOnTap(bool& unwound) {
+  return [&unwound](ScriptRoom& room, const CRoomEvent& event) {
+    if (event.type == EVT_TAP_OBJECT) {
+      UnwindMark mark(unwound);
+      room.WaitUntil([] { return false; }, 0);
+    }
+    return 1;
+  };
+}
+
 // Rooms 1 and 2 registered on a manager over a recording host, room 1
 // entered; frames run under a 40 ms fixed-step clock.
 class WorldTest : public ::testing::Test {
