@@ -60,19 +60,26 @@ inline void CopyRow(uint16_t* d, const uint16_t* s, int n) {
 // spans are visited, and solid ones are plain copies.
 template <typename Vec>
 inline void KeyedSpanRows(const SpriteBlitArgs& a, bool flipV) {
-  const RECT& s = a.srcRect;
+  // Copied out of the arguments: the row stores could otherwise alias them,
+  // and every row would read them again.
+  const int left = a.srcRect.left, right = a.srcRect.right;
+  const int top = a.srcRect.top, bottom = a.srcRect.bottom;
+  const RowSpan* const spans = a.spans;
   const uint16_t key = uint16_t(a.key);
   const ptrdiff_t dstStep = a.dstPitch & ~1;
-  uint8_t* dstRow = a.dst + a.dstRect.top * dstStep + ptrdiff_t(a.dstRect.left) * 2;
+  const ptrdiff_t srcStep = flipV ? -ptrdiff_t(a.srcPitch) : ptrdiff_t(a.srcPitch);
   const int rowDir = flipV ? -1 : 1;
-  int row = flipV ? s.bottom - 1 : s.top;
-  for (int j = s.top; j < s.bottom; ++j, row += rowDir, dstRow += dstStep) {
-    const RowSpan& span = a.spans[row];
-    const int lo = s.left > span.first ? s.left : span.first;
-    const int hi = s.right < span.last ? s.right : span.last;
+  int row = flipV ? bottom - 1 : top;
+  const uint8_t* const src = a.src;
+  ptrdiff_t srcAt = ptrdiff_t(row) * a.srcPitch;  // an offset: it may step past the start
+  uint8_t* dstRow = a.dst + a.dstRect.top * dstStep + ptrdiff_t(a.dstRect.left) * 2;
+  for (int j = top; j < bottom; ++j, row += rowDir, srcAt += srcStep, dstRow += dstStep) {
+    const RowSpan& span = spans[row];
+    const int lo = left > span.first ? left : span.first;
+    const int hi = right < span.last ? right : span.last;
     if (lo >= hi) continue;
-    const auto* from = reinterpret_cast<const uint16_t*>(a.src + ptrdiff_t(row) * a.srcPitch) + lo;
-    auto* to = reinterpret_cast<uint16_t*>(dstRow) + (lo - s.left);
+    const auto* from = reinterpret_cast<const uint16_t*>(src + srcAt) + lo;
+    auto* to = reinterpret_cast<uint16_t*>(dstRow) + (lo - left);
     if (span.solid) {
       CopyRow<Vec>(to, from, hi - lo);
     } else {
