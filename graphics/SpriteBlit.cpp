@@ -30,13 +30,18 @@ void KeyedRow(uint16_t* d, const uint16_t* s, int n, uint16_t key) {
 }
 
 // A plain copy of n pixels, one vector per step, the last step overlapping
-// the one before rather than finishing pixel by pixel. For the short rows of
+// the one before rather than finishing pixel by pixel; rows shorter than a
+// wide vector take the narrow ones the same way. For the short rows of
 // sprites this beats the library's copy.
 template <typename Vec>
 inline void CopyRow(uint16_t* d, const uint16_t* s, int n) {
   constexpr int kStep = int(sizeof(Vec) / 2);
   if (n < kStep) {
-    for (int i = 0; i < n; ++i) d[i] = s[i];
+    if constexpr (kStep > 8) {
+      CopyRow<Vec16>(d, s, n);
+    } else {
+      for (int i = 0; i < n; ++i) d[i] = s[i];
+    }
     return;
   }
   Vec v;

@@ -235,7 +235,7 @@ TEST(SpriteBlitTest, SpansChangeNothingButSpeed) {
   // and without wide vectors.
   const bool wide = UseWideVectors(true);
   for (bool useWide : {true, false}) {
-    for (int w : {5, 40, 150}) {
+    for (int w : {5, 12, 40, 150}) {
       UseWideVectors(useWide);
       const int h = 12;
       const std::vector<uint16_t> sprite = HoledSprite(w, h);
