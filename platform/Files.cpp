@@ -60,11 +60,6 @@ bool CreateDirectory(const std::u16string& path) {
   return stat(utf8.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-bool FileExists(const std::u16string& path) {
-  struct stat st {};
-  return stat(WideToUtf8(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
 CFileMapping::~CFileMapping() { Close(); }
 
 bool CFileMapping::Open(const std::u16string& path) {
@@ -88,19 +83,6 @@ void CFileMapping::Close() {
   if (m_pData != nullptr) munmap(const_cast<uint8_t*>(m_pData), m_size);
   m_pData = nullptr;
   m_size = 0;
-}
-
-bool ReadWholeFile(const std::u16string& path, std::vector<uint8_t>& out) {
-  out.clear();
-  FILE* file = std::fopen(WideToUtf8(path).c_str(), "rb");
-  if (file == nullptr) return false;
-  uint8_t chunk[65536];
-  size_t n;
-  while ((n = std::fread(chunk, 1, sizeof(chunk), file)) > 0)
-    out.insert(out.end(), chunk, chunk + n);
-  const bool ok = std::ferror(file) == 0;
-  std::fclose(file);
-  return ok;
 }
 
 bool WriteWholeFile(const std::u16string& path, const void* data, size_t size) {

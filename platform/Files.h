@@ -20,7 +20,6 @@ std::vector<FindData> FindFiles(const std::u16string& pattern);
 
 // Creates one folder; true when it exists afterwards.
 bool CreateDirectory(const std::u16string& path);
-bool FileExists(const std::u16string& path);
 
 // A read-only memory mapping of a whole file. Empty files and missing files
 // fail to open.
@@ -42,6 +41,6 @@ class CFileMapping {
   size_t m_size = 0;
 };
 
-// Whole-file helpers for saved games and tools.
-bool ReadWholeFile(const std::u16string& path, std::vector<uint8_t>& out);
+// Writes a whole file through a temporary one, so a failed write leaves the
+// old file as it was.
 bool WriteWholeFile(const std::u16string& path, const void* data, size_t size);

@@ -276,7 +276,6 @@ bool RegisterWindowClass(const char16_t* className) {
 }
 
 void SetViewOrientation(int orientation) { g_viewOrientation = orientation & 3; }
-int GetViewOrientation() { return g_viewOrientation; }
 
 HWND CreateWindow(const char16_t* className, const char16_t* title, int, int, int, int,
                   WNDPROC proc, void* userData) {
@@ -333,15 +332,6 @@ bool DestroyWindow(HWND window) {
 
 bool IsWindow(HWND window) { return window != nullptr && window == g_window; }
 
-void ShowWindow(HWND window, bool show) {
-  if (!IsWindow(window) || window->sdlWindow == nullptr) return;
-  if (show) {
-    SDL_ShowWindow(window->sdlWindow);
-  } else {
-    SDL_HideWindow(window->sdlWindow);
-  }
-}
-
 bool PeekMessage(MSG* msg) {
   if (msg == nullptr) return false;
   std::deque<MSG> incoming;
@@ -384,11 +374,6 @@ void TranslateMessage(const MSG*) {}
 intptr_t DispatchMessage(const MSG* msg) {
   if (msg == nullptr || !IsWindow(msg->hwnd)) return 0;
   return msg->hwnd->proc(msg->hwnd, msg->message, msg->wParam, msg->lParam);
-}
-
-intptr_t SendMessage(HWND window, uint32_t message, uintptr_t wParam, intptr_t lParam) {
-  if (!IsWindow(window)) return 0;
-  return window->proc(window, message, wParam, lParam);
 }
 
 bool PostMessage(HWND window, uint32_t message, uintptr_t wParam, intptr_t lParam) {

@@ -62,7 +62,6 @@ bool RegisterWindowClass(const char16_t* className);
 // How the landscape picture lies on the portrait device (1 right-handed,
 // 3 left-handed): the window turns frames and stylus points by it.
 void SetViewOrientation(int orientation);
-int GetViewOrientation();
 
 HWND CreateWindow(const char16_t* className, const char16_t* title, int x, int y, int width,
                   int height, WNDPROC proc, void* userData);
@@ -70,14 +69,12 @@ void* GetWindowUserData(HWND window);
 // Sends WM_DESTROY to the window's procedure, then closes the window.
 bool DestroyWindow(HWND window);
 bool IsWindow(HWND window);
-void ShowWindow(HWND window, bool show);
 
 // Non-blocking: takes the next message (window events, timers, scripted
 // input). False when none waits.
 bool PeekMessage(MSG* msg);
 void TranslateMessage(const MSG* msg);
 intptr_t DispatchMessage(const MSG* msg);
-intptr_t SendMessage(HWND window, uint32_t message, uintptr_t wParam, intptr_t lParam);
 bool PostMessage(HWND window, uint32_t message, uintptr_t wParam, intptr_t lParam);
 void PostQuitMessage(int code);
 intptr_t DefWindowProc(HWND window, uint32_t message, uintptr_t wParam, intptr_t lParam);

@@ -162,7 +162,6 @@ class CGameApp : public CGameWnd {
   bool m_releasePending = false;
   POINT m_lastPen;
   std::vector<InputEvent> m_inputQueue;
-  int m_screenShotCounter = 0;
   bool m_gameRunning = false;
   bool m_gameFinished = false;
 };

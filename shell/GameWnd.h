@@ -33,7 +33,6 @@ class CGameWnd {
   int GetOrientation() const { return m_orientation; }
 
   void SetInputEnabled(bool on) { m_inputEnabled = on; }
-  bool IsInputEnabled() const { return m_inputEnabled; }
   void SetMoveThreshold(int pixels) { m_moveThreshold = pixels; }
   void KillHoldTimer();
 
