@@ -37,50 +37,6 @@ uint16_t Priority(POINT cell, POINT goal) {
   return static_cast<uint16_t>(dx * dx + dy * dy);
 }
 
-// The open list of the search: a plain array whose lowest priority is found
-// by a linear scan (the first of equal ones) and whose entries are removed by
-// moving the last one into the hole. The priorities lie apart from the cells
-// so that the scan reads them densely.
-class OpenList {
- public:
-  bool Empty() const { return m_priorities.empty(); }
-  void Push(POINT cell, uint16_t priority) {
-    m_cells.push_back(cell);
-    m_priorities.push_back(priority);
-  }
-  POINT PopFirstLowest() {
-    const uint16_t lowest = Lowest();
-    size_t first = 0;
-    while (m_priorities[first] != lowest) ++first;
-    const POINT cell = m_cells[first];
-    m_cells[first] = m_cells.back();
-    m_priorities[first] = m_priorities.back();
-    m_cells.pop_back();
-    m_priorities.pop_back();
-    return cell;
-  }
-
- private:
-  // Scanned in blocks of a fixed width that the compiler can turn into
-  // vector instructions.
-  static constexpr size_t kLanes = 16;
-  uint16_t Lowest() const {
-    const uint16_t* priorities = m_priorities.data();
-    const size_t count = m_priorities.size();
-    uint16_t lanes[kLanes];
-    std::fill(lanes, lanes + kLanes, 0xFFFF);
-    size_t i = 0;
-    for (; i + kLanes <= count; i += kLanes)
-      for (size_t k = 0; k < kLanes; ++k) lanes[k] = std::min(lanes[k], priorities[i + k]);
-    uint16_t lowest = *std::min_element(lanes, lanes + kLanes);
-    for (; i < count; ++i) lowest = std::min(lowest, priorities[i]);
-    return lowest;
-  }
-
-  std::vector<uint16_t> m_priorities;
-  std::vector<POINT> m_cells;
-};
-
 }  // namespace
 
 CPathFinder::~CPathFinder() { ReleaseGrids(); }
@@ -214,17 +170,19 @@ bool CPathFinder::Search(std::vector<POINT>& path, int32_t startX, int32_t start
   const POINT g = CellOf(goalX, goalY);
   if (m_pStepGrid == nullptr || IsOutside(s)) return false;
   ClearStepGrid();
-  OpenList open;
-  open.Push(s, Priority(s, g));
+  m_open.Reset(static_cast<uint32_t>(m_gridWidth) * static_cast<uint32_t>(m_gridHeight));
+  m_open.Push(CellIndex32(s), Priority(s, g));
   m_pStepGrid[CellIndex(s)] = 1;
-  while (!open.Empty()) {
-    const POINT c = open.PopFirstLowest();
+  while (!m_open.Empty()) {
+    const uint32_t index = m_open.PopFirstLowest();
+    const POINT c{static_cast<int32_t>(index % static_cast<uint32_t>(m_gridWidth)),
+                  static_cast<int32_t>(index / static_cast<uint32_t>(m_gridWidth))};
     const uint32_t nextStep = m_pStepGrid[CellIndex(c)] + 1;
     for (const POINT& d : kNeighbours) {
       const POINT n{c.x + d.x, c.y + d.y};
       if (!IsOutside(n) && m_pStepGrid[CellIndex(n)] == kUnvisited && m_pWalkGrid[CellIndex(n)]) {
         m_pStepGrid[CellIndex(n)] = nextStep;
-        open.Push(n, Priority(n, g));
+        m_open.Push(CellIndex32(n), Priority(n, g));
       }
       if (n == g) {
         ExtractPath(path, s, g);

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "objects/OpenList.h"
 #include "platform/Types.h"
 
 class CWalkMap;
@@ -82,6 +83,7 @@ class CPathFinder {
     return static_cast<size_t>(cell.y) * static_cast<size_t>(m_gridWidth) +
            static_cast<size_t>(cell.x);
   }
+  uint32_t CellIndex32(POINT cell) const { return static_cast<uint32_t>(CellIndex(cell)); }
   uint32_t StepAt(POINT cell) const {
     return IsOutside(cell) ? kUnvisited : m_pStepGrid[CellIndex(cell)];
   }
@@ -100,4 +102,7 @@ class CPathFinder {
   uint8_t* m_pWalkGrid = nullptr;
   int32_t m_gridWidth = 0;
   int32_t m_gridHeight = 0;
+  // Kept between searches so that a search allocates nothing once it has
+  // grown to the room.
+  COpenList m_open;
 };
