@@ -75,6 +75,7 @@ void CPathFinder::BuildWalkGrid() {
       m_pWalkGrid[CellIndex(POINT{cx, cy})] = walkable ? 1 : 0;
     }
   }
+  MeasureClearance(m_pWalkGrid, m_gridWidth, m_gridHeight);
 }
 
 void CPathFinder::ClearStepGrid() {
@@ -173,18 +174,29 @@ bool CPathFinder::Search(std::vector<POINT>& path, int32_t startX, int32_t start
   m_open.Reset(static_cast<uint32_t>(m_gridWidth) * static_cast<uint32_t>(m_gridHeight));
   m_open.Push(CellIndex32(s), Priority(s, g));
   m_pStepGrid[CellIndex(s)] = 1;
+  // The neighbours' offsets in the grid's cells, in their order.
+  ptrdiff_t offsets[8];
+  for (int k = 0; k < 8; ++k)
+    offsets[k] = kNeighbours[k].y * ptrdiff_t{m_gridWidth} + kNeighbours[k].x;
   while (!m_open.Empty()) {
     const uint32_t index = m_open.PopFirstLowest();
     const POINT c{static_cast<int32_t>(index % static_cast<uint32_t>(m_gridWidth)),
                   static_cast<int32_t>(index / static_cast<uint32_t>(m_gridWidth))};
-    const uint32_t nextStep = m_pStepGrid[CellIndex(c)] + 1;
-    for (const POINT& d : kNeighbours) {
-      const POINT n{c.x + d.x, c.y + d.y};
-      if (!IsOutside(n) && m_pStepGrid[CellIndex(n)] == kUnvisited && m_pWalkGrid[CellIndex(n)]) {
-        m_pStepGrid[CellIndex(n)] = nextStep;
-        m_open.Push(CellIndex32(n), Priority(n, g));
+    const uint32_t nextStep = m_pStepGrid[index] + 1;
+    // Most cells lie away from the grid's edge and from the goal: all their
+    // neighbours are inside and none is the goal.
+    const bool inner = c.x > 0 && c.y > 0 && c.x + 1 < m_gridWidth && c.y + 1 < m_gridHeight &&
+                       (std::abs(c.x - g.x) > 1 || std::abs(c.y - g.y) > 1);
+    for (int k = 0; k < 8; ++k) {
+      const POINT n{c.x + kNeighbours[k].x, c.y + kNeighbours[k].y};
+      if (inner || !IsOutside(n)) {
+        const size_t neighbour = index + offsets[k];
+        if (m_pStepGrid[neighbour] == kUnvisited && m_pWalkGrid[neighbour] != 0) {
+          m_pStepGrid[neighbour] = nextStep;
+          m_open.Push(static_cast<uint32_t>(neighbour), Priority(n, g));
+        }
       }
-      if (n == g) {
+      if (!inner && n == g) {
         ExtractPath(path, s, g);
         return true;
       }
@@ -193,11 +205,12 @@ bool CPathFinder::Search(std::vector<POINT>& path, int32_t startX, int32_t start
   return false;
 }
 
-void CPathFinder::ExtractPath(std::vector<POINT>& path, POINT start, POINT goal) const {
+void CPathFinder::ExtractPath(std::vector<POINT>& path, POINT start, POINT goal) {
   // The way down: from the goal always to the neighbour with the lowest step
   // count (the first of equal ones). The counts fall by one per parent, so
   // the way ends at the start, the only cell with count 1.
-  std::vector<POINT> way{goal};
+  std::vector<POINT>& way = m_way;
+  way.assign(1, goal);
   for (POINT cell = goal; !(cell == start);) {
     POINT lowest = start;
     uint32_t lowestStep = kUnvisited;
@@ -217,41 +230,18 @@ void CPathFinder::ExtractPath(std::vector<POINT>& path, POINT start, POINT goal)
   // that every anchor moves on. Looking from the start's end finds the last
   // one soonest.
   path.push_back(PointOf(goal));
+  CSightLines sight(Grid());
   for (size_t anchor = 0; anchor + 1 < way.size();) {
     size_t next = way.size() - 1;
-    while (next > anchor + 1 && LineBlocked(way[anchor], way[next])) --next;
+    while (next > anchor + 1 && sight.Blocked(way[anchor], way[next])) --next;
     anchor = next;
     path.push_back(PointOf(way[anchor]));
   }
 }
 
 bool CPathFinder::LineBlocked(POINT a, POINT b) const {
-  const int32_t dx = a.x - b.x;
-  const int32_t dy = a.y - b.y;
-  const int32_t adx = std::abs(dx);
-  const int32_t ady = std::abs(dy);
-  int32_t samples;
-  float stepX = 0;
-  float stepY = 0;
-  if (adx > ady) {
-    samples = adx;
-    stepX = dx > 0 ? -1.0f : 1.0f;
-    stepY = -static_cast<float>(dy) / static_cast<float>(adx);
-  } else {
-    samples = ady;
-    if (ady != 0) {
-      stepY = dy > 0 ? -1.0f : 1.0f;
-      stepX = -static_cast<float>(dx) / static_cast<float>(ady);
-    }
-  }
-  float x = static_cast<float>(a.x);
-  float y = static_cast<float>(a.y);
-  for (int32_t i = 0; i <= samples; ++i) {
-    if (!IsWalkable(RoundHalfAway(x), RoundHalfAway(y))) return true;
-    x += stepX;
-    y += stepY;
-  }
-  return false;
+  if (m_pWalkMap == nullptr) return false;
+  return SightBlocked(Grid(), a, b);
 }
 
 void CPathFinder::FixSegments(std::vector<POINT>& path) const {
