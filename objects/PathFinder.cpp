@@ -29,6 +29,21 @@ bool operator==(POINT a, POINT b) { return a.x == b.x && a.y == b.y; }
 POINT CellOf(int32_t x, int32_t y) { return POINT{x / 2, y / 2}; }
 POINT PointOf(POINT cell) { return POINT{cell.x * 2, cell.y * 2}; }
 
+// The cell of a grid index: its row through the inverse of the width in
+// double, which is off by at most one and mended, as a division is slow.
+POINT CellAtIndex(uint32_t index, int32_t width, double inverseWidth) {
+  auto y = static_cast<int32_t>(index * inverseWidth);
+  auto x = static_cast<int32_t>(int64_t{index} - int64_t{y} * width);
+  if (x < 0) {
+    --y;
+    x += width;
+  } else if (x >= width) {
+    ++y;
+    x -= width;
+  }
+  return POINT{x, y};
+}
+
 // Priorities are kept in 16 bits: far cells wrap around, which changes the
 // order of the search but not whether it finds a way.
 uint16_t Priority(POINT cell, POINT goal) {
@@ -178,25 +193,30 @@ bool CPathFinder::Search(std::vector<POINT>& path, int32_t startX, int32_t start
   ptrdiff_t offsets[8];
   for (int k = 0; k < 8; ++k)
     offsets[k] = kNeighbours[k].y * ptrdiff_t{m_gridWidth} + kNeighbours[k].x;
+  const double inverseWidth = 1.0 / m_gridWidth;
   while (!m_open.Empty()) {
     const uint32_t index = m_open.PopFirstLowest();
-    const POINT c{static_cast<int32_t>(index % static_cast<uint32_t>(m_gridWidth)),
-                  static_cast<int32_t>(index / static_cast<uint32_t>(m_gridWidth))};
+    const POINT c = CellAtIndex(index, m_gridWidth, inverseWidth);
     const uint32_t nextStep = m_pStepGrid[index] + 1;
+    const auto visit = [&](int k) {
+      const size_t neighbour = index + offsets[k];
+      if (m_pStepGrid[neighbour] == kUnvisited && m_pWalkGrid[neighbour] != 0) {
+        m_pStepGrid[neighbour] = nextStep;
+        m_open.Push(static_cast<uint32_t>(neighbour),
+                    Priority(POINT{c.x + kNeighbours[k].x, c.y + kNeighbours[k].y}, g));
+      }
+    };
     // Most cells lie away from the grid's edge and from the goal: all their
     // neighbours are inside and none is the goal.
-    const bool inner = c.x > 0 && c.y > 0 && c.x + 1 < m_gridWidth && c.y + 1 < m_gridHeight &&
-                       (std::abs(c.x - g.x) > 1 || std::abs(c.y - g.y) > 1);
+    if (c.x > 0 && c.y > 0 && c.x + 1 < m_gridWidth && c.y + 1 < m_gridHeight &&
+        (std::abs(c.x - g.x) > 1 || std::abs(c.y - g.y) > 1)) {
+      for (int k = 0; k < 8; ++k) visit(k);
+      continue;
+    }
     for (int k = 0; k < 8; ++k) {
       const POINT n{c.x + kNeighbours[k].x, c.y + kNeighbours[k].y};
-      if (inner || !IsOutside(n)) {
-        const size_t neighbour = index + offsets[k];
-        if (m_pStepGrid[neighbour] == kUnvisited && m_pWalkGrid[neighbour] != 0) {
-          m_pStepGrid[neighbour] = nextStep;
-          m_open.Push(static_cast<uint32_t>(neighbour), Priority(n, g));
-        }
-      }
-      if (!inner && n == g) {
+      if (!IsOutside(n)) visit(k);
+      if (n == g) {
         ExtractPath(path, s, g);
         return true;
       }
