@@ -1,6 +1,7 @@
 #include "objects/LineOfSight.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <utility>
 
@@ -150,45 +151,69 @@ void MeasureClearance(uint8_t* cells, int32_t width, int32_t height) {
   }
 }
 
-bool CSightLines::Blocked(POINT a, POINT b) {
+int32_t CSightLines::BlockedAround(POINT a, POINT b) {
   const SampledLine line(a, b);
   // The first sample is a itself.
-  if (m_grid.ClearanceAt(a.x, a.y) == 0) return true;
-  if (line.samples == 0) return false;
+  if (m_grid.ClearanceAt(a.x, a.y) == 0) return INT32_MAX;
+  if (line.samples == 0) return 0;
   if (m_grid.ClearanceAt(b.x, b.y) != 0 && line.Predictable()) {
-    if (CrossesWall(line)) return true;
+    for (size_t k = 0; k < m_wallCount; ++k) {
+      const int32_t reach = WallReach(line, m_walls[k]);
+      if (reach != 0) return reach;
+    }
     int32_t lead = 0;
     int32_t minor = 0;
     const Sight sight = Jump(m_grid, line, lead, minor);
-    if (sight == Sight::kBlocked) RememberWall(line, lead, minor);
-    if (sight != Sight::kUnsure) return sight == Sight::kBlocked;
+    if (sight == Sight::kClear) return 0;
+    if (sight == Sight::kBlocked)
+      return std::max(1, WallReach(line, RememberWall(line, lead, minor)));
   }
-  return EverySampleBlocked(m_grid, line);
+  return EverySampleBlocked(m_grid, line) ? 1 : 0;
 }
 
-bool CSightLines::CrossesWall(const SampledLine& line) const {
-  for (size_t k = 0; k < m_wallCount; ++k) {
-    const Wall& wall = m_walls[k];
-    if (wall.xLeads != line.xLeads) continue;
-    const int32_t sample = (wall.lead - line.leadStart) * line.leadStep;
-    if (sample < 0 || sample > line.samples) continue;
-    const auto [minor, other] = line.MinorAt(sample);
-    if (std::min(minor, other) >= wall.low && std::max(minor, other) <= wall.high) return true;
-  }
-  return false;
+int32_t CSightLines::WallReach(const SampledLine& line, const Wall& wall) const {
+  if (wall.xLeads != line.xLeads) return 0;
+  const int32_t sample = (wall.lead - line.leadStart) * line.leadStep;
+  if (sample <= 0 || sample > line.samples) return 0;
+  // How far the exact minor coordinate + 1/2 lies inside the wall's cells
+  // there, less all that the float may stray: above 0, the sample is on the
+  // wall.
+  const double half = line.startHalf + line.slope * sample;
+  const double margin =
+      std::min(half - wall.low, wall.high + 1 - half) - (line.drift * sample + kExactError);
+  if (margin <= 0) return 0;
+  // Moving b by up to k cells in either axis moves the exact coordinate
+  // there by at most 2k * sample / (samples - k) and the drift by k / 2^23
+  // per sample. The line must keep its leading axis and direction, still
+  // reach the wall's lead and stay predictable.
+  const int32_t minorDistance = std::abs(line.minorEnd - line.minorStart);
+  const auto fits = [&](int64_t k) {
+    const double shift =
+        2.0 * static_cast<double>(k) * sample / static_cast<double>(line.samples - k) +
+        0x1p-23 * static_cast<double>(k) * sample;
+    const double drift = (std::max(line.minorStart, line.minorEnd) + k + 3) * 0x1p-23;
+    return shift < margin && drift * static_cast<double>(line.samples + k) < 0.25;
+  };
+  int64_t k = std::min({int64_t{line.samples} - sample,
+                        (int64_t{line.samples} - minorDistance - (line.xLeads ? 1 : 0)) / 2,
+                        static_cast<int64_t>(margin * line.samples / (2.0 * sample + margin))});
+  while (k > 0 && !fits(k)) --k;
+  return static_cast<int32_t>(std::max<int64_t>(k, 0)) + 1;
 }
 
-void CSightLines::RememberWall(const SampledLine& line, int32_t lead, int32_t minor) {
+const CSightLines::Wall& CSightLines::RememberWall(const SampledLine& line, int32_t lead,
+                                                   int32_t minor) {
   for (size_t k = 0; k < m_wallCount; ++k) {
     const Wall& wall = m_walls[k];
     if (wall.xLeads == line.xLeads && wall.lead == lead && minor >= wall.low && minor <= wall.high)
-      return;
+      return wall;
   }
   const int32_t limit = line.xLeads ? m_grid.height : m_grid.width;
-  Wall wall{line.xLeads, lead, minor, minor};
+  Wall& wall = m_walls[m_nextWall];
+  wall = Wall{line.xLeads, lead, minor, minor};
   while (wall.low > 0 && line.ClearanceAt(m_grid, lead, wall.low - 1) == 0) --wall.low;
   while (wall.high + 1 < limit && line.ClearanceAt(m_grid, lead, wall.high + 1) == 0) ++wall.high;
-  m_walls[m_nextWall] = wall;
   m_nextWall = (m_nextWall + 1) % kWalls;
   m_wallCount = std::min(m_wallCount + 1, kWalls);
+  return wall;
 }

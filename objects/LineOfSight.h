@@ -43,7 +43,11 @@ class CSightLines {
  public:
   explicit CSightLines(const CellGrid& grid) : m_grid(grid) {}
 
-  bool Blocked(POINT a, POINT b);
+  bool Blocked(POINT a, POINT b) { return BlockedAround(a, b) != 0; }
+  // 0 when the line from a to b is clear. Else the line is blocked, and so
+  // is the line from a to every cell less than that many cells from b in
+  // either axis.
+  int32_t BlockedAround(POINT a, POINT b);
 
  private:
   // A run of blocked cells across the leading axis of the lines that met
@@ -57,8 +61,12 @@ class CSightLines {
   };
   static constexpr size_t kWalls = 4;
 
-  bool CrossesWall(const SampledLine& line) const;
-  void RememberWall(const SampledLine& line, int32_t lead, int32_t minor);
+  // Nonzero when the line certainly has a sample on the wall: then as
+  // BlockedAround.
+  int32_t WallReach(const SampledLine& line, const Wall& wall) const;
+  // The wall through a blocked cell that a line met, remembered in place of
+  // the oldest one.
+  const Wall& RememberWall(const SampledLine& line, int32_t lead, int32_t minor);
 
   CellGrid m_grid;
   std::array<Wall, kWalls> m_walls;

@@ -253,7 +253,13 @@ void CPathFinder::ExtractPath(std::vector<POINT>& path, POINT start, POINT goal)
   CSightLines sight(Grid());
   for (size_t anchor = 0; anchor + 1 < way.size();) {
     size_t next = way.size() - 1;
-    while (next > anchor + 1 && sight.Blocked(way[anchor], way[next])) --next;
+    while (next > anchor + 1) {
+      // The cells of the way lie one apart, so a blocked line tells for a
+      // few more ones before it.
+      const size_t blocked = static_cast<size_t>(sight.BlockedAround(way[anchor], way[next]));
+      if (blocked == 0) break;
+      next = next - (anchor + 1) > blocked ? next - blocked : anchor + 1;
+    }
     anchor = next;
     path.push_back(PointOf(way[anchor]));
   }
