@@ -17,6 +17,7 @@ void COpenList::Reset(uint32_t cellCount) {
   std::fill(m_used.begin(), m_used.end(), 0);
   std::fill(m_usedWords.begin(), m_usedWords.end(), 0);
   m_usedGroups = 0;
+  m_lowest = kBuckets;
 }
 
 void COpenList::Push(uint32_t cell, uint16_t priority) {
@@ -26,10 +27,11 @@ void COpenList::Push(uint32_t cell, uint16_t priority) {
   m_next[cell] = used ? m_heads[priority] : kNone;
   m_heads[priority] = cell;
   if (!used) MarkBucket(priority);
+  m_lowest = std::min<uint32_t>(m_lowest, priority);
 }
 
 uint32_t COpenList::PopFirstLowest() {
-  const uint16_t bucket = LowestBucket();
+  const auto bucket = static_cast<uint16_t>(m_lowest);
   // The bucket's cell that comes first in the array, and the one before it
   // in the bucket.
   uint32_t before = kNone;
@@ -43,7 +45,10 @@ uint32_t COpenList::PopFirstLowest() {
   }
   if (before == kNone) {
     m_heads[bucket] = m_next[first];
-    if (m_heads[bucket] == kNone) UnmarkBucket(bucket);
+    if (m_heads[bucket] == kNone) {
+      UnmarkBucket(bucket);
+      m_lowest = m_usedGroups == 0 ? kBuckets : LowestBucket();
+    }
   } else {
     m_next[before] = m_next[first];
   }

@@ -21,7 +21,7 @@ class COpenList {
 
  private:
   static constexpr uint32_t kNone = 0xFFFFFFFF;
-  static constexpr int kBuckets = 0x10000;
+  static constexpr uint32_t kBuckets = 0x10000;
 
   uint16_t LowestBucket() const;
   void MarkBucket(uint16_t bucket);
@@ -39,4 +39,7 @@ class COpenList {
   std::vector<uint64_t> m_used;
   std::vector<uint64_t> m_usedWords;
   uint64_t m_usedGroups = 0;
+  // The lowest bucket in use (kBuckets when none), kept up to date so that
+  // the bitmap is searched only when that bucket runs empty.
+  uint32_t m_lowest = kBuckets;
 };
