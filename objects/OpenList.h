@@ -16,16 +16,55 @@ class COpenList {
   // Empties the list for cells 0 to cellCount - 1.
   void Reset(uint32_t cellCount);
   bool Empty() const { return m_cells.empty(); }
-  void Push(uint32_t cell, uint16_t priority);
-  uint32_t PopFirstLowest();
+  // Both run once per cell of a search, so they are inline.
+  void Push(uint32_t cell, uint16_t priority) {
+    m_places[cell] = static_cast<uint32_t>(m_cells.size());
+    m_cells.push_back(cell);
+    const bool used = (m_used[priority / 64] >> (priority % 64) & 1) != 0;
+    m_next[cell] = used ? m_heads[priority] : kNone;
+    m_heads[priority] = cell;
+    if (!used) MarkBucket(priority);
+    if (priority < m_lowest) m_lowest = priority;
+  }
+  uint32_t PopFirstLowest() {
+    const auto bucket = static_cast<uint16_t>(m_lowest);
+    // The bucket's cell that comes first in the array, and the one before it
+    // in the bucket.
+    uint32_t before = kNone;
+    uint32_t first = m_heads[bucket];
+    for (uint32_t previous = first, cell = m_next[first]; cell != kNone;
+         previous = cell, cell = m_next[cell]) {
+      if (m_places[cell] < m_places[first]) {
+        before = previous;
+        first = cell;
+      }
+    }
+    if (before != kNone) {
+      m_next[before] = m_next[first];
+    } else if ((m_heads[bucket] = m_next[first]) == kNone) {
+      LeaveBucket(bucket);
+    }
+    // The last entry of the array moves into the hole; its bucket stays.
+    const uint32_t hole = m_places[first];
+    const uint32_t moved = m_cells.back();
+    m_cells[hole] = moved;
+    m_places[moved] = hole;
+    m_cells.pop_back();
+    return first;
+  }
 
  private:
   static constexpr uint32_t kNone = 0xFFFFFFFF;
   static constexpr uint32_t kBuckets = 0x10000;
 
-  uint16_t LowestBucket() const;
-  void MarkBucket(uint16_t bucket);
-  void UnmarkBucket(uint16_t bucket);
+  void MarkBucket(uint16_t bucket) {
+    const int word = bucket / 64;
+    m_used[word] |= uint64_t{1} << (bucket % 64);
+    m_usedWords[word / 64] |= uint64_t{1} << (word % 64);
+    m_usedGroups |= uint64_t{1} << (word / 64);
+  }
+  // Unmarks the lowest bucket, run empty, and finds the next one.
+  void LeaveBucket(uint16_t bucket);
 
   // The array: the cell at each place.
   std::vector<uint32_t> m_cells;
