@@ -92,9 +92,11 @@ enum class Sight { kClear, kBlocked, kUnsure };
 // Samples a predictable line at its exact minor coordinate. Where the float
 // may round either way, both cells are looked at, and when only one of them
 // is blocked the float has to decide (kUnsure). From a sample with clearance
-// c the next c - 2 samples lie at most c - 1 cells away in either axis (their
-// count, and one more for the rounding), so they are walkable and skipped.
-// A blocked line gives its blocked cell.
+// c the next c - 1 samples lie at most c - 1 cells away in either axis: the
+// leading coordinate moves by one a sample, and the minor one by less (or,
+// on a diagonal, exactly by one), its drift included, so that its rounding
+// does too. They are walkable and skipped. A blocked line gives its blocked
+// cell.
 Sight Jump(const CellGrid& grid, const SampledLine& line, int32_t& blockedLead,
            int32_t& blockedMinor) {
   for (int32_t i = 0; i <= line.samples;) {
@@ -111,7 +113,7 @@ Sight Jump(const CellGrid& grid, const SampledLine& line, int32_t& blockedLead,
       blockedMinor = minor;
       return Sight::kBlocked;
     }
-    i += std::max(1, clearance - 1);
+    i += clearance;
   }
   return Sight::kClear;
 }

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "objects/PathFinder.h"
-#include "objects/WalkMath.h"
 #include "objects/Walker.h"
+#include "tests/objects/ReferenceSight.h"
 #include "tests/objects/WalkMapArt.h"
 #include "tests/resources/MemoryFixture.h"
 
@@ -31,23 +31,8 @@ class ReferenceSearch {
       : m_finder(finder), m_width(finder.GetGridWidth()), m_height(finder.GetGridHeight()) {}
 
   bool LineBlocked(POINT a, POINT b) const {
-    const int32_t dx = a.x - b.x;
-    const int32_t dy = a.y - b.y;
-    int32_t samples = std::max(std::abs(dx), std::abs(dy));
-    float stepX = 0;
-    float stepY = 0;
-    if (std::abs(dx) > std::abs(dy)) {
-      stepX = dx > 0 ? -1.0f : 1.0f;
-      stepY = -static_cast<float>(dy) / static_cast<float>(samples);
-    } else if (samples != 0) {
-      stepY = dy > 0 ? -1.0f : 1.0f;
-      stepX = -static_cast<float>(dx) / static_cast<float>(samples);
-    }
-    float x = static_cast<float>(a.x);
-    float y = static_cast<float>(a.y);
-    for (int32_t i = 0; i <= samples; ++i, x += stepX, y += stepY)
-      if (!m_finder.IsWalkable(RoundHalfAway(x), RoundHalfAway(y))) return true;
-    return false;
+    return test::ReferenceLineBlocked(
+        [this](int32_t x, int32_t y) { return m_finder.IsWalkable(x, y); }, a, b);
   }
 
   bool Run(std::vector<POINT>& path, POINT start, POINT goal) {
