@@ -92,9 +92,8 @@ class ReferenceSearch {
     }
     path.push_back(POINT{g.x * 2, g.y * 2});
     for (size_t anchor = 0; anchor + 1 < way.size();) {
-      size_t next = anchor + 1;
-      for (size_t j = anchor + 1; j < way.size(); ++j)
-        if (!LineBlocked(way[anchor], way[j])) next = j;
+      size_t next = way.size() - 1;
+      while (next > anchor + 1 && LineBlocked(way[anchor], way[next])) --next;
       anchor = next;
       path.push_back(POINT{way[anchor].x * 2, way[anchor].y * 2});
     }
@@ -131,6 +130,28 @@ class PathSearchOrderTest : public test::MemoryFixture {
       const int bottom =
           std::min(height - 1, top + (Random(3) == 0 ? Random(height / 2) : Random(3)));
       test::BlockRect(*m_art, left, top, right, bottom);
+    }
+    m_walker.SetWalkMap(&m_art->map);
+  }
+  // Walls across the map, one to four cells thick, each with an opening.
+  void AddWalls(int walls) {
+    const int width = m_art->map.GetWidth();
+    const int height = m_art->map.GetHeight();
+    for (int i = 0; i < walls; ++i) {
+      const int thickness = 2 * (1 + Random(4));
+      const bool vertical = Random(2) == 0;
+      const int at = Random(vertical ? width : height);
+      const int along = vertical ? height : width;
+      const int gap = Random(along);
+      const int gapEnd = std::min(along - 1, gap + 2 + Random(along / 4));
+      for (int k = 0; k < along; ++k) {
+        for (int t = at; t < std::min(at + thickness, vertical ? width : height); ++t) {
+          const bool open = k >= gap && k <= gapEnd;
+          const uint8_t material = open ? 1 : 0;
+          if (vertical) test::SetPixel(*m_art, t, k, 0, material, 128);
+          if (!vertical) test::SetPixel(*m_art, k, t, 0, material, 128);
+        }
+      }
     }
     m_walker.SetWalkMap(&m_art->map);
   }
@@ -186,6 +207,20 @@ TEST_F(PathSearchOrderTest, WideRandomMapsWithWrappingPrioritiesGiveTheReference
     CompareSearches(3);
   }
   EXPECT_GT(m_ways, 0);
+}
+
+TEST_F(PathSearchOrderTest, RoomsWithWallsGiveTheReferencePaths) {
+  // Long walls make the thinning's lines of sight meet the same walls again
+  // and again.
+  for (int map = 0; map < 40; ++map) {
+    const int columns = 30 + Random(60);
+    const int rows = 20 + Random(30);
+    MakeRandomMap(columns, rows, Random(8));
+    AddWalls(1 + Random(4));
+    SCOPED_TRACE(map);
+    CompareSearches(4);
+  }
+  EXPECT_GT(m_ways, m_found / 2);
 }
 
 TEST_F(PathSearchOrderTest, LineOfSightMatchesTheReferenceSamples) {
