@@ -30,10 +30,10 @@ struct SampledLine {
     minorStart = xLeads ? a.y : a.x;
     minorEnd = xLeads ? b.y : b.x;
     startHalf = minorStart + 0.5;
-    slope = samples == 0 ? 0.0 : static_cast<double>(minorEnd - minorStart) / samples;
+    slope = samples == 0 ? 0.0 : (static_cast<double>(minorEnd) - minorStart) / samples;
     // The float step and each float addition are off by at most 2^-24 of a
     // value below the larger end coordinate + 2; twice that for safety.
-    drift = (std::max(minorStart, minorEnd) + 3) * 0x1p-23;
+    drift = (std::max(minorStart, minorEnd) + 3.0) * 0x1p-23;
   }
 
   uint8_t ClearanceAt(const CellGrid& grid, int32_t lead, int32_t minor) const {
