@@ -1,31 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <random>
-#include <utility>
-#include <vector>
 
 #include "objects/OpenList.h"
+#include "tests/objects/PlainOpenList.h"
 
 namespace {
 
-// The order the open list must keep: a plain array scanned for the lowest
-// priority, the first of equal ones, whose last entry fills the hole.
-class PlainList {
- public:
-  void Push(uint32_t cell, uint16_t priority) { m_entries.emplace_back(cell, priority); }
-  uint32_t PopFirstLowest() {
-    size_t lowest = 0;
-    for (size_t i = 1; i < m_entries.size(); ++i)
-      if (m_entries[i].second < m_entries[lowest].second) lowest = i;
-    const uint32_t cell = m_entries[lowest].first;
-    m_entries[lowest] = m_entries.back();
-    m_entries.pop_back();
-    return cell;
-  }
-
- private:
-  std::vector<std::pair<uint32_t, uint16_t>> m_entries;
-};
+using PlainList = test::PlainOpenList<uint32_t>;
 
 TEST(OpenListTest, HandsOutTheCellsInThePlainArraysOrder) {
   struct Case {

@@ -12,6 +12,7 @@
 
 #include "objects/PathFinder.h"
 #include "objects/Walker.h"
+#include "tests/objects/PlainOpenList.h"
 #include "tests/objects/ReferenceSight.h"
 #include "tests/objects/WalkMapArt.h"
 #include "tests/resources/MemoryFixture.h"
@@ -40,20 +41,16 @@ class ReferenceSearch {
     const POINT g{goal.x / 2, goal.y / 2};
     if (m_width * m_height == 0 || Outside(s)) return false;
     m_steps.assign(static_cast<size_t>(m_width * m_height), kUnvisited);
-    std::vector<std::pair<POINT, uint16_t>> open{{s, Priority(s, g)}};
+    test::PlainOpenList<POINT> open;
+    open.Push(s, Priority(s, g));
     Step(s) = 1;
-    while (!open.empty()) {
-      size_t lowest = 0;
-      for (size_t i = 1; i < open.size(); ++i)
-        if (open[i].second < open[lowest].second) lowest = i;
-      const POINT c = open[lowest].first;
-      open[lowest] = open.back();
-      open.pop_back();
+    while (!open.Empty()) {
+      const POINT c = open.PopFirstLowest();
       for (const POINT& d : kNeighbours) {
         const POINT n{c.x + d.x, c.y + d.y};
         if (!Outside(n) && Step(n) == kUnvisited && m_finder.IsWalkable(n.x, n.y)) {
           Step(n) = Step(c) + 1;
-          open.emplace_back(n, Priority(n, g));
+          open.Push(n, Priority(n, g));
         }
         if (Same(n, g)) {
           Extract(path, s, g);
