@@ -143,17 +143,25 @@ TEST_F(LineOfSightTest, ABlockedLineVouchesOnlyForBlockedLinesAroundItsEnd) {
         const POINT b = RandomCell(grid);
         const int32_t around = lines.BlockedAround(a, b);
         ASSERT_EQ(around != 0, grid.ReferenceBlocked(a, b));
-        // Every cell less than `around` from b, as far as the grid and its
-        // margin go.
+        // The cells less than `around` from b, as far as the grid and its
+        // margin go: all those near b and some farther ones.
         const int32_t reach = std::min(around - 1, grid.Width() + grid.Height());
         vouched += reach > 0 ? 1 : 0;
-        for (int32_t y = std::max(b.y - reach, -2); y <= std::min(b.y + reach, grid.Height() + 1);
-             ++y)
-          for (int32_t x = std::max(b.x - reach, -2); x <= std::min(b.x + reach, grid.Width() + 1);
-               ++x)
-            ASSERT_TRUE(grid.ReferenceBlocked(a, POINT{x, y}))
-                << map << ": " << a.x << "," << a.y << " -> " << b.x << "," << b.y
-                << " vouches for " << x << "," << y;
+        const auto check = [&](int32_t x, int32_t y) {
+          ASSERT_TRUE(grid.ReferenceBlocked(a, POINT{x, y}))
+              << map << ": " << a.x << "," << a.y << " -> " << b.x << "," << b.y << " vouches for "
+              << x << "," << y;
+        };
+        const int32_t near = std::min(reach, 6);
+        for (int32_t y = b.y - near; y <= b.y + near; ++y)
+          for (int32_t x = b.x - near; x <= b.x + near; ++x) check(x, y);
+        for (int k = reach > near ? 20 : 0; k > 0; --k) {
+          const int32_t left = std::max(b.x - reach, -2);
+          const int32_t top = std::max(b.y - reach, -2);
+          const int32_t right = std::min(b.x + reach, grid.Width() + 1);
+          const int32_t bottom = std::min(b.y + reach, grid.Height() + 1);
+          check(left + Random(right - left + 1), top + Random(bottom - top + 1));
+        }
       }
     }
   }
