@@ -16,7 +16,8 @@ class COpenList {
   // Empties the list for cells 0 to cellCount - 1.
   void Reset(uint32_t cellCount);
   bool Empty() const { return m_cells.empty(); }
-  // Both run once per cell of a search, so they are inline.
+  // Both run once per cell of a search, so they are inline. A cell is in the
+  // list at most once; popping needs a list that is not empty.
   void Push(uint32_t cell, uint16_t priority) {
     m_places[cell] = static_cast<uint32_t>(m_cells.size());
     m_cells.push_back(cell);
