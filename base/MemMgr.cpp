@@ -1,4 +1,4 @@
-#include "shell/MemMgr.h"
+#include "base/MemMgr.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "base/MemMgr.h"
 #include "graphics/Bitmap.h"
 #include "platform/Files.h"
 #include "platform/Text.h"
 #include "resources/FileProtect.h"
 #include "resources/MrfMgr.h"
-#include "shell/MemMgr.h"
 #include "tools/lib/ArchiveWriter.h"
 #include "tools/lib/ContainerWriter.h"
 

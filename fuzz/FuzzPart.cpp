@@ -8,9 +8,9 @@
 #include "fuzz/FuzzSupport.h"
 #include "graphics/Bitmap.h"
 #include "graphics/FrameTable.h"
+#include "graphics/ImageLoaders.h"
 #include "graphics/Palette.h"
-#include "resources/Mp3Loader.h"
-#include "resources/PartLoaders.h"
+#include "sound/Mp3Loader.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "base/MemMgr.h"
 #include "graphics/Palette.h"
 #include "resources/Bytes.h"
 #include "resources/MemoryFit.h"
-#include "shell/MemMgr.h"
 
 namespace {
 

@@ -1,16 +1,16 @@
-#include "resources/PartLoaders.h"
+#include "graphics/ImageLoaders.h"
 
 #include <zlib.h>
 
 #include <algorithm>
 #include <memory>
 
+#include "base/MemMgr.h"
 #include "graphics/Bitmap.h"
 #include "graphics/FrameTable.h"
 #include "graphics/Palette.h"
 #include "resources/Bytes.h"
 #include "resources/MemoryFit.h"
-#include "shell/MemMgr.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <utility>
 
+#include "base/MemMgr.h"
 #include "graphics/Bitmap.h"
 #include "shell/GameApp.h"
-#include "shell/MemMgr.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 #include "resources/MrfMgr.h"
 
+#include "base/MemMgr.h"
 #include "graphics/Bitmap.h"
+#include "graphics/ImageLoaders.h"
 #include "graphics/Palette.h"
 #include "resources/Bytes.h"
-#include "resources/Mp3Loader.h"
-#include "resources/PartLoaders.h"
 #include "resources/Resource.h"
 #include "resources/ResourceLoader.h"
 #include "shell/GameApp.h"
-#include "shell/MemMgr.h"
+#include "sound/Mp3Loader.h"
 #include "sound/SoundResource.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "screens/CutscenePlayer.h"
 
+#include "base/InputEvent.h"
 #include "screens/PlainScreen.h"
 #include "shell/GameApp.h"
-#include "shell/InputEvent.h"
 
 void CCutscenePlayer::Activate(bool on) {
   m_active = on;

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "base/InputEvent.h"
 #include "shell/GameWnd.h"
-#include "shell/InputEvent.h"
 
 class CGameScreen;
 class CMenuScreen;

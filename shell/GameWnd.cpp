@@ -2,11 +2,11 @@
 
 #include <new>
 
+#include "base/MemMgr.h"
 #include "graphics/Gapi.h"
 #include "graphics/Screen.h"
 #include "platform/Clock.h"
 #include "platform/MessageBox.h"
-#include "shell/MemMgr.h"
 
 namespace {
 // Class style: redraw on horizontal and vertical size change, double clicks.

@@ -1,9 +1,9 @@
-#include "resources/Mp3Loader.h"
+#include "sound/Mp3Loader.h"
 
 #include <algorithm>
 
+#include "base/MemMgr.h"
 #include "resources/MemoryFit.h"
-#include "shell/MemMgr.h"
 #include "sound/SoundResource.h"
 
 namespace {
