@@ -19,9 +19,9 @@
 #include "objects/ObjectBuilders.h"
 #include "objects/SpriteGroup.h"
 #include "objects/TextLabel.h"
-#include "objects/Timer.h"
 #include "objects/WalkMap.h"
 #include "resources/ObjectFactory.h"
+#include "resources/Timer.h"
 #include "sound/SoundObject.h"
 #include "sound/SoundResource.h"
 
