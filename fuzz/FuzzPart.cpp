@@ -10,6 +10,7 @@
 #include "graphics/FrameTable.h"
 #include "graphics/ImageLoaders.h"
 #include "graphics/Palette.h"
+#include "resources/DataLoader.h"
 #include "sound/Mp3Loader.h"
 
 namespace {

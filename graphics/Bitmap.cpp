@@ -82,6 +82,8 @@ bool ConvertTurned(int rotation, const uint8_t* raw, uint32_t stride, uint32_t w
 
 CBitmap::~CBitmap() { FreePixels(); }
 
+void CBitmap::AttachPalette(CResource* palette) { SetPalette(static_cast<CPalette*>(palette)); }
+
 uint32_t CBitmap::StrideFor(uint32_t width, uint32_t bits) {
   const uint64_t stride = ((static_cast<uint64_t>(width) * bits + 31) / 32) * 4;
   return stride > 0xFFFFFFFFu ? 0 : static_cast<uint32_t>(stride);

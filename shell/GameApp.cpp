@@ -37,10 +37,6 @@ void DeleteScreenObject(T*& screen) {
 
 CGameApp* GetGameApp() { return g_pApp; }
 
-int GetScreenRotation() {
-  CScreen* screen = g_pApp != nullptr ? g_pApp->GetScreen() : nullptr;
-  return screen != nullptr ? screen->GetRotation() : 0;
-}
 void SetGameApp(CGameApp* app) { g_pApp = app; }
 
 CGameApp::CGameApp() {
@@ -81,7 +77,11 @@ bool CGameApp::StartUp() {
   // 3. The application's archive manager with the cutscene archive, which
   //    holds the splash pictures.
   m_pMrfMgr = new (std::nothrow) CMrfMgr;
-  if (m_pMrfMgr == nullptr || !m_pMrfMgr->Open(false, true)) return false;
+  if (m_pMrfMgr == nullptr) return false;
+  m_pMrfMgr->SetFolder(FolderPath(m_resourcePath, u"Resources"));
+  CScreen* screen = GetScreen();
+  m_pMrfMgr->SetRotation(screen != nullptr ? screen->GetRotation() : 0);
+  if (!m_pMrfMgr->Open(false, true)) return false;
   // 4-7. The image registry and the viewport over the screen.
   if (!CreateDisplay()) return false;
   // 8. The first splash.

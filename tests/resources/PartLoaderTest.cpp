@@ -9,6 +9,7 @@
 #include "graphics/FrameTable.h"
 #include "graphics/ImageLoaders.h"
 #include "graphics/Palette.h"
+#include "resources/DataLoader.h"
 #include "resources/MemoryFit.h"
 #include "tests/resources/MemoryFixture.h"
 #include "tools/lib/ArchiveWriter.h"
