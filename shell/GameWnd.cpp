@@ -9,7 +9,7 @@
 #include "platform/MessageBox.h"
 
 namespace {
-// Class style: redraw on horizontal and vertical size change, double clicks.
+// The timer that turns a pen held still into a hold event.
 constexpr uint32_t kHoldTimerId = 1;
 }  // namespace
 
