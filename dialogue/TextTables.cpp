@@ -55,7 +55,7 @@ class RecordReader {
 // record runs past the table or a body reads past its record.
 template <typename Body>
 bool ForEachRecord(const uint8_t* data, size_t size, Body body) {
-  if (data == nullptr) return false;
+  if (data == nullptr) return size == 0;
   size_t at = 0;
   while (at < size) {
     if (size - at < 4) return false;

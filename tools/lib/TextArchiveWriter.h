@@ -60,9 +60,9 @@ struct LinkRecord {
 };
 
 struct TextTables {
-  std::vector<TextRecord> texts;
-  std::vector<ObjectNameRecord> names;
-  std::vector<LinkRecord> links;
+  std::vector<TextRecord> texts{};
+  std::vector<ObjectNameRecord> names{};
+  std::vector<LinkRecord> links{};
 };
 
 std::vector<uint8_t> TextTable(const std::vector<TextRecord>& records);
