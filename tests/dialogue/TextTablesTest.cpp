@@ -190,12 +190,11 @@ TEST_F(TextArchiveTest, BadArchivesFailTheLoadAndLeaveTheTablesEmpty) {
   const tools::TextTables tables = Tables();
   std::vector<uint8_t> brokenLinks = tools::LinkTable(tables.links);
   brokenLinks[0] += 1;
+  const std::vector<uint8_t> texts = tools::TextTable(tables.texts);
+  const std::vector<uint8_t> names = tools::ObjectNameTable(tables.names);
   tools::ArchiveWriter twoTables;
-  twoTables.AddEntry(kTextTableEntry, 0, {tools::DataPart(0x0301, tools::TextTable(tables.texts))});
-  twoTables.AddEntry(kObjectNameTableEntry, 0,
-                     {tools::DataPart(0x0301, tools::ObjectNameTable(tables.names))});
-  tools::ArchiveWriter damaged = twoTables;
-  damaged.AddEntry(kLinkTableEntry, 0, {tools::DataPart(0x0301, brokenLinks)});
+  twoTables.AddEntry(kTextTableEntry, 0, {tools::DataPart(0x0301, texts)});
+  twoTables.AddEntry(kObjectNameTableEntry, 0, {tools::DataPart(0x0301, names)});
   struct Case {
     const char* what;
     std::u16string path;
@@ -209,7 +208,7 @@ TEST_F(TextArchiveTest, BadArchivesFailTheLoadAndLeaveTheTablesEmpty) {
       {"missing file", Utf8ToWide(m_dir / "none.mrf")},
       {"another key", Utf8ToWide(foreign)},
       {"no link table", Write(twoTables.Build())},
-      {"damaged link table", Write(damaged.Build())},
+      {"damaged link table", Write(tools::TextArchiveImage(texts, names, brokenLinks))},
   };
   for (const Case& c : cases) {
     CGameDatabase database(&m_state);

@@ -9,7 +9,6 @@
 #include "shell/GameApp.h"
 #include "tests/ProgramRunner.h"
 #include "tests/TestSupport.h"
-#include "tools/lib/ArchiveWriter.h"
 #include "tools/lib/ContainerWriter.h"
 #include "tools/lib/ProgramFolder.h"
 #include "tools/lib/TestDataSet.h"
@@ -91,11 +90,8 @@ TEST_F(StartUpTest, AForeignOrDamagedTextArchiveStopsStartUp) {
   const tools::TextTables tables = tools::TestDataTexts();
   std::vector<uint8_t> links = tools::LinkTable(tables.links);
   links[0] += 1;
-  tools::ArchiveWriter damaged;
-  damaged.AddEntry(kTextTableEntry, 0, {tools::DataPart(0x0301, tools::TextTable(tables.texts))});
-  damaged.AddEntry(kObjectNameTableEntry, 0,
-                   {tools::DataPart(0x0301, tools::ObjectNameTable(tables.names))});
-  damaged.AddEntry(kLinkTableEntry, 0, {tools::DataPart(0x0301, links)});
+  const std::vector<uint8_t> damaged = tools::TextArchiveImage(
+      tools::TextTable(tables.texts), tools::ObjectNameTable(tables.names), links);
   const uint8_t otherKey[16] = {'A', 'n', 'o', 't', 'h', 'e', 'r', 'K',
                                 'e', 'y', '0', '1', '2', '3', '4', '5'};
   const uint8_t iv[16] = {1};
@@ -107,7 +103,7 @@ TEST_F(StartUpTest, AForeignOrDamagedTextArchiveStopsStartUp) {
     } else {
       TextArchiveKey key;
       ASSERT_TRUE(GetTextArchiveKey(key));
-      ASSERT_TRUE(tools::WriteContainer(path, damaged.Build(),
+      ASSERT_TRUE(tools::WriteContainer(path, damaged,
                                         reinterpret_cast<const uint8_t*>(key.keyText), key.iv));
       ClearTextArchiveKey(key);
     }

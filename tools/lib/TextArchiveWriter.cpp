@@ -32,12 +32,22 @@ class RecordWriter {
   std::vector<uint8_t> m_body;
 };
 
+// Each record's body, written by `body`, behind its length.
+template <typename Record, typename Body>
+std::vector<uint8_t> Table(const std::vector<Record>& records, Body body) {
+  std::vector<uint8_t> table;
+  RecordWriter out;
+  for (const Record& record : records) {
+    body(out, record);
+    out.EndRecord(table);
+  }
+  return table;
+}
+
 }  // namespace
 
 std::vector<uint8_t> TextTable(const std::vector<TextRecord>& records) {
-  std::vector<uint8_t> table;
-  RecordWriter out;
-  for (const TextRecord& r : records) {
+  return Table(records, [](RecordWriter& out, const TextRecord& r) {
     out.U32(r.id);
     out.Count(r.followUps);
     for (uint32_t id : r.followUps) out.U32(id);
@@ -55,45 +65,42 @@ std::vector<uint8_t> TextTable(const std::vector<TextRecord>& records) {
     for (const EffectRecord& e : r.textEffects) out.U32(e.id), out.U8(e.operation);
     out.U32(r.effectObject);
     out.U8(r.effectState);
-    out.EndRecord(table);
-  }
-  return table;
+  });
 }
 
 std::vector<uint8_t> ObjectNameTable(const std::vector<ObjectNameRecord>& records) {
-  std::vector<uint8_t> table;
-  RecordWriter out;
-  for (const ObjectNameRecord& r : records) {
+  return Table(records, [](RecordWriter& out, const ObjectNameRecord& r) {
     out.U32(r.id);
     out.Count(r.names);
     for (const std::string& name : r.names) out.Str(name);
     out.U8(r.initialState);
-    out.EndRecord(table);
-  }
-  return table;
+  });
 }
 
 std::vector<uint8_t> LinkTable(const std::vector<LinkRecord>& records) {
-  std::vector<uint8_t> table;
-  RecordWriter out;
-  for (const LinkRecord& r : records) {
+  return Table(records, [](RecordWriter& out, const LinkRecord& r) {
     out.U32(r.a);
     out.U32(r.b);
     out.Count(r.responses);
     for (uint32_t id : r.responses) out.U32(id);
     out.Str(r.text1);
     out.Str(r.text2);
-    out.EndRecord(table);
-  }
-  return table;
+  });
+}
+
+std::vector<uint8_t> TextArchiveImage(const std::vector<uint8_t>& texts,
+                                      const std::vector<uint8_t>& names,
+                                      const std::vector<uint8_t>& links) {
+  ArchiveWriter archive;
+  archive.AddEntry(0x4000001, 0, {DataPart(0x0301, texts)});
+  archive.AddEntry(0x4000002, 0, {DataPart(0x0301, names)});
+  archive.AddEntry(0x4000003, 0, {DataPart(0x0301, links)});
+  return archive.Build();
 }
 
 std::vector<uint8_t> TextArchiveImage(const TextTables& tables) {
-  ArchiveWriter archive;
-  archive.AddEntry(0x4000001, 0, {DataPart(0x0301, TextTable(tables.texts))});
-  archive.AddEntry(0x4000002, 0, {DataPart(0x0301, ObjectNameTable(tables.names))});
-  archive.AddEntry(0x4000003, 0, {DataPart(0x0301, LinkTable(tables.links))});
-  return archive.Build();
+  return TextArchiveImage(TextTable(tables.texts), ObjectNameTable(tables.names),
+                          LinkTable(tables.links));
 }
 
 bool WriteTextArchive(const std::string& path, const TextTables& tables, const uint8_t key[16],

@@ -69,8 +69,12 @@ std::vector<uint8_t> TextTable(const std::vector<TextRecord>& records);
 std::vector<uint8_t> ObjectNameTable(const std::vector<ObjectNameRecord>& records);
 std::vector<uint8_t> LinkTable(const std::vector<LinkRecord>& records);
 
-// The archive image with the three tables (the container's plaintext).
+// The archive image with the three tables (the container's plaintext), from
+// records or from table bytes as they are.
 std::vector<uint8_t> TextArchiveImage(const TextTables& tables);
+std::vector<uint8_t> TextArchiveImage(const std::vector<uint8_t>& texts,
+                                      const std::vector<uint8_t>& names,
+                                      const std::vector<uint8_t>& links);
 // The enciphered text archive file.
 bool WriteTextArchive(const std::string& path, const TextTables& tables, const uint8_t key[16],
                       const uint8_t iv[16]);
