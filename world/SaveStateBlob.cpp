@@ -101,8 +101,9 @@ int CSaveState::Serialize() {
   for (const uint32_t id : m_inventory) out.U32(id);
   for (const auto& [id, flag] : m_textFlags) out.U32(id), out.U8(flag), out.Skip(3);
   for (const auto& [id, bytes] : m_objectStates) out.U32(id), out.Bytes(bytes.data(), 4);
-  for (const CLinkFlag& link : m_linkFlags)
+  for (const CLinkFlag& link : m_linkFlags) {
     out.U32(link.objectId), out.U32(link.key), out.U8(link.cursor);
+  }
   out.Bytes(thumb->GetRawPixels(), pixels);
 
   SetData(blob, uint32_t(size), true, true);
