@@ -118,22 +118,21 @@ TEST_F(TextTablesTest, RecordsLaidOutByHandAreWrittenAndReadAlike) {
   ASSERT_TRUE(database.ParseLinks(link.data(), link.size()));
   const CTextEntry* t = database.FindText(0x107);
   ASSERT_NE(t, nullptr);
-  EXPECT_EQ(t->followUps, Ids{0x108});
-  EXPECT_EQ(t->enabled, 1u);
   EXPECT_EQ(t->text, u"Hi|yo");
-  EXPECT_EQ(t->colour, (CColour{.blue = 0x33, .green = 0x22, .red = 0x11}));
   EXPECT_EQ(t->voiceReference, u"V");
-  ASSERT_EQ(t->directives.size(), 1u);
-  EXPECT_EQ(t->directives[0].kind, 7u);
-  EXPECT_EQ(t->directives[0].value, 0x106C7u);
-  ASSERT_EQ(t->variableEffects.size(), 1u);
-  EXPECT_EQ(t->variableEffects[0].target, 0xE0006u);
-  EXPECT_EQ(t->variableEffects[0].operation, 2u);
-  ASSERT_EQ(t->textEffects.size(), 1u);
-  EXPECT_EQ(t->textEffects[0].target, 0x108u);
-  EXPECT_EQ(t->textEffects[0].operation, 3u);
-  EXPECT_EQ(t->effectObject, 0x20A01u);
-  EXPECT_EQ(t->effectState, 3);
+  // The numbers of the entry, field after field.
+  std::vector<uint32_t> numbers = {t->enabled,     t->colour.red,   t->colour.green,
+                                   t->colour.blue, t->effectObject, t->effectState};
+  numbers.insert(numbers.end(), t->followUps.begin(), t->followUps.end());
+  for (const CDirective& d : t->directives) numbers.insert(numbers.end(), {d.kind, d.value});
+  for (const CEffect& e : t->variableEffects)
+    numbers.insert(numbers.end(), {e.target, e.operation});
+  for (const CEffect& e : t->textEffects) numbers.insert(numbers.end(), {e.target, e.operation});
+  EXPECT_EQ(numbers, (Ids{1, 0x11, 0x22, 0x33, 0x20A01, 3,  // flag, colour, effect object
+                          0x108,                            // follow-up
+                          7, 0x106C7,                       // directive code 6
+                          0xE0006, 2,                       // set the variable
+                          0x108, 3}));                      // swap with text 0x108
   const CObjectEntry* door = database.FindObject(0x20A01);
   ASSERT_NE(door, nullptr);
   EXPECT_EQ(door->names, (std::vector<std::u16string>{u"a", u"bc"}));
