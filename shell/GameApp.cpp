@@ -37,10 +37,6 @@ void DeleteScreenObject(T*& screen) {
 
 CGameApp* GetGameApp() { return g_pApp; }
 
-int GetScreenRotation() {
-  CScreen* screen = g_pApp != nullptr ? g_pApp->GetScreen() : nullptr;
-  return screen != nullptr ? screen->GetRotation() : 0;
-}
 void SetGameApp(CGameApp* app) { g_pApp = app; }
 
 CGameApp::CGameApp() {
@@ -78,10 +74,15 @@ bool CGameApp::StartUp() {
   // 2. No input until the game screen is first activated.
   SetInputEnabled(false);
   FlushInput();
-  // 3. The application's archive manager with the cutscene archive, which
-  //    holds the splash pictures.
+  // 3. The application's archive manager, handed the resource folder and
+  //    the screen rotation, with the cutscene archive, which holds the
+  //    splash pictures.
   m_pMrfMgr = new (std::nothrow) CMrfMgr;
-  if (m_pMrfMgr == nullptr || !m_pMrfMgr->Open(false, true)) return false;
+  if (m_pMrfMgr == nullptr) return false;
+  m_pMrfMgr->SetFolder(FolderPath(m_resourcePath, u"Resources"));
+  CScreen* screen = GetScreen();
+  m_pMrfMgr->SetRotation(screen != nullptr ? screen->GetRotation() : 0);
+  if (!m_pMrfMgr->Open(false, true)) return false;
   // 4-7. The image registry and the viewport over the screen.
   if (!CreateDisplay()) return false;
   // 8. The first splash.
@@ -104,14 +105,13 @@ bool CGameApp::StartUp() {
   }
   // 14. Their pictures and colours.
   if (!InitGui()) return false;
-  // 15-18. Game state, game database, built-in texts: added with the
-  //        services they create.
+  // 15. The second splash, with the version text.
   ShowSplash(1, 3000, true);
-  // 19. The three screens.
+  // 16. The three screens.
   if (!CreateScreenObject(m_pGameScreen, this)) return false;
   if (!CreateScreenObject(m_pMenuScreen, this)) return false;
   if (!CreateScreenObject(m_pCutscenePlayer, this)) return false;
-  // 20. The game screen is current; its activation switches input on.
+  // 17. The game screen is current; its activation switches input on.
   m_menuMode = false;
   m_pGameScreen->Activate(true);
   return true;
@@ -136,8 +136,7 @@ void CGameApp::ReleaseServices() {
   DeleteScreenObject(m_pGameScreen);
   // 6. The interface pictures.
   ReleaseGui();
-  // 7. Game database and game state: released with the services they are.
-  // 8. The archive manager, and with it the interface objects.
+  // 7. The archive manager, and with it the interface objects.
   if (m_pMrfMgr != nullptr) {
     m_pMrfMgr->Close();
     delete m_pMrfMgr;
@@ -146,19 +145,18 @@ void CGameApp::ReleaseServices() {
   m_pCursor = m_pBusyCursor = nullptr;
   for (CTextLabel*& label : m_pLabels) label = nullptr;
   for (CMessageBox*& box : m_pMessageBoxes) box = nullptr;
-  // 9. Viewport.
+  // 8. Viewport.
   delete m_pViewport;
   m_pViewport = nullptr;
-  // 10. Sound system.
+  // 9. Sound system.
   if (m_pSoundSystem) m_pSoundSystem->Close();
   m_pSoundSystem.reset();
-  // 11. The image registry.
+  // 10. The image registry.
   if (m_pDisplay != nullptr) {
     m_pDisplay->Destroy();
     delete m_pDisplay;
     m_pDisplay = nullptr;
   }
-  // 12. Built-in texts: released with the service they are.
 }
 
 bool CGameApp::CreateDisplay() {

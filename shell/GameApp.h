@@ -7,8 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "base/InputEvent.h"
+#include "screens/ScreenHost.h"
 #include "shell/GameWnd.h"
-#include "shell/InputEvent.h"
 
 class CGameScreen;
 class CMenuScreen;
@@ -23,7 +24,7 @@ class CTextLabel;
 class CCursor;
 class CMessageBox;
 
-class CGameApp : public CGameWnd {
+class CGameApp : public CGameWnd, public CScreenHost {
  public:
   CGameApp();
   ~CGameApp() override;
@@ -53,14 +54,15 @@ class CGameApp : public CGameWnd {
   void GetMemoryBudget(uint32_t& a, uint32_t& b, uint32_t& c, uint32_t& d, uint32_t& temp,
                        uint32_t& chunk) override;
   void SetBusy(bool busy, bool blackScreen) override;
+  void SetInputEnabled(bool on) override { CGameWnd::SetInputEnabled(on); }
 
   // Image registry and drawing, and the view onto the world.
-  CPreDraw* GetDisplay() const { return m_pDisplay; }
+  CPreDraw* GetDisplay() const override { return m_pDisplay; }
   CViewport* GetViewport() const { return m_pViewport; }
 
   // Screens.
-  void SetMenuMode(bool on);
-  void SetCutsceneMode(bool on);
+  void SetMenuMode(bool on) override;
+  void SetCutsceneMode(bool on) override;
   bool IsMenuMode() const { return m_menuMode; }
   bool IsCutsceneMode() const { return m_cutsceneMode; }
   CGameScreen* GetGameScreen() const { return m_pGameScreen; }
@@ -166,8 +168,7 @@ class CGameApp : public CGameWnd {
   bool m_gameFinished = false;
 };
 
-// The single application object (null before it exists).
+// The single application object (null before it exists), for the shell
+// alone: the floors below are handed what they need.
 CGameApp* GetGameApp();
-// The rotation images are prepared for: the screen's, 0 without one.
-int GetScreenRotation();
 void SetGameApp(CGameApp* app);
