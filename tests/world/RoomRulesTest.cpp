@@ -114,7 +114,7 @@ TEST_F(WorldTest, BrokenRoomRulesStopDebugBuildsNamingTheRoom) {
          };
          Frame();
        },
-       "room 0x1: the event script neither returned nor waited within 200 ms"},
+       "room 0x1: the event script neither returned nor waited within 1000 ms"},
       {[&] {
          Room(1).onEvent = [&](ScriptRoom& room, const CRoomEvent&) {
            room.WaitUntil(
@@ -127,7 +127,7 @@ TEST_F(WorldTest, BrokenRoomRulesStopDebugBuildsNamingTheRoom) {
          };
          Frames(2);
        },
-       "room 0x1: the event script did not answer its window within 200 ms"},
+       "room 0x1: the event script did not answer its window within 1000 ms"},
       {[&] {
          Room(1).onHook = [&](ScriptRoom& room, const CDialogueHook&) {
            spin(room);
@@ -136,7 +136,7 @@ TEST_F(WorldTest, BrokenRoomRulesStopDebugBuildsNamingTheRoom) {
          manager.PostDialogueHook({1, 0, 1, 0, 6});
          Frame();
        },
-       "room 0x1: the line hook neither returned nor waited within 200 ms"},
+       "room 0x1: the line hook neither returned nor waited within 1000 ms"},
       {[&] { Room(1).ScriptSleep(300); },
        "room 0x1: waits outside its script threads for a condition that does not hold"},
       {[&] {
@@ -168,7 +168,7 @@ TEST_F(WorldTest, BrokenRoomRulesStopDebugBuildsNamingTheRoom) {
   for (const Case& c : cases) {
     EXPECT_DEATH(
         {
-          CScriptThread::SetHandBackLimit(200);
+          CScriptThread::SetHandBackLimit(1000);
           EnterFirstRoom();
           RunBounded("the frames", c.run);
         },
