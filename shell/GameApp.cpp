@@ -2,6 +2,8 @@
 
 #include <new>
 
+#include "dialogue/BuiltinTexts.h"
+#include "dialogue/GameDatabase.h"
 #include "graphics/PreDraw.h"
 #include "graphics/Screen.h"
 #include "graphics/Viewport.h"
@@ -13,6 +15,7 @@
 #include "screens/GameScreen.h"
 #include "screens/MenuScreen.h"
 #include "sound/SoundSystem.h"
+#include "world/GameState.h"
 
 namespace {
 CGameApp* g_pApp = nullptr;
@@ -105,13 +108,15 @@ bool CGameApp::StartUp() {
   }
   // 14. Their pictures and colours.
   if (!InitGui()) return false;
-  // 15. The second splash, with the version text.
+  // 15-17. Game state, game database (the text archive), built-in texts.
+  if (!CreateGameData()) return false;
+  // 18. The second splash with the version text.
   ShowSplash(1, 3000, true);
-  // 16. The three screens.
+  // 19. The three screens.
   if (!CreateScreenObject(m_pGameScreen, this)) return false;
   if (!CreateScreenObject(m_pMenuScreen, this)) return false;
   if (!CreateScreenObject(m_pCutscenePlayer, this)) return false;
-  // 17. The game screen is current; its activation switches input on.
+  // 20. The game screen is current; its activation switches input on.
   m_menuMode = false;
   m_pGameScreen->Activate(true);
   return true;
@@ -136,7 +141,13 @@ void CGameApp::ReleaseServices() {
   DeleteScreenObject(m_pGameScreen);
   // 6. The interface pictures.
   ReleaseGui();
-  // 7. The archive manager, and with it the interface objects.
+  // 7. Game database and game state.
+  if (m_pGameDatabase != nullptr) m_pGameDatabase->Clear();
+  delete m_pGameDatabase;
+  m_pGameDatabase = nullptr;
+  delete m_pGameState;
+  m_pGameState = nullptr;
+  // 8. The archive manager, and with it the interface objects.
   if (m_pMrfMgr != nullptr) {
     m_pMrfMgr->Close();
     delete m_pMrfMgr;
@@ -145,18 +156,21 @@ void CGameApp::ReleaseServices() {
   m_pCursor = m_pBusyCursor = nullptr;
   for (CTextLabel*& label : m_pLabels) label = nullptr;
   for (CMessageBox*& box : m_pMessageBoxes) box = nullptr;
-  // 8. Viewport.
+  // 9. Viewport.
   delete m_pViewport;
   m_pViewport = nullptr;
-  // 9. Sound system.
+  // 10. Sound system.
   if (m_pSoundSystem) m_pSoundSystem->Close();
   m_pSoundSystem.reset();
-  // 10. The image registry.
+  // 11. The image registry.
   if (m_pDisplay != nullptr) {
     m_pDisplay->Destroy();
     delete m_pDisplay;
     m_pDisplay = nullptr;
   }
+  // 12. Built-in texts.
+  delete m_pBuiltinTexts;
+  m_pBuiltinTexts = nullptr;
 }
 
 bool CGameApp::CreateDisplay() {
@@ -179,6 +193,19 @@ bool CGameApp::CreateDisplay() {
   m_pDisplay->SetViewport(m_pViewport);
   m_pDisplay->SetTransparency(m_transparency ? 1 : 0);
   return true;
+}
+
+bool CGameApp::CreateGameData() {
+  m_pGameState = new (std::nothrow) CGameState;
+  if (m_pGameState == nullptr) return false;
+  m_pGameDatabase = new (std::nothrow) CGameDatabase(m_pGameState);
+  if (m_pGameDatabase == nullptr) return false;
+  if (!m_pGameDatabase->Load(GetResourcePath(u"PW41", u".mrf"))) {
+    MessageBox(nullptr, kReinstallText, u"Wrong language version", MB_OK | MB_ICONSTOP);
+    return false;
+  }
+  m_pBuiltinTexts = new (std::nothrow) CBuiltinTexts;
+  return m_pBuiltinTexts != nullptr;
 }
 
 bool CGameApp::AllScreensExist() const {

@@ -23,6 +23,9 @@ class CSprite;
 class CTextLabel;
 class CCursor;
 class CMessageBox;
+class CGameState;
+class CGameDatabase;
+class CBuiltinTexts;
 
 class CGameApp : public CGameWnd, public CScreenHost {
  public:
@@ -59,6 +62,11 @@ class CGameApp : public CGameWnd, public CScreenHost {
   // Image registry and drawing, and the view onto the world.
   CPreDraw* GetDisplay() const override { return m_pDisplay; }
   CViewport* GetViewport() const { return m_pViewport; }
+
+  // The running game, its script data and the program's own texts.
+  CGameState* GetGameState() const { return m_pGameState; }
+  CGameDatabase* GetGameDatabase() const { return m_pGameDatabase; }
+  CBuiltinTexts* GetBuiltinTexts() const { return m_pBuiltinTexts; }
 
   // Screens.
   void SetMenuMode(bool on) override;
@@ -128,6 +136,8 @@ class CGameApp : public CGameWnd, public CScreenHost {
   void ReleaseServices();
   // Start-up steps 4 to 7.
   bool CreateDisplay();
+  // Start-up steps 15 to 17.
+  bool CreateGameData();
   std::u16string FolderPath(std::u16string& cache, const char16_t* folderName);
   // The screen that gets input and frames; null until all three exist.
   CScreenBase* CurrentScreen() const;
@@ -148,6 +158,9 @@ class CGameApp : public CGameWnd, public CScreenHost {
   CCutscenePlayer* m_pCutscenePlayer = nullptr;
   CViewport* m_pViewport = nullptr;
   std::unique_ptr<CSoundSystem> m_pSoundSystem;
+  CGameState* m_pGameState = nullptr;
+  CGameDatabase* m_pGameDatabase = nullptr;
+  CBuiltinTexts* m_pBuiltinTexts = nullptr;
 
   bool m_shadows = true;
   bool m_transparency = true;
