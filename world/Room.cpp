@@ -127,6 +127,8 @@ void CRoom::FinishHook() {
   m_hookInProgress = 0;
 }
 
+int CRoom::PollDetachedScripts() { return 1; }
+
 int CRoom::PostDialogueHook(const CDialogueHook& hook) {
   // Kept also while paused: the talker that posted it waits for the answer,
   // which the first tick after the resume gives.

@@ -54,6 +54,10 @@ class CRoom : public CResource {
   // Main thread.
   int Tick(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y, int32_t wx, int32_t wy);
   int PostDialogueHook(const CDialogueHook& hook);
+  // Lets the detached scripts look at the world once, outside the tick, so
+  // that a script waiting for a flag the main thread has just set sees it
+  // before the flag changes again.
+  int PollDetachedScripts();
   // pause 1 pauses (mode 1 ends both script threads, any other mode keeps
   // them waiting where they are), 0 resumes (after mode 1 with fresh
   // threads). Only a change of the paused state has an effect.
