@@ -13,6 +13,7 @@
 #include "screens/GameScreen.h"
 #include "screens/MenuScreen.h"
 #include "sound/SoundSystem.h"
+#include "world/GameState.h"
 
 namespace {
 CGameApp* g_pApp = nullptr;
@@ -104,8 +105,11 @@ bool CGameApp::StartUp() {
   }
   // 14. Their pictures and colours.
   if (!InitGui()) return false;
-  // 15-18. Game state, game database, built-in texts: added with the
-  //        services they create.
+  // 15. The game state.
+  m_pGameState.reset(new (std::nothrow) CGameState);
+  if (!m_pGameState) return false;
+  // 16-18. Game database, built-in texts: added with the services they
+  //        create.
   ShowSplash(1, 3000, true);
   // 19. The three screens.
   if (!CreateScreenObject(m_pGameScreen, this)) return false;
@@ -136,7 +140,8 @@ void CGameApp::ReleaseServices() {
   DeleteScreenObject(m_pGameScreen);
   // 6. The interface pictures.
   ReleaseGui();
-  // 7. Game database and game state: released with the services they are.
+  // 7. Game database: released with the service it is. The game state.
+  m_pGameState.reset();
   // 8. The archive manager, and with it the interface objects.
   if (m_pMrfMgr != nullptr) {
     m_pMrfMgr->Close();

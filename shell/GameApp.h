@@ -22,6 +22,7 @@ class CSprite;
 class CTextLabel;
 class CCursor;
 class CMessageBox;
+class CGameState;
 
 class CGameApp : public CGameWnd {
  public:
@@ -88,6 +89,8 @@ class CGameApp : public CGameWnd {
 
   // The sound system keeps the three category volumes.
   CSoundSystem* GetSoundSystem() const { return m_pSoundSystem.get(); }
+  // Variables, items and places of the running game.
+  CGameState* GetGameState() const { return m_pGameState.get(); }
 
   // Folders beside the program file.
   std::u16string GetResourcePath(const std::u16string& name, const std::u16string& ext);
@@ -146,6 +149,7 @@ class CGameApp : public CGameWnd {
   CCutscenePlayer* m_pCutscenePlayer = nullptr;
   CViewport* m_pViewport = nullptr;
   std::unique_ptr<CSoundSystem> m_pSoundSystem;
+  std::unique_ptr<CGameState> m_pGameState;
 
   bool m_shadows = true;
   bool m_transparency = true;

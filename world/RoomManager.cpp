@@ -46,6 +46,8 @@ int CRoomManager::RemoveRoom(uint32_t id, int all) {
   return 1;
 }
 
+CScene* CRoomManager::GetScene() const { return m_pHost->GetScene(); }
+
 CRoom* CRoomManager::FindRoom(uint32_t id) const {
   const auto it = m_rooms.find(id);
   return it == m_rooms.end() ? nullptr : it->second.get();

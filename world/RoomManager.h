@@ -10,6 +10,7 @@
 
 class CRoom;
 class CRoomHost;
+class CScene;
 
 class CRoomManager {
  public:
@@ -43,6 +44,8 @@ class CRoomManager {
 
   CRoom* GetCurrentRoom() const { return m_pCurrentRoom; }
   CRoomHost* GetHost() const { return m_pHost; }
+  // The scene the rooms script; null while the host is no scene.
+  CScene* GetScene() const;
 
  private:
   CRoom* m_pCurrentRoom = nullptr;
