@@ -169,7 +169,6 @@ void SceneTest::TearDown() {
 
 void SceneTest::Sync() {
   if (!m_scene->IsResourceListValid()) {
-    m_sound.UnregisterSound(0, true);
     std::vector<CResource*> resources;
     m_scene->CollectResources(resources);
     for (CResource* resource : resources) {
