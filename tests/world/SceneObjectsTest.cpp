@@ -51,6 +51,7 @@ TEST_F(SceneObjectsTest, HeroTakesItsClipsFromTheHeroArchiveByItsTable) {
   EXPECT_EQ(hero.GetWalker().GetStepRate(), 17);
   EXPECT_EQ(hero.GetWalker().GetBaseStep(), 6);
   EXPECT_EQ(hero.m_bVisible, 1);
+  EXPECT_EQ(hero.m_ptPos, Point(150, 220));
 
   // State, facing -> the entry its picture comes from and its object.
   struct Row {
