@@ -1,7 +1,7 @@
 #pragma once
 // What every fuzz target needs: the memory image set up once, large enough
 // that any size a part may declare (within the input's own limits) fits.
-#include "shell/MemMgr.h"
+#include "base/MemMgr.h"
 
 namespace fuzz {
 

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "base/MemMgr.h"
 #include "objects/WalkMap.h"
 #include "objects/WalkMath.h"
-#include "shell/MemMgr.h"
 
 namespace {
 

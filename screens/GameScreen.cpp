@@ -2,12 +2,12 @@
 
 #include <new>
 
+#include "base/InputEvent.h"
 #include "graphics/Viewport.h"
 #include "objects/ObjectList.h"
 #include "resources/Resource.h"
 #include "screens/PlainScreen.h"
-#include "shell/GameApp.h"
-#include "shell/InputEvent.h"
+#include "screens/ScreenHost.h"
 #include "world/RoomManager.h"
 #include "world/Scene.h"
 
@@ -15,16 +15,11 @@ CGameScreen::CGameScreen() = default;
 
 CGameScreen::~CGameScreen() = default;
 
-bool CGameScreen::Init(CGameApp* app) {
-  if (!CScreenBase::Init(app)) return false;
+bool CGameScreen::Init(CScreenHost* host) {
+  if (!CScreenBase::Init(host)) return false;
   m_pObjectList.reset(new (std::nothrow) CObjectList);
   if (!m_pObjectList) return false;
-  CSceneServices services;
-  services.display = app->GetDisplay();
-  services.sound = app->GetSoundSystem();
-  services.gameState = app->GetGameState();
-  services.setBusy = [app](bool busy, bool blackScreen) { app->SetBusy(busy, blackScreen); };
-  services.flushInput = [app] { app->FlushInput(); };
+  CSceneServices services = host->GetSceneServices();
   services.startCutscene = [this] { StartCutscene(); };
   services.openMenu = [this] { OpenMenuFromWorld(); };
   services.showInventory = [this](bool show) { ShowInventory(show, false); };
@@ -33,7 +28,7 @@ bool CGameScreen::Init(CGameApp* app) {
   if (!m_pScene) return false;
   m_pScene->SetObjectList(m_pObjectList.get());
   m_pScene->Init();
-  m_pScene->SetCursor(app->GetCursor());
+  m_pScene->SetCursor(host->GetCursor());
   return true;
 }
 
@@ -49,16 +44,16 @@ void CGameScreen::Activate(bool on) {
   if (m_pScene && m_pScene->GetRoomManager() != nullptr) {
     m_pScene->GetRoomManager()->Pause(on ? 0 : 1, 0);
   }
-  if (on && m_pApp != nullptr) {
-    m_pApp->SetInputEnabled(true);
-    m_pApp->SetBusy(false, false);
+  if (on && m_pHost != nullptr) {
+    m_pHost->SetInputEnabled(true);
+    m_pHost->SetBusy(false, false);
   }
 }
 
 int CGameScreen::Frame() {
   if (m_menuRequested) {
     m_menuRequested = false;
-    m_pApp->SetMenuMode(true);
+    m_pHost->SetMenuMode(true);
     return 0;
   }
   CObjectList& list = *m_pObjectList;
@@ -67,7 +62,7 @@ int CGameScreen::Frame() {
                         list.m_nScreenX, list.m_nScreenY, list.m_nWorldX, list.m_nWorldY);
   list.ResetEvent();
   m_pScene->Update();
-  DrawPlainScreen(m_pApp, m_inventoryShown ? 0x0410 : 0x0010, m_lastX, m_lastY);
+  DrawPlainScreen(m_pHost, m_inventoryShown ? 0x0410 : 0x0010, m_lastX, m_lastY);
   return 1;
 }
 
@@ -77,7 +72,7 @@ void CGameScreen::OnInput(int type, int x, int y) {
   m_lastY = y;
   if (type == PEN_DOWN) m_penDown = true;
   if (type == PEN_UP || type == PEN_DOUBLE) m_penDown = false;
-  const CViewport* viewport = m_pApp->GetViewport();
+  const CViewport* viewport = m_pHost->GetViewport();
   const int scrollX = viewport != nullptr ? viewport->GetScrollX() : 0;
   const int scrollY = viewport != nullptr ? viewport->GetScrollY() : 0;
   m_pObjectList->SetPointer(x, y, x + scrollX, y + scrollY, type);
@@ -100,14 +95,14 @@ int CGameScreen::RequestedPauseMode() const {
 }
 
 void CGameScreen::StartCutscene() {
-  if (m_pApp->IsSuspended()) return;
+  if (m_pHost->IsSuspended()) return;
   m_pScene->GetRoomManager()->Pause(1, RequestedPauseMode());
-  m_pApp->SetCutsceneMode(true);
+  m_pHost->SetCutsceneMode(true);
 }
 
 void CGameScreen::OpenMenuFromWorld() {
-  if (m_pApp->IsSuspended()) return;
-  m_pApp->SetBusy(true, true);
+  if (m_pHost->IsSuspended()) return;
+  m_pHost->SetBusy(true, true);
   m_pScene->GetRoomManager()->Pause(1, RequestedPauseMode());
-  m_pApp->SetMenuMode(true);
+  m_pHost->SetMenuMode(true);
 }

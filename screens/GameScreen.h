@@ -16,7 +16,7 @@ class CGameScreen : public CScreenBase {
   ~CGameScreen() override;
 
   // Also false when the scene cannot be made.
-  bool Init(CGameApp* app) override;
+  bool Init(CScreenHost* host) override;
   bool Shutdown() override;
   void Activate(bool on) override;
   int Frame() override;

@@ -38,10 +38,6 @@ void DeleteScreenObject(T*& screen) {
 
 CGameApp* GetGameApp() { return g_pApp; }
 
-int GetScreenRotation() {
-  CScreen* screen = g_pApp != nullptr ? g_pApp->GetScreen() : nullptr;
-  return screen != nullptr ? screen->GetRotation() : 0;
-}
 void SetGameApp(CGameApp* app) { g_pApp = app; }
 
 CGameApp::CGameApp() {
@@ -79,10 +75,15 @@ bool CGameApp::StartUp() {
   // 2. No input until the game screen is first activated.
   SetInputEnabled(false);
   FlushInput();
-  // 3. The application's archive manager with the cutscene archive, which
-  //    holds the splash pictures.
+  // 3. The application's archive manager, handed the resource folder and
+  //    the screen rotation, with the cutscene archive, which holds the
+  //    splash pictures.
   m_pMrfMgr = new (std::nothrow) CMrfMgr;
-  if (m_pMrfMgr == nullptr || !m_pMrfMgr->Open(false, true)) return false;
+  if (m_pMrfMgr == nullptr) return false;
+  m_pMrfMgr->SetFolder(FolderPath(m_resourcePath, u"Resources"));
+  CScreen* screen = GetScreen();
+  m_pMrfMgr->SetRotation(screen != nullptr ? screen->GetRotation() : 0);
+  if (!m_pMrfMgr->Open(false, true)) return false;
   // 4-7. The image registry and the viewport over the screen.
   if (!CreateDisplay()) return false;
   // 8. The first splash.
@@ -108,14 +109,13 @@ bool CGameApp::StartUp() {
   // 15. The game state.
   m_pGameState.reset(new (std::nothrow) CGameState);
   if (!m_pGameState) return false;
-  // 16-18. Game database, built-in texts: added with the services they
-  //        create.
+  // 16. The second splash, with the version text.
   ShowSplash(1, 3000, true);
-  // 19. The three screens.
+  // 17. The three screens.
   if (!CreateScreenObject(m_pGameScreen, this)) return false;
   if (!CreateScreenObject(m_pMenuScreen, this)) return false;
   if (!CreateScreenObject(m_pCutscenePlayer, this)) return false;
-  // 20. The game screen is current; its activation switches input on.
+  // 18. The game screen is current; its activation switches input on.
   m_menuMode = false;
   m_pGameScreen->Activate(true);
   return true;
@@ -140,7 +140,7 @@ void CGameApp::ReleaseServices() {
   DeleteScreenObject(m_pGameScreen);
   // 6. The interface pictures.
   ReleaseGui();
-  // 7. Game database: released with the service it is. The game state.
+  // 7. The game state.
   m_pGameState.reset();
   // 8. The archive manager, and with it the interface objects.
   if (m_pMrfMgr != nullptr) {
@@ -163,7 +163,19 @@ void CGameApp::ReleaseServices() {
     delete m_pDisplay;
     m_pDisplay = nullptr;
   }
-  // 12. Built-in texts: released with the service they are.
+}
+
+CSceneServices CGameApp::GetSceneServices() {
+  CSceneServices services;
+  services.display = m_pDisplay;
+  services.sound = m_pSoundSystem.get();
+  services.gameState = m_pGameState.get();
+  services.resourceFolder = FolderPath(m_resourcePath, u"Resources");
+  CScreen* screen = GetScreen();
+  services.rotation = screen != nullptr ? screen->GetRotation() : 0;
+  services.setBusy = [this](bool busy, bool blackScreen) { SetBusy(busy, blackScreen); };
+  services.flushInput = [this] { FlushInput(); };
+  return services;
 }
 
 bool CGameApp::CreateDisplay() {

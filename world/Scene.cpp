@@ -17,9 +17,10 @@ namespace {
 constexpr uint32_t kRoomSoundMask = SNDCAT_SPEECH | SNDCAT_EFFECTS | SNDCAT_VOICE;
 constexpr uint32_t kAllSoundsMask = kRoomSoundMask | SNDCAT_MUSIC;
 
-std::unique_ptr<CMrfMgr> OpenArchiveManager(const std::u16string& folder, bool withMusic) {
+std::unique_ptr<CMrfMgr> OpenArchiveManager(const CSceneServices& services, bool withMusic) {
   auto manager = std::make_unique<CMrfMgr>();
-  if (!folder.empty()) manager->SetFolder(folder);
+  manager->SetFolder(services.resourceFolder);
+  manager->SetRotation(services.rotation);
   // Without its music archive the manager still loads entries by name.
   manager->Open(withMusic, false);
   return manager;
@@ -57,10 +58,10 @@ void CScene::Reset() {
 
 int CScene::Init() {
   m_pRoomManager = std::make_unique<CRoomManager>(this);
-  m_pHeroArchive = OpenArchiveManager(m_services.resourceFolder, false);
-  m_pRoomArchive = OpenArchiveManager(m_services.resourceFolder, false);
-  m_pItemArchive = OpenArchiveManager(m_services.resourceFolder, false);
-  m_pMusicArchive = OpenArchiveManager(m_services.resourceFolder, true);
+  m_pHeroArchive = OpenArchiveManager(m_services, false);
+  m_pRoomArchive = OpenArchiveManager(m_services, false);
+  m_pItemArchive = OpenArchiveManager(m_services, false);
+  m_pMusicArchive = OpenArchiveManager(m_services, true);
   m_resourcesValid = 0;
   m_objectsValid = 0;
   m_itemsValid = 0;

@@ -15,9 +15,10 @@ struct CSceneServices {
   CPreDraw* display = nullptr;
   CSoundSystem* sound = nullptr;
   CGameState* gameState = nullptr;
-  // The folder the archives are read from; empty: the archive managers'
-  // own default.
+  // The folder the archives are read from, and the screen rotation their
+  // images are prepared for.
   std::u16string resourceFolder;
+  int rotation = 0;
 
   // The application: the busy indicator (over a black screen) and the pen
   // events queued while a room changed.

@@ -4,7 +4,7 @@
 #include "objects/SpriteGroup.h"
 #include "objects/WalkMap.h"
 #include "platform/Text.h"
-#include "shell/MemMgr.h"
+#include "base/MemMgr.h"
 #include "tools/lib/HeroArchive.h"
 #include "tools/lib/PictureParts.h"
 
