@@ -18,8 +18,10 @@ class SceneInputTest : public SceneTest {
 
 TEST_F(SceneInputTest, TapOnAnObjectWalksThereTurnsToItThenDeliversTheTap) {
   PlaceHero(100, 200, 0);
+  m_scene->SetInterrupted(0);
   Frame(EVT_TAP_OBJECT, kChestId, 0, kChestPos.x, kChestPos.y);
   EXPECT_TRUE(WideRoom().SyncTypes().empty()) << "the room receives nothing while he walks";
+  EXPECT_EQ(m_scene->IsInterrupted(), 0) << "a walk to act on something interrupts nothing";
   EXPECT_EQ(Hero().m_nAction, ACTOR_DO_WALK);
   EXPECT_EQ(m_scene->GetPendingActionType(), EVT_TAP_OBJECT);
 
@@ -244,6 +246,40 @@ TEST_F(SceneInputTest, StopAllStopsTheHeroAndForgetsThePendingAction) {
   m_scene->StopAll(1);
   EXPECT_EQ(m_scene->GetWalkMap(), nullptr);
   EXPECT_EQ(Hero().GetWalker().GetWalkMap(), nullptr);
+}
+
+TEST_F(SceneInputTest, TheRoomsRequestsReachTheGameScreenWithTheSelectionCleared) {
+  DefineItems();
+  m_scene->AddItem(kApple);
+  WideRoom().onEvent = [](SceneRoom& room, const CRoomEvent& event) {
+    if (event.type == EVT_USE) room.GetOwner()->RequestCutscene(0);
+    return 1;
+  };
+  Frame(EVT_ITEM_PICK, static_cast<int32_t>(kApple), 0, 10, 10);
+  PlaceHero(300, 200, 0);
+  Frame(EVT_USE, static_cast<int32_t>(kApple), 0, 10, 10);
+  EXPECT_EQ(m_calls.back(), "cutscene");
+  EXPECT_EQ(m_scene->GetCarriedItem(), nullptr);
+
+  m_scene->EnableInput(0, 0);
+  ASSERT_FALSE(m_scene->IsInputSetExplicitly());
+  m_calls.clear();
+  // The menu comes up with input and cursor on, marked as the scene's own.
+  m_scene->GetRoomManager()->RequestMenu(1);
+  Frame();
+  EXPECT_EQ(m_calls.back(), "menu");
+  EXPECT_TRUE(m_scene->IsInputEnabled());
+  EXPECT_TRUE(m_scene->IsInputSetExplicitly());
+  EXPECT_TRUE(m_scene->IsCursorShown());
+
+  m_calls.clear();
+  m_scene->FreezeScreen(1);
+  m_scene->ShowInventory(1);
+  EXPECT_EQ(m_calls, (std::vector<std::string>{"blank 1", "inventory 1"}));
+  m_scene->SetKeyPressed(1);
+  EXPECT_EQ(m_scene->TakeKeyPressed(0), 1);
+  EXPECT_EQ(m_scene->TakeKeyPressed(1), 1);
+  EXPECT_EQ(m_scene->TakeKeyPressed(0), 0);
 }
 
 // A script walks the hero and waits for the walk; the player taps elsewhere.
