@@ -2,6 +2,8 @@
 
 #include <new>
 
+#include "dialogue/BuiltinTexts.h"
+#include "dialogue/GameDatabase.h"
 #include "graphics/PreDraw.h"
 #include "graphics/Screen.h"
 #include "graphics/Viewport.h"
@@ -106,16 +108,15 @@ bool CGameApp::StartUp() {
   }
   // 14. Their pictures and colours.
   if (!InitGui()) return false;
-  // 15. The game state.
-  m_pGameState.reset(new (std::nothrow) CGameState);
-  if (!m_pGameState) return false;
-  // 16. The second splash, with the version text.
+  // 15-17. Game state, game database (the text archive), built-in texts.
+  if (!CreateGameData()) return false;
+  // 18. The second splash with the version text.
   ShowSplash(1, 3000, true);
-  // 17. The three screens.
+  // 19. The three screens.
   if (!CreateScreenObject(m_pGameScreen, this)) return false;
   if (!CreateScreenObject(m_pMenuScreen, this)) return false;
   if (!CreateScreenObject(m_pCutscenePlayer, this)) return false;
-  // 18. The game screen is current; its activation switches input on.
+  // 20. The game screen is current; its activation switches input on.
   m_menuMode = false;
   m_pGameScreen->Activate(true);
   return true;
@@ -140,8 +141,12 @@ void CGameApp::ReleaseServices() {
   DeleteScreenObject(m_pGameScreen);
   // 6. The interface pictures.
   ReleaseGui();
-  // 7. The game state.
-  m_pGameState.reset();
+  // 7. Game database and game state.
+  if (m_pGameDatabase != nullptr) m_pGameDatabase->Clear();
+  delete m_pGameDatabase;
+  m_pGameDatabase = nullptr;
+  delete m_pGameState;
+  m_pGameState = nullptr;
   // 8. The archive manager, and with it the interface objects.
   if (m_pMrfMgr != nullptr) {
     m_pMrfMgr->Close();
@@ -163,13 +168,16 @@ void CGameApp::ReleaseServices() {
     delete m_pDisplay;
     m_pDisplay = nullptr;
   }
+  // 12. Built-in texts.
+  delete m_pBuiltinTexts;
+  m_pBuiltinTexts = nullptr;
 }
 
 CSceneServices CGameApp::GetSceneServices() {
   CSceneServices services;
   services.display = m_pDisplay;
   services.sound = m_pSoundSystem.get();
-  services.gameState = m_pGameState.get();
+  services.gameState = m_pGameState;
   services.resourceFolder = FolderPath(m_resourcePath, u"Resources");
   CScreen* screen = GetScreen();
   services.rotation = screen != nullptr ? screen->GetRotation() : 0;
@@ -198,6 +206,19 @@ bool CGameApp::CreateDisplay() {
   m_pDisplay->SetViewport(m_pViewport);
   m_pDisplay->SetTransparency(m_transparency ? 1 : 0);
   return true;
+}
+
+bool CGameApp::CreateGameData() {
+  m_pGameState = new (std::nothrow) CGameState;
+  if (m_pGameState == nullptr) return false;
+  m_pGameDatabase = new (std::nothrow) CGameDatabase(m_pGameState);
+  if (m_pGameDatabase == nullptr) return false;
+  if (!m_pGameDatabase->Load(GetResourcePath(u"PW41", u".mrf"))) {
+    MessageBox(nullptr, kReinstallText, u"Wrong language version", MB_OK | MB_ICONSTOP);
+    return false;
+  }
+  m_pBuiltinTexts = new (std::nothrow) CBuiltinTexts;
+  return m_pBuiltinTexts != nullptr;
 }
 
 bool CGameApp::AllScreensExist() const {

@@ -24,6 +24,8 @@ class CTextLabel;
 class CCursor;
 class CMessageBox;
 class CGameState;
+class CGameDatabase;
+class CBuiltinTexts;
 
 class CGameApp : public CGameWnd, public CScreenHost {
  public:
@@ -62,6 +64,11 @@ class CGameApp : public CGameWnd, public CScreenHost {
   CPreDraw* GetDisplay() const override { return m_pDisplay; }
   CViewport* GetViewport() const override { return m_pViewport; }
 
+  // The running game, its script data and the program's own texts.
+  CGameState* GetGameState() const { return m_pGameState; }
+  CGameDatabase* GetGameDatabase() const { return m_pGameDatabase; }
+  CBuiltinTexts* GetBuiltinTexts() const { return m_pBuiltinTexts; }
+
   // Screens.
   void SetMenuMode(bool on) override;
   void SetCutsceneMode(bool on) override;
@@ -92,8 +99,6 @@ class CGameApp : public CGameWnd, public CScreenHost {
 
   // The sound system keeps the three category volumes.
   CSoundSystem* GetSoundSystem() const { return m_pSoundSystem.get(); }
-  // Variables, items and places of the running game.
-  CGameState* GetGameState() const { return m_pGameState.get(); }
   // The display, sound, game state, archive folder and rotation a scene
   // works with, and the busy indicator and pen queue it reaches back to.
   CSceneServices GetSceneServices() override;
@@ -135,6 +140,8 @@ class CGameApp : public CGameWnd, public CScreenHost {
   void ReleaseServices();
   // Start-up steps 4 to 7.
   bool CreateDisplay();
+  // Start-up steps 15 to 17.
+  bool CreateGameData();
   std::u16string FolderPath(std::u16string& cache, const char16_t* folderName);
   // The screen that gets input and frames; null until all three exist.
   CScreenBase* CurrentScreen() const;
@@ -155,7 +162,9 @@ class CGameApp : public CGameWnd, public CScreenHost {
   CCutscenePlayer* m_pCutscenePlayer = nullptr;
   CViewport* m_pViewport = nullptr;
   std::unique_ptr<CSoundSystem> m_pSoundSystem;
-  std::unique_ptr<CGameState> m_pGameState;
+  CGameState* m_pGameState = nullptr;
+  CGameDatabase* m_pGameDatabase = nullptr;
+  CBuiltinTexts* m_pBuiltinTexts = nullptr;
 
   bool m_shadows = true;
   bool m_transparency = true;

@@ -32,7 +32,11 @@ int CRoomManager::AddRoom(CRoom* room, uint32_t id) {
   std::unique_ptr<CRoom> owned(room);
   room->Define();
   // try_emplace leaves `owned` alone when the id is taken: it is deleted here.
-  if (!m_rooms.try_emplace(id, std::move(owned)).second) owned->Shutdown();
+  if (!m_rooms.try_emplace(id, std::move(owned)).second) {
+    owned->Shutdown();
+    return 1;
+  }
+  if (CGameState* state = m_pHost->GetGameState()) state->DefineRoom(id);
   return 1;
 }
 
