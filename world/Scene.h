@@ -55,10 +55,10 @@ struct CTrackRecord {
 class CScene : public CRoomHost {
  public:
   static constexpr uint32_t kHeroId = 0x20051;
-  // Archives of the hero, the carried items and the music.
+  // Archives of the hero and of the carried items' icons (the music
+  // archive is the one every archive manager opens on request).
   static constexpr char16_t kHeroArchive[] = u"PW38";
   static constexpr char16_t kItemArchive[] = u"PW40";
-  static constexpr char16_t kMusicArchive[] = u"PW42";
 
   explicit CScene(CSceneServices services);
   ~CScene() override;
