@@ -111,10 +111,13 @@ CAtomicFile::~CAtomicFile() { Discard(); }
 bool CAtomicFile::Create(const std::u16string& path) {
   Discard();
   m_target = WideToUtf8(path);
-  m_temp = m_target + ".tmp";
   if (m_target.empty() || Fails(FileStep::kCreate)) return false;
-  m_fd = open(m_temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  return m_fd >= 0;
+  const std::string temp = m_target + ".tmp";
+  m_fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (m_fd < 0) return false;
+  // Only a file made here is ever removed again.
+  m_temp = temp;
+  return true;
 }
 
 bool CAtomicFile::Write(const void* data, size_t size) {

@@ -42,10 +42,7 @@ int CRoomManager::AddRoom(CRoom* room, uint32_t id) {
 
 int CRoomManager::RemoveRoom(uint32_t id, int all) {
   if (all != 0) {
-    for (auto& entry : m_rooms) {
-      entry.second->Shutdown();
-      entry.second.reset();
-    }
+    for (auto& entry : m_rooms) DeleteRoom(entry.second);
     m_rooms.clear();
     m_pCurrentRoom = nullptr;
     return 1;
@@ -53,12 +50,20 @@ int CRoomManager::RemoveRoom(uint32_t id, int all) {
   const auto it = m_rooms.find(id);
   if (it == m_rooms.end()) return 1;
   if (it->second.get() == m_pCurrentRoom) m_pCurrentRoom = nullptr;
-  it->second->Shutdown();
+  DeleteRoom(it->second);
   m_rooms.erase(it);
   return 1;
 }
 
 CScene* CRoomManager::GetScene() const { return m_pHost->GetScene(); }
+
+void CRoomManager::DeleteRoom(std::unique_ptr<CRoom>& room) {
+  // A script still running (the current room was not left) ends before any
+  // of the room's own code runs.
+  room->StopScripts();
+  room->Shutdown();
+  room.reset();
+}
 
 CRoom* CRoomManager::FindRoom(uint32_t id) const {
   const auto it = m_rooms.find(id);
@@ -115,6 +120,9 @@ int CRoomManager::ChangeRoom(uint32_t id, int force) {
 
 int CRoomManager::LeaveRoom() {
   if (m_pCurrentRoom == nullptr) return 1;
+  // The scripts end first: one that unwinds may still use the room's
+  // objects, which the room's Leave releases.
+  m_pCurrentRoom->StopScripts();
   m_pHost->StopRoomSounds();
   m_pCurrentRoom->Leave();
   return 1;

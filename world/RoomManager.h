@@ -54,6 +54,9 @@ class CRoomManager {
   CScene* GetScene() const;
 
  private:
+  // Stops the room's scripts, shuts it down and deletes it.
+  void DeleteRoom(std::unique_ptr<CRoom>& room);
+
   CRoom* m_pCurrentRoom = nullptr;
   std::map<uint32_t, std::unique_ptr<CRoom>> m_rooms;
   CRoomHost* m_pHost = nullptr;

@@ -65,6 +65,83 @@ TEST_F(TextTablesTest, TextRecordsFillEveryFieldAndASecondRecordAppends) {
   EXPECT_EQ(database.FindText(9)->voiceReference, u"V");
 }
 
+// One record of each table laid out by hand, byte for byte: the writer
+// must produce exactly these bytes and the readers must read them so.
+TEST_F(TextTablesTest, RecordsLaidOutByHandAreWrittenAndReadAlike) {
+  const std::vector<uint8_t> text = {
+      44,   0,    0,    0,              // length
+      0x07, 0x01, 0,    0,              // id 0x107
+      1,    0x08, 0x01, 0,    0,        // one follow-up: 0x108
+      1,                                // enabled
+      'H',  'i',  '|',  'y',  'o',  0,  // text
+      0x11, 0x22, 0x33,                 // red, green, blue
+      'V',  0,                          // voice reference
+      1,    6,    0xC7, 0x06, 0x01, 0,  // one directive: code 6, 0x106C7
+      1,    0x06, 0,    0x0E, 0,    1,  // one variable effect: 0xE0006, set
+      1,    0x08, 0x01, 0,    0,    2,  // one text effect: 0x108, swap
+      0x01, 0x0A, 0x02, 0,              // effect object 0x20A01
+      3,                                // effect state
+  };
+  const std::vector<uint8_t> name = {
+      11,   0,    0,    0,            // length
+      0x01, 0x0A, 0x02, 0,            // id 0x20A01
+      2,    'a',  0,    'b', 'c', 0,  // two names
+      1,                              // initial state
+  };
+  const std::vector<uint8_t> link = {
+      19,   0,    0,    0,       // length
+      2,    0,    0,    0,       // A: verb slot 2
+      0x01, 0x0A, 0x02, 0,       // B: object 0x20A01
+      1,    0x07, 0x01, 0,   0,  // one response: 0x107
+      'O',  'p',  'e',  'n', 0,  // text 1
+      0,                         // text 2
+  };
+  EXPECT_EQ(tools::TextTable({{.id = 0x107,
+                               .followUps = {0x108},
+                               .enabled = 1,
+                               .text = "Hi|yo",
+                               .red = 0x11,
+                               .green = 0x22,
+                               .blue = 0x33,
+                               .voice = "V",
+                               .directives = {{6, 0x106C7}},
+                               .variableEffects = {{0xE0006, 1}},
+                               .textEffects = {{0x108, 2}},
+                               .effectObject = 0x20A01,
+                               .effectState = 3}}),
+            text);
+  EXPECT_EQ(tools::ObjectNameTable({{0x20A01, {"a", "bc"}, 1}}), name);
+  EXPECT_EQ(tools::LinkTable({{2, 0x20A01, {0x107}, "Open", ""}}), link);
+
+  ASSERT_TRUE(database.ParseTexts(text.data(), text.size()));
+  ASSERT_TRUE(database.ParseObjectNames(name.data(), name.size()));
+  ASSERT_TRUE(database.ParseLinks(link.data(), link.size()));
+  const CTextEntry* t = database.FindText(0x107);
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(t->text, u"Hi|yo");
+  EXPECT_EQ(t->voiceReference, u"V");
+  // The numbers of the entry, field after field.
+  std::vector<uint32_t> numbers = {t->enabled,     t->colour.red,   t->colour.green,
+                                   t->colour.blue, t->effectObject, t->effectState};
+  numbers.insert(numbers.end(), t->followUps.begin(), t->followUps.end());
+  for (const CDirective& d : t->directives) numbers.insert(numbers.end(), {d.kind, d.value});
+  for (const CEffect& e : t->variableEffects)
+    numbers.insert(numbers.end(), {e.target, e.operation});
+  for (const CEffect& e : t->textEffects) numbers.insert(numbers.end(), {e.target, e.operation});
+  EXPECT_EQ(numbers, (Ids{1, 0x11, 0x22, 0x33, 0x20A01, 3,  // flag, colour, effect object
+                          0x108,                            // follow-up
+                          7, 0x106C7,                       // directive code 6
+                          0xE0006, 2,                       // set the variable
+                          0x108, 3}));                      // swap with text 0x108
+  const CObjectEntry* door = database.FindObject(0x20A01);
+  ASSERT_NE(door, nullptr);
+  EXPECT_EQ(door->names, (std::vector<std::u16string>{u"a", u"bc"}));
+  EXPECT_EQ(door->state, 1);
+  EXPECT_EQ(door->slots[1].responses, Ids{0x107});
+  EXPECT_EQ(door->slots[1].text1, u"Open");
+  EXPECT_EQ(door->slots[1].text2, u"");
+}
+
 TEST_F(TextTablesTest, LinksLandOnSlotsGenericLinksAndUseLinks) {
   Fill({.names = {{0xA0001, {"key"}, 0}, {0x20A01, {"door", "open door"}, 1}},
         .links = {

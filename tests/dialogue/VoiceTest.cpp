@@ -86,6 +86,45 @@ TEST_F(SpeechArchiveTest, RecordingsAreFoundByVoiceAndLine) {
   EXPECT_EQ(archive.FindVoice(Voice(1, 5, 1), 0, &size), nullptr);
 }
 
+// An archive laid out by hand, byte for byte: the writer must produce
+// exactly these bytes and the reader must find the recordings in them.
+TEST_F(SpeechArchiveTest, AnArchiveLaidOutByHandIsWrittenAndReadAlike) {
+  // clang-format off
+  const std::vector<uint8_t> bytes = {
+      0x01, 0x09, 0, 0,                    // magic, two bytes not read
+      48, 0, 0, 0,                         // data offset: 12 + 36
+      0, 0, 0, 0,                          // not read
+      0x01, 0, 0x05, 0x01,                 // VoiceId 0x01050001
+      0, 2,                                // stored, two recordings
+      3, 0, 0, 0, 0, 0, 0, 0,              // size 3, a word not read
+      2, 0, 0, 0, 0, 0, 0, 0,              // size 2, a word not read
+      0x02, 0, 0x05, 0x01,                 // VoiceId 0x01050002
+      0, 1,                                // stored, one recording
+      1, 0, 0, 0, 0, 0, 0, 0,              // size 1, a word not read
+      0xA1, 0xA2, 0xA3, 0xB1, 0xB2, 0xC1,  // the recordings back to back
+  };
+  // clang-format on
+
+  EXPECT_EQ(tools::SpeechArchive(
+                {{Voice(1, 5, 1), {{0xA1, 0xA2, 0xA3}, {0xB1, 0xB2}}}, {Voice(1, 5, 2), {{0xC1}}}}),
+            bytes);
+  ASSERT_TRUE(archive.OpenSpeechArchive(Write(bytes)));
+  ASSERT_TRUE(archive.ReadSpeechDirectory());
+  const struct {
+    uint32_t voice;
+    uint32_t line;
+    std::vector<uint8_t> recording;
+  } cases[] = {{Voice(1, 5, 1), 0, {0xA1, 0xA2, 0xA3}},
+               {Voice(1, 5, 1), 1, {0xB1, 0xB2}},
+               {Voice(1, 5, 2), 0, {0xC1}}};
+  for (const auto& c : cases) {
+    uint32_t size = 0;
+    const uint8_t* data = archive.FindVoice(c.voice, c.line, &size);
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(std::vector<uint8_t>(data, data + size), c.recording);
+  }
+}
+
 // A missing file and a damaged directory leave the game without speech; only
 // a file that is not a speech archive at all is an error.
 TEST_F(SpeechArchiveTest, DamagedDirectoriesAreTreatedLikeAMissingArchive) {

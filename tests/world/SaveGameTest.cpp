@@ -7,10 +7,10 @@
 #include <functional>
 #include <iterator>
 
+#include "base/MemMgr.h"
 #include "graphics/Bitmap.h"
 #include "platform/Files.h"
 #include "platform/Text.h"
-#include "base/MemMgr.h"
 #include "tests/TestSupport.h"
 #include "tests/resources/MemoryFixture.h"
 #include "tools/lib/SaveGameWriter.h"
@@ -53,6 +53,54 @@ tools::SaveGameImage Image() {
   image.name = u"Kapitel eins";
   image.pixels = Pixels();
   return image;
+}
+
+// The file of Image() laid out by hand, at the offsets of the format.
+std::vector<uint8_t> HandBuiltFile() {
+  std::vector<uint8_t> f(20 + 92 + 56 + 4 + 18 + 22204, 0);
+  const auto put = [&f](size_t at, uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) f[at + i] = uint8_t(value >> (8 * i));
+  };
+  // File header.
+  put(0, 0x0601, 2);
+  put(2, 1, 1);
+  put(3, 7, 1);
+  put(8, uint32_t(f.size()), 4);
+  put(12, 20, 4);
+  // Blob header, at 20.
+  put(20 + 0, 0x20006, 4);
+  put(20 + 4, 5, 4);
+  put(20 + 8, 2, 4);        // variables
+  put(20 + 12, 2, 4);       // ownership
+  put(20 + 16, 1, 4);       // inventory
+  put(20 + 20, 3, 4);       // scroll
+  put(20 + 24, 2, 4);       // text flags
+  put(20 + 28, 1, 4);       // object states
+  put(20 + 32, 2, 4);       // link records
+  put(20 + 36, 0xFFF4, 2);  // hero x -12
+  put(20 + 38, 200, 2);
+  put(20 + 40, 270, 4);
+  put(20 + 44, 0xFFFD, 2);  // camera x -3
+  put(20 + 46, 0, 2);
+  const std::u16string name = u"Kapitel eins";
+  for (size_t i = 0; i < name.size(); ++i) put(20 + 48 + 2 * i, name[i], 2);
+  put(20 + 80, 122, 4);
+  put(20 + 84, 91, 4);
+  put(20 + 88, 16, 1);
+  // The parts, packed from 112.
+  put(112, 0x10001, 4), put(116, 1, 4);
+  put(120, 0xE0000002, 4), put(124, uint32_t(-7), 4);
+  put(128, 0xA0001, 4), put(132, 1, 4);
+  put(136, 0xA0002, 4), put(140, 0, 4);
+  put(144, 0xA0001, 4);
+  put(148, 100, 4), put(152, 1, 1);
+  put(156, 101, 4), put(160, 0, 1);
+  put(164, 0x20A01, 4), put(168, 0x04030201, 4);
+  put(172, 0x20A01, 4), put(176, 0xA0001, 4), put(180, 2, 1);
+  put(181, 0xA0001, 4), put(185, 5, 4), put(189, 1, 1);
+  const std::vector<uint8_t> pixels = Pixels();
+  std::copy(pixels.begin(), pixels.end(), f.begin() + 190);
+  return f;
 }
 
 class SaveGameTest : public test::MemoryFixture {
@@ -105,9 +153,9 @@ TEST_F(SaveGameTest, SavedFileFollowsTheLayoutAndReadsBackWhole) {
   ASSERT_EQ(snapshot.Serialize(), 1);
   const std::string path = m_dir / "Pemblet01.gam";
   ASSERT_TRUE(m_codec.SaveToFile(Utf8ToWide(path), &snapshot));
-  const std::vector<uint8_t> expected = tools::SaveGameFile(Image());
+  const std::vector<uint8_t> expected = HandBuiltFile();
   EXPECT_EQ(ReadBytes(path), expected);
-  EXPECT_EQ(expected.size(), 20u + 92 + 8 * (2 + 2 + 2 + 1) + 4 * 1 + 9 * 2 + 22204);
+  EXPECT_EQ(tools::SaveGameFile(Image()), expected);
 
   std::unique_ptr<CSaveState> loaded = Load(path);
   ASSERT_NE(loaded, nullptr);
@@ -147,6 +195,16 @@ TEST_F(SaveGameTest, NamesAreCutToFifteenAndReadAloneOnRequest) {
   snapshot.SetName(u"A name of twenty chars");
   snapshot.GetVars() = {{1, 2}};
   ASSERT_EQ(snapshot.Serialize(), 1);
+  tools::SaveGameImage image;
+  image.name = u"A name of twenty chars";
+  image.vars = {{1, 2}};
+  image.pixels = Pixels();
+  const std::vector<uint8_t> blob = tools::SaveGameBlob(image);
+  EXPECT_EQ(std::vector<uint8_t>(
+                static_cast<const uint8_t*>(snapshot.GetData()),
+                static_cast<const uint8_t*>(snapshot.GetData()) + snapshot.GetDataSize()),
+            blob)
+      << "the writer cuts the name as the game does";
   CSaveState copy;
   copy.SetData(snapshot.GetData(), snapshot.GetDataSize(), false, false);
   ASSERT_TRUE(copy.Parse(true));
@@ -285,6 +343,24 @@ TEST_F(SaveGameTest, ASaveCutOffAtAnyStepLeavesTheOldGame) {
   EXPECT_EQ(loaded->GetName(), u"newer");
   // A folder that does not exist fails the save too.
   EXPECT_FALSE(m_codec.SaveToFile(Utf8ToWide(m_dir / "no-folder/Pemblet04.gam"), &snapshot));
+}
+
+// A save that fails before its temporary file exists removes nothing: not
+// a file of that name, nor one beside an empty path.
+TEST_F(SaveGameTest, ASaveThatCannotStartRemovesNoFile) {
+  const std::vector<uint8_t> bytes = {1, 2, 3};
+  const fs::path before = fs::current_path();
+  fs::current_path(m_dir.Path());
+  WriteFile(bytes, ".tmp");
+  EXPECT_FALSE(WriteWholeFile(u"", bytes.data(), bytes.size()));
+  fs::current_path(before);
+  EXPECT_EQ(ReadBytes(m_dir / ".tmp"), bytes);
+
+  WriteFile(bytes, "Pemblet06.gam.tmp");
+  SetFileFaultHook([](FileStep step) { return step == FileStep::kCreate; });
+  EXPECT_FALSE(WriteWholeFile(Utf8ToWide(m_dir / "Pemblet06.gam"), bytes.data(), bytes.size()));
+  SetFileFaultHook({});
+  EXPECT_EQ(ReadBytes(m_dir / "Pemblet06.gam.tmp"), bytes);
 }
 
 TEST_F(SaveGameTest, OnlyASerialisedSnapshotWithTheThumbnailIsSaved) {

@@ -25,7 +25,8 @@ std::vector<uint8_t> SaveGameBlob(const SaveGameImage& image) {
   Put(out, static_cast<uint32_t>(image.heroDir), 4);
   Put(out, static_cast<uint16_t>(image.cameraX), 2);
   Put(out, static_cast<uint16_t>(image.cameraY), 2);
-  for (size_t i = 0; i < 16; ++i) Put(out, i < image.name.size() ? image.name[i] : 0, 2);
+  // At most 15 characters, then zeros: the field always ends with one.
+  for (size_t i = 0; i < 16; ++i) Put(out, i < 15 && i < image.name.size() ? image.name[i] : 0, 2);
   Put(out, image.thumbWidth, 4);
   Put(out, image.thumbHeight, 4);
   Put(out, image.thumbBits, 1);

@@ -6,7 +6,8 @@
 //     (4); data offset 20 (4); two zero words.
 //   blob header, 92 bytes: room; reserved; nv; no; ni; inventory scroll; nt;
 //     ns; nl (4 each); hero x, hero y (2 each); hero direction (4); camera
-//     x, camera y (2 each); the name, 16 UTF-16 units zero-filled (32);
+//     x, camera y (2 each); the name, at most 15 UTF-16 units and
+//     zero-filled to 16 (32);
 //     thumbnail width, height (4 each); bits per pixel (1); 3 zero bytes.
 //   then nv x {id, value}; no x {item, flag}; ni x item; nt x {text id,
 //     flag byte, 3 zero bytes}; ns x {object id, 4 state bytes}; nl x
