@@ -1,10 +1,10 @@
 #include "tests/world/SceneFixture.h"
 
+#include "base/MemMgr.h"
 #include "objects/Hotspot.h"
 #include "objects/SpriteGroup.h"
 #include "objects/WalkMap.h"
 #include "platform/Text.h"
-#include "base/MemMgr.h"
 #include "tools/lib/HeroArchive.h"
 #include "tools/lib/PictureParts.h"
 
