@@ -9,8 +9,11 @@ void CMenuScreen::Activate(bool on) {
 }
 
 int CMenuScreen::Frame() {
-  DrawPlainScreen(m_pHost, 0x4208, -1, -1);
+  DrawPlainScreen(m_pHost, 0x4208, m_lastX, m_lastY);
   return 1;
 }
 
-void CMenuScreen::OnInput(int, int, int) {}
+void CMenuScreen::OnInput(int, int x, int y) {
+  m_lastX = x;
+  m_lastY = y;
+}

@@ -173,6 +173,19 @@ void CGameApp::ReleaseServices() {
   m_pBuiltinTexts = nullptr;
 }
 
+CSceneServices CGameApp::GetSceneServices() {
+  CSceneServices services;
+  services.display = m_pDisplay;
+  services.sound = m_pSoundSystem.get();
+  services.gameState = m_pGameState;
+  services.resourceFolder = FolderPath(m_resourcePath, u"Resources");
+  CScreen* screen = GetScreen();
+  services.rotation = screen != nullptr ? screen->GetRotation() : 0;
+  services.setBusy = [this](bool busy, bool blackScreen) { SetBusy(busy, blackScreen); };
+  services.flushInput = [this] { FlushInput(); };
+  return services;
+}
+
 bool CGameApp::CreateDisplay() {
   CScreen* screen = GetScreen();
   m_pDisplay = new (std::nothrow) CPreDraw(screen);

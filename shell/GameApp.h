@@ -58,10 +58,11 @@ class CGameApp : public CGameWnd, public CScreenHost {
                        uint32_t& chunk) override;
   void SetBusy(bool busy, bool blackScreen) override;
   void SetInputEnabled(bool on) override { CGameWnd::SetInputEnabled(on); }
+  bool IsSuspended() const override { return CGameWnd::IsSuspended(); }
 
   // Image registry and drawing, and the view onto the world.
   CPreDraw* GetDisplay() const override { return m_pDisplay; }
-  CViewport* GetViewport() const { return m_pViewport; }
+  CViewport* GetViewport() const override { return m_pViewport; }
 
   // The running game, its script data and the program's own texts.
   CGameState* GetGameState() const { return m_pGameState; }
@@ -98,6 +99,9 @@ class CGameApp : public CGameWnd, public CScreenHost {
 
   // The sound system keeps the three category volumes.
   CSoundSystem* GetSoundSystem() const { return m_pSoundSystem.get(); }
+  // The display, sound, game state, archive folder and rotation a scene
+  // works with, and the busy indicator and pen queue it reaches back to.
+  CSceneServices GetSceneServices() override;
 
   // Folders beside the program file.
   std::u16string GetResourcePath(const std::u16string& name, const std::u16string& ext);
@@ -125,7 +129,7 @@ class CGameApp : public CGameWnd, public CScreenHost {
   // Labels 1 to 5 and message boxes 1 to 4; null outside.
   CTextLabel* GetLabel(int number) const;
   CMessageBox* GetMessageBox(int number) const;
-  CCursor* GetCursor() const { return m_pCursor; }
+  CCursor* GetCursor() const override { return m_pCursor; }
   CCursor* GetBusyCursor() const { return m_pBusyCursor; }
 
  private:

@@ -55,6 +55,8 @@ int CRoomManager::RemoveRoom(uint32_t id, int all) {
   return 1;
 }
 
+CScene* CRoomManager::GetScene() const { return m_pHost->GetScene(); }
+
 void CRoomManager::DeleteRoom(std::unique_ptr<CRoom>& room) {
   // A script still running (the current room was not left) ends before any
   // of the room's own code runs.

@@ -12,6 +12,7 @@
 
 class CRoom;
 class CRoomHost;
+class CScene;
 
 class CRoomManager {
  public:
@@ -49,6 +50,8 @@ class CRoomManager {
 
   CRoom* GetCurrentRoom() const { return m_pCurrentRoom; }
   CRoomHost* GetHost() const { return m_pHost; }
+  // The scene the rooms script; null while the host is no scene.
+  CScene* GetScene() const;
 
  private:
   // Stops the room's scripts, shuts it down and deletes it.

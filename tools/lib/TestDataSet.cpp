@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/Secrets.h"
+#include "tools/lib/HeroArchive.h"
 #include "tools/lib/InterfaceArchives.h"
 #include "tools/lib/ProgramFolder.h"
 #include "tools/lib/TestSounds.h"
@@ -91,10 +92,10 @@ std::vector<VoiceEntry> TestDataVoices() {
 }
 
 bool WriteTestDataSet(const std::string& dir) {
-  // 43 archives: placeholders PW00 to PW42, of which the interface archive
-  // PW39 and the text archive PW41 are real, and the speech archive PW43 and
-  // the cutscene archive PW44 in place of the room archives PW36 and PW37,
-  // which no room of the set uses.
+  // 43 archives: placeholders PW00 to PW42, of which the hero archive PW38,
+  // the interface archive PW39 and the text archive PW41 are real, and the
+  // speech archive PW43 and the cutscene archive PW44 in place of the room
+  // archives PW36 and PW37, which no room of the set uses.
   if (!WritePlaceholderArchives(dir, std::vector<uint64_t>(43, 64))) return false;
   const std::filesystem::path resources = std::filesystem::path(dir) / "Resources";
   std::error_code error;
@@ -110,6 +111,7 @@ bool WriteTestDataSet(const std::string& dir) {
   const std::vector<VoiceEntry> voices = TestDataVoices();
   return texts && !voices.empty() &&
          WriteSpeechArchive((resources / "PW43.mrf").string(), voices) &&
+         WriteHeroArchive((resources / "PW38.mrf").string()) &&
          WriteInterfaceArchive((resources / "PW39.mrf").string()) &&
          WriteSplashArchive((resources / "PW44.mrf").string());
 }
