@@ -7,12 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "base/MemMgr.h"
 #include "graphics/Bitmap.h"
 #include "platform/Files.h"
 #include "platform/Text.h"
 #include "resources/FileProtect.h"
 #include "resources/MrfMgr.h"
-#include "shell/MemMgr.h"
+#include "shell/GameParts.h"
 #include "tests/TestSupport.h"
 #include "tools/lib/ArchiveWriter.h"
 #include "tools/lib/ContainerWriter.h"
@@ -85,6 +86,7 @@ void BM_DecodeCompressedBackground(benchmark::State& state) {
   tools::ArchiveWriter writer;
   writer.AddEntry(0x20001, 1, {tools::BitmapPart(320, 240, 16, Pattern(640 * 240))});
   const std::vector<uint8_t> image = writer.Build();
+  RegisterGameParts();
   CMrfMgr mgr;
   if (!memory.ready || !mgr.Open(false, false)) return state.SkipWithError("not opened");
   for (auto _ : state) {

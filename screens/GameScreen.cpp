@@ -2,23 +2,23 @@
 
 #include "platform/MessageBox.h"
 #include "screens/PlainScreen.h"
-#include "shell/GameApp.h"
+#include "screens/ScreenHost.h"
 
 void CGameScreen::Activate(bool on) {
   m_active = on;
-  if (on && m_pApp != nullptr) {
-    m_pApp->SetInputEnabled(true);
-    m_pApp->SetBusy(false, false);
+  if (on && m_pHost != nullptr) {
+    m_pHost->SetInputEnabled(true);
+    m_pHost->SetBusy(false, false);
   }
 }
 
 int CGameScreen::Frame() {
   if (m_menuRequested) {
     m_menuRequested = false;
-    m_pApp->SetMenuMode(true);
+    m_pHost->SetMenuMode(true);
     return 0;
   }
-  DrawPlainScreen(m_pApp, m_inventoryShown ? 0x0410 : 0x0010, m_lastX, m_lastY);
+  DrawPlainScreen(m_pHost, m_inventoryShown ? 0x0410 : 0x0010, m_lastX, m_lastY);
   return 1;
 }
 

@@ -4,12 +4,14 @@
 #include "platform/MessageBox.h"
 #include "platform/Window.h"
 #include "shell/GameApp.h"
+#include "shell/GameParts.h"
 
 int WinMain() {
   if (FindWindow(kGameWindowClass)) {
     MessageBeep();
     return 0;
   }
+  RegisterGameParts();
   auto* app = new (std::nothrow) CGameApp;
   if (app == nullptr) return 0;
   SetGameApp(app);

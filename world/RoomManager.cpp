@@ -3,14 +3,22 @@
 #include "world/GameState.h"
 #include "world/Room.h"
 #include "world/RoomHost.h"
-#include "world/RoomTable.h"
 
-CRoomManager::CRoomManager(CRoomHost* host) : m_pHost(host) {}
+namespace {
+std::span<const CRoomTableRow> g_gameRooms;
+}
+
+void CRoomManager::SetGameRooms(std::span<const CRoomTableRow> rooms) { g_gameRooms = rooms; }
+
+CRoomManager::CRoomManager(CRoomHost* host) : CRoomManager(host, g_gameRooms) {}
+
+CRoomManager::CRoomManager(CRoomHost* host, std::span<const CRoomTableRow> rooms)
+    : m_pHost(host), m_table(rooms) {}
 
 CRoomManager::~CRoomManager() { RemoveRoom(0, 1); }
 
 int CRoomManager::CreateRooms() {
-  for (const CRoomTableRow& row : GetRoomTable()) {
+  for (const CRoomTableRow& row : m_table) {
     CRoom* room = row.create();
     room->SetOwner(this);
     room->SetId(row.id);
@@ -24,7 +32,11 @@ int CRoomManager::AddRoom(CRoom* room, uint32_t id) {
   std::unique_ptr<CRoom> owned(room);
   room->Define();
   // try_emplace leaves `owned` alone when the id is taken: it is deleted here.
-  if (!m_rooms.try_emplace(id, std::move(owned)).second) owned->Shutdown();
+  if (!m_rooms.try_emplace(id, std::move(owned)).second) {
+    owned->Shutdown();
+    return 1;
+  }
+  if (CGameState* state = m_pHost->GetGameState()) state->DefineRoom(id);
   return 1;
 }
 

@@ -2,9 +2,9 @@
 
 #include <set>
 
-#include "objects/Timer.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
+#include "resources/Timer.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <string>
 #include <typeindex>
 
+#include "rooms/RoomTable.h"
 #include "rooms/area1_map/MapRoom.h"
 #include "rooms/last_chapter/EndRoom.h"
 #include "rooms/opening/StartRoom.h"
 #include "tests/world/WorldFixture.h"
-#include "world/RoomTable.h"
 
 namespace test {
 namespace {

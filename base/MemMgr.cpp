@@ -1,11 +1,12 @@
-#include "shell/MemMgr.h"
+#include "base/MemMgr.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
 #include "platform/MessageBox.h"
-#include "shell/GameWnd.h"
 
 namespace {
 
@@ -35,14 +36,14 @@ constexpr uint32_t kHeaderSize = 32;
 constexpr int kMainRegions = 8;
 constexpr int kRegionCount = 9;
 
-CGameWnd* g_owner = nullptr;
+CFatalErrorHandler* g_handler = nullptr;
 Region g_regions[kRegionCount];
 uint32_t g_counters[6] = {};
 
 uint64_t RoundUp8(uint64_t v) { return (v + 7) & ~uint64_t(7); }
 
 [[noreturn]] void Fatal(const char16_t* text) {
-  if (g_owner != nullptr) g_owner->FatalError(text);
+  if (g_handler != nullptr) g_handler->FatalError(text);
   MessageBox(nullptr, text, u"Fatal Error", MB_OK);
   ExitProcessNow(-1);
 }
@@ -167,11 +168,11 @@ BlockHeader* AllocInRegion(Region& region, uint64_t size) {
 
 }  // namespace
 
-CMemMgr::CMemMgr(CGameWnd* owner) { g_owner = owner; }
+CMemMgr::CMemMgr(CFatalErrorHandler* handler) { g_handler = handler; }
 
 CMemMgr::~CMemMgr() {
-  // A fatal error after the window base is gone reaches no dead object.
-  g_owner = nullptr;
+  // A fatal error after the handler is gone reaches no dead object.
+  g_handler = nullptr;
 }
 
 bool CMemMgr::Init(uint32_t a, uint32_t b, uint32_t c, uint32_t d, uint32_t temp, uint32_t chunk) {

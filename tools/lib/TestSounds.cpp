@@ -1,17 +1,19 @@
-#include "tests/sound/TestSounds.h"
+#include "tools/lib/TestSounds.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
 
-#include "tests/TestSupport.h"
-
-namespace test {
+namespace tools {
 
 namespace {
+
+namespace fs = std::filesystem;
 
 std::vector<int16_t> Render(uint32_t rate, const std::vector<SoundPart>& parts) {
   std::vector<int16_t> samples;
@@ -26,9 +28,31 @@ std::vector<int16_t> Render(uint32_t rate, const std::vector<SoundPart>& parts) 
   return samples;
 }
 
+// A scratch folder of its own under the system's temporary folder, removed
+// with the object.
+class ScratchDir {
+ public:
+  ScratchDir() {
+    std::random_device random;
+    const fs::path base = fs::temp_directory_path();
+    std::error_code error;
+    do {
+      m_path = base / ("pemblet-lame-" + std::to_string(random()));
+    } while (!fs::create_directory(m_path, error) && !error);
+  }
+  ~ScratchDir() {
+    std::error_code error;
+    fs::remove_all(m_path, error);
+  }
+  std::string operator/(const char* name) const { return (m_path / name).string(); }
+
+ private:
+  fs::path m_path;
+};
+
 // Encodes interleaved 16-bit samples; `mode` is lame's channel mode.
 std::vector<uint8_t> Encode(uint32_t rate, const std::vector<int16_t>& samples, const char* mode) {
-  TempDir dir;
+  ScratchDir dir;
   {
     std::ofstream raw(dir / "in.raw", std::ios::binary);
     raw.write(reinterpret_cast<const char*>(samples.data()),
@@ -61,4 +85,4 @@ std::vector<uint8_t> MakeStereoMp3(uint32_t rate, const std::vector<SoundPart>& 
   return Encode(rate, interleaved, "s");
 }
 
-}  // namespace test
+}  // namespace tools

@@ -1,11 +1,13 @@
 // The classes the object factory builds, one row per object kind.
 //
 // A game-object class joins the factory by ONE row in the table below: its
-// OBJ_* kind and the builder from resources/ObjectBuilders.h that matches
+// OBJ_* kind and the builder from objects/ObjectBuilders.h that matches
 // what the kind attaches, for example
 //   {OBJ_ANIM, object_builders::WithImageAndFrames<CAnimSprite>},
 // Kinds without a row build nothing (the factory yields null), which is also
 // the rule for 0x50000 and every value that is not an object kind.
+#include "shell/ObjectCreators.h"
+
 #include <vector>
 
 #include "objects/ActionPopup.h"
@@ -16,12 +18,11 @@
 #include "objects/Inventory.h"
 #include "objects/ItemSprite.h"
 #include "objects/MessageBox.h"
+#include "objects/ObjectBuilders.h"
 #include "objects/SpriteGroup.h"
 #include "objects/TextLabel.h"
-#include "objects/Timer.h"
 #include "objects/WalkMap.h"
-#include "resources/ObjectBuilders.h"
-#include "resources/ObjectFactory.h"
+#include "resources/Timer.h"
 #include "sound/SoundObject.h"
 #include "sound/SoundResource.h"
 

@@ -5,7 +5,16 @@
 // is fatal; no caller ever receives a null block.
 #include <cstdint>
 
-class CGameWnd;
+// What the application installs to hear of a fatal memory error first: it
+// may tear down its display and tell the player. The memory manager then
+// shows the message itself and ends the process.
+class CFatalErrorHandler {
+ public:
+  virtual void FatalError(const char16_t* text) = 0;
+
+ protected:
+  ~CFatalErrorHandler() = default;
+};
 
 enum MemCategory : uint32_t {
   MEMCAT_GFX = 1,
@@ -23,8 +32,8 @@ constexpr int MEM_TEMP_REGION = 8;
 
 class CMemMgr {
  public:
-  // Records the window base that receives fatal errors.
-  explicit CMemMgr(CGameWnd* owner);
+  // Records the handler that hears of fatal errors (none: null).
+  explicit CMemMgr(CFatalErrorHandler* handler);
   virtual ~CMemMgr();
 
   static bool Init(uint32_t a, uint32_t b, uint32_t c, uint32_t d, uint32_t temp, uint32_t chunk);

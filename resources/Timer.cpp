@@ -1,4 +1,4 @@
-#include "objects/Timer.h"
+#include "resources/Timer.h"
 
 #include "platform/Clock.h"
 #include "platform/Random.h"

@@ -1,4 +1,4 @@
-#include "world/RoomTable.h"
+#include "rooms/RoomTable.h"
 
 #include "rooms/area1_map/MapRoom.h"
 #include "rooms/area1_map/Room100001.h"

@@ -1,9 +1,9 @@
-#include "resources/Mp3Loader.h"
+#include "sound/Mp3Loader.h"
 
 #include <algorithm>
 
+#include "base/MemMgr.h"
 #include "resources/MemoryFit.h"
-#include "shell/MemMgr.h"
 #include "sound/SoundResource.h"
 
 namespace {
@@ -21,11 +21,15 @@ CResource* CMp3Loader::LoadFromMemory(const uint8_t* data, uint32_t size, uint8_
   return sound;
 }
 
-CSoundResource* MakeBorrowedMusic(const uint8_t* data, uint32_t size) {
+CResource* CMp3Loader::BorrowFromMemory(const uint8_t* data, uint32_t size) {
   auto* sound = new CSoundResource;
   // The sound system only reads the stream; the mapping itself is read-only.
   sound->SetData(const_cast<uint8_t*>(data), size, false, false);
   sound->SetFormat(SOUND_FORMAT_MP3);
   sound->SetFormatFlags(kMp3FormatFlags);
   return sound;
+}
+
+void AddMp3Loader(CResourceLoaderList& loaders) {
+  loaders.Add(new CMp3Loader, MRF_EFFECT | MRF_SPEECH | MRF_MUSIC);
 }

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "base/MemMgr.h"
 #include "shell/GameWnd.h"
-#include "shell/MemMgr.h"
 #include "tests/TestSupport.h"
 
 namespace {

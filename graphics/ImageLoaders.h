@@ -1,8 +1,6 @@
 #pragma once
-// The loaders of the four part formats with a header: bitmaps, palettes,
-// frame tables and data blocks. A header declares the part's total size
-// (header plus data) and where the data starts; the data is stored as it is
-// or, when the entry's compression flag is 1, as one zlib stream.
+// The loaders of the image part formats: bitmaps, palettes and frame tables,
+// each with a header that locates its data (resources/PartData.h).
 #include "resources/ResourceLoader.h"
 
 // Bitmap parts, magic 0x0801, 20-byte header: width, height and 8, 16 or 24
@@ -27,10 +25,6 @@ class CFrameTableLoader : public CResourceLoader {
                             uint32_t memCategory) override;
 };
 
-// Data-block parts, magic 0x0301, 0x0401 or 0x0501 (subtypes 16, 17, 18),
-// 14-byte header. Result: a plain CResource of type 4.
-class CDataLoader : public CResourceLoader {
- public:
-  CResource* LoadFromMemory(const uint8_t* data, uint32_t size, uint8_t compressed,
-                            uint32_t memCategory) override;
-};
+// Adds the three loaders to the list, the bitmap loader for every image
+// entry kind and the other two for the further parts of image entries.
+void AddImageLoaders(CResourceLoaderList& loaders);
