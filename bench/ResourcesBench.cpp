@@ -3,7 +3,7 @@
 // compressed image entry.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -14,15 +14,17 @@
 #include "resources/FileProtect.h"
 #include "resources/MrfMgr.h"
 #include "shell/GameParts.h"
+#include "tests/TestSupport.h"
 #include "tools/lib/ArchiveWriter.h"
 #include "tools/lib/ContainerWriter.h"
 
 namespace {
 
 struct Memory {
-  Memory() : owner(nullptr) { CMemMgr::Init(8u << 20, 8u << 20, 0, 0, 8u << 20, 8u << 20); }
+  Memory() : owner(nullptr) { ready = CMemMgr::Init(8u << 20, 8u << 20, 0, 0, 8u << 20, 8u << 20); }
   ~Memory() { CMemMgr::Shutdown(); }
   CMemMgr owner;
+  bool ready = false;
 };
 
 std::vector<uint8_t> Pattern(size_t size) {
@@ -34,6 +36,7 @@ std::vector<uint8_t> Pattern(size_t size) {
 // A 320 × 240 image prepared for each rotation, 16-bit and 8-bit expanded.
 void BM_PrepareScreenImage(benchmark::State& state) {
   Memory memory;
+  if (!memory.ready) return state.SkipWithError("no memory image");
   const int rotation = static_cast<int>(state.range(0));
   const uint32_t bits = static_cast<uint32_t>(state.range(1));
   const std::vector<uint8_t> pixels = Pattern(CBitmap::StrideFor(320, bits) * 240);
@@ -41,7 +44,10 @@ void BM_PrepareScreenImage(benchmark::State& state) {
     CBitmap bitmap;
     bitmap.Create(320, 240, bits, -1, MEMCAT_TEMP);
     std::copy(pixels.begin(), pixels.end(), bitmap.GetRawPixels());
-    benchmark::DoNotOptimize(bitmap.Prepare(rotation, true, true));
+    if (!bitmap.Prepare(rotation, true, true)) {
+      state.SkipWithError("not prepared");
+      break;
+    }
   }
 }
 BENCHMARK(BM_PrepareScreenImage)->ArgsProduct({{0, 1, 2, 3}, {8, 16}});
@@ -49,21 +55,28 @@ BENCHMARK(BM_PrepareScreenImage)->ArgsProduct({{0, 1, 2, 3}, {8, 16}});
 // A 256 KB text archive container: map, decipher, digest.
 void BM_DecipherContainer(benchmark::State& state) {
   Memory memory;
+  if (!memory.ready) return state.SkipWithError("no memory image");
   const uint8_t key[16] = {'k'};
   const uint8_t iv[16] = {'v'};
-  const std::string name = "/tmp/pemblet-bench-container.mrf";
-  const std::u16string path = Utf8ToWide(name);
-  const std::vector<uint8_t> file = tools::BuildContainer(Pattern(256 * 1024), key, iv);
-  WriteWholeFile(path, file.data(), file.size());
+  const test::TempDir folder;
+  const std::u16string path = Utf8ToWide(folder / "container.mrf");
+  const std::vector<uint8_t> text = Pattern(256 * 1024);
+  const std::vector<uint8_t> file = tools::BuildContainer(text, key, iv);
+  if (!WriteWholeFile(path, file.data(), file.size())) return state.SkipWithError("not written");
   for (auto _ : state) {
     CFileProtect container;
     uint32_t length = 0;
     uint8_t* plain = container.LoadDecrypted(&length, path, key, iv);
-    benchmark::DoNotOptimize(plain);
+    // What is timed is a whole, verified load, not a refusal.
+    const bool whole =
+        plain != nullptr && length == text.size() && std::equal(text.begin(), text.end(), plain);
     CMemMgr::Free(plain);
+    if (!whole) {
+      state.SkipWithError("not deciphered");
+      break;
+    }
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * 256 * 1024);
-  std::remove(name.c_str());
 }
 BENCHMARK(BM_DecipherContainer);
 
@@ -75,9 +88,14 @@ void BM_DecodeCompressedBackground(benchmark::State& state) {
   const std::vector<uint8_t> image = writer.Build();
   RegisterGameParts();
   CMrfMgr mgr;
-  mgr.Open(false, false);
+  if (!memory.ready || !mgr.Open(false, false)) return state.SkipWithError("not opened");
   for (auto _ : state) {
-    benchmark::DoNotOptimize(mgr.LoadFromMemory(0x20001, image.data(), image.size()));
+    const auto* bitmap =
+        dynamic_cast<CBitmap*>(mgr.LoadFromMemory(0x20001, image.data(), image.size()));
+    if (bitmap == nullptr || bitmap->GetWidth() != 320 || bitmap->GetHeight() != 240) {
+      state.SkipWithError("not decoded");
+      break;
+    }
     mgr.Release(0x20001, false);
   }
   mgr.Close();

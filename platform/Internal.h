@@ -36,6 +36,9 @@ void ShowFrame(const uint16_t* landscape);
 void ShowPendingFrame();
 // True on the thread that called ClockSetMainThread.
 bool IsMainThread();
+// Gives up the single-instance lock and removes its file; for a process
+// that ends without running its static destructors.
+void ReleaseInstanceLock();
 
 // Test controls.
 // Appends the scripted messages of frame `frame` (and any earlier ones not yet

@@ -54,6 +54,7 @@ void MessageBeep() {
 }
 
 void ExitProcessNow(int code) {
+  platform_internal::ReleaseInstanceLock();
   std::fflush(stdout);
   std::fflush(stderr);
   _exit(code & 0xFF);

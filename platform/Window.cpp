@@ -3,9 +3,11 @@
 #include <SDL.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
@@ -51,7 +53,35 @@ int g_quitCode = 0;
 bool g_closeForFrameLimit = false;
 WindowImpl* g_window = nullptr;
 int g_viewOrientation = 1;
-int g_instanceLock = -1;
+
+// The single-instance lock: the file is there for as long as a game holds it,
+// and goes when the process ends by returning from main, by exit or by
+// ExitProcessNow.
+class InstanceLock {
+ public:
+  ~InstanceLock() { Release(); }
+  bool Held() const { return m_fd.load() >= 0; }
+  void Hold(int fd, std::string path) {
+    m_path = std::move(path);
+    m_owner = getpid();
+    m_fd.store(fd);
+  }
+  void Release() {
+    const int fd = m_fd.exchange(-1);
+    if (fd < 0) return;
+    // Removed while still locked, so that no start can take the lock of a
+    // file that is about to go; a forked child that ends leaves its
+    // parent's file alone.
+    if (getpid() == m_owner) unlink(m_path.c_str());
+    close(fd);
+  }
+
+ private:
+  std::atomic<int> m_fd{-1};
+  std::string m_path;
+  pid_t m_owner = 0;
+};
+InstanceLock g_instanceLock;
 
 std::string InstanceLockPath(const char16_t* className) {
   // One game per program folder: the lock's name carries the folder, so
@@ -76,6 +106,8 @@ int ScaleFactor() {
 }  // namespace
 
 namespace platform_internal {
+
+void ReleaseInstanceLock() { g_instanceLock.Release(); }
 
 POINT WindowPointToDevice(HWND window, int wx, int wy) {
   // With a logical render size, SDL already reports mouse points on the
@@ -249,18 +281,35 @@ int GetSystemMetrics(int index) {
 
 namespace {
 
+bool SameFile(int fd, const std::string& path) {
+  struct stat held, named;
+  return fstat(fd, &held) == 0 && stat(path.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+         held.st_ino == named.st_ino;
+}
+
 // Takes the class's lock for this process; false when another process holds
 // it. The lock is kept until the process ends.
 bool ClaimClass(const char16_t* className) {
-  if (g_instanceLock >= 0) return true;
-  const int fd = open(InstanceLockPath(className).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-  if (fd < 0) return false;
-  if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+  if (g_instanceLock.Held()) return true;
+  const std::string path = InstanceLockPath(className);
+  // A game that ends removes its file: one that did so between this open and
+  // this lock leaves a lock on a file no later start can see, so only the
+  // file still at the path counts. Each round that loses so is a game that
+  // ended meanwhile; a few are plenty.
+  for (int round = 0; round < 8; ++round) {
+    const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) return false;
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+      close(fd);
+      return false;
+    }
+    if (SameFile(fd, path)) {
+      g_instanceLock.Hold(fd, path);
+      return true;
+    }
     close(fd);
-    return false;
   }
-  g_instanceLock = fd;
-  return true;
+  return false;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -16,8 +17,8 @@ extern char** environ;
 namespace test {
 
 ProgramRunner::ProgramRunner(std::map<std::string, std::string> env) : m_env(std::move(env)) {
-  char name[] = "/tmp/pemblet-stderr-XXXXXX";
-  const int fd = mkstemp(name);
+  std::string name = (std::filesystem::temp_directory_path() / "pemblet-stderr-XXXXXX").string();
+  const int fd = mkstemp(name.data());
   if (fd >= 0) close(fd);
   m_errorFile = name;
 }
@@ -56,6 +57,10 @@ bool ProgramRunner::Start() {
   }
   return true;
 }
+
+bool ProgramRunner::Pause() { return m_pid > 0 && kill(m_pid, SIGSTOP) == 0; }
+
+bool ProgramRunner::Resume() { return m_pid > 0 && kill(m_pid, SIGCONT) == 0; }
 
 ProgramResult ProgramRunner::Wait(int timeoutMs) {
   ProgramResult result;

@@ -19,6 +19,10 @@ class ProgramRunner {
   ProgramRunner& operator=(const ProgramRunner&) = delete;
 
   bool Start();
+  // Stops the running program where it is, and lets it go on again: whatever
+  // it holds stays held in between, however long that takes.
+  bool Pause();
+  bool Resume();
   // Waits up to `timeoutMs`; kills the program when it takes longer.
   ProgramResult Wait(int timeoutMs);
 

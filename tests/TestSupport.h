@@ -1,10 +1,13 @@
 #pragma once
-// Small helpers shared by the tests: temporary folders and environment
-// variables that are put back afterwards.
+// Small helpers shared by the tests: temporary folders, environment
+// variables that are put back afterwards, and waiting for what another
+// thread or process does.
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <thread>
 
 namespace test {
 
@@ -12,7 +15,7 @@ class TempDir {
  public:
   TempDir() {
     std::string pattern = (std::filesystem::temp_directory_path() / "pemblet-XXXXXX").string();
-    m_path = mkdtemp(pattern.data());
+    if (mkdtemp(pattern.data()) != nullptr) m_path = pattern;
   }
   ~TempDir() {
     std::error_code error;
@@ -47,5 +50,18 @@ class ScopedEnv {
   const char* m_name;
   std::optional<std::string> m_old;
 };
+
+// Waits until `done()` holds, for at most `bound`: long enough that only a
+// fault runs into it, even on a slow machine under a sanitizer. Real time is
+// only the limit here, never what a test measures.
+template <typename Done>
+bool WaitUntil(Done done, std::chrono::milliseconds bound = std::chrono::seconds(60)) {
+  const auto deadline = std::chrono::steady_clock::now() + bound;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
+}
 
 }  // namespace test

@@ -2,6 +2,7 @@
 
 #include "base/MemMgr.h"
 #include "shell/GameWnd.h"
+#include "tests/TestSupport.h"
 
 namespace {
 
@@ -165,9 +166,18 @@ TEST_F(MemMgrDeathTest, FatalErrorsEndTheProcessWithTheirMessage) {
 }
 
 TEST(MemMgrInitTest, ImageThatCannotBeReservedShowsItsMessage) {
+  // Headless, the message box goes to standard error.
+  test::ScopedEnv video("SDL_VIDEODRIVER", "dummy");
+  ::testing::internal::CaptureStderr();
   // More regions than eight chunks can give.
-  EXPECT_FALSE(CMemMgr::Init(1000, 0, 0, 0, 100, 100));
+  const bool reserved = CMemMgr::Init(1000, 0, 0, 0, 100, 100);
+  const std::string shown = ::testing::internal::GetCapturedStderr();
   CMemMgr::Shutdown();
+  EXPECT_FALSE(reserved);
+  EXPECT_EQ(shown,
+            "[Not enough usable memory] Could not allocate all the memory needed for this "
+            "application. Please close all open programs and restart the game. For more "
+            "information visit our FAQ forum at the game's support site!\n");
 }
 
 }  // namespace

@@ -205,9 +205,19 @@ TEST_F(PreDrawTest, SourceRectanglesAreKeptInsideTheImage) {
   EXPECT_EQ(Screen(20, 20), Gradient(7, 0));
   EXPECT_EQ(Screen(27, 20), Gradient(0, 0));
   EXPECT_EQ(Screen(28, 20), 0);
-  // Scaled, and far outside: only image pixels are read.
+  // Scaled, the source is cut to the image, which then fills the whole
+  // destination; a scaled draw never samples the image's last row and
+  // column, so the far corner shows pixel (6, 6).
+  m_display->Clear(0, false);
   m_display->DrawImageRect(0x40001, RECT{-50, -50, 100, 100}, RECT{0, 0, 30, 30}, false, 100, 0);
+  EXPECT_EQ(Screen(0, 0), Gradient(0, 0));
+  EXPECT_EQ(Screen(29, 29), Gradient(6, 6));
+  EXPECT_EQ(Screen(30, 0), 0);
+  EXPECT_EQ(Screen(0, 30), 0);
+  // Wholly outside the image: nothing is drawn.
+  m_display->Clear(0, false);
   m_display->DrawImageRect(0x40001, RECT{100, 100, 108, 108}, RECT{0, 0, 8, 8}, false, 100, 0);
+  for (uint16_t pixel : Capture()) ASSERT_EQ(pixel, 0);
 }
 
 TEST_F(PreDrawTest, BackgroundRepaintsUnderTheDirtyRectangles) {

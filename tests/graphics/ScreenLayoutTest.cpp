@@ -10,6 +10,7 @@
 #include "graphics/Converters.h"
 #include "graphics/PixelBuffer.h"
 #include "graphics/Surface.h"
+#include "tests/SanitizerReport.h"
 #include "tests/graphics/DisplayFixture.h"
 
 namespace {
@@ -203,7 +204,7 @@ TEST_F(ScreenLayoutTest, UnsupportedDepthEndsTheProgram) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   GXTestLayout layout = test::FrameLayout(3, 16, false);
   layout.bpp = 12;
-  EXPECT_EXIT(Open(layout, 1), ::testing::ExitedWithCode(1), "");
+  EXPECT_EXIT(Open(layout, 1), ::testing::ExitedWithCode(1), test::NoSanitizerReport());
 }
 
 }  // namespace

@@ -362,14 +362,17 @@ TEST_F(ActorTest, AnInvisibleHeroNeitherMovesNorDraws) {
 }
 
 TEST_F(ActorTest, TheHitTestIsTheDrawnClips) {
-  UseMap(200, 100);
+  // The clips are the hero's before the room gives it its walk map.
   Clip(ACTOR_IDLE, 0);
+  UseMap(200, 100);
   Place(40, 40, 0);
   EXPECT_EQ(m_hero.HitTest(42, 42, 1), 0);  // nothing drawn yet
   Frame();
-  const float scale = (7 + 0.8828125f * 128) / 100;
+  // Scale value 128: 7 + 0.8828125 * 128 = 120 per cent, so the body 10
+  // pixels wide covers 12.
   EXPECT_EQ(m_hero.HitTest(42, 42, 1), 1);
-  EXPECT_EQ(m_hero.HitTest(40 + RoundHalfAway(10 * scale), 42, 1), 0);
+  EXPECT_EQ(m_hero.HitTest(51, 42, 1), 1);
+  EXPECT_EQ(m_hero.HitTest(52, 42, 1), 0);
   EXPECT_EQ(m_hero.HitTest(39, 42, 0), 0);
 }
 

@@ -1,8 +1,6 @@
-#include <chrono>
-#include <thread>
-
 #include "objects/Cursor.h"
 #include "objects/ItemSprite.h"
+#include "tests/TestSupport.h"
 #include "tests/objects/ObjectTestSupport.h"
 
 namespace {
@@ -15,8 +13,10 @@ class CursorTest : public ObjectTest {
     m_cursor.SetImage(Image(0x10F002, 18 * 20, 20));
     m_cursor.SetFrameTable(Strip(18, 20, 20));
   }
-  // Real time passes on this thread while the cursor's thread runs.
-  static void Wait(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+  // The busy thread steps by real time: waits for its `n`th present.
+  bool WaitForPresents(int n) {
+    return test::WaitUntil([&] { return m_pd.Count(DrawCall::kPresent) >= n; });
+  }
 
   CCursor m_cursor;
 };
@@ -117,24 +117,21 @@ TEST_F(CursorTest, BusyThreadAnimatesUntilAnimateZeroReturns) {
   EXPECT_EQ(m_cursor.IsAnimating(), 1);
   // The main thread does not draw the cursor while its thread does.
   m_cursor.Draw(&m_pd);
-  Wait(300);
-  m_cursor.Show(0, 0);
+  ASSERT_TRUE(WaitForPresents(3));
   m_cursor.Animate(0);
   EXPECT_EQ(m_cursor.IsAnimating(), 0);
+  // Each step drew the busy shape about its anchor (10, 12) and then
+  // presented; nothing was cleared, and the last step was whole.
   const auto calls = m_pd.Calls();
-  const int presents = m_pd.Count(DrawCall::kPresent);
-  // Every 40 ms a step: some steps happened, each drew the cursor and then
-  // presented, and nothing was cleared.
-  EXPECT_GE(presents, 2);
-  EXPECT_EQ(m_pd.Count(DrawCall::kClear), 0);
-  for (size_t i = 0; i < calls.size(); ++i) {
-    if (calls[i].kind != DrawCall::kPresent || i + 1 == calls.size()) continue;
-    EXPECT_EQ(calls[i + 1].kind, DrawCall::kRect) << i;
+  ASSERT_EQ(calls.size() % 2, 0u);
+  for (size_t i = 0; i < calls.size(); i += 2) {
+    EXPECT_EQ(calls[i].kind, DrawCall::kRect) << i;
+    EXPECT_EQ(calls[i].id, 0x10F002u) << i;
+    EXPECT_EQ(R(calls[i].dst), R(150, 108, 170, 128)) << i;
+    EXPECT_EQ(calls[i + 1].kind, DrawCall::kPresent) << i;
   }
-  EXPECT_EQ(calls.front().kind, DrawCall::kRect);
-  EXPECT_EQ(calls.front().id, 0x10F002u);
-  // Nothing more once Animate(0) has returned.
-  Wait(120);
+  // Nothing more once Animate(0) has returned, up to the thread's end.
+  EXPECT_EQ(m_cursor.Shutdown(), 1);
   EXPECT_EQ(m_pd.Calls().size(), calls.size());
 }
 
@@ -143,14 +140,14 @@ TEST_F(CursorTest, BlackScreenBeforeEachBusyFrameWhenAsked) {
   m_cursor.SetShape(11);
   m_cursor.SetFlushFirst(1);
   m_cursor.Animate(1);
-  Wait(150);
+  ASSERT_TRUE(WaitForPresents(2));
   m_cursor.Animate(0);
   const auto calls = m_pd.Calls();
-  ASSERT_GE(calls.size(), 3u);
-  for (size_t i = 0; i + 2 < calls.size(); i += 3) {
-    EXPECT_EQ(calls[i].kind, DrawCall::kClear);
-    EXPECT_EQ(calls[i + 1].kind, DrawCall::kRect);
-    EXPECT_EQ(calls[i + 2].kind, DrawCall::kPresent);
+  ASSERT_EQ(calls.size() % 3, 0u);
+  for (size_t i = 0; i < calls.size(); i += 3) {
+    EXPECT_EQ(calls[i].kind, DrawCall::kClear) << i;
+    EXPECT_EQ(calls[i + 1].kind, DrawCall::kRect) << i;
+    EXPECT_EQ(calls[i + 2].kind, DrawCall::kPresent) << i;
   }
 }
 
@@ -174,12 +171,12 @@ TEST_F(CursorTest, ShutdownWhileAnimatingEndsTheThread) {
   m_cursor.Start(&m_pd);
   m_cursor.SetShape(11);
   m_cursor.Animate(1);
-  Wait(60);
+  ASSERT_TRUE(WaitForPresents(1));
   EXPECT_EQ(m_cursor.Shutdown(), 1);
   EXPECT_EQ(m_cursor.IsAnimating(), 0);
-  const size_t calls = m_pd.Calls().size();
-  Wait(100);
-  EXPECT_EQ(m_pd.Calls().size(), calls);
+  EXPECT_FALSE(m_cursor.m_hThread.IsRunning());
+  // The step under way when the thread was told to end was finished.
+  EXPECT_EQ(m_pd.Calls().back().kind, DrawCall::kPresent);
 }
 
 }  // namespace

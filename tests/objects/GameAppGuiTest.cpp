@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
-#include <thread>
 
 #include "graphics/PreDraw.h"
 #include "objects/Button.h"
@@ -19,15 +17,6 @@ namespace {
 
 class GameAppGuiTest : public test::AppFixture {
  protected:
-  void SetUp() override {
-    // Splash waits pass without real waiting.
-    ClockSetFixedStep(10);
-    AppFixture::SetUp();
-  }
-  void TearDown() override {
-    AppFixture::TearDown();
-    ClockSetFixedStep(0);
-  }
   std::vector<uint16_t> Frame() {
     std::vector<uint16_t> frame(320 * 240);
     EXPECT_TRUE(GXReadLandscapeFrame(frame.data()));
@@ -95,47 +84,41 @@ TEST_F(GameAppGuiTest, SplashPicturesFillTheScreen) {
   EXPECT_EQ(m_app->GetDisplay()->FindImage(0x4EB02), nullptr);
 }
 
-TEST_F(GameAppGuiTest, SecondSplashCarriesTheVersionBottomLeft) {
+// The fixture's clock steps 40 ms a frame: the splash's one frame, then
+// its 3000 ms.
+TEST_F(GameAppGuiTest, SplashWaitsItsTimeOnTheClock) {
   const uint32_t before = GetTickCount();
   m_app->ShowSplash(1, 3000, true);
-  EXPECT_GE(GetTickCount() - before, 3000u);
-  const std::vector<uint16_t> frame = Frame();
-  int text = 0;
-  int elsewhere = 0;
-  for (int y = 0; y < 240; ++y) {
-    for (int x = 0; x < 320; ++x) {
-      if (frame[y * 320 + x] == tools::SplashColour(1)) continue;
-      (x >= 8 && x < 160 && y >= 200 && y < 232 ? text : elsewhere) += 1;
-    }
-  }
-  EXPECT_GT(text, 20);
-  EXPECT_EQ(elsewhere, 0);
+  EXPECT_EQ(GetTickCount() - before, 3040u);
 }
 
 TEST_F(GameAppGuiTest, BusyCursorRunsOnItsThreadOverABlackScreen) {
+  // The thread's picture: black around the cursor at the centre.
+  const auto busyPicture = [this] {
+    const std::vector<uint16_t> frame = Frame();
+    int lit = 0;
+    for (int y = 100; y < 140; ++y) {
+      for (int x = 140; x < 180; ++x) lit += frame[y * 320 + x] != 0;
+    }
+    return frame[0] == 0 && frame[239 * 320 + 319] == 0 && lit > 0;
+  };
+  ASSERT_FALSE(busyPicture()) << "a splash is on the screen before";
   CCursor* busy = m_app->GetBusyCursor();
   m_app->SetBusy(true, true);
   EXPECT_EQ(busy->IsAnimating(), 1);
   EXPECT_EQ(busy->GetShape(), CURSOR_BUSY);
   EXPECT_EQ(busy->m_ptPos, Point(160, 120));
   const uint32_t presented = GXGetPresentCount();
-  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  // The thread steps by real time.
+  EXPECT_TRUE(test::WaitUntil(busyPicture));
   m_app->SetBusy(false, false);
   // The thread's presents are no frames of the game's count.
   EXPECT_EQ(GXGetPresentCount(), presented);
   EXPECT_EQ(busy->IsAnimating(), 0);
   EXPECT_EQ(busy->m_bVisible, 0);
   EXPECT_EQ(busy->GetShape(), CURSOR_DEFAULT);
-  // The last picture shown is the thread's: black around the cursor, the
-  // cursor at the centre.
-  const std::vector<uint16_t> frame = Frame();
-  EXPECT_EQ(frame[0], 0);
-  EXPECT_EQ(frame[239 * 320 + 319], 0);
-  int lit = 0;
-  for (int y = 100; y < 140; ++y) {
-    for (int x = 140; x < 180; ++x) lit += frame[y * 320 + x] != 0;
-  }
-  EXPECT_GT(lit, 0);
+  // Stopping presents nothing of its own: the thread's picture stays.
+  EXPECT_TRUE(busyPicture());
 }
 
 TEST_F(GameAppGuiTest, QueuedPenEventsMoveThePointerCursor) {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 
 #include "platform/Types.h"
+#include "tests/FrameDump.h"
 #include "tests/ProgramRunner.h"
 #include "tests/TestSupport.h"
 #include "tests/objects/PngFrame.h"
@@ -11,7 +11,6 @@
 #include "tools/lib/TestDataSet.h"
 
 namespace {
-namespace fs = std::filesystem;
 
 // Pixels of a frame that differ from `colour`, inside and outside a box.
 struct Spots {
@@ -42,24 +41,38 @@ TEST(SplashRunTest, StartShowsTwoSplashesAndCloseTheThird) {
       {"PEMBLET_MAX_FRAMES", "3"},
   });
   ASSERT_EQ(result.exitCode, 0) << result.errors;
-  std::vector<fs::path> files;
-  for (const auto& entry : fs::directory_iterator(out.Path())) files.push_back(entry.path());
-  std::sort(files.begin(), files.end());
+  std::vector<std::string> files;
+  for (const std::string& name : test::SortedNames(out.Path())) files.push_back(out / name);
   ASSERT_GE(files.size(), 3u);
 
-  const auto first = objtest::ReadPngFrame(files.front().string(), 320, 240);
+  const auto first = objtest::ReadPngFrame(files.front(), 320, 240);
   ASSERT_EQ(first.size(), 320u * 240u);
   EXPECT_EQ(Differing(first, tools::SplashColour(0), RECT{}).outside, 0);
 
-  // The version text, white, at the bottom left; nothing else.
-  const auto second = objtest::ReadPngFrame(files[1].string(), 320, 240);
+  // The version text at the bottom left, nothing else: white, from 10
+  // pixels off the left edge and ending above the bottom margin.
+  const auto second = objtest::ReadPngFrame(files[1], 320, 240);
   ASSERT_EQ(second.size(), 320u * 240u);
   const Spots text = Differing(second, tools::SplashColour(1), RECT{8, 200, 160, 232});
   EXPECT_GT(text.inside, 20);
   EXPECT_EQ(text.outside, 0);
-  EXPECT_NE(std::find(second.begin(), second.end(), 0xFFFF), second.end());
+  int left = 320, right = -1, top = 240, bottom = -1;
+  for (int y = 0; y < 240; ++y) {
+    for (int x = 0; x < 320; ++x) {
+      if (second[y * 320 + x] != 0xFFFF) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+  }
+  EXPECT_GE(left, 10);
+  EXPECT_LE(left, 12);
+  EXPECT_GT(right, 60);
+  EXPECT_GT(top, 200);
+  EXPECT_LE(bottom, 230);
 
-  const auto last = objtest::ReadPngFrame(files.back().string(), 320, 240);
+  const auto last = objtest::ReadPngFrame(files.back(), 320, 240);
   ASSERT_EQ(last.size(), 320u * 240u);
   EXPECT_EQ(Differing(last, tools::SplashColour(2), RECT{}).outside, 0);
 }

@@ -48,12 +48,13 @@ TEST_F(SpriteTest, ScalingRoundsHalvesAwayFromZero) {
   EXPECT_EQ(s.ScaleSize(-5, 5), Size(-5, 3));
 }
 
+// Scale value 255 gives (7 + 0.8828125 * 255) per cent: 232.1171875.
 TEST_F(SpriteTest, ScaleFollowsTheWalkMap) {
   CWalkMap* map = WalkMap(320, 240, [](int, int) { return Ground{0, 1, 255}; });
   CSprite s;
   s.SetImage(Image(1, 100, 10));
   s.SetWalkMap(map);
-  EXPECT_FLOAT_EQ(s.m_fScale, (7.0f + 0.8828125f * 255) * 0.01f);
+  EXPECT_FLOAT_EQ(s.m_fScale, 2.321171875f);
   EXPECT_EQ(s.GetSize(1).cx, 232);
   // Outside the map the value is 0: the smallest scale.
   s.SetPosition(-50, -50);
@@ -62,7 +63,7 @@ TEST_F(SpriteTest, ScaleFollowsTheWalkMap) {
   s.SetFootOffset(60, 60);
   EXPECT_FLOAT_EQ(s.m_fScale, 0.07f);
   s.SetPosition(-49, -49);
-  EXPECT_FLOAT_EQ(s.m_fScale, (7.0f + 0.8828125f * 255) * 0.01f);
+  EXPECT_FLOAT_EQ(s.m_fScale, 2.321171875f);
   s.SetWalkMap(nullptr);
   EXPECT_FLOAT_EQ(s.m_fScale, 1.0f);
 }
@@ -315,15 +316,22 @@ using namespace objtest;
 class HostileFramesTest : public ObjectTest {};
 
 // Frame tables come from archives: rectangles and offsets at the ends of the
-// 32-bit range must neither overflow nor read outside the image.
+// 32-bit range must neither overflow nor read outside the image. Placed at
+// the far corner of the range, no part of the sprite reaches the screen: it
+// asks to draw nothing there and no point of the screen hits it.
 TEST_F(HostileFramesTest, ExtremeFramesStayWithinBounds) {
   const FrameDef frames[] = {
       {RECT{INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX}, POINT{INT32_MAX, INT32_MIN}},
       {RECT{INT32_MAX, 0, INT32_MIN, 10}, POINT{INT32_MIN, INT32_MAX}},
       {RECT{0, 0, 5, 5}, POINT{INT32_MIN, INT32_MIN}},
   };
+  const auto onScreen = [](const RECT& r) {
+    return std::max(r.left, 0) < std::min(r.right, 320) &&
+           std::max(r.top, 0) < std::min(r.bottom, 240);
+  };
   for (const FrameDef& f : frames) {
     for (int flip : {0, 1}) {
+      SCOPED_TRACE(testing::Message() << f.rect.left << " " << f.offset.x << " flip " << flip);
       CSprite s;
       s.SetImage(Image(1, 8, 8));
       s.SetFrameTable(Frames({f}));
@@ -332,14 +340,22 @@ TEST_F(HostileFramesTest, ExtremeFramesStayWithinBounds) {
       s.SetAnchor(INT32_MAX, INT32_MIN);
       s.SetPosition(INT32_MAX, INT32_MIN);
       s.UpdateScale(250, 1);
+      m_pd.Forget();
       s.Draw(&m_pd);
+      for (const DrawCall& call : m_pd.Calls()) {
+        EXPECT_LE(call.dst.left, call.dst.right);
+        EXPECT_LE(call.dst.top, call.dst.bottom);
+        EXPECT_FALSE(onScreen(call.dst)) << call.dst.left << " " << call.dst.top;
+      }
       const RECT r = s.GetRect();
       s.HitTest(r.left, r.top, 1);
-      s.HitTest(0, 0, 1);
-      s.HitTest(INT32_MAX, INT32_MAX, 1);
+      for (const Point p : {Point(0, 0), Point(160, 120), Point(319, 239)}) {
+        EXPECT_EQ(s.HitTest(p.x, p.y, 1), 0);
+        EXPECT_EQ(s.HitTest(p.x, p.y, 0), 0);
+      }
+      EXPECT_EQ(s.HitTest(INT32_MAX, INT32_MAX, 1), 0);
     }
   }
-  SUCCEED();
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <set>
 
 #include "platform/Clock.h"
@@ -73,25 +72,19 @@ TEST_F(TimerTest, StartWhileRunningChangesNothing) {
   EXPECT_EQ(MeasureDuration(timer), 20u);
 }
 
+// The duration is base + draw / 32767 * (spread - 1), rounded. From seed
+// 4711 the draws are 15422, 16902, 31126 and 20196: 940.84 of 1999, 5157.72
+// of 9999, 23747.03 of 24999 and 0.62 of 1.
 TEST_F(TimerTest, RandomDurationIsBasePlusAScaledDraw) {
   struct Case {
-    uint32_t base, spread;
+    uint32_t base, spread, duration;
   };
-  const Case cases[] = {{500, 2000}, {3000, 10000}, {15000, 25000}, {7, 2}};
+  const Case cases[] = {{500, 2000, 1441}, {3000, 10000, 8158}, {15000, 25000, 38747}, {7, 2, 8}};
   SeedRandom(4711);
-  std::vector<int> draws;
-  for (size_t i = 0; i < std::size(cases); ++i) draws.push_back(Random());
-  SeedRandom(4711);
-  for (size_t i = 0; i < std::size(cases); ++i) {
-    const Case& c = cases[i];
-    const uint32_t expected =
-        c.base + uint32_t(std::lround(double(float(draws[i]) / 32767.0f * float(c.spread - 1))));
+  for (const Case& c : cases) {
     CTimer timer;
     timer.StartRandom(c.base, c.spread);
-    const uint32_t duration = MeasureDuration(timer);
-    EXPECT_EQ(duration, expected) << c.base << "+" << c.spread;
-    EXPECT_GE(duration, c.base);
-    EXPECT_LT(duration, c.base + c.spread);
+    EXPECT_EQ(MeasureDuration(timer), c.duration) << c.base << "+" << c.spread;
   }
 }
 

@@ -80,7 +80,17 @@ TEST_F(GameObjectTableTest, EachKindBuildsItsClass) {
     auto* sprite = dynamic_cast<CSprite*>(object);
     if (sprite != nullptr && c.entryId != 0) {
       EXPECT_EQ(static_cast<CResource*>(sprite->m_pImage), m_mgr.FindGroup(c.entryId)->GetBase());
+      // The entry's frames, where it has any.
+      EXPECT_EQ(sprite->m_pFrameTable != nullptr, c.entryId == 0x40001);
     }
+  }
+}
+
+TEST_F(GameObjectTableTest, KindsWithoutAnEntryBuildAFreshObjectEachTime) {
+  for (uint32_t kind : {OBJ_HOTSPOT, OBJ_TIMER, OBJ_GROUP}) {
+    CResource* first = m_mgr.CreateObject(0, kind | 0x1);
+    ASSERT_NE(first, nullptr) << std::hex << kind;
+    EXPECT_NE(m_mgr.CreateObject(0, kind | 0x1), first) << std::hex << kind;
   }
 }
 

@@ -1,32 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <filesystem>
 #include <fstream>
-#include <sstream>
-#include <thread>
+#include <map>
 
+#include "tests/FrameDump.h"
 #include "tests/ProgramRunner.h"
+#include "tests/SanitizerReport.h"
 #include "tests/TestSupport.h"
 #include "tools/lib/TestDataSet.h"
 
 namespace {
-
-namespace fs = std::filesystem;
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-std::vector<fs::path> SortedFiles(const std::string& dir) {
-  std::vector<fs::path> files;
-  for (const auto& entry : fs::directory_iterator(dir)) files.push_back(entry.path());
-  std::sort(files.begin(), files.end());
-  return files;
-}
 
 TEST(ProgramRunTest, WithoutResourcesItSaysSoAndFails) {
   test::TempDir home;
@@ -34,6 +17,7 @@ TEST(ProgramRunTest, WithoutResourcesItSaysSoAndFails) {
       test::RunProgram({{"PEMBLET_HOME", home.Path()}, {"PEMBLET_SETTINGS", home / "settings"}});
   EXPECT_NE(result.exitCode, 0);
   EXPECT_NE(result.exitCode, -1) << "did not end by itself";
+  EXPECT_THAT(result.errors, test::NoSanitizerReport());
   EXPECT_NE(result.errors.find("Game not installed correctly"), std::string::npos) << result.errors;
 }
 
@@ -59,7 +43,7 @@ TEST(ProgramRunTest, ScriptedRunEndsByItselfAndRepeatsItsFrames) {
         {"PEMBLET_MAX_FRAMES", "25"},
     });
     ASSERT_EQ(result.exitCode, 0) << result.errors;
-    for (const fs::path& file : SortedFiles(out.Path())) frames.push_back(ReadFile(file));
+    frames = test::ReadAll(out.Path());
   }
   EXPECT_GE(runs[0].size(), 25u);
   EXPECT_EQ(runs[0], runs[1]);
@@ -67,26 +51,45 @@ TEST(ProgramRunTest, ScriptedRunEndsByItselfAndRepeatsItsFrames) {
   EXPECT_NE(runs[0][2], runs[0][5]);
 }
 
+// The first game is held still while the second starts, so that it is
+// certainly running then however slow the machine.
 TEST(ProgramRunTest, SecondStartBeepsAndLeavesTheFirstAlone) {
   test::TempDir home;
   ASSERT_TRUE(tools::WriteTestDataSet(home.Path()));
   test::TempDir out;
-  test::ProgramRunner first({{"PEMBLET_HOME", home.Path()},
-                             {"PEMBLET_SETTINGS", home / "settings"},
-                             {"PEMBLET_FRAMES", out.Path()},
-                             {"PEMBLET_MAX_FRAMES", "100"}});
+  test::TempDir runtime;
+  const std::map<std::string, std::string> env{{"PEMBLET_HOME", home.Path()},
+                                               {"PEMBLET_SETTINGS", home / "settings"},
+                                               {"XDG_RUNTIME_DIR", runtime.Path()}};
+  std::map<std::string, std::string> firstEnv = env;
+  firstEnv["PEMBLET_FRAMES"] = out.Path();
+  firstEnv["PEMBLET_MAX_FRAMES"] = "3";
+  test::ProgramRunner first(firstEnv);
   ASSERT_TRUE(first.Start());
-  // Wait until the first one runs frames.
-  for (int i = 0; i < 500 && fs::is_empty(out.Path()); ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  ASSERT_FALSE(fs::is_empty(out.Path()));
-  const test::ProgramResult second =
-      test::RunProgram({{"PEMBLET_HOME", home.Path()}, {"PEMBLET_SETTINGS", home / "settings"}});
+  // Its first frame comes after it took the lock.
+  ASSERT_TRUE(test::WaitUntil([&] { return !test::SortedNames(out.Path()).empty(); }));
+  ASSERT_TRUE(first.Pause());
+  const std::vector<std::string> locks = test::SortedNames(runtime.Path());
+  ASSERT_EQ(locks.size(), 1u);
+  EXPECT_EQ(locks[0].rfind("PembletPDA-", 0), 0u) << locks[0];
+
+  const test::ProgramResult second = test::RunProgram(env);
   EXPECT_EQ(second.exitCode, 0);
   EXPECT_NE(second.errors.find("beep"), std::string::npos) << second.errors;
-  const test::ProgramResult result = first.Wait(30000);
+  EXPECT_EQ(test::SortedNames(runtime.Path()), locks) << "the first game's lock stays";
+
+  ASSERT_TRUE(first.Resume());
+  const test::ProgramResult result = first.Wait(120000);
   EXPECT_EQ(result.exitCode, 0) << result.errors;
+  EXPECT_TRUE(test::SortedNames(runtime.Path()).empty()) << "the lock is gone with the game";
+  // The folder is free again.
+  std::map<std::string, std::string> thirdEnv = env;
+  thirdEnv["PEMBLET_FIXED_STEP_MS"] = "40";
+  thirdEnv["PEMBLET_MAX_FRAMES"] = "1";
+  const test::ProgramResult third = test::RunProgram(thirdEnv);
+  EXPECT_EQ(third.exitCode, 0) << third.errors;
+  EXPECT_EQ(third.errors.find("beep"), std::string::npos) << third.errors;
+  EXPECT_TRUE(test::SortedNames(runtime.Path()).empty());
 }
 
 // The real program on a text archive enciphered with another key than its

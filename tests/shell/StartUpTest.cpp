@@ -8,6 +8,7 @@
 #include "platform/Secrets.h"
 #include "shell/GameApp.h"
 #include "tests/ProgramRunner.h"
+#include "tests/SanitizerReport.h"
 #include "tests/TestSupport.h"
 #include "tools/lib/ContainerWriter.h"
 #include "tools/lib/ProgramFolder.h"
@@ -48,12 +49,14 @@ class StartUpTest : public ::testing::Test {
 
   test::TempDir m_home;
   test::ScopedEnv m_homeEnv{"PEMBLET_HOME", m_home.Path()};
+  // Set for the whole test: closing the application in TearDown saves the
+  // settings.
+  test::ScopedEnv m_settingsEnv{"PEMBLET_SETTINGS", m_home / "settings"};
   test::ScopedEnv m_video{"SDL_VIDEODRIVER", "dummy"};
   std::unique_ptr<CGameApp> m_app;
 };
 
 TEST_F(StartUpTest, IncompleteDataFilesCreateNoService) {
-  test::ScopedEnv settings("PEMBLET_SETTINGS", m_home / "settings");
   ASSERT_TRUE(tools::WritePlaceholderArchives(m_home.Path(), std::vector<uint64_t>(42, 64)));
   EXPECT_FALSE(Start());
   ExpectNoServices();
@@ -120,7 +123,7 @@ TEST(StartUpRunTest, FailurePartWayEndsTheProgramCleanly) {
       {{"PEMBLET_HOME", home.Path()}, {"PEMBLET_SETTINGS", "/proc/no-such-folder/settings"}});
   EXPECT_NE(result.exitCode, 0);
   EXPECT_NE(result.exitCode, -1) << "did not end by itself";
-  EXPECT_EQ(result.errors.find("Sanitizer"), std::string::npos) << result.errors;
+  EXPECT_THAT(result.errors, test::NoSanitizerReport());
 }
 
 }  // namespace

@@ -403,23 +403,24 @@ TEST_F(SoundSystemInitTest, SoundIsEnabledOnTheEleventhAttempt) {
   sound.Close();
 }
 
+// Without sound the mouth moves at random: a draw of 0 to 32767 counts as
+// quiet when draw * 5 / 32767 rounds to 3 or more, that is from 16384 on.
+// From seed 99 the generator gives 361, 23235, 20319, 25409, 14190, 7327,
+// 21586 and 4629.
 TEST_F(SoundSystemInitTest, ElevenFailuresLeaveItDisabledWithRandomLipSync) {
   FmodTestFailInits(11);
   CSoundSystem sound;
   EXPECT_FALSE(sound.Init(22050, 32));
   EXPECT_FALSE(sound.IsEnabled());
   SeedRandom(99);
-  std::vector<bool> expected;
-  for (int i = 0; i < 40; ++i) {
-    const int a = int(Random() * 5.0 / 32767.0 + 0.5);
-    expected.push_back(a + 1 > 3);
-  }
-  SeedRandom(99);
   std::vector<bool> answers;
-  for (int i = 0; i < 40; ++i) answers.push_back(sound.IsSpeechQuiet());
-  EXPECT_EQ(answers, expected);
-  EXPECT_NE(std::count(answers.begin(), answers.end(), true), 0);
-  EXPECT_NE(std::count(answers.begin(), answers.end(), false), 0);
+  for (int i = 0; i < 8; ++i) answers.push_back(sound.IsSpeechQuiet());
+  EXPECT_EQ(answers, (std::vector<bool>{false, true, true, true, false, false, true, false}));
+  // Either side of the turn: seeds whose first draws are 16383 and 16384.
+  SeedRandom(0xB01BF641);
+  EXPECT_FALSE(sound.IsSpeechQuiet());
+  SeedRandom(0xE170F641);
+  EXPECT_TRUE(sound.IsSpeechQuiet());
 }
 
 }  // namespace
