@@ -4,9 +4,9 @@
 
 #include <vector>
 
+#include "base/MemMgr.h"
 #include "dialogue/GameDatabase.h"
 #include "graphics/Bitmap.h"
-#include "base/MemMgr.h"
 #include "tools/lib/TextArchiveWriter.h"
 #include "world/GameState.h"
 #include "world/SaveState.h"

@@ -2,13 +2,13 @@
 
 #include <cstring>
 
+#include "base/MemMgr.h"
 #include "dialogue/BuiltinTexts.h"
 #include "platform/Secrets.h"
 #include "platform/Text.h"
 #include "resources/FileProtect.h"
 #include "resources/MrfMgr.h"
 #include "resources/Resource.h"
-#include "base/MemMgr.h"
 
 namespace {
 

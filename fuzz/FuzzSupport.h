@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/Text.h"
 #include "base/MemMgr.h"
+#include "platform/Text.h"
 
 namespace fuzz {
 

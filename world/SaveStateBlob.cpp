@@ -2,10 +2,10 @@
 #include <cstring>
 #include <memory>
 
+#include "base/MemMgr.h"
 #include "graphics/Bitmap.h"
 #include "resources/Bytes.h"
 #include "resources/MemoryFit.h"
-#include "base/MemMgr.h"
 #include "world/SaveState.h"
 
 namespace {

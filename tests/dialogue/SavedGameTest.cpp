@@ -4,10 +4,10 @@
 
 #include <memory>
 
+#include "base/MemMgr.h"
 #include "graphics/Bitmap.h"
 #include "platform/Files.h"
 #include "platform/Text.h"
-#include "base/MemMgr.h"
 #include "tests/TestSupport.h"
 #include "tests/dialogue/DatabaseFixture.h"
 #include "tests/resources/MemoryFixture.h"
