@@ -57,6 +57,8 @@ bool ProgramRunner::Start() {
   return true;
 }
 
+bool ProgramRunner::Signal(int signal) { return m_pid > 0 && kill(m_pid, signal) == 0; }
+
 ProgramResult ProgramRunner::Wait(int timeoutMs) {
   ProgramResult result;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
@@ -66,6 +68,7 @@ ProgramResult ProgramRunner::Wait(int timeoutMs) {
     if (done == m_pid) {
       m_pid = -1;
       if (WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
+      if (WIFSIGNALED(status)) result.endSignal = WTERMSIG(status);
       break;
     }
     if (std::chrono::steady_clock::now() > deadline) {
@@ -76,11 +79,15 @@ ProgramResult ProgramRunner::Wait(int timeoutMs) {
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
+  result.errors = Errors();
+  return result;
+}
+
+std::string ProgramRunner::Errors() const {
   std::ifstream in(m_errorFile);
   std::stringstream text;
   text << in.rdbuf();
-  result.errors = text.str();
-  return result;
+  return text.str();
 }
 
 ProgramResult RunProgram(const std::map<std::string, std::string>& env, int timeoutMs) {

@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/Files.h"
 #include "platform/Random.h"
@@ -57,6 +64,54 @@ TEST(EventTest, WaitWakesWhenAnotherThreadSets) {
   EXPECT_FALSE(thread.IsRunning());
 }
 
+// What the child of the exit test leaves waiting; static storage keeps them
+// reachable while the child ends.
+CEvent* g_never = nullptr;
+CThread* g_waiter = nullptr;
+std::atomic<pid_t> g_waiterTid{0};
+
+// True once thread `tid` of this process sleeps (blocked in its wait).
+bool ThreadSleeps(pid_t tid) {
+  std::ifstream in("/proc/self/task/" + std::to_string(tid) + "/stat");
+  std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const size_t close = stat.rfind(')');
+  return close != std::string::npos && close + 2 < stat.size() && stat[close + 2] == 'S';
+}
+
+// Whatever ends the process while a thread waits on an event (a library
+// calling exit from inside a call, say) must not wait for that thread.
+TEST(EventTest, ProcessEndsWhileAThreadWaits) {
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    g_never = new CEvent;
+    g_waiter = new CThread;
+    if (!g_waiter->Start([] {
+          g_waiterTid = pid_t(syscall(SYS_gettid));
+          g_never->Wait();
+        })) {
+      _exit(3);
+    }
+    for (int i = 0; i < 5000 && (g_waiterTid == 0 || !ThreadSleeps(g_waiterTid)); ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    std::exit(ThreadSleeps(g_waiterTid) ? 0 : 4);
+  }
+  int status = 0;
+  pid_t done = 0;
+  for (int waited = 0; waited < 10000 && done == 0; waited += 5) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    done = waitpid(child, &status, WNOHANG);
+  }
+  if (done == 0) {
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    FAIL() << "the process did not end while a thread waited";
+  }
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
 TEST(FilesTest, FindFilesMatchesPrefixAndSuffixOfRegularFiles) {
   test::TempDir dir;
   for (const char* name : {"PW00.mrf", "PW01.mrf", "pw02.MRF", "notes.txt", "x.mrf.bak"}) {
@@ -82,6 +137,48 @@ TEST(FilesTest, MappingGivesTheFileAndRefusesEmptyOrMissingFiles) {
   EXPECT_FALSE(mapping.Open(Utf8ToWide(dir / "empty.bin")));
   EXPECT_FALSE(mapping.IsOpen());
   EXPECT_FALSE(mapping.Open(Utf8ToWide(dir / "missing.bin")));
+}
+
+// Several writers of one file at once: the file ends up as one of them
+// wrote it, whole, and no temporary file stays behind.
+TEST(FilesTest, WholeFileWritersNeverMix) {
+  test::TempDir dir;
+  const std::u16string path = Utf8ToWide(dir / "settings");
+  constexpr size_t kSize = 256 * 1024;
+  std::vector<std::thread> writers;
+  std::atomic<int> failures{0};
+  for (char letter = 'a'; letter < 'a' + 8; ++letter) {
+    writers.emplace_back([&, letter] {
+      const std::string text(kSize, letter);
+      for (int i = 0; i < 4; ++i) {
+        if (!WriteWholeFile(path, text.data(), text.size())) ++failures;
+      }
+    });
+  }
+  for (std::thread& writer : writers) writer.join();
+  EXPECT_EQ(failures.load(), 0);
+  std::ifstream in(dir / "settings", std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_EQ(text.size(), kSize);
+  EXPECT_EQ(text.find_first_not_of(text[0]), std::string::npos) << "contents mixed";
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
+    names.push_back(entry.path().filename().string());
+  }
+  EXPECT_EQ(names, std::vector<std::string>{"settings"});
+}
+
+TEST(FilesTest, FailedWholeFileWriteLeavesTheOldFileAlone) {
+  test::TempDir dir;
+  std::filesystem::create_directory(dir / "taken");  // a folder where the file should go
+  EXPECT_FALSE(WriteWholeFile(Utf8ToWide(dir / "taken"), "new", 3));
+  EXPECT_TRUE(std::filesystem::is_directory(dir / "taken"));
+  EXPECT_FALSE(WriteWholeFile(Utf8ToWide(dir / "missing/file"), "new", 3));
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
+    names.push_back(entry.path().filename().string());
+  }
+  EXPECT_EQ(names, std::vector<std::string>{"taken"});
 }
 
 TEST(RegistryTest, ValuesLiveUnderTheirKeyAndSurviveReopening) {
