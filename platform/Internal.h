@@ -19,8 +19,6 @@ bool IsHeadless();
 // Initialises SDL video and events once; false when that fails.
 bool EnsureVideo();
 
-// Takes a pending request to end the program (HandleEndSignals).
-bool TakeEndRequest();
 // Watches the display connection behind the window for errors and loss
 // (IsDisplayLost); nothing on displays that are not X11.
 void WatchDisplay(SDL_Window* window);

@@ -4,13 +4,12 @@
 
 #include <atomic>
 
-#include "platform/Internal.h"
 #include "platform/Window.h"
 
 namespace {
 
-// Set by the signal handler, taken by the message pump. A lock-free atomic
-// is safe to store to from a handler.
+// Set by the signal handler, once and for good. A lock-free atomic is safe
+// to store to from a handler.
 std::atomic<bool> g_endRequested{false};
 static_assert(std::atomic<bool>::is_always_lock_free);
 
@@ -34,7 +33,3 @@ void HandleEndSignals() {
 }
 
 bool IsEndRequested() { return g_endRequested.load(std::memory_order_relaxed); }
-
-bool platform_internal::TakeEndRequest() {
-  return g_endRequested.exchange(false, std::memory_order_relaxed);
-}

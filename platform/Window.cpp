@@ -51,6 +51,7 @@ bool g_quitPosted = false;
 int g_quitCode = 0;
 bool g_closeForFrameLimit = false;
 bool g_closeForDisplayLoss = false;
+bool g_closeForEndRequest = false;
 WindowImpl* g_window = nullptr;
 int g_viewOrientation = 1;
 int g_instanceLock = -1;
@@ -371,7 +372,10 @@ bool PeekMessage(MSG* msg) {
       g_closeForDisplayLoss = true;
       incoming.push_back(MSG{g_window, WM_CLOSE, 0, 0});
     }
-    if (platform_internal::TakeEndRequest()) incoming.push_back(MSG{g_window, WM_CLOSE, 0, 0});
+    if (IsEndRequested() && !g_closeForEndRequest) {
+      g_closeForEndRequest = true;
+      incoming.push_back(MSG{g_window, WM_CLOSE, 0, 0});
+    }
   }
   std::lock_guard<std::mutex> guard(g_queueLock);
   g_queue.insert(g_queue.end(), incoming.begin(), incoming.end());

@@ -77,7 +77,7 @@ bool IsWindow(HWND window);
 // connection or device that goes away fails the call that writes to it
 // instead of ending the program. Called once at start.
 void HandleEndSignals();
-// True while such a request waits for its WM_CLOSE.
+// True once such a request has come.
 bool IsEndRequested();
 
 // True once the display has failed: its connection was lost, or it reported

@@ -62,8 +62,8 @@ void CGameApp::ShowSplash(int index, uint32_t waitMs, bool withVersion) {
   if (withVersion) DrawVersionText(*display);
   display->Present();
   if (waitMs > 0) {
-    // The system asking the program to end cuts the hold short; the close
-    // itself waits for the message loop.
+    // Once the system has asked the program to end, no picture is held: the
+    // game closes as soon as it can.
     const uint32_t start = GetTickCount();
     while (GetTickCount() - start < waitMs && !IsEndRequested()) Sleep(1);
   }
