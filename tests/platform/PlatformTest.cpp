@@ -8,6 +8,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <new>
 #include <string>
 #include <thread>
 #include <vector>
@@ -64,10 +65,10 @@ TEST(EventTest, WaitWakesWhenAnotherThreadSets) {
   EXPECT_FALSE(thread.IsRunning());
 }
 
-// What the child of the exit test leaves waiting; static storage keeps them
-// reachable while the child ends.
-CEvent* g_never = nullptr;
-CThread* g_waiter = nullptr;
+// What the child of the exit test leaves waiting, never destroyed: the
+// thread still waits when the child ends.
+CEvent g_never;
+alignas(CThread) unsigned char g_waiterStorage[sizeof(CThread)];
 std::atomic<pid_t> g_waiterTid{0};
 
 // True once thread `tid` of this process sleeps (blocked in its wait).
@@ -84,11 +85,10 @@ TEST(EventTest, ProcessEndsWhileAThreadWaits) {
   const pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
-    g_never = new CEvent;
-    g_waiter = new CThread;
-    if (!g_waiter->Start([] {
+    auto* waiter = new (g_waiterStorage) CThread;
+    if (!waiter->Start([] {
           g_waiterTid = pid_t(syscall(SYS_gettid));
-          g_never->Wait();
+          g_never.Wait();
         })) {
       _exit(3);
     }

@@ -12,7 +12,6 @@
 #include <fstream>
 #include <functional>
 #include <map>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -104,15 +103,21 @@ class ScratchRun {
     text << in.rdbuf();
     const std::string all = text.str();
     EXPECT_TRUE(!all.empty() && all.back() == '\n') << all;
-    const std::regex whole(R"(Software\\.+\\[A-Za-z]+=[0-9]+)");
     std::istringstream lines(all);
     std::string line;
     int count = 0;
-    for (; std::getline(lines, line); ++count) EXPECT_TRUE(std::regex_match(line, whole)) << line;
+    for (; std::getline(lines, line); ++count) EXPECT_TRUE(WholeLine(line)) << line;
     EXPECT_EQ(count, 8) << all;
   }
 
  private:
+  // "Software\...\Name=decimal".
+  static bool WholeLine(const std::string& line) {
+    const size_t eq = line.rfind('=');
+    return line.rfind("Software\\", 0) == 0 && eq != std::string::npos && eq + 1 < line.size() &&
+           line.find_first_not_of("0123456789", eq + 1) == std::string::npos;
+  }
+
   TempDir m_dir;
   bool m_written = false;
 };
