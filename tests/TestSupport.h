@@ -1,10 +1,15 @@
 #pragma once
-// Small helpers shared by the tests: temporary folders and environment
-// variables that are put back afterwards.
+// Small helpers shared by the tests: temporary folders, environment
+// variables that are put back afterwards, and waiting for an event.
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace test {
 
@@ -47,5 +52,27 @@ class ScopedEnv {
   const char* m_name;
   std::optional<std::string> m_old;
 };
+
+// The names of the entries of a folder, sorted.
+inline std::vector<std::string> NamesIn(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// Waits until `done` holds, looking every few milliseconds for up to
+// `boundMs` (a bound on waiting for the event, not a measure of speed);
+// false when it never did.
+inline bool WaitUntil(const std::function<bool()>& done, int boundMs) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(boundMs);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return true;
+}
 
 }  // namespace test

@@ -161,11 +161,7 @@ TEST(FilesTest, WholeFileWritersNeverMix) {
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   ASSERT_EQ(text.size(), kSize);
   EXPECT_EQ(text.find_first_not_of(text[0]), std::string::npos) << "contents mixed";
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
-    names.push_back(entry.path().filename().string());
-  }
-  EXPECT_EQ(names, std::vector<std::string>{"settings"});
+  EXPECT_EQ(test::NamesIn(dir.Path()), std::vector<std::string>{"settings"});
 }
 
 TEST(FilesTest, FailedWholeFileWriteLeavesTheOldFileAlone) {
@@ -174,11 +170,7 @@ TEST(FilesTest, FailedWholeFileWriteLeavesTheOldFileAlone) {
   EXPECT_FALSE(WriteWholeFile(Utf8ToWide(dir / "taken"), "new", 3));
   EXPECT_TRUE(std::filesystem::is_directory(dir / "taken"));
   EXPECT_FALSE(WriteWholeFile(Utf8ToWide(dir / "missing/file"), "new", 3));
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
-    names.push_back(entry.path().filename().string());
-  }
-  EXPECT_EQ(names, std::vector<std::string>{"taken"});
+  EXPECT_EQ(test::NamesIn(dir.Path()), std::vector<std::string>{"taken"});
 }
 
 TEST(RegistryTest, ValuesLiveUnderTheirKeyAndSurviveReopening) {

@@ -6,15 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "tests/TestSupport.h"
@@ -25,17 +22,6 @@ namespace test {
 // The bound on waiting for the program to end once it has been told to: a
 // generous limit on waiting for the event, not a measure of speed.
 constexpr int kEndBoundMs = 5000;
-
-// Waits until `done` holds, looking every few milliseconds for up to
-// `boundMs`; false when it never did.
-inline bool WaitUntil(const std::function<bool()>& done, int boundMs) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(boundMs);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
-  return true;
-}
 
 class ScratchRun {
  public:
@@ -93,11 +79,7 @@ class ScratchRun {
   // "name=value", and nothing else in their folder (no temporary file of a
   // write cut short).
   void ExpectSettingsWhole() const {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(m_dir / "settings")) {
-      names.push_back(entry.path().filename().string());
-    }
-    EXPECT_EQ(names, std::vector<std::string>{"settings"});
+    EXPECT_EQ(NamesIn(m_dir / "settings"), std::vector<std::string>{"settings"});
     std::ifstream in(m_dir / "settings/settings", std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();

@@ -9,8 +9,6 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <chrono>
-#include <functional>
 #include <ostream>
 #include <string>
 #include <thread>
@@ -22,15 +20,7 @@
 namespace {
 
 using test::MakeMp3;
-
-bool WaitUntil(const std::function<bool()>& done, int boundMs) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(boundMs);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
-  return true;
-}
+using test::WaitUntil;
 
 class SoundPipe {
  public:
