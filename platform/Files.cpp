@@ -6,12 +6,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
-#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
-#include <string>
 
 #include "platform/Text.h"
 
@@ -88,43 +85,14 @@ void CFileMapping::Close() {
   m_size = 0;
 }
 
-namespace {
-
-// Creates a temporary file beside `target` under a name of its own, so that
-// two writers of the same file (two games sharing one settings file, say)
-// never write into each other's; the usual permissions apply.
-int CreateTemporary(const std::string& target, std::string& temp) {
-  static std::atomic<unsigned> serial{0};
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    temp = target + "." + std::to_string(getpid()) + "-" + std::to_string(serial++) + ".tmp";
-    const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0 || errno != EEXIST) return fd;
-  }
-  return -1;
-}
-
-bool WriteAll(int fd, const void* data, size_t size) {
-  const auto* bytes = static_cast<const char*>(data);
-  while (size > 0) {
-    const ssize_t n = write(fd, bytes, size);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    bytes += n;
-    size -= size_t(n);
-  }
-  return true;
-}
-
-}  // namespace
-
 bool WriteWholeFile(const std::u16string& path, const void* data, size_t size) {
   const std::string target = WideToUtf8(path);
-  std::string temp;
-  const int fd = CreateTemporary(target, temp);
-  if (fd < 0) return false;
-  bool ok = WriteAll(fd, data, size);
-  ok = close(fd) == 0 && ok;
+  const std::string temp = target + ".tmp";
+  FILE* file = std::fopen(temp.c_str(), "wb");
+  if (file == nullptr) return false;
+  bool ok = size == 0 || std::fwrite(data, 1, size, file) == size;
+  ok = std::fclose(file) == 0 && ok;
   if (ok) ok = std::rename(temp.c_str(), target.c_str()) == 0;
-  if (!ok) unlink(temp.c_str());
+  if (!ok) std::remove(temp.c_str());
   return ok;
 }

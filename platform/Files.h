@@ -41,7 +41,6 @@ class CFileMapping {
   size_t m_size = 0;
 };
 
-// Writes a whole file through a temporary one beside it, with a name of its
-// own for each write, so a failed or interrupted write leaves the old file as
-// it was and two writers never mix their contents.
+// Writes a whole file through a temporary one, so a failed write leaves the
+// old file as it was.
 bool WriteWholeFile(const std::u16string& path, const void* data, size_t size);

@@ -1,7 +1,6 @@
 #pragma once
 // Small helpers shared by the tests: temporary folders, environment
 // variables that are put back afterwards, and waiting for an event.
-#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -9,7 +8,6 @@
 #include <optional>
 #include <string>
 #include <thread>
-#include <vector>
 
 namespace test {
 
@@ -52,16 +50,6 @@ class ScopedEnv {
   const char* m_name;
   std::optional<std::string> m_old;
 };
-
-// The names of the entries of a folder, sorted.
-inline std::vector<std::string> NamesIn(const std::string& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    names.push_back(entry.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 // Waits until `done` holds, looking every few milliseconds for up to
 // `boundMs` (a bound on waiting for the event, not a measure of speed);

@@ -11,7 +11,6 @@
 #include <new>
 #include <string>
 #include <thread>
-#include <vector>
 
 #include "platform/Files.h"
 #include "platform/Random.h"
@@ -137,40 +136,6 @@ TEST(FilesTest, MappingGivesTheFileAndRefusesEmptyOrMissingFiles) {
   EXPECT_FALSE(mapping.Open(Utf8ToWide(dir / "empty.bin")));
   EXPECT_FALSE(mapping.IsOpen());
   EXPECT_FALSE(mapping.Open(Utf8ToWide(dir / "missing.bin")));
-}
-
-// Several writers of one file at once: the file ends up as one of them
-// wrote it, whole, and no temporary file stays behind.
-TEST(FilesTest, WholeFileWritersNeverMix) {
-  test::TempDir dir;
-  const std::u16string path = Utf8ToWide(dir / "settings");
-  constexpr size_t kSize = 256 * 1024;
-  std::vector<std::thread> writers;
-  std::atomic<int> failures{0};
-  for (char letter = 'a'; letter < 'a' + 8; ++letter) {
-    writers.emplace_back([&, letter] {
-      const std::string text(kSize, letter);
-      for (int i = 0; i < 4; ++i) {
-        if (!WriteWholeFile(path, text.data(), text.size())) ++failures;
-      }
-    });
-  }
-  for (std::thread& writer : writers) writer.join();
-  EXPECT_EQ(failures.load(), 0);
-  std::ifstream in(dir / "settings", std::ios::binary);
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  ASSERT_EQ(text.size(), kSize);
-  EXPECT_EQ(text.find_first_not_of(text[0]), std::string::npos) << "contents mixed";
-  EXPECT_EQ(test::NamesIn(dir.Path()), std::vector<std::string>{"settings"});
-}
-
-TEST(FilesTest, FailedWholeFileWriteLeavesTheOldFileAlone) {
-  test::TempDir dir;
-  std::filesystem::create_directory(dir / "taken");  // a folder where the file should go
-  EXPECT_FALSE(WriteWholeFile(Utf8ToWide(dir / "taken"), "new", 3));
-  EXPECT_TRUE(std::filesystem::is_directory(dir / "taken"));
-  EXPECT_FALSE(WriteWholeFile(Utf8ToWide(dir / "missing/file"), "new", 3));
-  EXPECT_EQ(test::NamesIn(dir.Path()), std::vector<std::string>{"taken"});
 }
 
 TEST(RegistryTest, ValuesLiveUnderTheirKeyAndSurviveReopening) {

@@ -79,7 +79,11 @@ class ScratchRun {
   // "name=value", and nothing else in their folder (no temporary file of a
   // write cut short).
   void ExpectSettingsWhole() const {
-    EXPECT_EQ(NamesIn(m_dir / "settings"), std::vector<std::string>{"settings"});
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(m_dir / "settings")) {
+      names.push_back(entry.path().filename().string());
+    }
+    EXPECT_EQ(names, std::vector<std::string>{"settings"});
     std::ifstream in(m_dir / "settings/settings", std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
