@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "base/MemMgr.h"
 #include "graphics/Bitmap.h"
 #include "graphics/Gapi.h"
 #include "graphics/Palette.h"
@@ -18,7 +19,6 @@
 #include "graphics/Viewport.h"
 #include "platform/Clock.h"
 #include "platform/Gapi.h"
-#include "shell/MemMgr.h"
 
 namespace {
 

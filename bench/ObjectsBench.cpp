@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "base/MemMgr.h"
 #include "graphics/Bitmap.h"
 #include "graphics/FrameTable.h"
 #include "graphics/PreDraw.h"
@@ -13,7 +14,6 @@
 #include "objects/ObjectList.h"
 #include "objects/TextLabel.h"
 #include "shell/GameWnd.h"
-#include "shell/MemMgr.h"
 
 namespace {
 

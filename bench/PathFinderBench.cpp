@@ -5,10 +5,10 @@
 
 #include <memory>
 
+#include "base/MemMgr.h"
 #include "graphics/Bitmap.h"
 #include "objects/WalkMap.h"
 #include "objects/Walker.h"
-#include "shell/MemMgr.h"
 
 namespace {
 

@@ -7,12 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "base/MemMgr.h"
 #include "graphics/Bitmap.h"
 #include "platform/Files.h"
 #include "platform/Text.h"
 #include "resources/FileProtect.h"
 #include "resources/MrfMgr.h"
-#include "shell/MemMgr.h"
+#include "shell/GameParts.h"
 #include "tools/lib/ArchiveWriter.h"
 #include "tools/lib/ContainerWriter.h"
 
@@ -72,6 +73,7 @@ void BM_DecodeCompressedBackground(benchmark::State& state) {
   tools::ArchiveWriter writer;
   writer.AddEntry(0x20001, 1, {tools::BitmapPart(320, 240, 16, Pattern(640 * 240))});
   const std::vector<uint8_t> image = writer.Build();
+  RegisterGameParts();
   CMrfMgr mgr;
   mgr.Open(false, false);
   for (auto _ : state) {

@@ -6,9 +6,11 @@
 
 #include "fuzz/FuzzSupport.h"
 #include "resources/MrfMgr.h"
+#include "shell/GameParts.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::InitMemory();
+  RegisterGameParts();
   std::vector<CMrfEntry> directory;
   CMrfMgr::ParseDirectory(directory, data, size);
   CMrfMgr mgr;

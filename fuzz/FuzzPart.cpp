@@ -8,9 +8,10 @@
 #include "fuzz/FuzzSupport.h"
 #include "graphics/Bitmap.h"
 #include "graphics/FrameTable.h"
+#include "graphics/ImageLoaders.h"
 #include "graphics/Palette.h"
-#include "resources/Mp3Loader.h"
-#include "resources/PartLoaders.h"
+#include "resources/DataLoader.h"
+#include "sound/Mp3Loader.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
-// Writes the seed corpus of the fuzz targets with the archive and container
-// writers: DIR/<target>/<seed>. Usage: pemblet_fuzz_seeds DIR
+// Writes the seed corpus of the fuzz targets with the archive, container,
+// text-table, speech-archive and saved-game writers: DIR/<target>/<seed>.
+// Usage: pemblet_fuzz_seeds DIR
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +10,10 @@
 #include "platform/Secrets.h"
 #include "tools/lib/ArchiveWriter.h"
 #include "tools/lib/ContainerWriter.h"
+#include "tools/lib/SaveGameWriter.h"
+#include "tools/lib/SpeechArchiveWriter.h"
+#include "tools/lib/TestDataSet.h"
+#include "tools/lib/TextArchiveWriter.h"
 
 namespace {
 
@@ -37,6 +42,42 @@ std::vector<uint8_t> PartSeed(const ArchivePart& part, uint8_t flag) {
   std::vector<uint8_t> seed = {flag};
   seed.insert(seed.end(), archive.begin() + 12 + 14, archive.end());
   return seed;
+}
+
+// A table behind the byte that chooses its reader.
+std::vector<uint8_t> TableSeed(uint8_t reader, const std::vector<uint8_t>& table) {
+  std::vector<uint8_t> seed = {reader};
+  seed.insert(seed.end(), table.begin(), table.end());
+  return seed;
+}
+
+// The seeds of the text tables, the speech archive and saved games.
+bool SaveDialogueSeeds(const fs::path& dir) {
+  const tools::TextTables tables = tools::TestDataTexts();
+  bool ok = Save(dir / "fuzz_tables" / "texts", TableSeed(0, tools::TextTable(tables.texts)));
+  ok &= Save(dir / "fuzz_tables" / "names", TableSeed(1, tools::ObjectNameTable(tables.names)));
+  ok &= Save(dir / "fuzz_tables" / "links", TableSeed(2, tools::LinkTable(tables.links)));
+
+  const std::vector<tools::VoiceEntry> voices = {
+      {0x01050001, {Pixels(9, 1, 8)}},
+      {0x01050002, {Pixels(5, 1, 8), Pixels(7, 1, 8)}},
+  };
+  ok &= Save(dir / "fuzz_speech" / "voices", tools::SpeechArchive(voices));
+
+  tools::SaveGameImage image;
+  image.room = 0x20006;
+  image.vars = {{0x10001, 1}, {0xE0000002, -7}};
+  image.ownership = {{0xA0001, 1}};
+  image.inventory = {0xA0001};
+  image.textFlags = {{100, 1}, {102, 0}};
+  image.objectStates = {{0x20A01, {1, 0, 1, 0}}};
+  image.links = {{0xA0001, 0x20A01, 0}};
+  image.heroX = -4;
+  image.name = u"seed";
+  ok &= Save(dir / "fuzz_save" / "game", tools::SaveGameFile(image));
+  image.dataOffset = 0;
+  ok &= Save(dir / "fuzz_save" / "offset0", tools::SaveGameFile(image));
+  return ok;
 }
 
 }  // namespace
@@ -83,6 +124,7 @@ int main(int argc, char** argv) {
       ClearTextArchiveKey(key);
     }
   }
+  ok &= SaveDialogueSeeds(dir);
   if (!ok) {
     std::fprintf(stderr, "cannot write the seeds into %s\n", argv[1]);
     return 1;

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "base/MemMgr.h"
 #include "graphics/Palette.h"
 #include "resources/Bytes.h"
 #include "resources/MemoryFit.h"
-#include "shell/MemMgr.h"
 
 namespace {
 
@@ -81,6 +81,8 @@ bool ConvertTurned(int rotation, const uint8_t* raw, uint32_t stride, uint32_t w
 }  // namespace
 
 CBitmap::~CBitmap() { FreePixels(); }
+
+void CBitmap::AttachPalette(CResource* palette) { SetPalette(static_cast<CPalette*>(palette)); }
 
 uint32_t CBitmap::StrideFor(uint32_t width, uint32_t bits) {
   const uint64_t stride = ((static_cast<uint64_t>(width) * bits + 31) / 32) * 4;

@@ -6,11 +6,12 @@
 #include <cstdint>
 
 #include "graphics/PixelBuffer.h"
+#include "resources/EntryImage.h"
 #include "resources/Resource.h"
 
 class CPalette;
 
-class CBitmap : public CResource {
+class CBitmap final : public CResource, public CEntryImage {
  public:
   CBitmap() : CResource(RES_IMAGE, 0) {}
   CBitmap(uint32_t type, uint32_t subtype) : CResource(type, subtype) {}
@@ -25,7 +26,7 @@ class CBitmap : public CResource {
   // swapped for rotations 1 and 3). 0 when nothing was made.
   bool Create(uint32_t width, uint32_t height, uint32_t bits, int rotation, uint32_t category);
   // Makes the turned copy once; later calls succeed and change nothing.
-  bool Prepare(int rotation, bool freeSource, bool expand8);
+  bool Prepare(int rotation, bool freeSource, bool expand8) override;
   // The hit test of one image pixel; a point outside tests the nearest edge.
   bool IsOpaque(int x, int y) const;
   void FreePixels();
@@ -33,7 +34,7 @@ class CBitmap : public CResource {
   uint32_t GetWidth() const { return m_width; }
   uint32_t GetHeight() const { return m_height; }
   uint32_t GetStride() const { return m_stride; }
-  uint8_t GetBitsPerPixel() const { return m_bitsPerPixel; }
+  uint8_t GetBitsPerPixel() const override { return m_bitsPerPixel; }
   uint8_t* GetRawPixels() const { return static_cast<uint8_t*>(GetData()); }
 
   uint32_t GetKeyColour() const { return m_keyColour; }
@@ -42,6 +43,11 @@ class CBitmap : public CResource {
   void SetKeyed(int keyed) { m_keyed = keyed; }
   CPalette* GetPalette() const { return m_pPalette; }
   void SetPalette(CPalette* palette) { m_pPalette = palette; }
+  void AttachPalette(CResource* palette) override;
+  // The screen rotation the image is meant for, handed in by the archive
+  // manager (0 until then); a walk map prepares its mask for it.
+  int GetTargetRotation() const { return m_targetRotation; }
+  void SetTargetRotation(int rotation) override { m_targetRotation = rotation; }
   uint16_t GetSilhouetteColour() const { return m_silhouetteColour; }
   void SetSilhouetteColour(uint16_t colour) { m_silhouetteColour = colour; }
   int GetShadeLevel() const { return m_shadeLevel; }
@@ -66,4 +72,5 @@ class CBitmap : public CResource {
   CPixelBuffer* m_pPrepared = nullptr;
   uint32_t m_preparedSize = 0;
   int m_preparedRotation = -1;
+  int m_targetRotation = 0;
 };

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstring>
 
+#include "base/Numbers.h"
 #include "graphics/PixelBuffer.h"
 #include "graphics/RasterOp.h"
 #include "graphics/SpriteBlit.h"
 #include "graphics/Surface.h"
-#include "shell/Numbers.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "graphics/PixelBuffer.h"
 
-#include "shell/MemMgr.h"
+#include "base/MemMgr.h"
 
 COwnedPixelBuffer::COwnedPixelBuffer(uint32_t width, uint32_t height, uint32_t pitch)
     : CPixelBuffer(width, height, pitch) {

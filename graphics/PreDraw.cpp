@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "base/MemMgr.h"
 #include "graphics/Bitmap.h"
 #include "graphics/Canvas.h"
 #include "graphics/ImageClip.h"
@@ -9,7 +10,6 @@
 #include "graphics/Screen.h"
 #include "graphics/Surface.h"
 #include "graphics/Viewport.h"
-#include "shell/MemMgr.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "graphics/Viewport.h"
 
+#include "base/Numbers.h"
 #include "graphics/Rotation.h"
-#include "shell/Numbers.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "base/MemMgr.h"
 #include "objects/WalkMap.h"
 #include "objects/WalkMath.h"
-#include "shell/MemMgr.h"
 
 namespace {
 
@@ -29,6 +29,21 @@ bool operator==(POINT a, POINT b) { return a.x == b.x && a.y == b.y; }
 POINT CellOf(int32_t x, int32_t y) { return POINT{x / 2, y / 2}; }
 POINT PointOf(POINT cell) { return POINT{cell.x * 2, cell.y * 2}; }
 
+// The cell of a grid index: its row through the inverse of the width in
+// double, which is off by at most one and mended, as a division is slow.
+POINT CellAtIndex(uint32_t index, int32_t width, double inverseWidth) {
+  auto y = static_cast<int32_t>(index * inverseWidth);
+  auto x = static_cast<int32_t>(int64_t{index} - int64_t{y} * width);
+  if (x < 0) {
+    --y;
+    x += width;
+  } else if (x >= width) {
+    ++y;
+    x -= width;
+  }
+  return POINT{x, y};
+}
+
 // Priorities are kept in 16 bits: far cells wrap around, which changes the
 // order of the search but not whether it finds a way.
 uint16_t Priority(POINT cell, POINT goal) {
@@ -36,50 +51,6 @@ uint16_t Priority(POINT cell, POINT goal) {
   const uint32_t dy = static_cast<uint32_t>(cell.y) - static_cast<uint32_t>(goal.y);
   return static_cast<uint16_t>(dx * dx + dy * dy);
 }
-
-// The open list of the search: a plain array whose lowest priority is found
-// by a linear scan (the first of equal ones) and whose entries are removed by
-// moving the last one into the hole. The priorities lie apart from the cells
-// so that the scan reads them densely.
-class OpenList {
- public:
-  bool Empty() const { return m_priorities.empty(); }
-  void Push(POINT cell, uint16_t priority) {
-    m_cells.push_back(cell);
-    m_priorities.push_back(priority);
-  }
-  POINT PopFirstLowest() {
-    const uint16_t lowest = Lowest();
-    size_t first = 0;
-    while (m_priorities[first] != lowest) ++first;
-    const POINT cell = m_cells[first];
-    m_cells[first] = m_cells.back();
-    m_priorities[first] = m_priorities.back();
-    m_cells.pop_back();
-    m_priorities.pop_back();
-    return cell;
-  }
-
- private:
-  // Scanned in blocks of a fixed width that the compiler can turn into
-  // vector instructions.
-  static constexpr size_t kLanes = 16;
-  uint16_t Lowest() const {
-    const uint16_t* priorities = m_priorities.data();
-    const size_t count = m_priorities.size();
-    uint16_t lanes[kLanes];
-    std::fill(lanes, lanes + kLanes, 0xFFFF);
-    size_t i = 0;
-    for (; i + kLanes <= count; i += kLanes)
-      for (size_t k = 0; k < kLanes; ++k) lanes[k] = std::min(lanes[k], priorities[i + k]);
-    uint16_t lowest = *std::min_element(lanes, lanes + kLanes);
-    for (; i < count; ++i) lowest = std::min(lowest, priorities[i]);
-    return lowest;
-  }
-
-  std::vector<uint16_t> m_priorities;
-  std::vector<POINT> m_cells;
-};
 
 }  // namespace
 
@@ -119,6 +90,7 @@ void CPathFinder::BuildWalkGrid() {
       m_pWalkGrid[CellIndex(POINT{cx, cy})] = walkable ? 1 : 0;
     }
   }
+  MeasureClearance(m_pWalkGrid, m_gridWidth, m_gridHeight);
 }
 
 void CPathFinder::ClearStepGrid() {
@@ -214,18 +186,36 @@ bool CPathFinder::Search(std::vector<POINT>& path, int32_t startX, int32_t start
   const POINT g = CellOf(goalX, goalY);
   if (m_pStepGrid == nullptr || IsOutside(s)) return false;
   ClearStepGrid();
-  OpenList open;
-  open.Push(s, Priority(s, g));
+  m_open.Reset(static_cast<uint32_t>(m_gridWidth) * static_cast<uint32_t>(m_gridHeight));
+  m_open.Push(CellIndex32(s), Priority(s, g));
   m_pStepGrid[CellIndex(s)] = 1;
-  while (!open.Empty()) {
-    const POINT c = open.PopFirstLowest();
-    const uint32_t nextStep = m_pStepGrid[CellIndex(c)] + 1;
-    for (const POINT& d : kNeighbours) {
-      const POINT n{c.x + d.x, c.y + d.y};
-      if (!IsOutside(n) && m_pStepGrid[CellIndex(n)] == kUnvisited && m_pWalkGrid[CellIndex(n)]) {
-        m_pStepGrid[CellIndex(n)] = nextStep;
-        open.Push(n, Priority(n, g));
+  // The neighbours' offsets in the grid's cells, in their order.
+  ptrdiff_t offsets[8];
+  for (int k = 0; k < 8; ++k)
+    offsets[k] = kNeighbours[k].y * ptrdiff_t{m_gridWidth} + kNeighbours[k].x;
+  const double inverseWidth = 1.0 / m_gridWidth;
+  while (!m_open.Empty()) {
+    const uint32_t index = m_open.PopFirstLowest();
+    const POINT c = CellAtIndex(index, m_gridWidth, inverseWidth);
+    const uint32_t nextStep = m_pStepGrid[index] + 1;
+    const auto visit = [&](int k) {
+      const size_t neighbour = index + offsets[k];
+      if (m_pStepGrid[neighbour] == kUnvisited && m_pWalkGrid[neighbour] != 0) {
+        m_pStepGrid[neighbour] = nextStep;
+        m_open.Push(static_cast<uint32_t>(neighbour),
+                    Priority(POINT{c.x + kNeighbours[k].x, c.y + kNeighbours[k].y}, g));
       }
+    };
+    // Most cells lie away from the grid's edge and from the goal: all their
+    // neighbours are inside and none is the goal.
+    if (c.x > 0 && c.y > 0 && c.x + 1 < m_gridWidth && c.y + 1 < m_gridHeight &&
+        (std::abs(c.x - g.x) > 1 || std::abs(c.y - g.y) > 1)) {
+      for (int k = 0; k < 8; ++k) visit(k);
+      continue;
+    }
+    for (int k = 0; k < 8; ++k) {
+      const POINT n{c.x + kNeighbours[k].x, c.y + kNeighbours[k].y};
+      if (!IsOutside(n)) visit(k);
       if (n == g) {
         ExtractPath(path, s, g);
         return true;
@@ -235,11 +225,12 @@ bool CPathFinder::Search(std::vector<POINT>& path, int32_t startX, int32_t start
   return false;
 }
 
-void CPathFinder::ExtractPath(std::vector<POINT>& path, POINT start, POINT goal) const {
+void CPathFinder::ExtractPath(std::vector<POINT>& path, POINT start, POINT goal) {
   // The way down: from the goal always to the neighbour with the lowest step
   // count (the first of equal ones). The counts fall by one per parent, so
   // the way ends at the start, the only cell with count 1.
-  std::vector<POINT> way{goal};
+  std::vector<POINT>& way = m_way;
+  way.assign(1, goal);
   for (POINT cell = goal; !(cell == start);) {
     POINT lowest = start;
     uint32_t lowestStep = kUnvisited;
@@ -259,41 +250,24 @@ void CPathFinder::ExtractPath(std::vector<POINT>& path, POINT start, POINT goal)
   // that every anchor moves on. Looking from the start's end finds the last
   // one soonest.
   path.push_back(PointOf(goal));
+  CSightLines sight(Grid());
   for (size_t anchor = 0; anchor + 1 < way.size();) {
     size_t next = way.size() - 1;
-    while (next > anchor + 1 && LineBlocked(way[anchor], way[next])) --next;
+    while (next > anchor + 1) {
+      // The cells of the way lie one apart, so a blocked line tells for a
+      // few more ones before it.
+      const size_t blocked = static_cast<size_t>(sight.BlockedAround(way[anchor], way[next]));
+      if (blocked == 0) break;
+      next = next - (anchor + 1) > blocked ? next - blocked : anchor + 1;
+    }
     anchor = next;
     path.push_back(PointOf(way[anchor]));
   }
 }
 
 bool CPathFinder::LineBlocked(POINT a, POINT b) const {
-  const int32_t dx = a.x - b.x;
-  const int32_t dy = a.y - b.y;
-  const int32_t adx = std::abs(dx);
-  const int32_t ady = std::abs(dy);
-  int32_t samples;
-  float stepX = 0;
-  float stepY = 0;
-  if (adx > ady) {
-    samples = adx;
-    stepX = dx > 0 ? -1.0f : 1.0f;
-    stepY = -static_cast<float>(dy) / static_cast<float>(adx);
-  } else {
-    samples = ady;
-    if (ady != 0) {
-      stepY = dy > 0 ? -1.0f : 1.0f;
-      stepX = -static_cast<float>(dx) / static_cast<float>(ady);
-    }
-  }
-  float x = static_cast<float>(a.x);
-  float y = static_cast<float>(a.y);
-  for (int32_t i = 0; i <= samples; ++i) {
-    if (!IsWalkable(RoundHalfAway(x), RoundHalfAway(y))) return true;
-    x += stepX;
-    y += stepY;
-  }
-  return false;
+  if (m_pWalkMap == nullptr) return false;
+  return SightBlocked(Grid(), a, b);
 }
 
 void CPathFinder::FixSegments(std::vector<POINT>& path) const {

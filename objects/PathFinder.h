@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "objects/LineOfSight.h"
+#include "objects/OpenList.h"
 #include "platform/Types.h"
 
 class CWalkMap;
@@ -82,22 +84,29 @@ class CPathFinder {
     return static_cast<size_t>(cell.y) * static_cast<size_t>(m_gridWidth) +
            static_cast<size_t>(cell.x);
   }
+  uint32_t CellIndex32(POINT cell) const { return static_cast<uint32_t>(CellIndex(cell)); }
   uint32_t StepAt(POINT cell) const {
     return IsOutside(cell) ? kUnvisited : m_pStepGrid[CellIndex(cell)];
   }
   // Follows the step counts down from the goal cell to the start cell and
   // appends the anchors that see farthest along the way.
-  void ExtractPath(std::vector<POINT>& path, POINT start, POINT goal) const;
+  void ExtractPath(std::vector<POINT>& path, POINT start, POINT goal);
+  CellGrid Grid() const { return CellGrid{m_pWalkGrid, m_gridWidth, m_gridHeight}; }
   // The first pixel of material 0 on the segment from a to b, b excluded.
   bool FindBlockedPixel(POINT a, POINT b, POINT& pixel) const;
 
   CWalkMap* m_pWalkMap = nullptr;
   POINT m_ptStart;
   POINT m_ptGoal;
-  // One step count per cell (kUnvisited = not reached) and one walkable byte
-  // per cell, both from the memory manager.
+  // One step count per cell (kUnvisited = not reached) and one byte per cell,
+  // 0 when it is not walkable, else its clearance (objects/LineOfSight.h),
+  // both from the memory manager.
   uint32_t* m_pStepGrid = nullptr;
   uint8_t* m_pWalkGrid = nullptr;
   int32_t m_gridWidth = 0;
   int32_t m_gridHeight = 0;
+  // Kept between searches so that a search allocates nothing once they have
+  // grown to the room: the open list and the way the path is thinned from.
+  COpenList m_open;
+  std::vector<POINT> m_way;
 };

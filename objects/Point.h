@@ -2,7 +2,7 @@
 // Positions, anchors, offsets and sizes of game objects.
 #include <cstdint>
 
-#include "shell/Numbers.h"
+#include "base/Numbers.h"
 
 struct Point {
   int32_t x = 0;

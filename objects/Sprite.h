@@ -7,9 +7,9 @@
 #include <cstdint>
 
 #include "objects/Point.h"
-#include "objects/Timer.h"
 #include "platform/Types.h"
 #include "resources/Resource.h"
+#include "resources/Timer.h"
 
 class CBitmap;
 class CFrameTable;

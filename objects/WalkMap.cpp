@@ -2,9 +2,8 @@
 
 #include <utility>
 
+#include "base/MemMgr.h"
 #include "graphics/Bitmap.h"
-#include "shell/GameApp.h"
-#include "shell/MemMgr.h"
 
 namespace {
 
@@ -39,7 +38,9 @@ bool CWalkMap::SetImage(CBitmap* image) {
   return true;
 }
 
-bool CWalkMap::BuildMask() { return BuildMask(GetScreenRotation()); }
+bool CWalkMap::BuildMask() {
+  return BuildMask(m_pImage != nullptr ? m_pImage->GetTargetRotation() : 0);
+}
 
 bool CWalkMap::BuildMask(int rotation) {
   delete m_pMask;

@@ -28,7 +28,8 @@ class CWalkMap : public CResource {
   CBitmap* GetImage() const { return m_pImage; }
   bool OnLoad() { return true; }
   // Builds the priority mask (the image's identifier, 8 bits a pixel, bit i =
-  // plane i) and prepares it for the screen's rotation (0 without a screen),
+  // plane i) and prepares it for the given rotation or, without one, for the
+  // rotation the image is meant for (which the archive manager hands in),
   // dropping its raw pixels. 0 without an image or when preparing fails.
   bool BuildMask();
   bool BuildMask(int rotation);

@@ -106,10 +106,11 @@ bool CWalker::Step(POINT& position, int32_t& facing) {
   m_stepLength += lengthChange * distance / length;
   position = POINT{RoundHalfAway(m_x), RoundHalfAway(m_y)};
 
-  // Reaching is judged by the segment's direction, so a frame without time
-  // (no move at all) does not count as arriving.
-  const bool reachedX = dx > 0 ? m_x >= static_cast<float>(to.x) : m_x <= static_cast<float>(to.x);
-  const bool reachedY = dy > 0 ? m_y >= static_cast<float>(to.y) : m_y <= static_cast<float>(to.y);
+  // The rounded position, the one the hero is drawn at, decides whether the
+  // far point is reached, judged by the segment's direction: a frame without
+  // time (no move at all) then does not count as arriving on any segment.
+  const bool reachedX = dx > 0 ? position.x >= to.x : position.x <= to.x;
+  const bool reachedY = dy > 0 ? position.y >= to.y : position.y <= to.y;
   if (reachedX && reachedY) return ReachSegmentEnd(to, position);
   return true;
 }

@@ -9,7 +9,7 @@
 #include <cstdint>
 
 #include "objects/PathFinder.h"
-#include "objects/Timer.h"
+#include "resources/Timer.h"
 
 class CWalker : public CPathFinder {
  public:

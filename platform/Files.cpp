@@ -6,8 +6,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
-#include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 
 #include "platform/Text.h"
@@ -85,14 +86,82 @@ void CFileMapping::Close() {
   m_size = 0;
 }
 
+namespace {
+
+std::function<bool(FileStep)> g_faultHook;
+
+bool Fails(FileStep step) { return g_faultHook && g_faultHook(step); }
+
+// Makes a rename in the folder durable.
+void SyncFolderOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash);
+  const int fd = open(folder.empty() ? "/" : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  fsync(fd);
+  close(fd);
+}
+
+}  // namespace
+
+void SetFileFaultHook(std::function<bool(FileStep)> hook) { g_faultHook = std::move(hook); }
+
+CAtomicFile::~CAtomicFile() { Discard(); }
+
+bool CAtomicFile::Create(const std::u16string& path) {
+  Discard();
+  m_target = WideToUtf8(path);
+  if (m_target.empty() || Fails(FileStep::kCreate)) return false;
+  const std::string temp = m_target + ".tmp";
+  m_fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (m_fd < 0) return false;
+  // Only a file made here is ever removed again.
+  m_temp = temp;
+  return true;
+}
+
+bool CAtomicFile::Write(const void* data, size_t size) {
+  if (m_fd < 0) return false;
+  const auto* bytes = static_cast<const uint8_t*>(data);
+  while (size > 0) {
+    if (Fails(FileStep::kWrite)) return false;
+    const ssize_t written = write(m_fd, bytes, size);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    bytes += written;
+    size -= size_t(written);
+  }
+  return true;
+}
+
+bool CAtomicFile::Seek(uint64_t position) {
+  return m_fd >= 0 && position <= uint64_t(INT64_MAX) &&
+         lseek(m_fd, off_t(position), SEEK_SET) == off_t(position);
+}
+
+bool CAtomicFile::Commit() {
+  if (m_fd < 0) return false;
+  bool ok = !Fails(FileStep::kSync) && fsync(m_fd) == 0;
+  ok = close(m_fd) == 0 && ok;
+  m_fd = -1;
+  ok = ok && !Fails(FileStep::kRename) && rename(m_temp.c_str(), m_target.c_str()) == 0;
+  if (!ok) {
+    Discard();
+    return false;
+  }
+  SyncFolderOf(m_target);
+  m_temp.clear();
+  return true;
+}
+
+void CAtomicFile::Discard() {
+  if (m_fd >= 0) close(m_fd);
+  m_fd = -1;
+  if (!m_temp.empty()) unlink(m_temp.c_str());
+  m_temp.clear();
+}
+
 bool WriteWholeFile(const std::u16string& path, const void* data, size_t size) {
-  const std::string target = WideToUtf8(path);
-  const std::string temp = target + ".tmp";
-  FILE* file = std::fopen(temp.c_str(), "wb");
-  if (file == nullptr) return false;
-  bool ok = size == 0 || std::fwrite(data, 1, size, file) == size;
-  ok = std::fclose(file) == 0 && ok;
-  if (ok) ok = std::rename(temp.c_str(), target.c_str()) == 0;
-  if (!ok) std::remove(temp.c_str());
-  return ok;
+  CAtomicFile file;
+  return file.Create(path) && file.Write(data, size) && file.Commit();
 }

@@ -3,6 +3,7 @@
 // case-sensitive.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,37 @@ class CFileMapping {
   size_t m_size = 0;
 };
 
-// Writes a whole file through a temporary one, so a failed write leaves the
-// old file as it was.
+// A file written through a temporary file beside it (the target's name and
+// ".tmp"): the target changes only when Commit has flushed the data to disk
+// and renamed the temporary file over it, so a failure at any step, or a
+// crash, leaves the old file as it was. Dropped without a successful
+// Commit, the temporary file is removed.
+class CAtomicFile {
+ public:
+  CAtomicFile() = default;
+  ~CAtomicFile();
+  CAtomicFile(const CAtomicFile&) = delete;
+  CAtomicFile& operator=(const CAtomicFile&) = delete;
+
+  // Creates the temporary file, replacing a leftover one.
+  bool Create(const std::u16string& path);
+  // Writes every byte at the current position; false on a short write.
+  bool Write(const void* data, size_t size);
+  bool Seek(uint64_t position);
+  bool Commit();
+  void Discard();
+
+ private:
+  int m_fd = -1;
+  std::string m_target;
+  std::string m_temp;
+};
+
+// Writes a whole file through a CAtomicFile.
 bool WriteWholeFile(const std::u16string& path, const void* data, size_t size);
+
+// The steps of an atomic write, and a hook that tests use to make one of them
+// fail as a full disk or a crash would (true: the step fails). An empty hook
+// fails nothing.
+enum class FileStep { kCreate, kWrite, kSync, kRename };
+void SetFileFaultHook(std::function<bool(FileStep)> hook);

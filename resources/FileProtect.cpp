@@ -2,11 +2,11 @@
 
 #include <cstring>
 
+#include "base/MemMgr.h"
 #include "resources/Bytes.h"
 #include "resources/Cipher.h"
 #include "resources/FileHash.h"
 #include "resources/MemoryFit.h"
-#include "shell/MemMgr.h"
 
 bool CFileProtect::Open(const std::u16string& path) {
   return m_mapping.IsOpen() || m_mapping.Open(path);

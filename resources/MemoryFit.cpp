@@ -1,6 +1,6 @@
 #include "resources/MemoryFit.h"
 
-#include "shell/MemMgr.h"
+#include "base/MemMgr.h"
 
 namespace {
 // The block header and the rounding of the block to 8 bytes.

@@ -1,15 +1,11 @@
 #include "resources/MrfMgr.h"
 
-#include "graphics/Bitmap.h"
-#include "graphics/Palette.h"
+#include "base/MemMgr.h"
 #include "resources/Bytes.h"
-#include "resources/Mp3Loader.h"
-#include "resources/PartLoaders.h"
+#include "resources/DataLoader.h"
+#include "resources/EntryImage.h"
 #include "resources/Resource.h"
 #include "resources/ResourceLoader.h"
-#include "shell/GameApp.h"
-#include "shell/MemMgr.h"
-#include "sound/SoundResource.h"
 
 namespace {
 
@@ -56,25 +52,28 @@ const KindRule* FindRule(uint32_t kind) {
 
 // Walk maps are read three bytes a pixel and never prepared; every other
 // image is prepared, which only 8- and 16-bit pixels can be.
-bool HasDepthFor(ImageRule rule, const CResource& resource) {
-  const auto* image = dynamic_cast<const CBitmap*>(&resource);
-  if (image == nullptr) return false;
-  const uint32_t bits = image->GetBitsPerPixel();
+bool HasDepthFor(ImageRule rule, const CEntryImage& image) {
+  const uint32_t bits = image.GetBitsPerPixel();
   return rule == ImageRule::kWalkMap ? bits == 24 : bits == 8 || bits == 16;
 }
 
+CMrfMgr::LoaderFiller g_addGameLoaders = nullptr;
+std::span<const ObjectCreatorRow> g_gameCreators;
+
 }  // namespace
 
-CMrfMgr::CMrfMgr() : m_creators(GetObjectCreators()) {}
+void CMrfMgr::SetGameParts(LoaderFiller addLoaders, std::span<const ObjectCreatorRow> creators) {
+  g_addGameLoaders = addLoaders;
+  g_gameCreators = creators;
+}
+
+CMrfMgr::CMrfMgr() : m_creators(g_gameCreators) {}
 
 CMrfMgr::~CMrfMgr() = default;
 
 bool CMrfMgr::Open(bool openMusic, bool openCutscenes) {
   m_pLoaders = std::make_unique<CResourceLoaderList>();
-  m_pLoaders->Add(new CBitmapLoader, 0x083F0000);
-  m_pLoaders->Add(new CPaletteLoader, MRF_PALETTE);
-  m_pLoaders->Add(new CFrameTableLoader, MRF_FRAMES);
-  m_pLoaders->Add(new CMp3Loader, MRF_EFFECT | MRF_SPEECH | MRF_MUSIC);
+  if (g_addGameLoaders != nullptr) g_addGameLoaders(*m_pLoaders);
   m_pLoaders->Add(new CDataLoader, MRF_DATA);
   if (openMusic && !OpenMusic(ArchivePath(u"PW42"))) return false;
   if (openCutscenes && !OpenCutscenes(ArchivePath(u"PW44"))) return false;
@@ -91,9 +90,7 @@ int CMrfMgr::Close() {
 }
 
 std::u16string CMrfMgr::ArchivePath(const std::u16string& name) const {
-  if (!m_folder.empty()) return m_folder + u"/" + name + u".mrf";
-  CGameApp* app = GetGameApp();
-  return app != nullptr ? app->GetResourcePath(name, u".mrf") : std::u16string();
+  return m_folder.empty() ? std::u16string() : m_folder + u"/" + name + u".mrf";
 }
 
 bool CMrfMgr::OpenArchive(Archive& archive, const std::u16string& path) {
@@ -230,32 +227,34 @@ CResource* CMrfMgr::DecodeEntry(const CMrfEntry& entry, const Archive& archive) 
     // A music stream borrows the mapped bytes, so only the music archive,
     // which stays mapped until Close, may provide it.
     if (&archive != &m_music) return nullptr;
-    resource = MakeBorrowedMusic(first, entry.sizes[0]);
+    resource = m_pLoaders->Borrow(first, entry.sizes[0], kind);
   } else {
     resource = m_pLoaders->Load(first, entry.sizes[0], entry.compression, kind, rule->category);
   }
   if (resource == nullptr) return nullptr;
-  if (rule->image != ImageRule::kNone && !HasDepthFor(rule->image, *resource)) {
+  auto* image = dynamic_cast<CEntryImage*>(resource);
+  if (rule->image != ImageRule::kNone && (image == nullptr || !HasDepthFor(rule->image, *image))) {
     delete resource;
     return nullptr;
   }
   resource->SetId(entry.id);
   if (rule->subtype != 0) resource->SetSubtype(rule->subtype);
   group->SetBase(resource);
-  if (rule->image == ImageRule::kNone || rule->image == ImageRule::kWalkMap) return resource;
+  if (rule->image == ImageRule::kNone) return resource;
 
-  auto* image = static_cast<CBitmap*>(resource);
+  image->SetTargetRotation(m_rotation);
+  if (rule->image == ImageRule::kWalkMap) return resource;
   if (rule->image == ImageRule::kWithParts) {
     if (!DecodeImageParts(entry, archive, *group, *image)) return nullptr;
-    image->Prepare(GetScreenRotation(), true, false);
+    image->Prepare(m_rotation, true, false);
   } else {
-    image->Prepare(GetScreenRotation(), true, true);
+    image->Prepare(m_rotation, true, true);
   }
-  return image;
+  return resource;
 }
 
 bool CMrfMgr::DecodeImageParts(const CMrfEntry& entry, const Archive& archive,
-                               CResourceGroup& group, CBitmap& image) {
+                               CResourceGroup& group, CEntryImage& image) {
   for (size_t i = 1; i < entry.sizes.size(); ++i) {
     std::unique_ptr<CResource> part(m_pLoaders->Load(archive.view + entry.offsets[i],
                                                      entry.sizes[i], entry.compression,
@@ -265,7 +264,7 @@ bool CMrfMgr::DecodeImageParts(const CMrfEntry& entry, const Archive& archive,
     // An image has at most one frame table and one palette.
     if (group.FindResource(subtype) != nullptr) return false;
     part->SetId(entry.id);
-    if (subtype == SUB_PALETTE) image.SetPalette(static_cast<CPalette*>(part.get()));
+    if (subtype == SUB_PALETTE) image.AttachPalette(part.get());
     group.AddResource(subtype, part.release());
   }
   return true;

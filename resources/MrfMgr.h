@@ -5,6 +5,10 @@
 // until the entry, or everything, is released. Each user owns its own
 // manager with the archives it needs.
 //
+// It knows no concrete image, sound or object class: the loaders of those
+// formats and the classes of the object kinds are registered from above
+// (SetGameParts), and the folder and screen rotation are handed in.
+//
 // Archive layout (little-endian, unaligned): a 12-byte header (magic 0x0901,
 // data offset at 4), a directory of entries (identifier, compression flag,
 // part count N, N pairs of stored size and an unused word) up to the data
@@ -22,7 +26,7 @@
 
 class CResource;
 class CResourceLoaderList;
-class CBitmap;
+class CEntryImage;
 
 struct CMrfEntry {
   uint32_t id = 0;
@@ -39,6 +43,13 @@ class CMrfMgr {
   virtual ~CMrfMgr();
   CMrfMgr(const CMrfMgr&) = delete;
   CMrfMgr& operator=(const CMrfMgr&) = delete;
+
+  // Adds the loaders of the formats that floors above resources/ own.
+  using LoaderFiller = void (*)(CResourceLoaderList& loaders);
+  // The loaders that Open creates before the data loader, and the object
+  // creators that a new manager starts with: the game's, which the program
+  // registers once before it makes any manager. None until then.
+  static void SetGameParts(LoaderFiller addLoaders, std::span<const ObjectCreatorRow> creators);
 
   // Creates the loaders and opens the music (PW42) and cutscene (PW44)
   // archives when asked; 0 as soon as one of them fails.
@@ -83,10 +94,12 @@ class CMrfMgr {
   CResourceGroup* NewGroup(uint32_t entryId);
   CResourceGroup* NewAnonymousGroup();
 
-  // The folder that archive names are looked up in; by default the
-  // application's resource folder. Tools and tests name their own.
+  // The folder that archive names are looked up in (the program's resource
+  // folder); no archive opens by name until it is set.
   void SetFolder(const std::u16string& folder) { m_folder = folder; }
-  // The creators the factory uses; by default the game's table.
+  // The screen rotation that images are prepared for; 0 until set.
+  void SetRotation(int rotation) { m_rotation = rotation; }
+  // The creators the factory uses; by default the registered ones.
   void SetObjectCreators(std::span<const ObjectCreatorRow> creators) { m_creators = creators; }
 
  private:
@@ -104,7 +117,7 @@ class CMrfMgr {
   CResource* DecodeEntry(const CMrfEntry& entry, const Archive& archive);
   // Further parts of an image entry: frame table and palette.
   bool DecodeImageParts(const CMrfEntry& entry, const Archive& archive, CResourceGroup& group,
-                        CBitmap& image);
+                        CEntryImage& image);
 
   std::unique_ptr<CResourceLoaderList> m_pLoaders;
   std::map<uint32_t, std::unique_ptr<CResourceGroup>> m_cache;
@@ -114,5 +127,6 @@ class CMrfMgr {
   Archive m_music;
   Archive m_cutscenes;
   std::u16string m_folder;
+  int m_rotation = 0;
   std::span<const ObjectCreatorRow> m_creators;
 };

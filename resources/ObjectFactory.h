@@ -16,6 +16,3 @@ struct ObjectCreatorRow {
   uint32_t kind;  // OBJ_* (high 16 bits of the object identifier)
   ObjectCreator create;
 };
-
-// The game's creators (resources/ObjectCreators.cpp).
-std::span<const ObjectCreatorRow> GetObjectCreators();

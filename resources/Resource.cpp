@@ -1,6 +1,6 @@
 #include "resources/Resource.h"
 
-#include "shell/MemMgr.h"
+#include "base/MemMgr.h"
 
 CResource::~CResource() { FreeData(); }
 

@@ -2,6 +2,8 @@
 
 bool CResourceLoader::SaveToFile(const std::u16string&, CResource*) { return false; }
 
+CResource* CResourceLoader::BorrowFromMemory(const uint8_t*, uint32_t) { return nullptr; }
+
 CResource* CResourceLoader::LoadFromFile(const std::u16string&) { return nullptr; }
 
 int CResourceLoaderList::Add(CResourceLoader* loader, uint32_t kindMask) {
@@ -17,6 +19,14 @@ CResource* CResourceLoaderList::Load(const uint8_t* data, uint32_t size, uint8_t
     if (CResource* resource = loader->LoadFromMemory(data, size, compressed, memCategory)) {
       return resource;
     }
+  }
+  return nullptr;
+}
+
+CResource* CResourceLoaderList::Borrow(const uint8_t* data, uint32_t size, uint32_t kindMask) {
+  for (const auto& loader : m_loaders) {
+    if ((loader->GetKindMask() & kindMask) == 0) continue;
+    if (CResource* resource = loader->BorrowFromMemory(data, size)) return resource;
   }
   return nullptr;
 }

@@ -19,6 +19,9 @@ class CResourceLoader {
   // flag (only the value 1 means zlib). The caller owns the result.
   virtual CResource* LoadFromMemory(const uint8_t* data, uint32_t size, uint8_t compressed,
                                     uint32_t memCategory) = 0;
+  // A resource that reads the part's stored bytes in place (they must
+  // outlive it), for formats that can be used as stored; null by default.
+  virtual CResource* BorrowFromMemory(const uint8_t* data, uint32_t size);
   virtual CResource* LoadFromFile(const std::u16string& path);
   virtual void SetKindMask(uint32_t mask) { m_kindMask = mask; }
   virtual uint32_t GetKindMask() const { return m_kindMask; }
@@ -35,6 +38,9 @@ class CResourceLoaderList {
   // The first result of the loaders whose mask shares a bit with kindMask.
   CResource* Load(const uint8_t* data, uint32_t size, uint8_t compressed, uint32_t kindMask,
                   uint32_t memCategory);
+  // The first borrowed resource of the loaders whose mask shares a bit with
+  // kindMask.
+  CResource* Borrow(const uint8_t* data, uint32_t size, uint32_t kindMask);
   CResource* LoadFile(const std::u16string& path);
   bool SaveFile(const std::u16string& path, CResource* resource);
 

@@ -1,22 +1,22 @@
 #include "screens/CutscenePlayer.h"
 
+#include "base/InputEvent.h"
 #include "screens/PlainScreen.h"
-#include "shell/GameApp.h"
-#include "shell/InputEvent.h"
+#include "screens/ScreenHost.h"
 
 void CCutscenePlayer::Activate(bool on) {
   m_active = on;
   m_endRequested = false;
-  if (on) m_pApp->SetBusy(false, false);
+  if (on) m_pHost->SetBusy(false, false);
 }
 
 int CCutscenePlayer::Frame() {
   if (m_endRequested) {
     m_endRequested = false;
-    m_pApp->SetCutsceneMode(false);
+    m_pHost->SetCutsceneMode(false);
     return 1;
   }
-  DrawPlainScreen(m_pApp, 0x0000, -1, -1);
+  DrawPlainScreen(m_pHost, 0x0000, -1, -1);
   return 1;
 }
 

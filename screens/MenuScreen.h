@@ -1,5 +1,6 @@
 #pragma once
-// The menu screen. Until the menu exists it shows a plain field.
+// The menu screen. Until the menu exists it shows a plain field with a mark
+// at the last pen point.
 #include "screens/Screen.h"
 
 class CMenuScreen : public CScreenBase {
@@ -11,4 +12,6 @@ class CMenuScreen : public CScreenBase {
 
  private:
   bool m_active = false;
+  int m_lastX = -1;
+  int m_lastY = -1;
 };

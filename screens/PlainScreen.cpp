@@ -2,10 +2,10 @@
 
 #include "graphics/PreDraw.h"
 #include "graphics/Screen.h"
-#include "shell/GameApp.h"
+#include "screens/ScreenHost.h"
 
-void DrawPlainScreen(CGameApp* app, uint16_t colour, int markX, int markY) {
-  CPreDraw* display = app != nullptr ? app->GetDisplay() : nullptr;
+void DrawPlainScreen(CScreenHost* host, uint16_t colour, int markX, int markY) {
+  CPreDraw* display = host != nullptr ? host->GetDisplay() : nullptr;
   if (display == nullptr || display->GetScreen() == nullptr) return;
   CDisplayLock lock(display);
   display->Clear(colour, false);

@@ -2,6 +2,6 @@
 // Drawing shared by the plain screens: a filled field with an optional mark.
 #include <cstdint>
 
-class CGameApp;
+class CScreenHost;
 
-void DrawPlainScreen(CGameApp* app, uint16_t colour, int markX, int markY);
+void DrawPlainScreen(CScreenHost* host, uint16_t colour, int markX, int markY);

@@ -1,13 +1,13 @@
 #include "screens/Screen.h"
 
-bool CScreenBase::Init(CGameApp* app) {
-  if (m_pApp != nullptr || app == nullptr) return false;
-  m_pApp = app;
+bool CScreenBase::Init(CScreenHost* host) {
+  if (m_pHost != nullptr || host == nullptr) return false;
+  m_pHost = host;
   return true;
 }
 
 bool CScreenBase::Shutdown() {
-  if (m_pApp == nullptr) return false;
-  m_pApp = nullptr;
+  if (m_pHost == nullptr) return false;
+  m_pHost = nullptr;
   return true;
 }

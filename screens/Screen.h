@@ -2,13 +2,13 @@
 // What the application asks of each of its three screens.
 #include <cstdint>
 
-class CGameApp;
+class CScreenHost;
 
 class CScreenBase {
  public:
   virtual ~CScreenBase() = default;
-  // False when already initialised or without an application.
-  virtual bool Init(CGameApp* app);
+  // False when already initialised or without a host.
+  virtual bool Init(CScreenHost* host);
   // False when not initialised.
   virtual bool Shutdown();
   virtual void Activate(bool on) = 0;
@@ -16,5 +16,5 @@ class CScreenBase {
   virtual void OnInput(int type, int x, int y) = 0;
 
  protected:
-  CGameApp* m_pApp = nullptr;
+  CScreenHost* m_pHost = nullptr;
 };

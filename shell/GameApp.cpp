@@ -2,6 +2,8 @@
 
 #include <new>
 
+#include "dialogue/BuiltinTexts.h"
+#include "dialogue/GameDatabase.h"
 #include "graphics/PreDraw.h"
 #include "graphics/Screen.h"
 #include "graphics/Viewport.h"
@@ -13,6 +15,7 @@
 #include "screens/GameScreen.h"
 #include "screens/MenuScreen.h"
 #include "sound/SoundSystem.h"
+#include "world/GameState.h"
 
 namespace {
 CGameApp* g_pApp = nullptr;
@@ -37,10 +40,6 @@ void DeleteScreenObject(T*& screen) {
 
 CGameApp* GetGameApp() { return g_pApp; }
 
-int GetScreenRotation() {
-  CScreen* screen = g_pApp != nullptr ? g_pApp->GetScreen() : nullptr;
-  return screen != nullptr ? screen->GetRotation() : 0;
-}
 void SetGameApp(CGameApp* app) { g_pApp = app; }
 
 CGameApp::CGameApp() {
@@ -78,10 +77,15 @@ bool CGameApp::StartUp() {
   // 2. No input until the game screen is first activated.
   SetInputEnabled(false);
   FlushInput();
-  // 3. The application's archive manager with the cutscene archive, which
-  //    holds the splash pictures.
+  // 3. The application's archive manager, handed the resource folder and
+  //    the screen rotation, with the cutscene archive, which holds the
+  //    splash pictures.
   m_pMrfMgr = new (std::nothrow) CMrfMgr;
-  if (m_pMrfMgr == nullptr || !m_pMrfMgr->Open(false, true)) return false;
+  if (m_pMrfMgr == nullptr) return false;
+  m_pMrfMgr->SetFolder(FolderPath(m_resourcePath, u"Resources"));
+  CScreen* screen = GetScreen();
+  m_pMrfMgr->SetRotation(screen != nullptr ? screen->GetRotation() : 0);
+  if (!m_pMrfMgr->Open(false, true)) return false;
   // 4-7. The image registry and the viewport over the screen.
   if (!CreateDisplay()) return false;
   // 8. The first splash.
@@ -104,8 +108,9 @@ bool CGameApp::StartUp() {
   }
   // 14. Their pictures and colours.
   if (!InitGui()) return false;
-  // 15-18. Game state, game database, built-in texts: added with the
-  //        services they create.
+  // 15-17. Game state, game database (the text archive), built-in texts.
+  if (!CreateGameData()) return false;
+  // 18. The second splash with the version text.
   ShowSplash(1, 3000, true);
   // 19. The three screens.
   if (!CreateScreenObject(m_pGameScreen, this)) return false;
@@ -136,7 +141,12 @@ void CGameApp::ReleaseServices() {
   DeleteScreenObject(m_pGameScreen);
   // 6. The interface pictures.
   ReleaseGui();
-  // 7. Game database and game state: released with the services they are.
+  // 7. Game database and game state.
+  if (m_pGameDatabase != nullptr) m_pGameDatabase->Clear();
+  delete m_pGameDatabase;
+  m_pGameDatabase = nullptr;
+  delete m_pGameState;
+  m_pGameState = nullptr;
   // 8. The archive manager, and with it the interface objects.
   if (m_pMrfMgr != nullptr) {
     m_pMrfMgr->Close();
@@ -158,7 +168,22 @@ void CGameApp::ReleaseServices() {
     delete m_pDisplay;
     m_pDisplay = nullptr;
   }
-  // 12. Built-in texts: released with the service they are.
+  // 12. Built-in texts.
+  delete m_pBuiltinTexts;
+  m_pBuiltinTexts = nullptr;
+}
+
+CSceneServices CGameApp::GetSceneServices() {
+  CSceneServices services;
+  services.display = m_pDisplay;
+  services.sound = m_pSoundSystem.get();
+  services.gameState = m_pGameState;
+  services.resourceFolder = FolderPath(m_resourcePath, u"Resources");
+  CScreen* screen = GetScreen();
+  services.rotation = screen != nullptr ? screen->GetRotation() : 0;
+  services.setBusy = [this](bool busy, bool blackScreen) { SetBusy(busy, blackScreen); };
+  services.flushInput = [this] { FlushInput(); };
+  return services;
 }
 
 bool CGameApp::CreateDisplay() {
@@ -181,6 +206,19 @@ bool CGameApp::CreateDisplay() {
   m_pDisplay->SetViewport(m_pViewport);
   m_pDisplay->SetTransparency(m_transparency ? 1 : 0);
   return true;
+}
+
+bool CGameApp::CreateGameData() {
+  m_pGameState = new (std::nothrow) CGameState;
+  if (m_pGameState == nullptr) return false;
+  m_pGameDatabase = new (std::nothrow) CGameDatabase(m_pGameState);
+  if (m_pGameDatabase == nullptr) return false;
+  if (!m_pGameDatabase->Load(GetResourcePath(u"PW41", u".mrf"))) {
+    MessageBox(nullptr, kReinstallText, u"Wrong language version", MB_OK | MB_ICONSTOP);
+    return false;
+  }
+  m_pBuiltinTexts = new (std::nothrow) CBuiltinTexts;
+  return m_pBuiltinTexts != nullptr;
 }
 
 bool CGameApp::AllScreensExist() const {

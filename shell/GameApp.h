@@ -7,8 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "base/InputEvent.h"
+#include "screens/ScreenHost.h"
 #include "shell/GameWnd.h"
-#include "shell/InputEvent.h"
 
 class CGameScreen;
 class CMenuScreen;
@@ -22,8 +23,11 @@ class CSprite;
 class CTextLabel;
 class CCursor;
 class CMessageBox;
+class CGameState;
+class CGameDatabase;
+class CBuiltinTexts;
 
-class CGameApp : public CGameWnd {
+class CGameApp : public CGameWnd, public CScreenHost {
  public:
   CGameApp();
   ~CGameApp() override;
@@ -53,14 +57,21 @@ class CGameApp : public CGameWnd {
   void GetMemoryBudget(uint32_t& a, uint32_t& b, uint32_t& c, uint32_t& d, uint32_t& temp,
                        uint32_t& chunk) override;
   void SetBusy(bool busy, bool blackScreen) override;
+  void SetInputEnabled(bool on) override { CGameWnd::SetInputEnabled(on); }
+  bool IsSuspended() const override { return CGameWnd::IsSuspended(); }
 
   // Image registry and drawing, and the view onto the world.
-  CPreDraw* GetDisplay() const { return m_pDisplay; }
-  CViewport* GetViewport() const { return m_pViewport; }
+  CPreDraw* GetDisplay() const override { return m_pDisplay; }
+  CViewport* GetViewport() const override { return m_pViewport; }
+
+  // The running game, its script data and the program's own texts.
+  CGameState* GetGameState() const { return m_pGameState; }
+  CGameDatabase* GetGameDatabase() const { return m_pGameDatabase; }
+  CBuiltinTexts* GetBuiltinTexts() const { return m_pBuiltinTexts; }
 
   // Screens.
-  void SetMenuMode(bool on);
-  void SetCutsceneMode(bool on);
+  void SetMenuMode(bool on) override;
+  void SetCutsceneMode(bool on) override;
   bool IsMenuMode() const { return m_menuMode; }
   bool IsCutsceneMode() const { return m_cutsceneMode; }
   CGameScreen* GetGameScreen() const { return m_pGameScreen; }
@@ -88,6 +99,9 @@ class CGameApp : public CGameWnd {
 
   // The sound system keeps the three category volumes.
   CSoundSystem* GetSoundSystem() const { return m_pSoundSystem.get(); }
+  // The display, sound, game state, archive folder and rotation a scene
+  // works with, and the busy indicator and pen queue it reaches back to.
+  CSceneServices GetSceneServices() override;
 
   // Folders beside the program file.
   std::u16string GetResourcePath(const std::u16string& name, const std::u16string& ext);
@@ -115,7 +129,7 @@ class CGameApp : public CGameWnd {
   // Labels 1 to 5 and message boxes 1 to 4; null outside.
   CTextLabel* GetLabel(int number) const;
   CMessageBox* GetMessageBox(int number) const;
-  CCursor* GetCursor() const { return m_pCursor; }
+  CCursor* GetCursor() const override { return m_pCursor; }
   CCursor* GetBusyCursor() const { return m_pBusyCursor; }
 
  private:
@@ -126,6 +140,8 @@ class CGameApp : public CGameWnd {
   void ReleaseServices();
   // Start-up steps 4 to 7.
   bool CreateDisplay();
+  // Start-up steps 15 to 17.
+  bool CreateGameData();
   std::u16string FolderPath(std::u16string& cache, const char16_t* folderName);
   // The screen that gets input and frames; null until all three exist.
   CScreenBase* CurrentScreen() const;
@@ -146,6 +162,9 @@ class CGameApp : public CGameWnd {
   CCutscenePlayer* m_pCutscenePlayer = nullptr;
   CViewport* m_pViewport = nullptr;
   std::unique_ptr<CSoundSystem> m_pSoundSystem;
+  CGameState* m_pGameState = nullptr;
+  CGameDatabase* m_pGameDatabase = nullptr;
+  CBuiltinTexts* m_pBuiltinTexts = nullptr;
 
   bool m_shadows = true;
   bool m_transparency = true;
@@ -166,8 +185,7 @@ class CGameApp : public CGameWnd {
   bool m_gameFinished = false;
 };
 
-// The single application object (null before it exists).
+// The single application object (null before it exists), for the shell
+// alone: the floors below are handed what they need.
 CGameApp* GetGameApp();
-// The rotation images are prepared for: the screen's, 0 without one.
-int GetScreenRotation();
 void SetGameApp(CGameApp* app);

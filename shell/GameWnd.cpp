@@ -2,14 +2,14 @@
 
 #include <new>
 
+#include "base/MemMgr.h"
 #include "graphics/Gapi.h"
 #include "graphics/Screen.h"
 #include "platform/Clock.h"
 #include "platform/MessageBox.h"
-#include "shell/MemMgr.h"
 
 namespace {
-// Class style: redraw on horizontal and vertical size change, double clicks.
+// The timer that turns a pen held still into a hold event.
 constexpr uint32_t kHoldTimerId = 1;
 }  // namespace
 

@@ -7,13 +7,12 @@
 #include <cstdint>
 #include <memory>
 
+#include "base/MemMgr.h"
 #include "platform/Window.h"
 
 class CScreen;
 class CKeyMapper;
-class CMemMgr;
-
-class CGameWnd {
+class CGameWnd : public CFatalErrorHandler {
  public:
   CGameWnd();
   virtual ~CGameWnd();
@@ -23,7 +22,7 @@ class CGameWnd {
   bool Init();
   bool Run();
   void Close();
-  [[noreturn]] void FatalError(const char16_t* text);
+  [[noreturn]] void FatalError(const char16_t* text) override;
   void ShowTaskbar(bool show);
 
   CScreen* GetScreen();

@@ -4,6 +4,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Window.h"
 #include "shell/GameApp.h"
+#include "shell/GameParts.h"
 
 int WinMain() {
   HandleEndSignals();
@@ -11,6 +12,7 @@ int WinMain() {
     MessageBeep();
     return 0;
   }
+  RegisterGameParts();
   auto* app = new (std::nothrow) CGameApp;
   if (app == nullptr) return 0;
   SetGameApp(app);

@@ -1,6 +1,6 @@
 #include "sound/SoundResource.h"
 
-#include "shell/MemMgr.h"
+#include "base/MemMgr.h"
 
 bool CSoundResource::Alloc(uint32_t size) {
   SetData(CMemMgr::Alloc(size, MEMCAT_SOUND), size, true, false);

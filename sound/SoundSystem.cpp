@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <new>
 
-#include "objects/Timer.h"
 #include "platform/Clock.h"
 #include "platform/Fmod.h"
 #include "platform/Random.h"
 #include "resources/Resource.h"
+#include "resources/Timer.h"
 
 namespace {
 

@@ -13,6 +13,7 @@ void CGameState::Reset() {
   m_items.clear();
   m_ownership.clear();
   m_inventory.clear();
+  m_rooms.clear();
   m_room = 0;
   m_reserved = 0;
   m_loading = 0;
@@ -103,10 +104,21 @@ int CGameState::Serialize(CSaveState* snapshot, int save) {
   if (snapshot == nullptr) return 0;
   if (save != 0) {
     Save(*snapshot);
-  } else {
-    Load(*snapshot);
+    return 1;
   }
+  // A saved game is outside input: one that names a room or an item this
+  // game does not have would leave the game in a state no room can show.
+  if (!CanLoad(*snapshot)) return 0;
+  Load(*snapshot);
   return 1;
+}
+
+bool CGameState::CanLoad(CSaveState& snapshot) const {
+  if (!IsRoomDefined(snapshot.GetRoom())) return false;
+  for (const uint32_t id : snapshot.GetInventory()) {
+    if (FindItem(id) == nullptr) return false;
+  }
+  return true;
 }
 
 void CGameState::Save(CSaveState& snapshot) {

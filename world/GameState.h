@@ -6,6 +6,7 @@
 // items persist across room changes; a loaded game replaces them.
 #include <cstdint>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "platform/Types.h"
@@ -44,6 +45,10 @@ class CGameState {
   const std::vector<uint32_t>& GetInventory() const { return m_inventory; }
   const std::map<uint32_t, uint32_t>& GetOwnership() const { return m_ownership; }
 
+  // The rooms a saved game may name: every room registered with the room
+  // manager.
+  void DefineRoom(uint32_t room) { m_rooms.insert(room); }
+  bool IsRoomDefined(uint32_t room) const { return m_rooms.count(room) != 0; }
   void SetRoom(uint32_t room) { m_room = room; }
   uint32_t GetRoom() const { return m_room; }
   void SetHeroPos(int32_t x, int32_t y) { m_heroPos = {x, y}; }
@@ -63,17 +68,20 @@ class CGameState {
   int TakeRestored(int clear);
 
   // Copies the state into (save 1) or out of (save 0) a snapshot; 0 for a
-  // null snapshot.
+  // null snapshot, and 0 with nothing changed for a snapshot whose room is
+  // not defined or whose inventory names an item that is not.
   int Serialize(CSaveState* snapshot, int save);
 
  private:
   void Save(CSaveState& snapshot);
   void Load(CSaveState& snapshot);
+  bool CanLoad(CSaveState& snapshot) const;
 
   std::map<uint32_t, int32_t> m_vars;
   std::map<uint32_t, CItemRecord> m_items;
   std::map<uint32_t, uint32_t> m_ownership;
   std::vector<uint32_t> m_inventory;
+  std::set<uint32_t> m_rooms;
   uint32_t m_room = 0;
   uint32_t m_reserved = 0;
   uint32_t m_loading = 0;

@@ -1,12 +1,12 @@
 #include "world/Room.h"
 
-#include <cassert>
 #include <vector>
 
 #include "platform/Clock.h"
 #include "world/GameState.h"
 #include "world/RoomHost.h"
 #include "world/RoomManager.h"
+#include "world/RoomRules.h"
 
 namespace {
 
@@ -25,7 +25,13 @@ uint32_t DetachedFlag(CScriptThread::HandBack handBack) {
 
 CRoom::CRoom() : CResource(RES_ROOM, SUB_ROOM) {}
 
-CRoom::~CRoom() { StopThreads(); }
+CRoom::~CRoom() {
+  // The room manager stops the scripts before a room is deleted: a script
+  // that unwinds may still use what the subclass owned.
+  ROOM_RULE(!m_eventThread.Exists() && !m_hookThread.Exists(), GetId(),
+            "deleted while its scripts run");
+  StopScripts();
+}
 
 int CRoom::Enter() {
   m_paused = 0;
@@ -35,7 +41,7 @@ int CRoom::Enter() {
 }
 
 int CRoom::Leave() {
-  StopThreads();
+  StopScripts();
   return 1;
 }
 
@@ -84,15 +90,21 @@ int CRoom::Tick(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y, int32_
 }
 
 void CRoom::TickEventThread() {
-  CScriptThread::HandBack handBack = CScriptThread::HANDBACK_DONE;
   if (m_eventDetached != 0) {
-    if (m_eventThread.OpenWindow(handBack)) m_eventDetached = DetachedFlag(handBack);
-    return;
+    // A wait that ended before this tick (the scene let the scripts look
+    // between two ticks) ended before this frame's event came: once the
+    // script hands back, the event is handed over as to an idle script.
+    // A wait that ends in this tick's window ended after it.
+    const bool endedBeforeTheEvent = m_eventThread.WantsResync();
+    if (!m_eventThread.PollWindow()) return;
+    m_eventDetached = DetachedFlag(m_eventThread.GrantResync());
+    if (!endedBeforeTheEvent || m_eventDetached != 0 || !m_eventThread.Accepts()) return;
   }
   if (!m_eventThread.Accepts()) {
     // OnEvent (or the item script) returned 0 without leaving the room or
     // pausing it in mode 1: no more events are handed over.
-    assert(!m_eventThread.Exists() && "event handler returned 0 without a room change or menu");
+    ROOM_RULE(!m_eventThread.Exists(), GetId(),
+              "event handler returned 0 without a room change or menu");
     return;
   }
   if (!TakeEvent()) return;
@@ -102,13 +114,14 @@ void CRoom::TickEventThread() {
 void CRoom::TickHookThread() {
   CScriptThread::HandBack handBack = CScriptThread::HANDBACK_DONE;
   if (m_hookDetached != 0) {
-    if (!m_hookThread.OpenWindow(handBack)) return;
+    if (!m_hookThread.PollWindow()) return;
+    handBack = m_hookThread.GrantResync();
   } else {
     if (!TakeDialogueHook()) return;
     m_hookInProgress = 1;
     if (!m_hookThread.Accepts()) {
       // A line hook returned 0 earlier: the talker is answered at once.
-      assert(!m_hookThread.Exists() && "line hook returned 0");
+      ROOM_RULE(!m_hookThread.Exists(), GetId(), "line hook returned 0");
       FinishHook();
       return;
     }
@@ -141,7 +154,7 @@ int CRoom::Pause(int pause, int mode) {
   if (paused != 0) {
     m_pauseMode = static_cast<uint32_t>(mode);
     // Mode 0 keeps the threads where they are: no window opens while paused.
-    if (mode == 1) StopThreads();
+    if (mode == 1) StopScripts();
   } else if (m_pauseMode == 1) {
     ClearThreadFlags();
     StartThreads();
@@ -162,13 +175,26 @@ void CRoom::Resync() {
   if (CScriptThread* thread = CallerThread()) thread->Resync();
 }
 
+int CRoom::PollDetachedScripts() {
+  if (CScriptThread::Current() != nullptr || m_paused != 0) return 0;
+  int resyncing = 0;
+  if (m_eventDetached != 0 && m_eventThread.PollWindow()) ++resyncing;
+  if (m_hookDetached != 0 && m_hookThread.PollWindow()) ++resyncing;
+  return resyncing;
+}
+
 void CRoom::WaitUntil(const std::function<bool()>& condition, uint32_t pollMs) {
   CScriptThread* thread = CallerThread();
-  if (thread == nullptr) return;
+  if (thread == nullptr) {
+    // Nothing can wait here: the frame loop would stand still.
+    ROOM_RULE(condition(), GetId(),
+              "waits outside its script threads for a condition that does not hold");
+    return;
+  }
   // Read while the script still holds control, so the first look does not
   // depend on how far the main thread has got.
   uint32_t due = GetTickCount();
-  thread->Detach();
+  Detach();
   const auto poll = [&] {
     const uint32_t now = GetTickCount();
     if (static_cast<int32_t>(now - due) < 0) return false;
@@ -178,6 +204,7 @@ void CRoom::WaitUntil(const std::function<bool()>& condition, uint32_t pollMs) {
   };
   while (!thread->PollInWindow(poll)) {
   }
+  Resync();
 }
 
 void CRoom::ScriptSleep(uint32_t ms) {
@@ -186,11 +213,11 @@ void CRoom::ScriptSleep(uint32_t ms) {
 }
 
 void CRoom::StartThreads() {
-  m_eventThread.Start([this] { return RunEventHandler(); });
-  m_hookThread.Start([this] { return RunHookHandler(); });
+  m_eventThread.Start([this] { return RunEventHandler(); }, GetId(), "event script");
+  m_hookThread.Start([this] { return RunHookHandler(); }, GetId(), "line hook");
 }
 
-void CRoom::StopThreads() {
+void CRoom::StopScripts() {
   m_eventThread.Stop();
   m_hookThread.Stop();
 }

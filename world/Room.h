@@ -6,15 +6,33 @@
 // script thread at the room's tick and waits until the handler returns or
 // waits for the world; only one side runs game code at any time.
 //
-// Rules for room code:
-// - Every wait goes through WaitUntil or ScriptSleep; a script never sleeps
-//   or spins by itself, and touches nothing between Detach and Resync.
-// - OnEvent returns 0 only in the call in which it requested a room change
-//   (CRoomManager::GotoRoom) or the menu with pause mode 1; the line hooks
-//   return 1.
-// - A waiting script may be stopped (the room is left, or paused in mode 1):
-//   its wait then does not return, the handler is unwound with its
-//   destructors run. Room code must not catch everything (`catch (...)`).
+// Rules for room code. Each is enforced by the compiler or, in debug builds,
+// by a check that stops the program with a message naming the room.
+// 1. A script waits for the world only with WaitUntil or ScriptSleep. They
+//    detach the script from the frame loop, look at the condition once a
+//    frame while the main thread waits (so it may read any game state), and
+//    resynchronise before they return. Detach and Resync are private to
+//    them. [compiler]
+// 2. A handler hands back promptly: it returns or reaches a wait, and a
+//    wait's condition returns, within ten seconds; a script never spins or
+//    sleeps by itself while the frame loop waits for it. [debug: the main
+//    thread's waits for a script are bounded]
+// 3. Only OnEvent, OnLineAction, OnLineDone and what they call (the item
+//    script too) run on the script threads and can wait. Anywhere else
+//    (Enter, Leave, Start, OnEventSync, Define, Shutdown) a wait returns at
+//    once, so it may only be reached with its condition already holding.
+//    [debug check]
+// 4. OnEvent and the item script return 0 only in the call in which they
+//    requested a room change (CRoomManager::GotoRoom) or the menu with pause
+//    mode 1; OnLineAction and OnLineDone return 1. [debug check at the next
+//    tick]
+// 5. A script is stopped when its room is left or paused in mode 1, and when
+//    the room is deleted; the stop comes before the room's Leave or
+//    destructor runs, so an unwinding script still finds the room's objects.
+//    The script's wait throws and the handler unwinds with its destructors
+//    run; every later wait of that script throws again (one in a destructor
+//    that runs while it unwinds returns at once). A handler may clean up in
+//    a catch block but must not return after a stop. [debug check]
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -33,7 +51,8 @@ class CRoom : public CResource {
   ~CRoom() override;
 
   // The room's slots. The base Enter starts the script machinery, Leave
-  // stops it, Start applies a just-loaded saved game; rooms call them last.
+  // stops it (the room manager has stopped it before), Start applies a
+  // just-loaded saved game; rooms call them last.
   virtual int Enter();
   virtual int Leave();
   virtual int Start();
@@ -58,15 +77,19 @@ class CRoom : public CResource {
   // them waiting where they are), 0 resumes (after mode 1 with fresh
   // threads). Only a change of the paused state has an effect.
   int Pause(int pause, int mode);
+  // Lets the detached scripts look at the world once more, between two
+  // ticks: each looks at its wait's condition, and one whose condition holds
+  // runs again at the next tick. The scene calls it after it stopped the
+  // hero, before a new walk clears the hero's done flags again. Returns how
+  // many scripts will run again; on a script thread, or while the room is
+  // paused, it does nothing.
+  int PollDetachedScripts();
 
-  // Script threads; on any other thread they do nothing.
-  void Detach();
-  void Resync();
-  // Detach, wait until the condition holds, resync. The condition is looked
-  // at once per frame while the main thread waits (only reading), at most
-  // every pollMs milliseconds of the game clock.
+  // Script threads: wait until the condition holds. The condition is looked
+  // at once per frame while the main thread waits, at most every pollMs
+  // milliseconds of the game clock.
   void WaitUntil(const std::function<bool()>& condition, uint32_t pollMs);
-  // Detach, let ms milliseconds of the game clock pass, resync.
+  // Script threads: let ms milliseconds of the game clock pass.
   void ScriptSleep(uint32_t ms);
 
   void SetOwner(CRoomManager* owner) { m_pOwner = owner; }
@@ -79,8 +102,15 @@ class CRoom : public CResource {
   bool IsHookThreadDetached() const { return m_hookDetached != 0; }
 
  private:
+  friend class CRoomManager;
+
+  // The wait helpers' hand-over with the frame loop; on a thread other than
+  // the room's script threads they do nothing.
+  void Detach();
+  void Resync();
+  // Main thread: ends both script threads; a waiting script is unwound.
+  void StopScripts();
   void StartThreads();
-  void StopThreads();
   void ClearThreadFlags();
   CScriptThread* CallerThread();
   int RunEventHandler();

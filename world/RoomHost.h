@@ -8,11 +8,14 @@
 
 class CGameState;
 class CRoom;
+class CScene;
 
 class CRoomHost {
  public:
   virtual ~CRoomHost() = default;
 
+  // The scene the rooms script; null for a host that is no scene.
+  virtual CScene* GetScene() { return nullptr; }
   virtual CGameState* GetGameState() = 0;
 
   // Application: busy cursor (over a black screen) and the pen-event queue.

@@ -3,14 +3,22 @@
 #include "world/GameState.h"
 #include "world/Room.h"
 #include "world/RoomHost.h"
-#include "world/RoomTable.h"
 
-CRoomManager::CRoomManager(CRoomHost* host) : m_pHost(host) {}
+namespace {
+std::span<const CRoomTableRow> g_gameRooms;
+}
+
+void CRoomManager::SetGameRooms(std::span<const CRoomTableRow> rooms) { g_gameRooms = rooms; }
+
+CRoomManager::CRoomManager(CRoomHost* host) : CRoomManager(host, g_gameRooms) {}
+
+CRoomManager::CRoomManager(CRoomHost* host, std::span<const CRoomTableRow> rooms)
+    : m_pHost(host), m_table(rooms) {}
 
 CRoomManager::~CRoomManager() { RemoveRoom(0, 1); }
 
 int CRoomManager::CreateRooms() {
-  for (const CRoomTableRow& row : GetRoomTable()) {
+  for (const CRoomTableRow& row : m_table) {
     CRoom* room = row.create();
     room->SetOwner(this);
     room->SetId(row.id);
@@ -24,16 +32,17 @@ int CRoomManager::AddRoom(CRoom* room, uint32_t id) {
   std::unique_ptr<CRoom> owned(room);
   room->Define();
   // try_emplace leaves `owned` alone when the id is taken: it is deleted here.
-  if (!m_rooms.try_emplace(id, std::move(owned)).second) owned->Shutdown();
+  if (!m_rooms.try_emplace(id, std::move(owned)).second) {
+    owned->Shutdown();
+    return 1;
+  }
+  if (CGameState* state = m_pHost->GetGameState()) state->DefineRoom(id);
   return 1;
 }
 
 int CRoomManager::RemoveRoom(uint32_t id, int all) {
   if (all != 0) {
-    for (auto& entry : m_rooms) {
-      entry.second->Shutdown();
-      entry.second.reset();
-    }
+    for (auto& entry : m_rooms) DeleteRoom(entry.second);
     m_rooms.clear();
     m_pCurrentRoom = nullptr;
     return 1;
@@ -41,9 +50,19 @@ int CRoomManager::RemoveRoom(uint32_t id, int all) {
   const auto it = m_rooms.find(id);
   if (it == m_rooms.end()) return 1;
   if (it->second.get() == m_pCurrentRoom) m_pCurrentRoom = nullptr;
-  it->second->Shutdown();
+  DeleteRoom(it->second);
   m_rooms.erase(it);
   return 1;
+}
+
+CScene* CRoomManager::GetScene() const { return m_pHost->GetScene(); }
+
+void CRoomManager::DeleteRoom(std::unique_ptr<CRoom>& room) {
+  // A script still running (the current room was not left) ends before any
+  // of the room's own code runs.
+  room->StopScripts();
+  room->Shutdown();
+  room.reset();
 }
 
 CRoom* CRoomManager::FindRoom(uint32_t id) const {
@@ -101,6 +120,9 @@ int CRoomManager::ChangeRoom(uint32_t id, int force) {
 
 int CRoomManager::LeaveRoom() {
   if (m_pCurrentRoom == nullptr) return 1;
+  // The scripts end first: one that unwinds may still use the room's
+  // objects, which the room's Leave releases.
+  m_pCurrentRoom->StopScripts();
   m_pHost->StopRoomSounds();
   m_pCurrentRoom->Leave();
   return 1;

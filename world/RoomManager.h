@@ -5,20 +5,27 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <span>
 
 #include "world/RoomEvent.h"
+#include "world/RoomTable.h"
 
 class CRoom;
 class CRoomHost;
+class CScene;
 
 class CRoomManager {
  public:
+  // CreateRooms registers `rooms`, or without them the game's rooms, which
+  // the program registers once before it makes a room manager.
   explicit CRoomManager(CRoomHost* host);
+  CRoomManager(CRoomHost* host, std::span<const CRoomTableRow> rooms);
+  static void SetGameRooms(std::span<const CRoomTableRow> rooms);
   virtual ~CRoomManager();
   CRoomManager(const CRoomManager&) = delete;
   CRoomManager& operator=(const CRoomManager&) = delete;
 
-  // Registers the rooms of the room table in order, then enters the start
+  // Registers the rooms of its room table in order, then enters the start
   // screen.
   int CreateRooms();
   // Takes ownership; runs the room's Define. A second room with an id
@@ -43,11 +50,17 @@ class CRoomManager {
 
   CRoom* GetCurrentRoom() const { return m_pCurrentRoom; }
   CRoomHost* GetHost() const { return m_pHost; }
+  // The scene the rooms script; null while the host is no scene.
+  CScene* GetScene() const;
 
  private:
+  // Stops the room's scripts, shuts it down and deletes it.
+  void DeleteRoom(std::unique_ptr<CRoom>& room);
+
   CRoom* m_pCurrentRoom = nullptr;
   std::map<uint32_t, std::unique_ptr<CRoom>> m_rooms;
   CRoomHost* m_pHost = nullptr;
+  std::span<const CRoomTableRow> m_table;
   uint32_t m_changePending = 0;
   uint32_t m_nextRoom = 0;
   uint32_t m_cutsceneRequest = 0;

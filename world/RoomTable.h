@@ -1,7 +1,8 @@
 #pragma once
-// The room table: every room class with its id, in registration order.
+// The shape of a room table: each room's id and how to make it, in
+// registration order. The game's table is in rooms/RoomTable.h; the room
+// manager is handed it.
 #include <cstdint>
-#include <span>
 
 class CRoom;
 
@@ -12,5 +13,3 @@ struct CRoomTableRow {
   uint32_t id;
   CRoom* (*create)();
 };
-
-std::span<const CRoomTableRow> GetRoomTable();

@@ -1,8 +1,10 @@
 #include "world/SaveState.h"
 
+#include "graphics/Bitmap.h"
+
 CSaveState::CSaveState() : CResource(RES_DATA, SUB_SAVESTATE) {}
 
-CSaveState::~CSaveState() = default;
+CSaveState::~CSaveState() { FreeThumbnail(); }
 
 void CSaveState::SetRoom(uint32_t room) {
   m_room = room;
@@ -32,4 +34,22 @@ void CSaveState::SetCameraPos(int32_t x, int32_t y) {
 void CSaveState::SetInventoryScroll(int32_t index) {
   m_inventoryScroll = index;
   MarkChanged();
+}
+
+void CSaveState::SetName(const std::u16string& name) {
+  m_name = name;
+  MarkChanged();
+}
+
+void CSaveState::SetThumbnail(CBitmap* bitmap) {
+  FreeThumbnail();
+  m_pThumbnail = bitmap;
+  m_thumbnailBorrowed = 1;
+  MarkChanged();
+}
+
+void CSaveState::FreeThumbnail() {
+  if (m_thumbnailBorrowed == 0) delete m_pThumbnail;
+  m_pThumbnail = nullptr;
+  m_thumbnailBorrowed = 0;
 }

@@ -1,5 +1,10 @@
 #include "world/ScriptThread.h"
 
+#include <exception>
+#include <string>
+
+#include "world/RoomRules.h"
+
 namespace {
 
 // Thrown at a stop request; only the thread function catches it.
@@ -7,24 +12,39 @@ struct ScriptStop {};
 
 thread_local CScriptThread* t_current = nullptr;
 
+#ifndef NDEBUG
+uint32_t g_handBackLimitMs = 10000;
+#endif
+
 }  // namespace
 
-bool CScriptThread::Start(std::function<int()> handler) {
+#ifndef NDEBUG
+void CScriptThread::SetHandBackLimit(uint32_t ms) { g_handBackLimitMs = ms; }
+#endif
+
+bool CScriptThread::Start(std::function<int()> handler, uint32_t roomId, const char* role) {
   if (Exists()) return false;
   for (CEvent* event : {&m_run, &m_quit, &m_detached, &m_done, &m_wantResync, &m_resume, &m_window,
-                        &m_stillWaiting}) {
+                        &m_stillWaiting, &m_ended}) {
     event->Reset();
   }
   m_loopEnded = false;
+  m_resyncWanted = false;
   m_scriptDetached = false;
+  m_windowOpen = false;
+  m_stopped = false;
   m_handler = std::move(handler);
+  m_roomId = roomId;
+  m_role = role;
   return m_thread.Start([this] { ThreadProc(); });
 }
 
 void CScriptThread::Stop() {
   if (!Exists()) return;
   m_quit.Set();
+  AwaitScript(&m_ended, nullptr, "did not end after its stop");
   m_thread.Join();
+  m_resyncWanted = false;
 }
 
 CScriptThread::HandBack CScriptThread::Run() {
@@ -32,18 +52,38 @@ CScriptThread::HandBack CScriptThread::Run() {
   return AwaitHandBack();
 }
 
-bool CScriptThread::OpenWindow(HandBack& handBack) {
+bool CScriptThread::PollWindow() {
+  if (m_resyncWanted) return true;
   m_window.Set();
-  CEvent* answers[] = {&m_wantResync, &m_stillWaiting};
-  if (WaitForEvents(answers, 2, INFINITE) != 0) return false;
+  m_resyncWanted = AwaitScript(&m_wantResync, &m_stillWaiting, "did not answer its window") == 0;
+  return m_resyncWanted;
+}
+
+CScriptThread::HandBack CScriptThread::GrantResync() {
+  m_resyncWanted = false;
   m_resume.Set();
-  handBack = AwaitHandBack();
-  return true;
+  return AwaitHandBack();
 }
 
 CScriptThread::HandBack CScriptThread::AwaitHandBack() {
-  CEvent* events[] = {&m_detached, &m_done};
-  return WaitForEvents(events, 2, INFINITE) == 0 ? HANDBACK_DETACHED : HANDBACK_DONE;
+  return AwaitScript(&m_detached, &m_done, "neither returned nor waited") == 0 ? HANDBACK_DETACHED
+                                                                               : HANDBACK_DONE;
+}
+
+int CScriptThread::AwaitScript(CEvent* first, CEvent* second, const char* failure) {
+  CEvent* events[] = {first, second};
+#ifdef NDEBUG
+  (void)failure;
+  return WaitForEvents(events, 2, INFINITE);
+#else
+  // A script that keeps the main thread waiting this long has broken the
+  // rules for room code: the frame loop would hang for good.
+  const int which = WaitForEvents(events, 2, g_handBackLimitMs);
+  ROOM_RULE(which != WAIT_TIMEOUT, m_roomId,
+            std::string("the ") + m_role + " " + failure + " within " +
+                std::to_string(g_handBackLimitMs) + " ms");
+  return which;
+#endif
 }
 
 CScriptThread* CScriptThread::Current() { return t_current; }
@@ -55,32 +95,32 @@ void CScriptThread::Detach() {
 }
 
 bool CScriptThread::PollInWindow(const std::function<bool()>& condition) {
-  AwaitWindow();
-  if (!condition()) {
-    m_stillWaiting.Set();
-    return false;
-  }
-  RequestResync();
-  return true;
+  if (!Wait(m_window)) return true;
+  m_windowOpen = true;
+  if (condition()) return true;
+  m_windowOpen = false;
+  m_stillWaiting.Set();
+  return false;
 }
 
 void CScriptThread::Resync() {
   if (!m_scriptDetached) return;
-  AwaitWindow();
-  RequestResync();
-}
-
-void CScriptThread::AwaitWindow() { Wait(m_window); }
-
-void CScriptThread::RequestResync() {
+  if (!m_windowOpen && !Wait(m_window)) return;
+  m_windowOpen = false;
   m_wantResync.Set();
-  Wait(m_resume);
-  m_scriptDetached = false;
+  if (Wait(m_resume)) m_scriptDetached = false;
 }
 
-void CScriptThread::Wait(CEvent& event) {
-  CEvent* events[] = {&m_quit, &event};
-  if (WaitForEvents(events, 2, INFINITE) == 0) throw ScriptStop{};
+bool CScriptThread::Wait(CEvent& event) {
+  if (!m_stopped) {
+    CEvent* events[] = {&m_quit, &event};
+    if (WaitForEvents(events, 2, INFINITE) == 1) return true;
+    m_stopped = true;
+  }
+  // A stop stays requested: every wait unwinds the handler, except one in a
+  // destructor that already runs while it unwinds, which must not throw.
+  if (std::uncaught_exceptions() == 0) throw ScriptStop{};
+  return false;
 }
 
 void CScriptThread::ThreadProc() {
@@ -89,16 +129,20 @@ void CScriptThread::ThreadProc() {
     for (;;) {
       Wait(m_run);
       const int result = m_handler();
-      // A handler that returns in the middle of a wait first takes its
-      // hand-back, so the main thread is never left waiting for an answer.
+      ROOM_RULE(!m_stopped, m_roomId,
+                std::string("the ") + m_role + " returned after its stop instead of unwinding");
+      // A handler that leaves a wait early (its condition threw, and the
+      // handler caught that) first takes its hand-back, so the main thread is
+      // never left waiting for an answer.
       Resync();
       if (result == 0) m_loopEnded = true;
       m_done.Set();
       if (result == 0) break;
     }
     // The loop has ended: only a stop request is left to wait for.
-    m_quit.Wait();
+    if (!m_stopped) m_quit.Wait();
   } catch (const ScriptStop&) {
   }
   t_current = nullptr;
+  m_ended.Set();
 }

@@ -3,15 +3,19 @@
 //
 // The main thread hands the thread a handler run (Run) and waits until the
 // handler returns (Done) or detaches to wait for the world (Detached). A
-// detached script waits for a window: once per tick the main thread opens
-// one and waits while the script looks at the world, and the script answers
-// that it goes on waiting or that it wants to resynchronise. A resync is
-// granted in the same window (Resume), and the main thread then waits again
-// for Done or Detached. So exactly one side runs game code at any time, and
-// a detached script reads the world only while the main thread waits.
+// detached script waits for a window: the main thread opens one and waits
+// while the script looks at the world, and the script answers that it goes
+// on waiting or that it wants to resynchronise. A wanted resync is granted
+// (Resume) by the main thread when it is ready to run the script again, and
+// the main thread then waits again for Done or Detached. So exactly one side
+// runs game code at any time, and a detached script reads the world only
+// while the main thread waits.
 //
-// A stop request wakes the thread at whatever wait it is in; it unwinds to
-// its thread function (destructors run) and is joined.
+// A stop request wakes the thread at whatever wait it is in, and it stays:
+// every later wait of the thread throws too, so the handler unwinds to the
+// thread function (destructors run) and the thread is joined. A wait reached
+// while the thread already unwinds returns at once instead of throwing.
+#include <cstdint>
 #include <functional>
 
 #include "platform/Threads.h"
@@ -25,8 +29,10 @@ class CScriptThread {
   CScriptThread(const CScriptThread&) = delete;
   CScriptThread& operator=(const CScriptThread&) = delete;
 
-  // Main thread. Starts an idle thread with fresh events unless one exists.
-  bool Start(std::function<int()> handler);
+  // Main thread. Starts an idle thread with fresh events unless one exists;
+  // the room and the role ("event script", "line hook") name it in the
+  // message of a broken rule for room code.
+  bool Start(std::function<int()> handler, uint32_t roomId, const char* role);
   // Stops and joins the thread, if any.
   void Stop();
   bool Exists() const { return m_thread.IsRunning(); }
@@ -35,26 +41,37 @@ class CScriptThread {
   bool Accepts() const { return Exists() && !m_loopEnded; }
   // Hands over one handler run and waits until it returns or detaches.
   HandBack Run();
-  // Opens the window of a detached script. True when the script asked to
-  // resynchronise: it then runs again, and the result tells how it handed
-  // back.
-  bool OpenWindow(HandBack& handBack);
+  // Opens the window of a detached script, unless it already wants to
+  // resynchronise. True when it wants to: it then waits for GrantResync.
+  bool PollWindow();
+  // Whether the script asked to resynchronise and waits for GrantResync.
+  bool WantsResync() const { return m_resyncWanted; }
+  // Lets a script that wants to resynchronise run again and waits until it
+  // returns or detaches.
+  HandBack GrantResync();
 
   // Script side: the script thread the caller runs on, or null.
   static CScriptThread* Current();
   void Detach();
-  // Detached: waits for the next window and reports whether the condition
-  // holds; true only once the thread has been handed control back.
+  // Detached: waits for the next window and looks at the condition. True
+  // when it holds, with the window still open for Resync to answer, or when
+  // the thread is stopped while it unwinds.
   bool PollInWindow(const std::function<bool()>& condition);
-  // Detached: waits for the next window and for the hand-back.
+  // Detached: asks to resynchronise in the open window (else in the next
+  // one) and waits until the main thread grants it.
   void Resync();
+
+#ifndef NDEBUG
+  // How long the main thread waits for a script to hand back before it
+  // reports the room's script as stuck (real time).
+  static void SetHandBackLimit(uint32_t ms);
+#endif
 
  private:
   void ThreadProc();
   HandBack AwaitHandBack();
-  void AwaitWindow();
-  void RequestResync();
-  void Wait(CEvent& event);
+  int AwaitScript(CEvent* first, CEvent* second, const char* failure);
+  bool Wait(CEvent& event);
 
   CEvent m_run;
   CEvent m_quit;
@@ -64,11 +81,19 @@ class CScriptThread {
   CEvent m_resume;
   CEvent m_window;
   CEvent m_stillWaiting;
+  CEvent m_ended;
   CThread m_thread;
   std::function<int()> m_handler;
+  uint32_t m_roomId = 0;
+  const char* m_role = "";
   // Written by the script before it signals Done, read by the main thread
   // after it saw Done.
   bool m_loopEnded = false;
+  // Touched by the main thread only: the script asked to resynchronise and
+  // waits for the grant.
+  bool m_resyncWanted = false;
   // Touched by the script thread only.
   bool m_scriptDetached = false;
+  bool m_windowOpen = false;
+  bool m_stopped = false;
 };

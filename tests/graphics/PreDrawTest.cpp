@@ -5,6 +5,7 @@
 #include <thread>
 #include <vector>
 
+#include "base/MemMgr.h"
 #include "graphics/Bitmap.h"
 #include "graphics/Palette.h"
 #include "graphics/PixelBuffer.h"
@@ -12,7 +13,6 @@
 #include "graphics/Surface.h"
 #include "graphics/Viewport.h"
 #include "platform/Clock.h"
-#include "shell/MemMgr.h"
 #include "tests/graphics/DisplayFixture.h"
 
 namespace {

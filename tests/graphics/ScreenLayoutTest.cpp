@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "base/MemMgr.h"
 #include "graphics/Bitmap.h"
 #include "graphics/Converters.h"
 #include "graphics/PixelBuffer.h"
 #include "graphics/Surface.h"
-#include "shell/MemMgr.h"
 #include "tests/graphics/DisplayFixture.h"
 
 namespace {

@@ -11,13 +11,13 @@
 #include <mutex>
 #include <vector>
 
+#include "base/MemMgr.h"
 #include "graphics/Bitmap.h"
 #include "graphics/FrameTable.h"
 #include "graphics/PreDraw.h"
 #include "objects/WalkMap.h"
 #include "platform/Clock.h"
 #include "shell/GameWnd.h"
-#include "shell/MemMgr.h"
 
 namespace objtest {
 

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <set>
 
-#include "objects/Timer.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
+#include "resources/Timer.h"
 
 namespace {
 

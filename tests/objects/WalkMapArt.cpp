@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/MemMgr.h"
+#include "base/MemMgr.h"
 
 namespace test {
 

@@ -2,9 +2,9 @@
 
 #include <cstring>
 
+#include "base/MemMgr.h"
 #include "graphics/Bitmap.h"
 #include "objects/WalkMap.h"
-#include "shell/MemMgr.h"
 #include "tests/objects/WalkMapArt.h"
 #include "tests/resources/MemoryFixture.h"
 

@@ -84,18 +84,23 @@ TEST_F(WalkerTest,
     int facing;
     std::vector<std::pair<int, int>> positions;
   } cases[] = {
-      // A step is 5.9999995 pixels in single precision, so the last frame of
-      // a straight segment only lands on its end.
-      {{0, 10}, {30, 10}, 270, {{6, 10}, {12, 10}, {18, 10}, {24, 10}, {30, 10}, {30, 10}}},
-      {{30, 10}, {0, 10}, 90, {{24, 10}, {18, 10}, {12, 10}, {6, 10}, {0, 10}, {0, 10}}},
+      // A step is 5.9999995 pixels in single precision; the far point is
+      // reached once the rounded position gets there (29.9999975 is 30).
+      {{0, 10}, {30, 10}, 270, {{6, 10}, {12, 10}, {18, 10}, {24, 10}, {30, 10}}},
+      {{30, 10}, {0, 10}, 90, {{24, 10}, {18, 10}, {12, 10}, {6, 10}, {0, 10}}},
       // 4.4999996 pixels a step.
       {{10, 0}, {10, 30}, 0, {{10, 4}, {10, 9}, {10, 13}, {10, 18}, {10, 22}, {10, 27}, {10, 30}}},
+      // Nine pixels in two frames: 8.999999 rounds to the far point.
+      {{10, 0}, {10, 9}, 0, {{10, 4}, {10, 9}}},
+      {{10, 9}, {10, 0}, 180, {{10, 5}, {10, 0}}},
       // 3.7123137 pixels along each axis.
       {{0, 0}, {20, 20}, 315, {{4, 4}, {7, 7}, {11, 11}, {15, 15}, {19, 19}, {20, 20}}},
   };
   UseUniformMap();
   for (const Case& c : cases) {
-    ASSERT_TRUE(StartWalk(c.start, c.goal));
+    // Laid down directly: the path finder only gives even points.
+    m_walker.m_path = {c.goal, c.start};
+    ASSERT_TRUE(m_walker.StartWalk(m_position, m_facing));
     EXPECT_EQ(m_facing, c.facing);
     EXPECT_EQ(m_position.x, c.start.x);
     for (size_t i = 0; i < c.positions.size(); ++i) {
@@ -178,9 +183,9 @@ TEST_F(WalkerTest, WalksEverySegmentToTheGoal) {
   EXPECT_EQ(m_walker.GetSegmentIndex(), 2);
   int frames = 0;
   while (StepAfter(100)) ++frames;
-  // 12 pixels up at 4.4999996 a step, then 12 to the left at 5.9999995:
-  // three frames each, the last one ending the walk.
-  EXPECT_EQ(frames, 5);
+  // 12 pixels up at 4.4999996 a step take three frames, 12 to the left at
+  // 5.9999995 two, the last one ending the walk.
+  EXPECT_EQ(frames, 4);
   EXPECT_EQ(m_facing, 90);
   EXPECT_EQ(m_position.x, 0);
   EXPECT_EQ(m_position.y, 0);

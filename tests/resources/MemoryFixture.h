@@ -5,8 +5,8 @@
 
 #include <memory>
 
+#include "base/MemMgr.h"
 #include "shell/GameWnd.h"
-#include "shell/MemMgr.h"
 
 namespace test {
 

@@ -2,7 +2,7 @@
 
 #include "graphics/Bitmap.h"
 #include "graphics/FrameTable.h"
-#include "resources/ObjectBuilders.h"
+#include "objects/ObjectBuilders.h"
 #include "tests/resources/ArchiveFixture.h"
 
 namespace {

@@ -7,9 +7,10 @@
 
 #include "graphics/Bitmap.h"
 #include "graphics/FrameTable.h"
+#include "graphics/ImageLoaders.h"
 #include "graphics/Palette.h"
+#include "resources/DataLoader.h"
 #include "resources/MemoryFit.h"
-#include "resources/PartLoaders.h"
 #include "tests/resources/MemoryFixture.h"
 #include "tools/lib/ArchiveWriter.h"
 

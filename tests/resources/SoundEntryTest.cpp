@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "objects/Timer.h"
+#include "resources/Timer.h"
 #include "sound/SoundObject.h"
 #include "sound/SoundResource.h"
 #include "tests/resources/ArchiveFixture.h"

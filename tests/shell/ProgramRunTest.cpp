@@ -89,4 +89,31 @@ TEST(ProgramRunTest, SecondStartBeepsAndLeavesTheFirstAlone) {
   EXPECT_EQ(result.exitCode, 0) << result.errors;
 }
 
+// The real program on a text archive enciphered with another key than its
+// own: it says "Wrong language version" and ends by itself.
+TEST(ProgramRunTest, AnotherKeysTextArchiveStopsWithWrongLanguageVersion) {
+  test::TempDir home;
+  ASSERT_TRUE(tools::WriteTestDataSet(home.Path()));
+  const std::map<std::string, std::string> env = {
+      {"PEMBLET_HOME", home.Path()},
+      {"PEMBLET_SETTINGS", home / "settings"},
+      {"HOME", home.Path()},
+      {"XDG_CONFIG_HOME", home / "config"},
+      {"XDG_RUNTIME_DIR", home.Path()},
+      {"PEMBLET_MAX_FRAMES", "5"},
+      {"PEMBLET_FIXED_STEP_MS", "40"},
+  };
+  test::ProgramResult result = test::RunProgram(env);
+  ASSERT_EQ(result.exitCode, 0) << result.errors;
+  auto other = env;
+  other["PEMBLET_TEXT_KEY"] = "AnotherKey012345:000102030405060708090a0b0c0d0e0f";
+  result = test::RunProgram(other);
+  EXPECT_NE(result.exitCode, 0);
+  EXPECT_NE(result.exitCode, -1) << "did not end by itself";
+  EXPECT_NE(result.errors.find("Wrong language version"), std::string::npos) << result.errors;
+  EXPECT_EQ(result.errors.find("Sanitizer"), std::string::npos) << result.errors;
+  EXPECT_EQ(result.errors.find("Tq4v"), std::string::npos) << "the key is never shown";
+  EXPECT_EQ(result.errors.find("AnotherKey"), std::string::npos) << "the key is never shown";
+}
+
 }  // namespace

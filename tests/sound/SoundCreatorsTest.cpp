@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "objects/Timer.h"
-#include "resources/ObjectFactory.h"
 #include "resources/ResourceGroup.h"
+#include "resources/Timer.h"
+#include "shell/ObjectCreators.h"
 #include "sound/SoundObject.h"
 #include "sound/SoundResource.h"
 

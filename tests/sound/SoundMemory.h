@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "shell/MemMgr.h"
+#include "base/MemMgr.h"
 #include "sound/SoundResource.h"
 
 namespace test {

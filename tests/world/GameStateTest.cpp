@@ -92,6 +92,9 @@ TEST(GameStateTest, RoundTripsThroughASnapshot) {
   EXPECT_EQ(snapshot.GetItemFlags().size(), 2u);
 
   CGameState loaded;
+  loaded.DefineRoom(0x20006);
+  loaded.DefineItem(0xA0001, 0x40001);
+  loaded.DefineItem(0xA0002, 0x40002);
   loaded.SetVar(0x999, 1);
   loaded.DefineItem(0xA0003, 0x40003);
   loaded.AddItem(0xA0003);
@@ -120,10 +123,12 @@ TEST(GameStateTest, RoundTripsThroughASnapshot) {
 
 TEST(GameStateTest, LoadRebuildsOwnershipFromTheOrderAlone) {
   CSaveState snapshot;
+  snapshot.SetRoom(0x20006);
   snapshot.GetInventory() = {0xA0005, 0xA0004};
   snapshot.GetItemFlags() = {{0xA0004, 0}, {0xA0006, 1}};
   CGameState state;
-  state.DefineItem(0xA0006, 0x40006);
+  state.DefineRoom(0x20006);
+  for (uint32_t item : {0xA0004, 0xA0005, 0xA0006}) state.DefineItem(item, item - 0x60000);
   state.Serialize(&snapshot, 0);
   EXPECT_EQ(state.GetInventory(), (Ids{0xA0005, 0xA0004}));
   EXPECT_EQ(state.GetOwnership().at(0xA0004), 1u);
@@ -133,7 +138,9 @@ TEST(GameStateTest, LoadRebuildsOwnershipFromTheOrderAlone) {
 
 TEST(GameStateTest, RestoredMarkIsPeekedFreelyAndTakenOnce) {
   CGameState state;
+  state.DefineRoom(0x20006);
   CSaveState snapshot;
+  snapshot.SetRoom(0x20006);
   EXPECT_EQ(state.TakeRestored(1), 0);
   state.Serialize(&snapshot, 0);
   EXPECT_EQ(state.TakeRestored(0), 1);
@@ -144,6 +151,53 @@ TEST(GameStateTest, RestoredMarkIsPeekedFreelyAndTakenOnce) {
   state.Serialize(&snapshot, 0);
   state.Serialize(&snapshot, 1);
   EXPECT_EQ(state.TakeRestored(0), 0);
+}
+
+// A saved game naming a room or an item that this game does not have is
+// refused whole: the running game keeps every variable, item and position.
+TEST(GameStateTest, LoadRefusesUnknownRoomsAndItemsAndChangesNothing) {
+  struct Case {
+    const char* what;
+    uint32_t room;
+    Ids inventory;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {"known room and items", 0x20006, {0xA0001}, true},
+      {"room never registered", 0x20099, {0xA0001}, false},
+      {"room 0", 0, {}, false},
+      {"item never defined", 0x20006, {0xA0001, 0xA0777}, false},
+  };
+  for (const Case& c : cases) {
+    CGameState state;
+    state.DefineRoom(0x20006);
+    state.DefineRoom(0x20007);
+    state.DefineItem(0xA0001, 0x40001);
+    state.DefineItem(0xA0002, 0x40002);
+    state.SetRoom(0x20007);
+    state.SetVar(0x70001, 4);
+    state.AddItem(0xA0002);
+    state.SetHeroPos(10, 20);
+    state.SetLoading();
+
+    CSaveState snapshot;
+    snapshot.SetRoom(c.room);
+    snapshot.GetInventory() = c.inventory;
+    snapshot.GetVars() = {{0x70002, 9}};
+    snapshot.SetHeroPos(-5, 7);
+    EXPECT_EQ(state.Serialize(&snapshot, 0), c.accepted ? 1 : 0) << c.what;
+    if (c.accepted) {
+      EXPECT_EQ(state.GetRoom(), c.room) << c.what;
+      continue;
+    }
+    EXPECT_EQ(state.GetRoom(), 0x20007u) << c.what;
+    EXPECT_EQ(state.GetVar(0x70001), 4) << c.what;
+    EXPECT_FALSE(state.HasVar(0x70002)) << c.what;
+    EXPECT_EQ(state.GetInventory(), (Ids{0xA0002})) << c.what;
+    EXPECT_EQ(state.GetHeroPos().x, 10) << c.what;
+    EXPECT_TRUE(state.IsLoading()) << c.what;
+    EXPECT_EQ(state.TakeRestored(0), 0) << c.what;
+  }
 }
 
 }  // namespace

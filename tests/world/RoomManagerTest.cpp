@@ -110,12 +110,15 @@ TEST_F(WorldTest, NoRoomIsEnteredWhileAGameIsBeingLoaded) {
 }
 
 TEST_F(WorldTest, StartAfterALoadRebuildsItemsHeroAndCameraOnce) {
+  host.state.DefineItem(0xA0001, 0x40001);
+  host.state.DefineItem(0xA0002, 0x40002);
   CSaveState snapshot;
+  snapshot.SetRoom(1);
   snapshot.GetInventory() = {0xA0002, 0xA0001};
   snapshot.SetHeroPos(100, 180);
   snapshot.SetHeroDir(270);
   snapshot.SetCameraPos(40, 0);
-  host.state.Serialize(&snapshot, 0);
+  ASSERT_EQ(host.state.Serialize(&snapshot, 0), 1);
   host.trace.clear();
   manager.ChangeRoom(1, 0);
   EXPECT_EQ(host.trace,
@@ -136,6 +139,9 @@ TEST_F(WorldTest, PausingTheRoomPausesEverySound) {
 }
 
 TEST_F(WorldTest, DuplicateRoomIdKeepsTheFirstRoom) {
+  // Registered rooms are the rooms a saved game may name.
+  EXPECT_TRUE(host.state.IsRoomDefined(1));
+  EXPECT_FALSE(host.state.IsRoomDefined(0xDEAD));
   CRoom* first = manager.FindRoom(1);
   auto* second = new ScriptRoom;
   second->SetOwner(&manager);

@@ -187,40 +187,30 @@ TEST_F(WorldTest, ModeOneResumeStartsFreshThreadsThatWaitForTheNextTick) {
   EXPECT_EQ(host.Lines("E1"), (Lines{"E1 13 1", "E1 5 4"}));
 }
 
-TEST_F(WorldTest, DetachResyncAndWaitsOnTheMainThreadDoNothing) {
-  EnterFirstRoom();
-  CRoom& room = Room(1);
-  room.Detach();
-  room.Resync();
-  room.WaitUntil([] { return false; }, 300);
-  room.ScriptSleep(2000);
-  EXPECT_FALSE(room.IsEventThreadDetached());
-  Frame();
-  EXPECT_EQ(host.trace, (Lines{"E1 0 1", "S1 0"}));
-}
-
-// Leaving while the event script waits (for its condition, or to
-// resynchronise) unwinds it; entering again gives a room that runs normally.
+// Leaving while the event script waits (for its condition, or for the tick
+// that lets it run again) unwinds it; entering again gives a room that runs
+// normally.
 TEST_F(WorldTest, LeavingWhileAScriptWaitsAndEnteringAgainWorks) {
-  for (bool rawResync : {false, true}) {
-    SCOPED_TRACE(rawResync);
+  for (bool waitsForTheTick : {false, true}) {
+    SCOPED_TRACE(waitsForTheTick);
     EnterFirstRoom();
     bool unwound = false;
+    host.state.SetVar(1, 0);
     Room(1).onEvent = [&](ScriptRoom& room, const CRoomEvent& event) {
       if (event.type == EVT_TAP_OBJECT) {
         UnwindMark mark(unwound);
-        if (rawResync) {
-          room.Detach();
-          room.Resync();
-        } else {
-          room.WaitUntil([] { return false; }, 0);
-        }
+        room.WaitUntil([&room] { return room.State().GetVar(1) == 1; }, 0);
       }
       return 1;
     };
     Frame(EVT_TAP_OBJECT);
-    // Paused in mode 0, no window opens: the raw Resync keeps waiting for one.
-    if (rawResync) manager.Pause(1, 0);
+    if (waitsForTheTick) {
+      // The condition held between two ticks; paused in mode 0, no tick
+      // lets the script run again before the room is left.
+      host.state.SetVar(1, 1);
+      EXPECT_EQ(Room(1).PollDetachedScripts(), 1);
+      manager.Pause(1, 0);
+    }
     manager.GotoRoom(2);
     Frame();
     EXPECT_TRUE(unwound);
@@ -338,43 +328,6 @@ TEST_F(WorldTest, ScriptSleepAndPollIntervalsCountOnTheGameClock) {
   manager.GotoRoom(2);
   Frame();
 }
-
-#ifdef NDEBUG
-TEST_F(WorldTest, HandlerReturningZeroWithoutARequestDoesNotHangTheFrames) {
-  EnterFirstRoom();
-  Room(1).onEvent = [](ScriptRoom&, const CRoomEvent&) { return 0; };
-  Room(1).onHook = [](ScriptRoom&, const CDialogueHook&) { return 0; };
-  host.talkerWaiting[0] = true;
-  manager.PostDialogueHook({1, 0, 1, 0, 6});
-  manager.PostDialogueHook({0, 0, 2, 0, 6});
-  Frames(4);
-  // The loops ended after their first run; the frames go on, and the
-  // talker is answered for the hook that could not run.
-  EXPECT_EQ(host.Lines("E1").size(), 1u);
-  EXPECT_EQ(host.Lines("S1").size(), 4u);
-  EXPECT_EQ(host.Lines("H1").size(), 1u);
-  host.talkerWaiting[0] = true;
-  manager.PostDialogueHook({0, 0, 3, 0, 6});
-  Frame();
-  EXPECT_EQ(host.Lines("answer"), (Lines{"answer 0 14", "answer 0 15"}));
-  // Entering the room again gives it fresh threads.
-  Room(1).onEvent = nullptr;
-  manager.GotoRoom(1);
-  Frames(2);
-  EXPECT_EQ(host.Lines("E1").size(), 2u);
-}
-#else
-TEST_F(WorldTest, HandlerReturningZeroWithoutARequestAssertsInDebugBuilds) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_DEATH(
-      {
-        EnterFirstRoom();
-        Room(1).onEvent = [](ScriptRoom&, const CRoomEvent&) { return 0; };
-        Frames(2);
-      },
-      "event handler returned 0");
-}
-#endif
 
 }  // namespace
 }  // namespace test

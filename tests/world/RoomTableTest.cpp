@@ -1,6 +1,7 @@
 // The room table, and the start and end screens over it.
 #include <typeindex>
 
+#include "rooms/RoomTable.h"
 #include "rooms/area1_map/MapRoom.h"
 #include "rooms/area1_map/Room100001.h"
 #include "rooms/area1_map/Room100002.h"
@@ -42,7 +43,6 @@
 #include "rooms/opening/Room2000B.h"
 #include "rooms/opening/StartRoom.h"
 #include "tests/world/WorldFixture.h"
-#include "world/RoomTable.h"
 
 namespace test {
 namespace {

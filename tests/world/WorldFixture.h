@@ -3,8 +3,13 @@
 // fixed-step clock, for the room runtime's tests.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
+#include <future>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/Clock.h"
@@ -156,6 +161,22 @@ inline auto WaitForEverOnTap(bool& unwound) {
     }
     return 1;
   };
+}
+
+// Runs `body` (frames, a pause, a room change) on a thread that stands in
+// for the main thread, and waits for it with a generous bound. A body that
+// hangs fails the test by ending the program with a message: a thread stuck
+// in the rooms leaves nothing to go on with.
+inline void RunBounded(const char* what, const std::function<void()>& body) {
+  std::packaged_task<void()> task(body);
+  std::future<void> finished = task.get_future();
+  std::thread runner(std::move(task));
+  if (finished.wait_for(std::chrono::seconds(30)) != std::future_status::ready) {
+    std::fprintf(stderr, "%s hangs\n", what);
+    std::abort();
+  }
+  runner.join();
+  finished.get();
 }
 
 // Rooms 1 and 2 registered on a manager over a recording host, room 1

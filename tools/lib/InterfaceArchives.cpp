@@ -1,10 +1,10 @@
 #include "tools/lib/InterfaceArchives.h"
 
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "tools/lib/ArchiveWriter.h"
+#include "tools/lib/PictureParts.h"
 
 namespace tools {
 
@@ -12,36 +12,6 @@ namespace {
 
 constexpr uint16_t kKey = 0xF81F;
 constexpr uint16_t kMarker = 0xFFE0;
-
-// A 16-bit picture whose pixel (x, y) `colour` gives.
-std::vector<uint8_t> Pixels(int w, int h, const std::function<uint16_t(int, int)>& colour) {
-  const uint32_t row = BitmapRowSize(w, 16);
-  std::vector<uint8_t> pixels(static_cast<size_t>(row) * h);
-  for (int y = 0; y < h; ++y) {
-    for (int x = 0; x < w; ++x) {
-      const uint16_t c = colour(x, y);
-      pixels[y * row + 2 * x] = static_cast<uint8_t>(c);
-      pixels[y * row + 2 * x + 1] = static_cast<uint8_t>(c >> 8);
-    }
-  }
-  return pixels;
-}
-
-// n frames of w x h side by side, placed with their top-left corner at 0.
-std::vector<FrameRecord> Strip(int n, int w, int h) {
-  std::vector<FrameRecord> frames;
-  for (int i = 0; i < n; ++i) frames.push_back({i * w, 0, (i + 1) * w, h, 0, 0});
-  return frames;
-}
-
-// An entry of a strip of n frames of w x h; `colour(frame, x, y)` paints them.
-void AddStrip(ArchiveWriter& archive, uint32_t id, int n, int w, int h,
-              const std::function<uint16_t(int, int, int)>& colour) {
-  const auto pixels = Pixels(n * w, h, [&](int x, int y) { return colour(x / w, x % w, y); });
-  archive.AddEntry(id, 1,
-                   {BitmapPart(static_cast<uint16_t>(n * w), static_cast<uint16_t>(h), 16, pixels),
-                    FrameTablePart(Strip(n, w, h))});
-}
 
 // A framed panel, lighter with each frame of its opening animation.
 uint16_t Panel(int frame, int x, int y, int w, int h) {

@@ -2,10 +2,23 @@
 // The test data set: the archives the game runs on when no real Resources
 // folder is there.
 #include <string>
+#include <vector>
+
+#include "tools/lib/SpeechArchiveWriter.h"
+#include "tools/lib/TextArchiveWriter.h"
 
 namespace tools {
 
-// Writes DIR/Resources with the 43 archives.
+// The tables of its text archive: a door, an old man and a key, with their
+// verbs, a use-with link and a short conversation.
+TextTables TestDataTexts();
+// The recordings of its speech archive, made with `lame`; empty when
+// encoding fails.
+std::vector<VoiceEntry> TestDataVoices();
+
+// Writes DIR/Resources with the 43 archives. The text archive is
+// enciphered with the key the program will use (PEMBLET_TEXT_KEY, or the
+// shipped one).
 bool WriteTestDataSet(const std::string& dir);
 
 }  // namespace tools

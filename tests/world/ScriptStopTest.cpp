@@ -1,0 +1,128 @@
+// Stopping a room's scripts: the stop stays requested until the script has
+// ended, and it comes before any of the room's own leaving or destruction.
+#include <memory>
+
+#include "tests/world/WorldFixture.h"
+
+namespace test {
+namespace {
+
+// Waits in its destructor, also while the script unwinds.
+struct WaitingGuard {
+  explicit WaitingGuard(ScriptRoom& room) : m_room(room) {}
+  ~WaitingGuard() { m_room.ScriptSleep(500); }
+  ScriptRoom& m_room;
+};
+
+// A second wait after the stop, in a destructor while the script unwinds or
+// in a handler that caught the stop, ends at once: leaving the room and
+// pausing it in mode 1 do not hang.
+TEST_F(WorldTest, EveryWaitAfterAStopEndsAtOnce) {
+  for (bool inDestructor : {true, false}) {
+    for (bool leave : {true, false}) {
+      SCOPED_TRACE(std::string(inDestructor ? "destructor" : "catch") +
+                   (leave ? " leave" : " pause"));
+      EnterFirstRoom();
+      bool unwound = false;
+      Room(1).onEvent = [&](ScriptRoom& room, const CRoomEvent& event) {
+        if (event.type != EVT_TAP_OBJECT) return 1;
+        UnwindMark mark(unwound);
+        if (inDestructor) {
+          WaitingGuard guard(room);
+          room.WaitUntil([] { return false; }, 0);
+        } else {
+          try {
+            room.WaitUntil([] { return false; }, 0);
+          } catch (...) {
+            room.WaitUntil([] { return false; }, 0);
+          }
+        }
+        return 1;
+      };
+      Frame(EVT_TAP_OBJECT);
+      Frame();
+      RunBounded("stopping the script", [&] {
+        if (leave) {
+          manager.GotoRoom(2);
+          Frame();
+        } else {
+          manager.Pause(1, 1);
+        }
+      });
+      EXPECT_TRUE(unwound);
+      if (!leave) {
+        // Fresh threads after the resume.
+        manager.Pause(0, 0);
+        host.trace.clear();
+        Frame(EVT_TAP_WALKABLE);
+        EXPECT_EQ(host.Lines("E1").size(), 1u);
+        manager.GotoRoom(2);
+        Frame();
+      }
+    }
+  }
+}
+
+// Something a room owns; `alive` tells whether it still exists.
+struct RoomObject {
+  explicit RoomObject(bool& alive) : m_alive(alive) { m_alive = true; }
+  ~RoomObject() { m_alive = false; }
+  bool& m_alive;
+};
+
+// Releases its object in its Leave before the base's, and deletes it with
+// itself, as every room does with its pictures and objects.
+class ObjectRoom : public ScriptRoom {
+ public:
+  explicit ObjectRoom(bool& alive) : m_object(std::make_unique<RoomObject>(alive)) {}
+  int Leave() override {
+    m_object.reset();
+    return ScriptRoom::Leave();
+  }
+
+ private:
+  std::unique_ptr<RoomObject> m_object;
+};
+
+// A waiting script unwinds while the room's objects still exist, whether the
+// room is left or deleted (the room manager's removal, its own destruction).
+TEST_F(WorldTest, ScriptsStopBeforeTheRoomReleasesItsObjects) {
+  enum Ending { LEAVE, REMOVE, DESTROY_MANAGER };
+  for (Ending ending : {LEAVE, REMOVE, DESTROY_MANAGER}) {
+    SCOPED_TRACE(ending);
+    auto owner = std::make_unique<CRoomManager>(&host);
+    bool alive = false;
+    bool aliveOnUnwind = false;
+    for (uint32_t id : {1u, 2u}) {
+      ScriptRoom* room = id == 1 ? new ObjectRoom(alive) : new ScriptRoom;
+      room->SetOwner(owner.get());
+      room->SetId(id);
+      owner->AddRoom(room, id);
+    }
+    owner->ChangeRoom(1, 0);
+    auto& room = *static_cast<ScriptRoom*>(owner->FindRoom(1));
+    room.onEvent = [&](ScriptRoom& self, const CRoomEvent&) {
+      struct Check {
+        ~Check() { seen = alive; }
+        bool& alive;
+        bool& seen;
+      } check{alive, aliveOnUnwind};
+      self.WaitUntil([] { return false; }, 0);
+      return 1;
+    };
+    owner->Tick(EVT_TAP_OBJECT, 0, 0, 0, 0, 0, 0);
+    if (ending == LEAVE) {
+      owner->GotoRoom(2);
+      owner->Tick(EVT_NONE, 0, 0, 0, 0, 0, 0);
+    } else if (ending == REMOVE) {
+      owner->RemoveRoom(1, 0);
+    } else {
+      owner.reset();
+    }
+    EXPECT_TRUE(aliveOnUnwind);
+    EXPECT_FALSE(alive);
+  }
+}
+
+}  // namespace
+}  // namespace test

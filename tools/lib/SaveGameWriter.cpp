@@ -1,0 +1,64 @@
+#include "tools/lib/SaveGameWriter.h"
+
+namespace tools {
+namespace {
+
+void Put(std::vector<uint8_t>& out, uint32_t v, int bytes) {
+  for (int i = 0; i < bytes; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
+}
+
+}  // namespace
+
+std::vector<uint8_t> SaveGameBlob(const SaveGameImage& image) {
+  std::vector<uint8_t> out;
+  Put(out, image.room, 4);
+  Put(out, image.reserved, 4);
+  Put(out, static_cast<uint32_t>(image.vars.size()), 4);
+  Put(out, static_cast<uint32_t>(image.ownership.size()), 4);
+  Put(out, static_cast<uint32_t>(image.inventory.size()), 4);
+  Put(out, static_cast<uint32_t>(image.inventoryScroll), 4);
+  Put(out, static_cast<uint32_t>(image.textFlags.size()), 4);
+  Put(out, static_cast<uint32_t>(image.objectStates.size()), 4);
+  Put(out, static_cast<uint32_t>(image.links.size()), 4);
+  Put(out, static_cast<uint16_t>(image.heroX), 2);
+  Put(out, static_cast<uint16_t>(image.heroY), 2);
+  Put(out, static_cast<uint32_t>(image.heroDir), 4);
+  Put(out, static_cast<uint16_t>(image.cameraX), 2);
+  Put(out, static_cast<uint16_t>(image.cameraY), 2);
+  // At most 15 characters, then zeros: the field always ends with one.
+  for (size_t i = 0; i < 16; ++i) Put(out, i < 15 && i < image.name.size() ? image.name[i] : 0, 2);
+  Put(out, image.thumbWidth, 4);
+  Put(out, image.thumbHeight, 4);
+  Put(out, image.thumbBits, 1);
+  Put(out, 0, 3);
+  for (const auto& [id, value] : image.vars) Put(out, id, 4), Put(out, uint32_t(value), 4);
+  for (const auto& [id, flag] : image.ownership) Put(out, id, 4), Put(out, flag, 4);
+  for (const uint32_t id : image.inventory) Put(out, id, 4);
+  for (const auto& [id, flag] : image.textFlags) Put(out, id, 4), Put(out, flag, 1), Put(out, 0, 3);
+  for (const auto& [id, bytes] : image.objectStates) {
+    Put(out, id, 4);
+    out.insert(out.end(), bytes.begin(), bytes.end());
+  }
+  for (const SaveLinkCursor& link : image.links) {
+    Put(out, link.objectId, 4), Put(out, link.key, 4), Put(out, link.cursor, 1);
+  }
+  out.insert(out.end(), image.pixels.begin(), image.pixels.end());
+  return out;
+}
+
+std::vector<uint8_t> SaveGameFile(const SaveGameImage& image) {
+  const std::vector<uint8_t> blob = SaveGameBlob(image);
+  std::vector<uint8_t> out;
+  Put(out, image.magic, 2);
+  Put(out, image.version1, 1);
+  Put(out, image.version2, 1);
+  Put(out, image.zero, 1);
+  Put(out, 0, 3);
+  Put(out, static_cast<uint32_t>(20 + blob.size()), 4);
+  Put(out, image.dataOffset, 4);
+  Put(out, 0, 4);
+  out.insert(out.end(), blob.begin(), blob.end());
+  return out;
+}
+
+}  // namespace tools

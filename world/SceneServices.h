@@ -1,0 +1,37 @@
+#pragma once
+// What the scene is handed by the screen that owns it: the shared services
+// it works with, and the ways back to the application and the game screen.
+// A callback that is not set does nothing (and a pen that is asked about is
+// up).
+#include <functional>
+#include <string>
+
+class CGameState;
+class CPreDraw;
+class CSoundSystem;
+
+struct CSceneServices {
+  // Images and the priority mask; the screen width that the camera keeps.
+  CPreDraw* display = nullptr;
+  CSoundSystem* sound = nullptr;
+  CGameState* gameState = nullptr;
+  // The folder the archives are read from, and the screen rotation their
+  // images are prepared for.
+  std::u16string resourceFolder;
+  int rotation = 0;
+
+  // The application: the busy indicator (over a black screen) and the pen
+  // events queued while a room changed.
+  std::function<void(bool busy, bool blackScreen)> setBusy;
+  std::function<void()> flushInput;
+
+  // The game screen: hands over to the cutscene player or the menu with the
+  // room paused, opens or closes the inventory bar, closes the action popup,
+  // blanks the room view, and tells whether the pen is down on it.
+  std::function<void()> startCutscene;
+  std::function<void()> openMenu;
+  std::function<void(bool show)> showInventory;
+  std::function<void()> closeActionPopup;
+  std::function<void(bool on)> setBlank;
+  std::function<bool()> isPenDown;
+};
