@@ -1,52 +1,63 @@
 #include "platform/AudioDevice.h"
 
 #include <SDL.h>
+#include <unistd.h>
 
-#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <mutex>
+#include <thread>
 
 #include "platform/AudioMixer.h"
 #include "platform/Clock.h"
 
 namespace {
 
+using Steady = std::chrono::steady_clock;
+
 // The clock drive mixes whole blocks only, so the mix never depends on how
 // the game's calls fall between them.
 constexpr uint64_t kClockBlock = 256;
+// The device's thread pulls every few milliseconds: a gap this long means
+// its driver is stuck.
+constexpr Steady::duration kStallLimit = std::chrono::seconds(2);
+// How long a close waits for the device's thread to stop.
+constexpr Steady::duration kCloseLimit = std::chrono::seconds(1);
 
-void CloseDevice(SDL_AudioDeviceID& device) {
-  if (device == 0) return;
-  // Returns once the device's thread has stopped pulling.
-  SDL_CloseAudioDevice(device);
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  device = 0;
-}
+// One close of a device. It runs on a thread of its own, so that the caller
+// can stop waiting for a device thread stuck in its driver.
+struct Closing {
+  std::mutex mutex;
+  std::condition_variable changed;
+  bool done = false;
+  bool givenUp = false;
+};
 
-// The device's thread mixes through the mixer until the device is closed,
-// so the mixer must outlive the state: it is made first, and statics go in
-// the reverse order. A program that ends with its sound still open has the
-// device closed here, before the mixer goes.
 struct DeviceState {
-  DeviceState() : mixer(GetAudioMixer()) {}
-  ~DeviceState() {
-    std::lock_guard lock(mutex);
-    CloseDevice(device);
-  }
-  DeviceState(const DeviceState&) = delete;
-  DeviceState& operator=(const DeviceState&) = delete;
-
-  AudioMixer& mixer;
+  AudioMixer& mixer = GetAudioMixer();
   std::mutex mutex;
   SDL_AudioDeviceID device = 0;
   AudioDrive drive = AudioDrive::Manual;
   uint32_t rate = 0;
   int64_t baseMicros = 0;
   uint64_t mixedFrames = 0;
+  // Device drive: when the device's thread last pulled, and when the
+  // present gap was first seen.
+  std::atomic<Steady::rep> lastPull{0};
+  Steady::time_point gapSeen{};
+  // A close given up on: SDL's audio is left alone until it has ended.
+  std::shared_ptr<Closing> leftBehind;
 };
 
+// Never destroyed, like the mixer: the thread of a device still open when
+// the process ends, or left behind, pulls through it until the very end.
 DeviceState& State() {
-  static DeviceState state;
-  return state;
+  static DeviceState* const state = new DeviceState;
+  return *state;
 }
 
 int64_t NowMicros() {
@@ -55,8 +66,79 @@ int64_t NowMicros() {
   return now;
 }
 
-void Pull(void* mixer, Uint8* stream, int length) {
-  static_cast<AudioMixer*>(mixer)->Mix(reinterpret_cast<int16_t*>(stream), uint32_t(length) / 4);
+void Pull(void* userData, Uint8* stream, int length) {
+  auto& state = *static_cast<DeviceState*>(userData);
+  state.lastPull.store(Steady::now().time_since_epoch().count());
+  state.mixer.Mix(reinterpret_cast<int16_t*>(stream), uint32_t(length) / 4);
+}
+
+// A device left behind may hold what the end of the process would flush or
+// free (the disk driver's file, say, with its thread stuck writing it): once
+// one is, the process ends without that clean-up, its own output flushed.
+void EndWithoutCleanUp(int status, void*) {
+  std::fflush(stdout);
+  std::fflush(stderr);
+  _exit(status);
+}
+
+// Closes the device, waiting at most `limit` for its thread to stop pulling.
+void CloseDevice(DeviceState& state, Steady::duration limit) {
+  if (state.device == 0) return;
+  auto closing = std::make_shared<Closing>();
+  std::thread([device = state.device, closing] {
+    SDL_CloseAudioDevice(device);
+    std::lock_guard lock(closing->mutex);
+    // Given up on, the close no longer owns SDL's audio: the subsystem
+    // stays as it is.
+    if (!closing->givenUp) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    closing->done = true;
+    closing->changed.notify_all();
+  }).detach();
+  state.device = 0;
+  std::unique_lock lock(closing->mutex);
+  if (!closing->changed.wait_for(lock, limit, [&] { return closing->done; })) {
+    closing->givenUp = true;
+    state.leftBehind = closing;
+    std::fputs("[Sound] The sound device does not let go; it is left behind.\n", stderr);
+    static std::once_flag once;
+    std::call_once(once, [] { on_exit(EndWithoutCleanUp, nullptr); });
+  }
+}
+
+// True once the device's thread has not pulled for the stall limit, seen
+// twice that far apart: a process stopped for a while (in a debugger, say)
+// does not lose its sound for it.
+bool Stalled(DeviceState& state) {
+  const Steady::time_point now = Steady::now();
+  const Steady::time_point last{Steady::duration(state.lastPull.load())};
+  if (now - last < kStallLimit) return false;
+  if (state.gapSeen <= last) {
+    state.gapSeen = now;
+    return false;
+  }
+  return now - state.gapSeen >= kStallLimit;
+}
+
+void CheckDevice(DeviceState& state) {
+  if (state.device == 0) return;
+  const bool gone = SDL_GetAudioDeviceStatus(state.device) != SDL_AUDIO_PLAYING;
+  const bool stuck = !gone && state.drive == AudioDrive::Device && Stalled(state);
+  if (!gone && !stuck) return;
+  std::fputs("[Sound] The sound device failed; the game goes on without sound.\n", stderr);
+  // A stuck thread will not stop: no use waiting for it.
+  CloseDevice(state, stuck ? Steady::duration::zero() : kCloseLimit);
+  state.drive = AudioDrive::Manual;
+  state.mixer.Reset(0, 0);
+}
+
+bool LeftBehindDeviceHolds(DeviceState& state) {
+  if (!state.leftBehind) return false;
+  {
+    std::lock_guard lock(state.leftBehind->mutex);
+    if (!state.leftBehind->done) return true;
+  }
+  state.leftBehind.reset();
+  return false;
 }
 
 }  // namespace
@@ -69,14 +151,16 @@ bool AudioDeviceOpen(uint32_t rate, AudioDrive drive) {
   state.baseMicros = NowMicros();
   state.mixedFrames = 0;
   if (drive == AudioDrive::Manual) return true;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  if (LeftBehindDeviceHolds(state) || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   SDL_AudioSpec wanted{};
   wanted.freq = static_cast<int>(rate);
   wanted.format = AUDIO_S16SYS;
   wanted.channels = 2;
   wanted.samples = 512;
   wanted.callback = drive == AudioDrive::Device ? Pull : nullptr;
-  wanted.userdata = &state.mixer;
+  wanted.userdata = &state;
+  state.lastPull.store(Steady::now().time_since_epoch().count());
+  state.gapSeen = {};
   SDL_AudioSpec obtained{};
   state.device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
   if (state.device == 0) {
@@ -90,14 +174,21 @@ bool AudioDeviceOpen(uint32_t rate, AudioDrive drive) {
 void AudioDeviceClose() {
   DeviceState& state = State();
   std::lock_guard lock(state.mutex);
-  CloseDevice(state.device);
+  CloseDevice(state, kCloseLimit);
   state.drive = AudioDrive::Manual;
+}
+
+void AudioDeviceCheck() {
+  DeviceState& state = State();
+  std::lock_guard lock(state.mutex);
+  CheckDevice(state);
 }
 
 void AudioDeviceCatchUp() {
   DeviceState& state = State();
   std::lock_guard lock(state.mutex);
-  if (state.drive != AudioDrive::Clock) return;
+  CheckDevice(state);
+  if (state.device == 0 || state.drive != AudioDrive::Clock) return;
   const int64_t now = NowMicros();
   if (now < state.baseMicros) {
     // The clock was set back (a test resets it): count from here.

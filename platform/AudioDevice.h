@@ -11,7 +11,13 @@ enum class AudioDrive {
 // Opens SDL's audio device for the drive (none for Manual); false when no
 // device can be had.
 bool AudioDeviceOpen(uint32_t rate, AudioDrive drive);
+// Closes the device. A device whose thread is stuck in its driver is given a
+// second and then left behind; no device opens until it has let go.
 void AudioDeviceClose();
-// Clock drive: mixes whatever the clock says is due since the last call and
-// queues it for the device. Nothing for the other drives.
+// Looks after the device: one that has failed (SDL reports it gone, or its
+// thread has stopped pulling for good) is closed and the mixer with it, so
+// that every sound call fails from then on and the game goes on silent.
+void AudioDeviceCheck();
+// Checks the device, then, for the clock drive, mixes whatever the clock
+// says is due since the last call and queues it for the device.
 void AudioDeviceCatchUp();

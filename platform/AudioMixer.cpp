@@ -100,8 +100,10 @@ AudioMixer::AudioMixer() : m_channels(std::make_unique<std::array<Channel, kMaxC
 AudioMixer::~AudioMixer() = default;
 
 AudioMixer& GetAudioMixer() {
-  static AudioMixer mixer;
-  return mixer;
+  // Never destroyed: a device's thread may pull from it until the process
+  // is gone.
+  static AudioMixer* const mixer = new AudioMixer;
+  return *mixer;
 }
 
 void AudioMixer::Reset(uint32_t rate, int channels) {

@@ -7,6 +7,8 @@
 // Output goes to SDL's audio device: pulled by its thread in real time, or,
 // under the fixed-step clock, mixed as the game's clock advances so a run is
 // repeatable. Tests may drive the mixer by hand instead (FmodTestManualMix).
+// A device that fails while the game runs closes the library as if it had
+// never opened: every call fails from then on and the game goes on silent.
 #include <cstdint>
 
 struct FSOUND_STREAM;

@@ -6,6 +6,8 @@
 
 #include "platform/Window.h"
 
+struct SDL_Window;
+
 namespace platform_internal {
 
 constexpr int kLogicalWidth = 320;
@@ -16,6 +18,10 @@ constexpr int kLogicalHeight = 240;
 bool IsHeadless();
 // Initialises SDL video and events once; false when that fails.
 bool EnsureVideo();
+
+// Watches the display connection behind the window for errors and loss
+// (IsDisplayLost); nothing on displays that are not X11.
+void WatchDisplay(SDL_Window* window);
 
 // Turns a logical landscape point into the device's portrait coordinates by
 // the view orientation (the inverse of the game's stylus mapping).

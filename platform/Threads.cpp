@@ -8,8 +8,18 @@ namespace {
 
 // All events share one lock and one condition, so that a wait on several
 // events sees every change. There are few threads and few events.
-std::mutex g_lock;
-std::condition_variable g_changed;
+struct Shared {
+  std::mutex lock;
+  std::condition_variable changed;
+};
+
+// Never destroyed: whatever ends the process (a library calling exit from
+// inside a call, say) may do so while threads still wait on the condition,
+// and destroying a condition waits for its waiters.
+Shared& Events() {
+  static Shared* const shared = new Shared;
+  return *shared;
+}
 
 }  // namespace
 
@@ -24,15 +34,16 @@ void CThread::Join() {
 }
 
 void CEvent::Set() {
+  Shared& shared = Events();
   {
-    std::lock_guard<std::mutex> guard(g_lock);
+    std::lock_guard<std::mutex> guard(shared.lock);
     m_signalled = true;
   }
-  g_changed.notify_all();
+  shared.changed.notify_all();
 }
 
 void CEvent::Reset() {
-  std::lock_guard<std::mutex> guard(g_lock);
+  std::lock_guard<std::mutex> guard(Events().lock);
   m_signalled = false;
 }
 
@@ -43,7 +54,8 @@ bool CEvent::Wait(uint32_t timeoutMs) {
 
 int WaitForEvents(CEvent* const* events, int count, uint32_t timeoutMs) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-  std::unique_lock<std::mutex> guard(g_lock);
+  Shared& shared = Events();
+  std::unique_lock<std::mutex> guard(shared.lock);
   for (;;) {
     for (int i = 0; i < count; ++i) {
       if (events[i] != nullptr && events[i]->m_signalled) {
@@ -52,8 +64,8 @@ int WaitForEvents(CEvent* const* events, int count, uint32_t timeoutMs) {
       }
     }
     if (timeoutMs == INFINITE) {
-      g_changed.wait(guard);
-    } else if (g_changed.wait_until(guard, deadline) == std::cv_status::timeout) {
+      shared.changed.wait(guard);
+    } else if (shared.changed.wait_until(guard, deadline) == std::cv_status::timeout) {
       // One last look: a signal may have come with the timeout.
       for (int i = 0; i < count; ++i) {
         if (events[i] != nullptr && events[i]->m_signalled) {

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/AudioDevice.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/Gapi.h"
@@ -51,6 +52,8 @@ std::vector<Timer> g_timers;
 bool g_quitPosted = false;
 int g_quitCode = 0;
 bool g_closeForFrameLimit = false;
+bool g_closeForDisplayLoss = false;
+bool g_closeForEndRequest = false;
 WindowImpl* g_window = nullptr;
 int g_viewOrientation = 1;
 
@@ -192,6 +195,10 @@ void TranslateSdlEvent(const SDL_Event& event, std::deque<MSG>& queue) {
              PenParam(WindowToDevice(window, event.motion.x, event.motion.y)));
       }
       break;
+    case SDL_AUDIODEVICEREMOVED:
+      // Noticed at once, not only at the next sound call.
+      AudioDeviceCheck();
+      break;
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
       const uint16_t key = KeyFromSdl(event.key.keysym.sym);
@@ -211,6 +218,7 @@ void TranslateSdlEvent(const SDL_Event& event, std::deque<MSG>& queue) {
 namespace platform_internal {
 
 bool IsHeadless() {
+  if (IsDisplayLost()) return true;
   if (SDL_WasInit(SDL_INIT_VIDEO) != 0) {
     const char* driver = SDL_GetCurrentVideoDriver();
     return driver == nullptr || std::strcmp(driver, "dummy") == 0 ||
@@ -228,6 +236,9 @@ bool EnsureVideo() {
   if (SDL_WasInit(SDL_INIT_VIDEO) != 0) return true;
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+  // The window's picture goes through the display connection alone, never
+  // through a GL driver (see CreateWindow).
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   return SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
 }
 
@@ -262,7 +273,10 @@ uint16_t LogicalKeyToDevice(uint16_t key) {
 
 void ShowFrame(const uint16_t* landscape) {
   WindowImpl* window = g_window;
-  if (window == nullptr || window->renderer == nullptr || window->texture == nullptr) return;
+  if (window == nullptr || window->renderer == nullptr || window->texture == nullptr ||
+      IsDisplayLost()) {
+    return;
+  }
   SDL_UpdateTexture(window->texture, nullptr, landscape, kLogicalWidth * 2);
   SDL_RenderClear(window->renderer);
   SDL_RenderCopy(window->renderer, window->texture, nullptr, nullptr);
@@ -347,10 +361,11 @@ HWND CreateWindow(const char16_t* className, const char16_t* title, int, int, in
     delete window;
     return nullptr;
   }
-  window->renderer = SDL_CreateRenderer(window->sdlWindow, -1, 0);
-  if (window->renderer == nullptr) {
-    window->renderer = SDL_CreateRenderer(window->sdlWindow, -1, SDL_RENDERER_SOFTWARE);
-  }
+  // A 320x240 picture is scaled up by the processor at no cost worth
+  // speaking of. A GL driver would not survive the loss of the display
+  // connection (it crashes in its own threads); this way the loss comes back
+  // as the connection's own error, and the game can close in order.
+  window->renderer = SDL_CreateRenderer(window->sdlWindow, -1, SDL_RENDERER_SOFTWARE);
   if (window->renderer != nullptr) {
     SDL_RenderSetLogicalSize(window->renderer, platform_internal::kLogicalWidth,
                              platform_internal::kLogicalHeight);
@@ -358,6 +373,7 @@ HWND CreateWindow(const char16_t* className, const char16_t* title, int, int, in
         SDL_CreateTexture(window->renderer, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING,
                           platform_internal::kLogicalWidth, platform_internal::kLogicalHeight);
   }
+  platform_internal::WatchDisplay(window->sdlWindow);
   g_window = window;
   return window;
 }
@@ -371,9 +387,13 @@ bool DestroyWindow(HWND window) {
     std::lock_guard<std::mutex> guard(g_queueLock);
     std::erase_if(g_timers, [window](const Timer& t) { return t.window == window; });
   }
-  if (window->texture != nullptr) SDL_DestroyTexture(window->texture);
-  if (window->renderer != nullptr) SDL_DestroyRenderer(window->renderer);
-  if (window->sdlWindow != nullptr) SDL_DestroyWindow(window->sdlWindow);
+  // On a lost display there is nothing left to destroy, and the drivers
+  // behind the window need not cope with being asked.
+  if (!IsDisplayLost()) {
+    if (window->texture != nullptr) SDL_DestroyTexture(window->texture);
+    if (window->renderer != nullptr) SDL_DestroyRenderer(window->renderer);
+    if (window->sdlWindow != nullptr) SDL_DestroyWindow(window->sdlWindow);
+  }
   g_window = nullptr;
   delete window;
   return true;
@@ -385,14 +405,24 @@ bool PeekMessage(MSG* msg) {
   if (msg == nullptr) return false;
   std::deque<MSG> incoming;
   if (g_window != nullptr) {
-    platform_internal::ShowPendingFrame();
-    SDL_Event event;
-    while (SDL_PollEvent(&event) != 0) TranslateSdlEvent(event, incoming);
+    if (!IsDisplayLost()) {
+      platform_internal::ShowPendingFrame();
+      SDL_Event event;
+      while (SDL_PollEvent(&event) != 0) TranslateSdlEvent(event, incoming);
+    }
     const uint32_t frame = GXGetPresentCount();
     platform_internal::InjectScriptedInput(frame, g_window, incoming);
     const uint32_t limit = platform_internal::MaxFrames();
     if (limit != 0 && frame >= limit && !g_closeForFrameLimit) {
       g_closeForFrameLimit = true;
+      incoming.push_back(MSG{g_window, WM_CLOSE, 0, 0});
+    }
+    if (IsDisplayLost() && !g_closeForDisplayLoss) {
+      g_closeForDisplayLoss = true;
+      incoming.push_back(MSG{g_window, WM_CLOSE, 0, 0});
+    }
+    if (IsEndRequested() && !g_closeForEndRequest) {
+      g_closeForEndRequest = true;
       incoming.push_back(MSG{g_window, WM_CLOSE, 0, 0});
     }
   }

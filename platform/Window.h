@@ -70,6 +70,22 @@ void* GetWindowUserData(HWND window);
 bool DestroyWindow(HWND window);
 bool IsWindow(HWND window);
 
+// The system's requests to end the program: SIGINT, SIGTERM and SIGHUP close
+// the window as the player would, with WM_CLOSE at the next look for
+// messages, whatever the game is doing; one that comes before the window
+// exists closes it as soon as it does. SIGPIPE is ignored, so that a
+// connection or device that goes away fails the call that writes to it
+// instead of ending the program. Called once at start.
+void HandleEndSignals();
+// True once such a request has come.
+bool IsEndRequested();
+
+// True once the display has failed: its connection was lost, or it reported
+// an error (the window destroyed from outside, say). The window then gets
+// WM_CLOSE, shows nothing more and is left to the process's end; the
+// program should end with a failure status.
+bool IsDisplayLost();
+
 // Non-blocking: takes the next message (window events, timers, scripted
 // input). False when none waits.
 bool PeekMessage(MSG* msg);

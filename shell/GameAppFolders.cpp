@@ -2,6 +2,7 @@
 #include "graphics/PreDraw.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
+#include "platform/Window.h"
 #include "shell/GameApp.h"
 #include "shell/VersionText.h"
 
@@ -55,12 +56,15 @@ bool CGameApp::HasSavedGames() {
 
 void CGameApp::ShowSplash(int index, uint32_t waitMs, bool withVersion) {
   CPreDraw* display = m_pDisplay;
-  if (display == nullptr || m_pMrfMgr == nullptr) return;
+  // Without a display nobody sees the picture: no reason to hold it.
+  if (display == nullptr || m_pMrfMgr == nullptr || IsDisplayLost()) return;
   DrawSplashImage(index);
   if (withVersion) DrawVersionText(*display);
   display->Present();
   if (waitMs > 0) {
+    // Once the system has asked the program to end, no picture is held: the
+    // game closes as soon as it can.
     const uint32_t start = GetTickCount();
-    while (GetTickCount() - start < waitMs) Sleep(1);
+    while (GetTickCount() - start < waitMs && !IsEndRequested()) Sleep(1);
   }
 }

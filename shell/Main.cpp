@@ -7,6 +7,7 @@
 #include "shell/GameParts.h"
 
 int WinMain() {
+  HandleEndSignals();
   if (FindWindow(kGameWindowClass)) {
     MessageBeep();
     return 0;
@@ -18,7 +19,8 @@ int WinMain() {
   const bool ran = app->Run();
   SetGameApp(nullptr);
   delete app;
-  return ran ? 0 : 1;
+  // A game that had to close because its display failed did not end well.
+  return ran && !IsDisplayLost() ? 0 : 1;
 }
 
 int main() { return WinMain(); }

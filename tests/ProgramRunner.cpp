@@ -58,9 +58,11 @@ bool ProgramRunner::Start() {
   return true;
 }
 
-bool ProgramRunner::Pause() { return m_pid > 0 && kill(m_pid, SIGSTOP) == 0; }
+bool ProgramRunner::Signal(int signal) { return m_pid > 0 && kill(m_pid, signal) == 0; }
 
-bool ProgramRunner::Resume() { return m_pid > 0 && kill(m_pid, SIGCONT) == 0; }
+bool ProgramRunner::Pause() { return Signal(SIGSTOP); }
+
+bool ProgramRunner::Resume() { return Signal(SIGCONT); }
 
 ProgramResult ProgramRunner::Wait(int timeoutMs) {
   ProgramResult result;
@@ -71,6 +73,7 @@ ProgramResult ProgramRunner::Wait(int timeoutMs) {
     if (done == m_pid) {
       m_pid = -1;
       if (WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
+      if (WIFSIGNALED(status)) result.endSignal = WTERMSIG(status);
       break;
     }
     if (std::chrono::steady_clock::now() > deadline) {
@@ -81,11 +84,15 @@ ProgramResult ProgramRunner::Wait(int timeoutMs) {
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
+  result.errors = Errors();
+  return result;
+}
+
+std::string ProgramRunner::Errors() const {
   std::ifstream in(m_errorFile);
   std::stringstream text;
   text << in.rdbuf();
-  result.errors = text.str();
-  return result;
+  return text.str();
 }
 
 ProgramResult RunProgram(const std::map<std::string, std::string>& env, int timeoutMs) {

@@ -8,6 +8,7 @@ namespace test {
 
 struct ProgramResult {
   int exitCode = -1;   // -1 when it did not end by itself
+  int endSignal = 0;   // the signal that killed it, 0 when it ended by itself
   std::string errors;  // what it wrote to standard error
 };
 
@@ -23,6 +24,10 @@ class ProgramRunner {
   // it holds stays held in between, however long that takes.
   bool Pause();
   bool Resume();
+  // Sends a signal to the running program.
+  bool Signal(int signal);
+  // What the program has written to standard error so far.
+  std::string Errors() const;
   // Waits up to `timeoutMs`; kills the program when it takes longer.
   ProgramResult Wait(int timeoutMs);
 

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <thread>
@@ -62,6 +63,10 @@ bool WaitUntil(Done done, std::chrono::milliseconds bound = std::chrono::seconds
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   return true;
+}
+template <typename Done>
+bool WaitUntil(Done done, int boundMs) {
+  return WaitUntil(done, std::chrono::milliseconds(boundMs));
 }
 
 }  // namespace test

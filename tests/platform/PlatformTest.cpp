@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <new>
+#include <string>
 #include <thread>
 
 #include "platform/Files.h"
@@ -55,6 +62,53 @@ TEST(EventTest, WaitWakesWhenAnotherThreadSets) {
   EXPECT_EQ(seen.load(), 1);
   thread.Join();
   EXPECT_FALSE(thread.IsRunning());
+}
+
+// What the child of the exit test leaves waiting, never destroyed: the
+// thread still waits when the child ends.
+CEvent g_never;
+alignas(CThread) unsigned char g_waiterStorage[sizeof(CThread)];
+std::atomic<pid_t> g_waiterTid{0};
+
+// True once thread `tid` of this process sleeps (blocked in its wait).
+bool ThreadSleeps(pid_t tid) {
+  std::ifstream in("/proc/self/task/" + std::to_string(tid) + "/stat");
+  std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const size_t close = stat.rfind(')');
+  return close != std::string::npos && close + 2 < stat.size() && stat[close + 2] == 'S';
+}
+
+// Whatever ends the process while a thread waits on an event (a library
+// calling exit from inside a call, say) must not wait for that thread.
+TEST(EventTest, ProcessEndsWhileAThreadWaits) {
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    auto* waiter = new (g_waiterStorage) CThread;
+    if (!waiter->Start([] {
+          g_waiterTid = pid_t(syscall(SYS_gettid));
+          g_never.Wait();
+        })) {
+      _exit(3);
+    }
+    for (int i = 0; i < 5000 && (g_waiterTid == 0 || !ThreadSleeps(g_waiterTid)); ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    std::exit(ThreadSleeps(g_waiterTid) ? 0 : 4);
+  }
+  int status = 0;
+  pid_t done = 0;
+  for (int waited = 0; waited < 10000 && done == 0; waited += 5) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    done = waitpid(child, &status, WNOHANG);
+  }
+  if (done == 0) {
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    FAIL() << "the process did not end while a thread waited";
+  }
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 TEST(FilesTest, FindFilesMatchesPrefixAndSuffixOfRegularFiles) {

@@ -50,12 +50,12 @@ TEST_F(SoundShutdownTest, SystemDeletedWithoutCloseClosesTheLibrary) {
 
 void SleepAtExit() { std::this_thread::sleep_for(std::chrono::milliseconds(100)); }
 
-// A program that ends with its sound still playing: the device's thread is
-// stopped before the mixer it pulls from goes. The exit handler, set before
-// the audio library's first use, runs after the library's statics are gone
-// and gives a thread left running time to pull from the dead mixer (which
-// the address sanitizer reports).
-TEST(SoundExitTest, ProgramEndingWithSoundOpenStopsTheDeviceFirst) {
+// A program that ends with its sound still playing: the device's thread
+// pulls on to the very end, and the mixer it pulls from is still there. The
+// exit handler, set before the audio library's first use, runs after the
+// statics made since are gone and gives the thread time to pull from a dead
+// mixer if there were one (which the address sanitizer reports).
+TEST(SoundExitTest, ProgramEndingWithSoundOpenLeavesTheMixerToTheDevice) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
       {
