@@ -102,6 +102,9 @@ TEST_F(GameAppGuiTest, BusyCursorRunsOnItsThreadOverABlackScreen) {
     }
     return frame[0] == 0 && frame[239 * 320 + 319] == 0 && lit > 0;
   };
+  // Start-up may have left the busy picture of entering the first room:
+  // put a splash over it first.
+  m_app->ShowSplash(2, 0, false);
   ASSERT_FALSE(busyPicture()) << "a splash is on the screen before";
   CCursor* busy = m_app->GetBusyCursor();
   m_app->SetBusy(true, true);
