@@ -21,7 +21,13 @@ namespace test {
 
 // The bound on waiting for the program to end once it has been told to: a
 // generous limit on waiting for the event, not a measure of speed.
+// The game's own promise is 5 s; sanitized builds run the same path several
+// times slower, so they get more room.
+#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
+constexpr int kEndBoundMs = 15000;
+#else
 constexpr int kEndBoundMs = 5000;
+#endif
 
 class ScratchRun {
  public:
