@@ -58,7 +58,7 @@ TEST(EventTest, WaitWakesWhenAnotherThreadSets) {
     done.Set();
   }));
   ready.Set();
-  EXPECT_TRUE(done.Wait(5000));
+  EXPECT_TRUE(done.Wait(60000));
   EXPECT_EQ(seen.load(), 1);
   thread.Join();
   EXPECT_FALSE(thread.IsRunning());

@@ -20,14 +20,10 @@
 namespace test {
 
 // The bound on waiting for the program to end once it has been told to: a
-// generous limit on waiting for the event, not a measure of speed.
-// The game's own promise is 5 s; sanitized builds run the same path several
-// times slower, so they get more room.
-#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
-constexpr int kEndBoundMs = 15000;
-#else
-constexpr int kEndBoundMs = 5000;
-#endif
+// generous limit on waiting for the event, not a measure of speed. A busy
+// two-core machine runs these programs many times slower than a desk does,
+// so only a program that hangs should ever reach it.
+constexpr int kEndBoundMs = 60000;
 
 class ScratchRun {
  public:

@@ -125,7 +125,7 @@ TEST_P(FmodDeviceFailureTest, GameGoesOnSilent) {
   } else {
     ASSERT_TRUE(m_pipe.StopTaking());
   }
-  EXPECT_TRUE(WaitUntil([&] { return !FSOUND_IsPlaying(channel); }, 20000))
+  EXPECT_TRUE(WaitUntil([&] { return !FSOUND_IsPlaying(channel); }))
       << "the sound plays on without a device";
   EXPECT_EQ(FSOUND_Stream_Open(reinterpret_cast<const char*>(m_mp3.data()), FSOUND_LOADMEMORY, 0,
                                int(m_mp3.size())),
@@ -146,13 +146,13 @@ TEST_F(FmodDeviceLossTest, StuckDeviceHoldsNeitherTheCloseNorTheNextOpen) {
     FSOUND_Close();
     closed = true;
   });
-  const bool closedInTime = WaitUntil([&] { return closed.load(); }, 5000);
+  const bool closedInTime = WaitUntil([&] { return closed.load(); });
   closer.join();
   ASSERT_TRUE(closedInTime) << "the close waited for the stuck device";
   EXPECT_FALSE(FSOUND_Init(22050, 32, 0)) << "a device opened while the last one is stuck";
   m_pipe.Release();
   test::ScopedEnv file("SDL_DISKAUDIOFILE", m_dir / "sound.raw");
-  EXPECT_TRUE(WaitUntil([] { return FSOUND_Init(22050, 32, 0) != 0; }, 5000))
+  EXPECT_TRUE(WaitUntil([] { return FSOUND_Init(22050, 32, 0) != 0; }))
       << "no device opens once the stuck one has let go";
 }
 

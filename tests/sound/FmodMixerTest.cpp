@@ -5,6 +5,7 @@
 #include "platform/AudioMp3.h"
 #include "platform/Clock.h"
 #include "platform/Fmod.h"
+#include "tests/TestSupport.h"
 #include "tests/sound/TestSounds.h"
 
 namespace {
@@ -371,10 +372,7 @@ TEST(FmodDeviceTest, DeviceThreadAndGameThreadShareTheMixer) {
   FSOUND_STREAM* stream = FSOUND_Stream_Open(reinterpret_cast<const char*>(mp3.data()),
                                              FSOUND_LOADMEMORY, 0, int(mp3.size()));
   const int channel = FSOUND_Stream_PlayEx(FSOUND_FREE, stream, nullptr, 0);
-  for (int waited = 0; FSOUND_IsPlaying(channel) && waited < 5000; waited += 10) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  EXPECT_FALSE(FSOUND_IsPlaying(channel));
+  EXPECT_TRUE(test::WaitUntil([&] { return !FSOUND_IsPlaying(channel); }));
   FSOUND_Close();
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/Fmod.h"
 #include "sound/SoundSystem.h"
+#include "tests/TestSupport.h"
 #include "tests/sound/SoundMemory.h"
 #include "tests/sound/TestSounds.h"
 
@@ -24,12 +25,10 @@ FSOUND_STREAM* OpenStream(const std::vector<uint8_t>& mp3) {
 
 // Waits until the device's thread has moved the stream on.
 bool DeviceMixes(FSOUND_STREAM* stream) {
-  for (int waited = 0; waited < 5000; waited += 5) {
+  return test::WaitUntil([stream] {
     AudioStreamView view;
-    if (FmodTestStreamView(stream, &view) && view.position > 0) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  return false;
+    return FmodTestStreamView(stream, &view) && view.position > 0;
+  });
 }
 
 TEST_F(SoundShutdownTest, SystemDeletedWithoutCloseClosesTheLibrary) {
