@@ -205,7 +205,7 @@ void CTalker::FetchResponse() {
       m_pDatabase->ExecuteAction(m_requestId, kResponseVerbs[type - TALK_RESPOND_SLOT1],
                                  m_otherObject, m_nLinkFlags, m_response);
     } else {
-      m_pDatabase->GetTextResponse(m_requestId, m_response);
+      SayText(m_requestId);
     }
   }
   PutResponseIntoLabels();
@@ -242,10 +242,16 @@ void CTalker::PutResponseIntoLabels() {
   }
 }
 
-void CTalker::TakeChosenText() {
-  const uint32_t textId = m_response.lines[m_response.currentLine].textId;
+void CTalker::SayText(uint32_t textId) {
+  // A text missing from the archive is said as the line that names it.
   m_response = CTalkResponse{};
+  m_response.kind = RESPONSE_LINES;
+  m_response.lineCount = 1;
   if (m_pDatabase != nullptr) m_pDatabase->GetTextResponse(textId, m_response);
+}
+
+void CTalker::TakeChosenText() {
+  SayText(m_response.lines[m_response.currentLine].textId);
   m_response.kind = RESPONSE_CHOICES;
   m_response.currentLine = 0;
   m_pSubtitle->SetText(m_response.lines[0].text);

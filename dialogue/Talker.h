@@ -146,6 +146,7 @@ class CTalker : public CSprite, public CTalkDisplay {
   // False when it only moved to the next line of the same text.
   bool Advance(int continueDialogue);
   void PutResponseIntoLabels();
+  void SayText(uint32_t textId);
   void TakeChosenText();
 
   int StepState(CPreDraw* predraw, CSoundSystem* sound);
