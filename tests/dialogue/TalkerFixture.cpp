@@ -3,7 +3,6 @@
 #include "objects/TextLabel.h"
 #include "platform/Clock.h"
 #include "platform/Text.h"
-#include "tests/dialogue/DatabaseFixture.h"
 #include "tools/lib/InterfaceArchives.h"
 
 namespace talktest {
@@ -13,7 +12,7 @@ constexpr uint32_t kFont = 0x20F001;
 }  // namespace
 
 void TalkerTest::PrepareServices(CSceneServices& services) {
-  ASSERT_TRUE(test::FillDatabase(m_database, Texts()));
+  ASSERT_TRUE(LoadTexts());
   const std::vector<tools::VoiceEntry> voices = Voices();
   if (!voices.empty()) {
     ASSERT_TRUE(tools::WriteSpeechArchive(m_dir / "PW43.mrf", voices));
@@ -24,7 +23,7 @@ void TalkerTest::PrepareServices(CSceneServices& services) {
   m_interface.Load(kFont, u"PW39");
   m_pFont = dynamic_cast<CTextLabel*>(m_interface.CreateObject(kFont, kFont));
   ASSERT_NE(m_pFont, nullptr);
-  const std::u16string folder = services.resourceFolder;
+  const std::u16string folder = SpeechFolder(services.resourceFolder);
   services.prepareTalker = [this, folder](CTalkDisplay& display, int) {
     CTalker::Prepare(display, &m_database, m_pFont, folder);
   };

@@ -11,6 +11,7 @@
 #include "dialogue/GameDatabase.h"
 #include "dialogue/Talker.h"
 #include "resources/MrfMgr.h"
+#include "tests/dialogue/DatabaseFixture.h"
 #include "tests/world/SceneFixture.h"
 #include "tools/lib/SpeechArchiveWriter.h"
 #include "tools/lib/TextArchiveWriter.h"
@@ -34,9 +35,13 @@ class TalkerTest : public scenetest::SceneTest {
   void PrepareServices(CSceneServices& services) override;
   void DrawMore() override;
 
-  // The test's texts and recordings; read before the scene is made.
-  virtual tools::TextTables Texts() = 0;
+  // The test's texts and recordings; read before the scene is made. A test
+  // may instead load the database itself and name the folder of its speech
+  // archive.
+  virtual tools::TextTables Texts() { return {}; }
   virtual std::vector<tools::VoiceEntry> Voices() { return {}; }
+  virtual bool LoadTexts() { return test::FillDatabase(m_database, Texts()); }
+  virtual std::u16string SpeechFolder(const std::u16string& sceneFolder) { return sceneFolder; }
 
   CTalker& Main() { return *dynamic_cast<CTalker*>(m_scene->GetMainTalker()); }
   CTalker& Ambient() { return *dynamic_cast<CTalker*>(m_scene->GetAmbientTalker()); }

@@ -197,7 +197,8 @@ int SceneTest::Frame(int32_t type, int32_t a, int32_t b, int32_t wx, int32_t wy)
   m_list.DrawScene(&m_pd, &m_sound);
   DrawMore();
   m_sound.Update();
-  FmodTestMix(nullptr, 22050 * 40 / 1000);
+  m_mixed.resize(2 * 22050 * 40 / 1000);
+  FmodTestMix(m_mixed.data(), 22050 * 40 / 1000);
   ClockAdvanceFrame();
   return result;
 }

@@ -138,6 +138,8 @@ class SceneTest : public ::testing::Test {
   // What the scene asked of the application and the game screen.
   std::vector<std::string> m_calls;
   bool m_penDown = false;
+  // The mixer's output of the last frame, stereo.
+  std::vector<int16_t> m_mixed;
   test::TempDir m_dir;
 
  private:
