@@ -295,10 +295,7 @@ int CTalker::StepState(CPreDraw* predraw, CSoundSystem* sound) {
       } else if (SaysNothing(m_response)) {
         m_state = TS_ENDING;
       } else {
-        HoldInput();
-        ShowCursorNow(0);
-        m_state = TS_CONVERSATION;
-        StartLine(predraw, sound, false);
+        StartSpeaking(TS_CONVERSATION, predraw, sound, false);
       }
       return 1;
     case TS_CONVERSATION:
@@ -354,10 +351,8 @@ int CTalker::StepState(CPreDraw* predraw, CSoundSystem* sound) {
       } else if (SaysNothing(m_response)) {
         m_state = TS_ENDING;
       } else {
-        m_state = atPosition ? TS_TEXT_AT_POSITION : TS_TEXT_AT_SPEAKER;
-        HoldInput();
-        ShowCursorNow(0);
-        StartLine(predraw, sound, atPosition);
+        StartSpeaking(atPosition ? TS_TEXT_AT_POSITION : TS_TEXT_AT_SPEAKER, predraw, sound,
+                      atPosition);
       }
       return 1;
     }
@@ -385,10 +380,7 @@ int CTalker::StepState(CPreDraw* predraw, CSoundSystem* sound) {
       } else if (SaysNothing(m_response)) {
         m_state = TS_ENDING;
       } else {
-        HoldInput();
-        ShowCursorNow(0);
-        m_state = TS_CONVERSATION;
-        StartLine(predraw, sound, false);
+        StartSpeaking(TS_CONVERSATION, predraw, sound, false);
       }
       return 1;
     case TS_AFTER_BEFORE_HOOK:
@@ -407,6 +399,14 @@ int CTalker::StepState(CPreDraw* predraw, CSoundSystem* sound) {
       return 1;
     default: return 0;
   }
+}
+
+void CTalker::StartSpeaking(uint32_t state, CPreDraw* predraw, CSoundSystem* sound,
+                            bool atPosition) {
+  m_state = state;
+  HoldInput();
+  ShowCursorNow(0);
+  StartLine(predraw, sound, atPosition);
 }
 
 void CTalker::StartLine(CPreDraw* predraw, CSoundSystem* sound, bool atPosition) {
