@@ -3,6 +3,7 @@
 // conversation takes from the player and gives back, and lip sync.
 #include <gtest/gtest.h>
 
+#include "dialogue/MissingText.h"
 #include "objects/TextLabel.h"
 #include "tests/dialogue/TalkerFixture.h"
 #include "tools/lib/TestSounds.h"
@@ -115,6 +116,17 @@ TEST_F(SpeakingTest, ASpokenLineLastsAsLongAsItsRecording) {
   // One second of recording against 2000 ms of display time.
   EXPECT_GE(ShownFor(u"Spoken line."), 960u);
   EXPECT_LE(ShownFor(u"Spoken line."), 1200u);
+}
+
+TEST_F(SpeakingTest, AMissingTextIsSaidAsTheLineThatNamesIt) {
+  m_scene->SayAt(999, 0, 160, 200);
+  Frame();
+  EXPECT_EQ(Main().GetSubtitleLabel()->GetText(), MissingTextText(999));
+  EXPECT_TRUE(m_log.back().drawn);
+  ASSERT_TRUE(RunUntilIdle());
+  const uint32_t time = CTalker::DisplayTimeOf(MissingTextText(999));
+  EXPECT_GE(ShownFor(MissingTextText(999)), time);
+  EXPECT_LT(ShownFor(MissingTextText(999)), time + 40);
 }
 
 TEST_F(SpeakingTest, RequestsThatDoNotFitAreDropped) {
