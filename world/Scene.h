@@ -28,6 +28,7 @@
 #include "world/RoomEvent.h"
 #include "world/RoomHost.h"
 #include "world/SceneServices.h"
+#include "world/TalkDisplay.h"
 
 class CActor;
 class CBitmap;
@@ -41,7 +42,6 @@ class CResource;
 class CRoomManager;
 class CSprite;
 class CSpriteGroup;
-class CTalker;
 class CWalkMap;
 
 // A music track: its identifier (0xC00nn), its entry of the music archive
@@ -135,7 +135,10 @@ class CScene : public CRoomHost {
   int UnloadTrackEntry(uint32_t entryId);
   int CreateTrackObject(uint32_t entryId, uint32_t trackId);
 
-  // The two text displays. Until they exist these reach nothing.
+  // The two text displays: the main one (lines, captions, conversations)
+  // and the ambient one (remarks in passing); null until Init made them.
+  CTalkDisplay* GetMainTalker() const { return m_pMainTalker; }
+  CTalkDisplay* GetAmbientTalker() const { return m_pAmbientTalker; }
   int SayAt(uint32_t textId, int mode, int x, int y);
   int SayAmbient(uint32_t textId, int mode, int x, int y, int interrupt);
   int ShowCaption(uint32_t textId, int x, int y);
@@ -151,6 +154,12 @@ class CScene : public CRoomHost {
   bool IsInputSetExplicitly() const { return m_inputExplicit != 0; }
   bool IsCursorShown() const { return m_cursorShown != 0; }
   bool IsCursorSetExplicitly() const { return m_cursorExplicit != 0; }
+  void ClearExplicitSwitches() {
+    m_inputExplicit = 0;
+    m_cursorExplicit = 0;
+  }
+  // Where the game screen's action popup stands; false while it is closed.
+  bool GetActionPopupPosition(POINT& position) const;
   int ShowInventory(int on);
   void SetLongPressOn(bool on) override { m_bLongPressOn = on ? 1 : 0; }
   bool IsLongPressOn() const { return m_bLongPressOn != 0; }
@@ -175,6 +184,9 @@ class CScene : public CRoomHost {
   int UnloadHero();
 
   CActor* GetHero() const { return m_pHero.get(); }
+  CSoundSystem* GetSoundSystem() const { return m_services.sound; }
+  // The game database's switch of a text (through the composition).
+  void SetTextEnabled(uint32_t textId, bool enabled);
   CCursor* GetCursor() const { return m_pCursor; }
   CObjectList* GetObjectList() const { return m_pObjectList; }
   CRoomManager* GetRoomManager() const { return m_pRoomManager.get(); }
@@ -192,6 +204,7 @@ class CScene : public CRoomHost {
   void PauseSounds(bool pause) override;
   bool IsTalkerWaitingForRoom(uint32_t talkerIndex) override;
   void AnswerTalker(uint32_t talkerIndex, int request) override;
+  void ReleaseWaitingTalkers() override;
   int RunItemScript(CRoom* room, int32_t type, int32_t a, int32_t b) override;
 
  private:
@@ -219,6 +232,11 @@ class CScene : public CRoomHost {
   // response), dropping the object caption it shows, and stopping both
   // displays at once.
   void RequestTalk(int request, int32_t a, int32_t b);
+  // The displays are made with the hero archive and go with it.
+  CTalkDisplay* CreateTalker(uint32_t objectId, int index);
+  void CreateTalkers();
+  void ShutdownTalkers();
+  CTalkDisplay* Talker(uint32_t index) const;
   void DropCaption();
   void StopTalkers(bool dropWalkMap);
   void ReleaseFadedTrack();
@@ -260,9 +278,9 @@ class CScene : public CRoomHost {
   std::unique_ptr<CActor> m_pHero;
   CCursor* m_pCursor = nullptr;
   POINT m_ptCamera;
-  // The two text displays, filled once the talk controller exists.
-  CTalker* m_pMainTalker = nullptr;
-  CTalker* m_pAmbientTalker = nullptr;
+  // The two text displays, objects of the hero archive.
+  CTalkDisplay* m_pMainTalker = nullptr;
+  CTalkDisplay* m_pAmbientTalker = nullptr;
   CInventory* m_pInventory = nullptr;
   CSprite* m_pCarriedItem = nullptr;
   uint32_t m_inputEnabled = 1;
