@@ -1,12 +1,19 @@
 #include "tools/lib/TestDataSet.h"
 
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <random>
 #include <vector>
 
 #include "platform/Secrets.h"
+#include "tools/lib/ArchiveWriter.h"
 #include "tools/lib/HeroArchive.h"
 #include "tools/lib/InterfaceArchives.h"
-#include "tools/lib/ProgramFolder.h"
+#include "tools/lib/ManifestWriter.h"
+#include "tools/lib/TestDataManifest.h"
 #include "tools/lib/TestSounds.h"
 
 namespace tools {
@@ -91,29 +98,161 @@ std::vector<VoiceEntry> TestDataVoices() {
   return voices;
 }
 
-bool WriteTestDataSet(const std::string& dir) {
-  // 43 archives: placeholders PW00 to PW42, of which the hero archive PW38,
-  // the interface archive PW39 and the text archive PW41 are real, and the
-  // speech archive PW43 and the cutscene archive PW44 in place of the room
-  // archives PW36 and PW37, which no room of the set uses.
-  if (!WritePlaceholderArchives(dir, std::vector<uint64_t>(43, 64))) return false;
-  const std::filesystem::path resources = std::filesystem::path(dir) / "Resources";
-  std::error_code error;
-  for (const char* unused : {"PW36.mrf", "PW37.mrf"}) {
-    std::filesystem::remove(resources / unused, error);
-    if (error) return false;
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kArchiveCount = 45;
+constexpr int kHeroArchive = 38;
+constexpr int kInterface = 39;
+constexpr int kTexts = 41;
+constexpr int kMusic = 42;
+constexpr int kSpeech = 43;
+constexpr int kCutscenes = 44;
+// The game counts the archives below this size; the music and speech
+// archives are the two that are larger.
+constexpr size_t kSizeLimit = 3500000;
+constexpr uint32_t kPaddingEntry = 0x7FFFFFFF;
+
+// The cached archives are written plainly: they need no atomic write.
+bool WriteFile(const fs::path& path, const std::vector<uint8_t>& bytes) {
+  std::ofstream file(path, std::ios::binary);
+  file.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+  return file.good();
+}
+
+std::string ArchiveName(int n) {
+  char name[32];
+  std::snprintf(name, sizeof(name), "PW%02d.mrf", n);
+  return name;
+}
+
+// An entry that nothing loads, making the archive as large as the real one.
+void PadBeyondLimit(ArchiveWriter& archive) {
+  const size_t size = archive.Build().size();
+  if (size <= kSizeLimit) {
+    archive.AddEntry(kPaddingEntry, 0, {RawPart(std::vector<uint8_t>(kSizeLimit - size + 16))});
   }
+}
+
+bool WriteSpeech(const fs::path& path) {
+  const std::vector<VoiceEntry> voices = TestDataVoices();
+  if (voices.empty()) return false;
+  std::vector<uint8_t> bytes = SpeechArchive(voices);
+  if (bytes.size() <= kSizeLimit) {
+    std::vector<VoiceEntry> padded = voices;
+    padded.push_back({kPaddingEntry, {std::vector<uint8_t>(kSizeLimit - bytes.size() + 16)}});
+    bytes = SpeechArchive(padded);
+  }
+  return WriteFile(path, bytes);
+}
+
+// Every archive but the text archive, which depends on the key in force.
+bool WriteArchives(const fs::path& resources) {
+  std::map<int, std::vector<ManifestEntry>> entries;
+  for (ArchiveManifest& manifest : AllManifests()) {
+    auto& list = entries[manifest.archive];
+    list.insert(list.end(), manifest.entries.begin(), manifest.entries.end());
+  }
+  ManifestWriter writer;
+  for (int n = 0; n < kArchiveCount; ++n) {
+    const fs::path path = resources / ArchiveName(n);
+    if (n == kTexts) continue;
+    if (n == kHeroArchive) {
+      if (!WriteHeroArchive(path.string())) return false;
+      continue;
+    }
+    if (n == kSpeech) {
+      if (!WriteSpeech(path)) return false;
+      continue;
+    }
+    ArchiveWriter archive;
+    if (n == kInterface) AddInterfaceEntries(archive);
+    if (n == kCutscenes) AddSplashEntries(archive);
+    for (const ManifestEntry& entry : entries[n]) {
+      if (!writer.Add(archive, entry)) return false;
+    }
+    if (n == kMusic) PadBeyondLimit(archive);
+    if (!WriteFile(path, archive.Build())) return false;
+  }
+  return true;
+}
+
+constexpr char kComplete[] = "complete";
+
+// The archives are written once per process into a folder of their own, or
+// taken from the build's copy, and copied from there: many tests ask for the
+// set.
+class ArchiveCache {
+ public:
+  ~ArchiveCache() {
+    std::error_code error;
+    if (m_owned && !m_folder.empty()) fs::remove_all(m_folder, error);
+  }
+
+  bool CopyTo(const fs::path& resources) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_folder.empty() && !Fill()) return false;
+    std::error_code error;
+    for (const fs::directory_entry& file : fs::directory_iterator(m_folder, error)) {
+      if (file.path().filename() == kComplete) continue;
+      fs::copy_file(file.path(), resources / file.path().filename(),
+                    fs::copy_options::overwrite_existing, error);
+      if (error) return false;
+    }
+    return !error;
+  }
+
+ private:
+  bool Fill() {
+    std::error_code error;
+#ifdef PEMBLET_TESTDATA_CACHE
+    if (fs::exists(fs::path(PEMBLET_TESTDATA_CACHE) / kComplete, error)) {
+      m_folder = PEMBLET_TESTDATA_CACHE;
+      m_owned = false;
+      return true;
+    }
+#endif
+    const fs::path base = fs::temp_directory_path(error);
+    std::random_device random;
+    fs::path folder;
+    do {
+      folder = base / ("pemblet-testdata-" + std::to_string(random()));
+    } while (!fs::create_directory(folder, error) && !error);
+    if (error || !WriteArchives(folder)) {
+      fs::remove_all(folder, error);
+      return false;
+    }
+    m_folder = folder;
+    return true;
+  }
+
+  std::mutex m_mutex;
+  fs::path m_folder;
+  bool m_owned = true;
+};
+
+}  // namespace
+
+bool WriteTestDataArchives(const std::string& folder) {
+  std::error_code error;
+  fs::remove(fs::path(folder) / kComplete, error);
+  fs::create_directories(folder, error);
+  return !error && WriteArchives(folder) && WriteFile(fs::path(folder) / kComplete, {});
+}
+
+bool WriteTestDataSet(const std::string& dir) {
+  static ArchiveCache cache;
+  const fs::path resources = fs::path(dir) / "Resources";
+  std::error_code error;
+  fs::create_directories(resources, error);
+  if (error || !cache.CopyTo(resources)) return false;
   TextArchiveKey key;
   if (!GetTextArchiveKey(key)) return false;
-  const bool texts = WriteTextArchive((resources / "PW41.mrf").string(), TestDataTexts(),
+  const bool texts = WriteTextArchive((resources / ArchiveName(kTexts)).string(), TestDataTexts(),
                                       reinterpret_cast<const uint8_t*>(key.keyText), key.iv);
   ClearTextArchiveKey(key);
-  const std::vector<VoiceEntry> voices = TestDataVoices();
-  return texts && !voices.empty() &&
-         WriteSpeechArchive((resources / "PW43.mrf").string(), voices) &&
-         WriteHeroArchive((resources / "PW38.mrf").string()) &&
-         WriteInterfaceArchive((resources / "PW39.mrf").string()) &&
-         WriteSplashArchive((resources / "PW44.mrf").string());
+  return texts;
 }
 
 }  // namespace tools
