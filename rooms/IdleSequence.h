@@ -12,7 +12,7 @@ struct CIdleSequence {
   uint32_t timerId = 0;
   uint32_t groupId = 0;
   uint32_t restClip = 0;
-  std::vector<uint32_t> clips;
+  std::vector<uint32_t> clips = {};
   uint32_t baseMs = 0;
   uint32_t spreadMs = 0;
 };

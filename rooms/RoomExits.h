@@ -30,7 +30,7 @@ struct CExit {
   bool skipWhenInside = false;
   bool noWalk = false;
   // Written on leaving: before the interruption test, or before the walk.
-  std::vector<std::pair<uint32_t, int32_t>> setOnLeave;
+  std::vector<std::pair<uint32_t, int32_t>> setOnLeave = {};
   bool setBeforeWalk = false;
   // While refuseVar is 1 the hero says refuseLine instead of leaving.
   uint32_t refuseVar = 0;
