@@ -11,7 +11,7 @@
 #include "platform/Text.h"
 #include "rooms/RoomServices.h"
 #include "sound/SoundObject.h"
-#include "tools/lib/TestDataSet.h"
+#include "tests/TestDataCache.h"
 #include "world/Room.h"
 #include "world/RoomManager.h"
 
@@ -41,7 +41,7 @@ void RoomKit::SetUp() {
   SeedRandom(kSeed);
   FmodTestManualMix(true);
   ASSERT_TRUE(m_sound.Init(22050, 32));
-  ASSERT_TRUE(tools::WriteTestDataSet(m_dir.Path()));
+  ASSERT_TRUE(test::WriteTestDataSet(m_dir.Path()));
 }
 
 void RoomKit::TearDown() {

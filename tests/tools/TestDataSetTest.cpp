@@ -9,9 +9,9 @@
 #include <set>
 #include <vector>
 
+#include "tests/TestDataCache.h"
 #include "tests/TestSupport.h"
 #include "tools/lib/TestDataManifest.h"
-#include "tools/lib/TestDataSet.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ std::set<uint32_t> DirectoryOf(const fs::path& path) {
 
 class TestDataSetTest : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(tools::WriteTestDataSet(m_dir.Path())); }
+  void SetUp() override { ASSERT_TRUE(test::WriteTestDataSet(m_dir.Path())); }
   fs::path Archive(int n) const {
     char name[16];
     std::snprintf(name, sizeof(name), "PW%02d.mrf", n);

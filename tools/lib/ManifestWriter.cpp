@@ -80,6 +80,16 @@ void AddWalkMap(ArchiveWriter& archive, const ManifestEntry& entry) {
       {BitmapPart(static_cast<uint16_t>(entry.w), static_cast<uint16_t>(entry.h), 24, ground)});
 }
 
+// A short tone, then silence; long ones a tone every two seconds.
+std::vector<uint8_t> EncodeSound(uint32_t ms) {
+  constexpr uint32_t kPieceMs = 2000;
+  const uint32_t frames = kRate * std::min(ms, kPieceMs) / 1000;
+  const uint32_t tone = std::min<uint32_t>(frames, kRate / 5);
+  const std::vector<SoundPart> piece = {{true, tone, 0.3}, {false, frames - tone}};
+  if (ms <= kPieceMs) return MakeMp3(kRate, piece);
+  return MakeLongMp3(kRate, piece, static_cast<int>((ms + kPieceMs - 1) / kPieceMs));
+}
+
 }  // namespace
 
 uint16_t PlaceholderColour(uint32_t id) {
@@ -92,16 +102,21 @@ uint16_t PlaceholderColour(uint32_t id) {
   return static_cast<uint16_t>(r << 11 | g << 5 | b);
 }
 
+void ManifestWriter::Prepare(const std::vector<ManifestEntry>& entries) {
+  for (const ManifestEntry& entry : entries) {
+    const bool sound = entry.kind == EntryKind::Sound || entry.kind == EntryKind::Music;
+    if (sound && m_sounds.count(entry.ms) == 0) {
+      m_sounds[entry.ms] = std::async(std::launch::async, EncodeSound, entry.ms).share();
+    }
+  }
+}
+
 const std::vector<uint8_t>& ManifestWriter::SoundOf(uint32_t ms) {
   auto found = m_sounds.find(ms);
-  if (found != m_sounds.end()) return found->second;
-  // A short tone, then silence; long ones a tone every two seconds.
-  constexpr uint32_t kPieceMs = 2000;
-  const uint32_t frames = kRate * std::min(ms, kPieceMs) / 1000;
-  const uint32_t tone = std::min<uint32_t>(frames, kRate / 5);
-  const std::vector<SoundPart> piece = {{true, tone, 0.3}, {false, frames - tone}};
-  if (ms <= kPieceMs) return m_sounds[ms] = MakeMp3(kRate, piece);
-  return m_sounds[ms] = MakeLongMp3(kRate, piece, static_cast<int>((ms + kPieceMs - 1) / kPieceMs));
+  if (found == m_sounds.end()) {
+    found = m_sounds.emplace(ms, std::async(std::launch::deferred, EncodeSound, ms).share()).first;
+  }
+  return found->second.get();
 }
 
 bool ManifestWriter::Add(ArchiveWriter& archive, const ManifestEntry& entry) {

@@ -3,9 +3,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <map>
-#include <mutex>
-#include <random>
 #include <vector>
 
 #include "platform/Secrets.h"
@@ -84,11 +83,17 @@ TextTables TestDataTexts() {
 }
 
 std::vector<VoiceEntry> TestDataVoices() {
-  // Short tones of different lengths, one for each spoken line.
-  auto tone = [](uint32_t frames) { return MakeMp3(22050, {{true, frames}}); };
+  // Short tones of different lengths, one for each spoken line, encoded
+  // side by side.
+  auto tone = [](uint32_t frames) {
+    return std::async(std::launch::async, [frames] { return MakeMp3(22050, {{true, frames}}); });
+  };
+  auto first = tone(3300);
+  auto second = tone(2200);
+  auto third = tone(4400);
   std::vector<VoiceEntry> voices = {
-      {HeroVoice(1), {tone(3300)}},
-      {HeroVoice(2), {tone(2200), tone(4400)}},
+      {HeroVoice(1), {first.get()}},
+      {HeroVoice(2), {second.get(), third.get()}},
   };
   for (const VoiceEntry& voice : voices) {
     for (const auto& recording : voice.recordings) {
@@ -114,7 +119,7 @@ constexpr int kCutscenes = 44;
 constexpr size_t kSizeLimit = 3500000;
 constexpr uint32_t kPaddingEntry = 0x7FFFFFFF;
 
-// The cached archives are written plainly: they need no atomic write.
+// The set's archives are written plainly: they need no atomic write.
 bool WriteFile(const fs::path& path, const std::vector<uint8_t>& bytes) {
   std::ofstream file(path, std::ios::binary);
   file.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
@@ -135,8 +140,7 @@ void PadBeyondLimit(ArchiveWriter& archive) {
   }
 }
 
-bool WriteSpeech(const fs::path& path) {
-  const std::vector<VoiceEntry> voices = TestDataVoices();
+bool WriteSpeech(const fs::path& path, const std::vector<VoiceEntry>& voices) {
   if (voices.empty()) return false;
   std::vector<uint8_t> bytes = SpeechArchive(voices);
   if (bytes.size() <= kSizeLimit) {
@@ -154,7 +158,10 @@ bool WriteArchives(const fs::path& resources) {
     auto& list = entries[manifest.archive];
     list.insert(list.end(), manifest.entries.begin(), manifest.entries.end());
   }
+  // The sounds are encoded by an outside program: all at once.
+  auto voices = std::async(std::launch::async, TestDataVoices);
   ManifestWriter writer;
+  for (const auto& [n, list] : entries) writer.Prepare(list);
   for (int n = 0; n < kArchiveCount; ++n) {
     const fs::path path = resources / ArchiveName(n);
     if (n == kTexts) continue;
@@ -163,7 +170,7 @@ bool WriteArchives(const fs::path& resources) {
       continue;
     }
     if (n == kSpeech) {
-      if (!WriteSpeech(path)) return false;
+      if (!WriteSpeech(path, voices.get())) return false;
       continue;
     }
     ArchiveWriter archive;
@@ -178,75 +185,13 @@ bool WriteArchives(const fs::path& resources) {
   return true;
 }
 
-constexpr char kComplete[] = "complete";
-
-// The archives are written once per process into a folder of their own, or
-// taken from the build's copy, and copied from there: many tests ask for the
-// set.
-class ArchiveCache {
- public:
-  ~ArchiveCache() {
-    std::error_code error;
-    if (m_owned && !m_folder.empty()) fs::remove_all(m_folder, error);
-  }
-
-  bool CopyTo(const fs::path& resources) {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_folder.empty() && !Fill()) return false;
-    std::error_code error;
-    for (const fs::directory_entry& file : fs::directory_iterator(m_folder, error)) {
-      if (file.path().filename() == kComplete) continue;
-      fs::copy_file(file.path(), resources / file.path().filename(),
-                    fs::copy_options::overwrite_existing, error);
-      if (error) return false;
-    }
-    return !error;
-  }
-
- private:
-  bool Fill() {
-    std::error_code error;
-#ifdef PEMBLET_TESTDATA_CACHE
-    if (fs::exists(fs::path(PEMBLET_TESTDATA_CACHE) / kComplete, error)) {
-      m_folder = PEMBLET_TESTDATA_CACHE;
-      m_owned = false;
-      return true;
-    }
-#endif
-    const fs::path base = fs::temp_directory_path(error);
-    std::random_device random;
-    fs::path folder;
-    do {
-      folder = base / ("pemblet-testdata-" + std::to_string(random()));
-    } while (!fs::create_directory(folder, error) && !error);
-    if (error || !WriteArchives(folder)) {
-      fs::remove_all(folder, error);
-      return false;
-    }
-    m_folder = folder;
-    return true;
-  }
-
-  std::mutex m_mutex;
-  fs::path m_folder;
-  bool m_owned = true;
-};
-
 }  // namespace
 
-bool WriteTestDataArchives(const std::string& folder) {
-  std::error_code error;
-  fs::remove(fs::path(folder) / kComplete, error);
-  fs::create_directories(folder, error);
-  return !error && WriteArchives(folder) && WriteFile(fs::path(folder) / kComplete, {});
-}
-
 bool WriteTestDataSet(const std::string& dir) {
-  static ArchiveCache cache;
   const fs::path resources = fs::path(dir) / "Resources";
   std::error_code error;
   fs::create_directories(resources, error);
-  if (error || !cache.CopyTo(resources)) return false;
+  if (error || !WriteArchives(resources)) return false;
   TextArchiveKey key;
   if (!GetTextArchiveKey(key)) return false;
   const bool texts = WriteTextArchive((resources / ArchiveName(kTexts)).string(), TestDataTexts(),

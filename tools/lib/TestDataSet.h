@@ -22,11 +22,6 @@ std::vector<VoiceEntry> TestDataVoices();
 // PW38, the text archive PW41 and the speech archive PW43 have writers of
 // their own; the text archive is enciphered with the key the program will
 // use (PEMBLET_TEXT_KEY, or the shipped one).
-// The archives come from the build's copy when it is complete, else they
-// are written once per process.
 bool WriteTestDataSet(const std::string& dir);
-// Writes every archive but the text archive into `folder` and then the
-// file "complete".
-bool WriteTestDataArchives(const std::string& folder);
 
 }  // namespace tools
