@@ -44,11 +44,21 @@ void RoomKit::SetUp() {
   ASSERT_TRUE(test::WriteTestDataSet(m_dir.Path()));
 }
 
-void RoomKit::TearDown() {
+void RoomKit::StopGame() {
   if (m_scene) m_scene->Shutdown();
   m_scene.reset();
   SetRoomServices({});
   m_list.RemoveSceneObject(nullptr, 1);
+  m_items.clear();
+  m_soundsPlaying.clear();
+  m_tracksPlaying.clear();
+  m_cutsceneLeft = 0;
+  m_cutsceneDone = true;
+  m_room = 0;
+}
+
+void RoomKit::TearDown() {
+  StopGame();
   m_sound.Close();
   m_sound.UnregisterSound(0, true);
   FmodTestManualMix(false);
@@ -59,6 +69,12 @@ void RoomKit::TearDown() {
 void RoomKit::Log(const char* what, uint32_t id) { journal.push_back(what + Hex(id)); }
 
 void RoomKit::StartGame(uint32_t room) {
+  if (m_scene) {
+    StopGame();
+    m_state.Reset();
+  }
+  journal.clear();
+  SeedRandom(kSeed);
   SetRoomServices({.setCutscene =
                        [this](uint32_t id) {
                          Log("cutscene ", id);
@@ -264,6 +280,40 @@ ObjectState RoomKit::Object(uint32_t id) const {
 HeroState RoomKit::Hero() const {
   const CActor* hero = m_scene->GetHero();
   return {hero->m_ptPos, hero->m_nFacing, hero->m_bVisible.load() != 0};
+}
+
+void RoomKit::Apply(const Input& input) {
+  switch (input.kind) {
+    case Input::kTap: return Tap(input.x, input.y);
+    case Input::kDoubleTap: return DoubleTap(input.x, input.y);
+    case Input::kHold: return Hold(input.x, input.y);
+    case Input::kMove: return Move(input.x, input.y);
+    case Input::kVerb: return Verb(input.x, static_cast<uint32_t>(input.y));
+    case Input::kDrop:
+      return DropItem(static_cast<uint32_t>(input.x), static_cast<uint32_t>(input.y));
+    case Input::kKey: return Key(input.x);
+    case Input::kFrames: return Frames(input.x);
+    case Input::kEndCutscene: return EndCutscene();
+  }
+}
+
+void RoomKit::RunScenario(const Scenario& scenario) {
+  SCOPED_TRACE(scenario.name);
+  if (m_scene) {
+    StopGame();
+    m_state.Reset();
+  }
+  savedGames = scenario.savedGames;
+  for (const auto& [id, value] : scenario.vars) m_state.SetVar(id, value);
+  StartGame(scenario.room);
+  for (uint32_t item : scenario.items) m_scene->AddItem(item);
+  for (const Input& input : scenario.inputs) Apply(input);
+  for (const auto& [id, value] : scenario.expectVars) {
+    EXPECT_EQ(Var(id), value) << std::hex << "variable 0x" << id;
+  }
+  if (!scenario.expectJournal.empty()) {
+    EXPECT_EQ(journal, scenario.expectJournal);
+  }
 }
 
 std::vector<std::string> RoomKit::Journal(const std::string& prefix) const {

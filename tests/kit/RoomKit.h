@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/MemMgr.h"
@@ -52,6 +53,33 @@ struct HeroState {
   bool visible = false;
 };
 
+using VarValues = std::vector<std::pair<uint32_t, int32_t>>;
+
+// One input of a scenario.
+struct Input {
+  enum Kind { kTap, kDoubleTap, kHold, kMove, kVerb, kDrop, kKey, kFrames, kEndCutscene };
+  Kind kind = kFrames;
+  // The world point; a verb's type and object; the item and its target; the
+  // key's code; the number of frames.
+  int x = 0;
+  int y = 0;
+};
+
+// A room test as data: the game as it starts (saved games, the room,
+// variables set before the start, items carried from the start), the inputs,
+// and the variables and journal expected after them (an empty journal is
+// not checked).
+struct Scenario {
+  const char* name = "";
+  bool savedGames = false;
+  uint32_t room = 0;
+  VarValues vars = {};
+  std::vector<uint32_t> items = {};
+  std::vector<Input> inputs = {};
+  VarValues expectVars = {};
+  std::vector<std::string> expectJournal = {};
+};
+
 class RoomKit : public ::testing::Test {
  protected:
   void SetUp() override;
@@ -65,8 +93,12 @@ class RoomKit : public ::testing::Test {
   int cutsceneFrames = 3;
 
   // Starts the scene, which enters the start screen; with a room other than
-  // the start screen, changes to it at once (its Enter and Start run).
+  // the start screen, changes to it at once (its Enter and Start run). A
+  // second start begins a fresh game: new state, journal and random seed.
   void StartGame(uint32_t room = 0);
+  // Runs the scenario in a fresh game and checks what it expects.
+  void RunScenario(const Scenario& scenario);
+  void Apply(const Input& input);
 
   // Input, one frame each. Points are in the world; the event type comes
   // from what lies under the point, as the object list classifies it.
@@ -110,6 +142,7 @@ class RoomKit : public ::testing::Test {
   void Sync();
   void Watch();
   void Log(const char* what, uint32_t id);
+  void StopGame();
 
   std::unique_ptr<CMemMgr> m_mgr;
   objtest::RecordingPreDraw m_pd;

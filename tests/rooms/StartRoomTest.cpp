@@ -81,26 +81,60 @@ TEST_F(StartRoomTest, WithSavedGamesTheHighlightFollowsThePenOverTheButtons) {
   EXPECT_EQ(journal, Lines{"room 0x10000001"});
 }
 
+// The choices as scenarios: each starts a fresh game.
 TEST_F(StartRoomTest, OnlyATapInsideAButtonChooses) {
-  savedGames = true;
-  StartGame();
-  const struct {
-    const char* what;
-    std::function<void()> input;
-  } cases[] = {
-      {"double tap on load", [this] { DoubleTap(150, 140); }},
-      {"double tap on new game", [this] { DoubleTap(150, 170); }},
-      {"hold on load", [this] { Hold(150, 140); }},
-      {"tap on row 157", [this] { Tap(150, 157); }},
-      {"tap at x 210", [this] { Tap(210, 140); }},
-      {"item over load", [this] { Frame(EVT_ITEM_HOVER, 0, 0, 150, 140); }},
+  const Lines startOnly{"room 0x10000001"};
+  const Lines newGame{"room 0x10000001", "cutscene 0x400001", "game running", "room 0x20006"};
+  const VarValues nothing{{VarLoadChosen, 0}, {VarNewGameChosen, 0}};
+  auto frames = [](int n) { return Input{Input::kFrames, n}; };
+  const Scenario scenarios[] = {
+      {.name = "no saved games",
+       .inputs = {frames(6)},
+       .expectVars = {{VarNewGameArrival, 1}, {VarNewGameChosen, 1}},
+       .expectJournal = newGame},
+      {.name = "double tap on load",
+       .savedGames = true,
+       .inputs = {{Input::kDoubleTap, 150, 140}, frames(2)},
+       .expectVars = nothing,
+       .expectJournal = startOnly},
+      {.name = "double tap on new game",
+       .savedGames = true,
+       .inputs = {{Input::kDoubleTap, 150, 170}, frames(2)},
+       .expectVars = nothing,
+       .expectJournal = startOnly},
+      {.name = "hold on load",
+       .savedGames = true,
+       .inputs = {{Input::kHold, 150, 140}, frames(2)},
+       .expectVars = nothing,
+       .expectJournal = startOnly},
+      {.name = "tap on row 157",
+       .savedGames = true,
+       .inputs = {{Input::kTap, 150, 157}, frames(2)},
+       .expectVars = nothing,
+       .expectJournal = startOnly},
+      {.name = "tap at x 210",
+       .savedGames = true,
+       .inputs = {{Input::kTap, 210, 140}, frames(2)},
+       .expectVars = nothing,
+       .expectJournal = startOnly},
+      {.name = "tap on the last pixel of load",
+       .savedGames = true,
+       .inputs = {{Input::kTap, 209, 156}, frames(2)},
+       .expectVars = {{VarLoadChosen, 1}, {VarNewGameArrival, 0}, {0xB0008, 0}, {0x2000E, 1}},
+       .expectJournal = {"room 0x10000001", "menu 1"}},
+      {.name = "tap on the first pixel of new game",
+       .savedGames = true,
+       .inputs = {{Input::kTap, 110, 158}, frames(6)},
+       .expectVars = {{VarNewGameChosen, 1}, {VarLoadChosen, 0}, {VarNewGameArrival, 1}},
+       .expectJournal = newGame},
   };
-  for (const auto& c : cases) {
-    c.input();
-    Frames(2);
-    EXPECT_FALSE(Chose()) << c.what;
-  }
-  EXPECT_EQ(journal, Lines{"room 0x10000001"});
+  for (const Scenario& scenario : scenarios) RunScenario(scenario);
+  // An item over load neither chooses nor highlights.
+  RunScenario({.name = "item over load", .savedGames = true});
+  Frame(EVT_ITEM_HOVER, 0, 0, 150, 140);
+  Frames(2);
+  EXPECT_FALSE(Chose());
+  EXPECT_EQ(journal, startOnly);
 }
 
 TEST_F(StartRoomTest, LoadOpensTheMenuAndAsksAgainEachTimeTheRoomRuns) {
