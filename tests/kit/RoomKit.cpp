@@ -12,6 +12,7 @@
 #include "rooms/RoomServices.h"
 #include "sound/SoundObject.h"
 #include "tests/TestDataCache.h"
+#include "tests/world/SceneLists.h"
 #include "world/Room.h"
 #include "world/RoomManager.h"
 
@@ -124,24 +125,9 @@ void RoomKit::EndCutscene() {
 }
 
 void RoomKit::Sync() {
-  if (!m_scene->IsResourceListValid()) {
-    std::vector<CResource*> resources;
-    m_scene->CollectResources(resources);
-    for (CResource* resource : resources) {
-      if (resource->GetType() == RES_SOUND) m_sound.RegisterSound(resource);
-    }
-  }
-  if (!m_scene->IsObjectListValid()) {
-    m_list.RemoveSceneObject(nullptr, 1);
-    std::vector<CResource*> objects;
-    m_scene->CollectObjects(objects);
-    for (CResource* object : objects) m_list.AddSceneObject(object);
-    m_soundsPlaying.clear();
-  }
-  if (!m_scene->IsItemListValid()) {
-    m_items.clear();
-    m_scene->CollectItems(m_items);
-  }
+  // Sounds of a rebuilt list are looked at anew.
+  if (!m_scene->IsObjectListValid()) m_soundsPlaying.clear();
+  SyncSceneLists(*m_scene, m_sound, m_list, m_items);
 }
 
 // Journals what changed since the last frame.
@@ -228,29 +214,19 @@ int RoomKit::Pointer(int mode, int wx, int wy, int32_t& a) {
   return code;
 }
 
-void RoomKit::Tap(int wx, int wy) {
+void RoomKit::Pen(int mode, int wx, int wy) {
   int32_t a = 0;
-  const int type = Pointer(kUp, wx, wy, a);
+  const int type = Pointer(mode, wx, wy, a);
   Frame(type, a, 0, wx, wy);
 }
 
-void RoomKit::DoubleTap(int wx, int wy) {
-  int32_t a = 0;
-  const int type = Pointer(kDouble, wx, wy, a);
-  Frame(type, a, 0, wx, wy);
-}
+void RoomKit::Tap(int wx, int wy) { Pen(kUp, wx, wy); }
 
-void RoomKit::Hold(int wx, int wy) {
-  int32_t a = 0;
-  const int type = Pointer(kHold, wx, wy, a);
-  Frame(type, a, 0, wx, wy);
-}
+void RoomKit::DoubleTap(int wx, int wy) { Pen(kDouble, wx, wy); }
 
-void RoomKit::Move(int wx, int wy) {
-  int32_t a = 0;
-  const int type = Pointer(kMove, wx, wy, a);
-  Frame(type, a, 0, wx, wy);
-}
+void RoomKit::Hold(int wx, int wy) { Pen(kHold, wx, wy); }
+
+void RoomKit::Move(int wx, int wy) { Pen(kMove, wx, wy); }
 
 void RoomKit::Verb(int32_t type, uint32_t objectId) {
   Frame(type, static_cast<int32_t>(objectId), 0, 0, 0);

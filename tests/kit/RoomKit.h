@@ -139,6 +139,8 @@ class RoomKit : public ::testing::Test {
 
  private:
   int Pointer(int mode, int wx, int wy, int32_t& a);
+  // A frame with the pen event of `mode` at the world point.
+  void Pen(int mode, int wx, int wy);
   void Sync();
   void Watch();
   void Log(const char* what, uint32_t id);
