@@ -50,7 +50,8 @@ ExitResult TakeExit(CRoom& room, const CExit& exit, const CRoomEvent& event) {
     return ExitResult::Refused;
   }
   if (!exit.setBeforeWalk) SetOnLeave(scene, exit);
-  if (scene.IsInterrupted() != 0) return ExitResult::NotTaken;
+  // The verb comes after the scene's own walk: nothing can interrupt it.
+  if (exit.useObject == 0 && scene.IsInterrupted() != 0) return ExitResult::NotTaken;
   scene.StopAll(1);
   room.GetOwner()->GotoRoom(exit.target);
   return ExitResult::Left;

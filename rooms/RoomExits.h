@@ -36,7 +36,8 @@ struct CExit {
   uint32_t refuseVar = 0;
   uint32_t refuseLine = 0;
   // The use verb on this object is the exit (the rectangle then plays no
-  // part and no walk is made: the scene walked the hero there already).
+  // part, and neither a walk nor the interruption test is made: the scene
+  // walked the hero there before it delivered the verb).
   uint32_t useObject = 0;
 };
 

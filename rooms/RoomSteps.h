@@ -58,7 +58,7 @@ void HeroGesture(CRoom& room, int action, int x, int y);
 void PlaceHero(CScene& scene, int x, int y, int facing);
 void CenterCameraOnHero(CScene& scene);
 
-// Waits.
+// Waits. (The fixed pause is CRoom::ScriptSleep.)
 // Plays the clip and waits until it finished (or is hidden or gone).
 void PlayClipAndWait(CRoom& room, uint32_t clipId);
 // On a playing clip: arms its wait for `frame` and waits until it showed it

@@ -76,6 +76,12 @@ TEST_F(RoomStepsTest, WalkAndGestureWaitForTheHeroAndEndAtOnceWhenItIsHidden) {
   EXPECT_EQ(Hero().m_bFacingSet, 1);
   EXPECT_NE(Hero().m_bActionDone.load(), 0);
 
+  // A gesture where the hero stands stops him at the given point first.
+  Script([](SceneRoom& room) { steps::HeroGesture(room, ACTOR_DO_GESTURE_3, 310, 205); });
+  ASSERT_TRUE(RunUntilDone());
+  EXPECT_EQ(Hero().m_ptTarget, Point(310, 205));
+  EXPECT_EQ(Hero().m_ptPos, Point(300, 200)) << "and makes no walk";
+
   // A long walk of a hidden hero ends at the next look.
   Script([](SceneRoom& room) { steps::WalkHeroTo(room, 600, 230); });
   Frame();
@@ -146,6 +152,37 @@ TEST_F(RoomStepsTest, ClipAndFrameWaitsEndOnTheirEventOrWhenItCanNoLongerCome) {
   Script([](SceneRoom& room) { steps::PlayClipAndWait(room, 0x2FFFF); });
   Frame();
   EXPECT_TRUE(Done());
+}
+
+TEST_F(RoomStepsTest, TheCameraWaitEndsOnceTheViewIsCentred) {
+  Script([](SceneRoom& room) { steps::CameraWait(room, 480); });
+  Frame();
+  EXPECT_FALSE(Done());
+  ASSERT_TRUE(RunUntilDone());
+  // 480 in the middle of the view, within the camera's step.
+  EXPECT_NEAR(m_scene->GetCamera().x + 160, 480, 8);
+}
+
+TEST_F(RoomStepsTest, AFrameCueGivesItsSoundTheCommandOnlyOnItsFrame) {
+  tools::ArchiveWriter effects;
+  effects.AddEntry(0x800001, 0, {tools::Mp3Part(test::MakeMp3(22050, {{true, 22050}}))});
+  ASSERT_TRUE(effects.Write(m_dir / "PW07.mrf"));
+  m_scene->LoadRoomEntry(0x800001, u"PW07");
+  m_scene->AddRoomObject(0x800001, 0xD0001);
+  auto* sound = dynamic_cast<CSoundObject*>(m_scene->FindObject(0xD0001));
+  ASSERT_NE(sound, nullptr);
+  Clip().SetFrame(2);
+  EXPECT_FALSE(steps::SoundOnFrame(*m_scene, kClipId, 3, 0xD0001));
+  Clip().Show(0, 1);
+  EXPECT_FALSE(steps::SoundOnFrame(*m_scene, kClipId, 2, 0xD0001)) << "hidden";
+  Clip().Show(1, 1);
+  EXPECT_FALSE(steps::SoundOnFrame(*m_scene, 0x2FFFF, 2, 0xD0001)) << "no such clip";
+  EXPECT_TRUE(steps::SoundOnFrame(*m_scene, kClipId, 2, 0xD0001));
+  Frames(2);
+  EXPECT_EQ(sound->GetState(), uint32_t(SOUNDSTATE_PLAYING));
+  EXPECT_TRUE(steps::SoundOnFrame(*m_scene, kClipId, 2, 0xD0001, 1));
+  Frames(2);
+  EXPECT_EQ(sound->GetState(), uint32_t(SOUNDSTATE_STOPPED));
 }
 
 TEST_F(RoomStepsTest, CutscenesAreRequestedAndWaitedForWithOrWithoutInputOff) {
@@ -315,8 +352,9 @@ TEST_F(RoomExitsTest, NewInputDuringTheWalkCancelsTheExit) {
   EXPECT_EQ(m_state.GetVar(kLeftBy), 1) << "the variables are set before the test";
 }
 
-TEST_F(RoomExitsTest, TheUseVerbOnTheChestIsAnExit) {
+TEST_F(RoomExitsTest, TheUseVerbOnTheChestIsAnExitThatNothingInterrupts) {
   PlaceHero(kChestWalkPoint.x, kChestWalkPoint.y, kChestFacing);
+  m_scene->SetInterrupted(1);
   Frame(EVT_USE, kChestId, 0, kChestPos.x, kChestPos.y);
   Frames(2);
   EXPECT_EQ(CurrentRoom(), kNarrowRoom);
