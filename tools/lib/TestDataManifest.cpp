@@ -32,8 +32,7 @@ void AddRange(std::vector<ManifestEntry>& entries, uint32_t first, uint32_t last
 }
 
 std::vector<ArchiveManifest> AllManifests() {
-  // The cutscene archive's images and soundtracks join this list with a
-  // manifest function of their own.
+  // Add each area's manifest here (the cutscene archive's: CutsceneManifest).
   std::vector<ArchiveManifest> all;
   for (auto* manifest : {&InterfaceManifest, &StartScreenManifest, &Room20006Manifest}) {
     for (ArchiveManifest& archive : manifest()) all.push_back(std::move(archive));

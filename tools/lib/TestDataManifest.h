@@ -44,7 +44,11 @@ ManifestEntry Music(uint32_t id, uint32_t ms);
 void AddRange(std::vector<ManifestEntry>& entries, uint32_t first, uint32_t last,
               ManifestEntry (*make)(uint32_t));
 
-// The manifests, one function per area of the game.
+// The manifests, one function per area of the game, each in a file of its
+// own (TestDataInterface.cpp, TestDataRoom20006.cpp, ...). An area's
+// manifest is declared here and listed in AllManifests; the cutscene
+// archive's images and soundtracks join the same way (CutsceneManifest),
+// besides the splash pictures that AddSplashEntries writes.
 std::vector<ArchiveManifest> InterfaceManifest();
 std::vector<ArchiveManifest> StartScreenManifest();
 std::vector<ArchiveManifest> Room20006Manifest();
