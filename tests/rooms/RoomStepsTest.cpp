@@ -223,6 +223,7 @@ TEST_F(RoomStepsTest, CutscenesAreRequestedAndWaitedForWithOrWithoutInputOff) {
   EXPECT_TRUE(m_scene->IsInputEnabled());
   EXPECT_NE(std::find(m_calls.begin(), m_calls.end(), "inventory 0"), m_calls.end());
   EXPECT_EQ(m_calls.back(), "blank 0");
+  SetRoomServices({});  // they point at this test's locals
 }
 
 // The exits of the test room: a plain one into the narrow room, one that
