@@ -28,16 +28,17 @@ TEST(RoomTableTest, EachRowBuildsItsOwnRoomClass) {
     ids.insert(row.id);
     std::unique_ptr<CRoom> room(row.create());
     ASSERT_NE(room, nullptr);
-    classes.insert(typeid(*room));
+    const CRoom& object = *room;
+    classes.insert(typeid(object));
     EXPECT_EQ(room->GetType(), static_cast<uint32_t>(RES_ROOM));
     EXPECT_EQ(room->GetSubtype(), static_cast<uint32_t>(SUB_ROOM));
-    const std::string name = typeid(*room).name();
+    const std::string name = typeid(object).name();
     if (row.id == kStartRoomId) {
-      EXPECT_EQ(std::type_index(typeid(*room)), std::type_index(typeid(CStartRoom)));
+      EXPECT_EQ(std::type_index(typeid(object)), std::type_index(typeid(CStartRoom)));
     } else if (row.id == kEndRoomId) {
-      EXPECT_EQ(std::type_index(typeid(*room)), std::type_index(typeid(CEndRoom)));
+      EXPECT_EQ(std::type_index(typeid(object)), std::type_index(typeid(CEndRoom)));
     } else if (row.id == 0x10001) {
-      EXPECT_EQ(std::type_index(typeid(*room)), std::type_index(typeid(CMapRoom)));
+      EXPECT_EQ(std::type_index(typeid(object)), std::type_index(typeid(CMapRoom)));
     } else {
       char own[24];
       std::snprintf(own, sizeof own, "CRoom%X", row.id);
