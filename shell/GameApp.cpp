@@ -15,6 +15,7 @@
 #include "screens/CutscenePlayer.h"
 #include "screens/GameScreen.h"
 #include "screens/MenuScreen.h"
+#include "shell/GameAppRooms.h"
 #include "sound/SoundSystem.h"
 #include "world/GameState.h"
 
@@ -113,7 +114,9 @@ bool CGameApp::StartUp() {
   if (!CreateGameData()) return false;
   // 18. The second splash with the version text.
   ShowSplash(1, 3000, true);
-  // 19. The three screens.
+  // 19. The three screens; the rooms the game screen makes get their
+  // services first.
+  SetRoomServices(MakeRoomServices(*this));
   if (!CreateScreenObject(m_pGameScreen, this)) return false;
   if (!CreateScreenObject(m_pMenuScreen, this)) return false;
   if (!CreateScreenObject(m_pCutscenePlayer, this)) return false;
@@ -140,6 +143,7 @@ void CGameApp::ReleaseServices() {
   DeleteScreenObject(m_pCutscenePlayer);
   DeleteScreenObject(m_pMenuScreen);
   DeleteScreenObject(m_pGameScreen);
+  SetRoomServices({});
   // 6. The interface pictures.
   ReleaseGui();
   // 7. Game database and game state.

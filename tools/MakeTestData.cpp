@@ -1,5 +1,5 @@
-// Writes the test data set: a program folder whose Resources hold the 43
-// archives the game checks for. Usage: pemblet_make_testdata DIR
+// Writes the test data set: a program folder whose Resources hold the 45
+// archives the game opens. Usage: pemblet_make_testdata DIR
 #include <cstdio>
 
 #include "tools/lib/TestDataSet.h"

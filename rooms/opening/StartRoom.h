@@ -1,10 +1,27 @@
 #pragma once
-// The start screen, room 0x10000001: the first room entered.
+// The start screen, room 0x10000001: the first room entered, and never
+// again. With saved games it shows the title with a load and a new-game
+// button; without, it starts a new game at once: the opening cutscene, then
+// room 0x20006 with the arrival of a new game.
 #include "world/Room.h"
+
+// The start screen's game variables.
+constexpr uint32_t VarNewGameArrival = 0xD0000017;
+constexpr uint32_t VarLoadChosen = 0xD0000018;
+constexpr uint32_t VarNewGameChosen = 0xD0000019;
+constexpr uint32_t VarHasSavedGames = 0xD000001A;
 
 class CStartRoom : public CRoom {
  public:
   int Enter() override;
+  int Leave() override;
+  int Start() override;
   int OnEvent(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y, int32_t wx,
               int32_t wy) override;
+  int OnEventSync(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y, int32_t wx,
+                  int32_t wy) override;
+  int Define() override;
+
+  // The buttons: a tap in a rectangle chooses (always 1).
+  int HandleButtons(int32_t type, int32_t wx, int32_t wy);
 };

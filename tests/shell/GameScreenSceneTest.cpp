@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "objects/Actor.h"
+#include "screens/CutscenePlayer.h"
 #include "screens/GameScreen.h"
 #include "tests/shell/AppFixture.h"
 #include "world/GameState.h"
@@ -14,7 +15,7 @@ namespace {
 
 using GameScreenSceneTest = test::AppFixture;
 
-TEST_F(GameScreenSceneTest, StartScreenIsEnteredAtStartUpAndOpensTheMenuAtTheFirstFrame) {
+TEST_F(GameScreenSceneTest, StartScreenIsEnteredAtStartUpAndStartsANewGameWithoutSavedGames) {
   CScene* scene = m_app->GetGameScreen()->GetScene();
   ASSERT_NE(scene, nullptr);
   CRoomManager* rooms = scene->GetRoomManager();
@@ -26,15 +27,18 @@ TEST_F(GameScreenSceneTest, StartScreenIsEnteredAtStartUpAndOpensTheMenuAtTheFir
   EXPECT_NE(scene->GetHero()->FindAnimation(ACTOR_WALK, 180, mirrored), nullptr)
       << "the hero's clips come from the data set";
 
+  // The first frame asks for the opening cutscene; the room waits for it.
   m_app->OnIdle();
-  EXPECT_TRUE(m_app->IsMenuMode());
-  EXPECT_TRUE(rooms->GetCurrentRoom()->IsPaused());
+  EXPECT_TRUE(m_app->IsCutsceneMode());
+  EXPECT_EQ(m_app->GetCutscenePlayer()->GetCutscene(), 0x400001u);
+  EXPECT_FALSE(m_app->IsGameRunning());
 
-  // Back in the game the start screen runs again and asks for the menu again.
-  m_app->SetMenuMode(false);
-  EXPECT_FALSE(rooms->GetCurrentRoom()->IsPaused());
-  m_app->OnIdle();
-  EXPECT_TRUE(m_app->IsMenuMode());
+  // Once it is over the new game begins in room 0x20006.
+  m_app->SetCutsceneMode(false);
+  for (int i = 0; i < 3 && rooms->GetCurrentRoom()->GetId() == kStartRoomId; ++i) m_app->OnIdle();
+  EXPECT_EQ(rooms->GetCurrentRoom()->GetId(), 0x20006u);
+  EXPECT_TRUE(m_app->IsGameRunning());
+  EXPECT_EQ(m_app->GetGameState()->GetVar(0xD0000017), 1);
 }
 
 }  // namespace

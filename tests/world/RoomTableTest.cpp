@@ -28,17 +28,17 @@ TEST(RoomTableTest, EachRowBuildsItsOwnRoomClass) {
     ids.insert(row.id);
     std::unique_ptr<CRoom> room(row.create());
     ASSERT_NE(room, nullptr);
-    const CRoom& made = *room;
-    classes.insert(typeid(made));
+    const CRoom& object = *room;
+    classes.insert(typeid(object));
     EXPECT_EQ(room->GetType(), static_cast<uint32_t>(RES_ROOM));
     EXPECT_EQ(room->GetSubtype(), static_cast<uint32_t>(SUB_ROOM));
-    const std::string name = typeid(made).name();
+    const std::string name = typeid(object).name();
     if (row.id == kStartRoomId) {
-      EXPECT_EQ(std::type_index(typeid(made)), std::type_index(typeid(CStartRoom)));
+      EXPECT_EQ(std::type_index(typeid(object)), std::type_index(typeid(CStartRoom)));
     } else if (row.id == kEndRoomId) {
-      EXPECT_EQ(std::type_index(typeid(made)), std::type_index(typeid(CEndRoom)));
+      EXPECT_EQ(std::type_index(typeid(object)), std::type_index(typeid(CEndRoom)));
     } else if (row.id == 0x10001) {
-      EXPECT_EQ(std::type_index(typeid(made)), std::type_index(typeid(CMapRoom)));
+      EXPECT_EQ(std::type_index(typeid(object)), std::type_index(typeid(CMapRoom)));
     } else {
       char own[24];
       std::snprintf(own, sizeof own, "CRoom%X", row.id);
@@ -100,26 +100,37 @@ TEST_F(RoomTableWorldTest, CreateRoomsOwnsEveryRoomAndEntersTheStartScreen) {
             (Lines{"busy 11", "long-press 0", "hero-inventory 0", "lists", "flush", "busy 00"}));
 }
 
-// Both screens request the menu with pause mode 1 and return 0: the menu
-// opens at the end of the tick and ends the room's threads; leaving the menu
-// gives fresh threads, and the next tick asks for the menu again.
-TEST_F(RoomTableWorldTest, StartAndEndScreensOpenTheMenuInModeOne) {
-  for (uint32_t id : {kStartRoomId, kEndRoomId}) {
-    SCOPED_TRACE(id);
-    manager.ChangeRoom(id, 1);
-    host.trace.clear();
-    Frame();
-    EXPECT_EQ(host.trace, (Lines{"menu", "pause-sounds 1"}));
-    EXPECT_EQ(manager.GetRequestMode(), 1);
-    EXPECT_TRUE(manager.GetCurrentRoom()->IsPaused());
-    EXPECT_TRUE(host.itemScriptTypes.empty());
-    Frame();
-    manager.Pause(0, 0);
-    host.trace.clear();
-    Frame();
-    EXPECT_EQ(host.trace, (Lines{"menu", "pause-sounds 1"}));
-    manager.Pause(0, 0);
-  }
+// The end screen requests the menu with pause mode 1 and returns 0: the
+// menu opens at the end of the tick and ends the room's threads; leaving the
+// menu gives fresh threads, and the next tick asks for the menu again.
+TEST_F(RoomTableWorldTest, EndScreenOpensTheMenuInModeOne) {
+  manager.ChangeRoom(kEndRoomId, 1);
+  host.trace.clear();
+  Frame();
+  EXPECT_EQ(host.trace, (Lines{"menu", "pause-sounds 1"}));
+  EXPECT_EQ(manager.GetRequestMode(), 1);
+  EXPECT_TRUE(manager.GetCurrentRoom()->IsPaused());
+  EXPECT_TRUE(host.itemScriptTypes.empty());
+  Frame();
+  manager.Pause(0, 0);
+  host.trace.clear();
+  Frame();
+  EXPECT_EQ(host.trace, (Lines{"menu", "pause-sounds 1"}));
+  manager.Pause(0, 0);
+}
+
+// Without saved games the start screen starts a new game on its first tick:
+// the opening cutscene, then room 0x20006 with the new game's arrival.
+TEST_F(RoomTableWorldTest, StartScreenWithoutSavedGamesStartsANewGame) {
+  EXPECT_EQ(manager.GetCurrentRoom()->GetId(), kStartRoomId);
+  host.trace.clear();
+  Frame();
+  EXPECT_EQ(host.Lines("cutscene"), Lines{"cutscene"});
+  Frame();
+  Frame();
+  ASSERT_EQ(manager.GetCurrentRoom()->GetId(), 0x20006u);
+  EXPECT_EQ(host.state.GetVar(0xD0000017), 1);
+  EXPECT_EQ(host.Lines("long-press"), Lines{"long-press 1"}) << "switched on again on leaving";
 }
 
 }  // namespace

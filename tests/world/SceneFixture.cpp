@@ -5,6 +5,7 @@
 #include "objects/SpriteGroup.h"
 #include "objects/WalkMap.h"
 #include "platform/Text.h"
+#include "tests/world/SceneLists.h"
 #include "tools/lib/HeroArchive.h"
 #include "tools/lib/PictureParts.h"
 
@@ -168,25 +169,7 @@ void SceneTest::TearDown() {
   CMemMgr::Shutdown();
 }
 
-void SceneTest::Sync() {
-  if (!m_scene->IsResourceListValid()) {
-    std::vector<CResource*> resources;
-    m_scene->CollectResources(resources);
-    for (CResource* resource : resources) {
-      if (resource->GetType() == RES_SOUND) m_sound.RegisterSound(resource);
-    }
-  }
-  if (!m_scene->IsObjectListValid()) {
-    m_list.RemoveSceneObject(nullptr, 1);
-    std::vector<CResource*> objects;
-    m_scene->CollectObjects(objects);
-    for (CResource* object : objects) m_list.AddSceneObject(object);
-  }
-  if (!m_scene->IsItemListValid()) {
-    m_items.clear();
-    m_scene->CollectItems(m_items);
-  }
-}
+void SceneTest::Sync() { SyncSceneLists(*m_scene, m_sound, m_list, m_items); }
 
 int SceneTest::Frame(int32_t type, int32_t a, int32_t b, int32_t wx, int32_t wy) {
   Sync();

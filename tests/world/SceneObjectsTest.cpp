@@ -51,7 +51,9 @@ TEST_F(SceneObjectsTest, HeroTakesItsClipsFromTheHeroArchiveByItsTable) {
   EXPECT_EQ(hero.GetWalker().GetStepRate(), 17);
   EXPECT_EQ(hero.GetWalker().GetBaseStep(), 6);
   EXPECT_EQ(hero.m_bVisible, 1);
-  EXPECT_EQ(hero.m_ptPos, Point(150, 220));
+  // The start screen's Leave took the walk map away, which puts the hero in
+  // the middle of the screen; the wide room's floor then holds him.
+  EXPECT_EQ(hero.m_ptPos, Point(160, kFloorTop));
 
   // State, facing -> the entry its picture comes from and its object.
   struct Row {

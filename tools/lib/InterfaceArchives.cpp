@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "tools/lib/ArchiveWriter.h"
+#include "tools/lib/BitmapFont.h"
 #include "tools/lib/PictureParts.h"
 
 namespace tools {
@@ -26,12 +27,11 @@ uint16_t SplashColour(int index) {
   return kColours[index];
 }
 
-bool WriteInterfaceArchive(const std::string& path) {
-  ArchiveWriter archive;
+void AddInterfaceEntries(ArchiveWriter& archive) {
   // Font: glyph n is the character n + 31, 6 x 10, drawn in the marker colour
-  // that text labels recolour; the blank stays empty.
+  // that text labels recolour; glyph 0 stays empty.
   AddStrip(archive, 0x20F001, 224, 6, 10, [](int glyph, int x, int y) {
-    const bool lit = glyph > 0 && x >= 1 && x < 5 && y >= 1 && y < 9 && (x + y + glyph) % 3 != 0;
+    const bool lit = glyph > 0 && GlyphPixel(static_cast<char>(glyph + 31), x, y - 1);
     return lit ? kMarker : kKey;
   });
   // Cursors: 18 shapes of 16 x 16, a triangle pointing up-left.
@@ -52,17 +52,26 @@ bool WriteInterfaceArchive(const std::string& path) {
       return border ? uint16_t(0xFFFF) : static_cast<uint16_t>(0x4208 + state * 0x1082);
     });
   }
+}
+
+bool WriteInterfaceArchive(const std::string& path) {
+  ArchiveWriter archive;
+  AddInterfaceEntries(archive);
   return archive.Write(path);
 }
 
-bool WriteSplashArchive(const std::string& path) {
-  ArchiveWriter archive;
+void AddSplashEntries(ArchiveWriter& archive) {
   for (int index = 0; index < 3; ++index) {
     const uint16_t colour = SplashColour(index);
     archive.AddEntry(
         0x4EB00 + index, 1,
         {BitmapPart(320, 240, 16, Pixels(320, 240, [&](int, int) { return colour; }))});
   }
+}
+
+bool WriteSplashArchive(const std::string& path) {
+  ArchiveWriter archive;
+  AddSplashEntries(archive);
   return archive.Write(path);
 }
 

@@ -1,12 +1,18 @@
 #include "tools/lib/TestDataSet.h"
 
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <future>
+#include <map>
 #include <vector>
 
 #include "platform/Secrets.h"
+#include "tools/lib/ArchiveWriter.h"
 #include "tools/lib/HeroArchive.h"
 #include "tools/lib/InterfaceArchives.h"
-#include "tools/lib/ProgramFolder.h"
+#include "tools/lib/ManifestWriter.h"
+#include "tools/lib/TestDataManifest.h"
 #include "tools/lib/TestSounds.h"
 
 namespace tools {
@@ -77,11 +83,17 @@ TextTables TestDataTexts() {
 }
 
 std::vector<VoiceEntry> TestDataVoices() {
-  // Short tones of different lengths, one for each spoken line.
-  auto tone = [](uint32_t frames) { return MakeMp3(22050, {{true, frames}}); };
+  // Short tones of different lengths, one for each spoken line, encoded
+  // side by side.
+  auto tone = [](uint32_t frames) {
+    return std::async(std::launch::async, [frames] { return MakeMp3(22050, {{true, frames}}); });
+  };
+  auto first = tone(3300);
+  auto second = tone(2200);
+  auto third = tone(4400);
   std::vector<VoiceEntry> voices = {
-      {HeroVoice(1), {tone(3300)}},
-      {HeroVoice(2), {tone(2200), tone(4400)}},
+      {HeroVoice(1), {first.get()}},
+      {HeroVoice(2), {second.get(), third.get()}},
   };
   for (const VoiceEntry& voice : voices) {
     for (const auto& recording : voice.recordings) {
@@ -91,29 +103,101 @@ std::vector<VoiceEntry> TestDataVoices() {
   return voices;
 }
 
-bool WriteTestDataSet(const std::string& dir) {
-  // 43 archives: placeholders PW00 to PW42, of which the hero archive PW38,
-  // the interface archive PW39 and the text archive PW41 are real, and the
-  // speech archive PW43 and the cutscene archive PW44 in place of the room
-  // archives PW36 and PW37, which no room of the set uses.
-  if (!WritePlaceholderArchives(dir, std::vector<uint64_t>(43, 64))) return false;
-  const std::filesystem::path resources = std::filesystem::path(dir) / "Resources";
-  std::error_code error;
-  for (const char* unused : {"PW36.mrf", "PW37.mrf"}) {
-    std::filesystem::remove(resources / unused, error);
-    if (error) return false;
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kArchiveCount = 45;
+constexpr int kHeroArchive = 38;
+constexpr int kInterface = 39;
+constexpr int kTexts = 41;
+constexpr int kMusic = 42;
+constexpr int kSpeech = 43;
+constexpr int kCutscenes = 44;
+// The game counts the archives below this size; the music and speech
+// archives are the two that are larger.
+constexpr size_t kSizeLimit = 3500000;
+constexpr uint32_t kPaddingEntry = 0x7FFFFFFF;
+
+// The set's archives are written plainly: they need no atomic write.
+bool WriteFile(const fs::path& path, const std::vector<uint8_t>& bytes) {
+  std::ofstream file(path, std::ios::binary);
+  file.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+  return file.good();
+}
+
+std::string ArchiveName(int n) {
+  char name[32];
+  std::snprintf(name, sizeof(name), "PW%02d.mrf", n);
+  return name;
+}
+
+// An entry that nothing loads, making the archive as large as the real one.
+void PadBeyondLimit(ArchiveWriter& archive) {
+  const size_t size = archive.Build().size();
+  if (size <= kSizeLimit) {
+    archive.AddEntry(kPaddingEntry, 0, {RawPart(std::vector<uint8_t>(kSizeLimit - size + 16))});
   }
+}
+
+bool WriteSpeech(const fs::path& path, const std::vector<VoiceEntry>& voices) {
+  if (voices.empty()) return false;
+  std::vector<uint8_t> bytes = SpeechArchive(voices);
+  if (bytes.size() <= kSizeLimit) {
+    std::vector<VoiceEntry> padded = voices;
+    padded.push_back({kPaddingEntry, {std::vector<uint8_t>(kSizeLimit - bytes.size() + 16)}});
+    bytes = SpeechArchive(padded);
+  }
+  return WriteFile(path, bytes);
+}
+
+// Every archive but the text archive, which depends on the key in force.
+bool WriteArchives(const fs::path& resources) {
+  std::map<int, std::vector<ManifestEntry>> entries;
+  for (ArchiveManifest& manifest : AllManifests()) {
+    auto& list = entries[manifest.archive];
+    list.insert(list.end(), manifest.entries.begin(), manifest.entries.end());
+  }
+  // The sounds are encoded by an outside program: all at once.
+  auto voices = std::async(std::launch::async, TestDataVoices);
+  ManifestWriter writer;
+  for (const auto& [n, list] : entries) writer.Prepare(list);
+  for (int n = 0; n < kArchiveCount; ++n) {
+    const fs::path path = resources / ArchiveName(n);
+    if (n == kTexts) continue;
+    if (n == kHeroArchive) {
+      if (!WriteHeroArchive(path.string())) return false;
+      continue;
+    }
+    if (n == kSpeech) {
+      if (!WriteSpeech(path, voices.get())) return false;
+      continue;
+    }
+    ArchiveWriter archive;
+    if (n == kInterface) AddInterfaceEntries(archive);
+    if (n == kCutscenes) AddSplashEntries(archive);
+    for (const ManifestEntry& entry : entries[n]) {
+      if (!writer.Add(archive, entry)) return false;
+    }
+    if (n == kMusic) PadBeyondLimit(archive);
+    if (!WriteFile(path, archive.Build())) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool WriteTestDataSet(const std::string& dir) {
+  const fs::path resources = fs::path(dir) / "Resources";
+  std::error_code error;
+  fs::create_directories(resources, error);
+  if (error || !WriteArchives(resources)) return false;
   TextArchiveKey key;
   if (!GetTextArchiveKey(key)) return false;
-  const bool texts = WriteTextArchive((resources / "PW41.mrf").string(), TestDataTexts(),
+  const bool texts = WriteTextArchive((resources / ArchiveName(kTexts)).string(), TestDataTexts(),
                                       reinterpret_cast<const uint8_t*>(key.keyText), key.iv);
   ClearTextArchiveKey(key);
-  const std::vector<VoiceEntry> voices = TestDataVoices();
-  return texts && !voices.empty() &&
-         WriteSpeechArchive((resources / "PW43.mrf").string(), voices) &&
-         WriteHeroArchive((resources / "PW38.mrf").string()) &&
-         WriteInterfaceArchive((resources / "PW39.mrf").string()) &&
-         WriteSplashArchive((resources / "PW44.mrf").string());
+  return texts;
 }
 
 }  // namespace tools

@@ -16,9 +16,12 @@ TextTables TestDataTexts();
 // encoding fails.
 std::vector<VoiceEntry> TestDataVoices();
 
-// Writes DIR/Resources with the 43 archives. The text archive is
-// enciphered with the key the program will use (PEMBLET_TEXT_KEY, or the
-// shipped one).
+// Writes DIR/Resources with the 45 archives PW00 to PW44 from the manifests
+// (TestDataManifest.h), of which all but the music archive PW42 and the
+// speech archive PW43 stay below the game's size limit. The hero archive
+// PW38, the text archive PW41 and the speech archive PW43 have writers of
+// their own; the text archive is enciphered with the key the program will
+// use (PEMBLET_TEXT_KEY, or the shipped one).
 bool WriteTestDataSet(const std::string& dir);
 
 }  // namespace tools

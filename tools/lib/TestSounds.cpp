@@ -50,8 +50,10 @@ class ScratchDir {
   fs::path m_path;
 };
 
-// Encodes interleaved 16-bit samples; `mode` is lame's channel mode.
-std::vector<uint8_t> Encode(uint32_t rate, const std::vector<int16_t>& samples, const char* mode) {
+// Encodes interleaved 16-bit samples; `mode` is lame's channel mode, `tag`
+// whether the stream starts with the encoder's gapless tag.
+std::vector<uint8_t> Encode(uint32_t rate, const std::vector<int16_t>& samples, const char* mode,
+                            bool tag = true) {
   ScratchDir dir;
   {
     std::ofstream raw(dir / "in.raw", std::ios::binary);
@@ -62,8 +64,8 @@ std::vector<uint8_t> Encode(uint32_t rate, const std::vector<int16_t>& samples, 
   std::snprintf(khz, sizeof(khz), "%g", rate / 1000.0);
   const std::string command = std::string("lame --quiet -r -s ") + khz +
                               " --bitwidth 16 --signed --little-endian -m " + mode +
-                              " --resample " + khz + " -b 64 '" + (dir / "in.raw") + "' '" +
-                              (dir / "out.mp3") + "' 2>/dev/null";
+                              " --resample " + khz + (tag ? "" : " -t") + " -b 64 '" +
+                              (dir / "in.raw") + "' '" + (dir / "out.mp3") + "' 2>/dev/null";
   if (std::system(command.c_str()) != 0) return {};
   std::ifstream mp3(dir / "out.mp3", std::ios::binary);
   return std::vector<uint8_t>(std::istreambuf_iterator<char>(mp3), {});
@@ -73,6 +75,14 @@ std::vector<uint8_t> Encode(uint32_t rate, const std::vector<int16_t>& samples, 
 
 std::vector<uint8_t> MakeMp3(uint32_t rate, const std::vector<SoundPart>& parts) {
   return Encode(rate, Render(rate, parts), "m");
+}
+
+std::vector<uint8_t> MakeLongMp3(uint32_t rate, const std::vector<SoundPart>& piece, int repeats) {
+  const std::vector<uint8_t> once = Encode(rate, Render(rate, piece), "m", false);
+  std::vector<uint8_t> stream;
+  for (int i = 0; i < repeats && !once.empty(); ++i)
+    stream.insert(stream.end(), once.begin(), once.end());
+  return stream;
 }
 
 std::vector<uint8_t> MakeStereoMp3(uint32_t rate, const std::vector<SoundPart>& left,

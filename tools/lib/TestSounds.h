@@ -16,6 +16,9 @@ struct SoundPart {
 // for the encoder's gapless tag, so decoding gives back exactly the
 // samples encoded); empty when encoding fails.
 std::vector<uint8_t> MakeMp3(uint32_t rate, const std::vector<SoundPart>& parts);
+// A long stream made quickly: the parts encoded once without the gapless
+// tag, repeated; it decodes to at least `repeats` times their length.
+std::vector<uint8_t> MakeLongMp3(uint32_t rate, const std::vector<SoundPart>& piece, int repeats);
 // Two channels coded apart, each of its own parts; both must come to the
 // same length.
 std::vector<uint8_t> MakeStereoMp3(uint32_t rate, const std::vector<SoundPart>& left,

@@ -1,0 +1,79 @@
+#include "rooms/RoomExits.h"
+
+#include "objects/Actor.h"
+#include "objects/Cursor.h"
+#include "rooms/RoomSteps.h"
+#include "world/GameState.h"
+#include "world/Room.h"
+#include "world/RoomManager.h"
+#include "world/Scene.h"
+
+namespace {
+
+bool IsOpen(CScene& scene, const CExit& exit) {
+  return exit.conditionVar == 0 ||
+         scene.GetGameState()->GetVar(exit.conditionVar) == exit.conditionValue;
+}
+
+void SetOnLeave(CScene& scene, const CExit& exit) {
+  for (const auto& [id, value] : exit.setOnLeave) scene.GetGameState()->SetVar(id, value);
+}
+
+bool HeroInside(CScene& scene, const RECT& rect) {
+  const CActor* hero = scene.GetHero();
+  return hero != nullptr && steps::InRect(rect, hero->m_ptPos.x, hero->m_ptPos.y);
+}
+
+}  // namespace
+
+ExitResult TakeExit(CRoom& room, const CExit& exit, const CRoomEvent& event) {
+  CScene& scene = steps::SceneOf(room);
+  if (steps::IsItemEvent(event.type) || !IsOpen(scene, exit)) return ExitResult::NotTaken;
+  bool walk = false;
+  if (exit.useObject != 0) {
+    if (event.type != EVT_USE || static_cast<uint32_t>(event.a) != exit.useObject) {
+      return ExitResult::NotTaken;
+    }
+  } else {
+    if (!steps::InRect(exit.rect, event.wx, event.wy)) return ExitResult::NotTaken;
+    if (steps::IsTap(event.type)) {
+      walk = !exit.noWalk && !(exit.skipWhenInside && HeroInside(scene, exit.rect));
+    } else if (!IsDoubleTap(event.type)) {
+      return ExitResult::NotTaken;
+    }
+    scene.SetInterrupted(0);
+  }
+  if (exit.setBeforeWalk) SetOnLeave(scene, exit);
+  if (walk) steps::WalkHeroTo(room, exit.walkPoint.x, exit.walkPoint.y);
+  if (exit.refuseVar != 0 && scene.GetGameState()->GetVar(exit.refuseVar) == 1) {
+    scene.HeroSay(exit.refuseLine);
+    return ExitResult::Refused;
+  }
+  if (!exit.setBeforeWalk) SetOnLeave(scene, exit);
+  // The verb comes after the scene's own walk: nothing can interrupt it.
+  if (exit.useObject == 0 && scene.IsInterrupted() != 0) return ExitResult::NotTaken;
+  scene.StopAll(1);
+  room.GetOwner()->GotoRoom(exit.target);
+  return ExitResult::Left;
+}
+
+int HandleExits(CRoom& room, std::span<const CExit> exits, const CRoomEvent& event) {
+  for (const CExit& exit : exits) {
+    switch (TakeExit(room, exit, event)) {
+      case ExitResult::Left: return 0;
+      case ExitResult::Refused: return 1;
+      case ExitResult::NotTaken: break;
+    }
+  }
+  return 1;
+}
+
+void ShowExitCursors(CScene& scene, std::span<const CExit> exits, const CRoomEvent& event) {
+  if (steps::IsItemEvent(event.type) || scene.GetCursor() == nullptr) return;
+  for (const CExit& exit : exits) {
+    if (exit.useObject == 0 && IsOpen(scene, exit) &&
+        steps::InRect(exit.rect, event.wx, event.wy)) {
+      scene.GetCursor()->SetShape(exit.cursor);
+    }
+  }
+}

@@ -1,0 +1,51 @@
+#pragma once
+// Table-driven exits: one table serves a room's exit handling in OnEvent
+// and its exit cursors in OnEventSync.
+//
+// An exit is taken on a tap in its rectangle (after a walk to its walk
+// point) or on a double tap (at once), never on an inventory event, and
+// only while no new input interrupted the walk. Its variants: no walk when
+// the hero already stands in the rectangle, no walk at all, variables set
+// before the walk instead of before the interruption test, a refusal with a
+// line while a variable holds, and the use verb on an object as the exit.
+#include <cstdint>
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "platform/Types.h"
+#include "world/RoomEvent.h"
+
+class CRoom;
+class CScene;
+
+struct CExit {
+  RECT rect{};
+  POINT walkPoint{};
+  uint32_t target = 0;
+  int cursor = 0;
+  // Open only while this variable has this value (no variable: always).
+  uint32_t conditionVar = 0;
+  int32_t conditionValue = 1;
+  bool skipWhenInside = false;
+  bool noWalk = false;
+  // Written on leaving: before the interruption test, or before the walk.
+  std::vector<std::pair<uint32_t, int32_t>> setOnLeave = {};
+  bool setBeforeWalk = false;
+  // While refuseVar is 1 the hero says refuseLine instead of leaving.
+  uint32_t refuseVar = 0;
+  uint32_t refuseLine = 0;
+  // The use verb on this object is the exit (the rectangle then plays no
+  // part, and neither a walk nor the interruption test is made: the scene
+  // walked the hero there before it delivered the verb).
+  uint32_t useObject = 0;
+};
+
+enum class ExitResult { NotTaken, Refused, Left };
+
+// One exit with the event; Left after the room change was requested.
+ExitResult TakeExit(CRoom& room, const CExit& exit, const CRoomEvent& event);
+// The exits in order: 0 after a room change, else 1.
+int HandleExits(CRoom& room, std::span<const CExit> exits, const CRoomEvent& event);
+// The cursor shape of the open exit under the pen, if any.
+void ShowExitCursors(CScene& scene, std::span<const CExit> exits, const CRoomEvent& event);

@@ -1,0 +1,288 @@
+#include "rooms/RoomSteps.h"
+
+#include <cmath>
+
+#include "objects/Actor.h"
+#include "objects/AnimSprite.h"
+#include "objects/ObjectList.h"
+#include "objects/SpriteGroup.h"
+#include "platform/Random.h"
+#include "rooms/RoomServices.h"
+#include "sound/SoundObject.h"
+#include "world/GameState.h"
+#include "world/Room.h"
+#include "world/RoomManager.h"
+#include "world/Scene.h"
+
+namespace steps {
+
+namespace {
+
+// Scripts poll the world on every frame.
+constexpr uint32_t kPollMs = 0;
+constexpr uint32_t kInterludeCutscene = 0x400008;
+
+bool HeroBusy(const CActor& hero, const std::atomic<int32_t>& done) {
+  return hero.m_bVisible.load() != 0 && done.load() == 0;
+}
+
+void WaitForHero(CRoom& room, const std::atomic<int32_t> CActor::*done) {
+  CActor* hero = SceneOf(room).GetHero();
+  if (hero == nullptr) return;
+  room.WaitUntil([hero, done] { return !HeroBusy(*hero, hero->*done); }, kPollMs);
+}
+
+// The clip is looked up again at every poll: a clip whose entry was
+// released ends the wait.
+bool ClipGoneOrHidden(CScene& scene, uint32_t clipId) {
+  CAnimSprite* clip = FindClip(scene, clipId);
+  return clip == nullptr || clip->m_bVisible.load() == 0;
+}
+
+void SetWantedFacing(CActor& hero, int facing) {
+  if (hero.m_nWantedFacing != facing) hero.m_bFacingSet = 1;
+  hero.m_nWantedFacing = facing;
+}
+
+}  // namespace
+
+CScene& SceneOf(CRoom& room) { return *room.GetOwner()->GetScene(); }
+
+CSprite* FindSprite(CScene& scene, uint32_t id) {
+  return dynamic_cast<CSprite*>(scene.FindObject(id));
+}
+
+CAnimSprite* FindClip(CScene& scene, uint32_t id) {
+  return dynamic_cast<CAnimSprite*>(scene.FindObject(id));
+}
+
+bool IsTap(int32_t type) {
+  return type == EVT_TAP_WALKABLE || type == EVT_TAP_BLOCKED || type == EVT_TAP_OBJECT;
+}
+
+bool IsItemEvent(int32_t type) { return type >= EVT_ITEM_HOVER2 && type <= EVT_ITEM_USE; }
+
+bool InRect(const RECT& rect, int32_t x, int32_t y) {
+  return x >= rect.left && x < rect.right && y >= rect.top && y < rect.bottom;
+}
+
+void WalkHeroTo(CRoom& room, int x, int y) {
+  CActor* hero = SceneOf(room).GetHero();
+  if (hero == nullptr) return;
+  hero->SetDestination(x, y);
+  hero->SetAction(ACTOR_DO_WALK);
+  WaitForHero(room, &CActor::m_bWalkDone);
+}
+
+void HeroAct(CRoom& room, int action, int facing) {
+  CActor* hero = SceneOf(room).GetHero();
+  if (hero == nullptr) return;
+  SetWantedFacing(*hero, facing);
+  HeroAct(room, action);
+}
+
+void HeroAct(CRoom& room, int action) {
+  CActor* hero = SceneOf(room).GetHero();
+  if (hero == nullptr) return;
+  hero->SetAction(action);
+  WaitForHero(room, &CActor::m_bActionDone);
+}
+
+void FaceHero(CScene& scene, int facing) {
+  CActor* hero = scene.GetHero();
+  if (hero == nullptr) return;
+  SetWantedFacing(*hero, facing);
+  hero->SetAction(ACTOR_DO_TURN);
+}
+
+void ObjectGesture(CRoom& room, int action, uint32_t objectId) {
+  CSprite* object = FindSprite(SceneOf(room), objectId);
+  if (object == nullptr) return;
+  HeroAct(room, action, object->m_nWalkFacing);
+}
+
+void HeroGesture(CRoom& room, int action, int x, int y) {
+  CActor* hero = SceneOf(room).GetHero();
+  if (hero == nullptr) return;
+  hero->SetDestination(x, y);
+  HeroAct(room, action);
+}
+
+void PlaceHero(CScene& scene, int x, int y, int facing) {
+  CActor* hero = scene.GetHero();
+  if (hero == nullptr) return;
+  hero->SetPosition(x, y);
+  FaceHero(scene, facing);
+}
+
+void CenterCameraOnHero(CScene& scene) {
+  CActor* hero = scene.GetHero();
+  if (hero == nullptr) return;
+  scene.SetCameraPos(hero->m_ptPos.x - 160, hero->m_ptPos.y);
+}
+
+void PlayClipAndWait(CRoom& room, uint32_t clipId) {
+  CScene& scene = SceneOf(room);
+  CAnimSprite* clip = FindClip(scene, clipId);
+  if (clip == nullptr) return;
+  clip->Play(PLAY_PLAYING);
+  room.WaitUntil(
+      [&scene, clipId] {
+        return ClipGoneOrHidden(scene, clipId) || FindClip(scene, clipId)->m_bFinished.load() != 0;
+      },
+      kPollMs);
+}
+
+void WaitForFrame(CRoom& room, uint32_t clipId, int frame, int kind) {
+  CScene& scene = SceneOf(room);
+  CAnimSprite* clip = FindClip(scene, clipId);
+  if (clip == nullptr) return;
+  clip->SetWaitFrame(kind, frame);
+  room.WaitUntil(
+      [&scene, clipId] {
+        if (ClipGoneOrHidden(scene, clipId)) return true;
+        const CAnimSprite* c = FindClip(scene, clipId);
+        return c->m_nWaitMode.load() == WAIT_NONE || c->m_bFinished.load() != 0;
+      },
+      kPollMs);
+}
+
+void CameraWait(CRoom& room, int x) {
+  CScene& scene = SceneOf(room);
+  scene.SetCamera(1, x);
+  room.WaitUntil([&scene] { return scene.IsCameraSettled(); }, kPollMs);
+}
+
+void RunCutscene(CRoom& room, uint32_t cutsceneId) {
+  const CRoomServices& services = GetRoomServices();
+  if (services.setCutscene) services.setCutscene(cutsceneId);
+  room.GetOwner()->RequestCutscene(0);
+  room.WaitUntil([&services] { return !services.isCutsceneDone || services.isCutsceneDone(); },
+                 kPollMs);
+}
+
+void CutsceneRequest(CRoom& room, uint32_t cutsceneId) {
+  CScene& scene = SceneOf(room);
+  scene.EnableInput(0, 1);
+  scene.FreezeScreen(1);
+  RunCutscene(room, cutsceneId);
+}
+
+void CutsceneInterlude(CRoom& room) {
+  CScene& scene = SceneOf(room);
+  scene.ShowInventory(0);
+  CutsceneRequest(room, kInterludeCutscene);
+  scene.EnableInput(1, 1);
+  scene.FreezeScreen(0);
+}
+
+void PlaySound(CScene& scene, uint32_t soundId) {
+  if (auto* sound = dynamic_cast<CSoundObject*>(scene.FindObject(soundId))) sound->SetCommand(0);
+}
+
+bool SoundOnFrame(CScene& scene, uint32_t clipId, int frame, uint32_t soundId, uint32_t command) {
+  CAnimSprite* clip = FindClip(scene, clipId);
+  auto* sound = dynamic_cast<CSoundObject*>(scene.FindObject(soundId));
+  if (clip == nullptr || sound == nullptr || clip->m_bVisible.load() == 0 ||
+      clip->m_nFrame.load() != frame) {
+    return false;
+  }
+  sound->SetCommand(command);
+  return true;
+}
+
+void StartMusic(CScene& scene, uint32_t trackId, int loopStart, int loopEnd, int fade) {
+  scene.LoadTrack(trackId);
+  auto* track = dynamic_cast<CSoundObject*>(scene.FindObject(trackId));
+  if (track == nullptr) return;
+  track->SetLoopCount(0);
+  if (loopEnd > loopStart) {
+    track->SetLoopRange(loopStart, loopEnd);
+    track->SetKeepPosition(true);
+    track->SetMode(1);
+  }
+  scene.PlayTrack(trackId, fade);
+}
+
+void SetLayer(CScene& scene, uint32_t id, uint32_t layer) {
+  CResource* object = scene.FindObject(id);
+  if (object == nullptr || object->GetLayer() == layer) return;
+  object->SetLayer(layer);
+  if (CObjectList* list = scene.GetObjectList()) list->MarkDirty();
+}
+
+CAnimSprite* RebuildClip(CScene& scene, uint32_t groupId, uint32_t clipId, uint32_t entryId,
+                         POINT position, uint32_t layer, int visible) {
+  auto* group = dynamic_cast<CSpriteGroup*>(scene.FindObject(groupId));
+  if (group == nullptr) return nullptr;
+  group->Remove(clipId, 0);
+  scene.RemoveRoomObject(clipId, 0);
+  scene.AddRoomObject(entryId, clipId);
+  CAnimSprite* clip = FindClip(scene, clipId);
+  if (clip == nullptr) return nullptr;
+  group->AddChild(clip);
+  clip->SetPosition(position.x, position.y);
+  SetLayer(scene, clipId, layer);
+  clip->Show(visible, 0);
+  return clip;
+}
+
+void AddSharedCharacters(CScene& scene, bool both) {
+  struct Speaker {
+    uint32_t entry, clip, group;
+    const char16_t* archive;
+  };
+  static constexpr Speaker kSpeakers[] = {{0x80714, 0x20718, 0x1000A3, u"PW39"},
+                                          {0x8092E, 0x2093A, 0x1000E2, u"PW08"}};
+  for (const Speaker& speaker : kSpeakers) {
+    if (&speaker != kSpeakers && !both) break;
+    scene.LoadRoomEntry(speaker.entry, speaker.archive);
+    scene.AddRoomObject(speaker.entry, speaker.clip);
+    scene.AddRoomObject(0, speaker.group);
+    auto* group = dynamic_cast<CSpriteGroup*>(scene.FindObject(speaker.group));
+    CAnimSprite* clip = FindClip(scene, speaker.clip);
+    if (group == nullptr || clip == nullptr) continue;
+    group->AddChild(clip);
+    group->SetListenClip(speaker.clip);
+    clip->SetMouthClip(speaker.clip);
+    clip->SetPosition(182, 85);
+    clip->Show(0, 0);
+  }
+}
+
+bool TakeCameFrom(CScene& scene, uint32_t flagId) {
+  CGameState* state = scene.GetGameState();
+  if (state->GetVar(flagId) != 1) return false;
+  state->SetVar(flagId, 0);
+  return true;
+}
+
+void AnnounceNews(CScene& scene, uint32_t pendingId) {
+  scene.GetGameState()->SetVar(kVarNewsReset, 1);
+  scene.GetGameState()->SetVar(pendingId, 1);
+}
+
+void SettleNews(CScene& scene, uint32_t pendingId, uint32_t newsFlagId) {
+  CGameState* state = scene.GetGameState();
+  if (state->GetVar(pendingId) != 1 || state->GetVar(kVarNewsReset) != 0) return;
+  state->SetVar(pendingId, 0);
+  state->SetVar(newsFlagId, 1);
+}
+
+int RandomPick(int n) { return n > 0 ? Random() % n : 0; }
+
+int RandomRound(int n) {
+  return static_cast<int>(std::lround(static_cast<double>(Random()) / kRandomMax * n));
+}
+
+void InputOff(CScene& scene) {
+  scene.EnableInput(0, 1);
+  scene.ShowCursor(0, 1);
+}
+
+void InputOn(CScene& scene) {
+  scene.EnableInput(1, 1);
+  scene.ShowCursor(1, 1);
+}
+
+}  // namespace steps

@@ -1,0 +1,115 @@
+#pragma once
+// The script steps every room is written in: walks, turns and gestures of
+// the hero, placing it and the camera, waits for clips, frames and the
+// camera, frame cues, cutscenes, exits and their cursors, came-from and news
+// flags, music, layers, clip rebuilds, the shared speaking characters,
+// random picks and idle sequences.
+//
+// Steps that wait (they take the room) run only on the room's script
+// threads; the others may run anywhere. A step whose object is missing does
+// nothing, and every wait also ends when what it waits on can no longer
+// come: the hero or the clip hidden, the clip gone or stopped.
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "platform/Types.h"
+#include "world/RoomEvent.h"
+
+class CAnimSprite;
+class CRoom;
+class CScene;
+class CSprite;
+
+namespace steps {
+
+constexpr uint32_t kHeroLayer = 32768;
+// News: the reset that clears the ten news flags, and the two pending flags.
+constexpr uint32_t kVarNewsReset = 0xD0000014;
+constexpr uint32_t kVarNewsPending = 0xD0000015;
+constexpr uint32_t kVarNewsPending2 = 0xD0000016;
+
+CScene& SceneOf(CRoom& room);
+CSprite* FindSprite(CScene& scene, uint32_t id);
+CAnimSprite* FindClip(CScene& scene, uint32_t id);
+// Whether the event is a tap, a double tap, or an inventory event (23-26),
+// which never takes an exit or a button.
+bool IsTap(int32_t type);
+bool IsItemEvent(int32_t type);
+// left <= x < right and top <= y < bottom.
+bool InRect(const RECT& rect, int32_t x, int32_t y);
+
+// The hero.
+// Walks to (x, y) and waits until the walk is done or the hero is hidden.
+void WalkHeroTo(CRoom& room, int x, int y);
+// Sets the wanted facing (marking a change), starts the action and waits
+// until it is done or the hero is hidden; without a facing the facing stays.
+void HeroAct(CRoom& room, int action, int facing);
+void HeroAct(CRoom& room, int action);
+// A turn that does not wait: the first two steps of HeroAct(1, facing).
+void FaceHero(CScene& scene, int facing);
+// A gesture (3, 4 or 5) toward an object: its facing is the object's use
+// facing.
+void ObjectGesture(CRoom& room, int action, uint32_t objectId);
+// A gesture where the hero stands, stopping it at (x, y) first.
+void HeroGesture(CRoom& room, int action, int x, int y);
+// Start: puts the hero at (x, y) and turns it without waiting; the camera
+// then centres on where it stands.
+void PlaceHero(CScene& scene, int x, int y, int facing);
+void CenterCameraOnHero(CScene& scene);
+
+// Waits. (The fixed pause is CRoom::ScriptSleep.)
+// Plays the clip and waits until it finished (or is hidden or gone).
+void PlayClipAndWait(CRoom& room, uint32_t clipId);
+// On a playing clip: arms its wait for `frame` and waits until it showed it
+// (or finished, or is hidden or gone).
+void WaitForFrame(CRoom& room, uint32_t clipId, int frame, int kind = 1);
+// Centres the camera on x and waits until it settled.
+void CameraWait(CRoom& room, int x);
+// The cutscene: chosen, requested at the end of the tick, waited for. The
+// request form also turns input off and freezes the screen first.
+void RunCutscene(CRoom& room, uint32_t cutsceneId);
+void CutsceneRequest(CRoom& room, uint32_t cutsceneId);
+// The after-line hook that plays the interlude cutscene 0x400008.
+void CutsceneInterlude(CRoom& room);
+
+// Sounds and frames.
+void PlaySound(CScene& scene, uint32_t soundId);
+// When the clip is visible and shows `frame`, gives the sound the command
+// (0 play, 1 stop); true when it did.
+bool SoundOnFrame(CScene& scene, uint32_t clipId, int frame, uint32_t soundId,
+                  uint32_t command = 0);
+// Loads the track and plays it endlessly, with its loop section when
+// loopEnd > loopStart, fading the other track out when `fade`. A track that
+// is not defined is left alone.
+void StartMusic(CScene& scene, uint32_t trackId, int loopStart, int loopEnd, int fade = 1);
+
+// Objects.
+// Sets the layer and marks the object list for sorting only when it differs.
+void SetLayer(CScene& scene, uint32_t id, uint32_t layer);
+// Replaces a character's clip by another entry under the same identifier,
+// placed, layered and shown as given.
+CAnimSprite* RebuildClip(CScene& scene, uint32_t groupId, uint32_t clipId, uint32_t entryId,
+                         POINT position, uint32_t layer, int visible);
+// The speaking characters of lines without a visible speaker: 0x1000A3 from
+// entry 0x80714 of PW39, and with `both` also 0x1000E2 from 0x8092E of PW08.
+void AddSharedCharacters(CScene& scene, bool both);
+
+// Flags.
+// Came-from: whether the flag was 1, clearing it.
+bool TakeCameFrom(CScene& scene, uint32_t flagId);
+// News: announced with the reset and the pending flag; at a later tick,
+// once the reset was carried out, the pending flag becomes the room's news
+// flag.
+void AnnounceNews(CScene& scene, uint32_t pendingId);
+void SettleNews(CScene& scene, uint32_t pendingId, uint32_t newsFlagId);
+
+// Random picks: r modulo n, and round(r / 32767 x n).
+int RandomPick(int n);
+int RandomRound(int n);
+
+// Input-off scenes.
+void InputOff(CScene& scene);
+void InputOn(CScene& scene);
+
+}  // namespace steps

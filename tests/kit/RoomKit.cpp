@@ -1,0 +1,303 @@
+#include "tests/kit/RoomKit.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "objects/Actor.h"
+#include "objects/AnimSprite.h"
+#include "platform/Clock.h"
+#include "platform/Fmod.h"
+#include "platform/Random.h"
+#include "platform/Text.h"
+#include "rooms/RoomServices.h"
+#include "sound/SoundObject.h"
+#include "tests/TestDataCache.h"
+#include "tests/world/SceneLists.h"
+#include "world/Room.h"
+#include "world/RoomManager.h"
+
+namespace kit {
+
+namespace {
+
+constexpr int kMixFrames = 22050 * 40 / 1000;
+// Pen modes of the object list: 2 move, 3 up, 4 hold, 5 double tap.
+constexpr int kMove = 2;
+constexpr int kUp = 3;
+constexpr int kHold = 4;
+constexpr int kDouble = 5;
+
+std::string Hex(uint32_t id) {
+  char text[16];
+  std::snprintf(text, sizeof(text), "0x%x", id);
+  return text;
+}
+
+}  // namespace
+
+void RoomKit::SetUp() {
+  m_mgr = std::make_unique<CMemMgr>(nullptr);
+  ASSERT_TRUE(CMemMgr::Init(1280000, 512000, 512000, 5632000, 2048000, 3072000));
+  ClockSetFixedStep(40);
+  SeedRandom(kSeed);
+  FmodTestManualMix(true);
+  ASSERT_TRUE(m_sound.Init(22050, 32));
+  ASSERT_TRUE(test::WriteTestDataSet(m_dir.Path()));
+}
+
+void RoomKit::StopGame() {
+  if (m_scene) m_scene->Shutdown();
+  m_scene.reset();
+  SetRoomServices({});
+  m_list.RemoveSceneObject(nullptr, 1);
+  m_items.clear();
+  m_soundsPlaying.clear();
+  m_tracksPlaying.clear();
+  m_cutsceneLeft = 0;
+  m_cutsceneDone = true;
+  m_room = 0;
+}
+
+void RoomKit::TearDown() {
+  StopGame();
+  m_sound.Close();
+  m_sound.UnregisterSound(0, true);
+  FmodTestManualMix(false);
+  ClockSetFixedStep(0);
+  CMemMgr::Shutdown();
+}
+
+void RoomKit::Log(const char* what, uint32_t id) { journal.push_back(what + Hex(id)); }
+
+void RoomKit::StartGame(uint32_t room) {
+  if (m_scene) {
+    StopGame();
+    m_state.Reset();
+  }
+  journal.clear();
+  SeedRandom(kSeed);
+  SetRoomServices({.setCutscene =
+                       [this](uint32_t id) {
+                         Log("cutscene ", id);
+                         m_cutsceneDone = false;
+                       },
+                   .isCutsceneDone = [this] { return m_cutsceneDone; },
+                   .hasSavedGames = [this] { return savedGames; },
+                   .setGameRunning = [this] { journal.push_back("game running"); },
+                   .getShadows = [this] { return shadows; }});
+  CSceneServices services;
+  services.display = &m_pd;
+  services.sound = &m_sound;
+  services.gameState = &m_state;
+  services.resourceFolder = Utf8ToWide(m_dir / "Resources");
+  // The game screen's hand-over: the room pauses while a cutscene plays or
+  // the menu is open.
+  services.startCutscene = [this] {
+    m_scene->GetRoomManager()->Pause(1, 0);
+    m_cutsceneLeft = cutsceneFrames > 0 ? cutsceneFrames : -1;
+  };
+  services.openMenu = [this] {
+    const int mode = m_scene->GetRoomManager()->GetRequestMode();
+    journal.push_back("menu " + std::to_string(mode));
+    m_scene->GetRoomManager()->Pause(1, mode);
+  };
+  m_scene = std::make_unique<CScene>(std::move(services));
+  m_scene->SetObjectList(&m_list);
+  ASSERT_EQ(m_scene->Init(), 1);
+  m_scene->SetCursor(&m_cursor);
+  m_scene->SetInventory(&m_inventory);
+  if (room != 0 && room != CurrentRoom()) m_scene->GetRoomManager()->ChangeRoom(room, 1);
+  m_inventorySeen = m_state.GetInventory();
+  Watch();
+}
+
+uint32_t RoomKit::CurrentRoom() const {
+  const CRoom* room = m_scene ? m_scene->GetRoomManager()->GetCurrentRoom() : nullptr;
+  return room != nullptr ? room->GetId() : 0;
+}
+
+void RoomKit::EndCutscene() {
+  if (m_cutsceneLeft == 0) return;
+  m_cutsceneLeft = 0;
+  // As the game screen resumes the room when the player stops.
+  m_scene->GetRoomManager()->Pause(0, 0);
+  m_cutsceneDone = true;
+}
+
+void RoomKit::Sync() {
+  // Sounds of a rebuilt list are looked at anew.
+  if (!m_scene->IsObjectListValid()) m_soundsPlaying.clear();
+  SyncSceneLists(*m_scene, m_sound, m_list, m_items);
+}
+
+// Journals what changed since the last frame.
+void RoomKit::Watch() {
+  if (CurrentRoom() != m_room) {
+    m_room = CurrentRoom();
+    Log("room ", m_room);
+  }
+  const std::vector<uint32_t>& inventory = m_state.GetInventory();
+  for (uint32_t id : inventory) {
+    if (std::find(m_inventorySeen.begin(), m_inventorySeen.end(), id) == m_inventorySeen.end()) {
+      Log("item+ ", id);
+    }
+  }
+  for (uint32_t id : m_inventorySeen) {
+    if (std::find(inventory.begin(), inventory.end(), id) == inventory.end()) Log("item- ", id);
+  }
+  m_inventorySeen = inventory;
+  // Tracks are 0xC00nn; a track is journalled when it starts playing.
+  std::vector<uint32_t> tracks;
+  for (uint32_t id = 0xC0000; id <= 0xC00FF; ++id) {
+    const CMusicTrack* track = m_scene->FindTrackObject(id);
+    if (track != nullptr && track->GetState() == SOUNDSTATE_PLAYING) tracks.push_back(id);
+  }
+  for (uint32_t id : tracks) {
+    if (std::find(m_tracksPlaying.begin(), m_tracksPlaying.end(), id) == m_tracksPlaying.end()) {
+      Log("track ", id);
+    }
+  }
+  m_tracksPlaying = tracks;
+  std::vector<CResource*> sounds;
+  for (CResource* object : m_list.GetSceneList()) {
+    const auto* sound = dynamic_cast<const CSoundObject*>(object);
+    if (sound == nullptr || object->GetSubtype() == SUB_MUSICTRACK ||
+        sound->GetState() != SOUNDSTATE_PLAYING) {
+      continue;
+    }
+    sounds.push_back(object);
+    if (std::find(m_soundsPlaying.begin(), m_soundsPlaying.end(), object) ==
+        m_soundsPlaying.end()) {
+      Log("sound ", object->GetId());
+    }
+  }
+  m_soundsPlaying = sounds;
+}
+
+void RoomKit::Frame(int32_t type, int32_t a, int32_t b, int32_t wx, int32_t wy) {
+  Sync();
+  const POINT camera = m_scene->GetCamera();
+  m_scene->HandleInput(type, a, b, wx - camera.x, wy - camera.y, wx, wy);
+  m_scene->Update();
+  Sync();
+  m_pd.Forget();
+  m_list.DrawScene(&m_pd, &m_sound);
+  m_sound.Update();
+  FmodTestMix(nullptr, kMixFrames);
+  ClockAdvanceFrame();
+  if (m_cutsceneLeft > 1) {
+    --m_cutsceneLeft;
+  } else if (m_cutsceneLeft == 1) {
+    EndCutscene();
+  }
+  Watch();
+}
+
+void RoomKit::Frames(int count) {
+  for (int i = 0; i < count; ++i) Frame();
+}
+
+bool RoomKit::RunUntil(const std::function<bool()>& done, int limit) {
+  for (int i = 0; i < limit; ++i) {
+    if (done()) return true;
+    Frame();
+  }
+  return done();
+}
+
+int RoomKit::Pointer(int mode, int wx, int wy, int32_t& a) {
+  const POINT camera = m_scene->GetCamera();
+  m_list.SetPointer(wx - camera.x, wy - camera.y, wx, wy, mode);
+  CResource* object = nullptr;
+  const int code = m_list.ClassifyPointer(object);
+  a = object != nullptr ? static_cast<int32_t>(object->GetId()) : 0;
+  return code;
+}
+
+void RoomKit::Pen(int mode, int wx, int wy) {
+  int32_t a = 0;
+  const int type = Pointer(mode, wx, wy, a);
+  Frame(type, a, 0, wx, wy);
+}
+
+void RoomKit::Tap(int wx, int wy) { Pen(kUp, wx, wy); }
+
+void RoomKit::DoubleTap(int wx, int wy) { Pen(kDouble, wx, wy); }
+
+void RoomKit::Hold(int wx, int wy) { Pen(kHold, wx, wy); }
+
+void RoomKit::Move(int wx, int wy) { Pen(kMove, wx, wy); }
+
+void RoomKit::Verb(int32_t type, uint32_t objectId) {
+  Frame(type, static_cast<int32_t>(objectId), 0, 0, 0);
+}
+
+void RoomKit::DropItem(uint32_t itemId, uint32_t targetId) {
+  Frame(EVT_ITEM_USE, static_cast<int32_t>(itemId), static_cast<int32_t>(targetId), 0, 0);
+}
+
+void RoomKit::Key(int code) {
+  m_scene->SetKeyPressed(code);
+  Frame();
+}
+
+ObjectState RoomKit::Object(uint32_t id) const {
+  ObjectState state;
+  const auto* sprite = dynamic_cast<const CSprite*>(m_scene->FindObject(id));
+  if (sprite == nullptr) return state;
+  state.exists = true;
+  state.visible = sprite->m_bVisible.load() != 0;
+  state.frame = sprite->m_nFrame.load();
+  state.layer = sprite->GetLayer();
+  state.pos = sprite->m_ptPos;
+  return state;
+}
+
+HeroState RoomKit::Hero() const {
+  const CActor* hero = m_scene->GetHero();
+  return {hero->m_ptPos, hero->m_nFacing, hero->m_bVisible.load() != 0};
+}
+
+void RoomKit::Apply(const Input& input) {
+  switch (input.kind) {
+    case Input::kTap: return Tap(input.x, input.y);
+    case Input::kDoubleTap: return DoubleTap(input.x, input.y);
+    case Input::kHold: return Hold(input.x, input.y);
+    case Input::kMove: return Move(input.x, input.y);
+    case Input::kVerb: return Verb(input.x, static_cast<uint32_t>(input.y));
+    case Input::kDrop:
+      return DropItem(static_cast<uint32_t>(input.x), static_cast<uint32_t>(input.y));
+    case Input::kKey: return Key(input.x);
+    case Input::kFrames: return Frames(input.x);
+    case Input::kEndCutscene: return EndCutscene();
+  }
+}
+
+void RoomKit::RunScenario(const Scenario& scenario) {
+  SCOPED_TRACE(scenario.name);
+  if (m_scene) {
+    StopGame();
+    m_state.Reset();
+  }
+  savedGames = scenario.savedGames;
+  for (const auto& [id, value] : scenario.vars) m_state.SetVar(id, value);
+  StartGame(scenario.room);
+  for (uint32_t item : scenario.items) m_scene->AddItem(item);
+  for (const Input& input : scenario.inputs) Apply(input);
+  for (const auto& [id, value] : scenario.expectVars) {
+    EXPECT_EQ(Var(id), value) << std::hex << "variable 0x" << id;
+  }
+  if (!scenario.expectJournal.empty()) {
+    EXPECT_EQ(journal, scenario.expectJournal);
+  }
+}
+
+std::vector<std::string> RoomKit::Journal(const std::string& prefix) const {
+  std::vector<std::string> lines;
+  for (const std::string& line : journal) {
+    if (line.rfind(prefix, 0) == 0) lines.push_back(line);
+  }
+  return lines;
+}
+
+}  // namespace kit

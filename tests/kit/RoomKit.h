@@ -1,0 +1,166 @@
+#pragma once
+// The room test kit: the game's rooms run on the real scene and the test
+// data set under the fixed-step clock with a fixed random seed. A test sets
+// variables and items, starts the game (the start screen) or a room, feeds
+// taps, double taps, holds, verbs, item drops and keys frame by frame, and
+// reads back the state and a journal of what the rooms asked for.
+//
+// The kit stands in for the game screen and the application: a cutscene
+// request pauses the room and the cutscene ends after a few frames (or when
+// the test ends it), a menu request pauses the room with the request's mode.
+// Journal lines: "room 0x20006", "cutscene 0x400001", "menu 1",
+// "game running", "item+ 0xa0121", "item- 0xa0121", "track 0xc0002",
+// "sound 0xd0123". Lines said and text flags are not journalled yet: the
+// talk controller and the game database are not reachable from the scene.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/MemMgr.h"
+#include "objects/Cursor.h"
+#include "objects/Inventory.h"
+#include "objects/ItemSprite.h"
+#include "objects/ObjectList.h"
+#include "objects/Point.h"
+#include "sound/SoundSystem.h"
+#include "tests/TestSupport.h"
+#include "tests/objects/ObjectTestSupport.h"
+#include "world/GameState.h"
+#include "world/RoomEvent.h"
+#include "world/Scene.h"
+
+namespace kit {
+
+constexpr uint32_t kSeed = 4711;
+
+// What a test reads of one object; `exists` false when it is not there.
+struct ObjectState {
+  bool exists = false;
+  bool visible = false;
+  int frame = 0;
+  int layer = 0;
+  Point pos;
+};
+
+struct HeroState {
+  Point pos;
+  int facing = 0;
+  bool visible = false;
+};
+
+using VarValues = std::vector<std::pair<uint32_t, int32_t>>;
+
+// One input of a scenario.
+struct Input {
+  enum Kind { kTap, kDoubleTap, kHold, kMove, kVerb, kDrop, kKey, kFrames, kEndCutscene };
+  Kind kind = kFrames;
+  // The world point; a verb's type and object; the item and its target; the
+  // key's code; the number of frames.
+  int x = 0;
+  int y = 0;
+};
+
+// A room test as data: the game as it starts (saved games, the room,
+// variables set before the start, items carried from the start), the inputs,
+// and the variables and journal expected after them (an empty journal is
+// not checked).
+struct Scenario {
+  const char* name = "";
+  bool savedGames = false;
+  uint32_t room = 0;
+  VarValues vars = {};
+  std::vector<uint32_t> items = {};
+  std::vector<Input> inputs = {};
+  VarValues expectVars = {};
+  std::vector<std::string> expectJournal = {};
+};
+
+class RoomKit : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Before the start: whether the program folder holds saved games, the
+  // Shadows setting, and how many frames a cutscene lasts (0: until the test
+  // ends it).
+  bool savedGames = false;
+  bool shadows = false;
+  int cutsceneFrames = 3;
+
+  // Starts the scene, which enters the start screen; with a room other than
+  // the start screen, changes to it at once (its Enter and Start run). A
+  // second start begins a fresh game: new state, journal and random seed.
+  void StartGame(uint32_t room = 0);
+  // Runs the scenario in a fresh game and checks what it expects.
+  void RunScenario(const Scenario& scenario);
+  void Apply(const Input& input);
+
+  // Input, one frame each. Points are in the world; the event type comes
+  // from what lies under the point, as the object list classifies it.
+  void Tap(int wx, int wy);
+  void DoubleTap(int wx, int wy);
+  void Hold(int wx, int wy);
+  void Move(int wx, int wy);
+  // An action popup verb (EVT_LOOK, EVT_USE, EVT_TALK) on an object.
+  void Verb(int32_t type, uint32_t objectId);
+  // An item dropped on a target (0: on nothing).
+  void DropItem(uint32_t itemId, uint32_t targetId);
+  // A hardware key as the game screen hands it to the scene.
+  void Key(int code);
+  // A frame with the given event (EVT_NONE by default).
+  void Frame(int32_t type = EVT_NONE, int32_t a = 0, int32_t b = 0, int32_t wx = 0, int32_t wy = 0);
+  void Frames(int count);
+  // Frames until `done` holds; false after `limit` frames.
+  bool RunUntil(const std::function<bool()>& done, int limit = 500);
+  void EndCutscene();
+
+  // State.
+  int32_t Var(uint32_t id) const { return m_state.GetVar(id); }
+  void SetVar(uint32_t id, int32_t value) { m_state.SetVar(id, value); }
+  std::vector<uint32_t> Items() const { return m_state.GetInventory(); }
+  ObjectState Object(uint32_t id) const;
+  HeroState Hero() const;
+  int CursorShape() const { return m_cursor.GetShape(); }
+  uint32_t CurrentRoom() const;
+  bool InCutscene() const { return m_cutsceneLeft != 0; }
+  CScene& Scene() { return *m_scene; }
+
+  // The journal, and its lines that start with a prefix.
+  std::vector<std::string> journal;
+  std::vector<std::string> Journal(const std::string& prefix) const;
+
+  test::TempDir m_dir;
+  CGameState m_state;
+
+ private:
+  int Pointer(int mode, int wx, int wy, int32_t& a);
+  // A frame with the pen event of `mode` at the world point.
+  void Pen(int mode, int wx, int wy);
+  void Sync();
+  void Watch();
+  void Log(const char* what, uint32_t id);
+  void StopGame();
+
+  std::unique_ptr<CMemMgr> m_mgr;
+  objtest::RecordingPreDraw m_pd;
+  CSoundSystem m_sound;
+  CObjectList m_list;
+  CCursor m_cursor;
+  CInventory m_inventory;
+  std::unique_ptr<CScene> m_scene;
+  std::vector<CItemSprite*> m_items;
+  int m_cutsceneLeft = 0;
+  bool m_cutsceneDone = true;
+  // What the journal has seen so far.
+  uint32_t m_room = 0;
+  std::vector<uint32_t> m_inventorySeen;
+  std::vector<uint32_t> m_tracksPlaying;
+  std::vector<CResource*> m_soundsPlaying;
+};
+
+}  // namespace kit

@@ -1,0 +1,509 @@
+// The room step library on a test room of the real scene under the
+// fixed-step clock: the hero's steps, the waits and their ends, exits and
+// their cursors, flags, music, layers, clips and random picks.
+#include <functional>
+
+#include "graphics/FrameTable.h"
+#include "objects/AnimSprite.h"
+#include "objects/SpriteGroup.h"
+#include "platform/Random.h"
+#include "rooms/IdleSequence.h"
+#include "rooms/RoomExits.h"
+#include "rooms/RoomServices.h"
+#include "rooms/RoomSteps.h"
+#include "sound/SoundObject.h"
+#include "tests/sound/TestSounds.h"
+#include "tests/world/SceneFixture.h"
+#include "tools/lib/InterfaceArchives.h"
+#include "tools/lib/PictureParts.h"
+
+namespace scenetest {
+namespace {
+
+constexpr uint32_t kTrack = 0xC0001;
+constexpr uint32_t kTrackEntry = 0x2000001;
+constexpr uint32_t kUndefinedTrack = 0xC0009;
+constexpr uint32_t kDone = 0x7F0001;
+
+class RoomStepsTest : public SceneTest {
+ protected:
+  void AddMusic(tools::ArchiveWriter& archive) override {
+    const std::vector<uint8_t> tone = test::MakeMp3(22050, {{true, 22050}});
+    ASSERT_FALSE(tone.empty()) << "lame is needed";
+    archive.AddEntry(kTrackEntry, 0, {tools::Mp3Part(tone)});
+  }
+  void TearDown() override {
+    SetRoomServices({});
+    SceneTest::TearDown();
+  }
+
+  SceneRoom& Wide() { return Room(kWideRoom); }
+  uint32_t CurrentRoom() { return m_scene->GetRoomManager()->GetCurrentRoom()->GetId(); }
+  CAnimSprite& Clip() { return *steps::FindClip(*m_scene, kClipId); }
+
+  // Runs `script` once on the wide room's event thread at the next frame;
+  // kDone is 1 once it returned.
+  void Script(std::function<void(SceneRoom&)> script) {
+    m_state.SetVar(kDone, 0);
+    auto pending = std::make_shared<bool>(true);
+    Wide().onEvent = [this, script, pending](SceneRoom& room, const CRoomEvent&) {
+      if (!*pending) return 1;
+      *pending = false;
+      script(room);
+      m_state.SetVar(kDone, 1);
+      return 1;
+    };
+  }
+  bool Done() const { return m_state.GetVar(kDone) == 1; }
+  bool RunUntilDone(int limit = 400) {
+    return RunUntil([this] { return Done(); }, limit);
+  }
+};
+
+TEST_F(RoomStepsTest, WalkAndGestureWaitForTheHeroAndEndAtOnceWhenItIsHidden) {
+  PlaceHero(100, 200, 0);
+  Script([](SceneRoom& room) { steps::WalkHeroTo(room, 300, 200); });
+  Frame();
+  EXPECT_FALSE(Done()) << "the script waits for the walk";
+  ASSERT_TRUE(RunUntilDone());
+  EXPECT_EQ(Hero().m_ptPos, Point(300, 200));
+
+  // A gesture toward the chest turns to its use facing and marks the change.
+  Hero().m_bFacingSet = 0;
+  Script([](SceneRoom& room) { steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kChestId); });
+  ASSERT_TRUE(RunUntilDone());
+  EXPECT_EQ(Hero().m_nWantedFacing, kChestFacing);
+  EXPECT_EQ(Hero().m_bFacingSet, 1);
+  EXPECT_NE(Hero().m_bActionDone.load(), 0);
+
+  // A gesture where the hero stands stops him at the given point first.
+  Script([](SceneRoom& room) { steps::HeroGesture(room, ACTOR_DO_GESTURE_3, 310, 205); });
+  ASSERT_TRUE(RunUntilDone());
+  EXPECT_EQ(Hero().m_ptTarget, Point(310, 205));
+  EXPECT_EQ(Hero().m_ptPos, Point(300, 200)) << "and makes no walk";
+
+  // A long walk of a hidden hero ends at the next look.
+  Script([](SceneRoom& room) { steps::WalkHeroTo(room, 600, 230); });
+  Frame();
+  ASSERT_FALSE(Done());
+  Hero().Show(0, 1);
+  Frames(2);
+  EXPECT_TRUE(Done());
+}
+
+TEST_F(RoomStepsTest, PlacingTurnsWithoutWaitingAndTheCameraCentresOnTheHero) {
+  Hero().m_bFacingSet = 0;
+  steps::PlaceHero(*m_scene, 400, 210, 270);
+  EXPECT_EQ(Hero().m_ptPos, Point(400, 210));
+  EXPECT_EQ(Hero().m_nWantedFacing, 270);
+  EXPECT_EQ(Hero().m_bFacingSet, 1);
+  EXPECT_EQ(Hero().m_nAction, ACTOR_DO_TURN);
+  steps::CenterCameraOnHero(*m_scene);
+  EXPECT_EQ(m_scene->GetCamera().x, 240);
+  // Turning to the facing it already wants marks nothing.
+  Hero().m_bFacingSet = 0;
+  steps::FaceHero(*m_scene, 270);
+  EXPECT_EQ(Hero().m_bFacingSet, 0);
+}
+
+TEST_F(RoomStepsTest, ClipAndFrameWaitsEndOnTheirEventOrWhenItCanNoLongerCome) {
+  struct Case {
+    const char* what;
+    int frame;                        // frame waited for; 0: the clip's end
+    std::function<void()> meanwhile;  // done after the first frame
+    bool clipGone;
+  };
+  const Case cases[] = {
+      {"clip finishes", 0, nullptr, false},
+      {"clip hidden", 0, [this] { Clip().Show(0, 1); }, false},
+      {"frame shown", 3, nullptr, false},
+      {"frame never shown before the end", 9, nullptr, false},
+      {"clip hidden before the frame", 9, [this] { Clip().Show(0, 1); }, false},
+      {"clip removed before the frame", 9, [this] { m_scene->RemoveRoomObject(kClipId, 0); }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (steps::FindClip(*m_scene, kClipId) == nullptr) m_scene->AddRoomObject(kClipEntry, kClipId);
+    Clip().Show(1, 1);
+    Clip().SetRepeatCount(1);
+    Clip().SetFps(5);
+    Clip().SetFrame(1);
+    const int frame = c.frame;
+    Script([frame](SceneRoom& room) {
+      if (frame == 0) {
+        steps::PlayClipAndWait(room, kClipId);
+      } else {
+        steps::FindClip(room.Scene(), kClipId)->Play(PLAY_PLAYING);
+        steps::WaitForFrame(room, kClipId, frame);
+      }
+    });
+    Frame();
+    EXPECT_FALSE(Done());
+    if (c.meanwhile) c.meanwhile();
+    ASSERT_TRUE(RunUntilDone(200));
+    if (c.frame == 3) {
+      EXPECT_EQ(Clip().m_nFrame.load(), 3);
+    }
+    if (c.clipGone) {
+      EXPECT_EQ(steps::FindClip(*m_scene, kClipId), nullptr);
+    }
+  }
+  // A wait on a clip that does not exist returns at once.
+  Script([](SceneRoom& room) { steps::PlayClipAndWait(room, 0x2FFFF); });
+  Frame();
+  EXPECT_TRUE(Done());
+}
+
+TEST_F(RoomStepsTest, TheCameraWaitEndsOnceTheViewIsCentred) {
+  Script([](SceneRoom& room) { steps::CameraWait(room, 480); });
+  Frame();
+  EXPECT_FALSE(Done());
+  ASSERT_TRUE(RunUntilDone());
+  // 480 in the middle of the view, within the camera's step.
+  EXPECT_NEAR(m_scene->GetCamera().x + 160, 480, 8);
+}
+
+TEST_F(RoomStepsTest, AFrameCueGivesItsSoundTheCommandOnlyOnItsFrame) {
+  tools::ArchiveWriter effects;
+  effects.AddEntry(0x800001, 0, {tools::Mp3Part(test::MakeMp3(22050, {{true, 22050}}))});
+  ASSERT_TRUE(effects.Write(m_dir / "PW07.mrf"));
+  m_scene->LoadRoomEntry(0x800001, u"PW07");
+  m_scene->AddRoomObject(0x800001, 0xD0001);
+  auto* sound = dynamic_cast<CSoundObject*>(m_scene->FindObject(0xD0001));
+  ASSERT_NE(sound, nullptr);
+  Clip().SetFrame(2);
+  EXPECT_FALSE(steps::SoundOnFrame(*m_scene, kClipId, 3, 0xD0001));
+  Clip().Show(0, 1);
+  EXPECT_FALSE(steps::SoundOnFrame(*m_scene, kClipId, 2, 0xD0001)) << "hidden";
+  Clip().Show(1, 1);
+  EXPECT_FALSE(steps::SoundOnFrame(*m_scene, 0x2FFFF, 2, 0xD0001)) << "no such clip";
+  EXPECT_TRUE(steps::SoundOnFrame(*m_scene, kClipId, 2, 0xD0001));
+  Frames(2);
+  EXPECT_EQ(sound->GetState(), uint32_t(SOUNDSTATE_PLAYING));
+  EXPECT_TRUE(steps::SoundOnFrame(*m_scene, kClipId, 2, 0xD0001, 1));
+  Frames(2);
+  EXPECT_EQ(sound->GetState(), uint32_t(SOUNDSTATE_STOPPED));
+}
+
+TEST_F(RoomStepsTest, CutscenesAreRequestedAndWaitedForWithOrWithoutInputOff) {
+  std::vector<uint32_t> chosen;
+  bool done = false;
+  SetRoomServices({.setCutscene =
+                       [&](uint32_t id) {
+                         chosen.push_back(id);
+                         done = false;
+                       },
+                   .isCutsceneDone = [&] { return done; },
+                   .hasSavedGames = nullptr,
+                   .setGameRunning = nullptr,
+                   .getShadows = nullptr});
+  Script([](SceneRoom& room) { steps::RunCutscene(room, 0x400001); });
+  Frames(3);
+  EXPECT_EQ(chosen, std::vector<uint32_t>{0x400001});
+  EXPECT_EQ(std::count(m_calls.begin(), m_calls.end(), "cutscene"), 1);
+  EXPECT_TRUE(m_scene->IsInputEnabled()) << "the plain form leaves input alone";
+  EXPECT_FALSE(Done());
+  done = true;
+  ASSERT_TRUE(RunUntilDone(5));
+
+  Script([](SceneRoom& room) { steps::CutsceneRequest(room, 0x400002); });
+  Frames(2);
+  EXPECT_FALSE(m_scene->IsInputEnabled());
+  EXPECT_NE(std::find(m_calls.begin(), m_calls.end(), "blank 1"), m_calls.end());
+  done = true;
+  ASSERT_TRUE(RunUntilDone(5));
+
+  // The interlude turns input back on and unfreezes after its cutscene.
+  m_calls.clear();
+  Script([](SceneRoom& room) { steps::CutsceneInterlude(room); });
+  Frame();
+  done = true;
+  ASSERT_TRUE(RunUntilDone(5));
+  EXPECT_EQ(chosen.back(), 0x400008u);
+  EXPECT_TRUE(m_scene->IsInputEnabled());
+  EXPECT_NE(std::find(m_calls.begin(), m_calls.end(), "inventory 0"), m_calls.end());
+  EXPECT_EQ(m_calls.back(), "blank 0");
+  SetRoomServices({});  // they point at this test's locals
+}
+
+// The exits of the test room: a plain one into the narrow room, one that
+// skips the walk when the hero stands in it, one that opens only while a
+// variable is 1, one that refuses while another is 1, and the use verb on
+// the chest.
+constexpr uint32_t kDoorOpen = 0x7F0002;
+constexpr uint32_t kGuarded = 0x7F0003;
+constexpr uint32_t kLeftBy = 0x7F0004;
+const CExit kExits[] = {
+    {.rect = {0, 140, 20, 240},
+     .walkPoint = {5, 200},
+     .target = kNarrowRoom,
+     .cursor = 9,
+     .setOnLeave = {{kLeftBy, 1}}},
+    {.rect = {600, 140, 640, 240},
+     .walkPoint = {635, 200},
+     .target = kNarrowRoom,
+     .cursor = 5,
+     .skipWhenInside = true,
+     .setOnLeave = {{kLeftBy, 2}}},
+    {.rect = {200, 140, 260, 180},
+     .walkPoint = {230, 160},
+     .target = kNarrowRoom,
+     .cursor = 3,
+     .conditionVar = kDoorOpen,
+     .setOnLeave = {{kLeftBy, 3}}},
+    {.rect = {300, 140, 340, 180},
+     .walkPoint = {320, 160},
+     .target = kNarrowRoom,
+     .cursor = 7,
+     .refuseVar = kGuarded,
+     .refuseLine = 12345},
+    {.target = kNarrowRoom, .setOnLeave = {{kLeftBy, 5}}, .useObject = kChestId},
+};
+
+class RoomExitsTest : public RoomStepsTest {
+ protected:
+  void SetUp() override {
+    RoomStepsTest::SetUp();
+    Wide().onEvent = [](SceneRoom& room, const CRoomEvent& event) {
+      return HandleExits(room, kExits, event);
+    };
+  }
+};
+
+TEST_F(RoomExitsTest, TapsWalkThenLeaveDoubleTapsLeaveAtOnceOthersNever) {
+  struct Case {
+    const char* what;
+    Point hero;
+    int32_t type;
+    Point at;
+    int32_t doorOpen, guarded;
+    uint32_t room;   // the room after the run
+    int32_t leftBy;  // the exit's variable
+    bool walked;     // the hero stands at the exit's walk point
+  };
+  const Case cases[] = {
+      {"tap walks and leaves", {100, 200}, EVT_TAP_WALKABLE, {10, 200}, 0, 0, kNarrowRoom, 1, true},
+      {"double tap leaves at once",
+       {100, 200},
+       EVT_DOUBLE_WALKABLE,
+       {10, 200},
+       0,
+       0,
+       kNarrowRoom,
+       1,
+       false},
+      {"hold is no exit", {100, 200}, EVT_HOLD_WALKABLE, {10, 200}, 0, 0, kWideRoom, 0, false},
+      {"right edge excluded",
+       {100, 200},
+       EVT_DOUBLE_WALKABLE,
+       {20, 200},
+       0,
+       0,
+       kWideRoom,
+       0,
+       false},
+      {"inside: no walk", {620, 200}, EVT_TAP_WALKABLE, {630, 220}, 0, 0, kNarrowRoom, 2, false},
+      {"outside: walk", {500, 200}, EVT_TAP_WALKABLE, {630, 220}, 0, 0, kNarrowRoom, 2, true},
+      {"closed exit", {100, 200}, EVT_DOUBLE_WALKABLE, {230, 160}, 0, 0, kWideRoom, 0, false},
+      {"open exit", {100, 200}, EVT_DOUBLE_WALKABLE, {230, 160}, 1, 0, kNarrowRoom, 3, false},
+      {"refused", {100, 200}, EVT_TAP_WALKABLE, {320, 160}, 0, 1, kWideRoom, 0, true},
+      {"not refused", {100, 200}, EVT_DOUBLE_WALKABLE, {320, 160}, 0, 0, kNarrowRoom, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (CurrentRoom() != kWideRoom) {
+      m_scene->GetRoomManager()->ChangeRoom(kWideRoom, 0);
+      Frame();
+    }
+    m_state.SetVar(kDoorOpen, c.doorOpen);
+    m_state.SetVar(kGuarded, c.guarded);
+    m_state.SetVar(kLeftBy, 0);
+    PlaceHero(c.hero.x, c.hero.y, 0);
+    Frame(c.type, 0, 0, c.at.x, c.at.y);
+    RunUntil([&] { return CurrentRoom() != kWideRoom || Hero().m_bWalkDone.load() != 0; });
+    Frames(2);
+    EXPECT_EQ(CurrentRoom(), c.room);
+    EXPECT_EQ(m_state.GetVar(kLeftBy), c.leftBy);
+    const CExit* exit = nullptr;
+    for (const CExit& e : kExits) {
+      if (steps::InRect(e.rect, c.at.x, c.at.y)) exit = &e;
+    }
+    if (exit != nullptr && c.walked) {
+      // The walk point as the walk map snaps it.
+      EXPECT_LE(std::abs(Hero().m_ptTarget.x - exit->walkPoint.x), 2);
+      EXPECT_EQ(Hero().m_ptTarget.y, exit->walkPoint.y);
+    }
+  }
+  // Inventory events never take an exit, whatever their point.
+  for (int32_t type = EVT_ITEM_HOVER2; type <= EVT_ITEM_USE; ++type) {
+    EXPECT_EQ(HandleExits(Wide(), kExits, {type, 0, 0, 10, 200, 10, 200}), 1);
+    EXPECT_FALSE(m_scene->GetRoomManager()->HasPendingRequest()) << type;
+  }
+}
+
+TEST_F(RoomExitsTest, NewInputDuringTheWalkCancelsTheExit) {
+  PlaceHero(300, 200, 0);
+  Frame(EVT_TAP_WALKABLE, 0, 0, 10, 200);
+  Frames(3);
+  Frame(EVT_TAP_WALKABLE, 0, 0, 400, 220);
+  RunUntil([&] { return Hero().m_bWalkDone.load() != 0; });
+  Frames(3);
+  EXPECT_EQ(CurrentRoom(), kWideRoom);
+  EXPECT_EQ(Hero().m_ptPos, Point(400, 220)) << "the hero followed the new tap";
+  EXPECT_EQ(m_state.GetVar(kLeftBy), 1) << "the variables are set before the test";
+}
+
+TEST_F(RoomExitsTest, TheUseVerbOnTheChestIsAnExitThatNothingInterrupts) {
+  PlaceHero(kChestWalkPoint.x, kChestWalkPoint.y, kChestFacing);
+  m_scene->SetInterrupted(1);
+  Frame(EVT_USE, kChestId, 0, kChestPos.x, kChestPos.y);
+  Frames(2);
+  EXPECT_EQ(CurrentRoom(), kNarrowRoom);
+  EXPECT_EQ(m_state.GetVar(kLeftBy), 5);
+}
+
+TEST_F(RoomExitsTest, CursorsFollowTheOpenExitsAndNeverItemEvents) {
+  const struct {
+    int32_t type;
+    Point at;
+    int32_t doorOpen;
+    int shape;  // 0: left as it was
+  } cases[] = {
+      {EVT_MOVE_WALKABLE, {10, 200}, 0, 9},  {EVT_MOVE_WALKABLE, {630, 150}, 0, 5},
+      {EVT_ITEM_HOVER, {10, 200}, 0, 0},     {EVT_MOVE_WALKABLE, {230, 150}, 0, 0},
+      {EVT_MOVE_WALKABLE, {230, 150}, 1, 3}, {EVT_MOVE_WALKABLE, {100, 150}, 1, 0},
+      {EVT_TAP_BLOCKED, {320, 150}, 0, 7},
+  };
+  for (const auto& c : cases) {
+    m_state.SetVar(kDoorOpen, c.doorOpen);
+    m_cursor.SetShape(1);
+    ShowExitCursors(*m_scene, kExits, {c.type, 0, 0, c.at.x, c.at.y, c.at.x, c.at.y});
+    EXPECT_EQ(m_cursor.GetShape(), c.shape == 0 ? 1 : c.shape) << c.at.x << "," << c.at.y;
+  }
+}
+
+TEST_F(RoomStepsTest, FlagsComeAndGoAsTheRoomsUseThem) {
+  m_state.SetVar(0x60006, 1);
+  EXPECT_TRUE(steps::TakeCameFrom(*m_scene, 0x60006));
+  EXPECT_EQ(m_state.GetVar(0x60006), 0);
+  EXPECT_FALSE(steps::TakeCameFrom(*m_scene, 0x60006));
+
+  steps::AnnounceNews(*m_scene, steps::kVarNewsPending);
+  EXPECT_EQ(m_state.GetVar(steps::kVarNewsReset), 1);
+  steps::SettleNews(*m_scene, steps::kVarNewsPending, 0xD000000C);
+  EXPECT_EQ(m_state.GetVar(0xD000000C), 0) << "not before the reset was carried out";
+  m_state.SetVar(steps::kVarNewsReset, 0);
+  steps::SettleNews(*m_scene, steps::kVarNewsPending, 0xD000000C);
+  EXPECT_EQ(m_state.GetVar(0xD000000C), 1);
+  EXPECT_EQ(m_state.GetVar(steps::kVarNewsPending), 0);
+}
+
+TEST_F(RoomStepsTest, MusicStartsWithItsLoopSectionAndAnUndefinedTrackIsLeftAlone) {
+  m_scene->DefineTrack(kTrack, kTrackEntry);
+  steps::StartMusic(*m_scene, kUndefinedTrack, 100, 900);
+  EXPECT_EQ(m_scene->FindObject(kUndefinedTrack), nullptr);
+  steps::StartMusic(*m_scene, kTrack, 100, 900, 0);
+  auto* track = dynamic_cast<CSoundObject*>(m_scene->FindObject(kTrack));
+  ASSERT_NE(track, nullptr);
+  // The one-second track loops its section for ever.
+  Frames(80);
+  EXPECT_EQ(track->GetState(), uint32_t(SOUNDSTATE_PLAYING));
+}
+
+TEST_F(RoomStepsTest, LayersChangeAndMarkTheListOnlyWhenTheyDiffer) {
+  m_list.m_bDirty = 0;
+  steps::SetLayer(*m_scene, kChestId, 0);
+  EXPECT_EQ(m_list.m_bDirty, 0);
+  steps::SetLayer(*m_scene, kChestId, 40000);
+  EXPECT_EQ(m_scene->FindObject(kChestId)->GetLayer(), 40000);
+  EXPECT_EQ(m_list.m_bDirty, 1);
+  m_list.m_bDirty = 0;
+  steps::SetLayer(*m_scene, kChestId, 40000);
+  EXPECT_EQ(m_list.m_bDirty, 0);
+  steps::SetLayer(*m_scene, 0x1FFFF, 5);  // missing: nothing
+}
+
+TEST_F(RoomStepsTest, AClipIsRebuiltUnderItsIdentifierInItsCharacter) {
+  CAnimSprite* rebuilt =
+      steps::RebuildClip(*m_scene, kCharacterId, kClipId, kChestEntry, {50, 160}, 12, 1);
+  ASSERT_NE(rebuilt, nullptr);
+  EXPECT_EQ(rebuilt, m_scene->FindObject(kClipId));
+  auto* group = dynamic_cast<CSpriteGroup*>(m_scene->FindObject(kCharacterId));
+  EXPECT_EQ(group->FindChild(kClipId), rebuilt);
+  EXPECT_EQ(rebuilt->m_ptPos, Point(50, 160));
+  EXPECT_EQ(rebuilt->GetLayer(), 12);
+  EXPECT_EQ(rebuilt->m_pFrameTable->GetFrameCount(), 1u) << "the chest's single frame";
+}
+
+TEST_F(RoomStepsTest, SharedSpeakersAreHiddenListeningClipsOfTheirCharacters) {
+  tools::ArchiveWriter pw39, pw08;
+  tools::AddStrip(pw39, 0x80714, 4, 10, 20, [](int, int, int) { return 0x1234; });
+  tools::AddStrip(pw08, 0x8092E, 4, 10, 20, [](int, int, int) { return 0x4321; });
+  ASSERT_TRUE(pw39.Write(m_dir / "PW39.mrf"));
+  ASSERT_TRUE(pw08.Write(m_dir / "PW08.mrf"));
+  steps::AddSharedCharacters(*m_scene, false);
+  EXPECT_EQ(m_scene->FindObject(0x2093A), nullptr);
+  steps::AddSharedCharacters(*m_scene, true);
+  for (auto [group, clip] : {std::pair{0x1000A3u, 0x20718u}, std::pair{0x1000E2u, 0x2093Au}}) {
+    auto* g = dynamic_cast<CSpriteGroup*>(m_scene->FindObject(group));
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->GetListenClip(), clip);
+    CAnimSprite* c = steps::FindClip(*m_scene, clip);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(g->FindChild(clip), c);
+    EXPECT_EQ(c->GetMouthClip(), clip);
+    EXPECT_EQ(c->m_ptPos, Point(182, 85));
+    EXPECT_EQ(c->m_bVisible.load(), 0);
+  }
+}
+
+TEST_F(RoomStepsTest, TheTwoRandomPicksAreModuloAndRounding) {
+  SeedRandom(1234);
+  std::vector<int> values;
+  for (int i = 0; i < 20; ++i) values.push_back(Random());
+  SeedRandom(1234);
+  for (int i = 0; i < 10; ++i) {
+    EXPECT_EQ(steps::RandomPick(7), values[2 * i] % 7);
+    EXPECT_EQ(steps::RandomRound(1), values[2 * i + 1] * 2 > kRandomMax ? 1 : 0);
+  }
+}
+
+TEST_F(RoomStepsTest, AnIdleSequencePlaysItsClipsOnItsTimerAndRestsAgain) {
+  // The character's one clip rests; two chest pictures stand in as clips.
+  m_scene->AddRoomObject(0, 0xF0001);
+  m_scene->AddRoomObject(kClipEntry, 0x20021);
+  m_scene->AddRoomObject(kClipEntry, 0x20022);
+  const CIdleSequence idle{.timerId = 0xF0001,
+                           .groupId = kCharacterId,
+                           .restClip = kClipId,
+                           .clips = {0x20021, 0x20022},
+                           .baseMs = 200,
+                           .spreadMs = 1};
+  for (uint32_t id : idle.clips) {
+    steps::FindClip(*m_scene, id)->Show(0, 0);
+    steps::FindClip(*m_scene, id)->SetRepeatCount(1);
+  }
+  StartIdleTimer(*m_scene, idle);
+  EXPECT_FALSE(StartIdle(*m_scene, idle));
+  auto* group = dynamic_cast<CSpriteGroup*>(m_scene->FindObject(kCharacterId));
+  Frames(8);
+  group->Lock();
+  EXPECT_FALSE(StartIdle(*m_scene, idle)) << "not while the character talks";
+  group->Unlock();
+  ASSERT_TRUE(StartIdle(*m_scene, idle));
+  EXPECT_EQ(Clip().m_bVisible.load(), 0);
+  EXPECT_NE(steps::FindClip(*m_scene, 0x20021)->m_bVisible.load(), 0);
+  ASSERT_TRUE(RunUntil([&] {
+    AdvanceIdle(*m_scene, idle);
+    return steps::FindClip(*m_scene, 0x20022)->m_bVisible.load() != 0;
+  }));
+  ASSERT_TRUE(RunUntil([&] {
+    AdvanceIdle(*m_scene, idle);
+    return Clip().m_bVisible.load() != 0;
+  }));
+  EXPECT_EQ(steps::FindClip(*m_scene, 0x20022)->m_bVisible.load(), 0);
+  EXPECT_FALSE(StartIdle(*m_scene, idle)) << "the timer started again";
+}
+
+}  // namespace
+}  // namespace scenetest

@@ -1,0 +1,173 @@
+// The start screen on the room kit: a new game at once without saved games;
+// with them the title, the highlight that follows the pen, and the load and
+// new-game buttons.
+#include "rooms/opening/StartRoom.h"
+#include "tests/kit/RoomKit.h"
+#include "world/RoomManager.h"
+#include "world/RoomTable.h"
+
+namespace kit {
+namespace {
+
+constexpr uint32_t kTitle = 0x1E800;
+constexpr uint32_t kLoad = 0x1F020;
+constexpr uint32_t kLoadLit = 0x1F022;
+constexpr uint32_t kNew = 0x1F021;
+constexpr uint32_t kNewLit = 0x1F023;
+constexpr uint32_t kFirstRoom = 0x20006;
+
+using Lines = std::vector<std::string>;
+
+class StartRoomTest : public RoomKit {
+ protected:
+  // The visibility of the four buttons: load, load lit, new, new lit.
+  std::vector<bool> Buttons() const {
+    return {Object(kLoad).visible, Object(kLoadLit).visible, Object(kNew).visible,
+            Object(kNewLit).visible};
+  }
+  bool Chose() const { return Var(VarLoadChosen) != 0 || Var(VarNewGameChosen) != 0; }
+};
+
+TEST_F(StartRoomTest, WithoutSavedGamesANewGameStartsAtOnce) {
+  StartGame();
+  EXPECT_EQ(CurrentRoom(), kStartRoomId);
+  EXPECT_FALSE(Object(kTitle).exists) << "nothing of its own is drawn";
+  EXPECT_FALSE(Object(kLoad).exists);
+  EXPECT_FALSE(Scene().IsLongPressOn());
+  Frame();
+  EXPECT_EQ(Journal("cutscene"), Lines{"cutscene 0x400001"});
+  EXPECT_TRUE(InCutscene());
+  // A tap ends the cutscene early; the new game goes on all the same.
+  EndCutscene();
+  ASSERT_TRUE(RunUntil([this] { return CurrentRoom() == kFirstRoom; }, 5));
+  EXPECT_EQ(Var(VarNewGameArrival), 1);
+  EXPECT_EQ(journal,
+            (Lines{"room 0x10000001", "cutscene 0x400001", "game running", "room 0x20006"}));
+  EXPECT_TRUE(Scene().IsLongPressOn()) << "long presses work again after the start screen";
+}
+
+TEST_F(StartRoomTest, WithSavedGamesTheHighlightFollowsThePenOverTheButtons) {
+  savedGames = true;
+  StartGame();
+  EXPECT_EQ(Var(VarHasSavedGames), 1);
+  EXPECT_EQ(Var(VarNewGameArrival), 1);
+  ASSERT_TRUE(Object(kTitle).exists);
+  EXPECT_TRUE(Object(kTitle).visible);
+  EXPECT_EQ(Object(kTitle).layer, 0);
+  EXPECT_EQ(Object(kLoad).pos, Point(110, 128));
+  EXPECT_EQ(Object(kLoadLit).pos, Point(108, 126));
+  EXPECT_EQ(Object(kNew).pos, Point(110, 158));
+  EXPECT_EQ(Object(kNewLit).pos, Point(108, 156));
+  EXPECT_EQ(Buttons(), (std::vector<bool>{true, false, true, false}));
+
+  const std::vector<bool> load{false, true, true, false};
+  const std::vector<bool> newGame{true, false, false, true};
+  const std::vector<bool> none{true, false, true, false};
+  const struct {
+    int x, y;
+    std::vector<bool> shown;
+  } cases[] = {
+      {110, 128, load},    {209, 156, load}, {150, 157, none}, {150, 158, newGame},
+      {209, 186, newGame}, {210, 140, none}, {109, 170, none}, {150, 187, none},
+  };
+  for (const auto& c : cases) {
+    Move(c.x, c.y);
+    EXPECT_EQ(Buttons(), c.shown) << c.x << "," << c.y;
+  }
+  // An item dragged over a button highlights nothing.
+  Frame(EVT_ITEM_HOVER, 0, 0, 150, 140);
+  EXPECT_EQ(Buttons(), none);
+  EXPECT_FALSE(Chose());
+  EXPECT_EQ(journal, Lines{"room 0x10000001"});
+}
+
+// The choices as scenarios: each starts a fresh game.
+TEST_F(StartRoomTest, OnlyATapInsideAButtonChooses) {
+  const Lines startOnly{"room 0x10000001"};
+  const Lines newGame{"room 0x10000001", "cutscene 0x400001", "game running", "room 0x20006"};
+  const VarValues nothing{{VarLoadChosen, 0}, {VarNewGameChosen, 0}};
+  auto frames = [](int n) { return Input{Input::kFrames, n}; };
+  const Scenario scenarios[] = {
+      {.name = "no saved games",
+       .inputs = {frames(6)},
+       .expectVars = {{VarNewGameArrival, 1}, {VarNewGameChosen, 1}},
+       .expectJournal = newGame},
+      {.name = "double tap on load",
+       .savedGames = true,
+       .inputs = {{Input::kDoubleTap, 150, 140}, frames(2)},
+       .expectVars = nothing,
+       .expectJournal = startOnly},
+      {.name = "double tap on new game",
+       .savedGames = true,
+       .inputs = {{Input::kDoubleTap, 150, 170}, frames(2)},
+       .expectVars = nothing,
+       .expectJournal = startOnly},
+      {.name = "hold on load",
+       .savedGames = true,
+       .inputs = {{Input::kHold, 150, 140}, frames(2)},
+       .expectVars = nothing,
+       .expectJournal = startOnly},
+      {.name = "tap on row 157",
+       .savedGames = true,
+       .inputs = {{Input::kTap, 150, 157}, frames(2)},
+       .expectVars = nothing,
+       .expectJournal = startOnly},
+      {.name = "tap at x 210",
+       .savedGames = true,
+       .inputs = {{Input::kTap, 210, 140}, frames(2)},
+       .expectVars = nothing,
+       .expectJournal = startOnly},
+      {.name = "tap on the last pixel of load",
+       .savedGames = true,
+       .inputs = {{Input::kTap, 209, 156}, frames(2)},
+       .expectVars = {{VarLoadChosen, 1}, {VarNewGameArrival, 0}, {0xB0008, 0}, {0x2000E, 1}},
+       .expectJournal = {"room 0x10000001", "menu 1"}},
+      {.name = "tap on the first pixel of new game",
+       .savedGames = true,
+       .inputs = {{Input::kTap, 110, 158}, frames(6)},
+       .expectVars = {{VarNewGameChosen, 1}, {VarLoadChosen, 0}, {VarNewGameArrival, 1}},
+       .expectJournal = newGame},
+  };
+  for (const Scenario& scenario : scenarios) RunScenario(scenario);
+  // An item over load neither chooses nor highlights.
+  RunScenario({.name = "item over load", .savedGames = true});
+  Frame(EVT_ITEM_HOVER, 0, 0, 150, 140);
+  Frames(2);
+  EXPECT_FALSE(Chose());
+  EXPECT_EQ(journal, startOnly);
+}
+
+TEST_F(StartRoomTest, LoadOpensTheMenuAndAsksAgainEachTimeTheRoomRuns) {
+  savedGames = true;
+  StartGame();
+  Tap(150, 140);
+  EXPECT_EQ(Var(VarLoadChosen), 1);
+  EXPECT_EQ(Var(VarNewGameArrival), 0);
+  EXPECT_EQ(Var(0xB0008), 0);
+  EXPECT_EQ(Var(0x2000E), 1);
+  EXPECT_EQ(Journal("menu"), Lines{"menu 1"});
+  EXPECT_EQ(CurrentRoom(), kStartRoomId);
+  // The menu gives the room back without a load: it asks for the menu again.
+  Scene().GetRoomManager()->Pause(0, 0);
+  Frame();
+  EXPECT_EQ(Journal("menu"), (Lines{"menu 1", "menu 1"}));
+  EXPECT_TRUE(Journal("cutscene").empty());
+}
+
+TEST_F(StartRoomTest, NewGamePlaysTheOpeningCutsceneThenEntersTheFirstRoom) {
+  savedGames = true;
+  StartGame();
+  Tap(150, 170);
+  EXPECT_EQ(Var(VarNewGameChosen), 1);
+  EXPECT_EQ(Journal("cutscene"), Lines{"cutscene 0x400001"});
+  // After new game the load button no longer counts.
+  ASSERT_TRUE(RunUntil([this] { return CurrentRoom() == kFirstRoom; }, 10));
+  EXPECT_EQ(Var(VarNewGameArrival), 1);
+  EXPECT_EQ(Var(VarLoadChosen), 0);
+  EXPECT_TRUE(Journal("menu").empty());
+  EXPECT_EQ(Journal("game running"), Lines{"game running"});
+  EXPECT_FALSE(Object(kTitle).exists) << "the start screen released its pictures";
+}
+
+}  // namespace
+}  // namespace kit

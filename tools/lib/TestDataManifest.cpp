@@ -1,0 +1,43 @@
+#include "tools/lib/TestDataManifest.h"
+
+namespace tools {
+
+ManifestEntry Picture(uint32_t id, int w, int h) {
+  return {.id = id, .kind = EntryKind::Picture, .w = w, .h = h};
+}
+
+ManifestEntry Clip(uint32_t id, int frames, int w, int h) {
+  return {.id = id, .kind = EntryKind::Clip, .w = w, .h = h, .frames = frames};
+}
+
+ManifestEntry Background(uint32_t id, int w) {
+  return {.id = id, .kind = EntryKind::Background, .w = w, .h = 240};
+}
+
+ManifestEntry WalkMap(uint32_t id, int w) {
+  return {.id = id, .kind = EntryKind::WalkMap, .w = w, .h = 240};
+}
+
+ManifestEntry Sound(uint32_t id, uint32_t ms) {
+  return {.id = id, .kind = EntryKind::Sound, .ms = ms};
+}
+
+ManifestEntry Music(uint32_t id, uint32_t ms) {
+  return {.id = id, .kind = EntryKind::Music, .ms = ms};
+}
+
+void AddRange(std::vector<ManifestEntry>& entries, uint32_t first, uint32_t last,
+              ManifestEntry (*make)(uint32_t)) {
+  for (uint32_t id = first; id <= last; ++id) entries.push_back(make(id));
+}
+
+std::vector<ArchiveManifest> AllManifests() {
+  // Add each area's manifest here (the cutscene archive's: CutsceneManifest).
+  std::vector<ArchiveManifest> all;
+  for (auto* manifest : {&InterfaceManifest, &StartScreenManifest, &Room20006Manifest}) {
+    for (ArchiveManifest& archive : manifest()) all.push_back(std::move(archive));
+  }
+  return all;
+}
+
+}  // namespace tools
