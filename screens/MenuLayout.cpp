@@ -119,7 +119,7 @@ bool CMenuScreen::Init(CScreenHost* host) {
     return false;
   }
   AddMessageBoxes();
-  RegisterResources();
+  RegisterResources(true);
   Layout();
   m_bInitialised = true;
   return true;
@@ -236,30 +236,24 @@ void CMenuScreen::AddMessageBoxes() {
   }
 }
 
-void CMenuScreen::RegisterResources() {
+void CMenuScreen::RegisterResources(bool on) {
   std::vector<CResource*> resources;
   m_pArchives->CollectResources(resources);
   CPreDraw* display = Display();
   CSoundSystem* sound = Sound();
   for (CResource* resource : resources) {
     if (resource->GetType() == RES_IMAGE && display != nullptr) {
-      display->RegisterImage(static_cast<CBitmap*>(resource), 0, true);
+      if (on) {
+        display->RegisterImage(static_cast<CBitmap*>(resource), 0, true);
+      } else {
+        display->ReleaseImage(resource->GetId(), false);
+      }
     } else if (resource->GetType() == RES_SOUND && sound != nullptr) {
-      sound->RegisterSound(resource);
-    }
-  }
-}
-
-void CMenuScreen::ReleaseResources() {
-  std::vector<CResource*> resources;
-  m_pArchives->CollectResources(resources);
-  CPreDraw* display = Display();
-  CSoundSystem* sound = Sound();
-  for (CResource* resource : resources) {
-    if (resource->GetType() == RES_IMAGE && display != nullptr) {
-      display->ReleaseImage(resource->GetId(), false);
-    } else if (resource->GetType() == RES_SOUND && sound != nullptr) {
-      sound->UnregisterSound(resource->GetId(), false);
+      if (on) {
+        sound->RegisterSound(resource);
+      } else {
+        sound->UnregisterSound(resource->GetId(), false);
+      }
     }
   }
 }
@@ -327,7 +321,7 @@ bool CMenuScreen::Shutdown() {
   ReleaseThumbnail();
   m_pThumbnail->SetImage(nullptr);
   FreePreview();
-  ReleaseResources();
+  RegisterResources(false);
   DeleteParts();
   m_bInitialised = false;
   m_pApp = nullptr;

@@ -167,9 +167,7 @@ void CMenuScreen::OverwritingSave() {
   ScanSaves();
   UpdateList();
   m_pHost->SetBusy(false, false);
-  m_bLoadMode = m_bSaveMode = false;
-  m_pLoadTitle->Show(0, 0);
-  m_pSaveTitle->Show(0, 0);
+  SetMode(false, false);
   ShowScreenshot();
   UpdateList();
   if (CMessageBox* bar = Box(1)) bar->Open(0);

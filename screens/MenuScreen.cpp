@@ -38,9 +38,7 @@ void CMenuScreen::Activate(bool on) {
         m_pApp->IsGameRunning() && !m_pApp->IsGameFinished() ? BUTTON_NORMAL : BUTTON_DISABLED;
     m_pResumeButton->SetState(state);
     m_pSaveButton->SetState(state);
-    m_bLoadMode = m_bSaveMode = false;
-    m_pLoadTitle->Show(0, 0);
-    m_pSaveTitle->Show(0, 0);
+    SetMode(false, false);
     m_nSelected = m_nRowUnderPen = -1;
   }
   m_pHost->SetBusy(false, false);
@@ -134,39 +132,19 @@ int CMenuScreen::HandleControls() {
     }
   }
   if (hidden(bar) && hidden(overwrite) && hidden(quit) && hidden(restart)) {
-    if (m_pQuitButton->TakeEvent() == BUTTON_EVENT_CLICK) {
-      OnQuit();
-      return 0;
-    }
-    if (m_pResumeButton->TakeEvent() == BUTTON_EVENT_CLICK) {
-      OnResume();
-      return 0;
-    }
-    if (m_pLoadButton->TakeEvent() == BUTTON_EVENT_CLICK) {
-      OnLoad();
-      return 0;
-    }
-    if (m_pSaveButton->TakeEvent() == BUTTON_EVENT_CLICK) {
-      OnSave();
-      return 0;
-    }
-    if (m_pSpeechTextToggle->TakeEvent() == BUTTON_EVENT_CLICK) {
-      OnSpeechTextToggle();
-      return 0;
-    }
-    if (m_pLefthandedToggle->TakeEvent() == BUTTON_EVENT_CLICK) {
-      OnLefthandedToggle();
+    if (TakeClick({{m_pQuitButton, &CMenuScreen::OnQuit},
+                   {m_pResumeButton, &CMenuScreen::OnResume},
+                   {m_pLoadButton, &CMenuScreen::OnLoad},
+                   {m_pSaveButton, &CMenuScreen::OnSave},
+                   {m_pSpeechTextToggle, &CMenuScreen::OnSpeechTextToggle},
+                   {m_pLefthandedToggle, &CMenuScreen::OnLefthandedToggle}})) {
       return 0;
     }
     if (HandleVolumeClicks()) return 0;
   }
   if (!hidden(overwrite) || !hidden(quit) || !hidden(restart)) return 1;
-  if (m_pListUpButton->TakeEvent() == BUTTON_EVENT_CLICK) {
-    ScrollUp();
-    return 0;
-  }
-  if (m_pListDownButton->TakeEvent() == BUTTON_EVENT_CLICK) {
-    ScrollDown();
+  if (TakeClick({{m_pListUpButton, &CMenuScreen::ScrollUp},
+                 {m_pListDownButton, &CMenuScreen::ScrollDown}})) {
     return 0;
   }
   if (RowUnderPen()) {
@@ -174,6 +152,16 @@ int CMenuScreen::HandleControls() {
     return 0;
   }
   return 1;
+}
+
+bool CMenuScreen::TakeClick(std::initializer_list<std::pair<CButton*, Action>> buttons) {
+  for (const auto& [button, action] : buttons) {
+    if (button->TakeEvent() == BUTTON_EVENT_CLICK) {
+      (this->*action)();
+      return true;
+    }
+  }
+  return false;
 }
 
 // The slot bar's OK and Cancel: what HandleControls returns, or -1 when
@@ -200,9 +188,7 @@ int CMenuScreen::HandleSlotBar() {
 }
 
 void CMenuScreen::FinishSaveMode() {
-  m_bLoadMode = m_bSaveMode = false;
-  m_pLoadTitle->Show(0, 0);
-  m_pSaveTitle->Show(0, 0);
+  SetMode(false, false);
   UpdateList();
   ShowScreenshot();
   Box(1)->Open(0);
@@ -213,9 +199,7 @@ void CMenuScreen::FinishSaveMode() {
 
 // The slot bar's Cancel after the keyboard has let go of the name.
 void CMenuScreen::LeaveSlotBarMode() {
-  m_bLoadMode = m_bSaveMode = false;
-  m_pLoadTitle->Show(0, 0);
-  m_pSaveTitle->Show(0, 0);
+  SetMode(false, false);
   m_nSelected = m_nRowUnderPen = -1;
   ShowScreenshot();
   UpdateList();
@@ -246,35 +230,31 @@ void CMenuScreen::OnQuit() {
 
 void CMenuScreen::OnResume() { m_pHost->SetMenuMode(false); }
 
-void CMenuScreen::OpenSlotBar() {
+void CMenuScreen::SetMode(bool load, bool save) {
+  m_bLoadMode = load;
+  m_bSaveMode = save;
+  m_pLoadTitle->Show(load ? 1 : 0, 0);
+  m_pSaveTitle->Show(save ? 1 : 0, 0);
+}
+
+void CMenuScreen::OpenSlotBar(bool save) {
+  SetMode(!save, save);
   m_nSelected = m_nRowUnderPen = -1;
   if (CMessageBox* bar = Box(1)) {
     if (bar->GetButton1() != nullptr) bar->GetButton1()->SetState(BUTTON_DISABLED);
     bar->Open(1);
   }
+  if (save) m_pKeyboard->Show(1, 0);
+  PlayClick();
+  EnableButtons(false);
 }
 
 void CMenuScreen::OnLoad() {
-  if (m_bLoadMode) return;
-  m_bLoadMode = true;
-  m_bSaveMode = false;
-  m_pLoadTitle->Show(1, 0);
-  m_pSaveTitle->Show(0, 0);
-  OpenSlotBar();
-  PlayClick();
-  EnableButtons(false);
+  if (!m_bLoadMode) OpenSlotBar(false);
 }
 
 void CMenuScreen::OnSave() {
-  if (m_bSaveMode) return;
-  m_bLoadMode = false;
-  m_bSaveMode = true;
-  m_pLoadTitle->Show(0, 0);
-  m_pSaveTitle->Show(1, 0);
-  OpenSlotBar();
-  m_pKeyboard->Show(1, 0);
-  PlayClick();
-  EnableButtons(false);
+  if (!m_bSaveMode) OpenSlotBar(true);
 }
 
 void CMenuScreen::Draw(bool withCursor) {

@@ -5,8 +5,10 @@
 // the slot list's three rows, the thumbnail sprite and the snapshot read
 // last; the message boxes, the cursor and the font belong to the
 // application.
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "objects/Point.h"
@@ -96,8 +98,9 @@ class CMenuScreen : public CScreenBase {
   bool LoadGui();
   bool CreateRows();
   void AddMessageBoxes();
-  void RegisterResources();
-  void ReleaseResources();
+  // Registers the archive's images and sounds with the display and the
+  // sound system, or releases them.
+  void RegisterResources(bool on);
   void Layout();
   void DeleteParts();
 
@@ -113,9 +116,16 @@ class CMenuScreen : public CScreenBase {
   void OnResume();
   void OnLoad();
   void OnSave();
-  void OpenSlotBar();
+  // The mode flags with their titles.
+  void SetMode(bool load, bool save);
+  // Load or save mode: the slot bar opens (and in save mode the keyboard)
+  // and the other controls are switched off.
+  void OpenSlotBar(bool save);
   void PlayClick();
   void UpdateInput();
+  // Runs the action of the first of the buttons that reports a click.
+  using Action = void (CMenuScreen::*)();
+  bool TakeClick(std::initializer_list<std::pair<CButton*, Action>> buttons);
   CMessageBox* Box(int number) const;
 
   // The slot list (MenuSlots.cpp).
