@@ -6,10 +6,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 
 #include "platform/Text.h"
 
@@ -92,6 +94,25 @@ std::function<bool(FileStep)> g_faultHook;
 
 bool Fails(FileStep step) { return g_faultHook && g_faultHook(step); }
 
+// Creates a temporary file beside `target` under a name no other writer
+// uses: two programs (or two threads) saving the same file at once each
+// write their own and the last rename wins whole. Never opens a file that
+// is already there.
+int CreateUniqueTemp(const std::string& target, std::string* temp) {
+  static std::atomic<uint32_t> counter{0};
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const std::string name = target + ".tmp." + std::to_string(getpid()) + "." +
+                             std::to_string(counter.fetch_add(1, std::memory_order_relaxed));
+    const int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd >= 0) {
+      *temp = name;
+      return fd;
+    }
+    if (errno != EEXIST) return -1;
+  }
+  return -1;
+}
+
 // Makes a rename in the folder durable.
 void SyncFolderOf(const std::string& path) {
   const size_t slash = path.rfind('/');
@@ -112,8 +133,8 @@ bool CAtomicFile::Create(const std::u16string& path) {
   Discard();
   m_target = WideToUtf8(path);
   if (m_target.empty() || Fails(FileStep::kCreate)) return false;
-  const std::string temp = m_target + ".tmp";
-  m_fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  std::string temp;
+  m_fd = CreateUniqueTemp(m_target, &temp);
   if (m_fd < 0) return false;
   // Only a file made here is ever removed again.
   m_temp = temp;

@@ -42,11 +42,11 @@ class CFileMapping {
   size_t m_size = 0;
 };
 
-// A file written through a temporary file beside it (the target's name and
-// ".tmp"): the target changes only when Commit has flushed the data to disk
-// and renamed the temporary file over it, so a failure at any step, or a
-// crash, leaves the old file as it was. Dropped without a successful
-// Commit, the temporary file is removed.
+// A file written through a temporary file beside it (the target's name,
+// ".tmp." and a name of its own, made only if no such file exists): the target changes only when
+// Commit has flushed the data to disk and renamed the temporary file over it, so a failure at any
+// step, or a crash, leaves the old file as it was. Dropped without a successful Commit, the
+// temporary file is removed.
 class CAtomicFile {
  public:
   CAtomicFile() = default;
@@ -54,7 +54,7 @@ class CAtomicFile {
   CAtomicFile(const CAtomicFile&) = delete;
   CAtomicFile& operator=(const CAtomicFile&) = delete;
 
-  // Creates the temporary file, replacing a leftover one.
+  // Creates the temporary file; a leftover one of an earlier run is left alone.
   bool Create(const std::u16string& path);
   // Writes every byte at the current position; false on a short write.
   bool Write(const void* data, size_t size);

@@ -11,8 +11,8 @@
 #include "tests/FrameDump.h"
 #include "tests/ProgramRunner.h"
 #include "tests/ScratchFolders.h"
+#include "tests/TestDataCache.h"
 #include "tests/TestSupport.h"
-#include "tools/lib/TestDataSet.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ TEST(ScratchFoldersTest, NothingIsWrittenOutsideTheScratchFolders) {
   // are saved there, and the lock of the run is gone with it.
   test::TempDir home;
   ASSERT_TRUE(Below(home.Path(), root));
-  ASSERT_TRUE(tools::WriteTestDataSet(home.Path()));
+  ASSERT_TRUE(test::WriteTestDataSet(home.Path()));
   std::error_code error;
   fs::remove_all(config / "PembletPDA", error);
   const std::vector<std::string> runtimeBefore = test::SortedNames(runtime);

@@ -9,6 +9,7 @@
 #include "objects/TextLabel.h"
 #include "platform/Clock.h"
 #include "platform/Gapi.h"
+#include "tests/TestDataCache.h"
 #include "tests/shell/AppFixture.h"
 #include "tools/lib/ArchiveWriter.h"
 #include "tools/lib/InterfaceArchives.h"
@@ -142,7 +143,7 @@ TEST(GameAppGuiStartTest, MissingInterfaceEntryStopsStartUp) {
   test::TempDir home;
   test::ScopedEnv homeEnv{"PEMBLET_HOME", home.Path()};
   test::ScopedEnv settingsEnv{"PEMBLET_SETTINGS", home / "settings"};
-  ASSERT_TRUE(tools::WriteTestDataSet(home.Path()));
+  ASSERT_TRUE(test::WriteTestDataSet(home.Path()));
   // An interface archive with nothing but the font.
   tools::ArchiveWriter archive;
   archive.AddEntry(0x20F001, 0, {tools::BitmapPart(4, 4, 16, std::vector<uint8_t>(32))});

@@ -5,6 +5,7 @@
 #include "platform/Types.h"
 #include "tests/FrameDump.h"
 #include "tests/ProgramRunner.h"
+#include "tests/TestDataCache.h"
 #include "tests/TestSupport.h"
 #include "tests/objects/PngFrame.h"
 #include "tools/lib/InterfaceArchives.h"
@@ -31,7 +32,7 @@ Spots Differing(const std::vector<uint16_t>& frame, uint16_t colour, RECT box) {
 
 TEST(SplashRunTest, StartShowsTwoSplashesAndCloseTheThird) {
   test::TempDir home;
-  ASSERT_TRUE(tools::WriteTestDataSet(home.Path()));
+  ASSERT_TRUE(test::WriteTestDataSet(home.Path()));
   test::TempDir out;
   const test::ProgramResult result = test::RunProgram({
       {"PEMBLET_HOME", home.Path()},

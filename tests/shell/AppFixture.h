@@ -8,8 +8,8 @@
 
 #include "platform/Clock.h"
 #include "shell/GameApp.h"
+#include "tests/TestDataCache.h"
 #include "tests/TestSupport.h"
-#include "tools/lib/TestDataSet.h"
 
 namespace test {
 
@@ -19,7 +19,7 @@ class AppFixture : public ::testing::Test {
     // The splash screens wait on the clock; a fixed-step clock lets the main
     // thread's waits pass at once.
     ClockSetFixedStep(40);
-    ASSERT_TRUE(tools::WriteTestDataSet(m_home.Path()));
+    ASSERT_TRUE(test::WriteTestDataSet(m_home.Path()));
     m_app = std::make_unique<CGameApp>();
     SetGameApp(m_app.get());
     ASSERT_TRUE(m_app->Init());

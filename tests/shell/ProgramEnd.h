@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/TestDataCache.h"
 #include "tests/TestSupport.h"
-#include "tools/lib/TestDataSet.h"
 
 namespace test {
 
@@ -28,7 +28,7 @@ constexpr int kEndBoundMs = 60000;
 class ScratchRun {
  public:
   ScratchRun() {
-    m_written = tools::WriteTestDataSet(m_dir.Path());
+    m_written = test::WriteTestDataSet(m_dir.Path());
     for (const char* folder : {"home", "config", "runtime", "settings", "frames"}) {
       std::filesystem::create_directory(m_dir / folder);
     }

@@ -6,8 +6,8 @@
 #include "tests/FrameDump.h"
 #include "tests/ProgramRunner.h"
 #include "tests/SanitizerReport.h"
+#include "tests/TestDataCache.h"
 #include "tests/TestSupport.h"
-#include "tools/lib/TestDataSet.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ TEST(ProgramRunTest, WithoutResourcesItSaysSoAndFails) {
 
 TEST(ProgramRunTest, ScriptedRunEndsByItselfAndRepeatsItsFrames) {
   test::TempDir home;
-  ASSERT_TRUE(tools::WriteTestDataSet(home.Path()));
+  ASSERT_TRUE(test::WriteTestDataSet(home.Path()));
   {
     std::ofstream script(home / "input.txt");
     script << "# a tap, a drag and a double tap\n"
@@ -55,7 +55,7 @@ TEST(ProgramRunTest, ScriptedRunEndsByItselfAndRepeatsItsFrames) {
 // certainly running then however slow the machine.
 TEST(ProgramRunTest, SecondStartBeepsAndLeavesTheFirstAlone) {
   test::TempDir home;
-  ASSERT_TRUE(tools::WriteTestDataSet(home.Path()));
+  ASSERT_TRUE(test::WriteTestDataSet(home.Path()));
   test::TempDir out;
   test::TempDir runtime;
   const std::map<std::string, std::string> env{{"PEMBLET_HOME", home.Path()},
@@ -96,7 +96,7 @@ TEST(ProgramRunTest, SecondStartBeepsAndLeavesTheFirstAlone) {
 // own: it says "Wrong language version" and ends by itself.
 TEST(ProgramRunTest, AnotherKeysTextArchiveStopsWithWrongLanguageVersion) {
   test::TempDir home;
-  ASSERT_TRUE(tools::WriteTestDataSet(home.Path()));
+  ASSERT_TRUE(test::WriteTestDataSet(home.Path()));
   const std::map<std::string, std::string> env = {
       {"PEMBLET_HOME", home.Path()},
       {"PEMBLET_SETTINGS", home / "settings"},

@@ -9,6 +9,7 @@
 #include "shell/GameApp.h"
 #include "tests/ProgramRunner.h"
 #include "tests/SanitizerReport.h"
+#include "tests/TestDataCache.h"
 #include "tests/TestSupport.h"
 #include "tools/lib/ContainerWriter.h"
 #include "tools/lib/ProgramFolder.h"
@@ -66,14 +67,14 @@ TEST_F(StartUpTest, FailurePartWayStopsWhatHadStarted) {
   // The settings store cannot be opened: start-up fails at the settings, after
   // the archive manager, the image registry and the sound system started.
   test::ScopedEnv settings("PEMBLET_SETTINGS", "/proc/no-such-folder/settings");
-  ASSERT_TRUE(tools::WriteTestDataSet(m_home.Path()));
+  ASSERT_TRUE(test::WriteTestDataSet(m_home.Path()));
   EXPECT_FALSE(Start());
   ExpectNoServices();
 }
 
 TEST_F(StartUpTest, StartUpReadsTheGameDatabaseFromTheTextArchive) {
   test::ScopedEnv settings("PEMBLET_SETTINGS", m_home / "settings");
-  ASSERT_TRUE(tools::WriteTestDataSet(m_home.Path()));
+  ASSERT_TRUE(test::WriteTestDataSet(m_home.Path()));
   ASSERT_TRUE(Start());
   ASSERT_NE(m_app->GetGameState(), nullptr);
   ASSERT_NE(m_app->GetBuiltinTexts(), nullptr);
@@ -99,7 +100,7 @@ TEST_F(StartUpTest, AForeignOrDamagedTextArchiveStopsStartUp) {
                                 'e', 'y', '0', '1', '2', '3', '4', '5'};
   const uint8_t iv[16] = {1};
   for (int round = 0; round < 2; ++round) {
-    ASSERT_TRUE(tools::WriteTestDataSet(m_home.Path()));
+    ASSERT_TRUE(test::WriteTestDataSet(m_home.Path()));
     const std::string path = m_home / "Resources/PW41.mrf";
     if (round == 0) {
       ASSERT_TRUE(tools::WriteTextArchive(path, tools::TestDataTexts(), otherKey, iv));
@@ -118,7 +119,7 @@ TEST_F(StartUpTest, AForeignOrDamagedTextArchiveStopsStartUp) {
 
 TEST(StartUpRunTest, FailurePartWayEndsTheProgramCleanly) {
   test::TempDir home;
-  ASSERT_TRUE(tools::WriteTestDataSet(home.Path()));
+  ASSERT_TRUE(test::WriteTestDataSet(home.Path()));
   const test::ProgramResult result = test::RunProgram(
       {{"PEMBLET_HOME", home.Path()}, {"PEMBLET_SETTINGS", "/proc/no-such-folder/settings"}});
   EXPECT_NE(result.exitCode, 0);

@@ -8,6 +8,7 @@
 #include "tests/FrameDump.h"
 #include "tests/ProgramRunner.h"
 #include "tests/SanitizerReport.h"
+#include "tests/TestDataCache.h"
 #include "tests/TestSupport.h"
 #include "tests/objects/PngFrame.h"
 #include "tools/lib/InterfaceArchives.h"
@@ -19,7 +20,7 @@ using Names = std::vector<std::string>;
 
 class TestControlsTest : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(tools::WriteTestDataSet(m_home.Path())); }
+  void SetUp() override { ASSERT_TRUE(test::WriteTestDataSet(m_home.Path())); }
 
   // A repeatable run on the fixed-step clock with the given script (none
   // when empty) and further controls; its frames go to `frames`.
