@@ -1,6 +1,7 @@
 // The menu's volumes, its two switches with the restart notice, and quitting.
 #include <gtest/gtest.h>
 
+#include "objects/Cursor.h"
 #include "sound/SoundSystem.h"
 #include "tests/screens/MenuFixture.h"
 
@@ -134,6 +135,48 @@ TEST_F(MenuOptionsTest, QuitBoxCancelStaysAndOkClosesTheProgramAfterTheFrame) {
   EXPECT_EQ(m_app->GetGameState(), nullptr) << "closed as the window's close does";
   SetGameApp(nullptr);
   m_app.reset();
+}
+
+using MenuCursorTest = test::MenuFixture;
+
+TEST_F(MenuCursorTest, TheCursorShowsWhereATapActsAndOnlyWhileThePenIsDown) {
+  m_app->SetGameRunning();
+  m_app->SetGameFinished();
+  OpenMenu(false);
+  EXPECT_EQ(m_menu->GetResumeButton()->GetState(), BUTTON_DISABLED) << "the game has ended";
+  ASSERT_EQ(m_menu->GetLoadButton()->GetState(), BUTTON_DISABLED) << "nothing to load";
+  CCursor* cursor = m_app->GetCursor();
+  const CSprite* load = m_menu->GetLoadButton();
+  m_app->OnStylusDown(load->m_ptPos.x + 5, load->m_ptPos.y + 5);
+  m_app->OnIdle();
+  EXPECT_EQ(cursor->m_bVisible, 1);
+  EXPECT_EQ(cursor->GetShape(), CURSOR_ACTIVE) << "over Load, even disabled";
+  const CSprite* resume = m_menu->GetResumeButton();
+  m_app->OnStylusMove(resume->m_ptPos.x + 5, resume->m_ptPos.y + 5);
+  m_app->OnIdle();
+  EXPECT_EQ(cursor->GetShape(), CURSOR_DEFAULT) << "not over a disabled Resume";
+  const CSprite* plus = m_menu->GetVolumeButton(1, true);
+  m_app->OnStylusMove(plus->m_ptPos.x + 5, plus->m_ptPos.y + 5);
+  m_app->OnIdle();
+  EXPECT_EQ(cursor->GetShape(), CURSOR_ACTIVE);
+  m_app->OnStylusUp(plus->m_ptPos.x + 5, plus->m_ptPos.y + 5);
+  m_app->OnIdle();
+  EXPECT_EQ(cursor->m_bVisible, 0);
+}
+
+TEST_F(MenuCursorTest, OverTheKeyboardTheKeysSetTheShape) {
+  OpenMenu();
+  EnterMode(true);
+  CCursor* cursor = m_app->GetCursor();
+  m_app->OnStylusDown(100, 100);
+  m_app->OnStylusMove(224, 77);
+  Frames(2);
+  EXPECT_EQ(cursor->GetShape(), CURSOR_ACTIVE);
+  m_app->OnStylusMove(220, 197);
+  m_app->OnIdle();
+  EXPECT_EQ(cursor->GetShape(), CURSOR_DEFAULT) << "beside the backspace key";
+  m_app->OnStylusUp(220, 197);
+  Frames(2);
 }
 
 }  // namespace
