@@ -60,7 +60,7 @@ DeviceState& State() {
   return *state;
 }
 
-int64_t NowMicros() {
+int64_t CounterMicros() {
   int64_t now = 0;
   QueryPerformanceCounter(&now);
   return now;
@@ -148,7 +148,7 @@ bool AudioDeviceOpen(uint32_t rate, AudioDrive drive) {
   std::lock_guard lock(state.mutex);
   state.drive = drive;
   state.rate = rate;
-  state.baseMicros = NowMicros();
+  state.baseMicros = CounterMicros();
   state.mixedFrames = 0;
   if (drive == AudioDrive::Manual) return true;
   if (LeftBehindDeviceHolds(state) || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
@@ -189,7 +189,7 @@ void AudioDeviceCatchUp() {
   std::lock_guard lock(state.mutex);
   CheckDevice(state);
   if (state.device == 0 || state.drive != AudioDrive::Clock) return;
-  const int64_t now = NowMicros();
+  const int64_t now = CounterMicros();
   if (now < state.baseMicros) {
     // The clock was set back (a test resets it): count from here.
     state.baseMicros = now;

@@ -43,8 +43,8 @@ FrameLayout LayoutOf(const GXTestLayout& l) {
   return f;
 }
 
-struct Display {
-  Display() { ResetPalette(); }
+struct GapiDisplay {
+  GapiDisplay() { ResetPalette(); }
   // The system palette before the game realises its own: a grey ramp.
   void ResetPalette() {
     for (int i = 0; i < 256; ++i) palette[i][0] = palette[i][1] = palette[i][2] = uint8_t(i);
@@ -66,7 +66,7 @@ struct Display {
 };
 
 std::mutex g_lock;
-Display g_display;
+GapiDisplay g_display;
 std::atomic<uint32_t> g_presents{0};
 ModuleImpl g_gxModule;
 
@@ -77,7 +77,7 @@ uint16_t Pack565(int r, int g, int b) {
 }
 
 // The frame column and row of portrait pixel (px, py).
-POINT FramePosition(const Display& d, int px, int py) {
+POINT FramePosition(const GapiDisplay& d, int px, int py) {
   const int w = int(d.layout.width), h = int(d.layout.height);
   switch (d.frame.orientation) {
     case 1: return POINT{h - 1 - py, px};
@@ -87,11 +87,11 @@ POINT FramePosition(const Display& d, int px, int py) {
   }
 }
 
-size_t ByteOf(const Display& d, POINT at) {
+size_t ByteOf(const GapiDisplay& d, POINT at) {
   return size_t(at.y) * d.frame.rowPitch + size_t(at.x) * size_t(d.layout.bpp) / 8;
 }
 
-uint16_t ReadPixel(const Display& d, int px, int py) {
+uint16_t ReadPixel(const GapiDisplay& d, int px, int py) {
   const POINT at = FramePosition(d, px, py);
   const uint8_t* byte = d.memory.data() + ByteOf(d, at);
   switch (d.layout.bpp) {
@@ -112,7 +112,7 @@ uint16_t ReadPixel(const Display& d, int px, int py) {
 
 // Reads the frame as the player sees it: logical (x, y) lies at the device
 // point the stylus mapping gives for it.
-void ReadLandscape(const Display& d, uint16_t* out) {
+void ReadLandscape(const GapiDisplay& d, uint16_t* out) {
   for (int y = 0; y < kLogicalHeight; ++y) {
     for (int x = 0; x < kLogicalWidth; ++x) {
       const POINT p = platform_internal::LogicalToDevice(x, y);
@@ -123,7 +123,7 @@ void ReadLandscape(const Display& d, uint16_t* out) {
   }
 }
 
-void WaitForFrameSlot(Display& d) {
+void WaitForFrameSlot(GapiDisplay& d) {
   if (ClockIsFixedStep()) {
     ClockAdvanceFrame();
     return;
@@ -141,7 +141,7 @@ void WaitForFrameSlot(Display& d) {
 
 int GXOpenDisplay(HWND, uint32_t) {
   std::lock_guard<std::mutex> guard(g_lock);
-  Display& d = g_display;
+  GapiDisplay& d = g_display;
   d.layout = d.pending;
   d.frame = LayoutOf(d.layout);
   d.memory.assign(d.frame.rowPitch * size_t(d.frame.rows), 0);
@@ -164,7 +164,7 @@ void* GXBeginDraw() {
 
 int GXEndDraw() {
   std::lock_guard<std::mutex> guard(g_lock);
-  Display& d = g_display;
+  GapiDisplay& d = g_display;
   if (!d.open) return 0;
   ReadLandscape(d, d.lastFrame.data());
   d.hasFrame = true;

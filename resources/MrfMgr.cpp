@@ -10,7 +10,7 @@
 namespace {
 
 constexpr uint16_t kArchiveMagic = 0x0901;
-constexpr uint32_t kHeaderSize = 12;
+constexpr uint32_t kArchiveHeaderSize = 12;
 constexpr uint32_t kEntryHead = 6;
 constexpr uint32_t kPartRecord = 8;
 
@@ -182,11 +182,11 @@ CResource* CMrfMgr::LoadFirst(uint32_t entryId, const Archive& archive) {
 bool CMrfMgr::ParseDirectory(std::vector<CMrfEntry>& directory, const uint8_t* image, size_t size) {
   if (image == nullptr) return false;
   directory.clear();
-  if (size < kHeaderSize || ReadU16(image) != kArchiveMagic) return false;
+  if (size < kArchiveHeaderSize || ReadU16(image) != kArchiveMagic) return false;
   const uint32_t dataOffset = ReadU32(image + 4);
-  if (dataOffset < kHeaderSize || dataOffset > size) return false;
+  if (dataOffset < kArchiveHeaderSize || dataOffset > size) return false;
   uint64_t partOffset = dataOffset;
-  uint32_t position = kHeaderSize;
+  uint32_t position = kArchiveHeaderSize;
   while (position < dataOffset) {
     if (dataOffset - position < kEntryHead) break;
     CMrfEntry entry;

@@ -14,7 +14,7 @@ namespace {
 
 constexpr uint32_t kDoor = 0x20A01;
 constexpr uint32_t kOldMan = 0xE0701;
-constexpr uint32_t kKey = 0xA0001;
+constexpr uint32_t kKeyItem = 0xA0001;
 
 // Directive codes: 0 a character speaks, 2 the hero with talk variant 0.
 constexpr uint8_t kCharacter = 0;
@@ -30,12 +30,12 @@ TextTables TestDataTexts() {
   t.names = {
       {kDoor, {"door", "open door"}, 0},
       {kOldMan, {"old man"}, 0},
-      {kKey, {"key"}, 0},
+      {kKeyItem, {"key"}, 0},
   };
   t.links = {
       {1, kDoor, {100}, "Look at", ""},   {2, kDoor, {101}, "Talk to", ""},
       {3, kDoor, {102, 103}, "Open", ""}, {1, kOldMan, {110}, "Look at", ""},
-      {2, kOldMan, {200}, "Talk to", ""}, {kKey, kDoor, {104}, "Use", "with"},
+      {2, kOldMan, {200}, "Talk to", ""}, {kKeyItem, kDoor, {104}, "Use", "with"},
   };
   t.texts = {
       {.id = 100,
