@@ -10,13 +10,11 @@
 #include <string>
 
 #include "base/MemMgr.h"
-#include "platform/Text.h"
-#include "resources/Resource.h"
 #include "tests/ProgramRunner.h"
 #include "tests/resources/MemoryFixture.h"
+#include "tests/screens/SaveFiles.h"
 #include "tests/shell/ProgramEnd.h"
 #include "tools/lib/SaveGameWriter.h"
-#include "world/SaveGameFile.h"
 #include "world/SaveState.h"
 
 namespace {
@@ -64,14 +62,7 @@ class MenuProgramTest : public test::MemoryFixture {
     return std::filesystem::path(m_run.Dir().Path()) / "SaveGame" /
            ("Pemblet0" + std::to_string(slot) + ".gam");
   }
-  std::unique_ptr<CSaveState> Read(int slot) const {
-    CSaveGameFile loader;
-    std::unique_ptr<CResource> read(loader.LoadFromFile(Utf8ToWide(Slot(slot).string())));
-    auto* snapshot = dynamic_cast<CSaveState*>(read.get());
-    if (snapshot == nullptr || !snapshot->Parse(false)) return nullptr;
-    read.release();
-    return std::unique_ptr<CSaveState>(snapshot);
-  }
+  std::unique_ptr<CSaveState> Read(int slot) const { return test::ReadSaveFile(Slot(slot)); }
   test::ProgramResult Run(const Script& script, const std::string& name) {
     const std::string path = m_run.Dir() / name;
     EXPECT_TRUE(script.Write(path));

@@ -9,11 +9,9 @@
 #include "graphics/Bitmap.h"
 #include "objects/Cursor.h"
 #include "objects/TextLabel.h"
-#include "platform/Text.h"
-#include "resources/Resource.h"
 #include "tests/screens/MenuFixture.h"
+#include "tests/screens/SaveFiles.h"
 #include "world/GameState.h"
-#include "world/SaveGameFile.h"
 #include "world/SaveState.h"
 
 namespace {
@@ -80,14 +78,7 @@ class MenuSaveLoadTest : public test::MenuFixture {
     ASSERT_TRUE(WaitForBox(1, MSGBOX_HIDDEN));
   }
   // Reads a slot file as the loader does.
-  std::unique_ptr<CSaveState> ReadSlot(int slot) {
-    CSaveGameFile loader;
-    std::unique_ptr<CResource> read(loader.LoadFromFile(Utf8ToWide(SlotFile(slot).string())));
-    auto* snapshot = dynamic_cast<CSaveState*>(read.get());
-    if (snapshot == nullptr || !snapshot->Parse(false)) return nullptr;
-    read.release();
-    return std::unique_ptr<CSaveState>(snapshot);
-  }
+  std::unique_ptr<CSaveState> ReadSlot(int slot) { return test::ReadSaveFile(SlotFile(slot)); }
   bool Busy() const { return m_app->GetBusyCursor()->IsAnimating() != 0; }
 };
 
