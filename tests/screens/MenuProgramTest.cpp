@@ -9,7 +9,6 @@
 #include <sstream>
 #include <string>
 
-#include "base/MemMgr.h"
 #include "tests/ProgramRunner.h"
 #include "tests/resources/MemoryFixture.h"
 #include "tests/screens/SaveFiles.h"
