@@ -7,6 +7,7 @@
 #include "world/SceneServices.h"
 
 class CCursor;
+class CMenuHost;
 class CPreDraw;
 class CViewport;
 
@@ -23,6 +24,8 @@ class CScreenHost {
   virtual CCursor* GetCursor() const = 0;
   virtual CViewport* GetViewport() const = 0;
   virtual bool IsSuspended() const = 0;
+  // What the menu screen needs besides; null where there is no menu.
+  virtual CMenuHost* GetMenuHost() { return nullptr; }
 
  protected:
   ~CScreenHost() = default;

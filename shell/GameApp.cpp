@@ -254,6 +254,15 @@ void CGameApp::OnIdle() {
   }
   if (m_pSoundSystem) m_pSoundSystem->Update();
   if (CScreenBase* screen = CurrentScreen()) screen->Frame();
+  // Closing deletes the screens: never from inside one of their frames.
+  if (m_quitRequested) {
+    m_quitRequested = false;
+    Close();
+  }
+}
+
+void CGameApp::ShowNotice(const std::u16string& text) {
+  MessageBox(nullptr, text.c_str(), u"PembletPDA", MB_OK | MB_ICONEXCLAMATION);
 }
 
 void CGameApp::OnDeactivate() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/InputEvent.h"
+#include "screens/MenuHost.h"
 #include "screens/ScreenHost.h"
 #include "shell/GameWnd.h"
 
@@ -27,7 +28,7 @@ class CGameState;
 class CGameDatabase;
 class CBuiltinTexts;
 
-class CGameApp : public CGameWnd, public CScreenHost {
+class CGameApp : public CGameWnd, public CScreenHost, public CMenuHost {
  public:
   CGameApp();
   ~CGameApp() override;
@@ -65,23 +66,27 @@ class CGameApp : public CGameWnd, public CScreenHost {
   CViewport* GetViewport() const override { return m_pViewport; }
 
   // The running game, its script data and the program's own texts.
-  CGameState* GetGameState() const { return m_pGameState; }
-  CGameDatabase* GetGameDatabase() const { return m_pGameDatabase; }
+  CGameState* GetGameState() const override { return m_pGameState; }
+  CGameDatabase* GetGameDatabase() const override { return m_pGameDatabase; }
   CBuiltinTexts* GetBuiltinTexts() const { return m_pBuiltinTexts; }
 
   // Screens.
   void SetMenuMode(bool on) override;
   void SetCutsceneMode(bool on) override;
-  bool IsMenuMode() const { return m_menuMode; }
+  bool IsMenuMode() const override { return m_menuMode; }
   bool IsCutsceneMode() const { return m_cutsceneMode; }
   CGameScreen* GetGameScreen() const { return m_pGameScreen; }
+  CMenuHost* GetMenuHost() override { return this; }
+  // The menu's quit: the program closes once the frame has returned.
+  void RequestQuit() override { m_quitRequested = true; }
+  void ShowNotice(const std::u16string& text) override;
   CMenuScreen* GetMenuScreen() const { return m_pMenuScreen; }
   CCutscenePlayer* GetCutscenePlayer() const { return m_pCutscenePlayer; }
 
-  void SetGameRunning();
-  bool IsGameRunning() const { return m_gameRunning; }
+  void SetGameRunning() override;
+  bool IsGameRunning() const override { return m_gameRunning; }
   void SetGameFinished() { m_gameFinished = true; }
-  bool IsGameFinished() const { return m_gameFinished; }
+  bool IsGameFinished() const override { return m_gameFinished; }
 
   // Settings.
   bool LoadSettings(bool lefthandedOnly);
@@ -90,15 +95,15 @@ class CGameApp : public CGameWnd, public CScreenHost {
   void SetShadows(bool on) { m_shadows = on; }
   bool GetTransparency() const { return m_transparency; }
   void SetTransparency(bool on) { m_transparency = on; }
-  bool GetSpeechText() const { return m_speechText; }
-  void SetSpeechText(bool on) { m_speechText = on; }
-  bool GetLefthanded() const { return m_lefthanded; }
-  void SetLefthanded(bool on) { m_lefthanded = on; }
+  bool GetSpeechText() const override { return m_speechText; }
+  void SetSpeechText(bool on) override { m_speechText = on; }
+  bool GetLefthanded() const override { return m_lefthanded; }
+  void SetLefthanded(bool on) override { m_lefthanded = on; }
   int GetTextSpeed() const { return m_textSpeed; }
   void SetTextSpeed(int speed);
 
   // The sound system keeps the three category volumes.
-  CSoundSystem* GetSoundSystem() const { return m_pSoundSystem.get(); }
+  CSoundSystem* GetSoundSystem() const override { return m_pSoundSystem.get(); }
   // The display, sound, game state, archive folder and rotation a scene
   // works with, and the busy indicator and pen queue it reaches back to.
   CSceneServices GetSceneServices() override;
@@ -106,10 +111,11 @@ class CGameApp : public CGameWnd, public CScreenHost {
   // Folders beside the program file.
   std::u16string GetResourcePath(const std::u16string& name, const std::u16string& ext);
   std::u16string GetSaveGamePath(const std::u16string& name, const std::u16string& ext,
-                                 bool folderOnly);
+                                 bool folderOnly) override;
   std::u16string GetScreenShotPath(const std::u16string& name, const std::u16string& ext,
                                    bool folderOnly);
   bool CheckDataFiles();
+  // Whether some slot holds a saved game that can be read.
   bool HasSavedGames();
 
   // The three full-screen splash images: 0 at start, 1 after loading (with
@@ -127,8 +133,8 @@ class CGameApp : public CGameWnd, public CScreenHost {
   void AttachDialogFont(CMessageBox* box, CTextLabel* label);
   CMrfMgr* GetArchiveManager() const { return m_pMrfMgr; }
   // Labels 1 to 5 and message boxes 1 to 4; null outside.
-  CTextLabel* GetLabel(int number) const;
-  CMessageBox* GetMessageBox(int number) const;
+  CTextLabel* GetLabel(int number) const override;
+  CMessageBox* GetMessageBox(int number) const override;
   CCursor* GetCursor() const override { return m_pCursor; }
   CCursor* GetBusyCursor() const { return m_pBusyCursor; }
 
@@ -183,6 +189,7 @@ class CGameApp : public CGameWnd, public CScreenHost {
   std::vector<InputEvent> m_inputQueue;
   bool m_gameRunning = false;
   bool m_gameFinished = false;
+  bool m_quitRequested = false;
 };
 
 // The single application object (null before it exists), for the shell

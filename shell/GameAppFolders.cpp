@@ -1,10 +1,14 @@
 // The program's folders, the data-file check and the splash screens.
+#include <memory>
+
 #include "graphics/PreDraw.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/Window.h"
+#include "resources/Resource.h"
 #include "shell/GameApp.h"
 #include "shell/VersionText.h"
+#include "world/SaveGameFile.h"
 
 namespace {
 constexpr int kArchiveCount = 43;
@@ -50,8 +54,15 @@ bool CGameApp::CheckDataFiles() {
 }
 
 bool CGameApp::HasSavedGames() {
-  const std::u16string pattern = GetSaveGamePath(u"*", u".gam", false);
-  return !pattern.empty() && !FindFiles(pattern).empty();
+  // Only what the menu will list counts, so that the start screen never
+  // offers to load from an empty list.
+  CSaveGameFile loader;
+  for (int slot = 0; slot < 100; ++slot) {
+    const std::u16string path = GetSaveGamePath(SaveSlotName(slot), kSaveFileExtension, false);
+    if (path.empty()) return false;
+    if (std::unique_ptr<CResource>(loader.LoadFromFile(path)) != nullptr) return true;
+  }
+  return false;
 }
 
 void CGameApp::ShowSplash(int index, uint32_t waitMs, bool withVersion) {

@@ -64,6 +64,8 @@ class CGameState {
   // saved game clears that and marks it restored, and the next room's
   // start takes the restored mark.
   void SetLoading() { m_loading = 1; }
+  // A load that was refused after all.
+  void ClearLoading() { m_loading = 0; }
   bool IsLoading() const { return m_loading != 0; }
   int TakeRestored(int clear);
 

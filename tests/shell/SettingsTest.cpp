@@ -136,14 +136,4 @@ TEST_F(FoldersTest, DataFileCheck) {
   EXPECT_FALSE(app.CheckDataFiles()) << "one archive at the limit";
 }
 
-TEST_F(FoldersTest, SavedGamesAreFoundByTheirExtension) {
-  CGameApp app;
-  EXPECT_FALSE(app.HasSavedGames());
-  std::filesystem::create_directories(m_home / "SaveGame");
-  std::ofstream(m_home / "SaveGame/notes.txt") << "x";
-  EXPECT_FALSE(app.HasSavedGames());
-  std::ofstream(m_home / "SaveGame/Pemblet00.gam") << "x";
-  EXPECT_TRUE(app.HasSavedGames());
-}
-
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "tools/lib/ArchiveWriter.h"
 #include "tools/lib/BitmapFont.h"
+#include "tools/lib/MenuPictures.h"
 #include "tools/lib/PictureParts.h"
 
 namespace tools {
@@ -52,6 +53,7 @@ void AddInterfaceEntries(ArchiveWriter& archive) {
       return border ? uint16_t(0xFFFF) : static_cast<uint16_t>(0x4208 + state * 0x1082);
     });
   }
+  AddMenuEntries(archive);
 }
 
 bool WriteInterfaceArchive(const std::string& path) {

@@ -1,0 +1,160 @@
+// The menu in the real program, driven by an input script: a saved game is
+// loaded, saved again under a typed name, the program quits from the menu,
+// and a second run loads the new slot.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "tests/ProgramRunner.h"
+#include "tests/resources/MemoryFixture.h"
+#include "tests/screens/SaveFiles.h"
+#include "tests/shell/ProgramEnd.h"
+#include "tools/lib/SaveGameWriter.h"
+#include "world/SaveState.h"
+
+namespace {
+
+constexpr int kMaxFrames = 2000;
+
+// Taps on the menu, each a down and an up, ten frames apart so that no two
+// make a double tap; message boxes get time to open.
+class Script {
+ public:
+  void Tap(int x, int y, int wait = 10) {
+    m_text << m_frame << " down " << x << ' ' << y << '\n'
+           << m_frame + 1 << " up " << x << ' ' << y << '\n';
+    m_frame += wait;
+  }
+  void Load() { Tap(130, 197, 30); }
+  void Save() { Tap(82, 197, 30); }
+  void Row(int row) { Tap(40, 26 + 21 * row); }
+  void Ok() { Tap(55, 204, 30); }
+  // A name on the keyboard, whose grid starts at (215, 67) with 18 x 20
+  // cells.
+  void Type(const std::string& name) {
+    for (char c : name) {
+      const int key = c >= 'A' && c <= 'Z' ? c - 'A' : 26 + (c - '0');
+      Tap(215 + 18 * (key % 6) + 9, 67 + 20 * (key / 6) + 10);
+    }
+  }
+  void Quit() {
+    Tap(194, 197, 30);
+    Tap(135, 162, 30);  // the quit box's OK
+  }
+  bool Write(const std::string& path) const {
+    std::ofstream(path) << "# the start screen opens the menu at once\n" << m_text.str();
+    return std::filesystem::exists(path);
+  }
+
+ private:
+  std::ostringstream m_text;
+  int m_frame = 20;
+};
+
+class MenuProgramTest : public test::MemoryFixture {
+ protected:
+  std::filesystem::path Slot(int slot) const {
+    return std::filesystem::path(m_run.Dir().Path()) / "SaveGame" /
+           ("Pemblet0" + std::to_string(slot) + ".gam");
+  }
+  std::unique_ptr<CSaveState> Read(int slot) const { return test::ReadSaveFile(Slot(slot)); }
+  test::ProgramResult Run(const Script& script, const std::string& name) {
+    const std::string path = m_run.Dir() / name;
+    EXPECT_TRUE(script.Write(path));
+    std::filesystem::remove_all(m_run.Dir() / "frames");
+    std::filesystem::create_directory(m_run.Dir() / "frames");
+    return test::RunProgram(m_run.Env({{"PEMBLET_INPUT", path},
+                                       {"PEMBLET_FIXED_STEP_MS", "40"},
+                                       {"PEMBLET_MAX_FRAMES", std::to_string(kMaxFrames)},
+                                       {"SDL_VIDEODRIVER", "dummy"},
+                                       {"SDL_AUDIODRIVER", "dummy"}}),
+                            test::kEndBoundMs);
+  }
+  // The snapshot hands its collections out for reading and writing alike.
+  void ExpectSameGame(CSaveState& left, CSaveState& right) {
+    EXPECT_EQ(left.GetRoom(), right.GetRoom());
+    EXPECT_EQ(left.GetVars(), right.GetVars());
+    EXPECT_EQ(left.GetInventory(), right.GetInventory());
+    EXPECT_EQ(left.GetHeroPos().x, right.GetHeroPos().x);
+    EXPECT_EQ(left.GetHeroPos().y, right.GetHeroPos().y);
+    EXPECT_EQ(left.GetHeroDir(), right.GetHeroDir());
+    EXPECT_EQ(left.GetCameraPos().x, right.GetCameraPos().x);
+    // The game database saves every text's flag; the prepared game names one.
+    for (const auto& [text, flag] : left.TextFlags()) {
+      ASSERT_EQ(right.TextFlags().count(text), 1u) << text;
+      EXPECT_EQ(right.TextFlags().at(text), flag) << text;
+    }
+  }
+  // Frames the run presented: fewer than the limit when the menu quit it.
+  size_t FrameCount() const {
+    size_t count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(m_run.Dir() / "frames")) {
+      (void)entry;
+      ++count;
+    }
+    return count;
+  }
+
+  test::ScratchRun m_run;
+};
+
+TEST_F(MenuProgramTest, AGameSavedUnderATypedNameLoadsInTheNextRun) {
+  ASSERT_TRUE(m_run.Ready());
+  tools::SaveGameImage image;
+  image.room = 0x20006;
+  image.name = u"START";
+  image.vars = {{0xD0000014, 1}, {0x50001, 42}};
+  image.heroX = 412;
+  image.heroY = 170;
+  image.heroDir = 90;
+  image.cameraX = 252;
+  image.textFlags = {{102, 0}};
+  std::filesystem::create_directories(Slot(0).parent_path());
+  const std::vector<uint8_t> bytes = tools::SaveGameFile(image);
+  std::ofstream(Slot(0), std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+  const std::unique_ptr<CSaveState> original = Read(0);
+  ASSERT_NE(original, nullptr);
+
+  // First run: load slot 0, which starts the game, save it into the free
+  // row as "KEPT", quit.
+  Script first;
+  first.Load();
+  first.Row(0);
+  first.Ok();
+  first.Save();
+  first.Row(1);
+  first.Type("KEPT");
+  first.Ok();
+  first.Quit();
+  test::ProgramResult result = Run(first, "first.txt");
+  EXPECT_EQ(result.exitCode, 0) << result.errors;
+  EXPECT_LT(FrameCount(), size_t(kMaxFrames)) << "ended by the menu's quit";
+  const std::unique_ptr<CSaveState> kept = Read(1);
+  ASSERT_NE(kept, nullptr) << "saved into the free slot";
+  EXPECT_EQ(kept->GetName(), u"KEPT");
+  ExpectSameGame(*original, *kept);
+
+  // Second run: load "KEPT" and save what was loaded once more.
+  Script second;
+  second.Load();
+  second.Row(1);
+  second.Ok();
+  second.Save();
+  second.Row(2);
+  second.Type("AGAIN");
+  second.Ok();
+  second.Quit();
+  result = Run(second, "second.txt");
+  EXPECT_EQ(result.exitCode, 0) << result.errors;
+  const std::unique_ptr<CSaveState> again = Read(2);
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->GetName(), u"AGAIN");
+  ExpectSameGame(*original, *again);
+}
+
+}  // namespace
