@@ -164,9 +164,9 @@ TEST_F(ScreenModeTest, MenuAndCutsceneExcludeEachOther) {
   m_app->SetCutsceneMode(true);
   m_app->SetMenuMode(true);
   EXPECT_FALSE(m_app->IsMenuMode());
-  m_app->GetCutscenePlayer()->m_done = 0;
+  m_app->GetCutscenePlayer()->m_bDone = 0;
   m_app->SetCutsceneMode(false);
-  EXPECT_EQ(m_app->GetCutscenePlayer()->m_done, 1);
+  EXPECT_EQ(m_app->GetCutscenePlayer()->m_bDone, 1);
   EXPECT_TRUE(m_app->GetGameScreen()->IsActive());
   m_app->SetMenuMode(true);
   m_app->SetCutsceneMode(true);

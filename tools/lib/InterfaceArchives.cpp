@@ -55,14 +55,18 @@ bool WriteInterfaceArchive(const std::string& path) {
   return archive.Write(path);
 }
 
-bool WriteSplashArchive(const std::string& path) {
-  ArchiveWriter archive;
+void AddSplashPictures(ArchiveWriter& archive) {
   for (int index = 0; index < 3; ++index) {
     const uint16_t colour = SplashColour(index);
     archive.AddEntry(
         0x4EB00 + index, 1,
         {BitmapPart(320, 240, 16, Pixels(320, 240, [&](int, int) { return colour; }))});
   }
+}
+
+bool WriteSplashArchive(const std::string& path) {
+  ArchiveWriter archive;
+  AddSplashPictures(archive);
   return archive.Write(path);
 }
 

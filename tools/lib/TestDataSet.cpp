@@ -7,6 +7,7 @@
 #include "tools/lib/HeroArchive.h"
 #include "tools/lib/InterfaceArchives.h"
 #include "tools/lib/ProgramFolder.h"
+#include "tools/lib/TestDataCutscenes.h"
 #include "tools/lib/TestSounds.h"
 
 namespace tools {
@@ -19,6 +20,9 @@ constexpr uint32_t kKey = 0xA0001;
 // Directive codes: 0 a character speaks, 2 the hero with talk variant 0.
 constexpr uint8_t kCharacter = 0;
 constexpr uint8_t kHero = 2;
+
+// Each cutscene's soundtrack: a tone of 1.5 s.
+constexpr uint32_t kSoundtrackFrames = 33075;
 
 // VoiceId of "<speaker>_L05_<number>".
 constexpr uint32_t HeroVoice(uint32_t number) { return 1u << 24 | 5u << 16 | number; }
@@ -93,9 +97,10 @@ std::vector<VoiceEntry> TestDataVoices() {
 
 bool WriteTestDataSet(const std::string& dir) {
   // 43 archives: placeholders PW00 to PW42, of which the hero archive PW38,
-  // the interface archive PW39 and the text archive PW41 are real, and the
-  // speech archive PW43 and the cutscene archive PW44 in place of the room
-  // archives PW36 and PW37, which no room of the set uses.
+  // the interface archive PW39, the text archive PW41 and the music archive
+  // PW42 are real, and the speech archive PW43 and the cutscene archive PW44
+  // in place of the room archives PW36 and PW37, which no room of the set
+  // uses.
   if (!WritePlaceholderArchives(dir, std::vector<uint64_t>(43, 64))) return false;
   const std::filesystem::path resources = std::filesystem::path(dir) / "Resources";
   std::error_code error;
@@ -113,7 +118,7 @@ bool WriteTestDataSet(const std::string& dir) {
          WriteSpeechArchive((resources / "PW43.mrf").string(), voices) &&
          WriteHeroArchive((resources / "PW38.mrf").string()) &&
          WriteInterfaceArchive((resources / "PW39.mrf").string()) &&
-         WriteSplashArchive((resources / "PW44.mrf").string());
+         WriteCutsceneArchives(resources.string(), kSoundtrackFrames);
 }
 
 }  // namespace tools
