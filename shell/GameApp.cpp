@@ -4,6 +4,7 @@
 
 #include "dialogue/BuiltinTexts.h"
 #include "dialogue/GameDatabase.h"
+#include "dialogue/Talker.h"
 #include "graphics/PreDraw.h"
 #include "graphics/Screen.h"
 #include "graphics/Viewport.h"
@@ -183,6 +184,14 @@ CSceneServices CGameApp::GetSceneServices() {
   services.rotation = screen != nullptr ? screen->GetRotation() : 0;
   services.setBusy = [this](bool busy, bool blackScreen) { SetBusy(busy, blackScreen); };
   services.flushInput = [this] { FlushInput(); };
+  // The main display writes in label 3's font, the ambient one in label 4's.
+  services.prepareTalker = [this, folder = services.resourceFolder](CTalkDisplay& display,
+                                                                    int index) {
+    CTalker::Prepare(display, m_pGameDatabase, GetLabel(index == 0 ? 3 : 4), folder);
+  };
+  services.setTextEnabled = [this](uint32_t textId, bool enabled) {
+    if (m_pGameDatabase != nullptr) m_pGameDatabase->SetTextEnabled(textId, enabled ? 1 : 0);
+  };
   return services;
 }
 

@@ -10,6 +10,7 @@
 
 #include <vector>
 
+#include "dialogue/Talker.h"
 #include "objects/ActionPopup.h"
 #include "objects/AnimSprite.h"
 #include "objects/Button.h"
@@ -33,6 +34,7 @@ std::span<const ObjectCreatorRow> GetObjectCreators() {
       {OBJ_CURSOR, object_builders::WithImageAndFrames<CCursor>},
       {OBJ_BUTTON, object_builders::WithImageAndFrames<CButton>},
       {OBJ_WALKMAP, object_builders::WalkMap<CWalkMap>},
+      {OBJ_TALKER, object_builders::Plain<CTalker>},
       {OBJ_POPUP, object_builders::WithImageAndFrames<CActionPopup>},
       {OBJ_INVENTORY, object_builders::WithImage<CInventory>},
       {OBJ_ITEM, object_builders::WithImage<CItemSprite>},

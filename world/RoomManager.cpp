@@ -123,6 +123,7 @@ int CRoomManager::LeaveRoom() {
   // The scripts end first: one that unwinds may still use the room's
   // objects, which the room's Leave releases.
   m_pCurrentRoom->StopScripts();
+  m_pHost->ReleaseWaitingTalkers();
   m_pHost->StopRoomSounds();
   m_pCurrentRoom->Leave();
   return 1;

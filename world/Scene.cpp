@@ -67,11 +67,13 @@ int CScene::Init() {
   m_itemsValid = 0;
   m_pHero = std::make_unique<CActor>();
   LoadHero();
+  CreateTalkers();
   m_pRoomManager->CreateRooms();
   return 1;
 }
 
 int CScene::Shutdown() {
+  ShutdownTalkers();
   if (m_pRoomManager) m_pRoomManager->DestroyRooms();
   UndefineTrack(0, 1);
   RemoveItem(0, 1);

@@ -28,6 +28,7 @@
 #include "world/RoomEvent.h"
 #include "world/RoomHost.h"
 #include "world/SceneServices.h"
+#include "world/TalkDisplay.h"
 
 class CActor;
 class CBitmap;
@@ -41,7 +42,6 @@ class CResource;
 class CRoomManager;
 class CSprite;
 class CSpriteGroup;
-class CTalker;
 class CWalkMap;
 
 // A music track: its identifier (0xC00nn), its entry of the music archive
@@ -135,7 +135,10 @@ class CScene : public CRoomHost {
   int UnloadTrackEntry(uint32_t entryId);
   int CreateTrackObject(uint32_t entryId, uint32_t trackId);
 
-  // The two text displays. Until they exist these reach nothing.
+  // The two text displays: the main one (lines, captions, conversations)
+  // and the ambient one (remarks in passing); null until Init made them.
+  CTalkDisplay* GetMainTalker() const { return m_pMainTalker; }
+  CTalkDisplay* GetAmbientTalker() const { return m_pAmbientTalker; }
   int SayAt(uint32_t textId, int mode, int x, int y);
   int SayAmbient(uint32_t textId, int mode, int x, int y, int interrupt);
   int ShowCaption(uint32_t textId, int x, int y);
@@ -192,6 +195,7 @@ class CScene : public CRoomHost {
   void PauseSounds(bool pause) override;
   bool IsTalkerWaitingForRoom(uint32_t talkerIndex) override;
   void AnswerTalker(uint32_t talkerIndex, int request) override;
+  void ReleaseWaitingTalkers() override;
   int RunItemScript(CRoom* room, int32_t type, int32_t a, int32_t b) override;
 
  private:
@@ -219,6 +223,11 @@ class CScene : public CRoomHost {
   // response), dropping the object caption it shows, and stopping both
   // displays at once.
   void RequestTalk(int request, int32_t a, int32_t b);
+  // The displays are made with the hero archive and go with it.
+  CTalkDisplay* CreateTalker(uint32_t objectId, int index);
+  void CreateTalkers();
+  void ShutdownTalkers();
+  CTalkDisplay* Talker(uint32_t index) const;
   void DropCaption();
   void StopTalkers(bool dropWalkMap);
   void ReleaseFadedTrack();
@@ -260,9 +269,9 @@ class CScene : public CRoomHost {
   std::unique_ptr<CActor> m_pHero;
   CCursor* m_pCursor = nullptr;
   POINT m_ptCamera;
-  // The two text displays, filled once the talk controller exists.
-  CTalker* m_pMainTalker = nullptr;
-  CTalker* m_pAmbientTalker = nullptr;
+  // The two text displays, objects of the hero archive.
+  CTalkDisplay* m_pMainTalker = nullptr;
+  CTalkDisplay* m_pAmbientTalker = nullptr;
   CInventory* m_pInventory = nullptr;
   CSprite* m_pCarriedItem = nullptr;
   uint32_t m_inputEnabled = 1;

@@ -113,6 +113,9 @@ int CScene::LoadHero() {
 }
 
 int CScene::UnloadHero() {
+  // The text displays are objects of the hero archive.
+  m_pMainTalker = nullptr;
+  m_pAmbientTalker = nullptr;
   if (m_pHeroArchive) m_pHeroArchive->Release(0, true);
   m_resourcesValid = 0;
   m_objectsValid = 0;

@@ -11,18 +11,6 @@
 
 namespace {
 
-// The main text display's requests: no caption, the caption of object a,
-// the popup's three verbs over a, an item picked up, and the responses to a
-// look, a use, a talk and an item used on something.
-enum TalkRequest : int {
-  TALK_NO_CAPTION = 0,
-  TALK_CAPTION = 1,
-  TALK_POPUP_VERB_1 = 2,
-  TALK_ITEM_PICKED = 5,
-  TALK_LOOK = 6,
-  TALK_ITEM_USED = 9,
-};
-
 bool IsVerb(int32_t type) { return type >= EVT_LOOK && type <= EVT_TALK; }
 
 }  // namespace
@@ -66,14 +54,14 @@ void CScene::HandleEvent(CRoomEvent& event) {
     case EVT_DOUBLE_OBJECT: HandleTap(event); break;
     case EVT_POPUP_HOVER:
       if (a == 0) break;
-      RequestTalk(TALK_CAPTION, event.a, 0);
+      RequestTalk(TALK_CAPTION_NAME, event.a, 0);
       ClearPendingAction();
       m_interrupted = 1;
       break;
     case EVT_POPUP_HOVER1:
     case EVT_POPUP_HOVER2:
     case EVT_POPUP_HOVER3:
-      RequestTalk(TALK_POPUP_VERB_1 + event.type - EVT_POPUP_HOVER1, event.a, 0);
+      RequestTalk(TALK_CAPTION_SLOT1 + event.type - EVT_POPUP_HOVER1, event.a, 0);
       ClearPendingAction();
       m_interrupted = 1;
       break;
@@ -84,7 +72,7 @@ void CScene::HandleEvent(CRoomEvent& event) {
       if (CItemSprite* item = FindItemObject(a)) {
         m_pCarriedItem = item;
         if (m_pCursor != nullptr) m_pCursor->SetAttachedItem(item);
-        RequestTalk(TALK_ITEM_PICKED, event.a, IsInteractive(b) ? event.b : 0);
+        RequestTalk(TALK_CAPTION_USE_WITH, event.a, IsInteractive(b) ? event.b : 0);
         if (m_pCursor != nullptr)
           m_pCursor->SetShape(IsInteractive(b) ? CURSOR_ACTIVE : CURSOR_DEFAULT);
       }
@@ -102,9 +90,9 @@ void CScene::HandleEvent(CRoomEvent& event) {
 void CScene::Hover(bool active, int32_t a) {
   if (m_pCursor != nullptr) m_pCursor->SetShape(active ? CURSOR_ACTIVE : CURSOR_DEFAULT);
   if (active) {
-    RequestTalk(TALK_CAPTION, a, 0);
+    RequestTalk(TALK_CAPTION_NAME, a, 0);
   } else {
-    RequestTalk(TALK_NO_CAPTION, 0, 0);
+    RequestTalk(TALK_RESET, 0, 0);
   }
 }
 
@@ -194,8 +182,8 @@ void CScene::DeliverPendingAction(CRoomEvent& event) {
   ClearPendingAction();
   hero.SetAction(ACTOR_DO_STOP);
   StopAmbient();
-  if (IsVerb(type)) RequestTalk(TALK_LOOK + type - EVT_LOOK, event.a, event.b);
-  if (type == EVT_ITEM_USE) RequestTalk(TALK_ITEM_USED, event.a, event.b);
+  if (IsVerb(type)) RequestTalk(TALK_RESPOND_SLOT1 + type - EVT_LOOK, event.a, event.b);
+  if (type == EVT_ITEM_USE) RequestTalk(TALK_RESPOND_USE_WITH, event.a, event.b);
 }
 
 void CScene::WalkHeroTo(int x, int y) {

@@ -3,12 +3,14 @@
 // it works with, and the ways back to the application and the game screen.
 // A callback that is not set does nothing (and a pen that is asked about is
 // up).
+#include <cstdint>
 #include <functional>
 #include <string>
 
 class CGameState;
 class CPreDraw;
 class CSoundSystem;
+class CTalkDisplay;
 
 struct CSceneServices {
   // Images and the priority mask; the screen width that the camera keeps.
@@ -24,6 +26,13 @@ struct CSceneServices {
   // events queued while a room changed.
   std::function<void(bool busy, bool blackScreen)> setBusy;
   std::function<void()> flushInput;
+
+  // The composition: readies a text display the scene made (index 0 the
+  // main one, 1 the ambient one) with what lies above the world: the game
+  // database, the speech archive's folder and the display's font label. And
+  // the game database's text switch, for the game-wide item script.
+  std::function<void(CTalkDisplay& display, int index)> prepareTalker;
+  std::function<void(uint32_t textId, bool enabled)> setTextEnabled;
 
   // The game screen: hands over to the cutscene player or the menu with the
   // room paused, opens or closes the inventory bar, closes the action popup,
