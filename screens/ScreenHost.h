@@ -8,7 +8,17 @@
 
 class CCursor;
 class CPreDraw;
+class CTextLabel;
 class CViewport;
+
+// The player's settings that the game screen applies when it becomes
+// current.
+struct CPlaySettings {
+  bool speechText = true;
+  bool shadows = true;
+  bool transparency = true;
+  int textSpeed = 5;
+};
 
 class CScreenHost {
  public:
@@ -23,6 +33,11 @@ class CScreenHost {
   virtual CCursor* GetCursor() const = 0;
   virtual CViewport* GetViewport() const = 0;
   virtual bool IsSuspended() const = 0;
+  // The game screen's further needs: the settings, the label the message
+  // boxes write their captions with, and emptying the pen-event queue.
+  virtual CPlaySettings GetPlaySettings() const { return {}; }
+  virtual CTextLabel* GetCaptionLabel() const { return nullptr; }
+  virtual void FlushInput() {}
 
  protected:
   ~CScreenHost() = default;

@@ -48,7 +48,7 @@ class CGameApp : public CGameWnd, public CScreenHost {
   void OnStylusUp(int x, int y) override;
   void OnStylusHold(int x, int y) override;
   void OnStylusDoubleClick(int x, int y) override;
-  void FlushInput();
+  void FlushInput() override;
   // The input step of a frame: the event the current screen gets this frame.
   // False when none is due; `moveCursor` tells whether it came from the queue.
   bool TakeInput(InputEvent& event, bool& moveCursor);
@@ -96,6 +96,9 @@ class CGameApp : public CGameWnd, public CScreenHost {
   void SetLefthanded(bool on) { m_lefthanded = on; }
   int GetTextSpeed() const { return m_textSpeed; }
   void SetTextSpeed(int speed);
+  CPlaySettings GetPlaySettings() const override;
+  // Label 2.
+  CTextLabel* GetCaptionLabel() const override { return GetLabel(2); }
 
   // The sound system keeps the three category volumes.
   CSoundSystem* GetSoundSystem() const { return m_pSoundSystem.get(); }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "tools/lib/ArchiveWriter.h"
+#include "tools/lib/GameScreenPictures.h"
 #include "tools/lib/PictureParts.h"
 
 namespace tools {
@@ -52,6 +53,7 @@ bool WriteInterfaceArchive(const std::string& path) {
       return border ? uint16_t(0xFFFF) : static_cast<uint16_t>(0x4208 + state * 0x1082);
     });
   }
+  AddGameScreenPictures(archive);
   return archive.Write(path);
 }
 

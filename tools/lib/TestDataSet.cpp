@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/Secrets.h"
+#include "tools/lib/GameScreenPictures.h"
 #include "tools/lib/HeroArchive.h"
 #include "tools/lib/InterfaceArchives.h"
 #include "tools/lib/ProgramFolder.h"
@@ -20,6 +21,9 @@ constexpr uint32_t kKey = 0xA0001;
 // Directive codes: 0 a character speaks, 2 the hero with talk variant 0.
 constexpr uint8_t kCharacter = 0;
 constexpr uint8_t kHero = 2;
+
+// Icons for items, enough for two pages of the inventory bar.
+constexpr int kItemIcons = 20;
 
 // Each cutscene's soundtrack: a tone of 1.5 s.
 constexpr uint32_t kSoundtrackFrames = 33075;
@@ -97,8 +101,8 @@ std::vector<VoiceEntry> TestDataVoices() {
 
 bool WriteTestDataSet(const std::string& dir) {
   // 43 archives: placeholders PW00 to PW42, of which the hero archive PW38,
-  // the interface archive PW39, the text archive PW41 and the music archive
-  // PW42 are real, and the speech archive PW43 and the cutscene archive PW44
+  // the interface archive PW39, the item archive PW40, the text archive PW41
+  // and the music archive PW42 are real, and the speech archive PW43 and the cutscene archive PW44
   // in place of the room archives PW36 and PW37, which no room of the set
   // uses.
   if (!WritePlaceholderArchives(dir, std::vector<uint64_t>(43, 64))) return false;
@@ -118,6 +122,7 @@ bool WriteTestDataSet(const std::string& dir) {
          WriteSpeechArchive((resources / "PW43.mrf").string(), voices) &&
          WriteHeroArchive((resources / "PW38.mrf").string()) &&
          WriteInterfaceArchive((resources / "PW39.mrf").string()) &&
+         WriteItemArchive((resources / "PW40.mrf").string(), kItemIcons) &&
          WriteCutsceneArchives(resources.string(), kSoundtrackFrames);
 }
 
