@@ -131,32 +131,52 @@ class CTalker : public CSprite, public CTalkDisplay {
   static uint32_t DisplayTimeOf(const std::u16string& text);
 
  private:
+  // Labels take the template's font; the speech archive opens (false only
+  // for one with a wrong header).
+  void PrepareLabels();
+  bool OpenSpeech();
+  // The other object of a use-with request: its character group when it
+  // belongs to one; the link flags are kept in the talker's own.
+  void ResolveOtherObject(uint32_t other);
+
+  // Responses: a new request's (advance 0) or the next line or dialogue
+  // step; empty texts step on at once.
   void LoadResponse(int advance, int continueDialogue);
-  void PutLineIntoSubtitle(int line);
+  void FetchResponse();
+  // False when it only moved to the next line of the same text.
+  bool Advance(int continueDialogue);
+  void PutResponseIntoLabels();
+  void TakeChosenText();
+
+  int StepState(CPreDraw* predraw, CSoundSystem* sound);
+  // Starts the current line (through the room's before-hook for a marked
+  // one) and draws its subtitle.
+  void StartLine(CPreDraw* predraw, CSoundSystem* sound, bool atPosition);
+  void PlayCurrentLine(CSoundSystem* sound);
+  void PostHook(int before);
   void SetDisplayTime(const std::u16string& text) { m_displayTime = DisplayTimeOf(text); }
   int PlayLine(CSoundSystem* sound, uint32_t voice, uint32_t lineIndex);
   bool IsLineRunning(CSoundSystem* sound);
+  // Cuts the recording and the line timer: the line counts as ended.
   void EndLine(CSoundSystem* sound);
-  // Starts the current line, through the room's before-hook for a marked
-  // one.
-  void StartLine(CSoundSystem* sound);
-  void PostHook(int before);
+
   void DrawLineSubtitle(CPreDraw* predraw, bool atPosition);
   void DrawCaptionAtPointer(CPreDraw* predraw);
+  CAnimSprite* FindClip(uint32_t id) const;
+  CActor* SpeakingHero() const;
+
+  // The main display's hold on the hero, the input and the cursor.
   void BeginConversation();
   void EndConversation();
   void HoldInput();
-  void ShowCursorShape(int shape);
-  bool IsPrimary() const { return m_bSecondary == 0; }
-  bool IsHeroLine() const;
-  int StepState(CPreDraw* predraw, CSoundSystem* sound);
+  void ShowCursorNow(int on);
+  void SetCursorShape(int shape);
 
   CGameDatabase* m_pDatabase = nullptr;
   CScene* m_pScene = nullptr;
   std::u16string m_resourceFolder;
   uint32_t m_requestId = 0;
   uint32_t m_otherObject = 0;
-  uint32_t m_otherFlags = 0;
   uint32_t m_requestType = 0;
   uint32_t m_state = TS_IDLE;
   uint32_t m_savedState = TS_IDLE;

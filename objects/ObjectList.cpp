@@ -1,13 +1,14 @@
 #include "objects/ObjectList.h"
 
 #include "objects/Actor.h"
+#include "objects/ListUpdated.h"
 #include "objects/Sprite.h"
 #include "objects/WalkMap.h"
 #include "sound/SoundObject.h"
 
 namespace {
 // What a list does with an object, by its subtype.
-enum class PassAction { Draw, Skip, End, SoundUpdate, ActorUpdate };
+enum class PassAction { Draw, Skip, End, SoundUpdate, ActorUpdate, ListUpdate };
 
 bool IsSpriteFamily(uint32_t subtype) {
   switch (subtype) {
@@ -50,8 +51,8 @@ PassAction ActionFor(uint32_t subtype) {
     case SUB_EFFECTSOUND: return PassAction::SoundUpdate;
     case SUB_WALKMAP:
     case SUB_TIMER:
-    case SUB_SPRITEGROUP:
-    case SUB_TALKER: return PassAction::Skip;
+    case SUB_SPRITEGROUP: return PassAction::Skip;
+    case SUB_TALKER: return PassAction::ListUpdate;
     case SUB_ACTOR: return PassAction::ActorUpdate;
     default: return PassAction::End;
   }
@@ -165,6 +166,9 @@ int CObjectList::DrawPass(const std::vector<CResource*>& list, bool gui, CPreDra
       case PassAction::Draw: static_cast<CSprite*>(object)->Draw(pd); break;
       case PassAction::SoundUpdate: static_cast<CSoundObject*>(object)->Update(sound); break;
       case PassAction::ActorUpdate: static_cast<CActor*>(object)->Update(pd, sound); break;
+      case PassAction::ListUpdate:
+        if (auto* updated = dynamic_cast<CListUpdated*>(object)) updated->Update(pd, sound);
+        break;
       case PassAction::Skip: break;
       case PassAction::End: return 0;
     }

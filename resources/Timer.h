@@ -16,6 +16,7 @@ class CTimer : public CResource {
   // Starts for baseMs plus a random part from 0 to spreadMs - 1.
   int StartRandom(uint32_t baseMs, uint32_t spreadMs);
   int Stop();
+  bool IsRunning() const { return m_bRunning != 0; }
   // 1 once the interval has passed; a nonzero `stop` then stops the timer.
   int IsExpired(int stop);
   int HasElapsed(uint32_t ms) const;

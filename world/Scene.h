@@ -154,6 +154,12 @@ class CScene : public CRoomHost {
   bool IsInputSetExplicitly() const { return m_inputExplicit != 0; }
   bool IsCursorShown() const { return m_cursorShown != 0; }
   bool IsCursorSetExplicitly() const { return m_cursorExplicit != 0; }
+  void ClearExplicitSwitches() {
+    m_inputExplicit = 0;
+    m_cursorExplicit = 0;
+  }
+  // Where the game screen's action popup stands; false while it is closed.
+  bool GetActionPopupPosition(POINT& position) const;
   int ShowInventory(int on);
   void SetLongPressOn(bool on) override { m_bLongPressOn = on ? 1 : 0; }
   bool IsLongPressOn() const { return m_bLongPressOn != 0; }

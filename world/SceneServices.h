@@ -36,11 +36,14 @@ struct CSceneServices {
 
   // The game screen: hands over to the cutscene player or the menu with the
   // room paused, opens or closes the inventory bar, closes the action popup,
-  // blanks the room view, and tells whether the pen is down on it.
+  // blanks the room view, and tells whether the pen is down on it and where
+  // its action popup is.
   std::function<void()> startCutscene;
   std::function<void()> openMenu;
   std::function<void(bool show)> showInventory;
   std::function<void()> closeActionPopup;
   std::function<void(bool on)> setBlank;
   std::function<bool()> isPenDown;
+  // Where the action popup stands on the screen; false while it is closed.
+  std::function<bool(int& x, int& y)> findActionPopup;
 };

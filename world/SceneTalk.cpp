@@ -115,3 +115,11 @@ void CScene::ReleaseWaitingTalkers() {
     if (display != nullptr && display->IsWaitingForRoom()) display->Stop(m_services.sound, 1);
   }
 }
+
+bool CScene::GetActionPopupPosition(POINT& position) const {
+  int x = 0;
+  int y = 0;
+  if (!m_services.findActionPopup || !m_services.findActionPopup(x, y)) return false;
+  position = POINT{x, y};
+  return true;
+}

@@ -5,6 +5,8 @@
 // through this interface.
 #include <cstdint>
 
+#include "objects/ListUpdated.h"
+
 class CPreDraw;
 class CScene;
 class CSoundSystem;
@@ -30,7 +32,7 @@ enum TalkRequest : uint32_t {
   TALK_HOOK_AFTER_DONE = 15,
 };
 
-class CTalkDisplay {
+class CTalkDisplay : public CListUpdated {
  public:
   virtual ~CTalkDisplay() = default;
 
@@ -55,7 +57,7 @@ class CTalkDisplay {
   // The game screen: one update per frame while it draws, every pen event,
   // a skip of the current line (the result: still occupied), and the
   // subtitle setting.
-  virtual int Update(CPreDraw* predraw, CSoundSystem* sound) = 0;
+  int Update(CPreDraw* predraw, CSoundSystem* sound) override = 0;
   virtual int SetPointer(int x, int y, int worldX, int worldY, uint32_t eventType) = 0;
   virtual int SkipLine() = 0;
   virtual void SetSubtitles(int on) = 0;
