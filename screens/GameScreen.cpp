@@ -17,6 +17,7 @@
 #include "objects/ObjectList.h"
 #include "objects/TextLabel.h"
 #include "resources/MrfMgr.h"
+#include "screens/CutscenePlayer.h"
 #include "screens/ScreenHost.h"
 #include "sound/SoundSystem.h"
 #include "world/GameState.h"
@@ -68,6 +69,17 @@ bool CGameScreen::Init(CScreenHost* host) {
   services.closeActionPopup = [this] { CloseActionPopup(false); };
   services.setBlank = [this](bool on) { SetBlank(on); };
   services.isPenDown = [this] { return m_bPenDown; };
+  // The player exists once all three screens do; rooms ask for it later.
+  services.setCutscene = [this](uint32_t id) {
+    if (CCutscenePlayer* player = m_pHost->GetCutscenePlayer()) {
+      player->SetCutscene(id);
+      player->m_bDone = 0;
+    }
+  };
+  services.isCutsceneDone = [this] {
+    const CCutscenePlayer* player = m_pHost->GetCutscenePlayer();
+    return player == nullptr || player->m_bDone != 0;
+  };
   if (m_pArchives) {
     m_pArchives->SetFolder(services.resourceFolder);
     m_pArchives->SetRotation(services.rotation);

@@ -7,6 +7,7 @@
 #include "world/SceneServices.h"
 
 class CCursor;
+class CCutscenePlayer;
 class CPreDraw;
 class CTextLabel;
 class CViewport;
@@ -38,6 +39,8 @@ class CScreenHost {
   virtual CPlaySettings GetPlaySettings() const { return {}; }
   virtual CTextLabel* GetCaptionLabel() const { return nullptr; }
   virtual void FlushInput() {}
+  // The cutscene player, for the rooms' cutscene requests.
+  virtual CCutscenePlayer* GetCutscenePlayer() const { return nullptr; }
 
  protected:
   ~CScreenHost() = default;

@@ -76,7 +76,7 @@ class CGameApp : public CGameWnd, public CScreenHost {
   bool IsCutsceneMode() const { return m_cutsceneMode; }
   CGameScreen* GetGameScreen() const { return m_pGameScreen; }
   CMenuScreen* GetMenuScreen() const { return m_pMenuScreen; }
-  CCutscenePlayer* GetCutscenePlayer() const { return m_pCutscenePlayer; }
+  CCutscenePlayer* GetCutscenePlayer() const override { return m_pCutscenePlayer; }
 
   void SetGameRunning();
   bool IsGameRunning() const { return m_gameRunning; }

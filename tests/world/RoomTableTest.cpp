@@ -103,6 +103,13 @@ TEST_F(RoomTableWorldTest, CreateRoomsOwnsEveryRoomAndEntersTheStartScreen) {
 // opens at the end of the tick and ends the room's threads; leaving the menu
 // gives fresh threads, and the next tick asks for the menu again.
 TEST_F(RoomTableWorldTest, StartAndEndScreensOpenTheMenuInModeOne) {
+  // The start screen plays the opening cutscene first, once.
+  manager.ChangeRoom(kStartRoomId, 1);
+  host.trace.clear();
+  Frame();
+  EXPECT_EQ(host.trace, (Lines{"cutscene"}));
+  EXPECT_EQ(manager.GetRequestMode(), 0);
+  host.itemScriptTypes.clear();
   for (uint32_t id : {kStartRoomId, kEndRoomId}) {
     SCOPED_TRACE(id);
     manager.ChangeRoom(id, 1);
