@@ -3,7 +3,6 @@
 #include <new>
 #include <vector>
 
-#include "graphics/Bitmap.h"
 #include "graphics/PreDraw.h"
 #include "graphics/Viewport.h"
 #include "objects/Cursor.h"
@@ -12,6 +11,7 @@
 #include "objects/Sprite.h"
 #include "resources/MrfMgr.h"
 #include "screens/ScreenHost.h"
+#include "screens/ScreenResources.h"
 #include "sound/SoundObject.h"
 #include "sound/SoundResource.h"
 #include "sound/SoundSystem.h"
@@ -212,13 +212,7 @@ CSprite* CCutscenePlayer::LoadImage(uint32_t entry, uint32_t object) {
 void CCutscenePlayer::RegisterResources() {
   std::vector<CResource*> resources;
   m_pArchives->CollectResources(resources);
-  for (CResource* resource : resources) {
-    if (resource->GetType() == RES_IMAGE && m_pDisplay != nullptr) {
-      m_pDisplay->RegisterImage(static_cast<CBitmap*>(resource), 0, true);
-    } else if (resource->GetType() == RES_SOUND && m_pSound != nullptr) {
-      m_pSound->RegisterSound(resource);
-    }
-  }
+  RegisterScreenResources(resources, m_pDisplay, m_pSound, 0);
 }
 
 void CCutscenePlayer::ReleaseResources() {

@@ -19,6 +19,7 @@
 #include "resources/MrfMgr.h"
 #include "screens/CutscenePlayer.h"
 #include "screens/ScreenHost.h"
+#include "screens/ScreenResources.h"
 #include "sound/SoundSystem.h"
 #include "world/GameState.h"
 #include "world/RoomManager.h"
@@ -146,13 +147,7 @@ bool CGameScreen::LoadGui() {
   }
   std::vector<CResource*> resources;
   m_pArchives->CollectResources(resources);
-  for (CResource* resource : resources) {
-    if (resource->GetType() == RES_IMAGE && m_pDisplay != nullptr) {
-      m_pDisplay->RegisterImage(static_cast<CBitmap*>(resource), 0, true);
-    } else if (resource->GetType() == RES_SOUND && m_pSound != nullptr) {
-      m_pSound->RegisterSound(resource);
-    }
-  }
+  RegisterScreenResources(resources, m_pDisplay, m_pSound, 0);
   if (m_pDisplay != nullptr) m_pDisplay->AddDirtyRect(nullptr);
   return true;
 }
@@ -236,13 +231,7 @@ int CGameScreen::SyncScene() {
     }
     m_Resources.clear();
     m_pScene->CollectResources(m_Resources);
-    for (CResource* resource : m_Resources) {
-      if (resource->GetType() == RES_IMAGE && m_pDisplay != nullptr) {
-        m_pDisplay->RegisterImage(static_cast<CBitmap*>(resource), IMAGE_TEMPORARY, true);
-      } else if (resource->GetType() == RES_SOUND && m_pSound != nullptr) {
-        m_pSound->RegisterSound(resource);
-      }
-    }
+    RegisterScreenResources(m_Resources, m_pDisplay, m_pSound, IMAGE_TEMPORARY);
     if (m_pDisplay != nullptr) m_pDisplay->AddDirtyRect(nullptr);
     m_pBackground = m_pScene->GetBackground();
     SetWorldSize(m_pHost->GetViewport(), m_pBackground);
