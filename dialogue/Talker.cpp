@@ -205,7 +205,7 @@ void CTalker::FetchResponse() {
       m_pDatabase->ExecuteAction(m_requestId, kResponseVerbs[type - TALK_RESPOND_SLOT1],
                                  m_otherObject, m_nLinkFlags, m_response);
     } else {
-      m_pDatabase->GetTextResponse(m_requestId, m_response);
+      SayText(m_requestId);
     }
   }
   PutResponseIntoLabels();
@@ -242,10 +242,16 @@ void CTalker::PutResponseIntoLabels() {
   }
 }
 
-void CTalker::TakeChosenText() {
-  const uint32_t textId = m_response.lines[m_response.currentLine].textId;
+void CTalker::SayText(uint32_t textId) {
+  // A text missing from the archive is said as the line that names it.
   m_response = CTalkResponse{};
+  m_response.kind = RESPONSE_LINES;
+  m_response.lineCount = 1;
   if (m_pDatabase != nullptr) m_pDatabase->GetTextResponse(textId, m_response);
+}
+
+void CTalker::TakeChosenText() {
+  SayText(m_response.lines[m_response.currentLine].textId);
   m_response.kind = RESPONSE_CHOICES;
   m_response.currentLine = 0;
   m_pSubtitle->SetText(m_response.lines[0].text);
@@ -289,10 +295,7 @@ int CTalker::StepState(CPreDraw* predraw, CSoundSystem* sound) {
       } else if (SaysNothing(m_response)) {
         m_state = TS_ENDING;
       } else {
-        HoldInput();
-        ShowCursorNow(0);
-        m_state = TS_CONVERSATION;
-        StartLine(predraw, sound, false);
+        StartSpeaking(TS_CONVERSATION, predraw, sound, false);
       }
       return 1;
     case TS_CONVERSATION:
@@ -348,10 +351,8 @@ int CTalker::StepState(CPreDraw* predraw, CSoundSystem* sound) {
       } else if (SaysNothing(m_response)) {
         m_state = TS_ENDING;
       } else {
-        m_state = atPosition ? TS_TEXT_AT_POSITION : TS_TEXT_AT_SPEAKER;
-        HoldInput();
-        ShowCursorNow(0);
-        StartLine(predraw, sound, atPosition);
+        StartSpeaking(atPosition ? TS_TEXT_AT_POSITION : TS_TEXT_AT_SPEAKER, predraw, sound,
+                      atPosition);
       }
       return 1;
     }
@@ -379,10 +380,7 @@ int CTalker::StepState(CPreDraw* predraw, CSoundSystem* sound) {
       } else if (SaysNothing(m_response)) {
         m_state = TS_ENDING;
       } else {
-        HoldInput();
-        ShowCursorNow(0);
-        m_state = TS_CONVERSATION;
-        StartLine(predraw, sound, false);
+        StartSpeaking(TS_CONVERSATION, predraw, sound, false);
       }
       return 1;
     case TS_AFTER_BEFORE_HOOK:
@@ -401,6 +399,14 @@ int CTalker::StepState(CPreDraw* predraw, CSoundSystem* sound) {
       return 1;
     default: return 0;
   }
+}
+
+void CTalker::StartSpeaking(uint32_t state, CPreDraw* predraw, CSoundSystem* sound,
+                            bool atPosition) {
+  m_state = state;
+  HoldInput();
+  ShowCursorNow(0);
+  StartLine(predraw, sound, atPosition);
 }
 
 void CTalker::StartLine(CPreDraw* predraw, CSoundSystem* sound, bool atPosition) {

@@ -146,12 +146,15 @@ class CTalker : public CSprite, public CTalkDisplay {
   // False when it only moved to the next line of the same text.
   bool Advance(int continueDialogue);
   void PutResponseIntoLabels();
+  void SayText(uint32_t textId);
   void TakeChosenText();
 
   int StepState(CPreDraw* predraw, CSoundSystem* sound);
   // Starts the current line (through the room's before-hook for a marked
   // one) and draws its subtitle.
   void StartLine(CPreDraw* predraw, CSoundSystem* sound, bool atPosition);
+  // The first line of what is said: the player waits while it is spoken.
+  void StartSpeaking(uint32_t state, CPreDraw* predraw, CSoundSystem* sound, bool atPosition);
   void PlayCurrentLine(CSoundSystem* sound);
   void PostHook(int before);
   void SetDisplayTime(const std::u16string& text) { m_displayTime = DisplayTimeOf(text); }

@@ -8,6 +8,7 @@
 #include "sound/SoundObject.h"
 #include "sound/SoundSystem.h"
 #include "world/GameState.h"
+#include "world/ItemScript.h"
 #include "world/RoomManager.h"
 
 namespace {
@@ -143,8 +144,10 @@ void CScene::PauseSounds(bool pause) {
   if (m_services.sound != nullptr) m_services.sound->Pause(0, pause, kAllSoundsMask);
 }
 
-int CScene::RunItemScript(CRoom*, int32_t, int32_t, int32_t) {
-  // The game-wide item script comes with the game database; until then
-  // every event passes.
-  return 1;
+int CScene::RunItemScript(CRoom* room, int32_t type, int32_t a, int32_t b) {
+  return ::RunItemScript(*this, room, type, a, b);
+}
+
+void CScene::SetTextEnabled(uint32_t textId, bool enabled) {
+  if (m_services.setTextEnabled) m_services.setTextEnabled(textId, enabled);
 }

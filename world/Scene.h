@@ -186,6 +186,9 @@ class CScene : public CRoomHost {
   int UnloadHero();
 
   CActor* GetHero() const { return m_pHero.get(); }
+  CSoundSystem* GetSoundSystem() const { return m_services.sound; }
+  // The game database's switch of a text (through the composition).
+  void SetTextEnabled(uint32_t textId, bool enabled);
   CCursor* GetCursor() const { return m_pCursor; }
   CObjectList* GetObjectList() const { return m_pObjectList; }
   CRoomManager* GetRoomManager() const { return m_pRoomManager.get(); }

@@ -132,6 +132,7 @@ void SceneTest::SetUp() {
   services.closeActionPopup = [this] { m_calls.push_back("close popup"); };
   services.setBlank = [this](bool on) { m_calls.push_back("blank " + std::to_string(on)); };
   services.isPenDown = [this] { return m_penDown; };
+  PrepareServices(services);
   m_scene = std::make_unique<CScene>(std::move(services));
   m_scene->SetObjectList(&m_list);
   m_scene->Init();
@@ -189,8 +190,10 @@ int SceneTest::Frame(int32_t type, int32_t a, int32_t b, int32_t wx, int32_t wy)
   Sync();
   m_pd.Forget();
   m_list.DrawScene(&m_pd, &m_sound);
+  DrawMore();
   m_sound.Update();
-  FmodTestMix(nullptr, 22050 * 40 / 1000);
+  m_mixed.resize(2 * 22050 * 40 / 1000);
+  FmodTestMix(m_mixed.data(), 22050 * 40 / 1000);
   ClockAdvanceFrame();
   return result;
 }

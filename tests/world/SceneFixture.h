@@ -105,6 +105,10 @@ class SceneTest : public ::testing::Test {
   // Archives written before the scene starts; PW42 takes the entries a test
   // adds here.
   virtual void AddMusic(tools::ArchiveWriter&) {}
+  // What a test adds to the scene's services before the scene is made.
+  virtual void PrepareServices(CSceneServices&) {}
+  // What a test draws after the scene list in each frame.
+  virtual void DrawMore() {}
 
   // One frame of the game screen: the pen event of the frame (world point;
   // the screen point is taken as the same), then the scene's update, the
@@ -137,6 +141,8 @@ class SceneTest : public ::testing::Test {
   // What the scene asked of the application and the game screen.
   std::vector<std::string> m_calls;
   bool m_penDown = false;
+  // The mixer's output of the last frame, stereo.
+  std::vector<int16_t> m_mixed;
   test::TempDir m_dir;
 
  private:
