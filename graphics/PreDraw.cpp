@@ -222,6 +222,11 @@ void CPreDraw::AddDirtyRect(const RECT* rect) {
   m_dirty.push_back(RECT{0, 0, m_width, m_height});
 }
 
+void CPreDraw::ClearDirtyRects() {
+  Guard guard(m_lock);
+  m_dirty.clear();
+}
+
 std::vector<RECT> CPreDraw::GetDirtyRects() const {
   Guard guard(m_lock);
   return m_dirty;

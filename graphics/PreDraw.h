@@ -96,6 +96,8 @@ class CPreDraw {
   // With a rectangle appends it; with null empties the list and marks the
   // whole screen.
   virtual void AddDirtyRect(const RECT* rect);
+  // Forgets the dirty rectangles without repainting under them.
+  void ClearDirtyRects();
   virtual int SetPriorityMask(CBitmap* mask);
   std::vector<RECT> GetDirtyRects() const;
 

@@ -224,9 +224,10 @@ CResource* CMrfMgr::DecodeEntry(const CMrfEntry& entry, const Archive& archive) 
   const uint8_t* first = archive.view + entry.offsets[0];
   CResource* resource = nullptr;
   if (kind == MRF_MUSIC) {
-    // A music stream borrows the mapped bytes, so only the music archive,
-    // which stays mapped until Close, may provide it.
-    if (&archive != &m_music) return nullptr;
+    // A music stream borrows the mapped bytes, so only the music and the
+    // cutscene archives (the cutscenes' soundtracks), which stay mapped until
+    // Close, may provide it.
+    if (&archive != &m_music && &archive != &m_cutscenes) return nullptr;
     resource = m_pLoaders->Borrow(first, entry.sizes[0], kind);
   } else {
     resource = m_pLoaders->Load(first, entry.sizes[0], entry.compression, kind, rule->category);

@@ -154,11 +154,11 @@ void CameraWait(CRoom& room, int x) {
 }
 
 void RunCutscene(CRoom& room, uint32_t cutsceneId) {
-  const CRoomServices& services = GetRoomServices();
-  if (services.setCutscene) services.setCutscene(cutsceneId);
+  // Without a host nobody plays it: it counts as done at once.
+  CRoomHost* host = room.GetHost();
+  if (host != nullptr) host->SetCutscene(cutsceneId);
   room.GetOwner()->RequestCutscene(0);
-  room.WaitUntil([&services] { return !services.isCutsceneDone || services.isCutsceneDone(); },
-                 kPollMs);
+  room.WaitUntil([host] { return host == nullptr || host->IsCutsceneDone(); }, kPollMs);
 }
 
 void CutsceneRequest(CRoom& room, uint32_t cutsceneId) {

@@ -8,8 +8,19 @@
 
 class CCursor;
 class CMenuHost;
+class CCutscenePlayer;
 class CPreDraw;
+class CTextLabel;
 class CViewport;
+
+// The player's settings that the game screen applies when it becomes
+// current.
+struct CPlaySettings {
+  bool speechText = true;
+  bool shadows = true;
+  bool transparency = true;
+  int textSpeed = 5;
+};
 
 class CScreenHost {
  public:
@@ -26,6 +37,13 @@ class CScreenHost {
   virtual bool IsSuspended() const = 0;
   // What the menu screen needs besides; null where there is no menu.
   virtual CMenuHost* GetMenuHost() { return nullptr; }
+  // The game screen's further needs: the settings, the label the message
+  // boxes write their captions with, and emptying the pen-event queue.
+  virtual CPlaySettings GetPlaySettings() const { return {}; }
+  virtual CTextLabel* GetCaptionLabel() const { return nullptr; }
+  virtual void FlushInput() {}
+  // The cutscene player, for the rooms' cutscene requests.
+  virtual CCutscenePlayer* GetCutscenePlayer() const { return nullptr; }
 
  protected:
   ~CScreenHost() = default;

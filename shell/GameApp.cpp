@@ -293,7 +293,7 @@ void CGameApp::SetCutsceneMode(bool on) {
   } else {
     m_pCutscenePlayer->Activate(false);
     m_pGameScreen->Activate(true);
-    m_pCutscenePlayer->m_done = 1;
+    m_pCutscenePlayer->m_bDone = 1;
   }
   m_cutsceneMode = on;
 }

@@ -49,7 +49,7 @@ class CGameApp : public CGameWnd, public CScreenHost, public CMenuHost {
   void OnStylusUp(int x, int y) override;
   void OnStylusHold(int x, int y) override;
   void OnStylusDoubleClick(int x, int y) override;
-  void FlushInput();
+  void FlushInput() override;
   // The input step of a frame: the event the current screen gets this frame.
   // False when none is due; `moveCursor` tells whether it came from the queue.
   bool TakeInput(InputEvent& event, bool& moveCursor);
@@ -81,7 +81,7 @@ class CGameApp : public CGameWnd, public CScreenHost, public CMenuHost {
   void RequestQuit() override { m_quitRequested = true; }
   void ShowNotice(const std::u16string& text) override;
   CMenuScreen* GetMenuScreen() const { return m_pMenuScreen; }
-  CCutscenePlayer* GetCutscenePlayer() const { return m_pCutscenePlayer; }
+  CCutscenePlayer* GetCutscenePlayer() const override { return m_pCutscenePlayer; }
 
   void SetGameRunning() override;
   bool IsGameRunning() const override { return m_gameRunning; }
@@ -101,6 +101,9 @@ class CGameApp : public CGameWnd, public CScreenHost, public CMenuHost {
   void SetLefthanded(bool on) override { m_lefthanded = on; }
   int GetTextSpeed() const { return m_textSpeed; }
   void SetTextSpeed(int speed);
+  CPlaySettings GetPlaySettings() const override;
+  // Label 2.
+  CTextLabel* GetCaptionLabel() const override { return GetLabel(2); }
 
   // The sound system keeps the three category volumes.
   CSoundSystem* GetSoundSystem() const override { return m_pSoundSystem.get(); }

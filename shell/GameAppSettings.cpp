@@ -67,3 +67,12 @@ bool CGameApp::SaveSettings() {
 }
 
 void CGameApp::SetTextSpeed(int speed) { m_textSpeed = std::clamp(speed, 0, 10); }
+
+CPlaySettings CGameApp::GetPlaySettings() const {
+  CPlaySettings settings;
+  settings.speechText = m_speechText;
+  settings.shadows = m_shadows;
+  settings.transparency = m_transparency;
+  settings.textSpeed = m_textSpeed;
+  return settings;
+}

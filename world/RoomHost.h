@@ -28,6 +28,10 @@ class CRoomHost {
   // Scene: carry out a room's cutscene or menu request.
   virtual void StartCutscene() = 0;
   virtual void OpenMenu() = 0;
+  // The cutscene player: the cutscene the next request plays (its done
+  // flag cleared), and whether it has been played to its end.
+  virtual void SetCutscene(uint32_t) {}
+  virtual bool IsCutsceneDone() { return true; }
   // Scene: items (with their objects) and the hero and camera placement that
   // a room's start takes over from a loaded game.
   virtual void RemoveItem(uint32_t itemId, int all) = 0;

@@ -176,6 +176,8 @@ class CScene : public CRoomHost {
   int FreezeScreen(int on);
   void StartCutscene() override;
   void OpenMenu() override;
+  void SetCutscene(uint32_t id) override;
+  bool IsCutsceneDone() override;
   void SetKeyPressed(int value) { m_keyPressed = value; }
   int TakeKeyPressed(int clear);
 

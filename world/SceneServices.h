@@ -44,6 +44,10 @@ struct CSceneServices {
   std::function<void()> closeActionPopup;
   std::function<void(bool on)> setBlank;
   std::function<bool()> isPenDown;
+  // The cutscene player: chooses the next cutscene (clearing its done
+  // flag), and tells whether it has ended.
+  std::function<void(uint32_t id)> setCutscene;
+  std::function<bool()> isCutsceneDone;
   // Where the action popup stands on the screen; false while it is closed.
   std::function<bool(int& x, int& y)> findActionPopup;
 };

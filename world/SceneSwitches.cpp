@@ -69,6 +69,12 @@ void CScene::StartCutscene() {
   if (m_services.startCutscene) m_services.startCutscene();
 }
 
+void CScene::SetCutscene(uint32_t id) {
+  if (m_services.setCutscene) m_services.setCutscene(id);
+}
+
+bool CScene::IsCutsceneDone() { return !m_services.isCutsceneDone || m_services.isCutsceneDone(); }
+
 void CScene::OpenMenu() {
   ClearSelection();
   EnableInput(1, 1);

@@ -76,13 +76,7 @@ void RoomKit::StartGame(uint32_t room) {
   }
   journal.clear();
   SeedRandom(kSeed);
-  SetRoomServices({.setCutscene =
-                       [this](uint32_t id) {
-                         Log("cutscene ", id);
-                         m_cutsceneDone = false;
-                       },
-                   .isCutsceneDone = [this] { return m_cutsceneDone; },
-                   .hasSavedGames = [this] { return savedGames; },
+  SetRoomServices({.hasSavedGames = [this] { return savedGames; },
                    .setGameRunning = [this] { journal.push_back("game running"); },
                    .getShadows = [this] { return shadows; }});
   CSceneServices services;
@@ -90,6 +84,11 @@ void RoomKit::StartGame(uint32_t room) {
   services.sound = &m_sound;
   services.gameState = &m_state;
   services.resourceFolder = Utf8ToWide(m_dir / "Resources");
+  services.setCutscene = [this](uint32_t id) {
+    Log("cutscene ", id);
+    m_cutsceneDone = false;
+  };
+  services.isCutsceneDone = [this] { return m_cutsceneDone; };
   // The game screen's hand-over: the room pauses while a cutscene plays or
   // the menu is open.
   services.startCutscene = [this] {

@@ -35,9 +35,9 @@ TEST_F(GameAppGuiTest, InterfaceObjectsAfterStartUp) {
   EXPECT_EQ(app.GetLabel(3)->GetId(), 0x20F001u);
   EXPECT_EQ(app.GetLabel(1)->m_nColour, 0x07FFu);
   EXPECT_EQ(app.GetLabel(2)->m_nColour, 0xF800u);
-  // Only the shared caption is hidden and centred.
-  EXPECT_EQ(app.GetLabel(2)->m_bVisible, 0);
-  EXPECT_EQ(app.GetLabel(2)->m_nAlign, ALIGN_CENTRE);
+  // The message boxes' caption: the game screen shows it, aligned left.
+  EXPECT_EQ(app.GetLabel(2)->m_bVisible, 1);
+  EXPECT_EQ(app.GetLabel(2)->m_nAlign, ALIGN_LEFT);
   EXPECT_EQ(app.GetLabel(1)->m_bVisible, 1);
 
   for (CCursor* cursor : {app.GetCursor(), app.GetBusyCursor()}) {

@@ -27,6 +27,14 @@ constexpr uint32_t kDone = 0x7F0001;
 
 class RoomStepsTest : public SceneTest {
  protected:
+  // The cutscene player's side: the cutscenes chosen, and its done flag.
+  void PrepareServices(CSceneServices& services) override {
+    services.setCutscene = [this](uint32_t id) {
+      m_chosen.push_back(id);
+      m_cutsceneDone = false;
+    };
+    services.isCutsceneDone = [this] { return m_cutsceneDone; };
+  }
   void AddMusic(tools::ArchiveWriter& archive) override {
     const std::vector<uint8_t> tone = test::MakeMp3(22050, {{true, 22050}});
     ASSERT_FALSE(tone.empty()) << "lame is needed";
@@ -39,6 +47,9 @@ class RoomStepsTest : public SceneTest {
 
   SceneRoom& Wide() { return Room(kWideRoom); }
   uint32_t CurrentRoom() { return m_scene->GetRoomManager()->GetCurrentRoom()->GetId(); }
+
+  std::vector<uint32_t> m_chosen;
+  bool m_cutsceneDone = true;
   CAnimSprite& Clip() { return *steps::FindClip(*m_scene, kClipId); }
 
   // Runs `script` once on the wide room's event thread at the next frame;
@@ -186,44 +197,32 @@ TEST_F(RoomStepsTest, AFrameCueGivesItsSoundTheCommandOnlyOnItsFrame) {
 }
 
 TEST_F(RoomStepsTest, CutscenesAreRequestedAndWaitedForWithOrWithoutInputOff) {
-  std::vector<uint32_t> chosen;
-  bool done = false;
-  SetRoomServices({.setCutscene =
-                       [&](uint32_t id) {
-                         chosen.push_back(id);
-                         done = false;
-                       },
-                   .isCutsceneDone = [&] { return done; },
-                   .hasSavedGames = nullptr,
-                   .setGameRunning = nullptr,
-                   .getShadows = nullptr});
   Script([](SceneRoom& room) { steps::RunCutscene(room, 0x400001); });
   Frames(3);
-  EXPECT_EQ(chosen, std::vector<uint32_t>{0x400001});
+  EXPECT_EQ(m_chosen, std::vector<uint32_t>{0x400001});
   EXPECT_EQ(std::count(m_calls.begin(), m_calls.end(), "cutscene"), 1);
   EXPECT_TRUE(m_scene->IsInputEnabled()) << "the plain form leaves input alone";
   EXPECT_FALSE(Done());
-  done = true;
+  m_cutsceneDone = true;
   ASSERT_TRUE(RunUntilDone(5));
 
   Script([](SceneRoom& room) { steps::CutsceneRequest(room, 0x400002); });
   Frames(2);
   EXPECT_FALSE(m_scene->IsInputEnabled());
   EXPECT_NE(std::find(m_calls.begin(), m_calls.end(), "blank 1"), m_calls.end());
-  done = true;
+  m_cutsceneDone = true;
   ASSERT_TRUE(RunUntilDone(5));
 
   // The interlude turns input back on and unfreezes after its cutscene.
   m_calls.clear();
   Script([](SceneRoom& room) { steps::CutsceneInterlude(room); });
   Frame();
-  done = true;
+  m_cutsceneDone = true;
   ASSERT_TRUE(RunUntilDone(5));
-  EXPECT_EQ(chosen.back(), 0x400008u);
+  EXPECT_EQ(m_chosen.back(), 0x400008u);
   EXPECT_TRUE(m_scene->IsInputEnabled());
   EXPECT_NE(std::find(m_calls.begin(), m_calls.end(), "inventory 0"), m_calls.end());
   EXPECT_EQ(m_calls.back(), "blank 0");
-  SetRoomServices({});  // they point at this test's locals
 }
 
 // The exits of the test room: a plain one into the narrow room, one that

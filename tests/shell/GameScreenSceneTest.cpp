@@ -27,15 +27,21 @@ TEST_F(GameScreenSceneTest, StartScreenIsEnteredAtStartUpAndStartsANewGameWithou
   EXPECT_NE(scene->GetHero()->FindAnimation(ACTOR_WALK, 180, mirrored), nullptr)
       << "the hero's clips come from the data set";
 
-  // The first frame asks for the opening cutscene; the room waits for it.
+  // The first frame plays the opening cutscene while the room waits for it;
+  // a tap ends it.
   m_app->OnIdle();
   EXPECT_TRUE(m_app->IsCutsceneMode());
   EXPECT_EQ(m_app->GetCutscenePlayer()->GetCutscene(), 0x400001u);
   EXPECT_FALSE(m_app->IsGameRunning());
+  m_app->OnStylusDown(10, 10);
+  m_app->OnStylusUp(10, 10);
+  m_app->OnIdle();
+  m_app->OnIdle();
+  EXPECT_FALSE(m_app->IsCutsceneMode());
+  EXPECT_EQ(m_app->GetCutscenePlayer()->m_bDone, 1);
 
   // Once it is over the new game begins in room 0x20006.
-  m_app->SetCutsceneMode(false);
-  for (int i = 0; i < 3 && rooms->GetCurrentRoom()->GetId() == kStartRoomId; ++i) m_app->OnIdle();
+  for (int i = 0; i < 5 && rooms->GetCurrentRoom()->GetId() == kStartRoomId; ++i) m_app->OnIdle();
   EXPECT_EQ(rooms->GetCurrentRoom()->GetId(), 0x20006u);
   EXPECT_TRUE(m_app->IsGameRunning());
   EXPECT_EQ(m_app->GetGameState()->GetVar(0xD0000017), 1);

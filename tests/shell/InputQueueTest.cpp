@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "graphics/Gapi.h"
+#include "objects/Inventory.h"
+#include "objects/ItemSprite.h"
 #include "platform/Window.h"
 #include "screens/CutscenePlayer.h"
 #include "screens/GameScreen.h"
 #include "tests/shell/AppFixture.h"
+#include "world/Scene.h"
 
 namespace {
 
@@ -104,48 +108,68 @@ class KeyTableTest : public AppFixture {
     m_app->ProcessWindowMessage(WM_KEYUP, device, 1 | KF_REPEAT_BIT);
   }
   CGameScreen* Screen() { return m_app->GetGameScreen(); }
+  CScene* Scene() { return Screen()->GetScene(); }
+  bool BarShown() { return Screen()->GetInventory()->m_bVisible != 0; }
 };
 
 TEST_F(KeyTableTest, KeysAreIgnoredWhileNoGameRuns) {
   Key(VK_UP);
   Key(VK_APP_A);
   EXPECT_FALSE(Screen()->IsMenuRequested());
-  EXPECT_EQ(Screen()->GetActionKeyCount(), 0);
+  EXPECT_EQ(Scene()->TakeKeyPressed(1), 0);
 }
 
 TEST_F(KeyTableTest, EachEntryReachesItsTarget) {
   m_app->SetGameRunning();
+  // The start screen lets no key open the bar.
   Key(VK_DOWN);
-  EXPECT_TRUE(Screen()->IsInventoryShown());
+  EXPECT_FALSE(BarShown());
+  Scene()->SetHeroOpensInventory(true);
+  std::vector<std::unique_ptr<CItemSprite>> items(20);
+  std::vector<CItemSprite*> list;
+  for (auto& item : items) {
+    item = std::make_unique<CItemSprite>();
+    list.push_back(item.get());
+  }
+  Screen()->GetInventory()->SetItems(list);
   Key(VK_DOWN);
-  EXPECT_FALSE(Screen()->IsInventoryShown());
+  EXPECT_TRUE(BarShown());
   Key(VK_RIGHT);
   Key(VK_RIGHT);
+  EXPECT_EQ(Screen()->GetInventory()->GetFirstVisible(), 15);
   Key(VK_LEFT);
-  EXPECT_EQ(Screen()->GetInventoryPage(), 1);
-  for (uint16_t k : {VK_APP_A, VK_APP_B, VK_APP_C, VK_APP_START}) Key(k);
-  EXPECT_EQ(Screen()->GetActionKeyCount(), 4);
+  EXPECT_EQ(Screen()->GetInventory()->GetFirstVisible(), 0);
+  Key(VK_DOWN);
+  EXPECT_FALSE(BarShown());
+  Screen()->GetInventory()->SetItems({});
+  for (uint16_t k : {VK_APP_A, VK_APP_B, VK_APP_C, VK_APP_START}) {
+    Key(k);
+    EXPECT_EQ(Scene()->TakeKeyPressed(1), 1) << k;
+  }
   Key(0x99);  // not in the table
-  EXPECT_EQ(Screen()->GetActionKeyCount(), 4);
+  EXPECT_EQ(Scene()->TakeKeyPressed(1), 0);
   Key(VK_UP);
   EXPECT_TRUE(Screen()->IsMenuRequested());
+  EXPECT_FALSE(Scene()->IsInputEnabled()) << "input waits for the menu";
 }
 
 TEST_F(KeyTableTest, AutoRepeatIsDropped) {
   m_app->SetGameRunning();
   Key(VK_APP_A);
+  EXPECT_EQ(Scene()->TakeKeyPressed(1), 1);
   Key(VK_APP_A, true);
-  EXPECT_EQ(Screen()->GetActionKeyCount(), 1);
+  EXPECT_EQ(Scene()->TakeKeyPressed(1), 0);
 }
 
 TEST_F(KeyTableTest, UpLeavesTheMenuAndOtherKeysDoNothingThere) {
   m_app->SetGameRunning();
+  Scene()->SetHeroOpensInventory(true);
   m_app->SetMenuMode(true);
   ASSERT_TRUE(m_app->IsMenuMode());
   Key(VK_APP_A);
   Key(VK_DOWN);
-  EXPECT_EQ(Screen()->GetActionKeyCount(), 0);
-  EXPECT_FALSE(Screen()->IsInventoryShown());
+  EXPECT_EQ(Scene()->TakeKeyPressed(1), 0);
+  EXPECT_FALSE(BarShown());
   Key(VK_UP);
   EXPECT_FALSE(m_app->IsMenuMode());
 }
@@ -164,9 +188,9 @@ TEST_F(ScreenModeTest, MenuAndCutsceneExcludeEachOther) {
   m_app->SetCutsceneMode(true);
   m_app->SetMenuMode(true);
   EXPECT_FALSE(m_app->IsMenuMode());
-  m_app->GetCutscenePlayer()->m_done = 0;
+  m_app->GetCutscenePlayer()->m_bDone = 0;
   m_app->SetCutsceneMode(false);
-  EXPECT_EQ(m_app->GetCutscenePlayer()->m_done, 1);
+  EXPECT_EQ(m_app->GetCutscenePlayer()->m_bDone, 1);
   EXPECT_TRUE(m_app->GetGameScreen()->IsActive());
   m_app->SetMenuMode(true);
   m_app->SetCutsceneMode(true);

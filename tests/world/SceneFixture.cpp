@@ -11,9 +11,6 @@
 
 namespace scenetest {
 
-namespace {
-
-// A room archive `width` pixels wide.
 tools::ArchiveWriter RoomArchive(uint16_t width) {
   tools::ArchiveWriter archive;
   archive.AddEntry(kBackgroundEntry, 1,
@@ -33,8 +30,6 @@ tools::ArchiveWriter RoomArchive(uint16_t width) {
   tools::AddStrip(archive, kClipEntry, 4, 10, 20, [](int, int, int) { return 0x03E0; });
   return archive;
 }
-
-}  // namespace
 
 void StandardObjects(CScene& scene) {
   scene.AddRoomObject(kChestEntry, kChestId);

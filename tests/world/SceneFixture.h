@@ -66,6 +66,9 @@ constexpr Point kChestWalkPoint{380, 200};
 constexpr int kChestFacing = 90;
 void StandardObjects(CScene& scene);
 
+// A room archive `width` pixels wide with the entries above.
+tools::ArchiveWriter RoomArchive(uint16_t width);
+
 // A room whose set-up and event script the test gives. It records every
 // event it receives on its event thread and on the main thread.
 class SceneRoom : public CRoom {

@@ -5,6 +5,7 @@
 
 #include "tools/lib/ArchiveWriter.h"
 #include "tools/lib/BitmapFont.h"
+#include "tools/lib/GameScreenPictures.h"
 #include "tools/lib/MenuPictures.h"
 #include "tools/lib/PictureParts.h"
 
@@ -54,6 +55,7 @@ void AddInterfaceEntries(ArchiveWriter& archive) {
     });
   }
   AddMenuEntries(archive);
+  AddGameScreenPictures(archive);
 }
 
 bool WriteInterfaceArchive(const std::string& path) {

@@ -10,8 +10,10 @@
 #include "platform/Secrets.h"
 #include "tools/lib/ArchiveWriter.h"
 #include "tools/lib/HeroArchive.h"
+#include "tools/lib/GameScreenPictures.h"
 #include "tools/lib/InterfaceArchives.h"
 #include "tools/lib/ManifestWriter.h"
+#include "tools/lib/TestDataCutscenes.h"
 #include "tools/lib/TestDataManifest.h"
 #include "tools/lib/TestSounds.h"
 
@@ -25,6 +27,12 @@ constexpr uint32_t kKeyItem = 0xA0001;
 // Directive codes: 0 a character speaks, 2 the hero with talk variant 0.
 constexpr uint8_t kCharacter = 0;
 constexpr uint8_t kHero = 2;
+
+// Icons for items, enough for two pages of the inventory bar.
+constexpr int kItemIcons = 20;
+
+// Each cutscene's soundtrack: a tone of 1.5 s.
+constexpr uint32_t kSoundtrackFrames = 33075;
 
 // VoiceId of "<speaker>_L05_<number>".
 constexpr uint32_t HeroVoice(uint32_t number) { return 1u << 24 | 5u << 16 | number; }
@@ -110,6 +118,7 @@ namespace fs = std::filesystem;
 constexpr int kArchiveCount = 45;
 constexpr int kHeroArchive = 38;
 constexpr int kInterface = 39;
+constexpr int kItems = 40;
 constexpr int kTexts = 41;
 constexpr int kMusic = 42;
 constexpr int kSpeech = 43;
@@ -175,7 +184,13 @@ bool WriteArchives(const fs::path& resources) {
     }
     ArchiveWriter archive;
     if (n == kInterface) AddInterfaceEntries(archive);
-    if (n == kCutscenes) AddSplashEntries(archive);
+    if (n == kItems) AddItemIcons(archive, kItemIcons);
+    if (n == kCutscenes) {
+      AddSplashEntries(archive);
+      AddCutscenePictures(archive);
+      if (!AddCutsceneSoundtracks(archive, kSoundtrackFrames)) return false;
+    }
+    if (n == kMusic && !AddMusicSoundtrack(archive, kSoundtrackFrames)) return false;
     for (const ManifestEntry& entry : entries[n]) {
       if (!writer.Add(archive, entry)) return false;
     }
