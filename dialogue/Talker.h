@@ -95,6 +95,8 @@ class CTalker : public CSprite, public CTalkDisplay {
   bool IsShowingLabel() const override;
   bool IsWaitingForRoom() const override;
   bool IsOccupied() const override;
+  // The sprite's own per-frame step stays callable beside the talker's.
+  using CSprite::Update;
   int Update(CPreDraw* predraw, CSoundSystem* sound) override;
   int SetPointer(int x, int y, int worldX, int worldY, uint32_t eventType) override;
   int SkipLine() override;

@@ -7,7 +7,6 @@
 #include "objects/ObjectList.h"
 #include "objects/SpriteGroup.h"
 #include "platform/Random.h"
-#include "rooms/RoomServices.h"
 #include "sound/SoundObject.h"
 #include "world/GameState.h"
 #include "world/Room.h"

@@ -11,6 +11,8 @@
 #include "tests/SanitizerReport.h"
 #include "tests/objects/PngFrame.h"
 #include "tests/shell/ProgramEnd.h"
+#include "tools/lib/ArchiveWriter.h"
+#include "tools/lib/InterfaceArchives.h"
 #include "tools/lib/TestDataCutscenes.h"
 
 namespace {
@@ -33,7 +35,12 @@ int Loudest(const std::string& raw) {
 TEST(CutsceneRunTest, TheOpeningCutsceneShowsItsPictureOverItsSoundtrack) {
   test::ScratchRun run;
   ASSERT_TRUE(run.Ready());
-  ASSERT_TRUE(tools::WriteCutsceneArchives(run.Dir() / "Resources", 22050 * 30));
+  // The cutscene archive again, with soundtracks of 30 s.
+  tools::ArchiveWriter cutscenes;
+  tools::AddSplashEntries(cutscenes);
+  tools::AddCutscenePictures(cutscenes);
+  ASSERT_TRUE(tools::AddCutsceneSoundtracks(cutscenes, 22050 * 30));
+  ASSERT_TRUE(cutscenes.Write(run.Dir() / "Resources/PW44.mrf"));
   const std::string sound = run.Dir() / "sound.raw";
   test::ProgramRunner program(run.Env({
       {"PEMBLET_FIXED_STEP_MS", "40"},

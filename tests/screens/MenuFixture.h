@@ -31,11 +31,12 @@ class MenuFixture : public AppFixture {
     m_menu = m_app->GetMenuScreen();
   }
 
-  // The start screen asks for the menu on the first frame; with `running`
-  // the menu sees a game in progress.
+  // The menu opens as the game screen hands over to it; with `running` the
+  // menu sees a game in progress.
   void OpenMenu(bool running = true) {
     if (running) m_app->SetGameRunning();
     if (m_app->IsMenuMode()) m_app->SetMenuMode(false);
+    m_app->SetMenuMode(true);
     m_app->OnIdle();
     ASSERT_TRUE(m_app->IsMenuMode());
   }

@@ -24,6 +24,8 @@ constexpr int kMaxFrames = 2000;
 // make a double tap; message boxes get time to open.
 class Script {
  public:
+  // With saved games the start screen offers Load, which opens the menu.
+  Script() { Tap(160, 142, 30); }
   void Tap(int x, int y, int wait = 10) {
     m_text << m_frame << " down " << x << ' ' << y << '\n'
            << m_frame + 1 << " up " << x << ' ' << y << '\n';
@@ -46,7 +48,7 @@ class Script {
     Tap(135, 162, 30);  // the quit box's OK
   }
   bool Write(const std::string& path) const {
-    std::ofstream(path) << "# the start screen opens the menu at once\n" << m_text.str();
+    std::ofstream(path) << "# the start screen's Load opens the menu\n" << m_text.str();
     return std::filesystem::exists(path);
   }
 

@@ -8,7 +8,6 @@ namespace tools {
 namespace {
 
 constexpr int kInterface = 39;
-constexpr int kCutscenes = 44;
 
 // A button's normal, hover, pressed and disabled frames.
 ManifestEntry Button(uint32_t id, int frames, int w, int h) { return Clip(id, frames, w, h); }
@@ -31,10 +30,11 @@ std::vector<ArchiveManifest> InterfaceManifest() {
 }
 
 std::vector<ArchiveManifest> StartScreenManifest() {
-  // The title picture and the load and new-game buttons, normal and
+  // The load and new-game buttons, normal and
   // highlighted (the highlighted ones two pixels larger all round).
+  // The title picture 0x4E800 is also the opening cutscene's second picture:
+  // the cutscenes' list writes it.
   return {
-      {.archive = kCutscenes, .entries = {Picture(0x4E800, 320, 240)}},
       {.archive = kInterface,
        .entries = {Picture(0x4F020, 100, 29), Picture(0x4F021, 100, 29), Picture(0x4F022, 104, 33),
                    Picture(0x4F023, 104, 33)}},

@@ -9,8 +9,8 @@
 
 #include "platform/Secrets.h"
 #include "tools/lib/ArchiveWriter.h"
-#include "tools/lib/HeroArchive.h"
 #include "tools/lib/GameScreenPictures.h"
+#include "tools/lib/HeroArchive.h"
 #include "tools/lib/InterfaceArchives.h"
 #include "tools/lib/ManifestWriter.h"
 #include "tools/lib/TestDataCutscenes.h"
