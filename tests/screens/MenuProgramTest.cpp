@@ -20,8 +20,8 @@ namespace {
 
 constexpr int kMaxFrames = 2000;
 
-// Taps on the menu, each a down and an up, ten frames apart so that no two
-// make a double tap; message boxes get time to open.
+// Taps on the start screen and the menu, each a down and an up, ten frames
+// apart so that no two make a double tap; message boxes get time to open.
 class Script {
  public:
   // With saved games the start screen offers Load, which opens the menu.
@@ -30,6 +30,12 @@ class Script {
     m_text << m_frame << " down " << x << ' ' << y << '\n'
            << m_frame + 1 << " up " << x << ' ' << y << '\n';
     m_frame += wait;
+  }
+  // A loaded game leaves the menu for the game screen, where the menu key
+  // opens the menu again.
+  void Menu() {
+    m_text << m_frame << " key up\n";
+    m_frame += 30;
   }
   void Load() { Tap(130, 197, 30); }
   void Save() { Tap(82, 197, 30); }
@@ -77,6 +83,8 @@ class MenuProgramTest : public test::MemoryFixture {
                             test::kEndBoundMs);
   }
   // The snapshot hands its collections out for reading and writing alike.
+  // The camera is left out: the scene keeps it inside the loaded room's
+  // background, whatever the save says.
   void ExpectSameGame(CSaveState& left, CSaveState& right) {
     EXPECT_EQ(left.GetRoom(), right.GetRoom());
     EXPECT_EQ(left.GetVars(), right.GetVars());
@@ -84,7 +92,6 @@ class MenuProgramTest : public test::MemoryFixture {
     EXPECT_EQ(left.GetHeroPos().x, right.GetHeroPos().x);
     EXPECT_EQ(left.GetHeroPos().y, right.GetHeroPos().y);
     EXPECT_EQ(left.GetHeroDir(), right.GetHeroDir());
-    EXPECT_EQ(left.GetCameraPos().x, right.GetCameraPos().x);
     // The game database saves every text's flag; the prepared game names one.
     for (const auto& [text, flag] : left.TextFlags()) {
       ASSERT_EQ(right.TextFlags().count(text), 1u) << text;
@@ -128,6 +135,7 @@ TEST_F(MenuProgramTest, AGameSavedUnderATypedNameLoadsInTheNextRun) {
   first.Load();
   first.Row(0);
   first.Ok();
+  first.Menu();
   first.Save();
   first.Row(1);
   first.Type("KEPT");
@@ -146,6 +154,7 @@ TEST_F(MenuProgramTest, AGameSavedUnderATypedNameLoadsInTheNextRun) {
   second.Load();
   second.Row(1);
   second.Ok();
+  second.Menu();
   second.Save();
   second.Row(2);
   second.Type("AGAIN");
@@ -157,6 +166,9 @@ TEST_F(MenuProgramTest, AGameSavedUnderATypedNameLoadsInTheNextRun) {
   ASSERT_NE(again, nullptr);
   EXPECT_EQ(again->GetName(), u"AGAIN");
   ExpectSameGame(*original, *again);
+  // Both runs entered the same room from a save: the camera each saved is
+  // the one that room shows for the saved hero.
+  EXPECT_EQ(kept->GetCameraPos().x, again->GetCameraPos().x);
 }
 
 }  // namespace
