@@ -23,6 +23,7 @@
 #include "sound/SoundSystem.h"
 #include "world/GameState.h"
 #include "world/RoomManager.h"
+#include "world/SaveState.h"
 #include "world/Scene.h"
 #include "world/TalkDisplay.h"
 
@@ -37,8 +38,6 @@ constexpr uint16_t kTopLayer = 0xFFFF;
 constexpr uint16_t kBarLayer = 0xFFFE;
 constexpr uint32_t kAllSoundCategories = 15;
 constexpr uint32_t kMusicCategory = 2;
-constexpr int kThumbnailWidth = 122;
-constexpr int kThumbnailHeight = 91;
 
 template <typename T>
 T* Built(CResource* object, uint32_t subtype) {

@@ -3,14 +3,21 @@
 // variables that are put back afterwards, and waiting for what another
 // thread or process does.
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace test {
+
+// Writes `v` little-endian at `at` into bytes that are already there.
+inline void PutU32(std::vector<uint8_t>& bytes, size_t at, uint32_t v) {
+  for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<uint8_t>(v >> (8 * i));
+}
 
 class TempDir {
  public:

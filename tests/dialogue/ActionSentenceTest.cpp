@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr uint32_t kDoor = 0x20A01;
-constexpr uint32_t kKey = 0xA0001;
+constexpr uint32_t kSentenceDoor = 0x20A01;
+constexpr uint32_t kSentenceKey = 0xA0001;
 constexpr uint32_t kCoin = 0xA0002;
 
 class ActionSentenceTest : public test::DatabaseFixture {
@@ -20,10 +20,12 @@ class ActionSentenceTest : public test::DatabaseFixture {
                     {.id = 20, .text = "Generic two."},
                     {.id = 21, .text = "Generic five."},
                     {.id = 30, .text = ""}},
-          .names = {{kDoor, {"door", "open door"}, 0}, {kKey, {"key"}, 0}, {kCoin, {"coin"}, 0}},
-          .links = {{1, kDoor, {10}, "Look at", ""},
-                    {3, kDoor, {10, 11, 12}, "Open", ""},
-                    {kKey, kDoor, {11}, "Put", "into"},
+          .names = {{kSentenceDoor, {"door", "open door"}, 0},
+                    {kSentenceKey, {"key"}, 0},
+                    {kCoin, {"coin"}, 0}},
+          .links = {{1, kSentenceDoor, {10}, "Look at", ""},
+                    {3, kSentenceDoor, {10, 11, 12}, "Open", ""},
+                    {kSentenceKey, kSentenceDoor, {11}, "Put", "into"},
                     {kCoin, 2, {20}, "Throw", "at"},
                     {kCoin, 5, {21}, "Roll", "to"}}});
   }
@@ -36,68 +38,68 @@ class ActionSentenceTest : public test::DatabaseFixture {
 };
 
 TEST_F(ActionSentenceTest, CaptionsNameTheObjectWithItsVerbOrItsItem) {
-  EXPECT_EQ(Sentence(kDoor, VERB_NAME, 0), u"door");
-  EXPECT_EQ(Sentence(kDoor, VERB_SLOT1, 0), u"Look at door");
-  EXPECT_EQ(Sentence(kDoor, VERB_SLOT3, 0), u"Open door");
-  EXPECT_EQ(Sentence(kDoor, VERB_USE_WITH, 0), u"Use door");
-  EXPECT_EQ(Sentence(kKey, VERB_USE_WITH, kDoor), u"Put key into door");
-  EXPECT_EQ(Sentence(kCoin, VERB_USE_WITH, kDoor, 0x12), u"Throw coin at door");
-  EXPECT_EQ(Sentence(kCoin, VERB_USE_WITH, kDoor, 0x10), u"Roll coin to door");
-  EXPECT_EQ(Sentence(kCoin, VERB_USE_WITH, kDoor, 0x01),
+  EXPECT_EQ(Sentence(kSentenceDoor, VERB_NAME, 0), u"door");
+  EXPECT_EQ(Sentence(kSentenceDoor, VERB_SLOT1, 0), u"Look at door");
+  EXPECT_EQ(Sentence(kSentenceDoor, VERB_SLOT3, 0), u"Open door");
+  EXPECT_EQ(Sentence(kSentenceDoor, VERB_USE_WITH, 0), u"Use door");
+  EXPECT_EQ(Sentence(kSentenceKey, VERB_USE_WITH, kSentenceDoor), u"Put key into door");
+  EXPECT_EQ(Sentence(kCoin, VERB_USE_WITH, kSentenceDoor, 0x12), u"Throw coin at door");
+  EXPECT_EQ(Sentence(kCoin, VERB_USE_WITH, kSentenceDoor, 0x10), u"Roll coin to door");
+  EXPECT_EQ(Sentence(kCoin, VERB_USE_WITH, kSentenceDoor, 0x01),
             u"### No valid links for DestObjectID 0x00020A01 found! ###");
   EXPECT_EQ(Sentence(0x20B00, VERB_NAME, 0), u"### ObjectID 0x00020B00 not found! ###");
-  database.SetObjectState(kDoor, 1);
-  EXPECT_EQ(Sentence(kDoor, VERB_NAME, 0), u"open door");
+  database.SetObjectState(kSentenceDoor, 1);
+  EXPECT_EQ(Sentence(kSentenceDoor, VERB_NAME, 0), u"open door");
   // A state the names do not cover shows no name.
-  database.SetObjectState(kDoor, 5);
-  EXPECT_EQ(Sentence(kDoor, VERB_NAME, 0), u"");
+  database.SetObjectState(kSentenceDoor, 5);
+  EXPECT_EQ(Sentence(kSentenceDoor, VERB_NAME, 0), u"");
   response.lines[0].text = u"kept";
-  EXPECT_EQ(database.BuildActionSentence(kDoor, VERB_CONTINUE, 0, 0, response), 0);
+  EXPECT_EQ(database.BuildActionSentence(kSentenceDoor, VERB_CONTINUE, 0, 0, response), 0);
   EXPECT_EQ(Line(), u"kept");
 }
 
 TEST_F(ActionSentenceTest, UseLinksPreferTheTargetsThenTheItemsThenGenericOnes) {
-  EXPECT_EQ(database.FindUseLink(kKey, kDoor, 0)->text1, u"Put");
+  EXPECT_EQ(database.FindUseLink(kSentenceKey, kSentenceDoor, 0)->text1, u"Put");
   // Flags 0x12: generic link 2 comes before link 5.
-  EXPECT_EQ(database.FindUseLink(kCoin, kDoor, 0x12)->text1, u"Throw");
-  EXPECT_EQ(database.FindUseLink(kCoin, kDoor, 0x10)->text1, u"Roll");
-  EXPECT_EQ(database.FindUseLink(kCoin, kDoor, 0x0D), nullptr);
+  EXPECT_EQ(database.FindUseLink(kCoin, kSentenceDoor, 0x12)->text1, u"Throw");
+  EXPECT_EQ(database.FindUseLink(kCoin, kSentenceDoor, 0x10)->text1, u"Roll");
+  EXPECT_EQ(database.FindUseLink(kCoin, kSentenceDoor, 0x0D), nullptr);
   EXPECT_EQ(database.FindUseLink(kCoin, 0x20B00, 0x12), nullptr);
-  EXPECT_EQ(database.FindUseLink(0xA0099, kDoor, 0x12), nullptr);
+  EXPECT_EQ(database.FindUseLink(0xA0099, kSentenceDoor, 0x12), nullptr);
 }
 
 TEST_F(ActionSentenceTest, VerbResponsesSkipDisabledTextsAndStayOnTheLastAnswer) {
   database.SetTextEnabled(10, 0);
-  ASSERT_EQ(database.ExecuteAction(kDoor, VERB_SLOT3, 0, 0, response), 1);
+  ASSERT_EQ(database.ExecuteAction(kSentenceDoor, VERB_SLOT3, 0, 0, response), 1);
   EXPECT_EQ(response.kind, RESPONSE_LINES);
   EXPECT_EQ(Line(), u"Open now.");
   EXPECT_EQ(response.lines[0].textId, 11u);
   EXPECT_EQ(response.lines[0].directiveKind, uint32_t(TALK_HERO));
-  EXPECT_EQ(database.FindObject(kDoor)->slots[2].responseCursor, 1);
-  database.ExecuteAction(kDoor, VERB_SLOT3, 0, 0, response);
+  EXPECT_EQ(database.FindObject(kSentenceDoor)->slots[2].responseCursor, 1);
+  database.ExecuteAction(kSentenceDoor, VERB_SLOT3, 0, 0, response);
   EXPECT_EQ(Line(), u"Open now.");
   database.SetTextEnabled(11, 0);
-  database.ExecuteAction(kDoor, VERB_SLOT3, 0, 0, response);
+  database.ExecuteAction(kSentenceDoor, VERB_SLOT3, 0, 0, response);
   EXPECT_EQ(Line(), u"Third.");
   // Nothing left: the answer ends any conversation.
   database.SetTextEnabled(12, 0);
   database.MarkVisited(99);
-  EXPECT_EQ(database.ExecuteAction(kDoor, VERB_SLOT3, 0, 0, response), 1);
+  EXPECT_EQ(database.ExecuteAction(kSentenceDoor, VERB_SLOT3, 0, 0, response), 1);
   EXPECT_EQ(response.kind, RESPONSE_NOTHING);
   EXPECT_EQ(response.lineCount, 0);
   EXPECT_FALSE(database.IsVisited(99));
 
   database.SetTextEnabled(11, 1);
-  database.ExecuteAction(kKey, VERB_USE_WITH, kDoor, 0, response);
+  database.ExecuteAction(kSentenceKey, VERB_USE_WITH, kSentenceDoor, 0, response);
   EXPECT_EQ(Line(), u"Open now.");
-  database.ExecuteAction(kCoin, VERB_USE_WITH, kDoor, 0x01, response);
+  database.ExecuteAction(kCoin, VERB_USE_WITH, kSentenceDoor, 0x01, response);
   EXPECT_EQ(Line(), u"### No valid links for DestObjectID 0x00020A01 found! ###");
-  database.ExecuteAction(kKey, VERB_USE_WITH, 0x20B00, 0, response);
+  database.ExecuteAction(kSentenceKey, VERB_USE_WITH, 0x20B00, 0, response);
   EXPECT_EQ(Line(), u"### Destination ObjectID 0x00020B00 not found! ###");
   database.ExecuteAction(0, VERB_SLOT1, 0, 0, response);
   EXPECT_EQ(Line(), u"### ObjectID 0x00000000 not found! ###");
-  EXPECT_EQ(database.ExecuteAction(kDoor, VERB_NAME, 0, 0, response), 0);
-  EXPECT_EQ(database.ExecuteAction(kDoor, 9, 0, 0, response), 0);
+  EXPECT_EQ(database.ExecuteAction(kSentenceDoor, VERB_NAME, 0, 0, response), 0);
+  EXPECT_EQ(database.ExecuteAction(kSentenceDoor, 9, 0, 0, response), 0);
 }
 
 // The cursor is a byte: a list of 300 disabled answers ends the search at
@@ -182,10 +184,10 @@ TEST_F(ActionSentenceTest, ScriptOperationsIgnoreIdentifiersTheTablesLack) {
   EXPECT_EQ(database.FindText(999), nullptr);
   EXPECT_EQ(database.FindObject(0x20B00), nullptr);
   EXPECT_EQ(database.IsTextEnabled(999), 0u);
-  database.SetVerbText3(kDoor, 11);
-  EXPECT_EQ(Sentence(kDoor, VERB_SLOT3, 0), u"Close door");
-  database.SetVerbText3(kDoor, 7);
-  EXPECT_EQ(Sentence(kDoor, VERB_SLOT3, 0), u"*** NoText! *** door");
+  database.SetVerbText3(kSentenceDoor, 11);
+  EXPECT_EQ(Sentence(kSentenceDoor, VERB_SLOT3, 0), u"Close door");
+  database.SetVerbText3(kSentenceDoor, 7);
+  EXPECT_EQ(Sentence(kSentenceDoor, VERB_SLOT3, 0), u"*** NoText! *** door");
 }
 
 TEST(BuiltinTextsTest, NumbersFourToTwentyHaveTextsTheRestNone) {

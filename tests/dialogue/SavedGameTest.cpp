@@ -18,9 +18,6 @@
 
 namespace {
 
-constexpr uint32_t kDoor = 0x20A01;
-constexpr uint32_t kKey = 0xA0001;
-
 class SavedGameTest : public test::MemoryFixture {
  protected:
   void SetUp() override {
@@ -28,7 +25,7 @@ class SavedGameTest : public test::MemoryFixture {
     ASSERT_TRUE(test::FillDatabase(m_database, tools::TestDataTexts()));
     m_state.DefineRoom(0x20006);
     m_state.DefineRoom(0x20007);
-    m_state.DefineItem(kKey, 0x40001);
+    m_state.DefineItem(tools::kTestDataKey, 0x40001);
     m_state.SetRoom(0x20006);
     ASSERT_TRUE(m_thumbnail.Create(122, 91, 16, -1, MEMCAT_GFX));
   }
@@ -74,11 +71,11 @@ class SavedGameTest : public test::MemoryFixture {
   void Play() {
     CTalkResponse response;
     m_database.SetTextEnabled(102, 0);
-    m_database.ExecuteAction(kDoor, VERB_SLOT3, 0, 0, response);
-    m_database.ExecuteAction(kKey, VERB_USE_WITH, kDoor, 0, response);
+    m_database.ExecuteAction(tools::kTestDataDoor, VERB_SLOT3, 0, 0, response);
+    m_database.ExecuteAction(tools::kTestDataKey, VERB_USE_WITH, tools::kTestDataDoor, 0, response);
     response.currentTextId = 104;
     m_database.ExecuteAction(0, VERB_CONTINUE, 0, 0, response);
-    m_state.AddItem(kKey);
+    m_state.AddItem(tools::kTestDataKey);
     m_state.SetRoom(0x20007);
   }
 
@@ -96,14 +93,15 @@ TEST_F(SavedGameTest, LoadingASavedGameBringsBackEveryFlagStateAndCursor) {
   const std::string played = Flags();
   ASSERT_NE(played, atStart);
   ASSERT_TRUE(Save("Pemblet01.gam"));
-  m_database.SetVerbText3(kDoor, 11);
+  m_database.SetVerbText3(tools::kTestDataDoor, 11);
 
   ASSERT_TRUE(Load("Pemblet00.gam"));
   EXPECT_EQ(Flags(), atStart);
-  EXPECT_EQ(m_database.FindObject(kDoor)->slots[2].text1, u"Close") << "verb words are not saved";
+  EXPECT_EQ(m_database.FindObject(tools::kTestDataDoor)->slots[2].text1, u"Close")
+      << "verb words are not saved";
   ASSERT_TRUE(Load("Pemblet01.gam"));
   EXPECT_EQ(Flags(), played);
-  EXPECT_EQ(m_database.FindObject(kDoor)->state, 1);
+  EXPECT_EQ(m_database.FindObject(tools::kTestDataDoor)->state, 1);
   EXPECT_EQ(m_database.IsTextEnabled(102), 0u);
   EXPECT_EQ(m_state.TakeRestored(1), 1);
 }
@@ -117,7 +115,7 @@ TEST_F(SavedGameTest, AnUnreadableSavedGameLeavesTheRunningGameAlone) {
   image.room = 0x20006;
   image.vars = {{0x50001, 0}};
   image.textFlags = {{100, 0}, {102, 1}};
-  image.objectStates = {{kDoor, {0, 0, 0, 0}}};
+  image.objectStates = {{tools::kTestDataDoor, {0, 0, 0, 0}}};
   const auto write = [&](const char* name, tools::SaveGameImage spoiled, size_t cutTo = 0) {
     std::vector<uint8_t> bytes = tools::SaveGameFile(spoiled);
     if (cutTo != 0) bytes.resize(cutTo);
@@ -141,14 +139,14 @@ TEST_F(SavedGameTest, AnUnreadableSavedGameLeavesTheRunningGameAlone) {
   tools::SaveGameImage strangers = image;
   strangers.textFlags.push_back({9999, 1});
   strangers.objectStates.push_back({0x20B99, {1, 1, 1, 1}});
-  strangers.links = {{kDoor, 0x7777, 3}, {0x20B99, 1, 3}};
+  strangers.links = {{tools::kTestDataDoor, 0x7777, 3}, {0x20B99, 1, 3}};
   write("strangers.gam", strangers);
   ASSERT_TRUE(Load("strangers.gam"));
   EXPECT_EQ(m_database.FindText(9999), nullptr);
   EXPECT_EQ(m_database.FindObject(0x20B99), nullptr);
   EXPECT_EQ(m_database.IsTextEnabled(100), 0u);
   EXPECT_EQ(m_database.IsTextEnabled(102), 1u);
-  EXPECT_EQ(m_database.FindObject(kDoor)->state, 0);
+  EXPECT_EQ(m_database.FindObject(tools::kTestDataDoor)->state, 0);
   EXPECT_EQ(CMemMgr::GetStat(MEMCAT_DATA), 0u);
 }
 

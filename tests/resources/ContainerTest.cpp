@@ -75,10 +75,6 @@ TEST_F(ContainerTest, AnyFlippedByteWrongKeyOrWrongVectorGivesNull) {
   EXPECT_EQ(CMemMgr::GetStat(MEMCAT_TEMP), 0u);
 }
 
-void Put32(std::vector<uint8_t>& bytes, size_t at, uint32_t v) {
-  for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<uint8_t>(v >> (8 * i));
-}
-
 // Declared lengths that cannot be real are refused before any allocation,
 // so a damaged container never ends the program through the memory manager.
 TEST_F(ContainerTest, ImpossibleLengthsAreRefusedBeforeAllocating) {
@@ -95,14 +91,14 @@ TEST_F(ContainerTest, ImpossibleLengthsAreRefusedBeforeAllocating) {
   };
   for (const Case& c : cases) {
     std::vector<uint8_t> bad = good;
-    Put32(bad, 4, c.length);
+    test::PutU32(bad, 4, c.length);
     EXPECT_TRUE(Read(bad).empty()) << c.name;
   }
   // A length the file holds but the temporary region cannot.
   const uint32_t region = CMemMgr::GetRegionSize(MEM_TEMP_REGION);
   std::vector<uint8_t> huge(24 + region, 0);
   std::copy(good.begin(), good.begin() + 24, huge.begin());
-  Put32(huge, 4, region);
+  test::PutU32(huge, 4, region);
   EXPECT_TRUE(Read(huge).empty());
   EXPECT_TRUE(Read({good.begin(), good.begin() + 23}).empty()) << "short header";
   std::vector<uint8_t> magic = good;

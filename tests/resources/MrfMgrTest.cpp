@@ -3,6 +3,7 @@
 #include "graphics/Bitmap.h"
 #include "graphics/FrameTable.h"
 #include "graphics/Palette.h"
+#include "tests/TestSupport.h"
 #include "tests/resources/ArchiveFixture.h"
 
 namespace {
@@ -272,10 +273,6 @@ TEST_F(MrfMgrTest, BadMagicAndHeaderOnlyArchivesOpenEmpty) {
   EXPECT_EQ(m_mgr.Load(0x40001, u"PW99"), nullptr);
 }
 
-void Put32(std::vector<uint8_t>& bytes, size_t at, uint32_t v) {
-  for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<uint8_t>(v >> (8 * i));
-}
-
 // Damaged archives: every case yields null for the entry and reads nothing
 // outside the file (the sanitizer build checks the latter).
 TEST_F(MrfMgrTest, DamagedArchivesGiveNull) {
@@ -296,12 +293,13 @@ TEST_F(MrfMgrTest, DamagedArchivesGiveNull) {
   };
   const Case cases[] = {
       {"shorter than the header", {good.begin(), good.begin() + 11}},
-      {"data offset past the end", with([&](auto& b) { Put32(b, 4, uint32_t(b.size() + 1)); })},
-      {"data offset inside the header", with([](auto& b) { Put32(b, 4, 6); })},
-      {"entries run past the data offset", with([](auto& b) { Put32(b, 4, 12 + 14 + 10); })},
+      {"data offset past the end",
+       with([&](auto& b) { test::PutU32(b, 4, uint32_t(b.size() + 1)); })},
+      {"data offset inside the header", with([](auto& b) { test::PutU32(b, 4, 6); })},
+      {"entries run past the data offset", with([](auto& b) { test::PutU32(b, 4, 12 + 14 + 10); })},
       {"part count runs past the data offset", with([](auto& b) { b[12 + 14 + 5] = 3; })},
       {"last part past the end", {good.begin(), good.end() - 1}, true},
-      {"part size wraps 32 bits", with([](auto& b) { Put32(b, 12 + 6, 0xFFFFFFFF); })},
+      {"part size wraps 32 bits", with([](auto& b) { test::PutU32(b, 12 + 6, 0xFFFFFFFF); })},
       {"directory cut in the header", {good.begin(), good.begin() + dataOffset - 1}},
   };
   for (const Case& c : cases) {

@@ -11,6 +11,7 @@
 #include "graphics/Palette.h"
 #include "resources/DataLoader.h"
 #include "resources/MemoryFit.h"
+#include "tests/TestSupport.h"
 #include "tests/resources/MemoryFixture.h"
 #include "tools/lib/ArchiveWriter.h"
 
@@ -35,10 +36,6 @@ std::unique_ptr<CResource> Load(CResourceLoader& loader, const std::vector<uint8
 std::vector<uint8_t> Bytes(const CResource& resource) {
   const auto* data = static_cast<const uint8_t*>(resource.GetData());
   return std::vector<uint8_t>(data, data + resource.GetDataSize());
-}
-
-void Put32(std::vector<uint8_t>& bytes, size_t at, uint32_t v) {
-  for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<uint8_t>(v >> (8 * i));
 }
 
 std::vector<uint8_t> Pattern(size_t size, uint8_t seed) {
@@ -164,19 +161,19 @@ TEST_F(PartLoaderTest, MalformedPartsAreRefused) {
   cases.push_back({"bitmap depth 12", with(bitmap, [](auto& b) { b[16] = 12; }), 0, 1});
   cases.push_back({"bitmap depth 32", with(bitmap, [](auto& b) { b[16] = 32; }), 0, 1});
   cases.push_back({"bitmap total off by one", with(bitmap, [](auto& b) { b[4] += 1; }), 0, 1});
-  cases.push_back(
-      {"bitmap of 65535 x 65535", with(bitmap, [](auto& b) { Put32(b, 12, 0xFFFFFFFF); }), 0, 1});
-  cases.push_back(
-      {"total wraps past 32 bits", with(data, [](auto& b) { Put32(b, 2, 0xFFFFFFFF); }), 0, 0});
-  cases.push_back(
-      {"data offset past the part", with(data, [](auto& b) { Put32(b, 6, 0xFFFFFFF0); }), 0, 0});
+  cases.push_back({"bitmap of 65535 x 65535",
+                   with(bitmap, [](auto& b) { test::PutU32(b, 12, 0xFFFFFFFF); }), 0, 1});
+  cases.push_back({"total wraps past 32 bits",
+                   with(data, [](auto& b) { test::PutU32(b, 2, 0xFFFFFFFF); }), 0, 0});
+  cases.push_back({"data offset past the part",
+                   with(data, [](auto& b) { test::PutU32(b, 6, 0xFFFFFFF0); }), 0, 0});
   cases.push_back({"bitmap magic", with(bitmap, [](auto& b) { b[1] = 9; }), 0, 1});
   cases.push_back({"zlib stream damaged", with(dataZ, [](auto& b) { b[20] ^= 0x55; }), 1, 0});
   cases.push_back({"zlib stream cut", {dataZ.begin(), dataZ.end() - 6}, 1, 0});
   cases.push_back({"zlib declares more than it holds",
-                   with(dataZ, [](auto& b) { Put32(b, 2, 14 + 4001); }), 1, 0});
+                   with(dataZ, [](auto& b) { test::PutU32(b, 2, 14 + 4001); }), 1, 0});
   cases.push_back({"zlib declares an impossible size",
-                   with(dataZ, [](auto& b) { Put32(b, 2, 0xFFFFFF00); }), 1, 0});
+                   with(dataZ, [](auto& b) { test::PutU32(b, 2, 0xFFFFFF00); }), 1, 0});
   cases.push_back({"zlib bitmap inflates short",
                    with(bitmapZ,
                         [](auto& b) {
@@ -210,7 +207,7 @@ TEST_F(PartLoaderTest, SizesNoMemoryRegionCanHoldAreRefused) {
   std::vector<uint8_t> noise(6000);
   for (auto& b : noise) b = static_cast<uint8_t>(random());
   std::vector<uint8_t> part = Stored(tools::DataPart(0x0301, noise), 1);
-  Put32(part, 2, 14 + 4000000);  // possible for the stream, not for the memory image
+  test::PutU32(part, 2, 14 + 4000000);  // possible for the stream, not for the memory image
   CDataLoader loader;
   EXPECT_EQ(Load(loader, part, 1), nullptr);
   CBitmap huge;
@@ -232,11 +229,11 @@ TEST_F(PartLoaderTest, ShortInflateIsRefused) {
   std::vector<uint8_t> part(14, 0);
   part[0] = 0x01;
   part[1] = 0x03;
-  Put32(part, 2, 14 + 101);
+  test::PutU32(part, 2, 14 + 101);
   part.insert(part.end(), stream.begin(), stream.end());
   CDataLoader loader;
   EXPECT_EQ(Load(loader, part, 1), nullptr);
-  Put32(part, 2, 14 + 100);
+  test::PutU32(part, 2, 14 + 100);
   EXPECT_NE(Load(loader, part, 1), nullptr);
 }
 

@@ -10,7 +10,7 @@ namespace tools {
 
 namespace {
 
-constexpr uint16_t kKey = 0xF81F;
+constexpr uint16_t kMenuColourKey = 0xF81F;
 
 // A framed block whose inside gets lighter with each frame.
 void AddBlocks(ArchiveWriter& archive, uint32_t id, int frames, int w, int h, uint16_t base) {
@@ -52,7 +52,7 @@ void AddMenuEntries(ArchiveWriter& archive) {
   // Keyboard: the grid of 18 x 20 cells starts 3 px right of and 67 px
   // below its corner.
   AddStrip(archive, 0x4F105, 1, 108, 210, [](int, int x, int y) {
-    if (y < 67) return kKey;
+    if (y < 67) return kMenuColourKey;
     const bool line = (x - 3) % 18 == 0 || (y - 67) % 20 == 0;
     return line ? uint16_t(0xFFFF) : uint16_t(0x18C3);
   });

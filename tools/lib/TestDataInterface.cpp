@@ -7,15 +7,13 @@ namespace tools {
 
 namespace {
 
-constexpr int kInterface = 39;
-
 // A button's normal, hover, pressed and disabled frames.
 ManifestEntry Button(uint32_t id, int frames, int w, int h) { return Clip(id, frames, w, h); }
 
 }  // namespace
 
 std::vector<ArchiveManifest> InterfaceManifest() {
-  ArchiveManifest gui{.archive = kInterface, .entries = {}};
+  ArchiveManifest gui{.archive = kInterfaceArchive, .entries = {}};
   auto& e = gui.entries;
   // The menu screen's pictures and sounds and the in-game screen's popup,
   // bar and arrows are written by their own writers (MenuPictures,
@@ -35,7 +33,7 @@ std::vector<ArchiveManifest> StartScreenManifest() {
   // The title picture 0x4E800 is also the opening cutscene's second picture:
   // the cutscenes' list writes it.
   return {
-      {.archive = kInterface,
+      {.archive = kInterfaceArchive,
        .entries = {Picture(0x4F020, 100, 29), Picture(0x4F021, 100, 29), Picture(0x4F022, 104, 33),
                    Picture(0x4F023, 104, 33)}},
   };

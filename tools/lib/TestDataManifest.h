@@ -28,6 +28,9 @@ struct ManifestEntry {
   uint32_t ms = 0;
 };
 
+// The archives that several manifests or writers fill.
+constexpr int kInterfaceArchive = 39;
+
 struct ArchiveManifest {
   int archive = 0;  // n of "PWnn"
   std::vector<ManifestEntry> entries;

@@ -20,9 +20,7 @@
 namespace tools {
 namespace {
 
-constexpr uint32_t kDoor = 0x20A01;
 constexpr uint32_t kOldMan = 0xE0701;
-constexpr uint32_t kKeyItem = 0xA0001;
 
 // Directive codes: 0 a character speaks, 2 the hero with talk variant 0.
 constexpr uint8_t kCharacter = 0;
@@ -42,14 +40,17 @@ constexpr uint32_t HeroVoice(uint32_t number) { return 1u << 24 | 5u << 16 | num
 TextTables TestDataTexts() {
   TextTables t;
   t.names = {
-      {kDoor, {"door", "open door"}, 0},
+      {kTestDataDoor, {"door", "open door"}, 0},
       {kOldMan, {"old man"}, 0},
-      {kKeyItem, {"key"}, 0},
+      {kTestDataKey, {"key"}, 0},
   };
   t.links = {
-      {1, kDoor, {100}, "Look at", ""},   {2, kDoor, {101}, "Talk to", ""},
-      {3, kDoor, {102, 103}, "Open", ""}, {1, kOldMan, {110}, "Look at", ""},
-      {2, kOldMan, {200}, "Talk to", ""}, {kKeyItem, kDoor, {104}, "Use", "with"},
+      {1, kTestDataDoor, {100}, "Look at", ""},
+      {2, kTestDataDoor, {101}, "Talk to", ""},
+      {3, kTestDataDoor, {102, 103}, "Open", ""},
+      {1, kOldMan, {110}, "Look at", ""},
+      {2, kOldMan, {200}, "Talk to", ""},
+      {kTestDataKey, kTestDataDoor, {104}, "Use", "with"},
   };
   t.texts = {
       {.id = 100,
@@ -67,7 +68,7 @@ TextTables TestDataTexts() {
        .directives = {{kHero, 0}},
        .variableEffects = {{0x50001, 1}},
        .textEffects = {{102, 0}},
-       .effectObject = kDoor,
+       .effectObject = kTestDataDoor,
        .effectState = 1},
       {.id = 110, .text = "An old man.", .directives = {{kHero, 0}}},
       {.id = 200,
@@ -117,7 +118,6 @@ namespace fs = std::filesystem;
 
 constexpr int kArchiveCount = 45;
 constexpr int kHeroArchive = 38;
-constexpr int kInterface = 39;
 constexpr int kItems = 40;
 constexpr int kTexts = 41;
 constexpr int kMusic = 42;
@@ -183,7 +183,7 @@ bool WriteArchives(const fs::path& resources) {
       continue;
     }
     ArchiveWriter archive;
-    if (n == kInterface) AddInterfaceEntries(archive);
+    if (n == kInterfaceArchive) AddInterfaceEntries(archive);
     if (n == kItems) AddItemIcons(archive, kItemIcons);
     if (n == kCutscenes) {
       AddSplashEntries(archive);

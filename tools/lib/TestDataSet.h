@@ -1,6 +1,7 @@
 #pragma once
 // The test data set: the archives the game runs on when no real Resources
 // folder is there.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,10 @@
 #include "tools/lib/TextArchiveWriter.h"
 
 namespace tools {
+
+// The door and the key of its text archive, which the tests use.
+constexpr uint32_t kTestDataDoor = 0x20A01;
+constexpr uint32_t kTestDataKey = 0xA0001;
 
 // The tables of its text archive: a door, an old man and a key, with their
 // verbs, a use-with link and a short conversation.
