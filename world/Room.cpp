@@ -60,7 +60,9 @@ int CRoom::Start() {
   return 1;
 }
 
-int CRoom::OnEvent(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) { return 0; }
+// A room that handles no event keeps taking them (0 would end its event
+// thread, which only a room change or the menu may do).
+int CRoom::OnEvent(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) { return 1; }
 
 int CRoom::OnLineAction(int, uint32_t, int) { return 0; }
 

@@ -116,7 +116,7 @@ TEST_F(MenuProgramTest, AGameSavedUnderATypedNameLoadsInTheNextRun) {
   tools::SaveGameImage image;
   image.room = 0x20006;
   image.name = u"START";
-  image.vars = {{0xD0000014, 1}, {0x50001, 42}};
+  image.vars = {{0x50001, 42}, {0x50002, 7}};
   image.heroX = 412;
   image.heroY = 170;
   image.heroDir = 90;
