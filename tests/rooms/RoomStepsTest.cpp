@@ -9,7 +9,6 @@
 #include "platform/Random.h"
 #include "rooms/IdleSequence.h"
 #include "rooms/RoomExits.h"
-#include "rooms/RoomServices.h"
 #include "rooms/RoomSteps.h"
 #include "sound/SoundObject.h"
 #include "tests/sound/TestSounds.h"
@@ -39,10 +38,6 @@ class RoomStepsTest : public SceneTest {
     const std::vector<uint8_t> tone = test::MakeMp3(22050, {{true, 22050}});
     ASSERT_FALSE(tone.empty()) << "lame is needed";
     archive.AddEntry(kTrackEntry, 0, {tools::Mp3Part(tone)});
-  }
-  void TearDown() override {
-    SetRoomServices({});
-    SceneTest::TearDown();
   }
 
   SceneRoom& Wide() { return Room(kWideRoom); }

@@ -73,10 +73,4 @@ void AddSplashEntries(ArchiveWriter& archive) {
   }
 }
 
-bool WriteSplashArchive(const std::string& path) {
-  ArchiveWriter archive;
-  AddSplashEntries(archive);
-  return archive.Write(path);
-}
-
 }  // namespace tools

@@ -9,17 +9,16 @@
 
 namespace tools {
 
-// The entries of the two writers below, added to an archive being built.
+// PW39's entries, added to an archive being built, and PW39 written alone:
+// the font 0x20F001 (a legible 5 x 7 font), the cursors 0x10F001 and
+// 0x10F002, the message box panels 0x4F012 and 0x4F013, the buttons 0x4F010
+// and 0x4F011, the menu screen's entries and the game screen's popup, bar
+// and arrows.
 void AddInterfaceEntries(ArchiveWriter& archive);
-void AddSplashEntries(ArchiveWriter& archive);
-
-// PW39: the font 0x20F001 (a legible 5 x 7 font), the cursors 0x10F001 and 0x10F002, the message
-// box panels 0x4F012 and 0x4F013, the buttons 0x4F010 and 0x4F011, the menu screen's
-// entries and the game screen's popup, bar and arrows.
 bool WriteInterfaceArchive(const std::string& path);
-// PW44: the splash pictures 0x4EB00 to 0x4EB02 (320 x 240), each a colour
-// of its own.
-bool WriteSplashArchive(const std::string& path);
+// PW44's splash pictures 0x4EB00 to 0x4EB02 (320 x 240), each a colour of
+// its own, added to an archive being built.
+void AddSplashEntries(ArchiveWriter& archive);
 
 // The colour that fills splash picture `index`.
 uint16_t SplashColour(int index);

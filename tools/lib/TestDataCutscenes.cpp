@@ -58,10 +58,6 @@ std::vector<uint32_t> CutscenePictureEntries() {
   return {entries.begin(), entries.end()};
 }
 
-std::vector<uint32_t> CutsceneSoundtrackEntries() {
-  return {std::begin(kCutsceneSoundtracks), std::end(kCutsceneSoundtracks)};
-}
-
 int CutscenePictureWidth(uint32_t entry) { return IsFirstPicture(entry) ? 320 : 40; }
 
 int CutscenePictureHeight(uint32_t entry) { return IsFirstPicture(entry) ? 240 : 30; }

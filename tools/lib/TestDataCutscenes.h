@@ -11,8 +11,6 @@ namespace tools {
 
 // Every cutscene picture entry, each once, in ascending order.
 std::vector<uint32_t> CutscenePictureEntries();
-// The soundtrack entries of the cutscene archive.
-std::vector<uint32_t> CutsceneSoundtrackEntries();
 // The one cutscene soundtrack that lives in the music archive.
 constexpr uint32_t kMusicSoundtrackEntry = 0x2000012;
 
