@@ -68,6 +68,7 @@ ProgramResult ProgramRunner::Wait(int timeoutMs) {
   ProgramResult result;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
   int status = 0;
+  std::string stacks;
   while (m_pid > 0) {
     const pid_t done = waitpid(m_pid, &status, WNOHANG);
     if (done == m_pid) {
@@ -77,6 +78,8 @@ ProgramResult ProgramRunner::Wait(int timeoutMs) {
       break;
     }
     if (std::chrono::steady_clock::now() > deadline) {
+      // A hang explains itself in the test's output.
+      stacks = Stacks(m_pid);
       kill(m_pid, SIGKILL);
       waitpid(m_pid, nullptr, 0);
       m_pid = -1;
@@ -85,6 +88,7 @@ ProgramResult ProgramRunner::Wait(int timeoutMs) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   result.errors = Errors();
+  if (!stacks.empty()) result.errors += "\n[the stacks of the program that did not end]\n" + stacks;
   return result;
 }
 
@@ -93,6 +97,19 @@ std::string ProgramRunner::Errors() const {
   std::stringstream text;
   text << in.rdbuf();
   return text.str();
+}
+
+std::string Stacks(int pid) {
+  // gdb may be missing or not allowed to attach; the stacks are then empty.
+  const std::string command =
+      "gdb -p " + std::to_string(pid) + " -batch -nx -ex 'thread apply all bt' 2>/dev/null";
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return {};
+  std::string text;
+  char buffer[4096];
+  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
+  pclose(pipe);
+  return text;
 }
 
 ProgramResult RunProgram(const std::map<std::string, std::string>& env, int timeoutMs) {

@@ -12,6 +12,9 @@ struct ProgramResult {
   std::string errors;  // what it wrote to standard error
 };
 
+// The stacks of a running process's threads, as a debugger prints them.
+std::string Stacks(int pid);
+
 class ProgramRunner {
  public:
   explicit ProgramRunner(std::map<std::string, std::string> env);
@@ -28,7 +31,8 @@ class ProgramRunner {
   bool Signal(int signal);
   // What the program has written to standard error so far.
   std::string Errors() const;
-  // Waits up to `timeoutMs`; kills the program when it takes longer.
+  // Waits up to `timeoutMs`; kills the program when it takes longer, adding
+  // the stacks of its threads to the errors.
   ProgramResult Wait(int timeoutMs);
 
  private:

@@ -1,16 +1,40 @@
 // Writes the test data set: a program folder whose Resources hold the 45
-// archives the game opens. Usage: pemblet_make_testdata DIR
+// archives the game opens. Usage: pemblet_make_testdata [--saved-game] DIR
+// With --saved-game the folder also holds one saved game (slot 0, in room
+// 0x20006), so that the start screen offers Load beside New Game.
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 
+#include "tools/lib/SaveGameWriter.h"
 #include "tools/lib/TestDataSet.h"
 
+namespace {
+
+bool WriteSavedGame(const std::filesystem::path& dir) {
+  tools::SaveGameImage image;
+  image.room = 0x20006;
+  image.name = u"First visit";
+  std::error_code error;
+  std::filesystem::create_directories(dir / "SaveGame", error);
+  const std::vector<uint8_t> bytes = tools::SaveGameFile(image);
+  std::ofstream out(dir / "SaveGame/Pemblet00.gam", std::ios::binary);
+  out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+  return bool(out.flush());
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s DIR\n", argv[0]);
+  const bool savedGame = argc == 3 && std::strcmp(argv[1], "--saved-game") == 0;
+  if (argc != 2 && !savedGame) {
+    std::fprintf(stderr, "usage: %s [--saved-game] DIR\n", argv[0]);
     return 2;
   }
-  if (!tools::WriteTestDataSet(argv[1])) {
-    std::fprintf(stderr, "cannot write the test data set into %s\n", argv[1]);
+  const char* dir = argv[argc - 1];
+  if (!tools::WriteTestDataSet(dir) || (savedGame && !WriteSavedGame(dir))) {
+    std::fprintf(stderr, "cannot write the test data set into %s\n", dir);
     return 1;
   }
   return 0;

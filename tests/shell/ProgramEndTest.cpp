@@ -47,11 +47,13 @@ struct SignalCase {
 void PrintTo(const SignalCase& c, std::ostream* out) { *out << c.name; }
 
 // Frames 0 and 1 are the start-up splash screens; the room stand-in follows.
-// With a frame limit of 10, frame 10 is the exit splash of the close.
+// With a frame limit of 10, frame 10 is the exit splash of the close. The
+// first splash is not held: it stays on the screen while start-up goes on,
+// which is when its signal comes.
 const SignalCase kSignalCases[] = {
-    {"TermOnTheFirstSplash", SIGTERM, true, 0, 0}, {"HupOnTheSecondSplash", SIGHUP, true, 1, 0},
-    {"TermInTheRoom", SIGTERM, false, 5, 0},       {"IntInTheRoom", SIGINT, false, 40, 0},
-    {"HupInTheRoom", SIGHUP, false, 200, 0},       {"IntWhileItCloses", SIGINT, true, 10, 10},
+    {"TermOnTheFirstSplash", SIGTERM, false, 0, 0}, {"HupOnTheSecondSplash", SIGHUP, true, 1, 0},
+    {"TermInTheRoom", SIGTERM, false, 5, 0},        {"IntInTheRoom", SIGINT, false, 40, 0},
+    {"HupInTheRoom", SIGHUP, false, 200, 0},        {"IntWhileItCloses", SIGINT, true, 10, 10},
 };
 
 class EndSignalTest : public ::testing::TestWithParam<SignalCase> {};
