@@ -4,24 +4,17 @@
 // 0x20006), so that the start screen offers Load beside New Game.
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 
 #include "tools/lib/SaveGameWriter.h"
 #include "tools/lib/TestDataSet.h"
 
 namespace {
 
-bool WriteSavedGame(const std::filesystem::path& dir) {
+bool WriteSavedGame(const std::string& dir) {
   tools::SaveGameImage image;
   image.room = 0x20006;
   image.name = u"First visit";
-  std::error_code error;
-  std::filesystem::create_directories(dir / "SaveGame", error);
-  const std::vector<uint8_t> bytes = tools::SaveGameFile(image);
-  std::ofstream out(dir / "SaveGame/Pemblet00.gam", std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-  return bool(out.flush());
+  return tools::WriteSaveGameFile(dir + "/SaveGame/Pemblet00.gam", image);
 }
 
 }  // namespace

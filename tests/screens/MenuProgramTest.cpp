@@ -122,10 +122,7 @@ TEST_F(MenuProgramTest, AGameSavedUnderATypedNameLoadsInTheNextRun) {
   image.heroDir = 90;
   image.cameraX = 252;
   image.textFlags = {{102, 0}};
-  std::filesystem::create_directories(Slot(0).parent_path());
-  const std::vector<uint8_t> bytes = tools::SaveGameFile(image);
-  std::ofstream(Slot(0), std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+  ASSERT_TRUE(tools::WriteSaveGameFile(Slot(0), image));
   const std::unique_ptr<CSaveState> original = Read(0);
   ASSERT_NE(original, nullptr);
 

@@ -1,5 +1,8 @@
 #include "tools/lib/SaveGameWriter.h"
 
+#include <filesystem>
+#include <fstream>
+
 namespace tools {
 namespace {
 
@@ -59,6 +62,16 @@ std::vector<uint8_t> SaveGameFile(const SaveGameImage& image) {
   Put(out, 0, 4);
   out.insert(out.end(), blob.begin(), blob.end());
   return out;
+}
+
+bool WriteSaveGameFile(const std::string& path, const SaveGameImage& image) {
+  std::error_code error;
+  const std::filesystem::path target(path);
+  if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), error);
+  const std::vector<uint8_t> bytes = SaveGameFile(image);
+  std::ofstream out(target, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+  return bool(out.flush());
 }
 
 }  // namespace tools

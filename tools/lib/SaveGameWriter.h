@@ -55,5 +55,7 @@ struct SaveGameImage {
 std::vector<uint8_t> SaveGameBlob(const SaveGameImage& image);
 // The whole file: header and blob.
 std::vector<uint8_t> SaveGameFile(const SaveGameImage& image);
+// Writes the whole file at `path`, creating its folder.
+bool WriteSaveGameFile(const std::string& path, const SaveGameImage& image);
 
 }  // namespace tools
