@@ -87,6 +87,7 @@ void RoomKit::PrepareTalk(CSceneServices& services) {
     journal.push_back((on ? "text+ " : "text- ") + std::to_string(id));
     m_database.SetTextEnabled(id, on ? 1 : 0);
   };
+  services.setVerbText3 = [this](uint32_t id, uint32_t word) { m_database.SetVerbText3(id, word); };
 }
 
 void RoomKit::StopGame() {
