@@ -203,6 +203,7 @@ int CRoom20006::Define() {
 }
 
 int CRoom20006::Enter() {
+  if (!HasScene()) return CRoom::Enter();
   CScene& scene = Scene();
   const std::vector<uint32_t> clips = Clips20006();
   for (uint32_t clip : clips) scene.LoadRoomEntry(clip + 0x60000, kArchive20006);
@@ -284,6 +285,7 @@ int CRoom20006::Enter() {
 }
 
 int CRoom20006::Leave() {
+  if (!HasScene()) return CRoom::Leave();
   CScene& scene = Scene();
   // Speech, effects and the speech stream stop; the music goes on.
   if (CSoundSystem* sound = scene.GetSoundSystem()) sound->Stop(0, 13, false);
@@ -293,6 +295,8 @@ int CRoom20006::Leave() {
 }
 
 int CRoom20006::Shutdown() { return CRoom::Shutdown(); }
+
+bool CRoom20006::HasScene() const { return GetOwner()->GetScene() != nullptr; }
 
 CScene& CRoom20006::Scene() { return steps::SceneOf(*this); }
 

@@ -7,7 +7,7 @@
 // out of the conversation, and the line hooks stage the conversations.
 //
 // All of the room's state lives in game variables and in the objects Enter
-// builds.
+// builds. A room manager run without a scene changes only the variables.
 #include "world/Room.h"
 
 class CScene;
@@ -45,6 +45,7 @@ class CRoom20006 : public CRoom {
   void FinalScene();
 
  private:
+  bool HasScene() const;
   CScene& Scene();
   int32_t Var(uint32_t id) const;
   void SetVar(uint32_t id, int32_t value);

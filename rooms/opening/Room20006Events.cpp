@@ -87,6 +87,7 @@ bool Visible20006(CScene& scene, uint32_t id) {
 
 int CRoom20006::OnEvent(int32_t type, int32_t a, int32_t b, int32_t, int32_t, int32_t wx,
                         int32_t wy) {
+  if (!HasScene()) return 1;
   CScene& scene = Scene();
   if (Var(0xC0007) == 1) {
     SetVar(0xC0007, 0);
@@ -189,6 +190,7 @@ int CRoom20006::AnimateIdle() {
 
 int CRoom20006::OnEventSync(int32_t type, int32_t, int32_t, int32_t, int32_t, int32_t wx,
                             int32_t wy) {
+  if (!HasScene()) return 1;
   CScene& scene = Scene();
   const bool arrival = Var(kArrival) != 0;
   if (!arrival && Visible20006(scene, 0x20B49)) {

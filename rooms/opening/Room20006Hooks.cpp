@@ -13,6 +13,7 @@
 #include "rooms/RoomSteps.h"
 #include "rooms/opening/Room20006.h"
 #include "world/GameState.h"
+#include "world/RoomManager.h"
 #include "world/Scene.h"
 
 namespace {
@@ -393,11 +394,13 @@ void RunHooks(CRoom20006& room, std::span<const LineHook20006> hooks, int lineIn
 }  // namespace
 
 int CRoom20006::OnLineAction(int lineIndex, uint32_t textId, int) {
+  if (GetOwner()->GetScene() == nullptr) return 1;
   RunHooks(*this, kLineActions20006, lineIndex, textId);
   return 1;
 }
 
 int CRoom20006::OnLineDone(int lineIndex, uint32_t textId, int) {
+  if (GetOwner()->GetScene() == nullptr) return 1;
   RunHooks(*this, kLinesDone20006, lineIndex, textId);
   return 1;
 }

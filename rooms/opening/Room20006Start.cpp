@@ -9,6 +9,7 @@
 #include "rooms/opening/StartRoom.h"
 #include "sound/SoundObject.h"
 #include "world/GameState.h"
+#include "world/RoomManager.h"
 #include "world/Scene.h"
 
 namespace {
@@ -103,14 +104,15 @@ constexpr Stage20006 kStages20006[] = {
 }  // namespace
 
 int CRoom20006::Start() {
-  CScene& scene = Scene();
-  if (CActor* hero = scene.GetHero()) hero->Show(1, 1);
   if (Var(VarNewGameArrival) == 1) {
     SetVar(VarNewGameArrival, 0);
     SetVar(kArrival, 1);
   } else {
     SetVar(kArrival, 0);
   }
+  if (!HasScene()) return CRoom::Start();
+  CScene& scene = Scene();
+  if (CActor* hero = scene.GetHero()) hero->Show(1, 1);
   if (Var(kArrival) == 1) {
     StartArrival();
   } else {
