@@ -249,6 +249,9 @@ void RoomKit::Frame(int32_t type, int32_t a, int32_t b, int32_t wx, int32_t wy) 
   const POINT camera = m_scene->GetCamera();
   m_scene->HandleInput(type, a, b, wx - camera.x, wy - camera.y, wx, wy);
   m_scene->Update();
+  // A text requested during the tick while a line runs is seen before the
+  // displays start its first line.
+  WatchLines();
   Sync();
   m_pd.Forget();
   m_list.DrawScene(&m_pd, &m_sound);
