@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr uint32_t kEffect = 0x800001;
+using test::kEffect;
 
 class SoundObjectTest : public test::SoundFixture {
  protected:

@@ -9,7 +9,8 @@ using test::MakeMp3;
 
 class SoundSystemTest : public test::SoundFixture {};
 
-constexpr uint32_t kEffect = 0x800001, kSpeech = 0x1000001, kMusic = 0x2000001;
+using test::kEffect;
+constexpr uint32_t kSpeech = 0x1000001, kMusic = 0x2000001;
 
 TEST_F(SoundSystemTest, RegistersBySubtypeIntoTheCategoryWithItsVolume) {
   const std::vector<uint8_t> tone = Tone(2000);

@@ -17,6 +17,9 @@ constexpr uint32_t kTestDataKey = 0xA0001;
 // The tables of its text archive: a door, an old man and a key, with their
 // verbs, a use-with link and a short conversation.
 TextTables TestDataTexts();
+// The texts and objects each room of the set names, joined into those
+// tables.
+TextTables Room20006Texts();
 // The recordings of its speech archive, made with `lame`; empty when
 // encoding fails.
 std::vector<VoiceEntry> TestDataVoices();
