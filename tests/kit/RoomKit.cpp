@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "dialogue/Talker.h"
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
 #include "platform/Clock.h"
@@ -26,6 +27,26 @@ constexpr int kMove = 2;
 constexpr int kUp = 3;
 constexpr int kHold = 4;
 constexpr int kDouble = 5;
+// The interface archive's font, and the label the main display writes with.
+constexpr uint32_t kFontEntry = 0x20F001;
+constexpr uint32_t kMainTalkerLabel = 0x20F004;
+
+// Whether a display in this state is speaking its current line; nullopt
+// where the state says nothing about it (a hook running, a pick being
+// answered), false where it has no line.
+std::optional<bool> SpeaksLine(uint32_t state) {
+  switch (state) {
+    case TS_CONVERSATION:
+    case TS_TEXT_AT_POSITION:
+    case TS_TEXT_AT_SPEAKER:
+    case TS_HOOKED_LINE: return true;
+    case TS_WAITING_FOR_ROOM:
+    case TS_AFTER_BEFORE_HOOK:
+    case TS_AFTER_AFTER_HOOK:
+    case TS_CHOICE_PICKED: return std::nullopt;
+    default: return false;
+  }
+}
 
 std::string Hex(uint32_t id) {
   char text[16];
@@ -45,6 +66,29 @@ void RoomKit::SetUp() {
   ASSERT_TRUE(test::WriteTestDataSet(m_dir.Path()));
 }
 
+void RoomKit::PrepareTalk(CSceneServices& services) {
+  const std::u16string folder = services.resourceFolder;
+  m_database.Clear();
+  ASSERT_TRUE(m_database.Load(Utf8ToWide(m_dir / "Resources/PW41.mrf")));
+  m_database.BuildKeyMaps();
+  if (m_pFont == nullptr) {
+    m_interface.SetFolder(folder);
+    m_interface.Open(false, false);
+    m_interface.Load(kFontEntry, u"PW39");
+    m_pFont = dynamic_cast<CTextLabel*>(m_interface.CreateObject(kFontEntry, kMainTalkerLabel));
+    ASSERT_NE(m_pFont, nullptr);
+  }
+  services.prepareTalker = [this, folder](CTalkDisplay& display, int) {
+    CTalker::Prepare(display, &m_database, m_pFont, folder);
+  };
+  services.setTextEnabled = [this](uint32_t id, bool on) {
+    // Texts go by their decimal identifiers, as the text archive numbers
+    // them.
+    journal.push_back((on ? "text+ " : "text- ") + std::to_string(id));
+    m_database.SetTextEnabled(id, on ? 1 : 0);
+  };
+}
+
 void RoomKit::StopGame() {
   if (m_scene) m_scene->Shutdown();
   m_scene.reset();
@@ -56,12 +100,16 @@ void RoomKit::StopGame() {
   m_cutsceneLeft = 0;
   m_cutsceneDone = true;
   m_room = 0;
+  m_linesSaid[0].reset();
+  m_linesSaid[1].reset();
 }
 
 void RoomKit::TearDown() {
   StopGame();
   m_sound.Close();
   m_sound.UnregisterSound(0, true);
+  m_interface.Close();
+  m_pFont = nullptr;
   FmodTestManualMix(false);
   ClockSetFixedStep(0);
   CMemMgr::Shutdown();
@@ -84,6 +132,7 @@ void RoomKit::StartGame(uint32_t room) {
   services.sound = &m_sound;
   services.gameState = &m_state;
   services.resourceFolder = Utf8ToWide(m_dir / "Resources");
+  PrepareTalk(services);
   services.setCutscene = [this](uint32_t id) {
     Log("cutscene ", id);
     m_cutsceneDone = false;
@@ -171,6 +220,27 @@ void RoomKit::Watch() {
     }
   }
   m_soundsPlaying = sounds;
+  WatchLines();
+}
+
+void RoomKit::WatchLines() {
+  CTalkDisplay* displays[2] = {m_scene->GetMainTalker(), m_scene->GetAmbientTalker()};
+  for (int i = 0; i < 2; ++i) {
+    const auto* talker = dynamic_cast<const CTalker*>(displays[i]);
+    if (talker == nullptr) continue;
+    const std::optional<bool> speaks = SpeaksLine(talker->GetState());
+    if (!speaks.has_value()) continue;
+    if (!*speaks) {
+      m_linesSaid[i].reset();
+      continue;
+    }
+    const CTalkResponse& response = talker->GetResponse();
+    const CTalkLine& line = response.lines[response.currentLine];
+    const std::pair<uint32_t, int> said{line.textId, line.lineIndex};
+    if (m_linesSaid[i] == said) continue;
+    m_linesSaid[i] = said;
+    journal.push_back("line " + std::to_string(said.first) + ":" + std::to_string(said.second));
+  }
 }
 
 void RoomKit::Frame(int32_t type, int32_t a, int32_t b, int32_t wx, int32_t wy) {
@@ -181,6 +251,9 @@ void RoomKit::Frame(int32_t type, int32_t a, int32_t b, int32_t wx, int32_t wy) 
   Sync();
   m_pd.Forget();
   m_list.DrawScene(&m_pd, &m_sound);
+  for (CTalkDisplay* talker : {m_scene->GetAmbientTalker(), m_scene->GetMainTalker()}) {
+    if (talker != nullptr) talker->Update(&m_pd, &m_sound);
+  }
   m_sound.Update();
   FmodTestMix(nullptr, kMixFrames);
   ClockAdvanceFrame();
@@ -202,6 +275,18 @@ bool RoomKit::RunUntil(const std::function<bool()>& done, int limit) {
     Frame();
   }
   return done();
+}
+
+void RoomKit::Say(uint32_t textId) { m_scene->SayAt(textId, 1, 0, 0); }
+
+bool RoomKit::RunUntilTalkDone(int limit) {
+  return RunUntil(
+      [this] {
+        const CTalkDisplay* main = m_scene->GetMainTalker();
+        const CTalkDisplay* ambient = m_scene->GetAmbientTalker();
+        return (main == nullptr || !main->IsBusy()) && (ambient == nullptr || !ambient->IsBusy());
+      },
+      limit);
 }
 
 int RoomKit::Pointer(int mode, int wx, int wy, int32_t& a) {
@@ -269,6 +354,7 @@ void RoomKit::Apply(const Input& input) {
     case Input::kKey: return Key(input.x);
     case Input::kFrames: return Frames(input.x);
     case Input::kEndCutscene: return EndCutscene();
+    case Input::kSay: return Say(static_cast<uint32_t>(input.x));
   }
 }
 

@@ -8,10 +8,15 @@
 // The kit stands in for the game screen and the application: a cutscene
 // request pauses the room and the cutscene ends after a few frames (or when
 // the test ends it), a menu request pauses the room with the request's mode.
+// The two text displays speak the test data set's texts and run the current
+// room's line hooks, updated after each frame's drawing as the game screen
+// does.
 // Journal lines: "room 0x20006", "cutscene 0x400001", "menu 1",
 // "game running", "item+ 0xa0121", "item- 0xa0121", "track 0xc0002",
-// "sound 0xd0123". Lines said and text flags are not journalled yet: the
-// talk controller and the game database are not reachable from the scene.
+// "sound 0xd0123", "line 1063:0" (a line of a text starts, by text
+// identifier in decimal and 0-based line index; a hooked line once its
+// before-hook is done), "text+ 1063" / "text- 1063" (a text's enabled flag
+// set or cleared through the scene).
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -22,11 +27,14 @@
 #include <vector>
 
 #include "base/MemMgr.h"
+#include "dialogue/GameDatabase.h"
 #include "objects/Cursor.h"
 #include "objects/Inventory.h"
 #include "objects/ItemSprite.h"
 #include "objects/ObjectList.h"
 #include "objects/Point.h"
+#include "objects/TextLabel.h"
+#include "resources/MrfMgr.h"
 #include "sound/SoundSystem.h"
 #include "tests/TestSupport.h"
 #include "tests/objects/ObjectTestSupport.h"
@@ -57,10 +65,10 @@ using VarValues = std::vector<std::pair<uint32_t, int32_t>>;
 
 // One input of a scenario.
 struct Input {
-  enum Kind { kTap, kDoubleTap, kHold, kMove, kVerb, kDrop, kKey, kFrames, kEndCutscene };
+  enum Kind { kTap, kDoubleTap, kHold, kMove, kVerb, kDrop, kKey, kFrames, kEndCutscene, kSay };
   Kind kind = kFrames;
   // The world point; a verb's type and object; the item and its target; the
-  // key's code; the number of frames.
+  // key's code; the number of frames; the text said.
   int x = 0;
   int y = 0;
 };
@@ -118,6 +126,11 @@ class RoomKit : public ::testing::Test {
   // Frames until `done` holds; false after `limit` frames.
   bool RunUntil(const std::function<bool()>& done, int limit = 500);
   void EndCutscene();
+  // Starts a text through the main display as a character's text is
+  // started (at the speaker), so that the room's line hooks run; frames
+  // until neither display talks (false after `limit` frames).
+  void Say(uint32_t textId);
+  bool RunUntilTalkDone(int limit = 2000);
 
   // State.
   int32_t Var(uint32_t id) const { return m_state.GetVar(id); }
@@ -145,6 +158,10 @@ class RoomKit : public ::testing::Test {
   void Watch();
   void Log(const char* what, uint32_t id);
   void StopGame();
+  // The talk services: the game database over the data set's text archive
+  // and the font the displays write in.
+  void PrepareTalk(CSceneServices& services);
+  void WatchLines();
 
   std::unique_ptr<CMemMgr> m_mgr;
   objtest::RecordingPreDraw m_pd;
@@ -161,6 +178,12 @@ class RoomKit : public ::testing::Test {
   std::vector<uint32_t> m_inventorySeen;
   std::vector<uint32_t> m_tracksPlaying;
   std::vector<CResource*> m_soundsPlaying;
+  CGameDatabase m_database{&m_state};
+  CMrfMgr m_interface;
+  CTextLabel* m_pFont = nullptr;
+  // The line each display was last seen speaking (text, line index), or
+  // none while it says nothing.
+  std::optional<std::pair<uint32_t, int>> m_linesSaid[2];
 };
 
 }  // namespace kit
