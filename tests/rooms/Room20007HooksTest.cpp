@@ -4,7 +4,7 @@
 // reactions.
 #include "tests/rooms/RoomTestHelpers.h"
 
-namespace kit {
+namespace kit::room20007_hooks {
 namespace {
 
 constexpr uint32_t kRoom = 0x20007;
@@ -200,4 +200,4 @@ TEST_F(Room20007HooksTest, AnotherRoomsLineChangesNothing) {
 }
 
 }  // namespace
-}  // namespace kit
+}  // namespace kit::room20007_hooks

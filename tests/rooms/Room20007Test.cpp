@@ -5,7 +5,7 @@
 #include "objects/Sprite.h"
 #include "tests/rooms/RoomTestHelpers.h"
 
-namespace kit {
+namespace kit::room20007 {
 namespace {
 
 constexpr uint32_t kRoom = 0x20007;
@@ -287,4 +287,4 @@ TEST_F(Room20007Test, FrameTenOfTheGestureSounds) {
 }
 
 }  // namespace
-}  // namespace kit
+}  // namespace kit::room20007

@@ -11,6 +11,7 @@
 #include "objects/AnimSprite.h"
 #include "objects/Point.h"
 #include "objects/Sprite.h"
+#include "objects/SpriteGroup.h"
 #include "tests/kit/RoomKit.h"
 #include "world/Room.h"
 #include "world/RoomManager.h"
@@ -84,6 +85,10 @@ class RoomTest : public RoomKit {
   }
   CSprite* Sprite(uint32_t id) { return dynamic_cast<CSprite*>(Scene().FindObject(id)); }
   CAnimSprite* Clip(uint32_t id) { return dynamic_cast<CAnimSprite*>(Scene().FindObject(id)); }
+  uint32_t GroupListen(uint32_t id) {
+    auto* group = dynamic_cast<CSpriteGroup*>(Scene().FindObject(id));
+    return group != nullptr ? group->GetListenClip() : 0;
+  }
 };
 
 }  // namespace kit
