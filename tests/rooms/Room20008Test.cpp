@@ -46,7 +46,7 @@ TEST_F(Room20008Test, StartPlacesTheHeroByWhereItCameFrom) {
                    .room = kRoom,
                    .vars = {{kHubCameFrom, 1}},
                    .expectVars = {{kHubCameFrom, 0}, {kCameFrom, 1}}});
-  // The hero stands on the walk map's grid of two pixels.
+  // The hero stands on the walk map's nearest walkable point.
   EXPECT_NEAR(Hero().pos.x, 285, 1);
   EXPECT_EQ(Hero().pos.y, 230);
   Frames(15);
