@@ -27,8 +27,6 @@ constexpr uint32_t kKeeperRest = 0x20C1A;
 
 using Lines = std::vector<std::string>;
 
-Input Wait(int n) { return {Input::kFrames, n}; }
-
 class Room20007Test : public RoomTest {
  protected:
   // Every start journals the room, its track and its hum.

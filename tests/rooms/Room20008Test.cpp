@@ -22,8 +22,6 @@ constexpr uint32_t kBehind = 0xD0010;
 
 using Lines = std::vector<std::string>;
 
-Input Wait(int n) { return {Input::kFrames, n}; }
-
 class Room20008Test : public RoomTest {
  protected:
   void SetUp() override {

@@ -19,6 +19,9 @@
 
 namespace kit {
 
+// Frames as a scenario's input.
+inline Input Wait(int n) { return {Input::kFrames, n}; }
+
 class RoomTest : public RoomKit {
  protected:
   // Track 0xC0002, which the area's music room defines, and which the rooms

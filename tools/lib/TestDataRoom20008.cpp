@@ -27,13 +27,14 @@ std::vector<ArchiveManifest> Room20008Manifest() {
 std::vector<TextRecord> Room20008Texts() {
   constexpr uint32_t kHero = 0;
   constexpr uint32_t kHost = 0x100162;
-  constexpr uint32_t kGuest = 0x100163;
   std::vector<TextRecord> t = {
       // Hooked by line index: the walk after line 3, the items after line 5.
       RoomText(13297, 6, kHero, true, true, "HERO_L08_0297"),
       RoomText(13199, 1, kHero, true, true, "HERO_L08_0199"),
-      RoomText(13276, 1, kGuest, true),
-      RoomText(13301, 1, kGuest, true),
+      // The hero speaks the lines that bring and send off the visitors, so
+      // that no conversation holds their clips.
+      RoomText(13276, 1, kHero, true),
+      RoomText(13301, 1, kHero, true),
       RoomText(13030, 1, kHero, true),
       RoomText(13104, 1, kHost, true),
       RoomText(13259, 1, kHost, true),
@@ -45,7 +46,7 @@ std::vector<TextRecord> Room20008Texts() {
   for (uint32_t id :
        {13230, 13231, 13232, 13233, 13024, 13253, 13064, 13066, 13195, 13196, 13197,
         13290, 13291, 13293, 13295, 13296, 13326, 13335, 13328, 13337, 13395, 13397}) {
-    t.push_back(RoomText(id, 1, id == 13295 ? kGuest : kHero, true));
+    t.push_back(RoomText(id, 1, kHero, true));
   }
   for (uint32_t id :
        {13278, 13287, 13299, 13001, 13002, 13019, 13020, 13021, 13022, 13023, 13025,
