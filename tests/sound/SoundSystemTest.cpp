@@ -9,7 +9,7 @@ using test::MakeMp3;
 
 class SoundSystemTest : public test::SoundFixture {};
 
-constexpr uint32_t kSystemEffect = 0x800001, kSystemSpeech = 0x1000001, kSystemMusic = 0x2000001;
+constexpr uint32_t kSystemEffect = 0x800001, kSpeech = 0x1000001, kMusic = 0x2000001;
 
 TEST_F(SoundSystemTest, RegistersBySubtypeIntoTheCategoryWithItsVolume) {
   const std::vector<uint8_t> tone = Tone(2000);
@@ -22,11 +22,11 @@ TEST_F(SoundSystemTest, RegistersBySubtypeIntoTheCategoryWithItsVolume) {
   EXPECT_EQ(m_sound.FindSound(0x800099), nullptr);
 
   AddSound(kSystemEffect, SUB_EFFECT, tone);
-  AddSound(kSystemSpeech, SUB_SPEECH, tone);
-  AddSound(kSystemMusic, SUB_MUSIC, tone);
+  AddSound(kSpeech, SUB_SPEECH, tone);
+  AddSound(kMusic, SUB_MUSIC, tone);
   EXPECT_EQ(m_sound.FindSound(kSystemEffect)->m_nVolume, 150);
-  EXPECT_EQ(m_sound.FindSound(kSystemSpeech)->m_nVolume, 255);
-  EXPECT_EQ(m_sound.FindSound(kSystemMusic)->m_nVolume, 106);
+  EXPECT_EQ(m_sound.FindSound(kSpeech)->m_nVolume, 255);
+  EXPECT_EQ(m_sound.FindSound(kMusic)->m_nVolume, 106);
 
   // Registered again as music, the effect keeps its place among the effects.
   CSoundResource* again = AddSound(kSystemEffect, SUB_MUSIC, tone);
@@ -35,31 +35,31 @@ TEST_F(SoundSystemTest, RegistersBySubtypeIntoTheCategoryWithItsVolume) {
   EXPECT_EQ(entry->m_nVolume, 106);
   m_sound.SetEffectVolume(77);
   EXPECT_EQ(entry->m_nVolume, 77);
-  EXPECT_EQ(m_sound.FindSound(kSystemMusic)->m_nVolume, 106);
+  EXPECT_EQ(m_sound.FindSound(kMusic)->m_nVolume, 106);
 
   EXPECT_TRUE(m_sound.UnregisterSound(kSystemEffect, false));
   EXPECT_FALSE(m_sound.UnregisterSound(kSystemEffect, false));
   EXPECT_EQ(m_sound.FindSound(kSystemEffect), nullptr);
   EXPECT_TRUE(m_sound.UnregisterSound(0, true));
-  EXPECT_EQ(m_sound.FindSound(kSystemMusic), nullptr);
+  EXPECT_EQ(m_sound.FindSound(kMusic), nullptr);
 }
 
 TEST_F(SoundSystemTest, RefusedSubtypeStillHandsAKnownIdentifierTheNewResource) {
-  AddSound(kSystemMusic, SUB_MUSIC, Tone(2000));
+  AddSound(kMusic, SUB_MUSIC, Tone(2000));
   m_sound.SetMusicVolume(90);
-  CSoundResource* odd = KeepSound(kSystemMusic, SUB_SPRITE_IMAGE, Tone(4000));
+  CSoundResource* odd = KeepSound(kMusic, SUB_SPRITE_IMAGE, Tone(4000));
   EXPECT_FALSE(m_sound.RegisterSound(odd));
-  CSoundEntry* entry = m_sound.FindSound(kSystemMusic);
+  CSoundEntry* entry = m_sound.FindSound(kMusic);
   ASSERT_NE(entry, nullptr);
   EXPECT_EQ(entry->m_pResource, odd);
   EXPECT_EQ(entry->m_nVolume, 90) << "the volume stays";
   m_sound.SetMusicVolume(70);
   EXPECT_EQ(entry->m_nVolume, 70) << "still among the music";
-  ASSERT_TRUE(m_sound.Play(kSystemMusic, 0, -1, true, 1, false));
+  ASSERT_TRUE(m_sound.Play(kMusic, 0, -1, true, 1, false));
   Mix(3999);
-  EXPECT_TRUE(m_sound.IsPlaying(kSystemMusic)) << "it plays the new resource's sound";
+  EXPECT_TRUE(m_sound.IsPlaying(kMusic)) << "it plays the new resource's sound";
   Mix(1);
-  EXPECT_FALSE(m_sound.IsPlaying(kSystemMusic));
+  EXPECT_FALSE(m_sound.IsPlaying(kMusic));
 }
 
 TEST_F(SoundSystemTest, WholeSoundPlaysOnceWhateverTheLoopCount) {
@@ -82,9 +82,9 @@ TEST_F(SoundSystemTest, WholeSoundPlaysOnceWhateverTheLoopCount) {
 }
 
 TEST_F(SoundSystemTest, LoopPointsAreComputedInSamplesOfTheStreamsRate) {
-  AddSound(kSystemMusic, SUB_MUSIC, MakeMp3(11025, {{false, 11025}}));
-  ASSERT_TRUE(m_sound.Play(kSystemMusic, 24018, 151980, false, 0, false));
-  const CSoundEntry* entry = m_sound.FindSound(kSystemMusic);
+  AddSound(kMusic, SUB_MUSIC, MakeMp3(11025, {{false, 11025}}));
+  ASSERT_TRUE(m_sound.Play(kMusic, 24018, 151980, false, 0, false));
+  const CSoundEntry* entry = m_sound.FindSound(kMusic);
   EXPECT_EQ(entry->m_nFrequency, 11025);
   AudioStreamView view;
   ASSERT_TRUE(FmodTestStreamView(entry->m_pStream, &view));
@@ -95,9 +95,9 @@ TEST_F(SoundSystemTest, LoopPointsAreComputedInSamplesOfTheStreamsRate) {
   EXPECT_EQ(view.position, 264798u);
 
   // Minutes at 22050 Hz: the products pass 32 bits on the way.
-  AddSound(kSystemMusic + 1, SUB_MUSIC, Tone(2205));
-  ASSERT_TRUE(m_sound.Play(kSystemMusic + 1, 120000, 200000, false, 0, false));
-  ASSERT_TRUE(FmodTestStreamView(m_sound.FindSound(kSystemMusic + 1)->m_pStream, &view));
+  AddSound(kMusic + 1, SUB_MUSIC, Tone(2205));
+  ASSERT_TRUE(m_sound.Play(kMusic + 1, 120000, 200000, false, 0, false));
+  ASSERT_TRUE(FmodTestStreamView(m_sound.FindSound(kMusic + 1)->m_pStream, &view));
   EXPECT_EQ(view.loopStart, 2646000u);
   EXPECT_EQ(view.loopEnd, 4410000u);
 }
@@ -131,26 +131,26 @@ TEST_F(SoundSystemTest, LoopSectionPlaysTheGivenNumberOfPassesThenTheRest) {
 }
 
 TEST_F(SoundSystemTest, PausedSoundCountsAsPlayingAndPlayOnlyRearmsItsFadeIn) {
-  AddSound(kSystemMusic, SUB_MUSIC, Tone(22050));
-  ASSERT_TRUE(m_sound.Play(kSystemMusic, 0, -1, true, 1, true));
-  EXPECT_EQ(Volume(kSystemMusic), 0);
+  AddSound(kMusic, SUB_MUSIC, Tone(22050));
+  ASSERT_TRUE(m_sound.Play(kMusic, 0, -1, true, 1, true));
+  EXPECT_EQ(Volume(kMusic), 0);
   FadeTick();
   FadeTick();
-  EXPECT_EQ(Volume(kSystemMusic), 8);
-  ASSERT_TRUE(m_sound.Stop(kSystemMusic, 0, true));  // the same job now fades out
+  EXPECT_EQ(Volume(kMusic), 8);
+  ASSERT_TRUE(m_sound.Stop(kMusic, 0, true));  // the same job now fades out
   FadeTick();
-  EXPECT_EQ(Volume(kSystemMusic), 4);
-  ASSERT_TRUE(m_sound.Pause(kSystemMusic, true, 0));
-  EXPECT_TRUE(m_sound.IsPlaying(kSystemMusic));
-  EXPECT_TRUE(m_sound.IsPaused(kSystemMusic));
-  const int channel = Channel(kSystemMusic);
-  ASSERT_TRUE(m_sound.Play(kSystemMusic, 0, -1, true, 1, true));
-  EXPECT_EQ(Channel(kSystemMusic), channel) << "not restarted";
-  EXPECT_TRUE(m_sound.IsPaused(kSystemMusic)) << "not resumed";
+  EXPECT_EQ(Volume(kMusic), 4);
+  ASSERT_TRUE(m_sound.Pause(kMusic, true, 0));
+  EXPECT_TRUE(m_sound.IsPlaying(kMusic));
+  EXPECT_TRUE(m_sound.IsPaused(kMusic));
+  const int channel = Channel(kMusic);
+  ASSERT_TRUE(m_sound.Play(kMusic, 0, -1, true, 1, true));
+  EXPECT_EQ(Channel(kMusic), channel) << "not restarted";
+  EXPECT_TRUE(m_sound.IsPaused(kMusic)) << "not resumed";
   FadeTick();
-  EXPECT_EQ(Volume(kSystemMusic), 8) << "fading in again";
-  ASSERT_TRUE(m_sound.Pause(kSystemMusic, false, 0));
-  EXPECT_FALSE(m_sound.IsPaused(kSystemMusic));
+  EXPECT_EQ(Volume(kMusic), 8) << "fading in again";
+  ASSERT_TRUE(m_sound.Pause(kMusic, false, 0));
+  EXPECT_FALSE(m_sound.IsPaused(kMusic));
 }
 
 TEST_F(SoundSystemTest, FadeInMovesFourStepsEvery46Milliseconds) {
@@ -203,34 +203,34 @@ TEST_F(SoundSystemTest, TwoFadesCompletingTogetherCompleteInConsecutiveTicks) {
 }
 
 TEST_F(SoundSystemTest, StoppingTheMusicCancelsOnlyTheMusicsFades) {
-  AddSound(kSystemMusic, SUB_MUSIC, Tone(22050));
-  AddSound(kSystemMusic + 1, SUB_MUSIC, Tone(22050));
+  AddSound(kMusic, SUB_MUSIC, Tone(22050));
+  AddSound(kMusic + 1, SUB_MUSIC, Tone(22050));
   AddSound(kSystemEffect, SUB_EFFECT, Tone(22050));
-  ASSERT_TRUE(m_sound.Play(kSystemMusic, 0, -1, true, 1, true));
-  ASSERT_TRUE(m_sound.Play(kSystemMusic + 1, 0, -1, true, 1, false));
+  ASSERT_TRUE(m_sound.Play(kMusic, 0, -1, true, 1, true));
+  ASSERT_TRUE(m_sound.Play(kMusic + 1, 0, -1, true, 1, false));
   ASSERT_TRUE(m_sound.Play(kSystemEffect, 0, -1, true, 1, true));
   ASSERT_TRUE(m_sound.Stop(0, SNDCAT_MUSIC, false));
-  EXPECT_FALSE(m_sound.IsPlaying(kSystemMusic));
-  EXPECT_FALSE(m_sound.IsPlaying(kSystemMusic + 1));
+  EXPECT_FALSE(m_sound.IsPlaying(kMusic));
+  EXPECT_FALSE(m_sound.IsPlaying(kMusic + 1));
   FadeTick();
   FadeTick();
   EXPECT_EQ(Volume(kSystemEffect), 8) << "the effect goes on fading in";
-  ASSERT_TRUE(m_sound.Play(kSystemMusic, 0, -1, true, 1, false));
+  ASSERT_TRUE(m_sound.Play(kMusic, 0, -1, true, 1, false));
   FadeTick();
-  EXPECT_EQ(Volume(kSystemMusic), 106) << "no fade is left over for the music";
+  EXPECT_EQ(Volume(kMusic), 106) << "no fade is left over for the music";
 }
 
 TEST_F(SoundSystemTest, StopAtOnceDropsTheSoundsFade) {
-  AddSound(kSystemMusic, SUB_MUSIC, Tone(22050));
-  ASSERT_TRUE(m_sound.Play(kSystemMusic, 0, -1, true, 1, false));
-  ASSERT_TRUE(m_sound.Stop(kSystemMusic, 0, true));
+  AddSound(kMusic, SUB_MUSIC, Tone(22050));
+  ASSERT_TRUE(m_sound.Play(kMusic, 0, -1, true, 1, false));
+  ASSERT_TRUE(m_sound.Stop(kMusic, 0, true));
   FadeTick();
-  ASSERT_TRUE(m_sound.Stop(kSystemMusic, 0, false));
-  EXPECT_FALSE(m_sound.IsPlaying(kSystemMusic));
-  ASSERT_TRUE(m_sound.Play(kSystemMusic, 0, -1, true, 1, false));
+  ASSERT_TRUE(m_sound.Stop(kMusic, 0, false));
+  EXPECT_FALSE(m_sound.IsPlaying(kMusic));
+  ASSERT_TRUE(m_sound.Play(kMusic, 0, -1, true, 1, false));
   for (int i = 0; i < 30; ++i) FadeTick();
-  EXPECT_TRUE(m_sound.IsPlaying(kSystemMusic)) << "an old fade-out must not stop the new sound";
-  EXPECT_EQ(Volume(kSystemMusic), 106);
+  EXPECT_TRUE(m_sound.IsPlaying(kMusic)) << "an old fade-out must not stop the new sound";
+  EXPECT_EQ(Volume(kMusic), 106);
 }
 
 TEST_F(SoundSystemTest, UnregisteringDropsTheFadeWithTheEntry) {
@@ -247,38 +247,36 @@ TEST_F(SoundSystemTest, UnregisteringDropsTheFadeWithTheEntry) {
 
 TEST_F(SoundSystemTest, PauseAndStopByCategory) {
   const std::vector<uint8_t> tone = Tone(22050);
-  AddSound(kSystemSpeech, SUB_SPEECH, tone);
-  AddSound(kSystemMusic, SUB_MUSIC, tone);
+  AddSound(kSpeech, SUB_SPEECH, tone);
+  AddSound(kMusic, SUB_MUSIC, tone);
   AddSound(kSystemEffect, SUB_EFFECT, tone);
-  for (uint32_t id : {kSystemSpeech, kSystemMusic, kSystemEffect})
+  for (uint32_t id : {kSpeech, kMusic, kSystemEffect})
     ASSERT_TRUE(m_sound.Play(id, 0, -1, 1, 1, false));
   ASSERT_TRUE(m_sound.PlaySpeech(tone.data(), uint32_t(tone.size())));
   ASSERT_TRUE(m_sound.Pause(0, true, 15));
-  for (uint32_t id : {kSystemSpeech, kSystemMusic, kSystemEffect})
-    EXPECT_TRUE(m_sound.IsPaused(id)) << id;
+  for (uint32_t id : {kSpeech, kMusic, kSystemEffect}) EXPECT_TRUE(m_sound.IsPaused(id)) << id;
   Mix(22050);
   EXPECT_FALSE(m_sound.IsSpeechDone()) << "the paused line did not advance";
   ASSERT_TRUE(m_sound.Pause(0, false, 15));
-  for (uint32_t id : {kSystemSpeech, kSystemMusic, kSystemEffect})
-    EXPECT_FALSE(m_sound.IsPaused(id)) << id;
+  for (uint32_t id : {kSpeech, kMusic, kSystemEffect}) EXPECT_FALSE(m_sound.IsPaused(id)) << id;
   ASSERT_TRUE(m_sound.Stop(0, 13, false));
-  EXPECT_FALSE(m_sound.IsPlaying(kSystemSpeech));
+  EXPECT_FALSE(m_sound.IsPlaying(kSpeech));
   EXPECT_FALSE(m_sound.IsPlaying(kSystemEffect));
   EXPECT_TRUE(m_sound.IsSpeechDone());
-  EXPECT_TRUE(m_sound.IsPlaying(kSystemMusic)) << "leaving a room keeps the music";
+  EXPECT_TRUE(m_sound.IsPlaying(kMusic)) << "leaving a room keeps the music";
   EXPECT_FALSE(m_sound.Pause(0x800077, true, 0));
   EXPECT_FALSE(m_sound.Stop(0x800077, 0, false));
 }
 
 TEST_F(SoundSystemTest, VolumesAreClampedAndReachPlayingSounds) {
-  AddSound(kSystemMusic, SUB_MUSIC, Tone(22050));
-  ASSERT_TRUE(m_sound.Play(kSystemMusic, 0, -1, true, 1, false));
+  AddSound(kMusic, SUB_MUSIC, Tone(22050));
+  ASSERT_TRUE(m_sound.Play(kMusic, 0, -1, true, 1, false));
   m_sound.SetMusicVolume(300);
   EXPECT_EQ(m_sound.GetMusicVolume(), 255);
-  EXPECT_EQ(Volume(kSystemMusic), 255);
+  EXPECT_EQ(Volume(kMusic), 255);
   m_sound.SetMusicVolume(-3);
   EXPECT_EQ(m_sound.GetMusicVolume(), 0);
-  EXPECT_EQ(Volume(kSystemMusic), 0);
+  EXPECT_EQ(Volume(kMusic), 0);
   m_sound.SetSpeechVolume(180);
   m_sound.SetEffectVolume(1000);
   EXPECT_EQ(m_sound.GetSpeechVolume(), 180);
@@ -321,8 +319,8 @@ TEST_F(SoundSystemTest, LineOrSoundThatCannotPlayBlocksNothingLater) {
   m_sound.Stop(kSystemEffect, 0, false);
   EXPECT_TRUE(m_sound.PlaySpeech(tone.data(), uint32_t(tone.size())));
   EXPECT_FALSE(m_sound.IsSpeechDone());
-  AddSound(kSystemMusic, SUB_MUSIC, noise);
-  EXPECT_FALSE(m_sound.Play(kSystemMusic, 0, -1, true, 1, false)) << "no MP3 data";
+  AddSound(kMusic, SUB_MUSIC, noise);
+  EXPECT_FALSE(m_sound.Play(kMusic, 0, -1, true, 1, false)) << "no MP3 data";
 }
 
 TEST_F(SoundSystemTest, LipSyncLevelTestFollowsTheLine) {
@@ -362,20 +360,20 @@ TEST_F(SoundSystemTest, LipSyncThresholdScalesWithTheSpeechVolume) {
 }
 
 TEST_F(SoundSystemTest, ClosedSystemForgetsItsStreamsAndAnswersAsDisabled) {
-  AddSound(kSystemMusic, SUB_MUSIC, Tone(22050));
-  ASSERT_TRUE(m_sound.Play(kSystemMusic, 0, -1, true, 1, true));
+  AddSound(kMusic, SUB_MUSIC, Tone(22050));
+  ASSERT_TRUE(m_sound.Play(kMusic, 0, -1, true, 1, true));
   m_sound.SetMusicVolume(20);
   EXPECT_EQ(m_sound.Close(), 1);
   EXPECT_FALSE(m_sound.IsEnabled());
   EXPECT_EQ(m_sound.GetMusicVolume(), 106) << "back to the default";
-  const CSoundEntry* entry = m_sound.FindSound(kSystemMusic);
+  const CSoundEntry* entry = m_sound.FindSound(kMusic);
   ASSERT_NE(entry, nullptr) << "the registries stay";
   EXPECT_EQ(entry->m_pStream, nullptr);
-  EXPECT_TRUE(m_sound.Play(kSystemMusic, 0, -1, true, 1, false));
-  EXPECT_FALSE(m_sound.IsPlaying(kSystemMusic));
-  EXPECT_FALSE(m_sound.IsPaused(kSystemMusic));
-  EXPECT_TRUE(m_sound.Pause(kSystemMusic, true, 0));
-  EXPECT_TRUE(m_sound.Stop(kSystemMusic, 0, true));
+  EXPECT_TRUE(m_sound.Play(kMusic, 0, -1, true, 1, false));
+  EXPECT_FALSE(m_sound.IsPlaying(kMusic));
+  EXPECT_FALSE(m_sound.IsPaused(kMusic));
+  EXPECT_TRUE(m_sound.Pause(kMusic, true, 0));
+  EXPECT_TRUE(m_sound.Stop(kMusic, 0, true));
   EXPECT_TRUE(m_sound.PlaySpeech(entry->m_pResource->GetData(), 100));
   EXPECT_TRUE(m_sound.IsSpeechDone());
   m_sound.SetMusicVolume(300);

@@ -47,11 +47,12 @@ std::vector<TextRecord> Room20007Texts() {
       RoomText(12148, 1, kHero, true),
       // The reactions of the keeper.
       RoomText(12153, 1, kHero, true),
+      // Line 12157, which the hub enables
+      // before it sends the hero here, has this room's hook.
       RoomText(12157, 1, kHero, true, false),
       RoomText(12159, 1, kHero, true),
       RoomText(12161, 1, kHero, true),
       RoomText(12163, 1, kVisitor, true),
-      RoomText(12154, 1, kHero, false, false),
   };
   for (uint32_t id : {12001, 12003, 12004, 12005, 12036, 12037, 12069, 12138, 12168, 12172}) {
     t.push_back(RoomText(id, 1, kHero, false));
