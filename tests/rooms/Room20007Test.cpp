@@ -271,6 +271,20 @@ TEST_F(Room20007Test, TheVisitorBringsTheAmbientLinesAndTheShadow) {
     EXPECT_EQ(line.rfind("line 1218", 0), std::string::npos) << line;
 }
 
+TEST_F(Room20007Test, AnAmbientLineDueWhileTheHeroSpeaksIsSkipped) {
+  StartGame();
+  SetVar(kVisitorHere, 1);
+  ChangeRoom(kRoom);
+  Say(12001);
+  Frames(12);
+  ASSERT_TRUE(Journal("line").size() == 1u && Journal("line")[0] == "line 12001:0");
+  ASSERT_TRUE(RunUntilTalkDone());
+  Frames(60);
+  EXPECT_EQ(Journal("line").size(), 1u) << "the timer restarted for 3 s at least";
+  ASSERT_TRUE(RunUntil([this] { return Journal("line").size() == 2; }, 300));
+  EXPECT_EQ(Journal("line")[1].rfind("line 1218", 0), 0u);
+}
+
 TEST_F(Room20007Test, FrameTenOfTheGestureSounds) {
   EnterRoom(kRoom);
   CAnimSprite* gesture = Clip(0x20C06);
@@ -282,6 +296,12 @@ TEST_F(Room20007Test, FrameTenOfTheGestureSounds) {
   gesture->SetFrame(10);
   Frame();
   EXPECT_EQ(Journal("sound 0xd0146"), Lines{"sound 0xd0146"});
+  // Hidden after the gesture it rests on that frame without sounding.
+  gesture->Show(0, 1);
+  Frames(20);
+  journal.clear();
+  Frames(20);
+  EXPECT_TRUE(Journal("sound 0xd0146").empty());
 }
 
 }  // namespace
