@@ -88,6 +88,9 @@ TextTables TestDataTexts() {
        .blue = 0xFF,
        .directives = {{kCharacter, kOldMan}}},
   };
+  for (auto* room : {&Room20009Texts, &Room2000ATexts, &Room2000BTexts}) {
+    for (TextRecord& text : room()) t.texts.push_back(std::move(text));
+  }
   return t;
 }
 

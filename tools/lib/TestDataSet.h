@@ -17,6 +17,11 @@ constexpr uint32_t kTestDataKey = 0xA0001;
 // The tables of its text archive: a door, an old man and a key, with their
 // verbs, a use-with link and a short conversation.
 TextTables TestDataTexts();
+// The texts that rooms name, one function per room (in the room's manifest
+// file), joined into TestDataTexts.
+std::vector<TextRecord> Room20009Texts();
+std::vector<TextRecord> Room2000ATexts();
+std::vector<TextRecord> Room2000BTexts();
 // The recordings of its speech archive, made with `lame`; empty when
 // encoding fails.
 std::vector<VoiceEntry> TestDataVoices();
