@@ -121,10 +121,14 @@ void CenterCameraOnHero(CScene& scene) {
 }
 
 void PlayClipAndWait(CRoom& room, uint32_t clipId) {
-  CScene& scene = SceneOf(room);
-  CAnimSprite* clip = FindClip(scene, clipId);
+  CAnimSprite* clip = FindClip(SceneOf(room), clipId);
   if (clip == nullptr) return;
   clip->Play(PLAY_PLAYING);
+  WaitForClip(room, clipId);
+}
+
+void WaitForClip(CRoom& room, uint32_t clipId) {
+  CScene& scene = SceneOf(room);
   room.WaitUntil(
       [&scene, clipId] {
         return ClipGoneOrHidden(scene, clipId) || FindClip(scene, clipId)->m_bFinished.load() != 0;

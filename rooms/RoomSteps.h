@@ -61,6 +61,8 @@ void CenterCameraOnHero(CScene& scene);
 // Waits. (The fixed pause is CRoom::ScriptSleep.)
 // Plays the clip and waits until it finished (or is hidden or gone).
 void PlayClipAndWait(CRoom& room, uint32_t clipId);
+// Waits until a clip that plays already finished (or is hidden or gone).
+void WaitForClip(CRoom& room, uint32_t clipId);
 // On a playing clip: arms its wait for `frame` and waits until it showed it
 // (or finished, or is hidden or gone).
 void WaitForFrame(CRoom& room, uint32_t clipId, int frame, int kind = 1);
