@@ -196,6 +196,9 @@ CSceneServices CGameApp::GetSceneServices() {
   services.setTextEnabled = [this](uint32_t textId, bool enabled) {
     if (m_pGameDatabase != nullptr) m_pGameDatabase->SetTextEnabled(textId, enabled ? 1 : 0);
   };
+  services.setVerbText3 = [this](uint32_t objectId, uint32_t builtinTextId) {
+    if (m_pGameDatabase != nullptr) m_pGameDatabase->SetVerbText3(objectId, builtinTextId);
+  };
   return services;
 }
 

@@ -151,3 +151,7 @@ int CScene::RunItemScript(CRoom* room, int32_t type, int32_t a, int32_t b) {
 void CScene::SetTextEnabled(uint32_t textId, bool enabled) {
   if (m_services.setTextEnabled) m_services.setTextEnabled(textId, enabled);
 }
+
+void CScene::SetVerbText3(uint32_t objectId, uint32_t builtinTextId) {
+  if (m_services.setVerbText3) m_services.setVerbText3(objectId, builtinTextId);
+}

@@ -189,6 +189,8 @@ class CScene : public CRoomHost {
   CSoundSystem* GetSoundSystem() const { return m_services.sound; }
   // The game database's switch of a text (through the composition).
   void SetTextEnabled(uint32_t textId, bool enabled);
+  // The game database's verb word of an object's use choice.
+  void SetVerbText3(uint32_t objectId, uint32_t builtinTextId);
   CCursor* GetCursor() const { return m_pCursor; }
   CObjectList* GetObjectList() const { return m_pObjectList; }
   CRoomManager* GetRoomManager() const { return m_pRoomManager.get(); }

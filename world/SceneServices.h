@@ -33,6 +33,9 @@ struct CSceneServices {
   // the game database's text switch, for the game-wide item script.
   std::function<void(CTalkDisplay& display, int index)> prepareTalker;
   std::function<void(uint32_t textId, bool enabled)> setTextEnabled;
+  // The game database's verb word of an object's use choice (a built-in
+  // text), which rooms change for their doors.
+  std::function<void(uint32_t objectId, uint32_t builtinTextId)> setVerbText3;
 
   // The game screen: hands over to the cutscene player or the menu with the
   // room paused, opens or closes the inventory bar, closes the action popup,
