@@ -17,12 +17,14 @@ class ItemScriptTest : public scenetest::SceneTest {
       if (!on) m_disabledTexts.push_back(id);
     };
   }
-  // Every item the script gives or takes is a defined item.
+  // Every item the script gives or takes is a defined item, with the
+  // fixture's icon in place of the one its room defines.
   void Carry(const Items& items) {
     m_scene->RemoveItem(0, 1);
     for (const uint32_t id : items) m_scene->AddItem(Define(id));
   }
   uint32_t Define(uint32_t id) {
+    m_state.UndefineItem(id, 0);
     m_state.DefineItem(id, scenetest::kAppleIcon);
     return id;
   }
