@@ -62,10 +62,15 @@ bool StartIdle(CScene& scene, const CIdleSequence& idle) {
   } else {
     if (Locked(scene, idle) || Blocked(scene, idle) || timer->IsExpired(1) == 0) return false;
   }
+  BeginIdle(scene, idle);
+  return true;
+}
+
+void BeginIdle(CScene& scene, const CIdleSequence& idle) {
+  if (idle.clips.empty()) return;
   SetRunning(scene, idle, 1);
   Hide(scene, idle.restClip);
   ShowAndPlay(scene, idle, 0);
-  return true;
 }
 
 void AdvanceIdle(CScene& scene, const CIdleSequence& idle) {

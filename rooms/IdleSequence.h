@@ -50,6 +50,9 @@ struct CIdleSequence {
 
 // OnEventSync: starts the sequence once the timer expired; true when it did.
 bool StartIdle(CScene& scene, const CIdleSequence& idle);
+// Starts the sequence at once, for a room that tests the timer itself (one
+// timer serving two sequences, or gates of its own).
+void BeginIdle(CScene& scene, const CIdleSequence& idle);
 // OnEvent: a finished clip of the sequence hands over to the next one, the
 // last one to the rest clip with the timer restarted.
 void AdvanceIdle(CScene& scene, const CIdleSequence& idle);
