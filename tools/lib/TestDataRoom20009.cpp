@@ -21,14 +21,14 @@ TextRecord HeroLine20009(uint32_t id, const char* text, bool hooked) {
   return {.id = id,
           .text = text,
           .voice = "HERO_L09_" + std::to_string(id % 10000),
-          .directives = {{hooked ? kHeroHooked20009 : kHero20009, 0}}};
+          .directives = LineDirectives(text, hooked ? kHeroHooked20009 : kHero20009, 0)};
 }
 
 TextRecord CharacterLine20009(uint32_t id, const char* text) {
   return {.id = id,
           .text = text,
           .voice = "SPEAKER02_L09_" + std::to_string(id % 10000),
-          .directives = {{kCharacterHooked20009, kSpeaker20009}}};
+          .directives = LineDirectives(text, kCharacterHooked20009, kSpeaker20009)};
 }
 
 }  // namespace

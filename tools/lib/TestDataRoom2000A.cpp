@@ -21,14 +21,14 @@ TextRecord HeroLine2000A(uint32_t id, const char* text, bool hooked) {
   return {.id = id,
           .text = text,
           .voice = "HERO_L10_" + std::to_string(id % 10000),
-          .directives = {{hooked ? kHeroHooked2000A : kHero2000A, 0}}};
+          .directives = LineDirectives(text, hooked ? kHeroHooked2000A : kHero2000A, 0)};
 }
 
 TextRecord CharacterLine2000A(uint32_t id, uint32_t speaker, const char* text) {
   return {.id = id,
           .text = text,
           .voice = "SPEAKER03_L10_" + std::to_string(id % 10000),
-          .directives = {{kCharacterHooked2000A, speaker}}};
+          .directives = LineDirectives(text, kCharacterHooked2000A, speaker)};
 }
 
 }  // namespace
@@ -39,6 +39,14 @@ std::vector<ArchiveManifest> Room2000AManifest() {
   auto clip = [](uint32_t id) { return Clip(id); };
   AddRange(e, 0x80F01, 0x80F1D, clip);
   AddRange(e, 0x80F1F, 0x80F3B, clip);
+  // The pictures the conversations swap into two clips have a size of their
+  // own, so that a rebuilt clip can be told from the one it replaced.
+  for (ManifestEntry& entry : e) {
+    if (entry.id == 0x80F2D || entry.id == 0x80F35) {
+      entry.w = 36;
+      entry.h = 44;
+    }
+  }
   AddRange(e, 0x406A1, 0x406A6, [](uint32_t id) { return Picture(id); });
   e.push_back(Sound(0x8001A1));
   e.push_back(Sound(0x8001A2));

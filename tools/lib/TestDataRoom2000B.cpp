@@ -1,7 +1,6 @@
 // The manifest of room 0x2000B, the scripted scene that leaves area 2: its
 // archive PW35, its music track, and the texts of the scene, whose variable
 // effects carry the scene from one stretch to the next.
-#include <algorithm>
 #include <string>
 
 #include "tools/lib/TestDataManifest.h"
@@ -27,10 +26,8 @@ TextRecord SceneLine2000B(uint32_t id, uint32_t speaker, bool hooked, const char
                     .text = text,
                     .voice = "SPEAKER04_L11_" + std::to_string(id % 10000),
                     .directives = {}};
-  // One directive per spoken line.
-  const size_t lines =
-      1 + static_cast<size_t>(std::count(record.text.begin(), record.text.end(), '|'));
-  record.directives.assign(lines, {hooked ? kCharacterHooked2000B : kCharacter2000B, speaker});
+  record.directives =
+      LineDirectives(record.text, hooked ? kCharacterHooked2000B : kCharacter2000B, speaker);
   if (raises != 0) record.variableEffects = {{raises, kSetVar2000B}};
   return record;
 }

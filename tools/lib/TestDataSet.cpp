@@ -1,5 +1,6 @@
 #include "tools/lib/TestDataSet.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -36,6 +37,11 @@ constexpr uint32_t kSoundtrackFrames = 33075;
 constexpr uint32_t HeroVoice(uint32_t number) { return 1u << 24 | 5u << 16 | number; }
 
 }  // namespace
+
+std::vector<DirectiveRecord> LineDirectives(const std::string& text, uint8_t code, uint32_t value) {
+  const auto lines = 1 + static_cast<size_t>(std::count(text.begin(), text.end(), '|'));
+  return std::vector<DirectiveRecord>(lines, DirectiveRecord{code, value});
+}
 
 TextTables TestDataTexts() {
   TextTables t;

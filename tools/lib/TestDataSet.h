@@ -17,6 +17,8 @@ constexpr uint32_t kTestDataKey = 0xA0001;
 // The tables of its text archive: a door, an old man and a key, with their
 // verbs, a use-with link and a short conversation.
 TextTables TestDataTexts();
+// One directive for each spoken line of a text ("|" between lines).
+std::vector<DirectiveRecord> LineDirectives(const std::string& text, uint8_t code, uint32_t value);
 // The texts that rooms name, one function per room (in the room's manifest
 // file), joined into TestDataTexts.
 std::vector<TextRecord> Room20009Texts();
