@@ -423,5 +423,52 @@ TEST_F(Room20009Test, Line14236WalksTheHeroUpFirst) {
   EXPECT_EQ(Hero().facing, 135);
 }
 
+TEST_F(Room20009Test, NewsWaitsUntilTheResetWasCarriedOut) {
+  Enter({{kCameFrom20006, 1}});
+  Frame();
+  // The item script clears the reset and the news flags at its next pass;
+  // only then does the pending flag become the room's news flag.
+  SetVar(0xD0000014, 1);
+  SetVar(0xD0000015, 1);
+  SetVar(0xD0000013, 1);
+  Frame();
+  EXPECT_EQ(Var(0xD0000014), 0);
+  EXPECT_EQ(Var(0xD0000013), 0);
+  EXPECT_EQ(Var(0xD0000015), 1);
+  Frame();
+  EXPECT_EQ(Var(0xD0000015), 0);
+  EXPECT_EQ(Var(0xD0000013), 1);
+}
+
+TEST_F(Room20009Test, TheShadowFollowsTheSetting) {
+  Enter({{kCameFrom20006, 1}});
+  Frame();
+  EXPECT_FALSE(Object(0x10682).visible);
+  shadows = true;
+  Frame();
+  EXPECT_TRUE(Object(0x10682).visible);
+}
+
+TEST_F(Room20009Test, Line14131PlaysItsClipAndRestsAgain) {
+  Enter({{kCameFrom20006, 1}});
+  Say(14131);
+  ASSERT_TRUE(RunUntil([this] { return Object(0x20E23).visible; }, 500));
+  EXPECT_FALSE(Object(0x20E09).visible);
+  ASSERT_TRUE(RunUntil([this] { return !Object(0x20E23).visible; }, 500));
+  EXPECT_TRUE(Object(0x20E09).visible);
+}
+
+TEST_F(Room20009Test, Line14045TurnsTheHeroDuringItsSecondPause) {
+  Enter({{kCameFrom20006, 1}});
+  Frames(20);
+  Say(14045);
+  Frames(10);
+  EXPECT_EQ(Hero().facing, 180) << "the first pause";
+  EXPECT_TRUE(Journal("line").empty());
+  ASSERT_TRUE(RunUntil([this] { return Hero().facing == 315; }, 100));
+  EXPECT_TRUE(Journal("line").empty()) << "the line waits for the second pause";
+  ASSERT_TRUE(RunUntil([this] { return !Journal("line 14045").empty(); }, 100));
+}
+
 }  // namespace
 }  // namespace kit
