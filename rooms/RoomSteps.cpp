@@ -6,6 +6,7 @@
 #include "objects/AnimSprite.h"
 #include "objects/ObjectList.h"
 #include "objects/SpriteGroup.h"
+#include "objects/WalkMap.h"
 #include "platform/Random.h"
 #include "sound/SoundObject.h"
 #include "world/GameState.h"
@@ -235,6 +236,30 @@ CAnimSprite* RebuildClip(CScene& scene, uint32_t groupId, uint32_t clipId, uint3
   SetLayer(scene, clipId, layer);
   clip->Show(visible, 0);
   return clip;
+}
+
+void SwitchClip(CScene& scene, uint32_t fromId, uint32_t toId) {
+  CAnimSprite* to = FindClip(scene, toId);
+  if (to == nullptr) return;
+  to->Show(1, 0);
+  if (CSprite* from = FindSprite(scene, fromId)) from->Show(0, 0);
+  to->Play(PLAY_PLAYING);
+}
+
+void HoldFirstFrame(CAnimSprite& clip, int count, int passes) {
+  clip.SetFrameList(std::vector<int>(static_cast<size_t>(count), 1));
+  clip.SetRepeatCount(static_cast<uint32_t>(passes));
+  clip.SetMode(ANIM_LIST);
+}
+
+void UseWalkMap(CScene& scene, uint32_t entryId, uint32_t mapId, std::span<const WalkBand> bands,
+                const char16_t* archive) {
+  scene.LoadRoomEntry(entryId, archive);
+  scene.AddRoomObject(entryId, mapId);
+  auto* map = dynamic_cast<CWalkMap*>(scene.FindRoomObject(mapId));
+  if (map == nullptr) return;
+  scene.SetWalkMap(map);
+  for (const WalkBand& band : bands) map->SetBand(band.index, band.first, band.last);
 }
 
 void AddSharedCharacters(CScene& scene, bool both) {

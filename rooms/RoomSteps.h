@@ -63,7 +63,7 @@ void CenterCameraOnHero(CScene& scene);
 // Waits. (The fixed pause is CRoom::ScriptSleep.)
 // Plays the clip and waits until it finished (or is hidden or gone).
 void PlayClipAndWait(CRoom& room, uint32_t clipId);
-// Waits until a clip that plays already finished (or is hidden or gone).
+// Waits until a playing clip finished (or is hidden or gone).
 void WaitForClip(CRoom& room, uint32_t clipId);
 // On a playing clip: arms its wait for `frame` and waits until it showed it
 // (or finished, or is hidden or gone).
@@ -95,6 +95,24 @@ void SetLayer(CScene& scene, uint32_t id, uint32_t layer);
 // placed, layered and shown as given.
 CAnimSprite* RebuildClip(CScene& scene, uint32_t groupId, uint32_t clipId, uint32_t entryId,
                          POINT position, uint32_t layer, int visible);
+// Shows clip `to` in place of clip `from` and starts it (set its playback
+// first).
+void SwitchClip(CScene& scene, uint32_t fromId, uint32_t toId);
+// A clip that stands still on its first frame for `count` frame times, the
+// given number of passes (a frame list of `count` entries of frame 1).
+void HoldFirstFrame(CAnimSprite& clip, int count, int passes);
+
+// Walk maps: a priority band's rows, first to last.
+struct WalkBand {
+  int index;
+  int first;
+  int last;
+};
+// Loads the entry, creates the walk map from it, makes it the scene's and
+// gives it its bands.
+void UseWalkMap(CScene& scene, uint32_t entryId, uint32_t mapId, std::span<const WalkBand> bands,
+                const char16_t* archive);
+
 // The speaking characters of lines without a visible speaker: 0x1000A3 from
 // entry 0x80714 of PW39, and with `both` also 0x1000E2 from 0x8092E of PW08.
 void AddSharedCharacters(CScene& scene, bool both);

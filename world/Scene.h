@@ -187,9 +187,9 @@ class CScene : public CRoomHost {
 
   CActor* GetHero() const { return m_pHero.get(); }
   CSoundSystem* GetSoundSystem() const { return m_services.sound; }
-  // The game database's switch of a text (through the composition).
+  // The game database's switch of a text, and the verb word (a built-in
+  // text) of an object's use choice (through the composition).
   void SetTextEnabled(uint32_t textId, bool enabled);
-  // The game database's verb word of an object's use choice.
   void SetVerbText3(uint32_t objectId, uint32_t builtinTextId);
   CCursor* GetCursor() const { return m_pCursor; }
   CObjectList* GetObjectList() const { return m_pObjectList; }

@@ -30,11 +30,10 @@ struct CSceneServices {
   // The composition: readies a text display the scene made (index 0 the
   // main one, 1 the ambient one) with what lies above the world: the game
   // database, the speech archive's folder and the display's font label. And
-  // the game database's text switch, for the game-wide item script.
+  // the game database's text switch, for the game-wide item script and the
+  // rooms, and its verb word of an object's use choice, for the rooms.
   std::function<void(CTalkDisplay& display, int index)> prepareTalker;
   std::function<void(uint32_t textId, bool enabled)> setTextEnabled;
-  // The game database's verb word of an object's use choice (a built-in
-  // text), which rooms change for their doors.
   std::function<void(uint32_t objectId, uint32_t builtinTextId)> setVerbText3;
 
   // The game screen: hands over to the cutscene player or the menu with the

@@ -87,6 +87,7 @@ void RoomKit::PrepareTalk(CSceneServices& services) {
     journal.push_back((on ? "text+ " : "text- ") + std::to_string(id));
     m_database.SetTextEnabled(id, on ? 1 : 0);
   };
+  services.setVerbText3 = [this](uint32_t id, uint32_t word) { m_database.SetVerbText3(id, word); };
 }
 
 void RoomKit::StopGame() {
@@ -248,6 +249,9 @@ void RoomKit::Frame(int32_t type, int32_t a, int32_t b, int32_t wx, int32_t wy) 
   const POINT camera = m_scene->GetCamera();
   m_scene->HandleInput(type, a, b, wx - camera.x, wy - camera.y, wx, wy);
   m_scene->Update();
+  // A text requested during the tick while a line runs is seen before the
+  // displays start its first line.
+  WatchLines();
   Sync();
   m_pd.Forget();
   m_list.DrawScene(&m_pd, &m_sound);

@@ -142,6 +142,8 @@ class RoomKit : public ::testing::Test {
   uint32_t CurrentRoom() const;
   bool InCutscene() const { return m_cutsceneLeft != 0; }
   CScene& Scene() { return *m_scene; }
+  // The game database the displays speak from (text flags, verb words).
+  CGameDatabase& Database() { return m_database; }
 
   // The journal, and its lines that start with a prefix.
   std::vector<std::string> journal;

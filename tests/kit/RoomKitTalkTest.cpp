@@ -18,11 +18,12 @@ TEST_F(RoomKitTalkTest, EachLineOfASaidTextIsJournalledOnceAsItStarts) {
   Say(101);
   ASSERT_TRUE(RunUntilTalkDone());
   EXPECT_EQ(Journal("line"), (Lines{"line 101:0", "line 101:1"}));
-  // The same text again is said again.
-  RunScenario(
-      {.name = "said twice",
-       .inputs = {
-           {Input::kSay, 100}, {Input::kFrames, 400}, {Input::kSay, 100}, {Input::kFrames, 400}}});
+  // The same text again is said again; a scenario says it with kSay.
+  journal.clear();
+  for (int i = 0; i < 2; ++i) {
+    Apply({Input::kSay, 100});
+    ASSERT_TRUE(RunUntilTalkDone());
+  }
   EXPECT_EQ(Journal("line"), (Lines{"line 100:0", "line 100:0"}));
 }
 

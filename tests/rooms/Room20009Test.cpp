@@ -12,7 +12,8 @@
 #include "world/RoomManager.h"
 
 namespace kit {
-namespace {
+// Named, so that its constants stay apart from other room tests'.
+namespace room20009test {
 
 using Lines = std::vector<std::string>;
 
@@ -302,8 +303,9 @@ TEST_F(Room20009Test, TheCornerAnimationPlaysOncePerVisit) {
   Scene().GetRoomManager()->ChangeRoom(0x20006, 1);
   Scene().GetRoomManager()->ChangeRoom(kRoom, 1);
   EXPECT_EQ(Var(kCornerPlayed), 0);
-  Tap(210, 220);
-  ASSERT_TRUE(RunUntil([this] { return Var(kCornerPlayed) == 1; }, 500));
+  Scene().GetHero()->SetPosition(210, 220);
+  Frame();
+  EXPECT_EQ(Var(kCornerPlayed), 1);
   EXPECT_TRUE(Object(0x20E1B).visible);
 }
 
@@ -470,5 +472,5 @@ TEST_F(Room20009Test, Line14045TurnsTheHeroDuringItsSecondPause) {
   ASSERT_TRUE(RunUntil([this] { return !Journal("line 14045").empty(); }, 100));
 }
 
-}  // namespace
+}  // namespace room20009test
 }  // namespace kit

@@ -9,9 +9,11 @@
 #include "objects/SpriteGroup.h"
 #include "resources/Timer.h"
 #include "tests/kit/RoomKit.h"
+#include "world/RoomManager.h"
 
 namespace kit {
-namespace {
+// Named, so that its constants stay apart from other room tests'.
+namespace room2000atest {
 
 using Lines = std::vector<std::string>;
 
@@ -23,7 +25,14 @@ constexpr uint32_t kSecondPlace = 0xF0005;
 
 class Room2000ATest : public RoomKit {
  protected:
-  void Enter(const VarValues& vars) { RunScenario({.name = "enter", .room = kRoom, .vars = vars}); }
+  // A fresh game with the variables, in this room. They are set once the
+  // rooms are defined, since the hub's definition starts the first story
+  // phase.
+  void Enter(const VarValues& vars) {
+    RunScenario({.name = "enter"});
+    for (const auto& [id, value] : vars) SetVar(id, value);
+    Scene().GetRoomManager()->ChangeRoom(kRoom, 1);
+  }
   bool Shown(uint32_t id) const { return Object(id).visible; }
   void Carry(uint32_t item) {
     m_state.DefineItem(item, 0x40001);
@@ -255,5 +264,5 @@ TEST_F(Room2000ATest, Line15236SendsTheHeroOffAfterItsSecondLineOnly) {
   ASSERT_TRUE(RunUntil([this] { return Near({301, 173}); }, 500));
 }
 
-}  // namespace
+}  // namespace room2000atest
 }  // namespace kit

@@ -7,7 +7,8 @@
 #include "world/RoomManager.h"
 
 namespace kit {
-namespace {
+// Named, so that its constants stay apart from other room tests'.
+namespace room2000btest {
 
 using Lines = std::vector<std::string>;
 
@@ -131,5 +132,5 @@ TEST_F(Room2000BTest, TheFirstPartOf37017SwapsItsListener) {
   ASSERT_TRUE(RunUntil([this] { return !Journal("line 37018").empty(); }, 500));
 }
 
-}  // namespace
+}  // namespace room2000btest
 }  // namespace kit

@@ -15,6 +15,7 @@ constexpr uint32_t kLoadLit = 0x1F022;
 constexpr uint32_t kNew = 0x1F021;
 constexpr uint32_t kNewLit = 0x1F023;
 constexpr uint32_t kFirstRoom = 0x20006;
+constexpr uint32_t kArrivalSwitch = 0xB0008;
 
 using Lines = std::vector<std::string>;
 
@@ -40,7 +41,9 @@ TEST_F(StartRoomTest, WithoutSavedGamesANewGameStartsAtOnce) {
   // A tap ends the cutscene early; the new game goes on all the same.
   EndCutscene();
   ASSERT_TRUE(RunUntil([this] { return CurrentRoom() == kFirstRoom; }, 5));
-  EXPECT_EQ(Var(VarNewGameArrival), 1);
+  // The first room takes the arrival flag as its arrival switch.
+  EXPECT_EQ(Var(VarNewGameArrival), 0);
+  EXPECT_EQ(Var(kArrivalSwitch), 1);
   EXPECT_EQ(journal,
             (Lines{"room 0x10000001", "cutscene 0x400001", "game running", "room 0x20006"}));
   EXPECT_TRUE(Scene().IsLongPressOn()) << "long presses work again after the start screen";
@@ -90,7 +93,7 @@ TEST_F(StartRoomTest, OnlyATapInsideAButtonChooses) {
   const Scenario scenarios[] = {
       {.name = "no saved games",
        .inputs = {frames(6)},
-       .expectVars = {{VarNewGameArrival, 1}, {VarNewGameChosen, 1}},
+       .expectVars = {{kArrivalSwitch, 1}, {VarNewGameChosen, 1}},
        .expectJournal = newGame},
       {.name = "double tap on load",
        .savedGames = true,
@@ -120,12 +123,13 @@ TEST_F(StartRoomTest, OnlyATapInsideAButtonChooses) {
       {.name = "tap on the last pixel of load",
        .savedGames = true,
        .inputs = {{Input::kTap, 209, 156}, frames(2)},
-       .expectVars = {{VarLoadChosen, 1}, {VarNewGameArrival, 0}, {0xB0008, 0}, {0x2000E, 1}},
+       .expectVars =
+           {{VarLoadChosen, 1}, {VarNewGameArrival, 0}, {kArrivalSwitch, 0}, {0x2000E, 1}},
        .expectJournal = {"room 0x10000001", "menu 1"}},
       {.name = "tap on the first pixel of new game",
        .savedGames = true,
        .inputs = {{Input::kTap, 110, 158}, frames(6)},
-       .expectVars = {{VarNewGameChosen, 1}, {VarLoadChosen, 0}, {VarNewGameArrival, 1}},
+       .expectVars = {{VarNewGameChosen, 1}, {VarLoadChosen, 0}, {kArrivalSwitch, 1}},
        .expectJournal = newGame},
   };
   for (const Scenario& scenario : scenarios) RunScenario(scenario);
@@ -162,7 +166,7 @@ TEST_F(StartRoomTest, NewGamePlaysTheOpeningCutsceneThenEntersTheFirstRoom) {
   EXPECT_EQ(Journal("cutscene"), Lines{"cutscene 0x400001"});
   // After new game the load button no longer counts.
   ASSERT_TRUE(RunUntil([this] { return CurrentRoom() == kFirstRoom; }, 10));
-  EXPECT_EQ(Var(VarNewGameArrival), 1);
+  EXPECT_EQ(Var(kArrivalSwitch), 1);
   EXPECT_EQ(Var(VarLoadChosen), 0);
   EXPECT_TRUE(Journal("menu").empty());
   EXPECT_EQ(Journal("game running"), Lines{"game running"});

@@ -116,7 +116,9 @@ TEST_F(MenuProgramTest, AGameSavedUnderATypedNameLoadsInTheNextRun) {
   tools::SaveGameImage image;
   image.room = 0x20006;
   image.name = u"START";
-  image.vars = {{0x50001, 42}, {0x50002, 7}};
+  // With the variables the room's start keeps as they are in a game saved
+  // there: its came-from flag, the arrival switch and the keeper's activity.
+  image.vars = {{0x50001, 42}, {0x50002, 7}, {0xB0007, 1}, {0xB0008, 0}, {0xB002D, 1}};
   image.heroX = 412;
   image.heroY = 170;
   image.heroDir = 90;

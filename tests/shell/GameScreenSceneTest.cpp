@@ -44,7 +44,9 @@ TEST_F(GameScreenSceneTest, StartScreenIsEnteredAtStartUpAndStartsANewGameWithou
   for (int i = 0; i < 5 && rooms->GetCurrentRoom()->GetId() == kStartRoomId; ++i) m_app->OnIdle();
   EXPECT_EQ(rooms->GetCurrentRoom()->GetId(), 0x20006u);
   EXPECT_TRUE(m_app->IsGameRunning());
-  EXPECT_EQ(m_app->GetGameState()->GetVar(0xD0000017), 1);
+  // The room took the new game's flag as its arrival switch.
+  EXPECT_EQ(m_app->GetGameState()->GetVar(0xD0000017), 0);
+  EXPECT_EQ(m_app->GetGameState()->GetVar(0xB0008), 1);
 }
 
 }  // namespace

@@ -67,9 +67,10 @@ TEST_F(TestDataSetTest, EveryManifestEntryIsInItsArchive) {
       ++named;
     }
   }
-  // Room 0x20006 alone names 138 entries of its archive.
+  // Room 0x20006 alone names 138 entries of its archive on entry, besides
+  // two backgrounds, four walk maps and the picture a line hook loads.
   EXPECT_GT(named, 138u);
-  EXPECT_EQ(DirectoryOf(Archive(10)).size(), 138u + 6u);
+  EXPECT_EQ(DirectoryOf(Archive(10)).size(), 138u + 7u);
 }
 
 }  // namespace

@@ -129,7 +129,8 @@ TEST_F(RoomTableWorldTest, StartScreenWithoutSavedGamesStartsANewGame) {
   Frame();
   Frame();
   ASSERT_EQ(manager.GetCurrentRoom()->GetId(), 0x20006u);
-  EXPECT_EQ(host.state.GetVar(0xD0000017), 1);
+  EXPECT_EQ(host.state.GetVar(0xD0000017), 0);
+  EXPECT_EQ(host.state.GetVar(0xB0008), 1) << "the room's arrival switch";
   EXPECT_EQ(host.Lines("long-press"), Lines{"long-press 1"}) << "switched on again on leaving";
 }
 

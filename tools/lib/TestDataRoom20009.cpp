@@ -51,7 +51,7 @@ std::vector<ArchiveManifest> Room20009Manifest() {
   return {room, items, music};
 }
 
-std::vector<TextRecord> Room20009Texts() {
+TextTables Room20009Texts() {
   std::vector<TextRecord> texts = {
       HeroLine20009(14235, "Here I am again.", true),
       HeroLine20009(14236, "Let me have a closer look.", true),
@@ -75,7 +75,8 @@ std::vector<TextRecord> Room20009Texts() {
   TextRecord later = HeroLine20009(14180, "About the harbour...", false);
   later.enabled = 0;
   texts.push_back(later);
-  return texts;
+  // The door, whose use word the room switches between "Open" and "Close".
+  return {.texts = std::move(texts), .names = {{0x20E01, {"door"}, 0}}, .links = {}};
 }
 
 }  // namespace tools

@@ -57,7 +57,7 @@ std::vector<ArchiveManifest> Room2000AManifest() {
   return {room, items};
 }
 
-std::vector<TextRecord> Room2000ATexts() {
+TextTables Room2000ATexts() {
   std::vector<TextRecord> texts = {
       HeroLine2000A(15208, "I'll trade you.", true),
       HeroLine2000A(15210, "This is for you.", true),
@@ -75,7 +75,7 @@ std::vector<TextRecord> Room2000ATexts() {
   for (uint32_t id : {15016u, 15017u, 15039u, 15024u, 15034u, 15038u, 15109u, 15120u}) {
     texts.push_back(HeroLine2000A(id, "Tell me more.", false));
   }
-  return texts;
+  return {.texts = std::move(texts), .names = {}, .links = {}};
 }
 
 }  // namespace tools

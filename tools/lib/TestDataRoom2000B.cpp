@@ -54,8 +54,9 @@ std::vector<ArchiveManifest> Room2000BManifest() {
   return {room, music};
 }
 
-std::vector<TextRecord> Room2000BTexts() {
-  return {
+TextTables Room2000BTexts() {
+  TextTables tables;
+  tables.texts = {
       SceneLine2000B(37001, kSpeaker2000BA1, true, "So you are leaving.", {}, 0x290004),
       SceneLine2000B(37017, kSpeaker2000BA6, true, "We are.|By the morning boat.", {}, 0x290005),
       SceneLine2000B(37018, kSpeaker2000BA1, false, "Then listen.", {37029}),
@@ -67,6 +68,7 @@ std::vector<TextRecord> Room2000BTexts() {
       SceneLine2000B(37049, kSpeaker2000BAA, false, "Wait for me!", {37054}),
       SceneLine2000B(37054, kSpeaker2000BAA, true, "I am coming too.", {}, 0x290003),
   };
+  return tables;
 }
 
 }  // namespace tools

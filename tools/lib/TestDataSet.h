@@ -19,11 +19,12 @@ constexpr uint32_t kTestDataKey = 0xA0001;
 TextTables TestDataTexts();
 // One directive for each spoken line of a text ("|" between lines).
 std::vector<DirectiveRecord> LineDirectives(const std::string& text, uint8_t code, uint32_t value);
-// The texts that rooms name, one function per room (in the room's manifest
-// file), joined into TestDataTexts.
-std::vector<TextRecord> Room20009Texts();
-std::vector<TextRecord> Room2000ATexts();
-std::vector<TextRecord> Room2000BTexts();
+// The texts and objects each room of the set names, joined into those
+// tables.
+TextTables Room20006Texts();
+TextTables Room20009Texts();
+TextTables Room2000ATexts();
+TextTables Room2000BTexts();
 // The recordings of its speech archive, made with `lame`; empty when
 // encoding fails.
 std::vector<VoiceEntry> TestDataVoices();

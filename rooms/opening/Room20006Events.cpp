@@ -1,0 +1,232 @@
+// Room 0x20006's event chain: the return from room 0x20007's scene, the
+// arrival of a new game, the door, the idle loop of character 0x100121, the
+// exits (and their cursors), and what OnEventSync keeps in step every frame.
+#include "objects/Actor.h"
+#include "objects/AnimSprite.h"
+#include "objects/SpriteGroup.h"
+#include "platform/Random.h"
+#include "resources/Timer.h"
+#include "rooms/RoomExits.h"
+#include "rooms/RoomServices.h"
+#include "rooms/RoomSteps.h"
+#include "rooms/opening/Room20006.h"
+#include "world/GameState.h"
+#include "world/RoomManager.h"
+#include "world/Scene.h"
+
+namespace {
+
+constexpr uint32_t kDoor20006 = 0x20B0F;
+constexpr uint32_t kDoorSound20006 = 0xD0123;
+constexpr uint32_t kKeeper20006 = 0x100123;
+constexpr uint32_t kArrivalVariant20006 = 0x2000E;
+constexpr uint32_t kLeaveRequest20006 = 0xB0017;
+constexpr uint32_t kArrivalSecond20006 = 0xB000B;
+constexpr uint32_t kArrivalClosing20006 = 0xB000C;
+constexpr uint32_t kActivity20006 = 0xB002D;
+constexpr uint32_t kActivityClip20006 = 0x20B0A;
+constexpr uint32_t kAmbientTimer20006 = 0xF0003;
+
+// One table for the exits and their cursors, in the order they are tested.
+const CExit kExits20006[] = {
+    {.rect = {89, 0, 146, 75}, .walkPoint = {126, 119}, .target = 0x20001, .cursor = 10},
+    {.rect = {19, 64, 59, 163},
+     .walkPoint = {84, 187},
+     .target = 0x20007,
+     .cursor = 10,
+     .conditionVar = CRoom20006::kDoorOpen},
+    {.rect = {0, 140, 15, 240},
+     .walkPoint = {0, 229},
+     .target = 0x20008,
+     .cursor = 9,
+     .skipWhenInside = true},
+    {.rect = {220, 217, 315, 240},
+     .walkPoint = {273, 239},
+     .target = 0x20009,
+     .cursor = 6,
+     .skipWhenInside = true},
+    {.rect = {599, 53, 640, 144},
+     .walkPoint = {639, 136},
+     .target = 0x20004,
+     .cursor = 4,
+     .skipWhenInside = true},
+};
+
+// The arrival's clip chain: when `from` is visible (and the phase flag has
+// the value, where one is named) and finished, `to` shows in its place.
+struct ArrivalStep20006 {
+  uint32_t from;
+  uint32_t phaseVar;
+  int32_t phase;
+  uint32_t to;
+  // Set to 1 before `to` starts.
+  uint32_t setVar;
+};
+constexpr ArrivalStep20006 kArrivalSteps20006[] = {
+    {0x20B4E, kArrivalSecond20006, 0, 0x20B4A, 0},
+    {0x20B4A, 0, 0, 0x20B4E, kArrivalSecond20006},
+    {0x20B4E, kArrivalSecond20006, 1, 0x20B4C, 0},
+    {0x20B4C, 0, 0, 0x20B4D, 0},
+    {0x20B4D, 0, 0, 0x20B4F, 0},
+    {0x20B4F, kArrivalClosing20006, 0, 0x20B4B, 0},
+    {0x20B4B, 0, 0, 0x20B4F, kArrivalClosing20006},
+};
+constexpr uint32_t kArrivalLine20006 = 2001;
+
+bool VisibleAndFinished(CScene& scene, uint32_t id) {
+  const CAnimSprite* clip = steps::FindClip(scene, id);
+  return clip != nullptr && clip->m_bVisible.load() == 1 && clip->m_bFinished.load() != 0;
+}
+
+bool Visible20006(CScene& scene, uint32_t id) {
+  const CSprite* sprite = steps::FindSprite(scene, id);
+  return sprite != nullptr && sprite->m_bVisible.load() == 1;
+}
+
+}  // namespace
+
+int CRoom20006::OnEvent(int32_t type, int32_t a, int32_t b, int32_t, int32_t, int32_t wx,
+                        int32_t wy) {
+  if (!HasScene()) return 1;
+  CScene& scene = Scene();
+  if (Var(0xC0007) == 1) {
+    SetVar(0xC0007, 0);
+    SetVar(0xB0014, 1);
+    if (auto* keeper = dynamic_cast<CSpriteGroup*>(scene.FindObject(kKeeper20006))) {
+      keeper->SetListenClip(0x20B77);
+    }
+    scene.HeroSay(12154);
+  }
+  if (Var(kArrival) == 1 && SpecialArrival() == 0) return 0;
+  if (Var(kArrival) != 0) return 1;
+  OperateDoor(type, a);
+  AnimateIdle();
+  if (HandleExits(type, wx, wy) == 0) return 0;
+  UseProgressObject(type, a);
+  UseItemOnNpc(type, a, b);
+  return ItemLines();
+}
+
+int CRoom20006::HandleExits(int32_t type, int32_t wx, int32_t wy) {
+  CScene& scene = Scene();
+  if (Var(0xB0012) == 1 && IsFree(kKeeper20006)) {
+    scene.SetTextEnabled(12157, true);
+    if (CSprite* clip = steps::FindSprite(scene, 0x20B77)) clip->Show(1, 1);
+    scene.StopAll(1);
+    GetOwner()->GotoRoom(0x20007);
+    return 0;
+  }
+  return ::HandleExits(*this, kExits20006, CRoomEvent{.type = type, .wx = wx, .wy = wy});
+}
+
+int CRoom20006::OperateDoor(int32_t type, int32_t a) {
+  if (type != EVT_USE || static_cast<uint32_t>(a) != kDoor20006) return 1;
+  CScene& scene = Scene();
+  steps::ObjectGesture(*this, ACTOR_DO_GESTURE_4, kDoor20006);
+  CAnimSprite* door = steps::FindClip(scene, kDoor20006);
+  if (door == nullptr) return 1;
+  door->SetPingPong(0);
+  door->SetRepeatCount(1);
+  door->SetMode(ANIM_ALL);
+  const bool open = Var(kDoorOpen) == 1;
+  scene.SetVerbText3(kDoor20006, open ? 10 : 11);
+  door->SetDirection(open ? 1 : 0);
+  SetVar(kDoorOpen, open ? 0 : 1);
+  steps::PlaySound(scene, kDoorSound20006);
+  door->Play(PLAY_PLAYING);
+  return 1;
+}
+
+int CRoom20006::SpecialArrival() {
+  CScene& scene = Scene();
+  if (scene.TakeKeyPressed(1) != 0) SetVar(kLeaveRequest20006, 1);
+  if (Var(kArrivalVariant20006) != 0) return 1;
+  for (const ArrivalStep20006& step : kArrivalSteps20006) {
+    if (step.phaseVar != 0 && Var(step.phaseVar) != step.phase) continue;
+    if (!VisibleAndFinished(scene, step.from)) continue;
+    CAnimSprite* to = steps::FindClip(scene, step.to);
+    if (to == nullptr) continue;
+    if (step.to == 0x20B4C) {
+      to->SetRepeatCount(2);
+      to->SetFps(2);
+    } else {
+      steps::HoldFirstFrame(*to, 5, 1);
+    }
+    to->Show(1, 0);
+    if (CSprite* from = steps::FindSprite(scene, step.from)) from->Show(0, 0);
+    if (step.setVar != 0) SetVar(step.setVar, 1);
+    to->Play(PLAY_PLAYING);
+  }
+  if (Var(kArrivalClosing20006) == 1 && VisibleAndFinished(scene, 0x20B4F)) {
+    SetVar(kArrivalClosing20006, 0);
+    scene.HeroSay(kArrivalLine20006);
+  }
+  if (Var(kLeaveRequest20006) == 1) {
+    SetVar(kLeaveRequest20006, 0);
+    scene.StopAll(1);
+    GetOwner()->GotoRoom(0x10002);
+    return 0;
+  }
+  return 1;
+}
+
+int CRoom20006::AnimateIdle() {
+  CScene& scene = Scene();
+  if (VisibleAndFinished(scene, 0x20B33)) {
+    if (CAnimSprite* next = steps::FindClip(scene, 0x20B0B)) {
+      steps::HoldFirstFrame(*next, 10, 1);
+      steps::SwitchClip(scene, 0x20B33, 0x20B0B);
+    }
+  }
+  if (VisibleAndFinished(scene, 0x20B0B)) {
+    if (CAnimSprite* next = steps::FindClip(scene, 0x20B33)) {
+      steps::HoldFirstFrame(*next, 10, 3);
+      next->SetFps(10);
+      steps::SwitchClip(scene, 0x20B0B, 0x20B33);
+    }
+  }
+  return 1;
+}
+
+int CRoom20006::OnEventSync(int32_t type, int32_t, int32_t, int32_t, int32_t, int32_t wx,
+                            int32_t wy) {
+  if (!HasScene()) return 1;
+  CScene& scene = Scene();
+  const bool arrival = Var(kArrival) != 0;
+  if (!arrival && Visible20006(scene, 0x20B49)) {
+    for (int frame = 1; frame <= 3; ++frame) steps::SoundOnFrame(scene, 0x20B49, frame, 0xD0124);
+  }
+  if (auto* timer = dynamic_cast<CTimer*>(scene.FindObject(kAmbientTimer20006))) {
+    if (timer->IsExpired(1) != 0) {
+      steps::PlaySound(scene, steps::RandomRound(1) == 0 ? 0xD0121 : 0xD0122);
+      timer->StartRandom(5000, 20000);
+    }
+  }
+  if (!arrival) {
+    ShowExitCursors(scene, kExits20006, CRoomEvent{.type = type, .wx = wx, .wy = wy});
+  }
+  if (Var(0xB001C) == 1) {
+    if (CSprite* clip = steps::FindSprite(scene, 0x20B8A)) clip->Show(1, 1);
+    if (CSprite* clip = steps::FindSprite(scene, 0x20B87)) clip->Show(0, 1);
+    SetVar(0xB001C, 0);
+  }
+  // The keeper's activity pauses on its first frame while the keeper talks.
+  CAnimSprite* activity = steps::FindClip(scene, kActivityClip20006);
+  if (activity != nullptr && Visible20006(scene, kActivityClip20006) && !IsFree(kKeeper20006) &&
+      Var(kActivity20006) == 1) {
+    SetVar(kActivity20006, 0);
+    activity->Play(PLAY_STOPPED);
+    activity->SetFrame(activity->FirstFrame());
+  }
+  if (activity != nullptr && Visible20006(scene, 0x20B27) && IsFree(kKeeper20006) &&
+      Var(kActivity20006) == 0) {
+    SetVar(kActivity20006, 1);
+    activity->Play(PLAY_PLAYING);
+  }
+  if (Var(0xC0002) == 0 && !arrival) {
+    const CRoomServices& services = GetRoomServices();
+    const bool shadows = services.getShadows && services.getShadows();
+    if (CSprite* shadow = steps::FindSprite(scene, 0x1062B)) shadow->Show(shadows ? 1 : 0, 0);
+  }
+  return 1;
+}

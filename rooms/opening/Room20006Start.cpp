@@ -1,0 +1,276 @@
+// Room 0x20006 on start: the arrival of a new game, or the normal room with
+// the door, the items still lying about, the music and the hero at the
+// entrance of the room it came from.
+#include "objects/Actor.h"
+#include "objects/AnimSprite.h"
+#include "objects/SpriteGroup.h"
+#include "rooms/RoomSteps.h"
+#include "rooms/opening/Room20006.h"
+#include "rooms/opening/StartRoom.h"
+#include "sound/SoundObject.h"
+#include "world/GameState.h"
+#include "world/RoomManager.h"
+#include "world/Scene.h"
+
+namespace {
+
+constexpr char16_t kArchive20006Start[] = u"PW10";
+constexpr uint32_t kNormalBackground = 0x2000A;
+constexpr uint32_t kArrivalBackground = 0x2000B;
+constexpr uint32_t kArrivalVariant = 0x2000E;
+constexpr uint32_t kRoom20007State = 0xC0002;
+constexpr uint32_t kRoom20007Return = 0xC0007;
+constexpr uint32_t kPhaseOne = 0xD0000005;
+constexpr uint32_t kGirl = 0x100124;
+constexpr uint32_t kDoorClip = 0x20B0F;
+// Built-in verb words of the door.
+constexpr uint32_t kWordOpen = 10;
+constexpr uint32_t kWordClose = 11;
+
+constexpr steps::WalkBand kBands30[] = {{1, 0, 239}, {2, 6, 138}, {3, 72, 141}, {4, 0, 75}};
+constexpr steps::WalkBand kBands31[] = {
+    {1, 0, 239}, {2, 6, 138}, {3, 72, 141}, {4, 0, 75}, {5, 0, 145}};
+constexpr steps::WalkBand kBands32[] = {
+    {1, 0, 239}, {2, 6, 133}, {3, 72, 141}, {4, 0, 75}, {5, 0, 145}};
+
+void PlayTrack1(CScene& scene) { steps::StartMusic(scene, 0xC0001, 24018, 151980, 0); }
+void PlayTrack2(CScene& scene) { steps::StartMusic(scene, 0xC0002, 1364, 161309, 1); }
+
+void Show20006(CScene& scene, uint32_t id, int visible) {
+  if (CSprite* sprite = steps::FindSprite(scene, id)) sprite->Show(visible, 0);
+}
+
+void PlayClip20006(CScene& scene, uint32_t id) {
+  if (CAnimSprite* clip = steps::FindClip(scene, id)) clip->Play(PLAY_PLAYING);
+}
+
+struct Priority20006 {
+  uint32_t planes;
+  std::initializer_list<uint32_t> objects;
+};
+// Objects hidden behind the walk map's planes in the normal room; 0 keeps
+// the default plane.
+const Priority20006 kPriorities20006[] = {
+    {0, {0x100123, 0x20B1B, 0x20B0F}},
+    {0x02000000, {0x100124, 0x20B8F, 0x1062A}},
+    {0x11000000,
+     {0x20B01, 0x20B07, 0x20B8E, 0x20B0B, 0x20B11, 0x20B13, 0x20B17, 0x20B18, 0x20B19, 0x20B1A,
+      0x20B31, 0x20B33, 0x20B42, 0x20B46, 0x20B68, 0x20B87, 0x20B88, 0x20B8A, 0x20B8B}},
+    {0x10000000,
+     {0x20B09, 0x20B10, 0x20B12, 0x20B14, 0x20B16, 0x20B80, 0x20B81, 0x20B82, 0x20B83, 0x20B84,
+      0x20B85, 0x20B86, 0x20B89, 0x20B8C, 0x20B8D}},
+};
+
+struct WalkPoint20006 {
+  uint32_t id;
+  POINT point;
+  int facing;
+};
+constexpr WalkPoint20006 kWalkPoints20006[] = {
+    {0x10622, {385, 143}, 180},  {0x10626, {380, 141}, 135},  {0x10623, {245, 142}, 135},
+    {0x20B0F, {87, 195}, 135},   {0x10628, {156, 154}, 90},   {0x10627, {165, 152}, 90},
+    {0x10621, {165, 152}, 90},   {0x20B0A, {450, 147}, 180},  {0x10625, {245, 142}, 135},
+    {0xE0A01, {532, 172}, 0},    {0xE0A06, {575, 167}, 180},  {0xE0A07, {432, 167}, 180},
+    {0xE0A02, {157, 132}, 180},  {0xE0A03, {157, 132}, 180},  {0xE0A04, {262, 135}, 135},
+    {0xE0A05, {287, 125}, 180},  {0x100121, {262, 135}, 135}, {0x100122, {127, 188}, 135},
+    {0x100123, {510, 150}, 135}, {kGirl, {488, 166}, 135},    {0x100129, {510, 150}, 135},
+};
+
+// Entrances by the neighbour's came-from flag, tested in this order.
+struct Entrance20006 {
+  uint32_t cameFrom;
+  POINT position;
+  int facing;  // -1: the facing stays
+  bool centerCamera;
+  bool music;
+};
+constexpr Entrance20006 kEntrances20006[] = {
+    {0x60006, {137, 124}, 315, false, false},  // from 0x20001
+    {0x90002, {585, 160}, 90, true, false},    // from 0x20004
+    {0x50003, {585, 160}, 90, true, true},     // from 0x10005
+    {0xE0005, {275, 230}, 180, true, true},    // from 0x20009
+    {0xC0005, {84, 187}, 270, false, true},    // from 0x20007
+    {0xD0004, {28, 230}, 225, false, false},   // from 0x20008
+};
+
+// The use word of character 0x100124 by its stage, highest last.
+struct Stage20006 {
+  uint32_t stage;
+  uint32_t word;
+};
+constexpr Stage20006 kStages20006[] = {
+    {0xB0023, 15}, {0xB0024, 16}, {0xB0025, 17}, {0xB0026, 18}, {0xB0027, 18}};
+
+}  // namespace
+
+int CRoom20006::Start() {
+  if (Var(VarNewGameArrival) == 1) {
+    SetVar(VarNewGameArrival, 0);
+    SetVar(kArrival, 1);
+  } else {
+    SetVar(kArrival, 0);
+  }
+  if (!HasScene()) return CRoom::Start();
+  CScene& scene = Scene();
+  if (CActor* hero = scene.GetHero()) hero->Show(1, 1);
+  if (Var(kArrival) == 1) {
+    StartArrival();
+  } else {
+    StartNormal();
+  }
+  for (const WalkPoint20006& walk : kWalkPoints20006) {
+    if (CSprite* sprite = steps::FindSprite(scene, walk.id)) {
+      sprite->SetWalkPoint(walk.point.x, walk.point.y);
+      sprite->SetFacing(walk.facing);
+    }
+  }
+  Show20006(scene, 0x20B1D, 1);
+  PlayClip20006(scene, 0x20B1D);
+  if (Var(kPhaseOne) == 0) {
+    steps::UseWalkMap(scene, 0x8000032, 0x60032, kBands32, kArchive20006Start);
+    Show20006(scene, kGirl, 0);
+  }
+  return CRoom::Start();
+}
+
+void CRoom20006::StartArrival() {
+  CScene& scene = Scene();
+  steps::InputOff(scene);
+  scene.LoadRoomEntry(kArrivalBackground, kArchive20006Start);
+  steps::UseWalkMap(scene, 0x8000009, 0x60009, {}, kArchive20006Start);
+  PlayTrack1(scene);
+  SetVar(kCameFrom, 1);
+  for (uint32_t id : {0x20B33, 0x20B0E, 0x20B25, 0x20B27, 0x20B1D, 0x20B43, 0x20B44, 0x20B0D,
+                      0x20B0F, 0x20B0A, 0x10622, 0x10623}) {
+    Show20006(scene, id, 0);
+  }
+  Show20006(scene, 0x10624, 1);
+  Show20006(scene, 0x10626, 0);
+  if (Var(kArrivalVariant) == 0) {
+    if (CAnimSprite* clip = steps::FindClip(scene, 0x20B4E)) {
+      steps::HoldFirstFrame(*clip, 5, 1);
+      clip->Show(1, 0);
+      clip->Play(PLAY_PLAYING);
+    }
+  }
+  if (Var(kArrivalVariant) == 1) {
+    Show20006(scene, 0x20B4E, 0);
+    if (CAnimSprite* clip = steps::FindClip(scene, 0x20B4C)) {
+      clip->Show(1, 0);
+      clip->SetFps(2);
+      clip->SetRepeatCount(2);
+      clip->Play(PLAY_PLAYING);
+    }
+  }
+  if (CActor* hero = scene.GetHero()) hero->Show(0, 1);
+}
+
+void CRoom20006::StartNormal() {
+  CScene& scene = Scene();
+  scene.LoadRoomEntry(kNormalBackground, kArchive20006Start);
+  steps::UseWalkMap(scene, 0x8000030, 0x60030, {}, kArchive20006Start);
+  for (const Priority20006& priority : kPriorities20006) {
+    for (uint32_t id : priority.objects) {
+      CSprite* sprite = steps::FindSprite(scene, id);
+      if (sprite == nullptr) continue;
+      sprite->SetPriorityOn(1);
+      if (priority.planes != 0) sprite->SetPriorityPlanes(priority.planes);
+    }
+  }
+  if (CWalkMap* map = scene.GetWalkMap()) {
+    for (const steps::WalkBand& band : kBands30) map->SetBand(band.index, band.first, band.last);
+  }
+  for (uint32_t id : {0x1062A, 0x1062B}) {
+    if (CSprite* shadow = steps::FindSprite(scene, id)) {
+      shadow->SetDrawFlag10(1);
+      shadow->SetOpacity(75);
+      shadow->SetDrawFlag80(1);
+    }
+  }
+  if (CSprite* stand = steps::FindSprite(scene, 0x20B8F)) {
+    stand->SetWalkMap(scene.GetWalkMap());
+    stand->SetFootOffset(23, 110);
+    stand->SetPosition(469, 55);
+  }
+  if (CSprite* shadow = steps::FindSprite(scene, 0x1062A)) shadow->SetPosition(468, 159);
+  if (CAnimSprite* door = steps::FindClip(scene, kDoorClip)) {
+    const bool open = Var(kDoorOpen) == 1;
+    door->SetFrame(open ? door->LastFrame() : door->FirstFrame());
+    scene.SetVerbText3(kDoorClip, open ? kWordClose : kWordOpen);
+  }
+  if (Var(kRoom20007State) == 1) {
+    if (Var(kPhaseOne) == 1)
+      steps::UseWalkMap(scene, 0x8000031, 0x60031, kBands31, kArchive20006Start);
+    Show20006(scene, 0x10621, 1);
+    Show20006(scene, 0x20B0E, 0);
+    Show20006(scene, 0x20B43, 0);
+    Show20006(scene, 0x10628, Var(0xB0006) == 0 ? 1 : 0);
+  } else {
+    Show20006(scene, 0x10627, 1);
+    if (Var(0xB002B) == 1) {
+      Show20006(scene, 0x20B32, 1);
+      Show20006(scene, 0x20B0E, 0);
+      Show20006(scene, 0x20B43, 0);
+      PlayClip20006(scene, 0x20B32);
+    }
+  }
+  Show20006(scene, 0x10623, Var(0xB0002) == 0 ? 1 : 0);
+  Show20006(scene, 0x10622, Var(0xB0004) == 0 ? 1 : 0);
+  Show20006(scene, 0x20B0A, Var(0xB0015) == 0 ? 1 : 0);
+  // Still set: nobody cleared it since this room's last start, as after a
+  // load of a game saved here, which stopped the music.
+  if (Var(kCameFrom) == 1) PlayTrack2(scene);
+  if (Var(0xB002E) == 1) {
+    if (Var(0xB002F) == 0 && Var(kCameFrom) == 0) SetVar(0xB002F, 1);
+    if (Var(0xB0001) == 0 && Var(0xB002F) == 1) Show20006(scene, 0x10626, 1);
+  }
+  SetVar(kCameFrom, 1);
+  PlaceByCameFrom();
+  if (Var(0xB0014) == 1) {
+    Show20006(scene, 0x100123, 0);
+    scene.SetTextEnabled(11045, false);
+    steps::PlaySound(scene, 0xD0125);
+  } else {
+    SetVar(0xB002D, 1);
+    PlayClip20006(scene, 0x20B0A);
+  }
+  if (Var(0xA0011) == 1) {
+    scene.SetTextEnabled(11318, true);
+    scene.SetTextEnabled(11316, true);
+  }
+  if (Var(0xB0016) == 1) {
+    Show20006(scene, 0x10625, 1);
+    Show20006(scene, 0x10623, 0);
+    Show20006(scene, 0x100121, 0);
+  }
+  for (size_t i = 0; i < std::size(kStages20006); ++i) {
+    if (Var(kStages20006[i].stage) != 1) continue;
+    if (i > 0) SetVar(kStages20006[i - 1].stage, 0);
+    scene.SetVerbText3(kGirl, kStages20006[i].word);
+  }
+}
+
+void CRoom20006::PlaceByCameFrom() {
+  CScene& scene = Scene();
+  for (const Entrance20006& entrance : kEntrances20006) {
+    if (!steps::TakeCameFrom(scene, entrance.cameFrom)) continue;
+    CActor* hero = scene.GetHero();
+    // From 0x20007 after its scripted scene the hero arrives hidden there.
+    const bool scripted = entrance.cameFrom == 0xC0005 && Var(kRoom20007Return) == 1;
+    if (scripted) {
+      if (hero != nullptr) hero->SetPosition(469, 74);
+      steps::CenterCameraOnHero(scene);
+      steps::InputOff(scene);
+      if (hero != nullptr) hero->Show(0, 1);
+    } else {
+      steps::PlaceHero(scene, entrance.position.x, entrance.position.y, entrance.facing);
+      if (entrance.centerCamera) steps::CenterCameraOnHero(scene);
+    }
+    if (entrance.music) PlayTrack2(scene);
+    if (entrance.cameFrom == 0x50003) {
+      if (auto* group = dynamic_cast<CSpriteGroup*>(scene.FindObject(0x100123))) {
+        group->SetListenClip(0x20B5B);
+      }
+    }
+  }
+}

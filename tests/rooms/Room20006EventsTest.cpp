@@ -1,0 +1,199 @@
+// Room 0x20006's event chain: the exits by tap and double tap, the door and
+// its word, the arrival of a new game until an action key, and the idle
+// loop of character 0x100121.
+#include "objects/Actor.h"
+#include "objects/AnimSprite.h"
+#include "tests/rooms/Room20006Fixture.h"
+#include "world/Scene.h"
+
+namespace kit {
+namespace {
+
+constexpr int kWalkFrames = 400;
+
+TEST_F(Room20006Test, EachExitIsTakenByTapAndByDoubleTap) {
+  struct Row {
+    const char* name;
+    VarValues vars;
+    Input input;
+    Lines rooms;
+  };
+  auto tap = [](int x, int y) { return Input{Input::kTap, x, y}; };
+  auto twice = [](int x, int y) { return Input{Input::kDoubleTap, x, y}; };
+  const Row rows[] = {
+      {"up by tap", {}, tap(120, 60), {"room 0x20006", "room 0x20001"}},
+      {"up by double tap", {}, twice(120, 60), {"room 0x20006", "room 0x20001"}},
+      {"the open door",
+       {{CRoom20006::kDoorOpen, 1}},
+       tap(30, 100),
+       {"room 0x20006", "room 0x20007"}},
+      {"the shut door", {}, tap(30, 100), {"room 0x20006"}},
+      {"left", {}, tap(5, 200), {"room 0x20006", "room 0x20008"}},
+      {"down", {}, twice(250, 230), {"room 0x20006", "room 0x20009"}},
+      {"right", {}, tap(620, 100), {"room 0x20006", "room 0x20004"}},
+      {"right edge excluded", {}, twice(640, 100), {"room 0x20006"}},
+      {"an item dropped there", {}, Input{Input::kDrop, 0xA0121, 0}, {"room 0x20006"}},
+  };
+  for (const Row& row : rows) {
+    RunHub({.name = row.name,
+            .vars = row.vars,
+            .inputs = {{Input::kFrames, 2}, row.input, {Input::kFrames, kWalkFrames}},
+            .expectJournal = row.rooms},
+           {"room"});
+  }
+}
+
+TEST_F(Room20006Test, AnExitWalksFirstAndNewInputCancelsIt) {
+  EnterHub();
+  Frames(2);
+  Tap(120, 60);
+  Frames(3);
+  EXPECT_EQ(CurrentRoom(), kHub) << "still walking to the exit";
+  Tap(300, 200);
+  Frames(kWalkFrames);
+  EXPECT_EQ(CurrentRoom(), kHub) << "the second tap cancelled the room change";
+  // Standing inside the left exit the hero leaves without a walk; the up
+  // exit always walks.
+  EnterHub({{0xD0004, 1}});
+  Scene().GetHero()->SetPosition(8, 200);
+  Frames(2);
+  Tap(5, 220);
+  Frame();
+  EXPECT_EQ(CurrentRoom(), 0x20008u);
+}
+
+TEST_F(Room20006Test, ExitCursorsShowOverOpenExitsOnly) {
+  EnterHub();
+  Frames(2);
+  Move(120, 60);
+  EXPECT_EQ(CursorShape(), 10);
+  Move(630, 100);
+  EXPECT_EQ(CursorShape(), 4);
+  Move(30, 100);
+  EXPECT_NE(CursorShape(), 10) << "the door is shut";
+}
+
+TEST_F(Room20006Test, UsingTheDoorTogglesItAndItsWord) {
+  EnterHub();
+  Frames(2);
+  Verb(EVT_USE, 0x20B0F);
+  ASSERT_TRUE(RunUntil([this] { return Var(CRoom20006::kDoorOpen) == 1; }, kWalkFrames));
+  EXPECT_EQ(UseWord(0x20B0F), u"Close");
+  ASSERT_TRUE(RunUntil([this] { return Object(0x20B0F).frame == 6; }, 100)) << "opening forward";
+  EXPECT_EQ(Journal("sound 0xd0123"), Lines{"sound 0xd0123"});
+  Frames(30);
+  Verb(EVT_USE, 0x20B0F);
+  ASSERT_TRUE(RunUntil([this] { return Var(CRoom20006::kDoorOpen) == 0; }, kWalkFrames));
+  EXPECT_EQ(UseWord(0x20B0F), u"Open");
+  ASSERT_TRUE(RunUntil([this] { return Object(0x20B0F).frame == 1; }, 100)) << "closing backward";
+  // The door exit went with it.
+  DoubleTap(30, 100);
+  Frames(2);
+  EXPECT_EQ(CurrentRoom(), kHub);
+}
+
+TEST_F(Room20006Test, TheArrivalLoopsItsClipsAndTheLineUntilAnActionKey) {
+  EnterHub({}, true);
+  const uint32_t clips[] = {0x20B4A, 0x20B4B, 0x20B4C, 0x20B4D, 0x20B4E, 0x20B4F};
+  std::vector<uint32_t> shown;
+  size_t firstLineAt = 0;
+  RunUntil(
+      [&] {
+        for (uint32_t id : clips) {
+          if (Object(id).visible && (shown.empty() || shown.back() != id)) shown.push_back(id);
+        }
+        // The first line is said when the first pass ends.
+        if (Journal("line 2001").size() == 1 && firstLineAt == 0) firstLineAt = shown.size();
+        return Journal("line 2001").size() == 2;
+      },
+      1500);
+  // The first pass, then 0x20B4B and 0x20B4F in turn; the line is said
+  // again after each 0x20B4F (once the line before it has ended).
+  const std::vector<uint32_t> first = {0x20B4E, 0x20B4A, 0x20B4E, 0x20B4C,
+                                       0x20B4D, 0x20B4F, 0x20B4B, 0x20B4F};
+  ASSERT_GT(shown.size(), first.size());
+  EXPECT_EQ(firstLineAt, first.size());
+  EXPECT_EQ(std::vector<uint32_t>(shown.begin(), shown.begin() + 8), first);
+  for (size_t i = first.size(); i < shown.size(); ++i) {
+    EXPECT_EQ(shown[i], i % 2 == 0 ? 0x20B4Bu : 0x20B4Fu) << i;
+  }
+  EXPECT_FALSE(Hero().visible);
+  EXPECT_FALSE(Scene().IsInputEnabled());
+  // Taps never leave the arrival.
+  Tap(120, 60);
+  DoubleTap(120, 60);
+  Frames(5);
+  EXPECT_EQ(CurrentRoom(), kHub);
+  Key(1);
+  Frame();
+  EXPECT_EQ(CurrentRoom(), 0x10002u);
+  EXPECT_EQ(Var(0xB0017), 0);
+}
+
+TEST_F(Room20006Test, WithRoom10002sVariableTheArrivalOnlyRecordsKeys) {
+  EnterHub({{0x2000E, 1}}, true);
+  EXPECT_TRUE(Object(0x20B4C).visible);
+  EXPECT_FALSE(Object(0x20B4E).visible);
+  Frames(200);
+  Key(1);
+  Frames(2);
+  EXPECT_EQ(CurrentRoom(), kHub);
+  EXPECT_EQ(Var(0xB0017), 1) << "kept until the variable is cleared";
+  EXPECT_TRUE(Journal("line").empty());
+}
+
+TEST_F(Room20006Test, TheHostAlternatesHisIdleClips) {
+  EnterHub();
+  std::vector<uint32_t> shown;
+  RunUntil(
+      [&] {
+        for (uint32_t id : {0x20B33u, 0x20B0Bu}) {
+          if (Object(id).visible && (shown.empty() || shown.back() != id)) shown.push_back(id);
+        }
+        return shown.size() == 4;
+      },
+      300);
+  EXPECT_EQ(shown, (std::vector<uint32_t>{0x20B33, 0x20B0B, 0x20B33, 0x20B0B}));
+}
+
+TEST_F(Room20006Test, OnEventSyncKeepsSoundsClipsAndTheShadowInStep) {
+  shadows = true;
+  EnterHub({{0xB001C, 1}});
+  Frame();
+  EXPECT_TRUE(Object(0x20B8A).visible);
+  EXPECT_EQ(Var(0xB001C), 0);
+  EXPECT_TRUE(Object(0x1062B).visible) << "the Shadows option is on";
+  // The keeper's activity pauses on its first frame while the keeper talks.
+  Frames(5);
+  Lock(0x100123, true);
+  Frame();
+  EXPECT_EQ(Var(0xB002D), 0);
+  EXPECT_EQ(Object(0x20B0A).frame, 1);
+  Lock(0x100123, false);
+  Frame();
+  EXPECT_EQ(Var(0xB002D), 1);
+  // Clip 0x20B49's first frames each sound 0xD0124; the ambient timer
+  // plays one of its sounds within 25 s.
+  ASSERT_TRUE(RunUntil([this] { return !Journal("sound 0xd0124").empty(); }, 100));
+  ASSERT_TRUE(RunUntil(
+      [this] { return !Journal("sound 0xd0121").empty() || !Journal("sound 0xd0122").empty(); },
+      700));
+  shadows = false;
+  EnterHub({{0xC0002, 1}});
+  Frame();
+  EXPECT_FALSE(Object(0x1062B).visible);
+}
+
+TEST_F(Room20006Test, TheForcedExitWaitsForTheKeeper) {
+  EnterHub({{0xB0012, 1}});
+  Lock(0x100123, true);
+  Frames(5);
+  EXPECT_EQ(CurrentRoom(), kHub);
+  Lock(0x100123, false);
+  Frames(2);
+  EXPECT_EQ(CurrentRoom(), 0x20007u);
+  EXPECT_EQ(Journal("text"), Lines{"text+ 12157"});
+}
+
+}  // namespace
+}  // namespace kit
