@@ -17,8 +17,8 @@ class ItemScriptTest : public scenetest::SceneTest {
       if (!on) m_disabledTexts.push_back(id);
     };
   }
-  // Every item the script gives or takes is a defined item, with the
-  // fixture's icon in place of the one its room defines.
+  // Every item the script gives or takes is a defined item, with an icon of
+  // the fixture's archive even where a room defined it with its own.
   void Carry(const Items& items) {
     m_scene->RemoveItem(0, 1);
     for (const uint32_t id : items) m_scene->AddItem(Define(id));
