@@ -5,7 +5,6 @@
 #include "objects/Hotspot.h"
 #include "objects/SpriteGroup.h"
 #include "objects/WalkMap.h"
-#include "resources/Timer.h"
 #include "rooms/RoomSteps.h"
 #include "sound/SoundObject.h"
 #include "world/Scene.h"
@@ -87,10 +86,6 @@ void SetWalkPoints(CScene& scene, std::span<const WalkPointRow> rows) {
   }
 }
 
-void Show(CScene& scene, uint32_t id, int visible, int force) {
-  if (CSprite* sprite = FindSprite(scene, id)) sprite->Show(visible, force);
-}
-
 void ShowAll(CScene& scene, std::initializer_list<uint32_t> ids, int visible, int force) {
   for (uint32_t id : ids) Show(scene, id, visible, force);
 }
@@ -135,21 +130,6 @@ bool ClipDone(CScene& scene, uint32_t id) {
 bool IsVisible(CScene& scene, uint32_t id) {
   CSprite* sprite = FindSprite(scene, id);
   return sprite != nullptr && sprite->m_bVisible.load() != 0;
-}
-
-bool IsLocked(CScene& scene, uint32_t id) {
-  CSprite* sprite = FindSprite(scene, id);
-  return sprite != nullptr && sprite->IsLocked() != 0;
-}
-
-void StartTimer(CScene& scene, uint32_t id, uint32_t baseMs, uint32_t spreadMs) {
-  if (auto* timer = dynamic_cast<CTimer*>(scene.FindObject(id)))
-    timer->StartRandom(baseMs, spreadMs);
-}
-
-bool TimerExpired(CScene& scene, uint32_t id) {
-  auto* timer = dynamic_cast<CTimer*>(scene.FindObject(id));
-  return timer != nullptr && timer->IsExpired(1) != 0;
 }
 
 bool HeroIn(CScene& scene, const RECT& rect) {

@@ -1,7 +1,7 @@
 #pragma once
 // Steps that build a room's objects from its tables in Enter and Start, and
-// the small operations on clips, timers and the hero's place that scripts
-// use every tick. A missing object is skipped.
+// the small operations on clips and the hero's place that scripts use every
+// tick. A missing object is skipped.
 #include <cstdint>
 #include <initializer_list>
 #include <span>
@@ -58,9 +58,8 @@ void SetPositions(CScene& scene, std::span<const PositionRow> rows);
 void SetLayers(CScene& scene, std::span<const LayerRow> rows);
 void SetMouthClips(CScene& scene, std::span<const MouthRow> rows);
 void SetWalkPoints(CScene& scene, std::span<const WalkPointRow> rows);
-// Show(visible, force) on each.
+// Show(visible, force) on each (one alone: steps::Show).
 void ShowAll(CScene& scene, std::initializer_list<uint32_t> ids, int visible, int force = 0);
-void Show(CScene& scene, uint32_t id, int visible, int force = 0);
 // Show the first, hide the second (forced or not).
 void Swap(CScene& scene, uint32_t show, uint32_t hide, int force = 0);
 // The drawing of a shadow: blended at 75 percent.
@@ -75,12 +74,6 @@ void PlayOnce(CScene& scene, uint32_t id, int fps);
 // A clip is done when it is visible and finished.
 bool ClipDone(CScene& scene, uint32_t id);
 bool IsVisible(CScene& scene, uint32_t id);
-bool IsLocked(CScene& scene, uint32_t id);
-
-// Timers.
-void StartTimer(CScene& scene, uint32_t id, uint32_t baseMs, uint32_t spreadMs);
-// Whether it reported expiry (which stops it).
-bool TimerExpired(CScene& scene, uint32_t id);
 
 // Whether the hero stands in the rectangle.
 bool HeroIn(CScene& scene, const RECT& rect);

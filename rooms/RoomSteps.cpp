@@ -8,6 +8,7 @@
 #include "objects/SpriteGroup.h"
 #include "objects/WalkMap.h"
 #include "platform/Random.h"
+#include "resources/Timer.h"
 #include "sound/SoundObject.h"
 #include "world/GameState.h"
 #include "world/Room.h"
@@ -215,6 +216,19 @@ void StartMusic(CScene& scene, uint32_t trackId, int loopStart, int loopEnd, int
   scene.PlayTrack(trackId, fade);
 }
 
+void Show(CScene& scene, uint32_t id, int visible, int force) {
+  if (CSprite* sprite = FindSprite(scene, id)) sprite->Show(visible, force);
+}
+
+void ShowHero(CScene& scene, int visible) {
+  if (CActor* hero = scene.GetHero()) hero->Show(visible, 1);
+}
+
+bool IsLocked(CScene& scene, uint32_t id) {
+  CSprite* sprite = FindSprite(scene, id);
+  return sprite != nullptr && sprite->IsLocked() != 0;
+}
+
 void SetLayer(CScene& scene, uint32_t id, uint32_t layer) {
   CResource* object = scene.FindObject(id);
   if (object == nullptr || object->GetLayer() == layer) return;
@@ -302,6 +316,17 @@ void SettleNews(CScene& scene, uint32_t pendingId, uint32_t newsFlagId) {
   if (state->GetVar(pendingId) != 1 || state->GetVar(kVarNewsReset) != 0) return;
   state->SetVar(pendingId, 0);
   state->SetVar(newsFlagId, 1);
+}
+
+void StartTimer(CScene& scene, uint32_t timerId, uint32_t baseMs, uint32_t spreadMs) {
+  if (auto* timer = dynamic_cast<CTimer*>(scene.FindObject(timerId))) {
+    timer->StartRandom(baseMs, spreadMs);
+  }
+}
+
+bool TimerExpired(CScene& scene, uint32_t timerId) {
+  auto* timer = dynamic_cast<CTimer*>(scene.FindObject(timerId));
+  return timer != nullptr && timer->IsExpired(1) != 0;
 }
 
 int RandomPick(int n) { return n > 0 ? Random() % n : 0; }

@@ -89,6 +89,12 @@ bool SoundOnFrame(CScene& scene, uint32_t clipId, int frame, uint32_t soundId,
 void StartMusic(CScene& scene, uint32_t trackId, int loopStart, int loopEnd, int fade = 1);
 
 // Objects.
+// Show(visible, force) on a sprite or group; forced also on one a
+// conversation holds.
+void Show(CScene& scene, uint32_t id, int visible, int force = 0);
+void ShowHero(CScene& scene, int visible);
+// Whether a conversation holds the sprite or group.
+bool IsLocked(CScene& scene, uint32_t id);
 // Sets the layer and marks the object list for sorting only when it differs.
 void SetLayer(CScene& scene, uint32_t id, uint32_t layer);
 // Replaces a character's clip by another entry under the same identifier,
@@ -125,6 +131,11 @@ bool TakeCameFrom(CScene& scene, uint32_t flagId);
 // flag.
 void AnnounceNews(CScene& scene, uint32_t pendingId);
 void SettleNews(CScene& scene, uint32_t pendingId, uint32_t newsFlagId);
+
+// Timers: started after a random wait (a running one goes on), and whether
+// one expired, stopping it.
+void StartTimer(CScene& scene, uint32_t timerId, uint32_t baseMs, uint32_t spreadMs);
+bool TimerExpired(CScene& scene, uint32_t timerId);
 
 // Random picks: r modulo n, and round(r / 32767 x n).
 int RandomPick(int n);

@@ -1,5 +1,35 @@
 #pragma once
-// Room 0x20008.
+// Room 0x20008, left of the hub: five characters around the host 0x100162
+// with its idle chain, the visit of 0x100163 and 0x100164 staged by the
+// line hooks, requests of the dialogue carried out once the characters are
+// free, the host drawn in front of or behind the hero by the hero's row,
+// and the exits to the hub and to the travel map.
 #include "world/Room.h"
 
-class CRoom20008 : public CRoom {};
+class CRoom20008 : public CRoom {
+ public:
+  int Enter() override;
+  int Leave() override;
+  int Start() override;
+  int OnEvent(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y, int32_t wx,
+              int32_t wy) override;
+  int OnLineAction(int lineIndex, uint32_t textId, int lineKind) override;
+  int OnLineDone(int lineIndex, uint32_t textId, int lineKind) override;
+  int OnEventSync(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y, int32_t wx,
+                  int32_t wy) override;
+  int Define() override;
+
+  // The steps of OnEvent's chain; 0 stops the chain after a room change.
+  int HandleExits(const CRoomEvent& event);
+  int AnimateNpc();
+  int DeferredReactions();
+
+ private:
+  void BuildObjects();
+  void PlaceObjects();
+  void GuestClipsHome();
+  void Replay(uint32_t timerId, uint32_t clipId);
+  void UpdateDepth();
+  // A hero clip in place of the hero: shown, played once at fps.
+  void HeroClip(uint32_t clipId, int fps, int force);
+};

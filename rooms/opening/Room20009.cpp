@@ -67,8 +67,8 @@ constexpr int kLoopEnd20009 = 132555;
 constexpr uint32_t kDoor = 0x20E01;
 constexpr uint32_t kDoorSound = 0xD0183;
 // The built-in verb words of the door's use choice.
-constexpr uint32_t kWordOpen = 10;
-constexpr uint32_t kWordClose = 11;
+constexpr uint32_t kDoorWordOpen = 10;
+constexpr uint32_t kDoorWordClose = 11;
 constexpr uint32_t kSequenceCharacter = 0x100181;
 constexpr uint32_t kIdleCharacter = 0x100182;
 constexpr uint32_t kCornerGroup = 0x100183;
@@ -83,7 +83,7 @@ constexpr uint32_t kLineClip14131 = 0x20E23;
 constexpr uint32_t kCornerStep1 = 0x20E1B;
 constexpr uint32_t kCornerRest = 0x20E1D;
 constexpr uint32_t kCornerStep2 = 0x20E1C;
-constexpr uint32_t kPicture = 0x10681;
+constexpr uint32_t kPictureForItem = 0x10681;
 constexpr uint32_t kShadow20009 = 0x10682;
 
 // The objects of PW13, in the order they are made.
@@ -188,7 +188,7 @@ const CExit kExits20009[] = {
      .conditionVar = kDoorOpen},
 };
 
-constexpr RECT kCorner{172, 212, 255, 239};
+constexpr RECT kCornerRect{172, 212, 255, 239};
 constexpr RECT kBesideCharacter{115, 135, 160, 175};
 constexpr RECT kBeforeDoor{70, 195, 100, 216};
 
@@ -293,7 +293,7 @@ int CRoom20009::Start() {
     door->SetFrame(open ? door->LastFrame() : door->FirstFrame());
   }
   steps::SetLayer(scene, kDoor, open ? 33000 : 0);
-  scene.SetVerbText3(kDoor, open ? kWordClose : kWordOpen);
+  scene.SetVerbText3(kDoor, open ? kDoorWordClose : kDoorWordOpen);
   if (state.GetVar(kCameFrom20009) == 1) {
     steps::StartMusic(scene, kTrack20009, kLoopStart20009, kLoopEnd20009);
   }
@@ -355,7 +355,7 @@ int CRoom20009::OperateDoor(const CRoomEvent& event) {
   const bool open = state.GetVar(kDoorOpen) == 1;
   door->SetDirection(open ? 1 : 0);
   state.SetVar(kDoorOpen, open ? 0 : 1);
-  scene.SetVerbText3(kDoor, open ? kWordOpen : kWordClose);
+  scene.SetVerbText3(kDoor, open ? kDoorWordOpen : kDoorWordClose);
   if (state.GetVar(kDoorSoundPlayed) != 0) {
     door->Play(PLAY_PLAYING);
     return 1;
@@ -424,8 +424,8 @@ int CRoom20009::ItemPuzzles(const CRoomEvent& event) {
   }
   const auto a = static_cast<uint32_t>(event.a);
   const auto b = static_cast<uint32_t>(event.b);
-  const bool pair =
-      (a == kItemUsedOnPicture && b == kPicture) || (a == kPicture && b == kItemUsedOnPicture);
+  const bool pair = (a == kItemUsedOnPicture && b == kPictureForItem) ||
+                    (a == kPictureForItem && b == kItemUsedOnPicture);
   if (event.type == EVT_ITEM_USE && pair && state.GetVar(kStoryFlag04) == 0) {
     state.SetVar(kStoryFlag04, 1);
     steps::HeroGesture(*this, 4, 120, 205);
@@ -451,7 +451,7 @@ int CRoom20009::ArrivalScript(const CRoomEvent&) {
     GetOwner()->GotoRoom(0x10001);
     return 0;
   }
-  if (steps::HeroIn(scene, kCorner) && state.GetVar(kCornerPlayed) == 0) {
+  if (steps::HeroIn(scene, kCornerRect) && state.GetVar(kCornerPlayed) == 0) {
     state.SetVar(kCornerPlayed, 1);
     steps::Swap(scene, kCornerStep1, kCornerRest);
     if (CAnimSprite* clip = Clip20009(scene, kCornerStep1)) {

@@ -16,7 +16,7 @@
 namespace {
 
 // Game variables of the room's page.
-constexpr uint32_t kPictureTaken = 0xF0001;
+constexpr uint32_t kPicture106A1Taken = 0xF0001;
 constexpr uint32_t kItemTaken2000A = 0xF0002;
 constexpr uint32_t kOwnCameFrom2000A = 0xF0003;
 constexpr uint32_t kTraded = 0xF0004;
@@ -386,7 +386,7 @@ int CRoom2000A::Start() {
     steps::ShowAll(scene, {kRestB, kPictureToTake}, 0);
   } else {
     steps::Show(scene, kRestB, 1);
-    steps::Show(scene, kPictureToTake, state.GetVar(kPictureTaken) == 0 ? 1 : 0);
+    steps::Show(scene, kPictureToTake, state.GetVar(kPicture106A1Taken) == 0 ? 1 : 0);
     state.SetVar(kAfterFirstPhase, 1);
   }
   if (state.GetVar(kAfterFirstPhase) == 1 && state.GetVar(kHubFlag) == 1) {
@@ -570,7 +570,7 @@ int CRoom2000A::OnLineAction(int, uint32_t textId, int) {
       steps::ObjectGesture(*this, 3, kPictureToTake);
       scene.AddItem(0xA01A2);
       steps::Show(scene, kPictureToTake, 0);
-      state.SetVar(kPictureTaken, 1);
+      state.SetVar(kPicture106A1Taken, 1);
       break;
     case 15025:
     case 15035: RebuildListenC(scene, 0x80F2D); break;

@@ -16,7 +16,7 @@ namespace {
 // the dialogue data raises.
 constexpr uint32_t kCameFrom2000B = 0x290001;
 constexpr uint32_t kOpeningStarted = 0x290002;
-constexpr uint32_t kSceneOver = 0x290003;
+constexpr uint32_t kSceneEnds = 0x290003;
 constexpr uint32_t kAsk37017 = 0x290004;
 constexpr uint32_t kAsk37018 = 0x290005;
 constexpr uint32_t kAsk37048 = 0x290006;
@@ -161,7 +161,7 @@ const Blink2000B kBlinks2000B[] = {
 CAnimSprite* Clip2000B(CScene& scene, uint32_t id) { return steps::FindClip(scene, id); }
 
 // Frame list mode, repeat count 1, then played.
-void PlayList(CScene& scene, uint32_t id, std::vector<int> frames, int fps, int repeat) {
+void PlayFrames2000B(CScene& scene, uint32_t id, std::vector<int> frames, int fps, int repeat) {
   CAnimSprite* clip = Clip2000B(scene, id);
   if (clip == nullptr) return;
   clip->SetFps(fps);
@@ -175,7 +175,7 @@ void PlayList(CScene& scene, uint32_t id, std::vector<int> frames, int fps, int 
 
 bool Free(CScene& scene, uint32_t group) { return !steps::IsLocked(scene, group); }
 
-void SetListen(CScene& scene, uint32_t group, uint32_t clip) {
+void SetListenClip2000B(CScene& scene, uint32_t group, uint32_t clip) {
   if (CSpriteGroup* each = steps::FindGroup(scene, group)) each->SetListenClip(clip);
 }
 
@@ -313,36 +313,36 @@ int CRoom2000B::RunScript() {
     scene.HeroSay(37001);
     state->SetVar(kOpeningStarted, 1);
   }
-  if (state->GetVar(kSceneOver) == 1 && Free(scene, kGroupA2)) {
+  if (state->GetVar(kSceneEnds) == 1 && Free(scene, kGroupA2)) {
     steps::Show(scene, kGroupAA, 0, 1);
     scene.StopAll(1);
     GetOwner()->GotoRoom(kNextRoom);
     return 0;
   }
   if (TakeRequest(scene, kAsk37017, kGroupA6)) {
-    SetListen(scene, kGroupA1, 0x22440);
+    SetListenClip2000B(scene, kGroupA1, 0x22440);
     scene.HeroSay(37017);
   }
   if (TakeRequest(scene, kAsk37018, kGroupA1)) {
-    SetListen(scene, kGroupA1, 0x22415);
+    SetListenClip2000B(scene, kGroupA1, 0x22415);
     scene.HeroSay(37018);
   }
   if (TakeRequest(scene, kAsk37048, kGroupA6)) {
-    SetListen(scene, kGroupA1, 0x22440);
+    SetListenClip2000B(scene, kGroupA1, 0x22440);
     scene.HeroSay(37048);
   }
   if (TakeRequest(scene, kAsk37030, kGroupA4)) {
     steps::ShowAll(scene, {0x22449, 0x2244B, 0x2243E}, 1, 1);
     steps::ShowAll(scene, {0x22426, 0x2242A, 0x2242F}, 0, 1);
-    SetListen(scene, kGroupA5, 0x2244B);
-    SetListen(scene, kGroupA9, 0x2243E);
-    SetListen(scene, kGroupA8, 0x22449);
+    SetListenClip2000B(scene, kGroupA5, 0x2244B);
+    SetListenClip2000B(scene, kGroupA9, 0x2243E);
+    SetListenClip2000B(scene, kGroupA8, 0x22449);
     scene.HeroSay(37030);
   }
   if (TakeRequest(scene, kAsk37049, kGroupA1)) {
     steps::Show(scene, kGroupA1, 0, 1);
     steps::Swap(scene, 0x22445, 0x22432);
-    SetListen(scene, kGroupAA, 0x22445);
+    SetListenClip2000B(scene, kGroupAA, 0x22445);
     scene.HeroSay(37049);
   }
   return 1;
@@ -352,16 +352,16 @@ int CRoom2000B::OnLineAction(int, uint32_t textId, int) {
   CScene& scene = steps::SceneOf(*this);
   if (textId == 37001) {
     steps::Swap(scene, 0x22418, 0x22415);
-    PlayList(scene, 0x22418, {1, 1}, 5, 1);
+    PlayFrames2000B(scene, 0x22418, {1, 1}, 5, 1);
     steps::WaitForClip(*this, 0x22418);
     steps::Swap(scene, 0x22419, 0x22418);
-    PlayList(scene, 0x22419, {}, 5, 3);
+    PlayFrames2000B(scene, 0x22419, {}, 5, 3);
     steps::WaitForClip(*this, 0x22419);
     if (auto* sound = dynamic_cast<CSoundObject*>(scene.FindObject(kOpeningSound))) {
       sound->SetCommand(1);
     }
     steps::Swap(scene, 0x22428, 0x22419);
-    PlayList(scene, 0x22428, {1, 1}, 5, 1);
+    PlayFrames2000B(scene, 0x22428, {1, 1}, 5, 1);
     steps::WaitForClip(*this, 0x22428);
     steps::Swap(scene, 0x22415, 0x22428);
   } else if (textId == 37048) {

@@ -192,7 +192,9 @@ TEST_F(Room20006Test, TheForcedExitWaitsForTheKeeper) {
   Lock(0x100123, false);
   Frames(2);
   EXPECT_EQ(CurrentRoom(), 0x20007u);
-  EXPECT_EQ(Journal("text"), Lines{"text+ 12157"});
+  // Room 0x20007 raises its news on this arrival, which clears texts of
+  // older news.
+  EXPECT_EQ(Journal("text+"), Lines{"text+ 12157"});
 }
 
 }  // namespace

@@ -55,6 +55,8 @@ void AddRange(std::vector<ManifestEntry>& entries, uint32_t first, uint32_t last
 std::vector<ArchiveManifest> InterfaceManifest();
 std::vector<ArchiveManifest> StartScreenManifest();
 std::vector<ArchiveManifest> Room20006Manifest();
+std::vector<ArchiveManifest> Room20007Manifest();
+std::vector<ArchiveManifest> Room20008Manifest();
 std::vector<ArchiveManifest> Room20009Manifest();
 std::vector<ArchiveManifest> Room2000AManifest();
 std::vector<ArchiveManifest> Room2000BManifest();

@@ -123,7 +123,6 @@ TextTables Room20006Texts() {
       Line20006(11703, "Nothing else.", 1, false),
       Line20006(12154, "She has left.", 1, false),
       Line20006(12156, "Listen."),
-      Line20006(12157, "Through the door.", 1, false),
   };
   for (uint32_t id : {11060u, 11063u, 11066u, 11069u, 11072u, 11077u}) {
     texts.push_back(Line20006(id, "Closer."));

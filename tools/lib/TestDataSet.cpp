@@ -6,6 +6,7 @@
 #include <fstream>
 #include <future>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "platform/Secrets.h"
@@ -23,9 +24,12 @@ namespace {
 
 constexpr uint32_t kOldMan = 0xE0701;
 
-// Directive codes: 0 a character speaks, 2 the hero with talk variant 0.
+// Directive codes: 0 a character speaks, 2 the hero with talk variant 0;
+// 1 and 6 the same with the room's line hooks.
 constexpr uint8_t kCharacter = 0;
 constexpr uint8_t kHero = 2;
+constexpr uint8_t kCharacterHooked = 1;
+constexpr uint8_t kHeroHooked = 6;
 
 // Icons for items, enough for two pages of the inventory bar.
 constexpr int kItemIcons = 20;
@@ -37,6 +41,20 @@ constexpr uint32_t kSoundtrackFrames = 33075;
 constexpr uint32_t HeroVoice(uint32_t number) { return 1u << 24 | 5u << 16 | number; }
 
 }  // namespace
+
+TextRecord RoomText(uint32_t id, int lines, uint32_t speaker, bool hooked, bool enabled,
+                    const char* voice) {
+  TextRecord text{.id = id, .enabled = uint8_t(enabled ? 1 : 0), .voice = voice};
+  const DirectiveRecord directive =
+      speaker == 0 ? DirectiveRecord{hooked ? kHeroHooked : kHero, 0}
+                   : DirectiveRecord{hooked ? kCharacterHooked : kCharacter, speaker};
+  for (int line = 1; line <= lines; ++line) {
+    if (line > 1) text.text += "|";
+    text.text += "Line " + std::to_string(line) + " of " + std::to_string(id);
+    text.directives.push_back(directive);
+  }
+  return text;
+}
 
 std::vector<DirectiveRecord> LineDirectives(const std::string& text, uint8_t code, uint32_t value) {
   const auto lines = 1 + static_cast<size_t>(std::count(text.begin(), text.end(), '|'));
@@ -99,6 +117,9 @@ TextTables TestDataTexts() {
     for (TextRecord& text : tables.texts) t.texts.push_back(std::move(text));
     for (ObjectNameRecord& name : tables.names) t.names.push_back(std::move(name));
     for (LinkRecord& link : tables.links) t.links.push_back(std::move(link));
+  }
+  for (auto* room : {&Room20007Texts, &Room20008Texts}) {
+    for (TextRecord& text : room()) t.texts.push_back(std::move(text));
   }
   return t;
 }

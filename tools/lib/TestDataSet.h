@@ -25,6 +25,14 @@ TextTables Room20006Texts();
 TextTables Room20009Texts();
 TextTables Room2000ATexts();
 TextTables Room2000BTexts();
+// A room's text of `lines` spoken lines ("Line 1 of 12129|..."), said by the
+// hero or by a character (its speaking body's sprite), every line marked for
+// the room's line hooks when `hooked`, with the voice reference `voice`.
+TextRecord RoomText(uint32_t id, int lines, uint32_t speaker, bool hooked, bool enabled = true,
+                    const char* voice = "");
+// The texts the rooms name, one list per room (TestDataRoomXXXXX.cpp).
+std::vector<TextRecord> Room20007Texts();
+std::vector<TextRecord> Room20008Texts();
 // The recordings of its speech archive, made with `lame`; empty when
 // encoding fails.
 std::vector<VoiceEntry> TestDataVoices();

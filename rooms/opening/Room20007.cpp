@@ -1,0 +1,684 @@
+#include "rooms/opening/Room20007.h"
+
+#include <array>
+
+#include "objects/Actor.h"
+#include "objects/AnimSprite.h"
+#include "objects/Hotspot.h"
+#include "objects/SpriteGroup.h"
+#include "objects/WalkMap.h"
+#include "rooms/RoomExits.h"
+#include "rooms/RoomServices.h"
+#include "rooms/RoomSteps.h"
+#include "sound/SoundObject.h"
+#include "sound/SoundSystem.h"
+#include "world/GameState.h"
+#include "world/RoomManager.h"
+#include "world/Scene.h"
+
+namespace {
+
+// Story variables of the room's page.
+constexpr uint32_t kDoorOpen20007 = 0xC0001;
+constexpr uint32_t kCornerScene20007 = 0xC0002;
+constexpr uint32_t kGiftShown20007 = 0xC0003;
+constexpr uint32_t kGiftTaken20007 = 0xC0004;
+constexpr uint32_t kCameFrom20007 = 0xC0005;
+constexpr uint32_t kSceneFlag20007 = 0xC0006;
+constexpr uint32_t kSentBack20007 = 0xC0007;
+// Variables of the hub: its came-from flag, the direct move and the story
+// state after the scripted exit.
+constexpr uint32_t kHubCameFrom = 0xB0007;
+constexpr uint32_t kDirectMove = 0xB0012;
+constexpr uint32_t kVisitorHere = 0xB0014;
+constexpr uint32_t kNewsDirectMove = 0xD000000E;
+constexpr uint32_t kNewsCornerScene = 0xD0000011;
+
+constexpr uint32_t kHub20007 = 0x20006;
+constexpr uint32_t kGift20007 = 0xA0141;
+constexpr uint32_t kBroughtItem20007 = 0xA01A3;
+constexpr uint32_t kTrack20007 = 0xC000B;
+
+// Objects.
+constexpr uint32_t kKeeper = 0x100141;
+constexpr uint32_t kVisitor = 0x100143;
+constexpr uint32_t kVoice20007 = 0x1004A4;
+constexpr uint32_t kDoor20007 = 0x20C03;
+constexpr uint32_t kCorner = 0x20C0E;
+constexpr uint32_t kGiftClip = 0x20C0F;
+constexpr uint32_t kKeeperListen = 0x20C19;
+constexpr uint32_t kKeeperRest = 0x20C1A;
+constexpr uint32_t kVisitorListen = 0x20C2A;
+constexpr uint32_t kReaction = 0x20C07;
+constexpr uint32_t kHeroPoseClip = 0x20C27;
+constexpr uint32_t kHeroAfterScene = 0x20C24;
+constexpr uint32_t kSceneLast = 0x20C12;
+constexpr uint32_t kKeeperPicture = 0x10641;
+constexpr uint32_t kVisitorPicture = 0x10642;
+constexpr uint32_t kHeroShadow = 0x10643;
+constexpr uint32_t kVisitorShadow = 0x10644;
+constexpr uint32_t kReactionSound = 0xD0141;
+constexpr uint32_t kCornerSound = 0xD0142;
+constexpr uint32_t kHumSound = 0xD0145;
+constexpr uint32_t kGestureSound = 0xD0146;
+constexpr uint32_t kWalkMap20007 = 0x6000A;
+constexpr uint32_t kAmbientTimer20007 = 0xF0001;
+constexpr uint32_t kRestTimer20007 = 0xF0002;
+
+constexpr uint32_t kAmbientFirstLine = 12185;
+constexpr uint32_t kAmbientFirstAnswer = 12194;
+constexpr int kAmbientLines = 9;
+
+const CExit kExits20007[] = {{.rect = {248, 203, 299, 239},
+                              .walkPoint = {238, 186},
+                              .target = kHub20007,
+                              .cursor = 7,
+                              .conditionVar = kDoorOpen20007}};
+
+// Clips and their entries, in the order Enter creates them (0x20C31 is a
+// second object of the entry of 0x20C19).
+struct ClipRange20007 {
+  uint32_t first, last, entry;
+};
+constexpr ClipRange20007 kClipRanges20007[] = {
+    {0x20C01, 0x20C19, 0x80C01}, {0x20C31, 0x20C31, 0x80C19}, {0x20C1A, 0x20C24, 0x80C1A},
+    {0x20C29, 0x20C29, 0x80C29}, {0x20C25, 0x20C28, 0x80C25}, {0x20C2A, 0x20C30, 0x80C2A},
+};
+
+constexpr uint32_t kKeeperClips[] = {
+    0x20C01, 0x20C04, 0x20C05, 0x20C0B, 0x20C06, 0x20C07, 0x20C08, 0x20C09, 0x20C0A, 0x20C0C,
+    0x20C0D, 0x20C15, 0x20C16, 0x20C17, 0x20C18, 0x20C19, 0x20C31, 0x20C1A, 0x20C1B, 0x20C1C,
+    0x20C1E, 0x20C1F, 0x20C1D, 0x20C20, 0x20C2B, 0x20C2C, 0x20C2D, 0x20C2E, 0x20C2F, 0x20C30};
+constexpr uint32_t kVisitorClips[] = {0x20C21, 0x20C22, 0x20C23, 0x20C25, 0x20C2A};
+
+// Clip -> its mouth clip.
+constexpr std::array<uint32_t, 2> kMouths20007[] = {
+    {0x20C08, 0x20C30}, {0x20C09, 0x20C2C}, {0x20C0C, 0x20C2B}, {0x20C15, 0x20C31},
+    {0x20C16, 0x20C2D}, {0x20C17, 0x20C2E}, {0x20C18, 0x20C2F}, {0x20C1D, 0x20C2B},
+    {0x20C20, 0x20C1A}, {0x20C21, 0x20C25}, {0x20C22, 0x20C25}, {0x20C23, 0x20C2A},
+    {0x20C26, 0x20C26}, {0x20C24, 0x20C29}, {0x20C27, 0x20C28}};
+
+struct Placed20007 {
+  uint32_t id;
+  POINT pos;
+};
+constexpr Placed20007 kPositions20007[] = {
+    {0x20C01, {62, 84}},   {0x20C04, {62, 84}},  {0x20C05, {62, 84}},   {0x20C0B, {62, 84}},
+    {0x20C06, {54, -5}},   {0x20C07, {5, 0}},    {0x20C08, {-5, 23}},   {0x20C09, {-5, 23}},
+    {0x20C0A, {-5, 23}},   {0x20C0C, {-5, 23}},  {0x20C0D, {-5, 23}},   {0x20C15, {-5, 23}},
+    {0x20C16, {-5, 23}},   {0x20C17, {-5, 23}},  {0x20C18, {-5, 23}},   {0x20C19, {-5, 23}},
+    {0x20C31, {-5, 23}},   {0x20C1A, {-5, 23}},  {0x20C1B, {-5, 23}},   {0x20C1C, {-5, 23}},
+    {0x20C1E, {-5, 23}},   {0x20C1F, {-5, 23}},  {0x20C1D, {-5, 23}},   {0x20C20, {62, 89}},
+    {0x20C2B, {179, 23}},  {0x20C2C, {59, 23}},  {0x20C2D, {59, 23}},   {0x20C2E, {59, 23}},
+    {0x20C2F, {59, 23}},   {0x20C30, {62, 84}},  {0x20C21, {109, 68}},  {0x20C22, {109, 68}},
+    {0x20C23, {109, 68}},  {0x20C25, {109, 68}}, {0x20C2A, {109, 69}},  {0x20C26, {285, 50}},
+    {0x20C02, {27, 25}},   {0x20C14, {0, 49}},   {0x20C03, {225, 161}}, {0x20C0E, {249, 85}},
+    {0x20C0F, {123, 107}}, {0x20C10, {210, 35}}, {0x20C11, {210, 35}},  {0x20C13, {210, 35}},
+    {0x20C12, {210, 35}},  {0x20C24, {239, 65}}, {0x20C29, {239, 65}},  {0x20C27, {124, 94}},
+    {0x20C28, {124, 94}},  {0x10641, {59, 64}},  {0x10642, {202, 63}},  {0x10644, {111, 197}},
+};
+
+struct Layered20007 {
+  uint32_t id, layer;
+};
+constexpr Layered20007 kLayers20007[] = {
+    {kKeeper, 20}, {0x20C21, 40},   {0x20C22, 40}, {0x20C23, 40},   {0x20C25, 40}, {0x20C2A, 40},
+    {0x20C14, 0},  {kDoor20007, 0}, {kCorner, 40}, {kGiftClip, 25}, {0x20C10, 50}, {0x20C11, 39},
+    {0x20C13, 39}, {0x20C12, 50},   {0x20C24, 40}, {0x20C29, 40},   {0x20C27, 40}, {0x20C28, 40},
+    {0x10641, 10}, {0x10642, 30},   {0x10643, 30}, {0x10644, 0},    {0xE0B01, 25}, {0xE0B04, 15},
+};
+
+// Priority planes; 0 means priority on alone.
+constexpr Layered20007 kPriorities20007[] = {
+    {kKeeper, 0x3000000},     {kVisitor, 0x2000000},
+    {kDoor20007, 0},          {kCorner, 0},
+    {kGiftClip, 0},           {0x20C27, 0x2000000},
+    {0x20C28, 0x2000000},     {kKeeperPicture, 0},
+    {kHeroShadow, 0x2000000}, {kVisitorShadow, 0x2000000},
+};
+
+// Hero clips scaled by the walk map, with their foot offsets.
+constexpr Placed20007 kFootOffsets20007[] = {
+    {0x20C10, {25, 127}}, {0x20C11, {25, 127}}, {0x20C13, {25, 127}},
+    {0x20C12, {25, 127}}, {0x20C24, {9, 104}},  {0x20C29, {9, 104}},
+};
+
+struct Hotspot20007 {
+  uint32_t id;
+  POINT pos, size;
+};
+constexpr Hotspot20007 kHotspots20007[] = {
+    {0xE0B01, {203, 65}, {12, 11}}, {0xE0B02, {282, 136}, {37, 30}}, {0xE0B0E, {7, 112}, {28, 37}},
+    {0xE0B03, {78, 121}, {20, 9}},  {0xE0B04, {160, 165}, {27, 30}}, {0xE0B05, {265, 157}, {8, 13}},
+    {0xE0B06, {220, 135}, {8, 13}}, {0xE0B07, {305, 222}, {14, 17}}, {0xE0B08, {122, 187}, {8, 16}},
+    {0xE0B09, {34, 191}, {35, 13}}, {0xE0B0A, {0, 150}, {8, 12}},    {0xE0B0B, {8, 155}, {8, 8}},
+    {0xE0B0C, {40, 139}, {5, 13}},  {0xE0B0D, {60, 111}, {7, 13}},
+};
+
+constexpr uint32_t kInteractive20007[] = {
+    kCorner, kKeeper, kVisitor, kGiftClip, kKeeperPicture, kVisitorPicture, 0xE0B02,
+    0xE0B0E, 0xE0B01, 0xE0B03,  0xE0B04,   0xE0B05,        0xE0B06,         0xE0B07,
+    0xE0B08, 0xE0B09, 0xE0B0A,  0xE0B0B,   0xE0B0C,        0xE0B0D};
+
+constexpr uint32_t kHiddenAtEnter20007[] = {kGiftClip, 0x20C10, 0x20C11, 0x20C13, 0x20C12, 0x20C24,
+                                            0x20C29,   0x20C27, 0x20C28, 0x10642, 0x10643, 0x10644};
+
+struct WalkPoint20007 {
+  uint32_t id;
+  POINT point;
+  int facing;
+};
+// In the order Start gives them.
+constexpr WalkPoint20007 kWalkPoints20007[] = {
+    {kCorner, {233, 171}, 225}, {kGiftClip, {207, 207}, 135}, {0x10641, {207, 207}, 135},
+    {0xE0B01, {240, 162}, 135}, {0x10642, {240, 162}, 135},   {0xE0B03, {135, 221}, 135},
+    {0xE0B04, {207, 207}, 135}, {0xE0B05, {245, 185}, 225},   {0xE0B06, {245, 160}, 135},
+    {0xE0B07, {226, 210}, 315}, {0xE0B08, {135, 221}, 180},   {0xE0B09, {94, 223}, 45},
+    {0xE0B0A, {46, 201}, 135},  {0xE0B0B, {46, 201}, 135},    {0xE0B0C, {46, 201}, 180},
+    {0xE0B0D, {46, 201}, 180},  {0xE0B02, {255, 200}, 315},   {0xE0B0E, {46, 201}, 135},
+    {kKeeper, {140, 221}, 135}, {kVisitor, {220, 193}, 90},
+};
+
+constexpr uint32_t kLinesClosedByGift[] = {12001, 12003, 12004, 12005, 12036,
+                                           12037, 12069, 12138, 12168, 12172};
+
+CSpriteGroup* Group(CScene& scene, uint32_t id) {
+  return dynamic_cast<CSpriteGroup*>(scene.FindObject(id));
+}
+
+bool Shadows() {
+  const CRoomServices& services = GetRoomServices();
+  return services.getShadows && services.getShadows();
+}
+
+void SetFacingOf(CScene& scene, uint32_t id, POINT point, int facing) {
+  if (CSprite* sprite = steps::FindSprite(scene, id)) {
+    sprite->SetWalkPoint(point.x, point.y);
+    sprite->SetFacing(facing);
+  }
+}
+
+bool Visible(CScene& scene, uint32_t id) {
+  CSprite* sprite = steps::FindSprite(scene, id);
+  return sprite != nullptr && sprite->m_bVisible.load() != 0;
+}
+
+// The facing of an object, which the hero turns to.
+int FacingOf(CScene& scene, uint32_t id) {
+  CSprite* sprite = steps::FindSprite(scene, id);
+  return sprite != nullptr ? sprite->m_nWalkFacing : 0;
+}
+
+void ToLastFrame(CScene& scene, uint32_t clipId) {
+  if (CAnimSprite* clip = steps::FindClip(scene, clipId)) clip->SetFrame(clip->LastFrame());
+}
+
+bool OneOf(uint32_t textId, std::initializer_list<uint32_t> ids) {
+  for (uint32_t id : ids) {
+    if (id == textId) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+int CRoom20007::Define() {
+  CGameState* state = GetGameState();
+  for (uint32_t id :
+       {0xC0001u, 0xC0002u, 0xC0003u, 0xC0004u, 0xC0006u, 0xC0007u, 0xC0008u, 0xC0009u, 0xC000Au,
+        0xC000Bu, 0xC0010u, 0xC0011u, 0xC0012u, 0xC0013u, 0xC000Cu, steps::kVarNewsPending2}) {
+    state->InitVar(id, 0);
+  }
+  state->DefineItem(kGift20007, 0x40141);
+  state->InitVar(kCameFrom20007, 0);
+  if (CScene* scene = GetOwner()->GetScene()) scene->DefineTrack(kTrack20007, 0x200000B);
+  return CRoom::Define();
+}
+
+void CRoom20007::BuildObjects() {
+  CScene& scene = steps::SceneOf(*this);
+  for (const ClipRange20007& range : kClipRanges20007) {
+    for (uint32_t id = range.first; id <= range.last; ++id) {
+      scene.AddRoomObject(range.entry + (id - range.first), id);
+    }
+  }
+  for (uint32_t id = 0x10641; id <= 0x10644; ++id)
+    scene.AddRoomObject(0x40641 + (id - 0x10641), id);
+  steps::AddSharedCharacters(scene, true);
+  for (uint32_t id : {kReactionSound, kCornerSound, kHumSound, kGestureSound}) {
+    scene.AddRoomObject(0x800000 + (id & 0xFFFF), id);
+  }
+  for (uint32_t id : {kKeeper, kVisitor, kVoice20007}) scene.AddRoomObject(0, id);
+  scene.AddRoomObject(0x800000A, kWalkMap20007);
+  scene.SetWalkMap(dynamic_cast<CWalkMap*>(scene.FindObject(kWalkMap20007)));
+  for (const Hotspot20007& hotspot : kHotspots20007) scene.AddRoomObject(0, hotspot.id);
+
+  auto addClips = [&scene](uint32_t groupId, std::span<const uint32_t> clips) {
+    CSpriteGroup* group = Group(scene, groupId);
+    for (uint32_t id : clips) {
+      if (CSprite* clip = steps::FindSprite(scene, id); clip != nullptr && group != nullptr) {
+        group->AddChild(clip);
+      }
+    }
+  };
+  addClips(kKeeper, kKeeperClips);
+  addClips(kVisitor, kVisitorClips);
+  addClips(kVoice20007, std::array{0x20C26u});
+  for (auto [group, listen] :
+       {std::pair{kKeeper, kKeeperListen}, std::pair{kVisitor, kVisitorListen},
+        std::pair{kVoice20007, 0x20C26u}}) {
+    if (CSpriteGroup* g = Group(scene, group)) g->SetListenClip(listen);
+  }
+  for (const auto& [clipId, mouth] : kMouths20007) {
+    if (CAnimSprite* clip = steps::FindClip(scene, clipId)) clip->SetMouthClip(mouth);
+  }
+}
+
+int CRoom20007::Enter() {
+  CScene& scene = steps::SceneOf(*this);
+  scene.LoadRoom(u"PW11");
+  BuildObjects();
+  for (const Layered20007& p : kPriorities20007) {
+    if (CSprite* sprite = steps::FindSprite(scene, p.id)) {
+      sprite->SetPriorityOn(1);
+      if (p.layer != 0) sprite->SetPriorityPlanes(p.layer);
+    }
+  }
+  CWalkMap* walkMap = scene.GetWalkMap();
+  if (walkMap != nullptr) walkMap->SetBand(1, 0, 239);
+  for (const Placed20007& foot : kFootOffsets20007) {
+    if (CSprite* sprite = steps::FindSprite(scene, foot.id)) {
+      sprite->SetWalkMap(walkMap);
+      sprite->SetFootOffset(foot.pos.x, foot.pos.y);
+    }
+  }
+  for (uint32_t id : {kHeroShadow, kVisitorShadow}) {
+    if (CSprite* shadow = steps::FindSprite(scene, id)) {
+      shadow->SetDrawFlag10(1);
+      shadow->SetOpacity(75);
+      shadow->SetDrawFlag80(1);
+    }
+  }
+  scene.AddRoomObject(0, kAmbientTimer20007);
+  scene.AddRoomObject(0, kRestTimer20007);
+  steps::StartTimer(scene, kRestTimer20007, 3000, 10000);
+  for (const Placed20007& placed : kPositions20007) {
+    CSprite* sprite = steps::FindSprite(scene, placed.id);
+    if (sprite == nullptr) continue;
+    sprite->SetPosition(placed.pos.x, placed.pos.y);
+    if (placed.id == 0x20C06 || placed.id == kReaction) sprite->UpdateScale(163.3f, 1);
+  }
+  for (const Hotspot20007& hotspot : kHotspots20007) {
+    if (auto* spot = dynamic_cast<CHotspot*>(scene.FindObject(hotspot.id))) {
+      spot->SetPosition(hotspot.pos.x, hotspot.pos.y);
+      spot->SetSize(hotspot.size.x, hotspot.size.y);
+    }
+  }
+  for (const Layered20007& layer : kLayers20007) steps::SetLayer(scene, layer.id, layer.layer);
+  for (uint32_t id : kInteractive20007) {
+    if (CResource* object = scene.FindObject(id)) scene.AddInteractive(object);
+  }
+  if (CSprite* keeper = steps::FindSprite(scene, kKeeper)) keeper->SetLinkFlags(5);
+  for (uint32_t id : kKeeperClips) {
+    if (id != kKeeperRest) steps::Show(scene, id, 0);
+  }
+  for (uint32_t id : kVisitorClips) steps::Show(scene, id, 0);
+  for (uint32_t id : kHiddenAtEnter20007) steps::Show(scene, id, 0);
+  if (CAnimSprite* rest = steps::FindClip(scene, kKeeperRest)) {
+    rest->SetRepeatCount(1);
+    rest->SetFrameList({1, 1, 1, 2, 1});
+    rest->SetMode(ANIM_LIST);
+    rest->SetFps(2);
+  }
+  if (CSprite* keeper = steps::FindSprite(scene, kKeeper)) keeper->SetTalkPoint(102, 80);
+  for (uint32_t id : {0x20C02u, 0x20C14u}) {
+    if (CAnimSprite* clip = steps::FindClip(scene, id)) clip->Play(PLAY_PLAYING);
+  }
+  if (auto* hum = dynamic_cast<CSoundObject*>(scene.FindObject(kHumSound))) {
+    hum->SetLoopCount(0);
+    hum->SetCommand(0);
+  }
+  steps::StartMusic(scene, kTrack20007, 24039, 162692);
+  return CRoom::Enter();
+}
+
+int CRoom20007::Leave() {
+  CScene& scene = steps::SceneOf(*this);
+  if (CSoundSystem* sound = scene.GetSoundSystem()) sound->Stop(0, 13, false);
+  scene.UnloadRoomEntry(0, 1);
+  scene.RemoveRoomObject(0, 1);
+  return CRoom::Leave();
+}
+
+int CRoom20007::Start() {
+  CScene& scene = steps::SceneOf(*this);
+  CGameState* state = GetGameState();
+  steps::ShowHero(scene, 1);
+  if (state->GetVar(kGiftShown20007) == 1) {
+    steps::Show(scene, kGiftClip, state->GetVar(kGiftTaken20007) == 0 ? 1 : 0);
+    ToLastFrame(scene, kGiftClip);
+  }
+  steps::Show(scene, kCorner, state->GetVar(kCornerScene20007) == 1 ? 0 : 1);
+  ToLastFrame(scene, kDoor20007);
+  state->SetVar(kDoorOpen20007, 1);
+  state->SetVar(kCameFrom20007, 1);
+  if (state->GetVar(kHubCameFrom) == 1) {
+    if (state->GetVar(kDirectMove) == 1) {
+      steps::Show(scene, kVisitorListen, 1);
+      steps::Show(scene, kVisitorPicture, 1);
+      steps::ShowHero(scene, 1);
+      steps::InputOff(scene);
+      steps::AnnounceNews(scene, steps::kVarNewsPending);
+    }
+    state->SetVar(kHubCameFrom, 0);
+    steps::PlaceHero(scene, 238, 186, 45);
+  }
+  if (state->GetVar(kVisitorHere) == 1) {
+    steps::Show(scene, kVisitorListen, 1);
+    steps::Show(scene, kVisitorPicture, 1);
+    if (CSpriteGroup* keeper = Group(scene, kKeeper)) keeper->SetListenClip(kKeeperRest);
+    if (state->GetVar(kDirectMove) == 0) steps::StartTimer(scene, kAmbientTimer20007, 100, 200);
+  }
+  for (const WalkPoint20007& w : kWalkPoints20007) SetFacingOf(scene, w.id, w.point, w.facing);
+  return CRoom::Start();
+}
+
+int CRoom20007::OnEvent(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y, int32_t wx,
+                        int32_t wy) {
+  CScene& scene = steps::SceneOf(*this);
+  CGameState* state = GetGameState();
+  if (state->GetVar(kDirectMove) == 1) {
+    state->SetVar(kDirectMove, 0);
+    steps::InputOn(scene);
+    scene.HeroSay(12157);
+  }
+  const CRoomEvent event{type, a, b, x, y, wx, wy};
+  if (HandleExits(event) == 0) return 0;
+  EndHeroAnimation();
+  return UpdateLines();
+}
+
+int CRoom20007::HandleExits(const CRoomEvent& event) {
+  if (::HandleExits(*this, kExits20007, event) == 0) return 0;
+  // The scripted exit, once the dialogue asked for it and let the keeper go.
+  CScene& scene = steps::SceneOf(*this);
+  if (GetGameState()->GetVar(kSentBack20007) == 1 && !steps::IsLocked(scene, kKeeper)) {
+    scene.SetTextEnabled(12154, true);
+    scene.StopAll(1);
+    GetOwner()->GotoRoom(kHub20007);
+    return 0;
+  }
+  return 1;
+}
+
+int CRoom20007::EndHeroAnimation() {
+  CScene& scene = steps::SceneOf(*this);
+  CAnimSprite* last = steps::FindClip(scene, kSceneLast);
+  if (last != nullptr && last->m_bVisible.load() != 0 && last->m_bFinished.load() != 0) {
+    steps::ShowHero(scene, 1);
+    steps::Show(scene, kSceneLast, 0);
+    steps::Show(scene, kHeroShadow, 0);
+  }
+  return 1;
+}
+
+int CRoom20007::UpdateLines() {
+  CScene& scene = steps::SceneOf(*this);
+  CGameState* state = GetGameState();
+  auto takePair = [state](uint32_t first, uint32_t second) {
+    if (state->GetVar(first) == 0 || state->GetVar(second) == 0) return false;
+    state->SetVar(first, 0);
+    state->SetVar(second, 0);
+    return true;
+  };
+  if (takePair(0xC000A, 0xC000B)) scene.SetTextEnabled(12116, true);
+  if (takePair(0xC0008, 0xC0009)) scene.SetTextEnabled(12128, true);
+  steps::SettleNews(scene, steps::kVarNewsPending, kNewsDirectMove);
+  steps::SettleNews(scene, steps::kVarNewsPending2, kNewsCornerScene);
+  if (state->GetVar(0xC0010) != 0 && state->GetVar(0xC0011) != 0 && state->GetVar(0xC0012) != 0 &&
+      state->GetVar(0xC0013) != 0) {
+    state->SetVar(0xC0010, 0);
+    scene.SetTextEnabled(12019, false);
+  }
+  return 1;
+}
+
+int CRoom20007::OnEventSync(int32_t type, int32_t, int32_t, int32_t x, int32_t y, int32_t wx,
+                            int32_t wy) {
+  CScene& scene = steps::SceneOf(*this);
+  steps::SoundOnFrame(scene, 0x20C06, 10, kGestureSound);
+  if (Visible(scene, kKeeperRest) && steps::TimerExpired(scene, kRestTimer20007)) {
+    if (CAnimSprite* rest = steps::FindClip(scene, kKeeperRest)) rest->Play(PLAY_PLAYING);
+    steps::StartTimer(scene, kRestTimer20007, 3000, 10000);
+  }
+  ShowExitCursors(scene, kExits20007, CRoomEvent{type, 0, 0, x, y, wx, wy});
+  if (steps::TimerExpired(scene, kAmbientTimer20007)) {
+    scene.SayAmbient(kAmbientFirstLine + steps::RandomPick(kAmbientLines), 1, 0, 0, 0);
+    steps::StartTimer(scene, kAmbientTimer20007, 3000, 10000);
+  }
+  if (GetGameState()->GetVar(kVisitorHere) == 1) {
+    steps::Show(scene, kVisitorShadow, Shadows() ? 1 : 0);
+  }
+  return 1;
+}
+
+void CRoom20007::Gesture(uint32_t clipId, int fps) {
+  if (CAnimSprite* clip = steps::FindClip(steps::SceneOf(*this), clipId)) {
+    clip->SetRepeatCount(1);
+    if (fps != 0) clip->SetFps(fps);
+    clip->Play(PLAY_PLAYING);
+  }
+}
+
+// Frame 1 held for two frame times.
+void CRoom20007::Pose(uint32_t clipId) {
+  if (CAnimSprite* clip = steps::FindClip(steps::SceneOf(*this), clipId)) {
+    clip->SetRepeatCount(1);
+    clip->SetFrameList({1, 1});
+    clip->SetMode(ANIM_LIST);
+    steps::PlayClipAndWait(*this, clipId);
+  }
+}
+
+// The hero's pose during lines 12116, 12122, 12128 and 12148.
+void CRoom20007::HeroPose(bool on) {
+  CScene& scene = steps::SceneOf(*this);
+  if (!on) {
+    steps::ShowHero(scene, 1);
+    steps::Show(scene, kHeroPoseClip, 0);
+    steps::Show(scene, kHeroShadow, 0);
+    return;
+  }
+  CAnimSprite* pose = steps::FindClip(scene, kHeroPoseClip);
+  if (pose == nullptr) return;
+  pose->SetRepeatCount(0);
+  pose->SetFps(10);
+  pose->Show(1, 0);
+  if (Shadows()) {
+    if (CSprite* shadow = steps::FindSprite(scene, kHeroShadow)) {
+      shadow->SetPosition(113, 211);
+      shadow->Show(1, 0);
+    }
+  }
+  steps::ShowHero(scene, 0);
+  pose->Play(PLAY_PLAYING);
+}
+
+// Before line 12143: the hero climbs to the corner, sets it off and comes
+// back to stand beside it.
+void CRoom20007::HeroScene() {
+  CScene& scene = steps::SceneOf(*this);
+  CGameState* state = GetGameState();
+  scene.ClearSelection();
+  auto step = [&scene](uint32_t clipId, int fps) {
+    CAnimSprite* clip = steps::FindClip(scene, clipId);
+    if (clip == nullptr) return;
+    clip->SetRepeatCount(1);
+    clip->SetFps(fps);
+    clip->Show(1, 0);
+  };
+  step(0x20C10, 5);
+  if (Shadows()) {
+    if (CSprite* shadow = steps::FindSprite(scene, kHeroShadow)) {
+      shadow->SetPosition(211, 163);
+      shadow->Show(1, 0);
+    }
+  }
+  steps::ShowHero(scene, 0);
+  steps::PlayClipAndWait(*this, 0x20C10);
+  step(0x20C11, 3);
+  steps::Show(scene, 0x20C10, 0);
+  steps::PlayClipAndWait(*this, 0x20C11);
+  step(0x20C13, 1);
+  steps::Show(scene, 0x20C11, 0);
+  if (CAnimSprite* clip = steps::FindClip(scene, 0x20C13)) clip->Play(PLAY_PLAYING);
+  if (CAnimSprite* corner = steps::FindClip(scene, kCorner)) corner->SetRepeatCount(1);
+  auto* sound = dynamic_cast<CSoundObject*>(scene.FindObject(kCornerSound));
+  if (sound != nullptr) sound->SetLoopCount(1);
+  if (CAnimSprite* corner = steps::FindClip(scene, kCorner)) corner->SetFps(18);
+  if (sound != nullptr) sound->SetCommand(0);
+  steps::PlayClipAndWait(*this, kCorner);
+  steps::Show(scene, kCorner, 0);
+  state->SetVar(kCornerScene20007, 1);
+  steps::AnnounceNews(scene, steps::kVarNewsPending2);
+  step(kSceneLast, 5);
+  steps::Show(scene, 0x20C13, 0);
+  state->SetVar(kSceneFlag20007, 0);
+  steps::PlayClipAndWait(*this, kSceneLast);
+  steps::ShowHero(scene, 1);
+  steps::Show(scene, kSceneLast, 0);
+  steps::Show(scene, kHeroShadow, 0);
+  steps::WalkHeroTo(*this, 252, 150);
+  steps::Show(scene, kHeroAfterScene, 1);
+  steps::ShowHero(scene, 0);
+  if (CAnimSprite* pose = steps::FindClip(scene, kHeroAfterScene)) {
+    pose->SetRepeatCount(8);
+    pose->SetFps(5);
+    pose->Play(PLAY_PLAYING);
+  }
+}
+
+void CRoom20007::KeeperReaction(bool hideListenClip) {
+  CScene& scene = steps::SceneOf(*this);
+  CAnimSprite* reaction = steps::FindClip(scene, kReaction);
+  if (reaction == nullptr) return;
+  reaction->SetRepeatCount(1);
+  reaction->SetFps(18);
+  steps::Show(scene, kKeeperPicture, 0, 1);
+  steps::Show(scene, kReaction, 1, 1);
+  if (hideListenClip) steps::Show(scene, kKeeperListen, 0, 1);
+  steps::Show(scene, kKeeperRest, 0, 1);
+  steps::Show(scene, kKeeperPicture, 0, 1);
+  steps::Show(scene, kVisitorPicture, 0);
+  reaction->Play(PLAY_PLAYING);
+  steps::PlaySound(scene, kReactionSound);
+  steps::WaitForClip(*this, kReaction);
+  steps::Show(scene, kKeeperRest, 1, 1);
+  steps::Show(scene, kKeeperPicture, 1, 1);
+  steps::Show(scene, kVisitorPicture, 1);
+  steps::Show(scene, kReaction, 0, 1);
+  if (auto* sound = dynamic_cast<CSoundObject*>(scene.FindObject(kReactionSound))) {
+    sound->SetCommand(1);
+  }
+}
+
+int CRoom20007::OnLineAction(int lineIndex, uint32_t textId, int) {
+  CScene& scene = steps::SceneOf(*this);
+  CGameState* state = GetGameState();
+  if (textId == 12129) {
+    if (lineIndex != 2) return 1;
+    steps::Show(scene, 0x20C0C, 1, 1);
+    steps::Show(scene, kKeeperListen, 0, 1);
+    Gesture(0x20C0C, 8);
+    steps::WaitForClip(*this, 0x20C0C);
+    steps::Show(scene, 0x20C06, 1, 1);
+    steps::Show(scene, 0x20C0C, 0, 1);
+    steps::Show(scene, kKeeperPicture, 0, 1);
+    Gesture(0x20C06, 18);
+    if (state->GetVar(kGiftShown20007) == 0) {
+      state->SetVar(kGiftShown20007, 1);
+      Gesture(kGiftClip, 0);
+      steps::Show(scene, kGiftClip, 1);
+    }
+    steps::WaitForClip(*this, 0x20C06);
+    steps::Show(scene, kKeeperListen, 1, 1);
+    steps::Show(scene, kKeeperPicture, 1, 1);
+    steps::Show(scene, 0x20C06, 0, 1);
+  } else if (textId == 12067) {
+    steps::HeroAct(*this, ACTOR_DO_TURN, FacingOf(scene, kGiftClip));
+    steps::HeroAct(*this, 3);
+    scene.AddItem(kGift20007);
+    steps::Show(scene, kGiftClip, 0);
+    state->SetVar(kGiftTaken20007, 1);
+  } else if (textId == 12146) {
+    steps::HeroAct(*this, ACTOR_DO_TURN, FacingOf(scene, 0xE0B01));
+    steps::HeroAct(*this, 5);
+    steps::Show(scene, kVisitorPicture, 1);
+    scene.RemoveItem(kBroughtItem20007, 0);
+    if (CSprite* keeper = steps::FindSprite(scene, kKeeper)) {
+      steps::WalkHeroTo(*this, keeper->m_ptWalkPoint.x, keeper->m_ptWalkPoint.y);
+    }
+    steps::HeroAct(*this, ACTOR_DO_TURN, 135);
+    for (uint32_t line : kLinesClosedByGift) scene.SetTextEnabled(line, false);
+  } else if (OneOf(textId, {12019, 12028})) {
+    steps::HeroAct(*this, ACTOR_DO_TURN, FacingOf(scene, 0xE0B04));
+    steps::HeroAct(*this, 3);
+  } else if (textId == 12143) {
+    HeroScene();
+  } else if (OneOf(textId, {12116, 12122, 12128, 12148})) {
+    HeroPose(true);
+  } else if (OneOf(textId, {12121, 12127, 12134})) {
+    if (lineIndex != 0) return 1;
+    steps::Show(scene, 0x20C0D, 1, 1);
+    steps::Show(scene, kKeeperListen, 0, 1);
+    Pose(0x20C0D);
+    steps::Show(scene, 0x20C2C, 1, 1);
+    steps::Show(scene, 0x20C0D, 0, 1);
+  } else if (textId == 12115) {
+    steps::Show(scene, 0x20C1B, 1, 1);
+    steps::Show(scene, kKeeperListen, 0, 1);
+    Gesture(0x20C1B, 0);
+    steps::WaitForClip(*this, 0x20C1B);
+    steps::Show(scene, 0x20C2E, 1, 1);
+    steps::Show(scene, 0x20C1B, 0, 1);
+  }
+  return 1;
+}
+
+int CRoom20007::OnLineDone(int lineIndex, uint32_t textId, int) {
+  CScene& scene = steps::SceneOf(*this);
+  if (textId == 12115) {
+    steps::Show(scene, 0x20C1B, 1, 1);
+    steps::Show(scene, 0x20C2E, 0, 1);
+    steps::Show(scene, kKeeperListen, 0, 1);
+    if (CAnimSprite* clip = steps::FindClip(scene, 0x20C1B)) {
+      clip->SetRepeatCount(1);
+      clip->SetDirection(1);
+      steps::PlayClipAndWait(*this, 0x20C1B);
+      // Played forward again the next time the line comes.
+      clip->SetDirection(0);
+    }
+    steps::Show(scene, kKeeperListen, 1, 1);
+    steps::Show(scene, 0x20C1B, 0, 1);
+  } else if (OneOf(textId, {12121, 12127, 12134})) {
+    if (lineIndex != 1 && lineIndex != 3 && lineIndex != 4) return 1;
+    steps::Show(scene, 0x20C0D, 1, 1);
+    steps::Show(scene, kKeeperListen, 0, 1);
+    Pose(0x20C0D);
+    steps::Show(scene, kKeeperListen, 1, 1);
+    steps::Show(scene, 0x20C0D, 0, 1);
+  } else if (OneOf(textId, {12153, 12157, 12159, 12161})) {
+    KeeperReaction(true);
+  } else if (textId == 12145) {
+    steps::ShowHero(scene, 1);
+    steps::Show(scene, kHeroAfterScene, 0);
+  } else if (textId == 12163) {
+    steps::StartTimer(scene, kAmbientTimer20007, 3000, 10000);
+  } else if (textId >= kAmbientFirstLine && textId < kAmbientFirstLine + kAmbientLines) {
+    KeeperReaction(false);
+    scene.SayAmbient(kAmbientFirstAnswer + steps::RandomPick(kAmbientLines), 1, 0, 0, 1);
+  } else if (OneOf(textId, {12116, 12122, 12128, 12148})) {
+    HeroPose(false);
+  }
+  return 1;
+}

@@ -1,0 +1,812 @@
+#include "rooms/opening/Room20008.h"
+
+#include <initializer_list>
+#include <span>
+
+#include "objects/Actor.h"
+#include "objects/AnimSprite.h"
+#include "objects/Hotspot.h"
+#include "objects/SpriteGroup.h"
+#include "objects/WalkMap.h"
+#include "rooms/RoomExits.h"
+#include "rooms/RoomServices.h"
+#include "rooms/RoomSteps.h"
+#include "sound/SoundObject.h"
+#include "sound/SoundSystem.h"
+#include "world/GameState.h"
+#include "world/RoomManager.h"
+#include "world/Scene.h"
+
+namespace {
+
+// Story variables of the room's page.
+constexpr uint32_t kPictureTaken = 0xD0001;
+constexpr uint32_t kChainOver = 0xD0002;
+constexpr uint32_t kSecondRest = 0xD0003;
+constexpr uint32_t kCameFrom20008 = 0xD0004;
+constexpr uint32_t kChainPhase = 0xD0005;
+constexpr uint32_t kGlobalRequest = 0xD0008;
+constexpr uint32_t kHideGuests = 0xD0009;
+constexpr uint32_t kHostInFront = 0xD000F;
+constexpr uint32_t kHostBehind = 0xD0010;
+constexpr uint32_t kGuestsGone = 0xD0011;
+constexpr uint32_t kGiftReceived = 0xD0019;
+constexpr uint32_t kGuestsGoneSeen = 0xD001A;
+// Variables of other pages: the travel map's and the hub's came-from
+// flags, the hub's story state, the state of the scripted scene and the
+// story flags.
+constexpr uint32_t kMapCameFrom = 0x10002;
+constexpr uint32_t kHubCameFrom20008 = 0xB0007;
+constexpr uint32_t kHubStory = 0xB0022;
+constexpr uint32_t kSceneOver = 0x290003;
+constexpr uint32_t kStoryFlag17 = 0xE0000017;
+constexpr uint32_t kOwnPairFlag = 0xE0000028;
+constexpr uint32_t kOtherPairFlag = 0xE0000029;
+
+constexpr uint32_t kOwnTrack = 0xC0017;
+constexpr uint32_t kAreaTrack20008 = 0xC0002;
+
+// Characters.
+constexpr uint32_t kSeller = 0x100161;
+constexpr uint32_t kHost = 0x100162;
+constexpr uint32_t kGuest = 0x100163;
+constexpr uint32_t kCompanion = 0x100164;
+constexpr uint32_t kPartner = 0x100165;
+// Clips and pictures the scripts handle.
+constexpr uint32_t kHostRest = 0x20D0B;
+constexpr uint32_t kHostRest2 = 0x20D0C;
+constexpr uint32_t kHostRest3 = 0x20D33;
+constexpr uint32_t kHostOnce = 0x20D0A;
+constexpr uint32_t kGuestRest = 0x20D16;
+constexpr uint32_t kCompanionRest = 0x20D31;
+constexpr uint32_t kPicture = 0x10661;
+constexpr uint32_t kTablePicture = 0x10662;
+constexpr uint32_t kCarpet = 0x10663;
+constexpr uint32_t kShadow20008 = 0x10664;
+constexpr uint32_t kFlame1 = 0x20D2E;
+constexpr uint32_t kFlame2 = 0x20D2F;
+constexpr uint32_t kFlame3 = 0x20D30;
+constexpr uint32_t kWalkMap20008 = 0x6000D;
+
+const CExit kExits20008[] = {
+    {.rect = {310, 130, 320, 240},
+     .walkPoint = {319, 235},
+     .target = 0x20006,
+     .cursor = 5,
+     .skipWhenInside = true},
+    {.rect = {0, 150, 12, 210},
+     .walkPoint = {0, 190},
+     .target = 0x10001,
+     .cursor = 9,
+     .skipWhenInside = true},
+};
+
+// The objects of the archive in the order Enter creates them.
+constexpr uint32_t kCreateOrder20008[] = {
+    0x20D01, 0x20D02, 0x20D03, 0x20D04, 0x20D05, 0x20D06, 0x20D07, 0x20D08, 0x20D09, 0x20D0A,
+    0x20D0B, 0x20D0C, 0x20D0D, 0x20D0E, 0x20D0F, 0x20D27, 0x20D28, 0x20D10, 0x20D11, 0x20D3E,
+    0x20D12, 0x20D3C, 0x20D3D, 0x20D31, 0x20D3F, 0x20D40, 0x20D13, 0x20D4A, 0x20D14, 0x20D15,
+    0x20D16, 0x20D17, 0x20D18, 0x20D19, 0x20D3A, 0x20D41, 0x20D44, 0x20D47, 0x20D1A, 0x20D1B,
+    0x20D1C, 0x20D1D, 0x20D1E, 0x20D29, 0x20D1F, 0x20D20, 0x20D21, 0x20D22, 0x20D23, 0x20D24,
+    0x20D25, 0x20D26, 0x20D48, 0x20D49, 0x20D2A, 0x20D2B, 0x20D2C, 0x20D2D, 0x20D2E, 0x20D2F,
+    0x20D30, 0x20D32, 0x20D33, 0x20D36, 0x20D37, 0x20D38, 0x20D39, 0x20D34, 0x20D35, 0x20D3B,
+    0x20D42, 0x20D43, 0x20D45, 0x20D46, 0x20D4B, 0x10661, 0x10662, 0x10663, 0x10664};
+
+struct Placed20008 {
+  uint32_t id;
+  POINT pos;
+};
+
+// The characters' clips with their places, in the order they join.
+constexpr Placed20008 kSellerClips[] = {
+    {0x20D1A, {190, 87}}, {0x20D1B, {190, 87}}, {0x20D1C, {190, 87}}, {0x20D1D, {190, 87}},
+    {0x20D1E, {190, 87}}, {0x20D29, {190, 87}}, {0x20D36, {190, 87}}, {0x20D37, {190, 87}},
+    {0x20D38, {190, 87}}, {0x20D39, {190, 87}}};
+constexpr Placed20008 kHostClips[] = {
+    {0x20D01, {204, 106}}, {0x20D02, {204, 105}}, {0x20D03, {204, 106}}, {0x20D04, {204, 106}},
+    {0x20D05, {204, 105}}, {0x20D06, {204, 106}}, {0x20D07, {204, 106}}, {0x20D08, {204, 106}},
+    {0x20D09, {204, 106}}, {0x20D0A, {204, 105}}, {0x20D0B, {235, 106}}, {0x20D0C, {204, 106}},
+    {0x20D0D, {204, 105}}, {0x20D0E, {204, 106}}, {0x20D0F, {204, 106}}, {0x20D27, {204, 105}},
+    {0x20D28, {204, 105}}, {0x20D32, {242, 107}}, {0x20D33, {233, 108}}};
+constexpr Placed20008 kGuestClips[] = {
+    {0x20D14, {77, 50}}, {0x20D15, {77, 50}}, {0x20D16, {77, 50}}, {0x20D17, {77, 50}},
+    {0x20D18, {77, 50}}, {0x20D19, {77, 50}}, {0x20D3A, {77, 50}}, {0x20D41, {77, 50}},
+    {0x20D44, {77, 50}}, {0x20D47, {90, 62}}, {0x20D34, {77, 50}}, {0x20D35, {77, 50}},
+    {0x20D3B, {77, 50}}, {0x20D43, {77, 50}}, {0x20D42, {77, 50}}, {0x20D45, {77, 50}},
+    {0x20D46, {90, 62}}};
+constexpr Placed20008 kCompanionClips[] = {
+    {0x20D11, {36, 101}}, {0x20D3E, {36, 101}}, {0x20D12, {36, 101}}, {0x20D3C, {36, 101}},
+    {0x20D3D, {36, 101}}, {0x20D31, {36, 101}}, {0x20D3F, {37, 102}}, {0x20D40, {37, 102}}};
+constexpr Placed20008 kPartnerClips[] = {{0x20D2A, {286, 84}}, {0x20D2B, {286, 84}}};
+// Hero clips, pictures and loose clips.
+constexpr Placed20008 kLoosePlaces[] = {
+    {0x20D20, {17, 42}},   {0x20D21, {17, 42}},   {0x20D22, {17, 42}},  {0x20D23, {17, 42}},
+    {0x20D24, {17, 42}},   {0x20D25, {17, 42}},   {0x20D26, {17, 42}},  {0x20D48, {35, 55}},
+    {0x20D49, {35, 55}},   {0x20D2C, {252, 77}},  {0x20D2D, {252, 77}}, {0x20D4B, {252, 77}},
+    {0x10661, {158, 116}}, {0x10662, {265, 225}}, {0x10663, {27, 142}}, {0x10664, {242, 197}},
+    {0x20D10, {263, 169}}, {0x20D13, {16, 0}},    {0x20D4A, {19, 22}},  {0x20D1F, {83, 0}},
+    {0x20D2E, {242, 210}}, {0x20D2F, {270, 200}}, {0x20D30, {282, 210}}};
+
+struct Group20008 {
+  uint32_t id;
+  std::span<const Placed20008> clips;
+  uint32_t listen;
+};
+const Group20008 kGroups20008[] = {{kSeller, kSellerClips, 0x20D36},
+                                   {kHost, kHostClips, kHostRest},
+                                   {kGuest, kGuestClips, kGuestRest},
+                                   {kCompanion, kCompanionClips, kCompanionRest},
+                                   {kPartner, kPartnerClips, 0x20D2B}};
+
+// Clip -> its mouth clip.
+constexpr std::pair<uint32_t, uint32_t> kMouths20008[] = {
+    {0x20D12, 0x20D31}, {0x20D3C, 0x20D31}, {0x20D3D, 0x20D31}, {0x20D11, 0x20D3F},
+    {0x20D3E, 0x20D40}, {0x20D17, 0x20D16}, {0x20D18, 0x20D34}, {0x20D19, 0x20D35},
+    {0x20D3A, 0x20D3B}, {0x20D41, 0x20D42}, {0x20D44, 0x20D45}, {0x20D47, 0x20D46},
+    {0x20D2A, 0x20D2B}, {0x20D1B, 0x20D36}, {0x20D1C, 0x20D37}, {0x20D1D, 0x20D38},
+    {0x20D1E, 0x20D39}, {0x20D29, 0x20D29}, {0x20D04, 0x20D32}, {0x20D0E, 0x20D33},
+    {0x20D0D, 0x20D0B}};
+
+constexpr uint32_t kInteractive20008[] = {kHost,    kSeller, kGuest,  kPicture, 0x20D10,
+                                          kPartner, 0xE0C01, 0xE0C02, 0xE0C03,  0xE0C04,
+                                          0xE0C05,  0xE0C06, 0xE0C07};
+
+constexpr std::pair<uint32_t, uint32_t> kPriorities20008[] = {
+    {kCompanion, 0x3000000}, {kPartner, 0x3000000}, {0x20D24, 0x5000000}, {0x20D23, 0x5000000},
+    {0x20D25, 0x5000000},    {0x20D26, 0x5000000},  {0x20D48, 0x5000000}, {0x20D49, 0x5000000},
+    {kCarpet, 0x5000000},    {0x20D2C, 0x8000000},  {0x20D2D, 0x8000000}, {0x20D4B, 0x8000000}};
+
+constexpr Placed20008 kFootOffsets20008[] = {
+    {0x20D24, {23, 102}}, {0x20D25, {23, 102}}, {0x20D26, {28, 102}}, {0x20D23, {28, 102}},
+    {0x20D48, {19, 88}},  {0x20D49, {19, 88}},  {kCarpet, {32, 10}}};
+
+constexpr std::pair<uint32_t, uint32_t> kLayers20008[] = {
+    {0x20D13, 20},    {0x20D4A, 0},     {kShadow20008, 0}, {0x20D1A, 20},       {kPicture, 10},
+    {kFlame1, 33001}, {kFlame2, 33001}, {kFlame3, 33001},  {0x20D10, 50},       {kCarpet, 33000},
+    {kHost, 33000},   {kSeller, 20},    {kGuest, 10},      {kCompanion, 33010}, {0x20D20, 0},
+    {0x20D21, 0},     {0x20D22, 0},     {0x20D23, 0},      {0x20D24, 0},        {0x20D25, 0},
+    {0x20D26, 0},     {0x20D48, 0},     {0x20D49, 0},      {0xE0C01, 0},        {0xE0C02, 0},
+    {0xE0C03, 0},     {0xE0C04, 0},     {0xE0C05, 0},      {0xE0C06, 0},        {0xE0C07, 0},
+    {kPartner, 10}};
+
+struct Hotspot20008 {
+  uint32_t id;
+  POINT pos, size;
+};
+constexpr Hotspot20008 kHotspots20008[] = {
+    {0xE0C01, {30, 83}, {21, 46}},  {0xE0C02, {151, 57}, {17, 62}},  {0xE0C03, {218, 72}, {21, 72}},
+    {0xE0C04, {276, 80}, {23, 32}}, {0xE0C05, {25, 137}, {110, 25}}, {0xE0C06, {78, 66}, {37, 28}},
+    {0xE0C07, {0, 39}, {60, 40}}};
+
+// Shown at Enter besides the characters' groups.
+constexpr uint32_t kShownAtEnter[] = {kHostRest, kPicture, kTablePicture, 0x20D13, 0x20D4A,
+                                      0x20D1F,   kFlame1,  kFlame2,       kFlame3};
+
+struct WalkPoint20008 {
+  uint32_t id;
+  POINT point;
+  int facing;
+};
+// In the order Start gives them; the guest's depends on the story.
+constexpr WalkPoint20008 kWalkPoints20008[] = {
+    {kPicture, {192, 172}, 135}, {0x20D10, {245, 177}, 270}, {0xE0C01, {85, 190}, 135},
+    {0xE0C02, {167, 167}, 180},  {0xE0C03, {250, 160}, 135}, {0xE0C04, {257, 165}, 225},
+    {0xE0C05, {85, 190}, 180},   {0xE0C06, {85, 190}, 180},  {0xE0C07, {85, 190}, 135},
+    {kHost, {223, 214}, 225},    {kCompanion, {80, 185}, 0}};
+constexpr WalkPoint20008 kGuestHere = {kGuest, {143, 185}, 135};
+constexpr WalkPoint20008 kGuestAway = {kGuest, {80, 185}, 180};
+constexpr WalkPoint20008 kLastWalkPoints20008[] = {{kSeller, {250, 160}, 135},
+                                                   {kPartner, {257, 165}, 270}};
+
+constexpr uint32_t kTextsAfterScene[] = {13001, 13002, 13019, 13020, 13021, 13022, 13023, 13024,
+                                         13025, 13045, 13063, 13065, 13138, 13186, 13203};
+constexpr uint32_t kTextsOfHubStory[] = {13020, 13021, 13022, 13024};
+constexpr uint32_t kTextsAfterGuests[] = {13001, 13002, 13138, 13186, 13203, 13255, 13256, 13257};
+
+// A step of the host's idle chain: from one clip to the next.
+struct ChainStep {
+  int phase;  // -1: any phase
+  uint32_t current, next;
+  uint32_t passes;
+  int fps;
+};
+constexpr ChainStep kChain[] = {{0, kHostRest, 0x20D05, 1, 5},
+                                {-1, 0x20D05, 0x20D02, 5, 5},
+                                {-1, 0x20D02, kHostRest, 5, 2},
+                                {1, kHostRest, 0x20D27, 2, 5},
+                                {-1, 0x20D27, kHostRest, 6, 2}};
+
+// A request of the dialogue that gives the guest another rest clip and has
+// the hero speak.
+struct GuestRequest {
+  uint32_t var;
+  uint32_t listen;
+  uint32_t hide1, hide2;
+  uint32_t line;
+};
+constexpr GuestRequest kGuestRequests[] = {
+    {0xD000B, 0x20D45, 0x20D42, kGuestRest, 13297},
+    {0xD000C, 0x20D42, 0x20D45, 0, 13299},
+    {0xD000D, 0x20D46, kGuestRest, 0, 13287},
+    {0xD000E, kGuestRest, 0x20D46, 0, 13290},
+};
+
+CSpriteGroup* GroupOf20008(CScene& scene, uint32_t id) {
+  return dynamic_cast<CSpriteGroup*>(scene.FindObject(id));
+}
+
+bool Seen(CScene& scene, uint32_t id) {
+  CSprite* sprite = steps::FindSprite(scene, id);
+  return sprite != nullptr && sprite->m_bVisible.load() != 0;
+}
+
+bool Finished(CScene& scene, uint32_t id) {
+  CAnimSprite* clip = steps::FindClip(scene, id);
+  return clip != nullptr && clip->m_bFinished.load() != 0;
+}
+
+// Repeat count, frame rate and start.
+void PlayClip(CScene& scene, uint32_t id, uint32_t passes, int fps) {
+  if (CAnimSprite* clip = steps::FindClip(scene, id)) {
+    clip->SetRepeatCount(passes);
+    if (fps != 0) clip->SetFps(fps);
+    clip->Play(PLAY_PLAYING);
+  }
+}
+
+void PlayList(CScene& scene, uint32_t id, std::vector<int> frames, int fps, uint32_t passes) {
+  if (CAnimSprite* clip = steps::FindClip(scene, id)) {
+    clip->SetRepeatCount(passes);
+    clip->SetFrameList(std::move(frames));
+    clip->SetMode(ANIM_LIST);
+    clip->SetFps(fps);
+    clip->Play(PLAY_PLAYING);
+  }
+}
+
+// The host's second rest clip, blinking, endless.
+void SecondRest(CScene& scene) {
+  steps::Show(scene, kHostRest2, 1, 1);
+  steps::Show(scene, kHostRest, 0, 1);
+  PlayList(scene, kHostRest2, {1, 1, 1, 1, 2}, 2, 0);
+}
+
+void SetListen(CScene& scene, uint32_t groupId, uint32_t clipId) {
+  if (CSpriteGroup* group = GroupOf20008(scene, groupId)) group->SetListenClip(clipId);
+}
+
+void SwitchTexts(CScene& scene, std::span<const uint32_t> texts, bool on) {
+  for (uint32_t id : texts) scene.SetTextEnabled(id, on);
+}
+
+int HostFacing(CScene& scene) {
+  CSprite* host = steps::FindSprite(scene, kHost);
+  return host != nullptr ? host->m_nWalkFacing : 0;
+}
+
+void SetWalkPoint20008(CScene& scene, const WalkPoint20008& w) {
+  if (CSprite* sprite = steps::FindSprite(scene, w.id)) {
+    sprite->SetWalkPoint(w.point.x, w.point.y);
+    sprite->SetFacing(w.facing);
+  }
+}
+
+bool IsAny(uint32_t textId, std::initializer_list<uint32_t> ids) {
+  for (uint32_t id : ids) {
+    if (id == textId) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+int CRoom20008::Define() {
+  CGameState* state = GetGameState();
+  for (uint32_t id :
+       {0xD0001u, 0xD0002u, 0xD0003u, 0xD0005u, 0xD0006u, 0xD0007u, 0xD0008u, 0xD0009u, 0xD000Au,
+        0xD000Bu, 0xD000Cu, 0xD000Du, 0xD000Eu, 0xD0010u, 0xD000Fu, 0xD0012u, 0xD0013u, 0xD0014u,
+        0xD0015u, 0xD0016u, 0xD0017u, 0xD0018u, 0xD0011u, 0xD0019u, 0xD001Au}) {
+    state->InitVar(id, 0);
+  }
+  for (uint32_t item = 0xA0161; item <= 0xA016A; ++item) {
+    state->DefineItem(item, 0x40000 | (item & 0xFFFF));
+  }
+  state->InitVar(kCameFrom20008, 0);
+  if (CScene* scene = GetOwner()->GetScene()) scene->DefineTrack(kOwnTrack, 0x2000017);
+  return CRoom::Define();
+}
+
+void CRoom20008::BuildObjects() {
+  CScene& scene = steps::SceneOf(*this);
+  for (uint32_t id : kCreateOrder20008)
+    scene.AddRoomObject(id < 0x20000 ? id + 0x30000 : id + 0x60000, id);
+  steps::AddSharedCharacters(scene, true);
+  scene.AddRoomObject(0x800000D, kWalkMap20008);
+  scene.SetWalkMap(dynamic_cast<CWalkMap*>(scene.FindObject(kWalkMap20008)));
+  scene.AddRoomObject(0x800161, 0xD0161);
+  scene.AddRoomObject(0x800162, 0xD0162);
+  for (const Hotspot20008& hotspot : kHotspots20008) scene.AddRoomObject(0, hotspot.id);
+  for (const Group20008& group : kGroups20008) scene.AddRoomObject(0, group.id);
+  for (const Group20008& g : kGroups20008) {
+    CSpriteGroup* group = GroupOf20008(scene, g.id);
+    if (group == nullptr) continue;
+    for (const Placed20008& clip : g.clips) {
+      if (CSprite* sprite = steps::FindSprite(scene, clip.id)) group->AddChild(sprite);
+    }
+    group->SetListenClip(g.listen);
+  }
+  for (const auto& [clipId, mouth] : kMouths20008) {
+    if (CAnimSprite* clip = steps::FindClip(scene, clipId)) clip->SetMouthClip(mouth);
+  }
+  for (uint32_t id : kInteractive20008) {
+    if (CResource* object = scene.FindObject(id)) scene.AddInteractive(object);
+  }
+}
+
+void CRoom20008::PlaceObjects() {
+  CScene& scene = steps::SceneOf(*this);
+  for (const Group20008& group : kGroups20008) {
+    for (const Placed20008& clip : group.clips) {
+      if (CSprite* sprite = steps::FindSprite(scene, clip.id)) {
+        sprite->SetPosition(clip.pos.x, clip.pos.y);
+      }
+    }
+  }
+  for (const Placed20008& placed : kLoosePlaces) {
+    if (CSprite* sprite = steps::FindSprite(scene, placed.id)) {
+      sprite->SetPosition(placed.pos.x, placed.pos.y);
+    }
+  }
+  for (const Hotspot20008& hotspot : kHotspots20008) {
+    if (auto* spot = dynamic_cast<CHotspot*>(scene.FindObject(hotspot.id))) {
+      spot->SetPosition(hotspot.pos.x, hotspot.pos.y);
+      spot->SetSize(hotspot.size.x, hotspot.size.y);
+    }
+  }
+}
+
+void CRoom20008::GuestClipsHome() {
+  CScene& scene = steps::SceneOf(*this);
+  for (const Placed20008& clip : kGuestClips) {
+    if (CSprite* sprite = steps::FindSprite(scene, clip.id))
+      sprite->SetPosition(clip.pos.x, clip.pos.y);
+  }
+}
+
+int CRoom20008::Enter() {
+  CScene& scene = steps::SceneOf(*this);
+  scene.LoadRoom(u"PW12");
+  BuildObjects();
+  for (const auto& [id, bits] : kPriorities20008) {
+    if (CSprite* sprite = steps::FindSprite(scene, id)) {
+      sprite->SetPriorityOn(1);
+      sprite->SetPriorityPlanes(bits);
+    }
+  }
+  CWalkMap* walkMap = scene.GetWalkMap();
+  if (walkMap != nullptr) {
+    walkMap->SetBand(1, 174, 239);
+    walkMap->SetBand(2, 17, 176);
+    walkMap->SetBand(3, 0, 179);
+  }
+  for (const Placed20008& foot : kFootOffsets20008) {
+    if (CSprite* sprite = steps::FindSprite(scene, foot.id)) {
+      sprite->SetWalkMap(walkMap);
+      sprite->SetFootOffset(foot.pos.x, foot.pos.y);
+    }
+  }
+  for (uint32_t id : {kGuest, kHost, kSeller, kPartner}) {
+    if (CSprite* group = steps::FindSprite(scene, id)) group->SetLinkFlags(5);
+  }
+  for (uint32_t timer : {0xF0001u, 0xF0002u, 0xF0003u}) scene.AddRoomObject(0, timer);
+  for (uint32_t timer : {0xF0001u, 0xF0002u, 0xF0003u}) steps::StartTimer(scene, timer, 500, 2000);
+  if (CSprite* shadow = steps::FindSprite(scene, kShadow20008)) {
+    shadow->SetDrawFlag10(1);
+    shadow->SetOpacity(75);
+    shadow->SetDrawFlag80(1);
+  }
+  PlaceObjects();
+  for (const auto& [id, layer] : kLayers20008) steps::SetLayer(scene, id, layer);
+  // Everything but the rest clip, the pictures and the decoration starts
+  // hidden; the two visitors' groups too.
+  for (uint32_t id : kCreateOrder20008) {
+    bool shown = false;
+    for (uint32_t s : kShownAtEnter) shown = shown || s == id;
+    if (!shown) steps::Show(scene, id, 0);
+  }
+  steps::Show(scene, kGuest, 0);
+  steps::Show(scene, kCompanion, 0);
+  if (CSprite* guest = steps::FindSprite(scene, kGuest)) guest->SetPosition(151, -100);
+  for (auto [id, point] : {std::pair{kHost, POINT{259, 100}}, std::pair{kGuest, POINT{159, 50}},
+                           std::pair{kPartner, POINT{293, 76}}, std::pair{kSeller, POINT{207, 76}},
+                           std::pair{kCompanion, POINT{86, 97}}}) {
+    if (CSprite* group = steps::FindSprite(scene, id)) group->SetTalkPoint(point.x, point.y);
+  }
+  for (uint32_t id : {0xD0161u, 0xD0162u}) {
+    if (auto* sound = dynamic_cast<CSoundObject*>(scene.FindObject(id))) sound->SetLoopCount(1);
+  }
+  for (uint32_t id : {kFlame1, kFlame2, kFlame3}) {
+    if (CAnimSprite* clip = steps::FindClip(scene, id)) clip->SetFps(8);
+  }
+  if (CAnimSprite* rest = steps::FindClip(scene, kHostRest)) {
+    rest->SetFps(1);
+    rest->SetRepeatCount(7);
+  }
+  if (CAnimSprite* rest = steps::FindClip(scene, kGuestRest)) {
+    rest->SetFps(2);
+    rest->SetFrameList({1, 1, 1, 1, 2});
+    rest->SetMode(ANIM_LIST);
+  }
+  for (uint32_t id : {kHostRest, 0x20D13u, 0x20D4Au, 0x20D1Fu}) {
+    if (CAnimSprite* clip = steps::FindClip(scene, id)) clip->Play(PLAY_PLAYING);
+  }
+  if (CAnimSprite* clip = steps::FindClip(scene, kFlame3)) clip->SetFrame(3);
+  return CRoom::Enter();
+}
+
+int CRoom20008::Leave() {
+  CScene& scene = steps::SceneOf(*this);
+  if (CSoundSystem* sound = scene.GetSoundSystem()) sound->Stop(0, 13, false);
+  scene.UnloadRoomEntry(0, 1);
+  scene.RemoveRoomObject(0, 1);
+  return CRoom::Leave();
+}
+
+int CRoom20008::Start() {
+  CScene& scene = steps::SceneOf(*this);
+  CGameState* state = GetGameState();
+  steps::ShowHero(scene, 1);
+  steps::Show(scene, kPicture, state->GetVar(kPictureTaken) == 0 ? 1 : 0);
+  steps::Show(scene, kShadow20008, state->GetVar(kGiftReceived) == 0 ? 1 : 0);
+  // The travel map's flag, or this room's own after a load of a game
+  // saved here (a load stops the music).
+  if (state->GetVar(kMapCameFrom) != 0 || state->GetVar(kCameFrom20008) != 0) {
+    steps::StartMusic(scene, kAreaTrack20008, 1364, 161309);
+  }
+  state->SetVar(kCameFrom20008, 1);
+  if (steps::TakeCameFrom(scene, kMapCameFrom)) steps::PlaceHero(scene, 15, 190, 270);
+  if (steps::TakeCameFrom(scene, kHubCameFrom20008)) steps::PlaceHero(scene, 285, 230, 90);
+  if (state->GetVar(kHostInFront) == 1) {
+    steps::SetLayer(scene, kHost, 33000);
+    for (uint32_t id : {kFlame1, kFlame2, kFlame3}) steps::SetLayer(scene, id, 33001);
+  }
+  if (state->GetVar(kHostBehind) == 1) {
+    steps::SetLayer(scene, kHost, 30);
+    for (uint32_t id : {kFlame1, kFlame2, kFlame3}) steps::SetLayer(scene, id, 40);
+  }
+  if (state->GetVar(kSceneOver) == 1) {
+    SwitchTexts(scene, kTextsAfterScene, false);
+    steps::Show(scene, kHostRest3, state->GetVar(kGiftReceived) == 0 ? 1 : 0);
+    steps::Show(scene, kHostRest, 0);
+    PlayList(scene, kHostRest3, {1, 1, 1, 1, 1, 1, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2}, 2, 0);
+    SetListen(scene, kHost, kHostRest3);
+    for (uint32_t id : {kTablePicture, kFlame1, kFlame2, kFlame3}) steps::Show(scene, id, 0);
+  } else if (state->GetVar(kHubStory) == 1) {
+    SwitchTexts(scene, kTextsOfHubStory, false);
+    if (CAnimSprite* rest = steps::FindClip(scene, 0x20D1A)) rest->SetFps(1);
+    if (CAnimSprite* rest = steps::FindClip(scene, 0x20D2B)) {
+      rest->SetFps(5);
+      rest->SetFrameList({1, 1, 1, 1, 1, 1, 1, 1, 1, 2});
+      rest->SetMode(ANIM_LIST);
+    }
+    for (uint32_t id : {0x20D2Bu, 0x20D1Au}) steps::Show(scene, id, 1);
+    for (uint32_t id : {0x20D2Bu, 0x20D1Au}) {
+      if (CAnimSprite* clip = steps::FindClip(scene, id)) clip->Play(PLAY_PLAYING);
+    }
+  }
+  const bool guestsGone = state->GetVar(kGuestsGone) == 1;
+  if (guestsGone) {
+    scene.RemoveInteractive(0xE0C02, 0);
+    SwitchTexts(scene, kTextsAfterGuests, false);
+    GuestClipsHome();
+  }
+  for (const WalkPoint20008& w : kWalkPoints20008) SetWalkPoint20008(scene, w);
+  SetWalkPoint20008(scene, guestsGone ? kGuestHere : kGuestAway);
+  for (const WalkPoint20008& w : kLastWalkPoints20008) SetWalkPoint20008(scene, w);
+  return CRoom::Start();
+}
+
+int CRoom20008::OnEvent(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y, int32_t wx,
+                        int32_t wy) {
+  if (HandleExits(CRoomEvent{type, a, b, x, y, wx, wy}) == 0) return 0;
+  AnimateNpc();
+  return DeferredReactions();
+}
+
+int CRoom20008::HandleExits(const CRoomEvent& event) {
+  return ::HandleExits(*this, kExits20008, event);
+}
+
+int CRoom20008::AnimateNpc() {
+  CScene& scene = steps::SceneOf(*this);
+  CGameState* state = GetGameState();
+  if (steps::IsLocked(scene, kHost) || state->GetVar(kChainOver) != 0) return 1;
+  for (const ChainStep& step : kChain) {
+    if (step.phase >= 0 && state->GetVar(kChainPhase) != step.phase) continue;
+    if (!Seen(scene, step.current) || !Finished(scene, step.current)) continue;
+    steps::Show(scene, step.next, 1);
+    steps::Show(scene, step.current, 0);
+    if (step.next == kHostRest && step.current == 0x20D27) state->SetVar(kChainPhase, 0);
+    PlayClip(scene, step.next, step.passes, step.fps);
+    if (step.next == 0x20D02) state->SetVar(kChainPhase, 1);
+  }
+  return 1;
+}
+
+int CRoom20008::DeferredReactions() {
+  CScene& scene = steps::SceneOf(*this);
+  CGameState* state = GetGameState();
+  auto take = [state](uint32_t id) {
+    if (state->GetVar(id) != 1) return false;
+    state->SetVar(id, 0);
+    return true;
+  };
+  const bool allFree = !steps::IsLocked(scene, kGuest) && !steps::IsLocked(scene, kHost) &&
+                       !steps::IsLocked(scene, kCompanion) && scene.GetHero() != nullptr &&
+                       scene.GetHero()->IsLocked() == 0;
+  // 1: the global item script's request with story flag 17.
+  if (state->GetVar(kGlobalRequest) != 0 && state->GetVar(kStoryFlag17) != 0) {
+    state->SetVar(kStoryFlag17, 0);
+    scene.SetTextEnabled(13070, false);
+    scene.SetTextEnabled(13133, false);
+  }
+  // 2-6: the hero speaks, the guest changes its rest clip first.
+  if (allFree && take(0xD000A)) scene.HeroSay(13293);
+  for (const GuestRequest& request : kGuestRequests) {
+    if (!allFree || !take(request.var)) continue;
+    SetListen(scene, kGuest, request.listen);
+    steps::Show(scene, request.listen, 1, 1);
+    steps::Show(scene, request.hide1, 0, 1);
+    if (request.hide2 != 0) steps::Show(scene, request.hide2, 0, 1);
+    scene.HeroSay(request.line);
+  }
+  // 7: the visitors leave.
+  if (allFree && take(kHideGuests)) {
+    steps::Show(scene, kCompanion, 0, 1);
+    steps::Show(scene, kGuest, 0, 1);
+  }
+  // 8: the host's one-time animation ends its idle chain.
+  if (state->GetVar(0xD0012) != 0 && state->GetVar(0xD0013) != 0 &&
+      !steps::IsLocked(scene, kHost)) {
+    state->SetVar(0xD0012, 0);
+    state->SetVar(0xD0013, 0);
+    scene.SetTextEnabled(13138, false);
+    steps::Show(scene, kHost, 0);
+    steps::Show(scene, kHostOnce, 1);
+    if (CAnimSprite* once = steps::FindClip(scene, kHostOnce)) once->SetRepeatCount(5);
+    steps::PlayClipAndWait(*this, kHostOnce);
+    if (CAnimSprite* rest = steps::FindClip(scene, kHostRest)) rest->SetRepeatCount(0);
+    steps::Show(scene, kHostRest, 1);
+    steps::Show(scene, kHostOnce, 0);
+    state->SetVar(kChainPhase, 0);
+    state->SetVar(kChainOver, 1);
+    if (CAnimSprite* rest = steps::FindClip(scene, kHostRest)) rest->Play(PLAY_PLAYING);
+  }
+  // 9: five flags of the dialogue open line 13236.
+  bool allFive = !steps::IsLocked(scene, kPartner);
+  for (uint32_t id = 0xD0014; id <= 0xD0018; ++id) allFive = allFive && state->GetVar(id) != 0;
+  if (allFive) {
+    for (uint32_t id = 0xD0014; id <= 0xD0018; ++id) state->SetVar(id, 0);
+    scene.SetTextEnabled(13236, true);
+    scene.HeroSay(13236);
+  }
+  // 10: once the visitors have gone, their corner closes.
+  if (state->GetVar(kGuestsGoneSeen) == 0 && state->GetVar(kGuestsGone) == 1 &&
+      !steps::IsLocked(scene, kGuest) && !Seen(scene, kGuestRest)) {
+    state->SetVar(kGuestsGoneSeen, 1);
+    scene.RemoveInteractive(0xE0C02, 0);
+    SwitchTexts(scene, kTextsAfterGuests, false);
+    SetWalkPoint20008(scene, kGuestHere);
+  }
+  return 1;
+}
+
+void CRoom20008::Replay(uint32_t timerId, uint32_t clipId) {
+  CScene& scene = steps::SceneOf(*this);
+  if (steps::TimerExpired(scene, timerId)) PlayClip(scene, clipId, steps::RandomPick(3) + 1, 0);
+}
+
+void CRoom20008::UpdateDepth() {
+  CScene& scene = steps::SceneOf(*this);
+  CGameState* state = GetGameState();
+  const CActor* hero = scene.GetHero();
+  if (hero == nullptr) return;
+  auto put = [&scene](uint32_t hostLayer, uint32_t flameLayer) {
+    steps::SetLayer(scene, kHost, hostLayer);
+    for (uint32_t id : {kFlame1, kFlame2, kFlame3}) steps::SetLayer(scene, id, flameLayer);
+  };
+  if (steps::InRect({0, 0, 320, 200}, hero->m_ptPos.x, hero->m_ptPos.y)) {
+    if (state->GetVar(kHostInFront) != 0) return;
+    state->SetVar(kHostInFront, 1);
+    state->SetVar(kHostBehind, 0);
+    put(33000, 33001);
+  } else {
+    if (state->GetVar(kHostBehind) != 0) return;
+    state->SetVar(kHostBehind, 1);
+    state->SetVar(kHostInFront, 0);
+    put(30, 40);
+  }
+}
+
+int CRoom20008::OnEventSync(int32_t type, int32_t, int32_t, int32_t x, int32_t y, int32_t wx,
+                            int32_t wy) {
+  CScene& scene = steps::SceneOf(*this);
+  CGameState* state = GetGameState();
+  ShowExitCursors(scene, kExits20008, CRoomEvent{type, 0, 0, x, y, wx, wy});
+  const struct {
+    uint32_t timer, clip;
+    int restFrame;  // 0: the first frame
+  } replays[] = {{0xF0001, kFlame1, 0}, {0xF0002, kFlame2, 0}, {0xF0003, kFlame3, 3}};
+  for (const auto& r : replays) Replay(r.timer, r.clip);
+  for (const auto& r : replays) {
+    CAnimSprite* clip = steps::FindClip(scene, r.clip);
+    if (clip == nullptr || clip->m_bFinished.load() == 0) continue;
+    clip->SetFrame(r.restFrame != 0 ? r.restFrame : clip->FirstFrame());
+    steps::StartTimer(scene, r.timer, 500, 2000);
+  }
+  const bool hostFree = !steps::IsLocked(scene, kHost);
+  if (state->GetVar(kSecondRest) == 1 && Seen(scene, kHostRest) && hostFree) SecondRest(scene);
+  if (state->GetVar(kGiftReceived) == 1 && Seen(scene, kHostRest3) && hostFree) {
+    steps::Show(scene, 0x20D06, 0);
+    steps::Show(scene, kHostRest3, 0);
+    steps::Show(scene, kHostRest2, 1);
+  }
+  UpdateDepth();
+  if (state->GetVar(kGiftReceived) == 0) {
+    const CRoomServices& services = GetRoomServices();
+    steps::Show(scene, kShadow20008, services.getShadows && services.getShadows() ? 1 : 0);
+  }
+  return 1;
+}
+
+void CRoom20008::HeroClip(uint32_t clipId, int fps, int force) {
+  CScene& scene = steps::SceneOf(*this);
+  steps::Show(scene, clipId, 1, force);
+  steps::ShowHero(scene, 0);
+  PlayClip(scene, clipId, 1, fps);
+}
+
+int CRoom20008::OnLineAction(int, uint32_t textId, int) {
+  CScene& scene = steps::SceneOf(*this);
+  if (textId >= 13230 && textId <= 13233) {
+    scene.SetTextEnabled(13234, true);
+    scene.HeroSay(13234);
+  } else if (IsAny(textId, {13024, 13253, 13064, 13066})) {
+    const uint32_t held = IsAny(textId, {13024, 13253}) ? 0x20D2D : 0x20D4B;
+    HeroClip(0x20D2C, 0, 0);
+    steps::WaitForClip(*this, 0x20D2C);
+    steps::Show(scene, held, 1);
+    steps::Show(scene, 0x20D2C, 0);
+    PlayClip(scene, held, 0, 0);
+  }
+  return 1;
+}
+
+int CRoom20008::OnLineDone(int lineIndex, uint32_t textId, int) {
+  CScene& scene = steps::SceneOf(*this);
+  CGameState* state = GetGameState();
+  switch (textId) {
+    case 13199:
+      steps::HeroAct(*this, 4, HostFacing(scene));
+      SecondRest(scene);
+      scene.AddItem(0xA0162);
+      state->SetVar(kSecondRest, 1);
+      return 1;
+    case 13195:
+    case 13196:
+    case 13197: scene.HeroSay(13199); return 1;
+    case 13276:
+      steps::Show(scene, kGuestRest, 1, 1);
+      steps::Show(scene, kCompanionRest, 1, 1);
+      if (CSprite* guest = steps::FindSprite(scene, kGuest)) guest->SetTalkPoint(105, 45);
+      steps::Show(scene, kHostRest3, 1);
+      for (uint32_t id : {kHostRest, kHostRest2, 0x20D27u, 0x20D02u, 0x20D05u, kHostOnce}) {
+        steps::Show(scene, id, 0);
+      }
+      PlayClip(scene, kHostRest3, 0, 1);
+      SetListen(scene, kHost, kHostRest3);
+      if (CActor* hero = scene.GetHero()) hero->SetPosition(50, 145);
+      scene.RemoveItem(0xA016A, 0);
+      GuestClipsHome();
+      steps::HeroAct(*this, ACTOR_DO_TURN, 0);
+      steps::StartMusic(scene, kOwnTrack, 8043, 104027);
+      scene.HeroSay(13278);
+      return 1;
+    case 13290:
+      HeroClip(0x20D24, 6, 0);
+      steps::WaitForFrame(*this, 0x20D24, 12);
+      steps::Show(scene, kCarpet, 1);
+      steps::WaitForClip(*this, 0x20D24);
+      steps::ShowHero(scene, 1);
+      steps::Show(scene, 0x20D24, 0);
+      return 1;
+    case 13291:
+      HeroClip(0x20D48, 4, 0);
+      steps::WaitForClip(*this, 0x20D48);
+      steps::Show(scene, 0x20D49, 1);
+      steps::Show(scene, 0x20D48, 0);
+      PlayClip(scene, 0x20D49, 1, 4);
+      steps::WaitForClip(*this, 0x20D49);
+      steps::ShowHero(scene, 1);
+      steps::Show(scene, 0x20D49, 0);
+      return 1;
+    case 13293:
+      HeroClip(0x20D25, 4, 1);
+      steps::WaitForFrame(*this, 0x20D25, 2);
+      steps::Show(scene, kCarpet, 0);
+      steps::WaitForClip(*this, 0x20D25);
+      return 1;
+    case 13295:
+      steps::Show(scene, 0x20D11, 1, 1);
+      steps::Show(scene, kCompanionRest, 0, 1);
+      PlayClip(scene, 0x20D11, 8, 0);
+      steps::PlaySound(scene, 0xD0161);
+      steps::WaitForClip(*this, 0x20D11);
+      steps::Show(scene, kCompanionRest, 1, 1);
+      steps::Show(scene, 0x20D11, 0, 1);
+      return 1;
+    case 13296:
+      steps::Show(scene, 0x20D23, 1, 1);
+      steps::Show(scene, 0x20D25, 0, 1);
+      PlayList(scene, 0x20D23, {1, 1}, 6, 1);
+      steps::WaitForClip(*this, 0x20D23);
+      steps::ShowHero(scene, 1);
+      steps::Show(scene, 0x20D23, 0, 1);
+      steps::HeroAct(*this, ACTOR_DO_TURN, 315);
+      return 1;
+    case 13297:
+      if (lineIndex == 2) steps::WalkHeroTo(*this, 70, 150);
+      if (lineIndex == 4) {
+        steps::HeroGesture(*this, 4, 60, 155);
+        for (uint32_t item : {0xA0169u, 0xA0166u, 0xA0168u}) scene.AddItem(item);
+      }
+      return 1;
+    case 13301:
+      steps::Show(scene, kGuest, 0, 1);
+      steps::Show(scene, kCompanion, 0, 1);
+      if (CActor* hero = scene.GetHero()) hero->SetPosition(185, 167);
+      steps::FaceHero(scene, 0);
+      steps::StartMusic(scene, kAreaTrack20008, 1364, 161309);
+      state->SetVar(kGuestsGone, 1);
+      return 1;
+    case 13030:
+      steps::HeroGesture(*this, 4, 182, 162);
+      scene.AddItem(0xA0167);
+      steps::Show(scene, kPicture, 0);
+      state->SetVar(kPictureTaken, 1);
+      scene.SetTextEnabled(1004, false);
+      return 1;
+    case 13024:
+    case 13064:
+    case 13066:
+    case 13253:
+      steps::ShowHero(scene, 1);
+      steps::Show(scene, 0x20D2D, 0);
+      steps::Show(scene, 0x20D4B, 0);
+      return 1;
+    case 13326:
+    case 13335:
+      steps::HeroAct(*this, 4, HostFacing(scene));
+      scene.RemoveItem(0xA0168, 0);
+      return 1;
+    case 13328:
+    case 13337:
+    case 13395:
+    case 13397:
+      steps::Show(scene, 0x20D06, 1, 1);
+      steps::Show(scene, kHostRest3, 0, 1);
+      if (CAnimSprite* clip = steps::FindClip(scene, 0x20D06)) clip->SetRepeatCount(1);
+      steps::PlayClipAndWait(*this, 0x20D06);
+      steps::HeroAct(*this, 4, HostFacing(scene));
+      scene.AddItem(0xA0165);
+      state->SetVar(kGiftReceived, 1);
+      return 1;
+    case 13236: steps::HeroAct(*this, ACTOR_DO_TURN, 90); return 1;
+    case 13104: state->SetVar(kStoryFlag17, 1); return 1;
+    case 13259:
+      state->SetVar(kOwnPairFlag, 1);
+      if (state->GetVar(kOtherPairFlag) == 1) scene.SetTextEnabled(13265, true);
+      return 1;
+    default: return 1;
+  }
+}

@@ -1,0 +1,203 @@
+// Room 0x20007's line hooks on the room kit: the cases keyed by line
+// index, the gift and the item exchange, the hero's scene in the corner, the
+// hero's poses with and without the Shadows setting, and the keeper's
+// reactions.
+#include "tests/rooms/RoomTestHelpers.h"
+
+namespace kit::room20007_hooks {
+namespace {
+
+constexpr uint32_t kRoom = 0x20007;
+constexpr uint32_t kGiftShown = 0xC0003;
+constexpr uint32_t kGiftClip = 0x20C0F;
+constexpr uint32_t kKeeperListen = 0x20C19;
+constexpr uint32_t kHeroShadow = 0x10643;
+
+using Lines = std::vector<std::string>;
+
+class Room20007HooksTest : public RoomTest {
+ protected:
+  void SetUp() override {
+    RoomTest::SetUp();
+    quiet = {"room 0x20007", "track 0xc000b", "sound 0xd0145"};
+  }
+  void SayAll(uint32_t textId) {
+    Say(textId);
+    ASSERT_TRUE(RunUntilTalkDone());
+    Frames(2);
+  }
+};
+
+TEST_F(Room20007HooksTest, TheGiftComesOutBeforeTheThirdLineOf12129Only) {
+  const struct {
+    int line;
+    int shown;
+  } cases[] = {{0, 0}, {1, 0}, {2, 1}};
+  for (const auto& c : cases) {
+    EnterRoom(kRoom);
+    Hook(true, 12129, c.line);
+    EXPECT_EQ(Var(kGiftShown), c.shown) << "line " << c.line;
+    EXPECT_EQ(Object(kGiftClip).visible, c.shown == 1) << "line " << c.line;
+    EXPECT_EQ(Object(kKeeperListen).visible, c.shown == 1) << "line " << c.line;
+    EXPECT_FALSE(Object(0x20C06).visible) << "line " << c.line;
+    EXPECT_TRUE(Object(0x10641).visible) << "line " << c.line;
+  }
+  // Said whole: both gestures play, the gift sounds at frame 10 of the
+  // second; a second hearing leaves the gift alone.
+  EnterRoom(kRoom);
+  SayAll(12129);
+  EXPECT_EQ(Journal("line"), (Lines{"line 12129:0", "line 12129:1", "line 12129:2"}));
+  EXPECT_EQ(Var(kGiftShown), 1);
+  EXPECT_TRUE(Object(kGiftClip).visible);
+  EXPECT_EQ(Journal("sound 0xd0146").size(), 1u);
+  Clip(kGiftClip)->Show(0, 1);
+  SayAll(12129);
+  EXPECT_FALSE(Object(kGiftClip).visible) << "only the first hearing shows it";
+}
+
+TEST_F(Room20007HooksTest, TheKeepersPosesFollowTheLineIndexOf12121AndItsKin) {
+  // Before the line: the pose only at index 0, ending on 0x20C2C. After
+  // it: only at 1, 3 and 4, ending on the listen clip.
+  for (uint32_t text : {12121u, 12127u, 12134u}) {
+    for (int line = 0; line < 5; ++line) {
+      EnterRoom(kRoom);
+      Hook(true, text, line, 30);
+      EXPECT_EQ(Object(0x20C2C).visible, line == 0) << text << " before " << line;
+      EXPECT_FALSE(Object(0x20C0D).visible);
+      Clip(kKeeperListen)->Show(0, 1);
+      Hook(false, text, line, 30);
+      const bool after = line == 1 || line == 3 || line == 4;
+      EXPECT_EQ(Object(kKeeperListen).visible, after) << text << " after " << line;
+      EXPECT_FALSE(Object(0x20C0D).visible);
+    }
+  }
+  EnterRoom(kRoom);
+  SayAll(12121);
+  EXPECT_EQ(Journal("line").size(), 5u);
+  EXPECT_TRUE(Object(0x20C2C).visible);
+  EXPECT_FALSE(Object(0x20C0D).visible);
+}
+
+TEST_F(Room20007HooksTest, TheHeroTakesTheGiftAndGivesWhatHeBrought) {
+  EnterRoom(kRoom);
+  SetVar(kGiftShown, 1);
+  Clip(kGiftClip)->Show(1, 0);
+  SayAll(12067);
+  EXPECT_EQ(Var(0xC0004), 1);
+  EXPECT_FALSE(Object(kGiftClip).visible);
+  EXPECT_EQ(Journal("item"), Lines{"item+ 0xa0141"});
+  // Leaving and coming back keeps it hidden.
+  ChangeRoom(kRoom);
+  EXPECT_FALSE(Object(kGiftClip).visible);
+
+  // The item comes from another room, which defines it (its icon does not
+  // matter here).
+  StartGame();
+  m_state.DefineItem(0xA01A3, 0x40141);
+  ChangeRoom(kRoom);
+  Scene().AddItem(0xA01A3);
+  Frames(2);
+  ASSERT_EQ(Items(), std::vector<uint32_t>{0xA01A3});
+  journal.clear();
+  SayAll(12146);
+  // The hooked line is journalled once its before-hook is done.
+  EXPECT_EQ(Story(), (Lines{"item- 0xa01a3", "text- 12001", "text- 12003", "text- 12004",
+                            "text- 12005", "text- 12036", "text- 12037", "text- 12069",
+                            "text- 12138", "text- 12168", "text- 12172", "line 12146:0"}));
+  EXPECT_TRUE(Object(0x10642).visible);
+  // Beside the keeper, as near as the walk map lets the hero come.
+  EXPECT_EQ(Hero().pos.x, 140);
+  EXPECT_NEAR(Hero().pos.y, 221, 1);
+  EXPECT_EQ(Hero().facing, 135);
+}
+
+TEST_F(Room20007HooksTest, TheCornerSceneRaisesItsNewsAndTheHeroComesBackAfter12145) {
+  shadows = true;
+  EnterRoom(kRoom);
+  Say(12143);
+  // The hero is replaced by its clips, with the shadow under them.
+  ASSERT_TRUE(RunUntil([this] { return Object(0x20C10).visible; }, 10));
+  EXPECT_FALSE(Hero().visible);
+  EXPECT_TRUE(Object(kHeroShadow).visible);
+  ASSERT_TRUE(RunUntilTalkDone());
+  Frames(2);
+  EXPECT_EQ(Var(0xC0002), 1);
+  EXPECT_EQ(Var(0xD0000011), 1) << "the news settled";
+  EXPECT_EQ(Var(0xD0000016), 0);
+  EXPECT_FALSE(Object(0x20C0E).visible);
+  EXPECT_FALSE(Object(0x20C12).visible);
+  EXPECT_FALSE(Object(kHeroShadow).visible);
+  EXPECT_TRUE(Object(0x20C24).visible) << "the hero's pose beside the corner";
+  EXPECT_FALSE(Hero().visible);
+  EXPECT_EQ(Hero().pos, Point(252, 150));
+  EXPECT_EQ(Journal("sound 0xd0142"), Lines{"sound 0xd0142"});
+  SayAll(12145);
+  EXPECT_TRUE(Hero().visible);
+  EXPECT_FALSE(Object(0x20C24).visible);
+  // The corner stays hidden from now on.
+  ChangeRoom(kRoom);
+  EXPECT_FALSE(Object(0x20C0E).visible);
+}
+
+TEST_F(Room20007HooksTest, TheHerosPoseCastsAShadowOnlyWithTheShadowsSetting) {
+  for (bool on : {false, true}) {
+    shadows = on;
+    for (uint32_t text : {12116u, 12122u, 12128u, 12148u}) {
+      EnterRoom(kRoom);
+      Hook(true, text, 0, 2);
+      EXPECT_FALSE(Hero().visible) << text;
+      EXPECT_TRUE(Object(0x20C27).visible) << text;
+      EXPECT_EQ(Object(kHeroShadow).visible, on) << text;
+      if (on) EXPECT_EQ(Object(kHeroShadow).pos, Point(113, 211));
+      Hook(false, text, 0, 2);
+      EXPECT_TRUE(Hero().visible) << text;
+      EXPECT_FALSE(Object(0x20C27).visible) << text;
+      EXPECT_FALSE(Object(kHeroShadow).visible) << text;
+    }
+  }
+}
+
+TEST_F(Room20007HooksTest, TheKeeperReactsAndAnswersTheAmbientLines) {
+  EnterRoom(kRoom);
+  SayAll(12153);
+  EXPECT_EQ(Journal("sound 0xd0141"), Lines{"sound 0xd0141"});
+  EXPECT_FALSE(Object(kKeeperListen).visible) << "the reaction does not bring it back";
+  EXPECT_TRUE(Object(0x20C1A).visible);
+  EXPECT_TRUE(Object(0x10641).visible);
+  EXPECT_TRUE(Object(0x10642).visible) << "shown after it in any case";
+  EXPECT_FALSE(Object(0x20C07).visible);
+
+  // After 12163 the ambient lines begin within 3 to 13 s.
+  EnterRoom(kRoom);
+  SayAll(12163);
+  journal.clear();
+  ASSERT_TRUE(RunUntil([this] { return !Journal("line").empty(); }, 400));
+  const std::string first = Journal("line").front();
+  EXPECT_GE(first, "line 12185:0");
+  EXPECT_LE(first, "line 12193:0");
+
+  // Line 12115 gestures forward before and backward after, each time.
+  for (int hearing = 0; hearing < 2; ++hearing) {
+    Hook(true, 12115, 0, 40);
+    EXPECT_TRUE(Object(0x20C2E).visible);
+    EXPECT_FALSE(Object(0x20C1B).visible);
+    EXPECT_EQ(Clip(0x20C1B)->m_nDirection, 0) << "played forward again";
+    Hook(false, 12115, 0, 40);
+    EXPECT_TRUE(Object(kKeeperListen).visible);
+    EXPECT_FALSE(Object(0x20C2E).visible);
+  }
+}
+
+TEST_F(Room20007HooksTest, AnotherRoomsLineChangesNothing) {
+  EnterRoom(kRoom);
+  Frames(2);
+  journal.clear();
+  Hook(true, 11150, 2, 5);
+  Hook(false, 11150, 4, 5);
+  EXPECT_TRUE(Story().empty());
+  EXPECT_TRUE(Hero().visible);
+  EXPECT_TRUE(Object(kKeeperListen).visible == false && Object(0x20C1A).visible);
+}
+
+}  // namespace
+}  // namespace kit::room20007_hooks

@@ -1,0 +1,192 @@
+// Room 0x20008's line hooks on the room kit: text 13297 by line index, the
+// hero clips that stand in for the hero, the visit of the guest and its
+// companion with the room's own music, the items handed over and the paired
+// story flags.
+#include "objects/Actor.h"
+#include "tests/rooms/RoomTestHelpers.h"
+
+namespace kit::room20008_hooks {
+namespace {
+
+constexpr uint32_t kRoom = 0x20008;
+constexpr uint32_t kCarpet = 0x10663;
+
+using Lines = std::vector<std::string>;
+
+class Room20008HooksTest : public RoomTest {
+ protected:
+  void SetUp() override {
+    RoomTest::SetUp();
+    quiet = {"room 0x20008"};
+  }
+  void SayAll(uint32_t textId) {
+    Say(textId);
+    ASSERT_TRUE(RunUntilTalkDone());
+    Frames(2);
+  }
+};
+
+TEST_F(Room20008HooksTest, Text13297WalksAfterItsThirdLineAndGivesAfterItsFifth) {
+  const struct {
+    int line;
+    Point hero;
+    std::vector<uint32_t> items;
+  } cases[] = {
+      {0, {150, 200}, {}},
+      {1, {150, 200}, {}},
+      {2, {70, 150}, {}},
+      {3, {150, 200}, {}},
+      {4, {150, 200}, {0xA0169, 0xA0166, 0xA0168}},
+      {5, {150, 200}, {}},
+  };
+  for (const auto& c : cases) {
+    EnterRoom(kRoom);
+    Scene().GetHero()->SetPosition(150, 200);
+    Hook(false, 13297, c.line, 80);
+    EXPECT_EQ(Items(), c.items) << "line " << c.line;
+    EXPECT_NEAR(Hero().pos.x, c.hero.x, 1) << "line " << c.line;
+    EXPECT_EQ(Hero().pos.y, c.hero.y) << "line " << c.line;
+    // Nothing before the lines.
+    Hook(true, 13297, c.line, 2);
+    EXPECT_EQ(Items(), c.items) << "line " << c.line;
+  }
+  // Said whole: the items come after the fifth line.
+  EnterRoom(kRoom);
+  SayAll(13297);
+  EXPECT_EQ(Story(),
+            (Lines{"line 13297:0", "line 13297:1", "line 13297:2", "line 13297:3", "line 13297:4",
+                   "item+ 0xa0169", "item+ 0xa0166", "item+ 0xa0168", "line 13297:5"}));
+}
+
+TEST_F(Room20008HooksTest, HeroClipsStandInForTheHero) {
+  // Before 13024 the first clip plays, then the second stays until after
+  // the line; 13064 holds the other one.
+  for (auto [text, held] : {std::pair{13024u, 0x20D2Du}, std::pair{13064u, 0x20D4Bu}}) {
+    EnterRoom(kRoom);
+    Hook(true, text, 0, 60);
+    EXPECT_FALSE(Hero().visible) << text;
+    EXPECT_FALSE(Object(0x20D2C).visible) << text;
+    EXPECT_TRUE(Object(held).visible) << text;
+    Hook(false, text, 0, 2);
+    EXPECT_TRUE(Hero().visible) << text;
+    EXPECT_FALSE(Object(0x20D2D).visible) << text;
+    EXPECT_FALSE(Object(0x20D4B).visible) << text;
+  }
+  // 13290 lays the carpet at frame 12 of its clip, 13293 takes it away and
+  // leaves the hero hidden until 13296, which turns him to 315.
+  EnterRoom(kRoom);
+  Hook(false, 13290, 0, 8);
+  EXPECT_FALSE(Hero().visible);
+  EXPECT_FALSE(Object(kCarpet).visible) << "not before frame 12";
+  Frames(80);
+  EXPECT_TRUE(Object(kCarpet).visible);
+  EXPECT_TRUE(Hero().visible);
+  EXPECT_FALSE(Object(0x20D24).visible);
+  Hook(false, 13293, 0, 80);
+  EXPECT_FALSE(Object(kCarpet).visible);
+  EXPECT_FALSE(Hero().visible);
+  EXPECT_TRUE(Object(0x20D25).visible);
+  EXPECT_EQ(Object(0x20D25).frame, 10) << "on its last frame";
+  Hook(false, 13296, 0, 80);
+  EXPECT_TRUE(Hero().visible);
+  EXPECT_FALSE(Object(0x20D25).visible);
+  EXPECT_FALSE(Object(0x20D23).visible);
+  EXPECT_EQ(Hero().facing, 315);
+  // 13291 plays its two clips one after the other.
+  Hook(false, 13291, 0, 160);
+  EXPECT_TRUE(Hero().visible);
+  EXPECT_FALSE(Object(0x20D48).visible);
+  EXPECT_FALSE(Object(0x20D49).visible);
+  // The companion's eight passes sound once.
+  Hook(false, 13295, 0, 260);
+  EXPECT_EQ(Journal("sound 0xd0161"), Lines{"sound 0xd0161"});
+  EXPECT_TRUE(Object(0x20D31).visible);
+  EXPECT_FALSE(Object(0x20D11).visible);
+}
+
+TEST_F(Room20008HooksTest, TheVisitorsComeWithTheirMusicAndGoWithIt) {
+  RunRoomScenario({.name = "the visit", .room = kRoom, .items = {0xA016A}});
+  SayAll(13276);
+  EXPECT_EQ(Story(), (Lines{"item+ 0xa016a", "line 13276:0", "item- 0xa016a", "track 0xc0017",
+                            "line 13278:0"}));
+  EXPECT_TRUE(Object(0x20D16).visible);
+  EXPECT_TRUE(Object(0x20D31).visible);
+  EXPECT_EQ(Object(0x20D16).pos, Point(77, 50));
+  EXPECT_EQ(Object(0x20D46).pos, Point(90, 62));
+  EXPECT_TRUE(Object(0x20D33).visible);
+  EXPECT_FALSE(Object(0x20D0B).visible);
+  EXPECT_EQ(GroupListen(0x100162), 0x20D33u);
+  EXPECT_EQ(Hero().facing, 0);
+
+  journal.clear();
+  SayAll(13301);
+  EXPECT_EQ(Var(0xD0011), 1);
+  EXPECT_EQ(Var(0xD001A), 1) << "the corner closed at the next tick";
+  EXPECT_FALSE(Object(0x20D16).visible);
+  EXPECT_FALSE(Object(0x20D31).visible);
+  EXPECT_FALSE(Scene().IsInteractive(0xE0C02));
+  EXPECT_EQ(Story(),
+            (Lines{"line 13301:0", "track 0xc0002", "text- 13001", "text- 13002", "text- 13138",
+                   "text- 13186", "text- 13203", "text- 13255", "text- 13256", "text- 13257"}));
+  EXPECT_EQ(Sprite(0x100163)->m_ptWalkPoint, Point(143, 185));
+}
+
+TEST_F(Room20008HooksTest, ItemsChangeHandsAfterTheirLines) {
+  const Scenario scenarios[] = {
+      {.name = "13195 has the hero say 13199, which gives",
+       .room = kRoom,
+       .inputs = {{Input::kSay, 13195}, Wait(200)},
+       .expectVars = {{0xD0003, 1}},
+       .expectJournal = {"line 13195:0", "line 13199:0", "item+ 0xa0162"}},
+      {.name = "13030 takes the picture",
+       .room = kRoom,
+       .inputs = {{Input::kSay, 13030}, Wait(200)},
+       .expectVars = {{0xD0001, 1}},
+       .expectJournal = {"line 13030:0", "text- 1004", "item+ 0xa0167"}},
+      {.name = "13326 takes an item",
+       .room = kRoom,
+       .items = {0xA0168},
+       .inputs = {{Input::kSay, 13326}, Wait(200)},
+       .expectJournal = {"item+ 0xa0168", "line 13326:0", "item- 0xa0168"}},
+      {.name = "13328 gives one",
+       .room = kRoom,
+       .inputs = {{Input::kSay, 13328}, Wait(200)},
+       .expectVars = {{0xD0019, 1}},
+       .expectJournal = {"line 13328:0", "item+ 0xa0165"}},
+      {.name = "13230 opens 13234 and has the hero say it in its place",
+       .room = kRoom,
+       .inputs = {{Input::kSay, 13230}, Wait(200)},
+       .expectJournal = {"text+ 13234", "line 13234:0"}},
+      {.name = "13104 raises story flag 17",
+       .room = kRoom,
+       .inputs = {{Input::kSay, 13104}, Wait(100)},
+       .expectVars = {{0xE0000017, 1}}},
+      {.name = "13259 alone",
+       .room = kRoom,
+       .inputs = {{Input::kSay, 13259}, Wait(100)},
+       .expectVars = {{0xE0000028, 1}},
+       .expectJournal = {"line 13259:0"}},
+      {.name = "13259 after its pair",
+       .room = kRoom,
+       .vars = {{0xE0000029, 1}},
+       .inputs = {{Input::kSay, 13259}, Wait(100)},
+       .expectVars = {{0xE0000028, 1}},
+       .expectJournal = {"line 13259:0", "text+ 13265"}},
+  };
+  for (const Scenario& scenario : scenarios) RunRoomScenario(scenario);
+}
+
+TEST_F(Room20008HooksTest, TheHostHandsOverItsSecondRestClipWithTheItem) {
+  EnterRoom(kRoom);
+  SayAll(13199);
+  EXPECT_TRUE(Object(0x20D0C).visible);
+  EXPECT_FALSE(Object(0x20D0B).visible);
+  EXPECT_EQ(Hero().facing, 225) << "toward the host";
+  // A second hearing gives nothing more.
+  journal.clear();
+  SayAll(13199);
+  EXPECT_TRUE(Journal("item").empty());
+}
+
+}  // namespace
+}  // namespace kit::room20008_hooks
