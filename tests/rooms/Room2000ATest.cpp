@@ -264,5 +264,35 @@ TEST_F(Room2000ATest, Line15236SendsTheHeroOffAfterItsSecondLineOnly) {
   ASSERT_TRUE(RunUntil([this] { return Near({301, 173}); }, 500));
 }
 
+TEST_F(Room2000ATest, ATimerOf1001A3ExpiringDuringItsOtherSequenceIsUsedUp) {
+  Enter({{kPhaseOne, 1}});
+  ASSERT_TRUE(RunUntil([this] { return Shown(0x20F26); }, 300)) << "the first idle of Start";
+  // As if the second sequence ran (its own timer kept out of the way).
+  dynamic_cast<CTimer*>(Scene().FindObject(0xF0005))->Stop();
+  SetVar(0xF000C, 1);
+  auto* timer = dynamic_cast<CTimer*>(Scene().FindObject(0xF0004));
+  ASSERT_TRUE(RunUntil([timer] { return !timer->IsRunning(); }, 1000));
+  Frames(5);
+  EXPECT_EQ(Var(0xF000B), 0);
+  EXPECT_FALSE(Shown(0x20F2C));
+  EXPECT_FALSE(timer->IsRunning()) << "not restarted";
+}
+
+TEST_F(Room2000ATest, TheDialoguesRequestsHideTheMouthClipsOnceFree) {
+  Enter({{kPhaseOne, 1}});
+  for (uint32_t id : {0x20F2Fu, 0x20F31u}) {
+    dynamic_cast<CSprite*>(Scene().FindObject(id))->Show(1, 0);
+  }
+  Group(0x1001A2).Lock();
+  SetVar(0xF000D, 1);
+  Frames(3);
+  EXPECT_TRUE(Shown(0x20F2F));
+  Group(0x1001A2).Unlock();
+  Frame();
+  EXPECT_EQ(Var(0xF000D), 0);
+  EXPECT_FALSE(Shown(0x20F2F));
+  EXPECT_FALSE(Shown(0x20F31));
+}
+
 }  // namespace room2000atest
 }  // namespace kit
