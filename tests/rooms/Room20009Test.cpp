@@ -472,5 +472,28 @@ TEST_F(Room20009Test, Line14045TurnsTheHeroDuringItsSecondPause) {
   ASSERT_TRUE(RunUntil([this] { return !Journal("line 14045").empty(); }, 100));
 }
 
+// Every object the room makes, by kind, written down apart from the room's
+// own tables: a mistyped entry shows up as a missing object.
+std::vector<uint32_t> Census20009() {
+  std::vector<uint32_t> ids;
+  for (auto [first, last] : {std::pair{0x20E01u, 0x20E27u}, std::pair{0xE0D01u, 0xE0D04u},
+                             std::pair{0xE0D06u, 0xE0D08u}, std::pair{0xD0181u, 0xD0183u},
+                             std::pair{0xF0001u, 0xF0003u}, std::pair{0x100181u, 0x100183u}}) {
+    for (uint32_t id = first; id <= last; ++id) ids.push_back(id);
+  }
+  for (uint32_t id : {0x10681u, 0x10682u, 0x6000Eu, 0x20718u, 0x2093Au, 0x1000A3u, 0x1000E2u})
+    ids.push_back(id);
+  return ids;
+}
+
+TEST_F(Room20009Test, EnterMakesEveryObjectAndLeaveReleasesThem) {
+  Enter({});
+  const std::vector<uint32_t> census = Census20009();
+  ASSERT_EQ(census.size(), 62u);
+  for (uint32_t id : census) EXPECT_NE(Scene().FindObject(id), nullptr) << std::hex << id;
+  Scene().GetRoomManager()->ChangeRoom(0x10006, 1);
+  for (uint32_t id : census) EXPECT_EQ(Scene().FindObject(id), nullptr) << std::hex << id;
+}
+
 }  // namespace room20009test
 }  // namespace kit

@@ -294,5 +294,28 @@ TEST_F(Room2000ATest, TheDialoguesRequestsHideTheMouthClipsOnceFree) {
   EXPECT_FALSE(Shown(0x20F31));
 }
 
+// Every object the room makes, by kind, written down apart from the room's
+// own tables: a mistyped entry shows up as a missing object.
+std::vector<uint32_t> Census2000A() {
+  std::vector<uint32_t> ids;
+  for (auto [first, last] :
+       {std::pair{0x20F01u, 0x20F1Du}, std::pair{0x20F1Fu, 0x20F3Fu}, std::pair{0x106A1u, 0x106A6u},
+        std::pair{0xE0E01u, 0xE0E06u}, std::pair{0xD01A1u, 0xD01A2u}, std::pair{0xF0001u, 0xF0005u},
+        std::pair{0x1001A1u, 0x1001A4u}}) {
+    for (uint32_t id = first; id <= last; ++id) ids.push_back(id);
+  }
+  for (uint32_t id : {0x6000Fu, 0x20718u, 0x2093Au, 0x1000A3u, 0x1000E2u}) ids.push_back(id);
+  return ids;
+}
+
+TEST_F(Room2000ATest, EnterMakesEveryObjectAndLeaveReleasesThem) {
+  Enter({});
+  const std::vector<uint32_t> census = Census2000A();
+  ASSERT_EQ(census.size(), 90u);
+  for (uint32_t id : census) EXPECT_NE(Scene().FindObject(id), nullptr) << std::hex << id;
+  Scene().GetRoomManager()->ChangeRoom(0x10006, 1);
+  for (uint32_t id : census) EXPECT_EQ(Scene().FindObject(id), nullptr) << std::hex << id;
+}
+
 }  // namespace room2000atest
 }  // namespace kit

@@ -132,5 +132,28 @@ TEST_F(Room2000BTest, TheFirstPartOf37017SwapsItsListener) {
   ASSERT_TRUE(RunUntil([this] { return !Journal("line 37018").empty(); }, 500));
 }
 
+// Every object the room makes, by kind, written down apart from the room's
+// own tables: a mistyped entry shows up as a missing object.
+std::vector<uint32_t> Census2000B() {
+  std::vector<uint32_t> ids;
+  for (auto [first, last] :
+       {std::pair{0x22401u, 0x22410u}, std::pair{0x22412u, 0x22413u}, std::pair{0x22415u, 0x2241Bu},
+        std::pair{0x22426u, 0x2243Eu}, std::pair{0x22440u, 0x2244Bu},
+        std::pair{0x1004A1u, 0x1004AAu}, std::pair{0xD0461u, 0xD0462u}}) {
+    for (uint32_t id = first; id <= last; ++id) ids.push_back(id);
+  }
+  for (uint32_t id : {0x22420u, 0x109A2u, 0x60016u, 0xF0001u}) ids.push_back(id);
+  return ids;
+}
+
+TEST_F(Room2000BTest, EnterMakesEveryObjectAndLeaveReleasesThem) {
+  Enter({});
+  const std::vector<uint32_t> census = Census2000B();
+  ASSERT_EQ(census.size(), 78u);
+  for (uint32_t id : census) EXPECT_NE(Scene().FindObject(id), nullptr) << std::hex << id;
+  Scene().GetRoomManager()->ChangeRoom(0x10006, 1);
+  for (uint32_t id : census) EXPECT_EQ(Scene().FindObject(id), nullptr) << std::hex << id;
+}
+
 }  // namespace room2000btest
 }  // namespace kit
