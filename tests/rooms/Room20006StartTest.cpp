@@ -119,6 +119,18 @@ TEST_F(Room20006Test, ANewGameStartsTheArrival) {
   EXPECT_TRUE(Object(0x20B1D).visible) << "shown again after the arrival's set-up";
 }
 
+// The tracks belong to rooms 0x10002 and 0x20001, which define them; until
+// one of them has, the hub plays no music and goes on all the same.
+TEST_F(Room20006Test, WithoutItsTracksDefinedTheHubPlaysNoMusic) {
+  StartGame();
+  EndCutscene();
+  ASSERT_TRUE(RunUntil([this] { return CurrentRoom() == kHub; }, 10));
+  Frames(20);
+  EXPECT_EQ(Var(CRoom20006::kArrival), 1);
+  EXPECT_TRUE(Journal("track").empty());
+  EXPECT_EQ(Scene().FindTrackObject(0xC0001), nullptr);
+}
+
 struct CameFrom20006 {
   const char* name;
   VarValues vars;

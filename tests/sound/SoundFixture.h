@@ -15,6 +15,9 @@
 
 namespace test {
 
+// The effect the sound tests register.
+constexpr uint32_t kEffect = 0x800001;
+
 class SoundFixture : public SoundMemory {
  protected:
   void SetUp() override {

@@ -5,13 +5,13 @@
 
 namespace {
 
-constexpr uint32_t kObjectEffect = 0x800001;
+using test::kEffect;
 
 class SoundObjectTest : public test::SoundFixture {
  protected:
   void SetUp() override {
     SoundFixture::SetUp();
-    m_object.SetSound(AddSound(kObjectEffect, SUB_EFFECT, Tone(4410)));
+    m_object.SetSound(AddSound(kEffect, SUB_EFFECT, Tone(4410)));
   }
   void Command(uint32_t command) {
     m_object.SetCommand(command);
@@ -34,7 +34,7 @@ TEST_F(SoundObjectTest, NewObjectStaysStoppedAndFinished) {
   EXPECT_EQ(m_object.Update(&m_sound), 1);
   EXPECT_EQ(m_object.IsFinished(), 1u);
   EXPECT_EQ(m_object.GetState(), uint32_t(SOUNDSTATE_STOPPED));
-  EXPECT_FALSE(m_sound.IsPlaying(kObjectEffect));
+  EXPECT_FALSE(m_sound.IsPlaying(kEffect));
 }
 
 // Each command from each state, one update later.
@@ -68,8 +68,8 @@ TEST_F(SoundObjectTest, CommandTable) {
     if (c.from == kPaused) Command(SOUNDCMD_PAUSE);
     Command(c.command);
     EXPECT_EQ(m_object.GetState(), c.state);
-    EXPECT_EQ(m_sound.IsPlaying(kObjectEffect), c.playing);
-    EXPECT_EQ(m_sound.IsPaused(kObjectEffect), c.paused);
+    EXPECT_EQ(m_sound.IsPlaying(kEffect), c.playing);
+    EXPECT_EQ(m_sound.IsPaused(kEffect), c.paused);
     EXPECT_EQ(m_object.IsFinished(), c.finished);
   }
 }
@@ -91,14 +91,14 @@ TEST_F(SoundObjectTest, SoundPlayedOnceFinishesTwoUpdatesAfterItEnds) {
 TEST_F(SoundObjectTest, StopWithFadeFinishesAtOnceWhileTheSoundFadesOut) {
   m_object.SetFade(true);
   Command(SOUNDCMD_PLAY);
-  EXPECT_EQ(Volume(kObjectEffect), 0) << "fading in";
+  EXPECT_EQ(Volume(kEffect), 0) << "fading in";
   for (int i = 0; i < 3; ++i) FadeTick();
-  EXPECT_EQ(Volume(kObjectEffect), 12);
+  EXPECT_EQ(Volume(kEffect), 12);
   Command(SOUNDCMD_STOP);
   EXPECT_EQ(m_object.IsFinished(), 1u);
-  EXPECT_TRUE(m_sound.IsPlaying(kObjectEffect));
+  EXPECT_TRUE(m_sound.IsPlaying(kEffect));
   for (int i = 0; i < 3; ++i) FadeTick();
-  EXPECT_FALSE(m_sound.IsPlaying(kObjectEffect));
+  EXPECT_FALSE(m_sound.IsPlaying(kEffect));
 }
 
 TEST_F(SoundObjectTest, StopRequestFinishesAnObjectThatNeverPlayed) {
@@ -116,10 +116,10 @@ TEST_F(SoundObjectTest, LoopModeWithoutCountPlaysUntilStopped) {
     Mix(4410);
     m_object.Update(&m_sound);
   }
-  EXPECT_TRUE(m_sound.IsPlaying(kObjectEffect));
+  EXPECT_TRUE(m_sound.IsPlaying(kEffect));
   EXPECT_EQ(m_object.IsFinished(), 0u);
   Command(SOUNDCMD_STOP);
-  EXPECT_FALSE(m_sound.IsPlaying(kObjectEffect));
+  EXPECT_FALSE(m_sound.IsPlaying(kEffect));
   EXPECT_EQ(m_object.IsFinished(), 1u);
 }
 
@@ -127,7 +127,7 @@ TEST_F(SoundObjectTest, LoopModeWithKeepPositionStartsAtTheBeginning) {
   m_object.SetMode(1)->SetLoopRange(100, 150)->SetLoopCount(2)->SetKeepPosition(true);
   Command(SOUNDCMD_PLAY);
   AudioStreamView view;
-  ASSERT_TRUE(FmodTestStreamView(m_sound.FindSound(kObjectEffect)->m_pStream, &view));
+  ASSERT_TRUE(FmodTestStreamView(m_sound.FindSound(kEffect)->m_pStream, &view));
   EXPECT_EQ(view.position, 0u);
   EXPECT_EQ(view.loopStart, 2205u);
   EXPECT_EQ(view.loopCount, 1);
@@ -138,7 +138,7 @@ TEST_F(SoundObjectTest, ResetStateLeavesTheSoundAlone) {
   m_object.ResetState();
   EXPECT_EQ(m_object.IsFinished(), 1u);
   EXPECT_EQ(m_object.GetState(), uint32_t(SOUNDSTATE_STOPPED));
-  EXPECT_TRUE(m_sound.IsPlaying(kObjectEffect));
+  EXPECT_TRUE(m_sound.IsPlaying(kEffect));
 }
 
 }  // namespace

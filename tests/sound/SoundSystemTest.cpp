@@ -9,7 +9,8 @@ using test::MakeMp3;
 
 class SoundSystemTest : public test::SoundFixture {};
 
-constexpr uint32_t kSystemEffect = 0x800001, kSpeech = 0x1000001, kMusic = 0x2000001;
+using test::kEffect;
+constexpr uint32_t kSpeech = 0x1000001, kMusic = 0x2000001;
 
 TEST_F(SoundSystemTest, RegistersBySubtypeIntoTheCategoryWithItsVolume) {
   const std::vector<uint8_t> tone = Tone(2000);
@@ -21,25 +22,25 @@ TEST_F(SoundSystemTest, RegistersBySubtypeIntoTheCategoryWithItsVolume) {
   EXPECT_FALSE(m_sound.RegisterSound(&untyped)) << "subtype 0";
   EXPECT_EQ(m_sound.FindSound(0x800099), nullptr);
 
-  AddSound(kSystemEffect, SUB_EFFECT, tone);
+  AddSound(kEffect, SUB_EFFECT, tone);
   AddSound(kSpeech, SUB_SPEECH, tone);
   AddSound(kMusic, SUB_MUSIC, tone);
-  EXPECT_EQ(m_sound.FindSound(kSystemEffect)->m_nVolume, 150);
+  EXPECT_EQ(m_sound.FindSound(kEffect)->m_nVolume, 150);
   EXPECT_EQ(m_sound.FindSound(kSpeech)->m_nVolume, 255);
   EXPECT_EQ(m_sound.FindSound(kMusic)->m_nVolume, 106);
 
   // Registered again as music, the effect keeps its place among the effects.
-  CSoundResource* again = AddSound(kSystemEffect, SUB_MUSIC, tone);
-  CSoundEntry* entry = m_sound.FindSound(kSystemEffect);
+  CSoundResource* again = AddSound(kEffect, SUB_MUSIC, tone);
+  CSoundEntry* entry = m_sound.FindSound(kEffect);
   EXPECT_EQ(entry->m_pResource, again);
   EXPECT_EQ(entry->m_nVolume, 106);
   m_sound.SetEffectVolume(77);
   EXPECT_EQ(entry->m_nVolume, 77);
   EXPECT_EQ(m_sound.FindSound(kMusic)->m_nVolume, 106);
 
-  EXPECT_TRUE(m_sound.UnregisterSound(kSystemEffect, false));
-  EXPECT_FALSE(m_sound.UnregisterSound(kSystemEffect, false));
-  EXPECT_EQ(m_sound.FindSound(kSystemEffect), nullptr);
+  EXPECT_TRUE(m_sound.UnregisterSound(kEffect, false));
+  EXPECT_FALSE(m_sound.UnregisterSound(kEffect, false));
+  EXPECT_EQ(m_sound.FindSound(kEffect), nullptr);
   EXPECT_TRUE(m_sound.UnregisterSound(0, true));
   EXPECT_EQ(m_sound.FindSound(kMusic), nullptr);
 }
@@ -63,19 +64,19 @@ TEST_F(SoundSystemTest, RefusedSubtypeStillHandsAKnownIdentifierTheNewResource) 
 }
 
 TEST_F(SoundSystemTest, WholeSoundPlaysOnceWhateverTheLoopCount) {
-  AddSound(kSystemEffect, SUB_EFFECT, Tone(3000));
-  ASSERT_TRUE(m_sound.Play(kSystemEffect, 0, -1, true, 3, false));
+  AddSound(kEffect, SUB_EFFECT, Tone(3000));
+  ASSERT_TRUE(m_sound.Play(kEffect, 0, -1, true, 3, false));
   AudioStreamView view;
-  ASSERT_TRUE(FmodTestStreamView(m_sound.FindSound(kSystemEffect)->m_pStream, &view));
+  ASSERT_TRUE(FmodTestStreamView(m_sound.FindSound(kEffect)->m_pStream, &view));
   EXPECT_FALSE(view.looping);
   EXPECT_EQ(view.loopCount, -1);
-  EXPECT_EQ(Volume(kSystemEffect), 150);
-  EXPECT_FALSE(m_sound.IsPaused(kSystemEffect));
+  EXPECT_EQ(Volume(kEffect), 150);
+  EXPECT_FALSE(m_sound.IsPaused(kEffect));
   Mix(2999);
-  EXPECT_TRUE(m_sound.IsPlaying(kSystemEffect));
+  EXPECT_TRUE(m_sound.IsPlaying(kEffect));
   Mix(1);
-  EXPECT_FALSE(m_sound.IsPlaying(kSystemEffect));
-  const CSoundEntry* entry = m_sound.FindSound(kSystemEffect);
+  EXPECT_FALSE(m_sound.IsPlaying(kEffect));
+  const CSoundEntry* entry = m_sound.FindSound(kEffect);
   EXPECT_EQ(entry->m_pStream, nullptr) << "an ended sound is reaped when looked up";
   EXPECT_EQ(entry->m_nChannel, -1);
   EXPECT_FALSE(m_sound.Play(0x800077, 0, -1, true, 1, false)) << "unknown identifier";
@@ -110,24 +111,24 @@ TEST_F(SoundSystemTest, LoopCountIsPassedLessOneAndKeepPositionStartsAtTheStream
     uint64_t position;
   };
   const Case cases[] = {{3, false, 2, 2205}, {1, false, 0, 2205}, {0, true, -1, 0}};
-  AddSound(kSystemEffect, SUB_EFFECT, Tone(8820));
+  AddSound(kEffect, SUB_EFFECT, Tone(8820));
   for (const Case& c : cases) {
-    ASSERT_TRUE(m_sound.Play(kSystemEffect, 100, 200, c.keepPosition, c.loopCount, false));
+    ASSERT_TRUE(m_sound.Play(kEffect, 100, 200, c.keepPosition, c.loopCount, false));
     AudioStreamView view;
-    ASSERT_TRUE(FmodTestStreamView(m_sound.FindSound(kSystemEffect)->m_pStream, &view));
+    ASSERT_TRUE(FmodTestStreamView(m_sound.FindSound(kEffect)->m_pStream, &view));
     EXPECT_EQ(view.loopCount, c.passedCount) << c.loopCount;
     EXPECT_EQ(view.position, c.position) << c.loopCount;
-    m_sound.Stop(kSystemEffect, 0, false);
+    m_sound.Stop(kEffect, 0, false);
   }
 }
 
 TEST_F(SoundSystemTest, LoopSectionPlaysTheGivenNumberOfPassesThenTheRest) {
-  AddSound(kSystemEffect, SUB_EFFECT, Tone(8820));  // 400 ms
-  ASSERT_TRUE(m_sound.Play(kSystemEffect, 100, 200, false, 3, false));
+  AddSound(kEffect, SUB_EFFECT, Tone(8820));  // 400 ms
+  ASSERT_TRUE(m_sound.Play(kEffect, 100, 200, false, 3, false));
   Mix(3 * 2205 + (8820 - 4410) - 1);
-  EXPECT_TRUE(m_sound.IsPlaying(kSystemEffect));
+  EXPECT_TRUE(m_sound.IsPlaying(kEffect));
   Mix(1);
-  EXPECT_FALSE(m_sound.IsPlaying(kSystemEffect));
+  EXPECT_FALSE(m_sound.IsPlaying(kEffect));
 }
 
 TEST_F(SoundSystemTest, PausedSoundCountsAsPlayingAndPlayOnlyRearmsItsFadeIn) {
@@ -154,67 +155,67 @@ TEST_F(SoundSystemTest, PausedSoundCountsAsPlayingAndPlayOnlyRearmsItsFadeIn) {
 }
 
 TEST_F(SoundSystemTest, FadeInMovesFourStepsEvery46Milliseconds) {
-  AddSound(kSystemEffect, SUB_EFFECT, Tone(22050));
-  ASSERT_TRUE(m_sound.Play(kSystemEffect, 0, -1, true, 1, true));
-  EXPECT_EQ(Volume(kSystemEffect), 0);
+  AddSound(kEffect, SUB_EFFECT, Tone(22050));
+  ASSERT_TRUE(m_sound.Play(kEffect, 0, -1, true, 1, true));
+  EXPECT_EQ(Volume(kEffect), 0);
   m_sound.Update();
   Sleep(45);
   m_sound.Update();
-  EXPECT_EQ(Volume(kSystemEffect), 0) << "the step waits for the timer";
+  EXPECT_EQ(Volume(kEffect), 0) << "the step waits for the timer";
   Sleep(1);
   m_sound.Update();
-  EXPECT_EQ(Volume(kSystemEffect), 4);
+  EXPECT_EQ(Volume(kEffect), 4);
   int ticks = 1;
-  while (Volume(kSystemEffect) < 150 && ticks < 100) {
+  while (Volume(kEffect) < 150 && ticks < 100) {
     FadeTick();
     ++ticks;
   }
   EXPECT_EQ(ticks, 38) << "150 in steps of 4, the last one short";
-  EXPECT_EQ(Volume(kSystemEffect), 150);
+  EXPECT_EQ(Volume(kEffect), 150);
   FadeTick();
-  EXPECT_EQ(Volume(kSystemEffect), 150);
+  EXPECT_EQ(Volume(kEffect), 150);
 }
 
 TEST_F(SoundSystemTest, FadeOutStopsTheSoundAtSilence) {
-  AddSound(kSystemEffect, SUB_EFFECT, Tone(44100));
-  ASSERT_TRUE(m_sound.Play(kSystemEffect, 0, -1, true, 1, false));
-  ASSERT_TRUE(m_sound.Stop(kSystemEffect, 0, true));
+  AddSound(kEffect, SUB_EFFECT, Tone(44100));
+  ASSERT_TRUE(m_sound.Play(kEffect, 0, -1, true, 1, false));
+  ASSERT_TRUE(m_sound.Stop(kEffect, 0, true));
   int ticks = 0;
-  while (m_sound.IsPlaying(kSystemEffect) && ticks < 100) {
-    EXPECT_EQ(Volume(kSystemEffect), std::max(150 - 4 * ticks, 0));
+  while (m_sound.IsPlaying(kEffect) && ticks < 100) {
+    EXPECT_EQ(Volume(kEffect), std::max(150 - 4 * ticks, 0));
     FadeTick();
     ++ticks;
   }
   EXPECT_EQ(ticks, 38);
-  EXPECT_EQ(m_sound.FindSound(kSystemEffect)->m_pStream, nullptr);
+  EXPECT_EQ(m_sound.FindSound(kEffect)->m_pStream, nullptr);
 }
 
 TEST_F(SoundSystemTest, TwoFadesCompletingTogetherCompleteInConsecutiveTicks) {
   m_sound.SetEffectVolume(4);
-  AddSound(kSystemEffect, SUB_EFFECT, Tone(22050));
-  AddSound(kSystemEffect + 1, SUB_EFFECT, Tone(22050));
-  ASSERT_TRUE(m_sound.Play(kSystemEffect, 0, -1, true, 1, true));
-  ASSERT_TRUE(m_sound.Play(kSystemEffect + 1, 0, -1, true, 1, true));
+  AddSound(kEffect, SUB_EFFECT, Tone(22050));
+  AddSound(kEffect + 1, SUB_EFFECT, Tone(22050));
+  ASSERT_TRUE(m_sound.Play(kEffect, 0, -1, true, 1, true));
+  ASSERT_TRUE(m_sound.Play(kEffect + 1, 0, -1, true, 1, true));
   FadeTick();
-  EXPECT_EQ(Volume(kSystemEffect), 4);
-  EXPECT_EQ(Volume(kSystemEffect + 1), 0);
+  EXPECT_EQ(Volume(kEffect), 4);
+  EXPECT_EQ(Volume(kEffect + 1), 0);
   FadeTick();
-  EXPECT_EQ(Volume(kSystemEffect + 1), 4);
+  EXPECT_EQ(Volume(kEffect + 1), 4);
 }
 
 TEST_F(SoundSystemTest, StoppingTheMusicCancelsOnlyTheMusicsFades) {
   AddSound(kMusic, SUB_MUSIC, Tone(22050));
   AddSound(kMusic + 1, SUB_MUSIC, Tone(22050));
-  AddSound(kSystemEffect, SUB_EFFECT, Tone(22050));
+  AddSound(kEffect, SUB_EFFECT, Tone(22050));
   ASSERT_TRUE(m_sound.Play(kMusic, 0, -1, true, 1, true));
   ASSERT_TRUE(m_sound.Play(kMusic + 1, 0, -1, true, 1, false));
-  ASSERT_TRUE(m_sound.Play(kSystemEffect, 0, -1, true, 1, true));
+  ASSERT_TRUE(m_sound.Play(kEffect, 0, -1, true, 1, true));
   ASSERT_TRUE(m_sound.Stop(0, SNDCAT_MUSIC, false));
   EXPECT_FALSE(m_sound.IsPlaying(kMusic));
   EXPECT_FALSE(m_sound.IsPlaying(kMusic + 1));
   FadeTick();
   FadeTick();
-  EXPECT_EQ(Volume(kSystemEffect), 8) << "the effect goes on fading in";
+  EXPECT_EQ(Volume(kEffect), 8) << "the effect goes on fading in";
   ASSERT_TRUE(m_sound.Play(kMusic, 0, -1, true, 1, false));
   FadeTick();
   EXPECT_EQ(Volume(kMusic), 106) << "no fade is left over for the music";
@@ -234,13 +235,13 @@ TEST_F(SoundSystemTest, StopAtOnceDropsTheSoundsFade) {
 }
 
 TEST_F(SoundSystemTest, UnregisteringDropsTheFadeWithTheEntry) {
-  AddSound(kSystemEffect, SUB_EFFECT, Tone(22050));
-  AddSound(kSystemEffect + 1, SUB_EFFECT, Tone(22050));
-  ASSERT_TRUE(m_sound.Play(kSystemEffect, 0, -1, true, 1, true));
-  ASSERT_TRUE(m_sound.Play(kSystemEffect + 1, 0, -1, true, 1, true));
-  ASSERT_TRUE(m_sound.UnregisterSound(kSystemEffect, false));
+  AddSound(kEffect, SUB_EFFECT, Tone(22050));
+  AddSound(kEffect + 1, SUB_EFFECT, Tone(22050));
+  ASSERT_TRUE(m_sound.Play(kEffect, 0, -1, true, 1, true));
+  ASSERT_TRUE(m_sound.Play(kEffect + 1, 0, -1, true, 1, true));
+  ASSERT_TRUE(m_sound.UnregisterSound(kEffect, false));
   FadeTick();  // must not reach the deleted entry
-  EXPECT_EQ(Volume(kSystemEffect + 1), 4);
+  EXPECT_EQ(Volume(kEffect + 1), 4);
   ASSERT_TRUE(m_sound.UnregisterSound(0, true));
   FadeTick();
 }
@@ -249,19 +250,18 @@ TEST_F(SoundSystemTest, PauseAndStopByCategory) {
   const std::vector<uint8_t> tone = Tone(22050);
   AddSound(kSpeech, SUB_SPEECH, tone);
   AddSound(kMusic, SUB_MUSIC, tone);
-  AddSound(kSystemEffect, SUB_EFFECT, tone);
-  for (uint32_t id : {kSpeech, kMusic, kSystemEffect})
-    ASSERT_TRUE(m_sound.Play(id, 0, -1, 1, 1, false));
+  AddSound(kEffect, SUB_EFFECT, tone);
+  for (uint32_t id : {kSpeech, kMusic, kEffect}) ASSERT_TRUE(m_sound.Play(id, 0, -1, 1, 1, false));
   ASSERT_TRUE(m_sound.PlaySpeech(tone.data(), uint32_t(tone.size())));
   ASSERT_TRUE(m_sound.Pause(0, true, 15));
-  for (uint32_t id : {kSpeech, kMusic, kSystemEffect}) EXPECT_TRUE(m_sound.IsPaused(id)) << id;
+  for (uint32_t id : {kSpeech, kMusic, kEffect}) EXPECT_TRUE(m_sound.IsPaused(id)) << id;
   Mix(22050);
   EXPECT_FALSE(m_sound.IsSpeechDone()) << "the paused line did not advance";
   ASSERT_TRUE(m_sound.Pause(0, false, 15));
-  for (uint32_t id : {kSpeech, kMusic, kSystemEffect}) EXPECT_FALSE(m_sound.IsPaused(id)) << id;
+  for (uint32_t id : {kSpeech, kMusic, kEffect}) EXPECT_FALSE(m_sound.IsPaused(id)) << id;
   ASSERT_TRUE(m_sound.Stop(0, 13, false));
   EXPECT_FALSE(m_sound.IsPlaying(kSpeech));
-  EXPECT_FALSE(m_sound.IsPlaying(kSystemEffect));
+  EXPECT_FALSE(m_sound.IsPlaying(kEffect));
   EXPECT_TRUE(m_sound.IsSpeechDone());
   EXPECT_TRUE(m_sound.IsPlaying(kMusic)) << "leaving a room keeps the music";
   EXPECT_FALSE(m_sound.Pause(0x800077, true, 0));
@@ -308,15 +308,15 @@ TEST_F(SoundSystemTest, LineOrSoundThatCannotPlayBlocksNothingLater) {
   const std::vector<uint8_t> tone = Tone(2000);
   // Every channel busy: the line gets none and is dropped.
   for (uint32_t i = 0; i < 32; ++i) {
-    AddSound(kSystemEffect + i, SUB_EFFECT, tone);
-    ASSERT_TRUE(m_sound.Play(kSystemEffect + i, 0, -1, true, 1, false));
+    AddSound(kEffect + i, SUB_EFFECT, tone);
+    ASSERT_TRUE(m_sound.Play(kEffect + i, 0, -1, true, 1, false));
   }
-  AddSound(kSystemEffect + 32, SUB_EFFECT, tone);
-  EXPECT_FALSE(m_sound.Play(kSystemEffect + 32, 0, -1, true, 1, false));
-  EXPECT_EQ(m_sound.FindSound(kSystemEffect + 32)->m_pStream, nullptr);
+  AddSound(kEffect + 32, SUB_EFFECT, tone);
+  EXPECT_FALSE(m_sound.Play(kEffect + 32, 0, -1, true, 1, false));
+  EXPECT_EQ(m_sound.FindSound(kEffect + 32)->m_pStream, nullptr);
   EXPECT_FALSE(m_sound.PlaySpeech(tone.data(), uint32_t(tone.size())));
   EXPECT_TRUE(m_sound.IsSpeechDone());
-  m_sound.Stop(kSystemEffect, 0, false);
+  m_sound.Stop(kEffect, 0, false);
   EXPECT_TRUE(m_sound.PlaySpeech(tone.data(), uint32_t(tone.size())));
   EXPECT_FALSE(m_sound.IsSpeechDone());
   AddSound(kMusic, SUB_MUSIC, noise);
