@@ -3,6 +3,7 @@
 #include "objects/AnimSprite.h"
 #include "resources/Timer.h"
 #include "rooms/RoomSteps.h"
+#include "world/GameState.h"
 #include "world/Scene.h"
 
 namespace {
@@ -11,15 +12,39 @@ CTimer* TimerOf(CScene& scene, const CIdleSequence& idle) {
   return dynamic_cast<CTimer*>(scene.FindObject(idle.timerId));
 }
 
-void ShowAndPlay(CScene& scene, uint32_t clipId) {
-  if (CAnimSprite* clip = steps::FindClip(scene, clipId)) {
-    clip->Show(1, 0);
-    clip->Play(PLAY_PLAYING);
+void ShowAndPlay(CScene& scene, const CIdleSequence& idle, size_t index) {
+  CAnimSprite* clip = steps::FindClip(scene, idle.clips[index]);
+  if (clip == nullptr) return;
+  if (index < idle.playback.size()) {
+    const CIdlePlayback& play = idle.playback[index];
+    if (!play.frames.empty()) {
+      clip->SetFrameList(play.frames);
+      clip->SetMode(2);
+    }
+    if (play.repeat >= 0) clip->SetRepeatCount(static_cast<uint32_t>(play.repeat));
+    if (play.direction >= 0) clip->SetDirection(play.direction);
+    if (play.fps >= 0) clip->SetFps(play.fps);
   }
+  clip->Show(1, 0);
+  clip->Play(PLAY_PLAYING);
 }
 
 void Hide(CScene& scene, uint32_t clipId) {
   if (CSprite* clip = steps::FindSprite(scene, clipId)) clip->Show(0, 0);
+}
+
+// A sequence without a character is never held.
+bool Locked(CScene& scene, const CIdleSequence& idle) {
+  CSprite* group = steps::FindSprite(scene, idle.groupId);
+  return group != nullptr && group->IsLocked() != 0;
+}
+
+bool Blocked(CScene& scene, const CIdleSequence& idle) {
+  return idle.blockVar != 0 && scene.GetGameState()->GetVar(idle.blockVar) != 0;
+}
+
+void SetRunning(CScene& scene, const CIdleSequence& idle, int32_t value) {
+  if (idle.runningVar != 0) scene.GetGameState()->SetVar(idle.runningVar, value);
 }
 
 }  // namespace
@@ -30,28 +55,44 @@ void StartIdleTimer(CScene& scene, const CIdleSequence& idle) {
 
 bool StartIdle(CScene& scene, const CIdleSequence& idle) {
   CTimer* timer = TimerOf(scene, idle);
-  CSprite* group = steps::FindSprite(scene, idle.groupId);
-  if (timer == nullptr || group == nullptr || idle.clips.empty() || group->IsLocked() != 0) {
-    return false;
+  if (timer == nullptr || idle.clips.empty()) return false;
+  if (idle.groupId != 0 && steps::FindSprite(scene, idle.groupId) == nullptr) return false;
+  if (idle.timerFirst) {
+    if (timer->IsExpired(1) == 0 || Locked(scene, idle) || Blocked(scene, idle)) return false;
+  } else {
+    if (Locked(scene, idle) || Blocked(scene, idle) || timer->IsExpired(1) == 0) return false;
   }
-  if (timer->IsExpired(1) == 0) return false;
-  Hide(scene, idle.restClip);
-  ShowAndPlay(scene, idle.clips.front());
+  BeginIdle(scene, idle);
   return true;
 }
 
+void BeginIdle(CScene& scene, const CIdleSequence& idle) {
+  if (idle.clips.empty()) return;
+  SetRunning(scene, idle, 1);
+  Hide(scene, idle.restClip);
+  ShowAndPlay(scene, idle, 0);
+}
+
 void AdvanceIdle(CScene& scene, const CIdleSequence& idle) {
+  if (idle.holdWhileLocked && (Locked(scene, idle) || Blocked(scene, idle))) return;
   for (size_t i = 0; i < idle.clips.size(); ++i) {
     CAnimSprite* clip = steps::FindClip(scene, idle.clips[i]);
     if (clip == nullptr || clip->m_bVisible.load() == 0 || clip->m_bFinished.load() == 0) {
       continue;
     }
-    clip->Show(0, 0);
     if (i + 1 < idle.clips.size()) {
-      ShowAndPlay(scene, idle.clips[i + 1]);
+      ShowAndPlay(scene, idle, i + 1);
+      clip->Show(0, 0);
     } else {
-      if (CSprite* rest = steps::FindSprite(scene, idle.restClip)) rest->Show(1, 0);
+      clip->Show(0, 0);
+      if (CAnimSprite* rest = steps::FindClip(scene, idle.restClip)) {
+        rest->Show(1, 0);
+        if (idle.replayRest) rest->Play(PLAY_PLAYING);
+      } else if (CSprite* restSprite = steps::FindSprite(scene, idle.restClip)) {
+        restSprite->Show(1, 0);
+      }
       StartIdleTimer(scene, idle);
+      SetRunning(scene, idle, 0);
     }
     return;
   }

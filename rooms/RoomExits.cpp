@@ -37,7 +37,9 @@ ExitResult TakeExit(CRoom& room, const CExit& exit, const CRoomEvent& event) {
   } else {
     if (!steps::InRect(exit.rect, event.wx, event.wy)) return ExitResult::NotTaken;
     if (steps::IsTap(event.type)) {
-      walk = !exit.noWalk && !(exit.skipWhenInside && HeroInside(scene, exit.rect));
+      const RECT& inside =
+          exit.insideRect.right > exit.insideRect.left ? exit.insideRect : exit.rect;
+      walk = !exit.noWalk && !(exit.skipWhenInside && HeroInside(scene, inside));
     } else if (!IsDoubleTap(event.type)) {
       return ExitResult::NotTaken;
     }

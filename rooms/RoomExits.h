@@ -28,6 +28,9 @@ struct CExit {
   uint32_t conditionVar = 0;
   int32_t conditionValue = 1;
   bool skipWhenInside = false;
+  // Where the hero must stand to skip the walk, when not the exit's own
+  // rectangle.
+  RECT insideRect{};
   bool noWalk = false;
   // Written on leaving: before the interruption test, or before the walk.
   std::vector<std::pair<uint32_t, int32_t>> setOnLeave = {};

@@ -75,6 +75,13 @@ void WalkHeroTo(CRoom& room, int x, int y) {
   WaitForHero(room, &CActor::m_bWalkDone);
 }
 
+void SendHeroTo(CScene& scene, int x, int y) {
+  CActor* hero = scene.GetHero();
+  if (hero == nullptr) return;
+  hero->SetDestination(x, y);
+  hero->SetAction(ACTOR_DO_WALK);
+}
+
 void HeroAct(CRoom& room, int action, int facing) {
   CActor* hero = SceneOf(room).GetHero();
   if (hero == nullptr) return;

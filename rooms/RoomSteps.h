@@ -42,6 +42,8 @@ bool InRect(const RECT& rect, int32_t x, int32_t y);
 // The hero.
 // Walks to (x, y) and waits until the walk is done or the hero is hidden.
 void WalkHeroTo(CRoom& room, int x, int y);
+// Starts a walk to (x, y) without waiting for it.
+void SendHeroTo(CScene& scene, int x, int y);
 // Sets the wanted facing (marking a change), starts the action and waits
 // until it is done or the hero is hidden; without a facing the facing stays.
 void HeroAct(CRoom& room, int action, int facing);

@@ -1,5 +1,30 @@
 #pragma once
-// Room 0x2000A.
+// Room 0x2000A, behind the door of room 0x20009: four characters idling on
+// their timers, an item to take, trades and clip exchanges in the
+// conversations, a character that moves to a second place, and two ways
+// back to room 0x20009 (the right edge, and the exit the dialogue asks for).
 #include "world/Room.h"
 
-class CRoom2000A : public CRoom {};
+class CRoom2000A : public CRoom {
+ public:
+  int Enter() override;
+  int Leave() override;
+  int Start() override;
+  int OnEvent(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y, int32_t wx,
+              int32_t wy) override;
+  int OnLineAction(int lineIndex, uint32_t textId, int lineKind) override;
+  int OnLineDone(int lineIndex, uint32_t textId, int lineKind) override;
+  int OnEventSync(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y, int32_t wx,
+                  int32_t wy) override;
+  int Define() override;
+
+  // The OnEvent chain, in order; only HandleExits returns 0, after a room
+  // change.
+  int HandleExits(const CRoomEvent& event);
+  int TakeItem(const CRoomEvent& event);
+  // The idle sequences of the four characters.
+  int AnimateNpcA();
+  int AnimateNpcB();
+  int AnimateNpcC();
+  int AnimateNpcD();
+};

@@ -57,6 +57,9 @@ std::vector<ArchiveManifest> StartScreenManifest();
 std::vector<ArchiveManifest> Room20006Manifest();
 std::vector<ArchiveManifest> Room20007Manifest();
 std::vector<ArchiveManifest> Room20008Manifest();
+std::vector<ArchiveManifest> Room20009Manifest();
+std::vector<ArchiveManifest> Room2000AManifest();
+std::vector<ArchiveManifest> Room2000BManifest();
 // Every manifest of the set.
 std::vector<ArchiveManifest> AllManifests();
 

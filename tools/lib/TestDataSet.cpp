@@ -1,5 +1,6 @@
 #include "tools/lib/TestDataSet.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -55,6 +56,11 @@ TextRecord RoomText(uint32_t id, int lines, uint32_t speaker, bool hooked, bool 
   return text;
 }
 
+std::vector<DirectiveRecord> LineDirectives(const std::string& text, uint8_t code, uint32_t value) {
+  const auto lines = 1 + static_cast<size_t>(std::count(text.begin(), text.end(), '|'));
+  return std::vector<DirectiveRecord>(lines, DirectiveRecord{code, value});
+}
+
 TextTables TestDataTexts() {
   TextTables t;
   t.names = {
@@ -106,7 +112,7 @@ TextTables TestDataTexts() {
        .blue = 0xFF,
        .directives = {{kCharacter, kOldMan}}},
   };
-  for (auto* room : {&Room20006Texts}) {
+  for (auto* room : {&Room20006Texts, &Room20009Texts, &Room2000ATexts, &Room2000BTexts}) {
     TextTables tables = room();
     for (TextRecord& text : tables.texts) t.texts.push_back(std::move(text));
     for (ObjectNameRecord& name : tables.names) t.names.push_back(std::move(name));

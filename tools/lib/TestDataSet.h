@@ -17,9 +17,14 @@ constexpr uint32_t kTestDataKey = 0xA0001;
 // The tables of its text archive: a door, an old man and a key, with their
 // verbs, a use-with link and a short conversation.
 TextTables TestDataTexts();
+// One directive for each spoken line of a text ("|" between lines).
+std::vector<DirectiveRecord> LineDirectives(const std::string& text, uint8_t code, uint32_t value);
 // The texts and objects each room of the set names, joined into those
 // tables.
 TextTables Room20006Texts();
+TextTables Room20009Texts();
+TextTables Room2000ATexts();
+TextTables Room2000BTexts();
 // A room's text of `lines` spoken lines ("Line 1 of 12129|..."), said by the
 // hero or by a character (its speaking body's sprite), every line marked for
 // the room's line hooks when `hooked`, with the voice reference `voice`.

@@ -1,0 +1,140 @@
+#include "rooms/RoomObjects.h"
+
+#include "objects/Actor.h"
+#include "objects/AnimSprite.h"
+#include "objects/Hotspot.h"
+#include "objects/SpriteGroup.h"
+#include "objects/WalkMap.h"
+#include "rooms/RoomSteps.h"
+#include "sound/SoundObject.h"
+#include "world/Scene.h"
+
+namespace steps {
+
+void AddObjects(CScene& scene, std::span<const ObjectRow> rows) {
+  for (const ObjectRow& row : rows) scene.AddRoomObject(row.entry, row.id);
+}
+
+CSpriteGroup* FindGroup(CScene& scene, uint32_t id) {
+  return dynamic_cast<CSpriteGroup*>(scene.FindObject(id));
+}
+
+CSpriteGroup* AddGroup(CScene& scene, uint32_t groupId, std::span<const uint32_t> clips) {
+  scene.AddRoomObject(0, groupId);
+  CSpriteGroup* group = FindGroup(scene, groupId);
+  if (group == nullptr) return nullptr;
+  for (uint32_t id : clips) {
+    if (CSprite* clip = FindSprite(scene, id)) group->AddChild(clip);
+  }
+  return group;
+}
+
+void AddWalkMap(CScene& scene, uint32_t id, uint32_t entry) {
+  scene.AddRoomObject(entry, id);
+  if (auto* map = dynamic_cast<CWalkMap*>(scene.FindObject(id))) scene.SetWalkMap(map);
+}
+
+void SetBands(CScene& scene, std::span<const POINT> bands) {
+  CWalkMap* map = scene.GetWalkMap();
+  if (map == nullptr) return;
+  for (size_t i = 0; i < bands.size(); ++i) {
+    map->SetBand(static_cast<int>(i + 1), bands[i].x, bands[i].y);
+  }
+}
+
+void AddHotspots(CScene& scene, std::span<const HotspotRow> rows) {
+  for (const HotspotRow& row : rows) scene.AddRoomObject(0, row.id);
+  for (const HotspotRow& row : rows) SetLayer(scene, row.id, row.layer);
+  for (const HotspotRow& row : rows) {
+    if (auto* hotspot = dynamic_cast<CHotspot*>(scene.FindObject(row.id))) {
+      hotspot->SetPosition(row.position.x, row.position.y);
+      hotspot->SetSize(row.width, row.height);
+    }
+  }
+}
+
+void AddInteractive(CScene& scene, std::span<const uint32_t> ids) {
+  for (uint32_t id : ids) {
+    if (CResource* object = scene.FindObject(id)) scene.AddInteractive(object);
+  }
+}
+
+void SetPositions(CScene& scene, std::span<const PositionRow> rows) {
+  for (const PositionRow& row : rows) {
+    if (CSprite* sprite = FindSprite(scene, row.id)) {
+      sprite->SetPosition(row.position.x, row.position.y);
+    }
+  }
+}
+
+void SetLayers(CScene& scene, std::span<const LayerRow> rows) {
+  for (const LayerRow& row : rows) SetLayer(scene, row.id, row.layer);
+}
+
+void SetMouthClips(CScene& scene, std::span<const MouthRow> rows) {
+  for (const MouthRow& row : rows) {
+    if (CAnimSprite* clip = FindClip(scene, row.clip)) clip->SetMouthClip(row.mouth);
+  }
+}
+
+void SetWalkPoints(CScene& scene, std::span<const WalkPointRow> rows) {
+  for (const WalkPointRow& row : rows) {
+    if (CSprite* sprite = FindSprite(scene, row.id)) {
+      sprite->SetWalkPoint(row.point.x, row.point.y);
+      sprite->SetFacing(row.facing);
+    }
+  }
+}
+
+void ShowAll(CScene& scene, std::initializer_list<uint32_t> ids, int visible, int force) {
+  for (uint32_t id : ids) Show(scene, id, visible, force);
+}
+
+void Swap(CScene& scene, uint32_t show, uint32_t hide, int force) {
+  Show(scene, show, 1, force);
+  Show(scene, hide, 0, force);
+}
+
+void MakeShadow(CScene& scene, uint32_t id) {
+  if (CSprite* sprite = FindSprite(scene, id)) {
+    sprite->SetDrawFlag10(1);
+    sprite->SetOpacity(75);
+    sprite->SetDrawFlag80(1);
+  }
+}
+
+void AddSound(CScene& scene, uint32_t id, uint32_t entry, int loopCount) {
+  scene.AddRoomObject(entry, id);
+  if (auto* sound = dynamic_cast<CSoundObject*>(scene.FindObject(id))) {
+    sound->SetLoopCount(loopCount);
+  }
+}
+
+void PlayClip(CScene& scene, uint32_t id) {
+  if (CAnimSprite* clip = FindClip(scene, id)) clip->Play(PLAY_PLAYING);
+}
+
+void PlayOnce(CScene& scene, uint32_t id, int fps) {
+  if (CAnimSprite* clip = FindClip(scene, id)) {
+    clip->SetRepeatCount(1);
+    clip->SetFps(fps);
+    clip->Play(PLAY_PLAYING);
+  }
+}
+
+bool ClipDone(CScene& scene, uint32_t id) {
+  CAnimSprite* clip = FindClip(scene, id);
+  return clip != nullptr && clip->m_bVisible.load() != 0 && clip->m_bFinished.load() != 0;
+}
+
+bool IsVisible(CScene& scene, uint32_t id) {
+  CSprite* sprite = FindSprite(scene, id);
+  return sprite != nullptr && sprite->m_bVisible.load() != 0;
+}
+
+bool HeroIn(CScene& scene, const RECT& rect) {
+  const CActor* hero = scene.GetHero();
+  return hero != nullptr && InRect(rect, hero->m_ptPos.x, hero->m_ptPos.y);
+}
+
+}  // namespace steps

@@ -1,0 +1,81 @@
+#pragma once
+// Steps that build a room's objects from its tables in Enter and Start, and
+// the small operations on clips and the hero's place that scripts use every
+// tick. A missing object is skipped.
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+
+#include "platform/Types.h"
+
+class CScene;
+class CSpriteGroup;
+
+namespace steps {
+
+// An object made from an archive entry (0: without picture).
+struct ObjectRow {
+  uint32_t id;
+  uint32_t entry;
+};
+// A walk point and facing for the use verb.
+struct WalkPointRow {
+  uint32_t id;
+  POINT point;
+  int facing;
+};
+struct HotspotRow {
+  uint32_t id;
+  POINT position;
+  int width;
+  int height;
+  uint32_t layer;
+};
+struct PositionRow {
+  uint32_t id;
+  POINT position;
+};
+struct LayerRow {
+  uint32_t id;
+  uint32_t layer;
+};
+// A clip and its mouth clip.
+struct MouthRow {
+  uint32_t clip;
+  uint32_t mouth;
+};
+
+void AddObjects(CScene& scene, std::span<const ObjectRow> rows);
+// Makes the group (entry 0) and adds its clips in order.
+CSpriteGroup* AddGroup(CScene& scene, uint32_t groupId, std::span<const uint32_t> clips);
+CSpriteGroup* FindGroup(CScene& scene, uint32_t id);
+// Makes the walk map and hands it to the scene.
+void AddWalkMap(CScene& scene, uint32_t id, uint32_t entry);
+void SetBands(CScene& scene, std::span<const POINT> bands);
+void AddHotspots(CScene& scene, std::span<const HotspotRow> rows);
+void AddInteractive(CScene& scene, std::span<const uint32_t> ids);
+void SetPositions(CScene& scene, std::span<const PositionRow> rows);
+void SetLayers(CScene& scene, std::span<const LayerRow> rows);
+void SetMouthClips(CScene& scene, std::span<const MouthRow> rows);
+void SetWalkPoints(CScene& scene, std::span<const WalkPointRow> rows);
+// Show(visible, force) on each (one alone: steps::Show).
+void ShowAll(CScene& scene, std::initializer_list<uint32_t> ids, int visible, int force = 0);
+// Show the first, hide the second (forced or not).
+void Swap(CScene& scene, uint32_t show, uint32_t hide, int force = 0);
+// The drawing of a shadow: blended at 75 percent.
+void MakeShadow(CScene& scene, uint32_t id);
+// A sound effect with its loop count.
+void AddSound(CScene& scene, uint32_t id, uint32_t entry, int loopCount);
+
+// Clips.
+void PlayClip(CScene& scene, uint32_t id);
+// Repeat count 1, the frame rate, played.
+void PlayOnce(CScene& scene, uint32_t id, int fps);
+// A clip is done when it is visible and finished.
+bool ClipDone(CScene& scene, uint32_t id);
+bool IsVisible(CScene& scene, uint32_t id);
+
+// Whether the hero stands in the rectangle.
+bool HeroIn(CScene& scene, const RECT& rect);
+
+}  // namespace steps

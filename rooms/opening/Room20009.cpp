@@ -1,0 +1,575 @@
+#include "rooms/opening/Room20009.h"
+
+#include "objects/Actor.h"
+#include "objects/AnimSprite.h"
+#include "objects/SpriteGroup.h"
+#include "rooms/IdleSequence.h"
+#include "rooms/RoomExits.h"
+#include "rooms/RoomObjects.h"
+#include "rooms/RoomServices.h"
+#include "rooms/RoomSteps.h"
+#include "sound/SoundObject.h"
+#include "world/GameState.h"
+#include "world/RoomManager.h"
+#include "world/Scene.h"
+
+namespace {
+
+// Game variables of the room's page.
+constexpr uint32_t kDoorOpen = 0xE0001;
+constexpr uint32_t kSequencePlayed = 0xE0002;
+constexpr uint32_t kObjectTaken = 0xE0003;
+constexpr uint32_t kCameFrom20009 = 0xE0005;
+constexpr uint32_t kCondition1 = 0xE0006;
+constexpr uint32_t kCondition2 = 0xE0007;
+constexpr uint32_t kCondition3 = 0xE0008;
+constexpr uint32_t kCondition4 = 0xE0009;
+constexpr uint32_t kSequenceArmed = 0xE000E;
+constexpr uint32_t kJourney = 0xE000F;
+constexpr uint32_t kIdleTwoRunning = 0xE0010;
+constexpr uint32_t kIdleThreeRunning = 0xE0011;
+constexpr uint32_t kCornerPlayed = 0xE0012;
+constexpr uint32_t kCharacterBehind = 0xE0013;
+constexpr uint32_t kCharacterInFront = 0xE0014;
+constexpr uint32_t kDoorSoundPlayed = 0xE0016;
+constexpr uint32_t kDoorBehind = 0xE0017;
+constexpr uint32_t kDoorInFront = 0xE0018;
+// Declared in the order the game declares them (the came-from flag last).
+constexpr uint32_t kVars20009[] = {0xE0001, 0xE0002, 0xE0003, 0xE0004, 0xE0006, 0xE0007,
+                                   0xE0008, 0xE0009, 0xE000A, 0xE000B, 0xE000C, 0xE000D,
+                                   0xE000E, 0xE000F, 0xE0011, 0xE0010, 0xE0012, 0xE0015,
+                                   0xE0016, 0xE0013, 0xE0014, 0xE0018, 0xE0017};
+
+// Other rooms' variables and the story flags.
+constexpr uint32_t kCameFrom20006 = 0xB0007;
+constexpr uint32_t kCameFrom2000A = 0xF0003;
+constexpr uint32_t kScriptedArrival = 0xF0006;
+constexpr uint32_t kStoryFlag04 = 0xE0000004;
+constexpr uint32_t kStoryFlag23 = 0xE0000023;
+constexpr uint32_t kStoryFlag25 = 0xE0000025;
+constexpr uint32_t kStoryFlag26 = 0xE0000026;
+constexpr uint32_t kNewsFlag20009 = 0xD0000013;
+
+// Items.
+constexpr uint32_t kItemFromPicture = 0xA0181;
+constexpr uint32_t kItemFromObject = 0xA0182;
+constexpr uint32_t kItemFromLine = 0xA0183;
+constexpr uint32_t kItemUsedOnPicture = 0xA0081;
+constexpr steps::ObjectRow kItems20009[] = {
+    {0xA0181, 0x40181}, {0xA0182, 0x40182}, {0xA0183, 0x40183}};
+
+constexpr uint32_t kTrack20009 = 0xC0008;
+constexpr uint32_t kTrackEntry20009 = 0x2000008;
+constexpr int kLoopStart20009 = 15571;
+constexpr int kLoopEnd20009 = 132555;
+
+// Objects.
+constexpr uint32_t kDoor = 0x20E01;
+constexpr uint32_t kDoorSound = 0xD0183;
+// The built-in verb words of the door's use choice.
+constexpr uint32_t kDoorWordOpen = 10;
+constexpr uint32_t kDoorWordClose = 11;
+constexpr uint32_t kSequenceCharacter = 0x100181;
+constexpr uint32_t kIdleCharacter = 0x100182;
+constexpr uint32_t kCornerGroup = 0x100183;
+constexpr uint32_t kSequenceRest = 0x20E0B;
+constexpr uint32_t kSequenceStep1 = 0x20E0C;
+constexpr uint32_t kSequenceStep2 = 0x20E0F;
+constexpr uint32_t kSequenceStep3 = 0x20E10;
+constexpr uint32_t kObjectToTake = 0x20E1E;
+constexpr uint32_t kIdleRest = 0x20E09;
+constexpr uint32_t kLineClip14231 = 0x20E02;
+constexpr uint32_t kLineClip14131 = 0x20E23;
+constexpr uint32_t kCornerStep1 = 0x20E1B;
+constexpr uint32_t kCornerRest = 0x20E1D;
+constexpr uint32_t kCornerStep2 = 0x20E1C;
+constexpr uint32_t kPictureForItem = 0x10681;
+constexpr uint32_t kShadow20009 = 0x10682;
+
+// The objects of PW13, in the order they are made.
+constexpr steps::ObjectRow kObjects20009[] = {
+    {0x20E01, 0x80E01}, {0x20E02, 0x80E02}, {0x20E03, 0x80E03}, {0x20E26, 0x80E03},
+    {0x20E04, 0x80E04}, {0x20E05, 0x80E05}, {0x20E06, 0x80E06}, {0x20E07, 0x80E07},
+    {0x20E27, 0x80E07}, {0x20E08, 0x80E08}, {0x20E09, 0x80E09}, {0x20E21, 0x80E09},
+    {0x20E0A, 0x80E0A}, {0x20E23, 0x80E22}, {0x20E0B, 0x80E0B}, {0x20E0C, 0x80E0C},
+    {0x20E0D, 0x80E0D}, {0x20E0E, 0x80E0E}, {0x20E0F, 0x80E0F}, {0x20E10, 0x80E10},
+    {0x20E11, 0x80E11}, {0x20E12, 0x80E12}, {0x20E13, 0x80E13}, {0x20E14, 0x80E14},
+    {0x20E15, 0x80E15}, {0x20E16, 0x80E16}, {0x20E17, 0x80E17}, {0x20E18, 0x80E18},
+    {0x20E19, 0x80E19}, {0x20E1A, 0x80E1A}, {0x20E1B, 0x80E1B}, {0x20E1C, 0x80E1C},
+    {0x20E1D, 0x80E1D}, {0x20E1E, 0x80E1E}, {0x20E1F, 0x80E1F}, {0x20E20, 0x80E20},
+    {0x20E22, 0x80E21}, {0x20E24, 0x80E23}, {0x20E25, 0x80E24}, {0x10681, 0x40681},
+    {0x10682, 0x40682}};
+
+constexpr uint32_t kSequenceClips[] = {0x20E0B, 0x20E22, 0x20E24, 0x20E25, 0x20E0C, 0x20E0D,
+                                       0x20E0E, 0x20E0F, 0x20E10, 0x20E11, 0x20E12, 0x20E13,
+                                       0x20E14, 0x20E15, 0x20E16, 0x20E17, 0x20E18};
+constexpr uint32_t kIdleClips[] = {0x20E02, 0x20E03, 0x20E26, 0x20E04, 0x20E05, 0x20E06, 0x20E07,
+                                   0x20E27, 0x20E08, 0x20E09, 0x20E21, 0x20E0A, 0x20E23};
+constexpr uint32_t kCornerClips[] = {0x20E1B, 0x20E1D, 0x20E1C};
+
+constexpr steps::MouthRow kMouths20009[] = {
+    {0x20E0A, 0x20E09}, {0x20E11, 0x20E22}, {0x20E12, 0x20E24}, {0x20E13, 0x20E25}};
+
+constexpr steps::HotspotRow kHotspots20009[] = {
+    {0xE0D01, {83, 47}, 65, 36, 20},   {0xE0D02, {0, 172}, 63, 54, 10},
+    {0xE0D03, {90, 155}, 31, 41, 30},  {0xE0D04, {295, 77}, 24, 21, 0},
+    {0xE0D06, {127, 113}, 34, 27, 10}, {0xE0D08, {172, 205}, 197, 34, 20},
+    {0xE0D07, {125, 72}, 42, 40, 0}};
+
+constexpr uint32_t kInteractive20009[] = {0x20E01, 0x100181, 0x100182, 0x100183, 0x10681,
+                                          0x20E1E, 0xE0D01,  0xE0D02,  0xE0D03,  0xE0D04,
+                                          0xE0D06, 0xE0D08,  0xE0D07};
+
+constexpr steps::PositionRow kPositions20009[] = {
+    {0x100182, {103, 90}},  {0x20E23, {107, 92}},  {0x100181, {253, 113}}, {0x20E22, {253, 113}},
+    {0x100183, {187, 200}}, {0x20E19, {142, 2}},   {0x20E1A, {165, 26}},   {0x20E1F, {142, 2}},
+    {0x20E01, {31, 90}},    {0x20E1E, {268, 154}}, {0x10681, {96, 151}},   {0x20E20, {125, 81}},
+    {0x10682, {124, 177}}};
+
+constexpr steps::LayerRow kLayers20009[] = {{0x10681, 40},    {0x20E1E, 10}, {0x20E20, 0},
+                                            {0x20E01, 0},     {0x10682, 0},  {0x100182, 20},
+                                            {0x100183, 33000}};
+
+constexpr POINT kBands20009[] = {{173, 239}, {19, 177}};
+
+constexpr steps::WalkPointRow kWalkPoints20009[] = {
+    {0x20E01, {92, 210}, 135},  {0x10681, {130, 215}, 135},  {0x20E1E, {242, 170}, 225},
+    {0xE0D01, {107, 210}, 180}, {0xE0D02, {92, 215}, 90},    {0xE0D03, {130, 215}, 135},
+    {0xE0D04, {242, 170}, 225}, {0xE0D06, {170, 145}, 135},  {0xE0D08, {200, 218}, 0},
+    {0xE0D07, {185, 117}, 90},  {0x100182, {160, 202}, 135}, {0x100181, {242, 170}, 225},
+    {0x100183, {200, 218}, 0}};
+
+// The ambient animation and the two idle sequences of character 0x100182,
+// which close each other's gate and wait while it talks.
+const CIdleSequence kAmbient20009{.timerId = 0xF0001,
+                                  .clips = {0x20E19, 0x20E1F, 0x20E1A},
+                                  .baseMs = 3000,
+                                  .spreadMs = 10000,
+                                  .playback = {{.repeat = 1}, {.repeat = 1}, {.repeat = 1}}};
+const CIdleSequence kIdleTwo20009{.timerId = 0xF0002,
+                                  .groupId = kIdleCharacter,
+                                  .restClip = kIdleRest,
+                                  .clips = {0x20E03, 0x20E04, 0x20E26},
+                                  .baseMs = 10000,
+                                  .spreadMs = 20000,
+                                  .playback = {{.repeat = 1, .fps = 3, .direction = 0},
+                                               {.repeat = 4, .fps = 1},
+                                               {.repeat = 1, .fps = 3, .direction = 1}},
+                                  .runningVar = kIdleTwoRunning,
+                                  .blockVar = kIdleThreeRunning,
+                                  .holdWhileLocked = true,
+                                  .replayRest = true};
+const CIdleSequence kIdleThree20009{.timerId = 0xF0003,
+                                    .groupId = kIdleCharacter,
+                                    .restClip = kIdleRest,
+                                    .clips = {0x20E07, 0x20E08, 0x20E27},
+                                    .baseMs = 17000,
+                                    .spreadMs = 27000,
+                                    .playback = {{.repeat = 1, .fps = 3, .direction = 0},
+                                                 {.repeat = 2, .fps = 4},
+                                                 {.repeat = 1, .fps = 3, .direction = 1}},
+                                    .runningVar = kIdleThreeRunning,
+                                    .blockVar = kIdleTwoRunning,
+                                    .holdWhileLocked = true,
+                                    .replayRest = true};
+
+// The bottom exit to the hub, and the door to room 0x2000A while it is open.
+const CExit kExits20009[] = {
+    {.rect = {44, 226, 161, 242},
+     .walkPoint = {101, 239},
+     .target = 0x20006,
+     .cursor = 7,
+     .skipWhenInside = true,
+     .insideRect = {44, 227, 161, 240}},
+    {.rect = {38, 89, 79, 170},
+     .walkPoint = {86, 212},
+     .target = 0x2000A,
+     .cursor = 10,
+     .conditionVar = kDoorOpen},
+};
+
+constexpr RECT kCornerRect{172, 212, 255, 239};
+constexpr RECT kBesideCharacter{115, 135, 160, 175};
+constexpr RECT kBeforeDoor{70, 195, 100, 216};
+
+// Lines.
+constexpr uint32_t kArrivalLine = 14235;
+constexpr uint32_t kSequenceLines[] = {14054, 14001, 14002, 14003};
+constexpr uint32_t kUnlockedLine = 14088;
+constexpr uint32_t kLaterLine = 14180;
+
+CAnimSprite* Clip20009(CScene& scene, uint32_t id) { return steps::FindClip(scene, id); }
+
+bool AllConditions(const CGameState& state) {
+  return state.GetVar(kCondition1) != 0 && state.GetVar(kCondition2) != 0 &&
+         state.GetVar(kCondition3) != 0 && state.GetVar(kCondition4) != 0;
+}
+
+}  // namespace
+
+int CRoom20009::Define() {
+  CGameState* state = GetGameState();
+  for (uint32_t id : kVars20009) state->InitVar(id, 0);
+  for (const steps::ObjectRow& item : kItems20009) state->DefineItem(item.id, item.entry);
+  state->InitVar(kCameFrom20009, 0);
+  if (CScene* scene = GetOwner()->GetScene()) scene->DefineTrack(kTrack20009, kTrackEntry20009);
+  return CRoom::Define();
+}
+
+int CRoom20009::Enter() {
+  CScene& scene = steps::SceneOf(*this);
+  scene.LoadRoom(u"PW13");
+  steps::AddObjects(scene, kObjects20009);
+  steps::AddSharedCharacters(scene, true);
+  steps::AddWalkMap(scene, 0x6000E, 0x800000E);
+  CSpriteGroup* sequence = steps::AddGroup(scene, kSequenceCharacter, kSequenceClips);
+  CSpriteGroup* idle = steps::AddGroup(scene, kIdleCharacter, kIdleClips);
+  steps::AddGroup(scene, kCornerGroup, kCornerClips);
+  if (sequence != nullptr) sequence->SetListenClip(0x20E22);
+  if (idle != nullptr) idle->SetListenClip(kIdleRest);
+  steps::SetMouthClips(scene, kMouths20009);
+  steps::AddSound(scene, 0xD0181, 0x800181, 0);
+  steps::AddSound(scene, 0xD0182, 0x800182, 0);
+  steps::AddSound(scene, kDoorSound, 0x800183, 1);
+  steps::AddHotspots(scene, kHotspots20009);
+  for (const CIdleSequence* each : {&kAmbient20009, &kIdleTwo20009, &kIdleThree20009}) {
+    scene.AddRoomObject(0, each->timerId);
+    StartIdleTimer(scene, *each);
+  }
+  steps::MakeShadow(scene, kShadow20009);
+  steps::AddInteractive(scene, kInteractive20009);
+  for (CSpriteGroup* group : {idle, sequence}) {
+    if (group != nullptr) group->SetLinkFlags(5);
+  }
+  if (idle != nullptr) idle->SetPriorityOn(1);
+  for (uint32_t id : {kDoor, 0x20E19u}) {
+    if (CSprite* sprite = steps::FindSprite(scene, id)) sprite->SetPriorityOn(1);
+  }
+  if (CSprite* door = steps::FindSprite(scene, kDoor)) door->SetPriorityPlanes(0x3000000);
+  steps::SetBands(scene, kBands20009);
+  steps::SetPositions(scene, kPositions20009);
+  steps::SetLayers(scene, kLayers20009);
+  // Hidden: every clip of the two characters but their rest clips, the
+  // corner animation, the ambient animation, the object to take, the shadow.
+  for (uint32_t id : kSequenceClips) {
+    if (id != kSequenceRest) steps::Show(scene, id, 0);
+  }
+  for (uint32_t id : kIdleClips) {
+    if (id != kIdleRest) steps::Show(scene, id, 0);
+  }
+  steps::ShowAll(
+      scene, {kCornerStep1, kCornerStep2, 0x20E19, 0x20E1F, 0x20E1A, kObjectToTake, kShadow20009},
+      0);
+  steps::PlaySound(scene, 0xD0181);
+  for (uint32_t id : {0x20E20u, kSequenceRest}) {
+    if (CAnimSprite* clip = Clip20009(scene, id)) clip->SetFps(5);
+  }
+  if (CAnimSprite* rest = Clip20009(scene, kIdleRest)) {
+    rest->SetFps(1);
+    rest->SetFrameList({1, 1, 1, 1, 1});
+    rest->SetMode(2);
+    rest->SetRepeatCount(1);
+  }
+  for (uint32_t id : {kSequenceRest, kCornerRest, 0x20E20u, kIdleRest}) steps::PlayClip(scene, id);
+  if (idle != nullptr) idle->SetTalkPoint(135, 88);
+  if (sequence != nullptr) sequence->SetTalkPoint(280, 95);
+  return CRoom::Enter();
+}
+
+int CRoom20009::Leave() {
+  CScene& scene = steps::SceneOf(*this);
+  scene.StopRoomSounds();
+  scene.UnloadRoomEntry(0, 1);
+  scene.RemoveRoomObject(0, 1);
+  return CRoom::Leave();
+}
+
+int CRoom20009::Start() {
+  CScene& scene = steps::SceneOf(*this);
+  CGameState& state = *GetGameState();
+  if (CActor* hero = scene.GetHero()) hero->Show(1, 1);
+  const bool open = state.GetVar(kDoorOpen) == 1;
+  if (CAnimSprite* door = Clip20009(scene, kDoor)) {
+    door->SetFrame(open ? door->LastFrame() : door->FirstFrame());
+  }
+  steps::SetLayer(scene, kDoor, open ? 33000 : 0);
+  scene.SetVerbText3(kDoor, open ? kDoorWordClose : kDoorWordOpen);
+  if (state.GetVar(kCameFrom20009) == 1) {
+    steps::StartMusic(scene, kTrack20009, kLoopStart20009, kLoopEnd20009);
+  }
+  state.SetVar(kCameFrom20009, 1);
+  if (steps::TakeCameFrom(scene, kCameFrom20006)) {
+    steps::StartMusic(scene, kTrack20009, kLoopStart20009, kLoopEnd20009);
+    if (AllConditions(state)) state.SetVar(kSequenceArmed, 1);
+    steps::PlaceHero(scene, 109, 225, 180);
+  }
+  if (steps::TakeCameFrom(scene, kCameFrom2000A)) {
+    // Room 0x2000A plays the same track: the music goes on.
+    steps::PlaceHero(scene, 86, 212, 270);
+    if (AllConditions(state)) state.SetVar(kSequenceArmed, 1);
+  }
+  if (state.GetVar(kSequencePlayed) == 1) {
+    steps::Swap(scene, kSequenceStep3, kSequenceRest);
+    if (CAnimSprite* clip = Clip20009(scene, kSequenceStep3)) {
+      clip->SetFps(2);
+      clip->Play(PLAY_PLAYING);
+    }
+    if (state.GetVar(kObjectTaken) == 0) {
+      if (CAnimSprite* object = Clip20009(scene, kObjectToTake)) {
+        object->SetFrame(object->LastFrame());
+        object->Show(1, 0);
+      }
+    }
+  }
+  if (state.GetVar(kCharacterInFront) == 1) steps::SetLayer(scene, kIdleCharacter, 33000);
+  if (state.GetVar(kCharacterBehind) == 1) steps::SetLayer(scene, kIdleCharacter, 20);
+  if (state.GetVar(kStoryFlag25) != 0 && state.GetVar(kStoryFlag26) != 0) {
+    scene.SetTextEnabled(kLaterLine, true);
+  }
+  state.SetVar(kCornerPlayed, 0);
+  steps::SetWalkPoints(scene, kWalkPoints20009);
+  return CRoom::Start();
+}
+
+int CRoom20009::OnEvent(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y, int32_t wx,
+                        int32_t wy) {
+  const CRoomEvent event{type, a, b, x, y, wx, wy};
+  for (auto step :
+       {&CRoom20009::OperateDoor, &CRoom20009::HandleExits, &CRoom20009::ScriptedSequence,
+        &CRoom20009::ItemPuzzles, &CRoom20009::ArrivalScript}) {
+    if ((this->*step)(event) == 0) return 0;
+  }
+  return 1;
+}
+
+int CRoom20009::OperateDoor(const CRoomEvent& event) {
+  if (event.type != EVT_USE || static_cast<uint32_t>(event.a) != kDoor) return 1;
+  CScene& scene = steps::SceneOf(*this);
+  CGameState& state = *GetGameState();
+  steps::HeroGesture(*this, 4, 82, 200);
+  CAnimSprite* door = Clip20009(scene, kDoor);
+  if (door == nullptr) return 1;
+  door->SetPingPong(0);
+  door->SetRepeatCount(1);
+  door->SetMode(0);
+  const bool open = state.GetVar(kDoorOpen) == 1;
+  door->SetDirection(open ? 1 : 0);
+  state.SetVar(kDoorOpen, open ? 0 : 1);
+  scene.SetVerbText3(kDoor, open ? kDoorWordOpen : kDoorWordClose);
+  if (state.GetVar(kDoorSoundPlayed) != 0) {
+    door->Play(PLAY_PLAYING);
+    return 1;
+  }
+  // Only the first operation of the door waits for it and sounds.
+  state.SetVar(kDoorSoundPlayed, 1);
+  steps::PlayClipAndWait(*this, kDoor);
+  steps::PlaySound(scene, kDoorSound);
+  return 1;
+}
+
+int CRoom20009::HandleExits(const CRoomEvent& event) {
+  return ::HandleExits(*this, kExits20009, event);
+}
+
+int CRoom20009::ScriptedSequence(const CRoomEvent&) {
+  CScene& scene = steps::SceneOf(*this);
+  CGameState& state = *GetGameState();
+  if (!steps::IsLocked(scene, kSequenceCharacter) && state.GetVar(kSequenceArmed) == 1 &&
+      state.GetVar(kSequencePlayed) == 0 && state.GetVar(kCondition3) == 1) {
+    state.SetVar(kCondition3, 0);
+    for (uint32_t line : kSequenceLines) scene.SetTextEnabled(line, false);
+    steps::Swap(scene, kSequenceStep1, kSequenceRest);
+    if (CAnimSprite* clip = Clip20009(scene, kSequenceStep1)) {
+      clip->SetFps(1);
+      clip->SetRepeatCount(2);
+    }
+    steps::PlayClipAndWait(*this, kSequenceStep1);
+    steps::Swap(scene, kSequenceStep2, kSequenceStep1);
+    if (CAnimSprite* clip = Clip20009(scene, kSequenceStep2)) {
+      clip->SetRepeatCount(5);
+      clip->SetFps(2);
+    }
+    steps::PlayClipAndWait(*this, kSequenceStep2);
+    steps::Swap(scene, kSequenceStep3, kSequenceStep2);
+    steps::Show(scene, kObjectToTake, 1);
+    if (CAnimSprite* object = Clip20009(scene, kObjectToTake)) {
+      object->SetRepeatCount(1);
+      object->Play(PLAY_PLAYING);
+    }
+    if (CAnimSprite* clip = Clip20009(scene, kSequenceStep3)) {
+      clip->SetFps(2);
+      clip->Play(PLAY_PLAYING);
+    }
+    state.SetVar(kSequencePlayed, 1);
+  }
+  if (state.GetVar(kCondition1) != 0 && state.GetVar(kCondition2) != 0 &&
+      state.GetVar(kCondition4) != 0 && state.GetVar(kStoryFlag23) != 0) {
+    state.SetVar(kStoryFlag23, 0);
+    scene.SetTextEnabled(kUnlockedLine, true);
+  }
+  return 1;
+}
+
+int CRoom20009::ItemPuzzles(const CRoomEvent& event) {
+  CScene& scene = steps::SceneOf(*this);
+  CGameState& state = *GetGameState();
+  if (state.GetVar(kSequencePlayed) == 1 && event.type == EVT_USE &&
+      static_cast<uint32_t>(event.a) == kObjectToTake) {
+    steps::HeroGesture(*this, 3, 252, 171);
+    scene.AddItem(kItemFromObject);
+    state.SetVar(kObjectTaken, 1);
+    steps::Show(scene, kObjectToTake, 0);
+    steps::AnnounceNews(scene, steps::kVarNewsPending);
+    return 1;
+  }
+  const auto a = static_cast<uint32_t>(event.a);
+  const auto b = static_cast<uint32_t>(event.b);
+  const bool pair = (a == kItemUsedOnPicture && b == kPictureForItem) ||
+                    (a == kPictureForItem && b == kItemUsedOnPicture);
+  if (event.type == EVT_ITEM_USE && pair && state.GetVar(kStoryFlag04) == 0) {
+    state.SetVar(kStoryFlag04, 1);
+    steps::HeroGesture(*this, 4, 120, 205);
+    scene.AddItem(kItemFromPicture);
+    scene.RemoveItem(kItemUsedOnPicture, 0);
+  }
+  return 1;
+}
+
+int CRoom20009::ArrivalScript(const CRoomEvent&) {
+  CScene& scene = steps::SceneOf(*this);
+  CGameState& state = *GetGameState();
+  if (state.GetVar(kScriptedArrival) == 1) {
+    state.SetVar(kScriptedArrival, 0);
+    steps::InputOff(scene);
+    steps::WalkHeroTo(*this, 185, 117);
+    steps::HeroAct(*this, ACTOR_DO_TURN, 90);
+    steps::InputOn(scene);
+    scene.HeroSay(kArrivalLine);
+  }
+  if (state.GetVar(kJourney) == 1) {
+    scene.StopAll(1);
+    GetOwner()->GotoRoom(0x10001);
+    return 0;
+  }
+  if (steps::HeroIn(scene, kCornerRect) && state.GetVar(kCornerPlayed) == 0) {
+    state.SetVar(kCornerPlayed, 1);
+    steps::Swap(scene, kCornerStep1, kCornerRest);
+    if (CAnimSprite* clip = Clip20009(scene, kCornerStep1)) {
+      clip->SetRepeatCount(1);
+      clip->SetFps(3);
+    }
+    steps::PlayClipAndWait(*this, kCornerStep1);
+    steps::Swap(scene, kCornerStep2, kCornerStep1);
+    if (CAnimSprite* clip = Clip20009(scene, kCornerStep2)) {
+      clip->SetRepeatCount(1);
+      clip->Play(PLAY_PLAYING);
+    }
+  }
+  if (steps::ClipDone(scene, kCornerStep2)) steps::Show(scene, kCornerStep2, 0);
+  steps::SettleNews(scene, steps::kVarNewsPending, kNewsFlag20009);
+  return 1;
+}
+
+int CRoom20009::OnEventSync(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y, int32_t wx,
+                            int32_t wy) {
+  CScene& scene = steps::SceneOf(*this);
+  CGameState& state = *GetGameState();
+  for (const CIdleSequence* idle : {&kAmbient20009, &kIdleTwo20009, &kIdleThree20009}) {
+    StartIdle(scene, *idle);
+    AdvanceIdle(scene, *idle);
+  }
+  ShowExitCursors(scene, kExits20009, {type, a, b, x, y, wx, wy});
+  const bool beside = steps::HeroIn(scene, kBesideCharacter);
+  if (beside && state.GetVar(kCharacterInFront) == 0) {
+    state.SetVar(kCharacterInFront, 1);
+    state.SetVar(kCharacterBehind, 0);
+    steps::SetLayer(scene, kIdleCharacter, 33000);
+  } else if (!beside && state.GetVar(kCharacterBehind) == 0) {
+    state.SetVar(kCharacterBehind, 1);
+    state.SetVar(kCharacterInFront, 0);
+    steps::SetLayer(scene, kIdleCharacter, 20);
+  }
+  const bool inFront = state.GetVar(kDoorOpen) == 1 && steps::HeroIn(scene, kBeforeDoor);
+  if (inFront && state.GetVar(kDoorInFront) == 0) {
+    state.SetVar(kDoorInFront, 1);
+    state.SetVar(kDoorBehind, 0);
+    steps::SetLayer(scene, kDoor, 33000);
+  } else if (!inFront && state.GetVar(kDoorBehind) == 0) {
+    state.SetVar(kDoorBehind, 1);
+    state.SetVar(kDoorInFront, 0);
+    steps::SetLayer(scene, kDoor, 0);
+  }
+  const CRoomServices& services = GetRoomServices();
+  steps::Show(scene, kShadow20009, services.getShadows && services.getShadows() ? 1 : 0);
+  return 1;
+}
+
+int CRoom20009::OnLineAction(int, uint32_t textId, int) {
+  CScene& scene = steps::SceneOf(*this);
+  switch (textId) {
+    case 14235: steps::HeroAct(*this, ACTOR_DO_TURN, 225); break;
+    case 14236:
+      steps::WalkHeroTo(*this, 186, 108);
+      steps::HeroAct(*this, ACTOR_DO_TURN, 135);
+      break;
+    case 14256:
+      steps::HeroGesture(*this, 4, 120, 205);
+      scene.AddItem(0xA01C7);
+      scene.RemoveItem(0xA01C5, 0);
+      break;
+    case 14045:
+      // The turn is not waited for: it runs during the second pause.
+      ScriptSleep(1000);
+      steps::FaceHero(scene, 315);
+      ScriptSleep(1000);
+      break;
+    default: break;
+  }
+  return 1;
+}
+
+int CRoom20009::OnLineDone(int, uint32_t textId, int) {
+  CScene& scene = steps::SceneOf(*this);
+  CGameState& state = *GetGameState();
+  switch (textId) {
+    case 14231:
+      // The hero reaches for it at frame 3; the item follows the clip's end.
+      steps::Swap(scene, kLineClip14231, kIdleRest, 1);
+      if (CAnimSprite* clip = Clip20009(scene, kLineClip14231)) {
+        clip->SetRepeatCount(1);
+        clip->SetFps(5);
+        clip->Play(PLAY_PLAYING);
+      }
+      steps::WaitForFrame(*this, kLineClip14231, 3, 1);
+      steps::HeroAct(*this, ACTOR_DO_TURN, 180);
+      steps::HeroGesture(*this, 4, 200, 0);
+      steps::WaitForClip(*this, kLineClip14231);
+      steps::Swap(scene, kIdleRest, kLineClip14231, 1);
+      scene.AddItem(kItemFromLine);
+      break;
+    case 14131:
+      steps::Swap(scene, kLineClip14131, kIdleRest, 1);
+      if (CAnimSprite* clip = Clip20009(scene, kLineClip14131)) clip->SetRepeatCount(1);
+      steps::PlayClipAndWait(*this, kLineClip14131);
+      steps::Swap(scene, kIdleRest, kLineClip14131, 1);
+      break;
+    case 14092:
+      state.SetVar(kStoryFlag23, 1);
+      state.SetVar(kCondition4, 1);
+      break;
+    case 14158:
+      state.SetVar(kStoryFlag26, 1);
+      if (state.GetVar(kStoryFlag25) == 1) scene.SetTextEnabled(kLaterLine, true);
+      break;
+    case 14163:
+    case 14165: ScriptSleep(1500); break;
+    case 14034: scene.HeroSay(14059); break;
+    case 14123:
+      if (AllConditions(state) && state.GetVar(kSequenceArmed) == 0) {
+        state.SetVar(kSequenceArmed, 1);
+      }
+      break;
+    default: break;
+  }
+  return 1;
+}

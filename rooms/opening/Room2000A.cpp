@@ -1,0 +1,598 @@
+#include "rooms/opening/Room2000A.h"
+
+#include "objects/Actor.h"
+#include "objects/AnimSprite.h"
+#include "objects/SpriteGroup.h"
+#include "rooms/IdleSequence.h"
+#include "rooms/RoomExits.h"
+#include "rooms/RoomObjects.h"
+#include "rooms/RoomServices.h"
+#include "rooms/RoomSteps.h"
+#include "sound/SoundObject.h"
+#include "world/GameState.h"
+#include "world/RoomManager.h"
+#include "world/Scene.h"
+
+namespace {
+
+// Game variables of the room's page.
+constexpr uint32_t kPicture106A1Taken = 0xF0001;
+constexpr uint32_t kItemTaken2000A = 0xF0002;
+constexpr uint32_t kOwnCameFrom2000A = 0xF0003;
+constexpr uint32_t kTraded = 0xF0004;
+constexpr uint32_t kSecondPlace = 0xF0005;
+constexpr uint32_t kScriptedExit = 0xF0006;
+constexpr uint32_t kMoveNow = 0xF0007;
+constexpr uint32_t kAfterFirstPhase = 0xF000A;
+constexpr uint32_t kFirstIdleRunning = 0xF000B;
+constexpr uint32_t kSecondIdleRunning = 0xF000C;
+constexpr uint32_t kHideMouths1 = 0xF000D;
+constexpr uint32_t kHideMouths2 = 0xF000E;
+// Declared in the game's order (the came-from flag last).
+constexpr uint32_t kVars2000A[] = {0xF0001, 0xF0002, 0xF0004, 0xF0005, 0xF0006, 0xF0007, 0xF0008,
+                                   0xF0009, 0xF000A, 0xF000B, 0xF000C, 0xF000D, 0xF000E};
+constexpr steps::ObjectRow kItems2000A[] = {
+    {0xA01A1, 0x401A1}, {0xA01A2, 0x401A2}, {0xA01A3, 0x401A3}, {0xA01A4, 0x401A4}};
+
+// Other rooms' variables.
+constexpr uint32_t kStoryPhaseOne = 0xD0000005;
+constexpr uint32_t kStoryD06 = 0xD0000006;
+constexpr uint32_t kStoryD07 = 0xD0000007;
+constexpr uint32_t kHubFlag = 0xB0004;
+constexpr uint32_t kDoorRoomCameFrom = 0xE0005;
+
+constexpr uint32_t kTrack2000A = 0xC0008;
+constexpr uint32_t kBackTo = 0x20009;
+
+// The characters and the objects the scripts touch.
+constexpr uint32_t kNpcA = 0x1001A1;
+constexpr uint32_t kNpcB = 0x1001A4;
+constexpr uint32_t kNpcC = 0x1001A2;
+constexpr uint32_t kNpcD = 0x1001A3;
+constexpr uint32_t kRestB = 0x20F12;
+constexpr uint32_t kRestC = 0x20F19;
+constexpr uint32_t kListenC = 0x20F2F;
+constexpr uint32_t kMouthC = 0x20F31;
+constexpr uint32_t kRestD1 = 0x20F26;
+constexpr uint32_t kRestD2 = 0x20F21;
+constexpr uint32_t kListenD2 = 0x20F32;
+constexpr uint32_t kFirstStepD = 0x20F2C;
+constexpr uint32_t kThirdStepD = 0x20F2B;
+constexpr uint32_t kSoundClip = 0x20F11;
+constexpr uint32_t kClipSound = 0xD01A1;
+constexpr uint32_t kPictureToTake = 0x106A1;
+constexpr uint32_t kPictureOfD = 0x106A2;
+constexpr uint32_t kItemSource = 0x106A3;
+constexpr uint32_t kShadow2000A = 0x106A6;
+constexpr uint32_t kSecondPlaceHotspot = 0xE0E04;
+constexpr uint32_t kMoveLine = 15221;
+
+// The clips and pictures of PW14, in the order they are made.
+constexpr steps::ObjectRow kObjects2000A[] = {
+    {0x20F01, 0x80F01}, {0x20F02, 0x80F02}, {0x20F03, 0x80F03}, {0x20F04, 0x80F04},
+    {0x20F05, 0x80F05}, {0x20F2E, 0x80F2A}, {0x20F35, 0x80F31}, {0x20F33, 0x80F2F},
+    {0x20F34, 0x80F30}, {0x20F06, 0x80F06}, {0x20F07, 0x80F07}, {0x20F08, 0x80F08},
+    {0x20F3F, 0x80F3B}, {0x20F09, 0x80F09}, {0x20F0A, 0x80F0A}, {0x20F0B, 0x80F0B},
+    {0x20F29, 0x80F0B}, {0x20F0C, 0x80F0C}, {0x20F3D, 0x80F39}, {0x20F3E, 0x80F3A},
+    {0x20F0D, 0x80F0D}, {0x20F0E, 0x80F0E}, {0x20F2A, 0x80F0E}, {0x20F0F, 0x80F0F},
+    {0x20F37, 0x80F33}, {0x20F10, 0x80F10}, {0x20F11, 0x80F11}, {0x20F12, 0x80F12},
+    {0x20F13, 0x80F13}, {0x20F3B, 0x80F37}, {0x20F3C, 0x80F38}, {0x20F14, 0x80F14},
+    {0x20F15, 0x80F15}, {0x20F16, 0x80F16}, {0x20F17, 0x80F17}, {0x20F36, 0x80F32},
+    {0x20F3A, 0x80F36}, {0x20F38, 0x80F34}, {0x20F39, 0x80F35}, {0x20F18, 0x80F18},
+    {0x20F19, 0x80F19}, {0x20F2F, 0x80F2B}, {0x20F30, 0x80F2C}, {0x20F31, 0x80F2D},
+    {0x20F1A, 0x80F1A}, {0x20F1B, 0x80F1B}, {0x20F1C, 0x80F1C}, {0x20F1D, 0x80F1D},
+    {0x20F1F, 0x80F1F}, {0x20F20, 0x80F20}, {0x20F21, 0x80F21}, {0x20F22, 0x80F22},
+    {0x20F32, 0x80F2E}, {0x20F23, 0x80F23}, {0x20F24, 0x80F24}, {0x20F25, 0x80F25},
+    {0x20F2C, 0x80F25}, {0x20F2B, 0x80F25}, {0x20F26, 0x80F26}, {0x20F27, 0x80F27},
+    {0x20F28, 0x80F28}, {0x20F2D, 0x80F29}, {0x106A1, 0x406A1}, {0x106A2, 0x406A2},
+    {0x106A3, 0x406A3}, {0x106A4, 0x406A4}, {0x106A5, 0x406A5}, {0x106A6, 0x406A6}};
+
+// A clip with its place and planes (0: none).
+struct Clip2000ARow {
+  uint32_t id;
+  POINT position;
+  uint32_t planes;
+};
+
+constexpr Clip2000ARow kClipsA[] = {
+    {0x20F01, {195, 25}, 0x32000000}, {0x20F02, {195, 25}, 0x32000000},
+    {0x20F03, {170, 25}, 0x32000000}, {0x20F04, {195, 26}, 0x32000000},
+    {0x20F05, {195, 25}, 0x32000000}, {0x20F2E, {195, 25}, 0x32000000},
+    {0x20F35, {195, 25}, 0x32000000}, {0x20F06, {195, 25}, 0x32000000},
+    {0x20F07, {195, 25}, 0x32000000}, {0x20F08, {195, 25}, 0x32000000},
+    {0x20F3F, {195, 25}, 0x32000000}, {0x20F33, {195, 25}, 0x32000000},
+    {0x20F34, {195, 25}, 0x32000000}, {0x20F09, {195, 25}, 0x32000000},
+    {0x20F3D, {195, 25}, 0x32000000}, {0x20F3E, {195, 25}, 0x32000000},
+    {0x20F0A, {170, 24}, 0},          {0x20F0B, {170, 24}, 0},
+    {0x20F29, {170, 24}, 0},          {0x20F0C, {170, 24}, 0}};
+constexpr uint32_t kClipsB[] = {0x20F0D, 0x20F0E, 0x20F2A, 0x20F0F, 0x20F10, 0x20F11, 0x20F12,
+                                0x20F13, 0x20F3B, 0x20F3C, 0x20F37, 0x20F14, 0x20F15, 0x20F16,
+                                0x20F17, 0x20F36, 0x20F3A, 0x20F38, 0x20F39};
+constexpr uint32_t kClipsC[] = {0x20F18, 0x20F19, 0x20F2F, 0x20F30, 0x20F31,
+                                0x20F1A, 0x20F1B, 0x20F1C, 0x20F1D, 0x20F1F};
+constexpr uint32_t kRaisedC[] = {0x20F2F, 0x20F30, 0x20F31, 0x20F1B, 0x20F1C, 0x20F1D};
+constexpr Clip2000ARow kClipsD[] = {
+    {0x20F20, {192, 47}, 0x2000000}, {0x20F21, {192, 47}, 0x2000000},
+    {0x20F22, {192, 47}, 0x2000000}, {0x20F32, {192, 47}, 0x2000000},
+    {0x20F23, {-20, 47}, 0x6000000}, {0x20F24, {-20, 47}, 0x6000000},
+    {0x20F25, {-20, 47}, 0x2000000}, {0x20F2C, {-20, 47}, 0x2000000},
+    {0x20F2B, {-20, 47}, 0x2000000}, {0x20F26, {-20, 47}, 0x6000000},
+    {0x20F27, {-20, 47}, 0x6000000}, {0x20F28, {-20, 47}, 0x6000000}};
+
+constexpr steps::MouthRow kMouths2000A[] = {
+    {0x20F28, 0x20F23}, {0x20F22, 0x20F32}, {0x20F1B, 0x20F2F}, {0x20F1C, 0x20F30},
+    {0x20F1D, 0x20F31}, {0x20F06, 0x20F2E}, {0x20F07, 0x20F35}, {0x20F08, 0x20F33},
+    {0x20F3F, 0x20F34}, {0x20F3D, 0x20F3E}, {0x20F14, 0x20F12}, {0x20F15, 0x20F13},
+    {0x20F16, 0x20F3B}, {0x20F17, 0x20F3C}, {0x20F36, 0x20F38}, {0x20F3A, 0x20F39}};
+
+constexpr steps::HotspotRow kHotspots2000A[] = {
+    {0xE0E01, {162, 150}, 23, 30, 40}, {0xE0E05, {181, 124}, 18, 23, 65},
+    {0xE0E06, {239, 132}, 14, 23, 65}, {0xE0E02, {299, 108}, 6, 15, 70},
+    {0xE0E04, {235, 107}, 9, 15, 70},  {0xE0E03, {251, 54}, 68, 43, 0}};
+
+constexpr steps::PositionRow kPictures2000A[] = {
+    {0x106A1, {161, 129}}, {0x106A2, {22, 104}}, {0x106A3, {59, 108}}, {0x106A4, {212, 105}},
+    {0x106A5, {0, 86}},    {0x106A6, {99, 112}}, {0x20F2D, {25, 81}}};
+
+constexpr steps::LayerRow kLayers2000A[] = {
+    {0x106A1, 0}, {0x106A6, 0}, {0x106A3, 80}, {kNpcC, 61},  {kNpcD, 60},      {0x20F2B, 66},
+    {kNpcB, 20},  {kNpcA, 50},  {0x106A2, 65}, {0x20F2D, 0}, {0x106A4, 33000}, {0x106A5, 70}};
+
+constexpr uint32_t kInteractive2000A[] = {0x106A1, 0x106A3, kNpcA,   kNpcC,   kNpcD,  kNpcB,
+                                          0xE0E01, 0xE0E05, 0xE0E06, 0xE0E02, 0xE0E03};
+
+constexpr POINT kBands2000A[] = {{124, 239}, {110, 137}, {70, 153}, {105, 145}, {85, 135}};
+
+constexpr steps::WalkPointRow kWalkPoints2000A[] = {
+    {0x106A1, {147, 145}, 225}, {0x106A3, {104, 184}, 135}, {0xE0E01, {127, 195}, 315},
+    {0xE0E05, {192, 165}, 0},   {0xE0E06, {245, 165}, 0},   {0xE0E02, {270, 185}, 225},
+    {0xE0E04, {217, 172}, 225}, {0xE0E03, {197, 175}, 225}, {kNpcA, {182, 145}, 225},
+    {kNpcB, {145, 130}, 135},   {kNpcC, {225, 180}, 225}};
+constexpr steps::WalkPointRow kFirstPlaceD{kNpcD, {110, 144}, 90};
+constexpr steps::WalkPointRow kSecondPlaceD{kNpcD, {182, 143}, 270};
+
+// The idle sequences. A timer that expires while its character talks is
+// used up: that character rests until the room is entered again.
+const CIdleSequence kIdleA{.timerId = 0xF0001,
+                           .groupId = kNpcA,
+                           .restClip = 0x20F2E,
+                           .clips = {0x20F03, 0x20F01, 0x20F09, 0x20F02, 0x20F04},
+                           .baseMs = 10000,
+                           .spreadMs = 20000,
+                           .playback = {{.repeat = 1, .fps = 2, .frames = {1, 1}},
+                                        {.repeat = 1, .fps = 4},
+                                        {.repeat = 3, .fps = 2},
+                                        {.repeat = 1, .fps = 2, .frames = {1, 1}},
+                                        {.repeat = 1, .fps = 4}},
+                           .timerFirst = true,
+                           .holdWhileLocked = true};
+// Started at 7000 and 15000 by Enter.
+const CIdleSequence kIdleB{.timerId = 0xF0002,
+                           .groupId = kNpcB,
+                           .restClip = kRestB,
+                           .clips = {0x20F0E, 0x20F11, 0x20F0D, 0x20F2A},
+                           .baseMs = 10000,
+                           .spreadMs = 20000,
+                           .playback = {{.repeat = 1, .fps = 5},
+                                        {.repeat = 10},
+                                        {.repeat = 1, .fps = 4},
+                                        {.repeat = 1, .fps = 5, .direction = 1}},
+                           .timerFirst = true,
+                           .holdWhileLocked = true};
+const CIdleSequence kIdleC{.timerId = 0xF0003,
+                           .groupId = kNpcC,
+                           .restClip = kRestC,
+                           .clips = {0x20F18},
+                           .baseMs = 5000,
+                           .spreadMs = 10000,
+                           .playback = {{.repeat = 1, .fps = 1}},
+                           .timerFirst = true,
+                           .holdWhileLocked = true};
+// Character 0x1001A3: two sequences in its first place, which exclude each
+// other, and one in its second.
+const CIdleSequence kIdleD1{
+    .timerId = 0xF0004,
+    .groupId = kNpcD,
+    .restClip = kRestD1,
+    .clips = {kFirstStepD, 0x20F25, kThirdStepD},
+    .baseMs = 14000,
+    .spreadMs = 22000,
+    .playback = {{.repeat = 1, .fps = 4, .frames = {1, 1}},
+                 {.repeat = 1, .fps = 3, .frames = {2, 3, 4}},
+                 {.repeat = 1, .fps = 2, .direction = 1, .frames = {2, 3, 4}}},
+    .runningVar = kFirstIdleRunning,
+    .holdWhileLocked = true};
+const CIdleSequence kIdleD2{.timerId = 0xF0005,
+                            .groupId = kNpcD,
+                            .restClip = kRestD1,
+                            .clips = {0x20F24},
+                            .baseMs = 15000,
+                            .spreadMs = 25000,
+                            .playback = {{.repeat = 1, .fps = 4}},
+                            .runningVar = kSecondIdleRunning,
+                            .holdWhileLocked = true};
+const CIdleSequence kIdleDSecondPlace{.timerId = 0xF0004,
+                                      .groupId = kNpcD,
+                                      .restClip = kRestD2,
+                                      .clips = {0x20F20},
+                                      .baseMs = 8000,
+                                      .spreadMs = 14000,
+                                      .playback = {{.repeat = 1, .fps = 4}}};
+
+const CExit kExits2000A[] = {{.rect = {307, 102, 320, 211},
+                              .walkPoint = {319, 187},
+                              .target = kBackTo,
+                              .cursor = 5,
+                              .skipWhenInside = true}};
+
+// The lines switched off when the last character is given its present.
+constexpr uint32_t kTextsOff15210[] = {15016, 15017, 15039, 15024, 15034, 15038, 15109, 15120};
+
+CAnimSprite* Clip2000A(CScene& scene, uint32_t id) { return steps::FindClip(scene, id); }
+
+// The character's listen clip takes another picture under the same id.
+void RebuildListenC(CScene& scene, uint32_t entry) {
+  steps::RebuildClip(scene, kNpcC, kListenC, entry, {240, 49}, 61, 1);
+  if (CSpriteGroup* group = steps::FindGroup(scene, kNpcC)) {
+    group->SetPriorityOn(1);
+    group->SetPriorityPlanes(0x2000000);
+  }
+}
+
+bool PhaseOne(const CGameState& state) { return state.GetVar(kStoryPhaseOne) == 1; }
+
+}  // namespace
+
+int CRoom2000A::Define() {
+  CGameState* state = GetGameState();
+  for (uint32_t id : kVars2000A) state->InitVar(id, 0);
+  for (const steps::ObjectRow& item : kItems2000A) state->DefineItem(item.id, item.entry);
+  state->InitVar(kOwnCameFrom2000A, 0);
+  return CRoom::Define();
+}
+
+int CRoom2000A::Enter() {
+  CScene& scene = steps::SceneOf(*this);
+  scene.LoadRoom(u"PW14");
+  steps::AddObjects(scene, kObjects2000A);
+  steps::AddSharedCharacters(scene, true);
+  for (uint32_t group : {kNpcA, kNpcC, kNpcD, kNpcB}) scene.AddRoomObject(0, group);
+  for (uint32_t timer = 0xF0001; timer <= 0xF0005; ++timer) scene.AddRoomObject(0, timer);
+  for (const CIdleSequence* idle : {&kIdleA, &kIdleC, &kIdleD1, &kIdleD2}) {
+    StartIdleTimer(scene, *idle);
+  }
+  steps::StartTimer(scene, kIdleB.timerId, 7000, 15000);
+  CSpriteGroup* a = steps::FindGroup(scene, kNpcA);
+  CSpriteGroup* b = steps::FindGroup(scene, kNpcB);
+  CSpriteGroup* c = steps::FindGroup(scene, kNpcC);
+  CSpriteGroup* d = steps::FindGroup(scene, kNpcD);
+  if (a == nullptr || b == nullptr || c == nullptr || d == nullptr) return CRoom::Enter();
+  for (const Clip2000ARow& row : kClipsA) {
+    if (CSprite* clip = steps::FindSprite(scene, row.id)) a->AddChild(clip);
+  }
+  for (uint32_t id : kClipsC) {
+    if (CSprite* clip = steps::FindSprite(scene, id)) c->AddChild(clip);
+  }
+  for (const Clip2000ARow& row : kClipsD) {
+    if (CSprite* clip = steps::FindSprite(scene, row.id)) d->AddChild(clip);
+  }
+  for (uint32_t id : kClipsB) {
+    if (CSprite* clip = steps::FindSprite(scene, id)) b->AddChild(clip);
+  }
+  steps::MakeShadow(scene, kShadow2000A);
+  b->SetListenClip(kRestB);
+  c->SetListenClip(kListenC);
+  d->SetListenClip(0x20F23);
+  a->SetListenClip(0x20F2E);
+  steps::SetMouthClips(scene, kMouths2000A);
+  scene.AddRoomObject(0x8001A1, kClipSound);
+  scene.AddRoomObject(0x8001A2, 0xD01A2);
+  steps::AddWalkMap(scene, 0x6000F, 0x800000F);
+  steps::AddHotspots(scene, kHotspots2000A);
+  for (const Clip2000ARow& row : kClipsA) {
+    CSprite* clip = steps::FindSprite(scene, row.id);
+    if (clip != nullptr && row.planes != 0) clip->SetPriorityOn(1);
+  }
+  c->SetPriorityOn(1);
+  d->SetPriorityOn(1);
+  b->SetPriorityOn(1);
+  for (uint32_t id : {kPictureToTake, 0x20F2Du, kPictureOfD}) {
+    if (CSprite* sprite = steps::FindSprite(scene, id)) sprite->SetPriorityOn(1);
+  }
+  for (const Clip2000ARow& row : kClipsA) {
+    CSprite* clip = steps::FindSprite(scene, row.id);
+    if (clip != nullptr && row.planes != 0) clip->SetPriorityPlanes(row.planes);
+  }
+  c->SetPriorityPlanes(0x2000000);
+  b->SetPriorityPlanes(0x8000000);
+  for (const Clip2000ARow& row : kClipsD) {
+    if (CSprite* clip = steps::FindSprite(scene, row.id)) clip->SetPriorityPlanes(row.planes);
+  }
+  for (const auto& [id, planes] :
+       {std::pair{kPictureToTake, 0x2000000u}, std::pair{0x20F2Du, 0x4000000u},
+        std::pair{kPictureOfD, 0x2000000u}}) {
+    if (CSprite* sprite = steps::FindSprite(scene, id)) sprite->SetPriorityPlanes(planes);
+  }
+  steps::SetBands(scene, kBands2000A);
+  for (uint32_t id : {0x106A4u, 0x106A5u}) {
+    if (CSprite* sprite = steps::FindSprite(scene, id)) sprite->SetDrawFlag10(1);
+  }
+  c->SetPosition(240, 50);
+  for (uint32_t id : kRaisedC) {
+    if (CSprite* clip = steps::FindSprite(scene, id)) clip->SetPosition(240, 49);
+  }
+  b->SetPosition(81, 34);
+  for (const Clip2000ARow& row : kClipsA) {
+    if (CSprite* clip = steps::FindSprite(scene, row.id)) {
+      clip->SetPosition(row.position.x, row.position.y);
+    }
+  }
+  for (const Clip2000ARow& row : kClipsD) {
+    if (CSprite* clip = steps::FindSprite(scene, row.id)) {
+      clip->SetPosition(row.position.x, row.position.y);
+    }
+  }
+  steps::SetPositions(scene, kPictures2000A);
+  steps::SetLayers(scene, kLayers2000A);
+  steps::AddInteractive(scene, kInteractive2000A);
+  a->SetLinkFlags(5);
+  b->SetLinkFlags(5);
+  c->SetLinkFlags(0x15);
+  d->SetLinkFlags(0x15);
+  // Hidden: every clip but the rest clips of three characters (the fourth
+  // starts its idle at Start), and three pictures.
+  for (const Clip2000ARow& row : kClipsA) {
+    if (row.id != 0x20F2E) steps::Show(scene, row.id, 0);
+  }
+  for (uint32_t id : kClipsB) {
+    if (id != kRestB) steps::Show(scene, id, 0);
+  }
+  for (uint32_t id : kClipsC) {
+    if (id != kRestC) steps::Show(scene, id, 0);
+  }
+  for (const Clip2000ARow& row : kClipsD) steps::Show(scene, row.id, 0);
+  steps::ShowAll(scene, {kPictureOfD, kItemSource, kShadow2000A}, 0);
+  if (CAnimSprite* rest = Clip2000A(scene, 0x20F2E)) {
+    rest->SetFrameList({1, 1, 1, 1, 1, 1, 2});
+    rest->SetMode(2);
+    rest->SetFps(2);
+  }
+  steps::PlayClip(scene, 0x20F2D);
+  steps::PlayClip(scene, 0x20F2E);
+  if (auto* sound = dynamic_cast<CSoundObject*>(scene.FindObject(0xD01A2))) {
+    sound->SetLoopCount(0);
+    sound->SetCommand(0);
+  }
+  d->SetTalkPoint(25, 33);
+  c->SetTalkPoint(282, 47);
+  a->SetTalkPoint(228, 22);
+  b->SetTalkPoint(115, 30);
+  return CRoom::Enter();
+}
+
+int CRoom2000A::Leave() {
+  CScene& scene = steps::SceneOf(*this);
+  scene.StopRoomSounds();
+  scene.UnloadRoomEntry(0, 1);
+  scene.RemoveRoomObject(0, 1);
+  return CRoom::Leave();
+}
+
+int CRoom2000A::Start() {
+  CScene& scene = steps::SceneOf(*this);
+  CGameState& state = *GetGameState();
+  if (CActor* hero = scene.GetHero()) hero->Show(1, 1);
+  if (PhaseOne(state)) {
+    steps::ShowAll(scene, {kRestB, kPictureToTake}, 0);
+  } else {
+    steps::Show(scene, kRestB, 1);
+    steps::Show(scene, kPictureToTake, state.GetVar(kPicture106A1Taken) == 0 ? 1 : 0);
+    state.SetVar(kAfterFirstPhase, 1);
+  }
+  if (state.GetVar(kAfterFirstPhase) == 1 && state.GetVar(kHubFlag) == 1) {
+    steps::Show(scene, kItemSource, 1);
+  }
+  if (state.GetVar(kSecondPlace) == 1) {
+    steps::Show(scene, kRestD2, 1);
+    steps::AddInteractive(scene, std::span<const uint32_t>(&kSecondPlaceHotspot, 1));
+    steps::SetWalkPoints(scene, std::span(&kSecondPlaceD, 1));
+  } else {
+    // The first idle sequence runs once at once, without its flag.
+    steps::Show(scene, kFirstStepD, 1);
+    if (CAnimSprite* clip = Clip2000A(scene, kFirstStepD)) {
+      clip->SetFrameList({1, 1});
+      clip->SetRepeatCount(1);
+      clip->SetMode(2);
+      clip->Play(PLAY_PLAYING);
+    }
+    steps::SetWalkPoints(scene, std::span(&kFirstPlaceD, 1));
+  }
+  if (state.GetVar(kOwnCameFrom2000A) == 1) steps::StartMusic(scene, kTrack2000A, 15571, 132555);
+  state.SetVar(kOwnCameFrom2000A, 1);
+  if (steps::TakeCameFrom(scene, kDoorRoomCameFrom)) steps::PlaceHero(scene, 301, 173, 90);
+  steps::SetWalkPoints(scene, kWalkPoints2000A);
+  return CRoom::Start();
+}
+
+int CRoom2000A::OnEvent(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y, int32_t wx,
+                        int32_t wy) {
+  const CRoomEvent event{type, a, b, x, y, wx, wy};
+  if (HandleExits(event) == 0) return 0;
+  TakeItem(event);
+  AnimateNpcA();
+  AnimateNpcB();
+  AnimateNpcC();
+  AnimateNpcD();
+  return 1;
+}
+
+int CRoom2000A::HandleExits(const CRoomEvent& event) {
+  if (::HandleExits(*this, kExits2000A, event) == 0) return 0;
+  CScene& scene = steps::SceneOf(*this);
+  CGameState& state = *GetGameState();
+  // The exit the dialogue asks for waits until the conversation is over;
+  // room 0x20009 clears the request.
+  if (state.GetVar(kScriptedExit) == 1 && !steps::IsLocked(scene, kNpcB)) {
+    state.SetVar(kStoryD07, 1);
+    state.SetVar(kStoryD06, 0);
+    scene.StopAll(1);
+    GetOwner()->GotoRoom(kBackTo);
+    return 0;
+  }
+  return 1;
+}
+
+int CRoom2000A::TakeItem(const CRoomEvent& event) {
+  if (event.type != EVT_USE || static_cast<uint32_t>(event.a) != kItemSource ||
+      GetGameState()->GetVar(kItemTaken2000A) != 0) {
+    return 1;
+  }
+  steps::ObjectGesture(*this, 4, kItemSource);
+  steps::SceneOf(*this).AddItem(0xA01A3);
+  GetGameState()->SetVar(kItemTaken2000A, 1);
+  return 1;
+}
+
+int CRoom2000A::AnimateNpcA() {
+  AdvanceIdle(steps::SceneOf(*this), kIdleA);
+  return 1;
+}
+
+int CRoom2000A::AnimateNpcB() {
+  AdvanceIdle(steps::SceneOf(*this), kIdleB);
+  return 1;
+}
+
+int CRoom2000A::AnimateNpcC() {
+  CScene& scene = steps::SceneOf(*this);
+  CGameState& state = *GetGameState();
+  AdvanceIdle(scene, kIdleC);
+  for (uint32_t request : {kHideMouths1, kHideMouths2}) {
+    if (state.GetVar(request) == 1 && !steps::IsLocked(scene, kNpcC)) {
+      state.SetVar(request, 0);
+      steps::ShowAll(scene, {kListenC, kMouthC}, 0);
+    }
+  }
+  return 1;
+}
+
+int CRoom2000A::AnimateNpcD() {
+  CScene& scene = steps::SceneOf(*this);
+  if (GetGameState()->GetVar(kSecondPlace) != 0) {
+    AdvanceIdle(scene, kIdleDSecondPlace);
+    return 1;
+  }
+  if (steps::IsLocked(scene, kNpcD)) return 1;
+  // The picture the character takes down in its first sequence, and puts
+  // back while the sequence's last clip shows frame 2.
+  if (steps::ClipDone(scene, kFirstStepD)) steps::Show(scene, kPictureOfD, 0);
+  AdvanceIdle(scene, kIdleD1);
+  const CAnimSprite* third = Clip2000A(scene, kThirdStepD);
+  if (third != nullptr && third->m_bVisible.load() != 0 && third->m_nFrame.load() == 2) {
+    steps::Show(scene, kPictureOfD, 1);
+  }
+  AdvanceIdle(scene, kIdleD2);
+  return 1;
+}
+
+int CRoom2000A::OnEventSync(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y, int32_t wx,
+                            int32_t wy) {
+  CScene& scene = steps::SceneOf(*this);
+  CGameState& state = *GetGameState();
+  StartIdle(scene, kIdleA);
+  if (!PhaseOne(state)) StartIdle(scene, kIdleB);
+  if (steps::IsVisible(scene, kSoundClip)) steps::PlaySound(scene, kClipSound);
+  StartIdle(scene, kIdleC);
+  const bool locked = steps::IsLocked(scene, kNpcD);
+  const bool firstPlace = state.GetVar(kSecondPlace) == 0;
+  // Both timers are used up when they expire, whatever else holds.
+  if (steps::TimerExpired(scene, 0xF0004) && !locked) {
+    if (!firstPlace) {
+      BeginIdle(scene, kIdleDSecondPlace);
+    } else if (state.GetVar(kSecondIdleRunning) == 0) {
+      BeginIdle(scene, kIdleD1);
+    }
+  }
+  if (steps::TimerExpired(scene, 0xF0005) && firstPlace && state.GetVar(kFirstIdleRunning) == 0 &&
+      !locked) {
+    BeginIdle(scene, kIdleD2);
+  }
+  if (state.GetVar(kMoveNow) == 1 && !locked) {
+    state.SetVar(kMoveNow, 0);
+    if (CSpriteGroup* d = steps::FindGroup(scene, kNpcD)) {
+      d->SetListenClip(kListenD2);
+      d->Show(0, 0);
+    }
+    steps::Show(scene, kRestD2, 1);
+    steps::AddInteractive(scene, std::span<const uint32_t>(&kSecondPlaceHotspot, 1));
+    steps::FaceHero(scene, 270);
+    scene.SetTextEnabled(kMoveLine, true);
+    scene.HeroSay(kMoveLine);
+  }
+  ShowExitCursors(scene, kExits2000A, {type, a, b, x, y, wx, wy});
+  if (!PhaseOne(state)) {
+    const CRoomServices& services = GetRoomServices();
+    steps::Show(scene, kShadow2000A, services.getShadows && services.getShadows() ? 1 : 0);
+  }
+  return 1;
+}
+
+int CRoom2000A::OnLineAction(int, uint32_t textId, int) {
+  CScene& scene = steps::SceneOf(*this);
+  CGameState& state = *GetGameState();
+  switch (textId) {
+    case 15208:
+      steps::ObjectGesture(*this, 4, kSecondPlaceHotspot);
+      scene.RemoveItem(0xA0041, 0);
+      scene.AddItem(0xA01A1);
+      state.SetVar(kTraded, 1);
+      break;
+    case 15210:
+      steps::ObjectGesture(*this, 4, kNpcD);
+      scene.RemoveItem(0xA0122, 0);
+      state.SetVar(kSecondPlace, 1);
+      for (uint32_t text : kTextsOff15210) scene.SetTextEnabled(text, false);
+      steps::SetWalkPoints(scene, std::span(&kSecondPlaceD, 1));
+      break;
+    case 15226:
+      steps::ObjectGesture(*this, 4, kNpcB);
+      scene.RemoveItem(0xA00C1, 0);
+      // The rest clip takes the picture of clip 0x20F39 until the room is
+      // left; the new object keeps its class's layer.
+      steps::RebuildClip(scene, kNpcB, kRestB, 0x80F35, {81, 34}, 0, 1);
+      if (CSpriteGroup* b = steps::FindGroup(scene, kNpcB)) {
+        b->SetPriorityOn(1);
+        b->SetPriorityPlanes(0x8000000);
+        b->SetPosition(81, 34);
+      }
+      break;
+    case 15128:
+      steps::ObjectGesture(*this, 3, kPictureToTake);
+      scene.AddItem(0xA01A2);
+      steps::Show(scene, kPictureToTake, 0);
+      state.SetVar(kPicture106A1Taken, 1);
+      break;
+    case 15025:
+    case 15035: RebuildListenC(scene, 0x80F2D); break;
+    default: break;
+  }
+  return 1;
+}
+
+int CRoom2000A::OnLineDone(int lineIndex, uint32_t textId, int) {
+  CScene& scene = steps::SceneOf(*this);
+  switch (textId) {
+    case 15236:
+      // The hero sets off after the second line; the hook does not wait.
+      if (lineIndex == 1) steps::SendHeroTo(scene, 301, 173);
+      break;
+    case 15032:
+    case 15037:
+      RebuildListenC(scene, 0x80F2B);
+      steps::Show(scene, kRestC, 1, 1);
+      steps::Show(scene, kListenC, 0, 1);
+      break;
+    default: break;
+  }
+  return 1;
+}

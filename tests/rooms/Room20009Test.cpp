@@ -1,0 +1,499 @@
+// Room 0x20009 on the room kit: its Start from each neighbour and after a
+// load, the door and its sound, the exits, the one-time sequence and the
+// object it brings out, the item puzzle, the scripted arrival, the journey,
+// the corner animation, the idle timers, the layers by the hero's place and
+// the line hooks.
+#include <cstdlib>
+
+#include "objects/Actor.h"
+#include "resources/Timer.h"
+#include "tests/kit/RoomKit.h"
+#include "world/Room.h"
+#include "world/RoomManager.h"
+
+namespace kit {
+// Named, so that its constants stay apart from other room tests'.
+namespace room20009test {
+
+using Lines = std::vector<std::string>;
+
+constexpr uint32_t kRoom = 0x20009;
+constexpr uint32_t kDoor = 0x20E01;
+constexpr uint32_t kDoorOpen = 0xE0001;
+constexpr uint32_t kSequencePlayed = 0xE0002;
+constexpr uint32_t kObjectTaken = 0xE0003;
+constexpr uint32_t kCameFrom = 0xE0005;
+constexpr uint32_t kArmed = 0xE000E;
+constexpr uint32_t kJourney = 0xE000F;
+constexpr uint32_t kCornerPlayed = 0xE0012;
+constexpr uint32_t kCameFrom20006 = 0xB0007;
+constexpr uint32_t kCameFrom2000A = 0xF0003;
+constexpr uint32_t kScriptedArrival = 0xF0006;
+constexpr uint32_t kObject = 0x20E1E;
+constexpr uint32_t kPicture = 0x10681;
+
+const VarValues kAllConditions = {{0xE0006, 1}, {0xE0007, 1}, {0xE0008, 1}, {0xE0009, 1}};
+
+VarValues With(VarValues vars, const VarValues& more) {
+  vars.insert(vars.end(), more.begin(), more.end());
+  return vars;
+}
+
+class Room20009Test : public RoomKit {
+ protected:
+  // A fresh game with the variables, in this room.
+  void Enter(const VarValues& vars) { RunScenario({.name = "enter", .room = kRoom, .vars = vars}); }
+  // Items other rooms define, with an icon of the set.
+  void Carry(uint32_t item) {
+    m_state.DefineItem(item, 0x40001);
+    Scene().AddItem(item);
+  }
+  // The hero's place, to the pixel its scaled feet are rounded to.
+  bool Near(Point p) const {
+    return std::abs(Hero().pos.x - p.x) <= 1 && std::abs(Hero().pos.y - p.y) <= 1;
+  }
+  bool HeroAt(int x, int y) const { return Near(Point(x, y)); }
+};
+
+TEST_F(Room20009Test, StartPlacesTheHeroByTheNeighbourItCameFrom) {
+  const struct {
+    const char* name;
+    VarValues vars;
+    Point hero;
+    int facing;
+    bool music;
+    int armed;
+  } cases[] = {
+      {"from the hub, all four conditions",
+       With(kAllConditions, {{kCameFrom20006, 1}}),
+       {109, 225},
+       180,
+       true,
+       1},
+      {"from the hub, one condition missing",
+       {{kCameFrom20006, 1}, {0xE0006, 1}, {0xE0007, 1}, {0xE0008, 1}},
+       {109, 225},
+       180,
+       true,
+       0},
+      {"through the door of 0x2000A",
+       With(kAllConditions, {{kCameFrom2000A, 1}}),
+       {86, 212},
+       270,
+       false,
+       1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Enter(c.vars);
+    Frames(10);
+    EXPECT_EQ(Var(kCameFrom20006), 0);
+    EXPECT_EQ(Var(kCameFrom2000A), 0);
+    EXPECT_EQ(Var(kCameFrom), 1);
+    EXPECT_TRUE(Near(c.hero)) << Hero().pos.x << "," << Hero().pos.y;
+    EXPECT_EQ(Hero().facing, c.facing);
+    EXPECT_TRUE(Hero().visible);
+    EXPECT_EQ(Journal("track"), c.music ? Lines{"track 0xc0008"} : Lines{});
+    // An armed sequence runs at the first tick: 0xE0008 is used up.
+    EXPECT_EQ(Var(kArmed), c.armed);
+    EXPECT_EQ(Var(0xE0008), c.armed == 1 ? 0 : 1);
+  }
+}
+
+TEST_F(Room20009Test, AGameSavedHereStartsTheMusicAndKeepsTheDoorAndTheSequence) {
+  Enter({{kCameFrom, 1}, {kDoorOpen, 1}, {kSequencePlayed, 1}});
+  EXPECT_EQ(Object(kDoor).layer, 33000);
+  Frame();
+  EXPECT_EQ(Journal("track"), Lines{"track 0xc0008"});
+  EXPECT_EQ(Object(kDoor).frame, 10) << "the door's last frame";
+  EXPECT_TRUE(Object(0x20E10).visible);
+  EXPECT_FALSE(Object(0x20E0B).visible);
+  EXPECT_TRUE(Object(kObject).visible) << "not taken yet: on its last frame";
+  EXPECT_EQ(Object(kObject).frame, 10);
+
+  Enter({{kSequencePlayed, 1}, {kObjectTaken, 1}, {0xE0000025, 1}, {0xE0000026, 1}});
+  EXPECT_EQ(Object(kDoor).layer, 0);
+  EXPECT_EQ(Object(kDoor).frame, 1);
+  EXPECT_FALSE(Object(kObject).visible);
+  EXPECT_TRUE(Object(0x20E10).visible);
+  EXPECT_EQ(Journal("text"), Lines{"text+ 14180"});
+  EXPECT_TRUE(Journal("track").empty());
+}
+
+TEST_F(Room20009Test, TheDoorSoundsOnlyAtItsFirstOperation) {
+  Enter({{kCameFrom2000A, 1}});
+  Verb(EVT_USE, kDoor);
+  ASSERT_TRUE(RunUntil([this] { return !Journal("sound 0xd0183").empty(); }));
+  EXPECT_EQ(Var(kDoorOpen), 1);
+  EXPECT_EQ(Var(0xE0016), 1);
+  EXPECT_EQ(Object(kDoor).frame, 10) << "the sound waits for the door's frames";
+  Frames(40);
+  Verb(EVT_USE, kDoor);
+  Frames(60);
+  EXPECT_EQ(Var(kDoorOpen), 0);
+  EXPECT_EQ(Object(kDoor).frame, 1) << "played backward";
+  Verb(EVT_USE, kDoor);
+  Frames(60);
+  EXPECT_EQ(Var(kDoorOpen), 1);
+  EXPECT_EQ(Journal("sound 0xd0183").size(), 1u);
+}
+
+TEST_F(Room20009Test, Exits) {
+  const struct {
+    const char* name;
+    VarValues vars;
+    std::vector<Input> inputs;
+    uint32_t room;
+  } cases[] = {
+      {"a tap in the bottom band walks down to the hub",
+       {{kCameFrom2000A, 1}},
+       {{Input::kTap, 100, 230}, {Input::kFrames, 200}},
+       0x20006},
+      {"a double tap leaves at once",
+       {{kCameFrom2000A, 1}},
+       {{Input::kDoubleTap, 100, 230}},
+       0x20006},
+      {"an item dragged over the band does not leave",
+       {{kCameFrom2000A, 1}},
+       {{Input::kFrames, 1}},
+       kRoom},
+      {"the closed door is no exit",
+       {{kCameFrom20006, 1}},
+       {{Input::kTap, 72, 165}, {Input::kFrames, 200}},
+       kRoom},
+      {"the open door leads to 0x2000A",
+       {{kCameFrom20006, 1}, {kDoorOpen, 1}},
+       {{Input::kTap, 72, 165}, {Input::kFrames, 300}},
+       0x2000A},
+      {"a double tap on the open door",
+       {{kCameFrom20006, 1}, {kDoorOpen, 1}},
+       {{Input::kDoubleTap, 72, 165}},
+       0x2000A},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Enter(c.vars);
+    Frames(2);
+    for (const Input& input : c.inputs) Apply(input);
+    if (c.room == kRoom) Frame(EVT_ITEM_USE, 0, 0, 100, 230);
+    EXPECT_EQ(CurrentRoom(), c.room);
+  }
+}
+
+TEST_F(Room20009Test, AnInterruptedWalkToTheExitStaysInTheRoom) {
+  Enter({{kCameFrom2000A, 1}});
+  Tap(280, 200);
+  Frames(150);
+  Tap(60, 235);
+  Frames(3);
+  Tap(240, 190);
+  Frames(200);
+  EXPECT_EQ(CurrentRoom(), kRoom);
+}
+
+TEST_F(Room20009Test, TheHeroStandingInTheBandLeavesWithoutAWalk) {
+  Enter({{kCameFrom2000A, 1}});
+  Scene().GetHero()->SetPosition(150, 233);
+  Tap(60, 235);
+  EXPECT_EQ(CurrentRoom(), 0x20006u);
+}
+
+TEST_F(Room20009Test, ExitCursorsShowOverOpenExitsOnly) {
+  Enter({{kCameFrom20006, 1}});
+  Move(100, 230);
+  EXPECT_EQ(CursorShape(), 7);
+  Frame(EVT_ITEM_HOVER, 0, 0, 60, 120);
+  EXPECT_NE(CursorShape(), 10);
+  Move(60, 120);
+  EXPECT_NE(CursorShape(), 10) << "the door is closed";
+  SetVar(kDoorOpen, 1);
+  Move(60, 120);
+  EXPECT_EQ(CursorShape(), 10);
+}
+
+TEST_F(Room20009Test, TheArmedSequenceBringsOutTheObjectToTake) {
+  Enter(With(kAllConditions, {{kCameFrom20006, 1}}));
+  Frame();
+  EXPECT_TRUE(Object(0x20E0C).visible);
+  EXPECT_FALSE(Object(0x20E0B).visible);
+  EXPECT_EQ(Journal("text"), (Lines{"text- 14054", "text- 14001", "text- 14002", "text- 14003"}));
+  ASSERT_TRUE(RunUntil([this] { return Var(kSequencePlayed) == 1; }, 2000));
+  EXPECT_TRUE(Object(0x20E10).visible);
+  EXPECT_TRUE(Object(kObject).visible);
+  Frames(40);
+  EXPECT_EQ(Object(kObject).frame, 10);
+
+  Verb(EVT_USE, kObject);
+  ASSERT_TRUE(RunUntil([this] { return Var(kObjectTaken) == 1; }));
+  EXPECT_EQ(Journal("item+"), Lines{"item+ 0xa0182"});
+  EXPECT_FALSE(Object(kObject).visible);
+  // The news: announced, cleared by the item script, then the room's flag.
+  Frames(3);
+  EXPECT_EQ(Var(0xD0000015), 0);
+  EXPECT_EQ(Var(0xD0000013), 1);
+}
+
+TEST_F(Room20009Test, TheSequenceWaitsForTheThirdConditionAndTheObjectWaitsForTheSequence) {
+  Enter({{kArmed, 1}});
+  Verb(EVT_USE, kObject);
+  Frames(30);
+  EXPECT_TRUE(Journal("item").empty());
+  EXPECT_EQ(Var(kSequencePlayed), 0);
+  SetVar(0xE0008, 1);
+  ASSERT_TRUE(RunUntil([this] { return Var(kSequencePlayed) == 1; }, 2000));
+  EXPECT_EQ(Var(0xE0008), 0);
+}
+
+TEST_F(Room20009Test, TheLineSwitchEnablesLine14088Once) {
+  Enter({{0xE0006, 1}, {0xE0007, 1}, {0xE0009, 1}, {0xE0000023, 1}});
+  Frames(3);
+  EXPECT_EQ(Journal("text"), Lines{"text+ 14088"});
+  EXPECT_EQ(Var(0xE0000023), 0);
+}
+
+TEST_F(Room20009Test, ThePictureTakesItsItemOnce) {
+  Enter({{kCameFrom20006, 1}});
+  Carry(0xA0081);
+  DropItem(0xA0081, kPicture);
+  ASSERT_TRUE(RunUntil([this] { return !Journal("item+ 0xa0181").empty(); }));
+  EXPECT_EQ(Journal("item-"), Lines{"item- 0xa0081"});
+  EXPECT_EQ(Var(0xE0000004), 1);
+  Carry(0xA0081);
+  DropItem(kPicture, 0xA0081);
+  Frames(50);
+  EXPECT_EQ(Journal("item-"), Lines{"item- 0xa0081"});
+  EXPECT_EQ(Journal("item+ 0xa0181").size(), 1u);
+}
+
+TEST_F(Room20009Test, TheScriptedArrivalWalksTheHeroInAndSaysItsLine) {
+  Enter({{kScriptedArrival, 1}});
+  Frame();
+  EXPECT_EQ(Var(kScriptedArrival), 0);
+  EXPECT_FALSE(Scene().IsInputEnabled());
+  ASSERT_TRUE(RunUntil([this] { return !Journal("line 14235").empty(); }, 1500));
+  EXPECT_TRUE(HeroAt(185, 117));
+  EXPECT_EQ(Hero().facing, 225) << "turned by the line's hook";
+  ASSERT_TRUE(RunUntilTalkDone());
+  EXPECT_TRUE(Scene().IsInputEnabled());
+}
+
+TEST_F(Room20009Test, TheJourneyReachesTheTravelMap) {
+  Enter({{kCameFrom20006, 1}});
+  Frames(2);
+  SetVar(kJourney, 1);
+  Frame();
+  EXPECT_EQ(CurrentRoom(), 0x10001u);
+}
+
+TEST_F(Room20009Test, TheCornerAnimationPlaysOncePerVisit) {
+  Enter({{kCameFrom20006, 1}});
+  Tap(210, 220);
+  ASSERT_TRUE(RunUntil([this] { return Var(kCornerPlayed) == 1; }, 500));
+  EXPECT_TRUE(Object(0x20E1B).visible);
+  EXPECT_FALSE(Object(0x20E1D).visible);
+  ASSERT_TRUE(RunUntil([this] { return Object(0x20E1C).visible; }, 500));
+  ASSERT_TRUE(RunUntil([this] { return !Object(0x20E1C).visible; }, 500));
+  EXPECT_FALSE(Object(0x20E1B).visible) << "the group shows nothing for the rest of the visit";
+  Tap(100, 215);
+  Frames(100);
+  Tap(210, 220);
+  Frames(100);
+  EXPECT_FALSE(Object(0x20E1B).visible);
+  // Back in the room: it plays again.
+  Scene().GetRoomManager()->ChangeRoom(0x20006, 1);
+  Scene().GetRoomManager()->ChangeRoom(kRoom, 1);
+  EXPECT_EQ(Var(kCornerPlayed), 0);
+  Scene().GetHero()->SetPosition(210, 220);
+  Frame();
+  EXPECT_EQ(Var(kCornerPlayed), 1);
+  EXPECT_TRUE(Object(0x20E1B).visible);
+}
+
+TEST_F(Room20009Test, SeededIdleTimersPlayOneIdleSequenceAtATime) {
+  Enter({{kCameFrom20006, 1}});
+  // Ambient first (3 to 13 s), then either idle of character 0x100182.
+  ASSERT_TRUE(RunUntil([this] { return Object(0x20E19).visible; }, 400));
+  ASSERT_TRUE(RunUntil([this] { return Var(0xE0010) == 1 || Var(0xE0011) == 1; }, 1500));
+  const bool second = Var(0xE0010) == 1;
+  EXPECT_FALSE(Object(0x20E09).visible);
+  EXPECT_TRUE(Object(second ? 0x20E03 : 0x20E07).visible);
+  ASSERT_TRUE(RunUntil([this] { return Var(0xE0010) == 0 && Var(0xE0011) == 0; }, 2000));
+  EXPECT_TRUE(Object(0x20E09).visible);
+  EXPECT_FALSE(Object(second ? 0x20E26 : 0x20E27).visible);
+}
+
+TEST_F(Room20009Test, AnIdleStepWaitsWhileTheCharacterTalks) {
+  Enter({{kCameFrom20006, 1}});
+  ASSERT_TRUE(RunUntil([this] { return Var(0xE0010) == 1 || Var(0xE0011) == 1; }, 1500));
+  const uint32_t first = Var(0xE0010) == 1 ? 0x20E03 : 0x20E07;
+  auto* group = dynamic_cast<CSprite*>(Scene().FindObject(0x100182));
+  group->Lock();
+  Frames(300);
+  EXPECT_TRUE(Object(first).visible) << "held on its first step";
+  group->Unlock();
+  ASSERT_TRUE(RunUntil([this] { return Var(0xE0010) == 0 && Var(0xE0011) == 0; }, 2000));
+}
+
+TEST_F(Room20009Test, TheCharacterAndTheDoorChangeLayerByTheHerosPlace) {
+  Enter({{kCameFrom20006, 1}, {kDoorOpen, 1}});
+  EXPECT_EQ(Object(kDoor).layer, 33000) << "Start: the open door";
+  Frame();
+  EXPECT_EQ(Object(0x100182).layer, 20);
+  EXPECT_EQ(Var(0xE0013), 1);
+  EXPECT_EQ(Object(kDoor).layer, 0) << "the hero is not before it";
+  EXPECT_EQ(Var(0xE0017), 1);
+  Tap(85, 205);
+  ASSERT_TRUE(RunUntil([this] { return Object(kDoor).layer == 33000; }, 300));
+  EXPECT_EQ(Var(0xE0018), 1);
+  Tap(140, 160);
+  ASSERT_TRUE(RunUntil([this] { return Object(0x100182).layer == 33000; }, 300));
+  EXPECT_EQ(Var(0xE0014), 1);
+  EXPECT_EQ(Var(0xE0013), 0);
+}
+
+TEST_F(Room20009Test, LineHooksGiveItemsAndSetTheStory) {
+  const struct {
+    const char* name;
+    VarValues vars;
+    uint32_t text;
+    VarValues expect;
+    Lines journal;
+  } cases[] = {
+      {"14092 sets the fourth condition", {}, 14092, {{0xE0009, 1}, {0xE0000023, 1}}, {}},
+      // Armed after the line, the sequence starts at once.
+      {"14123 arms with all four",
+       kAllConditions,
+       14123,
+       {{kArmed, 1}, {0xE0008, 0}},
+       {"text- 14054", "text- 14001", "text- 14002", "text- 14003"}},
+      {"14123 already armed changes nothing",
+       With(kAllConditions, {{kArmed, 1}, {kSequencePlayed, 1}}),
+       14123,
+       {{kArmed, 1}, {0xE0008, 1}},
+       {}},
+      {"14123 without the fourth",
+       {{0xE0006, 1}, {0xE0007, 1}, {0xE0008, 1}},
+       14123,
+       {{kArmed, 0}},
+       {}},
+      {"14158 before room 0x20006 raised its flag", {}, 14158, {{0xE0000026, 1}}, {}},
+      {"14158 after it", {{0xE0000025, 1}}, 14158, {{0xE0000026, 1}}, {"text+ 14180"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Enter(c.vars);
+    Say(c.text);
+    ASSERT_TRUE(RunUntilTalkDone());
+    for (const auto& [id, value] : c.expect) EXPECT_EQ(Var(id), value) << std::hex << id;
+    EXPECT_EQ(Journal("text"), c.journal);
+  }
+}
+
+TEST_F(Room20009Test, Line14231HandsOverItsItemAfterTheClip) {
+  Enter({{kCameFrom20006, 1}});
+  Say(14231);
+  ASSERT_TRUE(RunUntil([this] { return Object(0x20E02).visible; }, 500));
+  EXPECT_FALSE(Object(0x20E09).visible);
+  EXPECT_TRUE(Journal("item").empty());
+  ASSERT_TRUE(RunUntil([this] { return !Journal("item+ 0xa0183").empty(); }, 500));
+  EXPECT_FALSE(Object(0x20E02).visible);
+  EXPECT_TRUE(Object(0x20E09).visible);
+  EXPECT_TRUE(RunUntilTalkDone());
+}
+
+TEST_F(Room20009Test, Line14034IsFollowedByTheHerosLine14059) {
+  Enter({{kCameFrom20006, 1}});
+  Say(14034);
+  ASSERT_TRUE(RunUntil([this] { return !Journal("line 14059").empty(); }, 1500));
+  EXPECT_EQ(Journal("line"), (Lines{"line 14034:0", "line 14059:0"}));
+}
+
+TEST_F(Room20009Test, Line14256TradesTheItems) {
+  Enter({{kCameFrom20006, 1}});
+  Carry(0xA01C5);
+  m_state.DefineItem(0xA01C7, 0x40002);
+  Say(14256);
+  ASSERT_TRUE(RunUntilTalkDone());
+  EXPECT_EQ(Journal("item"), (Lines{"item+ 0xa01c5", "item+ 0xa01c7", "item- 0xa01c5"}));
+}
+
+TEST_F(Room20009Test, Line14236WalksTheHeroUpFirst) {
+  Enter({{kCameFrom20006, 1}});
+  Say(14236);
+  ASSERT_TRUE(RunUntil([this] { return !Journal("line 14236").empty(); }, 1500));
+  EXPECT_TRUE(HeroAt(186, 108));
+  EXPECT_EQ(Hero().facing, 135);
+}
+
+TEST_F(Room20009Test, NewsWaitsUntilTheResetWasCarriedOut) {
+  Enter({{kCameFrom20006, 1}});
+  Frame();
+  // The item script clears the reset and the news flags at its next pass;
+  // only then does the pending flag become the room's news flag.
+  SetVar(0xD0000014, 1);
+  SetVar(0xD0000015, 1);
+  SetVar(0xD0000013, 1);
+  Frame();
+  EXPECT_EQ(Var(0xD0000014), 0);
+  EXPECT_EQ(Var(0xD0000013), 0);
+  EXPECT_EQ(Var(0xD0000015), 1);
+  Frame();
+  EXPECT_EQ(Var(0xD0000015), 0);
+  EXPECT_EQ(Var(0xD0000013), 1);
+}
+
+TEST_F(Room20009Test, TheShadowFollowsTheSetting) {
+  Enter({{kCameFrom20006, 1}});
+  Frame();
+  EXPECT_FALSE(Object(0x10682).visible);
+  shadows = true;
+  Frame();
+  EXPECT_TRUE(Object(0x10682).visible);
+}
+
+TEST_F(Room20009Test, Line14131PlaysItsClipAndRestsAgain) {
+  Enter({{kCameFrom20006, 1}});
+  Say(14131);
+  ASSERT_TRUE(RunUntil([this] { return Object(0x20E23).visible; }, 500));
+  EXPECT_FALSE(Object(0x20E09).visible);
+  ASSERT_TRUE(RunUntil([this] { return !Object(0x20E23).visible; }, 500));
+  EXPECT_TRUE(Object(0x20E09).visible);
+}
+
+TEST_F(Room20009Test, Line14045TurnsTheHeroDuringItsSecondPause) {
+  Enter({{kCameFrom20006, 1}});
+  Frames(20);
+  Say(14045);
+  Frames(10);
+  EXPECT_EQ(Hero().facing, 180) << "the first pause";
+  EXPECT_TRUE(Journal("line").empty());
+  ASSERT_TRUE(RunUntil([this] { return Hero().facing == 315; }, 100));
+  EXPECT_TRUE(Journal("line").empty()) << "the line waits for the second pause";
+  ASSERT_TRUE(RunUntil([this] { return !Journal("line 14045").empty(); }, 100));
+}
+
+// Every object the room makes, by kind, written down apart from the room's
+// own tables: a mistyped entry shows up as a missing object.
+std::vector<uint32_t> Census20009() {
+  std::vector<uint32_t> ids;
+  for (auto [first, last] : {std::pair{0x20E01u, 0x20E27u}, std::pair{0xE0D01u, 0xE0D04u},
+                             std::pair{0xE0D06u, 0xE0D08u}, std::pair{0xD0181u, 0xD0183u},
+                             std::pair{0xF0001u, 0xF0003u}, std::pair{0x100181u, 0x100183u}}) {
+    for (uint32_t id = first; id <= last; ++id) ids.push_back(id);
+  }
+  for (uint32_t id : {0x10681u, 0x10682u, 0x6000Eu, 0x20718u, 0x2093Au, 0x1000A3u, 0x1000E2u})
+    ids.push_back(id);
+  return ids;
+}
+
+TEST_F(Room20009Test, EnterMakesEveryObjectAndLeaveReleasesThem) {
+  Enter({});
+  const std::vector<uint32_t> census = Census20009();
+  ASSERT_EQ(census.size(), 62u);
+  for (uint32_t id : census) EXPECT_NE(Scene().FindObject(id), nullptr) << std::hex << id;
+  Scene().GetRoomManager()->ChangeRoom(0x10006, 1);
+  for (uint32_t id : census) EXPECT_EQ(Scene().FindObject(id), nullptr) << std::hex << id;
+}
+
+}  // namespace room20009test
+}  // namespace kit

@@ -1,0 +1,321 @@
+// Room 0x2000A on the room kit: its Start from room 0x20009 and after a
+// load, the story phase's layout, the exits (the edge and the one the
+// dialogue asks for), the item, the seeded idle timers (one used up while
+// its character talks stays used up), the move of character 0x1001A3 and
+// the line hooks with their clip rebuilds.
+#include <cstdlib>
+
+#include "objects/Actor.h"
+#include "objects/SpriteGroup.h"
+#include "resources/Timer.h"
+#include "tests/kit/RoomKit.h"
+#include "world/RoomManager.h"
+
+namespace kit {
+// Named, so that its constants stay apart from other room tests'.
+namespace room2000atest {
+
+using Lines = std::vector<std::string>;
+
+constexpr uint32_t kRoom = 0x2000A;
+constexpr uint32_t kCameFrom = 0xF0003;
+constexpr uint32_t kCameFrom20009 = 0xE0005;
+constexpr uint32_t kPhaseOne = 0xD0000005;
+constexpr uint32_t kSecondPlace = 0xF0005;
+
+class Room2000ATest : public RoomKit {
+ protected:
+  // A fresh game with the variables, in this room. They are set once the
+  // rooms are defined, since the hub's definition starts the first story
+  // phase.
+  void Enter(const VarValues& vars) {
+    RunScenario({.name = "enter"});
+    for (const auto& [id, value] : vars) SetVar(id, value);
+    Scene().GetRoomManager()->ChangeRoom(kRoom, 1);
+  }
+  bool Shown(uint32_t id) const { return Object(id).visible; }
+  void Carry(uint32_t item) {
+    m_state.DefineItem(item, 0x40001);
+    Scene().AddItem(item);
+  }
+  int Width(uint32_t id) { return dynamic_cast<CSprite*>(Scene().FindObject(id))->GetSize(0).cx; }
+  CSpriteGroup& Group(uint32_t id) { return *dynamic_cast<CSpriteGroup*>(Scene().FindObject(id)); }
+  bool Near(Point p) const {
+    return std::abs(Hero().pos.x - p.x) <= 1 && std::abs(Hero().pos.y - p.y) <= 1;
+  }
+};
+
+TEST_F(Room2000ATest, StartFromTheDoorRoomAndAfterALoad) {
+  for (int visit = 0; visit < 2; ++visit) {
+    Enter({{kCameFrom20009, 1}, {kPhaseOne, 1}});
+    Frames(10);
+    EXPECT_TRUE(Near({301, 173})) << Hero().pos.x << "," << Hero().pos.y;
+    EXPECT_EQ(Hero().facing, 90);
+    EXPECT_EQ(Var(kCameFrom20009), 0);
+    EXPECT_EQ(Var(kCameFrom), 1);
+    EXPECT_TRUE(Journal("track").empty()) << "the door room's music goes on";
+  }
+  Enter({{kCameFrom, 1}});
+  Frame();
+  EXPECT_EQ(Journal("track"), Lines{"track 0xc0008"});
+}
+
+TEST_F(Room2000ATest, TheStoryPhaseDecidesTheLayout) {
+  const struct {
+    const char* name;
+    VarValues vars;
+    bool rest, picture, source;
+    int afterPhase;
+  } cases[] = {
+      {"first phase", {{kPhaseOne, 1}, {0xB0004, 1}}, false, false, false, 0},
+      {"later", {{kPhaseOne, 0}}, true, true, false, 1},
+      {"later, picture taken", {{kPhaseOne, 0}, {0xF0001, 1}}, true, false, false, 1},
+      {"later, the hub's flag", {{kPhaseOne, 0}, {0xB0004, 1}}, true, true, true, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Enter(c.vars);
+    EXPECT_EQ(Shown(0x20F12), c.rest);
+    EXPECT_EQ(Shown(0x106A1), c.picture);
+    EXPECT_EQ(Shown(0x106A3), c.source);
+    EXPECT_EQ(Var(0xF000A), c.afterPhase);
+    EXPECT_TRUE(Shown(0x20F2C)) << "0x1001A3 starts its first idle at once";
+    EXPECT_EQ(Var(0xF000B), 0);
+    EXPECT_TRUE(Shown(0x20F2E));
+    EXPECT_TRUE(Shown(0x20F19));
+    EXPECT_EQ(Object(0x106A4).layer, 33000);
+    EXPECT_FALSE(Scene().IsInteractive(0xE0E04));
+  }
+}
+
+TEST_F(Room2000ATest, TheSecondPlaceShowsItsRestClipAndItsHotspot) {
+  Enter({{kSecondPlace, 1}});
+  EXPECT_TRUE(Shown(0x20F21));
+  EXPECT_FALSE(Shown(0x20F2C));
+  EXPECT_TRUE(Scene().IsInteractive(0xE0E04));
+  EXPECT_EQ(Group(0x1001A3).GetListenClip(), 0x20F23u);
+}
+
+TEST_F(Room2000ATest, Exits) {
+  const struct {
+    const char* name;
+    std::vector<Input> inputs;
+    uint32_t room;
+  } cases[] = {
+      {"a tap at the right edge walks out",
+       {{Input::kTap, 312, 150}, {Input::kFrames, 300}},
+       0x20009},
+      {"a double tap leaves at once", {{Input::kDoubleTap, 312, 150}}, 0x20009},
+      {"a tap elsewhere during the walk cancels",
+       {{Input::kTap, 312, 150},
+        {Input::kFrames, 2},
+        {Input::kTap, 150, 200},
+        {Input::kFrames, 300}},
+       kRoom},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Enter({{kPhaseOne, 1}});
+    Tap(100, 200);
+    Frames(200);
+    for (const Input& input : c.inputs) Apply(input);
+    EXPECT_EQ(CurrentRoom(), c.room);
+  }
+  Enter({});
+  Scene().GetHero()->SetPosition(312, 170);
+  Tap(312, 150);
+  EXPECT_EQ(CurrentRoom(), 0x20009u) << "the hero already at the edge: no walk";
+  Enter({});
+  Frame(EVT_ITEM_USE, 0, 0, 312, 150);
+  EXPECT_EQ(CurrentRoom(), kRoom);
+  Move(312, 150);
+  EXPECT_EQ(CursorShape(), 5);
+}
+
+TEST_F(Room2000ATest, TheExitTheDialogueAsksForWaitsForTheConversation) {
+  Enter({{0xD0000006, 1}});
+  Frame();
+  Group(0x1001A4).Lock();
+  SetVar(0xF0006, 1);
+  Frames(10);
+  EXPECT_EQ(CurrentRoom(), kRoom);
+  Group(0x1001A4).Unlock();
+  Frame();
+  EXPECT_EQ(CurrentRoom(), 0x20009u);
+  EXPECT_EQ(Var(0xD0000007), 1);
+  EXPECT_EQ(Var(0xD0000006), 0);
+}
+
+TEST_F(Room2000ATest, TheItemIsTakenOnce) {
+  Enter({{kPhaseOne, 0}, {0xB0004, 1}});
+  Verb(EVT_USE, 0x106A3);
+  ASSERT_TRUE(RunUntil([this] { return Var(0xF0002) == 1; }));
+  Verb(EVT_USE, 0x106A3);
+  Frames(100);
+  EXPECT_EQ(Journal("item"), Lines{"item+ 0xa01a3"});
+  EXPECT_TRUE(Shown(0x106A3));
+}
+
+TEST_F(Room2000ATest, SeededIdleTimersPlayTheCharactersSequences) {
+  Enter({{kPhaseOne, 0}});
+  ASSERT_TRUE(RunUntil([this] { return Shown(0x20F03); }, 800));
+  EXPECT_FALSE(Shown(0x20F2E));
+  ASSERT_TRUE(RunUntil([this] { return Shown(0x20F2E); }, 1500));
+  EXPECT_FALSE(Shown(0x20F04));
+  ASSERT_TRUE(RunUntil([this] { return Shown(0x20F11); }, 800));
+  ASSERT_TRUE(RunUntil([this] { return !Journal("sound 0xd01a1").empty(); }, 10));
+  ASSERT_TRUE(RunUntil([this] { return Shown(0x20F12); }, 800));
+  EXPECT_FALSE(Shown(0x20F2A));
+}
+
+TEST_F(Room2000ATest, ATimerUsedUpWhileItsCharacterTalksStaysUsedUp) {
+  Enter({{kPhaseOne, 0}});
+  Group(0x1001A1).Lock();
+  auto* timer = dynamic_cast<CTimer*>(Scene().FindObject(0xF0001));
+  ASSERT_TRUE(RunUntil([timer] { return !timer->IsRunning(); }, 800));
+  Group(0x1001A1).Unlock();
+  Frames(1200);
+  EXPECT_FALSE(Shown(0x20F03)) << "the character rests until the room is entered again";
+  EXPECT_TRUE(Shown(0x20F2E));
+  EXPECT_FALSE(timer->IsRunning());
+}
+
+TEST_F(Room2000ATest, InTheFirstPhaseCharacter1001A4DoesNotIdle) {
+  Enter({{kPhaseOne, 1}});
+  Frames(1500);
+  EXPECT_FALSE(Shown(0x20F0E));
+  EXPECT_FALSE(Shown(0x20F11));
+}
+
+TEST_F(Room2000ATest, TheFirstIdleOf1001A3PutsItsPictureBack) {
+  Enter({{kPhaseOne, 1}});
+  ASSERT_TRUE(RunUntil([this] { return Shown(0x20F25); }, 200));
+  EXPECT_FALSE(Shown(0x106A2));
+  ASSERT_TRUE(RunUntil([this] { return Shown(0x20F2B); }, 200));
+  ASSERT_TRUE(RunUntil([this] { return Shown(0x106A2); }, 200));
+  ASSERT_TRUE(RunUntil([this] { return Shown(0x20F26); }, 200));
+  EXPECT_EQ(Var(0xF000B), 0);
+}
+
+TEST_F(Room2000ATest, TheMoveToTheSecondPlace) {
+  Enter({{kSecondPlace, 1}});
+  Group(0x1001A3).Lock();
+  SetVar(0xF0007, 1);
+  Frames(5);
+  EXPECT_EQ(Var(0xF0007), 1);
+  Group(0x1001A3).Unlock();
+  Frame();
+  EXPECT_EQ(Var(0xF0007), 0);
+  EXPECT_EQ(Group(0x1001A3).GetListenClip(), 0x20F32u);
+  EXPECT_TRUE(Shown(0x20F21));
+  EXPECT_FALSE(Shown(0x20F2C));
+  EXPECT_EQ(Journal("text"), Lines{"text+ 15221"});
+  ASSERT_TRUE(RunUntil([this] { return !Journal("line 15221").empty(); }, 100));
+}
+
+TEST_F(Room2000ATest, LineHooksTradeItemsAndMoveTheCharacter) {
+  Enter({{kPhaseOne, 0}});
+  Carry(0xA0041);
+  Say(15208);
+  ASSERT_TRUE(RunUntilTalkDone());
+  EXPECT_EQ(Var(0xF0004), 1);
+  Carry(0xA0122);
+  Say(15210);
+  ASSERT_TRUE(RunUntilTalkDone());
+  EXPECT_EQ(Var(kSecondPlace), 1);
+  EXPECT_EQ(Journal("text"), (Lines{"text- 15016", "text- 15017", "text- 15039", "text- 15024",
+                                    "text- 15034", "text- 15038", "text- 15109", "text- 15120"}));
+  Say(15128);
+  ASSERT_TRUE(RunUntilTalkDone());
+  EXPECT_FALSE(Shown(0x106A1));
+  EXPECT_EQ(Var(0xF0001), 1);
+  EXPECT_EQ(Journal("item"), (Lines{"item+ 0xa0041", "item+ 0xa01a1", "item- 0xa0041",
+                                    "item+ 0xa0122", "item- 0xa0122", "item+ 0xa01a2"}));
+}
+
+TEST_F(Room2000ATest, LineHooksRebuildClipsUnderTheirIds) {
+  Enter({{kPhaseOne, 0}});
+  Carry(0xA00C1);
+  EXPECT_EQ(Width(0x20F12), 32);
+  Say(15226);
+  ASSERT_TRUE(RunUntilTalkDone());
+  EXPECT_EQ(Width(0x20F12), 36) << "the picture of entry 0x80F35";
+  EXPECT_TRUE(Group(0x1001A4).Contains(0x20F12));
+  EXPECT_EQ(Object(0x20F12).pos, Point(81, 34));
+  EXPECT_EQ(Journal("item-"), Lines{"item- 0xa00c1"});
+  Say(15025);
+  ASSERT_TRUE(RunUntil([this] { return !Journal("line 15025").empty(); }, 300));
+  EXPECT_EQ(Width(0x20F2F), 36) << "the picture of entry 0x80F2D";
+  EXPECT_EQ(Object(0x20F2F).layer, 61);
+  EXPECT_EQ(Object(0x20F2F).pos, Point(240, 49));
+  ASSERT_TRUE(RunUntilTalkDone());
+  Say(15032);
+  ASSERT_TRUE(RunUntilTalkDone());
+  EXPECT_EQ(Width(0x20F2F), 32) << "its own picture again";
+  EXPECT_TRUE(Group(0x1001A2).Contains(0x20F2F));
+}
+
+TEST_F(Room2000ATest, Line15236SendsTheHeroOffAfterItsSecondLineOnly) {
+  Enter({{kPhaseOne, 0}});
+  const Point start = Hero().pos;
+  Say(15236);
+  ASSERT_TRUE(RunUntil([this] { return !Journal("line 15236:1").empty(); }, 500));
+  EXPECT_EQ(Hero().pos, start) << "not after the first line";
+  ASSERT_TRUE(RunUntil([this] { return Near({301, 173}); }, 500));
+}
+
+TEST_F(Room2000ATest, ATimerOf1001A3ExpiringDuringItsOtherSequenceIsUsedUp) {
+  Enter({{kPhaseOne, 1}});
+  ASSERT_TRUE(RunUntil([this] { return Shown(0x20F26); }, 300)) << "the first idle of Start";
+  // As if the second sequence ran (its own timer kept out of the way).
+  dynamic_cast<CTimer*>(Scene().FindObject(0xF0005))->Stop();
+  SetVar(0xF000C, 1);
+  auto* timer = dynamic_cast<CTimer*>(Scene().FindObject(0xF0004));
+  ASSERT_TRUE(RunUntil([timer] { return !timer->IsRunning(); }, 1000));
+  Frames(5);
+  EXPECT_EQ(Var(0xF000B), 0);
+  EXPECT_FALSE(Shown(0x20F2C));
+  EXPECT_FALSE(timer->IsRunning()) << "not restarted";
+}
+
+TEST_F(Room2000ATest, TheDialoguesRequestsHideTheMouthClipsOnceFree) {
+  Enter({{kPhaseOne, 1}});
+  for (uint32_t id : {0x20F2Fu, 0x20F31u}) {
+    dynamic_cast<CSprite*>(Scene().FindObject(id))->Show(1, 0);
+  }
+  Group(0x1001A2).Lock();
+  SetVar(0xF000D, 1);
+  Frames(3);
+  EXPECT_TRUE(Shown(0x20F2F));
+  Group(0x1001A2).Unlock();
+  Frame();
+  EXPECT_EQ(Var(0xF000D), 0);
+  EXPECT_FALSE(Shown(0x20F2F));
+  EXPECT_FALSE(Shown(0x20F31));
+}
+
+// Every object the room makes, by kind, written down apart from the room's
+// own tables: a mistyped entry shows up as a missing object.
+std::vector<uint32_t> Census2000A() {
+  std::vector<uint32_t> ids;
+  for (auto [first, last] :
+       {std::pair{0x20F01u, 0x20F1Du}, std::pair{0x20F1Fu, 0x20F3Fu}, std::pair{0x106A1u, 0x106A6u},
+        std::pair{0xE0E01u, 0xE0E06u}, std::pair{0xD01A1u, 0xD01A2u}, std::pair{0xF0001u, 0xF0005u},
+        std::pair{0x1001A1u, 0x1001A4u}}) {
+    for (uint32_t id = first; id <= last; ++id) ids.push_back(id);
+  }
+  for (uint32_t id : {0x6000Fu, 0x20718u, 0x2093Au, 0x1000A3u, 0x1000E2u}) ids.push_back(id);
+  return ids;
+}
+
+TEST_F(Room2000ATest, EnterMakesEveryObjectAndLeaveReleasesThem) {
+  Enter({});
+  const std::vector<uint32_t> census = Census2000A();
+  ASSERT_EQ(census.size(), 90u);
+  for (uint32_t id : census) EXPECT_NE(Scene().FindObject(id), nullptr) << std::hex << id;
+  Scene().GetRoomManager()->ChangeRoom(0x10006, 1);
+  for (uint32_t id : census) EXPECT_EQ(Scene().FindObject(id), nullptr) << std::hex << id;
+}
+
+}  // namespace room2000atest
+}  // namespace kit
