@@ -1,0 +1,250 @@
+// A tour of the first area in the real program on the test data set, driven
+// by input scripts under the fixed-step clock. The first run plays a new
+// game up to where the program goes today: the opening skipped, the hub's
+// arrival, and the action key that leads on to room 0x10002 (built without
+// anything of its own, it leaves input off). The second run loads a game
+// saved in the hub from the start screen, opens the hub's door and walks to
+// 0x20007, back, to 0x20008, back, to 0x20009, opens its door and goes on to
+// 0x2000A, saves there from the menu and quits. The third run loads that
+// save from the start screen and saves again at once: both saves hold the
+// same game. The frame dump shows each room reached; the variables saved
+// show what each wrote.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/ProgramRunner.h"
+#include "tests/objects/PngFrame.h"
+#include "tests/resources/MemoryFixture.h"
+#include "tests/screens/SaveFiles.h"
+#include "tests/shell/ProgramEnd.h"
+#include "tools/lib/InterfaceArchives.h"
+#include "tools/lib/ManifestWriter.h"
+#include "tools/lib/SaveGameWriter.h"
+#include "world/SaveState.h"
+
+namespace {
+
+constexpr int kTourFrames = 3000;
+// The hub's background of a new game's arrival.
+constexpr uint32_t kArrivalBackgroundTour = 0x2000B;
+
+// The script's steps, one after another: each waits its frames before the
+// next begins, generously beyond what a walk or a screen change takes.
+class TourScript {
+ public:
+  int Frame() const { return m_frame; }
+  void Wait(int frames) { m_frame += frames; }
+  void Tap(int x, int y, int wait) {
+    m_text << m_frame << " down " << x << ' ' << y << '\n'
+           << m_frame + 1 << " up " << x << ' ' << y << '\n';
+    m_frame += wait;
+  }
+  void Key(const char* name, int wait) {
+    m_text << m_frame << " key " << name << '\n';
+    m_frame += wait;
+  }
+  // A long press that opens the action popup, then the pen up over one of
+  // its options.
+  void Verb(int x, int y, int optionX, int optionY, int wait) {
+    m_text << m_frame << " down " << x << ' ' << y << '\n'
+           << m_frame + 40 << " move " << optionX << ' ' << optionY << '\n'
+           << m_frame + 41 << " up " << optionX << ' ' << optionY << '\n';
+    m_frame += wait;
+  }
+  // The menu's Load of a row, from the menu already open.
+  void LoadRow(int row) {
+    Tap(130, 197, 30);
+    Tap(40, 26 + 21 * row, 10);
+    Tap(55, 204, 60);
+  }
+  // The menu key, a save into a row under a one-letter name, and the menu
+  // key again back to the game.
+  void Save(int row, char letter) {
+    Key("up", 45);
+    Tap(82, 197, 30);
+    Tap(40, 26 + 21 * row, 15);
+    const int key = letter - 'A';
+    Tap(215 + 18 * (key % 6) + 9, 67 + 20 * (key / 6) + 10, 15);
+    Tap(55, 204, 30);
+    Key("up", 40);
+  }
+  // Closes the window.
+  void Close() { m_text << m_frame << " close\n"; }
+  // The menu key, the menu's Quit and the quit box's OK.
+  void Quit() {
+    Key("up", 45);
+    Tap(194, 197, 30);
+    Tap(135, 162, 30);
+  }
+  bool Write(const std::string& path) const {
+    std::ofstream(path) << m_text.str();
+    return std::filesystem::exists(path);
+  }
+
+ private:
+  std::ostringstream m_text;
+  int m_frame = 0;
+};
+
+class AreaTourRunTest : public test::MemoryFixture {
+ protected:
+  std::filesystem::path Slot(int slot) const {
+    return std::filesystem::path(m_run.Dir().Path()) / "SaveGame" /
+           ("Pemblet0" + std::to_string(slot) + ".gam");
+  }
+  std::unique_ptr<CSaveState> Read(int slot) const { return test::ReadSaveFile(Slot(slot)); }
+  test::ProgramResult Run(const TourScript& script, const std::string& name) {
+    const std::string path = m_run.Dir() / name;
+    EXPECT_TRUE(script.Write(path));
+    std::filesystem::remove_all(m_run.Dir() / "frames");
+    std::filesystem::create_directory(m_run.Dir() / "frames");
+    return test::RunProgram(m_run.Env({{"PEMBLET_INPUT", path},
+                                       {"PEMBLET_FIXED_STEP_MS", "40"},
+                                       {"PEMBLET_MAX_FRAMES", std::to_string(kTourFrames)},
+                                       {"SDL_VIDEODRIVER", "dummy"},
+                                       {"SDL_AUDIODRIVER", "dummy"}}),
+                            test::kEndBoundMs);
+  }
+  std::vector<uint16_t> Frame(int frame) const {
+    return objtest::ReadPngFrame(m_run.FramePath(frame), 320, 240);
+  }
+  size_t FrameCount() const {
+    const std::filesystem::directory_iterator files(m_run.Dir() / "frames");
+    return size_t(std::distance(begin(files), end(files)));
+  }
+
+  test::ScratchRun m_run;
+};
+
+TEST_F(AreaTourRunTest, NewGameThenATourOfTheAreaSavedAndLoadedAgain) {
+  ASSERT_TRUE(m_run.Ready());
+  // Slot 0: a game saved in the hub's normal state, its door shut.
+  tools::SaveGameImage hub;
+  hub.room = 0x20006;
+  hub.name = u"HUB";
+  hub.vars = {{0xD0000005, 1}, {0xB0007, 1}, {0xB0008, 0}, {0xB0003, 0}};
+  hub.heroX = 160;
+  hub.heroY = 190;
+  hub.heroDir = 90;
+  ASSERT_TRUE(tools::WriteSaveGameFile(Slot(0), hub));
+
+  // The first run: a new game, up to where the program goes today. After
+  // the arrival the action key leads to room 0x10002, which (built without
+  // anything of its own) keeps input off, so the run is closed there.
+  TourScript newGame;
+  newGame.Wait(40);
+  newGame.Tap(160, 172, 40);  // New Game on the start screen
+  newGame.Tap(160, 120, 70);  // a tap skips the opening cutscene
+  const int arrival = newGame.Frame();
+  // The action key ends the arrival; the second press skips the arrival's
+  // line if the first one came too late.
+  newGame.Key("a", 6);
+  newGame.Key("a", 80);
+  const int emptyRoom = newGame.Frame();
+  newGame.Close();
+  test::ProgramResult result = Run(newGame, "new-game.txt");
+  ASSERT_EQ(result.exitCode, 0) << result.errors;
+  const std::vector<uint16_t> hubArrival = Frame(arrival - 5);
+  ASSERT_FALSE(hubArrival.empty());
+  EXPECT_GT(std::count(hubArrival.begin(), hubArrival.end(),
+                       tools::PlaceholderColour(kArrivalBackgroundTour)),
+            long(hubArrival.size() / 2));
+  EXPECT_NE(Frame(arrival - 40), Frame(arrival - 20)) << "the arrival's clips move on";
+  EXPECT_EQ(Frame(emptyRoom - 20), Frame(emptyRoom - 1)) << "room 0x10002 shows nothing";
+
+  // The second run: the tour, from the game saved in the hub, loaded from
+  // the start screen.
+  TourScript tour;
+  tour.Wait(20);
+  tour.Tap(160, 142, 30);  // the start screen's Load opens the menu
+  tour.LoadRow(0);
+  // Each step: where the pen goes, and the room the hero is in after it.
+  struct Stop {
+    int frame;
+    uint32_t background;
+    const char* room;
+  };
+  std::vector<Stop> stops;
+  auto reached = [&](uint32_t background, const char* room) {
+    stops.push_back({tour.Frame() - 5, background, room});
+  };
+  tour.Verb(34, 74, 25, 75, 120);  // the hub's door opened through the popup
+  tour.Tap(38, 120, 150);          // through the door
+  reached(0x2000C, "0x20007");
+  tour.Tap(270, 220, 150);  // 0x20007's exit back to the hub
+  reached(0x2000A, "the hub");
+  tour.Tap(8, 200, 150);  // the hub's left exit
+  reached(0x2000D, "0x20008");
+  tour.Tap(315, 200, 150);  // 0x20008's exit back to the hub
+  reached(0x2000A, "the hub");
+  tour.Tap(270, 230, 150);  // the hub's bottom exit
+  reached(0x20E00, "0x20009");
+  tour.Verb(46, 110, 25, 111, 150);  // 0x20009's door opened through the popup
+  tour.Tap(46, 110, 150);            // through the door
+  reached(0x20F00, "0x2000A");
+  tour.Save(1, 'A');
+  tour.Quit();
+  result = Run(tour, "tour.txt");
+  ASSERT_EQ(result.exitCode, 0) << result.errors;
+  EXPECT_LT(FrameCount(), size_t(kTourFrames)) << "ended by the menu's quit";
+  // Each room of the tour shows its background.
+  for (const Stop& stop : stops) {
+    const std::vector<uint16_t> shown = Frame(stop.frame);
+    EXPECT_GT(std::count(shown.begin(), shown.end(), tools::PlaceholderColour(stop.background)),
+              long(shown.size() / 2))
+        << stop.room << " at frame " << stop.frame;
+  }
+  const std::unique_ptr<CSaveState> toured = Read(1);
+  ASSERT_NE(toured, nullptr) << "saved in the last room of the tour";
+  EXPECT_EQ(toured->GetRoom(), 0x2000Au);
+  // Where 0x2000A puts the hero who comes through 0x20009's door, give or
+  // take the step onto its walk map.
+  EXPECT_NEAR(toured->GetHeroPos().x, 301, 2);
+  EXPECT_NEAR(toured->GetHeroPos().y, 173, 2);
+  // What the rooms on the way wrote: each neighbour's came-from flag was set
+  // by it and taken by the room entered next; the doors stay open.
+  struct Written {
+    uint32_t var;
+    int32_t value;
+    const char* what;
+  };
+  for (const Written& written :
+       {Written{0xB0003, 1, "the hub's door open"}, Written{0xC0001, 1, "0x20007's door open"},
+        Written{0xC0005, 0, "0x20007's came-from taken"},
+        Written{0xD0004, 0, "0x20008's came-from taken"},
+        Written{0xE0001, 1, "0x20009's door open"},
+        Written{0xE0016, 1, "0x20009's door sound played"},
+        Written{0xE0005, 0, "0x20009's came-from taken"},
+        Written{0xF0003, 1, "0x2000A's came-from"}}) {
+    ASSERT_EQ(toured->GetVars().count(written.var), 1u) << written.what;
+    EXPECT_EQ(toured->GetVars().at(written.var), written.value) << written.what;
+  }
+
+  // The third run: the start screen's Load opens the menu; the game saved
+  // in 0x2000A is loaded and at once saved again.
+  TourScript again;
+  again.Wait(20);
+  again.Tap(160, 142, 30);
+  again.LoadRow(1);
+  again.Save(2, 'B');
+  again.Quit();
+  result = Run(again, "again.txt");
+  ASSERT_EQ(result.exitCode, 0) << result.errors;
+  const std::unique_ptr<CSaveState> loaded = Read(2);
+  ASSERT_NE(loaded, nullptr);
+  EXPECT_EQ(loaded->GetRoom(), toured->GetRoom());
+  EXPECT_EQ(loaded->GetVars(), toured->GetVars());
+  EXPECT_EQ(loaded->GetInventory(), toured->GetInventory());
+  EXPECT_EQ(loaded->GetHeroPos().x, toured->GetHeroPos().x);
+  EXPECT_EQ(loaded->GetHeroPos().y, toured->GetHeroPos().y);
+  EXPECT_EQ(loaded->GetHeroDir(), toured->GetHeroDir());
+}
+
+}  // namespace
