@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -40,16 +39,11 @@ TEST(FirstPathRunTest, StartScreenNewGameCutsceneAndTheArrival) {
   tools::SaveGameImage saved;
   saved.room = 0x20006;
   saved.name = u"EARLIER";
-  ASSERT_TRUE(tools::WriteSaveGameFile(run.Dir() / "SaveGame/Pemblet00.gam", saved));
-  std::ofstream(run.Dir() / "input.txt") << "# New Game on the start screen\n"
-                                         << "40 down 160 172\n41 up 160 172\n"
-                                         << "# a tap skips the opening cutscene\n"
-                                         << "80 down 160 120\n81 up 160 120\n";
-  const test::ProgramResult result =
-      test::RunProgram(run.Env({{"PEMBLET_INPUT", run.Dir() / "input.txt"},
-                                {"PEMBLET_FIXED_STEP_MS", "40"},
-                                {"PEMBLET_MAX_FRAMES", std::to_string(kPathFrames)}}),
-                       test::kEndBoundMs);
+  ASSERT_TRUE(tools::WriteSaveGameFile(run.Slot(0), saved));
+  const test::ProgramResult result = run.RunScript(
+      "# New Game on the start screen\n40 down 160 172\n41 up 160 172\n"
+      "# a tap skips the opening cutscene\n80 down 160 120\n81 up 160 120\n",
+      "path.txt", kPathFrames);
   ASSERT_EQ(result.exitCode, 0) << result.errors;
   auto frame = [&](int index) { return objtest::ReadPngFrame(run.FramePath(index), 320, 240); };
 

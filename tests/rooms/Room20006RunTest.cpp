@@ -5,8 +5,6 @@
 // made along the way, and the frame dump, show each step.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -49,10 +47,7 @@ class HubScript {
     Tap(frame + 105, 55, 204);
     Key(frame + 135, "up");
   }
-  bool Write(const std::string& path) const {
-    std::ofstream(path) << m_text.str();
-    return std::filesystem::exists(path);
-  }
+  std::string Text() const { return m_text.str(); }
 
  private:
   std::ostringstream m_text;
@@ -61,10 +56,6 @@ class HubScript {
 // Saved games are read back through the memory manager.
 class Room20006RunTest : public test::MemoryFixture {
  protected:
-  std::filesystem::path Slot(int slot) const {
-    return std::filesystem::path(m_run.Dir().Path()) / "SaveGame" /
-           ("Pemblet0" + std::to_string(slot) + ".gam");
-  }
   // Slot 0: a game saved in the hub's normal state, the door shut.
   void WriteHubSave() {
     tools::SaveGameImage image;
@@ -74,22 +65,10 @@ class Room20006RunTest : public test::MemoryFixture {
     image.heroX = 160;
     image.heroY = 190;
     image.heroDir = 90;
-    std::filesystem::create_directories(Slot(0).parent_path());
-    const std::vector<uint8_t> bytes = tools::SaveGameFile(image);
-    std::ofstream(Slot(0), std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    ASSERT_TRUE(tools::WriteSaveGameFile(m_run.Slot(0), image));
   }
   test::ProgramResult Run(const HubScript& script, const std::string& name, int frames) {
-    const std::string path = m_run.Dir() / name;
-    EXPECT_TRUE(script.Write(path));
-    std::filesystem::remove_all(m_run.Dir() / "frames");
-    std::filesystem::create_directory(m_run.Dir() / "frames");
-    return test::RunProgram(m_run.Env({{"PEMBLET_INPUT", path},
-                                       {"PEMBLET_FIXED_STEP_MS", "40"},
-                                       {"PEMBLET_MAX_FRAMES", std::to_string(frames)},
-                                       {"SDL_VIDEODRIVER", "dummy"},
-                                       {"SDL_AUDIODRIVER", "dummy"}}),
-                            test::kEndBoundMs);
+    return m_run.RunScript(script.Text(), name, frames);
   }
   std::vector<uint16_t> Frame(int frame) const {
     return objtest::ReadPngFrame(m_run.FramePath(frame), 320, 240);
@@ -133,12 +112,12 @@ TEST_F(Room20006RunTest, TheHubsDoorOpensAndLeadsOn) {
   script.Save(600, 2, 'B');
   const test::ProgramResult result = Run(script, "door.txt", 780);
   EXPECT_EQ(result.exitCode, 0) << result.errors;
-  const std::unique_ptr<CSaveState> open = test::ReadSaveFile(Slot(1));
+  const std::unique_ptr<CSaveState> open = test::ReadSaveFile(m_run.Slot(1));
   ASSERT_NE(open, nullptr) << "saved with the door open";
   EXPECT_EQ(open->GetRoom(), 0x20006u);
   ASSERT_EQ(open->GetVars().count(0xB0003), 1u);
   EXPECT_EQ(open->GetVars().at(0xB0003), 1) << "the door is open";
-  const std::unique_ptr<CSaveState> through = test::ReadSaveFile(Slot(2));
+  const std::unique_ptr<CSaveState> through = test::ReadSaveFile(m_run.Slot(2));
   ASSERT_NE(through, nullptr) << "saved beyond the door";
   EXPECT_EQ(through->GetRoom(), 0x20007u);
   // The hub in its normal state with the door shut, then open.

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -53,10 +52,7 @@ class Script {
     Tap(194, 197, 30);
     Tap(135, 162, 30);  // the quit box's OK
   }
-  bool Write(const std::string& path) const {
-    std::ofstream(path) << "# the start screen's Load opens the menu\n" << m_text.str();
-    return std::filesystem::exists(path);
-  }
+  std::string Text() const { return "# the start screen's Load opens the menu\n" + m_text.str(); }
 
  private:
   std::ostringstream m_text;
@@ -65,22 +61,9 @@ class Script {
 
 class MenuProgramTest : public test::MemoryFixture {
  protected:
-  std::filesystem::path Slot(int slot) const {
-    return std::filesystem::path(m_run.Dir().Path()) / "SaveGame" /
-           ("Pemblet0" + std::to_string(slot) + ".gam");
-  }
-  std::unique_ptr<CSaveState> Read(int slot) const { return test::ReadSaveFile(Slot(slot)); }
+  std::unique_ptr<CSaveState> Read(int slot) const { return test::ReadSaveFile(m_run.Slot(slot)); }
   test::ProgramResult Run(const Script& script, const std::string& name) {
-    const std::string path = m_run.Dir() / name;
-    EXPECT_TRUE(script.Write(path));
-    std::filesystem::remove_all(m_run.Dir() / "frames");
-    std::filesystem::create_directory(m_run.Dir() / "frames");
-    return test::RunProgram(m_run.Env({{"PEMBLET_INPUT", path},
-                                       {"PEMBLET_FIXED_STEP_MS", "40"},
-                                       {"PEMBLET_MAX_FRAMES", std::to_string(kMaxFrames)},
-                                       {"SDL_VIDEODRIVER", "dummy"},
-                                       {"SDL_AUDIODRIVER", "dummy"}}),
-                            test::kEndBoundMs);
+    return m_run.RunScript(script.Text(), name, kMaxFrames);
   }
   // The snapshot hands its collections out for reading and writing alike.
   // The camera is left out: the scene keeps it inside the loaded room's
@@ -124,7 +107,7 @@ TEST_F(MenuProgramTest, AGameSavedUnderATypedNameLoadsInTheNextRun) {
   image.heroDir = 90;
   image.cameraX = 252;
   image.textFlags = {{102, 0}};
-  ASSERT_TRUE(tools::WriteSaveGameFile(Slot(0), image));
+  ASSERT_TRUE(tools::WriteSaveGameFile(m_run.Slot(0), image));
   const std::unique_ptr<CSaveState> original = Read(0);
   ASSERT_NE(original, nullptr);
 

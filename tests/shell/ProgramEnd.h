@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/ProgramRunner.h"
 #include "tests/TestDataCache.h"
 #include "tests/TestSupport.h"
 
@@ -50,6 +51,25 @@ class ScratchRun {
     };
     extra.merge(env);
     return extra;
+  }
+
+  // The file of saved-game slot 0 to 9.
+  std::string Slot(int slot) const {
+    return m_dir / ("SaveGame/Pemblet0" + std::to_string(slot) + ".gam");
+  }
+
+  // Runs the program headless under the fixed-step clock on the input
+  // `script` (written as `name` in the run's folder) for `maxFrames` frames,
+  // with an empty frame dump.
+  ProgramResult RunScript(const std::string& script, const std::string& name, int maxFrames) const {
+    const std::string path = m_dir / name;
+    std::ofstream(path) << script;
+    std::filesystem::remove_all(m_dir / "frames");
+    std::filesystem::create_directory(m_dir / "frames");
+    return RunProgram(Env({{"PEMBLET_INPUT", path},
+                           {"PEMBLET_FIXED_STEP_MS", "40"},
+                           {"PEMBLET_MAX_FRAMES", std::to_string(maxFrames)}}),
+                      kEndBoundMs);
   }
 
   std::string FramePath(uint32_t frame) const {
