@@ -13,13 +13,11 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "tests/ProgramRunner.h"
 #include "tests/objects/PngFrame.h"
 #include "tests/resources/MemoryFixture.h"
 #include "tests/screens/SaveFiles.h"
@@ -83,10 +81,7 @@ class TourScript {
     Tap(194, 197, 30);
     Tap(135, 162, 30);
   }
-  bool Write(const std::string& path) const {
-    std::ofstream(path) << m_text.str();
-    return std::filesystem::exists(path);
-  }
+  std::string Text() const { return m_text.str(); }
 
  private:
   std::ostringstream m_text;
@@ -95,22 +90,9 @@ class TourScript {
 
 class AreaTourRunTest : public test::MemoryFixture {
  protected:
-  std::filesystem::path Slot(int slot) const {
-    return std::filesystem::path(m_run.Dir().Path()) / "SaveGame" /
-           ("Pemblet0" + std::to_string(slot) + ".gam");
-  }
-  std::unique_ptr<CSaveState> Read(int slot) const { return test::ReadSaveFile(Slot(slot)); }
+  std::unique_ptr<CSaveState> Read(int slot) const { return test::ReadSaveFile(m_run.Slot(slot)); }
   test::ProgramResult Run(const TourScript& script, const std::string& name) {
-    const std::string path = m_run.Dir() / name;
-    EXPECT_TRUE(script.Write(path));
-    std::filesystem::remove_all(m_run.Dir() / "frames");
-    std::filesystem::create_directory(m_run.Dir() / "frames");
-    return test::RunProgram(m_run.Env({{"PEMBLET_INPUT", path},
-                                       {"PEMBLET_FIXED_STEP_MS", "40"},
-                                       {"PEMBLET_MAX_FRAMES", std::to_string(kTourFrames)},
-                                       {"SDL_VIDEODRIVER", "dummy"},
-                                       {"SDL_AUDIODRIVER", "dummy"}}),
-                            test::kEndBoundMs);
+    return m_run.RunScript(script.Text(), name, kTourFrames);
   }
   std::vector<uint16_t> Frame(int frame) const {
     return objtest::ReadPngFrame(m_run.FramePath(frame), 320, 240);
@@ -133,7 +115,7 @@ TEST_F(AreaTourRunTest, NewGameThenATourOfTheAreaSavedAndLoadedAgain) {
   hub.heroX = 160;
   hub.heroY = 190;
   hub.heroDir = 90;
-  ASSERT_TRUE(tools::WriteSaveGameFile(Slot(0), hub));
+  ASSERT_TRUE(tools::WriteSaveGameFile(m_run.Slot(0), hub));
 
   // The first run: a new game, up to where the program goes today. After
   // the arrival the action key leads to room 0x10002, which (built without
