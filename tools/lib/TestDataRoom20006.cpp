@@ -34,8 +34,9 @@ ManifestEntry Clip20006(uint32_t id) {
 constexpr uint8_t kHeroHooked20006 = 6;
 constexpr uint8_t kHero20006 = 2;
 
-TextRecord Line20006(uint32_t id, const char* text, int lines = 1, bool hooked = true) {
-  TextRecord record{.id = id, .text = text};
+TextRecord Line20006(uint32_t id, const char* text, int lines = 1, bool hooked = true,
+                     const char* voice = "") {
+  TextRecord record{.id = id, .text = text, .voice = voice};
   for (int i = 0; i < lines; ++i) {
     record.directives.push_back({hooked ? kHeroHooked20006 : kHero20006, 0});
   }
@@ -83,7 +84,8 @@ TextTables Room20006Texts() {
       Line20006(61, "A word first."),
       Line20006(92, "Another word."),
       Line20006(94, "A last word."),
-      Line20006(2001, "Where am I?", 1, false),
+      // The arrival's line, with a recording in the speech archive.
+      Line20006(2001, "Where am I?", 1, false, "HERO_L05_2001"),
       Line20006(11015, "Look at this."),
       Line20006(11016, "And at this."),
       Line20006(11045, "Hello there.", 1, false),

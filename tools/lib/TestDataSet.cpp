@@ -133,9 +133,16 @@ std::vector<VoiceEntry> TestDataVoices() {
   auto first = tone(3300);
   auto second = tone(2200);
   auto third = tone(4400);
+  // The line a new game's arrival says: louder than any other sound of the
+  // set, and long, so that a run of the program can tell it apart on the
+  // sound device while its subtitle shows.
+  auto arrival = std::async(std::launch::async, [] {
+    return MakeMp3(22050, {{true, kArrivalVoiceFrames, kArrivalVoiceLevel}});
+  });
   std::vector<VoiceEntry> voices = {
       {HeroVoice(1), {first.get()}},
       {HeroVoice(2), {second.get(), third.get()}},
+      {HeroVoice(2001), {arrival.get()}},
   };
   for (const VoiceEntry& voice : voices) {
     for (const auto& recording : voice.recordings) {
