@@ -277,9 +277,10 @@ bool CGameScreen::Draw(bool withCursor) {
     if (m_pBackground != nullptr) {
       m_pDisplay->DrawBackground(m_pBackground->GetId(), true);
     } else {
-      // Nothing repaints under the rectangles without a background: forget
-      // them rather than let them pile up.
-      m_pDisplay->ClearDirtyRects();
+      // Without a background the rectangles are painted black: what was on
+      // the screen before (a splash, the busy indicator drawn by its thread
+      // at its own pace) never shows through.
+      m_pDisplay->Clear(0x0000, true);
     }
     m_pObjectList->DrawScene(m_pDisplay, m_pSound);
     m_pObjectList->DrawGui(m_pDisplay, m_pSound);
