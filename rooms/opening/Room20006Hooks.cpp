@@ -4,12 +4,12 @@
 // set. Characters a conversation holds are shown and hidden with the forced
 // form, since the conversation locks them.
 #include <functional>
-#include <span>
 #include <vector>
 
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
 #include "objects/SpriteGroup.h"
+#include "rooms/LineHooks.h"
 #include "rooms/RoomSteps.h"
 #include "rooms/opening/Room20006.h"
 #include "world/GameState.h"
@@ -20,18 +20,8 @@ namespace {
 
 constexpr uint32_t kHostHooks = 0x100121;
 constexpr uint32_t kKeeperHooks = 0x100123;
-constexpr int kAnyLine = -1;
-
-using HookAction20006 = void (*)(CRoom20006& room, uint32_t textId);
-
-// A row of a hook table: the texts first to last, the line index it takes
-// (kAnyLine: every line), and what it does.
-struct LineHook20006 {
-  uint32_t first;
-  uint32_t last;
-  int line;
-  HookAction20006 action;
-};
+using steps::kAnyLine;
+using LineHook20006 = steps::LineHook<CRoom20006>;
 
 CScene& SceneOfHook(CRoom20006& room) { return steps::SceneOf(room); }
 
@@ -141,46 +131,46 @@ void KeeperNods(CRoom20006& room, uint32_t restClip) {
 // Before the line.
 const LineHook20006 kLineActions20006[] = {
     {61, 61, kAnyLine,
-     [](CRoom20006& room, uint32_t) {
+     [](CRoom20006& room, uint32_t, int) {
        if (ConditionsAHooks(room) && room.GetGameState()->GetVar(0xE0000027) != 0) Say(room, 11148);
      }},
     {92, 92, kAnyLine,
-     [](CRoom20006& room, uint32_t) {
+     [](CRoom20006& room, uint32_t, int) {
        if (ConditionsAHooks(room) && room.GetGameState()->GetVar(0xE0000027) != 0) Say(room, 11148);
      }},
     {94, 94, kAnyLine,
-     [](CRoom20006& room, uint32_t) {
+     [](CRoom20006& room, uint32_t, int) {
        if (ConditionsAHooks(room) && room.GetGameState()->GetVar(0xE0000027) != 0) Say(room, 11148);
      }},
-    {11060, 11060, kAnyLine, [](CRoom20006& room, uint32_t) { room.FinalScene(); }},
-    {11063, 11063, kAnyLine, [](CRoom20006& room, uint32_t) { room.FinalScene(); }},
-    {11066, 11066, kAnyLine, [](CRoom20006& room, uint32_t) { room.FinalScene(); }},
-    {11069, 11069, kAnyLine, [](CRoom20006& room, uint32_t) { room.FinalScene(); }},
-    {11072, 11072, kAnyLine, [](CRoom20006& room, uint32_t) { room.FinalScene(); }},
-    {11077, 11077, kAnyLine, [](CRoom20006& room, uint32_t) { room.FinalScene(); }},
+    {11060, 11060, kAnyLine, [](CRoom20006& room, uint32_t, int) { room.FinalScene(); }},
+    {11063, 11063, kAnyLine, [](CRoom20006& room, uint32_t, int) { room.FinalScene(); }},
+    {11066, 11066, kAnyLine, [](CRoom20006& room, uint32_t, int) { room.FinalScene(); }},
+    {11069, 11069, kAnyLine, [](CRoom20006& room, uint32_t, int) { room.FinalScene(); }},
+    {11072, 11072, kAnyLine, [](CRoom20006& room, uint32_t, int) { room.FinalScene(); }},
+    {11077, 11077, kAnyLine, [](CRoom20006& room, uint32_t, int) { room.FinalScene(); }},
     {11048, 11048, kAnyLine,
-     [](CRoom20006& room, uint32_t) {
+     [](CRoom20006& room, uint32_t, int) {
        steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, 0x10626);
        Show(room, {0x10626}, 0);
        AddItem(room, 0xA0125);
        SetVar(room, 0xB0001);
      }},
     {11567, 11567, kAnyLine,
-     [](CRoom20006& room, uint32_t) {
+     [](CRoom20006& room, uint32_t, int) {
        steps::ObjectGesture(room, ACTOR_DO_GESTURE_3, 0x10628);
        AddItem(room, 0xA0123);
        Show(room, {0x10628}, 0);
        SetVar(room, 0xB0006);
      }},
     {11559, 11559, kAnyLine,
-     [](CRoom20006& room, uint32_t) {
+     [](CRoom20006& room, uint32_t, int) {
        steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, 0x20B0A);
        AddItem(room, 0xA0121);
        Show(room, {0x20B0A}, 0);
        SetVar(room, 0xB0015);
      }},
     {11149, 11149, 0,
-     [](CRoom20006& room, uint32_t) {
+     [](CRoom20006& room, uint32_t, int) {
        steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kHostHooks);
        ForceShow(room, {0x20B14}, 1);
        ForceShow(room, {0x20B87, 0x20B31, 0x20B68, 0x20B89, 0x20B09, 0x20B33, 0x20B0B}, 0);
@@ -190,7 +180,7 @@ const LineHook20006 kLineActions20006[] = {
        SceneOfHook(room).RemoveItem(0xA00A2, 0);
      }},
     {11157, 11157, kAnyLine,
-     [](CRoom20006& room, uint32_t) {
+     [](CRoom20006& room, uint32_t, int) {
        ForceShow(room, {0x20B10}, 1);
        ForceShow(room, {0x20B81}, 0);
        PlayAndWait(room, 0x20B10, 3, 4);
@@ -198,35 +188,35 @@ const LineHook20006 kLineActions20006[] = {
        ForceShow(room, {0x20B10}, 0);
      }},
     {11502, 11502, kAnyLine,
-     [](CRoom20006& room, uint32_t) {
+     [](CRoom20006& room, uint32_t, int) {
        Enable(room, 11590, true);
        Say(room, 11590);
      }},
     {11508, 11518, kAnyLine,
-     [](CRoom20006& room, uint32_t textId) {
+     [](CRoom20006& room, uint32_t textId, int) {
        Enable(room, textId, false);
        Enable(room, textId + 1, true);
        Enable(room, 11591, true);
        Say(room, 11591);
      }},
     {11519, 11519, kAnyLine,
-     [](CRoom20006& room, uint32_t) {
+     [](CRoom20006& room, uint32_t, int) {
        Enable(room, 11591, true);
        Say(room, 11591);
      }},
     {11694, 11694, kAnyLine,
-     [](CRoom20006& room, uint32_t) {
+     [](CRoom20006& room, uint32_t, int) {
        Enable(room, 11703, true);
        Say(room, 11703);
      }},
     {11015, 11016, kAnyLine,
-     [](CRoom20006& room, uint32_t) {
+     [](CRoom20006& room, uint32_t, int) {
        if (!ConditionsAHooks(room)) return;
        RebuildHostPose(room, 0x80B8A);
        ForceShow(room, {0x20B87}, 0);
      }},
     {11532, 11532, kAnyLine,
-     [](CRoom20006& room, uint32_t) {
+     [](CRoom20006& room, uint32_t, int) {
        CScene& scene = SceneOfHook(room);
        ForceShow(room, {0x20B27, 0x20B49}, 1);
        ForceShow(room, {0x20B58}, 0);
@@ -253,18 +243,18 @@ const LineHook20006 kLineActions20006[] = {
        ForceShow(room, {0x20B58}, 1);
        ForceShow(room, {0x20B27, 0x20B49}, 0);
      }},
-    {11262, 11262, kAnyLine, [](CRoom20006& room, uint32_t) { KeeperNods(room, 0x20B58); }},
-    {11264, 11264, kAnyLine, [](CRoom20006& room, uint32_t) { KeeperNods(room, 0x20B58); }},
-    {11298, 11298, kAnyLine, [](CRoom20006& room, uint32_t) { KeeperNods(room, 0x20B58); }},
-    {11300, 11300, kAnyLine, [](CRoom20006& room, uint32_t) { KeeperNods(room, 0x20B58); }},
-    {11302, 11303, kAnyLine, [](CRoom20006& room, uint32_t) { KeeperNods(room, 0x20B58); }},
-    {11305, 11305, kAnyLine, [](CRoom20006& room, uint32_t) { KeeperNods(room, 0x20B58); }},
-    {11311, 11311, kAnyLine, [](CRoom20006& room, uint32_t) { KeeperNods(room, 0x20B58); }},
-    {11524, 11524, kAnyLine, [](CRoom20006& room, uint32_t) { KeeperNods(room, 0x20B58); }},
-    {11527, 11530, kAnyLine, [](CRoom20006& room, uint32_t) { KeeperNods(room, 0x20B58); }},
-    {12156, 12156, kAnyLine, [](CRoom20006& room, uint32_t) { KeeperNods(room, 0x20B77); }},
+    {11262, 11262, kAnyLine, [](CRoom20006& room, uint32_t, int) { KeeperNods(room, 0x20B58); }},
+    {11264, 11264, kAnyLine, [](CRoom20006& room, uint32_t, int) { KeeperNods(room, 0x20B58); }},
+    {11298, 11298, kAnyLine, [](CRoom20006& room, uint32_t, int) { KeeperNods(room, 0x20B58); }},
+    {11300, 11300, kAnyLine, [](CRoom20006& room, uint32_t, int) { KeeperNods(room, 0x20B58); }},
+    {11302, 11303, kAnyLine, [](CRoom20006& room, uint32_t, int) { KeeperNods(room, 0x20B58); }},
+    {11305, 11305, kAnyLine, [](CRoom20006& room, uint32_t, int) { KeeperNods(room, 0x20B58); }},
+    {11311, 11311, kAnyLine, [](CRoom20006& room, uint32_t, int) { KeeperNods(room, 0x20B58); }},
+    {11524, 11524, kAnyLine, [](CRoom20006& room, uint32_t, int) { KeeperNods(room, 0x20B58); }},
+    {11527, 11530, kAnyLine, [](CRoom20006& room, uint32_t, int) { KeeperNods(room, 0x20B58); }},
+    {12156, 12156, kAnyLine, [](CRoom20006& room, uint32_t, int) { KeeperNods(room, 0x20B77); }},
     {11495, 11495, kAnyLine,
-     [](CRoom20006& room, uint32_t) {
+     [](CRoom20006& room, uint32_t, int) {
        CScene& scene = SceneOfHook(room);
        scene.LoadRoomEntry(0x40629, u"PW10");
        scene.AddRoomObject(0x40629, 0x10629);
@@ -278,34 +268,34 @@ const LineHook20006 kLineActions20006[] = {
 
 // After the line.
 const LineHook20006 kLinesDone20006[] = {
-    {11496, 11496, kAnyLine, [](CRoom20006& room, uint32_t) { Show(room, {0x10629}, 0); }},
+    {11496, 11496, kAnyLine, [](CRoom20006& room, uint32_t, int) { Show(room, {0x10629}, 0); }},
     {11015, 11016, kAnyLine,
-     [](CRoom20006& room, uint32_t) {
+     [](CRoom20006& room, uint32_t, int) {
        if (!ConditionsAHooks(room)) return;
        RebuildHostPose(room, 0x80B87);
        ForceShow(room, {0x20B68}, 1);
        ForceShow(room, {0x20B87}, 0);
      }},
-    {11224, 11229, kAnyLine, [](CRoom20006& room, uint32_t) { Say(room, 11231); }},
-    {11149, 11149, 4, [](CRoom20006& room, uint32_t) { SetVar(room, 0xB001C); }},
+    {11224, 11229, kAnyLine, [](CRoom20006& room, uint32_t, int) { Say(room, 11231); }},
+    {11149, 11149, 4, [](CRoom20006& room, uint32_t, int) { SetVar(room, 0xB001C); }},
     {11492, 11492, kAnyLine,
-     [](CRoom20006& room, uint32_t) {
+     [](CRoom20006& room, uint32_t, int) {
        steps::HeroAct(room, ACTOR_DO_GESTURE_4);
        AddItem(room, 0xA0128);
        SetVar(room, 0xB000F);
      }},
     {11522, 11522, kAnyLine,
-     [](CRoom20006& room, uint32_t) {
+     [](CRoom20006& room, uint32_t, int) {
        steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kKeeperHooks);
        SceneOfHook(room).RemoveItem(0xA0127, 0);
      }},
     {11567, 11567, kAnyLine,
-     [](CRoom20006& room, uint32_t) {
+     [](CRoom20006& room, uint32_t, int) {
        steps::HeroAct(room, ACTOR_DO_GESTURE_3);
        AddItem(room, 0xA0126);
      }},
     {11154, 11154, kAnyLine,
-     [](CRoom20006& room, uint32_t) {
+     [](CRoom20006& room, uint32_t, int) {
        ForceShow(room, {0x20B12}, 1);
        ForceShow(room, {0x20B81, 0x20B85, 0x20B86}, 0);
        if (CAnimSprite* clip = steps::FindClip(SceneOfHook(room), 0x20B12)) clip->SetFps(4);
@@ -314,7 +304,7 @@ const LineHook20006 kLinesDone20006[] = {
        ForceShow(room, {0x20B12}, 0);
      }},
     {11162, 11162, kAnyLine,
-     [](CRoom20006& room, uint32_t) {
+     [](CRoom20006& room, uint32_t, int) {
        ForceShow(room, {0x20B42}, 1);
        ForceShow(room, {0x20B8A, 0x20B8B, 0x20B89}, 0);
        PlayAndWait(room, 0x20B42, 1);
@@ -322,7 +312,7 @@ const LineHook20006 kLinesDone20006[] = {
        ForceShow(room, {0x20B42}, 0);
      }},
     {11161, 11161, kAnyLine,
-     [](CRoom20006& room, uint32_t) {
+     [](CRoom20006& room, uint32_t, int) {
        ForceShow(room, {0x20B8D}, 1);
        ForceShow(room, {0x20B89, 0x20B87, 0x20B81}, 0);
        PlayWithCue(room, 0x20B8D, {1, 1, 1, 1}, 1,
@@ -332,26 +322,26 @@ const LineHook20006 kLinesDone20006[] = {
        SetVar(room, 0xB0002);
      }},
     {11150, 11150, kAnyLine,
-     [](CRoom20006& room, uint32_t) {
+     [](CRoom20006& room, uint32_t, int) {
        ForceShow(room, {0x20B85}, 1);
        ForceShow(room, {0x20B87, 0x20B31, 0x20B89, 0x20B14, 0x20B81}, 0);
        PlayWithCue(room, 0x20B85, {1, 2, 1, 2}, 1,
                    [&room] { steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kHostHooks); });
      }},
-    {11260, 11260, kAnyLine, [](CRoom20006& room, uint32_t) { KeeperTurnsAway(room); }},
-    {11296, 11296, kAnyLine, [](CRoom20006& room, uint32_t) { KeeperTurnsAway(room); }},
-    {11304, 11304, kAnyLine, [](CRoom20006& room, uint32_t) { KeeperTurnsAway(room); }},
-    {11523, 11523, kAnyLine, [](CRoom20006& room, uint32_t) { KeeperTurnsAway(room); }},
-    {11266, 11266, kAnyLine, [](CRoom20006& room, uint32_t) { KeeperBack(room); }},
-    {11303, 11303, kAnyLine, [](CRoom20006& room, uint32_t) { KeeperBack(room); }},
-    {11530, 11530, kAnyLine, [](CRoom20006& room, uint32_t) { KeeperBack(room); }},
+    {11260, 11260, kAnyLine, [](CRoom20006& room, uint32_t, int) { KeeperTurnsAway(room); }},
+    {11296, 11296, kAnyLine, [](CRoom20006& room, uint32_t, int) { KeeperTurnsAway(room); }},
+    {11304, 11304, kAnyLine, [](CRoom20006& room, uint32_t, int) { KeeperTurnsAway(room); }},
+    {11523, 11523, kAnyLine, [](CRoom20006& room, uint32_t, int) { KeeperTurnsAway(room); }},
+    {11266, 11266, kAnyLine, [](CRoom20006& room, uint32_t, int) { KeeperBack(room); }},
+    {11303, 11303, kAnyLine, [](CRoom20006& room, uint32_t, int) { KeeperBack(room); }},
+    {11530, 11530, kAnyLine, [](CRoom20006& room, uint32_t, int) { KeeperBack(room); }},
     {11311, 11311, kAnyLine,
-     [](CRoom20006& room, uint32_t) {
+     [](CRoom20006& room, uint32_t, int) {
        KeeperBack(room);
        SetVar(room, 0xB002E);
      }},
     {11152, 11152, kAnyLine,
-     [](CRoom20006& room, uint32_t) {
+     [](CRoom20006& room, uint32_t, int) {
        ForceShow(room, {0x20B82}, 1);
        ForceShow(room, {0x20B85}, 0);
        if (CAnimSprite* clip = steps::FindClip(SceneOfHook(room), 0x20B82)) {
@@ -364,7 +354,7 @@ const LineHook20006 kLinesDone20006[] = {
        ForceShow(room, {0x20B82}, 0);
      }},
     {11450, 11450, kAnyLine,
-     [](CRoom20006& room, uint32_t) {
+     [](CRoom20006& room, uint32_t, int) {
        RebuildKeeperRest(room, 0x80B58, 35);
        if (CAnimSprite* clip = steps::FindClip(SceneOfHook(room), 0x20B2C)) {
          clip->SetMouthClip(0x20B77);
@@ -372,35 +362,26 @@ const LineHook20006 kLinesDone20006[] = {
        ForceShow(room, {0x20B27, 0x20B49}, 1);
      }},
     {11491, 11491, kAnyLine,
-     [](CRoom20006& room, uint32_t) {
+     [](CRoom20006& room, uint32_t, int) {
        if (CActor* hero = SceneOfHook(room).GetHero()) hero->SetIdleVariant(0);
      }},
-    {11220, 11220, kAnyLine, [](CRoom20006& room, uint32_t) { SetVar(room, 0xE0000025); }},
-    {11441, 11441, kAnyLine, [](CRoom20006& room, uint32_t) { Say(room, 11448); }},
-    {11443, 11443, kAnyLine, [](CRoom20006& room, uint32_t) { Say(room, 11448); }},
-    {11447, 11447, kAnyLine, [](CRoom20006& room, uint32_t) { Say(room, 11448); }},
-    {11590, 11590, kAnyLine, [](CRoom20006& room, uint32_t) { Say(room, 11426); }},
+    {11220, 11220, kAnyLine, [](CRoom20006& room, uint32_t, int) { SetVar(room, 0xE0000025); }},
+    {11441, 11441, kAnyLine, [](CRoom20006& room, uint32_t, int) { Say(room, 11448); }},
+    {11443, 11443, kAnyLine, [](CRoom20006& room, uint32_t, int) { Say(room, 11448); }},
+    {11447, 11447, kAnyLine, [](CRoom20006& room, uint32_t, int) { Say(room, 11448); }},
+    {11590, 11590, kAnyLine, [](CRoom20006& room, uint32_t, int) { Say(room, 11426); }},
 };
-
-void RunHooks(CRoom20006& room, std::span<const LineHook20006> hooks, int lineIndex,
-              uint32_t textId) {
-  for (const LineHook20006& hook : hooks) {
-    if (textId < hook.first || textId > hook.last) continue;
-    if (hook.line != kAnyLine && hook.line != lineIndex) continue;
-    hook.action(room, textId);
-  }
-}
 
 }  // namespace
 
 int CRoom20006::OnLineAction(int lineIndex, uint32_t textId, int) {
   if (GetOwner()->GetScene() == nullptr) return 1;
-  RunHooks(*this, kLineActions20006, lineIndex, textId);
+  steps::RunLineHooks(*this, kLineActions20006, lineIndex, textId);
   return 1;
 }
 
 int CRoom20006::OnLineDone(int lineIndex, uint32_t textId, int) {
   if (GetOwner()->GetScene() == nullptr) return 1;
-  RunHooks(*this, kLinesDone20006, lineIndex, textId);
+  steps::RunLineHooks(*this, kLinesDone20006, lineIndex, textId);
   return 1;
 }

@@ -7,6 +7,7 @@
 #include "objects/Hotspot.h"
 #include "objects/SpriteGroup.h"
 #include "objects/WalkMap.h"
+#include "rooms/LineHooks.h"
 #include "rooms/RoomExits.h"
 #include "rooms/RoomServices.h"
 #include "rooms/RoomSteps.h"
@@ -211,13 +212,6 @@ int FacingOf(CScene& scene, uint32_t id) {
 
 void ToLastFrame(CScene& scene, uint32_t clipId) {
   if (CAnimSprite* clip = steps::FindClip(scene, clipId)) clip->SetFrame(clip->LastFrame());
-}
-
-bool OneOf(uint32_t textId, std::initializer_list<uint32_t> ids) {
-  for (uint32_t id : ids) {
-    if (id == textId) return true;
-  }
-  return false;
 }
 
 }  // namespace
@@ -583,102 +577,152 @@ void CRoom20007::KeeperReaction(bool hideListenClip) {
 }
 
 int CRoom20007::OnLineAction(int lineIndex, uint32_t textId, int) {
-  CScene& scene = steps::SceneOf(*this);
-  CGameState* state = GetGameState();
-  if (textId == 12129) {
-    if (lineIndex != 2) return 1;
-    steps::Show(scene, 0x20C0C, 1, 1);
-    steps::Show(scene, kKeeperListen, 0, 1);
-    Gesture(0x20C0C, 8);
-    steps::WaitForClip(*this, 0x20C0C);
-    steps::Show(scene, 0x20C06, 1, 1);
-    steps::Show(scene, 0x20C0C, 0, 1);
-    steps::Show(scene, kKeeperPicture, 0, 1);
-    Gesture(0x20C06, 18);
-    if (state->GetVar(kGiftShown20007) == 0) {
-      state->SetVar(kGiftShown20007, 1);
-      Gesture(kGiftClip, 0);
-      steps::Show(scene, kGiftClip, 1);
-    }
-    steps::WaitForClip(*this, 0x20C06);
-    steps::Show(scene, kKeeperListen, 1, 1);
-    steps::Show(scene, kKeeperPicture, 1, 1);
-    steps::Show(scene, 0x20C06, 0, 1);
-  } else if (textId == 12067) {
-    steps::HeroAct(*this, ACTOR_DO_TURN, FacingOf(scene, kGiftClip));
-    steps::HeroAct(*this, 3);
-    scene.AddItem(kGift20007);
-    steps::Show(scene, kGiftClip, 0);
-    state->SetVar(kGiftTaken20007, 1);
-  } else if (textId == 12146) {
-    steps::HeroAct(*this, ACTOR_DO_TURN, FacingOf(scene, 0xE0B01));
-    steps::HeroAct(*this, 5);
-    steps::Show(scene, kVisitorPicture, 1);
-    scene.RemoveItem(kBroughtItem20007, 0);
-    if (CSprite* keeper = steps::FindSprite(scene, kKeeper)) {
-      steps::WalkHeroTo(*this, keeper->m_ptWalkPoint.x, keeper->m_ptWalkPoint.y);
-    }
-    steps::HeroAct(*this, ACTOR_DO_TURN, 135);
-    for (uint32_t line : kLinesClosedByGift) scene.SetTextEnabled(line, false);
-  } else if (OneOf(textId, {12019, 12028})) {
-    steps::HeroAct(*this, ACTOR_DO_TURN, FacingOf(scene, 0xE0B04));
-    steps::HeroAct(*this, 3);
-  } else if (textId == 12143) {
-    HeroScene();
-  } else if (OneOf(textId, {12116, 12122, 12128, 12148})) {
-    HeroPose(true);
-  } else if (OneOf(textId, {12121, 12127, 12134})) {
-    if (lineIndex != 0) return 1;
+  static constexpr auto kTurnToShelf20007 = [](CRoom20007& room, uint32_t, int) {
+    steps::HeroAct(room, ACTOR_DO_TURN, FacingOf(steps::SceneOf(room), 0xE0B04));
+    steps::HeroAct(room, 3);
+  };
+  static constexpr auto kKeeperPoseBefore20007 = [](CRoom20007& room, uint32_t, int) {
+    CScene& scene = steps::SceneOf(room);
     steps::Show(scene, 0x20C0D, 1, 1);
     steps::Show(scene, kKeeperListen, 0, 1);
-    Pose(0x20C0D);
+    room.Pose(0x20C0D);
     steps::Show(scene, 0x20C2C, 1, 1);
     steps::Show(scene, 0x20C0D, 0, 1);
-  } else if (textId == 12115) {
-    steps::Show(scene, 0x20C1B, 1, 1);
-    steps::Show(scene, kKeeperListen, 0, 1);
-    Gesture(0x20C1B, 0);
-    steps::WaitForClip(*this, 0x20C1B);
-    steps::Show(scene, 0x20C2E, 1, 1);
-    steps::Show(scene, 0x20C1B, 0, 1);
-  }
+  };
+  static constexpr steps::LineHook<CRoom20007> kLineActions20007[] = {
+      {12129, 12129, 2,
+       [](CRoom20007& room, uint32_t, int) {
+         CScene& scene = steps::SceneOf(room);
+         CGameState* state = room.GetGameState();
+         steps::Show(scene, 0x20C0C, 1, 1);
+         steps::Show(scene, kKeeperListen, 0, 1);
+         room.Gesture(0x20C0C, 8);
+         steps::WaitForClip(room, 0x20C0C);
+         steps::Show(scene, 0x20C06, 1, 1);
+         steps::Show(scene, 0x20C0C, 0, 1);
+         steps::Show(scene, kKeeperPicture, 0, 1);
+         room.Gesture(0x20C06, 18);
+         if (state->GetVar(kGiftShown20007) == 0) {
+           state->SetVar(kGiftShown20007, 1);
+           room.Gesture(kGiftClip, 0);
+           steps::Show(scene, kGiftClip, 1);
+         }
+         steps::WaitForClip(room, 0x20C06);
+         steps::Show(scene, kKeeperListen, 1, 1);
+         steps::Show(scene, kKeeperPicture, 1, 1);
+         steps::Show(scene, 0x20C06, 0, 1);
+       }},
+      {12067, 12067, steps::kAnyLine,
+       [](CRoom20007& room, uint32_t, int) {
+         CScene& scene = steps::SceneOf(room);
+         steps::HeroAct(room, ACTOR_DO_TURN, FacingOf(scene, kGiftClip));
+         steps::HeroAct(room, 3);
+         scene.AddItem(kGift20007);
+         steps::Show(scene, kGiftClip, 0);
+         room.GetGameState()->SetVar(kGiftTaken20007, 1);
+       }},
+      {12146, 12146, steps::kAnyLine,
+       [](CRoom20007& room, uint32_t, int) {
+         CScene& scene = steps::SceneOf(room);
+         steps::HeroAct(room, ACTOR_DO_TURN, FacingOf(scene, 0xE0B01));
+         steps::HeroAct(room, 5);
+         steps::Show(scene, kVisitorPicture, 1);
+         scene.RemoveItem(kBroughtItem20007, 0);
+         if (CSprite* keeper = steps::FindSprite(scene, kKeeper)) {
+           steps::WalkHeroTo(room, keeper->m_ptWalkPoint.x, keeper->m_ptWalkPoint.y);
+         }
+         steps::HeroAct(room, ACTOR_DO_TURN, 135);
+         for (uint32_t line : kLinesClosedByGift) scene.SetTextEnabled(line, false);
+       }},
+      {12019, 12019, steps::kAnyLine, kTurnToShelf20007},
+      {12028, 12028, steps::kAnyLine, kTurnToShelf20007},
+      {12143, 12143, steps::kAnyLine, [](CRoom20007& room, uint32_t, int) { room.HeroScene(); }},
+      {12116, 12116, steps::kAnyLine, [](CRoom20007& room, uint32_t, int) { room.HeroPose(true); }},
+      {12122, 12122, steps::kAnyLine, [](CRoom20007& room, uint32_t, int) { room.HeroPose(true); }},
+      {12128, 12128, steps::kAnyLine, [](CRoom20007& room, uint32_t, int) { room.HeroPose(true); }},
+      {12148, 12148, steps::kAnyLine, [](CRoom20007& room, uint32_t, int) { room.HeroPose(true); }},
+      {12121, 12121, 0, kKeeperPoseBefore20007},
+      {12127, 12127, 0, kKeeperPoseBefore20007},
+      {12134, 12134, 0, kKeeperPoseBefore20007},
+      {12115, 12115, steps::kAnyLine,
+       [](CRoom20007& room, uint32_t, int) {
+         CScene& scene = steps::SceneOf(room);
+         steps::Show(scene, 0x20C1B, 1, 1);
+         steps::Show(scene, kKeeperListen, 0, 1);
+         room.Gesture(0x20C1B, 0);
+         steps::WaitForClip(room, 0x20C1B);
+         steps::Show(scene, 0x20C2E, 1, 1);
+         steps::Show(scene, 0x20C1B, 0, 1);
+       }},
+  };
+  steps::RunLineHooks(*this, kLineActions20007, lineIndex, textId);
   return 1;
 }
 
 int CRoom20007::OnLineDone(int lineIndex, uint32_t textId, int) {
-  CScene& scene = steps::SceneOf(*this);
-  if (textId == 12115) {
-    steps::Show(scene, 0x20C1B, 1, 1);
-    steps::Show(scene, 0x20C2E, 0, 1);
-    steps::Show(scene, kKeeperListen, 0, 1);
-    if (CAnimSprite* clip = steps::FindClip(scene, 0x20C1B)) {
-      clip->SetRepeatCount(1);
-      clip->SetDirection(1);
-      steps::PlayClipAndWait(*this, 0x20C1B);
-      // Played forward again the next time the line comes.
-      clip->SetDirection(0);
-    }
-    steps::Show(scene, kKeeperListen, 1, 1);
-    steps::Show(scene, 0x20C1B, 0, 1);
-  } else if (OneOf(textId, {12121, 12127, 12134})) {
-    if (lineIndex != 1 && lineIndex != 3 && lineIndex != 4) return 1;
+  // After lines 1, 3 and 4 of its texts; line 0 has the pose before it.
+  static constexpr auto kKeeperPoseAfter20007 = [](CRoom20007& room, uint32_t, int line) {
+    if (line != 1 && line != 3 && line != 4) return;
+    CScene& scene = steps::SceneOf(room);
     steps::Show(scene, 0x20C0D, 1, 1);
     steps::Show(scene, kKeeperListen, 0, 1);
-    Pose(0x20C0D);
+    room.Pose(0x20C0D);
     steps::Show(scene, kKeeperListen, 1, 1);
     steps::Show(scene, 0x20C0D, 0, 1);
-  } else if (OneOf(textId, {12153, 12157, 12159, 12161})) {
-    KeeperReaction(true);
-  } else if (textId == 12145) {
-    steps::ShowHero(scene, 1);
-    steps::Show(scene, kHeroAfterScene, 0);
-  } else if (textId == 12163) {
-    steps::StartTimer(scene, kAmbientTimer20007, 3000, 10000);
-  } else if (textId >= kAmbientFirstLine && textId < kAmbientFirstLine + kAmbientLines) {
-    KeeperReaction(false);
-    scene.SayAmbient(kAmbientFirstAnswer + steps::RandomPick(kAmbientLines), 1, 0, 0, 1);
-  } else if (OneOf(textId, {12116, 12122, 12128, 12148})) {
-    HeroPose(false);
-  }
+  };
+  static constexpr steps::LineHook<CRoom20007> kLinesDone20007[] = {
+      {12115, 12115, steps::kAnyLine,
+       [](CRoom20007& room, uint32_t, int) {
+         CScene& scene = steps::SceneOf(room);
+         steps::Show(scene, 0x20C1B, 1, 1);
+         steps::Show(scene, 0x20C2E, 0, 1);
+         steps::Show(scene, kKeeperListen, 0, 1);
+         if (CAnimSprite* clip = steps::FindClip(scene, 0x20C1B)) {
+           clip->SetRepeatCount(1);
+           clip->SetDirection(1);
+           steps::PlayClipAndWait(room, 0x20C1B);
+           // Played forward again the next time the line comes.
+           clip->SetDirection(0);
+         }
+         steps::Show(scene, kKeeperListen, 1, 1);
+         steps::Show(scene, 0x20C1B, 0, 1);
+       }},
+      {12121, 12121, steps::kAnyLine, kKeeperPoseAfter20007},
+      {12127, 12127, steps::kAnyLine, kKeeperPoseAfter20007},
+      {12134, 12134, steps::kAnyLine, kKeeperPoseAfter20007},
+      {12153, 12153, steps::kAnyLine,
+       [](CRoom20007& room, uint32_t, int) { room.KeeperReaction(true); }},
+      {12157, 12157, steps::kAnyLine,
+       [](CRoom20007& room, uint32_t, int) { room.KeeperReaction(true); }},
+      {12159, 12159, steps::kAnyLine,
+       [](CRoom20007& room, uint32_t, int) { room.KeeperReaction(true); }},
+      {12161, 12161, steps::kAnyLine,
+       [](CRoom20007& room, uint32_t, int) { room.KeeperReaction(true); }},
+      {12145, 12145, steps::kAnyLine,
+       [](CRoom20007& room, uint32_t, int) {
+         CScene& scene = steps::SceneOf(room);
+         steps::ShowHero(scene, 1);
+         steps::Show(scene, kHeroAfterScene, 0);
+       }},
+      {12163, 12163, steps::kAnyLine,
+       [](CRoom20007& room, uint32_t, int) {
+         steps::StartTimer(steps::SceneOf(room), kAmbientTimer20007, 3000, 10000);
+       }},
+      {kAmbientFirstLine, kAmbientFirstLine + kAmbientLines - 1, steps::kAnyLine,
+       [](CRoom20007& room, uint32_t, int) {
+         room.KeeperReaction(false);
+         steps::SceneOf(room).SayAmbient(kAmbientFirstAnswer + steps::RandomPick(kAmbientLines), 1,
+                                         0, 0, 1);
+       }},
+      {12116, 12116, steps::kAnyLine,
+       [](CRoom20007& room, uint32_t, int) { room.HeroPose(false); }},
+      {12122, 12122, steps::kAnyLine,
+       [](CRoom20007& room, uint32_t, int) { room.HeroPose(false); }},
+      {12128, 12128, steps::kAnyLine,
+       [](CRoom20007& room, uint32_t, int) { room.HeroPose(false); }},
+      {12148, 12148, steps::kAnyLine,
+       [](CRoom20007& room, uint32_t, int) { room.HeroPose(false); }},
+  };
+  steps::RunLineHooks(*this, kLinesDone20007, lineIndex, textId);
   return 1;
 }

@@ -8,6 +8,7 @@
 #include "objects/Hotspot.h"
 #include "objects/SpriteGroup.h"
 #include "objects/WalkMap.h"
+#include "rooms/LineHooks.h"
 #include "rooms/RoomExits.h"
 #include "rooms/RoomServices.h"
 #include "rooms/RoomSteps.h"
@@ -666,147 +667,183 @@ void CRoom20008::HeroClip(uint32_t clipId, int fps, int force) {
   PlayClip(scene, clipId, 1, fps);
 }
 
-int CRoom20008::OnLineAction(int, uint32_t textId, int) {
-  CScene& scene = steps::SceneOf(*this);
-  if (textId >= 13230 && textId <= 13233) {
-    scene.SetTextEnabled(13234, true);
-    scene.HeroSay(13234);
-  } else if (IsAny(textId, {13024, 13253, 13064, 13066})) {
-    const uint32_t held = IsAny(textId, {13024, 13253}) ? 0x20D2D : 0x20D4B;
-    HeroClip(0x20D2C, 0, 0);
-    steps::WaitForClip(*this, 0x20D2C);
+int CRoom20008::OnLineAction(int lineIndex, uint32_t textId, int) {
+  // The hero takes something out; 13024 and 13253 hold 0x20D2D, the others
+  // 0x20D4B.
+  static constexpr auto kHeroHolds20008 = [](CRoom20008& room, uint32_t text, int) {
+    CScene& scene = steps::SceneOf(room);
+    const uint32_t held = IsAny(text, {13024, 13253}) ? 0x20D2D : 0x20D4B;
+    room.HeroClip(0x20D2C, 0, 0);
+    steps::WaitForClip(room, 0x20D2C);
     steps::Show(scene, held, 1);
     steps::Show(scene, 0x20D2C, 0);
     PlayClip(scene, held, 0, 0);
-  }
+  };
+  static constexpr steps::LineHook<CRoom20008> kLineActions20008[] = {
+      {13230, 13233, steps::kAnyLine,
+       [](CRoom20008& room, uint32_t, int) {
+         CScene& scene = steps::SceneOf(room);
+         scene.SetTextEnabled(13234, true);
+         scene.HeroSay(13234);
+       }},
+      {13024, 13024, steps::kAnyLine, kHeroHolds20008},
+      {13253, 13253, steps::kAnyLine, kHeroHolds20008},
+      {13064, 13064, steps::kAnyLine, kHeroHolds20008},
+      {13066, 13066, steps::kAnyLine, kHeroHolds20008},
+  };
+  steps::RunLineHooks(*this, kLineActions20008, lineIndex, textId);
   return 1;
 }
 
 int CRoom20008::OnLineDone(int lineIndex, uint32_t textId, int) {
-  CScene& scene = steps::SceneOf(*this);
-  CGameState* state = GetGameState();
-  switch (textId) {
-    case 13199:
-      steps::HeroAct(*this, 4, HostFacing(scene));
-      SecondRest(scene);
-      scene.AddItem(0xA0162);
-      state->SetVar(kSecondRest, 1);
-      return 1;
-    case 13195:
-    case 13196:
-    case 13197: scene.HeroSay(13199); return 1;
-    case 13276:
-      steps::Show(scene, kGuestRest, 1, 1);
-      steps::Show(scene, kCompanionRest, 1, 1);
-      if (CSprite* guest = steps::FindSprite(scene, kGuest)) guest->SetTalkPoint(105, 45);
-      steps::Show(scene, kHostRest3, 1);
-      for (uint32_t id : {kHostRest, kHostRest2, 0x20D27u, 0x20D02u, 0x20D05u, kHostOnce}) {
-        steps::Show(scene, id, 0);
-      }
-      PlayClip(scene, kHostRest3, 0, 1);
-      SetListen(scene, kHost, kHostRest3);
-      if (CActor* hero = scene.GetHero()) hero->SetPosition(50, 145);
-      scene.RemoveItem(0xA016A, 0);
-      GuestClipsHome();
-      steps::HeroAct(*this, ACTOR_DO_TURN, 0);
-      steps::StartMusic(scene, kOwnTrack, 8043, 104027);
-      scene.HeroSay(13278);
-      return 1;
-    case 13290:
-      HeroClip(0x20D24, 6, 0);
-      steps::WaitForFrame(*this, 0x20D24, 12);
-      steps::Show(scene, kCarpet, 1);
-      steps::WaitForClip(*this, 0x20D24);
-      steps::ShowHero(scene, 1);
-      steps::Show(scene, 0x20D24, 0);
-      return 1;
-    case 13291:
-      HeroClip(0x20D48, 4, 0);
-      steps::WaitForClip(*this, 0x20D48);
-      steps::Show(scene, 0x20D49, 1);
-      steps::Show(scene, 0x20D48, 0);
-      PlayClip(scene, 0x20D49, 1, 4);
-      steps::WaitForClip(*this, 0x20D49);
-      steps::ShowHero(scene, 1);
-      steps::Show(scene, 0x20D49, 0);
-      return 1;
-    case 13293:
-      HeroClip(0x20D25, 4, 1);
-      steps::WaitForFrame(*this, 0x20D25, 2);
-      steps::Show(scene, kCarpet, 0);
-      steps::WaitForClip(*this, 0x20D25);
-      return 1;
-    case 13295:
-      steps::Show(scene, 0x20D11, 1, 1);
-      steps::Show(scene, kCompanionRest, 0, 1);
-      PlayClip(scene, 0x20D11, 8, 0);
-      steps::PlaySound(scene, 0xD0161);
-      steps::WaitForClip(*this, 0x20D11);
-      steps::Show(scene, kCompanionRest, 1, 1);
-      steps::Show(scene, 0x20D11, 0, 1);
-      return 1;
-    case 13296:
-      steps::Show(scene, 0x20D23, 1, 1);
-      steps::Show(scene, 0x20D25, 0, 1);
-      PlayList(scene, 0x20D23, {1, 1}, 6, 1);
-      steps::WaitForClip(*this, 0x20D23);
-      steps::ShowHero(scene, 1);
-      steps::Show(scene, 0x20D23, 0, 1);
-      steps::HeroAct(*this, ACTOR_DO_TURN, 315);
-      return 1;
-    case 13297:
-      if (lineIndex == 2) steps::WalkHeroTo(*this, 70, 150);
-      if (lineIndex == 4) {
-        steps::HeroGesture(*this, 4, 60, 155);
-        for (uint32_t item : {0xA0169u, 0xA0166u, 0xA0168u}) scene.AddItem(item);
-      }
-      return 1;
-    case 13301:
-      steps::Show(scene, kGuest, 0, 1);
-      steps::Show(scene, kCompanion, 0, 1);
-      if (CActor* hero = scene.GetHero()) hero->SetPosition(185, 167);
-      steps::FaceHero(scene, 0);
-      steps::StartMusic(scene, kAreaTrack20008, 1364, 161309);
-      state->SetVar(kGuestsGone, 1);
-      return 1;
-    case 13030:
-      steps::HeroGesture(*this, 4, 182, 162);
-      scene.AddItem(0xA0167);
-      steps::Show(scene, kPicture, 0);
-      state->SetVar(kPictureTaken, 1);
-      scene.SetTextEnabled(1004, false);
-      return 1;
-    case 13024:
-    case 13064:
-    case 13066:
-    case 13253:
-      steps::ShowHero(scene, 1);
-      steps::Show(scene, 0x20D2D, 0);
-      steps::Show(scene, 0x20D4B, 0);
-      return 1;
-    case 13326:
-    case 13335:
-      steps::HeroAct(*this, 4, HostFacing(scene));
-      scene.RemoveItem(0xA0168, 0);
-      return 1;
-    case 13328:
-    case 13337:
-    case 13395:
-    case 13397:
-      steps::Show(scene, 0x20D06, 1, 1);
-      steps::Show(scene, kHostRest3, 0, 1);
-      if (CAnimSprite* clip = steps::FindClip(scene, 0x20D06)) clip->SetRepeatCount(1);
-      steps::PlayClipAndWait(*this, 0x20D06);
-      steps::HeroAct(*this, 4, HostFacing(scene));
-      scene.AddItem(0xA0165);
-      state->SetVar(kGiftReceived, 1);
-      return 1;
-    case 13236: steps::HeroAct(*this, ACTOR_DO_TURN, 90); return 1;
-    case 13104: state->SetVar(kStoryFlag17, 1); return 1;
-    case 13259:
-      state->SetVar(kOwnPairFlag, 1);
-      if (state->GetVar(kOtherPairFlag) == 1) scene.SetTextEnabled(13265, true);
-      return 1;
-    default: return 1;
-  }
+  static constexpr auto kHeroPutsAway20008 = [](CRoom20008& room, uint32_t, int) {
+    CScene& scene = steps::SceneOf(room);
+    steps::ShowHero(scene, 1);
+    steps::Show(scene, 0x20D2D, 0);
+    steps::Show(scene, 0x20D4B, 0);
+  };
+  static constexpr auto kHeroGivesPicture20008 = [](CRoom20008& room, uint32_t, int) {
+    CScene& scene = steps::SceneOf(room);
+    steps::HeroAct(room, 4, HostFacing(scene));
+    scene.RemoveItem(0xA0168, 0);
+  };
+  static constexpr auto kHostGives20008 = [](CRoom20008& room, uint32_t, int) {
+    CScene& scene = steps::SceneOf(room);
+    steps::Show(scene, 0x20D06, 1, 1);
+    steps::Show(scene, kHostRest3, 0, 1);
+    if (CAnimSprite* clip = steps::FindClip(scene, 0x20D06)) clip->SetRepeatCount(1);
+    steps::PlayClipAndWait(room, 0x20D06);
+    steps::HeroAct(room, 4, HostFacing(scene));
+    scene.AddItem(0xA0165);
+    room.GetGameState()->SetVar(kGiftReceived, 1);
+  };
+  static constexpr steps::LineHook<CRoom20008> kLinesDone20008[] = {
+      {13199, 13199, steps::kAnyLine,
+       [](CRoom20008& room, uint32_t, int) {
+         CScene& scene = steps::SceneOf(room);
+         steps::HeroAct(room, 4, HostFacing(scene));
+         SecondRest(scene);
+         scene.AddItem(0xA0162);
+         room.GetGameState()->SetVar(kSecondRest, 1);
+       }},
+      {13195, 13197, steps::kAnyLine,
+       [](CRoom20008& room, uint32_t, int) { steps::SceneOf(room).HeroSay(13199); }},
+      {13276, 13276, steps::kAnyLine,
+       [](CRoom20008& room, uint32_t, int) {
+         CScene& scene = steps::SceneOf(room);
+         steps::Show(scene, kGuestRest, 1, 1);
+         steps::Show(scene, kCompanionRest, 1, 1);
+         if (CSprite* guest = steps::FindSprite(scene, kGuest)) guest->SetTalkPoint(105, 45);
+         steps::Show(scene, kHostRest3, 1);
+         for (uint32_t id : {kHostRest, kHostRest2, 0x20D27u, 0x20D02u, 0x20D05u, kHostOnce}) {
+           steps::Show(scene, id, 0);
+         }
+         PlayClip(scene, kHostRest3, 0, 1);
+         SetListen(scene, kHost, kHostRest3);
+         if (CActor* hero = scene.GetHero()) hero->SetPosition(50, 145);
+         scene.RemoveItem(0xA016A, 0);
+         room.GuestClipsHome();
+         steps::HeroAct(room, ACTOR_DO_TURN, 0);
+         steps::StartMusic(scene, kOwnTrack, 8043, 104027);
+         scene.HeroSay(13278);
+       }},
+      {13290, 13290, steps::kAnyLine,
+       [](CRoom20008& room, uint32_t, int) {
+         CScene& scene = steps::SceneOf(room);
+         room.HeroClip(0x20D24, 6, 0);
+         steps::WaitForFrame(room, 0x20D24, 12);
+         steps::Show(scene, kCarpet, 1);
+         steps::WaitForClip(room, 0x20D24);
+         steps::ShowHero(scene, 1);
+         steps::Show(scene, 0x20D24, 0);
+       }},
+      {13291, 13291, steps::kAnyLine,
+       [](CRoom20008& room, uint32_t, int) {
+         CScene& scene = steps::SceneOf(room);
+         room.HeroClip(0x20D48, 4, 0);
+         steps::WaitForClip(room, 0x20D48);
+         steps::Show(scene, 0x20D49, 1);
+         steps::Show(scene, 0x20D48, 0);
+         PlayClip(scene, 0x20D49, 1, 4);
+         steps::WaitForClip(room, 0x20D49);
+         steps::ShowHero(scene, 1);
+         steps::Show(scene, 0x20D49, 0);
+       }},
+      {13293, 13293, steps::kAnyLine,
+       [](CRoom20008& room, uint32_t, int) {
+         room.HeroClip(0x20D25, 4, 1);
+         steps::WaitForFrame(room, 0x20D25, 2);
+         steps::Show(steps::SceneOf(room), kCarpet, 0);
+         steps::WaitForClip(room, 0x20D25);
+       }},
+      {13295, 13295, steps::kAnyLine,
+       [](CRoom20008& room, uint32_t, int) {
+         CScene& scene = steps::SceneOf(room);
+         steps::Show(scene, 0x20D11, 1, 1);
+         steps::Show(scene, kCompanionRest, 0, 1);
+         PlayClip(scene, 0x20D11, 8, 0);
+         steps::PlaySound(scene, 0xD0161);
+         steps::WaitForClip(room, 0x20D11);
+         steps::Show(scene, kCompanionRest, 1, 1);
+         steps::Show(scene, 0x20D11, 0, 1);
+       }},
+      {13296, 13296, steps::kAnyLine,
+       [](CRoom20008& room, uint32_t, int) {
+         CScene& scene = steps::SceneOf(room);
+         steps::Show(scene, 0x20D23, 1, 1);
+         steps::Show(scene, 0x20D25, 0, 1);
+         PlayList(scene, 0x20D23, {1, 1}, 6, 1);
+         steps::WaitForClip(room, 0x20D23);
+         steps::ShowHero(scene, 1);
+         steps::Show(scene, 0x20D23, 0, 1);
+         steps::HeroAct(room, ACTOR_DO_TURN, 315);
+       }},
+      {13297, 13297, 2, [](CRoom20008& room, uint32_t, int) { steps::WalkHeroTo(room, 70, 150); }},
+      {13297, 13297, 4,
+       [](CRoom20008& room, uint32_t, int) {
+         steps::HeroGesture(room, 4, 60, 155);
+         for (uint32_t item : {0xA0169u, 0xA0166u, 0xA0168u}) steps::SceneOf(room).AddItem(item);
+       }},
+      {13301, 13301, steps::kAnyLine,
+       [](CRoom20008& room, uint32_t, int) {
+         CScene& scene = steps::SceneOf(room);
+         steps::Show(scene, kGuest, 0, 1);
+         steps::Show(scene, kCompanion, 0, 1);
+         if (CActor* hero = scene.GetHero()) hero->SetPosition(185, 167);
+         steps::FaceHero(scene, 0);
+         steps::StartMusic(scene, kAreaTrack20008, 1364, 161309);
+         room.GetGameState()->SetVar(kGuestsGone, 1);
+       }},
+      {13030, 13030, steps::kAnyLine,
+       [](CRoom20008& room, uint32_t, int) {
+         CScene& scene = steps::SceneOf(room);
+         steps::HeroGesture(room, 4, 182, 162);
+         scene.AddItem(0xA0167);
+         steps::Show(scene, kPicture, 0);
+         room.GetGameState()->SetVar(kPictureTaken, 1);
+         scene.SetTextEnabled(1004, false);
+       }},
+      {13024, 13024, steps::kAnyLine, kHeroPutsAway20008},
+      {13064, 13064, steps::kAnyLine, kHeroPutsAway20008},
+      {13066, 13066, steps::kAnyLine, kHeroPutsAway20008},
+      {13253, 13253, steps::kAnyLine, kHeroPutsAway20008},
+      {13326, 13326, steps::kAnyLine, kHeroGivesPicture20008},
+      {13335, 13335, steps::kAnyLine, kHeroGivesPicture20008},
+      {13328, 13328, steps::kAnyLine, kHostGives20008},
+      {13337, 13337, steps::kAnyLine, kHostGives20008},
+      {13395, 13395, steps::kAnyLine, kHostGives20008},
+      {13397, 13397, steps::kAnyLine, kHostGives20008},
+      {13236, 13236, steps::kAnyLine,
+       [](CRoom20008& room, uint32_t, int) { steps::HeroAct(room, ACTOR_DO_TURN, 90); }},
+      {13104, 13104, steps::kAnyLine,
+       [](CRoom20008& room, uint32_t, int) { room.GetGameState()->SetVar(kStoryFlag17, 1); }},
+      {13259, 13259, steps::kAnyLine,
+       [](CRoom20008& room, uint32_t, int) {
+         CGameState* state = room.GetGameState();
+         state->SetVar(kOwnPairFlag, 1);
+         if (state->GetVar(kOtherPairFlag) == 1) steps::SceneOf(room).SetTextEnabled(13265, true);
+       }},
+  };
+  steps::RunLineHooks(*this, kLinesDone20008, lineIndex, textId);
+  return 1;
 }

@@ -4,6 +4,7 @@
 #include "objects/AnimSprite.h"
 #include "objects/SpriteGroup.h"
 #include "rooms/IdleSequence.h"
+#include "rooms/LineHooks.h"
 #include "rooms/RoomExits.h"
 #include "rooms/RoomObjects.h"
 #include "rooms/RoomServices.h"
@@ -504,72 +505,87 @@ int CRoom20009::OnEventSync(int32_t type, int32_t a, int32_t b, int32_t x, int32
   return 1;
 }
 
-int CRoom20009::OnLineAction(int, uint32_t textId, int) {
-  CScene& scene = steps::SceneOf(*this);
-  switch (textId) {
-    case 14235: steps::HeroAct(*this, ACTOR_DO_TURN, 225); break;
-    case 14236:
-      steps::WalkHeroTo(*this, 186, 108);
-      steps::HeroAct(*this, ACTOR_DO_TURN, 135);
-      break;
-    case 14256:
-      steps::HeroGesture(*this, 4, 120, 205);
-      scene.AddItem(0xA01C7);
-      scene.RemoveItem(0xA01C5, 0);
-      break;
-    case 14045:
-      // The turn is not waited for: it runs during the second pause.
-      ScriptSleep(1000);
-      steps::FaceHero(scene, 315);
-      ScriptSleep(1000);
-      break;
-    default: break;
-  }
+int CRoom20009::OnLineAction(int lineIndex, uint32_t textId, int) {
+  static constexpr steps::LineHook<CRoom20009> kLineActions20009[] = {
+      {14235, 14235, steps::kAnyLine,
+       [](CRoom20009& room, uint32_t, int) { steps::HeroAct(room, ACTOR_DO_TURN, 225); }},
+      {14236, 14236, steps::kAnyLine,
+       [](CRoom20009& room, uint32_t, int) {
+         steps::WalkHeroTo(room, 186, 108);
+         steps::HeroAct(room, ACTOR_DO_TURN, 135);
+       }},
+      {14256, 14256, steps::kAnyLine,
+       [](CRoom20009& room, uint32_t, int) {
+         CScene& scene = steps::SceneOf(room);
+         steps::HeroGesture(room, 4, 120, 205);
+         scene.AddItem(0xA01C7);
+         scene.RemoveItem(0xA01C5, 0);
+       }},
+      {14045, 14045, steps::kAnyLine,
+       [](CRoom20009& room, uint32_t, int) {
+         // The turn is not waited for: it runs during the second pause.
+         room.ScriptSleep(1000);
+         steps::FaceHero(steps::SceneOf(room), 315);
+         room.ScriptSleep(1000);
+       }},
+  };
+  steps::RunLineHooks(*this, kLineActions20009, lineIndex, textId);
   return 1;
 }
 
-int CRoom20009::OnLineDone(int, uint32_t textId, int) {
-  CScene& scene = steps::SceneOf(*this);
-  CGameState& state = *GetGameState();
-  switch (textId) {
-    case 14231:
-      // The hero reaches for it at frame 3; the item follows the clip's end.
-      steps::Swap(scene, kLineClip14231, kIdleRest, 1);
-      if (CAnimSprite* clip = Clip20009(scene, kLineClip14231)) {
-        clip->SetRepeatCount(1);
-        clip->SetFps(5);
-        clip->Play(PLAY_PLAYING);
-      }
-      steps::WaitForFrame(*this, kLineClip14231, 3, 1);
-      steps::HeroAct(*this, ACTOR_DO_TURN, 180);
-      steps::HeroGesture(*this, 4, 200, 0);
-      steps::WaitForClip(*this, kLineClip14231);
-      steps::Swap(scene, kIdleRest, kLineClip14231, 1);
-      scene.AddItem(kItemFromLine);
-      break;
-    case 14131:
-      steps::Swap(scene, kLineClip14131, kIdleRest, 1);
-      if (CAnimSprite* clip = Clip20009(scene, kLineClip14131)) clip->SetRepeatCount(1);
-      steps::PlayClipAndWait(*this, kLineClip14131);
-      steps::Swap(scene, kIdleRest, kLineClip14131, 1);
-      break;
-    case 14092:
-      state.SetVar(kStoryFlag23, 1);
-      state.SetVar(kCondition4, 1);
-      break;
-    case 14158:
-      state.SetVar(kStoryFlag26, 1);
-      if (state.GetVar(kStoryFlag25) == 1) scene.SetTextEnabled(kLaterLine, true);
-      break;
-    case 14163:
-    case 14165: ScriptSleep(1500); break;
-    case 14034: scene.HeroSay(14059); break;
-    case 14123:
-      if (AllConditions(state) && state.GetVar(kSequenceArmed) == 0) {
-        state.SetVar(kSequenceArmed, 1);
-      }
-      break;
-    default: break;
-  }
+int CRoom20009::OnLineDone(int lineIndex, uint32_t textId, int) {
+  static constexpr steps::LineHook<CRoom20009> kLinesDone20009[] = {
+      {14231, 14231, steps::kAnyLine,
+       [](CRoom20009& room, uint32_t, int) {
+         // The hero reaches for it at frame 3; the item follows the clip's end.
+         CScene& scene = steps::SceneOf(room);
+         steps::Swap(scene, kLineClip14231, kIdleRest, 1);
+         if (CAnimSprite* clip = Clip20009(scene, kLineClip14231)) {
+           clip->SetRepeatCount(1);
+           clip->SetFps(5);
+           clip->Play(PLAY_PLAYING);
+         }
+         steps::WaitForFrame(room, kLineClip14231, 3, 1);
+         steps::HeroAct(room, ACTOR_DO_TURN, 180);
+         steps::HeroGesture(room, 4, 200, 0);
+         steps::WaitForClip(room, kLineClip14231);
+         steps::Swap(scene, kIdleRest, kLineClip14231, 1);
+         scene.AddItem(kItemFromLine);
+       }},
+      {14131, 14131, steps::kAnyLine,
+       [](CRoom20009& room, uint32_t, int) {
+         CScene& scene = steps::SceneOf(room);
+         steps::Swap(scene, kLineClip14131, kIdleRest, 1);
+         if (CAnimSprite* clip = Clip20009(scene, kLineClip14131)) clip->SetRepeatCount(1);
+         steps::PlayClipAndWait(room, kLineClip14131);
+         steps::Swap(scene, kIdleRest, kLineClip14131, 1);
+       }},
+      {14092, 14092, steps::kAnyLine,
+       [](CRoom20009& room, uint32_t, int) {
+         CGameState& state = *room.GetGameState();
+         state.SetVar(kStoryFlag23, 1);
+         state.SetVar(kCondition4, 1);
+       }},
+      {14158, 14158, steps::kAnyLine,
+       [](CRoom20009& room, uint32_t, int) {
+         CGameState& state = *room.GetGameState();
+         state.SetVar(kStoryFlag26, 1);
+         if (state.GetVar(kStoryFlag25) == 1) steps::SceneOf(room).SetTextEnabled(kLaterLine, true);
+       }},
+      {14163, 14163, steps::kAnyLine,
+       [](CRoom20009& room, uint32_t, int) { room.ScriptSleep(1500); }},
+      {14165, 14165, steps::kAnyLine,
+       [](CRoom20009& room, uint32_t, int) { room.ScriptSleep(1500); }},
+      {14034, 14034, steps::kAnyLine,
+       [](CRoom20009& room, uint32_t, int) { steps::SceneOf(room).HeroSay(14059); }},
+      {14123, 14123, steps::kAnyLine,
+       [](CRoom20009& room, uint32_t, int) {
+         CGameState& state = *room.GetGameState();
+         if (AllConditions(state) && state.GetVar(kSequenceArmed) == 0) {
+           state.SetVar(kSequenceArmed, 1);
+         }
+       }},
+  };
+  steps::RunLineHooks(*this, kLinesDone20009, lineIndex, textId);
   return 1;
 }

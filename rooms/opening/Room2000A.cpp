@@ -4,6 +4,7 @@
 #include "objects/AnimSprite.h"
 #include "objects/SpriteGroup.h"
 #include "rooms/IdleSequence.h"
+#include "rooms/LineHooks.h"
 #include "rooms/RoomExits.h"
 #include "rooms/RoomObjects.h"
 #include "rooms/RoomServices.h"
@@ -537,62 +538,70 @@ int CRoom2000A::OnEventSync(int32_t type, int32_t a, int32_t b, int32_t x, int32
   return 1;
 }
 
-int CRoom2000A::OnLineAction(int, uint32_t textId, int) {
-  CScene& scene = steps::SceneOf(*this);
-  CGameState& state = *GetGameState();
-  switch (textId) {
-    case 15208:
-      steps::ObjectGesture(*this, 4, kSecondPlaceHotspot);
-      scene.RemoveItem(0xA0041, 0);
-      scene.AddItem(0xA01A1);
-      state.SetVar(kTraded, 1);
-      break;
-    case 15210:
-      steps::ObjectGesture(*this, 4, kNpcD);
-      scene.RemoveItem(0xA0122, 0);
-      state.SetVar(kSecondPlace, 1);
-      for (uint32_t text : kTextsOff15210) scene.SetTextEnabled(text, false);
-      steps::SetWalkPoints(scene, std::span(&kSecondPlaceD, 1));
-      break;
-    case 15226:
-      steps::ObjectGesture(*this, 4, kNpcB);
-      scene.RemoveItem(0xA00C1, 0);
-      // The rest clip takes the picture of clip 0x20F39 until the room is
-      // left; the new object keeps its class's layer.
-      steps::RebuildClip(scene, kNpcB, kRestB, 0x80F35, {81, 34}, 0, 1);
-      if (CSpriteGroup* b = steps::FindGroup(scene, kNpcB)) {
-        b->SetPriorityOn(1);
-        b->SetPriorityPlanes(0x8000000);
-        b->SetPosition(81, 34);
-      }
-      break;
-    case 15128:
-      steps::ObjectGesture(*this, 3, kPictureToTake);
-      scene.AddItem(0xA01A2);
-      steps::Show(scene, kPictureToTake, 0);
-      state.SetVar(kPicture106A1Taken, 1);
-      break;
-    case 15025:
-    case 15035: RebuildListenC(scene, 0x80F2D); break;
-    default: break;
-  }
+int CRoom2000A::OnLineAction(int lineIndex, uint32_t textId, int) {
+  static constexpr steps::LineHook<CRoom2000A> kLineActions2000A[] = {
+      {15208, 15208, steps::kAnyLine,
+       [](CRoom2000A& room, uint32_t, int) {
+         CScene& scene = steps::SceneOf(room);
+         steps::ObjectGesture(room, 4, kSecondPlaceHotspot);
+         scene.RemoveItem(0xA0041, 0);
+         scene.AddItem(0xA01A1);
+         room.GetGameState()->SetVar(kTraded, 1);
+       }},
+      {15210, 15210, steps::kAnyLine,
+       [](CRoom2000A& room, uint32_t, int) {
+         CScene& scene = steps::SceneOf(room);
+         steps::ObjectGesture(room, 4, kNpcD);
+         scene.RemoveItem(0xA0122, 0);
+         room.GetGameState()->SetVar(kSecondPlace, 1);
+         for (uint32_t text : kTextsOff15210) scene.SetTextEnabled(text, false);
+         steps::SetWalkPoints(scene, std::span(&kSecondPlaceD, 1));
+       }},
+      {15226, 15226, steps::kAnyLine,
+       [](CRoom2000A& room, uint32_t, int) {
+         CScene& scene = steps::SceneOf(room);
+         steps::ObjectGesture(room, 4, kNpcB);
+         scene.RemoveItem(0xA00C1, 0);
+         // The rest clip takes the picture of clip 0x20F39 until the room is
+         // left; the new object keeps its class's layer.
+         steps::RebuildClip(scene, kNpcB, kRestB, 0x80F35, {81, 34}, 0, 1);
+         if (CSpriteGroup* b = steps::FindGroup(scene, kNpcB)) {
+           b->SetPriorityOn(1);
+           b->SetPriorityPlanes(0x8000000);
+           b->SetPosition(81, 34);
+         }
+       }},
+      {15128, 15128, steps::kAnyLine,
+       [](CRoom2000A& room, uint32_t, int) {
+         CScene& scene = steps::SceneOf(room);
+         steps::ObjectGesture(room, 3, kPictureToTake);
+         scene.AddItem(0xA01A2);
+         steps::Show(scene, kPictureToTake, 0);
+         room.GetGameState()->SetVar(kPicture106A1Taken, 1);
+       }},
+      {15025, 15025, steps::kAnyLine,
+       [](CRoom2000A& room, uint32_t, int) { RebuildListenC(steps::SceneOf(room), 0x80F2D); }},
+      {15035, 15035, steps::kAnyLine,
+       [](CRoom2000A& room, uint32_t, int) { RebuildListenC(steps::SceneOf(room), 0x80F2D); }},
+  };
+  steps::RunLineHooks(*this, kLineActions2000A, lineIndex, textId);
   return 1;
 }
 
 int CRoom2000A::OnLineDone(int lineIndex, uint32_t textId, int) {
-  CScene& scene = steps::SceneOf(*this);
-  switch (textId) {
-    case 15236:
+  static constexpr auto kListenCBack2000A = [](CRoom2000A& room, uint32_t, int) {
+    CScene& scene = steps::SceneOf(room);
+    RebuildListenC(scene, 0x80F2B);
+    steps::Show(scene, kRestC, 1, 1);
+    steps::Show(scene, kListenC, 0, 1);
+  };
+  static constexpr steps::LineHook<CRoom2000A> kLinesDone2000A[] = {
       // The hero sets off after the second line; the hook does not wait.
-      if (lineIndex == 1) steps::SendHeroTo(scene, 301, 173);
-      break;
-    case 15032:
-    case 15037:
-      RebuildListenC(scene, 0x80F2B);
-      steps::Show(scene, kRestC, 1, 1);
-      steps::Show(scene, kListenC, 0, 1);
-      break;
-    default: break;
-  }
+      {15236, 15236, 1,
+       [](CRoom2000A& room, uint32_t, int) { steps::SendHeroTo(steps::SceneOf(room), 301, 173); }},
+      {15032, 15032, steps::kAnyLine, kListenCBack2000A},
+      {15037, 15037, steps::kAnyLine, kListenCBack2000A},
+  };
+  steps::RunLineHooks(*this, kLinesDone2000A, lineIndex, textId);
   return 1;
 }

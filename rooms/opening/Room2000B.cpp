@@ -3,6 +3,7 @@
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
 #include "objects/SpriteGroup.h"
+#include "rooms/LineHooks.h"
 #include "rooms/RoomObjects.h"
 #include "rooms/RoomSteps.h"
 #include "sound/SoundObject.h"
@@ -348,67 +349,79 @@ int CRoom2000B::RunScript() {
   return 1;
 }
 
-int CRoom2000B::OnLineAction(int, uint32_t textId, int) {
-  CScene& scene = steps::SceneOf(*this);
-  if (textId == 37001) {
-    steps::Swap(scene, 0x22418, 0x22415);
-    PlayFrames2000B(scene, 0x22418, {1, 1}, 5, 1);
-    steps::WaitForClip(*this, 0x22418);
-    steps::Swap(scene, 0x22419, 0x22418);
-    PlayFrames2000B(scene, 0x22419, {}, 5, 3);
-    steps::WaitForClip(*this, 0x22419);
-    if (auto* sound = dynamic_cast<CSoundObject*>(scene.FindObject(kOpeningSound))) {
-      sound->SetCommand(1);
-    }
-    steps::Swap(scene, 0x22428, 0x22419);
-    PlayFrames2000B(scene, 0x22428, {1, 1}, 5, 1);
-    steps::WaitForClip(*this, 0x22428);
-    steps::Swap(scene, 0x22415, 0x22428);
-  } else if (textId == 37048) {
-    steps::Swap(scene, 0x22403, 0x22401, 1);
-  }
+int CRoom2000B::OnLineAction(int lineIndex, uint32_t textId, int) {
+  static constexpr steps::LineHook<CRoom2000B> kLineActions2000B[] = {
+      {37001, 37001, steps::kAnyLine,
+       [](CRoom2000B& room, uint32_t, int) {
+         CScene& scene = steps::SceneOf(room);
+         steps::Swap(scene, 0x22418, 0x22415);
+         PlayFrames2000B(scene, 0x22418, {1, 1}, 5, 1);
+         steps::WaitForClip(room, 0x22418);
+         steps::Swap(scene, 0x22419, 0x22418);
+         PlayFrames2000B(scene, 0x22419, {}, 5, 3);
+         steps::WaitForClip(room, 0x22419);
+         if (auto* sound = dynamic_cast<CSoundObject*>(scene.FindObject(kOpeningSound))) {
+           sound->SetCommand(1);
+         }
+         steps::Swap(scene, 0x22428, 0x22419);
+         PlayFrames2000B(scene, 0x22428, {1, 1}, 5, 1);
+         steps::WaitForClip(room, 0x22428);
+         steps::Swap(scene, 0x22415, 0x22428);
+       }},
+      {37048, 37048, steps::kAnyLine,
+       [](CRoom2000B& room, uint32_t, int) {
+         steps::Swap(steps::SceneOf(room), 0x22403, 0x22401, 1);
+       }},
+  };
+  steps::RunLineHooks(*this, kLineActions2000B, lineIndex, textId);
   return 1;
 }
 
 int CRoom2000B::OnLineDone(int lineIndex, uint32_t textId, int) {
-  CScene& scene = steps::SceneOf(*this);
-  CGameState* state = GetGameState();
-  switch (textId) {
-    case 37017:
+  static constexpr steps::LineHook<CRoom2000B> kLinesDone2000B[] = {
       // Only the end of its first part.
-      if (lineIndex == 0) steps::Swap(scene, 0x22403, 0x22401, 1);
-      break;
-    case 37029:
-      // The late character comes in.
-      steps::Show(scene, 0x22404, 1);
-      steps::ShowAll(scene, {0x22401, 0x22449, 0x2244B, 0x2243E}, 1, 1);
-      steps::ShowAll(scene, {0x22403, 0x22426, 0x22427, 0x2242A, 0x2242F}, 0, 1);
-      steps::PlayOnce(scene, 0x22404, 5);
-      steps::WaitForClip(*this, 0x22404);
-      steps::Swap(scene, 0x22432, 0x22404, 1);
-      break;
-    case 37031: scene.HeroSay(37032); break;
-    case 37048:
-      // Two characters leave; the frame trigger fires during the first clip.
-      steps::Swap(scene, 0x22417, 0x22415, 1);
-      steps::Show(scene, 0x22440, 0, 1);
-      steps::PlayOnce(scene, 0x22417, 5);
-      steps::WaitForClip(*this, 0x22417);
-      steps::Swap(scene, 0x22416, 0x22417, 1);
-      steps::PlayOnce(scene, 0x22416, 5);
-      steps::WaitForClip(*this, 0x22416);
-      state->SetVar(kStoryFlag15, 1);
-      steps::Show(scene, kGroupA1, 0, 1);
-      break;
-    case 37054:
-      steps::Swap(scene, 0x22405, 0x22445, 1);
-      steps::PlayOnce(scene, 0x22405, 5);
-      steps::WaitForClip(*this, 0x22405);
-      state->SetVar(kStoryFlag16, 1);
-      steps::Show(scene, 0x22405, 0, 1);
-      break;
-    default: break;
-  }
+      {37017, 37017, 0,
+       [](CRoom2000B& room, uint32_t, int) {
+         steps::Swap(steps::SceneOf(room), 0x22403, 0x22401, 1);
+       }},
+      {37029, 37029, steps::kAnyLine,
+       [](CRoom2000B& room, uint32_t, int) {
+         // The late character comes in.
+         CScene& scene = steps::SceneOf(room);
+         steps::Show(scene, 0x22404, 1);
+         steps::ShowAll(scene, {0x22401, 0x22449, 0x2244B, 0x2243E}, 1, 1);
+         steps::ShowAll(scene, {0x22403, 0x22426, 0x22427, 0x2242A, 0x2242F}, 0, 1);
+         steps::PlayOnce(scene, 0x22404, 5);
+         steps::WaitForClip(room, 0x22404);
+         steps::Swap(scene, 0x22432, 0x22404, 1);
+       }},
+      {37031, 37031, steps::kAnyLine,
+       [](CRoom2000B& room, uint32_t, int) { steps::SceneOf(room).HeroSay(37032); }},
+      {37048, 37048, steps::kAnyLine,
+       [](CRoom2000B& room, uint32_t, int) {
+         // Two characters leave; the frame trigger fires during the first clip.
+         CScene& scene = steps::SceneOf(room);
+         steps::Swap(scene, 0x22417, 0x22415, 1);
+         steps::Show(scene, 0x22440, 0, 1);
+         steps::PlayOnce(scene, 0x22417, 5);
+         steps::WaitForClip(room, 0x22417);
+         steps::Swap(scene, 0x22416, 0x22417, 1);
+         steps::PlayOnce(scene, 0x22416, 5);
+         steps::WaitForClip(room, 0x22416);
+         room.GetGameState()->SetVar(kStoryFlag15, 1);
+         steps::Show(scene, kGroupA1, 0, 1);
+       }},
+      {37054, 37054, steps::kAnyLine,
+       [](CRoom2000B& room, uint32_t, int) {
+         CScene& scene = steps::SceneOf(room);
+         steps::Swap(scene, 0x22405, 0x22445, 1);
+         steps::PlayOnce(scene, 0x22405, 5);
+         steps::WaitForClip(room, 0x22405);
+         room.GetGameState()->SetVar(kStoryFlag16, 1);
+         steps::Show(scene, 0x22405, 0, 1);
+       }},
+  };
+  steps::RunLineHooks(*this, kLinesDone2000B, lineIndex, textId);
   return 1;
 }
 
