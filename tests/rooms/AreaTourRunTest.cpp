@@ -20,6 +20,7 @@
 
 #include "tests/objects/PngFrame.h"
 #include "tests/resources/MemoryFixture.h"
+#include "tests/rooms/HubSave.h"
 #include "tests/screens/SaveFiles.h"
 #include "tests/shell/ProgramEnd.h"
 #include "tools/lib/InterfaceArchives.h"
@@ -108,14 +109,7 @@ class AreaTourRunTest : public test::MemoryFixture {
 TEST_F(AreaTourRunTest, NewGameThenATourOfTheAreaSavedAndLoadedAgain) {
   ASSERT_TRUE(m_run.Ready());
   // Slot 0: a game saved in the hub's normal state, its door shut.
-  tools::SaveGameImage hub;
-  hub.room = 0x20006;
-  hub.name = u"HUB";
-  hub.vars = {{0xD0000005, 1}, {0xB0007, 1}, {0xB0008, 0}, {0xB0003, 0}};
-  hub.heroX = 160;
-  hub.heroY = 190;
-  hub.heroDir = 90;
-  ASSERT_TRUE(tools::WriteSaveGameFile(m_run.Slot(0), hub));
+  ASSERT_TRUE(tools::WriteSaveGameFile(m_run.Slot(0), test::HubSave()));
 
   // The first run: a new game, up to where the program goes today. After
   // the arrival the action key leads to room 0x10002, which (built without

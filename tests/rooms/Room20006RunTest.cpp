@@ -12,6 +12,7 @@
 #include "tests/ProgramRunner.h"
 #include "tests/objects/PngFrame.h"
 #include "tests/resources/MemoryFixture.h"
+#include "tests/rooms/HubSave.h"
 #include "tests/screens/SaveFiles.h"
 #include "tests/shell/ProgramEnd.h"
 #include "tools/lib/SaveGameWriter.h"
@@ -56,17 +57,6 @@ class HubScript {
 // Saved games are read back through the memory manager.
 class Room20006RunTest : public test::MemoryFixture {
  protected:
-  // Slot 0: a game saved in the hub's normal state, the door shut.
-  void WriteHubSave() {
-    tools::SaveGameImage image;
-    image.room = 0x20006;
-    image.name = u"HUB";
-    image.vars = {{0xD0000005, 1}, {0xB0007, 1}, {0xB0008, 0}, {0xB0003, 0}};
-    image.heroX = 160;
-    image.heroY = 190;
-    image.heroDir = 90;
-    ASSERT_TRUE(tools::WriteSaveGameFile(m_run.Slot(0), image));
-  }
   test::ProgramResult Run(const HubScript& script, const std::string& name, int frames) {
     return m_run.RunScript(script.Text(), name, frames);
   }
@@ -100,7 +90,7 @@ TEST_F(Room20006RunTest, ANewGamePlaysTheArrivalUntilAnActionKey) {
 // through to room 0x20007. Saves made along the way show each step.
 TEST_F(Room20006RunTest, TheHubsDoorOpensAndLeadsOn) {
   ASSERT_TRUE(m_run.Ready());
-  WriteHubSave();
+  ASSERT_TRUE(tools::WriteSaveGameFile(m_run.Slot(0), test::HubSave()));
   HubScript script;
   script.Tap(20, 160, 142);  // the start screen's Load opens the menu
   script.Tap(50, 130, 197);  // the menu's Load
