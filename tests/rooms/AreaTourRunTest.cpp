@@ -14,10 +14,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/InputScript.h"
 #include "tests/objects/PngFrame.h"
 #include "tests/resources/MemoryFixture.h"
 #include "tests/rooms/HubSave.h"
@@ -34,65 +34,12 @@ constexpr int kTourFrames = 3000;
 // The hub's background of a new game's arrival.
 constexpr uint32_t kArrivalBackgroundTour = 0x2000B;
 
-// The script's steps, one after another: each waits its frames before the
-// next begins, generously beyond what a walk or a screen change takes.
-class TourScript {
- public:
-  int Frame() const { return m_frame; }
-  void Wait(int frames) { m_frame += frames; }
-  void Tap(int x, int y, int wait) {
-    m_text << m_frame << " down " << x << ' ' << y << '\n'
-           << m_frame + 1 << " up " << x << ' ' << y << '\n';
-    m_frame += wait;
-  }
-  void Key(const char* name, int wait) {
-    m_text << m_frame << " key " << name << '\n';
-    m_frame += wait;
-  }
-  // A long press that opens the action popup, then the pen up over one of
-  // its options.
-  void Verb(int x, int y, int optionX, int optionY, int wait) {
-    m_text << m_frame << " down " << x << ' ' << y << '\n'
-           << m_frame + 40 << " move " << optionX << ' ' << optionY << '\n'
-           << m_frame + 41 << " up " << optionX << ' ' << optionY << '\n';
-    m_frame += wait;
-  }
-  // The menu's Load of a row, from the menu already open.
-  void LoadRow(int row) {
-    Tap(130, 197, 30);
-    Tap(40, 26 + 21 * row, 10);
-    Tap(55, 204, 60);
-  }
-  // The menu key, a save into a row under a one-letter name, and the menu
-  // key again back to the game.
-  void Save(int row, char letter) {
-    Key("up", 45);
-    Tap(82, 197, 30);
-    Tap(40, 26 + 21 * row, 15);
-    const int key = letter - 'A';
-    Tap(215 + 18 * (key % 6) + 9, 67 + 20 * (key / 6) + 10, 15);
-    Tap(55, 204, 30);
-    Key("up", 40);
-  }
-  // Closes the window.
-  void Close() { m_text << m_frame << " close\n"; }
-  // The menu key, the menu's Quit and the quit box's OK.
-  void Quit() {
-    Key("up", 45);
-    Tap(194, 197, 30);
-    Tap(135, 162, 30);
-  }
-  std::string Text() const { return m_text.str(); }
-
- private:
-  std::ostringstream m_text;
-  int m_frame = 0;
-};
-
+// The script's steps wait generously beyond what a walk or a screen change
+// takes.
 class AreaTourRunTest : public test::MemoryFixture {
  protected:
   std::unique_ptr<CSaveState> Read(int slot) const { return test::ReadSaveFile(m_run.Slot(slot)); }
-  test::ProgramResult Run(const TourScript& script, const std::string& name) {
+  test::ProgramResult Run(const test::InputScript& script, const std::string& name) {
     return m_run.RunScript(script.Text(), name, kTourFrames);
   }
   std::vector<uint16_t> Frame(int frame) const {
@@ -114,7 +61,7 @@ TEST_F(AreaTourRunTest, NewGameThenATourOfTheAreaSavedAndLoadedAgain) {
   // The first run: a new game, up to where the program goes today. After
   // the arrival the action key leads to room 0x10002, which (built without
   // anything of its own) keeps input off, so the run is closed there.
-  TourScript newGame;
+  test::InputScript newGame;
   newGame.Wait(40);
   newGame.Tap(160, 172, 40);  // New Game on the start screen
   newGame.Tap(160, 120, 70);  // a tap skips the opening cutscene
@@ -137,10 +84,12 @@ TEST_F(AreaTourRunTest, NewGameThenATourOfTheAreaSavedAndLoadedAgain) {
 
   // The second run: the tour, from the game saved in the hub, loaded from
   // the start screen.
-  TourScript tour;
+  test::InputScript tour;
   tour.Wait(20);
   tour.Tap(160, 142, 30);  // the start screen's Load opens the menu
-  tour.LoadRow(0);
+  tour.MenuLoad();
+  tour.MenuRow(0);
+  tour.MenuOk(60);
   // Each step: where the pen goes, and the room the hero is in after it.
   struct Stop {
     int frame;
@@ -165,8 +114,9 @@ TEST_F(AreaTourRunTest, NewGameThenATourOfTheAreaSavedAndLoadedAgain) {
   tour.Verb(46, 110, 25, 111, 150);  // 0x20009's door opened through the popup
   tour.Tap(46, 110, 150);            // through the door
   reached(0x20F00, "0x2000A");
-  tour.Save(1, 'A');
-  tour.Quit();
+  tour.SaveFromGame(1, "A", 40);
+  tour.Key("up", 45);
+  tour.MenuQuit();
   result = Run(tour, "tour.txt");
   ASSERT_EQ(result.exitCode, 0) << result.errors;
   EXPECT_LT(FrameCount(), size_t(kTourFrames)) << "ended by the menu's quit";
@@ -205,12 +155,15 @@ TEST_F(AreaTourRunTest, NewGameThenATourOfTheAreaSavedAndLoadedAgain) {
 
   // The third run: the start screen's Load opens the menu; the game saved
   // in 0x2000A is loaded and at once saved again.
-  TourScript again;
+  test::InputScript again;
   again.Wait(20);
   again.Tap(160, 142, 30);
-  again.LoadRow(1);
-  again.Save(2, 'B');
-  again.Quit();
+  again.MenuLoad();
+  again.MenuRow(1);
+  again.MenuOk(60);
+  again.SaveFromGame(2, "B", 40);
+  again.Key("up", 45);
+  again.MenuQuit();
   result = Run(again, "again.txt");
   ASSERT_EQ(result.exitCode, 0) << result.errors;
   const std::unique_ptr<CSaveState> loaded = Read(2);

@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <sstream>
 #include <string>
 
+#include "tests/InputScript.h"
 #include "tests/ProgramRunner.h"
 #include "tests/objects/PngFrame.h"
 #include "tests/resources/MemoryFixture.h"
@@ -20,44 +20,10 @@
 
 namespace {
 
-constexpr int kRunFrames20006 = 1000;
-
-// The script's steps, each at its frame.
-class HubScript {
- public:
-  void Tap(int frame, int x, int y) {
-    m_text << frame << " down " << x << ' ' << y << '\n'
-           << frame + 1 << " up " << x << ' ' << y << '\n';
-  }
-  // A long press that opens the action popup, then the pen up over one of
-  // its options.
-  void Verb(int frame, int x, int y, int optionX, int optionY) {
-    m_text << frame << " down " << x << ' ' << y << '\n'
-           << frame + 40 << " move " << optionX << ' ' << optionY << '\n'
-           << frame + 41 << " up " << optionX << ' ' << optionY << '\n';
-  }
-  void Key(int frame, const char* name) { m_text << frame << " key " << name << '\n'; }
-  // The menu key, a save into a row under a one-letter name, and the menu
-  // key again back to the game.
-  void Save(int frame, int row, char letter) {
-    Key(frame, "up");
-    Tap(frame + 45, 82, 197);
-    Tap(frame + 75, 40, 26 + 21 * row);
-    const int key = letter - 'A';
-    Tap(frame + 90, 215 + 18 * (key % 6) + 9, 67 + 20 * (key / 6) + 10);
-    Tap(frame + 105, 55, 204);
-    Key(frame + 135, "up");
-  }
-  std::string Text() const { return m_text.str(); }
-
- private:
-  std::ostringstream m_text;
-};
-
 // Saved games are read back through the memory manager.
 class Room20006RunTest : public test::MemoryFixture {
  protected:
-  test::ProgramResult Run(const HubScript& script, const std::string& name, int frames) {
+  test::ProgramResult Run(const test::InputScript& script, const std::string& name, int frames) {
     return m_run.RunScript(script.Text(), name, frames);
   }
   std::vector<uint16_t> Frame(int frame) const {
@@ -72,11 +38,12 @@ class Room20006RunTest : public test::MemoryFixture {
 // 0x10002, which (built without a picture of its own) draws nothing more.
 TEST_F(Room20006RunTest, ANewGamePlaysTheArrivalUntilAnActionKey) {
   ASSERT_TRUE(m_run.Ready());
-  HubScript script;
+  test::InputScript script;
   // Before the arrival's first line, which a key would only skip; the
   // second press skips the line if the first one came too late.
-  script.Key(120, "a");
-  script.Key(126, "a");
+  script.Wait(120);
+  script.Key("a", 6);
+  script.Key("a");
   const test::ProgramResult result = Run(script, "arrival.txt", 200);
   EXPECT_EQ(result.exitCode, 0) << result.errors;
   const std::vector<uint16_t> arrival = Frame(80);
@@ -91,15 +58,16 @@ TEST_F(Room20006RunTest, ANewGamePlaysTheArrivalUntilAnActionKey) {
 TEST_F(Room20006RunTest, TheHubsDoorOpensAndLeadsOn) {
   ASSERT_TRUE(m_run.Ready());
   ASSERT_TRUE(tools::WriteSaveGameFile(m_run.Slot(0), test::HubSave()));
-  HubScript script;
-  script.Tap(20, 160, 142);  // the start screen's Load opens the menu
-  script.Tap(50, 130, 197);  // the menu's Load
-  script.Tap(80, 40, 26);    // row 0
-  script.Tap(90, 55, 204);   // OK
-  script.Verb(180, 34, 74, 25, 75);
-  script.Save(300, 1, 'A');
-  script.Tap(460, 38, 120);
-  script.Save(600, 2, 'B');
+  test::InputScript script;
+  script.Wait(20);
+  script.Tap(160, 142, 30);  // the start screen's Load opens the menu
+  script.MenuLoad();
+  script.MenuRow(0);
+  script.MenuOk(90);
+  script.Verb(34, 74, 25, 75, 120);  // the door opened through the popup
+  script.SaveFromGame(1, "A", 25);
+  script.Tap(38, 120, 140);  // through the door
+  script.SaveFromGame(2, "B", 40);
   const test::ProgramResult result = Run(script, "door.txt", 780);
   EXPECT_EQ(result.exitCode, 0) << result.errors;
   const std::unique_ptr<CSaveState> open = test::ReadSaveFile(m_run.Slot(1));

@@ -5,9 +5,9 @@
 
 #include <filesystem>
 #include <memory>
-#include <sstream>
 #include <string>
 
+#include "tests/InputScript.h"
 #include "tests/ProgramRunner.h"
 #include "tests/resources/MemoryFixture.h"
 #include "tests/screens/SaveFiles.h"
@@ -19,50 +19,18 @@ namespace {
 
 constexpr int kMaxFrames = 2000;
 
-// Taps on the start screen and the menu, each a down and an up, ten frames
-// apart so that no two make a double tap; message boxes get time to open.
-class Script {
- public:
-  // With saved games the start screen offers Load, which opens the menu.
-  Script() { Tap(160, 142, 30); }
-  void Tap(int x, int y, int wait = 10) {
-    m_text << m_frame << " down " << x << ' ' << y << '\n'
-           << m_frame + 1 << " up " << x << ' ' << y << '\n';
-    m_frame += wait;
-  }
-  // A loaded game leaves the menu for the game screen, where the menu key
-  // opens the menu again.
-  void Menu() {
-    m_text << m_frame << " key up\n";
-    m_frame += 30;
-  }
-  void Load() { Tap(130, 197, 30); }
-  void Save() { Tap(82, 197, 30); }
-  void Row(int row) { Tap(40, 26 + 21 * row); }
-  void Ok() { Tap(55, 204, 30); }
-  // A name on the keyboard, whose grid starts at (215, 67) with 18 x 20
-  // cells.
-  void Type(const std::string& name) {
-    for (char c : name) {
-      const int key = c >= 'A' && c <= 'Z' ? c - 'A' : 26 + (c - '0');
-      Tap(215 + 18 * (key % 6) + 9, 67 + 20 * (key / 6) + 10);
-    }
-  }
-  void Quit() {
-    Tap(194, 197, 30);
-    Tap(135, 162, 30);  // the quit box's OK
-  }
-  std::string Text() const { return "# the start screen's Load opens the menu\n" + m_text.str(); }
-
- private:
-  std::ostringstream m_text;
-  int m_frame = 20;
-};
+// With saved games the start screen offers Load, which opens the menu.
+test::InputScript FromTheStartScreensLoad() {
+  test::InputScript script;
+  script.Wait(20);
+  script.Tap(160, 142, 30);
+  return script;
+}
 
 class MenuProgramTest : public test::MemoryFixture {
  protected:
   std::unique_ptr<CSaveState> Read(int slot) const { return test::ReadSaveFile(m_run.Slot(slot)); }
-  test::ProgramResult Run(const Script& script, const std::string& name) {
+  test::ProgramResult Run(const test::InputScript& script, const std::string& name) {
     return m_run.RunScript(script.Text(), name, kMaxFrames);
   }
   // The snapshot hands its collections out for reading and writing alike.
@@ -113,16 +81,16 @@ TEST_F(MenuProgramTest, AGameSavedUnderATypedNameLoadsInTheNextRun) {
 
   // First run: load slot 0, which starts the game, save it into the free
   // row as "KEPT", quit.
-  Script first;
-  first.Load();
-  first.Row(0);
-  first.Ok();
-  first.Menu();
-  first.Save();
-  first.Row(1);
-  first.Type("KEPT");
-  first.Ok();
-  first.Quit();
+  test::InputScript first = FromTheStartScreensLoad();
+  first.MenuLoad();
+  first.MenuRow(0);
+  first.MenuOk();
+  first.Key("up");  // the loaded game's menu key
+  first.MenuSave();
+  first.MenuRow(1);
+  first.MenuType("KEPT");
+  first.MenuOk();
+  first.MenuQuit();
   test::ProgramResult result = Run(first, "first.txt");
   EXPECT_EQ(result.exitCode, 0) << result.errors;
   EXPECT_LT(FrameCount(), size_t(kMaxFrames)) << "ended by the menu's quit";
@@ -132,16 +100,16 @@ TEST_F(MenuProgramTest, AGameSavedUnderATypedNameLoadsInTheNextRun) {
   ExpectSameGame(*original, *kept);
 
   // Second run: load "KEPT" and save what was loaded once more.
-  Script second;
-  second.Load();
-  second.Row(1);
-  second.Ok();
-  second.Menu();
-  second.Save();
-  second.Row(2);
-  second.Type("AGAIN");
-  second.Ok();
-  second.Quit();
+  test::InputScript second = FromTheStartScreensLoad();
+  second.MenuLoad();
+  second.MenuRow(1);
+  second.MenuOk();
+  second.Key("up");  // the loaded game's menu key
+  second.MenuSave();
+  second.MenuRow(2);
+  second.MenuType("AGAIN");
+  second.MenuOk();
+  second.MenuQuit();
   result = Run(second, "second.txt");
   EXPECT_EQ(result.exitCode, 0) << result.errors;
   const std::unique_ptr<CSaveState> again = Read(2);
