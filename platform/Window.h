@@ -75,9 +75,11 @@ bool IsWindow(HWND window);
 // messages, whatever the game is doing; one that comes before the window
 // exists closes it as soon as it does. SIGPIPE is ignored, so that a
 // connection or device that goes away fails the call that writes to it
-// instead of ending the program. Called once at start.
+// instead of ending the program. Called once at start, on the main thread,
+// before any other thread starts: the requests are blocked in every thread
+// and taken by IsEndRequested.
 void HandleEndSignals();
-// True once such a request has come.
+// True once such a request has come. Main thread.
 bool IsEndRequested();
 
 // True once the display has failed: its connection was lost, or it reported
