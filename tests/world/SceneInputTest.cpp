@@ -314,5 +314,56 @@ TEST_F(SceneInputTest, ATapDuringAScriptedWalkEndsTheScriptsWait) {
   EXPECT_EQ(WideRoom().SyncTypes(), Types({EVT_TAP_WALKABLE}));
 }
 
+// A script walks the hero and waits for the walk; the walk ends in a frame's
+// drawing pass, and the player taps in the very next frame, before the
+// waiting script has looked. The script still sees its walk done, and the tap
+// takes its course: on the ground it reaches the room in its frame, on an
+// object it sends the hero there.
+TEST_F(SceneInputTest, ATapInTheFirstFrameAfterAScriptedWalkEndsTheScriptsWait) {
+  constexpr uint32_t kStart = 1;
+  constexpr uint32_t kWaitOver = 2;
+  struct Case {
+    int32_t type;
+    uint32_t object;
+    Point point;
+    std::vector<int32_t> received;
+    Point target;
+  };
+  const Case cases[] = {
+      {EVT_TAP_WALKABLE, 0, {300, 220}, {EVT_TAP_WALKABLE}, {300, 220}},
+      {EVT_TAP_OBJECT, kChestId, kChestPos, {}, kChestWalkPoint},
+  };
+  WideRoom().onEvent = [&](SceneRoom& room, const CRoomEvent&) {
+    CGameState& state = *room.GetGameState();
+    if (state.GetVar(kStart) != 1) return 1;
+    state.SetVar(kStart, 2);
+    CActor& hero = *room.Scene().GetHero();
+    hero.SetDestination(160, 200);
+    hero.SetAction(ACTOR_DO_WALK);
+    room.WaitUntil([&hero] { return hero.m_bWalkDone != 0; }, 0);
+    state.SetVar(kWaitOver, 1);
+    return 1;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    PlaceHero(100, 200, 0);
+    m_state.SetVar(kWaitOver, 0);
+    m_state.SetVar(kStart, 1);
+    Frame();
+    ASSERT_TRUE(RunUntil([this] { return Hero().m_nAction == ACTOR_DO_STOP; }));
+    ASSERT_TRUE(WideRoom().IsEventThreadDetached()) << "the script has not looked yet";
+    WideRoom().Forget();
+
+    Frame(c.type, static_cast<int32_t>(c.object), 0, c.point.x, c.point.y);
+    EXPECT_EQ(m_state.GetVar(kWaitOver), 1) << "the wait ended in the tap's frame";
+    EXPECT_FALSE(WideRoom().IsEventThreadDetached());
+    EXPECT_EQ(WideRoom().SyncTypes(), c.received);
+    EXPECT_EQ(WideRoom().EventTypes(), c.received);
+    EXPECT_EQ(Hero().m_ptTarget, c.target);
+    EXPECT_EQ(Hero().m_nAction, ACTOR_DO_WALK);
+    m_scene->StopAll(0);
+  }
+}
+
 }  // namespace
 }  // namespace scenetest
