@@ -63,6 +63,64 @@ TEST_F(WorldTest, EveryWaitAfterAStopEndsAtOnce) {
   }
 }
 
+// Waits in its destructor at the normal end of its scope, in a cleanup
+// scope; `finished` tells whether the destructor ran to its end.
+struct CleanupGuard {
+  CleanupGuard(ScriptRoom& room, bool& finished) : m_room(room), m_finished(finished) {}
+  ~CleanupGuard() {
+    CScriptCleanup cleanup;
+    m_room.WaitUntil([] { return false; }, 0);
+    m_finished = true;
+  }
+  ScriptRoom& m_room;
+  bool& m_finished;
+};
+
+// A stop that comes while a destructor waits at the normal end of its scope
+// ends that wait without throwing out of the destructor; the script ends at
+// its next wait, or when its handler returns.
+TEST_F(WorldTest, AStopWhileADestructorWaitsEndsTheScriptAfterTheDestructor) {
+  for (bool waitsAgain : {true, false}) {
+    for (bool leave : {true, false}) {
+      SCOPED_TRACE(std::string(waitsAgain ? "waits again" : "returns") +
+                   (leave ? " leave" : " pause"));
+      EnterFirstRoom();
+      bool finished = false;
+      bool ranOn = false;
+      Room(1).onEvent = [&](ScriptRoom& room, const CRoomEvent& event) {
+        if (event.type != EVT_TAP_OBJECT) return 1;
+        { CleanupGuard guard(room, finished); }
+        if (waitsAgain) {
+          room.WaitUntil([] { return false; }, 0);
+          ranOn = true;
+        }
+        return 1;
+      };
+      Frame(EVT_TAP_OBJECT);
+      Frame();
+      ASSERT_TRUE(Room(1).IsEventThreadDetached());
+      RunBounded("stopping the script", [&] {
+        if (leave) {
+          manager.GotoRoom(2);
+          Frame();
+        } else {
+          manager.Pause(1, 1);
+        }
+      });
+      EXPECT_TRUE(finished);
+      EXPECT_FALSE(ranOn);
+      if (!leave) {
+        manager.Pause(0, 0);
+        host.trace.clear();
+        Frame(EVT_TAP_WALKABLE);
+        EXPECT_EQ(host.Lines("E1").size(), 1u);
+        manager.GotoRoom(2);
+        Frame();
+      }
+    }
+  }
+}
+
 // Something a room owns; `alive` tells whether it still exists.
 struct RoomObject {
   explicit RoomObject(bool& alive) : m_alive(alive) { m_alive = true; }
