@@ -8,6 +8,7 @@
 #include "graphics/PreDraw.h"
 #include "objects/Button.h"
 #include "objects/MessageBox.h"
+#include "objects/TextLabel.h"
 #include "platform/Files.h"
 #include "resources/ResourceLoader.h"
 #include "screens/MenuHost.h"

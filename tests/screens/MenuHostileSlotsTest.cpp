@@ -130,7 +130,9 @@ TEST_F(MenuHostileSlotsTest, ASaveThatCannotBeWrittenIsReportedAndSaveModeStays)
     EXPECT_EQ(m_app->GetMessageBox(1)->GetState(), MSGBOX_SHOWN);
     EXPECT_EQ(m_app->GetMessageBox(1)->GetButton1()->GetState(), BUTTON_NORMAL);
     EXPECT_EQ(test::Describe(Slot(0)), before) << "nothing changed on disk";
-    if (c.overASave) EXPECT_EQ(test::ReadSaveFile(SlotFile(0))->GetName(), u"OLD");
+    if (c.overASave) {
+      EXPECT_EQ(test::ReadSaveFile(SlotFile(0))->GetName(), u"OLD");
+    }
     if (failing) {
       // The disk takes it now.
       failing = false;
