@@ -48,20 +48,6 @@ void ExpectEndedOnSigterm(const test::ProgramResult& result) {
   EXPECT_THAT(result.errors, test::NoSanitizerReport());
 }
 
-// A saved game in the opening hub that the start screen's Load can load.
-tools::SaveGameImage HubSave() {
-  tools::SaveGameImage image;
-  image.room = 0x20006;
-  image.name = u"GOOD";
-  image.vars = {{0x50001, 42}, {0x50002, 7}, {0xB0007, 1}, {0xB0008, 0}, {0xB002D, 1}};
-  image.heroX = 412;
-  image.heroY = 170;
-  return image;
-}
-
-// Slot 0 holds something the game cannot read, slot 1 a saved game: the
-// run loads slot 1, then saves into slot 0's row and confirms the name.
-// The overwrite question stops it there: slot 0 is left as it was.
 // Reading the saved games back needs the memory manager.
 class HostileSlotsRunTest : public test::MemoryFixture {};
 
@@ -82,7 +68,7 @@ TEST_F(HostileSlotsRunTest, SlotsTheGameCannotReadNeitherHangNorGetWrittenOver) 
     SCOPED_TRACE(c.what);
     test::ScratchRun run;
     ASSERT_TRUE(run.Ready());
-    ASSERT_TRUE(tools::WriteSaveGameFile(run.Slot(1), HubSave()));
+    ASSERT_TRUE(tools::WriteSaveGameFile(run.Slot(1), test::HubSaveImage(u"GOOD")));
     ASSERT_TRUE(test::MakeHostile(run.Slot(0), c.kind));
     const std::string before = test::Describe(run.Slot(0));
     const std::string input = run.Dir() / "input.txt";
@@ -104,7 +90,7 @@ TEST_F(HostileSlotsRunTest, SlotsTheGameCannotReadNeitherHangNorGetWrittenOver) 
 TEST(HostileFilesRunTest, ASaveTheDiskRefusesIsReported) {
   test::ScratchRun run;
   ASSERT_TRUE(run.Ready());
-  ASSERT_TRUE(tools::WriteSaveGameFile(run.Slot(1), HubSave()));
+  ASSERT_TRUE(tools::WriteSaveGameFile(run.Slot(1), test::HubSaveImage(u"GOOD")));
   std::filesystem::create_directory(run.Slot(2));
   test::InputScript script;
   script.Wait(20);
