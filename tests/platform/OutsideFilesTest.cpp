@@ -3,6 +3,7 @@
 // game wait, and only regular files are read.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/fsuid.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -41,10 +42,15 @@ int InChild(const std::function<int()>& body) {
 TEST(OutsideFilesTest, AMappingTakesOnlyRegularFilesAndNeverWaits) {
   test::TempDir dir;
   for (const test::HostileCase& c : test::HostileCases()) {
-    if (!test::HostileCaseHolds(c.kind)) continue;  // root reads a file of mode 000
     const std::string path = dir / "PW00.mrf";
     ASSERT_TRUE(test::MakeHostile(path, c.kind)) << c.what;
     const int opened = InChild([&] {
+      // Root reads a file of mode 000 all the same: the child gives up that
+      // right for its file accesses.
+      if (!test::HostileCaseHolds(c.kind)) {
+        setfsuid(65534);
+        if (setfsuid(uid_t(-1)) != 65534) return 3;
+      }
       CFileMapping mapping;
       return mapping.Open(Utf8ToWide(path)) ? 1 : 0;
     });
