@@ -27,13 +27,18 @@ namespace {
 
 using Env = std::map<std::string, std::string>;
 
+// The bound on waiting for a run to reach frame `frame`: only a run that
+// hangs should reach it, so it grows with the frames a slow machine (a
+// sanitizer build on a loaded one) has to present.
+int FrameBoundMs(uint32_t frame) { return 60000 + 500 * int(frame); }
+
 // Runs the program until it has presented frame `frame`, then sends SIGTERM
 // and waits for its end.
 test::ProgramResult RunThenTerminate(const test::ScratchRun& run, const Env& extra,
                                      uint32_t frame) {
   test::ProgramRunner program(run.Env(extra));
   if (!program.Start()) return {};
-  if (!run.WaitForFrame(frame)) {
+  if (!run.WaitForFrame(frame, FrameBoundMs(frame))) {
     test::ProgramResult result = program.Wait(0);
     result.errors = "frame " + std::to_string(frame) + " never came\n" + result.errors;
     return result;
@@ -172,7 +177,7 @@ TEST(HostileFilesRunTest, TheLockFallsBackToTheTemporaryFolder) {
                      {"PEMBLET_FIXED_STEP_MS", "40"}};
     test::ProgramRunner program(run.Env(env));
     ASSERT_TRUE(program.Start());
-    ASSERT_TRUE(run.WaitForFrame(5)) << program.Wait(0).errors;
+    ASSERT_TRUE(run.WaitForFrame(5, FrameBoundMs(5))) << program.Wait(0).errors;
     ASSERT_TRUE(program.Pause());
     const std::vector<std::string> locks = test::SortedNames(temp);
     ASSERT_TRUE(program.Resume());
