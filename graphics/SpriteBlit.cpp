@@ -9,56 +9,25 @@
 namespace {
 
 using Vec16 = uint16_t __attribute__((vector_size(16)));
-constexpr int kVecPixels = int(sizeof(Vec16) / 2);
 
 // A keyed copy of one unmirrored 16-bit row, several pixels per step: each
 // destination pixel keeps its value where the source holds the key.
+template <typename Vec = Vec16>
 void KeyedRow(uint16_t* d, const uint16_t* s, int n, uint16_t key) {
-  const Vec16 k = Vec16{} + key;
+  constexpr int kStep = int(sizeof(Vec) / 2);
+  const Vec k = Vec{} + key;
   int i = 0;
-  for (; i + kVecPixels <= n; i += kVecPixels) {
-    Vec16 sv, dv;
+  for (; i + kStep <= n; i += kStep) {
+    Vec sv, dv;
     std::memcpy(&sv, s + i, sizeof sv);
     std::memcpy(&dv, d + i, sizeof dv);
-    const Vec16 keep = reinterpret_cast<Vec16>(sv == k);
+    const Vec keep = reinterpret_cast<Vec>(sv == k);
     dv = (dv & keep) | (sv & ~keep);
     std::memcpy(d + i, &dv, sizeof dv);
   }
   for (; i < n; ++i) {
     if (s[i] != key) d[i] = s[i];
   }
-}
-
-// A plain copy of n pixels, one vector per step, the last step overlapping
-// the one before rather than finishing pixel by pixel; rows shorter than a
-// wide vector take the narrow ones the same way. For the short rows of
-// sprites this beats the library's copy.
-template <typename Vec>
-inline void CopyRow(uint16_t* d, const uint16_t* s, int n) {
-  constexpr int kStep = int(sizeof(Vec) / 2);
-  if (n < kStep) {
-    if constexpr (kStep > 8) {
-      CopyRow<Vec16>(d, s, n);
-    } else {
-      for (int i = 0; i < n; ++i) d[i] = s[i];
-    }
-    return;
-  }
-  Vec v;
-  int i = 0;
-  if (n >= 4 * kStep) {
-    // Long rows: the steps between store on vector boundaries of the
-    // destination, so that none straddles a cache line.
-    std::memcpy(&v, s, sizeof v);
-    std::memcpy(d, &v, sizeof v);
-    i = int((sizeof v - (reinterpret_cast<uintptr_t>(d) & (sizeof v - 1))) & (sizeof v - 1)) / 2;
-  }
-  for (; i + kStep < n; i += kStep) {
-    std::memcpy(&v, s + i, sizeof v);
-    std::memcpy(d + i, &v, sizeof v);
-  }
-  std::memcpy(&v, s + n - kStep, sizeof v);
-  std::memcpy(d + n - kStep, &v, sizeof v);
 }
 
 // The keyed copy of an unmirrored 16-bit source by its row spans: only the
@@ -85,10 +54,11 @@ inline void KeyedSpanRows(const SpriteBlitArgs& a, bool flipV) {
     if (lo >= hi) continue;
     const auto* from = reinterpret_cast<const uint16_t*>(src + srcAt) + lo;
     auto* to = reinterpret_cast<uint16_t*>(dstRow) + (lo - left);
+    // The library's copy is the quickest for rows of any length.
     if (span.solid) {
-      CopyRow<Vec>(to, from, hi - lo);
+      std::memcpy(to, from, size_t(hi - lo) * 2);
     } else {
-      KeyedRow(to, from, hi - lo, key);
+      KeyedRow<Vec>(to, from, hi - lo, key);
     }
   }
 }
