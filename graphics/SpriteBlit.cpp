@@ -30,6 +30,94 @@ void KeyedRow(uint16_t* d, const uint16_t* s, int n, uint16_t key) {
   }
 }
 
+// A row of a 16-bit source copied 1:1, eight pixels per step, with the
+// source read forwards or backwards (mirrored), skipping key pixels when
+// keyed and, with mask bytes, the pixels whose mask byte holds one of the
+// layers. s is the source pixel of d[0]; backwards, d[i] takes s[-i].
+template <bool kKeyed, bool kBackwards>
+void CopyRow(uint16_t* d, const uint16_t* s, int n, uint16_t key, const uint8_t* mask,
+             uint8_t layers) {
+  using Bytes8 = uint8_t __attribute__((vector_size(8)));
+  const Vec16 k = Vec16{} + key;
+  const Vec16 l = Vec16{} + layers;
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    Vec16 sv, dv;
+    if constexpr (kBackwards) {
+      std::memcpy(&sv, s - i - 7, sizeof sv);
+      sv = __builtin_shufflevector(sv, sv, 7, 6, 5, 4, 3, 2, 1, 0);
+    } else {
+      std::memcpy(&sv, s + i, sizeof sv);
+    }
+    std::memcpy(&dv, d + i, sizeof dv);
+    Vec16 keep = Vec16{};
+    if constexpr (kKeyed) keep = reinterpret_cast<Vec16>(sv == k);
+    if (mask != nullptr) {
+      Bytes8 m;
+      std::memcpy(&m, mask + i, sizeof m);
+      keep |= reinterpret_cast<Vec16>((__builtin_convertvector(m, Vec16) & l) != 0);
+    }
+    dv = (dv & keep) | (sv & ~keep);
+    std::memcpy(d + i, &dv, sizeof dv);
+  }
+  for (; i < n; ++i) {
+    const uint16_t v = kBackwards ? s[-i] : s[i];
+    if ((kKeyed && v == key) || (mask != nullptr && (mask[i] & layers) != 0)) continue;
+    d[i] = v;
+  }
+}
+
+// A 1:1 copy of a 16-bit source, mirrored or not, keyed or not, masked or
+// not: each row only over its span (where spans are known), and the mask
+// only where the row lies over it.
+template <bool kKeyed, bool kMasked>
+void CopyRows(const SpriteBlitArgs& a, bool flipV, bool flipH) {
+  const RECT s = a.srcRect;
+  const int sw = s.right - s.left, sh = s.bottom - s.top;
+  const uint16_t key = uint16_t(a.key);
+  const ptrdiff_t dstStep = a.dstPitch & ~1;
+  uint8_t* dstRow = a.dst + a.dstRect.top * dstStep + ptrdiff_t(a.dstRect.left) * 2;
+  const BlitMask mask = a.mask;
+  // The columns that lie over the mask.
+  const int maskFrom = std::clamp(-mask.origin.x, 0, sw);
+  const int maskTo = std::clamp(mask.width - mask.origin.x, maskFrom, sw);
+  const RowSpan* const spans = kKeyed ? a.spans : nullptr;
+  for (int j = 0; j < sh; ++j, dstRow += dstStep) {
+    const int row = flipV ? s.bottom - 1 - j : s.top + j;
+    const auto* srcRow = reinterpret_cast<const uint16_t*>(a.src + ptrdiff_t(row) * a.srcPitch);
+    int lo = 0, hi = sw;
+    if (spans != nullptr) {
+      const RowSpan& span = spans[row];
+      lo = std::max(0, flipH ? s.right - span.last : span.first - s.left);
+      hi = std::min(sw, flipH ? s.right - span.first : span.last - s.left);
+    }
+    const uint8_t* maskRow = nullptr;
+    if constexpr (kMasked) {
+      const int my = mask.origin.y + j;
+      if (mask.pixels != nullptr && my >= 0 && my < mask.height) {
+        maskRow = mask.pixels + ptrdiff_t(my) * mask.pitch + mask.origin.x;
+      }
+    }
+    const uint16_t* first = flipH ? srcRow + s.right - 1 : srcRow + s.left;
+    auto* d = reinterpret_cast<uint16_t*>(dstRow);
+    // Three pieces: before the mask, over it, after it.
+    const int cuts[4] = {lo, std::clamp(maskRow != nullptr ? maskFrom : hi, lo, hi),
+                         std::clamp(maskRow != nullptr ? maskTo : hi, lo, hi), hi};
+    for (int piece = 0; piece < 3; ++piece) {
+      const int from = cuts[piece], n = cuts[piece + 1] - from;
+      if (n <= 0) continue;
+      const uint8_t* m = piece == 1 ? maskRow + from : nullptr;
+      if (flipH) {
+        CopyRow<kKeyed, true>(d + from, first - from, n, key, m, mask.layers);
+      } else if (!kKeyed && m == nullptr) {
+        std::memcpy(d + from, first + from, size_t(n) * 2);
+      } else {
+        CopyRow<kKeyed, false>(d + from, first + from, n, key, m, mask.layers);
+      }
+    }
+  }
+}
+
 // The keyed copy of an unmirrored 16-bit source by its row spans: only the
 // spans are visited, and solid ones are plain copies.
 template <typename Vec>
@@ -139,11 +227,13 @@ void Blit(const SpriteBlitArgs& a) {
   uint8_t* dstRow = a.dst + a.dstRect.top * dstStep + ptrdiff_t(a.dstRect.left) * 2;
   const ptrdiff_t rowDir = flipV ? -ptrdiff_t(a.srcPitch) : ptrdiff_t(a.srcPitch);
   const uint8_t* firstRow = a.src + ptrdiff_t(flipV ? s.bottom - 1 : s.top) * a.srcPitch;
-  if constexpr (!kPal && kKeyed && !kMasked && !kScaled && kWrite == BlitWrite::kCopy) {
-    if (!flipH && a.spans != nullptr) {
+  if constexpr (!kPal && !kScaled && kWrite == BlitWrite::kCopy) {
+    if (kKeyed && !kMasked && !flipH && a.spans != nullptr) {
       KeyedSpanBlit(a, flipV);
-      return;
+    } else {
+      CopyRows<kKeyed, kMasked>(a, flipV, flipH);
     }
+    return;
   }
   const int shift = kScaled ? 16 : 0;
   const int64_t xStep = kScaled ? ScaleStep(sw, dw, !flipH) : 1;
@@ -154,17 +244,6 @@ void Blit(const SpriteBlitArgs& a) {
   for (int j = 0; j < dh; ++j, yAcc += yStep, dstRow += dstStep) {
     const uint8_t* srcRow = firstRow + rowDir * ptrdiff_t(yAcc >> shift);
     auto* d = reinterpret_cast<uint16_t*>(dstRow);
-    if constexpr (!kPal && !kMasked && !kScaled && kWrite == BlitWrite::kCopy) {
-      if (!flipH) {
-        const uint8_t* from = srcRow + ptrdiff_t(s.left) * 2;
-        if constexpr (kKeyed) {
-          KeyedRow(d, reinterpret_cast<const uint16_t*>(from), sw, key);
-        } else {
-          std::memcpy(d, from, size_t(sw) * 2);
-        }
-        continue;
-      }
-    }
     const uint8_t* maskRow = nullptr;
     if constexpr (kMasked) {
       const int my = a.mask.origin.y + j;
