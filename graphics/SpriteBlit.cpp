@@ -100,21 +100,25 @@ void CopyRows(const SpriteBlitArgs& a, bool flipV, bool flipH) {
     }
     const uint16_t* first = flipH ? srcRow + s.right - 1 : srcRow + s.left;
     auto* d = reinterpret_cast<uint16_t*>(dstRow);
-    // Three pieces: before the mask, over it, after it.
-    const int cuts[4] = {lo, std::clamp(maskRow != nullptr ? maskFrom : hi, lo, hi),
-                         std::clamp(maskRow != nullptr ? maskTo : hi, lo, hi), hi};
-    for (int piece = 0; piece < 3; ++piece) {
-      const int from = cuts[piece], n = cuts[piece + 1] - from;
-      if (n <= 0) continue;
-      const uint8_t* m = piece == 1 ? maskRow + from : nullptr;
+    auto copy = [&](int from, int to, const uint8_t* m) {
+      if (from >= to) return;
       if (flipH) {
-        CopyRow<kKeyed, true>(d + from, first - from, n, key, m, mask.layers);
+        CopyRow<kKeyed, true>(d + from, first - from, to - from, key, m, mask.layers);
       } else if (!kKeyed && m == nullptr) {
-        std::memcpy(d + from, first + from, size_t(n) * 2);
+        std::memcpy(d + from, first + from, size_t(to - from) * 2);
       } else {
-        CopyRow<kKeyed, false>(d + from, first + from, n, key, m, mask.layers);
+        CopyRow<kKeyed, false>(d + from, first + from, to - from, key, m, mask.layers);
       }
+    };
+    if (maskRow == nullptr) {
+      copy(lo, hi, nullptr);
+      continue;
     }
+    // Three pieces: before the mask, over it, after it.
+    const int over = std::clamp(maskFrom, lo, hi), after = std::clamp(maskTo, over, hi);
+    copy(lo, over, nullptr);
+    copy(over, after, maskRow + over);
+    copy(after, hi, nullptr);
   }
 }
 
