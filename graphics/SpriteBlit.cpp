@@ -30,32 +30,37 @@ void KeyedRow(uint16_t* d, const uint16_t* s, int n, uint16_t key) {
   }
 }
 
-// A row of a 16-bit source copied 1:1, eight pixels per step, with the
-// source read forwards or backwards (mirrored), skipping key pixels when
+// A row of a 16-bit source copied 1:1, a vector of pixels per step, with
+// the source read forwards or backwards (mirrored), skipping key pixels when
 // keyed and, with mask bytes, the pixels whose mask byte holds one of the
 // layers. s is the source pixel of d[0]; backwards, d[i] takes s[-i].
-template <bool kKeyed, bool kBackwards>
+template <typename Vec, bool kKeyed, bool kBackwards>
 void CopyRow(uint16_t* d, const uint16_t* s, int n, uint16_t key, const uint8_t* mask,
              uint8_t layers) {
-  using Bytes8 = uint8_t __attribute__((vector_size(8)));
-  const Vec16 k = Vec16{} + key;
-  const Vec16 l = Vec16{} + layers;
+  constexpr int kStep = int(sizeof(Vec) / 2);
+  using Bytes = uint8_t __attribute__((vector_size(kStep)));
+  const Vec k = Vec{} + key;
+  const Vec l = Vec{} + layers;
   int i = 0;
-  for (; i + 8 <= n; i += 8) {
-    Vec16 sv, dv;
+  for (; i + kStep <= n; i += kStep) {
+    Vec sv, dv;
     if constexpr (kBackwards) {
-      std::memcpy(&sv, s - i - 7, sizeof sv);
-      sv = __builtin_shufflevector(sv, sv, 7, 6, 5, 4, 3, 2, 1, 0);
+      std::memcpy(&sv, s - i - (kStep - 1), sizeof sv);
+      if constexpr (kStep == 8) {
+        sv = __builtin_shufflevector(sv, sv, 7, 6, 5, 4, 3, 2, 1, 0);
+      } else {
+        sv = __builtin_shufflevector(sv, sv, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0);
+      }
     } else {
       std::memcpy(&sv, s + i, sizeof sv);
     }
     std::memcpy(&dv, d + i, sizeof dv);
-    Vec16 keep = Vec16{};
-    if constexpr (kKeyed) keep = reinterpret_cast<Vec16>(sv == k);
+    Vec keep = Vec{};
+    if constexpr (kKeyed) keep = reinterpret_cast<Vec>(sv == k);
     if (mask != nullptr) {
-      Bytes8 m;
+      Bytes m;
       std::memcpy(&m, mask + i, sizeof m);
-      keep |= reinterpret_cast<Vec16>((__builtin_convertvector(m, Vec16) & l) != 0);
+      keep |= reinterpret_cast<Vec>((__builtin_convertvector(m, Vec) & l) != 0);
     }
     dv = (dv & keep) | (sv & ~keep);
     std::memcpy(d + i, &dv, sizeof dv);
@@ -70,7 +75,7 @@ void CopyRow(uint16_t* d, const uint16_t* s, int n, uint16_t key, const uint8_t*
 // A 1:1 copy of a 16-bit source, mirrored or not, keyed or not, masked or
 // not: each row only over its span (where spans are known), and the mask
 // only where the row lies over it.
-template <bool kKeyed, bool kMasked>
+template <typename Vec, bool kKeyed, bool kMasked>
 void CopyRows(const SpriteBlitArgs& a, bool flipV, bool flipH) {
   const RECT s = a.srcRect;
   const int sw = s.right - s.left, sh = s.bottom - s.top;
@@ -103,11 +108,11 @@ void CopyRows(const SpriteBlitArgs& a, bool flipV, bool flipH) {
     auto copy = [&](int from, int to, const uint8_t* m) {
       if (from >= to) return;
       if (flipH) {
-        CopyRow<kKeyed, true>(d + from, first - from, to - from, key, m, mask.layers);
+        CopyRow<Vec, kKeyed, true>(d + from, first - from, to - from, key, m, mask.layers);
       } else if (!kKeyed && m == nullptr) {
         std::memcpy(d + from, first + from, size_t(to - from) * 2);
       } else {
-        CopyRow<kKeyed, false>(d + from, first + from, to - from, key, m, mask.layers);
+        CopyRow<Vec, kKeyed, false>(d + from, first + from, to - from, key, m, mask.layers);
       }
     };
     if (maskRow == nullptr) {
@@ -162,6 +167,11 @@ __attribute__((target("avx2"), flatten)) void KeyedSpanBlitWide(const SpriteBlit
                                                                 bool flipV) {
   KeyedSpanRows<Vec16x16>(a, flipV);
 }
+template <bool kKeyed, bool kMasked>
+__attribute__((target("avx2"), flatten)) void CopyRowsWide(const SpriteBlitArgs& a, bool flipV,
+                                                           bool flipH) {
+  CopyRows<Vec16x16, kKeyed, kMasked>(a, flipV, flipH);
+}
 bool HasWideVectors() {
   // Static initialisers may run before the run-time library's own probe.
   __builtin_cpu_init();
@@ -169,6 +179,17 @@ bool HasWideVectors() {
 }
 bool g_wideVectors = HasWideVectors();
 #endif
+
+template <bool kKeyed, bool kMasked>
+void CopyBlit(const SpriteBlitArgs& a, bool flipV, bool flipH) {
+#if defined(__x86_64__) && defined(__GNUC__)
+  if (g_wideVectors) {
+    CopyRowsWide<kKeyed, kMasked>(a, flipV, flipH);
+    return;
+  }
+#endif
+  CopyRows<Vec16, kKeyed, kMasked>(a, flipV, flipH);
+}
 
 void KeyedSpanBlit(const SpriteBlitArgs& a, bool flipV) {
 #if defined(__x86_64__) && defined(__GNUC__)
@@ -235,7 +256,7 @@ void Blit(const SpriteBlitArgs& a) {
     if (kKeyed && !kMasked && !flipH && a.spans != nullptr) {
       KeyedSpanBlit(a, flipV);
     } else {
-      CopyRows<kKeyed, kMasked>(a, flipV, flipH);
+      CopyBlit<kKeyed, kMasked>(a, flipV, flipH);
     }
     return;
   }
