@@ -44,7 +44,7 @@ std::vector<uint16_t> Figure(int w, int h) {
 POINT Place(int i, int w, int h) { return POINT{(i * 53) % (320 - w), (i * 31) % (240 - h)}; }
 
 // Our keyed sprite blit against SDL's RLE blit of the same sprite onto the
-// same places; sdl_rle_per_ours above 1 is faster than SDL.
+// same places; speed_of_sdl_rle of 1 or more is at least as fast as SDL.
 void BM_KeyedSpriteBlit(benchmark::State& state) {
   const int kSpriteWidth = int(state.range(0)), kSpriteHeight = int(state.range(1));
   std::vector<uint16_t> sprite = Figure(kSpriteWidth, kSpriteHeight);
@@ -87,11 +87,8 @@ void BM_KeyedSpriteBlit(benchmark::State& state) {
     benchmark::ClobberMemory();
   };
 
-  for (auto _ : state) ours();
-  const bench::PairNs ns = bench::AlternatingNs(ours, sdl, 2000);
-  state.counters["ours_ns"] = ns.subject;
-  state.counters["sdl_rle_ns"] = ns.yardstick;
-  state.counters["sdl_rle_per_ours"] = ns.yardstick / ns.subject;
+  bench::RunAndCompare(state, ours, sdl, 2000, "sdl_rle_ns", "speed_of_sdl_rle",
+                       bench::Ratio::kSpeed);
   state.SetItemsProcessed(state.iterations() * kSpriteWidth * kSpriteHeight);
   SDL_FreeSurface(dst);
   SDL_FreeSurface(src);
@@ -222,11 +219,8 @@ void BM_FullFrame(benchmark::State& state) {
     std::memcpy(to.data(), from.data(), from.size() * 2);
     benchmark::ClobberMemory();
   };
-  for (auto _ : state) frame();
-  const bench::PairNs ns = bench::AlternatingNs(frame, copy, 200);
-  state.counters["frame_ns"] = ns.subject;
-  state.counters["memcpy_ns"] = ns.yardstick;
-  state.counters["frame_per_memcpy"] = ns.subject / ns.yardstick;
+  bench::RunAndCompare(state, frame, copy, 200, "memcpy_ns", "frame_per_memcpy",
+                       bench::Ratio::kTime);
 }
 BENCHMARK(BM_FullFrame);
 

@@ -75,7 +75,7 @@ void LibraryDecipher(const uint8_t* in, size_t size, uint8_t* out, const uint8_t
 
 // A 256 KB text archive container, mapped, deciphered and its digest
 // checked, against the library deciphering and digesting the same bytes;
-// library_per_ours near 1 is the library's speed.
+// speed_of_library near 1 is the library's speed.
 void BM_DecipherContainer(benchmark::State& state) {
   Memory memory;
   if (!memory.ready) return state.SkipWithError("no memory image");
@@ -97,11 +97,10 @@ void BM_DecipherContainer(benchmark::State& state) {
   std::vector<uint8_t> out(text.size());
   benchmark::DoNotOptimize(out.data());
   auto library = [&] { LibraryDecipher(file.data() + 24, text.size(), out.data(), key, iv, true); };
-  for (auto _ : state) ours();
+  bench::RunAndCompare(state, ours, library, 20, "library_ns", "speed_of_library",
+                       bench::Ratio::kSpeed);
   // What is timed is a whole, verified load, not a refusal.
   if (!whole) return state.SkipWithError("not deciphered");
-  const bench::PairNs ns = bench::AlternatingNs(ours, library, 20);
-  state.counters["library_per_ours"] = ns.yardstick / ns.subject;
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * 256 * 1024);
 }
 BENCHMARK(BM_DecipherContainer);
@@ -128,9 +127,8 @@ void BM_DecipherOnly(benchmark::State& state) {
   auto library = [&] {
     LibraryDecipher(cipherText.data(), cipherText.size(), out.data(), key, iv, false);
   };
-  for (auto _ : state) ours();
-  const bench::PairNs ns = bench::AlternatingNs(ours, library, 20);
-  state.counters["library_per_ours"] = ns.yardstick / ns.subject;
+  bench::RunAndCompare(state, ours, library, 20, "library_ns", "speed_of_library",
+                       bench::Ratio::kSpeed);
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * 256 * 1024);
 }
 BENCHMARK(BM_DecipherOnly);

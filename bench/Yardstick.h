@@ -2,6 +2,8 @@
 // A benchmark's figure as a ratio to a yardstick timed in the same run: the
 // two are timed in alternating batches, and each keeps its quickest batch,
 // so that a busy machine slows neither more than the other.
+#include <benchmark/benchmark.h>
+
 #include <algorithm>
 #include <chrono>
 #include <limits>
@@ -29,6 +31,23 @@ PairNs AlternatingNs(Subject subject, Yardstick yardstick, int rounds, int batch
     best.yardstick = std::min(best.yardstick, batch(yardstick));
   }
   return best;
+}
+
+// What a ratio tells: how many times the yardstick's time the subject takes,
+// or how many times its speed it reaches.
+enum class Ratio { kTime, kSpeed };
+
+// Runs the benchmark's loop on the subject, then times subject and yardstick
+// in alternation and reports both times and their ratio under `ratioName`.
+template <typename Subject, typename Yardstick>
+void RunAndCompare(benchmark::State& state, Subject subject, Yardstick yardstick, int rounds,
+                   const char* yardstickName, const char* ratioName, Ratio ratio) {
+  for (auto _ : state) subject();
+  const PairNs ns = AlternatingNs(subject, yardstick, rounds);
+  state.counters["ns"] = ns.subject;
+  state.counters[yardstickName] = ns.yardstick;
+  state.counters[ratioName] =
+      ratio == Ratio::kTime ? ns.subject / ns.yardstick : ns.yardstick / ns.subject;
 }
 
 }  // namespace bench
