@@ -20,12 +20,7 @@ inline uint8_t Blue8(uint16_t p) {
   return uint8_t((b << 3) | (b >> 2));
 }
 
-// One row into 32-bit 0x00RRGGBB pixels.
-inline void Rgb565RowToXrgb(const uint16_t* from, uint32_t* to, size_t count) {
-  for (size_t i = 0; i < count; ++i) {
-    const uint16_t p = from[i];
-    to[i] = uint32_t(Red8(p)) << 16 | uint32_t(Green8(p)) << 8 | Blue8(p);
-  }
-}
+// Pixels into 32-bit 0x00RRGGBB ones.
+void Rgb565ToXrgb(const uint16_t* from, uint32_t* to, size_t count);
 
 }  // namespace platform_internal

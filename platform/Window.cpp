@@ -284,7 +284,7 @@ void ShowFrame(const uint16_t* landscape) {
   int pitch = 0;
   if (SDL_LockTexture(window->texture, nullptr, &pixels, &pitch) != 0) return;
   for (int y = 0; y < kLogicalHeight; ++y) {
-    Rgb565RowToXrgb(
+    Rgb565ToXrgb(
         landscape + size_t(y) * kLogicalWidth,
         reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + size_t(y) * size_t(pitch)),
         kLogicalWidth);
