@@ -4,11 +4,15 @@
 #include <array>
 #include <cstddef>
 #include <cstring>
+#include <type_traits>
 #include <utility>
 
 namespace {
 
 using Vec16 = uint16_t __attribute__((vector_size(16)));
+// Mask bytes for 8 and 16 pixels.
+using Bytes8 = uint8_t __attribute__((vector_size(8)));
+using Bytes16 = uint8_t __attribute__((vector_size(16)));
 
 // A keyed copy of one unmirrored 16-bit row, several pixels per step: each
 // destination pixel keeps its value where the source holds the key.
@@ -38,7 +42,7 @@ template <typename Vec, bool kKeyed, bool kBackwards>
 void CopyRow(uint16_t* d, const uint16_t* s, int n, uint16_t key, const uint8_t* mask,
              uint8_t layers) {
   constexpr int kStep = int(sizeof(Vec) / 2);
-  using Bytes = uint8_t __attribute__((vector_size(kStep)));
+  using Bytes = std::conditional_t<kStep == 8, Bytes8, Bytes16>;
   const Vec k = Vec{} + key;
   const Vec l = Vec{} + layers;
   int i = 0;
