@@ -1,20 +1,24 @@
 #include "platform/Threads.h"
 
-#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
 
 namespace {
 
-// All events share one lock, so that a wait on several events sees every
-// change; each wait has a condition of its own, which the events it waits on
-// know while it waits. There are few threads and few events. Never
-// destroyed: whatever ends the process (a library calling exit from inside a
-// call, say) may do so while threads still wait.
-std::mutex& EventsLock() {
-  static std::mutex* const lock = new std::mutex;
-  return *lock;
+// All events share one lock and one condition, so that a wait on several
+// events sees every change. There are few threads and few events.
+struct Shared {
+  std::mutex lock;
+  std::condition_variable changed;
+};
+
+// Never destroyed: whatever ends the process (a library calling exit from
+// inside a call, say) may do so while threads still wait on the condition,
+// and destroying a condition waits for its waiters.
+Shared& Events() {
+  static Shared* const shared = new Shared;
+  return *shared;
 }
 
 }  // namespace
@@ -30,14 +34,16 @@ void CThread::Join() {
 }
 
 void CEvent::Set() {
-  std::lock_guard<std::mutex> guard(EventsLock());
-  m_signalled = true;
-  // Under the lock: a woken wait may end and take its condition with it.
-  for (std::condition_variable* waiter : m_waiters) waiter->notify_one();
+  Shared& shared = Events();
+  {
+    std::lock_guard<std::mutex> guard(shared.lock);
+    m_signalled = true;
+  }
+  shared.changed.notify_all();
 }
 
 void CEvent::Reset() {
-  std::lock_guard<std::mutex> guard(EventsLock());
+  std::lock_guard<std::mutex> guard(Events().lock);
   m_signalled = false;
 }
 
@@ -48,36 +54,26 @@ bool CEvent::Wait(uint32_t timeoutMs) {
 
 int WaitForEvents(CEvent* const* events, int count, uint32_t timeoutMs) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-  std::unique_lock<std::mutex> guard(EventsLock());
-  // Consumes the lowest signalled event.
-  auto take = [&] {
+  Shared& shared = Events();
+  std::unique_lock<std::mutex> guard(shared.lock);
+  for (;;) {
     for (int i = 0; i < count; ++i) {
       if (events[i] != nullptr && events[i]->m_signalled) {
         events[i]->m_signalled = false;
         return i;
       }
     }
-    return WAIT_TIMEOUT;
-  };
-  int taken = take();
-  if (taken != WAIT_TIMEOUT || timeoutMs == 0) return taken;
-  std::condition_variable changed;
-  for (int i = 0; i < count; ++i) {
-    if (events[i] != nullptr) events[i]->m_waiters.push_back(&changed);
-  }
-  for (;;) {
-    bool timedOut = false;
     if (timeoutMs == INFINITE) {
-      changed.wait(guard);
-    } else {
-      timedOut = changed.wait_until(guard, deadline) == std::cv_status::timeout;
+      shared.changed.wait(guard);
+    } else if (shared.changed.wait_until(guard, deadline) == std::cv_status::timeout) {
+      // One last look: a signal may have come with the timeout.
+      for (int i = 0; i < count; ++i) {
+        if (events[i] != nullptr && events[i]->m_signalled) {
+          events[i]->m_signalled = false;
+          return i;
+        }
+      }
+      return WAIT_TIMEOUT;
     }
-    // A signal may have come with the timeout: it still counts.
-    taken = take();
-    if (taken != WAIT_TIMEOUT || timedOut) break;
   }
-  for (int i = 0; i < count; ++i) {
-    if (events[i] != nullptr) std::erase(events[i]->m_waiters, &changed);
-  }
-  return taken;
 }

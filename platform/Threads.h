@@ -1,11 +1,9 @@
 #pragma once
 // Threads, auto-reset events and waits. A thread is always joined; nothing is
 // suspended or killed by force: threads stop at their own waits.
-#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <thread>
-#include <vector>
 
 constexpr uint32_t INFINITE = 0xFFFFFFFF;
 constexpr int WAIT_TIMEOUT = -1;
@@ -39,10 +37,7 @@ class CEvent {
 
  private:
   friend int WaitForEvents(CEvent* const* events, int count, uint32_t timeoutMs);
-  // Both guarded by the events' shared lock. A Set wakes only the waits on
-  // this event, not every waiting thread.
-  bool m_signalled = false;
-  std::vector<std::condition_variable*> m_waiters;
+  bool m_signalled = false;  // guarded by the events' shared lock
 };
 
 // Waits for any of one to three events (real time). The lowest index that
