@@ -22,6 +22,7 @@
 #include "platform/Files.h"
 #include "platform/Gapi.h"
 #include "platform/Internal.h"
+#include "platform/PixelFormat.h"
 #include "platform/Text.h"
 
 struct WindowImpl {
@@ -289,7 +290,18 @@ void ShowFrame(const uint16_t* landscape) {
       IsDisplayLost()) {
     return;
   }
-  SDL_UpdateTexture(window->texture, nullptr, landscape, kLogicalWidth * 2);
+  // Widened straight into the texture: in the window surface's own format
+  // the renderer's scaling is a plain stretch, with no conversion per pixel.
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(window->texture, nullptr, &pixels, &pitch) != 0) return;
+  for (int y = 0; y < kLogicalHeight; ++y) {
+    Rgb565ToXrgb(
+        landscape + size_t(y) * kLogicalWidth,
+        reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + size_t(y) * size_t(pitch)),
+        kLogicalWidth);
+  }
+  SDL_UnlockTexture(window->texture);
   SDL_RenderClear(window->renderer);
   SDL_RenderCopy(window->renderer, window->texture, nullptr, nullptr);
   SDL_RenderPresent(window->renderer);
@@ -400,8 +412,10 @@ HWND CreateWindow(const char16_t* className, const char16_t* title, int, int, in
   if (window->renderer != nullptr) {
     SDL_RenderSetLogicalSize(window->renderer, platform_internal::kLogicalWidth,
                              platform_internal::kLogicalHeight);
+    // The format of the window surfaces of X11 (24-bit) and of the dummy
+    // driver; on another the renderer converts while it scales.
     window->texture =
-        SDL_CreateTexture(window->renderer, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING,
+        SDL_CreateTexture(window->renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
                           platform_internal::kLogicalWidth, platform_internal::kLogicalHeight);
   }
   platform_internal::WatchDisplay(window->sdlWindow);
