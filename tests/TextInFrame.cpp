@@ -46,12 +46,19 @@ std::optional<TextSpot> FindText(const std::vector<uint16_t>& frame, const std::
       font.height > kFrameHeight) {
     return std::nullopt;
   }
+  // Other things drawn in the colour may touch the text's box (a picture's
+  // caption beside a subtitle), but never fill much of it.
+  int unlit = 0;
+  for (const bool lit : picture) unlit += lit ? 0 : 1;
+  const int strayLimit = unlit / 5;
   auto matches = [&](int left, int top) {
+    int stray = 0;
     for (int y = 0; y < font.height; ++y) {
       for (int x = 0; x < width; ++x) {
         const bool lit = picture[size_t(y) * size_t(width) + size_t(x)];
         const bool shown = frame[size_t(top + y) * kFrameWidth + size_t(left + x)] == colour;
-        if (lit != shown) return false;
+        if (lit && !shown) return false;
+        if (!lit && shown && ++stray > strayLimit) return false;
       }
     }
     return true;

@@ -29,7 +29,8 @@ struct TextSpot {
 
 // Where one line of `text` stands in a 320 x 240 frame (RGB565, top row
 // first): the top-left corner of its box, whose lit pixels are all `colour`
-// and whose other pixels are not; nothing when the frame does not show it.
+// and whose other pixels mostly are not; nothing when the frame does not
+// show it.
 std::optional<TextSpot> FindText(const std::vector<uint16_t>& frame, const std::string& text,
                                  uint16_t colour, const LabelFont& font = DataSetFont());
 
