@@ -9,11 +9,11 @@ namespace walk {
 namespace {
 
 // The placeholder backgrounds of the rooms.
-constexpr uint32_t kHub = 0x2000A;
-constexpr uint32_t kHubRoom = 0x20006;
+constexpr uint32_t kRoom20007 = 0x2000C;
 
 // The hub's conversations: each character talked to, a choice picked, and
-// what the hub does once the talk is over.
+// what the hub does once the talk is over. The last one sends the hero
+// through the door to room 0x20007.
 Stage HubTalks() {
   StageBuilder b("hub");
   // The man on the right of the door: he asks, the hero asks him to sit up;
@@ -26,7 +26,29 @@ Stage HubTalks() {
   b.Wait(60);
   b.Sees("Oh.", 120);
   b.Wait(120);
-  return b.SaveAndQuit({kHubRoom, {{0xB0019, 0}}, {}});
+  // Over to the right of the hub, where the girl and the keeper are.
+  b.Tap(300, 200, 150);
+  // The girl: the hero asks her to come closer, and has a word to say once
+  // she has stopped talking.
+  b.Talk(191, 70, 60);
+  b.Sees("Hello.", 80);
+  b.Wait(100);
+  b.Choose(0, 2, 10);
+  b.Sees("Come closer.", 60);
+  b.Wait(60);
+  b.Sees("Hm.", 120);
+  b.Wait(120);
+  // The keeper: asked about the door, she sends the hero through it.
+  b.Talk(146, 58, 100);
+  b.Sees("Yes?", 80);
+  b.Wait(100);
+  b.Choose(1, 2, 10);
+  b.Sees("What is behind that door?", 60);
+  b.Wait(60);
+  b.Sees("Go and see.", 100);
+  b.Wait(200);
+  b.InRoom(kRoom20007);
+  return b.SaveAndQuit({0x20007, {{0xB0019, 0}, {0xB0020, 0}, {0xB0012, 0}}, {}});
 }
 
 }  // namespace
