@@ -9,7 +9,11 @@ namespace walk {
 namespace {
 
 // The placeholder backgrounds of the rooms.
+constexpr uint32_t kHub = 0x2000A;
 constexpr uint32_t kRoom20007 = 0x2000C;
+constexpr uint32_t kRoom20008 = 0x2000D;
+constexpr uint32_t kRoom20009 = 0x20E00;
+constexpr uint32_t kRoom2000A = 0x20F00;
 
 // The hub's conversations: each character talked to, a choice picked, and
 // what the hub does once the talk is over. The last one sends the hero
@@ -51,8 +55,37 @@ Stage HubTalks() {
   return b.SaveAndQuit({0x20007, {{0xB0019, 0}, {0xB0020, 0}, {0xB0012, 0}}, {}});
 }
 
+// Back through the hub, where the worker shows what he does, out to the
+// rooms around it and through room 0x20009's door to room 0x2000A.
+Stage AroundTheHub() {
+  StageBuilder b("around");
+  b.Tap(270, 220, 150);  // 0x20007's exit back to the hub
+  b.InRoom(kHub);
+  // The worker: asked to show his work, he takes up another clip once the
+  // talk is over.
+  b.Talk(83, 100, 60);
+  b.Sees("Busy.", 80);
+  b.Wait(100);
+  b.Choose(0, 2, 10);
+  b.Sees("Show me.", 60);
+  b.Wait(150);
+  b.Tap(8, 200, 150);  // the hub's left exit
+  b.InRoom(kRoom20008);
+  b.Tap(315, 200, 150);  // 0x20008's exit back to the hub
+  b.InRoom(kHub);
+  b.Tap(270, 230, 150);  // the hub's bottom exit
+  b.InRoom(kRoom20009);
+  b.Use(46, 110, 150);  // 0x20009's door opened through the popup
+  b.Tap(46, 110, 150);  // through the door
+  b.InRoom(kRoom2000A);
+  return b.SaveAndQuit(
+      {0x2000A,
+       {{0xB002C, 0}, {0xC0005, 0}, {0xD0004, 0}, {0xE0001, 1}, {0xE0005, 0}, {0xF0003, 1}},
+       {}});
+}
+
 }  // namespace
 
-std::vector<Stage> Area2Stages() { return {HubTalks()}; }
+std::vector<Stage> Area2Stages() { return {HubTalks(), AroundTheHub()}; }
 
 }  // namespace walk
