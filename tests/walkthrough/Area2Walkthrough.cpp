@@ -9,11 +9,25 @@ namespace walk {
 namespace {
 
 // The placeholder backgrounds of the rooms.
+constexpr uint32_t kArrival = 0x2000B;
 constexpr uint32_t kHub = 0x2000A;
 constexpr uint32_t kRoom20007 = 0x2000C;
 constexpr uint32_t kRoom20008 = 0x2000D;
 constexpr uint32_t kRoom20009 = 0x20E00;
 constexpr uint32_t kRoom2000A = 0x20F00;
+
+// A new game: the arrival in the hub, whose line the hero says, and the
+// action key that ends it and leads on to room 0x10002, where the game
+// stops today (the room keeps input off).
+Stage NewGame() {
+  StageBuilder b = StageBuilder::NewGame("new-game");
+  b.InRoom(kArrival);
+  b.Sees("Where am I?", 300);
+  b.Wait(300);
+  b.Key("a", 6);
+  b.Key("a", 80);
+  return b.Close();
+}
 
 // The hub's conversations: each character talked to, a choice picked, and
 // what the hub does once the talk is over. The last one sends the hero
@@ -86,6 +100,6 @@ Stage AroundTheHub() {
 
 }  // namespace
 
-std::vector<Stage> Area2Stages() { return {HubTalks(), AroundTheHub()}; }
+std::vector<Stage> Area2Stages() { return {NewGame(), HubTalks(), AroundTheHub()}; }
 
 }  // namespace walk

@@ -27,6 +27,15 @@ StageBuilder::StageBuilder(std::string name) {
   s.MenuOk(60);
 }
 
+StageBuilder StageBuilder::NewGame(std::string name) {
+  StageBuilder b;
+  b.m_stage.name = std::move(name);
+  b.Wait(40);
+  b.Tap(160, 172, 40);  // New Game on the start screen
+  b.Tap(160, 120, 70);  // a tap skips the opening cutscene
+  return b;
+}
+
 void StageBuilder::Align() {
   const int frame = m_script.Frame();
   m_script.Wait((kDumpEvery - frame % kDumpEvery) % kDumpEvery);
@@ -68,8 +77,17 @@ Stage StageBuilder::SaveAndQuit(Checkpoint checkpoint) {
   s.Key("up", 45);
   s.MenuQuit();
   m_stage.checkpoint = std::move(checkpoint);
-  m_stage.input = s.Text();
-  m_stage.frames = s.Frame();
+  return Done();
+}
+
+Stage StageBuilder::Close() {
+  m_script.Close();
+  return Done();
+}
+
+Stage StageBuilder::Done() {
+  m_stage.input = m_script.Text();
+  m_stage.frames = m_script.Frame();
   return m_stage;
 }
 

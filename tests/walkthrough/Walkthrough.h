@@ -5,6 +5,7 @@
 // program each: a stage loads the game saved at the end of the one before
 // from the start screen, plays on and saves into the next slot.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,7 +31,8 @@ struct RoomSeen {
   uint32_t background;
 };
 
-// What the game saved at the end of a stage must hold.
+// What the game saved at the end of a stage must hold; a stage that ends
+// where the game cannot go on has none.
 struct Checkpoint {
   uint32_t room = 0;
   std::vector<std::pair<uint32_t, int32_t>> vars{};
@@ -47,13 +49,17 @@ struct Stage {
   // The frame before the menu opens for the save, where the hero stands at
   // the position the save holds.
   int heroFrame = 0;
-  Checkpoint checkpoint{};
+  std::optional<Checkpoint> checkpoint{};
 };
 
 // Builds a stage's script: each step's frame checks fall on dumped frames.
 class StageBuilder {
  public:
+  // A stage that loads the game saved in slot 0 from the start screen.
   explicit StageBuilder(std::string name);
+  // A stage that starts a new game from the start screen and skips the
+  // opening cutscene.
+  static StageBuilder NewGame(std::string name);
 
   // Waits until the next dumped frame.
   void Align();
@@ -74,8 +80,13 @@ class StageBuilder {
   // Saves into the free row after the loaded game (slot 1) from the game,
   // checked against `checkpoint`, and quits from the menu.
   Stage SaveAndQuit(Checkpoint checkpoint);
+  // Closes the window.
+  Stage Close();
 
  private:
+  StageBuilder() = default;
+  Stage Done();
+
   test::InputScript m_script;
   Stage m_stage;
 };

@@ -38,15 +38,12 @@ class WalkthroughRunTest : public test::MemoryFixture {
     return objtest::ReadPngFrame(m_run.FramePath(uint32_t(frame)), 320, 240);
   }
 
-  // Plays the stages from the game that the data-set tool saves after the
-  // arrival; checks what each shows and saves with `check`. The dumped
-  // frames of every stage, in order.
+  // Plays the stages; checks what each shows and saves with `check`. The
+  // dumped frames of every stage, in order.
   std::vector<std::string> Play(const std::vector<walk::Stage>& stages, bool check) {
     std::vector<std::string> frames;
-    if (!tools::WriteSaveGameFile(m_run.Slot(0), tools::HubAfterTheArrival())) {
-      ADD_FAILURE() << "no saved game to start from";
-      return frames;
-    }
+    // No saved games: the start screen offers New Game alone.
+    fs::remove_all(m_run.Dir() / "SaveGame");
     for (const walk::Stage& stage : stages) {
       SCOPED_TRACE("stage " + stage.name);
       fs::remove(m_run.Slot(1));
@@ -63,10 +60,16 @@ class WalkthroughRunTest : public test::MemoryFixture {
                            test::kEndBoundMs);
       EXPECT_EQ(result.exitCode, 0) << result.errors;
       const std::vector<std::string> dumped = test::ReadAll(m_run.Dir() / "frames");
-      EXPECT_LT(dumped.size() * walk::kDumpEvery, size_t(limit)) << "ended by the menu's quit";
+      EXPECT_LT(dumped.size() * walk::kDumpEvery, size_t(limit)) << "ended by the script";
       frames.insert(frames.end(), dumped.begin(), dumped.end());
       if (check) Check(stage);
-      // The next stage loads what this one saved.
+      // The next stage loads what this one saved; where the game cannot go
+      // on (after the arrival, in room 0x10002, not built yet), it loads the
+      // game that the data-set tool saves in the state that room leaves.
+      if (!stage.checkpoint) {
+        EXPECT_TRUE(tools::WriteSaveGameFile(m_run.Slot(0), tools::HubAfterTheArrival()));
+        continue;
+      }
       std::error_code error;
       fs::copy_file(m_run.Slot(1), m_run.Slot(0), fs::copy_options::overwrite_existing, error);
       if (error) {
@@ -95,9 +98,10 @@ class WalkthroughRunTest : public test::MemoryFixture {
           << std::hex << "background 0x" << room.background << std::dec << " in frame "
           << room.frame;
     }
+    if (!stage.checkpoint) return;
     const std::unique_ptr<CSaveState> saved = test::ReadSaveFile(m_run.Slot(1));
     ASSERT_NE(saved, nullptr) << "saved at the checkpoint";
-    const walk::Checkpoint& expected = stage.checkpoint;
+    const walk::Checkpoint& expected = *stage.checkpoint;
     EXPECT_EQ(saved->GetRoom(), expected.room);
     for (const auto& [variable, value] : expected.vars) {
       ASSERT_EQ(saved->GetVars().count(variable), 1u) << std::hex << "0x" << variable;
