@@ -23,7 +23,6 @@ Stage NewGame() {
   StageBuilder b = StageBuilder::NewGame("new-game");
   b.InRoom(kArrival);
   b.Sees("Where am I?", 300);
-  b.Wait(300);
   b.Key("a", 6);
   b.Key("a", 80);
   return b.Close();
@@ -36,35 +35,18 @@ Stage HubTalks() {
   StageBuilder b("hub");
   // The man on the right of the door: he asks, the hero asks him to sit up;
   // he does, and the hero comments.
-  b.Talk(211, 62, 60);
-  b.Sees("What do you want?", 80);
-  b.Wait(100);
-  b.Choose(0, 4, 10);
-  b.Sees("Sit up straight.", 60);
-  b.Wait(60);
+  b.Converse(211, 62, 60, "What do you want?", 0, 4, "Sit up straight.");
   b.Sees("Oh.", 120);
-  b.Wait(120);
   // Over to the right of the hub, where the girl and the keeper are.
   b.Tap(300, 200, 150);
   // The girl: the hero asks her to come closer, and has a word to say once
   // she has stopped talking.
-  b.Talk(191, 70, 60);
-  b.Sees("Hello.", 80);
-  b.Wait(100);
-  b.Choose(0, 2, 10);
-  b.Sees("Come closer.", 60);
-  b.Wait(60);
+  b.Converse(191, 70, 60, "Hello.", 0, 2, "Come closer.");
   b.Sees("Hm.", 120);
-  b.Wait(120);
   // The keeper: asked about the door, she sends the hero through it.
-  b.Talk(146, 58, 100);
-  b.Sees("Yes?", 80);
-  b.Wait(100);
-  b.Choose(1, 2, 10);
-  b.Sees("What is behind that door?", 60);
-  b.Wait(60);
+  b.Converse(146, 58, 100, "Yes?", 1, 2, "What is behind that door?");
   b.Sees("Go and see.", 100);
-  b.Wait(200);
+  b.Wait(100);
   b.InRoom(kRoom20007);
   return b.SaveAndQuit({0x20007, {{0xB0019, 0}, {0xB0020, 0}, {0xB0012, 0}}, {}});
 }
@@ -77,12 +59,8 @@ Stage AroundTheHub() {
   b.InRoom(kHub);
   // The worker: asked to show his work, he takes up another clip once the
   // talk is over.
-  b.Talk(83, 100, 60);
-  b.Sees("Busy.", 80);
-  b.Wait(100);
-  b.Choose(0, 2, 10);
-  b.Sees("Show me.", 60);
-  b.Wait(150);
+  b.Converse(83, 100, 60, "Busy.", 0, 2, "Show me.");
+  b.Wait(90);
   b.Tap(8, 200, 150);  // the hub's left exit
   b.InRoom(kRoom20008);
   b.Tap(315, 200, 150);  // 0x20008's exit back to the hub

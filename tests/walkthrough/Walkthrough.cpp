@@ -61,6 +61,15 @@ void StageBuilder::Choose(int row, int rows, int wait) {
 void StageBuilder::Sees(const std::string& line, int frames) {
   const int first = m_script.Frame();
   m_stage.lines.push_back({first, first + frames, line});
+  m_script.Wait(frames);
+}
+
+void StageBuilder::Converse(int x, int y, int walk, const std::string& opening, int row, int rows,
+                            const std::string& chosen) {
+  Talk(x, y, walk);
+  Sees(opening, 100);
+  Choose(row, rows, 10);
+  Sees(chosen, 60);
 }
 
 void StageBuilder::InRoom(uint32_t background) {

@@ -73,8 +73,14 @@ class StageBuilder {
   void Tap(int x, int y, int wait) { m_script.Tap(x, y, wait); }
   void Key(const char* name, int wait) { m_script.Key(name, wait); }
   void Wait(int frames) { m_script.Wait(frames); }
-  // The line shows within the next `frames` frames.
+  // The line shows within the next `frames` frames, which the script
+  // waits.
   void Sees(const std::string& line, int frames);
+  // A conversation: the character at (x, y), talked to through the popup
+  // (the hero walks there for `walk` frames), says `opening`; the hero
+  // picks row `row` of a list of `rows` choices by a tap and says `chosen`.
+  void Converse(int x, int y, int walk, const std::string& opening, int row, int rows,
+                const std::string& chosen);
   // The room the frame shows now.
   void InRoom(uint32_t background);
   // Saves into the free row after the loaded game (slot 1) from the game,
