@@ -29,6 +29,7 @@ TextTables StoryTexts() {
   TextTables tables;
   for (const StoryRoom& room : AllStoryRooms()) {
     for (const StoryRow& row : room.rows) {
+      if (row.name != nullptr) tables.names.push_back({row.character, {row.name}, 0});
       if (row.texts.empty()) continue;
       tables.links.push_back({row.verb,
                               row.character,

@@ -35,6 +35,9 @@ struct StoryText {
 
 struct StoryRow {
   uint32_t character = 0;
+  // The character's name, given on one of its rows where the room's own
+  // texts do not name it already.
+  const char* name = nullptr;
   uint32_t verb = kStoryTalk;
   // The first answers the verb.
   std::vector<StoryText> texts{};
@@ -50,8 +53,8 @@ StoryRoom StoryRoom20006();
 
 // Every room's rows; add each room's function here.
 std::vector<StoryRoom> AllStoryRooms();
-// The rows as text-archive tables: their texts and the links that start
-// them.
+// The rows as text-archive tables: their texts, the characters' names and
+// the links that start them.
 TextTables StoryTexts();
 
 }  // namespace tools

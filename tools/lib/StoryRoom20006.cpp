@@ -27,6 +27,7 @@ StoryRoom StoryRoom20006() {
           // The man's poses: each of the hero's choices asks for one, which
           // he takes once the talk is over, and the hero comments on it.
           {kMan,
+           "man",
            kStoryTalk,
            {
                {11801, kManSpeaks, "What do you want?", {11802, 11803, 11804, 11805}},
@@ -39,6 +40,7 @@ StoryRoom StoryRoom20006() {
           // The worker shows what he is doing, unless room 0x20007 has
           // moved on.
           {kWorker,
+           "worker",
            kStoryTalk,
            {
                {11811, kWorkerSpeaks, "Busy.", {11812, 11813}},
@@ -47,6 +49,7 @@ StoryRoom StoryRoom20006() {
            }},
           // The keeper listens, or sends the hero through the door.
           {kKeeper,
+           "keeper",
            kStoryTalk,
            {
                {11821, kKeeperSpeaks, "Yes?", {11822, 11823}},
@@ -57,6 +60,7 @@ StoryRoom StoryRoom20006() {
           // The girl: the hero's line after the talk, and the stages of
           // her use verb, one more offered at each talk.
           {kGirl,
+           nullptr,
            kStoryTalk,
            {
                {11831, kGirlSpeaks, "Hello.", {11832, 11833, 11834, 11835, 11836, 11837}},

@@ -126,6 +126,7 @@ TextTables TestDataTexts() {
   // a link's responses add to those of the same verb.
   TextTables story = StoryTexts();
   for (TextRecord& text : story.texts) t.texts.push_back(std::move(text));
+  for (ObjectNameRecord& name : story.names) t.names.push_back(std::move(name));
   for (LinkRecord& link : story.links) t.links.push_back(std::move(link));
   return t;
 }
