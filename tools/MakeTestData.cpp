@@ -1,20 +1,19 @@
 // Writes the test data set: a program folder whose Resources hold the 45
 // archives the game opens. Usage: pemblet_make_testdata [--saved-game] DIR
 // With --saved-game the folder also holds one saved game (slot 0, in room
-// 0x20006), so that the start screen offers Load beside New Game.
+// 0x20006 after a new game's arrival), so that the start screen offers Load
+// beside New Game.
 #include <cstdio>
 #include <cstring>
 
 #include "tools/lib/SaveGameWriter.h"
+#include "tools/lib/StorySaves.h"
 #include "tools/lib/TestDataSet.h"
 
 namespace {
 
 bool WriteSavedGame(const std::string& dir) {
-  tools::SaveGameImage image;
-  image.room = 0x20006;
-  image.name = u"First visit";
-  return tools::WriteSaveGameFile(dir + "/SaveGame/Pemblet00.gam", image);
+  return tools::WriteSaveGameFile(dir + "/SaveGame/Pemblet00.gam", tools::HubAfterTheArrival());
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The real program on the test data set says a line: a new game's arrival
-// has the hero say line 2001, whose subtitle shows in the dumped frames
-// while its recording from the speech archive is loud on SDL's disk audio
-// device.
+// has the hero say line 2001, whose subtitle reads "Where am I?" in the
+// dumped frames while its recording from the speech archive is loud on
+// SDL's disk audio device.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,14 +15,17 @@
 #include "tests/FrameDump.h"
 #include "tests/ProgramRunner.h"
 #include "tests/SanitizerReport.h"
+#include "tests/TextInFrame.h"
 #include "tests/objects/PngFrame.h"
 #include "tests/shell/ProgramEnd.h"
+#include "tools/lib/InterfaceArchives.h"
 #include "tools/lib/ManifestWriter.h"
 #include "tools/lib/TestDataSet.h"
 
 namespace {
 
-// Line 2001 keeps the text archive's default colour, white.
+// Line 2001, in the text archive's default colour, white.
+const std::string kLine = "Where am I?";
 constexpr uint16_t kSubtitleColour = 0xFFFF;
 // A frame of the arrival before the line is said, and the hub's background
 // of a new game's arrival.
@@ -67,29 +70,6 @@ int NewestFrame(const std::string& dir) {
   const std::vector<std::string> names = test::SortedNames(dir);
   if (names.empty()) return -1;
   return std::atoi(names.back().c_str() + std::strlen("frame-"));
-}
-
-// The subtitle's pixels in a frame: how many, and whether all stand in the
-// box over the hero's head, centred on him.
-struct SubtitlePixels {
-  size_t count = 0;
-  bool inBox = true;
-  int left = 320, right = -1;
-};
-
-SubtitlePixels FindSubtitle(const std::vector<uint16_t>& pixels) {
-  SubtitlePixels found;
-  for (int y = 0; y < 240; ++y) {
-    for (int x = 0; x < 320; ++x) {
-      if (pixels[size_t(y) * 320 + size_t(x)] != kSubtitleColour) continue;
-      ++found.count;
-      found.inBox = found.inBox && x >= kSubtitleLeft && x <= kSubtitleRight && y >= kSubtitleTop &&
-                    y <= kSubtitleBottom;
-      found.left = std::min(found.left, x);
-      found.right = std::max(found.right, x);
-    }
-  }
-  return found;
 }
 
 // The sound device writes at its own pace, behind the program's mix; the
@@ -138,15 +118,19 @@ TEST(SubtitleRunTest, TheArrivalsLineShowsItsSubtitleWhileItsRecordingIsLoud) {
   ASSERT_EQ(before.size(), 320u * 240u);
   EXPECT_GT(std::count(before.begin(), before.end(), tools::PlaceholderColour(kArrivalBackground)),
             320 * 240 / 2);
-  EXPECT_EQ(FindSubtitle(before).count, 0u);
+  EXPECT_FALSE(test::FindText(before, kLine, kSubtitleColour).has_value());
   // While the recording is loud, the line's text stands over the hero.
   ASSERT_GT(heardAt, int(kBeforeTheLine));
   const std::vector<uint16_t> said = objtest::ReadPngFrame(run.FramePath(heardAt), 320, 240);
   ASSERT_EQ(said.size(), 320u * 240u);
-  const SubtitlePixels subtitle = FindSubtitle(said);
-  EXPECT_GT(subtitle.count, 50u) << "no subtitle in frame " << heardAt;
-  EXPECT_TRUE(subtitle.inBox) << "frame " << heardAt;
-  EXPECT_NEAR((subtitle.left + subtitle.right) / 2, 160, 8) << "frame " << heardAt;
+  const auto subtitle = test::FindText(said, kLine, kSubtitleColour);
+  ASSERT_TRUE(subtitle.has_value()) << "\"" << kLine << "\" not read in frame " << heardAt;
+  const int width = int(kLine.size()) * tools::kFontWidth;
+  EXPECT_GE(subtitle->x, kSubtitleLeft);
+  EXPECT_LE(subtitle->x + width, kSubtitleRight);
+  EXPECT_GE(subtitle->y, kSubtitleTop);
+  EXPECT_LE(subtitle->y + tools::kFontHeight, kSubtitleBottom);
+  EXPECT_NEAR(subtitle->x + width / 2, 160, 8) << "centred over the hero";
 }
 
 }  // namespace

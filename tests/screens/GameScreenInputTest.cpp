@@ -27,7 +27,7 @@ struct PenCase {
 TEST_F(GameScreenTest, PenEventsGiveTheTypeAndIdentifiersOfWhatLiesUnderThePen) {
   Scene().GetHero()->Show(0, 0);
   const PenCase cases[] = {
-      {PEN_MOVE, {30, 200}, EVT_MOVE_WALKABLE, 0},
+      {PEN_MOVE, {30, 140}, EVT_MOVE_WALKABLE, 0},
       {PEN_MOVE, kOnBlocked, EVT_MOVE_BLOCKED, 0},
       {PEN_MOVE, kOnDoor, EVT_MOVE_OBJECT, kDoorId},
       {PEN_MOVE, kOnCharacter, EVT_MOVE_OBJECT, kCharacterId},

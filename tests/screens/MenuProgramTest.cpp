@@ -6,9 +6,12 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "tests/InputScript.h"
 #include "tests/ProgramRunner.h"
+#include "tests/TextInFrame.h"
+#include "tests/objects/PngFrame.h"
 #include "tests/resources/MemoryFixture.h"
 #include "tests/screens/SaveFiles.h"
 #include "tests/shell/ProgramEnd.h"
@@ -18,6 +21,9 @@
 namespace {
 
 constexpr int kMaxFrames = 2000;
+// The slot bar's rows, and the row chosen.
+constexpr uint16_t kRowColour = 0xF75B;
+constexpr uint16_t kChosenRowColour = 0xF800;
 
 // With saved games the start screen offers Load, which opens the menu.
 test::InputScript FromTheStartScreensLoad() {
@@ -49,6 +55,9 @@ class MenuProgramTest : public test::MemoryFixture {
       EXPECT_EQ(right.TextFlags().at(text), flag) << text;
     }
   }
+  std::vector<uint16_t> Frame(int frame) const {
+    return objtest::ReadPngFrame(m_run.FramePath(frame), 320, 240);
+  }
   // Frames the run presented: fewer than the limit when the menu quit it.
   size_t FrameCount() const {
     size_t count = 0;
@@ -76,17 +85,24 @@ TEST_F(MenuProgramTest, AGameSavedUnderATypedNameLoadsInTheNextRun) {
   // row as "KEPT", quit.
   test::InputScript first = FromTheStartScreensLoad();
   first.MenuLoad();
+  const int listed = first.Frame() - 2;
   first.MenuRow(0);
   first.MenuOk();
   first.Key("up");  // the loaded game's menu key
   first.MenuSave();
   first.MenuRow(1);
   first.MenuType("KEPT");
+  const int typed = first.Frame() - 2;
   first.MenuOk();
   first.MenuQuit();
   test::ProgramResult result = Run(first, "first.txt");
   EXPECT_EQ(result.exitCode, 0) << result.errors;
   EXPECT_LT(FrameCount(), size_t(kMaxFrames)) << "ended by the menu's quit";
+  // The slot bar lists the saved game by its name; the name typed on the
+  // keyboard shows in the chosen row.
+  EXPECT_TRUE(test::FindText(Frame(listed), "START", kRowColour).has_value()) << "frame " << listed;
+  EXPECT_TRUE(test::FindText(Frame(typed), "KEPT", kChosenRowColour).has_value())
+      << "frame " << typed;
   const std::unique_ptr<CSaveState> kept = Read(1);
   ASSERT_NE(kept, nullptr) << "saved into the free slot";
   EXPECT_EQ(kept->GetName(), u"KEPT");

@@ -40,6 +40,23 @@ constexpr uint32_t kFootstepsA = 0x80FF01;
 constexpr uint32_t kFootstepsB = 0x80FF11;
 constexpr uint32_t kMaterials = 7;
 
+// A strip of frames whose offsets put the middle of each frame's bottom edge
+// on the hero's anchor, so that the picture stands on the floor at the
+// hero's position at any scale.
+void AddHeroStrip(ArchiveWriter& archive, uint32_t id, int frames, uint16_t colour) {
+  std::vector<FrameRecord> records = Strip(frames, kHeroFrameWidth, kHeroFrameHeight);
+  for (FrameRecord& record : records) {
+    record.x = kHeroAnchorX - kHeroFrameWidth / 2;
+    record.y = kHeroAnchorY - kHeroFrameHeight;
+  }
+  const int width = frames * kHeroFrameWidth;
+  archive.AddEntry(
+      id, 1,
+      {BitmapPart(static_cast<uint16_t>(width), kHeroFrameHeight, 16,
+                  Pixels(width, kHeroFrameHeight, [colour](int, int) { return colour; })),
+       FrameTablePart(records)});
+}
+
 }  // namespace
 
 uint16_t HeroClipColour(uint32_t entryId) {
@@ -51,8 +68,7 @@ bool WriteHeroArchive(const std::string& path, const std::vector<uint8_t>& foots
   for (const ClipRange& range : kClipRanges) {
     for (uint32_t id = range.first; id < range.first + range.count; ++id) {
       const int frames = id >= kWalkFirst && id <= kWalkLast ? 16 : 4;
-      const uint16_t colour = HeroClipColour(id);
-      AddStrip(archive, id, frames, 16, 32, [colour](int, int, int) { return colour; });
+      AddHeroStrip(archive, id, frames, HeroClipColour(id));
     }
   }
   if (!footstep.empty()) {

@@ -14,7 +14,6 @@ namespace tools {
 namespace {
 
 constexpr uint16_t kKey = 0xF81F;
-constexpr uint16_t kMarker = 0xFFE0;
 
 // A framed panel, lighter with each frame of its opening animation.
 uint16_t Panel(int frame, int x, int y, int w, int h) {
@@ -24,17 +23,17 @@ uint16_t Panel(int frame, int x, int y, int w, int h) {
 
 }  // namespace
 
+bool FontPixel(char c, int x, int y) { return GlyphPixel(c, x, y - 1); }
+
 uint16_t SplashColour(int index) {
   static constexpr uint16_t kColours[3] = {0x001F, 0x07E0, 0xF800};
   return kColours[index];
 }
 
 void AddInterfaceEntries(ArchiveWriter& archive) {
-  // Font: glyph n is the character n + 31, 6 x 10, drawn in the marker colour
-  // that text labels recolour; glyph 0 stays empty.
-  AddStrip(archive, 0x20F001, 224, 6, 10, [](int glyph, int x, int y) {
-    const bool lit = glyph > 0 && GlyphPixel(static_cast<char>(glyph + 31), x, y - 1);
-    return lit ? kMarker : kKey;
+  // The font's frame n is the strip's glyph n - 1.
+  AddStrip(archive, 0x20F001, kFontGlyphs, kFontWidth, kFontHeight, [](int glyph, int x, int y) {
+    return FontPixel(static_cast<char>(glyph + 32), x, y) ? kFontMarker : kKey;
   });
   // Cursors: 18 shapes of 16 x 16, a triangle pointing up-left.
   for (uint32_t id : {0x10F001u, 0x10F002u}) {

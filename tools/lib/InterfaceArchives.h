@@ -20,6 +20,17 @@ bool WriteInterfaceArchive(const std::string& path);
 // its own, added to an archive being built.
 void AddSplashEntries(ArchiveWriter& archive);
 
+// The interface font 0x20F001: kFontGlyphs glyph frames of kFontWidth x
+// kFontHeight side by side, drawn in kFontMarker, the colour that labels
+// recolour; frame n (counted from 1) holds the character n + 31, so frame 1
+// is the blank and frame 224 the code 255. FontPixel says whether pixel
+// (x, y) of character c's glyph is lit.
+constexpr int kFontGlyphs = 224;
+constexpr int kFontWidth = 6;
+constexpr int kFontHeight = 10;
+constexpr uint16_t kFontMarker = 0xFFE0;
+bool FontPixel(char c, int x, int y);
+
 // The colour that fills splash picture `index`.
 uint16_t SplashColour(int index);
 

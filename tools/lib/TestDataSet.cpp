@@ -15,6 +15,7 @@
 #include "tools/lib/HeroArchive.h"
 #include "tools/lib/InterfaceArchives.h"
 #include "tools/lib/ManifestWriter.h"
+#include "tools/lib/StoryManifest.h"
 #include "tools/lib/TestDataCutscenes.h"
 #include "tools/lib/TestDataManifest.h"
 #include "tools/lib/TestSounds.h"
@@ -121,6 +122,12 @@ TextTables TestDataTexts() {
   for (auto* room : {&Room20007Texts, &Room20008Texts}) {
     for (TextRecord& text : room()) t.texts.push_back(std::move(text));
   }
+  // The conversations that move the story on, after the rooms' own links:
+  // a link's responses add to those of the same verb.
+  TextTables story = StoryTexts();
+  for (TextRecord& text : story.texts) t.texts.push_back(std::move(text));
+  for (ObjectNameRecord& name : story.names) t.names.push_back(std::move(name));
+  for (LinkRecord& link : story.links) t.links.push_back(std::move(link));
   return t;
 }
 

@@ -1,0 +1,121 @@
+// The story manifest in the data set's text archive: every variable that
+// only dialogue raises in a built room is raised by walking a conversation
+// the way the talk controller does, from the character's link through the
+// chosen lines.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "tests/dialogue/DatabaseFixture.h"
+#include "tools/lib/StoryManifest.h"
+#include "tools/lib/TestDataSet.h"
+
+namespace {
+
+// The variables of each built room that only its conversations raise.
+const std::map<uint32_t, std::vector<uint32_t>> kRaisedByDialogue = {
+    {0x20006,
+     {0xB0010, 0xB0012, 0xB0018, 0xB0019, 0xB001A, 0xB001B, 0xB0020, 0xB0023, 0xB0024, 0xB0025,
+      0xB0026, 0xB0027, 0xB002C}},
+};
+
+// The texts from the row's first text to `target` along follow-ups.
+std::optional<std::vector<uint32_t>> PathTo(const tools::StoryRow& row, uint32_t from,
+                                            uint32_t target) {
+  if (from == target) return std::vector<uint32_t>{from};
+  for (const tools::StoryText& text : row.texts) {
+    if (text.id != from) continue;
+    for (uint32_t next : text.followUps) {
+      if (auto rest = PathTo(row, next, target)) {
+        rest->insert(rest->begin(), from);
+        return rest;
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+// The texts whose effects enable `id`, the first of them first.
+std::vector<uint32_t> EnabledBy(const tools::StoryRow& row, uint32_t id) {
+  for (const tools::StoryText& text : row.texts) {
+    if (text.id != id || text.enabled) continue;
+    for (const tools::StoryText& earlier : row.texts) {
+      for (uint32_t enabled : earlier.enables) {
+        if (enabled != id) continue;
+        std::vector<uint32_t> chain = EnabledBy(row, earlier.id);
+        chain.push_back(earlier.id);
+        return chain;
+      }
+    }
+  }
+  return {};
+}
+
+class StoryManifestTest : public test::DatabaseFixture {
+ protected:
+  // The archive's tables as a new game finds them.
+  void Reload() {
+    database.Clear();
+    Fill(m_tables);
+  }
+
+  const tools::TextTables m_tables = tools::TestDataTexts();
+
+  // Starts the row's conversation and steps it as the talk controller does,
+  // picking the choices along `path`, to its end; false when it strays.
+  bool Walk(const tools::StoryRow& row, const std::vector<uint32_t>& path) {
+    database.ExecuteAction(row.character, VERB_SLOT1 + row.verb - 1, 0, 0, response);
+    size_t at = 0;
+    for (int step = 0; step < 20; ++step) {
+      if (response.kind == RESPONSE_NOTHING) return at == path.size();
+      if (at == path.size()) return false;
+      int line = 0;
+      while (line < response.lineCount && response.lines[line].textId != path[at]) ++line;
+      if (line == response.lineCount) return false;
+      ++at;
+      response.currentTextId = path[at - 1];
+      const uint32_t verb = response.kind == RESPONSE_CHOICES ? VERB_CHOSEN : VERB_CONTINUE;
+      database.ExecuteAction(0, verb, 0, 0, response);
+    }
+    return false;
+  }
+};
+
+TEST_F(StoryManifestTest, EveryVariableOnlyDialogueRaisesIsRaisedByItsConversation) {
+  for (const tools::StoryRoom& room : tools::AllStoryRooms()) {
+    ASSERT_EQ(kRaisedByDialogue.count(room.room), 1u) << std::hex << room.room;
+    std::map<uint32_t, bool> raised;
+    for (uint32_t variable : kRaisedByDialogue.at(room.room)) raised[variable] = false;
+    for (const tools::StoryRow& row : room.rows) {
+      const uint32_t start = row.texts.front().id;
+      for (const tools::StoryText& text : row.texts) {
+        for (uint32_t variable : text.raises) {
+          SCOPED_TRACE(testing::Message()
+                       << std::hex << "room 0x" << room.room << " text " << std::dec << text.id
+                       << " variable 0x" << std::hex << variable);
+          ASSERT_EQ(raised.count(variable), 1u) << "not one the room's story names";
+          const std::optional<std::vector<uint32_t>> path = PathTo(row, start, text.id);
+          ASSERT_TRUE(path.has_value()) << "no way from the link to the text";
+          Reload();
+          state.SetVar(variable, 0);
+          // A text offered once an earlier one is used up: the earlier
+          // ones are chosen first, each in a talk of its own.
+          for (const uint32_t earlier : EnabledBy(row, text.id)) {
+            ASSERT_TRUE(Walk(row, *PathTo(row, start, earlier))) << earlier;
+          }
+          ASSERT_TRUE(Walk(row, *path));
+          EXPECT_EQ(state.GetVar(variable), 1);
+          raised[variable] = true;
+        }
+      }
+    }
+    for (const auto& [variable, seen] : raised) {
+      EXPECT_TRUE(seen) << std::hex << "room 0x" << room.room << ": 0x" << variable
+                        << " is raised by no conversation";
+    }
+  }
+}
+
+}  // namespace

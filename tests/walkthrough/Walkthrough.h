@@ -1,0 +1,103 @@
+#pragma once
+// The walkthrough of the game: for each area an input script for the real
+// program, written step by step, with what the frames and the saved games
+// must show along the way. An area is played in stages, one run of the
+// program each: a stage loads the game saved at the end of the one before
+// from the start screen, plays on and saves into the next slot.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/InputScript.h"
+
+namespace walk {
+
+// Only every kDumpEvery-th frame is dumped; the checks look at those.
+constexpr int kDumpEvery = 5;
+
+// A line said: read, in white, in one of the dumped frames from `first` to
+// `last`.
+struct LineSeen {
+  int first;
+  int last;
+  std::string text;
+};
+
+// A frame whose larger part is the placeholder background of a room.
+struct RoomSeen {
+  int frame;
+  uint32_t background;
+};
+
+// What the game saved at the end of a stage must hold; a stage that ends
+// where the game cannot go on has none.
+struct Checkpoint {
+  uint32_t room = 0;
+  std::vector<std::pair<uint32_t, int32_t>> vars{};
+  std::vector<uint32_t> items{};
+};
+
+struct Stage {
+  std::string name;
+  // The input script, and the frame its last step enters before.
+  std::string input;
+  int frames = 0;
+  std::vector<LineSeen> lines{};
+  std::vector<RoomSeen> rooms{};
+  // The frame before the menu opens for the save, where the hero stands at
+  // the position the save holds.
+  int heroFrame = 0;
+  std::optional<Checkpoint> checkpoint{};
+};
+
+// Builds a stage's script: each step's frame checks fall on dumped frames.
+class StageBuilder {
+ public:
+  // A stage that loads the game saved in slot 0 from the start screen.
+  explicit StageBuilder(std::string name);
+  // A stage that starts a new game from the start screen and skips the
+  // opening cutscene.
+  static StageBuilder NewGame(std::string name);
+
+  // Waits until the next dumped frame.
+  void Align();
+  // A press on (x, y) until the action popup opens, released over one of
+  // its options: the hero then walks there and acts.
+  void Talk(int x, int y, int wait);
+  void Use(int x, int y, int wait);
+  void Look(int x, int y, int wait);
+  // A tap on row `row` of a choice list of `rows` rows.
+  void Choose(int row, int rows, int wait);
+  void Tap(int x, int y, int wait) { m_script.Tap(x, y, wait); }
+  void Key(const char* name, int wait) { m_script.Key(name, wait); }
+  void Wait(int frames) { m_script.Wait(frames); }
+  // The line shows within the next `frames` frames, which the script
+  // waits.
+  void Sees(const std::string& line, int frames);
+  // A conversation: the character at (x, y), talked to through the popup
+  // (the hero walks there for `walk` frames), says `opening`; the hero
+  // picks row `row` of a list of `rows` choices by a tap and says `chosen`.
+  void Converse(int x, int y, int walk, const std::string& opening, int row, int rows,
+                const std::string& chosen);
+  // The room the frame shows now.
+  void InRoom(uint32_t background);
+  // Saves into the free row after the loaded game (slot 1) from the game,
+  // checked against `checkpoint`, and quits from the menu.
+  Stage SaveAndQuit(Checkpoint checkpoint);
+  // Closes the window.
+  Stage Close();
+
+ private:
+  StageBuilder() = default;
+  Stage Done();
+
+  test::InputScript m_script;
+  Stage m_stage;
+};
+
+// The stages of each area (one file each).
+std::vector<Stage> Area2Stages();
+
+}  // namespace walk

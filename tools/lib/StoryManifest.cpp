@@ -1,0 +1,45 @@
+#include "tools/lib/StoryManifest.h"
+
+namespace tools {
+
+namespace {
+
+// Directive codes: 0 a character speaks, 2 the hero with talk variant 0.
+constexpr uint8_t kCharacterSays = 0;
+constexpr uint8_t kHeroSays = 2;
+
+TextRecord Record(const StoryText& text) {
+  TextRecord record{.id = text.id,
+                    .followUps = text.followUps,
+                    .enabled = uint8_t(text.enabled ? 1 : 0),
+                    .text = text.words};
+  record.directives = {text.speaker == 0 ? DirectiveRecord{kHeroSays, 0}
+                                         : DirectiveRecord{kCharacterSays, text.speaker}};
+  for (uint32_t variable : text.raises) record.variableEffects.push_back({variable, 1});
+  for (uint32_t id : text.disables) record.textEffects.push_back({id, 0});
+  for (uint32_t id : text.enables) record.textEffects.push_back({id, 1});
+  return record;
+}
+
+}  // namespace
+
+std::vector<StoryRoom> AllStoryRooms() { return {StoryRoom20006()}; }
+
+TextTables StoryTexts() {
+  TextTables tables;
+  for (const StoryRoom& room : AllStoryRooms()) {
+    for (const StoryRow& row : room.rows) {
+      if (row.name != nullptr) tables.names.push_back({row.character, {row.name}, 0});
+      if (row.texts.empty()) continue;
+      tables.links.push_back({row.verb,
+                              row.character,
+                              {row.texts.front().id},
+                              row.verb == kStoryUse ? "Use" : "Talk to",
+                              ""});
+      for (const StoryText& text : row.texts) tables.texts.push_back(Record(text));
+    }
+  }
+  return tables;
+}
+
+}  // namespace tools

@@ -1,0 +1,60 @@
+#pragma once
+// The conversations that move the story on, kept apart from the rooms' own
+// data: one file per room (StoryRoomXXXXX.cpp) with a row for each
+// conversation whose texts raise a variable that only dialogue raises. A
+// row names the character, the verb whose link starts the conversation and
+// the texts said in it, with their follow-ups (several on a text: the
+// hero's choices) and the variables each text's effect sets to 1 as the
+// dialogue moves on from it. The rows are compiled into the text archive
+// with the other texts.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tools/lib/TextArchiveWriter.h"
+
+namespace tools {
+
+// The verbs that start a conversation: the character's Talk to and use
+// slots.
+constexpr uint32_t kStoryTalk = 2;
+constexpr uint32_t kStoryUse = 3;
+
+struct StoryText {
+  uint32_t id = 0;
+  // 0 the hero; else the character's clip that speaks it.
+  uint32_t speaker = 0;
+  std::string words{};
+  std::vector<uint32_t> followUps{};
+  std::vector<uint32_t> raises{};
+  // Texts switched as the dialogue moves on: disabled, then enabled.
+  std::vector<uint32_t> disables{};
+  std::vector<uint32_t> enables{};
+  bool enabled = true;
+};
+
+struct StoryRow {
+  uint32_t character = 0;
+  // The character's name, given on one of its rows where the room's own
+  // texts do not name it already.
+  const char* name = nullptr;
+  uint32_t verb = kStoryTalk;
+  // The first answers the verb.
+  std::vector<StoryText> texts{};
+};
+
+struct StoryRoom {
+  uint32_t room = 0;
+  std::vector<StoryRow> rows;
+};
+
+// Each room's rows (StoryRoomXXXXX.cpp).
+StoryRoom StoryRoom20006();
+
+// Every room's rows; add each room's function here.
+std::vector<StoryRoom> AllStoryRooms();
+// The rows as text-archive tables: their texts, the characters' names and
+// the links that start them.
+TextTables StoryTexts();
+
+}  // namespace tools

@@ -1,0 +1,13 @@
+#pragma once
+// Saved games in story states that the built rooms cannot reach by play
+// yet, for the walkthrough and for `pemblet_make_testdata --saved-game`.
+#include "tools/lib/SaveGameWriter.h"
+
+namespace tools {
+
+// The hub, room 0x20006, in its normal state after a new game's arrival and
+// the rooms that follow it: the arrival done, the door shut, the hero in the
+// middle of the floor.
+SaveGameImage HubAfterTheArrival();
+
+}  // namespace tools
