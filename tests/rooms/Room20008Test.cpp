@@ -132,7 +132,7 @@ TEST_F(Room20008Test, TheEdgesLeadToTheHubAndToTheTravelMap) {
       {.name = "tap on the right edge walks, then leaves",
        .room = kRoom,
        .inputs = {{Input::kTap, 315, 200}, Wait(150)},
-       .expectJournal = {"room 0x20006"}},
+       .expectJournal = {"room 0x20006", "track 0xc0001"}},
       {.name = "double tap on the left edge leaves at once",
        .room = kRoom,
        .inputs = {{Input::kDoubleTap, 5, 180}, Wait(1)},
