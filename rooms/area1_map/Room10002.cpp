@@ -159,9 +159,8 @@ bool Shadows() {
 
 }  // namespace room10002
 
-using namespace room10002;
-
 int CRoom10002::Define() {
+  using namespace room10002;
   CGameState* state = GetGameState();
   state->InitVar(kDoorOpen, 0);
   state->SetVar(kDoorOpen, 0);
@@ -172,6 +171,7 @@ int CRoom10002::Define() {
 }
 
 int CRoom10002::Enter() {
+  using namespace room10002;
   CScene& scene = steps::SceneOf(*this);
   scene.LoadRoom(u"PW01");
   steps::AddWalkMap(scene, 0x60001, 0x8000001);
@@ -232,6 +232,7 @@ int CRoom10002::Enter() {
 }
 
 int CRoom10002::Leave() {
+  using namespace room10002;
   CScene& scene = steps::SceneOf(*this);
   scene.UnloadRoomEntry(0, 1);
   scene.RemoveRoomObject(0, 1);
@@ -239,6 +240,7 @@ int CRoom10002::Leave() {
 }
 
 int CRoom10002::Start() {
+  using namespace room10002;
   CScene& scene = steps::SceneOf(*this);
   CGameState* state = GetGameState();
   steps::ShowHero(scene, 1);

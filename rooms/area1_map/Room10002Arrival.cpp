@@ -155,9 +155,8 @@ const steps::LineHook<CRoom10002> kAfterLine[] = {
 
 }  // namespace room10002
 
-using namespace room10002;
-
 int CRoom10002::PlayArrival() {
+  using namespace room10002;
   CScene& scene = steps::SceneOf(*this);
   CGameState* state = GetGameState();
   if (steps::IsVisible(scene, kArrivalB)) {
@@ -189,6 +188,7 @@ int CRoom10002::PlayArrival() {
 }
 
 int CRoom10002::LeaveAfterArrival() {
+  using namespace room10002;
   CScene& scene = steps::SceneOf(*this);
   CGameState* state = GetGameState();
   if (state->GetVar(kDepartureDue) != 1 || steps::IsLocked(scene, CScene::kHeroId)) return 1;
@@ -203,11 +203,13 @@ int CRoom10002::LeaveAfterArrival() {
 }
 
 int CRoom10002::OnLineAction(int lineIndex, uint32_t textId, int) {
+  using namespace room10002;
   steps::RunLineHooks(*this, kBeforeLine, lineIndex, textId);
   return 1;
 }
 
 int CRoom10002::OnLineDone(int lineIndex, uint32_t textId, int) {
+  using namespace room10002;
   steps::RunLineHooks(*this, kAfterLine, lineIndex, textId);
   return 1;
 }

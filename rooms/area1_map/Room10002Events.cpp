@@ -94,10 +94,9 @@ void OperatePair(CRoom& room, const Pair& pair, const CRoomEvent& event) {
 
 }  // namespace room10002
 
-using namespace room10002;
-
 int CRoom10002::OnEvent(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y, int32_t wx,
                         int32_t wy) {
+  using namespace room10002;
   const CRoomEvent event{type, a, b, x, y, wx, wy};
   if (TakeItem(event) == 0 || OperateLeftClips(event) == 0 || OperateDoor(event) == 0 ||
       HandleExit(event) == 0 || PlaceItems(event) == 0) {
@@ -111,6 +110,7 @@ int CRoom10002::OnEvent(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y
 }
 
 int CRoom10002::TakeItem(const CRoomEvent& event) {
+  using namespace room10002;
   if (event.type != EVT_USE || static_cast<uint32_t>(event.a) != kPictureA0005) return 1;
   steps::ObjectGesture(*this, 4, kPictureA0005);
   CScene& scene = steps::SceneOf(*this);
@@ -121,18 +121,23 @@ int CRoom10002::TakeItem(const CRoomEvent& event) {
 }
 
 int CRoom10002::OperateLeftClips(const CRoomEvent& event) {
+  using namespace room10002;
   OperatePair(*this, kLeftPair, event);
   return 1;
 }
 
 int CRoom10002::OperateDoor(const CRoomEvent& event) {
+  using namespace room10002;
   OperatePair(*this, kDoor, event);
   return 1;
 }
 
-int CRoom10002::HandleExit(const CRoomEvent& event) { return HandleExits(*this, kExits, event); }
+int CRoom10002::HandleExit(const CRoomEvent& event) {
+  return HandleExits(*this, room10002::kExits, event);
+}
 
 int CRoom10002::PlaceItems(const CRoomEvent& event) {
+  using namespace room10002;
   CScene& scene = steps::SceneOf(*this);
   CGameState& state = *GetGameState();
   if (event.type == EVT_ITEM_USE) {
@@ -174,6 +179,7 @@ int CRoom10002::PlaceItems(const CRoomEvent& event) {
 
 int CRoom10002::OnEventSync(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y, int32_t wx,
                             int32_t wy) {
+  using namespace room10002;
   CScene& scene = steps::SceneOf(*this);
   steps::SoundOnFrame(scene, kFrameSoundClip, 1, 0xD0007);
   steps::SoundOnFrame(scene, kFrameSoundClip, 9, 0xD0008);

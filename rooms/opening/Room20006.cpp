@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "objects/Actor.h"
 #include "objects/AnimSprite.h"
 #include "objects/Hotspot.h"
 #include "objects/SpriteGroup.h"

@@ -37,7 +37,7 @@ std::vector<ArchiveManifest> AllManifests() {
   for (auto* manifest :
        {&InterfaceManifest, &StartScreenManifest, &Room20006Manifest, &Room20007Manifest,
         &Room20008Manifest, &Room20009Manifest, &Room2000AManifest, &Room2000BManifest,
-        &Room10002Manifest}) {
+        &Room10001Manifest, &Room10002Manifest}) {
     for (ArchiveManifest& archive : manifest()) all.push_back(std::move(archive));
   }
   return all;
