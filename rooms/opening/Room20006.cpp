@@ -9,6 +9,7 @@
 #include "objects/Hotspot.h"
 #include "objects/SpriteGroup.h"
 #include "resources/Timer.h"
+#include "rooms/ClipSteps.h"
 #include "rooms/RoomSteps.h"
 #include "sound/SoundObject.h"
 #include "sound/SoundSystem.h"
@@ -215,7 +216,7 @@ int CRoom20006::Enter() {
   for (uint32_t clip : clips)
     scene.AddRoomObject(clip == kClip1C ? kClip1CEntry : clip + 0x60000, clip);
   for (uint32_t picture : kPictures20006) scene.AddRoomObject(picture + 0x30000, picture);
-  steps::AddSharedCharacters(scene, true);
+  steps::AddSharedCharacters(scene);
   scene.AddRoomObject(0, kTimer20006);
   if (auto* timer = dynamic_cast<CTimer*>(scene.FindObject(kTimer20006))) {
     timer->StartRandom(5000, 20000);
@@ -269,8 +270,7 @@ int CRoom20006::Enter() {
     if (CAnimSprite* clip = steps::FindClip(scene, fps.id)) clip->SetFps(fps.value);
   }
   if (CAnimSprite* idle = steps::FindClip(scene, 0x20B33)) {
-    steps::HoldFirstFrame(*idle, 10, 3);
-    idle->SetFps(10);
+    steps::ApplyPlayback(*idle, steps::HoldFirst(10, 3, 10));
   }
   if (CAnimSprite* clip = steps::FindClip(scene, 0x20B0C)) clip->SetFrameList(kFrameList0C);
   if (CAnimSprite* clip = steps::FindClip(scene, 0x20B2D)) clip->SetFrameList(kFrameList2D);

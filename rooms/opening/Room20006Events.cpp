@@ -6,6 +6,7 @@
 #include "objects/SpriteGroup.h"
 #include "platform/Random.h"
 #include "resources/Timer.h"
+#include "rooms/ClipSteps.h"
 #include "rooms/RoomExits.h"
 #include "rooms/RoomServices.h"
 #include "rooms/RoomSteps.h"
@@ -52,24 +53,36 @@ const CExit kExits20006[] = {
      .skipWhenInside = true},
 };
 
-// The arrival's clip chain: when `from` is visible (and the phase flag has
-// the value, where one is named) and finished, `to` shows in its place.
-struct ArrivalStep20006 {
-  uint32_t from;
-  uint32_t phaseVar;
-  int32_t phase;
-  uint32_t to;
-  // Set to 1 before `to` starts.
-  uint32_t setVar;
+// The arrival's clip chain: each clip holds its first frame a while, the
+// phase flags choose where the chain goes on.
+const steps::ClipStep kArrivalSteps20006[] = {
+    {.from = 0x20B4E,
+     .to = 0x20B4A,
+     .play = steps::HoldFirst(5, 1),
+     .whenVar = kArrivalSecond20006,
+     .whenValue = 0},
+    {.from = 0x20B4A, .to = 0x20B4E, .play = steps::HoldFirst(5, 1), .setVar = kArrivalSecond20006},
+    {.from = 0x20B4E,
+     .to = 0x20B4C,
+     .play = {.repeat = 2, .fps = 2},
+     .whenVar = kArrivalSecond20006,
+     .whenValue = 1},
+    {.from = 0x20B4C, .to = 0x20B4D, .play = steps::HoldFirst(5, 1)},
+    {.from = 0x20B4D, .to = 0x20B4F, .play = steps::HoldFirst(5, 1)},
+    {.from = 0x20B4F,
+     .to = 0x20B4B,
+     .play = steps::HoldFirst(5, 1),
+     .whenVar = kArrivalClosing20006,
+     .whenValue = 0},
+    {.from = 0x20B4B,
+     .to = 0x20B4F,
+     .play = steps::HoldFirst(5, 1),
+     .setVar = kArrivalClosing20006},
 };
-constexpr ArrivalStep20006 kArrivalSteps20006[] = {
-    {0x20B4E, kArrivalSecond20006, 0, 0x20B4A, 0},
-    {0x20B4A, 0, 0, 0x20B4E, kArrivalSecond20006},
-    {0x20B4E, kArrivalSecond20006, 1, 0x20B4C, 0},
-    {0x20B4C, 0, 0, 0x20B4D, 0},
-    {0x20B4D, 0, 0, 0x20B4F, 0},
-    {0x20B4F, kArrivalClosing20006, 0, 0x20B4B, 0},
-    {0x20B4B, 0, 0, 0x20B4F, kArrivalClosing20006},
+// The host's idle chain.
+const steps::ClipStep kIdleChain20006[] = {
+    {.from = 0x20B33, .to = 0x20B0B, .play = steps::HoldFirst(10, 1)},
+    {.from = 0x20B0B, .to = 0x20B33, .play = steps::HoldFirst(10, 3, 10)},
 };
 constexpr uint32_t kArrivalLine20006 = 2001;
 
@@ -141,22 +154,7 @@ int CRoom20006::SpecialArrival() {
   CScene& scene = Scene();
   if (scene.TakeKeyPressed(1) != 0) SetVar(kLeaveRequest20006, 1);
   if (Var(kArrivalVariant20006) != 0) return 1;
-  for (const ArrivalStep20006& step : kArrivalSteps20006) {
-    if (step.phaseVar != 0 && Var(step.phaseVar) != step.phase) continue;
-    if (!VisibleAndFinished(scene, step.from)) continue;
-    CAnimSprite* to = steps::FindClip(scene, step.to);
-    if (to == nullptr) continue;
-    if (step.to == 0x20B4C) {
-      to->SetRepeatCount(2);
-      to->SetFps(2);
-    } else {
-      steps::HoldFirstFrame(*to, 5, 1);
-    }
-    to->Show(1, 0);
-    if (CSprite* from = steps::FindSprite(scene, step.from)) from->Show(0, 0);
-    if (step.setVar != 0) SetVar(step.setVar, 1);
-    to->Play(PLAY_PLAYING);
-  }
+  steps::RunClipChain(scene, kArrivalSteps20006);
   if (Var(kArrivalClosing20006) == 1 && VisibleAndFinished(scene, 0x20B4F)) {
     SetVar(kArrivalClosing20006, 0);
     scene.HeroSay(kArrivalLine20006);
@@ -171,20 +169,7 @@ int CRoom20006::SpecialArrival() {
 }
 
 int CRoom20006::AnimateIdle() {
-  CScene& scene = Scene();
-  if (VisibleAndFinished(scene, 0x20B33)) {
-    if (CAnimSprite* next = steps::FindClip(scene, 0x20B0B)) {
-      steps::HoldFirstFrame(*next, 10, 1);
-      steps::SwitchClip(scene, 0x20B33, 0x20B0B);
-    }
-  }
-  if (VisibleAndFinished(scene, 0x20B0B)) {
-    if (CAnimSprite* next = steps::FindClip(scene, 0x20B33)) {
-      steps::HoldFirstFrame(*next, 10, 3);
-      next->SetFps(10);
-      steps::SwitchClip(scene, 0x20B0B, 0x20B33);
-    }
-  }
+  steps::RunClipChain(Scene(), kIdleChain20006);
   return 1;
 }
 

@@ -5,7 +5,9 @@
 #include "objects/AnimSprite.h"
 #include "objects/SpriteGroup.h"
 #include "objects/WalkMap.h"
+#include "rooms/ClipSteps.h"
 #include "rooms/RoomSteps.h"
+#include "rooms/SharedVars.h"
 #include "rooms/opening/Room20006.h"
 #include "rooms/opening/StartRoom.h"
 #include "sound/SoundObject.h"
@@ -19,8 +21,6 @@ constexpr char16_t kArchive20006Start[] = u"PW10";
 constexpr uint32_t kNormalBackground = 0x2000A;
 constexpr uint32_t kArrivalBackground = 0x2000B;
 constexpr uint32_t kArrivalVariant = 0x2000E;
-constexpr uint32_t kRoom20007State = 0xC0002;
-constexpr uint32_t kRoom20007Return = 0xC0007;
 constexpr uint32_t kPhaseOne = 0xD0000005;
 constexpr uint32_t kGirl = 0x100124;
 constexpr uint32_t kDoorClip = 0x20B0F;
@@ -28,11 +28,9 @@ constexpr uint32_t kDoorClip = 0x20B0F;
 constexpr uint32_t kWordOpen = 10;
 constexpr uint32_t kWordClose = 11;
 
-constexpr steps::WalkBand kBands30[] = {{1, 0, 239}, {2, 6, 138}, {3, 72, 141}, {4, 0, 75}};
-constexpr steps::WalkBand kBands31[] = {
-    {1, 0, 239}, {2, 6, 138}, {3, 72, 141}, {4, 0, 75}, {5, 0, 145}};
-constexpr steps::WalkBand kBands32[] = {
-    {1, 0, 239}, {2, 6, 133}, {3, 72, 141}, {4, 0, 75}, {5, 0, 145}};
+constexpr steps::WalkBand kBands30[] = {{0, 239}, {6, 138}, {72, 141}, {0, 75}};
+constexpr steps::WalkBand kBands31[] = {{0, 239}, {6, 138}, {72, 141}, {0, 75}, {0, 145}};
+constexpr steps::WalkBand kBands32[] = {{0, 239}, {6, 133}, {72, 141}, {0, 75}, {0, 145}};
 
 void PlayTrack1(CScene& scene) { steps::StartMusic(scene, 0xC0001, 24018, 151980, 0); }
 void PlayTrack2(CScene& scene) { steps::StartMusic(scene, 0xC0002, 1364, 161309, 1); }
@@ -128,7 +126,8 @@ int CRoom20006::Start() {
   Show20006(scene, 0x20B1D, 1);
   PlayClip20006(scene, 0x20B1D);
   if (Var(kPhaseOne) == 0) {
-    steps::UseWalkMap(scene, 0x8000032, 0x60032, kBands32, kArchive20006Start);
+    steps::UseWalkMap(scene, 0x60032, 0x8000032, kArchive20006Start);
+    steps::SetBands(scene, kBands32);
     Show20006(scene, kGirl, 0);
   }
   return CRoom::Start();
@@ -138,7 +137,7 @@ void CRoom20006::StartArrival() {
   CScene& scene = Scene();
   steps::InputOff(scene);
   scene.LoadRoomEntry(kArrivalBackground, kArchive20006Start);
-  steps::UseWalkMap(scene, 0x8000009, 0x60009, {}, kArchive20006Start);
+  steps::UseWalkMap(scene, 0x60009, 0x8000009, kArchive20006Start);
   PlayTrack1(scene);
   SetVar(kCameFrom, 1);
   for (uint32_t id : {0x20B33, 0x20B0E, 0x20B25, 0x20B27, 0x20B1D, 0x20B43, 0x20B44, 0x20B0D,
@@ -149,7 +148,7 @@ void CRoom20006::StartArrival() {
   Show20006(scene, 0x10626, 0);
   if (Var(kArrivalVariant) == 0) {
     if (CAnimSprite* clip = steps::FindClip(scene, 0x20B4E)) {
-      steps::HoldFirstFrame(*clip, 5, 1);
+      steps::ApplyPlayback(*clip, steps::HoldFirst(5, 1));
       clip->Show(1, 0);
       clip->Play(PLAY_PLAYING);
     }
@@ -169,7 +168,7 @@ void CRoom20006::StartArrival() {
 void CRoom20006::StartNormal() {
   CScene& scene = Scene();
   scene.LoadRoomEntry(kNormalBackground, kArchive20006Start);
-  steps::UseWalkMap(scene, 0x8000030, 0x60030, {}, kArchive20006Start);
+  steps::UseWalkMap(scene, 0x60030, 0x8000030, kArchive20006Start);
   for (const Priority20006& priority : kPriorities20006) {
     for (uint32_t id : priority.objects) {
       CSprite* sprite = steps::FindSprite(scene, id);
@@ -178,9 +177,7 @@ void CRoom20006::StartNormal() {
       if (priority.planes != 0) sprite->SetPriorityPlanes(priority.planes);
     }
   }
-  if (CWalkMap* map = scene.GetWalkMap()) {
-    for (const steps::WalkBand& band : kBands30) map->SetBand(band.index, band.first, band.last);
-  }
+  steps::SetBands(scene, kBands30);
   for (uint32_t id : {0x1062A, 0x1062B}) {
     if (CSprite* shadow = steps::FindSprite(scene, id)) {
       shadow->SetDrawFlag10(1);
@@ -200,8 +197,10 @@ void CRoom20006::StartNormal() {
     scene.SetVerbText3(kDoorClip, open ? kWordClose : kWordOpen);
   }
   if (Var(kRoom20007State) == 1) {
-    if (Var(kPhaseOne) == 1)
-      steps::UseWalkMap(scene, 0x8000031, 0x60031, kBands31, kArchive20006Start);
+    if (Var(kPhaseOne) == 1) {
+      steps::UseWalkMap(scene, 0x60031, 0x8000031, kArchive20006Start);
+      steps::SetBands(scene, kBands31);
+    }
     Show20006(scene, 0x10621, 1);
     Show20006(scene, 0x20B0E, 0);
     Show20006(scene, 0x20B43, 0);
