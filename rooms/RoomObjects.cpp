@@ -81,10 +81,10 @@ void Swap(CScene& scene, uint32_t show, uint32_t hide, int force) {
   Show(scene, hide, 0, force);
 }
 
-void MakeShadow(CScene& scene, uint32_t id) {
+void MakeShadow(CScene& scene, uint32_t id, int opacity) {
   if (CSprite* sprite = FindSprite(scene, id)) {
     sprite->SetDrawFlag10(1);
-    sprite->SetOpacity(75);
+    sprite->SetOpacity(opacity);
     sprite->SetDrawFlag80(1);
   }
 }

@@ -59,8 +59,9 @@ void SetWalkPoints(CScene& scene, std::span<const WalkPointRow> rows);
 void ShowAll(CScene& scene, std::initializer_list<uint32_t> ids, int visible, int force = 0);
 // Show the first, hide the second (forced or not).
 void Swap(CScene& scene, uint32_t show, uint32_t hide, int force = 0);
-// The drawing of a shadow: blended at 75 percent.
-void MakeShadow(CScene& scene, uint32_t id);
+// The drawing of a shadow: blended at 75 percent, or the room's own
+// opacity.
+void MakeShadow(CScene& scene, uint32_t id, int opacity = 75);
 // A sound effect with its loop count.
 void AddSound(CScene& scene, uint32_t id, uint32_t entry, int loopCount);
 

@@ -40,8 +40,11 @@ constexpr uint32_t kLoadingGame = 0x2000E;
 // Came-from flags: 1 from the start of the room they mark until the next
 // room that knows them clears them.
 constexpr uint32_t kCameFrom10001 = 0x10002;
+constexpr uint32_t kCameFrom10002 = 0x2000D;
 constexpr uint32_t kCameFrom10003 = 0x30006;
+constexpr uint32_t kCameFrom10004 = 0x40009;
 constexpr uint32_t kCameFrom10005 = 0x50003;
+constexpr uint32_t kCameFrom10006 = 0x2A0001;
 constexpr uint32_t kCameFrom20001 = 0x60006;
 constexpr uint32_t kCameFrom20004 = 0x90002;
 constexpr uint32_t kCameFrom20006 = 0xB0007;
@@ -50,4 +53,26 @@ constexpr uint32_t kCameFrom20008 = 0xD0004;
 constexpr uint32_t kCameFrom20009 = 0xE0005;
 constexpr uint32_t kCameFrom2000A = 0xF0003;
 constexpr uint32_t kCameFrom2000B = 0x290001;
+constexpr uint32_t kCameFrom40001 = 0x100007;
+constexpr uint32_t kCameFrom80001 = 0x110002;
 constexpr uint32_t kCameFrom100001 = 0x140001;
+constexpr uint32_t kCameFrom200001 = 0x160001;
+
+// Area 1: the door between rooms 0x10002 and 0x10003, open; room 0x10003's
+// scripted arrival has run, and its group stands in its second state (set
+// by room 0x10002); what room 0x10002 gave for rooms 0x20001 and 0x20005.
+constexpr uint32_t kDoor10002Open = 0x20001;
+constexpr uint32_t kRoom10003ArrivalRan = 0x3000D;
+constexpr uint32_t kRoom10003SecondState = 0x30003;
+constexpr uint32_t kRoom10002GaveA0008 = 0x20011;
+constexpr uint32_t kRoom10002SceneFor20001 = 0x20012;
+constexpr uint32_t kRoom10002TookA0001 = 0x20013;
+// The travel map: room 0x80001's two points on it, its second walk map, the
+// ways that open to rooms 0x100001 and 0x200001, and room 0x200001's second
+// flag, cleared with its came-from flag.
+constexpr uint32_t kMapSecondWalkMap = 0x110001;
+constexpr uint32_t kMapSide80001First = 0x110003;
+constexpr uint32_t kMapSide80001Second = 0x110004;
+constexpr uint32_t kMapWayNorthOpen = 0x15000D;
+constexpr uint32_t kMapWaySouthOpen = 0x15000E;
+constexpr uint32_t kRoom200001Also = 0x160003;

@@ -3,6 +3,7 @@
 // pen.
 #include "objects/AnimSprite.h"
 #include "objects/Cursor.h"
+#include "objects/Sprite.h"
 #include "rooms/RoomExits.h"
 #include "rooms/RoomObjects.h"
 #include "rooms/RoomSteps.h"
@@ -19,8 +20,10 @@ namespace {
 constexpr uint32_t kJourneyClip = 0x22506;
 constexpr uint32_t kJourneyEnd = 0x400001;
 
+// A place is hit by its hotspot's own test; no test whether the hero stands
+// in it already.
 CExit Place(uint32_t region, POINT walkPoint, uint32_t target) {
-  return {.rect = RectOf(region), .walkPoint = walkPoint, .target = target};
+  return {.walkPoint = walkPoint, .target = target, .hotspot = region};
 }
 
 // The places that lead on at once, by their order among all the places.
@@ -28,28 +31,34 @@ const CExit kToHarbour = Place(0xE0001, {60, 174}, 0x10005);
 const CExit kToHub = Place(0xE0002, {158, 111}, 0x20001);
 const CExit kToField = Place(0xE0003, {154, 126}, 0x20008);
 const CExit kToTower = Place(0xE0009, {57, 87}, 0x40001);
-// Room 0x80001 has two points on the map; a tap chooses by the side the
-// hero is on and writes it, a double tap leaves the side as it is.
-const CExit kToSideFirst = {.rect = RectOf(0xE0004),
-                            .walkPoint = {152, 66},
+// Room 0x80001 has two points on the map; a tap walks to the one of the
+// side the hero is on and writes that side, a double tap leaves it as it
+// is.
+const CExit kToSideFirst = {.walkPoint = {152, 66},
                             .target = 0x80001,
-                            .setOnLeave = {{kSideFirst, 1}, {kSideSecond, 0}},
-                            .setBeforeWalk = true};
-const CExit kToSideSecond = {.rect = RectOf(0xE0004),
-                             .walkPoint = {117, 82},
+                            .conditionVar = kMapSide80001First,
+                            .conditionValue = 1,
+                            .setOnLeave = {{kMapSide80001First, 1}, {kMapSide80001Second, 0}},
+                            .setBeforeWalk = true,
+                            .setOnTapOnly = true,
+                            .hotspot = 0xE0004};
+const CExit kToSideSecond = {.walkPoint = {117, 82},
                              .target = 0x80001,
-                             .setOnLeave = {{kSideSecond, 1}, {kSideFirst, 0}},
-                             .setBeforeWalk = true};
-const CExit kToSideAsItIs = Place(0xE0004, {}, 0x80001);
+                             .conditionVar = kMapSide80001First,
+                             .conditionValue = 0,
+                             .setOnLeave = {{kMapSide80001Second, 1}, {kMapSide80001First, 0}},
+                             .setBeforeWalk = true,
+                             .setOnTapOnly = true,
+                             .hotspot = 0xE0004};
 const CExit kToNorth = Place(0xE0005, {123, 59}, 0x100001);
 const CExit kToSouth = Place(0xE0008, {100, 180}, 0x200001);
 
 bool Set(const CGameState& state, uint32_t id) { return state.GetVar(id) != 0; }
 bool NorthOpen(const CGameState& state) {
-  return Set(state, kWayNorthOpen) && Set(state, kSecondWalkMap);
+  return Set(state, kMapWayNorthOpen) && Set(state, kMapSecondWalkMap);
 }
 bool SouthOpen(const CGameState& state) {
-  return Set(state, kWaySouthKnown) && Set(state, kWaySouthOpen);
+  return Set(state, kRoom2000AJourney) && Set(state, kMapWaySouthOpen);
 }
 
 // A caption under the pen: its text while the condition holds (none: always)
@@ -75,15 +84,15 @@ const Caption kCaptions[] = {
      39004,
      0,
      {140, 72},
-     [](const CGameState& state) { return state.GetVar(kSideFirst) == 1 ? 8 : 4; }},
+     [](const CGameState& state) { return state.GetVar(kMapSide80001First) == 1 ? 8 : 4; }},
     {0xE0005,
-     [](const CGameState& state) { return state.GetVar(kWayNorthOpen) == 1; },
+     [](const CGameState& state) { return state.GetVar(kMapWayNorthOpen) == 1; },
      39006,
      39009,
      {77, 27},
      [](const CGameState& state) {
-       if (state.GetVar(kWayNorthOpen) != 1) return 0;
-       return state.GetVar(kSecondWalkMap) == 1 ? 10 : 0;
+       if (state.GetVar(kMapWayNorthOpen) != 1) return 0;
+       return state.GetVar(kMapSecondWalkMap) == 1 ? 10 : 0;
      }},
     {0xE0009, nullptr, 39003, 0, {77, 72}, &Shape10},
     {0xE0008,
@@ -96,8 +105,10 @@ const Caption kCaptions[] = {
     {0xE0007, nullptr, 39008, 0, {177, 27}, &NoShape},
 };
 
-bool Hit(uint32_t region, const CRoomEvent& event) {
-  return steps::InRect(RectOf(region), event.wx, event.wy);
+// The region's hotspot under the room point, visible or not.
+bool Hit(CScene& scene, uint32_t region, const CRoomEvent& event) {
+  CSprite* hotspot = steps::FindSprite(scene, region);
+  return hotspot != nullptr && hotspot->HitTest(event.wx, event.wy, 0) != 0;
 }
 
 }  // namespace
@@ -118,18 +129,17 @@ int CMapRoom::HandleRegions(const CRoomEvent& event) {
   for (const CExit* exit : {&kToHarbour, &kToHub, &kToField}) {
     if (TakeExit(*this, *exit, event) == ExitResult::Left) return 0;
   }
-  const CExit& side = IsDoubleTap(event.type)         ? kToSideAsItIs
-                      : state.GetVar(kSideFirst) == 1 ? kToSideFirst
-                                                      : kToSideSecond;
-  if (TakeExit(*this, side, event) == ExitResult::Left) return 0;
+  for (const CExit* exit : {&kToSideFirst, &kToSideSecond}) {
+    if (TakeExit(*this, *exit, event) == ExitResult::Left) return 0;
+  }
   // The way north: the interruption is cleared before its condition.
-  if (pen && !steps::IsItemEvent(event.type) && Hit(0xE0005, event)) {
+  if (pen && !steps::IsItemEvent(event.type) && Hit(scene, 0xE0005, event)) {
     scene.SetInterrupted(0);
     if (NorthOpen(state) && TakeExit(*this, kToNorth, event) == ExitResult::Left) return 0;
   }
   if (TakeExit(*this, kToTower, event) == ExitResult::Left) return 0;
   // The way south: while it is closed a tap only walks the hero near it.
-  if (Hit(0xE0008, event)) {
+  if (Hit(scene, 0xE0008, event)) {
     if (SouthOpen(state)) {
       if (TakeExit(*this, kToSouth, event) == ExitResult::Left) return 0;
     } else if (steps::IsTap(event.type)) {
@@ -137,9 +147,9 @@ int CMapRoom::HandleRegions(const CRoomEvent& event) {
       steps::SendHeroTo(scene, 100, 180);
     }
   }
-  if (state.GetVar(kJourneyDue) != 1) return 1;
+  if (state.GetVar(kRoom20009Journey) != 1) return 1;
   steps::InputOff(scene);
-  state.SetVar(kJourneyDue, 0);
+  state.SetVar(kRoom20009Journey, 0);
   steps::Show(scene, kJourneyClip, 1);
   steps::ShowHero(scene, 0);
   if (CAnimSprite* clip = steps::FindClip(scene, kJourneyClip)) {
@@ -161,7 +171,7 @@ int CMapRoom::OnEventSync(int32_t type, int32_t, int32_t, int32_t, int32_t, int3
   const CGameState& state = *GetGameState();
   const CRoomEvent event{.type = type, .wx = wx, .wy = wy};
   for (const Caption& caption : kCaptions) {
-    if (!Hit(caption.region, event)) continue;
+    if (!Hit(scene, caption.region, event)) continue;
     const bool holds = caption.holds == nullptr || caption.holds(state);
     const uint32_t text = holds ? caption.text : caption.otherText;
     if (text == 0) continue;

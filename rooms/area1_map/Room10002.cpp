@@ -5,6 +5,7 @@
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
 #include "objects/SpriteGroup.h"
+#include "rooms/RoomForms.h"
 #include "rooms/RoomObjects.h"
 #include "rooms/RoomServices.h"
 #include "rooms/RoomSteps.h"
@@ -19,14 +20,15 @@ namespace {
 
 // In the order Define declares them (the door first, also written).
 constexpr uint32_t kVariables[] = {kLeftPairOpen,
+                                   kTookA0006,
                                    kTookA0007,
                                    kTookA0005,
-                                   kGaveA0008,
-                                   kTookA0001,
+                                   kRoom10002GaveA0008,
+                                   kRoom10002TookA0001,
                                    kGaveThreeItems,
                                    kStepOutDue,
-                                   kLeftAfterArrival,
-                                   kSceneFor20001,
+                                   kLoadingGame,
+                                   kRoom10002SceneFor20001,
                                    kPlacedA0005,
                                    kPlacedA0047,
                                    kPlacedA0045,
@@ -37,18 +39,14 @@ constexpr uint32_t kVariables[] = {kLeftPairOpen,
                                    kDepartureDue,
                                    kCameFrom10002,
                                    kCameFrom10003,
-                                   kArrivalCutsceneRan,
+                                   kRoom10003ArrivalRan,
                                    kCameFrom20006,
                                    kCameFrom10006,
-                                   kGroupSecondState10003};
+                                   kRoom10003SecondState};
 
-struct ItemRow {
-  uint32_t item;
-  uint32_t icon;
-};
-constexpr ItemRow kItems[] = {{0xA0002, 0x40002}, {0xA0004, 0x40004}, {0xA0005, 0x40005},
-                              {0xA0006, 0x40006}, {0xA0007, 0x40007}, {0xA0008, 0x40008},
-                              {0xA0009, 0x40009}, {0xA0001, 0x40001}, {0xA0003, 0x40003}};
+constexpr steps::ItemRow kItems[] = {{0xA0002, 0x40002}, {0xA0004, 0x40004}, {0xA0005, 0x40005},
+                                     {0xA0006, 0x40006}, {0xA0007, 0x40007}, {0xA0008, 0x40008},
+                                     {0xA0009, 0x40009}, {0xA0001, 0x40001}, {0xA0003, 0x40003}};
 
 constexpr steps::ObjectRow kObjects[] = {
     {0x20201, 0x80201}, {0x20202, 0x80202}, {0x20203, 0x80203}, {0x20204, 0x80204},
@@ -78,7 +76,7 @@ constexpr PriorityRow kPriorities[] = {
     {0x20201, 0},          {0x20202, 0},          {0x20207, 0x02000000}, {0x10505, 0x04000000},
     {0x2020E, 0x02000000}, {0x2020C, 0x04000000}, {0x2020D, 0x04000000}};
 
-constexpr POINT kBands[] = {{83, 154}, {141, 223}, {133, 239}};
+constexpr steps::WalkBand kBands[] = {{83, 154}, {141, 223}, {133, 239}};
 
 constexpr steps::PositionRow kPositions[] = {
     {0x20201, {172, 26}}, {0x20202, {0, 114}},   {0x20203, {39, 21}},  {0x20204, {293, 28}},
@@ -161,22 +159,20 @@ bool Shadows() {
 
 int CRoom10002::Define() {
   using namespace room10002;
-  CGameState* state = GetGameState();
-  state->InitVar(kDoorOpen, 0);
-  state->SetVar(kDoorOpen, 0);
-  for (uint32_t id : kVariables) state->InitVar(id, 0);
-  for (const ItemRow& row : kItems) state->DefineItem(row.item, row.icon);
-  if (CScene* scene = GetOwner()->GetScene()) scene->DefineTrack(kTrack, 0x2000001);
-  return CRoom::Define();
+  // The door is also closed, whoever declared it before.
+  GetGameState()->InitVar(kDoor10002Open, 0);
+  GetGameState()->SetVar(kDoor10002Open, 0);
+  static constexpr steps::TrackRow kTracks[] = {{kTrack, 0x2000001}};
+  return steps::StandardDefine(*this, kVariables, kItems, kTracks);
 }
 
 int CRoom10002::Enter() {
   using namespace room10002;
   CScene& scene = steps::SceneOf(*this);
   scene.LoadRoom(u"PW01");
-  steps::AddWalkMap(scene, 0x60001, 0x8000001);
+  steps::UseWalkMap(scene, 0x60001, 0x8000001);
   steps::AddObjects(scene, kObjects);
-  steps::AddSharedCharacters(scene, true);
+  steps::AddSharedCharacters(scene);
   for (uint32_t id = 0xD0001; id <= 0xD000B; ++id) {
     steps::AddSound(scene, id, 0x800000 | (id & 0xFFFF), 1);
   }
@@ -200,13 +196,7 @@ int CRoom10002::Enter() {
       clip->SetShadeMode(3);
     }
   }
-  for (uint32_t id : {kDoubleShadow, kArrivalShadow}) {
-    if (CSprite* shadow = steps::FindSprite(scene, id)) {
-      shadow->SetDrawFlag10(1);
-      shadow->SetOpacity(70);
-      shadow->SetDrawFlag80(1);
-    }
-  }
+  for (uint32_t id : {kDoubleShadow, kArrivalShadow}) steps::MakeShadow(scene, id, 70);
   steps::SetPositions(scene, kPositions);
   steps::ShowAll(scene,
                  {kArrivalA, kArrivalB, kArrivalC, kArrivalD, kDoubleFirst, kDoubleSecond,
@@ -231,13 +221,7 @@ int CRoom10002::Enter() {
   return CRoom::Enter();
 }
 
-int CRoom10002::Leave() {
-  using namespace room10002;
-  CScene& scene = steps::SceneOf(*this);
-  scene.UnloadRoomEntry(0, 1);
-  scene.RemoveRoomObject(0, 1);
-  return CRoom::Leave();
-}
+int CRoom10002::Leave() { return steps::StandardLeave(*this); }
 
 int CRoom10002::Start() {
   using namespace room10002;
@@ -250,8 +234,8 @@ int CRoom10002::Start() {
   steps::Show(scene, kReplacedClip, state->GetVar(kPictureReplaced) == 0);
   // The raw value: any nonzero value shows it.
   steps::Show(scene, kReplacedPicture, state->GetVar(kPictureReplaced));
-  ShowPair(scene, kDoorOpen, kDoorClosed, kDoorOpenClip);
-  if (state->GetVar(kTookA0001) == 0) {
+  ShowPair(scene, kDoor10002Open, kDoorClosed, kDoorOpenClip);
+  if (state->GetVar(kRoom10002TookA0001) == 0) {
     const uint32_t ids[] = {kSpotA0001};
     steps::AddInteractive(scene, ids);
   }
@@ -259,12 +243,13 @@ int CRoom10002::Start() {
   if (state->GetVar(kSlotMade) == 1) MakeSlotSpot(scene);
   if (state->GetVar(kReceptacleRan) == 1) MakeCoverSpot(scene);
   // Back without passing room 0x10003's Start, as after a load.
-  if (state->GetVar(kCameFrom10002) == 1) steps::StartMusic(scene, kTrack, kLoopStart, kLoopEnd, 0);
-  state->SetVar(kCameFrom10002, 1);
+  if (steps::MarkCameFrom(*this, kCameFrom10002)) {
+    steps::StartMusic(scene, kTrack, kLoopStart, kLoopEnd, 0);
+  }
   if (state->GetVar(kCameFrom10003) == 1) {
-    if (state->GetVar(kArrivalCutsceneRan) == 1) {
+    if (state->GetVar(kRoom10003ArrivalRan) == 1) {
       // Back from the opening cutscene: the player takes over here.
-      state->SetVar(kArrivalCutsceneRan, 0);
+      state->SetVar(kRoom10003ArrivalRan, 0);
       steps::PlaceHero(scene, 165, 115, 315);
       steps::InputOn(scene);
     } else {
@@ -284,7 +269,7 @@ int CRoom10002::Start() {
     steps::StartMusic(scene, kTrack, kLoopStart, kLoopEnd, 1);
     steps::PlaceHero(scene, 268, 186, 45);
     steps::InputOn(scene);
-    state->SetVar(kGroupSecondState10003, 1);
+    state->SetVar(kRoom10003SecondState, 1);
   }
   steps::SetWalkPoints(scene, kWalkPoints);
   return CRoom::Start();

@@ -2,7 +2,9 @@
 // that follows it, and the line hooks around the room's texts.
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
+#include "rooms/ClipSteps.h"
 #include "rooms/LineHooks.h"
+#include "rooms/RoomForms.h"
 #include "rooms/RoomObjects.h"
 #include "rooms/RoomSteps.h"
 #include "rooms/area1_map/Room10002.h"
@@ -18,36 +20,15 @@ namespace {
 constexpr uint32_t kArrivalLine = 2003;
 constexpr uint32_t kStepOutLine = 2004;
 
-// A hold of the clip's first frame for one second: ten frame times.
-void HoldOneSecond(CRoom& room, uint32_t from, uint32_t to) {
-  CScene& scene = steps::SceneOf(room);
-  CAnimSprite* clip = steps::FindClip(scene, to);
-  if (clip == nullptr) return;
-  steps::HoldFirstFrame(*clip, 10, 1);
-  clip->SetFps(10);
-  if (from == to) {
-    clip->Play(PLAY_PLAYING);
-  } else {
-    steps::SwitchClip(scene, from, to);
-  }
-  steps::WaitForClip(room, to);
-}
-
-// Shows `to` in place of `from` and plays it once at 3 frames a second,
-// through the frame list when one is given.
-void PlaySlowly(CRoom& room, uint32_t from, uint32_t to, std::vector<int> frames) {
-  CScene& scene = steps::SceneOf(room);
-  CAnimSprite* clip = steps::FindClip(scene, to);
-  if (clip == nullptr) return;
-  clip->SetFps(3);
-  clip->SetRepeatCount(1);
-  if (!frames.empty()) {
-    clip->SetFrameList(std::move(frames));
-    clip->SetMode(ANIM_LIST);
-  }
-  steps::SwitchClip(scene, from, to);
-  steps::WaitForClip(room, to);
-}
+// The arrival's clips in turn: four holds of a second each, then two clips
+// at 3 frames a second.
+const steps::ClipStep kArrivalSteps[] = {
+    {kArrivalB, kArrivalA, steps::HoldFirst(10, 1, 10)},
+    {kArrivalA, kArrivalB, steps::HoldFirst(10, 1, 10)},
+    {kArrivalB, kArrivalA, steps::HoldFirst(10, 1, 10)},
+    {kArrivalA, kArrivalC, {.repeat = 1, .fps = 3}},
+    {kArrivalC, kArrivalD, {.repeat = 1, .fps = 3, .frames = {1, 2, 3, 4, 5, 6}}},
+};
 
 void GiveItem(CRoom& room, uint32_t item, uint32_t var) {
   steps::SceneOf(room).AddItem(item);
@@ -70,13 +51,7 @@ void HeroDouble(CRoom& room) {
   steps::PlaySound(scene, kDoubleSound);
   steps::Swap(scene, kReplacedPicture, kReplacedClip);
   steps::WaitForClip(room, kDoubleFirst);
-  if (CAnimSprite* second = steps::FindClip(scene, kDoubleSecond)) {
-    second->SetFrameList({3, 2, 1});
-    second->SetRepeatCount(1);
-    second->SetMode(ANIM_LIST);
-    steps::SwitchClip(scene, kDoubleFirst, kDoubleSecond);
-    steps::WaitForClip(room, kDoubleSecond);
-  }
+  steps::ClipStepAndWait(room, {kDoubleFirst, kDoubleSecond, {.repeat = 1, .frames = {3, 2, 1}}});
   steps::ShowHero(scene, 1);
   steps::ShowAll(scene, {kDoubleShadow, kDoubleSecond}, 0);
 }
@@ -97,9 +72,7 @@ void WorkReceptacle(CRoom10002& room, uint32_t, int) {
 const steps::LineHook<CRoom10002> kBeforeLine[] = {
     {2030, 2030, steps::kAnyLine,
      [](CRoom10002& room, uint32_t, int) {
-       steps::ObjectGesture(room, 4, kPictureA0007);
-       steps::Show(steps::SceneOf(room), kPictureA0007, 0);
-       GiveItem(room, kItemA0007, kTookA0007);
+       steps::PickUpItem(room, {kPictureA0007, kItemA0007, kTookA0007, 4});
      }},
     {2100, 2100, steps::kAnyLine,
      [](CRoom10002& room, uint32_t, int) {
@@ -109,8 +82,8 @@ const steps::LineHook<CRoom10002> kBeforeLine[] = {
     {2101, 2101, steps::kAnyLine,
      [](CRoom10002& room, uint32_t, int) {
        steps::ObjectGesture(room, 4, kReplacedPicture);
-       GiveItem(room, kItemA0008, kGaveA0008);
-       room.GetGameState()->SetVar(kSceneFor20001, 1);
+       GiveItem(room, kItemA0008, kRoom10002GaveA0008);
+       room.GetGameState()->SetVar(kRoom10002SceneFor20001, 1);
      }},
     {2121, 2123, steps::kAnyLine, &WorkReceptacle},
     {2126, 2128, steps::kAnyLine, &WorkReceptacle},
@@ -127,7 +100,7 @@ const steps::LineHook<CRoom10002> kAfterLine[] = {
      [](CRoom10002& room, uint32_t, int) {
        // Offered every time: the hero holds it at most once.
        steps::ObjectGesture(room, 3, kSpotA0001);
-       GiveItem(room, kItemA0001, kTookA0001);
+       GiveItem(room, kItemA0001, kRoom10002TookA0001);
      }},
     {2161, 2162, steps::kAnyLine, &UseReceptacle},
     {2087, 2087, steps::kAnyLine,
@@ -160,12 +133,11 @@ int CRoom10002::PlayArrival() {
   CScene& scene = steps::SceneOf(*this);
   CGameState* state = GetGameState();
   if (steps::IsVisible(scene, kArrivalB)) {
-    HoldOneSecond(*this, kArrivalB, kArrivalB);
-    HoldOneSecond(*this, kArrivalB, kArrivalA);
-    HoldOneSecond(*this, kArrivalA, kArrivalB);
-    HoldOneSecond(*this, kArrivalB, kArrivalA);
-    PlaySlowly(*this, kArrivalA, kArrivalC, {});
-    PlaySlowly(*this, kArrivalC, kArrivalD, {1, 2, 3, 4, 5, 6});
+    if (CAnimSprite* clip = steps::FindClip(scene, kArrivalB)) {
+      steps::ApplyPlayback(*clip, steps::HoldFirst(10, 1, 10));
+    }
+    steps::PlayClipAndWait(*this, kArrivalB);
+    for (const steps::ClipStep& step : kArrivalSteps) steps::ClipStepAndWait(*this, step);
     // The line runs on while the clip plays back.
     scene.HeroSay(kArrivalLine);
     if (CAnimSprite* clip = steps::FindClip(scene, kArrivalD)) {
@@ -189,17 +161,14 @@ int CRoom10002::PlayArrival() {
 
 int CRoom10002::LeaveAfterArrival() {
   using namespace room10002;
-  CScene& scene = steps::SceneOf(*this);
-  CGameState* state = GetGameState();
-  if (state->GetVar(kDepartureDue) != 1 || steps::IsLocked(scene, CScene::kHeroId)) return 1;
-  state->SetVar(kDepartureDue, 0);
-  steps::WalkHeroTo(*this, 165, 115);
-  steps::HeroAct(*this, ACTOR_DO_TURN, 135);
-  state->SetVar(kLeftAfterArrival, 1);
-  // Input stays off: room 0x10003's opening cutscene follows.
-  scene.StopAll(1);
-  GetOwner()->GotoRoom(kNextRoom);
-  return 0;
+  // Not an exit: nothing can interrupt it, and input stays off for room
+  // 0x10003's opening cutscene.
+  return steps::ScriptedDeparture(
+      *this, {.trigger = kDepartureDue, .target = kNextRoom, .heroFree = true}, [](CRoom& room) {
+        steps::WalkHeroTo(room, 165, 115);
+        steps::HeroAct(room, ACTOR_DO_TURN, 135);
+        room.GetGameState()->SetVar(kLoadingGame, 1);
+      });
 }
 
 int CRoom10002::OnLineAction(int lineIndex, uint32_t textId, int) {

@@ -2,6 +2,7 @@
 // open and close (one of them the door), the exit through the door, the
 // receptacle's item puzzle, and the frame sounds and cursor of each frame.
 #include "objects/AnimSprite.h"
+#include "rooms/ClipSteps.h"
 #include "rooms/RoomExits.h"
 #include "rooms/RoomObjects.h"
 #include "rooms/RoomSteps.h"
@@ -15,11 +16,17 @@ namespace room10002 {
 
 namespace {
 
+// Given on every frame on which they hold: a playing sound goes on.
+const steps::FrameCue kFrameCues[] = {
+    {kFrameSoundClip, 1, steps::CueAction::Sound, 0xD0007},
+    {kFrameSoundClip, 9, steps::CueAction::Sound, 0xD0008},
+    {kReplacedClip, steps::kLastFrame, steps::CueAction::Sound, 0xD0002}};
+
 const CExit kExits[] = {{.rect = {227, 35, 254, 106},
                          .walkPoint = {245, 125},
                          .target = kNextRoom,
                          .cursor = 5,
-                         .conditionVar = kDoorOpen}};
+                         .conditionVar = kDoor10002Open}};
 
 // A pair of clips drawn from one entry: the closed one plays forward to
 // open, the open one backward to close.
@@ -32,7 +39,7 @@ struct Pair {
   uint32_t closeSound;
 };
 constexpr Pair kLeftPair = {kLeftClosed, kLeftOpenClip, kLeftPairOpen, 5, 0xD0003, 0xD0004};
-constexpr Pair kDoor = {kDoorClosed, kDoorOpenClip, kDoorOpen, 4, 0xD0005, 0xD0006};
+constexpr Pair kDoor = {kDoorClosed, kDoorOpenClip, kDoor10002Open, 4, 0xD0005, 0xD0006};
 // The frame the open clip is left on after closing.
 constexpr int kClosedFrame = 6;
 
@@ -111,12 +118,9 @@ int CRoom10002::OnEvent(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y
 
 int CRoom10002::TakeItem(const CRoomEvent& event) {
   using namespace room10002;
-  if (event.type != EVT_USE || static_cast<uint32_t>(event.a) != kPictureA0005) return 1;
-  steps::ObjectGesture(*this, 4, kPictureA0005);
-  CScene& scene = steps::SceneOf(*this);
-  scene.AddItem(kItemA0005);
-  steps::Show(scene, kPictureA0005, 0);
-  GetGameState()->SetVar(kTookA0005, 1);
+  if (event.type == EVT_USE && static_cast<uint32_t>(event.a) == kPictureA0005) {
+    steps::PickUpItem(*this, {kPictureA0005, kItemA0005, kTookA0005, 4});
+  }
   return 1;
 }
 
@@ -181,12 +185,7 @@ int CRoom10002::OnEventSync(int32_t type, int32_t a, int32_t b, int32_t x, int32
                             int32_t wy) {
   using namespace room10002;
   CScene& scene = steps::SceneOf(*this);
-  steps::SoundOnFrame(scene, kFrameSoundClip, 1, 0xD0007);
-  steps::SoundOnFrame(scene, kFrameSoundClip, 9, 0xD0008);
-  if (const CAnimSprite* clip = steps::FindClip(scene, kReplacedClip);
-      clip != nullptr && clip->m_nFrame.load() == clip->LastFrame()) {
-    steps::PlaySound(scene, 0xD0002);
-  }
+  steps::RunFrameCues(scene, kFrameCues);
   ShowExitCursors(scene, kExits, {type, a, b, x, y, wx, wy});
   // The receptacle's clip runs as long as its sound.
   if (const auto* sound = dynamic_cast<const CSoundObject*>(scene.FindObject(kReceptacleSound));

@@ -3,13 +3,15 @@
 // set-up, its event scripts and its arrival scene.
 #include <cstdint>
 
+#include "rooms/SharedVars.h"
+
 class CRoom;
 class CScene;
 
 namespace room10002 {
 
-// The room's page.
-constexpr uint32_t kDoorOpen = 0x20001;
+// The room's page (its door to room 0x10003, its came-from flag and what
+// rooms 0x20001 and 0x20005 read are shared).
 constexpr uint32_t kLeftPairOpen = 0x20002;
 constexpr uint32_t kTookA0006 = 0x20003;
 constexpr uint32_t kTookA0007 = 0x20004;
@@ -21,24 +23,9 @@ constexpr uint32_t kPlacedA0047 = 0x20009;
 constexpr uint32_t kPlacedA0045 = 0x2000A;
 constexpr uint32_t kPlacedA0004 = 0x2000B;
 constexpr uint32_t kReceptacleRan = 0x2000C;
-constexpr uint32_t kCameFrom10002 = 0x2000D;
-constexpr uint32_t kLeftAfterArrival = 0x2000E;
 constexpr uint32_t kPictureReplaced = 0x2000F;
 constexpr uint32_t kSlotMade = 0x20010;
-constexpr uint32_t kGaveA0008 = 0x20011;
-// Read by room 0x20001, which plays a scene and clears it.
-constexpr uint32_t kSceneFor20001 = 0x20012;
-constexpr uint32_t kTookA0001 = 0x20013;
 constexpr uint32_t kDepartureDue = 0x20014;
-
-// Other rooms' variables: room 0x10003's came-from flag, its scripted
-// arrival done, and its group's second state; room 0x20006's and room
-// 0x10006's came-from flags.
-constexpr uint32_t kCameFrom10003 = 0x30006;
-constexpr uint32_t kArrivalCutsceneRan = 0x3000D;
-constexpr uint32_t kGroupSecondState10003 = 0x30003;
-constexpr uint32_t kCameFrom20006 = 0xB0007;
-constexpr uint32_t kCameFrom10006 = 0x2A0001;
 
 constexpr uint32_t kTrack = 0xC0001;
 constexpr int kLoopStart = 24018;
