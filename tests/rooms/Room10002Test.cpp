@@ -155,7 +155,10 @@ TEST_F(Room10002Test, StartRebuildsTheRoomFromItsVariables) {
   for (uint32_t id : {0x20207u, 0x20206u, 0x10501u, 0x10502u, 0x10503u, 0x20205u}) {
     EXPECT_FALSE(Shown(id)) << std::hex << id;
   }
-  EXPECT_EQ(Object(0x2020E).frame, Clip(0x2020E)->LastFrame());
+  // Each open clip at the last frame of its own entry (the left pair's has
+  // eight).
+  EXPECT_EQ(Object(0x2020E).frame, 10);
+  EXPECT_EQ(Object(0x2020F).frame, 8);
   EXPECT_TRUE(Scene().IsInteractive(kSlot));
   EXPECT_TRUE(Scene().IsInteractive(kCover));
   EXPECT_EQ(Object(kSlot).layer, 10);
