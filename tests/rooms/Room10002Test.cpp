@@ -2,6 +2,8 @@
 // key through the arrival scene to room 0x10003, Start from each neighbour
 // and after a load, the door and its exit, the left pair, the item taken,
 // the receptacle's puzzle, and the line hooks.
+#include <set>
+
 #include "objects/Actor.h"
 #include "rooms/opening/StartRoom.h"
 #include "tests/rooms/RoomTestHelpers.h"
@@ -189,16 +191,32 @@ TEST_F(Room10002Test, ThePairsOpenAndClose) {
                         Case{"left", 0x20206, 0x2020F, 0x20002, 0xD0003, 0xD0004}}) {
     SCOPED_TRACE(c.name);
     Enter();
+    // Each clip plays its way: the closed one forward to open, the open one
+    // backward to close.
+    std::set<int> frames;
     Verb(EVT_USE, c.closed);
-    ASSERT_TRUE(RunUntil([&] { return Shown(c.open); }, 300));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+          if (Shown(c.closed)) frames.insert(Object(c.closed).frame);
+          return Shown(c.open);
+        },
+        300));
+    EXPECT_GT(frames.size(), 3u);
     EXPECT_FALSE(Shown(c.closed));
     EXPECT_EQ(Var(c.var), 1);
     EXPECT_EQ(Object(c.closed).frame, 1);
     Verb(EVT_USE, c.closed);
     Frames(60);
     EXPECT_TRUE(Shown(c.open)) << "already open: only the gesture";
+    frames.clear();
     Verb(EVT_USE, c.open);
-    ASSERT_TRUE(RunUntil([&] { return Shown(c.closed); }, 300));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+          if (Shown(c.open)) frames.insert(Object(c.open).frame);
+          return Shown(c.closed);
+        },
+        300));
+    EXPECT_GT(frames.size(), 3u);
     EXPECT_FALSE(Shown(c.open));
     EXPECT_EQ(Var(c.var), 0);
     EXPECT_EQ(Object(c.open).frame, 6);
@@ -392,7 +410,16 @@ TEST_F(Room10002Test, TheDepartureWaitsUntilTheHeroIsFree) {
   Frames(50);
   EXPECT_EQ(CurrentRoom(), kRoom);
   LockHero(false);
-  ASSERT_TRUE(RunUntil([this] { return CurrentRoom() == kDoorRoom; }, 300));
+  Point last = Hero().pos;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        if (CurrentRoom() == kRoom) last = Hero().pos;
+        return CurrentRoom() == kDoorRoom;
+      },
+      300));
+  EXPECT_NEAR(last.x, 165, 1) << "walks to the door first";
+  EXPECT_NEAR(last.y, 115, 1);
+  EXPECT_EQ(Hero().facing, 135);
   EXPECT_EQ(Var(0x2000E), 1);
   EXPECT_EQ(Var(0x20014), 0);
 }
@@ -415,8 +442,25 @@ TEST_F(Room10002Test, EnterMakesEveryObjectAndLeaveReleasesThem) {
   const std::vector<uint32_t> census = Census10002();
   ASSERT_EQ(census.size(), 50u);
   for (uint32_t id : census) EXPECT_NE(Scene().FindObject(id), nullptr) << std::hex << id;
-  EXPECT_EQ(Object(0xE0101).layer, 33000);
-  EXPECT_EQ(Object(0x2020C).layer, 40);
+  struct Placed {
+    uint32_t id;
+    Point pos;
+    int layer;
+  };
+  for (const Placed& p : {Placed{0xE0101, {45, 146}, 33000}, Placed{0x2020C, {268, 68}, 40},
+                          Placed{0x10503, {254, 97}, 20}, Placed{0x10502, {246, 64}, 15},
+                          Placed{0x10506, {163, 66}, 0}, Placed{0x20205, {266, 85}, 30},
+                          Placed{0x20207, {198, 27}, 10}, Placed{0x20208, {165, 75}, 20}}) {
+    EXPECT_EQ(Object(p.id).pos, p.pos) << std::hex << p.id;
+    EXPECT_EQ(Object(p.id).layer, p.layer) << std::hex << p.id;
+  }
+  // The four clips that play from the start, at their rates.
+  for (const auto& [id, fps] : {std::pair{0x20201u, 9}, std::pair{0x20202u, 8},
+                                std::pair{0x20203u, 6}, std::pair{0x20204u, 6}}) {
+    EXPECT_EQ(Clip(id)->GetFps(), fps) << std::hex << id;
+    EXPECT_EQ(Clip(id)->GetPlayState(), PLAY_PLAYING) << std::hex << id;
+  }
+  EXPECT_EQ(Clip(0x20210)->GetFps(), 20);
   Scene().GetRoomManager()->ChangeRoom(kDoorRoom, 1);
   for (uint32_t id : census) EXPECT_EQ(Scene().FindObject(id), nullptr) << std::hex << id;
 }
