@@ -136,7 +136,7 @@ TEST_F(Room20008Test, TheEdgesLeadToTheHubAndToTheTravelMap) {
       {.name = "double tap on the left edge leaves at once",
        .room = kRoom,
        .inputs = {{Input::kDoubleTap, 5, 180}, Wait(1)},
-       .expectJournal = {"room 0x10001"}},
+       .expectJournal = {"room 0x10001", "track 0xc000c"}},
       {.name = "a tap elsewhere during the walk cancels",
        .room = kRoom,
        .inputs = {{Input::kTap, 5, 160}, Wait(2), {Input::kTap, 150, 200}, Wait(150)}},
