@@ -126,7 +126,9 @@ TEST_F(MapRoomTest, StartShowsWhatTheStoryHasOpened) {
 }
 
 // Each place by a tap (a walk to its point) and by a double tap (at once);
-// the rows y 120 and 121 lie in two places and lead to the first.
+// the rows y 120 and 121 lie in two places and lead to the first. Room
+// 0x80001 has two points: a tap walks to the one of the hero's side and
+// writes it, a double tap leaves the side as it is.
 TEST_F(MapRoomTest, ThePlacesLeadToTheirRooms) {
   struct Case {
     const char* name;
@@ -134,9 +136,28 @@ TEST_F(MapRoomTest, ThePlacesLeadToTheirRooms) {
     Input input;
     uint32_t room;
     Point walkedTo;
+    VarValues after = {};
   };
   const Case cases[] = {
       {"0x10005", {}, {Input::kTap, 20, 100}, 0x10005, {60, 174}},
+      {"0x80001, first side",
+       {{0x110002, 1}, {kSideFirst, 1}},
+       {Input::kTap, 140, 72},
+       0x80001,
+       {152, 66},
+       {{kSideFirst, 1}, {kSideSecond, 0}}},
+      {"0x80001, second side",
+       {},
+       {Input::kTap, 140, 72},
+       0x80001,
+       {117, 82},
+       {{kSideFirst, 0}, {kSideSecond, 1}}},
+      {"0x80001 at once keeps the pair",
+       {{0x110002, 1}, {kSideFirst, 1}, {kSideSecond, 1}},
+       {Input::kDoubleTap, 140, 72},
+       0x80001,
+       {},
+       {{kSideFirst, 1}, {kSideSecond, 1}}},
       {"0x20001", {}, {Input::kTap, 200, 100}, 0x20001, {158, 111}},
       {"0x20001 over 0x20008", {}, {Input::kTap, 200, 121}, 0x20001, {158, 111}},
       {"0x20008", {}, {Input::kTap, 200, 130}, 0x20008, {154, 126}},
@@ -167,45 +188,6 @@ TEST_F(MapRoomTest, ThePlacesLeadToTheirRooms) {
       EXPECT_NEAR(last.y, c.walkedTo.y, 1);
     } else {
       EXPECT_EQ(last, start) << "no walk";
-    }
-  }
-}
-
-TEST_F(MapRoomTest, TheTwoPointsOfRoom80001AreChosenAndWrittenByATap) {
-  struct Case {
-    const char* name;
-    VarValues vars;
-    Input input;
-    Point walkedTo;
-    VarValues after;
-  };
-  const Case cases[] = {
-      {"first side",
-       {{0x110002, 1}, {kSideFirst, 1}},
-       {Input::kTap, 140, 72},
-       {152, 66},
-       {{kSideFirst, 1}, {kSideSecond, 0}}},
-      {"second side", {}, {Input::kTap, 140, 72}, {117, 82}, {{kSideFirst, 0}, {kSideSecond, 1}}},
-      {"a double tap keeps the pair",
-       {{0x110002, 1}, {kSideFirst, 1}, {kSideSecond, 1}},
-       {Input::kDoubleTap, 140, 72},
-       {},
-       {{kSideFirst, 1}, {kSideSecond, 1}}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    RunRoomScenario({.name = c.name, .room = kMap, .vars = c.vars});
-    Point last = Hero().pos;
-    Apply(c.input);
-    ASSERT_TRUE(RunUntil(
-        [&] {
-          if (CurrentRoom() == kMap) last = Hero().pos;
-          return CurrentRoom() == 0x80001u;
-        },
-        400));
-    if (c.input.kind == Input::kTap) {
-      EXPECT_NEAR(last.x, c.walkedTo.x, 1);
-      EXPECT_NEAR(last.y, c.walkedTo.y, 1);
     }
     for (const auto& [id, value] : c.after) EXPECT_EQ(Var(id), value) << std::hex << id;
   }
