@@ -308,6 +308,21 @@ uint32_t RoomKit::GroupListen(uint32_t id) {
   return group != nullptr ? group->GetListenClip() : 0;
 }
 
+void RoomKit::Lock(uint32_t groupId, bool on) {
+  auto* group = dynamic_cast<CSpriteGroup*>(m_scene->FindObject(groupId));
+  ASSERT_NE(group, nullptr);
+  if (on) {
+    group->Lock();
+  } else {
+    group->Unlock();
+  }
+}
+
+std::u16string RoomKit::UseWord(uint32_t objectId) {
+  const CObjectEntry* object = m_database.FindObject(objectId);
+  return object != nullptr ? object->slots[2].text1 : u"";
+}
+
 void RoomKit::Say(uint32_t textId) { m_scene->SayAt(textId, 1, 0, 0); }
 
 bool RoomKit::RunUntilTalkDone(int limit) {

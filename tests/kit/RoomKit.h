@@ -196,6 +196,10 @@ class RoomKit : public ::testing::Test {
   CSprite* Sprite(uint32_t id) { return dynamic_cast<CSprite*>(m_scene->FindObject(id)); }
   CAnimSprite* Clip(uint32_t id) { return dynamic_cast<CAnimSprite*>(m_scene->FindObject(id)); }
   uint32_t GroupListen(uint32_t id);
+  // Holds a character as a conversation does, or lets it go.
+  void Lock(uint32_t groupId, bool on);
+  // The use word of an object's action popup.
+  std::u16string UseWord(uint32_t objectId);
   // The game database the displays speak from (text flags, verb words).
   CGameDatabase& Database() { return m_database; }
 

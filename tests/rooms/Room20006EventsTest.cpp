@@ -38,8 +38,8 @@ TEST_F(Room20006Test, EachExitIsTakenByTapAndByDoubleTap) {
     RunHub({.name = row.name,
             .vars = row.vars,
             .inputs = {{Input::kFrames, 2}, row.input, {Input::kFrames, kWalkFrames}},
-            .expectJournal = row.rooms},
-           {"room"});
+            .expectJournal = row.rooms,
+            .journalOnly = {"room"}});
   }
 }
 

@@ -66,8 +66,8 @@ TEST_F(Room20006Test, TheGiftToTheKeeperGivesTheFramedItemEveryTime) {
                      {Input::kFrames, 400},
                      {Input::kDrop, 0x100123, 0xA0127},
                      {Input::kFrames, 400}},
-          .expectJournal = {"item+ 0xa0127", "item+ 0xa0122"}},
-         {"item"});
+          .expectJournal = {"item+ 0xa0127", "item+ 0xa0122"},
+          .journalOnly = {"item"}});
   EXPECT_FALSE(Object(0x10622).visible);
 }
 
