@@ -309,7 +309,7 @@ uint32_t RoomKit::GroupListen(uint32_t id) {
 }
 
 void RoomKit::Lock(uint32_t groupId, bool on) {
-  auto* group = dynamic_cast<CSpriteGroup*>(m_scene->FindObject(groupId));
+  CSprite* group = groupId == 0 ? m_scene->GetHero() : Sprite(groupId);
   ASSERT_NE(group, nullptr);
   if (on) {
     group->Lock();
@@ -401,6 +401,8 @@ void RoomKit::Apply(const Input& input) {
     case Input::kFrames: return Frames(input.x);
     case Input::kEndCutscene: return EndCutscene();
     case Input::kSay: return Say(static_cast<uint32_t>(input.x));
+    case Input::kHookBefore: return Hook(true, static_cast<uint32_t>(input.x), input.y);
+    case Input::kHookAfter: return Hook(false, static_cast<uint32_t>(input.x), input.y);
   }
 }
 
