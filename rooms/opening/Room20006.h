@@ -11,8 +11,13 @@
 #include "world/Room.h"
 
 // What the room's files share.
+class CGameState;
+
 namespace room20006 {
 constexpr char16_t kArchive[] = u"PW10";
+// Variables 0xA0005, 0xA0006 and 0x70005 of other rooms all set: the
+// host's story goes on.
+bool ConditionsA(const CGameState& state);
 }  // namespace room20006
 
 class CScene;

@@ -8,6 +8,7 @@
 #include "resources/Timer.h"
 #include "rooms/ClipSteps.h"
 #include "rooms/RoomExits.h"
+#include "rooms/RoomObjects.h"
 #include "rooms/RoomServices.h"
 #include "rooms/RoomSteps.h"
 #include "rooms/SharedVars.h"
@@ -86,16 +87,6 @@ const steps::ClipStep kIdleChain20006[] = {
 };
 constexpr uint32_t kArrivalLine20006 = 2001;
 
-bool VisibleAndFinished(CScene& scene, uint32_t id) {
-  const CAnimSprite* clip = steps::FindClip(scene, id);
-  return clip != nullptr && clip->m_bVisible.load() == 1 && clip->m_bFinished.load() != 0;
-}
-
-bool Visible20006(CScene& scene, uint32_t id) {
-  const CSprite* sprite = steps::FindSprite(scene, id);
-  return sprite != nullptr && sprite->m_bVisible.load() == 1;
-}
-
 }  // namespace room20006
 
 using namespace room20006;
@@ -157,7 +148,7 @@ int CRoom20006::SpecialArrival() {
   if (scene.TakeKeyPressed(1) != 0) SetVar(kLeaveRequest20006, 1);
   if (Var(kLoadingGame) != 0) return 1;
   steps::RunClipChain(scene, kArrivalSteps20006);
-  if (Var(kArrivalClosing20006) == 1 && VisibleAndFinished(scene, 0x20B4F)) {
+  if (Var(kArrivalClosing20006) == 1 && steps::ClipDone(scene, 0x20B4F)) {
     SetVar(kArrivalClosing20006, 0);
     scene.HeroSay(kArrivalLine20006);
   }
@@ -180,7 +171,7 @@ int CRoom20006::OnEventSync(int32_t type, int32_t, int32_t, int32_t, int32_t, in
   if (!HasScene()) return 1;
   CScene& scene = Scene();
   const bool arrival = Var(kOpeningArrival) != 0;
-  if (!arrival && Visible20006(scene, 0x20B49)) {
+  if (!arrival && steps::IsVisible(scene, 0x20B49)) {
     for (int frame = 1; frame <= 3; ++frame) steps::SoundOnFrame(scene, 0x20B49, frame, 0xD0124);
   }
   if (auto* timer = dynamic_cast<CTimer*>(scene.FindObject(kAmbientTimer20006))) {
@@ -199,13 +190,13 @@ int CRoom20006::OnEventSync(int32_t type, int32_t, int32_t, int32_t, int32_t, in
   }
   // The keeper's activity pauses on its first frame while the keeper talks.
   CAnimSprite* activity = steps::FindClip(scene, kActivityClip20006);
-  if (activity != nullptr && Visible20006(scene, kActivityClip20006) && !IsFree(kKeeper20006) &&
+  if (activity != nullptr && steps::IsVisible(scene, kActivityClip20006) && !IsFree(kKeeper20006) &&
       Var(kActivity20006) == 1) {
     SetVar(kActivity20006, 0);
     activity->Play(PLAY_STOPPED);
     activity->SetFrame(activity->FirstFrame());
   }
-  if (activity != nullptr && Visible20006(scene, 0x20B27) && IsFree(kKeeper20006) &&
+  if (activity != nullptr && steps::IsVisible(scene, 0x20B27) && IsFree(kKeeper20006) &&
       Var(kActivity20006) == 0) {
     SetVar(kActivity20006, 1);
     activity->Play(PLAY_PLAYING);

@@ -42,10 +42,7 @@ void ForceShow(CRoom20006& room, std::initializer_list<uint32_t> ids, int visibl
   }
 }
 
-bool ConditionsAHooks(CRoom20006& room) {
-  const CGameState& state = *room.GetGameState();
-  return state.GetVar(0xA0006) != 0 && state.GetVar(0xA0005) != 0 && state.GetVar(0x70005) != 0;
-}
+bool ConditionsAHooks(CRoom20006& room) { return ConditionsA(*room.GetGameState()); }
 
 void Say(CRoom20006& room, uint32_t textId) { SceneOfHook(room).HeroSay(textId); }
 
