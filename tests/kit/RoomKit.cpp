@@ -308,6 +308,21 @@ uint32_t RoomKit::GroupListen(uint32_t id) {
   return group != nullptr ? group->GetListenClip() : 0;
 }
 
+void RoomKit::Lock(uint32_t groupId, bool on) {
+  CSprite* group = groupId == 0 ? m_scene->GetHero() : Sprite(groupId);
+  ASSERT_NE(group, nullptr);
+  if (on) {
+    group->Lock();
+  } else {
+    group->Unlock();
+  }
+}
+
+std::u16string RoomKit::UseWord(uint32_t objectId) {
+  const CObjectEntry* object = m_database.FindObject(objectId);
+  return object != nullptr ? object->slots[2].text1 : u"";
+}
+
 void RoomKit::Say(uint32_t textId) { m_scene->SayAt(textId, 1, 0, 0); }
 
 bool RoomKit::RunUntilTalkDone(int limit) {
@@ -386,6 +401,8 @@ void RoomKit::Apply(const Input& input) {
     case Input::kFrames: return Frames(input.x);
     case Input::kEndCutscene: return EndCutscene();
     case Input::kSay: return Say(static_cast<uint32_t>(input.x));
+    case Input::kHookBefore: return Hook(true, static_cast<uint32_t>(input.x), input.y);
+    case Input::kHookAfter: return Hook(false, static_cast<uint32_t>(input.x), input.y);
   }
 }
 

@@ -66,10 +66,25 @@ using VarValues = std::vector<std::pair<uint32_t, int32_t>>;
 
 // One input of a scenario.
 struct Input {
-  enum Kind { kTap, kDoubleTap, kHold, kMove, kVerb, kDrop, kKey, kFrames, kEndCutscene, kSay };
+  enum Kind {
+    kTap,
+    kDoubleTap,
+    kHold,
+    kMove,
+    kVerb,
+    kDrop,
+    kKey,
+    kFrames,
+    kEndCutscene,
+    kSay,
+    kHookBefore,
+    kHookAfter,
+  };
   Kind kind = kFrames;
   // The world point; a verb's type and object; the item and its target; the
-  // key's code; the number of frames; the text said.
+  // key's code; the number of frames; the text said; a line hook's text
+  // and line index (run as a display posts it, with frames until it is
+  // done).
   int x = 0;
   int y = 0;
 };
@@ -196,6 +211,10 @@ class RoomKit : public ::testing::Test {
   CSprite* Sprite(uint32_t id) { return dynamic_cast<CSprite*>(m_scene->FindObject(id)); }
   CAnimSprite* Clip(uint32_t id) { return dynamic_cast<CAnimSprite*>(m_scene->FindObject(id)); }
   uint32_t GroupListen(uint32_t id);
+  // Holds a character (0: the hero) as a conversation does, or lets it go.
+  void Lock(uint32_t groupId, bool on);
+  // The use word of an object's action popup.
+  std::u16string UseWord(uint32_t objectId);
   // The game database the displays speak from (text flags, verb words).
   CGameDatabase& Database() { return m_database; }
 

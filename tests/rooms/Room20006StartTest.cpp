@@ -5,6 +5,7 @@
 
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
+#include "rooms/SharedVars.h"
 #include "tests/rooms/Room20006Fixture.h"
 #include "world/Scene.h"
 
@@ -106,7 +107,7 @@ TEST_F(Room20006Test, ANewGameStartsTheArrival) {
   EXPECT_FALSE(Scene().IsCursorShown());
   Frame();
   EXPECT_EQ(Var(VarNewGameArrival), 0);
-  EXPECT_EQ(Var(CRoom20006::kArrival), 1);
+  EXPECT_EQ(Var(kOpeningArrival), 1);
   EXPECT_EQ(Var(0xB0007), 1);
   EXPECT_FALSE(Hero().visible);
   EXPECT_FALSE(Scene().IsInputEnabled());
@@ -127,7 +128,7 @@ TEST_F(Room20006Test, ANewGamesArrivalPlaysTheTrackOfRoom10002) {
   EndCutscene();
   ASSERT_TRUE(RunUntil([this] { return CurrentRoom() == kHub; }, 10));
   Frames(20);
-  EXPECT_EQ(Var(CRoom20006::kArrival), 1);
+  EXPECT_EQ(Var(kOpeningArrival), 1);
   EXPECT_EQ(Journal("track"), Lines{"track 0xc0001"});
   EXPECT_EQ(Scene().FindTrackObject(0xC0002), nullptr);
 }

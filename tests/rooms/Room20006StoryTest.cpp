@@ -66,8 +66,8 @@ TEST_F(Room20006Test, TheGiftToTheKeeperGivesTheFramedItemEveryTime) {
                      {Input::kFrames, 400},
                      {Input::kDrop, 0x100123, 0xA0127},
                      {Input::kFrames, 400}},
-          .expectJournal = {"item+ 0xa0127", "item+ 0xa0122"}},
-         {"item"});
+          .expectJournal = {"item+ 0xa0127", "item+ 0xa0122"},
+          .journalOnly = {"item"}});
   EXPECT_FALSE(Object(0x10622).visible);
 }
 
@@ -81,6 +81,9 @@ TEST_F(Room20006Test, ReactionsWaitUntilTheCharactersAreFree) {
   };
   const Row rows[] = {
       {"hero line 11431", {{0xB0020, 1}}, kGirl, 0xB0020, {"line 11431:0"}},
+      {"hero line 11431 waits for the hero", {{0xB0020, 1}}, 0, 0xB0020, {"line 11431:0"}},
+      {"the keeper listens after the hero", {{0xB0010, 1}}, 0, 0xB0010, {}},
+      {"the keeper listens after the girl", {{0xB0010, 1}}, kGirl, 0xB0010, {}},
       {"pose 0x20B81", {{0xB0019, 1}}, kHost, 0xB0019, {"line 11155:0"}},
       {"pose 0x20B8A", {{0xB001A, 1}}, kHost, 0xB001A, {"line 11162:0"}},
       {"pose 0x20B85", {{0xB001B, 1}}, kHost, 0xB001B, {"line 11150:0"}},
