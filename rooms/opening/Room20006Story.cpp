@@ -6,11 +6,12 @@
 #include "objects/AnimSprite.h"
 #include "objects/SpriteGroup.h"
 #include "rooms/RoomSteps.h"
+#include "rooms/SharedVars.h"
 #include "rooms/opening/Room20006.h"
 #include "world/GameState.h"
 #include "world/Scene.h"
 
-namespace {
+namespace room20006 {
 
 constexpr uint32_t kHero20006 = 0;
 constexpr uint32_t kHost20006 = 0x100121;
@@ -44,21 +45,19 @@ const PoseChange20006 kPoseChanges20006[] = {
     {0xB001B, 0x20B85, {0x20B87, 0x20B31, 0x20B09, 0x20B89}, 11150},
 };
 
-void ForceShow20006(CScene& scene, uint32_t id, int visible) {
-  if (CSprite* sprite = steps::FindSprite(scene, id)) sprite->Show(visible, 1);
-}
-
 void SetListenClip20006(CScene& scene, uint32_t groupId, uint32_t clipId) {
   if (auto* group = dynamic_cast<CSpriteGroup*>(scene.FindObject(groupId))) {
     group->SetListenClip(clipId);
   }
 }
 
-bool ConditionsA(const CGameState& state) {
+}  // namespace room20006
+
+bool room20006::ConditionsA(const CGameState& state) {
   return state.GetVar(0xA0006) != 0 && state.GetVar(0xA0005) != 0 && state.GetVar(0x70005) != 0;
 }
 
-}  // namespace
+using namespace room20006;
 
 int CRoom20006::UseProgressObject(int32_t type, int32_t a) {
   CScene& scene = Scene();
@@ -131,8 +130,8 @@ int CRoom20006::ItemLines() {
   for (const PoseChange20006& change : kPoseChanges20006) {
     if (Var(change.flag) != 1 || !IsFree(kHost20006)) continue;
     SetVar(change.flag, 0);
-    ForceShow20006(scene, change.show, 1);
-    for (uint32_t id : change.hide) ForceShow20006(scene, id, 0);
+    steps::Show(scene, change.show, 1, 1);
+    for (uint32_t id : change.hide) steps::Show(scene, id, 0, 1);
     SetListenClip20006(scene, kHost20006, change.show);
     scene.HeroSay(change.line);
   }

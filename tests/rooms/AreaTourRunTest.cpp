@@ -1,8 +1,9 @@
 // A tour of the first area in the real program on the test data set, driven
 // by input scripts under the fixed-step clock. The first run plays a new
 // game up to where the program goes today: the opening skipped, the hub's
-// arrival, and the action key that leads on to room 0x10002 (built without
-// anything of its own, it leaves input off). The second run loads a game
+// arrival, the action key that leads on to room 0x10002, whose arrival
+// scene sends the hero on to room 0x10003 (built without anything of its
+// own, it leaves input off). The second run loads a game
 // saved in the hub from the start screen, opens the hub's door and walks to
 // 0x20007, back, to 0x20008, back, to 0x20009, opens its door and goes on to
 // 0x2000A, saves there from the menu and quits. The third run loads that
@@ -33,6 +34,8 @@ namespace {
 constexpr int kTourFrames = 3000;
 // The hub's background of a new game's arrival.
 constexpr uint32_t kArrivalBackgroundTour = 0x2000B;
+// The background of room 0x10002, where the new game's hero arrives.
+constexpr uint32_t kArrivalScene = 0x20100;
 
 // The script's steps wait generously beyond what a walk or a screen change
 // takes.
@@ -59,8 +62,9 @@ TEST_F(AreaTourRunTest, NewGameThenATourOfTheAreaSavedAndLoadedAgain) {
   ASSERT_TRUE(tools::WriteSaveGameFile(m_run.Slot(0), test::HubSave()));
 
   // The first run: a new game, up to where the program goes today. After
-  // the arrival the action key leads to room 0x10002, which (built without
-  // anything of its own) keeps input off, so the run is closed there.
+  // the arrival the action key leads to room 0x10002, whose arrival scene
+  // walks the hero out to room 0x10003, which (built without anything of its
+  // own) keeps input off, so the run is closed there.
   test::InputScript newGame;
   newGame.Wait(40);
   newGame.Tap(160, 172, 40);  // New Game on the start screen
@@ -70,6 +74,8 @@ TEST_F(AreaTourRunTest, NewGameThenATourOfTheAreaSavedAndLoadedAgain) {
   // line if the first one came too late.
   newGame.Key("a", 6);
   newGame.Key("a", 80);
+  const int arrivalScene = newGame.Frame();
+  newGame.Wait(900);
   const int emptyRoom = newGame.Frame();
   newGame.Close();
   test::ProgramResult result = Run(newGame, "new-game.txt");
@@ -80,7 +86,11 @@ TEST_F(AreaTourRunTest, NewGameThenATourOfTheAreaSavedAndLoadedAgain) {
                        tools::PlaceholderColour(kArrivalBackgroundTour)),
             long(hubArrival.size() / 2));
   EXPECT_NE(Frame(arrival - 40), Frame(arrival - 20)) << "the arrival's clips move on";
-  EXPECT_EQ(Frame(emptyRoom - 20), Frame(emptyRoom - 1)) << "room 0x10002 shows nothing";
+  const std::vector<uint16_t> scene = Frame(arrivalScene);
+  EXPECT_GT(std::count(scene.begin(), scene.end(), tools::PlaceholderColour(kArrivalScene)),
+            long(scene.size() / 4))
+      << "room 0x10002's arrival scene";
+  EXPECT_EQ(Frame(emptyRoom - 20), Frame(emptyRoom - 1)) << "room 0x10003 shows nothing";
 
   // The second run: the tour, from the game saved in the hub, loaded from
   // the start screen.

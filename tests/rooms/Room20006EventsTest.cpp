@@ -38,8 +38,8 @@ TEST_F(Room20006Test, EachExitIsTakenByTapAndByDoubleTap) {
     RunHub({.name = row.name,
             .vars = row.vars,
             .inputs = {{Input::kFrames, 2}, row.input, {Input::kFrames, kWalkFrames}},
-            .expectJournal = row.rooms},
-           {"room"});
+            .expectJournal = row.rooms,
+            .journalOnly = {"room"}});
   }
 }
 
@@ -97,8 +97,10 @@ TEST_F(Room20006Test, TheArrivalLoopsItsClipsAndTheLineUntilAnActionKey) {
   const uint32_t clips[] = {0x20B4A, 0x20B4B, 0x20B4C, 0x20B4D, 0x20B4E, 0x20B4F};
   std::vector<uint32_t> shown;
   size_t firstLineAt = 0;
+  int framesOf4C = 0;
   RunUntil(
       [&] {
+        if (Object(0x20B4C).visible) ++framesOf4C;
         for (uint32_t id : clips) {
           if (Object(id).visible && (shown.empty() || shown.back() != id)) shown.push_back(id);
         }
@@ -113,6 +115,10 @@ TEST_F(Room20006Test, TheArrivalLoopsItsClipsAndTheLineUntilAnActionKey) {
                                        0x20B4D, 0x20B4F, 0x20B4B, 0x20B4F};
   ASSERT_GT(shown.size(), first.size());
   EXPECT_EQ(firstLineAt, first.size());
+  // Two passes of its two frames at two a second: two seconds of 40 ms
+  // frames (one pass would be half of it).
+  EXPECT_GE(framesOf4C, 48);
+  EXPECT_LE(framesOf4C, 56);
   EXPECT_EQ(std::vector<uint32_t>(shown.begin(), shown.begin() + 8), first);
   for (size_t i = first.size(); i < shown.size(); ++i) {
     EXPECT_EQ(shown[i], i % 2 == 0 ? 0x20B4Bu : 0x20B4Fu) << i;

@@ -6,11 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "objects/SpriteGroup.h"
+#include "rooms/SharedVars.h"
 #include "rooms/opening/Room20006.h"
-#include "rooms/opening/StartRoom.h"
 #include "tests/kit/RoomKit.h"
-#include "world/RoomManager.h"
 
 namespace kit {
 
@@ -20,51 +18,25 @@ using Lines = std::vector<std::string>;
 
 class Room20006Test : public RoomKit {
  protected:
+  void SetUp() override {
+    RoomKit::SetUp();
+    tracks.push_back({0xC0001, 0x2000001});
+  }
+
+  // A row of the hub: entered from the start screen, normally unless the
+  // row's variables make it the first room of a new game.
+  static Scenario Hub(Scenario row) {
+    row.savedGames = true;
+    row.room = kHub;
+    row.vars.insert(row.vars.begin(), {VarNewGameArrival, 0});
+    return row;
+  }
+  void RunHub(const Scenario& row) { RunScenario(Hub(row)); }
   // Enters the hub with the variables set before it starts.
   void EnterHub(const VarValues& vars = {}, bool newGame = false) {
-    savedGames = true;
-    StartGame();
-    Scene().DefineTrack(0xC0001, 0x2000001);
-    Scene().DefineTrack(0xC0002, 0x2000002);
-    SetVar(VarNewGameArrival, newGame ? 1 : 0);
-    for (const auto& [id, value] : vars) SetVar(id, value);
-    journal.clear();
-    Scene().GetRoomManager()->ChangeRoom(kHub, 1);
-  }
-
-  // A scenario in the hub's normal state; the journal lines compared are
-  // those with the prefixes given (all when none).
-  void RunHub(const Scenario& scenario, const std::vector<std::string>& prefixes = {}) {
-    SCOPED_TRACE(scenario.name);
-    EnterHub(scenario.vars);
-    for (uint32_t item : scenario.items) Scene().AddItem(item);
-    for (const Input& input : scenario.inputs) Apply(input);
-    for (const auto& [id, value] : scenario.expectVars) {
-      EXPECT_EQ(Var(id), value) << std::hex << "variable 0x" << id;
-    }
-    if (scenario.expectJournal.empty()) return;
-    Lines lines;
-    for (const std::string& line : journal) {
-      bool keep = prefixes.empty();
-      for (const std::string& prefix : prefixes) keep = keep || line.rfind(prefix, 0) == 0;
-      if (keep) lines.push_back(line);
-    }
-    EXPECT_EQ(lines, scenario.expectJournal);
-  }
-
-  void Lock(uint32_t groupId, bool on) {
-    auto* group = dynamic_cast<CSpriteGroup*>(Scene().FindObject(groupId));
-    ASSERT_NE(group, nullptr);
-    if (on) {
-      group->Lock();
-    } else {
-      group->Unlock();
-    }
-  }
-
-  std::u16string UseWord(uint32_t objectId) {
-    const CObjectEntry* object = Database().FindObject(objectId);
-    return object != nullptr ? object->slots[2].text1 : u"";
+    Scenario row = Hub({.vars = vars});
+    row.vars.front().second = newGame ? 1 : 0;
+    RunScenario(row);
   }
 };
 

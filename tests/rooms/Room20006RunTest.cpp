@@ -1,10 +1,11 @@
 // Room 0x20006 in the real program on the test data set, driven by an input
 // script: a new game plays the arrival, an action key leads to room
-// 0x10002, a game saved in the hub is loaded from the menu there, the door
+// 0x10002 and its arrival scene, a game saved in the hub is loaded from the menu there, the door
 // is opened through the action popup and the hero walks through it. Saves
 // made along the way, and the frame dump, show each step.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -15,10 +16,13 @@
 #include "tests/rooms/HubSave.h"
 #include "tests/screens/SaveFiles.h"
 #include "tests/shell/ProgramEnd.h"
+#include "tools/lib/ManifestWriter.h"
 #include "tools/lib/SaveGameWriter.h"
 #include "world/SaveState.h"
 
 namespace {
+
+constexpr uint32_t kRoom10002Background = 0x20100;
 
 // Saved games are read back through the memory manager.
 class Room20006RunTest : public test::MemoryFixture {
@@ -35,7 +39,7 @@ class Room20006RunTest : public test::MemoryFixture {
 
 // Without saved games a new game starts at once: the opening cutscene, then
 // the arrival, whose clips change until the action key leads to room
-// 0x10002, which (built without a picture of its own) draws nothing more.
+// 0x10002, whose own arrival scene then plays.
 TEST_F(Room20006RunTest, ANewGamePlaysTheArrivalUntilAnActionKey) {
   ASSERT_TRUE(m_run.Ready());
   test::InputScript script;
@@ -49,7 +53,11 @@ TEST_F(Room20006RunTest, ANewGamePlaysTheArrivalUntilAnActionKey) {
   const std::vector<uint16_t> arrival = Frame(80);
   ASSERT_FALSE(arrival.empty());
   EXPECT_NE(arrival, Frame(110)) << "the arrival's clips move on";
-  EXPECT_EQ(Frame(140), Frame(199)) << "room 0x10002 shows nothing of its own";
+  const std::vector<uint16_t> room = Frame(199);
+  EXPECT_GT(std::count(room.begin(), room.end(), tools::PlaceholderColour(kRoom10002Background)),
+            long(room.size() / 4))
+      << "room 0x10002's background";
+  EXPECT_NE(Frame(150), room) << "its arrival's clips move on";
 }
 
 // A game saved in the hub is loaded from the start screen; the door is used

@@ -5,6 +5,7 @@
 
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
+#include "rooms/SharedVars.h"
 #include "tests/rooms/Room20006Fixture.h"
 #include "world/Scene.h"
 
@@ -106,7 +107,7 @@ TEST_F(Room20006Test, ANewGameStartsTheArrival) {
   EXPECT_FALSE(Scene().IsCursorShown());
   Frame();
   EXPECT_EQ(Var(VarNewGameArrival), 0);
-  EXPECT_EQ(Var(CRoom20006::kArrival), 1);
+  EXPECT_EQ(Var(kOpeningArrival), 1);
   EXPECT_EQ(Var(0xB0007), 1);
   EXPECT_FALSE(Hero().visible);
   EXPECT_FALSE(Scene().IsInputEnabled());
@@ -119,16 +120,17 @@ TEST_F(Room20006Test, ANewGameStartsTheArrival) {
   EXPECT_TRUE(Object(0x20B1D).visible) << "shown again after the arrival's set-up";
 }
 
-// The tracks belong to rooms 0x10002 and 0x20001, which define them; until
-// one of them has, the hub plays no music and goes on all the same.
-TEST_F(Room20006Test, WithoutItsTracksDefinedTheHubPlaysNoMusic) {
+// The tracks belong to rooms 0x10002 and 0x20001, which define them: a new
+// game's arrival plays room 0x10002's; without room 0x20001's the hub goes
+// on all the same.
+TEST_F(Room20006Test, ANewGamesArrivalPlaysTheTrackOfRoom10002) {
   StartGame();
   EndCutscene();
   ASSERT_TRUE(RunUntil([this] { return CurrentRoom() == kHub; }, 10));
   Frames(20);
-  EXPECT_EQ(Var(CRoom20006::kArrival), 1);
-  EXPECT_TRUE(Journal("track").empty());
-  EXPECT_EQ(Scene().FindTrackObject(0xC0001), nullptr);
+  EXPECT_EQ(Var(kOpeningArrival), 1);
+  EXPECT_EQ(Journal("track"), Lines{"track 0xc0001"});
+  EXPECT_EQ(Scene().FindTrackObject(0xC0002), nullptr);
 }
 
 struct CameFrom20006 {

@@ -46,14 +46,15 @@ TEST_F(Room20006Test, TheGirlsUseWordClimbsWithHerStagesAndTheLastPlaysTheScene)
 
 // A scripted wait ends when what it waits for can no longer come: the
 // stand-in hidden by something else ends the final scene at once.
-TEST_F(Room20006Test, TheFinalSceneEndsWhenItsClipIsHidden) {
+TEST_F(Room20006Test, TheFinalSceneWaitsForItsClipEvenWhenItIsHidden) {
   EnterHub({{0xB0027, 1}});
   Frames(2);
   Verb(EVT_USE, kGirl);
   ASSERT_TRUE(RunUntil([this] { return Object(0x20B8F).visible; }, 400));
   dynamic_cast<CSprite*>(Scene().FindObject(0x20B8F))->Show(0, 1);
   Frames(2);
-  EXPECT_TRUE(Hero().visible) << "the scene went on to its end";
+  EXPECT_FALSE(Hero().visible) << "a hidden clip goes on playing to its end";
+  ASSERT_TRUE(RunUntil([this] { return Hero().visible; }, 400));
   EXPECT_FALSE(Object(0x1062A).visible);
 }
 
@@ -65,8 +66,8 @@ TEST_F(Room20006Test, TheGiftToTheKeeperGivesTheFramedItemEveryTime) {
                      {Input::kFrames, 400},
                      {Input::kDrop, 0x100123, 0xA0127},
                      {Input::kFrames, 400}},
-          .expectJournal = {"item+ 0xa0127", "item+ 0xa0122"}},
-         {"item"});
+          .expectJournal = {"item+ 0xa0127", "item+ 0xa0122"},
+          .journalOnly = {"item"}});
   EXPECT_FALSE(Object(0x10622).visible);
 }
 
@@ -80,6 +81,9 @@ TEST_F(Room20006Test, ReactionsWaitUntilTheCharactersAreFree) {
   };
   const Row rows[] = {
       {"hero line 11431", {{0xB0020, 1}}, kGirl, 0xB0020, {"line 11431:0"}},
+      {"hero line 11431 waits for the hero", {{0xB0020, 1}}, 0, 0xB0020, {"line 11431:0"}},
+      {"the keeper listens after the hero", {{0xB0010, 1}}, 0, 0xB0010, {}},
+      {"the keeper listens after the girl", {{0xB0010, 1}}, kGirl, 0xB0010, {}},
       {"pose 0x20B81", {{0xB0019, 1}}, kHost, 0xB0019, {"line 11155:0"}},
       {"pose 0x20B8A", {{0xB001A, 1}}, kHost, 0xB001A, {"line 11162:0"}},
       {"pose 0x20B85", {{0xB001B, 1}}, kHost, 0xB001B, {"line 11150:0"}},

@@ -121,11 +121,11 @@ TEST_F(Room20007Test, TheBottomExitLeadsToTheHub) {
       {.name = "tap walks, then leaves",
        .room = kRoom,
        .inputs = {{Input::kTap, 270, 220}, Wait(100)},
-       .expectJournal = {"room 0x20006"}},
+       .expectJournal = {"room 0x20006", "track 0xc0001"}},
       {.name = "double tap leaves at once",
        .room = kRoom,
        .inputs = {{Input::kDoubleTap, 248, 203}, Wait(1)},
-       .expectJournal = {"room 0x20006"}},
+       .expectJournal = {"room 0x20006", "track 0xc0001"}},
       {
           .name = "a tap elsewhere during the walk cancels",
           .room = kRoom,
@@ -146,7 +146,7 @@ TEST_F(Room20007Test, TheBottomExitLeadsToTheHub) {
        .vars = {{kSentBack, 1}},
        .inputs = {Wait(1)},
        .expectVars = {{kSentBack, 1}},
-       .expectJournal = {"text+ 12154", "room 0x20006"}},
+       .expectJournal = {"text+ 12154", "room 0x20006", "track 0xc0001"}},
   };
   for (const Scenario& scenario : scenarios) {
     RunRoomScenario(scenario, scenario.expectJournal.empty() ? kRoom : kHub);

@@ -44,8 +44,9 @@ TEST_F(StartRoomTest, WithoutSavedGamesANewGameStartsAtOnce) {
   // The first room takes the arrival flag as its arrival switch.
   EXPECT_EQ(Var(VarNewGameArrival), 0);
   EXPECT_EQ(Var(kArrivalSwitch), 1);
-  EXPECT_EQ(journal,
-            (Lines{"room 0x10000001", "cutscene 0x400001", "game running", "room 0x20006"}));
+  // The arrival's track, which room 0x10002 defines.
+  EXPECT_EQ(journal, (Lines{"room 0x10000001", "cutscene 0x400001", "game running", "room 0x20006",
+                            "track 0xc0001"}));
   EXPECT_TRUE(Scene().IsLongPressOn()) << "long presses work again after the start screen";
 }
 
@@ -87,7 +88,8 @@ TEST_F(StartRoomTest, WithSavedGamesTheHighlightFollowsThePenOverTheButtons) {
 // The choices as scenarios: each starts a fresh game.
 TEST_F(StartRoomTest, OnlyATapInsideAButtonChooses) {
   const Lines startOnly{"room 0x10000001"};
-  const Lines newGame{"room 0x10000001", "cutscene 0x400001", "game running", "room 0x20006"};
+  const Lines newGame{"room 0x10000001", "cutscene 0x400001", "game running", "room 0x20006",
+                      "track 0xc0001"};
   const VarValues nothing{{VarLoadChosen, 0}, {VarNewGameChosen, 0}};
   auto frames = [](int n) { return Input{Input::kFrames, n}; };
   const Scenario scenarios[] = {

@@ -60,6 +60,8 @@ std::vector<ArchiveManifest> Room20008Manifest();
 std::vector<ArchiveManifest> Room20009Manifest();
 std::vector<ArchiveManifest> Room2000AManifest();
 std::vector<ArchiveManifest> Room2000BManifest();
+std::vector<ArchiveManifest> Room10001Manifest();
+std::vector<ArchiveManifest> Room10002Manifest();
 // Every manifest of the set.
 std::vector<ArchiveManifest> AllManifests();
 

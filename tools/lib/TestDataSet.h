@@ -38,6 +38,8 @@ TextRecord RoomText(uint32_t id, int lines, uint32_t speaker, bool hooked, bool 
 // The texts the rooms name, one list per room (TestDataRoomXXXXX.cpp).
 std::vector<TextRecord> Room20007Texts();
 std::vector<TextRecord> Room20008Texts();
+std::vector<TextRecord> Room10001Texts();
+std::vector<TextRecord> Room10002Texts();
 // The recordings of its speech archive, made with `lame`; empty when
 // encoding fails.
 std::vector<VoiceEntry> TestDataVoices();

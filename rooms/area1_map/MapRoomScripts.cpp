@@ -1,0 +1,183 @@
+// The travel map's scripts: the places that lead to rooms, tried in order,
+// the journey to room 0x400001, and the captions and exit cursors under the
+// pen.
+#include "objects/AnimSprite.h"
+#include "objects/Cursor.h"
+#include "objects/Sprite.h"
+#include "rooms/RoomExits.h"
+#include "rooms/RoomObjects.h"
+#include "rooms/RoomSteps.h"
+#include "rooms/area1_map/MapRoom.h"
+#include "rooms/area1_map/MapRoomPage.h"
+#include "world/GameState.h"
+#include "world/RoomManager.h"
+#include "world/Scene.h"
+
+namespace map10001 {
+
+namespace {
+
+constexpr uint32_t kJourneyClip = 0x22506;
+constexpr uint32_t kJourneyEnd = 0x400001;
+
+// A place is hit by its hotspot's own test; no test whether the hero stands
+// in it already.
+CExit Place(uint32_t region, POINT walkPoint, uint32_t target) {
+  return {.walkPoint = walkPoint, .target = target, .hotspot = region};
+}
+
+// The places that lead on at once, by their order among all the places.
+const CExit kToHarbour = Place(0xE0001, {60, 174}, 0x10005);
+const CExit kToHub = Place(0xE0002, {158, 111}, 0x20001);
+const CExit kToField = Place(0xE0003, {154, 126}, 0x20008);
+const CExit kToTower = Place(0xE0009, {57, 87}, 0x40001);
+// Room 0x80001 has two points on the map; a tap walks to the one of the
+// side the hero is on and writes that side, a double tap leaves it as it
+// is.
+const CExit kToSideFirst = {.walkPoint = {152, 66},
+                            .target = 0x80001,
+                            .conditionVar = kMapSide80001First,
+                            .conditionValue = 1,
+                            .setOnLeave = {{kMapSide80001First, 1}, {kMapSide80001Second, 0}},
+                            .setBeforeWalk = true,
+                            .setOnTapOnly = true,
+                            .hotspot = 0xE0004};
+const CExit kToSideSecond = {.walkPoint = {117, 82},
+                             .target = 0x80001,
+                             .conditionVar = kMapSide80001First,
+                             .conditionValue = 0,
+                             .setOnLeave = {{kMapSide80001Second, 1}, {kMapSide80001First, 0}},
+                             .setBeforeWalk = true,
+                             .setOnTapOnly = true,
+                             .hotspot = 0xE0004};
+const CExit kToNorth = Place(0xE0005, {123, 59}, 0x100001);
+const CExit kToSouth = Place(0xE0008, {100, 180}, 0x200001);
+
+bool Set(const CGameState& state, uint32_t id) { return state.GetVar(id) != 0; }
+bool NorthOpen(const CGameState& state) {
+  return Set(state, kMapWayNorthOpen) && Set(state, kMapSecondWalkMap);
+}
+bool SouthOpen(const CGameState& state) {
+  return Set(state, kRoom2000AJourney) && Set(state, kMapWaySouthOpen);
+}
+
+// A caption under the pen: its text while the condition holds (none: always)
+// or the other text, and the cursor shape that goes with it (0: none).
+struct Caption {
+  uint32_t region;
+  bool (*holds)(const CGameState&);
+  uint32_t text;
+  uint32_t otherText;
+  POINT at;
+  int (*shape)(const CGameState&);
+};
+int Shape5(const CGameState&) { return 5; }
+int Shape6(const CGameState&) { return 6; }
+int Shape10(const CGameState&) { return 10; }
+int NoShape(const CGameState&) { return 0; }
+const Caption kCaptions[] = {
+    {0xE0003, nullptr, 39001, 0, {200, 130}, &Shape5},
+    {0xE0001, nullptr, 39002, 0, {20, 100}, &Shape10},
+    {0xE0002, nullptr, 39001, 0, {200, 100}, &Shape6},
+    {0xE0004,
+     nullptr,
+     39004,
+     0,
+     {140, 72},
+     [](const CGameState& state) { return state.GetVar(kMapSide80001First) == 1 ? 8 : 4; }},
+    {0xE0005,
+     [](const CGameState& state) { return state.GetVar(kMapWayNorthOpen) == 1; },
+     39006,
+     39009,
+     {77, 27},
+     [](const CGameState& state) {
+       if (state.GetVar(kMapWayNorthOpen) != 1) return 0;
+       return state.GetVar(kMapSecondWalkMap) == 1 ? 10 : 0;
+     }},
+    {0xE0009, nullptr, 39003, 0, {77, 72}, &Shape10},
+    {0xE0008,
+     &SouthOpen,
+     39005,
+     39010,
+     {87, 187},
+     [](const CGameState& state) { return SouthOpen(state) ? 8 : 0; }},
+    {0xE0006, nullptr, 39007, 0, {287, 220}, &NoShape},
+    {0xE0007, nullptr, 39008, 0, {177, 27}, &NoShape},
+};
+
+// The region's hotspot under the room point, visible or not.
+bool Hit(CScene& scene, uint32_t region, const CRoomEvent& event) {
+  CSprite* hotspot = steps::FindSprite(scene, region);
+  return hotspot != nullptr && hotspot->HitTest(event.wx, event.wy, 0) != 0;
+}
+
+}  // namespace
+
+}  // namespace map10001
+
+int CMapRoom::OnEvent(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y, int32_t wx,
+                      int32_t wy) {
+  using namespace map10001;
+  return HandleRegions({type, a, b, x, y, wx, wy});
+}
+
+int CMapRoom::HandleRegions(const CRoomEvent& event) {
+  using namespace map10001;
+  CScene& scene = steps::SceneOf(*this);
+  CGameState& state = *GetGameState();
+  const bool pen = steps::IsTap(event.type) || IsDoubleTap(event.type);
+  for (const CExit* exit : {&kToHarbour, &kToHub, &kToField}) {
+    if (TakeExit(*this, *exit, event) == ExitResult::Left) return 0;
+  }
+  for (const CExit* exit : {&kToSideFirst, &kToSideSecond}) {
+    if (TakeExit(*this, *exit, event) == ExitResult::Left) return 0;
+  }
+  // The way north: the interruption is cleared before its condition.
+  if (pen && !steps::IsItemEvent(event.type) && Hit(scene, 0xE0005, event)) {
+    scene.SetInterrupted(0);
+    if (NorthOpen(state) && TakeExit(*this, kToNorth, event) == ExitResult::Left) return 0;
+  }
+  if (TakeExit(*this, kToTower, event) == ExitResult::Left) return 0;
+  // The way south: while it is closed a tap only walks the hero near it.
+  if (Hit(scene, 0xE0008, event)) {
+    if (SouthOpen(state)) {
+      if (TakeExit(*this, kToSouth, event) == ExitResult::Left) return 0;
+    } else if (steps::IsTap(event.type)) {
+      scene.SetInterrupted(0);
+      steps::SendHeroTo(scene, 100, 180);
+    }
+  }
+  if (state.GetVar(kRoom20009Journey) != 1) return 1;
+  steps::InputOff(scene);
+  state.SetVar(kRoom20009Journey, 0);
+  steps::Show(scene, kJourneyClip, 1);
+  steps::ShowHero(scene, 0);
+  if (CAnimSprite* clip = steps::FindClip(scene, kJourneyClip)) {
+    clip->SetFps(4);
+    clip->SetRepeatCount(1);
+  }
+  steps::PlayClipAndWait(*this, kJourneyClip);
+  steps::InputOn(scene);
+  scene.StopAll(1);
+  GetOwner()->GotoRoom(kJourneyEnd);
+  return 0;
+}
+
+int CMapRoom::OnEventSync(int32_t type, int32_t, int32_t, int32_t, int32_t, int32_t wx,
+                          int32_t wy) {
+  using namespace map10001;
+  if (steps::IsItemEvent(type)) return 1;
+  CScene& scene = steps::SceneOf(*this);
+  const CGameState& state = *GetGameState();
+  const CRoomEvent event{.type = type, .wx = wx, .wy = wy};
+  for (const Caption& caption : kCaptions) {
+    if (!Hit(scene, caption.region, event)) continue;
+    const bool holds = caption.holds == nullptr || caption.holds(state);
+    const uint32_t text = holds ? caption.text : caption.otherText;
+    if (text == 0) continue;
+    scene.ShowCaption(text, caption.at.x, caption.at.y);
+    const int shape = caption.shape(state);
+    if (shape != 0 && scene.GetCursor() != nullptr) scene.GetCursor()->SetShape(shape);
+  }
+  return 1;
+}

@@ -1,0 +1,276 @@
+// Room 0x10002's declarations and the building of its scene: Define, Enter,
+// Leave and Start.
+#include "rooms/area1_map/Room10002.h"
+
+#include "objects/Actor.h"
+#include "objects/AnimSprite.h"
+#include "objects/SpriteGroup.h"
+#include "rooms/RoomForms.h"
+#include "rooms/RoomObjects.h"
+#include "rooms/RoomServices.h"
+#include "rooms/RoomSteps.h"
+#include "rooms/area1_map/Room10002Page.h"
+#include "world/GameState.h"
+#include "world/RoomManager.h"
+#include "world/Scene.h"
+
+namespace room10002 {
+
+namespace {
+
+// In the order Define declares them (the door first, also written).
+constexpr uint32_t kVariables[] = {kLeftPairOpen,
+                                   kTookA0006,
+                                   kTookA0007,
+                                   kTookA0005,
+                                   kRoom10002GaveA0008,
+                                   kRoom10002TookA0001,
+                                   kGaveThreeItems,
+                                   kStepOutDue,
+                                   kLoadingGame,
+                                   kRoom10002SceneFor20001,
+                                   kPlacedA0005,
+                                   kPlacedA0047,
+                                   kPlacedA0045,
+                                   kPlacedA0004,
+                                   kReceptacleRan,
+                                   kPictureReplaced,
+                                   kSlotMade,
+                                   kDepartureDue,
+                                   kCameFrom10002,
+                                   kCameFrom10003,
+                                   kRoom10003ArrivalRan,
+                                   kCameFrom20006,
+                                   kCameFrom10006,
+                                   kRoom10003SecondState};
+
+constexpr steps::ItemRow kItems[] = {{0xA0002, 0x40002}, {0xA0004, 0x40004}, {0xA0005, 0x40005},
+                                     {0xA0006, 0x40006}, {0xA0007, 0x40007}, {0xA0008, 0x40008},
+                                     {0xA0009, 0x40009}, {0xA0001, 0x40001}, {0xA0003, 0x40003}};
+
+constexpr steps::ObjectRow kObjects[] = {
+    {0x20201, 0x80201}, {0x20202, 0x80202}, {0x20203, 0x80203}, {0x20204, 0x80204},
+    {0x20205, 0x80205}, {0x20206, 0x80206}, {0x2020F, 0x80206}, {0x20207, 0x80207},
+    {0x2020E, 0x80207}, {0x20208, 0x80208}, {0x20209, 0x80209}, {0x2020A, 0x8020A},
+    {0x2020B, 0x8020B}, {0x2020C, 0x8020C}, {0x2020D, 0x8020C}, {0x20210, 0x8020D},
+    {0x20211, 0x8020E}, {0x10501, 0x40501}, {0x10502, 0x40502}, {0x10503, 0x40503},
+    {0x10504, 0x40504}, {0x10505, 0x40505}, {0x10506, 0x40506}};
+
+constexpr uint32_t kGroup = 0x100001;
+constexpr uint32_t kGroupClip = 0x20211;
+
+// Hotspots with their layers (0: the layer they are made with).
+constexpr steps::HotspotRow kHotspots[] = {
+    {0xE0101, {45, 146}, 27, 20, 33000}, {0xE0103, {91, 66}, 22, 24, 5},
+    {0xE0105, {296, 113}, 15, 7, 0},     {0xE0106, {270, 46}, 20, 24, 0},
+    {0xE0107, {0, 92}, 24, 27, 0},       {0xE0108, {37, 51}, 5, 20, 0},
+    {0xE0109, {47, 52}, 5, 24, 0},       {0xE010A, {294, 123}, 25, 16, 0},
+    {0xE010B, {249, 166}, 49, 11, 0},    {0xE0104, {79, 53}, 12, 4, 20}};
+
+// Priority on; planes 0 keeps the default.
+struct PriorityRow {
+  uint32_t id;
+  uint32_t planes;
+};
+constexpr PriorityRow kPriorities[] = {
+    {0x20201, 0},          {0x20202, 0},          {0x20207, 0x02000000}, {0x10505, 0x04000000},
+    {0x2020E, 0x02000000}, {0x2020C, 0x04000000}, {0x2020D, 0x04000000}};
+
+constexpr steps::WalkBand kBands[] = {{83, 154}, {141, 223}, {133, 239}};
+
+constexpr steps::PositionRow kPositions[] = {
+    {0x20201, {172, 26}}, {0x20202, {0, 114}},   {0x20203, {39, 21}},  {0x20204, {293, 28}},
+    {0x20205, {266, 85}}, {0x20206, {71, 27}},   {0x2020F, {71, 27}},  {0x20207, {198, 27}},
+    {0x2020E, {198, 27}}, {0x20208, {165, 75}},  {0x20209, {165, 75}}, {0x2020A, {165, 75}},
+    {0x2020B, {165, 75}}, {0x2020C, {268, 68}},  {0x2020D, {268, 68}}, {0x20210, {95, 77}},
+    {0x20211, {165, 75}}, {0x10501, {113, 76}},  {0x10502, {246, 64}}, {0x10503, {254, 97}},
+    {0x10504, {310, 92}}, {0x10505, {264, 167}}, {0x10506, {163, 66}}};
+
+constexpr steps::LayerRow kLayers[] = {
+    {0x20201, 0},  {0x20202, 0},  {0x20203, 0},  {0x20204, 0},  {0x10503, 20}, {0x20205, 30},
+    {0x10504, 30}, {0x20206, 30}, {0x2020F, 30}, {0x20207, 10}, {0x2020E, 10}, {0x10501, 0},
+    {0x10502, 15}, {0x10505, 0},  {0x10506, 0},  {0x20210, 0},  {0x20211, 0},  {0x20208, 20},
+    {0x20209, 20}, {0x2020A, 20}, {0x2020B, 20}, {0x2020C, 40}, {0x2020D, 40}};
+
+constexpr uint32_t kInteractive[] = {0x10503, 0x20205, 0x10504, 0x20206, 0x2020F, 0x20207, 0x2020E,
+                                     0x10501, 0x10502, 0x20201, 0xE0101, 0xE0103, 0xE0104, 0xE0105,
+                                     0xE0106, 0xE0107, 0xE0108, 0xE0109, 0xE010A};
+
+constexpr steps::WalkPointRow kWalkPoints[] = {
+    {0x10503, {280, 163}, 180}, {0x20206, {88, 136}, 180},  {0x2020F, {88, 136}, 180},
+    {0x10501, {135, 135}, 135}, {0xE0101, {59, 185}, 0},    {0xE0103, {120, 140}, 135},
+    {0xE0104, {88, 136}, 180},  {0x20207, {232, 120}, 270}, {0x2020E, {232, 120}, 90},
+    {0x20205, {284, 170}, 225}, {0x10504, {280, 163}, 225}, {0x20201, {182, 122}, 180},
+    {0xE0105, {284, 170}, 225}, {0xE0106, {227, 117}, 270}, {0xE0107, {37, 147}, 135},
+    {0xE0108, {75, 145}, 135},  {0xE0109, {75, 145}, 135},  {0xE010A, {284, 170}, 225},
+    {0xE010B, {269, 197}, 180}};
+
+// The clips Enter starts, with their frame rates.
+struct FpsRow {
+  uint32_t id;
+  int fps;
+};
+constexpr FpsRow kPlaying[] = {{0x20201, 9}, {0x20202, 8}, {0x20203, 6}, {0x20204, 6}};
+
+void SetFrame(CScene& scene, uint32_t id, bool last) {
+  if (CAnimSprite* clip = steps::FindClip(scene, id)) {
+    clip->SetFrame(last ? clip->LastFrame() : clip->FirstFrame());
+  }
+}
+
+// One of the two pairs (the door, the left clips): open or closed by its
+// variable, the clip not in use hidden.
+void ShowPair(CScene& scene, uint32_t var, uint32_t closed, uint32_t open) {
+  if (scene.GetGameState()->GetVar(var) == 1) {
+    SetFrame(scene, open, true);
+    steps::Swap(scene, open, closed);
+  } else {
+    SetFrame(scene, closed, false);
+    steps::Swap(scene, closed, open);
+  }
+}
+
+void MakeSpot(CScene& scene, const steps::HotspotRow& row) {
+  const steps::HotspotRow rows[] = {row};
+  steps::AddHotspots(scene, rows);
+  const uint32_t ids[] = {row.id};
+  steps::AddInteractive(scene, ids);
+  const steps::WalkPointRow points[] = {{row.id, {120, 135}, 135}};
+  steps::SetWalkPoints(scene, points);
+}
+
+}  // namespace
+
+void MakeSlotSpot(CScene& scene) { MakeSpot(scene, {kSlotSpot, {91, 85}, 22, 5, 10}); }
+
+void MakeCoverSpot(CScene& scene) { MakeSpot(scene, {kCoverSpot, {91, 66}, 22, 24, 11}); }
+
+void RunReceptacle(CScene& scene) {
+  steps::PlayClip(scene, kReceptacleClip);
+  steps::PlaySound(scene, kReceptacleSound);
+}
+
+bool Shadows() {
+  const CRoomServices& services = GetRoomServices();
+  return services.getShadows && services.getShadows();
+}
+
+}  // namespace room10002
+
+int CRoom10002::Define() {
+  using namespace room10002;
+  // The door is also closed, whoever declared it before.
+  GetGameState()->InitVar(kDoor10002Open, 0);
+  GetGameState()->SetVar(kDoor10002Open, 0);
+  static constexpr steps::TrackRow kTracks[] = {{kTrack, 0x2000001}};
+  return steps::StandardDefine(*this, kVariables, kItems, kTracks);
+}
+
+int CRoom10002::Enter() {
+  using namespace room10002;
+  CScene& scene = steps::SceneOf(*this);
+  scene.LoadRoom(u"PW01");
+  steps::UseWalkMap(scene, 0x60001, 0x8000001);
+  steps::AddObjects(scene, kObjects);
+  steps::AddSharedCharacters(scene);
+  for (uint32_t id = 0xD0001; id <= 0xD000B; ++id) {
+    steps::AddSound(scene, id, 0x800000 | (id & 0xFFFF), 1);
+  }
+  steps::AddHotspots(scene, kHotspots);
+  const uint32_t groupClips[] = {kGroupClip};
+  if (CSpriteGroup* group = steps::AddGroup(scene, kGroup, groupClips)) {
+    group->SetListenClip(kGroupClip);
+  }
+  if (CAnimSprite* clip = steps::FindClip(scene, kGroupClip)) clip->SetMouthClip(kGroupClip);
+  for (const PriorityRow& row : kPriorities) {
+    if (CSprite* sprite = steps::FindSprite(scene, row.id)) {
+      sprite->SetPriorityOn(1);
+      if (row.planes != 0) sprite->SetPriorityPlanes(row.planes);
+    }
+  }
+  steps::SetBands(scene, kBands);
+  for (uint32_t id : {kDoubleFirst, kDoubleSecond}) {
+    if (CSprite* clip = steps::FindSprite(scene, id)) {
+      clip->SetWalkMap(scene.GetWalkMap());
+      clip->SetFootOffset(17, 106);
+      clip->SetShadeMode(3);
+    }
+  }
+  for (uint32_t id : {kDoubleShadow, kArrivalShadow}) steps::MakeShadow(scene, id, 70);
+  steps::SetPositions(scene, kPositions);
+  steps::ShowAll(scene,
+                 {kArrivalA, kArrivalB, kArrivalC, kArrivalD, kDoubleFirst, kDoubleSecond,
+                  kReplacedClip, kReplacedPicture, kPictureA0006, kGroupClip, kDoubleShadow,
+                  kArrivalShadow, kDoorOpenClip, kLeftOpenClip},
+                 0);
+  steps::SetLayers(scene, kLayers);
+  steps::AddInteractive(scene, kInteractive);
+  if (CAnimSprite* clip = steps::FindClip(scene, kFrameSoundClip)) clip->SetPingPong(1);
+  for (const FpsRow& row : kPlaying) {
+    if (CAnimSprite* clip = steps::FindClip(scene, row.id)) clip->SetFps(row.fps);
+  }
+  SetFrame(scene, kDoorOpenClip, true);
+  SetFrame(scene, kLeftOpenClip, true);
+  SetFrame(scene, kDoorClosed, false);
+  SetFrame(scene, kLeftClosed, false);
+  if (CAnimSprite* clip = steps::FindClip(scene, kReceptacleClip)) {
+    clip->SetRepeatCount(0);
+    clip->SetFps(20);
+  }
+  for (const FpsRow& row : kPlaying) steps::PlayClip(scene, row.id);
+  return CRoom::Enter();
+}
+
+int CRoom10002::Leave() { return steps::StandardLeave(*this); }
+
+int CRoom10002::Start() {
+  using namespace room10002;
+  CScene& scene = steps::SceneOf(*this);
+  CGameState* state = GetGameState();
+  steps::ShowHero(scene, 1);
+  steps::Show(scene, kPictureA0005, state->GetVar(kTookA0005) == 0);
+  steps::Show(scene, kPictureA0006, state->GetVar(kTookA0006) == 0);
+  steps::Show(scene, kPictureA0007, state->GetVar(kTookA0007) == 0);
+  steps::Show(scene, kReplacedClip, state->GetVar(kPictureReplaced) == 0);
+  // The raw value: any nonzero value shows it.
+  steps::Show(scene, kReplacedPicture, state->GetVar(kPictureReplaced));
+  ShowPair(scene, kDoor10002Open, kDoorClosed, kDoorOpenClip);
+  if (state->GetVar(kRoom10002TookA0001) == 0) {
+    const uint32_t ids[] = {kSpotA0001};
+    steps::AddInteractive(scene, ids);
+  }
+  ShowPair(scene, kLeftPairOpen, kLeftClosed, kLeftOpenClip);
+  if (state->GetVar(kSlotMade) == 1) MakeSlotSpot(scene);
+  if (state->GetVar(kReceptacleRan) == 1) MakeCoverSpot(scene);
+  // Back without passing room 0x10003's Start, as after a load.
+  if (steps::MarkCameFrom(*this, kCameFrom10002)) {
+    steps::StartMusic(scene, kTrack, kLoopStart, kLoopEnd, 0);
+  }
+  if (state->GetVar(kCameFrom10003) == 1) {
+    if (state->GetVar(kRoom10003ArrivalRan) == 1) {
+      // Back from the opening cutscene: the player takes over here.
+      state->SetVar(kRoom10003ArrivalRan, 0);
+      steps::PlaceHero(scene, 165, 115, 315);
+      steps::InputOn(scene);
+    } else {
+      state->SetVar(kCameFrom10003, 0);
+      steps::PlaceHero(scene, 230, 125, 45);
+    }
+  }
+  if (state->GetVar(kCameFrom20006) == 1) {
+    // The arrival scene shows the hero; OnEvent takes the flag.
+    steps::FaceHero(scene, 45);
+    steps::Show(scene, kArrivalB, 1);
+    if (Shadows()) steps::Show(scene, kArrivalShadow, 1);
+    steps::ShowHero(scene, 0);
+    steps::InputOff(scene);
+  }
+  if (steps::TakeCameFrom(scene, kCameFrom10006)) {
+    steps::StartMusic(scene, kTrack, kLoopStart, kLoopEnd, 1);
+    steps::PlaceHero(scene, 268, 186, 45);
+    steps::InputOn(scene);
+    state->SetVar(kRoom10003SecondState, 1);
+  }
+  steps::SetWalkPoints(scene, kWalkPoints);
+  return CRoom::Start();
+}

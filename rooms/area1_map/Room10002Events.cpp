@@ -1,0 +1,196 @@
+// Room 0x10002's event scripts: an item taken, the two pairs of clips that
+// open and close (one of them the door), the exit through the door, the
+// receptacle's item puzzle, and the frame sounds and cursor of each frame.
+#include "objects/AnimSprite.h"
+#include "rooms/ClipSteps.h"
+#include "rooms/RoomExits.h"
+#include "rooms/RoomObjects.h"
+#include "rooms/RoomSteps.h"
+#include "rooms/area1_map/Room10002.h"
+#include "rooms/area1_map/Room10002Page.h"
+#include "sound/SoundObject.h"
+#include "world/GameState.h"
+#include "world/Scene.h"
+
+namespace room10002 {
+
+namespace {
+
+// Given on every frame on which they hold: a playing sound goes on.
+const steps::FrameCue kFrameCues[] = {
+    {kFrameSoundClip, 1, steps::CueAction::Sound, 0xD0007},
+    {kFrameSoundClip, 9, steps::CueAction::Sound, 0xD0008},
+    {kReplacedClip, steps::kLastFrame, steps::CueAction::Sound, 0xD0002}};
+
+const CExit kExits[] = {{.rect = {227, 35, 254, 106},
+                         .walkPoint = {245, 125},
+                         .target = kNextRoom,
+                         .cursor = 5,
+                         .conditionVar = kDoor10002Open}};
+
+// A pair of clips drawn from one entry: the closed one plays forward to
+// open, the open one backward to close.
+struct Pair {
+  uint32_t closed;
+  uint32_t open;
+  uint32_t var;
+  int gesture;
+  uint32_t openSound;
+  uint32_t closeSound;
+};
+constexpr Pair kLeftPair = {kLeftClosed, kLeftOpenClip, kLeftPairOpen, 5, 0xD0003, 0xD0004};
+constexpr Pair kDoor = {kDoorClosed, kDoorOpenClip, kDoor10002Open, 4, 0xD0005, 0xD0006};
+// The frame the open clip is left on after closing.
+constexpr int kClosedFrame = 6;
+
+// The items the receptacle takes, with the flag each sets.
+struct Placed {
+  uint32_t item;
+  uint32_t flag;
+};
+constexpr Placed kPlaced[] = {{0xA0005, kPlacedA0005},
+                              {0xA0047, kPlacedA0047},
+                              {0xA0045, kPlacedA0045},
+                              {0xA0004, kPlacedA0004}};
+
+bool Matches(const CRoomEvent& event, uint32_t item, uint32_t target) {
+  const auto a = static_cast<uint32_t>(event.a);
+  const auto b = static_cast<uint32_t>(event.b);
+  return (a == item && b == target) || (a == target && b == item);
+}
+
+bool AllPlaced(CGameState& state) {
+  for (const Placed& placed : kPlaced) {
+    if (state.GetVar(placed.flag) == 0) return false;
+  }
+  return true;
+}
+
+void OperatePair(CRoom& room, const Pair& pair, const CRoomEvent& event) {
+  if (event.type != EVT_USE) return;
+  CScene& scene = steps::SceneOf(room);
+  CGameState& state = *room.GetGameState();
+  const auto a = static_cast<uint32_t>(event.a);
+  if (a == pair.closed) {
+    steps::ObjectGesture(room, pair.gesture, pair.closed);
+    if (state.GetVar(pair.var) != 0) return;
+    CAnimSprite* clip = steps::FindClip(scene, pair.closed);
+    if (clip != nullptr) clip->SetRepeatCount(1);
+    state.SetVar(pair.var, 1);
+    steps::PlaySound(scene, pair.openSound);
+    steps::PlayClipAndWait(room, pair.closed);
+    if (clip != nullptr) clip->SetFrame(clip->FirstFrame());
+    steps::Swap(scene, pair.open, pair.closed);
+  } else if (a == pair.open) {
+    steps::ObjectGesture(room, pair.gesture, pair.open);
+    if (state.GetVar(pair.var) != 1) return;
+    CAnimSprite* clip = steps::FindClip(scene, pair.open);
+    if (clip != nullptr) {
+      clip->SetRepeatCount(1);
+      clip->SetDirection(1);
+    }
+    state.SetVar(pair.var, 0);
+    steps::PlaySound(scene, pair.closeSound);
+    steps::PlayClipAndWait(room, pair.open);
+    if (clip != nullptr) clip->SetFrame(kClosedFrame);
+    steps::Swap(scene, pair.closed, pair.open);
+  }
+}
+
+}  // namespace
+
+}  // namespace room10002
+
+int CRoom10002::OnEvent(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y, int32_t wx,
+                        int32_t wy) {
+  using namespace room10002;
+  const CRoomEvent event{type, a, b, x, y, wx, wy};
+  if (TakeItem(event) == 0 || OperateLeftClips(event) == 0 || OperateDoor(event) == 0 ||
+      HandleExit(event) == 0 || PlaceItems(event) == 0) {
+    return 0;
+  }
+  if (GetGameState()->GetVar(kCameFrom20006) == 1) {
+    GetGameState()->SetVar(kCameFrom20006, 0);
+    if (PlayArrival() == 0) return 0;
+  }
+  return LeaveAfterArrival();
+}
+
+int CRoom10002::TakeItem(const CRoomEvent& event) {
+  using namespace room10002;
+  if (event.type == EVT_USE && static_cast<uint32_t>(event.a) == kPictureA0005) {
+    steps::PickUpItem(*this, {kPictureA0005, kItemA0005, kTookA0005, 4});
+  }
+  return 1;
+}
+
+int CRoom10002::OperateLeftClips(const CRoomEvent& event) {
+  using namespace room10002;
+  OperatePair(*this, kLeftPair, event);
+  return 1;
+}
+
+int CRoom10002::OperateDoor(const CRoomEvent& event) {
+  using namespace room10002;
+  OperatePair(*this, kDoor, event);
+  return 1;
+}
+
+int CRoom10002::HandleExit(const CRoomEvent& event) {
+  return HandleExits(*this, room10002::kExits, event);
+}
+
+int CRoom10002::PlaceItems(const CRoomEvent& event) {
+  using namespace room10002;
+  CScene& scene = steps::SceneOf(*this);
+  CGameState& state = *GetGameState();
+  if (event.type == EVT_ITEM_USE) {
+    for (const Placed& placed : kPlaced) {
+      if (Matches(event, placed.item, kReceptacle)) {
+        scene.RemoveItem(placed.item, 0);
+        state.SetVar(placed.flag, 1);
+        if (state.GetVar(kSlotMade) == 0) {
+          MakeSlotSpot(scene);
+          state.SetVar(kSlotMade, 1);
+        }
+      }
+      if (Matches(event, placed.item, kSlotSpot)) {
+        scene.RemoveItem(placed.item, 0);
+        state.SetVar(placed.flag, 1);
+      }
+    }
+    if (Matches(event, kItemA0021, kCoverSpot) && AllPlaced(state) &&
+        state.GetVar(kReceptacleRan) != 0) {
+      scene.RemoveItem(kItemA0021, 0);
+      scene.AddItem(kItemA0003);
+    }
+  }
+  if (event.type == EVT_USE && static_cast<uint32_t>(event.a) == kReceptacle) {
+    steps::ObjectGesture(*this, 4, kReceptacle);
+    RunReceptacle(scene);
+  }
+  // Not while a conversation holds the hero.
+  if (AllPlaced(state) && state.GetVar(kReceptacleRan) == 0 &&
+      !steps::IsLocked(scene, CScene::kHeroId)) {
+    ScriptSleep(2500);
+    steps::ObjectGesture(*this, 4, kReceptacle);
+    state.SetVar(kReceptacleRan, 1);
+    MakeCoverSpot(scene);
+    RunReceptacle(scene);
+  }
+  return 1;
+}
+
+int CRoom10002::OnEventSync(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y, int32_t wx,
+                            int32_t wy) {
+  using namespace room10002;
+  CScene& scene = steps::SceneOf(*this);
+  steps::RunFrameCues(scene, kFrameCues);
+  ShowExitCursors(scene, kExits, {type, a, b, x, y, wx, wy});
+  // The receptacle's clip runs as long as its sound.
+  if (const auto* sound = dynamic_cast<const CSoundObject*>(scene.FindObject(kReceptacleSound));
+      sound != nullptr && sound->IsFinished() != 0) {
+    if (CAnimSprite* clip = steps::FindClip(scene, kReceptacleClip)) clip->Play(PLAY_STOPPED);
+  }
+  return 1;
+}

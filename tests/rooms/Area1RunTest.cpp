@@ -1,0 +1,174 @@
+// Room 0x10002 and the travel map in the real program on the test data set,
+// driven by input scripts under the fixed-step clock. A new game plays
+// through the hub's arrival and room 0x10002's arrival scene, which walks
+// the hero out to room 0x10003 (built without anything of its own, it keeps
+// input off). A game saved in room 0x10002 is loaded and saved again. A game
+// saved in the hub walks through room 0x20008 onto the travel map, is saved
+// there and walks back to room 0x20008; the game saved on the map is then
+// loaded and saved again. The frame dump shows each room; the saves show
+// what each room wrote.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tests/InputScript.h"
+#include "tests/objects/PngFrame.h"
+#include "tests/resources/MemoryFixture.h"
+#include "tests/rooms/HubSave.h"
+#include "tests/screens/SaveFiles.h"
+#include "tests/shell/ProgramEnd.h"
+#include "tools/lib/ManifestWriter.h"
+#include "tools/lib/SaveGameWriter.h"
+#include "world/SaveState.h"
+
+namespace {
+
+// A bound that only a hang reaches.
+constexpr int kArea1Frames = 3000;
+constexpr uint32_t kRoom10002Picture = 0x20100;
+constexpr uint32_t kMapPicture = 0x22500;
+constexpr uint32_t kRoom20008Picture = 0x2000D;
+
+tools::SaveGameImage Room10002Save() {
+  tools::SaveGameImage image;
+  image.room = 0x10002;
+  image.name = u"ARRIVED";
+  image.vars = {{0xD0000005, 1}, {0x2000D, 1}, {0x20003, 1}, {0x2000E, 1}, {0x20001, 0}};
+  image.heroX = 200;
+  image.heroY = 150;
+  image.heroDir = 45;
+  return image;
+}
+
+class Area1RunTest : public test::MemoryFixture {
+ protected:
+  test::ProgramResult Run(const test::InputScript& script, const std::string& name) {
+    return m_run.RunScript(script.Text(), name, kArea1Frames);
+  }
+  std::vector<uint16_t> Frame(int frame) const {
+    return objtest::ReadPngFrame(m_run.FramePath(frame), 320, 240);
+  }
+  // Whether most of the frame shows the picture's placeholder colour.
+  bool Shows(int frame, uint32_t picture) const {
+    const std::vector<uint16_t> pixels = Frame(frame);
+    return !pixels.empty() &&
+           std::count(pixels.begin(), pixels.end(), tools::PlaceholderColour(picture)) >
+               long(pixels.size() / 4);
+  }
+  std::unique_ptr<CSaveState> Read(int slot) const { return test::ReadSaveFile(m_run.Slot(slot)); }
+  static int32_t VarOf(CSaveState& save, uint32_t id) {
+    const auto it = save.GetVars().find(id);
+    return it != save.GetVars().end() ? it->second : -1;
+  }
+
+  test::ScratchRun m_run;
+};
+
+TEST_F(Area1RunTest, ANewGameArrivesInRoom10002AndWalksOutToRoom10003) {
+  ASSERT_TRUE(m_run.Ready());
+  test::InputScript script;
+  script.Wait(120);
+  // The action key ends the hub's arrival; the second press skips its line
+  // if the first one came too late.
+  script.Key("a", 6);
+  script.Key("a", 40);
+  const int arrived = script.Frame();
+  script.Wait(900);
+  const int beyond = script.Frame();
+  script.Close();
+  const test::ProgramResult result = Run(script, "arrival.txt");
+  ASSERT_EQ(result.exitCode, 0) << result.errors;
+  EXPECT_TRUE(Shows(arrived, kRoom10002Picture)) << "room 0x10002's arrival scene";
+  EXPECT_NE(Frame(arrived), Frame(arrived + 30)) << "its clips take turns";
+  // The hero steps out, walks and says his line before he leaves.
+  int changes = 0;
+  for (int frame = arrived + 300; frame < arrived + 600; frame += 20) {
+    changes += Frame(frame) != Frame(frame + 20) ? 1 : 0;
+  }
+  EXPECT_GT(changes, 5);
+  EXPECT_EQ(Frame(beyond - 20), Frame(beyond - 1)) << "room 0x10003 shows nothing";
+}
+
+// Each run stays short: the frame dump of a long one takes long on a busy
+// machine.
+TEST_F(Area1RunTest, AGameSavedInRoom10002IsLoadedAndSavedAgain) {
+  ASSERT_TRUE(m_run.Ready());
+  ASSERT_TRUE(tools::WriteSaveGameFile(m_run.Slot(0), Room10002Save()));
+  test::InputScript script;
+  script.Wait(20);
+  script.Tap(160, 142, 30);  // the start screen's Load opens the menu
+  script.MenuLoad();
+  script.MenuRow(0);
+  script.MenuOk(60);
+  const int inRoom10002 = script.Frame() - 5;
+  script.SaveFromGame(1, "A", 40);
+  script.Close();
+  const test::ProgramResult result = Run(script, "room10002.txt");
+  ASSERT_EQ(result.exitCode, 0) << result.errors;
+  EXPECT_TRUE(Shows(inRoom10002, kRoom10002Picture));
+  const std::unique_ptr<CSaveState> room10002 = Read(1);
+  ASSERT_NE(room10002, nullptr);
+  EXPECT_EQ(room10002->GetRoom(), 0x10002u);
+  EXPECT_EQ(VarOf(*room10002, 0x2000D), 1) << "the room's own came-from flag";
+  EXPECT_EQ(VarOf(*room10002, 0x20001), 0) << "the door shut";
+  EXPECT_NEAR(room10002->GetHeroPos().x, 200, 2) << "the saved place kept";
+  EXPECT_NEAR(room10002->GetHeroPos().y, 150, 2);
+}
+
+TEST_F(Area1RunTest, TheTravelMapFromRoom20008AndBackSavedAndLoadedThere) {
+  ASSERT_TRUE(m_run.Ready());
+  ASSERT_TRUE(tools::WriteSaveGameFile(m_run.Slot(0), test::HubSave()));
+  test::InputScript tour;
+  tour.Wait(20);
+  tour.Tap(160, 142, 30);
+  tour.MenuLoad();
+  tour.MenuRow(0);
+  tour.MenuOk(60);
+  tour.Tap(8, 200, 150);  // the hub's left exit to room 0x20008
+  const int inRoom20008 = tour.Frame() - 5;
+  tour.Tap(5, 180, 150);  // room 0x20008's left edge to the travel map
+  const int onMap = tour.Frame() - 5;
+  tour.SaveFromGame(1, "B", 40);
+  tour.Tap(200, 130, 100);  // the map's place of room 0x20008
+  const int back = tour.Frame() - 5;
+  tour.Close();
+  test::ProgramResult result = Run(tour, "tour.txt");
+  ASSERT_EQ(result.exitCode, 0) << result.errors;
+  EXPECT_TRUE(Shows(inRoom20008, kRoom20008Picture));
+  EXPECT_TRUE(Shows(onMap, kMapPicture));
+  EXPECT_TRUE(Shows(back, kRoom20008Picture));
+
+  const std::unique_ptr<CSaveState> map = Read(1);
+  ASSERT_NE(map, nullptr);
+  EXPECT_EQ(map->GetRoom(), 0x10001u);
+  EXPECT_EQ(VarOf(*map, 0x10002), 1) << "the map's came-from flag";
+  EXPECT_EQ(VarOf(*map, 0xD0004), 0) << "room 0x20008's, taken";
+  EXPECT_EQ(VarOf(*map, 0x110004), 1) << "room 0x80001's second point";
+  EXPECT_NEAR(map->GetHeroPos().x, 154, 2);
+  EXPECT_NEAR(map->GetHeroPos().y, 126, 2);
+
+  // The game saved on the map, loaded and saved again at once.
+  test::InputScript again;
+  again.Wait(20);
+  again.Tap(160, 142, 30);
+  again.MenuLoad();
+  again.MenuRow(1);
+  again.MenuOk(60);
+  const int loaded = again.Frame() - 5;
+  again.SaveFromGame(2, "C", 40);
+  again.Close();
+  result = Run(again, "again.txt");
+  ASSERT_EQ(result.exitCode, 0) << result.errors;
+  EXPECT_TRUE(Shows(loaded, kMapPicture));
+  const std::unique_ptr<CSaveState> reloaded = Read(2);
+  ASSERT_NE(reloaded, nullptr);
+  EXPECT_EQ(reloaded->GetRoom(), map->GetRoom());
+  EXPECT_EQ(reloaded->GetVars(), map->GetVars());
+  EXPECT_EQ(reloaded->GetHeroPos().x, map->GetHeroPos().x);
+  EXPECT_EQ(reloaded->GetHeroPos().y, map->GetHeroPos().y);
+}
+
+}  // namespace

@@ -1,0 +1,296 @@
+// The travel map, room 0x10001, on the room kit: the story flags its Define
+// declares, Start from each place and after a load, the places that lead to
+// rooms in both directions, the ways that open with the story, the journey,
+// and the captions and exit cursors under the pen.
+#include "dialogue/Talker.h"
+#include "objects/WalkMap.h"
+#include "tests/rooms/RoomTestHelpers.h"
+
+namespace kit {
+namespace maptest {
+
+using Lines = std::vector<std::string>;
+
+constexpr uint32_t kMap = 0x10001;
+constexpr uint32_t kCameFromMap = 0x10002;
+constexpr uint32_t kJourneyDue = 0xE000F;
+constexpr uint32_t kSideFirst = 0x110003;
+constexpr uint32_t kSideSecond = 0x110004;
+
+class MapRoomTest : public RoomTest {
+ protected:
+  void Enter(const VarValues& vars = {}) {
+    RunRoomScenario({.name = "enter", .room = kMap, .vars = vars});
+  }
+  // The caption the main display shows, 0 when none.
+  uint32_t Caption() {
+    const auto* talker = dynamic_cast<const CTalker*>(Scene().GetMainTalker());
+    if (talker == nullptr || talker->GetState() != TS_SILENT_TEXT) return 0;
+    const CTalkResponse& response = talker->GetResponse();
+    return response.lines[response.currentLine].textId;
+  }
+  void ExpectHeroAt(Point at, int facing) {
+    // The hero stands on even points of the walk map.
+    EXPECT_NEAR(Hero().pos.x, at.x, 1);
+    EXPECT_NEAR(Hero().pos.y, at.y, 1);
+    EXPECT_EQ(Hero().facing, facing);
+  }
+};
+
+TEST_F(MapRoomTest, DefineDeclaresTheThirtyStoryFlagsCountedInDecimalDigits) {
+  StartGame();
+  for (uint32_t tens : {0x00u, 0x10u, 0x20u}) {
+    for (uint32_t units = 0; units <= 0xF; ++units) {
+      const uint32_t id = 0xE0000000 | tens | units;
+      EXPECT_EQ(m_state.HasVar(id), units <= 9 && id != 0xE0000000) << std::hex << id;
+      EXPECT_EQ(Var(id), 0) << std::hex << id;
+    }
+  }
+  EXPECT_TRUE(m_state.HasVar(0xE0000030));
+  EXPECT_FALSE(m_state.HasVar(0xE0000031));
+  EXPECT_TRUE(m_state.HasVar(0x10001));
+  EXPECT_TRUE(m_state.HasVar(kCameFromMap));
+}
+
+// Where the hero stands coming back from each place; room 0x80001's side
+// is kept after an arrival from it and otherwise follows room 0x100001.
+TEST_F(MapRoomTest, StartPlacesTheHeroAtThePlaceHeComesFrom) {
+  struct Case {
+    const char* name;
+    VarValues vars;
+    Point at;
+    int facing;
+    VarValues after;
+  };
+  const Case cases[] = {
+      {"0x100001",
+       {{0x140001, 1}},
+       {118, 61},
+       270,
+       {{0x140001, 0}, {kSideFirst, 1}, {kSideSecond, 0}}},
+      {"0x10005",
+       {{0x50003, 1}},
+       {60, 174},
+       270,
+       {{0x50003, 0}, {kSideFirst, 0}, {kSideSecond, 1}}},
+      {"0x20001", {{0x60006, 1}}, {158, 111}, 90, {{0x60006, 0}}},
+      {"0x20008", {{0xD0004, 1}}, {154, 126}, 90, {{0xD0004, 0}}},
+      {"0x40001", {{0x100007, 1}}, {57, 87}, 0, {{0x100007, 0}}},
+      {"0x200001", {{0x160001, 1}, {0x160003, 1}}, {100, 180}, 45, {{0x160001, 0}, {0x160003, 0}}},
+      {"0x80001 on its first side",
+       {{0x110002, 1}, {kSideFirst, 1}},
+       {149, 65},
+       225,
+       {{0x110002, 0}, {kSideFirst, 1}, {kSideSecond, 0}}},
+      {"0x80001 on its second side",
+       {{0x110002, 1}, {kSideSecond, 1}},
+       {117, 82},
+       0,
+       {{0x110002, 0}, {kSideFirst, 0}, {kSideSecond, 1}}},
+      {"two flags: the later wins", {{0x140001, 1}, {0x100007, 1}}, {57, 87}, 0, {{0x140001, 0}}},
+  };
+  for (const Case& c : cases) {
+    RunRoomScenario({.name = c.name, .room = kMap, .vars = c.vars, .inputs = {Wait(30)}});
+    ExpectHeroAt(c.at, c.facing);
+    EXPECT_TRUE(Hero().visible);
+    EXPECT_EQ(Var(kCameFromMap), 1);
+    for (const auto& [id, value] : c.after) EXPECT_EQ(Var(id), value) << std::hex << id;
+  }
+}
+
+TEST_F(MapRoomTest, ALoadOnTheMapKeepsTheSavedPlace) {
+  Enter();
+  LoadSavedGame(kMap, {200, 200}, 90);
+  Frames(10);
+  ExpectHeroAt({200, 200}, 90);
+}
+
+TEST_F(MapRoomTest, StartShowsWhatTheStoryHasOpened) {
+  Enter();
+  EXPECT_FALSE(Object(0x22501).visible);
+  EXPECT_FALSE(Object(0x22502).visible);
+  EXPECT_TRUE(Object(0x22503).visible);
+  EXPECT_EQ(Scene().GetWalkMap(), Scene().FindObject(0x600EF));
+  EXPECT_FALSE(Scene().IsLongPressOn());
+  EXPECT_FALSE(Scene().IsHeroOpensInventory());
+  Frames(2);
+  EXPECT_EQ(Journal("track"), Lines{"track 0xc000c"});
+  Enter({{0xB0014, 1}, {0x110001, 1}});
+  EXPECT_TRUE(Object(0x22501).visible);
+  EXPECT_TRUE(Object(0x22502).visible);
+  EXPECT_EQ(Scene().GetWalkMap(), Scene().FindObject(0x600FF));
+  // Leaving the map gives long presses back.
+  Scene().GetRoomManager()->ChangeRoom(0x20008, 1);
+  EXPECT_TRUE(Scene().IsLongPressOn());
+  EXPECT_TRUE(Scene().IsHeroOpensInventory());
+}
+
+// Each place by a tap (a walk to its point) and by a double tap (at once);
+// the rows y 120 and 121 lie in two places and lead to the first. Room
+// 0x80001 has two points: a tap walks to the one of the hero's side and
+// writes it, a double tap leaves the side as it is.
+TEST_F(MapRoomTest, ThePlacesLeadToTheirRooms) {
+  struct Case {
+    const char* name;
+    VarValues vars;
+    Input input;
+    uint32_t room;
+    Point walkedTo;
+    VarValues after = {};
+  };
+  const Case cases[] = {
+      {"0x10005", {}, {Input::kTap, 20, 100}, 0x10005, {60, 174}},
+      {"0x80001, first side",
+       {{0x110002, 1}, {kSideFirst, 1}},
+       {Input::kTap, 140, 72},
+       0x80001,
+       {152, 66},
+       {{kSideFirst, 1}, {kSideSecond, 0}}},
+      {"0x80001, second side",
+       {},
+       {Input::kTap, 140, 72},
+       0x80001,
+       {117, 82},
+       {{kSideFirst, 0}, {kSideSecond, 1}}},
+      {"0x80001 at once keeps the pair",
+       {{0x110002, 1}, {kSideFirst, 1}, {kSideSecond, 1}},
+       {Input::kDoubleTap, 140, 72},
+       0x80001,
+       {},
+       {{kSideFirst, 1}, {kSideSecond, 1}}},
+      {"0x20001", {}, {Input::kTap, 200, 100}, 0x20001, {158, 111}},
+      {"0x20001 over 0x20008", {}, {Input::kTap, 200, 121}, 0x20001, {158, 111}},
+      {"0x20008", {}, {Input::kTap, 200, 130}, 0x20008, {154, 126}},
+      {"0x40001", {}, {Input::kTap, 77, 72}, 0x40001, {57, 87}},
+      {"0x100001", {{0x15000D, 1}, {0x110001, 1}}, {Input::kTap, 77, 27}, 0x100001, {123, 59}},
+      {"0x200001", {{0xF0008, 1}, {0x15000E, 1}}, {Input::kTap, 87, 187}, 0x200001, {100, 180}},
+      {"0x10005 at once", {}, {Input::kDoubleTap, 20, 100}, 0x10005, {}},
+      {"0x100001 at once",
+       {{0x15000D, 1}, {0x110001, 1}},
+       {Input::kDoubleTap, 77, 27},
+       0x100001,
+       {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RunRoomScenario({.name = c.name, .room = kMap, .vars = c.vars});
+    const Point start = Hero().pos;
+    Point last = start;
+    Apply(c.input);
+    ASSERT_TRUE(RunUntil(
+        [&] {
+          if (CurrentRoom() == kMap) last = Hero().pos;
+          return CurrentRoom() == c.room;
+        },
+        400));
+    if (c.input.kind == Input::kTap) {
+      EXPECT_NEAR(last.x, c.walkedTo.x, 1);
+      EXPECT_NEAR(last.y, c.walkedTo.y, 1);
+    } else {
+      EXPECT_EQ(last, start) << "no walk";
+    }
+    for (const auto& [id, value] : c.after) EXPECT_EQ(Var(id), value) << std::hex << id;
+  }
+}
+
+// The ways north and south lead nowhere until the story opens them; the
+// way south then only walks the hero near it. Item events and taps
+// elsewhere during a walk never leave.
+TEST_F(MapRoomTest, ClosedWaysAndDroppedExitsStayOnTheMap) {
+  struct Case {
+    const char* name;
+    VarValues vars;
+    std::vector<Input> inputs;
+  };
+  const Case cases[] = {
+      {"north without its first flag", {{0x110001, 1}}, {{Input::kTap, 77, 27}}},
+      {"north without the second walk map", {{0x15000D, 1}}, {{Input::kDoubleTap, 77, 27}}},
+      {"south closed", {{0xF0008, 1}}, {{Input::kTap, 87, 187}}},
+      {"south closed, double tap", {{0x15000E, 1}}, {{Input::kDoubleTap, 87, 187}}},
+      {"an item on a place", {}, {{Input::kDrop, 0xA0005, 0}}},
+      {"a tap elsewhere during the walk",
+       {},
+       {{Input::kTap, 20, 100}, Wait(2), {Input::kTap, 300, 60}}},
+  };
+  for (const Case& c : cases) {
+    std::vector<Input> inputs = c.inputs;
+    inputs.push_back(Wait(300));
+    RunRoomScenario({.name = c.name, .room = kMap, .vars = c.vars, .inputs = inputs}, kMap);
+  }
+  // The closed way south walks the hero to its point all the same.
+  RunRoomScenario(
+      {.name = "south walk", .room = kMap, .inputs = {{Input::kTap, 87, 187}, Wait(300)}}, kMap);
+  EXPECT_NEAR(Hero().pos.x, 100, 1);
+  EXPECT_NEAR(Hero().pos.y, 180, 1);
+}
+
+TEST_F(MapRoomTest, TheJourneyCarriesTheHeroOffWithInputOff) {
+  Enter({{kJourneyDue, 1}});
+  EXPECT_FALSE(Hero().visible);
+  Frame();
+  EXPECT_EQ(Var(kJourneyDue), 0);
+  EXPECT_TRUE(Object(0x22506).visible);
+  EXPECT_FALSE(Scene().IsInputEnabled());
+  EXPECT_FALSE(Scene().IsCursorShown());
+  // One pass of four frames at 4 frames a second: a second.
+  Frames(20);
+  EXPECT_EQ(CurrentRoom(), kMap);
+  ASSERT_TRUE(RunUntil([this] { return CurrentRoom() == 0x400001u; }, 30));
+  EXPECT_TRUE(Scene().IsInputEnabled());
+  // Entered again, the map does not repeat it.
+  Enter();
+  Frames(40);
+  EXPECT_EQ(CurrentRoom(), kMap);
+}
+
+TEST_F(MapRoomTest, CaptionsAndCursorsFollowThePen) {
+  struct Case {
+    const char* name;
+    VarValues vars;
+    Point pen;
+    uint32_t caption;
+    int shape;
+  };
+  const Case cases[] = {
+      {"0x20008", {}, {200, 130}, 39001, 5},
+      {"0x10005", {}, {20, 100}, 39002, 10},
+      {"0x20001", {}, {200, 100}, 39001, 6},
+      {"both: the later shape", {}, {200, 120}, 39001, 6},
+      {"0x80001, first side", {{0x110002, 1}, {kSideFirst, 1}}, {140, 72}, 39004, 8},
+      {"0x80001, second side", {}, {140, 72}, 39004, 4},
+      {"north open", {{0x15000D, 1}, {0x110001, 1}}, {77, 27}, 39006, 10},
+      {"north without the walk map", {{0x15000D, 1}}, {77, 27}, 39006, 1},
+      {"north closed", {}, {77, 27}, 39009, 1},
+      {"0x40001", {}, {77, 72}, 39003, 10},
+      {"south open", {{0xF0008, 1}, {0x15000E, 1}}, {87, 187}, 39005, 8},
+      {"south closed", {{0xF0008, 1}}, {87, 187}, 39010, 1},
+      {"a caption only", {}, {287, 220}, 39007, 1},
+      {"another caption only", {}, {177, 27}, 39008, 1},
+  };
+  for (const Case& c : cases) {
+    RunRoomScenario({.name = c.name, .room = kMap, .vars = c.vars});
+    Move(c.pen.x, c.pen.y);
+    EXPECT_EQ(CursorShape(), c.shape) << c.name;
+    Frames(2);
+    EXPECT_EQ(Caption(), c.caption) << c.name;
+  }
+  // Not for an item over a place.
+  Enter();
+  Frame(EVT_ITEM_HOVER, 0xA0005, 0, 20, 100);
+  Frames(2);
+  EXPECT_EQ(Caption(), 0u);
+}
+
+TEST_F(MapRoomTest, EnterMakesEveryObjectAndLeaveReleasesThem) {
+  Enter();
+  std::vector<uint32_t> census = {0x22501, 0x22502, 0x22503, 0x22504, 0x22506, 0x600EF, 0x600FF};
+  for (uint32_t id = 0xE0001; id <= 0xE0009; ++id) census.push_back(id);
+  for (uint32_t id : census) EXPECT_NE(Scene().FindObject(id), nullptr) << std::hex << id;
+  EXPECT_EQ(Object(0x22502).layer, 20);
+  EXPECT_EQ(Object(0x22504).layer, 0);
+  Scene().GetRoomManager()->ChangeRoom(0x20008, 1);
+  for (uint32_t id : census) EXPECT_EQ(Scene().FindObject(id), nullptr) << std::hex << id;
+}
+
+}  // namespace maptest
+}  // namespace kit

@@ -1,0 +1,469 @@
+// Room 0x10002 on the room kit: the new-game road from room 0x20006's action
+// key through the arrival scene to room 0x10003, Start from each neighbour
+// and after a load, the door and its exit, the left pair, the item taken,
+// the receptacle's puzzle, and the line hooks.
+#include <set>
+
+#include "objects/Actor.h"
+#include "rooms/opening/StartRoom.h"
+#include "tests/rooms/RoomTestHelpers.h"
+
+namespace kit {
+namespace room10002test {
+
+using Lines = std::vector<std::string>;
+
+constexpr uint32_t kRoom = 0x10002;
+constexpr uint32_t kDoorRoom = 0x10003;
+constexpr uint32_t kDoorOpen = 0x20001;
+constexpr uint32_t kDoorClosedClip = 0x20207;
+constexpr uint32_t kDoorOpenClip = 0x2020E;
+constexpr uint32_t kReceptacle = 0xE0103;
+constexpr uint32_t kSlot = 0xE010D;
+constexpr uint32_t kCover = 0xE010C;
+
+class Room10002Test : public RoomTest {
+ protected:
+  void Enter(const VarValues& vars = {}) {
+    RunRoomScenario({.name = "enter", .room = kRoom, .vars = vars});
+  }
+  bool Shown(uint32_t id) const { return Object(id).visible; }
+  void LockHero(bool on) {
+    if (on) {
+      Scene().GetHero()->Lock();
+    } else {
+      Scene().GetHero()->Unlock();
+    }
+  }
+};
+
+TEST_F(Room10002Test, ANewGameArrivesThroughTheSceneAndLeavesForTheDoorRoomWithInputOff) {
+  shadows = true;
+  savedGames = true;
+  StartGame();
+  Scene().DefineTrack(0xC0002, 0x2000002);
+  SetVar(VarNewGameArrival, 1);
+  Scene().GetRoomManager()->ChangeRoom(0x20006, 1);
+  Frames(3);
+  Key(1);
+  ASSERT_TRUE(RunUntil([this] { return CurrentRoom() == kRoom; }, 20));
+  // The hero is hidden behind the arrival's clip and its shadow.
+  EXPECT_FALSE(Hero().visible);
+  EXPECT_TRUE(Shown(0x20209));
+  EXPECT_TRUE(Shown(0x10506));
+  EXPECT_FALSE(Scene().IsInputEnabled());
+  EXPECT_FALSE(Scene().IsCursorShown());
+  std::vector<uint32_t> shown;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        for (uint32_t id : {0x20208u, 0x20209u, 0x2020Au, 0x2020Bu}) {
+          if (Shown(id) && (shown.empty() || shown.back() != id)) shown.push_back(id);
+        }
+        return Hero().visible;
+      },
+      400));
+  EXPECT_EQ(shown, (std::vector<uint32_t>{0x20209, 0x20208, 0x20209, 0x20208, 0x2020A, 0x2020B}));
+  EXPECT_EQ(Var(0xB0007), 0) << "taken by the first event";
+  EXPECT_FALSE(Shown(0x10506));
+  ASSERT_TRUE(RunUntil([this] { return CurrentRoom() == kDoorRoom; }, 3000));
+  // The arrival's own lines, after whatever the hub's arrival said.
+  const Lines lines = Journal("line 200");
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(Lines(lines.end() - 2, lines.end()), (Lines{"line 2003:0", "line 2004:0"}));
+  EXPECT_EQ(Journal("text+"), Lines{"text+ 2004"});
+  EXPECT_EQ(Journal("item+"), Lines{"item+ 0xa0006"});
+  EXPECT_EQ(Var(0x20003), 1);
+  EXPECT_EQ(Var(0x20007), 0);
+  EXPECT_EQ(Var(0x20014), 0);
+  EXPECT_EQ(Var(0x2000E), 1);
+  EXPECT_FALSE(Scene().IsInputEnabled()) << "the opening cutscene of 0x10003 follows";
+}
+
+TEST_F(Room10002Test, WithShadowsOffTheArrivalShowsNoShadow) {
+  Enter({{0xB0007, 1}});
+  EXPECT_TRUE(Shown(0x20209));
+  EXPECT_FALSE(Shown(0x10506));
+  EXPECT_FALSE(Hero().visible);
+}
+
+// The hero's place and facing, input and music by the room the hero comes
+// from; a load (only the room's own flag still set) keeps the saved place
+// and starts the music.
+TEST_F(Room10002Test, StartPlacesTheHeroByTheRoomHeComesFrom) {
+  struct Case {
+    const char* name;
+    VarValues vars;
+    Point pos;
+    int facing;
+    bool input;
+    bool music;
+    VarValues after;
+  };
+  const Case cases[] = {
+      {"through the door", {{0x30006, 1}}, {230, 125}, 45, true, false, {{0x30006, 0}}},
+      {"after the opening cutscene",
+       {{0x30006, 1}, {0x3000D, 1}},
+       {165, 115},
+       315,
+       true,
+       false,
+       {{0x30006, 1}, {0x3000D, 0}}},
+      {"from 0x10006", {{0x2A0001, 1}}, {268, 186}, 45, true, true, {{0x2A0001, 0}, {0x30003, 1}}},
+      {"from 0x10006 and 0x10003 at once: the later wins",
+       {{0x30006, 1}, {0x2A0001, 1}},
+       {268, 186},
+       45,
+       true,
+       true,
+       {{0x30006, 0}, {0x2A0001, 0}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Input off as room 0x10003 hands the hero over after its cutscene.
+    RunRoomScenario({.name = c.name, .room = kRoom, .vars = c.vars, .inputs = {Wait(30)}});
+    // The hero stands on even points of the walk map.
+    EXPECT_NEAR(Hero().pos.x, c.pos.x, 1);
+    EXPECT_NEAR(Hero().pos.y, c.pos.y, 1);
+    EXPECT_EQ(Hero().facing, c.facing);
+    EXPECT_TRUE(Hero().visible);
+    EXPECT_EQ(Scene().IsInputEnabled(), c.input);
+    EXPECT_EQ(Journal("track 0xc0001").size(), c.music ? 1u : 0u);
+    EXPECT_EQ(Var(0x2000D), 1);
+    for (const auto& [id, value] : c.after) EXPECT_EQ(Var(id), value) << std::hex << id;
+  }
+}
+
+TEST_F(Room10002Test, ALoadInTheRoomRestartsTheMusicAndKeepsTheSavedPlace) {
+  Enter();
+  Frames(2);
+  EXPECT_TRUE(Journal("track").empty()) << "a first entry plays what plays";
+  LoadSavedGame(kRoom, {150, 150}, 90);
+  Frames(30);
+  EXPECT_EQ(Hero().pos, (Point{150, 150}));
+  EXPECT_EQ(Journal("track"), Lines{"track 0xc0001"});
+}
+
+TEST_F(Room10002Test, StartRebuildsTheRoomFromItsVariables) {
+  Enter({{0x20001, 1},
+         {0x20002, 1},
+         {0x20003, 1},
+         {0x20004, 1},
+         {0x20005, 1},
+         {0x2000F, 2},
+         {0x20010, 1},
+         {0x2000C, 1},
+         {0x20013, 1}});
+  for (uint32_t id : {0x2020Eu, 0x2020Fu, 0x10504u}) EXPECT_TRUE(Shown(id)) << std::hex << id;
+  for (uint32_t id : {0x20207u, 0x20206u, 0x10501u, 0x10502u, 0x10503u, 0x20205u}) {
+    EXPECT_FALSE(Shown(id)) << std::hex << id;
+  }
+  // Each open clip at the last frame of its own entry (the left pair's has
+  // eight).
+  EXPECT_EQ(Object(0x2020E).frame, 10);
+  EXPECT_EQ(Object(0x2020F).frame, 8);
+  EXPECT_TRUE(Scene().IsInteractive(kSlot));
+  EXPECT_TRUE(Scene().IsInteractive(kCover));
+  EXPECT_EQ(Object(kSlot).layer, 10);
+  EXPECT_EQ(Object(kCover).layer, 11);
+  EXPECT_FALSE(Scene().IsInteractive(0xE010B));
+
+  Enter();
+  for (uint32_t id : {0x20207u, 0x20206u, 0x10501u, 0x10502u, 0x10503u, 0x20205u}) {
+    EXPECT_TRUE(Shown(id)) << std::hex << id;
+  }
+  for (uint32_t id : {0x2020Eu, 0x2020Fu, 0x10504u}) {
+    EXPECT_FALSE(Shown(id)) << std::hex << id;
+  }
+  EXPECT_EQ(Scene().FindObject(kSlot), nullptr);
+  EXPECT_EQ(Scene().FindObject(kCover), nullptr);
+  EXPECT_TRUE(Scene().IsInteractive(0xE010B));
+}
+
+// The door and the left pair: each opens by use on its closed clip and
+// closes by use on its open clip; using the one that is already so plays
+// only the gesture.
+TEST_F(Room10002Test, ThePairsOpenAndClose) {
+  struct Case {
+    const char* name;
+    uint32_t closed, open, var, openSound, closeSound;
+  };
+  for (const Case& c : {Case{"door", kDoorClosedClip, kDoorOpenClip, kDoorOpen, 0xD0005, 0xD0006},
+                        Case{"left", 0x20206, 0x2020F, 0x20002, 0xD0003, 0xD0004}}) {
+    SCOPED_TRACE(c.name);
+    Enter();
+    // Each clip plays its way: the closed one forward to open, the open one
+    // backward to close.
+    std::set<int> frames;
+    Verb(EVT_USE, c.closed);
+    ASSERT_TRUE(RunUntil(
+        [&] {
+          if (Shown(c.closed)) frames.insert(Object(c.closed).frame);
+          return Shown(c.open);
+        },
+        300));
+    EXPECT_GT(frames.size(), 3u);
+    EXPECT_FALSE(Shown(c.closed));
+    EXPECT_EQ(Var(c.var), 1);
+    EXPECT_EQ(Object(c.closed).frame, 1);
+    Verb(EVT_USE, c.closed);
+    Frames(60);
+    EXPECT_TRUE(Shown(c.open)) << "already open: only the gesture";
+    frames.clear();
+    Verb(EVT_USE, c.open);
+    ASSERT_TRUE(RunUntil(
+        [&] {
+          if (Shown(c.open)) frames.insert(Object(c.open).frame);
+          return Shown(c.closed);
+        },
+        300));
+    EXPECT_GT(frames.size(), 3u);
+    EXPECT_FALSE(Shown(c.open));
+    EXPECT_EQ(Var(c.var), 0);
+    EXPECT_EQ(Object(c.open).frame, 6);
+    EXPECT_EQ(Journal("sound 0xd000" + std::to_string(c.openSound & 0xF)).size(), 1u);
+    EXPECT_EQ(Journal("sound 0xd000" + std::to_string(c.closeSound & 0xF)).size(), 1u);
+    Verb(EVT_USE, c.open);
+    Frames(60);
+    EXPECT_EQ(Var(c.var), 0);
+  }
+}
+
+TEST_F(Room10002Test, TheDoorExitTakesTheHeroOnlyWhileTheDoorIsOpen) {
+  struct Case {
+    const char* name;
+    int32_t door;
+    Input input;
+    uint32_t room;
+  };
+  const Case cases[] = {
+      {"tap, door shut", 0, {Input::kTap, 240, 100}, kRoom},
+      {"tap, door open", 1, {Input::kTap, 240, 100}, kDoorRoom},
+      {"double tap, door open", 1, {Input::kDoubleTap, 240, 100}, kDoorRoom},
+      {"tap beside the door", 1, {Input::kTap, 260, 100}, kRoom},
+      {"an item on the door", 1, {Input::kDrop, 0xA0005, 0}, kRoom},
+  };
+  for (const Case& c : cases) {
+    RunRoomScenario({.name = c.name,
+                     .room = kRoom,
+                     .vars = {{kDoorOpen, c.door}},
+                     .items = {0xA0005},
+                     .inputs = {c.input, Wait(150)}},
+                    c.room);
+  }
+  // A double tap changes rooms at once; a tap walks there first.
+  RunRoomScenario({.name = "double", .room = kRoom, .vars = {{kDoorOpen, 1}}});
+  DoubleTap(240, 100);
+  Frames(2);
+  EXPECT_EQ(CurrentRoom(), kDoorRoom);
+  // A tap elsewhere during the walk drops the exit.
+  RunRoomScenario({.name = "interrupted", .room = kRoom, .vars = {{kDoorOpen, 1}}});
+  Tap(240, 100);
+  Frames(2);
+  Tap(60, 200);
+  Frames(200);
+  EXPECT_EQ(CurrentRoom(), kRoom);
+}
+
+TEST_F(Room10002Test, TheExitCursorShowsOverTheOpenDoorOnly) {
+  for (int32_t door : {0, 1}) {
+    Enter({{kDoorOpen, door}});
+    Move(240, 100);
+    EXPECT_EQ(CursorShape() == 5, door == 1) << door;
+    Frame(EVT_ITEM_HOVER, 0xA0005, 0, 240, 100);
+    EXPECT_NE(CursorShape(), 5) << "not for an item";
+  }
+}
+
+TEST_F(Room10002Test, UsingThePictureTakesItsItem) {
+  RunRoomScenario({.name = "take",
+                   .room = kRoom,
+                   .inputs = {{Input::kVerb, EVT_USE, 0x10501}, Wait(60)},
+                   .expectVars = {{0x20005, 1}}});
+  EXPECT_FALSE(Shown(0x10501));
+  EXPECT_EQ(Journal("item+"), Lines{"item+ 0xa0005"});
+}
+
+// The four items go in through the receptacle (the first one opens the
+// slot) or the slot; once all four are in and the hero is free, the
+// receptacle runs after a pause and a cover takes the fifth item in trade.
+TEST_F(Room10002Test, TheReceptacleTakesFourItemsAndTradesAFifth) {
+  Enter();
+  // Items of rooms 0x10003 and 0x10004, defined there.
+  for (uint32_t item : {0xA0021u, 0xA0045u, 0xA0047u}) m_state.DefineItem(item, item - 0x60000);
+  for (uint32_t item : {0xA0005u, 0xA0047u, 0xA0045u, 0xA0004u, 0xA0021u}) Scene().AddItem(item);
+  Verb(EVT_USE, kReceptacle);
+  Frames(40);
+  EXPECT_EQ(Journal("sound 0xd000a").size(), 1u) << "it runs even while empty";
+  // The scene walks the hero to the target before the room sees a drop.
+  auto drop = [this](uint32_t item, uint32_t target, uint32_t flag) {
+    DropItem(item, target);
+    ASSERT_TRUE(RunUntil([&] { return Var(flag) == 1; }, 200)) << std::hex << item;
+  };
+  drop(0xA0005, kReceptacle, 0x20008);
+  ASSERT_NE(Scene().FindObject(kSlot), nullptr);
+  EXPECT_EQ(Var(0x20010), 1);
+  drop(0xA0047, kReceptacle, 0x20009);
+  drop(0xA0045, kSlot, 0x2000A);
+  DropItem(0xA0021, kReceptacle);
+  Frames(60);
+  EXPECT_EQ(Scene().FindObject(kCover), nullptr);
+  drop(0xA0004, kSlot, 0x2000B);
+  EXPECT_EQ(Var(0x2000C), 0) << "after a pause";
+  ASSERT_TRUE(RunUntil([this] { return Var(0x2000C) == 1; }, 200));
+  EXPECT_NE(Scene().FindObject(kCover), nullptr);
+  EXPECT_TRUE(Scene().IsInteractive(kCover));
+  EXPECT_EQ(Journal("sound 0xd000a").size(), 2u);
+  EXPECT_EQ(Journal("item-"),
+            (Lines{"item- 0xa0005", "item- 0xa0047", "item- 0xa0045", "item- 0xa0004"}));
+  DropItem(0xA0021, kCover);
+  ASSERT_TRUE(RunUntil([this] { return !Journal("item+ 0xa0003").empty(); }, 200));
+  EXPECT_EQ(Journal("item-").back(), "item- 0xa0021");
+}
+
+TEST_F(Room10002Test, TheReceptacleWaitsUntilNoConversationHoldsTheHero) {
+  Enter({{0x20008, 1}, {0x20009, 1}, {0x2000A, 1}});
+  LockHero(true);
+  // The fourth item placed during a conversation.
+  SetVar(0x2000B, 1);
+  Frames(150);
+  EXPECT_EQ(Var(0x2000C), 0);
+  LockHero(false);
+  ASSERT_TRUE(RunUntil([this] { return Var(0x2000C) == 1; }, 200));
+}
+
+TEST_F(Room10002Test, TheTradeNeedsTheReceptacleToHaveRun) {
+  Enter({{0x20008, 1}, {0x20009, 1}, {0x2000A, 1}, {0x2000B, 1}, {0x2000C, 1}});
+  Scene().AddItem(0xA0021);
+  SetVar(0x2000B, 0);
+  DropItem(0xA0021, kCover);
+  Frames(100);
+  EXPECT_TRUE(Journal("item+ 0xa0003").empty());
+}
+
+TEST_F(Room10002Test, LineHooksGiveItemsAndRunTheirScenes) {
+  struct Case {
+    const char* name;
+    bool before;
+    uint32_t text;
+    Lines items;
+    VarValues vars;
+  };
+  const Case cases[] = {
+      {"2030", true, 2030, {"item+ 0xa0007"}, {{0x20004, 1}}},
+      {"2101", true, 2101, {"item+ 0xa0008"}, {{0x20011, 1}, {0x20012, 1}}},
+      {"2067", false, 2067, {"item+ 0xa0001"}, {{0x20013, 1}}},
+      {"2087", false, 2087, {"item+ 0xa0002", "item+ 0xa0004", "item+ 0xa0009"}, {{0x20006, 1}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Enter();
+    Hook(c.before, c.text, 0);
+    EXPECT_EQ(Journal("item+"), c.items);
+    for (const auto& [id, value] : c.vars) EXPECT_EQ(Var(id), value) << std::hex << id;
+  }
+  // The three items of 2087 come once only.
+  Hook(false, 2087, 0);
+  EXPECT_EQ(Journal("item+").size(), 3u);
+}
+
+TEST_F(Room10002Test, BeforeLine2100TheHerosDoubleTakesThePictureDown) {
+  for (bool withShadows : {true, false}) {
+    shadows = withShadows;
+    Enter();
+    CRoom* room = Scene().GetRoomManager()->GetCurrentRoom();
+    room->PostDialogueHook({.before = 1, .talkerIndex = 0, .textId = 2100, .lineIndex = 0});
+    bool shadowSeen = false;
+    bool heroHidden = false;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+          shadowSeen = shadowSeen || Shown(0x10505);
+          heroHidden = heroHidden || !Hero().visible;
+          return Var(0x2000F) == 1;
+        },
+        300));
+    EXPECT_TRUE(heroHidden);
+    EXPECT_EQ(shadowSeen, withShadows);
+    EXPECT_TRUE(Hero().visible);
+    EXPECT_TRUE(Shown(0x10504));
+    EXPECT_FALSE(Shown(0x20205));
+    EXPECT_FALSE(Shown(0x2020C));
+    EXPECT_FALSE(Shown(0x2020D));
+    EXPECT_EQ(Journal("sound 0xd000b").size(), 1u);
+  }
+}
+
+TEST_F(Room10002Test, HooksOfTheReceptacleWaitForItsClip) {
+  Enter();
+  Hook(true, 2121, 0, 0);
+  ASSERT_TRUE(RunUntil([this] { return !Journal("sound 0xd000a").empty(); }, 200));
+  EXPECT_FALSE(Clip(0x20210)->m_bFinished.load());
+  ASSERT_TRUE(RunUntil([this] { return Clip(0x20210)->m_bFinished.load() != 0; }, 200))
+      << "stopped once its sound has ended";
+}
+
+TEST_F(Room10002Test, TheDepartureWaitsUntilTheHeroIsFree) {
+  Enter({{0x20007, 1}});
+  LockHero(true);
+  Hook(false, 2004, 0);
+  EXPECT_EQ(Var(0x20014), 1);
+  EXPECT_EQ(Journal("item+"), Lines{"item+ 0xa0006"});
+  Frames(50);
+  EXPECT_EQ(CurrentRoom(), kRoom);
+  LockHero(false);
+  Point last = Hero().pos;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        if (CurrentRoom() == kRoom) last = Hero().pos;
+        return CurrentRoom() == kDoorRoom;
+      },
+      300));
+  EXPECT_NEAR(last.x, 165, 1) << "walks to the door first";
+  EXPECT_NEAR(last.y, 115, 1);
+  EXPECT_EQ(Hero().facing, 135);
+  EXPECT_EQ(Var(0x2000E), 1);
+  EXPECT_EQ(Var(0x20014), 0);
+}
+
+// Every object the room makes, written down apart from its tables.
+std::vector<uint32_t> Census10002() {
+  std::vector<uint32_t> ids;
+  for (auto [first, last] : {std::pair{0x20201u, 0x20211u}, std::pair{0x10501u, 0x10506u},
+                             std::pair{0xD0001u, 0xD000Bu}, std::pair{0xE0103u, 0xE010Bu}}) {
+    for (uint32_t id = first; id <= last; ++id) ids.push_back(id);
+  }
+  for (uint32_t id : {0xE0101u, 0x100001u, 0x1000A3u, 0x1000E2u, 0x20718u, 0x2093Au, 0x60001u}) {
+    ids.push_back(id);
+  }
+  return ids;
+}
+
+TEST_F(Room10002Test, EnterMakesEveryObjectAndLeaveReleasesThem) {
+  Enter();
+  const std::vector<uint32_t> census = Census10002();
+  ASSERT_EQ(census.size(), 50u);
+  for (uint32_t id : census) EXPECT_NE(Scene().FindObject(id), nullptr) << std::hex << id;
+  struct Placed {
+    uint32_t id;
+    Point pos;
+    int layer;
+  };
+  for (const Placed& p : {Placed{0xE0101, {45, 146}, 33000}, Placed{0x2020C, {268, 68}, 40},
+                          Placed{0x10503, {254, 97}, 20}, Placed{0x10502, {246, 64}, 15},
+                          Placed{0x10506, {163, 66}, 0}, Placed{0x20205, {266, 85}, 30},
+                          Placed{0x20207, {198, 27}, 10}, Placed{0x20208, {165, 75}, 20}}) {
+    EXPECT_EQ(Object(p.id).pos, p.pos) << std::hex << p.id;
+    EXPECT_EQ(Object(p.id).layer, p.layer) << std::hex << p.id;
+  }
+  // The four clips that play from the start, at their rates.
+  for (const auto& [id, fps] : {std::pair{0x20201u, 9}, std::pair{0x20202u, 8},
+                                std::pair{0x20203u, 6}, std::pair{0x20204u, 6}}) {
+    EXPECT_EQ(Clip(id)->GetFps(), fps) << std::hex << id;
+    EXPECT_EQ(Clip(id)->GetPlayState(), PLAY_PLAYING) << std::hex << id;
+  }
+  EXPECT_EQ(Clip(0x20210)->GetFps(), 20);
+  Scene().GetRoomManager()->ChangeRoom(kDoorRoom, 1);
+  for (uint32_t id : census) EXPECT_EQ(Scene().FindObject(id), nullptr) << std::hex << id;
+}
+
+}  // namespace room10002test
+}  // namespace kit
