@@ -4,6 +4,7 @@
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
 #include "objects/SpriteGroup.h"
+#include "objects/WalkMap.h"
 #include "rooms/RoomSteps.h"
 #include "rooms/opening/Room20006.h"
 #include "rooms/opening/StartRoom.h"

@@ -118,7 +118,7 @@ TextTables TestDataTexts() {
     for (ObjectNameRecord& name : tables.names) t.names.push_back(std::move(name));
     for (LinkRecord& link : tables.links) t.links.push_back(std::move(link));
   }
-  for (auto* room : {&Room20007Texts, &Room20008Texts}) {
+  for (auto* room : {&Room20001Texts, &Room20007Texts, &Room20008Texts}) {
     for (TextRecord& text : room()) t.texts.push_back(std::move(text));
   }
   return t;

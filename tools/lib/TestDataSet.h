@@ -36,6 +36,7 @@ TextTables Room2000BTexts();
 TextRecord RoomText(uint32_t id, int lines, uint32_t speaker, bool hooked, bool enabled = true,
                     const char* voice = "");
 // The texts the rooms name, one list per room (TestDataRoomXXXXX.cpp).
+std::vector<TextRecord> Room20001Texts();
 std::vector<TextRecord> Room20007Texts();
 std::vector<TextRecord> Room20008Texts();
 // The recordings of its speech archive, made with `lame`; empty when
