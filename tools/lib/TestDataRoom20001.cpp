@@ -53,11 +53,15 @@ std::vector<ArchiveManifest> Room20001Manifest() {
   return {room, items};
 }
 
-std::vector<TextRecord> Room20001Texts() {
+TextTables Room20001Texts() {
   constexpr uint32_t kHero = 0;
   constexpr uint32_t kSpeaker = 0x100081;
   constexpr uint32_t kCarer = 0x100083;
-  std::vector<TextRecord> t;
+  TextTables tables;
+  // The door whose use word the room changes.
+  tables.names = {{0x20609, {"door"}, 0}};
+  tables.links = {{3, 0x20609, {}, "Open", ""}};
+  std::vector<TextRecord>& t = tables.texts;
   // Hooked before or after their line.
   for (uint32_t id : {6062, 6064, 6812, 6700, 6455, 6456, 6457, 6458, 6761, 6686, 6706, 6039,
                       6780, 6012, 6581, 6543, 6703, 6052, 6055, 6733, 6743, 6745, 6532, 6534,
@@ -79,7 +83,7 @@ std::vector<TextRecord> Room20001Texts() {
   }
   // The ambient lines of the speaker: the fixed series, then the random ones.
   for (uint32_t id = 6110; id <= 6139; ++id) t.push_back(RoomText(id, 1, kSpeaker, false));
-  return t;
+  return tables;
 }
 
 }  // namespace tools

@@ -26,6 +26,7 @@ TextTables TestDataTexts();
 std::vector<DirectiveRecord> LineDirectives(const std::string& text, uint8_t code, uint32_t value);
 // The texts and objects each room of the set names, joined into those
 // tables.
+TextTables Room20001Texts();
 TextTables Room20006Texts();
 TextTables Room20009Texts();
 TextTables Room2000ATexts();
@@ -36,7 +37,6 @@ TextTables Room2000BTexts();
 TextRecord RoomText(uint32_t id, int lines, uint32_t speaker, bool hooked, bool enabled = true,
                     const char* voice = "");
 // The texts the rooms name, one list per room (TestDataRoomXXXXX.cpp).
-std::vector<TextRecord> Room20001Texts();
 std::vector<TextRecord> Room20007Texts();
 std::vector<TextRecord> Room20008Texts();
 // The recordings of its speech archive, made with `lame`; empty when
