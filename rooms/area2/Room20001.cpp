@@ -7,6 +7,7 @@
 #include "objects/AnimSprite.h"
 #include "objects/SpriteGroup.h"
 #include "objects/WalkMap.h"
+#include "rooms/DoorToggle.h"
 #include "rooms/RoomObjects.h"
 #include "rooms/RoomSteps.h"
 #include "rooms/area2/Room20001Page.h"
@@ -16,8 +17,7 @@
 #include "world/RoomManager.h"
 #include "world/Scene.h"
 
-using namespace room20001;
-
+namespace room20001 {
 namespace {
 
 using steps::ObjectRow;
@@ -153,10 +153,12 @@ void SetFrameList20001(CScene& scene, uint32_t id, std::vector<int> frames) {
 }
 
 }  // namespace
+}  // namespace room20001
 
 uint32_t CRoom20001::s_nChatterLine = 6110;
 
 int CRoom20001::Define() {
+  using namespace room20001;
   CGameState* state = GetGameState();
   for (uint32_t id = 0x60001; id <= 0x60005; ++id) state->InitVar(id, 0);
   for (uint32_t id = 0x60007; id <= 0x60017; ++id) state->InitVar(id, 0);
@@ -171,6 +173,7 @@ int CRoom20001::Define() {
 }
 
 void CRoom20001::BuildObjects() {
+  using namespace room20001;
   CScene& scene = steps::SceneOf(*this);
   steps::AddObjects(scene, kClips20001);
   steps::AddObjects(scene, kPictures20001);
@@ -192,6 +195,7 @@ void CRoom20001::BuildObjects() {
 }
 
 int CRoom20001::Enter() {
+  using namespace room20001;
   CScene& scene = steps::SceneOf(*this);
   scene.LoadRoom(u"PW05");
   steps::AddWalkMap(scene, 0x60005, 0x8000005);
@@ -263,6 +267,7 @@ int CRoom20001::Enter() {
 }
 
 int CRoom20001::Leave() {
+  using namespace room20001;
   CScene& scene = steps::SceneOf(*this);
   if (CSoundSystem* sound = scene.GetSoundSystem()) sound->Stop(0, 13, false);
   scene.UnloadRoomEntry(0, 1);
@@ -271,6 +276,7 @@ int CRoom20001::Leave() {
 }
 
 int CRoom20001::Start() {
+  using namespace room20001;
   CScene& scene = steps::SceneOf(*this);
   CGameState* state = GetGameState();
   auto var = [state](uint32_t id) { return state->GetVar(id); };
@@ -279,14 +285,10 @@ int CRoom20001::Start() {
     if (var(kNewsFirst + i) == 1) scene.SetTextEnabled(kNewsLines20001[i], true);
   }
   if (var(kRoom20007Hook) == 1) scene.SetTextEnabled(6567, false);
-  const bool doorOpen = var(kDoorOpen) == 1;
-  for (auto [id, open] :
-       {std::pair{kDoor, doorOpen}, std::pair{kSideDoor, var(kSideDoorOpen) == 1}}) {
-    if (CAnimSprite* door = steps::FindClip(scene, id)) {
-      door->SetFrame(open ? door->LastFrame() : door->FirstFrame());
-    }
+  steps::ShowDoor(scene, kDoor, kDoorOpen);
+  if (CAnimSprite* door = steps::FindClip(scene, kSideDoor)) {
+    door->SetFrame(var(kSideDoorOpen) == 1 ? door->LastFrame() : door->FirstFrame());
   }
-  scene.SetVerbText3(kDoor, doorOpen ? kWordClose : kWordOpen);
   if (var(kStory18) == 1) {
     steps::Show(scene, kToolDone, 1);
   } else {

@@ -6,6 +6,7 @@
 #include "objects/AnimSprite.h"
 #include "objects/SpriteGroup.h"
 #include "resources/Timer.h"
+#include "rooms/DoorToggle.h"
 #include "rooms/RoomExits.h"
 #include "rooms/RoomObjects.h"
 #include "rooms/RoomSteps.h"
@@ -14,8 +15,7 @@
 #include "world/GameState.h"
 #include "world/Scene.h"
 
-using namespace room20001;
-
+namespace room20001 {
 namespace {
 
 const CExit kExits20001[] = {
@@ -66,9 +66,11 @@ bool TakeNewsHalf(CGameState& state, uint32_t first) {
 }
 
 }  // namespace
+}  // namespace room20001
 
 int CRoom20001::OnEvent(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y, int32_t wx,
                         int32_t wy) {
+  using namespace room20001;
   const CRoomEvent event{type, a, b, x, y, wx, wy};
   CGameState* state = GetGameState();
   if (HandleExits(event) == 0) return 0;
@@ -80,30 +82,23 @@ int CRoom20001::OnEvent(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y
 }
 
 int CRoom20001::HandleExits(const CRoomEvent& event) {
+  using namespace room20001;
   return ::HandleExits(*this, kExits20001, event);
 }
 
 int CRoom20001::OperateDoor(const CRoomEvent& event) {
+  using namespace room20001;
   if (event.type != EVT_USE || static_cast<uint32_t>(event.a) != kDoor ||
       GetGameState()->GetVar(kDoorWorks) != 1) {
     return 1;
   }
-  CScene& scene = steps::SceneOf(*this);
   steps::ObjectGesture(*this, 4, kDoor);
-  CAnimSprite* door = steps::FindClip(scene, kDoor);
-  if (door == nullptr) return 1;
-  door->SetPingPong(0);
-  door->SetRepeatCount(1);
-  door->SetMode(ANIM_ALL);
-  const bool open = GetGameState()->GetVar(kDoorOpen) != 1;
-  door->SetDirection(open ? 0 : 1);
-  GetGameState()->SetVar(kDoorOpen, open ? 1 : 0);
-  scene.SetVerbText3(kDoor, open ? kWordClose : kWordOpen);
-  door->Play(PLAY_PLAYING);
+  steps::ToggleDoor(steps::SceneOf(*this), kDoor, kDoorOpen);
   return 1;
 }
 
 int CRoom20001::UpdateNews() {
+  using namespace room20001;
   CScene& scene = steps::SceneOf(*this);
   CGameState& state = *GetGameState();
   if (state.GetVar(kOtherIdle) == 1 && state.GetVar(kStory18) == 0 &&
@@ -146,6 +141,7 @@ int CRoom20001::UpdateNews() {
 }
 
 int CRoom20001::ItemScenes(const CRoomEvent& event) {
+  using namespace room20001;
   CScene& scene = steps::SceneOf(*this);
   CGameState& state = *GetGameState();
   if (state.GetVar(kItemReturned) == 1) {
@@ -176,6 +172,7 @@ int CRoom20001::ItemScenes(const CRoomEvent& event) {
 
 int CRoom20001::OnEventSync(int32_t type, int32_t, int32_t, int32_t x, int32_t y, int32_t wx,
                             int32_t wy) {
+  using namespace room20001;
   CScene& scene = steps::SceneOf(*this);
   steps::SoundOnFrame(scene, kCarerIdle, 3, kCarerSound);
   // The flicker rests on its last frame for one to eight seconds and shows

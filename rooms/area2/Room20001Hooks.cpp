@@ -12,8 +12,7 @@
 #include "world/GameState.h"
 #include "world/Scene.h"
 
-using namespace room20001;
-
+namespace room20001 {
 namespace {
 
 using Hook20001 = steps::LineHook<CRoom20001>;
@@ -165,10 +164,12 @@ constexpr Hook20001 kLinesDone20001[] = {
 };
 
 }  // namespace
+}  // namespace room20001
 
 // Door 0x2060A opens and is no longer an object to use: the exit to room
 // 0x20003 stands open until the hero comes back from there.
 void CRoom20001::OpenSideDoor() {
+  using namespace room20001;
   CScene& scene = steps::SceneOf(*this);
   CAnimSprite* door = steps::FindClip(scene, kSideDoor);
   if (door != nullptr) {
@@ -186,6 +187,7 @@ void CRoom20001::OpenSideDoor() {
 // A clip that shows the hero doing something, with its shadow when the
 // Shadows setting is on.
 void CRoom20001::HeroDouble(uint32_t clipId, int passes, int fps) {
+  using namespace room20001;
   CScene& scene = steps::SceneOf(*this);
   steps::Show(scene, clipId, 1);
   if (Shadows20001()) steps::Show(scene, kShadow, 1);
@@ -200,11 +202,13 @@ void CRoom20001::HeroDouble(uint32_t clipId, int passes, int fps) {
 }
 
 int CRoom20001::OnLineAction(int lineIndex, uint32_t textId, int) {
+  using namespace room20001;
   steps::RunLineHooks(*this, kLineActions20001, lineIndex, textId);
   return 1;
 }
 
 int CRoom20001::OnLineDone(int lineIndex, uint32_t textId, int) {
+  using namespace room20001;
   steps::RunLineHooks(*this, kLinesDone20001, lineIndex, textId);
   return 1;
 }

@@ -12,8 +12,7 @@
 #include "world/GameState.h"
 #include "world/Scene.h"
 
-using namespace room20001;
-
+namespace room20001 {
 namespace {
 
 // A picture shown or hidden when the next clip reaches a frame.
@@ -96,8 +95,10 @@ void HandOver(CScene& scene, CAnimSprite& from, const ChainStep20001& step) {
 }
 
 }  // namespace
+}  // namespace room20001
 
 int CRoom20001::AnimateIdleA() {
+  using namespace room20001;
   CScene& scene = steps::SceneOf(*this);
   if (steps::IsLocked(scene, kSpeaker)) return 1;
   for (const ChainStep20001& step : kSpeakerChain20001) {
@@ -130,6 +131,7 @@ int CRoom20001::AnimateIdleA() {
 }
 
 void CRoom20001::TryAmbientLine() {
+  using namespace room20001;
   CScene& scene = steps::SceneOf(*this);
   CGameState& state = *GetGameState();
   CActor* hero = scene.GetHero();
@@ -153,6 +155,7 @@ void CRoom20001::TryAmbientLine() {
 }
 
 int CRoom20001::AnimateIdleB() {
+  using namespace room20001;
   CScene& scene = steps::SceneOf(*this);
   if (GetGameState()->GetVar(kCarerListens) != 0 || steps::IsLocked(scene, kCarer)) return 1;
   for (const ChainStep20001& step : kCarerChain20001) {

@@ -54,10 +54,6 @@ constexpr uint32_t kLentItem = 0xA0082;
 constexpr uint32_t kCarerGift = 0xA0083;
 constexpr uint32_t kToolItem = 0xA0084;
 
-// Built-in verb words of the door.
-constexpr uint32_t kWordOpen = 10;
-constexpr uint32_t kWordClose = 11;
-
 // The news line the hero says when he has heard news.
 constexpr uint32_t kNewsHeard = 6790;
 

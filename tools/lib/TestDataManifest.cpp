@@ -34,9 +34,10 @@ void AddRange(std::vector<ManifestEntry>& entries, uint32_t first, uint32_t last
 std::vector<ArchiveManifest> AllManifests() {
   // Add each area's manifest here (the cutscene archive's: CutsceneManifest).
   std::vector<ArchiveManifest> all;
-  for (auto* manifest : {&InterfaceManifest, &StartScreenManifest, &Room20001Manifest,
-                         &Room20006Manifest, &Room20007Manifest, &Room20008Manifest,
-                         &Room20009Manifest, &Room2000AManifest, &Room2000BManifest}) {
+  for (auto* manifest :
+       {&InterfaceManifest, &StartScreenManifest, &Room20001Manifest, &Room20002Manifest,
+        &Room20006Manifest, &Room20007Manifest, &Room20008Manifest, &Room20009Manifest,
+        &Room2000AManifest, &Room2000BManifest}) {
     for (ArchiveManifest& archive : manifest()) all.push_back(std::move(archive));
   }
   return all;

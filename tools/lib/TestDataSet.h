@@ -27,6 +27,7 @@ std::vector<DirectiveRecord> LineDirectives(const std::string& text, uint8_t cod
 // The texts and objects each room of the set names, joined into those
 // tables.
 TextTables Room20001Texts();
+TextTables Room20002Texts();
 TextTables Room20006Texts();
 TextTables Room20009Texts();
 TextTables Room2000ATexts();
