@@ -4,15 +4,17 @@
 // places the hero by the room it came from.
 #include "rooms/area2/Room20001.h"
 
+#include <vector>
+
 #include "objects/AnimSprite.h"
 #include "objects/SpriteGroup.h"
 #include "objects/WalkMap.h"
-#include "rooms/DoorToggle.h"
+#include "rooms/ClipSteps.h"
+#include "rooms/RoomForms.h"
 #include "rooms/RoomObjects.h"
 #include "rooms/RoomSteps.h"
 #include "rooms/area2/Room20001Page.h"
 #include "sound/SoundObject.h"
-#include "sound/SoundSystem.h"
 #include "world/GameState.h"
 #include "world/RoomManager.h"
 #include "world/Scene.h"
@@ -134,15 +136,10 @@ constexpr steps::WalkPointRow kWalkPoints20001[] = {
 constexpr uint32_t kNewsLines20001[] = {6257, 6271, 6277, 6281, 6287, 6293, 6297, 6301, 6305, 6309};
 
 // Where the hero enters by the came-from flag of the room it left.
-struct Entrance20001 {
-  uint32_t flag;
-  POINT pos;
-  int facing;
-};
-constexpr Entrance20001 kEntrances20001[] = {
-    {kCameFromMap, {333, 172}, 0},         {kCameFrom20002, {376, 197}, 0},
-    {kCameFrom20003, {580, 210}, 0},       {kCameFrom20004Flag, {614, 209}, 90},
-    {kCameFrom20006Flag, {160, 198}, 270},
+constexpr steps::CameFrom kEntrances20001[] = {
+    {kCameFrom10001, {333, 172}, 0},   {kCameFrom20002, {376, 197}, 0},
+    {kCameFrom20003, {580, 210}, 0},   {kCameFrom20004, {614, 209}, 90},
+    {kCameFrom20006, {160, 198}, 270},
 };
 
 void SetFrameList20001(CScene& scene, uint32_t id, std::vector<int> frames) {
@@ -159,17 +156,19 @@ uint32_t CRoom20001::s_nChatterLine = 6110;
 
 int CRoom20001::Define() {
   using namespace room20001;
-  CGameState* state = GetGameState();
-  for (uint32_t id = 0x60001; id <= 0x60005; ++id) state->InitVar(id, 0);
-  for (uint32_t id = 0x60007; id <= 0x60017; ++id) state->InitVar(id, 0);
-  for (uint32_t id = kNewsFirst; id <= kNewsPending; ++id) state->InitVar(id, 0);
-  for (uint32_t id = 0x60018; id <= 0x6001A; ++id) state->InitVar(id, 0);
-  for (uint32_t item = kShelfItem; item <= kToolItem; ++item) {
-    state->DefineItem(item, 0x40000 + (item & 0xFFFF));
-  }
-  state->InitVar(kOwnCameFrom, 0);
-  if (CScene* scene = GetOwner()->GetScene()) scene->DefineTrack(kTrack, 0x2000002);
-  return CRoom::Define();
+  static const std::vector<uint32_t> kVars = [] {
+    std::vector<uint32_t> vars;
+    for (uint32_t id = 0x60001; id <= 0x60005; ++id) vars.push_back(id);
+    for (uint32_t id = 0x60007; id <= 0x60017; ++id) vars.push_back(id);
+    for (uint32_t id = kNewsFlagFirst; id <= kVarNewsPending; ++id) vars.push_back(id);
+    for (uint32_t id = 0x60018; id <= 0x6001A; ++id) vars.push_back(id);
+    vars.push_back(kCameFrom20001);
+    return vars;
+  }();
+  static constexpr steps::ItemRow kItems[] = {
+      {kShelfItem, 0x40081}, {kLentItem, 0x40082}, {kCarerGift, 0x40083}, {kToolItem, 0x40084}};
+  static constexpr steps::TrackRow kTracks[] = {{kTrack, 0x2000002}};
+  return steps::StandardDefine(*this, kVars, kItems, kTracks);
 }
 
 void CRoom20001::BuildObjects() {
@@ -177,7 +176,7 @@ void CRoom20001::BuildObjects() {
   CScene& scene = steps::SceneOf(*this);
   steps::AddObjects(scene, kClips20001);
   steps::AddObjects(scene, kPictures20001);
-  steps::AddSharedCharacters(scene, true);
+  steps::AddSharedCharacters(scene);
   steps::AddHotspots(scene, kHotspots20001);
   for (const ObjectRow& sound : kSounds20001) {
     steps::AddSound(scene, sound.id, sound.entry, sound.id == kHumSound ? 0 : 1);
@@ -198,14 +197,14 @@ int CRoom20001::Enter() {
   using namespace room20001;
   CScene& scene = steps::SceneOf(*this);
   scene.LoadRoom(u"PW05");
-  steps::AddWalkMap(scene, 0x60005, 0x8000005);
+  steps::UseWalkMap(scene, 0x60005, 0x8000005);
   BuildObjects();
   if (CSprite* carer = steps::FindSprite(scene, kCarer)) carer->SetPriorityOn(1);
   if (CSprite* door = steps::FindSprite(scene, kSideDoor)) {
     door->SetPriorityOn(1);
     door->SetPriorityPlanes(0x3000000);
   }
-  constexpr POINT kBands[] = {{117, 239}, {100, 211}};
+  constexpr steps::WalkBand kBands[] = {{117, 239}, {100, 211}};
   steps::SetBands(scene, kBands);
   for (auto [id, foot] : {std::pair{0x20648u, POINT{20, 90}}, std::pair{0x2064Bu, POINT{17, 90}}}) {
     if (CSprite* clip = steps::FindSprite(scene, id)) {
@@ -266,14 +265,7 @@ int CRoom20001::Enter() {
   return CRoom::Enter();
 }
 
-int CRoom20001::Leave() {
-  using namespace room20001;
-  CScene& scene = steps::SceneOf(*this);
-  if (CSoundSystem* sound = scene.GetSoundSystem()) sound->Stop(0, 13, false);
-  scene.UnloadRoomEntry(0, 1);
-  scene.RemoveRoomObject(0, 1);
-  return CRoom::Leave();
-}
+int CRoom20001::Leave() { return steps::StandardLeave(*this); }
 
 int CRoom20001::Start() {
   using namespace room20001;
@@ -282,10 +274,10 @@ int CRoom20001::Start() {
   auto var = [state](uint32_t id) { return state->GetVar(id); };
   steps::ShowHero(scene, 1);
   for (uint32_t i = 0; i < std::size(kNewsLines20001); ++i) {
-    if (var(kNewsFirst + i) == 1) scene.SetTextEnabled(kNewsLines20001[i], true);
+    if (var(kNewsFlagFirst + i) == 1) scene.SetTextEnabled(kNewsLines20001[i], true);
   }
   if (var(kRoom20007Hook) == 1) scene.SetTextEnabled(6567, false);
-  steps::ShowDoor(scene, kDoor, kDoorOpen);
+  steps::ShowDoor(scene, kDoorStep);
   if (CAnimSprite* door = steps::FindClip(scene, kSideDoor)) {
     door->SetFrame(var(kSideDoorOpen) == 1 ? door->LastFrame() : door->FirstFrame());
   }
@@ -315,29 +307,27 @@ int CRoom20001::Start() {
       idle->Play(PLAY_PLAYING);
     }
   }
-  if (var(kCameFromMap) != 0 || var(kCameFrom20002) != 0 || var(kCameFrom20003) != 0 ||
-      var(kOwnCameFrom) != 0) {
+  if (var(kCameFrom10001) != 0 || var(kCameFrom20002) != 0 || var(kCameFrom20003) != 0 ||
+      var(kCameFrom20001) != 0) {
     steps::StartMusic(scene, kTrack, kTrackLoopStart, kTrackLoopEnd);
   }
-  if (var(kDoorWorks) == 1) {
+  if (var(VarStoryD06) == 1) {
     scene.SetTextEnabled(6039, false);
     scene.SetTextEnabled(6040, false);
   }
-  state->SetVar(kOwnCameFrom, 1);
-  for (const Entrance20001& entrance : kEntrances20001) {
-    if (!steps::TakeCameFrom(scene, entrance.flag)) continue;
-    steps::PlaceHero(scene, entrance.pos.x, entrance.pos.y, entrance.facing);
-    if (entrance.flag == kCameFrom20003) {
-      // The door to room 0x20003 shuts behind the hero.
-      if (CAnimSprite* door = steps::FindClip(scene, kSideDoor)) {
-        door->SetRepeatCount(1);
-        door->SetDirection(1);
-        door->Play(PLAY_PLAYING);
-      }
-      steps::PlaySound(scene, kDoorSound);
-      state->SetVar(kSideDoorOpen, 0);
-      state->SetVar(kStory08, 0);
+  state->SetVar(kCameFrom20001, 1);
+  // The door to room 0x20003 shuts behind a hero who comes back from there.
+  const bool fromSideDoor = var(kCameFrom20003) == 1;
+  steps::PlaceByCameFrom(scene, kEntrances20001);
+  if (fromSideDoor) {
+    if (CAnimSprite* door = steps::FindClip(scene, kSideDoor)) {
+      door->SetRepeatCount(1);
+      door->SetDirection(1);
+      door->Play(PLAY_PLAYING);
     }
+    steps::PlaySound(scene, kDoorSound);
+    state->SetVar(kSideDoorOpen, 0);
+    state->SetVar(kStory08, 0);
   }
   steps::CenterCameraOnHero(scene);
   steps::SetWalkPoints(scene, kWalkPoints20001);

@@ -36,9 +36,8 @@ class CRoom20001 : public CRoom {
   // the program run, not of the game.
   static uint32_t s_nChatterLine;
 
-  // The hooks' shared scenes.
+  // Door 0x2060A opened by the lines that lead to room 0x20003.
   void OpenSideDoor();
-  void HeroDouble(uint32_t clipId, int passes, int fps);
 
  private:
   void BuildObjects();

@@ -6,7 +6,7 @@
 #include "objects/AnimSprite.h"
 #include "objects/SpriteGroup.h"
 #include "resources/Timer.h"
-#include "rooms/DoorToggle.h"
+#include "rooms/ClipSteps.h"
 #include "rooms/RoomExits.h"
 #include "rooms/RoomObjects.h"
 #include "rooms/RoomSteps.h"
@@ -28,7 +28,7 @@ const CExit kExits20001[] = {
      .walkPoint = {376, 197},
      .target = 0x20002,
      .cursor = 3,
-     .conditionVar = kDoorOpen},
+     .conditionVar = kDoor20001Open},
     {.rect = {563, 126, 597, 199},
      .walkPoint = {547, 207},
      .target = 0x20003,
@@ -89,11 +89,11 @@ int CRoom20001::HandleExits(const CRoomEvent& event) {
 int CRoom20001::OperateDoor(const CRoomEvent& event) {
   using namespace room20001;
   if (event.type != EVT_USE || static_cast<uint32_t>(event.a) != kDoor ||
-      GetGameState()->GetVar(kDoorWorks) != 1) {
+      GetGameState()->GetVar(VarStoryD06) != 1) {
     return 1;
   }
   steps::ObjectGesture(*this, 4, kDoor);
-  steps::ToggleDoor(steps::SceneOf(*this), kDoor, kDoorOpen);
+  steps::ToggleDoor(steps::SceneOf(*this), kDoorStep);
   return 1;
 }
 
@@ -116,7 +116,7 @@ int CRoom20001::UpdateNews() {
     scene.SetTextEnabled(6141, false);
     scene.SetTextEnabled(6140, false);
   }
-  for (uint32_t half : {kNewsFirst, kNewsFirst + 5}) {
+  for (uint32_t half : {kNewsFlagFirst, kNewsFlagFirst + 5}) {
     if (!TakeNewsHalf(state, half)) continue;
     scene.SetTextEnabled(6255, false);
     scene.SetTextEnabled(kNewsHeard, true);
@@ -126,17 +126,13 @@ int CRoom20001::UpdateNews() {
     state.SetVar(kAllFourFirst, 0);
     scene.SetTextEnabled(6477, false);
   }
-  if (state.GetVar(kCarerListens) == 1 && !steps::IsLocked(scene, kCarer) &&
-      !(scene.GetHero() != nullptr && scene.GetHero()->IsLocked() != 0)) {
+  const bool heroFree = scene.GetHero() == nullptr || scene.GetHero()->IsLocked() == 0;
+  if (heroFree && steps::TakePending(scene, kCarerListens, kCarer)) {
     if (CSpriteGroup* carer = steps::FindGroup(scene, kCarer)) carer->SetListenClip(kCarerListen);
-    state.SetVar(kCarerListens, 0);
     scene.SetTextEnabled(6745, true);
     scene.HeroSay(6745);
   }
-  if (state.GetVar(kWatcherPlays) == 1 && !steps::IsLocked(scene, kWatcher)) {
-    state.SetVar(kWatcherPlays, 0);
-    steps::PlayClip(scene, kWatcherIdle);
-  }
+  if (steps::TakePending(scene, kWatcherPlays, kWatcher)) steps::PlayClip(scene, kWatcherIdle);
   return 1;
 }
 
@@ -148,7 +144,7 @@ int CRoom20001::ItemScenes(const CRoomEvent& event) {
     // The hero puts back what he was lent.
     steps::InputOff(scene);
     state.SetVar(kItemReturned, 0);
-    steps::HeroGesture(*this, ACTOR_DO_WALK, 272, 180);
+    steps::WalkHeroUntilActionDone(*this, 272, 180);
     steps::HeroAct(*this, ACTOR_DO_TURN, 135);
     steps::HeroGesture(*this, 3, 262, 170);
     steps::Show(scene, kLentPicture, 1);

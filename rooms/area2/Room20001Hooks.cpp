@@ -3,9 +3,9 @@
 // played around the lines of the room's conversations.
 #include "objects/AnimSprite.h"
 #include "objects/SpriteGroup.h"
+#include "rooms/ClipSteps.h"
 #include "rooms/LineHooks.h"
 #include "rooms/RoomObjects.h"
-#include "rooms/RoomServices.h"
 #include "rooms/RoomSteps.h"
 #include "rooms/area2/Room20001.h"
 #include "rooms/area2/Room20001Page.h"
@@ -17,21 +17,6 @@ namespace {
 
 using Hook20001 = steps::LineHook<CRoom20001>;
 constexpr int kAny = steps::kAnyLine;
-
-bool Shadows20001() {
-  const CRoomServices& services = GetRoomServices();
-  return services.getShadows && services.getShadows();
-}
-
-// A clip of the carer in its place, played once at `fps` and waited for.
-void CarerClip(CRoom20001& room, uint32_t clipId, int fps) {
-  CScene& scene = steps::SceneOf(room);
-  if (CAnimSprite* clip = steps::FindClip(scene, clipId)) {
-    clip->SetRepeatCount(1);
-    if (fps != 0) clip->SetFps(fps);
-  }
-  steps::PlayClipAndWait(room, clipId);
-}
 
 void SetVar20001(CRoom20001& room, uint32_t id, int32_t value) {
   room.GetGameState()->SetVar(id, value);
@@ -82,8 +67,14 @@ constexpr Hook20001 kLineActions20001[] = {
      [](CRoom20001& room, uint32_t, int) { steps::ObjectGesture(room, 4, kDoor); }},
     {6780, 6780, kAny,
      [](CRoom20001& room, uint32_t, int) { steps::ObjectGesture(room, 4, kSideDoor); }},
-    {6012, 6012, kAny, [](CRoom20001& room, uint32_t, int) { room.HeroDouble(0x20648, 2, 1); }},
-    {6581, 6581, kAny, [](CRoom20001& room, uint32_t, int) { room.HeroDouble(0x2064B, 1, 3); }},
+    {6012, 6012, kAny,
+     [](CRoom20001& room, uint32_t, int) {
+       steps::PlayHeroDouble(room, {0x20648, kShadow, 2, 1});
+     }},
+    {6581, 6581, kAny,
+     [](CRoom20001& room, uint32_t, int) {
+       steps::PlayHeroDouble(room, {0x2064B, kShadow, 1, 3});
+     }},
     {6543, 6543, kAny,
      [](CRoom20001& room, uint32_t, int) {
        steps::Swap(steps::SceneOf(room), kCarerListen, 0x20646, 1);
@@ -110,9 +101,9 @@ constexpr Hook20001 kLinesDone20001[] = {
        steps::ObjectGesture(room, 4, kCarer);
        steps::Show(scene, kCarer, 0, 1);
        steps::Show(scene, 0x20657, 1, 1);
-       CarerClip(room, 0x20657, 5);
+       steps::PlayClipAndWait(room, 0x20657, 1, 5);
        steps::Swap(scene, 0x20658, 0x20657, 1);
-       CarerClip(room, 0x20658, 5);
+       steps::PlayClipAndWait(room, 0x20658, 1, 5);
        steps::PlaySound(scene, kCarerSound);
        steps::Swap(scene, kCarerListen, 0x20658, 1);
        SetVar20001(room, kCarerListens, 1);
@@ -126,10 +117,7 @@ constexpr Hook20001 kLinesDone20001[] = {
        steps::Show(scene, kCarer, 0, 1);
        steps::Show(scene, 0x20646, 1, 1);
        if (CAnimSprite* clip = steps::FindClip(scene, 0x20646)) {
-         clip->SetFrameList({1, 1, 1, 1});
-         clip->SetRepeatCount(1);
-         clip->SetFps(1);
-         clip->SetMode(ANIM_LIST);
+         steps::ApplyPlayback(*clip, steps::HoldFirst(4, 1, 1));
        }
        steps::PlayClipAndWait(room, 0x20646);
      }},
@@ -138,10 +126,9 @@ constexpr Hook20001 kLinesDone20001[] = {
        CScene& scene = steps::SceneOf(room);
        steps::Show(scene, kCarer, 0, 1);
        steps::Show(scene, 0x20649, 1, 1);
-       CarerClip(room, 0x20649, 5);
+       steps::PlayClipAndWait(room, 0x20649, 1, 5);
        steps::PlaySound(scene, kCarerSound);
-       if (CAnimSprite* clip = steps::FindClip(scene, 0x20647)) clip->SetRepeatCount(1);
-       steps::PlayClipAndWait(room, 0x20647);
+       steps::PlayClipAndWait(room, 0x20647, 1);
        steps::Swap(scene, kCarerListen, 0x20649, 1);
        steps::Show(scene, 0x20647, 0);
      }},
@@ -182,23 +169,6 @@ void CRoom20001::OpenSideDoor() {
   if (door != nullptr) door->Play(PLAY_PLAYING);
   steps::PlaySound(scene, kDoorSound);
   scene.RemoveInteractive(kSideDoor, 0);
-}
-
-// A clip that shows the hero doing something, with its shadow when the
-// Shadows setting is on.
-void CRoom20001::HeroDouble(uint32_t clipId, int passes, int fps) {
-  using namespace room20001;
-  CScene& scene = steps::SceneOf(*this);
-  steps::Show(scene, clipId, 1);
-  if (Shadows20001()) steps::Show(scene, kShadow, 1);
-  steps::ShowHero(scene, 0);
-  if (CAnimSprite* clip = steps::FindClip(scene, clipId)) {
-    clip->SetRepeatCount(static_cast<uint32_t>(passes));
-    clip->SetFps(fps);
-  }
-  steps::PlayClipAndWait(*this, clipId);
-  steps::ShowHero(scene, 1);
-  steps::ShowAll(scene, {clipId, kShadow}, 0);
 }
 
 int CRoom20001::OnLineAction(int lineIndex, uint32_t textId, int) {

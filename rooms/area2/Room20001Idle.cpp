@@ -4,6 +4,7 @@
 // finished on its last frame to the next one.
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
+#include "rooms/ClipSteps.h"
 #include "rooms/RoomObjects.h"
 #include "rooms/RoomSteps.h"
 #include "rooms/area2/Room20001.h"
@@ -76,22 +77,23 @@ bool FinishedOnLastFrame(const CAnimSprite& clip) {
   return clip.m_bFinished.load() != 0 && clip.m_nFrame.load() == clip.LastFrame();
 }
 
-// The next clip takes over: the finished one back on its first frame and
-// hidden, the next one set up, shown and played.
-void HandOver(CScene& scene, CAnimSprite& from, const ChainStep20001& step) {
-  from.SetFrame(from.FirstFrame());
-  CAnimSprite* to = steps::FindClip(scene, step.to);
-  if (to == nullptr) return;
-  to->SetFps(step.fps);
+// The next clip takes over from the one that finished (on its last frame
+// unless `atLastFrame` is off), with the passes drawn for this turn; then
+// the step's sound.
+bool HandOver(CScene& scene, const ChainStep20001& step, bool atLastFrame = true) {
   const int passes =
       step.passes + (step.randomPasses > 0 ? steps::RandomPick(step.randomPasses) : 0);
-  to->SetRepeatCount(static_cast<uint32_t>(passes));
-  if (step.backward) to->SetDirection(1);
-  steps::Swap(scene, step.to, step.from);
+  const steps::ClipStep clipStep{
+      .from = step.from,
+      .to = step.to,
+      .play = {.repeat = passes, .fps = step.fps, .direction = step.backward ? 1 : -1},
+      .atLastFrame = atLastFrame,
+      .rewind = true};
+  if (!steps::RunClipStep(scene, clipStep)) return false;
   if (auto* sound = dynamic_cast<CSoundObject*>(scene.FindObject(step.sound))) {
     sound->SetCommand(step.command);
   }
-  to->Play(PLAY_PLAYING);
+  return true;
 }
 
 }  // namespace
@@ -102,25 +104,20 @@ int CRoom20001::AnimateIdleA() {
   CScene& scene = steps::SceneOf(*this);
   if (steps::IsLocked(scene, kSpeaker)) return 1;
   for (const ChainStep20001& step : kSpeakerChain20001) {
-    CAnimSprite* from = steps::FindClip(scene, step.from);
-    if (from == nullptr) continue;
     if (step.from == kChatterClip) {
       // At the end of its pass the clip goes back to its first frame and the
       // ambient line is tried; the chain goes on from the first frame at a
       // later event.
-      if (FinishedOnLastFrame(*from)) {
+      CAnimSprite* from = steps::FindClip(scene, step.from);
+      if (from != nullptr && FinishedOnLastFrame(*from)) {
         from->SetFrame(from->FirstFrame());
         TryAmbientLine();
         continue;
       }
-      if (from->m_bFinished.load() == 0 || from->m_bVisible.load() == 0 ||
-          from->m_nFrame.load() != from->FirstFrame()) {
-        continue;
-      }
-    } else if (!FinishedOnLastFrame(*from)) {
+      if (!HandOver(scene, step, false)) continue;
+    } else if (!HandOver(scene, step)) {
       continue;
     }
-    HandOver(scene, *from, step);
     for (const FrameAction20001& action : step.waits) {
       if (action.frame == 0) continue;
       steps::WaitForFrame(*this, step.to, action.frame);
@@ -158,22 +155,13 @@ int CRoom20001::AnimateIdleB() {
   using namespace room20001;
   CScene& scene = steps::SceneOf(*this);
   if (GetGameState()->GetVar(kCarerListens) != 0 || steps::IsLocked(scene, kCarer)) return 1;
-  for (const ChainStep20001& step : kCarerChain20001) {
-    CAnimSprite* from = steps::FindClip(scene, step.from);
-    if (from == nullptr || !FinishedOnLastFrame(*from)) continue;
-    HandOver(scene, *from, step);
-  }
-  CAnimSprite* last = steps::FindClip(scene, kCarerLast);
-  if (last == nullptr || !FinishedOnLastFrame(*last)) return 1;
-  HandOver(scene, *last, {kCarerLast, kCarerReturn, 10, 1});
+  for (const ChainStep20001& step : kCarerChain20001) HandOver(scene, step);
+  // Back to the rest clip through 0x2061F, waited for.
+  if (!HandOver(scene, {kCarerLast, kCarerReturn, 10, 1})) return 1;
   steps::WaitForClip(*this, kCarerReturn);
-  CAnimSprite* back = steps::FindClip(scene, kCarerReturn);
-  CAnimSprite* rest = steps::FindClip(scene, kCarerIdle);
-  if (back == nullptr || rest == nullptr) return 1;
-  back->SetFrame(back->FirstFrame());
-  rest->SetFps(10);
-  rest->SetRepeatCount(static_cast<uint32_t>(2 + steps::RandomPick(5)));
-  steps::Swap(scene, kCarerIdle, kCarerReturn);
-  rest->Play(PLAY_PLAYING);
+  steps::RunClipStep(scene, {.from = kCarerReturn,
+                             .to = kCarerIdle,
+                             .play = {.repeat = 2 + steps::RandomPick(5), .fps = 10},
+                             .rewind = true});
   return 1;
 }

@@ -2,6 +2,9 @@
 // Room 0x20001's own page of variables and the objects its scripts name.
 #include <cstdint>
 
+#include "rooms/ClipSteps.h"
+#include "rooms/SharedVars.h"
+
 namespace room20001 {
 
 // The page.
@@ -44,7 +47,9 @@ constexpr uint32_t kDoorSound = 0xD0085;
 constexpr uint32_t kHumSound = 0xD0087;
 constexpr uint32_t kFlickerTimer = 0xF0001;
 
-constexpr uint32_t kTrack = 0xC0002;
+constexpr steps::Door kDoorStep{kDoor, kDoor20001Open};
+
+constexpr uint32_t kTrack = kAreaTrack20001;
 constexpr int kTrackLoopStart = 1364;
 constexpr int kTrackLoopEnd = 161309;
 
@@ -57,24 +62,15 @@ constexpr uint32_t kToolItem = 0xA0084;
 // The news line the hero says when he has heard news.
 constexpr uint32_t kNewsHeard = 6790;
 
-// Variables of other pages.
-constexpr uint32_t kCameFromMap = 0x10002;
-constexpr uint32_t kCameFrom20002 = 0x70004;
-constexpr uint32_t kCameFrom20003 = 0x80001;
-constexpr uint32_t kCameFrom20004Flag = 0x90002;
-constexpr uint32_t kCameFrom20006Flag = 0xB0007;
-constexpr uint32_t kOwnCameFrom = 0x60006;
-constexpr uint32_t kRoom20007Hook = 0xC0004;
-constexpr uint32_t kCarerAway = 0x130004;  // room 0x80003: the carer is away
+// Variables of other pages that only this room of area 2 reads: the
+// story flags it tests, room 0x10002's request to return the lent item,
+// room 0x80003's carer away, room 0x100002's end.
+constexpr uint32_t kItemReturned = 0x20012;
+constexpr uint32_t kCarerAway = 0x130004;
 constexpr uint32_t kRoom100002Done = 0x15000C;
-constexpr uint32_t kDoorWorks = 0xD0000006;  // the door 0x20609 can be used
-constexpr uint32_t kItemReturned = 0x20012;  // room 0x10002's hook returns item 0xA0082
 constexpr uint32_t kStory03 = 0xE0000003;
 constexpr uint32_t kStory07 = 0xE0000007;
 constexpr uint32_t kStory08 = 0xE0000008;
 constexpr uint32_t kStory18 = 0xE0000018;
-constexpr uint32_t kNewsFirst = 0xD000000A;  // ten flags to 0xD0000013
-constexpr uint32_t kNewsReset = 0xD0000014;
-constexpr uint32_t kNewsPending = 0xD0000015;
 
 }  // namespace room20001

@@ -5,22 +5,17 @@
 
 #include "objects/AnimSprite.h"
 #include "objects/SpriteGroup.h"
-#include "rooms/DoorToggle.h"
+#include "rooms/ClipSteps.h"
+#include "rooms/RoomForms.h"
 #include "rooms/RoomObjects.h"
 #include "rooms/RoomSteps.h"
 #include "rooms/area2/Room20002Page.h"
-#include "sound/SoundSystem.h"
 #include "world/GameState.h"
 #include "world/RoomManager.h"
 #include "world/Scene.h"
 
 namespace room20002 {
 namespace {
-
-// Room 0x20001's door, which the two rooms share, and its came-from flag.
-constexpr uint32_t kDoorOpen20002 = 0x60001;
-constexpr uint32_t kCameFromHub20002 = 0x60006;
-constexpr uint32_t kOwnCameFrom20002 = 0x70004;
 
 // Clips and their entries in the order Enter creates them.
 struct ClipRange20002 {
@@ -108,15 +103,13 @@ void ToFrame20002(CScene& scene, uint32_t id, bool last) {
 
 int CRoom20002::Define() {
   using namespace room20002;
-  CGameState* state = GetGameState();
-  for (uint32_t id : {0x70001u, 0x70002u, 0x70003u}) state->InitVar(id, 0);
-  for (uint32_t id = 0x70007; id <= 0x7000E; ++id) state->InitVar(id, 0);
-  for (uint32_t item : {kRevealedItem, kPickUpItem, kPictureItem}) {
-    state->DefineItem(item, 0x40000 + (item & 0xFFFF));
-  }
-  for (uint32_t id : {kOwnCameFrom20002, kClipTaken, kClipRevealed}) state->InitVar(id, 0);
-  if (CScene* scene = GetOwner()->GetScene()) scene->DefineTrack(kTrack, 0x2000003);
-  return CRoom::Define();
+  static constexpr uint32_t kVars[] = {0x70001, 0x70002,        0x70003,    0x70007,      0x70008,
+                                       0x70009, 0x7000A,        0x7000B,    0x7000C,      0x7000D,
+                                       0x7000E, kCameFrom20002, kClipTaken, kClipRevealed};
+  static constexpr steps::ItemRow kItems[] = {
+      {kRevealedItem, 0x400A1}, {kPickUpItem, 0x400A2}, {kPictureItem, 0x400A3}};
+  static constexpr steps::TrackRow kTracks[] = {{kTrack, 0x2000003}};
+  return steps::StandardDefine(*this, kVars, kItems, kTracks);
 }
 
 void CRoom20002::BuildObjects() {
@@ -127,7 +120,7 @@ void CRoom20002::BuildObjects() {
       scene.AddRoomObject(range.entry + (id - range.first), id);
     }
   }
-  steps::AddSharedCharacters(scene, true);
+  steps::AddSharedCharacters(scene);
   scene.AddRoomObject(0x405A1, kPicture);
   scene.AddRoomObject(0x405AB, kShadow);
   for (uint32_t id : {kTargetSound, kMiddleSound, kFirstSound}) {
@@ -149,7 +142,7 @@ int CRoom20002::Enter() {
   using namespace room20002;
   CScene& scene = steps::SceneOf(*this);
   scene.LoadRoom(u"PW06");
-  steps::AddWalkMap(scene, 0x60007, 0x8000007);
+  steps::UseWalkMap(scene, 0x60007, 0x8000007);
   BuildObjects();
   steps::AddInteractive(scene, kInteractive20002);
   for (const steps::LayerRow& priority : kPriorities20002) {
@@ -165,7 +158,7 @@ int CRoom20002::Enter() {
       clip->SetPriorityPlanes(0x04000000);
     }
   }
-  constexpr POINT kBands[] = {{27, 184}, {124, 239}};
+  constexpr steps::WalkBand kBands[] = {{27, 184}, {124, 239}};
   steps::SetBands(scene, kBands);
   if (CSprite* clip = steps::FindSprite(scene, 0x20719)) {
     clip->SetWalkMap(scene.GetWalkMap());
@@ -213,14 +206,7 @@ int CRoom20002::Enter() {
   return CRoom::Enter();
 }
 
-int CRoom20002::Leave() {
-  using namespace room20002;
-  CScene& scene = steps::SceneOf(*this);
-  if (CSoundSystem* sound = scene.GetSoundSystem()) sound->Stop(0, 13, false);
-  scene.UnloadRoomEntry(0, 1);
-  scene.RemoveRoomObject(0, 1);
-  return CRoom::Leave();
-}
+int CRoom20002::Leave() { return steps::StandardLeave(*this); }
 
 int CRoom20002::Start() {
   using namespace room20002;
@@ -228,7 +214,7 @@ int CRoom20002::Start() {
   CGameState* state = GetGameState();
   auto var = [state](uint32_t id) { return state->GetVar(id); };
   steps::ShowHero(scene, 1);
-  state->SetVar(kOwnCameFrom20002, 1);
+  state->SetVar(kCameFrom20002, 1);
   steps::Show(scene, kPicture, var(kPictureTaken) == 0 ? 1 : 0);
   if (var(kClipRevealed) == 1 && var(kClipTaken) == 0) {
     ToFrame20002(scene, kPickUp, true);
@@ -240,8 +226,8 @@ int CRoom20002::Start() {
   } else {
     ToFrame20002(scene, kTarget, false);
   }
-  steps::ShowDoor(scene, kDoor, kDoorOpen20002);
-  if (steps::TakeCameFrom(scene, kCameFromHub20002)) steps::PlaceHero(scene, 213, 171, 0);
+  steps::ShowDoor(scene, kDoorStep);
+  if (steps::TakeCameFrom(scene, kCameFrom20001)) steps::PlaceHero(scene, 213, 171, 0);
   steps::SetWalkPoints(scene, kWalkPoints20002);
   return CRoom::Start();
 }

@@ -2,6 +2,9 @@
 // Room 0x20002's own page of variables and the objects its scripts name.
 #include <cstdint>
 
+#include "rooms/ClipSteps.h"
+#include "rooms/SharedVars.h"
+
 namespace room20002 {
 
 constexpr uint32_t kSceneDone = 0x70001;     // 0x2072D stands in for 0x20707
@@ -38,5 +41,8 @@ constexpr uint32_t kPickUpItem = 0xA00A2;
 constexpr uint32_t kPictureItem = 0xA00A3;
 
 constexpr uint32_t kTrack = 0xC0003;
+
+// The door room 0x20001 shares with this room.
+constexpr steps::Door kDoorStep{kDoor, kDoor20001Open};
 
 }  // namespace room20002

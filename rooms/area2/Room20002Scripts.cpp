@@ -5,12 +5,12 @@
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
 #include "objects/SpriteGroup.h"
-#include "rooms/DoorToggle.h"
+#include "rooms/ClipSteps.h"
 #include "rooms/LineHooks.h"
 #include "rooms/RoomExits.h"
 #include "rooms/RoomObjects.h"
-#include "rooms/RoomServices.h"
 #include "rooms/RoomSteps.h"
+#include "rooms/ShadowSetting.h"
 #include "rooms/area2/Room20002.h"
 #include "rooms/area2/Room20002Page.h"
 #include "sound/SoundObject.h"
@@ -20,29 +20,16 @@
 namespace room20002 {
 namespace {
 
-constexpr uint32_t kDoorOpenShared = 0x60001;
-
 const CExit kExits20002[] = {{.rect = {187, 66, 219, 157},
                               .walkPoint = {212, 165},
                               .target = 0x20001,
                               .cursor = 3,
-                              .conditionVar = kDoorOpenShared}};
+                              .conditionVar = kDoor20001Open}};
 
-bool Shadows20002() {
-  const CRoomServices& services = GetRoomServices();
-  return services.getShadows && services.getShadows();
-}
-
-bool Free(CScene& scene, uint32_t groupId) { return !steps::IsLocked(scene, groupId); }
-
-// A clip set up and played once, waited for.
-void PlayWait(CRoom& room, uint32_t clipId, int passes, int fps, int direction = 0) {
-  CAnimSprite* clip = steps::FindClip(steps::SceneOf(room), clipId);
-  if (clip == nullptr) return;
-  clip->SetRepeatCount(static_cast<uint32_t>(passes));
-  if (fps != 0) clip->SetFps(fps);
-  clip->SetDirection(direction);
-  steps::PlayClipAndWait(room, clipId);
+// A clip played backward once and waited for.
+void PlayBackward(CRoom& room, uint32_t clipId, int fps) {
+  if (CAnimSprite* clip = steps::FindClip(steps::SceneOf(room), clipId)) clip->SetDirection(1);
+  steps::PlayClipAndWait(room, clipId, 1, fps);
 }
 
 // The giver's gesture on 0x20721 before lines 7101, 7102 and 7110; the last
@@ -50,7 +37,7 @@ void PlayWait(CRoom& room, uint32_t clipId, int passes, int fps, int direction =
 void GiverGesture(CRoom& room, int passes, int fps, bool backToListen) {
   CScene& scene = steps::SceneOf(room);
   steps::Swap(scene, 0x20721, 0x20723, 1);
-  PlayWait(room, 0x20721, passes, fps);
+  steps::PlayClipAndWait(room, 0x20721, passes, fps);
   steps::Swap(scene, 0x2072B, 0x20721, 1);
   if (backToListen) steps::Swap(scene, 0x20723, 0x20721, 1);
 }
@@ -63,12 +50,12 @@ constexpr Hook20002 kLineActions20002[] = {
      [](CRoom20002& room, uint32_t, int) {
        CScene& scene = steps::SceneOf(room);
        steps::Show(scene, 0x2071A, 1, 1);
-       if (Shadows20002()) {
+       if (steps::ShadowsOn()) {
          if (CSprite* shadow = steps::FindSprite(scene, kShadow)) shadow->SetPosition(142, 97);
          steps::Show(scene, kShadow, 1);
        }
        steps::ShowHero(scene, 0);
-       PlayWait(room, 0x2071A, 1, 0);
+       steps::PlayClipAndWait(room, 0x2071A, 1, 0);
        steps::Swap(scene, 0x2071B, 0x2071A, 1);
        scene.AddItem(kPictureItem);
        room.GetGameState()->SetVar(kPictureTaken, 1);
@@ -80,7 +67,7 @@ constexpr Hook20002 kLineActions20002[] = {
      [](CRoom20002& room, uint32_t, int) {
        CScene& scene = steps::SceneOf(room);
        steps::Show(scene, 0x20716, 1, 1);
-       if (Shadows20002()) steps::Show(scene, kShadow, 1);
+       if (steps::ShadowsOn()) steps::Show(scene, kShadow, 1);
        steps::ShowHero(scene, 0);
      }},
     {7068, 7068, kAny,
@@ -95,7 +82,7 @@ constexpr Hook20002 kLineActions20002[] = {
        if (textId != 7070 && textId != 7072 && textId != 7077) return;
        CScene& scene = steps::SceneOf(room);
        steps::Swap(scene, 0x20713, 0x20722, 1);
-       PlayWait(room, 0x20713, 1, 4);
+       steps::PlayClipAndWait(room, 0x20713, 1, 4);
        steps::Swap(scene, 0x20722, 0x20713, 1);
      }},
     {7070, 7075, kAny, [](CRoom20002& room, uint32_t, int) { room.ScriptSleep(700); }},
@@ -109,15 +96,15 @@ constexpr Hook20002 kLinesDone20002[] = {
        CScene& scene = steps::SceneOf(room);
        CGameState* state = room.GetGameState();
        steps::Swap(scene, 0x20717, 0x20716, 1);
-       PlayWait(room, 0x20717, 1, 5);
-       PlayWait(room, 0x20717, 1, 8, 1);
+       steps::PlayClipAndWait(room, 0x20717, 1, 5);
+       PlayBackward(room, 0x20717, 8);
        steps::ShowHero(scene, 1);
        steps::Show(scene, 0x20717, 0, 1);
        steps::HeroAct(room, ACTOR_DO_TURN, 45);
        steps::Show(scene, 0x20714, 1, 1);
        if (CActor* hero = scene.GetHero()) hero->SetPosition(185, 219);
        steps::ShowHero(scene, 0);
-       PlayWait(room, 0x20714, 1, 4);
+       steps::PlayClipAndWait(room, 0x20714, 1, 4);
        steps::Swap(scene, 0x20722, 0x20714, 1);
        if (CAnimSprite* clip = steps::FindClip(scene, kPickUp)) {
          clip->SetRepeatCount(1);
@@ -133,7 +120,7 @@ constexpr Hook20002 kLinesDone20002[] = {
        CScene& scene = steps::SceneOf(room);
        steps::Show(scene, 0x20719, 1, 1);
        steps::ShowHero(scene, 0);
-       PlayWait(room, 0x20719, 3, 3);
+       steps::PlayClipAndWait(room, 0x20719, 3, 3);
        steps::ShowHero(scene, 1);
        steps::Show(scene, 0x20719, 0, 1);
      }},
@@ -142,7 +129,7 @@ constexpr Hook20002 kLinesDone20002[] = {
        CScene& scene = steps::SceneOf(room);
        steps::Show(scene, 0x20714, 1, 1);
        steps::ShowAll(scene, {0x20722, 0x20713, 0x2072F, 0x20731}, 0, 1);
-       PlayWait(room, 0x20714, 1, 4, 1);
+       PlayBackward(room, 0x20714, 4);
        steps::ShowHero(scene, 1);
        steps::ShowAll(scene, {0x20714, kShadow}, 0, 1);
      }},
@@ -179,7 +166,7 @@ int CRoom20002::OperateDoor(const CRoomEvent& event) {
   using namespace room20002;
   if (event.type != EVT_USE || static_cast<uint32_t>(event.a) != kDoor) return 1;
   steps::HeroGesture(*this, 4, 212, 155);
-  steps::ToggleDoor(steps::SceneOf(*this), kDoor, kDoorOpenShared);
+  steps::ToggleDoor(steps::SceneOf(*this), kDoorStep);
   return 1;
 }
 
@@ -200,7 +187,7 @@ int CRoom20002::PlayItemSequence(const CRoomEvent& event) {
       first->SetFps(5);
     }
     steps::Show(scene, kSceneFirst, 1);
-    if (Shadows20002()) {
+    if (steps::ShadowsOn()) {
       if (CSprite* shadow = steps::FindSprite(scene, kShadow)) shadow->SetPosition(135, 81);
       steps::Show(scene, kShadow, 1);
     }
@@ -264,10 +251,8 @@ int CRoom20002::DeferredReactions() {
   using namespace room20002;
   CScene& scene = steps::SceneOf(*this);
   CGameState* state = GetGameState();
-  auto due = [&](uint32_t var, uint32_t group) {
-    if (state->GetVar(var) != 1 || !Free(scene, group)) return false;
-    state->SetVar(var, 0);
-    return true;
+  auto due = [&scene](uint32_t var, uint32_t group) {
+    return steps::TakePending(scene, var, group);
   };
   if (due(kGiverListens, kGiver)) {
     if (CSpriteGroup* giver = steps::FindGroup(scene, kGiver)) giver->SetListenClip(0x20723);
@@ -303,14 +288,12 @@ int CRoom20002::OnEventSync(int32_t type, int32_t, int32_t, int32_t x, int32_t y
   if (atLastFrame(kSceneFirst)) steps::PlaySound(scene, kFirstSound);
   // The middle of the scene sounds as its second clip ends.
   if (atLastFrame(kSceneSecond)) steps::PlaySound(scene, kMiddleSound);
-  if (state->GetVar(kLine7068Due) == 1 && Free(scene, kSitter)) {
-    state->SetVar(kLine7068Due, 0);
+  if (steps::TakePending(scene, kLine7068Due, kSitter)) {
     steps::ShowAll(scene, {0x20717, 0x20716}, 0, 1);
     scene.SetTextEnabled(7068, true);
     scene.HeroSay(7068);
   }
-  if (state->GetVar(kHideGift) == 1 && Free(scene, kGiver)) {
-    state->SetVar(kHideGift, 0);
+  if (steps::TakePending(scene, kHideGift, kGiver)) {
     steps::Show(scene, 0x2071B, 0, 1);
   }
   ShowExitCursors(scene, kExits20002, CRoomEvent{type, 0, 0, x, y, wx, wy});

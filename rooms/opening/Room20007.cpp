@@ -11,6 +11,7 @@
 #include "rooms/RoomExits.h"
 #include "rooms/RoomServices.h"
 #include "rooms/RoomSteps.h"
+#include "rooms/SharedVars.h"
 #include "sound/SoundObject.h"
 #include "sound/SoundSystem.h"
 #include "world/GameState.h"
@@ -24,7 +25,6 @@ constexpr uint32_t kDoorOpen20007 = 0xC0001;
 constexpr uint32_t kCornerScene20007 = 0xC0002;
 constexpr uint32_t kGiftShown20007 = 0xC0003;
 constexpr uint32_t kGiftTaken20007 = 0xC0004;
-constexpr uint32_t kCameFrom20007 = 0xC0005;
 constexpr uint32_t kSceneFlag20007 = 0xC0006;
 constexpr uint32_t kSentBack20007 = 0xC0007;
 // Variables of the hub: its came-from flag, the direct move and the story
@@ -220,7 +220,7 @@ int CRoom20007::Define() {
   CGameState* state = GetGameState();
   for (uint32_t id :
        {0xC0001u, 0xC0002u, 0xC0003u, 0xC0004u, 0xC0006u, 0xC0007u, 0xC0008u, 0xC0009u, 0xC000Au,
-        0xC000Bu, 0xC0010u, 0xC0011u, 0xC0012u, 0xC0013u, 0xC000Cu, steps::kVarNewsPending2}) {
+        0xC000Bu, 0xC0010u, 0xC0011u, 0xC0012u, 0xC0013u, 0xC000Cu, kVarNewsPending2}) {
     state->InitVar(id, 0);
   }
   state->DefineItem(kGift20007, 0x40141);
@@ -238,7 +238,7 @@ void CRoom20007::BuildObjects() {
   }
   for (uint32_t id = 0x10641; id <= 0x10644; ++id)
     scene.AddRoomObject(0x40641 + (id - 0x10641), id);
-  steps::AddSharedCharacters(scene, true);
+  steps::AddSharedCharacters(scene);
   for (uint32_t id : {kReactionSound, kCornerSound, kHumSound, kGestureSound}) {
     scene.AddRoomObject(0x800000 + (id & 0xFFFF), id);
   }
@@ -362,7 +362,7 @@ int CRoom20007::Start() {
       steps::Show(scene, kVisitorPicture, 1);
       steps::ShowHero(scene, 1);
       steps::InputOff(scene);
-      steps::AnnounceNews(scene, steps::kVarNewsPending);
+      steps::AnnounceNews(scene, kVarNewsPending);
     }
     state->SetVar(kHubCameFrom, 0);
     steps::PlaceHero(scene, 238, 186, 45);
@@ -427,8 +427,8 @@ int CRoom20007::UpdateLines() {
   };
   if (takePair(0xC000A, 0xC000B)) scene.SetTextEnabled(12116, true);
   if (takePair(0xC0008, 0xC0009)) scene.SetTextEnabled(12128, true);
-  steps::SettleNews(scene, steps::kVarNewsPending, kNewsDirectMove);
-  steps::SettleNews(scene, steps::kVarNewsPending2, kNewsCornerScene);
+  steps::SettleNews(scene, kVarNewsPending, kNewsDirectMove);
+  steps::SettleNews(scene, kVarNewsPending2, kNewsCornerScene);
   if (state->GetVar(0xC0010) != 0 && state->GetVar(0xC0011) != 0 && state->GetVar(0xC0012) != 0 &&
       state->GetVar(0xC0013) != 0) {
     state->SetVar(0xC0010, 0);
@@ -534,7 +534,7 @@ void CRoom20007::HeroScene() {
   steps::PlayClipAndWait(*this, kCorner);
   steps::Show(scene, kCorner, 0);
   state->SetVar(kCornerScene20007, 1);
-  steps::AnnounceNews(scene, steps::kVarNewsPending2);
+  steps::AnnounceNews(scene, kVarNewsPending2);
   step(kSceneLast, 5);
   steps::Show(scene, 0x20C13, 0);
   state->SetVar(kSceneFlag20007, 0);

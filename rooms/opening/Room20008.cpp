@@ -12,6 +12,7 @@
 #include "rooms/RoomExits.h"
 #include "rooms/RoomServices.h"
 #include "rooms/RoomSteps.h"
+#include "rooms/SharedVars.h"
 #include "sound/SoundObject.h"
 #include "sound/SoundSystem.h"
 #include "world/GameState.h"
@@ -24,7 +25,6 @@ namespace {
 constexpr uint32_t kPictureTaken = 0xD0001;
 constexpr uint32_t kChainOver = 0xD0002;
 constexpr uint32_t kSecondRest = 0xD0003;
-constexpr uint32_t kCameFrom20008 = 0xD0004;
 constexpr uint32_t kChainPhase = 0xD0005;
 constexpr uint32_t kGlobalRequest = 0xD0008;
 constexpr uint32_t kHideGuests = 0xD0009;
@@ -321,7 +321,7 @@ void CRoom20008::BuildObjects() {
   CScene& scene = steps::SceneOf(*this);
   for (uint32_t id : kCreateOrder20008)
     scene.AddRoomObject(id < 0x20000 ? id + 0x30000 : id + 0x60000, id);
-  steps::AddSharedCharacters(scene, true);
+  steps::AddSharedCharacters(scene);
   scene.AddRoomObject(0x800000D, kWalkMap20008);
   scene.SetWalkMap(dynamic_cast<CWalkMap*>(scene.FindObject(kWalkMap20008)));
   scene.AddRoomObject(0x800161, 0xD0161);

@@ -142,7 +142,7 @@ constexpr steps::LayerRow kLayers2000A[] = {
 constexpr uint32_t kInteractive2000A[] = {0x106A1, 0x106A3, kNpcA,   kNpcC,   kNpcD,  kNpcB,
                                           0xE0E01, 0xE0E05, 0xE0E06, 0xE0E02, 0xE0E03};
 
-constexpr POINT kBands2000A[] = {{124, 239}, {110, 137}, {70, 153}, {105, 145}, {85, 135}};
+constexpr steps::WalkBand kBands2000A[] = {{124, 239}, {110, 137}, {70, 153}, {105, 145}, {85, 135}};
 
 constexpr steps::WalkPointRow kWalkPoints2000A[] = {
     {0x106A1, {147, 145}, 225}, {0x106A3, {104, 184}, 135}, {0xE0E01, {127, 195}, 315},
@@ -256,7 +256,7 @@ int CRoom2000A::Enter() {
   CScene& scene = steps::SceneOf(*this);
   scene.LoadRoom(u"PW14");
   steps::AddObjects(scene, kObjects2000A);
-  steps::AddSharedCharacters(scene, true);
+  steps::AddSharedCharacters(scene);
   for (uint32_t group : {kNpcA, kNpcC, kNpcD, kNpcB}) scene.AddRoomObject(0, group);
   for (uint32_t timer = 0xF0001; timer <= 0xF0005; ++timer) scene.AddRoomObject(0, timer);
   for (const CIdleSequence* idle : {&kIdleA, &kIdleC, &kIdleD1, &kIdleD2}) {
@@ -288,7 +288,7 @@ int CRoom2000A::Enter() {
   steps::SetMouthClips(scene, kMouths2000A);
   scene.AddRoomObject(0x8001A1, kClipSound);
   scene.AddRoomObject(0x8001A2, 0xD01A2);
-  steps::AddWalkMap(scene, 0x6000F, 0x800000F);
+  steps::UseWalkMap(scene, 0x6000F, 0x800000F);
   steps::AddHotspots(scene, kHotspots2000A);
   for (const Clip2000ARow& row : kClipsA) {
     CSprite* clip = steps::FindSprite(scene, row.id);

@@ -268,6 +268,9 @@ TEST_F(Room20001IdleHooksTest, TheHeroTurnsToWhatTheLineIsAbout) {
 
 TEST_F(Room20001IdleHooksTest, TheSideDoorOpenedByALineLeadsToRoom20003) {
   EnterAt({540, 210});
+  // The chains, which wait on the event thread, held still.
+  Sprite(kSpeaker)->Lock();
+  Sprite(kCarer)->Lock();
   Hook(true, 6064, 0, 60);
   EXPECT_EQ(Object(0x2060A).frame, 6);
   DoubleTap(580, 160);

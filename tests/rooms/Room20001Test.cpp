@@ -47,6 +47,12 @@ class Room20001Test : public RoomTest {
     Frame();
     journal.clear();
   }
+  // The idle chains wait for frames and clips on the event thread, which
+  // takes no input meanwhile: held by a conversation they stand still.
+  void HoldTheChains() {
+    Sprite(kSpeaker)->Lock();
+    Sprite(kCarer)->Lock();
+  }
 };
 
 TEST_F(Room20001Test, StartPlacesTheHeroByTheRoomItCameFrom) {
@@ -312,6 +318,7 @@ TEST_F(Room20001Test, TheDoorToggles) {
   Frames(30);
   EXPECT_EQ(Var(kDoorOpen), 0) << "the door does not work yet";
   EnterAt({300, 200}, {{kDoorWorks, 1}});
+  HoldTheChains();
   Verb(EVT_USE, kDoor);
   ASSERT_TRUE(RunUntil([&] { return Object(kDoor).frame == 6; }, 200));
   EXPECT_EQ(Var(kDoorOpen), 1);

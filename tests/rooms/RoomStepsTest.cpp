@@ -7,9 +7,14 @@
 #include "objects/AnimSprite.h"
 #include "objects/SpriteGroup.h"
 #include "platform/Random.h"
+#include "rooms/ClipSteps.h"
 #include "rooms/IdleSequence.h"
+#include "rooms/LineHooks.h"
 #include "rooms/RoomExits.h"
+#include "rooms/RoomForms.h"
+#include "rooms/RoomObjects.h"
 #include "rooms/RoomSteps.h"
+#include "rooms/SharedVars.h"
 #include "sound/SoundObject.h"
 #include "tests/sound/TestSounds.h"
 #include "tests/world/SceneFixture.h"
@@ -222,8 +227,9 @@ TEST_F(RoomStepsTest, CutscenesAreRequestedAndWaitedForWithOrWithoutInputOff) {
 
 // The exits of the test room: a plain one into the narrow room, one that
 // skips the walk when the hero stands in it, one that opens only while a
-// variable is 1, one that refuses while another is 1, and the use verb on
-// the chest.
+// variable is 1, one that refuses while another is 1, the use verb on the
+// chest, the door hotspot's hit test, and one that writes its variable only
+// on a tap and shows its cursor in a wider rectangle.
 constexpr uint32_t kDoorOpen = 0x7F0002;
 constexpr uint32_t kGuarded = 0x7F0003;
 constexpr uint32_t kLeftBy = 0x7F0004;
@@ -252,6 +258,14 @@ const CExit kExits[] = {
      .refuseVar = kGuarded,
      .refuseLine = 12345},
     {.target = kNarrowRoom, .setOnLeave = {{kLeftBy, 5}}, .useObject = kChestId},
+    {.target = kNarrowRoom, .cursor = 8, .setOnLeave = {{kLeftBy, 6}}, .hotspot = kDoorId},
+    {.rect = {500, 60, 540, 100},
+     .walkPoint = {520, 150},
+     .target = kNarrowRoom,
+     .cursor = 4,
+     .setOnLeave = {{kLeftBy, 7}},
+     .setOnTapOnly = true,
+     .cursorRect = {480, 40, 560, 110}},
 };
 
 class RoomExitsTest : public RoomStepsTest {
@@ -302,6 +316,18 @@ TEST_F(RoomExitsTest, TapsWalkThenLeaveDoubleTapsLeaveAtOnceOthersNever) {
       {"open exit", {100, 200}, EVT_DOUBLE_WALKABLE, {230, 160}, 1, 0, kNarrowRoom, 3, false},
       {"refused", {100, 200}, EVT_TAP_WALKABLE, {320, 160}, 0, 1, kWideRoom, 0, true},
       {"not refused", {100, 200}, EVT_DOUBLE_WALKABLE, {320, 160}, 0, 0, kNarrowRoom, 0, false},
+      {"on the hotspot", {300, 200}, EVT_DOUBLE_OBJECT, {75, 180}, 0, 0, kNarrowRoom, 6, false},
+      {"beside the hotspot", {300, 200}, EVT_DOUBLE_WALKABLE, {95, 180}, 0, 0, kWideRoom, 0, false},
+      {"set on a tap", {300, 200}, EVT_TAP_WALKABLE, {520, 80}, 0, 0, kNarrowRoom, 7, true},
+      {"not on a double tap",
+       {300, 200},
+       EVT_DOUBLE_WALKABLE,
+       {520, 80},
+       0,
+       0,
+       kNarrowRoom,
+       0,
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -366,7 +392,8 @@ TEST_F(RoomExitsTest, CursorsFollowTheOpenExitsAndNeverItemEvents) {
       {EVT_MOVE_WALKABLE, {10, 200}, 0, 9},  {EVT_MOVE_WALKABLE, {630, 150}, 0, 5},
       {EVT_ITEM_HOVER, {10, 200}, 0, 0},     {EVT_MOVE_WALKABLE, {230, 150}, 0, 0},
       {EVT_MOVE_WALKABLE, {230, 150}, 1, 3}, {EVT_MOVE_WALKABLE, {100, 150}, 1, 0},
-      {EVT_TAP_BLOCKED, {320, 150}, 0, 7},
+      {EVT_TAP_BLOCKED, {320, 150}, 0, 7},   {EVT_MOVE_OBJECT, {75, 180}, 0, 8},
+      {EVT_MOVE_WALKABLE, {485, 45}, 0, 4},  {EVT_MOVE_WALKABLE, {475, 45}, 0, 0},
   };
   for (const auto& c : cases) {
     m_state.SetVar(kDoorOpen, c.doorOpen);
@@ -382,14 +409,14 @@ TEST_F(RoomStepsTest, FlagsComeAndGoAsTheRoomsUseThem) {
   EXPECT_EQ(m_state.GetVar(0x60006), 0);
   EXPECT_FALSE(steps::TakeCameFrom(*m_scene, 0x60006));
 
-  steps::AnnounceNews(*m_scene, steps::kVarNewsPending);
-  EXPECT_EQ(m_state.GetVar(steps::kVarNewsReset), 1);
-  steps::SettleNews(*m_scene, steps::kVarNewsPending, 0xD000000C);
+  steps::AnnounceNews(*m_scene, kVarNewsPending);
+  EXPECT_EQ(m_state.GetVar(kVarNewsReset), 1);
+  steps::SettleNews(*m_scene, kVarNewsPending, 0xD000000C);
   EXPECT_EQ(m_state.GetVar(0xD000000C), 0) << "not before the reset was carried out";
-  m_state.SetVar(steps::kVarNewsReset, 0);
-  steps::SettleNews(*m_scene, steps::kVarNewsPending, 0xD000000C);
+  m_state.SetVar(kVarNewsReset, 0);
+  steps::SettleNews(*m_scene, kVarNewsPending, 0xD000000C);
   EXPECT_EQ(m_state.GetVar(0xD000000C), 1);
-  EXPECT_EQ(m_state.GetVar(steps::kVarNewsPending), 0);
+  EXPECT_EQ(m_state.GetVar(kVarNewsPending), 0);
 }
 
 TEST_F(RoomStepsTest, MusicStartsWithItsLoopSectionAndAnUndefinedTrackIsLeftAlone) {
@@ -435,9 +462,9 @@ TEST_F(RoomStepsTest, SharedSpeakersAreHiddenListeningClipsOfTheirCharacters) {
   tools::AddStrip(pw08, 0x8092E, 4, 10, 20, [](int, int, int) { return 0x4321; });
   ASSERT_TRUE(pw39.Write(m_dir / "PW39.mrf"));
   ASSERT_TRUE(pw08.Write(m_dir / "PW08.mrf"));
-  steps::AddSharedCharacters(*m_scene, false);
+  steps::AddSharedCharacter(*m_scene);
   EXPECT_EQ(m_scene->FindObject(0x2093A), nullptr);
-  steps::AddSharedCharacters(*m_scene, true);
+  steps::AddSharedCharacters(*m_scene);
   for (auto [group, clip] : {std::pair{0x1000A3u, 0x20718u}, std::pair{0x1000E2u, 0x2093Au}}) {
     auto* g = dynamic_cast<CSpriteGroup*>(m_scene->FindObject(group));
     ASSERT_NE(g, nullptr);
@@ -497,6 +524,313 @@ TEST_F(RoomStepsTest, AnIdleSequencePlaysItsClipsOnItsTimerAndRestsAgain) {
   }));
   EXPECT_EQ(steps::FindClip(*m_scene, 0x20022)->m_bVisible.load(), 0);
   EXPECT_FALSE(StartIdle(*m_scene, idle)) << "the timer started again";
+}
+
+constexpr uint32_t kSecondClip = 0x20021;
+constexpr uint32_t kStepFlag = 0x7F0005;
+
+class ClipStepsTest : public RoomStepsTest {
+ protected:
+  void SetUp() override {
+    RoomStepsTest::SetUp();
+    m_scene->AddRoomObject(kClipEntry, kSecondClip);
+  }
+  CAnimSprite& Second() { return *steps::FindClip(*m_scene, kSecondClip); }
+};
+
+TEST_F(ClipStepsTest, AClipStepHandsOverOnlyFromAVisibleFinishedClipWhileItsVariableHolds) {
+  const struct Case {
+    const char* what;
+    bool visible, finished;
+    int frame;
+    steps::ClipStep step;
+    int32_t flag;
+    bool taken;
+  } cases[] = {
+      {"finished", true, true, 2, {.from = kClipId, .to = kSecondClip}, 0, true},
+      {"still playing", true, false, 2, {.from = kClipId, .to = kSecondClip}, 0, false},
+      {"hidden", false, true, 2, {.from = kClipId, .to = kSecondClip}, 0, false},
+      {"not on its last frame",
+       true,
+       true,
+       2,
+       {.from = kClipId, .to = kSecondClip, .atLastFrame = true},
+       0,
+       false},
+      {"on its last frame",
+       true,
+       true,
+       4,
+       {.from = kClipId, .to = kSecondClip, .atLastFrame = true},
+       0,
+       true},
+      {"variable holds",
+       true,
+       true,
+       2,
+       {.from = kClipId, .to = kSecondClip, .whenVar = kStepFlag, .whenValue = 1},
+       1,
+       true},
+      {"variable differs",
+       true,
+       true,
+       2,
+       {.from = kClipId, .to = kSecondClip, .whenVar = kStepFlag, .whenValue = 1},
+       0,
+       false},
+      {"no such clip", true, true, 2, {.from = kClipId, .to = 0x2FFFF}, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Clip().Show(c.visible ? 1 : 0, 1);
+    Clip().m_bFinished = c.finished ? 1 : 0;
+    Clip().SetFrame(c.frame);
+    Second().Show(0, 1);
+    Second().Play(PLAY_STOPPED);
+    m_state.SetVar(kStepFlag, c.flag);
+    EXPECT_EQ(steps::RunClipStep(*m_scene, c.step), c.taken);
+    EXPECT_EQ(Second().m_bVisible.load() != 0, c.taken);
+    EXPECT_EQ(Second().GetPlayState() == PLAY_PLAYING, c.taken);
+    if (c.taken) EXPECT_EQ(Clip().m_bVisible.load(), 0);
+  }
+  // The playback the step gives, its flag, and the first clip set back.
+  Clip().Show(1, 1);
+  Clip().m_bFinished = 1;
+  Clip().SetFrame(3);
+  m_state.SetVar(kStepFlag, 0);
+  const steps::ClipStep step{.from = kClipId,
+                             .to = kSecondClip,
+                             .play = {.repeat = 3, .fps = 7, .direction = 1, .frames = {2, 1}},
+                             .rewind = true,
+                             .setVar = kStepFlag};
+  ASSERT_TRUE(steps::RunClipStep(*m_scene, step));
+  EXPECT_EQ(Clip().m_nFrame.load(), Clip().FirstFrame());
+  EXPECT_EQ(m_state.GetVar(kStepFlag), 1);
+  EXPECT_EQ(Second().m_vFrameList, (std::vector<int>{2, 1}));
+}
+
+TEST_F(ClipStepsTest, TheScriptedStepAndPlayClipAndWaitEndWithTheClip) {
+  Clip().Show(1, 1);
+  Second().Show(0, 1);
+  Second().SetFps(10);
+  Script([](SceneRoom& room) {
+    steps::ClipStepAndWait(room, {.from = kClipId, .to = kSecondClip, .play = {.repeat = 2}});
+  });
+  Frame();
+  EXPECT_FALSE(Done());
+  EXPECT_EQ(Second().m_bVisible.load(), 1);
+  EXPECT_EQ(Clip().m_bVisible.load(), 0);
+  ASSERT_TRUE(RunUntilDone());
+  EXPECT_EQ(Second().m_bFinished.load(), 1);
+
+  // Shown when hidden, with its passes and rate.
+  Script([](SceneRoom& room) { steps::PlayClipAndWait(room, kClipId, 3, 9); });
+  Frame();
+  EXPECT_EQ(Clip().m_bVisible.load(), 1);
+  EXPECT_EQ(Clip().m_nRepeat, 3u);
+  EXPECT_EQ(Clip().GetFps(), 9);
+  ASSERT_TRUE(RunUntilDone());
+}
+
+TEST_F(ClipStepsTest, AClipWaitGoesOnWhileItsHiddenClipPlaysAndEndsAtOnceWhenItCannotFinish) {
+  // Hidden clips go on animating: the wait ends with the clip.
+  Clip().Show(0, 1);
+  Clip().SetRepeatCount(2);
+  Clip().Play(PLAY_PLAYING);
+  Script([](SceneRoom& room) { steps::WaitForClip(room, kClipId); });
+  Frames(2);
+  EXPECT_FALSE(Done());
+  ASSERT_TRUE(RunUntilDone());
+  EXPECT_EQ(Clip().m_bFinished.load(), 1);
+  // A hidden clip that is paused would never finish.
+  Clip().Play(PLAY_PLAYING);
+  Clip().Play(PLAY_PAUSED);
+  Script([](SceneRoom& room) { steps::WaitForClip(room, kClipId); });
+  Frame();
+  EXPECT_TRUE(Done());
+  EXPECT_EQ(Clip().m_bFinished.load(), 0);
+}
+
+TEST_F(ClipStepsTest, FrameCuesActOnlyOnTheirFrameOfAVisibleClip) {
+  const struct Case {
+    const char* what;
+    bool visible;
+    int frame;
+    steps::FrameCue cue;
+    bool acted;
+  } cases[] = {
+      {"show on its frame", true, 2, {kClipId, 2, steps::CueAction::Show, kChestId}, true},
+      {"another frame", true, 3, {kClipId, 2, steps::CueAction::Show, kChestId}, false},
+      {"hidden clip", false, 2, {kClipId, 2, steps::CueAction::Show, kChestId}, false},
+      {"hide on the last frame",
+       true,
+       4,
+       {kClipId, steps::kLastFrame, steps::CueAction::Hide, kChestId},
+       true},
+      {"play", true, 2, {kClipId, 2, steps::CueAction::Play, kSecondClip}, true},
+      {"no such clip", true, 2, {0x2FFFF, 2, steps::CueAction::Show, kChestId}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Clip().Show(c.visible ? 1 : 0, 1);
+    Clip().SetFrame(c.frame);
+    const int chestBefore = steps::IsVisible(*m_scene, kChestId) ? 1 : 0;
+    const int chestAfter = c.cue.action == steps::CueAction::Show ? 1 : 0;
+    steps::Show(*m_scene, kChestId, 1 - chestAfter);
+    Second().Play(PLAY_STOPPED);
+    EXPECT_EQ(steps::RunFrameCue(*m_scene, c.cue), c.acted);
+    if (c.cue.action == steps::CueAction::Play) {
+      EXPECT_EQ(Second().GetPlayState() == PLAY_PLAYING, c.acted);
+    } else {
+      EXPECT_EQ(steps::IsVisible(*m_scene, kChestId), c.acted ? chestAfter == 1 : chestAfter == 0);
+    }
+    (void)chestBefore;
+  }
+}
+
+TEST_F(ClipStepsTest, TheDoorOpensForwardClosesBackwardAndStartsWhereItsFlagSays) {
+  constexpr uint32_t kOpen = 0x7F0006;
+  const steps::Door door{kClipId, kOpen};
+  steps::ToggleDoor(*m_scene, door);
+  EXPECT_EQ(m_state.GetVar(kOpen), 1);
+  EXPECT_EQ(Clip().m_nDirection, 0);
+  EXPECT_EQ(Clip().m_nRepeat, 1u);
+  EXPECT_EQ(Clip().GetPlayState(), PLAY_PLAYING);
+  steps::ToggleDoor(*m_scene, door);
+  EXPECT_EQ(m_state.GetVar(kOpen), 0);
+  EXPECT_EQ(Clip().m_nDirection, 1);
+  for (int32_t open : {0, 1}) {
+    m_state.SetVar(kOpen, open);
+    Clip().SetFrame(2);
+    steps::ShowDoor(*m_scene, door);
+    EXPECT_EQ(Clip().m_nFrame.load(), open == 1 ? Clip().LastFrame() : Clip().FirstFrame());
+  }
+  steps::ToggleDoor(*m_scene, {0x2FFFF, kOpen});
+  EXPECT_EQ(m_state.GetVar(kOpen), 1) << "a missing door changes nothing";
+}
+
+TEST_F(ClipStepsTest, TheHeroDoubleHidesTheHeroWhileItPlays) {
+  Clip().Show(0, 1);
+  Script([](SceneRoom& room) { steps::PlayHeroDouble(room, {kClipId, kChestId, 2, 10}); });
+  Frame();
+  EXPECT_FALSE(Done());
+  EXPECT_EQ(Hero().m_bVisible.load(), 0);
+  EXPECT_EQ(Clip().m_bVisible.load(), 1);
+  ASSERT_TRUE(RunUntilDone());
+  EXPECT_EQ(Hero().m_bVisible.load(), 1);
+  EXPECT_EQ(Clip().m_bVisible.load(), 0);
+  EXPECT_FALSE(steps::IsVisible(*m_scene, kChestId)) << "the shadow is hidden after it";
+}
+
+TEST_F(RoomStepsTest, PickUpsPendingReactionsAndDeparturesActOnceTheirCharacterIsFree) {
+  constexpr uint32_t kTaken = 0x7F0007;
+  DefineItems();
+  PlaceHero(kChestWalkPoint.x, kChestWalkPoint.y, 0);
+  Script([](SceneRoom& room) {
+    steps::PickUpItem(room, {kChestId, kApple, kTaken, ACTOR_DO_GESTURE_3});
+  });
+  ASSERT_TRUE(RunUntilDone());
+  EXPECT_EQ(m_state.GetInventory(), std::vector<uint32_t>{kApple});
+  EXPECT_FALSE(steps::IsVisible(*m_scene, kChestId));
+  EXPECT_EQ(m_state.GetVar(kTaken), 1);
+  EXPECT_EQ(Hero().m_nWantedFacing, kChestFacing);
+
+  constexpr uint32_t kPending = 0x7F0008;
+  auto* character = steps::FindSprite(*m_scene, kCharacterId);
+  const struct {
+    int32_t flag;
+    bool locked;
+    bool taken;
+  } pending[] = {{1, false, true}, {1, true, false}, {0, false, false}, {2, false, false}};
+  for (const auto& c : pending) {
+    m_state.SetVar(kPending, c.flag);
+    if (c.locked)
+      character->Lock();
+    else
+      character->Unlock();
+    EXPECT_EQ(steps::TakePending(*m_scene, kPending, kCharacterId), c.taken);
+    EXPECT_EQ(m_state.GetVar(kPending), c.taken ? 0 : c.flag);
+  }
+  character->Lock();
+  m_state.SetVar(kPending, 1);
+  const steps::Departure departure{kPending, kNarrowRoom, kCharacterId};
+  EXPECT_EQ(steps::ScriptedDeparture(Wide(), departure), 1) << "the character still talks";
+  EXPECT_FALSE(m_scene->GetRoomManager()->HasPendingRequest());
+  character->Unlock();
+  EXPECT_EQ(steps::ScriptedDeparture(Wide(), departure,
+                                     [](CRoom& room) { room.GetGameState()->SetVar(kTaken, 5); }),
+            0);
+  EXPECT_EQ(m_state.GetVar(kPending), 0);
+  EXPECT_EQ(m_state.GetVar(kTaken), 5) << "the room's own steps ran";
+  Frames(2);
+  EXPECT_EQ(CurrentRoom(), kNarrowRoom);
+}
+
+TEST_F(RoomStepsTest, CameFromFlagsPlaceTheHeroLaterOnesWinningAndTheOwnFlagTellsALoad) {
+  constexpr uint32_t kFromA = 0x7F0009;
+  constexpr uint32_t kFromB = 0x7F000A;
+  constexpr uint32_t kOwn = 0x7F000B;
+  const steps::CameFrom arrivals[] = {{kFromA, {100, 200}, 90}, {kFromB, {400, 210}, 270, true}};
+  const struct {
+    int32_t a, b;
+    Point pos;
+    int facing;
+    int cameraX;
+  } cases[] = {
+      {1, 0, {100, 200}, 90, 0}, {0, 1, {400, 210}, 270, 240}, {1, 1, {400, 210}, 270, 240}};
+  for (const auto& c : cases) {
+    m_scene->SetCameraPos(0, 0);
+    m_state.SetVar(kFromA, c.a);
+    m_state.SetVar(kFromB, c.b);
+    const steps::CameFrom* taken = steps::PlaceByCameFrom(*m_scene, arrivals);
+    ASSERT_NE(taken, nullptr);
+    EXPECT_EQ(taken->flag, c.b == 1 ? kFromB : kFromA);
+    EXPECT_EQ(m_state.GetVar(kFromA), 0);
+    EXPECT_EQ(m_state.GetVar(kFromB), 0);
+    EXPECT_EQ(Hero().m_ptPos, c.pos);
+    EXPECT_EQ(Hero().m_nWantedFacing, c.facing);
+    EXPECT_EQ(m_scene->GetCamera().x, c.cameraX);
+  }
+  EXPECT_EQ(steps::PlaceByCameFrom(*m_scene, arrivals), nullptr);
+  EXPECT_FALSE(steps::MarkCameFrom(Wide(), kOwn));
+  EXPECT_EQ(m_state.GetVar(kOwn), 1);
+  EXPECT_TRUE(steps::MarkCameFrom(Wide(), kOwn)) << "still set: nobody came from it";
+}
+
+TEST_F(RoomStepsTest, StandardDefineDeclaresLeaveReleasesAndHookRowsTakeTheirTexts) {
+  const uint32_t vars[] = {0x7F000C, 0x7F000D};
+  const steps::ItemRow items[] = {{kKey, kKeyIcon}};
+  EXPECT_EQ(steps::StandardDefine(Wide(), vars, items), 1);
+  EXPECT_NE(m_state.FindItem(kKey), nullptr);
+
+  struct Hooked {
+    std::vector<uint32_t> ran;
+  };
+  static constexpr uint32_t kMore[] = {500, 700};
+  static constexpr steps::LineHook<Hooked> kHooks[] = {
+      {100, 102, steps::kAnyLine, [](Hooked& h, uint32_t id, int) { h.ran.push_back(id); }, kMore},
+      {300, 300, 1, [](Hooked& h, uint32_t id, int) { h.ran.push_back(id + 1); }},
+  };
+  const struct {
+    uint32_t text;
+    int line;
+    std::vector<uint32_t> ran;
+  } cases[] = {{101, 0, {101}}, {103, 0, {}},    {500, 3, {500}}, {700, 0, {700}},
+               {600, 0, {}},    {300, 1, {301}}, {300, 0, {}}};
+  for (const auto& c : cases) {
+    Hooked hooked;
+    steps::RunLineHooks(hooked, kHooks, c.line, c.text);
+    EXPECT_EQ(hooked.ran, c.ran) << c.text << ":" << c.line;
+  }
+}
+
+TEST_F(RoomStepsTest, AWalkThatWaitsForTheActionEndsWithTheWalk) {
+  PlaceHero(100, 200, 0);
+  Script([](SceneRoom& room) { steps::WalkHeroUntilActionDone(room, 250, 200); });
+  Frame();
+  EXPECT_FALSE(Done());
+  ASSERT_TRUE(RunUntilDone());
+  EXPECT_EQ(Hero().m_ptPos, Point(250, 200));
 }
 
 }  // namespace
