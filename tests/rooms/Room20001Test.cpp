@@ -493,5 +493,26 @@ TEST_F(Room20001Test, TheCarersListenClipReturnsWhileItListens) {
   EXPECT_TRUE(Object(0x2063A).visible);
 }
 
+TEST_F(Room20001Test, EnterMakesEveryObjectAndLeaveReleasesThem) {
+  // The clips, pictures, hotspots, sounds, groups, walk map and timer of the
+  // room, and the shared speaking characters.
+  std::vector<uint32_t> census;
+  for (auto [first, last] :
+       {std::pair{0x20603u, 0x2060Au}, std::pair{0x2060Cu, 0x20612u}, std::pair{0x20614u, 0x20614u},
+        std::pair{0x2061Bu, 0x2061Fu}, std::pair{0x20622u, 0x2062Du}, std::pair{0x20630u, 0x2063Eu},
+        std::pair{0x20640u, 0x20649u}, std::pair{0x2064Bu, 0x20658u}, std::pair{0x10581u, 0x1058Au},
+        std::pair{0xE0502u, 0xE0506u}, std::pair{0xD0081u, 0xD0085u}}) {
+    for (uint32_t id = first; id <= last; ++id) census.push_back(id);
+  }
+  for (uint32_t id : {0xD0087u, kSpeaker, kWatcher, kCarer, 0x1004A4u, 0x60005u, 0xF0001u, 0x20718u,
+                      0x2093Au, 0x1000A3u, 0x1000E2u}) {
+    census.push_back(id);
+  }
+  EnterAt({300, 200});
+  for (uint32_t id : census) EXPECT_NE(Scene().FindObject(id), nullptr) << std::hex << id;
+  Scene().GetRoomManager()->ChangeRoom(0x10006, 1);
+  for (uint32_t id : census) EXPECT_EQ(Scene().FindObject(id), nullptr) << std::hex << id;
+}
+
 }  // namespace
 }  // namespace kit::room20001
