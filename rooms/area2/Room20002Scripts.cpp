@@ -250,7 +250,6 @@ int CRoom20002::HideTakenPicture() {
 int CRoom20002::DeferredReactions() {
   using namespace room20002;
   CScene& scene = steps::SceneOf(*this);
-  CGameState* state = GetGameState();
   auto due = [&scene](uint32_t var, uint32_t group) {
     return steps::TakePending(scene, var, group);
   };
@@ -279,7 +278,6 @@ int CRoom20002::OnEventSync(int32_t type, int32_t, int32_t, int32_t x, int32_t y
                             int32_t wy) {
   using namespace room20002;
   CScene& scene = steps::SceneOf(*this);
-  CGameState* state = GetGameState();
   auto atLastFrame = [&scene](uint32_t id) {
     CAnimSprite* clip = steps::FindClip(scene, id);
     return clip != nullptr && clip->m_bVisible.load() != 0 &&
