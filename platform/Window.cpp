@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
@@ -86,14 +87,25 @@ class InstanceLock {
 };
 InstanceLock g_instanceLock;
 
-std::string InstanceLockPath(const char16_t* className) {
+// Where the lock file may go, in order: the user's runtime folder, then the
+// temporary folder.
+std::vector<std::string> InstanceLockPaths(const char16_t* className) {
   // One game per program folder: the lock's name carries the folder, so
   // separate installations (and parallel test runs) do not meet.
   const std::string folder = WideToUtf8(GetModuleFileName());
   const size_t hash = std::hash<std::string>{}(WideToUtf8(className) + "|" + folder);
-  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-  std::string dir = runtime != nullptr && *runtime == '/' ? runtime : "/tmp";
-  return dir + "/PembletPDA-" + std::to_string(getuid()) + "-" + std::to_string(hash) + ".lock";
+  const std::string name =
+      "/PembletPDA-" + std::to_string(getuid()) + "-" + std::to_string(hash) + ".lock";
+  auto folderOf = [](const char* variable, const char* fallback) -> std::string {
+    const char* dir = std::getenv(variable);
+    return dir != nullptr && *dir == '/' ? dir : fallback;
+  };
+  std::vector<std::string> paths;
+  if (const std::string runtime = folderOf("XDG_RUNTIME_DIR", ""); !runtime.empty()) {
+    paths.push_back(runtime + name);
+  }
+  paths.push_back(folderOf("TMPDIR", "/tmp") + name);
+  return paths;
 }
 
 int ScaleFactor() {
@@ -301,32 +313,51 @@ bool SameFile(int fd, const std::string& path) {
          held.st_ino == named.st_ino;
 }
 
-// Takes the class's lock for this process; false when another process holds
-// it. The lock is kept until the process ends.
-bool ClaimClass(const char16_t* className) {
-  if (g_instanceLock.Held()) return true;
-  const std::string path = InstanceLockPath(className);
+enum class Claim { kTaken, kHeldByAnother, kNoLock };
+Claim g_lastClaim = Claim::kTaken;
+
+// Takes the lock at `path` for this process; kNoLock when no lock file can be
+// made or used there.
+Claim ClaimAt(const std::string& path) {
   // A game that ends removes its file: one that did so between this open and
   // this lock leaves a lock on a file no later start can see, so only the
   // file still at the path counts. Each round that loses so is a game that
   // ended meanwhile; a few are plenty.
   for (int round = 0; round < 8; ++round) {
-    const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0) return false;
+    // The temporary folder is everyone's: a link planted at the path is not
+    // followed.
+    const int fd = platform_internal::OpenOutsideFile(path, O_RDWR | O_CREAT | O_NOFOLLOW, 0600);
+    if (fd < 0) return Claim::kNoLock;
     if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+      const bool held = errno == EWOULDBLOCK;
       close(fd);
-      return false;
+      return held ? Claim::kHeldByAnother : Claim::kNoLock;
     }
     if (SameFile(fd, path)) {
       g_instanceLock.Hold(fd, path);
-      return true;
+      return Claim::kTaken;
     }
     close(fd);
   }
-  return false;
+  return Claim::kHeldByAnother;
+}
+
+// Takes the class's lock for this process; false when another process holds
+// it or no lock can be made (IsInstanceLockUnavailable tells which). The
+// lock is kept until the process ends.
+bool ClaimClass(const char16_t* className) {
+  if (g_instanceLock.Held()) return true;
+  g_lastClaim = Claim::kNoLock;
+  for (const std::string& path : InstanceLockPaths(className)) {
+    g_lastClaim = ClaimAt(path);
+    if (g_lastClaim != Claim::kNoLock) break;
+  }
+  return g_lastClaim == Claim::kTaken;
 }
 
 }  // namespace
+
+bool IsInstanceLockUnavailable() { return g_lastClaim == Claim::kNoLock; }
 
 bool FindWindow(const char16_t* className) {
   // Looking and claiming are one step, so two starts at the same moment

@@ -40,7 +40,13 @@ bool ProgramRunner::Start() {
   }
   env["SDL_VIDEODRIVER"] = "dummy";
   env["SDL_AUDIODRIVER"] = "dummy";
-  for (const auto& [name, value] : m_env) env[name] = value;
+  for (const auto& [name, value] : m_env) {
+    if (value == kUnset) {
+      env.erase(name);
+    } else {
+      env[name] = value;
+    }
+  }
   std::vector<std::string> entries;
   for (const auto& [name, value] : env) entries.push_back(name + "=" + value);
   std::vector<char*> envp;

@@ -15,6 +15,9 @@ struct ProgramResult {
 // The stacks of a running process's threads, as a debugger prints them.
 std::string Stacks(int pid);
 
+// A value that leaves the variable out of the program's environment.
+inline constexpr char kUnset[] = "\x01unset";
+
 class ProgramRunner {
  public:
   explicit ProgramRunner(std::map<std::string, std::string> env);
