@@ -18,6 +18,15 @@ constexpr uint32_t VarNewGameArrival = 0xD0000017;
 constexpr uint32_t kVarNewsReset = 0xD0000014;
 constexpr uint32_t kVarNewsPending = 0xD0000015;
 constexpr uint32_t kVarNewsPending2 = 0xD0000016;
+// The ten news flags 0xD000000A to 0xD0000013, declared by room 0x20001,
+// where the hero hears the news: one for each reporting room.
+constexpr uint32_t kNewsFlagFirst = 0xD000000A;
+constexpr uint32_t kNewsFlagCount = 10;
+
+// Area 2: the door between rooms 0x20001 and 0x20002, open; room 0x20001's
+// track, which the hub and room 0x20004 play on.
+constexpr uint32_t kDoor20001Open = 0x60001;
+constexpr uint32_t kAreaTrack20001 = 0xC0002;
 
 // The opening's variables.
 // Room 0x20006 plays the arrival of a new game; room 0x10003 reads it.
@@ -46,7 +55,10 @@ constexpr uint32_t kCameFrom10004 = 0x40009;
 constexpr uint32_t kCameFrom10005 = 0x50003;
 constexpr uint32_t kCameFrom10006 = 0x2A0001;
 constexpr uint32_t kCameFrom20001 = 0x60006;
+constexpr uint32_t kCameFrom20002 = 0x70004;
+constexpr uint32_t kCameFrom20003 = 0x80001;
 constexpr uint32_t kCameFrom20004 = 0x90002;
+constexpr uint32_t kCameFrom20005 = 0xA0007;
 constexpr uint32_t kCameFrom20006 = 0xB0007;
 constexpr uint32_t kCameFrom20007 = 0xC0005;
 constexpr uint32_t kCameFrom20008 = 0xD0004;

@@ -95,7 +95,11 @@ TEST_F(Room20006Test, LeavingReleasesEveryObjectAndTheMusicPlaysOn) {
   ASSERT_EQ(Journal("track"), Lines{"track 0xc0002"});
   Scene().GetRoomManager()->ChangeRoom(0x20001, 1);
   Frame();
-  for (uint32_t id : Census20006()) EXPECT_EQ(Scene().FindObject(id), nullptr) << std::hex << id;
+  // Room 0x20001 makes the shared speaking characters again.
+  for (uint32_t id : Census20006()) {
+    if (id == 0x20718 || id == 0x2093A || id == 0x1000A3 || id == 0x1000E2) continue;
+    EXPECT_EQ(Scene().FindObject(id), nullptr) << std::hex << id;
+  }
   EXPECT_NE(Scene().FindTrackObject(0xC0002), nullptr);
 }
 

@@ -35,9 +35,9 @@ std::vector<ArchiveManifest> AllManifests() {
   // Add each area's manifest here (the cutscene archive's: CutsceneManifest).
   std::vector<ArchiveManifest> all;
   for (auto* manifest :
-       {&InterfaceManifest, &StartScreenManifest, &Room20006Manifest, &Room20007Manifest,
-        &Room20008Manifest, &Room20009Manifest, &Room2000AManifest, &Room2000BManifest,
-        &Room10001Manifest, &Room10002Manifest}) {
+       {&InterfaceManifest, &StartScreenManifest, &Room20001Manifest, &Room20002Manifest,
+        &Room20006Manifest, &Room20007Manifest, &Room20008Manifest, &Room20009Manifest,
+        &Room2000AManifest, &Room2000BManifest, &Room10001Manifest, &Room10002Manifest}) {
     for (ArchiveManifest& archive : manifest()) all.push_back(std::move(archive));
   }
   return all;

@@ -54,6 +54,8 @@ void AddRange(std::vector<ManifestEntry>& entries, uint32_t first, uint32_t last
 // besides the splash pictures that AddSplashEntries writes.
 std::vector<ArchiveManifest> InterfaceManifest();
 std::vector<ArchiveManifest> StartScreenManifest();
+std::vector<ArchiveManifest> Room20001Manifest();
+std::vector<ArchiveManifest> Room20002Manifest();
 std::vector<ArchiveManifest> Room20006Manifest();
 std::vector<ArchiveManifest> Room20007Manifest();
 std::vector<ArchiveManifest> Room20008Manifest();

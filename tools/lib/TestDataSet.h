@@ -26,6 +26,8 @@ TextTables TestDataTexts();
 std::vector<DirectiveRecord> LineDirectives(const std::string& text, uint8_t code, uint32_t value);
 // The texts and objects each room of the set names, joined into those
 // tables.
+TextTables Room20001Texts();
+TextTables Room20002Texts();
 TextTables Room20006Texts();
 TextTables Room20009Texts();
 TextTables Room2000ATexts();

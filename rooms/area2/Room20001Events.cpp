@@ -1,0 +1,194 @@
+// Room 0x20001's event scripts: the chain of OnEvent with the exits, the
+// door to room 0x20002, the news the hero hears here and the reactions to
+// what dialogue raised, the two item scenes, and the per-frame cues and
+// exit cursors.
+#include "objects/Actor.h"
+#include "objects/AnimSprite.h"
+#include "objects/SpriteGroup.h"
+#include "resources/Timer.h"
+#include "rooms/ClipSteps.h"
+#include "rooms/RoomExits.h"
+#include "rooms/RoomObjects.h"
+#include "rooms/RoomSteps.h"
+#include "rooms/area2/Room20001.h"
+#include "rooms/area2/Room20001Page.h"
+#include "world/GameState.h"
+#include "world/Scene.h"
+
+namespace room20001 {
+namespace {
+
+const CExit kExits20001[] = {
+    {.rect = {323, 80, 357, 162},
+     .walkPoint = {339, 160},
+     .target = 0x10001,
+     .cursor = 3,
+     .skipWhenInside = true},
+    {.rect = {368, 109, 387, 185},
+     .walkPoint = {376, 197},
+     .target = 0x20002,
+     .cursor = 3,
+     .conditionVar = kDoor20001Open},
+    {.rect = {563, 126, 597, 199},
+     .walkPoint = {547, 207},
+     .target = 0x20003,
+     .cursor = 3,
+     .conditionVar = kSideDoorOpen},
+    {.rect = {609, 91, 640, 225},
+     .walkPoint = {638, 209},
+     .target = 0x20004,
+     .cursor = 5,
+     .skipWhenInside = true},
+    {.rect = {130, 100, 157, 150}, .walkPoint = {128, 190}, .target = 0x20006, .cursor = 9},
+};
+
+// The speaker's clips that clip 0x20614 stands in for.
+constexpr uint32_t kOtherIdleStandsIn20001[] = {
+    0x20622, 0x20623, 0x20624, 0x20625, 0x20626, 0x20627, 0x20628, 0x20629,
+    0x2062A, 0x2062B, 0x2062C, 0x2062D, 0x20603, 0x20604, 0x20605, 0x20606};
+
+bool AllSet(CGameState& state, uint32_t first, uint32_t count) {
+  for (uint32_t id = first; id < first + count; ++id) {
+    if (state.GetVar(id) == 0) return false;
+  }
+  return true;
+}
+
+// Clears the news flags of one half and reports whether any was set.
+bool TakeNewsHalf(CGameState& state, uint32_t first) {
+  bool any = false;
+  for (uint32_t id = first; id < first + 5; ++id) {
+    if (state.GetVar(id) != 0) any = true;
+  }
+  if (!any) return false;
+  for (uint32_t id = first; id < first + 5; ++id) state.SetVar(id, 0);
+  return true;
+}
+
+}  // namespace
+}  // namespace room20001
+
+int CRoom20001::OnEvent(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y, int32_t wx,
+                        int32_t wy) {
+  using namespace room20001;
+  const CRoomEvent event{type, a, b, x, y, wx, wy};
+  CGameState* state = GetGameState();
+  if (HandleExits(event) == 0) return 0;
+  OperateDoor(event);
+  if (!(state->GetVar(kOtherIdle) != 0 && state->GetVar(kStory18) != 1)) AnimateIdleA();
+  UpdateNews();
+  if (state->GetVar(kCarerAway) == 0) AnimateIdleB();
+  return ItemScenes(event);
+}
+
+int CRoom20001::HandleExits(const CRoomEvent& event) {
+  using namespace room20001;
+  return ::HandleExits(*this, kExits20001, event);
+}
+
+int CRoom20001::OperateDoor(const CRoomEvent& event) {
+  using namespace room20001;
+  if (event.type != EVT_USE || static_cast<uint32_t>(event.a) != kDoor ||
+      GetGameState()->GetVar(VarStoryD06) != 1) {
+    return 1;
+  }
+  steps::ObjectGesture(*this, 4, kDoor);
+  steps::ToggleDoor(steps::SceneOf(*this), kDoorStep);
+  return 1;
+}
+
+int CRoom20001::UpdateNews() {
+  using namespace room20001;
+  CScene& scene = steps::SceneOf(*this);
+  CGameState& state = *GetGameState();
+  if (state.GetVar(kOtherIdle) == 1 && state.GetVar(kStory18) == 0 &&
+      !steps::IsLocked(scene, kSpeaker) && !steps::IsVisible(scene, kOtherIdleClip)) {
+    steps::Show(scene, kOtherIdleClip, 1);
+    for (uint32_t id : kOtherIdleStandsIn20001) steps::Show(scene, id, 0);
+    if (CAnimSprite* idle = steps::FindClip(scene, kOtherIdleClip)) {
+      idle->SetFps(2);
+      idle->SetRepeatCount(0);
+      idle->Play(PLAY_PLAYING);
+    }
+  }
+  if (AllSet(state, kAllSixFirst, 6)) {
+    for (uint32_t id = kAllSixFirst; id < kAllSixFirst + 6; ++id) state.SetVar(id, 0);
+    scene.SetTextEnabled(6141, false);
+    scene.SetTextEnabled(6140, false);
+  }
+  for (uint32_t half : {kNewsFlagFirst, kNewsFlagFirst + 5}) {
+    if (!TakeNewsHalf(state, half)) continue;
+    scene.SetTextEnabled(6255, false);
+    scene.SetTextEnabled(kNewsHeard, true);
+    scene.HeroSay(kNewsHeard);
+  }
+  if (AllSet(state, kAllFourFirst, 4)) {
+    state.SetVar(kAllFourFirst, 0);
+    scene.SetTextEnabled(6477, false);
+  }
+  const bool heroFree = scene.GetHero() == nullptr || scene.GetHero()->IsLocked() == 0;
+  if (heroFree && steps::TakePending(scene, kCarerListens, kCarer)) {
+    if (CSpriteGroup* carer = steps::FindGroup(scene, kCarer)) carer->SetListenClip(kCarerListen);
+    scene.SetTextEnabled(6745, true);
+    scene.HeroSay(6745);
+  }
+  if (steps::TakePending(scene, kWatcherPlays, kWatcher)) steps::PlayClip(scene, kWatcherIdle);
+  return 1;
+}
+
+int CRoom20001::ItemScenes(const CRoomEvent& event) {
+  using namespace room20001;
+  CScene& scene = steps::SceneOf(*this);
+  CGameState& state = *GetGameState();
+  if (state.GetVar(kItemReturned) == 1) {
+    // The hero puts back what he was lent.
+    steps::InputOff(scene);
+    state.SetVar(kItemReturned, 0);
+    steps::WalkHeroUntilActionDone(*this, 272, 180);
+    steps::HeroAct(*this, ACTOR_DO_TURN, 135);
+    steps::HeroGesture(*this, 3, 262, 170);
+    steps::Show(scene, kLentPicture, 1);
+    scene.RemoveItem(kLentItem, 0);
+    state.SetVar(kLentItemTaken, 0);
+    scene.SetTextEnabled(6761, false);
+    if (CResource* picture = scene.FindObject(kLentPicture)) scene.AddInteractive(picture);
+    state.SetVar(kStory03, 1);
+    scene.HeroSay(6763);
+    steps::InputOn(scene);
+  }
+  if (event.type == EVT_USE && static_cast<uint32_t>(event.a) == kShelfPicture &&
+      state.GetVar(kCarerAway) == 1) {
+    steps::HeroGesture(*this, 3, 250, 192);
+    scene.AddItem(kShelfItem);
+    steps::Show(scene, kShelfPicture, 0);
+    state.SetVar(kShelfItemTaken, 1);
+  }
+  return 1;
+}
+
+int CRoom20001::OnEventSync(int32_t type, int32_t, int32_t, int32_t x, int32_t y, int32_t wx,
+                            int32_t wy) {
+  using namespace room20001;
+  CScene& scene = steps::SceneOf(*this);
+  steps::SoundOnFrame(scene, kCarerIdle, 3, kCarerSound);
+  // The flicker rests on its last frame for one to eight seconds and shows
+  // its first frame for 200 ms.
+  if (CAnimSprite* flicker = steps::FindClip(scene, kFlicker)) {
+    if (flicker->m_nFrame.load() == flicker->FirstFrame() &&
+        steps::TimerExpired(scene, kFlickerTimer)) {
+      flicker->SetFrame(flicker->LastFrame());
+      steps::StartTimer(scene, kFlickerTimer, 1000, 8000);
+    }
+    if (flicker->m_nFrame.load() == flicker->LastFrame() &&
+        steps::TimerExpired(scene, kFlickerTimer)) {
+      flicker->SetFrame(flicker->FirstFrame());
+      if (auto* timer = dynamic_cast<CTimer*>(scene.FindObject(kFlickerTimer))) timer->Start(200);
+    }
+  }
+  ShowExitCursors(scene, kExits20001, CRoomEvent{type, 0, 0, x, y, wx, wy});
+  if (GetGameState()->GetVar(kCarerListens) == 1 && steps::IsVisible(scene, 0x20643)) {
+    steps::Show(scene, kCarerListen, 1, 1);
+    steps::Show(scene, 0x20643, 0, 1);
+  }
+  return 1;
+}

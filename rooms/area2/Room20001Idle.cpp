@@ -1,0 +1,167 @@
+// Room 0x20001's idle chains: the speaker moves things about in a cycle of
+// sixteen clips and, at the end of one of them, says an ambient line; the
+// carer runs a cycle of five. Each step hands over from a clip that has
+// finished on its last frame to the next one.
+#include "objects/Actor.h"
+#include "objects/AnimSprite.h"
+#include "rooms/ClipSteps.h"
+#include "rooms/RoomObjects.h"
+#include "rooms/RoomSteps.h"
+#include "rooms/area2/Room20001.h"
+#include "rooms/area2/Room20001Page.h"
+#include "sound/SoundObject.h"
+#include "world/GameState.h"
+#include "world/Scene.h"
+
+namespace room20001 {
+namespace {
+
+// A picture shown or hidden when the next clip reaches a frame.
+struct FrameAction20001 {
+  int frame = 0;
+  uint32_t picture = 0;
+  int visible = 0;
+};
+
+struct ChainStep20001 {
+  uint32_t from;
+  uint32_t to;
+  int fps;
+  int passes;
+  // Passes drawn at random on top: passes + (random pick modulo this).
+  int randomPasses = 0;
+  bool backward = false;
+  // A sound given a command (0 play, 1 stop) as the step runs.
+  uint32_t sound = 0;
+  uint32_t command = 0;
+  FrameAction20001 waits[2] = {};
+};
+
+constexpr uint32_t kChatterClip = 0x20622;
+constexpr uint32_t kChatterNext = 0x20604;
+
+constexpr ChainStep20001 kSpeakerChain20001[] = {
+    {0x20603, 0x2062A, 7, 1},
+    {0x2062A, 0x20626, 10, 3, 8},
+    {0x20626, 0x20622, 7, 1, 0, false, kHumSound, 1},
+    {kChatterClip, kChatterNext, 7, 1, 0, false, 0, 0, {{6, 0x10586, 0}, {8, 0x10582, 1}}},
+    {0x20604, 0x2062B, 7, 1},
+    {0x2062B, 0x20627, 10, 3, 8},
+    {0x20627, 0x20623, 7, 1, 0, false, kHumSound, 1},
+    {0x20623, 0x20605, 7, 1, 0, true, 0, 0, {{8, 0x10581, 0}, {6, 0x10585, 1}}},
+    {0x20605, 0x2062C, 7, 1},
+    {0x2062C, 0x20628, 10, 3, 8},
+    {0x20628, 0x20624, 7, 1, 0, false, kHumSound, 1},
+    {0x20624, 0x20606, 7, 1, 0, true, 0, 0, {{6, 0x10582, 0}, {2, 0x10586, 1}}},
+    {0x20606, 0x2062D, 7, 1},
+    {0x2062D, 0x20629, 10, 3, 8},
+    {0x20629, 0x20625, 7, 1, 0, false, kHumSound, 1},
+    {0x20625, 0x20603, 7, 1, 0, false, 0, 0, {{6, 0x10585, 0}, {8, 0x10581, 1}}},
+};
+
+// The carer's chain; its last step, back to the rest clip, is written out.
+constexpr ChainStep20001 kCarerChain20001[] = {
+    {kCarerIdle, 0x2061E, 10, 1},
+    {0x2061E, 0x2060E, 1, 1},
+    {0x2060E, 0x2061D, 10, 1},
+    {0x2061D, 0x20607, 3, 3, 0, false, kChainSound, 0},
+};
+constexpr uint32_t kCarerLast = 0x20607;
+constexpr uint32_t kCarerReturn = 0x2061F;
+
+// The speaker's ambient lines: a fixed series, then random ones.
+constexpr uint32_t kSeriesEnd = 6114;
+constexpr int kRandomLines = 26;
+
+bool FinishedOnLastFrame(const CAnimSprite& clip) {
+  return clip.m_bFinished.load() != 0 && clip.m_nFrame.load() == clip.LastFrame();
+}
+
+// The next clip takes over from the one that finished (on its last frame
+// unless `atLastFrame` is off), with the passes drawn for this turn; then
+// the step's sound.
+bool HandOver(CScene& scene, const ChainStep20001& step, bool atLastFrame = true) {
+  const int passes =
+      step.passes + (step.randomPasses > 0 ? steps::RandomPick(step.randomPasses) : 0);
+  const steps::ClipStep clipStep{
+      .from = step.from,
+      .to = step.to,
+      .play = {.repeat = passes, .fps = step.fps, .direction = step.backward ? 1 : -1},
+      .atLastFrame = atLastFrame,
+      .rewind = true};
+  if (!steps::RunClipStep(scene, clipStep)) return false;
+  if (auto* sound = dynamic_cast<CSoundObject*>(scene.FindObject(step.sound))) {
+    sound->SetCommand(step.command);
+  }
+  return true;
+}
+
+}  // namespace
+}  // namespace room20001
+
+int CRoom20001::AnimateIdleA() {
+  using namespace room20001;
+  CScene& scene = steps::SceneOf(*this);
+  if (steps::IsLocked(scene, kSpeaker)) return 1;
+  for (const ChainStep20001& step : kSpeakerChain20001) {
+    if (step.from == kChatterClip) {
+      // At the end of its pass the clip goes back to its first frame and the
+      // ambient line is tried; the chain goes on from the first frame at a
+      // later event.
+      CAnimSprite* from = steps::FindClip(scene, step.from);
+      if (from != nullptr && FinishedOnLastFrame(*from)) {
+        from->SetFrame(from->FirstFrame());
+        TryAmbientLine();
+        continue;
+      }
+      if (!HandOver(scene, step, false)) continue;
+    } else if (!HandOver(scene, step)) {
+      continue;
+    }
+    for (const FrameAction20001& action : step.waits) {
+      if (action.frame == 0) continue;
+      steps::WaitForFrame(*this, step.to, action.frame);
+      steps::Show(scene, action.picture, action.visible);
+    }
+  }
+  return 1;
+}
+
+void CRoom20001::TryAmbientLine() {
+  using namespace room20001;
+  CScene& scene = steps::SceneOf(*this);
+  CGameState& state = *GetGameState();
+  CActor* hero = scene.GetHero();
+  if (hero == nullptr || hero->IsLocked() != 0) return;
+  for (uint32_t id : {kWatcher, kCarer, kVoice}) {
+    if (steps::IsLocked(scene, id)) return;
+  }
+  if (!steps::HeroIn(scene, RECT{0, 0, 320, 240}) || scene.IsAmbientBusy()) return;
+  steps::PlaySound(scene, kAmbientSound);
+  // A counter at the end of the series ends it also for a game loaded with
+  // the series still running: the counter lives for the program run only.
+  if (state.GetVar(kSeriesOver) == 1 || s_nChatterLine >= kSeriesEnd) {
+    state.SetVar(kSeriesOver, 1);
+    scene.SayAmbient(kSeriesEnd + static_cast<uint32_t>(steps::RandomPick(kRandomLines)), 1, 0, 0,
+                     0);
+    return;
+  }
+  scene.SayAmbient(s_nChatterLine, 1, 0, 0, 0);
+  ++s_nChatterLine;
+  if (s_nChatterLine == kSeriesEnd) state.SetVar(kSeriesOver, 1);
+}
+
+int CRoom20001::AnimateIdleB() {
+  using namespace room20001;
+  CScene& scene = steps::SceneOf(*this);
+  if (GetGameState()->GetVar(kCarerListens) != 0 || steps::IsLocked(scene, kCarer)) return 1;
+  for (const ChainStep20001& step : kCarerChain20001) HandOver(scene, step);
+  // Back to the rest clip through 0x2061F, waited for.
+  if (!HandOver(scene, {kCarerLast, kCarerReturn, 10, 1})) return 1;
+  steps::WaitForClip(*this, kCarerReturn);
+  steps::RunClipStep(scene, {.from = kCarerReturn,
+                             .to = kCarerIdle,
+                             .play = {.repeat = 2 + steps::RandomPick(5), .fps = 10},
+                             .rewind = true});
+  return 1;
+}

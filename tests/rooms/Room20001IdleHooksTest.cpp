@@ -1,0 +1,297 @@
+// Room 0x20001's idle chains and line hooks on the room kit: the speaker's
+// sixteen-clip chain with the pictures it moves and its ambient lines, the
+// carer's chain, and what the room does before and after the lines of its
+// conversations.
+#include "objects/Actor.h"
+#include "objects/AnimSprite.h"
+#include "objects/Sprite.h"
+#include "rooms/area2/Room20001.h"
+#include "tests/rooms/RoomTestHelpers.h"
+
+namespace kit::room20001_hooks {
+namespace {
+
+constexpr uint32_t kRoom = 0x20001;
+constexpr uint32_t kSeriesOver = 0x60011;
+constexpr uint32_t kSpeaker = 0x100081;
+constexpr uint32_t kCarer = 0x100083;
+
+using Lines = std::vector<std::string>;
+
+class Room20001IdleHooksTest : public RoomTest {
+ protected:
+  void SetUp() override {
+    RoomTest::SetUp();
+    CRoom20001::s_nChatterLine = 6110;
+  }
+  void EnterAt(Point pos, const VarValues& vars = {}) {
+    StartGame();
+    for (const auto& [id, value] : vars) SetVar(id, value);
+    ChangeRoom(kRoom);
+    Scene().GetHero()->SetPosition(pos.x, pos.y);
+    Frame();
+    journal.clear();
+  }
+  bool Visible(uint32_t id) const { return Object(id).visible; }
+};
+
+TEST_F(Room20001IdleHooksTest, TheSpeakersChainMovesThePicturesInTurn) {
+  EnterAt({400, 200});
+  // Clip, the pictures the step shows and hides once the clip has played.
+  const struct {
+    uint32_t clip;
+    std::vector<std::pair<uint32_t, bool>> pictures;
+  } steps[] = {
+      {0x20626, {}}, {0x20622, {}}, {0x20604, {{0x10586, false}, {0x10582, true}}}, {0x2062B, {}},
+      {0x20627, {}}, {0x20623, {}}, {0x20605, {{0x10581, false}, {0x10585, true}}}, {0x2062C, {}},
+      {0x20628, {}}, {0x20624, {}}, {0x20606, {{0x10582, false}, {0x10586, true}}}, {0x2062D, {}},
+      {0x20629, {}}, {0x20625, {}}, {0x20603, {{0x10585, false}, {0x10581, true}}}, {0x2062A, {}},
+  };
+  for (const auto& step : steps) {
+    ASSERT_TRUE(RunUntil([&] { return Visible(step.clip); }, 400)) << std::hex << step.clip;
+    for (const auto& picture : step.pictures) {
+      ASSERT_TRUE(RunUntil([&] { return Visible(picture.first) == picture.second; }, 100))
+          << std::hex << picture.first;
+    }
+  }
+  EXPECT_EQ(Clip(0x20605)->GetPlayState() == PLAY_PLAYING || Clip(0x20605)->m_bFinished, true);
+  EXPECT_TRUE(Journal("line").empty()) << "the hero stands in the right half";
+  EXPECT_TRUE(Journal("sound 0xd0083").empty());
+}
+
+TEST_F(Room20001IdleHooksTest, TheAmbientLinesRunThroughTheSeriesThenAtRandom) {
+  EnterAt({200, 200});
+  ASSERT_TRUE(RunUntil([&] { return Journal("line").size() == 5; }, 4000));
+  const Lines lines = Journal("line");
+  EXPECT_EQ((Lines{lines.begin(), lines.begin() + 4}),
+            (Lines{"line 6110:0", "line 6111:0", "line 6112:0", "line 6113:0"}));
+  const int fifth = std::stoi(lines[4].substr(5));
+  EXPECT_GE(fifth, 6114);
+  EXPECT_LE(fifth, 6139);
+  EXPECT_EQ(Var(kSeriesOver), 1);
+  EXPECT_EQ(Journal("sound 0xd0083").size(), 5u);
+}
+
+TEST_F(Room20001IdleHooksTest, AGameLoadedWithTheSeriesRunningEndsItWhenTheCounterIsPast) {
+  // An earlier game of this run said the whole series; the loaded one has
+  // not: the counter, not the variable, knows that the series is over.
+  CRoom20001::s_nChatterLine = 6114;
+  EnterAt({200, 200}, {{kSeriesOver, 0}});
+  ASSERT_TRUE(RunUntil([&] { return !Journal("line").empty(); }, 2000));
+  const int said = std::stoi(Journal("line")[0].substr(5));
+  EXPECT_GE(said, 6114);
+  EXPECT_LE(said, 6139);
+  EXPECT_EQ(Var(kSeriesOver), 1);
+  EXPECT_EQ(CRoom20001::s_nChatterLine, 6114u);
+}
+
+TEST_F(Room20001IdleHooksTest, TheChainFreezesWhileTheSpeakerTalks) {
+  EnterAt({200, 200});
+  Sprite(kSpeaker)->Lock();
+  Frames(150);
+  EXPECT_TRUE(Visible(0x2062A));
+  EXPECT_FALSE(Visible(0x20626));
+  Sprite(kSpeaker)->Unlock();
+  ASSERT_TRUE(RunUntil([&] { return Visible(0x20626); }, 10));
+  // A talking carer keeps the ambient line back; the chain goes on.
+  Sprite(kCarer)->Lock();
+  ASSERT_TRUE(RunUntil([&] { return Visible(0x20604); }, 800));
+  EXPECT_TRUE(Journal("line").empty());
+  EXPECT_TRUE(Journal("sound 0xd0083").empty());
+}
+
+TEST_F(Room20001IdleHooksTest, TheSpeakersOtherIdleSkipsTheChain) {
+  EnterAt({200, 200}, {{0x60005, 1}});
+  EXPECT_TRUE(Visible(0x20614));
+  Frames(300);
+  EXPECT_FALSE(Visible(0x20626));
+  EXPECT_TRUE(Journal("line").empty());
+}
+
+TEST_F(Room20001IdleHooksTest, TheCarersChainReturnsToItsRestClip) {
+  EnterAt({400, 200});
+  for (uint32_t clip : {0x2061Eu, 0x2060Eu, 0x2061Du, 0x20607u, 0x2061Fu, 0x2060Du}) {
+    ASSERT_TRUE(RunUntil([&] { return Visible(clip); }, 600)) << std::hex << clip;
+  }
+  EXPECT_EQ(Journal("sound 0xd0084"), Lines{"sound 0xd0084"});
+  EXPECT_FALSE(Visible(0x2061F));
+  EXPECT_EQ(Clip(0x2060D)->GetPlayState(), PLAY_PLAYING);
+}
+
+TEST_F(Room20001IdleHooksTest, TheCarersChainRestsWhileItListensOrIsAway) {
+  for (const VarValues& vars : {VarValues{{0x60018, 1}}, VarValues{{0x130004, 1}}}) {
+    EnterAt({400, 200}, vars);
+    if (Var(0x60018) == 1) Sprite(kCarer)->Lock();  // keeps the flag standing
+    Frames(200);
+    EXPECT_FALSE(Visible(0x2061E));
+  }
+}
+
+struct HookCase {
+  const char* name;
+  bool before;
+  uint32_t text;
+  VarValues vars = {};
+  std::vector<uint32_t> items = {};
+  VarValues expectVars = {};
+  std::vector<std::pair<uint32_t, bool>> visible = {};
+  std::vector<uint32_t> expectItems = {};
+  Lines journal = {};
+  // A character held by the conversation, so that what the line raised
+  // stays pending.
+  uint32_t locked = 0;
+};
+
+TEST_F(Room20001IdleHooksTest, TheLineHooksStageTheConversations) {
+  const HookCase cases[] = {
+      {.name = "6062 opens the side door",
+       .before = true,
+       .text = 6062,
+       .expectVars = {{0x60002, 1}},
+       .journal = {"sound 0xd0085"}},
+      {.name = "6052 opens it after the line",
+       .before = false,
+       .text = 6052,
+       .expectVars = {{0x60002, 1}},
+       .journal = {"sound 0xd0085"}},
+      {.name = "6700 gives the tool",
+       .before = true,
+       .text = 6700,
+       .visible = {{0x10588, true}, {0x10587, false}},
+       .expectItems = {0xA0084},
+       .journal = {"text- 6016", "text- 6017", "text- 6018", "text- 6019", "text- 6317",
+                   "text- 6387", "item+ 0xa0084"}},
+      {.name = "6457 has the hero answer", .before = true, .text = 6457, .journal = {"text+ 6459"}},
+      {.name = "6761 lends the item",
+       .before = true,
+       .text = 6761,
+       .vars = {{0x130004, 1}},
+       .expectVars = {{0x60004, 1}},
+       .visible = {{0x10584, false}},
+       .expectItems = {0xA0082}},
+      {.name = "6686 hands over an item",
+       .before = true,
+       .text = 6686,
+       .items = {0xA0102},
+       .visible = {{0x20647, true}},
+       .expectItems = {}},
+      {.name = "6706", .before = true, .text = 6706, .expectVars = {{0x60019, 1}}},
+      {.name = "6543",
+       .before = true,
+       .text = 6543,
+       .visible = {{0x2063A, true}, {0x20646, false}}},
+      {.name = "6703", .before = false, .text = 6703, .expectVars = {{0x60005, 1}}},
+      {.name = "6733 gives the carer's gift",
+       .before = false,
+       .text = 6733,
+       .items = {0xA01A1, 0xA00E2},
+       .expectVars = {{0x60010, 1}},
+       .expectItems = {0xA0083}},
+      {.name = "6743",
+       .before = false,
+       .text = 6743,
+       .expectVars = {{0x60018, 1}},
+       .visible = {{kCarer, false}, {0x2063A, true}, {0x20657, false}, {0x20658, false}},
+       .journal = {"sound 0xd0081"},
+       .locked = kCarer},
+      {.name = "6534",
+       .before = false,
+       .text = 6534,
+       .visible = {{kCarer, false}, {0x20646, true}}},
+      {.name = "6694",
+       .before = false,
+       .text = 6694,
+       .visible = {{0x2063A, true}, {0x20649, false}, {0x20647, false}},
+       .journal = {"sound 0xd0081"}},
+      {.name = "6107 gives the shelf item",
+       .before = false,
+       .text = 6107,
+       .expectVars = {{0x60003, 1}},
+       .visible = {{0x10583, false}},
+       .expectItems = {0xA0081}},
+      {.name = "6352", .before = false, .text = 6352, .expectVars = {{0xE0000007, 1}}},
+      {.name = "6253",
+       .before = false,
+       .text = 6253,
+       .expectVars = {{0x6001A, 1}},
+       .locked = 0x100082},
+      {.name = "a text without a hook",
+       .before = true,
+       .text = 6063,
+       .expectVars = {{0x60002, 0}},
+       .visible = {{kCarer, true}}},
+  };
+  for (const HookCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    // In the right half, where the speaker says no ambient line, and with
+    // the carer's rest clip stopped, whose frame sounds as the hooks do.
+    EnterAt({400, 200}, c.vars);
+    Clip(0x2060D)->Play(PLAY_STOPPED);
+    if (c.locked != 0) Sprite(c.locked)->Lock();
+    for (uint32_t item : c.items) Scene().AddItem(item);
+    Frame();
+    journal.clear();
+    Hook(c.before, c.text, 0, 300);
+    for (const auto& [id, value] : c.expectVars) {
+      EXPECT_EQ(Var(id), value) << std::hex << "variable 0x" << id;
+    }
+    for (const auto& [id, visible] : c.visible) {
+      EXPECT_EQ(Visible(id), visible) << std::hex << "object 0x" << id;
+    }
+    EXPECT_EQ(Items(), c.expectItems);
+    Lines story;
+    for (const std::string& line : journal) {
+      if (line.rfind("line", 0) != 0) story.push_back(line);
+    }
+    if (!c.journal.empty()) EXPECT_EQ(story, c.journal);
+    EXPECT_TRUE(Hero().visible);
+  }
+}
+
+TEST_F(Room20001IdleHooksTest, TheHeroTurnsToWhatTheLineIsAbout) {
+  const struct {
+    bool before;
+    uint32_t text;
+    int facing;
+  } cases[] = {{true, 6039, 180},
+               {true, 6780, 225},
+               {true, 6706, 135},
+               {false, 6745, 135},
+               {true, 6700, 90}};
+  for (const auto& c : cases) {
+    EnterAt({250, 200});
+    Scene().GetHero()->m_nWantedFacing = 0;
+    Hook(c.before, c.text, 0, 100);
+    EXPECT_EQ(Hero().facing, c.facing) << c.text;
+  }
+}
+
+TEST_F(Room20001IdleHooksTest, TheSideDoorOpenedByALineLeadsToRoom20003) {
+  EnterAt({540, 210});
+  // The chains, which wait on the event thread, held still.
+  Sprite(kSpeaker)->Lock();
+  Sprite(kCarer)->Lock();
+  Hook(true, 6064, 0, 60);
+  EXPECT_EQ(Object(0x2060A).frame, 6);
+  DoubleTap(580, 160);
+  Frame();
+  EXPECT_EQ(CurrentRoom(), 0x20003u);
+}
+
+TEST_F(Room20001IdleHooksTest, TheHerosDoubleShowsItsShadowOnlyWithTheSetting) {
+  for (bool withShadows : {false, true}) {
+    shadows = withShadows;
+    EnterAt({250, 200});
+    Scene().GetRoomManager()->GetCurrentRoom()->PostDialogueHook(
+        {.before = 1, .talkerIndex = 0, .textId = 6012, .lineIndex = 0, .lineKind = 7});
+    ASSERT_TRUE(RunUntil([&] { return !Hero().visible; }, 20));
+    EXPECT_TRUE(Visible(0x20648));
+    EXPECT_EQ(Visible(0x10589), withShadows);
+    ASSERT_TRUE(RunUntil([&] { return Hero().visible; }, 300));
+    EXPECT_FALSE(Visible(0x20648));
+    EXPECT_FALSE(Visible(0x10589));
+  }
+}
+
+}  // namespace
+}  // namespace kit::room20001_hooks

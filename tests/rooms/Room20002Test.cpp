@@ -1,0 +1,345 @@
+// Room 0x20002 on the room kit: its start from room 0x20001 and after a
+// load, the state it rebuilds, the door and the exit it opens, the item
+// scene, the clip picked up, the reactions dialogue raises and the line
+// hooks.
+#include "objects/Actor.h"
+#include "objects/AnimSprite.h"
+#include "objects/Sprite.h"
+#include "tests/rooms/RoomTestHelpers.h"
+
+namespace kit::room20002 {
+namespace {
+
+constexpr uint32_t kRoom = 0x20002;
+constexpr uint32_t kDoorOpen = 0x60001;
+constexpr uint32_t kHubCameFrom = 0x60006;
+constexpr uint32_t kSceneDone = 0x70001;
+constexpr uint32_t kCameFrom = 0x70004;
+constexpr uint32_t kDoor = 0x20708;
+constexpr uint32_t kTarget = 0x20707;
+constexpr uint32_t kTargetDone = 0x2072D;
+constexpr uint32_t kPickUp = 0x20715;
+constexpr uint32_t kPicture = 0x105A2;
+constexpr uint32_t kSitter = 0x1000A4;
+constexpr uint32_t kGiver = 0x1000A5;
+constexpr uint32_t kOther = 0x1000A6;
+
+using Lines = std::vector<std::string>;
+
+class Room20002Test : public RoomTest {
+ protected:
+  void SetUp() override {
+    RoomTest::SetUp();
+    quiet = {"room 0x20002", "track 0xc0003"};
+  }
+  std::u16string UseWord(uint32_t objectId) {
+    const CObjectEntry* object = Database().FindObject(objectId);
+    return object != nullptr ? object->slots[2].text1 : u"";
+  }
+  void Enter(const VarValues& vars = {}) {
+    StartGame();
+    for (const auto& [id, value] : vars) SetVar(id, value);
+    ChangeRoom(kRoom);
+    Frame();
+    journal.clear();
+  }
+  bool Visible(uint32_t id) const { return Object(id).visible; }
+};
+
+TEST_F(Room20002Test, StartPlacesTheHeroOnlyWhenItCameThroughTheDoor) {
+  RunRoomScenario({.name = "from 0x20001",
+                   .room = kRoom,
+                   .vars = {{kHubCameFrom, 1}},
+                   .inputs = {Wait(20)},
+                   .expectVars = {{kHubCameFrom, 0}, {kCameFrom, 1}}});
+  EXPECT_EQ(Hero().pos, Point(212, 170));
+  EXPECT_EQ(Hero().facing, 0);
+  EXPECT_EQ(Journal("track"), Lines{"track 0xc0003"});
+  EXPECT_TRUE(Visible(0x20718)) << "the first shared speaking character stands here";
+  EXPECT_FALSE(Visible(0x2093A));
+  EXPECT_EQ(Object(0x20718).pos, Point(182, 85));
+
+  EnterRoom(kRoom);
+  Scene().GetHero()->SetPosition(100, 200);
+  LoadSavedGame(kRoom, {250, 210}, 90);
+  EXPECT_EQ(Hero().pos, Point(250, 210)) << "a load places by the saved game";
+  EXPECT_EQ(Var(kCameFrom), 1);
+}
+
+TEST_F(Room20002Test, StartRebuildsTheRoomFromTheVariables) {
+  struct Case {
+    const char* name;
+    VarValues vars;
+    std::vector<std::pair<uint32_t, bool>> visible;
+  };
+  const Case cases[] = {
+      {"a new game",
+       {},
+       {{kPicture, true},
+        {kPickUp, false},
+        {kTarget, true},
+        {kTargetDone, false},
+        {0x2072E, false},
+        {kGiver, true},
+        {0x2071B, false}}},
+      {"picture taken", {{0x70002, 1}}, {{kPicture, false}}},
+      {"clip revealed", {{0x70006, 1}}, {{kPickUp, true}}},
+      {"clip revealed and taken", {{0x70006, 1}, {0x70005, 1}}, {{kPickUp, false}}},
+      {"clip taken, never revealed", {{0x70005, 1}}, {{kPickUp, false}}},
+      {"scene done", {{kSceneDone, 1}}, {{kTarget, false}, {kTargetDone, true}}},
+  };
+  for (const Case& c : cases) {
+    RunRoomScenario({.name = c.name, .room = kRoom, .vars = c.vars, .inputs = {Wait(1)}});
+    for (const auto& [id, visible] : c.visible) {
+      EXPECT_EQ(Visible(id), visible) << c.name << std::hex << " 0x" << id;
+    }
+  }
+  RunRoomScenario({.name = "last frames", .room = kRoom, .vars = {{0x70006, 1}, {kSceneDone, 1}}});
+  EXPECT_EQ(Object(kPickUp).frame, 4);
+  EXPECT_EQ(Object(kTargetDone).frame, 5);
+  RunRoomScenario({.name = "door shut", .room = kRoom});
+  EXPECT_EQ(Object(kDoor).frame, 1);
+  EXPECT_EQ(UseWord(kDoor), u"Open");
+  RunRoomScenario({.name = "door open", .room = kRoom, .vars = {{kDoorOpen, 1}}});
+  EXPECT_EQ(Object(kDoor).frame, 6);
+  EXPECT_EQ(UseWord(kDoor), u"Close");
+}
+
+TEST_F(Room20002Test, TheDoorIsTheExitWhileItStandsOpen) {
+  const std::pair<Scenario, uint32_t> scenarios[] = {
+      {{.name = "tap walks, then leaves",
+        .room = kRoom,
+        .vars = {{kDoorOpen, 1}, {kHubCameFrom, 1}},
+        .inputs = {{Input::kTap, 200, 120}, Wait(200)}},
+       0x20001},
+      {{.name = "double tap leaves at once",
+        .room = kRoom,
+        .vars = {{kDoorOpen, 1}},
+        .inputs = {{Input::kDoubleTap, 200, 120}, Wait(1)}},
+       0x20001},
+      {{.name = "shut", .room = kRoom, .inputs = {{Input::kDoubleTap, 200, 120}, Wait(2)}}, kRoom},
+      {{.name = "a tap elsewhere during the walk",
+        .room = kRoom,
+        .vars = {{kDoorOpen, 1}, {kHubCameFrom, 1}},
+        .inputs = {{Input::kTap, 200, 120}, Wait(1), {Input::kTap, 100, 220}, Wait(200)}},
+       kRoom},
+  };
+  for (const auto& [scenario, room] : scenarios) RunRoomScenario(scenario, room);
+  Enter({{kDoorOpen, 1}});
+  Move(200, 120);
+  EXPECT_EQ(CursorShape(), 3);
+  Frame(EVT_ITEM_HOVER, 0, 0, 200, 120);
+  EXPECT_NE(CursorShape(), 3);
+  Frame(EVT_ITEM_USE, 0xA00A1, 0, 200, 120);
+  Frame();
+  EXPECT_EQ(CurrentRoom(), kRoom) << "an item over the exit";
+  Enter();
+  Move(200, 120);
+  EXPECT_NE(CursorShape(), 3) << "door shut";
+}
+
+TEST_F(Room20002Test, TheDoorTogglesOnEachUse) {
+  Enter({{kHubCameFrom, 1}});
+  for (int32_t open : {1, 0, 1}) {
+    Verb(EVT_USE, kDoor);
+    ASSERT_TRUE(RunUntil([&] { return Object(kDoor).frame == (open != 0 ? 6 : 1); }, 200));
+    EXPECT_EQ(Var(kDoorOpen), open);
+    EXPECT_EQ(UseWord(kDoor), open != 0 ? u"Close" : u"Open");
+  }
+}
+
+TEST_F(Room20002Test, TheItemSetsOffTheSceneOnce) {
+  for (bool reversed : {false, true}) {
+    Enter({{kHubCameFrom, 1}});
+    // The item comes from another room; its icon here is one of this room's.
+    m_state.DefineItem(0xA0241, 0x400A1);
+    Scene().AddItem(0xA0241);
+    // The scene walks the hero to the clip and hands the item over there,
+    // the item as the first object or, dropped the other way round, as the
+    // second.
+    if (reversed) {
+      Frame(EVT_ITEM_USE, kTarget, 0xA0241, 0, 0);
+    } else {
+      DropItem(0xA0241, kTarget);
+    }
+    ASSERT_TRUE(RunUntil([&] { return !Scene().IsInputEnabled(); }, 200));
+    Frame();
+    EXPECT_FALSE(Hero().visible);
+    EXPECT_TRUE(Visible(0x2070C));
+    for (uint32_t clip : {0x2070Au, 0x2070Bu, 0x2070Du}) {
+      ASSERT_TRUE(RunUntil([&] { return Visible(clip); }, 200)) << std::hex << clip;
+    }
+    ASSERT_TRUE(RunUntil([&] { return Var(kSceneDone) == 1; }, 200));
+    EXPECT_TRUE(Scene().IsInputEnabled());
+    EXPECT_TRUE(Hero().visible);
+    EXPECT_TRUE(Visible(kTargetDone));
+    EXPECT_FALSE(Visible(kTarget));
+    EXPECT_FALSE(Visible(0x2070D));
+    EXPECT_EQ(Object(kTargetDone).frame, 5);
+    for (const char* sound : {"sound 0xd00a3", "sound 0xd00a2", "sound 0xd00a1"}) {
+      EXPECT_FALSE(Journal(sound).empty()) << sound;
+    }
+  }
+  journal.clear();
+  DropItem(0xA0241, kTargetDone);
+  Frames(100);
+  EXPECT_TRUE(Journal("sound").empty()) << "the scene has run";
+  EXPECT_TRUE(Scene().IsInputEnabled());
+}
+
+TEST_F(Room20002Test, TheRevealedClipIsPickedUp) {
+  Enter({{0x70006, 1}});
+  Verb(EVT_USE, kPickUp);
+  ASSERT_TRUE(RunUntil([&] { return Var(0x70005) == 1; }, 200));
+  EXPECT_FALSE(Visible(kPickUp));
+  EXPECT_EQ(Items(), std::vector<uint32_t>{0xA00A2});
+}
+
+TEST_F(Room20002Test, ReactionsWaitUntilTheCharacterIsFree) {
+  const struct {
+    const char* name;
+    uint32_t var;
+    uint32_t group;
+    std::vector<std::pair<uint32_t, bool>> visible;
+    uint32_t listen;
+    Lines lines;
+  } cases[] = {
+      {"0x7000A", 0x7000A, kGiver, {{0x20723, true}, {0x2071B, false}}, 0x20723, {"line 7101:0"}},
+      {"0x7000B", 0x7000B, kGiver, {{kGiver, false}}, 0x20728, {}},
+      {"0x7000C", 0x7000C, kOther, {{kOther, false}}, 0x20722, {}},
+      {"0x7000D", 0x7000D, kOther, {{0x2072F, true}, {0x20722, false}}, 0x2072F, {"line 7080:0"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Enter();
+    Sprite(c.group)->Show(1, 1);
+    Sprite(c.group)->Lock();
+    SetVar(c.var, 1);
+    Frames(3);
+    EXPECT_EQ(Var(c.var), 1);
+    Sprite(c.group)->Unlock();
+    Frame();
+    EXPECT_EQ(Var(c.var), 0);
+    for (const auto& [id, visible] : c.visible) EXPECT_EQ(Visible(id), visible) << std::hex << id;
+    EXPECT_EQ(GroupListen(c.group), c.listen);
+    ASSERT_TRUE(RunUntilTalkDone());
+    EXPECT_EQ(Journal("line"), c.lines);
+  }
+  // The hero's line 7068 and the gift's clip, each once its character is free.
+  Enter();
+  Sprite(kSitter)->Lock();
+  SetVar(0x70007, 1);
+  SetVar(0x70009, 1);
+  Sprite(0x2071B)->Show(1, 1);
+  Frames(2);
+  EXPECT_EQ(Var(0x70007), 1);
+  EXPECT_EQ(Var(0x70009), 0);
+  EXPECT_FALSE(Visible(0x2071B));
+  Sprite(kSitter)->Unlock();
+  Frame();
+  EXPECT_EQ(Var(0x70007), 0);
+  EXPECT_EQ(Journal("text+"), Lines{"text+ 7068"});
+  ASSERT_TRUE(RunUntilTalkDone());
+  EXPECT_EQ(Journal("line"), Lines{"line 7068:0"});
+}
+
+struct HookCase {
+  const char* name;
+  bool before;
+  uint32_t text;
+  int line = 0;
+  VarValues expectVars = {};
+  std::vector<std::pair<uint32_t, bool>> visible = {};
+  std::vector<uint32_t> expectItems = {};
+  bool heroVisible = true;
+};
+
+TEST_F(Room20002Test, TheLineHooksStageTheConversations) {
+  const HookCase cases[] = {
+      {.name = "7100 hands over the picture",
+       .before = true,
+       .text = 7100,
+       .expectVars = {{0x70002, 1}},
+       .visible = {{0x2071B, true}, {0x2071A, false}, {kPicture, false}},
+       .expectItems = {0xA00A3},
+       .heroVisible = false},
+      {.name = "7110 brings the hero back",
+       .before = false,
+       .text = 7110,
+       // The gift's clip goes too, the giver being free.
+       .expectVars = {{0x70009, 0}},
+       .visible = {{0x2071A, false}, {0x2071B, false}}},
+      {.name = "7101",
+       .before = true,
+       .text = 7101,
+       .visible = {{0x2072B, true}, {0x20721, false}}},
+      {.name = "7102",
+       .before = true,
+       .text = 7102,
+       .visible = {{0x20723, true}, {0x2072B, true}, {0x20721, false}}},
+      {.name = "7067 before its first line",
+       .before = true,
+       .text = 7067,
+       .visible = {{0x20716, true}},
+       .heroVisible = false},
+      {.name = "7067 before another line", .before = true, .text = 7067, .line = 1},
+      {.name = "7067 after its eleventh line",
+       .before = false,
+       .text = 7067,
+       .line = 10,
+       // The hero's line 7068 follows at once, the sitter being free.
+       .expectVars = {{0x70006, 1}, {0x70007, 0}},
+       .visible = {{kPickUp, true}, {0x20722, true}, {0x20714, false}, {0x20717, false}},
+       .expectItems = {0xA00A1},
+       .heroVisible = false},
+      {.name = "7067 after another line", .before = false, .text = 7067, .line = 9},
+      {.name = "7070 plays the clip", .before = true, .text = 7070, .visible = {{0x20722, true}}},
+      {.name = "7071 only pauses", .before = true, .text = 7071, .visible = {{0x20722, false}}},
+      {.name = "7077 plays the clip", .before = true, .text = 7077, .visible = {{0x20722, true}}},
+      {.name = "7050", .before = false, .text = 7050, .visible = {{0x20719, false}}},
+      {.name = "7082",
+       .before = false,
+       .text = 7082,
+       .visible = {{0x20714, false}, {0x20722, false}, {0x105A3, false}}},
+  };
+  for (const HookCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Enter();
+    Hook(c.before, c.text, c.line, 300);
+    for (const auto& [id, value] : c.expectVars) {
+      EXPECT_EQ(Var(id), value) << std::hex << "variable 0x" << id;
+    }
+    for (const auto& [id, visible] : c.visible) {
+      EXPECT_EQ(Visible(id), visible) << std::hex << "object 0x" << id;
+    }
+    EXPECT_EQ(Items(), c.expectItems);
+    EXPECT_EQ(Hero().visible, c.heroVisible);
+  }
+}
+
+TEST_F(Room20002Test, TheHeroTurnsWithTheLines) {
+  for (auto [text, facing] : {std::pair{7068u, 45}, std::pair{7065u, 135}}) {
+    Enter();
+    Scene().GetHero()->m_nWantedFacing = 270;
+    Hook(true, text, 0, 100);
+    EXPECT_EQ(Hero().facing, facing) << text;
+  }
+}
+
+TEST_F(Room20002Test, ThePauseOfALineHoldsTheDialogue) {
+  for (auto [text, paused] :
+       {std::pair{7073u, true}, std::pair{7079u, true}, std::pair{7076u, false}}) {
+    Enter();
+    CRoom* room = Scene().GetRoomManager()->GetCurrentRoom();
+    room->PostDialogueHook(
+        {.before = 1, .talkerIndex = 0, .textId = text, .lineIndex = 0, .lineKind = 7});
+    // 700 ms is about 18 frames of the kit's clock.
+    Frames(12);
+    EXPECT_EQ(room->IsHookThreadDetached(), paused) << text;
+    Frames(12);
+    EXPECT_FALSE(room->IsHookThreadDetached()) << text;
+  }
+}
+
+}  // namespace
+}  // namespace kit::room20002
