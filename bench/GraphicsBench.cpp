@@ -1,14 +1,15 @@
 // The sprite blit against SDL's colour-keyed RLE blit, and a whole frame of
-// the drawing layer against a plain copy of the back buffer.
+// the drawing layer against a plain copy of the back buffer, each timed with
+// its yardstick in the same run.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstring>
 #include <memory>
 #include <vector>
 
 #include "base/MemMgr.h"
+#include "bench/Yardstick.h"
 #include "graphics/Bitmap.h"
 #include "graphics/Gapi.h"
 #include "graphics/Palette.h"
@@ -42,10 +43,13 @@ std::vector<uint16_t> Figure(int w, int h) {
 // Sprite positions spread over the screen.
 POINT Place(int i, int w, int h) { return POINT{(i * 53) % (320 - w), (i * 31) % (240 - h)}; }
 
-void BM_KeyedSpriteBlit_Ours(benchmark::State& state) {
+// Our keyed sprite blit against SDL's RLE blit of the same sprite onto the
+// same places; speed_of_sdl_rle of 1 or more is at least as fast as SDL.
+void BM_KeyedSpriteBlit(benchmark::State& state) {
   const int kSpriteWidth = int(state.range(0)), kSpriteHeight = int(state.range(1));
   std::vector<uint16_t> sprite = Figure(kSpriteWidth, kSpriteHeight);
   std::vector<uint16_t> target(320 * 240, 0x1234);
+  benchmark::DoNotOptimize(target.data());
   const auto* pixels = reinterpret_cast<const uint8_t*>(sprite.data());
   // Found once, when the image is registered.
   const std::vector<RowSpan> spans =
@@ -62,39 +66,35 @@ void BM_KeyedSpriteBlit_Ours(benchmark::State& state) {
   a.spans = spans.data();
   const SpriteBlitFn blit = SelectSpriteBlit(kind);
   int i = 0;
-  for (auto _ : state) {
+  auto ours = [&] {
     const POINT p = Place(i++ & 63, kSpriteWidth, kSpriteHeight);
     a.dstRect = RECT{p.x, p.y, p.x, p.y};
     blit(a);
     benchmark::ClobberMemory();
-  }
-  state.SetItemsProcessed(state.iterations() * kSpriteWidth * kSpriteHeight);
-}
-// Sprite sizes: a small item, a figure, a large figure.
-#define SPRITE_SIZES Args({32, 48})->Args({64, 96})->Args({128, 160})
-BENCHMARK(BM_KeyedSpriteBlit_Ours)->SPRITE_SIZES;
+  };
 
-void BM_KeyedSpriteBlit_SdlRle(benchmark::State& state) {
-  const int kSpriteWidth = int(state.range(0)), kSpriteHeight = int(state.range(1));
-  std::vector<uint16_t> sprite = Figure(kSpriteWidth, kSpriteHeight);
   SDL_Surface* src = SDL_CreateRGBSurfaceWithFormatFrom(
       sprite.data(), kSpriteWidth, kSpriteHeight, 16, kSpriteWidth * 2, SDL_PIXELFORMAT_RGB565);
   SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, 320, 240, 16, SDL_PIXELFORMAT_RGB565);
   SDL_SetColorKey(src, SDL_TRUE, kKey);
   SDL_SetSurfaceRLE(src, 1);
   SDL_FillRect(dst, nullptr, 0x1234);
-  int i = 0;
-  for (auto _ : state) {
-    const POINT p = Place(i++ & 63, kSpriteWidth, kSpriteHeight);
+  int j = 0;
+  auto sdl = [&] {
+    const POINT p = Place(j++ & 63, kSpriteWidth, kSpriteHeight);
     SDL_Rect at{p.x, p.y, kSpriteWidth, kSpriteHeight};
     SDL_BlitSurface(src, nullptr, dst, &at);
     benchmark::ClobberMemory();
-  }
+  };
+
+  bench::RunAndCompare(state, ours, sdl, 2000, "sdl_rle_ns", "speed_of_sdl_rle",
+                       bench::Ratio::kSpeed);
   state.SetItemsProcessed(state.iterations() * kSpriteWidth * kSpriteHeight);
   SDL_FreeSurface(dst);
   SDL_FreeSurface(src);
 }
-BENCHMARK(BM_KeyedSpriteBlit_SdlRle)->SPRITE_SIZES;
+// Sprite sizes: a small item, a figure, a large figure.
+BENCHMARK(BM_KeyedSpriteBlit)->Args({32, 48})->Args({64, 96})->Args({128, 160});
 
 // A started drawing layer on the common handheld layout, with a scrolled
 // 640-wide background, a priority mask and thirty sprites of mixed kinds.
@@ -203,40 +203,24 @@ class FrameScene {
   std::vector<std::unique_ptr<CBitmap>> m_images;
 };
 
-double MemcpyNanoseconds(const std::vector<uint16_t>& from, std::vector<uint16_t>& to) {
-  constexpr int kRounds = 2000;
-  const auto start = std::chrono::steady_clock::now();
-  for (int i = 0; i < kRounds; ++i) {
-    std::memcpy(to.data(), from.data(), from.size() * 2);
-    benchmark::ClobberMemory();
-  }
-  const auto end = std::chrono::steady_clock::now();
-  return std::chrono::duration<double, std::nano>(end - start).count() / kRounds;
-}
-
-void BM_BackBufferMemcpy(benchmark::State& state) {
-  std::vector<uint16_t> from(320 * 240, 0x1234), to(320 * 240);
-  for (auto _ : state) {
-    std::memcpy(to.data(), from.data(), from.size() * 2);
-    benchmark::ClobberMemory();
-  }
-}
-BENCHMARK(BM_BackBufferMemcpy);
-
+// A whole frame against a copy of the back buffer, which the optimiser may
+// not drop: both buffers escape, and memory is clobbered after each copy.
 void BM_FullFrame(benchmark::State& state) {
   FrameScene scene;
   for (int i = 0; i < 3; ++i) scene.Frame();
-  const auto start = std::chrono::steady_clock::now();
-  for (auto _ : state) {
+  auto frame = [&] {
     scene.Frame();
     benchmark::ClobberMemory();
-  }
-  const double frameNs =
-      std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() /
-      double(state.iterations());
+  };
   std::vector<uint16_t> from(320 * 240, 0x1234), to(320 * 240);
-  state.counters["memcpy_ns"] = MemcpyNanoseconds(from, to);
-  state.counters["frame_per_memcpy"] = frameNs / state.counters["memcpy_ns"];
+  benchmark::DoNotOptimize(from.data());
+  benchmark::DoNotOptimize(to.data());
+  auto copy = [&] {
+    std::memcpy(to.data(), from.data(), from.size() * 2);
+    benchmark::ClobberMemory();
+  };
+  bench::RunAndCompare(state, frame, copy, 200, "memcpy_ns", "frame_per_memcpy",
+                       bench::Ratio::kTime);
 }
 BENCHMARK(BM_FullFrame);
 

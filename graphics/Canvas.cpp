@@ -89,23 +89,16 @@ void CCanvas::BuildShadedPalette(const uint16_t* entries, uint32_t byteSize, int
   const int dRB = RoundHalfAway(f * 32), dG = RoundHalfAway(f * 64);
   const bool darken = (flags & CANVAS_DARKEN) != 0;
   std::fill_n(m_pOwnPalette, kPaletteEntries, uint16_t(0));
+  // Shaded either way and then chosen, so that the loop has no branch and
+  // goes several entries a step.
+  const int keyEntry = key >= 0 ? int(uint16_t(key)) : -1;
+  const int signRB = darken ? -dRB : dRB, signG = darken ? -dG : dG;
   for (uint32_t i = 0; i < byteSize / 2; ++i) {
     const uint16_t c = entries[i];
-    if (key >= 0 && c == uint16_t(key)) {
-      m_pOwnPalette[i] = c;
-      continue;
-    }
-    int r = c >> 11, g = (c >> 5) & 0x3F, b = c & 0x1F;
-    if (darken) {
-      r = std::max(0, r - dRB);
-      g = std::max(0, g - dG);
-      b = std::max(0, b - dRB);
-    } else {
-      r = std::min(31, r + dRB);
-      g = std::min(63, g + dG);
-      b = std::min(31, b + dRB);
-    }
-    m_pOwnPalette[i] = uint16_t(r << 11 | g << 5 | b);
+    const int r = std::clamp((c >> 11) + signRB, 0, 31);
+    const int g = std::clamp(((c >> 5) & 0x3F) + signG, 0, 63);
+    const int b = std::clamp((c & 0x1F) + signRB, 0, 31);
+    m_pOwnPalette[i] = c == keyEntry ? c : uint16_t(r << 11 | g << 5 | b);
   }
 }
 

@@ -4,23 +4,28 @@
 #include <array>
 #include <cstddef>
 #include <cstring>
+#include <type_traits>
 #include <utility>
 
 namespace {
 
 using Vec16 = uint16_t __attribute__((vector_size(16)));
-constexpr int kVecPixels = int(sizeof(Vec16) / 2);
+// Mask bytes for 8 and 16 pixels.
+using Bytes8 = uint8_t __attribute__((vector_size(8)));
+using Bytes16 = uint8_t __attribute__((vector_size(16)));
 
 // A keyed copy of one unmirrored 16-bit row, several pixels per step: each
 // destination pixel keeps its value where the source holds the key.
+template <typename Vec = Vec16>
 void KeyedRow(uint16_t* d, const uint16_t* s, int n, uint16_t key) {
-  const Vec16 k = Vec16{} + key;
+  constexpr int kStep = int(sizeof(Vec) / 2);
+  const Vec k = Vec{} + key;
   int i = 0;
-  for (; i + kVecPixels <= n; i += kVecPixels) {
-    Vec16 sv, dv;
+  for (; i + kStep <= n; i += kStep) {
+    Vec sv, dv;
     std::memcpy(&sv, s + i, sizeof sv);
     std::memcpy(&dv, d + i, sizeof dv);
-    const Vec16 keep = reinterpret_cast<Vec16>(sv == k);
+    const Vec keep = reinterpret_cast<Vec>(sv == k);
     dv = (dv & keep) | (sv & ~keep);
     std::memcpy(d + i, &dv, sizeof dv);
   }
@@ -29,36 +34,101 @@ void KeyedRow(uint16_t* d, const uint16_t* s, int n, uint16_t key) {
   }
 }
 
-// A plain copy of n pixels, one vector per step, the last step overlapping
-// the one before rather than finishing pixel by pixel; rows shorter than a
-// wide vector take the narrow ones the same way. For the short rows of
-// sprites this beats the library's copy.
-template <typename Vec>
-inline void CopyRow(uint16_t* d, const uint16_t* s, int n) {
+// A row of a 16-bit source copied 1:1, a vector of pixels per step, with
+// the source read forwards or backwards (mirrored), skipping key pixels when
+// keyed and, with mask bytes, the pixels whose mask byte holds one of the
+// layers. s is the source pixel of d[0]; backwards, d[i] takes s[-i].
+template <typename Vec, bool kKeyed, bool kBackwards>
+void CopyRow(uint16_t* d, const uint16_t* s, int n, uint16_t key, const uint8_t* mask,
+             uint8_t layers) {
   constexpr int kStep = int(sizeof(Vec) / 2);
-  if (n < kStep) {
-    if constexpr (kStep > 8) {
-      CopyRow<Vec16>(d, s, n);
-    } else {
-      for (int i = 0; i < n; ++i) d[i] = s[i];
-    }
-    return;
-  }
-  Vec v;
+  using Bytes = std::conditional_t<kStep == 8, Bytes8, Bytes16>;
+  const Vec k = Vec{} + key;
+  const Vec l = Vec{} + layers;
   int i = 0;
-  if (n >= 4 * kStep) {
-    // Long rows: the steps between store on vector boundaries of the
-    // destination, so that none straddles a cache line.
-    std::memcpy(&v, s, sizeof v);
-    std::memcpy(d, &v, sizeof v);
-    i = int((sizeof v - (reinterpret_cast<uintptr_t>(d) & (sizeof v - 1))) & (sizeof v - 1)) / 2;
+  for (; i + kStep <= n; i += kStep) {
+    Vec sv, dv;
+    if constexpr (kBackwards) {
+      std::memcpy(&sv, s - i - (kStep - 1), sizeof sv);
+      if constexpr (kStep == 8) {
+        sv = __builtin_shufflevector(sv, sv, 7, 6, 5, 4, 3, 2, 1, 0);
+      } else {
+        sv = __builtin_shufflevector(sv, sv, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0);
+      }
+    } else {
+      std::memcpy(&sv, s + i, sizeof sv);
+    }
+    std::memcpy(&dv, d + i, sizeof dv);
+    Vec keep = Vec{};
+    if constexpr (kKeyed) keep = reinterpret_cast<Vec>(sv == k);
+    if (mask != nullptr) {
+      Bytes m;
+      std::memcpy(&m, mask + i, sizeof m);
+      keep |= reinterpret_cast<Vec>((__builtin_convertvector(m, Vec) & l) != 0);
+    }
+    dv = (dv & keep) | (sv & ~keep);
+    std::memcpy(d + i, &dv, sizeof dv);
   }
-  for (; i + kStep < n; i += kStep) {
-    std::memcpy(&v, s + i, sizeof v);
-    std::memcpy(d + i, &v, sizeof v);
+  for (; i < n; ++i) {
+    const uint16_t v = kBackwards ? s[-i] : s[i];
+    if ((kKeyed && v == key) || (mask != nullptr && (mask[i] & layers) != 0)) continue;
+    d[i] = v;
   }
-  std::memcpy(&v, s + n - kStep, sizeof v);
-  std::memcpy(d + n - kStep, &v, sizeof v);
+}
+
+// A 1:1 copy of a 16-bit source, mirrored or not, keyed or not, masked or
+// not: each row only over its span (where spans are known), and the mask
+// only where the row lies over it.
+template <typename Vec, bool kKeyed, bool kMasked>
+void CopyRows(const SpriteBlitArgs& a, bool flipV, bool flipH) {
+  const RECT s = a.srcRect;
+  const int sw = s.right - s.left, sh = s.bottom - s.top;
+  const uint16_t key = uint16_t(a.key);
+  const ptrdiff_t dstStep = a.dstPitch & ~1;
+  uint8_t* dstRow = a.dst + a.dstRect.top * dstStep + ptrdiff_t(a.dstRect.left) * 2;
+  const BlitMask mask = a.mask;
+  // The columns that lie over the mask.
+  const int maskFrom = std::clamp(-mask.origin.x, 0, sw);
+  const int maskTo = std::clamp(mask.width - mask.origin.x, maskFrom, sw);
+  const RowSpan* const spans = kKeyed ? a.spans : nullptr;
+  for (int j = 0; j < sh; ++j, dstRow += dstStep) {
+    const int row = flipV ? s.bottom - 1 - j : s.top + j;
+    const auto* srcRow = reinterpret_cast<const uint16_t*>(a.src + ptrdiff_t(row) * a.srcPitch);
+    int lo = 0, hi = sw;
+    if (spans != nullptr) {
+      const RowSpan& span = spans[row];
+      lo = std::max(0, flipH ? s.right - span.last : span.first - s.left);
+      hi = std::min(sw, flipH ? s.right - span.first : span.last - s.left);
+    }
+    const uint8_t* maskRow = nullptr;
+    if constexpr (kMasked) {
+      const int my = mask.origin.y + j;
+      if (mask.pixels != nullptr && my >= 0 && my < mask.height) {
+        maskRow = mask.pixels + ptrdiff_t(my) * mask.pitch + mask.origin.x;
+      }
+    }
+    const uint16_t* first = flipH ? srcRow + s.right - 1 : srcRow + s.left;
+    auto* d = reinterpret_cast<uint16_t*>(dstRow);
+    auto copy = [&](int from, int to, const uint8_t* m) {
+      if (from >= to) return;
+      if (flipH) {
+        CopyRow<Vec, kKeyed, true>(d + from, first - from, to - from, key, m, mask.layers);
+      } else if (!kKeyed && m == nullptr) {
+        std::memcpy(d + from, first + from, size_t(to - from) * 2);
+      } else {
+        CopyRow<Vec, kKeyed, false>(d + from, first + from, to - from, key, m, mask.layers);
+      }
+    };
+    if (maskRow == nullptr) {
+      copy(lo, hi, nullptr);
+      continue;
+    }
+    // Three pieces: before the mask, over it, after it.
+    const int over = std::clamp(maskFrom, lo, hi), after = std::clamp(maskTo, over, hi);
+    copy(lo, over, nullptr);
+    copy(over, after, maskRow + over);
+    copy(after, hi, nullptr);
+  }
 }
 
 // The keyed copy of an unmirrored 16-bit source by its row spans: only the
@@ -85,10 +155,11 @@ inline void KeyedSpanRows(const SpriteBlitArgs& a, bool flipV) {
     if (lo >= hi) continue;
     const auto* from = reinterpret_cast<const uint16_t*>(src + srcAt) + lo;
     auto* to = reinterpret_cast<uint16_t*>(dstRow) + (lo - left);
+    // The library's copy is the quickest for rows of any length.
     if (span.solid) {
-      CopyRow<Vec>(to, from, hi - lo);
+      std::memcpy(to, from, size_t(hi - lo) * 2);
     } else {
-      KeyedRow(to, from, hi - lo, key);
+      KeyedRow<Vec>(to, from, hi - lo, key);
     }
   }
 }
@@ -100,6 +171,11 @@ __attribute__((target("avx2"), flatten)) void KeyedSpanBlitWide(const SpriteBlit
                                                                 bool flipV) {
   KeyedSpanRows<Vec16x16>(a, flipV);
 }
+template <bool kKeyed, bool kMasked>
+__attribute__((target("avx2"), flatten)) void CopyRowsWide(const SpriteBlitArgs& a, bool flipV,
+                                                           bool flipH) {
+  CopyRows<Vec16x16, kKeyed, kMasked>(a, flipV, flipH);
+}
 bool HasWideVectors() {
   // Static initialisers may run before the run-time library's own probe.
   __builtin_cpu_init();
@@ -107,6 +183,17 @@ bool HasWideVectors() {
 }
 bool g_wideVectors = HasWideVectors();
 #endif
+
+template <bool kKeyed, bool kMasked>
+void CopyBlit(const SpriteBlitArgs& a, bool flipV, bool flipH) {
+#if defined(__x86_64__) && defined(__GNUC__)
+  if (g_wideVectors) {
+    CopyRowsWide<kKeyed, kMasked>(a, flipV, flipH);
+    return;
+  }
+#endif
+  CopyRows<Vec16, kKeyed, kMasked>(a, flipV, flipH);
+}
 
 void KeyedSpanBlit(const SpriteBlitArgs& a, bool flipV) {
 #if defined(__x86_64__) && defined(__GNUC__)
@@ -169,11 +256,13 @@ void Blit(const SpriteBlitArgs& a) {
   uint8_t* dstRow = a.dst + a.dstRect.top * dstStep + ptrdiff_t(a.dstRect.left) * 2;
   const ptrdiff_t rowDir = flipV ? -ptrdiff_t(a.srcPitch) : ptrdiff_t(a.srcPitch);
   const uint8_t* firstRow = a.src + ptrdiff_t(flipV ? s.bottom - 1 : s.top) * a.srcPitch;
-  if constexpr (!kPal && kKeyed && !kMasked && !kScaled && kWrite == BlitWrite::kCopy) {
-    if (!flipH && a.spans != nullptr) {
+  if constexpr (!kPal && !kScaled && kWrite == BlitWrite::kCopy) {
+    if (kKeyed && !kMasked && !flipH && a.spans != nullptr) {
       KeyedSpanBlit(a, flipV);
-      return;
+    } else {
+      CopyBlit<kKeyed, kMasked>(a, flipV, flipH);
     }
+    return;
   }
   const int shift = kScaled ? 16 : 0;
   const int64_t xStep = kScaled ? ScaleStep(sw, dw, !flipH) : 1;
@@ -184,17 +273,6 @@ void Blit(const SpriteBlitArgs& a) {
   for (int j = 0; j < dh; ++j, yAcc += yStep, dstRow += dstStep) {
     const uint8_t* srcRow = firstRow + rowDir * ptrdiff_t(yAcc >> shift);
     auto* d = reinterpret_cast<uint16_t*>(dstRow);
-    if constexpr (!kPal && !kMasked && !kScaled && kWrite == BlitWrite::kCopy) {
-      if (!flipH) {
-        const uint8_t* from = srcRow + ptrdiff_t(s.left) * 2;
-        if constexpr (kKeyed) {
-          KeyedRow(d, reinterpret_cast<const uint16_t*>(from), sw, key);
-        } else {
-          std::memcpy(d, from, size_t(sw) * 2);
-        }
-        continue;
-      }
-    }
     const uint8_t* maskRow = nullptr;
     if constexpr (kMasked) {
       const int my = a.mask.origin.y + j;

@@ -137,7 +137,11 @@ bool LeftBehindDeviceHolds(DeviceState& state) {
     std::lock_guard lock(state.leftBehind->mutex);
     if (!state.leftBehind->done) return true;
   }
+  // Its close kept SDL's audio initialised (the reference its open took),
+  // and so the driver it ran on: released now, the next open starts SDL's
+  // audio afresh on the driver asked for then.
   state.leftBehind.reset();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
   return false;
 }
 

@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,6 +14,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/Internal.h"
 #include "platform/Text.h"
 
 std::u16string GetModuleFileName() {
@@ -27,33 +29,107 @@ std::u16string GetModuleFileName() {
   return Utf8ToWide(std::string_view(buffer, size_t(n)));
 }
 
+namespace {
+
+// "folder/prefix*suffix", one '*' in the last component (or none: the whole
+// name).
+struct NamePattern {
+  std::string folder;
+  std::string name;
+  size_t star = std::string::npos;
+
+  explicit NamePattern(const std::u16string& pattern) {
+    const std::string utf8 = WideToUtf8(pattern);
+    const size_t slash = utf8.rfind('/');
+    folder = slash == std::string::npos ? "." : utf8.substr(0, slash);
+    name = slash == std::string::npos ? utf8 : utf8.substr(slash + 1);
+    star = name.find('*');
+  }
+
+  bool Matches(const std::string& entry) const {
+    if (star == std::string::npos) return entry == name;
+    const size_t suffix = name.size() - star - 1;
+    return entry.size() >= star + suffix && entry.compare(0, star, name, 0, star) == 0 &&
+           entry.compare(entry.size() - suffix, suffix, name, star + 1, suffix) == 0;
+  }
+};
+
+template <typename Visit>
+void ForEachEntry(const std::string& folder, Visit visit) {
+  DIR* dir = opendir(folder.c_str());
+  if (dir == nullptr) return;
+  while (const dirent* entry = readdir(dir)) visit(std::string(entry->d_name));
+  closedir(dir);
+}
+
+// The process id of a temporary file's name "<target>.tmp.<pid>.<n>", with
+// the target's name; 0 when the name is not of that form.
+pid_t TempWriter(const std::string& name, std::string* target) {
+  const size_t mark = name.rfind(".tmp.");
+  if (mark == std::string::npos) return 0;
+  const std::string tail = name.substr(mark + 5);
+  const size_t dot = tail.find('.');
+  auto digits = [](const std::string& text) {
+    return !text.empty() && text.size() <= 9 &&
+           text.find_first_not_of("0123456789") == std::string::npos;
+  };
+  if (dot == std::string::npos || !digits(tail.substr(0, dot)) || !digits(tail.substr(dot + 1))) {
+    return 0;
+  }
+  *target = name.substr(0, mark);
+  return pid_t(std::stol(tail.substr(0, dot)));
+}
+
+}  // namespace
+
 std::vector<FindData> FindFiles(const std::u16string& pattern) {
   std::vector<FindData> result;
-  const std::string utf8 = WideToUtf8(pattern);
-  const size_t slash = utf8.rfind('/');
-  const std::string folder = slash == std::string::npos ? "." : utf8.substr(0, slash);
-  const std::string name = slash == std::string::npos ? utf8 : utf8.substr(slash + 1);
-  const size_t star = name.find('*');
-  const std::string prefix = star == std::string::npos ? name : name.substr(0, star);
-  const std::string suffix = star == std::string::npos ? "" : name.substr(star + 1);
-
-  DIR* dir = opendir(folder.c_str());
-  if (dir == nullptr) return result;
-  while (const dirent* entry = readdir(dir)) {
-    const std::string entryName = entry->d_name;
-    if (star == std::string::npos) {
-      if (entryName != name) continue;
-    } else if (entryName.size() < prefix.size() + suffix.size() ||
-               entryName.compare(0, prefix.size(), prefix) != 0 ||
-               entryName.compare(entryName.size() - suffix.size(), suffix.size(), suffix) != 0) {
-      continue;
-    }
+  const NamePattern match(pattern);
+  ForEachEntry(match.folder, [&](const std::string& entryName) {
+    if (!match.Matches(entryName)) return;
     struct stat st {};
-    if (stat((folder + "/" + entryName).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    if (stat((match.folder + "/" + entryName).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return;
     result.push_back({Utf8ToWide(entryName), static_cast<uint64_t>(st.st_size)});
-  }
-  closedir(dir);
+  });
   return result;
+}
+
+void RemoveWriteLeftovers(const std::u16string& pattern) {
+  const NamePattern match(pattern);
+  ForEachEntry(match.folder, [&](const std::string& entryName) {
+    std::string target;
+    const pid_t writer = TempWriter(entryName, &target);
+    if (writer <= 0 || !match.Matches(target)) return;
+    // A writer that still runs (another installation sharing the settings
+    // file) is about to rename its file.
+    if (writer == getpid() || kill(writer, 0) == 0 || errno != ESRCH) return;
+    const std::string path = match.folder + "/" + entryName;
+    struct stat st {};
+    if (lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) unlink(path.c_str());
+  });
+}
+
+bool PathExists(const std::u16string& path) {
+  struct stat st {};
+  return lstat(WideToUtf8(path).c_str(), &st) == 0;
+}
+
+int platform_internal::OpenOutsideFile(const std::string& path, int flags, unsigned mode) {
+  // Without O_NONBLOCK, opening a FIFO waits for a writer and a device may
+  // wait for its hardware, for ever and deaf to signals.
+  const int fd = open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, mode_t(mode));
+  if (fd < 0) return -1;
+  struct stat st {};
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close(fd);
+    errno = EINVAL;
+    return -1;
+  }
+  // Reads of a regular file never wait on the flag; a lock taken on the file
+  // does not either, so the descriptor goes back to blocking as a plain open
+  // would have given it.
+  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  return fd;
 }
 
 bool CreateDirectory(const std::u16string& path) {
@@ -67,10 +143,10 @@ CFileMapping::~CFileMapping() { Close(); }
 
 bool CFileMapping::Open(const std::u16string& path) {
   Close();
-  const int fd = open(WideToUtf8(path).c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = platform_internal::OpenOutsideFile(WideToUtf8(path), O_RDONLY);
   if (fd < 0) return false;
   struct stat st {};
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= 0) {
+  if (fstat(fd, &st) != 0 || st.st_size <= 0) {
     close(fd);
     return false;
   }

@@ -19,6 +19,15 @@ struct FindData {
 // last component). An empty result means no match or no folder.
 std::vector<FindData> FindFiles(const std::u16string& pattern);
 
+// Removes what atomic writes (CAtomicFile) to files matching `pattern` left
+// behind when their program was killed: temporary files of processes that no
+// longer run. Meant for the program holding the folder's lock, at start-up.
+void RemoveWriteLeftovers(const std::u16string& pattern);
+
+// True when the folder holds an entry of that name, whatever it is or points
+// to (a dangling symlink counts).
+bool PathExists(const std::u16string& path);
+
 // Creates one folder; true when it exists afterwards.
 bool CreateDirectory(const std::u16string& path);
 

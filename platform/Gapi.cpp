@@ -111,15 +111,57 @@ uint16_t ReadPixel(const GapiDisplay& d, int px, int py) {
 }
 
 // Reads the frame as the player sees it: logical (x, y) lies at the device
-// point the stylus mapping gives for it.
+// point the stylus mapping gives for it. Along a logical row both the device
+// point and the frame position move by a fixed step, so each row is read by
+// stepping through the frame's memory.
 void ReadLandscape(const GapiDisplay& d, uint16_t* out) {
+  const int w = int(d.layout.width), h = int(d.layout.height);
   for (int y = 0; y < kLogicalHeight; ++y) {
-    for (int x = 0; x < kLogicalWidth; ++x) {
-      const POINT p = platform_internal::LogicalToDevice(x, y);
-      const bool inside =
-          p.x >= 0 && p.y >= 0 && uint32_t(p.x) < d.layout.width && uint32_t(p.y) < d.layout.height;
-      out[size_t(y) * kLogicalWidth + size_t(x)] = inside ? ReadPixel(d, p.x, p.y) : 0;
+    uint16_t* row = out + size_t(y) * kLogicalWidth;
+    const POINT first = platform_internal::LogicalToDevice(0, y);
+    const POINT next = platform_internal::LogicalToDevice(1, y);
+    const int sx = next.x - first.x, sy = next.y - first.y;
+    // The span of the row whose device points lie on the screen.
+    int from = 0, to = kLogicalWidth;
+    auto clip = [&](int start, int step, int size) {
+      if (step > 0) {
+        from = std::max(from, -start);
+        to = std::min(to, size - start);
+      } else if (step < 0) {
+        from = std::max(from, start - (size - 1));
+        to = std::min(to, start + 1);
+      } else if (start < 0 || start >= size) {
+        to = 0;
+      }
+    };
+    clip(first.x, sx, w);
+    clip(first.y, sy, h);
+    if (from >= to) {
+      std::fill(row, row + kLogicalWidth, uint16_t(0));
+      continue;
     }
+    std::fill(row, row + from, uint16_t(0));
+    std::fill(row + to, row + kLogicalWidth, uint16_t(0));
+    if (d.layout.bpp != 16) {
+      for (int x = from; x < to; ++x) row[x] = ReadPixel(d, first.x + x * sx, first.y + x * sy);
+      continue;
+    }
+    const POINT at = FramePosition(d, first.x + from * sx, first.y + from * sy);
+    const POINT after = FramePosition(d, first.x + (from + 1) * sx, first.y + (from + 1) * sy);
+    const ptrdiff_t step =
+        ptrdiff_t(after.y - at.y) * ptrdiff_t(d.frame.rowPitch) + ptrdiff_t(after.x - at.x) * 2;
+    const uint8_t* source = d.memory.data() + ByteOf(d, at);
+    if (step == 2) {
+      std::memcpy(row + from, source, size_t(to - from) * 2);
+      continue;
+    }
+    if (step == -2) {
+      // The common handheld layout: the row lies in memory backwards.
+      const auto* backwards = reinterpret_cast<const uint16_t*>(source);
+      for (int x = from; x < to; ++x) row[x] = backwards[from - x];
+      continue;
+    }
+    for (int x = from; x < to; ++x, source += step) std::memcpy(&row[x], source, 2);
   }
 }
 

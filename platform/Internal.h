@@ -46,6 +46,14 @@ bool IsMainThread();
 // that ends without running its static destructors.
 void ReleaseInstanceLock();
 
+// Opens a file that comes from outside the program (an archive, a saved
+// game, the settings, the lock file) so that the open itself never blocks,
+// and keeps it only when the open descriptor is a regular file: a FIFO, a
+// directory or a device (a symlink to one included) is refused. `flags` are
+// open's access and creation flags. Returns the descriptor, or -1 with errno
+// set (ENOENT when nothing is there, EINVAL for a file of another type).
+int OpenOutsideFile(const std::string& path, int flags, unsigned mode = 0);
+
 // Test controls.
 // Appends the scripted messages of frame `frame` (and any earlier ones not yet
 // given) to the queue.

@@ -1,25 +1,58 @@
 #include "platform/Registry.h"
 
-#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 
 #include "platform/Files.h"
+#include "platform/Internal.h"
 #include "platform/Text.h"
 
-// The store is a text file of lines "key\path\name=decimal value". It is
-// read on every open and rewritten (through a temporary file) on every set,
-// so a crash never leaves half a file behind.
+// The store is a text file of lines "key\path\name=decimal value". A key
+// reads it when it opens and, when it closes with changed values, writes
+// them into the store as it is then (another key may have written
+// meanwhile), whole, through a temporary file, so a crash never leaves half
+// a file behind.
 
 namespace {
 
 using Store = std::map<std::string, uint32_t>;
 
-bool LoadStore(Store& store) {
-  store.clear();
-  std::ifstream in(RegistryFilePath());
-  if (!in) return true;  // no file yet: an empty store
+// Eight settings take a few hundred bytes: a file far larger is not the
+// store, and is never read into memory.
+constexpr size_t kMaxStoreSize = 64 * 1024;
+
+// The whole text of the store; empty when it is missing or damaged.
+std::string ReadStoreText(const std::string& file) {
+  const int fd = platform_internal::OpenOutsideFile(file, O_RDONLY);
+  if (fd < 0) return {};
+  struct stat st {};
+  if (fstat(fd, &st) != 0 || st.st_size > off_t(kMaxStoreSize)) {
+    close(fd);
+    return {};
+  }
+  // The file may still grow while it is read.
+  std::string text(kMaxStoreSize + 1, '\0');
+  size_t got = 0;
+  while (got < text.size()) {
+    const ssize_t n = read(fd, text.data() + got, text.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    got += size_t(n);
+  }
+  close(fd);
+  if (got > kMaxStoreSize) return {};
+  text.resize(got);
+  return text;
+}
+
+Store ParseStore(const std::string& text) {
+  Store store;
+  std::istringstream in(text);
   std::string line;
   while (std::getline(in, line)) {
     const size_t eq = line.rfind('=');
@@ -30,7 +63,7 @@ bool LoadStore(Store& store) {
     if (number.empty() || *end != '\0' || value > 0xFFFFFFFFull) continue;
     store[line.substr(0, eq)] = static_cast<uint32_t>(value);
   }
-  return true;
+  return store;
 }
 
 bool SaveStore(const Store& store) {
@@ -38,6 +71,12 @@ bool SaveStore(const Store& store) {
   for (const auto& [name, value] : store) out << name << '=' << value << '\n';
   const std::string text = out.str();
   return WriteWholeFile(Utf8ToWide(RegistryFilePath()), text.data(), text.size());
+}
+
+std::string FolderOf(const std::string& file) {
+  const size_t slash = file.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : file.substr(0, slash);
 }
 
 bool MakeParentFolders(const std::string& file) {
@@ -61,19 +100,18 @@ std::string RegistryFilePath() {
          "/.config/PembletPDA/settings";
 }
 
+void RemoveRegistryLeftovers() { RemoveWriteLeftovers(Utf8ToWide(RegistryFilePath())); }
+
 CRegKey::~CRegKey() { Close(); }
 
 bool CRegKey::Create(const std::u16string& keyPath) {
   Close();
   const std::string file = RegistryFilePath();
-  if (!MakeParentFolders(file)) return false;
-  Store store;
-  if (!LoadStore(store)) return false;
-  // The file must be writable for the key to count as opened with full
-  // access, as the game writes its settings at exit.
-  std::FILE* probe = std::fopen(file.c_str(), "a");
-  if (probe == nullptr) return false;
-  std::fclose(probe);
+  // The store is written by renaming a new file into its folder: the key is
+  // opened with full access when that folder can take it.
+  if (!MakeParentFolders(file) || access(FolderOf(file).c_str(), W_OK | X_OK) != 0) return false;
+  m_store = ParseStore(ReadStoreText(file));
+  m_changes.clear();
   m_prefix = WideToUtf8(keyPath) + "\\";
   m_open = true;
   return true;
@@ -81,24 +119,31 @@ bool CRegKey::Create(const std::u16string& keyPath) {
 
 bool CRegKey::QueryDWORDValue(const std::u16string& name, uint32_t& value) const {
   if (!m_open) return false;
-  Store store;
-  LoadStore(store);
-  const auto it = store.find(m_prefix + WideToUtf8(name));
-  if (it == store.end()) return false;
+  const auto it = m_store.find(m_prefix + WideToUtf8(name));
+  if (it == m_store.end()) return false;
   value = it->second;
   return true;
 }
 
 bool CRegKey::SetDWORDValue(const std::u16string& name, uint32_t value) {
   if (!m_open) return false;
-  Store store;
-  LoadStore(store);
-  store[m_prefix + WideToUtf8(name)] = value;
-  return SaveStore(store);
+  const std::string key = m_prefix + WideToUtf8(name);
+  const auto it = m_store.find(key);
+  if (it == m_store.end() || it->second != value) m_changes[key] = value;
+  m_store[key] = value;
+  return true;
 }
 
 bool CRegKey::Close() {
+  bool ok = true;
+  if (m_open && !m_changes.empty()) {
+    Store store = ParseStore(ReadStoreText(RegistryFilePath()));
+    for (const auto& [key, value] : m_changes) store[key] = value;
+    ok = SaveStore(store);
+  }
   m_open = false;
+  m_changes.clear();
   m_prefix.clear();
-  return true;
+  m_store.clear();
+  return ok;
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/Internal.h"
+#include "platform/PixelFormat.h"
 
 namespace platform_internal {
 namespace {
@@ -183,10 +184,9 @@ bool WritePng565(const std::string& path, const uint16_t* pixels, int width, int
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
       const uint16_t p = pixels[size_t(y) * size_t(width) + size_t(x)];
-      const int r = (p >> 11) & 0x1F, g = (p >> 5) & 0x3F, b = p & 0x1F;
-      row[size_t(x) * 3 + 0] = png_byte((r << 3) | (r >> 2));
-      row[size_t(x) * 3 + 1] = png_byte((g << 2) | (g >> 4));
-      row[size_t(x) * 3 + 2] = png_byte((b << 3) | (b >> 2));
+      row[size_t(x) * 3 + 0] = Red8(p);
+      row[size_t(x) * 3 + 1] = Green8(p);
+      row[size_t(x) * 3 + 2] = Blue8(p);
     }
     png_write_row(png, row.data());
   }

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
@@ -21,6 +22,7 @@
 #include "platform/Files.h"
 #include "platform/Gapi.h"
 #include "platform/Internal.h"
+#include "platform/PixelFormat.h"
 #include "platform/Text.h"
 
 struct WindowImpl {
@@ -86,14 +88,25 @@ class InstanceLock {
 };
 InstanceLock g_instanceLock;
 
-std::string InstanceLockPath(const char16_t* className) {
+// Where the lock file may go, in order: the user's runtime folder, then the
+// temporary folder.
+std::vector<std::string> InstanceLockPaths(const char16_t* className) {
   // One game per program folder: the lock's name carries the folder, so
   // separate installations (and parallel test runs) do not meet.
   const std::string folder = WideToUtf8(GetModuleFileName());
   const size_t hash = std::hash<std::string>{}(WideToUtf8(className) + "|" + folder);
-  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-  std::string dir = runtime != nullptr && *runtime == '/' ? runtime : "/tmp";
-  return dir + "/PembletPDA-" + std::to_string(getuid()) + "-" + std::to_string(hash) + ".lock";
+  const std::string name =
+      "/PembletPDA-" + std::to_string(getuid()) + "-" + std::to_string(hash) + ".lock";
+  auto folderOf = [](const char* variable, const char* fallback) -> std::string {
+    const char* dir = std::getenv(variable);
+    return dir != nullptr && *dir == '/' ? dir : fallback;
+  };
+  std::vector<std::string> paths;
+  if (const std::string runtime = folderOf("XDG_RUNTIME_DIR", ""); !runtime.empty()) {
+    paths.push_back(runtime + name);
+  }
+  paths.push_back(folderOf("TMPDIR", "/tmp") + name);
+  return paths;
 }
 
 int ScaleFactor() {
@@ -277,7 +290,18 @@ void ShowFrame(const uint16_t* landscape) {
       IsDisplayLost()) {
     return;
   }
-  SDL_UpdateTexture(window->texture, nullptr, landscape, kLogicalWidth * 2);
+  // Widened straight into the texture: in the window surface's own format
+  // the renderer's scaling is a plain stretch, with no conversion per pixel.
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(window->texture, nullptr, &pixels, &pitch) != 0) return;
+  for (int y = 0; y < kLogicalHeight; ++y) {
+    Rgb565ToXrgb(
+        landscape + size_t(y) * kLogicalWidth,
+        reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + size_t(y) * size_t(pitch)),
+        kLogicalWidth);
+  }
+  SDL_UnlockTexture(window->texture);
   SDL_RenderClear(window->renderer);
   SDL_RenderCopy(window->renderer, window->texture, nullptr, nullptr);
   SDL_RenderPresent(window->renderer);
@@ -301,32 +325,51 @@ bool SameFile(int fd, const std::string& path) {
          held.st_ino == named.st_ino;
 }
 
-// Takes the class's lock for this process; false when another process holds
-// it. The lock is kept until the process ends.
-bool ClaimClass(const char16_t* className) {
-  if (g_instanceLock.Held()) return true;
-  const std::string path = InstanceLockPath(className);
+enum class Claim { kTaken, kHeldByAnother, kNoLock };
+Claim g_lastClaim = Claim::kTaken;
+
+// Takes the lock at `path` for this process; kNoLock when no lock file can be
+// made or used there.
+Claim ClaimAt(const std::string& path) {
   // A game that ends removes its file: one that did so between this open and
   // this lock leaves a lock on a file no later start can see, so only the
   // file still at the path counts. Each round that loses so is a game that
   // ended meanwhile; a few are plenty.
   for (int round = 0; round < 8; ++round) {
-    const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0) return false;
+    // The temporary folder is everyone's: a link planted at the path is not
+    // followed.
+    const int fd = platform_internal::OpenOutsideFile(path, O_RDWR | O_CREAT | O_NOFOLLOW, 0600);
+    if (fd < 0) return Claim::kNoLock;
     if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+      const bool held = errno == EWOULDBLOCK;
       close(fd);
-      return false;
+      return held ? Claim::kHeldByAnother : Claim::kNoLock;
     }
     if (SameFile(fd, path)) {
       g_instanceLock.Hold(fd, path);
-      return true;
+      return Claim::kTaken;
     }
     close(fd);
   }
-  return false;
+  return Claim::kHeldByAnother;
+}
+
+// Takes the class's lock for this process; false when another process holds
+// it or no lock can be made (IsInstanceLockUnavailable tells which). The
+// lock is kept until the process ends.
+bool ClaimClass(const char16_t* className) {
+  if (g_instanceLock.Held()) return true;
+  g_lastClaim = Claim::kNoLock;
+  for (const std::string& path : InstanceLockPaths(className)) {
+    g_lastClaim = ClaimAt(path);
+    if (g_lastClaim != Claim::kNoLock) break;
+  }
+  return g_lastClaim == Claim::kTaken;
 }
 
 }  // namespace
+
+bool IsInstanceLockUnavailable() { return g_lastClaim == Claim::kNoLock; }
 
 bool FindWindow(const char16_t* className) {
   // Looking and claiming are one step, so two starts at the same moment
@@ -369,8 +412,10 @@ HWND CreateWindow(const char16_t* className, const char16_t* title, int, int, in
   if (window->renderer != nullptr) {
     SDL_RenderSetLogicalSize(window->renderer, platform_internal::kLogicalWidth,
                              platform_internal::kLogicalHeight);
+    // The format of the window surfaces of X11 (24-bit) and of the dummy
+    // driver; on another the renderer converts while it scales.
     window->texture =
-        SDL_CreateTexture(window->renderer, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING,
+        SDL_CreateTexture(window->renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
                           platform_internal::kLogicalWidth, platform_internal::kLogicalHeight);
   }
   platform_internal::WatchDisplay(window->sdlWindow);

@@ -58,6 +58,10 @@ int GetSystemMetrics(int index);
 // the class. Registering the class claims it for this process.
 bool FindWindow(const char16_t* className);
 bool RegisterWindowClass(const char16_t* className);
+// True when the last claim failed because no lock file could be made at all
+// (in the runtime folder, nor in the temporary folder), not because another
+// game holds it.
+bool IsInstanceLockUnavailable();
 
 // How the landscape picture lies on the portrait device (1 right-handed,
 // 3 left-handed): the window turns frames and stylus points by it.

@@ -58,10 +58,11 @@ int CMenuScreen::EnterKey(int key) {
   } else if (key == kKeyOk) {
     if (m_sName.empty()) return 1;
     m_bTyping = false;
-    const bool named = m_nSelected >= 0 && size_t(m_nSelected) < m_SlotNames.size() &&
-                       !m_SlotNames[size_t(m_nSelected)].empty();
+    // Any file in the slot, read or not, is only written over when the
+    // player says so.
+    const bool taken = KindOf(m_nSelected) != SlotKind::kFree;
     CMessageBox* overwrite = Box(2);
-    if (named && overwrite != nullptr) {
+    if (taken && overwrite != nullptr) {
       overwrite->Open(1);
       EnableButtons(false);
     } else {

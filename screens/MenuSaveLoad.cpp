@@ -8,6 +8,7 @@
 #include "graphics/PreDraw.h"
 #include "objects/Button.h"
 #include "objects/MessageBox.h"
+#include "objects/TextLabel.h"
 #include "platform/Files.h"
 #include "resources/ResourceLoader.h"
 #include "screens/MenuHost.h"
@@ -15,12 +16,6 @@
 #include "screens/ScreenHost.h"
 #include "world/GameState.h"
 #include "world/SaveState.h"
-
-namespace {
-
-constexpr char16_t kLoadFailedText[] = u"This saved game cannot be loaded.";
-
-}  // namespace
 
 void CMenuScreen::RegisterThumbnail(CBitmap* bitmap) {
   ReleaseThumbnail();
@@ -133,9 +128,9 @@ CBitmap* CMenuScreen::BlackThumbnail() {
   return m_pBlackThumbnail.get();
 }
 
-void CMenuScreen::SaveGame(const std::u16string& path, const std::u16string& name) {
+bool CMenuScreen::SaveGame(const std::u16string& path, const std::u16string& name) {
   std::unique_ptr<CSaveState> state(new (std::nothrow) CSaveState);
-  if (!state) return;
+  if (!state) return false;
   if (CGameState* game = m_pApp->GetGameState()) game->Serialize(state.get(), 1);
   if (CGameDatabase* database = m_pApp->GetGameDatabase()) database->SerializeState(state.get(), 1);
   ShowScreenshot();
@@ -144,29 +139,35 @@ void CMenuScreen::SaveGame(const std::u16string& path, const std::u16string& nam
   CBitmap* thumbnail = m_pThumbnail->m_bVisible != 0 ? m_pThumbnail->m_pImage : BlackThumbnail();
   state->SetThumbnail(thumbnail);
   state->SetName(name);
-  if (state->Serialize() == 0) return;
+  if (state->Serialize() == 0) return false;
   CreateDirectory(m_pApp->GetSaveGamePath(u"", u"", true));
-  m_pLoaders->SaveFile(path, state.get());
+  return m_pLoaders->SaveFile(path, state.get());
 }
 
-void CMenuScreen::DirectSave() {
+bool CMenuScreen::DirectSave() {
   Draw(false);
   m_pHost->SetBusy(true, false);
-  SaveGame(GetSlotPath(m_nSelected), m_sName);
+  const bool saved = SaveGame(GetSlotPath(m_nSelected), m_sName);
   ScanSaves();
   m_pHost->SetBusy(false, false);
+  if (!saved) SaveFailed();
+  return saved;
 }
 
 void CMenuScreen::OverwritingSave() {
   Draw(false);
   m_pHost->SetBusy(true, false);
-  m_pKeyboard->Show(0, 0);
   Box(2)->Open(0);
-  EnableButtons(true);
-  SaveGame(GetSlotPath(m_nSelected), m_sName);
+  const bool saved = SaveGame(GetSlotPath(m_nSelected), m_sName);
   ScanSaves();
   UpdateList();
   m_pHost->SetBusy(false, false);
+  if (!saved) {
+    SaveFailed();
+    return;
+  }
+  m_pKeyboard->Show(0, 0);
+  EnableButtons(true);
   SetMode(false, false);
   ShowScreenshot();
   UpdateList();
@@ -174,4 +175,15 @@ void CMenuScreen::OverwritingSave() {
   EnableButtons(true);
   PlayClick();
   m_bSlotBarSettled = false;
+}
+
+// The player believed the game saved: the menu says it is not and stays in
+// save mode, the name still typed, for another slot or Cancel.
+void CMenuScreen::SaveFailed() {
+  UpdateList();
+  m_bTyping = true;
+  const int row = m_nSelected - m_nTopRow;
+  if (row >= 0 && row < kRowCount) m_pRows[row]->SetText(m_sName);
+  if (CButton* ok = Box(1)->GetButton1()) ok->SetState(BUTTON_NORMAL);
+  m_pApp->ShowNotice(kSaveFailedText);
 }

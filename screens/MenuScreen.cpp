@@ -173,8 +173,9 @@ int CMenuScreen::HandleSlotBar() {
     if (m_bLoadMode) return Load();
     if (m_bSaveMode) {
       EnterKey(kKeyOk);
+      // Still typing: the save failed and save mode goes on.
       const CMessageBox* overwrite = Box(2);
-      if (overwrite != nullptr && overwrite->GetState() != MSGBOX_HIDDEN) return 1;
+      if ((overwrite != nullptr && overwrite->GetState() != MSGBOX_HIDDEN) || m_bTyping) return 1;
       FinishSaveMode();
     }
     return 1;

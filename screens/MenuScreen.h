@@ -37,6 +37,15 @@ class CMenuScreen : public CScreenBase {
   static constexpr size_t kNameLength = 14;
   static constexpr uint32_t kThumbnailId = 0x4F00F;
   // Keys of the name keyboard besides the 36 characters.
+  // What a slot's file holds: nothing, a saved game the list could read, or
+  // a file that cannot be read as one (listed, never written over unasked).
+  enum class SlotKind : uint8_t { kFree, kSaved, kDamaged };
+  // The text of a damaged slot's row; not a name the keyboard can type.
+  static constexpr char16_t kDamagedText[] = u"(damaged)";
+  // What the player is told when a chosen slot cannot be loaded, and when a
+  // save could not be written.
+  static constexpr char16_t kLoadFailedText[] = u"This saved game cannot be loaded.";
+  static constexpr char16_t kSaveFailedText[] = u"The game could not be saved.";
   static constexpr int kKeyBackspace = 36;
   static constexpr int kKeyOk = 37;
   static constexpr int kKeyCancel = 38;
@@ -62,6 +71,7 @@ class CMenuScreen : public CScreenBase {
 
   // What the tests look at.
   const std::vector<std::u16string>& GetSlotNames() const { return m_SlotNames; }
+  const std::vector<SlotKind>& GetSlotKinds() const { return m_SlotKinds; }
   int GetTopRow() const { return m_nTopRow; }
   int GetSelected() const { return m_nSelected; }
   bool IsLoadMode() const { return m_bLoadMode; }
@@ -140,6 +150,7 @@ class CMenuScreen : public CScreenBase {
   void DrawRows(int selectedRow);
   void DragThumb();
   int ThumbTravel() const;
+  SlotKind KindOf(int slot) const;
 
   // Thumbnails, saving and loading (MenuSaveLoad.cpp).
   void ShowScreenshot();
@@ -151,10 +162,11 @@ class CMenuScreen : public CScreenBase {
   CSaveState* ReadSnapshot(const std::u16string& path);
   int Load();
   void LoadFailed();
-  void SaveGame(const std::u16string& path, const std::u16string& name);
+  bool SaveGame(const std::u16string& path, const std::u16string& name);
   CBitmap* BlackThumbnail();
-  void DirectSave();
+  bool DirectSave();
   void OverwritingSave();
+  void SaveFailed();
 
   // Options and volumes (MenuOptions.cpp).
   void OnSpeechTextToggle();
@@ -219,6 +231,7 @@ class CMenuScreen : public CScreenBase {
   CSprite* m_pThumbnail = nullptr;
   CTextLabel* m_pRows[kRowCount] = {};
   std::vector<std::u16string> m_SlotNames;
+  std::vector<SlotKind> m_SlotKinds;  // beside m_SlotNames
   int m_nTopRow = 0;
   int m_nSelected = -1;
   int m_nRowUnderPen = -1;

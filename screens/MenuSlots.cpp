@@ -15,6 +15,7 @@
 #include "objects/MessageBox.h"
 #include "objects/ObjectList.h"
 #include "objects/TextLabel.h"
+#include "platform/Files.h"
 #include "resources/ResourceLoader.h"
 #include "resources/Timer.h"
 #include "screens/MenuHost.h"
@@ -60,19 +61,33 @@ std::u16string CMenuScreen::GetSlotPath(int slot) {
 
 void CMenuScreen::ScanSaves() {
   m_SlotNames.clear();
+  m_SlotKinds.clear();
   int last = -1;
   for (int slot = 0; slot < kSlotCount; ++slot) {
-    std::unique_ptr<CResource> read(m_pLoaders->LoadFile(GetSlotPath(slot)));
+    const std::u16string path = GetSlotPath(slot);
+    std::unique_ptr<CResource> read(m_pLoaders->LoadFile(path));
     auto* snapshot = dynamic_cast<CSaveState*>(read.get());
-    if (snapshot == nullptr) {
+    if (snapshot != nullptr) {
+      snapshot->Parse(true);
+      m_SlotNames.push_back(CleanName(snapshot->GetName()));
+      m_SlotKinds.push_back(SlotKind::kSaved);
+      last = slot;
+    } else if (PathExists(path)) {
+      m_SlotNames.emplace_back(kDamagedText);
+      m_SlotKinds.push_back(SlotKind::kDamaged);
+      last = slot;
+    } else {
       m_SlotNames.emplace_back();
-      continue;
+      m_SlotKinds.push_back(SlotKind::kFree);
     }
-    snapshot->Parse(true);
-    m_SlotNames.push_back(CleanName(snapshot->GetName()));
-    last = slot;
   }
   m_SlotNames.resize(size_t(last + 1));
+  m_SlotKinds.resize(size_t(last + 1));
+}
+
+CMenuScreen::SlotKind CMenuScreen::KindOf(int slot) const {
+  return slot >= 0 && size_t(slot) < m_SlotKinds.size() ? m_SlotKinds[size_t(slot)]
+                                                        : SlotKind::kFree;
 }
 
 int CMenuScreen::ThumbTravel() const {
@@ -168,19 +183,20 @@ void CMenuScreen::SelectRow() {
     if (ok != nullptr) ok->SetState(on ? BUTTON_NORMAL : BUTTON_DISABLED);
   };
   m_nSelected = m_nTopRow + m_nRowUnderPen;
-  const std::u16string text = m_pRows[m_nRowUnderPen]->GetText();
+  const SlotKind kind = KindOf(m_nSelected);
   if (m_bLoadMode) {
-    if (text.empty()) {
-      m_nSelected = -1;
-      enableOk(false);
-    } else {
-      // A slot that cannot be read now is not offered for loading.
-      enableOk(ShowPreview(GetSlotPath(m_nSelected)));
-    }
+    // A slot that cannot be read now is not offered for loading; the player
+    // is told why nothing happens.
+    const bool readable = kind == SlotKind::kSaved && ShowPreview(GetSlotPath(m_nSelected));
+    if (!readable) m_nSelected = -1;
+    enableOk(readable);
+    if (kind != SlotKind::kFree && !readable) m_pApp->ShowNotice(kLoadFailedText);
   } else if (m_bSaveMode) {
     m_pCaretTimer->Start(300);
     m_bTyping = true;
-    m_sName = text;
+    // A damaged slot's row starts empty, as a free one.
+    m_sName = kind == SlotKind::kSaved ? m_SlotNames[size_t(m_nSelected)] : u"";
+    m_pRows[m_nRowUnderPen]->SetText(m_sName);
     enableOk(!m_sName.empty());
   }
 }

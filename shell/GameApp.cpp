@@ -76,6 +76,8 @@ bool CGameApp::StartUp() {
     MessageBox(nullptr, kReinstallText, u"Game not installed correctly", MB_OK | MB_ICONSTOP);
     return false;
   }
+  // This game holds the folder's lock: no other one writes its files now.
+  RemoveLeftovers();
   // 2. No input until the game screen is first activated.
   SetInputEnabled(false);
   FlushInput();

@@ -120,6 +120,9 @@ class CGameApp : public CGameWnd, public CScreenHost, public CMenuHost {
   bool CheckDataFiles();
   // Whether some slot holds a saved game that can be read.
   bool HasSavedGames();
+  // Removes the temporary files that saves and settings writes of killed
+  // runs left. Only for the game that holds the program folder's lock.
+  void RemoveLeftovers();
 
   // The three full-screen splash images: 0 at start, 1 after loading (with
   // the version text), 2 at exit.

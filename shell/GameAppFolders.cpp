@@ -4,6 +4,7 @@
 #include "graphics/PreDraw.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
+#include "platform/Registry.h"
 #include "platform/Window.h"
 #include "resources/Resource.h"
 #include "shell/GameApp.h"
@@ -63,6 +64,12 @@ bool CGameApp::HasSavedGames() {
     if (std::unique_ptr<CResource>(loader.LoadFromFile(path)) != nullptr) return true;
   }
   return false;
+}
+
+void CGameApp::RemoveLeftovers() {
+  const std::u16string saves = GetSaveGamePath(u"Pemblet*", kSaveFileExtension, false);
+  if (!saves.empty()) RemoveWriteLeftovers(saves);
+  RemoveRegistryLeftovers();
 }
 
 void CGameApp::ShowSplash(int index, uint32_t waitMs, bool withVersion) {

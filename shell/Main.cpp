@@ -6,9 +6,22 @@
 #include "shell/GameApp.h"
 #include "shell/GameParts.h"
 
+namespace {
+
+constexpr char16_t kNoLockText[] =
+    u"The game cannot start: no lock file can be made in $XDG_RUNTIME_DIR or the temporary "
+    u"folder.";
+
+}  // namespace
+
 int WinMain() {
   HandleEndSignals();
   if (FindWindow(kGameWindowClass)) {
+    if (IsInstanceLockUnavailable()) {
+      // Not another game: this one cannot tell whether one runs.
+      MessageBox(nullptr, kNoLockText, u"PembletPDA", MB_OK | MB_ICONSTOP);
+      return 1;
+    }
     MessageBeep();
     return 0;
   }

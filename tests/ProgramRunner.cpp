@@ -8,7 +8,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -40,7 +42,13 @@ bool ProgramRunner::Start() {
   }
   env["SDL_VIDEODRIVER"] = "dummy";
   env["SDL_AUDIODRIVER"] = "dummy";
-  for (const auto& [name, value] : m_env) env[name] = value;
+  for (const auto& [name, value] : m_env) {
+    if (value == kUnset) {
+      env.erase(name);
+    } else {
+      env[name] = value;
+    }
+  }
   std::vector<std::string> entries;
   for (const auto& [name, value] : env) entries.push_back(name + "=" + value);
   std::vector<char*> envp;
@@ -64,32 +72,50 @@ bool ProgramRunner::Pause() { return Signal(SIGSTOP); }
 
 bool ProgramRunner::Resume() { return Signal(SIGCONT); }
 
-ProgramResult ProgramRunner::Wait(int timeoutMs) {
+ProgramResult ProgramRunner::Wait(int boundMs) {
   ProgramResult result;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  if (m_pid <= 0) return result;
   int status = 0;
+  const auto frames = m_env.find("PEMBLET_FRAMES");
+  const bool ended = WaitWhileFramesCome(
+      frames == m_env.end() ? std::string() : frames->second,
+      [&] { return waitpid(m_pid, &status, WNOHANG) == m_pid; }, boundMs);
   std::string stacks;
-  while (m_pid > 0) {
-    const pid_t done = waitpid(m_pid, &status, WNOHANG);
-    if (done == m_pid) {
-      m_pid = -1;
-      if (WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
-      if (WIFSIGNALED(status)) result.endSignal = WTERMSIG(status);
-      break;
-    }
-    if (std::chrono::steady_clock::now() > deadline) {
-      // A hang explains itself in the test's output.
-      stacks = Stacks(m_pid);
-      kill(m_pid, SIGKILL);
-      waitpid(m_pid, nullptr, 0);
-      m_pid = -1;
-      break;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  if (ended) {
+    if (WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
+    if (WIFSIGNALED(status)) result.endSignal = WTERMSIG(status);
+  } else {
+    // A hang explains itself in the test's output.
+    stacks = Stacks(m_pid);
+    kill(m_pid, SIGKILL);
+    waitpid(m_pid, nullptr, 0);
   }
+  m_pid = -1;
   result.errors = Errors();
   if (!stacks.empty()) result.errors += "\n[the stacks of the program that did not end]\n" + stacks;
   return result;
+}
+
+bool WaitWhileFramesCome(const std::string& frames, const std::function<bool()>& done,
+                         int boundMs) {
+  const auto bound = std::chrono::milliseconds(boundMs);
+  auto deadline = std::chrono::steady_clock::now() + bound;
+  size_t framesSeen = 0;
+  while (!done()) {
+    const auto now = std::chrono::steady_clock::now();
+    std::error_code error;
+    if (!frames.empty()) {
+      const size_t count = std::distance(std::filesystem::directory_iterator(frames, error),
+                                         std::filesystem::directory_iterator());
+      if (count > framesSeen) {
+        framesSeen = count;
+        deadline = now + bound;
+      }
+    }
+    if (now > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return true;
 }
 
 std::string ProgramRunner::Errors() const {
@@ -112,10 +138,10 @@ std::string Stacks(int pid) {
   return text;
 }
 
-ProgramResult RunProgram(const std::map<std::string, std::string>& env, int timeoutMs) {
+ProgramResult RunProgram(const std::map<std::string, std::string>& env, int boundMs) {
   ProgramRunner runner(env);
   if (!runner.Start()) return {};
-  return runner.Wait(timeoutMs);
+  return runner.Wait(boundMs);
 }
 
 }  // namespace test

@@ -1,6 +1,7 @@
 #pragma once
 // Runs the real program as a child process with test controls set in its
 // environment, headless on SDL's dummy drivers.
+#include <functional>
 #include <map>
 #include <string>
 
@@ -14,6 +15,9 @@ struct ProgramResult {
 
 // The stacks of a running process's threads, as a debugger prints them.
 std::string Stacks(int pid);
+
+// A value that leaves the variable out of the program's environment.
+inline constexpr char kUnset[] = "\x01unset";
 
 class ProgramRunner {
  public:
@@ -31,9 +35,12 @@ class ProgramRunner {
   bool Signal(int signal);
   // What the program has written to standard error so far.
   std::string Errors() const;
-  // Waits up to `timeoutMs`; kills the program when it takes longer, adding
-  // the stacks of its threads to the errors.
-  ProgramResult Wait(int timeoutMs);
+  // Waits for the program to end; kills it once it has made no progress
+  // for `boundMs`, adding the stacks of its threads to the errors. A
+  // program that dumps its frames (PEMBLET_FRAMES) makes progress with each
+  // new frame, so however slowly a busy machine runs a long run, only a
+  // hang reaches the bound; for one that dumps none it runs from the call.
+  ProgramResult Wait(int boundMs);
 
  private:
   std::map<std::string, std::string> m_env;
@@ -42,6 +49,11 @@ class ProgramRunner {
 };
 
 // Start and wait in one.
-ProgramResult RunProgram(const std::map<std::string, std::string>& env, int timeoutMs = 60000);
+ProgramResult RunProgram(const std::map<std::string, std::string>& env, int boundMs = 60000);
+
+// Waits until `done()` holds while a program dumps frames into `frames`
+// (empty: none): false once `boundMs` have passed since the call or since
+// the last new frame, whichever is later.
+bool WaitWhileFramesCome(const std::string& frames, const std::function<bool()>& done, int boundMs);
 
 }  // namespace test

@@ -118,6 +118,9 @@ bool CGameState::CanLoad(CSaveState& snapshot) const {
   for (const uint32_t id : snapshot.GetInventory()) {
     if (FindItem(id) == nullptr) return false;
   }
+  for (const auto& [id, flag] : snapshot.GetItemFlags()) {
+    if (FindItem(id) == nullptr) return false;
+  }
   return true;
 }
 

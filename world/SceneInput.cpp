@@ -99,10 +99,9 @@ void CScene::Hover(bool active, int32_t a) {
 void CScene::HandleTap(CRoomEvent& event) {
   CRoom* room = m_pRoomManager->GetCurrentRoom();
   if (m_pHero->m_nAction != ACTOR_DO_STOP && room != nullptr && room->IsEventThreadDetached()) {
-    // A script waits for the hero: stopping him sets his done flags, and the
-    // script looks once before the new walk clears them again.
+    // A script waits for the hero: stopping him sets his done flags, which
+    // the script sees before the walk below clears them again.
     m_pHero->SetAction(ACTOR_DO_STOP);
-    room->PollDetachedScripts();
   }
   const uint32_t a = static_cast<uint32_t>(event.a);
   CSprite* object = IsInteractive(a) ? FindRoomSprite(a) : nullptr;
@@ -187,6 +186,10 @@ void CScene::DeliverPendingAction(CRoomEvent& event) {
 }
 
 void CScene::WalkHeroTo(int x, int y) {
+  // A new walk clears the hero's done flags. A waiting script may not have
+  // looked since his last walk or action ended (it ended in the drawing pass
+  // after the frame's tick, or he was stopped just now): it looks first.
+  if (CRoom* room = m_pRoomManager->GetCurrentRoom()) room->PollDetachedScripts();
   m_pHero->SetDestination(x, y);
   m_pHero->SetAction(ACTOR_DO_WALK);
 }

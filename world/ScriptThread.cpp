@@ -11,6 +11,8 @@ namespace {
 struct ScriptStop {};
 
 thread_local CScriptThread* t_current = nullptr;
+// Open CScriptCleanup scopes of the calling script thread.
+thread_local int t_cleanupDepth = 0;
 
 #ifndef NDEBUG
 uint32_t g_handBackLimitMs = 10000;
@@ -33,6 +35,7 @@ bool CScriptThread::Start(std::function<int()> handler, uint32_t roomId, const c
   m_scriptDetached = false;
   m_windowOpen = false;
   m_stopped = false;
+  m_stopHeld = false;
   m_handler = std::move(handler);
   m_roomId = roomId;
   m_role = role;
@@ -97,7 +100,16 @@ void CScriptThread::Detach() {
 bool CScriptThread::PollInWindow(const std::function<bool()>& condition) {
   if (!Wait(m_window)) return true;
   m_windowOpen = true;
-  if (condition()) return true;
+  bool holds = false;
+  try {
+    holds = condition();
+  } catch (...) {
+    // The handler may catch it and wait again: it does so attached, with
+    // the main thread no longer waiting for this window's answer.
+    Resync();
+    throw;
+  }
+  if (holds) return true;
   m_windowOpen = false;
   m_stillWaiting.Set();
   return false;
@@ -118,8 +130,10 @@ bool CScriptThread::Wait(CEvent& event) {
     m_stopped = true;
   }
   // A stop stays requested: every wait unwinds the handler, except one in a
-  // destructor that already runs while it unwinds, which must not throw.
-  if (std::uncaught_exceptions() == 0) throw ScriptStop{};
+  // destructor, which must not throw: one that runs while the handler
+  // unwinds, or one in a cleanup scope.
+  if (std::uncaught_exceptions() == 0 && t_cleanupDepth == 0) throw ScriptStop{};
+  if (std::uncaught_exceptions() == 0) m_stopHeld = true;
   return false;
 }
 
@@ -129,12 +143,11 @@ void CScriptThread::ThreadProc() {
     for (;;) {
       Wait(m_run);
       const int result = m_handler();
-      ROOM_RULE(!m_stopped, m_roomId,
-                std::string("the ") + m_role + " returned after its stop instead of unwinding");
-      // A handler that leaves a wait early (its condition threw, and the
-      // handler caught that) first takes its hand-back, so the main thread is
-      // never left waiting for an answer.
-      Resync();
+      if (m_stopped) {
+        ROOM_RULE(m_stopHeld, m_roomId,
+                  std::string("the ") + m_role + " returned after its stop instead of unwinding");
+        break;
+      }
       if (result == 0) m_loopEnded = true;
       m_done.Set();
       if (result == 0) break;
@@ -142,7 +155,15 @@ void CScriptThread::ThreadProc() {
     // The loop has ended: only a stop request is left to wait for.
     if (!m_stopped) m_quit.Wait();
   } catch (const ScriptStop&) {
+  } catch (const std::exception& error) {
+    RoomRuleBroken(m_roomId, std::string("the ") + m_role + " threw: " + error.what());
+  } catch (...) {
+    RoomRuleBroken(m_roomId, std::string("the ") + m_role + " threw something unknown");
   }
   t_current = nullptr;
   m_ended.Set();
 }
+
+CScriptCleanup::CScriptCleanup() { ++t_cleanupDepth; }
+
+CScriptCleanup::~CScriptCleanup() { --t_cleanupDepth; }

@@ -14,7 +14,9 @@
 // A stop request wakes the thread at whatever wait it is in, and it stays:
 // every later wait of the thread throws too, so the handler unwinds to the
 // thread function (destructors run) and the thread is joined. A wait reached
-// while the thread already unwinds returns at once instead of throwing.
+// while the thread already unwinds, or inside a CScriptCleanup scope, returns
+// at once instead of throwing. Anything else a handler throws ends the
+// program with a message that names the room.
 #include <cstdint>
 #include <functional>
 
@@ -55,7 +57,8 @@ class CScriptThread {
   void Detach();
   // Detached: waits for the next window and looks at the condition. True
   // when it holds, with the window still open for Resync to answer, or when
-  // the thread is stopped while it unwinds.
+  // the thread is stopped and must not throw. A condition that throws is
+  // rethrown once the script has resynchronised.
   bool PollInWindow(const std::function<bool()>& condition);
   // Detached: asks to resynchronise in the open window (else in the next
   // one) and waits until the main thread grants it.
@@ -96,4 +99,19 @@ class CScriptThread {
   bool m_scriptDetached = false;
   bool m_windowOpen = false;
   bool m_stopped = false;
+  // A wait met the stop where it could not throw; the handler may then
+  // return instead of unwinding.
+  bool m_stopHeld = false;
+};
+
+// While one lives, a stop ends the script's waits at once instead of
+// throwing: a destructor that waits opens one first, since nothing may throw
+// out of a destructor. The stop stays requested: the next wait outside the
+// scope throws, and a handler that returns first ends its thread.
+class CScriptCleanup {
+ public:
+  CScriptCleanup();
+  ~CScriptCleanup();
+  CScriptCleanup(const CScriptCleanup&) = delete;
+  CScriptCleanup& operator=(const CScriptCleanup&) = delete;
 };

@@ -114,13 +114,14 @@ TEST(SubtitleRunTest, TheArrivalsLineShowsItsSubtitleWhileItsRecordingIsLoud) {
   ASSERT_TRUE(program.Start());
   DeviceOutput output(sound);
   int heardAt = -1;
-  const bool heard = test::WaitUntil(
+  const bool heard = test::WaitWhileFramesCome(
+      frames,
       [&] {
         if (output.Loudest() <= kVoiceThreshold) return false;
         heardAt = NewestFrame(frames);
         return true;
       },
-      60000);
+      test::kEndBoundMs);
   // The frame being written when the recording was heard is whole once the
   // next one is there.
   const bool onward = heard && run.WaitForFrame(uint32_t(heardAt) + 1);

@@ -3,6 +3,7 @@
 // defined, for the tests to compare with: an array scanned for the lowest
 // priority, the first of equal ones, whose last entry fills the hole of the
 // one taken out.
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 #include <vector>

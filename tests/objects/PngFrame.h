@@ -16,8 +16,9 @@ inline uint32_t BigEndian32(const std::string& d, size_t i) {
          uint32_t(uint8_t(d[i + 2])) << 8 | uint32_t(uint8_t(d[i + 3]));
 }
 
-// The pixels of a dumped frame as RGB565, top row first; empty on failure.
-inline std::vector<uint16_t> ReadPngFrame(const std::string& path, int width, int height) {
+// The pixels of an 8-bit RGB PNG file as RGB triples, top row first; empty
+// on failure.
+inline std::vector<uint8_t> ReadPngRgb(const std::string& path, int width, int height) {
   std::ifstream in(path, std::ios::binary);
   const std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   std::string idat;
@@ -57,6 +58,13 @@ inline std::vector<uint16_t> ReadPngFrame(const std::string& path, int width, in
       row[x] = uint8_t(src[x] + predictor);
     }
   }
+  return rgb;
+}
+
+// The pixels of a dumped frame as RGB565, top row first; empty on failure.
+inline std::vector<uint16_t> ReadPngFrame(const std::string& path, int width, int height) {
+  const std::vector<uint8_t> rgb = ReadPngRgb(path, width, height);
+  if (rgb.empty()) return {};
   std::vector<uint16_t> pixels(size_t(width) * height);
   for (size_t i = 0; i < pixels.size(); ++i) {
     pixels[i] =

@@ -155,6 +155,11 @@ TEST(RegistryTest, ValuesLiveUnderTheirKeyAndSurviveReopening) {
   ASSERT_TRUE(key.QueryDWORDValue(u"Value", value));
   EXPECT_EQ(value, 0xFFFFFFFFu);
   EXPECT_FALSE(key.QueryDWORDValue(u"Missing", value));
+  // Both keys were open at once: each wrote its own value.
+  CRegKey other;
+  ASSERT_TRUE(other.Create(u"Software\\B"));
+  ASSERT_TRUE(other.QueryDWORDValue(u"Value", value));
+  EXPECT_EQ(value, 7u);
   EXPECT_TRUE(key.Close());
   EXPECT_FALSE(key.QueryDWORDValue(u"Value", value));
 }

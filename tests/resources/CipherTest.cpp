@@ -91,6 +91,33 @@ TEST(CipherTest, BlockOperationMatchesTheStandardVectors) {
   }
 }
 
+// The chain carries over from one call to the next: whole blocks continue
+// the stream, and after a partial block the chain is that block zero-padded.
+TEST(CipherTest, CoreChainCarriesOverBetweenCalls) {
+  uint8_t key[16], iv[16];
+  for (int i = 0; i < 16; ++i) key[i] = static_cast<uint8_t>(3 * i + 1), iv[i] = uint8_t(i * 11);
+  std::vector<uint8_t> cipher(64);
+  for (size_t i = 0; i < cipher.size(); ++i) cipher[i] = static_cast<uint8_t>(i * 29 + 7);
+  const std::vector<uint8_t> whole = OpenSslCfb(cipher, key, iv, false);
+  CRijndael core;
+  core.MakeKey(key, iv, 16, 16);
+  std::vector<uint8_t> pieces(64);
+  core.Decrypt(cipher.data(), 32, pieces.data(), CRijndael::kCfb);
+  core.Decrypt(cipher.data() + 32, 32, pieces.data() + 32, CRijndael::kCfb);
+  EXPECT_EQ(pieces, whole);
+
+  core.ResetChain();
+  uint8_t first[5], second[16];
+  core.Decrypt(cipher.data(), 5, first, CRijndael::kCfb);
+  core.Decrypt(cipher.data() + 16, 16, second, CRijndael::kCfb);
+  EXPECT_EQ(std::vector<uint8_t>(first, first + 5),
+            std::vector<uint8_t>(whole.begin(), whole.begin() + 5));
+  uint8_t padded[16] = {}, keystream[16];
+  std::copy(cipher.begin(), cipher.begin() + 5, padded);
+  core.EncryptBlock(padded, keystream);
+  for (int i = 0; i < 16; ++i) EXPECT_EQ(second[i], keystream[i] ^ cipher[16 + i]) << i;
+}
+
 TEST(CipherTest, SetUpRulesOfTheCipherObjects) {
   const uint8_t key[16] = {};
   const uint8_t ivs[32] = {1, 2, 3};

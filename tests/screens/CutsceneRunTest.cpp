@@ -48,7 +48,9 @@ TEST(CutsceneRunTest, TheOpeningCutsceneShowsItsPictureOverItsSoundtrack) {
       {"SDL_DISKAUDIOFILE", sound},
   }));
   ASSERT_TRUE(program.Start());
-  const bool heard = test::WaitUntil([&] { return Loudest(test::ReadBytes(sound)) > 2000; }, 60000);
+  const bool heard = test::WaitWhileFramesCome(
+      run.Dir() / "frames", [&] { return Loudest(test::ReadBytes(sound)) > 2000; },
+      test::kEndBoundMs);
   EXPECT_TRUE(heard) << "the soundtrack was not heard";
   ASSERT_TRUE(run.WaitForFrame(25));
   ASSERT_TRUE(program.Signal(SIGTERM));

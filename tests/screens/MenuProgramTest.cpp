@@ -64,14 +64,7 @@ class MenuProgramTest : public test::MemoryFixture {
 
 TEST_F(MenuProgramTest, AGameSavedUnderATypedNameLoadsInTheNextRun) {
   ASSERT_TRUE(m_run.Ready());
-  tools::SaveGameImage image;
-  image.room = 0x20006;
-  image.name = u"START";
-  // With the variables the room's start keeps as they are in a game saved
-  // there: its came-from flag, the arrival switch and the keeper's activity.
-  image.vars = {{0x50001, 42}, {0x50002, 7}, {0xB0007, 1}, {0xB0008, 0}, {0xB002D, 1}};
-  image.heroX = 412;
-  image.heroY = 170;
+  tools::SaveGameImage image = test::HubSaveImage(u"START");
   image.heroDir = 90;
   image.cameraX = 252;
   image.textFlags = {{102, 0}};

@@ -165,13 +165,13 @@ TEST_F(MenuSaveLoadTest, ASlotThatWentBadIsNotLoadedAndNothingChanges) {
     EXPECT_EQ(State().TakeRestored(0), 0);
     EXPECT_EQ(State().GetRoom(), kRoom);
     EXPECT_EQ(State().GetVar(kVar), 7);
-    EXPECT_EQ(m_menu->GetSlotNames()[0], u"") << "scanned again";
+    EXPECT_EQ(m_menu->GetSlotNames()[0], CMenuScreen::kDamagedText) << "scanned again";
     TapBoxButton(1, 2);
     ASSERT_TRUE(WaitForBox(1, MSGBOX_HIDDEN));
   }
 }
 
-TEST_F(MenuSaveLoadTest, ARowWhosePreviewFailsKeepsOkOff) {
+TEST_F(MenuSaveLoadTest, ARowWhosePreviewFailsKeepsOkOffAndSaysSo) {
   tools::SaveGameImage image;
   image.name = u"ODD";
   image.thumbWidth = 100;  // the name reads, the rest does not
@@ -182,7 +182,11 @@ TEST_F(MenuSaveLoadTest, ARowWhosePreviewFailsKeepsOkOff) {
   ASSERT_EQ(m_menu->GetRow(0)->GetText(), u"ODD") << "listed by its name";
   TapRow(1);
   EXPECT_EQ(m_app->GetMessageBox(1)->GetButton1()->GetState(), BUTTON_NORMAL);
+  testing::internal::CaptureStderr();
   TapRow(0);
+  const std::string told = testing::internal::GetCapturedStderr();
+  EXPECT_NE(told.find("cannot be loaded"), std::string::npos) << "the player is told";
+  EXPECT_EQ(m_menu->GetSelected(), -1);
   EXPECT_EQ(m_app->GetMessageBox(1)->GetButton1()->GetState(), BUTTON_DISABLED);
   EXPECT_EQ(m_menu->GetThumbnail()->m_bVisible, 0);
   EXPECT_EQ(m_app->GetDisplay()->FindImage(CMenuScreen::kThumbnailId), nullptr)

@@ -20,10 +20,11 @@
 
 namespace test {
 
-// The bound on waiting for the program to end once it has been told to: a
-// generous limit on waiting for the event, not a measure of speed. A busy
-// two-core machine runs these programs many times slower than a desk does,
-// so only a program that hangs should ever reach it.
+// The bound on waiting for the program while it makes no progress (no new
+// frame, or no end once it has been told to): a generous limit on waiting
+// for the event, not a measure of speed. A busy two-core machine runs these
+// programs many times slower than a desk does, so only a program that hangs
+// should ever reach it.
 constexpr int kEndBoundMs = 60000;
 
 class ScratchRun {
@@ -78,10 +79,12 @@ class ScratchRun {
     return m_dir / ("frames/" + std::string(name));
   }
 
-  // Waits for the program to have presented frame `frame`.
-  bool WaitForFrame(uint32_t frame, int boundMs = 60000) const {
+  // Waits for the program to have presented frame `frame`, while it makes
+  // progress (the bound restarts with each new frame).
+  bool WaitForFrame(uint32_t frame, int boundMs = kEndBoundMs) const {
     const std::string path = FramePath(frame);
-    return WaitUntil([&] { return std::filesystem::exists(path); }, boundMs);
+    return WaitWhileFramesCome(
+        m_dir / "frames", [&] { return std::filesystem::exists(path); }, boundMs);
   }
 
   // The last frame the program presented, as its dump file holds it.

@@ -107,13 +107,14 @@ TEST_P(SoundDeviceLossTest, GameGoesOnAndStillEnds) {
   // The device plays: sound comes through the pipe while the game runs.
   size_t heard = 0;
   char buffer[65536];
-  ASSERT_TRUE(test::WaitUntil(
+  ASSERT_TRUE(test::WaitWhileFramesCome(
+      run.Dir() / "frames",
       [&] {
         const ssize_t n = read(reader, buffer, sizeof buffer);
         if (n > 0) heard += size_t(n);
         return heard > 0 && std::filesystem::exists(run.FramePath(20));
       },
-      60000))
+      test::kEndBoundMs))
       << program.Wait(0).errors;
   int filler = -1;
   if (c.goesAway) {

@@ -79,7 +79,7 @@ TEST(ProgramRunTest, SecondStartBeepsAndLeavesTheFirstAlone) {
   EXPECT_EQ(test::SortedNames(runtime.Path()), locks) << "the first game's lock stays";
 
   ASSERT_TRUE(first.Resume());
-  const test::ProgramResult result = first.Wait(120000);
+  const test::ProgramResult result = first.Wait(60000);
   EXPECT_EQ(result.exitCode, 0) << result.errors;
   EXPECT_TRUE(test::SortedNames(runtime.Path()).empty()) << "the lock is gone with the game";
   // The folder is free again.

@@ -2,6 +2,7 @@
 // device's sound into a pipe that the test reads: the device goes away when
 // the test closes its end, and stops taking sound (its thread stuck in the
 // write) when the test fills the pipe.
+#include <SDL.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -154,6 +155,12 @@ TEST_F(FmodDeviceLossTest, StuckDeviceHoldsNeitherTheCloseNorTheNextOpen) {
   test::ScopedEnv file("SDL_DISKAUDIOFILE", m_dir / "sound.raw");
   EXPECT_TRUE(WaitUntil([] { return FSOUND_Init(22050, 32, 0) != 0; }))
       << "no device opens once the stuck one has let go";
+  // The device left behind keeps neither its driver nor its file: a later
+  // device opens on the driver asked for then.
+  FSOUND_Close();
+  test::ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+  ASSERT_TRUE(FSOUND_Init(22050, 32, 0));
+  EXPECT_STREQ(SDL_GetCurrentAudioDriver(), "dummy");
 }
 
 }  // namespace

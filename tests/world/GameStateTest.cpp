@@ -2,6 +2,8 @@
 // saved-game snapshot.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "world/GameState.h"
 #include "world/SaveState.h"
 
@@ -160,13 +162,15 @@ TEST(GameStateTest, LoadRefusesUnknownRoomsAndItemsAndChangesNothing) {
     const char* what;
     uint32_t room;
     Ids inventory;
+    std::map<uint32_t, uint32_t> ownership;
     bool accepted;
   };
   const Case cases[] = {
-      {"known room and items", 0x20006, {0xA0001}, true},
-      {"room never registered", 0x20099, {0xA0001}, false},
-      {"room 0", 0, {}, false},
-      {"item never defined", 0x20006, {0xA0001, 0xA0777}, false},
+      {"known room and items", 0x20006, {0xA0001}, {{0xA0001, 1}, {0xA0002, 0}}, true},
+      {"room never registered", 0x20099, {0xA0001}, {}, false},
+      {"room 0", 0, {}, {}, false},
+      {"item never defined", 0x20006, {0xA0001, 0xA0777}, {}, false},
+      {"item never defined, only owned", 0x20006, {0xA0001}, {{0xA0001, 1}, {0xA0777, 1}}, false},
   };
   for (const Case& c : cases) {
     CGameState state;
@@ -183,6 +187,7 @@ TEST(GameStateTest, LoadRefusesUnknownRoomsAndItemsAndChangesNothing) {
     CSaveState snapshot;
     snapshot.SetRoom(c.room);
     snapshot.GetInventory() = c.inventory;
+    snapshot.GetItemFlags() = c.ownership;
     snapshot.GetVars() = {{0x70002, 9}};
     snapshot.SetHeroPos(-5, 7);
     EXPECT_EQ(state.Serialize(&snapshot, 0), c.accepted ? 1 : 0) << c.what;

@@ -14,6 +14,28 @@ class SceneInputTest : public SceneTest {
     return RunUntil([this] { return !WideRoom().SyncTypes().empty(); });
   }
   static std::vector<int32_t> Types(std::initializer_list<int32_t> types) { return types; }
+
+  // Variables of the scripted walk below.
+  static constexpr uint32_t kStart = 1;
+  static constexpr uint32_t kWaitOver = 2;
+  static constexpr uint32_t kTargetSeen = 3;
+  // A script that, once kStart is 1, walks the hero to `to` and waits for
+  // the walk; after the wait it sets kWaitOver to 1 and kTargetSeen to the x
+  // of the hero's target then.
+  static SceneRoom::EventScript WalkAndWait(Point to) {
+    return [to](SceneRoom& room, const CRoomEvent&) {
+      CGameState& state = *room.GetGameState();
+      if (state.GetVar(kStart) != 1) return 1;
+      state.SetVar(kStart, 2);
+      CActor& hero = *room.Scene().GetHero();
+      hero.SetDestination(to.x, to.y);
+      hero.SetAction(ACTOR_DO_WALK);
+      room.WaitUntil([&hero] { return hero.m_bWalkDone != 0; }, 0);
+      state.SetVar(kWaitOver, 1);
+      state.SetVar(kTargetSeen, hero.m_ptTarget.x);
+      return 1;
+    };
+  }
 };
 
 TEST_F(SceneInputTest, TapOnAnObjectWalksThereTurnsToItThenDeliversTheTap) {
@@ -284,21 +306,7 @@ TEST_F(SceneInputTest, TheRoomsRequestsReachTheGameScreenWithTheSelectionCleared
 
 // A script walks the hero and waits for the walk; the player taps elsewhere.
 TEST_F(SceneInputTest, ATapDuringAScriptedWalkEndsTheScriptsWait) {
-  constexpr uint32_t kStart = 1;
-  constexpr uint32_t kWaitOver = 2;
-  constexpr uint32_t kTargetSeen = 3;
-  WideRoom().onEvent = [&](SceneRoom& room, const CRoomEvent&) {
-    CGameState& state = *room.GetGameState();
-    if (state.GetVar(kStart) != 1) return 1;
-    state.SetVar(kStart, 2);
-    CActor& hero = *room.Scene().GetHero();
-    hero.SetDestination(600, 200);
-    hero.SetAction(ACTOR_DO_WALK);
-    room.WaitUntil([&hero] { return hero.m_bWalkDone != 0; }, 0);
-    state.SetVar(kWaitOver, 1);
-    state.SetVar(kTargetSeen, hero.m_ptTarget.x);
-    return 1;
-  };
+  WideRoom().onEvent = WalkAndWait({600, 200});
   PlaceHero(100, 200, 0);
   m_state.SetVar(kStart, 1);
   Frames(5);
@@ -312,6 +320,45 @@ TEST_F(SceneInputTest, ATapDuringAScriptedWalkEndsTheScriptsWait) {
   EXPECT_EQ(Hero().m_ptTarget, Point(150, 220));
   EXPECT_EQ(Hero().m_nAction, ACTOR_DO_WALK);
   EXPECT_EQ(WideRoom().SyncTypes(), Types({EVT_TAP_WALKABLE}));
+}
+
+// A script walks the hero and waits for the walk; the walk ends in a frame's
+// drawing pass, and the player taps in the very next frame, before the
+// waiting script has looked. The script still sees its walk done, and the tap
+// takes its course: on the ground it reaches the room in its frame, on an
+// object it sends the hero there.
+TEST_F(SceneInputTest, ATapInTheFirstFrameAfterAScriptedWalkEndsTheScriptsWait) {
+  struct Case {
+    int32_t type;
+    uint32_t object;
+    Point point;
+    std::vector<int32_t> received;
+    Point target;
+  };
+  const Case cases[] = {
+      {EVT_TAP_WALKABLE, 0, {300, 220}, {EVT_TAP_WALKABLE}, {300, 220}},
+      {EVT_TAP_OBJECT, kChestId, kChestPos, {}, kChestWalkPoint},
+  };
+  WideRoom().onEvent = WalkAndWait({160, 200});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    PlaceHero(100, 200, 0);
+    m_state.SetVar(kWaitOver, 0);
+    m_state.SetVar(kStart, 1);
+    Frame();
+    ASSERT_TRUE(RunUntil([this] { return Hero().m_nAction == ACTOR_DO_STOP; }));
+    ASSERT_TRUE(WideRoom().IsEventThreadDetached()) << "the script has not looked yet";
+    WideRoom().Forget();
+
+    Frame(c.type, static_cast<int32_t>(c.object), 0, c.point.x, c.point.y);
+    EXPECT_EQ(m_state.GetVar(kWaitOver), 1) << "the wait ended in the tap's frame";
+    EXPECT_FALSE(WideRoom().IsEventThreadDetached());
+    EXPECT_EQ(WideRoom().SyncTypes(), c.received);
+    EXPECT_EQ(WideRoom().EventTypes(), c.received);
+    EXPECT_EQ(Hero().m_ptTarget, c.target);
+    EXPECT_EQ(Hero().m_nAction, ACTOR_DO_WALK);
+    m_scene->StopAll(0);
+  }
 }
 
 }  // namespace

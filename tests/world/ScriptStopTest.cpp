@@ -7,6 +7,30 @@
 namespace test {
 namespace {
 
+class ScriptStopTest : public WorldTest {
+ protected:
+  // Stops the waiting script by leaving its room or pausing it in mode 1.
+  void StopTheScript(bool leave) {
+    RunBounded("stopping the script", [&] {
+      if (leave) {
+        manager.GotoRoom(2);
+        Frame();
+      } else {
+        manager.Pause(1, 1);
+      }
+    });
+  }
+  // After a mode-1 pause: the resume gives fresh threads, which take events.
+  void ExpectFreshThreadsAfterTheResume() {
+    manager.Pause(0, 0);
+    host.trace.clear();
+    Frame(EVT_TAP_WALKABLE);
+    EXPECT_EQ(host.Lines("E1").size(), 1u);
+    manager.GotoRoom(2);
+    Frame();
+  }
+};
+
 // Waits in its destructor, also while the script unwinds.
 struct WaitingGuard {
   explicit WaitingGuard(ScriptRoom& room) : m_room(room) {}
@@ -17,7 +41,7 @@ struct WaitingGuard {
 // A second wait after the stop, in a destructor while the script unwinds or
 // in a handler that caught the stop, ends at once: leaving the room and
 // pausing it in mode 1 do not hang.
-TEST_F(WorldTest, EveryWaitAfterAStopEndsAtOnce) {
+TEST_F(ScriptStopTest, EveryWaitAfterAStopEndsAtOnce) {
   for (bool inDestructor : {true, false}) {
     for (bool leave : {true, false}) {
       SCOPED_TRACE(std::string(inDestructor ? "destructor" : "catch") +
@@ -41,24 +65,53 @@ TEST_F(WorldTest, EveryWaitAfterAStopEndsAtOnce) {
       };
       Frame(EVT_TAP_OBJECT);
       Frame();
-      RunBounded("stopping the script", [&] {
-        if (leave) {
-          manager.GotoRoom(2);
-          Frame();
-        } else {
-          manager.Pause(1, 1);
-        }
-      });
+      StopTheScript(leave);
       EXPECT_TRUE(unwound);
-      if (!leave) {
-        // Fresh threads after the resume.
-        manager.Pause(0, 0);
-        host.trace.clear();
-        Frame(EVT_TAP_WALKABLE);
-        EXPECT_EQ(host.Lines("E1").size(), 1u);
-        manager.GotoRoom(2);
-        Frame();
-      }
+      if (!leave) ExpectFreshThreadsAfterTheResume();
+    }
+  }
+}
+
+// Waits in its destructor at the normal end of its scope, in a cleanup
+// scope; `finished` tells whether the destructor ran to its end.
+struct CleanupGuard {
+  CleanupGuard(ScriptRoom& room, bool& finished) : m_room(room), m_finished(finished) {}
+  ~CleanupGuard() {
+    CScriptCleanup cleanup;
+    m_room.WaitUntil([] { return false; }, 0);
+    m_finished = true;
+  }
+  ScriptRoom& m_room;
+  bool& m_finished;
+};
+
+// A stop that comes while a destructor waits at the normal end of its scope
+// ends that wait without throwing out of the destructor; the script ends at
+// its next wait, or when its handler returns.
+TEST_F(ScriptStopTest, AStopWhileADestructorWaitsEndsTheScriptAfterTheDestructor) {
+  for (bool waitsAgain : {true, false}) {
+    for (bool leave : {true, false}) {
+      SCOPED_TRACE(std::string(waitsAgain ? "waits again" : "returns") +
+                   (leave ? " leave" : " pause"));
+      EnterFirstRoom();
+      bool finished = false;
+      bool ranOn = false;
+      Room(1).onEvent = [&](ScriptRoom& room, const CRoomEvent& event) {
+        if (event.type != EVT_TAP_OBJECT) return 1;
+        { CleanupGuard guard(room, finished); }
+        if (waitsAgain) {
+          room.WaitUntil([] { return false; }, 0);
+          ranOn = true;
+        }
+        return 1;
+      };
+      Frame(EVT_TAP_OBJECT);
+      Frame();
+      ASSERT_TRUE(Room(1).IsEventThreadDetached());
+      StopTheScript(leave);
+      EXPECT_TRUE(finished);
+      EXPECT_FALSE(ranOn);
+      if (!leave) ExpectFreshThreadsAfterTheResume();
     }
   }
 }
