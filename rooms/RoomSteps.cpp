@@ -81,18 +81,12 @@ bool InRect(const RECT& rect, int32_t x, int32_t y) {
 }
 
 void WalkHeroTo(CRoom& room, int x, int y) {
-  CActor* hero = SceneOf(room).GetHero();
-  if (hero == nullptr) return;
-  hero->SetDestination(x, y);
-  hero->SetAction(ACTOR_DO_WALK);
+  SendHeroTo(SceneOf(room), x, y);
   WaitForHero(room, &CActor::m_bWalkDone);
 }
 
 void WalkHeroUntilActionDone(CRoom& room, int x, int y) {
-  CActor* hero = SceneOf(room).GetHero();
-  if (hero == nullptr) return;
-  hero->SetDestination(x, y);
-  hero->SetAction(ACTOR_DO_WALK);
+  SendHeroTo(SceneOf(room), x, y);
   WaitForHero(room, &CActor::m_bActionDone);
 }
 
