@@ -304,5 +304,31 @@ TEST_F(Room20007Test, FrameTenOfTheGestureSounds) {
   EXPECT_TRUE(Journal("sound 0xd0146").empty());
 }
 
+// Every object the room makes, by kind, written down apart from the room's
+// own tables: a mistyped entry shows up as a missing object.
+std::vector<uint32_t> Census() {
+  std::vector<uint32_t> ids;
+  for (auto [first, last] : {std::pair{0x20C01u, 0x20C31u}, std::pair{0x10641u, 0x10644u},
+                             std::pair{0xE0B01u, 0xE0B0Eu}, std::pair{0xF0001u, 0xF0002u}}) {
+    for (uint32_t id = first; id <= last; ++id) ids.push_back(id);
+  }
+  // The shared speakers, the sounds, the characters and the walk map.
+  for (uint32_t id : {0x20718u, 0x1000A3u, 0x2093Au, 0x1000E2u, 0xD0141u, 0xD0142u, 0xD0145u,
+                      0xD0146u, 0x100141u, 0x100143u, 0x1004A4u, 0x6000Au}) {
+    ids.push_back(id);
+  }
+  return ids;
+}
+
+TEST_F(Room20007Test, EnterMakesEveryObjectAndLeaveReleasesThem) {
+  EnterRoom(kRoom);
+  const std::vector<uint32_t> census = Census();
+  ASSERT_EQ(census.size(), 81u);
+  for (uint32_t id : census) EXPECT_NE(Scene().FindObject(id), nullptr) << std::hex << id;
+  // Into a room not built yet, which makes nothing.
+  ChangeRoom(0x10006);
+  for (uint32_t id : census) EXPECT_EQ(Scene().FindObject(id), nullptr) << std::hex << id;
+}
+
 }  // namespace
 }  // namespace kit::room20007
