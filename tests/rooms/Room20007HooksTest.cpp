@@ -40,6 +40,7 @@ TEST_F(Room20007HooksTest, TheGiftComesOutBeforeTheThirdLineOf12129Only) {
     EXPECT_EQ(Object(kGiftClip).visible, c.shown == 1) << "line " << c.line;
     EXPECT_EQ(Object(kKeeperListen).visible, c.shown == 1) << "line " << c.line;
     EXPECT_FALSE(Object(0x20C06).visible) << "line " << c.line;
+    EXPECT_FALSE(Object(0x20C0C).visible) << "line " << c.line;
     EXPECT_TRUE(Object(0x10641).visible) << "line " << c.line;
   }
   // Said whole: both gestures play, the gift sounds at frame 10 of the
@@ -127,6 +128,15 @@ TEST_F(Room20007HooksTest, TheCornerSceneRaisesItsNewsAndTheHeroComesBackAfter12
   EXPECT_FALSE(Object(0x20C0E).visible);
   EXPECT_FALSE(Object(0x20C12).visible);
   EXPECT_FALSE(Object(kHeroShadow).visible);
+  // Each clip of the scene played at its own rate and is hidden again.
+  const struct {
+    uint32_t clip;
+    int fps;
+  } steps[] = {{0x20C10, 5}, {0x20C11, 3}, {0x20C13, 1}, {0x20C0E, 18}, {0x20C12, 5}};
+  for (const auto& step : steps) {
+    EXPECT_EQ(Clip(step.clip)->GetFps(), step.fps) << std::hex << step.clip;
+    EXPECT_FALSE(Object(step.clip).visible) << std::hex << step.clip;
+  }
   EXPECT_TRUE(Object(0x20C24).visible) << "the hero's pose beside the corner";
   EXPECT_FALSE(Hero().visible);
   EXPECT_EQ(Hero().pos, Point(252, 150));
@@ -178,7 +188,11 @@ TEST_F(Room20007HooksTest, TheKeeperReactsAndAnswersTheAmbientLines) {
 
   // Line 12115 gestures forward before and backward after, each time.
   for (int hearing = 0; hearing < 2; ++hearing) {
-    Hook(true, 12115, 0, 40);
+    // The line waits until the gesture has played.
+    Hook(true, 12115, 0, 0);
+    ASSERT_TRUE(RunUntil([this] { return Object(0x20C1B).visible; }, 20));
+    EXPECT_FALSE(Object(0x20C2E).visible);
+    Frames(40);
     EXPECT_TRUE(Object(0x20C2E).visible);
     EXPECT_FALSE(Object(0x20C1B).visible);
     EXPECT_EQ(Clip(0x20C1B)->m_nDirection, 0) << "played forward again";
