@@ -15,16 +15,7 @@ CTimer* TimerOf(CScene& scene, const CIdleSequence& idle) {
 void ShowAndPlay(CScene& scene, const CIdleSequence& idle, size_t index) {
   CAnimSprite* clip = steps::FindClip(scene, idle.clips[index]);
   if (clip == nullptr) return;
-  if (index < idle.playback.size()) {
-    const CIdlePlayback& play = idle.playback[index];
-    if (!play.frames.empty()) {
-      clip->SetFrameList(play.frames);
-      clip->SetMode(2);
-    }
-    if (play.repeat >= 0) clip->SetRepeatCount(static_cast<uint32_t>(play.repeat));
-    if (play.direction >= 0) clip->SetDirection(play.direction);
-    if (play.fps >= 0) clip->SetFps(play.fps);
-  }
+  if (index < idle.playback.size()) steps::ApplyPlayback(*clip, idle.playback[index]);
   clip->Show(1, 0);
   clip->Play(PLAY_PLAYING);
 }

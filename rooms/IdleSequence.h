@@ -13,17 +13,9 @@
 #include <cstdint>
 #include <vector>
 
-class CScene;
+#include "rooms/ClipSteps.h"
 
-// How a clip of the sequence is set before it plays; a negative value or an
-// empty frame list leaves the clip's own setting.
-struct CIdlePlayback {
-  int repeat = -1;
-  int fps = -1;
-  int direction = -1;
-  // A frame list, played in frame-list mode.
-  std::vector<int> frames = {};
-};
+class CScene;
 
 struct CIdleSequence {
   uint32_t timerId = 0;
@@ -33,7 +25,7 @@ struct CIdleSequence {
   uint32_t baseMs = 0;
   uint32_t spreadMs = 0;
   // Index-aligned with clips; missing rows leave the clips as they are.
-  std::vector<CIdlePlayback> playback = {};
+  std::vector<steps::ClipPlayback> playback = {};
   // 1 while the sequence runs.
   uint32_t runningVar = 0;
   // While this variable is nonzero the sequence neither starts nor goes on.

@@ -2,6 +2,7 @@
 
 #include "objects/Actor.h"
 #include "objects/Cursor.h"
+#include "objects/Sprite.h"
 #include "rooms/RoomSteps.h"
 #include "world/GameState.h"
 #include "world/Room.h"
@@ -24,6 +25,15 @@ bool HeroInside(CScene& scene, const RECT& rect) {
   return hero != nullptr && steps::InRect(rect, hero->m_ptPos.x, hero->m_ptPos.y);
 }
 
+bool IsSet(const RECT& rect) { return rect.right > rect.left; }
+
+// The room point on the exit: in its rectangle, or on its hotspot.
+bool Hits(CScene& scene, const CExit& exit, const RECT& rect, int32_t wx, int32_t wy) {
+  if (exit.hotspot == 0) return steps::InRect(rect, wx, wy);
+  auto* hotspot = dynamic_cast<CSprite*>(scene.FindObject(exit.hotspot));
+  return hotspot != nullptr && hotspot->HitTest(wx, wy, 0) != 0;
+}
+
 }  // namespace
 
 ExitResult TakeExit(CRoom& room, const CExit& exit, const CRoomEvent& event) {
@@ -35,23 +45,23 @@ ExitResult TakeExit(CRoom& room, const CExit& exit, const CRoomEvent& event) {
       return ExitResult::NotTaken;
     }
   } else {
-    if (!steps::InRect(exit.rect, event.wx, event.wy)) return ExitResult::NotTaken;
+    if (!Hits(scene, exit, exit.rect, event.wx, event.wy)) return ExitResult::NotTaken;
     if (steps::IsTap(event.type)) {
-      const RECT& inside =
-          exit.insideRect.right > exit.insideRect.left ? exit.insideRect : exit.rect;
+      const RECT& inside = IsSet(exit.insideRect) ? exit.insideRect : exit.rect;
       walk = !exit.noWalk && !(exit.skipWhenInside && HeroInside(scene, inside));
     } else if (!IsDoubleTap(event.type)) {
       return ExitResult::NotTaken;
     }
     scene.SetInterrupted(0);
   }
-  if (exit.setBeforeWalk) SetOnLeave(scene, exit);
+  const bool set = !exit.setOnTapOnly || steps::IsTap(event.type);
+  if (exit.setBeforeWalk && set) SetOnLeave(scene, exit);
   if (walk) steps::WalkHeroTo(room, exit.walkPoint.x, exit.walkPoint.y);
   if (exit.refuseVar != 0 && scene.GetGameState()->GetVar(exit.refuseVar) == 1) {
     scene.HeroSay(exit.refuseLine);
     return ExitResult::Refused;
   }
-  if (!exit.setBeforeWalk) SetOnLeave(scene, exit);
+  if (!exit.setBeforeWalk && set) SetOnLeave(scene, exit);
   // The verb comes after the scene's own walk: nothing can interrupt it.
   if (exit.useObject == 0 && scene.IsInterrupted() != 0) return ExitResult::NotTaken;
   scene.StopAll(1);
@@ -73,8 +83,8 @@ int HandleExits(CRoom& room, std::span<const CExit> exits, const CRoomEvent& eve
 void ShowExitCursors(CScene& scene, std::span<const CExit> exits, const CRoomEvent& event) {
   if (steps::IsItemEvent(event.type) || scene.GetCursor() == nullptr) return;
   for (const CExit& exit : exits) {
-    if (exit.useObject == 0 && IsOpen(scene, exit) &&
-        steps::InRect(exit.rect, event.wx, event.wy)) {
+    const RECT& rect = IsSet(exit.cursorRect) ? exit.cursorRect : exit.rect;
+    if (exit.useObject == 0 && IsOpen(scene, exit) && Hits(scene, exit, rect, event.wx, event.wy)) {
       scene.GetCursor()->SetShape(exit.cursor);
     }
   }

@@ -6,8 +6,10 @@
 // point) or on a double tap (at once), never on an inventory event, and
 // only while no new input interrupted the walk. Its variants: no walk when
 // the hero already stands in the rectangle, no walk at all, variables set
-// before the walk instead of before the interruption test, a refusal with a
-// line while a variable holds, and the use verb on an object as the exit.
+// before the walk instead of before the interruption test, or only on a
+// tap, a refusal with a line while a variable holds, a hotspot object's own
+// hit test in place of the rectangle, a cursor rectangle of its own, and the
+// use verb on an object as the exit.
 #include <cstdint>
 #include <span>
 #include <utility>
@@ -35,6 +37,8 @@ struct CExit {
   // Written on leaving: before the interruption test, or before the walk.
   std::vector<std::pair<uint32_t, int32_t>> setOnLeave = {};
   bool setBeforeWalk = false;
+  // The variables are written on a tap only, not on a double tap.
+  bool setOnTapOnly = false;
   // While refuseVar is 1 the hero says refuseLine instead of leaving.
   uint32_t refuseVar = 0;
   uint32_t refuseLine = 0;
@@ -42,6 +46,11 @@ struct CExit {
   // part, and neither a walk nor the interruption test is made: the scene
   // walked the hero there before it delivered the verb).
   uint32_t useObject = 0;
+  // The exit is this hotspot object: its hit test at the room point takes
+  // the place of the rectangle (a missing hotspot is no exit).
+  uint32_t hotspot = 0;
+  // Where the exit's cursor shows, when not the exit's rectangle.
+  RECT cursorRect{};
 };
 
 enum class ExitResult { NotTaken, Refused, Left };

@@ -4,7 +4,6 @@
 #include "objects/AnimSprite.h"
 #include "objects/Hotspot.h"
 #include "objects/SpriteGroup.h"
-#include "objects/WalkMap.h"
 #include "rooms/RoomSteps.h"
 #include "sound/SoundObject.h"
 #include "world/Scene.h"
@@ -27,19 +26,6 @@ CSpriteGroup* AddGroup(CScene& scene, uint32_t groupId, std::span<const uint32_t
     if (CSprite* clip = FindSprite(scene, id)) group->AddChild(clip);
   }
   return group;
-}
-
-void AddWalkMap(CScene& scene, uint32_t id, uint32_t entry) {
-  scene.AddRoomObject(entry, id);
-  if (auto* map = dynamic_cast<CWalkMap*>(scene.FindObject(id))) scene.SetWalkMap(map);
-}
-
-void SetBands(CScene& scene, std::span<const POINT> bands) {
-  CWalkMap* map = scene.GetWalkMap();
-  if (map == nullptr) return;
-  for (size_t i = 0; i < bands.size(); ++i) {
-    map->SetBand(static_cast<int>(i + 1), bands[i].x, bands[i].y);
-  }
 }
 
 void AddHotspots(CScene& scene, std::span<const HotspotRow> rows) {
@@ -123,12 +109,12 @@ void PlayOnce(CScene& scene, uint32_t id, int fps) {
 }
 
 bool ClipDone(CScene& scene, uint32_t id) {
-  CAnimSprite* clip = FindClip(scene, id);
+  const auto* clip = dynamic_cast<const CAnimSprite*>(scene.FindObject(id));
   return clip != nullptr && clip->m_bVisible.load() != 0 && clip->m_bFinished.load() != 0;
 }
 
 bool IsVisible(CScene& scene, uint32_t id) {
-  CSprite* sprite = FindSprite(scene, id);
+  const auto* sprite = dynamic_cast<const CSprite*>(scene.FindObject(id));
   return sprite != nullptr && sprite->m_bVisible.load() != 0;
 }
 

@@ -49,9 +49,6 @@ void AddObjects(CScene& scene, std::span<const ObjectRow> rows);
 // Makes the group (entry 0) and adds its clips in order.
 CSpriteGroup* AddGroup(CScene& scene, uint32_t groupId, std::span<const uint32_t> clips);
 CSpriteGroup* FindGroup(CScene& scene, uint32_t id);
-// Makes the walk map and hands it to the scene.
-void AddWalkMap(CScene& scene, uint32_t id, uint32_t entry);
-void SetBands(CScene& scene, std::span<const POINT> bands);
 void AddHotspots(CScene& scene, std::span<const HotspotRow> rows);
 void AddInteractive(CScene& scene, std::span<const uint32_t> ids);
 void SetPositions(CScene& scene, std::span<const PositionRow> rows);
@@ -71,7 +68,8 @@ void AddSound(CScene& scene, uint32_t id, uint32_t entry, int loopCount);
 void PlayClip(CScene& scene, uint32_t id);
 // Repeat count 1, the frame rate, played.
 void PlayOnce(CScene& scene, uint32_t id, int fps);
-// A clip is done when it is visible and finished.
+// A clip is done when it is visible and finished. Both ask quietly: a
+// missing object is neither.
 bool ClipDone(CScene& scene, uint32_t id);
 bool IsVisible(CScene& scene, uint32_t id);
 

@@ -9,11 +9,13 @@
 #include "objects/WalkMap.h"
 #include "platform/Random.h"
 #include "resources/Timer.h"
+#include "rooms/SharedVars.h"
 #include "sound/SoundObject.h"
 #include "world/GameState.h"
 #include "world/Room.h"
 #include "world/RoomManager.h"
 #include "world/Scene.h"
+#include "world/SceneLog.h"
 
 namespace steps {
 
@@ -33,11 +35,16 @@ void WaitForHero(CRoom& room, const std::atomic<int32_t> CActor::*done) {
   room.WaitUntil([hero, done] { return !HeroBusy(*hero, hero->*done); }, kPollMs);
 }
 
+// Looked up quietly: polls ask every frame.
+CAnimSprite* Clip(CScene& scene, uint32_t id) {
+  return dynamic_cast<CAnimSprite*>(scene.FindObject(id));
+}
+
 // The clip is looked up again at every poll: a clip whose entry was
 // released ends the wait.
-bool ClipGoneOrHidden(CScene& scene, uint32_t clipId) {
-  CAnimSprite* clip = FindClip(scene, clipId);
-  return clip == nullptr || clip->m_bVisible.load() == 0;
+bool ClipGoneOrFinished(CScene& scene, uint32_t clipId) {
+  const CAnimSprite* clip = Clip(scene, clipId);
+  return clip == nullptr || clip->m_bFinished.load() != 0;
 }
 
 void SetWantedFacing(CActor& hero, int facing) {
@@ -49,12 +56,18 @@ void SetWantedFacing(CActor& hero, int facing) {
 
 CScene& SceneOf(CRoom& room) { return *room.GetOwner()->GetScene(); }
 
+void LogMissing(const char* step, uint32_t id) { SceneLog(step, id); }
+
 CSprite* FindSprite(CScene& scene, uint32_t id) {
-  return dynamic_cast<CSprite*>(scene.FindObject(id));
+  auto* sprite = dynamic_cast<CSprite*>(scene.FindObject(id));
+  if (sprite == nullptr) LogMissing("room step: no sprite", id);
+  return sprite;
 }
 
 CAnimSprite* FindClip(CScene& scene, uint32_t id) {
-  return dynamic_cast<CAnimSprite*>(scene.FindObject(id));
+  CAnimSprite* clip = Clip(scene, id);
+  if (clip == nullptr) LogMissing("room step: no clip", id);
+  return clip;
 }
 
 bool IsTap(int32_t type) {
@@ -73,6 +86,14 @@ void WalkHeroTo(CRoom& room, int x, int y) {
   hero->SetDestination(x, y);
   hero->SetAction(ACTOR_DO_WALK);
   WaitForHero(room, &CActor::m_bWalkDone);
+}
+
+void WalkHeroUntilActionDone(CRoom& room, int x, int y) {
+  CActor* hero = SceneOf(room).GetHero();
+  if (hero == nullptr) return;
+  hero->SetDestination(x, y);
+  hero->SetAction(ACTOR_DO_WALK);
+  WaitForHero(room, &CActor::m_bActionDone);
 }
 
 void SendHeroTo(CScene& scene, int x, int y) {
@@ -129,6 +150,15 @@ void CenterCameraOnHero(CScene& scene) {
   scene.SetCameraPos(hero->m_ptPos.x - 160, hero->m_ptPos.y);
 }
 
+void PickUpItem(CRoom& room, const PickUp& pickUp) {
+  CScene& scene = SceneOf(room);
+  if (FindSprite(scene, pickUp.object) == nullptr) return;
+  ObjectGesture(room, pickUp.gesture, pickUp.object);
+  scene.AddItem(pickUp.item);
+  Show(scene, pickUp.object, 0);
+  scene.GetGameState()->SetVar(pickUp.flag, 1);
+}
+
 void PlayClipAndWait(CRoom& room, uint32_t clipId) {
   CAnimSprite* clip = FindClip(SceneOf(room), clipId);
   if (clip == nullptr) return;
@@ -136,13 +166,24 @@ void PlayClipAndWait(CRoom& room, uint32_t clipId) {
   WaitForClip(room, clipId);
 }
 
+void PlayClipAndWait(CRoom& room, uint32_t clipId, int passes, int fps) {
+  CAnimSprite* clip = FindClip(SceneOf(room), clipId);
+  if (clip == nullptr) return;
+  if (clip->m_bVisible.load() == 0) clip->Show(1, 0);
+  clip->SetRepeatCount(static_cast<uint32_t>(passes));
+  if (fps != 0) clip->SetFps(fps);
+  PlayClipAndWait(room, clipId);
+}
+
 void WaitForClip(CRoom& room, uint32_t clipId) {
   CScene& scene = SceneOf(room);
-  room.WaitUntil(
-      [&scene, clipId] {
-        return ClipGoneOrHidden(scene, clipId) || FindClip(scene, clipId)->m_bFinished.load() != 0;
-      },
-      kPollMs);
+  // Hidden clips go on animating, so only one that is not playing either
+  // would keep the script waiting for ever. The script holds the game
+  // here, so the play state may be read.
+  const CAnimSprite* clip = FindClip(scene, clipId);
+  if (clip == nullptr) return;
+  if (clip->m_bVisible.load() == 0 && clip->GetPlayState() != PLAY_PLAYING) return;
+  room.WaitUntil([&scene, clipId] { return ClipGoneOrFinished(scene, clipId); }, kPollMs);
 }
 
 void WaitForFrame(CRoom& room, uint32_t clipId, int frame, int kind) {
@@ -152,9 +193,8 @@ void WaitForFrame(CRoom& room, uint32_t clipId, int frame, int kind) {
   clip->SetWaitFrame(kind, frame);
   room.WaitUntil(
       [&scene, clipId] {
-        if (ClipGoneOrHidden(scene, clipId)) return true;
-        const CAnimSprite* c = FindClip(scene, clipId);
-        return c->m_nWaitMode.load() == WAIT_NONE || c->m_bFinished.load() != 0;
+        if (ClipGoneOrFinished(scene, clipId)) return true;
+        return Clip(scene, clipId)->m_nWaitMode.load() == WAIT_NONE;
       },
       kPollMs);
 }
@@ -225,7 +265,7 @@ void ShowHero(CScene& scene, int visible) {
 }
 
 bool IsLocked(CScene& scene, uint32_t id) {
-  CSprite* sprite = FindSprite(scene, id);
+  auto* sprite = dynamic_cast<CSprite*>(scene.FindObject(id));
   return sprite != nullptr && sprite->IsLocked() != 0;
 }
 
@@ -237,9 +277,13 @@ void SetLayer(CScene& scene, uint32_t id, uint32_t layer) {
 }
 
 CAnimSprite* RebuildClip(CScene& scene, uint32_t groupId, uint32_t clipId, uint32_t entryId,
-                         POINT position, uint32_t layer, int visible) {
+                         POINT position, uint32_t layer, int visible, uint32_t listenClip,
+                         uint32_t mouthClip) {
   auto* group = dynamic_cast<CSpriteGroup*>(scene.FindObject(groupId));
-  if (group == nullptr) return nullptr;
+  if (group == nullptr) {
+    LogMissing("clip rebuild: no character", groupId);
+    return nullptr;
+  }
   group->Remove(clipId, 0);
   scene.RemoveRoomObject(clipId, 0);
   scene.AddRoomObject(entryId, clipId);
@@ -249,42 +293,41 @@ CAnimSprite* RebuildClip(CScene& scene, uint32_t groupId, uint32_t clipId, uint3
   clip->SetPosition(position.x, position.y);
   SetLayer(scene, clipId, layer);
   clip->Show(visible, 0);
+  if (listenClip != 0) group->SetListenClip(listenClip);
+  if (mouthClip != 0) clip->SetMouthClip(mouthClip);
   return clip;
 }
 
-void SwitchClip(CScene& scene, uint32_t fromId, uint32_t toId) {
-  CAnimSprite* to = FindClip(scene, toId);
-  if (to == nullptr) return;
-  to->Show(1, 0);
-  if (CSprite* from = FindSprite(scene, fromId)) from->Show(0, 0);
-  to->Play(PLAY_PLAYING);
-}
-
-void HoldFirstFrame(CAnimSprite& clip, int count, int passes) {
-  clip.SetFrameList(std::vector<int>(static_cast<size_t>(count), 1));
-  clip.SetRepeatCount(static_cast<uint32_t>(passes));
-  clip.SetMode(ANIM_LIST);
-}
-
-void UseWalkMap(CScene& scene, uint32_t entryId, uint32_t mapId, std::span<const WalkBand> bands,
-                const char16_t* archive) {
-  scene.LoadRoomEntry(entryId, archive);
+void UseWalkMap(CScene& scene, uint32_t mapId, uint32_t entryId, const char16_t* archive) {
+  if (archive != nullptr) scene.LoadRoomEntry(entryId, archive);
   scene.AddRoomObject(entryId, mapId);
   auto* map = dynamic_cast<CWalkMap*>(scene.FindRoomObject(mapId));
-  if (map == nullptr) return;
+  if (map == nullptr) {
+    LogMissing("walk map: not made", mapId);
+    return;
+  }
   scene.SetWalkMap(map);
-  for (const WalkBand& band : bands) map->SetBand(band.index, band.first, band.last);
 }
 
-void AddSharedCharacters(CScene& scene, bool both) {
-  struct Speaker {
-    uint32_t entry, clip, group;
-    const char16_t* archive;
-  };
-  static constexpr Speaker kSpeakers[] = {{0x80714, 0x20718, 0x1000A3, u"PW39"},
-                                          {0x8092E, 0x2093A, 0x1000E2, u"PW08"}};
-  for (const Speaker& speaker : kSpeakers) {
-    if (&speaker != kSpeakers && !both) break;
+void SetBands(CScene& scene, std::span<const WalkBand> bands) {
+  CWalkMap* map = scene.GetWalkMap();
+  if (map == nullptr) return;
+  for (size_t i = 0; i < bands.size(); ++i) {
+    map->SetBand(static_cast<int>(i + 1), bands[i].first, bands[i].last);
+  }
+}
+
+namespace {
+
+struct Speaker {
+  uint32_t entry, clip, group;
+  const char16_t* archive;
+};
+constexpr Speaker kSpeakers[] = {{0x80714, 0x20718, 0x1000A3, u"PW39"},
+                                 {0x8092E, 0x2093A, 0x1000E2, u"PW08"}};
+
+void AddSpeakers(CScene& scene, std::span<const Speaker> speakers) {
+  for (const Speaker& speaker : speakers) {
     scene.LoadRoomEntry(speaker.entry, speaker.archive);
     scene.AddRoomObject(speaker.entry, speaker.clip);
     scene.AddRoomObject(0, speaker.group);
@@ -299,9 +342,25 @@ void AddSharedCharacters(CScene& scene, bool both) {
   }
 }
 
+}  // namespace
+
+void AddSharedCharacter(CScene& scene) { AddSpeakers(scene, std::span(kSpeakers).first(1)); }
+
+void AddSharedCharacters(CScene& scene) { AddSpeakers(scene, kSpeakers); }
+
 bool TakeCameFrom(CScene& scene, uint32_t flagId) {
   CGameState* state = scene.GetGameState();
   if (state->GetVar(flagId) != 1) return false;
+  state->SetVar(flagId, 0);
+  return true;
+}
+
+bool TakePending(CScene& scene, uint32_t flagId, uint32_t groupId) {
+  CGameState* state = scene.GetGameState();
+  if (state->GetVar(flagId) != 1) return false;
+  CSprite* character =
+      groupId == 0 ? scene.GetHero() : dynamic_cast<CSprite*>(scene.FindObject(groupId));
+  if (character != nullptr && character->IsLocked() != 0) return false;
   state->SetVar(flagId, 0);
   return true;
 }

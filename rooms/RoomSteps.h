@@ -7,8 +7,10 @@
 //
 // Steps that wait (they take the room) run only on the room's script
 // threads; the others may run anywhere. A step whose object is missing does
-// nothing, and every wait also ends when what it waits on can no longer
-// come: the hero or the clip hidden, the clip gone or stopped.
+// nothing (a debug log line names it). A wait on the hero also ends when the
+// hero is hidden; a clip wait ends when the clip finished or is gone, or at
+// once when the clip is hidden and not playing, since it could then never
+// finish.
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -24,14 +26,14 @@ class CSprite;
 namespace steps {
 
 constexpr uint32_t kHeroLayer = 32768;
-// News: the reset that clears the ten news flags, and the two pending flags.
-constexpr uint32_t kVarNewsReset = 0xD0000014;
-constexpr uint32_t kVarNewsPending = 0xD0000015;
-constexpr uint32_t kVarNewsPending2 = 0xD0000016;
 
 CScene& SceneOf(CRoom& room);
+// The room's object; nullptr, with a debug log line naming it, when the
+// room has none of that kind under the identifier.
 CSprite* FindSprite(CScene& scene, uint32_t id);
 CAnimSprite* FindClip(CScene& scene, uint32_t id);
+// Logs that a step found no object under the identifier.
+void LogMissing(const char* step, uint32_t id);
 // Whether the event is a tap, a double tap, or an inventory event (23-26),
 // which never takes an exit or a button.
 bool IsTap(int32_t type);
@@ -42,6 +44,9 @@ bool InRect(const RECT& rect, int32_t x, int32_t y);
 // The hero.
 // Walks to (x, y) and waits until the walk is done or the hero is hidden.
 void WalkHeroTo(CRoom& room, int x, int y);
+// The same walk for the rooms that wait until the hero's action is done
+// instead (it is set as the walk ends, and by any later action).
+void WalkHeroUntilActionDone(CRoom& room, int x, int y);
 // Starts a walk to (x, y) without waiting for it.
 void SendHeroTo(CScene& scene, int x, int y);
 // Sets the wanted facing (marking a change), starts the action and waits
@@ -55,15 +60,31 @@ void FaceHero(CScene& scene, int facing);
 void ObjectGesture(CRoom& room, int action, uint32_t objectId);
 // A gesture where the hero stands, stopping it at (x, y) first.
 void HeroGesture(CRoom& room, int action, int x, int y);
-// Start: puts the hero at (x, y) and turns it without waiting; the camera
-// then centres on where it stands.
+// Start: puts the hero at (x, y) (it snaps to the walk map) and turns it
+// without waiting. The camera stays: CenterCameraOnHero follows where the
+// rooms wider than the screen need it.
 void PlaceHero(CScene& scene, int x, int y, int facing);
+// The camera's left edge 160 pixels left of where the hero stands.
 void CenterCameraOnHero(CScene& scene);
+// A pick-up: the object gesture toward the object, the item carried, the
+// object hidden and the state flag set.
+struct PickUp {
+  uint32_t object;
+  uint32_t item;
+  uint32_t flag;
+  int gesture;
+};
+void PickUpItem(CRoom& room, const PickUp& pickUp);
 
 // Waits. (The fixed pause is CRoom::ScriptSleep.)
-// Plays the clip and waits until it finished (or is hidden or gone).
+// Plays the clip and waits until it finished (or is gone); its visibility
+// plays no part.
 void PlayClipAndWait(CRoom& room, uint32_t clipId);
-// Waits until a playing clip finished (or is hidden or gone).
+// The same, shown first when hidden, with its passes and frames per second
+// (0: the clip's own rate).
+void PlayClipAndWait(CRoom& room, uint32_t clipId, int passes, int fps = 0);
+// Waits until a playing clip finished (or is gone); a hidden clip that is
+// not playing ends the wait at once.
 void WaitForClip(CRoom& room, uint32_t clipId);
 // On a playing clip: arms its wait for `frame` and waits until it showed it
 // (or finished, or is hidden or gone).
@@ -98,34 +119,35 @@ bool IsLocked(CScene& scene, uint32_t id);
 // Sets the layer and marks the object list for sorting only when it differs.
 void SetLayer(CScene& scene, uint32_t id, uint32_t layer);
 // Replaces a character's clip by another entry under the same identifier,
-// placed, layered and shown as given.
+// placed, layered and shown as given; the group's listen clip and the
+// clip's mouth clip again where named (0: none).
 CAnimSprite* RebuildClip(CScene& scene, uint32_t groupId, uint32_t clipId, uint32_t entryId,
-                         POINT position, uint32_t layer, int visible);
-// Shows clip `to` in place of clip `from` and starts it (set its playback
-// first).
-void SwitchClip(CScene& scene, uint32_t fromId, uint32_t toId);
-// A clip that stands still on its first frame for `count` frame times, the
-// given number of passes (a frame list of `count` entries of frame 1).
-void HoldFirstFrame(CAnimSprite& clip, int count, int passes);
+                         POINT position, uint32_t layer, int visible, uint32_t listenClip = 0,
+                         uint32_t mouthClip = 0);
 
-// Walk maps: a priority band's rows, first to last.
+// The walk map: made from its entry (loaded first from the archive, when
+// one is named) and made the scene's. Its priority bands, first to last,
+// are numbered from 1.
 struct WalkBand {
-  int index;
   int first;
   int last;
 };
-// Loads the entry, creates the walk map from it, makes it the scene's and
-// gives it its bands.
-void UseWalkMap(CScene& scene, uint32_t entryId, uint32_t mapId, std::span<const WalkBand> bands,
-                const char16_t* archive);
+void UseWalkMap(CScene& scene, uint32_t mapId, uint32_t entryId, const char16_t* archive = nullptr);
+void SetBands(CScene& scene, std::span<const WalkBand> bands);
 
-// The speaking characters of lines without a visible speaker: 0x1000A3 from
-// entry 0x80714 of PW39, and with `both` also 0x1000E2 from 0x8092E of PW08.
-void AddSharedCharacters(CScene& scene, bool both);
+// The speaking characters of lines without a visible speaker: 0x1000A3
+// from entry 0x80714 of PW39 (AddSharedCharacter), and also 0x1000E2 from
+// 0x8092E of PW08 (AddSharedCharacters).
+void AddSharedCharacter(CScene& scene);
+void AddSharedCharacters(CScene& scene);
 
 // Flags.
 // Came-from: whether the flag was 1, clearing it.
 bool TakeCameFrom(CScene& scene, uint32_t flagId);
+// A pending flag raised by a dialogue text or a hook: when it is 1 and the
+// character (0: the hero) is out of any conversation, it is cleared and
+// true tells the caller to run the reaction.
+bool TakePending(CScene& scene, uint32_t flagId, uint32_t groupId);
 // News: announced with the reset and the pending flag; at a later tick,
 // once the reset was carried out, the pending flag becomes the room's news
 // flag.

@@ -4,20 +4,23 @@
 
 #include <vector>
 
+#include "objects/Actor.h"
 #include "objects/AnimSprite.h"
 #include "objects/Hotspot.h"
 #include "objects/SpriteGroup.h"
 #include "resources/Timer.h"
+#include "rooms/ClipSteps.h"
+#include "rooms/RoomForms.h"
+#include "rooms/RoomObjects.h"
 #include "rooms/RoomSteps.h"
+#include "rooms/SharedVars.h"
 #include "sound/SoundObject.h"
 #include "sound/SoundSystem.h"
 #include "world/GameState.h"
 #include "world/RoomManager.h"
 #include "world/Scene.h"
 
-namespace {
-
-constexpr char16_t kArchive20006[] = u"PW10";
+namespace room20006 {
 
 // The clip entries of PW10, first to last, in the order they are loaded.
 constexpr std::pair<uint32_t, uint32_t> kClipRanges20006[] = {
@@ -33,11 +36,6 @@ constexpr uint32_t kClip1CEntry = 0x80B78;
 constexpr uint32_t kTimer20006 = 0xF0003;
 constexpr uint32_t kFirstSound20006 = 0xD0121;
 constexpr uint32_t kLastSound20006 = 0xD0125;
-
-struct Placed20006 {
-  uint32_t id;
-  POINT position;
-};
 
 struct Character20006 {
   uint32_t group;
@@ -75,7 +73,7 @@ const Character20006 kCharacters20006[] = {
 };
 
 // Speaking bodies and the clips shown while their mouths are open.
-constexpr std::pair<uint32_t, uint32_t> kMouths20006[] = {
+constexpr steps::MouthRow kMouths20006[] = {
     {0x20B07, 0x20B88}, {0x20B09, 0x20B89}, {0x20B8E, 0x20B68}, {0x20B31, 0x20B87},
     {0x20B80, 0x20B81}, {0x20B82, 0x20B83}, {0x20B84, 0x20B85}, {0x20B8B, 0x20B8A},
     {0x20B8C, 0x20B8D}, {0x20B03, 0x20B73}, {0x20B04, 0x20B74}, {0x20B05, 0x20B75},
@@ -88,9 +86,9 @@ constexpr std::pair<uint32_t, uint32_t> kMouths20006[] = {
 };
 
 // Placed in this order: the characters' clips move with their characters.
-const std::vector<Placed20006>& Placements20006() {
-  static const std::vector<Placed20006> placements = [] {
-    std::vector<Placed20006> p = {{0x100121, {195, 30}}};
+const std::vector<steps::PositionRow>& Placements20006() {
+  static const std::vector<steps::PositionRow> placements = [] {
+    std::vector<steps::PositionRow> p = {{0x100121, {195, 30}}};
     for (uint32_t id : {0x20B09, 0x20B80, 0x20B81}) p.push_back({id, {204, 31}});
     for (uint32_t id : {0x20B10, 0x20B12, 0x20B14, 0x20B16, 0x20B82, 0x20B83, 0x20B84, 0x20B85,
                         0x20B86, 0x20B89, 0x20B8C, 0x20B8D}) {
@@ -110,7 +108,7 @@ const std::vector<Placed20006>& Placements20006() {
     for (uint32_t id : kCharacters20006[5].clips) {
       p.push_back({id, id == 0x20B50 ? POINT{126, 140} : POINT{160, 49}});
     }
-    const Placed20006 rest[] = {
+    const steps::PositionRow rest[] = {
         {0x20B30, {472, 85}},  {0x20B43, {62, 97}},  {0x20B44, {469, 74}},  {0x20B0D, {452, 72}},
         {0x20B0F, {18, 54}},   {0x20B1B, {203, 71}}, {0x20B0A, {453, 80}},  {0x10621, {85, 91}},
         {0x10622, {376, 78}},  {0x10623, {220, 65}}, {0x10624, {207, 70}},  {0x10625, {207, 85}},
@@ -139,7 +137,7 @@ struct Value20006 {
   uint32_t id;
   int value;
 };
-constexpr Value20006 kLayers20006[] = {
+constexpr steps::LayerRow kLayers20006[] = {
     {0x20B0F, 20},  {0x10623, 10}, {0x10625, 10}, {0x20B43, 10},  {0x20B0A, 45},  {0x10627, 0},
     {0x1062B, 0},   {0x10628, 10}, {0x10621, 0},  {0x100123, 35}, {0x100124, 50}, {0x100122, 10},
     {0x100165, 10}, {0x20B44, 43}, {0x20B0D, 41}, {0xE0A01, 40},  {0xE0A02, 0},   {0xE0A03, 0},
@@ -182,7 +180,9 @@ bool IsShown20006(uint32_t id) {
   return false;
 }
 
-}  // namespace
+}  // namespace room20006
+
+using namespace room20006;
 
 int CRoom20006::Define() {
   CGameState* state = GetGameState();
@@ -195,10 +195,10 @@ int CRoom20006::Define() {
   for (uint32_t id = 0xB0022; id <= 0xB0030; ++id) state->InitVar(id, 0);
   // The story's phase flags; the first phase holds from the start.
   for (uint32_t id = 0xD0000005; id <= 0xD0000009; ++id) state->InitVar(id, 0);
-  state->SetVar(0xD0000005, 1);
+  state->SetVar(VarStoryPhaseOne, 1);
   for (uint32_t n = 0; n < 16; ++n) state->DefineItem(0xA0121 + n, 0x40121 + n);
-  state->InitVar(kCameFrom, 0);
-  state->InitVar(kArrival, 0);
+  state->InitVar(kCameFrom20006, 0);
+  state->InitVar(kOpeningArrival, 0);
   return CRoom::Define();
 }
 
@@ -206,19 +206,17 @@ int CRoom20006::Enter() {
   if (!HasScene()) return CRoom::Enter();
   CScene& scene = Scene();
   const std::vector<uint32_t> clips = Clips20006();
-  for (uint32_t clip : clips) scene.LoadRoomEntry(clip + 0x60000, kArchive20006);
-  for (uint32_t picture : kPictures20006) scene.LoadRoomEntry(picture + 0x30000, kArchive20006);
+  for (uint32_t clip : clips) scene.LoadRoomEntry(clip + 0x60000, kArchive);
+  for (uint32_t picture : kPictures20006) scene.LoadRoomEntry(picture + 0x30000, kArchive);
   for (uint32_t sound = kFirstSound20006; sound <= kLastSound20006; ++sound) {
-    scene.LoadRoomEntry(sound + 0x730000, kArchive20006);
+    scene.LoadRoomEntry(sound + 0x730000, kArchive);
   }
   for (uint32_t clip : clips)
     scene.AddRoomObject(clip == kClip1C ? kClip1CEntry : clip + 0x60000, clip);
   for (uint32_t picture : kPictures20006) scene.AddRoomObject(picture + 0x30000, picture);
-  steps::AddSharedCharacters(scene, true);
+  steps::AddSharedCharacters(scene);
   scene.AddRoomObject(0, kTimer20006);
-  if (auto* timer = dynamic_cast<CTimer*>(scene.FindObject(kTimer20006))) {
-    timer->StartRandom(5000, 20000);
-  }
+  steps::StartTimer(scene, kTimer20006, 5000, 20000);
   for (uint32_t sound = kFirstSound20006; sound <= kLastSound20006; ++sound) {
     scene.AddRoomObject(sound + 0x730000, sound);
   }
@@ -235,66 +233,45 @@ int CRoom20006::Enter() {
     auto* group = dynamic_cast<CSpriteGroup*>(scene.FindObject(character.group));
     if (group != nullptr && character.listenClip != 0) group->SetListenClip(character.listenClip);
   }
-  for (auto [body, mouth] : kMouths20006) {
-    if (CAnimSprite* clip = steps::FindClip(scene, body)) clip->SetMouthClip(mouth);
-  }
+  steps::SetMouthClips(scene, kMouths20006);
   for (uint32_t group : {0x100122, 0x100123, 0x100121}) {
     if (CSprite* sprite = steps::FindSprite(scene, group)) sprite->SetLinkFlags(5);
   }
   if (CSprite* sprite = steps::FindSprite(scene, 0x100124)) sprite->SetLinkFlags(9);
-  for (const Placed20006& placed : Placements20006()) {
-    if (CSprite* sprite = steps::FindSprite(scene, placed.id)) {
-      sprite->SetPosition(placed.position.x, placed.position.y);
-    }
-  }
+  steps::SetPositions(scene, Placements20006());
   for (const Size20006& size : kHotspots20006) {
     if (auto* hotspot = dynamic_cast<CHotspot*>(scene.FindObject(size.id))) {
       hotspot->SetSize(size.w, size.h);
     }
   }
-  for (const Value20006& layer : kLayers20006) {
-    steps::SetLayer(scene, layer.id, static_cast<uint32_t>(layer.value));
-  }
-  for (uint32_t id : kTappable20006) {
-    if (CResource* object = scene.FindObject(id)) scene.AddInteractive(object);
-  }
+  steps::SetLayers(scene, kLayers20006);
+  steps::AddInteractive(scene, kTappable20006);
   for (uint32_t clip : clips) {
-    if (!IsShown20006(clip)) steps::FindSprite(scene, clip)->Show(0, 0);
+    if (!IsShown20006(clip)) steps::Show(scene, clip, 0);
   }
   for (uint32_t picture : kPictures20006) {
-    if (!IsShown20006(picture)) steps::FindSprite(scene, picture)->Show(0, 0);
+    if (!IsShown20006(picture)) steps::Show(scene, picture, 0);
   }
   for (const Value20006& fps : kFps20006) {
     if (CAnimSprite* clip = steps::FindClip(scene, fps.id)) clip->SetFps(fps.value);
   }
   if (CAnimSprite* idle = steps::FindClip(scene, 0x20B33)) {
-    steps::HoldFirstFrame(*idle, 10, 3);
-    idle->SetFps(10);
+    steps::ApplyPlayback(*idle, steps::HoldFirst(10, 3, 10));
   }
   if (CAnimSprite* clip = steps::FindClip(scene, 0x20B0C)) clip->SetFrameList(kFrameList0C);
   if (CAnimSprite* clip = steps::FindClip(scene, 0x20B2D)) clip->SetFrameList(kFrameList2D);
   if (CSprite* sprite = steps::FindSprite(scene, 0x100122)) sprite->SetTalkPoint(90, 67);
   if (CSprite* sprite = steps::FindSprite(scene, 0x100123)) sprite->SetTalkPoint(480, 42);
-  for (uint32_t id : {0x20B0E, 0x20B43, 0x20B33, 0x20B49}) {
-    if (CAnimSprite* clip = steps::FindClip(scene, id)) clip->Play(PLAY_PLAYING);
-  }
+  for (uint32_t id : {0x20B0E, 0x20B43, 0x20B33, 0x20B49}) steps::PlayClip(scene, id);
   if (auto* sound = dynamic_cast<CSoundObject*>(scene.FindObject(kLastSound20006))) {
     sound->SetLoopCount(0);
   }
   return CRoom::Enter();
 }
 
-int CRoom20006::Leave() {
-  if (!HasScene()) return CRoom::Leave();
-  CScene& scene = Scene();
-  // Speech, effects and the speech stream stop; the music goes on.
-  if (CSoundSystem* sound = scene.GetSoundSystem()) sound->Stop(0, 13, false);
-  scene.UnloadRoomEntry(0, 1);
-  scene.RemoveRoomObject(0, 1);
-  return CRoom::Leave();
-}
+int CRoom20006::Leave() { return steps::StandardLeave(*this); }
 
-int CRoom20006::Shutdown() { return CRoom::Shutdown(); }
+int CRoom20006::Shutdown() { return steps::StandardShutdown(*this); }
 
 bool CRoom20006::HasScene() const { return GetOwner()->GetScene() != nullptr; }
 

@@ -10,14 +10,17 @@
 // builds. A room manager run without a scene changes only the variables.
 #include "world/Room.h"
 
+// What the room's files share.
+namespace room20006 {
+constexpr char16_t kArchive[] = u"PW10";
+}  // namespace room20006
+
 class CScene;
 
 class CRoom20006 : public CRoom {
  public:
   // The room's own variables that other code names.
   static constexpr uint32_t kDoorOpen = 0xB0003;
-  static constexpr uint32_t kCameFrom = 0xB0007;
-  static constexpr uint32_t kArrival = 0xB0008;
 
   int Define() override;
   int Enter() override;

@@ -6,20 +6,21 @@
 #include "objects/SpriteGroup.h"
 #include "platform/Random.h"
 #include "resources/Timer.h"
+#include "rooms/ClipSteps.h"
 #include "rooms/RoomExits.h"
 #include "rooms/RoomServices.h"
 #include "rooms/RoomSteps.h"
+#include "rooms/SharedVars.h"
 #include "rooms/opening/Room20006.h"
 #include "world/GameState.h"
 #include "world/RoomManager.h"
 #include "world/Scene.h"
 
-namespace {
+namespace room20006 {
 
 constexpr uint32_t kDoor20006 = 0x20B0F;
 constexpr uint32_t kDoorSound20006 = 0xD0123;
 constexpr uint32_t kKeeper20006 = 0x100123;
-constexpr uint32_t kArrivalVariant20006 = 0x2000E;
 constexpr uint32_t kLeaveRequest20006 = 0xB0017;
 constexpr uint32_t kArrivalSecond20006 = 0xB000B;
 constexpr uint32_t kArrivalClosing20006 = 0xB000C;
@@ -28,7 +29,7 @@ constexpr uint32_t kActivityClip20006 = 0x20B0A;
 constexpr uint32_t kAmbientTimer20006 = 0xF0003;
 
 // One table for the exits and their cursors, in the order they are tested.
-const CExit kExits20006[] = {
+const CExit kExits[] = {
     {.rect = {89, 0, 146, 75}, .walkPoint = {126, 119}, .target = 0x20001, .cursor = 10},
     {.rect = {19, 64, 59, 163},
      .walkPoint = {84, 187},
@@ -52,24 +53,36 @@ const CExit kExits20006[] = {
      .skipWhenInside = true},
 };
 
-// The arrival's clip chain: when `from` is visible (and the phase flag has
-// the value, where one is named) and finished, `to` shows in its place.
-struct ArrivalStep20006 {
-  uint32_t from;
-  uint32_t phaseVar;
-  int32_t phase;
-  uint32_t to;
-  // Set to 1 before `to` starts.
-  uint32_t setVar;
+// The arrival's clip chain: each clip holds its first frame a while, the
+// phase flags choose where the chain goes on.
+const steps::ClipStep kArrivalSteps20006[] = {
+    {.from = 0x20B4E,
+     .to = 0x20B4A,
+     .play = steps::HoldFirst(5, 1),
+     .whenVar = kArrivalSecond20006,
+     .whenValue = 0},
+    {.from = 0x20B4A, .to = 0x20B4E, .play = steps::HoldFirst(5, 1), .setVar = kArrivalSecond20006},
+    {.from = 0x20B4E,
+     .to = 0x20B4C,
+     .play = {.repeat = 2, .fps = 2},
+     .whenVar = kArrivalSecond20006,
+     .whenValue = 1},
+    {.from = 0x20B4C, .to = 0x20B4D, .play = steps::HoldFirst(5, 1)},
+    {.from = 0x20B4D, .to = 0x20B4F, .play = steps::HoldFirst(5, 1)},
+    {.from = 0x20B4F,
+     .to = 0x20B4B,
+     .play = steps::HoldFirst(5, 1),
+     .whenVar = kArrivalClosing20006,
+     .whenValue = 0},
+    {.from = 0x20B4B,
+     .to = 0x20B4F,
+     .play = steps::HoldFirst(5, 1),
+     .setVar = kArrivalClosing20006},
 };
-constexpr ArrivalStep20006 kArrivalSteps20006[] = {
-    {0x20B4E, kArrivalSecond20006, 0, 0x20B4A, 0},
-    {0x20B4A, 0, 0, 0x20B4E, kArrivalSecond20006},
-    {0x20B4E, kArrivalSecond20006, 1, 0x20B4C, 0},
-    {0x20B4C, 0, 0, 0x20B4D, 0},
-    {0x20B4D, 0, 0, 0x20B4F, 0},
-    {0x20B4F, kArrivalClosing20006, 0, 0x20B4B, 0},
-    {0x20B4B, 0, 0, 0x20B4F, kArrivalClosing20006},
+// The host's idle chain.
+const steps::ClipStep kIdleChain20006[] = {
+    {.from = 0x20B33, .to = 0x20B0B, .play = steps::HoldFirst(10, 1)},
+    {.from = 0x20B0B, .to = 0x20B33, .play = steps::HoldFirst(10, 3, 10)},
 };
 constexpr uint32_t kArrivalLine20006 = 2001;
 
@@ -83,7 +96,9 @@ bool Visible20006(CScene& scene, uint32_t id) {
   return sprite != nullptr && sprite->m_bVisible.load() == 1;
 }
 
-}  // namespace
+}  // namespace room20006
+
+using namespace room20006;
 
 int CRoom20006::OnEvent(int32_t type, int32_t a, int32_t b, int32_t, int32_t, int32_t wx,
                         int32_t wy) {
@@ -97,8 +112,8 @@ int CRoom20006::OnEvent(int32_t type, int32_t a, int32_t b, int32_t, int32_t, in
     }
     scene.HeroSay(12154);
   }
-  if (Var(kArrival) == 1 && SpecialArrival() == 0) return 0;
-  if (Var(kArrival) != 0) return 1;
+  if (Var(kOpeningArrival) == 1 && SpecialArrival() == 0) return 0;
+  if (Var(kOpeningArrival) != 0) return 1;
   OperateDoor(type, a);
   AnimateIdle();
   if (HandleExits(type, wx, wy) == 0) return 0;
@@ -116,7 +131,7 @@ int CRoom20006::HandleExits(int32_t type, int32_t wx, int32_t wy) {
     GetOwner()->GotoRoom(0x20007);
     return 0;
   }
-  return ::HandleExits(*this, kExits20006, CRoomEvent{.type = type, .wx = wx, .wy = wy});
+  return ::HandleExits(*this, kExits, CRoomEvent{.type = type, .wx = wx, .wy = wy});
 }
 
 int CRoom20006::OperateDoor(int32_t type, int32_t a) {
@@ -140,23 +155,8 @@ int CRoom20006::OperateDoor(int32_t type, int32_t a) {
 int CRoom20006::SpecialArrival() {
   CScene& scene = Scene();
   if (scene.TakeKeyPressed(1) != 0) SetVar(kLeaveRequest20006, 1);
-  if (Var(kArrivalVariant20006) != 0) return 1;
-  for (const ArrivalStep20006& step : kArrivalSteps20006) {
-    if (step.phaseVar != 0 && Var(step.phaseVar) != step.phase) continue;
-    if (!VisibleAndFinished(scene, step.from)) continue;
-    CAnimSprite* to = steps::FindClip(scene, step.to);
-    if (to == nullptr) continue;
-    if (step.to == 0x20B4C) {
-      to->SetRepeatCount(2);
-      to->SetFps(2);
-    } else {
-      steps::HoldFirstFrame(*to, 5, 1);
-    }
-    to->Show(1, 0);
-    if (CSprite* from = steps::FindSprite(scene, step.from)) from->Show(0, 0);
-    if (step.setVar != 0) SetVar(step.setVar, 1);
-    to->Play(PLAY_PLAYING);
-  }
+  if (Var(kLoadingGame) != 0) return 1;
+  steps::RunClipChain(scene, kArrivalSteps20006);
   if (Var(kArrivalClosing20006) == 1 && VisibleAndFinished(scene, 0x20B4F)) {
     SetVar(kArrivalClosing20006, 0);
     scene.HeroSay(kArrivalLine20006);
@@ -171,20 +171,7 @@ int CRoom20006::SpecialArrival() {
 }
 
 int CRoom20006::AnimateIdle() {
-  CScene& scene = Scene();
-  if (VisibleAndFinished(scene, 0x20B33)) {
-    if (CAnimSprite* next = steps::FindClip(scene, 0x20B0B)) {
-      steps::HoldFirstFrame(*next, 10, 1);
-      steps::SwitchClip(scene, 0x20B33, 0x20B0B);
-    }
-  }
-  if (VisibleAndFinished(scene, 0x20B0B)) {
-    if (CAnimSprite* next = steps::FindClip(scene, 0x20B33)) {
-      steps::HoldFirstFrame(*next, 10, 3);
-      next->SetFps(10);
-      steps::SwitchClip(scene, 0x20B0B, 0x20B33);
-    }
-  }
+  steps::RunClipChain(Scene(), kIdleChain20006);
   return 1;
 }
 
@@ -192,7 +179,7 @@ int CRoom20006::OnEventSync(int32_t type, int32_t, int32_t, int32_t, int32_t, in
                             int32_t wy) {
   if (!HasScene()) return 1;
   CScene& scene = Scene();
-  const bool arrival = Var(kArrival) != 0;
+  const bool arrival = Var(kOpeningArrival) != 0;
   if (!arrival && Visible20006(scene, 0x20B49)) {
     for (int frame = 1; frame <= 3; ++frame) steps::SoundOnFrame(scene, 0x20B49, frame, 0xD0124);
   }
@@ -203,7 +190,7 @@ int CRoom20006::OnEventSync(int32_t type, int32_t, int32_t, int32_t, int32_t, in
     }
   }
   if (!arrival) {
-    ShowExitCursors(scene, kExits20006, CRoomEvent{.type = type, .wx = wx, .wy = wy});
+    ShowExitCursors(scene, kExits, CRoomEvent{.type = type, .wx = wx, .wy = wy});
   }
   if (Var(0xB001C) == 1) {
     if (CSprite* clip = steps::FindSprite(scene, 0x20B8A)) clip->Show(1, 1);

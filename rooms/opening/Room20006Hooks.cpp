@@ -11,16 +11,21 @@
 #include "objects/SpriteGroup.h"
 #include "rooms/LineHooks.h"
 #include "rooms/RoomSteps.h"
+#include "rooms/SharedVars.h"
 #include "rooms/opening/Room20006.h"
 #include "world/GameState.h"
 #include "world/RoomManager.h"
 #include "world/Scene.h"
 
-namespace {
+namespace room20006 {
 
 constexpr uint32_t kHostHooks = 0x100121;
 constexpr uint32_t kKeeperHooks = 0x100123;
 using steps::kAnyLine;
+// Texts that share a hook with the row's first text.
+constexpr uint32_t kTurnAwayTexts[] = {11296, 11304, 11523};
+constexpr uint32_t kBackTexts[] = {11303, 11530};
+constexpr uint32_t kFollowUpTexts[] = {11443, 11447};
 using LineHook20006 = steps::LineHook<CRoom20006>;
 
 CScene& SceneOfHook(CRoom20006& room) { return steps::SceneOf(room); }
@@ -129,7 +134,7 @@ void KeeperNods(CRoom20006& room, uint32_t restClip) {
 }
 
 // Before the line.
-const LineHook20006 kLineActions20006[] = {
+const LineHook20006 kHooksBefore[] = {
     {61, 61, kAnyLine,
      [](CRoom20006& room, uint32_t, int) {
        if (ConditionsAHooks(room) && room.GetGameState()->GetVar(0xE0000027) != 0) Say(room, 11148);
@@ -267,7 +272,7 @@ const LineHook20006 kLineActions20006[] = {
 };
 
 // After the line.
-const LineHook20006 kLinesDone20006[] = {
+const LineHook20006 kHooksAfter[] = {
     {11496, 11496, kAnyLine, [](CRoom20006& room, uint32_t, int) { Show(room, {0x10629}, 0); }},
     {11015, 11016, kAnyLine,
      [](CRoom20006& room, uint32_t, int) {
@@ -328,13 +333,9 @@ const LineHook20006 kLinesDone20006[] = {
        PlayWithCue(room, 0x20B85, {1, 2, 1, 2}, 1,
                    [&room] { steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kHostHooks); });
      }},
-    {11260, 11260, kAnyLine, [](CRoom20006& room, uint32_t, int) { KeeperTurnsAway(room); }},
-    {11296, 11296, kAnyLine, [](CRoom20006& room, uint32_t, int) { KeeperTurnsAway(room); }},
-    {11304, 11304, kAnyLine, [](CRoom20006& room, uint32_t, int) { KeeperTurnsAway(room); }},
-    {11523, 11523, kAnyLine, [](CRoom20006& room, uint32_t, int) { KeeperTurnsAway(room); }},
-    {11266, 11266, kAnyLine, [](CRoom20006& room, uint32_t, int) { KeeperBack(room); }},
-    {11303, 11303, kAnyLine, [](CRoom20006& room, uint32_t, int) { KeeperBack(room); }},
-    {11530, 11530, kAnyLine, [](CRoom20006& room, uint32_t, int) { KeeperBack(room); }},
+    {11260, 11260, kAnyLine, [](CRoom20006& room, uint32_t, int) { KeeperTurnsAway(room); },
+     kTurnAwayTexts},
+    {11266, 11266, kAnyLine, [](CRoom20006& room, uint32_t, int) { KeeperBack(room); }, kBackTexts},
     {11311, 11311, kAnyLine,
      [](CRoom20006& room, uint32_t, int) {
        KeeperBack(room);
@@ -366,22 +367,23 @@ const LineHook20006 kLinesDone20006[] = {
        if (CActor* hero = SceneOfHook(room).GetHero()) hero->SetIdleVariant(0);
      }},
     {11220, 11220, kAnyLine, [](CRoom20006& room, uint32_t, int) { SetVar(room, 0xE0000025); }},
-    {11441, 11441, kAnyLine, [](CRoom20006& room, uint32_t, int) { Say(room, 11448); }},
-    {11443, 11443, kAnyLine, [](CRoom20006& room, uint32_t, int) { Say(room, 11448); }},
-    {11447, 11447, kAnyLine, [](CRoom20006& room, uint32_t, int) { Say(room, 11448); }},
+    {11441, 11441, kAnyLine, [](CRoom20006& room, uint32_t, int) { Say(room, 11448); },
+     kFollowUpTexts},
     {11590, 11590, kAnyLine, [](CRoom20006& room, uint32_t, int) { Say(room, 11426); }},
 };
 
-}  // namespace
+}  // namespace room20006
+
+using namespace room20006;
 
 int CRoom20006::OnLineAction(int lineIndex, uint32_t textId, int) {
   if (GetOwner()->GetScene() == nullptr) return 1;
-  steps::RunLineHooks(*this, kLineActions20006, lineIndex, textId);
+  steps::RunLineHooks(*this, kHooksBefore, lineIndex, textId);
   return 1;
 }
 
 int CRoom20006::OnLineDone(int lineIndex, uint32_t textId, int) {
   if (GetOwner()->GetScene() == nullptr) return 1;
-  steps::RunLineHooks(*this, kLinesDone20006, lineIndex, textId);
+  steps::RunLineHooks(*this, kHooksAfter, lineIndex, textId);
   return 1;
 }

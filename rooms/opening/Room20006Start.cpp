@@ -4,34 +4,28 @@
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
 #include "objects/SpriteGroup.h"
+#include "rooms/ClipSteps.h"
 #include "rooms/RoomSteps.h"
+#include "rooms/SharedVars.h"
 #include "rooms/opening/Room20006.h"
-#include "rooms/opening/StartRoom.h"
 #include "sound/SoundObject.h"
 #include "world/GameState.h"
 #include "world/RoomManager.h"
 #include "world/Scene.h"
 
-namespace {
+namespace room20006 {
 
-constexpr char16_t kArchive20006Start[] = u"PW10";
 constexpr uint32_t kNormalBackground = 0x2000A;
 constexpr uint32_t kArrivalBackground = 0x2000B;
-constexpr uint32_t kArrivalVariant = 0x2000E;
-constexpr uint32_t kRoom20007State = 0xC0002;
-constexpr uint32_t kRoom20007Return = 0xC0007;
-constexpr uint32_t kPhaseOne = 0xD0000005;
 constexpr uint32_t kGirl = 0x100124;
 constexpr uint32_t kDoorClip = 0x20B0F;
 // Built-in verb words of the door.
 constexpr uint32_t kWordOpen = 10;
 constexpr uint32_t kWordClose = 11;
 
-constexpr steps::WalkBand kBands30[] = {{1, 0, 239}, {2, 6, 138}, {3, 72, 141}, {4, 0, 75}};
-constexpr steps::WalkBand kBands31[] = {
-    {1, 0, 239}, {2, 6, 138}, {3, 72, 141}, {4, 0, 75}, {5, 0, 145}};
-constexpr steps::WalkBand kBands32[] = {
-    {1, 0, 239}, {2, 6, 133}, {3, 72, 141}, {4, 0, 75}, {5, 0, 145}};
+constexpr steps::WalkBand kBands30[] = {{0, 239}, {6, 138}, {72, 141}, {0, 75}};
+constexpr steps::WalkBand kBands31[] = {{0, 239}, {6, 138}, {72, 141}, {0, 75}, {0, 145}};
+constexpr steps::WalkBand kBands32[] = {{0, 239}, {6, 133}, {72, 141}, {0, 75}, {0, 145}};
 
 void PlayTrack1(CScene& scene) { steps::StartMusic(scene, 0xC0001, 24018, 151980, 0); }
 void PlayTrack2(CScene& scene) { steps::StartMusic(scene, 0xC0002, 1364, 161309, 1); }
@@ -101,19 +95,21 @@ struct Stage20006 {
 constexpr Stage20006 kStages20006[] = {
     {0xB0023, 15}, {0xB0024, 16}, {0xB0025, 17}, {0xB0026, 18}, {0xB0027, 18}};
 
-}  // namespace
+}  // namespace room20006
+
+using namespace room20006;
 
 int CRoom20006::Start() {
   if (Var(VarNewGameArrival) == 1) {
     SetVar(VarNewGameArrival, 0);
-    SetVar(kArrival, 1);
+    SetVar(kOpeningArrival, 1);
   } else {
-    SetVar(kArrival, 0);
+    SetVar(kOpeningArrival, 0);
   }
   if (!HasScene()) return CRoom::Start();
   CScene& scene = Scene();
   if (CActor* hero = scene.GetHero()) hero->Show(1, 1);
-  if (Var(kArrival) == 1) {
+  if (Var(kOpeningArrival) == 1) {
     StartArrival();
   } else {
     StartNormal();
@@ -126,8 +122,9 @@ int CRoom20006::Start() {
   }
   Show20006(scene, 0x20B1D, 1);
   PlayClip20006(scene, 0x20B1D);
-  if (Var(kPhaseOne) == 0) {
-    steps::UseWalkMap(scene, 0x8000032, 0x60032, kBands32, kArchive20006Start);
+  if (Var(VarStoryPhaseOne) == 0) {
+    steps::UseWalkMap(scene, 0x60032, 0x8000032, kArchive);
+    steps::SetBands(scene, kBands32);
     Show20006(scene, kGirl, 0);
   }
   return CRoom::Start();
@@ -136,24 +133,24 @@ int CRoom20006::Start() {
 void CRoom20006::StartArrival() {
   CScene& scene = Scene();
   steps::InputOff(scene);
-  scene.LoadRoomEntry(kArrivalBackground, kArchive20006Start);
-  steps::UseWalkMap(scene, 0x8000009, 0x60009, {}, kArchive20006Start);
+  scene.LoadRoomEntry(kArrivalBackground, kArchive);
+  steps::UseWalkMap(scene, 0x60009, 0x8000009, kArchive);
   PlayTrack1(scene);
-  SetVar(kCameFrom, 1);
+  SetVar(kCameFrom20006, 1);
   for (uint32_t id : {0x20B33, 0x20B0E, 0x20B25, 0x20B27, 0x20B1D, 0x20B43, 0x20B44, 0x20B0D,
                       0x20B0F, 0x20B0A, 0x10622, 0x10623}) {
     Show20006(scene, id, 0);
   }
   Show20006(scene, 0x10624, 1);
   Show20006(scene, 0x10626, 0);
-  if (Var(kArrivalVariant) == 0) {
+  if (Var(kLoadingGame) == 0) {
     if (CAnimSprite* clip = steps::FindClip(scene, 0x20B4E)) {
-      steps::HoldFirstFrame(*clip, 5, 1);
+      steps::ApplyPlayback(*clip, steps::HoldFirst(5, 1));
       clip->Show(1, 0);
       clip->Play(PLAY_PLAYING);
     }
   }
-  if (Var(kArrivalVariant) == 1) {
+  if (Var(kLoadingGame) == 1) {
     Show20006(scene, 0x20B4E, 0);
     if (CAnimSprite* clip = steps::FindClip(scene, 0x20B4C)) {
       clip->Show(1, 0);
@@ -167,8 +164,8 @@ void CRoom20006::StartArrival() {
 
 void CRoom20006::StartNormal() {
   CScene& scene = Scene();
-  scene.LoadRoomEntry(kNormalBackground, kArchive20006Start);
-  steps::UseWalkMap(scene, 0x8000030, 0x60030, {}, kArchive20006Start);
+  scene.LoadRoomEntry(kNormalBackground, kArchive);
+  steps::UseWalkMap(scene, 0x60030, 0x8000030, kArchive);
   for (const Priority20006& priority : kPriorities20006) {
     for (uint32_t id : priority.objects) {
       CSprite* sprite = steps::FindSprite(scene, id);
@@ -177,9 +174,7 @@ void CRoom20006::StartNormal() {
       if (priority.planes != 0) sprite->SetPriorityPlanes(priority.planes);
     }
   }
-  if (CWalkMap* map = scene.GetWalkMap()) {
-    for (const steps::WalkBand& band : kBands30) map->SetBand(band.index, band.first, band.last);
-  }
+  steps::SetBands(scene, kBands30);
   for (uint32_t id : {0x1062A, 0x1062B}) {
     if (CSprite* shadow = steps::FindSprite(scene, id)) {
       shadow->SetDrawFlag10(1);
@@ -199,8 +194,10 @@ void CRoom20006::StartNormal() {
     scene.SetVerbText3(kDoorClip, open ? kWordClose : kWordOpen);
   }
   if (Var(kRoom20007State) == 1) {
-    if (Var(kPhaseOne) == 1)
-      steps::UseWalkMap(scene, 0x8000031, 0x60031, kBands31, kArchive20006Start);
+    if (Var(VarStoryPhaseOne) == 1) {
+      steps::UseWalkMap(scene, 0x60031, 0x8000031, kArchive);
+      steps::SetBands(scene, kBands31);
+    }
     Show20006(scene, 0x10621, 1);
     Show20006(scene, 0x20B0E, 0);
     Show20006(scene, 0x20B43, 0);
@@ -219,12 +216,12 @@ void CRoom20006::StartNormal() {
   Show20006(scene, 0x20B0A, Var(0xB0015) == 0 ? 1 : 0);
   // Still set: nobody cleared it since this room's last start, as after a
   // load of a game saved here, which stopped the music.
-  if (Var(kCameFrom) == 1) PlayTrack2(scene);
+  if (Var(kCameFrom20006) == 1) PlayTrack2(scene);
   if (Var(0xB002E) == 1) {
-    if (Var(0xB002F) == 0 && Var(kCameFrom) == 0) SetVar(0xB002F, 1);
+    if (Var(0xB002F) == 0 && Var(kCameFrom20006) == 0) SetVar(0xB002F, 1);
     if (Var(0xB0001) == 0 && Var(0xB002F) == 1) Show20006(scene, 0x10626, 1);
   }
-  SetVar(kCameFrom, 1);
+  SetVar(kCameFrom20006, 1);
   PlaceByCameFrom();
   if (Var(0xB0014) == 1) {
     Show20006(scene, 0x100123, 0);

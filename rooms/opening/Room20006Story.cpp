@@ -6,11 +6,12 @@
 #include "objects/AnimSprite.h"
 #include "objects/SpriteGroup.h"
 #include "rooms/RoomSteps.h"
+#include "rooms/SharedVars.h"
 #include "rooms/opening/Room20006.h"
 #include "world/GameState.h"
 #include "world/Scene.h"
 
-namespace {
+namespace room20006 {
 
 constexpr uint32_t kHero20006 = 0;
 constexpr uint32_t kHost20006 = 0x100121;
@@ -58,7 +59,9 @@ bool ConditionsA(const CGameState& state) {
   return state.GetVar(0xA0006) != 0 && state.GetVar(0xA0005) != 0 && state.GetVar(0x70005) != 0;
 }
 
-}  // namespace
+}  // namespace room20006
+
+using namespace room20006;
 
 int CRoom20006::UseProgressObject(int32_t type, int32_t a) {
   CScene& scene = Scene();

@@ -12,6 +12,7 @@
 #include "rooms/RoomObjects.h"
 #include "rooms/RoomServices.h"
 #include "rooms/RoomSteps.h"
+#include "rooms/SharedVars.h"
 #include "sound/SoundObject.h"
 #include "sound/SoundSystem.h"
 #include "world/GameState.h"
@@ -26,14 +27,10 @@ constexpr uint32_t kDoorOpen = 0xC0001;
 constexpr uint32_t kCornerScene = 0xC0002;
 constexpr uint32_t kGiftShown = 0xC0003;
 constexpr uint32_t kGiftTaken = 0xC0004;
-constexpr uint32_t kCameFrom20007 = 0xC0005;
 constexpr uint32_t kSceneFlag = 0xC0006;
 constexpr uint32_t kSentBack = 0xC0007;
-// Variables of the hub: its came-from flag, the direct move and the story
-// state after the scripted exit.
-constexpr uint32_t kHubCameFrom = 0xB0007;
+// Variables of the hub: the direct move and the news of the two scenes.
 constexpr uint32_t kDirectMove = 0xB0012;
-constexpr uint32_t kVisitorHere = 0xB0014;
 constexpr uint32_t kNewsDirectMove = 0xD000000E;
 constexpr uint32_t kNewsCornerScene = 0xD0000011;
 
@@ -202,7 +199,7 @@ int CRoom20007::Define() {
   CGameState* state = GetGameState();
   for (uint32_t id :
        {0xC0001u, 0xC0002u, 0xC0003u, 0xC0004u, 0xC0006u, 0xC0007u, 0xC0008u, 0xC0009u, 0xC000Au,
-        0xC000Bu, 0xC0010u, 0xC0011u, 0xC0012u, 0xC0013u, 0xC000Cu, steps::kVarNewsPending2}) {
+        0xC000Bu, 0xC0010u, 0xC0011u, 0xC0012u, 0xC0013u, 0xC000Cu, kVarNewsPending2}) {
     state->InitVar(id, 0);
   }
   state->DefineItem(kGift, 0x40141);
@@ -220,7 +217,7 @@ void CRoom20007::BuildObjects() {
   }
   for (uint32_t id = 0x10641; id <= 0x10644; ++id)
     scene.AddRoomObject(0x40641 + (id - 0x10641), id);
-  steps::AddSharedCharacters(scene, true);
+  steps::AddSharedCharacters(scene);
   for (uint32_t id : {kReactionSound, kCornerSound, kHumSound, kGestureSound}) {
     scene.AddRoomObject(0x800000 + (id & 0xFFFF), id);
   }
@@ -331,18 +328,18 @@ int CRoom20007::Start() {
   ToLastFrame(scene, kDoor);
   state->SetVar(kDoorOpen, 1);
   state->SetVar(kCameFrom20007, 1);
-  if (state->GetVar(kHubCameFrom) == 1) {
+  if (state->GetVar(kCameFrom20006) == 1) {
     if (state->GetVar(kDirectMove) == 1) {
       steps::Show(scene, kVisitorListen, 1);
       steps::Show(scene, kVisitorPicture, 1);
       steps::ShowHero(scene, 1);
       steps::InputOff(scene);
-      steps::AnnounceNews(scene, steps::kVarNewsPending);
+      steps::AnnounceNews(scene, kVarNewsPending);
     }
-    state->SetVar(kHubCameFrom, 0);
+    state->SetVar(kCameFrom20006, 0);
     steps::PlaceHero(scene, 238, 186, 45);
   }
-  if (state->GetVar(kVisitorHere) == 1) {
+  if (state->GetVar(kKeeperGone) == 1) {
     steps::Show(scene, kVisitorListen, 1);
     steps::Show(scene, kVisitorPicture, 1);
     if (CSpriteGroup* keeper = steps::FindGroup(scene, kKeeper)) keeper->SetListenClip(kKeeperRest);
@@ -402,8 +399,8 @@ int CRoom20007::UpdateLines() {
   };
   if (takePair(0xC000A, 0xC000B)) scene.SetTextEnabled(12116, true);
   if (takePair(0xC0008, 0xC0009)) scene.SetTextEnabled(12128, true);
-  steps::SettleNews(scene, steps::kVarNewsPending, kNewsDirectMove);
-  steps::SettleNews(scene, steps::kVarNewsPending2, kNewsCornerScene);
+  steps::SettleNews(scene, kVarNewsPending, kNewsDirectMove);
+  steps::SettleNews(scene, kVarNewsPending2, kNewsCornerScene);
   if (state->GetVar(0xC0010) != 0 && state->GetVar(0xC0011) != 0 && state->GetVar(0xC0012) != 0 &&
       state->GetVar(0xC0013) != 0) {
     state->SetVar(0xC0010, 0);
@@ -425,7 +422,7 @@ int CRoom20007::OnEventSync(int32_t type, int32_t, int32_t, int32_t x, int32_t y
     scene.SayAmbient(kAmbientFirstLine + steps::RandomPick(kAmbientLines), 1, 0, 0, 0);
     steps::StartTimer(scene, kAmbientTimer, 3000, 10000);
   }
-  if (GetGameState()->GetVar(kVisitorHere) == 1) {
+  if (GetGameState()->GetVar(kKeeperGone) == 1) {
     steps::Show(scene, kVisitorShadow, Shadows() ? 1 : 0);
   }
   return 1;
@@ -509,7 +506,7 @@ void CRoom20007::HeroScene() {
   steps::PlayClipAndWait(*this, kCorner);
   steps::Show(scene, kCorner, 0);
   state->SetVar(kCornerScene, 1);
-  steps::AnnounceNews(scene, steps::kVarNewsPending2);
+  steps::AnnounceNews(scene, kVarNewsPending2);
   step(kSceneLast, 5);
   steps::Show(scene, 0x20C13, 0);
   state->SetVar(kSceneFlag, 0);

@@ -13,6 +13,7 @@
 #include "rooms/RoomObjects.h"
 #include "rooms/RoomServices.h"
 #include "rooms/RoomSteps.h"
+#include "rooms/SharedVars.h"
 #include "sound/SoundObject.h"
 #include "sound/SoundSystem.h"
 #include "world/GameState.h"
@@ -26,7 +27,6 @@ namespace {
 constexpr uint32_t kPictureTaken = 0xD0001;
 constexpr uint32_t kChainOver = 0xD0002;
 constexpr uint32_t kSecondRest = 0xD0003;
-constexpr uint32_t kCameFrom20008 = 0xD0004;
 constexpr uint32_t kChainPhase = 0xD0005;
 constexpr uint32_t kGlobalRequest = 0xD0008;
 constexpr uint32_t kHideGuests = 0xD0009;
@@ -38,8 +38,6 @@ constexpr uint32_t kGuestsGoneSeen = 0xD001A;
 // Variables of other pages: the travel map's and the hub's came-from
 // flags, the hub's story state, the state of the scripted scene and the
 // story flags.
-constexpr uint32_t kMapCameFrom = 0x10002;
-constexpr uint32_t kHubCameFrom = 0xB0007;
 constexpr uint32_t kHubStory = 0xB0022;
 constexpr uint32_t kSceneOver = 0x290003;
 constexpr uint32_t kStoryFlag17 = 0xE0000017;
@@ -297,7 +295,7 @@ void CRoom20008::BuildObjects() {
   CScene& scene = steps::SceneOf(*this);
   for (uint32_t id : kCreateOrder)
     scene.AddRoomObject(id < 0x20000 ? id + 0x30000 : id + 0x60000, id);
-  steps::AddSharedCharacters(scene, true);
+  steps::AddSharedCharacters(scene);
   scene.AddRoomObject(0x800000D, kWalkMap);
   scene.SetWalkMap(dynamic_cast<CWalkMap*>(scene.FindObject(kWalkMap)));
   scene.AddRoomObject(0x800161, 0xD0161);
@@ -437,12 +435,12 @@ int CRoom20008::Start() {
   steps::Show(scene, kShadow, state->GetVar(kGiftReceived) == 0 ? 1 : 0);
   // The travel map's flag, or this room's own after a load of a game
   // saved here (a load stops the music).
-  if (state->GetVar(kMapCameFrom) != 0 || state->GetVar(kCameFrom20008) != 0) {
+  if (state->GetVar(kCameFrom10001) != 0 || state->GetVar(kCameFrom20008) != 0) {
     steps::StartMusic(scene, kAreaTrack, 1364, 161309);
   }
   state->SetVar(kCameFrom20008, 1);
-  if (steps::TakeCameFrom(scene, kMapCameFrom)) steps::PlaceHero(scene, 15, 190, 270);
-  if (steps::TakeCameFrom(scene, kHubCameFrom)) steps::PlaceHero(scene, 285, 230, 90);
+  if (steps::TakeCameFrom(scene, kCameFrom10001)) steps::PlaceHero(scene, 15, 190, 270);
+  if (steps::TakeCameFrom(scene, kCameFrom20006)) steps::PlaceHero(scene, 285, 230, 90);
   if (state->GetVar(kHostInFront) == 1) {
     steps::SetLayer(scene, kHost, 33000);
     for (uint32_t id : {kFlame1, kFlame2, kFlame3}) steps::SetLayer(scene, id, 33001);

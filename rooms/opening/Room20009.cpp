@@ -9,6 +9,7 @@
 #include "rooms/RoomObjects.h"
 #include "rooms/RoomServices.h"
 #include "rooms/RoomSteps.h"
+#include "rooms/SharedVars.h"
 #include "sound/SoundObject.h"
 #include "world/GameState.h"
 #include "world/RoomManager.h"
@@ -21,7 +22,6 @@ namespace {
 constexpr uint32_t kDoorOpen = 0xE0001;
 constexpr uint32_t kSequencePlayed = 0xE0002;
 constexpr uint32_t kObjectTaken = 0xE0003;
-constexpr uint32_t kCameFrom20009 = 0xE0005;
 constexpr uint32_t kCondition1 = 0xE0006;
 constexpr uint32_t kCondition2 = 0xE0007;
 constexpr uint32_t kCondition3 = 0xE0008;
@@ -43,8 +43,6 @@ constexpr uint32_t kVars[] = {0xE0001, 0xE0002, 0xE0003, 0xE0004, 0xE0006, 0xE00
                               0xE0016, 0xE0013, 0xE0014, 0xE0018, 0xE0017};
 
 // Other rooms' variables and the story flags.
-constexpr uint32_t kCameFrom20006 = 0xB0007;
-constexpr uint32_t kCameFrom2000A = 0xF0003;
 constexpr uint32_t kScriptedArrival = 0xF0006;
 constexpr uint32_t kStoryFlag04 = 0xE0000004;
 constexpr uint32_t kStoryFlag23 = 0xE0000023;
@@ -131,7 +129,7 @@ constexpr steps::LayerRow kLayers[] = {{0x10681, 40},    {0x20E1E, 10}, {0x20E20
                                        {0x20E01, 0},     {0x10682, 0},  {0x100182, 20},
                                        {0x100183, 33000}};
 
-constexpr POINT kBands[] = {{173, 239}, {19, 177}};
+constexpr steps::WalkBand kBands[] = {{173, 239}, {19, 177}};
 
 constexpr steps::WalkPointRow kWalkPoints[] = {
     {0x20E01, {92, 210}, 135},  {0x10681, {130, 215}, 135},  {0x20E1E, {242, 170}, 225},
@@ -219,8 +217,8 @@ int CRoom20009::Enter() {
   CScene& scene = steps::SceneOf(*this);
   scene.LoadRoom(u"PW13");
   steps::AddObjects(scene, kObjects);
-  steps::AddSharedCharacters(scene, true);
-  steps::AddWalkMap(scene, 0x6000E, 0x800000E);
+  steps::AddSharedCharacters(scene);
+  steps::UseWalkMap(scene, 0x6000E, 0x800000E);
   CSpriteGroup* sequence = steps::AddGroup(scene, kSequenceCharacter, kSequenceClips);
   CSpriteGroup* idle = steps::AddGroup(scene, kIdleCharacter, kIdleClips);
   steps::AddGroup(scene, kCornerGroup, kCornerClips);
@@ -415,7 +413,7 @@ int CRoom20009::ItemPuzzles(const CRoomEvent& event) {
     scene.AddItem(kItemFromObject);
     state.SetVar(kObjectTaken, 1);
     steps::Show(scene, kObjectToTake, 0);
-    steps::AnnounceNews(scene, steps::kVarNewsPending);
+    steps::AnnounceNews(scene, kVarNewsPending);
     return 1;
   }
   const auto a = static_cast<uint32_t>(event.a);
@@ -462,7 +460,7 @@ int CRoom20009::ArrivalScript(const CRoomEvent&) {
     }
   }
   if (steps::ClipDone(scene, kCornerStep2)) steps::Show(scene, kCornerStep2, 0);
-  steps::SettleNews(scene, steps::kVarNewsPending, kNewsFlag);
+  steps::SettleNews(scene, kVarNewsPending, kNewsFlag);
   return 1;
 }
 

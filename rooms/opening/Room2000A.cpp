@@ -9,6 +9,7 @@
 #include "rooms/RoomObjects.h"
 #include "rooms/RoomServices.h"
 #include "rooms/RoomSteps.h"
+#include "rooms/SharedVars.h"
 #include "sound/SoundObject.h"
 #include "world/GameState.h"
 #include "world/RoomManager.h"
@@ -20,7 +21,6 @@ namespace {
 // Game variables of the room's page.
 constexpr uint32_t kPicture106A1Taken = 0xF0001;
 constexpr uint32_t kItemTaken = 0xF0002;
-constexpr uint32_t kOwnCameFrom = 0xF0003;
 constexpr uint32_t kTraded = 0xF0004;
 constexpr uint32_t kSecondPlace = 0xF0005;
 constexpr uint32_t kScriptedExit = 0xF0006;
@@ -37,11 +37,7 @@ constexpr steps::ObjectRow kItems[] = {
     {0xA01A1, 0x401A1}, {0xA01A2, 0x401A2}, {0xA01A3, 0x401A3}, {0xA01A4, 0x401A4}};
 
 // Other rooms' variables.
-constexpr uint32_t kStoryPhaseOne = 0xD0000005;
-constexpr uint32_t kStoryD06 = 0xD0000006;
-constexpr uint32_t kStoryD07 = 0xD0000007;
 constexpr uint32_t kHubFlag = 0xB0004;
-constexpr uint32_t kDoorRoomCameFrom = 0xE0005;
 
 constexpr uint32_t kTrack = 0xC0008;
 constexpr uint32_t kBackTo = 0x20009;
@@ -143,7 +139,7 @@ constexpr steps::LayerRow kLayers[] = {
 constexpr uint32_t kInteractive[] = {0x106A1, 0x106A3, kNpcA,   kNpcC,   kNpcD,  kNpcB,
                                      0xE0E01, 0xE0E05, 0xE0E06, 0xE0E02, 0xE0E03};
 
-constexpr POINT kBands[] = {{124, 239}, {110, 137}, {70, 153}, {105, 145}, {85, 135}};
+constexpr steps::WalkBand kBands[] = {{124, 239}, {110, 137}, {70, 153}, {105, 145}, {85, 135}};
 
 constexpr steps::WalkPointRow kWalkPoints[] = {
     {0x106A1, {147, 145}, 225}, {0x106A3, {104, 184}, 135}, {0xE0E01, {127, 195}, 315},
@@ -239,7 +235,7 @@ void RebuildListenC(CScene& scene, uint32_t entry) {
   }
 }
 
-bool PhaseOne(const CGameState& state) { return state.GetVar(kStoryPhaseOne) == 1; }
+bool PhaseOne(const CGameState& state) { return state.GetVar(VarStoryPhaseOne) == 1; }
 
 }  // namespace
 
@@ -247,7 +243,7 @@ int CRoom2000A::Define() {
   CGameState* state = GetGameState();
   for (uint32_t id : kVars) state->InitVar(id, 0);
   for (const steps::ObjectRow& item : kItems) state->DefineItem(item.id, item.entry);
-  state->InitVar(kOwnCameFrom, 0);
+  state->InitVar(kCameFrom2000A, 0);
   return CRoom::Define();
 }
 
@@ -255,7 +251,7 @@ int CRoom2000A::Enter() {
   CScene& scene = steps::SceneOf(*this);
   scene.LoadRoom(u"PW14");
   steps::AddObjects(scene, kObjects);
-  steps::AddSharedCharacters(scene, true);
+  steps::AddSharedCharacters(scene);
   for (uint32_t group : {kNpcA, kNpcC, kNpcD, kNpcB}) scene.AddRoomObject(0, group);
   for (uint32_t timer = 0xF0001; timer <= 0xF0005; ++timer) scene.AddRoomObject(0, timer);
   for (const CIdleSequence* idle : {&kIdleA, &kIdleC, &kIdleD1, &kIdleD2}) {
@@ -287,7 +283,7 @@ int CRoom2000A::Enter() {
   steps::SetMouthClips(scene, kMouths);
   scene.AddRoomObject(0x8001A1, kClipSound);
   scene.AddRoomObject(0x8001A2, 0xD01A2);
-  steps::AddWalkMap(scene, 0x6000F, 0x800000F);
+  steps::UseWalkMap(scene, 0x6000F, 0x800000F);
   steps::AddHotspots(scene, kHotspots);
   for (const Clip2000ARow& row : kClipsA) {
     CSprite* clip = steps::FindSprite(scene, row.id);
@@ -407,9 +403,9 @@ int CRoom2000A::Start() {
     }
     steps::SetWalkPoints(scene, std::span(&kFirstPlaceD, 1));
   }
-  if (state.GetVar(kOwnCameFrom) == 1) steps::StartMusic(scene, kTrack, 15571, 132555);
-  state.SetVar(kOwnCameFrom, 1);
-  if (steps::TakeCameFrom(scene, kDoorRoomCameFrom)) steps::PlaceHero(scene, 301, 173, 90);
+  if (state.GetVar(kCameFrom2000A) == 1) steps::StartMusic(scene, kTrack, 15571, 132555);
+  state.SetVar(kCameFrom2000A, 1);
+  if (steps::TakeCameFrom(scene, kCameFrom20009)) steps::PlaceHero(scene, 301, 173, 90);
   steps::SetWalkPoints(scene, kWalkPoints);
   return CRoom::Start();
 }
@@ -433,8 +429,8 @@ int CRoom2000A::HandleExits(const CRoomEvent& event) {
   // The exit the dialogue asks for waits until the conversation is over;
   // room 0x20009 clears the request.
   if (state.GetVar(kScriptedExit) == 1 && !steps::IsLocked(scene, kNpcB)) {
-    state.SetVar(kStoryD07, 1);
-    state.SetVar(kStoryD06, 0);
+    state.SetVar(VarStoryD07, 1);
+    state.SetVar(VarStoryD06, 0);
     scene.StopAll(1);
     GetOwner()->GotoRoom(kBackTo);
     return 0;

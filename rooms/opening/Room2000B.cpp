@@ -6,6 +6,7 @@
 #include "rooms/LineHooks.h"
 #include "rooms/RoomObjects.h"
 #include "rooms/RoomSteps.h"
+#include "rooms/SharedVars.h"
 #include "sound/SoundObject.h"
 #include "world/GameState.h"
 #include "world/RoomManager.h"
@@ -16,7 +17,6 @@ namespace {
 
 // The room's variables: the came-from flag, the opening started, and what
 // the dialogue data raises.
-constexpr uint32_t kCameFrom2000B = 0x290001;
 constexpr uint32_t kOpeningStarted = 0x290002;
 constexpr uint32_t kSceneEnds = 0x290003;
 constexpr uint32_t kAsk37017 = 0x290004;
@@ -200,7 +200,7 @@ int CRoom2000B::Define() {
 int CRoom2000B::Enter() {
   CScene& scene = steps::SceneOf(*this);
   scene.LoadRoom(u"PW35");
-  steps::AddWalkMap(scene, 0x60016, 0x8000016);
+  steps::UseWalkMap(scene, 0x60016, 0x8000016);
   steps::AddObjects(scene, kClips);
   scene.AddRoomObject(0x800462, kTriggerSound);
   scene.AddRoomObject(0x800461, kOpeningSound);

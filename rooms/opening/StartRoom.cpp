@@ -12,10 +12,6 @@ namespace {
 
 // A variable of the sliding-tile room's page, declared here too.
 constexpr uint32_t kTileMoved = 0x1A0015;
-// Room 0x20006's arrival switch, and the variable of room 0x10002's page
-// that the arrival reads.
-constexpr uint32_t kArrivalSwitch = 0xB0008;
-constexpr uint32_t kArrivalRead = 0x2000E;
 constexpr uint32_t kOpeningCutscene = 0x400001;
 constexpr uint32_t kFirstRoom = 0x20006;
 
@@ -131,8 +127,8 @@ int CStartRoom::OnEvent(int32_t type, int32_t, int32_t, int32_t, int32_t, int32_
   if (state->GetVar(VarHasSavedGames) == 1 && HandleButtons(type, wx, wy) == 0) return 0;
   if (state->GetVar(VarLoadChosen) == 1) {
     state->SetVar(VarNewGameArrival, 0);
-    state->SetVar(kArrivalSwitch, 0);
-    state->SetVar(kArrivalRead, 1);
+    state->SetVar(kOpeningArrival, 0);
+    state->SetVar(kLoadingGame, 1);
     GetOwner()->RequestMenu(1);
     return 0;
   }

@@ -3,10 +3,10 @@
 // again. With saved games it shows the title with a load and a new-game
 // button; without, it starts a new game at once: the opening cutscene, then
 // room 0x20006 with the arrival of a new game.
+#include "rooms/SharedVars.h"
 #include "world/Room.h"
 
 // The start screen's game variables.
-constexpr uint32_t VarNewGameArrival = 0xD0000017;
 constexpr uint32_t VarLoadChosen = 0xD0000018;
 constexpr uint32_t VarNewGameChosen = 0xD0000019;
 constexpr uint32_t VarHasSavedGames = 0xD000001A;

@@ -6,6 +6,7 @@
 #include "dialogue/Talker.h"
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
+#include "objects/SpriteGroup.h"
 #include "platform/Clock.h"
 #include "platform/Fmod.h"
 #include "platform/Random.h"
@@ -16,6 +17,7 @@
 #include "tests/world/SceneLists.h"
 #include "world/Room.h"
 #include "world/RoomManager.h"
+#include "world/SaveState.h"
 
 namespace kit {
 
@@ -281,6 +283,31 @@ bool RoomKit::RunUntil(const std::function<bool()>& done, int limit) {
   return done();
 }
 
+void RoomKit::Hook(bool before, uint32_t textId, int lineIndex, int frames) {
+  CRoom* room = m_scene->GetRoomManager()->GetCurrentRoom();
+  ASSERT_NE(room, nullptr);
+  room->PostDialogueHook({.before = before ? 1u : 0u,
+                          .talkerIndex = 0,
+                          .textId = textId,
+                          .lineIndex = static_cast<uint8_t>(lineIndex),
+                          .lineKind = 7});
+  Frames(frames);
+}
+
+void RoomKit::LoadSavedGame(uint32_t room, Point pos, int facing) {
+  m_state.SetHeroPos(pos.x, pos.y);
+  m_state.SetHeroDir(facing);
+  CSaveState snapshot;
+  ASSERT_EQ(m_state.Serialize(&snapshot, 1), 1);
+  ASSERT_EQ(m_state.Serialize(&snapshot, 0), 1);
+  m_scene->GetRoomManager()->ChangeRoom(room, 1);
+}
+
+uint32_t RoomKit::GroupListen(uint32_t id) {
+  auto* group = dynamic_cast<CSpriteGroup*>(m_scene->FindObject(id));
+  return group != nullptr ? group->GetListenClip() : 0;
+}
+
 void RoomKit::Say(uint32_t textId) { m_scene->SayAt(textId, 1, 0, 0); }
 
 bool RoomKit::RunUntilTalkDone(int limit) {
@@ -364,21 +391,53 @@ void RoomKit::Apply(const Input& input) {
 
 void RoomKit::RunScenario(const Scenario& scenario) {
   SCOPED_TRACE(scenario.name);
-  if (m_scene) {
-    StopGame();
-    m_state.Reset();
-  }
   savedGames = scenario.savedGames;
+  StartGame();
+  if (scenario.room != 0 && scenario.room != CurrentRoom()) {
+    for (const auto& [track, entry] : tracks) m_scene->DefineTrack(track, entry);
+  }
   for (const auto& [id, value] : scenario.vars) m_state.SetVar(id, value);
-  StartGame(scenario.room);
+  if (scenario.room != 0 && scenario.room != CurrentRoom()) {
+    journal.clear();
+    m_scene->GetRoomManager()->ChangeRoom(scenario.room, 1);
+  }
   for (uint32_t item : scenario.items) m_scene->AddItem(item);
+  if (scenario.hero)
+    m_scene->PlaceHero(scenario.hero->pos.x, scenario.hero->pos.y, scenario.hero->facing);
   for (const Input& input : scenario.inputs) Apply(input);
+  Check(scenario);
+}
+
+void RoomKit::Check(const Scenario& scenario) {
   for (const auto& [id, value] : scenario.expectVars) {
     EXPECT_EQ(Var(id), value) << std::hex << "variable 0x" << id;
   }
-  if (!scenario.expectJournal.empty()) {
-    EXPECT_EQ(journal, scenario.expectJournal);
+  for (const ObjectCheck& check : scenario.expectObjects) {
+    SCOPED_TRACE("object " + Hex(check.id));
+    const ObjectState object = Object(check.id);
+    ASSERT_TRUE(object.exists);
+    if (check.visible) EXPECT_EQ(object.visible, *check.visible);
+    if (check.frame) EXPECT_EQ(object.frame, *check.frame);
+    if (check.pos) EXPECT_EQ(object.pos, *check.pos);
+    if (check.layer) EXPECT_EQ(object.layer, *check.layer);
   }
+  if (scenario.expectCursor) EXPECT_EQ(CursorShape(), *scenario.expectCursor) << "cursor";
+  if (scenario.expectHeroPos) EXPECT_EQ(Hero().pos, *scenario.expectHeroPos) << "hero";
+  if (scenario.expectFacing) EXPECT_EQ(Hero().facing, *scenario.expectFacing) << "facing";
+  if (scenario.expectHeroVisible) EXPECT_EQ(Hero().visible, *scenario.expectHeroVisible);
+  if (scenario.expectRoom) EXPECT_EQ(CurrentRoom(), *scenario.expectRoom) << "room";
+  if (scenario.expectItems) EXPECT_EQ(Items(), *scenario.expectItems) << "items";
+  if (scenario.expectLines) EXPECT_EQ(Journal("line "), *scenario.expectLines) << "lines";
+  if (scenario.expectJournal.empty()) return;
+  std::vector<std::string> lines;
+  for (const std::string& line : journal) {
+    if (std::find(quiet.begin(), quiet.end(), line) != quiet.end()) continue;
+    bool keep = scenario.journalOnly.empty();
+    for (const std::string& prefix : scenario.journalOnly)
+      keep = keep || line.rfind(prefix, 0) == 0;
+    if (keep) lines.push_back(line);
+  }
+  EXPECT_EQ(lines, scenario.expectJournal);
 }
 
 std::vector<std::string> RoomKit::Journal(const std::string& prefix) const {

@@ -28,6 +28,7 @@
 
 #include "base/MemMgr.h"
 #include "dialogue/GameDatabase.h"
+#include "objects/AnimSprite.h"
 #include "objects/Cursor.h"
 #include "objects/Inventory.h"
 #include "objects/ItemSprite.h"
@@ -73,20 +74,57 @@ struct Input {
   int y = 0;
 };
 
-// A room test as data: the game as it starts (saved games, the room,
-// variables set before the start, items carried from the start), the inputs,
-// and the variables and journal expected after them (an empty journal is
-// not checked).
+// What a scenario checks of one object; an empty column is not checked.
+struct ObjectCheck {
+  uint32_t id = 0;
+  std::optional<bool> visible = {};
+  std::optional<int> frame = {};
+  std::optional<Point> pos = {};
+  std::optional<int> layer = {};
+};
+
+// Where the hero stands and faces once the room started.
+struct HeroPlace {
+  Point pos;
+  int facing = 0;
+};
+
+// A room test as one row of data: the game as it starts (saved games, the
+// room entered from the started game, variables set after every room's
+// Define and before the room's Enter, items carried, the hero placed once
+// the room started), the inputs, and what the player would see and the
+// game would hold after them. Every check is a column a row may leave
+// empty.
 struct Scenario {
   const char* name = "";
   bool savedGames = false;
+  // 0: the start screen. The start screen has started a new game when the
+  // room is entered (VarNewGameArrival is 1 unless the row sets it).
   uint32_t room = 0;
   VarValues vars = {};
   std::vector<uint32_t> items = {};
+  std::optional<HeroPlace> hero = {};
   std::vector<Input> inputs = {};
+
   VarValues expectVars = {};
+  std::vector<ObjectCheck> expectObjects = {};
+  std::optional<int> expectCursor = {};
+  std::optional<Point> expectHeroPos = {};
+  std::optional<int> expectFacing = {};
+  std::optional<bool> expectHeroVisible = {};
+  std::optional<uint32_t> expectRoom = {};
+  // The items carried, in order.
+  std::optional<std::vector<uint32_t>> expectItems = {};
+  // The journal's "line" entries, in order.
+  std::optional<std::vector<std::string>> expectLines = {};
+  // The journal (its lines with the prefixes of journalOnly, when given;
+  // never the lines of the fixture's `quiet`); empty: not checked.
   std::vector<std::string> expectJournal = {};
+  std::vector<std::string> journalOnly = {};
 };
+
+// Frames as a scenario's input.
+inline Input Wait(int n) { return {Input::kFrames, n}; }
 
 class RoomKit : public ::testing::Test {
  protected:
@@ -106,7 +144,15 @@ class RoomKit : public ::testing::Test {
   void StartGame(uint32_t room = 0);
   // Runs the scenario in a fresh game and checks what it expects.
   void RunScenario(const Scenario& scenario);
+  // The tracks (and their music entries) that other rooms define, defined
+  // before a scenario's room is entered.
+  std::vector<std::pair<uint32_t, uint32_t>> tracks = {{0xC0002, 0x2000002}};
+  // Journal lines that no scenario compares (what every start of a room
+  // journals).
+  std::vector<std::string> quiet;
   void Apply(const Input& input);
+  // The scenario's checks on the game as it stands.
+  void Check(const Scenario& scenario);
 
   // Input, one frame each. Points are in the world; the event type comes
   // from what lies under the point, as the object list classifies it.
@@ -131,6 +177,11 @@ class RoomKit : public ::testing::Test {
   // until neither display talks (false after `limit` frames).
   void Say(uint32_t textId);
   bool RunUntilTalkDone(int limit = 2000);
+  // A line hook as a text display posts it, with frames until it is done.
+  void Hook(bool before, uint32_t textId, int lineIndex, int frames = 120);
+  // As the menu loads a game saved in `room` with the hero at `pos`: the
+  // state as it stands becomes the saved one, and the room starts anew.
+  void LoadSavedGame(uint32_t room, Point pos, int facing);
 
   // State.
   int32_t Var(uint32_t id) const { return m_state.GetVar(id); }
@@ -142,6 +193,9 @@ class RoomKit : public ::testing::Test {
   uint32_t CurrentRoom() const;
   bool InCutscene() const { return m_cutsceneLeft != 0; }
   CScene& Scene() { return *m_scene; }
+  CSprite* Sprite(uint32_t id) { return dynamic_cast<CSprite*>(m_scene->FindObject(id)); }
+  CAnimSprite* Clip(uint32_t id) { return dynamic_cast<CAnimSprite*>(m_scene->FindObject(id)); }
+  uint32_t GroupListen(uint32_t id);
   // The game database the displays speak from (text flags, verb words).
   CGameDatabase& Database() { return m_database; }
 

@@ -5,6 +5,7 @@
 
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
+#include "rooms/SharedVars.h"
 #include "tests/rooms/Room20006Fixture.h"
 #include "world/Scene.h"
 
@@ -106,7 +107,7 @@ TEST_F(Room20006Test, ANewGameStartsTheArrival) {
   EXPECT_FALSE(Scene().IsCursorShown());
   Frame();
   EXPECT_EQ(Var(VarNewGameArrival), 0);
-  EXPECT_EQ(Var(CRoom20006::kArrival), 1);
+  EXPECT_EQ(Var(kOpeningArrival), 1);
   EXPECT_EQ(Var(0xB0007), 1);
   EXPECT_FALSE(Hero().visible);
   EXPECT_FALSE(Scene().IsInputEnabled());
@@ -126,7 +127,7 @@ TEST_F(Room20006Test, WithoutItsTracksDefinedTheHubPlaysNoMusic) {
   EndCutscene();
   ASSERT_TRUE(RunUntil([this] { return CurrentRoom() == kHub; }, 10));
   Frames(20);
-  EXPECT_EQ(Var(CRoom20006::kArrival), 1);
+  EXPECT_EQ(Var(kOpeningArrival), 1);
   EXPECT_TRUE(Journal("track").empty());
   EXPECT_EQ(Scene().FindTrackObject(0xC0001), nullptr);
 }

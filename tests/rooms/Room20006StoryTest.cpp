@@ -46,14 +46,15 @@ TEST_F(Room20006Test, TheGirlsUseWordClimbsWithHerStagesAndTheLastPlaysTheScene)
 
 // A scripted wait ends when what it waits for can no longer come: the
 // stand-in hidden by something else ends the final scene at once.
-TEST_F(Room20006Test, TheFinalSceneEndsWhenItsClipIsHidden) {
+TEST_F(Room20006Test, TheFinalSceneWaitsForItsClipEvenWhenItIsHidden) {
   EnterHub({{0xB0027, 1}});
   Frames(2);
   Verb(EVT_USE, kGirl);
   ASSERT_TRUE(RunUntil([this] { return Object(0x20B8F).visible; }, 400));
   dynamic_cast<CSprite*>(Scene().FindObject(0x20B8F))->Show(0, 1);
   Frames(2);
-  EXPECT_TRUE(Hero().visible) << "the scene went on to its end";
+  EXPECT_FALSE(Hero().visible) << "a hidden clip goes on playing to its end";
+  ASSERT_TRUE(RunUntil([this] { return Hero().visible; }, 400));
   EXPECT_FALSE(Object(0x1062A).visible);
 }
 

@@ -10,6 +10,7 @@
 #include "rooms/IdleSequence.h"
 #include "rooms/RoomExits.h"
 #include "rooms/RoomSteps.h"
+#include "rooms/SharedVars.h"
 #include "sound/SoundObject.h"
 #include "tests/sound/TestSounds.h"
 #include "tests/world/SceneFixture.h"
@@ -382,14 +383,14 @@ TEST_F(RoomStepsTest, FlagsComeAndGoAsTheRoomsUseThem) {
   EXPECT_EQ(m_state.GetVar(0x60006), 0);
   EXPECT_FALSE(steps::TakeCameFrom(*m_scene, 0x60006));
 
-  steps::AnnounceNews(*m_scene, steps::kVarNewsPending);
-  EXPECT_EQ(m_state.GetVar(steps::kVarNewsReset), 1);
-  steps::SettleNews(*m_scene, steps::kVarNewsPending, 0xD000000C);
+  steps::AnnounceNews(*m_scene, kVarNewsPending);
+  EXPECT_EQ(m_state.GetVar(kVarNewsReset), 1);
+  steps::SettleNews(*m_scene, kVarNewsPending, 0xD000000C);
   EXPECT_EQ(m_state.GetVar(0xD000000C), 0) << "not before the reset was carried out";
-  m_state.SetVar(steps::kVarNewsReset, 0);
-  steps::SettleNews(*m_scene, steps::kVarNewsPending, 0xD000000C);
+  m_state.SetVar(kVarNewsReset, 0);
+  steps::SettleNews(*m_scene, kVarNewsPending, 0xD000000C);
   EXPECT_EQ(m_state.GetVar(0xD000000C), 1);
-  EXPECT_EQ(m_state.GetVar(steps::kVarNewsPending), 0);
+  EXPECT_EQ(m_state.GetVar(kVarNewsPending), 0);
 }
 
 TEST_F(RoomStepsTest, MusicStartsWithItsLoopSectionAndAnUndefinedTrackIsLeftAlone) {
@@ -435,9 +436,9 @@ TEST_F(RoomStepsTest, SharedSpeakersAreHiddenListeningClipsOfTheirCharacters) {
   tools::AddStrip(pw08, 0x8092E, 4, 10, 20, [](int, int, int) { return 0x4321; });
   ASSERT_TRUE(pw39.Write(m_dir / "PW39.mrf"));
   ASSERT_TRUE(pw08.Write(m_dir / "PW08.mrf"));
-  steps::AddSharedCharacters(*m_scene, false);
+  steps::AddSharedCharacter(*m_scene);
   EXPECT_EQ(m_scene->FindObject(0x2093A), nullptr);
-  steps::AddSharedCharacters(*m_scene, true);
+  steps::AddSharedCharacters(*m_scene);
   for (auto [group, clip] : {std::pair{0x1000A3u, 0x20718u}, std::pair{0x1000E2u, 0x2093Au}}) {
     auto* g = dynamic_cast<CSpriteGroup*>(m_scene->FindObject(group));
     ASSERT_NE(g, nullptr);

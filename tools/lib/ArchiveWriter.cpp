@@ -105,6 +105,14 @@ void ArchiveWriter::AddEntry(uint32_t id, uint8_t flag, std::vector<ArchivePart>
   m_entries.push_back(std::move(entry));
 }
 
+ArchiveWriter ArchiveWriter::Without(uint32_t id) const {
+  ArchiveWriter archive;
+  for (const Entry& entry : m_entries) {
+    if (entry.id != id) archive.m_entries.push_back(entry);
+  }
+  return archive;
+}
+
 std::vector<uint8_t> ArchiveWriter::Build() const {
   std::vector<uint8_t> directory;
   for (const Entry& entry : m_entries) {

@@ -52,6 +52,8 @@ class ArchiveWriter {
   void AddEntry(uint32_t id, uint8_t flag, std::vector<ArchivePart> parts);
   std::vector<uint8_t> Build() const;
   bool Write(const std::string& path) const;
+  // The same archive with the entry left out.
+  ArchiveWriter Without(uint32_t id) const;
 
  private:
   struct Entry {

@@ -1,0 +1,53 @@
+#pragma once
+// The game variables that several rooms read and write, named once by what
+// they mean. A room's own page of variables stays in the room.
+#include <cstdint>
+
+// The story's phases, declared by room 0x20006; the first holds from a new
+// game on until room 0x10006 ends it.
+constexpr uint32_t VarStoryPhaseOne = 0xD0000005;
+constexpr uint32_t VarStoryD06 = 0xD0000006;
+constexpr uint32_t VarStoryD07 = 0xD0000007;
+
+// Set by the start screen when a new game begins: room 0x20006 then plays
+// the arrival.
+constexpr uint32_t VarNewGameArrival = 0xD0000017;
+
+// News: the reset that clears the ten news flags, and the two pending flags
+// that become a room's news flag once the reset was carried out.
+constexpr uint32_t kVarNewsReset = 0xD0000014;
+constexpr uint32_t kVarNewsPending = 0xD0000015;
+constexpr uint32_t kVarNewsPending2 = 0xD0000016;
+
+// The opening's variables.
+// Room 0x20006 plays the arrival of a new game; room 0x10003 reads it.
+constexpr uint32_t kOpeningArrival = 0xB0008;
+// Raised by the game-wide item script for room 0x20004.
+constexpr uint32_t kItemScriptFlag = 0xB0011;
+// Room 0x20007's keeper has gone there (set by room 0x20006).
+constexpr uint32_t kKeeperGone = 0xB0014;
+// Room 0x20007's state and its return to room 0x20006 after its scene.
+constexpr uint32_t kRoom20007State = 0xC0002;
+constexpr uint32_t kRoom20007Hook = 0xC0004;
+constexpr uint32_t kRoom20007Return = 0xC0007;
+// Raised only by dialogue texts, read by the travel map.
+constexpr uint32_t kRoom20009Journey = 0xE000F;
+constexpr uint32_t kRoom2000AJourney = 0xF0008;
+// Room 0x10002's variable: the player chose to load a game on the start
+// screen (room 0x20006 then plays its arrival's other form).
+constexpr uint32_t kLoadingGame = 0x2000E;
+
+// Came-from flags: 1 from the start of the room they mark until the next
+// room that knows them clears them.
+constexpr uint32_t kCameFrom10001 = 0x10002;
+constexpr uint32_t kCameFrom10003 = 0x30006;
+constexpr uint32_t kCameFrom10005 = 0x50003;
+constexpr uint32_t kCameFrom20001 = 0x60006;
+constexpr uint32_t kCameFrom20004 = 0x90002;
+constexpr uint32_t kCameFrom20006 = 0xB0007;
+constexpr uint32_t kCameFrom20007 = 0xC0005;
+constexpr uint32_t kCameFrom20008 = 0xD0004;
+constexpr uint32_t kCameFrom20009 = 0xE0005;
+constexpr uint32_t kCameFrom2000A = 0xF0003;
+constexpr uint32_t kCameFrom2000B = 0x290001;
+constexpr uint32_t kCameFrom100001 = 0x140001;
