@@ -46,7 +46,13 @@ TEST_F(Room20007HooksTest, TheGiftComesOutBeforeTheThirdLineOf12129Only) {
   // Said whole: both gestures play, the gift sounds at frame 10 of the
   // second; a second hearing leaves the gift alone.
   EnterRoom(kRoom);
-  SayAll(12129);
+  Say(12129);
+  // The keeper's picture gives way to the gesture while it plays.
+  ASSERT_TRUE(RunUntil([this] { return Object(0x20C06).visible; }, 400));
+  EXPECT_FALSE(Object(0x10641).visible);
+  ASSERT_TRUE(RunUntilTalkDone());
+  Frames(2);
+  EXPECT_TRUE(Object(0x10641).visible);
   EXPECT_EQ(Journal("line"), (Lines{"line 12129:0", "line 12129:1", "line 12129:2"}));
   EXPECT_EQ(Var(kGiftShown), 1);
   EXPECT_TRUE(Object(kGiftClip).visible);
@@ -115,12 +121,18 @@ TEST_F(Room20007HooksTest, TheHeroTakesTheGiftAndGivesWhatHeBrought) {
 TEST_F(Room20007HooksTest, TheCornerSceneRaisesItsNewsAndTheHeroComesBackAfter12145) {
   shadows = true;
   EnterRoom(kRoom);
+  SetVar(0xC0006, 1);
   Say(12143);
   // The hero is replaced by its clips, with the shadow under them.
   ASSERT_TRUE(RunUntil([this] { return Object(0x20C10).visible; }, 10));
   EXPECT_FALSE(Hero().visible);
   EXPECT_TRUE(Object(kHeroShadow).visible);
+  EXPECT_EQ(Object(kHeroShadow).pos, Point(211, 163));
+  // The last clip plays before the hero comes back.
+  ASSERT_TRUE(RunUntil([this] { return Object(0x20C12).visible; }, 400));
+  EXPECT_FALSE(Hero().visible);
   ASSERT_TRUE(RunUntilTalkDone());
+  EXPECT_EQ(Var(0xC0006), 0);
   Frames(2);
   EXPECT_EQ(Var(0xC0002), 1);
   EXPECT_EQ(Var(0xD0000011), 1) << "the news settled";
