@@ -10,12 +10,12 @@
 #include "objects/WalkMap.h"
 #include "rooms/LineHooks.h"
 #include "rooms/RoomExits.h"
+#include "rooms/RoomForms.h"
 #include "rooms/RoomObjects.h"
 #include "rooms/RoomServices.h"
 #include "rooms/RoomSteps.h"
 #include "rooms/SharedVars.h"
 #include "sound/SoundObject.h"
-#include "sound/SoundSystem.h"
 #include "world/GameState.h"
 #include "world/RoomManager.h"
 #include "world/Scene.h"
@@ -419,13 +419,7 @@ int CRoom20008::Enter() {
   return CRoom::Enter();
 }
 
-int CRoom20008::Leave() {
-  CScene& scene = steps::SceneOf(*this);
-  if (CSoundSystem* sound = scene.GetSoundSystem()) sound->Stop(0, 13, false);
-  scene.UnloadRoomEntry(0, 1);
-  scene.RemoveRoomObject(0, 1);
-  return CRoom::Leave();
-}
+int CRoom20008::Leave() { return steps::StandardLeave(*this); }
 
 int CRoom20008::Start() {
   CScene& scene = steps::SceneOf(*this);

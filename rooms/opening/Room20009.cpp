@@ -6,6 +6,7 @@
 #include "rooms/IdleSequence.h"
 #include "rooms/LineHooks.h"
 #include "rooms/RoomExits.h"
+#include "rooms/RoomForms.h"
 #include "rooms/RoomObjects.h"
 #include "rooms/RoomServices.h"
 #include "rooms/RoomSteps.h"
@@ -272,13 +273,7 @@ int CRoom20009::Enter() {
   return CRoom::Enter();
 }
 
-int CRoom20009::Leave() {
-  CScene& scene = steps::SceneOf(*this);
-  scene.StopRoomSounds();
-  scene.UnloadRoomEntry(0, 1);
-  scene.RemoveRoomObject(0, 1);
-  return CRoom::Leave();
-}
+int CRoom20009::Leave() { return steps::StandardLeave(*this); }
 
 int CRoom20009::Start() {
   CScene& scene = steps::SceneOf(*this);

@@ -6,6 +6,7 @@
 #include "rooms/IdleSequence.h"
 #include "rooms/LineHooks.h"
 #include "rooms/RoomExits.h"
+#include "rooms/RoomForms.h"
 #include "rooms/RoomObjects.h"
 #include "rooms/RoomServices.h"
 #include "rooms/RoomSteps.h"
@@ -366,13 +367,7 @@ int CRoom2000A::Enter() {
   return CRoom::Enter();
 }
 
-int CRoom2000A::Leave() {
-  CScene& scene = steps::SceneOf(*this);
-  scene.StopRoomSounds();
-  scene.UnloadRoomEntry(0, 1);
-  scene.RemoveRoomObject(0, 1);
-  return CRoom::Leave();
-}
+int CRoom2000A::Leave() { return steps::StandardLeave(*this); }
 
 int CRoom2000A::Start() {
   CScene& scene = steps::SceneOf(*this);

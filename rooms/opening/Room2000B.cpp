@@ -4,6 +4,7 @@
 #include "objects/AnimSprite.h"
 #include "objects/SpriteGroup.h"
 #include "rooms/LineHooks.h"
+#include "rooms/RoomForms.h"
 #include "rooms/RoomObjects.h"
 #include "rooms/RoomSteps.h"
 #include "rooms/SharedVars.h"
@@ -266,13 +267,7 @@ int CRoom2000B::Enter() {
   return CRoom::Enter();
 }
 
-int CRoom2000B::Leave() {
-  CScene& scene = steps::SceneOf(*this);
-  scene.StopRoomSounds();
-  scene.UnloadRoomEntry(0, 1);
-  scene.RemoveRoomObject(0, 1);
-  return CRoom::Leave();
-}
+int CRoom2000B::Leave() { return steps::StandardLeave(*this); }
 
 int CRoom2000B::Start() {
   CScene& scene = steps::SceneOf(*this);
