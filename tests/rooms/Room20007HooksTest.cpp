@@ -56,6 +56,7 @@ TEST_F(Room20007HooksTest, TheGiftComesOutBeforeTheThirdLineOf12129Only) {
   EXPECT_EQ(Journal("line"), (Lines{"line 12129:0", "line 12129:1", "line 12129:2"}));
   EXPECT_EQ(Var(kGiftShown), 1);
   EXPECT_TRUE(Object(kGiftClip).visible);
+  EXPECT_EQ(Clip(kGiftClip)->GetFps(), 10) << "at its own rate";
   EXPECT_EQ(Journal("sound 0xd0146").size(), 1u);
   Clip(kGiftClip)->Show(0, 1);
   SayAll(12129);
@@ -68,7 +69,10 @@ TEST_F(Room20007HooksTest, TheKeepersPosesFollowTheLineIndexOf12121AndItsKin) {
   for (uint32_t text : {12121u, 12127u, 12134u}) {
     for (int line = 0; line < 5; ++line) {
       EnterRoom(kRoom);
-      Hook(true, text, line, 30);
+      Hook(true, text, line, 0);
+      // The pose shows while it is held, in place of the listen clip.
+      EXPECT_EQ(RunUntil([this] { return Object(0x20C0D).visible; }, 5), line == 0);
+      Frames(30);
       EXPECT_EQ(Object(0x20C2C).visible, line == 0) << text << " before " << line;
       EXPECT_FALSE(Object(0x20C0D).visible);
       Clip(kKeeperListen)->Show(0, 1);
@@ -150,6 +154,7 @@ TEST_F(Room20007HooksTest, TheCornerSceneRaisesItsNewsAndTheHeroComesBackAfter12
     EXPECT_FALSE(Object(step.clip).visible) << std::hex << step.clip;
   }
   EXPECT_TRUE(Object(0x20C24).visible) << "the hero's pose beside the corner";
+  EXPECT_EQ(Clip(0x20C24)->GetPlayState(), PLAY_PLAYING);
   EXPECT_FALSE(Hero().visible);
   EXPECT_EQ(Hero().pos, Point(252, 150));
   EXPECT_EQ(Journal("sound 0xd0142"), Lines{"sound 0xd0142"});
