@@ -175,7 +175,9 @@ TEST_F(Room20007HooksTest, TheHerosPoseCastsAShadowOnlyWithTheShadowsSetting) {
       EXPECT_FALSE(Hero().visible) << text;
       EXPECT_TRUE(Object(0x20C27).visible) << text;
       EXPECT_EQ(Object(kHeroShadow).visible, on) << text;
-      if (on) EXPECT_EQ(Object(kHeroShadow).pos, Point(113, 211));
+      if (on) {
+        EXPECT_EQ(Object(kHeroShadow).pos, Point(113, 211));
+      }
       Hook(false, text, 0, 2);
       EXPECT_TRUE(Hero().visible) << text;
       EXPECT_FALSE(Object(0x20C27).visible) << text;
