@@ -9,42 +9,41 @@
 #include "objects/WalkMap.h"
 #include "rooms/LineHooks.h"
 #include "rooms/RoomExits.h"
+#include "rooms/RoomForms.h"
+#include "rooms/RoomObjects.h"
 #include "rooms/RoomServices.h"
 #include "rooms/RoomSteps.h"
 #include "rooms/SharedVars.h"
 #include "sound/SoundObject.h"
-#include "sound/SoundSystem.h"
 #include "world/GameState.h"
 #include "world/RoomManager.h"
 #include "world/Scene.h"
 
+namespace room20007 {
 namespace {
 
 // Story variables of the room's page.
-constexpr uint32_t kDoorOpen20007 = 0xC0001;
-constexpr uint32_t kCornerScene20007 = 0xC0002;
-constexpr uint32_t kGiftShown20007 = 0xC0003;
-constexpr uint32_t kGiftTaken20007 = 0xC0004;
-constexpr uint32_t kSceneFlag20007 = 0xC0006;
-constexpr uint32_t kSentBack20007 = 0xC0007;
-// Variables of the hub: its came-from flag, the direct move and the story
-// state after the scripted exit.
-constexpr uint32_t kHubCameFrom = 0xB0007;
+constexpr uint32_t kDoorOpen = 0xC0001;
+constexpr uint32_t kCornerScene = 0xC0002;
+constexpr uint32_t kGiftShown = 0xC0003;
+constexpr uint32_t kGiftTaken = 0xC0004;
+constexpr uint32_t kSceneFlag = 0xC0006;
+constexpr uint32_t kSentBack = 0xC0007;
+// Variables of the hub: the direct move and the news of the two scenes.
 constexpr uint32_t kDirectMove = 0xB0012;
-constexpr uint32_t kVisitorHere = 0xB0014;
 constexpr uint32_t kNewsDirectMove = 0xD000000E;
 constexpr uint32_t kNewsCornerScene = 0xD0000011;
 
-constexpr uint32_t kHub20007 = 0x20006;
-constexpr uint32_t kGift20007 = 0xA0141;
-constexpr uint32_t kBroughtItem20007 = 0xA01A3;
-constexpr uint32_t kTrack20007 = 0xC000B;
+constexpr uint32_t kHub = 0x20006;
+constexpr uint32_t kGift = 0xA0141;
+constexpr uint32_t kBroughtItem = 0xA01A3;
+constexpr uint32_t kTrack = 0xC000B;
 
 // Objects.
 constexpr uint32_t kKeeper = 0x100141;
 constexpr uint32_t kVisitor = 0x100143;
-constexpr uint32_t kVoice20007 = 0x1004A4;
-constexpr uint32_t kDoor20007 = 0x20C03;
+constexpr uint32_t kVoice = 0x1004A4;
+constexpr uint32_t kDoor = 0x20C03;
 constexpr uint32_t kCorner = 0x20C0E;
 constexpr uint32_t kGiftClip = 0x20C0F;
 constexpr uint32_t kKeeperListen = 0x20C19;
@@ -62,26 +61,26 @@ constexpr uint32_t kReactionSound = 0xD0141;
 constexpr uint32_t kCornerSound = 0xD0142;
 constexpr uint32_t kHumSound = 0xD0145;
 constexpr uint32_t kGestureSound = 0xD0146;
-constexpr uint32_t kWalkMap20007 = 0x6000A;
-constexpr uint32_t kAmbientTimer20007 = 0xF0001;
-constexpr uint32_t kRestTimer20007 = 0xF0002;
+constexpr uint32_t kWalkMap = 0x6000A;
+constexpr uint32_t kAmbientTimer = 0xF0001;
+constexpr uint32_t kRestTimer = 0xF0002;
 
 constexpr uint32_t kAmbientFirstLine = 12185;
 constexpr uint32_t kAmbientFirstAnswer = 12194;
 constexpr int kAmbientLines = 9;
 
-const CExit kExits20007[] = {{.rect = {248, 203, 299, 239},
-                              .walkPoint = {238, 186},
-                              .target = kHub20007,
-                              .cursor = 7,
-                              .conditionVar = kDoorOpen20007}};
+const CExit kExits[] = {{.rect = {248, 203, 299, 239},
+                         .walkPoint = {238, 186},
+                         .target = kHub,
+                         .cursor = 7,
+                         .conditionVar = kDoorOpen}};
 
 // Clips and their entries, in the order Enter creates them (0x20C31 is a
 // second object of the entry of 0x20C19).
-struct ClipRange20007 {
+struct ClipRange {
   uint32_t first, last, entry;
 };
-constexpr ClipRange20007 kClipRanges20007[] = {
+constexpr ClipRange kClipRanges[] = {
     {0x20C01, 0x20C19, 0x80C01}, {0x20C31, 0x20C31, 0x80C19}, {0x20C1A, 0x20C24, 0x80C1A},
     {0x20C29, 0x20C29, 0x80C29}, {0x20C25, 0x20C28, 0x80C25}, {0x20C2A, 0x20C30, 0x80C2A},
 };
@@ -93,17 +92,13 @@ constexpr uint32_t kKeeperClips[] = {
 constexpr uint32_t kVisitorClips[] = {0x20C21, 0x20C22, 0x20C23, 0x20C25, 0x20C2A};
 
 // Clip -> its mouth clip.
-constexpr std::array<uint32_t, 2> kMouths20007[] = {
-    {0x20C08, 0x20C30}, {0x20C09, 0x20C2C}, {0x20C0C, 0x20C2B}, {0x20C15, 0x20C31},
-    {0x20C16, 0x20C2D}, {0x20C17, 0x20C2E}, {0x20C18, 0x20C2F}, {0x20C1D, 0x20C2B},
-    {0x20C20, 0x20C1A}, {0x20C21, 0x20C25}, {0x20C22, 0x20C25}, {0x20C23, 0x20C2A},
-    {0x20C26, 0x20C26}, {0x20C24, 0x20C29}, {0x20C27, 0x20C28}};
+constexpr steps::MouthRow kMouths[] = {{0x20C08, 0x20C30}, {0x20C09, 0x20C2C}, {0x20C0C, 0x20C2B},
+                                       {0x20C15, 0x20C31}, {0x20C16, 0x20C2D}, {0x20C17, 0x20C2E},
+                                       {0x20C18, 0x20C2F}, {0x20C1D, 0x20C2B}, {0x20C20, 0x20C1A},
+                                       {0x20C21, 0x20C25}, {0x20C22, 0x20C25}, {0x20C23, 0x20C2A},
+                                       {0x20C26, 0x20C26}, {0x20C24, 0x20C29}, {0x20C27, 0x20C28}};
 
-struct Placed20007 {
-  uint32_t id;
-  POINT pos;
-};
-constexpr Placed20007 kPositions20007[] = {
+constexpr steps::PositionRow kPositions[] = {
     {0x20C01, {62, 84}},   {0x20C04, {62, 84}},  {0x20C05, {62, 84}},   {0x20C0B, {62, 84}},
     {0x20C06, {54, -5}},   {0x20C07, {5, 0}},    {0x20C08, {-5, 23}},   {0x20C09, {-5, 23}},
     {0x20C0A, {-5, 23}},   {0x20C0C, {-5, 23}},  {0x20C0D, {-5, 23}},   {0x20C15, {-5, 23}},
@@ -119,36 +114,41 @@ constexpr Placed20007 kPositions20007[] = {
     {0x20C28, {124, 94}},  {0x10641, {59, 64}},  {0x10642, {202, 63}},  {0x10644, {111, 197}},
 };
 
-struct Layered20007 {
-  uint32_t id, layer;
-};
-constexpr Layered20007 kLayers20007[] = {
-    {kKeeper, 20}, {0x20C21, 40},   {0x20C22, 40}, {0x20C23, 40},   {0x20C25, 40}, {0x20C2A, 40},
-    {0x20C14, 0},  {kDoor20007, 0}, {kCorner, 40}, {kGiftClip, 25}, {0x20C10, 50}, {0x20C11, 39},
-    {0x20C13, 39}, {0x20C12, 50},   {0x20C24, 40}, {0x20C29, 40},   {0x20C27, 40}, {0x20C28, 40},
-    {0x10641, 10}, {0x10642, 30},   {0x10643, 30}, {0x10644, 0},    {0xE0B01, 25}, {0xE0B04, 15},
+constexpr steps::LayerRow kLayers[] = {
+    {kKeeper, 20}, {0x20C21, 40}, {0x20C22, 40}, {0x20C23, 40},   {0x20C25, 40}, {0x20C2A, 40},
+    {0x20C14, 0},  {kDoor, 0},    {kCorner, 40}, {kGiftClip, 25}, {0x20C10, 50}, {0x20C11, 39},
+    {0x20C13, 39}, {0x20C12, 50}, {0x20C24, 40}, {0x20C29, 40},   {0x20C27, 40}, {0x20C28, 40},
+    {0x10641, 10}, {0x10642, 30}, {0x10643, 30}, {0x10644, 0},    {0xE0B01, 25}, {0xE0B04, 15},
 };
 
 // Priority planes; 0 means priority on alone.
-constexpr Layered20007 kPriorities20007[] = {
-    {kKeeper, 0x3000000},     {kVisitor, 0x2000000},
-    {kDoor20007, 0},          {kCorner, 0},
-    {kGiftClip, 0},           {0x20C27, 0x2000000},
-    {0x20C28, 0x2000000},     {kKeeperPicture, 0},
-    {kHeroShadow, 0x2000000}, {kVisitorShadow, 0x2000000},
+struct PriorityRow {
+  uint32_t id, planes;
+};
+constexpr PriorityRow kPriorities[] = {
+    {kKeeper, 0x3000000},
+    {kVisitor, 0x2000000},
+    {kDoor, 0},
+    {kCorner, 0},
+    {kGiftClip, 0},
+    {0x20C27, 0x2000000},
+    {0x20C28, 0x2000000},
+    {kKeeperPicture, 0},
+    {kHeroShadow, 0x2000000},
+    {kVisitorShadow, 0x2000000},
 };
 
 // Hero clips scaled by the walk map, with their foot offsets.
-constexpr Placed20007 kFootOffsets20007[] = {
+constexpr steps::PositionRow kFootOffsets[] = {
     {0x20C10, {25, 127}}, {0x20C11, {25, 127}}, {0x20C13, {25, 127}},
     {0x20C12, {25, 127}}, {0x20C24, {9, 104}},  {0x20C29, {9, 104}},
 };
 
-struct Hotspot20007 {
+struct HotspotArea {
   uint32_t id;
   POINT pos, size;
 };
-constexpr Hotspot20007 kHotspots20007[] = {
+constexpr HotspotArea kHotspots[] = {
     {0xE0B01, {203, 65}, {12, 11}}, {0xE0B02, {282, 136}, {37, 30}}, {0xE0B0E, {7, 112}, {28, 37}},
     {0xE0B03, {78, 121}, {20, 9}},  {0xE0B04, {160, 165}, {27, 30}}, {0xE0B05, {265, 157}, {8, 13}},
     {0xE0B06, {220, 135}, {8, 13}}, {0xE0B07, {305, 222}, {14, 17}}, {0xE0B08, {122, 187}, {8, 16}},
@@ -156,21 +156,16 @@ constexpr Hotspot20007 kHotspots20007[] = {
     {0xE0B0C, {40, 139}, {5, 13}},  {0xE0B0D, {60, 111}, {7, 13}},
 };
 
-constexpr uint32_t kInteractive20007[] = {
-    kCorner, kKeeper, kVisitor, kGiftClip, kKeeperPicture, kVisitorPicture, 0xE0B02,
-    0xE0B0E, 0xE0B01, 0xE0B03,  0xE0B04,   0xE0B05,        0xE0B06,         0xE0B07,
-    0xE0B08, 0xE0B09, 0xE0B0A,  0xE0B0B,   0xE0B0C,        0xE0B0D};
+constexpr uint32_t kInteractive[] = {kCorner,         kKeeper, kVisitor, kGiftClip, kKeeperPicture,
+                                     kVisitorPicture, 0xE0B02, 0xE0B0E,  0xE0B01,   0xE0B03,
+                                     0xE0B04,         0xE0B05, 0xE0B06,  0xE0B07,   0xE0B08,
+                                     0xE0B09,         0xE0B0A, 0xE0B0B,  0xE0B0C,   0xE0B0D};
 
-constexpr uint32_t kHiddenAtEnter20007[] = {kGiftClip, 0x20C10, 0x20C11, 0x20C13, 0x20C12, 0x20C24,
-                                            0x20C29,   0x20C27, 0x20C28, 0x10642, 0x10643, 0x10644};
+constexpr uint32_t kHiddenAtEnter[] = {kGiftClip, 0x20C10, 0x20C11, 0x20C13, 0x20C12, 0x20C24,
+                                       0x20C29,   0x20C27, 0x20C28, 0x10642, 0x10643, 0x10644};
 
-struct WalkPoint20007 {
-  uint32_t id;
-  POINT point;
-  int facing;
-};
 // In the order Start gives them.
-constexpr WalkPoint20007 kWalkPoints20007[] = {
+constexpr steps::WalkPointRow kWalkPoints[] = {
     {kCorner, {233, 171}, 225}, {kGiftClip, {207, 207}, 135}, {0x10641, {207, 207}, 135},
     {0xE0B01, {240, 162}, 135}, {0x10642, {240, 162}, 135},   {0xE0B03, {135, 221}, 135},
     {0xE0B04, {207, 207}, 135}, {0xE0B05, {245, 185}, 225},   {0xE0B06, {245, 160}, 135},
@@ -183,25 +178,9 @@ constexpr WalkPoint20007 kWalkPoints20007[] = {
 constexpr uint32_t kLinesClosedByGift[] = {12001, 12003, 12004, 12005, 12036,
                                            12037, 12069, 12138, 12168, 12172};
 
-CSpriteGroup* Group(CScene& scene, uint32_t id) {
-  return dynamic_cast<CSpriteGroup*>(scene.FindObject(id));
-}
-
 bool Shadows() {
   const CRoomServices& services = GetRoomServices();
   return services.getShadows && services.getShadows();
-}
-
-void SetFacingOf(CScene& scene, uint32_t id, POINT point, int facing) {
-  if (CSprite* sprite = steps::FindSprite(scene, id)) {
-    sprite->SetWalkPoint(point.x, point.y);
-    sprite->SetFacing(facing);
-  }
-}
-
-bool Visible(CScene& scene, uint32_t id) {
-  CSprite* sprite = steps::FindSprite(scene, id);
-  return sprite != nullptr && sprite->m_bVisible.load() != 0;
 }
 
 // The facing of an object, which the hero turns to.
@@ -223,15 +202,15 @@ int CRoom20007::Define() {
         0xC000Bu, 0xC0010u, 0xC0011u, 0xC0012u, 0xC0013u, 0xC000Cu, kVarNewsPending2}) {
     state->InitVar(id, 0);
   }
-  state->DefineItem(kGift20007, 0x40141);
+  state->DefineItem(kGift, 0x40141);
   state->InitVar(kCameFrom20007, 0);
-  if (CScene* scene = GetOwner()->GetScene()) scene->DefineTrack(kTrack20007, 0x200000B);
+  if (CScene* scene = GetOwner()->GetScene()) scene->DefineTrack(kTrack, 0x200000B);
   return CRoom::Define();
 }
 
 void CRoom20007::BuildObjects() {
   CScene& scene = steps::SceneOf(*this);
-  for (const ClipRange20007& range : kClipRanges20007) {
+  for (const ClipRange& range : kClipRanges) {
     for (uint32_t id = range.first; id <= range.last; ++id) {
       scene.AddRoomObject(range.entry + (id - range.first), id);
     }
@@ -242,13 +221,13 @@ void CRoom20007::BuildObjects() {
   for (uint32_t id : {kReactionSound, kCornerSound, kHumSound, kGestureSound}) {
     scene.AddRoomObject(0x800000 + (id & 0xFFFF), id);
   }
-  for (uint32_t id : {kKeeper, kVisitor, kVoice20007}) scene.AddRoomObject(0, id);
-  scene.AddRoomObject(0x800000A, kWalkMap20007);
-  scene.SetWalkMap(dynamic_cast<CWalkMap*>(scene.FindObject(kWalkMap20007)));
-  for (const Hotspot20007& hotspot : kHotspots20007) scene.AddRoomObject(0, hotspot.id);
+  for (uint32_t id : {kKeeper, kVisitor, kVoice}) scene.AddRoomObject(0, id);
+  scene.AddRoomObject(0x800000A, kWalkMap);
+  scene.SetWalkMap(dynamic_cast<CWalkMap*>(scene.FindObject(kWalkMap)));
+  for (const HotspotArea& hotspot : kHotspots) scene.AddRoomObject(0, hotspot.id);
 
   auto addClips = [&scene](uint32_t groupId, std::span<const uint32_t> clips) {
-    CSpriteGroup* group = Group(scene, groupId);
+    CSpriteGroup* group = steps::FindGroup(scene, groupId);
     for (uint32_t id : clips) {
       if (CSprite* clip = steps::FindSprite(scene, id); clip != nullptr && group != nullptr) {
         group->AddChild(clip);
@@ -257,33 +236,30 @@ void CRoom20007::BuildObjects() {
   };
   addClips(kKeeper, kKeeperClips);
   addClips(kVisitor, kVisitorClips);
-  addClips(kVoice20007, std::array{0x20C26u});
-  for (auto [group, listen] :
-       {std::pair{kKeeper, kKeeperListen}, std::pair{kVisitor, kVisitorListen},
-        std::pair{kVoice20007, 0x20C26u}}) {
-    if (CSpriteGroup* g = Group(scene, group)) g->SetListenClip(listen);
+  addClips(kVoice, std::array{0x20C26u});
+  for (auto [group, listen] : {std::pair{kKeeper, kKeeperListen},
+                               std::pair{kVisitor, kVisitorListen}, std::pair{kVoice, 0x20C26u}}) {
+    if (CSpriteGroup* g = steps::FindGroup(scene, group)) g->SetListenClip(listen);
   }
-  for (const auto& [clipId, mouth] : kMouths20007) {
-    if (CAnimSprite* clip = steps::FindClip(scene, clipId)) clip->SetMouthClip(mouth);
-  }
+  steps::SetMouthClips(scene, kMouths);
 }
 
 int CRoom20007::Enter() {
   CScene& scene = steps::SceneOf(*this);
   scene.LoadRoom(u"PW11");
   BuildObjects();
-  for (const Layered20007& p : kPriorities20007) {
+  for (const PriorityRow& p : kPriorities) {
     if (CSprite* sprite = steps::FindSprite(scene, p.id)) {
       sprite->SetPriorityOn(1);
-      if (p.layer != 0) sprite->SetPriorityPlanes(p.layer);
+      if (p.planes != 0) sprite->SetPriorityPlanes(p.planes);
     }
   }
   CWalkMap* walkMap = scene.GetWalkMap();
   if (walkMap != nullptr) walkMap->SetBand(1, 0, 239);
-  for (const Placed20007& foot : kFootOffsets20007) {
+  for (const steps::PositionRow& foot : kFootOffsets) {
     if (CSprite* sprite = steps::FindSprite(scene, foot.id)) {
       sprite->SetWalkMap(walkMap);
-      sprite->SetFootOffset(foot.pos.x, foot.pos.y);
+      sprite->SetFootOffset(foot.position.x, foot.position.y);
     }
   }
   for (uint32_t id : {kHeroShadow, kVisitorShadow}) {
@@ -293,31 +269,27 @@ int CRoom20007::Enter() {
       shadow->SetDrawFlag80(1);
     }
   }
-  scene.AddRoomObject(0, kAmbientTimer20007);
-  scene.AddRoomObject(0, kRestTimer20007);
-  steps::StartTimer(scene, kRestTimer20007, 3000, 10000);
-  for (const Placed20007& placed : kPositions20007) {
-    CSprite* sprite = steps::FindSprite(scene, placed.id);
-    if (sprite == nullptr) continue;
-    sprite->SetPosition(placed.pos.x, placed.pos.y);
-    if (placed.id == 0x20C06 || placed.id == kReaction) sprite->UpdateScale(163.3f, 1);
+  scene.AddRoomObject(0, kAmbientTimer);
+  scene.AddRoomObject(0, kRestTimer);
+  steps::StartTimer(scene, kRestTimer, 3000, 10000);
+  steps::SetPositions(scene, kPositions);
+  for (uint32_t id : {0x20C06u, kReaction}) {
+    if (CSprite* sprite = steps::FindSprite(scene, id)) sprite->UpdateScale(163.3f, 1);
   }
-  for (const Hotspot20007& hotspot : kHotspots20007) {
+  for (const HotspotArea& hotspot : kHotspots) {
     if (auto* spot = dynamic_cast<CHotspot*>(scene.FindObject(hotspot.id))) {
       spot->SetPosition(hotspot.pos.x, hotspot.pos.y);
       spot->SetSize(hotspot.size.x, hotspot.size.y);
     }
   }
-  for (const Layered20007& layer : kLayers20007) steps::SetLayer(scene, layer.id, layer.layer);
-  for (uint32_t id : kInteractive20007) {
-    if (CResource* object = scene.FindObject(id)) scene.AddInteractive(object);
-  }
+  steps::SetLayers(scene, kLayers);
+  steps::AddInteractive(scene, kInteractive);
   if (CSprite* keeper = steps::FindSprite(scene, kKeeper)) keeper->SetLinkFlags(5);
   for (uint32_t id : kKeeperClips) {
     if (id != kKeeperRest) steps::Show(scene, id, 0);
   }
   for (uint32_t id : kVisitorClips) steps::Show(scene, id, 0);
-  for (uint32_t id : kHiddenAtEnter20007) steps::Show(scene, id, 0);
+  for (uint32_t id : kHiddenAtEnter) steps::Show(scene, id, 0);
   if (CAnimSprite* rest = steps::FindClip(scene, kKeeperRest)) {
     rest->SetRepeatCount(1);
     rest->SetFrameList({1, 1, 1, 2, 1});
@@ -332,31 +304,25 @@ int CRoom20007::Enter() {
     hum->SetLoopCount(0);
     hum->SetCommand(0);
   }
-  steps::StartMusic(scene, kTrack20007, 24039, 162692);
+  steps::StartMusic(scene, kTrack, 24039, 162692);
   return CRoom::Enter();
 }
 
-int CRoom20007::Leave() {
-  CScene& scene = steps::SceneOf(*this);
-  if (CSoundSystem* sound = scene.GetSoundSystem()) sound->Stop(0, 13, false);
-  scene.UnloadRoomEntry(0, 1);
-  scene.RemoveRoomObject(0, 1);
-  return CRoom::Leave();
-}
+int CRoom20007::Leave() { return steps::StandardLeave(*this); }
 
 int CRoom20007::Start() {
   CScene& scene = steps::SceneOf(*this);
   CGameState* state = GetGameState();
   steps::ShowHero(scene, 1);
-  if (state->GetVar(kGiftShown20007) == 1) {
-    steps::Show(scene, kGiftClip, state->GetVar(kGiftTaken20007) == 0 ? 1 : 0);
+  if (state->GetVar(kGiftShown) == 1) {
+    steps::Show(scene, kGiftClip, state->GetVar(kGiftTaken) == 0 ? 1 : 0);
     ToLastFrame(scene, kGiftClip);
   }
-  steps::Show(scene, kCorner, state->GetVar(kCornerScene20007) == 1 ? 0 : 1);
-  ToLastFrame(scene, kDoor20007);
-  state->SetVar(kDoorOpen20007, 1);
+  steps::Show(scene, kCorner, state->GetVar(kCornerScene) == 1 ? 0 : 1);
+  ToLastFrame(scene, kDoor);
+  state->SetVar(kDoorOpen, 1);
   state->SetVar(kCameFrom20007, 1);
-  if (state->GetVar(kHubCameFrom) == 1) {
+  if (state->GetVar(kCameFrom20006) == 1) {
     if (state->GetVar(kDirectMove) == 1) {
       steps::Show(scene, kVisitorListen, 1);
       steps::Show(scene, kVisitorPicture, 1);
@@ -364,16 +330,16 @@ int CRoom20007::Start() {
       steps::InputOff(scene);
       steps::AnnounceNews(scene, kVarNewsPending);
     }
-    state->SetVar(kHubCameFrom, 0);
+    state->SetVar(kCameFrom20006, 0);
     steps::PlaceHero(scene, 238, 186, 45);
   }
-  if (state->GetVar(kVisitorHere) == 1) {
+  if (state->GetVar(kKeeperGone) == 1) {
     steps::Show(scene, kVisitorListen, 1);
     steps::Show(scene, kVisitorPicture, 1);
-    if (CSpriteGroup* keeper = Group(scene, kKeeper)) keeper->SetListenClip(kKeeperRest);
-    if (state->GetVar(kDirectMove) == 0) steps::StartTimer(scene, kAmbientTimer20007, 100, 200);
+    if (CSpriteGroup* keeper = steps::FindGroup(scene, kKeeper)) keeper->SetListenClip(kKeeperRest);
+    if (state->GetVar(kDirectMove) == 0) steps::StartTimer(scene, kAmbientTimer, 100, 200);
   }
-  for (const WalkPoint20007& w : kWalkPoints20007) SetFacingOf(scene, w.id, w.point, w.facing);
+  steps::SetWalkPoints(scene, kWalkPoints);
   return CRoom::Start();
 }
 
@@ -393,13 +359,13 @@ int CRoom20007::OnEvent(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y
 }
 
 int CRoom20007::HandleExits(const CRoomEvent& event) {
-  if (::HandleExits(*this, kExits20007, event) == 0) return 0;
+  if (::HandleExits(*this, kExits, event) == 0) return 0;
   // The scripted exit, once the dialogue asked for it and let the keeper go.
   CScene& scene = steps::SceneOf(*this);
-  if (GetGameState()->GetVar(kSentBack20007) == 1 && !steps::IsLocked(scene, kKeeper)) {
+  if (GetGameState()->GetVar(kSentBack) == 1 && !steps::IsLocked(scene, kKeeper)) {
     scene.SetTextEnabled(12154, true);
     scene.StopAll(1);
-    GetOwner()->GotoRoom(kHub20007);
+    GetOwner()->GotoRoom(kHub);
     return 0;
   }
   return 1;
@@ -441,16 +407,16 @@ int CRoom20007::OnEventSync(int32_t type, int32_t, int32_t, int32_t x, int32_t y
                             int32_t wy) {
   CScene& scene = steps::SceneOf(*this);
   steps::SoundOnFrame(scene, 0x20C06, 10, kGestureSound);
-  if (Visible(scene, kKeeperRest) && steps::TimerExpired(scene, kRestTimer20007)) {
+  if (steps::IsVisible(scene, kKeeperRest) && steps::TimerExpired(scene, kRestTimer)) {
     if (CAnimSprite* rest = steps::FindClip(scene, kKeeperRest)) rest->Play(PLAY_PLAYING);
-    steps::StartTimer(scene, kRestTimer20007, 3000, 10000);
+    steps::StartTimer(scene, kRestTimer, 3000, 10000);
   }
-  ShowExitCursors(scene, kExits20007, CRoomEvent{type, 0, 0, x, y, wx, wy});
-  if (steps::TimerExpired(scene, kAmbientTimer20007)) {
+  ShowExitCursors(scene, kExits, CRoomEvent{type, 0, 0, x, y, wx, wy});
+  if (steps::TimerExpired(scene, kAmbientTimer)) {
     scene.SayAmbient(kAmbientFirstLine + steps::RandomPick(kAmbientLines), 1, 0, 0, 0);
-    steps::StartTimer(scene, kAmbientTimer20007, 3000, 10000);
+    steps::StartTimer(scene, kAmbientTimer, 3000, 10000);
   }
-  if (GetGameState()->GetVar(kVisitorHere) == 1) {
+  if (GetGameState()->GetVar(kKeeperGone) == 1) {
     steps::Show(scene, kVisitorShadow, Shadows() ? 1 : 0);
   }
   return 1;
@@ -533,11 +499,11 @@ void CRoom20007::HeroScene() {
   if (sound != nullptr) sound->SetCommand(0);
   steps::PlayClipAndWait(*this, kCorner);
   steps::Show(scene, kCorner, 0);
-  state->SetVar(kCornerScene20007, 1);
+  state->SetVar(kCornerScene, 1);
   steps::AnnounceNews(scene, kVarNewsPending2);
   step(kSceneLast, 5);
   steps::Show(scene, 0x20C13, 0);
-  state->SetVar(kSceneFlag20007, 0);
+  state->SetVar(kSceneFlag, 0);
   steps::PlayClipAndWait(*this, kSceneLast);
   steps::ShowHero(scene, 1);
   steps::Show(scene, kSceneLast, 0);
@@ -577,11 +543,11 @@ void CRoom20007::KeeperReaction(bool hideListenClip) {
 }
 
 int CRoom20007::OnLineAction(int lineIndex, uint32_t textId, int) {
-  static constexpr auto kTurnToShelf20007 = [](CRoom20007& room, uint32_t, int) {
+  static constexpr auto kTurnToShelf = [](CRoom20007& room, uint32_t, int) {
     steps::HeroAct(room, ACTOR_DO_TURN, FacingOf(steps::SceneOf(room), 0xE0B04));
     steps::HeroAct(room, 3);
   };
-  static constexpr auto kKeeperPoseBefore20007 = [](CRoom20007& room, uint32_t, int) {
+  static constexpr auto kKeeperPoseBefore = [](CRoom20007& room, uint32_t, int) {
     CScene& scene = steps::SceneOf(room);
     steps::Show(scene, 0x20C0D, 1, 1);
     steps::Show(scene, kKeeperListen, 0, 1);
@@ -589,7 +555,7 @@ int CRoom20007::OnLineAction(int lineIndex, uint32_t textId, int) {
     steps::Show(scene, 0x20C2C, 1, 1);
     steps::Show(scene, 0x20C0D, 0, 1);
   };
-  static constexpr steps::LineHook<CRoom20007> kLineActions20007[] = {
+  static constexpr steps::LineHook<CRoom20007> kLineActions[] = {
       {12129, 12129, 2,
        [](CRoom20007& room, uint32_t, int) {
          CScene& scene = steps::SceneOf(room);
@@ -602,8 +568,8 @@ int CRoom20007::OnLineAction(int lineIndex, uint32_t textId, int) {
          steps::Show(scene, 0x20C0C, 0, 1);
          steps::Show(scene, kKeeperPicture, 0, 1);
          room.Gesture(0x20C06, 18);
-         if (state->GetVar(kGiftShown20007) == 0) {
-           state->SetVar(kGiftShown20007, 1);
+         if (state->GetVar(kGiftShown) == 0) {
+           state->SetVar(kGiftShown, 1);
            room.Gesture(kGiftClip, 0);
            steps::Show(scene, kGiftClip, 1);
          }
@@ -617,9 +583,9 @@ int CRoom20007::OnLineAction(int lineIndex, uint32_t textId, int) {
          CScene& scene = steps::SceneOf(room);
          steps::HeroAct(room, ACTOR_DO_TURN, FacingOf(scene, kGiftClip));
          steps::HeroAct(room, 3);
-         scene.AddItem(kGift20007);
+         scene.AddItem(kGift);
          steps::Show(scene, kGiftClip, 0);
-         room.GetGameState()->SetVar(kGiftTaken20007, 1);
+         room.GetGameState()->SetVar(kGiftTaken, 1);
        }},
       {12146, 12146, steps::kAnyLine,
        [](CRoom20007& room, uint32_t, int) {
@@ -627,23 +593,23 @@ int CRoom20007::OnLineAction(int lineIndex, uint32_t textId, int) {
          steps::HeroAct(room, ACTOR_DO_TURN, FacingOf(scene, 0xE0B01));
          steps::HeroAct(room, 5);
          steps::Show(scene, kVisitorPicture, 1);
-         scene.RemoveItem(kBroughtItem20007, 0);
+         scene.RemoveItem(kBroughtItem, 0);
          if (CSprite* keeper = steps::FindSprite(scene, kKeeper)) {
            steps::WalkHeroTo(room, keeper->m_ptWalkPoint.x, keeper->m_ptWalkPoint.y);
          }
          steps::HeroAct(room, ACTOR_DO_TURN, 135);
          for (uint32_t line : kLinesClosedByGift) scene.SetTextEnabled(line, false);
        }},
-      {12019, 12019, steps::kAnyLine, kTurnToShelf20007},
-      {12028, 12028, steps::kAnyLine, kTurnToShelf20007},
+      {12019, 12019, steps::kAnyLine, kTurnToShelf},
+      {12028, 12028, steps::kAnyLine, kTurnToShelf},
       {12143, 12143, steps::kAnyLine, [](CRoom20007& room, uint32_t, int) { room.HeroScene(); }},
       {12116, 12116, steps::kAnyLine, [](CRoom20007& room, uint32_t, int) { room.HeroPose(true); }},
       {12122, 12122, steps::kAnyLine, [](CRoom20007& room, uint32_t, int) { room.HeroPose(true); }},
       {12128, 12128, steps::kAnyLine, [](CRoom20007& room, uint32_t, int) { room.HeroPose(true); }},
       {12148, 12148, steps::kAnyLine, [](CRoom20007& room, uint32_t, int) { room.HeroPose(true); }},
-      {12121, 12121, 0, kKeeperPoseBefore20007},
-      {12127, 12127, 0, kKeeperPoseBefore20007},
-      {12134, 12134, 0, kKeeperPoseBefore20007},
+      {12121, 12121, 0, kKeeperPoseBefore},
+      {12127, 12127, 0, kKeeperPoseBefore},
+      {12134, 12134, 0, kKeeperPoseBefore},
       {12115, 12115, steps::kAnyLine,
        [](CRoom20007& room, uint32_t, int) {
          CScene& scene = steps::SceneOf(room);
@@ -655,13 +621,13 @@ int CRoom20007::OnLineAction(int lineIndex, uint32_t textId, int) {
          steps::Show(scene, 0x20C1B, 0, 1);
        }},
   };
-  steps::RunLineHooks(*this, kLineActions20007, lineIndex, textId);
+  steps::RunLineHooks(*this, kLineActions, lineIndex, textId);
   return 1;
 }
 
 int CRoom20007::OnLineDone(int lineIndex, uint32_t textId, int) {
   // After lines 1, 3 and 4 of its texts; line 0 has the pose before it.
-  static constexpr auto kKeeperPoseAfter20007 = [](CRoom20007& room, uint32_t, int line) {
+  static constexpr auto kKeeperPoseAfter = [](CRoom20007& room, uint32_t, int line) {
     if (line != 1 && line != 3 && line != 4) return;
     CScene& scene = steps::SceneOf(room);
     steps::Show(scene, 0x20C0D, 1, 1);
@@ -670,7 +636,7 @@ int CRoom20007::OnLineDone(int lineIndex, uint32_t textId, int) {
     steps::Show(scene, kKeeperListen, 1, 1);
     steps::Show(scene, 0x20C0D, 0, 1);
   };
-  static constexpr steps::LineHook<CRoom20007> kLinesDone20007[] = {
+  static constexpr steps::LineHook<CRoom20007> kLinesDone[] = {
       {12115, 12115, steps::kAnyLine,
        [](CRoom20007& room, uint32_t, int) {
          CScene& scene = steps::SceneOf(room);
@@ -687,9 +653,9 @@ int CRoom20007::OnLineDone(int lineIndex, uint32_t textId, int) {
          steps::Show(scene, kKeeperListen, 1, 1);
          steps::Show(scene, 0x20C1B, 0, 1);
        }},
-      {12121, 12121, steps::kAnyLine, kKeeperPoseAfter20007},
-      {12127, 12127, steps::kAnyLine, kKeeperPoseAfter20007},
-      {12134, 12134, steps::kAnyLine, kKeeperPoseAfter20007},
+      {12121, 12121, steps::kAnyLine, kKeeperPoseAfter},
+      {12127, 12127, steps::kAnyLine, kKeeperPoseAfter},
+      {12134, 12134, steps::kAnyLine, kKeeperPoseAfter},
       {12153, 12153, steps::kAnyLine,
        [](CRoom20007& room, uint32_t, int) { room.KeeperReaction(true); }},
       {12157, 12157, steps::kAnyLine,
@@ -706,7 +672,7 @@ int CRoom20007::OnLineDone(int lineIndex, uint32_t textId, int) {
        }},
       {12163, 12163, steps::kAnyLine,
        [](CRoom20007& room, uint32_t, int) {
-         steps::StartTimer(steps::SceneOf(room), kAmbientTimer20007, 3000, 10000);
+         steps::StartTimer(steps::SceneOf(room), kAmbientTimer, 3000, 10000);
        }},
       {kAmbientFirstLine, kAmbientFirstLine + kAmbientLines - 1, steps::kAnyLine,
        [](CRoom20007& room, uint32_t, int) {
@@ -723,6 +689,8 @@ int CRoom20007::OnLineDone(int lineIndex, uint32_t textId, int) {
       {12148, 12148, steps::kAnyLine,
        [](CRoom20007& room, uint32_t, int) { room.HeroPose(false); }},
   };
-  steps::RunLineHooks(*this, kLinesDone20007, lineIndex, textId);
+  steps::RunLineHooks(*this, kLinesDone, lineIndex, textId);
   return 1;
 }
+
+}  // namespace room20007

@@ -5,6 +5,8 @@
 // hooks, and the one way back to the hub.
 #include "world/Room.h"
 
+namespace room20007 {
+
 class CRoom20007 : public CRoom {
  public:
   int Enter() override;
@@ -31,3 +33,7 @@ class CRoom20007 : public CRoom {
   void Pose(uint32_t clipId);
   void HeroPose(bool on);
 };
+
+}  // namespace room20007
+
+using room20007::CRoom20007;

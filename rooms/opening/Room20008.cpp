@@ -10,15 +10,17 @@
 #include "objects/WalkMap.h"
 #include "rooms/LineHooks.h"
 #include "rooms/RoomExits.h"
+#include "rooms/RoomForms.h"
+#include "rooms/RoomObjects.h"
 #include "rooms/RoomServices.h"
 #include "rooms/RoomSteps.h"
 #include "rooms/SharedVars.h"
 #include "sound/SoundObject.h"
-#include "sound/SoundSystem.h"
 #include "world/GameState.h"
 #include "world/RoomManager.h"
 #include "world/Scene.h"
 
+namespace room20008 {
 namespace {
 
 // Story variables of the room's page.
@@ -36,8 +38,6 @@ constexpr uint32_t kGuestsGoneSeen = 0xD001A;
 // Variables of other pages: the travel map's and the hub's came-from
 // flags, the hub's story state, the state of the scripted scene and the
 // story flags.
-constexpr uint32_t kMapCameFrom = 0x10002;
-constexpr uint32_t kHubCameFrom20008 = 0xB0007;
 constexpr uint32_t kHubStory = 0xB0022;
 constexpr uint32_t kSceneOver = 0x290003;
 constexpr uint32_t kStoryFlag17 = 0xE0000017;
@@ -45,7 +45,7 @@ constexpr uint32_t kOwnPairFlag = 0xE0000028;
 constexpr uint32_t kOtherPairFlag = 0xE0000029;
 
 constexpr uint32_t kOwnTrack = 0xC0017;
-constexpr uint32_t kAreaTrack20008 = 0xC0002;
+constexpr uint32_t kAreaTrack = 0xC0002;
 
 // Characters.
 constexpr uint32_t kSeller = 0x100161;
@@ -63,13 +63,13 @@ constexpr uint32_t kCompanionRest = 0x20D31;
 constexpr uint32_t kPicture = 0x10661;
 constexpr uint32_t kTablePicture = 0x10662;
 constexpr uint32_t kCarpet = 0x10663;
-constexpr uint32_t kShadow20008 = 0x10664;
+constexpr uint32_t kShadow = 0x10664;
 constexpr uint32_t kFlame1 = 0x20D2E;
 constexpr uint32_t kFlame2 = 0x20D2F;
 constexpr uint32_t kFlame3 = 0x20D30;
-constexpr uint32_t kWalkMap20008 = 0x6000D;
+constexpr uint32_t kWalkMap = 0x6000D;
 
-const CExit kExits20008[] = {
+const CExit kExits[] = {
     {.rect = {310, 130, 320, 240},
      .walkPoint = {319, 235},
      .target = 0x20006,
@@ -83,7 +83,7 @@ const CExit kExits20008[] = {
 };
 
 // The objects of the archive in the order Enter creates them.
-constexpr uint32_t kCreateOrder20008[] = {
+constexpr uint32_t kCreateOrder[] = {
     0x20D01, 0x20D02, 0x20D03, 0x20D04, 0x20D05, 0x20D06, 0x20D07, 0x20D08, 0x20D09, 0x20D0A,
     0x20D0B, 0x20D0C, 0x20D0D, 0x20D0E, 0x20D0F, 0x20D27, 0x20D28, 0x20D10, 0x20D11, 0x20D3E,
     0x20D12, 0x20D3C, 0x20D3D, 0x20D31, 0x20D3F, 0x20D40, 0x20D13, 0x20D4A, 0x20D14, 0x20D15,
@@ -93,34 +93,34 @@ constexpr uint32_t kCreateOrder20008[] = {
     0x20D30, 0x20D32, 0x20D33, 0x20D36, 0x20D37, 0x20D38, 0x20D39, 0x20D34, 0x20D35, 0x20D3B,
     0x20D42, 0x20D43, 0x20D45, 0x20D46, 0x20D4B, 0x10661, 0x10662, 0x10663, 0x10664};
 
-struct Placed20008 {
+struct Placed {
   uint32_t id;
   POINT pos;
 };
 
 // The characters' clips with their places, in the order they join.
-constexpr Placed20008 kSellerClips[] = {
-    {0x20D1A, {190, 87}}, {0x20D1B, {190, 87}}, {0x20D1C, {190, 87}}, {0x20D1D, {190, 87}},
-    {0x20D1E, {190, 87}}, {0x20D29, {190, 87}}, {0x20D36, {190, 87}}, {0x20D37, {190, 87}},
-    {0x20D38, {190, 87}}, {0x20D39, {190, 87}}};
-constexpr Placed20008 kHostClips[] = {
+constexpr Placed kSellerClips[] = {{0x20D1A, {190, 87}}, {0x20D1B, {190, 87}}, {0x20D1C, {190, 87}},
+                                   {0x20D1D, {190, 87}}, {0x20D1E, {190, 87}}, {0x20D29, {190, 87}},
+                                   {0x20D36, {190, 87}}, {0x20D37, {190, 87}}, {0x20D38, {190, 87}},
+                                   {0x20D39, {190, 87}}};
+constexpr Placed kHostClips[] = {
     {0x20D01, {204, 106}}, {0x20D02, {204, 105}}, {0x20D03, {204, 106}}, {0x20D04, {204, 106}},
     {0x20D05, {204, 105}}, {0x20D06, {204, 106}}, {0x20D07, {204, 106}}, {0x20D08, {204, 106}},
     {0x20D09, {204, 106}}, {0x20D0A, {204, 105}}, {0x20D0B, {235, 106}}, {0x20D0C, {204, 106}},
     {0x20D0D, {204, 105}}, {0x20D0E, {204, 106}}, {0x20D0F, {204, 106}}, {0x20D27, {204, 105}},
     {0x20D28, {204, 105}}, {0x20D32, {242, 107}}, {0x20D33, {233, 108}}};
-constexpr Placed20008 kGuestClips[] = {
-    {0x20D14, {77, 50}}, {0x20D15, {77, 50}}, {0x20D16, {77, 50}}, {0x20D17, {77, 50}},
-    {0x20D18, {77, 50}}, {0x20D19, {77, 50}}, {0x20D3A, {77, 50}}, {0x20D41, {77, 50}},
-    {0x20D44, {77, 50}}, {0x20D47, {90, 62}}, {0x20D34, {77, 50}}, {0x20D35, {77, 50}},
-    {0x20D3B, {77, 50}}, {0x20D43, {77, 50}}, {0x20D42, {77, 50}}, {0x20D45, {77, 50}},
-    {0x20D46, {90, 62}}};
-constexpr Placed20008 kCompanionClips[] = {
+constexpr Placed kGuestClips[] = {{0x20D14, {77, 50}}, {0x20D15, {77, 50}}, {0x20D16, {77, 50}},
+                                  {0x20D17, {77, 50}}, {0x20D18, {77, 50}}, {0x20D19, {77, 50}},
+                                  {0x20D3A, {77, 50}}, {0x20D41, {77, 50}}, {0x20D44, {77, 50}},
+                                  {0x20D47, {90, 62}}, {0x20D34, {77, 50}}, {0x20D35, {77, 50}},
+                                  {0x20D3B, {77, 50}}, {0x20D43, {77, 50}}, {0x20D42, {77, 50}},
+                                  {0x20D45, {77, 50}}, {0x20D46, {90, 62}}};
+constexpr Placed kCompanionClips[] = {
     {0x20D11, {36, 101}}, {0x20D3E, {36, 101}}, {0x20D12, {36, 101}}, {0x20D3C, {36, 101}},
     {0x20D3D, {36, 101}}, {0x20D31, {36, 101}}, {0x20D3F, {37, 102}}, {0x20D40, {37, 102}}};
-constexpr Placed20008 kPartnerClips[] = {{0x20D2A, {286, 84}}, {0x20D2B, {286, 84}}};
+constexpr Placed kPartnerClips[] = {{0x20D2A, {286, 84}}, {0x20D2B, {286, 84}}};
 // Hero clips, pictures and loose clips.
-constexpr Placed20008 kLoosePlaces[] = {
+constexpr Placed kLoosePlaces[] = {
     {0x20D20, {17, 42}},   {0x20D21, {17, 42}},   {0x20D22, {17, 42}},  {0x20D23, {17, 42}},
     {0x20D24, {17, 42}},   {0x20D25, {17, 42}},   {0x20D26, {17, 42}},  {0x20D48, {35, 55}},
     {0x20D49, {35, 55}},   {0x20D2C, {252, 77}},  {0x20D2D, {252, 77}}, {0x20D4B, {252, 77}},
@@ -128,19 +128,19 @@ constexpr Placed20008 kLoosePlaces[] = {
     {0x20D10, {263, 169}}, {0x20D13, {16, 0}},    {0x20D4A, {19, 22}},  {0x20D1F, {83, 0}},
     {0x20D2E, {242, 210}}, {0x20D2F, {270, 200}}, {0x20D30, {282, 210}}};
 
-struct Group20008 {
+struct Group {
   uint32_t id;
-  std::span<const Placed20008> clips;
+  std::span<const Placed> clips;
   uint32_t listen;
 };
-const Group20008 kGroups20008[] = {{kSeller, kSellerClips, 0x20D36},
-                                   {kHost, kHostClips, kHostRest},
-                                   {kGuest, kGuestClips, kGuestRest},
-                                   {kCompanion, kCompanionClips, kCompanionRest},
-                                   {kPartner, kPartnerClips, 0x20D2B}};
+const Group kGroups[] = {{kSeller, kSellerClips, 0x20D36},
+                         {kHost, kHostClips, kHostRest},
+                         {kGuest, kGuestClips, kGuestRest},
+                         {kCompanion, kCompanionClips, kCompanionRest},
+                         {kPartner, kPartnerClips, 0x20D2B}};
 
 // Clip -> its mouth clip.
-constexpr std::pair<uint32_t, uint32_t> kMouths20008[] = {
+constexpr std::pair<uint32_t, uint32_t> kMouths[] = {
     {0x20D12, 0x20D31}, {0x20D3C, 0x20D31}, {0x20D3D, 0x20D31}, {0x20D11, 0x20D3F},
     {0x20D3E, 0x20D40}, {0x20D17, 0x20D16}, {0x20D18, 0x20D34}, {0x20D19, 0x20D35},
     {0x20D3A, 0x20D3B}, {0x20D41, 0x20D42}, {0x20D44, 0x20D45}, {0x20D47, 0x20D46},
@@ -148,33 +148,33 @@ constexpr std::pair<uint32_t, uint32_t> kMouths20008[] = {
     {0x20D1E, 0x20D39}, {0x20D29, 0x20D29}, {0x20D04, 0x20D32}, {0x20D0E, 0x20D33},
     {0x20D0D, 0x20D0B}};
 
-constexpr uint32_t kInteractive20008[] = {kHost,    kSeller, kGuest,  kPicture, 0x20D10,
-                                          kPartner, 0xE0C01, 0xE0C02, 0xE0C03,  0xE0C04,
-                                          0xE0C05,  0xE0C06, 0xE0C07};
+constexpr uint32_t kInteractive[] = {kHost,    kSeller, kGuest,  kPicture, 0x20D10,
+                                     kPartner, 0xE0C01, 0xE0C02, 0xE0C03,  0xE0C04,
+                                     0xE0C05,  0xE0C06, 0xE0C07};
 
-constexpr std::pair<uint32_t, uint32_t> kPriorities20008[] = {
+constexpr std::pair<uint32_t, uint32_t> kPriorities[] = {
     {kCompanion, 0x3000000}, {kPartner, 0x3000000}, {0x20D24, 0x5000000}, {0x20D23, 0x5000000},
     {0x20D25, 0x5000000},    {0x20D26, 0x5000000},  {0x20D48, 0x5000000}, {0x20D49, 0x5000000},
     {kCarpet, 0x5000000},    {0x20D2C, 0x8000000},  {0x20D2D, 0x8000000}, {0x20D4B, 0x8000000}};
 
-constexpr Placed20008 kFootOffsets20008[] = {
-    {0x20D24, {23, 102}}, {0x20D25, {23, 102}}, {0x20D26, {28, 102}}, {0x20D23, {28, 102}},
-    {0x20D48, {19, 88}},  {0x20D49, {19, 88}},  {kCarpet, {32, 10}}};
+constexpr Placed kFootOffsets[] = {{0x20D24, {23, 102}}, {0x20D25, {23, 102}}, {0x20D26, {28, 102}},
+                                   {0x20D23, {28, 102}}, {0x20D48, {19, 88}},  {0x20D49, {19, 88}},
+                                   {kCarpet, {32, 10}}};
 
-constexpr std::pair<uint32_t, uint32_t> kLayers20008[] = {
-    {0x20D13, 20},    {0x20D4A, 0},     {kShadow20008, 0}, {0x20D1A, 20},       {kPicture, 10},
-    {kFlame1, 33001}, {kFlame2, 33001}, {kFlame3, 33001},  {0x20D10, 50},       {kCarpet, 33000},
-    {kHost, 33000},   {kSeller, 20},    {kGuest, 10},      {kCompanion, 33010}, {0x20D20, 0},
-    {0x20D21, 0},     {0x20D22, 0},     {0x20D23, 0},      {0x20D24, 0},        {0x20D25, 0},
-    {0x20D26, 0},     {0x20D48, 0},     {0x20D49, 0},      {0xE0C01, 0},        {0xE0C02, 0},
-    {0xE0C03, 0},     {0xE0C04, 0},     {0xE0C05, 0},      {0xE0C06, 0},        {0xE0C07, 0},
+constexpr std::pair<uint32_t, uint32_t> kLayers[] = {
+    {0x20D13, 20},    {0x20D4A, 0},     {kShadow, 0},     {0x20D1A, 20},       {kPicture, 10},
+    {kFlame1, 33001}, {kFlame2, 33001}, {kFlame3, 33001}, {0x20D10, 50},       {kCarpet, 33000},
+    {kHost, 33000},   {kSeller, 20},    {kGuest, 10},     {kCompanion, 33010}, {0x20D20, 0},
+    {0x20D21, 0},     {0x20D22, 0},     {0x20D23, 0},     {0x20D24, 0},        {0x20D25, 0},
+    {0x20D26, 0},     {0x20D48, 0},     {0x20D49, 0},     {0xE0C01, 0},        {0xE0C02, 0},
+    {0xE0C03, 0},     {0xE0C04, 0},     {0xE0C05, 0},     {0xE0C06, 0},        {0xE0C07, 0},
     {kPartner, 10}};
 
-struct Hotspot20008 {
+struct HotspotArea {
   uint32_t id;
   POINT pos, size;
 };
-constexpr Hotspot20008 kHotspots20008[] = {
+constexpr HotspotArea kHotspots[] = {
     {0xE0C01, {30, 83}, {21, 46}},  {0xE0C02, {151, 57}, {17, 62}},  {0xE0C03, {218, 72}, {21, 72}},
     {0xE0C04, {276, 80}, {23, 32}}, {0xE0C05, {25, 137}, {110, 25}}, {0xE0C06, {78, 66}, {37, 28}},
     {0xE0C07, {0, 39}, {60, 40}}};
@@ -183,20 +183,15 @@ constexpr Hotspot20008 kHotspots20008[] = {
 constexpr uint32_t kShownAtEnter[] = {kHostRest, kPicture, kTablePicture, 0x20D13, 0x20D4A,
                                       0x20D1F,   kFlame1,  kFlame2,       kFlame3};
 
-struct WalkPoint20008 {
-  uint32_t id;
-  POINT point;
-  int facing;
-};
 // In the order Start gives them; the guest's depends on the story.
-constexpr WalkPoint20008 kWalkPoints20008[] = {
+constexpr steps::WalkPointRow kWalkPoints[] = {
     {kPicture, {192, 172}, 135}, {0x20D10, {245, 177}, 270}, {0xE0C01, {85, 190}, 135},
     {0xE0C02, {167, 167}, 180},  {0xE0C03, {250, 160}, 135}, {0xE0C04, {257, 165}, 225},
     {0xE0C05, {85, 190}, 180},   {0xE0C06, {85, 190}, 180},  {0xE0C07, {85, 190}, 135},
     {kHost, {223, 214}, 225},    {kCompanion, {80, 185}, 0}};
-constexpr WalkPoint20008 kGuestHere = {kGuest, {143, 185}, 135};
-constexpr WalkPoint20008 kGuestAway = {kGuest, {80, 185}, 180};
-constexpr WalkPoint20008 kLastWalkPoints20008[] = {{kSeller, {250, 160}, 135},
+constexpr steps::WalkPointRow kGuestHere[] = {{kGuest, {143, 185}, 135}};
+constexpr steps::WalkPointRow kGuestAway[] = {{kGuest, {80, 185}, 180}};
+constexpr steps::WalkPointRow kLastWalkPoints[] = {{kSeller, {250, 160}, 135},
                                                    {kPartner, {257, 165}, 270}};
 
 constexpr uint32_t kTextsAfterScene[] = {13001, 13002, 13019, 13020, 13021, 13022, 13023, 13024,
@@ -232,20 +227,6 @@ constexpr GuestRequest kGuestRequests[] = {
     {0xD000E, kGuestRest, 0x20D46, 0, 13290},
 };
 
-CSpriteGroup* GroupOf20008(CScene& scene, uint32_t id) {
-  return dynamic_cast<CSpriteGroup*>(scene.FindObject(id));
-}
-
-bool Seen(CScene& scene, uint32_t id) {
-  CSprite* sprite = steps::FindSprite(scene, id);
-  return sprite != nullptr && sprite->m_bVisible.load() != 0;
-}
-
-bool Finished(CScene& scene, uint32_t id) {
-  CAnimSprite* clip = steps::FindClip(scene, id);
-  return clip != nullptr && clip->m_bFinished.load() != 0;
-}
-
 // Repeat count, frame rate and start.
 void PlayClip(CScene& scene, uint32_t id, uint32_t passes, int fps) {
   if (CAnimSprite* clip = steps::FindClip(scene, id)) {
@@ -273,7 +254,7 @@ void SecondRest(CScene& scene) {
 }
 
 void SetListen(CScene& scene, uint32_t groupId, uint32_t clipId) {
-  if (CSpriteGroup* group = GroupOf20008(scene, groupId)) group->SetListenClip(clipId);
+  if (CSpriteGroup* group = steps::FindGroup(scene, groupId)) group->SetListenClip(clipId);
 }
 
 void SwitchTexts(CScene& scene, std::span<const uint32_t> texts, bool on) {
@@ -283,13 +264,6 @@ void SwitchTexts(CScene& scene, std::span<const uint32_t> texts, bool on) {
 int HostFacing(CScene& scene) {
   CSprite* host = steps::FindSprite(scene, kHost);
   return host != nullptr ? host->m_nWalkFacing : 0;
-}
-
-void SetWalkPoint20008(CScene& scene, const WalkPoint20008& w) {
-  if (CSprite* sprite = steps::FindSprite(scene, w.id)) {
-    sprite->SetWalkPoint(w.point.x, w.point.y);
-    sprite->SetFacing(w.facing);
-  }
 }
 
 bool IsAny(uint32_t textId, std::initializer_list<uint32_t> ids) {
@@ -319,46 +293,46 @@ int CRoom20008::Define() {
 
 void CRoom20008::BuildObjects() {
   CScene& scene = steps::SceneOf(*this);
-  for (uint32_t id : kCreateOrder20008)
+  for (uint32_t id : kCreateOrder)
     scene.AddRoomObject(id < 0x20000 ? id + 0x30000 : id + 0x60000, id);
   steps::AddSharedCharacters(scene);
-  scene.AddRoomObject(0x800000D, kWalkMap20008);
-  scene.SetWalkMap(dynamic_cast<CWalkMap*>(scene.FindObject(kWalkMap20008)));
+  scene.AddRoomObject(0x800000D, kWalkMap);
+  scene.SetWalkMap(dynamic_cast<CWalkMap*>(scene.FindObject(kWalkMap)));
   scene.AddRoomObject(0x800161, 0xD0161);
   scene.AddRoomObject(0x800162, 0xD0162);
-  for (const Hotspot20008& hotspot : kHotspots20008) scene.AddRoomObject(0, hotspot.id);
-  for (const Group20008& group : kGroups20008) scene.AddRoomObject(0, group.id);
-  for (const Group20008& g : kGroups20008) {
-    CSpriteGroup* group = GroupOf20008(scene, g.id);
+  for (const HotspotArea& hotspot : kHotspots) scene.AddRoomObject(0, hotspot.id);
+  for (const Group& group : kGroups) scene.AddRoomObject(0, group.id);
+  for (const Group& g : kGroups) {
+    CSpriteGroup* group = steps::FindGroup(scene, g.id);
     if (group == nullptr) continue;
-    for (const Placed20008& clip : g.clips) {
+    for (const Placed& clip : g.clips) {
       if (CSprite* sprite = steps::FindSprite(scene, clip.id)) group->AddChild(sprite);
     }
     group->SetListenClip(g.listen);
   }
-  for (const auto& [clipId, mouth] : kMouths20008) {
+  for (const auto& [clipId, mouth] : kMouths) {
     if (CAnimSprite* clip = steps::FindClip(scene, clipId)) clip->SetMouthClip(mouth);
   }
-  for (uint32_t id : kInteractive20008) {
+  for (uint32_t id : kInteractive) {
     if (CResource* object = scene.FindObject(id)) scene.AddInteractive(object);
   }
 }
 
 void CRoom20008::PlaceObjects() {
   CScene& scene = steps::SceneOf(*this);
-  for (const Group20008& group : kGroups20008) {
-    for (const Placed20008& clip : group.clips) {
+  for (const Group& group : kGroups) {
+    for (const Placed& clip : group.clips) {
       if (CSprite* sprite = steps::FindSprite(scene, clip.id)) {
         sprite->SetPosition(clip.pos.x, clip.pos.y);
       }
     }
   }
-  for (const Placed20008& placed : kLoosePlaces) {
+  for (const Placed& placed : kLoosePlaces) {
     if (CSprite* sprite = steps::FindSprite(scene, placed.id)) {
       sprite->SetPosition(placed.pos.x, placed.pos.y);
     }
   }
-  for (const Hotspot20008& hotspot : kHotspots20008) {
+  for (const HotspotArea& hotspot : kHotspots) {
     if (auto* spot = dynamic_cast<CHotspot*>(scene.FindObject(hotspot.id))) {
       spot->SetPosition(hotspot.pos.x, hotspot.pos.y);
       spot->SetSize(hotspot.size.x, hotspot.size.y);
@@ -368,7 +342,7 @@ void CRoom20008::PlaceObjects() {
 
 void CRoom20008::GuestClipsHome() {
   CScene& scene = steps::SceneOf(*this);
-  for (const Placed20008& clip : kGuestClips) {
+  for (const Placed& clip : kGuestClips) {
     if (CSprite* sprite = steps::FindSprite(scene, clip.id))
       sprite->SetPosition(clip.pos.x, clip.pos.y);
   }
@@ -378,7 +352,7 @@ int CRoom20008::Enter() {
   CScene& scene = steps::SceneOf(*this);
   scene.LoadRoom(u"PW12");
   BuildObjects();
-  for (const auto& [id, bits] : kPriorities20008) {
+  for (const auto& [id, bits] : kPriorities) {
     if (CSprite* sprite = steps::FindSprite(scene, id)) {
       sprite->SetPriorityOn(1);
       sprite->SetPriorityPlanes(bits);
@@ -390,7 +364,7 @@ int CRoom20008::Enter() {
     walkMap->SetBand(2, 17, 176);
     walkMap->SetBand(3, 0, 179);
   }
-  for (const Placed20008& foot : kFootOffsets20008) {
+  for (const Placed& foot : kFootOffsets) {
     if (CSprite* sprite = steps::FindSprite(scene, foot.id)) {
       sprite->SetWalkMap(walkMap);
       sprite->SetFootOffset(foot.pos.x, foot.pos.y);
@@ -401,16 +375,16 @@ int CRoom20008::Enter() {
   }
   for (uint32_t timer : {0xF0001u, 0xF0002u, 0xF0003u}) scene.AddRoomObject(0, timer);
   for (uint32_t timer : {0xF0001u, 0xF0002u, 0xF0003u}) steps::StartTimer(scene, timer, 500, 2000);
-  if (CSprite* shadow = steps::FindSprite(scene, kShadow20008)) {
+  if (CSprite* shadow = steps::FindSprite(scene, kShadow)) {
     shadow->SetDrawFlag10(1);
     shadow->SetOpacity(75);
     shadow->SetDrawFlag80(1);
   }
   PlaceObjects();
-  for (const auto& [id, layer] : kLayers20008) steps::SetLayer(scene, id, layer);
+  for (const auto& [id, layer] : kLayers) steps::SetLayer(scene, id, layer);
   // Everything but the rest clip, the pictures and the decoration starts
   // hidden; the two visitors' groups too.
-  for (uint32_t id : kCreateOrder20008) {
+  for (uint32_t id : kCreateOrder) {
     bool shown = false;
     for (uint32_t s : kShownAtEnter) shown = shown || s == id;
     if (!shown) steps::Show(scene, id, 0);
@@ -445,28 +419,22 @@ int CRoom20008::Enter() {
   return CRoom::Enter();
 }
 
-int CRoom20008::Leave() {
-  CScene& scene = steps::SceneOf(*this);
-  if (CSoundSystem* sound = scene.GetSoundSystem()) sound->Stop(0, 13, false);
-  scene.UnloadRoomEntry(0, 1);
-  scene.RemoveRoomObject(0, 1);
-  return CRoom::Leave();
-}
+int CRoom20008::Leave() { return steps::StandardLeave(*this); }
 
 int CRoom20008::Start() {
   CScene& scene = steps::SceneOf(*this);
   CGameState* state = GetGameState();
   steps::ShowHero(scene, 1);
   steps::Show(scene, kPicture, state->GetVar(kPictureTaken) == 0 ? 1 : 0);
-  steps::Show(scene, kShadow20008, state->GetVar(kGiftReceived) == 0 ? 1 : 0);
+  steps::Show(scene, kShadow, state->GetVar(kGiftReceived) == 0 ? 1 : 0);
   // The travel map's flag, or this room's own after a load of a game
   // saved here (a load stops the music).
-  if (state->GetVar(kMapCameFrom) != 0 || state->GetVar(kCameFrom20008) != 0) {
-    steps::StartMusic(scene, kAreaTrack20008, 1364, 161309);
+  if (state->GetVar(kCameFrom10001) != 0 || state->GetVar(kCameFrom20008) != 0) {
+    steps::StartMusic(scene, kAreaTrack, 1364, 161309);
   }
   state->SetVar(kCameFrom20008, 1);
-  if (steps::TakeCameFrom(scene, kMapCameFrom)) steps::PlaceHero(scene, 15, 190, 270);
-  if (steps::TakeCameFrom(scene, kHubCameFrom20008)) steps::PlaceHero(scene, 285, 230, 90);
+  if (steps::TakeCameFrom(scene, kCameFrom10001)) steps::PlaceHero(scene, 15, 190, 270);
+  if (steps::TakeCameFrom(scene, kCameFrom20006)) steps::PlaceHero(scene, 285, 230, 90);
   if (state->GetVar(kHostInFront) == 1) {
     steps::SetLayer(scene, kHost, 33000);
     for (uint32_t id : {kFlame1, kFlame2, kFlame3}) steps::SetLayer(scene, id, 33001);
@@ -501,9 +469,9 @@ int CRoom20008::Start() {
     SwitchTexts(scene, kTextsAfterGuests, false);
     GuestClipsHome();
   }
-  for (const WalkPoint20008& w : kWalkPoints20008) SetWalkPoint20008(scene, w);
-  SetWalkPoint20008(scene, guestsGone ? kGuestHere : kGuestAway);
-  for (const WalkPoint20008& w : kLastWalkPoints20008) SetWalkPoint20008(scene, w);
+  steps::SetWalkPoints(scene, kWalkPoints);
+  steps::SetWalkPoints(scene, guestsGone ? kGuestHere : kGuestAway);
+  steps::SetWalkPoints(scene, kLastWalkPoints);
   return CRoom::Start();
 }
 
@@ -514,9 +482,7 @@ int CRoom20008::OnEvent(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y
   return DeferredReactions();
 }
 
-int CRoom20008::HandleExits(const CRoomEvent& event) {
-  return ::HandleExits(*this, kExits20008, event);
-}
+int CRoom20008::HandleExits(const CRoomEvent& event) { return ::HandleExits(*this, kExits, event); }
 
 int CRoom20008::AnimateNpc() {
   CScene& scene = steps::SceneOf(*this);
@@ -524,7 +490,7 @@ int CRoom20008::AnimateNpc() {
   if (steps::IsLocked(scene, kHost) || state->GetVar(kChainOver) != 0) return 1;
   for (const ChainStep& step : kChain) {
     if (step.phase >= 0 && state->GetVar(kChainPhase) != step.phase) continue;
-    if (!Seen(scene, step.current) || !Finished(scene, step.current)) continue;
+    if (!steps::ClipDone(scene, step.current)) continue;
     steps::Show(scene, step.next, 1);
     steps::Show(scene, step.current, 0);
     if (step.next == kHostRest && step.current == 0x20D27) state->SetVar(kChainPhase, 0);
@@ -593,11 +559,11 @@ int CRoom20008::DeferredReactions() {
   }
   // 10: once the visitors have gone, their corner closes.
   if (state->GetVar(kGuestsGoneSeen) == 0 && state->GetVar(kGuestsGone) == 1 &&
-      !steps::IsLocked(scene, kGuest) && !Seen(scene, kGuestRest)) {
+      !steps::IsLocked(scene, kGuest) && !steps::IsVisible(scene, kGuestRest)) {
     state->SetVar(kGuestsGoneSeen, 1);
     scene.RemoveInteractive(0xE0C02, 0);
     SwitchTexts(scene, kTextsAfterGuests, false);
-    SetWalkPoint20008(scene, kGuestHere);
+    steps::SetWalkPoints(scene, kGuestHere);
   }
   return 1;
 }
@@ -633,7 +599,7 @@ int CRoom20008::OnEventSync(int32_t type, int32_t, int32_t, int32_t x, int32_t y
                             int32_t wy) {
   CScene& scene = steps::SceneOf(*this);
   CGameState* state = GetGameState();
-  ShowExitCursors(scene, kExits20008, CRoomEvent{type, 0, 0, x, y, wx, wy});
+  ShowExitCursors(scene, kExits, CRoomEvent{type, 0, 0, x, y, wx, wy});
   const struct {
     uint32_t timer, clip;
     int restFrame;  // 0: the first frame
@@ -646,8 +612,9 @@ int CRoom20008::OnEventSync(int32_t type, int32_t, int32_t, int32_t x, int32_t y
     steps::StartTimer(scene, r.timer, 500, 2000);
   }
   const bool hostFree = !steps::IsLocked(scene, kHost);
-  if (state->GetVar(kSecondRest) == 1 && Seen(scene, kHostRest) && hostFree) SecondRest(scene);
-  if (state->GetVar(kGiftReceived) == 1 && Seen(scene, kHostRest3) && hostFree) {
+  if (state->GetVar(kSecondRest) == 1 && steps::IsVisible(scene, kHostRest) && hostFree)
+    SecondRest(scene);
+  if (state->GetVar(kGiftReceived) == 1 && steps::IsVisible(scene, kHostRest3) && hostFree) {
     steps::Show(scene, 0x20D06, 0);
     steps::Show(scene, kHostRest3, 0);
     steps::Show(scene, kHostRest2, 1);
@@ -655,7 +622,7 @@ int CRoom20008::OnEventSync(int32_t type, int32_t, int32_t, int32_t x, int32_t y
   UpdateDepth();
   if (state->GetVar(kGiftReceived) == 0) {
     const CRoomServices& services = GetRoomServices();
-    steps::Show(scene, kShadow20008, services.getShadows && services.getShadows() ? 1 : 0);
+    steps::Show(scene, kShadow, services.getShadows && services.getShadows() ? 1 : 0);
   }
   return 1;
 }
@@ -670,7 +637,7 @@ void CRoom20008::HeroClip(uint32_t clipId, int fps, int force) {
 int CRoom20008::OnLineAction(int lineIndex, uint32_t textId, int) {
   // The hero takes something out; 13024 and 13253 hold 0x20D2D, the others
   // 0x20D4B.
-  static constexpr auto kHeroHolds20008 = [](CRoom20008& room, uint32_t text, int) {
+  static constexpr auto kHeroHolds = [](CRoom20008& room, uint32_t text, int) {
     CScene& scene = steps::SceneOf(room);
     const uint32_t held = IsAny(text, {13024, 13253}) ? 0x20D2D : 0x20D4B;
     room.HeroClip(0x20D2C, 0, 0);
@@ -679,35 +646,35 @@ int CRoom20008::OnLineAction(int lineIndex, uint32_t textId, int) {
     steps::Show(scene, 0x20D2C, 0);
     PlayClip(scene, held, 0, 0);
   };
-  static constexpr steps::LineHook<CRoom20008> kLineActions20008[] = {
+  static constexpr steps::LineHook<CRoom20008> kLineActions[] = {
       {13230, 13233, steps::kAnyLine,
        [](CRoom20008& room, uint32_t, int) {
          CScene& scene = steps::SceneOf(room);
          scene.SetTextEnabled(13234, true);
          scene.HeroSay(13234);
        }},
-      {13024, 13024, steps::kAnyLine, kHeroHolds20008},
-      {13253, 13253, steps::kAnyLine, kHeroHolds20008},
-      {13064, 13064, steps::kAnyLine, kHeroHolds20008},
-      {13066, 13066, steps::kAnyLine, kHeroHolds20008},
+      {13024, 13024, steps::kAnyLine, kHeroHolds},
+      {13253, 13253, steps::kAnyLine, kHeroHolds},
+      {13064, 13064, steps::kAnyLine, kHeroHolds},
+      {13066, 13066, steps::kAnyLine, kHeroHolds},
   };
-  steps::RunLineHooks(*this, kLineActions20008, lineIndex, textId);
+  steps::RunLineHooks(*this, kLineActions, lineIndex, textId);
   return 1;
 }
 
 int CRoom20008::OnLineDone(int lineIndex, uint32_t textId, int) {
-  static constexpr auto kHeroPutsAway20008 = [](CRoom20008& room, uint32_t, int) {
+  static constexpr auto kHeroPutsAway = [](CRoom20008& room, uint32_t, int) {
     CScene& scene = steps::SceneOf(room);
     steps::ShowHero(scene, 1);
     steps::Show(scene, 0x20D2D, 0);
     steps::Show(scene, 0x20D4B, 0);
   };
-  static constexpr auto kHeroGivesPicture20008 = [](CRoom20008& room, uint32_t, int) {
+  static constexpr auto kHeroGivesPicture = [](CRoom20008& room, uint32_t, int) {
     CScene& scene = steps::SceneOf(room);
     steps::HeroAct(room, 4, HostFacing(scene));
     scene.RemoveItem(0xA0168, 0);
   };
-  static constexpr auto kHostGives20008 = [](CRoom20008& room, uint32_t, int) {
+  static constexpr auto kHostGives = [](CRoom20008& room, uint32_t, int) {
     CScene& scene = steps::SceneOf(room);
     steps::Show(scene, 0x20D06, 1, 1);
     steps::Show(scene, kHostRest3, 0, 1);
@@ -717,7 +684,7 @@ int CRoom20008::OnLineDone(int lineIndex, uint32_t textId, int) {
     scene.AddItem(0xA0165);
     room.GetGameState()->SetVar(kGiftReceived, 1);
   };
-  static constexpr steps::LineHook<CRoom20008> kLinesDone20008[] = {
+  static constexpr steps::LineHook<CRoom20008> kLinesDone[] = {
       {13199, 13199, steps::kAnyLine,
        [](CRoom20008& room, uint32_t, int) {
          CScene& scene = steps::SceneOf(room);
@@ -811,7 +778,7 @@ int CRoom20008::OnLineDone(int lineIndex, uint32_t textId, int) {
          steps::Show(scene, kCompanion, 0, 1);
          if (CActor* hero = scene.GetHero()) hero->SetPosition(185, 167);
          steps::FaceHero(scene, 0);
-         steps::StartMusic(scene, kAreaTrack20008, 1364, 161309);
+         steps::StartMusic(scene, kAreaTrack, 1364, 161309);
          room.GetGameState()->SetVar(kGuestsGone, 1);
        }},
       {13030, 13030, steps::kAnyLine,
@@ -823,16 +790,16 @@ int CRoom20008::OnLineDone(int lineIndex, uint32_t textId, int) {
          room.GetGameState()->SetVar(kPictureTaken, 1);
          scene.SetTextEnabled(1004, false);
        }},
-      {13024, 13024, steps::kAnyLine, kHeroPutsAway20008},
-      {13064, 13064, steps::kAnyLine, kHeroPutsAway20008},
-      {13066, 13066, steps::kAnyLine, kHeroPutsAway20008},
-      {13253, 13253, steps::kAnyLine, kHeroPutsAway20008},
-      {13326, 13326, steps::kAnyLine, kHeroGivesPicture20008},
-      {13335, 13335, steps::kAnyLine, kHeroGivesPicture20008},
-      {13328, 13328, steps::kAnyLine, kHostGives20008},
-      {13337, 13337, steps::kAnyLine, kHostGives20008},
-      {13395, 13395, steps::kAnyLine, kHostGives20008},
-      {13397, 13397, steps::kAnyLine, kHostGives20008},
+      {13024, 13024, steps::kAnyLine, kHeroPutsAway},
+      {13064, 13064, steps::kAnyLine, kHeroPutsAway},
+      {13066, 13066, steps::kAnyLine, kHeroPutsAway},
+      {13253, 13253, steps::kAnyLine, kHeroPutsAway},
+      {13326, 13326, steps::kAnyLine, kHeroGivesPicture},
+      {13335, 13335, steps::kAnyLine, kHeroGivesPicture},
+      {13328, 13328, steps::kAnyLine, kHostGives},
+      {13337, 13337, steps::kAnyLine, kHostGives},
+      {13395, 13395, steps::kAnyLine, kHostGives},
+      {13397, 13397, steps::kAnyLine, kHostGives},
       {13236, 13236, steps::kAnyLine,
        [](CRoom20008& room, uint32_t, int) { steps::HeroAct(room, ACTOR_DO_TURN, 90); }},
       {13104, 13104, steps::kAnyLine,
@@ -844,6 +811,8 @@ int CRoom20008::OnLineDone(int lineIndex, uint32_t textId, int) {
          if (state->GetVar(kOtherPairFlag) == 1) steps::SceneOf(room).SetTextEnabled(13265, true);
        }},
   };
-  steps::RunLineHooks(*this, kLinesDone20008, lineIndex, textId);
+  steps::RunLineHooks(*this, kLinesDone, lineIndex, textId);
   return 1;
 }
+
+}  // namespace room20008

@@ -6,6 +6,8 @@
 // and the exits to the hub and to the travel map.
 #include "world/Room.h"
 
+namespace room20008 {
+
 class CRoom20008 : public CRoom {
  public:
   int Enter() override;
@@ -33,3 +35,7 @@ class CRoom20008 : public CRoom {
   // A hero clip in place of the hero: shown, played once at fps.
   void HeroClip(uint32_t clipId, int fps, int force);
 };
+
+}  // namespace room20008
+
+using room20008::CRoom20008;

@@ -6,6 +6,7 @@
 #include "rooms/IdleSequence.h"
 #include "rooms/LineHooks.h"
 #include "rooms/RoomExits.h"
+#include "rooms/RoomForms.h"
 #include "rooms/RoomObjects.h"
 #include "rooms/RoomServices.h"
 #include "rooms/RoomSteps.h"
@@ -15,6 +16,7 @@
 #include "world/RoomManager.h"
 #include "world/Scene.h"
 
+namespace room20009 {
 namespace {
 
 // Game variables of the room's page.
@@ -36,10 +38,10 @@ constexpr uint32_t kDoorSoundPlayed = 0xE0016;
 constexpr uint32_t kDoorBehind = 0xE0017;
 constexpr uint32_t kDoorInFront = 0xE0018;
 // Declared in the order the game declares them (the came-from flag last).
-constexpr uint32_t kVars20009[] = {0xE0001, 0xE0002, 0xE0003, 0xE0004, 0xE0006, 0xE0007,
-                                   0xE0008, 0xE0009, 0xE000A, 0xE000B, 0xE000C, 0xE000D,
-                                   0xE000E, 0xE000F, 0xE0011, 0xE0010, 0xE0012, 0xE0015,
-                                   0xE0016, 0xE0013, 0xE0014, 0xE0018, 0xE0017};
+constexpr uint32_t kVars[] = {0xE0001, 0xE0002, 0xE0003, 0xE0004, 0xE0006, 0xE0007,
+                              0xE0008, 0xE0009, 0xE000A, 0xE000B, 0xE000C, 0xE000D,
+                              0xE000E, 0xE000F, 0xE0011, 0xE0010, 0xE0012, 0xE0015,
+                              0xE0016, 0xE0013, 0xE0014, 0xE0018, 0xE0017};
 
 // Other rooms' variables and the story flags.
 constexpr uint32_t kScriptedArrival = 0xF0006;
@@ -47,20 +49,19 @@ constexpr uint32_t kStoryFlag04 = 0xE0000004;
 constexpr uint32_t kStoryFlag23 = 0xE0000023;
 constexpr uint32_t kStoryFlag25 = 0xE0000025;
 constexpr uint32_t kStoryFlag26 = 0xE0000026;
-constexpr uint32_t kNewsFlag20009 = 0xD0000013;
+constexpr uint32_t kNewsFlag = 0xD0000013;
 
 // Items.
 constexpr uint32_t kItemFromPicture = 0xA0181;
 constexpr uint32_t kItemFromObject = 0xA0182;
 constexpr uint32_t kItemFromLine = 0xA0183;
 constexpr uint32_t kItemUsedOnPicture = 0xA0081;
-constexpr steps::ObjectRow kItems20009[] = {
-    {0xA0181, 0x40181}, {0xA0182, 0x40182}, {0xA0183, 0x40183}};
+constexpr steps::ObjectRow kItems[] = {{0xA0181, 0x40181}, {0xA0182, 0x40182}, {0xA0183, 0x40183}};
 
-constexpr uint32_t kTrack20009 = 0xC0008;
-constexpr uint32_t kTrackEntry20009 = 0x2000008;
-constexpr int kLoopStart20009 = 15571;
-constexpr int kLoopEnd20009 = 132555;
+constexpr uint32_t kTrack = 0xC0008;
+constexpr uint32_t kTrackEntry = 0x2000008;
+constexpr int kLoopStart = 15571;
+constexpr int kLoopEnd = 132555;
 
 // Objects.
 constexpr uint32_t kDoor = 0x20E01;
@@ -83,10 +84,10 @@ constexpr uint32_t kCornerStep1 = 0x20E1B;
 constexpr uint32_t kCornerRest = 0x20E1D;
 constexpr uint32_t kCornerStep2 = 0x20E1C;
 constexpr uint32_t kPictureForItem = 0x10681;
-constexpr uint32_t kShadow20009 = 0x10682;
+constexpr uint32_t kShadow = 0x10682;
 
 // The objects of PW13, in the order they are made.
-constexpr steps::ObjectRow kObjects20009[] = {
+constexpr steps::ObjectRow kObjects[] = {
     {0x20E01, 0x80E01}, {0x20E02, 0x80E02}, {0x20E03, 0x80E03}, {0x20E26, 0x80E03},
     {0x20E04, 0x80E04}, {0x20E05, 0x80E05}, {0x20E06, 0x80E06}, {0x20E07, 0x80E07},
     {0x20E27, 0x80E07}, {0x20E08, 0x80E08}, {0x20E09, 0x80E09}, {0x20E21, 0x80E09},
@@ -106,32 +107,32 @@ constexpr uint32_t kIdleClips[] = {0x20E02, 0x20E03, 0x20E26, 0x20E04, 0x20E05, 
                                    0x20E27, 0x20E08, 0x20E09, 0x20E21, 0x20E0A, 0x20E23};
 constexpr uint32_t kCornerClips[] = {0x20E1B, 0x20E1D, 0x20E1C};
 
-constexpr steps::MouthRow kMouths20009[] = {
+constexpr steps::MouthRow kMouths[] = {
     {0x20E0A, 0x20E09}, {0x20E11, 0x20E22}, {0x20E12, 0x20E24}, {0x20E13, 0x20E25}};
 
-constexpr steps::HotspotRow kHotspots20009[] = {
+constexpr steps::HotspotRow kHotspots[] = {
     {0xE0D01, {83, 47}, 65, 36, 20},   {0xE0D02, {0, 172}, 63, 54, 10},
     {0xE0D03, {90, 155}, 31, 41, 30},  {0xE0D04, {295, 77}, 24, 21, 0},
     {0xE0D06, {127, 113}, 34, 27, 10}, {0xE0D08, {172, 205}, 197, 34, 20},
     {0xE0D07, {125, 72}, 42, 40, 0}};
 
-constexpr uint32_t kInteractive20009[] = {0x20E01, 0x100181, 0x100182, 0x100183, 0x10681,
-                                          0x20E1E, 0xE0D01,  0xE0D02,  0xE0D03,  0xE0D04,
-                                          0xE0D06, 0xE0D08,  0xE0D07};
+constexpr uint32_t kInteractive[] = {0x20E01, 0x100181, 0x100182, 0x100183, 0x10681,
+                                     0x20E1E, 0xE0D01,  0xE0D02,  0xE0D03,  0xE0D04,
+                                     0xE0D06, 0xE0D08,  0xE0D07};
 
-constexpr steps::PositionRow kPositions20009[] = {
+constexpr steps::PositionRow kPositions[] = {
     {0x100182, {103, 90}},  {0x20E23, {107, 92}},  {0x100181, {253, 113}}, {0x20E22, {253, 113}},
     {0x100183, {187, 200}}, {0x20E19, {142, 2}},   {0x20E1A, {165, 26}},   {0x20E1F, {142, 2}},
     {0x20E01, {31, 90}},    {0x20E1E, {268, 154}}, {0x10681, {96, 151}},   {0x20E20, {125, 81}},
     {0x10682, {124, 177}}};
 
-constexpr steps::LayerRow kLayers20009[] = {{0x10681, 40},    {0x20E1E, 10}, {0x20E20, 0},
-                                            {0x20E01, 0},     {0x10682, 0},  {0x100182, 20},
-                                            {0x100183, 33000}};
+constexpr steps::LayerRow kLayers[] = {{0x10681, 40},    {0x20E1E, 10}, {0x20E20, 0},
+                                       {0x20E01, 0},     {0x10682, 0},  {0x100182, 20},
+                                       {0x100183, 33000}};
 
-constexpr steps::WalkBand kBands20009[] = {{173, 239}, {19, 177}};
+constexpr steps::WalkBand kBands[] = {{173, 239}, {19, 177}};
 
-constexpr steps::WalkPointRow kWalkPoints20009[] = {
+constexpr steps::WalkPointRow kWalkPoints[] = {
     {0x20E01, {92, 210}, 135},  {0x10681, {130, 215}, 135},  {0x20E1E, {242, 170}, 225},
     {0xE0D01, {107, 210}, 180}, {0xE0D02, {92, 215}, 90},    {0xE0D03, {130, 215}, 135},
     {0xE0D04, {242, 170}, 225}, {0xE0D06, {170, 145}, 135},  {0xE0D08, {200, 218}, 0},
@@ -140,40 +141,40 @@ constexpr steps::WalkPointRow kWalkPoints20009[] = {
 
 // The ambient animation and the two idle sequences of character 0x100182,
 // which close each other's gate and wait while it talks.
-const CIdleSequence kAmbient20009{.timerId = 0xF0001,
-                                  .clips = {0x20E19, 0x20E1F, 0x20E1A},
-                                  .baseMs = 3000,
-                                  .spreadMs = 10000,
-                                  .playback = {{.repeat = 1}, {.repeat = 1}, {.repeat = 1}}};
-const CIdleSequence kIdleTwo20009{.timerId = 0xF0002,
-                                  .groupId = kIdleCharacter,
-                                  .restClip = kIdleRest,
-                                  .clips = {0x20E03, 0x20E04, 0x20E26},
-                                  .baseMs = 10000,
-                                  .spreadMs = 20000,
-                                  .playback = {{.repeat = 1, .fps = 3, .direction = 0},
-                                               {.repeat = 4, .fps = 1},
-                                               {.repeat = 1, .fps = 3, .direction = 1}},
-                                  .runningVar = kIdleTwoRunning,
-                                  .blockVar = kIdleThreeRunning,
-                                  .holdWhileLocked = true,
-                                  .replayRest = true};
-const CIdleSequence kIdleThree20009{.timerId = 0xF0003,
-                                    .groupId = kIdleCharacter,
-                                    .restClip = kIdleRest,
-                                    .clips = {0x20E07, 0x20E08, 0x20E27},
-                                    .baseMs = 17000,
-                                    .spreadMs = 27000,
-                                    .playback = {{.repeat = 1, .fps = 3, .direction = 0},
-                                                 {.repeat = 2, .fps = 4},
-                                                 {.repeat = 1, .fps = 3, .direction = 1}},
-                                    .runningVar = kIdleThreeRunning,
-                                    .blockVar = kIdleTwoRunning,
-                                    .holdWhileLocked = true,
-                                    .replayRest = true};
+const CIdleSequence kAmbient{.timerId = 0xF0001,
+                             .clips = {0x20E19, 0x20E1F, 0x20E1A},
+                             .baseMs = 3000,
+                             .spreadMs = 10000,
+                             .playback = {{.repeat = 1}, {.repeat = 1}, {.repeat = 1}}};
+const CIdleSequence kIdleTwo{.timerId = 0xF0002,
+                             .groupId = kIdleCharacter,
+                             .restClip = kIdleRest,
+                             .clips = {0x20E03, 0x20E04, 0x20E26},
+                             .baseMs = 10000,
+                             .spreadMs = 20000,
+                             .playback = {{.repeat = 1, .fps = 3, .direction = 0},
+                                          {.repeat = 4, .fps = 1},
+                                          {.repeat = 1, .fps = 3, .direction = 1}},
+                             .runningVar = kIdleTwoRunning,
+                             .blockVar = kIdleThreeRunning,
+                             .holdWhileLocked = true,
+                             .replayRest = true};
+const CIdleSequence kIdleThree{.timerId = 0xF0003,
+                               .groupId = kIdleCharacter,
+                               .restClip = kIdleRest,
+                               .clips = {0x20E07, 0x20E08, 0x20E27},
+                               .baseMs = 17000,
+                               .spreadMs = 27000,
+                               .playback = {{.repeat = 1, .fps = 3, .direction = 0},
+                                            {.repeat = 2, .fps = 4},
+                                            {.repeat = 1, .fps = 3, .direction = 1}},
+                               .runningVar = kIdleThreeRunning,
+                               .blockVar = kIdleTwoRunning,
+                               .holdWhileLocked = true,
+                               .replayRest = true};
 
 // The bottom exit to the hub, and the door to room 0x2000A while it is open.
-const CExit kExits20009[] = {
+const CExit kExits[] = {
     {.rect = {44, 226, 161, 242},
      .walkPoint = {101, 239},
      .target = 0x20006,
@@ -197,8 +198,6 @@ constexpr uint32_t kSequenceLines[] = {14054, 14001, 14002, 14003};
 constexpr uint32_t kUnlockedLine = 14088;
 constexpr uint32_t kLaterLine = 14180;
 
-CAnimSprite* Clip20009(CScene& scene, uint32_t id) { return steps::FindClip(scene, id); }
-
 bool AllConditions(const CGameState& state) {
   return state.GetVar(kCondition1) != 0 && state.GetVar(kCondition2) != 0 &&
          state.GetVar(kCondition3) != 0 && state.GetVar(kCondition4) != 0;
@@ -208,17 +207,17 @@ bool AllConditions(const CGameState& state) {
 
 int CRoom20009::Define() {
   CGameState* state = GetGameState();
-  for (uint32_t id : kVars20009) state->InitVar(id, 0);
-  for (const steps::ObjectRow& item : kItems20009) state->DefineItem(item.id, item.entry);
+  for (uint32_t id : kVars) state->InitVar(id, 0);
+  for (const steps::ObjectRow& item : kItems) state->DefineItem(item.id, item.entry);
   state->InitVar(kCameFrom20009, 0);
-  if (CScene* scene = GetOwner()->GetScene()) scene->DefineTrack(kTrack20009, kTrackEntry20009);
+  if (CScene* scene = GetOwner()->GetScene()) scene->DefineTrack(kTrack, kTrackEntry);
   return CRoom::Define();
 }
 
 int CRoom20009::Enter() {
   CScene& scene = steps::SceneOf(*this);
   scene.LoadRoom(u"PW13");
-  steps::AddObjects(scene, kObjects20009);
+  steps::AddObjects(scene, kObjects);
   steps::AddSharedCharacters(scene);
   steps::UseWalkMap(scene, 0x6000E, 0x800000E);
   CSpriteGroup* sequence = steps::AddGroup(scene, kSequenceCharacter, kSequenceClips);
@@ -226,17 +225,17 @@ int CRoom20009::Enter() {
   steps::AddGroup(scene, kCornerGroup, kCornerClips);
   if (sequence != nullptr) sequence->SetListenClip(0x20E22);
   if (idle != nullptr) idle->SetListenClip(kIdleRest);
-  steps::SetMouthClips(scene, kMouths20009);
+  steps::SetMouthClips(scene, kMouths);
   steps::AddSound(scene, 0xD0181, 0x800181, 0);
   steps::AddSound(scene, 0xD0182, 0x800182, 0);
   steps::AddSound(scene, kDoorSound, 0x800183, 1);
-  steps::AddHotspots(scene, kHotspots20009);
-  for (const CIdleSequence* each : {&kAmbient20009, &kIdleTwo20009, &kIdleThree20009}) {
+  steps::AddHotspots(scene, kHotspots);
+  for (const CIdleSequence* each : {&kAmbient, &kIdleTwo, &kIdleThree}) {
     scene.AddRoomObject(0, each->timerId);
     StartIdleTimer(scene, *each);
   }
-  steps::MakeShadow(scene, kShadow20009);
-  steps::AddInteractive(scene, kInteractive20009);
+  steps::MakeShadow(scene, kShadow);
+  steps::AddInteractive(scene, kInteractive);
   for (CSpriteGroup* group : {idle, sequence}) {
     if (group != nullptr) group->SetLinkFlags(5);
   }
@@ -245,9 +244,9 @@ int CRoom20009::Enter() {
     if (CSprite* sprite = steps::FindSprite(scene, id)) sprite->SetPriorityOn(1);
   }
   if (CSprite* door = steps::FindSprite(scene, kDoor)) door->SetPriorityPlanes(0x3000000);
-  steps::SetBands(scene, kBands20009);
-  steps::SetPositions(scene, kPositions20009);
-  steps::SetLayers(scene, kLayers20009);
+  steps::SetBands(scene, kBands);
+  steps::SetPositions(scene, kPositions);
+  steps::SetLayers(scene, kLayers);
   // Hidden: every clip of the two characters but their rest clips, the
   // corner animation, the ambient animation, the object to take, the shadow.
   for (uint32_t id : kSequenceClips) {
@@ -257,13 +256,12 @@ int CRoom20009::Enter() {
     if (id != kIdleRest) steps::Show(scene, id, 0);
   }
   steps::ShowAll(
-      scene, {kCornerStep1, kCornerStep2, 0x20E19, 0x20E1F, 0x20E1A, kObjectToTake, kShadow20009},
-      0);
+      scene, {kCornerStep1, kCornerStep2, 0x20E19, 0x20E1F, 0x20E1A, kObjectToTake, kShadow}, 0);
   steps::PlaySound(scene, 0xD0181);
   for (uint32_t id : {0x20E20u, kSequenceRest}) {
-    if (CAnimSprite* clip = Clip20009(scene, id)) clip->SetFps(5);
+    if (CAnimSprite* clip = steps::FindClip(scene, id)) clip->SetFps(5);
   }
-  if (CAnimSprite* rest = Clip20009(scene, kIdleRest)) {
+  if (CAnimSprite* rest = steps::FindClip(scene, kIdleRest)) {
     rest->SetFps(1);
     rest->SetFrameList({1, 1, 1, 1, 1});
     rest->SetMode(2);
@@ -275,30 +273,24 @@ int CRoom20009::Enter() {
   return CRoom::Enter();
 }
 
-int CRoom20009::Leave() {
-  CScene& scene = steps::SceneOf(*this);
-  scene.StopRoomSounds();
-  scene.UnloadRoomEntry(0, 1);
-  scene.RemoveRoomObject(0, 1);
-  return CRoom::Leave();
-}
+int CRoom20009::Leave() { return steps::StandardLeave(*this); }
 
 int CRoom20009::Start() {
   CScene& scene = steps::SceneOf(*this);
   CGameState& state = *GetGameState();
   if (CActor* hero = scene.GetHero()) hero->Show(1, 1);
   const bool open = state.GetVar(kDoorOpen) == 1;
-  if (CAnimSprite* door = Clip20009(scene, kDoor)) {
+  if (CAnimSprite* door = steps::FindClip(scene, kDoor)) {
     door->SetFrame(open ? door->LastFrame() : door->FirstFrame());
   }
   steps::SetLayer(scene, kDoor, open ? 33000 : 0);
   scene.SetVerbText3(kDoor, open ? kDoorWordClose : kDoorWordOpen);
   if (state.GetVar(kCameFrom20009) == 1) {
-    steps::StartMusic(scene, kTrack20009, kLoopStart20009, kLoopEnd20009);
+    steps::StartMusic(scene, kTrack, kLoopStart, kLoopEnd);
   }
   state.SetVar(kCameFrom20009, 1);
   if (steps::TakeCameFrom(scene, kCameFrom20006)) {
-    steps::StartMusic(scene, kTrack20009, kLoopStart20009, kLoopEnd20009);
+    steps::StartMusic(scene, kTrack, kLoopStart, kLoopEnd);
     if (AllConditions(state)) state.SetVar(kSequenceArmed, 1);
     steps::PlaceHero(scene, 109, 225, 180);
   }
@@ -309,12 +301,12 @@ int CRoom20009::Start() {
   }
   if (state.GetVar(kSequencePlayed) == 1) {
     steps::Swap(scene, kSequenceStep3, kSequenceRest);
-    if (CAnimSprite* clip = Clip20009(scene, kSequenceStep3)) {
+    if (CAnimSprite* clip = steps::FindClip(scene, kSequenceStep3)) {
       clip->SetFps(2);
       clip->Play(PLAY_PLAYING);
     }
     if (state.GetVar(kObjectTaken) == 0) {
-      if (CAnimSprite* object = Clip20009(scene, kObjectToTake)) {
+      if (CAnimSprite* object = steps::FindClip(scene, kObjectToTake)) {
         object->SetFrame(object->LastFrame());
         object->Show(1, 0);
       }
@@ -326,7 +318,7 @@ int CRoom20009::Start() {
     scene.SetTextEnabled(kLaterLine, true);
   }
   state.SetVar(kCornerPlayed, 0);
-  steps::SetWalkPoints(scene, kWalkPoints20009);
+  steps::SetWalkPoints(scene, kWalkPoints);
   return CRoom::Start();
 }
 
@@ -346,7 +338,7 @@ int CRoom20009::OperateDoor(const CRoomEvent& event) {
   CScene& scene = steps::SceneOf(*this);
   CGameState& state = *GetGameState();
   steps::HeroGesture(*this, 4, 82, 200);
-  CAnimSprite* door = Clip20009(scene, kDoor);
+  CAnimSprite* door = steps::FindClip(scene, kDoor);
   if (door == nullptr) return 1;
   door->SetPingPong(0);
   door->SetRepeatCount(1);
@@ -366,9 +358,7 @@ int CRoom20009::OperateDoor(const CRoomEvent& event) {
   return 1;
 }
 
-int CRoom20009::HandleExits(const CRoomEvent& event) {
-  return ::HandleExits(*this, kExits20009, event);
-}
+int CRoom20009::HandleExits(const CRoomEvent& event) { return ::HandleExits(*this, kExits, event); }
 
 int CRoom20009::ScriptedSequence(const CRoomEvent&) {
   CScene& scene = steps::SceneOf(*this);
@@ -378,24 +368,24 @@ int CRoom20009::ScriptedSequence(const CRoomEvent&) {
     state.SetVar(kCondition3, 0);
     for (uint32_t line : kSequenceLines) scene.SetTextEnabled(line, false);
     steps::Swap(scene, kSequenceStep1, kSequenceRest);
-    if (CAnimSprite* clip = Clip20009(scene, kSequenceStep1)) {
+    if (CAnimSprite* clip = steps::FindClip(scene, kSequenceStep1)) {
       clip->SetFps(1);
       clip->SetRepeatCount(2);
     }
     steps::PlayClipAndWait(*this, kSequenceStep1);
     steps::Swap(scene, kSequenceStep2, kSequenceStep1);
-    if (CAnimSprite* clip = Clip20009(scene, kSequenceStep2)) {
+    if (CAnimSprite* clip = steps::FindClip(scene, kSequenceStep2)) {
       clip->SetRepeatCount(5);
       clip->SetFps(2);
     }
     steps::PlayClipAndWait(*this, kSequenceStep2);
     steps::Swap(scene, kSequenceStep3, kSequenceStep2);
     steps::Show(scene, kObjectToTake, 1);
-    if (CAnimSprite* object = Clip20009(scene, kObjectToTake)) {
+    if (CAnimSprite* object = steps::FindClip(scene, kObjectToTake)) {
       object->SetRepeatCount(1);
       object->Play(PLAY_PLAYING);
     }
-    if (CAnimSprite* clip = Clip20009(scene, kSequenceStep3)) {
+    if (CAnimSprite* clip = steps::FindClip(scene, kSequenceStep3)) {
       clip->SetFps(2);
       clip->Play(PLAY_PLAYING);
     }
@@ -453,19 +443,19 @@ int CRoom20009::ArrivalScript(const CRoomEvent&) {
   if (steps::HeroIn(scene, kCornerRect) && state.GetVar(kCornerPlayed) == 0) {
     state.SetVar(kCornerPlayed, 1);
     steps::Swap(scene, kCornerStep1, kCornerRest);
-    if (CAnimSprite* clip = Clip20009(scene, kCornerStep1)) {
+    if (CAnimSprite* clip = steps::FindClip(scene, kCornerStep1)) {
       clip->SetRepeatCount(1);
       clip->SetFps(3);
     }
     steps::PlayClipAndWait(*this, kCornerStep1);
     steps::Swap(scene, kCornerStep2, kCornerStep1);
-    if (CAnimSprite* clip = Clip20009(scene, kCornerStep2)) {
+    if (CAnimSprite* clip = steps::FindClip(scene, kCornerStep2)) {
       clip->SetRepeatCount(1);
       clip->Play(PLAY_PLAYING);
     }
   }
   if (steps::ClipDone(scene, kCornerStep2)) steps::Show(scene, kCornerStep2, 0);
-  steps::SettleNews(scene, kVarNewsPending, kNewsFlag20009);
+  steps::SettleNews(scene, kVarNewsPending, kNewsFlag);
   return 1;
 }
 
@@ -473,11 +463,11 @@ int CRoom20009::OnEventSync(int32_t type, int32_t a, int32_t b, int32_t x, int32
                             int32_t wy) {
   CScene& scene = steps::SceneOf(*this);
   CGameState& state = *GetGameState();
-  for (const CIdleSequence* idle : {&kAmbient20009, &kIdleTwo20009, &kIdleThree20009}) {
+  for (const CIdleSequence* idle : {&kAmbient, &kIdleTwo, &kIdleThree}) {
     StartIdle(scene, *idle);
     AdvanceIdle(scene, *idle);
   }
-  ShowExitCursors(scene, kExits20009, {type, a, b, x, y, wx, wy});
+  ShowExitCursors(scene, kExits, {type, a, b, x, y, wx, wy});
   const bool beside = steps::HeroIn(scene, kBesideCharacter);
   if (beside && state.GetVar(kCharacterInFront) == 0) {
     state.SetVar(kCharacterInFront, 1);
@@ -499,12 +489,12 @@ int CRoom20009::OnEventSync(int32_t type, int32_t a, int32_t b, int32_t x, int32
     steps::SetLayer(scene, kDoor, 0);
   }
   const CRoomServices& services = GetRoomServices();
-  steps::Show(scene, kShadow20009, services.getShadows && services.getShadows() ? 1 : 0);
+  steps::Show(scene, kShadow, services.getShadows && services.getShadows() ? 1 : 0);
   return 1;
 }
 
 int CRoom20009::OnLineAction(int lineIndex, uint32_t textId, int) {
-  static constexpr steps::LineHook<CRoom20009> kLineActions20009[] = {
+  static constexpr steps::LineHook<CRoom20009> kLineActions[] = {
       {14235, 14235, steps::kAnyLine,
        [](CRoom20009& room, uint32_t, int) { steps::HeroAct(room, ACTOR_DO_TURN, 225); }},
       {14236, 14236, steps::kAnyLine,
@@ -527,18 +517,18 @@ int CRoom20009::OnLineAction(int lineIndex, uint32_t textId, int) {
          room.ScriptSleep(1000);
        }},
   };
-  steps::RunLineHooks(*this, kLineActions20009, lineIndex, textId);
+  steps::RunLineHooks(*this, kLineActions, lineIndex, textId);
   return 1;
 }
 
 int CRoom20009::OnLineDone(int lineIndex, uint32_t textId, int) {
-  static constexpr steps::LineHook<CRoom20009> kLinesDone20009[] = {
+  static constexpr steps::LineHook<CRoom20009> kLinesDone[] = {
       {14231, 14231, steps::kAnyLine,
        [](CRoom20009& room, uint32_t, int) {
          // The hero reaches for it at frame 3; the item follows the clip's end.
          CScene& scene = steps::SceneOf(room);
          steps::Swap(scene, kLineClip14231, kIdleRest, 1);
-         if (CAnimSprite* clip = Clip20009(scene, kLineClip14231)) {
+         if (CAnimSprite* clip = steps::FindClip(scene, kLineClip14231)) {
            clip->SetRepeatCount(1);
            clip->SetFps(5);
            clip->Play(PLAY_PLAYING);
@@ -554,7 +544,7 @@ int CRoom20009::OnLineDone(int lineIndex, uint32_t textId, int) {
        [](CRoom20009& room, uint32_t, int) {
          CScene& scene = steps::SceneOf(room);
          steps::Swap(scene, kLineClip14131, kIdleRest, 1);
-         if (CAnimSprite* clip = Clip20009(scene, kLineClip14131)) clip->SetRepeatCount(1);
+         if (CAnimSprite* clip = steps::FindClip(scene, kLineClip14131)) clip->SetRepeatCount(1);
          steps::PlayClipAndWait(room, kLineClip14131);
          steps::Swap(scene, kIdleRest, kLineClip14131, 1);
        }},
@@ -584,6 +574,8 @@ int CRoom20009::OnLineDone(int lineIndex, uint32_t textId, int) {
          }
        }},
   };
-  steps::RunLineHooks(*this, kLinesDone20009, lineIndex, textId);
+  steps::RunLineHooks(*this, kLinesDone, lineIndex, textId);
   return 1;
 }
+
+}  // namespace room20009

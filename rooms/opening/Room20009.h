@@ -6,6 +6,8 @@
 // dialogue starts.
 #include "world/Room.h"
 
+namespace room20009 {
+
 class CRoom20009 : public CRoom {
  public:
   int Enter() override;
@@ -26,3 +28,7 @@ class CRoom20009 : public CRoom {
   int ItemPuzzles(const CRoomEvent& event);
   int ArrivalScript(const CRoomEvent& event);
 };
+
+}  // namespace room20009
+
+using room20009::CRoom20009;

@@ -6,20 +6,22 @@
 #include "rooms/IdleSequence.h"
 #include "rooms/LineHooks.h"
 #include "rooms/RoomExits.h"
+#include "rooms/RoomForms.h"
 #include "rooms/RoomObjects.h"
 #include "rooms/RoomServices.h"
 #include "rooms/RoomSteps.h"
+#include "rooms/SharedVars.h"
 #include "sound/SoundObject.h"
 #include "world/GameState.h"
 #include "world/RoomManager.h"
 #include "world/Scene.h"
 
+namespace room2000A {
 namespace {
 
 // Game variables of the room's page.
 constexpr uint32_t kPicture106A1Taken = 0xF0001;
-constexpr uint32_t kItemTaken2000A = 0xF0002;
-constexpr uint32_t kOwnCameFrom2000A = 0xF0003;
+constexpr uint32_t kItemTaken = 0xF0002;
 constexpr uint32_t kTraded = 0xF0004;
 constexpr uint32_t kSecondPlace = 0xF0005;
 constexpr uint32_t kScriptedExit = 0xF0006;
@@ -30,19 +32,15 @@ constexpr uint32_t kSecondIdleRunning = 0xF000C;
 constexpr uint32_t kHideMouths1 = 0xF000D;
 constexpr uint32_t kHideMouths2 = 0xF000E;
 // Declared in the game's order (the came-from flag last).
-constexpr uint32_t kVars2000A[] = {0xF0001, 0xF0002, 0xF0004, 0xF0005, 0xF0006, 0xF0007, 0xF0008,
-                                   0xF0009, 0xF000A, 0xF000B, 0xF000C, 0xF000D, 0xF000E};
-constexpr steps::ObjectRow kItems2000A[] = {
+constexpr uint32_t kVars[] = {0xF0001, 0xF0002, 0xF0004, 0xF0005, 0xF0006, 0xF0007, 0xF0008,
+                              0xF0009, 0xF000A, 0xF000B, 0xF000C, 0xF000D, 0xF000E};
+constexpr steps::ObjectRow kItems[] = {
     {0xA01A1, 0x401A1}, {0xA01A2, 0x401A2}, {0xA01A3, 0x401A3}, {0xA01A4, 0x401A4}};
 
 // Other rooms' variables.
-constexpr uint32_t kStoryPhaseOne = 0xD0000005;
-constexpr uint32_t kStoryD06 = 0xD0000006;
-constexpr uint32_t kStoryD07 = 0xD0000007;
 constexpr uint32_t kHubFlag = 0xB0004;
-constexpr uint32_t kDoorRoomCameFrom = 0xE0005;
 
-constexpr uint32_t kTrack2000A = 0xC0008;
+constexpr uint32_t kTrack = 0xC0008;
 constexpr uint32_t kBackTo = 0x20009;
 
 // The characters and the objects the scripts touch.
@@ -64,12 +62,12 @@ constexpr uint32_t kClipSound = 0xD01A1;
 constexpr uint32_t kPictureToTake = 0x106A1;
 constexpr uint32_t kPictureOfD = 0x106A2;
 constexpr uint32_t kItemSource = 0x106A3;
-constexpr uint32_t kShadow2000A = 0x106A6;
+constexpr uint32_t kShadow = 0x106A6;
 constexpr uint32_t kSecondPlaceHotspot = 0xE0E04;
 constexpr uint32_t kMoveLine = 15221;
 
 // The clips and pictures of PW14, in the order they are made.
-constexpr steps::ObjectRow kObjects2000A[] = {
+constexpr steps::ObjectRow kObjects[] = {
     {0x20F01, 0x80F01}, {0x20F02, 0x80F02}, {0x20F03, 0x80F03}, {0x20F04, 0x80F04},
     {0x20F05, 0x80F05}, {0x20F2E, 0x80F2A}, {0x20F35, 0x80F31}, {0x20F33, 0x80F2F},
     {0x20F34, 0x80F30}, {0x20F06, 0x80F06}, {0x20F07, 0x80F07}, {0x20F08, 0x80F08},
@@ -120,31 +118,31 @@ constexpr Clip2000ARow kClipsD[] = {
     {0x20F2B, {-20, 47}, 0x2000000}, {0x20F26, {-20, 47}, 0x6000000},
     {0x20F27, {-20, 47}, 0x6000000}, {0x20F28, {-20, 47}, 0x6000000}};
 
-constexpr steps::MouthRow kMouths2000A[] = {
+constexpr steps::MouthRow kMouths[] = {
     {0x20F28, 0x20F23}, {0x20F22, 0x20F32}, {0x20F1B, 0x20F2F}, {0x20F1C, 0x20F30},
     {0x20F1D, 0x20F31}, {0x20F06, 0x20F2E}, {0x20F07, 0x20F35}, {0x20F08, 0x20F33},
     {0x20F3F, 0x20F34}, {0x20F3D, 0x20F3E}, {0x20F14, 0x20F12}, {0x20F15, 0x20F13},
     {0x20F16, 0x20F3B}, {0x20F17, 0x20F3C}, {0x20F36, 0x20F38}, {0x20F3A, 0x20F39}};
 
-constexpr steps::HotspotRow kHotspots2000A[] = {
+constexpr steps::HotspotRow kHotspots[] = {
     {0xE0E01, {162, 150}, 23, 30, 40}, {0xE0E05, {181, 124}, 18, 23, 65},
     {0xE0E06, {239, 132}, 14, 23, 65}, {0xE0E02, {299, 108}, 6, 15, 70},
     {0xE0E04, {235, 107}, 9, 15, 70},  {0xE0E03, {251, 54}, 68, 43, 0}};
 
-constexpr steps::PositionRow kPictures2000A[] = {
+constexpr steps::PositionRow kPictures[] = {
     {0x106A1, {161, 129}}, {0x106A2, {22, 104}}, {0x106A3, {59, 108}}, {0x106A4, {212, 105}},
     {0x106A5, {0, 86}},    {0x106A6, {99, 112}}, {0x20F2D, {25, 81}}};
 
-constexpr steps::LayerRow kLayers2000A[] = {
+constexpr steps::LayerRow kLayers[] = {
     {0x106A1, 0}, {0x106A6, 0}, {0x106A3, 80}, {kNpcC, 61},  {kNpcD, 60},      {0x20F2B, 66},
     {kNpcB, 20},  {kNpcA, 50},  {0x106A2, 65}, {0x20F2D, 0}, {0x106A4, 33000}, {0x106A5, 70}};
 
-constexpr uint32_t kInteractive2000A[] = {0x106A1, 0x106A3, kNpcA,   kNpcC,   kNpcD,  kNpcB,
-                                          0xE0E01, 0xE0E05, 0xE0E06, 0xE0E02, 0xE0E03};
+constexpr uint32_t kInteractive[] = {0x106A1, 0x106A3, kNpcA,   kNpcC,   kNpcD,  kNpcB,
+                                     0xE0E01, 0xE0E05, 0xE0E06, 0xE0E02, 0xE0E03};
 
-constexpr steps::WalkBand kBands2000A[] = {{124, 239}, {110, 137}, {70, 153}, {105, 145}, {85, 135}};
+constexpr steps::WalkBand kBands[] = {{124, 239}, {110, 137}, {70, 153}, {105, 145}, {85, 135}};
 
-constexpr steps::WalkPointRow kWalkPoints2000A[] = {
+constexpr steps::WalkPointRow kWalkPoints[] = {
     {0x106A1, {147, 145}, 225}, {0x106A3, {104, 184}, 135}, {0xE0E01, {127, 195}, 315},
     {0xE0E05, {192, 165}, 0},   {0xE0E06, {245, 165}, 0},   {0xE0E02, {270, 185}, 225},
     {0xE0E04, {217, 172}, 225}, {0xE0E03, {197, 175}, 225}, {kNpcA, {182, 145}, 225},
@@ -220,16 +218,14 @@ const CIdleSequence kIdleDSecondPlace{.timerId = 0xF0004,
                                       .spreadMs = 14000,
                                       .playback = {{.repeat = 1, .fps = 4}}};
 
-const CExit kExits2000A[] = {{.rect = {307, 102, 320, 211},
-                              .walkPoint = {319, 187},
-                              .target = kBackTo,
-                              .cursor = 5,
-                              .skipWhenInside = true}};
+const CExit kExits[] = {{.rect = {307, 102, 320, 211},
+                         .walkPoint = {319, 187},
+                         .target = kBackTo,
+                         .cursor = 5,
+                         .skipWhenInside = true}};
 
 // The lines switched off when the last character is given its present.
 constexpr uint32_t kTextsOff15210[] = {15016, 15017, 15039, 15024, 15034, 15038, 15109, 15120};
-
-CAnimSprite* Clip2000A(CScene& scene, uint32_t id) { return steps::FindClip(scene, id); }
 
 // The character's listen clip takes another picture under the same id.
 void RebuildListenC(CScene& scene, uint32_t entry) {
@@ -240,22 +236,22 @@ void RebuildListenC(CScene& scene, uint32_t entry) {
   }
 }
 
-bool PhaseOne(const CGameState& state) { return state.GetVar(kStoryPhaseOne) == 1; }
+bool PhaseOne(const CGameState& state) { return state.GetVar(VarStoryPhaseOne) == 1; }
 
 }  // namespace
 
 int CRoom2000A::Define() {
   CGameState* state = GetGameState();
-  for (uint32_t id : kVars2000A) state->InitVar(id, 0);
-  for (const steps::ObjectRow& item : kItems2000A) state->DefineItem(item.id, item.entry);
-  state->InitVar(kOwnCameFrom2000A, 0);
+  for (uint32_t id : kVars) state->InitVar(id, 0);
+  for (const steps::ObjectRow& item : kItems) state->DefineItem(item.id, item.entry);
+  state->InitVar(kCameFrom2000A, 0);
   return CRoom::Define();
 }
 
 int CRoom2000A::Enter() {
   CScene& scene = steps::SceneOf(*this);
   scene.LoadRoom(u"PW14");
-  steps::AddObjects(scene, kObjects2000A);
+  steps::AddObjects(scene, kObjects);
   steps::AddSharedCharacters(scene);
   for (uint32_t group : {kNpcA, kNpcC, kNpcD, kNpcB}) scene.AddRoomObject(0, group);
   for (uint32_t timer = 0xF0001; timer <= 0xF0005; ++timer) scene.AddRoomObject(0, timer);
@@ -280,16 +276,16 @@ int CRoom2000A::Enter() {
   for (uint32_t id : kClipsB) {
     if (CSprite* clip = steps::FindSprite(scene, id)) b->AddChild(clip);
   }
-  steps::MakeShadow(scene, kShadow2000A);
+  steps::MakeShadow(scene, kShadow);
   b->SetListenClip(kRestB);
   c->SetListenClip(kListenC);
   d->SetListenClip(0x20F23);
   a->SetListenClip(0x20F2E);
-  steps::SetMouthClips(scene, kMouths2000A);
+  steps::SetMouthClips(scene, kMouths);
   scene.AddRoomObject(0x8001A1, kClipSound);
   scene.AddRoomObject(0x8001A2, 0xD01A2);
   steps::UseWalkMap(scene, 0x6000F, 0x800000F);
-  steps::AddHotspots(scene, kHotspots2000A);
+  steps::AddHotspots(scene, kHotspots);
   for (const Clip2000ARow& row : kClipsA) {
     CSprite* clip = steps::FindSprite(scene, row.id);
     if (clip != nullptr && row.planes != 0) clip->SetPriorityOn(1);
@@ -314,7 +310,7 @@ int CRoom2000A::Enter() {
         std::pair{kPictureOfD, 0x2000000u}}) {
     if (CSprite* sprite = steps::FindSprite(scene, id)) sprite->SetPriorityPlanes(planes);
   }
-  steps::SetBands(scene, kBands2000A);
+  steps::SetBands(scene, kBands);
   for (uint32_t id : {0x106A4u, 0x106A5u}) {
     if (CSprite* sprite = steps::FindSprite(scene, id)) sprite->SetDrawFlag10(1);
   }
@@ -333,9 +329,9 @@ int CRoom2000A::Enter() {
       clip->SetPosition(row.position.x, row.position.y);
     }
   }
-  steps::SetPositions(scene, kPictures2000A);
-  steps::SetLayers(scene, kLayers2000A);
-  steps::AddInteractive(scene, kInteractive2000A);
+  steps::SetPositions(scene, kPictures);
+  steps::SetLayers(scene, kLayers);
+  steps::AddInteractive(scene, kInteractive);
   a->SetLinkFlags(5);
   b->SetLinkFlags(5);
   c->SetLinkFlags(0x15);
@@ -352,8 +348,8 @@ int CRoom2000A::Enter() {
     if (id != kRestC) steps::Show(scene, id, 0);
   }
   for (const Clip2000ARow& row : kClipsD) steps::Show(scene, row.id, 0);
-  steps::ShowAll(scene, {kPictureOfD, kItemSource, kShadow2000A}, 0);
-  if (CAnimSprite* rest = Clip2000A(scene, 0x20F2E)) {
+  steps::ShowAll(scene, {kPictureOfD, kItemSource, kShadow}, 0);
+  if (CAnimSprite* rest = steps::FindClip(scene, 0x20F2E)) {
     rest->SetFrameList({1, 1, 1, 1, 1, 1, 2});
     rest->SetMode(2);
     rest->SetFps(2);
@@ -371,13 +367,7 @@ int CRoom2000A::Enter() {
   return CRoom::Enter();
 }
 
-int CRoom2000A::Leave() {
-  CScene& scene = steps::SceneOf(*this);
-  scene.StopRoomSounds();
-  scene.UnloadRoomEntry(0, 1);
-  scene.RemoveRoomObject(0, 1);
-  return CRoom::Leave();
-}
+int CRoom2000A::Leave() { return steps::StandardLeave(*this); }
 
 int CRoom2000A::Start() {
   CScene& scene = steps::SceneOf(*this);
@@ -400,7 +390,7 @@ int CRoom2000A::Start() {
   } else {
     // The first idle sequence runs once at once, without its flag.
     steps::Show(scene, kFirstStepD, 1);
-    if (CAnimSprite* clip = Clip2000A(scene, kFirstStepD)) {
+    if (CAnimSprite* clip = steps::FindClip(scene, kFirstStepD)) {
       clip->SetFrameList({1, 1});
       clip->SetRepeatCount(1);
       clip->SetMode(2);
@@ -408,10 +398,10 @@ int CRoom2000A::Start() {
     }
     steps::SetWalkPoints(scene, std::span(&kFirstPlaceD, 1));
   }
-  if (state.GetVar(kOwnCameFrom2000A) == 1) steps::StartMusic(scene, kTrack2000A, 15571, 132555);
-  state.SetVar(kOwnCameFrom2000A, 1);
-  if (steps::TakeCameFrom(scene, kDoorRoomCameFrom)) steps::PlaceHero(scene, 301, 173, 90);
-  steps::SetWalkPoints(scene, kWalkPoints2000A);
+  if (state.GetVar(kCameFrom2000A) == 1) steps::StartMusic(scene, kTrack, 15571, 132555);
+  state.SetVar(kCameFrom2000A, 1);
+  if (steps::TakeCameFrom(scene, kCameFrom20009)) steps::PlaceHero(scene, 301, 173, 90);
+  steps::SetWalkPoints(scene, kWalkPoints);
   return CRoom::Start();
 }
 
@@ -428,14 +418,14 @@ int CRoom2000A::OnEvent(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y
 }
 
 int CRoom2000A::HandleExits(const CRoomEvent& event) {
-  if (::HandleExits(*this, kExits2000A, event) == 0) return 0;
+  if (::HandleExits(*this, kExits, event) == 0) return 0;
   CScene& scene = steps::SceneOf(*this);
   CGameState& state = *GetGameState();
   // The exit the dialogue asks for waits until the conversation is over;
   // room 0x20009 clears the request.
   if (state.GetVar(kScriptedExit) == 1 && !steps::IsLocked(scene, kNpcB)) {
-    state.SetVar(kStoryD07, 1);
-    state.SetVar(kStoryD06, 0);
+    state.SetVar(VarStoryD07, 1);
+    state.SetVar(VarStoryD06, 0);
     scene.StopAll(1);
     GetOwner()->GotoRoom(kBackTo);
     return 0;
@@ -445,12 +435,12 @@ int CRoom2000A::HandleExits(const CRoomEvent& event) {
 
 int CRoom2000A::TakeItem(const CRoomEvent& event) {
   if (event.type != EVT_USE || static_cast<uint32_t>(event.a) != kItemSource ||
-      GetGameState()->GetVar(kItemTaken2000A) != 0) {
+      GetGameState()->GetVar(kItemTaken) != 0) {
     return 1;
   }
   steps::ObjectGesture(*this, 4, kItemSource);
   steps::SceneOf(*this).AddItem(0xA01A3);
-  GetGameState()->SetVar(kItemTaken2000A, 1);
+  GetGameState()->SetVar(kItemTaken, 1);
   return 1;
 }
 
@@ -488,7 +478,7 @@ int CRoom2000A::AnimateNpcD() {
   // back while the sequence's last clip shows frame 2.
   if (steps::ClipDone(scene, kFirstStepD)) steps::Show(scene, kPictureOfD, 0);
   AdvanceIdle(scene, kIdleD1);
-  const CAnimSprite* third = Clip2000A(scene, kThirdStepD);
+  const CAnimSprite* third = steps::FindClip(scene, kThirdStepD);
   if (third != nullptr && third->m_bVisible.load() != 0 && third->m_nFrame.load() == 2) {
     steps::Show(scene, kPictureOfD, 1);
   }
@@ -530,16 +520,16 @@ int CRoom2000A::OnEventSync(int32_t type, int32_t a, int32_t b, int32_t x, int32
     scene.SetTextEnabled(kMoveLine, true);
     scene.HeroSay(kMoveLine);
   }
-  ShowExitCursors(scene, kExits2000A, {type, a, b, x, y, wx, wy});
+  ShowExitCursors(scene, kExits, {type, a, b, x, y, wx, wy});
   if (!PhaseOne(state)) {
     const CRoomServices& services = GetRoomServices();
-    steps::Show(scene, kShadow2000A, services.getShadows && services.getShadows() ? 1 : 0);
+    steps::Show(scene, kShadow, services.getShadows && services.getShadows() ? 1 : 0);
   }
   return 1;
 }
 
 int CRoom2000A::OnLineAction(int lineIndex, uint32_t textId, int) {
-  static constexpr steps::LineHook<CRoom2000A> kLineActions2000A[] = {
+  static constexpr steps::LineHook<CRoom2000A> kLineActions[] = {
       {15208, 15208, steps::kAnyLine,
        [](CRoom2000A& room, uint32_t, int) {
          CScene& scene = steps::SceneOf(room);
@@ -584,24 +574,26 @@ int CRoom2000A::OnLineAction(int lineIndex, uint32_t textId, int) {
       {15035, 15035, steps::kAnyLine,
        [](CRoom2000A& room, uint32_t, int) { RebuildListenC(steps::SceneOf(room), 0x80F2D); }},
   };
-  steps::RunLineHooks(*this, kLineActions2000A, lineIndex, textId);
+  steps::RunLineHooks(*this, kLineActions, lineIndex, textId);
   return 1;
 }
 
 int CRoom2000A::OnLineDone(int lineIndex, uint32_t textId, int) {
-  static constexpr auto kListenCBack2000A = [](CRoom2000A& room, uint32_t, int) {
+  static constexpr auto kListenCBack = [](CRoom2000A& room, uint32_t, int) {
     CScene& scene = steps::SceneOf(room);
     RebuildListenC(scene, 0x80F2B);
     steps::Show(scene, kRestC, 1, 1);
     steps::Show(scene, kListenC, 0, 1);
   };
-  static constexpr steps::LineHook<CRoom2000A> kLinesDone2000A[] = {
+  static constexpr steps::LineHook<CRoom2000A> kLinesDone[] = {
       // The hero sets off after the second line; the hook does not wait.
       {15236, 15236, 1,
        [](CRoom2000A& room, uint32_t, int) { steps::SendHeroTo(steps::SceneOf(room), 301, 173); }},
-      {15032, 15032, steps::kAnyLine, kListenCBack2000A},
-      {15037, 15037, steps::kAnyLine, kListenCBack2000A},
+      {15032, 15032, steps::kAnyLine, kListenCBack},
+      {15037, 15037, steps::kAnyLine, kListenCBack},
   };
-  steps::RunLineHooks(*this, kLinesDone2000A, lineIndex, textId);
+  steps::RunLineHooks(*this, kLinesDone, lineIndex, textId);
   return 1;
 }
+
+}  // namespace room2000A

@@ -5,6 +5,8 @@
 // back to room 0x20009 (the right edge, and the exit the dialogue asks for).
 #include "world/Room.h"
 
+namespace room2000A {
+
 class CRoom2000A : public CRoom {
  public:
   int Enter() override;
@@ -28,3 +30,7 @@ class CRoom2000A : public CRoom {
   int AnimateNpcC();
   int AnimateNpcD();
 };
+
+}  // namespace room2000A
+
+using room2000A::CRoom2000A;

@@ -4,6 +4,7 @@
 #include "objects/AnimSprite.h"
 #include "objects/SpriteGroup.h"
 #include "rooms/LineHooks.h"
+#include "rooms/RoomForms.h"
 #include "rooms/RoomObjects.h"
 #include "rooms/RoomSteps.h"
 #include "rooms/SharedVars.h"
@@ -12,6 +13,7 @@
 #include "world/RoomManager.h"
 #include "world/Scene.h"
 
+namespace room2000B {
 namespace {
 
 // The room's variables: the came-from flag, the opening started, and what
@@ -32,7 +34,7 @@ constexpr uint32_t kCameFromFlags[] = {0x2000D, 0x30006, 0x40009, 0x50003,  0x60
                                        0x80001, 0x90002, 0xA0007, 0xB0007,  0xC0005,
                                        0xD0004, 0xE0005, 0xF0003, 0x100007, 0x110002};
 
-constexpr uint32_t kTrack2000B = 0xC0019;
+constexpr uint32_t kTrack = 0xC0019;
 constexpr uint32_t kNextRoom = 0x10006;
 
 // The characters.
@@ -45,12 +47,12 @@ constexpr uint32_t kGroupA8 = 0x1004A8;
 constexpr uint32_t kGroupA9 = 0x1004A9;
 constexpr uint32_t kGroupAA = 0x1004AA;
 
-constexpr uint32_t kTimer2000B = 0xF0001;
+constexpr uint32_t kTimer = 0xF0001;
 constexpr uint32_t kOpeningSound = 0xD0461;
 constexpr uint32_t kTriggerSound = 0xD0462;
 
 // The clips of PW35 in the order they are made, with their entries.
-constexpr steps::ObjectRow kClips2000B[] = {
+constexpr steps::ObjectRow kClips[] = {
     {0x22401, 0x82401}, {0x22402, 0x82402}, {0x22403, 0x82403}, {0x2242D, 0x8242C},
     {0x22404, 0x82404}, {0x22405, 0x82405}, {0x22406, 0x82406}, {0x22407, 0x82407},
     {0x22408, 0x82408}, {0x22409, 0x82409}, {0x22444, 0x82442}, {0x22432, 0x82431},
@@ -72,7 +74,7 @@ constexpr steps::ObjectRow kClips2000B[] = {
 // clip, talk point (none when x is negative) and the position and layer of
 // its clips (layer 0xFFFFFFFF: left alone; onGroup: the layer is set on
 // the group, which then shows it to each clip).
-struct Character2000B {
+struct Character {
   uint32_t group;
   std::vector<uint32_t> clips;
   uint32_t listen;
@@ -85,7 +87,7 @@ struct Character2000B {
 constexpr uint32_t kNoLayer = 0xFFFFFFFF;
 
 // In the order their clips are added.
-const Character2000B kCharacters2000B[] = {
+const Character kCharacters[] = {
     {kGroupA1,
      {0x22415, 0x22416, 0x22417, 0x22418, 0x22428, 0x22419, 0x2241A, 0x2241B, 0x22441, 0x22420,
       0x2243C, 0x22442, 0x22443, 0x22433, 0x22440, 0x22435},
@@ -124,29 +126,29 @@ const Character2000B kCharacters2000B[] = {
     {kGroupA4, {0x22431}, 0x22431, {-1, -1}, {5, 50}, kNoLayer, false},
 };
 
-constexpr steps::MouthRow kMouths2000B[] = {
-    {0x2241A, 0x22415}, {0x2241B, 0x22441}, {0x22420, 0x22442}, {0x2243C, 0x22443},
-    {0x22433, 0x22440}, {0x22410, 0x2240F}, {0x22413, 0x22412}, {0x22431, 0x22431},
-    {0x2242B, 0x2242A}, {0x2244A, 0x2244B}, {0x2242D, 0x22401}, {0x2242C, 0x22429},
-    {0x22427, 0x22426}, {0x22448, 0x22449}, {0x2242E, 0x2242F}, {0x2243D, 0x2243E},
-    {0x2240A, 0x22409}, {0x2240B, 0x22444}, {0x2240C, 0x22445}, {0x2240D, 0x22446},
-    {0x2240E, 0x22447}};
+constexpr steps::MouthRow kMouths[] = {{0x2241A, 0x22415}, {0x2241B, 0x22441}, {0x22420, 0x22442},
+                                       {0x2243C, 0x22443}, {0x22433, 0x22440}, {0x22410, 0x2240F},
+                                       {0x22413, 0x22412}, {0x22431, 0x22431}, {0x2242B, 0x2242A},
+                                       {0x2244A, 0x2244B}, {0x2242D, 0x22401}, {0x2242C, 0x22429},
+                                       {0x22427, 0x22426}, {0x22448, 0x22449}, {0x2242E, 0x2242F},
+                                       {0x2243D, 0x2243E}, {0x2240A, 0x22409}, {0x2240B, 0x22444},
+                                       {0x2240C, 0x22445}, {0x2240D, 0x22446}, {0x2240E, 0x22447}};
 
 // Clips that stand apart from their character's place.
-constexpr steps::PositionRow kOwnPlaces2000B[] = {
+constexpr steps::PositionRow kOwnPlaces[] = {
     {0x2242D, {260, 72}}, {0x22404, {0, 50}},   {0x22405, {0, 50}},   {0x2240C, {64, 52}},
     {0x2240D, {68, 51}},  {0x22430, {-10, 40}}, {0x22436, {-10, 40}}, {0x2241B, {181, 72}},
     {0x22420, {181, 72}}, {0x22441, {181, 72}}, {0x22442, {181, 72}}, {0x22435, {187, 75}},
     {0x2243D, {115, 52}}, {0x2243E, {115, 52}}};
 
 // The blinking rest clips (and the one that talks with many pictures).
-struct Blink2000B {
+struct Blink {
   uint32_t clip;
   std::vector<int> frames;
   int fps;
   bool played;
 };
-const Blink2000B kBlinks2000B[] = {
+const Blink kBlinks[] = {
     {0x22401, {1, 1, 1, 1, 2}, 2, true},
     {0x22415, {1, 1, 1, 2}, 3, true},
     {0x2241A, {1, 4, 3, 4, 3, 6, 1, 4, 3, 2, 3, 4, 1, 3, 4, 5, 4, 3, 1, 2}, 5, false},
@@ -159,11 +161,9 @@ const Blink2000B kBlinks2000B[] = {
     {0x22430, {1, 1, 1, 2}, 2, true},
 };
 
-CAnimSprite* Clip2000B(CScene& scene, uint32_t id) { return steps::FindClip(scene, id); }
-
 // Frame list mode, repeat count 1, then played.
-void PlayFrames2000B(CScene& scene, uint32_t id, std::vector<int> frames, int fps, int repeat) {
-  CAnimSprite* clip = Clip2000B(scene, id);
+void PlayFrames(CScene& scene, uint32_t id, std::vector<int> frames, int fps, int repeat) {
+  CAnimSprite* clip = steps::FindClip(scene, id);
   if (clip == nullptr) return;
   clip->SetFps(fps);
   if (!frames.empty()) {
@@ -176,7 +176,7 @@ void PlayFrames2000B(CScene& scene, uint32_t id, std::vector<int> frames, int fp
 
 bool Free(CScene& scene, uint32_t group) { return !steps::IsLocked(scene, group); }
 
-void SetListenClip2000B(CScene& scene, uint32_t group, uint32_t clip) {
+void ListenWith(CScene& scene, uint32_t group, uint32_t clip) {
   if (CSpriteGroup* each = steps::FindGroup(scene, group)) each->SetListenClip(clip);
 }
 
@@ -194,7 +194,7 @@ int CRoom2000B::Define() {
   CGameState* state = GetGameState();
   for (uint32_t id = kOpeningStarted; id <= kAsk37030; ++id) state->InitVar(id, 0);
   state->InitVar(kCameFrom2000B, 0);
-  if (CScene* scene = GetOwner()->GetScene()) scene->DefineTrack(kTrack2000B, 0x2000019);
+  if (CScene* scene = GetOwner()->GetScene()) scene->DefineTrack(kTrack, 0x2000019);
   return CRoom::Define();
 }
 
@@ -202,18 +202,18 @@ int CRoom2000B::Enter() {
   CScene& scene = steps::SceneOf(*this);
   scene.LoadRoom(u"PW35");
   steps::UseWalkMap(scene, 0x60016, 0x8000016);
-  steps::AddObjects(scene, kClips2000B);
+  steps::AddObjects(scene, kClips);
   scene.AddRoomObject(0x800462, kTriggerSound);
   scene.AddRoomObject(0x800461, kOpeningSound);
-  scene.AddRoomObject(0, kTimer2000B);
-  steps::StartTimer(scene, kTimer2000B, 5000, 10000);
-  for (const Character2000B& character : kCharacters2000B) {
+  scene.AddRoomObject(0, kTimer);
+  steps::StartTimer(scene, kTimer, 5000, 10000);
+  for (const Character& character : kCharacters) {
     if (CSpriteGroup* group = steps::AddGroup(scene, character.group, character.clips)) {
       group->SetListenClip(character.listen);
     }
   }
-  steps::SetMouthClips(scene, kMouths2000B);
-  for (const Character2000B& character : kCharacters2000B) {
+  steps::SetMouthClips(scene, kMouths);
+  for (const Character& character : kCharacters) {
     if (CSpriteGroup* group = steps::FindGroup(scene, character.group)) {
       if (character.onGroup) group->SetPosition(character.position.x, character.position.y);
       for (uint32_t clip : character.clips) {
@@ -223,8 +223,8 @@ int CRoom2000B::Enter() {
       }
     }
   }
-  steps::SetPositions(scene, kOwnPlaces2000B);
-  for (const Character2000B& character : kCharacters2000B) {
+  steps::SetPositions(scene, kOwnPlaces);
+  for (const Character& character : kCharacters) {
     if (character.layer == kNoLayer) continue;
     if (character.onGroup) {
       steps::SetLayer(scene, character.group, character.layer);
@@ -234,23 +234,23 @@ int CRoom2000B::Enter() {
   }
   for (uint32_t id : {0x22430u, 0x22436u}) steps::SetLayer(scene, id, 0);
   // Only the rest clips show; the late character shows nothing yet.
-  for (const Character2000B& character : kCharacters2000B) {
+  for (const Character& character : kCharacters) {
     for (uint32_t clip : character.clips) {
       if (clip != character.listen || character.group == kGroupAA) steps::Show(scene, clip, 0);
     }
   }
   steps::ShowAll(scene, {0x22436, 0x109A2}, 0);
-  for (const Blink2000B& blink : kBlinks2000B) {
-    if (CAnimSprite* clip = Clip2000B(scene, blink.clip)) {
+  for (const Blink& blink : kBlinks) {
+    if (CAnimSprite* clip = steps::FindClip(scene, blink.clip)) {
       clip->SetFrameList(blink.frames);
       clip->SetFps(blink.fps);
       clip->SetMode(2);
     }
   }
-  for (const Blink2000B& blink : kBlinks2000B) {
+  for (const Blink& blink : kBlinks) {
     if (blink.played) steps::PlayClip(scene, blink.clip);
   }
-  steps::StartMusic(scene, kTrack2000B, 27, 144011);
+  steps::StartMusic(scene, kTrack, 27, 144011);
   if (auto* sound = dynamic_cast<CSoundObject*>(scene.FindObject(kOpeningSound))) {
     sound->SetLoopCount(0);
     sound->SetCommand(0);
@@ -258,7 +258,7 @@ int CRoom2000B::Enter() {
   if (auto* sound = dynamic_cast<CSoundObject*>(scene.FindObject(kTriggerSound))) {
     sound->SetLoopCount(1);
   }
-  for (const Character2000B& character : kCharacters2000B) {
+  for (const Character& character : kCharacters) {
     if (character.talk.x < 0) continue;
     if (CSpriteGroup* group = steps::FindGroup(scene, character.group)) {
       group->SetTalkPoint(character.talk.x, character.talk.y);
@@ -267,13 +267,7 @@ int CRoom2000B::Enter() {
   return CRoom::Enter();
 }
 
-int CRoom2000B::Leave() {
-  CScene& scene = steps::SceneOf(*this);
-  scene.StopRoomSounds();
-  scene.UnloadRoomEntry(0, 1);
-  scene.RemoveRoomObject(0, 1);
-  return CRoom::Leave();
-}
+int CRoom2000B::Leave() { return steps::StandardLeave(*this); }
 
 int CRoom2000B::Start() {
   CScene& scene = steps::SceneOf(*this);
@@ -296,7 +290,7 @@ int CRoom2000B::AnimateScene() {
   CScene& scene = steps::SceneOf(*this);
   // While clip 0x22417 shows its frame 4 the character beside it starts
   // 0x22402 again, with its sound.
-  const CAnimSprite* trigger = Clip2000B(scene, 0x22417);
+  const CAnimSprite* trigger = steps::FindClip(scene, 0x22417);
   if (trigger != nullptr && trigger->m_bVisible.load() != 0 && trigger->m_nFrame.load() == 4) {
     steps::Show(scene, 0x22402, 1, 1);
     steps::ShowAll(scene, {0x22401, 0x22403}, 0, 1);
@@ -310,7 +304,7 @@ int CRoom2000B::AnimateScene() {
 int CRoom2000B::RunScript() {
   CScene& scene = steps::SceneOf(*this);
   CGameState* state = GetGameState();
-  if (steps::TimerExpired(scene, kTimer2000B) && state->GetVar(kOpeningStarted) == 0) {
+  if (steps::TimerExpired(scene, kTimer) && state->GetVar(kOpeningStarted) == 0) {
     scene.HeroSay(37001);
     state->SetVar(kOpeningStarted, 1);
   }
@@ -321,50 +315,50 @@ int CRoom2000B::RunScript() {
     return 0;
   }
   if (TakeRequest(scene, kAsk37017, kGroupA6)) {
-    SetListenClip2000B(scene, kGroupA1, 0x22440);
+    ListenWith(scene, kGroupA1, 0x22440);
     scene.HeroSay(37017);
   }
   if (TakeRequest(scene, kAsk37018, kGroupA1)) {
-    SetListenClip2000B(scene, kGroupA1, 0x22415);
+    ListenWith(scene, kGroupA1, 0x22415);
     scene.HeroSay(37018);
   }
   if (TakeRequest(scene, kAsk37048, kGroupA6)) {
-    SetListenClip2000B(scene, kGroupA1, 0x22440);
+    ListenWith(scene, kGroupA1, 0x22440);
     scene.HeroSay(37048);
   }
   if (TakeRequest(scene, kAsk37030, kGroupA4)) {
     steps::ShowAll(scene, {0x22449, 0x2244B, 0x2243E}, 1, 1);
     steps::ShowAll(scene, {0x22426, 0x2242A, 0x2242F}, 0, 1);
-    SetListenClip2000B(scene, kGroupA5, 0x2244B);
-    SetListenClip2000B(scene, kGroupA9, 0x2243E);
-    SetListenClip2000B(scene, kGroupA8, 0x22449);
+    ListenWith(scene, kGroupA5, 0x2244B);
+    ListenWith(scene, kGroupA9, 0x2243E);
+    ListenWith(scene, kGroupA8, 0x22449);
     scene.HeroSay(37030);
   }
   if (TakeRequest(scene, kAsk37049, kGroupA1)) {
     steps::Show(scene, kGroupA1, 0, 1);
     steps::Swap(scene, 0x22445, 0x22432);
-    SetListenClip2000B(scene, kGroupAA, 0x22445);
+    ListenWith(scene, kGroupAA, 0x22445);
     scene.HeroSay(37049);
   }
   return 1;
 }
 
 int CRoom2000B::OnLineAction(int lineIndex, uint32_t textId, int) {
-  static constexpr steps::LineHook<CRoom2000B> kLineActions2000B[] = {
+  static constexpr steps::LineHook<CRoom2000B> kLineActions[] = {
       {37001, 37001, steps::kAnyLine,
        [](CRoom2000B& room, uint32_t, int) {
          CScene& scene = steps::SceneOf(room);
          steps::Swap(scene, 0x22418, 0x22415);
-         PlayFrames2000B(scene, 0x22418, {1, 1}, 5, 1);
+         PlayFrames(scene, 0x22418, {1, 1}, 5, 1);
          steps::WaitForClip(room, 0x22418);
          steps::Swap(scene, 0x22419, 0x22418);
-         PlayFrames2000B(scene, 0x22419, {}, 5, 3);
+         PlayFrames(scene, 0x22419, {}, 5, 3);
          steps::WaitForClip(room, 0x22419);
          if (auto* sound = dynamic_cast<CSoundObject*>(scene.FindObject(kOpeningSound))) {
            sound->SetCommand(1);
          }
          steps::Swap(scene, 0x22428, 0x22419);
-         PlayFrames2000B(scene, 0x22428, {1, 1}, 5, 1);
+         PlayFrames(scene, 0x22428, {1, 1}, 5, 1);
          steps::WaitForClip(room, 0x22428);
          steps::Swap(scene, 0x22415, 0x22428);
        }},
@@ -373,12 +367,12 @@ int CRoom2000B::OnLineAction(int lineIndex, uint32_t textId, int) {
          steps::Swap(steps::SceneOf(room), 0x22403, 0x22401, 1);
        }},
   };
-  steps::RunLineHooks(*this, kLineActions2000B, lineIndex, textId);
+  steps::RunLineHooks(*this, kLineActions, lineIndex, textId);
   return 1;
 }
 
 int CRoom2000B::OnLineDone(int lineIndex, uint32_t textId, int) {
-  static constexpr steps::LineHook<CRoom2000B> kLinesDone2000B[] = {
+  static constexpr steps::LineHook<CRoom2000B> kLinesDone[] = {
       // Only the end of its first part.
       {37017, 37017, 0,
        [](CRoom2000B& room, uint32_t, int) {
@@ -421,7 +415,7 @@ int CRoom2000B::OnLineDone(int lineIndex, uint32_t textId, int) {
          steps::Show(scene, 0x22405, 0, 1);
        }},
   };
-  steps::RunLineHooks(*this, kLinesDone2000B, lineIndex, textId);
+  steps::RunLineHooks(*this, kLinesDone, lineIndex, textId);
   return 1;
 }
 
@@ -432,3 +426,5 @@ int CRoom2000B::OnEventSync(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t
   if (state->GetVar(kStoryFlag16) == 1) steps::Show(scene, kGroupAA, 0, 1);
   return 1;
 }
+
+}  // namespace room2000B

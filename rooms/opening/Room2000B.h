@@ -5,6 +5,8 @@
 // data raises the room's variables, then moves on to room 0x10006.
 #include "world/Room.h"
 
+namespace room2000B {
+
 class CRoom2000B : public CRoom {
  public:
   int Enter() override;
@@ -24,3 +26,7 @@ class CRoom2000B : public CRoom {
   // room change.
   int RunScript();
 };
+
+}  // namespace room2000B
+
+using room2000B::CRoom2000B;

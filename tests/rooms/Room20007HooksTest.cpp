@@ -40,15 +40,23 @@ TEST_F(Room20007HooksTest, TheGiftComesOutBeforeTheThirdLineOf12129Only) {
     EXPECT_EQ(Object(kGiftClip).visible, c.shown == 1) << "line " << c.line;
     EXPECT_EQ(Object(kKeeperListen).visible, c.shown == 1) << "line " << c.line;
     EXPECT_FALSE(Object(0x20C06).visible) << "line " << c.line;
+    EXPECT_FALSE(Object(0x20C0C).visible) << "line " << c.line;
     EXPECT_TRUE(Object(0x10641).visible) << "line " << c.line;
   }
   // Said whole: both gestures play, the gift sounds at frame 10 of the
   // second; a second hearing leaves the gift alone.
   EnterRoom(kRoom);
-  SayAll(12129);
+  Say(12129);
+  // The keeper's picture gives way to the gesture while it plays.
+  ASSERT_TRUE(RunUntil([this] { return Object(0x20C06).visible; }, 400));
+  EXPECT_FALSE(Object(0x10641).visible);
+  ASSERT_TRUE(RunUntilTalkDone());
+  Frames(2);
+  EXPECT_TRUE(Object(0x10641).visible);
   EXPECT_EQ(Journal("line"), (Lines{"line 12129:0", "line 12129:1", "line 12129:2"}));
   EXPECT_EQ(Var(kGiftShown), 1);
   EXPECT_TRUE(Object(kGiftClip).visible);
+  EXPECT_EQ(Clip(kGiftClip)->GetFps(), 10) << "at its own rate";
   EXPECT_EQ(Journal("sound 0xd0146").size(), 1u);
   Clip(kGiftClip)->Show(0, 1);
   SayAll(12129);
@@ -61,7 +69,10 @@ TEST_F(Room20007HooksTest, TheKeepersPosesFollowTheLineIndexOf12121AndItsKin) {
   for (uint32_t text : {12121u, 12127u, 12134u}) {
     for (int line = 0; line < 5; ++line) {
       EnterRoom(kRoom);
-      Hook(true, text, line, 30);
+      Hook(true, text, line, 0);
+      // The pose shows while it is held, in place of the listen clip.
+      EXPECT_EQ(RunUntil([this] { return Object(0x20C0D).visible; }, 5), line == 0);
+      Frames(30);
       EXPECT_EQ(Object(0x20C2C).visible, line == 0) << text << " before " << line;
       EXPECT_FALSE(Object(0x20C0D).visible);
       Clip(kKeeperListen)->Show(0, 1);
@@ -114,12 +125,18 @@ TEST_F(Room20007HooksTest, TheHeroTakesTheGiftAndGivesWhatHeBrought) {
 TEST_F(Room20007HooksTest, TheCornerSceneRaisesItsNewsAndTheHeroComesBackAfter12145) {
   shadows = true;
   EnterRoom(kRoom);
+  SetVar(0xC0006, 1);
   Say(12143);
   // The hero is replaced by its clips, with the shadow under them.
   ASSERT_TRUE(RunUntil([this] { return Object(0x20C10).visible; }, 10));
   EXPECT_FALSE(Hero().visible);
   EXPECT_TRUE(Object(kHeroShadow).visible);
+  EXPECT_EQ(Object(kHeroShadow).pos, Point(211, 163));
+  // The last clip plays before the hero comes back.
+  ASSERT_TRUE(RunUntil([this] { return Object(0x20C12).visible; }, 400));
+  EXPECT_FALSE(Hero().visible);
   ASSERT_TRUE(RunUntilTalkDone());
+  EXPECT_EQ(Var(0xC0006), 0);
   Frames(2);
   EXPECT_EQ(Var(0xC0002), 1);
   EXPECT_EQ(Var(0xD0000011), 1) << "the news settled";
@@ -127,7 +144,17 @@ TEST_F(Room20007HooksTest, TheCornerSceneRaisesItsNewsAndTheHeroComesBackAfter12
   EXPECT_FALSE(Object(0x20C0E).visible);
   EXPECT_FALSE(Object(0x20C12).visible);
   EXPECT_FALSE(Object(kHeroShadow).visible);
+  // Each clip of the scene played at its own rate and is hidden again.
+  const struct {
+    uint32_t clip;
+    int fps;
+  } steps[] = {{0x20C10, 5}, {0x20C11, 3}, {0x20C13, 1}, {0x20C0E, 18}, {0x20C12, 5}};
+  for (const auto& step : steps) {
+    EXPECT_EQ(Clip(step.clip)->GetFps(), step.fps) << std::hex << step.clip;
+    EXPECT_FALSE(Object(step.clip).visible) << std::hex << step.clip;
+  }
   EXPECT_TRUE(Object(0x20C24).visible) << "the hero's pose beside the corner";
+  EXPECT_EQ(Clip(0x20C24)->GetPlayState(), PLAY_PLAYING);
   EXPECT_FALSE(Hero().visible);
   EXPECT_EQ(Hero().pos, Point(252, 150));
   EXPECT_EQ(Journal("sound 0xd0142"), Lines{"sound 0xd0142"});
@@ -148,7 +175,9 @@ TEST_F(Room20007HooksTest, TheHerosPoseCastsAShadowOnlyWithTheShadowsSetting) {
       EXPECT_FALSE(Hero().visible) << text;
       EXPECT_TRUE(Object(0x20C27).visible) << text;
       EXPECT_EQ(Object(kHeroShadow).visible, on) << text;
-      if (on) EXPECT_EQ(Object(kHeroShadow).pos, Point(113, 211));
+      if (on) {
+        EXPECT_EQ(Object(kHeroShadow).pos, Point(113, 211));
+      }
       Hook(false, text, 0, 2);
       EXPECT_TRUE(Hero().visible) << text;
       EXPECT_FALSE(Object(0x20C27).visible) << text;
@@ -178,7 +207,11 @@ TEST_F(Room20007HooksTest, TheKeeperReactsAndAnswersTheAmbientLines) {
 
   // Line 12115 gestures forward before and backward after, each time.
   for (int hearing = 0; hearing < 2; ++hearing) {
-    Hook(true, 12115, 0, 40);
+    // The line waits until the gesture has played.
+    Hook(true, 12115, 0, 0);
+    ASSERT_TRUE(RunUntil([this] { return Object(0x20C1B).visible; }, 20));
+    EXPECT_FALSE(Object(0x20C2E).visible);
+    Frames(40);
     EXPECT_TRUE(Object(0x20C2E).visible);
     EXPECT_FALSE(Object(0x20C1B).visible);
     EXPECT_EQ(Clip(0x20C1B)->m_nDirection, 0) << "played forward again";

@@ -1,8 +1,11 @@
 // Room 0x20007 on the room kit: its start from the hub (by the door and by
 // the direct move) and after a load, the exit and the scripted exit, the
 // line switches and news, the rest clip, the ambient lines and the shadow.
+#include <tuple>
+
 #include "objects/AnimSprite.h"
 #include "objects/Sprite.h"
+#include "tests/rooms/RoomTables.h"
 #include "tests/rooms/RoomTestHelpers.h"
 
 namespace kit::room20007 {
@@ -195,11 +198,21 @@ TEST_F(Room20007Test, DialogueFlagsSwitchLinesAndRaiseNews) {
        .vars = {{0xC0008, 1}, {0xC000B, 1}},
        .inputs = {Wait(2)},
        .expectVars = {{0xC0008, 1}, {0xC000B, 1}}},
-      {.name = "three of four",
+      {.name = "three of four: 0xC0013 missing",
        .room = kRoom,
        .vars = {{0xC0010, 1}, {0xC0011, 1}, {0xC0012, 1}},
        .inputs = {Wait(2)},
        .expectVars = {{0xC0010, 1}, {0xC0011, 1}, {0xC0012, 1}}},
+      {.name = "three of four: 0xC0012 missing",
+       .room = kRoom,
+       .vars = {{0xC0010, 1}, {0xC0011, 1}, {0xC0013, 1}},
+       .inputs = {Wait(2)},
+       .expectVars = {{0xC0010, 1}, {0xC0011, 1}, {0xC0013, 1}}},
+      {.name = "three of four: 0xC0011 missing",
+       .room = kRoom,
+       .vars = {{0xC0010, 1}, {0xC0012, 1}, {0xC0013, 1}},
+       .inputs = {Wait(2)},
+       .expectVars = {{0xC0010, 1}, {0xC0012, 1}, {0xC0013, 1}}},
       {.name = "all four",
        .room = kRoom,
        .vars = {{0xC0010, 1}, {0xC0011, 1}, {0xC0012, 1}, {0xC0013, 1}},
@@ -302,6 +315,114 @@ TEST_F(Room20007Test, FrameTenOfTheGestureSounds) {
   journal.clear();
   Frames(20);
   EXPECT_TRUE(Journal("sound 0xd0146").empty());
+}
+
+// Every object the room makes, by kind, written down apart from the room's
+// own tables: a mistyped entry shows up as a missing object.
+std::vector<uint32_t> Census() {
+  std::vector<uint32_t> ids;
+  for (auto [first, last] : {std::pair{0x20C01u, 0x20C31u}, std::pair{0x10641u, 0x10644u},
+                             std::pair{0xE0B01u, 0xE0B0Eu}, std::pair{0xF0001u, 0xF0002u}}) {
+    for (uint32_t id = first; id <= last; ++id) ids.push_back(id);
+  }
+  // The shared speakers, the sounds, the characters and the walk map.
+  for (uint32_t id : {0x20718u, 0x1000A3u, 0x2093Au, 0x1000E2u, 0xD0141u, 0xD0142u, 0xD0145u,
+                      0xD0146u, 0x100141u, 0x100143u, 0x1004A4u, 0x6000Au}) {
+    ids.push_back(id);
+  }
+  return ids;
+}
+
+TEST_F(Room20007Test, EnterMakesEveryObjectAndLeaveReleasesThem) {
+  EnterRoom(kRoom);
+  const std::vector<uint32_t> census = Census();
+  ASSERT_EQ(census.size(), 81u);
+  for (uint32_t id : census) EXPECT_NE(Scene().FindObject(id), nullptr) << std::hex << id;
+  // Into a room not built yet, which makes nothing.
+  ChangeRoom(0x10006);
+  for (uint32_t id : census) EXPECT_EQ(Scene().FindObject(id), nullptr) << std::hex << id;
+}
+
+TEST_F(Room20007Test, EnterAndStartBuildTheRoomFromItsTables) {
+  EnterRoom(kRoom);
+  std::vector<tables::Made> made;
+  for (auto [first, last, entry] :
+       {std::tuple{0x20C01u, 0x20C19u, 0x80C01u}, std::tuple{0x20C31u, 0x20C31u, 0x80C19u},
+        std::tuple{0x20C1Au, 0x20C24u, 0x80C1Au}, std::tuple{0x20C29u, 0x20C29u, 0x80C29u},
+        std::tuple{0x20C25u, 0x20C28u, 0x80C25u}, std::tuple{0x20C2Au, 0x20C30u, 0x80C2Au},
+        std::tuple{0x10641u, 0x10644u, 0x40641u}}) {
+    for (uint32_t id = first; id <= last; ++id) made.push_back({id, entry + (id - first)});
+  }
+  tables::ExpectMadeFrom(Scene(), made);
+
+  std::vector<tables::At> at;
+  const auto place = [&at](Point pos, std::initializer_list<uint32_t> ids) {
+    for (uint32_t id : ids) at.push_back({id, pos});
+  };
+  place({62, 84}, {0x20C01, 0x20C04, 0x20C05, 0x20C0B, 0x20C30});
+  place({54, -5}, {0x20C06});
+  place({5, 0}, {0x20C07});
+  place({-5, 23}, {0x20C08, 0x20C09, 0x20C0A, 0x20C0C, 0x20C0D, 0x20C15, 0x20C16, 0x20C17, 0x20C18,
+                   0x20C19, 0x20C31, 0x20C1A, 0x20C1B, 0x20C1C, 0x20C1D, 0x20C1E, 0x20C1F});
+  place({62, 89}, {0x20C20});
+  place({179, 23}, {0x20C2B});
+  place({59, 23}, {0x20C2C, 0x20C2D, 0x20C2E, 0x20C2F});
+  place({109, 68}, {0x20C21, 0x20C22, 0x20C23, 0x20C25});
+  place({109, 69}, {0x20C2A});
+  place({285, 50}, {0x20C26});
+  place({27, 25}, {0x20C02});
+  place({0, 49}, {0x20C14});
+  place({225, 161}, {0x20C03});
+  place({249, 85}, {0x20C0E});
+  place({123, 107}, {0x20C0F});
+  place({210, 35}, {0x20C10, 0x20C11, 0x20C12, 0x20C13});
+  place({239, 65}, {0x20C24, 0x20C29});
+  place({124, 94}, {0x20C27, 0x20C28});
+  place({59, 64}, {0x10641});
+  place({202, 63}, {0x10642});
+  place({111, 197}, {0x10644});
+  tables::ExpectPositions(Scene(), at);
+
+  const tables::Layer layers[] = {
+      {0x100141, 20}, {0x20C21, 40}, {0x20C2A, 40}, {0x20C14, 0},  {0x20C03, 0},  {0x20C0E, 40},
+      {0x20C0F, 25},  {0x20C10, 50}, {0x20C11, 39}, {0x20C13, 39}, {0x20C12, 50}, {0x20C24, 40},
+      {0x20C29, 40},  {0x20C27, 40}, {0x20C28, 40}, {0x10641, 10}, {0x10642, 30}, {0x10643, 30},
+      {0x10644, 0},   {0xE0B01, 25}, {0xE0B04, 15},
+  };
+  tables::ExpectLayers(Scene(), layers);
+
+  const tables::Hotspot hotspots[] = {
+      {0xE0B01, {203, 65}, 12, 11},  {0xE0B02, {282, 136}, 37, 30}, {0xE0B03, {78, 121}, 20, 9},
+      {0xE0B04, {160, 165}, 27, 30}, {0xE0B05, {265, 157}, 8, 13},  {0xE0B06, {220, 135}, 8, 13},
+      {0xE0B07, {305, 222}, 14, 17}, {0xE0B08, {122, 187}, 8, 16},  {0xE0B09, {34, 191}, 35, 13},
+      {0xE0B0A, {0, 150}, 8, 12},    {0xE0B0B, {8, 155}, 8, 8},     {0xE0B0C, {40, 139}, 5, 13},
+      {0xE0B0D, {60, 111}, 7, 13},   {0xE0B0E, {7, 112}, 28, 37},
+  };
+  tables::ExpectHotspots(Scene(), hotspots);
+
+  const tables::WalkPoint walkPoints[] = {
+      {0x20C0E, {233, 171}, 225},  {0x20C0F, {207, 207}, 135}, {0x10641, {207, 207}, 135},
+      {0xE0B01, {240, 162}, 135},  {0x10642, {240, 162}, 135}, {0xE0B03, {135, 221}, 135},
+      {0xE0B04, {207, 207}, 135},  {0xE0B05, {245, 185}, 225}, {0xE0B06, {245, 160}, 135},
+      {0xE0B07, {226, 210}, 315},  {0xE0B08, {135, 221}, 180}, {0xE0B09, {94, 223}, 45},
+      {0xE0B0A, {46, 201}, 135},   {0xE0B0B, {46, 201}, 135},  {0xE0B0C, {46, 201}, 180},
+      {0xE0B0D, {46, 201}, 180},   {0xE0B02, {255, 200}, 315}, {0xE0B0E, {46, 201}, 135},
+      {0x100141, {140, 221}, 135}, {0x100143, {220, 193}, 90},
+  };
+  tables::ExpectWalkPoints(Scene(), walkPoints);
+
+  const tables::Mouth mouths[] = {
+      {0x20C08, 0x20C30}, {0x20C09, 0x20C2C}, {0x20C0C, 0x20C2B}, {0x20C15, 0x20C31},
+      {0x20C16, 0x20C2D}, {0x20C17, 0x20C2E}, {0x20C18, 0x20C2F}, {0x20C1D, 0x20C2B},
+      {0x20C20, 0x20C1A}, {0x20C21, 0x20C25}, {0x20C22, 0x20C25}, {0x20C23, 0x20C2A},
+      {0x20C26, 0x20C26}, {0x20C24, 0x20C29}, {0x20C27, 0x20C28},
+  };
+  tables::ExpectMouthClips(Scene(), mouths);
+
+  std::vector<uint32_t> tappable = {0x20C0E, 0x100141, 0x100143, 0x20C0F, 0x10641, 0x10642};
+  for (uint32_t id = 0xE0B01; id <= 0xE0B0E; ++id) tappable.push_back(id);
+  const uint32_t notTappable[] = {0x1004A4, 0x1000A3, 0x1000E2, 0x20C03, 0x20C02, 0x10643, 0x10644};
+  tables::ExpectTappable(Scene(), tappable, notTappable);
 }
 
 }  // namespace

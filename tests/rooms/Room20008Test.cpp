@@ -28,7 +28,9 @@ class Room20008Test : public RoomTest {
     RoomTest::SetUp();
     quiet = {"room 0x20008"};
   }
-  void PutHero(int x, int y) { Scene().GetHero()->SetPosition(x, y); }
+  // On that very point: the hero's SetPosition would move it to the middle
+  // of its walk-map cell.
+  void PutHero(int x, int y) { Scene().GetHero()->m_ptPos = Point(x, y); }
   // The host clip on show, of those the idle chain passes through.
   uint32_t HostClip() {
     for (uint32_t id : {kHostRest, 0x20D05u, 0x20D02u, 0x20D27u, 0x20D0Au, 0x20D0Cu}) {
@@ -285,6 +287,7 @@ TEST_F(Room20008Test, TheHostIsDrawnInFrontOfTheHeroAboveRow200) {
   for (const auto& r : rows) {
     PutHero(150, r.row);
     Frame();
+    ASSERT_EQ(Hero().pos, Point(150, r.row));
     EXPECT_EQ(Var(kInFront), r.inFront) << r.row;
     EXPECT_EQ(Var(kBehind), r.behind) << r.row;
     EXPECT_EQ(Object(kHost).layer, r.hostLayer) << r.row;
@@ -340,6 +343,32 @@ TEST_F(Room20008Test, TheShadowFollowsTheSettingUntilTheGift) {
   ChangeRoom(kRoom);
   Frame();
   EXPECT_EQ(HostClip(), 0x20D0Cu);
+}
+
+// Every object the room makes, by kind, written down apart from the room's
+// own tables: a mistyped entry shows up as a missing object.
+std::vector<uint32_t> Census() {
+  std::vector<uint32_t> ids;
+  for (auto [first, last] :
+       {std::pair{0x20D01u, 0x20D4Bu}, std::pair{0x10661u, 0x10664u}, std::pair{0xE0C01u, 0xE0C07u},
+        std::pair{0x100161u, 0x100165u}, std::pair{0xF0001u, 0xF0003u}}) {
+    for (uint32_t id = first; id <= last; ++id) ids.push_back(id);
+  }
+  // The shared speakers, the sounds and the walk map.
+  for (uint32_t id : {0x20718u, 0x1000A3u, 0x2093Au, 0x1000E2u, 0xD0161u, 0xD0162u, 0x6000Du}) {
+    ids.push_back(id);
+  }
+  return ids;
+}
+
+TEST_F(Room20008Test, EnterMakesEveryObjectAndLeaveReleasesThem) {
+  EnterRoom(kRoom);
+  const std::vector<uint32_t> census = Census();
+  ASSERT_EQ(census.size(), 101u);
+  for (uint32_t id : census) EXPECT_NE(Scene().FindObject(id), nullptr) << std::hex << id;
+  // Into a room not built yet, which makes nothing.
+  ChangeRoom(0x10006);
+  for (uint32_t id : census) EXPECT_EQ(Scene().FindObject(id), nullptr) << std::hex << id;
 }
 
 }  // namespace

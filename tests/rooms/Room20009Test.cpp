@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "objects/Actor.h"
+#include "objects/AnimSprite.h"
 #include "resources/Timer.h"
 #include "tests/kit/RoomKit.h"
 #include "world/Room.h"
@@ -41,6 +42,7 @@ VarValues With(VarValues vars, const VarValues& more) {
 
 class Room20009Test : public RoomKit {
  protected:
+  CAnimSprite& ClipOf(uint32_t id) { return *dynamic_cast<CAnimSprite*>(Scene().FindObject(id)); }
   // A fresh game with the variables, in this room.
   void Enter(const VarValues& vars) { RunScenario({.name = "enter", .room = kRoom, .vars = vars}); }
   // Items other rooms define, with an icon of the set.
@@ -317,6 +319,12 @@ TEST_F(Room20009Test, SeededIdleTimersPlayOneIdleSequenceAtATime) {
   const bool second = Var(0xE0010) == 1;
   EXPECT_FALSE(Object(0x20E09).visible);
   EXPECT_TRUE(Object(second ? 0x20E03 : 0x20E07).visible);
+  // The middle step plays its passes at its own rate: four at 1 frame per
+  // second in the one sequence, two at 4 in the other.
+  const uint32_t middle = second ? 0x20E04 : 0x20E08;
+  ASSERT_TRUE(RunUntil([this, middle] { return Object(middle).visible; }, 500));
+  EXPECT_EQ(ClipOf(middle).m_nRepeat, second ? 4u : 2u);
+  EXPECT_EQ(ClipOf(middle).GetFps(), second ? 1 : 4);
   ASSERT_TRUE(RunUntil([this] { return Var(0xE0010) == 0 && Var(0xE0011) == 0; }, 2000));
   EXPECT_TRUE(Object(0x20E09).visible);
   EXPECT_FALSE(Object(second ? 0x20E26 : 0x20E27).visible);

@@ -3,7 +3,10 @@
 // raise the room's variables, the frame trigger, the cleared came-from
 // flags and the change to room 0x10006.
 #include "objects/Actor.h"
+#include "objects/AnimSprite.h"
+#include "objects/SpriteGroup.h"
 #include "tests/kit/RoomKit.h"
+#include "tests/rooms/RoomTables.h"
 #include "world/RoomManager.h"
 
 namespace kit {
@@ -153,6 +156,132 @@ TEST_F(Room2000BTest, EnterMakesEveryObjectAndLeaveReleasesThem) {
   for (uint32_t id : census) EXPECT_NE(Scene().FindObject(id), nullptr) << std::hex << id;
   Scene().GetRoomManager()->ChangeRoom(0x10006, 1);
   for (uint32_t id : census) EXPECT_EQ(Scene().FindObject(id), nullptr) << std::hex << id;
+}
+
+TEST_F(Room2000BTest, EnterBuildsTheCharactersFromTheirTables) {
+  Enter({});
+  const tables::Made made[] = {
+      {0x22415, 0x82415}, {0x22416, 0x82416}, {0x22417, 0x82417}, {0x22418, 0x82418},
+      {0x22428, 0x82418}, {0x22419, 0x82419}, {0x2241A, 0x8241A}, {0x2241B, 0x8241B},
+      {0x22441, 0x8243F}, {0x22420, 0x82420}, {0x2243C, 0x8243B}, {0x22442, 0x82440},
+      {0x22443, 0x82441}, {0x22433, 0x82432}, {0x22440, 0x8243E}, {0x22435, 0x82434},
+      {0x22410, 0x82410}, {0x2240F, 0x8240F}, {0x22437, 0x82436}, {0x22412, 0x82412},
+      {0x22413, 0x82413}, {0x22438, 0x82437}, {0x22431, 0x82430}, {0x2242A, 0x82429},
+      {0x2242B, 0x8242A}, {0x2244A, 0x82448}, {0x2244B, 0x82449}, {0x22401, 0x82401},
+      {0x2242D, 0x8242C}, {0x22403, 0x82403}, {0x22402, 0x82402}, {0x22429, 0x82428},
+      {0x2242C, 0x8242B}, {0x22439, 0x82438}, {0x22427, 0x82427}, {0x22448, 0x82446},
+      {0x22449, 0x82447}, {0x22426, 0x82426}, {0x2243B, 0x8243A}, {0x2242E, 0x8242D},
+      {0x2243D, 0x8243C}, {0x2243E, 0x8243D}, {0x2243A, 0x82439}, {0x2242F, 0x8242E},
+      {0x22409, 0x82409}, {0x22444, 0x82442}, {0x22432, 0x82431}, {0x22404, 0x82404},
+      {0x22405, 0x82405}, {0x22406, 0x82406}, {0x22407, 0x82407}, {0x22408, 0x82408},
+      {0x22434, 0x82433}, {0x2240A, 0x8240A}, {0x2240B, 0x8240B}, {0x2240C, 0x8240C},
+      {0x22445, 0x82443}, {0x22446, 0x82444}, {0x22447, 0x82445}, {0x2240D, 0x8240D},
+      {0x2240E, 0x8240E}, {0x22430, 0x8242F}, {0x22436, 0x82435},
+  };
+  tables::ExpectMadeFrom(Scene(), made);
+  const tables::Mouth mouths[] = {
+      {0x2241A, 0x22415}, {0x2241B, 0x22441}, {0x22420, 0x22442}, {0x2243C, 0x22443},
+      {0x22433, 0x22440}, {0x22410, 0x2240F}, {0x22413, 0x22412}, {0x22431, 0x22431},
+      {0x2242B, 0x2242A}, {0x2244A, 0x2244B}, {0x2242D, 0x22401}, {0x2242C, 0x22429},
+      {0x22427, 0x22426}, {0x22448, 0x22449}, {0x2242E, 0x2242F}, {0x2243D, 0x2243E},
+      {0x2240A, 0x22409}, {0x2240B, 0x22444}, {0x2240C, 0x22445}, {0x2240D, 0x22446},
+      {0x2240E, 0x22447},
+  };
+  tables::ExpectMouthClips(Scene(), mouths);
+
+  // The rest clips blink in a loop: frame 1 for a few steps, then 2.
+  const struct {
+    uint32_t clip;
+    std::vector<int> frames;
+    int fps;
+    bool played;
+  } blinks[] = {
+      {0x22401, {1, 1, 1, 1, 2}, 2, true},
+      {0x22415, {1, 1, 1, 2}, 3, true},
+      {0x2241A, {1, 4, 3, 4, 3, 6, 1, 4, 3, 2, 3, 4, 1, 3, 4, 5, 4, 3, 1, 2}, 5, false},
+      {0x2240F, {1, 1, 1, 2}, 2, true},
+      {0x22412, {1, 1, 1, 1, 1, 2}, 2, true},
+      {0x2242A, {1, 1, 1, 2}, 2, true},
+      {0x22429, {1, 1, 1, 1, 2}, 2, true},
+      {0x22426, {1, 1, 1, 1, 2}, 2, true},
+      {0x2242F, {1, 1, 1, 2}, 2, true},
+      {0x22430, {1, 1, 1, 2}, 2, true},
+  };
+  for (const auto& blink : blinks) {
+    const auto* clip = dynamic_cast<const CAnimSprite*>(Scene().FindObject(blink.clip));
+    ASSERT_NE(clip, nullptr) << std::hex << blink.clip;
+    EXPECT_EQ(clip->m_vFrameList, blink.frames) << std::hex << blink.clip;
+    EXPECT_EQ(clip->GetFps(), blink.fps) << std::hex << blink.clip;
+    EXPECT_EQ(clip->GetPlayState() == PLAY_PLAYING, blink.played) << std::hex << blink.clip;
+  }
+}
+
+TEST_F(Room2000BTest, FrameFourOfTheLeavingClipStartsItsNeighbourWithItsSound) {
+  Enter({{0x290002, 1}});
+  auto* trigger = dynamic_cast<CAnimSprite*>(Scene().FindObject(0x22417));
+  ASSERT_NE(trigger, nullptr);
+  trigger->Show(1, 1);
+  trigger->SetFrame(3);
+  Frame();
+  EXPECT_FALSE(Shown(0x22402));
+  EXPECT_TRUE(Journal("sound 0xd0462").empty());
+  trigger->SetFrame(4);
+  Frame();
+  trigger->Show(0, 1);
+  EXPECT_TRUE(Shown(0x22402));
+  EXPECT_FALSE(Shown(0x22401));
+  EXPECT_EQ(Journal("sound 0xd0462"), Lines{"sound 0xd0462"});
+  const auto* neighbour = dynamic_cast<const CAnimSprite*>(Scene().FindObject(0x22402));
+  EXPECT_EQ(neighbour->GetFps(), 5);
+  // Hidden once it has played.
+  ASSERT_TRUE(RunUntil([this] { return !Shown(0x22402); }, 100));
+}
+
+TEST_F(Room2000BTest, EachStretchGivesItsListenerTheListenClip) {
+  const struct {
+    uint32_t var;
+    uint32_t group;
+    uint32_t listen;
+  } cases[] = {{0x290004, 0x1004A1, 0x22440}, {0x290005, 0x1004A1, 0x22415},
+               {0x290006, 0x1004A1, 0x22440}, {0x290008, 0x1004A5, 0x2244B},
+               {0x290008, 0x1004A9, 0x2243E}, {0x290008, 0x1004A8, 0x22449},
+               {0x290007, 0x1004AA, 0x22445}};
+  for (const auto& c : cases) {
+    Enter({{0x290002, 1}});
+    auto* group = dynamic_cast<CSpriteGroup*>(Scene().FindObject(c.group));
+    ASSERT_NE(group, nullptr);
+    group->SetListenClip(0);
+    SetVar(c.var, 1);
+    Frame();
+    EXPECT_EQ(group->GetListenClip(), c.listen) << std::hex << c.var << " " << c.group;
+  }
+}
+
+TEST_F(Room2000BTest, TheHooksPlayTheirClipsOneAfterTheOther) {
+  // 37001: 0x22418, 0x22419 and 0x22428 in turn before the line.
+  Enter({});
+  Say(37001);
+  for (uint32_t clip : {0x22418u, 0x22419u, 0x22428u}) {
+    ASSERT_TRUE(RunUntil([this, clip] { return Shown(clip); }, 200)) << std::hex << clip;
+  }
+  ASSERT_TRUE(RunUntil([this] { return !Journal("line 37001").empty(); }, 200));
+  EXPECT_FALSE(Shown(0x22428));
+
+  // After 37029 the late character comes in, playing 0x22404 first.
+  Enter({{0x290002, 1}});
+  Say(37029);
+  ASSERT_TRUE(RunUntil([this] { return Shown(0x22404); }, 500));
+  EXPECT_EQ(dynamic_cast<const CAnimSprite*>(Scene().FindObject(0x22404))->GetPlayState(),
+            PLAY_PLAYING);
+  ASSERT_TRUE(RunUntil([this] { return Shown(0x22432); }, 200));
+  EXPECT_FALSE(Shown(0x22404));
+
+  // After 37048 two characters leave: 0x22417, then 0x22416.
+  Enter({{0x290002, 1}});
+  Say(37048);
+  ASSERT_TRUE(RunUntil([this] { return Shown(0x22416); }, 500));
+  EXPECT_FALSE(Shown(0x22417));
+  EXPECT_FALSE(Shown(0x22440));
 }
 
 }  // namespace room2000btest

@@ -1,5 +1,6 @@
 // The room table, and the start and end screens over it.
 #include <cstdio>
+#include <cstring>
 #include <set>
 #include <string>
 #include <typeindex>
@@ -40,9 +41,12 @@ TEST(RoomTableTest, EachRowBuildsItsOwnRoomClass) {
     } else if (row.id == 0x10001) {
       EXPECT_EQ(std::type_index(typeid(object)), std::type_index(typeid(CMapRoom)));
     } else {
+      // The class's own name as the mangled name spells it, with its length
+      // first, whether or not it stands in a namespace of its room.
       char own[24];
       std::snprintf(own, sizeof own, "CRoom%X", row.id);
-      EXPECT_TRUE(name.ends_with(own)) << name;
+      const std::string spelled = std::to_string(std::strlen(own)) + own;
+      EXPECT_NE(name.find(spelled), std::string::npos) << name;
     }
   }
   EXPECT_EQ(ids.size(), 40u);

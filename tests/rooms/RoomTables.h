@@ -1,0 +1,121 @@
+#pragma once
+// Checks of what a room's Enter and Start built, row by row, against tables
+// that a test writes down apart from the room's own: the entry each object
+// was made from, positions, layers, walk points, hotspot rectangles, mouth
+// clips and what can be tapped. A row names the object, so a failure says
+// which one is wrong.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <span>
+
+#include "base/Identifiers.h"
+#include "objects/AnimSprite.h"
+#include "objects/Hotspot.h"
+#include "objects/Point.h"
+#include "objects/Sprite.h"
+#include "world/Scene.h"
+
+namespace kit::tables {
+
+struct Made {
+  uint32_t id;
+  uint32_t entry;
+};
+struct At {
+  uint32_t id;
+  Point pos;
+};
+struct Layer {
+  uint32_t id;
+  int layer;
+};
+struct WalkPoint {
+  uint32_t id;
+  Point point;
+  int facing;
+};
+struct Hotspot {
+  uint32_t id;
+  Point pos;
+  int width;
+  int height;
+};
+struct Mouth {
+  uint32_t clip;
+  uint32_t mouth;
+};
+
+// Objects made from one entry share its frames and picture: a probe made
+// from the entry shows whether the room's object came from there. The
+// probes are removed again.
+inline void ExpectMadeFrom(CScene& scene, std::span<const Made> rows) {
+  for (const Made& row : rows) {
+    const auto* object = dynamic_cast<const CSprite*>(scene.FindObject(row.id));
+    ASSERT_NE(object, nullptr) << std::hex << row.id;
+    // Of the object's kind, which decides what the entry makes.
+    const uint32_t probeId = IdKind(row.id) | 0xFFFF;
+    scene.AddRoomObject(row.entry, probeId);
+    const auto* probe = dynamic_cast<const CSprite*>(scene.FindObject(probeId));
+    ASSERT_NE(probe, nullptr) << std::hex << row.entry;
+    ASSERT_TRUE(probe->m_pFrameTable != nullptr || probe->m_pImage != nullptr)
+        << std::hex << row.entry;
+    EXPECT_EQ(object->m_pFrameTable, probe->m_pFrameTable)
+        << std::hex << "0x" << row.id << " from 0x" << row.entry;
+    EXPECT_EQ(object->m_pImage, probe->m_pImage)
+        << std::hex << "0x" << row.id << " from 0x" << row.entry;
+    scene.RemoveRoomObject(probeId, 0);
+  }
+}
+
+inline void ExpectPositions(CScene& scene, std::span<const At> rows) {
+  for (const At& row : rows) {
+    const auto* sprite = dynamic_cast<const CSprite*>(scene.FindObject(row.id));
+    ASSERT_NE(sprite, nullptr) << std::hex << row.id;
+    EXPECT_EQ(sprite->m_ptPos, row.pos) << std::hex << row.id;
+  }
+}
+
+inline void ExpectLayers(CScene& scene, std::span<const Layer> rows) {
+  for (const Layer& row : rows) {
+    const CResource* object = scene.FindObject(row.id);
+    ASSERT_NE(object, nullptr) << std::hex << row.id;
+    EXPECT_EQ(object->GetLayer(), row.layer) << std::hex << row.id;
+  }
+}
+
+inline void ExpectWalkPoints(CScene& scene, std::span<const WalkPoint> rows) {
+  for (const WalkPoint& row : rows) {
+    const auto* sprite = dynamic_cast<const CSprite*>(scene.FindObject(row.id));
+    ASSERT_NE(sprite, nullptr) << std::hex << row.id;
+    EXPECT_EQ(sprite->m_ptWalkPoint, row.point) << std::hex << row.id;
+    EXPECT_EQ(sprite->m_nWalkFacing, row.facing) << std::hex << row.id;
+  }
+}
+
+inline void ExpectHotspots(CScene& scene, std::span<const Hotspot> rows) {
+  for (const Hotspot& row : rows) {
+    const auto* hotspot = dynamic_cast<const CHotspot*>(scene.FindObject(row.id));
+    ASSERT_NE(hotspot, nullptr) << std::hex << row.id;
+    EXPECT_EQ(hotspot->m_ptPos, row.pos) << std::hex << row.id;
+    EXPECT_EQ(hotspot->m_size.cx, row.width) << std::hex << row.id;
+    EXPECT_EQ(hotspot->m_size.cy, row.height) << std::hex << row.id;
+  }
+}
+
+inline void ExpectMouthClips(CScene& scene, std::span<const Mouth> rows) {
+  for (const Mouth& row : rows) {
+    const auto* clip = dynamic_cast<const CAnimSprite*>(scene.FindObject(row.clip));
+    ASSERT_NE(clip, nullptr) << std::hex << row.clip;
+    EXPECT_EQ(clip->GetMouthClip(), row.mouth) << std::hex << row.clip;
+  }
+}
+
+// The tappable objects and those that must not be.
+inline void ExpectTappable(CScene& scene, std::span<const uint32_t> yes,
+                           std::span<const uint32_t> no) {
+  for (uint32_t id : yes) EXPECT_TRUE(scene.IsInteractive(id)) << std::hex << id;
+  for (uint32_t id : no) EXPECT_FALSE(scene.IsInteractive(id)) << std::hex << id;
+}
+
+}  // namespace kit::tables
