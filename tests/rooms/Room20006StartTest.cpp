@@ -7,6 +7,7 @@
 #include "objects/AnimSprite.h"
 #include "rooms/SharedVars.h"
 #include "tests/rooms/Room20006Fixture.h"
+#include "world/RoomManager.h"
 #include "world/Scene.h"
 
 namespace kit {
