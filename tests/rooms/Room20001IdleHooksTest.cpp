@@ -24,14 +24,7 @@ class Room20001IdleHooksTest : public RoomTest {
     RoomTest::SetUp();
     CRoom20001::s_nChatterLine = 6110;
   }
-  void EnterAt(Point pos, const VarValues& vars = {}) {
-    StartGame();
-    for (const auto& [id, value] : vars) SetVar(id, value);
-    ChangeRoom(kRoom);
-    Scene().GetHero()->SetPosition(pos.x, pos.y);
-    Frame();
-    journal.clear();
-  }
+  void EnterAt(Point pos, const VarValues& vars = {}) { EnterRoomWith(kRoom, vars, pos); }
   bool Visible(uint32_t id) const { return Object(id).visible; }
 };
 

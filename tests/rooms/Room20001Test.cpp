@@ -34,19 +34,8 @@ class Room20001Test : public RoomTest {
     RoomTest::SetUp();
     quiet = {"room 0x20001"};
   }
-  std::u16string UseWord(uint32_t objectId) {
-    const CObjectEntry* object = Database().FindObject(objectId);
-    return object != nullptr ? object->slots[2].text1 : u"";
-  }
   // Enters the room with the variables set and the hero placed at `pos`.
-  void EnterAt(Point pos, const VarValues& vars = {}) {
-    StartGame();
-    for (const auto& [id, value] : vars) SetVar(id, value);
-    ChangeRoom(kRoom);
-    Scene().GetHero()->SetPosition(pos.x, pos.y);
-    Frame();
-    journal.clear();
-  }
+  void EnterAt(Point pos, const VarValues& vars = {}) { EnterRoomWith(kRoom, vars, pos); }
   // The idle chains wait for frames and clips on the event thread, which
   // takes no input meanwhile: held by a conversation they stand still.
   void HoldTheChains() {

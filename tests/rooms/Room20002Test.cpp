@@ -32,17 +32,7 @@ class Room20002Test : public RoomTest {
     RoomTest::SetUp();
     quiet = {"room 0x20002", "track 0xc0003"};
   }
-  std::u16string UseWord(uint32_t objectId) {
-    const CObjectEntry* object = Database().FindObject(objectId);
-    return object != nullptr ? object->slots[2].text1 : u"";
-  }
-  void Enter(const VarValues& vars = {}) {
-    StartGame();
-    for (const auto& [id, value] : vars) SetVar(id, value);
-    ChangeRoom(kRoom);
-    Frame();
-    journal.clear();
-  }
+  void Enter(const VarValues& vars = {}) { EnterRoomWith(kRoom, vars); }
   bool Visible(uint32_t id) const { return Object(id).visible; }
 };
 

@@ -4,9 +4,11 @@
 // started game, and the journal without the quiet lines.
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "objects/Actor.h"
 #include "objects/AnimSprite.h"
 #include "objects/Point.h"
 #include "objects/Sprite.h"
@@ -27,6 +29,16 @@ class RoomTest : public RoomKit {
   void EnterRoom(uint32_t room) {
     StartGame();
     ChangeRoom(room);
+  }
+  // A fresh game with the variables set, into the room, the hero put at
+  // `heroAt` when given, and one frame; the journal starts after it.
+  void EnterRoomWith(uint32_t room, const VarValues& vars, std::optional<Point> heroAt = {}) {
+    StartGame();
+    for (const auto& [id, value] : vars) SetVar(id, value);
+    ChangeRoom(room);
+    if (heroAt) Scene().GetHero()->SetPosition(heroAt->x, heroAt->y);
+    Frame();
+    journal.clear();
   }
   void ChangeRoom(uint32_t room) {
     Scene().DefineTrack(kAreaTrack, 0x2000002);
