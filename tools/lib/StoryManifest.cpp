@@ -23,7 +23,9 @@ TextRecord Record(const StoryText& text) {
 
 }  // namespace
 
-std::vector<StoryRoom> AllStoryRooms() { return {StoryRoom20006()}; }
+std::vector<StoryRoom> AllStoryRooms() {
+  return {StoryRoom20006(), StoryRoom80003(), StoryRoom40001()};
+}
 
 TextTables StoryTexts() {
   TextTables tables;
