@@ -95,9 +95,13 @@ int CRoom40001::AnimateIdleB() {
   if (GetGameState()->GetVar(kMiddleGone) != 0) return 1;
   CScene& scene = steps::SceneOf(*this);
   if (steps::RunClipStep(scene, kMiddleToLoop)) steps::StartTimer(scene, kTimer, 3000, 10000);
+  // The loop is endless: the timer, not its end, hands it over.
   if (steps::IsVisible(scene, kMiddleLoop) && steps::TimerExpired(scene, kTimer)) {
-    steps::RunClipStep(
-        scene, {.from = kMiddleLoop, .to = kMiddleOnce, .play = {.repeat = 1, .frames = {1, 1}}});
+    if (CAnimSprite* once = steps::FindClip(scene, kMiddleOnce)) {
+      steps::ApplyPlayback(*once, {.repeat = 1, .frames = {1, 1}});
+    }
+    steps::Swap(scene, kMiddleOnce, kMiddleLoop);
+    steps::PlayClip(scene, kMiddleOnce);
   }
   steps::RunClipStep(scene, kOnceToIdle);
   return 1;

@@ -10,7 +10,7 @@
 #include "objects/WalkMap.h"
 #include "rooms/WalkMapChoice.h"
 #include "tests/rooms/RoomTables.h"
-#include "tests/rooms/RoomTestHelpers.h"
+#include "tests/rooms/SmallAreaTest.h"
 
 namespace kit::room80001test {
 namespace {
@@ -39,21 +39,15 @@ constexpr int kSwitchLastFrame = 4;
 
 using Lines = std::vector<std::string>;
 
-class Room80001Test : public RoomTest {
+class Room80001Test : public SmallAreaTest {
  protected:
   void SetUp() override {
-    RoomTest::SetUp();
+    SmallAreaTest::SetUp();
     tracks.push_back({0xC000D, 0x200000D});
     quiet = {"room 0x80001", "sound 0xd01e2", "sound 0xd01e3"};
   }
   // From room 0x80002, with the variables set.
-  void Enter(VarValues vars = {}) {
-    vars.push_back({kCameFrom80002, 1});
-    RunScenario({.name = "enter", .room = kRoom, .vars = vars});
-    Frame();
-    journal.clear();
-  }
-  bool Shown(uint32_t id) const { return Object(id).visible; }
+  void Enter(const VarValues& vars = {}) { EnterFrom(kRoom, kCameFrom80002, vars); }
   bool WalksOn(uint32_t mapId) {
     return Scene().GetWalkMap() != nullptr && Scene().GetWalkMap() == Scene().FindRoomObject(mapId);
   }

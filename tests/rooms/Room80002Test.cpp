@@ -7,7 +7,7 @@
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
 #include "tests/rooms/RoomTables.h"
-#include "tests/rooms/RoomTestHelpers.h"
+#include "tests/rooms/SmallAreaTest.h"
 
 namespace kit::room80002test {
 namespace {
@@ -31,22 +31,16 @@ constexpr uint32_t kDoorLastFrame = 5;
 
 using Lines = std::vector<std::string>;
 
-class Room80002Test : public RoomTest {
+class Room80002Test : public SmallAreaTest {
  protected:
   void SetUp() override {
-    RoomTest::SetUp();
+    SmallAreaTest::SetUp();
     tracks.push_back({0xC000D, 0x200000D});
     quiet = {"room 0x80002", "sound 0xd0202"};
   }
   // From room 0x80001, with the variables set, the hero moved away from
   // the one-time animation unless it is asked for.
-  void Enter(VarValues vars = {}) {
-    vars.push_back({kCameFrom80001, 1});
-    RunScenario({.name = "enter", .room = kRoom, .vars = vars});
-    Frame();
-    journal.clear();
-  }
-  bool Shown(uint32_t id) const { return Object(id).visible; }
+  void Enter(const VarValues& vars = {}) { EnterFrom(kRoom, kCameFrom80001, vars); }
 };
 
 TEST_F(Room80002Test, StartPlacesTheHeroByWhereHeCameFrom) {

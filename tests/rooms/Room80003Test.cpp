@@ -9,7 +9,7 @@
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
 #include "tests/rooms/RoomTables.h"
-#include "tests/rooms/RoomTestHelpers.h"
+#include "tests/rooms/SmallAreaTest.h"
 
 namespace kit::room80003test {
 namespace {
@@ -43,30 +43,15 @@ constexpr uint32_t kReplaced = 0x10723;
 constexpr uint32_t kShadow = 0x10724;
 
 using Lines = std::vector<std::string>;
-using Texts = std::set<uint32_t>;
 
-class Room80003Test : public RoomTest {
+class Room80003Test : public SmallAreaTest {
  protected:
   void SetUp() override {
-    RoomTest::SetUp();
+    SmallAreaTest::SetUp();
     quiet = {"room 0x80003", "track 0xc000e", "sound 0xd0221"};
   }
   // From room 0x80002, with the variables set.
-  void Enter(VarValues vars = {}) {
-    vars.push_back({kCameFrom80002, 1});
-    RunScenario({.name = "enter", .room = kRoom, .vars = vars});
-    Frame();
-    journal.clear();
-  }
-  bool Shown(uint32_t id) const { return Object(id).visible; }
-  // The texts switched off or on since the journal was last cleared.
-  Texts Switched(const char* prefix) const {
-    Texts texts;
-    for (const std::string& line : Journal(prefix)) {
-      texts.insert(static_cast<uint32_t>(std::stoul(line.substr(line.find(' ') + 1))));
-    }
-    return texts;
-  }
+  void Enter(const VarValues& vars = {}) { EnterFrom(kRoom, kCameFrom80002, vars); }
 };
 
 TEST_F(Room80003Test, StartPlacesTheHeroAndGreetsHimOnlyWhenHeComesIn) {
