@@ -565,5 +565,22 @@ TEST_F(Room40001Test, TheScenesChangeTheCharactersForGood) {
   EXPECT_FALSE(Scene().IsInteractive(kLeft));
 }
 
+// The scenes of the left character wait for frame 3 of two clips; a clip
+// that never shows it ends the wait as it finishes, and the scene goes on.
+TEST_F(Room40001Test, TheLeftScenesEndWhenAClipNeverShowsTheFrameTheyWaitFor) {
+  Enter();
+  for (uint32_t id : {0x2101Du, 0x21014u}) {
+    Clip(id)->SetFrameList({1, 2});
+    Clip(id)->SetMode(ANIM_LIST);
+  }
+  Hook(false, 16161, 0, 200);
+  EXPECT_FALSE(HookBusy());
+  EXPECT_TRUE(Shown(0x21011));
+  Hook(false, 16162, 0, 400);
+  EXPECT_FALSE(HookBusy());
+  EXPECT_TRUE(Hero().visible);
+  EXPECT_EQ(Items(), std::vector<uint32_t>{0xA01C4});
+}
+
 }  // namespace
 }  // namespace kit::room40001test
