@@ -209,8 +209,9 @@ TEST_F(Room40001Test, EnterBuildsTheObjectsOfItsTables) {
     EXPECT_EQ(Sprite(id)->m_nPriorityPlanes, 0x02000000u) << std::hex << id;
   }
   EXPECT_TRUE(Sprite(kMiddle)->m_bPriorityOn);
-  EXPECT_EQ(Scene().GetWalkMap()->GetBand(2).top, 145);
-  EXPECT_EQ(Scene().GetWalkMap()->GetBand(2).bottom, 206);
+  EXPECT_EQ(Band(1), (std::pair{0, 239}));
+  EXPECT_EQ(Band(2), (std::pair{145, 206}));
+  EXPECT_TRUE(StartShowsTheHero(kRoom));
 }
 
 TEST_F(Room40001Test, TheExitLeadsBackToTheMap) {

@@ -120,9 +120,7 @@ TEST_F(Room80001Test, StartRebuildsThePassageAndTheCharacter) {
   // The bands of either walk map.
   for (auto [band, top, bottom] : {std::tuple{1, 0, 239}, std::tuple{2, 135, 239},
                                    std::tuple{3, 102, 173}, std::tuple{4, 0, 149}}) {
-    const RECT& rows = Scene().GetWalkMap()->GetBand(band);
-    EXPECT_EQ(rows.top, top) << band;
-    EXPECT_EQ(rows.bottom, bottom) << band;
+    EXPECT_EQ(Band(band), (std::pair{top, bottom})) << band;
   }
 }
 
@@ -167,6 +165,7 @@ TEST_F(Room80001Test, EnterBuildsTheObjectsOfItsTables) {
   EXPECT_EQ(Sprite(kCharacter)->m_nPriorityPlanes, 0x06000000u);
   EXPECT_EQ(Sprite(0x21114)->m_nPriorityPlanes, 0x09000000u);
   EXPECT_EQ(Sprite(kSwitch)->m_nPriorityPlanes, 0x04000000u);
+  EXPECT_TRUE(StartShowsTheHero(kRoom));
 }
 
 TEST_F(Room80001Test, TheExitsLeaveByTapOrDoubleTapWhileTheyAreOpen) {
@@ -280,8 +279,7 @@ TEST_F(Room80001Test, TheSwitchOpensThePassageOnceTheSequenceHasRun) {
   EXPECT_TRUE(WalksOn(kOpenWalkMap));
   EXPECT_FALSE(Scene().IsInteractive(kSwitch));
   EXPECT_EQ(Hero().facing, 180);
-  EXPECT_EQ(Scene().GetWalkMap()->GetBand(3).top, 102);
-  EXPECT_EQ(Scene().GetWalkMap()->GetBand(3).bottom, 173);
+  EXPECT_EQ(Band(3), (std::pair{102, 173}));
 
   // Thrown back (no player can, once it is no longer tappable).
   Frame(EVT_USE, kSwitch);

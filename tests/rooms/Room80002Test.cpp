@@ -147,6 +147,9 @@ TEST_F(Room80002Test, EnterBuildsTheObjectsOfItsTables) {
     EXPECT_TRUE(Sprite(id)->m_bPriorityOn) << std::hex << id;
   }
   EXPECT_EQ(Sprite(kOnApproach)->m_nPriorityPlanes, 0x07000000u);
+  EXPECT_EQ(Band(1), (std::pair{144, 235}));
+  EXPECT_EQ(Band(2), (std::pair{150, 200}));
+  EXPECT_TRUE(StartShowsTheHero(kRoom));
   EXPECT_EQ(Sprite(kGiver)->m_nPriorityPlanes, 0x04000000u);
 }
 
@@ -181,6 +184,11 @@ TEST_F(Room80002Test, TheExitsLeaveByTapOrDoubleTap) {
        .room = kRoom,
        .vars = {{kDoorOpen, 1}, {kCameFrom80001, 1}},
        .inputs = {{Input::kDoubleTap, 170, 100}, Wait(1)},
+       .expectRoom = 0x80003},
+      {.name = "the open door: its left edge",
+       .room = kRoom,
+       .vars = {{kDoorOpen, 1}, {kCameFrom80001, 1}},
+       .inputs = {{Input::kDoubleTap, 161, 110}, Wait(1)},
        .expectRoom = 0x80003},
       {.name = "the shut door is no exit",
        .room = kRoom,
@@ -221,7 +229,9 @@ TEST_F(Room80002Test, TheDoorIsThePlayersOnlyOnceTheDialogueOpenedIt) {
   EXPECT_EQ(Var(kDoorOpen), 0) << "before line 18005";
   EXPECT_EQ(Object(kDoor).frame, 1);
 
-  Hook(false, 18005, 0, 200);
+  Hook(false, 18005, 0, 1);
+  EXPECT_TRUE(HookBusy()) << "the hero works the door first";
+  Frames(200);
   EXPECT_EQ(Var(kDoorOpen), 1);
   EXPECT_EQ(Var(kDoorFree), 1);
   EXPECT_EQ(Object(kDoor).frame, int(kDoorLastFrame));
@@ -241,6 +251,10 @@ TEST_F(Room80002Test, TheDoorIsThePlayersOnlyOnceTheDialogueOpenedIt) {
 }
 
 TEST_F(Room80002Test, EitherAnimationGivesTheItemOnce) {
+  Enter();
+  Frame(EVT_LOOK, kGiver);
+  Frames(30);
+  EXPECT_TRUE(Items().empty()) << "only the use verb gives it";
   for (uint32_t used : {kGiver, kGiverCopy}) {
     Enter();
     Scene().GetHero()->m_nWantedFacing = 90;

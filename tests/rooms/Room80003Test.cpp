@@ -198,6 +198,9 @@ TEST_F(Room80003Test, EnterBuildsTheObjectsOfItsTables) {
   for (uint32_t id : {0x2130Fu, kTakeable, kReplaced}) {
     EXPECT_TRUE(Sprite(id)->m_bPriorityOn) << std::hex << id;
   }
+  EXPECT_EQ(Band(1), (std::pair{186, 239}));
+  EXPECT_EQ(Band(2), (std::pair{0, 239}));
+  EXPECT_TRUE(StartShowsTheHero(kRoom));
 }
 
 TEST_F(Room80003Test, TheExitLeadsBackTo80002) {

@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <set>
 #include <string>
+#include <utility>
 
+#include "objects/WalkMap.h"
 #include "tests/rooms/RoomTestHelpers.h"
 
 namespace kit {
@@ -24,6 +26,18 @@ class SmallAreaTest : public RoomTest {
     journal.clear();
   }
   bool Shown(uint32_t id) const { return Object(id).visible; }
+  // Whether the room's start shows a hero that the room before hid.
+  bool StartShowsTheHero(uint32_t room) {
+    StartGame();
+    Scene().GetHero()->Show(0, 1);
+    ChangeRoom(room);
+    return Hero().visible;
+  }
+  // The rows of the walk map's priority band (numbered from 1).
+  std::pair<int, int> Band(int band) {
+    const RECT& rows = Scene().GetWalkMap()->GetBand(band);
+    return {rows.top, rows.bottom};
+  }
   // The texts switched off ("text-") or on ("text+") since the journal was
   // last cleared.
   Texts Switched(const char* prefix) const {
