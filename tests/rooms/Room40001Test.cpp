@@ -5,7 +5,6 @@
 // hooks with the scenes of lines 16157 to 16162.
 #include <algorithm>
 #include <set>
-#include <tuple>
 
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
@@ -27,8 +26,6 @@ constexpr uint32_t kMiddleGone = 0x100006;
 constexpr uint32_t kCameFrom = 0x100007;
 constexpr uint32_t kLeftSwitchDue = 0x100008;
 constexpr uint32_t kLeftSecond = 0x10000F;
-constexpr uint32_t kNewsReset = 0xD0000014;
-constexpr uint32_t kNewsPending = 0xD0000015;
 constexpr uint32_t kNewsFlag = 0xD0000010;
 constexpr uint32_t kStory12 = 0xE0000012;
 constexpr uint32_t kRight = 0x1001C1;
@@ -239,13 +236,7 @@ TEST_F(Room40001Test, TheExitLeadsBackToTheMap) {
   };
   for (const Scenario& scenario : scenarios) RunScenario(scenario);
   Enter();
-  Move(5, 120);
-  EXPECT_EQ(CursorShape(), 9);
-  Frame(EVT_ITEM_HOVER, 0, 0, 5, 120);
-  EXPECT_NE(CursorShape(), 9);
-  Frame(EVT_ITEM_USE, 0xA01C1, 0, 5, 120);
-  Frame();
-  EXPECT_EQ(CurrentRoom(), kRoom) << "an item over the exit";
+  ExpectExitCursorWithoutItemExit(kRoom, 5, 120, 9, 0xA01C1);
 }
 
 TEST_F(Room40001Test, ThePicturesAreTakenByUse) {
@@ -347,21 +338,7 @@ TEST_F(Room40001Test, TheDialogueSwitchAndTheNews) {
     EXPECT_EQ(Switched("text-"), c.switched ? off : Texts{});
     EXPECT_EQ(Journal("text").size(), c.switched ? 4u : 0u) << "once";
   }
-  StartGame();
-  SetVar(kNewsPending, 1);
-  SetVar(kNewsReset, 1);
-  ChangeRoom(kRoom);
-  Frame();
-  EXPECT_EQ(Var(kNewsPending), 1) << "the reset was not carried out yet";
-  Frame();
-  EXPECT_EQ(Var(kNewsPending), 0);
-  EXPECT_EQ(Var(kNewsFlag), 1);
-  RunScenario({.name = "the event leaves",
-               .room = kRoom,
-               .vars = {{kNewsPending, 1}},
-               .inputs = {{Input::kDoubleTap, 5, 120}, Wait(1)},
-               .expectVars = {{kNewsPending, 1}, {kNewsFlag, 0}},
-               .expectRoom = kMap});
+  ExpectNewsSettles(kRoom, kNewsFlag, {5, 120}, kMap);
 }
 
 TEST_F(Room40001Test, OnEventSyncKeepsTheCharactersInStep) {

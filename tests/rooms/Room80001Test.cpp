@@ -24,7 +24,6 @@ constexpr uint32_t kCameFrom = 0x110002;
 constexpr uint32_t kWest = 0x110003;
 constexpr uint32_t kEast = 0x110004;
 constexpr uint32_t kSequenceDone = 0x110005;
-constexpr uint32_t kNewsReset = 0xD0000014;
 constexpr uint32_t kNewsPending = 0xD0000015;
 constexpr uint32_t kNewsFlag = 0xD0000012;
 constexpr uint32_t kCharacter = 0x1001E1;
@@ -243,25 +242,7 @@ TEST_F(Room80001Test, TheExitsLeaveByTapOrDoubleTapWhileTheyAreOpen) {
 }
 
 TEST_F(Room80001Test, TheNewsSettlesAtTheFirstEventThatStaysInTheRoom) {
-  StartGame();
-  SetVar(kNewsPending, 1);
-  SetVar(kNewsReset, 1);
-  ChangeRoom(kRoom);
-  // The game-wide item script carries the reset out after the room's turn.
-  Frame();
-  EXPECT_EQ(Var(kNewsReset), 0);
-  EXPECT_EQ(Var(kNewsPending), 1) << "the reset was not carried out yet";
-  EXPECT_EQ(Var(kNewsFlag), 0);
-  Frame();
-  EXPECT_EQ(Var(kNewsPending), 0);
-  EXPECT_EQ(Var(kNewsFlag), 1);
-
-  RunScenario({.name = "the event leaves",
-               .room = kRoom,
-               .vars = {{kNewsPending, 1}},
-               .inputs = {{Input::kDoubleTap, 315, 180}, Wait(1)},
-               .expectVars = {{kNewsPending, 1}, {kNewsFlag, 0}},
-               .expectRoom = kMap});
+  ExpectNewsSettles(kRoom, kNewsFlag, {315, 180}, kMap);
 }
 
 TEST_F(Room80001Test, TheSwitchOpensThePassageOnceTheSequenceHasRun) {

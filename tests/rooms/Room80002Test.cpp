@@ -209,13 +209,7 @@ TEST_F(Room80002Test, TheExitsLeaveByTapOrDoubleTap) {
 
   Enter({{kDoorOpen, 1}});
   for (auto [x, y, shape] : {std::tuple{5, 150, 9}, std::tuple{170, 100, 3}}) {
-    Move(x, y);
-    EXPECT_EQ(CursorShape(), shape) << x;
-    Frame(EVT_ITEM_HOVER, 0, 0, x, y);
-    EXPECT_NE(CursorShape(), shape) << "an item over the exit";
-    Frame(EVT_ITEM_USE, kItem, 0, x, y);
-    Frame();
-    EXPECT_EQ(CurrentRoom(), kRoom) << "an item over the exit";
+    ExpectExitCursorWithoutItemExit(kRoom, x, y, shape, kItem);
   }
   Enter();
   Move(170, 100);

@@ -4,7 +4,6 @@
 // effect on its timer, the hero given back, and the line hooks.
 #include <algorithm>
 #include <set>
-#include <tuple>
 
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
@@ -229,13 +228,7 @@ TEST_F(Room80003Test, TheExitLeadsBackTo80002) {
   };
   for (const Scenario& scenario : scenarios) RunScenario(scenario);
   Enter();
-  Move(20, 120);
-  EXPECT_EQ(CursorShape(), 9);
-  Frame(EVT_ITEM_HOVER, 0, 0, 20, 120);
-  EXPECT_NE(CursorShape(), 9);
-  Frame(EVT_ITEM_USE, 0xA0202, 0, 20, 120);
-  Frame();
-  EXPECT_EQ(CurrentRoom(), kRoom) << "an item over the exit";
+  ExpectExitCursorWithoutItemExit(kRoom, 20, 120, 9, 0xA0202);
 }
 
 TEST_F(Room80003Test, TheEffectPlaysRestsAndPlaysAgain) {

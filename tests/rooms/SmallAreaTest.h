@@ -47,6 +47,42 @@ class SmallAreaTest : public RoomTest {
     }
     return texts;
   }
+  // The exit's cursor shows over (x, y), and neither an item carried
+  // there nor dropped there takes the exit.
+  void ExpectExitCursorWithoutItemExit(uint32_t room, int x, int y, int shape, uint32_t item) {
+    SCOPED_TRACE(testing::Message() << "exit at " << x << ", " << y);
+    Move(x, y);
+    EXPECT_EQ(CursorShape(), shape);
+    Frame(EVT_ITEM_HOVER, 0, 0, x, y);
+    EXPECT_NE(CursorShape(), shape) << "an item over the exit";
+    Frame(EVT_ITEM_USE, static_cast<int32_t>(item), 0, x, y);
+    Frame();
+    EXPECT_EQ(CurrentRoom(), room) << "an item over the exit";
+  }
+  // The room's news flag is raised at the first event after the news reset
+  // was carried out (by the game-wide item script, after the room's turn),
+  // and not in an event that leaves the room by the exit at `exit`.
+  void ExpectNewsSettles(uint32_t room, uint32_t newsFlag, Point exit, uint32_t exitTarget) {
+    constexpr uint32_t kReset = 0xD0000014;
+    constexpr uint32_t kPending = 0xD0000015;
+    StartGame();
+    SetVar(kPending, 1);
+    SetVar(kReset, 1);
+    ChangeRoom(room);
+    Frame();
+    EXPECT_EQ(Var(kReset), 0);
+    EXPECT_EQ(Var(kPending), 1) << "the reset was not carried out yet";
+    EXPECT_EQ(Var(newsFlag), 0);
+    Frame();
+    EXPECT_EQ(Var(kPending), 0);
+    EXPECT_EQ(Var(newsFlag), 1);
+    RunScenario({.name = "the event leaves",
+                 .room = room,
+                 .vars = {{kPending, 1}},
+                 .inputs = {{Input::kDoubleTap, exit.x, exit.y}, Wait(1)},
+                 .expectVars = {{kPending, 1}, {newsFlag, 0}},
+                 .expectRoom = exitTarget});
+  }
   bool HookBusy() { return Scene().GetRoomManager()->GetCurrentRoom()->IsHookThreadDetached(); }
 };
 
