@@ -35,7 +35,7 @@ Stage HubTalks() {
   StageBuilder b("hub");
   // The man on the right of the door: he asks, the hero asks him to sit up;
   // he does, and the hero comments.
-  b.Converse(211, 62, 60, "What do you want?", 0, 4, "Sit up straight.");
+  b.Converse(211, 62, 60, "What do you want?", 0, 6, "Sit up straight.");
   b.Sees("Oh.", 120);
   // Over to the right of the hub, where the girl and the keeper are.
   b.Tap(300, 200, 150);
@@ -44,7 +44,7 @@ Stage HubTalks() {
   b.Converse(191, 70, 60, "Hello.", 0, 2, "Come closer.");
   b.Sees("Hm.", 120);
   // The keeper: asked about the door, she sends the hero through it.
-  b.Converse(146, 58, 100, "Yes?", 1, 2, "What is behind that door?");
+  b.Converse(146, 58, 100, "Yes?", 1, 3, "What is behind that door?");
   b.Sees("Go and see.", 100);
   b.Wait(100);
   b.InRoom(kRoom20007);
@@ -59,7 +59,7 @@ Stage AroundTheHub() {
   b.InRoom(kHub);
   // The worker: asked to show his work, he takes up another clip once the
   // talk is over.
-  b.Converse(83, 100, 60, "Busy.", 0, 2, "Show me.");
+  b.Converse(83, 100, 60, "Busy.", 0, 3, "Show me.");
   b.Wait(90);
   b.Tap(8, 200, 150);  // the hub's left exit
   b.InRoom(kRoom20008);

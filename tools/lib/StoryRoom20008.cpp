@@ -2,8 +2,7 @@
 // each request once the characters involved are free: the hero's lines
 // 13293 and 13297 to 13290 with the visitors' poses, the visitors sent
 // away, the host's last animation, and the line the third guest's five
-// answers open. The host also tells of the guests that the room shows at
-// its next start, and room 0x2000B's scene ends the opening for good.
+// answers open.
 #include "tools/lib/StoryManifest.h"
 
 namespace tools {
@@ -23,19 +22,16 @@ StoryRoom StoryRoom20008() {
   return {
       0x20008,
       {
-          // The host: a story (the hero's line 13293), his weariness (which
-          // ends his idle chain with one last animation), and the guests he
-          // expects.
+          // The host: a story (the hero's line 13293), and his weariness
+          // (which ends his idle chain with one last animation).
           {kHost20008,
            "host",
            kStoryTalk,
            {
-               {13501, kHostSpeaks20008, "Welcome.", {13502, 13503, 13505}},
+               {13501, kHostSpeaks20008, "Welcome.", {13502, 13503}},
                {13502, 0, "Tell me a story.", {}, {0xD000A}},
                {13503, 0, "You look tired.", {13504}},
                {13504, kHostSpeaks20008, "I am. Let me rest.", {}, {0xD0012, 0xD0013}},
-               {13505, 0, "Expecting anyone?", {13506}},
-               {13506, kHostSpeaks20008, "Two more guests.", {}, {0xB0022}},
            }},
           // The visitor, once line 13276 has brought her in: each answer
           // makes the hero say the next of his lines, and the goodbye

@@ -8,10 +8,10 @@ namespace tools {
 
 namespace {
 
-constexpr uint32_t kWatcher2000A = 0x1001A4;
+constexpr uint32_t kGuide2000A = 0x1001A1;
 constexpr uint32_t kOldWoman2000A = 0x1001A3;
 constexpr uint32_t kPainter2000A = 0x1001A2;
-constexpr uint32_t kWatcherSpeaks2000A = 0x20F14;
+constexpr uint32_t kGuideSpeaks2000A = 0x20F06;
 constexpr uint32_t kOldWomanSpeaks2000A = 0x20F28;
 constexpr uint32_t kPainterSpeaks2000A = 0x20F1B;
 
@@ -21,14 +21,15 @@ StoryRoom StoryRoom2000A() {
   return {
       0x2000A,
       {
-          {kWatcher2000A,
-           "watcher",
+          // The guide, who stands in the room in every story phase.
+          {kGuide2000A,
+           "guide",
            kStoryTalk,
            {
-               {15501, kWatcherSpeaks2000A, "Well?", {15502, 15503}},
+               {15501, kGuideSpeaks2000A, "Well?", {15502, 15503}},
                {15502, 0, "Let me out.", {}, {0xF0006}},
                {15503, 0, "Where does the road go?", {15504}},
-               {15504, kWatcherSpeaks2000A, "To the coast.", {}, {0xF0008}},
+               {15504, kGuideSpeaks2000A, "To the coast.", {}, {0xF0008}},
            }},
           {kOldWoman2000A,
            "old woman",
