@@ -50,6 +50,9 @@ struct Stage {
   // the position the save holds.
   int heroFrame = 0;
   std::optional<Checkpoint> checkpoint{};
+  // A side trip that ends where the game cannot go on: the next stage
+  // loads the game this one loaded.
+  bool sideTrip = false;
 };
 
 // Builds a stage's script: each step's frame checks fall on dumped frames.
@@ -88,6 +91,8 @@ class StageBuilder {
   Stage SaveAndQuit(Checkpoint checkpoint);
   // Closes the window.
   Stage Close();
+  // Closes the window at the end of a side trip.
+  Stage SideTrip();
 
  private:
   StageBuilder() = default;

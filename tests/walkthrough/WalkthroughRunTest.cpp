@@ -62,10 +62,17 @@ class WalkthroughRunTest : public test::MemoryFixture {
       const std::vector<std::string> dumped = test::ReadAll(m_run.Dir() / "frames");
       EXPECT_LT(dumped.size() * walk::kDumpEvery, size_t(limit)) << "ended by the script";
       frames.insert(frames.end(), dumped.begin(), dumped.end());
+      if (const char* keep = getenv("TMP_KEEP_FRAMES")) {  // TMPDEBUG
+        fs::remove_all(fs::path(keep) / stage.name);
+        fs::copy(m_run.Dir() / "frames", fs::path(keep) / stage.name, fs::copy_options::recursive);
+        std::ofstream(fs::path(keep) / (stage.name + ".txt")) << stage.input;
+      }
       if (check) Check(stage);
-      // The next stage loads what this one saved; where the game cannot go
-      // on (after the arrival, in room 0x10002, not built yet), it loads the
-      // game that the data-set tool saves in the state that room leaves.
+      // The next stage loads what this one saved; after a side trip, the
+      // game this one loaded; where the game cannot go on (after the
+      // arrival, in room 0x10003, not built yet), the game that the
+      // data-set tool saves in the state that room leaves.
+      if (stage.sideTrip) continue;
       if (!stage.checkpoint) {
         EXPECT_TRUE(tools::WriteSaveGameFile(m_run.Slot(0), tools::HubAfterTheArrival()));
         continue;
