@@ -62,22 +62,28 @@ Stage HubTalks() {
   b.Sees("Go and see.", 100);
   b.Wait(100);
   b.InRoom(kRoom20007);
-  return b.SaveAndQuit(
-      {0x20007, {{0xB0019, 0}, {0xB0020, 0}, {0xB002C, 0}, {0xB0012, 0}}, {}});
+  return b.SaveAndQuit({0x20007, {{0xB0019, 0}, {0xB0020, 0}, {0xB002C, 0}, {0xB0012, 0}}, {}});
 }
 
-// Back to the hub, out to the rooms around it, through room 0x20009's door
-// to room 0x2000A and out again.
-Stage AroundTheHub() {
-  StageBuilder b("around");
-  // Room 0x20007's keeper lets the hero go: the room sends him back to the
-  // hub, where he says that she has left.
+// A side trip: room 0x20007's keeper lets the hero go, the room sends him
+// back to the hub, where he says that she has left. The hub keeps him
+// hidden there with input off, so the game goes on from the hub stage's save.
+Stage KeeperLetsGo() {
+  StageBuilder b("keeper");
   b.Converse(15, 45, 100, "You again?", 0, 5, "Can I go back?");
   b.Sees("She has left.", 200);
   b.InRoom(kHub);
-  // Over to the left of the hub, and out by its left exit.
-  b.Tap(10, 200, 150);
-  b.Tap(8, 200, 150);
+  b.Wait(20);
+  return b.SideTrip();
+}
+
+// Back through the hub, out to the rooms around it, through room 0x20009's
+// door to room 0x2000A and out again.
+Stage AroundTheHub() {
+  StageBuilder b("around");
+  b.Tap(270, 220, 150);  // 0x20007's exit back to the hub
+  b.InRoom(kHub);
+  b.Tap(8, 200, 150);  // the hub's left exit
   b.InRoom(kRoom20008);
   // The host, once he has told the hero how tired he is, plays his last
   // animation and rests for good.
@@ -97,9 +103,7 @@ Stage AroundTheHub() {
   b.Sees("Here I am again.", 300);
   b.InRoom(kRoom20009);
   return b.SaveAndQuit({0x20009,
-                        {{0xC0007, 0},
-                         {0xB0014, 1},
-                         {0xD0002, 1},
+                        {{0xD0002, 1},
                          {0xD0012, 0},
                          {0xD0013, 0},
                          {0xE0001, 1},
@@ -115,8 +119,8 @@ Stage AroundTheHub() {
 Stage Journey() {
   StageBuilder b("journey");
   b.Converse(118, 105, 100, "What is it?", 3, 4, "Take me away from here.");
-  b.Sees("Then go.", 100);
-  b.Wait(60);
+  b.Sees("Then go.", 80);
+  // The map shows for a second, while its journey clip plays.
   b.InRoom(kTravelMap);
   b.Wait(200);
   return b.SideTrip();
@@ -127,9 +131,9 @@ Stage Journey() {
 // itself and ends in room 0x10006, where the game stops today.
 Stage Harbour() {
   StageBuilder b("harbour");
-  b.Tap(270, 236, 150);  // 0x20009's exit down to the hub
+  b.Tap(100, 232, 150);  // 0x20009's exit down to the hub
   b.InRoom(kHub);
-  b.Converse(211, 62, 100, "What do you want?", 3, 5, "Take me to the harbour.");
+  b.Converse(96, 62, 100, "What do you want?", 3, 5, "Take me to the harbour.");
   b.Sees("Come, then.", 100);
   b.Wait(60);
   b.InRoom(kHarbour);
@@ -143,7 +147,7 @@ Stage Harbour() {
 }  // namespace
 
 std::vector<Stage> Area2Stages() {
-  return {NewGame(), HubTalks(), AroundTheHub(), Journey(), Harbour()};
+  return {NewGame(), HubTalks(), KeeperLetsGo(), AroundTheHub(), Journey(), Harbour()};
 }
 
 }  // namespace walk

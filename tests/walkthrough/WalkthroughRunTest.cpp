@@ -62,11 +62,6 @@ class WalkthroughRunTest : public test::MemoryFixture {
       const std::vector<std::string> dumped = test::ReadAll(m_run.Dir() / "frames");
       EXPECT_LT(dumped.size() * walk::kDumpEvery, size_t(limit)) << "ended by the script";
       frames.insert(frames.end(), dumped.begin(), dumped.end());
-      if (const char* keep = getenv("TMP_KEEP_FRAMES")) {  // TMPDEBUG
-        fs::remove_all(fs::path(keep) / stage.name);
-        fs::copy(m_run.Dir() / "frames", fs::path(keep) / stage.name, fs::copy_options::recursive);
-        std::ofstream(fs::path(keep) / (stage.name + ".txt")) << stage.input;
-      }
       if (check) Check(stage);
       // The next stage loads what this one saved; after a side trip, the
       // game this one loaded; where the game cannot go on (after the
