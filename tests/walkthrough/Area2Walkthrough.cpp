@@ -70,7 +70,7 @@ Stage HubTalks() {
 // hidden there with input off, so the game goes on from the hub stage's save.
 Stage KeeperLetsGo() {
   StageBuilder b("keeper");
-  b.Converse(15, 45, 100, "You again?", 0, 5, "Can I go back?");
+  b.Converse(15, 45, 100, "You again?", 0, 7, "Can I go back?");
   b.Sees("She has left.", 200);
   b.InRoom(kHub);
   b.Wait(20);
@@ -81,7 +81,17 @@ Stage KeeperLetsGo() {
 // door to room 0x2000A and out again.
 Stage AroundTheHub() {
   StageBuilder b("around");
-  b.Tap(270, 220, 150);  // 0x20007's exit back to the hub
+  // Room 0x20007's keeper brings out her box with a gesture as she answers
+  // (her lines stand partly behind a picture), and gives it to the hero when
+  // he asks.
+  b.Converse(15, 45, 100, "You again?", 5, 7, "What do you keep there?");
+  b.Wait(300);
+  b.Shows(0x80C0F);
+  b.Converse(15, 45, 60, "You again?", 5, 6, "May I have it?");
+  b.Sees("Line 1 of 12067", 150);
+  b.Wait(30);
+  b.Shows(0x80C0F, false);  // the box taken
+  b.Tap(270, 220, 150);     // 0x20007's exit back to the hub
   b.InRoom(kHub);
   b.Tap(8, 200, 150);  // the hub's left exit
   b.InRoom(kRoom20008);
@@ -89,7 +99,9 @@ Stage AroundTheHub() {
   // animation and rests for good.
   b.Converse(250, 125, 100, "Welcome.", 1, 2, "You look tired.");
   b.Sees("I am. Let me rest.", 100);
-  b.Wait(150);
+  b.Wait(10);
+  b.Shows(0x80D0A);  // his last animation
+  b.Wait(140);
   b.Tap(315, 200, 150);  // 0x20008's exit back to the hub
   b.InRoom(kHub);
   b.Tap(270, 230, 150);  // the hub's bottom exit
@@ -109,8 +121,10 @@ Stage AroundTheHub() {
                          {0xE0001, 1},
                          {0xF0003, 0},
                          {0xF0006, 0},
-                         {0xD0000007, 1}},
-                        {}});
+                         {0xD0000007, 1},
+                         {0xC0003, 1},
+                         {0xC0004, 1}},
+                        {0xA0141}});
 }
 
 // A side trip: the old man of room 0x20009 sends the hero on his journey,

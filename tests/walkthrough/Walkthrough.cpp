@@ -93,6 +93,11 @@ void StageBuilder::InRoom(uint32_t background) {
   m_stage.rooms.push_back({m_script.Frame(), background});
 }
 
+void StageBuilder::Shows(uint32_t entry, bool shown) {
+  Align();
+  m_stage.pictures.push_back({m_script.Frame(), entry, shown});
+}
+
 Stage StageBuilder::SaveAndQuit(Checkpoint checkpoint) {
   test::InputScript& s = m_script;
   Align();

@@ -20,19 +20,26 @@ StoryRoom StoryRoom20007() {
   return {
       0x20007,
       {
-          // The keeper: the way back, and what the hero learns about the
-          // two pairs of things he asks about (each pair complete offers
-          // one of his lines).
+          // The keeper: the way back, what the hero learns about the two
+          // pairs of things he asks about (each pair complete offers one of
+          // his lines), and the box he is given.
           {kKeeper20007,
            "keeper",
            kStoryTalk,
            {
-               {12501, kKeeperSpeaks20007, "You again?", {12502, 12503, 12504, 12505, 12506}},
+               {12501,
+                kKeeperSpeaks20007,
+                "You again?",
+                {12502, 12503, 12504, 12505, 12506, 12507, 12508}},
                {12502, 0, "Can I go back?", {}, {0xC0007}},
                {12503, 0, "Who made the box?", {}, {0xC0008}},
                {12504, 0, "Who made the lid?", {}, {0xC0009}},
                {12505, 0, "Where is the key?", {}, {0xC000A}},
                {12506, 0, "Where is the lock?", {}, {0xC000B}},
+               // Her gesture brings out the box (line 12129), which the
+               // hero then takes (line 12067).
+               {12507, 0, "What do you keep there?", {12129}},
+               {12508, 0, "May I have it?", {12067}},
            }},
           // The visitor: her four answers together take one of the hero's
           // lines away.
