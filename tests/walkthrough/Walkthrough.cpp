@@ -9,6 +9,10 @@ namespace {
 constexpr int kLookDx = 3, kLookDy = -27;
 constexpr int kUseDx = -9, kUseDy = 1;
 constexpr int kTalkDx = 15, kTalkDy = 0;
+// The choice list's last row ends here; rows are 10 pixels high and 5 apart.
+constexpr int kChoicesBottom = 225;
+constexpr int kChoiceRow = 15;
+
 // The popup's base picture (36 x 28) lies up and to the left of the point
 // pressed; near an edge of the screen the popup moves so that the base keeps
 // a margin, and its options move with it.
@@ -27,9 +31,6 @@ void PopupVerb(test::InputScript& script, int x, int y, int dx, int dy, int wait
   const int sy = PopupShift(y, kBaseDy, kBaseHeight, 240, 17, 17);
   script.Verb(x, y, x + dx + sx, y + dy + sy, wait);
 }
-// The choice list's last row ends here; rows are 10 pixels high and 5 apart.
-constexpr int kChoicesBottom = 225;
-constexpr int kChoiceRow = 15;
 
 }  // namespace
 

@@ -41,12 +41,13 @@ TextTables StoryTexts() {
     for (const StoryRow& row : room.rows) {
       if (row.name != nullptr) tables.names.push_back({row.character, {row.name}, 0});
       if (row.texts.empty()) continue;
-      if (row.verb != kStorySaid)
+      if (row.verb != kStorySaid) {
         tables.links.push_back({row.verb,
                                 row.character,
                                 {row.texts.front().id},
                                 row.verb == kStoryUse ? "Use" : "Talk to",
                                 ""});
+      }
       for (const StoryText& text : row.texts) tables.texts.push_back(Record(text));
     }
   }
