@@ -31,7 +31,6 @@ TextTables Room20002Texts();
 TextTables Room20006Texts();
 TextTables Room20009Texts();
 TextTables Room2000ATexts();
-TextTables Room2000BTexts();
 TextTables Room80002Texts();
 // A room's text of `lines` spoken lines ("Line 1 of 12129|..."), said by the
 // hero or by a character (its speaking body's sprite), every line marked for
