@@ -134,11 +134,19 @@ class WalkthroughRunTest : public test::MemoryFixture {
   test::ScratchRun m_run;
 };
 
+// Under a sanitizer one play checks memory and threads; the normal build
+// checks that a second play gives the same frames.
+#ifdef PEMBLET_SANITIZED
+constexpr bool kPlayOnce = true;
+#else
+constexpr bool kPlayOnce = false;
+#endif
+
 TEST_F(WalkthroughRunTest, TheOpeningAreaIsPlayedThroughAndPlaysTheSameAgain) {
   ASSERT_TRUE(m_run.Ready());
   const std::vector<walk::Stage> stages = walk::Area2Stages();
   const std::vector<std::string> first = Play(stages, true);
-  if (HasFailure()) return;
+  if (HasFailure() || kPlayOnce) return;
   const std::vector<std::string> second = Play(stages, false);
   ASSERT_EQ(first.size(), second.size());
   for (size_t i = 0; i < first.size(); ++i) {
