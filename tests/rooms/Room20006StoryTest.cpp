@@ -37,8 +37,20 @@ TEST_F(Room20006Test, TheGirlsUseWordClimbsWithHerStagesAndTheLastPlaysTheScene)
   Verb(EVT_USE, kGirl);
   ASSERT_TRUE(RunUntil([this] { return Object(0x20B8F).visible; }, 400));
   EXPECT_FALSE(Hero().visible) << "the stand-in takes the hero's place";
-  EXPECT_TRUE(Object(0x1062A).visible);
-  ASSERT_TRUE(RunUntil([this] { return !Object(0x20B8F).visible; }, 400));
+  EXPECT_TRUE(Object(0x1062A).visible) << "its shadow, whatever the Shadows setting";
+  // It holds its first frame: three passes of a two-entry list at two
+  // frames a second, three seconds of 40 ms frames.
+  int shownFor = 0;
+  ASSERT_TRUE(RunUntil(
+      [this, &shownFor] {
+        if (!Object(0x20B8F).visible) return true;
+        ++shownFor;
+        EXPECT_EQ(Object(0x20B8F).frame, 1);
+        return false;
+      },
+      400));
+  EXPECT_GE(shownFor, 70);
+  EXPECT_LE(shownFor, 80);
   EXPECT_TRUE(Hero().visible);
   EXPECT_FALSE(Object(0x1062A).visible);
   EXPECT_EQ(UseWord(kGirl), u"Touch");
