@@ -56,6 +56,18 @@ TEST_F(Room20006Test, TheGirlsUseWordClimbsWithHerStagesAndTheLastPlaysTheScene)
   EXPECT_EQ(UseWord(kGirl), u"Touch");
 }
 
+// Each of the girl's last lines plays the final scene before it.
+TEST_F(Room20006Test, EachLastLineOfTheGirlPlaysTheFinalScene) {
+  for (uint32_t text : {11060u, 11063u, 11066u, 11069u, 11072u, 11077u}) {
+    SCOPED_TRACE(text);
+    EnterHub();
+    Frames(2);
+    Hook(true, text, 0, 0);
+    EXPECT_TRUE(RunUntil([this] { return Object(0x20B8F).visible; }, 100));
+    EXPECT_TRUE(RunUntil([this] { return Hero().visible; }, 200));
+  }
+}
+
 // A scripted wait ends when what it waits for can no longer come: the
 // stand-in hidden by something else ends the final scene at once.
 TEST_F(Room20006Test, TheFinalSceneWaitsForItsClipEvenWhenItIsHidden) {
