@@ -68,6 +68,29 @@ TEST_F(Room20006Test, EachLastLineOfTheGirlPlaysTheFinalScene) {
   }
 }
 
+// The keeper turns away and back in one clip that takes his rest clip's
+// place while it plays.
+TEST_F(Room20006Test, TheKeepersTurnTakesTheRestClipsPlace) {
+  for (uint32_t text : {11260u, 11266u}) {
+    SCOPED_TRACE(text);
+    EnterHub();
+    Frames(2);
+    Hook(false, text, 0, 0);
+    int turning = 0;
+    RunUntil(
+        [this, &turning] {
+          if (Object(0x20B15).visible) {
+            ++turning;
+            EXPECT_FALSE(Object(0x20B58).visible);
+          }
+          return turning > 0 && !Object(0x20B15).visible;
+        },
+        200);
+    EXPECT_GT(turning, 0);
+    EXPECT_TRUE(Object(0x20B58).visible);
+  }
+}
+
 // A scripted wait ends when what it waits for can no longer come: the
 // stand-in hidden by something else ends the final scene at once.
 TEST_F(Room20006Test, TheFinalSceneWaitsForItsClipEvenWhenItIsHidden) {
