@@ -99,9 +99,11 @@ void PlayHeroDouble(CRoom& room, const HeroDouble& double_) {
   if (clip == nullptr) return;
   clip->Show(1, 0);
   const CRoomServices& services = GetRoomServices();
-  if (services.getShadows && services.getShadows()) Show(scene, double_.shadow, 1);
+  if (double_.shadowAlways || (services.getShadows && services.getShadows())) {
+    Show(scene, double_.shadow, 1);
+  }
   ShowHero(scene, 0);
-  ApplyPlayback(*clip, {.repeat = double_.passes, .fps = double_.fps});
+  ApplyPlayback(*clip, {.repeat = double_.passes, .fps = double_.fps, .frames = double_.frames});
   PlayClipAndWait(room, double_.clip);
   ShowHero(scene, 1);
   Show(scene, double_.clip, 0);

@@ -71,12 +71,16 @@ bool RunFrameCue(CScene& scene, const FrameCue& cue);
 void RunFrameCues(CScene& scene, std::span<const FrameCue> cues);
 
 // The hero double: a clip that shows the hero doing something, with its
-// shadow when the Shadows setting is on; the hero hidden while it plays.
+// shadow when the Shadows setting is on (or always, for the rooms whose
+// double carries its shadow whatever the setting), played in the order of
+// its frame list where given; the hero hidden while it plays.
 struct HeroDouble {
   uint32_t clip;
   uint32_t shadow;
   int passes;
   int fps;
+  std::vector<int> frames = {};
+  bool shadowAlways = false;
 };
 void PlayHeroDouble(CRoom& room, const HeroDouble& double_);
 

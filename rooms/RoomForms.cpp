@@ -31,7 +31,7 @@ int StandardDefine(CRoom& room, std::span<const uint32_t> vars, std::span<const 
 
 int StandardLeave(CRoom& room) {
   if (CScene* scene = SceneIfAny(room)) {
-    if (CSoundSystem* sound = scene->GetSoundSystem()) sound->Stop(0, 13, false);
+    if (CSoundSystem* sound = scene->GetSoundSystem()) sound->Stop(0, kRoomSoundCategories, false);
     scene->UnloadRoomEntry(0, 1);
     scene->RemoveRoomObject(0, 1);
   }

@@ -23,6 +23,9 @@ enum : uint32_t {
   SNDCAT_EFFECTS = 4,
   SNDCAT_VOICE = 8,  // the dialogue speech stream
 };
+// What stops when a room is left, by the room manager and by the room's own
+// Leave alike: speech, effects and the speech stream; the music plays on.
+constexpr uint32_t kRoomSoundCategories = SNDCAT_SPEECH | SNDCAT_EFFECTS | SNDCAT_VOICE;
 
 // One registered sound.
 struct CSoundEntry {

@@ -13,10 +13,8 @@
 
 namespace {
 
-// Sound categories a room change stops (speech, effects and the speech
-// stream; music goes on) and pausing the room pauses.
-constexpr uint32_t kRoomSoundMask = SNDCAT_SPEECH | SNDCAT_EFFECTS | SNDCAT_VOICE;
-constexpr uint32_t kAllSoundsMask = kRoomSoundMask | SNDCAT_MUSIC;
+// Every sound category: pausing the room pauses them all.
+constexpr uint32_t kAllSoundsMask = kRoomSoundCategories | SNDCAT_MUSIC;
 
 std::unique_ptr<CMrfMgr> OpenArchiveManager(const CSceneServices& services, bool withMusic) {
   auto manager = std::make_unique<CMrfMgr>();
@@ -137,7 +135,7 @@ void CScene::InvalidateLists() {
 }
 
 void CScene::StopRoomSounds() {
-  if (m_services.sound != nullptr) m_services.sound->Stop(0, kRoomSoundMask, false);
+  if (m_services.sound != nullptr) m_services.sound->Stop(0, kRoomSoundCategories, false);
 }
 
 void CScene::PauseSounds(bool pause) {

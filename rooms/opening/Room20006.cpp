@@ -6,7 +6,6 @@
 
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
-#include "objects/Hotspot.h"
 #include "objects/SpriteGroup.h"
 #include "resources/Timer.h"
 #include "rooms/ClipSteps.h"
@@ -109,12 +108,10 @@ const std::vector<steps::PositionRow>& Placements20006() {
       p.push_back({id, id == 0x20B50 ? POINT{126, 140} : POINT{160, 49}});
     }
     const steps::PositionRow rest[] = {
-        {0x20B30, {472, 85}},  {0x20B43, {62, 97}},  {0x20B44, {469, 74}},  {0x20B0D, {452, 72}},
-        {0x20B0F, {18, 54}},   {0x20B1B, {203, 71}}, {0x20B0A, {453, 80}},  {0x10621, {85, 91}},
-        {0x10622, {376, 78}},  {0x10623, {220, 65}}, {0x10624, {207, 70}},  {0x10625, {207, 85}},
-        {0x10626, {354, 78}},  {0x10627, {84, 71}},  {0x10628, {121, 140}}, {0x1062B, {65, 155}},
-        {0xE0A01, {517, 122}}, {0xE0A02, {154, 21}}, {0xE0A03, {155, 60}},  {0xE0A04, {234, 95}},
-        {0xE0A05, {289, 38}},  {0xE0A06, {565, 47}}, {0xE0A07, {362, 37}},
+        {0x20B30, {472, 85}}, {0x20B43, {62, 97}},  {0x20B44, {469, 74}},  {0x20B0D, {452, 72}},
+        {0x20B0F, {18, 54}},  {0x20B1B, {203, 71}}, {0x20B0A, {453, 80}},  {0x10621, {85, 91}},
+        {0x10622, {376, 78}}, {0x10623, {220, 65}}, {0x10624, {207, 70}},  {0x10625, {207, 85}},
+        {0x10626, {354, 78}}, {0x10627, {84, 71}},  {0x10628, {121, 140}}, {0x1062B, {65, 155}},
     };
     p.insert(p.end(), std::begin(rest), std::end(rest));
     return p;
@@ -122,14 +119,11 @@ const std::vector<steps::PositionRow>& Placements20006() {
   return placements;
 }
 
-struct Size20006 {
-  uint32_t id;
-  int w;
-  int h;
-};
-constexpr Size20006 kHotspots20006[] = {
-    {0xE0A01, 35, 11}, {0xE0A02, 21, 34}, {0xE0A03, 26, 14},  {0xE0A04, 15, 21},
-    {0xE0A05, 20, 28}, {0xE0A06, 30, 50}, {0xE0A07, 155, 32},
+constexpr steps::HotspotRow kHotspots20006[] = {
+    {0xE0A01, {517, 122}, 35, 11, 40}, {0xE0A02, {154, 21}, 21, 34, 0},
+    {0xE0A03, {155, 60}, 26, 14, 0},   {0xE0A04, {234, 95}, 15, 21, 0},
+    {0xE0A05, {289, 38}, 20, 28, 0},   {0xE0A06, {565, 47}, 30, 50, 0},
+    {0xE0A07, {362, 37}, 155, 32, 0},
 };
 
 // A value per object: its layer, its frame rate.
@@ -138,11 +132,10 @@ struct Value20006 {
   int value;
 };
 constexpr steps::LayerRow kLayers20006[] = {
-    {0x20B0F, 20},  {0x10623, 10}, {0x10625, 10}, {0x20B43, 10},  {0x20B0A, 45},  {0x10627, 0},
-    {0x1062B, 0},   {0x10628, 10}, {0x10621, 0},  {0x100123, 35}, {0x100124, 50}, {0x100122, 10},
-    {0x100165, 10}, {0x20B44, 43}, {0x20B0D, 41}, {0xE0A01, 40},  {0xE0A02, 0},   {0xE0A03, 0},
-    {0xE0A04, 0},   {0xE0A05, 0},  {0xE0A06, 0},  {0xE0A07, 0},   {0x20B49, 42},  {0x20B25, 42},
-    {0x20B8F, 55},  {0x1062A, 52},
+    {0x20B0F, 20},  {0x10623, 10},  {0x10625, 10},  {0x20B43, 10}, {0x20B0A, 45},
+    {0x10627, 0},   {0x1062B, 0},   {0x10628, 10},  {0x10621, 0},  {0x100123, 35},
+    {0x100124, 50}, {0x100122, 10}, {0x100165, 10}, {0x20B44, 43}, {0x20B0D, 41},
+    {0x20B49, 42},  {0x20B25, 42},  {0x20B8F, 55},  {0x1062A, 52},
 };
 
 constexpr uint32_t kTappable20006[] = {
@@ -171,6 +164,19 @@ std::vector<uint32_t> Clips20006() {
     for (uint32_t entry = first; entry <= last; ++entry) clips.push_back(entry - 0x60000);
   }
   return clips;
+}
+
+// The clips, then the pictures, each from its entry.
+const std::vector<steps::ObjectRow>& Objects20006() {
+  static const std::vector<steps::ObjectRow> objects = [] {
+    std::vector<steps::ObjectRow> rows;
+    for (uint32_t clip : Clips20006()) {
+      rows.push_back({clip, clip == kClip1C ? kClip1CEntry : clip + 0x60000});
+    }
+    for (uint32_t picture : kPictures20006) rows.push_back({picture, picture + 0x30000});
+    return rows;
+  }();
+  return objects;
 }
 
 bool IsShown20006(uint32_t id) {
@@ -211,26 +217,16 @@ int CRoom20006::Enter() {
   for (uint32_t sound = kFirstSound20006; sound <= kLastSound20006; ++sound) {
     scene.LoadRoomEntry(sound + 0x730000, kArchive);
   }
-  for (uint32_t clip : clips)
-    scene.AddRoomObject(clip == kClip1C ? kClip1CEntry : clip + 0x60000, clip);
-  for (uint32_t picture : kPictures20006) scene.AddRoomObject(picture + 0x30000, picture);
+  steps::AddObjects(scene, Objects20006());
   steps::AddSharedCharacters(scene);
   scene.AddRoomObject(0, kTimer20006);
   steps::StartTimer(scene, kTimer20006, 5000, 20000);
   for (uint32_t sound = kFirstSound20006; sound <= kLastSound20006; ++sound) {
     scene.AddRoomObject(sound + 0x730000, sound);
   }
-  for (const Size20006& hotspot : kHotspots20006) scene.AddRoomObject(0, hotspot.id);
-  for (const Character20006& character : kCharacters20006) scene.AddRoomObject(0, character.group);
+  steps::AddHotspots(scene, kHotspots20006);
   for (const Character20006& character : kCharacters20006) {
-    auto* group = dynamic_cast<CSpriteGroup*>(scene.FindObject(character.group));
-    if (group == nullptr) continue;
-    for (uint32_t clip : character.clips) {
-      if (CSprite* sprite = steps::FindSprite(scene, clip)) group->AddChild(sprite);
-    }
-  }
-  for (const Character20006& character : kCharacters20006) {
-    auto* group = dynamic_cast<CSpriteGroup*>(scene.FindObject(character.group));
+    CSpriteGroup* group = steps::AddGroup(scene, character.group, character.clips);
     if (group != nullptr && character.listenClip != 0) group->SetListenClip(character.listenClip);
   }
   steps::SetMouthClips(scene, kMouths20006);
@@ -239,11 +235,6 @@ int CRoom20006::Enter() {
   }
   if (CSprite* sprite = steps::FindSprite(scene, 0x100124)) sprite->SetLinkFlags(9);
   steps::SetPositions(scene, Placements20006());
-  for (const Size20006& size : kHotspots20006) {
-    if (auto* hotspot = dynamic_cast<CHotspot*>(scene.FindObject(size.id))) {
-      hotspot->SetSize(size.w, size.h);
-    }
-  }
   steps::SetLayers(scene, kLayers20006);
   steps::AddInteractive(scene, kTappable20006);
   for (uint32_t clip : clips) {

@@ -8,6 +8,7 @@
 //
 // All of the room's state lives in game variables and in the objects Enter
 // builds. A room manager run without a scene changes only the variables.
+#include "rooms/ClipSteps.h"
 #include "world/Room.h"
 
 // What the room's files share.
@@ -64,3 +65,9 @@ class CRoom20006 : public CRoom {
   // Whether a character (or the hero: 0) is out of any conversation.
   bool IsFree(uint32_t groupId);
 };
+
+namespace room20006 {
+// The door to room 0x20007: its clip, its open flag and its sound.
+constexpr steps::Door kDoor20006 = {
+    .clip = 0x20B0F, .openVar = CRoom20006::kDoorOpen, .sound = 0xD0123};
+}  // namespace room20006

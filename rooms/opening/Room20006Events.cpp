@@ -19,8 +19,6 @@
 
 namespace room20006 {
 
-constexpr uint32_t kDoor20006 = 0x20B0F;
-constexpr uint32_t kDoorSound20006 = 0xD0123;
 constexpr uint32_t kKeeper20006 = 0x100123;
 constexpr uint32_t kLeaveRequest20006 = 0xB0017;
 constexpr uint32_t kArrivalSecond20006 = 0xB000B;
@@ -126,20 +124,9 @@ int CRoom20006::HandleExits(int32_t type, int32_t wx, int32_t wy) {
 }
 
 int CRoom20006::OperateDoor(int32_t type, int32_t a) {
-  if (type != EVT_USE || static_cast<uint32_t>(a) != kDoor20006) return 1;
-  CScene& scene = Scene();
-  steps::ObjectGesture(*this, ACTOR_DO_GESTURE_4, kDoor20006);
-  CAnimSprite* door = steps::FindClip(scene, kDoor20006);
-  if (door == nullptr) return 1;
-  door->SetPingPong(0);
-  door->SetRepeatCount(1);
-  door->SetMode(ANIM_ALL);
-  const bool open = Var(kDoorOpen) == 1;
-  scene.SetVerbText3(kDoor20006, open ? 10 : 11);
-  door->SetDirection(open ? 1 : 0);
-  SetVar(kDoorOpen, open ? 0 : 1);
-  steps::PlaySound(scene, kDoorSound20006);
-  door->Play(PLAY_PLAYING);
+  if (type != EVT_USE || static_cast<uint32_t>(a) != kDoor20006.clip) return 1;
+  steps::ObjectGesture(*this, ACTOR_DO_GESTURE_4, kDoor20006.clip);
+  steps::ToggleDoor(Scene(), kDoor20006);
   return 1;
 }
 

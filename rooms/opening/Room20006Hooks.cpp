@@ -26,6 +26,9 @@ using steps::kAnyLine;
 constexpr uint32_t kTurnAwayTexts[] = {11296, 11304, 11523};
 constexpr uint32_t kBackTexts[] = {11303, 11530};
 constexpr uint32_t kFollowUpTexts[] = {11443, 11447};
+constexpr uint32_t kHostQuestionTexts[] = {92, 94};
+constexpr uint32_t kFinalSceneTexts[] = {11063, 11066, 11069, 11072, 11077};
+constexpr uint32_t kNodTexts[] = {11262, 11264, 11298, 11300, 11302, 11303, 11305, 11311, 11524};
 using LineHook20006 = steps::LineHook<CRoom20006>;
 
 CScene& SceneOfHook(CRoom20006& room) { return steps::SceneOf(room); }
@@ -135,21 +138,10 @@ const LineHook20006 kHooksBefore[] = {
     {61, 61, kAnyLine,
      [](CRoom20006& room, uint32_t, int) {
        if (ConditionsAHooks(room) && room.GetGameState()->GetVar(0xE0000027) != 0) Say(room, 11148);
-     }},
-    {92, 92, kAnyLine,
-     [](CRoom20006& room, uint32_t, int) {
-       if (ConditionsAHooks(room) && room.GetGameState()->GetVar(0xE0000027) != 0) Say(room, 11148);
-     }},
-    {94, 94, kAnyLine,
-     [](CRoom20006& room, uint32_t, int) {
-       if (ConditionsAHooks(room) && room.GetGameState()->GetVar(0xE0000027) != 0) Say(room, 11148);
-     }},
-    {11060, 11060, kAnyLine, [](CRoom20006& room, uint32_t, int) { room.FinalScene(); }},
-    {11063, 11063, kAnyLine, [](CRoom20006& room, uint32_t, int) { room.FinalScene(); }},
-    {11066, 11066, kAnyLine, [](CRoom20006& room, uint32_t, int) { room.FinalScene(); }},
-    {11069, 11069, kAnyLine, [](CRoom20006& room, uint32_t, int) { room.FinalScene(); }},
-    {11072, 11072, kAnyLine, [](CRoom20006& room, uint32_t, int) { room.FinalScene(); }},
-    {11077, 11077, kAnyLine, [](CRoom20006& room, uint32_t, int) { room.FinalScene(); }},
+     },
+     kHostQuestionTexts},
+    {11060, 11060, kAnyLine, [](CRoom20006& room, uint32_t, int) { room.FinalScene(); },
+     kFinalSceneTexts},
     {11048, 11048, kAnyLine,
      [](CRoom20006& room, uint32_t, int) {
        steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, 0x10626);
@@ -245,15 +237,8 @@ const LineHook20006 kHooksBefore[] = {
        ForceShow(room, {0x20B58}, 1);
        ForceShow(room, {0x20B27, 0x20B49}, 0);
      }},
-    {11262, 11262, kAnyLine, [](CRoom20006& room, uint32_t, int) { KeeperNods(room, 0x20B58); }},
-    {11264, 11264, kAnyLine, [](CRoom20006& room, uint32_t, int) { KeeperNods(room, 0x20B58); }},
-    {11298, 11298, kAnyLine, [](CRoom20006& room, uint32_t, int) { KeeperNods(room, 0x20B58); }},
-    {11300, 11300, kAnyLine, [](CRoom20006& room, uint32_t, int) { KeeperNods(room, 0x20B58); }},
-    {11302, 11303, kAnyLine, [](CRoom20006& room, uint32_t, int) { KeeperNods(room, 0x20B58); }},
-    {11305, 11305, kAnyLine, [](CRoom20006& room, uint32_t, int) { KeeperNods(room, 0x20B58); }},
-    {11311, 11311, kAnyLine, [](CRoom20006& room, uint32_t, int) { KeeperNods(room, 0x20B58); }},
-    {11524, 11524, kAnyLine, [](CRoom20006& room, uint32_t, int) { KeeperNods(room, 0x20B58); }},
-    {11527, 11530, kAnyLine, [](CRoom20006& room, uint32_t, int) { KeeperNods(room, 0x20B58); }},
+    {11527, 11530, kAnyLine, [](CRoom20006& room, uint32_t, int) { KeeperNods(room, 0x20B58); },
+     kNodTexts},
     {12156, 12156, kAnyLine, [](CRoom20006& room, uint32_t, int) { KeeperNods(room, 0x20B77); }},
     {11495, 11495, kAnyLine,
      [](CRoom20006& room, uint32_t, int) {

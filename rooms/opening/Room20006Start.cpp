@@ -1,11 +1,14 @@
 // Room 0x20006 on start: the arrival of a new game, or the normal room with
 // the door, the items still lying about, the music and the hero at the
 // entrance of the room it came from.
+#include <algorithm>
+
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
 #include "objects/SpriteGroup.h"
 #include "objects/WalkMap.h"
 #include "rooms/ClipSteps.h"
+#include "rooms/RoomForms.h"
 #include "rooms/RoomObjects.h"
 #include "rooms/RoomSteps.h"
 #include "rooms/SharedVars.h"
@@ -20,10 +23,6 @@ namespace room20006 {
 constexpr uint32_t kNormalBackground = 0x2000A;
 constexpr uint32_t kArrivalBackground = 0x2000B;
 constexpr uint32_t kGirl = 0x100124;
-constexpr uint32_t kDoorClip = 0x20B0F;
-// Built-in verb words of the door.
-constexpr uint32_t kWordOpen = 10;
-constexpr uint32_t kWordClose = 11;
 
 constexpr steps::WalkBand kBands30[] = {{0, 239}, {6, 138}, {72, 141}, {0, 75}};
 constexpr steps::WalkBand kBands31[] = {{0, 239}, {6, 138}, {72, 141}, {0, 75}, {0, 145}};
@@ -49,12 +48,7 @@ const Priority20006 kPriorities20006[] = {
       0x20B85, 0x20B86, 0x20B89, 0x20B8C, 0x20B8D}},
 };
 
-struct WalkPoint20006 {
-  uint32_t id;
-  POINT point;
-  int facing;
-};
-constexpr WalkPoint20006 kWalkPoints20006[] = {
+constexpr steps::WalkPointRow kWalkPoints20006[] = {
     {0x10622, {385, 143}, 180},  {0x10626, {380, 141}, 135},  {0x10623, {245, 142}, 135},
     {0x20B0F, {87, 195}, 135},   {0x10628, {156, 154}, 90},   {0x10627, {165, 152}, 90},
     {0x10621, {165, 152}, 90},   {0x20B0A, {450, 147}, 180},  {0x10625, {245, 142}, 135},
@@ -64,22 +58,17 @@ constexpr WalkPoint20006 kWalkPoints20006[] = {
     {0x100123, {510, 150}, 135}, {kGirl, {488, 166}, 135},    {0x100129, {510, 150}, 135},
 };
 
-// Entrances by the neighbour's came-from flag, tested in this order.
-struct Entrance20006 {
-  uint32_t cameFrom;
-  POINT position;
-  int facing;  // -1: the facing stays
-  bool centerCamera;
-  bool music;
+// Entrances by the neighbour's came-from flag, tested in this order; the
+// music starts again with those named.
+constexpr steps::CameFrom kEntrances20006[] = {
+    {.flag = 0x60006, .position = {137, 124}, .facing = 315},                        // 0x20001
+    {.flag = 0x90002, .position = {585, 160}, .facing = 90, .centerCamera = true},   // 0x20004
+    {.flag = 0x50003, .position = {585, 160}, .facing = 90, .centerCamera = true},   // 0x10005
+    {.flag = 0xE0005, .position = {275, 230}, .facing = 180, .centerCamera = true},  // 0x20009
+    {.flag = 0xC0005, .position = {84, 187}, .facing = 270},                         // 0x20007
+    {.flag = 0xD0004, .position = {28, 230}, .facing = 225},                         // 0x20008
 };
-constexpr Entrance20006 kEntrances20006[] = {
-    {0x60006, {137, 124}, 315, false, false},  // from 0x20001
-    {0x90002, {585, 160}, 90, true, false},    // from 0x20004
-    {0x50003, {585, 160}, 90, true, true},     // from 0x10005
-    {0xE0005, {275, 230}, 180, true, true},    // from 0x20009
-    {0xC0005, {84, 187}, 270, false, true},    // from 0x20007
-    {0xD0004, {28, 230}, 225, false, false},   // from 0x20008
-};
+constexpr uint32_t kEntrancesWithMusic20006[] = {0x50003, 0xE0005, 0xC0005};
 
 // The use word of character 0x100124 by its stage, highest last.
 struct Stage20006 {
@@ -108,12 +97,7 @@ int CRoom20006::Start() {
   } else {
     StartNormal();
   }
-  for (const WalkPoint20006& walk : kWalkPoints20006) {
-    if (CSprite* sprite = steps::FindSprite(scene, walk.id)) {
-      sprite->SetWalkPoint(walk.point.x, walk.point.y);
-      sprite->SetFacing(walk.facing);
-    }
-  }
+  steps::SetWalkPoints(scene, kWalkPoints20006);
   steps::Show(scene, 0x20B1D, 1);
   steps::PlayClip(scene, 0x20B1D);
   if (Var(VarStoryPhaseOne) == 0) {
@@ -182,11 +166,7 @@ void CRoom20006::StartNormal() {
     stand->SetPosition(469, 55);
   }
   if (CSprite* shadow = steps::FindSprite(scene, 0x1062A)) shadow->SetPosition(468, 159);
-  if (CAnimSprite* door = steps::FindClip(scene, kDoorClip)) {
-    const bool open = Var(kDoorOpen) == 1;
-    door->SetFrame(open ? door->LastFrame() : door->FirstFrame());
-    scene.SetVerbText3(kDoorClip, open ? kWordClose : kWordOpen);
-  }
+  steps::ShowDoor(scene, kDoor20006);
   if (Var(kRoom20007State) == 1) {
     if (Var(VarStoryPhaseOne) == 1) {
       steps::UseWalkMap(scene, 0x60031, 0x8000031, kArchive);
@@ -243,25 +223,23 @@ void CRoom20006::StartNormal() {
 
 void CRoom20006::PlaceByCameFrom() {
   CScene& scene = Scene();
-  for (const Entrance20006& entrance : kEntrances20006) {
-    if (!steps::TakeCameFrom(scene, entrance.cameFrom)) continue;
-    CActor* hero = scene.GetHero();
+  for (const steps::CameFrom& entrance : kEntrances20006) {
+    if (!steps::TakeCameFrom(scene, entrance.flag)) continue;
     // From 0x20007 after its scripted scene the hero arrives hidden there.
-    const bool scripted = entrance.cameFrom == 0xC0005 && Var(kRoom20007Return) == 1;
-    if (scripted) {
-      if (hero != nullptr) hero->SetPosition(469, 74);
+    if (entrance.flag == 0xC0005 && Var(kRoom20007Return) == 1) {
+      if (CActor* hero = scene.GetHero()) hero->SetPosition(469, 74);
       steps::CenterCameraOnHero(scene);
       steps::InputOff(scene);
-      if (hero != nullptr) hero->Show(0, 1);
+      steps::ShowHero(scene, 0);
     } else {
-      steps::PlaceHero(scene, entrance.position.x, entrance.position.y, entrance.facing);
-      if (entrance.centerCamera) steps::CenterCameraOnHero(scene);
+      steps::PlaceAt(scene, entrance);
     }
-    if (entrance.music) PlayTrack2(scene);
-    if (entrance.cameFrom == 0x50003) {
-      if (auto* group = dynamic_cast<CSpriteGroup*>(scene.FindObject(0x100123))) {
-        group->SetListenClip(0x20B5B);
-      }
+    if (std::ranges::find(kEntrancesWithMusic20006, entrance.flag) !=
+        std::end(kEntrancesWithMusic20006)) {
+      PlayTrack2(scene);
+    }
+    if (entrance.flag == 0x50003) {
+      if (CSpriteGroup* keeper = steps::FindGroup(scene, 0x100123)) keeper->SetListenClip(0x20B5B);
     }
   }
 }

@@ -5,6 +5,7 @@
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
 #include "objects/SpriteGroup.h"
+#include "rooms/ClipSteps.h"
 #include "rooms/RoomSteps.h"
 #include "rooms/SharedVars.h"
 #include "rooms/opening/Room20006.h"
@@ -80,24 +81,13 @@ int CRoom20006::UseProgressObject(int32_t type, int32_t a) {
 }
 
 void CRoom20006::FinalScene() {
-  CScene& scene = Scene();
   steps::HeroAct(*this, ACTOR_DO_TURN, 0);
-  for (uint32_t id : {kStandIn20006, kStandInShadow20006}) {
-    if (CSprite* sprite = steps::FindSprite(scene, id)) sprite->Show(1, 0);
-  }
-  CActor* hero = scene.GetHero();
-  if (hero != nullptr) hero->Show(0, 1);
-  if (CAnimSprite* standIn = steps::FindClip(scene, kStandIn20006)) {
-    standIn->SetRepeatCount(3);
-    standIn->SetFps(2);
-    standIn->SetFrameList({1, 1});
-    standIn->SetMode(ANIM_LIST);
-  }
-  steps::PlayClipAndWait(*this, kStandIn20006);
-  if (hero != nullptr) hero->Show(1, 1);
-  for (uint32_t id : {kStandIn20006, kStandInShadow20006}) {
-    if (CSprite* sprite = steps::FindSprite(scene, id)) sprite->Show(0, 0);
-  }
+  steps::PlayHeroDouble(*this, {.clip = kStandIn20006,
+                                .shadow = kStandInShadow20006,
+                                .passes = 3,
+                                .fps = 2,
+                                .frames = {1, 1},
+                                .shadowAlways = true});
 }
 
 int CRoom20006::UseItemOnNpc(int32_t type, int32_t a, int32_t b) {

@@ -78,6 +78,8 @@ TEST_F(Area1RunTest, ANewGameArrivesInRoom10002AndWalksOutToRoom10003) {
   const int arrived = script.Frame();
   script.Wait(900);
   const int beyond = script.Frame();
+  // Room 0x10003 keeps the player's input off, and the menu key only beeps
+  // while it is off: this run ends with the window closed.
   script.Close();
   const test::ProgramResult result = Run(script, "arrival.txt");
   ASSERT_EQ(result.exitCode, 0) << result.errors;
@@ -105,9 +107,11 @@ TEST_F(Area1RunTest, AGameSavedInRoom10002IsLoadedAndSavedAgain) {
   script.MenuOk(60);
   const int inRoom10002 = script.Frame() - 5;
   script.SaveFromGame(1, "A", 40);
-  script.Close();
+  script.Key("up", 45);
+  script.MenuQuit();
   const test::ProgramResult result = Run(script, "room10002.txt");
   ASSERT_EQ(result.exitCode, 0) << result.errors;
+  EXPECT_LT(m_run.FrameCount(), size_t(kArea1Frames)) << "ended by the menu's quit";
   EXPECT_TRUE(Shows(inRoom10002, kRoom10002Picture));
   const std::unique_ptr<CSaveState> room10002 = Read(1);
   ASSERT_NE(room10002, nullptr);
@@ -134,9 +138,11 @@ TEST_F(Area1RunTest, TheTravelMapFromRoom20008AndBackSavedAndLoadedThere) {
   tour.SaveFromGame(1, "B", 40);
   tour.Tap(200, 130, 100);  // the map's place of room 0x20008
   const int back = tour.Frame() - 5;
-  tour.Close();
+  tour.Key("up", 45);
+  tour.MenuQuit();
   test::ProgramResult result = Run(tour, "tour.txt");
   ASSERT_EQ(result.exitCode, 0) << result.errors;
+  EXPECT_LT(m_run.FrameCount(), size_t(kArea1Frames)) << "ended by the menu's quit";
   EXPECT_TRUE(Shows(inRoom20008, kRoom20008Picture));
   EXPECT_TRUE(Shows(onMap, kMapPicture));
   EXPECT_TRUE(Shows(back, kRoom20008Picture));
@@ -159,9 +165,11 @@ TEST_F(Area1RunTest, TheTravelMapFromRoom20008AndBackSavedAndLoadedThere) {
   again.MenuOk(60);
   const int loaded = again.Frame() - 5;
   again.SaveFromGame(2, "C", 40);
-  again.Close();
+  again.Key("up", 45);
+  again.MenuQuit();
   result = Run(again, "again.txt");
   ASSERT_EQ(result.exitCode, 0) << result.errors;
+  EXPECT_LT(m_run.FrameCount(), size_t(kArea1Frames)) << "ended by the menu's quit";
   EXPECT_TRUE(Shows(loaded, kMapPicture));
   const std::unique_ptr<CSaveState> reloaded = Read(2);
   ASSERT_NE(reloaded, nullptr);

@@ -13,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,11 +47,6 @@ class AreaTourRunTest : public test::MemoryFixture {
   std::vector<uint16_t> Frame(int frame) const {
     return objtest::ReadPngFrame(m_run.FramePath(frame), 320, 240);
   }
-  size_t FrameCount() const {
-    const std::filesystem::directory_iterator files(m_run.Dir() / "frames");
-    return size_t(std::distance(begin(files), end(files)));
-  }
-
   test::ScratchRun m_run;
 };
 
@@ -129,7 +123,7 @@ TEST_F(AreaTourRunTest, NewGameThenATourOfTheAreaSavedAndLoadedAgain) {
   tour.MenuQuit();
   result = Run(tour, "tour.txt");
   ASSERT_EQ(result.exitCode, 0) << result.errors;
-  EXPECT_LT(FrameCount(), size_t(kTourFrames)) << "ended by the menu's quit";
+  EXPECT_LT(m_run.FrameCount(), size_t(kTourFrames)) << "ended by the menu's quit";
   // Each room of the tour shows its background.
   for (const Stop& stop : stops) {
     const std::vector<uint16_t> shown = Frame(stop.frame);

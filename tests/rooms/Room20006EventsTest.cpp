@@ -178,18 +178,35 @@ TEST_F(Room20006Test, OnEventSyncKeepsSoundsClipsAndTheShadowInStep) {
   Lock(0x100123, false);
   Frame();
   EXPECT_EQ(Var(0xB002D), 1);
-  // Clip 0x20B49's first frames each sound 0xD0124; the ambient timer
-  // plays one of its sounds within 25 s.
+  EXPECT_EQ(Clip(0x20B0A)->GetPlayState(), PLAY_PLAYING) << "it goes on once the keeper is free";
+  // Clip 0x20B49's first frames each sound 0xD0124.
   ASSERT_TRUE(RunUntil([this] { return !Journal("sound 0xd0124").empty(); }, 100));
-  ASSERT_TRUE(RunUntil(
-      [this] { return !Journal("sound 0xd0121").empty() || !Journal("sound 0xd0122").empty(); },
-      700));
   shadows = false;
   EnterHub({{0xC0002, 1}});
   Frame();
   EXPECT_FALSE(Object(0x1062B).visible);
 }
 
+// The ambient timer waits 5 to 20 s (frames of 40 ms), plays one of its two
+// sounds and starts again.
+TEST_F(Room20006Test, TheAmbientTimerPlaysASoundEachTimeItExpires) {
+  EnterHub();
+  const auto ambient = [this] {
+    return Journal("sound 0xd0121").size() + Journal("sound 0xd0122").size();
+  };
+  for (size_t played = 1; played <= 3; ++played) {
+    int frames = 0;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+          ++frames;
+          return ambient() == played;
+        },
+        600))
+        << played;
+    EXPECT_GE(frames, 5000 / 40 - 1) << played;
+    EXPECT_EQ(ambient(), played);
+  }
+}
 TEST_F(Room20006Test, TheForcedExitWaitsForTheKeeper) {
   EnterHub({{0xB0012, 1}});
   Lock(0x100123, true);

@@ -37,11 +37,58 @@ TEST_F(Room20006Test, TheGirlsUseWordClimbsWithHerStagesAndTheLastPlaysTheScene)
   Verb(EVT_USE, kGirl);
   ASSERT_TRUE(RunUntil([this] { return Object(0x20B8F).visible; }, 400));
   EXPECT_FALSE(Hero().visible) << "the stand-in takes the hero's place";
-  EXPECT_TRUE(Object(0x1062A).visible);
-  ASSERT_TRUE(RunUntil([this] { return !Object(0x20B8F).visible; }, 400));
+  EXPECT_TRUE(Object(0x1062A).visible) << "its shadow, whatever the Shadows setting";
+  // It holds its first frame: three passes of a two-entry list at two
+  // frames a second, three seconds of 40 ms frames.
+  int shownFor = 0;
+  ASSERT_TRUE(RunUntil(
+      [this, &shownFor] {
+        if (!Object(0x20B8F).visible) return true;
+        ++shownFor;
+        EXPECT_EQ(Object(0x20B8F).frame, 1);
+        return false;
+      },
+      400));
+  EXPECT_GE(shownFor, 70);
+  EXPECT_LE(shownFor, 80);
   EXPECT_TRUE(Hero().visible);
   EXPECT_FALSE(Object(0x1062A).visible);
   EXPECT_EQ(UseWord(kGirl), u"Touch");
+}
+
+// Each of the girl's last lines plays the final scene before it.
+TEST_F(Room20006Test, EachLastLineOfTheGirlPlaysTheFinalScene) {
+  for (uint32_t text : {11060u, 11063u, 11066u, 11069u, 11072u, 11077u}) {
+    SCOPED_TRACE(text);
+    EnterHub();
+    Frames(2);
+    Hook(true, text, 0, 0);
+    EXPECT_TRUE(RunUntil([this] { return Object(0x20B8F).visible; }, 100));
+    EXPECT_TRUE(RunUntil([this] { return Hero().visible; }, 200));
+  }
+}
+
+// The keeper turns away and back in one clip that takes his rest clip's
+// place while it plays.
+TEST_F(Room20006Test, TheKeepersTurnTakesTheRestClipsPlace) {
+  for (uint32_t text : {11260u, 11266u}) {
+    SCOPED_TRACE(text);
+    EnterHub();
+    Frames(2);
+    Hook(false, text, 0, 0);
+    int turning = 0;
+    RunUntil(
+        [this, &turning] {
+          if (Object(0x20B15).visible) {
+            ++turning;
+            EXPECT_FALSE(Object(0x20B58).visible);
+          }
+          return turning > 0 && !Object(0x20B15).visible;
+        },
+        200);
+    EXPECT_GT(turning, 0);
+    EXPECT_TRUE(Object(0x20B58).visible);
+  }
 }
 
 // A scripted wait ends when what it waits for can no longer come: the
@@ -182,7 +229,7 @@ TEST_F(Room20006Test, EveryLineHookRunsThroughALineOfTheDialogue) {
       {11229, {}, {}, {"line 11229:0", "line 11231:0"}, {}, {}},
       {11492, {}, {{0xB000F, 1}}, {"line 11492:0", "item+ 0xa0128"}, {}, {}},
       {11522, {}, {}, {"line 11522:0", "item- 0xa0127"}, {}, {}},
-      {11154, {}, {}, {"line 11154:0"}, {0x20B81}, {0x20B12, 0x10623}},
+      {11154, {}, {}, {"line 11154:0"}, {0x20B81}, {0x20B12, 0x10623, 0x20B85, 0x20B86}},
       {11162, {}, {}, {"line 11162:0"}, {0x20B8A}, {0x20B42}},
       {11161, {}, {{0xB0002, 1}}, {"line 11161:0", "item+ 0xa0124"}, {0x20B8D}, {0x10623}},
       {11150, {}, {}, {"line 11150:0"}, {0x20B85}, {0x20B87, 0x20B81}},

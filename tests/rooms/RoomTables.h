@@ -2,18 +2,20 @@
 // Checks of what a room's Enter and Start built, row by row, against tables
 // that a test writes down apart from the room's own: the entry each object
 // was made from, positions, layers, walk points, hotspot rectangles, mouth
-// clips and what can be tapped. A row names the object, so a failure says
-// which one is wrong.
+// clips, the clips of each character and what can be tapped. A row names the object, so a failure
+// says which one is wrong.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "base/Identifiers.h"
 #include "objects/AnimSprite.h"
 #include "objects/Hotspot.h"
 #include "objects/Point.h"
 #include "objects/Sprite.h"
+#include "objects/SpriteGroup.h"
 #include "world/Scene.h"
 
 namespace kit::tables {
@@ -44,6 +46,11 @@ struct Hotspot {
 struct Mouth {
   uint32_t clip;
   uint32_t mouth;
+};
+// A character and every clip it holds.
+struct Group {
+  uint32_t group;
+  std::vector<uint32_t> clips;
 };
 
 // Objects made from one entry share its frames and picture: a probe made
@@ -108,6 +115,18 @@ inline void ExpectMouthClips(CScene& scene, std::span<const Mouth> rows) {
     const auto* clip = dynamic_cast<const CAnimSprite*>(scene.FindObject(row.clip));
     ASSERT_NE(clip, nullptr) << std::hex << row.clip;
     EXPECT_EQ(clip->GetMouthClip(), row.mouth) << std::hex << row.clip;
+  }
+}
+
+// Each character holds exactly its clips.
+inline void ExpectGroups(CScene& scene, std::span<const Group> rows) {
+  for (const Group& row : rows) {
+    const auto* group = dynamic_cast<const CSpriteGroup*>(scene.FindObject(row.group));
+    ASSERT_NE(group, nullptr) << std::hex << row.group;
+    for (uint32_t clip : row.clips) {
+      EXPECT_TRUE(group->Contains(clip)) << std::hex << "0x" << clip << " in 0x" << row.group;
+    }
+    EXPECT_EQ(group->GetChildren().size(), row.clips.size()) << std::hex << row.group;
   }
 }
 

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
@@ -85,6 +86,13 @@ class ScratchRun {
     const std::string path = FramePath(frame);
     return WaitWhileFramesCome(
         m_dir / "frames", [&] { return std::filesystem::exists(path); }, boundMs);
+  }
+
+  // How many frames the program presented (fewer than a run's bound when it
+  // ended by itself).
+  size_t FrameCount() const {
+    const std::filesystem::directory_iterator files(m_dir / "frames");
+    return size_t(std::distance(begin(files), end(files)));
   }
 
   // The last frame the program presented, as its dump file holds it.
