@@ -58,11 +58,11 @@ constexpr uint32_t kShadeClips[] = {0x20803, 0x20804, 0x20812, 0x20813, 0x20814,
                                     0x20819, 0x2081A, 0x2081B, 0x2081C, 0x2081D, 0x20818,
                                     0x2083C, 0x20840, 0x20841, 0x20823, 0x20824, 0x20825,
                                     0x20826, 0x2080E, 0x20827, 0x20828, 0x20829};
-constexpr uint32_t kSitterClips[] = {
-    0x20805, 0x20806, 0x20807, 0x20808, 0x20809, 0x2080A, 0x2080B, 0x2080C, 0x2080D,
-    0x2080F, 0x20810, 0x20811, 0x2081E, 0x2081F, 0x20820, 0x20821, 0x20822, 0x20832,
-    0x20835, 0x2083E, 0x20833, 0x20834, 0x2083A, 0x2083B, 0x20839, 0x20838, 0x2083D,
-    0x20845, 0x20842, 0x20843, 0x20844, 0x20846, 0x20847, 0x20848, 0x20849};
+constexpr uint32_t kSitterClips[] = {0x20805, 0x20806, 0x20807, 0x20808, 0x20809, 0x2080A, 0x2080B,
+                                     0x2080C, 0x2080D, 0x2080F, 0x20810, 0x20811, 0x2081E, 0x2081F,
+                                     0x20820, 0x20821, 0x20822, 0x20832, 0x20835, 0x2083E, 0x20833,
+                                     0x20834, 0x2083A, 0x2083B, 0x20839, 0x20838, 0x2083D, 0x20845,
+                                     0x20842, 0x20843, 0x20844, 0x20846, 0x20847, 0x20848, 0x20849};
 constexpr uint32_t kStandInClips[] = {0x2084A, 0x2084B};
 constexpr uint32_t kVoiceClips[] = {0x20836};
 
@@ -98,10 +98,10 @@ constexpr steps::PositionRow kPositions20003[] = {
 };
 
 constexpr steps::LayerRow kLayers20003[] = {
-    {kShade, 30},   {kSitter, 10},  {kStandIn, 50}, {0x105C5, 45}, {0x20801, 40},  {0x2082A, 40},
-    {0x2082B, 40},  {0x2082C, 40},  {0x2082D, 40},  {0x2082E, 40}, {0x2082F, 40},  {0x20830, 40},
-    {0x20802, 20},  {0x20816, 0},   {0x20817, 0},   {0x105C2, 20}, {0x105C3, 40},  {0x105C4, 20},
-    {0x20837, 30},  {0x2083F, 30},
+    {kShade, 30},  {kSitter, 10}, {kStandIn, 50}, {0x105C5, 45}, {0x20801, 40},
+    {0x2082A, 40}, {0x2082B, 40}, {0x2082C, 40},  {0x2082D, 40}, {0x2082E, 40},
+    {0x2082F, 40}, {0x20830, 40}, {0x20802, 20},  {0x20816, 0},  {0x20817, 0},
+    {0x105C2, 20}, {0x105C3, 40}, {0x105C4, 20},  {0x20837, 30}, {0x2083F, 30},
 };
 
 constexpr uint32_t kInteractive20003[] = {0xE0701, 0x105C2, 0xE0702, 0xE0704, 0xE0706,
@@ -110,8 +110,7 @@ constexpr uint32_t kInteractive20003[] = {0xE0701, 0x105C2, 0xE0702, 0xE0704, 0x
 
 // Shown after Enter: the gift clip, the two animated clips, the sitter's
 // idle clip, the voice's clip and the two pictures that can be used.
-constexpr uint32_t kShown20003[] = {0x20802, 0x20816, 0x20817, 0x20805,
-                                    0x20836, 0x105C2, 0x105C4};
+constexpr uint32_t kShown20003[] = {0x20802, 0x20816, 0x20817, 0x20805, 0x20836, 0x105C2, 0x105C4};
 
 constexpr steps::WalkPointRow kWalkPoints20003[] = {
     {0xE0701, {78, 211}, 135},  {0x105C2, {220, 182}, 225}, {0xE0702, {120, 190}, 135},
@@ -122,15 +121,13 @@ constexpr steps::WalkPointRow kWalkPoints20003[] = {
 };
 
 // The texts switched off once the sitter has gone.
-constexpr uint32_t kSitterGoneTexts[] = {8044, 8045, 8046, 8103, 8105, 8106, 8108, 8110,
-                                         8112, 8121, 8122, 8130, 8131, 8137, 8138, 8001,
-                                         8009, 8010, 8012, 8022, 8039, 8040, 8085, 8098,
-                                         8141, 8153, 8155, 8161, 8165};
+constexpr uint32_t kSitterGoneTexts[] = {8044, 8045, 8046, 8103, 8105, 8106, 8108, 8110, 8112, 8121,
+                                         8122, 8130, 8131, 8137, 8138, 8001, 8009, 8010, 8012, 8022,
+                                         8039, 8040, 8085, 8098, 8141, 8153, 8155, 8161, 8165};
 // The texts switched off in room 0x20005's last state.
-constexpr uint32_t kLastStateTexts[] = {8044, 8045, 8046, 8103, 8105, 8106, 8139, 8140,
-                                        8167, 8141, 8153, 8155, 8161, 8165, 8271, 8272,
-                                        8273, 8274, 8276, 8290, 8291, 8388, 8389, 8397,
-                                        8398, 8399, 8401, 8416, 8418};
+constexpr uint32_t kLastStateTexts[] = {8044, 8045, 8046, 8103, 8105, 8106, 8139, 8140, 8167, 8141,
+                                        8153, 8155, 8161, 8165, 8271, 8272, 8273, 8274, 8276, 8290,
+                                        8291, 8388, 8389, 8397, 8398, 8399, 8401, 8416, 8418};
 // Room 0x20005's later state: off, on, off.
 constexpr uint32_t kLaterStateOff[] = {8044, 8045, 8046, 8103, 8105, 8106};
 constexpr uint32_t kLaterStateOn[] = {8108, 8110, 8121};
@@ -152,10 +149,10 @@ void SetFrames20003(CScene& scene, uint32_t id, std::initializer_list<int> frame
 
 int CRoom20003::Define() {
   using namespace room20003;
-  static constexpr uint32_t kVars[] = {
-      kCameFrom20003, 0x80002, 0x80003, 0x80004, 0x80005, 0x80006, 0x80010, 0x80011,
-      0x80012,        0x80013, 0x80014, 0x80007, 0x80008, 0x80009, 0x8000A, 0x8000B,
-      0x8000C,        0x8000D, 0x8000E, 0x8000F, 0x80015, 0x80016};
+  static constexpr uint32_t kVars[] = {kCameFrom20003, 0x80002, 0x80003, 0x80004, 0x80005, 0x80006,
+                                       0x80010,        0x80011, 0x80012, 0x80013, 0x80014, 0x80007,
+                                       0x80008,        0x80009, 0x8000A, 0x8000B, 0x8000C, 0x8000D,
+                                       0x8000E,        0x8000F, 0x80015, 0x80016};
   static constexpr steps::ItemRow kItems[] = {
       {kClipItem, 0x400C1}, {kPictureItem, 0x400C2}, {kLaterItem, 0x400C3}};
   static constexpr steps::TrackRow kTracks[] = {{kTrack, 0x2000004}, {kLaterTrackId, 0x2000005}};
@@ -173,9 +170,10 @@ void CRoom20003::BuildObjects() {
   steps::AddSound(scene, kAmbientSound, 0x8000C8, 1);
   steps::AddHotspots(scene, kHotspots20003);
   for (uint32_t group : {kSitter, kShade, kVoice, kStandIn}) scene.AddRoomObject(0, group);
-  const std::pair<uint32_t, std::span<const uint32_t>> children[] = {
-      {kShade, kShadeClips}, {kSitter, kSitterClips}, {kStandIn, kStandInClips},
-      {kVoice, kVoiceClips}};
+  const std::pair<uint32_t, std::span<const uint32_t>> children[] = {{kShade, kShadeClips},
+                                                                     {kSitter, kSitterClips},
+                                                                     {kStandIn, kStandInClips},
+                                                                     {kVoice, kVoiceClips}};
   for (const auto& [groupId, clips] : children) {
     CSpriteGroup* group = steps::FindGroup(scene, groupId);
     for (uint32_t id : clips) {
@@ -217,8 +215,8 @@ int CRoom20003::Enter() {
   if (CSprite* shade = steps::FindSprite(scene, kShade)) shade->SetLinkFlags(5);
   if (CSprite* sitter = steps::FindSprite(scene, kSitter)) sitter->SetLinkFlags(9);
   for (const steps::ObjectRow& row : kObjects20003) {
-    const bool shown = std::find(std::begin(kShown20003), std::end(kShown20003), row.id) !=
-                       std::end(kShown20003);
+    const bool shown =
+        std::find(std::begin(kShown20003), std::end(kShown20003), row.id) != std::end(kShown20003);
     if (!shown) steps::Show(scene, row.id, 0);
   }
   for (uint32_t id : {0x20823u, 0x20824u, 0x20825u, 0x20826u}) {

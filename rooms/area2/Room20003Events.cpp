@@ -40,8 +40,8 @@ const CExit kExits20003[] = {
 
 // Exit B is there only once room 0x20005 has left one of its states.
 std::span<const CExit> Exits20003(const CGameState& state) {
-  const bool later = state.GetVar(kRoom20005LastState) != 0 ||
-                     state.GetVar(kRoom20005LaterState) != 0;
+  const bool later =
+      state.GetVar(kRoom20005LastState) != 0 || state.GetVar(kRoom20005LaterState) != 0;
   return std::span<const CExit>(kExits20003).first(later ? 2 : 1);
 }
 
@@ -56,11 +56,11 @@ struct Listen20003 {
   uint32_t listen;
 };
 constexpr Listen20003 kListens20003[] = {
-    {EVT_LOOK, 0xE0702, kSitterListen2}, {EVT_USE, 0xE0702, kSitterListen2},
-    {EVT_LOOK, 0xE0704, kSitterListen},  {EVT_USE, kGiftClip, kSitterListen},
-    {EVT_USE, kRub, kSitterListen2},     {EVT_TALK, kRub, kSitterListen2},
+    {EVT_LOOK, 0xE0702, kSitterListen2},     {EVT_USE, 0xE0702, kSitterListen2},
+    {EVT_LOOK, 0xE0704, kSitterListen},      {EVT_USE, kGiftClip, kSitterListen},
+    {EVT_USE, kRub, kSitterListen2},         {EVT_TALK, kRub, kSitterListen2},
     {EVT_LOOK, kGiftPicture, kSitterListen}, {EVT_USE, kGiftPicture, kSitterListen},
-    {EVT_TALK, kSitter, kSitterListen},  {EVT_LOOK, kSitter, kSitterListen},
+    {EVT_TALK, kSitter, kSitterListen},      {EVT_LOOK, kSitter, kSitterListen},
 };
 
 bool AllSet20003(const CGameState& state, uint32_t first, uint32_t count) {
@@ -134,10 +134,9 @@ int CRoom20003::UpdateProgress(const CRoomEvent& event) {
     if (ItemWith(event, kBowlItem, kGiftClip)) sitter->SetListenClip(kSitterListen);
   }
   if (steps::IsLocked(scene, kSitter)) return 1;
-  const bool present = state.GetVar(kExitTo20005) == 1
-                           ? state.GetVar(kRoom20005LaterState) != 0 ||
-                                 state.GetVar(kRoom20005LastState) != 0
-                           : state.GetVar(kRoom100002Ended) == 0;
+  const bool present = state.GetVar(kExitTo20005) == 1 ? state.GetVar(kRoom20005LaterState) != 0 ||
+                                                             state.GetVar(kRoom20005LastState) != 0
+                                                       : state.GetVar(kRoom100002Ended) == 0;
   if (!present || !steps::TimerExpired(scene, kAmbientTimer)) return 1;
   state.SetVar(kAmbientRuns, 1);
   PlayAmbient(false);

@@ -141,9 +141,7 @@ void StandInTakesOver(CRoom20003& room, uint32_t, int) {
   steps::ShowHero(scene, 0);
 }
 
-void TurnBack(CRoom20003& room, uint32_t, int) {
-  steps::HeroAct(room, ACTOR_DO_TURN, kFacingBack);
-}
+void TurnBack(CRoom20003& room, uint32_t, int) { steps::HeroAct(room, ACTOR_DO_TURN, kFacingBack); }
 
 void TurnRight(CRoom20003& room, uint32_t, int) {
   steps::HeroAct(room, ACTOR_DO_TURN, kFacingRight);

@@ -8,13 +8,13 @@
 namespace room20003 {
 
 // The page.
-constexpr uint32_t kPictureTaken = 0x80002;   // picture 0x105C2, item 0xA00C2
-constexpr uint32_t kFirstCheck = 0x80003;     // 0x80003-0x80006
-constexpr uint32_t kSecondCheck = 0x80007;    // 0x80007-0x8000C, one visit
+constexpr uint32_t kPictureTaken = 0x80002;           // picture 0x105C2, item 0xA00C2
+constexpr uint32_t kFirstCheck = 0x80003;             // 0x80003-0x80006
+constexpr uint32_t kSecondCheck = 0x80007;            // 0x80007-0x8000C, one visit
 constexpr uint32_t kClipTaken = kRoom20003ItemTaken;  // clip 0x20802, item 0xA00C1
-constexpr uint32_t kLaterTrack = 0x8000F;     // track 0xC0005 instead of 0xC0004
-constexpr uint32_t kDepartureDue = 0x80015;   // to room 0x20005, after line 8493
-constexpr uint32_t kRubWord = 0x80016;        // hotspot 0xE0701 says "Rub"
+constexpr uint32_t kLaterTrack = 0x8000F;             // track 0xC0005 instead of 0xC0004
+constexpr uint32_t kDepartureDue = 0x80015;           // to room 0x20005, after line 8493
+constexpr uint32_t kRubWord = 0x80016;                // hotspot 0xE0701 says "Rub"
 
 // Story flags: the ambient animation runs; which exit is open (0: to room
 // 0x20001, 1: to room 0x20005); the arrivals from rooms 0x20001 and 0x20005.
@@ -33,7 +33,7 @@ constexpr uint32_t kStandIn = 0x1000C5;
 constexpr uint32_t kGiftClip = 0x20802;     // gives item 0xA00C1
 constexpr uint32_t kGiftPicture = 0x105C2;  // gives item 0xA00C2
 constexpr uint32_t kLaterPicture = 0x105C3;
-constexpr uint32_t kBowl = 0x105C4;         // takes item 0xA0124
+constexpr uint32_t kBowl = 0x105C4;  // takes item 0xA0124
 constexpr uint32_t kStandInShadow = 0x105C5;
 constexpr uint32_t kSitterIdle = 0x20805;
 constexpr uint32_t kSitterListen = 0x20832;

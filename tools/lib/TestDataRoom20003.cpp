@@ -17,9 +17,9 @@ struct FrameCount20003 {
   int frames;
 };
 constexpr FrameCount20003 kFrameCounts20003[] = {
-    {0x80801, 6}, {0x80803, 12}, {0x80805, 2},  {0x8080A, 8}, {0x8080E, 3}, {0x80811, 3},
+    {0x80801, 6}, {0x80803, 12}, {0x80805, 2},  {0x8080A, 8},  {0x8080E, 3}, {0x80811, 3},
     {0x80813, 3}, {0x80814, 3},  {0x80815, 4},  {0x80818, 18}, {0x80819, 3}, {0x8081A, 3},
-    {0x8081C, 3}, {0x8081D, 6},  {0x80822, 10}, {0x80829, 2}, {0x8082F, 6}, {0x80830, 4},
+    {0x8081C, 3}, {0x8081D, 6},  {0x80822, 10}, {0x80829, 2},  {0x8082F, 6}, {0x80830, 4},
 };
 
 ManifestEntry Clip20003(uint32_t id) {
@@ -51,13 +51,13 @@ std::vector<ArchiveManifest> Room20003Manifest() {
 TextTables Room20003Texts() {
   constexpr uint32_t kHero = 0;
   TextTables tables;
-  // The hotspot whose use word the room changes.
-  tables.names = {{0xE0701, {"stone"}, 0}};
+  // The hotspots whose use word and states the room changes.
+  tables.names = {{0xE0701, {"stone"}, 0}, {0xE0702, {"shelf"}, 0}, {0xE0704, {"window"}, 0}};
   tables.links = {{3, 0xE0701, {}, "Use", ""}};
   std::vector<TextRecord>& t = tables.texts;
   // The lines the hooks answer or follow.
-  for (uint32_t id : {8264, 8268, 8179, 8486, 8491, 8028, 8372, 8373, 8332, 8184, 8186, 8194,
-                      8493, 8217, 8120, 8470}) {
+  for (uint32_t id : {8264, 8268, 8179, 8486, 8491, 8028, 8372, 8373, 8332, 8184, 8186, 8194, 8493,
+                      8217, 8120, 8470}) {
     t.push_back(RoomText(id, 1, kHero, true));
   }
   // The hero's answers; 8183, 8348 and the two completion lines start
