@@ -8,6 +8,7 @@
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
 #include "objects/Sprite.h"
+#include "objects/SpriteGroup.h"
 #include "resources/Timer.h"
 #include "tests/rooms/RoomTables.h"
 #include "tests/rooms/RoomTestHelpers.h"
@@ -192,6 +193,41 @@ TEST_F(Room20003Test, EnterBuildsTheRoomFromItsTables) {
   }
   const uint32_t notTappable[] = {0x1004A4, kStandIn, 0x105C3, 0x105C5, 0x20837, 0x1000A3};
   tables::ExpectTappable(Scene(), tappable, notTappable);
+
+  // Each character's clips.
+  std::vector<std::pair<uint32_t, uint32_t>> members;
+  const auto member = [&members](uint32_t group, std::initializer_list<uint32_t> ids) {
+    for (uint32_t id : ids) members.push_back({id, group});
+  };
+  member(kShade, {0x20803, 0x20804, 0x20812, 0x20813, 0x20814, 0x20815, 0x20819, 0x2081A,
+                  0x2081B, 0x2081C, 0x2081D, 0x20818, 0x2083C, 0x20840, 0x20841, 0x20823,
+                  0x20824, 0x20825, 0x20826, 0x2080E, 0x20827, 0x20828, 0x20829});
+  member(kSitter, {0x20805, 0x20806, 0x20807, 0x20808, 0x20809, 0x2080A, 0x2080B, 0x2080C, 0x2080D,
+                   0x2080F, 0x20810, 0x20811, 0x2081E, 0x2081F, 0x20820, 0x20821, 0x20822, 0x20832,
+                   0x20835, 0x2083E, 0x20833, 0x20834, 0x2083A, 0x2083B, 0x20839, 0x20838, 0x2083D,
+                   0x20845, 0x20842, 0x20843, 0x20844, 0x20846, 0x20847, 0x20848, 0x20849});
+  member(kStandIn, {0x2084A, 0x2084B});
+  member(0x1004A4, {0x20836});
+  member(0, {0x20802, 0x20831, 0x20816, 0x20817, 0x20801, 0x2082A, 0x20830, 0x20837, 0x2083F});
+  for (const auto& [id, group] : members) {
+    EXPECT_EQ(Sprite(id)->m_nGroupId, group) << std::hex << id;
+  }
+  for (uint32_t group : {kShade, kSitter, kStandIn, 0x1004A4u}) {
+    size_t count = 0;
+    for (const auto& [id, owner] : members) count += owner == group ? 1 : 0;
+    EXPECT_EQ(dynamic_cast<CSpriteGroup*>(Scene().FindObject(group))->GetChildren().size(), count)
+        << std::hex << group;
+  }
+  // In front of the walk map's planes.
+  for (auto [id, planes] :
+       {std::pair{0x20816u, 0x01000000u}, std::pair{0x20817u, 0x01000000u},
+        std::pair{kGlow, 0x02000000u}, std::pair{kSitter, 0x01000000u},
+        std::pair{kStandIn, 0x02000000u}, std::pair{kStandInShadow, 0x02000000u}}) {
+    EXPECT_EQ(Sprite(id)->m_bPriorityOn, 1) << std::hex << id;
+    EXPECT_EQ(Sprite(id)->m_nPriorityPlanes, planes) << std::hex << id;
+  }
+  for (uint32_t id : {kShade, 0x20802u, 0x105C2u})
+    EXPECT_EQ(Sprite(id)->m_bPriorityOn, 0) << std::hex << id;
 
   // Who listens and how the shown objects stand.
   for (auto [group, listen] : {std::pair{kSitter, 0x20832u}, std::pair{kShade, 0x2083Cu},
@@ -450,6 +486,20 @@ TEST_F(Room20003Test, TheExitsFollowTheStory) {
         .vars = {{kExitTo20005, 1}, {kLastState, 1}},
         .inputs = {{Input::kDoubleTap, 260, 87}, Wait(1)}},
        0x20005},
+      {{.name = "B: its left column and bottom row",
+        .room = kRoom,
+        .vars = {{kExitTo20005, 1}, {kLaterState, 1}},
+        .inputs = {{Input::kDoubleTap, 260, 199}, Wait(1)}},
+       0x20005},
+      {{.name = "B: left of its left column",
+        .room = kRoom,
+        .vars = {{kExitTo20005, 1}, {kLaterState, 1}},
+        .inputs = {{Input::kDoubleTap, 259, 150}, Wait(2)}},
+       kRoom},
+      {{.name = "A: left of its left column",
+        .room = kRoom,
+        .inputs = {{Input::kDoubleTap, 302, 150}, Wait(2)}},
+       kRoom},
       {{.name = "B: closed while room 0x20005 has not moved on",
         .room = kRoom,
         .vars = {{kExitTo20005, 1}},
