@@ -4,6 +4,7 @@
 // shade's sequences play, the third item is handed over, the music pauses
 // and resumes and the departure to room 0x20005 is armed.
 #include <optional>
+#include <tuple>
 
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
@@ -269,6 +270,10 @@ TEST_F(Room20003HooksTest, TheHooksAfterALine) {
        .visible = {{0x105C3, true}, {0x20840, true}, {0x2081A, false}, {0x20815, false}},
        .journal = {"sound 0xd00c5", "sound 0xd00c4"}},
       {.name = "8217: the way north", .before = false, .text = 8217, .expectVars = {{0x15000D, 1}}},
+      {.name = "8371 has no hook",
+       .before = false,
+       .text = 8371,
+       .visible = {{0x105C3, false}, {kShade, true}, {0x2081A, false}}},
       {.name = "8332 is no before-line hook",
        .before = true,
        .text = 8332,
@@ -288,14 +293,25 @@ TEST_F(Room20003HooksTest, TheHooksAfterALine) {
   }
 }
 
-TEST_F(Room20003HooksTest, TheLiftStandsWhereEachSequenceNeedsIt) {
-  for (auto [text, at] : {std::pair{8366u, Point(67, 55)}, std::pair{8360u, Point(0, 45)},
-                          std::pair{8370u, Point(67, 55)}}) {
+TEST_F(Room20003HooksTest, TheSequencesPlayTheirClipsAsGiven) {
+  for (auto [text, clip, at] :
+       {std::tuple{8366u, 0x20804u, Point(67, 55)}, std::tuple{8360u, 0x20819u, Point(0, 45)},
+        std::tuple{8370u, 0x2081Au, Point(67, 55)}}) {
     SCOPED_TRACE(text);
     Enter();
     Hook(false, text, 0, 400);
     EXPECT_EQ(Object(0x20815).pos, at);
+    EXPECT_EQ(Clip(clip)->GetFps(), 10);
+    EXPECT_EQ(Clip(clip)->m_nRepeat, 1u);
   }
+  EXPECT_EQ(Clip(0x2081C)->GetFps(), 10) << "the climb's second clip";
+  Enter();
+  Hook(false, 8332, 0, 400);
+  EXPECT_EQ(Clip(0x2081D)->m_vFrameList, (std::vector<int>{1, 2, 3, 2, 3, 2, 3, 2, 3, 4, 5, 6}));
+  EXPECT_EQ(Clip(0x2081D)->m_nMode, ANIM_LIST);
+  Enter();
+  Hook(false, 8348, 0, 400);
+  EXPECT_EQ(Clip(0x20814)->m_nRepeat, 3u) << "the turn plays three times";
 }
 
 TEST_F(Room20003HooksTest, TheSitterGesturesAndTheLaterTrackStarts) {

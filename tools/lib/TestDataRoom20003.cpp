@@ -19,7 +19,7 @@ struct FrameCount20003 {
 constexpr FrameCount20003 kFrameCounts20003[] = {
     {0x80801, 6}, {0x80803, 12}, {0x80805, 2},  {0x8080A, 8},  {0x8080E, 3}, {0x80811, 3},
     {0x80813, 3}, {0x80814, 3},  {0x80815, 4},  {0x80818, 18}, {0x80819, 3}, {0x8081A, 3},
-    {0x8081C, 3}, {0x8081D, 6},  {0x80822, 10}, {0x80829, 2},  {0x8082F, 6}, {0x80830, 4},
+    {0x8081C, 3}, {0x8081D, 8},  {0x80822, 10}, {0x80829, 2},  {0x8082F, 6}, {0x80830, 4},
 };
 
 ManifestEntry Clip20003(uint32_t id) {
@@ -52,7 +52,9 @@ TextTables Room20003Texts() {
   constexpr uint32_t kHero = 0;
   TextTables tables;
   // The hotspots whose use word and states the room changes.
-  tables.names = {{0xE0701, {"stone"}, 0}, {0xE0702, {"shelf"}, 0}, {0xE0704, {"window"}, 0}};
+  // (0xE0701 is the data set's old man already, named with the set's
+  // own tables.)
+  tables.names = {{0xE0702, {"shelf"}, 0}, {0xE0704, {"window"}, 0}};
   tables.links = {{3, 0xE0701, {}, "Use", ""}};
   std::vector<TextRecord>& t = tables.texts;
   // The lines the hooks answer or follow.
