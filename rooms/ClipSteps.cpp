@@ -4,6 +4,7 @@
 #include "objects/AnimSprite.h"
 #include "rooms/RoomObjects.h"
 #include "rooms/RoomServices.h"
+#include "rooms/FrameSteps.h"
 #include "rooms/RoomSteps.h"
 #include "world/GameState.h"
 #include "world/Scene.h"
@@ -39,10 +40,7 @@ ClipPlayback HoldFirst(int count, int passes, int fps) {
 }
 
 void ApplyPlayback(CAnimSprite& clip, const ClipPlayback& play) {
-  if (!play.frames.empty()) {
-    clip.SetFrameList(play.frames);
-    clip.SetMode(ANIM_LIST);
-  }
+  if (!play.frames.empty()) SetFrameList(clip, play.frames);
   if (play.repeat >= 0) clip.SetRepeatCount(static_cast<uint32_t>(play.repeat));
   if (play.direction >= 0) clip.SetDirection(play.direction);
   if (play.fps >= 0) clip.SetFps(play.fps);

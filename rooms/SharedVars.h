@@ -28,6 +28,16 @@ constexpr uint32_t kNewsFlagCount = 10;
 constexpr uint32_t kDoor20001Open = 0x60001;
 constexpr uint32_t kAreaTrack20001 = 0xC0002;
 
+// Rooms 0x20003 and 0x20004: the states room 0x20005 leaves behind for
+// room 0x20003 (the later one, then the last one), its return after its
+// cutscene with input off, and room 0x20003's item that room 0x20005
+// reads; room 0x100002's end, after which room 0x20003's character is gone.
+constexpr uint32_t kRoom20005LaterState = 0xA000B;
+constexpr uint32_t kRoom20005LastState = 0xA000C;
+constexpr uint32_t kRoom20005SentBack = 0xA0014;
+constexpr uint32_t kRoom20003ItemTaken = 0x8000D;
+constexpr uint32_t kRoom100002Ended = 0x15000C;
+
 // The opening's variables.
 // Room 0x20006 plays the arrival of a new game; room 0x10003 reads it.
 constexpr uint32_t kOpeningArrival = 0xB0008;

@@ -63,6 +63,7 @@ StoryRoom StoryRoom2000A();
 StoryRoom StoryRoom2000B();
 StoryRoom StoryRoom80003();
 StoryRoom StoryRoom40001();
+StoryRoom StoryRoom20003();
 
 // Every room's rows; add each room's function here.
 std::vector<StoryRoom> AllStoryRooms();

@@ -68,6 +68,7 @@ std::vector<ArchiveManifest> Room80001Manifest();
 std::vector<ArchiveManifest> Room80002Manifest();
 std::vector<ArchiveManifest> Room80003Manifest();
 std::vector<ArchiveManifest> Room40001Manifest();
+std::vector<ArchiveManifest> Room20003Manifest();
 // Every manifest of the set.
 std::vector<ArchiveManifest> AllManifests();
 

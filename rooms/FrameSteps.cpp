@@ -1,0 +1,42 @@
+#include "rooms/FrameSteps.h"
+
+#include <algorithm>
+
+#include "graphics/FrameTable.h"
+#include "objects/AnimSprite.h"
+#include "rooms/RoomSteps.h"
+
+namespace steps {
+
+std::vector<int> ClampedFrames(const CAnimSprite& clip, std::span<const int> frames) {
+  const int count =
+      clip.m_pFrameTable != nullptr ? static_cast<int>(clip.m_pFrameTable->GetFrameCount()) : 0;
+  if (count < 1) return {};
+  std::vector<int> clamped;
+  clamped.reserve(frames.size());
+  for (int frame : frames) clamped.push_back(std::clamp(frame, 1, count));
+  return clamped;
+}
+
+void SetFrameList(CAnimSprite& clip, std::span<const int> frames) {
+  std::vector<int> clamped = ClampedFrames(clip, frames);
+  if (clamped.empty()) return;
+  clip.SetFrameList(std::move(clamped));
+  clip.SetMode(ANIM_LIST);
+}
+
+void SetFrameList(CScene& scene, uint32_t clipId, std::span<const int> frames) {
+  if (CAnimSprite* clip = FindClip(scene, clipId)) SetFrameList(*clip, frames);
+}
+
+void SetFrameRange(CScene& scene, uint32_t clipId, int first, int last) {
+  CAnimSprite* clip = FindClip(scene, clipId);
+  if (clip == nullptr) return;
+  const int ends[] = {first, last};
+  const std::vector<int> clamped = ClampedFrames(*clip, ends);
+  if (clamped.empty()) return;
+  clip->SetRange(clamped[0], clamped[1]);
+  clip->SetMode(ANIM_RANGE);
+}
+
+}  // namespace steps

@@ -1,0 +1,190 @@
+// Room 0x20003's event scripts: the chain of OnEvent with the two exits
+// and the departure after line 8493, the two completion checks, the
+// sitter's listening posture and ambient animation, the gesture at the
+// bowl, and the per-frame steps of OnEventSync.
+#include <cstdint>
+#include <span>
+
+#include "objects/AnimSprite.h"
+#include "objects/SpriteGroup.h"
+#include "rooms/RoomExits.h"
+#include "rooms/RoomForms.h"
+#include "rooms/RoomObjects.h"
+#include "rooms/RoomSteps.h"
+#include "rooms/area2/Room20003.h"
+#include "rooms/area2/Room20003Page.h"
+#include "world/GameState.h"
+#include "world/Scene.h"
+
+namespace room20003 {
+namespace {
+
+// Exit A to the hub while the story keeps it open, then exit B to room
+// 0x20005 once that room has moved on; B's cursor shows from a row above
+// its rectangle.
+const CExit kExits20003[] = {
+    {.rect = {303, 76, 320, 213},
+     .walkPoint = {291, 207},
+     .target = 0x20001,
+     .cursor = 5,
+     .conditionVar = kExitTo20005,
+     .conditionValue = 0},
+    {.rect = {260, 87, 319, 200},
+     .walkPoint = {260, 215},
+     .target = 0x20005,
+     .cursor = 5,
+     .conditionVar = kExitTo20005,
+     .conditionValue = 1,
+     .cursorRect = {260, 75, 319, 200}},
+};
+
+// Exit B is there only once room 0x20005 has left one of its states.
+std::span<const CExit> Exits20003(const CGameState& state) {
+  const bool later =
+      state.GetVar(kRoom20005LastState) != 0 || state.GetVar(kRoom20005LaterState) != 0;
+  return std::span<const CExit>(kExits20003).first(later ? 2 : 1);
+}
+
+constexpr steps::Departure kDeparture20003{
+    .trigger = kDepartureDue, .target = 0x20005, .character = kSitter, .heroFree = true};
+
+// The sitter's listening posture by what the hero looks at, uses or talks
+// to.
+struct Listen20003 {
+  int32_t type;
+  uint32_t object;
+  uint32_t listen;
+};
+constexpr Listen20003 kListens20003[] = {
+    {EVT_LOOK, 0xE0702, kSitterListen2},     {EVT_USE, 0xE0702, kSitterListen2},
+    {EVT_LOOK, 0xE0704, kSitterListen},      {EVT_USE, kGiftClip, kSitterListen},
+    {EVT_USE, kRub, kSitterListen2},         {EVT_TALK, kRub, kSitterListen2},
+    {EVT_LOOK, kGiftPicture, kSitterListen}, {EVT_USE, kGiftPicture, kSitterListen},
+    {EVT_TALK, kSitter, kSitterListen},      {EVT_LOOK, kSitter, kSitterListen},
+};
+
+bool AllSet20003(const CGameState& state, uint32_t first, uint32_t count) {
+  for (uint32_t id = first; id < first + count; ++id) {
+    if (state.GetVar(id) == 0) return false;
+  }
+  return true;
+}
+
+void ClearAll20003(CGameState& state, uint32_t first, uint32_t count) {
+  for (uint32_t id = first; id < first + count; ++id) state.SetVar(id, 0);
+}
+
+// An item used with an object, in either order.
+bool ItemWith(const CRoomEvent& event, uint32_t item, uint32_t object) {
+  const auto a = static_cast<uint32_t>(event.a);
+  const auto b = static_cast<uint32_t>(event.b);
+  return event.type == EVT_ITEM_USE && ((a == item && b == object) || (a == object && b == item));
+}
+
+}  // namespace
+}  // namespace room20003
+
+int CRoom20003::OnEvent(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y, int32_t wx,
+                        int32_t wy) {
+  using namespace room20003;
+  const CRoomEvent event{type, a, b, x, y, wx, wy};
+  CGameState& state = *GetGameState();
+  if (state.GetVar(kRoom20005SentBack) == 1) {
+    CScene& scene = steps::SceneOf(*this);
+    state.SetVar(kRoom20005SentBack, 0);
+    scene.EnableInput(1, 1);
+    scene.FreezeScreen(0);
+  }
+  if (HandleExits(event) == 0) return 0;
+  UpdateProgress(event);
+  return GestureOnItemUse(event);
+}
+
+int CRoom20003::HandleExits(const CRoomEvent& event) {
+  using namespace room20003;
+  if (::HandleExits(*this, Exits20003(*GetGameState()), event) == 0) return 0;
+  return steps::ScriptedDeparture(*this, kDeparture20003);
+}
+
+int CRoom20003::UpdateProgress(const CRoomEvent& event) {
+  using namespace room20003;
+  CScene& scene = steps::SceneOf(*this);
+  CGameState& state = *GetGameState();
+  const auto a = static_cast<uint32_t>(event.a);
+  if (event.type == EVT_LOOK && a == kRub && state.GetVar(kRubWord) == 0) {
+    scene.SetVerbText3(kRub, kWordRub);
+  }
+  if (AllSet20003(state, kFirstCheck, 4)) {
+    ClearAll20003(state, kFirstCheck, 4);
+    scene.SetTextEnabled(8348, true);
+    scene.HeroSay(8348);
+  }
+  if (AllSet20003(state, kSecondCheck, 6)) {
+    ClearAll20003(state, kSecondCheck, 6);
+    if (state.GetVar(kRoom20005LastState) == 1) {
+      scene.SetTextEnabled(8466, true);
+    } else if (state.GetVar(kRoom20005LaterState) == 1) {
+      scene.SetTextEnabled(8439, true);
+    }
+  }
+  if (CSpriteGroup* sitter = steps::FindGroup(scene, kSitter)) {
+    for (const Listen20003& row : kListens20003) {
+      if (event.type == row.type && a == row.object) sitter->SetListenClip(row.listen);
+    }
+    if (ItemWith(event, kBowlItem, kGiftClip)) sitter->SetListenClip(kSitterListen);
+  }
+  if (steps::IsLocked(scene, kSitter)) return 1;
+  const bool present = state.GetVar(kExitTo20005) == 1 ? state.GetVar(kRoom20005LaterState) != 0 ||
+                                                             state.GetVar(kRoom20005LastState) != 0
+                                                       : state.GetVar(kRoom100002Ended) == 0;
+  if (!present || !steps::TimerExpired(scene, kAmbientTimer)) return 1;
+  state.SetVar(kAmbientRuns, 1);
+  PlayAmbient(false);
+  steps::StartTimer(scene, kAmbientTimer, 10000, 30000);
+  state.SetVar(kAmbientRuns, 0);
+  return 1;
+}
+
+void CRoom20003::PlayAmbient(bool forced) {
+  using namespace room20003;
+  CScene& scene = steps::SceneOf(*this);
+  const int force = forced ? 1 : 0;
+  steps::Show(scene, kAmbientFirst, 1, force);
+  steps::ShowAll(scene, {kBowl, kSitterIdle}, 0, force);
+  if (CAnimSprite* first = steps::FindClip(scene, kAmbientFirst)) {
+    first->SetRepeatCount(1);
+    first->Play(PLAY_PLAYING);
+  }
+  steps::WaitForFrame(*this, kAmbientFirst, 4);
+  steps::PlaySound(scene, kAmbientSound);
+  steps::WaitForClip(*this, kAmbientFirst);
+  steps::PlayClipAndWait(*this, kAmbientSecond, 1);
+  steps::Show(scene, kSitterIdle, 1);
+  steps::ShowAll(scene, {kAmbientSecond, kAmbientFirst}, 0);
+  steps::Show(scene, kBowl, 1);
+}
+
+int CRoom20003::GestureOnItemUse(const CRoomEvent& event) {
+  using namespace room20003;
+  if (ItemWith(event, kBowlItem, kBowl) && GetGameState()->GetVar(kClipTaken) == 1) {
+    steps::ObjectGesture(*this, 4, kBowl);
+  }
+  return 1;
+}
+
+int CRoom20003::OnEventSync(int32_t type, int32_t, int32_t, int32_t x, int32_t y, int32_t wx,
+                            int32_t wy) {
+  using namespace room20003;
+  CScene& scene = steps::SceneOf(*this);
+  if (steps::IsVisible(scene, kShadeTalk)) steps::Show(scene, kShadeRest, 0, 1);
+  ShowExitCursors(scene, Exits20003(*GetGameState()), CRoomEvent{type, 0, 0, x, y, wx, wy});
+  if (!steps::IsLocked(scene, kStandIn) && !steps::IsLocked(scene, kSitter) &&
+      steps::IsVisible(scene, kStandInClip)) {
+    steps::ShowHero(scene, 1);
+    steps::ShowAll(scene, {kStandInClip, kStandInShadow}, 0);
+  }
+  if (steps::IsVisible(scene, kAmbientFirst) && GetGameState()->GetVar(kAmbientRuns) == 0) {
+    steps::Swap(scene, kSitterIdle, kAmbientFirst);
+  }
+  return 1;
+}

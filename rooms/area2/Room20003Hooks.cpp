@@ -1,0 +1,435 @@
+// Room 0x20003's line hooks: before a line the hero answers, turns and
+// gestures, takes two items, the listening clips are rebuilt and the
+// stand-in takes the hero's place; after a line the shade's animated
+// sequences play, the third item is handed over, the music pauses and
+// resumes around the sitter's gesture, and the departure to room 0x20005 is
+// armed.
+#include <cstdint>
+#include <initializer_list>
+
+#include "objects/Actor.h"
+#include "objects/AnimSprite.h"
+#include "objects/SpriteGroup.h"
+#include "rooms/FrameSteps.h"
+#include "rooms/LineHooks.h"
+#include "rooms/RoomObjects.h"
+#include "rooms/RoomSteps.h"
+#include "rooms/ShadowSetting.h"
+#include "rooms/area2/Room20003.h"
+#include "rooms/area2/Room20003Page.h"
+#include "sound/SoundObject.h"
+#include "sound/SoundSystem.h"
+#include "world/GameState.h"
+#include "world/Scene.h"
+
+namespace room20003 {
+namespace {
+
+using Hook20003 = steps::LineHook<CRoom20003>;
+constexpr int kAny = steps::kAnyLine;
+
+constexpr uint32_t kPassClip = 0x20801;
+constexpr uint32_t kPassSound = 0xD00C2;
+constexpr uint32_t kStepSound = 0xD00C4;
+constexpr uint32_t kHumSound = 0xD00C5;
+constexpr uint32_t kGestureSound = 0xD00C6;
+constexpr uint32_t kTalkSound = 0xD00C7;
+constexpr uint32_t kTalkClip = 0x2081D;
+constexpr uint32_t kBridge = 0x2080E;
+constexpr uint32_t kLift = 0x20815;
+constexpr uint32_t kSitterGesture = 0x20811;
+constexpr uint32_t kSitterPause = 0x20839;
+
+constexpr int kFacingBack = 135;
+constexpr int kFacingRight = 225;
+
+// The music category of the sound system.
+constexpr uint32_t kMusicCategory = 2;
+
+void Sound20003(CScene& scene, uint32_t id, int loopCount, uint32_t command) {
+  auto* sound = dynamic_cast<CSoundObject*>(scene.FindObject(id));
+  if (sound == nullptr) return;
+  if (loopCount >= 0) sound->SetLoopCount(loopCount);
+  sound->SetCommand(command);
+}
+
+void PauseMusic20003(CScene& scene, bool pause) {
+  if (CSoundSystem* sound = scene.GetSoundSystem()) sound->Pause(0, pause, kMusicCategory);
+}
+
+CAnimSprite* Prepare20003(CScene& scene, uint32_t id, int repeat, int fps = 0) {
+  CAnimSprite* clip = steps::FindClip(scene, id);
+  if (clip == nullptr) return nullptr;
+  clip->SetRepeatCount(static_cast<uint32_t>(repeat));
+  if (fps != 0) clip->SetFps(fps);
+  return clip;
+}
+
+void Play20003(CScene& scene, uint32_t id) { steps::PlayClip(scene, id); }
+
+// Forced, as a conversation may hold the clips.
+void Show20003(CScene& scene, std::initializer_list<uint32_t> ids, int visible) {
+  steps::ShowAll(scene, ids, visible, 1);
+}
+
+// The sitter's listen clip rebuilt from the entry at the point.
+void RebuildSitterListen(CScene& scene, uint32_t entry, POINT at) {
+  steps::RebuildClip(scene, kSitter, kSitterListen, entry, at, 10, 0);
+  if (CSprite* sitter = steps::FindSprite(scene, kSitter)) sitter->SetPriorityOn(1);
+  steps::SetLayer(scene, kSitter, 10);
+  steps::Show(scene, kSitterListen, 0);
+}
+
+// Before lines.
+
+void AnswerWithNext(CRoom20003& room, uint32_t textId, int) {
+  steps::SceneOf(room).HeroSay(textId + 1);
+}
+
+void Answer8183(CRoom20003& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  scene.SetTextEnabled(8183, true);
+  scene.HeroSay(8183);
+}
+
+void GestureAtGift(CRoom20003& room, uint32_t, int) { steps::ObjectGesture(room, 4, kGiftClip); }
+
+void TakeGiftClip(CRoom20003& room, uint32_t, int) {
+  steps::PickUpItem(room, {kGiftClip, kClipItem, kClipTaken, 4});
+}
+
+// The glow comes in front of the hero while he reaches past it.
+void TakeGiftPicture(CRoom20003& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  steps::SetLayer(scene, kGlow, 0x8106);
+  steps::HeroAct(room, ACTOR_DO_TURN, kFacingRight);
+  steps::PickUpItem(room, {kGiftPicture, kPictureItem, kPictureTaken, 4});
+  steps::HeroAct(room, ACTOR_DO_TURN, kFacingBack);
+  steps::SetLayer(scene, kGlow, 30);
+}
+
+// The ambient animation after a pause of five to ten seconds.
+void AmbientAfterPause(CRoom20003& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  CGameState& state = *room.GetGameState();
+  state.SetVar(kAmbientRuns, 1);
+  scene.SetTextEnabled(8470, false);
+  steps::ObjectGesture(room, 4, kBowl);
+  room.ScriptSleep(static_cast<uint32_t>(5000 + steps::RandomPick(5001)));
+  room.PlayAmbient(true);
+  state.SetVar(kAmbientRuns, 0);
+}
+
+// The shade listens on entry 0x80832, which also becomes 0x20840's mouth.
+void ShadeListensAgain(CRoom20003& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  if (CActor* hero = scene.GetHero()) hero->SetIdleVariant(0);
+  steps::HeroAct(room, ACTOR_DO_TURN, 180);
+  CAnimSprite* listen =
+      steps::RebuildClip(scene, kShade, kShadeListen, 0x80832, {-1, 10}, 30, 1, kShadeListen);
+  if (CAnimSprite* speaker = steps::FindClip(scene, 0x20840)) speaker->SetMouthClip(kShadeListen);
+  if (listen != nullptr) {
+    listen->SetDrawFlag10(1);
+    listen->SetOpacity(35);
+  }
+}
+
+void StandInTakesOver(CRoom20003& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  steps::Show(scene, kStandInClip, 1, 1);
+  if (steps::ShadowsOn()) steps::Show(scene, kStandInShadow, 1);
+  steps::ShowHero(scene, 0);
+}
+
+void TurnBack(CRoom20003& room, uint32_t, int) { steps::HeroAct(room, ACTOR_DO_TURN, kFacingBack); }
+
+void TurnRight(CRoom20003& room, uint32_t, int) {
+  steps::HeroAct(room, ACTOR_DO_TURN, kFacingRight);
+}
+
+void SitterListensAside(CRoom20003& room, uint32_t, int) {
+  RebuildSitterListen(steps::SceneOf(room), 0x8082E, {147, 69});
+}
+
+void ShadeListensAsBefore(CRoom20003& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  steps::RebuildClip(scene, kShade, kShadeListen, 0x8082D, {20, 10}, 30, 0);
+  if (CSprite* shade = steps::FindSprite(scene, kShade)) shade->SetOpacity(35);
+}
+
+void ShadeListenShows(CRoom20003& room, uint32_t, int) {
+  steps::Show(steps::SceneOf(room), kShadeListen, 1);
+}
+
+constexpr uint32_t kGiftGestures[] = {8272, 8389, 8397, 8403, 8411};
+constexpr uint32_t kTurnsBack[] = {8122, 8132};
+constexpr uint32_t kTurnsRight[] = {8003};
+constexpr uint32_t kSitterAside[] = {8155, 8161};
+
+constexpr Hook20003 kLineActions20003[] = {
+    {8264, 8264, kAny, &AnswerWithNext},
+    {8268, 8268, kAny, &AnswerWithNext},
+    {8179, 8182, kAny, &Answer8183},
+    {8045, 8045, kAny, &GestureAtGift, kGiftGestures},
+    {8486, 8486, kAny, &TakeGiftClip},
+    {8491, 8491, kAny, &TakeGiftPicture},
+    {8470, 8470, kAny, &AmbientAfterPause},
+    {8372, 8372, kAny, &ShadeListensAgain},
+    {8028, 8028, kAny, &StandInTakesOver},
+    {8024, 8024, kAny, &TurnBack, kTurnsBack},
+    {8012, 8012, kAny, &TurnRight, kTurnsRight},
+    {8114, 8114, kAny, &SitterListensAside, kSitterAside},
+    {8374, 8374, kAny, &ShadeListensAsBefore},
+    {8373, 8373, kAny, &ShadeListenShows},
+};
+
+// After lines.
+
+// The pass of clip 0x20801 up to its fifth frame.
+void Pass20801(CRoom20003& room) {
+  CScene& scene = steps::SceneOf(room);
+  Show20003(scene, {kPassClip}, 1);
+  Prepare20003(scene, kPassClip, 1);
+  Sound20003(scene, kPassSound, 1, 0);
+  Play20003(scene, kPassClip);
+  steps::WaitForFrame(room, kPassClip, 5);
+}
+
+void Talk2081D(CRoom20003& room) {
+  CScene& scene = steps::SceneOf(room);
+  Prepare20003(scene, kTalkClip, 1);
+  constexpr int kFrames[] = {1, 2, 3, 2, 3, 2, 3, 2, 3, 4, 5, 6};
+  steps::SetFrameList(scene, kTalkClip, kFrames);
+  Sound20003(scene, kTalkSound, -1, 0);
+  Play20003(scene, kTalkClip);
+  steps::WaitForClip(room, kTalkClip);
+}
+
+// The shade's group hidden and the bridge clip played once.
+void BridgeIn(CRoom20003& room) {
+  CScene& scene = steps::SceneOf(room);
+  Show20003(scene, {kShade}, 0);
+  Show20003(scene, {kBridge}, 1);
+  steps::PlayClipAndWait(room, kBridge, 1);
+}
+
+void SitterListensAgain(CRoom20003& room, uint32_t, int) {
+  RebuildSitterListen(steps::SceneOf(room), 0x80823, {105, 69});
+}
+
+void HandOverLaterItem(CRoom20003& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  steps::Show(scene, kShadeListen, 1);
+  if (CActor* hero = scene.GetHero()) hero->SetIdleVariant(0);
+  steps::HeroGesture(room, 5, 102, 65);
+  steps::Show(scene, kLaterPicture, 0);
+  steps::HeroAct(room, ACTOR_DO_TURN, kFacingBack);
+  scene.AddItem(kLaterItem);
+}
+
+void ShadeTalks(CRoom20003& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  BridgeIn(room);
+  Pass20801(room);
+  Show20003(scene, {kTalkClip}, 1);
+  Show20003(scene, {kBridge}, 0);
+  steps::WaitForClip(room, kPassClip);
+  Show20003(scene, {kPassClip}, 0);
+  Talk2081D(room);
+  steps::WaitForClip(room, kPassClip);
+  Sound20003(scene, kTalkSound, -1, 1);
+}
+
+void ShadeRests(CRoom20003& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  Pass20801(room);
+  Show20003(scene, {kShadeRest}, 1);
+  Show20003(scene, {kTalkClip, 0x20814, 0x20813}, 0);
+  Play20003(scene, kShadeRest);
+  steps::WaitForClip(room, kPassClip);
+  Show20003(scene, {kPassClip}, 0);
+}
+
+void ShadeTurns(CRoom20003& room, uint32_t clip) {
+  CScene& scene = steps::SceneOf(room);
+  BridgeIn(room);
+  Pass20801(room);
+  Show20003(scene, {clip}, 1);
+  Show20003(scene, {kBridge}, 0);
+  steps::WaitForClip(room, kPassClip);
+  Show20003(scene, {kPassClip}, 0);
+  Prepare20003(scene, clip, 3);
+  steps::PlayClipAndWait(room, clip);
+  steps::WaitForClip(room, kPassClip);
+}
+
+void ShadeTalksAtOnce(CRoom20003& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  Show20003(scene, {kShade}, 0);
+  Pass20801(room);
+  Show20003(scene, {kTalkClip}, 1);
+  Show20003(scene, {kBridge}, 0);
+  steps::WaitForClip(room, kPassClip);
+  Show20003(scene, {kPassClip}, 0);
+  Talk2081D(room);
+  Sound20003(scene, kTalkSound, -1, 1);
+  steps::WaitForClip(room, kPassClip);
+}
+
+// The lift rises once clip `first` is far enough, with its sounds.
+void Lift(CRoom20003& room) {
+  CScene& scene = steps::SceneOf(room);
+  Show20003(scene, {kLift}, 1);
+  Prepare20003(scene, kLift, 1);
+  Sound20003(scene, kHumSound, -1, 1);
+  Sound20003(scene, kStepSound, 1, 0);
+  Play20003(scene, kLift);
+  steps::WaitForClip(room, kLift);
+}
+
+// The shade's clip starts with the hum; the position of the lift.
+void ShadeRises(CRoom20003& room, uint32_t clip, POINT lift) {
+  CScene& scene = steps::SceneOf(room);
+  Show20003(scene, {kShade}, 0);
+  Show20003(scene, {clip}, 1);
+  if (CSprite* sprite = steps::FindSprite(scene, kLift)) sprite->SetPosition(lift.x, lift.y);
+  Prepare20003(scene, clip, 1, 10);
+  Sound20003(scene, kHumSound, 0, 0);
+  Play20003(scene, clip);
+}
+
+void ShadeLifts(CRoom20003& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  ShadeRises(room, 0x20804, {67, 55});
+  steps::WaitForFrame(room, 0x20804, 10);
+  Lift(room);
+  Show20003(scene, {kLift}, 0);
+  steps::WaitForClip(room, 0x20804);
+  Show20003(scene, {kShadeRest}, 1);
+  Show20003(scene, {0x20804}, 0);
+}
+
+void ShadeClimbs(CRoom20003& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  ShadeRises(room, 0x20819, {0, 45});
+  steps::WaitForClip(room, 0x20819);
+  Show20003(scene, {0x2081C}, 1);
+  Show20003(scene, {0x20819}, 0);
+  Prepare20003(scene, 0x2081C, 1, 10);
+  steps::PlayClipAndWait(room, 0x2081C);
+  Lift(room);
+  Show20003(scene, {kShadeRest}, 1);
+  Show20003(scene, {kLift, 0x2081C}, 0);
+}
+
+void ShadeBrings(CRoom20003& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  ShadeRises(room, 0x2081A, {67, 55});
+  steps::WaitForClip(room, 0x2081A);
+  Lift(room);
+  steps::Show(scene, kLaterPicture, 1);
+  Show20003(scene, {kLift}, 0);
+  steps::WaitForClip(room, 0x2081A);
+  Show20003(scene, {0x20840}, 1);
+  Show20003(scene, {0x2081A}, 0);
+}
+
+// The sitter's gesture in place of the clip `hide`.
+void StartGesture(CScene& scene, uint32_t hide) {
+  Show20003(scene, {kSitterGesture}, 1);
+  Show20003(scene, {hide}, 0);
+  Prepare20003(scene, kSitterGesture, 4);
+  Play20003(scene, kSitterGesture);
+  Sound20003(scene, kGestureSound, -1, 0);
+}
+
+// The music pauses during the gesture and stays paused until the gesture
+// comes back.
+void MusicPaused(CRoom20003& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  StartGesture(scene, kSitterListen);
+  PauseMusic20003(scene, true);
+  steps::WaitForClip(room, kSitterGesture);
+  Show20003(scene, {kSitterPause}, 1);
+  Show20003(scene, {kSitterGesture}, 0);
+  constexpr int kFrames[] = {1, 1, 1, 1, 1, 1, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2};
+  steps::SetFrameList(scene, kSitterPause, kFrames);
+  if (CAnimSprite* pause = steps::FindClip(scene, kSitterPause)) pause->SetFps(4);
+  Play20003(scene, kSitterPause);
+  Sound20003(scene, kGestureSound, -1, 1);
+}
+
+void SitterListensOn(CRoom20003& room) {
+  CScene& scene = steps::SceneOf(room);
+  Sound20003(scene, kGestureSound, -1, 1);
+  Show20003(scene, {kSitterListen}, 1);
+  Show20003(scene, {kSitterGesture}, 0);
+  Play20003(scene, kSitterListen);
+}
+
+void GestureBack(CRoom20003& room) {
+  StartGesture(steps::SceneOf(room), kSitterPause);
+  steps::WaitForClip(room, kSitterGesture);
+}
+
+void MusicResumed(CRoom20003& room, uint32_t, int) {
+  GestureBack(room);
+  PauseMusic20003(steps::SceneOf(room), false);
+  SitterListensOn(room);
+}
+
+void LaterMusic(CRoom20003& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  GestureBack(room);
+  steps::StartMusic(scene, kLaterTrackId, kLaterLoopStart, kLaterLoopEnd, 0);
+  PauseMusic20003(scene, false);
+  room.GetGameState()->SetVar(kLaterTrack, 1);
+  SitterListensOn(room);
+}
+
+void ArmDeparture(CRoom20003& room, uint32_t, int) {
+  room.GetGameState()->SetVar(kDepartureDue, 1);
+  steps::WalkHeroTo(room, 285, 234);
+}
+
+void OpenNorthWay(CRoom20003& room, uint32_t, int) {
+  room.GetGameState()->SetVar(kMapWayNorthOpen, 1);
+}
+
+constexpr uint32_t kSitterBack[] = {8159, 8164};
+constexpr uint32_t kTalks[] = {8336, 8340, 8344};
+constexpr uint32_t kRests[] = {8338, 8342, 8346, 8350, 8356};
+constexpr uint32_t kLifts[] = {8364, 8366, 8368};
+constexpr uint32_t kPauses[] = {8188, 8192};
+constexpr uint32_t kResumes[] = {8190};
+
+constexpr Hook20003 kLinesDone20003[] = {
+    {8120, 8120, kAny, &SitterListensAgain, kSitterBack},
+    {8373, 8373, kAny, &HandOverLaterItem},
+    {8332, 8332, kAny, &ShadeTalks, kTalks},
+    {8334, 8334, kAny, &ShadeRests, kRests},
+    {8348, 8348, kAny, [](CRoom20003& room, uint32_t, int) { ShadeTurns(room, 0x20814); }},
+    {8352, 8352, kAny, [](CRoom20003& room, uint32_t, int) { ShadeTurns(room, 0x20813); }},
+    {8354, 8354, kAny, &ShadeTalksAtOnce},
+    {8362, 8362, kAny, &ShadeLifts, kLifts},
+    {8360, 8360, kAny, &ShadeClimbs},
+    {8370, 8370, kAny, &ShadeBrings},
+    {8184, 8184, kAny, &MusicPaused, kPauses},
+    {8186, 8186, kAny, &MusicResumed, kResumes},
+    {8194, 8194, kAny, &LaterMusic},
+    {8493, 8493, kAny, &ArmDeparture},
+    {8217, 8217, kAny, &OpenNorthWay},
+};
+
+}  // namespace
+}  // namespace room20003
+
+int CRoom20003::OnLineAction(int lineIndex, uint32_t textId, int) {
+  steps::RunLineHooks<CRoom20003>(*this, room20003::kLineActions20003, lineIndex, textId);
+  return 1;
+}
+
+int CRoom20003::OnLineDone(int lineIndex, uint32_t textId, int) {
+  steps::RunLineHooks<CRoom20003>(*this, room20003::kLinesDone20003, lineIndex, textId);
+  return 1;
+}

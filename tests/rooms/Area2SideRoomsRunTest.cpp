@@ -1,0 +1,76 @@
+// Room 0x20003 in the real program on the test data set, driven by an input
+// script under the fixed-step clock: a game saved there is loaded, saved
+// again in the room and the hero leaves by the exit to room 0x20001. The
+// frame dump shows each room reached; the saved game shows where the hero
+// stood and the room's own came-from flag.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tests/InputScript.h"
+#include "tests/objects/PngFrame.h"
+#include "tests/resources/MemoryFixture.h"
+#include "tests/rooms/HubSave.h"
+#include "tests/screens/SaveFiles.h"
+#include "tests/shell/ProgramEnd.h"
+#include "tools/lib/InterfaceArchives.h"
+#include "tools/lib/ManifestWriter.h"
+#include "tools/lib/SaveGameWriter.h"
+#include "world/SaveState.h"
+
+namespace {
+
+constexpr int kSideRunFrames = 1500;
+constexpr uint32_t kHubBackground20001 = 0x20005;
+constexpr uint32_t kSideBackground20003 = 0x20007;
+
+class Area2SideRoomsRunTest : public test::MemoryFixture {
+ protected:
+  // Whether the frame shows mostly the background's placeholder colour.
+  bool Shows(int frame, uint32_t background) const {
+    const std::vector<uint16_t> shown = objtest::ReadPngFrame(m_run.FramePath(frame), 320, 240);
+    return !shown.empty() &&
+           std::count(shown.begin(), shown.end(), tools::PlaceholderColour(background)) >
+               long(shown.size() / 2);
+  }
+
+  test::ScratchRun m_run;
+};
+
+TEST_F(Area2SideRoomsRunTest, ASaveAndALoadInRoom20003AndTheWayBackToTheHub) {
+  ASSERT_TRUE(m_run.Ready());
+  tools::SaveGameImage inRoom = test::HubSave();
+  inRoom.room = 0x20003;
+  inRoom.heroX = 150;
+  inRoom.heroY = 210;
+  ASSERT_TRUE(tools::WriteSaveGameFile(m_run.Slot(0), inRoom));
+
+  test::InputScript script;
+  script.Wait(20);
+  script.Tap(160, 142, 30);  // the start screen's Load
+  script.MenuLoad();
+  script.MenuRow(0);
+  script.MenuOk(60);
+  const int loaded = script.Frame() - 5;
+  script.SaveFromGame(1, "C", 40);
+  script.Tap(310, 150, 150);  // exit A, to room 0x20001
+  const int hub = script.Frame() - 5;
+  script.Close();
+  const test::ProgramResult result =
+      m_run.RunScript(script.Text(), "side-rooms.txt", kSideRunFrames);
+  ASSERT_EQ(result.exitCode, 0) << result.errors;
+  EXPECT_TRUE(Shows(loaded, kSideBackground20003)) << "frame " << loaded;
+  EXPECT_TRUE(Shows(hub, kHubBackground20001)) << "frame " << hub;
+
+  const std::unique_ptr<CSaveState> saved = test::ReadSaveFile(m_run.Slot(1));
+  ASSERT_NE(saved, nullptr);
+  EXPECT_EQ(saved->GetRoom(), 0x20003u);
+  EXPECT_NEAR(saved->GetHeroPos().x, 150, 2);
+  EXPECT_NEAR(saved->GetHeroPos().y, 210, 2);
+  EXPECT_EQ(saved->GetVars().at(0x80001), 1) << "the room's own came-from set";
+}
+
+}  // namespace

@@ -1,0 +1,351 @@
+// Room 0x20003's line hooks on the room kit, by text and line: before a
+// line the hero answers, turns and gestures, takes two items, the stand-in
+// takes his place and the listening clips are rebuilt; after a line the
+// shade's sequences play, the third item is handed over, the music pauses
+// and resumes and the departure to room 0x20005 is armed.
+#include <optional>
+#include <tuple>
+
+#include "objects/Actor.h"
+#include "objects/AnimSprite.h"
+#include "objects/Sprite.h"
+#include "tests/rooms/RoomTables.h"
+#include "tests/rooms/RoomTestHelpers.h"
+
+namespace kit::room20003_hooks {
+namespace {
+
+constexpr uint32_t kRoom = 0x20003;
+constexpr uint32_t kSitter = 0x1000C1;
+constexpr uint32_t kShade = 0x1000C2;
+constexpr uint32_t kShadeListen = 0x2083C;
+constexpr uint32_t kSitterListen = 0x20832;
+constexpr uint32_t kGlow = 0x20837;
+
+using Lines = std::vector<std::string>;
+
+class Room20003HooksTest : public RoomTest {
+ protected:
+  void SetUp() override {
+    RoomTest::SetUp();
+    quiet = {"room 0x20003", "track 0xc0004"};
+  }
+  void Enter() {
+    EnterRoomWith(kRoom, {{0x60006, 1}});
+    Frames(20);
+    journal.clear();
+  }
+  bool Visible(uint32_t id) const { return Object(id).visible; }
+  CActor& HeroActor() { return *Scene().GetHero(); }
+};
+
+struct HookCase {
+  const char* name;
+  bool before;
+  uint32_t text;
+  int line = 0;
+  VarValues expectVars = {};
+  std::vector<std::pair<uint32_t, bool>> visible = {};
+  std::vector<uint32_t> items = {};
+  Lines journal = {};
+  std::optional<int> wantedFacing = {};
+  bool heroVisible = true;
+};
+
+TEST_F(Room20003HooksTest, TheHooksBeforeALine) {
+  const HookCase cases[] = {
+      {.name = "8264: the hero answers", .before = true, .text = 8264, .journal = {"line 8265:0"}},
+      {.name = "8268: the hero answers", .before = true, .text = 8268, .journal = {"line 8269:0"}},
+      {.name = "8181: the answer enabled first",
+       .before = true,
+       .text = 8181,
+       .line = 2,
+       .journal = {"text+ 8183", "line 8183:0"}},
+      {.name = "8045: a gesture at the gift", .before = true, .text = 8045, .wantedFacing = 135},
+      {.name = "8411: a gesture at the gift", .before = true, .text = 8411, .wantedFacing = 135},
+      {.name = "8486: the gift clip taken",
+       .before = true,
+       .text = 8486,
+       .expectVars = {{0x8000D, 1}},
+       .visible = {{0x20802, false}},
+       .items = {0xA00C1},
+       .wantedFacing = 135},
+      {.name = "8491: the gift picture taken",
+       .before = true,
+       .text = 8491,
+       .expectVars = {{0x80002, 1}},
+       .visible = {{0x105C2, false}},
+       .items = {0xA00C2},
+       .wantedFacing = 135},
+      {.name = "8024: a turn", .before = true, .text = 8024, .wantedFacing = 135},
+      {.name = "8132: a turn", .before = true, .text = 8132, .wantedFacing = 135},
+      {.name = "8012: a turn", .before = true, .text = 8012, .wantedFacing = 225},
+      {.name = "8003: a turn", .before = true, .text = 8003, .wantedFacing = 225},
+      {.name = "8373: the shade listens",
+       .before = true,
+       .text = 8373,
+       .visible = {{kShadeListen, true}}},
+      {.name = "8028: the stand-in takes the hero's place",
+       .before = true,
+       .text = 8028,
+       .visible = {{0x2084A, true}, {0x105C5, false}},
+       .heroVisible = false},
+      {.name = "a text without a hook", .before = true, .text = 8265, .visible = {{0x20802, true}}},
+      {.name = "8493 is an after-line hook",
+       .before = true,
+       .text = 8493,
+       .expectVars = {{0x80015, 0}}},
+  };
+  for (const HookCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Enter();
+    HeroActor().m_nWantedFacing = 270;
+    if (c.text == 8373) Sprite(kShadeListen)->Show(0, 0);
+    // The stand-in stays while its conversation holds it.
+    if (c.text == 8028) Lock(0x1000C5, true);
+    Hook(c.before, c.text, c.line, 150);
+    ASSERT_TRUE(RunUntilTalkDone());
+    for (const auto& [id, value] : c.expectVars) EXPECT_EQ(Var(id), value) << std::hex << id;
+    for (const auto& [id, visible] : c.visible) EXPECT_EQ(Visible(id), visible) << std::hex << id;
+    EXPECT_EQ(Items(), c.items);
+    if (!c.journal.empty()) {
+      Lines said;
+      for (const std::string& line : journal) {
+        if (line.rfind("line", 0) == 0 || line.rfind("text", 0) == 0) said.push_back(line);
+      }
+      EXPECT_EQ(said, c.journal);
+    }
+    if (c.wantedFacing) EXPECT_EQ(HeroActor().m_nWantedFacing, *c.wantedFacing);
+    EXPECT_EQ(Hero().visible, c.heroVisible);
+  }
+}
+
+TEST_F(Room20003HooksTest, TheStandInsShadowFollowsTheSetting) {
+  shadows = true;
+  Enter();
+  Lock(kSitter, true);
+  Hook(true, 8028, 0);
+  EXPECT_TRUE(Visible(0x105C5));
+  EXPECT_FALSE(Hero().visible);
+  Lock(kSitter, false);
+  Frame();
+  EXPECT_FALSE(Visible(0x105C5)) << "gone with the conversation";
+  EXPECT_TRUE(Hero().visible);
+}
+
+TEST_F(Room20003HooksTest, TheGlowComesInFrontWhileThePictureIsTaken) {
+  Enter();
+  HeroActor().m_nWantedFacing = 135;
+  Hook(true, 8491, 0, 1);
+  EXPECT_EQ(Object(kGlow).layer, 0x8106);
+  ASSERT_TRUE(RunUntil([&] { return Var(0x80002) == 1; }, 200));
+  ASSERT_TRUE(RunUntil([&] { return Object(kGlow).layer == 30; }, 200));
+  EXPECT_EQ(HeroActor().m_nWantedFacing, 135);
+}
+
+TEST_F(Room20003HooksTest, Line8470PlaysTheAmbientAnimationAfterAPause) {
+  Enter();
+  Hook(true, 8470, 0, 1);
+  EXPECT_EQ(Var(0xE0000002), 1);
+  EXPECT_EQ(Journal("text"), Lines{"text- 8470"});
+  int frames = 1;
+  while (!Visible(0x2083E) && frames < 400) {
+    Frame();
+    ++frames;
+  }
+  // Five to ten seconds of 40 ms frames, after the gesture.
+  EXPECT_GE(frames, 125);
+  EXPECT_LE(frames, 300);
+  EXPECT_FALSE(Visible(0x105C4));
+  EXPECT_FALSE(Visible(0x20805));
+  ASSERT_TRUE(RunUntil([&] { return Var(0xE0000002) == 0; }, 300));
+  EXPECT_TRUE(Visible(0x105C4));
+  EXPECT_TRUE(Visible(0x20805));
+  EXPECT_FALSE(Visible(0x2083E));
+  EXPECT_FALSE(Visible(0x2083F));
+  EXPECT_EQ(Journal("sound"), Lines{"sound 0xd00c8"});
+}
+
+TEST_F(Room20003HooksTest, TheListenClipsAreRebuiltAndBack) {
+  Enter();
+  HeroActor().m_nWantedFacing = 90;
+  Hook(true, 8372, 0);
+  tables::Made made[] = {{kShadeListen, 0x80832}};
+  tables::ExpectMadeFrom(Scene(), made);
+  EXPECT_EQ(GroupListen(kShade), kShadeListen);
+  EXPECT_EQ(Clip(0x20840)->GetMouthClip(), kShadeListen);
+  EXPECT_EQ(Object(kShadeListen).pos, Point(-1, 10));
+  EXPECT_EQ(Object(kShadeListen).layer, 30);
+  EXPECT_EQ(Sprite(kShadeListen)->m_nOpacity, 35);
+  EXPECT_EQ(HeroActor().m_nWantedFacing, 180);
+  Hook(true, 8374, 0);
+  made[0].entry = 0x8082D;
+  tables::ExpectMadeFrom(Scene(), made);
+  EXPECT_EQ(Object(kShadeListen).pos, Point(20, 10));
+  EXPECT_EQ(Object(kShadeListen).layer, 30);
+  EXPECT_FALSE(Visible(kShadeListen));
+  EXPECT_EQ(Sprite(kShadeListen)->m_nOpacity, 35);
+  EXPECT_EQ(Clip(0x20840)->GetMouthClip(), kShadeListen) << "keeps its new mouth";
+
+  for (uint32_t aside : {8114u, 8155u, 8161u}) {
+    for (uint32_t back : {8120u, 8159u, 8164u}) {
+      SCOPED_TRACE(testing::Message() << aside << " then " << back);
+      Enter();
+      Hook(true, aside, 0);
+      made[0] = {kSitterListen, 0x8082E};
+      tables::ExpectMadeFrom(Scene(), made);
+      EXPECT_EQ(Object(kSitterListen).pos, Point(147, 69));
+      EXPECT_FALSE(Visible(kSitterListen));
+      EXPECT_EQ(Object(kSitter).layer, 10);
+      Hook(false, back, 0);
+      made[0] = {kSitterListen, 0x80823};
+      tables::ExpectMadeFrom(Scene(), made);
+      EXPECT_EQ(Object(kSitterListen).pos, Point(105, 69));
+      EXPECT_FALSE(Visible(kSitterListen));
+      EXPECT_EQ(GroupListen(kSitter), kSitterListen);
+    }
+  }
+}
+
+TEST_F(Room20003HooksTest, TheHooksAfterALine) {
+  const HookCase cases[] = {
+      {.name = "8373: the third item",
+       .before = false,
+       .text = 8373,
+       .visible = {{0x105C3, false}, {kShadeListen, true}},
+       .items = {0xA00C3},
+       .wantedFacing = 135},
+      {.name = "8332: the shade talks",
+       .before = false,
+       .text = 8332,
+       .visible = {{kShade, false}, {0x2081D, true}, {0x20801, false}, {0x2080E, false}},
+       .journal = {"sound 0xd00c2", "sound 0xd00c7"}},
+      {.name = "8344: the shade talks",
+       .before = false,
+       .text = 8344,
+       .visible = {{0x2081D, true}, {0x20801, false}}},
+      {.name = "8334: the shade rests",
+       .before = false,
+       .text = 8334,
+       .visible = {{0x20823, true},
+                   {0x2081D, false},
+                   {0x20814, false},
+                   {0x20813, false},
+                   {0x20801, false}},
+       .journal = {"sound 0xd00c2"}},
+      {.name = "8356: the shade rests",
+       .before = false,
+       .text = 8356,
+       .visible = {{0x20823, true}, {0x20801, false}}},
+      {.name = "8348: the shade turns",
+       .before = false,
+       .text = 8348,
+       .visible = {{kShade, false}, {0x20814, true}, {0x2080E, false}, {0x20801, false}}},
+      {.name = "8352: the shade turns the other way",
+       .before = false,
+       .text = 8352,
+       .visible = {{0x20813, true}, {0x20814, false}}},
+      {.name = "8354: the shade talks at once",
+       .before = false,
+       .text = 8354,
+       .visible = {{kShade, false}, {0x2081D, true}, {0x20801, false}},
+       .journal = {"sound 0xd00c2", "sound 0xd00c7"}},
+      {.name = "8362: the shade lifts",
+       .before = false,
+       .text = 8362,
+       .visible = {{0x20823, true}, {0x20804, false}, {0x20815, false}},
+       .journal = {"sound 0xd00c5", "sound 0xd00c4"}},
+      {.name = "8368: the shade lifts",
+       .before = false,
+       .text = 8368,
+       .visible = {{0x20823, true}, {0x20804, false}}},
+      {.name = "8360: the shade climbs",
+       .before = false,
+       .text = 8360,
+       .visible = {{0x20823, true}, {0x20815, false}, {0x2081C, false}, {0x20819, false}},
+       .journal = {"sound 0xd00c5", "sound 0xd00c4"}},
+      {.name = "8370: the shade brings the picture",
+       .before = false,
+       .text = 8370,
+       .visible = {{0x105C3, true}, {0x20840, true}, {0x2081A, false}, {0x20815, false}},
+       .journal = {"sound 0xd00c5", "sound 0xd00c4"}},
+      {.name = "8217: the way north", .before = false, .text = 8217, .expectVars = {{0x15000D, 1}}},
+      {.name = "8371 has no hook",
+       .before = false,
+       .text = 8371,
+       .visible = {{0x105C3, false}, {kShade, true}, {0x2081A, false}}},
+      {.name = "8332 is no before-line hook",
+       .before = true,
+       .text = 8332,
+       .visible = {{kShade, true}, {0x2081D, false}}},
+  };
+  for (const HookCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Enter();
+    HeroActor().m_nWantedFacing = 270;
+    if (c.text == 8373) Sprite(0x105C3)->Show(1, 0);
+    Hook(c.before, c.text, c.line, 400);
+    for (const auto& [id, value] : c.expectVars) EXPECT_EQ(Var(id), value) << std::hex << id;
+    for (const auto& [id, visible] : c.visible) EXPECT_EQ(Visible(id), visible) << std::hex << id;
+    EXPECT_EQ(Items(), c.items);
+    if (!c.journal.empty()) EXPECT_EQ(Journal("sound"), c.journal);
+    if (c.wantedFacing) EXPECT_EQ(HeroActor().m_nWantedFacing, *c.wantedFacing);
+  }
+}
+
+TEST_F(Room20003HooksTest, TheSequencesPlayTheirClipsAsGiven) {
+  for (auto [text, clip, at] :
+       {std::tuple{8366u, 0x20804u, Point(67, 55)}, std::tuple{8360u, 0x20819u, Point(0, 45)},
+        std::tuple{8370u, 0x2081Au, Point(67, 55)}}) {
+    SCOPED_TRACE(text);
+    Enter();
+    Hook(false, text, 0, 400);
+    EXPECT_EQ(Object(0x20815).pos, at);
+    EXPECT_EQ(Clip(clip)->GetFps(), 10);
+    EXPECT_EQ(Clip(clip)->m_nRepeat, 1u);
+  }
+  EXPECT_EQ(Clip(0x2081C)->GetFps(), 10) << "the climb's second clip";
+  Enter();
+  Hook(false, 8332, 0, 400);
+  EXPECT_EQ(Clip(0x2081D)->m_vFrameList, (std::vector<int>{1, 2, 3, 2, 3, 2, 3, 2, 3, 4, 5, 6}));
+  EXPECT_EQ(Clip(0x2081D)->m_nMode, ANIM_LIST);
+  Enter();
+  Hook(false, 8348, 0, 400);
+  EXPECT_EQ(Clip(0x20814)->m_nRepeat, 3u) << "the turn plays three times";
+}
+
+TEST_F(Room20003HooksTest, TheSitterGesturesAndTheLaterTrackStarts) {
+  for (uint32_t resume : {8186u, 8190u, 8194u}) {
+    SCOPED_TRACE(resume);
+    Enter();
+    Hook(false, resume == 8190u ? 8192u : 8184u, 0, 200);
+    EXPECT_TRUE(Visible(0x20839));
+    EXPECT_FALSE(Visible(0x20811));
+    EXPECT_FALSE(Visible(kSitterListen));
+    EXPECT_EQ(Clip(0x20839)->m_vFrameList,
+              (std::vector<int>{1, 1, 1, 1, 1, 1, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2}));
+    EXPECT_EQ(Clip(0x20839)->GetFps(), 4);
+    Frames(100);
+    Hook(false, resume, 0, 200);
+    EXPECT_TRUE(Visible(kSitterListen));
+    EXPECT_FALSE(Visible(0x20811));
+    EXPECT_FALSE(Visible(0x20839));
+    EXPECT_EQ(Var(0x8000F), resume == 8194u ? 1 : 0);
+  }
+  EXPECT_EQ(Journal("track"), Lines{"track 0xc0005"});
+}
+
+TEST_F(Room20003HooksTest, Line8493SendsTheHeroToRoom20005AfterTheConversation) {
+  Enter();
+  Lock(kSitter, true);
+  Hook(false, 8493, 0, 200);
+  EXPECT_EQ(Var(0x80015), 1);
+  EXPECT_EQ(CurrentRoom(), kRoom);
+  EXPECT_EQ(Hero().pos, Point(284, 234));
+  Lock(kSitter, false);
+  Frames(2);
+  EXPECT_EQ(CurrentRoom(), 0x20005u);
+}
+
+}  // namespace
+}  // namespace kit::room20003_hooks

@@ -1,0 +1,50 @@
+// Room 0x20003's conversations that move its story on: the four things the
+// hero tells the sitter (the first completion check), the six he settles
+// with the shade in one visit (the second), and the talk about the stone
+// that gives it the use word "Rub".
+#include "tools/lib/StoryManifest.h"
+
+namespace tools {
+
+namespace {
+
+// The characters, and the clip of each that speaks.
+constexpr uint32_t kSitter = 0x1000C1;
+constexpr uint32_t kShade = 0x1000C2;
+constexpr uint32_t kSitterSpeaks = 0x20822;
+constexpr uint32_t kShadeSpeaks = 0x20818;
+
+}  // namespace
+
+StoryRoom StoryRoom20003() {
+  return {
+      0x20003,
+      {
+          {kSitter,
+           "sitter",
+           kStoryTalk,
+           {
+               {8901, kSitterSpeaks, "Well?", {8902, 8903, 8904, 8905, 8906}},
+               {8902, 0, "About the first thing.", {}, {0x80003}},
+               {8903, 0, "About the second.", {}, {0x80004}},
+               {8904, 0, "About the third.", {}, {0x80005}},
+               {8905, 0, "About the fourth.", {}, {0x80006}},
+               {8906, 0, "About the stone.", {}, {0x80016}},
+           }},
+          {kShade,
+           "shade",
+           kStoryTalk,
+           {
+               {8911, kShadeSpeaks, "Ask.", {8912, 8913, 8914, 8915, 8916, 8917}},
+               {8912, 0, "One.", {}, {0x80007}},
+               {8913, 0, "Two.", {}, {0x80008}},
+               {8914, 0, "Three.", {}, {0x80009}},
+               {8915, 0, "Four.", {}, {0x8000A}},
+               {8916, 0, "Five.", {}, {0x8000B}},
+               {8917, 0, "Six.", {}, {0x8000C}},
+           }},
+      },
+  };
+}
+
+}  // namespace tools
