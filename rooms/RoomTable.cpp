@@ -1,14 +1,11 @@
 #include "rooms/RoomTable.h"
 
 #include "rooms/area1_map/MapRoom.h"
-#include "rooms/area1_map/Room100001.h"
-#include "rooms/area1_map/Room100002.h"
 #include "rooms/area1_map/Room10002.h"
 #include "rooms/area1_map/Room10003.h"
 #include "rooms/area1_map/Room10004.h"
 #include "rooms/area1_map/Room10005.h"
 #include "rooms/area1_map/Room10006.h"
-#include "rooms/area1_map/Room200001.h"
 #include "rooms/area1_map/Room40001.h"
 #include "rooms/area1_map/Room80001.h"
 #include "rooms/area1_map/Room80002.h"
@@ -40,6 +37,9 @@
 #include "rooms/opening/Room2000A.h"
 #include "rooms/opening/Room2000B.h"
 #include "rooms/opening/StartRoom.h"
+#include "rooms/small_areas/Room100001.h"
+#include "rooms/small_areas/Room100002.h"
+#include "rooms/small_areas/Room200001.h"
 
 namespace {
 
