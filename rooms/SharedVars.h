@@ -69,6 +69,9 @@ constexpr uint32_t kCameFrom40001 = 0x100007;
 constexpr uint32_t kCameFrom80001 = 0x110002;
 constexpr uint32_t kCameFrom100001 = 0x140001;
 constexpr uint32_t kCameFrom200001 = 0x160001;
+// Rooms 0x100001, 0x100002 and 0x200001: room 0x100002's came-from flag,
+// read by room 0x100001.
+constexpr uint32_t kCameFrom100002 = 0x150002;
 
 // Area 1: the door between rooms 0x10002 and 0x10003, open; room 0x10003's
 // scripted arrival has run, and its group stands in its second state (set
@@ -88,3 +91,8 @@ constexpr uint32_t kMapSide80001Second = 0x110004;
 constexpr uint32_t kMapWayNorthOpen = 0x15000D;
 constexpr uint32_t kMapWaySouthOpen = 0x15000E;
 constexpr uint32_t kRoom200001Also = 0x160003;
+// Rooms 0x100002 and 0x200001: room 0x100002's character has run its last
+// sequence (read by rooms 0x20001 and 0x20003), and room 0x200001 gave its
+// two items (read by room 0x100002).
+constexpr uint32_t kRoom100002LastSequence = 0x15000C;
+constexpr uint32_t kRoom200001GaveItems = 0x160008;
