@@ -23,7 +23,7 @@ TextRecord Record(const StoryText& text) {
 
 }  // namespace
 
-std::vector<StoryRoom> AllStoryRooms() { return {StoryRoom20006()}; }
+std::vector<StoryRoom> AllStoryRooms() { return {StoryRoom20006(), StoryRoom100002()}; }
 
 TextTables StoryTexts() {
   TextTables tables;

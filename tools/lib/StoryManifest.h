@@ -50,6 +50,7 @@ struct StoryRoom {
 
 // Each room's rows (StoryRoomXXXXX.cpp).
 StoryRoom StoryRoom20006();
+StoryRoom StoryRoom100002();
 
 // Every room's rows; add each room's function here.
 std::vector<StoryRoom> AllStoryRooms();
