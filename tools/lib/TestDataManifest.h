@@ -65,6 +65,8 @@ std::vector<ArchiveManifest> Room2000BManifest();
 std::vector<ArchiveManifest> Room10001Manifest();
 std::vector<ArchiveManifest> Room10002Manifest();
 std::vector<ArchiveManifest> Room100001Manifest();
+std::vector<ArchiveManifest> Room100002Manifest();
+std::vector<ArchiveManifest> Room200001Manifest();
 // Every manifest of the set.
 std::vector<ArchiveManifest> AllManifests();
 

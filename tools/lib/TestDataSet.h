@@ -42,6 +42,8 @@ std::vector<TextRecord> Room20007Texts();
 std::vector<TextRecord> Room20008Texts();
 std::vector<TextRecord> Room10001Texts();
 std::vector<TextRecord> Room10002Texts();
+std::vector<TextRecord> Room100002Texts();
+std::vector<TextRecord> Room200001Texts();
 // The recordings of its speech archive, made with `lame`; empty when
 // encoding fails.
 std::vector<VoiceEntry> TestDataVoices();
