@@ -8,6 +8,7 @@
 
 #include "objects/AnimSprite.h"
 #include "objects/SpriteGroup.h"
+#include "rooms/OwnEntryObjects.h"
 #include "rooms/RoomForms.h"
 #include "rooms/RoomObjects.h"
 #include "rooms/RoomSteps.h"
@@ -96,10 +97,7 @@ int CRoom100002::Enter() {
   using namespace room100002;
   CScene& scene = steps::SceneOf(*this);
   scene.LoadRoom(u"PW20");
-  for (uint32_t id : kObjects) {
-    // Clip 0x2xxxx from entry 0x8xxxx, picture 0x1xxxx from 0x4xxxx.
-    scene.AddRoomObject(id + (id >= 0x20000 ? 0x60000 : 0x30000), id);
-  }
+  steps::AddOwnEntryObjects(scene, kObjects);
   steps::AddSharedCharacters(scene);
   steps::AddHotspots(scene, kHotspots);
   CSpriteGroup* group = steps::AddGroup(scene, kCharacter, kChildren);

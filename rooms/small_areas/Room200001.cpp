@@ -4,6 +4,7 @@
 
 #include "objects/AnimSprite.h"
 #include "objects/SpriteGroup.h"
+#include "rooms/OwnEntryObjects.h"
 #include "rooms/RoomForms.h"
 #include "rooms/RoomObjects.h"
 #include "rooms/RoomSteps.h"
@@ -104,10 +105,7 @@ int CRoom200001::Enter() {
   using namespace room200001;
   CScene& scene = steps::SceneOf(*this);
   scene.LoadRoom(u"PW21");
-  for (uint32_t id : kObjects) {
-    // Clip 0x2xxxx from entry 0x8xxxx, picture 0x1xxxx from 0x4xxxx.
-    scene.AddRoomObject(id + (id >= 0x20000 ? 0x60000 : 0x30000), id);
-  }
+  steps::AddOwnEntryObjects(scene, kObjects);
   steps::AddSharedCharacters(scene);
   steps::AddHotspots(scene, kHotspots);
   for (uint32_t id = 0xD0281; id <= 0xD0284; ++id) steps::AddSound(scene, id, id + 0x730000, 1);

@@ -7,17 +7,12 @@
 // dump shows each room; the saves show what each room wrote.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "tests/InputScript.h"
-#include "tests/objects/PngFrame.h"
-#include "tests/resources/MemoryFixture.h"
-#include "tests/screens/SaveFiles.h"
-#include "tests/shell/ProgramEnd.h"
-#include "tools/lib/ManifestWriter.h"
+#include "tests/rooms/RoomRunFixture.h"
 #include "tools/lib/SaveGameWriter.h"
 #include "tools/lib/StorySaves.h"
 #include "world/SaveState.h"
@@ -63,25 +58,11 @@ void SaveOver(test::InputScript& script, int row, const std::string& name, int w
   script.Key("up", wait);
 }
 
-class SmallAreasRunTest : public test::MemoryFixture {
+class SmallAreasRunTest : public test::RoomRunFixture {
  protected:
   test::ProgramResult Run(const test::InputScript& script, const std::string& name) {
-    return m_run.RunScript(script.Text(), name, kSmallAreasFrames);
+    return RoomRunFixture::Run(script, name, kSmallAreasFrames);
   }
-  // Whether most of the frame shows the picture's placeholder colour.
-  bool Shows(int frame, uint32_t picture) const {
-    const std::vector<uint16_t> pixels = objtest::ReadPngFrame(m_run.FramePath(frame), 320, 240);
-    return !pixels.empty() &&
-           std::count(pixels.begin(), pixels.end(), tools::PlaceholderColour(picture)) >
-               long(pixels.size() / 4);
-  }
-  std::unique_ptr<CSaveState> Read(int slot) const { return test::ReadSaveFile(m_run.Slot(slot)); }
-  static int32_t VarOf(CSaveState& save, uint32_t id) {
-    const auto it = save.GetVars().find(id);
-    return it != save.GetVars().end() ? it->second : -1;
-  }
-
-  test::ScratchRun m_run;
 };
 
 TEST_F(SmallAreasRunTest, NorthThroughBothRoomsOfArea10AndSouthToArea20) {
