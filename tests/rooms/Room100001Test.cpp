@@ -2,6 +2,7 @@
 // 0x100002 and after a load, the objects it builds, and its two exits with
 // the side of area 0x8 that leaving for the map writes.
 #include "objects/Actor.h"
+#include "objects/WalkMap.h"
 #include "tests/rooms/RoomTables.h"
 #include "tests/rooms/RoomTestHelpers.h"
 
@@ -87,7 +88,11 @@ TEST_F(Room100001Test, EnterBuildsTheSpeakerTheHotspotsAndTheSounds) {
   tables::ExpectTappable(scene, tappable, notTappable);
   EXPECT_EQ(GroupListen(kSpeaker), kSpeakerClip);
   EXPECT_EQ(Sprite(kSpeaker)->m_ptTalkPoint, Point(40, 107));
-  EXPECT_NE(scene.GetWalkMap(), nullptr);
+  ASSERT_NE(scene.GetWalkMap(), nullptr);
+  EXPECT_EQ(scene.GetWalkMap()->GetBand(1).top, 0);
+  EXPECT_EQ(scene.GetWalkMap()->GetBand(1).bottom, 239);
+  EXPECT_EQ(scene.GetWalkMap()->GetBand(2).top, 57);
+  EXPECT_EQ(scene.GetWalkMap()->GetBand(2).bottom, 194);
   EXPECT_FALSE(Object(0x20718).visible);
   EXPECT_FALSE(Object(0x2093A).visible);
   EXPECT_EQ(Journal("sound"), Lines{"sound 0xd0241"});
@@ -164,6 +169,15 @@ TEST_F(Room100001Test, TheCursorShowsBothExits) {
   }
   Move(120, 220);
   EXPECT_NE(CursorShape(), 10);
+  // The rectangles' edges: left and top inside, right and bottom outside.
+  const std::pair<Point, bool> edges[] = {
+      {{173, 94}, true},  {{224, 174}, true},  {{172, 120}, false}, {{225, 120}, false},
+      {{200, 93}, false}, {{200, 175}, false}, {{35, 125}, true},   {{63, 172}, true},
+      {{34, 150}, false}, {{64, 150}, false},  {{50, 124}, false},  {{50, 173}, false}};
+  for (const auto& [at, inside] : edges) {
+    Move(at.x, at.y);
+    EXPECT_EQ(CursorShape() == 10, inside) << at.x << "," << at.y;
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // sets of flags dialogue raises, and the line hooks that carry the three
 // pictures between their places, the character and the device.
 #include "objects/Actor.h"
+#include "objects/WalkMap.h"
 #include "tests/rooms/RoomTables.h"
 #include "tests/rooms/RoomTestHelpers.h"
 
@@ -108,6 +109,14 @@ TEST_F(Room100002Test, EnterBuildsTheCharacterTheDeviceAndThePictures) {
   const uint32_t notTappable[] = {kOverlay, 0x21502};
   tables::ExpectTappable(scene, tappable, notTappable);
   EXPECT_EQ(GroupListen(kCharacter), kListen);
+  ASSERT_NE(scene.GetWalkMap(), nullptr);
+  EXPECT_EQ(scene.GetWalkMap()->GetBand(1).bottom, 239);
+  EXPECT_EQ(scene.GetWalkMap()->GetBand(2).top, 152);
+  EXPECT_EQ(scene.GetWalkMap()->GetBand(2).bottom, 214);
+  EXPECT_EQ(Sprite(kCharacter)->m_nLinkFlags, 5u);
+  EXPECT_EQ(Sprite(kCharacter)->m_bPriorityOn, 1);
+  EXPECT_EQ(Sprite(kOverlay)->m_bPriorityOn, 1);
+  EXPECT_EQ(Clip(kDevice)->m_nDirection, 1) << "it plays backward";
   for (uint32_t id : {kDevice, 0x21502u, 0x21503u, 0x21504u, 0x21505u, kListen, kPictureA}) {
     EXPECT_TRUE(Object(id).visible) << std::hex << id;
   }
@@ -175,6 +184,16 @@ TEST_F(Room100002Test, TheExitLeadsBackToRoom100001) {
   EXPECT_EQ(CurrentRoom(), kRoom) << "an inventory event over the exit";
   Move(250, 180);
   EXPECT_NE(CursorShape(), 5);
+  // The rectangle's edges: left and top inside, bottom outside.
+  const std::pair<Point, bool> edges[] = {{{300, 133}, true},
+                                          {{319, 224}, true},
+                                          {{299, 180}, false},
+                                          {{310, 132}, false},
+                                          {{310, 225}, false}};
+  for (const auto& [at, inside] : edges) {
+    Move(at.x, at.y);
+    EXPECT_EQ(CursorShape() == 5, inside) << at.x << "," << at.y;
+  }
 }
 
 // Each set is answered on the first event after its last flag was raised,

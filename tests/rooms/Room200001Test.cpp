@@ -220,6 +220,12 @@ TEST_F(Room200001Test, EnterBuildsTheCharacterTheHatchAndThePictures) {
   }
   EXPECT_EQ(Sprite(kShadow)->m_nOpacity, 75);
   EXPECT_EQ(Clip(kFirstIdle)->GetFps(), 3);
+  // The five bands, on the walk map in use.
+  const std::pair<int, int> bands[] = {{145, 239}, {129, 190}, {65, 198}, {50, 140}, {46, 239}};
+  for (int band = 1; band <= 5; ++band) {
+    EXPECT_EQ(scene.GetWalkMap()->GetBand(band).top, bands[band - 1].first) << band;
+    EXPECT_EQ(scene.GetWalkMap()->GetBand(band).bottom, bands[band - 1].second) << band;
+  }
 }
 
 // The puzzle as a player plays it: the first step onto the bottom strip
@@ -354,6 +360,16 @@ TEST_F(Room200001Test, TheExitAndTheScriptedDepartureLeadToTheMap) {
   EXPECT_EQ(CursorShape(), 9);
   Frame(EVT_ITEM_HOVER, 0, 0, 20, 100);
   EXPECT_NE(CursorShape(), 9);
+  // The rectangle's edges: left and top inside, right and bottom outside.
+  const std::pair<Point, bool> edges[] = {{{0, 70}, true},
+                                          {{52, 123}, true},
+                                          {{53, 100}, false},
+                                          {{20, 69}, false},
+                                          {{20, 124}, false}};
+  for (const auto& [at, inside] : edges) {
+    Move(at.x, at.y);
+    EXPECT_EQ(CursorShape() == 9, inside) << at.x << "," << at.y;
+  }
 }
 
 TEST_F(Room200001Test, TheNewsBecomesTheRoomsOnceTheResetIsDone) {
