@@ -156,6 +156,27 @@ TEST_F(Room100001Test, OnlyTheMapExitSkipsTheWalkWhenTheHeroStandsInIt) {
   ASSERT_TRUE(RunUntil([this] { return CurrentRoom() == kNext; }, 300));
 }
 
+// Each exit's walk ends at its own point, where the hero leaves.
+TEST_F(Room100001Test, EachExitWalksTheHeroToItsPointFirst) {
+  struct Case {
+    Point tap;
+    Point leaves;
+  };
+  for (const Case& c : {Case{{200, 120}, {194, 162}}, Case{{50, 150}, {46, 188}}}) {
+    RunRoomScenario({.name = "walk", .room = kRoom, .hero = HeroPlace{{120, 220}, 0}});
+    Tap(c.tap.x, c.tap.y);
+    Point last;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+          if (CurrentRoom() != kRoom) return true;
+          last = Hero().pos;
+          return false;
+        },
+        300));
+    EXPECT_EQ(last, c.leaves);
+  }
+}
+
 TEST_F(Room100001Test, TheCursorShowsBothExits) {
   RunRoomScenario({.name = "cursor", .room = kRoom});
   for (Point at : {Point(200, 120), Point(50, 150)}) {
