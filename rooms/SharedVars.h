@@ -82,6 +82,9 @@ constexpr uint32_t kCameFrom200001 = 0x160001;
 // Area 8: rooms 0x80002 and 0x80003.
 constexpr uint32_t kCameFrom80002 = 0x120003;
 constexpr uint32_t kCameFrom80003 = 0x130001;
+// Rooms 0x100001, 0x100002 and 0x200001: room 0x100002's came-from flag,
+// read by room 0x100001.
+constexpr uint32_t kCameFrom100002 = 0x150002;
 
 // Area 1: the door between rooms 0x10002 and 0x10003, open; room 0x10003's
 // scripted arrival has run, and its group stands in its second state (set
@@ -105,3 +108,8 @@ constexpr uint32_t kRoom200001Also = 0x160003;
 // character away, and the condition it raises for room 0x20004.
 constexpr uint32_t kRoom80003SceneDone = 0x130004;
 constexpr uint32_t kRoom20004Condition = 0x90019;
+// Rooms 0x100002 and 0x200001: room 0x100002's character has run its last
+// sequence (read by rooms 0x20001 and 0x20003), and room 0x200001 gave its
+// two items (read by room 0x100002).
+constexpr uint32_t kRoom100002LastSequence = 0x15000C;
+constexpr uint32_t kRoom200001GaveItems = 0x160008;

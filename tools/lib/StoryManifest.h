@@ -64,6 +64,7 @@ StoryRoom StoryRoom2000B();
 StoryRoom StoryRoom80003();
 StoryRoom StoryRoom40001();
 StoryRoom StoryRoom20003();
+StoryRoom StoryRoom100002();
 
 // Every room's rows; add each room's function here.
 std::vector<StoryRoom> AllStoryRooms();

@@ -69,6 +69,9 @@ std::vector<ArchiveManifest> Room80002Manifest();
 std::vector<ArchiveManifest> Room80003Manifest();
 std::vector<ArchiveManifest> Room40001Manifest();
 std::vector<ArchiveManifest> Room20003Manifest();
+std::vector<ArchiveManifest> Room100001Manifest();
+std::vector<ArchiveManifest> Room100002Manifest();
+std::vector<ArchiveManifest> Room200001Manifest();
 // Every manifest of the set.
 std::vector<ArchiveManifest> AllManifests();
 

@@ -46,6 +46,8 @@ std::vector<TextRecord> Room10002Texts();
 std::vector<TextRecord> Room80001Texts();
 std::vector<TextRecord> Room80003Texts();
 std::vector<TextRecord> Room40001Texts();
+std::vector<TextRecord> Room100002Texts();
+std::vector<TextRecord> Room200001Texts();
 // The recordings of its speech archive, made with `lame`; empty when
 // encoding fails.
 std::vector<VoiceEntry> TestDataVoices();

@@ -1,0 +1,27 @@
+#include "rooms/SoundSteps.h"
+
+#include "sound/SoundObject.h"
+#include "world/Scene.h"
+
+namespace steps {
+
+namespace {
+
+CSoundObject* FindSound(CScene& scene, uint32_t soundId) {
+  return dynamic_cast<CSoundObject*>(scene.FindObject(soundId));
+}
+
+}  // namespace
+
+void PlaySoundLooped(CScene& scene, uint32_t soundId, int loopCount) {
+  if (CSoundObject* sound = FindSound(scene, soundId)) {
+    sound->SetLoopCount(loopCount);
+    sound->SetCommand(0);
+  }
+}
+
+void StopSound(CScene& scene, uint32_t soundId) {
+  if (CSoundObject* sound = FindSound(scene, soundId)) sound->SetCommand(1);
+}
+
+}  // namespace steps

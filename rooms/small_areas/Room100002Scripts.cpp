@@ -1,0 +1,214 @@
+// Room 0x100002's scripts: the exit back to room 0x100001, the hero's
+// comments on the two sets of flags that dialogue completes, and the line
+// hooks that carry the three pictures between their places, the character
+// and the device.
+#include "objects/Actor.h"
+#include "objects/AnimSprite.h"
+#include "rooms/LineHooks.h"
+#include "rooms/ObjectWalk.h"
+#include "rooms/RoomExits.h"
+#include "rooms/RoomObjects.h"
+#include "rooms/RoomSteps.h"
+#include "rooms/SoundSteps.h"
+#include "rooms/small_areas/Room100002.h"
+#include "rooms/small_areas/Room100002Page.h"
+#include "world/GameState.h"
+#include "world/Scene.h"
+
+namespace room100002 {
+namespace {
+
+const CExit kExits[] = {{.rect = {300, 133, 320, 225},
+                         .walkPoint = {319, 210},
+                         .target = 0x100001,
+                         .cursor = 5,
+                         .skipWhenInside = true}};
+
+// When every flag of the set is raised: the hero's comment, and the set
+// cleared.
+void CheckSet(CScene& scene, uint32_t first, int count, uint32_t line) {
+  CGameState& state = *scene.GetGameState();
+  for (int i = 0; i < count; ++i) {
+    if (state.GetVar(first + i) == 0) return;
+  }
+  scene.SetTextEnabled(line, true);
+  scene.HeroSay(line);
+  for (int i = 0; i < count; ++i) state.SetVar(first + i, 0);
+}
+
+// Back to the character, facing it.
+void BackToCharacter(CRoom& room) {
+  steps::WalkHeroToObject(room, kCharacter);
+  steps::HeroAct(room, ACTOR_DO_TURN, 135);
+}
+
+// The picture taken up from where it lies, and the hero back at the
+// character.
+void TakePicture(CRoom& room, uint32_t picture) {
+  steps::ObjectGesture(room, 4, picture);
+  steps::Show(steps::SceneOf(room), picture, 0);
+  steps::HeroAct(room, ACTOR_DO_TURN, 90);
+  BackToCharacter(room);
+}
+
+// Each family of lines names one picture: P = 0x10761, 0x10762 or 0x10763.
+constexpr uint32_t kGiveBackA[] = {21228}, kGiveBackB[] = {21277}, kGiveBackC[] = {21326};
+constexpr uint32_t kPutA[] = {21233, 21301, 21339}, kPutB[] = {21241, 21282, 21350},
+                   kPutC[] = {21252, 21290, 21331};
+constexpr uint32_t kTakeA[] = {21294, 21335}, kTakeB[] = {21237, 21343}, kTakeC[] = {21245, 21286};
+constexpr uint32_t kRunA[] = {21233, 21302, 21339}, kRunB[] = {21241, 21282, 21351},
+                   kRunC[] = {21253, 21290, 21331};
+constexpr uint32_t kBackToCharacter[] = {21354, 21305, 21256};
+constexpr uint32_t kLastSequence[] = {21366, 21317, 21268};
+constexpr uint32_t kTurnRight[] = {21005, 21050, 21061, 21071, 21085, 21096};
+constexpr uint32_t kIdleVariantReset[] = {21234, 21242, 21283, 21291, 21332, 21340,
+                                          21250, 21266, 21299, 21315, 21348, 21364};
+constexpr uint32_t kCharacterGesture[] = {21230, 21279, 21328};
+
+// The picture handed back: the item it stood for taken, the picture taken
+// up from where it lies.
+template <uint32_t P>
+void GiveBack(CRoom100002& room, uint32_t, int) {
+  steps::SceneOf(room).RemoveItem(0xA0262, 0);
+  TakePicture(room, P);
+}
+
+template <uint32_t P>
+void PutOnDevice(CRoom100002& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  if (CSprite* sprite = steps::FindSprite(scene, P)) sprite->SetPosition(118, 135);
+  steps::WalkHeroToObject(room, kDevice);
+  steps::HeroAct(room, ACTOR_DO_TURN, 135);
+  steps::ObjectGesture(room, 4, kDevice);
+  steps::Show(scene, P, 1);
+}
+
+template <uint32_t P>
+void TakeBack(CRoom100002& room, uint32_t, int) {
+  steps::WalkHeroToObject(room, P);
+  TakePicture(room, P);
+}
+
+// The device run on a picture: the overlay plays over the device, which
+// plays backward, with its endless sound; then the closing sounds.
+template <uint32_t P>
+void RunDevice(CRoom100002& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  steps::Swap(scene, kOverlay, P);
+  steps::PlayClip(scene, kDevice);
+  steps::PlayClip(scene, kOverlay);
+  steps::PlaySoundLooped(scene, 0xD0262, 0);
+  steps::WaitForClip(room, kOverlay);
+  steps::Show(scene, kOverlay, 0);
+  steps::PlaySoundLooped(scene, 0xD0264, 1);
+  if (CAnimSprite* device = steps::FindClip(scene, kDevice)) device->Play(PLAY_STOPPED);
+  steps::StopSound(scene, 0xD0262);
+  steps::PlaySoundLooped(scene, 0xD0261, 1);
+}
+
+using Hook = steps::LineHook<CRoom100002>;
+constexpr int kAny = steps::kAnyLine;
+
+constexpr Hook kLineActions[] = {
+    {175, 175, kAny,
+     [](CRoom100002& room, uint32_t textId, int line) {
+       TakeBack<kPictureA>(room, textId, line);
+       steps::SceneOf(room).HeroSay(21228);
+     }},
+    {21199, 21199, kAny,
+     [](CRoom100002& room, uint32_t, int) {
+       steps::HeroAct(room, ACTOR_DO_TURN, 315);
+       steps::WalkHeroTo(room, 158, 204);
+     }},
+    {21203, 21203, kAny,
+     [](CRoom100002& room, uint32_t, int) { steps::HeroAct(room, ACTOR_DO_TURN, 90); }},
+    {0, 0, kAny, &GiveBack<kPictureA>, kGiveBackA},
+    {0, 0, kAny, &GiveBack<kPictureB>, kGiveBackB},
+    {0, 0, kAny, &GiveBack<kPictureC>, kGiveBackC},
+    {0, 0, kAny, &PutOnDevice<kPictureA>, kPutA},
+    {0, 0, kAny, &PutOnDevice<kPictureB>, kPutB},
+    {0, 0, kAny, &PutOnDevice<kPictureC>, kPutC},
+    {0, 0, kAny, &TakeBack<kPictureA>, kTakeA},
+    {0, 0, kAny, &TakeBack<kPictureB>, kTakeB},
+    {0, 0, kAny, &TakeBack<kPictureC>, kTakeC},
+    {0, 0, kAny, [](CRoom100002& room, uint32_t, int) { BackToCharacter(room); }, kBackToCharacter},
+    {0, 0, kAny,
+     [](CRoom100002& room, uint32_t, int) {
+       CScene& scene = steps::SceneOf(room);
+       steps::Swap(scene, 0x21509, kListenClip, 1);
+       steps::PlayClipAndWait(room, 0x21509, 1);
+       steps::Swap(scene, 0x2151C, 0x21509, 1);
+     },
+     kLastSequence},
+    {0, 0, kAny, [](CRoom100002& room, uint32_t, int) { steps::HeroAct(room, ACTOR_DO_TURN, 90); },
+     kTurnRight},
+    {21028, 21028, kAny,
+     [](CRoom100002& room, uint32_t, int) { steps::HeroAct(room, ACTOR_DO_TURN, 135); }},
+};
+
+constexpr Hook kLinesDone[] = {
+    {0, 0, kAny,
+     [](CRoom100002& room, uint32_t, int) {
+       if (CActor* hero = steps::SceneOf(room).GetHero()) hero->SetIdleVariant(0);
+     },
+     kIdleVariantReset},
+    {0, 0, kAny,
+     [](CRoom100002& room, uint32_t, int) { steps::ObjectGesture(room, 4, kCharacter); },
+     kCharacterGesture},
+    {21199, 21199, kAny,
+     [](CRoom100002& room, uint32_t, int) { steps::WalkHeroTo(room, 253, 200); }},
+    {0, 0, kAny, &RunDevice<kPictureA>, kRunA},
+    {0, 0, kAny, &RunDevice<kPictureB>, kRunB},
+    {0, 0, kAny, &RunDevice<kPictureC>, kRunC},
+    {0, 0, kAny,
+     [](CRoom100002& room, uint32_t, int) {
+       CScene& scene = steps::SceneOf(room);
+       steps::Swap(scene, 0x21513, kListenClip, 1);
+       steps::ObjectGesture(room, 4, kCharacter);
+       steps::Swap(scene, kListenClip, 0x21513, 1);
+       scene.AddItem(kItem);
+       room.GetGameState()->SetVar(kLastSequenceRan, 1);
+       room.GetGameState()->SetVar(kRoom100002LastSequence, 1);
+     },
+     kLastSequence},
+};
+
+}  // namespace
+}  // namespace room100002
+
+int CRoom100002::OnEvent(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y, int32_t wx,
+                         int32_t wy) {
+  const CRoomEvent event{type, a, b, x, y, wx, wy};
+  if (PassThrough(event) == 0 || HandleExit(event) == 0 || CheckFlagSets(event) == 0) return 0;
+  return 1;
+}
+
+int CRoom100002::PassThrough(const CRoomEvent&) { return 1; }
+
+int CRoom100002::HandleExit(const CRoomEvent& event) {
+  return HandleExits(*this, room100002::kExits, event);
+}
+
+int CRoom100002::CheckFlagSets(const CRoomEvent&) {
+  using namespace room100002;
+  CScene& scene = steps::SceneOf(*this);
+  CheckSet(scene, kFirstSet, kFirstSetSize, kFirstSetLine);
+  CheckSet(scene, kSecondSet, kSecondSetSize, kSecondSetLine);
+  return 1;
+}
+
+int CRoom100002::OnEventSync(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y, int32_t wx,
+                             int32_t wy) {
+  ShowExitCursors(steps::SceneOf(*this), room100002::kExits, {type, a, b, x, y, wx, wy});
+  return 1;
+}
+
+int CRoom100002::OnLineAction(int lineIndex, uint32_t textId, int) {
+  steps::RunLineHooks<CRoom100002>(*this, room100002::kLineActions, lineIndex, textId);
+  return 1;
+}
+
+int CRoom100002::OnLineDone(int lineIndex, uint32_t textId, int) {
+  steps::RunLineHooks<CRoom100002>(*this, room100002::kLinesDone, lineIndex, textId);
+  return 1;
+}

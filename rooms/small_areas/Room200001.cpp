@@ -1,0 +1,204 @@
+// Room 0x200001's set-up: what it declares, the objects Enter builds from
+// its tables, and Start, which rebuilds the stage the story has reached.
+#include "rooms/small_areas/Room200001.h"
+
+#include "objects/AnimSprite.h"
+#include "objects/SpriteGroup.h"
+#include "rooms/OwnEntryObjects.h"
+#include "rooms/RoomForms.h"
+#include "rooms/RoomObjects.h"
+#include "rooms/RoomSteps.h"
+#include "rooms/WalkMapChoice.h"
+#include "rooms/small_areas/Room200001Page.h"
+#include "world/GameState.h"
+#include "world/Scene.h"
+
+namespace room200001 {
+namespace {
+
+constexpr uint32_t kVariables[] = {
+    kOpened,       kReacted,       kLastState,           kGone,
+    kHeroAbove,    kHeroBelow,     kRoom200001GaveItems, kLastStateDue,
+    kChangeADue,   kChangeBDue,    kChangeCDue,          kChangeDDue,
+    kDepartureDue, kSaid22059,     kSaid22061,           kSaid22063,
+    kOnUpper,      kCameFrom200001};
+
+// The clips and pictures in the order Enter makes them; each comes from the
+// entry of its own number.
+constexpr uint32_t kObjects[] = {0x21601, 0x21602, 0x21603, 0x21604, 0x21605, 0x21606, 0x21607,
+                                 0x21608, 0x21609, 0x2160A, 0x2160B, 0x2160C, 0x2160D, 0x2160E,
+                                 0x2160F, 0x21610, 0x21611, 0x21612, 0x21613, 0x21614, 0x21615,
+                                 0x21616, 0x21617, 0x2161A, 0x21618, 0x21619, 0x2161B, 0x2161C,
+                                 0x2161D, 0x2161E, 0x10781, 0x10782, 0x10783, 0x10784};
+
+constexpr uint32_t kChildren[] = {0x21602, 0x21603, 0x21604, 0x21605, 0x21606, 0x21607, 0x21608,
+                                  0x21609, 0x2160A, 0x2160B, 0x2160C, 0x2160D, 0x2160E, 0x2160F,
+                                  0x21610, 0x21611, 0x21612, 0x21613, 0x21614, 0x21616, 0x21617,
+                                  0x2161A, 0x21618, 0x21619, 0x2161B, 0x2161C, 0x2161D, 0x2161E};
+constexpr steps::MouthRow kMouths[] = {{0x21613, 0x21618}, {0x21614, 0x21619}, {0x21610, 0x21616},
+                                       {0x21611, 0x21617}, {0x21612, 0x2161A}, {0x2161D, 0x2161E},
+                                       {0x2161B, 0x2161C}};
+
+constexpr steps::HotspotRow kHotspots[] = {{kSpotHigh, {141, 87}, 15, 42, 10},
+                                           {kSpotLow, {45, 159}, 31, 65, 0}};
+
+constexpr uint32_t kPriority[] = {
+    0x21603, 0x21604, 0x21605, 0x21606, 0x21607, 0x21608, 0x21609, 0x2160A,      0x2160B,
+    0x2160C, 0x2160D, 0x2160E, 0x2160F, 0x21610, 0x21611, 0x21612, kLastPicture, 0x21613,
+    0x21614, 0x21619, 0x21618, 0x21616, 0x21617, 0x2161A, kHatch,  0x2161D,      0x2161E};
+constexpr steps::LayerRow kPlanes[] = {
+    {0x2160F, 0x09000000}, {0x21609, 0x0B000000}, {0x2160A, 0x0B000000}, {0x2160B, 0x0B000000},
+    {0x2160C, 0x0B000000}, {kHatch, 0x22000000},  {0x21610, 0x0B000000}, {0x21611, 0x0B000000},
+    {0x21612, 0x0B000000}, {0x21613, 0x0B000000}, {0x21614, 0x0B000000}, {0x21619, 0x0B000000},
+    {0x21618, 0x0B000000}, {0x21616, 0x0B000000}, {0x21617, 0x0B000000}, {0x2161A, 0x0B000000},
+    {0x21607, 0x0B000000}, {0x21608, 0x0B000000}, {0x2161D, 0x0B000000}, {0x2161E, 0x0B000000},
+    {0x2160D, 0x0B000000}};
+
+constexpr steps::PositionRow kPositions[] = {
+    {kHatch, {42, 143}},       {0x21602, {92, 8}},        {0x21603, {104, 43}},
+    {0x21604, {104, 43}},      {0x21605, {97, 43}},       {0x21606, {149, 110}},
+    {0x21607, {149, 110}},     {0x21608, {149, 110}},     {0x21609, {31, 28}},
+    {0x2160A, {34, 32}},       {0x2160B, {139, 92}},      {0x2160C, {51, 37}},
+    {0x2160D, {95, 114}},      {0x2160E, {149, 110}},     {0x2160F, {45, 36}},
+    {0x21610, {149, 110}},     {0x21616, {149, 110}},     {0x21611, {149, 110}},
+    {0x21617, {155, 118}},     {0x21612, {149, 110}},     {0x2161A, {153, 118}},
+    {kLastPicture, {155, 65}}, {0x21613, {149, 110}},     {0x21614, {149, 110}},
+    {0x21618, {153, 118}},     {0x21619, {153, 118}},     {kHeroClip, {204, 128}},
+    {0x2161B, {130, 86}},      {0x2161C, {130, 86}},      {0x2161D, {64, 45}},
+    {0x2161E, {64, 45}},       {kGonePicture, {143, 85}}, {kHeroShadow, {202, 203}}};
+
+constexpr steps::LayerRow kLayers[] = {{kHatch, 33000}, {kGonePicture, 0}, {kSpotHigh, 10}};
+
+constexpr steps::WalkPointRow kSpotWalkPoints[] = {{kSpotLow, {90, 233}, 90},
+                                                   {kSpotHigh, {183, 228}, 135}};
+
+void SetFrame(CScene& scene, uint32_t id, bool last) {
+  if (CAnimSprite* clip = steps::FindClip(scene, id)) {
+    clip->SetFrame(last ? clip->LastFrame() : clip->FirstFrame());
+  }
+}
+
+void SetWalkPoint(CScene& scene, uint32_t id, POINT point, int facing) {
+  const steps::WalkPointRow rows[] = {{id, point, facing}};
+  steps::SetWalkPoints(scene, rows);
+}
+
+}  // namespace
+
+void UseMapWithBands(CScene& scene, uint32_t mapId) {
+  steps::ChooseWalkMap(scene, mapId);
+  steps::SetBands(scene, kBands);
+}
+
+void HatchOpenWalkPoint(CScene& scene) { SetWalkPoint(scene, kHatch, {90, 233}, 90); }
+
+}  // namespace room200001
+
+int CRoom200001::Define() {
+  using namespace room200001;
+  static constexpr steps::ItemRow kItems[] = {{0xA0261, 0x40261}, {0xA0262, 0x40262}};
+  static constexpr steps::TrackRow kTracks[] = {{kTrack, 0x200000D}};
+  return steps::StandardDefine(*this, kVariables, kItems, kTracks);
+}
+
+int CRoom200001::Enter() {
+  using namespace room200001;
+  CScene& scene = steps::SceneOf(*this);
+  scene.LoadRoom(u"PW21");
+  steps::AddOwnEntryObjects(scene, kObjects);
+  steps::AddSharedCharacters(scene);
+  steps::AddHotspots(scene, kHotspots);
+  for (uint32_t id = 0xD0281; id <= 0xD0284; ++id) steps::AddSound(scene, id, id + 0x730000, 1);
+  for (uint32_t id : {kOpenWalkMap, kStripWalkMap, kUpperWalkMap}) {
+    scene.AddRoomObject(0x8000000 | (id & 0xFF), id);
+  }
+  steps::ChooseWalkMap(scene, kUpperWalkMap);
+  if (CSprite* clip = steps::FindSprite(scene, kHeroClip)) {
+    clip->SetFootOffset(26, 82);
+    clip->SetWalkMap(scene.GetWalkMap());
+  }
+  if (CSpriteGroup* group = steps::AddGroup(scene, kCharacter, kChildren)) {
+    group->SetListenClip(kListen);
+  }
+  steps::SetMouthClips(scene, kMouths);
+  const uint32_t interactive[] = {kCharacter, kHatch};
+  steps::AddInteractive(scene, interactive);
+  if (CSprite* group = steps::FindSprite(scene, kCharacter)) group->SetLinkFlags(21);
+  for (uint32_t id : kPriority) {
+    if (CSprite* sprite = steps::FindSprite(scene, id)) sprite->SetPriorityOn(1);
+  }
+  for (const steps::LayerRow& row : kPlanes) {
+    if (CSprite* sprite = steps::FindSprite(scene, row.id)) sprite->SetPriorityPlanes(row.layer);
+  }
+  steps::SetBands(scene, kBands);
+  steps::MakeShadow(scene, kHeroShadow);
+  steps::SetPositions(scene, kPositions);
+  steps::SetLayers(scene, kLayers);
+  for (uint32_t id : kObjects) {
+    if (id != kHatch && id != kFirstIdle) steps::Show(scene, id, 0);
+  }
+  if (CAnimSprite* idle = steps::FindClip(scene, kFirstIdle)) {
+    idle->SetFps(3);
+    idle->Play(PLAY_PLAYING);
+  }
+  steps::StartMusic(scene, kTrack, 0, 0);
+  if (CSprite* group = steps::FindSprite(scene, kCharacter)) group->SetTalkPoint(176, 116);
+  return CRoom::Enter();
+}
+
+int CRoom200001::Leave() { return steps::StandardLeave(*this); }
+
+int CRoom200001::Start() {
+  using namespace room200001;
+  CScene& scene = steps::SceneOf(*this);
+  CGameState& state = *GetGameState();
+  auto var = [&state](uint32_t id) { return state.GetVar(id); };
+  steps::ShowHero(scene, 1);
+  if (var(kHeroAbove) == 1) steps::SetLayer(scene, kCharacter, 33000);
+  if (var(kHeroBelow) == 1) steps::SetLayer(scene, kCharacter, 10);
+  CSpriteGroup* group = steps::FindGroup(scene, kCharacter);
+  if (var(kLastState) == 1) {
+    steps::Show(scene, kFirstIdle, 0);
+    steps::Show(scene, kLastClip, 1);
+    SetFrame(scene, kLastClip, true);
+    steps::Show(scene, kLastPicture, 1);
+    if (group != nullptr) {
+      group->SetTalkPoint(147, 130);
+      group->SetListenClip(0x2161C);
+    }
+    UseMapWithBands(scene, var(kOpened) == 1 ? kOpenWalkMap : kUpperWalkMap);
+    HatchOpenWalkPoint(scene);
+    SetWalkPoint(scene, kCharacter, {183, 228}, 135);
+  } else {
+    if (var(kReacted) == 1) steps::Swap(scene, kIdle, kFirstIdle);
+    SetWalkPoint(scene, kCharacter, {230, 210}, 135);
+    SetWalkPoint(scene, kHatch, {230, 210}, 90);
+  }
+  if (var(kGone) == 1) {
+    state.SetVar(kOpened, 1);
+    const uint32_t spots[] = {kSpotHigh, kSpotLow};
+    steps::AddInteractive(scene, spots);
+    steps::SetLayer(scene, kSpotLow, 33010);
+    steps::ShowAll(scene, {kFirstIdle, kLastClip}, 0);
+    steps::Show(scene, kGonePicture, 1);
+    UseMapWithBands(scene, kOpenWalkMap);
+    HatchOpenWalkPoint(scene);
+  } else {
+    scene.RemoveInteractive(kSpotHigh, 0);
+    scene.RemoveInteractive(kSpotLow, 0);
+  }
+  // Only an arrival through the travel map finds the own flag cleared.
+  if (var(kLastState) == 1 && var(kCameFrom200001) == 0 && var(kRoom200001GaveItems) == 1) {
+    state.SetVar(kGone, 1);
+  }
+  if (var(kOpened) != 0) {
+    SetFrame(scene, kHatch, true);
+    scene.RemoveInteractive(kHatch, 0);
+  } else {
+    SetFrame(scene, kHatch, false);
+  }
+  state.SetVar(kCameFrom200001, 1);
+  if (steps::TakeCameFrom(scene, kCameFrom10001)) steps::PlaceHero(scene, 50, 132, 270);
+  steps::SetWalkPoints(scene, kSpotWalkPoints);
+  return CRoom::Start();
+}

@@ -1,0 +1,384 @@
+// Room 0x100002 on the room kit: its start from room 0x100001 and after a
+// load, the objects it builds, its exit, the hero's comments on the two
+// sets of flags dialogue raises, and the line hooks that carry the three
+// pictures between their places, the character and the device.
+#include "objects/Actor.h"
+#include "objects/WalkMap.h"
+#include "tests/rooms/RoomTables.h"
+#include "tests/rooms/RoomTestHelpers.h"
+
+namespace kit::room100002test {
+namespace {
+
+constexpr uint32_t kRoom = 0x100002;
+constexpr uint32_t kBack = 0x100001;
+constexpr uint32_t kCameFrom = 0x150002;
+constexpr uint32_t kBackCameFrom = 0x140001;
+constexpr uint32_t kLastSequenceRan = 0x150001;
+constexpr uint32_t kLastSequenceShared = 0x15000C;
+constexpr uint32_t kGaveItems200001 = 0x160008;
+constexpr uint32_t kCharacter = 0x100261;
+constexpr uint32_t kListen = 0x21514;
+constexpr uint32_t kDevice = 0x21501;
+constexpr uint32_t kOverlay = 0x2151F;
+constexpr uint32_t kPictureA = 0x10761;
+constexpr uint32_t kPictureB = 0x10762;
+constexpr uint32_t kPictureC = 0x10763;
+
+using Lines = std::vector<std::string>;
+
+class Room100002Test : public RoomTest {
+ protected:
+  void SetUp() override {
+    RoomTest::SetUp();
+    quiet = {"room 0x100002", "track 0xc000a", "sound 0xd0266"};
+  }
+};
+
+TEST_F(Room100002Test, StartPlacesTheHeroComingFromRoom100001AndRebuildsThePictures) {
+  RunRoomScenario({.name = "from 0x100001",
+                   .room = kRoom,
+                   .vars = {{kBackCameFrom, 1}},
+                   .inputs = {Wait(20)},
+                   .expectVars = {{kBackCameFrom, 0}, {kCameFrom, 1}},
+                   .expectObjects = {{kPictureA, true}, {kPictureB, true}, {kPictureC, true}},
+                   .expectHeroPos = Point(296, 162),
+                   .expectFacing = 90,
+                   .expectHeroVisible = true});
+  EXPECT_EQ(Journal("track"), Lines{"track 0xc000a"});
+  EXPECT_TRUE(Journal("text-").empty());
+
+  RunRoomScenario({.name = "the last sequence ran, items of 0x200001 given",
+                   .room = kRoom,
+                   .vars = {{kLastSequenceRan, 1}, {kGaveItems200001, 1}},
+                   .expectObjects = {{kPictureA, false}, {kPictureB, false}, {kPictureC, false}},
+                   .expectJournal = {"text- 21016", "text- 21019", "text- 21022"},
+                   .journalOnly = {"text"}});
+
+  // A load keeps the saved place.
+  LoadSavedGame(kRoom, {200, 200}, 270);
+  Frames(5);
+  EXPECT_EQ(Hero().pos, Point(200, 200));
+  EXPECT_EQ(Hero().facing, 270);
+}
+
+TEST_F(Room100002Test, EnterBuildsTheCharacterTheDeviceAndThePictures) {
+  RunRoomScenario({.name = "census", .room = kRoom, .inputs = {Wait(2)}});
+  CScene& scene = Scene();
+  std::vector<tables::Made> made;
+  for (uint32_t id :
+       {0x21501u, 0x21502u, 0x21503u, 0x21504u, 0x21505u, 0x21506u, 0x21509u, 0x2150Au, 0x2150Bu,
+        0x21510u, 0x21511u, 0x21512u, 0x21513u, 0x21514u, 0x21515u, 0x21516u, 0x21517u, 0x21518u,
+        0x21519u, 0x2151Au, 0x2151Bu, 0x2151Cu, 0x2151Du, 0x2151Eu, 0x2151Fu}) {
+    made.push_back({id, id + 0x60000});
+  }
+  for (uint32_t id : {kPictureA, kPictureB, kPictureC}) made.push_back({id, id + 0x30000});
+  tables::ExpectMadeFrom(scene, made);
+  const tables::At positions[] = {
+      {kCharacter, {21, 90}},  {kDevice, {72, 133}},    {0x21502, {12, 105}},
+      {0x21503, {67, 5}},      {0x21504, {62, 78}},     {0x21505, {248, 108}},
+      {0x21512, {24, 90}},     {0x2151D, {24, 90}},     {kOverlay, {-2, -3}},
+      {kPictureA, {219, 104}}, {kPictureB, {202, 102}}, {kPictureC, {183, 100}}};
+  tables::ExpectPositions(scene, positions);
+  const tables::Layer layers[] = {
+      {0x21502, 0},   {0x21503, 0},  {0x21504, 0},    {0x21505, 0},    {kCharacter, 20},
+      {0x21512, 0},   {0x2151D, 0},  {kPictureA, 10}, {kPictureB, 10}, {kPictureC, 10},
+      {kOverlay, 10}, {kDevice, 5},  {0xE1401, 10},   {0xE1403, 0},    {0xE1404, 10},
+      {0xE1406, 30},  {0xE1408, 10}, {0xE140A, 0},    {0xE140B, 10},   {0xE140D, 10},
+      {0xE140F, 0}};
+  tables::ExpectLayers(scene, layers);
+  const tables::Hotspot hotspots[] = {
+      {0xE1401, {230, 62}, 63, 23},  {0xE1403, {155, 77}, 25, 48},  {0xE1404, {95, 176}, 31, 33},
+      {0xE1406, {32, 139}, 30, 32},  {0xE1408, {192, 128}, 29, 25}, {0xE140A, {249, 112}, 15, 22},
+      {0xE140B, {271, 118}, 22, 20}, {0xE140D, {304, 112}, 15, 21}, {0xE140F, {197, 159}, 52, 24}};
+  tables::ExpectHotspots(scene, hotspots);
+  const tables::WalkPoint walkPoints[] = {
+      {kCharacter, {115, 192}, 135}, {kDevice, {152, 197}, 135},   {kPictureA, {177, 180}, 225},
+      {kPictureB, {177, 180}, 225},  {kPictureC, {177, 180}, 225}, {0xE1401, {177, 180}, 225},
+      {0xE1403, {167, 180}, 180},    {0xE1404, {152, 197}, 45},    {0xE1406, {152, 197}, 90},
+      {0xE1408, {177, 180}, 225},    {0xE140A, {230, 192}, 225},   {0xE140B, {230, 192}, 225},
+      {0xE140D, {230, 192}, 225},    {0xE140F, {177, 180}, 270}};
+  tables::ExpectWalkPoints(scene, walkPoints);
+  const tables::Mouth mouths[] = {{0x21510, 0x21514}, {0x21518, 0x21519}, {0x21517, 0x2151A},
+                                  {0x21516, 0x2151B}, {0x21515, 0x2151C}, {0x21512, 0x2151D},
+                                  {0x21506, 0x2151E}};
+  tables::ExpectMouthClips(scene, mouths);
+  const uint32_t tappable[] = {kCharacter, kDevice, kPictureA, kPictureB, kPictureC,
+                               0xE1401,    0xE1403, 0xE1404,   0xE1406,   0xE1408,
+                               0xE140A,    0xE140B, 0xE140D,   0xE140F};
+  const uint32_t notTappable[] = {kOverlay, 0x21502};
+  tables::ExpectTappable(scene, tappable, notTappable);
+  EXPECT_EQ(GroupListen(kCharacter), kListen);
+  ASSERT_NE(scene.GetWalkMap(), nullptr);
+  EXPECT_EQ(scene.GetWalkMap()->GetBand(1).bottom, 239);
+  EXPECT_EQ(scene.GetWalkMap()->GetBand(2).top, 152);
+  EXPECT_EQ(scene.GetWalkMap()->GetBand(2).bottom, 214);
+  EXPECT_EQ(Sprite(kCharacter)->m_nLinkFlags, 5u);
+  EXPECT_EQ(Sprite(kCharacter)->m_bPriorityOn, 1);
+  EXPECT_EQ(Sprite(kOverlay)->m_bPriorityOn, 1);
+  EXPECT_EQ(Clip(kDevice)->m_nDirection, 1) << "it plays backward";
+  for (uint32_t id : {kDevice, 0x21502u, 0x21503u, 0x21504u, 0x21505u, kListen, kPictureA}) {
+    EXPECT_TRUE(Object(id).visible) << std::hex << id;
+  }
+  for (uint32_t id : {0x21506u, 0x21509u, 0x2150Au, 0x2150Bu, 0x21510u, 0x21511u, 0x21512u,
+                      0x21513u, 0x21515u, 0x21516u, 0x21517u, 0x21518u, 0x21519u, 0x2151Au,
+                      0x2151Bu, 0x2151Cu, 0x2151Du, 0x2151Eu, kOverlay}) {
+    EXPECT_FALSE(Object(id).visible) << std::hex << id;
+  }
+  // The listen clip rests on its first frame three beats in four; the
+  // device stands still until a picture is put on it.
+  const CAnimSprite* listen = Clip(kListen);
+  ASSERT_NE(listen, nullptr);
+  EXPECT_EQ(listen->m_vFrameList, (std::vector<int>{1, 1, 1, 2}));
+  EXPECT_EQ(listen->GetFps(), 1);
+  EXPECT_EQ(Clip(kDevice)->GetPlayState(), PLAY_STOPPED);
+  EXPECT_EQ(Clip(kDevice)->GetFps(), 30);
+  EXPECT_EQ(Clip(kOverlay)->GetFps(), 30);
+  EXPECT_EQ(Clip(0x21502)->GetPlayState(), PLAY_PLAYING);
+  EXPECT_EQ(Journal("sound"), Lines{"sound 0xd0266"});
+}
+
+TEST_F(Room100002Test, TheExitLeadsBackToRoom100001) {
+  const std::pair<Scenario, uint32_t> scenarios[] = {
+      {{.name = "tap walks, then leaves",
+        .room = kRoom,
+        .vars = {{kBackCameFrom, 1}},
+        .hero = HeroPlace{{200, 200}, 0},
+        .inputs = {{Input::kTap, 310, 180}, Wait(2)},
+        .expectVars = {{kCameFrom, 1}}},
+       kRoom},
+      {{.name = "tap, and the walk ends there",
+        .room = kRoom,
+        .hero = HeroPlace{{200, 200}, 0},
+        .inputs = {{Input::kTap, 310, 180}, Wait(300)}},
+       kBack},
+      {{.name = "double tap leaves at once",
+        .room = kRoom,
+        .hero = HeroPlace{{200, 200}, 0},
+        .inputs = {{Input::kDoubleTap, 310, 180}, Wait(1)}},
+       kBack},
+      {{.name = "tap with the hero inside leaves at once",
+        .room = kRoom,
+        .hero = HeroPlace{{306, 200}, 0},
+        .inputs = {{Input::kTap, 310, 150}, Wait(2)}},
+       kBack},
+      {{.name = "interrupted",
+        .room = kRoom,
+        .hero = HeroPlace{{200, 200}, 0},
+        .inputs = {{Input::kTap, 310, 180}, Wait(2), {Input::kTap, 200, 220}, Wait(300)}},
+       kRoom},
+      {{.name = "above the exit",
+        .room = kRoom,
+        .hero = HeroPlace{{200, 200}, 0},
+        .inputs = {{Input::kDoubleTap, 310, 120}, Wait(5)}},
+       kRoom},
+  };
+  for (const auto& [scenario, room] : scenarios) RunRoomScenario(scenario, room);
+
+  RunRoomScenario({.name = "cursor", .room = kRoom});
+  Move(310, 180);
+  EXPECT_EQ(CursorShape(), 5);
+  Frame(EVT_ITEM_HOVER, 0, 0, 310, 180);
+  EXPECT_NE(CursorShape(), 5);
+  Frames(5);
+  EXPECT_EQ(CurrentRoom(), kRoom) << "an inventory event over the exit";
+  Move(250, 180);
+  EXPECT_NE(CursorShape(), 5);
+  // The rectangle's edges: left and top inside, bottom outside.
+  const std::pair<Point, bool> edges[] = {{{300, 133}, true},
+                                          {{319, 224}, true},
+                                          {{299, 180}, false},
+                                          {{310, 132}, false},
+                                          {{310, 225}, false}};
+  for (const auto& [at, inside] : edges) {
+    Move(at.x, at.y);
+    EXPECT_EQ(CursorShape() == 5, inside) << at.x << "," << at.y;
+  }
+}
+
+// Each set is answered on the first event after its last flag was raised,
+// even while the conversation goes on.
+TEST_F(Room100002Test, TheHeroCommentsOnEachCompleteSetOfFlags) {
+  VarValues first, second;
+  for (uint32_t id = 0x150003; id <= 0x150007; ++id) first.push_back({id, 1});
+  for (uint32_t id = 0x150008; id <= 0x15000B; ++id) second.push_back({id, 1});
+  VarValues both = first;
+  both.insert(both.end(), second.begin(), second.end());
+  VarValues firstCleared, secondCleared, firstMissingOne = first;
+  for (const auto& [id, value] : first) firstCleared.push_back({id, 0});
+  for (const auto& [id, value] : second) secondCleared.push_back({id, 0});
+  firstMissingOne.pop_back();
+  VarValues secondMissingOne = second;
+  secondMissingOne.erase(secondMissingOne.begin());
+  struct Case {
+    const char* name;
+    VarValues vars;
+    VarValues after;
+    Lines journal;
+  };
+  const Case cases[] = {
+      {"first set", first, firstCleared, {"text+ 21147", "line 21147:0"}},
+      {"second set", second, secondCleared, {"text+ 21167", "line 21167:0"}},
+      // The second comment takes the place of the first.
+      {"both at once", both, secondCleared, {"text+ 21147", "text+ 21167", "line 21167:0"}},
+      {"first incomplete", firstMissingOne, firstMissingOne, {}},
+      {"second incomplete", secondMissingOne, secondMissingOne, {}},
+  };
+  for (const Case& c : cases) {
+    StartGame();
+    ChangeRoom(kRoom);
+    Lock(kCharacter, true);
+    for (const auto& [id, value] : c.vars) SetVar(id, value);
+    journal.clear();
+    Frames(3);
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> said;
+    for (const std::string& line : journal) {
+      if (line.rfind("text", 0) == 0 || line.rfind("line", 0) == 0) said.push_back(line);
+    }
+    EXPECT_EQ(said, c.journal);
+    for (const auto& [id, value] : c.after) EXPECT_EQ(Var(id), value) << std::hex << id;
+  }
+}
+
+// Before and after a line, by text: which picture the hooks move where.
+// Each family of lines names one picture; the other two stay where they lie.
+TEST_F(Room100002Test, TheLineHooksCarryEachPictureByItsFamilyOfLines) {
+  enum Move { kPut, kRun, kTake, kGiveBack };
+  struct Family {
+    Move move;
+    bool before;
+    std::vector<uint32_t> texts[3];
+  };
+  const Family families[] = {
+      {kPut, true, {{21233, 21301, 21339}, {21241, 21282, 21350}, {21252, 21290, 21331}}},
+      {kRun, false, {{21233, 21302, 21339}, {21241, 21282, 21351}, {21253, 21290, 21331}}},
+      {kTake, true, {{21294, 21335}, {21237, 21343}, {21245, 21286}}},
+      {kGiveBack, true, {{21228}, {21277}, {21326}}},
+  };
+  const uint32_t pictures[] = {kPictureA, kPictureB, kPictureC};
+  const Point home[] = {{219, 104}, {202, 102}, {183, 100}};
+  for (const Family& family : families) {
+    for (int p = 0; p < 3; ++p) {
+      for (uint32_t text : family.texts[p]) {
+        std::vector<ObjectCheck> objects;
+        for (int other = 0; other < 3; ++other) {
+          if (other != p) objects.push_back({pictures[other], true, {}, home[other]});
+        }
+        const bool onDevice = family.move == kPut;
+        objects.push_back({pictures[p], onDevice, {}, onDevice ? Point(118, 135) : home[p]});
+        if (family.move == kRun) objects.push_back({kOverlay, false});
+        RunRoomScenario(
+            {.name = "a family of lines",
+             .room = kRoom,
+             .items = {0xA0262},
+             .hero = HeroPlace{{200, 200}, 0},
+             .inputs = {{family.before ? Input::kHookBefore : Input::kHookAfter, int(text), 0},
+                        Wait(200)},
+             .expectObjects = objects,
+             .expectItems = family.move == kGiveBack ? std::vector<uint32_t>{}
+                                                     : std::vector<uint32_t>{0xA0262},
+             .expectJournal = family.move == kRun
+                                  ? Lines{"sound 0xd0262", "sound 0xd0264", "sound 0xd0261"}
+                                  : Lines{},
+             .journalOnly = {"sound"}});
+        SCOPED_TRACE(text);
+        if (family.move != kRun) EXPECT_EQ(Journal("sound 0xd026"), Lines{"sound 0xd0266"});
+        if (family.move == kRun) EXPECT_NE(Clip(kDevice)->GetPlayState(), PLAY_PLAYING);
+        if (family.move == kPut || family.move == kRun) continue;
+        // Taken up, the hero goes back to the character and faces it.
+        EXPECT_EQ(Hero().pos, Point(114, 192));
+        EXPECT_EQ(Hero().facing, 135);
+      }
+    }
+  }
+}
+
+// The hooks that move and turn the hero, and the character's last
+// sequence with its item.
+TEST_F(Room100002Test, TheLineHooksTurnAndWalkTheHeroAndGiveTheItem) {
+  struct Case {
+    const char* name;
+    Input hook;
+    std::optional<Point> pos;
+    std::optional<int> facing;
+  };
+  const auto before = [](uint32_t text) { return Input{Input::kHookBefore, int(text), 0}; };
+  const auto after = [](uint32_t text) { return Input{Input::kHookAfter, int(text), 0}; };
+  std::vector<Case> cases = {
+      {"21199 before", before(21199), Point(158, 204), {}},
+      {"21203", before(21203), {}, 90},
+      {"21028", before(21028), {}, 135},
+  };
+  for (uint32_t text : {21005u, 21050u, 21061u, 21071u, 21085u, 21096u}) {
+    cases.push_back({"a turn to the right", before(text), {}, 90});
+  }
+  for (uint32_t text : {21354u, 21305u, 21256u}) {
+    cases.push_back({"back to the character", before(text), Point(114, 192), 135});
+  }
+  for (uint32_t text : {21230u, 21279u, 21328u}) {
+    cases.push_back({"a gesture toward the character", after(text), Point(200, 200), 135});
+  }
+  for (const Case& c : cases) {
+    RunRoomScenario({.name = c.name,
+                     .room = kRoom,
+                     .hero = HeroPlace{{200, 200}, 0},
+                     .inputs = {c.hook, Wait(200)},
+                     .expectHeroPos = c.pos,
+                     .expectFacing = c.facing});
+  }
+  RunRoomScenario({.name = "21199 after",
+                   .room = kRoom,
+                   .hero = HeroPlace{{200, 200}, 0},
+                   .inputs = {after(21199), Wait(200)}});
+  EXPECT_NEAR(Hero().pos.x, 253, 1);
+  EXPECT_EQ(Hero().pos.y, 200);
+
+  for (uint32_t text : {21234u, 21242u, 21283u, 21291u, 21332u, 21340u, 21250u, 21266u, 21299u,
+                        21315u, 21348u, 21364u}) {
+    RunRoomScenario({.name = "idle variant", .room = kRoom});
+    Scene().GetHero()->SetIdleVariant(2);
+    Hook(false, text, 0);
+    EXPECT_EQ(Scene().GetHero()->GetIdleVariant(), 0) << text;
+  }
+
+  for (uint32_t text : {21366u, 21317u, 21268u}) {
+    RunRoomScenario({.name = "the last sequence, before",
+                     .room = kRoom,
+                     .inputs = {before(text), Wait(60)},
+                     .expectVars = {{kLastSequenceRan, 0}},
+                     .expectObjects = {{0x2151C, true}, {0x21509, false}, {kListen, false}},
+                     .expectItems = std::vector<uint32_t>{}});
+    RunRoomScenario({.name = "the last sequence, after",
+                     .room = kRoom,
+                     .hero = HeroPlace{{200, 200}, 0},
+                     .inputs = {after(text), Wait(60)},
+                     .expectVars = {{kLastSequenceRan, 1}, {kLastSequenceShared, 1}},
+                     .expectObjects = {{kListen, true}, {0x21513, false}},
+                     .expectFacing = 135,
+                     .expectItems = std::vector<uint32_t>{0xA0241}});
+  }
+  // The next entry keeps the pictures hidden.
+  ChangeRoom(kBack);
+  ChangeRoom(kRoom);
+  EXPECT_FALSE(Object(kPictureA).visible);
+}
+
+// Line 175 fetches the first picture and hands the conversation on to line
+// 21228, whose own hook takes the item and gestures toward the hidden
+// picture again.
+TEST_F(Room100002Test, Line175FetchesTheFirstPictureAndLeadsOnToLine21228) {
+  RunRoomScenario({.name = "175",
+                   .room = kRoom,
+                   .items = {0xA0262},
+                   .hero = HeroPlace{{250, 200}, 0},
+                   .inputs = {{Input::kSay, 175}, Wait(600)},
+                   .expectObjects = {{kPictureA, false}, {kPictureB, true}},
+                   .expectHeroPos = Point(114, 192),
+                   .expectFacing = 135,
+                   .expectItems = std::vector<uint32_t>{},
+                   .expectLines = Lines{"line 21228:0"}});
+}
+
+}  // namespace
+}  // namespace kit::room100002test

@@ -1,0 +1,568 @@
+// Room 0x200001 on the room kit: its start in each stage of the story and
+// after a load, the objects it builds, the character's reaction and the
+// walk-map puzzle played by taps, the layer that follows the hero across
+// row 192, the exit and the scripted departure, the news, the scenes that
+// lines leave pending and the line hooks.
+#include "objects/Actor.h"
+#include "objects/WalkMap.h"
+#include "tests/rooms/RoomTables.h"
+#include "tests/rooms/RoomTestHelpers.h"
+
+namespace kit::room200001test {
+namespace {
+
+constexpr uint32_t kRoom = 0x200001;
+constexpr uint32_t kMap = 0x10001;
+constexpr uint32_t kMapCameFrom = 0x10002;
+constexpr uint32_t kCameFrom = 0x160001;
+constexpr uint32_t kOpened = 0x160002;
+constexpr uint32_t kReacted = 0x160003;
+constexpr uint32_t kLastState = 0x160004;
+constexpr uint32_t kGone = 0x160005;
+constexpr uint32_t kAbove = 0x160006;
+constexpr uint32_t kBelow = 0x160007;
+constexpr uint32_t kGaveItems = 0x160008;
+constexpr uint32_t kDeparture = 0x16000E;
+constexpr uint32_t kOnUpper = 0x160012;
+constexpr uint32_t kNewsReset = 0xD0000014;
+constexpr uint32_t kNewsPending = 0xD0000015;
+constexpr uint32_t kNewsFlag = 0xD000000D;
+constexpr uint32_t kCharacter = 0x100281;
+constexpr uint32_t kHatch = 0x21601;
+constexpr uint32_t kLastClip = 0x21602;
+constexpr uint32_t kFirstIdle = 0x21605;
+constexpr uint32_t kIdle = 0x21608;
+constexpr uint32_t kReaction = 0x21609;
+constexpr uint32_t kHeroClip = 0x21615;
+constexpr uint32_t kLastPicture = 0x10782;
+constexpr uint32_t kGonePicture = 0x10783;
+constexpr uint32_t kShadow = 0x10784;
+constexpr uint32_t kSpotHigh = 0xE1501;
+constexpr uint32_t kSpotLow = 0xE1502;
+
+using Lines = std::vector<std::string>;
+
+class Room200001Test : public RoomTest {
+ protected:
+  void SetUp() override {
+    RoomTest::SetUp();
+    quiet = {"room 0x200001", "track 0xc000d"};
+  }
+  // The walk map in use.
+  uint32_t WalkMap() {
+    for (uint32_t id : {0x60023u, 0x6002Au, 0x6002Bu}) {
+      if (Scene().GetWalkMap() == Scene().FindRoomObject(id)) return id;
+    }
+    return 0;
+  }
+  void Enter(const VarValues& vars, std::optional<HeroPlace> hero = {}) {
+    RunRoomScenario({.name = "enter", .room = kRoom, .vars = vars, .hero = hero});
+  }
+};
+
+TEST_F(Room200001Test, StartRebuildsTheStageTheStoryHasReached) {
+  struct Case {
+    const char* name;
+    VarValues vars;
+    std::vector<ObjectCheck> objects;
+    uint32_t walkMap;
+    bool hatchTappable;
+    bool spotsTappable;
+    VarValues after;
+  };
+  const Case cases[] = {
+      {"first visit",
+       {{kMapCameFrom, 1}},
+       {{kFirstIdle, true}, {kIdle, false}, {kLastClip, false}, {kHatch, true, 1}},
+       0x6002B,
+       true,
+       false,
+       {{kMapCameFrom, 0}, {kCameFrom, 1}, {kGone, 0}}},
+      {"puzzle", {{kReacted, 1}}, {{kFirstIdle, false}, {kIdle, true}}, 0x6002B, true, false, {}},
+      {"last state, hatch shut",
+       {{kLastState, 1}, {kCameFrom, 1}, {kGaveItems, 1}},
+       {{kFirstIdle, false}, {kLastClip, true, 4}, {kLastPicture, true}, {kHatch, true, 1}},
+       0x6002B,
+       true,
+       false,
+       {{kGone, 0}}},
+      {"last state, hatch open",
+       {{kLastState, 1}, {kOpened, 1}},
+       {{kLastClip, true, 4}, {kHatch, true, 4}},
+       0x60023,
+       false,
+       false,
+       {}},
+      {"arrival after the items: gone from the next start on",
+       {{kLastState, 1}, {kGaveItems, 1}},
+       {{kLastClip, true}, {kGonePicture, false}},
+       0x6002B,
+       true,
+       false,
+       {{kGone, 1}}},
+      {"gone",
+       {{kLastState, 1}, {kGone, 1}},
+       {{kFirstIdle, false}, {kLastClip, false}, {kGonePicture, true}, {kHatch, true, 4}},
+       0x60023,
+       false,
+       true,
+       {{kOpened, 1}}},
+  };
+  for (const Case& c : cases) {
+    RunRoomScenario({.name = c.name,
+                     .room = kRoom,
+                     .vars = c.vars,
+                     .expectVars = c.after,
+                     .expectObjects = c.objects,
+                     .expectHeroVisible = true});
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(WalkMap(), c.walkMap);
+    EXPECT_EQ(Scene().IsInteractive(kHatch), c.hatchTappable);
+    EXPECT_EQ(Scene().IsInteractive(kSpotHigh), c.spotsTappable);
+    EXPECT_EQ(Scene().IsInteractive(kSpotLow), c.spotsTappable);
+  }
+  // The stages' walk points, talk points and listen clips.
+  Enter({{kLastState, 1}});
+  EXPECT_EQ(Sprite(kCharacter)->m_ptWalkPoint, Point(183, 228));
+  EXPECT_EQ(Sprite(kHatch)->m_ptWalkPoint, Point(90, 233));
+  EXPECT_EQ(Sprite(kCharacter)->m_ptTalkPoint, Point(147, 130));
+  EXPECT_EQ(GroupListen(kCharacter), 0x2161Cu);
+  Enter({});
+  EXPECT_EQ(Sprite(kCharacter)->m_ptWalkPoint, Point(230, 210));
+  EXPECT_EQ(Sprite(kCharacter)->m_nWalkFacing, 135);
+  EXPECT_EQ(Sprite(kHatch)->m_ptWalkPoint, Point(230, 210));
+  EXPECT_EQ(Sprite(kHatch)->m_nWalkFacing, 90);
+  EXPECT_EQ(Sprite(kCharacter)->m_ptTalkPoint, Point(176, 116));
+  EXPECT_EQ(GroupListen(kCharacter), 0x21607u);
+  Enter({{kGone, 1}});
+  EXPECT_EQ(Object(kSpotLow).layer, 33010);
+}
+
+TEST_F(Room200001Test, TheHeroArrivesFromTheMapOrWhereTheGameWasSaved) {
+  RunRoomScenario({.name = "from the map",
+                   .room = kRoom,
+                   .vars = {{kMapCameFrom, 1}},
+                   .inputs = {Wait(20)},
+                   .expectHeroPos = Point(50, 132),
+                   .expectFacing = 270});
+  EXPECT_EQ(Journal("track"), Lines{"track 0xc000d"});
+  // A load finds the room's own flag still set: the stage does not move on.
+  StartGame();
+  SetVar(kLastState, 1);
+  ChangeRoom(kRoom);
+  SetVar(kGaveItems, 1);
+  LoadSavedGame(kRoom, {200, 220}, 90);
+  Frames(5);
+  EXPECT_EQ(Hero().pos, Point(200, 220));
+  EXPECT_EQ(Var(kGone), 0);
+  // The character's layer follows the side of row 192 last seen.
+  for (auto [above, below, layer] :
+       {std::tuple{1, 0, 33000}, std::tuple{0, 1, 10}, std::tuple{1, 1, 10}}) {
+    StartGame();
+    SetVar(kAbove, above);
+    SetVar(kBelow, below);
+    ChangeRoom(kRoom);
+    EXPECT_EQ(Object(kCharacter).layer, layer) << above << below;
+  }
+}
+
+TEST_F(Room200001Test, EnterBuildsTheCharacterTheHatchAndThePictures) {
+  RunRoomScenario({.name = "census", .room = kRoom, .hero = HeroPlace{{150, 150}, 0}});
+  CScene& scene = Scene();
+  std::vector<tables::Made> made;
+  for (uint32_t id = 0x21601; id <= 0x2161E; ++id) made.push_back({id, id + 0x60000});
+  for (uint32_t id = 0x10781; id <= 0x10784; ++id) made.push_back({id, id + 0x30000});
+  tables::ExpectMadeFrom(scene, made);
+  const tables::At positions[] = {
+      {kHatch, {42, 143}},       {0x21602, {92, 8}},        {0x21603, {104, 43}},
+      {0x21604, {104, 43}},      {0x21605, {97, 43}},       {0x21606, {149, 110}},
+      {0x21607, {149, 110}},     {0x21608, {149, 110}},     {0x21609, {31, 28}},
+      {0x2160A, {34, 32}},       {0x2160B, {139, 92}},      {0x2160C, {51, 37}},
+      {0x2160D, {95, 114}},      {0x2160E, {149, 110}},     {0x2160F, {45, 36}},
+      {0x21610, {149, 110}},     {0x21611, {149, 110}},     {0x21612, {149, 110}},
+      {0x21613, {149, 110}},     {0x21614, {149, 110}},     {0x21616, {149, 110}},
+      {0x21617, {155, 118}},     {0x21618, {153, 118}},     {0x21619, {153, 118}},
+      {0x2161A, {153, 118}},     {0x2161B, {130, 86}},      {0x2161C, {130, 86}},
+      {0x2161D, {64, 45}},       {0x2161E, {64, 45}},       {kHeroClip, {204, 128}},
+      {kLastPicture, {155, 65}}, {kGonePicture, {143, 85}}, {kShadow, {202, 203}}};
+  tables::ExpectPositions(scene, positions);
+  const tables::Hotspot hotspots[] = {{kSpotHigh, {141, 87}, 15, 42},
+                                      {kSpotLow, {45, 159}, 31, 65}};
+  tables::ExpectHotspots(scene, hotspots);
+  const tables::Layer layers[] = {{kHatch, 33000}, {kGonePicture, 0}, {kSpotHigh, 10}};
+  tables::ExpectLayers(scene, layers);
+  const tables::WalkPoint walkPoints[] = {{kSpotLow, {90, 233}, 90}, {kSpotHigh, {183, 228}, 135}};
+  tables::ExpectWalkPoints(scene, walkPoints);
+  const tables::Mouth mouths[] = {{0x21613, 0x21618}, {0x21614, 0x21619}, {0x21610, 0x21616},
+                                  {0x21611, 0x21617}, {0x21612, 0x2161A}, {0x2161D, 0x2161E},
+                                  {0x2161B, 0x2161C}};
+  tables::ExpectMouthClips(scene, mouths);
+  const uint32_t tappable[] = {kCharacter, kHatch};
+  const uint32_t notTappable[] = {kSpotHigh, kSpotLow, kLastPicture};
+  tables::ExpectTappable(scene, tappable, notTappable);
+  for (uint32_t id = 0x21602; id <= 0x2161E; ++id) {
+    EXPECT_EQ(Object(id).visible, id == kFirstIdle) << std::hex << id;
+  }
+  for (uint32_t id = 0x10781; id <= 0x10784; ++id) EXPECT_FALSE(Object(id).visible);
+  EXPECT_TRUE(Object(kHatch).visible);
+  EXPECT_EQ(Sprite(kCharacter)->m_nLinkFlags, 21u);
+  // What the character is drawn behind.
+  const std::pair<uint32_t, uint32_t> planes[] = {
+      {0x2160F, 0x09000000}, {0x21609, 0x0B000000}, {0x2160C, 0x0B000000},
+      {kHatch, 0x22000000},  {0x21610, 0x0B000000}, {0x2161A, 0x0B000000},
+      {0x21607, 0x0B000000}, {0x2160D, 0x0B000000}, {0x2161E, 0x0B000000}};
+  for (const auto& [id, bits] : planes) {
+    EXPECT_EQ(Sprite(id)->m_nPriorityPlanes, bits) << std::hex << id;
+    EXPECT_EQ(Sprite(id)->m_bPriorityOn, 1) << std::hex << id;
+  }
+  for (uint32_t id : {kLastPicture, 0x21603u, 0x21606u, 0x2160Eu}) {
+    EXPECT_EQ(Sprite(id)->m_bPriorityOn, 1) << std::hex << id;
+  }
+  EXPECT_EQ(Sprite(kShadow)->m_nOpacity, 75);
+  EXPECT_EQ(Clip(kFirstIdle)->GetFps(), 3);
+  // The five bands, on the walk map in use.
+  const std::pair<int, int> bands[] = {{145, 239}, {129, 190}, {65, 198}, {50, 140}, {46, 239}};
+  for (int band = 1; band <= 5; ++band) {
+    EXPECT_EQ(scene.GetWalkMap()->GetBand(band).top, bands[band - 1].first) << band;
+    EXPECT_EQ(scene.GetWalkMap()->GetBand(band).bottom, bands[band - 1].second) << band;
+  }
+}
+
+// The puzzle as a player plays it: the first step onto the bottom strip
+// sets off the character's reaction; then the upper rectangle gives walk
+// map 0x6002B and the strip 0x6002A again, each time the hero stops there
+// and speaks.
+TEST_F(Room200001Test, TheWalkMapPuzzleIsPlayedByTaps) {
+  Enter({{kMapCameFrom, 1}});
+  EXPECT_EQ(WalkMap(), 0x6002Bu);
+  Tap(120, 225);
+  ASSERT_TRUE(RunUntil([&] { return Object(kReaction).visible; }, 400));
+  EXPECT_FALSE(Object(kFirstIdle).visible);
+  EXPECT_EQ(WalkMap(), 0x6002Au);
+  ASSERT_TRUE(RunUntil([&] { return Var(kReacted) == 1; }, 400));
+  EXPECT_TRUE(Object(kIdle).visible);
+  EXPECT_FALSE(Object(kReaction).visible);
+  ASSERT_TRUE(RunUntilTalkDone());
+  EXPECT_EQ(Journal("line 22121"), Lines{"line 22121:0"});
+  EXPECT_EQ(Hero().facing, 135) << "the line's hook turns the hero";
+  EXPECT_TRUE(Scene().IsInputEnabled());
+
+  Tap(190, 140);
+  ASSERT_TRUE(RunUntil([&] { return Var(kOnUpper) == 1; }, 400));
+  EXPECT_EQ(WalkMap(), 0x6002Bu);
+  journal.clear();
+  Tap(120, 225);
+  ASSERT_TRUE(RunUntil([&] { return Var(kOnUpper) == 0; }, 400));
+  EXPECT_EQ(WalkMap(), 0x6002Au);
+  ASSERT_TRUE(RunUntilTalkDone());
+  EXPECT_EQ(Journal("line 22121"), Lines{"line 22121:0"});
+  EXPECT_FALSE(Object(kReaction).visible) << "the reaction runs once";
+
+  // A tap on the strip while standing on it walks to (230, 210) and speaks.
+  journal.clear();
+  Tap(100, 230);
+  ASSERT_TRUE(RunUntil([&] { return Journal("line 22121").size() == 1; }, 400));
+  ASSERT_TRUE(RunUntilTalkDone());
+  EXPECT_EQ(Hero().pos, Point(230, 210));
+}
+
+TEST_F(Room200001Test, ThePuzzleRestsOnceTheCharacterReachedItsLastState) {
+  for (const VarValues& vars : {VarValues{{kLastState, 1}, {kReacted, 0}},
+                                VarValues{{kLastState, 1}, {kReacted, 1}, {kOnUpper, 1}}}) {
+    Enter(vars, HeroPlace{{120, 225}, 0});
+    Frames(5);
+    Tap(190, 140);
+    Frames(200);
+    EXPECT_FALSE(Object(kReaction).visible);
+    EXPECT_EQ(Var(kOnUpper), vars.back().second);
+    EXPECT_EQ(WalkMap(), 0x6002Bu);
+  }
+  // The use verb on the hatch: the gesture and line 22108; from the strip,
+  // line 22121 first.
+  Enter({{kLastState, 1}}, HeroPlace{{120, 225}, 0});
+  Frame(EVT_USE, static_cast<int32_t>(kHatch), 0, 0, 0);
+  ASSERT_TRUE(RunUntil([&] { return !Journal("line 22108").empty(); }, 300));
+  Enter({{kReacted, 1}}, HeroPlace{{120, 225}, 0});
+  Frame(EVT_USE, static_cast<int32_t>(kHatch), 0, 0, 0);
+  Frames(100);
+  EXPECT_FALSE(Journal("line 22121").empty());
+  EXPECT_TRUE(Journal("line 22108").empty());
+}
+
+TEST_F(Room200001Test, TheCharacterIsDrawnInFrontOfTheHeroAboveRow192) {
+  Enter({}, HeroPlace{{150, 150}, 0});
+  Frame();
+  EXPECT_EQ(Object(kCharacter).layer, 33000);
+  EXPECT_EQ(Var(kAbove), 1);
+  Scene().GetHero()->SetPosition(150, 192);
+  Frame();
+  EXPECT_EQ(Object(kCharacter).layer, 10);
+  EXPECT_EQ(Var(kAbove), 0);
+  EXPECT_EQ(Var(kBelow), 1);
+  // Only the crossing sets the layer.
+  Scene().GetHero()->SetPosition(150, 230);
+  Scene().FindObject(kCharacter)->SetLayer(5);
+  Frame();
+  EXPECT_EQ(Object(kCharacter).layer, 5);
+  Scene().GetHero()->SetPosition(150, 191);
+  Frame();
+  EXPECT_EQ(Object(kCharacter).layer, 33000);
+}
+
+TEST_F(Room200001Test, TheExitAndTheScriptedDepartureLeadToTheMap) {
+  const std::pair<Scenario, uint32_t> scenarios[] = {
+      {{.name = "tap walks, then leaves",
+        .room = kRoom,
+        .hero = HeroPlace{{150, 150}, 0},
+        .inputs = {{Input::kTap, 20, 100}, Wait(2)}},
+       kRoom},
+      {{.name = "tap, the walk done",
+        .room = kRoom,
+        .hero = HeroPlace{{150, 150}, 0},
+        .inputs = {{Input::kTap, 20, 100}, Wait(300)}},
+       kMap},
+      {{.name = "double tap",
+        .room = kRoom,
+        .hero = HeroPlace{{150, 150}, 0},
+        .inputs = {{Input::kDoubleTap, 20, 100}, Wait(1)}},
+       kMap},
+      {{.name = "interrupted",
+        .room = kRoom,
+        .hero = HeroPlace{{150, 150}, 0},
+        .inputs = {{Input::kTap, 20, 100}, Wait(2), {Input::kTap, 150, 160}, Wait(300)}},
+       kRoom},
+      {{.name = "departure due",
+        .room = kRoom,
+        .vars = {{kDeparture, 1}},
+        .inputs = {Wait(2)},
+        .expectVars = {{kDeparture, 0}}},
+       kMap},
+  };
+  for (const auto& [scenario, room] : scenarios) RunRoomScenario(scenario, room);
+  // Inside the exit a tap still walks to its point first.
+  Enter({}, HeroPlace{{20, 100}, 0});
+  Tap(30, 90);
+  Frames(2);
+  EXPECT_EQ(CurrentRoom(), kRoom);
+  ASSERT_TRUE(RunUntil([&] { return CurrentRoom() == kMap; }, 300));
+  // The departure waits for the conversation's end.
+  Enter({});
+  Lock(kCharacter, true);
+  SetVar(kDeparture, 1);
+  Frames(10);
+  EXPECT_EQ(CurrentRoom(), kRoom);
+  Lock(kCharacter, false);
+  Frames(2);
+  EXPECT_EQ(CurrentRoom(), kMap);
+  // The cursor over the exit.
+  Enter({});
+  Move(20, 100);
+  EXPECT_EQ(CursorShape(), 9);
+  Frame(EVT_ITEM_HOVER, 0, 0, 20, 100);
+  EXPECT_NE(CursorShape(), 9);
+  // The rectangle's edges: left and top inside, right and bottom outside.
+  const std::pair<Point, bool> edges[] = {{{0, 70}, true},
+                                          {{52, 123}, true},
+                                          {{53, 100}, false},
+                                          {{20, 69}, false},
+                                          {{20, 124}, false}};
+  for (const auto& [at, inside] : edges) {
+    Move(at.x, at.y);
+    EXPECT_EQ(CursorShape() == 9, inside) << at.x << "," << at.y;
+  }
+}
+
+TEST_F(Room200001Test, TheNewsBecomesTheRoomsOnceTheResetIsDone) {
+  RunRoomScenario({.name = "pending",
+                   .room = kRoom,
+                   .vars = {{kNewsPending, 1}},
+                   .inputs = {Wait(2)},
+                   .expectVars = {{kNewsPending, 0}, {kNewsFlag, 1}}});
+  RunRoomScenario({.name = "nothing pending",
+                   .room = kRoom,
+                   .inputs = {Wait(2)},
+                   .expectVars = {{kNewsPending, 0}, {kNewsFlag, 0}}});
+}
+
+// Each scene that a line leaves pending runs once the character is free:
+// its clips, the listen clip it leaves, and the line it ends on.
+TEST_F(Room200001Test, ThePendingScenesRunOnceTheCharacterIsFree) {
+  struct Case {
+    uint32_t flag;
+    std::vector<std::pair<uint32_t, bool>> shown;
+    uint32_t listen;
+    const char* line;
+  };
+  const Case cases[] = {
+      {0x16000A, {{0x2160C, true}, {kIdle, false}, {0x2160B, false}}, 0x2161E, "line 22072:0"},
+      {0x16000B, {{0x2160A, true}, {0x2160C, false}}, 0x21607, "line 22075:0"},
+      {0x16000C, {{0x2160D, true}, {0x2160A, false}, {0x2160B, false}}, 0x2160D, "line 22079:0"},
+      {0x16000D, {{kIdle, true}, {0x2160A, false}, {0x2160D, false}}, 0x21607, "line 22081:0"},
+      // The last state: the scene's clip has fewer frames than its second
+      // wait frame, and the scene still ends.
+      {0x160009,
+       {{kLastClip, true}, {kLastPicture, true}, {0x2160F, false}, {0x21604, false}},
+       0x2161C,
+       "line 22136:0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    Enter({{kReacted, 1}});
+    Lock(kCharacter, true);
+    SetVar(c.flag, 1);
+    Frames(5);
+    EXPECT_EQ(Var(c.flag), 1) << "not while the conversation holds the character";
+    Lock(kCharacter, false);
+    Frame();
+    EXPECT_EQ(Var(c.flag), 0);
+    ASSERT_TRUE(RunUntil([&] { return !Journal("line 22").empty(); }, 600));
+    EXPECT_EQ(Journal("line 22"), Lines{c.line});
+    for (const auto& [id, visible] : c.shown)
+      EXPECT_EQ(Object(id).visible, visible) << std::hex << id;
+    EXPECT_EQ(GroupListen(kCharacter), c.listen);
+    ASSERT_TRUE(RunUntilTalkDone());
+    EXPECT_TRUE(Scene().IsInputEnabled());
+    EXPECT_TRUE(Scene().IsCursorShown());
+    if (c.flag == 0x16000D) {
+      EXPECT_EQ(Clip(0x2160A)->m_vFrameList, (std::vector<int>{9, 10, 11, 12, 13, 14}));
+    }
+  }
+  EXPECT_EQ(Var(kLastState), 1);
+  EXPECT_EQ(WalkMap(), 0x6002Bu);
+  EXPECT_TRUE(Hero().visible);
+  EXPECT_EQ(Object(kLastClip).frame, 4);
+}
+
+TEST_F(Room200001Test, LinesOfTheThreeQuestionsLeadToTheHerosThreeLines) {
+  Enter({});
+  for (uint32_t text : {22059u, 22063u}) Hook(false, text, 0);
+  EXPECT_TRUE(Journal("line").empty());
+  Hook(false, 22061, 0);
+  ASSERT_TRUE(RunUntil([&] { return Journal("line 2206").size() == 3; }, 2000));
+  EXPECT_EQ(Journal("line 2206"), (Lines{"line 22064:0", "line 22065:0", "line 22066:0"}));
+  for (uint32_t flag : {0x16000Fu, 0x160010u, 0x160011u}) EXPECT_EQ(Var(flag), 0);
+}
+
+TEST_F(Room200001Test, TheLineHooksOpenTheHatchGiveTheItemsAndMoveTheHero) {
+  const auto before = [](uint32_t text, int line = 0) {
+    return Input{Input::kHookBefore, int(text), line};
+  };
+  const auto after = [](uint32_t text, int line = 0) {
+    return Input{Input::kHookAfter, int(text), line};
+  };
+  const std::vector<Scenario> scenarios = {
+      {.name = "22122 opens the hatch",
+       .inputs = {before(22122), Wait(100)},
+       .expectVars = {{kOpened, 1}},
+       .expectObjects = {{kHatch, true, 4}},
+       .expectFacing = 90,
+       .expectJournal = {"sound 0xd0284"},
+       .journalOnly = {"sound"}},
+      {.name = "22124 before its first line gives the items",
+       .vars = {{kLastState, 1}},
+       .hero = HeroPlace{{150, 200}, 0},
+       .inputs = {before(22124, 0), Wait(200)},
+       .expectVars = {{kGaveItems, 1}, {kNewsReset, 0}, {kNewsPending, 0}, {kNewsFlag, 1}},
+       .expectHeroPos = Point(48, 212),
+       .expectItems = std::vector<uint32_t>{0xA0261, 0xA0262}},
+      {.name = "22124 before another line",
+       .inputs = {before(22124, 1), Wait(20)},
+       .expectVars = {{kGaveItems, 0}},
+       .expectItems = std::vector<uint32_t>{}},
+      {.name = "22124 after its third line",
+       .inputs = {after(22124, 2), after(22124, 1)},
+       .expectJournal = {"sound 0xd0283"},
+       .journalOnly = {"sound"}},
+      {.name = "22130 walks to the exit's point and leaves",
+       .vars = {{kLastState, 1}},
+       .hero = HeroPlace{{150, 200}, 0},
+       .inputs = {after(22130), Wait(5)},
+       .expectVars = {{kDeparture, 0}},
+       .expectRoom = kMap},
+      {.name = "22126 walks to the hatch",
+       .vars = {{kLastState, 1}},
+       .hero = HeroPlace{{150, 200}, 0},
+       .inputs = {after(22126), Wait(100)},
+       .expectHeroPos = Point(90, 232)},
+      {.name = "22093",
+       .vars = {{kLastState, 1}},
+       .hero = HeroPlace{{150, 200}, 0},
+       .inputs = {after(22093), Wait(100)},
+       .expectHeroPos = Point(190, 226)},
+      {.name = "22095", .inputs = {after(22095)}, .expectFacing = 180},
+      {.name = "22096",
+       .vars = {{kLastState, 1}, {kOnUpper, 1}},
+       .hero = HeroPlace{{150, 200}, 0},
+       .inputs = {after(22096), Wait(100)},
+       .expectVars = {{kOnUpper, 0}},
+       .expectHeroPos = Point(230, 210)},
+      {.name = "22121 turns the hero", .inputs = {before(22121)}, .expectFacing = 135},
+  };
+  for (Scenario row : scenarios) {
+    row.room = kRoom;
+    RunScenario(row);
+  }
+  // The walk maps of 22122, 22093 and 22096.
+  for (auto [text, map] :
+       {std::pair{22122u, 0x60023u}, std::pair{22093u, 0x6002Bu}, std::pair{22096u, 0x6002Au}}) {
+    Enter({{kLastState, 1}});
+    Hook(text == 22122, text, 0, 200);
+    EXPECT_EQ(WalkMap(), map) << text;
+  }
+  Enter({});
+  Hook(true, 22122, 0, 200);
+  EXPECT_FALSE(Scene().IsInteractive(kHatch));
+  EXPECT_EQ(Sprite(kHatch)->m_ptWalkPoint, Point(90, 233));
+  // The lines that leave a scene pending, on their second line only (the
+  // character is held by the conversation, so the scenes wait).
+  struct Pending {
+    uint32_t text;
+    uint32_t flag;
+  };
+  for (const Pending& p :
+       {Pending{22134, 0x160009}, Pending{22071, 0x16000A}, Pending{22074, 0x16000B},
+        Pending{22078, 0x16000C}, Pending{22080, 0x16000D}}) {
+    Enter({});
+    Lock(kCharacter, true);
+    for (int line : {0, 2}) Hook(false, p.text, line, 1);
+    EXPECT_EQ(Var(p.flag), 0) << p.text;
+    EXPECT_TRUE(Scene().IsInputEnabled()) << p.text;
+    Hook(false, p.text, 1, 1);
+    EXPECT_EQ(Var(p.flag), 1) << p.text;
+    // 22071 turns input off until its scene; 22074 moves the talk point.
+    EXPECT_EQ(Scene().IsInputEnabled(), p.text != 22071) << p.text;
+    if (p.text == 22074) EXPECT_EQ(Sprite(kCharacter)->m_ptTalkPoint, Point(176, 112));
+  }
+  // The questions of the way: disabled, and the hero's answer.
+  Enter({});
+  Hook(false, 22022, 0);
+  EXPECT_EQ(Journal("text-"), (Lines{"text- 22021", "text- 22022", "text- 22023", "text- 22024"}));
+  EXPECT_EQ(Journal("line"), Lines{"line 22025:0"});
+}
+
+// After line 22132 the hero's own animation plays in his place, with its
+// shadow when shadows are on, and takes the item.
+TEST_F(Room200001Test, Line22132PlaysTheHerosAnimation) {
+  for (bool withShadows : {false, true}) {
+    shadows = withShadows;
+    RunRoomScenario({.name = "22132", .room = kRoom, .items = {0xA0261}});
+    m_state.DefineItem(0xA00E5, 0x40261);
+    Scene().AddItem(0xA00E5);
+    Hook(false, 22132, 0, 2);
+    EXPECT_TRUE(Object(kHeroClip).visible);
+    EXPECT_EQ(Object(kShadow).visible, withShadows);
+    EXPECT_FALSE(Hero().visible);
+    ASSERT_TRUE(RunUntil([&] { return Items() == std::vector<uint32_t>{0xA0261}; }, 200));
+    EXPECT_EQ(Sprite(kCharacter)->m_ptTalkPoint, Point(147, 130));
+    EXPECT_FALSE(Hero().visible) << "until the scene of the last state shows him";
+  }
+  // The lines after the reaction wait for it.
+  Enter({}, HeroPlace{{120, 225}, 0});
+  ASSERT_TRUE(RunUntil([&] { return Object(kReaction).visible; }, 10));
+  Hook(true, 22002, 0, 1);
+  EXPECT_TRUE(Object(kReaction).visible);
+  ASSERT_TRUE(RunUntil([&] { return Var(kReacted) == 1; }, 200));
+}
+
+}  // namespace
+}  // namespace kit::room200001test
