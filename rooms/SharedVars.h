@@ -88,3 +88,7 @@ constexpr uint32_t kMapSide80001Second = 0x110004;
 constexpr uint32_t kMapWayNorthOpen = 0x15000D;
 constexpr uint32_t kMapWaySouthOpen = 0x15000E;
 constexpr uint32_t kRoom200001Also = 0x160003;
+
+// Rooms 0x10003 and 0x10004: the hero left room 0x10003 with its group in
+// the first state (room 0x10005 reads it).
+constexpr uint32_t kRoom10003LeftWithFirstState = 0x30007;
