@@ -99,9 +99,9 @@ void DepartWithFirstState(CRoom& room) {
 void DepartWithSecondState(CRoom& room) {
   CScene& scene = steps::SceneOf(room);
   steps::InputOff(scene);
-  steps::Show(scene, kSecondDeparture, 1);
   steps::ShowHero(scene, 0);
   steps::ShowAll(scene, {kSecondStateChild, kSecondStateClip}, 0);
+  // Shown as it starts.
   steps::PlayClipAndWait(room, kSecondDeparture, 1);
   room.GetGameState()->SetVar(kRoom10003SecondState, 0);
 }

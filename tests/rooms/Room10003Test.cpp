@@ -126,6 +126,8 @@ std::vector<uint32_t> Census() {
 
 TEST_F(Room10003Test, EnterBuildsTheSceneAndLeaveReleasesIt) {
   Enter();
+  for (uint32_t id = 0x30002; id <= 0x3000F; ++id)
+    EXPECT_TRUE(m_state.HasVar(id)) << std::hex << id;
   const std::vector<uint32_t> census = Census();
   ASSERT_EQ(census.size(), 49u);
   for (uint32_t id : census) EXPECT_NE(Scene().FindObject(id), nullptr) << std::hex << id;
@@ -176,7 +178,11 @@ TEST_F(Room10003Test, EnterBuildsTheSceneAndLeaveReleasesIt) {
     EXPECT_EQ(map->GetBand(band).bottom, bottom) << band;
   }
   Scene().GetRoomManager()->ChangeRoom(kLeftRoom, 1);
-  for (uint32_t id : census) EXPECT_EQ(Scene().FindObject(id), nullptr) << std::hex << id;
+  // The next room makes the shared speaking characters again.
+  const std::set<uint32_t> shared = {0x1000A3, 0x1000E2, 0x20718, 0x2093A};
+  for (uint32_t id : census) {
+    if (shared.count(id) == 0) EXPECT_EQ(Scene().FindObject(id), nullptr) << std::hex << id;
+  }
 }
 
 // The hero's place and facing by the room he comes from (the later of two
@@ -305,8 +311,10 @@ TEST_F(Room10003Test, TheScriptedArrivalPlaysTheCutsceneAndReturnsToTheDoorRoom)
   EXPECT_EQ(Object(kDoorClosedClip).layer, 33000) << "in front of the hero";
   EXPECT_EQ(Scene().GetWalkMap(), Scene().FindRoomObject(0x6002C));
   EXPECT_EQ(Scene().FindRoomObject(0x60002), nullptr);
-  EXPECT_EQ(Scene().GetWalkMap()->GetBand(1).bottom, 181);
-  EXPECT_EQ(Scene().GetWalkMap()->GetBand(2).top, 103);
+  for (const auto& [band, top, bottom] : {std::tuple{1, 0, 181}, std::tuple{2, 103, 168}}) {
+    EXPECT_EQ(Scene().GetWalkMap()->GetBand(band).top, top) << band;
+    EXPECT_EQ(Scene().GetWalkMap()->GetBand(band).bottom, bottom) << band;
+  }
   t::ExpectTappable(Scene(), std::vector<uint32_t>{kArrivalSpot},
                     std::vector<uint32_t>{kGroup, kDoorClosedClip, kSpot, 0xE020F});
   const t::WalkPoint spot[] = {{kArrivalSpot, {376, 152}, 270}};
@@ -318,14 +326,19 @@ TEST_F(Room10003Test, TheScriptedArrivalPlaysTheCutsceneAndReturnsToTheDoorRoom)
   Tap(kLeftExit.x, kLeftExit.y);
   EXPECT_EQ(Var(kArrival), 0);
   Point atCutscene{};
+  int facingAtCutscene = 0;
   ASSERT_TRUE(RunUntil(
       [&] {
-        if (InCutscene() && atCutscene == Point{}) atCutscene = Hero().pos;
+        if (InCutscene() && atCutscene == Point{}) {
+          atCutscene = Hero().pos;
+          facingAtCutscene = Hero().facing;
+        }
         return CurrentRoom() == kDoorRoom;
       },
       600));
   EXPECT_NEAR(atCutscene.x, 376, 1) << "at the spot's walk point";
   EXPECT_NEAR(atCutscene.y, 152, 1);
+  EXPECT_EQ(facingAtCutscene, 270) << "the gesture toward the spot";
   EXPECT_EQ(Journal("cutscene"), Lines{"cutscene 0x400002"});
   EXPECT_EQ(Journal("track"), Lines{"track 0xc0001"});
   EXPECT_EQ(Var(kArrival), 0);
@@ -418,6 +431,7 @@ TEST_F(Room10003Test, TheDoorOpensAndCloses) {
       },
       300));
   EXPECT_GT(frames.size(), 3u) << "the closed door plays backward to open";
+  EXPECT_EQ(Object(kDoorOpenClip).frame, 1) << "the open door shows its first frame";
   EXPECT_FALSE(Shown(kDoorClosedClip));
   EXPECT_EQ(Var(kDoorOpen), 1);
   EXPECT_EQ(Object(kDoorClosedClip).frame, 6);
@@ -529,6 +543,10 @@ TEST_F(Room10003Test, Text3103PlaysTheSceneAndPutsTheGroupInItsFirstState) {
     EXPECT_TRUE(Shown(0x10522));
     EXPECT_FALSE(Shown(0x20304));
     EXPECT_FALSE(Shown(0x2030C));
+    // The double played once, the scene's clip backward beside it.
+    EXPECT_EQ(Clip(0x2030C)->m_nRepeat, 1u);
+    EXPECT_EQ(Clip(0x2030C)->GetFps(), 10);
+    EXPECT_EQ(Clip(0x20304)->m_nDirection, 1);
     Hook(false, 3103, 0, 0);
     ASSERT_TRUE(RunUntil([this] { return Var(kFirstState) == 1; }, 600));
     Frame();
@@ -545,6 +563,12 @@ TEST_F(Room10003Test, Text3103PlaysTheSceneAndPutsTheGroupInItsFirstState) {
     EXPECT_EQ(Scene().GetWalkMap()->GetBand(1).top, 117);
     EXPECT_EQ(Scene().GetWalkMap()->GetBand(2).top, 101);
     EXPECT_NE(Scene().GetWalkMap()->GetBand(3).top, 175) << "not set";
+    // The double four times, the scene's clip fourteen passes backward,
+    // then the clip that ends it, backward once.
+    EXPECT_EQ(Clip(0x2030C)->m_nRepeat, 4u);
+    EXPECT_EQ(Clip(0x20304)->m_nRepeat, 14u);
+    EXPECT_EQ(Clip(0x20307)->m_nDirection, 1);
+    EXPECT_EQ(Clip(0x20307)->m_nRepeat, 1u);
   }
 }
 
@@ -560,6 +584,9 @@ TEST_F(Room10003Test, Text3094GivesTheItemForTheOtherAfterThe3091Scene) {
   EXPECT_TRUE(Shown(0x20304));
   EXPECT_TRUE(Shown(0x10523));
   EXPECT_EQ(Clip(0x2030C)->GetPlayState(), PLAY_PLAYING);
+  EXPECT_EQ(Clip(0x2030C)->m_nRepeat, 28u);
+  EXPECT_EQ(Clip(0x2030C)->GetFps(), 10);
+  EXPECT_EQ(Clip(0x20304)->m_nDirection, 1);
   Hook(false, 3094, 0, 0);
   ASSERT_TRUE(RunUntil([this] { return Var(0x30004) == 1; }, 400));
   Frame();
@@ -580,9 +607,12 @@ TEST_F(Room10003Test, HooksPauseAroundTheirLines) {
     uint32_t text;
     int ms;
   };
+  // Texts without a pause of their own take no time.
   const Case cases[] = {{true, 3093, 2500},  {true, 3095, 500},   {true, 3010, 500},
-                        {false, 3095, 2000}, {false, 3101, 1000}, {false, 3093, 5000},
-                        {false, 3010, 0},    {true, 3012, 0}};
+                        {false, 3095, 2000}, {false, 3091, 2000}, {false, 3101, 1000},
+                        {false, 3093, 5000}, {false, 3010, 0},    {true, 3012, 0},
+                        {false, 3096, 0},    {true, 3094, 0},     {false, 3102, 0},
+                        {true, 3011, 0}};
   for (const Case& c : cases) {
     Enter();
     const int frames = HookFrames(c.before, c.text);

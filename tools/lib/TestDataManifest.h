@@ -65,6 +65,7 @@ std::vector<ArchiveManifest> Room2000BManifest();
 std::vector<ArchiveManifest> Room10001Manifest();
 std::vector<ArchiveManifest> Room10002Manifest();
 std::vector<ArchiveManifest> Room10003Manifest();
+std::vector<ArchiveManifest> Room10004Manifest();
 // Every manifest of the set.
 std::vector<ArchiveManifest> AllManifests();
 
