@@ -1,12 +1,11 @@
 // Room 0x10002 and the travel map in the real program on the test data set,
 // driven by input scripts under the fixed-step clock. A new game plays
 // through the hub's arrival and room 0x10002's arrival scene, which walks
-// the hero out to room 0x10003 (built without anything of its own, it keeps
-// input off). A game saved in room 0x10002 is loaded and saved again. A game
-// saved in the hub walks through room 0x20008 onto the travel map, is saved
-// there and walks back to room 0x20008; the game saved on the map is then
-// loaded and saved again. The frame dump shows each room; the saves show
-// what each room wrote.
+// the hero out to room 0x10003, whose scripted arrival plays the opening
+// cutscene and sends him back to room 0x10002. A game saved in room 0x10002 is loaded and saved
+// again. A game saved in the hub walks through room 0x20008 onto the travel map, is saved there and
+// walks back to room 0x20008; the game saved on the map is then loaded and saved again. The frame
+// dump shows each room; the saves show what each room wrote.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -29,6 +28,7 @@ namespace {
 // A bound that only a hang reaches.
 constexpr int kArea1Frames = 3000;
 constexpr uint32_t kRoom10002Picture = 0x20100;
+constexpr uint32_t kRoom10003Picture = 0x20300;
 constexpr uint32_t kMapPicture = 0x22500;
 constexpr uint32_t kRoom20008Picture = 0x2000D;
 
@@ -67,7 +67,7 @@ class Area1RunTest : public test::MemoryFixture {
   test::ScratchRun m_run;
 };
 
-TEST_F(Area1RunTest, ANewGameArrivesInRoom10002AndWalksOutToRoom10003) {
+TEST_F(Area1RunTest, ANewGameArrivesInRoom10002AndPlaysItsOpeningInRoom10003) {
   ASSERT_TRUE(m_run.Ready());
   test::InputScript script;
   script.Wait(120);
@@ -89,7 +89,13 @@ TEST_F(Area1RunTest, ANewGameArrivesInRoom10002AndWalksOutToRoom10003) {
     changes += Frame(frame) != Frame(frame + 20) ? 1 : 0;
   }
   EXPECT_GT(changes, 5);
-  EXPECT_EQ(Frame(beyond - 20), Frame(beyond - 1)) << "room 0x10003 shows nothing";
+  // Room 0x10003's arrival, then back in room 0x10002.
+  int inRoom10003 = 0;
+  for (int frame = arrived + 300; frame < beyond && inRoom10003 == 0; frame += 10) {
+    if (Shows(frame, kRoom10003Picture)) inRoom10003 = frame;
+  }
+  EXPECT_NE(inRoom10003, 0) << "room 0x10003";
+  EXPECT_TRUE(Shows(beyond - 1, kRoom10002Picture)) << "back in room 0x10002";
 }
 
 // Each run stays short: the frame dump of a long one takes long on a busy
