@@ -327,15 +327,19 @@ TEST_F(Room10003Test, TheScriptedArrivalPlaysTheCutsceneAndReturnsToTheDoorRoom)
   EXPECT_EQ(Var(kArrival), 0);
   Point atCutscene{};
   int facingAtCutscene = 0;
+  Point last{};
   ASSERT_TRUE(RunUntil(
       [&] {
         if (InCutscene() && atCutscene == Point{}) {
           atCutscene = Hero().pos;
           facingAtCutscene = Hero().facing;
         }
+        if (CurrentRoom() == kRoom) last = Hero().pos;
         return CurrentRoom() == kDoorRoom;
       },
       600));
+  EXPECT_NEAR(last.x, 344, 1) << "back where he stood before he leaves";
+  EXPECT_NEAR(last.y, 153, 1);
   EXPECT_NEAR(atCutscene.x, 376, 1) << "at the spot's walk point";
   EXPECT_NEAR(atCutscene.y, 152, 1);
   EXPECT_EQ(facingAtCutscene, 270) << "the gesture toward the spot";
@@ -528,6 +532,7 @@ TEST_F(Room10003Test, Text3103PlaysTheSceneAndPutsTheGroupInItsFirstState) {
     SCOPED_TRACE(withShadows);
     shadows = withShadows;
     Enter();
+    Scene().AddItem(0xA0005);
     Scene().AddItem(0xA0003);
     Hook(true, 3103, 0, 0);
     bool shadowSeen = false;
@@ -558,6 +563,7 @@ TEST_F(Room10003Test, Text3103PlaysTheSceneAndPutsTheGroupInItsFirstState) {
     }
     EXPECT_EQ(Journal("text-"), Lines{"text- 3012"});
     EXPECT_EQ(Journal("item-"), Lines{"item- 0xa0003"});
+    EXPECT_EQ(Items(), std::vector<uint32_t>{0xA0005}) << "the other item kept";
     EXPECT_EQ(Scene().GetWalkMap(), Scene().FindRoomObject(0x6002F));
     EXPECT_EQ(Scene().GetWalkMap()->GetBand(4).bottom, 239);
     EXPECT_EQ(Scene().GetWalkMap()->GetBand(1).top, 117);
