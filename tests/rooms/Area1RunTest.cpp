@@ -16,6 +16,7 @@
 #include "tests/InputScript.h"
 #include "tests/objects/PngFrame.h"
 #include "tests/resources/MemoryFixture.h"
+#include "tests/rooms/Area1RunFixture.h"
 #include "tests/rooms/HubSave.h"
 #include "tests/screens/SaveFiles.h"
 #include "tests/shell/ProgramEnd.h"
@@ -25,8 +26,6 @@
 
 namespace {
 
-// A bound that only a hang reaches.
-constexpr int kArea1Frames = 3000;
 constexpr uint32_t kRoom10002Picture = 0x20100;
 constexpr uint32_t kRoom10003Picture = 0x20300;
 constexpr uint32_t kMapPicture = 0x22500;
@@ -43,29 +42,7 @@ tools::SaveGameImage Room10002Save() {
   return image;
 }
 
-class Area1RunTest : public test::MemoryFixture {
- protected:
-  test::ProgramResult Run(const test::InputScript& script, const std::string& name) {
-    return m_run.RunScript(script.Text(), name, kArea1Frames);
-  }
-  std::vector<uint16_t> Frame(int frame) const {
-    return objtest::ReadPngFrame(m_run.FramePath(frame), 320, 240);
-  }
-  // Whether most of the frame shows the picture's placeholder colour.
-  bool Shows(int frame, uint32_t picture) const {
-    const std::vector<uint16_t> pixels = Frame(frame);
-    return !pixels.empty() &&
-           std::count(pixels.begin(), pixels.end(), tools::PlaceholderColour(picture)) >
-               long(pixels.size() / 4);
-  }
-  std::unique_ptr<CSaveState> Read(int slot) const { return test::ReadSaveFile(m_run.Slot(slot)); }
-  static int32_t VarOf(CSaveState& save, uint32_t id) {
-    const auto it = save.GetVars().find(id);
-    return it != save.GetVars().end() ? it->second : -1;
-  }
-
-  test::ScratchRun m_run;
-};
+class Area1RunTest : public test::Area1RunFixture {};
 
 TEST_F(Area1RunTest, ANewGameArrivesInRoom10002AndPlaysItsOpeningInRoom10003) {
   ASSERT_TRUE(m_run.Ready());

@@ -6,53 +6,23 @@
 // room and the hero in it; the saves show what each room wrote.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "tests/HeroInFrame.h"
 #include "tests/InputScript.h"
-#include "tests/objects/PngFrame.h"
-#include "tests/resources/MemoryFixture.h"
-#include "tests/screens/SaveFiles.h"
-#include "tests/shell/ProgramEnd.h"
-#include "tools/lib/ManifestWriter.h"
+#include "tests/rooms/Area1RunFixture.h"
 #include "tools/lib/SaveGameWriter.h"
 #include "world/SaveState.h"
 
 namespace area1west {
 namespace {
 
-// A bound that only a hang reaches.
-constexpr int kWestFrames = 3000;
 constexpr uint32_t kRoom10002Picture = 0x20100;
 constexpr uint32_t kRoom10003Picture = 0x20300;
 constexpr uint32_t kRoom10004Picture = 0x20400;
 
-class Area1WestRunTest : public test::MemoryFixture {
- protected:
-  test::ProgramResult Run(const test::InputScript& script, const std::string& name) {
-    return m_run.RunScript(script.Text(), name, kWestFrames);
-  }
-  std::vector<uint16_t> Frame(int frame) const {
-    return objtest::ReadPngFrame(m_run.FramePath(frame), 320, 240);
-  }
-  // Whether most of the frame shows the background's placeholder colour.
-  bool Shows(int frame, uint32_t background) const {
-    const std::vector<uint16_t> pixels = Frame(frame);
-    return !pixels.empty() &&
-           std::count(pixels.begin(), pixels.end(), tools::PlaceholderColour(background)) >
-               long(pixels.size() / 4);
-  }
-  std::unique_ptr<CSaveState> Read(int slot) const { return test::ReadSaveFile(m_run.Slot(slot)); }
-  static int32_t VarOf(CSaveState& save, uint32_t id) {
-    const auto it = save.GetVars().find(id);
-    return it != save.GetVars().end() ? it->second : -1;
-  }
-
-  test::ScratchRun m_run;
-};
+class Area1WestRunTest : public test::Area1RunFixture {};
 
 TEST_F(Area1WestRunTest, ThroughRoom10003IntoRoom10004SavingAndLoadingInEach) {
   ASSERT_TRUE(m_run.Ready());
