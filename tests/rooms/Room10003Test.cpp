@@ -128,6 +128,8 @@ TEST_F(Room10003Test, EnterBuildsTheSceneAndLeaveReleasesIt) {
   Enter();
   for (uint32_t id = 0x30002; id <= 0x3000F; ++id)
     EXPECT_TRUE(m_state.HasVar(id)) << std::hex << id;
+  ASSERT_NE(m_state.FindItem(0xA0021), nullptr);
+  EXPECT_EQ(m_state.FindItem(0xA0021)->iconEntryId, 0x40021u);
   const std::vector<uint32_t> census = Census();
   ASSERT_EQ(census.size(), 49u);
   for (uint32_t id : census) EXPECT_NE(Scene().FindObject(id), nullptr) << std::hex << id;

@@ -123,6 +123,12 @@ TEST_F(Room10004Test, EnterBuildsTheSceneAndLeaveReleasesIt) {
   Enter();
   for (uint32_t id = 0x40001; id <= 0x4000B; ++id)
     EXPECT_TRUE(m_state.HasVar(id)) << std::hex << id;
+  // Each item with its icon; 0xA0049 shows 0xA0107's.
+  for (uint32_t item = 0xA0041; item <= 0xA0049; ++item) {
+    const CItemRecord* record = m_state.FindItem(item);
+    ASSERT_NE(record, nullptr) << std::hex << item;
+    EXPECT_EQ(record->iconEntryId, item == 0xA0049 ? 0x40107 : item - 0x60000) << std::hex << item;
+  }
   const std::vector<uint32_t> census = Census();
   ASSERT_EQ(census.size(), 35u);
   for (uint32_t id : census) EXPECT_NE(Scene().FindObject(id), nullptr) << std::hex << id;
