@@ -151,6 +151,9 @@ TEST_F(Room10003Test, EnterBuildsTheSceneAndLeaveReleasesIt) {
   auto* group = dynamic_cast<CSpriteGroup*>(Scene().FindObject(kGroup));
   ASSERT_NE(group, nullptr);
   EXPECT_EQ(group->GetListenClip(), 0u);
+  EXPECT_EQ(group->GetChildren().size(), 2u);
+  for (uint32_t id : {0x20302u, 0x20308u})
+    EXPECT_NE(group->FindChild(id), nullptr) << std::hex << id;
   for (const auto& [id, planes] :
        {std::pair{0x20301u, 0x03000000u}, std::pair{0x20305u, 0x03000000u},
         std::pair{0x20307u, 0x03000000u}, std::pair{0x2030Au, 0x03000000u},

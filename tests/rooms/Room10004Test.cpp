@@ -149,6 +149,10 @@ TEST_F(Room10004Test, EnterBuildsTheSceneAndLeaveReleasesIt) {
   auto* figure = dynamic_cast<CSpriteGroup*>(Scene().FindObject(kFigure));
   ASSERT_NE(figure, nullptr);
   EXPECT_EQ(figure->m_nLinkFlags, 1u);
+  EXPECT_EQ(figure->GetChildren().size(), 11u);
+  for (uint32_t id = 0x20401; id <= 0x2040B; ++id) {
+    EXPECT_NE(figure->FindChild(id), nullptr) << std::hex << id;
+  }
   EXPECT_EQ(figure->GetListenClip(), 0u);
   EXPECT_TRUE(Sprite(0x2040E)->m_bPriorityOn);
   EXPECT_EQ(Sprite(kShadow)->m_nOpacity, 75);
