@@ -61,7 +61,8 @@ class Room10004Test : public RoomTest {
     note();
     Hook(before, text, 0, 1);
     CRoom* room = Scene().GetRoomManager()->GetCurrentRoom();
-    for (int frame = 0; frame < 600 && room->IsHookThreadDetached(); ++frame) {
+    m_hookFrames = 1;
+    for (; m_hookFrames < 600 && room->IsHookThreadDetached(); ++m_hookFrames) {
       note();
       Frame();
     }
@@ -69,6 +70,8 @@ class Room10004Test : public RoomTest {
     EXPECT_FALSE(room->IsHookThreadDetached()) << text;
     return seen;
   }
+  // The frames the last hook of HookShows took.
+  int m_hookFrames = 0;
 };
 
 constexpr t::Made kMade[] = {
@@ -473,38 +476,32 @@ TEST_F(Room10004Test, TheFigureGesturesAfterItsLines) {
   struct Case {
     uint32_t text;
     std::vector<uint32_t> clips;
+    int passes;
   };
   const Case cases[] = {
-      {4040, {0x20405, 0x20406, 0x20405}},          {4043, {0x20407, 0x20408, 0x20407}},
-      {4048, {0x20405, 0x20406, 0x2040A, 0x20409}}, {4050, {0x20409, 0x2040A, 0x20409}},
-      {4046, {0x20403, 0x20404, 0x20403}},          {4052, {0x20403, 0x20404, 0x20403}},
-      {4060, {0x20403, 0x20404, 0x20403}}};
+      {4040, {0x20405, 0x20406, 0x20405}, 4},          {4043, {0x20407, 0x20408, 0x20407}, 5},
+      {4048, {0x20405, 0x20406, 0x2040A, 0x20409}, 6}, {4050, {0x20409, 0x2040A, 0x20409}, 4},
+      {4046, {0x20403, 0x20404, 0x20403}, 4},          {4052, {0x20403, 0x20404, 0x20403}, 4},
+      {4060, {0x20403, 0x20404, 0x20403}, 4}};
   std::vector<uint32_t> all = {kIdleFirst};
   for (uint32_t id = 0x20403; id <= 0x2040A; ++id) all.push_back(id);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     Enter();
-    std::vector<uint32_t> expected = {kIdleFirst};
-    expected.insert(expected.end(), c.clips.begin(), c.clips.end());
+    // Once the first idle clip has played, the gesture starts at once.
+    Frames(40);
+    ASSERT_FALSE(Shown(kIdleFirst));
+    std::vector<uint32_t> expected = c.clips;
     expected.push_back(kIdleFirst);
     EXPECT_EQ(HookShows(false, c.text, all), expected);
+    // Passes of ten frames at ten a second: each frame lasts three ticks
+    // of 40 ms.
+    EXPECT_NEAR(m_hookFrames, c.passes * 10 * 3, 8);
     EXPECT_EQ(Clip(c.clips.back())->m_nDirection, 1) << "the last clip played backward";
     EXPECT_EQ(Clip(c.clips.front())->m_nDirection, c.clips.front() == c.clips.back() ? 1 : 0)
         << "the first clip played forward, unless it is also the last";
     EXPECT_EQ(Clip(kIdleFirst)->GetPlayState(), PLAY_PLAYING);
   }
-  // The passes of the middle clips, in frames of ten.
-  Enter();
-  Hook(false, 4043, 0, 0);
-  ASSERT_TRUE(RunUntil([this] { return Shown(0x20408); }, 200));
-  int frames = 0;
-  while (Shown(0x20408) && frames < 300) {
-    Frame();
-    ++frames;
-  }
-  // Three passes of ten frames at ten a second: each frame lasts three
-  // ticks of 40 ms.
-  EXPECT_NEAR(frames, 3 * 10 * 3, 6);
 }
 
 TEST_F(Room10004Test, Lines4096And4102WalkTheHeroBackToTheFigure) {
