@@ -18,7 +18,6 @@
 namespace area1west {
 namespace {
 
-constexpr uint32_t kRoom10002Picture = 0x20100;
 constexpr uint32_t kRoom10003Picture = 0x20300;
 constexpr uint32_t kRoom10004Picture = 0x20400;
 
