@@ -69,6 +69,9 @@ constexpr uint32_t kCameFrom40001 = 0x100007;
 constexpr uint32_t kCameFrom80001 = 0x110002;
 constexpr uint32_t kCameFrom100001 = 0x140001;
 constexpr uint32_t kCameFrom200001 = 0x160001;
+// Area 8: rooms 0x80002 and 0x80003.
+constexpr uint32_t kCameFrom80002 = 0x120003;
+constexpr uint32_t kCameFrom80003 = 0x130001;
 
 // Area 1: the door between rooms 0x10002 and 0x10003, open; room 0x10003's
 // scripted arrival has run, and its group stands in its second state (set
@@ -92,3 +95,8 @@ constexpr uint32_t kRoom200001Also = 0x160003;
 // Rooms 0x10003 and 0x10004: the hero left room 0x10003 with its group in
 // the first state (room 0x10005 reads it).
 constexpr uint32_t kRoom10003LeftWithFirstState = 0x30007;
+
+// Room 0x80003: the scene after its line 19263 has taken room 0x20001's
+// character away, and the condition it raises for room 0x20004.
+constexpr uint32_t kRoom80003SceneDone = 0x130004;
+constexpr uint32_t kRoom20004Condition = 0x90019;

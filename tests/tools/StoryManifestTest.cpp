@@ -17,8 +17,17 @@ namespace {
 // The variables of each built room that only its conversations raise.
 const std::map<uint32_t, std::vector<uint32_t>> kRaisedByDialogue = {
     {0x20006,
-     {0xB0010, 0xB0012, 0xB0018, 0xB0019, 0xB001A, 0xB001B, 0xB0020, 0xB0023, 0xB0024, 0xB0025,
-      0xB0026, 0xB0027, 0xB002C}},
+     {0xB0010, 0xB0012, 0xB0013, 0xB0016, 0xB0018, 0xB0019, 0xB001A, 0xB001B, 0xB0020, 0xB0022,
+      0xB0023, 0xB0024, 0xB0025, 0xB0026, 0xB0027, 0xB002B, 0xB002C}},
+    {0x20007, {0xC0007, 0xC0008, 0xC0009, 0xC000A, 0xC000B, 0xC0010, 0xC0011, 0xC0012, 0xC0013}},
+    {0x20008,
+     {0xD0009, 0xD000A, 0xD000B, 0xD000C, 0xD000D, 0xD000E, 0xD0012, 0xD0013, 0xD0014, 0xD0015,
+      0xD0016, 0xD0017, 0xD0018}},
+    {0x20009, {0xE0006, 0xE0007, 0xE0008, 0xE000F}},
+    {0x2000A, {0xF0006, 0xF0007, 0xF0008, 0xF000D, 0xF000E}},
+    {0x2000B, {0x290003, 0x290004, 0x290005, 0x290006, 0x290007, 0x290008}},
+    {0x80003, {0x130002, 0x130005, 0x130006, 0x130007, 0x130008, 0x130009}},
+    {0x40001, {0x100008, 0x10000B, 0x10000C, 0x10000D, 0x10000E}},
 };
 
 // The texts from the row's first text to `target` along follow-ups.
@@ -63,10 +72,18 @@ class StoryManifestTest : public test::DatabaseFixture {
 
   const tools::TextTables m_tables = tools::TestDataTexts();
 
-  // Starts the row's conversation and steps it as the talk controller does,
-  // picking the choices along `path`, to its end; false when it strays.
+  // Starts the row's conversation (by its link, or as the room says its
+  // first text) and steps it as the talk controller does, picking the
+  // choices along `path`, to its end; false when it strays.
   bool Walk(const tools::StoryRow& row, const std::vector<uint32_t>& path) {
-    database.ExecuteAction(row.character, VERB_SLOT1 + row.verb - 1, 0, 0, response);
+    if (row.verb == tools::kStorySaid) {
+      response = CTalkResponse{};
+      response.kind = RESPONSE_LINES;
+      response.lineCount = 1;
+      database.GetTextResponse(row.texts.front().id, response);
+    } else {
+      database.ExecuteAction(row.character, VERB_SLOT1 + row.verb - 1, 0, 0, response);
+    }
     size_t at = 0;
     for (int step = 0; step < 20; ++step) {
       if (response.kind == RESPONSE_NOTHING) return at == path.size();
@@ -114,6 +131,20 @@ TEST_F(StoryManifestTest, EveryVariableOnlyDialogueRaisesIsRaisedByItsConversati
     for (const auto& [variable, seen] : raised) {
       EXPECT_TRUE(seen) << std::hex << "room 0x" << room.room << ": 0x" << variable
                         << " is raised by no conversation";
+    }
+  }
+}
+
+// A story text that takes the number of a room's own text would replace
+// it in the archive, or be replaced by it.
+TEST(StoryManifestIds, NoStoryTextSharesItsNumberWithAnotherText) {
+  std::map<uint32_t, int> uses;
+  for (const tools::TextRecord& text : tools::TestDataTexts().texts) ++uses[text.id];
+  for (const tools::StoryRoom& room : tools::AllStoryRooms()) {
+    for (const tools::StoryRow& row : room.rows) {
+      for (const tools::StoryText& text : row.texts) {
+        EXPECT_EQ(uses[text.id], 1) << "text " << text.id << " of room 0x" << std::hex << room.room;
+      }
     }
   }
 }

@@ -13,6 +13,25 @@ constexpr int kTalkDx = 15, kTalkDy = 0;
 constexpr int kChoicesBottom = 225;
 constexpr int kChoiceRow = 15;
 
+// The popup's base picture (36 x 28) lies up and to the left of the point
+// pressed; near an edge of the screen the popup moves so that the base keeps
+// a margin, and its options move with it.
+constexpr int kBaseDx = -41, kBaseDy = -40, kBaseWidth = 36, kBaseHeight = 28;
+
+int PopupShift(int at, int base, int size, int screen, int before, int after) {
+  const int from = at + base;
+  if (from < before) return before - from;
+  if (from + size > screen - after) return screen - after - from - size;
+  return 0;
+}
+
+// A press on (x, y) released over the option that lies (dx, dy) from it.
+void PopupVerb(test::InputScript& script, int x, int y, int dx, int dy, int wait) {
+  const int sx = PopupShift(x, kBaseDx, kBaseWidth, 320, 5, 5);
+  const int sy = PopupShift(y, kBaseDy, kBaseHeight, 240, 17, 17);
+  script.Verb(x, y, x + dx + sx, y + dy + sy, wait);
+}
+
 }  // namespace
 
 StageBuilder::StageBuilder(std::string name) {
@@ -42,15 +61,13 @@ void StageBuilder::Align() {
 }
 
 void StageBuilder::Talk(int x, int y, int wait) {
-  m_script.Verb(x, y, x + kTalkDx, y + kTalkDy, wait);
+  PopupVerb(m_script, x, y, kTalkDx, kTalkDy, wait);
 }
 
-void StageBuilder::Use(int x, int y, int wait) {
-  m_script.Verb(x, y, x + kUseDx, y + kUseDy, wait);
-}
+void StageBuilder::Use(int x, int y, int wait) { PopupVerb(m_script, x, y, kUseDx, kUseDy, wait); }
 
 void StageBuilder::Look(int x, int y, int wait) {
-  m_script.Verb(x, y, x + kLookDx, y + kLookDy, wait);
+  PopupVerb(m_script, x, y, kLookDx, kLookDy, wait);
 }
 
 void StageBuilder::Choose(int row, int rows, int wait) {
@@ -77,6 +94,11 @@ void StageBuilder::InRoom(uint32_t background) {
   m_stage.rooms.push_back({m_script.Frame(), background});
 }
 
+void StageBuilder::Shows(uint32_t entry, bool shown) {
+  Align();
+  m_stage.pictures.push_back({m_script.Frame(), entry, shown});
+}
+
 Stage StageBuilder::SaveAndQuit(Checkpoint checkpoint) {
   test::InputScript& s = m_script;
   Align();
@@ -92,6 +114,11 @@ Stage StageBuilder::SaveAndQuit(Checkpoint checkpoint) {
 Stage StageBuilder::Close() {
   m_script.Close();
   return Done();
+}
+
+Stage StageBuilder::SideTrip() {
+  m_stage.sideTrip = true;
+  return Close();
 }
 
 Stage StageBuilder::Done() {

@@ -31,6 +31,14 @@ struct RoomSeen {
   uint32_t background;
 };
 
+// A frame that shows, or does not show, the placeholder of a picture or
+// clip (by its archive entry).
+struct PictureSeen {
+  int frame;
+  uint32_t entry;
+  bool shown;
+};
+
 // What the game saved at the end of a stage must hold; a stage that ends
 // where the game cannot go on has none.
 struct Checkpoint {
@@ -46,10 +54,14 @@ struct Stage {
   int frames = 0;
   std::vector<LineSeen> lines{};
   std::vector<RoomSeen> rooms{};
+  std::vector<PictureSeen> pictures{};
   // The frame before the menu opens for the save, where the hero stands at
   // the position the save holds.
   int heroFrame = 0;
   std::optional<Checkpoint> checkpoint{};
+  // A side trip that ends where the game cannot go on: the next stage
+  // loads the game this one loaded.
+  bool sideTrip = false;
 };
 
 // Builds a stage's script: each step's frame checks fall on dumped frames.
@@ -83,11 +95,15 @@ class StageBuilder {
                 const std::string& chosen);
   // The room the frame shows now.
   void InRoom(uint32_t background);
+  // A picture or clip (by its archive entry) the frame shows now, or not.
+  void Shows(uint32_t entry, bool shown = true);
   // Saves into the free row after the loaded game (slot 1) from the game,
   // checked against `checkpoint`, and quits from the menu.
   Stage SaveAndQuit(Checkpoint checkpoint);
   // Closes the window.
   Stage Close();
+  // Closes the window at the end of a side trip.
+  Stage SideTrip();
 
  private:
   StageBuilder() = default;

@@ -31,6 +31,9 @@ namespace fs = std::filesystem;
 // Frames a stage may run beyond its script before the menu's quit ends it.
 constexpr int kSpareFrames = 100;
 constexpr uint16_t kWhite = 0xFFFF;
+// Pixels of a picture's placeholder colour that show it on the screen: most
+// of the smallest placeholder (16 x 16) outside its label.
+constexpr long kPictureShown = 150;
 
 class WalkthroughRunTest : public test::MemoryFixture {
  protected:
@@ -63,9 +66,11 @@ class WalkthroughRunTest : public test::MemoryFixture {
       EXPECT_LT(dumped.size() * walk::kDumpEvery, size_t(limit)) << "ended by the script";
       frames.insert(frames.end(), dumped.begin(), dumped.end());
       if (check) Check(stage);
-      // The next stage loads what this one saved; where the game cannot go
-      // on (after the arrival, in room 0x10002, not built yet), it loads the
-      // game that the data-set tool saves in the state that room leaves.
+      // The next stage loads what this one saved; after a side trip, the
+      // game this one loaded; where the game cannot go on (after the
+      // arrival, in room 0x10003, not built yet), the game that the
+      // data-set tool saves in the state that room leaves.
+      if (stage.sideTrip) continue;
       if (!stage.checkpoint) {
         EXPECT_TRUE(tools::WriteSaveGameFile(m_run.Slot(0), tools::HubAfterTheArrival()));
         continue;
@@ -97,6 +102,14 @@ class WalkthroughRunTest : public test::MemoryFixture {
                 long(shown.size() / 2))
           << std::hex << "background 0x" << room.background << std::dec << " in frame "
           << room.frame;
+    }
+    for (const walk::PictureSeen& picture : stage.pictures) {
+      const std::vector<uint16_t> shown = Frame(picture.frame);
+      const long pixels =
+          std::count(shown.begin(), shown.end(), tools::PlaceholderColour(picture.entry));
+      EXPECT_EQ(pixels > kPictureShown, picture.shown)
+          << std::hex << "entry 0x" << picture.entry << std::dec << " in frame " << picture.frame
+          << ": " << pixels << " pixels";
     }
     if (!stage.checkpoint) return;
     const std::unique_ptr<CSaveState> saved = test::ReadSaveFile(m_run.Slot(1));

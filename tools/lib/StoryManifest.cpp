@@ -1,20 +1,27 @@
 #include "tools/lib/StoryManifest.h"
 
+#include "tools/lib/TestDataSet.h"
+
 namespace tools {
 
 namespace {
 
-// Directive codes: 0 a character speaks, 2 the hero with talk variant 0.
+// Directive codes: 0 a character speaks, 2 the hero with talk variant 0;
+// 1 and 6 the same with the room's line hooks.
 constexpr uint8_t kCharacterSays = 0;
 constexpr uint8_t kHeroSays = 2;
+constexpr uint8_t kCharacterSaysHooked = 1;
+constexpr uint8_t kHeroSaysHooked = 6;
 
 TextRecord Record(const StoryText& text) {
   TextRecord record{.id = text.id,
                     .followUps = text.followUps,
                     .enabled = uint8_t(text.enabled ? 1 : 0),
-                    .text = text.words};
-  record.directives = {text.speaker == 0 ? DirectiveRecord{kHeroSays, 0}
-                                         : DirectiveRecord{kCharacterSays, text.speaker}};
+                    .text = text.words,
+                    .voice = text.voice};
+  const uint8_t code = text.speaker == 0 ? (text.hooked ? kHeroSaysHooked : kHeroSays)
+                                         : (text.hooked ? kCharacterSaysHooked : kCharacterSays);
+  record.directives = LineDirectives(text.words, code, text.speaker);
   for (uint32_t variable : text.raises) record.variableEffects.push_back({variable, 1});
   for (uint32_t id : text.disables) record.textEffects.push_back({id, 0});
   for (uint32_t id : text.enables) record.textEffects.push_back({id, 1});
@@ -23,7 +30,10 @@ TextRecord Record(const StoryText& text) {
 
 }  // namespace
 
-std::vector<StoryRoom> AllStoryRooms() { return {StoryRoom20006()}; }
+std::vector<StoryRoom> AllStoryRooms() {
+  return {StoryRoom20006(), StoryRoom20007(), StoryRoom20008(), StoryRoom20009(),
+          StoryRoom2000A(), StoryRoom2000B(), StoryRoom80003(), StoryRoom40001()};
+}
 
 TextTables StoryTexts() {
   TextTables tables;
@@ -31,11 +41,13 @@ TextTables StoryTexts() {
     for (const StoryRow& row : room.rows) {
       if (row.name != nullptr) tables.names.push_back({row.character, {row.name}, 0});
       if (row.texts.empty()) continue;
-      tables.links.push_back({row.verb,
-                              row.character,
-                              {row.texts.front().id},
-                              row.verb == kStoryUse ? "Use" : "Talk to",
-                              ""});
+      if (row.verb != kStorySaid) {
+        tables.links.push_back({row.verb,
+                                row.character,
+                                {row.texts.front().id},
+                                row.verb == kStoryUse ? "Use" : "Talk to",
+                                ""});
+      }
       for (const StoryText& text : row.texts) tables.texts.push_back(Record(text));
     }
   }

@@ -16,7 +16,9 @@
 namespace tools {
 
 // The verbs that start a conversation: the character's Talk to and use
-// slots.
+// slots; or none, for a stretch that the room's script starts by making
+// the first text said (a scene without the player).
+constexpr uint32_t kStorySaid = 0;
 constexpr uint32_t kStoryTalk = 2;
 constexpr uint32_t kStoryUse = 3;
 
@@ -24,6 +26,7 @@ struct StoryText {
   uint32_t id = 0;
   // 0 the hero; else the character's clip that speaks it.
   uint32_t speaker = 0;
+  // "|" between the spoken lines.
   std::string words{};
   std::vector<uint32_t> followUps{};
   std::vector<uint32_t> raises{};
@@ -31,6 +34,9 @@ struct StoryText {
   std::vector<uint32_t> disables{};
   std::vector<uint32_t> enables{};
   bool enabled = true;
+  // Every line raises the room's line hooks.
+  bool hooked = false;
+  std::string voice{};
 };
 
 struct StoryRow {
@@ -39,7 +45,7 @@ struct StoryRow {
   // texts do not name it already.
   const char* name = nullptr;
   uint32_t verb = kStoryTalk;
-  // The first answers the verb.
+  // The first answers the verb (or is the one the room says).
   std::vector<StoryText> texts{};
 };
 
@@ -50,6 +56,13 @@ struct StoryRoom {
 
 // Each room's rows (StoryRoomXXXXX.cpp).
 StoryRoom StoryRoom20006();
+StoryRoom StoryRoom20007();
+StoryRoom StoryRoom20008();
+StoryRoom StoryRoom20009();
+StoryRoom StoryRoom2000A();
+StoryRoom StoryRoom2000B();
+StoryRoom StoryRoom80003();
+StoryRoom StoryRoom40001();
 
 // Every room's rows; add each room's function here.
 std::vector<StoryRoom> AllStoryRooms();

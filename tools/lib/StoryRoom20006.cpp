@@ -1,7 +1,9 @@
 // Room 0x20006's conversations that move its story on. The room reacts to
 // each variable once the characters are free again: a pose and a line of
 // the hero, a clip, the forced exit to 0x20007, or the next word of the
-// girl's use verb.
+// girl's use verb; at its next start to what the man, the worker and the
+// keeper's talk changed there and in room 0x20008; and the game-wide item
+// script takes the hero to the harbour, room 0x2000B.
 #include "tools/lib/StoryManifest.h"
 
 namespace tools {
@@ -30,12 +32,18 @@ StoryRoom StoryRoom20006() {
            "man",
            kStoryTalk,
            {
-               {11801, kManSpeaks, "What do you want?", {11802, 11803, 11804, 11805}},
+               {11801, kManSpeaks, "What do you want?", {11802, 11803, 11804, 11805, 11806, 11807}},
                {11802, 0, "Sit up straight.", {}, {0xB0019}},
                {11803, 0, "Stand up.", {}, {0xB001A}},
                {11804, 0, "Lean back.", {}, {0xB001B}},
                // The next story step, once rooms 0x20002 and 0x20005 allow it.
                {11805, 0, "Tell me the plan.", {}, {0xB0018}},
+               // The way to the harbour: the game-wide item script shows
+               // its picture and changes to room 0x2000B.
+               {11806, 0, "Take me to the harbour.", {11808}},
+               {11808, kManSpeaks, "Come, then.", {}, {0xB0013}},
+               // He leaves his place, and the room shows it at its next start.
+               {11807, 0, "Go home.", {}, {0xB0016}},
            }},
           // The worker shows what he is doing, unless room 0x20007 has
           // moved on.
@@ -43,19 +51,24 @@ StoryRoom StoryRoom20006() {
            "worker",
            kStoryTalk,
            {
-               {11811, kWorkerSpeaks, "Busy.", {11812, 11813}},
+               {11811, kWorkerSpeaks, "Busy.", {11812, 11813, 11814}},
                {11812, 0, "Show me.", {}, {0xB002C}},
                {11813, 0, "Never mind.", {}},
+               // The room shows his work at its next start.
+               {11814, 0, "Start again.", {}, {0xB002B}},
            }},
           // The keeper listens, or sends the hero through the door.
           {kKeeper,
            "keeper",
            kStoryTalk,
            {
-               {11821, kKeeperSpeaks, "Yes?", {11822, 11823}},
+               {11821, kKeeperSpeaks, "Yes?", {11822, 11823, 11825}},
                {11822, 0, "Listen to me.", {}, {0xB0010}},
                {11823, 0, "What is behind that door?", {11824}},
                {11824, kKeeperSpeaks, "Go and see.", {}, {0xB0012}},
+               // The guests that room 0x20008 shows at its next start.
+               {11825, 0, "Who else is coming?", {11826}},
+               {11826, kKeeperSpeaks, "Two guests, for the host.", {}, {0xB0022}},
            }},
           // The girl: the hero's line after the talk, and the stages of
           // her use verb, one more offered at each talk.

@@ -66,6 +66,10 @@ std::vector<ArchiveManifest> Room10001Manifest();
 std::vector<ArchiveManifest> Room10002Manifest();
 std::vector<ArchiveManifest> Room10003Manifest();
 std::vector<ArchiveManifest> Room10004Manifest();
+std::vector<ArchiveManifest> Room80001Manifest();
+std::vector<ArchiveManifest> Room80002Manifest();
+std::vector<ArchiveManifest> Room80003Manifest();
+std::vector<ArchiveManifest> Room40001Manifest();
 // Every manifest of the set.
 std::vector<ArchiveManifest> AllManifests();
 
