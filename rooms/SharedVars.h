@@ -104,6 +104,11 @@ constexpr uint32_t kMapSide80001Second = 0x110004;
 constexpr uint32_t kMapWayNorthOpen = 0x15000D;
 constexpr uint32_t kMapWaySouthOpen = 0x15000E;
 constexpr uint32_t kRoom200001Also = 0x160003;
+
+// Rooms 0x10003 and 0x10004: the hero left room 0x10003 with its group in
+// the first state (room 0x10005 reads it).
+constexpr uint32_t kRoom10003LeftWithFirstState = 0x30007;
+
 // Room 0x80003: the scene after its line 19263 has taken room 0x20001's
 // character away, and the condition it raises for room 0x20004.
 constexpr uint32_t kRoom80003SceneDone = 0x130004;

@@ -1,12 +1,11 @@
 // Room 0x10002 and the travel map in the real program on the test data set,
 // driven by input scripts under the fixed-step clock. A new game plays
 // through the hub's arrival and room 0x10002's arrival scene, which walks
-// the hero out to room 0x10003 (built without anything of its own, it keeps
-// input off). A game saved in room 0x10002 is loaded and saved again. A game
-// saved in the hub walks through room 0x20008 onto the travel map, is saved
-// there and walks back to room 0x20008; the game saved on the map is then
-// loaded and saved again. The frame dump shows each room; the saves show
-// what each room wrote.
+// the hero out to room 0x10003, whose scripted arrival plays the opening
+// cutscene and sends him back to room 0x10002. A game saved in room 0x10002 is loaded and saved
+// again. A game saved in the hub walks through room 0x20008 onto the travel map, is saved there and
+// walks back to room 0x20008; the game saved on the map is then loaded and saved again. The frame
+// dump shows each room; the saves show what each room wrote.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +16,7 @@
 #include "tests/InputScript.h"
 #include "tests/objects/PngFrame.h"
 #include "tests/resources/MemoryFixture.h"
+#include "tests/rooms/Area1RunFixture.h"
 #include "tests/rooms/HubSave.h"
 #include "tests/screens/SaveFiles.h"
 #include "tests/shell/ProgramEnd.h"
@@ -26,9 +26,8 @@
 
 namespace {
 
-// A bound that only a hang reaches.
-constexpr int kArea1Frames = 3000;
 constexpr uint32_t kRoom10002Picture = 0x20100;
+constexpr uint32_t kRoom10003Picture = 0x20300;
 constexpr uint32_t kMapPicture = 0x22500;
 constexpr uint32_t kRoom20008Picture = 0x2000D;
 
@@ -43,31 +42,9 @@ tools::SaveGameImage Room10002Save() {
   return image;
 }
 
-class Area1RunTest : public test::MemoryFixture {
- protected:
-  test::ProgramResult Run(const test::InputScript& script, const std::string& name) {
-    return m_run.RunScript(script.Text(), name, kArea1Frames);
-  }
-  std::vector<uint16_t> Frame(int frame) const {
-    return objtest::ReadPngFrame(m_run.FramePath(frame), 320, 240);
-  }
-  // Whether most of the frame shows the picture's placeholder colour.
-  bool Shows(int frame, uint32_t picture) const {
-    const std::vector<uint16_t> pixels = Frame(frame);
-    return !pixels.empty() &&
-           std::count(pixels.begin(), pixels.end(), tools::PlaceholderColour(picture)) >
-               long(pixels.size() / 4);
-  }
-  std::unique_ptr<CSaveState> Read(int slot) const { return test::ReadSaveFile(m_run.Slot(slot)); }
-  static int32_t VarOf(CSaveState& save, uint32_t id) {
-    const auto it = save.GetVars().find(id);
-    return it != save.GetVars().end() ? it->second : -1;
-  }
+class Area1RunTest : public test::Area1RunFixture {};
 
-  test::ScratchRun m_run;
-};
-
-TEST_F(Area1RunTest, ANewGameArrivesInRoom10002AndWalksOutToRoom10003) {
+TEST_F(Area1RunTest, ANewGameArrivesInRoom10002AndPlaysItsOpeningInRoom10003) {
   ASSERT_TRUE(m_run.Ready());
   test::InputScript script;
   script.Wait(120);
@@ -91,7 +68,13 @@ TEST_F(Area1RunTest, ANewGameArrivesInRoom10002AndWalksOutToRoom10003) {
     changes += Frame(frame) != Frame(frame + 20) ? 1 : 0;
   }
   EXPECT_GT(changes, 5);
-  EXPECT_EQ(Frame(beyond - 20), Frame(beyond - 1)) << "room 0x10003 shows nothing";
+  // Room 0x10003's arrival, then back in room 0x10002.
+  int inRoom10003 = 0;
+  for (int frame = arrived + 300; frame < beyond && inRoom10003 == 0; frame += 10) {
+    if (Shows(frame, kRoom10003Picture)) inRoom10003 = frame;
+  }
+  EXPECT_NE(inRoom10003, 0) << "room 0x10003";
+  EXPECT_TRUE(Shows(beyond - 1, kRoom10002Picture)) << "back in room 0x10002";
 }
 
 // Each run stays short: the frame dump of a long one takes long on a busy

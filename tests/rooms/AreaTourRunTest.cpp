@@ -2,8 +2,8 @@
 // by input scripts under the fixed-step clock. The first run plays a new
 // game up to where the program goes today: the opening skipped, the hub's
 // arrival, the action key that leads on to room 0x10002, whose arrival
-// scene sends the hero on to room 0x10003 (built without anything of its
-// own, it leaves input off). The second run loads a game
+// scene sends the hero on to room 0x10003, whose opening sends him back to
+// room 0x10002. The second run loads a game
 // saved in the hub from the start screen, opens the hub's door and walks to
 // 0x20007, back, to 0x20008, back, to 0x20009, opens its door and goes on to
 // 0x2000A, saves there from the menu and quits. The third run loads that
@@ -57,8 +57,7 @@ TEST_F(AreaTourRunTest, NewGameThenATourOfTheAreaSavedAndLoadedAgain) {
 
   // The first run: a new game, up to where the program goes today. After
   // the arrival the action key leads to room 0x10002, whose arrival scene
-  // walks the hero out to room 0x10003, which (built without anything of its
-  // own) keeps input off, so the run is closed there.
+  // walks the hero out to room 0x10003, whose opening sends him back.
   test::InputScript newGame;
   newGame.Wait(40);
   newGame.Tap(160, 172, 40);  // New Game on the start screen
@@ -70,7 +69,7 @@ TEST_F(AreaTourRunTest, NewGameThenATourOfTheAreaSavedAndLoadedAgain) {
   newGame.Key("a", 80);
   const int arrivalScene = newGame.Frame();
   newGame.Wait(900);
-  const int emptyRoom = newGame.Frame();
+  const int afterOpening = newGame.Frame();
   newGame.Close();
   test::ProgramResult result = Run(newGame, "new-game.txt");
   ASSERT_EQ(result.exitCode, 0) << result.errors;
@@ -84,7 +83,10 @@ TEST_F(AreaTourRunTest, NewGameThenATourOfTheAreaSavedAndLoadedAgain) {
   EXPECT_GT(std::count(scene.begin(), scene.end(), tools::PlaceholderColour(kArrivalScene)),
             long(scene.size() / 4))
       << "room 0x10002's arrival scene";
-  EXPECT_EQ(Frame(emptyRoom - 20), Frame(emptyRoom - 1)) << "room 0x10003 shows nothing";
+  const std::vector<uint16_t> back = Frame(afterOpening - 1);
+  EXPECT_GT(std::count(back.begin(), back.end(), tools::PlaceholderColour(kArrivalScene)),
+            long(back.size() / 4))
+      << "back in room 0x10002 after room 0x10003's opening";
 
   // The second run: the tour, from the game saved in the hub, loaded from
   // the start screen.

@@ -462,7 +462,11 @@ TEST_F(Room10002Test, EnterMakesEveryObjectAndLeaveReleasesThem) {
   }
   EXPECT_EQ(Clip(0x20210)->GetFps(), 20);
   Scene().GetRoomManager()->ChangeRoom(kDoorRoom, 1);
-  for (uint32_t id : census) EXPECT_EQ(Scene().FindObject(id), nullptr) << std::hex << id;
+  // Room 0x10003 makes the shared speaking characters again.
+  const std::set<uint32_t> shared = {0x1000A3, 0x1000E2, 0x20718, 0x2093A};
+  for (uint32_t id : census) {
+    if (shared.count(id) == 0) EXPECT_EQ(Scene().FindObject(id), nullptr) << std::hex << id;
+  }
 }
 
 }  // namespace room10002test

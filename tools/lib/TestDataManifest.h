@@ -64,6 +64,8 @@ std::vector<ArchiveManifest> Room2000AManifest();
 std::vector<ArchiveManifest> Room2000BManifest();
 std::vector<ArchiveManifest> Room10001Manifest();
 std::vector<ArchiveManifest> Room10002Manifest();
+std::vector<ArchiveManifest> Room10003Manifest();
+std::vector<ArchiveManifest> Room10004Manifest();
 std::vector<ArchiveManifest> Room80001Manifest();
 std::vector<ArchiveManifest> Room80002Manifest();
 std::vector<ArchiveManifest> Room80003Manifest();

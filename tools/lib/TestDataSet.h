@@ -43,6 +43,8 @@ std::vector<TextRecord> Room20007Texts();
 std::vector<TextRecord> Room20008Texts();
 std::vector<TextRecord> Room10001Texts();
 std::vector<TextRecord> Room10002Texts();
+std::vector<TextRecord> Room10003Texts();
+std::vector<TextRecord> Room10004Texts();
 std::vector<TextRecord> Room80001Texts();
 std::vector<TextRecord> Room80003Texts();
 std::vector<TextRecord> Room40001Texts();

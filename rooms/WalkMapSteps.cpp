@@ -1,0 +1,19 @@
+#include "rooms/WalkMapSteps.h"
+
+#include "objects/WalkMap.h"
+#include "rooms/RoomSteps.h"
+#include "world/Scene.h"
+
+namespace steps {
+
+void SelectWalkMap(CScene& scene, uint32_t mapId, std::span<const NumberedBand> bands) {
+  auto* map = dynamic_cast<CWalkMap*>(scene.FindRoomObject(mapId));
+  if (map == nullptr) {
+    LogMissing("walk map: not made", mapId);
+    return;
+  }
+  scene.SetWalkMap(map);
+  for (const NumberedBand& band : bands) map->SetBand(band.band, band.first, band.last);
+}
+
+}  // namespace steps

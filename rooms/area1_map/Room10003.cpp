@@ -1,0 +1,250 @@
+// Room 0x10003's declarations and the building of its scene: Define, Enter,
+// Leave and Start, in its normal mode or its scripted-arrival mode.
+#include "rooms/area1_map/Room10003.h"
+
+#include "objects/AnimSprite.h"
+#include "rooms/RoomForms.h"
+#include "rooms/RoomObjects.h"
+#include "rooms/RoomSteps.h"
+#include "rooms/WalkMapSteps.h"
+#include "rooms/area1_map/Room10003Page.h"
+#include "world/GameState.h"
+#include "world/Scene.h"
+
+namespace room10003 {
+
+namespace {
+
+// In the order Define declares them.
+constexpr uint32_t kVariables[] = {kFirstState,
+                                   kRoom10003SecondState,
+                                   kGaveA0021,
+                                   kPictureInPlace,
+                                   kRoom10003LeftWithFirstState,
+                                   0x30008,
+                                   0x30009,
+                                   0x3000A,
+                                   0x3000B,
+                                   0x3000C,
+                                   kRoom10003ArrivalRan,
+                                   kDepartFirst,
+                                   kDepartSecond,
+                                   kCameFrom10003};
+
+constexpr steps::ItemRow kItems[] = {{kItemA0021, 0x40021}};
+
+// In the order Enter makes them.
+constexpr steps::ObjectRow kObjects[] = {
+    {0x20301, 0x80301}, {0x20303, 0x80303}, {0x20312, 0x80303}, {0x20304, 0x80304},
+    {0x20305, 0x80305}, {0x20306, 0x80306}, {0x20307, 0x80307}, {0x20309, 0x80309},
+    {0x20308, 0x80308}, {0x20302, 0x80302}, {0x2030A, 0x8030A}, {0x2030B, 0x8030B},
+    {0x2030C, 0x8030C}, {0x2030D, 0x8030D}, {0x2030E, 0x8030E}, {0x2030F, 0x8030F},
+    {0x20310, 0x80310}, {0x20311, 0x80311}, {0x10521, 0x40521}, {0x10523, 0x40523},
+    {0x10522, 0x40522}};
+
+struct SoundRow {
+  uint32_t id;
+  int loopCount;
+};
+constexpr SoundRow kSounds[] = {{0xD0021, 0}, {0xD0022, 1}, {0xD0023, 1}, {0xD0027, 1},
+                                {0xD0025, 1}, {0xD0024, 1}, {0xD0026, 1}, {0xD0028, 1}};
+constexpr uint32_t kAmbientSound = 0xD0021;
+
+constexpr steps::HotspotRow kHotspots[] = {
+    {0xE0201, {418, 146}, 34, 27, 50}, {0xE0202, {413, 137}, 6, 6, 10},
+    {0xE0203, {472, 65}, 25, 61, 40},  {0xE0204, {382, 101}, 32, 12, 40},
+    {0xE0205, {421, 60}, 12, 86, 40},  {0xE0206, {508, 150}, 94, 43, 15},
+    {0xE0207, {350, 74}, 7, 20, 20},   {0xE0208, {357, 84}, 8, 7, 20},
+    {0xE0209, {367, 87}, 11, 6, 20},   {0xE020A, {392, 75}, 10, 20, 20},
+    {0xE020B, {505, 66}, 12, 10, 20},  {0xE020C, {534, 62}, 10, 10, 20},
+    {0xE020D, {445, 88}, 15, 12, 20},  {0xE020E, {575, 59}, 20, 10, 20},
+    {0xE020F, {549, 2}, 33, 50, 0}};
+
+constexpr uint32_t kGroupClips[] = {kSecondStateChild, kFirstStateChild};
+
+// The normal mode's interactive objects in their order; 0xE0204 is taken
+// out between them.
+constexpr uint32_t kInteractiveFirst[] = {kGroup,  0x20303, 0x20312, 0x10521,
+                                          0xE0201, 0xE0202, 0xE0203};
+constexpr uint32_t kInteractiveRest[] = {0xE0205, 0xE0206, 0xE0207, 0xE0208, 0xE0209, 0xE020A,
+                                         0xE020B, 0xE020C, 0xE020D, 0xE020E, 0xE020F};
+constexpr uint32_t kArrivalInteractive[] = {kArrivalSpot};
+
+constexpr steps::PositionRow kPositions[] = {
+    {0x20303, {300, 85}},  {0x20312, {300, 85}}, {0x20301, {417, 25}},  {0x20304, {417, 25}},
+    {0x20305, {388, 25}},  {0x20306, {466, 1}},  {0x20307, {417, 25}},  {0x20309, {343, 74}},
+    {0x2030A, {417, 25}},  {0x2030B, {388, 25}}, {0x2030C, {431, 102}}, {0x2030D, {431, 102}},
+    {0x2030E, {301, 210}}, {0x2030F, {77, 209}}, {0x20310, {58, 210}},  {0x20311, {414, 137}},
+    {0x10521, {446, 164}}, {0x10522, {417, 25}}, {0x10523, {431, 199}}, {0x20302, {517, 145}},
+    {0x20308, {498, 128}}};
+
+constexpr steps::LayerRow kLayers[] = {{0x20303, 10}, {0x20312, 10}, {0x20301, 20}, {0x20304, 20},
+                                       {0x20305, 20}, {0x20306, 30}, {0x20307, 20}, {0x20309, 0},
+                                       {0x2030A, 20}, {0x2030B, 20}, {0x2030C, 50}, {0x2030D, 50},
+                                       {0x2030E, 50}, {0x2030F, 50}, {0x20310, 50}, {0x10521, 50},
+                                       {0x10522, 30}, {0x10523, 0},  {0x20302, 45}, {0x20308, 45}};
+// The door in front of the hero while the arrival plays.
+constexpr uint32_t kArrivalDoorLayer = 33000;
+
+// Priority on; planes 0 keeps the sprite's default.
+struct PriorityRow {
+  uint32_t id;
+  uint32_t planes;
+};
+constexpr PriorityRow kPriorities[] = {
+    {0x20301, 0x03000000}, {0x20305, 0x03000000}, {0x20307, 0x03000000},
+    {0x20309, 0},          {0x2030A, 0x03000000}, {0x2030B, 0x03000000},
+    {0x2030C, 0x02000000}, {0x2030D, 0x02000000}, {0x10523, 0x02000000}};
+
+constexpr steps::WalkPointRow kWalkPoints[] = {
+    {0x20303, {340, 182}, 135}, {0x20312, {340, 182}, 180}, {0x20309, {383, 196}, 180},
+    {0x10521, {450, 202}, 180}, {kGroup, {484, 194}, 225},  {0x20302, {484, 194}, 225},
+    {0x20308, {484, 194}, 225}, {0xE0201, {450, 210}, 180}, {0xE0202, {387, 195}, 225},
+    {0xE0203, {470, 195}, 180}, {0xE0205, {433, 202}, 180}, {0xE0206, {475, 182}, 225},
+    {0xE0207, {383, 196}, 180}, {0xE0208, {383, 196}, 180}, {0xE0209, {383, 196}, 180},
+    {0xE020A, {383, 196}, 180}, {0xE020B, {475, 182}, 225}, {0xE020C, {475, 182}, 225},
+    {0xE020D, {470, 195}, 180}, {0xE020E, {475, 182}, 225}, {0xE020F, {475, 182}, 225}};
+constexpr steps::WalkPointRow kSecondStateGroup[] = {{kGroup, {498, 195}, 270}};
+constexpr steps::WalkPointRow kArrivalSpotPoint[] = {{kArrivalSpot, {376, 152}, 270}};
+constexpr steps::WalkPointRow kNormalSpotPoint[] = {{kArrivalSpot, {383, 196}, 180}};
+
+constexpr steps::NumberedBand kNormalBands[] = {
+    {1, 117, 239}, {2, 101, 169}, {4, 0, 239}, {3, 175, 200}};
+constexpr steps::NumberedBand kArrivalBands[] = {{1, 0, 181}, {2, 103, 168}};
+
+constexpr steps::CameFrom kArrivals[] = {
+    {kCameFrom10002, {340, 194}, 315},
+    {kCameFrom10004, {22, 153}, 315},
+    {kCameFrom10005, {490, 192}, 90, false, true},
+};
+
+bool ArrivalMode(CGameState& state) { return state.GetVar(kOpeningArrival) == 1; }
+
+void SetFrame(CScene& scene, uint32_t id, bool last) {
+  if (CAnimSprite* clip = steps::FindClip(scene, id)) {
+    clip->SetFrame(last ? clip->LastFrame() : clip->FirstFrame());
+  }
+}
+
+// The group's state, from its two variables (the first wins).
+void ShowGroupState(CScene& scene, CGameState& state) {
+  if (state.GetVar(kFirstState) == 1) {
+    SetFrame(scene, kSceneEnd, false);
+    SetFrame(scene, kFirstStateChild, false);
+    steps::ShowAll(scene, {kFirstStateClip, kFirstStateChild}, 1);
+    steps::ShowAll(scene,
+                   {kSceneEnd, kSecondStateClip, kSecondStateChild, kSceneClip, kGroupPicture}, 0);
+  } else if (state.GetVar(kRoom10003SecondState) == 1) {
+    SetFrame(scene, kSecondStateClip, false);
+    SetFrame(scene, kSecondStateChild, false);
+    steps::ShowAll(scene, {kSecondStateClip, kSecondStateChild}, 1);
+    steps::ShowAll(scene, {kFirstStateClip, kSceneEnd, kFirstStateChild, kSceneClip, kGroupPicture},
+                   0);
+  } else {
+    SetFrame(scene, kSceneClip, false);
+    steps::ShowAll(scene,
+                   {kSceneClip, kFirstStateClip, kSceneEnd, kFirstStateChild, kSecondStateClip,
+                    kSecondStateChild},
+                   0);
+  }
+}
+
+}  // namespace
+
+}  // namespace room10003
+
+int CRoom10003::Define() {
+  using namespace room10003;
+  return steps::StandardDefine(*this, kVariables, kItems);
+}
+
+int CRoom10003::Enter() {
+  using namespace room10003;
+  CScene& scene = steps::SceneOf(*this);
+  const bool arrival = ArrivalMode(*GetGameState());
+  scene.LoadRoom(u"PW02");
+  scene.AddRoomObject(0x800002F, kSceneWalkMap);
+  if (arrival) {
+    scene.AddRoomObject(0x800002C, kArrivalWalkMap);
+  } else {
+    scene.AddRoomObject(0x8000002, kWalkMap);
+  }
+  steps::AddObjects(scene, kObjects);
+  steps::AddSharedCharacters(scene);
+  for (const SoundRow& row : kSounds) {
+    steps::AddSound(scene, row.id, 0x800000 | (row.id & 0xFFFF), row.loopCount);
+  }
+  steps::AddHotspots(scene, kHotspots);
+  steps::AddGroup(scene, kGroup, kGroupClips);
+  if (arrival) {
+    steps::AddInteractive(scene, kArrivalInteractive);
+    steps::PlaceHero(scene, 344, 153, 270);
+  } else {
+    steps::AddInteractive(scene, kInteractiveFirst);
+    scene.RemoveInteractive(kArrivalSpot, 0);
+    steps::AddInteractive(scene, kInteractiveRest);
+    steps::PlaceHero(scene, 340, 194, 0);
+  }
+  steps::SetPositions(scene, kPositions);
+  steps::SetLayers(scene, kLayers);
+  for (const PriorityRow& row : kPriorities) {
+    if (CSprite* sprite = steps::FindSprite(scene, row.id)) {
+      sprite->SetPriorityOn(1);
+      if (row.planes != 0) sprite->SetPriorityPlanes(row.planes);
+    }
+  }
+  steps::MakeShadow(scene, kShadow, 70);
+  steps::ShowAll(scene,
+                 {kDoorOpen, kSecondStateClip, kSceneClip, kFirstStateClip, kSceneEnd,
+                  kSecondDeparture, kFirstDeparture, kSceneDouble, 0x2030D, 0x2030F, 0x20310,
+                  kPicture, kShadow, kSecondStateChild, kFirstStateChild},
+                 0);
+  if (CAnimSprite* clip = steps::FindClip(scene, 0x2030E)) clip->SetRepeatCount(1);
+  SetFrame(scene, kDoorOpen, false);
+  SetFrame(scene, kDoorClosed, true);
+  steps::PlayClip(scene, 0x20309);
+  steps::PlayClip(scene, 0x2030E);
+  steps::PlaySound(scene, kAmbientSound);
+  return CRoom::Enter();
+}
+
+int CRoom10003::Leave() { return steps::StandardLeave(*this); }
+
+int CRoom10003::Start() {
+  using namespace room10003;
+  CScene& scene = steps::SceneOf(*this);
+  CGameState& state = *GetGameState();
+  steps::ShowHero(scene, 1);
+  if (ArrivalMode(state)) {
+    steps::InputOff(scene);
+    steps::SelectWalkMap(scene, kArrivalWalkMap, kArrivalBands);
+    steps::SetLayer(scene, kDoorClosed, kArrivalDoorLayer);
+    steps::SetWalkPoints(scene, kArrivalSpotPoint);
+  } else {
+    steps::SelectWalkMap(scene, kWalkMap, kNormalBands);
+    steps::SetWalkPoints(scene, kNormalSpotPoint);
+  }
+  const bool pictureInPlace = state.GetVar(kPictureInPlace) == 1;
+  if (pictureInPlace) steps::Show(scene, kPicture, 1);
+  if (state.GetVar(kDoor10002Open) == 1) {
+    SetFrame(scene, kDoorOpen, false);
+    steps::Swap(scene, kDoorOpen, kDoorClosed);
+  } else {
+    SetFrame(scene, kDoorClosed, true);
+    steps::Swap(scene, kDoorClosed, kDoorOpen);
+  }
+  if (pictureInPlace) steps::PlayClip(scene, kPictureClip);
+  ShowGroupState(scene, state);
+  if (state.GetVar(kCameFrom10003) != 0 || state.GetVar(kCameFrom10005) != 0) {
+    steps::StartMusic(scene, kTrack, kLoopStart, kLoopEnd, 1);
+  }
+  state.SetVar(kCameFrom10003, 1);
+  if (const steps::CameFrom* arrival = steps::PlaceByCameFrom(scene, kArrivals);
+      arrival != nullptr && arrival->flag == kCameFrom10005) {
+    steps::InputOn(scene);
+  }
+  steps::CenterCameraOnHero(scene);
+  steps::SetWalkPoints(scene, kWalkPoints);
+  if (state.GetVar(kRoom10003SecondState) == 1) steps::SetWalkPoints(scene, kSecondStateGroup);
+  return CRoom::Start();
+}

@@ -1,0 +1,341 @@
+// Room 0x10004's scripts: the pictures taken by using them and the stop of
+// the figure's idle cycle when the pose holds it, the departure after the
+// conversation, the exit (refused while the figure is stopped), the idle
+// cycle and exit cursor of each frame, and the line hooks: items given with
+// lines, the figure's gestures, the hero's pose sequence and the way out.
+#include <vector>
+
+#include "objects/Actor.h"
+#include "objects/AnimSprite.h"
+#include "rooms/ClipSteps.h"
+#include "rooms/LineHooks.h"
+#include "rooms/RoomExits.h"
+#include "rooms/RoomForms.h"
+#include "rooms/RoomObjects.h"
+#include "rooms/RoomSteps.h"
+#include "rooms/ShadowSetting.h"
+#include "rooms/area1_map/Room10004.h"
+#include "rooms/area1_map/Room10004Page.h"
+#include "sound/SoundObject.h"
+#include "world/GameState.h"
+#include "world/Scene.h"
+
+namespace room10004 {
+
+namespace {
+
+const CExit kExits[] = {{.rect = {301, 98, 320, 188},
+                         .walkPoint = {304, 180},
+                         .target = 0x10003,
+                         .cursor = 4,
+                         .refuseVar = kFigureStopped,
+                         .refuseLine = 4096}};
+
+// The idle cycle, while the figure is not stopped; the second clip plays
+// with whatever repeat count it has.
+const steps::ClipStep kIdleCycle[] = {
+    {kIdleFirst, kIdleSecond, {}, false, false, kFigureStopped, 0},
+    {kIdleSecond, kIdleThird, {.repeat = 1, .direction = 1}, false, false, kFigureStopped, 0},
+    {kIdleThird, kIdleFirst, {.repeat = 1}, false, false, kFigureStopped, 0},
+};
+
+// A picture taken by using it: the hero's gesture where he stands (stopped
+// at `at`), or toward the picture.
+struct TakeRow {
+  uint32_t picture;
+  int gesture;
+  bool towardPicture;
+  POINT at;
+  uint32_t item;
+  uint32_t taken;
+};
+constexpr TakeRow kTakes[] = {{0x10542, 4, false, {205, 177}, 0xA0042, kTook10542},
+                              {0x10545, 5, false, {72, 170}, 0xA0046, kTook10545},
+                              {0x10547, 4, true, {}, 0xA0048, kTook10547}};
+
+void SetSound(CScene& scene, uint32_t id, uint32_t command) {
+  if (auto* sound = dynamic_cast<CSoundObject*>(scene.FindObject(id))) sound->SetCommand(command);
+}
+
+// The pose's middle: the first clip plays in the hero's place, then the
+// middle clip shows its two frames in turn with its sound.
+void PoseMiddle(CRoom& room) {
+  CScene& scene = steps::SceneOf(room);
+  steps::PlayClipAndWait(room, kPoseFirst, 1, 5);
+  if (CAnimSprite* clip = steps::FindClip(scene, kPoseMiddle)) {
+    steps::ApplyPlayback(*clip, {.repeat = 1, .fps = 1, .frames = {1, 2, 1, 2}});
+  }
+  steps::Swap(scene, kPoseMiddle, kPoseFirst);
+  if (auto* sound = dynamic_cast<CSoundObject*>(scene.FindObject(kPoseSound))) {
+    sound->SetLoopCount(1);
+  }
+  SetSound(scene, kPoseSound, 0);
+  steps::PlayClipAndWait(room, kPoseMiddle);
+}
+
+// The pose's start: the first clip and its shadow in the hero's place.
+void PoseStart(CScene& scene) {
+  steps::Show(scene, kPoseFirst, 1);
+  steps::ShowHero(scene, 0);
+  if (steps::ShadowsOn()) steps::Show(scene, kPoseShadow, 1);
+}
+
+// The pose's end: the last clip plays backward and gives the hero back.
+void PoseEnd(CRoom& room) {
+  CScene& scene = steps::SceneOf(room);
+  steps::Show(scene, kPoseMiddle, 0);
+  if (CAnimSprite* clip = steps::FindClip(scene, kPoseLast)) clip->SetDirection(1);
+  steps::PlayClipAndWait(room, kPoseLast, 1, 5);
+  steps::ShowHero(scene, 1);
+  steps::ShowAll(scene, {kPoseLast, kPoseShadow}, 0);
+}
+
+void PoseSequence(CRoom10004& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  CGameState& state = *room.GetGameState();
+  const uint32_t spot[] = {kPoseSpot};
+  steps::AddInteractive(scene, spot);
+  PoseStart(scene);
+  PoseMiddle(room);
+  state.SetVar(kPoseHeld, 0);
+  SetSound(scene, kAmbientSound, 0);
+  state.SetVar(kFigureStopped, 0);
+  steps::ShowAll(scene, {kPoseLast, kIdleFirst}, 1);
+  PoseEnd(room);
+}
+
+// A gesture of the figure: once its first idle clip has finished, the
+// cycle's clips give way to the gesture's clips in turn, then the first idle
+// clip plays again.
+struct GestureClip {
+  uint32_t clip;
+  int passes;
+  int direction;
+};
+void Gesture(CRoom& room, const std::vector<GestureClip>& clips) {
+  CScene& scene = steps::SceneOf(room);
+  steps::WaitForClip(room, kIdleFirst);
+  steps::ShowAll(scene, {kIdleFirst, kIdleSecond, kIdleThird}, 0);
+  uint32_t previous = 0;
+  for (const GestureClip& step : clips) {
+    if (previous != 0) steps::Show(scene, previous, 0);
+    if (CAnimSprite* clip = steps::FindClip(scene, step.clip); clip && step.direction >= 0) {
+      clip->SetDirection(step.direction);
+    }
+    steps::PlayClipAndWait(room, step.clip, step.passes);
+    previous = step.clip;
+  }
+  if (CAnimSprite* clip = steps::FindClip(scene, kIdleFirst)) clip->SetRepeatCount(1);
+  steps::Swap(scene, kIdleFirst, previous);
+  steps::PlayClip(scene, kIdleFirst);
+}
+
+// The figure's gestures after lines.
+struct GestureRow {
+  uint32_t text;
+  std::vector<GestureClip> clips;
+};
+const GestureRow kGestures[] = {
+    {4040, {{0x20405, 1, 0}, {0x20406, 2, -1}, {0x20405, 1, 1}}},
+    {4043, {{0x20407, 1, 0}, {0x20408, 3, -1}, {0x20407, 1, 1}}},
+    {4048, {{0x20405, 1, 0}, {0x20406, 2, -1}, {0x2040A, 2, -1}, {0x20409, 1, 1}}},
+    {4050, {{0x20409, 1, 0}, {0x2040A, 2, -1}, {0x20409, 1, 1}}},
+    {4046, {{0x20403, 1, 0}, {0x20404, 2, -1}, {0x20403, 1, 1}}},
+    {4052, {{0x20403, 1, 0}, {0x20404, 2, -1}, {0x20403, 1, 1}}},
+    {4060, {{0x20403, 1, 0}, {0x20404, 2, -1}, {0x20403, 1, 1}}},
+};
+
+void FigureGesture(CRoom10004& room, uint32_t textId, int) {
+  for (const GestureRow& row : kGestures) {
+    if (row.text == textId) Gesture(room, row.clips);
+  }
+}
+
+using Hook = steps::LineHook<CRoom10004>;
+constexpr int kAny = steps::kAnyLine;
+
+constexpr uint32_t kText4103[] = {4103};
+constexpr uint32_t kText4102[] = {4102};
+constexpr uint32_t kText4105[] = {4105};
+
+const Hook kBeforeLine[] = {
+    {4008, 4008, kAny,
+     [](CRoom10004& room, uint32_t, int) {
+       steps::PickUpItem(room, {0x10544, 0xA0045, kTook10544, 4});
+     }},
+    {4012, 4012, kAny,
+     [](CRoom10004& room, uint32_t, int) {
+       steps::PickUpItem(room, {0x10546, 0xA0047, kTook10546, 4});
+     }},
+    {4025, 4025, kAny,
+     [](CRoom10004& room, uint32_t, int) {
+       steps::PickUpItem(room, {0x10543, 0xA0043, kTook10543, 3});
+     }},
+    {4064, 4064, kAny,
+     [](CRoom10004& room, uint32_t, int) {
+       CScene& scene = steps::SceneOf(room);
+       steps::Show(scene, kPoseLast, 1);
+       steps::Show(scene, kIdleFirst, 0);
+       PoseEnd(room);
+     }},
+    {4098, 4098, kAny, &PoseSequence, kText4103},
+};
+
+const Hook kAfterLine[] = {
+    {4040, 4060, kAny, &FigureGesture},
+    {4055, 4055, kAny,
+     [](CRoom10004& room, uint32_t, int) {
+       // The figure holds still for a while on two frames of its second
+       // clip; line 4057 lets it go on.
+       CScene& scene = steps::SceneOf(room);
+       steps::WaitForClip(room, kIdleFirst);
+       SetSound(scene, kAmbientSound, 2);
+       for (uint32_t id : {kIdleFirst, kIdleSecond, kIdleThird}) {
+         if (CAnimSprite* clip = steps::FindClip(scene, id)) clip->Play(PLAY_STOPPED);
+       }
+       steps::ShowAll(scene, {kIdleFirst, kIdleThird}, 0);
+       CAnimSprite* second = steps::FindClip(scene, kIdleSecond);
+       if (second == nullptr) return;
+       steps::ApplyPlayback(*second, {.repeat = 3, .fps = 4, .frames = {3, 4}});
+       second->Play(PLAY_PLAYING);
+       steps::WaitForClip(room, kIdleSecond);
+       second->SetRepeatCount(8);
+       second->Play(PLAY_PLAYING);
+     }},
+    {4057, 4057, kAny,
+     [](CRoom10004& room, uint32_t, int) {
+       CScene& scene = steps::SceneOf(room);
+       steps::WaitForClip(room, kIdleSecond);
+       SetSound(scene, kAmbientSound, 0);
+       if (CAnimSprite* clip = steps::FindClip(scene, kIdleFirst)) clip->SetRepeatCount(1);
+       steps::Swap(scene, kIdleFirst, kIdleSecond);
+       if (CAnimSprite* clip = steps::FindClip(scene, kIdleSecond)) {
+         clip->SetMode(ANIM_ALL);
+         clip->SetFps(10);
+       }
+       steps::PlayClip(scene, kIdleFirst);
+     }},
+    {4098, 4098, kAny,
+     [](CRoom10004& room, uint32_t, int) {
+       CScene& scene = steps::SceneOf(room);
+       scene.RemoveItem(0xA0049, 0);
+       scene.AddItem(0xA0107);
+     },
+     kText4103},
+    {4062, 4062, kAny,
+     [](CRoom10004& room, uint32_t, int) {
+       // The hero stays in the pose: the figure stops at its next event.
+       CScene& scene = steps::SceneOf(room);
+       scene.RemoveInteractive(kPoseSpot, 0);
+       PoseStart(scene);
+       PoseMiddle(room);
+       SetSound(scene, kAmbientSound, 2);
+       room.GetGameState()->SetVar(kPoseHeld, 1);
+     }},
+    {4066, 4066, kAny,
+     [](CRoom10004& room, uint32_t, int) {
+       CScene& scene = steps::SceneOf(room);
+       scene.RemoveItem(0xA0107, 0);
+       scene.AddItem(0xA0049);
+       steps::ObjectGesture(room, 5, kPoseSpot);
+       scene.AddItem(0xA0041);
+       scene.AddItem(0xA0044);
+       room.GetGameState()->SetVar(kGaveLine4066Items, 1);
+       scene.SetTextEnabled(4062, false);
+     }},
+    {4096, 4096, kAny,
+     [](CRoom10004& room, uint32_t, int) {
+       steps::SceneOf(room).ShowInventory(0);
+       steps::WalkHeroTo(room, 112, 182);
+       steps::HeroAct(room, ACTOR_DO_TURN, 135);
+     },
+     kText4102},
+    {4100, 4100, kAny,
+     [](CRoom10004& room, uint32_t, int) {
+       steps::WalkHeroTo(room, 304, 180);
+       room.GetGameState()->SetVar(kDepartureDue, 1);
+     },
+     kText4105},
+    {4106, 4106, kAny,
+     [](CRoom10004& room, uint32_t, int) { SetSound(steps::SceneOf(room), kLineSound, 0); }},
+};
+
+}  // namespace
+
+}  // namespace room10004
+
+int CRoom10004::OnEvent(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y, int32_t wx,
+                        int32_t wy) {
+  const CRoomEvent event{type, a, b, x, y, wx, wy};
+  if (HandleObjects(event) == 0 || ScriptedDeparture() == 0) return 0;
+  return HandleExits(event);
+}
+
+int CRoom10004::HandleObjects(const CRoomEvent& event) {
+  using namespace room10004;
+  CScene& scene = steps::SceneOf(*this);
+  CGameState& state = *GetGameState();
+  if (event.type == EVT_USE) {
+    for (const TakeRow& row : kTakes) {
+      if (static_cast<uint32_t>(event.a) != row.picture) continue;
+      if (row.towardPicture) {
+        steps::ObjectGesture(*this, row.gesture, row.picture);
+      } else {
+        steps::HeroGesture(*this, row.gesture, row.at.x, row.at.y);
+      }
+      scene.AddItem(row.item);
+      steps::Show(scene, row.picture, 0);
+      state.SetVar(row.taken, 1);
+      if (row.picture == 0x10547) {
+        const uint32_t ids[] = {kPicture10542};
+        steps::AddInteractive(scene, ids);
+      }
+    }
+  }
+  // The pose holds the figure: its idle cycle stops between two clips.
+  const CAnimSprite* middle = steps::FindClip(scene, kPoseMiddle);
+  const CAnimSprite* third = steps::FindClip(scene, kIdleThird);
+  if (middle != nullptr && third != nullptr && middle->m_bVisible.load() != 0 &&
+      state.GetVar(kFigureStopped) == 0 && middle->m_nFrame.load() == 2 &&
+      third->m_bFinished.load() != 0) {
+    state.SetVar(kPoseHeld, 1);
+    state.SetVar(kFigureStopped, 1);
+    for (uint32_t id : {kIdleFirst, kIdleSecond, kIdleThird}) {
+      if (CAnimSprite* clip = steps::FindClip(scene, id)) clip->Play(PLAY_STOPPED);
+    }
+    if (CAnimSprite* clip = steps::FindClip(scene, kIdleFirst)) clip->SetRepeatCount(1);
+    steps::Show(scene, kIdleFirst, 1);
+    steps::ShowAll(scene, {kIdleThird, kIdleSecond}, 0);
+    steps::PlayClip(scene, kIdleFirst);
+  }
+  return 1;
+}
+
+int CRoom10004::ScriptedDeparture() {
+  using namespace room10004;
+  return steps::ScriptedDeparture(*this,
+                                  {.trigger = kDepartureDue, .target = 0x10003, .heroFree = true});
+}
+
+int CRoom10004::HandleExits(const CRoomEvent& event) {
+  return ::HandleExits(*this, room10004::kExits, event);
+}
+
+int CRoom10004::OnEventSync(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y, int32_t wx,
+                            int32_t wy) {
+  using namespace room10004;
+  CScene& scene = steps::SceneOf(*this);
+  steps::RunClipChain(scene, kIdleCycle);
+  ShowExitCursors(scene, kExits, {type, a, b, x, y, wx, wy});
+  return 1;
+}
+
+int CRoom10004::OnLineAction(int lineIndex, uint32_t textId, int) {
+  steps::RunLineHooks(*this, room10004::kBeforeLine, lineIndex, textId);
+  return 1;
+}
+
+int CRoom10004::OnLineDone(int lineIndex, uint32_t textId, int) {
+  steps::RunLineHooks(*this, room10004::kAfterLine, lineIndex, textId);
+  return 1;
+}

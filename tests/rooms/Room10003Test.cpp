@@ -1,0 +1,640 @@
+// Room 0x10003 on the room kit: its scene in each mode (which entry each
+// object comes from, where it stands, what can be tapped), Start from each
+// neighbour and after a load with the camera on the hero, the scripted
+// arrival of a new game with its cutscene, the exits and their cursors, the
+// door, the ambient cycle, the departures with the group, and the line
+// hooks.
+#include <set>
+
+#include "objects/Actor.h"
+#include "objects/AnimSprite.h"
+#include "objects/WalkMap.h"
+#include "tests/rooms/RoomTables.h"
+#include "tests/rooms/RoomTestHelpers.h"
+
+namespace kit::room10003test {
+namespace {
+
+using Lines = std::vector<std::string>;
+namespace t = kit::tables;
+
+constexpr uint32_t kRoom = 0x10003;
+constexpr uint32_t kDoorRoom = 0x10002;
+constexpr uint32_t kLeftRoom = 0x10004;
+constexpr uint32_t kGroupRoom = 0x10005;
+constexpr uint32_t kArrival = 0xB0008;
+constexpr uint32_t kDoorOpen = 0x20001;
+constexpr uint32_t kOwnFlag = 0x30006;
+constexpr uint32_t kFromDoorRoom = 0x2000D;
+constexpr uint32_t kFromLeftRoom = 0x40009;
+constexpr uint32_t kFromGroupRoom = 0x50003;
+constexpr uint32_t kFirstState = 0x30002;
+constexpr uint32_t kSecondState = 0x30003;
+constexpr uint32_t kPictureInPlace = 0x30005;
+constexpr uint32_t kDoorClosedClip = 0x20303;
+constexpr uint32_t kDoorOpenClip = 0x20312;
+constexpr uint32_t kGroup = 0x100021;
+constexpr uint32_t kSpot = 0xE0201;
+constexpr uint32_t kArrivalSpot = 0xE0204;
+// The left exit and the door exit, inside and just outside.
+constexpr Point kLeftExit{20, 100};
+constexpr Point kDoorExit{310, 130};
+
+class Room10003Test : public RoomTest {
+ protected:
+  void SetUp() override {
+    RoomTest::SetUp();
+    quiet = {"room 0x10003"};
+  }
+  void Enter(const VarValues& vars = {}) {
+    RunRoomScenario({.name = "enter", .room = kRoom, .vars = vars});
+  }
+  bool Shown(uint32_t id) const { return Object(id).visible; }
+  // Frames until the dialogue-hook thread is free again after a posted
+  // hook.
+  int HookFrames(bool before, uint32_t text) {
+    Hook(before, text, 0, 1);
+    int frames = 1;
+    CRoom* room = Scene().GetRoomManager()->GetCurrentRoom();
+    while (room->IsHookThreadDetached() && frames < 400) {
+      Frame();
+      ++frames;
+    }
+    return frames;
+  }
+};
+
+// The objects made from entries of the archive (written down from the
+// room's tables apart from its code).
+constexpr t::Made kMade[] = {{0x20301, 0x80301}, {0x20302, 0x80302}, {0x20303, 0x80303},
+                             {0x20312, 0x80303}, {0x20304, 0x80304}, {0x20305, 0x80305},
+                             {0x20306, 0x80306}, {0x20307, 0x80307}, {0x20308, 0x80308},
+                             {0x20309, 0x80309}, {0x2030A, 0x8030A}, {0x2030B, 0x8030B},
+                             {0x2030C, 0x8030C}, {0x2030D, 0x8030D}, {0x2030E, 0x8030E},
+                             {0x2030F, 0x8030F}, {0x20310, 0x80310}, {0x20311, 0x80311},
+                             {0x10521, 0x40521}, {0x10522, 0x40522}, {0x10523, 0x40523}};
+
+constexpr t::At kAt[] = {
+    {0x20303, {300, 85}},  {0x20312, {300, 85}}, {0x20301, {417, 25}},  {0x20304, {417, 25}},
+    {0x20305, {388, 25}},  {0x20306, {466, 1}},  {0x20307, {417, 25}},  {0x20309, {343, 74}},
+    {0x2030A, {417, 25}},  {0x2030B, {388, 25}}, {0x2030C, {431, 102}}, {0x2030D, {431, 102}},
+    {0x2030E, {301, 210}}, {0x2030F, {77, 209}}, {0x20310, {58, 210}},  {0x20311, {414, 137}},
+    {0x10521, {446, 164}}, {0x10522, {417, 25}}, {0x10523, {431, 199}}, {0x20302, {517, 145}},
+    {0x20308, {498, 128}}, {0x20718, {182, 85}}, {0x2093A, {182, 85}}};
+
+constexpr t::Layer kLayers[] = {
+    {0x20303, 10}, {0x20312, 10}, {0x20301, 20}, {0x20304, 20}, {0x20305, 20}, {0x20306, 30},
+    {0x20307, 20}, {0x20309, 0},  {0x2030A, 20}, {0x2030B, 20}, {0x2030C, 50}, {0x2030D, 50},
+    {0x2030E, 50}, {0x2030F, 50}, {0x20310, 50}, {0x10521, 50}, {0x10522, 30}, {0x10523, 0},
+    {0x20302, 45}, {0x20308, 45}, {0xE0201, 50}, {0xE0202, 10}, {0xE0203, 40}, {0xE0204, 40},
+    {0xE0205, 40}, {0xE0206, 15}, {0xE0207, 20}, {0xE0208, 20}, {0xE0209, 20}, {0xE020A, 20},
+    {0xE020B, 20}, {0xE020C, 20}, {0xE020D, 20}, {0xE020E, 20}, {0xE020F, 0}};
+
+constexpr t::Hotspot kHotspots[] = {
+    {0xE0201, {418, 146}, 34, 27}, {0xE0202, {413, 137}, 6, 6},  {0xE0203, {472, 65}, 25, 61},
+    {0xE0204, {382, 101}, 32, 12}, {0xE0205, {421, 60}, 12, 86}, {0xE0206, {508, 150}, 94, 43},
+    {0xE0207, {350, 74}, 7, 20},   {0xE0208, {357, 84}, 8, 7},   {0xE0209, {367, 87}, 11, 6},
+    {0xE020A, {392, 75}, 10, 20},  {0xE020B, {505, 66}, 12, 10}, {0xE020C, {534, 62}, 10, 10},
+    {0xE020D, {445, 88}, 15, 12},  {0xE020E, {575, 59}, 20, 10}, {0xE020F, {549, 2}, 33, 50}};
+
+constexpr t::WalkPoint kWalkPoints[] = {
+    {0x20303, {340, 182}, 135}, {0x20312, {340, 182}, 180}, {0x20309, {383, 196}, 180},
+    {0x10521, {450, 202}, 180}, {kGroup, {484, 194}, 225},  {0x20302, {484, 194}, 225},
+    {0x20308, {484, 194}, 225}, {0xE0201, {450, 210}, 180}, {0xE0202, {387, 195}, 225},
+    {0xE0203, {470, 195}, 180}, {0xE0204, {383, 196}, 180}, {0xE0205, {433, 202}, 180},
+    {0xE0206, {475, 182}, 225}, {0xE0207, {383, 196}, 180}, {0xE0208, {383, 196}, 180},
+    {0xE0209, {383, 196}, 180}, {0xE020A, {383, 196}, 180}, {0xE020B, {475, 182}, 225},
+    {0xE020C, {475, 182}, 225}, {0xE020D, {470, 195}, 180}, {0xE020E, {475, 182}, 225},
+    {0xE020F, {475, 182}, 225}};
+
+constexpr uint32_t kTappable[] = {kGroup,  0x20303, 0x20312, 0x10521, 0xE0201, 0xE0202,
+                                  0xE0203, 0xE0205, 0xE0206, 0xE0207, 0xE0208, 0xE0209,
+                                  0xE020A, 0xE020B, 0xE020C, 0xE020D, 0xE020E, 0xE020F};
+constexpr uint32_t kNotTappable[] = {0xE0204, 0x20301, 0x20304, 0x20309, 0x10522, 0x2030E};
+
+// Every object the room makes besides the walk maps, written down apart
+// from its tables.
+std::vector<uint32_t> Census() {
+  std::vector<uint32_t> ids;
+  for (auto [first, last] : {std::pair{0x20301u, 0x20312u}, std::pair{0x10521u, 0x10523u},
+                             std::pair{0xD0021u, 0xD0028u}, std::pair{0xE0201u, 0xE020Fu}}) {
+    for (uint32_t id = first; id <= last; ++id) ids.push_back(id);
+  }
+  for (uint32_t id : {kGroup, 0x1000A3u, 0x1000E2u, 0x20718u, 0x2093Au}) ids.push_back(id);
+  return ids;
+}
+
+TEST_F(Room10003Test, EnterBuildsTheSceneAndLeaveReleasesIt) {
+  Enter();
+  for (uint32_t id = 0x30002; id <= 0x3000F; ++id)
+    EXPECT_TRUE(m_state.HasVar(id)) << std::hex << id;
+  ASSERT_NE(m_state.FindItem(0xA0021), nullptr);
+  EXPECT_EQ(m_state.FindItem(0xA0021)->iconEntryId, 0x40021u);
+  const std::vector<uint32_t> census = Census();
+  ASSERT_EQ(census.size(), 49u);
+  for (uint32_t id : census) EXPECT_NE(Scene().FindObject(id), nullptr) << std::hex << id;
+  t::ExpectMadeFrom(Scene(), kMade);
+  t::ExpectPositions(Scene(), kAt);
+  t::ExpectLayers(Scene(), kLayers);
+  t::ExpectHotspots(Scene(), kHotspots);
+  t::ExpectWalkPoints(Scene(), kWalkPoints);
+  t::ExpectTappable(Scene(), kTappable, kNotTappable);
+  for (uint32_t id : {0x20303u, 0x20306u, 0x20309u, 0x2030Eu, 0x20311u, 0x10522u}) {
+    EXPECT_TRUE(Shown(id)) << std::hex << id;
+  }
+  for (uint32_t id :
+       {0x20312u, 0x20301u, 0x20302u, 0x20304u, 0x20305u, 0x20307u, 0x20308u, 0x2030Au, 0x2030Bu,
+        0x2030Cu, 0x2030Du, 0x2030Fu, 0x20310u, 0x10521u, 0x10523u, 0x20718u, 0x2093Au}) {
+    EXPECT_FALSE(Shown(id)) << std::hex << id;
+  }
+  // Children of the group, and its clips in front of the priority planes.
+  auto* group = dynamic_cast<CSpriteGroup*>(Scene().FindObject(kGroup));
+  ASSERT_NE(group, nullptr);
+  EXPECT_EQ(group->GetListenClip(), 0u);
+  EXPECT_EQ(group->GetChildren().size(), 2u);
+  for (uint32_t id : {0x20302u, 0x20308u})
+    EXPECT_NE(group->FindChild(id), nullptr) << std::hex << id;
+  for (const auto& [id, planes] :
+       {std::pair{0x20301u, 0x03000000u}, std::pair{0x20305u, 0x03000000u},
+        std::pair{0x20307u, 0x03000000u}, std::pair{0x2030Au, 0x03000000u},
+        std::pair{0x2030Bu, 0x03000000u}, std::pair{0x2030Cu, 0x02000000u},
+        std::pair{0x2030Du, 0x02000000u}, std::pair{0x10523u, 0x02000000u}}) {
+    EXPECT_TRUE(Sprite(id)->m_bPriorityOn) << std::hex << id;
+    EXPECT_EQ(Sprite(id)->m_nPriorityPlanes, planes) << std::hex << id;
+  }
+  EXPECT_TRUE(Sprite(0x20309)->m_bPriorityOn);
+  EXPECT_EQ(Sprite(0x10523)->m_nOpacity, 70);
+  // The closed door on its last frame, the ambient clips playing.
+  EXPECT_EQ(Object(kDoorClosedClip).frame, 10);
+  for (uint32_t id : {0x20309u, 0x2030Eu}) {
+    EXPECT_EQ(Clip(id)->GetPlayState(), PLAY_PLAYING) << std::hex << id;
+  }
+  Frames(2);
+  EXPECT_EQ(Journal("sound"), Lines{"sound 0xd0021"}) << "the ambient loop";
+  EXPECT_NE(Scene().FindRoomObject(0x60002), nullptr);
+  EXPECT_EQ(Scene().FindRoomObject(0x6002C), nullptr);
+  EXPECT_NE(Scene().FindRoomObject(0x6002F), nullptr);
+  EXPECT_EQ(Scene().GetWalkMap(), Scene().FindRoomObject(0x60002));
+  const CWalkMap* map = Scene().GetWalkMap();
+  ASSERT_NE(map, nullptr);
+  for (const auto& [band, top, bottom] : {std::tuple{1, 117, 239}, std::tuple{2, 101, 169},
+                                          std::tuple{3, 175, 200}, std::tuple{4, 0, 239}}) {
+    EXPECT_EQ(map->GetBand(band).top, top) << band;
+    EXPECT_EQ(map->GetBand(band).bottom, bottom) << band;
+  }
+  Scene().GetRoomManager()->ChangeRoom(kLeftRoom, 1);
+  // The next room makes the shared speaking characters again.
+  const std::set<uint32_t> shared = {0x1000A3, 0x1000E2, 0x20718, 0x2093A};
+  for (uint32_t id : census) {
+    if (shared.count(id) == 0) EXPECT_EQ(Scene().FindObject(id), nullptr) << std::hex << id;
+  }
+}
+
+// The hero's place and facing by the room he comes from (the later of two
+// flags wins), the view centred on him but never beyond the background,
+// and the music: started only on a load (the own flag still set) or from
+// room 0x10005.
+TEST_F(Room10003Test, StartPlacesTheHeroByTheRoomHeComesFrom) {
+  struct Case {
+    const char* name;
+    VarValues vars;
+    Point pos;
+    int facing;
+    int cameraX;
+    bool music;
+  };
+  const Case cases[] = {
+      {"through the door", {{kFromDoorRoom, 1}}, {340, 194}, 315, 180, false},
+      {"from the left room: the view stops at the edge",
+       {{kFromLeftRoom, 1}},
+       {22, 153},
+       315,
+       0,
+       false},
+      {"from the group's room", {{kFromGroupRoom, 1}}, {490, 192}, 90, 320, true},
+      {"two at once: the later wins",
+       {{kFromDoorRoom, 1}, {kFromLeftRoom, 1}},
+       {22, 153},
+       315,
+       0,
+       false},
+      {"no flag: where Enter put him", {}, {340, 194}, 0, 180, false},
+      {"the own flag still set, as after a load", {{kOwnFlag, 1}}, {340, 194}, 0, 180, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RunRoomScenario(
+        {.name = c.name,
+         .room = kRoom,
+         .vars = c.vars,
+         .inputs = {Wait(20)},
+         .expectVars = {
+             {kFromDoorRoom, 0}, {kFromLeftRoom, 0}, {kFromGroupRoom, 0}, {kOwnFlag, 1}}});
+    // The hero stands on even points of the walk map.
+    EXPECT_NEAR(Hero().pos.x, c.pos.x, 1);
+    EXPECT_NEAR(Hero().pos.y, c.pos.y, 1);
+    EXPECT_EQ(Hero().facing, c.facing);
+    EXPECT_TRUE(Hero().visible);
+    EXPECT_EQ(Scene().GetCamera().x, c.cameraX);
+    EXPECT_EQ(Journal("track"), c.music ? Lines{"track 0xc0001"} : Lines{});
+    EXPECT_TRUE(Scene().IsInputEnabled());
+  }
+}
+
+TEST_F(Room10003Test, ComingBackFromTheGroupsRoomGivesInputBack) {
+  StartGame();
+  SetVar(kFromGroupRoom, 1);
+  Scene().EnableInput(0, 1);
+  Scene().ShowCursor(0, 1);
+  Scene().GetHero()->Show(0, 1);
+  ChangeRoom(kRoom);
+  EXPECT_TRUE(Scene().IsInputEnabled());
+  EXPECT_TRUE(Scene().IsCursorShown());
+  EXPECT_TRUE(Hero().visible);
+}
+
+TEST_F(Room10003Test, ALoadKeepsTheSavedPlaceAndRestartsTheMusic) {
+  Enter({{kFromDoorRoom, 1}});
+  Frames(2);
+  EXPECT_TRUE(Journal("track").empty());
+  LoadSavedGame(kRoom, {450, 200}, 90);
+  Frames(5);
+  EXPECT_EQ(Hero().pos, (Point{450, 200}));
+  EXPECT_EQ(Journal("track"), Lines{"track 0xc0001"});
+}
+
+// The door, the group's state and the picture, each from its variables.
+TEST_F(Room10003Test, StartRebuildsTheRoomFromItsVariables) {
+  struct Case {
+    const char* name;
+    VarValues vars;
+    std::vector<uint32_t> shown;
+    std::vector<uint32_t> hidden;
+  };
+  const Case cases[] = {
+      {"nothing yet",
+       {},
+       {kDoorClosedClip},
+       {kDoorOpenClip, 0x20301, 0x20302, 0x20304, 0x20305, 0x20307, 0x20308, 0x10521}},
+      {"door open", {{kDoorOpen, 1}}, {kDoorOpenClip}, {kDoorClosedClip}},
+      {"first state",
+       {{kFirstState, 1}},
+       {0x20305, 0x20308},
+       {0x20307, 0x20301, 0x20302, 0x20304, 0x10522}},
+      {"second state",
+       {{kSecondState, 1}},
+       {0x20301, 0x20302},
+       {0x20305, 0x20307, 0x20308, 0x20304, 0x10522}},
+      {"both states: the first wins",
+       {{kFirstState, 1}, {kSecondState, 1}},
+       {0x20305, 0x20308},
+       {0x20301, 0x20302}},
+      {"picture in place", {{kPictureInPlace, 1}}, {0x10521, 0x20306}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Enter(c.vars);
+    for (uint32_t id : c.shown) EXPECT_TRUE(Shown(id)) << std::hex << id;
+    for (uint32_t id : c.hidden) EXPECT_FALSE(Shown(id)) << std::hex << id;
+  }
+  Enter({{kDoorOpen, 1}});
+  EXPECT_EQ(Object(kDoorOpenClip).frame, 1);
+  Enter({{kPictureInPlace, 1}});
+  EXPECT_EQ(Clip(0x20306)->GetPlayState(), PLAY_PLAYING);
+  Enter({{kSecondState, 1}});
+  const t::WalkPoint second[] = {{kGroup, {498, 195}, 270}};
+  t::ExpectWalkPoints(Scene(), second);
+}
+
+TEST_F(Room10003Test, TheScriptedArrivalPlaysTheCutsceneAndReturnsToTheDoorRoom) {
+  shadows = true;
+  StartGame();
+  SetVar(kArrival, 1);
+  ChangeRoom(kRoom);
+  EXPECT_FALSE(Scene().IsInputEnabled());
+  EXPECT_FALSE(Scene().IsCursorShown());
+  EXPECT_EQ(Object(kDoorClosedClip).layer, 33000) << "in front of the hero";
+  EXPECT_EQ(Scene().GetWalkMap(), Scene().FindRoomObject(0x6002C));
+  EXPECT_EQ(Scene().FindRoomObject(0x60002), nullptr);
+  for (const auto& [band, top, bottom] : {std::tuple{1, 0, 181}, std::tuple{2, 103, 168}}) {
+    EXPECT_EQ(Scene().GetWalkMap()->GetBand(band).top, top) << band;
+    EXPECT_EQ(Scene().GetWalkMap()->GetBand(band).bottom, bottom) << band;
+  }
+  t::ExpectTappable(Scene(), std::vector<uint32_t>{kArrivalSpot},
+                    std::vector<uint32_t>{kGroup, kDoorClosedClip, kSpot, 0xE020F});
+  const t::WalkPoint spot[] = {{kArrivalSpot, {376, 152}, 270}};
+  t::ExpectWalkPoints(Scene(), spot);
+  EXPECT_NEAR(Hero().pos.y, 153, 1);
+  EXPECT_EQ(Hero().pos.x, 344);
+  EXPECT_EQ(Scene().GetHero()->m_nWantedFacing, 270);
+  // A tap on the left exit plays no part: the first event starts the scene.
+  Tap(kLeftExit.x, kLeftExit.y);
+  EXPECT_EQ(Var(kArrival), 0);
+  Point atCutscene{};
+  int facingAtCutscene = 0;
+  Point last{};
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        if (InCutscene() && atCutscene == Point{}) {
+          atCutscene = Hero().pos;
+          facingAtCutscene = Hero().facing;
+        }
+        if (CurrentRoom() == kRoom) last = Hero().pos;
+        return CurrentRoom() == kDoorRoom;
+      },
+      600));
+  EXPECT_NEAR(last.x, 344, 1) << "back where he stood before he leaves";
+  EXPECT_NEAR(last.y, 153, 1);
+  EXPECT_NEAR(atCutscene.x, 376, 1) << "at the spot's walk point";
+  EXPECT_NEAR(atCutscene.y, 152, 1);
+  EXPECT_EQ(facingAtCutscene, 270) << "the gesture toward the spot";
+  EXPECT_EQ(Journal("cutscene"), Lines{"cutscene 0x400002"});
+  EXPECT_EQ(Journal("track"), Lines{"track 0xc0001"});
+  EXPECT_EQ(Var(kArrival), 0);
+  EXPECT_EQ(Var(0x3000D), 0) << "read and cleared by the door room";
+  // The door room puts the hero where the opening ends and hands over.
+  Frames(20);
+  EXPECT_EQ(Hero().facing, 315);
+  EXPECT_TRUE(Scene().IsInputEnabled());
+  // A later entry is a normal one.
+  ChangeRoom(kRoom);
+  EXPECT_EQ(Object(kDoorClosedClip).layer, 10);
+  EXPECT_TRUE(Scene().IsInputEnabled());
+}
+
+TEST_F(Room10003Test, TheExitsTakeTheHeroAway) {
+  struct Case {
+    const char* name;
+    int32_t door;
+    Input input;
+    uint32_t room;
+  };
+  const Case cases[] = {
+      {"tap on the left edge", 0, {Input::kTap, kLeftExit.x, kLeftExit.y}, kLeftRoom},
+      {"double tap on the left edge", 0, {Input::kDoubleTap, kLeftExit.x, kLeftExit.y}, kLeftRoom},
+      {"tap on the shut door", 0, {Input::kTap, kDoorExit.x, kDoorExit.y}, kRoom},
+      {"tap on the open door", 1, {Input::kTap, kDoorExit.x, kDoorExit.y}, kDoorRoom},
+      {"double tap on the open door", 1, {Input::kDoubleTap, kDoorExit.x, kDoorExit.y}, kDoorRoom},
+      {"below the left edge", 0, {Input::kTap, 20, 150}, kRoom},
+      {"right of the open door", 1, {Input::kTap, 330, 130}, kRoom},
+  };
+  for (const Case& c : cases) {
+    RunRoomScenario({.name = c.name,
+                     .room = kRoom,
+                     .vars = {{kDoorOpen, c.door}, {kFromDoorRoom, 1}},
+                     .inputs = {c.input, Wait(250)}},
+                    c.room);
+  }
+  // A double tap leaves at once; a tap walks to the walk point first.
+  Enter({{kFromDoorRoom, 1}});
+  DoubleTap(kLeftExit.x, kLeftExit.y);
+  Frames(2);
+  EXPECT_EQ(CurrentRoom(), kLeftRoom);
+  Enter({{kFromDoorRoom, 1}});
+  Tap(kLeftExit.x, kLeftExit.y);
+  Point last{};
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        if (CurrentRoom() == kRoom) last = Hero().pos;
+        return CurrentRoom() == kLeftRoom;
+      },
+      300));
+  EXPECT_NEAR(last.x, 22, 1);
+  EXPECT_NEAR(last.y, 153, 1);
+  // Another tap during the walk drops the exit.
+  Enter({{kFromDoorRoom, 1}});
+  Tap(kLeftExit.x, kLeftExit.y);
+  Frames(2);
+  Tap(340, 200);
+  Frames(250);
+  EXPECT_EQ(CurrentRoom(), kRoom);
+}
+
+TEST_F(Room10003Test, TheExitCursorShowsOverTheLeftEdgeAndTheOpenDoor) {
+  struct Case {
+    Point at;
+    int32_t door;
+    bool arrow;
+  };
+  const Case cases[] = {{kLeftExit, 0, true},   {{35, 100}, 0, false}, {{20, 145}, 0, false},
+                        {kDoorExit, 1, true},   {kDoorExit, 0, false}, {{300, 90}, 1, true},
+                        {{326, 130}, 1, false}, {{310, 173}, 1, false}};
+  for (const Case& c : cases) {
+    Enter({{kDoorOpen, c.door}});
+    Move(c.at.x, c.at.y);
+    EXPECT_EQ(CursorShape() == 10, c.arrow) << c.at.x << "," << c.at.y << " door " << c.door;
+  }
+  Enter();
+  Frame(EVT_ITEM_HOVER, 0xA0021, 0, kLeftExit.x, kLeftExit.y);
+  EXPECT_NE(CursorShape(), 10) << "not for an item";
+}
+
+TEST_F(Room10003Test, TheDoorOpensAndCloses) {
+  Enter();
+  std::set<int> frames;
+  Verb(EVT_USE, kDoorClosedClip);
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        if (Shown(kDoorClosedClip)) frames.insert(Object(kDoorClosedClip).frame);
+        return Shown(kDoorOpenClip);
+      },
+      300));
+  EXPECT_GT(frames.size(), 3u) << "the closed door plays backward to open";
+  EXPECT_EQ(Object(kDoorOpenClip).frame, 1) << "the open door shows its first frame";
+  EXPECT_FALSE(Shown(kDoorClosedClip));
+  EXPECT_EQ(Var(kDoorOpen), 1);
+  EXPECT_EQ(Object(kDoorClosedClip).frame, 6);
+  EXPECT_EQ(Journal("sound 0xd0024").size(), 1u);
+  Verb(EVT_USE, kDoorClosedClip);
+  Frames(60);
+  EXPECT_TRUE(Shown(kDoorOpenClip)) << "already open: only the gesture";
+  frames.clear();
+  Verb(EVT_USE, kDoorOpenClip);
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        if (Shown(kDoorOpenClip)) frames.insert(Object(kDoorOpenClip).frame);
+        return Shown(kDoorClosedClip);
+      },
+      300));
+  EXPECT_GT(frames.size(), 3u);
+  EXPECT_EQ(Var(kDoorOpen), 0);
+  EXPECT_EQ(Object(kDoorOpenClip).frame, 1);
+  EXPECT_EQ(Journal("sound 0xd0025").size(), 1u);
+  Verb(EVT_USE, kDoorOpenClip);
+  Frames(60);
+  EXPECT_EQ(Var(kDoorOpen), 0);
+  EXPECT_EQ(Journal("sound 0xd0024").size(), 1u) << "already shut: only the gesture";
+}
+
+TEST_F(Room10003Test, TheAmbientClipsTakeTurns) {
+  Enter();
+  std::vector<uint32_t> seen;
+  RunUntil(
+      [&] {
+        for (uint32_t id : {0x2030Eu, 0x2030Fu, 0x20310u}) {
+          if (Shown(id) && (seen.empty() || seen.back() != id)) seen.push_back(id);
+        }
+        return seen.size() >= 5;
+      },
+      400);
+  EXPECT_EQ(seen, (std::vector<uint32_t>{0x2030E, 0x2030F, 0x20310, 0x2030E, 0x2030F}));
+  EXPECT_EQ(Clip(0x2030F)->GetFps(), 8);
+  EXPECT_EQ(Clip(0x20310)->GetFps(), 8);
+}
+
+// After text 3081 the hero leaves with the group, whichever state it
+// stands in; the second half plays at the next event and ends in room
+// 0x10005.
+TEST_F(Room10003Test, AfterText3081TheHeroLeavesWithTheGroup) {
+  struct Case {
+    const char* name;
+    VarValues vars;
+    uint32_t departure;
+    Point heroBefore;
+    VarValues after;
+  };
+  const Case cases[] = {
+      {"first state",
+       {{kFirstState, 1}},
+       0x2030B,
+       {525, 197},
+       {{kFirstState, 0}, {0x30007, 1}, {0x3000E, 0}}},
+      {"second state",
+       {{kSecondState, 1}},
+       0x2030A,
+       {340, 194},
+       {{kSecondState, 0}, {0x30007, 0}, {0x3000F, 0}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Enter(c.vars);
+    Hook(false, 3081, 0, 0);
+    bool departureSeen = false;
+    Point last{};
+    ASSERT_TRUE(RunUntil(
+        [&] {
+          if (CurrentRoom() == kRoom) {
+            departureSeen = departureSeen || (Shown(c.departure) && !Hero().visible);
+            if (Hero().visible) last = Hero().pos;
+            EXPECT_FALSE(Scene().IsInputEnabled() && (Var(0x3000E) == 1 || Var(0x3000F) == 1));
+          }
+          return CurrentRoom() == kGroupRoom;
+        },
+        600));
+    EXPECT_TRUE(departureSeen);
+    EXPECT_NEAR(last.x, c.heroBefore.x, 1);
+    EXPECT_NEAR(last.y, c.heroBefore.y, 1);
+    for (const auto& [id, value] : c.after) EXPECT_EQ(Var(id), value) << std::hex << id;
+  }
+  Enter();
+  Hook(false, 3081, 0, 60);
+  EXPECT_EQ(CurrentRoom(), kRoom) << "no group there: nothing happens";
+  EXPECT_TRUE(Scene().IsInputEnabled());
+}
+
+TEST_F(Room10003Test, Text3103PlaysTheSceneAndPutsTheGroupInItsFirstState) {
+  for (bool withShadows : {true, false}) {
+    SCOPED_TRACE(withShadows);
+    shadows = withShadows;
+    Enter();
+    Scene().AddItem(0xA0005);
+    Scene().AddItem(0xA0003);
+    Hook(true, 3103, 0, 0);
+    bool shadowSeen = false;
+    bool heroHidden = false;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+          shadowSeen = shadowSeen || Shown(0x10523);
+          heroHidden = heroHidden || !Hero().visible;
+          return heroHidden && Hero().visible;
+        },
+        300));
+    EXPECT_EQ(shadowSeen, withShadows);
+    EXPECT_TRUE(Shown(0x10522));
+    EXPECT_FALSE(Shown(0x20304));
+    EXPECT_FALSE(Shown(0x2030C));
+    // The double played once, the scene's clip backward beside it.
+    EXPECT_EQ(Clip(0x2030C)->m_nRepeat, 1u);
+    EXPECT_EQ(Clip(0x2030C)->GetFps(), 10);
+    EXPECT_EQ(Clip(0x20304)->m_nDirection, 1);
+    Hook(false, 3103, 0, 0);
+    ASSERT_TRUE(RunUntil([this] { return Var(kFirstState) == 1; }, 600));
+    Frame();
+    EXPECT_EQ(Var(kPictureInPlace), 1);
+    EXPECT_TRUE(Hero().visible);
+    for (uint32_t id : {0x20305u, 0x20308u, 0x10521u}) EXPECT_TRUE(Shown(id)) << std::hex << id;
+    for (uint32_t id : {0x20307u, 0x2030Cu, 0x10523u, 0x10522u, 0x20304u}) {
+      EXPECT_FALSE(Shown(id)) << std::hex << id;
+    }
+    EXPECT_EQ(Journal("text-"), Lines{"text- 3012"});
+    EXPECT_EQ(Journal("item-"), Lines{"item- 0xa0003"});
+    EXPECT_EQ(Items(), std::vector<uint32_t>{0xA0005}) << "the other item kept";
+    EXPECT_EQ(Scene().GetWalkMap(), Scene().FindRoomObject(0x6002F));
+    EXPECT_EQ(Scene().GetWalkMap()->GetBand(4).bottom, 239);
+    EXPECT_EQ(Scene().GetWalkMap()->GetBand(1).top, 117);
+    EXPECT_EQ(Scene().GetWalkMap()->GetBand(2).top, 101);
+    EXPECT_NE(Scene().GetWalkMap()->GetBand(3).top, 175) << "not set";
+    // The double four times, the scene's clip fourteen passes backward,
+    // then the clip that ends it, backward once.
+    EXPECT_EQ(Clip(0x2030C)->m_nRepeat, 4u);
+    EXPECT_EQ(Clip(0x20304)->m_nRepeat, 14u);
+    EXPECT_EQ(Clip(0x20307)->m_nDirection, 1);
+    EXPECT_EQ(Clip(0x20307)->m_nRepeat, 1u);
+  }
+}
+
+TEST_F(Room10003Test, Text3094GivesTheItemForTheOtherAfterThe3091Scene) {
+  shadows = true;
+  Enter();
+  // Room 0x10004 gives the item; its icon plays no part here.
+  m_state.DefineItem(0xA0042, 0x40021);
+  Scene().AddItem(0xA0042);
+  Hook(false, 3091, 0, 0);
+  ASSERT_TRUE(RunUntil([this] { return !Hero().visible; }, 100));
+  EXPECT_TRUE(Shown(0x2030C));
+  EXPECT_TRUE(Shown(0x20304));
+  EXPECT_TRUE(Shown(0x10523));
+  EXPECT_EQ(Clip(0x2030C)->GetPlayState(), PLAY_PLAYING);
+  EXPECT_EQ(Clip(0x2030C)->m_nRepeat, 28u);
+  EXPECT_EQ(Clip(0x2030C)->GetFps(), 10);
+  EXPECT_EQ(Clip(0x20304)->m_nDirection, 1);
+  Hook(false, 3094, 0, 0);
+  ASSERT_TRUE(RunUntil([this] { return Var(0x30004) == 1; }, 400));
+  Frame();
+  EXPECT_EQ(Journal("item+").back(), "item+ 0xa0021");
+  EXPECT_EQ(Journal("item-"), Lines{"item- 0xa0042"});
+  EXPECT_EQ(Journal("sound 0xd0026").size(), 1u);
+  EXPECT_TRUE(Hero().visible);
+  EXPECT_FALSE(Shown(0x2030C));
+  EXPECT_FALSE(Shown(0x10523));
+  EXPECT_NE(Clip(0x20304)->GetPlayState(), PLAY_PLAYING);
+}
+
+// The pauses around lines, in frames of 40 ms, and the gestures toward the
+// spot.
+TEST_F(Room10003Test, HooksPauseAroundTheirLines) {
+  struct Case {
+    bool before;
+    uint32_t text;
+    int ms;
+  };
+  // Texts without a pause of their own take no time.
+  const Case cases[] = {{true, 3093, 2500},  {true, 3095, 500},   {true, 3010, 500},
+                        {false, 3095, 2000}, {false, 3091, 2000}, {false, 3101, 1000},
+                        {false, 3093, 5000}, {false, 3010, 0},    {true, 3012, 0},
+                        {false, 3096, 0},    {true, 3094, 0},     {false, 3102, 0},
+                        {true, 3011, 0}};
+  for (const Case& c : cases) {
+    Enter();
+    const int frames = HookFrames(c.before, c.text);
+    EXPECT_NEAR(frames, c.ms / 40, 3) << c.text << (c.before ? " before" : " after");
+  }
+  for (uint32_t text : {3091u, 3101u}) {
+    Enter({{kFromDoorRoom, 1}});
+    Hook(true, text, 0, 40);
+    EXPECT_EQ(Hero().facing, 180) << text;
+  }
+}
+
+}  // namespace
+}  // namespace kit::room10003test

@@ -1,0 +1,521 @@
+// Room 0x10004 on the room kit: its scene (which entry each object comes
+// from, where it stands, what can be tapped), Start from room 0x10003 and
+// after a load, the pictures taken, the figure's idle cycle and its stop,
+// the exit and its refusal, the departure after the conversation, and the
+// line hooks: items, gestures, the hero's pose sequence and the way out.
+#include <algorithm>
+#include <set>
+
+#include "objects/Actor.h"
+#include "objects/AnimSprite.h"
+#include "objects/SpriteGroup.h"
+#include "objects/WalkMap.h"
+#include "tests/rooms/RoomTables.h"
+#include "tests/rooms/RoomTestHelpers.h"
+
+namespace kit::room10004test {
+namespace {
+
+using Lines = std::vector<std::string>;
+namespace t = kit::tables;
+
+constexpr uint32_t kRoom = 0x10004;
+constexpr uint32_t kBackRoom = 0x10003;
+constexpr uint32_t kFromBackRoom = 0x30006;
+constexpr uint32_t kOwnFlag = 0x40009;
+constexpr uint32_t kStopped = 0x40008;
+constexpr uint32_t kPoseHeld = 0x4000A;
+constexpr uint32_t kDeparture = 0x4000B;
+constexpr uint32_t kFigure = 0x100041;
+constexpr uint32_t kIdleFirst = 0x20401;
+constexpr uint32_t kIdleSecond = 0x20402;
+constexpr uint32_t kIdleThird = 0x2040B;
+constexpr uint32_t kPoseFirst = 0x2040C;
+constexpr uint32_t kPoseMiddle = 0x2040D;
+constexpr uint32_t kPoseLast = 0x2040F;
+constexpr uint32_t kShadow = 0x10548;
+constexpr uint32_t kPoseSpot = 0xE0301;
+constexpr Point kExit{310, 150};
+
+class Room10004Test : public RoomTest {
+ protected:
+  void SetUp() override {
+    RoomTest::SetUp();
+    quiet = {"room 0x10004"};
+  }
+  void Enter(const VarValues& vars = {{kFromBackRoom, 1}}) {
+    RunRoomScenario({.name = "enter", .room = kRoom, .vars = vars});
+  }
+  bool Shown(uint32_t id) const { return Object(id).visible; }
+  // Runs frames until the hook thread is free again, noting each of `ids`
+  // as it comes into view.
+  std::vector<uint32_t> HookShows(bool before, uint32_t text, const std::vector<uint32_t>& ids) {
+    std::vector<uint32_t> seen;
+    std::set<uint32_t> shown;
+    auto note = [&] {
+      for (uint32_t id : ids) {
+        if (Shown(id) && shown.insert(id).second) seen.push_back(id);
+        if (!Shown(id)) shown.erase(id);
+      }
+    };
+    note();
+    Hook(before, text, 0, 1);
+    CRoom* room = Scene().GetRoomManager()->GetCurrentRoom();
+    m_hookFrames = 1;
+    for (; m_hookFrames < 600 && room->IsHookThreadDetached(); ++m_hookFrames) {
+      note();
+      Frame();
+    }
+    note();
+    EXPECT_FALSE(room->IsHookThreadDetached()) << text;
+    return seen;
+  }
+  // The frames the last hook of HookShows took.
+  int m_hookFrames = 0;
+};
+
+constexpr t::Made kMade[] = {
+    {0x20401, 0x80401}, {0x20402, 0x80402}, {0x20403, 0x80403}, {0x20404, 0x80404},
+    {0x20405, 0x80405}, {0x20406, 0x80406}, {0x20407, 0x80407}, {0x20408, 0x80408},
+    {0x20409, 0x80409}, {0x2040A, 0x8040A}, {0x2040B, 0x80401}, {0x2040C, 0x8040B},
+    {0x2040F, 0x8040B}, {0x2040D, 0x8040C}, {0x2040E, 0x8040D}, {0x10542, 0x40542},
+    {0x10543, 0x40543}, {0x10544, 0x40544}, {0x10545, 0x40545}, {0x10546, 0x40546},
+    {0x10547, 0x40547}, {0x10548, 0x40548}};
+
+constexpr t::At kAt[] = {
+    {0x20401, {77, 48}},   {0x20402, {69, 41}},  {0x20403, {82, 40}}, {0x20404, {100, 40}},
+    {0x20405, {77, 36}},   {0x20406, {95, 35}},  {0x20407, {82, 35}}, {0x20408, {87, 35}},
+    {0x20409, {85, 33}},   {0x2040A, {95, 33}},  {0x2040B, {77, 48}}, {0x2040C, {76, 52}},
+    {0x2040F, {76, 52}},   {0x2040D, {76, 52}},  {0x2040E, {42, 70}}, {0x10542, {184, 123}},
+    {0x10543, {265, 164}}, {0x10544, {268, 99}}, {0x10545, {53, 76}}, {0x10546, {41, 110}},
+    {0x10547, {167, 118}}, {0x10548, {64, 45}}};
+
+constexpr t::Layer kLayers[] = {
+    {0x20401, 0},  {0x20402, 0},  {0x2040B, 0},  {0x2040C, 10}, {0x2040F, 10}, {0x2040D, 10},
+    {0x2040E, 0},  {0x10542, 20}, {0x10543, 10}, {0x10544, 0},  {0x10545, 10}, {0x10546, 0},
+    {0x10547, 30}, {0x10548, 0},  {0xE0301, 10}, {0xE0302, 0},  {0xE0303, 0},  {0xE0304, 0},
+    {0xE0305, 30}, {0xE0306, 30}, {0xE0307, 0}};
+
+constexpr t::Hotspot kHotspots[] = {{0xE0301, {70, 41}, 24, 13},  {0xE0302, {208, 128}, 75, 35},
+                                    {0xE0303, {222, 77}, 40, 24}, {0xE0304, {146, 122}, 38, 35},
+                                    {0xE0305, {70, 50}, 7, 5},    {0xE0306, {77, 50}, 7, 5},
+                                    {0xE0307, {122, 75}, 37, 42}};
+
+constexpr t::WalkPoint kWalkPoints[] = {
+    {0x10542, {214, 187}, 135}, {0x10545, {82, 180}, 135},  {0x10544, {263, 191}, 180},
+    {0x10543, {245, 187}, 225}, {0x10546, {71, 167}, 90},   {0x10547, {214, 187}, 135},
+    {0xE0301, {112, 182}, 135}, {kFigure, {112, 182}, 135}, {0xE0302, {187, 191}, 225},
+    {0xE0303, {187, 191}, 225}, {0xE0304, {187, 191}, 135}, {0xE0305, {112, 182}, 135},
+    {0xE0306, {112, 182}, 135}, {0xE0307, {187, 191}, 135}};
+
+constexpr uint32_t kTappable[] = {0x10543, 0x10544, 0x10545, 0x10546, 0x10547, 0xE0301,
+                                  0xE0302, 0xE0303, 0xE0304, 0xE0305, 0xE0306, 0xE0307};
+constexpr uint32_t kNotTappable[] = {0x10542, kFigure, 0x20401, 0x10548, 0x2040E};
+
+std::vector<uint32_t> Census() {
+  std::vector<uint32_t> ids;
+  for (auto [first, last] : {std::pair{0x20401u, 0x2040Fu}, std::pair{0x10542u, 0x10548u},
+                             std::pair{0xE0301u, 0xE0307u}, std::pair{0xD0041u, 0xD0044u}}) {
+    for (uint32_t id = first; id <= last; ++id) ids.push_back(id);
+  }
+  for (uint32_t id : {kFigure, 0x60003u}) ids.push_back(id);
+  return ids;
+}
+
+TEST_F(Room10004Test, EnterBuildsTheSceneAndLeaveReleasesIt) {
+  Enter();
+  for (uint32_t id = 0x40001; id <= 0x4000B; ++id)
+    EXPECT_TRUE(m_state.HasVar(id)) << std::hex << id;
+  // Each item with its icon; 0xA0049 shows 0xA0107's.
+  for (uint32_t item = 0xA0041; item <= 0xA0049; ++item) {
+    const CItemRecord* record = m_state.FindItem(item);
+    ASSERT_NE(record, nullptr) << std::hex << item;
+    EXPECT_EQ(record->iconEntryId, item == 0xA0049 ? 0x40107 : item - 0x60000) << std::hex << item;
+  }
+  const std::vector<uint32_t> census = Census();
+  ASSERT_EQ(census.size(), 35u);
+  for (uint32_t id : census) EXPECT_NE(Scene().FindObject(id), nullptr) << std::hex << id;
+  for (uint32_t id : {0x1000A3u, 0x1000E2u}) EXPECT_NE(Scene().FindObject(id), nullptr);
+  t::ExpectMadeFrom(Scene(), kMade);
+  t::ExpectPositions(Scene(), kAt);
+  t::ExpectLayers(Scene(), kLayers);
+  t::ExpectHotspots(Scene(), kHotspots);
+  t::ExpectWalkPoints(Scene(), kWalkPoints);
+  t::ExpectTappable(Scene(), kTappable, kNotTappable);
+  for (uint32_t id :
+       {0x20401u, 0x2040Eu, 0x10542u, 0x10543u, 0x10544u, 0x10545u, 0x10546u, 0x10547u}) {
+    EXPECT_TRUE(Shown(id)) << std::hex << id;
+  }
+  for (uint32_t id = 0x20402; id <= 0x2040D; ++id) EXPECT_FALSE(Shown(id)) << std::hex << id;
+  EXPECT_FALSE(Shown(kPoseLast));
+  EXPECT_FALSE(Shown(kShadow));
+  auto* figure = dynamic_cast<CSpriteGroup*>(Scene().FindObject(kFigure));
+  ASSERT_NE(figure, nullptr);
+  EXPECT_EQ(figure->m_nLinkFlags, 1u);
+  EXPECT_EQ(figure->GetChildren().size(), 11u);
+  for (uint32_t id = 0x20401; id <= 0x2040B; ++id) {
+    EXPECT_NE(figure->FindChild(id), nullptr) << std::hex << id;
+  }
+  EXPECT_EQ(figure->GetListenClip(), 0u);
+  EXPECT_TRUE(Sprite(0x2040E)->m_bPriorityOn);
+  EXPECT_EQ(Sprite(kShadow)->m_nOpacity, 75);
+  EXPECT_EQ(Clip(kIdleFirst)->m_nRepeat, 1u);
+  EXPECT_EQ(Clip(kIdleFirst)->GetPlayState(), PLAY_PLAYING);
+  EXPECT_EQ(Clip(0x2040E)->GetPlayState(), PLAY_PLAYING);
+  const CWalkMap* map = Scene().GetWalkMap();
+  ASSERT_EQ(map, Scene().FindRoomObject(0x60003));
+  EXPECT_EQ(map->GetBand(1).bottom, 239);
+  EXPECT_EQ(map->GetBand(2).top, 144);
+  EXPECT_EQ(map->GetBand(2).bottom, 178);
+  Frames(2);
+  const Lines sounds = Journal("sound");
+  EXPECT_EQ(std::set<std::string>(sounds.begin(), sounds.end()),
+            (std::set<std::string>{"sound 0xd0041", "sound 0xd0042"}));
+  Scene().GetRoomManager()->ChangeRoom(kBackRoom, 1);
+  for (uint32_t id : census) EXPECT_EQ(Scene().FindObject(id), nullptr) << std::hex << id;
+}
+
+TEST_F(Room10004Test, StartPlacesTheHeroAndRebuildsThePictures) {
+  RunRoomScenario({.name = "from 0x10003",
+                   .room = kRoom,
+                   .vars = {{kFromBackRoom, 1}},
+                   .inputs = {Wait(20)},
+                   .expectVars = {{kFromBackRoom, 0}, {kOwnFlag, 1}},
+                   .expectHeroPos = Point{304, 180},
+                   .expectFacing = 45,
+                   .expectHeroVisible = true});
+  EXPECT_TRUE(Journal("track").empty()) << "room 0x10003's music goes on";
+  struct Case {
+    const char* name;
+    VarValues vars;
+    std::vector<uint32_t> hidden;
+    bool canUse10542;
+  };
+  const Case cases[] = {
+      {"all taken",
+       {{0x40001, 1}, {0x40002, 1}, {0x40003, 1}, {0x40004, 1}, {0x40006, 1}, {0x40007, 1}},
+       {0x10542, 0x10545, 0x10544, 0x10543, 0x10546, 0x10547},
+       false},
+      {"0x10547 taken", {{0x40007, 1}}, {0x10547}, true},
+      {"0x10542 taken", {{0x40001, 1}}, {0x10542}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Enter(c.vars);
+    for (uint32_t id : c.hidden) EXPECT_FALSE(Shown(id)) << std::hex << id;
+    EXPECT_EQ(Scene().IsInteractive(0x10542), c.canUse10542);
+  }
+}
+
+TEST_F(Room10004Test, ALoadKeepsTheSavedPlaceAndRestartsTheMusic) {
+  Enter();
+  Frames(2);
+  LoadSavedGame(kRoom, {150, 200}, 90);
+  Frames(5);
+  EXPECT_EQ(Hero().pos, (Point{150, 200}));
+  EXPECT_EQ(Journal("track"), Lines{"track 0xc0001"});
+}
+
+TEST_F(Room10004Test, UsingAPictureTakesItsItem) {
+  struct Case {
+    uint32_t picture;
+    VarValues vars;
+    uint32_t taken;
+    const char* item;
+  };
+  const Case cases[] = {{0x10542, {{0x40007, 1}}, 0x40001, "item+ 0xa0042"},
+                        {0x10545, {}, 0x40002, "item+ 0xa0046"},
+                        {0x10547, {}, 0x40007, "item+ 0xa0048"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.item);
+    VarValues vars = c.vars;
+    vars.emplace_back(kFromBackRoom, 1);
+    RunRoomScenario({.name = c.item,
+                     .room = kRoom,
+                     .vars = vars,
+                     .inputs = {{Input::kVerb, EVT_USE, static_cast<int>(c.picture)}, Wait(80)},
+                     .expectVars = {{c.taken, 1}}});
+    EXPECT_EQ(Journal("item+"), Lines{c.item});
+    EXPECT_FALSE(Shown(c.picture));
+  }
+  EXPECT_TRUE(Scene().IsInteractive(0x10542)) << "usable once 0x10547 is taken";
+}
+
+// The figure's first idle clip hands over to the second, which, without a
+// repeat count of its own, runs on; once line 4055 has given it one, the
+// whole cycle comes round.
+TEST_F(Room10004Test, TheIdleCycleRunsWhileTheFigureIsNotStopped) {
+  Enter();
+  std::vector<uint32_t> seen;
+  auto note = [&] {
+    for (uint32_t id : {kIdleFirst, kIdleSecond, kIdleThird}) {
+      if (Shown(id) && (seen.empty() || seen.back() != id)) seen.push_back(id);
+    }
+    return false;
+  };
+  RunUntil(note, 150);
+  EXPECT_EQ(seen, (std::vector<uint32_t>{kIdleFirst, kIdleSecond}));
+  EXPECT_EQ(Clip(kIdleSecond)->GetPlayState(), PLAY_PLAYING);
+  Hook(false, 4055, 0, 0);
+  Hook(false, 4057, 0, 0);
+  seen.clear();
+  RunUntil(note, 400);
+  EXPECT_EQ(Clip(kIdleSecond)->m_nRepeat, 8u) << "kept from line 4055";
+  EXPECT_EQ(Clip(kIdleSecond)->m_nMode, ANIM_ALL);
+  const std::vector<uint32_t> round = {kIdleSecond, kIdleThird, kIdleFirst, kIdleSecond};
+  EXPECT_NE(std::search(seen.begin(), seen.end(), round.begin(), round.end()), seen.end());
+  EXPECT_EQ(Clip(kIdleThird)->m_nDirection, 1) << "played backward";
+  // Stopped: the first clip stays once it has played.
+  Enter({{kFromBackRoom, 1}, {kStopped, 1}});
+  Frames(100);
+  EXPECT_TRUE(Shown(kIdleFirst));
+  EXPECT_FALSE(Shown(kIdleSecond));
+}
+
+TEST_F(Room10004Test, Line4055HoldsTheFigureOnTwoFramesUntilLine4057) {
+  Enter();
+  Hook(false, 4055, 0, 0);
+  ASSERT_TRUE(RunUntil([this] { return !Shown(kIdleFirst); }, 100));
+  EXPECT_FALSE(Shown(kIdleThird));
+  std::set<int> frames;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        if (Shown(kIdleSecond)) frames.insert(Object(kIdleSecond).frame);
+        return Clip(kIdleSecond)->m_nRepeat == 8;
+      },
+      200));
+  EXPECT_EQ(frames, (std::set<int>{3, 4}));
+  EXPECT_EQ(Clip(kIdleSecond)->m_vFrameList, (std::vector<int>{3, 4}));
+  EXPECT_EQ(Clip(kIdleSecond)->m_nMode, ANIM_LIST);
+  EXPECT_EQ(Clip(kIdleSecond)->GetFps(), 4);
+  HookShows(false, 4057, {});
+  EXPECT_FALSE(Shown(kIdleSecond));
+  EXPECT_EQ(Clip(kIdleSecond)->GetFps(), 10);
+  EXPECT_EQ(Clip(kIdleFirst)->m_nRepeat, 1u);
+}
+
+TEST_F(Room10004Test, TheExitLeavesForRoom10003UnlessTheFigureIsStopped) {
+  struct Case {
+    const char* name;
+    int32_t stopped;
+    Input input;
+    uint32_t room;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"tap", 0, {Input::kTap, kExit.x, kExit.y}, kBackRoom, false},
+      {"double tap", 0, {Input::kDoubleTap, kExit.x, kExit.y}, kBackRoom, false},
+      {"above the exit", 0, {Input::kTap, kExit.x, 90}, kRoom, false},
+      {"an item on the exit", 0, {Input::kDrop, 0xA0041, 0}, kRoom, false},
+      {"tap, refused", 1, {Input::kTap, kExit.x, kExit.y}, kRoom, true},
+      {"double tap, refused", 1, {Input::kDoubleTap, kExit.x, kExit.y}, kRoom, true},
+  };
+  for (const Case& c : cases) {
+    RunRoomScenario({.name = c.name,
+                     .room = kRoom,
+                     .vars = {{kFromBackRoom, 1}, {kStopped, c.stopped}},
+                     .items = {0xA0041},
+                     .inputs = {c.input, Wait(250)}},
+                    c.room);
+    EXPECT_EQ(!Journal("line 4096").empty(), c.refused) << c.name;
+  }
+  // Refused after the walk on a tap, at once on a double tap.
+  Enter({{kFromBackRoom, 1}, {kStopped, 1}});
+  Frames(20);
+  DoubleTap(kExit.x, kExit.y);
+  ASSERT_TRUE(RunUntil([this] { return !Journal("line 4096").empty(); }, 20));
+  EXPECT_NEAR(Hero().pos.x, 304, 1) << "no walk";
+  Enter({{kStopped, 1}});
+  Tap(kExit.x, kExit.y);
+  ASSERT_TRUE(RunUntil([this] { return !Journal("line 4096").empty(); }, 300));
+  EXPECT_NEAR(Hero().pos.x, 304, 1);
+  EXPECT_NEAR(Hero().pos.y, 180, 1);
+  // Another tap during the walk drops the exit.
+  RunRoomScenario({.name = "interrupted", .room = kRoom, .hero = HeroPlace{{100, 190}, 0}});
+  Tap(kExit.x, kExit.y);
+  Frames(2);
+  Tap(150, 200);
+  Frames(250);
+  EXPECT_EQ(CurrentRoom(), kRoom);
+}
+
+TEST_F(Room10004Test, TheExitCursorShowsAlsoWhileTheExitIsRefused) {
+  for (int32_t stopped : {0, 1}) {
+    Enter({{kFromBackRoom, 1}, {kStopped, stopped}});
+    Move(kExit.x, kExit.y);
+    EXPECT_EQ(CursorShape(), 4) << stopped;
+    Move(300, 150);
+    EXPECT_NE(CursorShape(), 4);
+    Move(kExit.x, 97);
+    EXPECT_NE(CursorShape(), 4);
+  }
+}
+
+TEST_F(Room10004Test, TheDepartureWaitsForTheConversationToLetTheHeroGo) {
+  Enter();
+  Lock(0, true);
+  Hook(false, 4100, 0, 0);
+  ASSERT_TRUE(RunUntil([this] { return Var(kDeparture) == 1; }, 300));
+  EXPECT_NEAR(Hero().pos.x, 304, 1);
+  EXPECT_NEAR(Hero().pos.y, 180, 1);
+  Frames(30);
+  EXPECT_EQ(CurrentRoom(), kRoom);
+  Lock(0, false);
+  ASSERT_TRUE(RunUntil([this] { return CurrentRoom() == kBackRoom; }, 50));
+  EXPECT_EQ(Var(kDeparture), 0);
+  // Back in room 0x10003 at its left edge.
+  EXPECT_NEAR(Hero().pos.x, 22, 1);
+  // Line 4105 does the same.
+  Enter();
+  Hook(false, 4105, 0, 0);
+  ASSERT_TRUE(RunUntil([this] { return CurrentRoom() == kBackRoom; }, 300));
+}
+
+// The pose sequence of lines 4098 and 4103: the hero gives way to the pose's
+// clips (and their shadow with the Shadows setting on); while the middle
+// clip stands on its second frame the figure's cycle stops, and the end of
+// the sequence lets it and the exit go again.
+TEST_F(Room10004Test, ThePoseSequenceStopsTheFigureForAWhile) {
+  for (bool withShadows : {true, false}) {
+    for (uint32_t text : {4098u, 4103u}) {
+      SCOPED_TRACE(std::to_string(text) + (withShadows ? " shadows" : ""));
+      shadows = withShadows;
+      Enter();
+      bool shadowSeen = false;
+      bool stopped = false;
+      bool heroHidden = false;
+      Hook(true, text, 0, 0);
+      EXPECT_TRUE(Scene().IsInteractive(kPoseSpot));
+      ASSERT_TRUE(RunUntil(
+          [&] {
+            shadowSeen = shadowSeen || Shown(kShadow);
+            stopped = stopped || Var(kStopped) == 1;
+            heroHidden = heroHidden || !Hero().visible;
+            return heroHidden && Hero().visible;
+          },
+          600));
+      EXPECT_EQ(shadowSeen, withShadows);
+      EXPECT_TRUE(stopped);
+      Frame();
+      EXPECT_EQ(Var(kStopped), 0);
+      EXPECT_EQ(Var(kPoseHeld), 0);
+      EXPECT_TRUE(Shown(kIdleFirst) || Shown(kIdleSecond)) << "the cycle runs again";
+      for (uint32_t id : {kPoseFirst, kPoseMiddle, kPoseLast, kShadow}) {
+        EXPECT_FALSE(Shown(id)) << std::hex << id;
+      }
+      EXPECT_EQ(Journal("sound 0xd0044").size(), 1u);
+    }
+  }
+}
+
+TEST_F(Room10004Test, Line4062LeavesTheHeroInThePoseAndLine4064BringsHimBack) {
+  Enter();
+  const std::vector<uint32_t> order = HookShows(false, 4062, {kPoseFirst, kPoseMiddle, kIdleFirst});
+  // The figure's first clip shows again as the cycle stops, during the
+  // middle clip's second frame.
+  EXPECT_EQ(order, (std::vector<uint32_t>{kIdleFirst, kPoseFirst, kPoseMiddle, kIdleFirst}));
+  EXPECT_EQ(Var(kStopped), 1);
+  EXPECT_FALSE(Hero().visible);
+  EXPECT_FALSE(Scene().IsInteractive(kPoseSpot));
+  EXPECT_EQ(Var(kPoseHeld), 1);
+  EXPECT_EQ(Object(kPoseMiddle).frame, 2);
+  EXPECT_EQ(Clip(kPoseMiddle)->m_vFrameList, (std::vector<int>{1, 2, 1, 2}));
+  Frames(100);
+  EXPECT_TRUE(Shown(kIdleFirst));
+  EXPECT_FALSE(Shown(kIdleSecond));
+  Hook(true, 4064, 0, 0);
+  ASSERT_TRUE(RunUntil([this] { return Hero().visible; }, 200));
+  Frame();
+  EXPECT_FALSE(Shown(kPoseMiddle));
+  EXPECT_FALSE(Shown(kPoseLast));
+  EXPECT_EQ(Var(kStopped), 1) << "the exit stays refused";
+}
+
+TEST_F(Room10004Test, LinesGiveAndTakeItems) {
+  struct Case {
+    bool before;
+    uint32_t text;
+    Lines gained;
+    Lines lost;
+    VarValues vars;
+    uint32_t hidden;
+  };
+  const Case cases[] = {
+      {true, 4008, {"item+ 0xa0045"}, {}, {{0x40003, 1}}, 0x10544},
+      {true, 4012, {"item+ 0xa0047"}, {}, {{0x40006, 1}}, 0x10546},
+      {true, 4025, {"item+ 0xa0043"}, {}, {{0x40004, 1}}, 0x10543},
+      {false, 4098, {"item+ 0xa0107"}, {"item- 0xa0049"}, {}, 0},
+      {false, 4103, {"item+ 0xa0107"}, {"item- 0xa0049"}, {}, 0},
+      {false,
+       4066,
+       {"item+ 0xa0049", "item+ 0xa0041", "item+ 0xa0044"},
+       {"item- 0xa0107"},
+       {{0x40005, 1}},
+       0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    Enter();
+    // Defined by a room of another area.
+    m_state.DefineItem(0xA0107, 0x40107);
+    Scene().AddItem(c.text == 4066 ? 0xA0107 : 0xA0049);
+    Frame();
+    journal.clear();
+    Hook(c.before, c.text, 0, 100);
+    EXPECT_EQ(Journal("item+"), c.gained);
+    EXPECT_EQ(Journal("item-"), c.lost);
+    for (const auto& [id, value] : c.vars) EXPECT_EQ(Var(id), value) << std::hex << id;
+    if (c.hidden != 0) EXPECT_FALSE(Shown(c.hidden));
+  }
+  EXPECT_EQ(Journal("text-"), Lines{"text- 4062"});
+}
+
+// After each of these lines the figure makes its gesture: its clips in
+// turn, then the first idle clip again.
+TEST_F(Room10004Test, TheFigureGesturesAfterItsLines) {
+  struct Case {
+    uint32_t text;
+    std::vector<uint32_t> clips;
+    int passes;
+  };
+  const Case cases[] = {
+      {4040, {0x20405, 0x20406, 0x20405}, 4},          {4043, {0x20407, 0x20408, 0x20407}, 5},
+      {4048, {0x20405, 0x20406, 0x2040A, 0x20409}, 6}, {4050, {0x20409, 0x2040A, 0x20409}, 4},
+      {4046, {0x20403, 0x20404, 0x20403}, 4},          {4052, {0x20403, 0x20404, 0x20403}, 4},
+      {4060, {0x20403, 0x20404, 0x20403}, 4}};
+  std::vector<uint32_t> all = {kIdleFirst};
+  for (uint32_t id = 0x20403; id <= 0x2040A; ++id) all.push_back(id);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    Enter();
+    // Once the first idle clip has played, the gesture starts at once.
+    Frames(40);
+    ASSERT_FALSE(Shown(kIdleFirst));
+    std::vector<uint32_t> expected = c.clips;
+    expected.push_back(kIdleFirst);
+    EXPECT_EQ(HookShows(false, c.text, all), expected);
+    // Passes of ten frames at ten a second: each frame lasts three ticks
+    // of 40 ms.
+    EXPECT_NEAR(m_hookFrames, c.passes * 10 * 3, 8);
+    EXPECT_EQ(Clip(c.clips.back())->m_nDirection, 1) << "the last clip played backward";
+    EXPECT_EQ(Clip(c.clips.front())->m_nDirection, c.clips.front() == c.clips.back() ? 1 : 0)
+        << "the first clip played forward, unless it is also the last";
+    EXPECT_EQ(Clip(kIdleFirst)->GetPlayState(), PLAY_PLAYING);
+  }
+}
+
+TEST_F(Room10004Test, Lines4096And4102WalkTheHeroBackToTheFigure) {
+  for (uint32_t text : {4096u, 4102u}) {
+    Enter();
+    Hook(false, text, 0, 200);
+    EXPECT_NEAR(Hero().pos.x, 112, 1) << text;
+    EXPECT_NEAR(Hero().pos.y, 182, 1) << text;
+    EXPECT_EQ(Hero().facing, 135) << text;
+  }
+  Enter();
+  Hook(false, 4106, 0, 5);
+  EXPECT_EQ(Journal("sound 0xd0043").size(), 1u);
+}
+
+}  // namespace
+}  // namespace kit::room10004test
