@@ -88,3 +88,12 @@ constexpr uint32_t kMapSide80001Second = 0x110004;
 constexpr uint32_t kMapWayNorthOpen = 0x15000D;
 constexpr uint32_t kMapWaySouthOpen = 0x15000E;
 constexpr uint32_t kRoom200001Also = 0x160003;
+// Rooms 0x10005 and 0x10006: room 0x10003 sends the hero into room
+// 0x10005's scripted sequence, which tells room 0x20006 once it has run;
+// room 0x10005's object, revealed and its item taken, which room 0x10006
+// shows in the same state; room 0x10006's news flag.
+constexpr uint32_t kRoom10005SequenceDue = 0x30007;
+constexpr uint32_t kRoom10005SequenceRan = 0x50006;
+constexpr uint32_t kRoom10005ItemRevealed = 0x50001;
+constexpr uint32_t kRoom10005ItemTaken = 0x50004;
+constexpr uint32_t kNewsFlag10006 = 0xD000000F;

@@ -19,6 +19,7 @@ const std::map<uint32_t, std::vector<uint32_t>> kRaisedByDialogue = {
     {0x20006,
      {0xB0010, 0xB0012, 0xB0018, 0xB0019, 0xB001A, 0xB001B, 0xB0020, 0xB0023, 0xB0024, 0xB0025,
       0xB0026, 0xB0027, 0xB002C}},
+    {0x10006, {0x2A0003}},
 };
 
 // The texts from the row's first text to `target` along follow-ups.

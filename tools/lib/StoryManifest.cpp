@@ -4,17 +4,22 @@ namespace tools {
 
 namespace {
 
-// Directive codes: 0 a character speaks, 2 the hero with talk variant 0.
+// Directive codes: 0 a character speaks, 2 the hero with talk variant 0;
+// 1 and 6 the same with the room's line hooks.
 constexpr uint8_t kCharacterSays = 0;
 constexpr uint8_t kHeroSays = 2;
+constexpr uint8_t kCharacterSaysHooked = 1;
+constexpr uint8_t kHeroSaysHooked = 6;
 
 TextRecord Record(const StoryText& text) {
   TextRecord record{.id = text.id,
                     .followUps = text.followUps,
                     .enabled = uint8_t(text.enabled ? 1 : 0),
                     .text = text.words};
-  record.directives = {text.speaker == 0 ? DirectiveRecord{kHeroSays, 0}
-                                         : DirectiveRecord{kCharacterSays, text.speaker}};
+  const uint8_t hero = text.hooked ? kHeroSaysHooked : kHeroSays;
+  const uint8_t character = text.hooked ? kCharacterSaysHooked : kCharacterSays;
+  record.directives = {text.speaker == 0 ? DirectiveRecord{hero, 0}
+                                         : DirectiveRecord{character, text.speaker}};
   for (uint32_t variable : text.raises) record.variableEffects.push_back({variable, 1});
   for (uint32_t id : text.disables) record.textEffects.push_back({id, 0});
   for (uint32_t id : text.enables) record.textEffects.push_back({id, 1});
@@ -23,7 +28,7 @@ TextRecord Record(const StoryText& text) {
 
 }  // namespace
 
-std::vector<StoryRoom> AllStoryRooms() { return {StoryRoom20006()}; }
+std::vector<StoryRoom> AllStoryRooms() { return {StoryRoom20006(), StoryRoom10006()}; }
 
 TextTables StoryTexts() {
   TextTables tables;

@@ -31,6 +31,8 @@ struct StoryText {
   std::vector<uint32_t> disables{};
   std::vector<uint32_t> enables{};
   bool enabled = true;
+  // The room's line hooks run around its lines.
+  bool hooked = false;
 };
 
 struct StoryRow {
@@ -50,6 +52,7 @@ struct StoryRoom {
 
 // Each room's rows (StoryRoomXXXXX.cpp).
 StoryRoom StoryRoom20006();
+StoryRoom StoryRoom10006();
 
 // Every room's rows; add each room's function here.
 std::vector<StoryRoom> AllStoryRooms();

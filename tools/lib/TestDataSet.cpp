@@ -120,7 +120,8 @@ TextTables TestDataTexts() {
     for (ObjectNameRecord& name : tables.names) t.names.push_back(std::move(name));
     for (LinkRecord& link : tables.links) t.links.push_back(std::move(link));
   }
-  for (auto* room : {&Room20007Texts, &Room20008Texts, &Room10001Texts, &Room10002Texts}) {
+  for (auto* room :
+       {&Room20007Texts, &Room20008Texts, &Room10001Texts, &Room10002Texts, &Room10005Texts}) {
     for (TextRecord& text : room()) t.texts.push_back(std::move(text));
   }
   // The conversations that move the story on, after the rooms' own links:

@@ -42,6 +42,7 @@ std::vector<TextRecord> Room20007Texts();
 std::vector<TextRecord> Room20008Texts();
 std::vector<TextRecord> Room10001Texts();
 std::vector<TextRecord> Room10002Texts();
+std::vector<TextRecord> Room10005Texts();
 // The recordings of its speech archive, made with `lame`; empty when
 // encoding fails.
 std::vector<VoiceEntry> TestDataVoices();
