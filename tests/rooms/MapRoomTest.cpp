@@ -50,6 +50,7 @@ TEST_F(MapRoomTest, DefineDeclaresTheThirtyStoryFlagsCountedInDecimalDigits) {
   EXPECT_TRUE(m_state.HasVar(0xE0000030));
   EXPECT_FALSE(m_state.HasVar(0xE0000031));
   EXPECT_TRUE(m_state.HasVar(0x10001));
+  EXPECT_EQ(Var(0x10001), 0);
   EXPECT_TRUE(m_state.HasVar(kCameFromMap));
 }
 
@@ -185,8 +186,8 @@ TEST_F(MapRoomTest, ThePlacesLeadToTheirRooms) {
         },
         400));
     if (c.input.kind == Input::kTap) {
-      EXPECT_NEAR(last.x, c.walkedTo.x, 1);
-      EXPECT_NEAR(last.y, c.walkedTo.y, 1);
+      // The walk ends on the even point at or before the place's point.
+      EXPECT_EQ(last, (Point{c.walkedTo.x & ~1, c.walkedTo.y & ~1}));
     } else {
       EXPECT_EQ(last, start) << "no walk";
     }
@@ -251,12 +252,14 @@ TEST_F(MapRoomTest, CaptionsAndCursorsFollowThePen) {
     Point pen;
     uint32_t caption;
     int shape;
+    // Where the caption stands, when not at the pen.
+    std::optional<Point> at = {};
   };
   const Case cases[] = {
       {"0x20008", {}, {200, 130}, 39001, 5},
       {"0x10005", {}, {20, 100}, 39002, 10},
       {"0x20001", {}, {200, 100}, 39001, 6},
-      {"both: the later shape", {}, {200, 120}, 39001, 6},
+      {"both: the later caption and shape", {}, {200, 120}, 39001, 6, Point{200, 100}},
       {"0x80001, first side", {{0x110002, 1}, {kSideFirst, 1}}, {140, 72}, 39004, 8},
       {"0x80001, second side", {}, {140, 72}, 39004, 4},
       {"north open", {{0x15000D, 1}, {0x110001, 1}}, {77, 27}, 39006, 10},
@@ -274,6 +277,12 @@ TEST_F(MapRoomTest, CaptionsAndCursorsFollowThePen) {
     EXPECT_EQ(CursorShape(), c.shape) << c.name;
     Frames(2);
     EXPECT_EQ(Caption(), c.caption) << c.name;
+    // Each caption stands at its place's point, where the pen is here.
+    const auto* talker = dynamic_cast<const CTalker*>(Scene().GetMainTalker());
+    ASSERT_NE(talker, nullptr);
+    const Point at = c.at.value_or(c.pen);
+    EXPECT_EQ(talker->GetTextPos().x, at.x) << c.name;
+    EXPECT_EQ(talker->GetTextPos().y, at.y) << c.name;
   }
   // Not for an item over a place.
   Enter();
