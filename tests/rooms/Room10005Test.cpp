@@ -96,6 +96,12 @@ TEST_F(Room10005Test, EnterBuildsTheRoomFromItsEntries) {
   for (uint32_t id : {0x20505u, 0x2050Bu}) {
     EXPECT_FALSE(Clip(id)->m_bFinished.load()) << std::hex << id << " plays";
   }
+  for (uint32_t id : {0x20505u, 0x20504u, 0x20508u, 0x20509u, 0x2050Au, 0x10561u}) {
+    EXPECT_TRUE(Sprite(id)->m_bPriorityOn) << std::hex << id;
+  }
+  for (uint32_t id : {0x20503u, 0x20501u, 0x20502u, 0x2050Bu, 0x10562u}) {
+    EXPECT_FALSE(Sprite(id)->m_bPriorityOn) << std::hex << id;
+  }
   // The priority planes that hide the two clips behind the scenery.
   EXPECT_EQ(Sprite(0x20504)->m_nPriorityPlanes, 0x06000000u);
   EXPECT_EQ(Sprite(0x10561)->m_nPriorityPlanes, 0x02000000u);
@@ -146,7 +152,7 @@ TEST_F(Room10005Test, StartPlacesTheHeroByTheRoomHeComesFrom) {
     for (const auto& [id, value] : c.vars) SetVar(id, value);
     Scene().EnableInput(0, 1);
     Scene().GetRoomManager()->ChangeRoom(kRoom, 1);
-    EXPECT_EQ(Hero().visible, c.visible);
+    EXPECT_EQ(Scene().GetHero()->m_bVisible.load(), c.visible ? 1 : 0);
     EXPECT_EQ(Scene().IsInputEnabled(), c.input);
     Frames(20);
     EXPECT_NEAR(Hero().pos.x, c.at.x, 1);
@@ -387,6 +393,7 @@ TEST_F(Room10005Test, WithTheItemTakenTheObjectOnlyPlays) {
 TEST_F(Room10005Test, TheFirstArrivalFromTheMapPlaysItsAnimation) {
   Enter({{kFromMap, 1}});
   EXPECT_TRUE(Shown(0x20508));
+  EXPECT_FALSE(Clip(0x20508)->m_bFinished.load()) << "it plays";
   const std::vector<uint32_t> shown = ShownInTurn(
       {0x20508, 0x20509, 0x2050A}, [this] { return Var(kArrivalRan) == 1; }, 600);
   EXPECT_EQ(shown, (std::vector<uint32_t>{0x20508, 0x20509, 0x2050A}));
