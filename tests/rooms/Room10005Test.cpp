@@ -365,6 +365,10 @@ TEST_F(Room10005Test, TheObjectRevealsTheItemToTake) {
   EXPECT_FALSE(Scene().IsInteractive(kRevealClip));
   EXPECT_EQ(Var(kRevealed), 1);
   EXPECT_EQ(Journal("sound 0xd0063").size(), 1u);
+  // Only the use verb takes it.
+  Verb(EVT_LOOK, kItemPicture);
+  Frames(60);
+  EXPECT_EQ(Var(kTaken), 0);
   Verb(EVT_USE, kItemPicture);
   ASSERT_TRUE(RunUntil([this] { return Var(kTaken) == 1; }, 300));
   Frame();
