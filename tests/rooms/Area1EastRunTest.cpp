@@ -9,24 +9,14 @@
 // what each room wrote.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
-#include <string>
-#include <vector>
 
-#include "tests/InputScript.h"
-#include "tests/objects/PngFrame.h"
-#include "tests/resources/MemoryFixture.h"
-#include "tests/screens/SaveFiles.h"
-#include "tests/shell/ProgramEnd.h"
-#include "tools/lib/ManifestWriter.h"
+#include "tests/rooms/RoomRunFixture.h"
 #include "tools/lib/SaveGameWriter.h"
 #include "world/SaveState.h"
 
 namespace area1east {
 
-// A bound that only a hang reaches.
-constexpr int kRunFrames = 3000;
 constexpr uint32_t kMapPicture = 0x22500;
 constexpr uint32_t kRoom10005Picture = 0x20400;
 constexpr uint32_t kRoom10006Picture = 0x23700;
@@ -56,37 +46,7 @@ tools::SaveGameImage Room10006Save() {
   return image;
 }
 
-class Area1EastRunTest : public test::MemoryFixture {
- protected:
-  test::ProgramResult Run(const test::InputScript& script, const std::string& name) {
-    return m_run.RunScript(script.Text(), name, kRunFrames);
-  }
-  std::vector<uint16_t> Frame(int frame) const {
-    return objtest::ReadPngFrame(m_run.FramePath(frame), 320, 240);
-  }
-  // Whether most of the frame shows the picture's placeholder colour.
-  bool Shows(int frame, uint32_t picture) const {
-    const std::vector<uint16_t> pixels = Frame(frame);
-    return !pixels.empty() &&
-           std::count(pixels.begin(), pixels.end(), tools::PlaceholderColour(picture)) >
-               long(pixels.size() / 4);
-  }
-  std::unique_ptr<CSaveState> Read(int slot) const { return test::ReadSaveFile(m_run.Slot(slot)); }
-  static int32_t VarOf(CSaveState& save, uint32_t id) {
-    const auto it = save.GetVars().find(id);
-    return it != save.GetVars().end() ? it->second : -1;
-  }
-  // The start screen's Load, then the slot's row.
-  static void Load(test::InputScript& script, int slot) {
-    script.Wait(20);
-    script.Tap(160, 142, 30);
-    script.MenuLoad();
-    script.MenuRow(slot);
-    script.MenuOk(60);
-  }
-
-  test::ScratchRun m_run;
-};
+using Area1EastRunTest = test::RoomRunFixture;
 
 TEST_F(Area1EastRunTest, FromTheMapToRoom10005AndBackSavedAndLoadedThere) {
   ASSERT_TRUE(m_run.Ready());
