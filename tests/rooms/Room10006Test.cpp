@@ -197,8 +197,9 @@ TEST_F(Room10006Test, TheHooksShowTheListenClipOnlyBetweenTheirClips) {
   ASSERT_TRUE(RunUntil([this] { return !Shown(kCharacter); }, 400));
   // Other texts and the other side of each line do nothing.
   EnterSilent();
-  for (auto [before, text] : {std::pair{false, 37057u}, std::pair{false, 37087u},
-                              std::pair{true, 37091u}, std::pair{true, 37058u}}) {
+  for (auto [before, text] :
+       {std::pair{false, 37057u}, std::pair{false, 37087u}, std::pair{true, 37091u},
+        std::pair{true, 37058u}, std::pair{true, 37088u}, std::pair{true, 37056u}}) {
     Hook(before, text, 0, 60);
   }
   for (uint32_t id : {0x22602u, 0x22603u, 0x22604u, 0x22613u}) {
