@@ -89,6 +89,7 @@ TEST_F(Room10006Test, EnterBuildsTheCharacterAndTheObject) {
   EXPECT_EQ(group->m_ptTalkPoint, (Point{191, 93}));
   EXPECT_TRUE(Shown(0x22601));
   EXPECT_FALSE(Clip(0x22601)->m_bFinished.load());
+  EXPECT_EQ(Clip(0x22601)->GetFps(), 8);
   EXPECT_FALSE(Shown(0x109D1));
   EXPECT_FALSE(Shown(0x109D2));
   // Nothing can be tapped, and neither shared speaker is there.
