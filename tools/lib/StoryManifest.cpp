@@ -28,7 +28,9 @@ TextRecord Record(const StoryText& text) {
 
 }  // namespace
 
-std::vector<StoryRoom> AllStoryRooms() { return {StoryRoom20006(), StoryRoom10006()}; }
+std::vector<StoryRoom> AllStoryRooms() {
+  return {StoryRoom20006(), StoryRoom80003(), StoryRoom40001(), StoryRoom10006()};
+}
 
 TextTables StoryTexts() {
   TextTables tables;

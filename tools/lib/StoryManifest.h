@@ -52,6 +52,8 @@ struct StoryRoom {
 
 // Each room's rows (StoryRoomXXXXX.cpp).
 StoryRoom StoryRoom20006();
+StoryRoom StoryRoom80003();
+StoryRoom StoryRoom40001();
 StoryRoom StoryRoom10006();
 
 // Every room's rows; add each room's function here.
