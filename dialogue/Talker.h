@@ -90,6 +90,7 @@ class CTalker : public CSprite, public CTalkDisplay {
   void SetSecondary(int secondary) override { m_bSecondary = secondary != 0 ? 1 : 0; }
   int Request(uint32_t type, uint32_t id, uint32_t other) override;
   void SetTextPos(int x, int y) override;
+  POINT GetTextPos() const { return m_ptText; }
   int Stop(CSoundSystem* sound, int now) override;
   bool IsBusy() const override;
   bool IsShowingLabel() const override;

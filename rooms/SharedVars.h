@@ -31,12 +31,11 @@ constexpr uint32_t kAreaTrack20001 = 0xC0002;
 // Rooms 0x20003 and 0x20004: the states room 0x20005 leaves behind for
 // room 0x20003 (the later one, then the last one), its return after its
 // cutscene with input off, and room 0x20003's item that room 0x20005
-// reads; room 0x100002's end, after which room 0x20003's character is gone.
+// reads.
 constexpr uint32_t kRoom20005LaterState = 0xA000B;
 constexpr uint32_t kRoom20005LastState = 0xA000C;
 constexpr uint32_t kRoom20005SentBack = 0xA0014;
 constexpr uint32_t kRoom20003ItemTaken = 0x8000D;
-constexpr uint32_t kRoom100002Ended = 0x15000C;
 
 // The opening's variables.
 // Room 0x20006 plays the arrival of a new game; room 0x10003 reads it.
@@ -105,16 +104,22 @@ constexpr uint32_t kMapWayNorthOpen = 0x15000D;
 constexpr uint32_t kMapWaySouthOpen = 0x15000E;
 constexpr uint32_t kRoom200001Also = 0x160003;
 
-// Rooms 0x10003 and 0x10004: the hero left room 0x10003 with its group in
-// the first state (room 0x10005 reads it).
-constexpr uint32_t kRoom10003LeftWithFirstState = 0x30007;
-
 // Room 0x80003: the scene after its line 19263 has taken room 0x20001's
-// character away, and the condition it raises for room 0x20004.
-constexpr uint32_t kRoom80003SceneDone = 0x130004;
+// carer away, and the condition it raises for room 0x20004.
+constexpr uint32_t kCarerAway = 0x130004;
 constexpr uint32_t kRoom20004Condition = 0x90019;
 // Rooms 0x100002 and 0x200001: room 0x100002's character has run its last
-// sequence (read by rooms 0x20001 and 0x20003), and room 0x200001 gave its
+// sequence (read by rooms 0x20001 and 0x20003: the latter's character is
+// gone after it), and room 0x200001 gave its
 // two items (read by room 0x100002).
 constexpr uint32_t kRoom100002LastSequence = 0x15000C;
 constexpr uint32_t kRoom200001GaveItems = 0x160008;
+// Rooms 0x10005 and 0x10006: room 0x10003 sends the hero into room
+// 0x10005's scripted sequence (by leaving with its group in the first state), which tells room
+// 0x20006 once it has run; room 0x10005's object, revealed and its item taken, which room 0x10006
+// shows in the same state; room 0x10006's news flag.
+constexpr uint32_t kRoom10005SequenceDue = 0x30007;
+constexpr uint32_t kRoom10005SequenceRan = 0x50006;
+constexpr uint32_t kRoom10005ItemRevealed = 0x50001;
+constexpr uint32_t kRoom10005ItemTaken = 0x50004;
+constexpr uint32_t kNewsFlag10006 = 0xD000000F;

@@ -93,7 +93,7 @@ void DepartWithFirstState(CRoom& room) {
   steps::PlaySound(scene, 0xD0028);
   steps::WaitForFrame(room, kFirstDeparture, 0, WAIT_LAST);
   room.GetGameState()->SetVar(kFirstState, 0);
-  room.GetGameState()->SetVar(kRoom10003LeftWithFirstState, 1);
+  room.GetGameState()->SetVar(kRoom10005SequenceDue, 1);
 }
 
 void DepartWithSecondState(CRoom& room) {

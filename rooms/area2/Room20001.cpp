@@ -296,7 +296,7 @@ int CRoom20001::Start() {
     steps::Show(scene, kCarer, 0);
     scene.SetTextEnabled(6105, false);
   }
-  if (var(kRoom100002Done) == 1) {
+  if (var(kRoom100002LastSequence) == 1) {
     for (uint32_t line : {6047, 6054, 6057}) scene.SetTextEnabled(line, false);
   }
   if (var(kOtherIdle) == 1 && var(kStory18) == 0) {

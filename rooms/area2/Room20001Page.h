@@ -63,11 +63,8 @@ constexpr uint32_t kToolItem = 0xA0084;
 constexpr uint32_t kNewsHeard = 6790;
 
 // Variables of other pages that only this room of area 2 reads: the
-// story flags it tests, room 0x10002's request to return the lent item,
-// room 0x80003's carer away, room 0x100002's end.
+// story flags it tests and room 0x10002's request to return the lent item.
 constexpr uint32_t kItemReturned = 0x20012;
-constexpr uint32_t kCarerAway = 0x130004;
-constexpr uint32_t kRoom100002Done = 0x15000C;
 constexpr uint32_t kStory03 = 0xE0000003;
 constexpr uint32_t kStory07 = 0xE0000007;
 constexpr uint32_t kStory08 = 0xE0000008;

@@ -265,7 +265,7 @@ int CRoom20003::Start() {
     state.SetVar(kExitTo20005, 0);
     state.SetVar(kArrivedFrom20001, 1);
   }
-  if (var(kArrivedFrom20001) == 1 && var(kRoom100002Ended) == 1) {
+  if (var(kArrivedFrom20001) == 1 && var(kRoom100002LastSequence) == 1) {
     state.SetVar(kLaterTrack, 1);
     steps::ShowAll(scene, {kBowl, kSitter}, 0);
     steps::Show(scene, kShadeRest, 1);

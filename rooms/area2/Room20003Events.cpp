@@ -136,7 +136,7 @@ int CRoom20003::UpdateProgress(const CRoomEvent& event) {
   if (steps::IsLocked(scene, kSitter)) return 1;
   const bool present = state.GetVar(kExitTo20005) == 1 ? state.GetVar(kRoom20005LaterState) != 0 ||
                                                              state.GetVar(kRoom20005LastState) != 0
-                                                       : state.GetVar(kRoom100002Ended) == 0;
+                                                       : state.GetVar(kRoom100002LastSequence) == 0;
   if (!present || !steps::TimerExpired(scene, kAmbientTimer)) return 1;
   state.SetVar(kAmbientRuns, 1);
   PlayAmbient(false);

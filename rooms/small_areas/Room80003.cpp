@@ -105,7 +105,7 @@ void ShowSecondIdle(CScene& scene) {
 int CRoom80003::Define() {
   using namespace room80003;
   static constexpr uint32_t kVars[] = {
-      kPictureGone, kSecondIdle, kRoom80003SceneDone, kGreetingDue,      kTopicsCOff,
+      kPictureGone, kSecondIdle, kCarerAway, kGreetingDue,      kTopicsCOff,
       kTopicsBOff,  kTopicsAOff, kGiveHeroBack,       kLongSequenceDone, kCameFrom80003};
   static constexpr steps::ItemRow kItems[] = {
       {0xA0202, 0x40221}, {0xA0203, 0x40222}, {0xA0201, 0x40223}};

@@ -143,7 +143,7 @@ void TakeHerosPlace(CRoom80003& room) {
   steps::ShowHero(scene, 0);
   steps::PlayClipAndWait(room, kDouble);
   state->SetVar(kRoom20004Condition, 1);
-  state->SetVar(kRoom80003SceneDone, 1);
+  state->SetVar(kCarerAway, 1);
   state->SetVar(StoryFlag(18), 1);
   for (uint32_t text : {6767u, 6766u}) scene.SetTextEnabled(text, false);
   for (uint32_t text : {6387u, 6019u}) scene.SetTextEnabled(text, true);

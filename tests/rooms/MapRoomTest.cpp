@@ -4,6 +4,7 @@
 // and the captions and exit cursors under the pen.
 #include "dialogue/Talker.h"
 #include "objects/WalkMap.h"
+#include "tests/rooms/RoomTables.h"
 #include "tests/rooms/RoomTestHelpers.h"
 
 namespace kit {
@@ -30,9 +31,9 @@ class MapRoomTest : public RoomTest {
     return response.lines[response.currentLine].textId;
   }
   void ExpectHeroAt(Point at, int facing) {
-    // The hero stands on even points of the walk map.
-    EXPECT_NEAR(Hero().pos.x, at.x, 1);
-    EXPECT_NEAR(Hero().pos.y, at.y, 1);
+    // The hero stands on the even point of the walk map at or before the
+    // one he was put on.
+    EXPECT_EQ(Hero().pos, (Point{at.x & ~1, at.y & ~1}));
     EXPECT_EQ(Hero().facing, facing);
   }
 };
@@ -49,6 +50,7 @@ TEST_F(MapRoomTest, DefineDeclaresTheThirtyStoryFlagsCountedInDecimalDigits) {
   EXPECT_TRUE(m_state.HasVar(0xE0000030));
   EXPECT_FALSE(m_state.HasVar(0xE0000031));
   EXPECT_TRUE(m_state.HasVar(0x10001));
+  EXPECT_EQ(Var(0x10001), 0);
   EXPECT_TRUE(m_state.HasVar(kCameFromMap));
 }
 
@@ -184,8 +186,8 @@ TEST_F(MapRoomTest, ThePlacesLeadToTheirRooms) {
         },
         400));
     if (c.input.kind == Input::kTap) {
-      EXPECT_NEAR(last.x, c.walkedTo.x, 1);
-      EXPECT_NEAR(last.y, c.walkedTo.y, 1);
+      // The walk ends on the even point at or before the place's point.
+      EXPECT_EQ(last, (Point{c.walkedTo.x & ~1, c.walkedTo.y & ~1}));
     } else {
       EXPECT_EQ(last, start) << "no walk";
     }
@@ -250,12 +252,14 @@ TEST_F(MapRoomTest, CaptionsAndCursorsFollowThePen) {
     Point pen;
     uint32_t caption;
     int shape;
+    // Where the caption stands, when not at the pen.
+    std::optional<Point> at = {};
   };
   const Case cases[] = {
       {"0x20008", {}, {200, 130}, 39001, 5},
       {"0x10005", {}, {20, 100}, 39002, 10},
       {"0x20001", {}, {200, 100}, 39001, 6},
-      {"both: the later shape", {}, {200, 120}, 39001, 6},
+      {"both: the later caption and shape", {}, {200, 120}, 39001, 6, Point{200, 100}},
       {"0x80001, first side", {{0x110002, 1}, {kSideFirst, 1}}, {140, 72}, 39004, 8},
       {"0x80001, second side", {}, {140, 72}, 39004, 4},
       {"north open", {{0x15000D, 1}, {0x110001, 1}}, {77, 27}, 39006, 10},
@@ -273,6 +277,12 @@ TEST_F(MapRoomTest, CaptionsAndCursorsFollowThePen) {
     EXPECT_EQ(CursorShape(), c.shape) << c.name;
     Frames(2);
     EXPECT_EQ(Caption(), c.caption) << c.name;
+    // Each caption stands at its place's point, where the pen is here.
+    const auto* talker = dynamic_cast<const CTalker*>(Scene().GetMainTalker());
+    ASSERT_NE(talker, nullptr);
+    const Point at = c.at.value_or(c.pen);
+    EXPECT_EQ(talker->GetTextPos().x, at.x) << c.name;
+    EXPECT_EQ(talker->GetTextPos().y, at.y) << c.name;
   }
   // Not for an item over a place.
   Enter();
@@ -283,6 +293,50 @@ TEST_F(MapRoomTest, CaptionsAndCursorsFollowThePen) {
 
 TEST_F(MapRoomTest, EnterMakesEveryObjectAndLeaveReleasesThem) {
   Enter();
+  CScene& scene = Scene();
+  const tables::Made made[] = {{0x22501, 0x82501},
+                               {0x22502, 0x82502},
+                               {0x22503, 0x82503},
+                               {0x22504, 0x82504},
+                               {0x22506, 0x82506}};
+  tables::ExpectMadeFrom(scene, made);
+  const tables::At at[] = {{0x22501, {245, 84}},
+                           {0x22502, {204, 55}},
+                           {0x22503, {49, 57}},
+                           {0x22504, {32, 2}},
+                           {0x22506, {244, 122}}};
+  tables::ExpectPositions(scene, at);
+  const tables::Layer layers[] = {
+      {0x22501, 10}, {0x22502, 20}, {0x22503, 10}, {0x22504, 0}, {0x22506, 10}};
+  tables::ExpectLayers(scene, layers);
+  const tables::Hotspot regions[] = {
+      {0xE0001, {7, 92}, 32, 27},   {0xE0002, {160, 91}, 82, 31}, {0xE0003, {160, 120}, 82, 20},
+      {0xE0004, {120, 67}, 40, 14}, {0xE0005, {65, 17}, 25, 20},  {0xE0006, {257, 200}, 62, 40},
+      {0xE0007, {155, 20}, 45, 15}, {0xE0008, {80, 177}, 17, 22}, {0xE0009, {55, 60}, 45, 25}};
+  tables::ExpectHotspots(scene, regions);
+  // The two walk maps from their own entries, the first one in use, with
+  // the bands that hide the hero behind the map's relief.
+  auto* first = dynamic_cast<CWalkMap*>(scene.FindObject(0x600EF));
+  auto* second = dynamic_cast<CWalkMap*>(scene.FindObject(0x600FF));
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  scene.AddRoomObject(0x80000FE, 0x6FFFF);
+  EXPECT_EQ(first->GetImage(), dynamic_cast<CWalkMap*>(scene.FindObject(0x6FFFF))->GetImage());
+  scene.RemoveRoomObject(0x6FFFF, 0);
+  scene.AddRoomObject(0x80000FF, 0x6FFFF);
+  EXPECT_EQ(second->GetImage(), dynamic_cast<CWalkMap*>(scene.FindObject(0x6FFFF))->GetImage());
+  scene.RemoveRoomObject(0x6FFFF, 0);
+  const RECT bands[] = {
+      {0, 175, 319, 203}, {0, 139, 319, 169}, {0, 100, 319, 121}, {0, 66, 319, 78}};
+  for (int band = 1; band <= 4; ++band) {
+    const RECT& rect = first->GetBand(band);
+    const RECT& want = bands[band - 1];
+    EXPECT_EQ(rect.top, want.top) << band;
+    EXPECT_EQ(rect.bottom, want.bottom) << band;
+    EXPECT_EQ(rect.right, want.right) << band;
+  }
+  EXPECT_TRUE(Sprite(0x22504)->m_bPriorityOn);
+  EXPECT_FALSE(Sprite(0x22503)->m_bPriorityOn);
   std::vector<uint32_t> census = {0x22501, 0x22502, 0x22503, 0x22504, 0x22506, 0x600EF, 0x600FF};
   for (uint32_t id = 0xE0001; id <= 0xE0009; ++id) census.push_back(id);
   for (uint32_t id : census) EXPECT_NE(Scene().FindObject(id), nullptr) << std::hex << id;

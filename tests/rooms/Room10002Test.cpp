@@ -6,6 +6,7 @@
 
 #include "objects/Actor.h"
 #include "rooms/opening/StartRoom.h"
+#include "tests/rooms/RoomTables.h"
 #include "tests/rooms/RoomTestHelpers.h"
 
 namespace kit {
@@ -466,6 +467,86 @@ TEST_F(Room10002Test, EnterMakesEveryObjectAndLeaveReleasesThem) {
   const std::set<uint32_t> shared = {0x1000A3, 0x1000E2, 0x20718, 0x2093A};
   for (uint32_t id : census) {
     if (shared.count(id) == 0) EXPECT_EQ(Scene().FindObject(id), nullptr) << std::hex << id;
+  }
+}
+
+// Every object against the room's tables: the entry it comes from, where
+// it stands, its layer, where the hero walks to use it, the hotspots'
+// rectangles, what can be tapped and what hides behind the scenery.
+TEST_F(Room10002Test, EnterBuildsEachObjectAsItsTablesSay) {
+  Enter();
+  CScene& scene = Scene();
+  const tables::Made made[] = {
+      {0x20201, 0x80201}, {0x20202, 0x80202}, {0x20203, 0x80203}, {0x20204, 0x80204},
+      {0x20205, 0x80205}, {0x20206, 0x80206}, {0x2020F, 0x80206}, {0x20207, 0x80207},
+      {0x2020E, 0x80207}, {0x20208, 0x80208}, {0x20209, 0x80209}, {0x2020A, 0x8020A},
+      {0x2020B, 0x8020B}, {0x2020C, 0x8020C}, {0x2020D, 0x8020C}, {0x20210, 0x8020D},
+      {0x20211, 0x8020E}, {0x10501, 0x40501}, {0x10502, 0x40502}, {0x10503, 0x40503},
+      {0x10504, 0x40504}, {0x10505, 0x40505}, {0x10506, 0x40506}};
+  tables::ExpectMadeFrom(scene, made);
+  const tables::At at[] = {
+      {0x20201, {172, 26}}, {0x20202, {0, 114}},   {0x20203, {39, 21}},  {0x20204, {293, 28}},
+      {0x20205, {266, 85}}, {0x20206, {71, 27}},   {0x2020F, {71, 27}},  {0x20207, {198, 27}},
+      {0x2020E, {198, 27}}, {0x20208, {165, 75}},  {0x20209, {165, 75}}, {0x2020A, {165, 75}},
+      {0x2020B, {165, 75}}, {0x2020C, {268, 68}},  {0x2020D, {268, 68}}, {0x20210, {95, 77}},
+      {0x20211, {165, 75}}, {0x10501, {113, 76}},  {0x10502, {246, 64}}, {0x10503, {254, 97}},
+      {0x10504, {310, 92}}, {0x10505, {264, 167}}, {0x10506, {163, 66}}};
+  tables::ExpectPositions(scene, at);
+  const tables::Layer layers[] = {
+      {0x20201, 0},  {0x20202, 0},  {0x20203, 0},  {0x20204, 0},  {0x20205, 30}, {0x20206, 30},
+      {0x2020F, 30}, {0x20207, 10}, {0x2020E, 10}, {0x20208, 20}, {0x20209, 20}, {0x2020A, 20},
+      {0x2020B, 20}, {0x2020C, 40}, {0x2020D, 40}, {0x20210, 0},  {0x20211, 0},  {0x10501, 0},
+      {0x10502, 15}, {0x10503, 20}, {0x10504, 30}, {0x10505, 0},  {0x10506, 0},  {0xE0101, 33000},
+      {0xE0103, 5},  {0xE0104, 20}};
+  tables::ExpectLayers(scene, layers);
+  const tables::Hotspot spots[] = {{0xE0101, {45, 146}, 27, 20},  {0xE0103, {91, 66}, 22, 24},
+                                   {0xE0104, {79, 53}, 12, 4},    {0xE0105, {296, 113}, 15, 7},
+                                   {0xE0106, {270, 46}, 20, 24},  {0xE0107, {0, 92}, 24, 27},
+                                   {0xE0108, {37, 51}, 5, 20},    {0xE0109, {47, 52}, 5, 24},
+                                   {0xE010A, {294, 123}, 25, 16}, {0xE010B, {249, 166}, 49, 11}};
+  tables::ExpectHotspots(scene, spots);
+  const tables::WalkPoint walk[] = {
+      {0x10503, {280, 163}, 180}, {0x20206, {88, 136}, 180},  {0x2020F, {88, 136}, 180},
+      {0x10501, {135, 135}, 135}, {0xE0101, {59, 185}, 0},    {0xE0103, {120, 140}, 135},
+      {0xE0104, {88, 136}, 180},  {0x20207, {232, 120}, 270}, {0x2020E, {232, 120}, 90},
+      {0x20205, {284, 170}, 225}, {0x10504, {280, 163}, 225}, {0x20201, {182, 122}, 180},
+      {0xE0105, {284, 170}, 225}, {0xE010A, {284, 170}, 225}, {0xE0106, {227, 117}, 270},
+      {0xE0107, {37, 147}, 135},  {0xE0108, {75, 145}, 135},  {0xE0109, {75, 145}, 135},
+      {0xE010B, {269, 197}, 180}};
+  tables::ExpectWalkPoints(scene, walk);
+  const tables::Mouth mouths[] = {{0x20211, 0x20211}};
+  tables::ExpectMouthClips(scene, mouths);
+  EXPECT_EQ(GroupListen(0x100001), 0x20211u);
+  const uint32_t tappable[] = {0x10503, 0x20205, 0x10504, 0x20206, 0x2020F, 0x20207, 0x2020E,
+                               0x10501, 0x10502, 0x20201, 0xE0101, 0xE0103, 0xE0104, 0xE0105,
+                               0xE0106, 0xE0107, 0xE0108, 0xE0109, 0xE010A, 0xE010B};
+  const uint32_t notTappable[] = {0x20202, 0x20203, 0x20204, 0x20208, 0x20210,
+                                  0x20211, 0x10505, 0x10506, 0x100001};
+  tables::ExpectTappable(scene, tappable, notTappable);
+  struct Priority {
+    uint32_t id;
+    uint32_t planes;
+  };
+  for (const Priority& p :
+       {Priority{0x20201, 0x01000000}, Priority{0x20202, 0x01000000}, Priority{0x20207, 0x02000000},
+        Priority{0x2020E, 0x02000000}, Priority{0x2020C, 0x04000000}, Priority{0x2020D, 0x04000000},
+        Priority{0x10505, 0x04000000}}) {
+    EXPECT_TRUE(Sprite(p.id)->m_bPriorityOn) << std::hex << p.id;
+    EXPECT_EQ(Sprite(p.id)->m_nPriorityPlanes, p.planes) << std::hex << p.id;
+  }
+  for (uint32_t id : {0x20203u, 0x20204u, 0x20206u, 0x10506u}) {
+    EXPECT_FALSE(Sprite(id)->m_bPriorityOn) << std::hex << id;
+  }
+  const RECT bands[] = {{0, 83, 319, 154}, {0, 141, 319, 223}, {0, 133, 319, 239}};
+  for (int band = 1; band <= 3; ++band) {
+    const RECT& rect = scene.GetWalkMap()->GetBand(band);
+    EXPECT_EQ(rect.top, bands[band - 1].top) << band;
+    EXPECT_EQ(rect.bottom, bands[band - 1].bottom) << band;
+  }
+  // Start shows some of them again by their variables.
+  for (uint32_t id : {0x20208u, 0x20209u, 0x2020Au, 0x2020Bu, 0x2020Cu, 0x2020Du, 0x10504u,
+                      0x20211u, 0x10505u, 0x10506u, 0x2020Eu, 0x2020Fu}) {
+    EXPECT_FALSE(Object(id).visible) << std::hex << id;
   }
 }
 

@@ -34,6 +34,7 @@ const std::map<uint32_t, std::vector<uint32_t>> kRaisedByDialogue = {
     {0x100002,
      {0x150003, 0x150004, 0x150005, 0x150006, 0x150007, 0x150008, 0x150009, 0x15000A, 0x15000B,
       0x15000E}},
+    {0x10006, {0x2A0003}},
 };
 
 // The texts from the row's first text to `target` along follow-ups.

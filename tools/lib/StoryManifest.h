@@ -65,6 +65,7 @@ StoryRoom StoryRoom80003();
 StoryRoom StoryRoom40001();
 StoryRoom StoryRoom20003();
 StoryRoom StoryRoom100002();
+StoryRoom StoryRoom10006();
 
 // Every room's rows; add each room's function here.
 std::vector<StoryRoom> AllStoryRooms();

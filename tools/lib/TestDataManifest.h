@@ -74,6 +74,8 @@ std::vector<ArchiveManifest> Room20003Manifest();
 std::vector<ArchiveManifest> Room100001Manifest();
 std::vector<ArchiveManifest> Room100002Manifest();
 std::vector<ArchiveManifest> Room200001Manifest();
+std::vector<ArchiveManifest> Room10005Manifest();
+std::vector<ArchiveManifest> Room10006Manifest();
 // Every manifest of the set.
 std::vector<ArchiveManifest> AllManifests();
 

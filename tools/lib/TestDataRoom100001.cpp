@@ -12,7 +12,7 @@ std::vector<ArchiveManifest> Room100001Manifest() {
   e.push_back(Sound(0x800241));
   e.push_back(Background(0x21400));
   e.push_back(WalkMap(0x8000014));
-  // The track it plays (0x200000D) is in the set once, with room 0x80002's
+  // The track it plays (0x200000D) is in the set once, with room 0x10005's
   // entries.
   return {room};
 }

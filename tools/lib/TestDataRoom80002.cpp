@@ -22,10 +22,9 @@ std::vector<ArchiveManifest> Room80002Manifest() {
   e.push_back(Background(0x21200));
   e.push_back(WalkMap(0x8000012));
   ArchiveManifest items{.archive = 40, .entries = {Picture(0x40201, 24, 24)}};
-  // The area's track 0xC000D, defined by room 0x10005, plays through
-  // rooms 0x80001 and 0x80002.
-  ArchiveManifest music{.archive = 42, .entries = {Music(0x200000D, 120000)}};
-  return {room, items, music};
+  // The area's track 0xC000D plays through rooms 0x80001 and 0x80002; its
+  // entry is in the set once, with room 0x10005's, which defines it.
+  return {room, items};
 }
 
 TextTables Room80002Texts() {

@@ -1,0 +1,41 @@
+#pragma once
+// Room 0x10005's own variables and objects, used by its set-up and its
+// scripts.
+#include <cstdint>
+
+#include "rooms/SharedVars.h"
+
+namespace room10005 {
+
+// The room's page (what rooms 0x10006 and 0x20006 read is shared).
+constexpr uint32_t kArrivalRan = 0x50005;
+constexpr uint32_t kDepartureDue = 0x50007;
+
+constexpr uint32_t kTrack = 0xC000D;
+constexpr uint32_t kItem = 0xA0061;
+constexpr uint32_t kCutscene = 0x400003;
+
+// Objects.
+constexpr uint32_t kRevealClip = 0x20503;
+constexpr uint32_t kSceneClip = 0x20501;
+constexpr uint32_t kLineClip = 0x20502;
+constexpr uint32_t kSequenceFirst = 0x20504;
+constexpr uint32_t kDepartureClip = 0x20506;
+constexpr uint32_t kSequenceLast = 0x20507;
+constexpr uint32_t kArrivalFirst = 0x20508;
+constexpr uint32_t kArrivalSecond = 0x20509;
+constexpr uint32_t kArrivalThird = 0x2050A;
+constexpr uint32_t kSequenceSecond = 0x2050D;
+constexpr uint32_t kPicture = 0x10561;
+constexpr uint32_t kItemPicture = 0x10562;
+constexpr uint32_t kTakenPicture = 0x10563;
+constexpr uint32_t kSequenceShadow = 0x10564;
+constexpr uint32_t kCurtain = 0x10565;
+constexpr uint32_t kDepartureSound = 0xD0064;
+constexpr uint32_t kRevealSound = 0xD0063;
+
+// The right-hand edge: the exit to the travel map, or after the sequence
+// to room 0x20006.
+constexpr int kExitCursor = 5;
+
+}  // namespace room10005

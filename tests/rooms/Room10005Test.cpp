@@ -1,0 +1,458 @@
+// Room 0x10005 on the room kit: its objects, Start from the travel map,
+// from room 0x10003 (with and without the scripted sequence) and after a
+// load, the right-hand exit before and after the sequence, the sequence
+// with its cutscene, the item revealed and taken, the arrival animation,
+// and the departure to room 0x10003 after line 5002.
+#include "tests/rooms/RoomTables.h"
+#include "tests/rooms/RoomTestHelpers.h"
+
+namespace kit {
+namespace room10005test {
+
+using Lines = std::vector<std::string>;
+
+constexpr uint32_t kRoom = 0x10005;
+constexpr uint32_t kMap = 0x10001;
+constexpr uint32_t kFromMap = 0x10002;
+constexpr uint32_t kFrom10003 = 0x30006;
+constexpr uint32_t kSequenceDue = 0x30007;
+constexpr uint32_t kRevealed = 0x50001;
+constexpr uint32_t kCameFrom = 0x50003;
+constexpr uint32_t kTaken = 0x50004;
+constexpr uint32_t kArrivalRan = 0x50005;
+constexpr uint32_t kSequenceRan = 0x50006;
+constexpr uint32_t kDepartureDue = 0x50007;
+constexpr uint32_t kRevealClip = 0x20503;
+constexpr uint32_t kItemPicture = 0x10562;
+constexpr uint32_t kTakenPicture = 0x10563;
+constexpr uint32_t kCurtain = 0x10565;
+
+class Room10005Test : public RoomTest {
+ protected:
+  void Enter(const VarValues& vars = {}) {
+    RunRoomScenario({.name = "enter", .room = kRoom, .vars = vars});
+  }
+  bool Shown(uint32_t id) const { return Object(id).visible; }
+  // The clips of `ids` in the order in which each first showed.
+  std::vector<uint32_t> ShownInTurn(std::initializer_list<uint32_t> ids,
+                                    const std::function<bool()>& until, int limit) {
+    std::vector<uint32_t> seen;
+    EXPECT_TRUE(RunUntil(
+        [&] {
+          for (uint32_t id : ids) {
+            if (Shown(id) && std::find(seen.begin(), seen.end(), id) == seen.end()) {
+              seen.push_back(id);
+            }
+          }
+          return until();
+        },
+        limit));
+    return seen;
+  }
+};
+
+TEST_F(Room10005Test, EnterBuildsTheRoomFromItsEntries) {
+  Enter();
+  CScene& scene = Scene();
+  const tables::Made made[] = {{0x20505, 0x80505}, {0x20503, 0x80503}, {0x20501, 0x80501},
+                               {0x20502, 0x80502}, {0x20504, 0x80504}, {0x20506, 0x80506},
+                               {0x20507, 0x80507}, {0x20508, 0x80508}, {0x20509, 0x80509},
+                               {0x2050A, 0x8050A}, {0x2050B, 0x8050B}, {0x2050C, 0x8050C},
+                               {0x2050D, 0x8050D}, {0x10561, 0x40561}, {0x10562, 0x40562},
+                               {0x10563, 0x40563}, {0x10564, 0x40564}, {0x10565, 0x40565}};
+  tables::ExpectMadeFrom(scene, made);
+  const tables::At at[] = {{0x20505, {169, 193}}, {0x20503, {125, 125}}, {0x20501, {64, 0}},
+                           {0x20502, {104, 125}}, {0x20504, {2, 88}},    {0x20506, {64, 0}},
+                           {0x20507, {89, 85}},   {0x20508, {151, 112}}, {0x20509, {230, 144}},
+                           {0x2050A, {187, 98}},  {0x2050B, {250, 111}}, {0x2050C, {16, 105}},
+                           {0x2050D, {10, 0}},    {0x10561, {77, 170}},  {0x10562, {125, 125}},
+                           {0x10563, {125, 125}}, {0x10564, {97, 182}},  {0x1004A4, {16, 105}}};
+  tables::ExpectPositions(scene, at);
+  const tables::Layer layers[] = {{0x10562, 10},  {0x20504, 20},   {0x20503, 0},  {0x20508, 10},
+                                  {0x20509, 10},  {0x2050A, 10},   {0x2050B, 10}, {0x20507, 100},
+                                  {0x20506, 100}, {0x20502, 10},   {0x10561, 0},  {0x2050D, 10},
+                                  {0x10564, 10},  {0x10565, 33000}};
+  tables::ExpectLayers(scene, layers);
+  const tables::WalkPoint walk[] = {{0x20503, {161, 197}, 135}, {0x10562, {161, 197}, 135},
+                                    {0x10563, {161, 197}, 135}, {0x20501, {130, 187}, 135},
+                                    {0x10561, {165, 210}, 90},  {0x20502, {130, 187}, 135},
+                                    {0xE0402, {65, 187}, 90},   {0xE0401, {130, 190}, 135}};
+  tables::ExpectWalkPoints(scene, walk);
+  const tables::Hotspot spots[] = {{0xE0401, {98, 0}, 14, 66}, {0xE0402, {16, 105}, 26, 67}};
+  tables::ExpectHotspots(scene, spots);
+  const tables::Mouth mouths[] = {{0x2050C, 0x2050C}};
+  tables::ExpectMouthClips(scene, mouths);
+  EXPECT_EQ(GroupListen(0x1004A4), 0x2050Cu);
+  const uint32_t tappable[] = {0x20503, 0x20501, 0x10561, 0x20502, 0x10562, 0xE0401, 0xE0402};
+  const uint32_t notTappable[] = {0x1004A4, 0x20505, 0x20504, 0x10563, 0x10565};
+  tables::ExpectTappable(scene, tappable, notTappable);
+  for (uint32_t id : {0x20505u, 0x20501u, 0x20502u, 0x2050Bu, 0x2050Cu, 0x10561u, 0x20503u}) {
+    EXPECT_TRUE(Shown(id)) << std::hex << id;
+  }
+  for (uint32_t id : {0x20504u, 0x20506u, 0x20507u, 0x20508u, 0x20509u, 0x2050Au, 0x2050Du,
+                      0x10562u, 0x10563u, 0x10564u, 0x10565u}) {
+    EXPECT_FALSE(Shown(id)) << std::hex << id;
+  }
+  for (uint32_t id : {0x20505u, 0x2050Bu}) {
+    EXPECT_FALSE(Clip(id)->m_bFinished.load()) << std::hex << id << " plays";
+  }
+  for (uint32_t id : {0x20505u, 0x20504u, 0x20508u, 0x20509u, 0x2050Au, 0x10561u}) {
+    EXPECT_TRUE(Sprite(id)->m_bPriorityOn) << std::hex << id;
+  }
+  for (uint32_t id : {0x20503u, 0x20501u, 0x20502u, 0x2050Bu, 0x10562u}) {
+    EXPECT_FALSE(Sprite(id)->m_bPriorityOn) << std::hex << id;
+  }
+  // The priority planes that hide the two clips behind the scenery.
+  EXPECT_EQ(Sprite(0x20504)->m_nPriorityPlanes, 0x06000000u);
+  EXPECT_EQ(Sprite(0x10561)->m_nPriorityPlanes, 0x02000000u);
+  Frames(2);
+  EXPECT_EQ(Journal("sound"), Lines{"sound 0xd0061"}) << "the hum, from Enter on";
+  // Leave stops it with the other effects.
+  Scene().GetRoomManager()->ChangeRoom(kMap, 1);
+  for (uint32_t id : {0x20505u, 0xE0401u, 0x1004A4u, 0xD0061u}) {
+    EXPECT_EQ(Scene().FindObject(id), nullptr) << std::hex << id;
+  }
+}
+
+// The hero's place, whether he shows, input and music by the room he comes
+// from.
+TEST_F(Room10005Test, StartPlacesTheHeroByTheRoomHeComesFrom) {
+  struct Case {
+    const char* name;
+    VarValues vars;
+    Point at;
+    int facing;
+    bool visible;
+    bool music;
+    // Input, off before the room is entered.
+    bool input;
+  };
+  const Case cases[] = {
+      {"from the travel map", {{kFromMap, 1}}, {298, 199}, 90, true, true, false},
+      {"from 0x10003", {{kFrom10003, 1}}, {102, 190}, 315, true, true, true},
+      {"from 0x10003 into the sequence",
+       {{kFrom10003, 1}, {kSequenceDue, 1}},
+       {124, 191},
+       315,
+       false,
+       false,
+       true},
+      {"from 0x10003, an odd sequence flag",
+       {{kFrom10003, 1}, {kSequenceDue, 2}},
+       {102, 190},
+       315,
+       false,
+       false,
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartGame();
+    Scene().DefineTrack(0xC0002, 0x2000002);
+    for (const auto& [id, value] : c.vars) SetVar(id, value);
+    Scene().EnableInput(0, 1);
+    Scene().GetRoomManager()->ChangeRoom(kRoom, 1);
+    EXPECT_EQ(Scene().GetHero()->m_bVisible.load(), c.visible ? 1 : 0);
+    EXPECT_EQ(Scene().IsInputEnabled(), c.input);
+    Frames(20);
+    EXPECT_NEAR(Hero().pos.x, c.at.x, 1);
+    EXPECT_NEAR(Hero().pos.y, c.at.y, 1);
+    EXPECT_EQ(Scene().GetHero()->m_nWantedFacing, c.facing);
+    // A hidden hero does not turn.
+    if (c.visible) EXPECT_EQ(Hero().facing, c.facing);
+    EXPECT_EQ(Journal("track 0xc000d").size(), c.music ? 1u : 0u);
+    EXPECT_EQ(Var(kCameFrom), 1);
+    EXPECT_EQ(Var(kFromMap), 0);
+    EXPECT_EQ(Var(kFrom10003), 0);
+  }
+}
+
+TEST_F(Room10005Test, ALoadInTheRoomKeepsTheSavedPlaceAndStartsTheMusic) {
+  Enter();
+  Frames(2);
+  EXPECT_TRUE(Journal("track").empty()) << "a first entry plays what plays";
+  LoadSavedGame(kRoom, {200, 200}, 90);
+  Frames(10);
+  EXPECT_EQ(Hero().pos, (Point{200, 200}));
+  EXPECT_EQ(Journal("track"), Lines{"track 0xc000d"});
+}
+
+// The object's state by the two flags, and what the sequence flag shows.
+TEST_F(Room10005Test, StartShowsTheObjectAndTheSceneByTheFlags) {
+  struct Case {
+    const char* name;
+    VarValues vars;
+    std::vector<uint32_t> shown;
+    std::vector<uint32_t> hidden;
+  };
+  const Case cases[] = {
+      {"nothing used",
+       {},
+       {kRevealClip, 0x10561, 0x20501, 0x20502},
+       {kItemPicture, kTakenPicture, 0x20504}},
+      {"revealed", {{kRevealed, 1}}, {kItemPicture}, {kRevealClip, kTakenPicture}},
+      {"taken", {{kRevealed, 1}, {kTaken, 1}}, {kTakenPicture}, {kRevealClip, kItemPicture}},
+      {"taken only", {{kTaken, 1}}, {kRevealClip}, {kItemPicture, kTakenPicture}},
+      {"sequence due", {{kSequenceDue, 1}}, {0x20504}, {0x10561, 0x20501, 0x20502}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Enter(c.vars);
+    for (uint32_t id : c.shown) EXPECT_TRUE(Shown(id)) << std::hex << id;
+    for (uint32_t id : c.hidden) EXPECT_FALSE(Shown(id)) << std::hex << id;
+  }
+  // The object stands on its first frame.
+  Enter();
+  Clip(kRevealClip)->SetFrame(4);
+  LoadSavedGame(kRoom, {200, 200}, 90);
+  EXPECT_EQ(Object(kRevealClip).frame, 1);
+}
+
+// Before the sequence the edge leads to the travel map; after it, to room
+// 0x20006 without a walk.
+TEST_F(Room10005Test, TheRightHandEdgeLeadsToTheMapBeforeTheSequence) {
+  struct Case {
+    const char* name;
+    VarValues vars;
+    std::vector<Input> inputs;
+    uint32_t room;
+  };
+  const Case cases[] = {
+      {"tap", {}, {{Input::kTap, 310, 150}}, kMap},
+      {"double tap", {}, {{Input::kDoubleTap, 310, 150}}, kMap},
+      {"below the edge", {}, {{Input::kDoubleTap, 310, 206}}, kRoom},
+      {"left of the edge", {}, {{Input::kDoubleTap, 299, 150}}, kRoom},
+      {"an item on the edge", {}, {{Input::kDrop, 0xA0061, 0}}, kRoom},
+      {"a tap elsewhere during the walk",
+       {},
+       {{Input::kTap, 310, 150}, Wait(2), {Input::kTap, 150, 200}},
+       kRoom},
+      {"after the sequence", {{kSequenceRan, 1}}, {{Input::kTap, 310, 150}}, 0x20006},
+      {"after the sequence, double tap",
+       {{kSequenceRan, 1}},
+       {{Input::kDoubleTap, 310, 150}},
+       0x20006},
+      {"after the sequence, an item", {{kSequenceRan, 1}}, {{Input::kDrop, 0xA0061, 0}}, kRoom},
+      {"after the sequence, below the edge", {{kSequenceRan, 1}}, {{Input::kTap, 310, 206}}, kRoom},
+  };
+  for (const Case& c : cases) {
+    std::vector<Input> inputs = c.inputs;
+    inputs.push_back(Wait(300));
+    RunRoomScenario({.name = c.name,
+                     .room = kRoom,
+                     .vars = c.vars,
+                     .items = {0xA0061},
+                     .hero = HeroPlace{{200, 200}, 90},
+                     .inputs = inputs,
+                     .expectVars = {{kDepartureDue, 0}}},
+                    c.room);
+  }
+}
+
+TEST_F(Room10005Test, TheMapExitWalksOnlyWhenTheHeroStandsOutsideTheEdge) {
+  for (Point from : {Point{200, 200}, Point{312, 190}}) {
+    SCOPED_TRACE(from.x);
+    RunRoomScenario({.name = "walk", .room = kRoom, .hero = HeroPlace{from, 90}});
+    const Point start = Hero().pos;
+    Point last = start;
+    Tap(310, 150);
+    ASSERT_TRUE(RunUntil(
+        [&] {
+          if (CurrentRoom() == kRoom) last = Hero().pos;
+          return CurrentRoom() == kMap;
+        },
+        300));
+    if (from.x == 200) {
+      EXPECT_NEAR(last.x, 319, 2);
+      EXPECT_NEAR(last.y, 197, 2);
+    } else {
+      EXPECT_EQ(last, start) << "already inside: no walk";
+    }
+  }
+}
+
+// After the sequence a tap on the edge stops the hero, shows the curtain
+// over the view with input off, and leaves for room 0x20006 3 s later.
+TEST_F(Room10005Test, AfterTheSequenceTheEdgeDrawsTheCurtainAndLeaves) {
+  RunRoomScenario({.name = "curtain", .room = kRoom, .vars = {{kSequenceRan, 1}}});
+  Scene().SetCameraPos(0, 0);
+  Tap(310, 150);
+  Frames(2);
+  EXPECT_EQ(CurrentRoom(), kRoom);
+  EXPECT_TRUE(Shown(kCurtain));
+  EXPECT_EQ(Object(kCurtain).pos, (Point{0, 0}));
+  EXPECT_FALSE(Scene().IsInputEnabled());
+  EXPECT_EQ(Var(kDepartureDue), 0);
+  // Most of the three seconds (75 frames) pass in the room.
+  Frames(60);
+  EXPECT_EQ(CurrentRoom(), kRoom);
+  ASSERT_TRUE(RunUntil([this] { return CurrentRoom() == 0x20006u; }, 200));
+  EXPECT_EQ(Var(kSequenceRan), 1) << "room 0x20006 takes it";
+}
+
+TEST_F(Room10005Test, TheExitCursorShowsOverTheEdgeWhicheverWayItLeads) {
+  for (int32_t ran : {0, 1}) {
+    Enter({{kSequenceRan, ran}});
+    Move(310, 150);
+    EXPECT_EQ(CursorShape(), 5) << ran;
+    Move(200, 150);
+    EXPECT_NE(CursorShape(), 5) << ran;
+    Frame(EVT_ITEM_HOVER, 0xA0061, 0, 310, 150);
+    EXPECT_NE(CursorShape(), 5) << "not for an item";
+  }
+}
+
+// Arriving from room 0x10003 with the sequence due: the two clips, the
+// cutscene, the music faded in, the closing clip with its shadow, then the
+// hero and input back and the edge leading to room 0x20006.
+TEST_F(Room10005Test, TheSequencePlaysItsCutsceneAndHandsTheRoomBack) {
+  for (bool withShadows : {true, false}) {
+    SCOPED_TRACE(withShadows);
+    shadows = withShadows;
+    Enter({{kFrom10003, 1}, {kSequenceDue, 1}});
+    EXPECT_FALSE(Hero().visible);
+    EXPECT_EQ(Journal("track 0xc000d").size(), 0u) << "the music waits for the sequence";
+    Frame();
+    EXPECT_FALSE(Scene().IsInputEnabled());
+    EXPECT_FALSE(Scene().IsCursorShown());
+    bool shadowSeen = false;
+    const std::vector<uint32_t> shown = ShownInTurn(
+        {0x20504, 0x2050D, 0x20507},
+        [&] {
+          shadowSeen = shadowSeen || Shown(0x10564);
+          if (!Journal("cutscene").empty() && Journal("track 0xc000d").empty()) {
+            EXPECT_FALSE(Shown(0x10561)) << "the scene returns after the cutscene";
+          }
+          return Var(kSequenceRan) == 1;
+        },
+        1500);
+    EXPECT_EQ(shown, (std::vector<uint32_t>{0x20504, 0x2050D, 0x20507}));
+    EXPECT_EQ(Journal("cutscene"), Lines{"cutscene 0x400003"});
+    EXPECT_EQ(Journal("track 0xc000d").size(), 1u);
+    EXPECT_EQ(shadowSeen, withShadows);
+    EXPECT_EQ(Var(kSequenceDue), 0);
+    EXPECT_TRUE(Hero().visible);
+    EXPECT_TRUE(Scene().IsInputEnabled());
+    EXPECT_TRUE(Scene().IsCursorShown());
+    for (uint32_t id : {0x10561u, 0x20501u, 0x20502u}) EXPECT_TRUE(Shown(id)) << std::hex << id;
+    for (uint32_t id : {0x20504u, 0x2050Du, 0x20507u, 0x10564u}) {
+      EXPECT_FALSE(Shown(id)) << std::hex << id;
+    }
+    // It runs once.
+    Frames(30);
+    EXPECT_EQ(Journal("cutscene").size(), 1u);
+  }
+}
+
+TEST_F(Room10005Test, TheSequenceWaitsForTheFourteenthFrameBeforeItsSecondClip) {
+  Enter({{kFrom10003, 1}, {kSequenceDue, 1}});
+  ASSERT_TRUE(RunUntil([this] { return Shown(0x2050D); }, 200));
+  EXPECT_GE(Object(0x20504).frame, 14);
+  // The closing clip waits four seconds (100 frames) on the fixed-step
+  // clock.
+  ASSERT_TRUE(RunUntil([this] { return Shown(0x20507); }, 400));
+  Frames(90);
+  EXPECT_EQ(Object(0x20507).frame, 1);
+  EXPECT_FALSE(Scene().IsInputEnabled());
+}
+
+// Using the object reveals the item once; taken, the place shows empty.
+TEST_F(Room10005Test, TheObjectRevealsTheItemToTake) {
+  Enter();
+  Verb(EVT_USE, kRevealClip);
+  ASSERT_TRUE(RunUntil([this] { return Shown(kItemPicture); }, 300));
+  EXPECT_FALSE(Shown(kRevealClip));
+  EXPECT_FALSE(Scene().IsInteractive(kRevealClip));
+  EXPECT_EQ(Var(kRevealed), 1);
+  EXPECT_EQ(Journal("sound 0xd0063").size(), 1u);
+  // Only the use verb takes it.
+  Verb(EVT_LOOK, kItemPicture);
+  Frames(60);
+  EXPECT_EQ(Var(kTaken), 0);
+  Verb(EVT_USE, kItemPicture);
+  ASSERT_TRUE(RunUntil([this] { return Var(kTaken) == 1; }, 300));
+  Frame();
+  EXPECT_EQ(Items(), std::vector<uint32_t>{0xA0061});
+  EXPECT_TRUE(Shown(kTakenPicture));
+  EXPECT_FALSE(Shown(kItemPicture));
+}
+
+TEST_F(Room10005Test, WithTheItemTakenTheObjectOnlyPlays) {
+  Enter({{kTaken, 1}});
+  Verb(EVT_USE, kRevealClip);
+  ASSERT_TRUE(RunUntil([this] { return Var(kRevealed) == 1; }, 300));
+  Frames(120);
+  EXPECT_TRUE(Shown(kRevealClip));
+  EXPECT_FALSE(Shown(kItemPicture));
+  EXPECT_FALSE(Scene().IsInteractive(kRevealClip));
+  EXPECT_EQ(Journal("sound 0xd0063").size(), 1u);
+  // Used again it does nothing more.
+  Verb(EVT_USE, kRevealClip);
+  Frames(60);
+  EXPECT_EQ(Journal("sound 0xd0063").size(), 1u);
+}
+
+// The first arrival from the travel map plays three clips in turn, the
+// second twice; later arrivals and arrivals from elsewhere play none.
+TEST_F(Room10005Test, TheFirstArrivalFromTheMapPlaysItsAnimation) {
+  Enter({{kFromMap, 1}});
+  EXPECT_TRUE(Shown(0x20508));
+  EXPECT_FALSE(Clip(0x20508)->m_bFinished.load()) << "it plays";
+  const std::vector<uint32_t> shown = ShownInTurn(
+      {0x20508, 0x20509, 0x2050A}, [this] { return Var(kArrivalRan) == 1; }, 600);
+  EXPECT_EQ(shown, (std::vector<uint32_t>{0x20508, 0x20509, 0x2050A}));
+  for (uint32_t id : {0x20508u, 0x20509u, 0x2050Au}) EXPECT_FALSE(Shown(id)) << std::hex << id;
+  for (const VarValues& vars :
+       {VarValues{{kFromMap, 1}, {kArrivalRan, 1}}, VarValues{{kFrom10003, 1}}}) {
+    Enter(vars);
+    Frames(60);
+    for (uint32_t id : {0x20508u, 0x20509u, 0x2050Au}) EXPECT_FALSE(Shown(id)) << std::hex << id;
+  }
+  EXPECT_EQ(Var(kArrivalRan), 0);
+}
+
+TEST_F(Room10005Test, TheSecondArrivalClipPlaysTwoPassesAtTwoFramesASecond) {
+  Enter({{kFromMap, 1}});
+  ASSERT_TRUE(RunUntil([this] { return Shown(0x20509); }, 300));
+  // Ten frames twice at 2 a second: ten seconds.
+  int frames = 0;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        ++frames;
+        return !Shown(0x20509);
+      },
+      1500));
+  EXPECT_GT(frames, 250);
+}
+
+// After line 5002 the hero gestures, the clip plays backward with its
+// sound, the departure clip takes the hero off and the room changes.
+TEST_F(Room10005Test, Line5002SendsTheHeroToRoom10003) {
+  Enter();
+  Hook(false, 5002, 0, 1);
+  EXPECT_FALSE(Scene().IsInputEnabled());
+  bool heroHidden = false;
+  bool departureSeen = false;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        if (CurrentRoom() == kRoom) {
+          heroHidden = heroHidden || !Hero().visible;
+          departureSeen = departureSeen || Shown(0x20506);
+        }
+        return CurrentRoom() == 0x10003u;
+      },
+      600));
+  EXPECT_TRUE(heroHidden);
+  EXPECT_TRUE(departureSeen);
+  EXPECT_EQ(Var(0x30003), 1);
+  EXPECT_EQ(Journal("sound 0xd0064").size(), 1u);
+  // Other texts do nothing.
+  Enter();
+  Hook(false, 5003, 0);
+  Hook(true, 5002, 0);
+  EXPECT_TRUE(Scene().IsInputEnabled());
+  EXPECT_EQ(CurrentRoom(), kRoom);
+}
+
+}  // namespace room10005test
+}  // namespace kit

@@ -1,0 +1,276 @@
+// Room 0x10006 on the room kit: its objects, Start (the object in its three
+// states, the hero's place, the news), the conversation it opens and the
+// character's clips around its lines, the departure once it is over, the
+// news flag, and a load in the middle of the conversation.
+#include "tests/rooms/RoomTables.h"
+#include "tests/rooms/RoomTestHelpers.h"
+
+namespace kit {
+namespace room10006test {
+
+using Lines = std::vector<std::string>;
+
+constexpr uint32_t kRoom = 0x10006;
+constexpr uint32_t kNext = 0x10002;
+constexpr uint32_t kCameFrom = 0x2A0001;
+constexpr uint32_t kTalkStarted = 0x2A0002;
+constexpr uint32_t kTalkOver = 0x2A0003;
+constexpr uint32_t kCharacter = 0x1004C1;
+constexpr uint32_t kNewsReset = 0xD0000014;
+constexpr uint32_t kNewsPending = 0xD0000015;
+constexpr uint32_t kNews = 0xD000000F;
+constexpr uint32_t kPhaseOne = 0xD0000005;
+constexpr uint32_t kPhaseD06 = 0xD0000006;
+
+// The character's clips.
+constexpr uint32_t kClips[] = {0x22602, 0x22603, 0x22604, 0x22613, 0x22605, 0x22606,
+                               0x22607, 0x22608, 0x2260A, 0x2260B, 0x2260C, 0x2260E,
+                               0x2260F, 0x22610, 0x22611, 0x22612, 0x2260D};
+
+class Room10006Test : public RoomTest {
+ protected:
+  void SetUp() override {
+    RoomTest::SetUp();
+    tracks.push_back({0xC0001, 0x2000001});
+  }
+  // Into the room; the first event opens the conversation.
+  void Enter(const VarValues& vars = {}) {
+    RunRoomScenario({.name = "enter", .room = kRoom, .vars = vars});
+  }
+  bool Shown(uint32_t id) const { return Object(id).visible; }
+  // Into the room with its first line switched off, so that no
+  // conversation runs and hooks can be fed one by one.
+  void EnterSilent() {
+    StartGame();
+    Scene().DefineTrack(0xC0001, 0x2000001);
+    Database().SetTextEnabled(37057, 0);
+    Scene().GetRoomManager()->ChangeRoom(kRoom, 1);
+    Frames(20);
+    journal.clear();
+  }
+};
+
+TEST_F(Room10006Test, EnterBuildsTheCharacterAndTheObject) {
+  // Started with the conversation over, so that nothing plays.
+  StartGame();
+  SetVar(kTalkStarted, 1);
+  Scene().GetRoomManager()->ChangeRoom(kRoom, 1);
+  CScene& scene = Scene();
+  const tables::Made made[] = {{0x22602, 0x82602}, {0x22603, 0x82603}, {0x22604, 0x82604},
+                               {0x22613, 0x82604}, {0x22605, 0x82605}, {0x22606, 0x82606},
+                               {0x22607, 0x82607}, {0x22608, 0x82608}, {0x2260A, 0x8260A},
+                               {0x2260B, 0x8260B}, {0x2260C, 0x8260C}, {0x2260E, 0x8260E},
+                               {0x2260F, 0x8260F}, {0x22610, 0x82610}, {0x22611, 0x82611},
+                               {0x22612, 0x82612}, {0x2260D, 0x8260D}, {0x22601, 0x82601},
+                               {0x22614, 0x82613}, {0x109D1, 0x409D1}, {0x109D2, 0x409D2}};
+  tables::ExpectMadeFrom(scene, made);
+  const tables::At at[] = {{0x22602, {207, 92}},  {0x22604, {162, 97}},  {0x22613, {162, 97}},
+                           {0x22601, {169, 193}}, {0x22614, {125, 125}}, {0x109D1, {125, 125}},
+                           {0x109D2, {125, 125}}};
+  tables::ExpectPositions(scene, at);
+  for (uint32_t id : kClips) {
+    if (id == 0x22602 || id == 0x22604 || id == 0x22613) continue;
+    EXPECT_EQ(Object(id).pos, (Point{203, 97})) << std::hex << id;
+  }
+  const tables::Layer layers[] = {{0x22604, 33000}, {0x22613, 33000}, {0x109D1, 10},
+                                  {0x22602, 0},     {0x22601, 0},     {0x22614, 0}};
+  tables::ExpectLayers(scene, layers);
+  const tables::Mouth mouths[] = {{0x22605, 0x2260C}, {0x22606, 0x2260E}, {0x22607, 0x2260F},
+                                  {0x22608, 0x22610}, {0x2260A, 0x22611}, {0x2260B, 0x22612}};
+  tables::ExpectMouthClips(scene, mouths);
+  EXPECT_EQ(GroupListen(kCharacter), 0x2260Fu);
+  auto* group = dynamic_cast<CSpriteGroup*>(scene.FindObject(kCharacter));
+  ASSERT_NE(group, nullptr);
+  for (uint32_t id : kClips) {
+    EXPECT_NE(group->FindChild(id), nullptr) << std::hex << id;
+    EXPECT_FALSE(Shown(id)) << std::hex << id;
+  }
+  EXPECT_EQ(group->m_nPriorityPlanes, 0x06000000u);
+  EXPECT_EQ(group->m_ptTalkPoint, (Point{191, 93}));
+  EXPECT_TRUE(Shown(0x22601));
+  EXPECT_FALSE(Clip(0x22601)->m_bFinished.load());
+  EXPECT_EQ(Clip(0x22601)->GetFps(), 8);
+  EXPECT_FALSE(Shown(0x109D1));
+  EXPECT_FALSE(Shown(0x109D2));
+  // Nothing can be tapped, and neither shared speaker is there.
+  for (uint32_t id : {kCharacter, 0x22601u, 0x22614u, 0x109D1u, 0x109D2u}) {
+    EXPECT_FALSE(scene.IsInteractive(id)) << std::hex << id;
+  }
+  EXPECT_EQ(scene.FindObject(0x1000A3), nullptr);
+  EXPECT_EQ(scene.FindObject(0x1000E2), nullptr);
+  Frames(2);
+  EXPECT_EQ(Journal("track"), Lines{"track 0xc0015"});
+  EXPECT_EQ(Journal("sound"), Lines{"sound 0xd0441"});
+}
+
+TEST_F(Room10006Test, StartShowsTheObjectAsRoom10005LeftItAndPlacesTheHero) {
+  struct Case {
+    const char* name;
+    VarValues vars;
+    uint32_t shown;
+  };
+  const Case cases[] = {
+      {"untouched", {}, 0x22614},
+      {"taken but not revealed", {{0x50004, 1}}, 0x22614},
+      {"revealed", {{0x50001, 1}}, 0x109D1},
+      {"taken", {{0x50001, 1}, {0x50004, 1}}, 0x109D2},
+      {"an odd reveal flag", {{0x50001, 2}}, 0x22614},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    VarValues vars = c.vars;
+    StartGame();
+    for (const auto& [id, value] : vars) SetVar(id, value);
+    Scene().EnableInput(0, 1);
+    Scene().GetRoomManager()->ChangeRoom(kRoom, 1);
+    for (uint32_t id : {0x22614u, 0x109D1u, 0x109D2u}) {
+      EXPECT_EQ(Shown(id), id == c.shown) << std::hex << id;
+    }
+    EXPECT_EQ(Object(0x22614).frame, 1);
+    EXPECT_TRUE(Hero().visible);
+    EXPECT_NEAR(Hero().pos.x, 180, 1);
+    EXPECT_NEAR(Hero().pos.y, 203, 1);
+    EXPECT_EQ(Var(kCameFrom), 1);
+    EXPECT_EQ(Var(kNewsReset), 1);
+    EXPECT_EQ(Var(kNewsPending), 1);
+    EXPECT_FALSE(Scene().IsInputEnabled()) << "the room leaves input alone";
+  }
+  EXPECT_EQ(Scene().GetHero()->m_nWantedFacing, 135);
+}
+
+// The whole visit: the room opens the conversation, the character's clips
+// play around its lines, and once it is over the hero goes to room 0x10002
+// with the story moved on.
+TEST_F(Room10006Test, TheConversationRunsAndSendsTheHeroOn) {
+  Enter();
+  Frame();
+  EXPECT_EQ(Var(kTalkStarted), 1);
+  std::vector<uint32_t> seen;
+  bool facedLeft = false;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        if (CurrentRoom() == kRoom) {
+          for (uint32_t id : {0x22602u, 0x22604u, 0x22613u, 0x22603u}) {
+            if (Shown(id) && std::find(seen.begin(), seen.end(), id) == seen.end()) {
+              seen.push_back(id);
+            }
+          }
+          facedLeft = facedLeft || Hero().facing == 270;
+        }
+        return CurrentRoom() == kNext;
+      },
+      3000));
+  EXPECT_EQ(seen, (std::vector<uint32_t>{0x22602, 0x22604, 0x22613, 0x22603}));
+  EXPECT_TRUE(facedLeft);
+  EXPECT_EQ(Journal("line 370"), (Lines{"line 37057:0", "line 37087:0", "line 37091:0"}));
+  EXPECT_EQ(Var(kTalkOver), 1);
+  EXPECT_EQ(Var(kPhaseD06), 1);
+  EXPECT_EQ(Var(kPhaseOne), 0);
+  // Room 0x10002 takes the came-from flag.
+  EXPECT_EQ(Var(kCameFrom), 0);
+}
+
+TEST_F(Room10006Test, TheFirstLinesClipTurnsTheHeroAtItsFifthFrame) {
+  EnterSilent();
+  Hook(true, 37057, 0, 1);
+  EXPECT_TRUE(Shown(0x22602));
+  ASSERT_TRUE(RunUntil([this] { return Scene().GetHero()->m_nWantedFacing == 270; }, 200));
+  EXPECT_GE(Object(0x22602).frame, 5);
+  EXPECT_FALSE(Clip(0x22602)->m_bFinished.load()) << "turned while it plays";
+  ASSERT_TRUE(RunUntil([this] { return Clip(0x22602)->m_bFinished.load() != 0; }, 200));
+  EXPECT_TRUE(Shown(0x22602)) << "left shown";
+}
+
+TEST_F(Room10006Test, TheHooksShowTheListenClipOnlyBetweenTheirClips) {
+  EnterSilent();
+  Sprite(0x2260F)->Show(1, 1);
+  Hook(true, 37087, 0, 1);
+  EXPECT_FALSE(Shown(0x2260F));
+  EXPECT_TRUE(Shown(0x22604));
+  ASSERT_TRUE(RunUntil([this] { return Shown(0x2260F); }, 400));
+  EXPECT_FALSE(Shown(0x22604));
+  EXPECT_FALSE(Shown(0x22613));
+  // Played backward, it ends on its first frame.
+  EXPECT_EQ(Object(0x22613).frame, 1);
+  Hook(false, 37091, 0, 1);
+  EXPECT_FALSE(Shown(0x2260F));
+  EXPECT_TRUE(Shown(0x22603));
+  ASSERT_TRUE(RunUntil([this] { return !Shown(kCharacter); }, 400));
+  // Other texts and the other side of each line do nothing.
+  EnterSilent();
+  for (auto [before, text] :
+       {std::pair{false, 37057u}, std::pair{false, 37087u}, std::pair{true, 37091u},
+        std::pair{true, 37058u}, std::pair{true, 37088u}, std::pair{true, 37056u}}) {
+    Hook(before, text, 0, 60);
+  }
+  for (uint32_t id : {0x22602u, 0x22603u, 0x22604u, 0x22613u}) {
+    EXPECT_FALSE(Shown(id)) << std::hex << id;
+  }
+}
+
+// The departure waits while the conversation holds the character; from the
+// moment the flag is up the character stays hidden.
+TEST_F(Room10006Test, TheHeroLeavesOnceTheCharacterIsFree) {
+  EnterSilent();
+  Lock(kCharacter, true);
+  Sprite(0x2260F)->Show(1, 1);
+  SetVar(kTalkOver, 1);
+  Frames(3);
+  EXPECT_EQ(CurrentRoom(), kRoom);
+  EXPECT_FALSE(Shown(kCharacter));
+  EXPECT_EQ(Var(kPhaseD06), 0);
+  Lock(kCharacter, false);
+  Frame();
+  EXPECT_EQ(CurrentRoom(), kNext);
+  EXPECT_EQ(Var(kTalkOver), 1);
+  EXPECT_EQ(Var(kPhaseD06), 1);
+  EXPECT_EQ(Var(kPhaseOne), 0);
+}
+
+// The news flag rises once the reset was carried out, and not in the event
+// that leaves.
+TEST_F(Room10006Test, TheNewsFlagRisesAfterTheReset) {
+  struct Case {
+    const char* name;
+    VarValues set;
+    int32_t news;
+    int32_t pending;
+  };
+  const Case cases[] = {
+      {"reset still due", {}, 0, 1},
+      {"reset carried out", {{kNewsReset, 0}}, 1, 0},
+      {"reset carried out as the room leaves", {{kNewsReset, 0}, {kTalkOver, 1}}, 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EnterSilent();
+    SetVar(kPhaseOne, 1);
+    SetVar(kNewsReset, 1);
+    SetVar(kNewsPending, 1);
+    SetVar(kNews, 0);
+    for (const auto& [id, value] : c.set) SetVar(id, value);
+    Frame();
+    EXPECT_EQ(Var(kNews), c.news);
+    EXPECT_EQ(Var(kNewsPending), c.pending);
+  }
+}
+
+// A game saved during the conversation: once loaded the room opens it
+// again, instead of waiting for an end that never comes.
+TEST_F(Room10006Test, ALoadDuringTheConversationOpensItAgain) {
+  Enter();
+  ASSERT_TRUE(RunUntil([this] { return !Journal("line 37087").empty(); }, 1000));
+  Scene().StopAll(1);
+  LoadSavedGame(kRoom, {180, 203}, 135);
+  EXPECT_EQ(Var(kTalkStarted), 0);
+  ASSERT_TRUE(RunUntil([this] { return CurrentRoom() == kNext; }, 3000));
+  EXPECT_EQ(Journal("line 37057").size(), 2u);
+  // Over already: a load does not open it again.
+  Enter({{kTalkStarted, 1}, {kTalkOver, 1}});
+  EXPECT_EQ(Var(kTalkStarted), 1);
+  Frames(2);
+  EXPECT_TRUE(Journal("line").empty());
+}
+
+}  // namespace room10006test
+}  // namespace kit
