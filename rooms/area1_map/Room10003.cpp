@@ -6,7 +6,7 @@
 #include "rooms/RoomForms.h"
 #include "rooms/RoomObjects.h"
 #include "rooms/RoomSteps.h"
-#include "rooms/WalkMapSteps.h"
+#include "rooms/WalkMapChoice.h"
 #include "rooms/area1_map/Room10003Page.h"
 #include "world/GameState.h"
 #include "world/Scene.h"
@@ -217,11 +217,11 @@ int CRoom10003::Start() {
   steps::ShowHero(scene, 1);
   if (ArrivalMode(state)) {
     steps::InputOff(scene);
-    steps::SelectWalkMap(scene, kArrivalWalkMap, kArrivalBands);
+    steps::ChooseWalkMap(scene, kArrivalWalkMap, kArrivalBands);
     steps::SetLayer(scene, kDoorClosed, kArrivalDoorLayer);
     steps::SetWalkPoints(scene, kArrivalSpotPoint);
   } else {
-    steps::SelectWalkMap(scene, kWalkMap, kNormalBands);
+    steps::ChooseWalkMap(scene, kWalkMap, kNormalBands);
     steps::SetWalkPoints(scene, kNormalSpotPoint);
   }
   const bool pictureInPlace = state.GetVar(kPictureInPlace) == 1;

@@ -11,7 +11,7 @@
 #include "rooms/RoomObjects.h"
 #include "rooms/RoomSteps.h"
 #include "rooms/ShadowSetting.h"
-#include "rooms/WalkMapSteps.h"
+#include "rooms/WalkMapChoice.h"
 #include "rooms/area1_map/Room10003.h"
 #include "rooms/area1_map/Room10003Page.h"
 #include "sound/SoundObject.h"
@@ -187,7 +187,7 @@ const steps::LineHook<CRoom10003> kAfterLine[] = {
        steps::Show(scene, kSceneDouble, 1);
        if (steps::ShadowsOn()) steps::Show(scene, kShadow, 1);
        steps::ShowHero(scene, 0);
-       steps::SelectWalkMap(scene, kSceneWalkMap, kSceneBands);
+       steps::ChooseWalkMap(scene, kSceneWalkMap, kSceneBands);
        if (CAnimSprite* clip = steps::FindClip(scene, kSceneDouble)) {
          clip->SetRepeatCount(4);
          clip->SetFps(10);

@@ -7,7 +7,7 @@
 #include "objects/WalkMap.h"
 #include "rooms/MusicSteps.h"
 #include "rooms/RoomSteps.h"
-#include "rooms/WalkMapSteps.h"
+#include "rooms/WalkMapChoice.h"
 #include "sound/SoundObject.h"
 #include "tests/sound/TestSounds.h"
 #include "tests/world/SceneFixture.h"
@@ -46,11 +46,11 @@ TEST_F(WalkMapAndMusicStepsTest, AMadeWalkMapBecomesTheScenesWithTheBandsItNames
   ASSERT_NE(before, nullptr);
   const RECT third = before->GetBand(3);
   const steps::NumberedBand bands[] = {{2, 10, 20}, {4, 30, 40}, {1, 5, 6}};
-  steps::SelectWalkMap(*m_scene, 0x6FFFF, bands);
+  steps::ChooseWalkMap(*m_scene, 0x6FFFF, bands);
   EXPECT_EQ(m_scene->GetWalkMap(), before) << "a missing map changes nothing";
   EXPECT_NE(before->GetBand(2).top, 10);
   m_scene->AddRoomObject(kWalkMapEntry, 0x60006);
-  steps::SelectWalkMap(*m_scene, 0x60006, bands);
+  steps::ChooseWalkMap(*m_scene, 0x60006, bands);
   CWalkMap* chosen = m_scene->GetWalkMap();
   ASSERT_EQ(chosen, m_scene->FindRoomObject(0x60006));
   for (const steps::NumberedBand& band : bands) {
