@@ -8,8 +8,8 @@ namespace tools {
 namespace {
 
 // The character and the clip of it that speaks.
-constexpr uint32_t kCharacter = 0x1004C1;
-constexpr uint32_t kCharacterSpeaks = 0x22605;
+constexpr uint32_t kStranger = 0x1004C1;
+constexpr uint32_t kStrangerSpeaks = 0x22605;
 
 }  // namespace
 
@@ -19,18 +19,18 @@ StoryRoom StoryRoom10006() {
       {
           // The room starts it itself (the character cannot be tapped); the
           // link only lets the conversation be walked from its first text.
-          {kCharacter,
+          {kStranger,
            "stranger",
            kStoryTalk,
            {
                {.id = 37057, .words = "Who are you?", .followUps = {37087}, .hooked = true},
                {.id = 37087,
-                .speaker = kCharacterSpeaks,
+                .speaker = kStrangerSpeaks,
                 .words = "Someone who waited for you.",
                 .followUps = {37091},
                 .hooked = true},
                {.id = 37091,
-                .speaker = kCharacterSpeaks,
+                .speaker = kStrangerSpeaks,
                 .words = "Go back now.",
                 .raises = {0x2A0003},
                 .hooked = true},
