@@ -201,6 +201,9 @@ CSceneServices CGameApp::GetSceneServices() {
   services.setVerbText3 = [this](uint32_t objectId, uint32_t builtinTextId) {
     if (m_pGameDatabase != nullptr) m_pGameDatabase->SetVerbText3(objectId, builtinTextId);
   };
+  services.setObjectState = [this](uint32_t objectId, uint8_t state) {
+    if (m_pGameDatabase != nullptr) m_pGameDatabase->SetObjectState(objectId, state);
+  };
   return services;
 }
 

@@ -155,3 +155,7 @@ void CScene::SetTextEnabled(uint32_t textId, bool enabled) {
 void CScene::SetVerbText3(uint32_t objectId, uint32_t builtinTextId) {
   if (m_services.setVerbText3) m_services.setVerbText3(objectId, builtinTextId);
 }
+
+void CScene::SetObjectState(uint32_t objectId, uint8_t state) {
+  if (m_services.setObjectState) m_services.setObjectState(objectId, state);
+}

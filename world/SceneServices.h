@@ -31,10 +31,12 @@ struct CSceneServices {
   // main one, 1 the ambient one) with what lies above the world: the game
   // database, the speech archive's folder and the display's font label. And
   // the game database's text switch, for the game-wide item script and the
-  // rooms, and its verb word of an object's use choice, for the rooms.
+  // rooms, its verb word of an object's use choice and an object's state,
+  // which chooses among its links, for the rooms.
   std::function<void(CTalkDisplay& display, int index)> prepareTalker;
   std::function<void(uint32_t textId, bool enabled)> setTextEnabled;
   std::function<void(uint32_t objectId, uint32_t builtinTextId)> setVerbText3;
+  std::function<void(uint32_t objectId, uint8_t state)> setObjectState;
 
   // The game screen: hands over to the cutscene player or the menu with the
   // room paused, opens or closes the inventory bar, closes the action popup,

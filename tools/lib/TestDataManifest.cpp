@@ -37,7 +37,8 @@ std::vector<ArchiveManifest> AllManifests() {
   for (auto* manifest :
        {&InterfaceManifest, &StartScreenManifest, &Room20001Manifest, &Room20002Manifest,
         &Room20006Manifest, &Room20007Manifest, &Room20008Manifest, &Room20009Manifest,
-        &Room2000AManifest, &Room2000BManifest, &Room10001Manifest, &Room10002Manifest}) {
+        &Room2000AManifest, &Room2000BManifest, &Room10001Manifest, &Room10002Manifest,
+        &Room20005Manifest}) {
     for (ArchiveManifest& archive : manifest()) all.push_back(std::move(archive));
   }
   return all;

@@ -64,6 +64,7 @@ std::vector<ArchiveManifest> Room2000AManifest();
 std::vector<ArchiveManifest> Room2000BManifest();
 std::vector<ArchiveManifest> Room10001Manifest();
 std::vector<ArchiveManifest> Room10002Manifest();
+std::vector<ArchiveManifest> Room20005Manifest();
 // Every manifest of the set.
 std::vector<ArchiveManifest> AllManifests();
 

@@ -32,6 +32,7 @@ TextTables Room20006Texts();
 TextTables Room20009Texts();
 TextTables Room2000ATexts();
 TextTables Room2000BTexts();
+TextTables Room20005Texts();
 // A room's text of `lines` spoken lines ("Line 1 of 12129|..."), said by the
 // hero or by a character (its speaking body's sprite), every line marked for
 // the room's line hooks when `hooked`, with the voice reference `voice`.
