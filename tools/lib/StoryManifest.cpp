@@ -23,7 +23,9 @@ TextRecord Record(const StoryText& text) {
 
 }  // namespace
 
-std::vector<StoryRoom> AllStoryRooms() { return {StoryRoom20006()}; }
+std::vector<StoryRoom> AllStoryRooms() {
+  return {StoryRoom20006(), StoryRoom20001(), StoryRoom20002(), StoryRoom20005()};
+}
 
 TextTables StoryTexts() {
   TextTables tables;

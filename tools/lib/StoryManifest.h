@@ -50,6 +50,9 @@ struct StoryRoom {
 
 // Each room's rows (StoryRoomXXXXX.cpp).
 StoryRoom StoryRoom20006();
+StoryRoom StoryRoom20001();
+StoryRoom StoryRoom20002();
+StoryRoom StoryRoom20005();
 
 // Every room's rows; add each room's function here.
 std::vector<StoryRoom> AllStoryRooms();
