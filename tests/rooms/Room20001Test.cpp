@@ -6,6 +6,7 @@
 #include "objects/Sprite.h"
 #include "objects/SpriteGroup.h"
 #include "objects/WalkMap.h"
+#include "tests/rooms/ExitEdges.h"
 #include "tests/rooms/RoomTables.h"
 #include "tests/rooms/RoomTestHelpers.h"
 
@@ -670,6 +671,37 @@ TEST_F(Room20001Test, EnterBuildsTheRoomFromItsTables) {
                       0x2064Bu, 0x10581u, 0x10582u, 0x10589u, 0x1058Au}) {
     EXPECT_FALSE(Object(id).visible) << std::hex << id;
   }
+}
+
+using Room20001ExitTest = ExitEdgesTest;
+
+TEST_F(Room20001ExitTest, EachExitHasItsRectangleAndWalkPoint) {
+  const ExitEdges exits[] = {
+      {"travel map", 323, 80, 357, 162, {339, 160}, 0x10001, {}, {300, 200}},
+      {"room 0x20002",
+       368,
+       109,
+       387,
+       185,
+       {376, 197},
+       0x20002,
+       {{kDoorOpen, 1}},
+       {300, 200},
+       false},
+      {"room 0x20003",
+       563,
+       126,
+       597,
+       199,
+       {547, 207},
+       0x20003,
+       {{kSideDoorOpen, 1}},
+       {300, 200},
+       false},
+      {"room 0x20004", 609, 91, 640, 225, {638, 209}, 0x20004, {}, {300, 200}},
+      {"room 0x20006", 130, 100, 157, 150, {128, 190}, 0x20006, {}, {300, 200}},
+  };
+  for (const ExitEdges& exit : exits) CheckExitEdges(kRoom, exit);
 }
 
 }  // namespace
