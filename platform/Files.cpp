@@ -141,7 +141,27 @@ bool CreateDirectory(const std::u16string& path) {
 
 CFileMapping::~CFileMapping() { Close(); }
 
-bool CFileMapping::Open(const std::u16string& path) {
+namespace {
+
+// Files used whole up to this size are read rather than mapped.
+constexpr size_t kReadWholeLimit = size_t{64} << 20;
+
+// Reads exactly `size` bytes from the start of the file; a file that
+// shrank since its size was taken fails.
+bool ReadExactly(int fd, uint8_t* out, size_t size) {
+  size_t done = 0;
+  while (done < size) {
+    const ssize_t n = pread(fd, out + done, size - done, off_t(done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += size_t(n);
+  }
+  return true;
+}
+
+}  // namespace
+
+bool CFileMapping::Open(const std::u16string& path, Use use) {
   Close();
   const int fd = platform_internal::OpenOutsideFile(WideToUtf8(path), O_RDONLY);
   if (fd < 0) return false;
@@ -150,16 +170,33 @@ bool CFileMapping::Open(const std::u16string& path) {
     close(fd);
     return false;
   }
-  void* data = mmap(nullptr, size_t(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+  const auto size = size_t(st.st_size);
+  if (use == kWhole && size <= kReadWholeLimit) {
+    m_copy = std::make_unique_for_overwrite<uint8_t[]>(size);
+    const bool read = ReadExactly(fd, m_copy.get(), size);
+    close(fd);
+    if (!read) {
+      m_copy.reset();
+      return false;
+    }
+    m_pData = m_copy.get();
+    m_size = size;
+    return true;
+  }
+  void* data = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
   close(fd);
   if (data == MAP_FAILED) return false;
   m_pData = static_cast<const uint8_t*>(data);
-  m_size = size_t(st.st_size);
+  m_size = size;
   return true;
 }
 
 void CFileMapping::Close() {
-  if (m_pData != nullptr) munmap(const_cast<uint8_t*>(m_pData), m_size);
+  if (m_copy != nullptr) {
+    m_copy.reset();
+  } else if (m_pData != nullptr) {
+    munmap(const_cast<uint8_t*>(m_pData), m_size);
+  }
   m_pData = nullptr;
   m_size = 0;
 }

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,8 +32,11 @@ bool PathExists(const std::u16string& path);
 // Creates one folder; true when it exists afterwards.
 bool CreateDirectory(const std::u16string& path);
 
-// A read-only memory mapping of a whole file. Empty files and missing files
-// fail to open.
+// A read-only view of a whole file. Empty files and missing files fail to
+// open. A caller that reads every byte once asks for `kWhole`: a file of
+// moderate size is then read into a private copy, which costs less than
+// mapping it page by page (every mapped page is a page-table update, while
+// reading copies through the kernel's own mapping); larger files are mapped.
 class CFileMapping {
  public:
   CFileMapping() = default;
@@ -40,7 +44,9 @@ class CFileMapping {
   CFileMapping(const CFileMapping&) = delete;
   CFileMapping& operator=(const CFileMapping&) = delete;
 
-  bool Open(const std::u16string& path);
+  enum Use { kPiecewise, kWhole };
+
+  bool Open(const std::u16string& path, Use use = kPiecewise);
   void Close();
   bool IsOpen() const { return m_pData != nullptr; }
   const uint8_t* GetData() const { return m_pData; }
@@ -49,6 +55,7 @@ class CFileMapping {
  private:
   const uint8_t* m_pData = nullptr;
   size_t m_size = 0;
+  std::unique_ptr<uint8_t[]> m_copy;  // the view when the file was read, not mapped
 };
 
 // A file written through a temporary file beside it (the target's name,

@@ -9,7 +9,7 @@
 #include "resources/MemoryFit.h"
 
 bool CFileProtect::Open(const std::u16string& path) {
-  return m_mapping.IsOpen() || m_mapping.Open(path);
+  return m_mapping.IsOpen() || m_mapping.Open(path, CFileMapping::kWhole);
 }
 
 int CFileProtect::Close() {

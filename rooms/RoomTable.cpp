@@ -9,10 +9,6 @@
 #include "rooms/area1_map/Room10005.h"
 #include "rooms/area1_map/Room10006.h"
 #include "rooms/area1_map/Room200001.h"
-#include "rooms/area1_map/Room40001.h"
-#include "rooms/area1_map/Room80001.h"
-#include "rooms/area1_map/Room80002.h"
-#include "rooms/area1_map/Room80003.h"
 #include "rooms/area2/Room20001.h"
 #include "rooms/area2/Room20002.h"
 #include "rooms/area2/Room20003.h"
@@ -40,6 +36,10 @@
 #include "rooms/opening/Room2000A.h"
 #include "rooms/opening/Room2000B.h"
 #include "rooms/opening/StartRoom.h"
+#include "rooms/small_areas/Room40001.h"
+#include "rooms/small_areas/Room80001.h"
+#include "rooms/small_areas/Room80002.h"
+#include "rooms/small_areas/Room80003.h"
 
 namespace {
 

@@ -87,6 +87,9 @@ constexpr uint32_t kCameFrom40001 = 0x100007;
 constexpr uint32_t kCameFrom80001 = 0x110002;
 constexpr uint32_t kCameFrom100001 = 0x140001;
 constexpr uint32_t kCameFrom200001 = 0x160001;
+// Area 8: rooms 0x80002 and 0x80003.
+constexpr uint32_t kCameFrom80002 = 0x120003;
+constexpr uint32_t kCameFrom80003 = 0x130001;
 
 // Area 1: the door between rooms 0x10002 and 0x10003, open; room 0x10003's
 // scripted arrival has run, and its group stands in its second state (set
@@ -106,3 +109,7 @@ constexpr uint32_t kMapSide80001Second = 0x110004;
 constexpr uint32_t kMapWayNorthOpen = 0x15000D;
 constexpr uint32_t kMapWaySouthOpen = 0x15000E;
 constexpr uint32_t kRoom200001Also = 0x160003;
+// Room 0x80003: the scene after its line 19263 has taken room 0x20001's
+// character away, and the condition it raises for room 0x20004.
+constexpr uint32_t kRoom80003SceneDone = 0x130004;
+constexpr uint32_t kRoom20004Condition = 0x90019;

@@ -44,19 +44,22 @@ TEST(OutsideFilesTest, AMappingTakesOnlyRegularFilesAndNeverWaits) {
   for (const test::HostileCase& c : test::HostileCases()) {
     const std::string path = dir / "PW00.mrf";
     ASSERT_TRUE(test::MakeHostile(path, c.kind)) << c.what;
-    const int opened = InChild([&] {
-      // Root reads a file of mode 000 all the same: the child gives up that
-      // right for its file accesses.
-      if (!test::HostileCaseHolds(c.kind)) {
-        setfsuid(65534);
-        if (setfsuid(uid_t(-1)) != 65534) return 3;
-      }
-      CFileMapping mapping;
-      return mapping.Open(Utf8ToWide(path)) ? 1 : 0;
-    });
-    ASSERT_NE(opened, -1) << c.what << ": the open waited";
-    // A huge regular file maps; its reader judges the size.
-    EXPECT_EQ(opened, c.kind == test::Hostile::kHugeSparse ? 1 : 0) << c.what;
+    for (const CFileMapping::Use use : {CFileMapping::kPiecewise, CFileMapping::kWhole}) {
+      const int opened = InChild([&] {
+        // Root reads a file of mode 000 all the same: the child gives up that
+        // right for its file accesses.
+        if (!test::HostileCaseHolds(c.kind)) {
+          setfsuid(65534);
+          if (setfsuid(uid_t(-1)) != 65534) return 3;
+        }
+        CFileMapping mapping;
+        return mapping.Open(Utf8ToWide(path), use) ? 1 : 0;
+      });
+      ASSERT_NE(opened, -1) << c.what << ": the open waited";
+      // A huge regular file maps, even when used whole (it is not read into
+      // memory); its reader judges the size.
+      EXPECT_EQ(opened, c.kind == test::Hostile::kHugeSparse ? 1 : 0) << c.what << " " << use;
+    }
     EXPECT_TRUE(PathExists(Utf8ToWide(path))) << c.what;
   }
   EXPECT_FALSE(PathExists(Utf8ToWide(dir / "missing")));

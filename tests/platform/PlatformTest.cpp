@@ -125,17 +125,24 @@ TEST(FilesTest, FindFilesMatchesPrefixAndSuffixOfRegularFiles) {
   EXPECT_TRUE(FindFiles(folder + u"/nothing/*.mrf").empty());
 }
 
+// Mapped or read into a copy, the view is the file's bytes.
 TEST(FilesTest, MappingGivesTheFileAndRefusesEmptyOrMissingFiles) {
   test::TempDir dir;
   std::ofstream(dir / "data.bin") << "abc";
   std::ofstream(dir / "empty.bin");
-  CFileMapping mapping;
-  ASSERT_TRUE(mapping.Open(Utf8ToWide(dir / "data.bin")));
-  EXPECT_EQ(mapping.GetSize(), 3u);
-  EXPECT_EQ(std::string(reinterpret_cast<const char*>(mapping.GetData()), 3), "abc");
-  EXPECT_FALSE(mapping.Open(Utf8ToWide(dir / "empty.bin")));
-  EXPECT_FALSE(mapping.IsOpen());
-  EXPECT_FALSE(mapping.Open(Utf8ToWide(dir / "missing.bin")));
+  for (const CFileMapping::Use use : {CFileMapping::kPiecewise, CFileMapping::kWhole}) {
+    CFileMapping mapping;
+    ASSERT_TRUE(mapping.Open(Utf8ToWide(dir / "data.bin"), use)) << use;
+    EXPECT_EQ(mapping.GetSize(), 3u);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(mapping.GetData()), 3), "abc");
+    EXPECT_FALSE(mapping.Open(Utf8ToWide(dir / "empty.bin"), use)) << use;
+    EXPECT_FALSE(mapping.IsOpen());
+    EXPECT_FALSE(mapping.Open(Utf8ToWide(dir / "missing.bin"), use)) << use;
+    ASSERT_TRUE(mapping.Open(Utf8ToWide(dir / "data.bin"), use)) << use;
+    mapping.Close();
+    EXPECT_FALSE(mapping.IsOpen());
+    EXPECT_EQ(mapping.GetSize(), 0u);
+  }
 }
 
 TEST(RegistryTest, ValuesLiveUnderTheirKeyAndSurviveReopening) {

@@ -24,7 +24,8 @@ TextRecord Record(const StoryText& text) {
 }  // namespace
 
 std::vector<StoryRoom> AllStoryRooms() {
-  return {StoryRoom20006(), StoryRoom20001(), StoryRoom20002(), StoryRoom20005()};
+  return {StoryRoom20006(), StoryRoom80003(), StoryRoom40001(),
+          StoryRoom20001(), StoryRoom20002(), StoryRoom20005()};
 }
 
 TextTables StoryTexts() {

@@ -50,6 +50,8 @@ struct StoryRoom {
 
 // Each room's rows (StoryRoomXXXXX.cpp).
 StoryRoom StoryRoom20006();
+StoryRoom StoryRoom80003();
+StoryRoom StoryRoom40001();
 StoryRoom StoryRoom20001();
 StoryRoom StoryRoom20002();
 StoryRoom StoryRoom20005();

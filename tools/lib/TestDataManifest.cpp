@@ -38,6 +38,7 @@ std::vector<ArchiveManifest> AllManifests() {
        {&InterfaceManifest, &StartScreenManifest, &Room20001Manifest, &Room20002Manifest,
         &Room20006Manifest, &Room20007Manifest, &Room20008Manifest, &Room20009Manifest,
         &Room2000AManifest, &Room2000BManifest, &Room10001Manifest, &Room10002Manifest,
+        &Room80002Manifest, &Room80001Manifest, &Room80003Manifest, &Room40001Manifest,
         &Room20005Manifest}) {
     for (ArchiveManifest& archive : manifest()) all.push_back(std::move(archive));
   }

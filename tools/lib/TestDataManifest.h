@@ -64,6 +64,10 @@ std::vector<ArchiveManifest> Room2000AManifest();
 std::vector<ArchiveManifest> Room2000BManifest();
 std::vector<ArchiveManifest> Room10001Manifest();
 std::vector<ArchiveManifest> Room10002Manifest();
+std::vector<ArchiveManifest> Room80001Manifest();
+std::vector<ArchiveManifest> Room80002Manifest();
+std::vector<ArchiveManifest> Room80003Manifest();
+std::vector<ArchiveManifest> Room40001Manifest();
 std::vector<ArchiveManifest> Room20005Manifest();
 // Every manifest of the set.
 std::vector<ArchiveManifest> AllManifests();

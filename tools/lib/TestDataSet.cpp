@@ -114,13 +114,14 @@ TextTables TestDataTexts() {
        .directives = {{kCharacter, kOldMan}}},
   };
   for (auto* room : {&Room20001Texts, &Room20002Texts, &Room20006Texts, &Room20009Texts,
-                     &Room2000ATexts, &Room2000BTexts, &Room20005Texts}) {
+                     &Room2000ATexts, &Room2000BTexts, &Room80002Texts, &Room20005Texts}) {
     TextTables tables = room();
     for (TextRecord& text : tables.texts) t.texts.push_back(std::move(text));
     for (ObjectNameRecord& name : tables.names) t.names.push_back(std::move(name));
     for (LinkRecord& link : tables.links) t.links.push_back(std::move(link));
   }
-  for (auto* room : {&Room20007Texts, &Room20008Texts, &Room10001Texts, &Room10002Texts}) {
+  for (auto* room : {&Room20007Texts, &Room20008Texts, &Room10001Texts, &Room10002Texts,
+                     &Room80001Texts, &Room80003Texts, &Room40001Texts}) {
     for (TextRecord& text : room()) t.texts.push_back(std::move(text));
   }
   // The conversations that move the story on, after the rooms' own links:

@@ -32,6 +32,7 @@ TextTables Room20006Texts();
 TextTables Room20009Texts();
 TextTables Room2000ATexts();
 TextTables Room2000BTexts();
+TextTables Room80002Texts();
 TextTables Room20005Texts();
 // A room's text of `lines` spoken lines ("Line 1 of 12129|..."), said by the
 // hero or by a character (its speaking body's sprite), every line marked for
@@ -43,6 +44,9 @@ std::vector<TextRecord> Room20007Texts();
 std::vector<TextRecord> Room20008Texts();
 std::vector<TextRecord> Room10001Texts();
 std::vector<TextRecord> Room10002Texts();
+std::vector<TextRecord> Room80001Texts();
+std::vector<TextRecord> Room80003Texts();
+std::vector<TextRecord> Room40001Texts();
 // The recordings of its speech archive, made with `lame`; empty when
 // encoding fails.
 std::vector<VoiceEntry> TestDataVoices();

@@ -1,0 +1,250 @@
+// Room 0x40001's set-up: what it declares, the objects Enter builds from its
+// tables, and Start, which rebuilds the pictures and the characters' states
+// from the variables and places the hero when he comes from the travel map.
+#include "rooms/small_areas/Room40001.h"
+
+#include "objects/AnimSprite.h"
+#include "objects/SpriteGroup.h"
+#include "rooms/RoomForms.h"
+#include "rooms/RoomObjects.h"
+#include "rooms/RoomSteps.h"
+#include "rooms/SharedVars.h"
+#include "rooms/small_areas/Room40001Page.h"
+#include "world/GameState.h"
+#include "world/Scene.h"
+
+namespace room40001 {
+namespace {
+
+// In the order Enter makes them.
+constexpr steps::ObjectRow kObjects40001[] = {
+    {0x21001, 0x81001}, {0x21002, 0x81002}, {0x21003, 0x81003}, {0x21004, 0x81004},
+    {0x21005, 0x81005}, {0x21028, 0x81027}, {0x21027, 0x81026}, {0x21006, 0x81006},
+    {0x21007, 0x81007}, {0x21026, 0x81025}, {0x2101A, 0x8101A}, {0x21008, 0x81008},
+    {0x21009, 0x81009}, {0x2100A, 0x8100A}, {0x2100B, 0x8100B}, {0x2100C, 0x8100C},
+    {0x2101B, 0x8100C}, {0x2100D, 0x8100D}, {0x2100E, 0x8100E}, {0x2100F, 0x8100F},
+    {0x21010, 0x81010}, {0x2101C, 0x81010}, {0x21011, 0x81011}, {0x21012, 0x81012},
+    {0x21013, 0x81013}, {0x21014, 0x81014}, {0x21015, 0x81015}, {0x21016, 0x81016},
+    {0x21017, 0x81017}, {0x21018, 0x81018}, {0x21019, 0x81019}, {0x2101D, 0x8101B},
+    {0x2101E, 0x8101C}, {0x2101F, 0x8101D}, {0x21020, 0x8101F}, {0x21021, 0x81020},
+    {0x21022, 0x81021}, {0x21023, 0x81022}, {0x21024, 0x81023}, {0x21025, 0x81024},
+    {0x21029, 0x81028}, {0x2102A, 0x81029}, {0x2102B, 0x8102A}, {0x2102C, 0x8102B},
+    {0x106C1, 0x406C1}, {0x106C2, 0x406C2}, {0x106C4, 0x406C2}, {0x106C3, 0x406C3},
+    {0x106C5, 0x406C4}, {0x106C6, 0x406C5},
+};
+
+constexpr uint32_t kRightClips[] = {0x21001, 0x21002, 0x21003, 0x21004, 0x21005, 0x21028,
+                                    0x21027, 0x21006, 0x21007, 0x21026, 0x2101A};
+constexpr uint32_t kMiddleClips[] = {0x21008, 0x21009, 0x2100A, 0x2100B, 0x2100C, 0x2101B,
+                                     0x2100D, 0x2100E, 0x2100F, 0x21010, 0x2101C, 0x2102A};
+constexpr uint32_t kLeftClips[] = {0x21011, 0x21012, 0x21013, 0x21014, 0x21015, 0x21016,
+                                   0x21017, 0x21018, 0x21029, 0x2102B, 0x2102C};
+
+constexpr steps::MouthRow kMouths40001[] = {
+    {0x21007, 0x21005}, {0x21026, 0x21028}, {0x21012, 0x21012},
+    {0x21013, 0x21013}, {0x21029, 0x21029},
+};
+
+constexpr steps::HotspotRow kHotspots40001[] = {
+    {0xE0F06, {193, 147}, 23, 19, 0}, {0xE0F01, {31, 55}, 30, 80, 0},
+    {0xE0F02, {87, 19}, 163, 65, 0},  {0xE0F03, {221, 155}, 36, 84, 0},
+    {0xE0F04, {256, 92}, 34, 28, 0},  {0xE0F05, {371, 54}, 28, 82, 0},
+};
+
+// 0xE0F03 stays out: it is never tappable.
+constexpr uint32_t kInteractive40001[] = {kFrontPicture, kRightPicture, kMiddlePicture, kMiddle,
+                                          kLeft,         kRight,        0xE0F06,        0xE0F01,
+                                          0xE0F02,       0xE0F04,       0xE0F05};
+
+// The scene animations of lines 16161 and 16162.
+constexpr uint32_t kLeftSceneClips[] = {0x2101D, 0x2101E, 0x2101F};
+
+// The groups before their clips that stand elsewhere.
+constexpr steps::PositionRow kPositions40001[] = {
+    {kRight, {332, 85}},
+    {0x21007, {332, 91}},
+    {0x21026, {332, 85}},
+    {kRightListenLater, {336, 85}},
+    {0x21008, {197, 83}},
+    {0x21009, {197, 83}},
+    {0x2100A, {197, 83}},
+    {0x2100B, {183, 91}},
+    {0x2100C, {197, 88}},
+    {0x2101B, {197, 88}},
+    {0x2100D, {197, 88}},
+    {0x2100E, {183, 98}},
+    {0x2100F, {183, 98}},
+    {0x21010, {183, 83}},
+    {0x2101C, {183, 83}},
+    {0x2102A, {197, 83}},
+    {kLeft, {66, 107}},
+    {0x21014, {34, 55}},
+    {0x21015, {41, 97}},
+    {0x21011, {50, 103}},
+    {0x21029, {57, 109}},
+    {0x2101D, {94, 36}},
+    {0x2101E, {94, 36}},
+    {0x2101F, {94, 36}},
+    {0x21020, {127, 37}},
+    {0x21021, {127, 37}},
+    {0x21022, {127, 37}},
+    {0x21023, {127, 37}},
+    {0x21024, {127, 37}},
+    {0x21025, {127, 37}},
+    {0x21019, {0, 0}},
+    {kFrontPicture, {213, 146}},
+    {kMiddlePicture, {168, 160}},
+    {0x106C4, {168, 160}},
+    {kRightPicture, {311, 99}},
+    {kSceneShadow, {135, 142}},
+    {kStandingShadow, {346, 195}},
+};
+
+constexpr uint32_t kHidden40001[] = {
+    0x21001, 0x21002, 0x21003, 0x21004, 0x21006, 0x21027, 0x21007,      0x21026,         0x21028,
+    0x2101A, 0x21008, 0x21009, 0x2100A, 0x2100B, 0x2101B, 0x2100D,      0x2100E,         0x2100F,
+    0x21010, 0x2101C, 0x2102A, 0x21011, 0x21012, 0x21013, 0x21014,      0x21015,         0x21016,
+    0x21017, 0x21018, 0x21029, 0x2102B, 0x2102C, 0x2101D, 0x2101E,      0x2101F,         0x21020,
+    0x21021, 0x21022, 0x21023, 0x21024, 0x21025, 0x106C4, kSceneShadow, kStandingShadow,
+};
+
+constexpr steps::LayerRow kLayers40001[] = {
+    {0x21019, 10},    {kMiddlePicture, 33000}, {0x106C4, 33000},   {kFrontPicture, 33000},
+    {0x2101D, 50},    {0x2101E, 50},           {0x2101F, 50},      {0x21020, 20},
+    {0x21021, 20},    {0x21022, 20},           {0x21023, 20},      {0x21024, 20},
+    {0x21025, 20},    {kMiddle, 10},           {kLeft, 33000},     {kRight, 33000},
+    {0x21014, 34000}, {0x21015, 34000},        {kSceneShadow, 10}, {kStandingShadow, 0},
+};
+
+constexpr steps::WalkPointRow kWalkPoints40001[] = {
+    {kFrontPicture, {250, 212}, 0},   {kMiddlePicture, {188, 210}, 0},
+    {kRightPicture, {334, 142}, 180}, {0xE0F06, {215, 215}, 0},
+    {0xE0F01, {42, 140}, 180},        {0xE0F02, {161, 150}, 180},
+    {0xE0F03, {250, 212}, 0},         {0xE0F04, {277, 180}, 180},
+    {0xE0F05, {367, 152}, 225},       {kRight, {310, 205}, 270},
+    {kMiddle, {159, 147}, 225},       {kLeft, {170, 180}, 90},
+};
+
+}  // namespace
+}  // namespace room40001
+
+int CRoom40001::Define() {
+  using namespace room40001;
+  static constexpr uint32_t kVars[] = {
+      kMiddlePictureTaken, kFrontPictureTaken, kRightPictureTaken, kItemA01C3Given, kRightChanged,
+      kMiddleGone,         kSwitchFirst,       kSwitchBoth1,       kSwitchBoth2,    kSwitchSecond,
+      kLeftSwitchDue,      kDeclaredOnly,      kLeftSecondState,   kCameFrom40001};
+  static constexpr steps::ItemRow kItems[] = {
+      {0xA01C1, 0x401C1}, {0xA01C2, 0x401C2}, {0xA01C3, 0x401C3}, {0xA01C4, 0x401C4},
+      {0xA01C5, 0x401C5}, {0xA01C6, 0x401C6}, {0xA01C7, 0x401C7}};
+  static constexpr steps::TrackRow kTracks[] = {{kTrack, 0x2000009}};
+  return steps::StandardDefine(*this, kVars, kItems, kTracks);
+}
+
+void CRoom40001::BuildObjects() {
+  using namespace room40001;
+  CScene& scene = steps::SceneOf(*this);
+  steps::AddObjects(scene, kObjects40001);
+  steps::AddSharedCharacters(scene);
+  steps::UseWalkMap(scene, 0x60010, 0x8000010);
+  steps::AddHotspots(scene, kHotspots40001);
+  for (uint32_t id = 0xD01C1; id <= 0xD01CE; ++id) {
+    const bool ambient = id == 0xD01C1 || id == 0xD01CC;
+    steps::AddSound(scene, id, 0x800000 + (id & 0xFFFF), ambient ? 0 : 1);
+  }
+  if (CSpriteGroup* right = steps::AddGroup(scene, kRight, kRightClips)) {
+    right->SetListenClip(kRightIdle);
+  }
+  steps::AddGroup(scene, kMiddle, kMiddleClips);
+  if (CSpriteGroup* left = steps::AddGroup(scene, kLeft, kLeftClips)) left->SetListenClip(0x21012);
+  steps::SetMouthClips(scene, kMouths40001);
+}
+
+int CRoom40001::Enter() {
+  using namespace room40001;
+  CScene& scene = steps::SceneOf(*this);
+  scene.LoadRoom(u"PW15");
+  BuildObjects();
+  steps::AddInteractive(scene, kInteractive40001);
+  for (uint32_t id : {kLeft, kMiddle, 0x2101Du, 0x2101Eu, 0x2101Fu}) {
+    if (CSprite* sprite = steps::FindSprite(scene, id)) sprite->SetPriorityOn(1);
+  }
+  for (uint32_t id : {kLeft, 0x2101Du, 0x2101Eu, 0x2101Fu}) {
+    if (CSprite* sprite = steps::FindSprite(scene, id)) sprite->SetPriorityPlanes(0x02000000);
+  }
+  constexpr steps::WalkBand kBands[] = {{0, 239}, {145, 206}};
+  steps::SetBands(scene, kBands);
+  steps::MakeShadow(scene, kStandingShadow);
+  steps::MakeShadow(scene, kSceneShadow);
+  for (auto [id, flags] : {std::pair{kRight, 5u}, std::pair{kLeft, 5u}, std::pair{kMiddle, 9u}}) {
+    if (CSprite* group = steps::FindSprite(scene, id)) group->SetLinkFlags(flags);
+  }
+  steps::SetPositions(scene, kPositions40001);
+  // The scene animations of the left character are scaled like the hero.
+  for (uint32_t id : kLeftSceneClips) {
+    if (CSprite* clip = steps::FindSprite(scene, id)) {
+      clip->SetFootOffset(76, 145);
+      clip->SetWalkMap(scene.GetWalkMap());
+    }
+  }
+  for (uint32_t id : kHidden40001) steps::Show(scene, id, 0);
+  steps::SetLayers(scene, kLayers40001);
+  steps::StartMusic(scene, kTrack, 2442, 117627);
+  for (uint32_t id : {0xD01C1u, 0xD01CCu}) steps::PlaySound(scene, id);
+  scene.AddRoomObject(0, kTimer);
+  if (CAnimSprite* loop = steps::FindClip(scene, kMiddleLoop)) {
+    loop->SetFps(4);
+    loop->SetFrameList({1, 1, 1, 1, 1, 1, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2});
+    loop->SetMode(ANIM_LIST);
+  }
+  if (CAnimSprite* idle = steps::FindClip(scene, kMiddleIdle)) {
+    idle->SetRepeatCount(1);
+    idle->SetFrameList({1, 2, 1, 2, 1, 2, 1});
+    idle->SetMode(ANIM_LIST);
+    idle->SetFps(2);
+  }
+  if (CAnimSprite* clip = steps::FindClip(scene, 0x21001)) clip->SetFps(1);
+  if (CAnimSprite* clip = steps::FindClip(scene, kLeftSecondB)) {
+    clip->SetFps(5);
+    clip->SetRepeatCount(2);
+  }
+  if (CAnimSprite* clip = steps::FindClip(scene, kLeftSecondA)) clip->SetRepeatCount(1);
+  for (uint32_t id : {kMiddleIdle, 0x21001u, 0x21019u}) steps::PlayClip(scene, id);
+  if (CSprite* right = steps::FindSprite(scene, kRight)) right->SetTalkPoint(355, 86);
+  return CRoom::Enter();
+}
+
+int CRoom40001::Leave() { return steps::StandardLeave(*this); }
+
+int CRoom40001::Start() {
+  using namespace room40001;
+  CScene& scene = steps::SceneOf(*this);
+  CGameState* state = GetGameState();
+  auto unset = [state](uint32_t id) { return state->GetVar(id) == 0 ? 1 : 0; };
+  steps::ShowHero(scene, 1);
+  steps::Show(scene, kMiddlePicture, unset(kMiddlePictureTaken));
+  steps::Show(scene, kFrontPicture, unset(kFrontPictureTaken));
+  steps::Show(scene, kRightPicture, unset(kRightPictureTaken));
+  steps::Show(scene, kRightIdle, unset(kRightChanged));
+  steps::Show(scene, kMiddleIdle, unset(kMiddleGone));
+  state->SetVar(kCameFrom40001, 1);
+  if (steps::TakeCameFrom(scene, kCameFrom10001)) steps::PlaceHero(scene, 22, 153, 270);
+  if (state->GetVar(kLeftSecondState) == 1) {
+    steps::Show(scene, kLeftSecondA, 1);
+    if (CAnimSprite* clip = steps::FindClip(scene, kLeftSecondA)) clip->SetFps(5);
+    steps::PlayClip(scene, kLeftSecondA);
+    scene.RemoveInteractive(kLeft, 0);
+  } else {
+    steps::Show(scene, kLeftFirst, 1);
+    if (CAnimSprite* clip = steps::FindClip(scene, kLeftFirst)) {
+      clip->SetRepeatCount(1);
+      clip->SetFps(5);
+    }
+    steps::PlayClip(scene, kLeftFirst);
+  }
+  if (state->GetVar(kRightChanged) == 1) {
+    for (uint32_t text : kFirstStateTexts) scene.SetTextEnabled(text, false);
+  }
+  steps::SetWalkPoints(scene, kWalkPoints40001);
+  return CRoom::Start();
+}

@@ -1,0 +1,176 @@
+// Room 0x40001's scripts of every frame: the two pictures taken by use, the
+// exit to the travel map, the idle chains of the middle and left
+// characters, the switch of the dialogue lines and the news, and what
+// OnEventSync keeps in step: frame sounds, the left character's second
+// state, the exit cursor, the right character's idle clip and the shadow.
+#include "objects/AnimSprite.h"
+#include "rooms/ClipSteps.h"
+#include "rooms/RoomExits.h"
+#include "rooms/RoomObjects.h"
+#include "rooms/RoomSteps.h"
+#include "rooms/ShadowSetting.h"
+#include "rooms/SharedVars.h"
+#include "rooms/small_areas/Room40001.h"
+#include "rooms/small_areas/Room40001Page.h"
+#include "world/GameState.h"
+#include "world/Scene.h"
+
+namespace room40001 {
+namespace {
+
+const CExit kExits40001[] = {{.rect = {0, 87, 12, 155},
+                              .walkPoint = {0, 152},
+                              .target = 0x10001,
+                              .cursor = 9,
+                              .skipWhenInside = true}};
+
+// The middle character's idle clip once, then its loop until the timer
+// runs out, then one more clip, and over again.
+const steps::ClipStep kMiddleToLoop{.from = kMiddleIdle, .to = kMiddleLoop, .play = {.repeat = 0}};
+const steps::ClipStep kOnceToIdle{.from = kMiddleOnce, .to = kMiddleIdle, .play = {.repeat = 1}};
+
+// The left character's chains: its second state alternates two clips.
+const steps::ClipStep kLeftSecondChain[] = {
+    {.from = kLeftSecondA, .to = kLeftSecondB},
+    {.from = kLeftSecondB, .to = kLeftSecondA},
+};
+const steps::ClipStep kLeftFirstChain[] = {
+    {.from = kLeftLoop, .to = kLeftBack, .play = {.repeat = 1, .fps = 5}},
+    {.from = kLeftBack, .to = kLeftFirst, .play = {.repeat = 1, .fps = 5}},
+};
+
+const steps::FrameCue kSoundCues40001[] = {
+    {.clip = kMiddleIdle,
+     .frame = steps::kLastFrame,
+     .action = steps::CueAction::Sound,
+     .target = 0xD01C5},
+    {.clip = 0x2101E, .frame = 2, .action = steps::CueAction::Sound, .target = 0xD01CD},
+    {.clip = 0x2101E, .frame = 7, .action = steps::CueAction::Sound, .target = 0xD01CE},
+};
+
+// Each pair of conditions of the dialogue switch, tested in turn.
+constexpr uint32_t kSwitchConditions[][3] = {
+    {kSwitchFirst, kSwitchBoth1, kSwitchBoth2},
+    {kSwitchSecond, kSwitchBoth1, kSwitchBoth2},
+};
+
+}  // namespace
+}  // namespace room40001
+
+int CRoom40001::OnEvent(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y, int32_t wx,
+                        int32_t wy) {
+  const CRoomEvent event{type, a, b, x, y, wx, wy};
+  TakeItems(event);
+  if (HandleExits(event) == 0) return 0;
+  AnimateIdleB();
+  AnimateIdleA();
+  return UpdateDialogueLines();
+}
+
+int CRoom40001::TakeItems(const CRoomEvent& event) {
+  using namespace room40001;
+  if (event.type != EVT_USE) return 1;
+  CScene& scene = steps::SceneOf(*this);
+  const auto a = static_cast<uint32_t>(event.a);
+  if (a == kMiddlePicture) {
+    steps::PickUpItem(*this, {kMiddlePicture, 0xA01C2, kMiddlePictureTaken, 4});
+    scene.SetTextEnabled(16072, false);
+    scene.SetTextEnabled(16080, true);
+  } else if (a == kFrontPicture && GetGameState()->GetVar(kRightChanged) == 1) {
+    steps::HeroGesture(*this, 4, 250, 222);
+    scene.AddItem(0xA012A);
+    steps::Show(scene, kFrontPicture, 0);
+    GetGameState()->SetVar(kFrontPictureTaken, 1);
+  }
+  return 1;
+}
+
+int CRoom40001::HandleExits(const CRoomEvent& event) {
+  using namespace room40001;
+  return ::HandleExits(*this, kExits40001, event);
+}
+
+int CRoom40001::AnimateIdleB() {
+  using namespace room40001;
+  if (GetGameState()->GetVar(kMiddleGone) != 0) return 1;
+  CScene& scene = steps::SceneOf(*this);
+  if (steps::RunClipStep(scene, kMiddleToLoop)) steps::StartTimer(scene, kTimer, 3000, 10000);
+  // The loop is endless: the timer, not its end, hands it over.
+  if (steps::IsVisible(scene, kMiddleLoop) && steps::TimerExpired(scene, kTimer)) {
+    if (CAnimSprite* once = steps::FindClip(scene, kMiddleOnce)) {
+      steps::ApplyPlayback(*once, {.repeat = 1, .frames = {1, 1}});
+    }
+    steps::Swap(scene, kMiddleOnce, kMiddleLoop);
+    steps::PlayClip(scene, kMiddleOnce);
+  }
+  steps::RunClipStep(scene, kOnceToIdle);
+  return 1;
+}
+
+int CRoom40001::AnimateIdleA() {
+  using namespace room40001;
+  CScene& scene = steps::SceneOf(*this);
+  if (GetGameState()->GetVar(kLeftSecondState) == 1) {
+    steps::RunClipChain(scene, kLeftSecondChain);
+    return 1;
+  }
+  // The loop's passes are drawn anew each time the chain reaches it.
+  if (steps::ClipDone(scene, kLeftFirst)) {
+    steps::RunClipStep(scene, {.from = kLeftFirst,
+                               .to = kLeftLoop,
+                               .play = {.repeat = 5 + steps::RandomPick(6), .fps = 5}});
+  }
+  steps::RunClipChain(scene, kLeftFirstChain);
+  return 1;
+}
+
+int CRoom40001::UpdateDialogueLines() {
+  using namespace room40001;
+  CScene& scene = steps::SceneOf(*this);
+  CGameState* state = GetGameState();
+  for (const auto& condition : kSwitchConditions) {
+    if (state->GetVar(condition[0]) == 0 || state->GetVar(condition[1]) == 0 ||
+        state->GetVar(condition[2]) == 0) {
+      continue;
+    }
+    for (uint32_t id : condition) state->SetVar(id, 0);
+    scene.SetTextEnabled(16027, false);
+    scene.SetTextEnabled(16029, true);
+    scene.SetTextEnabled(16154, false);
+    scene.SetTextEnabled(16157, true);
+  }
+  steps::SettleNews(scene, kVarNewsPending, kNewsFlag);
+  return 1;
+}
+
+int CRoom40001::OnEventSync(int32_t type, int32_t, int32_t, int32_t x, int32_t y, int32_t wx,
+                            int32_t wy) {
+  using namespace room40001;
+  CScene& scene = steps::SceneOf(*this);
+  CGameState* state = GetGameState();
+  steps::RunFrameCues(scene, kSoundCues40001);
+  // This clip's sounds go with its frames, shown or not.
+  if (CAnimSprite* clip = steps::FindClip(scene, 0x21004)) {
+    const int frame = clip->m_nFrame.load();
+    if (frame == 2) steps::PlaySound(scene, 0xD01CA);
+    if (frame == 3) steps::PlaySound(scene, 0xD01CB);
+  }
+  if (steps::TakePending(scene, kLeftSwitchDue, kLeft)) {
+    state->SetVar(kLeftSecondState, 1);
+    steps::Show(scene, kLeftSecondA, 1, 1);
+    if (CAnimSprite* clip = steps::FindClip(scene, kLeftSecondA)) clip->SetFps(5);
+    steps::PlayClip(scene, kLeftSecondA);
+    steps::Show(scene, kLeftListen, 0, 1);
+    scene.SetTextEnabled(16164, true);
+    scene.HeroSay(16164);
+  }
+  ShowExitCursors(scene, kExits40001, CRoomEvent{type, 0, 0, x, y, wx, wy});
+  const bool changed = state->GetVar(kRightChanged) == 1;
+  if (changed && steps::IsVisible(scene, kRightIdle) && !steps::IsLocked(scene, kRight)) {
+    steps::Show(scene, kRightIdle, 0);
+  }
+  if (state->GetVar(kRightChanged) == 0) {
+    steps::Show(scene, kStandingShadow, steps::ShadowsOn() ? 1 : 0);
+  }
+  return 1;
+}

@@ -1,0 +1,264 @@
+// Room 0x40001's line hooks: the items the hero receives while he speaks,
+// the middle character's clip around three lines, and the scenes of lines
+// 16157 to 16162 in which the middle character leaves, the right one
+// changes for good and the left one hands over an item.
+#include <vector>
+
+#include "objects/Actor.h"
+#include "objects/AnimSprite.h"
+#include "objects/SpriteGroup.h"
+#include "rooms/ClipSteps.h"
+#include "rooms/LineHooks.h"
+#include "rooms/RoomObjects.h"
+#include "rooms/RoomSteps.h"
+#include "rooms/ShadowSetting.h"
+#include "rooms/SharedVars.h"
+#include "rooms/StoryFlags.h"
+#include "rooms/small_areas/Room40001.h"
+#include "rooms/small_areas/Room40001Page.h"
+#include "sound/SoundObject.h"
+#include "world/GameState.h"
+#include "world/Scene.h"
+
+namespace room40001 {
+namespace {
+
+// One step of a scene: the clip shown (forced or not) and others hidden,
+// its playback, played and waited for.
+struct SceneStep {
+  uint32_t clip;
+  std::vector<uint32_t> hidden;
+  steps::ClipPlayback play;
+  bool forced = false;
+};
+
+void RunSceneStep(CRoom& room, const SceneStep& step) {
+  CScene& scene = steps::SceneOf(room);
+  const int force = step.forced ? 1 : 0;
+  steps::Show(scene, step.clip, 1, force);
+  for (uint32_t id : step.hidden) steps::Show(scene, id, 0, force);
+  if (CAnimSprite* clip = steps::FindClip(scene, step.clip)) steps::ApplyPlayback(*clip, step.play);
+  steps::PlayClipAndWait(room, step.clip);
+}
+
+// The middle character leaves (after line 16157).
+const SceneStep kMiddleLeaves[] = {
+    {0x21025, {}, {.repeat = 1, .fps = 10}},
+    {0x21022, {0x21025}, {.repeat = 1, .fps = 10}},
+    {0x21023, {0x21022}, {.repeat = 3, .fps = 10}},
+    {0x21020, {0x21023}, {.repeat = 1, .fps = 20, .frames = {1, 1}}},
+    {0x21021, {0x21020}, {.repeat = 1, .fps = 10, .frames = {1, 1}}},
+    {kMiddleTalk,
+     {kMiddleIdle, kMiddleLoop, kMiddleOnce},
+     {.repeat = 1, .fps = 5, .frames = {1, 1, 1, 1}}},
+    {0x21010, {kMiddleTalk}, {.repeat = 1, .fps = 5}},
+    {0x2100E, {0x21010}, {.repeat = 2, .fps = 5, .frames = {1, 1}}},
+    {0x2100F, {0x2100E}, {.repeat = 4, .fps = 5}},
+    {0x2100B, {0x2100F}, {.repeat = 2, .fps = 10, .frames = {1, 1}}},
+    {0x2101C, {0x2100B}, {.repeat = 1, .fps = 10, .frames = {10, 9, 8, 7, 6, 5, 4, 3}}},
+    {0x2100A, {0x2101C}, {.repeat = 1, .fps = 10}},
+};
+// The index of the step whose clip starts the door's sound.
+constexpr size_t kSoundStep = 9;
+
+// The right character changes (after line 16160); the last step plays the
+// animation the scene of 16157 left standing.
+const SceneStep kRightChanges[] = {
+    {0x2101A, {0x21004, kRightIdle, kRightListenLater}, {.repeat = 1, .fps = 5}, true},
+    {0x21002, {0x2101A}, {.repeat = 1, .fps = 5}, true},
+};
+constexpr uint32_t kSceneEnd = 0x21024;
+
+// The middle character's clip 0x21009 once, in place of its other clips.
+void MiddleTalks(CRoom& room) {
+  CScene& scene = steps::SceneOf(room);
+  steps::Show(scene, kMiddleTalk, 1);
+  steps::ShowAll(scene, {kMiddleOnce, kMiddleIdle, 0x2101B, kMiddleLoop, 0x2100D}, 0);
+  if (CAnimSprite* clip = steps::FindClip(scene, kMiddleTalk)) {
+    steps::ApplyPlayback(*clip, {.repeat = 1, .fps = 2, .frames = {1, 1, 1}});
+  }
+  steps::PlayClipAndWait(room, kMiddleTalk);
+  steps::Swap(scene, kMiddleLoop, kMiddleTalk);
+}
+
+void SetListen(CScene& scene, uint32_t groupId, uint32_t clipId) {
+  if (CSpriteGroup* group = steps::FindGroup(scene, groupId)) group->SetListenClip(clipId);
+}
+
+void MiddleLeaves(CRoom& room) {
+  CScene& scene = steps::SceneOf(room);
+  scene.ClearSelection();
+  SetListen(scene, kRight, kRightListenLater);
+  steps::ShowHero(scene, 0);
+  for (size_t i = 0; i < std::size(kMiddleLeaves); ++i) {
+    if (i == 0 && steps::ShadowsOn()) steps::Show(scene, kSceneShadow, 1);
+    if (i == kSoundStep) {
+      if (auto* sound = dynamic_cast<CSoundObject*>(scene.FindObject(0xD01C2))) {
+        sound->SetLoopCount(1);
+      }
+      steps::PlaySound(scene, 0xD01C2);
+    }
+    RunSceneStep(room, kMiddleLeaves[i]);
+  }
+  steps::Show(scene, 0x2100A, 0);
+  steps::Show(scene, kSceneEnd, 1);
+  steps::Show(scene, 0x21021, 0);
+  steps::CameraWait(room, 270);
+}
+
+void RightChanges(CRoom& room) {
+  CScene& scene = steps::SceneOf(room);
+  CGameState* state = room.GetGameState();
+  for (const SceneStep& step : kRightChanges) RunSceneStep(room, step);
+  steps::Show(scene, kRight, 0, 1);
+  if (CAnimSprite* clip = steps::FindClip(scene, kSceneEnd)) {
+    clip->SetRepeatCount(1);
+    clip->SetFps(10);
+  }
+  scene.SetCamera(0, 0);
+  steps::PlayClipAndWait(room, kSceneEnd);
+  steps::ShowHero(scene, 1);
+  steps::Show(scene, kSceneEnd, 0, 1);
+  if (steps::ShadowsOn()) steps::Show(scene, kSceneShadow, 0);
+  state->SetVar(kRightChanged, 1);
+  state->SetVar(kMiddleGone, 1);
+  steps::AnnounceNews(scene, kVarNewsPending);
+  for (uint32_t text : kFirstStateTexts) scene.SetTextEnabled(text, false);
+}
+
+void LeftBegins(CRoom& room) {
+  CScene& scene = steps::SceneOf(room);
+  steps::Show(scene, 0x2101D, 1);
+  steps::ShowHero(scene, 0);
+  if (CAnimSprite* clip = steps::FindClip(scene, 0x2101D)) clip->SetRepeatCount(1);
+  SetListen(scene, kLeft, 0x21029);
+  steps::PlayClip(scene, 0x2101D);
+  steps::WaitForFrame(room, 0x2101D, 3);
+  steps::Show(scene, kLeft, 0);
+  steps::Show(scene, kLeftListen, 1);
+  if (CAnimSprite* clip = steps::FindClip(scene, kLeftListen)) clip->SetRepeatCount(1);
+  steps::PlayClip(scene, kLeftListen);
+  steps::WaitForClip(room, 0x2101D);
+}
+
+void LeftHandsOver(CRoom& room) {
+  CScene& scene = steps::SceneOf(room);
+  auto repeat = [&scene](uint32_t id, uint32_t passes) {
+    if (CAnimSprite* clip = steps::FindClip(scene, id)) clip->SetRepeatCount(passes);
+  };
+  steps::Swap(scene, 0x2101E, 0x2101D);
+  repeat(0x2101E, 3);
+  steps::PlayClip(scene, 0x2101E);
+  steps::Show(scene, 0x21014, 1, 1);
+  repeat(0x21014, 1);
+  steps::PlayClip(scene, 0x21014);
+  steps::WaitForFrame(room, 0x21014, 3);
+  steps::Show(scene, 0x21029, 0, 1);
+  steps::WaitForClip(room, 0x21014);
+  SetListen(scene, kLeft, 0x21013);
+  if (CAnimSprite* clip = steps::FindClip(scene, 0x21014)) {
+    steps::ApplyPlayback(*clip, {.repeat = 3, .frames = {3, 4, 5, 6, 7}});
+  }
+  steps::PlayClip(scene, 0x21014);
+  steps::WaitForClip(room, 0x2101E);
+  steps::Swap(scene, 0x2101F, 0x2101E);
+  repeat(0x2101F, 1);
+  steps::PlayClip(scene, 0x2101F);
+  steps::ShowAll(scene, {0x21015, kLeftSecondA}, 1, 1);
+  steps::PlayClip(scene, kLeftSecondA);
+  steps::Show(scene, 0x21014, 0, 1);
+  repeat(0x21015, 1);
+  steps::PlayClip(scene, 0x21015);
+  steps::WaitForClip(room, 0x2101F);
+  steps::ShowHero(scene, 1);
+  steps::ShowAll(scene, {0x2101F, 0x21015}, 0, 1);
+  scene.AddItem(0xA01C4);
+  scene.RemoveInteractive(kLeft, 0);
+}
+
+using Hook40001 = steps::LineHook<CRoom40001>;
+constexpr int kAny = steps::kAnyLine;
+
+constexpr Hook40001 kLineActions40001[] = {
+    {16156, 16156, kAny, [](CRoom40001& room, uint32_t, int) { MiddleTalks(room); }},
+    {16066, 16066, kAny,
+     [](CRoom40001& room, uint32_t, int) {
+       const bool taken = room.GetGameState()->GetVar(kMiddlePictureTaken) == 1;
+       steps::SceneOf(room).SetTextEnabled(taken ? 16080 : 16072, true);
+     }},
+    {16055, 16055, kAny,
+     [](CRoom40001& room, uint32_t, int) {
+       CGameState* state = room.GetGameState();
+       if (state->GetVar(kRightChanged) != 1) return;
+       steps::HeroGesture(room, 3, 334, 142);
+       steps::SceneOf(room).AddItem(0xA01C5);
+       steps::Show(steps::SceneOf(room), kRightPicture, 0);
+       state->SetVar(kRightPictureTaken, 1);
+     }},
+    {16020, 16020, kAny,
+     [](CRoom40001& room, uint32_t, int) {
+       CGameState* state = room.GetGameState();
+       if (state->GetVar(kItemA01C3Given) != 0) return;
+       steps::HeroGesture(room, 4, 215, 225);
+       steps::SceneOf(room).AddItem(0xA01C3);
+       state->SetVar(kItemA01C3Given, 1);
+     }},
+    {16002, 16002, kAny,
+     [](CRoom40001& room, uint32_t, int) { steps::HeroGesture(room, 4, 42, 0); }},
+};
+
+constexpr uint32_t kBothTalkLines[] = {16029};
+
+constexpr Hook40001 kLinesDone40001[] = {
+    {16027, 16027, kAny, [](CRoom40001& room, uint32_t, int) { MiddleTalks(room); },
+     kBothTalkLines},
+    {16154, 16154, kAny,
+     [](CRoom40001& room, uint32_t, int) {
+       CGameState* state = room.GetGameState();
+       if (state->GetVar(StoryFlag(12)) != 0) return;
+       state->SetVar(StoryFlag(12), 1);
+       steps::SceneOf(room).SetTextEnabled(16096, true);
+     }},
+    {16077, 16077, kAny,
+     [](CRoom40001& room, uint32_t, int) {
+       CScene& scene = steps::SceneOf(room);
+       auto walkTo = [&room](uint32_t id) {
+         if (CSprite* object = steps::FindSprite(steps::SceneOf(room), id)) {
+           steps::WalkHeroTo(room, object->m_ptWalkPoint.x, object->m_ptWalkPoint.y);
+         }
+       };
+       walkTo(kMiddlePicture);
+       steps::HeroAct(room, ACTOR_DO_TURN, 0);
+       steps::HeroGesture(room, 4, 170, 239);
+       steps::Show(scene, kMiddlePicture, 0);
+       scene.AddItem(0xA01C2);
+       room.GetGameState()->SetVar(kMiddlePictureTaken, 1);
+       walkTo(kRight);
+     }},
+    {16029, 16029, kAny,
+     [](CRoom40001& room, uint32_t, int) {
+       CScene& scene = steps::SceneOf(room);
+       steps::Show(scene, kMiddle, 0);
+       RunSceneStep(room, {kMiddleTalk, {}, {.repeat = 1, .fps = 1, .frames = {1, 1, 1}}});
+       steps::Swap(scene, kMiddleIdle, kMiddleTalk);
+     }},
+    {16157, 16157, kAny, [](CRoom40001& room, uint32_t, int) { MiddleLeaves(room); }},
+    {16160, 16160, kAny, [](CRoom40001& room, uint32_t, int) { RightChanges(room); }},
+    {16161, 16161, kAny, [](CRoom40001& room, uint32_t, int) { LeftBegins(room); }},
+    {16162, 16162, kAny, [](CRoom40001& room, uint32_t, int) { LeftHandsOver(room); }},
+};
+
+}  // namespace
+}  // namespace room40001
+
+int CRoom40001::OnLineAction(int lineIndex, uint32_t textId, int) {
+  using namespace room40001;
+  steps::RunLineHooks(*this, kLineActions40001, lineIndex, textId);
+  return 1;
+}
+
+int CRoom40001::OnLineDone(int lineIndex, uint32_t textId, int) {
+  using namespace room40001;
+  steps::RunLineHooks(*this, kLinesDone40001, lineIndex, textId);
+  return 1;
+}

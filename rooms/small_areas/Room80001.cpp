@@ -1,0 +1,158 @@
+// Room 0x80001's set-up: what it declares, the objects Enter builds from its
+// tables, and Start, which rebuilds the passage and the character from the
+// variables and places the hero by where he came from.
+#include "rooms/small_areas/Room80001.h"
+
+#include "objects/AnimSprite.h"
+#include "objects/SpriteGroup.h"
+#include "rooms/RoomForms.h"
+#include "rooms/RoomObjects.h"
+#include "rooms/RoomSteps.h"
+#include "rooms/SharedVars.h"
+#include "rooms/WalkMapChoice.h"
+#include "rooms/small_areas/Room80001Page.h"
+#include "world/GameState.h"
+#include "world/Scene.h"
+
+namespace room80001 {
+namespace {
+
+constexpr steps::ObjectRow kObjects80001[] = {
+    {0x21101, 0x81101}, {0x21102, 0x81102}, {0x21103, 0x81103}, {0x21104, 0x81104},
+    {0x21105, 0x81105}, {0x21115, 0x81115}, {0x21116, 0x81116}, {0x21106, 0x81106},
+    {0x21107, 0x81107}, {0x21108, 0x81108}, {0x21109, 0x81109}, {0x2110A, 0x8110A},
+    {0x2110B, 0x8110B}, {0x2110C, 0x8110C}, {0x2110D, 0x8110D}, {0x2110E, 0x8110E},
+    {0x2110F, 0x8110F}, {0x21110, 0x81110}, {0x21111, 0x81111}, {0x21112, 0x81112},
+    {0x21113, 0x81113}, {0x21114, 0x81114},
+};
+
+constexpr uint32_t kCharacterClips[] = {
+    0x21101, 0x21102, 0x21103, 0x21104, 0x21105, 0x21115, 0x21116, 0x21106, 0x21107, 0x21108,
+    0x21109, 0x2110A, 0x2110B, 0x2110C, 0x2110D, 0x2110E, 0x2110F, 0x21110, 0x21111};
+
+constexpr steps::MouthRow kMouths80001[] = {
+    {0x21110, 0x2110E}, {0x21111, 0x2110F}, {0x21104, 0x21115},
+    {0x21105, 0x21116}, {0x21101, 0x21115},
+};
+
+constexpr uint32_t kInteractive80001[] = {kSwitch, kCharacter};
+
+// The group first: its place is its clips' place, some of which stand
+// elsewhere.
+constexpr steps::PositionRow kPositions80001[] = {
+    {kCharacter, {254, 85}},   {kLastStep, {244, 74}}, {0x21104, {232, 87}}, {0x21105, {233, 87}},
+    {kClosingStep, {218, 76}}, {0x21115, {232, 87}},   {0x21116, {233, 87}}, {kSwitch, {195, 80}},
+    {kGlow, {265, 45}},        {kAmbient, {179, 79}},
+};
+
+constexpr steps::LayerRow kLayers80001[] = {
+    {kCharacter, 20}, {kClosingStep, 20}, {kLastStep, 20},
+    {kSwitch, 10},    {kGlow, 30},        {kAmbient, 0},
+};
+
+constexpr uint32_t kHidden80001[] = {
+    0x21101, 0x21102, 0x21103, 0x21104, 0x21105, 0x21106, 0x21107, 0x21108, 0x21109, 0x2110A,
+    0x2110B, 0x2110C, 0x2110D, 0x2110F, 0x21110, 0x21111, 0x21115, 0x21116, kGlow,
+};
+
+constexpr steps::WalkPointRow kWalkPoints80001[] = {
+    {kCharacter, {247, 186}, 270},
+    {kSwitch, {247, 180}, 180},
+};
+
+constexpr steps::CameFrom kFrom80002{kCameFrom80002, {28, 230}, 180};
+constexpr steps::CameFrom kFromEastEdge{0, {297, 195}, 90};
+constexpr steps::CameFrom kFromWestEdge{0, {26, 131}, 315};
+
+// Priority on, behind the planes given.
+constexpr steps::LayerRow kPriorities80001[] = {
+    {kCharacter, 0x06000000}, {kAmbient, 0x09000000}, {kSwitch, 0x04000000}};
+
+}  // namespace
+
+void ChoosePassageWalkMap(CScene& scene, bool open) {
+  steps::ChooseWalkMap(scene, open ? kOpenWalkMap : kClosedWalkMap);
+  for (const steps::LayerRow& priority : kPriorities80001) {
+    if (CSprite* sprite = steps::FindSprite(scene, priority.id)) {
+      sprite->SetPriorityOn(1);
+      sprite->SetPriorityPlanes(priority.layer);
+    }
+  }
+  constexpr steps::WalkBand kBands[] = {{0, 239}, {135, 239}, {102, 173}, {0, 149}};
+  steps::SetBands(scene, kBands);
+}
+
+}  // namespace room80001
+
+int CRoom80001::Define() {
+  using namespace room80001;
+  static constexpr uint32_t kVars[] = {kPassageOpen, kSequenceDone, kCameFrom80001, kWestSide,
+                                       kEastSide};
+  return steps::StandardDefine(*this, kVars);
+}
+
+int CRoom80001::Enter() {
+  using namespace room80001;
+  CScene& scene = steps::SceneOf(*this);
+  scene.LoadRoom(u"PW16");
+  steps::AddObjects(scene, kObjects80001);
+  steps::AddSharedCharacters(scene);
+  scene.AddRoomObject(0x8000011, kOpenWalkMap);
+  scene.AddRoomObject(0x8000026, kClosedWalkMap);
+  steps::AddSound(scene, kGlowSound, 0x8001E1, 1);
+  steps::AddSound(scene, 0xD01E2, 0x8001E2, 0);
+  steps::AddSound(scene, 0xD01E3, 0x8001E3, 0);
+  if (CSpriteGroup* group = steps::AddGroup(scene, kCharacter, kCharacterClips)) {
+    group->SetListenClip(kIdle);
+  }
+  steps::SetMouthClips(scene, kMouths80001);
+  steps::AddInteractive(scene, kInteractive80001);
+  if (CSprite* group = steps::FindSprite(scene, kCharacter)) group->SetLinkFlags(5);
+  steps::SetPositions(scene, kPositions80001);
+  steps::SetLayers(scene, kLayers80001);
+  for (uint32_t id : kHidden80001) steps::Show(scene, id, 0);
+  steps::PlaySound(scene, 0xD01E3);
+  steps::PlaySound(scene, 0xD01E2);
+  if (CAnimSprite* ambient = steps::FindClip(scene, kAmbient)) ambient->SetFps(5);
+  if (CAnimSprite* idle = steps::FindClip(scene, kIdle)) {
+    idle->SetFps(2);
+    idle->SetFrameList({1, 1, 1, 1, 1, 1, 1, 2});
+    idle->SetMode(ANIM_LIST);
+  }
+  steps::PlayClip(scene, kAmbient);
+  steps::PlayClip(scene, kIdle);
+  if (CSprite* group = steps::FindSprite(scene, kCharacter)) group->SetTalkPoint(281, 84);
+  return CRoom::Enter();
+}
+
+int CRoom80001::Leave() { return steps::StandardLeave(*this); }
+
+int CRoom80001::Start() {
+  using namespace room80001;
+  CScene& scene = steps::SceneOf(*this);
+  CGameState* state = GetGameState();
+  steps::ShowHero(scene, 1);
+  const bool sequenceDone = state->GetVar(kSequenceDone) != 0;
+  steps::Show(scene, kIdle, sequenceDone ? 0 : 1);
+  const bool open = state->GetVar(kPassageOpen) == 1;
+  if (CAnimSprite* lever = steps::FindClip(scene, kSwitch)) {
+    lever->SetFrame(open ? lever->LastFrame() : lever->FirstFrame());
+  }
+  if (open) scene.RemoveInteractive(kSwitch, 0);
+  if (sequenceDone) {
+    for (uint32_t text : kSequenceTexts) scene.SetTextEnabled(text, false);
+  }
+  ChoosePassageWalkMap(scene, open);
+  if (steps::TakeCameFrom(scene, kCameFrom80002)) steps::PlaceAt(scene, kFrom80002);
+  // From the travel map, or a game saved here loaded: the edge of the side
+  // the hero stands on, and the area's music.
+  if (state->GetVar(kCameFrom10001) != 0 || state->GetVar(kCameFrom80001) != 0) {
+    state->SetVar(kCameFrom10001, 0);
+    if (state->GetVar(kEastSide) == 1) steps::PlaceAt(scene, kFromEastEdge);
+    if (state->GetVar(kWestSide) == 1) steps::PlaceAt(scene, kFromWestEdge);
+    steps::StartMusic(scene, kTrack, 0, 0);
+  }
+  state->SetVar(kCameFrom80001, 1);
+  steps::SetWalkPoints(scene, kWalkPoints80001);
+  return CRoom::Start();
+}

@@ -1,0 +1,124 @@
+// Room 0x80002's set-up: what it declares, the objects Enter builds from its
+// tables, and Start, which rebuilds the door, the item and the one-time
+// animation from the variables and places the hero by where he came from.
+#include "rooms/small_areas/Room80002.h"
+
+#include "objects/AnimSprite.h"
+#include "rooms/ClipSteps.h"
+#include "rooms/RoomForms.h"
+#include "rooms/RoomObjects.h"
+#include "rooms/RoomSteps.h"
+#include "rooms/SharedVars.h"
+#include "rooms/small_areas/Room80002Page.h"
+#include "sound/SoundObject.h"
+#include "world/GameState.h"
+#include "world/Scene.h"
+
+namespace room80002 {
+namespace {
+
+constexpr steps::ObjectRow kObjects80002[] = {
+    {kGiver, 0x81201},  {kGiverCopy, 0x81201}, {kOccasional, 0x81203}, {kDoor, 0x81204},
+    {0x21205, 0x81205}, {kWorked, 0x81206},    {kOnApproach, 0x81207},
+};
+
+constexpr steps::HotspotRow kHotspots80002[] = {
+    {0xE1101, {56, 103}, 54, 64, 0},
+    {0xE1102, {94, 62}, 28, 33, 0},
+    {0xE1105, {136, 202}, 130, 37, 5},
+};
+
+constexpr uint32_t kInteractive80002[] = {kDoor,   kGiver,  kGiverCopy, kWorked,
+                                          0xE1101, 0xE1102, 0xE1105};
+
+// Priority on, behind the planes given (0: the default planes).
+constexpr steps::LayerRow kPriorities80002[] = {
+    {kDoor, 0}, {kGiver, 0x04000000}, {kGiverCopy, 0x04000000}, {kOnApproach, 0x07000000}};
+
+constexpr steps::PositionRow kPositions80002[] = {
+    {kGiver, {260, 175}}, {kGiverCopy, {267, 183}}, {kOccasional, {121, 195}}, {kDoor, {147, 58}},
+    {0x21205, {5, 142}},  {kWorked, {137, 96}},     {kOnApproach, {134, 144}},
+};
+
+constexpr steps::LayerRow kLayers80002[] = {
+    {kGiver, 10}, {kGiverCopy, 11}, {kOccasional, 10}, {kDoor, 0}, {kWorked, 10}, {kOnApproach, 10},
+};
+
+constexpr steps::WalkPointRow kWalkPoints80002[] = {
+    {kDoor, {195, 157}, 135},   {kGiver, {237, 180}, 225}, {kGiverCopy, {237, 180}, 225},
+    {kWorked, {175, 157}, 135}, {0xE1101, {95, 180}, 180}, {0xE1102, {132, 165}, 135},
+    {0xE1105, {33, 217}, 315},
+};
+
+constexpr steps::CameFrom kArrivals80002[] = {
+    {kCameFrom80001, {18, 212}, 270},
+    {kCameFrom80003, {185, 155}, 0},
+};
+
+}  // namespace
+}  // namespace room80002
+
+int CRoom80002::Define() {
+  using namespace room80002;
+  static constexpr uint32_t kVars[] = {kDoorOpen,   kItemTaken, 0x120004,
+                                       kApproached, kDoorFree,  kCameFrom80002};
+  static constexpr steps::ItemRow kItems[] = {{kItem, 0x40201}};
+  return steps::StandardDefine(*this, kVars, kItems);
+}
+
+int CRoom80002::Enter() {
+  using namespace room80002;
+  CScene& scene = steps::SceneOf(*this);
+  scene.LoadRoom(u"PW17");
+  steps::AddObjects(scene, kObjects80002);
+  steps::AddSharedCharacters(scene);
+  steps::AddSound(scene, kOccasionalSound, 0x800201, 1);
+  steps::AddSound(scene, 0xD0202, 0x800202, 0);
+  steps::AddHotspots(scene, kHotspots80002);
+  steps::UseWalkMap(scene, 0x60012, 0x8000012);
+  steps::AddInteractive(scene, kInteractive80002);
+  for (const steps::LayerRow& priority : kPriorities80002) {
+    if (CSprite* sprite = steps::FindSprite(scene, priority.id)) {
+      sprite->SetPriorityOn(1);
+      if (priority.layer != 0) sprite->SetPriorityPlanes(priority.layer);
+    }
+  }
+  constexpr steps::WalkBand kBands[] = {{144, 235}, {150, 200}};
+  steps::SetBands(scene, kBands);
+  steps::SetPositions(scene, kPositions80002);
+  steps::SetLayers(scene, kLayers80002);
+  steps::Show(scene, kOccasional, 0);
+  for (uint32_t id : {kGiver, kGiverCopy}) {
+    if (CAnimSprite* clip = steps::FindClip(scene, id)) {
+      clip->SetFps(5);
+      if (id == kGiverCopy) clip->SetDirection(1);
+      clip->SetPingPong(1);
+    }
+  }
+  for (uint32_t id : {kGiver, kGiverCopy, 0x21205u}) steps::PlayClip(scene, id);
+  steps::PlaySound(scene, 0xD0202);
+  scene.AddRoomObject(0, kTimer);
+  steps::StartTimer(scene, kTimer, 5000, 15000);
+  return CRoom::Enter();
+}
+
+int CRoom80002::Leave() { return steps::StandardLeave(*this); }
+
+int CRoom80002::Start() {
+  using namespace room80002;
+  CScene& scene = steps::SceneOf(*this);
+  CGameState* state = GetGameState();
+  steps::ShowHero(scene, 1);
+  steps::ShowDoor(scene, kDoorStep);
+  const int giver = state->GetVar(kItemTaken) == 0 ? 1 : 0;
+  steps::ShowAll(scene, {kGiver, kGiverCopy}, giver);
+  steps::Show(scene, kOnApproach, state->GetVar(kApproached) == 0 ? 1 : 0);
+  // Back from room 0x80003, or after a load here: the area's music again.
+  if (state->GetVar(kCameFrom80003) != 0 || state->GetVar(kCameFrom80002) != 0) {
+    steps::StartMusic(scene, kTrack, 0, 0);
+  }
+  steps::PlaceByCameFrom(scene, kArrivals80002);
+  state->SetVar(kCameFrom80002, 1);
+  steps::SetWalkPoints(scene, kWalkPoints80002);
+  return CRoom::Start();
+}

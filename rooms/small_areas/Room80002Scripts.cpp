@@ -1,0 +1,168 @@
+// Room 0x80002's scripts: its two exits, the door the player may work once
+// the dialogue has opened it, the item the animations give, the occasional
+// animation on its timer, the animation that plays when the hero first comes
+// near, and the gestures and door of its line hooks.
+#include "objects/AnimSprite.h"
+#include "rooms/ClipSteps.h"
+#include "rooms/LineHooks.h"
+#include "rooms/RoomExits.h"
+#include "rooms/RoomObjects.h"
+#include "rooms/RoomSteps.h"
+#include "rooms/SharedVars.h"
+#include "rooms/small_areas/Room80002.h"
+#include "rooms/small_areas/Room80002Page.h"
+#include "world/GameState.h"
+#include "world/Scene.h"
+
+namespace room80002 {
+namespace {
+
+const CExit kExits80002[] = {
+    {.rect = {0, 105, 15, 225},
+     .walkPoint = {0, 211},
+     .target = 0x80001,
+     .cursor = 9,
+     .skipWhenInside = true},
+    {.rect = {161, 62, 177, 145},
+     .walkPoint = {185, 155},
+     .target = 0x80003,
+     .cursor = 3,
+     .conditionVar = kDoorOpen},
+};
+
+// Where the hero stands when the one-time animation plays.
+constexpr RECT kApproach{82, 167, 117, 184};
+
+// Where the hero stops to work the door.
+void DoorGesture(CRoom& room) { steps::HeroGesture(room, 4, 182, 145); }
+
+// The dialogue works the animation 0x21206 through a frame list.
+void WorkAnimation(CRoom& room, std::vector<int> frames) {
+  steps::ObjectGesture(room, 4, kWorked);
+  if (CAnimSprite* clip = steps::FindClip(steps::SceneOf(room), kWorked)) {
+    clip->SetRepeatCount(1);
+    clip->SetFrameList(frames);
+    clip->SetMode(ANIM_LIST);
+  }
+  steps::PlayClipAndWait(room, kWorked);
+}
+
+using Hook80002 = steps::LineHook<CRoom80002>;
+constexpr int kAny = steps::kAnyLine;
+
+constexpr Hook80002 kLineActions80002[] = {
+    {18019, 18019, kAny,
+     [](CRoom80002& room, uint32_t, int) { steps::ObjectGesture(room, 3, 0xE1105); }},
+    {18033, 18033, kAny,
+     [](CRoom80002& room, uint32_t, int) { steps::ObjectGesture(room, 5, 0xE1102); }},
+};
+
+constexpr Hook80002 kLinesDone80002[] = {
+    {18005, 18005, kAny,
+     [](CRoom80002& room, uint32_t, int) {
+       DoorGesture(room);
+       // The dialogue opens the door whatever it stood at, and hands it to
+       // the player from then on.
+       CGameState* state = room.GetGameState();
+       state->SetVar(kDoorOpen, 0);
+       steps::ToggleDoor(steps::SceneOf(room), kDoorStep);
+       state->SetVar(kDoorFree, 1);
+     }},
+    {18028, 18028, kAny,
+     [](CRoom80002& room, uint32_t, int) {
+       WorkAnimation(room, {1, 2, 3});
+     }},
+    {18029, 18029, kAny,
+     [](CRoom80002& room, uint32_t, int) {
+       WorkAnimation(room, {3, 2, 1});
+     }},
+};
+
+}  // namespace
+}  // namespace room80002
+
+int CRoom80002::OnEvent(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y, int32_t wx,
+                        int32_t wy) {
+  const CRoomEvent event{type, a, b, x, y, wx, wy};
+  if (HandleExits(event) == 0) return 0;
+  OperateDoor(event);
+  TakeItem(event);
+  AnimateIdle();
+  return TriggerOnApproach();
+}
+
+int CRoom80002::HandleExits(const CRoomEvent& event) {
+  using namespace room80002;
+  return ::HandleExits(*this, kExits80002, event);
+}
+
+int CRoom80002::OperateDoor(const CRoomEvent& event) {
+  using namespace room80002;
+  if (event.type != EVT_USE || static_cast<uint32_t>(event.a) != kDoor) return 1;
+  if (GetGameState()->GetVar(kDoorFree) != 1) return 1;
+  DoorGesture(*this);
+  steps::ToggleDoor(steps::SceneOf(*this), kDoorStep);
+  return 1;
+}
+
+int CRoom80002::TakeItem(const CRoomEvent& event) {
+  using namespace room80002;
+  const auto a = static_cast<uint32_t>(event.a);
+  if (event.type != EVT_USE || (a != kGiver && a != kGiverCopy)) return 1;
+  CScene& scene = steps::SceneOf(*this);
+  steps::ObjectGesture(*this, 3, a);
+  scene.AddItem(kItem);
+  steps::ShowAll(scene, {kGiver, kGiverCopy}, 0);
+  GetGameState()->SetVar(kItemTaken, 1);
+  return 1;
+}
+
+int CRoom80002::AnimateIdle() {
+  using namespace room80002;
+  CScene& scene = steps::SceneOf(*this);
+  if (steps::TimerExpired(scene, kTimer)) {
+    if (CAnimSprite* clip = steps::FindClip(scene, kOccasional)) clip->SetRepeatCount(1);
+    steps::Show(scene, kOccasional, 1);
+    steps::PlayClip(scene, kOccasional);
+  }
+  if (steps::ClipDone(scene, kOccasional)) {
+    steps::Show(scene, kOccasional, 0);
+    steps::StartTimer(scene, kTimer, 5000, 15000);
+  }
+  return 1;
+}
+
+int CRoom80002::TriggerOnApproach() {
+  using namespace room80002;
+  CScene& scene = steps::SceneOf(*this);
+  if (GetGameState()->GetVar(kApproached) != 0 || !steps::HeroIn(scene, kApproach)) return 1;
+  GetGameState()->SetVar(kApproached, 1);
+  steps::PlayClipAndWait(*this, kOnApproach, 1);
+  steps::Show(scene, kOnApproach, 0);
+  return 1;
+}
+
+int CRoom80002::OnEventSync(int32_t type, int32_t, int32_t, int32_t x, int32_t y, int32_t wx,
+                            int32_t wy) {
+  using namespace room80002;
+  CScene& scene = steps::SceneOf(*this);
+  // The sound goes with the frame, shown or not.
+  if (CAnimSprite* clip = steps::FindClip(scene, kOccasional);
+      clip != nullptr && clip->m_nFrame.load() == 9) {
+    steps::PlaySound(scene, kOccasionalSound);
+  }
+  ShowExitCursors(scene, kExits80002, CRoomEvent{type, 0, 0, x, y, wx, wy});
+  return 1;
+}
+
+int CRoom80002::OnLineAction(int lineIndex, uint32_t textId, int) {
+  using namespace room80002;
+  steps::RunLineHooks(*this, kLineActions80002, lineIndex, textId);
+  return 1;
+}
+
+int CRoom80002::OnLineDone(int lineIndex, uint32_t textId, int) {
+  using namespace room80002;
+  steps::RunLineHooks(*this, kLinesDone80002, lineIndex, textId);
+  return 1;
+}

@@ -1,0 +1,212 @@
+// Room 0x80003's set-up: what it declares, the objects Enter builds from its
+// tables, and Start, which rebuilds the main character's idle clip, the
+// pictures and the texts from the variables and greets the hero who comes
+// in from room 0x80002.
+#include "rooms/small_areas/Room80003.h"
+
+#include "objects/AnimSprite.h"
+#include "objects/SpriteGroup.h"
+#include "rooms/RoomForms.h"
+#include "rooms/RoomObjects.h"
+#include "rooms/RoomSteps.h"
+#include "rooms/SharedVars.h"
+#include "rooms/StoryFlags.h"
+#include "rooms/small_areas/Room80003Page.h"
+#include "world/GameState.h"
+#include "world/Scene.h"
+
+namespace room80003 {
+namespace {
+
+// Clips and pictures from the entries of their own numbers, in the order
+// Enter makes them.
+constexpr uint32_t kClipOrder80003[] = {
+    0x21301, 0x21302, 0x21303, 0x21304, 0x21305, 0x21306, 0x21307, 0x21308, 0x21309,
+    0x2130A, 0x2130B, 0x2130C, 0x2130D, 0x21313, 0x2130E, 0x2130F, 0x21310, 0x21311,
+    0x21312, 0x21314, 0x21315, 0x21316, 0x21317, 0x21318, 0x21319, 0x2131A, 0x2131B,
+    0x2131C, 0x2131D,
+};
+constexpr uint32_t kPictures80003[] = {kPicture, kTakeable, kReplaced, kShadow};
+
+constexpr uint32_t kMainClips[] = {0x21302, 0x21303, 0x21304, 0x21305, 0x21306,  0x21307, 0x21308,
+                                   0x21309, 0x2130A, 0x2130B, 0x21317, 0x21318,  0x2130C, 0x2130D,
+                                   0x21319, 0x2131A, 0x2131C, 0x2131D, kLongClip};
+constexpr uint32_t kSecondClips[] = {0x2131B, 0x21314, kDouble, 0x21316};
+
+constexpr steps::MouthRow kMouths80003[] = {
+    {kTalking, kListen}, {0x21317, 0x21319}, {0x21318, 0x2131A}, {0x21316, 0x2131B}};
+
+constexpr steps::HotspotRow kHotspots80003[] = {
+    {0xE1201, {39, 126}, 61, 18, 0},  {0xE1202, {125, 45}, 67, 130, 10},
+    {0xE1203, {138, 97}, 17, 14, 30}, {0xE1204, {119, 127}, 7, 41, 0},
+    {0xE1205, {187, 142}, 33, 49, 0}, {0xE1206, {19, 85}, 9, 7, 0},
+    {0xE1207, {0, 35}, 16, 13, 0},    {0xE1208, {20, 36}, 14, 12, 0},
+    {0xE1209, {0, 0}, 77, 30, 0},     {0xE120A, {232, 110}, 78, 77, 0},
+    {0xE120B, {240, 25}, 80, 102, 0}, {0xE120C, {50, 45}, 40, 23, 0},
+    {0xE120D, {2, 57}, 32, 13, 0},
+};
+
+constexpr uint32_t kInteractive80003[] = {
+    kMain,   kLongClip, 0x2130F, kBackward, kPicture, kTakeable, 0xE1201, 0xE1202, 0xE1203, 0xE1204,
+    0xE1205, 0xE1206,   0xE1207, 0xE1208,   0xE1209,  0xE120A,   0xE120B, 0xE120C, 0xE120D,
+};
+
+// Priority on, behind the planes given (0: the default planes).
+constexpr steps::LayerRow kPriorities80003[] = {
+    {kMain, 0x02000000},   {0x2130F, 0},          {kTakeable, 0},
+    {kSecond, 0x02000000}, {kShadow, 0x02000000}, {kReplaced, 0},
+};
+
+// The groups first: their place is their clips' place.
+constexpr steps::PositionRow kPositions80003[] = {
+    {kMain, {198, 54}},      {kSecond, {172, 67}},  {kLongClip, {32, 74}},   {kStandIn, {107, 46}},
+    {kEffect, {26, 115}},    {0x2130F, {1, 158}},   {0x21310, {259, 132}},   {0x21311, {0, 0}},
+    {kBackward, {236, 167}}, {kPicture, {30, 137}}, {kTakeable, {195, 207}}, {kReplaced, {125, 51}},
+    {kShadow, {162, 197}},
+};
+
+constexpr steps::LayerRow kLayers80003[] = {
+    {kMain, 100},        {kSecond, 50},      {kLongClip, 0x80FC}, {kStandIn, 10},
+    {kEffect, 0x8110},   {0x2130F, 0x8106},  {0x21310, 0x8110},   {0x21311, 0},
+    {kBackward, 0x8106}, {kPicture, 0x8110}, {kTakeable, 0x8106}, {kShadow, 40},
+};
+
+constexpr uint32_t kHidden80003[] = {
+    0x21302, 0x21303, 0x21304, 0x21305, 0x21307,  0x21308, 0x21309, 0x2130A, 0x2130B,
+    0x2130C, 0x2130D, 0x21317, 0x21318, 0x21319,  0x2131A, 0x2131C, 0x2131D, kLongClip,
+    0x2131B, 0x21314, kDouble, 0x21316, kStandIn, 0x21310, 0x21311, kShadow,
+};
+
+constexpr steps::WalkPointRow kWalkPoints80003[] = {
+    {kMain, {182, 215}, 270},     {kStandIn, {140, 195}, 180}, {0x2130F, {95, 217}, 45},
+    {kBackward, {167, 207}, 315}, {kPicture, {95, 217}, 45},   {kTakeable, {200, 217}, 315},
+    {0xE1201, {82, 190}, 180},    {0xE1202, {139, 194}, 180},  {0xE1203, {140, 195}, 180},
+    {0xE1205, {182, 205}, 225},   {0xE1204, {140, 195}, 135},  {0xE1206, {95, 220}, 135},
+    {0xE1207, {95, 220}, 135},    {0xE1208, {95, 220}, 135},   {0xE1209, {95, 220}, 135},
+    {0xE120A, {182, 215}, 270},   {0xE120B, {182, 215}, 225},  {0xE120C, {82, 190}, 180},
+    {0xE120D, {95, 220}, 135},
+};
+
+}  // namespace
+
+void DisableTexts(CScene& scene, std::span<const uint32_t> texts) {
+  for (uint32_t text : texts) scene.SetTextEnabled(text, false);
+}
+
+void ShowSecondIdle(CScene& scene) {
+  if (CAnimSprite* clip = steps::FindClip(scene, kSecondIdleClip)) clip->SetFps(1);
+  steps::ShowAll(scene, {kListen, kFirstIdle}, 0, 1);
+  steps::Show(scene, kSecondIdleClip, 1, 1);
+  steps::PlayClip(scene, kSecondIdleClip);
+}
+
+}  // namespace room80003
+
+int CRoom80003::Define() {
+  using namespace room80003;
+  static constexpr uint32_t kVars[] = {
+      kPictureGone, kSecondIdle, kRoom80003SceneDone, kGreetingDue,      kTopicsCOff,
+      kTopicsBOff,  kTopicsAOff, kGiveHeroBack,       kLongSequenceDone, kCameFrom80003};
+  static constexpr steps::ItemRow kItems[] = {
+      {0xA0202, 0x40221}, {0xA0203, 0x40222}, {0xA0201, 0x40223}};
+  static constexpr steps::TrackRow kTracks[] = {{kTrack, 0x200000E}};
+  return steps::StandardDefine(*this, kVars, kItems, kTracks);
+}
+
+void CRoom80003::BuildObjects() {
+  using namespace room80003;
+  CScene& scene = steps::SceneOf(*this);
+  for (uint32_t id : kClipOrder80003) scene.AddRoomObject(id + 0x60000, id);
+  for (uint32_t id : kPictures80003) scene.AddRoomObject(id + 0x30000, id);
+  steps::AddSharedCharacters(scene);
+  for (auto [id, loops] : {std::pair{0xD0221u, 0}, std::pair{0xD0222u, 1}, std::pair{0xD0224u, 1},
+                           std::pair{0xD0223u, 1}, std::pair{kSecondIdleSound, 0}}) {
+    steps::AddSound(scene, id, 0x800000 + (id & 0xFFFF), loops);
+  }
+  steps::AddHotspots(scene, kHotspots80003);
+  steps::UseWalkMap(scene, 0x60013, 0x8000013);
+  if (CSpriteGroup* main = steps::AddGroup(scene, kMain, kMainClips)) main->SetListenClip(kListen);
+  if (CSpriteGroup* second = steps::AddGroup(scene, kSecond, kSecondClips)) {
+    second->SetListenClip(0x2131B);
+  }
+  steps::SetMouthClips(scene, kMouths80003);
+}
+
+int CRoom80003::Enter() {
+  using namespace room80003;
+  CScene& scene = steps::SceneOf(*this);
+  scene.LoadRoom(u"PW18");
+  BuildObjects();
+  steps::AddInteractive(scene, kInteractive80003);
+  if (CSprite* main = steps::FindSprite(scene, kMain)) main->SetLinkFlags(5);
+  for (const steps::LayerRow& priority : kPriorities80003) {
+    if (CSprite* sprite = steps::FindSprite(scene, priority.id)) {
+      sprite->SetPriorityOn(1);
+      if (priority.layer != 0) sprite->SetPriorityPlanes(priority.layer);
+    }
+  }
+  constexpr steps::WalkBand kBands[] = {{186, 239}, {0, 239}};
+  steps::SetBands(scene, kBands);
+  // The second character is scaled like the hero.
+  if (CSprite* second = steps::FindSprite(scene, kSecond)) {
+    second->SetFootOffset(21, 138);
+    second->SetWalkMap(scene.GetWalkMap());
+  }
+  if (CSprite* effect = steps::FindSprite(scene, kEffect)) {
+    effect->SetDrawFlag10(1);
+    effect->SetOpacity(50);
+  }
+  scene.AddRoomObject(0, kTimer);
+  steps::MakeShadow(scene, kShadow);
+  steps::SetPositions(scene, kPositions80003);
+  steps::SetLayers(scene, kLayers80003);
+  for (uint32_t id : kHidden80003) steps::Show(scene, id, 0);
+  if (CAnimSprite* idle = steps::FindClip(scene, kFirstIdle)) {
+    idle->SetFps(1);
+    idle->SetFrameList({1, 1, 1, 2, 2, 1, 1, 2, 2, 2});
+    idle->SetMode(ANIM_LIST);
+  }
+  if (CAnimSprite* effect = steps::FindClip(scene, kEffect)) effect->SetRepeatCount(1);
+  for (uint32_t id : {0x2130Fu, kEffect, kFirstIdle}) steps::PlayClip(scene, id);
+  steps::StartMusic(scene, kTrack, 915, 138041);
+  steps::PlaySound(scene, 0xD0221);
+  if (CSprite* main = steps::FindSprite(scene, kMain)) main->SetTalkPoint(276, 67);
+  return CRoom::Enter();
+}
+
+// The room manager stops speech and effects before every Leave, so the
+// standard form's own stop changes nothing here.
+int CRoom80003::Leave() { return steps::StandardLeave(*this); }
+
+int CRoom80003::Start() {
+  using namespace room80003;
+  CScene& scene = steps::SceneOf(*this);
+  CGameState* state = GetGameState();
+  auto var = [state](uint32_t id) { return state->GetVar(id); };
+  steps::ShowHero(scene, 1);
+  steps::Show(scene, kTakeable, var(kPictureGone) == 0 ? 1 : 0);
+  if (var(kLongSequenceDone) == 0) {
+    if (CAnimSprite* clip = steps::FindClip(scene, kBackward)) clip->SetFrame(clip->LastFrame());
+  }
+  state->SetVar(kCameFrom80003, 1);
+  if (steps::TakeCameFrom(scene, kCameFrom80002)) {
+    steps::PlaceHero(scene, 65, 195, 270);
+    if (var(kGreetingDue) == 1 && var(kSecondIdle) == 0) scene.SayAt(19206, 1, 0, 0);
+  }
+  if (var(kTopicsAOff) == 1) DisableTexts(scene, kTopicsATexts);
+  if (var(kTopicsBOff) == 1) DisableTexts(scene, kTopicsBTexts);
+  if (var(kTopicsCOff) == 1) DisableTexts(scene, kTopicsCTexts);
+  if (var(kSecondIdle) == 1) {
+    steps::Swap(scene, kSecondIdleClip, kFirstIdle);
+    if (CAnimSprite* clip = steps::FindClip(scene, kSecondIdleClip)) clip->SetFps(1);
+    steps::PlayClip(scene, kSecondIdleClip);
+    steps::PlaySound(scene, kSecondIdleSound);
+    DisableTexts(scene, kSecondIdleTexts);
+  }
+  if (var(StoryFlag(18)) == 1) {
+    DisableTexts(scene, kAfterSceneTexts);
+    scene.RemoveInteractive(kTakeable, 0);
+  }
+  steps::SetWalkPoints(scene, kWalkPoints80003);
+  return CRoom::Start();
+}

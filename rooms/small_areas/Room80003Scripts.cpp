@@ -1,0 +1,308 @@
+// Room 0x80003's scripts: the hero given back after the second character's
+// scene, the exit to room 0x80002, what OnEventSync keeps in step every
+// frame, and the line hooks that carry the room's story.
+#include "objects/Actor.h"
+#include "objects/AnimSprite.h"
+#include "resources/Timer.h"
+#include "rooms/ClipSteps.h"
+#include "rooms/LineHooks.h"
+#include "rooms/RoomExits.h"
+#include "rooms/RoomObjects.h"
+#include "rooms/RoomSteps.h"
+#include "rooms/ShadowSetting.h"
+#include "rooms/SharedVars.h"
+#include "rooms/StoryFlags.h"
+#include "rooms/small_areas/Room80003.h"
+#include "rooms/small_areas/Room80003Page.h"
+#include "world/GameState.h"
+#include "world/Scene.h"
+
+namespace room80003 {
+namespace {
+
+const CExit kExits80003[] = {
+    {.rect = {0, 94, 35, 147}, .walkPoint = {27, 198}, .target = 0x80002, .cursor = 9}};
+
+// The layer of 0x21312 while the long clip reaches over it, and after.
+constexpr uint32_t kBehindLayer = 20;
+constexpr uint32_t kFrontLayer = 0x8106;
+
+void SetPlayback(CScene& scene, uint32_t id, int repeat, int fps, int direction = -1) {
+  if (CAnimSprite* clip = steps::FindClip(scene, id)) {
+    clip->SetRepeatCount(static_cast<uint32_t>(repeat));
+    if (fps > 0) clip->SetFps(fps);
+    if (direction >= 0) clip->SetDirection(direction);
+  }
+}
+
+// A clip taking over from another, forced, played once and waited for.
+void SwapAndPlay(CRoom& room, uint32_t show, uint32_t hide, int repeat, int fps) {
+  CScene& scene = steps::SceneOf(room);
+  steps::Swap(scene, show, hide, 1);
+  SetPlayback(scene, show, repeat, fps);
+  steps::PlayClipAndWait(room, show);
+}
+
+// The main character's chain of clips before lines 19227, 19231, 19251 and
+// 19256; the long ending has it knock something over with a sound.
+void ClipChain(CRoom& room, bool longEnding) {
+  CScene& scene = steps::SceneOf(room);
+  steps::Swap(scene, 0x2130C, kListen, 1);
+  SetPlayback(scene, 0x2130C, 1, 5);
+  steps::PlayClip(scene, 0x2130C);
+  steps::WaitForFrame(room, 0x2130C, 0, WAIT_LAST);
+  steps::Show(scene, 0x21310, 1);
+  SetPlayback(scene, 0x21310, 0, 5, 1);
+  steps::PlayClip(scene, 0x21310);
+  steps::WaitForClip(room, 0x2130C);
+  SwapAndPlay(room, 0x2130A, 0x2130C, 5, 5);
+  if (longEnding) {
+    steps::Swap(scene, 0x21309, 0x2130A, 1);
+    steps::Show(scene, 0x21310, 0);
+    SetPlayback(scene, 0x21309, 1, 10);
+    steps::PlayClip(scene, 0x21309);
+    steps::PlaySound(scene, 0xD0223);
+    steps::WaitForClip(room, 0x21309);
+    SwapAndPlay(room, 0x21307, 0x21309, 1, 5);
+  } else {
+    steps::Swap(scene, 0x21307, 0x2130A, 1);
+    steps::Show(scene, 0x21310, 0);
+    SetPlayback(scene, 0x21307, 1, 5);
+    steps::PlayClipAndWait(room, 0x21307);
+  }
+  steps::Swap(scene, kListen, 0x21307, 1);
+}
+
+// A main-character clip shown in place of its idle, talking and listen
+// clips, played once and waited for.
+void MainClipOnce(CRoom& room, uint32_t clip) {
+  CScene& scene = steps::SceneOf(room);
+  SetPlayback(scene, clip, 1, 0);
+  steps::Show(scene, clip, 1, 1);
+  steps::ShowAll(scene, {kFirstIdle, kTalking, kListen}, 0, 1);
+  steps::PlayClipAndWait(room, clip);
+}
+
+// The hero at the stand-in, working it: with the gesture's sound when he
+// first puts it in place.
+void WorkStandIn(CRoom& room, bool withSound) {
+  if (withSound) steps::PlaySound(steps::SceneOf(room), 0xD0224);
+  steps::HeroGesture(room, 4, 140, 0);
+}
+
+void HandOver(CRoom80003& room) {
+  CScene& scene = steps::SceneOf(room);
+  MainClipOnce(room, 0x21303);
+  steps::ObjectGesture(room, 4, kMain);
+  SwapAndPlay(room, 0x21304, 0x21303, 1, 0);
+  steps::Swap(scene, kFirstIdle, 0x21304, 1);
+  steps::PlayClip(scene, kFirstIdle);
+  scene.AddItem(0xA0202);
+}
+
+// After lines 19221 and 19244: the long clip reaches over 0x21312, which
+// plays backward, the hero takes the stand-in back and is handed a clip.
+void LongSequence(CRoom80003& room) {
+  CScene& scene = steps::SceneOf(room);
+  SetPlayback(scene, kLongClip, 1, 10);
+  steps::Swap(scene, kLongClip, kListen, 1);
+  steps::PlayClip(scene, kLongClip);
+  steps::WaitForFrame(room, kLongClip, 18);
+  steps::ShowAll(scene, {kEffect, kPicture}, 0);
+  steps::SetLayer(scene, kBackward, kBehindLayer);
+  steps::WaitForFrame(room, kLongClip, 32);
+  SetPlayback(scene, kBackward, 1, 10, 1);
+  steps::PlayClip(scene, kBackward);
+  steps::WaitForFrame(room, kLongClip, 53);
+  steps::SetLayer(scene, kBackward, kFrontLayer);
+  steps::ShowAll(scene, {kEffect, kPicture}, 1);
+  steps::WaitForClip(room, kLongClip);
+  steps::Swap(scene, kListen, kLongClip, 1);
+  WorkStandIn(room, false);
+  SetPlayback(scene, kStandIn, 1, 0, 1);
+  steps::PlayClipAndWait(room, kStandIn);
+  steps::Swap(scene, kReplaced, kStandIn);
+  steps::WalkHeroTo(room, 182, 215);
+  steps::HeroAct(room, ACTOR_DO_TURN, 270);
+  MainClipOnce(room, 0x2131C);
+  steps::ObjectGesture(room, 4, kMain);
+  SwapAndPlay(room, 0x2131D, 0x2131C, 1, 0);
+  steps::Swap(scene, kListen, 0x2131D, 1);
+  room.GetGameState()->SetVar(kLongSequenceDone, 1);
+}
+
+// After line 19263 the second character's animation takes the hero's place.
+void TakeHerosPlace(CRoom80003& room) {
+  CScene& scene = steps::SceneOf(room);
+  CGameState* state = room.GetGameState();
+  steps::WalkHeroTo(room, 193, 205);
+  steps::HeroAct(room, ACTOR_DO_TURN, 225);
+  SetPlayback(scene, kDouble, 1, 0);
+  steps::Show(scene, kDouble, 1);
+  if (steps::ShadowsOn()) steps::Show(scene, kShadow, 1);
+  steps::ShowHero(scene, 0);
+  steps::PlayClipAndWait(room, kDouble);
+  state->SetVar(kRoom20004Condition, 1);
+  state->SetVar(kRoom80003SceneDone, 1);
+  state->SetVar(StoryFlag(18), 1);
+  for (uint32_t text : {6767u, 6766u}) scene.SetTextEnabled(text, false);
+  for (uint32_t text : {6387u, 6019u}) scene.SetTextEnabled(text, true);
+  DisableTexts(scene, kAfterSceneTexts);
+}
+
+using Hook80003 = steps::LineHook<CRoom80003>;
+constexpr int kAny = steps::kAnyLine;
+
+constexpr uint32_t kGesture2[] = {19229, 19240, 19253};
+constexpr uint32_t kHandOver2[] = {19242};
+constexpr uint32_t kListen2[] = {19244};
+constexpr uint32_t kShortChain2[] = {19251, 19256};
+constexpr uint32_t kSecondIdle2[] = {19256};
+constexpr uint32_t kFirstLine2[] = {19058};
+
+constexpr Hook80003 kLineActions80003[] = {
+    {19217, 19217, kAny,
+     [](CRoom80003& room, uint32_t, int) {
+       steps::SceneOf(room).ClearSelection();
+       steps::ObjectGesture(room, 4, kMain);
+     },
+     kGesture2},
+    {19219, 19219, kAny, [](CRoom80003& room, uint32_t, int) { HandOver(room); }, kHandOver2},
+    {19221, 19221, kAny,
+     [](CRoom80003& room, uint32_t, int) {
+       steps::Swap(steps::SceneOf(room), kListen, kFirstIdle, 1);
+     },
+     kListen2},
+    {19227, 19227, kAny, [](CRoom80003& room, uint32_t, int) { ClipChain(room, true); }},
+    {19231, 19231, kAny, [](CRoom80003& room, uint32_t, int) { ClipChain(room, false); },
+     kShortChain2},
+    {19251, 19251, kAny,
+     [](CRoom80003& room, uint32_t, int) {
+       CScene& scene = steps::SceneOf(room);
+       room.GetGameState()->SetVar(kSecondIdle, 1);
+       DisableTexts(scene, kIdleLineTexts);
+       ShowSecondIdle(scene);
+     },
+     kSecondIdle2},
+    {19262, 19262, kAny,
+     [](CRoom80003& room, uint32_t, int) {
+       steps::ObjectGesture(room, 4, kTakeable);
+       steps::Show(steps::SceneOf(room), kTakeable, 0);
+       steps::HeroAct(room, ACTOR_DO_TURN, 180);
+     }},
+};
+
+constexpr Hook80003 kLinesDone80003[] = {
+    {19057, 19057, kAny,
+     [](CRoom80003& room, uint32_t, int) {
+       CGameState* state = room.GetGameState();
+       if (state->GetVar(StoryFlag(1)) != 0) return;
+       state->SetVar(StoryFlag(1), 1);
+       steps::SceneOf(room).SetTextEnabled(19125, true);
+     },
+     kFirstLine2},
+    {19106, 19109, kAny,
+     [](CRoom80003& room, uint32_t, int) { steps::SceneOf(room).HeroSay(19110); }},
+    {19267, 19270, kAny,
+     [](CRoom80003& room, uint32_t, int) { steps::SceneOf(room).HeroSay(19271); }},
+    {19207, 19207, kAny,
+     [](CRoom80003& room, uint32_t, int) {
+       steps::ObjectGesture(room, 4, kMain);
+       steps::SceneOf(room).RemoveItem(0xA0165, 0);
+     }},
+    {19219, 19219, kAny,
+     [](CRoom80003& room, uint32_t, int) {
+       CScene& scene = steps::SceneOf(room);
+       steps::WalkHeroTo(room, 139, 194);
+       steps::HeroAct(room, ACTOR_DO_TURN, 180);
+       WorkStandIn(room, true);
+       steps::Swap(scene, kStandIn, kReplaced);
+       SetPlayback(scene, kStandIn, 1, 0, 0);
+       steps::PlayClipAndWait(room, kStandIn);
+     },
+     kHandOver2},
+    {19221, 19221, kAny, [](CRoom80003& room, uint32_t, int) { LongSequence(room); }, kListen2},
+    {19263, 19263, kAny, [](CRoom80003& room, uint32_t, int) { TakeHerosPlace(room); }},
+    {19272, 19272, kAny,
+     [](CRoom80003& room, uint32_t, int) {
+       CScene& scene = steps::SceneOf(room);
+       steps::WalkHeroTo(room, 200, 217);
+       steps::ObjectGesture(room, 4, kTakeable);
+       steps::Show(scene, kTakeable, 1);
+       scene.RemoveInteractive(kTakeable, 0);
+     }},
+    {19119, 19119, kAny,
+     [](CRoom80003& room, uint32_t, int) {
+       CGameState* state = room.GetGameState();
+       state->SetVar(StoryFlag(29), 1);
+       if (state->GetVar(StoryFlag(28)) == 1) steps::SceneOf(room).SetTextEnabled(13265, true);
+     }},
+};
+
+}  // namespace
+}  // namespace room80003
+
+int CRoom80003::OnEvent(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y, int32_t wx,
+                        int32_t wy) {
+  RestoreHero();
+  return HandleExits(CRoomEvent{type, a, b, x, y, wx, wy});
+}
+
+int CRoom80003::RestoreHero() {
+  using namespace room80003;
+  CScene& scene = steps::SceneOf(*this);
+  if (!steps::TakePending(scene, kGiveHeroBack, kSecond)) return 1;
+  if (CAnimSprite* clip = steps::FindClip(scene, kDouble)) clip->SetDirection(1);
+  steps::PlayClipAndWait(*this, kDouble);
+  steps::ShowHero(scene, 1);
+  steps::Show(scene, kDouble, 0, 1);
+  steps::Show(scene, kShadow, 0);
+  scene.SetTextEnabled(19272, true);
+  scene.HeroSay(19272);
+  return 1;
+}
+
+int CRoom80003::HandleExits(const CRoomEvent& event) {
+  using namespace room80003;
+  return ::HandleExits(*this, kExits80003, event);
+}
+
+int CRoom80003::OnEventSync(int32_t type, int32_t, int32_t, int32_t x, int32_t y, int32_t wx,
+                            int32_t wy) {
+  using namespace room80003;
+  CScene& scene = steps::SceneOf(*this);
+  if (GetGameState()->GetVar(kSecondIdle) == 1 && steps::IsVisible(scene, kFirstIdle) &&
+      !steps::IsLocked(scene, kMain)) {
+    ShowSecondIdle(scene);
+    DisableTexts(scene, kIdleChangeTexts);
+  }
+  ShowExitCursors(scene, kExits80003, CRoomEvent{type, 0, 0, x, y, wx, wy});
+  // The effect plays once, rests 800 ms hidden, and plays again.
+  if (steps::ClipDone(scene, kEffect)) {
+    steps::Show(scene, kEffect, 0);
+    if (CAnimSprite* effect = steps::FindClip(scene, kEffect))
+      effect->SetFrame(effect->FirstFrame());
+    if (auto* timer = dynamic_cast<CTimer*>(scene.FindObject(kTimer))) timer->Start(800);
+  }
+  if (CAnimSprite* clip = steps::FindClip(scene, kLongClip);
+      clip != nullptr && clip->m_bVisible.load() != 0 && clip->m_nFrame.load() == 18) {
+    steps::SetLayer(scene, kBackward, kBehindLayer);
+  }
+  if (steps::TimerExpired(scene, kTimer)) {
+    steps::Show(scene, kEffect, 1);
+    steps::PlayClip(scene, kEffect);
+  }
+  return 1;
+}
+
+int CRoom80003::OnLineAction(int lineIndex, uint32_t textId, int) {
+  using namespace room80003;
+  steps::RunLineHooks(*this, kLineActions80003, lineIndex, textId);
+  return 1;
+}
+
+int CRoom80003::OnLineDone(int lineIndex, uint32_t textId, int) {
+  using namespace room80003;
+  steps::RunLineHooks(*this, kLinesDone80003, lineIndex, textId);
+  return 1;
+}

@@ -1,0 +1,564 @@
+// Room 0x40001 on the room kit: its start from the travel map and after a
+// load, the state Start rebuilds, the objects Enter builds, the exit, the
+// pictures taken, the idle chains of two characters, the switch of the
+// dialogue lines and the news, what OnEventSync keeps in step, and the line
+// hooks with the scenes of lines 16157 to 16162.
+#include <algorithm>
+#include <set>
+
+#include "objects/Actor.h"
+#include "objects/AnimSprite.h"
+#include "tests/rooms/RoomTables.h"
+#include "tests/rooms/SmallAreaTest.h"
+
+namespace kit::room40001test {
+namespace {
+
+constexpr uint32_t kRoom = 0x40001;
+constexpr uint32_t kMap = 0x10001;
+constexpr uint32_t kMapCameFrom = 0x10002;
+constexpr uint32_t kMiddlePictureTaken = 0x100001;
+constexpr uint32_t kFrontPictureTaken = 0x100002;
+constexpr uint32_t kRightPictureTaken = 0x100003;
+constexpr uint32_t kItemGiven = 0x100004;
+constexpr uint32_t kRightChanged = 0x100005;
+constexpr uint32_t kMiddleGone = 0x100006;
+constexpr uint32_t kCameFrom = 0x100007;
+constexpr uint32_t kLeftSwitchDue = 0x100008;
+constexpr uint32_t kLeftSecond = 0x10000F;
+constexpr uint32_t kNewsFlag = 0xD0000010;
+constexpr uint32_t kStory12 = 0xE0000012;
+constexpr uint32_t kRight = 0x1001C1;
+constexpr uint32_t kMiddle = 0x1001C2;
+constexpr uint32_t kLeft = 0x1001C3;
+constexpr uint32_t kRightIdle = 0x21005;
+constexpr uint32_t kMiddleIdle = 0x2100C;
+constexpr uint32_t kMiddleLoop = 0x2102A;
+constexpr uint32_t kMiddleOnce = 0x21008;
+constexpr uint32_t kMiddleTalk = 0x21009;
+constexpr uint32_t kLeftFirst = 0x21018;
+constexpr uint32_t kLeftLoop = 0x2102B;
+constexpr uint32_t kLeftBack = 0x2102C;
+constexpr uint32_t kLeftSecondA = 0x21016;
+constexpr uint32_t kLeftSecondB = 0x21017;
+constexpr uint32_t kFrontPicture = 0x106C1;
+constexpr uint32_t kMiddlePicture = 0x106C2;
+constexpr uint32_t kRightPicture = 0x106C3;
+constexpr uint32_t kSceneShadow = 0x106C5;
+constexpr uint32_t kStandingShadow = 0x106C6;
+constexpr uint32_t kSceneEnd = 0x21024;
+
+using Lines = std::vector<std::string>;
+
+class Room40001Test : public SmallAreaTest {
+ protected:
+  void SetUp() override {
+    SmallAreaTest::SetUp();
+    quiet = {"room 0x40001", "sound 0xd01c1", "sound 0xd01cc"};
+  }
+  // From the travel map, with the variables set.
+  void Enter(const VarValues& vars = {}) {
+    EnterFrom(kRoom, kMapCameFrom, vars);
+    // Item 0xA012A is another room's.
+    m_state.DefineItem(0xA012A, 0x401C7);
+  }
+};
+
+TEST_F(Room40001Test, StartPlacesTheHeroWhenHeComesFromTheMap) {
+  RunScenario({.name = "from the map",
+               .room = kRoom,
+               .vars = {{kMapCameFrom, 1}},
+               .inputs = {Wait(20)},
+               .expectVars = {{kMapCameFrom, 0}, {kCameFrom, 1}},
+               .expectHeroPos = Point(22, 152),
+               .expectFacing = 270,
+               .expectHeroVisible = true,
+               .expectJournal = {"track 0xc0009"},
+               .journalOnly = {"track"}});
+  EXPECT_EQ(Scene().GetCamera().x, 0);
+  Scene().GetHero()->SetPosition(300, 200);
+  LoadSavedGame(kRoom, {400, 200}, 90);
+  Frame();
+  EXPECT_EQ(Hero().pos, Point(400, 200)) << "a load places by the saved game";
+}
+
+TEST_F(Room40001Test, StartRebuildsTheRoomFromTheVariables) {
+  const struct {
+    const char* name;
+    VarValues vars;
+    std::vector<std::pair<uint32_t, bool>> visible;
+    Texts off = {};
+  } cases[] = {
+      {"a first visit",
+       {},
+       {{kMiddlePicture, true},
+        {kFrontPicture, true},
+        {kRightPicture, true},
+        {kRightIdle, true},
+        {kMiddleIdle, true},
+        {kLeftFirst, true},
+        {kLeftSecondA, false},
+        {0x106C4, false}}},
+      {"0x100001", {{kMiddlePictureTaken, 1}}, {{kMiddlePicture, false}, {kFrontPicture, true}}},
+      {"0x100002", {{kFrontPictureTaken, 1}}, {{kFrontPicture, false}, {kRightPicture, true}}},
+      {"0x100003", {{kRightPictureTaken, 1}}, {{kRightPicture, false}, {kMiddlePicture, true}}},
+      {"0x100006", {{kMiddleGone, 1}}, {{kMiddleIdle, false}, {kRightIdle, true}}},
+      {"0x10000F", {{kLeftSecond, 1}}, {{kLeftSecondA, true}, {kLeftFirst, false}}},
+      // Written down from the room's description, apart from the room's list.
+      {"0x100005",
+       {{kRightChanged, 1}},
+       {{kRightIdle, false}, {kMiddleIdle, true}},
+       {16004, 16005, 16006, 16017, 16034, 16035, 16036, 16037, 16039}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartGame();
+    for (const auto& [id, value] : c.vars) SetVar(id, value);
+    ChangeRoom(kRoom);
+    for (const auto& [id, visible] : c.visible) EXPECT_EQ(Shown(id), visible) << std::hex << id;
+    EXPECT_EQ(Switched("text-"), c.off);
+    EXPECT_EQ(Scene().IsInteractive(kLeft), c.vars.empty() || c.vars[0].first != kLeftSecond);
+  }
+  StartGame();
+  SetVar(kLeftSecond, 1);
+  ChangeRoom(kRoom);
+  EXPECT_EQ(Clip(kLeftSecondA)->m_nPlayState, PLAY_PLAYING);
+  EXPECT_EQ(Clip(kLeftSecondA)->m_nFps, 5);
+  StartGame();
+  ChangeRoom(kRoom);
+  EXPECT_EQ(Clip(kLeftFirst)->m_nPlayState, PLAY_PLAYING);
+  EXPECT_EQ(Clip(kLeftFirst)->m_nFps, 5);
+}
+
+TEST_F(Room40001Test, EnterBuildsTheObjectsOfItsTables) {
+  Enter();
+  CScene& scene = Scene();
+  const tables::Made made[] = {
+      {0x21001, 0x81001}, {0x21005, 0x81005}, {0x21028, 0x81027}, {0x21027, 0x81026},
+      {0x21026, 0x81025}, {0x2101A, 0x8101A}, {0x2100C, 0x8100C}, {0x2101B, 0x8100C},
+      {0x21010, 0x81010}, {0x2101C, 0x81010}, {0x21019, 0x81019}, {0x2101D, 0x8101B},
+      {0x2101E, 0x8101C}, {0x2101F, 0x8101D}, {0x21020, 0x8101F}, {0x21025, 0x81024},
+      {0x21029, 0x81028}, {0x2102A, 0x81029}, {0x2102B, 0x8102A}, {0x2102C, 0x8102B},
+      {0x106C1, 0x406C1}, {0x106C2, 0x406C2}, {0x106C4, 0x406C2}, {0x106C3, 0x406C3},
+      {0x106C5, 0x406C4}, {0x106C6, 0x406C5}};
+  tables::ExpectMadeFrom(scene, made);
+  const tables::At at[] = {{kRight, {332, 85}},         {kRightIdle, {332, 85}},
+                           {0x21007, {332, 91}},        {0x21026, {332, 85}},
+                           {0x21028, {336, 85}},        {0x21008, {197, 83}},
+                           {0x21009, {197, 83}},        {0x2100A, {197, 83}},
+                           {0x2100B, {183, 91}},        {0x2100C, {197, 88}},
+                           {0x2101B, {197, 88}},        {0x2100D, {197, 88}},
+                           {0x2100E, {183, 98}},        {0x2100F, {183, 98}},
+                           {0x21010, {183, 83}},        {0x2101C, {183, 83}},
+                           {0x2102A, {197, 83}},        {kLeft, {66, 107}},
+                           {kLeftFirst, {66, 107}},     {0x21014, {34, 55}},
+                           {0x21015, {41, 97}},         {0x21011, {50, 103}},
+                           {0x21029, {57, 109}},        {0x2101D, {94, 36}},
+                           {0x2101F, {94, 36}},         {0x21020, {127, 37}},
+                           {0x21025, {127, 37}},        {0x21019, {0, 0}},
+                           {kFrontPicture, {213, 146}}, {kMiddlePicture, {168, 160}},
+                           {0x106C4, {168, 160}},       {kRightPicture, {311, 99}},
+                           {kSceneShadow, {135, 142}},  {kStandingShadow, {346, 195}}};
+  tables::ExpectPositions(scene, at);
+  const tables::Layer layers[] = {
+      {0x21019, 10},       {kMiddlePicture, 33000}, {0x106C4, 33000}, {kFrontPicture, 33000},
+      {0x2101D, 50},       {0x2101F, 50},           {0x21020, 20},    {0x21025, 20},
+      {kMiddle, 10},       {kMiddleIdle, 10},       {kLeft, 33000},   {kLeftFirst, 33000},
+      {kRight, 33000},     {0x21014, 34000},        {0x21015, 34000}, {kSceneShadow, 10},
+      {kStandingShadow, 0}};
+  tables::ExpectLayers(scene, layers);
+  const tables::WalkPoint walkPoints[] = {
+      {kFrontPicture, {250, 212}, 0},   {kMiddlePicture, {188, 210}, 0},
+      {kRightPicture, {334, 142}, 180}, {0xE0F06, {215, 215}, 0},
+      {0xE0F01, {42, 140}, 180},        {0xE0F02, {161, 150}, 180},
+      {0xE0F03, {250, 212}, 0},         {0xE0F04, {277, 180}, 180},
+      {0xE0F05, {367, 152}, 225},       {kRight, {310, 205}, 270},
+      {kMiddle, {159, 147}, 225},       {kLeft, {170, 180}, 90}};
+  tables::ExpectWalkPoints(scene, walkPoints);
+  const tables::Hotspot hotspots[] = {{0xE0F06, {193, 147}, 23, 19}, {0xE0F01, {31, 55}, 30, 80},
+                                      {0xE0F02, {87, 19}, 163, 65},  {0xE0F03, {221, 155}, 36, 84},
+                                      {0xE0F04, {256, 92}, 34, 28},  {0xE0F05, {371, 54}, 28, 82}};
+  tables::ExpectHotspots(scene, hotspots);
+  const tables::Mouth mouths[] = {{0x21007, 0x21005},
+                                  {0x21026, 0x21028},
+                                  {0x21012, 0x21012},
+                                  {0x21013, 0x21013},
+                                  {0x21029, 0x21029}};
+  tables::ExpectMouthClips(scene, mouths);
+  const uint32_t tappable[] = {kFrontPicture, kRightPicture, kMiddlePicture, kMiddle,
+                               kLeft,         kRight,        0xE0F06,        0xE0F01,
+                               0xE0F02,       0xE0F04,       0xE0F05};
+  const uint32_t notTappable[] = {0xE0F03, 0x106C4, kSceneShadow, 0x21019};
+  tables::ExpectTappable(scene, tappable, notTappable);
+  EXPECT_EQ(GroupListen(kRight), kRightIdle);
+  EXPECT_EQ(GroupListen(kLeft), 0x21012u);
+  EXPECT_EQ(Clip(kMiddleLoop)->m_vFrameList,
+            (std::vector<int>{1, 1, 1, 1, 1, 1, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2}));
+  EXPECT_EQ(Clip(kMiddleLoop)->m_nFps, 4);
+  EXPECT_EQ(Clip(kMiddleIdle)->m_nFps, 2);
+  EXPECT_EQ(Clip(0x21001)->m_nFps, 1);
+  EXPECT_EQ(Clip(kLeftSecondB)->m_nFps, 5);
+  EXPECT_EQ(Clip(kLeftSecondB)->m_nRepeat, 2u);
+  EXPECT_EQ(Clip(0x21019)->m_nPlayState, PLAY_PLAYING);
+  EXPECT_EQ(Clip(0x21001)->m_nPlayState, PLAY_PLAYING);
+  for (uint32_t id : {kLeft, 0x2101Du, 0x2101Fu}) {
+    EXPECT_TRUE(Sprite(id)->m_bPriorityOn) << std::hex << id;
+    EXPECT_EQ(Sprite(id)->m_nPriorityPlanes, 0x02000000u) << std::hex << id;
+  }
+  EXPECT_TRUE(Sprite(kMiddle)->m_bPriorityOn);
+  EXPECT_EQ(Band(1), (std::pair{0, 239}));
+  EXPECT_EQ(Band(2), (std::pair{145, 206}));
+  EXPECT_TRUE(StartShowsTheHero(kRoom));
+}
+
+TEST_F(Room40001Test, TheExitLeadsBackToTheMap) {
+  const Scenario scenarios[] = {
+      {.name = "a tap walks, then leaves",
+       .room = kRoom,
+       .hero = HeroPlace{{120, 200}, 0},
+       .inputs = {{Input::kTap, 5, 120}, Wait(300)},
+       .expectRoom = kMap},
+      {.name = "a double tap leaves at once",
+       .room = kRoom,
+       .hero = HeroPlace{{120, 200}, 0},
+       .inputs = {{Input::kDoubleTap, 5, 120}, Wait(1)},
+       .expectRoom = kMap},
+      {.name = "the hero inside leaves without a walk",
+       .room = kRoom,
+       .hero = HeroPlace{{6, 150}, 0},
+       .inputs = {{Input::kTap, 5, 120}, Wait(1)},
+       .expectRoom = kMap},
+      {.name = "a tap elsewhere drops it",
+       .room = kRoom,
+       .hero = HeroPlace{{160, 220}, 0},
+       .inputs = {{Input::kTap, 5, 120}, Wait(1), {Input::kTap, 160, 230}, Wait(300)},
+       .expectRoom = kRoom},
+  };
+  for (const Scenario& scenario : scenarios) RunScenario(scenario);
+  Enter();
+  ExpectExitCursorWithoutItemExit(kRoom, 5, 120, 9, 0xA01C1);
+}
+
+TEST_F(Room40001Test, ThePicturesAreTakenByUse) {
+  Enter();
+  Scene().GetHero()->m_nWantedFacing = 90;
+  Verb(EVT_USE, kMiddlePicture);
+  ASSERT_TRUE(RunUntil([&] { return Var(kMiddlePictureTaken) == 1; }, 300));
+  EXPECT_EQ(Hero().facing, 0);
+  EXPECT_FALSE(Shown(kMiddlePicture));
+  EXPECT_EQ(Items(), std::vector<uint32_t>{0xA01C2});
+  EXPECT_EQ(Journal("text"), (Lines{"text- 16072", "text+ 16080"}));
+
+  Verb(EVT_USE, kFrontPicture);
+  Frames(60);
+  EXPECT_EQ(Var(kFrontPictureTaken), 0) << "before the right character changed";
+  EXPECT_TRUE(Shown(kFrontPicture));
+
+  Enter({{kRightChanged, 1}});
+  Verb(EVT_USE, kFrontPicture);
+  ASSERT_TRUE(RunUntil([&] { return Var(kFrontPictureTaken) == 1; }, 300));
+  EXPECT_FALSE(Shown(kFrontPicture));
+  EXPECT_EQ(Items(), std::vector<uint32_t>{0xA012A});
+}
+
+TEST_F(Room40001Test, TheMiddleCharactersIdleChainRunsOnItsTimer) {
+  Enter();
+  ASSERT_TRUE(RunUntil([&] { return Shown(kMiddleLoop); }, 200));
+  EXPECT_FALSE(Shown(kMiddleIdle));
+  EXPECT_EQ(Clip(kMiddleLoop)->m_nRepeat, 0u) << "endless";
+  EXPECT_FALSE(Journal("sound 0xd01c5").empty()) << "the idle clip's last frame";
+  Frames(60);
+  EXPECT_TRUE(Shown(kMiddleLoop)) << "at least three seconds";
+  ASSERT_TRUE(RunUntil([&] { return Shown(kMiddleOnce); }, 400));
+  EXPECT_EQ(Clip(kMiddleOnce)->m_vFrameList, (std::vector<int>{1, 1}));
+  ASSERT_TRUE(RunUntil([&] { return Shown(kMiddleIdle); }, 100));
+  EXPECT_FALSE(Shown(kMiddleOnce));
+
+  Enter({{kMiddleGone, 1}});
+  Sprite(kMiddleIdle)->Show(1, 0);
+  Frames(100);
+  EXPECT_FALSE(Shown(kMiddleLoop)) << "gone: its chain stands still";
+}
+
+TEST_F(Room40001Test, TheLeftCharactersIdleChainsFollowItsState) {
+  Enter();
+  std::set<uint32_t> passes;
+  for (int round = 0; round < 6; ++round) {
+    ASSERT_TRUE(RunUntil([&] { return Shown(kLeftLoop); }, 200)) << round;
+    passes.insert(Clip(kLeftLoop)->m_nRepeat);
+    ASSERT_TRUE(RunUntil([&] { return Shown(kLeftBack); }, 600)) << round;
+    ASSERT_TRUE(RunUntil([&] { return Shown(kLeftFirst); }, 100)) << round;
+  }
+  for (uint32_t n : passes) {
+    EXPECT_GE(n, 5u);
+    EXPECT_LE(n, 10u);
+  }
+  EXPECT_GT(passes.size(), 1u) << "drawn anew each time";
+
+  Enter({{kLeftSecond, 1}});
+  for (int round = 0; round < 2; ++round) {
+    ASSERT_TRUE(RunUntil([&] { return Shown(kLeftSecondB); }, 200)) << round;
+    EXPECT_FALSE(Shown(kLeftSecondA));
+    ASSERT_TRUE(RunUntil([&] { return Shown(kLeftSecondA); }, 200)) << round;
+  }
+  EXPECT_FALSE(Shown(kLeftLoop));
+}
+
+TEST_F(Room40001Test, TheDialogueSwitchAndTheNews) {
+  const Texts on = {16029, 16157};
+  const Texts off = {16027, 16154};
+  const struct {
+    const char* name;
+    VarValues vars;
+    VarValues expect;
+    bool switched;
+  } cases[] = {
+      {"first condition",
+       {{0x10000B, 1}, {0x10000C, 1}, {0x10000D, 1}},
+       {{0x10000B, 0}, {0x10000C, 0}, {0x10000D, 0}},
+       true},
+      {"second condition",
+       {{0x10000E, 1}, {0x10000C, 1}, {0x10000D, 1}},
+       {{0x10000E, 0}, {0x10000C, 0}, {0x10000D, 0}},
+       true},
+      {"both: the second stays",
+       {{0x10000B, 1}, {0x10000E, 1}, {0x10000C, 1}, {0x10000D, 1}},
+       {{0x10000B, 0}, {0x10000E, 1}, {0x10000C, 0}},
+       true},
+      {"one missing", {{0x10000B, 1}, {0x10000C, 1}}, {{0x10000B, 1}, {0x10000C, 1}}, false},
+      {"the other missing", {{0x10000E, 1}, {0x10000D, 1}}, {{0x10000E, 1}, {0x10000D, 1}}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Enter();
+    for (const auto& [id, value] : c.vars) SetVar(id, value);
+    Frame();
+    for (const auto& [id, value] : c.expect) EXPECT_EQ(Var(id), value) << std::hex << id;
+    EXPECT_EQ(Switched("text+"), c.switched ? on : Texts{});
+    EXPECT_EQ(Switched("text-"), c.switched ? off : Texts{});
+    EXPECT_EQ(Journal("text").size(), c.switched ? 4u : 0u) << "once";
+  }
+  ExpectNewsSettles(kRoom, kNewsFlag, {5, 120}, kMap);
+}
+
+TEST_F(Room40001Test, OnEventSyncKeepsTheCharactersInStep) {
+  // The left character's second state, once its conversation is over.
+  Enter();
+  Lock(kLeft, true);
+  SetVar(kLeftSwitchDue, 1);
+  Frames(3);
+  EXPECT_EQ(Var(kLeftSecond), 0);
+  Lock(kLeft, false);
+  Frame();
+  EXPECT_EQ(Var(kLeftSwitchDue), 0);
+  EXPECT_EQ(Var(kLeftSecond), 1);
+  EXPECT_TRUE(Shown(kLeftSecondA));
+  EXPECT_FALSE(Shown(0x21011));
+  EXPECT_EQ(Journal("text+"), Lines{"text+ 16164"});
+  ASSERT_TRUE(RunUntilTalkDone());
+  EXPECT_EQ(Journal("line"), Lines{"line 16164:0"});
+
+  // The right character's idle clip goes once it changed and is free.
+  Enter({{kRightChanged, 1}});
+  Lock(kRight, true);
+  Sprite(kRightIdle)->Show(1, 1);
+  Frames(2);
+  EXPECT_TRUE(Shown(kRightIdle));
+  Lock(kRight, false);
+  Frame();
+  EXPECT_FALSE(Shown(kRightIdle));
+
+  // The standing shadow follows the setting until the right character
+  // changed.
+  for (bool on : {false, true}) {
+    shadows = on;
+    Enter();
+    EXPECT_EQ(Shown(kStandingShadow), on);
+    Enter({{kRightChanged, 1}});
+    EXPECT_FALSE(Shown(kStandingShadow));
+  }
+
+  // The frame sounds of two clips.
+  Enter();
+  Sprite(0x2101E)->Show(1, 1);
+  for (auto [frame, sound] : {std::pair{2, "sound 0xd01cd"}, std::pair{7, "sound 0xd01ce"}}) {
+    Clip(0x2101E)->SetFrame(frame);
+    journal.clear();
+    Frame();
+    EXPECT_EQ(Journal(sound), Lines{sound});
+  }
+  for (auto [frame, sound] : {std::pair{2, "sound 0xd01ca"}, std::pair{3, "sound 0xd01cb"}}) {
+    Clip(0x21004)->SetFrame(frame);
+    journal.clear();
+    Frame();
+    EXPECT_EQ(Journal(sound), Lines{sound}) << "hidden as it is";
+  }
+}
+
+struct HookCase {
+  const char* name;
+  bool before;
+  uint32_t text;
+  VarValues vars = {};
+  VarValues expectVars = {};
+  std::vector<std::pair<uint32_t, bool>> visible = {};
+  std::vector<uint32_t> expectItems = {};
+  Texts on = {};
+};
+
+TEST_F(Room40001Test, TheLineHooksGiveItemsAndPlayTheMiddleCharacter) {
+  const HookCase cases[] = {
+      {.name = "16156",
+       .before = true,
+       .text = 16156,
+       .visible = {{kMiddleLoop, true}, {kMiddleTalk, false}, {kMiddleIdle, false}}},
+      {.name = "16066 before the picture", .before = true, .text = 16066, .on = {16072}},
+      {.name = "16066 after it",
+       .before = true,
+       .text = 16066,
+       .vars = {{kMiddlePictureTaken, 1}},
+       .on = {16080}},
+      {.name = "16055 before the change",
+       .before = true,
+       .text = 16055,
+       .visible = {{kRightPicture, true}}},
+      {.name = "16055 after it",
+       .before = true,
+       .text = 16055,
+       .vars = {{kRightChanged, 1}},
+       .expectVars = {{kRightPictureTaken, 1}},
+       .visible = {{kRightPicture, false}},
+       .expectItems = {0xA01C5}},
+      {.name = "16020 the first time",
+       .before = true,
+       .text = 16020,
+       .expectVars = {{kItemGiven, 1}},
+       .expectItems = {0xA01C3}},
+      {.name = "16020 later", .before = true, .text = 16020, .vars = {{kItemGiven, 1}}},
+      {.name = "16027",
+       .before = false,
+       .text = 16027,
+       .visible = {{kMiddleLoop, true}, {kMiddleTalk, false}}},
+      // With the character gone its idle chain stands still on the clip.
+      {.name = "16029 plays twice and ends on the idle clip",
+       .before = false,
+       .text = 16029,
+       .vars = {{kMiddleGone, 1}},
+       .visible = {{kMiddleIdle, true}, {kMiddleTalk, false}}},
+      {.name = "16154 the first time",
+       .before = false,
+       .text = 16154,
+       .expectVars = {{kStory12, 1}},
+       .on = {16096}},
+      {.name = "16154 later", .before = false, .text = 16154, .vars = {{kStory12, 1}}},
+      {.name = "16077 hands the picture over",
+       .before = false,
+       .text = 16077,
+       .expectVars = {{kMiddlePictureTaken, 1}},
+       .visible = {{kMiddlePicture, false}},
+       .expectItems = {0xA01C2}},
+      {.name = "16156 after it is done",
+       .before = false,
+       .text = 16156,
+       .visible = {{kMiddleTalk, false}}},
+  };
+  for (const HookCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Enter(c.vars);
+    journal.clear();
+    Hook(c.before, c.text, 0, 300);
+    EXPECT_FALSE(HookBusy());
+    for (const auto& [id, value] : c.expectVars) EXPECT_EQ(Var(id), value) << std::hex << id;
+    for (const auto& [id, visible] : c.visible) EXPECT_EQ(Shown(id), visible) << std::hex << id;
+    EXPECT_EQ(Items(), c.expectItems);
+    EXPECT_EQ(Switched("text+"), c.on);
+  }
+  // The walk back to the right character after 16077.
+  Enter();
+  Hook(false, 16077, 0, 400);
+  EXPECT_LT(std::abs(Hero().pos.x - 310), 6);
+  EXPECT_LT(std::abs(Hero().pos.y - 205), 6);
+  // The gesture before 16002 keeps the hero's facing.
+  Enter();
+  Scene().GetHero()->m_nWantedFacing = 135;
+  Hook(true, 16002, 0, 60);
+  EXPECT_EQ(Hero().facing, 135);
+  EXPECT_EQ(Hero().pos, Point(22, 152));
+}
+
+TEST_F(Room40001Test, TheScenesChangeTheCharactersForGood) {
+  for (bool on : {false, true}) {
+    SCOPED_TRACE(on ? "shadows on" : "shadows off");
+    shadows = on;
+    Enter();
+    Scene().GetHero()->SetPosition(300, 200);
+    Hook(false, 16157, 0, 0);
+    bool shadowSeen = false;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+          shadowSeen = shadowSeen || Shown(kSceneShadow);
+          return !HookBusy() && Shown(kSceneEnd);
+        },
+        1000));
+    EXPECT_EQ(shadowSeen, on);
+    EXPECT_FALSE(Hero().visible);
+    EXPECT_EQ(GroupListen(kRight), 0x21028u);
+    for (uint32_t id = 0x21008; id <= 0x21010; ++id) EXPECT_FALSE(Shown(id)) << std::hex << id;
+    EXPECT_FALSE(Shown(kMiddleLoop));
+    EXPECT_TRUE(Scene().IsCameraSettled());
+    EXPECT_NEAR(Scene().GetCamera().x, 270 - 160, 3);
+
+    journal.clear();
+    Hook(false, 16160, 0, 300);
+    EXPECT_FALSE(HookBusy());
+    EXPECT_TRUE(Hero().visible);
+    EXPECT_FALSE(Shown(kSceneEnd));
+    EXPECT_FALSE(Shown(kSceneShadow));
+    EXPECT_FALSE(Shown(kRight));
+    EXPECT_EQ(Var(kRightChanged), 1);
+    EXPECT_EQ(Var(kMiddleGone), 1);
+    EXPECT_EQ(Var(kNewsFlag), 1) << "announced, then settled here";
+    const Texts firstState = {16004, 16005, 16006, 16017, 16034, 16035, 16036, 16037, 16039};
+    const Texts off = Switched("text-");
+    EXPECT_TRUE(std::includes(off.begin(), off.end(), firstState.begin(), firstState.end()));
+  }
+
+  Enter();
+  Hook(false, 16161, 0, 200);
+  EXPECT_FALSE(HookBusy());
+  EXPECT_FALSE(Hero().visible);
+  EXPECT_TRUE(Shown(0x2101D));
+  EXPECT_TRUE(Shown(0x21011));
+  EXPECT_FALSE(Shown(kLeftFirst));
+  EXPECT_EQ(GroupListen(kLeft), 0x21029u);
+  Hook(false, 16162, 0, 400);
+  EXPECT_FALSE(HookBusy());
+  EXPECT_TRUE(Hero().visible);
+  EXPECT_TRUE(Shown(kLeftSecondA));
+  for (uint32_t id : {0x2101Du, 0x2101Eu, 0x2101Fu, 0x21014u, 0x21015u, 0x21029u}) {
+    EXPECT_FALSE(Shown(id)) << std::hex << id;
+  }
+  EXPECT_EQ(GroupListen(kLeft), 0x21013u);
+  EXPECT_EQ(Items(), std::vector<uint32_t>{0xA01C4});
+  EXPECT_FALSE(Scene().IsInteractive(kLeft));
+}
+
+// The scenes of the left character wait for frame 3 of two clips; a clip
+// that never shows it ends the wait as it finishes, and the scene goes on.
+TEST_F(Room40001Test, TheLeftScenesEndWhenAClipNeverShowsTheFrameTheyWaitFor) {
+  Enter();
+  for (uint32_t id : {0x2101Du, 0x21014u}) {
+    Clip(id)->SetFrameList({1, 2});
+    Clip(id)->SetMode(ANIM_LIST);
+  }
+  Hook(false, 16161, 0, 200);
+  EXPECT_FALSE(HookBusy());
+  EXPECT_TRUE(Shown(0x21011));
+  Hook(false, 16162, 0, 400);
+  EXPECT_FALSE(HookBusy());
+  EXPECT_TRUE(Hero().visible);
+  EXPECT_EQ(Items(), std::vector<uint32_t>{0xA01C4});
+}
+
+}  // namespace
+}  // namespace kit::room40001test

@@ -1,0 +1,312 @@
+// Room 0x80002 on the room kit: its start from each neighbour and after a
+// load, the objects Enter builds, the two exits, the door the dialogue hands
+// to the player, the item of the animations, the occasional animation on
+// its timer, the one-time animation near the hero, and the line hooks.
+#include <tuple>
+
+#include "objects/Actor.h"
+#include "objects/AnimSprite.h"
+#include "tests/rooms/RoomTables.h"
+#include "tests/rooms/SmallAreaTest.h"
+
+namespace kit::room80002test {
+namespace {
+
+constexpr uint32_t kRoom = 0x80002;
+constexpr uint32_t kCameFrom80001 = 0x110002;
+constexpr uint32_t kCameFrom80003 = 0x130001;
+constexpr uint32_t kCameFrom = 0x120003;
+constexpr uint32_t kDoorOpen = 0x120001;
+constexpr uint32_t kItemTaken = 0x120002;
+constexpr uint32_t kApproached = 0x120005;
+constexpr uint32_t kDoorFree = 0x120006;
+constexpr uint32_t kGiver = 0x21201;
+constexpr uint32_t kGiverCopy = 0x21202;
+constexpr uint32_t kOccasional = 0x21203;
+constexpr uint32_t kDoor = 0x21204;
+constexpr uint32_t kWorked = 0x21206;
+constexpr uint32_t kOnApproach = 0x21207;
+constexpr uint32_t kItem = 0xA01E1;
+constexpr uint32_t kDoorLastFrame = 5;
+
+using Lines = std::vector<std::string>;
+
+class Room80002Test : public SmallAreaTest {
+ protected:
+  void SetUp() override {
+    SmallAreaTest::SetUp();
+    tracks.push_back({0xC000D, 0x200000D});
+    quiet = {"room 0x80002", "sound 0xd0202"};
+  }
+  // From room 0x80001, with the variables set, the hero moved away from
+  // the one-time animation unless it is asked for.
+  void Enter(const VarValues& vars = {}) { EnterFrom(kRoom, kCameFrom80001, vars); }
+};
+
+TEST_F(Room80002Test, StartPlacesTheHeroByWhereHeCameFrom) {
+  const Scenario scenarios[] = {
+      {.name = "from 0x80001 the music goes on",
+       .room = kRoom,
+       .vars = {{kCameFrom80001, 1}},
+       .inputs = {Wait(20)},
+       .expectVars = {{kCameFrom80001, 0}, {kCameFrom, 1}},
+       .expectHeroPos = Point(18, 212),
+       .expectFacing = 270,
+       .expectHeroVisible = true,
+       .expectJournal = {},
+       .journalOnly = {"track"}},
+      {.name = "from 0x80003 the music starts again",
+       .room = kRoom,
+       .vars = {{kCameFrom80003, 1}},
+       .inputs = {Wait(20)},
+       .expectVars = {{kCameFrom80003, 0}, {kCameFrom, 1}},
+       .expectHeroPos = Point(184, 154),
+       .expectFacing = 0,
+       .expectJournal = {"track 0xc000d"},
+       .journalOnly = {"track"}},
+      {.name = "both flags: the later one places",
+       .room = kRoom,
+       .vars = {{kCameFrom80001, 1}, {kCameFrom80003, 1}},
+       .inputs = {Wait(2)},
+       .expectVars = {{kCameFrom80001, 0}, {kCameFrom80003, 0}},
+       .expectHeroPos = Point(184, 154)},
+  };
+  for (const Scenario& scenario : scenarios) RunScenario(scenario);
+  EXPECT_TRUE(Journal("track").empty() || Journal("track") == Lines{"track 0xc000d"});
+
+  Enter();
+  EXPECT_TRUE(Journal("track").empty());
+  LoadSavedGame(kRoom, {120, 214}, 90);
+  Frame();
+  EXPECT_EQ(Hero().pos, Point(120, 214)) << "a load places by the saved game";
+  EXPECT_EQ(Journal("track"), Lines{"track 0xc000d"}) << "the own flag still set";
+}
+
+TEST_F(Room80002Test, StartRebuildsTheRoomFromTheVariables) {
+  const Scenario scenarios[] = {
+      {.name = "a first visit",
+       .room = kRoom,
+       .expectObjects = {{.id = kGiver, .visible = true},
+                         {.id = kGiverCopy, .visible = true},
+                         {.id = kOnApproach, .visible = true},
+                         {.id = kOccasional, .visible = false},
+                         {.id = kDoor, .visible = true, .frame = 1}}},
+      {.name = "item taken",
+       .room = kRoom,
+       .vars = {{kItemTaken, 1}},
+       .expectObjects = {{.id = kGiver, .visible = false}, {.id = kGiverCopy, .visible = false}}},
+      {.name = "animation played",
+       .room = kRoom,
+       .vars = {{kApproached, 1}},
+       .expectObjects = {{.id = kOnApproach, .visible = false}}},
+      {.name = "door open",
+       .room = kRoom,
+       .vars = {{kDoorOpen, 1}},
+       .expectObjects = {{.id = kDoor, .frame = int(kDoorLastFrame)}}},
+  };
+  for (const Scenario& scenario : scenarios) RunScenario(scenario);
+  EXPECT_EQ(UseWord(kDoor), u"Close");
+  RunScenario({.name = "door shut", .room = kRoom});
+  EXPECT_EQ(UseWord(kDoor), u"Open");
+}
+
+TEST_F(Room80002Test, EnterBuildsTheObjectsOfItsTables) {
+  Enter();
+  CScene& scene = Scene();
+  const tables::Made made[] = {{kGiver, 0x81201},     {kGiverCopy, 0x81201}, {kOccasional, 0x81203},
+                               {kDoor, 0x81204},      {0x21205, 0x81205},    {kWorked, 0x81206},
+                               {kOnApproach, 0x81207}};
+  tables::ExpectMadeFrom(scene, made);
+  const tables::At at[] = {
+      {kGiver, {260, 175}}, {kGiverCopy, {267, 183}}, {kOccasional, {121, 195}}, {kDoor, {147, 58}},
+      {0x21205, {5, 142}},  {kWorked, {137, 96}},     {kOnApproach, {134, 144}}};
+  tables::ExpectPositions(scene, at);
+  const tables::Layer layers[] = {{kGiver, 10}, {kGiverCopy, 11}, {kOccasional, 10},
+                                  {kDoor, 0},   {kWorked, 10},    {kOnApproach, 10},
+                                  {0xE1105, 5}, {0xE1101, 0}};
+  tables::ExpectLayers(scene, layers);
+  const tables::WalkPoint walkPoints[] = {{kDoor, {195, 157}, 135},      {kGiver, {237, 180}, 225},
+                                          {kGiverCopy, {237, 180}, 225}, {kWorked, {175, 157}, 135},
+                                          {0xE1101, {95, 180}, 180},     {0xE1102, {132, 165}, 135},
+                                          {0xE1105, {33, 217}, 315}};
+  tables::ExpectWalkPoints(scene, walkPoints);
+  const tables::Hotspot hotspots[] = {
+      {0xE1101, {56, 103}, 54, 64}, {0xE1102, {94, 62}, 28, 33}, {0xE1105, {136, 202}, 130, 37}};
+  tables::ExpectHotspots(scene, hotspots);
+  const uint32_t tappable[] = {kDoor, kGiver, kGiverCopy, kWorked, 0xE1101, 0xE1102, 0xE1105};
+  const uint32_t notTappable[] = {kOccasional, 0x21205, kOnApproach};
+  tables::ExpectTappable(scene, tappable, notTappable);
+  // The pair plays to and fro, the copy backward.
+  EXPECT_EQ(Clip(kGiver)->m_bPingPong, 1);
+  EXPECT_EQ(Clip(kGiverCopy)->m_bPingPong, 1);
+  EXPECT_EQ(Clip(kGiverCopy)->m_nDirection, 1);
+  EXPECT_EQ(Clip(kGiver)->m_nDirection, 0);
+  EXPECT_EQ(Clip(kGiver)->m_nFps, 5);
+  EXPECT_EQ(Clip(kGiverCopy)->m_nFps, 5);
+  for (uint32_t id : {kGiver, kGiverCopy, kOnApproach}) {
+    EXPECT_TRUE(Sprite(id)->m_bPriorityOn) << std::hex << id;
+  }
+  EXPECT_EQ(Sprite(kOnApproach)->m_nPriorityPlanes, 0x07000000u);
+  EXPECT_EQ(Band(1), (std::pair{144, 235}));
+  EXPECT_EQ(Band(2), (std::pair{150, 200}));
+  EXPECT_TRUE(StartShowsTheHero(kRoom));
+  EXPECT_EQ(Sprite(kGiver)->m_nPriorityPlanes, 0x04000000u);
+}
+
+TEST_F(Room80002Test, TheExitsLeaveByTapOrDoubleTap) {
+  const Scenario scenarios[] = {
+      {.name = "left edge: a tap walks, then leaves",
+       .room = kRoom,
+       .vars = {{kCameFrom80003, 1}},
+       .inputs = {{Input::kTap, 5, 150}, Wait(300)},
+       .expectRoom = 0x80001},
+      {.name = "left edge: a double tap leaves at once",
+       .room = kRoom,
+       .vars = {{kCameFrom80003, 1}},
+       .inputs = {{Input::kDoubleTap, 5, 150}, Wait(1)},
+       .expectRoom = 0x80001},
+      {.name = "left edge: the hero inside leaves without a walk",
+       .room = kRoom,
+       .hero = HeroPlace{{8, 200}, 270},
+       .inputs = {{Input::kTap, 5, 150}, Wait(1)},
+       .expectRoom = 0x80001},
+      {.name = "left edge: a tap elsewhere drops the exit",
+       .room = kRoom,
+       .vars = {{kCameFrom80003, 1}},
+       .inputs = {{Input::kTap, 5, 150}, Wait(1), {Input::kTap, 230, 130}, Wait(300)},
+       .expectRoom = kRoom},
+      {.name = "the open door: a tap walks, then leaves",
+       .room = kRoom,
+       .vars = {{kDoorOpen, 1}, {kCameFrom80001, 1}},
+       .inputs = {{Input::kTap, 170, 100}, Wait(300)},
+       .expectRoom = 0x80003},
+      {.name = "the open door: a double tap leaves at once",
+       .room = kRoom,
+       .vars = {{kDoorOpen, 1}, {kCameFrom80001, 1}},
+       .inputs = {{Input::kDoubleTap, 170, 100}, Wait(1)},
+       .expectRoom = 0x80003},
+      {.name = "the open door: its left edge",
+       .room = kRoom,
+       .vars = {{kDoorOpen, 1}, {kCameFrom80001, 1}},
+       .inputs = {{Input::kDoubleTap, 161, 110}, Wait(1)},
+       .expectRoom = 0x80003},
+      {.name = "the shut door is no exit",
+       .room = kRoom,
+       .vars = {{kCameFrom80001, 1}},
+       .inputs = {{Input::kDoubleTap, 170, 100}, Wait(2)},
+       .expectRoom = kRoom},
+  };
+  for (const Scenario& scenario : scenarios) RunScenario(scenario);
+
+  // The door exit always walks: the hero inside its rectangle walks to its
+  // walk point first.
+  RunScenario({.name = "door, hero inside",
+               .room = kRoom,
+               .vars = {{kDoorOpen, 1}},
+               .hero = HeroPlace{{170, 140}, 0},
+               .inputs = {{Input::kTap, 170, 100}, Wait(1)},
+               .expectRoom = kRoom});
+
+  Enter({{kDoorOpen, 1}});
+  for (auto [x, y, shape] : {std::tuple{5, 150, 9}, std::tuple{170, 100, 3}}) {
+    ExpectExitCursorWithoutItemExit(kRoom, x, y, shape, kItem);
+  }
+  Enter();
+  Move(170, 100);
+  EXPECT_NE(CursorShape(), 3) << "door shut";
+}
+
+TEST_F(Room80002Test, TheDoorIsThePlayersOnlyOnceTheDialogueOpenedIt) {
+  Enter();
+  Verb(EVT_USE, kDoor);
+  Frames(60);
+  EXPECT_EQ(Var(kDoorOpen), 0) << "before line 18005";
+  EXPECT_EQ(Object(kDoor).frame, 1);
+
+  Hook(false, 18005, 0, 1);
+  EXPECT_TRUE(HookBusy()) << "the hero works the door first";
+  Frames(200);
+  EXPECT_EQ(Var(kDoorOpen), 1);
+  EXPECT_EQ(Var(kDoorFree), 1);
+  EXPECT_EQ(Object(kDoor).frame, int(kDoorLastFrame));
+  EXPECT_EQ(UseWord(kDoor), u"Close");
+  for (int32_t open : {0, 1, 0}) {
+    Verb(EVT_USE, kDoor);
+    ASSERT_TRUE(RunUntil(
+        [&] { return Object(kDoor).frame == (open != 0 ? int(kDoorLastFrame) : 1); }, 200));
+    EXPECT_EQ(Var(kDoorOpen), open);
+    EXPECT_EQ(UseWord(kDoor), open != 0 ? u"Close" : u"Open");
+  }
+  // Line 18005 opens the door whatever it stood at.
+  Enter({{kDoorOpen, 1}});
+  Hook(false, 18005, 0, 200);
+  EXPECT_EQ(Var(kDoorOpen), 1);
+  EXPECT_EQ(Object(kDoor).frame, int(kDoorLastFrame));
+}
+
+TEST_F(Room80002Test, EitherAnimationGivesTheItemOnce) {
+  Enter();
+  Frame(EVT_LOOK, kGiver);
+  Frames(30);
+  EXPECT_TRUE(Items().empty()) << "only the use verb gives it";
+  for (uint32_t used : {kGiver, kGiverCopy}) {
+    Enter();
+    Scene().GetHero()->m_nWantedFacing = 90;
+    Verb(EVT_USE, used);
+    ASSERT_TRUE(RunUntil([&] { return Var(kItemTaken) == 1; }, 300)) << std::hex << used;
+    EXPECT_EQ(Hero().facing, 225);
+    EXPECT_EQ(Items(), std::vector<uint32_t>{kItem});
+    EXPECT_FALSE(Shown(kGiver));
+    EXPECT_FALSE(Shown(kGiverCopy));
+  }
+}
+
+TEST_F(Room80002Test, TheOccasionalAnimationPlaysOnItsTimerWithItsSound) {
+  Enter();
+  for (int round = 0; round < 2; ++round) {
+    ASSERT_TRUE(RunUntil([&] { return Shown(kOccasional); }, 700)) << round;
+    journal.clear();
+    ASSERT_TRUE(RunUntil([&] { return !Shown(kOccasional); }, 200)) << round;
+    EXPECT_EQ(Journal("sound"), Lines{"sound 0xd0201"}) << round;
+  }
+}
+
+TEST_F(Room80002Test, TheOneTimeAnimationPlaysWhenTheHeroFirstComesNear) {
+  Enter();
+  Frames(20);
+  EXPECT_TRUE(Shown(kOnApproach)) << "the hero stands elsewhere";
+  Scene().GetHero()->SetPosition(100, 178);
+  ASSERT_TRUE(RunUntil([&] { return Var(kApproached) == 1; }, 5));
+  EXPECT_TRUE(Clip(kOnApproach)->m_nPlayState == PLAY_PLAYING);
+  ASSERT_TRUE(RunUntil([&] { return !Shown(kOnApproach); }, 200));
+  Enter({{kApproached, 1}});
+  Scene().GetHero()->SetPosition(100, 178);
+  Frames(5);
+  EXPECT_FALSE(Shown(kOnApproach));
+}
+
+TEST_F(Room80002Test, TheLineHooksTurnTheHeroAndWorkTheAnimation) {
+  const struct {
+    bool before;
+    uint32_t text;
+    int facing;
+    int frame;
+  } cases[] = {
+      {true, 18019, 315, 0},  {true, 18033, 135, 0}, {false, 18028, 135, 3},
+      {false, 18029, 135, 1}, {true, 18028, 90, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    Enter();
+    Scene().GetHero()->m_nWantedFacing = 90;
+    Hook(c.before, c.text, 0, 150);
+    EXPECT_EQ(Hero().facing, c.facing);
+    if (c.frame != 0) {
+      EXPECT_TRUE(Clip(kWorked)->m_bFinished);
+      EXPECT_EQ(Object(kWorked).frame, c.frame);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kit::room80002test

@@ -1,0 +1,444 @@
+// Room 0x80003 on the room kit: its start from room 0x80002 and after a
+// load, the texts its state switches off (compared with lists written down
+// apart from the room's own), the objects Enter builds, the exit, the
+// effect on its timer, the hero given back, and the line hooks.
+#include <algorithm>
+#include <set>
+
+#include "objects/Actor.h"
+#include "objects/AnimSprite.h"
+#include "tests/rooms/RoomTables.h"
+#include "tests/rooms/SmallAreaTest.h"
+
+namespace kit::room80003test {
+namespace {
+
+constexpr uint32_t kRoom = 0x80003;
+constexpr uint32_t kCameFrom80002 = 0x120003;
+constexpr uint32_t kCameFrom = 0x130001;
+constexpr uint32_t kPictureGone = 0x130002;
+constexpr uint32_t kSecondIdle = 0x130003;
+constexpr uint32_t kSceneDone = 0x130004;
+constexpr uint32_t kGreetingDue = 0x130005;
+constexpr uint32_t kGiveHeroBack = 0x130009;
+constexpr uint32_t kLongDone = 0x13000A;
+constexpr uint32_t kStory1 = 0xE0000001;
+constexpr uint32_t kStory18 = 0xE0000018;
+constexpr uint32_t kStory28 = 0xE0000028;
+constexpr uint32_t kStory29 = 0xE0000029;
+constexpr uint32_t kMain = 0x100221;
+constexpr uint32_t kSecond = 0x100223;
+constexpr uint32_t kListen = 0x21302;
+constexpr uint32_t kFirstIdle = 0x21306;
+constexpr uint32_t kSecondIdleClip = 0x21308;
+constexpr uint32_t kStandIn = 0x21301;
+constexpr uint32_t kEffect = 0x2130E;
+constexpr uint32_t kBackward = 0x21312;
+constexpr uint32_t kLongClip = 0x21313;
+constexpr uint32_t kDouble = 0x21315;
+constexpr uint32_t kPicture = 0x10721;
+constexpr uint32_t kTakeable = 0x10722;
+constexpr uint32_t kReplaced = 0x10723;
+constexpr uint32_t kShadow = 0x10724;
+
+using Lines = std::vector<std::string>;
+
+class Room80003Test : public SmallAreaTest {
+ protected:
+  void SetUp() override {
+    SmallAreaTest::SetUp();
+    quiet = {"room 0x80003", "track 0xc000e", "sound 0xd0221"};
+  }
+  // From room 0x80002, with the variables set.
+  void Enter(const VarValues& vars = {}) { EnterFrom(kRoom, kCameFrom80002, vars); }
+};
+
+TEST_F(Room80003Test, StartPlacesTheHeroAndGreetsHimOnlyWhenHeComesIn) {
+  const Scenario scenarios[] = {
+      {.name = "from 0x80002",
+       .room = kRoom,
+       .vars = {{kCameFrom80002, 1}},
+       .inputs = {Wait(20)},
+       .expectVars = {{kCameFrom80002, 0}, {kCameFrom, 1}},
+       .expectHeroPos = Point(64, 194),
+       .expectFacing = 270,
+       .expectHeroVisible = true,
+       .expectLines = Lines{}},
+      {.name = "greeted",
+       .room = kRoom,
+       .vars = {{kCameFrom80002, 1}, {kGreetingDue, 1}},
+       .inputs = {Wait(5)},
+       .expectLines = Lines{"line 19206:0"}},
+      {.name = "not greeted on the second idle clip",
+       .room = kRoom,
+       .vars = {{kCameFrom80002, 1}, {kGreetingDue, 1}, {kSecondIdle, 1}},
+       .inputs = {Wait(5)},
+       .expectLines = Lines{}},
+  };
+  for (const Scenario& scenario : scenarios) RunScenario(scenario);
+  EXPECT_EQ(Journal("track"), Lines{"track 0xc000e"}) << "its own track at every entry";
+
+  Enter({{kGreetingDue, 1}});
+  ASSERT_TRUE(RunUntilTalkDone());
+  journal.clear();
+  LoadSavedGame(kRoom, {150, 214}, 90);
+  Frames(5);
+  EXPECT_EQ(Hero().pos, Point(150, 214)) << "a load places by the saved game";
+  EXPECT_TRUE(Journal("line").empty()) << "no greeting after a load";
+}
+
+TEST_F(Room80003Test, StartSwitchesOffTheTextsOfTheRoomsState) {
+  // Written down from the room's description, apart from the room's lists.
+  const Texts secondIdle = {19009, 19010, 19013, 19042, 19047, 19048, 19049, 19051,
+                            19053, 19057, 19058, 19059, 19074, 19084, 19209, 19213,
+                            19228, 19236, 19252, 19401, 19402, 19403};
+  const struct {
+    const char* name;
+    VarValues vars;
+    Texts off;
+  } cases[] = {
+      {"nothing yet", {}, {}},
+      {"0x130008", {{0x130008, 1}}, {19400, 19401, 19402}},
+      {"0x130007", {{0x130007, 1}}, {19209, 19403}},
+      {"0x130006", {{0x130006, 1}}, {19213, 19236}},
+      {"second idle clip", {{kSecondIdle, 1}}, secondIdle},
+      {"after the second character's scene", {{kStory18, 1}}, {19261, 19262, 19273}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartGame();
+    for (const auto& [id, value] : c.vars) SetVar(id, value);
+    ChangeRoom(kRoom);
+    EXPECT_EQ(Switched("text-"), c.off);
+    EXPECT_EQ(Journal("text-").size(), c.off.size()) << "each once";
+  }
+}
+
+TEST_F(Room80003Test, StartRebuildsTheCharacterAndThePictures) {
+  Enter();
+  EXPECT_TRUE(Shown(kFirstIdle));
+  EXPECT_FALSE(Shown(kSecondIdleClip));
+  EXPECT_TRUE(Shown(kTakeable));
+  EXPECT_TRUE(Scene().IsInteractive(kTakeable));
+  EXPECT_EQ(Object(kBackward).frame, 6) << "its last frame before the long sequence";
+
+  Enter({{kSecondIdle, 1}, {kPictureGone, 1}, {kLongDone, 1}});
+  EXPECT_FALSE(Shown(kFirstIdle));
+  EXPECT_TRUE(Shown(kSecondIdleClip));
+  EXPECT_EQ(Clip(kSecondIdleClip)->m_nFps, 1);
+  EXPECT_EQ(Clip(kSecondIdleClip)->m_nPlayState, PLAY_PLAYING);
+  EXPECT_FALSE(Shown(kTakeable));
+  EXPECT_EQ(Object(kBackward).frame, 1);
+  StartGame();
+  SetVar(kSecondIdle, 1);
+  ChangeRoom(kRoom);
+  Frame();
+  EXPECT_EQ(Journal("sound 0xd0225"), Lines{"sound 0xd0225"});
+
+  Enter({{kStory18, 1}});
+  EXPECT_TRUE(Shown(kTakeable));
+  EXPECT_FALSE(Scene().IsInteractive(kTakeable)) << "visible but no longer tappable";
+}
+
+TEST_F(Room80003Test, EnterBuildsTheObjectsOfItsTables) {
+  Enter();
+  CScene& scene = Scene();
+  std::vector<tables::Made> made;
+  for (uint32_t id = 0x21301; id <= 0x2131D; ++id) made.push_back({id, id + 0x60000});
+  for (uint32_t id = 0x10721; id <= 0x10724; ++id) made.push_back({id, id + 0x30000});
+  tables::ExpectMadeFrom(scene, made);
+  const tables::At at[] = {{kMain, {198, 54}},      {kListen, {198, 54}},    {kSecond, {172, 67}},
+                           {kDouble, {172, 67}},    {kLongClip, {32, 74}},   {kStandIn, {107, 46}},
+                           {kEffect, {26, 115}},    {0x2130F, {1, 158}},     {0x21310, {259, 132}},
+                           {0x21311, {0, 0}},       {kBackward, {236, 167}}, {kPicture, {30, 137}},
+                           {kTakeable, {195, 207}}, {kReplaced, {125, 51}},  {kShadow, {162, 197}}};
+  tables::ExpectPositions(scene, at);
+  const tables::Layer layers[] = {
+      {kMain, 100},   {kListen, 100},      {kSecond, 50},      {kLongClip, 0x80FC},
+      {kStandIn, 10}, {kEffect, 0x8110},   {0x2130F, 0x8106},  {0x21310, 0x8110},
+      {0x21311, 0},   {kBackward, 0x8106}, {kPicture, 0x8110}, {kTakeable, 0x8106},
+      {kShadow, 40},  {0xE1202, 10},       {0xE1203, 30},      {0xE1201, 0}};
+  tables::ExpectLayers(scene, layers);
+  const tables::WalkPoint walkPoints[] = {
+      {kMain, {182, 215}, 270},     {kStandIn, {140, 195}, 180}, {0x2130F, {95, 217}, 45},
+      {kBackward, {167, 207}, 315}, {kPicture, {95, 217}, 45},   {kTakeable, {200, 217}, 315},
+      {0xE1201, {82, 190}, 180},    {0xE1202, {139, 194}, 180},  {0xE1203, {140, 195}, 180},
+      {0xE1204, {140, 195}, 135},   {0xE1205, {182, 205}, 225},  {0xE1206, {95, 220}, 135},
+      {0xE1207, {95, 220}, 135},    {0xE1208, {95, 220}, 135},   {0xE1209, {95, 220}, 135},
+      {0xE120A, {182, 215}, 270},   {0xE120B, {182, 215}, 225},  {0xE120C, {82, 190}, 180},
+      {0xE120D, {95, 220}, 135}};
+  tables::ExpectWalkPoints(scene, walkPoints);
+  const tables::Hotspot hotspots[] = {
+      {0xE1201, {39, 126}, 61, 18},  {0xE1202, {125, 45}, 67, 130}, {0xE1203, {138, 97}, 17, 14},
+      {0xE1204, {119, 127}, 7, 41},  {0xE1205, {187, 142}, 33, 49}, {0xE1206, {19, 85}, 9, 7},
+      {0xE1207, {0, 35}, 16, 13},    {0xE1208, {20, 36}, 14, 12},   {0xE1209, {0, 0}, 77, 30},
+      {0xE120A, {232, 110}, 78, 77}, {0xE120B, {240, 25}, 80, 102}, {0xE120C, {50, 45}, 40, 23},
+      {0xE120D, {2, 57}, 32, 13}};
+  tables::ExpectHotspots(scene, hotspots);
+  const tables::Mouth mouths[] = {
+      {0x2130B, kListen}, {0x21317, 0x21319}, {0x21318, 0x2131A}, {0x21316, 0x2131B}};
+  tables::ExpectMouthClips(scene, mouths);
+  const uint32_t tappable[] = {kMain,     kLongClip, 0x2130F, kBackward, kPicture,
+                               kTakeable, 0xE1201,   0xE1207, 0xE120D};
+  const uint32_t notTappable[] = {kSecond, kReplaced, kShadow, kEffect, kStandIn};
+  tables::ExpectTappable(scene, tappable, notTappable);
+  EXPECT_EQ(GroupListen(kMain), kListen);
+  EXPECT_EQ(GroupListen(kSecond), 0x2131Bu);
+  for (uint32_t id = 0x21301; id <= 0x2131D; ++id) {
+    const bool shown = id == kFirstIdle || id == kEffect || id == 0x2130F || id == kBackward;
+    EXPECT_EQ(Shown(id), shown) << std::hex << id;
+  }
+  EXPECT_EQ(Clip(kFirstIdle)->m_vFrameList, (std::vector<int>{1, 1, 1, 2, 2, 1, 1, 2, 2, 2}));
+  for (auto [id, planes] : {std::pair{kMain, 0x02000000u}, std::pair{kSecond, 0x02000000u},
+                            std::pair{kShadow, 0x02000000u}}) {
+    EXPECT_TRUE(Sprite(id)->m_bPriorityOn) << std::hex << id;
+    EXPECT_EQ(Sprite(id)->m_nPriorityPlanes, planes) << std::hex << id;
+  }
+  for (uint32_t id : {0x2130Fu, kTakeable, kReplaced}) {
+    EXPECT_TRUE(Sprite(id)->m_bPriorityOn) << std::hex << id;
+  }
+  EXPECT_EQ(Band(1), (std::pair{186, 239}));
+  EXPECT_EQ(Band(2), (std::pair{0, 239}));
+  EXPECT_TRUE(StartShowsTheHero(kRoom));
+}
+
+TEST_F(Room80003Test, TheExitLeadsBackTo80002) {
+  const Scenario scenarios[] = {
+      {.name = "a tap walks, then leaves",
+       .room = kRoom,
+       .vars = {{kCameFrom80002, 1}},
+       .inputs = {{Input::kTap, 20, 120}, Wait(300)},
+       .expectRoom = 0x80002},
+      {.name = "a double tap leaves at once",
+       .room = kRoom,
+       .vars = {{kCameFrom80002, 1}},
+       .inputs = {{Input::kDoubleTap, 20, 120}, Wait(1)},
+       .expectRoom = 0x80002},
+      {.name = "a tap elsewhere drops it",
+       .room = kRoom,
+       .vars = {{kCameFrom80002, 1}},
+       .hero = HeroPlace{{200, 214}, 0},
+       .inputs = {{Input::kTap, 20, 120}, Wait(1), {Input::kTap, 220, 230}, Wait(300)},
+       .expectRoom = kRoom},
+      {.name = "the hero inside walks all the same",
+       .room = kRoom,
+       .hero = HeroPlace{{20, 140}, 0},
+       .inputs = {{Input::kTap, 20, 120}, Wait(1)},
+       .expectRoom = kRoom},
+  };
+  for (const Scenario& scenario : scenarios) RunScenario(scenario);
+  Enter();
+  ExpectExitCursorWithoutItemExit(kRoom, 20, 120, 9, 0xA0202);
+}
+
+TEST_F(Room80003Test, TheEffectPlaysRestsAndPlaysAgain) {
+  Enter();
+  for (int round = 0; round < 2; ++round) {
+    ASSERT_TRUE(RunUntil([&] { return !Shown(kEffect); }, 200)) << round;
+    EXPECT_EQ(Object(kEffect).frame, 1);
+    // 800 ms are about twenty frames of the kit's clock.
+    Frames(15);
+    EXPECT_FALSE(Shown(kEffect)) << round;
+    ASSERT_TRUE(RunUntil([&] { return Shown(kEffect); }, 20)) << round;
+  }
+}
+
+TEST_F(Room80003Test, TheSecondIdleClipTakesOverOnceTheCharacterIsFree) {
+  Enter();
+  Lock(kMain, true);
+  SetVar(kSecondIdle, 1);
+  Frames(3);
+  EXPECT_TRUE(Shown(kFirstIdle));
+  Lock(kMain, false);
+  Frame();
+  EXPECT_FALSE(Shown(kFirstIdle));
+  EXPECT_TRUE(Shown(kSecondIdleClip));
+  EXPECT_EQ(Switched("text-"), (Texts{19009, 19010, 19013, 19047, 19048, 19049, 19051, 19053, 19057,
+                                      19058, 19059, 19074, 19084}));
+  Frames(3);
+  EXPECT_EQ(Journal("text-").size(), 13u) << "once";
+}
+
+TEST_F(Room80003Test, TheHeroComesBackOnceTheSecondCharacterIsFree) {
+  for (bool shadows : {false, true}) {
+    this->shadows = shadows;
+    Enter();
+    Hook(false, 19263, 0, 400);
+    EXPECT_FALSE(Hero().visible);
+    EXPECT_TRUE(Shown(kDouble));
+    EXPECT_EQ(Shown(kShadow), shadows);
+    Lock(kSecond, true);
+    SetVar(kGiveHeroBack, 1);
+    Frames(3);
+    EXPECT_FALSE(Hero().visible) << "while the second character talks";
+    Lock(kSecond, false);
+    ASSERT_TRUE(RunUntil([&] { return Hero().visible; }, 200));
+    EXPECT_EQ(Var(kGiveHeroBack), 0);
+    EXPECT_FALSE(Shown(kDouble));
+    EXPECT_FALSE(Shown(kShadow));
+    EXPECT_EQ(Clip(kDouble)->m_nDirection, 1);
+    EXPECT_EQ(Journal("text+ 19272"), Lines{"text+ 19272"});
+    ASSERT_TRUE(RunUntilTalkDone());
+    EXPECT_EQ(Journal("line 19272"), Lines{"line 19272:0"});
+  }
+}
+
+struct HookCase {
+  const char* name;
+  bool before;
+  uint32_t text;
+  VarValues vars = {};
+  VarValues expectVars = {};
+  std::vector<std::pair<uint32_t, bool>> visible = {};
+  std::vector<uint32_t> expectItems = {};
+  std::optional<int> facing = {};
+  Texts off = {};
+  Texts on = {};
+  Lines sounds = {};
+  Lines lines = {};
+};
+
+TEST_F(Room80003Test, TheLineHooksCarryTheStory) {
+  const HookCase cases[] = {
+      {.name = "19217 gestures at the main character",
+       .before = true,
+       .text = 19217,
+       .facing = 270},
+      {.name = "19253 too", .before = true, .text = 19253, .facing = 270},
+      {.name = "19219 hands over an item",
+       .before = true,
+       .text = 19219,
+       .visible = {{kFirstIdle, true}, {0x21303, false}, {0x21304, false}, {kListen, false}},
+       .expectItems = {0xA0202},
+       .facing = 270},
+      {.name = "19244 listens",
+       .before = true,
+       .text = 19244,
+       .visible = {{kListen, true}, {kFirstIdle, false}}},
+      {.name = "19227 with the long ending",
+       .before = true,
+       .text = 19227,
+       .visible = {{kListen, true}, {0x21310, false}, {0x21309, false}, {0x21307, false}},
+       .sounds = {"sound 0xd0223"}},
+      {.name = "19231 with the short ending",
+       .before = true,
+       .text = 19231,
+       .expectVars = {{kSecondIdle, 0}},
+       .visible = {{kListen, true}, {0x21310, false}, {0x2130A, false}}},
+      {.name = "19256 changes the idle clip",
+       .before = true,
+       .text = 19256,
+       .expectVars = {{kSecondIdle, 1}},
+       .visible = {{kSecondIdleClip, true}, {kListen, false}, {kFirstIdle, false}},
+       .off = {19042, 19209, 19213, 19228, 19236, 19252, 19401, 19402, 19403}},
+      {.name = "19262 takes the picture away",
+       .before = true,
+       .text = 19262,
+       .visible = {{kTakeable, false}},
+       .facing = 180},
+      {.name = "19058 the first time",
+       .before = false,
+       .text = 19058,
+       .expectVars = {{kStory1, 1}},
+       .on = {19125}},
+      {.name = "19057 later", .before = false, .text = 19057, .vars = {{kStory1, 1}}},
+      {.name = "19107", .before = false, .text = 19107, .lines = {"line 19110:0"}},
+      {.name = "19270", .before = false, .text = 19270, .lines = {"line 19271:0"}},
+      {.name = "19207 takes an item",
+       .before = false,
+       .text = 19207,
+       .expectItems = {},
+       .facing = 270},
+      {.name = "19242 puts the stand-in in place",
+       .before = false,
+       .text = 19242,
+       .visible = {{kStandIn, true}, {kReplaced, false}},
+       .facing = 180,
+       .sounds = {"sound 0xd0224"}},
+      {.name = "19221 the long sequence",
+       .before = false,
+       .text = 19221,
+       .expectVars = {{kLongDone, 1}},
+       .visible = {{kListen, true},
+                   {kLongClip, false},
+                   {kStandIn, false},
+                   {kReplaced, true},
+                   {kEffect, true},
+                   {kPicture, true},
+                   {0x2131D, false}},
+       .facing = 270},
+      {.name = "19263 the second character's scene",
+       .before = false,
+       .text = 19263,
+       .expectVars = {{0x90019, 1}, {kSceneDone, 1}, {kStory18, 1}},
+       .visible = {{kDouble, true}, {kShadow, false}},
+       .facing = 225,
+       .off = {6767, 6766, 19261, 19262, 19273},
+       .on = {6387, 6019}},
+      {.name = "19272 puts the picture back",
+       .before = false,
+       .text = 19272,
+       .vars = {{kPictureGone, 1}},
+       .visible = {{kTakeable, true}},
+       .facing = 315},
+      {.name = "19119 alone", .before = false, .text = 19119, .expectVars = {{kStory29, 1}}},
+      {.name = "19119 after room 0x20008's flag",
+       .before = false,
+       .text = 19119,
+       .vars = {{kStory28, 1}},
+       .expectVars = {{kStory29, 1}},
+       .on = {13265}},
+      {.name = "19119 before its line is done", .before = true, .text = 19119},
+  };
+  for (const HookCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Enter(c.vars);
+    m_state.DefineItem(0xA0165, 0x40221);
+    Scene().AddItem(0xA0165);
+    Scene().GetHero()->m_nWantedFacing = 90;
+    journal.clear();
+    Hook(c.before, c.text, 0, 700);
+    for (const auto& [id, value] : c.expectVars) EXPECT_EQ(Var(id), value) << std::hex << id;
+    for (const auto& [id, visible] : c.visible) EXPECT_EQ(Shown(id), visible) << std::hex << id;
+    std::vector<uint32_t> items = c.expectItems;
+    if (c.text != 19207) items.insert(items.begin(), 0xA0165);
+    EXPECT_EQ(Items(), items);
+    EXPECT_EQ(Hero().facing, c.facing.value_or(90));
+    EXPECT_EQ(Switched("text-"), c.off);
+    EXPECT_EQ(Switched("text+"), c.on);
+    Lines sounds = Journal("sound");
+    sounds.erase(std::remove(sounds.begin(), sounds.end(), "sound 0xd0221"), sounds.end());
+    EXPECT_EQ(sounds, c.sounds);
+    ASSERT_TRUE(RunUntilTalkDone());
+    EXPECT_EQ(Journal("line"), c.lines);
+  }
+}
+
+// The long sequence waits for frames 18, 32 and 53 of the long clip; a
+// clip that never shows them ends each wait as it finishes, and the
+// sequence goes on.
+TEST_F(Room80003Test, TheLongSequenceEndsWhenItsClipNeverShowsAFrameItWaitsFor) {
+  Enter();
+  Clip(kLongClip)->SetFrameList({1, 2, 3, 4, 5});
+  Clip(kLongClip)->SetMode(ANIM_LIST);
+  Hook(false, 19221, 0, 700);
+  EXPECT_EQ(Var(kLongDone), 1);
+  EXPECT_TRUE(Shown(kListen));
+  EXPECT_EQ(Object(kBackward).layer, 0x8106);
+  EXPECT_FALSE(Scene().GetRoomManager()->GetCurrentRoom()->IsHookThreadDetached());
+}
+
+TEST_F(Room80003Test, TheLongClipPutsTheAnimationBehindItAtFrame18) {
+  Enter();
+  Sprite(kLongClip)->Show(1, 1);
+  Clip(kLongClip)->SetFrame(18);
+  Frame();
+  EXPECT_EQ(Object(kBackward).layer, 20);
+  Enter();
+  Clip(kLongClip)->SetFrame(18);
+  Frame();
+  EXPECT_EQ(Object(kBackward).layer, 0x8106) << "hidden";
+}
+
+}  // namespace
+}  // namespace kit::room80003test

@@ -1,0 +1,89 @@
+#pragma once
+// The room tests of the small areas: a room entered from a neighbour with
+// the variables set, what shows, the texts switched, and whether a line
+// hook still runs.
+#include <cstdint>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "objects/WalkMap.h"
+#include "tests/rooms/RoomTestHelpers.h"
+
+namespace kit {
+
+// Texts by their identifiers.
+using Texts = std::set<uint32_t>;
+
+class SmallAreaTest : public RoomTest {
+ protected:
+  // Into the room from the neighbour whose came-from flag is given, with
+  // the variables set, and one frame on; the journal starts after it.
+  void EnterFrom(uint32_t room, uint32_t cameFrom, VarValues vars) {
+    vars.push_back({cameFrom, 1});
+    RunScenario({.name = "enter", .room = room, .vars = vars});
+    Frame();
+    journal.clear();
+  }
+  bool Shown(uint32_t id) const { return Object(id).visible; }
+  // Whether the room's start shows a hero that the room before hid.
+  bool StartShowsTheHero(uint32_t room) {
+    StartGame();
+    Scene().GetHero()->Show(0, 1);
+    ChangeRoom(room);
+    return Hero().visible;
+  }
+  // The rows of the walk map's priority band (numbered from 1).
+  std::pair<int, int> Band(int band) {
+    const RECT& rows = Scene().GetWalkMap()->GetBand(band);
+    return {rows.top, rows.bottom};
+  }
+  // The texts switched off ("text-") or on ("text+") since the journal was
+  // last cleared.
+  Texts Switched(const char* prefix) const {
+    Texts texts;
+    for (const std::string& line : Journal(prefix)) {
+      texts.insert(static_cast<uint32_t>(std::stoul(line.substr(line.find(' ') + 1))));
+    }
+    return texts;
+  }
+  // The exit's cursor shows over (x, y), and neither an item carried
+  // there nor dropped there takes the exit.
+  void ExpectExitCursorWithoutItemExit(uint32_t room, int x, int y, int shape, uint32_t item) {
+    SCOPED_TRACE(testing::Message() << "exit at " << x << ", " << y);
+    Move(x, y);
+    EXPECT_EQ(CursorShape(), shape);
+    Frame(EVT_ITEM_HOVER, 0, 0, x, y);
+    EXPECT_NE(CursorShape(), shape) << "an item over the exit";
+    Frame(EVT_ITEM_USE, static_cast<int32_t>(item), 0, x, y);
+    Frame();
+    EXPECT_EQ(CurrentRoom(), room) << "an item over the exit";
+  }
+  // The room's news flag is raised at the first event after the news reset
+  // was carried out (by the game-wide item script, after the room's turn),
+  // and not in an event that leaves the room by the exit at `exit`.
+  void ExpectNewsSettles(uint32_t room, uint32_t newsFlag, Point exit, uint32_t exitTarget) {
+    constexpr uint32_t kReset = 0xD0000014;
+    constexpr uint32_t kPending = 0xD0000015;
+    StartGame();
+    SetVar(kPending, 1);
+    SetVar(kReset, 1);
+    ChangeRoom(room);
+    Frame();
+    EXPECT_EQ(Var(kReset), 0);
+    EXPECT_EQ(Var(kPending), 1) << "the reset was not carried out yet";
+    EXPECT_EQ(Var(newsFlag), 0);
+    Frame();
+    EXPECT_EQ(Var(kPending), 0);
+    EXPECT_EQ(Var(newsFlag), 1);
+    RunScenario({.name = "the event leaves",
+                 .room = room,
+                 .vars = {{kPending, 1}},
+                 .inputs = {{Input::kDoubleTap, exit.x, exit.y}, Wait(1)},
+                 .expectVars = {{kPending, 1}, {newsFlag, 0}},
+                 .expectRoom = exitTarget});
+  }
+  bool HookBusy() { return Scene().GetRoomManager()->GetCurrentRoom()->IsHookThreadDetached(); }
+};
+
+}  // namespace kit
