@@ -39,4 +39,12 @@ void SetFrameRange(CScene& scene, uint32_t clipId, int first, int last) {
   clip->SetMode(ANIM_RANGE);
 }
 
+void SetClipFrame(CScene& scene, uint32_t clipId, int frame) {
+  CAnimSprite* clip = FindClip(scene, clipId);
+  if (clip == nullptr) return;
+  const int wanted[] = {frame};
+  const std::vector<int> clamped = ClampedFrames(*clip, wanted);
+  if (!clamped.empty()) clip->SetFrame(clamped[0]);
+}
+
 }  // namespace steps

@@ -20,5 +20,8 @@ void SetFrameList(CScene& scene, uint32_t clipId, std::span<const int> frames);
 void SetFrameList(CAnimSprite& clip, std::span<const int> frames);
 // The clip plays first..last (clamped) in range mode.
 void SetFrameRange(CScene& scene, uint32_t clipId, int first, int last);
+// The clip shows `frame` (clamped), so that a picture with fewer frames
+// than the script expects shows its last one instead of nothing.
+void SetClipFrame(CScene& scene, uint32_t clipId, int frame);
 
 }  // namespace steps

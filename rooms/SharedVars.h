@@ -28,14 +28,25 @@ constexpr uint32_t kNewsFlagCount = 10;
 constexpr uint32_t kDoor20001Open = 0x60001;
 constexpr uint32_t kAreaTrack20001 = 0xC0002;
 
-// Rooms 0x20003 and 0x20004: the states room 0x20005 leaves behind for
-// room 0x20003 (the later one, then the last one), its return after its
-// cutscene with input off, and room 0x20003's item that room 0x20005
-// reads.
-constexpr uint32_t kRoom20005LaterState = 0xA000B;
-constexpr uint32_t kRoom20005LastState = 0xA000C;
-constexpr uint32_t kRoom20005SentBack = 0xA0014;
+// Rooms 0x20003, 0x20004 and 0x20005. Room 0x20003's item taken, and its
+// flag that disables a text in room 0x20005. The door between rooms
+// 0x20004 and 0x20005: room 0x20004's flag, which room 0x20005 copies into
+// its own on every start. Room 0x20005 raises the cutscene of its line
+// 10430 and marks the hero's arrival from room 0x20003 (both choose room
+// 0x20003's later states), and marks its cutscene played (room 0x20003
+// then turns input back on); it keeps the state of its two characters,
+// which rooms 0x20003, 0x20004 and 0x20006 read; room 0x20001's last
+// pending flag is acted on there.
 constexpr uint32_t kRoom20003ItemTaken = 0x8000D;
+constexpr uint32_t kRoom20003Text10427Off = 0x8000E;
+constexpr uint32_t kDoor20004Open = 0x90001;
+constexpr uint32_t kDoor20005Open = 0xA0003;
+constexpr uint32_t kRoom20005LineCutscene = 0xA000B;
+constexpr uint32_t kRoom20005CameFrom20003 = 0xA000C;
+constexpr uint32_t kRoom20005FirstGone = 0xA000D;
+constexpr uint32_t kRoom20005SecondPosture = 0xA0011;
+constexpr uint32_t kRoom20005CutscenePlayed = 0xA0014;
+constexpr uint32_t kRoom20001Text10226Due = 0x60007;
 
 // The opening's variables.
 // Room 0x20006 plays the arrival of a new game; room 0x10003 reads it.

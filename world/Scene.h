@@ -191,6 +191,7 @@ class CScene : public CRoomHost {
   // text) of an object's use choice (through the composition).
   void SetTextEnabled(uint32_t textId, bool enabled);
   void SetVerbText3(uint32_t objectId, uint32_t builtinTextId);
+  // The game database's state of an object, which chooses among its links.
   void SetObjectState(uint32_t objectId, uint8_t state);
   CCursor* GetCursor() const { return m_pCursor; }
   CObjectList* GetObjectList() const { return m_pObjectList; }

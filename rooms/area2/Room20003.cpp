@@ -282,16 +282,16 @@ int CRoom20003::Start() {
     state.SetVar(kArrivedFrom20005, 1);
   }
   if (var(kArrivedFrom20005) == 1) {
-    if (var(kRoom20005LastState) != 0 || var(kRoom20005LaterState) != 0) {
+    if (var(kRoom20005CameFrom20003) != 0 || var(kRoom20005LineCutscene) != 0) {
       steps::Show(scene, kGlow, 1);
       steps::PlayClip(scene, kGlow);
       state.SetVar(kExitTo20005, 1);
     }
-    if (var(kRoom20005LastState) == 1) {
+    if (var(kRoom20005CameFrom20003) == 1) {
       state.SetVar(kLaterTrack, 1);
       SwitchTexts(scene, kLastStateTexts, false);
       scene.SetObjectState(kRub, 1);
-    } else if (var(kRoom20005LaterState) == 1) {
+    } else if (var(kRoom20005LineCutscene) == 1) {
       state.SetVar(kLaterTrack, 1);
       SwitchTexts(scene, kLaterStateOff, false);
       SwitchTexts(scene, kLaterStateOn, true);

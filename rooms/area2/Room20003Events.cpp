@@ -41,7 +41,7 @@ const CExit kExits20003[] = {
 // Exit B is there only once room 0x20005 has left one of its states.
 std::span<const CExit> Exits20003(const CGameState& state) {
   const bool later =
-      state.GetVar(kRoom20005LastState) != 0 || state.GetVar(kRoom20005LaterState) != 0;
+      state.GetVar(kRoom20005CameFrom20003) != 0 || state.GetVar(kRoom20005LineCutscene) != 0;
   return std::span<const CExit>(kExits20003).first(later ? 2 : 1);
 }
 
@@ -89,9 +89,9 @@ int CRoom20003::OnEvent(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y
   using namespace room20003;
   const CRoomEvent event{type, a, b, x, y, wx, wy};
   CGameState& state = *GetGameState();
-  if (state.GetVar(kRoom20005SentBack) == 1) {
+  if (state.GetVar(kRoom20005CutscenePlayed) == 1) {
     CScene& scene = steps::SceneOf(*this);
-    state.SetVar(kRoom20005SentBack, 0);
+    state.SetVar(kRoom20005CutscenePlayed, 0);
     scene.EnableInput(1, 1);
     scene.FreezeScreen(0);
   }
@@ -121,9 +121,9 @@ int CRoom20003::UpdateProgress(const CRoomEvent& event) {
   }
   if (AllSet20003(state, kSecondCheck, 6)) {
     ClearAll20003(state, kSecondCheck, 6);
-    if (state.GetVar(kRoom20005LastState) == 1) {
+    if (state.GetVar(kRoom20005CameFrom20003) == 1) {
       scene.SetTextEnabled(8466, true);
-    } else if (state.GetVar(kRoom20005LaterState) == 1) {
+    } else if (state.GetVar(kRoom20005LineCutscene) == 1) {
       scene.SetTextEnabled(8439, true);
     }
   }
@@ -134,9 +134,10 @@ int CRoom20003::UpdateProgress(const CRoomEvent& event) {
     if (ItemWith(event, kBowlItem, kGiftClip)) sitter->SetListenClip(kSitterListen);
   }
   if (steps::IsLocked(scene, kSitter)) return 1;
-  const bool present = state.GetVar(kExitTo20005) == 1 ? state.GetVar(kRoom20005LaterState) != 0 ||
-                                                             state.GetVar(kRoom20005LastState) != 0
-                                                       : state.GetVar(kRoom100002LastSequence) == 0;
+  const bool present =
+      state.GetVar(kExitTo20005) == 1
+          ? state.GetVar(kRoom20005LineCutscene) != 0 || state.GetVar(kRoom20005CameFrom20003) != 0
+          : state.GetVar(kRoom100002LastSequence) == 0;
   if (!present || !steps::TimerExpired(scene, kAmbientTimer)) return 1;
   state.SetVar(kAmbientRuns, 1);
   PlayAmbient(false);

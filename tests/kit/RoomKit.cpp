@@ -91,6 +91,7 @@ void RoomKit::PrepareTalk(CSceneServices& services) {
   };
   services.setVerbText3 = [this](uint32_t id, uint32_t word) { m_database.SetVerbText3(id, word); };
   services.setObjectState = [this](uint32_t id, uint8_t state) {
+    journal.push_back("state " + std::to_string(id) + " " + std::to_string(state));
     m_database.SetObjectState(id, state);
   };
 }

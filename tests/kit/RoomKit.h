@@ -16,7 +16,8 @@
 // "sound 0xd0123", "line 1063:0" (a line of a text starts, by text
 // identifier in decimal and 0-based line index; a hooked line once its
 // before-hook is done), "text+ 1063" / "text- 1063" (a text's enabled flag
-// set or cleared through the scene).
+// set or cleared through the scene), "state 133633 1" (an object's state
+// in the game database, by object identifier in decimal).
 #include <gtest/gtest.h>
 
 #include <functional>

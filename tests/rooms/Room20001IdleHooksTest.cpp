@@ -30,18 +30,39 @@ class Room20001IdleHooksTest : public RoomTest {
 
 TEST_F(Room20001IdleHooksTest, TheSpeakersChainMovesThePicturesInTurn) {
   EnterAt({400, 200});
-  // Clip, the pictures the step shows and hides once the clip has played.
+  // Clip, how it plays (frames per second, passes at least and at most,
+  // backward), and the pictures the step shows and hides once it has played.
   const struct {
     uint32_t clip;
+    int fps;
+    uint32_t minPasses, maxPasses;
+    int direction;
     std::vector<std::pair<uint32_t, bool>> pictures;
   } steps[] = {
-      {0x20626, {}}, {0x20622, {}}, {0x20604, {{0x10586, false}, {0x10582, true}}}, {0x2062B, {}},
-      {0x20627, {}}, {0x20623, {}}, {0x20605, {{0x10581, false}, {0x10585, true}}}, {0x2062C, {}},
-      {0x20628, {}}, {0x20624, {}}, {0x20606, {{0x10582, false}, {0x10586, true}}}, {0x2062D, {}},
-      {0x20629, {}}, {0x20625, {}}, {0x20603, {{0x10585, false}, {0x10581, true}}}, {0x2062A, {}},
+      {0x20626, 10, 3, 10, 0, {}},
+      {0x20622, 7, 1, 1, 0, {}},
+      {0x20604, 7, 1, 1, 0, {{0x10586, false}, {0x10582, true}}},
+      {0x2062B, 7, 1, 1, 0, {}},
+      {0x20627, 10, 3, 10, 0, {}},
+      {0x20623, 7, 1, 1, 0, {}},
+      {0x20605, 7, 1, 1, 1, {{0x10581, false}, {0x10585, true}}},
+      {0x2062C, 7, 1, 1, 0, {}},
+      {0x20628, 10, 3, 10, 0, {}},
+      {0x20624, 7, 1, 1, 0, {}},
+      {0x20606, 7, 1, 1, 1, {{0x10582, false}, {0x10586, true}}},
+      {0x2062D, 7, 1, 1, 0, {}},
+      {0x20629, 10, 3, 10, 0, {}},
+      {0x20625, 7, 1, 1, 0, {}},
+      {0x20603, 7, 1, 1, 0, {{0x10585, false}, {0x10581, true}}},
+      {0x2062A, 7, 1, 1, 0, {}},
   };
   for (const auto& step : steps) {
     ASSERT_TRUE(RunUntil([&] { return Visible(step.clip); }, 400)) << std::hex << step.clip;
+    const CAnimSprite* clip = Clip(step.clip);
+    EXPECT_EQ(clip->GetFps(), step.fps) << std::hex << step.clip;
+    EXPECT_GE(clip->m_nRepeat, step.minPasses) << std::hex << step.clip;
+    EXPECT_LE(clip->m_nRepeat, step.maxPasses) << std::hex << step.clip;
+    EXPECT_EQ(clip->m_nDirection, step.direction) << std::hex << step.clip;
     for (const auto& picture : step.pictures) {
       ASSERT_TRUE(RunUntil([&] { return Visible(picture.first) == picture.second; }, 100))
           << std::hex << picture.first;
@@ -280,6 +301,9 @@ TEST_F(Room20001IdleHooksTest, TheHerosDoubleShowsItsShadowOnlyWithTheSetting) {
     ASSERT_TRUE(RunUntil([&] { return !Hero().visible; }, 20));
     EXPECT_TRUE(Visible(0x20648));
     EXPECT_EQ(Visible(0x10589), withShadows);
+    // Two passes at one frame per second.
+    EXPECT_EQ(Clip(0x20648)->m_nRepeat, 2u);
+    EXPECT_EQ(Clip(0x20648)->GetFps(), 1);
     ASSERT_TRUE(RunUntil([&] { return Hero().visible; }, 300));
     EXPECT_FALSE(Visible(0x20648));
     EXPECT_FALSE(Visible(0x10589));

@@ -4,6 +4,10 @@
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
 #include "objects/Sprite.h"
+#include "objects/SpriteGroup.h"
+#include "objects/WalkMap.h"
+#include "tests/rooms/ExitEdges.h"
+#include "tests/rooms/RoomTables.h"
 #include "tests/rooms/RoomTestHelpers.h"
 
 namespace kit::room20001 {
@@ -501,6 +505,203 @@ TEST_F(Room20001Test, EnterMakesEveryObjectAndLeaveReleasesThem) {
   for (uint32_t id : census) EXPECT_NE(Scene().FindObject(id), nullptr) << std::hex << id;
   Scene().GetRoomManager()->ChangeRoom(0x10006, 1);
   for (uint32_t id : census) EXPECT_EQ(Scene().FindObject(id), nullptr) << std::hex << id;
+}
+
+TEST_F(Room20001Test, EnterBuildsTheRoomFromItsTables) {
+  EnterAt({300, 200});
+  // Which entry each object comes from; several clips share one.
+  std::vector<tables::Made> made = {
+      {0x20603, 0x80603}, {0x20604, 0x80604}, {0x20605, 0x80603}, {0x20606, 0x80604},
+      {0x20614, 0x8060F}, {0x2061C, 0x80613}, {0x20644, 0x80631}, {0x2064E, 0x8063B},
+      {0x20652, 0x8063F}, {0x2064F, 0x8063C}, {0x20650, 0x8063D}, {0x20651, 0x8063E},
+      {0x2063B, 0x80628}, {0x2063C, 0x80629}, {0x2063D, 0x8062A}, {0x2063E, 0x8062B},
+      {0x20640, 0x8062D}, {0x20653, 0x80640}, {0x20654, 0x80641}, {0x20655, 0x80642},
+      {0x20607, 0x80605}, {0x2060D, 0x8060B}, {0x2060E, 0x8060C}, {0x2061B, 0x80612},
+      {0x20636, 0x80623}, {0x20637, 0x80624}, {0x20638, 0x80625}, {0x20639, 0x80626},
+      {0x2063A, 0x80627}, {0x20641, 0x8062E}, {0x20642, 0x8062F}, {0x20643, 0x80630},
+      {0x20646, 0x80633}, {0x20649, 0x80636}, {0x2064C, 0x80639}, {0x2064D, 0x8063A},
+      {0x20656, 0x80643}, {0x20657, 0x80644}, {0x20658, 0x80645}, {0x20645, 0x80632},
+      {0x20648, 0x80635}, {0x20608, 0x80606}, {0x20609, 0x80607}, {0x2060A, 0x80608},
+      {0x2060C, 0x8060A}, {0x20647, 0x80634}, {0x2064B, 0x80638},
+  };
+  for (auto [first, entry] : {std::pair{0x2060Fu, 0x8060Du}, std::pair{0x20622u, 0x80618u},
+                              std::pair{0x20626u, 0x80619u}, std::pair{0x2062Au, 0x8061Au}}) {
+    for (uint32_t id = first; id < first + 4; ++id) made.push_back({id, entry});
+  }
+  for (uint32_t i = 0; i < 6; ++i) made.push_back({0x20630 + i, 0x8061D + i});
+  for (uint32_t i = 0; i < 3; ++i) made.push_back({0x2061D + i, 0x80614 + i});
+  for (uint32_t i = 0; i < 10; ++i) made.push_back({0x10581 + i, 0x40581 + i});
+  tables::ExpectMadeFrom(Scene(), made);
+
+  std::vector<tables::At> at;
+  const auto place = [&at](Point pos, std::initializer_list<uint32_t> ids) {
+    for (uint32_t id : ids) at.push_back({id, pos});
+  };
+  place({81, 139}, {0x20603, 0x20604, 0x20605, 0x20606, 0x20614, 0x20622, 0x20625, 0x20626, 0x20629,
+                    0x2062A, 0x2062D, 0x20630, 0x20635, 0x20644});
+  place({84, 140}, {0x2060F, 0x20610, 0x20611, 0x20612});
+  place({86, 142}, {0x2061C});
+  place({85, 140}, {0x2064E, 0x20652, 0x2064F, 0x20650, 0x20651});
+  place({442, 136}, {0x2063B, 0x2063C, 0x2063D, 0x20640, 0x20653, 0x20654, 0x20655});
+  place({443, 138}, {0x2063E});
+  place({182, 94}, {0x20607, 0x2060D, 0x2060E, 0x2061B, 0x2061D, 0x2061E, 0x2061F});
+  place({205, 102}, {0x20636, 0x20638, 0x20639, 0x2063A, 0x20641, 0x20642});
+  place({205, 104}, {0x20637});
+  place({205, 103}, {0x20643, 0x20646, 0x2064C, 0x2064D, 0x20656});
+  place({203, 92}, {0x20649});
+  place({191, 102}, {0x20657});
+  place({185, 103}, {0x20658});
+  place({577, 127}, {0x20645});
+  place({242, 111}, {0x20648});
+  place({176, 164}, {0x20608});
+  place({368, 108}, {kDoor});
+  place({561, 106}, {kSideDoor});
+  place({178, 128}, {0x2060C});
+  place({240, 145}, {0x20647});
+  place({242, 113}, {0x2064B});
+  place({135, 173}, {0x10581});
+  place({124, 167}, {0x10582});
+  place({225, 176}, {0x10583});
+  place({249, 165}, {0x10584});
+  place({138, 169}, {0x10585});
+  place({120, 173}, {0x10586});
+  place({154, 201}, {0x10587, 0x10588, 0x1058A});
+  place({227, 194}, {0x10589});
+  tables::ExpectPositions(Scene(), at);
+
+  const tables::Layer layers[] = {
+      {0x10583, 20},    {0x10584, 20},     {0x20608, 20},  {0x20647, 50},
+      {0x20648, 33000}, {0x2064B, 33000},  {0xE0502, 20},  {0xE0503, 10},
+      {0xE0504, 10},    {0xE0505, 0},      {0xE0506, 0},   {kCarer, 10},
+      {0x20649, 10},    {kWatcher, 33000}, {kSpeaker, 20}, {0x10585, 0},
+  };
+  tables::ExpectLayers(Scene(), layers);
+
+  const tables::Hotspot hotspots[] = {
+      {0xE0502, {242, 148}, 15, 16}, {0xE0503, {120, 152}, 37, 35}, {0xE0504, {145, 205}, 9, 10},
+      {0xE0505, {412, 162}, 77, 27}, {0xE0506, {402, 112}, 50, 32},
+  };
+  tables::ExpectHotspots(Scene(), hotspots);
+
+  const tables::WalkPoint walkPoints[] = {
+      {0x20608, {210, 207}, 135}, {kDoor, {379, 194}, 180},    {kSideDoor, {547, 207}, 225},
+      {0x10583, {257, 192}, 90},  {0x10584, {272, 180}, 135},  {0x10587, {195, 210}, 90},
+      {0xE0502, {210, 207}, 225}, {0xE0503, {180, 230}, 90},   {0xE0504, {180, 230}, 90},
+      {0xE0505, {450, 197}, 180}, {0xE0506, {430, 197}, 180},  {kSpeaker, {180, 230}, 90},
+      {kCarer, {255, 202}, 135},  {kWatcher, {425, 230}, 270},
+  };
+  tables::ExpectWalkPoints(Scene(), walkPoints);
+
+  const tables::Mouth mouths[] = {
+      {0x20630, 0x20652}, {0x20631, 0x20644}, {0x20632, 0x20651}, {0x20633, 0x2064F},
+      {0x20634, 0x20650}, {0x20635, 0x2064E}, {0x2063B, 0x20654}, {0x2063C, 0x2063E},
+      {0x2063D, 0x20653}, {0x20640, 0x20655}, {0x2061B, 0x2063A}, {0x20637, 0x2064C},
+      {0x20638, 0x2063A}, {0x20639, 0x2064D}, {0x20641, 0x20656}, {0x20642, 0x20643},
+      {0x20645, 0x20645},
+  };
+  tables::ExpectMouthClips(Scene(), mouths);
+
+  const uint32_t tappable[] = {kCarer,  kSpeaker, kWatcher, kDoor,   kSideDoor, 0x10583,
+                               0x10587, 0xE0502,  0xE0503,  0xE0504, 0xE0505,   0xE0506};
+  const uint32_t notTappable[] = {0x1004A4, 0x20608, 0x10584, 0x10589, 0x2060C, 0x1000A3};
+  tables::ExpectTappable(Scene(), tappable, notTappable);
+
+  // The characters: listen clips, link flags, talk points, children.
+  const struct {
+    uint32_t group;
+    uint32_t listen;
+    uint32_t linkFlags;
+    Point talk;
+    size_t children;
+  } groups[] = {
+      {kSpeaker, 0x20644, 5, {104, 138}, 34},
+      {kWatcher, 0x2063E, 5, {494, 114}, 8},
+      {kCarer, 0x2063A, 5, {228, 101}, 22},
+      {0x1004A4, 0x20648, 2, {575, 110}, 2},
+  };
+  for (const auto& g : groups) {
+    auto* group = dynamic_cast<CSpriteGroup*>(Scene().FindObject(g.group));
+    ASSERT_NE(group, nullptr) << std::hex << g.group;
+    EXPECT_EQ(GroupListen(g.group), g.listen) << std::hex << g.group;
+    EXPECT_EQ(group->m_nLinkFlags, g.linkFlags) << std::hex << g.group;
+    EXPECT_EQ(group->m_ptTalkPoint, g.talk) << std::hex << g.group;
+    EXPECT_EQ(group->GetChildren().size(), g.children) << std::hex << g.group;
+  }
+  for (auto [group, clip] : {std::pair{kSpeaker, 0x20635u}, std::pair{kWatcher, 0x20655u},
+                             std::pair{kCarer, 0x20658u}, std::pair{0x1004A4u, 0x20645u}}) {
+    EXPECT_TRUE(dynamic_cast<CSpriteGroup*>(Scene().FindObject(group))->Contains(clip))
+        << std::hex << clip;
+  }
+  EXPECT_EQ(Sprite(kCarer)->m_bPriorityOn, 1);
+  EXPECT_EQ(Sprite(kSideDoor)->m_bPriorityOn, 1);
+  EXPECT_EQ(Sprite(kSideDoor)->m_nPriorityPlanes, 0x3000000u);
+  EXPECT_EQ(Sprite(kDoor)->m_bPriorityOn, 0);
+  CWalkMap* map = Scene().GetWalkMap();
+  ASSERT_NE(map, nullptr);
+  EXPECT_EQ(map->GetBand(1).top, 117);
+  EXPECT_EQ(map->GetBand(1).bottom, 239);
+  EXPECT_EQ(map->GetBand(2).top, 100);
+  EXPECT_EQ(map->GetBand(2).bottom, 211);
+
+  // Frame lists and the clips that play from the start.
+  EXPECT_EQ(Clip(0x20631)->m_vFrameList,
+            (std::vector<int>{7, 4, 1, 4, 1, 3, 4, 1, 8, 4, 3, 1, 8, 1, 7, 5, 4, 3}));
+  EXPECT_EQ(Clip(0x20638)->m_vFrameList,
+            (std::vector<int>{2, 1, 3, 4, 2, 3, 1, 4, 3, 2, 4, 3, 2, 1, 4, 3, 1, 3, 2, 1}));
+  EXPECT_EQ(Clip(0x2063C)->m_vFrameList, (std::vector<int>{2, 5, 6, 2, 5, 5, 2, 14, 5, 2, 5, 2}));
+  for (uint32_t id : {0x20631u, 0x20638u, 0x2063Cu, 0x2063Eu}) {
+    EXPECT_EQ(Clip(id)->m_nMode, ANIM_LIST) << std::hex << id;
+  }
+  std::vector<int> watcherIdle(6, 1);
+  watcherIdle.push_back(2);
+  watcherIdle.insert(watcherIdle.end(), 10, 1);
+  watcherIdle.push_back(2);
+  EXPECT_EQ(Clip(0x2063E)->m_vFrameList, watcherIdle);
+  EXPECT_EQ(Clip(0x2063E)->GetFps(), 4);
+  for (uint32_t id : {0x2060Cu, 0x2063Eu, 0x2060Du}) {
+    EXPECT_EQ(Clip(id)->GetPlayState(), PLAY_PLAYING) << std::hex << id;
+  }
+  EXPECT_EQ(Clip(0x2060D)->GetFps(), 10);
+  EXPECT_GE(Clip(0x2060D)->m_nRepeat, 2u);
+  EXPECT_LE(Clip(0x2060D)->m_nRepeat, 6u);
+  for (uint32_t id : {0x2063Eu, 0x2060Du, 0x2062Au, 0x20645u, 0x10583u, 0x10585u, 0x10586u}) {
+    EXPECT_TRUE(Object(id).visible) << std::hex << id;
+  }
+  for (uint32_t id : {0x20603u, 0x20644u, 0x2063Bu, 0x20607u, 0x20648u, 0x20608u, 0x20647u,
+                      0x2064Bu, 0x10581u, 0x10582u, 0x10589u, 0x1058Au}) {
+    EXPECT_FALSE(Object(id).visible) << std::hex << id;
+  }
+}
+
+using Room20001ExitTest = ExitEdgesTest;
+
+TEST_F(Room20001ExitTest, EachExitHasItsRectangleAndWalkPoint) {
+  const ExitEdges exits[] = {
+      {"travel map", 323, 80, 357, 162, {339, 160}, 0x10001, {}, {300, 200}},
+      {"room 0x20002",
+       368,
+       109,
+       387,
+       185,
+       {376, 197},
+       0x20002,
+       {{kDoorOpen, 1}},
+       {300, 200},
+       false},
+      {"room 0x20003",
+       563,
+       126,
+       597,
+       199,
+       {547, 207},
+       0x20003,
+       {{kSideDoorOpen, 1}},
+       {300, 200},
+       false},
+      {"room 0x20004", 609, 91, 640, 225, {638, 209}, 0x20004, {}, {300, 200}},
+      {"room 0x20006", 130, 100, 157, 150, {128, 190}, 0x20006, {}, {300, 200}},
+  };
+  for (const ExitEdges& exit : exits) CheckExitEdges(kRoom, exit);
 }
 
 }  // namespace

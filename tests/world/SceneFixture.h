@@ -49,11 +49,12 @@ constexpr int kFloorTop = 140;
 constexpr uint32_t kWideRoom = 0x7001;
 constexpr uint32_t kNarrowRoom = 0x7002;
 
-// Items and their icons; the last two share an icon.
-constexpr uint32_t kApple = 0xA0101;
-constexpr uint32_t kKey = 0xA0102;
-constexpr uint32_t kCoin = 0xA0103;
-constexpr uint32_t kOldCoin = 0xA0104;
+// Items no room of the game defines, and their icons; the last two share
+// an icon.
+constexpr uint32_t kApple = 0xAFF01;
+constexpr uint32_t kKey = 0xAFF02;
+constexpr uint32_t kCoin = 0xAFF03;
+constexpr uint32_t kOldCoin = 0xAFF04;
 constexpr uint32_t kAppleIcon = 0x40101;
 constexpr uint32_t kKeyIcon = 0x40102;
 constexpr uint32_t kCoinIcon = 0x40103;

@@ -66,6 +66,9 @@ StoryRoom StoryRoom40001();
 StoryRoom StoryRoom20003();
 StoryRoom StoryRoom100002();
 StoryRoom StoryRoom10006();
+StoryRoom StoryRoom20001();
+StoryRoom StoryRoom20002();
+StoryRoom StoryRoom20005();
 
 // Every room's rows; add each room's function here.
 std::vector<StoryRoom> AllStoryRooms();

@@ -1,0 +1,206 @@
+// Room 0x20005's event scripts: the door and the exit through it, the four
+// pictures the hero takes, the first character's two idle clips, what the
+// dialogue left to do (texts, the room's news, the cutscene that ends in
+// room 0x20003), and on every tick the sounds tied to frames, the exit
+// cursor and the second character's layers while the hero walks past it.
+#include "objects/AnimSprite.h"
+#include "rooms/ClipSteps.h"
+#include "rooms/RoomExits.h"
+#include "rooms/RoomForms.h"
+#include "rooms/RoomObjects.h"
+#include "rooms/RoomSteps.h"
+#include "rooms/StoryFlags.h"
+#include "rooms/area2/Room20005.h"
+#include "rooms/area2/Room20005Page.h"
+#include "sound/SoundObject.h"
+#include "world/GameState.h"
+#include "world/Scene.h"
+
+namespace room20005 {
+namespace {
+
+const CExit kExits20005[] = {{.rect = {55, 32, 81, 129},
+                              .walkPoint = {69, 144},
+                              .target = 0x20004,
+                              .cursor = 10,
+                              .conditionVar = kDoor20005Open}};
+
+struct TakenPicture {
+  steps::PickUp pickUp;
+  // The picture is taken only while this holds.
+  bool (*allowed)(CGameState& state);
+};
+const TakenPicture kPictures20005[] = {
+    {{0x10601, 0xA0101, kPicture601Taken, 3}, nullptr},
+    {{0x10603, 0xA0105, kPicture603Taken, 4}, nullptr},
+    {{0x10602, 0xA0103, kPicture602Taken, 3}, nullptr},
+    {{0x10605, 0xA0107, kPicture605Taken, 3},
+     [](CGameState& state) {
+       return state.GetVar(kRoom10002TookA0001) == 0 && state.GetVar(StoryFlag(6)) == 1;
+     }},
+};
+
+// Texts the dialogue's pending flags switch on.
+struct PendingText {
+  uint32_t flag;
+  uint32_t text;
+};
+constexpr PendingText kPendingTexts20005[] = {
+    {kEnable10171, 10171}, {kEnable10186, 10186}, {kRoom20001Text10226Due, 10226}};
+
+// Sounds tied to frames of the clips that play on their own.
+constexpr steps::FrameCue kFrameSounds20005[] = {
+    {kRingClip, 13, steps::CueAction::Sound, 0xD010E, 0},
+    {kIdleB, 3, steps::CueAction::Sound, 0xD0112, 0},
+    {kIdleB, 2, steps::CueAction::Sound, 0xD0112, 1},
+};
+
+// Where the hero walks past the second character in its second posture:
+// inside, it and the picture stand in front of the hero, outside behind.
+constexpr RECT kFrontZone = {0, 0, 320, 156};
+
+}  // namespace
+
+void PlaySoundOnce(CScene& scene, uint32_t soundId) {
+  if (auto* sound = dynamic_cast<CSoundObject*>(scene.FindObject(soundId))) {
+    sound->SetLoopCount(1);
+    sound->SetCommand(0);
+  }
+}
+
+}  // namespace room20005
+
+int CRoom20005::OnEvent(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y, int32_t wx,
+                        int32_t wy) {
+  const CRoomEvent event{type, a, b, x, y, wx, wy};
+  return HandleExits(event) != 0 && TakeItems(event) != 0 && OperateDoor(event) != 0 &&
+                 AlternateIdleClips() != 0 && DeferredEffects() != 0
+             ? 1
+             : 0;
+}
+
+int CRoom20005::HandleExits(const CRoomEvent& event) {
+  using namespace room20005;
+  return ::HandleExits(*this, kExits20005, event);
+}
+
+int CRoom20005::TakeItems(const CRoomEvent& event) {
+  using namespace room20005;
+  if (event.type != EVT_USE) return 1;
+  for (const TakenPicture& picture : kPictures20005) {
+    if (static_cast<uint32_t>(event.a) != picture.pickUp.object) continue;
+    if (picture.allowed == nullptr || picture.allowed(*GetGameState())) {
+      steps::PickUpItem(*this, picture.pickUp);
+    }
+    break;
+  }
+  return 1;
+}
+
+int CRoom20005::OperateDoor(const CRoomEvent& event) {
+  using namespace room20005;
+  if (event.type != EVT_USE || static_cast<uint32_t>(event.a) != kDoor) return 1;
+  CScene& scene = steps::SceneOf(*this);
+  steps::HeroGesture(*this, 4, 90, 137);
+  if (auto* sound = dynamic_cast<CSoundObject*>(scene.FindObject(kDoorStep.sound))) {
+    sound->SetLoopCount(1);
+  }
+  steps::ToggleDoor(scene, kDoorStep);
+  // The hotspot behind the door is there only while the door is shut.
+  if (GetGameState()->GetVar(kDoor20005Open) == 1) {
+    steps::Show(scene, kDoorHotspot, 0);
+    scene.RemoveInteractive(kDoorHotspot, 0);
+  } else {
+    steps::Show(scene, kDoorHotspot, 1);
+    if (CResource* hotspot = scene.FindObject(kDoorHotspot)) scene.AddInteractive(hotspot);
+  }
+  return 1;
+}
+
+int CRoom20005::AlternateIdleClips() {
+  using namespace room20005;
+  CScene& scene = steps::SceneOf(*this);
+  if (steps::IsLocked(scene, kFirst)) return 1;
+  if (steps::ClipDone(scene, kIdleA)) {
+    steps::RunClipStep(
+        scene,
+        {.from = kIdleA, .to = kIdleB, .play = {.repeat = steps::RandomPick(8) + 3, .fps = 10}});
+    if (CAnimSprite* idle = steps::FindClip(scene, kIdleA)) idle->Play(PLAY_STOPPED);
+  }
+  if (steps::ClipDone(scene, kIdleB)) {
+    steps::RunClipStep(
+        scene, {.from = kIdleB,
+                .to = kIdleA,
+                .play = {.repeat = steps::RandomPick(3) + 1, .fps = 2, .frames = {1, 1, 1, 2}}});
+    if (CAnimSprite* idle = steps::FindClip(scene, kIdleB)) idle->Play(PLAY_STOPPED);
+  }
+  return 1;
+}
+
+int CRoom20005::DeferredEffects() {
+  using namespace room20005;
+  CScene& scene = steps::SceneOf(*this);
+  CGameState* state = GetGameState();
+  if (state->GetVar(kEnable10145) == 1) {
+    scene.SetTextEnabled(10145, true);
+    state->SetVar(kEnable10145, 0);
+    steps::AnnounceNews(scene, kVarNewsPending);
+  }
+  for (const PendingText& pending : kPendingTexts20005) {
+    if (state->GetVar(pending.flag) != 1) continue;
+    scene.SetTextEnabled(pending.text, true);
+    state->SetVar(pending.flag, 0);
+  }
+  const steps::Departure cutscene{.trigger = kCutsceneDue, .target = 0x20003};
+  if (steps::ScriptedDeparture(*this, cutscene, [](CRoom& room) {
+        steps::CutsceneRequest(room, kCutscene);
+        // Input stays off and the screen frozen until room 0x20003 starts.
+        room.GetGameState()->SetVar(kRoom20005CutscenePlayed, 1);
+      }) == 0) {
+    return 0;
+  }
+  steps::SettleNews(scene, kVarNewsPending,
+                    state->GetVar(kRoom20005FirstGone) == 1 ? 0xD000000B : 0xD000000A);
+  return 1;
+}
+
+int CRoom20005::OnEventSync(int32_t type, int32_t, int32_t, int32_t x, int32_t y, int32_t wx,
+                            int32_t wy) {
+  using namespace room20005;
+  CScene& scene = steps::SceneOf(*this);
+  CGameState* state = GetGameState();
+  steps::RunFrameCue(scene, kFrameSounds20005[0]);
+  ShowExitCursors(scene, kExits20005, CRoomEvent{type, 0, 0, x, y, wx, wy});
+  // Once gone and out of any conversation, its idle clips vanish.
+  if (state->GetVar(kRoom20005FirstGone) == 1 && !steps::IsLocked(scene, kFirst)) {
+    steps::ShowAll(scene, {kIdleA, kIdleB}, 0);
+  }
+  if (state->GetVar(kRoom20005SecondPosture) == 1) {
+    const bool inside = steps::HeroIn(scene, kFrontZone);
+    const uint32_t applied = inside ? kFrontLayers : kBackLayers;
+    if (state->GetVar(applied) == 0) {
+      state->SetVar(kFrontLayers, inside ? 1 : 0);
+      state->SetVar(kBackLayers, inside ? 0 : 1);
+      steps::SetLayer(scene, kSecond, inside ? 0x80E8 : 20);
+      steps::SetLayer(scene, kLayeredPicture, inside ? 0x80FC : 30);
+    }
+  }
+  steps::RunFrameCue(scene, kFrameSounds20005[1]);
+  steps::RunFrameCue(scene, kFrameSounds20005[2]);
+  // Repeated on every tick while the posture shows frame 2.
+  if (steps::IsVisible(scene, kPostureB)) {
+    CAnimSprite* posture = steps::FindClip(scene, kPostureB);
+    if (posture != nullptr && posture->m_nFrame.load() == 2) {
+      steps::Show(scene, kPostureFollow, 1, 1);
+      if (CAnimSprite* follow = steps::FindClip(scene, kPostureFollow)) {
+        follow->SetRepeatCount(1);
+      }
+      PlaySoundOnce(scene, 0xD0107);
+      if (auto* sound = dynamic_cast<CSoundObject*>(scene.FindObject(0xD0105))) {
+        sound->SetCommand(1);
+      }
+      steps::PlayClip(scene, kPostureFollow);
+    }
+  }
+  return 1;
+}

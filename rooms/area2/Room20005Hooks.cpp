@@ -1,0 +1,268 @@
+// Room 0x20005's line hooks: the first character's gestures and the clips
+// of its last lines, the second character's posture change, its long
+// sequence and its reactions, the hero turning and walking with the lines,
+// items given and taken, texts switched off once the first character is
+// gone, and the cutscene the last lines ask for.
+#include <vector>
+
+#include "objects/Actor.h"
+#include "objects/AnimSprite.h"
+#include "rooms/ClipSteps.h"
+#include "rooms/FrameSteps.h"
+#include "rooms/LineHooks.h"
+#include "rooms/RoomObjects.h"
+#include "rooms/RoomSteps.h"
+#include "rooms/StoryFlags.h"
+#include "rooms/area2/Room20005.h"
+#include "rooms/area2/Room20005Page.h"
+#include "sound/SoundObject.h"
+#include "world/GameState.h"
+#include "world/Scene.h"
+
+namespace room20005 {
+namespace {
+
+void SoundCommand(CScene& scene, uint32_t soundId, uint32_t command) {
+  if (auto* sound = dynamic_cast<CSoundObject*>(scene.FindObject(soundId))) {
+    sound->SetCommand(command);
+  }
+}
+
+// A clip with its playback, started without waiting.
+void StartClip(CScene& scene, uint32_t clipId, const steps::ClipPlayback& play) {
+  if (CAnimSprite* clip = steps::FindClip(scene, clipId)) {
+    steps::ApplyPlayback(*clip, play);
+    clip->Play(PLAY_PLAYING);
+  }
+}
+
+// `show` takes the place of `hide` and plays its passes while its sound
+// plays, stopped after it when `stopSound`.
+void PlayWithSound(CRoom& room, uint32_t show, uint32_t hide, const steps::ClipPlayback& play,
+                   uint32_t soundId, bool stopSound) {
+  CScene& scene = steps::SceneOf(room);
+  steps::Swap(scene, show, hide, 1);
+  StartClip(scene, show, play);
+  SoundCommand(scene, soundId, 0);
+  steps::WaitForClip(room, show);
+  if (stopSound) SoundCommand(scene, soundId, 1);
+}
+
+// The first character's gesture on `clip` in place of its listen clip,
+// then `after` shows.
+void Gesture(CRoom& room, uint32_t clip, uint32_t after) {
+  CScene& scene = steps::SceneOf(room);
+  steps::Swap(scene, clip, kFirstListen, 1);
+  steps::PlayClipAndWait(room, clip, 1);
+  steps::Swap(scene, after, clip, 1);
+}
+
+void Turn(CRoom& room, int facing) { steps::HeroAct(room, ACTOR_DO_TURN, facing); }
+
+void SetIdleVariant(CRoom& room, int variant) {
+  if (CActor* hero = steps::SceneOf(room).GetHero()) hero->SetIdleVariant(variant);
+}
+
+// The second character's reaction, with its sound.
+void React(CRoom& room, uint32_t soundId) {
+  PlayWithSound(room, 0x20A19, kPostureA, {.repeat = 4}, soundId, false);
+  steps::Swap(steps::SceneOf(room), kPostureA, 0x20A19, 1);
+}
+
+using Hook20005 = steps::LineHook<CRoom20005>;
+constexpr int kAny = steps::kAnyLine;
+
+constexpr uint32_t k10433[] = {10433};
+constexpr uint32_t kTurnTo45Texts[] = {10040, 10051, 10066, 10074, 10084, 10108};
+
+constexpr Hook20005 kLineActions20005[] = {
+    {10374, 10374, kAny, [](CRoom20005& room, uint32_t, int) { Gesture(room, 0x20A06, 0x20A28); }},
+    {10207, 10207, kAny,
+     [](CRoom20005& room, uint32_t, int) {
+       SetIdleVariant(room, 0);
+       steps::Swap(steps::SceneOf(room), 0x20A28, 0x20A23, 1);
+     }},
+    {10204, 10204, kAny, [](CRoom20005& room, uint32_t, int) { Gesture(room, 0x20A06, 0x20A28); }},
+    {10429, 10429, kAny,
+     [](CRoom20005& room, uint32_t, int) {
+       CScene& scene = steps::SceneOf(room);
+       steps::WalkHeroTo(room, 274, 147);
+       StartClip(scene, kRingClip, {.repeat = 4});
+       SoundCommand(scene, 0xD010D, 0);
+     },
+     k10433},
+    {10378, 10378, kAny,
+     [](CRoom20005& room, uint32_t, int) {
+       CScene& scene = steps::SceneOf(room);
+       steps::Swap(scene, 0x20A22, kFirstListen, 1);
+       steps::PlayClipAndWait(room, 0x20A22, 1);
+       steps::Swap(scene, 0x20A20, 0x20A22, 1);
+       StartClip(scene, 0x20A20, {.repeat = 0, .fps = 8, .frames = {1, 2, 3, 4, 5, 4, 3, 2, 1, 3, 2,
+                                                                    3, 1, 2, 1, 2, 3, 4, 5, 4, 5}});
+       if (CSprite* voice = steps::FindSprite(scene, kVoiceClip)) voice->SetPosition(200, 52);
+       Turn(room, 315);
+     }},
+    {10386, 10386, kAny,
+     [](CRoom20005& room, uint32_t, int) {
+       CScene& scene = steps::SceneOf(room);
+       steps::Swap(scene, 0x20A21, 0x20A20, 1);
+       steps::PlayClipAndWait(room, 0x20A21, 1);
+       steps::Show(scene, 0x20A21, 0, 1);
+       if (CSprite* voice = steps::FindSprite(scene, kVoiceClip)) voice->SetPosition(250, 52);
+       Turn(room, 225);
+       StartClip(scene, kRingClip, {.repeat = 1, .fps = 8});
+       SoundCommand(scene, 0xD010B, 0);
+       Turn(room, 315);
+     }},
+    {10401, 10401, kAny,
+     [](CRoom20005& room, uint32_t, int) {
+       CScene& scene = steps::SceneOf(room);
+       steps::ObjectGesture(room, 4, 0x10603);
+       scene.AddItem(0xA0104);
+       scene.RemoveItem(0xA0103, 0);
+     }},
+    {10206, 10206, kAny,
+     [](CRoom20005& room, uint32_t, int) {
+       CScene& scene = steps::SceneOf(room);
+       SetIdleVariant(room, 3);
+       steps::Swap(scene, 0x20A23, kFirstListen, 1);
+       StartClip(scene, 0x20A23, {.repeat = 0, .fps = 2, .frames = {1, 1, 1, 2}});
+     }},
+    {10377, 10377, kAny, [](CRoom20005& room, uint32_t, int) { Turn(room, 45); }},
+    {10372, 10372, kAny,
+     [](CRoom20005& room, uint32_t, int) {
+       CScene& scene = steps::SceneOf(room);
+       steps::ObjectGesture(room, 5, kSecond);
+       steps::SetClipFrame(scene, kPostureB, 3);
+       PlaySoundOnce(scene, 0xD0105);
+       room.WaitUntil(
+           [&scene] {
+             auto* sound = dynamic_cast<CSoundObject*>(scene.FindObject(0xD0105));
+             return sound == nullptr || sound->IsFinished() != 0;
+           },
+           0);
+     }},
+    {10389, 10389, kAny,
+     [](CRoom20005& room, uint32_t, int) { steps::WaitForClip(room, kRingClip); }},
+    {10390, 10390, kAny,
+     [](CRoom20005& room, uint32_t, int) {
+       steps::WalkHeroTo(room, 274, 147);
+       steps::HeroGesture(room, 5, 0, 50);
+     }},
+    {10020, 10020, kAny, [](CRoom20005& room, uint32_t, int) { Turn(room, 45); }, kTurnTo45Texts},
+};
+
+constexpr uint32_t kReact0101[] = {10349};
+constexpr uint32_t kReact010C[] = {10362, 10957};
+constexpr uint32_t k10432[] = {10432};
+constexpr uint32_t k10028[] = {10028};
+
+constexpr Hook20005 kLinesDone20005[] = {
+    {10209, 10209, kAny,
+     [](CRoom20005& room, uint32_t, int) {
+       // The second character takes its second posture.
+       CScene& scene = steps::SceneOf(room);
+       PlayWithSound(room, 0x20A15, kPostureA, {.repeat = 1}, 0xD0104, true);
+       std::vector<int> frames(12, 1);
+       frames.insert(frames.end(), {2, 3, 4});
+       // At its frame 2 OnEventSync starts the clip that follows it.
+       PlayWithSound(room, kPostureB, 0x20A15, {.repeat = 1, .frames = frames}, 0xD0105, false);
+       steps::Show(scene, kPostureFollow, 0, 1);
+       room.GetGameState()->SetVar(kRoom20005SecondPosture, 1);
+       SetSecondPosture(scene, true);
+       for (uint32_t id : {10346, 10349, 10356, 10358, 10360, 10362, 10570}) {
+         scene.SetTextEnabled(id, false);
+       }
+     }},
+    {10374, 10374, kAny,
+     [](CRoom20005& room, uint32_t, int) {
+       // The long sequence back to the first posture, the picture gone.
+       CScene& scene = steps::SceneOf(room);
+       scene.RemoveItem(0xA0121, 0);
+       steps::Show(scene, kLayeredPicture, 0, 1);
+       PlayWithSound(room, 0x20A10, kPostureB, {.repeat = 1}, 0xD0105, true);
+       steps::Swap(scene, 0x20A0C, 0x20A10, 1);
+       steps::PlayClipAndWait(room, 0x20A0C, 2);
+       PlayWithSound(room, 0x20A1A, 0x20A0C, {.repeat = 5}, 0xD0103, true);
+       steps::Swap(scene, 0x20A11, 0x20A1A, 1);
+       steps::PlayClipAndWait(room, 0x20A11, 1);
+       PlayWithSound(room, 0x20A18, 0x20A11, {.repeat = 1, .direction = 1}, 0xD0104, true);
+       steps::Swap(scene, kPostureA, 0x20A18, 1);
+       SetSecondPosture(scene, false);
+       room.GetGameState()->SetVar(kSequenceDone, 1);
+       room.GetGameState()->SetVar(kRoom20005SecondPosture, 0);
+       scene.SetTextEnabled(10956, false);
+     }},
+    {10346, 10346, kAny, [](CRoom20005& room, uint32_t, int) { React(room, 0xD0101); }, kReact0101},
+    {10356, 10356, kAny, [](CRoom20005& room, uint32_t, int) { React(room, 0xD0111); }},
+    {10360, 10360, kAny, [](CRoom20005& room, uint32_t, int) { React(room, 0xD010C); }, kReact010C},
+    {10354, 10354, kAny, [](CRoom20005& room, uint32_t, int) { React(room, 0xD0106); }},
+    {10358, 10358, kAny, [](CRoom20005& room, uint32_t, int) { React(room, 0xD010A); }},
+    {10204, 10204, kAny,
+     [](CRoom20005& room, uint32_t, int) { Gesture(room, 0x20A07, kFirstListen); }},
+    {10420, 10420, kAny,
+     [](CRoom20005& room, uint32_t, int) {
+       CScene& scene = steps::SceneOf(room);
+       steps::ObjectGesture(room, 3, 0x10604);
+       scene.AddItem(0xA0102);
+       steps::Show(scene, 0x10604, 0, 1);
+       room.GetGameState()->SetVar(kPicture604Taken, 1);
+     }},
+    {10091, 10091, kAny,
+     [](CRoom20005& room, uint32_t, int) {
+       steps::PickUpItem(room, {0x10605, 0xA0107, kPicture605Taken, 3});
+     }},
+    {10390, 10390, kAny,
+     [](CRoom20005& room, uint32_t, int) {
+       CScene& scene = steps::SceneOf(room);
+       room.GetGameState()->SetVar(kFirstGoneAfter10390, 1);
+       scene.RemoveItem(0xA0008, 0);
+       DisableGoneTexts(scene, {10412, 10413, 10414, 10415, 10416, 10417, 10418});
+     }},
+    {10428, 10428, kAny,
+     [](CRoom20005& room, uint32_t, int) {
+       CScene& scene = steps::SceneOf(room);
+       steps::ObjectGesture(room, 4, kPlayedClip);
+       StartClip(scene, kPlayedClip, {.repeat = 2});
+       SoundCommand(scene, 0xD0102, 0);
+     },
+     k10432},
+    {10386, 10386, kAny,
+     [](CRoom20005& room, uint32_t, int) {
+       // The first character is gone: its picture is left to take, and
+       // the room has news.
+       CScene& scene = steps::SceneOf(room);
+       CGameState* state = room.GetGameState();
+       steps::Show(scene, 0x10604, 1);
+       state->SetVar(kRoom20005FirstGone, 1);
+       steps::AnnounceNews(scene, kVarNewsPending);
+       state->SetVar(StoryFlag(6), 1);
+       DisableGoneTexts(scene, {10036, 10040, 10047, 10051, 10065, 10073, 10083, 10088, 10107});
+     }},
+    {10430, 10430, kAny,
+     [](CRoom20005& room, uint32_t, int) {
+       room.GetGameState()->SetVar(kCutsceneDue, 1);
+       room.GetGameState()->SetVar(kRoom20005LineCutscene, 1);
+     }},
+    {10434, 10434, kAny,
+     [](CRoom20005& room, uint32_t, int) { room.GetGameState()->SetVar(kCutsceneDue, 1); }},
+    {10017, 10017, kAny, [](CRoom20005& room, uint32_t, int) { Turn(room, 45); }, k10028},
+    {10006, 10006, kAny, [](CRoom20005& room, uint32_t, int) { Turn(room, 90); }},
+    {10084, 10084, kAny,
+     [](CRoom20005& room, uint32_t, int) { room.GetGameState()->SetVar(StoryFlag(6), 1); }},
+};
+
+}  // namespace
+}  // namespace room20005
+
+int CRoom20005::OnLineAction(int lineIndex, uint32_t textId, int) {
+  using namespace room20005;
+  steps::RunLineHooks(*this, kLineActions20005, lineIndex, textId);
+  return 1;
+}
+
+int CRoom20005::OnLineDone(int lineIndex, uint32_t textId, int) {
+  using namespace room20005;
+  steps::RunLineHooks(*this, kLinesDone20005, lineIndex, textId);
+  return 1;
+}

@@ -1,0 +1,349 @@
+// Room 0x20005's line hooks on the room kit, before and after their lines:
+// the characters' clips, the hero's turns and walks, items given and taken,
+// texts switched off, the news and story flags and the cutscene the last
+// lines ask for.
+#include <algorithm>
+#include <optional>
+
+#include "objects/Actor.h"
+#include "objects/AnimSprite.h"
+#include "objects/Sprite.h"
+#include "rooms/FrameSteps.h"
+#include "tests/rooms/RoomTestHelpers.h"
+
+namespace kit::room20005hooks {
+namespace {
+
+constexpr uint32_t kRoom = 0x20005;
+constexpr uint32_t kPosture = 0xA0011;
+constexpr uint32_t kSecond = 0x100102;
+
+using Lines = std::vector<std::string>;
+
+class Room20005HooksTest : public RoomTest {
+ protected:
+  void SetUp() override {
+    RoomTest::SetUp();
+    quiet = {"room 0x20005", "track 0xc0007"};
+  }
+  bool Visible(uint32_t id) const { return Object(id).visible; }
+};
+
+struct HookCase {
+  const char* name;
+  bool before;
+  uint32_t text;
+  int line = 0;
+  VarValues vars = {};
+  std::vector<uint32_t> items = {};
+  // Shown before the hook, so that its hiding shows.
+  std::vector<uint32_t> shown = {};
+  VarValues expectVars = {};
+  std::vector<std::pair<uint32_t, bool>> visible = {};
+  std::vector<uint32_t> expectItems = {};
+  std::optional<int> facing = {};
+  std::optional<Point> heroPos = {};
+  // Sounds that started, in any order.
+  Lines sounds = {};
+  // The texts switched off and object states set, in order.
+  std::optional<Lines> texts = {};
+  uint32_t room = kRoom;
+};
+
+const Lines kGone = {"text- 10005", "text- 10013", "text- 10014", "text- 10015", "text- 10016",
+                     "text- 10020", "text- 10022", "text- 10023", "text- 10024", "text- 10025",
+                     "text- 10026", "text- 10027", "text- 10028", "text- 10031", "text- 10032"};
+Lines GoneWith(const Lines& more) {
+  Lines all = kGone;
+  all.insert(all.end(), more.begin(), more.end());
+  all.insert(all.end(), {"state 133633 1", "state 133654 1"});
+  return all;
+}
+
+TEST_F(Room20005HooksTest, TheHooksStageTheLines) {
+  const HookCase cases[] = {
+      // Before the lines.
+      {.name = "10374: a gesture, then talking",
+       .before = true,
+       .text = 10374,
+       .shown = {0x20A24},
+       .visible = {{0x20A28, true}, {0x20A06, false}, {0x20A24, false}}},
+      {.name = "10204 before: the same gesture",
+       .before = true,
+       .text = 10204,
+       .line = 2,
+       .shown = {0x20A24},
+       .visible = {{0x20A28, true}, {0x20A06, false}, {0x20A24, false}}},
+      {.name = "10207",
+       .before = true,
+       .text = 10207,
+       .shown = {0x20A23},
+       .visible = {{0x20A28, true}, {0x20A23, false}}},
+      {.name = "10429: to the ringing clip",
+       .before = true,
+       .text = 10429,
+       .heroPos = Point{274, 146},
+       .sounds = {"sound 0xd010d"}},
+      {.name = "10433: the same",
+       .before = true,
+       .text = 10433,
+       .heroPos = Point{274, 146},
+       .sounds = {"sound 0xd010d"}},
+      {.name = "10378",
+       .before = true,
+       .text = 10378,
+       .shown = {0x20A24},
+       .visible = {{0x20A20, true}, {0x20A22, false}, {0x20A24, false}},
+       .facing = 315},
+      {.name = "10386 before",
+       .before = true,
+       .text = 10386,
+       .shown = {0x20A20},
+       .visible = {{0x20A21, false}, {0x20A20, false}},
+       .facing = 315,
+       .sounds = {"sound 0xd010b"}},
+      {.name = "10401 with the item",
+       .before = true,
+       .text = 10401,
+       .items = {0xA0103},
+       .expectItems = {0xA0104},
+       .facing = 0},
+      {.name = "10401 without it",
+       .before = true,
+       .text = 10401,
+       .items = {0xA0101},
+       .expectItems = {0xA0101, 0xA0104}},
+      {.name = "10206",
+       .before = true,
+       .text = 10206,
+       .shown = {0x20A24},
+       .visible = {{0x20A23, true}, {0x20A24, false}}},
+      {.name = "10377", .before = true, .text = 10377, .facing = 45},
+      {.name = "10372", .before = true, .text = 10372, .facing = 270, .sounds = {"sound 0xd0105"}},
+      {.name = "10390 before", .before = true, .text = 10390, .heroPos = Point{274, 146}},
+      {.name = "10020", .before = true, .text = 10020, .facing = 45},
+      {.name = "10040", .before = true, .text = 10040, .facing = 45},
+      {.name = "10051", .before = true, .text = 10051, .facing = 45},
+      {.name = "10066", .before = true, .text = 10066, .facing = 45},
+      {.name = "10074", .before = true, .text = 10074, .facing = 45},
+      {.name = "10084 before", .before = true, .text = 10084, .facing = 45},
+      {.name = "10108", .before = true, .text = 10108, .facing = 45},
+      {.name = "10017 before: nothing", .before = true, .text = 10017, .facing = 90},
+      {.name = "a text without hooks", .before = true, .text = 10999, .facing = 90},
+
+      // After the lines.
+      {.name = "10209: the second posture",
+       .before = false,
+       .text = 10209,
+       .expectVars = {{kPosture, 1}},
+       .visible = {{0x20A0D, true}, {0x20A15, false}, {0x20A13, false}, {0x20A12, false}},
+       .sounds = {"sound 0xd0104", "sound 0xd0105", "sound 0xd0107"},
+       .texts = Lines{"text- 10346", "text- 10349", "text- 10356", "text- 10358", "text- 10360",
+                      "text- 10362", "text- 10570"}},
+      {.name = "10374: back to the first posture",
+       .before = false,
+       .text = 10374,
+       .vars = {{kPosture, 1}},
+       .items = {0xA0121, 0xA0101},
+       .expectVars = {{kPosture, 0}, {0xA000F, 1}},
+       .visible = {{0x20A13, true},
+                   {0x20A18, false},
+                   {0x20A10, false},
+                   {0x20A0C, false},
+                   {0x20A1A, false},
+                   {0x20A11, false},
+                   {0x10606, false},
+                   {0x20A0D, false}},
+       .expectItems = {0xA0101},
+       .sounds = {"sound 0xd0105", "sound 0xd0103", "sound 0xd0104"},
+       .texts = Lines{"text- 10956"}},
+      {.name = "10374 from the first posture",
+       .before = false,
+       .text = 10374,
+       .expectVars = {{kPosture, 0}, {0xA000F, 1}},
+       .visible = {{0x20A13, true}, {0x10606, false}}},
+      {.name = "10346", .before = false, .text = 10346, .sounds = {"sound 0xd0101"}},
+      {.name = "10349", .before = false, .text = 10349, .sounds = {"sound 0xd0101"}},
+      {.name = "10356", .before = false, .text = 10356, .sounds = {"sound 0xd0111"}},
+      {.name = "10360", .before = false, .text = 10360, .sounds = {"sound 0xd010c"}},
+      {.name = "10362", .before = false, .text = 10362, .sounds = {"sound 0xd010c"}},
+      {.name = "10957", .before = false, .text = 10957, .sounds = {"sound 0xd010c"}},
+      {.name = "10354", .before = false, .text = 10354, .sounds = {"sound 0xd0106"}},
+      {.name = "10358", .before = false, .text = 10358, .sounds = {"sound 0xd010a"}},
+      {.name = "10204 after",
+       .before = false,
+       .text = 10204,
+       .visible = {{0x20A24, true}, {0x20A07, false}}},
+      {.name = "10420: the picture handed over",
+       .before = false,
+       .text = 10420,
+       .shown = {0x10604},
+       .expectVars = {{0xA0001, 1}},
+       .visible = {{0x10604, false}},
+       .expectItems = {0xA0102},
+       .facing = 225},
+      {.name = "10091: the other picture",
+       .before = false,
+       .text = 10091,
+       .expectVars = {{0xA0002, 1}},
+       .visible = {{0x10605, false}},
+       .expectItems = {0xA0107},
+       .facing = 180},
+      {.name = "10390: gone for good",
+       .before = false,
+       .text = 10390,
+       .items = {0xA0008, 0xA0101},
+       .expectVars = {{0xA000E, 1}},
+       .expectItems = {0xA0101},
+       .texts = GoneWith({"text- 10412", "text- 10413", "text- 10414", "text- 10415", "text- 10416",
+                          "text- 10417", "text- 10418"})},
+      {.name = "10428", .before = false, .text = 10428, .facing = 225, .sounds = {"sound 0xd0102"}},
+      {.name = "10432", .before = false, .text = 10432, .facing = 225, .sounds = {"sound 0xd0102"}},
+      {.name = "10386: gone, with news",
+       .before = false,
+       .text = 10386,
+       .expectVars = {{0xA000D, 1}, {0xE0000006, 1}, {0xD000000B, 1}, {0xD0000015, 0}},
+       .visible = {{0x10604, true}, {0x20A26, false}},
+       .texts = GoneWith({"text- 10036", "text- 10040", "text- 10047", "text- 10051", "text- 10065",
+                          "text- 10073", "text- 10083", "text- 10088", "text- 10107"})},
+      {.name = "10430: the cutscene and room 0x20003",
+       .before = false,
+       .text = 10430,
+       .expectVars = {{0xA0010, 0}, {0xA000B, 1}, {0xA0014, 1}},
+       .room = 0x20003},
+      {.name = "10434: the cutscene",
+       .before = false,
+       .text = 10434,
+       .expectVars = {{0xA0010, 0}, {0xA000B, 0}, {0xA0014, 1}},
+       .room = 0x20003},
+      {.name = "10017", .before = false, .text = 10017, .facing = 45},
+      {.name = "10028", .before = false, .text = 10028, .facing = 45},
+      {.name = "10006", .before = false, .text = 10006, .facing = 90},
+      {.name = "10084 after",
+       .before = false,
+       .text = 10084,
+       .expectVars = {{0xE0000006, 1}},
+       .facing = 270},
+      {.name = "10020 after: nothing", .before = false, .text = 10020, .facing = 270},
+  };
+  for (const HookCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartGame();
+    for (const auto& [id, value] : c.vars) SetVar(id, value);
+    ChangeRoom(kRoom);
+    Frame();
+    for (uint32_t item : c.items) Scene().AddItem(item);
+    for (uint32_t id : c.shown) Sprite(id)->Show(1, 1);
+    CActor* hero = Scene().GetHero();
+    hero->SetPosition(150, 200);
+    hero->m_nWantedFacing = c.before ? 90 : 270;
+    hero->SetAction(ACTOR_DO_TURN);
+    Frames(10);
+    journal.clear();
+    Hook(c.before, c.text, c.line, 400);
+    EXPECT_EQ(CurrentRoom(), c.room);
+    for (const auto& [id, value] : c.expectVars) {
+      EXPECT_EQ(Var(id), value) << std::hex << "variable 0x" << id;
+    }
+    for (const auto& [id, visible] : c.visible) {
+      EXPECT_EQ(Visible(id), visible) << std::hex << "object 0x" << id;
+    }
+    if (!c.items.empty() || !c.expectItems.empty()) EXPECT_EQ(Items(), c.expectItems);
+    if (c.facing) EXPECT_EQ(Hero().facing, *c.facing);
+    if (c.heroPos) EXPECT_EQ(Hero().pos, *c.heroPos);
+    const Lines sounds = Journal("sound");
+    for (const std::string& sound : c.sounds) {
+      EXPECT_NE(std::find(sounds.begin(), sounds.end(), sound), sounds.end()) << sound;
+    }
+    if (c.texts) {
+      Lines texts;
+      for (const std::string& line : journal) {
+        if (line.starts_with("text- 10") || line.starts_with("state")) texts.push_back(line);
+      }
+      EXPECT_EQ(texts, *c.texts);
+    }
+  }
+}
+
+TEST_F(Room20005HooksTest, ClipsTheHooksStartPlayAsTheLinesAsk) {
+  EnterRoomWith(kRoom, {});
+  Hook(true, 10378, 0, 300);
+  const CAnimSprite* loop = Clip(0x20A20);
+  EXPECT_EQ(loop->GetPlayState(), PLAY_PLAYING) << "an endless loop";
+  EXPECT_EQ(loop->m_nRepeat, 0u);
+  EXPECT_EQ(loop->GetFps(), 8);
+  EXPECT_EQ(loop->m_vFrameList,
+            (std::vector<int>{1, 2, 3, 4, 5, 4, 3, 2, 1, 3, 2, 3, 1, 2, 1, 2, 3, 4, 5, 4, 5}));
+  EXPECT_EQ(Object(0x20A25).pos, Point(200, 52));
+  Hook(true, 10386, 0, 300);
+  EXPECT_EQ(Object(0x20A25).pos, Point(250, 52));
+  EXPECT_EQ(Clip(0x20A16)->m_nRepeat, 1u);
+  EXPECT_EQ(Clip(0x20A16)->GetFps(), 8);
+
+  EnterRoomWith(kRoom, {});
+  Hook(true, 10206, 0, 100);
+  const CAnimSprite* pose = Clip(0x20A23);
+  EXPECT_EQ(pose->GetPlayState(), PLAY_PLAYING);
+  EXPECT_EQ(pose->m_nRepeat, 0u);
+  EXPECT_EQ(pose->GetFps(), 2);
+  EXPECT_EQ(pose->m_vFrameList, (std::vector<int>{1, 1, 1, 2}));
+
+  for (auto [text, clip, passes] :
+       {std::tuple{10429u, 0x20A16u, 4u}, std::tuple{10428u, 0x20A01u, 2u}}) {
+    EnterRoomWith(kRoom, {});
+    Hook(text == 10429, text, 0, 300);
+    EXPECT_EQ(Clip(clip)->m_nRepeat, passes) << text;
+  }
+
+  // 10372 puts the second character's posture on its frame 3 and holds the
+  // line until the sound ends.
+  EnterRoomWith(kRoom, {{kPosture, 1}});
+  CRoom* room = Scene().GetRoomManager()->GetCurrentRoom();
+  room->PostDialogueHook(
+      {.before = 1, .talkerIndex = 0, .textId = 10372, .lineIndex = 0, .lineKind = 7});
+  ASSERT_TRUE(RunUntil([&] { return Object(0x20A0D).frame == 3; }, 200));
+  EXPECT_TRUE(room->IsHookThreadDetached());
+  ASSERT_TRUE(RunUntil([&] { return !room->IsHookThreadDetached(); }, 200));
+
+  // 10389 holds the line while the ringing clip plays.
+  EnterRoomWith(kRoom, {});
+  room = Scene().GetRoomManager()->GetCurrentRoom();
+  Clip(0x20A16)->SetRepeatCount(0);
+  Clip(0x20A16)->Play(PLAY_PLAYING);
+  room->PostDialogueHook(
+      {.before = 1, .talkerIndex = 0, .textId = 10389, .lineIndex = 0, .lineKind = 7});
+  Frames(30);
+  EXPECT_TRUE(room->IsHookThreadDetached());
+  Clip(0x20A16)->Play(PLAY_STOPPED);
+  ASSERT_TRUE(RunUntil([&] { return !room->IsHookThreadDetached(); }, 50));
+}
+
+TEST_F(Room20005HooksTest, TheSecondPostureLastsAcrossEntries) {
+  EnterRoomWith(kRoom, {});
+  Hook(false, 10209, 0, 400);
+  EXPECT_EQ(Sprite(kSecond)->m_ptWalkPoint, Point(165, 181));
+  EXPECT_EQ(Sprite(kSecond)->m_nWalkFacing, 225);
+  ChangeRoom(0x20004);
+  ChangeRoom(kRoom);
+  EXPECT_TRUE(Visible(0x20A0D));
+  EXPECT_FALSE(Visible(0x20A13));
+  EXPECT_EQ(Object(0x20A0D).frame, 4);
+  Hook(false, 10374, 0, 600);
+  EXPECT_EQ(Sprite(kSecond)->m_ptWalkPoint, Point(173, 141));
+  EXPECT_EQ(Sprite(kSecond)->m_nWalkFacing, 270);
+  EXPECT_EQ(Clip(0x20A18)->m_nDirection, 1) << "played backward";
+}
+
+TEST_F(Room20005HooksTest, ANamedFrameStaysWithinTheClipsFrames) {
+  EnterRoomWith(kRoom, {});
+  // 0x20A12 has two frames.
+  for (auto [asked, shown] :
+       {std::pair{3, 2}, std::pair{2, 2}, std::pair{0, 1}, std::pair{-4, 1}, std::pair{1, 1}}) {
+    steps::SetClipFrame(Scene(), 0x20A12, asked);
+    EXPECT_EQ(Object(0x20A12).frame, shown) << asked;
+  }
+  steps::SetClipFrame(Scene(), 0x20AFF, 3);  // no such clip: nothing
+}
+
+}  // namespace
+}  // namespace kit::room20005hooks

@@ -1,0 +1,702 @@
+// Room 0x20005 on the room kit: what Enter builds, its start from rooms
+// 0x20004 and 0x20003 and after a load, the state Start rebuilds, the door
+// and the exit behind it, the pictures taken, the first character's idle
+// clips, what the dialogue leaves to do and the tick's frame sounds and
+// layers.
+#include <tuple>
+
+#include "objects/AnimSprite.h"
+#include "objects/Sprite.h"
+#include "objects/SpriteGroup.h"
+#include "objects/WalkMap.h"
+#include "sound/SoundObject.h"
+#include "tests/rooms/RoomTables.h"
+#include "tests/rooms/RoomTestHelpers.h"
+
+namespace kit::room20005 {
+namespace {
+
+constexpr uint32_t kRoom = 0x20005;
+constexpr uint32_t kDoor20004 = 0x90001;
+constexpr uint32_t kFrom20004 = 0x90002;
+constexpr uint32_t kFrom20003 = 0x80001;
+constexpr uint32_t kDoorOpen = 0xA0003;
+constexpr uint32_t kCameFrom = 0xA0007;
+constexpr uint32_t kArrived20003 = 0xA000C;
+constexpr uint32_t kGone = 0xA000D;
+constexpr uint32_t kGoneLate = 0xA000E;
+constexpr uint32_t kCutsceneDue = 0xA0010;
+constexpr uint32_t kPosture = 0xA0011;
+constexpr uint32_t kFront = 0xA0012;
+constexpr uint32_t kBack = 0xA0013;
+constexpr uint32_t kCutscenePlayed = 0xA0014;
+constexpr uint32_t kNewsReset = 0xD0000014;
+constexpr uint32_t kNewsPending = 0xD0000015;
+constexpr uint32_t kStory06 = 0xE0000006;
+constexpr uint32_t kStory09 = 0xE0000009;
+constexpr uint32_t kDoor = 0x20A02;
+constexpr uint32_t kDoorHotspot = 0xE0909;
+constexpr uint32_t kFirst = 0x100101;
+constexpr uint32_t kSecond = 0x100102;
+constexpr uint32_t kIdleA = 0x20A26;
+constexpr uint32_t kIdleB = 0x20A04;
+constexpr uint32_t kPostureA = 0x20A13;
+constexpr uint32_t kPostureB = 0x20A0D;
+
+using Lines = std::vector<std::string>;
+
+class Room20005Test : public RoomTest {
+ protected:
+  void SetUp() override {
+    RoomTest::SetUp();
+    quiet = {"room 0x20005", "track 0xc0007"};
+  }
+  void Enter(const VarValues& vars = {}, std::optional<Point> heroAt = {}) {
+    EnterRoomWith(kRoom, vars, heroAt);
+  }
+  bool Visible(uint32_t id) const { return Object(id).visible; }
+};
+
+std::vector<uint32_t> Census() {
+  std::vector<uint32_t> ids;
+  for (auto [first, last] : {std::pair{0x20A01u, 0x20A0Du}, std::pair{0x20A0Fu, 0x20A29u},
+                             std::pair{0x10601u, 0x10606u}, std::pair{0xD0101u, 0xD0112u}}) {
+    for (uint32_t id = first; id <= last; ++id) ids.push_back(id);
+  }
+  for (uint32_t id :
+       {0xE0901u, 0xE0903u, 0xE0905u, 0xE0906u, 0xE0907u, 0xE0908u, 0xE0909u, 0x6000Cu, kFirst,
+        kSecond, 0x1004A4u, 0x1000A3u, 0x1000E2u, 0x20718u, 0x2093Au}) {
+    ids.push_back(id);
+  }
+  return ids;
+}
+
+TEST_F(Room20005Test, EnterMakesEveryObjectAndLeaveReleasesThem) {
+  EnterRoom(kRoom);
+  const std::vector<uint32_t> census = Census();
+  ASSERT_EQ(census.size(), 79u);
+  for (uint32_t id : census) EXPECT_NE(Scene().FindObject(id), nullptr) << std::hex << id;
+  EXPECT_EQ(Scene().FindObject(0x20A0E), nullptr);
+  ChangeRoom(0x10006);
+  for (uint32_t id : census) EXPECT_EQ(Scene().FindObject(id), nullptr) << std::hex << id;
+}
+
+TEST_F(Room20005Test, EnterBuildsTheRoomFromItsTables) {
+  EnterRoom(kRoom);
+  std::vector<tables::Made> made;
+  for (auto [first, last, entry] :
+       {std::tuple{0x20A01u, 0x20A0Du, 0x80A01u}, std::tuple{0x20A0Fu, 0x20A15u, 0x80A0Fu},
+        std::tuple{0x20A18u, 0x20A18u, 0x80A15u}, std::tuple{0x20A16u, 0x20A17u, 0x80A16u},
+        std::tuple{0x20A19u, 0x20A25u, 0x80A18u}, std::tuple{0x20A26u, 0x20A26u, 0x80A25u},
+        std::tuple{0x20A28u, 0x20A29u, 0x80A28u}, std::tuple{0x10601u, 0x10606u, 0x40601u}}) {
+    for (uint32_t id = first; id <= last; ++id) made.push_back({id, entry + (id - first)});
+  }
+  // The two clips of the first character made from each other's neighbours.
+  made.push_back({0x20A27, 0x80A26});
+  tables::ExpectMadeFrom(Scene(), made);
+
+  std::vector<tables::At> at;
+  const auto place = [&at](Point pos, std::initializer_list<uint32_t> ids) {
+    for (uint32_t id : ids) at.push_back({id, pos});
+  };
+  place({201, 80}, {0x20A01});
+  place({44, 32}, {0x20A02});
+  place({-22, 40}, {0x20A03});
+  place({9, 61}, {0x20A04});
+  place({0, 0}, {0x20A05, 0x20A17});
+  place({0, 64}, {0x20A06, 0x20A07, 0x20A23, 0x20A24, 0x20A0A, 0x20A28, 0x20A29});
+  place({0, 65}, {0x20A26, 0x20A08});
+  place({4, 64}, {0x20A27});
+  place({-1, 64}, {0x20A09});
+  place({261, 150}, {0x20A0B});
+  place({155, 19}, {0x20A0C, 0x20A0D, 0x20A0F, 0x20A10, 0x20A11, 0x20A1A});
+  place({155, 57}, {0x20A12});
+  place({162, 50}, {0x20A13, 0x20A14, 0x20A19});
+  place({125, 47}, {0x20A15, 0x20A18});
+  place({199, 6}, {0x20A16});
+  place({0, 62}, {0x20A1B, 0x20A1C, 0x20A1D, 0x20A1E, 0x20A1F});
+  place({197, 70}, {0x20A20});
+  place({164, 62}, {0x20A21});
+  place({57, 64}, {0x20A22});
+  place({92, 52}, {0x20A25});
+  place({92, 94}, {0x10601});
+  place({216, 186}, {0x10602});
+  place({131, 147}, {0x10603});
+  place({172, 135}, {0x10604});
+  place({110, 70}, {0x10605});
+  place({190, 91}, {0x10606});
+  tables::ExpectPositions(Scene(), at);
+
+  const tables::Layer layers[] = {
+      {0x20A01, 10},     {0x20A02, 0},  {0x20A0B, 0x80F2}, {0x20A16, 0},  {0x20A17, 0},
+      {kFirst, 0x80E8},  {0x20A0C, 10}, {0x20A0D, 10},     {0x20A0F, 20}, {0x20A10, 20},
+      {0x20A11, 20},     {0x20A12, 10}, {0x20A13, 10},     {0x20A14, 10}, {0x20A15, 10},
+      {0x20A18, 10},     {0x20A19, 10}, {0x20A1A, 20},     {0x10601, 0},  {0x10602, 0},
+      {0x10603, 0x80E8}, {0x10604, 0},  {0x10605, 0},      {0x10606, 20}, {0xE0909, 10},
+      {0xE0906, 10},     {0xE0901, 0},
+  };
+  tables::ExpectLayers(Scene(), layers);
+
+  const tables::Hotspot hotspots[] = {
+      {0xE0901, {140, 61}, 27, 34}, {0xE0903, {172, 80}, 15, 17}, {0xE0905, {7, 25}, 30, 55},
+      {0xE0906, {187, 24}, 23, 39}, {0xE0907, {65, 222}, 55, 17}, {0xE0908, {120, 187}, 35, 20},
+      {0xE0909, {47, 62}, 20, 37},
+  };
+  tables::ExpectHotspots(Scene(), hotspots);
+
+  const tables::WalkPoint walkPoints[] = {
+      {kSecond, {173, 141}, 270}, {0x10604, {152, 135}, 225}, {0x10605, {135, 142}, 180},
+      {0x20A02, {100, 137}, 90},  {0x10601, {102, 132}, 180}, {0x10602, {204, 189}, 315},
+      {0x10603, {150, 186}, 0},   {0x20A16, {205, 192}, 225}, {0x20A01, {205, 192}, 225},
+      {0xE0903, {160, 142}, 225}, {0xE0901, {160, 142}, 180}, {0xE0905, {64, 143}, 90},
+      {0xE0906, {160, 142}, 225}, {0xE0907, {198, 210}, 45},  {0xE0908, {198, 210}, 45},
+      {0xE0909, {72, 145}, 135},  {kFirst, {150, 168}, 45},
+  };
+  tables::ExpectWalkPoints(Scene(), walkPoints);
+
+  const tables::Mouth mouths[] = {
+      {0x20A0A, 0x20A24}, {0x20A09, 0x20A27}, {0x20A08, 0x20A26}, {0x20A28, 0x20A29}};
+  tables::ExpectMouthClips(Scene(), mouths);
+
+  std::vector<uint32_t> tappable = {kFirst,  kSecond, 0x10604, 0x10605, kDoor,   0x10601,
+                                    0x10602, 0x10603, 0x20A16, 0x20A01, 0xE0901, 0xE0903,
+                                    0xE0905, 0xE0906, 0xE0907, 0xE0908, 0xE0909};
+  const uint32_t notTappable[] = {0x1004A4, 0x1000A3, 0x1000E2, 0x20A0B, 0x10606, 0x20A17};
+  tables::ExpectTappable(Scene(), tappable, notTappable);
+}
+
+TEST_F(Room20005Test, EnterSetsCharactersPrioritiesAndMusic) {
+  EnterRoom(kRoom);
+  Frame();
+  // The characters' clips, listen clips, link flags and talk point.
+  const struct {
+    uint32_t group;
+    std::vector<uint32_t> clips;
+    uint32_t listen;
+    uint32_t linkFlags;
+  } groups[] = {
+      {kFirst,
+       {0x20A03, 0x20A04, 0x20A05, 0x20A06, 0x20A07, 0x20A08, 0x20A09, 0x20A0A,
+        0x20A1B, 0x20A1C, 0x20A1D, 0x20A1E, 0x20A1F, 0x20A20, 0x20A21, 0x20A22,
+        0x20A23, 0x20A24, 0x20A26, 0x20A27, 0x20A28, 0x20A29},
+       0x20A24,
+       5},
+      {kSecond,
+       {0x20A0C, 0x20A0D, 0x20A0F, 0x20A10, 0x20A11, 0x20A12, 0x20A13, 0x20A14, 0x20A15, 0x20A18,
+        0x20A19, 0x20A1A},
+       0x20A0C,
+       9},
+      {0x1004A4, {0x20A25}, 0x20A25, 2},
+  };
+  for (const auto& g : groups) {
+    auto* group = dynamic_cast<CSpriteGroup*>(Scene().FindObject(g.group));
+    ASSERT_NE(group, nullptr) << std::hex << g.group;
+    EXPECT_EQ(group->GetChildren().size(), g.clips.size()) << std::hex << g.group;
+    for (uint32_t clip : g.clips) EXPECT_TRUE(group->Contains(clip)) << std::hex << clip;
+    EXPECT_EQ(GroupListen(g.group), g.listen) << std::hex << g.group;
+    EXPECT_EQ(group->m_nLinkFlags, g.linkFlags) << std::hex << g.group;
+  }
+  EXPECT_EQ(Sprite(kFirst)->m_ptTalkPoint, Point(32, 58));
+
+  const std::pair<uint32_t, uint32_t> priorities[] = {
+      {kFirst, 0x03000000},  {0x20A01, 0x04000000}, {0x20A16, 0x04000000}, {0x10604, 0x0D000000},
+      {0x10605, 0x02000000}, {0x20A0D, 0x0D000000}, {0x20A12, 0x0D000000}, {0x20A13, 0x0D000000},
+      {0x20A14, 0x0D000000}, {0x20A15, 0x0D000000}, {0x20A18, 0x0D000000}, {0x20A19, 0x0D000000},
+      {kDoor, 0x03000000}};
+  for (auto [id, planes] : priorities) {
+    EXPECT_EQ(Sprite(id)->m_bPriorityOn, 1) << std::hex << id;
+    EXPECT_EQ(Sprite(id)->m_nPriorityPlanes, planes) << std::hex << id;
+  }
+  for (uint32_t id : {0x10601u, 0x10606u, 0x20A0Cu, 0x20A0Bu}) {
+    EXPECT_EQ(Sprite(id)->m_bPriorityOn, 0) << std::hex << id;
+  }
+
+  CWalkMap* map = Scene().GetWalkMap();
+  ASSERT_NE(map, nullptr);
+  const std::pair<int, int> bands[] = {{67, 239}, {80, 153}, {80, 160}, {0, 159}};
+  for (int band = 1; band <= 4; ++band) {
+    EXPECT_EQ(map->GetBand(band).top, bands[band - 1].first) << band;
+    EXPECT_EQ(map->GetBand(band).bottom, bands[band - 1].second) << band;
+  }
+
+  EXPECT_TRUE(Journal("sound").empty()) << "no effect plays on entering";
+  EXPECT_EQ(Journal("track"), Lines{"track 0xc0007"});
+
+  // What shows and plays.
+  for (uint32_t id : {0x20A01u, 0x20A02u, 0x20A0Bu, 0x20A13u, 0x20A16u, 0x20A25u, kIdleA, 0x10601u,
+                      0x10602u, 0x10603u, 0x10605u, 0x10606u}) {
+    EXPECT_TRUE(Visible(id)) << std::hex << id;
+  }
+  for (uint32_t id : {0x20A03u, 0x20A04u, 0x20A0Au, 0x20A0Du, 0x20A12u, 0x20A17u, 0x20A19u,
+                      0x20A20u, 0x20A24u, 0x20A29u, 0x10604u, 0x20718u, 0x2093Au}) {
+    EXPECT_FALSE(Visible(id)) << std::hex << id;
+  }
+  EXPECT_EQ(Clip(0x20A0B)->GetPlayState(), PLAY_PLAYING);
+  EXPECT_EQ(Clip(kIdleA)->GetPlayState(), PLAY_PLAYING);
+  EXPECT_EQ(Clip(kIdleA)->GetFps(), 2);
+  EXPECT_EQ(Clip(kIdleA)->m_vFrameList, (std::vector<int>{1, 1, 1, 2}));
+  EXPECT_GE(Clip(kIdleA)->m_nRepeat, 1u);
+  EXPECT_LE(Clip(kIdleA)->m_nRepeat, 3u);
+  EXPECT_EQ(Clip(0x20A0A)->m_vFrameList, (std::vector<int>{2, 3, 4, 4, 3, 7, 3, 4, 2, 10, 4}));
+}
+
+TEST_F(Room20005Test, StartPlacesTheHeroByWhereItCameFrom) {
+  const struct {
+    const char* name;
+    VarValues vars;
+    Point pos;
+    int facing;
+    int32_t arrived;
+    Lines texts;
+  } cases[] = {
+      {"from 0x20004", {{kFrom20004, 1}, {kStory09, 1}}, {68, 144}, 0, 0, {"text+ 10428"}},
+      {"from 0x20003", {{kFrom20003, 1}, {kStory09, 1}}, {296, 154}, 315, 1, {"text- 10428"}},
+      {"both: the second wins",
+       {{kFrom20004, 1}, {kFrom20003, 1}, {kStory09, 1}},
+       {296, 154},
+       315,
+       1,
+       {"text- 10428"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    RunScenario({.name = c.name,
+                 .room = kRoom,
+                 .vars = c.vars,
+                 .inputs = {Wait(20)},
+                 .expectVars = {{kFrom20004, 0},
+                                {kFrom20003, 0},
+                                {kCameFrom, 1},
+                                {kArrived20003, c.arrived},
+                                {kStory09, c.arrived == 1 ? 0 : 1}},
+                 .expectHeroPos = c.pos,
+                 .expectFacing = c.facing,
+                 .expectHeroVisible = true});
+    EXPECT_EQ(Journal("text+ 10428").size() + Journal("text- 10428").size(), 1u);
+    EXPECT_EQ(Journal(c.texts[0]), c.texts);
+  }
+  // After a load the hero stands where the game was saved; 10428 stays off
+  // once the hero came from room 0x20003.
+  Enter({{kFrom20003, 1}});
+  SetVar(kStory09, 1);
+  LoadSavedGame(kRoom, {150, 200}, 90);
+  Frame();
+  EXPECT_EQ(Hero().pos, Point(150, 200));
+  EXPECT_EQ(Var(kCameFrom), 1);
+  EXPECT_EQ(Var(kStory09), 1) << "no arrival from room 0x20003 this time";
+  EXPECT_EQ(Journal("text+ 10428"), Lines{});
+}
+
+TEST_F(Room20005Test, StartRebuildsTheRoomFromTheVariables) {
+  const struct {
+    const char* name;
+    VarValues vars;
+    std::vector<std::pair<uint32_t, bool>> visible;
+  } cases[] = {
+      {"a new game",
+       {},
+       {{0x10601, true},
+        {0x10602, true},
+        {0x10603, true},
+        {0x10605, true},
+        {0x10606, true},
+        {0x10604, false},
+        {kFirst, true},
+        {kPostureA, true},
+        {kPostureB, false}}},
+      {"0x10601 taken", {{0xA0004, 1}}, {{0x10601, false}, {0x10602, true}}},
+      {"0x10605 taken", {{0xA0002, 1}}, {{0x10605, false}, {0x10601, true}}},
+      {"0x10602 taken", {{0xA0005, 1}}, {{0x10602, false}, {0x10603, true}}},
+      {"0x10603 taken", {{0xA0006, 1}}, {{0x10603, false}, {0x10602, true}}},
+      {"sequence done", {{0xA000F, 1}}, {{0x10606, false}}},
+      {"a taken flag of 2 still hides", {{0xA0004, 2}}, {{0x10601, false}}},
+      {"second posture", {{kPosture, 1}}, {{kPostureA, false}, {kPostureB, true}}},
+      {"gone after 10386", {{kGone, 1}}, {{kFirst, false}, {0x10604, true}}},
+      {"gone, picture taken", {{kGone, 1}, {0xA0001, 1}}, {{kFirst, false}, {0x10604, false}}},
+      {"gone after 10390", {{kGoneLate, 1}}, {{kFirst, false}, {0x10604, true}}},
+      {"gone late, picture taken",
+       {{kGoneLate, 1}, {0xA0001, 1}},
+       {{kFirst, false}, {0x10604, false}}},
+  };
+  for (const auto& c : cases) {
+    RunScenario({.name = c.name, .room = kRoom, .vars = c.vars, .inputs = {Wait(1)}});
+    for (const auto& [id, visible] : c.visible) {
+      EXPECT_EQ(Visible(id), visible) << c.name << std::hex << " 0x" << id;
+    }
+  }
+  RunScenario({.name = "posture at its last frame", .room = kRoom, .vars = {{kPosture, 1}}});
+  EXPECT_EQ(Object(kPostureB).frame, 4);
+  EXPECT_EQ(Sprite(kSecond)->m_ptWalkPoint, Point(165, 181));
+  EXPECT_EQ(Sprite(kSecond)->m_nWalkFacing, 225);
+}
+
+TEST_F(Room20005Test, StartSwitchesTextsByTheState) {
+  const Lines goneTexts = {"text- 10005", "text- 10013", "text- 10014", "text- 10015",
+                           "text- 10016", "text- 10020", "text- 10022", "text- 10023",
+                           "text- 10024", "text- 10025", "text- 10026", "text- 10027",
+                           "text- 10028", "text- 10031", "text- 10032"};
+  auto with = [&goneTexts](Lines more) {
+    Lines all = goneTexts;
+    all.insert(all.end(), more.begin(), more.end());
+    return all;
+  };
+  const Lines states = {"state 133633 1", "state 133654 1"};
+  const Scenario scenarios[] = {
+      {.name = "a new game",
+       .room = kRoom,
+       .expectJournal = {"text+ 10423", "text+ 10432", "text+ 10427", "text+ 10428"},
+       .journalOnly = {"text", "state"}},
+      {.name = "room 0x20003's flags and 0x20011",
+       .room = kRoom,
+       .vars = {{0x8000D, 1}, {0x8000E, 1}, {0xA000C, 1}, {0x20011, 1}},
+       .expectJournal = {"text- 10420", "text- 10423", "text- 10432", "text- 10427", "text- 10428"},
+       .journalOnly = {"text", "state"}},
+      {.name = "0x20011 of 2 leaves 10420",
+       .room = kRoom,
+       .vars = {{0x20011, 2}},
+       .expectJournal = {"text+ 10423", "text+ 10432", "text+ 10427", "text+ 10428"},
+       .journalOnly = {"text", "state"}},
+      {.name = "gone after 10386",
+       .room = kRoom,
+       .vars = {{kGone, 1}},
+       .expectJournal = with({"text- 10088", "state 133633 1", "state 133654 1"}),
+       .journalOnly = {"text-", "state"}},
+      {.name = "gone after 10390, which wins",
+       .room = kRoom,
+       .vars = {{kGone, 1}, {kGoneLate, 1}},
+       .expectJournal =
+           with({"text- 10412", "text- 10413", "text- 10414", "text- 10415", "text- 10416",
+                 "text- 10417", "text- 10418", "state 133633 1", "state 133654 1"}),
+       .journalOnly = {"text-", "state"}},
+  };
+  for (const Scenario& scenario : scenarios) RunScenario(scenario);
+}
+
+TEST_F(Room20005Test, TheDoorFollowsRoom20004sDoor) {
+  const struct {
+    int32_t door20004;
+    int32_t open;
+    int frame;
+    bool hotspot;
+    std::u16string word;
+  } cases[] = {
+      {1, 1, 6, false, u"Close"},
+      {0, 0, 1, true, u"Open"},
+      {2, 0, 1, true, u"Open"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.door20004);
+    Enter({{kDoor20004, c.door20004}, {kDoorOpen, 1 - c.open}});
+    EXPECT_EQ(Var(kDoorOpen), c.open);
+    EXPECT_EQ(Object(kDoor).frame, c.frame);
+    EXPECT_EQ(Visible(kDoorHotspot), c.hotspot);
+    EXPECT_EQ(Scene().IsInteractive(kDoorHotspot), c.hotspot);
+    EXPECT_EQ(UseWord(kDoor), c.word);
+  }
+}
+
+TEST_F(Room20005Test, TheDoorTogglesOnEachUse) {
+  Enter({}, Point{100, 140});
+  for (int32_t open : {1, 0, 1}) {
+    SCOPED_TRACE(open);
+    journal.clear();
+    Verb(EVT_USE, kDoor);
+    ASSERT_TRUE(RunUntil([&] { return Object(kDoor).frame == (open != 0 ? 6 : 1); }, 200));
+    EXPECT_EQ(Var(kDoorOpen), open);
+    EXPECT_EQ(UseWord(kDoor), open != 0 ? u"Close" : u"Open");
+    EXPECT_EQ(Visible(kDoorHotspot), open == 0);
+    EXPECT_EQ(Scene().IsInteractive(kDoorHotspot), open == 0);
+    EXPECT_EQ(Journal("sound"), Lines{"sound 0xd0110"});
+  }
+  EXPECT_EQ(Var(kDoor20004), 0) << "room 0x20004 copies it back itself";
+}
+
+TEST_F(Room20005Test, TheOpenDoorIsTheExitToRoom20004) {
+  const std::pair<Scenario, uint32_t> scenarios[] = {
+      {{.name = "tap walks, then leaves",
+        .room = kRoom,
+        .vars = {{kDoor20004, 1}, {kFrom20003, 1}},
+        .inputs = {{Input::kTap, 70, 100}, Wait(300)}},
+       0x20004},
+      {{.name = "double tap leaves at once",
+        .room = kRoom,
+        .vars = {{kDoor20004, 1}, {kFrom20003, 1}},
+        .inputs = {{Input::kDoubleTap, 60, 40}, Wait(1)}},
+       0x20004},
+      {{.name = "shut",
+        .room = kRoom,
+        .vars = {{kFrom20003, 1}},
+        .inputs = {{Input::kDoubleTap, 70, 100}, {Input::kTap, 70, 100}, Wait(200)}},
+       kRoom},
+      {{.name = "outside the rectangle",
+        .room = kRoom,
+        .vars = {{kDoor20004, 1}},
+        .inputs = {{Input::kDoubleTap, 81, 100}, {Input::kDoubleTap, 70, 129}, Wait(2)}},
+       kRoom},
+      {{.name = "a tap elsewhere during the walk",
+        .room = kRoom,
+        .vars = {{kDoor20004, 1}, {kFrom20003, 1}},
+        .inputs = {{Input::kTap, 70, 100}, Wait(2), {Input::kTap, 250, 200}, Wait(300)}},
+       kRoom},
+      {{.name = "an item over the exit",
+        .room = kRoom,
+        .vars = {{kDoor20004, 1}},
+        .inputs = {{Input::kDrop, 0xA0101, 0}, Wait(2)}},
+       kRoom},
+  };
+  for (const auto& [scenario, room] : scenarios) RunRoomScenario(scenario, room);
+  Enter({{kDoor20004, 1}});
+  Frame(EVT_ITEM_USE, 0xA0101, 0, 70, 100);
+  Frame();
+  EXPECT_EQ(CurrentRoom(), kRoom) << "an item used over the exit";
+}
+
+TEST_F(Room20005Test, TheExitCursorShowsOnlyOverTheOpenDoor) {
+  Enter({{kDoor20004, 1}});
+  Move(60, 40);
+  EXPECT_EQ(CursorShape(), 10);
+  Move(100, 140);
+  EXPECT_NE(CursorShape(), 10);
+  Frame(EVT_ITEM_HOVER, 0, 0, 60, 40);
+  EXPECT_NE(CursorShape(), 10) << "an item dragged over the exit";
+  Enter();
+  Move(60, 40);
+  EXPECT_NE(CursorShape(), 10) << "door shut";
+}
+
+TEST_F(Room20005Test, UsingAPictureTakesItOnce) {
+  const struct {
+    const char* name;
+    uint32_t picture;
+    VarValues vars;
+    uint32_t flag;
+    std::vector<uint32_t> items;
+    int facing;
+  } cases[] = {
+      {"0x10601", 0x10601, {}, 0xA0004, {0xA0101}, 180},
+      {"0x10603", 0x10603, {}, 0xA0006, {0xA0105}, 0},
+      {"0x10602", 0x10602, {}, 0xA0005, {0xA0103}, 315},
+      {"0x10605 once the story allows", 0x10605, {{kStory06, 1}}, 0xA0002, {0xA0107}, 180},
+      {"0x10605 too early", 0x10605, {}, 0, {}, -1},
+      {"0x10605 after room 0x10002 took it", 0x10605, {{kStory06, 1}, {0x20013, 1}}, 0, {}, -1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    VarValues vars = c.vars;
+    Enter(vars);
+    Scene().GetHero()->m_nWantedFacing = 90;
+    Verb(EVT_USE, c.picture);
+    Frames(100);
+    EXPECT_EQ(Items(), c.items);
+    EXPECT_EQ(Visible(c.picture), c.items.empty());
+    if (c.flag != 0) EXPECT_EQ(Var(c.flag), 1);
+    for (uint32_t flag : {0xA0002u, 0xA0004u, 0xA0005u, 0xA0006u}) {
+      if (flag != c.flag) EXPECT_EQ(Var(flag), 0) << std::hex << flag;
+    }
+    if (c.facing >= 0) EXPECT_EQ(Hero().facing, c.facing);
+  }
+}
+
+TEST_F(Room20005Test, TheFirstCharacterAlternatesItsIdleClips) {
+  Enter();
+  for (int round = 0; round < 2; ++round) {
+    ASSERT_TRUE(RunUntil([&] { return Visible(kIdleB); }, 400));
+    EXPECT_FALSE(Visible(kIdleA));
+    EXPECT_EQ(Clip(kIdleB)->GetFps(), 10);
+    EXPECT_GE(Clip(kIdleB)->m_nRepeat, 3u);
+    EXPECT_LE(Clip(kIdleB)->m_nRepeat, 10u);
+    EXPECT_EQ(Clip(kIdleA)->GetPlayState(), PLAY_STOPPED);
+    ASSERT_TRUE(RunUntil([&] { return Visible(kIdleA); }, 400));
+    EXPECT_FALSE(Visible(kIdleB));
+    EXPECT_EQ(Clip(kIdleA)->GetFps(), 2);
+    EXPECT_EQ(Clip(kIdleA)->m_vFrameList, (std::vector<int>{1, 1, 1, 2}));
+    EXPECT_EQ(Clip(kIdleA)->m_nMode, ANIM_LIST);
+    EXPECT_GE(Clip(kIdleA)->m_nRepeat, 1u);
+    EXPECT_LE(Clip(kIdleA)->m_nRepeat, 3u);
+  }
+  // Its second clip sounds at frame 3 and falls silent at frame 2.
+  ASSERT_TRUE(RunUntil([&] { return Visible(kIdleB); }, 400));
+  auto* sound = dynamic_cast<CSoundObject*>(Scene().FindObject(0xD0112));
+  ASSERT_TRUE(RunUntil([&] { return Object(kIdleB).frame == 2; }, 100));
+  Frame();
+  EXPECT_NE(sound->GetState(), SOUNDSTATE_PLAYING);
+  journal.clear();
+  ASSERT_TRUE(RunUntil([&] { return Object(kIdleB).frame == 3; }, 100));
+  Frame();
+  EXPECT_EQ(Journal("sound"), Lines{"sound 0xd0112"});
+
+  // In a conversation it keeps still.
+  Enter();
+  Lock(kFirst, true);
+  Frames(300);
+  EXPECT_TRUE(Visible(kIdleA));
+  EXPECT_FALSE(Visible(kIdleB));
+}
+
+TEST_F(Room20005Test, OnceGoneItsIdleClipsVanishWhenTheConversationLetsItGo) {
+  Enter();
+  Lock(kFirst, true);
+  Clip(kIdleB)->Show(1, 1);
+  SetVar(kGone, 1);
+  Frames(3);
+  EXPECT_TRUE(Visible(kIdleA));
+  EXPECT_TRUE(Visible(kIdleB));
+  Lock(kFirst, false);
+  Frame();
+  EXPECT_FALSE(Visible(kIdleA));
+  EXPECT_FALSE(Visible(kIdleB));
+}
+
+TEST_F(Room20005Test, DialogueFlagsSwitchTextsAndRaiseTheNews) {
+  const Scenario scenarios[] = {
+      {.name = "10145 and the news",
+       .room = kRoom,
+       .vars = {{0xA0008, 1}, {0xD000000C, 1}},
+       .inputs = {Wait(3)},
+       // The item script carries out the reset, then the news is the room's.
+       .expectVars = {{0xA0008, 0},
+                      {kNewsReset, 0},
+                      {kNewsPending, 0},
+                      {0xD000000C, 0},
+                      {0xD000000A, 1}},
+       .expectJournal = {"text+ 10145"},
+       .journalOnly = {"text+ 101"}},
+      {.name = "10171",
+       .room = kRoom,
+       .vars = {{0xA000A, 1}},
+       .inputs = {Wait(1)},
+       .expectVars = {{0xA000A, 0}},
+       .expectJournal = {"text+ 10171"},
+       .journalOnly = {"text+ 101", "text+ 102"}},
+      {.name = "10186",
+       .room = kRoom,
+       .vars = {{0xA0009, 1}},
+       .inputs = {Wait(1)},
+       .expectVars = {{0xA0009, 0}},
+       .expectJournal = {"text+ 10186"},
+       .journalOnly = {"text+ 101", "text+ 102"}},
+      {.name = "10226 for room 0x20001",
+       .room = kRoom,
+       .vars = {{0x60007, 1}},
+       .inputs = {Wait(1)},
+       .expectVars = {{0x60007, 0}},
+       .expectJournal = {"text+ 10226"},
+       .journalOnly = {"text+ 101", "text+ 102"}},
+      {.name = "a flag of 2 is not acted on",
+       .room = kRoom,
+       .vars = {{0xA0008, 2}, {0xA0009, 2}},
+       .inputs = {Wait(1)},
+       .expectVars = {{0xA0008, 2}, {0xA0009, 2}, {kNewsReset, 0}}},
+      {.name = "the news once the reset is done",
+       .room = kRoom,
+       .vars = {{kNewsPending, 1}},
+       .inputs = {Wait(1)},
+       .expectVars = {{kNewsPending, 0}, {0xD000000A, 1}, {0xD000000B, 0}}},
+      {.name = "the news once gone",
+       .room = kRoom,
+       .vars = {{kNewsPending, 1}, {kGone, 1}},
+       .inputs = {Wait(1)},
+       .expectVars = {{kNewsPending, 0}, {0xD000000A, 0}, {0xD000000B, 1}}},
+      {.name = "not while the reset stands",
+       .room = kRoom,
+       .vars = {{kNewsPending, 1}, {kNewsReset, 1}},
+       .expectVars = {{kNewsPending, 1}, {0xD000000A, 0}}},
+  };
+  for (const Scenario& scenario : scenarios) RunScenario(scenario);
+}
+
+TEST_F(Room20005Test, TheCutsceneEndsInRoom20003) {
+  cutsceneFrames = 0;
+  StartGame();
+  SetVar(kCutsceneDue, 1);
+  SetVar(0xA0008, 1);
+  ChangeRoom(kRoom);
+  Frame();
+  EXPECT_TRUE(InCutscene());
+  EXPECT_EQ(Journal("cutscene"), Lines{"cutscene 0x400006"});
+  EXPECT_EQ(Var(kCutsceneDue), 0);
+  EXPECT_EQ(Var(kNewsPending), 1) << "the news pair is raised before the cutscene";
+  EXPECT_FALSE(Scene().IsInputEnabled());
+  EXPECT_EQ(Var(kCutscenePlayed), 0);
+  EndCutscene();
+  Frames(2);
+  EXPECT_EQ(CurrentRoom(), 0x20003u);
+  EXPECT_EQ(Var(kCutscenePlayed), 1);
+  EXPECT_EQ(Var(0xD000000A), 0) << "the room was left before its news";
+  EXPECT_EQ(Journal("text+ 10145"), Lines{"text+ 10145"});
+}
+
+TEST_F(Room20005Test, TheTickSoundsFramesAndLayersTheSecondCharacter) {
+  // The clip that rings sounds at its frame 13.
+  Enter();
+  journal.clear();
+  Clip(0x20A16)->SetFrame(13);
+  Frame();
+  EXPECT_EQ(Journal("sound 0xd010e"), Lines{"sound 0xd010e"});
+
+  // The posture's frame 2 starts the clip that follows it, every tick.
+  Enter({{kPosture, 1}});
+  journal.clear();
+  Clip(kPostureB)->SetFrame(2);
+  Frame();
+  EXPECT_TRUE(Visible(0x20A12));
+  EXPECT_EQ(Clip(0x20A12)->GetPlayState(), PLAY_PLAYING);
+  EXPECT_EQ(Clip(0x20A12)->m_nRepeat, 1u);
+  EXPECT_EQ(Journal("sound"), Lines{"sound 0xd0107"});
+  Clip(kPostureB)->Show(0, 1);
+  Clip(0x20A12)->Show(0, 1);
+  Frame();
+  EXPECT_FALSE(Visible(0x20A12)) << "only while the posture shows";
+
+  // Zone layering while the second posture stands.
+  const struct {
+    const char* name;
+    VarValues vars;
+    Point hero;
+    int32_t front, back;
+    int second, picture;
+  } cases[] = {
+      {"in front", {{kPosture, 1}}, {150, 140}, 1, 0, 0x80E8, 0x80FC},
+      {"behind", {{kPosture, 1}}, {150, 200}, 0, 1, 20, 30},
+      {"on the zone's last row", {{kPosture, 1}}, {150, 155}, 1, 0, 0x80E8, 0x80FC},
+      {"first posture: nothing", {}, {150, 140}, 0, 0, 0, 20},
+      {"restored on start: front", {{kPosture, 1}, {kFront, 1}}, {150, 200}, 0, 1, 20, 30},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartGame();
+    for (const auto& [id, value] : c.vars) SetVar(id, value);
+    ChangeRoom(kRoom);
+    Scene().GetHero()->SetPosition(c.hero.x, c.hero.y);
+    Frame();
+    EXPECT_EQ(Var(kFront), c.front);
+    EXPECT_EQ(Var(kBack), c.back);
+    EXPECT_EQ(Object(kSecond).layer, c.second);
+    EXPECT_EQ(Object(0x10606).layer, c.picture);
+  }
+  // Each change is applied once.
+  Enter({{kPosture, 1}}, Point{150, 140});
+  EXPECT_EQ(Var(kFront), 1);
+  Sprite(kSecond)->SetLayer(5);
+  Frames(2);
+  EXPECT_EQ(Object(kSecond).layer, 5);
+  // Start applies the layers last applied; both set: the back ones win.
+  const struct {
+    VarValues vars;
+    int second, picture;
+  } starts[] = {
+      {{{kPosture, 1}, {kFront, 1}}, 0x80E8, 0x80FC},
+      {{{kPosture, 1}, {kFront, 1}, {kBack, 1}}, 20, 30},
+      {{{kFront, 1}}, 0, 20},
+  };
+  for (const auto& s : starts) {
+    StartGame();
+    for (const auto& [id, value] : s.vars) SetVar(id, value);
+    ChangeRoom(kRoom);
+    EXPECT_EQ(Object(kSecond).layer, s.second);
+    EXPECT_EQ(Object(0x10606).layer, s.picture);
+  }
+}
+
+}  // namespace
+}  // namespace kit::room20005
