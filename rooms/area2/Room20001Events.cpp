@@ -140,10 +140,10 @@ int CRoom20001::ItemScenes(const CRoomEvent& event) {
   using namespace room20001;
   CScene& scene = steps::SceneOf(*this);
   CGameState& state = *GetGameState();
-  if (state.GetVar(kItemReturned) == 1) {
+  if (state.GetVar(kRoom10002SceneFor20001) == 1) {
     // The hero puts back what he was lent.
     steps::InputOff(scene);
-    state.SetVar(kItemReturned, 0);
+    state.SetVar(kRoom10002SceneFor20001, 0);
     steps::WalkHeroUntilActionDone(*this, 272, 180);
     steps::HeroAct(*this, ACTOR_DO_TURN, 135);
     steps::HeroGesture(*this, 3, 262, 170);

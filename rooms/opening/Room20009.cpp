@@ -28,7 +28,6 @@ constexpr uint32_t kCondition2 = 0xE0007;
 constexpr uint32_t kCondition3 = 0xE0008;
 constexpr uint32_t kCondition4 = 0xE0009;
 constexpr uint32_t kSequenceArmed = 0xE000E;
-constexpr uint32_t kJourney = 0xE000F;
 constexpr uint32_t kIdleTwoRunning = 0xE0010;
 constexpr uint32_t kIdleThreeRunning = 0xE0011;
 constexpr uint32_t kCornerPlayed = 0xE0012;
@@ -435,7 +434,7 @@ int CRoom20009::ArrivalScript(const CRoomEvent&) {
     steps::InputOn(scene);
     scene.HeroSay(kArrivalLine);
   }
-  if (state.GetVar(kJourney) == 1) {
+  if (state.GetVar(kRoom20009Journey) == 1) {
     scene.StopAll(1);
     GetOwner()->GotoRoom(0x10001);
     return 0;
