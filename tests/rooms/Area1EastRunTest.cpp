@@ -17,7 +17,6 @@
 
 namespace area1east {
 
-constexpr uint32_t kMapPicture = 0x22500;
 constexpr uint32_t kRoom10005Picture = 0x20400;
 constexpr uint32_t kRoom10006Picture = 0x23700;
 constexpr uint32_t kRoom10002Picture = 0x20100;

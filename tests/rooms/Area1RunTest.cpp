@@ -16,8 +16,8 @@
 #include "tests/InputScript.h"
 #include "tests/objects/PngFrame.h"
 #include "tests/resources/MemoryFixture.h"
-#include "tests/rooms/Area1RunFixture.h"
 #include "tests/rooms/HubSave.h"
+#include "tests/rooms/RoomRunFixture.h"
 #include "tests/screens/SaveFiles.h"
 #include "tests/shell/ProgramEnd.h"
 #include "tools/lib/ManifestWriter.h"
@@ -28,7 +28,6 @@ namespace {
 
 constexpr uint32_t kRoom10002Picture = 0x20100;
 constexpr uint32_t kRoom10003Picture = 0x20300;
-constexpr uint32_t kMapPicture = 0x22500;
 constexpr uint32_t kRoom20008Picture = 0x2000D;
 
 tools::SaveGameImage Room10002Save() {
@@ -42,7 +41,7 @@ tools::SaveGameImage Room10002Save() {
   return image;
 }
 
-class Area1RunTest : public test::Area1RunFixture {};
+class Area1RunTest : public test::RoomRunFixture {};
 
 TEST_F(Area1RunTest, ANewGameArrivesInRoom10002AndPlaysItsOpeningInRoom10003) {
   ASSERT_TRUE(m_run.Ready());
@@ -94,7 +93,7 @@ TEST_F(Area1RunTest, AGameSavedInRoom10002IsLoadedAndSavedAgain) {
   script.MenuQuit();
   const test::ProgramResult result = Run(script, "room10002.txt");
   ASSERT_EQ(result.exitCode, 0) << result.errors;
-  EXPECT_LT(m_run.FrameCount(), size_t(kArea1Frames)) << "ended by the menu's quit";
+  EXPECT_LT(m_run.FrameCount(), size_t(kRunFrames)) << "ended by the menu's quit";
   EXPECT_TRUE(Shows(inRoom10002, kRoom10002Picture));
   const std::unique_ptr<CSaveState> room10002 = Read(1);
   ASSERT_NE(room10002, nullptr);
@@ -125,7 +124,7 @@ TEST_F(Area1RunTest, TheTravelMapFromRoom20008AndBackSavedAndLoadedThere) {
   tour.MenuQuit();
   test::ProgramResult result = Run(tour, "tour.txt");
   ASSERT_EQ(result.exitCode, 0) << result.errors;
-  EXPECT_LT(m_run.FrameCount(), size_t(kArea1Frames)) << "ended by the menu's quit";
+  EXPECT_LT(m_run.FrameCount(), size_t(kRunFrames)) << "ended by the menu's quit";
   EXPECT_TRUE(Shows(inRoom20008, kRoom20008Picture));
   EXPECT_TRUE(Shows(onMap, kMapPicture));
   EXPECT_TRUE(Shows(back, kRoom20008Picture));
@@ -152,7 +151,7 @@ TEST_F(Area1RunTest, TheTravelMapFromRoom20008AndBackSavedAndLoadedThere) {
   again.MenuQuit();
   result = Run(again, "again.txt");
   ASSERT_EQ(result.exitCode, 0) << result.errors;
-  EXPECT_LT(m_run.FrameCount(), size_t(kArea1Frames)) << "ended by the menu's quit";
+  EXPECT_LT(m_run.FrameCount(), size_t(kRunFrames)) << "ended by the menu's quit";
   EXPECT_TRUE(Shows(loaded, kMapPicture));
   const std::unique_ptr<CSaveState> reloaded = Read(2);
   ASSERT_NE(reloaded, nullptr);

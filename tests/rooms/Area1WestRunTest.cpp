@@ -11,7 +11,7 @@
 
 #include "tests/HeroInFrame.h"
 #include "tests/InputScript.h"
-#include "tests/rooms/Area1RunFixture.h"
+#include "tests/rooms/RoomRunFixture.h"
 #include "tools/lib/SaveGameWriter.h"
 #include "world/SaveState.h"
 
@@ -21,7 +21,7 @@ namespace {
 constexpr uint32_t kRoom10003Picture = 0x20300;
 constexpr uint32_t kRoom10004Picture = 0x20400;
 
-class Area1WestRunTest : public test::Area1RunFixture {};
+class Area1WestRunTest : public test::RoomRunFixture {};
 
 TEST_F(Area1WestRunTest, ThroughRoom10003IntoRoom10004SavingAndLoadingInEach) {
   ASSERT_TRUE(m_run.Ready());

@@ -20,8 +20,7 @@
 namespace {
 
 // A bound that only a hang reaches.
-constexpr int kSmallAreasFrames = 4000;
-constexpr uint32_t kMapPicture = 0x22500;
+constexpr int kAreas10And20Frames = 4000;
 constexpr uint32_t kRoom100001Picture = 0x21400;
 constexpr uint32_t kRoom100002Picture = 0x21500;
 constexpr uint32_t kRoom200001Picture = 0x21600;
@@ -61,7 +60,7 @@ void SaveOver(test::InputScript& script, int row, const std::string& name, int w
 class Areas10And20RunTest : public test::RoomRunFixture {
  protected:
   test::ProgramResult Run(const test::InputScript& script, const std::string& name) {
-    return RoomRunFixture::Run(script, name, kSmallAreasFrames);
+    return RoomRunFixture::Run(script, name, kAreas10And20Frames);
   }
 };
 

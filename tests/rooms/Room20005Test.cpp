@@ -621,7 +621,9 @@ TEST_F(Room20005Test, TheCutsceneEndsInRoom20003) {
   EndCutscene();
   Frames(2);
   EXPECT_EQ(CurrentRoom(), 0x20003u);
-  EXPECT_EQ(Var(kCutscenePlayed), 1);
+  // Room 0x20003 found the played flag: it took it and turned input on.
+  EXPECT_EQ(Var(kCutscenePlayed), 0);
+  EXPECT_TRUE(Scene().IsInputEnabled());
   EXPECT_EQ(Var(0xD000000A), 0) << "the room was left before its news";
   EXPECT_EQ(Journal("text+ 10145"), Lines{"text+ 10145"});
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +25,8 @@ class RoomRunFixture : public MemoryFixture {
  protected:
   // A bound that only a hang reaches.
   static constexpr int kRunFrames = 3000;
+  // The travel map's background.
+  static constexpr uint32_t kMapPicture = 0x22500;
 
   ProgramResult Run(const InputScript& script, const std::string& name, int frames = kRunFrames) {
     return m_run.RunScript(script.Text(), name, frames);

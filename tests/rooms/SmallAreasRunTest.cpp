@@ -16,6 +16,7 @@
 #include "tests/InputScript.h"
 #include "tests/objects/PngFrame.h"
 #include "tests/resources/MemoryFixture.h"
+#include "tests/rooms/RoomRunFixture.h"
 #include "tests/screens/SaveFiles.h"
 #include "tests/shell/ProgramEnd.h"
 #include "tools/lib/ManifestWriter.h"
@@ -24,9 +25,6 @@
 
 namespace {
 
-// A bound that only a hang reaches.
-constexpr int kSmallAreasFrames = 3000;
-constexpr uint32_t kMapPicture = 0x22500;
 constexpr uint32_t kPicture40001 = 0x21000;
 constexpr uint32_t kPicture80001 = 0x21100;
 constexpr uint32_t kPicture80002 = 0x21200;
@@ -46,34 +44,7 @@ tools::SaveGameImage MapSave() {
   return image;
 }
 
-class SmallAreasRunTest : public test::MemoryFixture {
- protected:
-  test::ProgramResult Run(const test::InputScript& script, const std::string& name) {
-    return m_run.RunScript(script.Text(), name, kSmallAreasFrames);
-  }
-  // Whether most of the frame shows the picture's placeholder colour.
-  bool Shows(int frame, uint32_t picture) const {
-    const std::vector<uint16_t> pixels = objtest::ReadPngFrame(m_run.FramePath(frame), 320, 240);
-    return !pixels.empty() &&
-           std::count(pixels.begin(), pixels.end(), tools::PlaceholderColour(picture)) >
-               long(pixels.size() / 4);
-  }
-  std::unique_ptr<CSaveState> Read(int slot) const { return test::ReadSaveFile(m_run.Slot(slot)); }
-  static int32_t VarOf(CSaveState& save, uint32_t id) {
-    const auto it = save.GetVars().find(id);
-    return it != save.GetVars().end() ? it->second : -1;
-  }
-  // The start screen's Load, then the slot.
-  static void Load(test::InputScript& script, int slot) {
-    script.Wait(20);
-    script.Tap(160, 142, 30);
-    script.MenuLoad();
-    script.MenuRow(slot);
-    script.MenuOk(60);
-  }
-
-  test::ScratchRun m_run;
-};
+using SmallAreasRunTest = test::RoomRunFixture;
 
 TEST_F(SmallAreasRunTest, FromTheMapToEachRoomWithASaveInTheFirstAndTheLast) {
   ASSERT_TRUE(m_run.Ready());
