@@ -12,8 +12,8 @@
 
 #include "tests/InputScript.h"
 #include "tests/objects/PngFrame.h"
-#include "tests/resources/MemoryFixture.h"
 #include "tests/rooms/HubSave.h"
+#include "tests/rooms/RoomRunFixture.h"
 #include "tests/screens/SaveFiles.h"
 #include "tests/shell/ProgramEnd.h"
 #include "tools/lib/InterfaceArchives.h"
@@ -27,18 +27,7 @@ constexpr int kSideRunFrames = 1500;
 constexpr uint32_t kHubBackground20001 = 0x20005;
 constexpr uint32_t kSideBackground20003 = 0x20007;
 
-class Area2SideRoomsRunTest : public test::MemoryFixture {
- protected:
-  // Whether the frame shows mostly the background's placeholder colour.
-  bool Shows(int frame, uint32_t background) const {
-    const std::vector<uint16_t> shown = objtest::ReadPngFrame(m_run.FramePath(frame), 320, 240);
-    return !shown.empty() &&
-           std::count(shown.begin(), shown.end(), tools::PlaceholderColour(background)) >
-               long(shown.size() / 2);
-  }
-
-  test::ScratchRun m_run;
-};
+using Area2SideRoomsRunTest = test::RoomRunFixture;
 
 TEST_F(Area2SideRoomsRunTest, ASaveAndALoadInRoom20003AndTheWayBackToTheHub) {
   ASSERT_TRUE(m_run.Ready());

@@ -13,8 +13,8 @@
 #include "tests/HeroInFrame.h"
 #include "tests/InputScript.h"
 #include "tests/objects/PngFrame.h"
-#include "tests/resources/MemoryFixture.h"
 #include "tests/rooms/HubSave.h"
+#include "tests/rooms/RoomRunFixture.h"
 #include "tests/screens/SaveFiles.h"
 #include "tests/shell/ProgramEnd.h"
 #include "tools/lib/InterfaceArchives.h"
@@ -27,21 +27,7 @@ namespace {
 constexpr int kRoom20005RunFrames = 1500;
 constexpr uint32_t kBackground20005 = 0x20009;
 
-class Room20005RunTest : public test::MemoryFixture {
- protected:
-  std::vector<uint16_t> Shown(int frame) const {
-    return objtest::ReadPngFrame(m_run.FramePath(frame), 320, 240);
-  }
-  // Whether the frame shows mostly the room's background placeholder.
-  bool ShowsRoom(int frame) const {
-    const std::vector<uint16_t> shown = Shown(frame);
-    return !shown.empty() &&
-           std::count(shown.begin(), shown.end(), tools::PlaceholderColour(kBackground20005)) >
-               long(shown.size() / 2);
-  }
-
-  test::ScratchRun m_run;
-};
+using Room20005RunTest = test::RoomRunFixture;
 
 TEST_F(Room20005RunTest, ALoadASaveAndTheDoorOut) {
   ASSERT_TRUE(m_run.Ready());
@@ -69,9 +55,9 @@ TEST_F(Room20005RunTest, ALoadASaveAndTheDoorOut) {
   const test::ProgramResult result =
       m_run.RunScript(script.Text(), "room20005.txt", kRoom20005RunFrames);
   ASSERT_EQ(result.exitCode, 0) << result.errors;
-  EXPECT_TRUE(ShowsRoom(loaded)) << "frame " << loaded;
-  EXPECT_TRUE(test::HeroStandsAt(Shown(loaded), 90, 215)) << "frame " << loaded;
-  EXPECT_FALSE(ShowsRoom(left)) << "frame " << left;
+  EXPECT_TRUE(Shows(loaded, kBackground20005)) << "frame " << loaded;
+  EXPECT_TRUE(test::HeroStandsAt(Frame(loaded), 90, 215)) << "frame " << loaded;
+  EXPECT_FALSE(Shows(left, kBackground20005)) << "frame " << left;
 
   const std::unique_ptr<CSaveState> again = test::ReadSaveFile(m_run.Slot(1));
   ASSERT_NE(again, nullptr);
