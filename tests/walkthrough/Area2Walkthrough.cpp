@@ -4,6 +4,7 @@
 // `pemblet_make_testdata --saved-game` writes in the state the rooms after
 // the arrival leave, the hub after the arrival.
 #include "tests/walkthrough/Walkthrough.h"
+#include "tools/lib/StorySaves.h"
 
 namespace walk {
 
@@ -62,7 +63,10 @@ Stage HubTalks() {
   b.Sees("Go and see.", 100);
   b.Wait(100);
   b.InRoom(kRoom20007);
-  return b.SaveAndQuit({0x20007, {{0xB0019, 0}, {0xB0020, 0}, {0xB002C, 0}, {0xB0012, 0}}, {}});
+  Stage stage =
+      b.SaveAndQuit({0x20007, {{0xB0019, 0}, {0xB0020, 0}, {0xB002C, 0}, {0xB0012, 0}}, {}});
+  stage.from = tools::HubAfterTheArrival;
+  return stage;
 }
 
 // A side trip: room 0x20007's keeper lets the hero go, the room sends him

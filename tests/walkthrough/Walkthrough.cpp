@@ -127,4 +127,12 @@ Stage StageBuilder::Done() {
   return m_stage;
 }
 
+std::vector<Stage> AllStages() {
+  std::vector<Stage> all;
+  for (std::vector<Stage> area : {Area2Stages()}) {
+    all.insert(all.end(), area.begin(), area.end());
+  }
+  return all;
+}
+
 }  // namespace walk

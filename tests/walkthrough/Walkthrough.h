@@ -5,12 +5,14 @@
 // program each: a stage loads the game saved at the end of the one before
 // from the start screen, plays on and saves into the next slot.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "tests/InputScript.h"
+#include "tools/lib/SaveGameWriter.h"
 
 namespace walk {
 
@@ -62,6 +64,9 @@ struct Stage {
   // A side trip that ends where the game cannot go on: the next stage
   // loads the game this one loaded.
   bool sideTrip = false;
+  // Where play cannot reach this stage yet: the game it loads instead of
+  // the one the stage before saved, as the data-set tool writes it.
+  std::function<tools::SaveGameImage()> from{};
 };
 
 // Builds a stage's script: each step's frame checks fall on dumped frames.
@@ -115,5 +120,8 @@ class StageBuilder {
 
 // The stages of each area (one file each).
 std::vector<Stage> Area2Stages();
+
+// Every area's stages, in the order the story plays them.
+std::vector<Stage> AllStages();
 
 }  // namespace walk

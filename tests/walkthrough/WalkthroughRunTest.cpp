@@ -21,7 +21,7 @@
 #include "tests/shell/ProgramEnd.h"
 #include "tests/walkthrough/Walkthrough.h"
 #include "tools/lib/ManifestWriter.h"
-#include "tools/lib/StorySaves.h"
+#include "tools/lib/SaveGameWriter.h"
 #include "world/SaveState.h"
 
 namespace {
@@ -50,6 +50,7 @@ class WalkthroughRunTest : public test::MemoryFixture {
     for (const walk::Stage& stage : stages) {
       SCOPED_TRACE("stage " + stage.name);
       fs::remove(m_run.Slot(1));
+      if (stage.from) EXPECT_TRUE(tools::WriteSaveGameFile(m_run.Slot(0), stage.from()));
       const int limit = stage.frames + kSpareFrames;
       const std::string input = m_run.Dir() / (stage.name + ".txt");
       std::ofstream(input) << stage.input;
@@ -66,15 +67,10 @@ class WalkthroughRunTest : public test::MemoryFixture {
       EXPECT_LT(dumped.size() * walk::kDumpEvery, size_t(limit)) << "ended by the script";
       frames.insert(frames.end(), dumped.begin(), dumped.end());
       if (check) Check(stage);
-      // The next stage loads what this one saved; after a side trip, the
-      // game this one loaded; where the game cannot go on (after the
-      // arrival, in room 0x10003, not built yet), the game that the
-      // data-set tool saves in the state that room leaves.
-      if (stage.sideTrip) continue;
-      if (!stage.checkpoint) {
-        EXPECT_TRUE(tools::WriteSaveGameFile(m_run.Slot(0), tools::HubAfterTheArrival()));
-        continue;
-      }
+      // The next stage loads what this one saved; after a side trip, or a
+      // stage that ends where the game cannot go on, the game this one
+      // loaded.
+      if (stage.sideTrip || !stage.checkpoint) continue;
       std::error_code error;
       fs::copy_file(m_run.Slot(1), m_run.Slot(0), fs::copy_options::overwrite_existing, error);
       if (error) {
@@ -142,9 +138,9 @@ constexpr bool kPlayOnce = true;
 constexpr bool kPlayOnce = false;
 #endif
 
-TEST_F(WalkthroughRunTest, TheOpeningAreaIsPlayedThroughAndPlaysTheSameAgain) {
+TEST_F(WalkthroughRunTest, TheGameIsPlayedThroughAndPlaysTheSameAgain) {
   ASSERT_TRUE(m_run.Ready());
-  const std::vector<walk::Stage> stages = walk::Area2Stages();
+  const std::vector<walk::Stage> stages = walk::AllStages();
   const std::vector<std::string> first = Play(stages, true);
   if (HasFailure() || kPlayOnce) return;
   const std::vector<std::string> second = Play(stages, false);
