@@ -348,17 +348,36 @@ TEST_F(Room10002Test, LineHooksGiveItemsAndRunTheirScenes) {
     uint32_t text;
     Lines items;
     VarValues vars;
+    // The hero's gesture toward the object, and the object's facing.
+    int gesture;
+    int facing;
   };
   const Case cases[] = {
-      {"2030", true, 2030, {"item+ 0xa0007"}, {{0x20004, 1}}},
-      {"2101", true, 2101, {"item+ 0xa0008"}, {{0x20011, 1}, {0x20012, 1}}},
-      {"2067", false, 2067, {"item+ 0xa0001"}, {{0x20013, 1}}},
-      {"2087", false, 2087, {"item+ 0xa0002", "item+ 0xa0004", "item+ 0xa0009"}, {{0x20006, 1}}},
+      {"2030", true, 2030, {"item+ 0xa0007"}, {{0x20004, 1}}, 4, 180},
+      {"2101", true, 2101, {"item+ 0xa0008"}, {{0x20011, 1}, {0x20012, 1}}, 4, 225},
+      {"2067", false, 2067, {"item+ 0xa0001"}, {{0x20013, 1}}, 3, 180},
+      {"2087",
+       false,
+       2087,
+       {"item+ 0xa0002", "item+ 0xa0004", "item+ 0xa0009"},
+       {{0x20006, 1}},
+       5,
+       180},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Enter();
-    Hook(c.before, c.text, 0);
+    Hook(c.before, c.text, 0, 0);
+    std::set<int> actions;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+          actions.insert(Scene().GetHero()->m_nAction);
+          return Journal("item+").size() == c.items.size();
+        },
+        120));
+    Frames(60);
+    EXPECT_TRUE(actions.count(c.gesture)) << "gesture " << c.gesture;
+    EXPECT_EQ(Hero().facing, c.facing);
     EXPECT_EQ(Journal("item+"), c.items);
     for (const auto& [id, value] : c.vars) EXPECT_EQ(Var(id), value) << std::hex << id;
   }
