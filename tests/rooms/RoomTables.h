@@ -47,6 +47,11 @@ struct Mouth {
   uint32_t clip;
   uint32_t mouth;
 };
+// The priority planes an object hides behind (priority on).
+struct Planes {
+  uint32_t id;
+  uint32_t planes;
+};
 // A character and every clip it holds.
 struct Group {
   uint32_t group;
@@ -115,6 +120,15 @@ inline void ExpectMouthClips(CScene& scene, std::span<const Mouth> rows) {
     const auto* clip = dynamic_cast<const CAnimSprite*>(scene.FindObject(row.clip));
     ASSERT_NE(clip, nullptr) << std::hex << row.clip;
     EXPECT_EQ(clip->GetMouthClip(), row.mouth) << std::hex << row.clip;
+  }
+}
+
+inline void ExpectPriorityPlanes(CScene& scene, std::span<const Planes> rows) {
+  for (const Planes& row : rows) {
+    const auto* sprite = dynamic_cast<const CSprite*>(scene.FindObject(row.id));
+    ASSERT_NE(sprite, nullptr) << std::hex << row.id;
+    EXPECT_EQ(sprite->m_bPriorityOn, 1) << std::hex << row.id;
+    EXPECT_EQ(sprite->m_nPriorityPlanes, row.planes) << std::hex << row.id;
   }
 }
 
