@@ -162,6 +162,11 @@ TEST_F(Room2000ATest, SeededIdleTimersPlayTheCharactersSequences) {
   EXPECT_FALSE(Shown(0x20F2E));
   ASSERT_TRUE(RunUntil([this] { return Shown(0x20F2E); }, 1500));
   EXPECT_FALSE(Shown(0x20F04));
+  // Its first and fourth steps show two frames at 2 a second.
+  for (uint32_t id : {0x20F03u, 0x20F02u}) {
+    EXPECT_EQ(Clip(id)->m_vFrameList, (std::vector<int>{1, 1})) << std::hex << id;
+    EXPECT_EQ(Clip(id)->GetFps(), 2) << std::hex << id;
+  }
   ASSERT_TRUE(RunUntil([this] { return Shown(0x20F11); }, 800));
   ASSERT_TRUE(RunUntil([this] { return !Journal("sound 0xd01a1").empty(); }, 10));
   ASSERT_TRUE(RunUntil([this] { return Shown(0x20F12); }, 800));

@@ -16,6 +16,7 @@
 #include "objects/Point.h"
 #include "objects/Sprite.h"
 #include "objects/SpriteGroup.h"
+#include "sound/SoundObject.h"
 #include "world/Scene.h"
 
 namespace kit::tables {
@@ -70,6 +71,23 @@ inline void ExpectMadeFrom(CScene& scene, std::span<const Made> rows) {
     EXPECT_EQ(object->m_pFrameTable, probe->m_pFrameTable)
         << std::hex << "0x" << row.id << " from 0x" << row.entry;
     EXPECT_EQ(object->m_pImage, probe->m_pImage)
+        << std::hex << "0x" << row.id << " from 0x" << row.entry;
+    scene.RemoveRoomObject(probeId, 0);
+  }
+}
+
+// The same for sound effects: a probe made from the entry carries the same
+// sound.
+inline void ExpectSoundsFrom(CScene& scene, std::span<const Made> rows) {
+  for (const Made& row : rows) {
+    const auto* sound = dynamic_cast<const CSoundObject*>(scene.FindObject(row.id));
+    ASSERT_NE(sound, nullptr) << std::hex << row.id;
+    const uint32_t probeId = IdKind(row.id) | 0xFFFF;
+    scene.AddRoomObject(row.entry, probeId);
+    const auto* probe = dynamic_cast<const CSoundObject*>(scene.FindObject(probeId));
+    ASSERT_NE(probe, nullptr) << std::hex << row.entry;
+    ASSERT_NE(probe->GetSound(), nullptr) << std::hex << row.entry;
+    EXPECT_EQ(sound->GetSound(), probe->GetSound())
         << std::hex << "0x" << row.id << " from 0x" << row.entry;
     scene.RemoveRoomObject(probeId, 0);
   }
