@@ -36,6 +36,11 @@ class Room20008TablesTest : public RoomKit {
   }
 };
 
+TEST_F(Room20008TablesTest, DefineDeclaresThePagesVariables) {
+  StartGame();
+  tables::ExpectDeclared(m_state, 0xD0001, 0xD001A);
+}
+
 TEST_F(Room20008TablesTest, EnterMakesEachObjectFromItsEntry) {
   RunScenario({.name = "entered", .room = kRoom});
   std::vector<tables::Made> made;

@@ -26,8 +26,7 @@ using Room20009TablesTest = RoomKit;
 
 TEST_F(Room20009TablesTest, DefineDeclaresThePagesVariables) {
   StartGame();
-  for (uint32_t id = 0xE0001; id <= 0xE0018; ++id)
-    EXPECT_TRUE(m_state.HasVar(id)) << std::hex << id;
+  tables::ExpectDeclared(m_state, 0xE0001, 0xE0018);
 }
 
 TEST_F(Room20009TablesTest, EnterMakesEachObjectFromItsEntry) {

@@ -27,8 +27,7 @@ using Room2000ATablesTest = RoomKit;
 
 TEST_F(Room2000ATablesTest, DefineDeclaresThePagesVariables) {
   StartGame();
-  for (uint32_t id = 0xF0001; id <= 0xF000E; ++id)
-    EXPECT_TRUE(m_state.HasVar(id)) << std::hex << id;
+  tables::ExpectDeclared(m_state, 0xF0001, 0xF000E);
 }
 
 TEST_F(Room2000ATablesTest, EnterMakesEachObjectFromItsEntry) {

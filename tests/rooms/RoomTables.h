@@ -17,6 +17,7 @@
 #include "objects/Sprite.h"
 #include "objects/SpriteGroup.h"
 #include "sound/SoundObject.h"
+#include "world/GameState.h"
 #include "world/Scene.h"
 
 namespace kit::tables {
@@ -53,6 +54,11 @@ struct Group {
   uint32_t group;
   std::vector<uint32_t> clips;
 };
+
+// Define declares every variable of a page, first to last.
+inline void ExpectDeclared(const CGameState& state, uint32_t first, uint32_t last) {
+  for (uint32_t id = first; id <= last; ++id) EXPECT_TRUE(state.HasVar(id)) << std::hex << id;
+}
 
 // Objects made from one entry share its frames and picture: a probe made
 // from the entry shows whether the room's object came from there. The
