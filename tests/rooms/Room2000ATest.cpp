@@ -162,10 +162,22 @@ TEST_F(Room2000ATest, SeededIdleTimersPlayTheCharactersSequences) {
   EXPECT_FALSE(Shown(0x20F2E));
   ASSERT_TRUE(RunUntil([this] { return Shown(0x20F2E); }, 1500));
   EXPECT_FALSE(Shown(0x20F04));
-  // Its first and fourth steps show two frames at 2 a second.
-  for (uint32_t id : {0x20F03u, 0x20F02u}) {
-    EXPECT_EQ(Clip(id)->m_vFrameList, (std::vector<int>{1, 1})) << std::hex << id;
-    EXPECT_EQ(Clip(id)->GetFps(), 2) << std::hex << id;
+  // How each of its steps played: passes and rate, and the two frames of
+  // the first and fourth.
+  const struct {
+    uint32_t clip;
+    uint32_t passes;
+    int fps;
+    std::vector<int> frames;
+  } steps[] = {{0x20F03, 1, 2, {1, 1}},
+               {0x20F01, 1, 4, {}},
+               {0x20F09, 3, 2, {}},
+               {0x20F02, 1, 2, {1, 1}},
+               {0x20F04, 1, 4, {}}};
+  for (const auto& step : steps) {
+    EXPECT_EQ(Clip(step.clip)->m_nRepeat, step.passes) << std::hex << step.clip;
+    EXPECT_EQ(Clip(step.clip)->GetFps(), step.fps) << std::hex << step.clip;
+    if (!step.frames.empty()) EXPECT_EQ(Clip(step.clip)->m_vFrameList, step.frames);
   }
   ASSERT_TRUE(RunUntil([this] { return Shown(0x20F11); }, 800));
   ASSERT_TRUE(RunUntil([this] { return !Journal("sound 0xd01a1").empty(); }, 10));
