@@ -410,6 +410,8 @@ TEST_F(Room20009Test, Line14231HandsOverItsItemAfterTheClip) {
   Say(14231);
   ASSERT_TRUE(RunUntil([this] { return Object(0x20E02).visible; }, 500));
   EXPECT_FALSE(Object(0x20E09).visible);
+  EXPECT_EQ(ClipOf(0x20E02).GetPlayState(), PLAY_PLAYING);
+  EXPECT_EQ(ClipOf(0x20E02).GetFps(), 5);
   EXPECT_TRUE(Journal("item").empty());
   ASSERT_TRUE(RunUntil([this] { return !Journal("item+ 0xa0183").empty(); }, 500));
   EXPECT_FALSE(Object(0x20E02).visible);

@@ -149,7 +149,13 @@ TEST_F(Room2000ATest, TheExitTheDialogueAsksForWaitsForTheConversation) {
 TEST_F(Room2000ATest, TheItemIsTakenOnce) {
   Enter({{kPhaseOne, 0}, {0xB0004, 1}});
   Verb(EVT_USE, 0x106A3);
-  ASSERT_TRUE(RunUntil([this] { return Var(0xF0002) == 1; }));
+  // The hero reaches for it with his gesture 4 before the item is his.
+  bool reached = false;
+  ASSERT_TRUE(RunUntil([this, &reached] {
+    reached = reached || Scene().GetHero()->m_nAction == ACTOR_DO_GESTURE_4;
+    return Var(0xF0002) == 1;
+  }));
+  EXPECT_TRUE(reached);
   Verb(EVT_USE, 0x106A3);
   Frames(100);
   EXPECT_EQ(Journal("item"), Lines{"item+ 0xa01a3"});
