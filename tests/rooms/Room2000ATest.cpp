@@ -216,6 +216,8 @@ TEST_F(Room2000ATest, TheFirstIdleOf1001A3PutsItsPictureBack) {
   EXPECT_FALSE(Shown(0x106A2));
   ASSERT_TRUE(RunUntil([this] { return Shown(0x20F2B); }, 200));
   ASSERT_TRUE(RunUntil([this] { return Shown(0x106A2); }, 200));
+  EXPECT_TRUE(Shown(0x20F2B)) << "put back while the last step shows its frame 2";
+  EXPECT_FALSE(Shown(0x20F26));
   ASSERT_TRUE(RunUntil([this] { return Shown(0x20F26); }, 200));
   EXPECT_EQ(Var(0xF000B), 0);
 }
