@@ -16,6 +16,8 @@
 #include "objects/Point.h"
 #include "objects/Sprite.h"
 #include "objects/SpriteGroup.h"
+#include "sound/SoundObject.h"
+#include "world/GameState.h"
 #include "world/Scene.h"
 
 namespace kit::tables {
@@ -58,6 +60,11 @@ struct Group {
   std::vector<uint32_t> clips;
 };
 
+// Define declares every variable of a page, first to last.
+inline void ExpectDeclared(const CGameState& state, uint32_t first, uint32_t last) {
+  for (uint32_t id = first; id <= last; ++id) EXPECT_TRUE(state.HasVar(id)) << std::hex << id;
+}
+
 // Objects made from one entry share its frames and picture: a probe made
 // from the entry shows whether the room's object came from there. The
 // probes are removed again.
@@ -75,6 +82,23 @@ inline void ExpectMadeFrom(CScene& scene, std::span<const Made> rows) {
     EXPECT_EQ(object->m_pFrameTable, probe->m_pFrameTable)
         << std::hex << "0x" << row.id << " from 0x" << row.entry;
     EXPECT_EQ(object->m_pImage, probe->m_pImage)
+        << std::hex << "0x" << row.id << " from 0x" << row.entry;
+    scene.RemoveRoomObject(probeId, 0);
+  }
+}
+
+// The same for sound effects: a probe made from the entry carries the same
+// sound.
+inline void ExpectSoundsFrom(CScene& scene, std::span<const Made> rows) {
+  for (const Made& row : rows) {
+    const auto* sound = dynamic_cast<const CSoundObject*>(scene.FindObject(row.id));
+    ASSERT_NE(sound, nullptr) << std::hex << row.id;
+    const uint32_t probeId = IdKind(row.id) | 0xFFFF;
+    scene.AddRoomObject(row.entry, probeId);
+    const auto* probe = dynamic_cast<const CSoundObject*>(scene.FindObject(probeId));
+    ASSERT_NE(probe, nullptr) << std::hex << row.entry;
+    ASSERT_NE(probe->GetSound(), nullptr) << std::hex << row.entry;
+    EXPECT_EQ(sound->GetSound(), probe->GetSound())
         << std::hex << "0x" << row.id << " from 0x" << row.entry;
     scene.RemoveRoomObject(probeId, 0);
   }
