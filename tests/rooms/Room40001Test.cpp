@@ -5,9 +5,12 @@
 // hooks with the scenes of lines 16157 to 16162.
 #include <algorithm>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
+#include "sound/SoundObject.h"
 #include "tests/rooms/RoomTables.h"
 #include "tests/rooms/SmallAreaTest.h"
 
@@ -558,6 +561,134 @@ TEST_F(Room40001Test, TheLeftScenesEndWhenAClipNeverShowsTheFrameTheyWaitFor) {
   EXPECT_FALSE(HookBusy());
   EXPECT_TRUE(Hero().visible);
   EXPECT_EQ(Items(), std::vector<uint32_t>{0xA01C4});
+}
+
+// Every object of the room's tables, each from its entry and in its
+// character; the clips without a place of their own stand where their
+// character stands; the two ambient sounds play from the start, the
+// others wait for the scripts.
+TEST_F(Room40001Test, EveryObjectComesFromItsEntryAndBelongsToItsCharacter) {
+  Enter();
+  CScene& scene = Scene();
+  // As the room's table gives them, apart from the room's own list.
+  const tables::Made made[] = {
+      {0x21001, 0x81001}, {0x21002, 0x81002}, {0x21003, 0x81003}, {0x21004, 0x81004},
+      {0x21005, 0x81005}, {0x21006, 0x81006}, {0x21027, 0x81026}, {0x21007, 0x81007},
+      {0x21026, 0x81025}, {0x21028, 0x81027}, {0x2101A, 0x8101A}, {0x21008, 0x81008},
+      {0x21009, 0x81009}, {0x2100A, 0x8100A}, {0x2100B, 0x8100B}, {0x2100C, 0x8100C},
+      {0x2101B, 0x8100C}, {0x2100D, 0x8100D}, {0x2100E, 0x8100E}, {0x2100F, 0x8100F},
+      {0x21010, 0x81010}, {0x2101C, 0x81010}, {0x2102A, 0x81029}, {0x21011, 0x81011},
+      {0x21012, 0x81012}, {0x21013, 0x81013}, {0x21014, 0x81014}, {0x21015, 0x81015},
+      {0x21016, 0x81016}, {0x21017, 0x81017}, {0x21018, 0x81018}, {0x21029, 0x81028},
+      {0x2102B, 0x8102A}, {0x2102C, 0x8102B}, {0x2101D, 0x8101B}, {0x2101E, 0x8101C},
+      {0x2101F, 0x8101D}, {0x21020, 0x8101F}, {0x21021, 0x81020}, {0x21022, 0x81021},
+      {0x21023, 0x81022}, {0x21024, 0x81023}, {0x21025, 0x81024}, {0x21019, 0x81019},
+      {0x106C1, 0x406C1}, {0x106C2, 0x406C2}, {0x106C4, 0x406C2}, {0x106C3, 0x406C3},
+      {0x106C5, 0x406C4}, {0x106C6, 0x406C5}};
+  tables::ExpectMadeFrom(scene, made);
+  const tables::Group groups[] = {
+      {kRight,
+       {0x21001, 0x21002, 0x21003, 0x21004, 0x21005, 0x21028, 0x21027, 0x21006, 0x21007, 0x21026,
+        0x2101A}},
+      {kMiddle,
+       {0x21008, 0x21009, 0x2100A, 0x2100B, 0x2100C, 0x2101B, 0x2100D, 0x2100E, 0x2100F, 0x21010,
+        0x2101C, 0x2102A}},
+      {kLeft,
+       {0x21011, 0x21012, 0x21013, 0x21014, 0x21015, 0x21016, 0x21017, 0x21018, 0x21029, 0x2102B,
+        0x2102C}},
+  };
+  tables::ExpectGroups(scene, groups);
+  const tables::At withTheirCharacter[] = {
+      {0x21001, {332, 85}}, {0x2101A, {332, 85}}, {0x21027, {332, 85}}, {0x21012, {66, 107}},
+      {0x21016, {66, 107}}, {0x21017, {66, 107}}, {0x2102B, {66, 107}}, {0x2102C, {66, 107}},
+      {0x2101E, {94, 36}},  {0x21024, {127, 37}}};
+  tables::ExpectPositions(scene, withTheirCharacter);
+  Frame();
+  for (uint32_t id = 0xD01C1; id <= 0xD01CE; ++id) {
+    const auto* sound = dynamic_cast<const CSoundObject*>(scene.FindObject(id));
+    ASSERT_NE(sound, nullptr) << std::hex << id;
+    // 0xD01C5 follows the middle character's idle clip.
+    if (id == 0xD01C5) continue;
+    const bool ambient = id == 0xD01C1 || id == 0xD01CC;
+    EXPECT_EQ(sound->GetState() == SOUNDSTATE_PLAYING, ambient) << std::hex << id;
+  }
+}
+
+// Clip 0x21009 plays at two frames a second around lines 16156 and 16027;
+// after line 16029 it plays once more at one frame a second, with the whole
+// character hidden, and the character ends on its idle clip.
+TEST_F(Room40001Test, TheMiddleCharactersClipPlaysAtTheRateOfEachLine) {
+  const struct {
+    bool before;
+    uint32_t text;
+    std::vector<int> rates;
+  } cases[] = {{true, 16156, {2}}, {false, 16027, {2}}, {false, 16029, {2, 1}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    Enter();
+    Hook(c.before, c.text, 0, 1);
+    std::vector<int> rates;
+    bool groupHidden = false;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+          if (Shown(kMiddleTalk)) {
+            if (rates.empty() || rates.back() != Clip(kMiddleTalk)->m_nFps) {
+              rates.push_back(Clip(kMiddleTalk)->m_nFps);
+            }
+            EXPECT_EQ(Clip(kMiddleTalk)->m_vFrameList, (std::vector<int>{1, 1, 1}));
+            groupHidden = groupHidden || !Shown(kMiddle);
+          }
+          return !HookBusy();
+        },
+        300));
+    EXPECT_EQ(rates, c.rates);
+    EXPECT_EQ(groupHidden, c.text == 16029);
+    EXPECT_EQ(Shown(kMiddleIdle), c.text == 16029);
+  }
+}
+
+// The door's sound of the scene of 16157 starts as clip 0x2100B, its
+// tenth step, begins, and the scene leaves only its last animation; the
+// left character's scenes give each clip its passes.
+TEST_F(Room40001Test, TheScenesStartTheSoundAndPlayEachClipItsPasses) {
+  Enter();
+  Hook(false, 16157, 0, 1);
+  bool heard = false;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        if (!heard && !Journal("sound 0xd01c2").empty()) {
+          heard = true;
+          EXPECT_TRUE(Shown(0x2100B));
+          EXPECT_FALSE(Shown(0x2100F));
+        }
+        return !HookBusy();
+      },
+      1000));
+  EXPECT_TRUE(heard);
+  for (uint32_t id : {0x2100Bu, 0x2101Cu, 0x2100Au, 0x21021u}) {
+    EXPECT_FALSE(Shown(id)) << std::hex << id;
+  }
+  EXPECT_TRUE(Shown(0x21024));
+
+  Enter();
+  Hook(false, 16161, 0, 200);
+  EXPECT_EQ(Clip(0x2101D)->m_nRepeat, 1u);
+  Hook(false, 16162, 0, 1);
+  std::set<uint32_t> firstPasses;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        if (Shown(0x21014) && Clip(0x21014)->m_vFrameList.empty()) {
+          firstPasses.insert(Clip(0x21014)->m_nRepeat);
+        }
+        return !HookBusy();
+      },
+      400));
+  EXPECT_EQ(firstPasses, std::set<uint32_t>{1});
+  EXPECT_EQ(Clip(0x21014)->m_nRepeat, 3u);
+  EXPECT_EQ(Clip(0x21014)->m_vFrameList, (std::vector<int>{3, 4, 5, 6, 7}));
+  EXPECT_EQ(Clip(0x2101E)->m_nRepeat, 3u);
+  EXPECT_EQ(Clip(0x2101F)->m_nRepeat, 1u);
+  EXPECT_EQ(Clip(0x21015)->m_nRepeat, 1u);
 }
 
 }  // namespace

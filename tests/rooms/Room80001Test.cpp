@@ -9,6 +9,7 @@
 #include "objects/SpriteGroup.h"
 #include "objects/WalkMap.h"
 #include "rooms/WalkMapChoice.h"
+#include "sound/SoundObject.h"
 #include "tests/rooms/RoomTables.h"
 #include "tests/rooms/SmallAreaTest.h"
 
@@ -337,6 +338,34 @@ TEST_F(Room80001Test, ChooseWalkMapTakesOnlyAWalkMapOfTheRoom) {
   EXPECT_FALSE(steps::ChooseWalkMap(Scene(), 0x60099));
   EXPECT_FALSE(steps::ChooseWalkMap(Scene(), kSwitch)) << "not a walk map";
   EXPECT_TRUE(WalksOn(kOpenWalkMap));
+}
+
+// The character's idle clip plays from the start; the glow's sound, given
+// anew on every frame while the glow shows, plays once each time it starts:
+// as long as the same sound played once by hand.
+TEST_F(Room80001Test, TheIdlePlaysFromTheStartAndTheGlowsSoundOncePerStart) {
+  Enter();
+  EXPECT_EQ(Clip(kIdle)->m_nPlayState, PLAY_PLAYING);
+  auto* sound = dynamic_cast<CSoundObject*>(Scene().FindObject(0xD01E1));
+  ASSERT_NE(sound, nullptr);
+  auto framesPlaying = [&] {
+    int frames = 0;
+    while (sound->GetState() == SOUNDSTATE_PLAYING && frames < 2000) {
+      Frame();
+      ++frames;
+    }
+    return frames;
+  };
+  Sprite(kGlow)->Show(1, 1);
+  Frame();
+  Sprite(kGlow)->Show(0, 1);
+  ASSERT_EQ(sound->GetState(), SOUNDSTATE_PLAYING);
+  const int byTheGlow = framesPlaying();
+  sound->SetLoopCount(1);
+  sound->SetCommand(0);
+  Frame();
+  ASSERT_EQ(sound->GetState(), SOUNDSTATE_PLAYING);
+  EXPECT_NEAR(byTheGlow, framesPlaying(), 1);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // effect on its timer, the hero given back, and the line hooks.
 #include <algorithm>
 #include <set>
+#include <vector>
 
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
@@ -438,6 +439,22 @@ TEST_F(Room80003Test, TheLongClipPutsTheAnimationBehindItAtFrame18) {
   Clip(kLongClip)->SetFrame(18);
   Frame();
   EXPECT_EQ(Object(kBackward).layer, 0x8106) << "hidden";
+}
+
+// Each character holds its clips, and every object the room registers can
+// be tapped, the hotspots all of them.
+TEST_F(Room80003Test, EachCharacterHoldsItsClipsAndEveryHotspotCanBeTapped) {
+  Enter();
+  const tables::Group groups[] = {
+      {kMain,
+       {0x21302, 0x21303, 0x21304, 0x21305, 0x21306, 0x21307, 0x21308, 0x21309, 0x2130A, 0x2130B,
+        0x21317, 0x21318, 0x2130C, 0x2130D, 0x21319, 0x2131A, 0x2131C, 0x2131D, kLongClip}},
+      {kSecond, {0x2131B, 0x21314, kDouble, 0x21316}},
+  };
+  tables::ExpectGroups(Scene(), groups);
+  std::vector<uint32_t> tappable = {kMain, kLongClip, 0x2130F, kBackward, kPicture, kTakeable};
+  for (uint32_t id = 0xE1201; id <= 0xE120D; ++id) tappable.push_back(id);
+  tables::ExpectTappable(Scene(), tappable, {});
 }
 
 }  // namespace
