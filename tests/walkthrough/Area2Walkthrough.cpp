@@ -4,15 +4,19 @@
 // `pemblet_make_testdata --saved-game` writes in the state the rooms after
 // the arrival leave, the hub after the arrival.
 //
-// The item puzzles of these rooms wait for rooms and story phases that play
-// cannot reach yet: item 0xA0127 for the hub's keeper is made from 0xA0046,
-// found in area 0x40, and the picture 0x10626's item, which the hub shows
-// only after the keeper's line 11311; room 0x2000A's picture 0x106A3 and the
-// item it gives room 0x20007, and its picture 0x106A1, show only once the
-// first story phase is over; the items that room 0x20008's and room
-// 0x2000A's lines take (0xA016A, 0xA0168, 0xA0041, 0xA0122, 0xA00C1) come
-// from rooms not built yet. The box of room 0x20007, which its keeper gives,
-// is the one item the walkthrough takes.
+// The item puzzles of these rooms are not played yet. Most wait for rooms
+// or story phases that play cannot reach: item 0xA0127, which the hub's
+// keeper takes, is made from room 0x10004's 0xA0046 and the hub picture
+// 0x10626's item, shown only after the keeper's line 11311; room 0x2000A's
+// pictures 0x106A3 (whose item room 0x20007 takes at line 12146) and
+// 0x106A1 show only once the first story phase is over; lines 15208, 15226
+// and 13276 take items from rooms not built yet. Two the rooms allow wait
+// for the data set: item 0xA0122 for room 0x2000A's old woman (line 15210)
+// comes from the hub's picture 0x10622 (line 11532), and room 0x20008's
+// host takes item 0xA0168 (lines 13326, 13335), which the visitor's line
+// 13297 gives; the data set has no conversation that leads to line 11532
+// and no link for an item used on a character. The box of room 0x20007,
+// which its keeper gives, is the one item the walkthrough takes.
 #include "tests/walkthrough/Walkthrough.h"
 #include "tools/lib/StorySaves.h"
 
