@@ -99,6 +99,11 @@ int CRoom20006::OnEvent(int32_t type, int32_t a, int32_t b, int32_t, int32_t, in
     if (auto* keeper = dynamic_cast<CSpriteGroup*>(scene.FindObject(kKeeper20006))) {
       keeper->SetListenClip(0x20B77);
     }
+    // Start brought the hero back hidden, with input off; nothing after
+    // this line would ever give them back, so the return ends here, as the
+    // direct move into room 0x20007 does.
+    steps::ShowHero(scene, 1);
+    steps::InputOn(scene);
     scene.HeroSay(12154);
   }
   if (Var(kOpeningArrival) == 1 && SpecialArrival() == 0) return 0;

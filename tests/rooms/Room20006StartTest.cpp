@@ -172,16 +172,21 @@ TEST_F(Room20006Test, TheHeroEntersWhereTheRoomItCameFromLies) {
   }
 }
 
-TEST_F(Room20006Test, AfterRoom20007sSceneTheHeroArrivesHiddenWithInputOff) {
+TEST_F(Room20006Test, AfterRoom20007sSceneTheHeroArrivesHiddenAndTheReturnGivesHimBack) {
   EnterHub({{0xC0005, 1}, {0xC0007, 1}});
-  Frame();
   ExpectNear(Hero().pos, Point(469, 74));
   EXPECT_FALSE(Hero().visible);
   EXPECT_FALSE(Scene().IsInputEnabled());
-  // The room takes the return flag on its first tick.
+  // The room takes the return flag on its first tick, shows the hero and
+  // gives input back for good once his line is said.
+  Frame();
   EXPECT_EQ(Var(0xC0007), 0);
   EXPECT_EQ(Var(0xB0014), 1);
   EXPECT_EQ(Journal("line"), Lines{"line 12154:0"});
+  EXPECT_TRUE(Hero().visible);
+  ExpectNear(Hero().pos, Point(469, 74));
+  ASSERT_TRUE(RunUntilTalkDone());
+  EXPECT_TRUE(Scene().IsInputEnabled());
 }
 
 TEST_F(Room20006Test, StartRestoresTheStoryState) {

@@ -122,7 +122,9 @@ class WalkthroughRunTest : public test::MemoryFixture {
     }
     const POINT hero = saved->GetHeroPos();
     const POINT camera = saved->GetCameraPos();
-    EXPECT_TRUE(test::HeroStandsAt(Frame(stage.heroFrame), hero.x - camera.x, hero.y - camera.y))
+    // The view scrolls sideways only: the camera's height, which some rooms
+    // set, moves nothing on the screen.
+    EXPECT_TRUE(test::HeroStandsAt(Frame(stage.heroFrame), hero.x - camera.x, hero.y))
         << "the hero at (" << hero.x << ", " << hero.y << "), the camera at (" << camera.x << ", "
         << camera.y << "), in frame " << stage.heroFrame;
   }

@@ -2,7 +2,8 @@
 // hero go back to the hub (the room's scripted exit, after which the hub has
 // the hero say that she has left), and two pairs of the keeper's answers
 // and the four the visitor gives (once the hub has sent her here) switch
-// the hero's lines.
+// the hero's lines; the last of the keeper's choices is the hero's line
+// that the visitor's four answers take away.
 #include "tools/lib/StoryManifest.h"
 
 namespace tools {
@@ -30,7 +31,7 @@ StoryRoom StoryRoom20007() {
                {12501,
                 kKeeperSpeaks20007,
                 "You again?",
-                {12502, 12503, 12504, 12505, 12506, 12507, 12508}},
+                {12502, 12503, 12504, 12505, 12506, 12507, 12508, 12019}},
                {12502, 0, "Can I go back?", {}, {0xC0007}},
                {12503, 0, "Who made the box?", {}, {0xC0008}},
                {12504, 0, "Who made the lid?", {}, {0xC0009}},
@@ -42,16 +43,17 @@ StoryRoom StoryRoom20007() {
                {12508, 0, "May I have it?", {12067}},
            }},
           // The visitor: her four answers together take one of the hero's
-          // lines away.
+          // lines away; the last choice asks for all four at once.
           {kVisitor20007,
            "visitor",
            kStoryTalk,
            {
-               {12511, kVisitorSpeaks20007, "Ask.", {12512, 12513, 12514, 12515}},
+               {12511, kVisitorSpeaks20007, "Ask.", {12512, 12513, 12514, 12515, 12516}},
                {12512, 0, "Why are you here?", {}, {0xC0010}},
                {12513, 0, "Who sent you?", {}, {0xC0011}},
                {12514, 0, "When do you leave?", {}, {0xC0012}},
                {12515, 0, "Where do you go?", {}, {0xC0013}},
+               {12516, 0, "Tell me all of it.", {}, {0xC0010, 0xC0011, 0xC0012, 0xC0013}},
            }},
       },
   };

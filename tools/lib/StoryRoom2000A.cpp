@@ -35,8 +35,9 @@ StoryRoom StoryRoom2000A() {
            "old woman",
            kStoryTalk,
            {
-               {15511, kOldWomanSpeaks2000A, "Hmm?", {15512}},
+               {15511, kOldWomanSpeaks2000A, "Hmm?", {15512, 15513}},
                {15512, 0, "Move over, please.", {}, {0xF0007}},
+               {15513, 0, "Never mind.", {}},
            }},
           {kPainter2000A,
            "painter",
