@@ -46,12 +46,83 @@ Stage FarDoor() {
   b.Tap(315, 200, 150);
   b.Tap(260, 160, 150);
   b.InRoom(kRoom20003);
-  b.Wait(100);
-  return b.Close();
+  b.Use(175, 140, 60);
+  b.Sees("I will take this.", 80);
+  b.Sees("Line 1 of 8486", 150);
+  b.Shows(0x80802, false);
+  b.Use(240, 143, 30);
+  b.Sees("And this.", 60);
+  b.Sees("Line 1 of 8491", 200);
+  b.Shows(0x405C2, false);
+  b.Converse(120, 90, 80, "Well?", 5, 7, "About all four.");
+  b.Sees("Line 1 of 8348", 150);
+  b.Wait(300);
+  return b.SaveAndQuit(
+      {0x20003, {{0x8000D, 1}, {0x80002, 1}, {0x80003, 0}, {0x80006, 0}}, {0xA00C1, 0xA00C2}});
+}
+
+Stage BackFromTheFarRoom() {
+  StageBuilder b("far-room-exit");
+  b.Tap(310, 150, 150);  // exit A
+  b.InRoom(kUpperHub);
+  b.Wait(10);
+  return b.SideTrip();
+}
+
+Stage Onward() {
+  StageBuilder b("onward");
+  b.Shows(0x80802, false);
+  b.Shows(0x405C2, false);
+  b.Converse(120, 90, 80, "Well?", 6, 7, "Where does that way lead?");
+  b.Sees("Line 1 of 8493", 150);
+  b.Wait(200);
+  b.InRoom(kRoom20005);
+  b.Use(100, 112, 150);
+  b.Shows(0x40601, false);
+  b.Use(147, 160, 100);
+  b.Shows(0x40603, false);
+  b.Use(232, 200, 100);
+  b.Shows(0x40602, false);
+  b.Converse(20, 80, 100, "What now?", 0, 4, "Any news?");
+  b.Wait(40);
+  b.Use(60, 45, 120);
+  return b.SaveAndQuit({0x20005,
+                        {{0xA0004, 1},
+                         {0xA0005, 1},
+                         {0xA0006, 1},
+                         {0xA000C, 1},
+                         {0xA0008, 0},
+                         {0xD000000A, 1},
+                         {0xA0003, 1}},
+                        {0xA0101, 0xA0103, 0xA0105, 0xA00C1, 0xA00C2}});
+}
+
+Stage ThroughTheDoorOf20005() {
+  StageBuilder b("door-20005");
+  b.Use(60, 45, 120);
+  b.Tap(68, 100, 150);
+  b.Shows(0x80A02, false);
+  b.Wait(10);
+  return b.SideTrip();
+}
+
+Stage TakenBack() {
+  StageBuilder b("taken-back");
+  b.Converse(20, 80, 100, "What now?", 3, 4, "Take me back.");
+  b.Sees("Line 1 of 10430", 100);
+  b.Wait(300);
+  b.InRoom(kRoom20003);
+  b.Tap(290, 150, 150);  // exit B
+  b.InRoom(kRoom20005);
+  b.Tap(150, 220, 100);
+  return b.SaveAndQuit({0x20005, {{0xA000B, 1}, {0xE0000005, 1}, {0xA0010, 0}, {0xA0014, 0}}, {}});
 }
 
 }  // namespace
 
-std::vector<Stage> Area2SideStages() { return {UpperHub(), FarDoor()}; }
+std::vector<Stage> Area2SideStages() {
+  return {UpperHub(), FarDoor(), BackFromTheFarRoom(), Onward(), ThroughTheDoorOf20005(),
+          TakenBack()};
+}
 
 }  // namespace walk
