@@ -118,11 +118,46 @@ Stage TakenBack() {
   return b.SaveAndQuit({0x20005, {{0xA000B, 1}, {0xE0000005, 1}, {0xA0010, 0}, {0xA0014, 0}}, {}});
 }
 
+Stage DoorTo20002() {
+  StageBuilder b("door-20002");
+  b.Sees("Line 1 of 6790", 100);
+  b.Use(240, 125, 120);
+  b.Tap(100, 210, 100);
+  b.Tap(218, 160, 150);
+  b.InRoom(kRoom20002);
+  b.Wait(20);
+  Stage stage = b.SaveAndQuit({0x20002, {{0x60001, 1}, {0x70004, 1}, {0xD000000F, 0}}, {}});
+  stage.from = tools::UpperHubWithTheDoorWorking;
+  return stage;
+}
+
+Stage Gift() {
+  StageBuilder b("gift");
+  b.Use(230, 190, 100);
+  b.Sees("Something for you?", 100);
+  b.Choose(2, 3, 10);
+  b.Sees("Give it to me.", 60);
+  b.Sees("Line 1 of 7100", 300);
+  b.Shows(0x405A1, false);
+  b.Use(200, 80, 100);
+  b.Use(200, 80, 100);
+  b.Tap(200, 120, 150);
+  b.InRoom(kUpperHub);
+  b.Wait(100);
+  return b.Close();
+}
+
 }  // namespace
 
 std::vector<Stage> Area2SideStages() {
-  return {UpperHub(), FarDoor(), BackFromTheFarRoom(), Onward(), ThroughTheDoorOf20005(),
-          TakenBack()};
+  return {UpperHub(),
+          FarDoor(),
+          BackFromTheFarRoom(),
+          Onward(),
+          ThroughTheDoorOf20005(),
+          TakenBack(),
+          DoorTo20002(),
+          Gift()};
 }
 
 }  // namespace walk
