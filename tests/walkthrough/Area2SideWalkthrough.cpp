@@ -13,6 +13,7 @@ constexpr uint32_t kRoom20002 = 0x20006;
 constexpr uint32_t kRoom20003 = 0x20007;
 constexpr uint32_t kRoom20005 = 0x20009;
 constexpr uint32_t kLowerHub = 0x2000A;
+constexpr uint32_t kMapRoom = 0x22500;
 
 Stage UpperHub() {
   StageBuilder b("upper-hub");
@@ -143,8 +144,36 @@ Stage Gift() {
   b.Use(200, 80, 100);
   b.Tap(200, 120, 150);
   b.InRoom(kUpperHub);
-  b.Wait(100);
-  return b.Close();
+  b.Wait(20);
+  return b.SaveAndQuit(
+      {0x20001, {{0x70002, 1}, {0x60001, 1}, {0x70004, 0}, {0x60006, 1}}, {0xA00A3}});
+}
+
+Stage ToTheMap() {
+  StageBuilder b("map");
+  b.Wait(40);
+  b.Tap(75, 120, 150);
+  b.InRoom(kMapRoom);
+  b.Wait(10);
+  return b.SideTrip();
+}
+
+Stage RightEdge() {
+  StageBuilder b("right-edge");
+  b.Tap(315, 150, 150);
+  b.Tap(310, 150, 150);
+  b.Shows(0x80608, false);
+  b.Wait(10);
+  return b.SideTrip();
+}
+
+Stage Passage() {
+  StageBuilder b("passage");
+  b.Tap(5, 200, 150);
+  b.Tap(33, 125, 150);
+  b.InRoom(kLowerHub);
+  b.Wait(20);
+  return b.SaveAndQuit({0x20006, {{0x60006, 0}, {0x70002, 1}}, {0xA00A3}});
 }
 
 }  // namespace
@@ -157,7 +186,10 @@ std::vector<Stage> Area2SideStages() {
           ThroughTheDoorOf20005(),
           TakenBack(),
           DoorTo20002(),
-          Gift()};
+          Gift(),
+          ToTheMap(),
+          RightEdge(),
+          Passage()};
 }
 
 }  // namespace walk
