@@ -57,7 +57,7 @@ Stage FarDoor() {
   b.Shows(0x405C2, false);
   b.Converse(120, 90, 80, "Well?", 5, 7, "About all four.");
   b.Sees("Line 1 of 8348", 150);
-  b.Wait(300);
+  b.Wait(120);
   return b.SaveAndQuit(
       {0x20003, {{0x8000D, 1}, {0x80002, 1}, {0x80003, 0}, {0x80006, 0}}, {0xA00C1, 0xA00C2}});
 }
@@ -111,7 +111,8 @@ Stage TakenBack() {
   StageBuilder b("taken-back");
   b.Converse(20, 80, 100, "What now?", 3, 4, "Take me back.");
   b.Sees("Line 1 of 10430", 100);
-  b.Wait(300);
+  b.Wait(30);
+  b.Tap(160, 120, 60);  // a tap ends the cutscene
   b.InRoom(kRoom20003);
   b.Tap(290, 150, 150);  // exit B
   b.InRoom(kRoom20005);
@@ -138,7 +139,7 @@ Stage Gift() {
   b.Sees("Something for you?", 100);
   b.Choose(2, 3, 10);
   b.Sees("Give it to me.", 60);
-  b.Sees("Line 1 of 7100", 300);
+  b.Sees("Line 1 of 7100", 160);
   b.Shows(0x405A1, false);
   b.Use(200, 80, 100);
   b.Use(200, 80, 100);
