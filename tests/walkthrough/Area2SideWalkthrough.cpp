@@ -167,9 +167,8 @@ Stage DoorTo20002() {
 }
 
 // Room 0x20002: the picture calls out the giver, who hands it over before
-// the hero's line 7100 (he stands hidden behind the giver from then on, as
-// the room has him). The door closed and opened again from this side, and
-// back to room 0x20001, which shows him again.
+// the hero's line 7100 (the room keeps the hero hidden from then on). The door closed and opened
+// again from this side, and back to room 0x20001, which shows him again.
 Stage Gift() {
   StageBuilder b("gift");
   b.Use(230, 190, 100);
