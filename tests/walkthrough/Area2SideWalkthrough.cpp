@@ -3,10 +3,10 @@
 // 0x20003, on to room 0x20005 and back by its cutscene; then room 0x20002
 // behind the door of room 0x20001, and the ways out of room 0x20001.
 //
-// Room 0x20004 is still empty: the right edge of room 0x20001 and the door
-// of room 0x20005 lead into it, where input stays off, so both are side
-// trips. Once it is built its stage goes after `TakenBack`, from room
-// 0x20005 through its door and back to room 0x20001 by the right edge.
+// Room 0x20004 is not played here yet: the right edge of room 0x20001 and
+// the door of room 0x20005 lead into it as side trips that show the way in.
+// Its stage goes after `TakenBack`, from room 0x20005 through its door and
+// back to room 0x20001 by its own way out.
 #include "tests/walkthrough/Walkthrough.h"
 #include "tools/lib/StorySaves.h"
 
