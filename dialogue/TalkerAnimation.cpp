@@ -1,7 +1,7 @@
 // The speakers' talk animations: a character that speaks shows its speaking
 // body and, while the recording is quiet, its open mouth; between its lines
 // it shows its listen clip. The hero speaks through his talk and pause
-// actions. A character's group is locked for the whole conversation and
+// actions, unless he walks. A character's group is locked for the whole conversation and
 // given back as it was when the conversation ends.
 #include "dialogue/Talker.h"
 #include "objects/Actor.h"
@@ -37,6 +37,13 @@ void StartClip(CAnimSprite* clip) {
 
 void StopClip(CAnimSprite* clip) {
   if (clip != nullptr) clip->Play(PLAY_STOPPED);
+}
+
+// A walking hero speaks walking: a talking action would stop him short of
+// where a script sent him, and the script's wait for the walk would last
+// until the conversation gave his action back, or for ever.
+void SetTalkAction(CActor& hero, int action) {
+  if (hero.m_nAction != ACTOR_DO_WALK) hero.SetAction(action);
 }
 
 }  // namespace
@@ -103,7 +110,7 @@ int CTalker::StartTalkAnimation() {
   } else if (CActor* hero = SpeakingHero()) {
     const int variant = HeroVariant(line.directiveKind);
     if (variant >= 0) hero->SetIdleVariant(variant);
-    hero->SetAction(ACTOR_DO_SPEAK);
+    SetTalkAction(*hero, ACTOR_DO_SPEAK);
   }
   m_bTalkAnimationActive = 1;
   return 1;
@@ -126,7 +133,7 @@ int CTalker::StopTalkAnimation() {
       }
     }
   } else if (CActor* hero = SpeakingHero()) {
-    hero->SetAction(ACTOR_DO_PAUSE);
+    SetTalkAction(*hero, ACTOR_DO_PAUSE);
   }
   return 1;
 }
@@ -149,7 +156,7 @@ int CTalker::UpdateLipSync(CSoundSystem* sound) {
     }
   } else if (CActor* hero = SpeakingHero()) {
     const int action = quiet ? ACTOR_DO_PAUSE : ACTOR_DO_SPEAK;
-    if (hero->m_nAction != action) hero->SetAction(action);
+    if (hero->m_nAction != action) SetTalkAction(*hero, action);
   }
   return 1;
 }

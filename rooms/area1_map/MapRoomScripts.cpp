@@ -61,48 +61,47 @@ bool SouthOpen(const CGameState& state) {
   return Set(state, kRoom2000AJourney) && Set(state, kMapWaySouthOpen);
 }
 
-// A caption under the pen: its text while the condition holds (none: always)
-// or the other text, and the cursor shape that goes with it (0: none).
+// A caption under the pen and the cursor shape that goes with it (0:
+// none); a caption with a condition shows its other text while the
+// condition fails.
 struct Caption {
   uint32_t region;
-  bool (*holds)(const CGameState&);
   uint32_t text;
-  uint32_t otherText;
   POINT at;
   int (*shape)(const CGameState&);
+  bool (*holds)(const CGameState&) = nullptr;
+  uint32_t otherText = 0;
 };
 int Shape5(const CGameState&) { return 5; }
 int Shape6(const CGameState&) { return 6; }
 int Shape10(const CGameState&) { return 10; }
 int NoShape(const CGameState&) { return 0; }
 const Caption kCaptions[] = {
-    {0xE0003, nullptr, 39001, 0, {200, 130}, &Shape5},
-    {0xE0001, nullptr, 39002, 0, {20, 100}, &Shape10},
-    {0xE0002, nullptr, 39001, 0, {200, 100}, &Shape6},
+    {0xE0003, 39001, {200, 130}, &Shape5},
+    {0xE0001, 39002, {20, 100}, &Shape10},
+    {0xE0002, 39001, {200, 100}, &Shape6},
     {0xE0004,
-     nullptr,
      39004,
-     0,
      {140, 72},
      [](const CGameState& state) { return state.GetVar(kMapSide80001First) == 1 ? 8 : 4; }},
     {0xE0005,
-     [](const CGameState& state) { return state.GetVar(kMapWayNorthOpen) == 1; },
      39006,
-     39009,
      {77, 27},
      [](const CGameState& state) {
        if (state.GetVar(kMapWayNorthOpen) != 1) return 0;
        return state.GetVar(kMapSecondWalkMap) == 1 ? 10 : 0;
-     }},
-    {0xE0009, nullptr, 39003, 0, {77, 72}, &Shape10},
+     },
+     [](const CGameState& state) { return state.GetVar(kMapWayNorthOpen) == 1; },
+     39009},
+    {0xE0009, 39003, {77, 72}, &Shape10},
     {0xE0008,
-     &SouthOpen,
      39005,
-     39010,
      {87, 187},
-     [](const CGameState& state) { return SouthOpen(state) ? 8 : 0; }},
-    {0xE0006, nullptr, 39007, 0, {287, 220}, &NoShape},
-    {0xE0007, nullptr, 39008, 0, {177, 27}, &NoShape},
+     [](const CGameState& state) { return SouthOpen(state) ? 8 : 0; },
+     &SouthOpen,
+     39010},
+    {0xE0006, 39007, {287, 220}, &NoShape},
+    {0xE0007, 39008, {177, 27}, &NoShape},
 };
 
 // The region's hotspot under the room point, visible or not.
@@ -174,7 +173,6 @@ int CMapRoom::OnEventSync(int32_t type, int32_t, int32_t, int32_t, int32_t, int3
     if (!Hit(scene, caption.region, event)) continue;
     const bool holds = caption.holds == nullptr || caption.holds(state);
     const uint32_t text = holds ? caption.text : caption.otherText;
-    if (text == 0) continue;
     scene.ShowCaption(text, caption.at.x, caption.at.y);
     const int shape = caption.shape(state);
     if (shape != 0 && scene.GetCursor() != nullptr) scene.GetCursor()->SetShape(shape);

@@ -297,4 +297,41 @@ TEST_F(SpeakingTest, TheMouthFollowsTheLevelOfTheRecording) {
             (std::vector<int>{ACTOR_DO_SPEAK, ACTOR_DO_PAUSE, ACTOR_DO_SPEAK, ACTOR_DO_PAUSE}));
 }
 
+// A line that starts or ends while a script walks the hero leaves the walk
+// alone: the hero speaks walking, arrives where he was sent, and the walk's
+// done flag comes only there.
+TEST_F(SpeakingTest, AWalkingHeroSpeaksOnAndArrives) {
+  const Point target(560, 200);
+  for (const bool lineFirst : {true, false}) {
+    SCOPED_TRACE(lineFirst ? "the line ends during the walk" : "the line starts during it");
+    PlaceHero(100, 200, 90);
+    Frame();
+    if (lineFirst) {
+      // The last line of three, 2 s, ends during the walk.
+      m_scene->HeroSay(kThreeLines);
+      for (int line = 0; line < 2; ++line) {
+        Frame();
+        Main().SkipLine();
+      }
+      Frame();
+      ASSERT_EQ(Main().GetResponse().currentLine, 2);
+    }
+    Hero().SetDestination(target.x, target.y);
+    Hero().SetAction(ACTOR_DO_WALK);
+    if (!lineFirst) m_scene->HeroSay(kThreeLines);
+    ASSERT_TRUE(RunUntil([this] {
+      if (Hero().m_bWalkDone.load() != 0) return true;
+      EXPECT_EQ(Hero().m_nAction, ACTOR_DO_WALK);
+      return false;
+    }));
+    EXPECT_EQ(Hero().m_ptPos, target);
+    EXPECT_EQ(Hero().m_bActionDone.load(), 1);
+    ASSERT_TRUE(RunUntil([this] {
+      Main().SkipLine();
+      return !Main().IsBusy();
+    }));
+    EXPECT_FALSE(Hero().IsLocked());
+  }
+}
+
 }  // namespace

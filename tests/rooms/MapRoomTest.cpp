@@ -2,6 +2,7 @@
 // declares, Start from each place and after a load, the places that lead to
 // rooms in both directions, the ways that open with the story, the journey,
 // and the captions and exit cursors under the pen.
+#include "base/MemMgr.h"
 #include "dialogue/Talker.h"
 #include "objects/WalkMap.h"
 #include "tests/rooms/RoomTables.h"
@@ -52,6 +53,7 @@ TEST_F(MapRoomTest, DefineDeclaresTheThirtyStoryFlagsCountedInDecimalDigits) {
   EXPECT_TRUE(m_state.HasVar(0x10001));
   EXPECT_EQ(Var(0x10001), 0);
   EXPECT_TRUE(m_state.HasVar(kCameFromMap));
+  EXPECT_EQ(Var(kCameFromMap), 0);
 }
 
 // Where the hero stands coming back from each place; room 0x80001's side
@@ -344,6 +346,11 @@ TEST_F(MapRoomTest, EnterMakesEveryObjectAndLeaveReleasesThem) {
   EXPECT_EQ(Object(0x22504).layer, 0);
   Scene().GetRoomManager()->ChangeRoom(0x20008, 1);
   for (uint32_t id : census) EXPECT_EQ(Scene().FindObject(id), nullptr) << std::hex << id;
+  // The map's pictures are given back with it: the next room holds as much
+  // as when it is entered from itself.
+  const uint32_t afterMap = CMemMgr::GetStat(MEMCAT_GFX);
+  Scene().GetRoomManager()->ChangeRoom(0x20008, 1);
+  EXPECT_EQ(CMemMgr::GetStat(MEMCAT_GFX), afterMap);
 }
 
 }  // namespace maptest

@@ -194,15 +194,23 @@ TEST_F(Room10002Test, ThePairsOpenAndClose) {
     Enter();
     // Each clip plays its way: the closed one forward to open, the open one
     // backward to close.
+    // One pass each: the frames never turn back.
     std::set<int> frames;
+    int last = 0;
+    bool turned = false;
     Verb(EVT_USE, c.closed);
     ASSERT_TRUE(RunUntil(
         [&] {
-          if (Shown(c.closed)) frames.insert(Object(c.closed).frame);
+          if (Shown(c.closed)) {
+            turned = turned || Object(c.closed).frame < last;
+            last = Object(c.closed).frame;
+            frames.insert(last);
+          }
           return Shown(c.open);
         },
         300));
     EXPECT_GT(frames.size(), 3u);
+    EXPECT_FALSE(turned);
     EXPECT_FALSE(Shown(c.closed));
     EXPECT_EQ(Var(c.var), 1);
     EXPECT_EQ(Object(c.closed).frame, 1);
@@ -210,14 +218,20 @@ TEST_F(Room10002Test, ThePairsOpenAndClose) {
     Frames(60);
     EXPECT_TRUE(Shown(c.open)) << "already open: only the gesture";
     frames.clear();
+    last = 1000;
     Verb(EVT_USE, c.open);
     ASSERT_TRUE(RunUntil(
         [&] {
-          if (Shown(c.open)) frames.insert(Object(c.open).frame);
+          if (Shown(c.open)) {
+            turned = turned || Object(c.open).frame > last;
+            last = Object(c.open).frame;
+            frames.insert(last);
+          }
           return Shown(c.closed);
         },
         300));
     EXPECT_GT(frames.size(), 3u);
+    EXPECT_FALSE(turned);
     EXPECT_FALSE(Shown(c.open));
     EXPECT_EQ(Var(c.var), 0);
     EXPECT_EQ(Object(c.open).frame, 6);
@@ -348,23 +362,67 @@ TEST_F(Room10002Test, LineHooksGiveItemsAndRunTheirScenes) {
     uint32_t text;
     Lines items;
     VarValues vars;
+    // The hero's gesture toward the object, and the object's facing.
+    int gesture;
+    int facing;
   };
   const Case cases[] = {
-      {"2030", true, 2030, {"item+ 0xa0007"}, {{0x20004, 1}}},
-      {"2101", true, 2101, {"item+ 0xa0008"}, {{0x20011, 1}, {0x20012, 1}}},
-      {"2067", false, 2067, {"item+ 0xa0001"}, {{0x20013, 1}}},
-      {"2087", false, 2087, {"item+ 0xa0002", "item+ 0xa0004", "item+ 0xa0009"}, {{0x20006, 1}}},
+      {"2030", true, 2030, {"item+ 0xa0007"}, {{0x20004, 1}}, 4, 180},
+      {"2101", true, 2101, {"item+ 0xa0008"}, {{0x20011, 1}, {0x20012, 1}}, 4, 225},
+      {"2067", false, 2067, {"item+ 0xa0001"}, {{0x20013, 1}}, 3, 180},
+      {"2087",
+       false,
+       2087,
+       {"item+ 0xa0002", "item+ 0xa0004", "item+ 0xa0009"},
+       {{0x20006, 1}},
+       5,
+       180},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Enter();
-    Hook(c.before, c.text, 0);
+    Hook(c.before, c.text, 0, 0);
+    std::set<int> actions;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+          actions.insert(Scene().GetHero()->m_nAction);
+          return Journal("item+").size() == c.items.size();
+        },
+        120));
+    Frames(60);
+    EXPECT_TRUE(actions.count(c.gesture)) << "gesture " << c.gesture;
+    EXPECT_EQ(Hero().facing, c.facing);
     EXPECT_EQ(Journal("item+"), c.items);
     for (const auto& [id, value] : c.vars) EXPECT_EQ(Var(id), value) << std::hex << id;
   }
   // The three items of 2087 come once only.
   Hook(false, 2087, 0);
   EXPECT_EQ(Journal("item+").size(), 3u);
+}
+
+// The swinging clip sounds at each end of its swing.
+TEST_F(Room10002Test, TheSwingingClipCuesItsSounds) {
+  Enter();
+  ASSERT_TRUE(RunUntil(
+      [this] { return !Journal("sound 0xd0007").empty() && !Journal("sound 0xd0008").empty(); },
+      200));
+}
+
+// The pauses before lines, in frames of 40 ms; their neighbours take no
+// time.
+TEST_F(Room10002Test, HooksPauseBeforeTheirLines) {
+  struct Case {
+    uint32_t text;
+    int ms;
+  };
+  const Case cases[] = {{2033, 1500}, {2036, 1500}, {2038, 1500}, {2070, 600},
+                        {2034, 0},    {2037, 0},    {2069, 0},    {2071, 0}};
+  for (const Case& c : cases) {
+    Enter();
+    EXPECT_NEAR(HookFrames(true, c.text), c.ms / 40, 3) << c.text;
+  }
+  Enter();
+  EXPECT_NEAR(HookFrames(false, 2070), 0, 3) << "not after the line";
 }
 
 TEST_F(Room10002Test, BeforeLine2100TheHerosDoubleTakesThePictureDown) {

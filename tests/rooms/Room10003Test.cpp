@@ -50,18 +50,6 @@ class Room10003Test : public RoomTest {
     RunRoomScenario({.name = "enter", .room = kRoom, .vars = vars});
   }
   bool Shown(uint32_t id) const { return Object(id).visible; }
-  // Frames until the dialogue-hook thread is free again after a posted
-  // hook.
-  int HookFrames(bool before, uint32_t text) {
-    Hook(before, text, 0, 1);
-    int frames = 1;
-    CRoom* room = Scene().GetRoomManager()->GetCurrentRoom();
-    while (room->IsHookThreadDetached() && frames < 400) {
-      Frame();
-      ++frames;
-    }
-    return frames;
-  }
 };
 
 // The objects made from entries of the archive (written down from the

@@ -2,6 +2,8 @@
 // start restores the arrival or the normal room.
 #include <algorithm>
 #include <cstdlib>
+#include <string>
+#include <utility>
 
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
@@ -236,6 +238,17 @@ TEST_F(Room20006Test, TheDoorAndTheGirlsUseWordFollowTheirVariables) {
   Frame();
   EXPECT_EQ(Object(0x20B0F).frame, 1);
   EXPECT_EQ(UseWord(0x20B0F), u"Open");
+  // Each stage alone gives its own word.
+  const std::pair<uint32_t, std::u16string> stages[] = {
+      {0xB0023, u"Caress"}, {0xB0024, u"Fondle"}, {0xB0025, u"Grope"},
+      {0xB0026, u"Touch"},  {0xB0027, u"Touch"},
+  };
+  for (const auto& [stage, word] : stages) {
+    EnterHub({{stage, 1}});
+    Frame();
+    EXPECT_EQ(UseWord(0x100124), word) << std::hex << stage;
+    EXPECT_EQ(Var(stage), 1) << std::hex << stage;
+  }
 }
 
 }  // namespace

@@ -4,8 +4,11 @@
 // line of the data set's dialogue.
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include "objects/Actor.h"
+#include "objects/SpriteGroup.h"
 #include "tests/rooms/Room20006Fixture.h"
 #include "world/Scene.h"
 
@@ -305,6 +308,39 @@ TEST_F(Room20006Test, TheFullViewPictureStaysUntilItsClosingLine) {
   Say(11496);
   ASSERT_TRUE(RunUntilTalkDone(kTalkFrames));
   EXPECT_FALSE(Object(0x10629).visible);
+}
+
+// The text after each hooked one (or after each hooked range) is not hooked:
+// none of its lines, before or after, says, gives or moves anything, even
+// when the hooks' conditions hold. The host's idle loop goes on meanwhile.
+TEST_F(Room20006Test, TheTextsNextToTheHookedOnesChangeNothing) {
+  EnterHub(With(kConditionsA, {{0xE0000027, 1}}));
+  Frames(2);
+  const auto shown = [this] {
+    const auto* host = dynamic_cast<CSpriteGroup*>(Scene().FindObject(kHost));
+    std::vector<std::pair<uint32_t, bool>> visible;
+    for (uint32_t id = 0x20B01; id <= 0x20B91; ++id) {
+      if (host == nullptr || !host->Contains(id)) visible.push_back({id, Object(id).visible});
+    }
+    for (uint32_t id = 0x10621; id <= 0x1062B; ++id) visible.push_back({id, Object(id).visible});
+    return visible;
+  };
+  for (uint32_t text :
+       {62u,    11017u, 11049u, 11061u, 11067u, 11151u, 11153u, 11155u, 11158u, 11163u,
+        11221u, 11230u, 11261u, 11265u, 11267u, 11312u, 11442u, 11451u, 11493u, 11497u,
+        11503u, 11520u, 11531u, 11533u, 11560u, 11568u, 11695u, 12157u}) {
+    const auto before = shown();
+    journal.clear();
+    for (int line = 0; line < 5; ++line) {
+      Hook(true, text, line, 2);
+      Hook(false, text, line, 2);
+    }
+    for (const char* what : {"line", "item", "text"}) {
+      EXPECT_TRUE(Journal(what).empty()) << text << " " << what;
+    }
+    EXPECT_TRUE(Hero().visible) << text;
+    EXPECT_TRUE(shown() == before) << text;
+  }
 }
 
 }  // namespace

@@ -232,5 +232,29 @@ TEST_F(Room20007HooksTest, AnotherRoomsLineChangesNothing) {
   EXPECT_TRUE(Object(kKeeperListen).visible == false && Object(0x20C1A).visible);
 }
 
+// The text after each hooked one (or after each hooked range) is not hooked:
+// none of its lines, before or after, moves anything.
+TEST_F(Room20007HooksTest, TheTextsNextToTheHookedOnesChangeNothing) {
+  EnterRoom(kRoom);
+  Frames(2);
+  journal.clear();
+  for (uint32_t text : {12020u, 12029u, 12068u, 12117u, 12123u, 12130u, 12135u, 12144u, 12147u,
+                        12149u, 12154u, 12158u, 12160u, 12162u, 12164u, 12194u}) {
+    for (int line = 0; line < 5; ++line) {
+      Hook(true, text, line, 2);
+      Hook(false, text, line, 2);
+    }
+    EXPECT_TRUE(Story().empty()) << text;
+    EXPECT_TRUE(Hero().visible) << text;
+    EXPECT_TRUE(Items().empty()) << text;
+    EXPECT_EQ(Var(kGiftShown), 0) << text;
+    EXPECT_TRUE(Object(0x20C1A).visible) << text;
+    for (uint32_t id : {kKeeperListen, kGiftClip, 0x20C0Du, 0x20C0Cu, 0x20C1Bu, 0x20C06u, 0x20C07u,
+                        0x20C27u, 0x20C24u, 0x20C10u}) {
+      EXPECT_FALSE(Object(id).visible) << text << std::hex << " 0x" << id;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kit::room20007_hooks

@@ -41,21 +41,21 @@ class Room20007Test : public RoomTest {
 
 TEST_F(Room20007Test, StartPlacesTheHeroByWhereItCameFrom) {
   // From the hub by its door.
+  // The visitor comes only later; the door stands open on its last frame.
   RunRoomScenario(
       {.name = "by the door",
        .room = kRoom,
        .vars = {{kHubCameFrom, 1}},
        .inputs = {Wait(20)},
-       .expectVars = {{kHubCameFrom, 0}, {kCameFrom, 1}, {kDoorOpen, 1}, {kDirectMove, 0}}});
-  EXPECT_EQ(Hero().pos, Point(238, 186));
-  EXPECT_EQ(Hero().facing, 45);
-  EXPECT_TRUE(Hero().visible);
+       .expectVars = {{kHubCameFrom, 0}, {kCameFrom, 1}, {kDoorOpen, 1}, {kDirectMove, 0}},
+       .expectObjects = {{.id = 0x20C0E, .visible = true},
+                         {.id = kVisitorListen, .visible = false},
+                         {.id = 0x20C03, .frame = 10}},
+       .expectHeroPos = Point(238, 186),
+       .expectFacing = 45,
+       .expectHeroVisible = true,
+       .expectLines = Lines{}});
   EXPECT_EQ(Journal("track"), Lines{"track 0xc000b"});
-  EXPECT_TRUE(Object(0x20C0E).visible);
-  EXPECT_FALSE(Object(kVisitorListen).visible) << "the visitor comes only later";
-  EXPECT_TRUE(Journal("line").empty());
-  // The door stands open on its last frame.
-  EXPECT_EQ(Object(0x20C03).frame, 10);
 
   // By the hub's direct move: the visitor is there, input waits for the
   // first tick, which has the hero say 12157 and lets the news settle.
@@ -157,14 +157,33 @@ TEST_F(Room20007Test, TheBottomExitLeadsToTheHub) {
 }
 
 TEST_F(Room20007Test, TheExitCursorShowsOnlyOverTheOpenExit) {
+  const Scenario rows[] = {
+      {.name = "over the exit",
+       .room = kRoom,
+       .inputs = {{Input::kMove, 260, 220}},
+       .expectCursor = 7},
+      {.name = "elsewhere",
+       .room = kRoom,
+       .inputs = {{Input::kMove, 260, 220}, {Input::kMove, 100, 200}},
+       .expectCursor = 1},
+      {.name = "the rectangle's left and top edges",
+       .room = kRoom,
+       .inputs = {{Input::kMove, 248, 203}},
+       .expectCursor = 7},
+      {.name = "its right edge is outside",
+       .room = kRoom,
+       .inputs = {{Input::kMove, 299, 220}},
+       .expectCursor = 1},
+      {.name = "its top edge less one",
+       .room = kRoom,
+       .inputs = {{Input::kMove, 260, 202}},
+       .expectCursor = 1},
+  };
+  for (const Scenario& row : rows) RunRoomScenario(row);
+  // An item dragged over the exit.
   EnterRoom(kRoom);
-  Move(260, 220);
-  EXPECT_EQ(CursorShape(), 7);
-  Frame(EVT_NONE, 0, 0, 100, 100);
-  Move(100, 200);
-  EXPECT_NE(CursorShape(), 7);
   Frame(EVT_ITEM_HOVER, 0, 0, 260, 220);
-  EXPECT_NE(CursorShape(), 7) << "an item dragged over the exit";
+  EXPECT_NE(CursorShape(), 7);
 }
 
 TEST_F(Room20007Test, TheScriptedExitWaitsUntilTheConversationLetsTheKeeperGo) {

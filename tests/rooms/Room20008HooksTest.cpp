@@ -2,8 +2,11 @@
 // hero clips that stand in for the hero, the visit of the guest and its
 // companion with the room's own music, the items handed over and the paired
 // story flags.
+#include <algorithm>
+#include <iterator>
+
 #include "objects/Actor.h"
-#include "tests/rooms/RoomTestHelpers.h"
+#include "tests/kit/RoomKit.h"
 
 namespace kit::room20008_hooks {
 namespace {
@@ -13,11 +16,21 @@ constexpr uint32_t kCarpet = 0x10663;
 
 using Lines = std::vector<std::string>;
 
-class Room20008HooksTest : public RoomTest {
+class Room20008HooksTest : public RoomKit {
  protected:
   void SetUp() override {
-    RoomTest::SetUp();
+    RoomKit::SetUp();
     quiet = {"room 0x20008"};
+  }
+  void Enter() { RunScenario({.name = "entered", .room = kRoom}); }
+  // The journal without the room's own entry.
+  std::vector<std::string> Story() const {
+    std::vector<std::string> lines;
+    std::copy_if(journal.begin(), journal.end(), std::back_inserter(lines),
+                 [this](const std::string& line) {
+                   return std::find(quiet.begin(), quiet.end(), line) == quiet.end();
+                 });
+    return lines;
   }
   void SayAll(uint32_t textId) {
     Say(textId);
@@ -40,7 +53,7 @@ TEST_F(Room20008HooksTest, Text13297WalksAfterItsThirdLineAndGivesAfterItsFifth)
       {5, {150, 200}, {}},
   };
   for (const auto& c : cases) {
-    EnterRoom(kRoom);
+    Enter();
     Scene().GetHero()->SetPosition(150, 200);
     Hook(false, 13297, c.line, 80);
     EXPECT_EQ(Items(), c.items) << "line " << c.line;
@@ -51,7 +64,7 @@ TEST_F(Room20008HooksTest, Text13297WalksAfterItsThirdLineAndGivesAfterItsFifth)
     EXPECT_EQ(Items(), c.items) << "line " << c.line;
   }
   // Said whole: the items come after the fifth line.
-  EnterRoom(kRoom);
+  Enter();
   SayAll(13297);
   EXPECT_EQ(Story(),
             (Lines{"line 13297:0", "line 13297:1", "line 13297:2", "line 13297:3", "line 13297:4",
@@ -59,10 +72,11 @@ TEST_F(Room20008HooksTest, Text13297WalksAfterItsThirdLineAndGivesAfterItsFifth)
 }
 
 TEST_F(Room20008HooksTest, HeroClipsStandInForTheHero) {
-  // Before 13024 the first clip plays, then the second stays until after
-  // the line; 13064 holds the other one.
-  for (auto [text, held] : {std::pair{13024u, 0x20D2Du}, std::pair{13064u, 0x20D4Bu}}) {
-    EnterRoom(kRoom);
+  // Before 13024 and 13253 the first clip plays, then the second stays
+  // until after the line; 13064 and 13066 hold the other one.
+  for (auto [text, held] : {std::pair{13024u, 0x20D2Du}, std::pair{13253u, 0x20D2Du},
+                            std::pair{13064u, 0x20D4Bu}, std::pair{13066u, 0x20D4Bu}}) {
+    Enter();
     Hook(true, text, 0, 60);
     EXPECT_FALSE(Hero().visible) << text;
     EXPECT_FALSE(Object(0x20D2C).visible) << text;
@@ -74,7 +88,7 @@ TEST_F(Room20008HooksTest, HeroClipsStandInForTheHero) {
   }
   // 13290 lays the carpet at frame 12 of its clip, 13293 takes it away and
   // leaves the hero hidden until 13296, which turns him to 315.
-  EnterRoom(kRoom);
+  Enter();
   Hook(false, 13290, 0, 8);
   EXPECT_FALSE(Hero().visible);
   EXPECT_FALSE(Object(kCarpet).visible) << "not before frame 12";
@@ -105,7 +119,7 @@ TEST_F(Room20008HooksTest, HeroClipsStandInForTheHero) {
 }
 
 TEST_F(Room20008HooksTest, TheVisitorsComeWithTheirMusicAndGoWithIt) {
-  RunRoomScenario({.name = "the visit", .room = kRoom, .items = {0xA016A}});
+  RunScenario({.name = "the visit", .room = kRoom, .items = {0xA016A}});
   SayAll(13276);
   EXPECT_EQ(Story(), (Lines{"item+ 0xa016a", "line 13276:0", "item- 0xa016a", "track 0xc0017",
                             "line 13278:0"}));
@@ -173,11 +187,11 @@ TEST_F(Room20008HooksTest, ItemsChangeHandsAfterTheirLines) {
        .expectVars = {{0xE0000028, 1}},
        .expectJournal = {"line 13259:0", "text+ 13265"}},
   };
-  for (const Scenario& scenario : scenarios) RunRoomScenario(scenario);
+  for (const Scenario& scenario : scenarios) RunScenario(scenario);
 }
 
 TEST_F(Room20008HooksTest, TheHostHandsOverItsSecondRestClipWithTheItem) {
-  EnterRoom(kRoom);
+  Enter();
   SayAll(13199);
   EXPECT_TRUE(Object(0x20D0C).visible);
   EXPECT_FALSE(Object(0x20D0B).visible);

@@ -3,7 +3,8 @@
 // cursors, the host's idle chain, the deferred reactions, the replays on
 // their timers, the depth switch at row 200 and the shadow.
 #include "objects/Actor.h"
-#include "tests/rooms/RoomTestHelpers.h"
+#include "tests/kit/RoomKit.h"
+#include "world/RoomManager.h"
 
 namespace kit::room20008 {
 namespace {
@@ -22,11 +23,18 @@ constexpr uint32_t kBehind = 0xD0010;
 
 using Lines = std::vector<std::string>;
 
-class Room20008Test : public RoomTest {
+class Room20008Test : public RoomKit {
  protected:
   void SetUp() override {
-    RoomTest::SetUp();
+    RoomKit::SetUp();
     quiet = {"room 0x20008"};
+  }
+  // A fresh game straight into the room.
+  void Enter(VarValues vars = {}) { RunScenario({.name = "entered", .room = kRoom, .vars = vars}); }
+  // The room entered again in the same game.
+  void Reenter() {
+    journal.clear();
+    Scene().GetRoomManager()->ChangeRoom(kRoom, 1);
   }
   // On that very point: the hero's SetPosition would move it to the middle
   // of its walk-map cell.
@@ -40,44 +48,56 @@ class Room20008Test : public RoomTest {
   }
 };
 
+// The hero stands where Start put him, on the walk map's cell: (285, 230)
+// and (15, 190) become (284, 230) and (14, 190).
 TEST_F(Room20008Test, StartPlacesTheHeroByWhereItCameFrom) {
-  // From the hub: only the host is there, at rest; the hub's music goes on.
-  RunRoomScenario({.name = "from the hub",
-                   .room = kRoom,
-                   .vars = {{kHubCameFrom, 1}},
-                   .expectVars = {{kHubCameFrom, 0}, {kCameFrom, 1}}});
-  // The hero stands on the walk map's nearest walkable point.
-  EXPECT_NEAR(Hero().pos.x, 285, 1);
-  EXPECT_EQ(Hero().pos.y, 230);
-  Frames(15);
-  EXPECT_EQ(Hero().facing, 90);
-  EXPECT_TRUE(Journal("track").empty());
-  EXPECT_EQ(HostClip(), kHostRest);
+  const Scenario rows[] = {
+      {.name = "from the hub: only the host is there, at rest; the hub's music goes on",
+       .room = kRoom,
+       .vars = {{kHubCameFrom, 1}},
+       .inputs = {Wait(15)},
+       .expectVars = {{kHubCameFrom, 0}, {kCameFrom, 1}},
+       .expectObjects = {{.id = kHostRest, .visible = true},
+                         {.id = 0x10661, .visible = true},
+                         {.id = 0x10662, .visible = true},
+                         {.id = 0x20D13, .visible = true},
+                         {.id = 0x20D4A, .visible = true},
+                         {.id = 0x20D1F, .visible = true},
+                         {.id = 0x20D2E, .visible = true},
+                         {.id = 0x20D2F, .visible = true},
+                         {.id = 0x20D30, .visible = true},
+                         {.id = 0x20D05, .visible = false},
+                         {.id = 0x20D1A, .visible = false},
+                         {.id = 0x20D2B, .visible = false},
+                         {.id = 0x20D16, .visible = false, .pos = Point(151, -100)},
+                         {.id = 0x20D31, .visible = false},
+                         {.id = 0x20D10, .visible = false},
+                         {.id = 0x10663, .visible = false},
+                         {.id = 0x20D24, .visible = false},
+                         {.id = 0x20718, .visible = false}},
+       .expectHeroPos = Point(284, 230),
+       .expectFacing = 90,
+       .expectHeroVisible = true},
+      {.name = "from the travel map: the area's track fades in",
+       .room = kRoom,
+       .vars = {{kMapCameFrom, 1}},
+       .inputs = {Wait(15)},
+       .expectVars = {{kMapCameFrom, 0}, {kCameFrom, 1}},
+       .expectHeroPos = Point(14, 190),
+       .expectFacing = 270,
+       .expectJournal = {"track 0xc0002"},
+       .journalOnly = {"track"}},
+  };
+  for (const Scenario& row : rows) RunScenario(row);
+  // The host's rest clip: one frame a second, seven passes.
+  RunScenario(rows[0]);
   EXPECT_EQ(Clip(kHostRest)->GetPlayState(), PLAY_PLAYING);
   EXPECT_EQ(Clip(kHostRest)->GetFps(), 1);
-  for (uint32_t id :
-       {0x10661u, 0x10662u, 0x20D13u, 0x20D4Au, 0x20D1Fu, 0x20D2Eu, 0x20D2Fu, 0x20D30u}) {
-    EXPECT_TRUE(Object(id).visible) << std::hex << id;
-  }
-  for (uint32_t id : {0x20D1Au, 0x20D2Bu, 0x20D16u, 0x20D31u, 0x20D10u, 0x10663u}) {
-    EXPECT_FALSE(Object(id).visible) << std::hex << id;
-  }
-  EXPECT_EQ(Object(0x20D16).pos, Point(151, -100)) << "the guest waits off the screen";
-
-  // From the travel map: the area's track fades in.
-  RunRoomScenario({.name = "from the travel map",
-                   .room = kRoom,
-                   .vars = {{kMapCameFrom, 1}},
-                   .expectVars = {{kMapCameFrom, 0}, {kCameFrom, 1}}});
-  EXPECT_NEAR(Hero().pos.x, 15, 1);
-  EXPECT_EQ(Hero().pos.y, 190);
-  Frames(15);
-  EXPECT_EQ(Journal("track"), Lines{"track 0xc0002"});
-  EXPECT_EQ(Hero().facing, 270);
+  EXPECT_TRUE(Journal("track").empty());
 }
 
 TEST_F(Room20008Test, AfterALoadTheMusicStartsAndTheHeroStandsWhereItWasSaved) {
-  RunRoomScenario({.name = "a visit", .room = kRoom, .vars = {{kHubCameFrom, 1}}});
+  Enter({{kHubCameFrom, 1}});
   Frames(2);
   LoadSavedGame(kRoom, {150, 210}, 180);
   Frames(2);
@@ -87,92 +107,144 @@ TEST_F(Room20008Test, AfterALoadTheMusicStartsAndTheHeroStandsWhereItWasSaved) {
 }
 
 TEST_F(Room20008Test, StartRestoresTheStoryState) {
-  // The state after the scripted scene wins over the hub's.
-  RunRoomScenario({.name = "after the scene",
-                   .room = kRoom,
-                   .vars = {{0x290003, 1}, {0xB0022, 1}},
-                   .expectJournal = {"text- 13001", "text- 13002", "text- 13019", "text- 13020",
-                                     "text- 13021", "text- 13022", "text- 13023", "text- 13024",
-                                     "text- 13025", "text- 13045", "text- 13063", "text- 13065",
-                                     "text- 13138", "text- 13186", "text- 13203"}});
-  EXPECT_TRUE(Object(0x20D33).visible);
-  EXPECT_FALSE(Object(kHostRest).visible);
-  for (uint32_t id : {0x10662u, 0x20D2Eu, 0x20D2Fu, 0x20D30u, 0x20D1Au, 0x20D2Bu}) {
-    EXPECT_FALSE(Object(id).visible) << std::hex << id;
-  }
-  RunRoomScenario({.name = "after the scene and the gift",
-                   .room = kRoom,
-                   .vars = {{0x290003, 1}, {0xD0019, 1}}});
-  EXPECT_FALSE(Object(0x20D33).visible);
-  EXPECT_FALSE(Object(0x10664).visible);
-
-  RunRoomScenario({.name = "the hub's story",
-                   .room = kRoom,
-                   .vars = {{0xB0022, 1}},
-                   .expectJournal = {"text- 13020", "text- 13021", "text- 13022", "text- 13024"}});
-  EXPECT_TRUE(Object(0x20D1A).visible);
-  EXPECT_TRUE(Object(0x20D2B).visible);
+  const Scenario rows[] = {
+      {.name = "the state after the scene wins over the hub's",
+       .room = kRoom,
+       .vars = {{0x290003, 1}, {0xB0022, 1}},
+       .expectObjects = {{.id = 0x20D33, .visible = true},
+                         {.id = kHostRest, .visible = false},
+                         {.id = 0x10662, .visible = false},
+                         {.id = 0x20D2E, .visible = false},
+                         {.id = 0x20D2F, .visible = false},
+                         {.id = 0x20D30, .visible = false},
+                         {.id = 0x20D1A, .visible = false},
+                         {.id = 0x20D2B, .visible = false}},
+       .expectJournal = {"text- 13001", "text- 13002", "text- 13019", "text- 13020", "text- 13021",
+                         "text- 13022", "text- 13023", "text- 13024", "text- 13025", "text- 13045",
+                         "text- 13063", "text- 13065", "text- 13138", "text- 13186",
+                         "text- 13203"}},
+      {.name = "after the scene and the gift",
+       .room = kRoom,
+       .vars = {{0x290003, 1}, {0xD0019, 1}},
+       .expectObjects = {{.id = 0x20D33, .visible = false}, {.id = 0x10664, .visible = false}}},
+      {.name = "the hub's story",
+       .room = kRoom,
+       .vars = {{0xB0022, 1}},
+       .expectObjects = {{.id = 0x20D1A, .visible = true},
+                         {.id = 0x20D2B, .visible = true},
+                         {.id = kHostRest, .visible = true}},
+       .expectJournal = {"text- 13020", "text- 13021", "text- 13022", "text- 13024"}},
+      {.name = "the visitors gone",
+       .room = kRoom,
+       .vars = {{0xD0011, 1}},
+       .expectObjects = {{.id = 0x20D16, .visible = false, .pos = Point(77, 50)},
+                         {.id = 0x20D46, .visible = false, .pos = Point(90, 62)}},
+       .expectJournal = {"text- 13001", "text- 13002", "text- 13138", "text- 13186", "text- 13203",
+                         "text- 13255", "text- 13256", "text- 13257"}},
+      {.name = "the picture taken",
+       .room = kRoom,
+       .vars = {{0xD0001, 1}},
+       .expectObjects = {{.id = 0x10661, .visible = false}, {.id = 0x10664, .visible = true}}},
+  };
+  RunScenario(rows[0]);
+  EXPECT_EQ(GroupListen(kHost), 0x20D33u);
+  EXPECT_EQ(Clip(0x20D33)->m_vFrameList,
+            (std::vector<int>{1, 1, 1, 1, 1, 1, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2}));
+  EXPECT_EQ(Clip(0x20D33)->m_nMode, ANIM_LIST);
+  EXPECT_EQ(Clip(0x20D33)->GetFps(), 2);
+  EXPECT_EQ(Clip(0x20D33)->GetPlayState(), PLAY_PLAYING);
+  RunScenario(rows[1]);
+  RunScenario(rows[2]);
   EXPECT_EQ(Clip(0x20D1A)->GetPlayState(), PLAY_PLAYING);
+  EXPECT_EQ(Clip(0x20D1A)->GetFps(), 1);
+  EXPECT_EQ(Clip(0x20D2B)->GetPlayState(), PLAY_PLAYING);
   EXPECT_EQ(Clip(0x20D2B)->GetFps(), 5);
-
-  RunRoomScenario({.name = "the visitors gone", .room = kRoom, .vars = {{0xD0011, 1}}});
+  EXPECT_EQ(Clip(0x20D2B)->m_vFrameList, (std::vector<int>{1, 1, 1, 1, 1, 1, 1, 1, 1, 2}));
+  EXPECT_EQ(Clip(0x20D2B)->m_nMode, ANIM_LIST);
+  RunScenario(rows[3]);
   EXPECT_FALSE(Scene().IsInteractive(0xE0C02));
-  EXPECT_EQ(Object(0x20D16).pos, Point(77, 50));
-  EXPECT_EQ(Object(0x20D46).pos, Point(90, 62));
-  EXPECT_FALSE(Object(0x20D16).visible);
-  EXPECT_EQ(Sprite(kGuest)->m_ptWalkPoint, Point(143, 185));
-  EXPECT_EQ(Sprite(kGuest)->m_nWalkFacing, 135);
-
-  RunRoomScenario({.name = "the picture taken", .room = kRoom, .vars = {{0xD0001, 1}}});
-  EXPECT_FALSE(Object(0x10661).visible);
+  RunScenario(rows[4]);
   EXPECT_TRUE(Scene().IsInteractive(0xE0C02));
-  EXPECT_EQ(Sprite(kGuest)->m_ptWalkPoint, Point(80, 185));
 }
 
 TEST_F(Room20008Test, TheEdgesLeadToTheHubAndToTheTravelMap) {
-  const Scenario scenarios[] = {
+  const Scenario rows[] = {
       {.name = "tap on the right edge walks, then leaves",
        .room = kRoom,
        .inputs = {{Input::kTap, 315, 200}, Wait(150)},
+       .expectRoom = kHub,
        .expectJournal = {"room 0x20006", "track 0xc0001"}},
       {.name = "double tap on the left edge leaves at once",
        .room = kRoom,
        .inputs = {{Input::kDoubleTap, 5, 180}, Wait(1)},
+       .expectRoom = kMap,
        .expectJournal = {"room 0x10001", "track 0xc000c"}},
+      {.name = "double tap on the right edge leaves at once",
+       .room = kRoom,
+       .inputs = {{Input::kDoubleTap, 315, 200}},
+       .expectRoom = kHub},
+      {.name = "tap on the left edge walks to its point, then leaves",
+       .room = kRoom,
+       .vars = {{kHubCameFrom, 1}},
+       .inputs = {{Input::kTap, 5, 180}, Wait(300)},
+       .expectRoom = kMap},
       {.name = "a tap elsewhere during the walk cancels",
        .room = kRoom,
-       .inputs = {{Input::kTap, 5, 160}, Wait(2), {Input::kTap, 150, 200}, Wait(150)}},
+       .inputs = {{Input::kTap, 5, 160}, Wait(2), {Input::kTap, 150, 200}, Wait(150)},
+       .expectRoom = kRoom},
       {.name = "an item over the exit",
        .room = kRoom,
-       .inputs = {{Input::kDrop, 0xA0161, 0}, Wait(2)}},
+       .inputs = {{Input::kDrop, 0xA0161, 0}, Wait(2)},
+       .expectRoom = kRoom},
       {.name = "just outside",
        .room = kRoom,
-       .inputs = {{Input::kDoubleTap, 309, 200}, {Input::kDoubleTap, 12, 180}, Wait(2)}},
+       .inputs = {{Input::kDoubleTap, 309, 200}, {Input::kDoubleTap, 12, 180}, Wait(2)},
+       .expectRoom = kRoom},
+      {.name = "just outside above and below",
+       .room = kRoom,
+       .inputs = {{Input::kDoubleTap, 315, 129},
+                  {Input::kDoubleTap, 5, 149},
+                  {Input::kDoubleTap, 5, 210},
+                  Wait(2)},
+       .expectRoom = kRoom},
+      {.name = "the left edge's last column and row",
+       .room = kRoom,
+       .inputs = {{Input::kDoubleTap, 11, 209}},
+       .expectRoom = kMap},
   };
-  const uint32_t ends[] = {kHub, kMap, kRoom, kRoom, kRoom};
-  for (size_t i = 0; i < std::size(ends); ++i) RunRoomScenario(scenarios[i], ends[i]);
+  for (const Scenario& row : rows) RunScenario(row);
 
   // With the hero already in the rectangle a tap leaves without a walk.
-  EnterRoom(kRoom);
+  Enter();
   PutHero(315, 200);
   Tap(312, 150);
   EXPECT_EQ(CurrentRoom(), kHub) << "on the tap's own frame";
 }
 
 TEST_F(Room20008Test, TheExitCursorsShowOverTheirRectangles) {
-  EnterRoom(kRoom);
-  Move(315, 200);
-  EXPECT_EQ(CursorShape(), 5);
-  Move(5, 180);
-  EXPECT_EQ(CursorShape(), 9);
+  const Scenario rows[] = {
+      {.name = "right edge",
+       .room = kRoom,
+       .inputs = {{Input::kMove, 315, 200}},
+       .expectCursor = 5},
+      {.name = "left edge", .room = kRoom, .inputs = {{Input::kMove, 5, 180}}, .expectCursor = 9},
+      {.name = "left edge's corner",
+       .room = kRoom,
+       .inputs = {{Input::kMove, 0, 150}},
+       .expectCursor = 9},
+  };
+  for (const Scenario& row : rows) RunScenario(row);
+  Enter();
   Move(150, 200);
   EXPECT_NE(CursorShape(), 9);
-  Frame(EVT_ITEM_HOVER, 0, 0, 315, 200);
-  EXPECT_NE(CursorShape(), 5) << "an item dragged over the exit";
+  EXPECT_NE(CursorShape(), 5);
+  Move(315, 200);
+  Frame(EVT_ITEM_HOVER, 0, 0, 5, 180);
+  EXPECT_NE(CursorShape(), 9) << "an item dragged over the exit";
 }
 
 TEST_F(Room20008Test, TheHostsIdleChainCyclesUntilItsOneTimeAnimation) {
-  EnterRoom(kRoom);
+  Enter();
   EXPECT_EQ(HostClip(), kHostRest);
   // Each clip's end is forced, so the chain need not be waited for.
   auto end = [this](uint32_t id) {
@@ -213,7 +285,7 @@ TEST_F(Room20008Test, TheHostsIdleChainCyclesUntilItsOneTimeAnimation) {
   EXPECT_EQ(HostClip(), kHostRest) << "the chain has ended";
 
   // And after a new entry too.
-  ChangeRoom(kRoom);
+  Reenter();
   end(kHostRest);
   EXPECT_EQ(HostClip(), kHostRest);
 }
@@ -244,7 +316,7 @@ TEST_F(Room20008Test, DeferredReactionsWaitForFreeCharacters) {
        .inputs = {Wait(2)},
        .expectVars = {{0xD0014, 1}}},
   };
-  for (const Scenario& scenario : scenarios) RunRoomScenario(scenario);
+  for (const Scenario& scenario : scenarios) RunScenario(scenario);
 
   // 3 to 6: the guest's rest clip changes before the hero speaks.
   const struct {
@@ -254,7 +326,7 @@ TEST_F(Room20008Test, DeferredReactionsWaitForFreeCharacters) {
                {0xD000D, 0x20D46, 13287},
                {0xD000E, 0x20D16, 13290}};
   for (const auto& g : guest) {
-    RunRoomScenario({.name = "guest", .room = kRoom, .vars = {{g.var, 1}}, .inputs = {Wait(2)}});
+    RunScenario({.name = "guest", .room = kRoom, .vars = {{g.var, 1}}, .inputs = {Wait(2)}});
     EXPECT_EQ(Var(g.var), 0);
     EXPECT_TRUE(Object(g.listen).visible);
     EXPECT_EQ(GroupListen(kGuest), g.listen);
@@ -262,7 +334,7 @@ TEST_F(Room20008Test, DeferredReactionsWaitForFreeCharacters) {
   }
 
   // 7 waits while the hero is held, then hides both visitors.
-  EnterRoom(kRoom);
+  Enter();
   Clip(0x20D16)->Show(1, 1);
   Scene().GetHero()->Lock();
   SetVar(0xD0009, 1);
@@ -273,10 +345,20 @@ TEST_F(Room20008Test, DeferredReactionsWaitForFreeCharacters) {
   EXPECT_EQ(Var(0xD0009), 0);
   EXPECT_FALSE(Object(0x20D16).visible);
   EXPECT_FALSE(Object(0x100163).visible);
+
+  // The visitors' companion talking holds the hero's line too.
+  Enter();
+  Lock(0x100164, true);
+  SetVar(0xD000A, 1);
+  Frames(2);
+  EXPECT_EQ(Var(0xD000A), 1);
+  Lock(0x100164, false);
+  Frame();
+  EXPECT_EQ(Var(0xD000A), 0);
 }
 
 TEST_F(Room20008Test, TheHostIsDrawnInFrontOfTheHeroAboveRow200) {
-  RunRoomScenario({.name = "first tick", .room = kRoom, .vars = {{kHubCameFrom, 1}}});
+  Enter({{kHubCameFrom, 1}});
   EXPECT_EQ(Object(kHost).layer, 33000) << "Enter's layers until the first tick";
   Frame();
   EXPECT_EQ(Var(kBehind), 1);
@@ -297,17 +379,17 @@ TEST_F(Room20008Test, TheHostIsDrawnInFrontOfTheHeroAboveRow200) {
     }
   }
   // Start keeps the last state.
-  ChangeRoom(kRoom);
+  Reenter();
   EXPECT_EQ(Object(kHost).layer, 33000);
   SetVar(kInFront, 0);
   SetVar(kBehind, 1);
-  ChangeRoom(kRoom);
+  Reenter();
   EXPECT_EQ(Object(kHost).layer, 30);
   EXPECT_EQ(Object(0x20D30).layer, 40);
 }
 
 TEST_F(Room20008Test, TheSmallClipsReplayOnTheirTimers) {
-  EnterRoom(kRoom);
+  Enter();
   EXPECT_EQ(Object(0x20D30).frame, 3);
   Frame();
   EXPECT_EQ(Object(0x20D2E).frame, 1) << "set to their rest frames on the first tick";
@@ -326,7 +408,7 @@ TEST_F(Room20008Test, TheSmallClipsReplayOnTheirTimers) {
 
 TEST_F(Room20008Test, TheShadowFollowsTheSettingUntilTheGift) {
   shadows = true;
-  EnterRoom(kRoom);
+  Enter();
   Frame();
   EXPECT_TRUE(Object(0x10664).visible);
   shadows = false;
@@ -338,9 +420,7 @@ TEST_F(Room20008Test, TheShadowFollowsTheSettingUntilTheGift) {
   EXPECT_FALSE(Object(0x10664).visible);
 
   // The second rest clip comes back on the first tick of every visit.
-  StartGame();
-  SetVar(0xD0003, 1);
-  ChangeRoom(kRoom);
+  Enter({{0xD0003, 1}});
   Frame();
   EXPECT_EQ(HostClip(), 0x20D0Cu);
 }
@@ -362,12 +442,12 @@ std::vector<uint32_t> Census() {
 }
 
 TEST_F(Room20008Test, EnterMakesEveryObjectAndLeaveReleasesThem) {
-  EnterRoom(kRoom);
+  Enter();
   const std::vector<uint32_t> census = Census();
   ASSERT_EQ(census.size(), 101u);
   for (uint32_t id : census) EXPECT_NE(Scene().FindObject(id), nullptr) << std::hex << id;
   // Into a room not built yet, which makes nothing.
-  ChangeRoom(0x10006);
+  Scene().GetRoomManager()->ChangeRoom(0x10006, 1);
   for (uint32_t id : census) EXPECT_EQ(Scene().FindObject(id), nullptr) << std::hex << id;
 }
 

@@ -273,7 +273,7 @@ TEST_F(Room20009Test, TheScriptedArrivalWalksTheHeroInAndSaysItsLine) {
   EXPECT_EQ(Var(kScriptedArrival), 0);
   EXPECT_FALSE(Scene().IsInputEnabled());
   ASSERT_TRUE(RunUntil([this] { return !Journal("line 14235").empty(); }, 1500));
-  EXPECT_TRUE(HeroAt(185, 117));
+  EXPECT_EQ(Hero().pos, Point(184, 116)) << "the walk map's cell of (185, 117)";
   EXPECT_EQ(Hero().facing, 225) << "turned by the line's hook";
   ASSERT_TRUE(RunUntilTalkDone());
   EXPECT_TRUE(Scene().IsInputEnabled());
@@ -328,6 +328,14 @@ TEST_F(Room20009Test, SeededIdleTimersPlayOneIdleSequenceAtATime) {
   ASSERT_TRUE(RunUntil([this] { return Var(0xE0010) == 0 && Var(0xE0011) == 0; }, 2000));
   EXPECT_TRUE(Object(0x20E09).visible);
   EXPECT_FALSE(Object(second ? 0x20E26 : 0x20E27).visible);
+  // The first step plays its picture forward, the last the same picture
+  // backward.
+  EXPECT_EQ(ClipOf(second ? 0x20E03 : 0x20E07).m_nDirection, 0);
+  EXPECT_EQ(ClipOf(second ? 0x20E26 : 0x20E27).m_nDirection, 1);
+  // Then the other sequence, forward first too.
+  const uint32_t other = second ? 0x20E07 : 0x20E03;
+  ASSERT_TRUE(RunUntil([this, other] { return Object(other).visible; }, 3000));
+  EXPECT_EQ(ClipOf(other).m_nDirection, 0);
 }
 
 TEST_F(Room20009Test, AnIdleStepWaitsWhileTheCharacterTalks) {
@@ -402,6 +410,8 @@ TEST_F(Room20009Test, Line14231HandsOverItsItemAfterTheClip) {
   Say(14231);
   ASSERT_TRUE(RunUntil([this] { return Object(0x20E02).visible; }, 500));
   EXPECT_FALSE(Object(0x20E09).visible);
+  EXPECT_EQ(ClipOf(0x20E02).GetPlayState(), PLAY_PLAYING);
+  EXPECT_EQ(ClipOf(0x20E02).GetFps(), 5);
   EXPECT_TRUE(Journal("item").empty());
   ASSERT_TRUE(RunUntil([this] { return !Journal("item+ 0xa0183").empty(); }, 500));
   EXPECT_FALSE(Object(0x20E02).visible);
@@ -429,7 +439,7 @@ TEST_F(Room20009Test, Line14236WalksTheHeroUpFirst) {
   Enter({{kCameFrom20006, 1}});
   Say(14236);
   ASSERT_TRUE(RunUntil([this] { return !Journal("line 14236").empty(); }, 1500));
-  EXPECT_TRUE(HeroAt(186, 108));
+  EXPECT_EQ(Hero().pos, Point(186, 108));
   EXPECT_EQ(Hero().facing, 135);
 }
 

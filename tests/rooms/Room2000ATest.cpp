@@ -149,7 +149,13 @@ TEST_F(Room2000ATest, TheExitTheDialogueAsksForWaitsForTheConversation) {
 TEST_F(Room2000ATest, TheItemIsTakenOnce) {
   Enter({{kPhaseOne, 0}, {0xB0004, 1}});
   Verb(EVT_USE, 0x106A3);
-  ASSERT_TRUE(RunUntil([this] { return Var(0xF0002) == 1; }));
+  // The hero reaches for it with his gesture 4 before the item is his.
+  bool reached = false;
+  ASSERT_TRUE(RunUntil([this, &reached] {
+    reached = reached || Scene().GetHero()->m_nAction == ACTOR_DO_GESTURE_4;
+    return Var(0xF0002) == 1;
+  }));
+  EXPECT_TRUE(reached);
   Verb(EVT_USE, 0x106A3);
   Frames(100);
   EXPECT_EQ(Journal("item"), Lines{"item+ 0xa01a3"});
@@ -162,6 +168,23 @@ TEST_F(Room2000ATest, SeededIdleTimersPlayTheCharactersSequences) {
   EXPECT_FALSE(Shown(0x20F2E));
   ASSERT_TRUE(RunUntil([this] { return Shown(0x20F2E); }, 1500));
   EXPECT_FALSE(Shown(0x20F04));
+  // How each of its steps played: passes and rate, and the two frames of
+  // the first and fourth.
+  const struct {
+    uint32_t clip;
+    uint32_t passes;
+    int fps;
+    std::vector<int> frames;
+  } steps[] = {{0x20F03, 1, 2, {1, 1}},
+               {0x20F01, 1, 4, {}},
+               {0x20F09, 3, 2, {}},
+               {0x20F02, 1, 2, {1, 1}},
+               {0x20F04, 1, 4, {}}};
+  for (const auto& step : steps) {
+    EXPECT_EQ(Clip(step.clip)->m_nRepeat, step.passes) << std::hex << step.clip;
+    EXPECT_EQ(Clip(step.clip)->GetFps(), step.fps) << std::hex << step.clip;
+    if (!step.frames.empty()) EXPECT_EQ(Clip(step.clip)->m_vFrameList, step.frames);
+  }
   ASSERT_TRUE(RunUntil([this] { return Shown(0x20F11); }, 800));
   ASSERT_TRUE(RunUntil([this] { return !Journal("sound 0xd01a1").empty(); }, 10));
   ASSERT_TRUE(RunUntil([this] { return Shown(0x20F12); }, 800));
@@ -193,6 +216,8 @@ TEST_F(Room2000ATest, TheFirstIdleOf1001A3PutsItsPictureBack) {
   EXPECT_FALSE(Shown(0x106A2));
   ASSERT_TRUE(RunUntil([this] { return Shown(0x20F2B); }, 200));
   ASSERT_TRUE(RunUntil([this] { return Shown(0x106A2); }, 200));
+  EXPECT_TRUE(Shown(0x20F2B)) << "put back while the last step shows its frame 2";
+  EXPECT_FALSE(Shown(0x20F26));
   ASSERT_TRUE(RunUntil([this] { return Shown(0x20F26); }, 200));
   EXPECT_EQ(Var(0xF000B), 0);
 }

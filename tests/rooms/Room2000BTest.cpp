@@ -188,6 +188,10 @@ TEST_F(Room2000BTest, EnterBuildsTheCharactersFromTheirTables) {
       {0x2240E, 0x22447},
   };
   tables::ExpectMouthClips(Scene(), mouths);
+  // Two groups are placed themselves; the others only through their clips.
+  const tables::At placed[] = {{0x1004A1, {175, 65}}, {0x22415, {175, 65}}, {0x1004A5, {0, 0}},
+                               {0x2242A, {72, 45}},   {0x1004A6, {0, 0}},   {0x22401, {257, 72}}};
+  tables::ExpectPositions(Scene(), placed);
 
   // The rest clips blink in a loop: frame 1 for a few steps, then 2.
   const struct {
@@ -266,6 +270,12 @@ TEST_F(Room2000BTest, TheHooksPlayTheirClipsOneAfterTheOther) {
   }
   ASSERT_TRUE(RunUntil([this] { return !Journal("line 37001").empty(); }, 200));
   EXPECT_FALSE(Shown(0x22428));
+  // The last of them played its two steps at 5 frames per second; the
+  // neighbouring rest clip blinks on as before.
+  EXPECT_EQ(Clip(0x22428)->m_vFrameList, (std::vector<int>{1, 1}));
+  EXPECT_EQ(Clip(0x22428)->GetFps(), 5);
+  EXPECT_EQ(Clip(0x22429)->m_vFrameList, (std::vector<int>{1, 1, 1, 1, 2}));
+  EXPECT_EQ(Clip(0x22429)->GetFps(), 2);
 
   // After 37029 the late character comes in, playing 0x22404 first.
   Enter({{0x290002, 1}});

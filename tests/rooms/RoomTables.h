@@ -16,6 +16,8 @@
 #include "objects/Point.h"
 #include "objects/Sprite.h"
 #include "objects/SpriteGroup.h"
+#include "sound/SoundObject.h"
+#include "world/GameState.h"
 #include "world/Scene.h"
 
 namespace kit::tables {
@@ -47,11 +49,21 @@ struct Mouth {
   uint32_t clip;
   uint32_t mouth;
 };
+// The priority planes an object hides behind (priority on).
+struct Planes {
+  uint32_t id;
+  uint32_t planes;
+};
 // A character and every clip it holds.
 struct Group {
   uint32_t group;
   std::vector<uint32_t> clips;
 };
+
+// Define declares every variable of a page, first to last.
+inline void ExpectDeclared(const CGameState& state, uint32_t first, uint32_t last) {
+  for (uint32_t id = first; id <= last; ++id) EXPECT_TRUE(state.HasVar(id)) << std::hex << id;
+}
 
 // Objects made from one entry share its frames and picture: a probe made
 // from the entry shows whether the room's object came from there. The
@@ -70,6 +82,23 @@ inline void ExpectMadeFrom(CScene& scene, std::span<const Made> rows) {
     EXPECT_EQ(object->m_pFrameTable, probe->m_pFrameTable)
         << std::hex << "0x" << row.id << " from 0x" << row.entry;
     EXPECT_EQ(object->m_pImage, probe->m_pImage)
+        << std::hex << "0x" << row.id << " from 0x" << row.entry;
+    scene.RemoveRoomObject(probeId, 0);
+  }
+}
+
+// The same for sound effects: a probe made from the entry carries the same
+// sound.
+inline void ExpectSoundsFrom(CScene& scene, std::span<const Made> rows) {
+  for (const Made& row : rows) {
+    const auto* sound = dynamic_cast<const CSoundObject*>(scene.FindObject(row.id));
+    ASSERT_NE(sound, nullptr) << std::hex << row.id;
+    const uint32_t probeId = IdKind(row.id) | 0xFFFF;
+    scene.AddRoomObject(row.entry, probeId);
+    const auto* probe = dynamic_cast<const CSoundObject*>(scene.FindObject(probeId));
+    ASSERT_NE(probe, nullptr) << std::hex << row.entry;
+    ASSERT_NE(probe->GetSound(), nullptr) << std::hex << row.entry;
+    EXPECT_EQ(sound->GetSound(), probe->GetSound())
         << std::hex << "0x" << row.id << " from 0x" << row.entry;
     scene.RemoveRoomObject(probeId, 0);
   }
@@ -115,6 +144,15 @@ inline void ExpectMouthClips(CScene& scene, std::span<const Mouth> rows) {
     const auto* clip = dynamic_cast<const CAnimSprite*>(scene.FindObject(row.clip));
     ASSERT_NE(clip, nullptr) << std::hex << row.clip;
     EXPECT_EQ(clip->GetMouthClip(), row.mouth) << std::hex << row.clip;
+  }
+}
+
+inline void ExpectPriorityPlanes(CScene& scene, std::span<const Planes> rows) {
+  for (const Planes& row : rows) {
+    const auto* sprite = dynamic_cast<const CSprite*>(scene.FindObject(row.id));
+    ASSERT_NE(sprite, nullptr) << std::hex << row.id;
+    EXPECT_EQ(sprite->m_bPriorityOn, 1) << std::hex << row.id;
+    EXPECT_EQ(sprite->m_nPriorityPlanes, row.planes) << std::hex << row.id;
   }
 }
 

@@ -52,6 +52,18 @@ class RoomTest : public RoomKit {
     if (expectRoom != 0) row.expectRoom = expectRoom;
     RunScenario(row);
   }
+  // Frames until the dialogue-hook thread is free again after a posted
+  // hook.
+  int HookFrames(bool before, uint32_t text) {
+    Hook(before, text, 0, 1);
+    int frames = 1;
+    CRoom* room = Scene().GetRoomManager()->GetCurrentRoom();
+    while (room->IsHookThreadDetached() && frames < 400) {
+      Frame();
+      ++frames;
+    }
+    return frames;
+  }
   // The journal without the lines in `quiet`.
   std::vector<std::string> Story() const {
     std::vector<std::string> lines;

@@ -32,7 +32,7 @@ std::vector<TextRecord> Room10002Texts() {
   constexpr uint32_t kHero = 0;
   std::vector<TextRecord> t = {
       // Said while the arrival's last clip plays back; a short recording
-      // ends it before the hero walks out (a line's end stops the hero).
+      // ends it before the hero walks out.
       RoomText(2003, 1, kHero, false, true, "HERO_L05_0001"),
       // Enabled by the arrival just before the hero says it.
       RoomText(2004, 1, kHero, true, false),
