@@ -129,7 +129,7 @@ Stage StageBuilder::Done() {
 
 std::vector<Stage> AllStages() {
   std::vector<Stage> all;
-  for (std::vector<Stage> area : {Area2Stages()}) {
+  for (std::vector<Stage> area : {Area2Stages(), Area2SideStages()}) {
     all.insert(all.end(), area.begin(), area.end());
   }
   return all;

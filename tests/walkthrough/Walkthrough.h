@@ -120,6 +120,7 @@ class StageBuilder {
 
 // The stages of each area (one file each).
 std::vector<Stage> Area2Stages();
+std::vector<Stage> Area2SideStages();
 
 // Every area's stages, in the order the story plays them.
 std::vector<Stage> AllStages();

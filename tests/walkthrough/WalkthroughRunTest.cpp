@@ -122,8 +122,9 @@ class WalkthroughRunTest : public test::MemoryFixture {
     }
     const POINT hero = saved->GetHeroPos();
     const POINT camera = saved->GetCameraPos();
-    // The view scrolls sideways only: the camera's height, which some rooms
-    // set, moves nothing on the screen.
+    // The view only scrolls sideways: the camera's height, which a room
+    // may set (room 0x20001 centres the camera on the hero as he comes in),
+    // moves nothing on the screen.
     EXPECT_TRUE(test::HeroStandsAt(Frame(stage.heroFrame), hero.x - camera.x, hero.y))
         << "the hero at (" << hero.x << ", " << hero.y << "), the camera at (" << camera.x << ", "
         << camera.y << "), in frame " << stage.heroFrame;

@@ -1,6 +1,7 @@
 // Room 0x20005's conversations that move its story on: the first
 // character's answers switch texts on once the talk is over, one of them
-// with the room's news.
+// with the room's news; asked to, it has the hero taken back to room
+// 0x20003 (after line 10430, through the room's cutscene).
 #include "tools/lib/StoryManifest.h"
 
 namespace tools {
@@ -9,6 +10,7 @@ namespace {
 
 constexpr uint32_t kFirst = 0x100101;
 constexpr uint32_t kFirstSpeaks = 0x20A0A;
+constexpr uint32_t kCutsceneAfter = 10430;
 
 }  // namespace
 
@@ -20,10 +22,11 @@ StoryRoom StoryRoom20005() {
            "first",
            kStoryTalk,
            {
-               {10801, kFirstSpeaks, "What now?", {10802, 10803, 10804}},
+               {10801, kFirstSpeaks, "What now?", {10802, 10803, 10804, 10805}},
                {10802, 0, "Any news?", {}, {0xA0008}},
                {10803, 0, "What else?", {}, {0xA0009}},
                {10804, 0, "And you?", {}, {0xA000A}},
+               {10805, 0, "Take me back.", {kCutsceneAfter}},
            }},
       },
   };

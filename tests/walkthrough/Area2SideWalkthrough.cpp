@@ -1,0 +1,235 @@
+// The walkthrough of area 2's side rooms 0x20001, 0x20002, 0x20003 and
+// 0x20005: from the hub up to room 0x20001, through its far door to room
+// 0x20003, on to room 0x20005 and back by its cutscene; then room 0x20002
+// behind the door of room 0x20001, and the ways out of room 0x20001.
+//
+// Room 0x20004 is not played here yet: the right edge of room 0x20001 and
+// the door of room 0x20005 lead into it as side trips that show the way in.
+// Its stage goes after `TakenBack`, from room 0x20005 through its door and
+// back to room 0x20001 by its own way out.
+#include "tests/walkthrough/Walkthrough.h"
+#include "tools/lib/StorySaves.h"
+
+namespace walk {
+
+namespace {
+
+// The placeholder backgrounds of the rooms.
+constexpr uint32_t kUpperHub = 0x20005;
+constexpr uint32_t kRoom20002 = 0x20006;
+constexpr uint32_t kRoom20003 = 0x20007;
+constexpr uint32_t kRoom20005 = 0x20009;
+constexpr uint32_t kLowerHub = 0x2000A;
+constexpr uint32_t kMapRoom = 0x22500;
+
+// Up from the hub into room 0x20001, whose speaker starts its series of
+// ambient lines while the hero stands in the left half. The speaker told
+// all four things switches one of its lines off (the first of its four
+// variables cleared); the carer opens the far door before the hero's line
+// 6062; and the watcher telling all six things switches two lines off
+// (all six cleared). The hub cannot be reached by play yet: the game the
+// data-set tool writes there is loaded.
+Stage UpperHub() {
+  StageBuilder b("upper-hub");
+  b.Tap(118, 40, 100);  // the hub's way up
+  b.Sees("Line 1 of 6110", 100);
+  b.InRoom(kUpperHub);
+  b.Converse(97, 159, 80, "Ask me.", 5, 6, "Tell me all of it.");
+  b.Converse(190, 104, 80, "Need something?", 0, 2, "Open the far door.");
+  b.Sees("Line 1 of 6062", 60);
+  // The speaker's next pass of its idle chain, and its next line.
+  b.Wait(300);
+  b.Sees("Line 1 of 6111", 100);
+  b.Tap(300, 200, 120);  // right along the room, to the watcher
+  b.Converse(229, 158, 80, "I saw it all.", 6, 7, "Tell me everything.");
+  b.Wait(60);
+  Stage stage = b.SaveAndQuit({0x20001,
+                               {{0x6000C, 0},
+                                {0x6000D, 1},
+                                {0x6000E, 1},
+                                {0x6000F, 1},
+                                {0x60012, 0},
+                                {0x60017, 0},
+                                {0x60002, 1},
+                                {0x60006, 1}},
+                               {}});
+  stage.from = tools::HubAfterTheArrival;
+  return stage;
+}
+
+// Through the far door, left open, to room 0x20003: the hero takes the
+// bowl and the picture (the room hands each over before his line), and
+// the sitter told about all four things has the hero say line 8348.
+Stage FarDoor() {
+  StageBuilder b("far-door");
+  b.Tap(315, 200, 150);  // right, where the far door is
+  b.Tap(260, 160, 150);  // through it
+  b.InRoom(kRoom20003);
+  b.Use(175, 140, 60);
+  b.Sees("I will take this.", 80);
+  b.Sees("Line 1 of 8486", 150);
+  b.Shows(0x80802, false);
+  b.Use(240, 143, 30);
+  b.Sees("And this.", 60);
+  b.Sees("Line 1 of 8491", 200);
+  b.Shows(0x405C2, false);
+  b.Converse(120, 90, 80, "Well?", 5, 7, "About all four.");
+  b.Sees("Line 1 of 8348", 150);
+  b.Wait(120);
+  return b.SaveAndQuit(
+      {0x20003, {{0x8000D, 1}, {0x80002, 1}, {0x80003, 0}, {0x80006, 0}}, {0xA00C1, 0xA00C2}});
+}
+
+// A side trip: room 0x20003's exit A back to room 0x20001, whose far door
+// closes behind the hero. The next stage goes on in room 0x20003.
+Stage BackFromTheFarRoom() {
+  StageBuilder b("far-room-exit");
+  b.Tap(310, 150, 150);  // exit A
+  b.InRoom(kUpperHub);
+  b.Wait(10);
+  return b.SideTrip();
+}
+
+// Room 0x20003 loaded: the two things taken stay gone. The sitter shows
+// the way on; after the hero's line 8493 he walks off to room 0x20005,
+// where he takes three pictures, asks the first character for news (the
+// room raises its news flag) and opens the door to room 0x20004.
+Stage Onward() {
+  StageBuilder b("onward");
+  b.Shows(0x80802, false);
+  b.Shows(0x405C2, false);
+  b.Converse(120, 90, 80, "Well?", 6, 7, "Where does that way lead?");
+  b.Sees("Line 1 of 8493", 150);
+  b.Wait(200);
+  b.InRoom(kRoom20005);
+  b.Use(100, 112, 150);
+  b.Shows(0x40601, false);
+  b.Use(147, 160, 100);
+  b.Shows(0x40603, false);
+  b.Use(232, 200, 100);
+  b.Shows(0x40602, false);
+  b.Converse(20, 80, 100, "What now?", 0, 4, "Any news?");
+  b.Wait(40);
+  b.Use(60, 45, 120);  // the door
+  return b.SaveAndQuit({0x20005,
+                        {{0xA0004, 1},
+                         {0xA0005, 1},
+                         {0xA0006, 1},
+                         {0xA000C, 1},
+                         {0xA0008, 0},
+                         {0xD000000A, 1},
+                         {0xA0003, 1}},
+                        {0xA0101, 0xA0103, 0xA0105, 0xA00C1, 0xA00C2}});
+}
+
+// A side trip through room 0x20005's door to the empty room 0x20004. The
+// door follows room 0x20004's own at each start, so it is opened again.
+Stage ThroughTheDoorOf20005() {
+  StageBuilder b("door-20005");
+  b.Use(60, 45, 120);
+  b.Tap(68, 100, 150);  // through it
+  b.Shows(0x80A02, false);
+  b.Wait(10);
+  return b.SideTrip();
+}
+
+// Asked to, the first character has the hero taken back: after line 10430
+// the room's cutscene plays and he is in room 0x20003, whose exit B is
+// open now and leads to room 0x20005 again (exit A stays shut).
+Stage TakenBack() {
+  StageBuilder b("taken-back");
+  b.Converse(20, 80, 100, "What now?", 3, 4, "Take me back.");
+  b.Sees("Line 1 of 10430", 100);
+  b.Wait(30);
+  b.Tap(160, 120, 60);  // a tap ends the cutscene
+  b.InRoom(kRoom20003);
+  b.Tap(290, 150, 150);  // exit B
+  b.InRoom(kRoom20005);
+  b.Tap(150, 220, 100);  // out from behind the clip in front of the way in
+  return b.SaveAndQuit({0x20005, {{0xA000B, 1}, {0xE0000005, 1}, {0xA0010, 0}, {0xA0014, 0}}, {}});
+}
+
+// The door between rooms 0x20001 and 0x20002 works only once room 0x10006
+// has sent the hero back, which play cannot reach yet: the game the
+// data-set tool writes then is loaded. The hero tells the news of room
+// 0x10006, opens the door and goes through.
+Stage DoorTo20002() {
+  StageBuilder b("door-20002");
+  b.Sees("Line 1 of 6790", 100);
+  b.Use(240, 125, 120);  // the door
+  b.Tap(100, 210, 100);  // a step back, off the door's way
+  b.Tap(218, 160, 150);  // through it
+  b.InRoom(kRoom20002);
+  b.Wait(20);
+  Stage stage = b.SaveAndQuit({0x20002, {{0x60001, 1}, {0x70004, 1}, {0xD000000F, 0}}, {}});
+  stage.from = tools::UpperHubWithTheDoorWorking;
+  return stage;
+}
+
+// Room 0x20002: the picture calls out the giver, who hands it over before
+// the hero's line 7100 (the room keeps the hero hidden from then on). The door closed and opened
+// again from this side, and back to room 0x20001, which shows him again.
+Stage Gift() {
+  StageBuilder b("gift");
+  b.Use(230, 190, 100);
+  b.Sees("Something for you?", 100);
+  b.Choose(2, 3, 10);
+  b.Sees("Give it to me.", 60);
+  b.Sees("Line 1 of 7100", 160);
+  b.Shows(0x405A1, false);
+  b.Use(200, 80, 100);   // the door shut
+  b.Use(200, 80, 100);   // and open
+  b.Tap(200, 120, 150);  // through it
+  b.InRoom(kUpperHub);
+  b.Wait(20);
+  return b.SaveAndQuit(
+      {0x20001, {{0x70002, 1}, {0x60001, 1}, {0x70004, 0}, {0x60006, 1}}, {0xA00A3}});
+}
+
+// A side trip: room 0x20001's way to the travel map.
+Stage ToTheMap() {
+  StageBuilder b("map");
+  b.Wait(40);
+  b.Tap(75, 120, 150);
+  b.InRoom(kMapRoom);
+  b.Wait(10);
+  return b.SideTrip();
+}
+
+// A side trip: room 0x20001's right edge, to the empty room 0x20004.
+Stage RightEdge() {
+  StageBuilder b("right-edge");
+  b.Tap(315, 150, 150);
+  b.Tap(310, 150, 150);  // the edge
+  b.Shows(0x80608, false);
+  b.Wait(10);
+  return b.SideTrip();
+}
+
+// Down room 0x20001's passage to the hub.
+Stage Passage() {
+  StageBuilder b("passage");
+  b.Tap(5, 200, 150);
+  b.Tap(33, 125, 150);  // the passage
+  b.InRoom(kLowerHub);
+  b.Wait(20);
+  return b.SaveAndQuit({0x20006, {{0x60006, 0}, {0x70002, 1}}, {0xA00A3}});
+}
+
+}  // namespace
+
+std::vector<Stage> Area2SideStages() {
+  return {UpperHub(),
+          FarDoor(),
+          BackFromTheFarRoom(),
+          Onward(),
+          ThroughTheDoorOf20005(),
+          TakenBack(),
+          DoorTo20002(),
+          Gift(),
+          ToTheMap(),
+          RightEdge(),
+          Passage()};
+}
+
+}  // namespace walk
