@@ -17,16 +17,20 @@
 namespace room20002 {
 namespace {
 
-// Clips and their entries in the order Enter creates them.
+// Clips and their entries in the order Enter creates them: a range of
+// clips from consecutive entries, or all from the one entry.
 struct ClipRange20002 {
   uint32_t first, last, entry;
+  bool oneEntry = false;
 };
 constexpr ClipRange20002 kClipRanges20002[] = {
-    {0x20701, 0x20704, 0x80701}, {0x20705, 0x20706, 0x80702}, {0x20707, 0x20707, 0x80703},
-    {0x20708, 0x20708, 0x80704}, {0x20709, 0x20709, 0x80705}, {0x2070A, 0x2070D, 0x80706},
-    {0x2070E, 0x20714, 0x8070A}, {0x20715, 0x20717, 0x80711}, {0x20719, 0x20719, 0x80715},
-    {0x2071A, 0x20723, 0x80716}, {0x20724, 0x2072C, 0x80720}, {0x2072D, 0x2072D, 0x80703},
-    {0x2072E, 0x2072E, 0x80704}, {0x2072F, 0x20732, 0x80729},
+    {0x20701, 0x20704, 0x80701, true}, {0x20705, 0x20706, 0x80702, true},
+    {0x20707, 0x20707, 0x80703},       {0x20708, 0x20708, 0x80704},
+    {0x20709, 0x20709, 0x80705},       {0x2070A, 0x2070D, 0x80706},
+    {0x2070E, 0x20714, 0x8070A},       {0x20715, 0x20717, 0x80711},
+    {0x20719, 0x20719, 0x80715},       {0x2071A, 0x20723, 0x80716},
+    {0x20724, 0x2072C, 0x80720},       {0x2072D, 0x2072D, 0x80703},
+    {0x2072E, 0x2072E, 0x80704},       {0x2072F, 0x20732, 0x80729},
 };
 
 constexpr uint32_t kSitterClips[] = {0x20716, 0x20724};
@@ -117,7 +121,7 @@ void CRoom20002::BuildObjects() {
   CScene& scene = steps::SceneOf(*this);
   for (const ClipRange20002& range : kClipRanges20002) {
     for (uint32_t id = range.first; id <= range.last; ++id) {
-      scene.AddRoomObject(range.entry + (id - range.first), id);
+      scene.AddRoomObject(range.entry + (range.oneEntry ? 0 : id - range.first), id);
     }
   }
   steps::AddSharedCharacters(scene);
