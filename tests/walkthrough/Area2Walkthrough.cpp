@@ -11,33 +11,13 @@ namespace walk {
 namespace {
 
 // The placeholder backgrounds of the rooms.
-constexpr uint32_t kArrival = 0x2000B;
 constexpr uint32_t kHub = 0x2000A;
 constexpr uint32_t kRoom20007 = 0x2000C;
 constexpr uint32_t kRoom20008 = 0x2000D;
 constexpr uint32_t kRoom20009 = 0x20E00;
 constexpr uint32_t kRoom2000A = 0x20F00;
-constexpr uint32_t kRoom10002 = 0x20100;
 constexpr uint32_t kTravelMap = 0x22500;
 constexpr uint32_t kHarbour = 0x22400;
-
-// A new game: the arrival in the hub, whose line the hero says, and the
-// action key that ends it and leads on to room 0x10002, whose arrival scene
-// has the hero speak and then leaves for room 0x10003, where the game stops
-// today (the room keeps input off).
-Stage NewGame() {
-  StageBuilder b = StageBuilder::NewGame("new-game");
-  b.InRoom(kArrival);
-  b.Sees("Where am I?", 300);
-  // The first press cuts the line short, the next ends the arrival.
-  b.Key("a", 3);
-  b.Key("a", 3);
-  b.Key("a", 80);
-  b.InRoom(kRoom10002);
-  b.Sees("Line 1 of 2003", 400);
-  b.Wait(300);
-  return b.Close();
-}
 
 // The hub's conversations: each character talked to, a choice picked, and
 // what the hub does once the talk is over. The last one sends the hero
@@ -165,7 +145,7 @@ Stage Harbour() {
 }  // namespace
 
 std::vector<Stage> Area2Stages() {
-  return {NewGame(), HubTalks(), KeeperLetsGo(), AroundTheHub(), Journey(), Harbour()};
+  return {HubTalks(), KeeperLetsGo(), AroundTheHub(), Journey(), Harbour()};
 }
 
 }  // namespace walk
