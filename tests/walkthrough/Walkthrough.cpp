@@ -130,7 +130,8 @@ Stage StageBuilder::Done() {
 
 std::vector<Stage> AllStages() {
   std::vector<Stage> all;
-  for (std::vector<Stage> area : {Area1Stages(), Area2Stages(), TravelMapStages()}) {
+  for (std::vector<Stage> area :
+       {Area1Stages(), Area2Stages(), TravelMapStages(), SmallAreasStages()}) {
     all.insert(all.end(), area.begin(), area.end());
   }
   return all;

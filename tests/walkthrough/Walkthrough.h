@@ -126,6 +126,7 @@ class StageBuilder {
 std::vector<Stage> Area1Stages();
 std::vector<Stage> Area2Stages();
 std::vector<Stage> TravelMapStages();
+std::vector<Stage> SmallAreasStages();
 
 // Every area's stages, in the order the story plays them.
 std::vector<Stage> AllStages();
