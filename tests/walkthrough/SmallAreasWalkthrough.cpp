@@ -1,5 +1,5 @@
 // The walkthrough of the small areas, reached from the travel map: room
-// 0x40001, the only room of area 0x4.
+// 0x40001, the only room of area 0x4, and room 0x80001 of area 0x8.
 #include "tests/walkthrough/Walkthrough.h"
 
 namespace walk {
@@ -12,6 +12,7 @@ namespace {
 // The placeholder backgrounds of the rooms.
 constexpr uint32_t kTravelMap = 0x22500;
 constexpr uint32_t kRoom40001 = 0x21000;
+constexpr uint32_t kRoom80001 = 0x21100;
 
 // From the map to room 0x40001. The watcher on the left, asked to rest,
 // turns to its second state once the talk is over, and the hero remarks on
@@ -32,9 +33,26 @@ Stage Room40001() {
   return b.SaveAndQuit({0x40001, {{0x10000F, 1}, {0x100008, 0}, {0x10000B, 1}, {0x100007, 1}}, {}});
 }
 
+// Back to the map through room 0x40001's left edge (the view follows the
+// hero there first) and on to room 0x80001 by the map's second point, which
+// the map chose after a visit that did not come from area 0x10.
+Stage Room80001() {
+  StageBuilder b("room80001");
+  b.InRoom(kRoom40001);
+  b.Tap(5, 120, 150);
+  b.Tap(5, 120, 150);  // the left edge
+  b.InRoom(kTravelMap);
+  b.Tap(140, 72, 150);  // the map's place of room 0x80001
+  b.InRoom(kRoom80001);
+  return b.SaveAndQuit(
+      {0x80001, {{0x110002, 1}, {0x110003, 0}, {0x110004, 1}, {0x100007, 0}, {0x10002, 0}}, {}});
+}
+
 }  // namespace
 }  // namespace small_areas
 
-std::vector<Stage> SmallAreasStages() { return {small_areas::Room40001()}; }
+std::vector<Stage> SmallAreasStages() {
+  return {small_areas::Room40001(), small_areas::Room80001()};
+}
 
 }  // namespace walk
