@@ -48,6 +48,10 @@ constexpr uint32_t kRoom20005SecondPosture = 0xA0011;
 constexpr uint32_t kRoom20005CutscenePlayed = 0xA0014;
 constexpr uint32_t kRoom20001Text10226Due = 0x60007;
 
+// Rooms 0x20001 and 0x20004: the hub's speaker rests on its other clip,
+// which also chooses the state of room 0x20004's first character.
+constexpr uint32_t kRoom20001SpeakerRests = 0x60005;
+
 // The opening's variables.
 // Room 0x20006 plays the arrival of a new game; room 0x10003 reads it.
 constexpr uint32_t kOpeningArrival = 0xB0008;

@@ -11,7 +11,7 @@ namespace room20001 {
 constexpr uint32_t kSideDoorOpen = 0x60002;    // door 0x2060A to room 0x20003
 constexpr uint32_t kShelfItemTaken = 0x60003;  // item 0xA0081 from 0x10583
 constexpr uint32_t kLentItemTaken = 0x60004;   // item 0xA0082 from 0x10584
-constexpr uint32_t kOtherIdle = 0x60005;       // the speaker rests on clip 0x20614
+constexpr uint32_t kOtherIdle = kRoom20001SpeakerRests;      // the speaker rests on clip 0x20614
 constexpr uint32_t kAllFourFirst = 0x6000C;    // 0x6000C-0x6000F
 constexpr uint32_t kFlickerShown = 0x60010;    // clip 0x20608 shown
 constexpr uint32_t kSeriesOver = 0x60011;      // the first ambient lines are said

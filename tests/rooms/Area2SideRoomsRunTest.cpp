@@ -26,6 +26,7 @@ namespace {
 constexpr int kSideRunFrames = 1500;
 constexpr uint32_t kHubBackground20001 = 0x20005;
 constexpr uint32_t kSideBackground20003 = 0x20007;
+constexpr uint32_t kSideBackground20004 = 0x20008;
 
 using Area2SideRoomsRunTest = test::RoomRunFixture;
 
@@ -60,6 +61,39 @@ TEST_F(Area2SideRoomsRunTest, ASaveAndALoadInRoom20003AndTheWayBackToTheHub) {
   EXPECT_NEAR(saved->GetHeroPos().x, 150, 2);
   EXPECT_NEAR(saved->GetHeroPos().y, 210, 2);
   EXPECT_EQ(saved->GetVars().at(0x80001), 1) << "the room's own came-from set";
+}
+
+// Room 0x20004: a game saved there after its introduction is loaded, saved
+// again in the room, and the hero leaves up to the hub.
+TEST_F(Area2SideRoomsRunTest, ASaveAndALoadInRoom20004AndTheWayUpToTheHub) {
+  ASSERT_TRUE(m_run.Ready());
+  tools::SaveGameImage inRoom = test::HubSave();
+  inRoom.room = 0x20004;
+  inRoom.heroX = 200;
+  inRoom.heroY = 215;
+  inRoom.vars.push_back({0x9000D, 1});
+  inRoom.vars.push_back({0x90002, 1});
+  ASSERT_TRUE(tools::WriteSaveGameFile(m_run.Slot(0), inRoom));
+
+  test::InputScript script;
+  Load(script, 0);
+  const int loaded = script.Frame() - 5;
+  script.SaveFromGame(1, "D", 40);
+  script.Tap(150, 150, 150);  // the exit up, to room 0x20001
+  const int hub = script.Frame() - 5;
+  script.Close();
+  const test::ProgramResult result =
+      m_run.RunScript(script.Text(), "room-20004.txt", kSideRunFrames);
+  ASSERT_EQ(result.exitCode, 0) << result.errors;
+  EXPECT_TRUE(Shows(loaded, kSideBackground20004)) << "frame " << loaded;
+  EXPECT_TRUE(Shows(hub, kHubBackground20001)) << "frame " << hub;
+
+  const std::unique_ptr<CSaveState> saved = Read(1);
+  ASSERT_NE(saved, nullptr);
+  EXPECT_EQ(saved->GetRoom(), 0x20004u);
+  EXPECT_NEAR(saved->GetHeroPos().x, 200, 2);
+  EXPECT_NEAR(saved->GetHeroPos().y, 215, 2);
+  EXPECT_EQ(VarOf(*saved, 0x90002), 1) << "the room's own came-from set";
 }
 
 }  // namespace

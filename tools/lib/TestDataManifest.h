@@ -77,6 +77,7 @@ std::vector<ArchiveManifest> Room200001Manifest();
 std::vector<ArchiveManifest> Room10005Manifest();
 std::vector<ArchiveManifest> Room10006Manifest();
 std::vector<ArchiveManifest> Room20005Manifest();
+std::vector<ArchiveManifest> Room20004Manifest();
 // Every manifest of the set.
 std::vector<ArchiveManifest> AllManifests();
 

@@ -1,0 +1,272 @@
+// Room 0x20004's event scripts: the three exits, the door and the hotspot
+// that operate it once room 0x20005's character is gone, the fifth
+// character's fourteen-clip loop, the sequence the knocking starts, the
+// introduction of the first visit, the hero's remarks the dialogue leaves
+// due, the departure through the door, the room's news and two cues; on
+// every tick the blink and the shared gesture, the first character's
+// one-shot idle, the exit cursor, the pictures taken away and the shadow.
+#include <span>
+
+#include "objects/Actor.h"
+#include "objects/AnimSprite.h"
+#include "objects/SpriteGroup.h"
+#include "resources/Timer.h"
+#include "rooms/ClipSteps.h"
+#include "rooms/RoomExits.h"
+#include "rooms/RoomForms.h"
+#include "rooms/RoomObjects.h"
+#include "rooms/RoomSteps.h"
+#include "rooms/ShadowSetting.h"
+#include "rooms/StoryFlags.h"
+#include "rooms/area2/Room20004.h"
+#include "rooms/area2/Room20004Page.h"
+#include "world/GameState.h"
+#include "world/Scene.h"
+
+namespace room20004 {
+namespace {
+
+const CExit kExits20004[] = {
+    {.rect = {132, 135, 172, 173}, .walkPoint = {156, 192}, .target = 0x20001, .cursor = 3},
+    {.rect = {261, 118, 290, 221},
+     .walkPoint = {250, 222},
+     .target = 0x20005,
+     .cursor = 5,
+     .conditionVar = kDoor20004Open},
+    {.rect = {0, 225, 148, 239}, .walkPoint = {107, 232}, .target = 0x20006, .cursor = 8},
+};
+
+// The fifth character's loop: each clip set back to its first frame as
+// the next one takes over.
+constexpr steps::ClipStep kAmbientLoop20004[] = {
+    {.from = 0x2092B, .to = 0x2092C, .rewind = true},
+    {.from = 0x2092C, .to = 0x20922, .rewind = true},
+    {.from = 0x20922, .to = 0x20923, .rewind = true},
+    {.from = 0x20923, .to = 0x20920, .rewind = true},
+    {.from = 0x20920, .to = 0x20921, .rewind = true},
+    {.from = 0x20921, .to = 0x20924, .rewind = true},
+    {.from = 0x20924, .to = 0x2092D, .rewind = true},
+    {.from = 0x2092D, .to = 0x20931, .rewind = true},
+    {.from = 0x20931, .to = 0x2092E, .rewind = true},
+    {.from = 0x2092E, .to = 0x20932, .rewind = true},
+    {.from = 0x20932, .to = 0x2092F, .rewind = true},
+    {.from = 0x2092F, .to = 0x20933, .rewind = true},
+    {.from = 0x20933, .to = 0x20930, .rewind = true},
+    {.from = 0x20930, .to = 0x2092B, .rewind = true},
+};
+
+// The sequence of the sixth group, which the knocking starts; its last
+// clip plays backward and then hides.
+const steps::ClipStep kDoorSequence20004[] = {
+    {.from = kSequenceFirst, .to = 0x2090F, .play = {.repeat = 1, .frames = {1, 1, 1, 1}}},
+    {.from = 0x2090F, .to = 0x2090E, .play = {.repeat = 1, .frames = {1, 1, 1, 1}}},
+    {.from = 0x2090E, .to = 0x20935, .play = {.repeat = 1, .frames = {1, 1, 1, 1}}},
+    {.from = 0x20935, .to = 0x2090D, .play = {.repeat = 1, .frames = {1, 2, 3, 4, 4, 3, 2, 1}}},
+    {.from = 0x2090D, .to = 0x20936, .play = {.repeat = 1, .frames = {1, 1, 1, 1}}},
+    {.from = 0x20936, .to = 0x20934, .play = {.repeat = 1, .direction = 1}},
+};
+constexpr uint32_t kSequenceLast = 0x20934;
+
+// The hero's remarks once the dialogue completed their conditions.
+struct Remark {
+  std::span<const uint32_t> conditions;
+  uint32_t text;
+};
+const Remark kRemarks20004[] = {{kRemark9039, 9039}, {kRemark9054, 9054}, {kRemark9066, 9066}};
+
+// The five small pictures, each taken away at a frame of the animation.
+constexpr steps::FrameCue kPicturesTaken20004[] = {
+    {kGather, 9, steps::CueAction::Hide, 0x105E8},  {kGather, 13, steps::CueAction::Hide, 0x105E9},
+    {kGather, 17, steps::CueAction::Hide, 0x105E7}, {kGather, 21, steps::CueAction::Hide, 0x105E6},
+    {kGather, 28, steps::CueAction::Hide, 0x105E5},
+};
+
+bool AllSet(CGameState& state, std::span<const uint32_t> vars) {
+  for (uint32_t id : vars) {
+    if (state.GetVar(id) == 0) return false;
+  }
+  return true;
+}
+
+void ClearAll(CGameState& state, std::span<const uint32_t> vars) {
+  for (uint32_t id : vars) state.SetVar(id, 0);
+}
+
+// The gesture toward the door, then the door toggled and the hotspots in
+// front of it following it.
+void GestureAndToggle(CRoom& room, uint32_t door) {
+  CScene& scene = steps::SceneOf(room);
+  steps::HeroGesture(room, 4, 260, 207);
+  steps::ToggleDoor(scene, DoorStep(door));
+  SetBehindDoorTappable(scene, room.GetGameState()->GetVar(kDoor20004Open) != 1);
+}
+
+// The second character's blink and the gesture it shares with the fourth;
+// each expiry is used up when it is tested.
+void AnimateSecondAndFourth(CScene& scene) {
+  if (steps::IsVisible(scene, kSecondRest) && steps::TimerExpired(scene, kBlinkTimer)) {
+    steps::Swap(scene, kSecondBlink, kSecondRest);
+    if (auto* timer = dynamic_cast<CTimer*>(scene.FindObject(kBlinkTimer))) timer->Start(200);
+  }
+  if (steps::IsVisible(scene, kSecondBlink) && steps::TimerExpired(scene, kBlinkTimer)) {
+    steps::Swap(scene, kSecondRest, kSecondBlink);
+    steps::StartTimer(scene, kBlinkTimer, 1000, 8000);
+  }
+  if (steps::TimerExpired(scene, kGestureTimer) && !steps::IsLocked(scene, kFourth)) {
+    if (CAnimSprite* clip = steps::FindClip(scene, kFourthGesture)) clip->SetRepeatCount(3);
+    if (CAnimSprite* clip = steps::FindClip(scene, kSecondGesture)) clip->SetRepeatCount(6);
+    steps::ShowAll(scene, {kSecondGesture, kFourthGesture}, 1);
+    steps::ShowAll(scene, {kFourthListen, kSecondBlink, kSecondRest}, 0);
+    steps::PlayClip(scene, kFourthGesture);
+    steps::PlayClip(scene, kSecondGesture);
+  }
+  if (steps::ClipDone(scene, kFourthGesture)) {
+    steps::ShowAll(scene, {kFourthListen, kSecondRest}, 1);
+    steps::ShowAll(scene, {kSecondGesture, kFourthGesture}, 0);
+    steps::StartTimer(scene, kGestureTimer, 5000, 15000);
+  }
+}
+
+// The first character's idle, once per visit at most.
+void AnimateFirst(CScene& scene) {
+  if (steps::TimerExpired(scene, kOneShotTimer) && !steps::IsLocked(scene, kFirst) &&
+      steps::IsVisible(scene, kFirstIdle)) {
+    steps::Swap(scene, kFirstOneShot, kFirstIdle);
+    if (CAnimSprite* clip = steps::FindClip(scene, kFirstOneShot)) {
+      clip->SetRepeatCount(3);
+      clip->SetFps(1);
+      clip->Play(PLAY_PLAYING);
+    }
+  }
+  if (steps::IsVisible(scene, kFirstOneShot) && !steps::IsLocked(scene, kFirst) &&
+      steps::ClipDone(scene, kFirstOneShot)) {
+    steps::Swap(scene, kFirstIdle, kFirstOneShot);
+    // It plays on hidden: it is also the idle clip's mouth.
+    steps::PlayClip(scene, kFirstOneShot);
+  }
+}
+
+}  // namespace
+}  // namespace room20004
+
+int CRoom20004::OnEvent(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y, int32_t wx,
+                        int32_t wy) {
+  const CRoomEvent event{type, a, b, x, y, wx, wy};
+  return HandleExits(event) != 0 && OperateDoor(event) != 0 && AdvanceAmbientLoop() != 0 &&
+                 HandleDoorHotspot(event) != 0 && HandleStoryEvents() != 0 && HandleCues() != 0
+             ? 1
+             : 0;
+}
+
+int CRoom20004::HandleExits(const CRoomEvent& event) {
+  using namespace room20004;
+  return ::HandleExits(*this, kExits20004, event);
+}
+
+int CRoom20004::OperateDoor(const CRoomEvent& event) {
+  using namespace room20004;
+  const auto door = static_cast<uint32_t>(event.a);
+  if (event.type != EVT_USE || (door != kDoorFirst && door != kDoorSecond)) return 1;
+  if (GetGameState()->GetVar(kRoom20005FirstGone) != 1) return 1;
+  GestureAndToggle(*this, door);
+  return 1;
+}
+
+int CRoom20004::AdvanceAmbientLoop() {
+  using namespace room20004;
+  steps::RunClipChain(steps::SceneOf(*this), kAmbientLoop20004);
+  return 1;
+}
+
+int CRoom20004::HandleDoorHotspot(const CRoomEvent& event) {
+  using namespace room20004;
+  CScene& scene = steps::SceneOf(*this);
+  if (event.type == EVT_USE && static_cast<uint32_t>(event.a) == kDoorHotspot &&
+      GetGameState()->GetVar(kRoom20005FirstGone) == 1) {
+    if (const CSprite* door = steps::FindSprite(scene, kDoorFirst)) {
+      steps::WalkHeroUntilActionDone(*this, door->m_ptWalkPoint.x, door->m_ptWalkPoint.y);
+    }
+    steps::HeroAct(*this, ACTOR_DO_TURN, 225);
+    GestureAndToggle(*this, ShownDoor(scene));
+  }
+  steps::RunClipChain(scene, kDoorSequence20004);
+  if (steps::ClipDone(scene, kSequenceLast)) steps::Show(scene, kSequenceLast, 0);
+  return 1;
+}
+
+int CRoom20004::HandleStoryEvents() {
+  using namespace room20004;
+  CScene& scene = steps::SceneOf(*this);
+  CGameState* state = GetGameState();
+  for (const Remark& remark : kRemarks20004) {
+    if (!AllSet(*state, remark.conditions)) continue;
+    scene.HeroSay(remark.text);
+    ClearAll(*state, remark.conditions);
+  }
+  if (AllSet(*state, kRemark9318) && !steps::IsLocked(scene, kThird) &&
+      (scene.GetHero() == nullptr || scene.GetHero()->IsLocked() == 0)) {
+    ClearAll(*state, kRemark9318);
+    scene.SetTextEnabled(9318, true);
+    scene.HeroSay(9318);
+  }
+  if (state->GetVar(kIntroRan) == 0) {
+    ScriptSleep(1000);
+    steps::PlaySound(scene, kIntroSound);
+    scene.HeroSay(9278);
+    state->SetVar(kIntroRan, 1);
+    steps::InputOn(scene);
+  }
+  if (state->GetVar(kItemScriptFlag) == 1) {
+    scene.SetTextEnabled(9200, true);
+    scene.SetTextEnabled(9195, false);
+  }
+  // Always after the walk: a tap meanwhile does not keep the hero here.
+  const steps::Departure departure{.trigger = kDepartureDue, .target = 0x20005};
+  if (steps::ScriptedDeparture(*this, departure,
+                               [](CRoom& room) { steps::WalkHeroTo(room, 257, 220); }) == 0) {
+    return 0;
+  }
+  steps::SettleNews(scene, kVarNewsPending, 0xD000000C);
+  if (steps::IsLocked(scene, kFirst)) return 1;
+  if (state->GetVar(StoryFlag(14)) == 1) {
+    state->SetVar(StoryFlag(14), 0);
+    if (CSpriteGroup* group = steps::FindGroup(scene, kFirst)) group->SetListenClip(kFirstListen);
+    scene.HeroSay(9192);
+  }
+  if (state->GetVar(kRemark9290Due) == 1) {
+    state->SetVar(kRemark9290Due, 0);
+    scene.HeroSay(9290);
+  }
+  return 1;
+}
+
+int CRoom20004::HandleCues() {
+  using namespace room20004;
+  CScene& scene = steps::SceneOf(*this);
+  const CAnimSprite* gather = steps::FindClip(scene, kGather);
+  // Started over on every event while the frame shows.
+  if (gather != nullptr && gather->m_bVisible.load() != 0 && gather->m_nFrame.load() == 22) {
+    steps::Show(scene, 0x20917, 1);
+    steps::PlayOnce(scene, 0x20917, 5);
+  }
+  if (!steps::IsLocked(scene, kThird) && steps::TakePending(scene, kThirdLeaves, 0)) {
+    steps::Show(scene, kThird, 0);
+  }
+  return 1;
+}
+
+int CRoom20004::OnEventSync(int32_t type, int32_t, int32_t, int32_t x, int32_t y, int32_t wx,
+                            int32_t wy) {
+  using namespace room20004;
+  CScene& scene = steps::SceneOf(*this);
+  CGameState* state = GetGameState();
+  if (state->GetVar(kSecondAway) == 0) AnimateSecondAndFourth(scene);
+  if (state->GetVar(kRoom20001SpeakerRests) == 0 ||
+      (state->GetVar(StoryFlag(18)) == 1 && state->GetVar(kPicturesGathered) == 1)) {
+    AnimateFirst(scene);
+  }
+  ShowExitCursors(scene, kExits20004, CRoomEvent{type, 0, 0, x, y, wx, wy});
+  steps::RunFrameCues(scene, kPicturesTaken20004);
+  steps::Show(scene, 0x105EA, steps::ShadowsOn() ? 1 : 0);
+  return 1;
+}

@@ -1,0 +1,270 @@
+// Room 0x20004's line hooks: before a line the hero answers, gestures,
+// takes the picture, sends the second character away and back, gives an
+// item for another and knocks on the door; after a line the first
+// character's sequences play, the door opens and sends the hero through,
+// the hero knocks or turns, and the animation in his place gathers the five
+// small pictures and the third character leaves.
+#include <cstdint>
+
+#include "objects/Actor.h"
+#include "objects/AnimSprite.h"
+#include "objects/Sprite.h"
+#include "rooms/ClipSteps.h"
+#include "rooms/LineHooks.h"
+#include "rooms/RoomObjects.h"
+#include "rooms/RoomSteps.h"
+#include "rooms/ShadowSetting.h"
+#include "rooms/StoryFlags.h"
+#include "rooms/area2/Room20004.h"
+#include "rooms/area2/Room20004Page.h"
+#include "sound/SoundObject.h"
+#include "world/GameState.h"
+#include "world/Scene.h"
+
+namespace room20004 {
+namespace {
+
+using Hook20004 = steps::LineHook<CRoom20004>;
+constexpr int kAny = steps::kAnyLine;
+
+constexpr uint32_t kItemGathered = 0xA00E1;
+constexpr uint32_t kItemGiven = 0xA00E2;
+constexpr uint32_t kItemTaken = 0xA00E3;
+constexpr uint32_t kItemPicture = 0xA00E4;
+
+void Turn(CRoom& room, int facing) { steps::HeroAct(room, ACTOR_DO_TURN, facing); }
+
+CAnimSprite* Prepare(CScene& scene, uint32_t id, int repeat, int fps = 0) {
+  CAnimSprite* clip = steps::FindClip(scene, id);
+  if (clip == nullptr) return nullptr;
+  clip->SetRepeatCount(static_cast<uint32_t>(repeat));
+  if (fps != 0) clip->SetFps(fps);
+  return clip;
+}
+
+// Plays the clip its passes and waits until it finished.
+void PlayAndWait(CRoom& room, uint32_t id, int repeat, int fps = 0) {
+  CScene& scene = steps::SceneOf(room);
+  if (Prepare(scene, id, repeat, fps) == nullptr) return;
+  steps::PlayClip(scene, id);
+  steps::WaitForClip(room, id);
+}
+
+void PlaySoundOnce(CScene& scene, uint32_t id) {
+  if (auto* sound = dynamic_cast<CSoundObject*>(scene.FindObject(id))) {
+    sound->SetLoopCount(1);
+    sound->SetCommand(0);
+  }
+}
+
+// To the door's walk point, waiting until the hero's action is done, and
+// facing it.
+void WalkToDoor(CRoom& room) {
+  if (const CSprite* door = steps::FindSprite(steps::SceneOf(room), kDoorFirst)) {
+    steps::WalkHeroUntilActionDone(room, door->m_ptWalkPoint.x, door->m_ptWalkPoint.y);
+  }
+  Turn(room, 225);
+}
+
+// The door opened by a line: the departure through it follows on the next
+// event. Its use word and the hotspots in front of it stay as they were.
+void OpenDoor(CRoom& room, uint32_t door) {
+  CScene& scene = steps::SceneOf(room);
+  if (CAnimSprite* clip = Prepare(scene, door, 1)) clip->SetDirection(0);
+  room.GetGameState()->SetVar(kDoor20004Open, 1);
+  PlaySoundOnce(scene, kDoorSound);
+  steps::PlayClip(scene, door);
+  steps::WaitForClip(room, door);
+  room.GetGameState()->SetVar(kDepartureDue, 1);
+}
+
+// The animations at the door take the hero's place, and the sequence of
+// the sixth group starts.
+void Knock(CRoom& room, bool shadow) {
+  CScene& scene = steps::SceneOf(room);
+  WalkToDoor(room);
+  steps::Show(scene, kKnock, 1, 1);
+  if (shadow && steps::ShadowsOn()) {
+    if (CSprite* picture = steps::FindSprite(scene, kStandInShadow)) picture->SetPosition(211, 210);
+    steps::Show(scene, kStandInShadow, 1, 1);
+  }
+  steps::ShowHero(scene, 0);
+  PlayAndWait(room, kKnock, 1);
+  steps::Swap(scene, kKnockEnd, kKnock, 1);
+  Prepare(scene, kKnockEnd, 4);
+  steps::PlayClip(scene, kKnockEnd);
+  steps::PlaySound(scene, kKnockSound);
+  steps::WaitForClip(room, kKnockEnd);
+  steps::ShowHero(scene, 1);
+  steps::Show(scene, kKnockEnd, 0, 1);
+  if (CAnimSprite* clip = Prepare(scene, kSequenceFirst, 1)) clip->SetDirection(0);
+  steps::Show(scene, kSequenceFirst, 1, 1);
+  steps::PlayClip(scene, kSequenceFirst);
+}
+
+void GestureTo(CRoom& room, int action, int x, int y) { steps::HeroGesture(room, action, x, y); }
+
+// Before lines.
+
+void Answer9191(CRoom20004& room, uint32_t, int) {
+  if (room.GetGameState()->GetVar(kRoom20004Condition) == 1) {
+    steps::SceneOf(room).HeroSay(9192);
+  } else {
+    room.GetGameState()->SetVar(StoryFlag(14), 1);
+  }
+}
+
+void AnswerWithNext(CRoom20004& room, uint32_t textId, int) {
+  steps::SceneOf(room).HeroSay(textId + 1);
+}
+
+void Answer9325(CRoom20004& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  scene.SetTextEnabled(9325, true);
+  scene.HeroSay(9325);
+}
+
+void GestureToFourth(CRoom20004& room, uint32_t, int) { GestureTo(room, 4, 222, 207); }
+
+void KnockWithShadow(CRoom20004& room, uint32_t, int) {
+  Knock(room, true);
+  steps::SceneOf(room).SetVerbText3(kDoorSecond, kWordKnock);
+}
+
+void TakePicture(CRoom20004& room, uint32_t, int) {
+  GestureTo(room, 3, 195, 236);
+  CScene& scene = steps::SceneOf(room);
+  scene.AddItem(kItemPicture);
+  steps::Show(scene, kGivingPicture, 0);
+  room.GetGameState()->SetVar(kPictureTaken, 1);
+}
+
+void SendSecondAway(CRoom20004& room, uint32_t, int) {
+  GestureTo(room, 3, 110, 217);
+  steps::Show(steps::SceneOf(room), kSecond, 0);
+  room.GetGameState()->SetVar(kSecondAway, 1);
+}
+
+void BringSecondBack(CRoom20004& room, uint32_t, int) {
+  GestureTo(room, 3, 110, 217);
+  steps::Show(steps::SceneOf(room), kSecondRest, 1);
+  room.GetGameState()->SetVar(kSecondAway, 0);
+}
+
+void ExchangeItems(CRoom20004& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  room.GetGameState()->SetVar(kSecondAway, 1);
+  GestureTo(room, 3, 110, 217);
+  steps::Show(scene, kAwayPicture, 1);
+  steps::Show(scene, kSecond, 0);
+  scene.AddItem(kItemGiven);
+  scene.RemoveItem(kItemTaken, 0);
+  steps::AnnounceNews(scene, kVarNewsPending);
+}
+
+constexpr uint32_t kAnswered[] = {9033, 9036, 9045, 9048, 9051, 9060, 9062, 9064};
+constexpr uint32_t kTowardFourth[] = {9042, 9057};
+constexpr uint32_t kKnocks[] = {9081};
+
+constexpr Hook20004 kLineActions20004[] = {
+    {9191, 9191, kAny, &Answer9191},
+    {9030, 9030, kAny, &AnswerWithNext, kAnswered},
+    {9320, 9324, kAny, &Answer9325},
+    {9027, 9027, kAny, &GestureToFourth, kTowardFourth},
+    {9079, 9079, kAny,
+     [](CRoom20004& room, uint32_t, int) { steps::ObjectGesture(room, 4, kDoorFirst); }},
+    {9075, 9075, kAny, &KnockWithShadow, kKnocks},
+    {9093, 9093, kAny, &TakePicture},
+    {9136, 9136, kAny, &SendSecondAway},
+    {9138, 9138, kAny, &BringSecondBack},
+    {9329, 9329, kAny, &ExchangeItems},
+    {9330, 9330, kAny, [](CRoom20004& room, uint32_t, int) { room.ScriptSleep(1500); }},
+};
+
+// After lines.
+
+void FirstBowsAndWaits(CRoom20004& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  steps::Show(scene, 0x20904, 1, 1);
+  steps::ShowAll(scene, {kFirstTalk, kFirstListen, kFirstIdle}, 0, 1);
+  Prepare(scene, 0x20904, 5);
+  steps::PlayClip(scene, 0x20904);
+  PlayAndWait(room, 0x20903, 1);
+  steps::Show(scene, kFirstListen, 1, 1);
+  steps::Show(scene, 0x20904, 0, 1);
+}
+
+void FirstLaysOutPictures(CRoom20004& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  steps::Show(scene, 0x20929, 1, 1);
+  steps::ShowAll(scene, {kFirstTalk, kFirstListen}, 0, 1);
+  // The list alone: the clip keeps its mode.
+  if (CAnimSprite* clip = steps::FindClip(scene, 0x20929)) clip->SetFrameList({1, 1});
+  PlayAndWait(room, 0x20929, 1);
+  steps::Show(scene, 0x20902, 1, 1);
+  Prepare(scene, 0x20902, 1);
+  steps::PlayClip(scene, 0x20902);
+  steps::WaitForFrame(room, 0x20902, 0, 3);
+  steps::Show(scene, kFirstListen, 1, 1);
+  steps::ShowAll(scene, {0x105E5, 0x105E6, 0x105E7, 0x105E8, 0x105E9}, 1, 1);
+  steps::ShowAll(scene, {0x20929, 0x20902}, 0, 1);
+  scene.RemoveInteractive(kPictureHotspot, 0);
+}
+
+void GatherPictures(CRoom20004& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  steps::WalkHeroTo(room, 133, 205);
+  Turn(room, 0);
+  steps::Show(scene, kGather, 1, 1);
+  if (steps::ShadowsOn()) {
+    if (CSprite* picture = steps::FindSprite(scene, kStandInShadow)) picture->SetPosition(114, 197);
+    steps::Show(scene, kStandInShadow, 1, 1);
+  }
+  steps::ShowHero(scene, 0);
+  PlayAndWait(room, kGather, 1, 5);
+  steps::Swap(scene, kGatherEnd, kGather, 1);
+  PlayAndWait(room, kGatherEnd, 1, 4);
+  steps::ShowHero(scene, 1);
+  steps::ShowAll(scene, {kGatherEnd, kStandInShadow}, 0, 1);
+  Turn(room, 0);
+  scene.AddItem(kItemGathered);
+  room.GetGameState()->SetVar(kPicturesGathered, 1);
+  room.GetGameState()->SetVar(kRemark9290Due, 1);
+}
+
+void ThirdLeaves(CRoom20004& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  steps::Show(scene, kThird, 0, 1);
+  steps::Show(scene, 0x20918, 1, 1);
+  PlayAndWait(room, 0x20918, 1, 8);
+  steps::Show(scene, kThird, 0, 1);
+  steps::InputOn(scene);
+}
+
+constexpr uint32_t kTurnsBack[] = {9335};
+
+constexpr Hook20004 kLinesDone20004[] = {
+    {9259, 9259, kAny, &FirstBowsAndWaits},
+    {9266, 9266, kAny, &FirstLaysOutPictures},
+    {9073, 9073, kAny, [](CRoom20004& room, uint32_t, int) { OpenDoor(room, kDoorFirst); }},
+    {9077, 9077, kAny,
+     [](CRoom20004& room, uint32_t, int) { OpenDoor(room, ShownDoor(steps::SceneOf(room))); }},
+    {9083, 9083, kAny, [](CRoom20004& room, uint32_t, int) { OpenDoor(room, kDoorSecond); }},
+    {9069, 9069, kAny, [](CRoom20004& room, uint32_t, int) { Knock(room, false); }},
+    {9279, 9279, kAny, [](CRoom20004& room, uint32_t, int) { Turn(room, 135); }, kTurnsBack},
+    {9273, 9273, kAny, &GatherPictures},
+    {9327, 9327, kAny, &ThirdLeaves},
+};
+
+}  // namespace
+}  // namespace room20004
+
+int CRoom20004::OnLineAction(int lineIndex, uint32_t textId, int) {
+  steps::RunLineHooks<CRoom20004>(*this, room20004::kLineActions20004, lineIndex, textId);
+  return 1;
+}
+
+int CRoom20004::OnLineDone(int lineIndex, uint32_t textId, int) {
+  steps::RunLineHooks<CRoom20004>(*this, room20004::kLinesDone20004, lineIndex, textId);
+  return 1;
+}

@@ -1,0 +1,279 @@
+// Room 0x20004's line hooks on the room kit, before and after their lines:
+// the hero's answers and gestures, the items, the second character sent
+// away and back, the door opened by the lines and the knocking, the first
+// character's sequences, the gathering of the five pictures and the third
+// character's leaving.
+#include <algorithm>
+#include <optional>
+
+#include "objects/Actor.h"
+#include "objects/AnimSprite.h"
+#include "objects/Sprite.h"
+#include "tests/rooms/RoomTestHelpers.h"
+
+namespace kit::room20004hooks {
+namespace {
+
+constexpr uint32_t kRoom = 0x20004;
+constexpr uint32_t kIntroRan = 0x9000D;
+constexpr uint32_t kDoorOpen = 0x90001;
+constexpr uint32_t kDepartureDue = 0x90014;
+constexpr uint32_t kSecondAway = 0x90015;
+constexpr uint32_t kSecondForm = 0x90017;
+constexpr uint32_t kCondition = 0x90019;
+constexpr uint32_t kStory14 = 0xE0000014;
+constexpr uint32_t kSecond = 0x1000E2;
+constexpr uint32_t kThird = 0x1000E3;
+constexpr uint32_t kDoorA = 0x2090B;
+constexpr uint32_t kDoorB = 0x20947;
+
+using Lines = std::vector<std::string>;
+
+class Room20004HooksTest : public RoomTest {
+ protected:
+  void SetUp() override {
+    RoomTest::SetUp();
+    quiet = {"room 0x20004", "sound 0xd00e3"};
+  }
+  void Enter(VarValues vars = {}) {
+    vars.insert(vars.begin(), {kIntroRan, 1});
+    EnterRoomWith(kRoom, vars);
+  }
+  bool Visible(uint32_t id) const { return Object(id).visible; }
+};
+
+struct HookCase {
+  const char* name;
+  bool before;
+  uint32_t text;
+  int line = 0;
+  VarValues vars = {};
+  std::vector<uint32_t> items = {};
+  VarValues expectVars = {};
+  std::vector<std::pair<uint32_t, bool>> visible = {};
+  std::optional<std::vector<uint32_t>> expectItems = {};
+  std::optional<int> facing = {};
+  std::optional<Point> heroPos = {};
+  Lines sounds = {};
+  // The lines said, in order.
+  std::optional<Lines> lines = {};
+  uint32_t room = kRoom;
+};
+
+TEST_F(Room20004HooksTest, TheHooksStageTheLines) {
+  const HookCase cases[] = {
+      // Before the lines.
+      {.name = "9191 with the condition: 9192 at once",
+       .before = true,
+       .text = 9191,
+       .vars = {{kCondition, 1}},
+       .expectVars = {{kStory14, 0}},
+       .lines = Lines{"line 9192:0"}},
+      {.name = "9191 without: story flag 14, answered once free",
+       .before = true,
+       .text = 9191,
+       .expectVars = {{kStory14, 0}},
+       .lines = Lines{"line 9192:0"}},
+      {.name = "9030, line 1: its answer",
+       .before = true,
+       .text = 9030,
+       .line = 1,
+       .lines = Lines{"line 9031:0"}},
+      {.name = "9064", .before = true, .text = 9064, .lines = Lines{"line 9065:0"}},
+      {.name = "9048", .before = true, .text = 9048, .lines = Lines{"line 9049:0"}},
+      {.name = "9322: 9325", .before = true, .text = 9322, .lines = Lines{"line 9325:0"}},
+      {.name = "9320: 9325", .before = true, .text = 9320, .lines = Lines{"line 9325:0"}},
+      {.name = "9324: 9325", .before = true, .text = 9324, .lines = Lines{"line 9325:0"}},
+      {.name = "9319: nothing", .before = true, .text = 9319, .lines = Lines{}},
+      {.name = "9042: a gesture", .before = true, .text = 9042, .heroPos = Point{150, 200}},
+      {.name = "9079: toward the door", .before = true, .text = 9079, .facing = 225},
+      {.name = "9093: the picture",
+       .before = true,
+       .text = 9093,
+       .expectVars = {{0x90003, 1}},
+       .visible = {{0x105E3, false}},
+       .expectItems = std::vector<uint32_t>{0xA00E4}},
+      {.name = "9136: away",
+       .before = true,
+       .text = 9136,
+       .expectVars = {{kSecondAway, 1}},
+       .visible = {{kSecond, false}, {0x105E2, false}}},
+      {.name = "9138: back",
+       .before = true,
+       .text = 9138,
+       .vars = {{kSecondAway, 1}},
+       .expectVars = {{kSecondAway, 0}},
+       .visible = {{0x20908, true}}},
+      {.name = "9329: an item for another, with news",
+       .before = true,
+       .text = 9329,
+       .items = {0xA00E3},
+       .expectVars = {{kSecondAway, 1}, {0xD0000015, 0}, {0xD000000C, 1}},
+       .visible = {{kSecond, false}, {0x105E2, true}},
+       .expectItems = std::vector<uint32_t>{0xA00E2}},
+      // After the lines.
+      {.name = "9073: the first door opens, then the departure",
+       .before = false,
+       .text = 9073,
+       .vars = {{kSecondForm, 1}},
+       .expectVars = {{kDoorOpen, 1}, {kDepartureDue, 0}},
+       .sounds = {"sound 0xd00e1"},
+       .room = 0x20005},
+      {.name = "9083: the second door",
+       .before = false,
+       .text = 9083,
+       .expectVars = {{kDoorOpen, 1}},
+       .room = 0x20005},
+      {.name = "9279", .before = false, .text = 9279, .facing = 135},
+      {.name = "9335", .before = false, .text = 9335, .facing = 135},
+      {.name = "9273: the gathering",
+       .before = false,
+       .text = 9273,
+       .expectVars = {{0x90012, 1}, {0x9001A, 0}},
+       .visible = {{0x20938, false}, {0x20949, false}, {0x105E4, false}},
+       .expectItems = std::vector<uint32_t>{0xA00E1},
+       .facing = 0,
+       .lines = Lines{"line 9290:0"}},
+      {.name = "9327: the third character leaves",
+       .before = false,
+       .text = 9327,
+       .visible = {{kThird, false}, {0x20918, false}}},
+  };
+  for (const HookCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Enter(c.vars);
+    for (uint32_t item : c.items) Scene().AddItem(item);
+    CActor* hero = Scene().GetHero();
+    hero->SetPosition(150, 200);
+    hero->m_nWantedFacing = 90;
+    hero->SetAction(ACTOR_DO_TURN);
+    Frames(10);
+    journal.clear();
+    Hook(c.before, c.text, c.line, 400);
+    ASSERT_TRUE(RunUntilTalkDone());
+    Frames(5);
+    EXPECT_EQ(CurrentRoom(), c.room);
+    for (const auto& [id, value] : c.expectVars) {
+      EXPECT_EQ(Var(id), value) << std::hex << "variable 0x" << id;
+    }
+    if (c.room != kRoom) continue;
+    for (const auto& [id, visible] : c.visible) {
+      EXPECT_EQ(Visible(id), visible) << std::hex << "object 0x" << id;
+    }
+    if (c.expectItems) EXPECT_EQ(Items(), *c.expectItems);
+    if (c.facing) EXPECT_EQ(Hero().facing, *c.facing);
+    if (c.heroPos) EXPECT_EQ(Hero().pos, *c.heroPos);
+    const Lines sounds = Journal("sound");
+    for (const std::string& sound : c.sounds) {
+      EXPECT_NE(std::find(sounds.begin(), sounds.end(), sound), sounds.end()) << sound;
+    }
+    if (c.lines) EXPECT_EQ(Journal("line"), *c.lines);
+  }
+}
+
+TEST_F(Room20004HooksTest, Line9077OpensTheDoorThatShows) {
+  for (int32_t form : {0, 1}) {
+    SCOPED_TRACE(form);
+    Enter({{kSecondForm, form}});
+    Hook(false, 9077, 0, 2);
+    const uint32_t door = form == 1 ? kDoorB : kDoorA;
+    const uint32_t other = form == 1 ? kDoorA : kDoorB;
+    ASSERT_TRUE(RunUntil([&] { return Var(kDepartureDue) == 1 || CurrentRoom() != kRoom; }, 200));
+    EXPECT_EQ(Object(door).frame, 6);
+    EXPECT_EQ(Object(other).frame, 1);
+    EXPECT_EQ(Clip(door)->m_nDirection, 0);
+  }
+  // The door a line opened keeps its word and the hotspots in front.
+  Enter({{kSecondForm, 1}});
+  Hook(false, 9083, 0, 1);
+  ASSERT_TRUE(RunUntil([&] { return Var(kDoorOpen) == 1; }, 5));
+  EXPECT_EQ(UseWord(kDoorB), u"Knock on");
+  EXPECT_TRUE(Scene().IsInteractive(0xE0802));
+  EXPECT_TRUE(Scene().IsInteractive(0xE0804));
+}
+
+TEST_F(Room20004HooksTest, TheKnockingTakesTheHerosPlaceAndStartsTheSequence) {
+  for (bool shadows : {false, true}) {
+    for (uint32_t text : {9075u, 9069u}) {
+      SCOPED_TRACE(testing::Message() << text << (shadows ? " with shadows" : ""));
+      this->shadows = shadows;
+      Enter({{kSecondForm, 1}, {0xA000D, 1}});
+      Sprite(0x105E4)->SetPosition(0, 0);
+      Hook(text == 9075, text, 0, 1);
+      ASSERT_TRUE(RunUntil([&] { return Visible(0x2093E); }, 200));
+      EXPECT_FALSE(Hero().visible);
+      EXPECT_EQ(Hero().pos, Point(250, 216));
+      EXPECT_EQ(Hero().facing, 225);
+      const bool withShadow = shadows && text == 9075;
+      EXPECT_EQ(Object(0x105E4).pos, withShadow ? Point(211, 210) : Point(0, 0));
+      ASSERT_TRUE(RunUntil([&] { return Visible(0x2093F); }, 200));
+      EXPECT_FALSE(Visible(0x2093E));
+      EXPECT_EQ(Clip(0x2093F)->m_nRepeat, 4u);
+      EXPECT_EQ(Journal("sound 0xd00e4"), Lines{"sound 0xd00e4"});
+      ASSERT_TRUE(RunUntil([&] { return Hero().visible; }, 200));
+      Frame();
+      EXPECT_FALSE(Visible(0x2093F));
+      EXPECT_TRUE(Visible(0x2090C) || Visible(0x2090F)) << "the sequence started";
+      EXPECT_EQ(Clip(0x2090C)->m_nRepeat, 1u);
+      EXPECT_EQ(UseWord(kDoorB), text == 9075 ? u"Knock on" : u"Open");
+    }
+  }
+}
+
+TEST_F(Room20004HooksTest, TheFirstCharactersSequencesFollowTheirLines) {
+  Enter();
+  Sprite(0x20928)->Show(1, 1);
+  Hook(false, 9259, 0, 1);
+  ASSERT_TRUE(RunUntil([&] { return Visible(0x20904); }, 20));
+  EXPECT_FALSE(Visible(0x20928));
+  EXPECT_FALSE(Visible(0x20912));
+  EXPECT_EQ(Clip(0x20904)->m_nRepeat, 5u);
+  EXPECT_EQ(Clip(0x20903)->GetPlayState(), PLAY_PLAYING);
+  ASSERT_TRUE(RunUntil([&] { return !Visible(0x20904); }, 300));
+  EXPECT_TRUE(Visible(0x20939));
+
+  Enter();
+  Hook(false, 9266, 0, 1);
+  ASSERT_TRUE(RunUntil([&] { return Visible(0x20929); }, 20));
+  EXPECT_EQ(Clip(0x20929)->m_vFrameList, (std::vector<int>{1, 1}));
+  EXPECT_EQ(Clip(0x20929)->m_nMode, ANIM_ALL) << "the list alone";
+  ASSERT_TRUE(RunUntil([&] { return Visible(0x20902); }, 300));
+  ASSERT_TRUE(RunUntil([&] { return Visible(0x105E5); }, 300));
+  for (uint32_t id = 0x105E5; id <= 0x105E9; ++id) EXPECT_TRUE(Visible(id)) << std::hex << id;
+  EXPECT_FALSE(Visible(0x20929));
+  EXPECT_FALSE(Visible(0x20902));
+  EXPECT_TRUE(Visible(0x20939));
+  EXPECT_FALSE(Scene().IsInteractive(0xE0807));
+}
+
+TEST_F(Room20004HooksTest, TheGatheringShowsItsShadowOnlyWithTheSetting) {
+  for (bool on : {false, true}) {
+    SCOPED_TRACE(on);
+    shadows = on;
+    Enter();
+    Hook(false, 9273, 0, 1);
+    ASSERT_TRUE(RunUntil([&] { return Visible(0x20938); }, 300));
+    EXPECT_FALSE(Hero().visible);
+    EXPECT_TRUE(Visible(0x105E4)) << "shown since Enter";
+    if (on) EXPECT_EQ(Object(0x105E4).pos, Point(114, 197));
+    if (!on) EXPECT_EQ(Object(0x105E4).pos, Point(210, 211));
+    EXPECT_EQ(Clip(0x20938)->GetFps(), 5);
+    ASSERT_TRUE(RunUntil([&] { return Visible(0x20949); }, 400));
+    EXPECT_EQ(Clip(0x20949)->GetFps(), 4);
+    ASSERT_TRUE(RunUntil([&] { return Hero().visible; }, 300));
+    EXPECT_FALSE(Visible(0x105E4)) << "hidden at the end in either case";
+  }
+}
+
+TEST_F(Room20004HooksTest, Line9330HoldsTheLineForASecondAndAHalf) {
+  Enter();
+  CRoom* room = Scene().GetRoomManager()->GetCurrentRoom();
+  room->PostDialogueHook(
+      {.before = 1, .talkerIndex = 0, .textId = 9330, .lineIndex = 0, .lineKind = 7});
+  Frames(30);
+  EXPECT_TRUE(room->IsHookThreadDetached());
+  ASSERT_TRUE(RunUntil([&] { return !room->IsHookThreadDetached(); }, 40));
+}
+
+}  // namespace
+}  // namespace kit::room20004hooks
