@@ -1,8 +1,7 @@
-// The walkthrough of area 2, the opening rooms 0x20006 to 0x2000B. A new
-// game's arrival leads on through room 0x10002 to room 0x10003, which is not
-// built yet: the area is played on from the game that
-// `pemblet_make_testdata --saved-game` writes in the state the rooms after
-// the arrival leave, the hub after the arrival.
+// The walkthrough of area 2, the opening rooms 0x20006 to 0x2000B. Play
+// cannot yet lead from area 1 back to the hub: the area is played on from
+// the game that `pemblet_make_testdata --saved-game` writes, the hub after
+// a new game's arrival.
 //
 // The item puzzles of these rooms are not played yet. Most wait for rooms
 // or story phases that play cannot reach: item 0xA0127, which the hub's
@@ -25,33 +24,13 @@ namespace walk {
 namespace {
 
 // The placeholder backgrounds of the rooms.
-constexpr uint32_t kArrival = 0x2000B;
 constexpr uint32_t kHub = 0x2000A;
 constexpr uint32_t kRoom20007 = 0x2000C;
 constexpr uint32_t kRoom20008 = 0x2000D;
 constexpr uint32_t kRoom20009 = 0x20E00;
 constexpr uint32_t kRoom2000A = 0x20F00;
-constexpr uint32_t kRoom10002 = 0x20100;
 constexpr uint32_t kTravelMap = 0x22500;
 constexpr uint32_t kHarbour = 0x22400;
-
-// A new game: the arrival in the hub, whose line the hero says, and the
-// action key that ends it and leads on to room 0x10002, whose arrival scene
-// has the hero speak and then leaves for room 0x10003, where the game stops
-// today (the room keeps input off).
-Stage NewGame() {
-  StageBuilder b = StageBuilder::NewGame("new-game");
-  b.InRoom(kArrival);
-  b.Sees("Where am I?", 300);
-  // The first press cuts the line short, the next ends the arrival.
-  b.Key("a", 3);
-  b.Key("a", 3);
-  b.Key("a", 80);
-  b.InRoom(kRoom10002);
-  b.Sees("Line 1 of 2003", 400);
-  b.Wait(300);
-  return b.Close();
-}
 
 // The hub's conversations: each character talked to, a choice picked, and
 // what the hub does once the talk is over. The keeper tells of the guests
@@ -242,8 +221,8 @@ Stage Harbour() {
 }  // namespace
 
 std::vector<Stage> Area2Stages() {
-  return {NewGame(), HubTalks(), KeeperLetsGo(), OldWomanAndPainter(),
-          Guests(),  Visitor(),  Journey(),      Harbour()};
+  return {HubTalks(), KeeperLetsGo(), OldWomanAndPainter(), Guests(), Visitor(),
+          Journey(),  Harbour()};
 }
 
 }  // namespace walk

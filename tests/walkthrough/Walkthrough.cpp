@@ -49,6 +49,7 @@ StageBuilder::StageBuilder(std::string name) {
 StageBuilder StageBuilder::NewGame(std::string name) {
   StageBuilder b;
   b.m_stage.name = std::move(name);
+  b.m_stage.slot = 0;
   b.Wait(40);
   b.Tap(160, 172, 40);  // New Game on the start screen
   b.Tap(160, 120, 70);  // a tap skips the opening cutscene
@@ -104,7 +105,7 @@ Stage StageBuilder::SaveAndQuit(Checkpoint checkpoint) {
   Align();
   s.Wait(kDumpEvery);
   m_stage.heroFrame = s.Frame() - kDumpEvery;
-  s.SaveFromGame(1, "W", 40);
+  s.SaveFromGame(m_stage.slot, "W", 40);
   s.Key("up", 45);
   s.MenuQuit();
   m_stage.checkpoint = std::move(checkpoint);
@@ -129,7 +130,8 @@ Stage StageBuilder::Done() {
 
 std::vector<Stage> AllStages() {
   std::vector<Stage> all;
-  for (std::vector<Stage> area : {Area2Stages(), Area2SideStages()}) {
+  for (std::vector<Stage> area :
+       {Area1Stages(), Area2Stages(), Area2SideStages(), TravelMapStages(), SmallAreasStages()}) {
     all.insert(all.end(), area.begin(), area.end());
   }
   return all;

@@ -61,6 +61,9 @@ struct Stage {
   // the position the save holds.
   int heroFrame = 0;
   std::optional<Checkpoint> checkpoint{};
+  // The slot saved into: the free row after the loaded game, or the first
+  // row after a new game, which loaded none.
+  int slot = 1;
   // A side trip that ends where the game cannot go on: the next stage
   // loads the game this one loaded.
   bool sideTrip = false;
@@ -102,8 +105,9 @@ class StageBuilder {
   void InRoom(uint32_t background);
   // A picture or clip (by its archive entry) the frame shows now, or not.
   void Shows(uint32_t entry, bool shown = true);
-  // Saves into the free row after the loaded game (slot 1) from the game,
-  // checked against `checkpoint`, and quits from the menu.
+  // Saves into the free row after the loaded game (slot 1; slot 0 after a
+  // new game) from the game, checked against `checkpoint`, and quits from
+  // the menu.
   Stage SaveAndQuit(Checkpoint checkpoint);
   // Closes the window.
   Stage Close();
@@ -119,8 +123,11 @@ class StageBuilder {
 };
 
 // The stages of each area (one file each).
+std::vector<Stage> Area1Stages();
 std::vector<Stage> Area2Stages();
 std::vector<Stage> Area2SideStages();
+std::vector<Stage> TravelMapStages();
+std::vector<Stage> SmallAreasStages();
 
 // Every area's stages, in the order the story plays them.
 std::vector<Stage> AllStages();

@@ -72,8 +72,11 @@ class WalkthroughRunTest : public test::MemoryFixture {
       // loaded.
       if (stage.sideTrip || !stage.checkpoint) continue;
       std::error_code error;
-      fs::copy_file(m_run.Slot(1), m_run.Slot(0), fs::copy_options::overwrite_existing, error);
-      if (error) {
+      if (stage.slot != 0) {
+        fs::copy_file(m_run.Slot(stage.slot), m_run.Slot(0), fs::copy_options::overwrite_existing,
+                      error);
+      }
+      if (error || !fs::exists(m_run.Slot(0))) {
         ADD_FAILURE() << "stage " << stage.name << " saved nothing";
         break;
       }
@@ -108,7 +111,7 @@ class WalkthroughRunTest : public test::MemoryFixture {
           << ": " << pixels << " pixels";
     }
     if (!stage.checkpoint) return;
-    const std::unique_ptr<CSaveState> saved = test::ReadSaveFile(m_run.Slot(1));
+    const std::unique_ptr<CSaveState> saved = test::ReadSaveFile(m_run.Slot(stage.slot));
     ASSERT_NE(saved, nullptr) << "saved at the checkpoint";
     const walk::Checkpoint& expected = *stage.checkpoint;
     EXPECT_EQ(saved->GetRoom(), expected.room);

@@ -15,6 +15,19 @@ SaveGameImage HubAfterTheArrival() {
   return image;
 }
 
+SaveGameImage MapAfterTheOpening() {
+  SaveGameImage image;
+  image.room = 0x10001;
+  image.name = u"MAP";
+  // The area's news flag; the map's came-from flag, and the side of area
+  // 0x8 the map's start chose on the way in from room 0x20008.
+  image.vars = {{0xD0000005, 1}, {0x10002, 1}, {0x110004, 1}};
+  image.heroX = 154;
+  image.heroY = 126;
+  image.heroDir = 90;
+  return image;
+}
+
 }  // namespace tools
 
 namespace tools {

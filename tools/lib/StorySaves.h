@@ -10,6 +10,10 @@ namespace tools {
 // middle of the floor.
 SaveGameImage HubAfterTheArrival();
 
+// The travel map after the opening rooms, reached from room 0x20008: the
+// hero at that room's place, the map's came-from flag set.
+SaveGameImage MapAfterTheOpening();
+
 }  // namespace tools
 
 namespace tools {

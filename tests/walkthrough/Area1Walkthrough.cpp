@@ -1,0 +1,147 @@
+// The walkthrough of area 0x1: a new game's road from the hub's arrival
+// through room 0x10002's arrival scene and room 0x10003's opening back to
+// room 0x10002, where the player takes over.
+#include "tests/walkthrough/Walkthrough.h"
+#include "tools/lib/StorySaves.h"
+
+namespace walk {
+
+// The area's names apart from the other areas' files, which share a unity
+// batch with this one.
+namespace area1 {
+namespace {
+
+// The placeholder backgrounds of the rooms.
+constexpr uint32_t kArrival = 0x2000B;
+constexpr uint32_t kRoom10002 = 0x20100;
+constexpr uint32_t kRoom10003 = 0x20300;
+// Rooms 0x10004 and 0x10005 share their placeholder background.
+constexpr uint32_t kRoom10004 = 0x20400;
+constexpr uint32_t kRoom10005 = 0x20400;
+constexpr uint32_t kTravelMap = 0x22500;
+constexpr uint32_t kRoom20001 = 0x20005;
+constexpr uint32_t kRoom20008 = 0x2000D;
+
+// A new game: the arrival in the hub, whose line the hero says, and the
+// action key that ends it and leads on to room 0x10002. There the arrival
+// scene has the hero speak, step out and say a line that hands him an item;
+// he leaves for room 0x10003, whose opening cutscene sends him back to room
+// 0x10002 with the player's input on.
+Stage NewGame() {
+  StageBuilder b = StageBuilder::NewGame("new-game");
+  b.InRoom(kArrival);
+  b.Sees("Where am I?", 300);
+  // The first press cuts the line short, the next ends the arrival.
+  b.Key("a", 3);
+  b.Key("a", 3);
+  b.Key("a", 80);
+  b.InRoom(kRoom10002);
+  b.Sees("Line 1 of 2003", 250);
+  b.Sees("Line 1 of 2004", 130);
+  b.InRoom(kRoom10003);
+  b.Wait(100);
+  b.InRoom(kRoom10002);
+  return b.SaveAndQuit(
+      {0x10002, {{0x2000E, 1}, {0x20003, 1}, {0x2000D, 1}, {0x3000D, 0}, {0xB0008, 0}}, {0xA0006}});
+}
+
+// Room 0x10002 with the player's input on: the picture on the table taken,
+// the left pair of clips and the door opened through the popup, and out
+// through the door into room 0x10003.
+Stage Room10002() {
+  StageBuilder b("room10002");
+  b.InRoom(kRoom10002);
+  b.Shows(0x40501);
+  b.Use(125, 88, 150);  // the picture, which the hero takes
+  b.Shows(0x40501, false);
+  b.Use(85, 45, 150);   // the left pair opens
+  b.Use(212, 50, 150);  // and the door
+  b.Tap(240, 80, 150);  // through the open door
+  b.InRoom(kRoom10003);
+  return b.SaveAndQuit({0x10003,
+                        {{0x20001, 1}, {0x20002, 1}, {0x20005, 1}, {0x30006, 1}, {0x2000D, 0}},
+                        {0xA0005, 0xA0006}});
+}
+
+// Room 0x10003 is wider than the screen: the hero walks to its left edge,
+// the view following, and into room 0x10004, where he takes three of its
+// pictures (the last one lies under the second, which lets it be used).
+Stage Room10004() {
+  StageBuilder b("room10004");
+  b.InRoom(kRoom10003);
+  b.Tap(5, 200, 150);
+  b.Tap(5, 200, 150);
+  b.Tap(20, 100, 150);  // the left edge
+  b.InRoom(kRoom10004);
+  b.Use(60, 90, 150);    // the picture on the left
+  b.Use(190, 128, 150);  // the picture in the middle
+  b.Use(190, 128, 150);  // and the one it uncovered, beside the hero
+  return b.SaveAndQuit({0x10004,
+                        {{0x40001, 1}, {0x40002, 1}, {0x40007, 1}, {0x40009, 1}, {0x30006, 0}},
+                        {0xA0042, 0xA0046, 0xA0048}});
+}
+
+// Back through room 0x10004's right edge into room 0x10003, through its
+// door to room 0x10002, whose door the hero shuts behind him.
+Stage BackTo10002() {
+  StageBuilder b("back-to-10002");
+  b.InRoom(kRoom10004);
+  b.Tap(310, 150, 150);  // the right edge
+  b.InRoom(kRoom10003);
+  b.Tap(310, 130, 200);  // the door, open
+  b.InRoom(kRoom10002);
+  b.Use(212, 50, 150);  // the door shut
+  return b.SaveAndQuit({0x10002, {{0x20001, 0}, {0x2000D, 1}, {0x30006, 0}, {0x40009, 0}}, {}});
+}
+
+// The travel map, which the story reaches from room 0x20008 once the
+// opening rooms are done. Area 2's stages end in room 0x10006, which sends
+// the hero back into area 0x1, and from there the way to the map leads
+// through room 0x10003's departure scenes, whose item answers the data set
+// does not carry yet: the map is played from a saved game that the
+// data-set tools build in that state. A journey to room
+// 0x10005, whose first arrival from the map plays its animation; the hero
+// uncovers the item there and takes it.
+Stage MapTo10005() {
+  StageBuilder b("map-10005");
+  b.InRoom(kTravelMap);
+  b.Tap(20, 100, 150);  // the map's place of room 0x10005
+  b.InRoom(kRoom10005);
+  b.Use(140, 145, 150);  // the object that hides the item
+  b.Use(140, 140, 150);  // the item it uncovered, taken
+  b.Shows(0x40562, false);
+  Stage stage = b.SaveAndQuit(
+      {0x10005, {{0x50001, 1}, {0x50004, 1}, {0x50003, 1}, {0x50005, 1}, {0x10002, 0}}, {0xA0061}});
+  stage.from = tools::MapAfterTheOpening;
+  return stage;
+}
+
+// Back to the map and the journeys to the hub's rooms and back: room
+// 0x20008 and room 0x20001.
+Stage MapJourneys() {
+  StageBuilder b("map-journeys");
+  b.InRoom(kRoom10005);
+  b.Tap(310, 170, 150);  // room 0x10005's right edge
+  b.InRoom(kTravelMap);
+  b.Tap(200, 130, 150);  // the map's place of room 0x20008
+  b.InRoom(kRoom20008);
+  b.Tap(5, 180, 150);  // its left edge
+  b.InRoom(kTravelMap);
+  b.Tap(200, 100, 150);  // the map's place of room 0x20001
+  b.InRoom(kRoom20001);
+  b.Tap(167, 120, 150);  // its way back to the map
+  b.InRoom(kTravelMap);
+  return b.SaveAndQuit(
+      {0x10001, {{0x10002, 1}, {0x60006, 0}, {0xD0004, 0}, {0x50003, 0}, {0x110004, 1}}, {}});
+}
+
+}  // namespace
+}  // namespace area1
+
+std::vector<Stage> Area1Stages() {
+  return {area1::NewGame(), area1::Room10002(), area1::Room10004(), area1::BackTo10002()};
+}
+
+std::vector<Stage> TravelMapStages() { return {area1::MapTo10005(), area1::MapJourneys()}; }
+
+}  // namespace walk
