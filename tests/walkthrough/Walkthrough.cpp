@@ -137,4 +137,13 @@ std::vector<Stage> AllStages() {
   return all;
 }
 
+std::vector<std::vector<Stage>> Parts() {
+  std::vector<std::vector<Stage>> parts;
+  for (Stage& stage : AllStages()) {
+    if (parts.empty() || stage.from) parts.emplace_back();
+    parts.back().push_back(std::move(stage));
+  }
+  return parts;
+}
+
 }  // namespace walk

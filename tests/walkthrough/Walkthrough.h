@@ -132,4 +132,8 @@ std::vector<Stage> SmallAreasStages();
 // Every area's stages, in the order the story plays them.
 std::vector<Stage> AllStages();
 
+// AllStages cut before each stage that starts from a tool-made game: each
+// part plays on its own.
+std::vector<std::vector<Stage>> Parts();
+
 }  // namespace walk

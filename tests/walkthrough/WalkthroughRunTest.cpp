@@ -35,7 +35,8 @@ constexpr uint16_t kWhite = 0xFFFF;
 // of the smallest placeholder (16 x 16) outside its label.
 constexpr long kPictureShown = 150;
 
-class WalkthroughRunTest : public test::MemoryFixture {
+class WalkthroughRunTest : public test::MemoryFixture,
+                           public ::testing::WithParamInterface<size_t> {
  protected:
   std::vector<uint16_t> Frame(int frame) const {
     return objtest::ReadPngFrame(m_run.FramePath(uint32_t(frame)), 320, 240);
@@ -144,9 +145,11 @@ constexpr bool kPlayOnce = true;
 constexpr bool kPlayOnce = false;
 #endif
 
-TEST_F(WalkthroughRunTest, TheGameIsPlayedThroughAndPlaysTheSameAgain) {
+// Each part of the walkthrough is a test of its own, so that the parts play
+// side by side.
+TEST_P(WalkthroughRunTest, ThePartIsPlayedThroughAndPlaysTheSameAgain) {
   ASSERT_TRUE(m_run.Ready());
-  const std::vector<walk::Stage> stages = walk::AllStages();
+  const std::vector<walk::Stage> stages = walk::Parts().at(GetParam());
   const std::vector<std::string> first = Play(stages, true);
   if (HasFailure() || kPlayOnce) return;
   const std::vector<std::string> second = Play(stages, false);
@@ -155,5 +158,8 @@ TEST_F(WalkthroughRunTest, TheGameIsPlayedThroughAndPlaysTheSameAgain) {
     ASSERT_TRUE(first[i] == second[i]) << "dumped frame " << i << " differs";
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Walkthrough, WalkthroughRunTest,
+                         ::testing::Range(size_t(0), walk::Parts().size()));
 
 }  // namespace
