@@ -71,6 +71,12 @@ TEST_F(Room400001Test, StartPlacesTheHeroByWhereHeCameFrom) {
   EXPECT_EQ(Journal("track"), Lines{"track 0xc000f"});
   EXPECT_EQ(Hero().pos, Point(400, 200));
   EXPECT_TRUE(StartShowsTheHero(kRoom));
+  // Input and cursor on, whatever the room before left.
+  StartGame();
+  Scene().EnableInput(0, 1);
+  Scene().ShowCursor(0, 1);
+  ChangeRoom(kRoom);
+  EXPECT_TRUE(Scene().IsInputEnabled());
 }
 
 TEST_F(Room400001Test, StartRebuildsThePhaseAndTheDeliveries) {
