@@ -10,6 +10,7 @@
 #include "objects/WalkMap.h"
 #include "rooms/WalkMapChoice.h"
 #include "sound/SoundObject.h"
+#include "tests/rooms/ExitEdges.h"
 #include "tests/rooms/RoomTables.h"
 #include "tests/rooms/SmallAreaTest.h"
 
@@ -366,6 +367,21 @@ TEST_F(Room80001Test, TheIdlePlaysFromTheStartAndTheGlowsSoundOncePerStart) {
   Frame();
   ASSERT_EQ(sound->GetState(), SOUNDSTATE_PLAYING);
   EXPECT_NEAR(byTheGlow, framesPlaying(), 1);
+}
+
+using Room80001ExitTest = ExitEdgesTest;
+
+// Each exit's rectangle, its right and bottom edges left out, and walk
+// point, with the passage open.
+TEST_F(Room80001ExitTest, EachExitHasItsRectangleAndWalkPoint) {
+  tracks.push_back({0xC000D, 0x200000D});
+  const VarValues open = {{kPassageOpen, 1}};
+  const ExitEdges exits[] = {
+      {"room 0x80002", 35, 175, 87, 240, {77, 238}, 0x80002, open, {160, 150}},
+      {"left edge", 0, 80, 22, 137, {14, 129}, kMap, open, {160, 200}},
+      {"right edge", 310, 135, 320, 225, {319, 215}, kMap, open, {160, 200}},
+  };
+  for (const ExitEdges& exit : exits) CheckExitEdges(kRoom, exit);
 }
 
 }  // namespace
