@@ -294,8 +294,20 @@ TEST_F(Room80001Test, TheSequenceOfLine17122LeavesTheSwitchUsable) {
   EXPECT_TRUE(glowSounded);
   EXPECT_EQ(Hero().facing, 270);
   EXPECT_FALSE(Shown(kIdle));
+  // Each clip's passes and rate: the middle steps once at three frames a
+  // second, the last step and the glow five times at three and four.
+  for (uint32_t id = 0x21106; id <= 0x2110C; ++id) {
+    EXPECT_EQ(Clip(id)->m_nRepeat, 1u) << std::hex << id;
+    EXPECT_EQ(Clip(id)->m_nFps, 3) << std::hex << id;
+  }
+  EXPECT_EQ(Clip(kLastStep)->m_nRepeat, 5u);
+  EXPECT_EQ(Clip(kLastStep)->m_nFps, 3);
+  EXPECT_EQ(Clip(kGlow)->m_nRepeat, 5u);
+  EXPECT_EQ(Clip(kGlow)->m_nFps, 4);
 
   Hook(false, 17122, 0, 100);
+  EXPECT_EQ(Clip(kClosingStep)->m_nRepeat, 1u);
+  EXPECT_EQ(Clip(kClosingStep)->m_nFps, 10);
   EXPECT_FALSE(Shown(kCharacter));
   EXPECT_FALSE(Shown(kClosingStep));
   EXPECT_FALSE(Shown(kLastStep));
