@@ -150,3 +150,14 @@ constexpr uint32_t VarArrivalRemark = 0x190004;
 constexpr uint32_t VarPuzzleSolved = 0x1A0014;
 constexpr uint32_t VarPuzzleSetUp = 0x1A0015;
 constexpr uint32_t VarPuzzleBudget = 0x1A0017;
+// Rooms 0x400003 and 0x400004: the came-from flags of the puzzle's door and
+// of the puzzle, which each clears; those of rooms 0x400002 and 0x400005,
+// which room 0x400003 clears; and what room 0x400005 took or opened, which
+// room 0x400003's solved view shows.
+constexpr uint32_t kCameFrom400002 = 0x180001;
+constexpr uint32_t kCameFrom400003 = 0x190001;
+constexpr uint32_t kCameFrom400004 = 0x1A0001;
+constexpr uint32_t kCameFrom400005 = 0x1B0001;
+constexpr uint32_t kRoom400005TookA02E1 = 0x1B0002;
+constexpr uint32_t kRoom400005TookPicture = 0x1B0003;
+constexpr uint32_t kPassage400005Open = 0x1B0005;
