@@ -201,6 +201,29 @@ TEST_F(Room400003Test, StartRebuildsTheViewFromThePuzzlesState) {
   }
 }
 
+// A game saved in the open view and loaded again: the view, the countdown
+// from the time stored at the last event, and the music.
+TEST_F(Room400003Test, ALoadInTheOpenViewRebuildsItAndResumesTheCountdown) {
+  RunScenario({.name = "open",
+               .room = kRoom,
+               .vars = {{VarCountdownOn, 1},
+                        {VarCountdownMs, 90000},
+                        {VarPuzzleOpen, 1},
+                        {kCameFrom400005, 1}},
+               .inputs = {Wait(25)}});
+  const int32_t stored = Var(VarCountdownMs);
+  EXPECT_NEAR(stored, 89000, 100);
+  journal.clear();
+  LoadSavedGame(kRoom, {200, 215}, 270);
+  Frames(3);
+  ExpectView(kOpen);
+  EXPECT_TRUE(Object(kGlow).visible);
+  EXPECT_TRUE(Scene().IsInteractive(kPuzzleDoor));
+  EXPECT_NEAR(Timer()->GetRemainingMs(), stored - 3 * 40, 50);
+  EXPECT_EQ(Journal("track"), Lines{"track 0xc0010"});
+  ExpectHeroNear({200, 215});
+}
+
 // The budget is the countdown's time left in steps of 9000 ms above 12.
 TEST_F(Room400003Test, UsingTheOpenPuzzleEntersItWithTheTimeLeftAsItsBudget) {
   const std::pair<int32_t, int32_t> cases[] = {{53000, 17}, {8999, 12}, {-30, 12}};

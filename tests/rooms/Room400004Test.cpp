@@ -220,8 +220,21 @@ TEST_F(Room400004Test, TheShakeWaitsWhileATileIsAwayFromHome) {
   Frames(200);
   EXPECT_EQ(CurrentRoom(), kRoom) << "no shake while away";
   TapTile(6);
-  ASSERT_TRUE(RunUntil([this] { return CurrentRoom() == kDoorRoom; }, 400));
+  Frames(40);
   EXPECT_EQ(Journal("sound 0xd0482"), Lines{"sound 0xd0482"}) << "started once";
+  // A game saved during the shake starts it again from its first step,
+  // without the rumble.
+  journal.clear();
+  LoadSavedGame(kRoom, {0, 0}, 0);
+  int frames = 0;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        ++frames;
+        return CurrentRoom() == kDoorRoom;
+      },
+      400));
+  EXPECT_GE(frames * 40, 100 * 50);
+  EXPECT_TRUE(Journal("sound 0xd0482").empty());
 }
 
 // The budget steps every 9000 ms; spent, the hero says line 25012, gets his
