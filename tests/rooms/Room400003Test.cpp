@@ -73,6 +73,8 @@ TEST_F(Room400003Test, EnterBuildsTheClosedViewFromItsEntries) {
   tables::ExpectPositions(scene, positions);
   const tables::Hotspot hotspots[] = {{kDoor, {0, 118}, 30, 69}, {kPuzzleDoor, {270, 113}, 49, 47}};
   tables::ExpectHotspots(scene, hotspots);
+  const tables::Layer layers[] = {{kDoor, 0}, {kPuzzleDoor, 0}};
+  tables::ExpectLayers(scene, layers);
   const tables::WalkPoint walkPoints[] = {{kPuzzleDoor, {250, 211}, 225}, {kDoor, {62, 208}, 135}};
   tables::ExpectWalkPoints(scene, walkPoints);
   const uint32_t tappable[] = {kDoor};
