@@ -132,11 +132,11 @@ int CRoom400004::Start() {
 int CRoom400004::OnEventSync(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) {
   using namespace room400004;
   CScene& scene = steps::SceneOf(*this);
-  CTimer* timer = FindTimer(scene, kBudgetTimer);
-  if (timer == nullptr || timer->IsExpired(1) == 0) return 1;
+  if (!steps::TimerExpired(scene, kBudgetTimer)) return 1;
   Records& r = g_records;
   r.budget -= 1;
   GetGameState()->SetVar(VarPuzzleBudget, r.budget);
+  CTimer* timer = FindTimer(scene, kBudgetTimer);
   timer->Stop();
   if (static_cast<uint32_t>(r.budget) > kNoTimeLeft) {
     timer->Start(kStepMs);

@@ -33,11 +33,6 @@ bool AllHome(CScene& scene) {
   return true;
 }
 
-bool ShakeTimerRanOut(CScene& scene) {
-  auto* timer = dynamic_cast<CTimer*>(scene.FindObject(kShakeTimer));
-  return timer != nullptr && timer->IsExpired(1) != 0;
-}
-
 // One step of the shake: the view and the hidden hero to the side on even
 // steps, back on odd ones.
 void ShakeStep(CScene& scene, int step) {
@@ -80,7 +75,7 @@ int CRoom400004::CheckSolved() {
   CScene& scene = steps::SceneOf(*this);
   CGameState& state = *GetGameState();
   Records& r = g_records;
-  if (AllHome(scene) && ShakeTimerRanOut(scene)) {
+  if (AllHome(scene) && steps::TimerExpired(scene, kShakeTimer)) {
     if (state.GetVar(kRumbleStarted) == 0) {
       state.SetVar(kRumbleStarted, 1);
       steps::PlaySound(scene, kRumble);

@@ -287,6 +287,7 @@ TEST_F(Room400003Test, Line23138OpensThePuzzle) {
        .expectItems = ItemList{},
        .expectLines = Lines{"line 23138:0"}});
   ExpectHeroNear({250, 211});
+  EXPECT_EQ(Hero().pos.x, 250) << "walked to the door";
   ExpectView(kOpen);
   EXPECT_TRUE(Object(kGlow).visible);
   EXPECT_TRUE(Scene().IsInteractive(kPuzzleDoor));
@@ -367,6 +368,15 @@ TEST_F(Room400003Test, TheCursorShowsTheOpenExits) {
   EXPECT_NE(CursorShape(), 7);
   Move(300, 120);
   EXPECT_NE(CursorShape(), 3);
+  // The rectangle's edges: left and top inside, right and bottom outside.
+  const std::pair<Point, bool> edges[] = {{{13, 187}, true},  {{54, 194}, true},
+                                          {{12, 190}, false}, {{55, 190}, false},
+                                          {{30, 186}, false}, {{30, 195}, false}};
+  for (const auto& [at, inside] : edges) {
+    Scene().GetCursor()->SetShape(1);
+    Move(at.x, at.y);
+    EXPECT_EQ(CursorShape() == 7, inside) << at.x << "," << at.y;
+  }
   RunScenario({.name = "solved", .room = kRoom, .vars = {{VarPuzzleSolved, 1}}});
   Move(300, 120);
   EXPECT_EQ(CursorShape(), 3);
