@@ -138,3 +138,16 @@ constexpr uint32_t kRoom10005SequenceRan = 0x50006;
 constexpr uint32_t kRoom10005ItemRevealed = 0x50001;
 constexpr uint32_t kRoom10005ItemTaken = 0x50004;
 constexpr uint32_t kNewsFlag10006 = 0xD000000F;
+// Rooms 0x400005 and 0x400006: their came-from flags and room 0x400003's,
+// which room 0x400005 clears; room 0x400005's passage open and two of its
+// pictures taken (read by room 0x400003), the variant of the item from its
+// first picture (read by room 0x800003), and the remark room 0x400006's
+// hero makes after the passage opened.
+constexpr uint32_t kCameFrom400003 = 0x190001;
+constexpr uint32_t kCameFrom400005 = 0x1B0001;
+constexpr uint32_t kCameFrom400006 = 0x1C0001;
+constexpr uint32_t kPassage400005Open = 0x1B0005;
+constexpr uint32_t kRoom400005TookA02E1 = 0x1B0002;
+constexpr uint32_t kRoom400005TookPicture = 0x1B0003;
+constexpr uint32_t kRoom400005Variant = 0x1B000C;
+constexpr uint32_t VarArrivalRemarkPending = 0x1C0002;

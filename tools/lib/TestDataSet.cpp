@@ -115,7 +115,7 @@ TextTables TestDataTexts() {
   };
   for (auto* room : {&Room20001Texts, &Room20002Texts, &Room20006Texts, &Room20009Texts,
                      &Room2000ATexts, &Room80002Texts, &Room20003Texts, &Room20005Texts,
-                     &Room20004Texts}) {
+                     &Room20004Texts, &Room400005Texts}) {
     TextTables tables = room();
     for (TextRecord& text : tables.texts) t.texts.push_back(std::move(text));
     for (ObjectNameRecord& name : tables.names) t.names.push_back(std::move(name));
