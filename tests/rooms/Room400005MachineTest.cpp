@@ -65,6 +65,10 @@ TEST_F(Room400005MachineTest, UsingTheMachineRunsOneCycle) {
         sounded = sounded || Playing(Scene(), 0xD0301);
         EXPECT_EQ(Clip(kSecond)->GetFps(), 3);
       }
+      if (Shown(kRest) && Clip(kRest)->GetPlayState() == PLAY_PLAYING) {
+        EXPECT_EQ(Clip(kRest)->GetFps(), 3);
+        EXPECT_EQ(Clip(kRest)->m_nRepeat, 1u);
+      }
       third = third || Shown(kThird);
       return third && Shown(kRest);
     });
@@ -137,6 +141,10 @@ TEST_F(Room400005MachineTest, TheMachineTurnsItemsIntoOthers) {
     EXPECT_EQ(Journal("sound 0xd0301"), Lines{"sound 0xd0301"});
     EXPECT_FALSE(Playing(Scene(), 0xD0301));
     EXPECT_EQ(Hero().facing, 180);
+    for (uint32_t id : {kDouble1, a ? kA2 : kB2, third}) {
+      EXPECT_EQ(Clip(id)->GetFps(), 10) << std::hex << id;
+      EXPECT_EQ(Clip(id)->m_nRepeat, 1u) << std::hex << id;
+    }
     for (uint32_t id : {kDouble1, kA2, kA3, kB2, kB3, kShadow, prop}) EXPECT_FALSE(Shown(id));
   }
   // Other items do nothing here.

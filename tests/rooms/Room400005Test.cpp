@@ -195,10 +195,11 @@ TEST_F(Room400005Test, Exits) {
     std::vector<Input> inputs;
     uint32_t room;
     int maxFrames;
+    std::optional<Point> walkPoint = {};
   };
   const Input tapRight{Input::kTap, 310, 222};
   const Case cases[] = {
-      {"tap: walk, then leave", {}, {200, 222}, {tapRight}, 0x400003, 400},
+      {"tap: walk, then leave", {}, {200, 222}, {tapRight}, 0x400003, 400, Point{317, 222}},
       {"double tap: at once", {}, {200, 222}, {{Input::kDoubleTap, 310, 222}}, 0x400003, 3},
       {"tap with the hero inside: at once", {}, {312, 222}, {tapRight}, 0x400003, 3},
       {"a new tap on the way cancels",
@@ -207,7 +208,13 @@ TEST_F(Room400005Test, Exits) {
        {tapRight, Wait(5), {Input::kTap, 150, 200}},
        kRoom,
        400},
-      {"open passage: tap", {{kOpen, 1}}, {120, 200}, {{Input::kTap, 20, 150}}, 0x400006, 400},
+      {"open passage: tap",
+       {{kOpen, 1}},
+       {120, 200},
+       {{Input::kTap, 20, 150}},
+       0x400006,
+       400,
+       Point{32, 167}},
       {"open passage: double tap",
        {{kOpen, 1}},
        {120, 200},
@@ -220,8 +227,19 @@ TEST_F(Room400005Test, Exits) {
     Enter(c.vars, HeroPlace{c.heroAt, 0});
     for (const Input& input : c.inputs) Apply(input);
     int frames = 0;
-    RunUntil([&] { return ++frames > c.maxFrames || CurrentRoom() != kRoom; }, c.maxFrames + 2);
+    Point last = Hero().pos;
+    RunUntil(
+        [&] {
+          if (CurrentRoom() == kRoom) last = Hero().pos;
+          return ++frames > c.maxFrames || CurrentRoom() != kRoom;
+        },
+        c.maxFrames + 2);
     EXPECT_EQ(CurrentRoom(), c.room);
+    // A walk ends at the exit's walk point.
+    if (c.walkPoint) {
+      EXPECT_NEAR(last.x, c.walkPoint->x, 1);
+      EXPECT_NEAR(last.y, c.walkPoint->y, 1);
+    }
   }
 }
 
