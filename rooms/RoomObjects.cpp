@@ -72,11 +72,11 @@ void SetWalkPoints(CScene& scene, std::span<const WalkPointRow> rows) {
   }
 }
 
-void ShowAll(CScene& scene, std::initializer_list<uint32_t> ids, int visible, int force) {
+void ShowAll(CScene& scene, std::initializer_list<uint32_t> ids, int visible, Force force) {
   for (uint32_t id : ids) Show(scene, id, visible, force);
 }
 
-void Swap(CScene& scene, uint32_t show, uint32_t hide, int force) {
+void Swap(CScene& scene, uint32_t show, uint32_t hide, Force force) {
   Show(scene, show, 1, force);
   Show(scene, hide, 0, force);
 }

@@ -7,6 +7,7 @@
 #include <span>
 
 #include "platform/Types.h"
+#include "rooms/RoomSteps.h"
 
 class CScene;
 class CSpriteGroup;
@@ -56,9 +57,10 @@ void SetLayers(CScene& scene, std::span<const LayerRow> rows);
 void SetMouthClips(CScene& scene, std::span<const MouthRow> rows);
 void SetWalkPoints(CScene& scene, std::span<const WalkPointRow> rows);
 // Show(visible, force) on each (one alone: steps::Show).
-void ShowAll(CScene& scene, std::initializer_list<uint32_t> ids, int visible, int force = 0);
+void ShowAll(CScene& scene, std::initializer_list<uint32_t> ids, int visible,
+             Force force = kUnforced);
 // Show the first, hide the second (forced or not).
-void Swap(CScene& scene, uint32_t show, uint32_t hide, int force = 0);
+void Swap(CScene& scene, uint32_t show, uint32_t hide, Force force = kUnforced);
 // The drawing of a shadow: blended at 75 percent, or the room's own
 // opacity.
 void MakeShadow(CScene& scene, uint32_t id, int opacity = 75);

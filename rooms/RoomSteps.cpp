@@ -250,7 +250,7 @@ void StartMusic(CScene& scene, uint32_t trackId, int loopStart, int loopEnd, int
   scene.PlayTrack(trackId, fade);
 }
 
-void Show(CScene& scene, uint32_t id, int visible, int force) {
+void Show(CScene& scene, uint32_t id, int visible, Force force) {
   if (CSprite* sprite = FindSprite(scene, id)) sprite->Show(visible, force);
 }
 

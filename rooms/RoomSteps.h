@@ -110,9 +110,11 @@ bool SoundOnFrame(CScene& scene, uint32_t clipId, int frame, uint32_t soundId,
 void StartMusic(CScene& scene, uint32_t trackId, int loopStart, int loopEnd, int fade = 1);
 
 // Objects.
-// Show(visible, force) on a sprite or group; forced also on one a
-// conversation holds.
-void Show(CScene& scene, uint32_t id, int visible, int force = 0);
+// Whether a show or hide also reaches a sprite or group a conversation
+// holds (the sprite's force argument).
+enum Force { kUnforced = 0, kForced = 1 };
+// Show(visible, force) on a sprite or group.
+void Show(CScene& scene, uint32_t id, int visible, Force force = kUnforced);
 void ShowHero(CScene& scene, int visible);
 // Whether a conversation holds the sprite or group.
 bool IsLocked(CScene& scene, uint32_t id);

@@ -94,22 +94,22 @@ void OpenTalk(CRoom10006& room, uint32_t, int) {
 // listen clip.
 void StepForward(CRoom10006& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
-  steps::Swap(scene, kForwardClip, kListenClip, 1);
+  steps::Swap(scene, kForwardClip, kListenClip, steps::kForced);
   steps::PlayClipAndWait(room, kForwardClip, 1);
-  steps::Swap(scene, kBackwardClip, kForwardClip, 1);
+  steps::Swap(scene, kBackwardClip, kForwardClip, steps::kForced);
   if (CAnimSprite* clip = steps::FindClip(scene, kBackwardClip)) {
     steps::ApplyPlayback(*clip, {.repeat = 1, .direction = 1});
   }
   steps::PlayClipAndWait(room, kBackwardClip);
-  steps::Swap(scene, kListenClip, kBackwardClip, 1);
+  steps::Swap(scene, kListenClip, kBackwardClip, steps::kForced);
 }
 
 // After 37091 the character plays its last clip and goes.
 void TakeLeave(CRoom10006& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
-  steps::Swap(scene, kLastClip, kListenClip, 1);
+  steps::Swap(scene, kLastClip, kListenClip, steps::kForced);
   steps::PlayClipAndWait(room, kLastClip, 1);
-  steps::Show(scene, kCharacter, 0, 1);
+  steps::Show(scene, kCharacter, 0, steps::kForced);
 }
 
 constexpr steps::LineHook<CRoom10006> kBeforeLines[] = {
@@ -192,7 +192,7 @@ int CRoom10006::RunScene() {
   // Always taken, without a walk: the conversation's end is the exit. The
   // flag stays raised, so the character stays hidden.
   if (state->GetVar(kTalkOver) == 1 && !steps::IsLocked(scene, kCharacter)) {
-    steps::Show(scene, kCharacter, 0, 1);
+    steps::Show(scene, kCharacter, 0, steps::kForced);
     state->SetVar(VarStoryD06, 1);
     state->SetVar(VarStoryPhaseOne, 0);
     scene.StopAll(1);
@@ -205,7 +205,7 @@ int CRoom10006::RunScene() {
 
 int CRoom10006::OnEventSync(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) {
   if (GetGameState()->GetVar(room10006::kTalkOver) == 1) {
-    steps::Show(steps::SceneOf(*this), room10006::kCharacter, 0, 1);
+    steps::Show(steps::SceneOf(*this), room10006::kCharacter, 0, steps::kForced);
   }
   return 1;
 }

@@ -187,8 +187,8 @@ int CRoom20001::OnEventSync(int32_t type, int32_t, int32_t, int32_t x, int32_t y
   }
   ShowExitCursors(scene, kExits20001, CRoomEvent{type, 0, 0, x, y, wx, wy});
   if (GetGameState()->GetVar(kCarerListens) == 1 && steps::IsVisible(scene, 0x20643)) {
-    steps::Show(scene, kCarerListen, 1, 1);
-    steps::Show(scene, 0x20643, 0, 1);
+    steps::Show(scene, kCarerListen, 1, steps::kForced);
+    steps::Show(scene, 0x20643, 0, steps::kForced);
   }
   return 1;
 }

@@ -77,7 +77,7 @@ constexpr Hook20001 kLineActions20001[] = {
      }},
     {6543, 6543, kAny,
      [](CRoom20001& room, uint32_t, int) {
-       steps::Swap(steps::SceneOf(room), kCarerListen, 0x20646, 1);
+       steps::Swap(steps::SceneOf(room), kCarerListen, 0x20646, steps::kForced);
      }},
 };
 
@@ -99,13 +99,13 @@ constexpr Hook20001 kLinesDone20001[] = {
      [](CRoom20001& room, uint32_t, int) {
        CScene& scene = steps::SceneOf(room);
        steps::ObjectGesture(room, 4, kCarer);
-       steps::Show(scene, kCarer, 0, 1);
-       steps::Show(scene, 0x20657, 1, 1);
+       steps::Show(scene, kCarer, 0, steps::kForced);
+       steps::Show(scene, 0x20657, 1, steps::kForced);
        steps::PlayClipAndWait(room, 0x20657, 1, 5);
-       steps::Swap(scene, 0x20658, 0x20657, 1);
+       steps::Swap(scene, 0x20658, 0x20657, steps::kForced);
        steps::PlayClipAndWait(room, 0x20658, 1, 5);
        steps::PlaySound(scene, kCarerSound);
-       steps::Swap(scene, kCarerListen, 0x20658, 1);
+       steps::Swap(scene, kCarerListen, 0x20658, steps::kForced);
        SetVar20001(room, kCarerListens, 1);
      }},
     {6745, 6745, kAny,
@@ -114,8 +114,8 @@ constexpr Hook20001 kLinesDone20001[] = {
      [](CRoom20001& room, uint32_t textId, int) {
        if (textId % 2 != 0) return;
        CScene& scene = steps::SceneOf(room);
-       steps::Show(scene, kCarer, 0, 1);
-       steps::Show(scene, 0x20646, 1, 1);
+       steps::Show(scene, kCarer, 0, steps::kForced);
+       steps::Show(scene, 0x20646, 1, steps::kForced);
        if (CAnimSprite* clip = steps::FindClip(scene, 0x20646)) {
          steps::ApplyPlayback(*clip, steps::HoldFirst(4, 1, 1));
        }
@@ -124,12 +124,12 @@ constexpr Hook20001 kLinesDone20001[] = {
     {6694, 6694, kAny,
      [](CRoom20001& room, uint32_t, int) {
        CScene& scene = steps::SceneOf(room);
-       steps::Show(scene, kCarer, 0, 1);
-       steps::Show(scene, 0x20649, 1, 1);
+       steps::Show(scene, kCarer, 0, steps::kForced);
+       steps::Show(scene, 0x20649, 1, steps::kForced);
        steps::PlayClipAndWait(room, 0x20649, 1, 5);
        steps::PlaySound(scene, kCarerSound);
        steps::PlayClipAndWait(room, 0x20647, 1);
-       steps::Swap(scene, kCarerListen, 0x20649, 1);
+       steps::Swap(scene, kCarerListen, 0x20649, steps::kForced);
        steps::Show(scene, 0x20647, 0);
      }},
     {6012, 6012, kAny,

@@ -36,10 +36,10 @@ void PlayBackward(CRoom& room, uint32_t clipId, int fps) {
 // two leave it listening on 0x20723.
 void GiverGesture(CRoom& room, int passes, int fps, bool backToListen) {
   CScene& scene = steps::SceneOf(room);
-  steps::Swap(scene, 0x20721, 0x20723, 1);
+  steps::Swap(scene, 0x20721, 0x20723, steps::kForced);
   steps::PlayClipAndWait(room, 0x20721, passes, fps);
-  steps::Swap(scene, 0x2072B, 0x20721, 1);
-  if (backToListen) steps::Swap(scene, 0x20723, 0x20721, 1);
+  steps::Swap(scene, 0x2072B, 0x20721, steps::kForced);
+  if (backToListen) steps::Swap(scene, 0x20723, 0x20721, steps::kForced);
 }
 
 using Hook20002 = steps::LineHook<CRoom20002>;
@@ -49,14 +49,14 @@ constexpr Hook20002 kLineActions20002[] = {
     {7100, 7100, kAny,
      [](CRoom20002& room, uint32_t, int) {
        CScene& scene = steps::SceneOf(room);
-       steps::Show(scene, 0x2071A, 1, 1);
+       steps::Show(scene, 0x2071A, 1, steps::kForced);
        if (steps::ShadowsOn()) {
          if (CSprite* shadow = steps::FindSprite(scene, kShadow)) shadow->SetPosition(142, 97);
          steps::Show(scene, kShadow, 1);
        }
        steps::ShowHero(scene, 0);
        steps::PlayClipAndWait(room, 0x2071A, 1, 0);
-       steps::Swap(scene, 0x2071B, 0x2071A, 1);
+       steps::Swap(scene, 0x2071B, 0x2071A, steps::kForced);
        scene.AddItem(kPictureItem);
        room.GetGameState()->SetVar(kPictureTaken, 1);
      }},
@@ -66,13 +66,13 @@ constexpr Hook20002 kLineActions20002[] = {
     {7067, 7067, 0,
      [](CRoom20002& room, uint32_t, int) {
        CScene& scene = steps::SceneOf(room);
-       steps::Show(scene, 0x20716, 1, 1);
+       steps::Show(scene, 0x20716, 1, steps::kForced);
        if (steps::ShadowsOn()) steps::Show(scene, kShadow, 1);
        steps::ShowHero(scene, 0);
      }},
     {7068, 7068, kAny,
      [](CRoom20002& room, uint32_t, int) {
-       steps::Show(steps::SceneOf(room), 0x20717, 0, 1);
+       steps::Show(steps::SceneOf(room), 0x20717, 0, steps::kForced);
        steps::HeroAct(room, ACTOR_DO_TURN, 45);
      }},
     {7065, 7065, kAny,
@@ -81,9 +81,9 @@ constexpr Hook20002 kLineActions20002[] = {
      [](CRoom20002& room, uint32_t textId, int) {
        if (textId != 7070 && textId != 7072 && textId != 7077) return;
        CScene& scene = steps::SceneOf(room);
-       steps::Swap(scene, 0x20713, 0x20722, 1);
+       steps::Swap(scene, 0x20713, 0x20722, steps::kForced);
        steps::PlayClipAndWait(room, 0x20713, 1, 4);
-       steps::Swap(scene, 0x20722, 0x20713, 1);
+       steps::Swap(scene, 0x20722, 0x20713, steps::kForced);
      }},
     {7070, 7075, kAny, [](CRoom20002& room, uint32_t, int) { room.ScriptSleep(700); }},
     {7078, 7079, kAny, [](CRoom20002& room, uint32_t, int) { room.ScriptSleep(700); }},
@@ -95,17 +95,17 @@ constexpr Hook20002 kLinesDone20002[] = {
        // The sitter hands over what it hid and the clip to pick up shows.
        CScene& scene = steps::SceneOf(room);
        CGameState* state = room.GetGameState();
-       steps::Swap(scene, 0x20717, 0x20716, 1);
+       steps::Swap(scene, 0x20717, 0x20716, steps::kForced);
        steps::PlayClipAndWait(room, 0x20717, 1, 5);
        PlayBackward(room, 0x20717, 8);
        steps::ShowHero(scene, 1);
-       steps::Show(scene, 0x20717, 0, 1);
+       steps::Show(scene, 0x20717, 0, steps::kForced);
        steps::HeroAct(room, ACTOR_DO_TURN, 45);
-       steps::Show(scene, 0x20714, 1, 1);
+       steps::Show(scene, 0x20714, 1, steps::kForced);
        if (CActor* hero = scene.GetHero()) hero->SetPosition(185, 219);
        steps::ShowHero(scene, 0);
        steps::PlayClipAndWait(room, 0x20714, 1, 4);
-       steps::Swap(scene, 0x20722, 0x20714, 1);
+       steps::Swap(scene, 0x20722, 0x20714, steps::kForced);
        if (CAnimSprite* clip = steps::FindClip(scene, kPickUp)) {
          clip->SetRepeatCount(1);
          clip->Show(1, 0);
@@ -118,26 +118,26 @@ constexpr Hook20002 kLinesDone20002[] = {
     {7050, 7050, kAny,
      [](CRoom20002& room, uint32_t, int) {
        CScene& scene = steps::SceneOf(room);
-       steps::Show(scene, 0x20719, 1, 1);
+       steps::Show(scene, 0x20719, 1, steps::kForced);
        steps::ShowHero(scene, 0);
        steps::PlayClipAndWait(room, 0x20719, 3, 3);
        steps::ShowHero(scene, 1);
-       steps::Show(scene, 0x20719, 0, 1);
+       steps::Show(scene, 0x20719, 0, steps::kForced);
      }},
     {7082, 7082, kAny,
      [](CRoom20002& room, uint32_t, int) {
        CScene& scene = steps::SceneOf(room);
-       steps::Show(scene, 0x20714, 1, 1);
-       steps::ShowAll(scene, {0x20722, 0x20713, 0x2072F, 0x20731}, 0, 1);
+       steps::Show(scene, 0x20714, 1, steps::kForced);
+       steps::ShowAll(scene, {0x20722, 0x20713, 0x2072F, 0x20731}, 0, steps::kForced);
        PlayBackward(room, 0x20714, 4);
        steps::ShowHero(scene, 1);
-       steps::ShowAll(scene, {0x20714, kShadow}, 0, 1);
+       steps::ShowAll(scene, {0x20714, kShadow}, 0, steps::kForced);
      }},
     {7110, 7110, kAny,
      [](CRoom20002& room, uint32_t, int) {
        CScene& scene = steps::SceneOf(room);
        steps::ShowHero(scene, 1);
-       steps::ShowAll(scene, {0x2071A, 0x2070E, kShadow}, 0, 1);
+       steps::ShowAll(scene, {0x2071A, 0x2070E, kShadow}, 0, steps::kForced);
        room.GetGameState()->SetVar(kHideGift, 1);
      }},
 };
@@ -255,20 +255,20 @@ int CRoom20002::DeferredReactions() {
   };
   if (due(kGiverListens, kGiver)) {
     if (CSpriteGroup* giver = steps::FindGroup(scene, kGiver)) giver->SetListenClip(0x20723);
-    steps::Swap(scene, 0x20723, 0x2071B, 1);
+    steps::Swap(scene, 0x20723, 0x2071B, steps::kForced);
     scene.HeroSay(7101);
   }
   if (due(kGiverLeaves, kGiver)) {
     steps::ShowHero(scene, 1);
-    steps::Show(scene, kGiver, 0, 1);
+    steps::Show(scene, kGiver, 0, steps::kForced);
   }
   if (due(kOtherLeaves, kOther)) {
     steps::ShowHero(scene, 1);
-    steps::Show(scene, kOther, 0, 1);
+    steps::Show(scene, kOther, 0, steps::kForced);
   }
   if (due(kOtherListens, kOther)) {
     if (CSpriteGroup* other = steps::FindGroup(scene, kOther)) other->SetListenClip(0x2072F);
-    steps::Swap(scene, 0x2072F, 0x20722, 1);
+    steps::Swap(scene, 0x2072F, 0x20722, steps::kForced);
     scene.HeroSay(7080);
   }
   return 1;
@@ -287,12 +287,12 @@ int CRoom20002::OnEventSync(int32_t type, int32_t, int32_t, int32_t x, int32_t y
   // The middle of the scene sounds as its second clip ends.
   if (atLastFrame(kSceneSecond)) steps::PlaySound(scene, kMiddleSound);
   if (steps::TakePending(scene, kLine7068Due, kSitter)) {
-    steps::ShowAll(scene, {0x20717, 0x20716}, 0, 1);
+    steps::ShowAll(scene, {0x20717, 0x20716}, 0, steps::kForced);
     scene.SetTextEnabled(7068, true);
     scene.HeroSay(7068);
   }
   if (steps::TakePending(scene, kHideGift, kGiver)) {
-    steps::Show(scene, 0x2071B, 0, 1);
+    steps::Show(scene, 0x2071B, 0, steps::kForced);
   }
   ShowExitCursors(scene, kExits20002, CRoomEvent{type, 0, 0, x, y, wx, wy});
   return 1;

@@ -149,7 +149,7 @@ int CRoom20003::UpdateProgress(const CRoomEvent& event) {
 void CRoom20003::PlayAmbient(bool forced) {
   using namespace room20003;
   CScene& scene = steps::SceneOf(*this);
-  const int force = forced ? 1 : 0;
+  const steps::Force force = forced ? steps::kForced : steps::kUnforced;
   steps::Show(scene, kAmbientFirst, 1, force);
   steps::ShowAll(scene, {kBowl, kSitterIdle}, 0, force);
   if (CAnimSprite* first = steps::FindClip(scene, kAmbientFirst)) {
@@ -177,7 +177,7 @@ int CRoom20003::OnEventSync(int32_t type, int32_t, int32_t, int32_t x, int32_t y
                             int32_t wy) {
   using namespace room20003;
   CScene& scene = steps::SceneOf(*this);
-  if (steps::IsVisible(scene, kShadeTalk)) steps::Show(scene, kShadeRest, 0, 1);
+  if (steps::IsVisible(scene, kShadeTalk)) steps::Show(scene, kShadeRest, 0, steps::kForced);
   ShowExitCursors(scene, Exits20003(*GetGameState()), CRoomEvent{type, 0, 0, x, y, wx, wy});
   if (!steps::IsLocked(scene, kStandIn) && !steps::IsLocked(scene, kSitter) &&
       steps::IsVisible(scene, kStandInClip)) {

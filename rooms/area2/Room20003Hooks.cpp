@@ -69,7 +69,7 @@ void Play20003(CScene& scene, uint32_t id) { steps::PlayClip(scene, id); }
 
 // Forced, as a conversation may hold the clips.
 void Show20003(CScene& scene, std::initializer_list<uint32_t> ids, int visible) {
-  steps::ShowAll(scene, ids, visible, 1);
+  steps::ShowAll(scene, ids, visible, steps::kForced);
 }
 
 // The sitter's listen clip rebuilt from the entry at the point.
@@ -136,7 +136,7 @@ void ShadeListensAgain(CRoom20003& room, uint32_t, int) {
 
 void StandInTakesOver(CRoom20003& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
-  steps::Show(scene, kStandInClip, 1, 1);
+  steps::Show(scene, kStandInClip, 1, steps::kForced);
   if (steps::ShadowsOn()) steps::Show(scene, kStandInShadow, 1);
   steps::ShowHero(scene, 0);
 }

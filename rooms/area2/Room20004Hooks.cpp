@@ -83,22 +83,22 @@ void OpenDoor(CRoom& room, uint32_t door) {
 void Knock(CRoom& room, bool shadow) {
   CScene& scene = steps::SceneOf(room);
   WalkToDoor(room);
-  steps::Show(scene, kKnock, 1, 1);
+  steps::Show(scene, kKnock, 1, steps::kForced);
   if (shadow && steps::ShadowsOn()) {
     if (CSprite* picture = steps::FindSprite(scene, kStandInShadow)) picture->SetPosition(211, 210);
-    steps::Show(scene, kStandInShadow, 1, 1);
+    steps::Show(scene, kStandInShadow, 1, steps::kForced);
   }
   steps::ShowHero(scene, 0);
   PlayAndWait(room, kKnock, 1);
-  steps::Swap(scene, kKnockEnd, kKnock, 1);
+  steps::Swap(scene, kKnockEnd, kKnock, steps::kForced);
   Prepare(scene, kKnockEnd, 4);
   steps::PlayClip(scene, kKnockEnd);
   steps::PlaySound(scene, kKnockSound);
   steps::WaitForClip(room, kKnockEnd);
   steps::ShowHero(scene, 1);
-  steps::Show(scene, kKnockEnd, 0, 1);
+  steps::Show(scene, kKnockEnd, 0, steps::kForced);
   if (CAnimSprite* clip = Prepare(scene, kSequenceFirst, 1)) clip->SetDirection(0);
-  steps::Show(scene, kSequenceFirst, 1, 1);
+  steps::Show(scene, kSequenceFirst, 1, steps::kForced);
   steps::PlayClip(scene, kSequenceFirst);
 }
 
@@ -185,29 +185,29 @@ constexpr Hook20004 kLineActions20004[] = {
 
 void FirstBowsAndWaits(CRoom20004& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
-  steps::Show(scene, 0x20904, 1, 1);
-  steps::ShowAll(scene, {kFirstTalk, kFirstListen, kFirstIdle}, 0, 1);
+  steps::Show(scene, 0x20904, 1, steps::kForced);
+  steps::ShowAll(scene, {kFirstTalk, kFirstListen, kFirstIdle}, 0, steps::kForced);
   Prepare(scene, 0x20904, 5);
   steps::PlayClip(scene, 0x20904);
   PlayAndWait(room, 0x20903, 1);
-  steps::Show(scene, kFirstListen, 1, 1);
-  steps::Show(scene, 0x20904, 0, 1);
+  steps::Show(scene, kFirstListen, 1, steps::kForced);
+  steps::Show(scene, 0x20904, 0, steps::kForced);
 }
 
 void FirstLaysOutPictures(CRoom20004& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
-  steps::Show(scene, 0x20929, 1, 1);
-  steps::ShowAll(scene, {kFirstTalk, kFirstListen}, 0, 1);
+  steps::Show(scene, 0x20929, 1, steps::kForced);
+  steps::ShowAll(scene, {kFirstTalk, kFirstListen}, 0, steps::kForced);
   // The list alone: the clip keeps its mode.
   if (CAnimSprite* clip = steps::FindClip(scene, 0x20929)) clip->SetFrameList({1, 1});
   PlayAndWait(room, 0x20929, 1);
-  steps::Show(scene, 0x20902, 1, 1);
+  steps::Show(scene, 0x20902, 1, steps::kForced);
   Prepare(scene, 0x20902, 1);
   steps::PlayClip(scene, 0x20902);
   steps::WaitForFrame(room, 0x20902, 0, 3);
-  steps::Show(scene, kFirstListen, 1, 1);
-  steps::ShowAll(scene, {0x105E5, 0x105E6, 0x105E7, 0x105E8, 0x105E9}, 1, 1);
-  steps::ShowAll(scene, {0x20929, 0x20902}, 0, 1);
+  steps::Show(scene, kFirstListen, 1, steps::kForced);
+  steps::ShowAll(scene, {0x105E5, 0x105E6, 0x105E7, 0x105E8, 0x105E9}, 1, steps::kForced);
+  steps::ShowAll(scene, {0x20929, 0x20902}, 0, steps::kForced);
   scene.RemoveInteractive(kPictureHotspot, 0);
 }
 
@@ -215,17 +215,17 @@ void GatherPictures(CRoom20004& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   steps::WalkHeroTo(room, 133, 205);
   Turn(room, 0);
-  steps::Show(scene, kGather, 1, 1);
+  steps::Show(scene, kGather, 1, steps::kForced);
   if (steps::ShadowsOn()) {
     if (CSprite* picture = steps::FindSprite(scene, kStandInShadow)) picture->SetPosition(114, 197);
-    steps::Show(scene, kStandInShadow, 1, 1);
+    steps::Show(scene, kStandInShadow, 1, steps::kForced);
   }
   steps::ShowHero(scene, 0);
   PlayAndWait(room, kGather, 1, 5);
-  steps::Swap(scene, kGatherEnd, kGather, 1);
+  steps::Swap(scene, kGatherEnd, kGather, steps::kForced);
   PlayAndWait(room, kGatherEnd, 1, 4);
   steps::ShowHero(scene, 1);
-  steps::ShowAll(scene, {kGatherEnd, kStandInShadow}, 0, 1);
+  steps::ShowAll(scene, {kGatherEnd, kStandInShadow}, 0, steps::kForced);
   Turn(room, 0);
   scene.AddItem(kItemGathered);
   room.GetGameState()->SetVar(kPicturesGathered, 1);
@@ -234,10 +234,10 @@ void GatherPictures(CRoom20004& room, uint32_t, int) {
 
 void ThirdLeaves(CRoom20004& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
-  steps::Show(scene, kThird, 0, 1);
-  steps::Show(scene, 0x20918, 1, 1);
+  steps::Show(scene, kThird, 0, steps::kForced);
+  steps::Show(scene, 0x20918, 1, steps::kForced);
   PlayAndWait(room, 0x20918, 1, 8);
-  steps::Show(scene, kThird, 0, 1);
+  steps::Show(scene, kThird, 0, steps::kForced);
   steps::InputOn(scene);
 }
 

@@ -191,7 +191,7 @@ int CRoom20005::OnEventSync(int32_t type, int32_t, int32_t, int32_t x, int32_t y
   if (steps::IsVisible(scene, kPostureB)) {
     CAnimSprite* posture = steps::FindClip(scene, kPostureB);
     if (posture != nullptr && posture->m_nFrame.load() == 2) {
-      steps::Show(scene, kPostureFollow, 1, 1);
+      steps::Show(scene, kPostureFollow, 1, steps::kForced);
       if (CAnimSprite* follow = steps::FindClip(scene, kPostureFollow)) {
         follow->SetRepeatCount(1);
       }

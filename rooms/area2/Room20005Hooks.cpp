@@ -41,7 +41,7 @@ void StartClip(CScene& scene, uint32_t clipId, const steps::ClipPlayback& play) 
 void PlayWithSound(CRoom& room, uint32_t show, uint32_t hide, const steps::ClipPlayback& play,
                    uint32_t soundId, bool stopSound) {
   CScene& scene = steps::SceneOf(room);
-  steps::Swap(scene, show, hide, 1);
+  steps::Swap(scene, show, hide, steps::kForced);
   StartClip(scene, show, play);
   SoundCommand(scene, soundId, 0);
   steps::WaitForClip(room, show);
@@ -52,9 +52,9 @@ void PlayWithSound(CRoom& room, uint32_t show, uint32_t hide, const steps::ClipP
 // then `after` shows.
 void Gesture(CRoom& room, uint32_t clip, uint32_t after) {
   CScene& scene = steps::SceneOf(room);
-  steps::Swap(scene, clip, kFirstListen, 1);
+  steps::Swap(scene, clip, kFirstListen, steps::kForced);
   steps::PlayClipAndWait(room, clip, 1);
-  steps::Swap(scene, after, clip, 1);
+  steps::Swap(scene, after, clip, steps::kForced);
 }
 
 void Turn(CRoom& room, int facing) { steps::HeroAct(room, ACTOR_DO_TURN, facing); }
@@ -66,7 +66,7 @@ void SetIdleVariant(CRoom& room, int variant) {
 // The second character's reaction, with its sound.
 void React(CRoom& room, uint32_t soundId) {
   PlayWithSound(room, 0x20A19, kPostureA, {.repeat = 4}, soundId, false);
-  steps::Swap(steps::SceneOf(room), kPostureA, 0x20A19, 1);
+  steps::Swap(steps::SceneOf(room), kPostureA, 0x20A19, steps::kForced);
 }
 
 using Hook20005 = steps::LineHook<CRoom20005>;
@@ -80,7 +80,7 @@ constexpr Hook20005 kLineActions20005[] = {
     {10207, 10207, kAny,
      [](CRoom20005& room, uint32_t, int) {
        SetIdleVariant(room, 0);
-       steps::Swap(steps::SceneOf(room), 0x20A28, 0x20A23, 1);
+       steps::Swap(steps::SceneOf(room), 0x20A28, 0x20A23, steps::kForced);
      }},
     {10204, 10204, kAny, [](CRoom20005& room, uint32_t, int) { Gesture(room, 0x20A06, 0x20A28); }},
     {10429, 10429, kAny,
@@ -94,9 +94,9 @@ constexpr Hook20005 kLineActions20005[] = {
     {10378, 10378, kAny,
      [](CRoom20005& room, uint32_t, int) {
        CScene& scene = steps::SceneOf(room);
-       steps::Swap(scene, 0x20A22, kFirstListen, 1);
+       steps::Swap(scene, 0x20A22, kFirstListen, steps::kForced);
        steps::PlayClipAndWait(room, 0x20A22, 1);
-       steps::Swap(scene, 0x20A20, 0x20A22, 1);
+       steps::Swap(scene, 0x20A20, 0x20A22, steps::kForced);
        StartClip(scene, 0x20A20, {.repeat = 0, .fps = 8, .frames = {1, 2, 3, 4, 5, 4, 3, 2, 1, 3, 2,
                                                                     3, 1, 2, 1, 2, 3, 4, 5, 4, 5}});
        if (CSprite* voice = steps::FindSprite(scene, kVoiceClip)) voice->SetPosition(200, 52);
@@ -105,9 +105,9 @@ constexpr Hook20005 kLineActions20005[] = {
     {10386, 10386, kAny,
      [](CRoom20005& room, uint32_t, int) {
        CScene& scene = steps::SceneOf(room);
-       steps::Swap(scene, 0x20A21, 0x20A20, 1);
+       steps::Swap(scene, 0x20A21, 0x20A20, steps::kForced);
        steps::PlayClipAndWait(room, 0x20A21, 1);
-       steps::Show(scene, 0x20A21, 0, 1);
+       steps::Show(scene, 0x20A21, 0, steps::kForced);
        if (CSprite* voice = steps::FindSprite(scene, kVoiceClip)) voice->SetPosition(250, 52);
        Turn(room, 225);
        StartClip(scene, kRingClip, {.repeat = 1, .fps = 8});
@@ -125,7 +125,7 @@ constexpr Hook20005 kLineActions20005[] = {
      [](CRoom20005& room, uint32_t, int) {
        CScene& scene = steps::SceneOf(room);
        SetIdleVariant(room, 3);
-       steps::Swap(scene, 0x20A23, kFirstListen, 1);
+       steps::Swap(scene, 0x20A23, kFirstListen, steps::kForced);
        StartClip(scene, 0x20A23, {.repeat = 0, .fps = 2, .frames = {1, 1, 1, 2}});
      }},
     {10377, 10377, kAny, [](CRoom20005& room, uint32_t, int) { Turn(room, 45); }},
@@ -167,7 +167,7 @@ constexpr Hook20005 kLinesDone20005[] = {
        frames.insert(frames.end(), {2, 3, 4});
        // At its frame 2 OnEventSync starts the clip that follows it.
        PlayWithSound(room, kPostureB, 0x20A15, {.repeat = 1, .frames = frames}, 0xD0105, false);
-       steps::Show(scene, kPostureFollow, 0, 1);
+       steps::Show(scene, kPostureFollow, 0, steps::kForced);
        room.GetGameState()->SetVar(kRoom20005SecondPosture, 1);
        SetSecondPosture(scene, true);
        for (uint32_t id : {10346, 10349, 10356, 10358, 10360, 10362, 10570}) {
@@ -179,15 +179,15 @@ constexpr Hook20005 kLinesDone20005[] = {
        // The long sequence back to the first posture, the picture gone.
        CScene& scene = steps::SceneOf(room);
        scene.RemoveItem(0xA0121, 0);
-       steps::Show(scene, kLayeredPicture, 0, 1);
+       steps::Show(scene, kLayeredPicture, 0, steps::kForced);
        PlayWithSound(room, 0x20A10, kPostureB, {.repeat = 1}, 0xD0105, true);
-       steps::Swap(scene, 0x20A0C, 0x20A10, 1);
+       steps::Swap(scene, 0x20A0C, 0x20A10, steps::kForced);
        steps::PlayClipAndWait(room, 0x20A0C, 2);
        PlayWithSound(room, 0x20A1A, 0x20A0C, {.repeat = 5}, 0xD0103, true);
-       steps::Swap(scene, 0x20A11, 0x20A1A, 1);
+       steps::Swap(scene, 0x20A11, 0x20A1A, steps::kForced);
        steps::PlayClipAndWait(room, 0x20A11, 1);
        PlayWithSound(room, 0x20A18, 0x20A11, {.repeat = 1, .direction = 1}, 0xD0104, true);
-       steps::Swap(scene, kPostureA, 0x20A18, 1);
+       steps::Swap(scene, kPostureA, 0x20A18, steps::kForced);
        SetSecondPosture(scene, false);
        room.GetGameState()->SetVar(kSequenceDone, 1);
        room.GetGameState()->SetVar(kRoom20005SecondPosture, 0);
@@ -205,7 +205,7 @@ constexpr Hook20005 kLinesDone20005[] = {
        CScene& scene = steps::SceneOf(room);
        steps::ObjectGesture(room, 3, 0x10604);
        scene.AddItem(0xA0102);
-       steps::Show(scene, 0x10604, 0, 1);
+       steps::Show(scene, 0x10604, 0, steps::kForced);
        room.GetGameState()->SetVar(kPicture604Taken, 1);
      }},
     {10091, 10091, kAny,

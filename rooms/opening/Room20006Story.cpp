@@ -120,8 +120,8 @@ int CRoom20006::ItemLines() {
   for (const PoseChange20006& change : kPoseChanges20006) {
     if (Var(change.flag) != 1 || !IsFree(kHost20006)) continue;
     SetVar(change.flag, 0);
-    steps::Show(scene, change.show, 1, 1);
-    for (uint32_t id : change.hide) steps::Show(scene, id, 0, 1);
+    steps::Show(scene, change.show, 1, steps::kForced);
+    for (uint32_t id : change.hide) steps::Show(scene, id, 0, steps::kForced);
     SetListenClip20006(scene, kHost20006, change.show);
     scene.HeroSay(change.line);
   }

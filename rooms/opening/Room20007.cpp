@@ -524,19 +524,19 @@ void CRoom20007::KeeperReaction(bool hideListenClip) {
   if (reaction == nullptr) return;
   reaction->SetRepeatCount(1);
   reaction->SetFps(18);
-  steps::Show(scene, kKeeperPicture, 0, 1);
-  steps::Show(scene, kReaction, 1, 1);
-  if (hideListenClip) steps::Show(scene, kKeeperListen, 0, 1);
-  steps::Show(scene, kKeeperRest, 0, 1);
-  steps::Show(scene, kKeeperPicture, 0, 1);
+  steps::Show(scene, kKeeperPicture, 0, steps::kForced);
+  steps::Show(scene, kReaction, 1, steps::kForced);
+  if (hideListenClip) steps::Show(scene, kKeeperListen, 0, steps::kForced);
+  steps::Show(scene, kKeeperRest, 0, steps::kForced);
+  steps::Show(scene, kKeeperPicture, 0, steps::kForced);
   steps::Show(scene, kVisitorPicture, 0);
   reaction->Play(PLAY_PLAYING);
   steps::PlaySound(scene, kReactionSound);
   steps::WaitForClip(*this, kReaction);
-  steps::Show(scene, kKeeperRest, 1, 1);
-  steps::Show(scene, kKeeperPicture, 1, 1);
+  steps::Show(scene, kKeeperRest, 1, steps::kForced);
+  steps::Show(scene, kKeeperPicture, 1, steps::kForced);
   steps::Show(scene, kVisitorPicture, 1);
-  steps::Show(scene, kReaction, 0, 1);
+  steps::Show(scene, kReaction, 0, steps::kForced);
   if (auto* sound = dynamic_cast<CSoundObject*>(scene.FindObject(kReactionSound))) {
     sound->SetCommand(1);
   }
@@ -549,24 +549,24 @@ int CRoom20007::OnLineAction(int lineIndex, uint32_t textId, int) {
   };
   static constexpr auto kKeeperPoseBefore = [](CRoom20007& room, uint32_t, int) {
     CScene& scene = steps::SceneOf(room);
-    steps::Show(scene, 0x20C0D, 1, 1);
-    steps::Show(scene, kKeeperListen, 0, 1);
+    steps::Show(scene, 0x20C0D, 1, steps::kForced);
+    steps::Show(scene, kKeeperListen, 0, steps::kForced);
     room.Pose(0x20C0D);
-    steps::Show(scene, 0x20C2C, 1, 1);
-    steps::Show(scene, 0x20C0D, 0, 1);
+    steps::Show(scene, 0x20C2C, 1, steps::kForced);
+    steps::Show(scene, 0x20C0D, 0, steps::kForced);
   };
   static constexpr steps::LineHook<CRoom20007> kLineActions[] = {
       {12129, 12129, 2,
        [](CRoom20007& room, uint32_t, int) {
          CScene& scene = steps::SceneOf(room);
          CGameState* state = room.GetGameState();
-         steps::Show(scene, 0x20C0C, 1, 1);
-         steps::Show(scene, kKeeperListen, 0, 1);
+         steps::Show(scene, 0x20C0C, 1, steps::kForced);
+         steps::Show(scene, kKeeperListen, 0, steps::kForced);
          room.Gesture(0x20C0C, 8);
          steps::WaitForClip(room, 0x20C0C);
-         steps::Show(scene, 0x20C06, 1, 1);
-         steps::Show(scene, 0x20C0C, 0, 1);
-         steps::Show(scene, kKeeperPicture, 0, 1);
+         steps::Show(scene, 0x20C06, 1, steps::kForced);
+         steps::Show(scene, 0x20C0C, 0, steps::kForced);
+         steps::Show(scene, kKeeperPicture, 0, steps::kForced);
          room.Gesture(0x20C06, 18);
          if (state->GetVar(kGiftShown) == 0) {
            state->SetVar(kGiftShown, 1);
@@ -574,9 +574,9 @@ int CRoom20007::OnLineAction(int lineIndex, uint32_t textId, int) {
            steps::Show(scene, kGiftClip, 1);
          }
          steps::WaitForClip(room, 0x20C06);
-         steps::Show(scene, kKeeperListen, 1, 1);
-         steps::Show(scene, kKeeperPicture, 1, 1);
-         steps::Show(scene, 0x20C06, 0, 1);
+         steps::Show(scene, kKeeperListen, 1, steps::kForced);
+         steps::Show(scene, kKeeperPicture, 1, steps::kForced);
+         steps::Show(scene, 0x20C06, 0, steps::kForced);
        }},
       {12067, 12067, steps::kAnyLine,
        [](CRoom20007& room, uint32_t, int) {
@@ -613,12 +613,12 @@ int CRoom20007::OnLineAction(int lineIndex, uint32_t textId, int) {
       {12115, 12115, steps::kAnyLine,
        [](CRoom20007& room, uint32_t, int) {
          CScene& scene = steps::SceneOf(room);
-         steps::Show(scene, 0x20C1B, 1, 1);
-         steps::Show(scene, kKeeperListen, 0, 1);
+         steps::Show(scene, 0x20C1B, 1, steps::kForced);
+         steps::Show(scene, kKeeperListen, 0, steps::kForced);
          room.Gesture(0x20C1B, 0);
          steps::WaitForClip(room, 0x20C1B);
-         steps::Show(scene, 0x20C2E, 1, 1);
-         steps::Show(scene, 0x20C1B, 0, 1);
+         steps::Show(scene, 0x20C2E, 1, steps::kForced);
+         steps::Show(scene, 0x20C1B, 0, steps::kForced);
        }},
   };
   steps::RunLineHooks(*this, kLineActions, lineIndex, textId);
@@ -630,19 +630,19 @@ int CRoom20007::OnLineDone(int lineIndex, uint32_t textId, int) {
   static constexpr auto kKeeperPoseAfter = [](CRoom20007& room, uint32_t, int line) {
     if (line != 1 && line != 3 && line != 4) return;
     CScene& scene = steps::SceneOf(room);
-    steps::Show(scene, 0x20C0D, 1, 1);
-    steps::Show(scene, kKeeperListen, 0, 1);
+    steps::Show(scene, 0x20C0D, 1, steps::kForced);
+    steps::Show(scene, kKeeperListen, 0, steps::kForced);
     room.Pose(0x20C0D);
-    steps::Show(scene, kKeeperListen, 1, 1);
-    steps::Show(scene, 0x20C0D, 0, 1);
+    steps::Show(scene, kKeeperListen, 1, steps::kForced);
+    steps::Show(scene, 0x20C0D, 0, steps::kForced);
   };
   static constexpr steps::LineHook<CRoom20007> kLinesDone[] = {
       {12115, 12115, steps::kAnyLine,
        [](CRoom20007& room, uint32_t, int) {
          CScene& scene = steps::SceneOf(room);
-         steps::Show(scene, 0x20C1B, 1, 1);
-         steps::Show(scene, 0x20C2E, 0, 1);
-         steps::Show(scene, kKeeperListen, 0, 1);
+         steps::Show(scene, 0x20C1B, 1, steps::kForced);
+         steps::Show(scene, 0x20C2E, 0, steps::kForced);
+         steps::Show(scene, kKeeperListen, 0, steps::kForced);
          if (CAnimSprite* clip = steps::FindClip(scene, 0x20C1B)) {
            clip->SetRepeatCount(1);
            clip->SetDirection(1);
@@ -650,8 +650,8 @@ int CRoom20007::OnLineDone(int lineIndex, uint32_t textId, int) {
            // Played forward again the next time the line comes.
            clip->SetDirection(0);
          }
-         steps::Show(scene, kKeeperListen, 1, 1);
-         steps::Show(scene, 0x20C1B, 0, 1);
+         steps::Show(scene, kKeeperListen, 1, steps::kForced);
+         steps::Show(scene, 0x20C1B, 0, steps::kForced);
        }},
       {12121, 12121, steps::kAnyLine, kKeeperPoseAfter},
       {12127, 12127, steps::kAnyLine, kKeeperPoseAfter},

@@ -248,8 +248,8 @@ void PlayList(CScene& scene, uint32_t id, std::vector<int> frames, int fps, uint
 
 // The host's second rest clip, blinking, endless.
 void SecondRest(CScene& scene) {
-  steps::Show(scene, kHostRest2, 1, 1);
-  steps::Show(scene, kHostRest, 0, 1);
+  steps::Show(scene, kHostRest2, 1, steps::kForced);
+  steps::Show(scene, kHostRest, 0, steps::kForced);
   PlayList(scene, kHostRest2, {1, 1, 1, 1, 2}, 2, 0);
 }
 
@@ -522,15 +522,15 @@ int CRoom20008::DeferredReactions() {
   for (const GuestRequest& request : kGuestRequests) {
     if (!allFree || !take(request.var)) continue;
     SetListen(scene, kGuest, request.listen);
-    steps::Show(scene, request.listen, 1, 1);
-    steps::Show(scene, request.hide1, 0, 1);
-    if (request.hide2 != 0) steps::Show(scene, request.hide2, 0, 1);
+    steps::Show(scene, request.listen, 1, steps::kForced);
+    steps::Show(scene, request.hide1, 0, steps::kForced);
+    if (request.hide2 != 0) steps::Show(scene, request.hide2, 0, steps::kForced);
     scene.HeroSay(request.line);
   }
   // 7: the visitors leave.
   if (allFree && take(kHideGuests)) {
-    steps::Show(scene, kCompanion, 0, 1);
-    steps::Show(scene, kGuest, 0, 1);
+    steps::Show(scene, kCompanion, 0, steps::kForced);
+    steps::Show(scene, kGuest, 0, steps::kForced);
   }
   // 8: the host's one-time animation ends its idle chain.
   if (state->GetVar(0xD0012) != 0 && state->GetVar(0xD0013) != 0 &&
@@ -627,7 +627,7 @@ int CRoom20008::OnEventSync(int32_t type, int32_t, int32_t, int32_t x, int32_t y
   return 1;
 }
 
-void CRoom20008::HeroClip(uint32_t clipId, int fps, int force) {
+void CRoom20008::HeroClip(uint32_t clipId, int fps, steps::Force force) {
   CScene& scene = steps::SceneOf(*this);
   steps::Show(scene, clipId, 1, force);
   steps::ShowHero(scene, 0);
@@ -640,7 +640,7 @@ int CRoom20008::OnLineAction(int lineIndex, uint32_t textId, int) {
   static constexpr auto kHeroHolds = [](CRoom20008& room, uint32_t text, int) {
     CScene& scene = steps::SceneOf(room);
     const uint32_t held = IsAny(text, {13024, 13253}) ? 0x20D2D : 0x20D4B;
-    room.HeroClip(0x20D2C, 0, 0);
+    room.HeroClip(0x20D2C, 0, steps::kUnforced);
     steps::WaitForClip(room, 0x20D2C);
     steps::Show(scene, held, 1);
     steps::Show(scene, 0x20D2C, 0);
@@ -676,8 +676,8 @@ int CRoom20008::OnLineDone(int lineIndex, uint32_t textId, int) {
   };
   static constexpr auto kHostGives = [](CRoom20008& room, uint32_t, int) {
     CScene& scene = steps::SceneOf(room);
-    steps::Show(scene, 0x20D06, 1, 1);
-    steps::Show(scene, kHostRest3, 0, 1);
+    steps::Show(scene, 0x20D06, 1, steps::kForced);
+    steps::Show(scene, kHostRest3, 0, steps::kForced);
     if (CAnimSprite* clip = steps::FindClip(scene, 0x20D06)) clip->SetRepeatCount(1);
     steps::PlayClipAndWait(room, 0x20D06);
     steps::HeroAct(room, 4, HostFacing(scene));
@@ -698,8 +698,8 @@ int CRoom20008::OnLineDone(int lineIndex, uint32_t textId, int) {
       {13276, 13276, steps::kAnyLine,
        [](CRoom20008& room, uint32_t, int) {
          CScene& scene = steps::SceneOf(room);
-         steps::Show(scene, kGuestRest, 1, 1);
-         steps::Show(scene, kCompanionRest, 1, 1);
+         steps::Show(scene, kGuestRest, 1, steps::kForced);
+         steps::Show(scene, kCompanionRest, 1, steps::kForced);
          if (CSprite* guest = steps::FindSprite(scene, kGuest)) guest->SetTalkPoint(105, 45);
          steps::Show(scene, kHostRest3, 1);
          for (uint32_t id : {kHostRest, kHostRest2, 0x20D27u, 0x20D02u, 0x20D05u, kHostOnce}) {
@@ -717,7 +717,7 @@ int CRoom20008::OnLineDone(int lineIndex, uint32_t textId, int) {
       {13290, 13290, steps::kAnyLine,
        [](CRoom20008& room, uint32_t, int) {
          CScene& scene = steps::SceneOf(room);
-         room.HeroClip(0x20D24, 6, 0);
+         room.HeroClip(0x20D24, 6, steps::kUnforced);
          steps::WaitForFrame(room, 0x20D24, 12);
          steps::Show(scene, kCarpet, 1);
          steps::WaitForClip(room, 0x20D24);
@@ -727,7 +727,7 @@ int CRoom20008::OnLineDone(int lineIndex, uint32_t textId, int) {
       {13291, 13291, steps::kAnyLine,
        [](CRoom20008& room, uint32_t, int) {
          CScene& scene = steps::SceneOf(room);
-         room.HeroClip(0x20D48, 4, 0);
+         room.HeroClip(0x20D48, 4, steps::kUnforced);
          steps::WaitForClip(room, 0x20D48);
          steps::Show(scene, 0x20D49, 1);
          steps::Show(scene, 0x20D48, 0);
@@ -738,7 +738,7 @@ int CRoom20008::OnLineDone(int lineIndex, uint32_t textId, int) {
        }},
       {13293, 13293, steps::kAnyLine,
        [](CRoom20008& room, uint32_t, int) {
-         room.HeroClip(0x20D25, 4, 1);
+         room.HeroClip(0x20D25, 4, steps::kForced);
          steps::WaitForFrame(room, 0x20D25, 2);
          steps::Show(steps::SceneOf(room), kCarpet, 0);
          steps::WaitForClip(room, 0x20D25);
@@ -746,23 +746,23 @@ int CRoom20008::OnLineDone(int lineIndex, uint32_t textId, int) {
       {13295, 13295, steps::kAnyLine,
        [](CRoom20008& room, uint32_t, int) {
          CScene& scene = steps::SceneOf(room);
-         steps::Show(scene, 0x20D11, 1, 1);
-         steps::Show(scene, kCompanionRest, 0, 1);
+         steps::Show(scene, 0x20D11, 1, steps::kForced);
+         steps::Show(scene, kCompanionRest, 0, steps::kForced);
          PlayClip(scene, 0x20D11, 8, 0);
          steps::PlaySound(scene, 0xD0161);
          steps::WaitForClip(room, 0x20D11);
-         steps::Show(scene, kCompanionRest, 1, 1);
-         steps::Show(scene, 0x20D11, 0, 1);
+         steps::Show(scene, kCompanionRest, 1, steps::kForced);
+         steps::Show(scene, 0x20D11, 0, steps::kForced);
        }},
       {13296, 13296, steps::kAnyLine,
        [](CRoom20008& room, uint32_t, int) {
          CScene& scene = steps::SceneOf(room);
-         steps::Show(scene, 0x20D23, 1, 1);
-         steps::Show(scene, 0x20D25, 0, 1);
+         steps::Show(scene, 0x20D23, 1, steps::kForced);
+         steps::Show(scene, 0x20D25, 0, steps::kForced);
          PlayList(scene, 0x20D23, {1, 1}, 6, 1);
          steps::WaitForClip(room, 0x20D23);
          steps::ShowHero(scene, 1);
-         steps::Show(scene, 0x20D23, 0, 1);
+         steps::Show(scene, 0x20D23, 0, steps::kForced);
          steps::HeroAct(room, ACTOR_DO_TURN, 315);
        }},
       {13297, 13297, 2, [](CRoom20008& room, uint32_t, int) { steps::WalkHeroTo(room, 70, 150); }},
@@ -774,8 +774,8 @@ int CRoom20008::OnLineDone(int lineIndex, uint32_t textId, int) {
       {13301, 13301, steps::kAnyLine,
        [](CRoom20008& room, uint32_t, int) {
          CScene& scene = steps::SceneOf(room);
-         steps::Show(scene, kGuest, 0, 1);
-         steps::Show(scene, kCompanion, 0, 1);
+         steps::Show(scene, kGuest, 0, steps::kForced);
+         steps::Show(scene, kCompanion, 0, steps::kForced);
          if (CActor* hero = scene.GetHero()) hero->SetPosition(185, 167);
          steps::FaceHero(scene, 0);
          steps::StartMusic(scene, kAreaTrack, 1364, 161309);

@@ -526,7 +526,7 @@ int CRoom20009::OnLineDone(int lineIndex, uint32_t textId, int) {
        [](CRoom20009& room, uint32_t, int) {
          // The hero reaches for it at frame 3; the item follows the clip's end.
          CScene& scene = steps::SceneOf(room);
-         steps::Swap(scene, kLineClip14231, kIdleRest, 1);
+         steps::Swap(scene, kLineClip14231, kIdleRest, steps::kForced);
          if (CAnimSprite* clip = steps::FindClip(scene, kLineClip14231)) {
            clip->SetRepeatCount(1);
            clip->SetFps(5);
@@ -536,16 +536,16 @@ int CRoom20009::OnLineDone(int lineIndex, uint32_t textId, int) {
          steps::HeroAct(room, ACTOR_DO_TURN, 180);
          steps::HeroGesture(room, 4, 200, 0);
          steps::WaitForClip(room, kLineClip14231);
-         steps::Swap(scene, kIdleRest, kLineClip14231, 1);
+         steps::Swap(scene, kIdleRest, kLineClip14231, steps::kForced);
          scene.AddItem(kItemFromLine);
        }},
       {14131, 14131, steps::kAnyLine,
        [](CRoom20009& room, uint32_t, int) {
          CScene& scene = steps::SceneOf(room);
-         steps::Swap(scene, kLineClip14131, kIdleRest, 1);
+         steps::Swap(scene, kLineClip14131, kIdleRest, steps::kForced);
          if (CAnimSprite* clip = steps::FindClip(scene, kLineClip14131)) clip->SetRepeatCount(1);
          steps::PlayClipAndWait(room, kLineClip14131);
-         steps::Swap(scene, kIdleRest, kLineClip14131, 1);
+         steps::Swap(scene, kIdleRest, kLineClip14131, steps::kForced);
        }},
       {14092, 14092, steps::kAnyLine,
        [](CRoom20009& room, uint32_t, int) {

@@ -582,8 +582,8 @@ int CRoom2000A::OnLineDone(int lineIndex, uint32_t textId, int) {
   static constexpr auto kListenCBack = [](CRoom2000A& room, uint32_t, int) {
     CScene& scene = steps::SceneOf(room);
     RebuildListenC(scene, 0x80F2B);
-    steps::Show(scene, kRestC, 1, 1);
-    steps::Show(scene, kListenC, 0, 1);
+    steps::Show(scene, kRestC, 1, steps::kForced);
+    steps::Show(scene, kListenC, 0, steps::kForced);
   };
   static constexpr steps::LineHook<CRoom2000A> kLinesDone[] = {
       // The hero sets off after the second line; the hook does not wait.

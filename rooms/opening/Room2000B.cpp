@@ -292,12 +292,12 @@ int CRoom2000B::AnimateScene() {
   // 0x22402 again, with its sound.
   const CAnimSprite* trigger = steps::FindClip(scene, 0x22417);
   if (trigger != nullptr && trigger->m_bVisible.load() != 0 && trigger->m_nFrame.load() == 4) {
-    steps::Show(scene, 0x22402, 1, 1);
-    steps::ShowAll(scene, {0x22401, 0x22403}, 0, 1);
+    steps::Show(scene, 0x22402, 1, steps::kForced);
+    steps::ShowAll(scene, {0x22401, 0x22403}, 0, steps::kForced);
     steps::PlayOnce(scene, 0x22402, 5);
     steps::PlaySound(scene, kTriggerSound);
   }
-  if (steps::ClipDone(scene, 0x22402)) steps::Show(scene, 0x22402, 0, 1);
+  if (steps::ClipDone(scene, 0x22402)) steps::Show(scene, 0x22402, 0, steps::kForced);
   return 1;
 }
 
@@ -309,7 +309,7 @@ int CRoom2000B::RunScript() {
     state->SetVar(kOpeningStarted, 1);
   }
   if (state->GetVar(kSceneEnds) == 1 && Free(scene, kGroupA2)) {
-    steps::Show(scene, kGroupAA, 0, 1);
+    steps::Show(scene, kGroupAA, 0, steps::kForced);
     scene.StopAll(1);
     GetOwner()->GotoRoom(kNextRoom);
     return 0;
@@ -327,15 +327,15 @@ int CRoom2000B::RunScript() {
     scene.HeroSay(37048);
   }
   if (TakeRequest(scene, kAsk37030, kGroupA4)) {
-    steps::ShowAll(scene, {0x22449, 0x2244B, 0x2243E}, 1, 1);
-    steps::ShowAll(scene, {0x22426, 0x2242A, 0x2242F}, 0, 1);
+    steps::ShowAll(scene, {0x22449, 0x2244B, 0x2243E}, 1, steps::kForced);
+    steps::ShowAll(scene, {0x22426, 0x2242A, 0x2242F}, 0, steps::kForced);
     ListenWith(scene, kGroupA5, 0x2244B);
     ListenWith(scene, kGroupA9, 0x2243E);
     ListenWith(scene, kGroupA8, 0x22449);
     scene.HeroSay(37030);
   }
   if (TakeRequest(scene, kAsk37049, kGroupA1)) {
-    steps::Show(scene, kGroupA1, 0, 1);
+    steps::Show(scene, kGroupA1, 0, steps::kForced);
     steps::Swap(scene, 0x22445, 0x22432);
     ListenWith(scene, kGroupAA, 0x22445);
     scene.HeroSay(37049);
@@ -364,7 +364,7 @@ int CRoom2000B::OnLineAction(int lineIndex, uint32_t textId, int) {
        }},
       {37048, 37048, steps::kAnyLine,
        [](CRoom2000B& room, uint32_t, int) {
-         steps::Swap(steps::SceneOf(room), 0x22403, 0x22401, 1);
+         steps::Swap(steps::SceneOf(room), 0x22403, 0x22401, steps::kForced);
        }},
   };
   steps::RunLineHooks(*this, kLineActions, lineIndex, textId);
@@ -376,18 +376,18 @@ int CRoom2000B::OnLineDone(int lineIndex, uint32_t textId, int) {
       // Only the end of its first part.
       {37017, 37017, 0,
        [](CRoom2000B& room, uint32_t, int) {
-         steps::Swap(steps::SceneOf(room), 0x22403, 0x22401, 1);
+         steps::Swap(steps::SceneOf(room), 0x22403, 0x22401, steps::kForced);
        }},
       {37029, 37029, steps::kAnyLine,
        [](CRoom2000B& room, uint32_t, int) {
          // The late character comes in.
          CScene& scene = steps::SceneOf(room);
          steps::Show(scene, 0x22404, 1);
-         steps::ShowAll(scene, {0x22401, 0x22449, 0x2244B, 0x2243E}, 1, 1);
-         steps::ShowAll(scene, {0x22403, 0x22426, 0x22427, 0x2242A, 0x2242F}, 0, 1);
+         steps::ShowAll(scene, {0x22401, 0x22449, 0x2244B, 0x2243E}, 1, steps::kForced);
+         steps::ShowAll(scene, {0x22403, 0x22426, 0x22427, 0x2242A, 0x2242F}, 0, steps::kForced);
          steps::PlayOnce(scene, 0x22404, 5);
          steps::WaitForClip(room, 0x22404);
-         steps::Swap(scene, 0x22432, 0x22404, 1);
+         steps::Swap(scene, 0x22432, 0x22404, steps::kForced);
        }},
       {37031, 37031, steps::kAnyLine,
        [](CRoom2000B& room, uint32_t, int) { steps::SceneOf(room).HeroSay(37032); }},
@@ -395,24 +395,24 @@ int CRoom2000B::OnLineDone(int lineIndex, uint32_t textId, int) {
        [](CRoom2000B& room, uint32_t, int) {
          // Two characters leave; the frame trigger fires during the first clip.
          CScene& scene = steps::SceneOf(room);
-         steps::Swap(scene, 0x22417, 0x22415, 1);
-         steps::Show(scene, 0x22440, 0, 1);
+         steps::Swap(scene, 0x22417, 0x22415, steps::kForced);
+         steps::Show(scene, 0x22440, 0, steps::kForced);
          steps::PlayOnce(scene, 0x22417, 5);
          steps::WaitForClip(room, 0x22417);
-         steps::Swap(scene, 0x22416, 0x22417, 1);
+         steps::Swap(scene, 0x22416, 0x22417, steps::kForced);
          steps::PlayOnce(scene, 0x22416, 5);
          steps::WaitForClip(room, 0x22416);
          room.GetGameState()->SetVar(kStoryFlag15, 1);
-         steps::Show(scene, kGroupA1, 0, 1);
+         steps::Show(scene, kGroupA1, 0, steps::kForced);
        }},
       {37054, 37054, steps::kAnyLine,
        [](CRoom2000B& room, uint32_t, int) {
          CScene& scene = steps::SceneOf(room);
-         steps::Swap(scene, 0x22405, 0x22445, 1);
+         steps::Swap(scene, 0x22405, 0x22445, steps::kForced);
          steps::PlayOnce(scene, 0x22405, 5);
          steps::WaitForClip(room, 0x22405);
          room.GetGameState()->SetVar(kStoryFlag16, 1);
-         steps::Show(scene, 0x22405, 0, 1);
+         steps::Show(scene, 0x22405, 0, steps::kForced);
        }},
   };
   steps::RunLineHooks(*this, kLinesDone, lineIndex, textId);
@@ -422,8 +422,9 @@ int CRoom2000B::OnLineDone(int lineIndex, uint32_t textId, int) {
 int CRoom2000B::OnEventSync(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) {
   CScene& scene = steps::SceneOf(*this);
   CGameState* state = GetGameState();
-  if (state->GetVar(kStoryFlag15) == 1) steps::ShowAll(scene, {kGroupA1, kGroupA6}, 0, 1);
-  if (state->GetVar(kStoryFlag16) == 1) steps::Show(scene, kGroupAA, 0, 1);
+  if (state->GetVar(kStoryFlag15) == 1)
+    steps::ShowAll(scene, {kGroupA1, kGroupA6}, 0, steps::kForced);
+  if (state->GetVar(kStoryFlag16) == 1) steps::Show(scene, kGroupAA, 0, steps::kForced);
   return 1;
 }
 

@@ -135,9 +135,9 @@ constexpr Hook kLineActions[] = {
     {0, 0, kAny,
      [](CRoom100002& room, uint32_t, int) {
        CScene& scene = steps::SceneOf(room);
-       steps::Swap(scene, 0x21509, kListenClip, 1);
+       steps::Swap(scene, 0x21509, kListenClip, steps::kForced);
        steps::PlayClipAndWait(room, 0x21509, 1);
-       steps::Swap(scene, 0x2151C, 0x21509, 1);
+       steps::Swap(scene, 0x2151C, 0x21509, steps::kForced);
      },
      kLastSequence},
     {0, 0, kAny, [](CRoom100002& room, uint32_t, int) { steps::HeroAct(room, ACTOR_DO_TURN, 90); },
@@ -163,9 +163,9 @@ constexpr Hook kLinesDone[] = {
     {0, 0, kAny,
      [](CRoom100002& room, uint32_t, int) {
        CScene& scene = steps::SceneOf(room);
-       steps::Swap(scene, 0x21513, kListenClip, 1);
+       steps::Swap(scene, 0x21513, kListenClip, steps::kForced);
        steps::ObjectGesture(room, 4, kCharacter);
-       steps::Swap(scene, kListenClip, 0x21513, 1);
+       steps::Swap(scene, kListenClip, 0x21513, steps::kForced);
        scene.AddItem(kItem);
        room.GetGameState()->SetVar(kLastSequenceRan, 1);
        room.GetGameState()->SetVar(kRoom100002LastSequence, 1);

@@ -66,26 +66,26 @@ void React(CScene& scene) {
 // A clip of the character in place of another, played once at 4 frames
 // per second and waited for.
 void PlayInPlaceOf(CRoom& room, uint32_t clip, uint32_t hidden) {
-  steps::Swap(steps::SceneOf(room), clip, hidden, 1);
+  steps::Swap(steps::SceneOf(room), clip, hidden, steps::kForced);
   steps::PlayClipAndWait(room, clip, 1, 4);
 }
 
 // The character's last state, after line 22134.
 void PlayLastState(CRoom& room) {
   CScene& scene = steps::SceneOf(room);
-  steps::Swap(scene, kLastScene, kIdle, 1);
+  steps::Swap(scene, kLastScene, kIdle, steps::kForced);
   steps::PlayOnce(scene, kLastScene, 7);
   steps::WaitForFrame(room, kLastScene, 2);
   steps::ShowHero(scene, 1);
-  steps::Show(scene, kHeroClip, 0, 1);
+  steps::Show(scene, kHeroClip, 0, steps::kForced);
   steps::Show(scene, kHeroShadow, 0);
   steps::WaitForFrame(room, kLastScene, 31);
-  steps::Show(scene, kLastPicture, 1, 1);
+  steps::Show(scene, kLastPicture, 1, steps::kForced);
   steps::WaitForClip(room, kLastScene);
-  steps::Show(scene, 0x21604, 1, 1);
-  steps::ShowAll(scene, {0x21603, kLastScene}, 0, 1);
+  steps::Show(scene, 0x21604, 1, steps::kForced);
+  steps::ShowAll(scene, {0x21603, kLastScene}, 0, steps::kForced);
   steps::PlayClipAndWait(room, 0x21604, 2, 7);
-  steps::Swap(scene, kLastClip, 0x21604, 1);
+  steps::Swap(scene, kLastClip, 0x21604, steps::kForced);
   if (CAnimSprite* clip = steps::FindClip(scene, kLastClip)) {
     clip->SetRepeatCount(1);
     clip->SetFps(10);
@@ -124,7 +124,7 @@ void PlayChangeB(CRoom& room) {
 void PlayChangeC(CRoom& room) {
   CScene& scene = steps::SceneOf(room);
   PlayInPlaceOf(room, 0x2160B, 0x2160A);
-  steps::Swap(scene, 0x2160D, 0x2160B, 1);
+  steps::Swap(scene, 0x2160D, 0x2160B, steps::kForced);
   SetListen(scene, 0x2160D);
   steps::InputOn(scene);
   SayEnabled(scene, 22079);
@@ -137,7 +137,7 @@ void PlayChangeD(CRoom& room) {
     clip->SetMode(ANIM_LIST);
   }
   PlayInPlaceOf(room, 0x2160A, 0x2160D);
-  steps::Swap(scene, kIdle, 0x2160A, 1);
+  steps::Swap(scene, kIdle, 0x2160A, steps::kForced);
   SetListen(scene, kListen);
   steps::InputOn(scene);
   SayEnabled(scene, 22081);

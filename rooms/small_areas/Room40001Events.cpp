@@ -157,10 +157,10 @@ int CRoom40001::OnEventSync(int32_t type, int32_t, int32_t, int32_t x, int32_t y
   }
   if (steps::TakePending(scene, kLeftSwitchDue, kLeft)) {
     state->SetVar(kLeftSecondState, 1);
-    steps::Show(scene, kLeftSecondA, 1, 1);
+    steps::Show(scene, kLeftSecondA, 1, steps::kForced);
     if (CAnimSprite* clip = steps::FindClip(scene, kLeftSecondA)) clip->SetFps(5);
     steps::PlayClip(scene, kLeftSecondA);
-    steps::Show(scene, kLeftListen, 0, 1);
+    steps::Show(scene, kLeftListen, 0, steps::kForced);
     scene.SetTextEnabled(16164, true);
     scene.HeroSay(16164);
   }

@@ -34,7 +34,7 @@ struct SceneStep {
 
 void RunSceneStep(CRoom& room, const SceneStep& step) {
   CScene& scene = steps::SceneOf(room);
-  const int force = step.forced ? 1 : 0;
+  const steps::Force force = step.forced ? steps::kForced : steps::kUnforced;
   steps::Show(scene, step.clip, 1, force);
   for (uint32_t id : step.hidden) steps::Show(scene, id, 0, force);
   if (CAnimSprite* clip = steps::FindClip(scene, step.clip)) steps::ApplyPlayback(*clip, step.play);
@@ -110,7 +110,7 @@ void RightChanges(CRoom& room) {
   CScene& scene = steps::SceneOf(room);
   CGameState* state = room.GetGameState();
   for (const SceneStep& step : kRightChanges) RunSceneStep(room, step);
-  steps::Show(scene, kRight, 0, 1);
+  steps::Show(scene, kRight, 0, steps::kForced);
   if (CAnimSprite* clip = steps::FindClip(scene, kSceneEnd)) {
     clip->SetRepeatCount(1);
     clip->SetFps(10);
@@ -118,7 +118,7 @@ void RightChanges(CRoom& room) {
   scene.SetCamera(0, 0);
   steps::PlayClipAndWait(room, kSceneEnd);
   steps::ShowHero(scene, 1);
-  steps::Show(scene, kSceneEnd, 0, 1);
+  steps::Show(scene, kSceneEnd, 0, steps::kForced);
   if (steps::ShadowsOn()) steps::Show(scene, kSceneShadow, 0);
   state->SetVar(kRightChanged, 1);
   state->SetVar(kMiddleGone, 1);
@@ -149,11 +149,11 @@ void LeftHandsOver(CRoom& room) {
   steps::Swap(scene, 0x2101E, 0x2101D);
   repeat(0x2101E, 3);
   steps::PlayClip(scene, 0x2101E);
-  steps::Show(scene, 0x21014, 1, 1);
+  steps::Show(scene, 0x21014, 1, steps::kForced);
   repeat(0x21014, 1);
   steps::PlayClip(scene, 0x21014);
   steps::WaitForFrame(room, 0x21014, 3);
-  steps::Show(scene, 0x21029, 0, 1);
+  steps::Show(scene, 0x21029, 0, steps::kForced);
   steps::WaitForClip(room, 0x21014);
   SetListen(scene, kLeft, 0x21013);
   if (CAnimSprite* clip = steps::FindClip(scene, 0x21014)) {
@@ -164,14 +164,14 @@ void LeftHandsOver(CRoom& room) {
   steps::Swap(scene, 0x2101F, 0x2101E);
   repeat(0x2101F, 1);
   steps::PlayClip(scene, 0x2101F);
-  steps::ShowAll(scene, {0x21015, kLeftSecondA}, 1, 1);
+  steps::ShowAll(scene, {0x21015, kLeftSecondA}, 1, steps::kForced);
   steps::PlayClip(scene, kLeftSecondA);
-  steps::Show(scene, 0x21014, 0, 1);
+  steps::Show(scene, 0x21014, 0, steps::kForced);
   repeat(0x21015, 1);
   steps::PlayClip(scene, 0x21015);
   steps::WaitForClip(room, 0x2101F);
   steps::ShowHero(scene, 1);
-  steps::ShowAll(scene, {0x2101F, 0x21015}, 0, 1);
+  steps::ShowAll(scene, {0x2101F, 0x21015}, 0, steps::kForced);
   scene.AddItem(0xA01C4);
   scene.RemoveInteractive(kLeft, 0);
 }

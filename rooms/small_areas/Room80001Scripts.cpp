@@ -129,11 +129,11 @@ int CRoom80001::OnLineDone(int, uint32_t textId, int) {
   using namespace room80001;
   if (textId != kSequenceLine) return 1;
   CScene& scene = steps::SceneOf(*this);
-  steps::Show(scene, kClosingStep, 1, 1);
-  steps::ShowAll(scene, {kIdle, kLastStep}, 0, 1);
+  steps::Show(scene, kClosingStep, 1, steps::kForced);
+  steps::ShowAll(scene, {kIdle, kLastStep}, 0, steps::kForced);
   SetPlayback(scene, kClosingStep, 1, 10);
   steps::PlayClipAndWait(*this, kClosingStep);
-  steps::Show(scene, kCharacter, 0, 1);
+  steps::Show(scene, kCharacter, 0, steps::kForced);
   GetGameState()->SetVar(kSequenceDone, 1);
   scene.RemoveItem(kTakenItem, 0);
   for (uint32_t text : kSequenceTexts) scene.SetTextEnabled(text, false);

@@ -21,10 +21,9 @@ namespace {
 // Clips and pictures from the entries of their own numbers, in the order
 // Enter makes them.
 constexpr uint32_t kClipOrder80003[] = {
-    0x21301, 0x21302, 0x21303, 0x21304, 0x21305, 0x21306, 0x21307, 0x21308, 0x21309,
-    0x2130A, 0x2130B, 0x2130C, 0x2130D, 0x21313, 0x2130E, 0x2130F, 0x21310, 0x21311,
-    0x21312, 0x21314, 0x21315, 0x21316, 0x21317, 0x21318, 0x21319, 0x2131A, 0x2131B,
-    0x2131C, 0x2131D,
+    0x21301, 0x21302, 0x21303, 0x21304, 0x21305, 0x21306, 0x21307, 0x21308, 0x21309, 0x2130A,
+    0x2130B, 0x2130C, 0x2130D, 0x21313, 0x2130E, 0x2130F, 0x21310, 0x21311, 0x21312, 0x21314,
+    0x21315, 0x21316, 0x21317, 0x21318, 0x21319, 0x2131A, 0x2131B, 0x2131C, 0x2131D,
 };
 constexpr uint32_t kPictures80003[] = {kPicture, kTakeable, kReplaced, kShadow};
 
@@ -95,8 +94,8 @@ void DisableTexts(CScene& scene, std::span<const uint32_t> texts) {
 
 void ShowSecondIdle(CScene& scene) {
   if (CAnimSprite* clip = steps::FindClip(scene, kSecondIdleClip)) clip->SetFps(1);
-  steps::ShowAll(scene, {kListen, kFirstIdle}, 0, 1);
-  steps::Show(scene, kSecondIdleClip, 1, 1);
+  steps::ShowAll(scene, {kListen, kFirstIdle}, 0, steps::kForced);
+  steps::Show(scene, kSecondIdleClip, 1, steps::kForced);
   steps::PlayClip(scene, kSecondIdleClip);
 }
 
@@ -104,9 +103,9 @@ void ShowSecondIdle(CScene& scene) {
 
 int CRoom80003::Define() {
   using namespace room80003;
-  static constexpr uint32_t kVars[] = {
-      kPictureGone, kSecondIdle, kCarerAway, kGreetingDue,      kTopicsCOff,
-      kTopicsBOff,  kTopicsAOff, kGiveHeroBack,       kLongSequenceDone, kCameFrom80003};
+  static constexpr uint32_t kVars[] = {kPictureGone,      kSecondIdle,   kCarerAway,  kGreetingDue,
+                                       kTopicsCOff,       kTopicsBOff,   kTopicsAOff, kGiveHeroBack,
+                                       kLongSequenceDone, kCameFrom80003};
   static constexpr steps::ItemRow kItems[] = {
       {0xA0202, 0x40221}, {0xA0203, 0x40222}, {0xA0201, 0x40223}};
   static constexpr steps::TrackRow kTracks[] = {{kTrack, 0x200000E}};

@@ -38,7 +38,7 @@ void SetPlayback(CScene& scene, uint32_t id, int repeat, int fps, int direction 
 // A clip taking over from another, forced, played once and waited for.
 void SwapAndPlay(CRoom& room, uint32_t show, uint32_t hide, int repeat, int fps) {
   CScene& scene = steps::SceneOf(room);
-  steps::Swap(scene, show, hide, 1);
+  steps::Swap(scene, show, hide, steps::kForced);
   SetPlayback(scene, show, repeat, fps);
   steps::PlayClipAndWait(room, show);
 }
@@ -47,7 +47,7 @@ void SwapAndPlay(CRoom& room, uint32_t show, uint32_t hide, int repeat, int fps)
 // 19256; the long ending has it knock something over with a sound.
 void ClipChain(CRoom& room, bool longEnding) {
   CScene& scene = steps::SceneOf(room);
-  steps::Swap(scene, 0x2130C, kListen, 1);
+  steps::Swap(scene, 0x2130C, kListen, steps::kForced);
   SetPlayback(scene, 0x2130C, 1, 5);
   steps::PlayClip(scene, 0x2130C);
   steps::WaitForFrame(room, 0x2130C, 0, WAIT_LAST);
@@ -57,7 +57,7 @@ void ClipChain(CRoom& room, bool longEnding) {
   steps::WaitForClip(room, 0x2130C);
   SwapAndPlay(room, 0x2130A, 0x2130C, 5, 5);
   if (longEnding) {
-    steps::Swap(scene, 0x21309, 0x2130A, 1);
+    steps::Swap(scene, 0x21309, 0x2130A, steps::kForced);
     steps::Show(scene, 0x21310, 0);
     SetPlayback(scene, 0x21309, 1, 10);
     steps::PlayClip(scene, 0x21309);
@@ -65,12 +65,12 @@ void ClipChain(CRoom& room, bool longEnding) {
     steps::WaitForClip(room, 0x21309);
     SwapAndPlay(room, 0x21307, 0x21309, 1, 5);
   } else {
-    steps::Swap(scene, 0x21307, 0x2130A, 1);
+    steps::Swap(scene, 0x21307, 0x2130A, steps::kForced);
     steps::Show(scene, 0x21310, 0);
     SetPlayback(scene, 0x21307, 1, 5);
     steps::PlayClipAndWait(room, 0x21307);
   }
-  steps::Swap(scene, kListen, 0x21307, 1);
+  steps::Swap(scene, kListen, 0x21307, steps::kForced);
 }
 
 // A main-character clip shown in place of its idle, talking and listen
@@ -78,8 +78,8 @@ void ClipChain(CRoom& room, bool longEnding) {
 void MainClipOnce(CRoom& room, uint32_t clip) {
   CScene& scene = steps::SceneOf(room);
   SetPlayback(scene, clip, 1, 0);
-  steps::Show(scene, clip, 1, 1);
-  steps::ShowAll(scene, {kFirstIdle, kTalking, kListen}, 0, 1);
+  steps::Show(scene, clip, 1, steps::kForced);
+  steps::ShowAll(scene, {kFirstIdle, kTalking, kListen}, 0, steps::kForced);
   steps::PlayClipAndWait(room, clip);
 }
 
@@ -95,7 +95,7 @@ void HandOver(CRoom80003& room) {
   MainClipOnce(room, 0x21303);
   steps::ObjectGesture(room, 4, kMain);
   SwapAndPlay(room, 0x21304, 0x21303, 1, 0);
-  steps::Swap(scene, kFirstIdle, 0x21304, 1);
+  steps::Swap(scene, kFirstIdle, 0x21304, steps::kForced);
   steps::PlayClip(scene, kFirstIdle);
   scene.AddItem(0xA0202);
 }
@@ -105,7 +105,7 @@ void HandOver(CRoom80003& room) {
 void LongSequence(CRoom80003& room) {
   CScene& scene = steps::SceneOf(room);
   SetPlayback(scene, kLongClip, 1, 10);
-  steps::Swap(scene, kLongClip, kListen, 1);
+  steps::Swap(scene, kLongClip, kListen, steps::kForced);
   steps::PlayClip(scene, kLongClip);
   steps::WaitForFrame(room, kLongClip, 18);
   steps::ShowAll(scene, {kEffect, kPicture}, 0);
@@ -117,7 +117,7 @@ void LongSequence(CRoom80003& room) {
   steps::SetLayer(scene, kBackward, kFrontLayer);
   steps::ShowAll(scene, {kEffect, kPicture}, 1);
   steps::WaitForClip(room, kLongClip);
-  steps::Swap(scene, kListen, kLongClip, 1);
+  steps::Swap(scene, kListen, kLongClip, steps::kForced);
   WorkStandIn(room, false);
   SetPlayback(scene, kStandIn, 1, 0, 1);
   steps::PlayClipAndWait(room, kStandIn);
@@ -127,7 +127,7 @@ void LongSequence(CRoom80003& room) {
   MainClipOnce(room, 0x2131C);
   steps::ObjectGesture(room, 4, kMain);
   SwapAndPlay(room, 0x2131D, 0x2131C, 1, 0);
-  steps::Swap(scene, kListen, 0x2131D, 1);
+  steps::Swap(scene, kListen, 0x2131D, steps::kForced);
   room.GetGameState()->SetVar(kLongSequenceDone, 1);
 }
 
@@ -170,7 +170,7 @@ constexpr Hook80003 kLineActions80003[] = {
     {19219, 19219, kAny, [](CRoom80003& room, uint32_t, int) { HandOver(room); }, kHandOver2},
     {19221, 19221, kAny,
      [](CRoom80003& room, uint32_t, int) {
-       steps::Swap(steps::SceneOf(room), kListen, kFirstIdle, 1);
+       steps::Swap(steps::SceneOf(room), kListen, kFirstIdle, steps::kForced);
      },
      kListen2},
     {19227, 19227, kAny, [](CRoom80003& room, uint32_t, int) { ClipChain(room, true); }},
@@ -255,7 +255,7 @@ int CRoom80003::RestoreHero() {
   if (CAnimSprite* clip = steps::FindClip(scene, kDouble)) clip->SetDirection(1);
   steps::PlayClipAndWait(*this, kDouble);
   steps::ShowHero(scene, 1);
-  steps::Show(scene, kDouble, 0, 1);
+  steps::Show(scene, kDouble, 0, steps::kForced);
   steps::Show(scene, kShadow, 0);
   scene.SetTextEnabled(19272, true);
   scene.HeroSay(19272);

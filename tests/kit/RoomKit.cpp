@@ -380,7 +380,10 @@ ObjectState RoomKit::Object(uint32_t id) const {
   const auto* sprite = dynamic_cast<const CSprite*>(m_scene->FindObject(id));
   if (sprite == nullptr) return state;
   state.exists = true;
-  state.visible = sprite->m_bVisible.load() != 0;
+  // Shown means the flag a show stores, 1: any other value is a state no
+  // room step leaves, and a scenario should see it.
+  state.visibleFlag = sprite->m_bVisible.load();
+  state.visible = state.visibleFlag == 1;
   state.frame = sprite->m_nFrame.load();
   state.layer = sprite->GetLayer();
   state.pos = sprite->m_ptPos;
@@ -389,7 +392,7 @@ ObjectState RoomKit::Object(uint32_t id) const {
 
 HeroState RoomKit::Hero() const {
   const CActor* hero = m_scene->GetHero();
-  return {hero->m_ptPos, hero->m_nFacing, hero->m_bVisible.load() != 0};
+  return {hero->m_ptPos, hero->m_nFacing, hero->m_bVisible.load() == 1};
 }
 
 void RoomKit::Apply(const Input& input) {

@@ -51,7 +51,8 @@ constexpr uint32_t kSeed = 4711;
 // What a test reads of one object; `exists` false when it is not there.
 struct ObjectState {
   bool exists = false;
-  bool visible = false;
+  bool visible = false;  // the flag a show stores, 1
+  int visibleFlag = 0;   // the flag as it is
   int frame = 0;
   int layer = 0;
   Point pos;

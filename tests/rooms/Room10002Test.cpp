@@ -154,7 +154,8 @@ TEST_F(Room10002Test, StartRebuildsTheRoomFromItsVariables) {
          {0x20010, 1},
          {0x2000C, 1},
          {0x20013, 1}});
-  for (uint32_t id : {0x2020Eu, 0x2020Fu, 0x10504u}) EXPECT_TRUE(Shown(id)) << std::hex << id;
+  for (uint32_t id : {0x2020Eu, 0x2020Fu}) EXPECT_TRUE(Shown(id)) << std::hex << id;
+  EXPECT_EQ(Object(0x10504).visibleFlag, 2) << "the variable's value is the picture's visibility";
   for (uint32_t id : {0x20207u, 0x20206u, 0x10501u, 0x10502u, 0x10503u, 0x20205u}) {
     EXPECT_FALSE(Shown(id)) << std::hex << id;
   }

@@ -41,7 +41,10 @@ std::vector<ArchiveManifest> AllManifests() {
         &Room80002Manifest, &Room80001Manifest,   &Room80003Manifest,  &Room40001Manifest,
         &Room20003Manifest, &Room100001Manifest,  &Room100002Manifest, &Room200001Manifest,
         &Room10003Manifest, &Room10004Manifest,   &Room10005Manifest,  &Room10006Manifest,
-        &Room20005Manifest, &Room20004Manifest,   &Room400005Manifest}) {
+        &Room20005Manifest,
+        &Room20004Manifest,
+        &Room400001Manifest,
+        &Room400005Manifest}) {
     for (ArchiveManifest& archive : manifest()) all.push_back(std::move(archive));
   }
   return all;
