@@ -3,6 +3,7 @@
 // down apart from the room's own, and the fixture that enters it with room
 // 0x400003's track defined.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>

@@ -2,6 +2,10 @@
 // which it turns an item into another (and line 26049's), the pictures
 // taken, the passage that line 26109 opens, and the interlude after line
 // 27094.
+#include <functional>
+#include <optional>
+#include <vector>
+
 #include "objects/WalkMap.h"
 #include "sound/SoundObject.h"
 #include "tests/rooms/Room400005Fixture.h"
