@@ -169,3 +169,10 @@ constexpr uint32_t kCameFrom400005 = 0x1B0001;
 constexpr uint32_t kRoom400005TookA02E1 = 0x1B0002;
 constexpr uint32_t kRoom400005TookPicture = 0x1B0003;
 constexpr uint32_t kPassage400005Open = 0x1B0005;
+// Rooms 0x400005 and 0x400006 (room 0x400005's came-from flag, passage and
+// pictures taken are above): room 0x400006's came-from flag, the variant of
+// the item from room 0x400005's first picture (read by room 0x800003), and
+// the remark room 0x400006's hero makes after the passage opened.
+constexpr uint32_t kCameFrom400006 = 0x1C0001;
+constexpr uint32_t kRoom400005Variant = 0x1B000C;
+constexpr uint32_t VarArrivalRemarkPending = 0x1C0002;

@@ -45,7 +45,8 @@ std::vector<ArchiveManifest> AllManifests() {
         &Room20004Manifest,
         &Room400001Manifest,
         &Room400003Manifest,
-        &Room400004Manifest}) {
+        &Room400004Manifest,
+        &Room400005Manifest}) {
     for (ArchiveManifest& archive : manifest()) all.push_back(std::move(archive));
   }
   return all;

@@ -81,6 +81,7 @@ std::vector<ArchiveManifest> Room20004Manifest();
 std::vector<ArchiveManifest> Room400001Manifest();
 std::vector<ArchiveManifest> Room400003Manifest();
 std::vector<ArchiveManifest> Room400004Manifest();
+std::vector<ArchiveManifest> Room400005Manifest();
 // Every manifest of the set.
 std::vector<ArchiveManifest> AllManifests();
 

@@ -117,7 +117,8 @@ TextTables TestDataTexts() {
                      &Room2000ATexts, &Room80002Texts, &Room20003Texts, &Room20005Texts,
                      &Room20004Texts,
                      &Room400001Texts,
-                     &Room400003Texts}) {
+                     &Room400003Texts,
+                     &Room400005Texts}) {
     TextTables tables = room();
     for (TextRecord& text : tables.texts) t.texts.push_back(std::move(text));
     for (ObjectNameRecord& name : tables.names) t.names.push_back(std::move(name));

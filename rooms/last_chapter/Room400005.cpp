@@ -1,0 +1,183 @@
+// Room 0x400005's set-up: what it declares, the objects Enter builds from
+// its tables, and Start, which rebuilds the pictures and the passage from
+// the variables and places the hero by where he came from.
+#include "rooms/last_chapter/Room400005.h"
+
+#include "objects/AnimSprite.h"
+#include "rooms/RoomForms.h"
+#include "rooms/RoomObjects.h"
+#include "rooms/RoomSteps.h"
+#include "rooms/SharedVars.h"
+#include "rooms/WalkMapChoice.h"
+#include "rooms/last_chapter/Room400005Page.h"
+#include "world/GameState.h"
+#include "world/Scene.h"
+
+namespace room400005 {
+namespace {
+
+// Clips from the entries 0x81A01 to 0x81A0D, pictures from 0x40861 to
+// 0x40864, in the order Enter makes them.
+constexpr uint32_t kClips400005[] = {
+    kPassage,       kBlocked0, kBlocked2, kBlocked1, kAmbient,  kMachineThird, kMachineRest,
+    kMachineSecond, kDoubleB3, kDoubleA3, kDoubleB2, kDoubleA2, kDouble1};
+constexpr uint32_t kPictures400005[] = {kPicture61, kPicture62, kPicture63, kShadow};
+constexpr uint32_t kMachineClips[] = {kMachineRest, kMachineThird, kMachineSecond};
+
+struct SoundRow {
+  uint32_t id;
+  uint32_t entry;
+  int loops;
+};
+constexpr SoundRow kSounds400005[] = {{kOpeningSound, 0x800303, 0},
+                                      {kOpenedSound, 0x800304, 1},
+                                      {kBlockedSound, 0x800302, 1},
+                                      {kBlockedSound2, 0x800305, 1}};
+
+constexpr steps::HotspotRow kHotspots400005[] = {{0xE1901, {201, 110}, 33, 84, 25}};
+
+constexpr uint32_t kInteractive400005[] = {kPassage,   kAmbient,      kPicture61,   kPicture62,
+                                           kPicture63, kMachineThird, kMachineRest, kMachineSecond,
+                                           kMachine,   0xE1901};
+
+constexpr uint32_t kPriority400005[] = {kAmbient,       kMachineRest, kMachineThird,
+                                        kMachineSecond, kPicture61,   kPassage};
+
+constexpr steps::PositionRow kPositions400005[] = {
+    {kPassage, {9, 0}},           {kBlocked0, {104, 56}},      {kBlocked2, {112, 155}},
+    {kBlocked1, {44, 128}},       {kAmbient, {37, 116}},       {kMachineRest, {258, 127}},
+    {kMachineSecond, {262, 145}}, {kMachineThird, {258, 131}}, {kDoubleB3, {245, 96}},
+    {kDoubleA3, {245, 96}},       {kDoubleB2, {245, 96}},      {kDoubleA2, {245, 96}},
+    {kDouble1, {245, 96}},        {kPicture61, {300, 160}},    {kPicture63, {284, 185}},
+};
+
+constexpr steps::LayerRow kLayers400005[] = {
+    {kPassage, 20},    {kBlocked0, 10},     {kBlocked2, 10},    {kBlocked1, 10},  {kAmbient, 0},
+    {kMachineRest, 0}, {kMachineSecond, 0}, {kMachineThird, 0}, {kDoubleB3, 30},  {kDoubleA3, 30},
+    {kDoubleB2, 30},   {kDoubleA2, 30},     {kDouble1, 30},     {kPicture61, 10}, {kPicture62, 20},
+    {kPicture63, 20},  {kShadow, 29},
+};
+
+constexpr uint32_t kHidden400005[] = {kBlocked0,     kBlocked2, kBlocked1, kMachineSecond,
+                                      kMachineThird, kDoubleB3, kDoubleA3, kDoubleB2,
+                                      kDoubleA2,     kDouble1,  kShadow};
+
+constexpr steps::WalkPointRow kWalkPoints400005[] = {
+    {kPassage, {198, 187}, 135},     {kAmbient, {198, 187}, 135},
+    {kPicture61, {290, 220}, 180},   {kPicture63, {290, 220}, 180},
+    {kPicture62, {247, 207}, 180},   {kMachineThird, {271, 220}, 180},
+    {kMachineRest, {271, 220}, 180}, {kMachineSecond, {271, 220}, 180},
+    {kMachine, {271, 220}, 180},     {0xE1901, {212, 209}, 180},
+};
+
+constexpr steps::WalkBand kBands400005[] = {{0, 239}, {0, 220}};
+constexpr steps::NumberedBand kOpenBands400005[] = {{1, 0, 239}, {2, 0, 220}};
+
+constexpr steps::CameFrom kArrivals400005[] = {
+    {.flag = kCameFrom400003, .position = {300, 222}, .facing = 135},
+    {.flag = kCameFrom400006, .position = {32, 167}, .facing = 315},
+};
+
+}  // namespace
+
+void ShowPassageOpen(CScene& scene) {
+  if (CSprite* picture = steps::FindSprite(scene, kPicture62)) {
+    picture->SetPosition(kPicture62InPassage.x, kPicture62InPassage.y);
+    picture->Show(1, 0);
+  }
+  scene.RemoveInteractive(kPicture62, 0);
+  if (CAnimSprite* passage = steps::FindClip(scene, kPassage))
+    passage->SetFrame(passage->LastFrame());
+  scene.RemoveInteractive(kPassage, 0);
+  UseOpenWalkMap(scene);
+}
+
+void UseOpenWalkMap(CScene& scene) { steps::ChooseWalkMap(scene, kOpenMap, kOpenBands400005); }
+
+}  // namespace room400005
+
+int CRoom400005::Define() {
+  using namespace room400005;
+  static constexpr uint32_t kVars[] = {kPassage400005Open,
+                                       kRoom400005TookA02E1,
+                                       kRoom400005TookPicture,
+                                       kPicture61Taken,
+                                       kPicture62Gives2E3,
+                                       0x1B000B,
+                                       0x1B0007,
+                                       0x1B0008,
+                                       0x1B000A,
+                                       0x1B0009,
+                                       kRoom400005Variant,
+                                       kCameFrom400005};
+  static constexpr steps::ItemRow kItems[] = {
+      {0xA02E1, 0x402E1}, {0xA02E7, 0x402E7}, {0xA02E8, 0x402E8}, {0xA02E6, 0x402E6},
+      {0xA02E2, 0x402E2}, {0xA02E3, 0x402E3}, {0xA02E5, 0x402E5}, {0xA02E9, 0x402E9},
+      {0xA02EA, 0x402EA}, {0xA02EB, 0x402EB}, {0xA02EC, 0x402EC}, {0xA02ED, 0x402ED},
+      {0xA02E4, 0x402E4}};
+  return steps::StandardDefine(*this, kVars, kItems);
+}
+
+void CRoom400005::BuildObjects() {
+  using namespace room400005;
+  CScene& scene = steps::SceneOf(*this);
+  for (uint32_t id : kClips400005) scene.AddRoomObject(id + 0x60000, id);
+  steps::AddSharedCharacter(scene);
+  for (uint32_t id : kPictures400005) scene.AddRoomObject(id + 0x30000, id);
+  steps::AddHotspots(scene, kHotspots400005);
+  // The machine's sound keeps the loop count of its entry.
+  scene.AddRoomObject(0x800301, kMachineSound);
+  for (const SoundRow& row : kSounds400005) steps::AddSound(scene, row.id, row.entry, row.loops);
+  steps::UseWalkMap(scene, kClosedMap, 0x8000022);
+  scene.AddRoomObject(0x8000028, kOpenMap);
+  steps::AddGroup(scene, kMachine, kMachineClips);
+}
+
+int CRoom400005::Enter() {
+  using namespace room400005;
+  CScene& scene = steps::SceneOf(*this);
+  scene.LoadRoom(u"PW25");
+  BuildObjects();
+  steps::AddInteractive(scene, kInteractive400005);
+  for (uint32_t id : kPriority400005) {
+    if (CSprite* sprite = steps::FindSprite(scene, id)) sprite->SetPriorityOn(1);
+  }
+  steps::SetBands(scene, kBands400005);
+  steps::MakeShadow(scene, kShadow);
+  steps::SetPositions(scene, kPositions400005);
+  steps::SetLayers(scene, kLayers400005);
+  for (uint32_t id : kHidden400005) steps::Show(scene, id, 0);
+  steps::PlayClip(scene, kAmbient);
+  return CRoom::Enter();
+}
+
+int CRoom400005::Leave() { return steps::StandardLeave(*this); }
+
+int CRoom400005::Shutdown() { return steps::StandardShutdown(*this); }
+
+int CRoom400005::Start() {
+  using namespace room400005;
+  CScene& scene = steps::SceneOf(*this);
+  CGameState* state = GetGameState();
+  auto var = [state](uint32_t id) { return state->GetVar(id); };
+  steps::ShowHero(scene, 1);
+  steps::Show(scene, kPicture61, var(kPicture61Taken) == 0 ? 1 : 0);
+  steps::Show(scene, kPicture63, var(kRoom400005TookA02E1) == 0 ? 1 : 0);
+  if (var(kPassage400005Open) == 1) {
+    ShowPassageOpen(scene);
+  } else {
+    if (CSprite* picture = steps::FindSprite(scene, kPicture62)) {
+      picture->SetPosition(234, 167);
+      picture->Show(var(kRoom400005TookPicture) == 0 ? 1 : 0, 0);
+    }
+    if (CAnimSprite* passage = steps::FindClip(scene, kPassage))
+      passage->SetFrame(passage->FirstFrame());
+  }
+  // The track goes on from room 0x400003; after a load here or coming back
+  // from room 0x400006 it starts again.
+  const bool loaded = steps::MarkCameFrom(*this, kCameFrom400005);
+  if (loaded || var(kCameFrom400006) == 1) steps::StartMusic(scene, kTrack, 2442, 156027);
+  steps::PlaceByCameFrom(scene, kArrivals400005);
+  steps::SetWalkPoints(scene, kWalkPoints400005);
+  return CRoom::Start();
+}

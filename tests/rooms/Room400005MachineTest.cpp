@@ -1,0 +1,284 @@
+// Room 0x400005 on the room kit: the machine's cycle, the two sequences in
+// which it turns an item into another (and line 26049's), the pictures
+// taken, the passage that line 26109 opens, and the interlude after line
+// 27094.
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "objects/WalkMap.h"
+#include "sound/SoundObject.h"
+#include "tests/rooms/Room400005Fixture.h"
+#include "tests/rooms/RoomTables.h"
+#include "world/TalkDisplay.h"
+
+namespace kit::room400005test {
+namespace {
+
+constexpr uint32_t kDouble1 = 0x21A0D;
+constexpr uint32_t kA2 = 0x21A0C;
+constexpr uint32_t kA3 = 0x21A0A;
+constexpr uint32_t kB2 = 0x21A0B;
+constexpr uint32_t kB3 = 0x21A09;
+
+bool Playing(CScene& scene, uint32_t id) {
+  const auto* sound = dynamic_cast<const CSoundObject*>(scene.FindObject(id));
+  return sound != nullptr && sound->GetState() == SOUNDSTATE_PLAYING;
+}
+
+class Room400005MachineTest : public Room400005Test {
+ protected:
+  // What a machine sequence showed: the hero's clips and the prop as they
+  // came into view, the frames of the third clip, where the shadow and the
+  // prop stood.
+  struct Run {
+    std::vector<uint32_t> seen;
+    std::vector<int> thirdFrames;
+    std::optional<Point> shadowAt;
+    std::optional<Point> propAt;
+  };
+  Run Sequence(uint32_t third, uint32_t prop, const std::function<void()>& start) {
+    Run run;
+    const std::vector<uint32_t> ids = {kDouble1, kA2, kB2, kA3, kB3, prop};
+    start();
+    bool begun = false;
+    run.seen = Watch(ids, [&] {
+      if (Shown(third)) run.thirdFrames.push_back(Object(third).frame);
+      if (Shown(kShadow)) run.shadowAt = Object(kShadow).pos;
+      if (Shown(prop)) run.propAt = Object(prop).pos;
+      begun = begun || !Hero().visible;
+      return begun && Hero().visible && !Shown(third) && ScriptIdle() &&
+             !Scene().GetMainTalker()->IsBusy();
+    });
+    return run;
+  }
+};
+
+// The machine runs one cycle when the hero uses it (the group or any of its
+// clips): rest, second stage with the sound, third stage, rest again at its
+// first frame and the sound stopped.
+TEST_F(Room400005MachineTest, UsingTheMachineRunsOneCycle) {
+  for (uint32_t target : {kMachine, kRest, kThird}) {
+    SCOPED_TRACE(target);
+    Enter({}, HeroPlace{{271, 220}, 180});
+    Verb(EVT_USE, target);
+    bool sounded = false;
+    bool third = false;
+    const std::vector<uint32_t> seen = Watch({kRest, kSecond, kThird}, [&] {
+      if (Shown(kSecond)) {
+        sounded = sounded || Playing(Scene(), 0xD0301);
+        EXPECT_EQ(Clip(kSecond)->GetFps(), 3);
+      }
+      if (Shown(kRest) && Clip(kRest)->GetPlayState() == PLAY_PLAYING) {
+        EXPECT_EQ(Clip(kRest)->GetFps(), 3);
+        EXPECT_EQ(Clip(kRest)->m_nRepeat, 1u);
+      }
+      third = third || Shown(kThird);
+      return third && Shown(kRest);
+    });
+    EXPECT_EQ(seen, (std::vector<uint32_t>{kRest, kSecond, kThird, kRest}));
+    EXPECT_TRUE(sounded);
+    EXPECT_FALSE(Playing(Scene(), 0xD0301));
+    EXPECT_EQ(Object(kRest).frame, Clip(kRest)->FirstFrame());
+    EXPECT_FALSE(Shown(kSecond));
+    EXPECT_FALSE(Shown(kThird));
+  }
+  // Another object's use leaves the machine at rest.
+  Enter({}, HeroPlace{{198, 187}, 135});
+  Verb(EVT_USE, 0x21A05);
+  Frames(60);
+  EXPECT_TRUE(Shown(kRest));
+  EXPECT_FALSE(Shown(kSecond));
+  EXPECT_NE(Clip(kRest)->GetPlayState(), PLAY_PLAYING);
+}
+
+// Sequence A turns items 0xA02E3, 0xA02E9, 0xA02EA and 0xA02EB into 0xA02E5
+// with picture 0x10862 as the prop and its third clip backward; sequence B
+// turns 0xA02E1, 0xA02E7 and 0xA02E8 into 0xA02E6 with picture 0x10863 and
+// its third clip forward, and marks the variant. The item may be dropped
+// on the machine or the machine on the item; the shadow goes with the
+// hero's clips while the Shadows setting is on.
+TEST_F(Room400005MachineTest, TheMachineTurnsItemsIntoOthers) {
+  struct Case {
+    uint32_t item;
+    bool machineOnItem;
+    bool shadows;
+  };
+  const Case cases[] = {{0xA02E3, false, true}, {0xA02E9, true, false}, {0xA02EA, false, false},
+                        {0xA02EB, false, true}, {0xA02E1, true, true},  {0xA02E7, false, false},
+                        {0xA02E8, false, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.item);
+    const bool a = c.item == 0xA02E3 || c.item >= 0xA02E9;
+    shadows = c.shadows;
+    Enter({{kTook62, 1}, {kTook63, 1}, {kVariant, 1}}, HeroPlace{{271, 220}, 180});
+    Scene().AddItem(c.item);
+    Scene().AddItem(0xA02E4);
+    journal.clear();
+    const uint32_t prop = a ? kPicture62 : kPicture63;
+    const uint32_t third = a ? kA3 : kB3;
+    const Run run = Sequence(third, prop, [&] {
+      if (c.machineOnItem) {
+        DropItem(kRest, c.item);
+      } else {
+        DropItem(c.item, kRest);
+      }
+    });
+    EXPECT_EQ(run.seen, (std::vector<uint32_t>{kDouble1, a ? kA2 : kB2, prop, third}));
+    ASSERT_GE(run.thirdFrames.size(), 2u);
+    if (a) {
+      EXPECT_GT(run.thirdFrames.front(), run.thirdFrames.back()) << "backward";
+    } else {
+      EXPECT_LT(run.thirdFrames.front(), run.thirdFrames.back()) << "forward";
+    }
+    EXPECT_EQ(run.propAt, (a ? Point{258, 181} : Point{260, 188}));
+    EXPECT_EQ(run.shadowAt, c.shadows ? std::optional<Point>(Point{248, 213}) : std::nullopt);
+    if (a) {
+      EXPECT_EQ(Object(kA2).pos, (Point{245, 95}));
+      EXPECT_EQ(Object(kDouble1).pos, (Point{245, 95}));
+    } else {
+      EXPECT_EQ(Object(kB2).pos, (Point{245, 96}));
+      EXPECT_EQ(Object(kDouble1).pos, (Point{245, 96}));
+    }
+    EXPECT_EQ(Items(), (std::vector<uint32_t>{0xA02E4, a ? 0xA02E5u : 0xA02E6u}));
+    EXPECT_EQ(Var(kVariant), a ? 1 : 3);
+    EXPECT_EQ(Journal("sound 0xd0301"), Lines{"sound 0xd0301"});
+    EXPECT_FALSE(Playing(Scene(), 0xD0301));
+    EXPECT_EQ(Hero().facing, 180);
+    for (uint32_t id : {kDouble1, a ? kA2 : kB2, third}) {
+      EXPECT_EQ(Clip(id)->GetFps(), 10) << std::hex << id;
+      EXPECT_EQ(Clip(id)->m_nRepeat, 1u) << std::hex << id;
+    }
+    for (uint32_t id : {kDouble1, kA2, kA3, kB2, kB3, kShadow, prop}) EXPECT_FALSE(Shown(id));
+  }
+  // Other items do nothing here.
+  for (uint32_t item : {0xA02E4u, 0xA02E6u}) {
+    Enter({}, HeroPlace{{271, 220}, 180});
+    Scene().AddItem(item);
+    DropItem(item, kRest);
+    Frames(40);
+    EXPECT_FALSE(Shown(kDouble1));
+    EXPECT_TRUE(Hero().visible);
+    EXPECT_EQ(Items(), std::vector<uint32_t>{item});
+  }
+}
+
+// Line 26049 plays sequence A on item 0xA02ED without the machine's sound
+// and pause, and gives 0xA02E2.
+TEST_F(Room400005MachineTest, Line26049PlaysTheFirstSequenceWithoutTheMachine) {
+  Enter({{kTook62, 1}}, HeroPlace{{271, 220}, 180});
+  Scene().AddItem(0xA02ED);
+  journal.clear();
+  const Run run = Sequence(kA3, kPicture62, [&] { Say(26049); });
+  EXPECT_EQ(run.seen, (std::vector<uint32_t>{kDouble1, kA2, kPicture62, kA3}));
+  EXPECT_EQ(run.propAt, (Point{258, 181}));
+  RunUntilTalkDone();
+  EXPECT_EQ(Items(), std::vector<uint32_t>{0xA02E2});
+  EXPECT_EQ(Journal("line"), Lines{"line 26049:0"});
+  EXPECT_TRUE(Journal("sound 0xd0301").empty());
+}
+
+// The hero takes each picture with a gesture toward it: picture 0x10862
+// gives 0xA02E3 once the item script made one, else 0xA02E2.
+TEST_F(Room400005MachineTest, ThePicturesAreTakenAsItems) {
+  struct Case {
+    uint32_t picture;
+    VarValues vars;
+    uint32_t item;
+    VarValues after;
+  };
+  const Case cases[] = {
+      {kPicture63, {{kVariant, 2}}, 0xA02E1, {{kTook63, 1}, {kVariant, 0}, {kTook62, 0}}},
+      {kPicture62, {}, 0xA02E2, {{kTook62, 1}, {kTook63, 0}, {kTook61, 0}}},
+      {kPicture62, {{kGives2E3, 1}}, 0xA02E3, {{kTook62, 1}}},
+      {kPicture61, {{kVariant, 2}}, 0xA02E4, {{kTook61, 1}, {kTook62, 0}, {kVariant, 2}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.item);
+    RunScenario({.name = "take",
+                 .room = kRoom,
+                 .vars = c.vars,
+                 .hero = HeroPlace{{270, 220}, 90},
+                 .inputs = {{Input::kVerb, EVT_USE, static_cast<int>(c.picture)}, Wait(60)},
+                 .expectVars = c.after,
+                 .expectObjects = {{.id = c.picture, .visible = false}},
+                 .expectFacing = 180,
+                 .expectItems = std::vector<uint32_t>{c.item}});
+  }
+}
+
+// Line 26109 opens the passage: the hero climbs in (the second clip plays
+// frames 1 to 3), leaves picture 0x10862 there and gives up item 0xA02EC;
+// the passage plays to its last frame with its sounds, the open walk map
+// takes over and the left exit leads to room 0x400006. The hook goes by the
+// text alone, whatever the line.
+TEST_F(Room400005MachineTest, Line26109OpensThePassage) {
+  for (bool said : {true, false}) {
+    SCOPED_TRACE(said ? "said" : "hook at line 2");
+    shadows = said;
+    // Taken before: it shows again in the passage.
+    Enter({{kTook62, 1}}, HeroPlace{{212, 200}, 180});
+    Scene().AddItem(0xA02EC);
+    Scene().AddItem(0xA02E4);
+    journal.clear();
+    const Run run = Sequence(kA2, kPicture62, [&] {
+      if (said) {
+        Say(26109);
+      } else {
+        Hook(true, 26109, 2, 1);
+      }
+    });
+    EXPECT_EQ(run.seen, (std::vector<uint32_t>{kDouble1, kA2, kPicture62}));
+    // The second clip's frame list: 1 to 3 of its four.
+    ASSERT_FALSE(run.thirdFrames.empty());
+    for (int frame : run.thirdFrames) EXPECT_LE(frame, 3);
+    EXPECT_EQ(run.thirdFrames.back(), 3);
+    for (uint32_t id : {kDouble1, kA2}) {
+      EXPECT_EQ(Object(id).pos, (Point{189, 97})) << std::hex << id;
+      EXPECT_EQ(Sprite(id)->m_ptFootOffset, (Point{23, 113})) << std::hex << id;
+      EXPECT_NE(Sprite(id)->m_pWalkMap, nullptr);
+    }
+    EXPECT_EQ(run.shadowAt, said ? std::optional<Point>(Point{190, 203}) : std::nullopt);
+    EXPECT_EQ(Object(kPicture62).pos, (Point{200, 157}));
+    EXPECT_TRUE(Shown(kPicture62));
+    EXPECT_FALSE(Scene().IsInteractive(kPicture62));
+    EXPECT_FALSE(Scene().IsInteractive(kPassage));
+    EXPECT_EQ(Sprite(kPicture62)->m_ptWalkPoint, (Point{212, 200}));
+    EXPECT_EQ(Sprite(kPicture62)->m_nWalkFacing, 180);
+    EXPECT_EQ(Items(), std::vector<uint32_t>{0xA02E4});
+    EXPECT_EQ(Var(kOpen), 1);
+    EXPECT_EQ(Var(kRemarkPending), 1);
+    EXPECT_EQ(Scene().GetWalkMap()->GetId(), 0x60028u);
+    EXPECT_EQ(Scene().GetWalkMap()->GetBand(2).bottom, 220);
+    EXPECT_EQ(Clip(kPassage)->GetFps(), 5);
+    EXPECT_TRUE(
+        RunUntil([this] { return Object(kPassage).frame == Clip(kPassage)->LastFrame(); }, 200));
+    Frames(5);
+    EXPECT_EQ(Object(kPassage).frame, Clip(kPassage)->LastFrame());
+    EXPECT_EQ(Journal("sound"), (Lines{"sound 0xd0303", "sound 0xd0304"}));
+    EXPECT_FALSE(Playing(Scene(), 0xD0303)) << "stopped at frame 10";
+    Move(20, 150);
+    EXPECT_EQ(CursorShape(), 10);
+    Tap(20, 150);
+    EXPECT_TRUE(RunUntil([this] { return CurrentRoom() == 0x400006; }, 400));
+  }
+}
+
+// After line 27094 the interlude cutscene plays with input off, and input
+// comes back once it ended.
+TEST_F(Room400005MachineTest, Line27094PlaysTheInterlude) {
+  Enter();
+  Hook(false, 27094, 0, 2);
+  EXPECT_EQ(Journal("cutscene"), Lines{"cutscene 0x400008"});
+  EXPECT_FALSE(Scene().IsInputEnabled());
+  Frames(10);
+  EXPECT_TRUE(Scene().IsInputEnabled());
+  // Before the line, and after other lines, nothing.
+  Hook(true, 27094, 0, 5);
+  Hook(false, 26109, 0, 5);
+  EXPECT_EQ(Journal("cutscene"), Lines{"cutscene 0x400008"});
+  EXPECT_EQ(Var(kOpen), 0);
+}
+
+}  // namespace
+}  // namespace kit::room400005test

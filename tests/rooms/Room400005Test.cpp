@@ -1,0 +1,325 @@
+// Room 0x400005 on the room kit: what Define and Enter build, Start from
+// rooms 0x400003 and 0x400006 and after a load with the pictures and the
+// passage rebuilt, the exits and their cursors, and the closed passage
+// with its three blocked animations.
+#include "objects/WalkMap.h"
+#include "platform/Random.h"
+#include "tests/rooms/Room400005Fixture.h"
+#include "tests/rooms/RoomTables.h"
+
+namespace kit::room400005test {
+namespace {
+
+std::vector<uint32_t> Census() {
+  std::vector<uint32_t> ids;
+  for (uint32_t id = 0x21A01; id <= 0x21A0D; ++id) ids.push_back(id);
+  for (uint32_t id = 0x10861; id <= 0x10864; ++id) ids.push_back(id);
+  for (uint32_t id = 0xD0301; id <= 0xD0305; ++id) ids.push_back(id);
+  for (uint32_t id : {0xE1901u, 0x60022u, 0x60028u, kMachine, 0x1000A3u, 0x20718u})
+    ids.push_back(id);
+  return ids;
+}
+
+TEST_F(Room400005Test, DefineEnterAndLeave) {
+  Enter();
+  tables::ExpectDeclared(m_state, 0x1B0001, 0x1B000C);
+  for (uint32_t item = 0xA02E1; item <= 0xA02ED; ++item) {
+    const CItemRecord* record = m_state.FindItem(item);
+    ASSERT_NE(record, nullptr) << std::hex << item;
+    EXPECT_EQ(record->iconEntryId, item - 0xA0000 + 0x40000) << std::hex << item;
+  }
+  const std::vector<uint32_t> census = Census();
+  for (uint32_t id : census) EXPECT_NE(Scene().FindObject(id), nullptr) << std::hex << id;
+  EXPECT_EQ(Scene().FindObject(0x21A0E), nullptr);
+
+  std::vector<tables::Made> made;
+  for (uint32_t id = 0x21A01; id <= 0x21A0D; ++id) made.push_back({id, id + 0x60000});
+  for (uint32_t id = 0x10861; id <= 0x10864; ++id) made.push_back({id, id + 0x30000});
+  tables::ExpectMadeFrom(Scene(), made);
+  std::vector<tables::Made> sounds;
+  for (uint32_t id = 0xD0301; id <= 0xD0305; ++id) sounds.push_back({id, id - 0xD0000 + 0x800000});
+  tables::ExpectSoundsFrom(Scene(), sounds);
+
+  std::vector<tables::At> at = {
+      {kPassage, {9, 0}},       {kBlocked0, {104, 56}},   {kBlocked2, {112, 155}},
+      {kBlocked1, {44, 128}},   {0x21A05, {37, 116}},     {kRest, {258, 127}},
+      {kSecond, {262, 145}},    {kThird, {258, 131}},     {kPicture61, {300, 160}},
+      {kPicture63, {284, 185}}, {kPicture62, {234, 167}}, {0x20718, {182, 85}},
+  };
+  for (uint32_t id = 0x21A09; id <= 0x21A0D; ++id) at.push_back({id, {245, 96}});
+  tables::ExpectPositions(Scene(), at);
+  std::vector<tables::Layer> layers = {
+      {kPassage, 20},   {kBlocked0, 10}, {kBlocked2, 10}, {kBlocked1, 10},  {0x21A05, 0},
+      {kRest, 0},       {kSecond, 0},    {kThird, 0},     {kPicture61, 10}, {kPicture62, 20},
+      {kPicture63, 20}, {kShadow, 29},   {0xE1901, 25},
+  };
+  for (uint32_t id = 0x21A09; id <= 0x21A0D; ++id) layers.push_back({id, 30});
+  tables::ExpectLayers(Scene(), layers);
+  const tables::Hotspot hotspots[] = {{0xE1901, {201, 110}, 33, 84}};
+  tables::ExpectHotspots(Scene(), hotspots);
+  const tables::Group groups[] = {{kMachine, {kRest, kThird, kSecond}}, {0x1000A3, {0x20718}}};
+  tables::ExpectGroups(Scene(), groups);
+  const uint32_t tappable[] = {kPassage, 0x21A05, kPicture61, kPicture62, kPicture63,
+                               kThird,   kRest,   kSecond,    kMachine,   0xE1901};
+  const uint32_t notTappable[] = {kBlocked0, kBlocked1, kBlocked2, 0x21A0D, kShadow, 0x1000A3};
+  tables::ExpectTappable(Scene(), tappable, notTappable);
+  for (uint32_t id : {0x21A05u, kRest, kThird, kSecond, kPicture61, kPassage})
+    EXPECT_EQ(Sprite(id)->m_bPriorityOn, 1) << std::hex << id;
+  for (uint32_t id : {kPicture62, kPicture63, kBlocked0, 0x21A0Du})
+    EXPECT_EQ(Sprite(id)->m_bPriorityOn, 0) << std::hex << id;
+  EXPECT_EQ(Sprite(kShadow)->m_nOpacity, 75);
+  EXPECT_NE(Sprite(kShadow)->m_bDrawFlag10, 0);
+  EXPECT_NE(Sprite(kShadow)->m_bDrawFlag80, 0);
+
+  CWalkMap* map = Scene().GetWalkMap();
+  ASSERT_NE(map, nullptr);
+  EXPECT_EQ(map->GetId(), 0x60022u);
+  EXPECT_EQ(map->GetBand(1).top, 0);
+  EXPECT_EQ(map->GetBand(1).bottom, 239);
+  EXPECT_EQ(map->GetBand(2).top, 0);
+  EXPECT_EQ(map->GetBand(2).bottom, 220);
+
+  for (uint32_t id : {kPassage, 0x21A05u, kRest, kPicture61, kPicture62, kPicture63})
+    EXPECT_TRUE(Shown(id)) << std::hex << id;
+  for (uint32_t id : {kBlocked0, kBlocked1, kBlocked2, kSecond, kThird, 0x21A09u, 0x21A0Au,
+                      0x21A0Bu, 0x21A0Cu, 0x21A0Du, kShadow, 0x20718u}) {
+    EXPECT_FALSE(Shown(id)) << std::hex << id;
+  }
+  EXPECT_EQ(Clip(0x21A05)->GetPlayState(), PLAY_PLAYING);
+  EXPECT_NE(Clip(kRest)->GetPlayState(), PLAY_PLAYING);
+  EXPECT_EQ(Clip(kPassage)->m_nFrame.load(), Clip(kPassage)->FirstFrame());
+
+  const tables::WalkPoint walkPoints[] = {
+      {kPassage, {198, 187}, 135},   {0x21A05, {198, 187}, 135},    {kPicture61, {290, 220}, 180},
+      {kPicture63, {290, 220}, 180}, {kPicture62, {247, 207}, 180}, {kThird, {271, 220}, 180},
+      {kRest, {271, 220}, 180},      {kSecond, {271, 220}, 180},    {kMachine, {271, 220}, 180},
+      {0xE1901, {212, 209}, 180},
+  };
+  tables::ExpectWalkPoints(Scene(), walkPoints);
+
+  ChangeRoom(0x400003);
+  for (uint32_t id : census) EXPECT_EQ(Scene().FindObject(id), nullptr) << std::hex << id;
+}
+
+TEST_F(Room400005Test, StartPlacesTheHeroByWhereHeCameFrom) {
+  struct Case {
+    const char* name;
+    VarValues vars;
+    Point pos;
+    int facing;
+    Lines tracks;
+  };
+  const Case cases[] = {
+      {"from 0x400003: the track plays on", {{kFrom400003, 1}}, {300, 222}, 135, {}},
+      {"from 0x400006", {{kFrom400006, 1}}, {32, 166}, 315, {"track 0xc0010"}},
+      {"both: the later wins",
+       {{kFrom400003, 1}, {kFrom400006, 1}},
+       {32, 166},
+       315,
+       {"track 0xc0010"}},
+  };
+  for (const Case& c : cases) {
+    RunScenario({.name = c.name,
+                 .room = kRoom,
+                 .vars = c.vars,
+                 .inputs = {Wait(30)},
+                 .expectVars = {{kFrom400003, 0}, {kFrom400006, 0}, {kCameFrom, 1}},
+                 .expectHeroPos = c.pos,
+                 .expectFacing = c.facing,
+                 .expectHeroVisible = true});
+    EXPECT_EQ(Journal("track"), c.tracks) << c.name;
+  }
+  // A game saved here: the own flag is still 1, the music starts again and
+  // the hero stands where he was saved.
+  Enter({{kFrom400003, 1}});
+  EXPECT_TRUE(Journal("track").empty());
+  LoadSavedGame(kRoom, {150, 200}, 90);
+  Frames(3);
+  EXPECT_EQ(Hero().pos, (Point{150, 200}));
+  EXPECT_EQ(Journal("track"), Lines{"track 0xc0010"});
+}
+
+TEST_F(Room400005Test, StartRebuildsThePicturesAndThePassage) {
+  struct Case {
+    const char* name;
+    VarValues vars;
+    bool shown61, shown62, shown63;
+    Point pos62;
+    bool open;
+  };
+  const Case cases[] = {
+      {"nothing taken", {}, true, true, true, {234, 167}, false},
+      {"all taken",
+       {{kTook61, 1}, {kTook62, 1}, {kTook63, 1}},
+       false,
+       false,
+       false,
+       {234, 167},
+       false},
+      {"0x10862 taken", {{kTook62, 1}}, true, false, true, {234, 167}, false},
+      {"open: 0x10862 lies in the passage, taken or not",
+       {{kOpen, 1}, {kTook62, 1}, {kTook61, 1}},
+       false,
+       true,
+       true,
+       {200, 157},
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Enter(c.vars);
+    EXPECT_EQ(Shown(kPicture61), c.shown61);
+    EXPECT_EQ(Shown(kPicture62), c.shown62);
+    EXPECT_EQ(Shown(kPicture63), c.shown63);
+    EXPECT_EQ(Object(kPicture62).pos, c.pos62);
+    EXPECT_EQ(Scene().IsInteractive(kPicture62), !c.open);
+    EXPECT_EQ(Scene().IsInteractive(kPassage), !c.open);
+    EXPECT_EQ(Object(kPassage).frame,
+              c.open ? Clip(kPassage)->LastFrame() : Clip(kPassage)->FirstFrame());
+    CWalkMap* map = Scene().GetWalkMap();
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->GetId(), c.open ? 0x60028u : 0x60022u);
+    EXPECT_EQ(map->GetBand(1).bottom, 239);
+    EXPECT_EQ(map->GetBand(2).bottom, 220);
+  }
+}
+
+// The right exit leaves after the walk, at once on a double tap or with the
+// hero already inside, and not when a new tap interrupted the walk; the
+// left one only once the passage is open.
+TEST_F(Room400005Test, Exits) {
+  struct Case {
+    const char* name;
+    VarValues vars;
+    Point heroAt;
+    std::vector<Input> inputs;
+    uint32_t room;
+    int maxFrames;
+    std::optional<Point> walkPoint = {};
+  };
+  const Input tapRight{Input::kTap, 310, 222};
+  const Case cases[] = {
+      {"tap: walk, then leave", {}, {200, 222}, {tapRight}, 0x400003, 400, Point{317, 222}},
+      {"double tap: at once", {}, {200, 222}, {{Input::kDoubleTap, 310, 222}}, 0x400003, 3},
+      {"tap with the hero inside: at once", {}, {312, 222}, {tapRight}, 0x400003, 3},
+      {"a new tap on the way cancels",
+       {},
+       {150, 222},
+       {tapRight, Wait(5), {Input::kTap, 150, 200}},
+       kRoom,
+       400},
+      {"open passage: tap",
+       {{kOpen, 1}},
+       {120, 200},
+       {{Input::kTap, 20, 150}},
+       0x400006,
+       400,
+       Point{32, 167}},
+      {"open passage: double tap",
+       {{kOpen, 1}},
+       {120, 200},
+       {{Input::kDoubleTap, 20, 150}},
+       0x400006,
+       3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Enter(c.vars, HeroPlace{c.heroAt, 0});
+    for (const Input& input : c.inputs) Apply(input);
+    int frames = 0;
+    Point last = Hero().pos;
+    RunUntil(
+        [&] {
+          if (CurrentRoom() == kRoom) last = Hero().pos;
+          return ++frames > c.maxFrames || CurrentRoom() != kRoom;
+        },
+        c.maxFrames + 2);
+    EXPECT_EQ(CurrentRoom(), c.room);
+    // A walk ends at the exit's walk point.
+    if (c.walkPoint) {
+      EXPECT_NEAR(last.x, c.walkPoint->x, 1);
+      EXPECT_NEAR(last.y, c.walkPoint->y, 1);
+    }
+  }
+}
+
+TEST_F(Room400005Test, ExitCursorsShowOverBothExitsAndItemsNeitherShowNorLeave) {
+  for (bool open : {false, true}) {
+    SCOPED_TRACE(open ? "open" : "closed");
+    Enter({{kOpen, open ? 1 : 0}});
+    Move(310, 230);
+    EXPECT_EQ(CursorShape(), 5);
+    Move(150, 230);
+    const int plain = CursorShape();
+    Move(20, 150);
+    EXPECT_EQ(CursorShape(), 10);
+    Move(150, 230);
+    Frame(EVT_ITEM_HOVER, 0xA02E1, 0, 20, 150);
+    EXPECT_EQ(CursorShape(), plain);
+    // Nor does an item taken up over an exit leave.
+    Frame(EVT_ITEM_PICK, 0xA02E1, 0, 310, 222);
+    Frame(EVT_ITEM_HOVER2, 0xA02E1, 0, 20, 150);
+    Frames(10);
+    EXPECT_EQ(CurrentRoom(), kRoom);
+  }
+}
+
+// The closed passage: the hero walks to (152, 210) and one of three
+// blocked animations plays, with line 26024 after a tap and none after a
+// double tap; the pick is r / 32767 x 2 rounded of the game's random
+// numbers. Each animation sounds at its frames.
+TEST_F(Room400005Test, TheClosedPassagePlaysARandomBlockedAnimation) {
+  const uint32_t clips[] = {kBlocked0, kBlocked1, kBlocked2};
+  struct Pick {
+    uint32_t clip;
+    Lines sounds;
+  };
+  const Pick picks[] = {{kBlocked0, {"sound 0xd0302", "sound 0xd0305"}},
+                        {kBlocked1, {"sound 0xd0305"}},
+                        {kBlocked2, {}}};
+  bool doubleTap = false;
+  for (const Pick& pick : picks) {
+    SCOPED_TRACE(std::to_string(pick.clip));
+    // A seed whose first number picks the clip: below 8192 the first, up
+    // to 24575 the second, above the third.
+    uint32_t seed = 1;
+    for (;; ++seed) {
+      SeedRandom(seed);
+      const int r = Random();
+      const uint32_t want = r < 8192 ? kBlocked0 : r < 24576 ? kBlocked1 : kBlocked2;
+      if (want == pick.clip) break;
+    }
+    Enter({}, HeroPlace{{160, 210}, 0});
+    SeedRandom(seed);
+    if (doubleTap) {
+      DoubleTap(20, 150);
+    } else {
+      Tap(20, 150);
+    }
+    const std::vector<uint32_t> seen(Watch({clips[0], clips[1], clips[2]}, [this] {
+      return ScriptIdle() && !Shown(kBlocked0) && !Shown(kBlocked1) && !Shown(kBlocked2);
+    }));
+    RunUntilTalkDone();
+    EXPECT_EQ(seen, std::vector<uint32_t>{pick.clip});
+    EXPECT_NEAR(Hero().pos.x, 152, 1);
+    EXPECT_NEAR(Hero().pos.y, 210, 1);
+    EXPECT_EQ(CurrentRoom(), kRoom);
+    EXPECT_EQ(Journal("line"), doubleTap ? Lines{} : Lines{"line 26024:0"});
+    Lines sounds;
+    for (const std::string& line : Journal("sound")) {
+      if (std::find(sounds.begin(), sounds.end(), line) == sounds.end()) sounds.push_back(line);
+    }
+    EXPECT_EQ(sounds, pick.sounds);
+    doubleTap = !doubleTap;
+  }
+  // An item over the passage does nothing.
+  Enter({}, HeroPlace{{160, 210}, 0});
+  Frame(EVT_ITEM_HOVER, 0xA02E1, 0, 20, 150);
+  Frame(EVT_ITEM_PICK, 0xA02E1, 0, 20, 150);
+  Frames(20);
+  for (uint32_t id : clips) EXPECT_FALSE(Shown(id));
+  EXPECT_EQ(Hero().pos, (Point{160, 210}));
+}
+
+}  // namespace
+}  // namespace kit::room400005test
