@@ -30,9 +30,10 @@ TEST_F(Room20006Test, ScenariosOfExitsAndLineHooks) {
       {.name = "the left exit's cursor",
        .inputs = {Wait(2), {Input::kMove, 5, 200}},
        .expectCursor = 9},
-      // Only a use of the door works it: using anything else leaves it shut.
+      // Only a use of the door works it: using anything else leaves it shut,
+      // also once the hero has walked over.
       {.name = "using a picture leaves the door",
-       .inputs = {Wait(2), {Input::kVerb, EVT_USE, 0x10622}, Wait(4)},
+       .inputs = {Wait(2), {Input::kVerb, EVT_USE, 0x10622}, Wait(200)},
        .expectVars = {{CRoom20006::kDoorOpen, 0}},
        .expectObjects = {{.id = 0x20B0F, .frame = 1}}},
       // A nod plays the keeper's nod clip to its end and hides it again;
