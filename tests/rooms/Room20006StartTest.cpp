@@ -121,7 +121,8 @@ TEST_F(Room20006Test, ANewGameStartsTheArrival) {
   EXPECT_EQ(Journal("track"), Lines{"track 0xc0001"});
   EXPECT_TRUE(Object(0x20B4E).visible);
   EXPECT_TRUE(Object(0x10624).visible);
-  for (uint32_t id : {0x20B33, 0x20B0F, 0x20B0A, 0x10622, 0x10623}) {
+  for (uint32_t id : {0x20B33, 0x20B0E, 0x20B25, 0x20B27, 0x20B43, 0x20B44, 0x20B0D, 0x20B0F,
+                      0x20B0A, 0x10622, 0x10623, 0x10626}) {
     EXPECT_FALSE(Object(id).visible) << std::hex << id;
   }
   EXPECT_TRUE(Object(0x20B1D).visible) << "shown again after the arrival's set-up";
@@ -166,7 +167,11 @@ TEST_F(Room20006Test, TheHeroEntersWhereTheRoomItCameFromLies) {
     EXPECT_EQ(Var(row.vars[0].first), 0) << "the flag it used is cleared";
     EXPECT_EQ(Var(0xB0007), 1);
     ExpectNear(Hero().pos, row.hero);
-    EXPECT_EQ(Hero().facing, row.facing);
+    // He has turned to face that way and stays so.
+    for (int frame = 0; frame < 4; ++frame) {
+      EXPECT_EQ(Hero().facing, row.facing);
+      Frame();
+    }
     EXPECT_TRUE(Hero().visible);
     EXPECT_EQ(Journal("track"), row.track ? Lines{"track 0xc0002"} : Lines{});
   }
@@ -209,6 +214,11 @@ TEST_F(Room20006Test, StartRestoresTheStoryState) {
        {{0xC0002, 1}, {0xB0006, 1}},
        {0x10621},
        {0x20B0E, 0x20B43, 0x10628, 0x10627},
+       {}},
+      {"room 0x20007's scene done, its picture still there",
+       {{0xC0002, 1}},
+       {0x10621, 0x10628},
+       {0x20B0E, 0x20B43, 0x10627},
        {}},
       {"the painter at work", {{0xB002B, 1}}, {0x20B32, 0x10627}, {0x20B0E, 0x20B43}, {}},
       {"the picture back", {{0xB002E, 1}}, {0x10626}, {}, {}},

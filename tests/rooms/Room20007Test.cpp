@@ -42,19 +42,18 @@ class Room20007Test : public RoomTest {
 TEST_F(Room20007Test, StartPlacesTheHeroByWhereItCameFrom) {
   // From the hub by its door.
   // The visitor comes only later; the door stands open on its last frame.
-  RunRoomScenario(
-      {.name = "by the door",
-       .room = kRoom,
-       .vars = {{kHubCameFrom, 1}},
-       .inputs = {Wait(20)},
-       .expectVars = {{kHubCameFrom, 0}, {kCameFrom, 1}, {kDoorOpen, 1}, {kDirectMove, 0}},
-       .expectObjects = {{.id = 0x20C0E, .visible = true},
-                         {.id = kVisitorListen, .visible = false},
-                         {.id = 0x20C03, .frame = 10}},
-       .expectHeroPos = Point(238, 186),
-       .expectFacing = 45,
-       .expectHeroVisible = true,
-       .expectLines = Lines{}});
+  RunScenario({.name = "by the door",
+               .room = kRoom,
+               .vars = {{kHubCameFrom, 1}},
+               .inputs = {Wait(20)},
+               .expectVars = {{kHubCameFrom, 0}, {kCameFrom, 1}, {kDoorOpen, 1}, {kDirectMove, 0}},
+               .expectObjects = {{.id = 0x20C0E, .visible = true},
+                                 {.id = kVisitorListen, .visible = false},
+                                 {.id = 0x20C03, .frame = 10}},
+               .expectHeroPos = Point(238, 186),
+               .expectFacing = 45,
+               .expectHeroVisible = true,
+               .expectLines = Lines{}});
   EXPECT_EQ(Journal("track"), Lines{"track 0xc000b"});
 
   // By the hub's direct move: the visitor is there, input waits for the
@@ -86,26 +85,45 @@ TEST_F(Room20007Test, StartPlacesTheHeroByWhereItCameFrom) {
 }
 
 TEST_F(Room20007Test, StartRestoresTheStoryState) {
-  const struct {
-    const char* name;
-    VarValues vars;
-    bool giftShown, cornerShown, visitorShown;
-  } cases[] = {
-      {"nothing yet", {}, false, true, false},
-      {"gift shown", {{0xC0003, 1}}, true, true, false},
-      {"gift taken", {{0xC0003, 1}, {0xC0004, 1}}, false, true, false},
-      {"corner scene done", {{0xC0002, 1}}, false, false, false},
-      {"visitor here", {{kVisitorHere, 1}}, false, true, true},
+  // The gift, the corner and the visitor (its listening clip and picture)
+  // as the story left them.
+  const auto shown = [](bool gift, bool corner, bool visitor) {
+    return std::vector<ObjectCheck>{{.id = kGiftClip, .visible = gift},
+                                    {.id = 0x20C0E, .visible = corner},
+                                    {.id = kVisitorListen, .visible = visitor},
+                                    {.id = kVisitorPicture, .visible = visitor}};
   };
-  for (const auto& c : cases) {
-    RunRoomScenario({.name = c.name, .room = kRoom, .vars = c.vars, .inputs = {Wait(1)}});
-    EXPECT_EQ(Object(kGiftClip).visible, c.giftShown) << c.name;
-    EXPECT_EQ(Object(0x20C0E).visible, c.cornerShown) << c.name;
-    EXPECT_EQ(Object(kVisitorListen).visible, c.visitorShown) << c.name;
-    EXPECT_EQ(Object(kVisitorPicture).visible, c.visitorShown) << c.name;
-  }
-  RunRoomScenario({.name = "gift on its last frame", .room = kRoom, .vars = {{0xC0003, 1}}});
-  EXPECT_EQ(Object(kGiftClip).frame, 10);
+  const Scenario rows[] = {
+      {.name = "nothing yet",
+       .room = kRoom,
+       .inputs = {Wait(1)},
+       .expectObjects = shown(false, true, false)},
+      {.name = "gift shown",
+       .room = kRoom,
+       .vars = {{0xC0003, 1}},
+       .inputs = {Wait(1)},
+       .expectObjects = shown(true, true, false)},
+      {.name = "gift on its last frame",
+       .room = kRoom,
+       .vars = {{0xC0003, 1}},
+       .expectObjects = {{.id = kGiftClip, .frame = 10}}},
+      {.name = "gift taken",
+       .room = kRoom,
+       .vars = {{0xC0003, 1}, {0xC0004, 1}},
+       .inputs = {Wait(1)},
+       .expectObjects = shown(false, true, false)},
+      {.name = "corner scene done",
+       .room = kRoom,
+       .vars = {{0xC0002, 1}},
+       .inputs = {Wait(1)},
+       .expectObjects = shown(false, false, false)},
+      {.name = "visitor here",
+       .room = kRoom,
+       .vars = {{kVisitorHere, 1}},
+       .inputs = {Wait(1)},
+       .expectObjects = shown(false, true, true)},
+  };
+  for (const Scenario& row : rows) RunScenario(row);
 }
 
 TEST_F(Room20007Test, AfterALoadTheHeroStandsWhereItWasSaved) {
@@ -124,36 +142,34 @@ TEST_F(Room20007Test, TheBottomExitLeadsToTheHub) {
       {.name = "tap walks, then leaves",
        .room = kRoom,
        .inputs = {{Input::kTap, 270, 220}, Wait(100)},
+       .expectRoom = kHub,
        .expectJournal = {"room 0x20006", "track 0xc0001"}},
       {.name = "double tap leaves at once",
        .room = kRoom,
        .inputs = {{Input::kDoubleTap, 248, 203}, Wait(1)},
+       .expectRoom = kHub,
        .expectJournal = {"room 0x20006", "track 0xc0001"}},
-      {
-          .name = "a tap elsewhere during the walk cancels",
-          .room = kRoom,
-          .inputs = {{Input::kTap, 298, 238}, Wait(2), {Input::kTap, 100, 200}, Wait(100)},
-      },
-      {
-          .name = "outside the rectangle",
-          .room = kRoom,
-          .inputs = {{Input::kDoubleTap, 299, 220}, {Input::kDoubleTap, 260, 202}, Wait(2)},
-      },
-      {
-          .name = "an item over the exit",
-          .room = kRoom,
-          .inputs = {{Input::kDrop, 0xA0141, 0}, Wait(2)},
-      },
+      {.name = "a tap elsewhere during the walk cancels",
+       .room = kRoom,
+       .inputs = {{Input::kTap, 298, 238}, Wait(2), {Input::kTap, 100, 200}, Wait(100)},
+       .expectRoom = kRoom},
+      {.name = "outside the rectangle",
+       .room = kRoom,
+       .inputs = {{Input::kDoubleTap, 299, 220}, {Input::kDoubleTap, 260, 202}, Wait(2)},
+       .expectRoom = kRoom},
+      {.name = "an item over the exit",
+       .room = kRoom,
+       .inputs = {{Input::kDrop, 0xA0141, 0}, Wait(2)},
+       .expectRoom = kRoom},
       {.name = "the dialogue sends the hero back",
        .room = kRoom,
        .vars = {{kSentBack, 1}},
        .inputs = {Wait(1)},
        .expectVars = {{kSentBack, 1}},
+       .expectRoom = kHub,
        .expectJournal = {"text+ 12154", "room 0x20006", "track 0xc0001"}},
   };
-  for (const Scenario& scenario : scenarios) {
-    RunRoomScenario(scenario, scenario.expectJournal.empty() ? kRoom : kHub);
-  }
+  for (const Scenario& scenario : scenarios) RunScenario(scenario);
 }
 
 TEST_F(Room20007Test, TheExitCursorShowsOnlyOverTheOpenExit) {
@@ -179,7 +195,7 @@ TEST_F(Room20007Test, TheExitCursorShowsOnlyOverTheOpenExit) {
        .inputs = {{Input::kMove, 260, 202}},
        .expectCursor = 1},
   };
-  for (const Scenario& row : rows) RunRoomScenario(row);
+  for (const Scenario& row : rows) RunScenario(row);
   // An item dragged over the exit.
   EnterRoom(kRoom);
   Frame(EVT_ITEM_HOVER, 0, 0, 260, 220);
@@ -246,7 +262,7 @@ TEST_F(Room20007Test, DialogueFlagsSwitchLinesAndRaiseNews) {
        .inputs = {Wait(3)},
        .expectVars = {{kNewsReset, 0}, {kNewsPending2, 0}, {0xD000000A, 0}, {0xD0000011, 1}}},
   };
-  for (const Scenario& scenario : scenarios) RunRoomScenario(scenario);
+  for (const Scenario& scenario : scenarios) RunScenario(scenario);
 }
 
 TEST_F(Room20007Test, TheRestClipPlaysOnItsTimerOnlyWhileShown) {

@@ -6,7 +6,9 @@
 #include <iterator>
 
 #include "objects/Actor.h"
+#include "objects/ActorRules.h"
 #include "tests/kit/RoomKit.h"
+#include "world/TalkDisplay.h"
 
 namespace kit::room20008_hooks {
 namespace {
@@ -101,7 +103,11 @@ TEST_F(Room20008HooksTest, HeroClipsStandInForTheHero) {
   EXPECT_FALSE(Hero().visible);
   EXPECT_TRUE(Object(0x20D25).visible);
   EXPECT_EQ(Object(0x20D25).frame, 10) << "on its last frame";
-  Hook(false, 13296, 0, 80);
+  // 13296: the clip that stands in for the hero plays, then he is back.
+  Hook(false, 13296, 0, 3);
+  EXPECT_TRUE(Object(0x20D23).visible);
+  EXPECT_FALSE(Hero().visible);
+  Frames(77);
   EXPECT_TRUE(Hero().visible);
   EXPECT_FALSE(Object(0x20D25).visible);
   EXPECT_FALSE(Object(0x20D23).visible);
@@ -200,6 +206,29 @@ TEST_F(Room20008HooksTest, TheHostHandsOverItsSecondRestClipWithTheItem) {
   journal.clear();
   SayAll(13199);
   EXPECT_TRUE(Journal("item").empty());
+}
+
+// Whoever hands something over, the hero faces the host with his gesture 4.
+TEST_F(Room20008HooksTest, TheHeroTurnsToTheHostWithHisGestureAsThingsChangeHands) {
+  const struct {
+    uint32_t text;
+    std::vector<uint32_t> items;
+  } cases[] = {{13199, {}}, {13326, {0xA0168}}, {13328, {}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    RunScenario({.name = "entered", .room = kRoom, .items = c.items});
+    Say(c.text);
+    bool gesture = false;
+    ASSERT_TRUE(RunUntil(
+        [this, &gesture] {
+          gesture = gesture || Scene().GetHero()->m_nAction == ACTOR_DO_GESTURE_4;
+          return !Scene().GetMainTalker()->IsBusy();
+        },
+        2000));
+    Frames(2);
+    EXPECT_TRUE(gesture);
+    EXPECT_EQ(Hero().facing, 225);
+  }
 }
 
 }  // namespace

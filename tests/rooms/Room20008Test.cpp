@@ -276,6 +276,8 @@ TEST_F(Room20008Test, TheHostsIdleChainCyclesUntilItsOneTimeAnimation) {
   SetVar(0xD0013, 1);
   Frame();
   EXPECT_EQ(HostClip(), 0x20D0Au);
+  EXPECT_EQ(Var(0xD0012), 0) << "both flags taken";
+  EXPECT_EQ(Var(0xD0013), 0);
   EXPECT_EQ(Journal("text-"), Lines{"text- 13138"});
   ASSERT_TRUE(RunUntil([this] { return HostClip() == kHostRest; }, 400));
   EXPECT_EQ(Var(0xD0002), 1);

@@ -25,9 +25,12 @@ constexpr uint32_t kD = 0x1001A3;
 
 using Room2000ATablesTest = RoomKit;
 
-TEST_F(Room2000ATablesTest, DefineDeclaresThePagesVariables) {
+TEST_F(Room2000ATablesTest, DefineDeclaresThePagesVariablesAndItems) {
   StartGame();
   tables::ExpectDeclared(m_state, 0xF0001, 0xF000E);
+  const tables::Made items[] = {
+      {0xA01A1, 0x401A1}, {0xA01A2, 0x401A2}, {0xA01A3, 0x401A3}, {0xA01A4, 0x401A4}};
+  tables::ExpectItemIcons(m_state, items);
 }
 
 TEST_F(Room2000ATablesTest, EnterMakesEachObjectFromItsEntry) {

@@ -65,6 +65,15 @@ inline void ExpectDeclared(const CGameState& state, uint32_t first, uint32_t las
   for (uint32_t id = first; id <= last; ++id) EXPECT_TRUE(state.HasVar(id)) << std::hex << id;
 }
 
+// Define declares each item with the entry of its icon.
+inline void ExpectItemIcons(const CGameState& state, std::span<const Made> rows) {
+  for (const Made& row : rows) {
+    const CItemRecord* item = state.FindItem(row.id);
+    ASSERT_NE(item, nullptr) << std::hex << row.id;
+    EXPECT_EQ(item->iconEntryId, row.entry) << std::hex << "item 0x" << row.id;
+  }
+}
+
 // Objects made from one entry share its frames and picture: a probe made
 // from the entry shows whether the room's object came from there. The
 // probes are removed again.
