@@ -150,3 +150,17 @@ constexpr uint32_t VarArrivalRemark = 0x190004;
 constexpr uint32_t VarPuzzleSolved = 0x1A0014;
 constexpr uint32_t VarPuzzleSetUp = 0x1A0015;
 constexpr uint32_t VarPuzzleBudget = 0x1A0017;
+
+// Room 0x400002: its came-from flag (cleared by rooms 0x400001 and
+// 0x400003), what lies on its spot (read by room 0x800003, which also
+// clears the two items given there); and the flags of its neighbours it
+// reads: their came-from flags and room 0x400001's second phase.
+constexpr uint32_t kCameFrom400002 = 0x180001;
+constexpr uint32_t kRoom400002SpotEmptied = 0x180003;
+constexpr uint32_t kRoom400002ItemOnSpot = 0x18000C;
+constexpr uint32_t kRoom400002GaveA02A3 = 0x180013;
+constexpr uint32_t kRoom400002GaveA02A5 = 0x180014;
+constexpr uint32_t kCameFrom400001 = 0x170001;
+constexpr uint32_t kCameFrom400003 = 0x190001;
+constexpr uint32_t Var400001Phase2 = 0x170005;
+constexpr uint32_t Var400001Phase2Seen = 0x17000A;

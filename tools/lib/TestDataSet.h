@@ -54,6 +54,7 @@ std::vector<TextRecord> Room100002Texts();
 std::vector<TextRecord> Room200001Texts();
 std::vector<TextRecord> Room10005Texts();
 std::vector<TextRecord> CountdownTexts();
+std::vector<TextRecord> Room400002Texts();
 // The recordings of its speech archive, made with `lame`; empty when
 // encoding fails.
 std::vector<VoiceEntry> TestDataVoices();
