@@ -168,7 +168,7 @@ void SecondPhaseOfSecond(CRoom400002& room, uint32_t, int) {
 }
 
 // One clip played once forward or backward, with what lies on the spot
-// hidden or shown again at its third frame.
+// (0: nothing) hidden or shown again at its third frame.
 void ReachSpot(CRoom& room, uint32_t clip, uint32_t hide, int direction, uint32_t picture,
                int visible) {
   CScene& scene = steps::SceneOf(room);
@@ -176,7 +176,7 @@ void ReachSpot(CRoom& room, uint32_t clip, uint32_t hide, int direction, uint32_
   Prepare(scene, clip, 1, 4, direction);
   steps::PlayClip(scene, clip);
   steps::WaitForFrame(room, clip, 3);
-  steps::Show(scene, picture, visible);
+  if (picture != 0) steps::Show(scene, picture, visible);
   steps::WaitForClip(room, clip);
 }
 
@@ -200,7 +200,10 @@ void SequenceAtSpot(CRoom400002& room, uint32_t, int) {
   const bool itemOnSpot = state->GetVar(kRoom400002ItemOnSpot) == 1;
   const uint32_t reach = itemOnSpot ? 0x2183A : 0x2180D;
   const uint32_t hold = itemOnSpot ? 0x2183B : 0x2180E;
-  const uint32_t onSpot = itemOnSpot ? kSpotPicture : kSpotObject;
+  // With the spot empty (the hero holds its object) the character reaches
+  // into nothing: the object must not show again there.
+  const bool spotEmpty = state->GetVar(kRoom400002SpotEmptied) == 1 && !itemOnSpot;
+  const uint32_t onSpot = itemOnSpot ? kSpotPicture : (spotEmpty ? 0 : kSpotObject);
   ReachSpot(room, reach, 0x2180C, -1, onSpot, 0);
   SwapAndPlay(room, hold, reach, 3, 4);
   ReachSpot(room, reach, hold, 1, onSpot, 1);
