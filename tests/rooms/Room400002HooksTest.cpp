@@ -10,43 +10,15 @@
 #include <vector>
 
 #include "resources/Timer.h"
+#include "tests/rooms/Room400002Fixture.h"
 #include "tests/rooms/RoomTables.h"
-#include "tests/rooms/RoomTestHelpers.h"
 
-namespace kit::room400002hooks {
+namespace kit::room400002 {
+namespace hooks {
 namespace {
 
-constexpr uint32_t kRoom = 0x400002;
-constexpr uint32_t kWayOpen = 0x180002;
-constexpr uint32_t kSpotEmptied = 0x180003;
-constexpr uint32_t kPhase2 = 0x180004;
-constexpr uint32_t kPending24099 = 0x180008;
-constexpr uint32_t kPending24100 = 0x180009;
-constexpr uint32_t kPendingClip = 0x18000A;
-constexpr uint32_t kFirstPair = 0x18000B;
-constexpr uint32_t kOnSpot = 0x18000C;
-constexpr uint32_t kPendingDeparture = 0x18000D;
-constexpr uint32_t kGaveA3 = 0x180013;
-constexpr uint32_t kGaveA5 = 0x180014;
-constexpr uint32_t kArrivalRemark = 0x190004;
-constexpr uint32_t kCountdownMs = 0xE0000021;
-constexpr uint32_t kCountdownOn = 0xE0000022;
-constexpr uint32_t kFirst = 0x100322;
-constexpr uint32_t kSecond = 0x100321;
-constexpr uint32_t kVoice = 0x100323;
-constexpr uint32_t kSpotObject = 0x10827;
-constexpr uint32_t kSpotPicture = 0x10828;
-
-using Lines = std::vector<std::string>;
-using ItemList = std::vector<uint32_t>;
-
-class Room400002HooksTest : public RoomTest {
+class Room400002HooksTest : public Room400002Fixture {
  protected:
-  void SetUp() override {
-    RoomTest::SetUp();
-    tracks = {{0xC000F, 0x200000F}};
-    quiet = {"room 0x400002", "sound 0xd02c2"};
-  }
   // The journal's lines among those given.
   Lines Sounds(const Lines& wanted) const {
     Lines lines;
@@ -362,4 +334,5 @@ TEST_F(Room400002HooksTest, TheThirdCharacterCyclesEndlessly) {
 }
 
 }  // namespace
-}  // namespace kit::room400002hooks
+}  // namespace hooks
+}  // namespace kit::room400002

@@ -7,45 +7,13 @@
 #include <vector>
 
 #include "objects/WalkMap.h"
+#include "tests/rooms/Room400002Fixture.h"
 #include "tests/rooms/RoomTables.h"
-#include "tests/rooms/RoomTestHelpers.h"
 
 namespace kit::room400002 {
 namespace {
 
-constexpr uint32_t kRoom = 0x400002;
-constexpr uint32_t kCameFrom = 0x180001;
-constexpr uint32_t kWayOpen = 0x180002;
-constexpr uint32_t kSpotEmptied = 0x180003;
-constexpr uint32_t kPhase2 = 0x180004;
-constexpr uint32_t kTaken10821 = 0x180005;
-constexpr uint32_t kTaken10825 = 0x180006;
-constexpr uint32_t kTaken10824 = 0x180007;
-constexpr uint32_t kFirstPair = 0x18000B;
-constexpr uint32_t kOnSpot = 0x18000C;
-constexpr uint32_t kFrom400001 = 0x170001;
-constexpr uint32_t kFrom400003 = 0x190001;
-constexpr uint32_t kPhase400001 = 0x170005;
-constexpr uint32_t kPhase400001Seen = 0x17000A;
-constexpr uint32_t kFirst = 0x100322;
-constexpr uint32_t kSecond = 0x100321;
-constexpr uint32_t kSpot = 0xE1701;
-constexpr uint32_t kSpotObject = 0x10827;
-constexpr uint32_t kSpotPicture = 0x10828;
-constexpr uint32_t kItemSpot = 0xA02A1;
-constexpr uint32_t kItemBrought = 0xA0169;
-
-using Lines = std::vector<std::string>;
-using ItemList = std::vector<uint32_t>;
-
-class Room400002Test : public RoomTest {
- protected:
-  void SetUp() override {
-    RoomTest::SetUp();
-    tracks = {{0xC000F, 0x200000F}};
-    quiet = {"room 0x400002", "sound 0xd02c2"};
-  }
-};
+using Room400002Test = Room400002Fixture;
 
 TEST_F(Room400002Test, EnterBuildsTheRoomFromItsTables) {
   EnterRoom(kRoom);
