@@ -4,6 +4,7 @@
 
 #include "objects/Actor.h"
 #include "resources/Timer.h"
+#include "rooms/RoomSteps.h"
 #include "rooms/SharedVars.h"
 #include "world/GameState.h"
 #include "world/Scene.h"
@@ -42,11 +43,10 @@ void StoreCountdown(CScene& scene) {
 }
 
 void CheckCountdown(CScene& scene, uint32_t linePuzzleOpen) {
-  CTimer* timer = Timer(scene);
-  if (timer == nullptr || timer->IsExpired(1) == 0) return;
+  if (!steps::TimerExpired(scene, kTimer)) return;
   CActor* hero = scene.GetHero();
   if (hero != nullptr && hero->IsLocked() != 0) {
-    timer->Start(500);
+    Timer(scene)->Start(500);
     return;
   }
   if (scene.GetGameState()->GetVar(VarPuzzleOpen) == 0) {

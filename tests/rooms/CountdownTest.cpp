@@ -32,6 +32,12 @@ class CountdownTest : public RoomKit {
 };
 
 TEST_F(CountdownTest, StartsWithTheItemAndTheVariablesFollowTheTimer) {
+  StartGame(kQuietRoom);
+  SetVar(VarCountdownOn, 1);
+  SetVar(VarCountdownMs, 5000);
+  countdown::StoreCountdown(Scene());
+  EXPECT_EQ(Var(VarCountdownMs), 0) << "a room without the countdown's timer has no time left";
+
   StartRoom();
   countdown::StartCountdown(Scene());
   EXPECT_EQ(Items(), std::vector<uint32_t>{countdown::kCountdownItem});
@@ -69,7 +75,7 @@ TEST_F(CountdownTest, TheNextRoomResumesFromTheStoredTime) {
     SetVar(VarCountdownMs, c.stored);
     countdown::ResumeCountdown(Scene());
     EXPECT_EQ(Timer().IsRunning(), c.running);
-    EXPECT_NEAR(Timer().GetRemainingMs(), c.remaining, 1);
+    EXPECT_EQ(Timer().GetRemainingMs(), c.remaining);
     countdown::StoreCountdown(Scene());
     EXPECT_NEAR(Var(VarCountdownMs), c.on == 1 ? c.remaining : c.stored, 1);
   }
@@ -108,7 +114,7 @@ TEST_F(CountdownTest, AnExpiryWhileTheHeroIsHeldComesBackEveryHalfSecond) {
   Lock(0, true);
   countdown::CheckCountdown(Scene(), 0);
   EXPECT_TRUE(Timer().IsRunning());
-  EXPECT_NEAR(Timer().GetRemainingMs(), 500, 1);
+  EXPECT_EQ(Timer().GetRemainingMs(), 500);
   Lock(0, false);
   Frames(12);  // 480 ms: not yet
   countdown::CheckCountdown(Scene(), 0);
@@ -126,6 +132,8 @@ TEST_F(CountdownTest, TheItemTurnsBackInItsPlace) {
   Scene().AddItem(0xA00C2);
   countdown::RevertCountdownItem(Scene());
   EXPECT_EQ(Items(), (std::vector<uint32_t>{kOtherItem, countdown::kFormerItem, 0xA00C2}));
+  EXPECT_NE(Scene().FindItemObject(countdown::kFormerItem), nullptr) << "its icon is there";
+  EXPECT_EQ(Scene().FindItemObject(countdown::kCountdownItem), nullptr);
   EXPECT_EQ(Var(VarCountdownMs), 0);
   EXPECT_EQ(Var(VarCountdownOn), 0);
 }
