@@ -176,3 +176,10 @@ constexpr uint32_t kPassage400005Open = 0x1B0005;
 constexpr uint32_t kCameFrom400006 = 0x1C0001;
 constexpr uint32_t kRoom400005Variant = 0x1B000C;
 constexpr uint32_t VarArrivalRemarkPending = 0x1C0002;
+// Room 0x400002 (its came-from flag and its neighbours' are above): what
+// lies on its spot (read by room 0x800003, which also clears the two items
+// given there).
+constexpr uint32_t kRoom400002SpotEmptied = 0x180003;
+constexpr uint32_t kRoom400002ItemOnSpot = 0x18000C;
+constexpr uint32_t kRoom400002GaveA02A3 = 0x180013;
+constexpr uint32_t kRoom400002GaveA02A5 = 0x180014;

@@ -34,7 +34,8 @@ std::vector<StoryRoom> AllStoryRooms() {
   return {StoryRoom20006(), StoryRoom20007(), StoryRoom20008(), StoryRoom20009(), StoryRoom2000A(),
           StoryRoom2000B(), StoryRoom80003(), StoryRoom40001(), StoryRoom20003(), StoryRoom100002(),
           StoryRoom10006(), StoryRoom20001(), StoryRoom20002(), StoryRoom20005(),
-          StoryRoom20004()};
+          StoryRoom20004(),
+          StoryRoom400002()};
 }
 
 TextTables StoryTexts() {

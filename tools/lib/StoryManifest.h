@@ -70,6 +70,7 @@ StoryRoom StoryRoom20001();
 StoryRoom StoryRoom20002();
 StoryRoom StoryRoom20005();
 StoryRoom StoryRoom20004();
+StoryRoom StoryRoom400002();
 
 // Every room's rows; add each room's function here.
 std::vector<StoryRoom> AllStoryRooms();

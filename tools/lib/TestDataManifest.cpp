@@ -46,7 +46,8 @@ std::vector<ArchiveManifest> AllManifests() {
         &Room400001Manifest,
         &Room400003Manifest,
         &Room400004Manifest,
-        &Room400005Manifest}) {
+        &Room400005Manifest,
+        &Room400002Manifest}) {
     for (ArchiveManifest& archive : manifest()) all.push_back(std::move(archive));
   }
   return all;

@@ -58,6 +58,7 @@ std::vector<TextRecord> Room10005Texts();
 std::vector<TextRecord> CountdownTexts();
 TextTables Room400001Texts();
 std::vector<TextRecord> Room400004Texts();
+std::vector<TextRecord> Room400002Texts();
 // The recordings of its speech archive, made with `lame`; empty when
 // encoding fails.
 std::vector<VoiceEntry> TestDataVoices();

@@ -1,0 +1,226 @@
+// Room 0x400002's event scripts: the third character's endless cycle, the
+// talk to the second character and the end of its idle, the lines and the
+// departure the dialogue leaves pending, the spot and the pickups of the
+// second phase, and the two exits; on every frame the idle's start, the
+// exit cursors, the sound cues, the shadows and the countdown's end.
+#include "objects/AnimSprite.h"
+#include "objects/SpriteGroup.h"
+#include "rooms/ClipSteps.h"
+#include "rooms/IdleSequence.h"
+#include "rooms/RoomExits.h"
+#include "rooms/RoomForms.h"
+#include "rooms/RoomObjects.h"
+#include "rooms/RoomSteps.h"
+#include "rooms/ShadowSetting.h"
+#include "rooms/last_chapter/Countdown.h"
+#include "rooms/last_chapter/Room400002.h"
+#include "rooms/last_chapter/Room400002Page.h"
+#include "world/GameState.h"
+#include "world/Scene.h"
+
+namespace room400002 {
+namespace {
+
+// The left exit leaves at once when the hero already stands in it; the
+// right one opens with the way.
+const CExit kExits400002[] = {
+    {.rect = {0, 109, 25, 200},
+     .walkPoint = {17, 143},
+     .target = 0x400001,
+     .cursor = 9,
+     .skipWhenInside = true},
+    {.rect = {515, 172, 587, 197},
+     .walkPoint = {492, 190},
+     .target = 0x400003,
+     .cursor = 7,
+     .conditionVar = kWayOpen},
+};
+
+constexpr steps::FrameCue kSoundCues400002[] = {
+    {kWayClip, 13, steps::CueAction::Sound, kSoundWay},
+    {0x2182F, 1, steps::CueAction::Sound, kSoundWay},
+    {kCycleA, 2, steps::CueAction::Sound, kSoundCycleA},
+};
+
+constexpr steps::Departure kDeparture400002 = {
+    .trigger = kPendingDeparture, .target = 0x400003, .character = kVoice};
+
+// An item and an object in either order.
+bool ItemOn(const CRoomEvent& event, uint32_t item, uint32_t object) {
+  return event.type == EVT_ITEM_USE &&
+         ((static_cast<uint32_t>(event.a) == item && static_cast<uint32_t>(event.b) == object) ||
+          (static_cast<uint32_t>(event.a) == object && static_cast<uint32_t>(event.b) == item));
+}
+
+bool Used(const CRoomEvent& event, uint32_t object) {
+  return event.type == EVT_USE && static_cast<uint32_t>(event.a) == object;
+}
+
+struct PickUp400002 {
+  uint32_t object;
+  uint32_t item;
+  uint32_t flag;
+  POINT stop;
+};
+constexpr PickUp400002 kPickUps400002[] = {
+    {kSpotObject, kItemSpotObject, kRoom400002SpotEmptied, {kSpotX, kSpotY}},
+    {0x10821, kItem10821, kTaken10821, {kSpotX, kSpotY}},
+    {0x10825, kItem10825, kTaken10825, {382, 185}},
+    {0x10824, kItem10824, kTaken10824, {382, 195}},
+};
+
+}  // namespace
+
+const CIdleSequence& SecondIdle() {
+  static const CIdleSequence idle = {.timerId = kIdleTimer,
+                                     .groupId = kSecond,
+                                     .restClip = kSecondIdle,
+                                     .clips = {kSecondIdleVariant},
+                                     .baseMs = 10000,
+                                     .spreadMs = 20000,
+                                     .playback = {{.repeat = 2}},
+                                     .blockVar = kSecondPhase,
+                                     .timerFirst = true,
+                                     .holdWhileLocked = true,
+                                     .replayRest = true};
+  return idle;
+}
+
+}  // namespace room400002
+
+int CRoom400002::OnEvent(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y, int32_t wx,
+                         int32_t wy) {
+  const CRoomEvent event{type, a, b, x, y, wx, wy};
+  if (AnimateCycle() == 0 || TalkAndIdle(event) == 0 || RunPendingLines() == 0 ||
+      UseItems(event) == 0 || HandleExits(event) == 0) {
+    return 0;
+  }
+  countdown::StoreCountdown(steps::SceneOf(*this));
+  return 1;
+}
+
+int CRoom400002::AnimateCycle() {
+  using namespace room400002;
+  CScene& scene = steps::SceneOf(*this);
+  CAnimSprite* first = steps::FindClip(scene, kCycleA);
+  CAnimSprite* second = steps::FindClip(scene, kCycleB);
+  if (first == nullptr || second == nullptr) return 1;
+  if (steps::ClipDone(scene, kCycleA)) {
+    steps::Swap(scene, kCycleB, kCycleA);
+    first->SetFrame(first->LastFrame());
+    steps::ApplyPlayback(*second, {.repeat = 1, .fps = 3});
+    steps::PlayClip(scene, kCycleB);
+  }
+  if (!steps::IsVisible(scene, kCycleB)) return 1;
+  if (second->m_nFrame.load() == second->LastFrame()) {
+    steps::Show(scene, kCyclePicture, 1);
+    steps::PlaySound(scene, kSoundCycleB);
+  }
+  if (second->m_nFrame.load() == second->FirstFrame()) steps::Show(scene, kCyclePicture, 0);
+  if (second->m_bFinished.load() != 0) {
+    steps::Swap(scene, kCycleA, kCycleB);
+    steps::Show(scene, kCyclePicture, 0);
+    steps::PlayClip(scene, kCycleA);
+  }
+  return 1;
+}
+
+int CRoom400002::TalkAndIdle(const CRoomEvent& event) {
+  using namespace room400002;
+  CScene& scene = steps::SceneOf(*this);
+  CGameState* state = GetGameState();
+  if (event.type == EVT_TALK && static_cast<uint32_t>(event.a) == kSecond &&
+      state->GetVar(kSecondPhase) == 1) {
+    const bool spotTaken =
+        state->GetVar(kRoom400002SpotEmptied) == 1 && state->GetVar(kRoom400002ItemOnSpot) == 0;
+    uint32_t line = spotTaken ? 24165 : 24162;
+    if (state->GetVar(kFirstPairNext) == 1) {
+      state->SetVar(kFirstPairNext, 0);
+      line = spotTaken ? 24155 : 24148;
+    }
+    scene.SetTextEnabled(line, true);
+    scene.HeroSay(line);
+  }
+  AdvanceIdle(scene, SecondIdle());
+  return 1;
+}
+
+int CRoom400002::RunPendingLines() {
+  using namespace room400002;
+  CScene& scene = steps::SceneOf(*this);
+  if (!steps::IsLocked(scene, kSecond) && steps::TakePending(scene, kPending24100, kFirst)) {
+    steps::Swap(scene, kSecondListen2, kSecondListen);
+    steps::PlayClip(scene, kSecondListen2);
+    if (CSpriteGroup* group = steps::FindGroup(scene, kSecond))
+      group->SetListenClip(kSecondListen2);
+    scene.SetTextEnabled(24100, true);
+    scene.HeroSay(24100);
+  }
+  if (steps::TakePending(scene, kPending24099, kFirst)) {
+    if (CSpriteGroup* group = steps::FindGroup(scene, kFirst)) group->SetListenClip(kFirstListen2);
+    scene.SetTextEnabled(24099, true);
+    scene.HeroSay(24099);
+  }
+  if (steps::TakePending(scene, kPendingFirstClip, kFirst)) {
+    steps::PlayClip(scene, kSecondListen2);
+    steps::Swap(scene, kFirstListen2, kFirstListen);
+    steps::PlayClip(scene, kFirstListen2);
+  }
+  return steps::ScriptedDeparture(*this, kDeparture400002);
+}
+
+int CRoom400002::UseItems(const CRoomEvent& event) {
+  using namespace room400002;
+  CScene& scene = steps::SceneOf(*this);
+  CGameState* state = GetGameState();
+  // Either form of the item wiring works in both phases.
+  if (ItemOn(event, kItem10825, kWayHotspot)) {
+    scene.RemoveInteractive(kWayHotspot, 0);
+    scene.RemoveInteractive(kWayHotspotBeside, 0);
+    scene.SetTextEnabled(24029, false);
+  }
+  if (state->GetVar(kSecondPhase) != 1) return 1;
+  if (ItemOn(event, kItemBrought, kSpot)) {
+    steps::HeroGesture(*this, 4, kSpotX, kSpotY);
+    if (state->GetVar(kRoom400002SpotEmptied) != 1) scene.AddItem(kItemSpotObject);
+    scene.RemoveItem(kItemBrought, 0);
+    steps::Swap(scene, kSpotPicture, kSpotObject);
+    state->SetVar(kRoom400002SpotEmptied, 1);
+    state->SetVar(kRoom400002ItemOnSpot, 1);
+    return 1;
+  }
+  if (ItemOn(event, kItemSpotObject, kSpot)) {
+    steps::HeroGesture(*this, 4, kSpotX, kSpotY);
+    if (state->GetVar(kRoom400002ItemOnSpot) == 1) scene.AddItem(kItemBrought);
+    scene.RemoveItem(kItemSpotObject, 0);
+    steps::Swap(scene, kSpotObject, kSpotPicture);
+    state->SetVar(kRoom400002SpotEmptied, 0);
+    state->SetVar(kRoom400002ItemOnSpot, 0);
+    return 1;
+  }
+  for (const PickUp400002& pickUp : kPickUps400002) {
+    if (!Used(event, pickUp.object)) continue;
+    steps::HeroGesture(*this, 4, pickUp.stop.x, pickUp.stop.y);
+    scene.AddItem(pickUp.item);
+    steps::Show(scene, pickUp.object, 0);
+    state->SetVar(pickUp.flag, 1);
+    break;
+  }
+  return 1;
+}
+
+int CRoom400002::HandleExits(const CRoomEvent& event) {
+  return ::HandleExits(*this, room400002::kExits400002, event);
+}
+
+int CRoom400002::OnEventSync(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y, int32_t wx,
+                             int32_t wy) {
+  using namespace room400002;
+  CScene& scene = steps::SceneOf(*this);
+  StartIdle(scene, SecondIdle());
+  ShowExitCursors(scene, kExits400002, CRoomEvent{type, a, b, x, y, wx, wy});
+  steps::RunFrameCues(scene, kSoundCues400002);
+  steps::ShowAll(scene, {0x10829, 0x1082A}, steps::ShadowsOn() ? 1 : 0);
+  countdown::CheckCountdown(scene, 0);
+  return 1;
+}

@@ -1,0 +1,285 @@
+// Room 0x400002's line hooks: the countdown item turned back before line
+// 25025; the hero at the spot and in his animations; the first
+// character's gestures and its clips rebuilt for three of its lines; the
+// second character's change into the second phase and its sequence at the
+// spot, which gives the items of what lies there; and the scene of lines
+// 24184 and 24185 that opens the way to room 0x400003.
+#include <cstdint>
+
+#include "objects/Actor.h"
+#include "objects/AnimSprite.h"
+#include "rooms/LineHooks.h"
+#include "rooms/RoomObjects.h"
+#include "rooms/RoomSteps.h"
+#include "rooms/SoundSteps.h"
+#include "rooms/last_chapter/Countdown.h"
+#include "rooms/last_chapter/Room400002.h"
+#include "rooms/last_chapter/Room400002Page.h"
+#include "world/GameState.h"
+#include "world/Scene.h"
+
+namespace room400002 {
+namespace {
+
+using Hook400002 = steps::LineHook<CRoom400002>;
+constexpr int kAny = steps::kAnyLine;
+constexpr steps::Force kForced = steps::kForced;
+
+CAnimSprite* Prepare(CScene& scene, uint32_t id, int passes, int fps, int direction = -1) {
+  CAnimSprite* clip = steps::FindClip(scene, id);
+  if (clip != nullptr)
+    steps::ApplyPlayback(*clip, {.repeat = passes, .fps = fps, .direction = direction});
+  return clip;
+}
+
+// Show one clip, hide another (forced), and play the shown one to its end.
+void SwapAndPlay(CRoom& room, uint32_t show, uint32_t hide, int passes, int fps) {
+  CScene& scene = steps::SceneOf(room);
+  steps::Swap(scene, show, hide, kForced);
+  steps::PlayClipAndWait(room, show, passes, fps);
+}
+
+void AtSpot(CRoom& room) { steps::HeroGesture(room, 4, kSpotX, kSpotY); }
+
+// Before lines.
+
+void RevertItem(CRoom400002& room, uint32_t, int) {
+  countdown::RevertCountdownItem(steps::SceneOf(room));
+}
+
+void TakeFromSpot(CRoom400002& room, uint32_t, int) {
+  AtSpot(room);
+  steps::Show(steps::SceneOf(room), kSpotObject, 0);
+}
+
+void Turn24032(CRoom400002& room, uint32_t, int) { steps::HeroAct(room, ACTOR_DO_TURN, 0); }
+
+void HeroAnimation24029(CRoom400002& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  steps::ShowHero(scene, 0);
+  steps::Show(scene, 0x21831, 1);
+  steps::PlayClipAndWait(room, 0x21831, 3, 5);
+  steps::Swap(scene, 0x21832, 0x21831);
+  Prepare(scene, 0x21832, 10, 5);
+  steps::PlayClip(scene, 0x21832);
+}
+
+void Gesture24099(CRoom400002& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  SwapAndPlay(room, 0x21806, kFirstListen, 1, 6);
+  steps::ShowAll(scene, {0x10822, kFirstListen2}, 1, kForced);
+  steps::Show(scene, 0x21806, 0, kForced);
+}
+
+void Gesture24100(CRoom400002& room, uint32_t, int) {
+  SwapAndPlay(room, 0x21804, kFirstListen2, 2, 4);
+  SwapAndPlay(room, 0x21805, 0x21804, 2, 4);
+  steps::Swap(steps::SceneOf(room), kFirstListen2, 0x21805, kForced);
+}
+
+void PutOnSpot(CRoom400002& room, uint32_t, int) {
+  AtSpot(room);
+  steps::Swap(steps::SceneOf(room), kSpotPicture, kSpotObject);
+}
+
+void OpenWayScene(CRoom400002& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  steps::WalkHeroTo(room, 487, 190);
+  steps::HeroAct(room, ACTOR_DO_TURN, 270);
+  steps::Show(scene, 0x2182E, 1);
+  steps::ShowHero(scene, 0);
+  steps::PlayClipAndWait(room, 0x2182E, 1, 5);
+  steps::Swap(scene, 0x2182F, 0x2182E);
+  steps::PlayClipAndWait(room, 0x2182F, 2, 5);
+  // A glimpse at the left edge of the view.
+  if (CSprite* picture = steps::FindSprite(scene, 0x1082B)) {
+    picture->SetPosition(scene.GetCamera().x, 0);
+  }
+  steps::Show(scene, 0x1082B, 1);
+  room.ScriptSleep(500);
+  steps::Show(scene, 0x1082B, 0);
+  steps::Swap(scene, kWayClip, 0x2182F);
+  if (CAnimSprite* clip = steps::FindClip(scene, kWayClip)) clip->SetFrame(16);
+  steps::PlaySound(scene, kSoundWayOpens);
+}
+
+void WayOpens(CRoom400002& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  if (CAnimSprite* clip = steps::FindClip(scene, kWayClip)) {
+    steps::ApplyPlayback(*clip, {.repeat = 3, .fps = 4, .frames = {16, 13, 14, 15, 16}});
+  }
+  steps::PlayClipAndWait(room, kWayClip);
+  scene.AddItem(kItemWay);
+  room.GetGameState()->SetVar(kWayOpen, 1);
+  room.GetGameState()->SetVar(VarArrivalRemark, 1);
+}
+
+// While the second phase holds, the first character's talking and
+// listening clips carry other pictures for three of its lines.
+void RebuildFirstClips(CRoom400002& room, uint32_t talkEntry, uint32_t listenEntry) {
+  if (room.GetGameState()->GetVar(kSecondPhase) != 1) return;
+  CScene& scene = steps::SceneOf(room);
+  steps::RebuildClip(scene, kFirst, 0x21807, talkEntry, {238, 95}, 40, 0);
+  steps::RebuildClip(scene, kFirst, kFirstListen, listenEntry, {238, 95}, 40, 0);
+}
+
+void RebuildBefore(CRoom400002& room, uint32_t, int) { RebuildFirstClips(room, 0x81808, 0x81835); }
+
+// After lines.
+
+void RebuildAfter(CRoom400002& room, uint32_t, int) { RebuildFirstClips(room, 0x81807, 0x81834); }
+
+void IdleVariantOff(CRoom400002& room, uint32_t, int) {
+  if (CActor* hero = steps::SceneOf(room).GetHero()) hero->SetIdleVariant(0);
+}
+
+void PutBackOnSpot(CRoom400002& room, uint32_t, int) {
+  AtSpot(room);
+  steps::Show(steps::SceneOf(room), kSpotObject, 1);
+}
+
+void PutBackFromPicture(CRoom400002& room, uint32_t, int) {
+  AtSpot(room);
+  steps::Swap(steps::SceneOf(room), kSpotObject, kSpotPicture);
+}
+
+void Say24131(CRoom400002& room, uint32_t, int) { steps::SceneOf(room).HeroSay(24131); }
+
+void HeroBack24029(CRoom400002& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  steps::ShowHero(scene, 1);
+  steps::Show(scene, 0x21832, 0);
+}
+
+void SecondPhaseOfSecond(CRoom400002& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  steps::Show(scene, 0x21825, 1, kForced);
+  steps::ShowAll(scene, {kSecondIdleVariant, kSecondIdle}, 0, kForced);
+  Prepare(scene, 0x21825, 1, 4);
+  steps::PlayClip(scene, 0x21825);
+  steps::WaitForFrame(room, 0x21825, 14);
+  steps::Show(scene, 0x10823, 1, kForced);
+  steps::WaitForClip(room, 0x21825);
+  SwapAndPlay(room, 0x21826, 0x21825, 1, 4);
+  SwapAndPlay(room, 0x21827, 0x21826, 3, 4);
+  steps::Swap(scene, kSecondListen2, 0x21827, kForced);
+  scene.SetTextEnabled(24172, false);
+  room.GetGameState()->SetVar(kFirstPairNext, 1);
+}
+
+// One clip played once forward or backward, with what lies on the spot
+// (0: nothing) hidden or shown again at its third frame.
+void ReachSpot(CRoom& room, uint32_t clip, uint32_t hide, int direction, uint32_t picture,
+               int visible) {
+  CScene& scene = steps::SceneOf(room);
+  steps::Swap(scene, clip, hide, kForced);
+  Prepare(scene, clip, 1, 4, direction);
+  steps::PlayClip(scene, clip);
+  steps::WaitForFrame(room, clip, 3);
+  if (picture != 0) steps::Show(scene, picture, visible);
+  steps::WaitForClip(room, clip);
+}
+
+// A clip played with a looping sound that stops with it.
+void PlayWithSound(CRoom& room, uint32_t clip, uint32_t hide, int passes, uint32_t sound) {
+  CScene& scene = steps::SceneOf(room);
+  steps::Swap(scene, clip, hide, kForced);
+  Prepare(scene, clip, passes, 4);
+  steps::PlayClip(scene, clip);
+  steps::PlaySound(scene, sound);
+  steps::WaitForClip(room, clip);
+  steps::StopSound(scene, sound);
+}
+
+void SequenceAtSpot(CRoom400002& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  CGameState* state = room.GetGameState();
+  SwapAndPlay(room, 0x2180A, kSecondListen2, 1, 4);
+  SwapAndPlay(room, 0x2180B, 0x2180A, 1, 4);
+  PlayWithSound(room, 0x2180C, 0x2180B, 3, kSoundSpotA);
+  const bool itemOnSpot = state->GetVar(kRoom400002ItemOnSpot) == 1;
+  const uint32_t reach = itemOnSpot ? 0x2183A : 0x2180D;
+  const uint32_t hold = itemOnSpot ? 0x2183B : 0x2180E;
+  // With the spot empty (the hero holds its object) the character reaches
+  // into nothing: the object must not show again there.
+  const bool spotEmpty = state->GetVar(kRoom400002SpotEmptied) == 1 && !itemOnSpot;
+  const uint32_t onSpot = itemOnSpot ? kSpotPicture : (spotEmpty ? 0 : kSpotObject);
+  ReachSpot(room, reach, 0x2180C, -1, onSpot, 0);
+  SwapAndPlay(room, hold, reach, 3, 4);
+  ReachSpot(room, reach, hold, 1, onSpot, 1);
+  steps::Show(scene, 0x2180F, 1, kForced);
+  steps::ShowAll(scene, {0x2180D, 0x2183A}, 0, kForced);
+  steps::PlayClipAndWait(room, 0x2180F, 1, 4);
+  SwapAndPlay(room, 0x21820, 0x2180F, 3, 4);
+  PlayWithSound(room, 0x21821, 0x21820, 4, kSoundSpotB);
+  SwapAndPlay(room, 0x21822, 0x21821, 1, 4);
+  SwapAndPlay(room, 0x21823, 0x21822, 2, 4);
+  steps::HeroGesture(room, 4, 165, 165);
+  if (state->GetVar(kRoom400002SpotEmptied) == 0 && state->GetVar(kRoom400002GaveA02A3) == 0) {
+    scene.AddItem(kItemFromSpotObject);
+    state->SetVar(kRoom400002GaveA02A3, 1);
+  }
+  if (state->GetVar(kRoom400002ItemOnSpot) == 1 && state->GetVar(kRoom400002GaveA02A5) == 0) {
+    scene.AddItem(kItemFromSpotPicture);
+    state->SetVar(kRoom400002GaveA02A5, 1);
+  }
+  steps::Swap(scene, 0x2180A, 0x21823, kForced);
+  Prepare(scene, 0x2180A, 1, 4, 1);
+  steps::PlayClipAndWait(room, 0x2180A);
+  steps::Swap(scene, kSecondListen2, 0x2180A, kForced);
+  for (uint32_t id : {0x2180Au, 0x2180Du, 0x2183Au}) {
+    if (CAnimSprite* clip = steps::FindClip(scene, id)) clip->SetDirection(0);
+  }
+}
+
+void Gesture24160(CRoom400002& room, uint32_t, int) {
+  SwapAndPlay(room, 0x21839, kSecondListen2, 3, 4);
+  steps::Swap(steps::SceneOf(room), kSecondListen2, 0x21839, kForced);
+}
+
+void Interlude(CRoom400002& room, uint32_t, int) { steps::CutsceneInterlude(room); }
+
+constexpr uint32_t kRebuildLines[] = {24042, 24054};
+constexpr uint32_t kIdleOffLines[] = {24159};
+constexpr uint32_t kSay24131Lines[] = {24120, 24126};
+constexpr uint32_t kSpotSequenceLines[] = {24163};
+constexpr uint32_t kGesture24160Lines[] = {24166};
+
+constexpr Hook400002 kBefore400002[] = {
+    {countdown::kLineItemReverts, countdown::kLineItemReverts, kAny, &RevertItem},
+    {24006, 24006, kAny, &TakeFromSpot},
+    {24032, 24032, kAny, &Turn24032},
+    {24029, 24029, kAny, &HeroAnimation24029},
+    {24099, 24099, kAny, &Gesture24099},
+    {24100, 24100, kAny, &Gesture24100},
+    {24170, 24170, 0, &PutOnSpot},
+    {24184, 24184, kAny, &OpenWayScene},
+    {24185, 24185, kAny, &WayOpens},
+    {24040, 24040, kAny, &RebuildBefore, kRebuildLines},
+};
+
+constexpr Hook400002 kAfter400002[] = {
+    {24040, 24040, kAny, &RebuildAfter, kRebuildLines},
+    {24152, 24152, kAny, &IdleVariantOff, kIdleOffLines},
+    {24006, 24006, kAny, &PutBackOnSpot},
+    {24115, 24115, kAny, &Say24131, kSay24131Lines},
+    {24029, 24029, kAny, &HeroBack24029},
+    {24099, 24099, kAny, &SecondPhaseOfSecond},
+    {24153, 24153, kAny, &SequenceAtSpot, kSpotSequenceLines},
+    {24160, 24160, kAny, &Gesture24160, kGesture24160Lines},
+    {24170, 24170, 1, &PutBackFromPicture},
+    {27094, 27094, kAny, &Interlude},
+};
+
+}  // namespace
+}  // namespace room400002
+
+int CRoom400002::OnLineAction(int lineIndex, uint32_t textId, int) {
+  steps::RunLineHooks<CRoom400002>(*this, room400002::kBefore400002, lineIndex, textId);
+  return 1;
+}
+
+int CRoom400002::OnLineDone(int lineIndex, uint32_t textId, int) {
+  steps::RunLineHooks<CRoom400002>(*this, room400002::kAfter400002, lineIndex, textId);
+  return 1;
+}

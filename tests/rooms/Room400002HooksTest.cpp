@@ -1,0 +1,338 @@
+// Room 0x400002's scripts on the room kit: the hooks of its lines (by text
+// and line index), the scene of lines 24184 and 24185 that opens the way,
+// the second character's sequence at the spot and the items it gives
+// once, the clips rebuilt for three lines of the second phase; the lines
+// and the departure the dialogue leaves pending, the idle of the first
+// phase, the cycle of the third character, and the countdown the room
+// carries.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "resources/Timer.h"
+#include "tests/rooms/Room400002Fixture.h"
+#include "tests/rooms/RoomTables.h"
+
+namespace kit::room400002 {
+namespace hooks {
+namespace {
+
+class Room400002HooksTest : public Room400002Fixture {
+ protected:
+  // The journal's lines among those given.
+  Lines Sounds(const Lines& wanted) const {
+    Lines lines;
+    for (const std::string& line : journal) {
+      if (std::find(wanted.begin(), wanted.end(), line) != wanted.end()) lines.push_back(line);
+    }
+    return lines;
+  }
+  // Which entries the first character's talking and listening clips carry.
+  void ExpectFirstClipsFrom(uint32_t talkEntry, uint32_t listenEntry) {
+    const tables::Made made[] = {{0x21807, talkEntry}, {0x21834, listenEntry}};
+    tables::ExpectMadeFrom(Scene(), made);
+  }
+};
+
+TEST_F(Room400002HooksTest, TheWayOpensWithTheSceneOfLines24184And24185) {
+  EnterRoomWith(kRoom, {{kPhase2, 1}}, Point{300, 190});
+  Hook(true, 24184, 0, 400);
+  EXPECT_NEAR(Hero().pos.x, 487, 1);
+  EXPECT_EQ(Hero().pos.y, 190);
+  EXPECT_EQ(Hero().facing, 270);
+  EXPECT_FALSE(Hero().visible);
+  EXPECT_TRUE(Object(0x2182C).visible);
+  EXPECT_EQ(Object(0x2182C).frame, 16);
+  for (uint32_t id : {0x2182Eu, 0x2182Fu, 0x1082Bu}) EXPECT_FALSE(Object(id).visible);
+  EXPECT_GT(Object(0x1082B).pos.x, 0);
+  EXPECT_EQ(Object(0x1082B).pos.y, 0);
+  EXPECT_EQ(Sounds({"sound 0xd02c5", "sound 0xd02c7"}), (Lines{"sound 0xd02c5", "sound 0xd02c7"}));
+  EXPECT_EQ(Var(kWayOpen), 0);
+
+  Hook(true, 24185, 0, 200);
+  EXPECT_EQ(Items(), (ItemList{0xA02A4}));
+  EXPECT_EQ(Var(kWayOpen), 1);
+  EXPECT_EQ(Var(kArrivalRemark), 1);
+  EXPECT_EQ(Clip(0x2182C)->m_vFrameList, (std::vector<int>{16, 13, 14, 15, 16}));
+  EXPECT_FALSE(Hero().visible);
+  // The right exit works at once; the walk map changes only at the next
+  // Enter.
+  EXPECT_EQ(Scene().GetWalkMap(), Scene().FindRoomObject(0x6001D));
+  DoubleTap(540, 185);
+  Frames(2);
+  EXPECT_EQ(CurrentRoom(), 0x400003u);
+}
+
+TEST_F(Room400002HooksTest, TheSpotHooksTakeTheLineIndex) {
+  struct Case {
+    const char* name;
+    bool before;
+    uint32_t text;
+    int line;
+    bool objectShown, pictureShown;
+  };
+  // The start: the object on the spot hidden, the picture shown, or the
+  // reverse, so that each hook shows a change.
+  const Case cases[] = {
+      {"24170 before line 0", true, 24170, 0, false, true},
+      {"24170 before line 1: nothing", true, 24170, 1, true, false},
+      {"24170 after line 1", false, 24170, 1, true, false},
+      {"24170 after line 0: nothing", false, 24170, 0, false, true},
+      {"24006 before", true, 24006, 0, false, false},
+      {"24006 after", false, 24006, 0, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Before-hooks start from the object there, after-hooks from the
+    // picture there (24006 after: from nothing there).
+    const bool fromObject = c.before;
+    EnterRoomWith(
+        kRoom,
+        {{kSpotEmptied, fromObject ? 0 : 1}, {kOnSpot, fromObject || c.text == 24006 ? 0 : 1}},
+        Point{200, 190});
+    Hook(c.before, c.text, c.line, 80);
+    EXPECT_EQ(Object(kSpotObject).visible, c.objectShown);
+    EXPECT_EQ(Object(kSpotPicture).visible, c.pictureShown);
+  }
+}
+
+TEST_F(Room400002HooksTest, TheSequenceAtTheSpotGivesEachItemOnce) {
+  struct Case {
+    const char* name;
+    uint32_t text;
+    int emptied, onSpot, gaveA3, gaveA5;
+    ItemList items;
+    int gaveA3After, gaveA5After;
+  };
+  const Case cases[] = {
+      {"object there", 24153, 0, 0, 0, 0, {0xA02A3}, 1, 0},
+      {"object there, given before", 24163, 0, 0, 1, 0, {}, 1, 0},
+      {"item there", 24163, 1, 1, 0, 0, {0xA02A5}, 0, 1},
+      {"item there, given before", 24153, 1, 1, 0, 1, {}, 0, 1},
+      {"spot empty", 24153, 1, 0, 0, 0, {}, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EnterRoomWith(kRoom,
+                  {{kPhase2, 1},
+                   {kSpotEmptied, c.emptied},
+                   {kOnSpot, c.onSpot},
+                   {kGaveA3, c.gaveA3},
+                   {kGaveA5, c.gaveA5}},
+                  Point{200, 190});
+    const bool objectThere = Object(kSpotObject).visible;
+    const bool pictureThere = Object(kSpotPicture).visible;
+    Hook(false, c.text, 0, 1500);
+    EXPECT_EQ(Items(), c.items);
+    EXPECT_EQ(Var(kGaveA3), c.gaveA3After);
+    EXPECT_EQ(Var(kGaveA5), c.gaveA5After);
+    // What lay on the spot is back, the listen clip shows again, and the
+    // clips played backward run forward again.
+    EXPECT_EQ(Object(kSpotObject).visible, objectThere);
+    EXPECT_EQ(Object(kSpotPicture).visible, pictureThere);
+    EXPECT_TRUE(Object(0x21837).visible);
+    for (uint32_t id : {0x2180Au, 0x2180Du, 0x2183Au, 0x2180Eu, 0x2183Bu, 0x21823u}) {
+      EXPECT_FALSE(Object(id).visible) << std::hex << id;
+    }
+    for (uint32_t id : {0x2180Au, 0x2180Du, 0x2183Au}) EXPECT_EQ(Clip(id)->m_nDirection, 0);
+    EXPECT_EQ(Sounds({"sound 0xd02c3", "sound 0xd02c8"}),
+              (Lines{"sound 0xd02c3", "sound 0xd02c8"}));
+  }
+}
+
+TEST_F(Room400002HooksTest, ThreeLinesRebuildTheFirstCharactersClipsInTheSecondPhase) {
+  for (const uint32_t text : {24040u, 24042u, 24054u}) {
+    for (const int phase : {0, 1}) {
+      SCOPED_TRACE(std::to_string(text) + " phase " + std::to_string(phase));
+      EnterRoomWith(kRoom, {{kPhase2, phase}});
+      Hook(true, text, 0, 2);
+      ExpectFirstClipsFrom(phase ? 0x81808u : 0x81807u, phase ? 0x81835u : 0x81834u);
+      for (uint32_t id : {0x21807u, 0x21834u}) {
+        EXPECT_EQ(Object(id).pos, Point(238, 95));
+        EXPECT_EQ(Object(id).layer, 40);
+        EXPECT_TRUE(dynamic_cast<CSpriteGroup*>(Scene().FindObject(kFirst))->Contains(id));
+      }
+      EXPECT_EQ(Object(0x21834).visible, phase == 0);
+      Hook(false, text, 0, 2);
+      ExpectFirstClipsFrom(0x81807, 0x81834);
+    }
+  }
+}
+
+TEST_F(Room400002HooksTest, TheOtherHooksOfTheHeroAndTheCharacters) {
+  // The hero's animation of line 24029, and back after it.
+  EnterRoomWith(kRoom, {});
+  Hook(true, 24029, 0, 40);
+  EXPECT_FALSE(Hero().visible);
+  EXPECT_TRUE(Object(0x21832).visible);
+  EXPECT_FALSE(Object(0x21831).visible);
+  EXPECT_EQ(Clip(0x21832)->m_nRepeat, 10u);
+  EXPECT_EQ(Clip(0x21832)->GetPlayState(), PLAY_PLAYING);
+  Hook(false, 24029, 0, 2);
+  EXPECT_TRUE(Hero().visible);
+  EXPECT_FALSE(Object(0x21832).visible);
+
+  // The first character's gestures before 24099 and 24100.
+  Hook(true, 24099, 0, 200);
+  EXPECT_TRUE(Object(0x10822).visible);
+  EXPECT_TRUE(Object(0x21835).visible);
+  EXPECT_FALSE(Object(0x21834).visible);
+  EXPECT_FALSE(Object(0x21806).visible);
+  Hook(true, 24100, 0, 300);
+  EXPECT_TRUE(Object(0x21835).visible);
+  EXPECT_FALSE(Object(0x21804).visible);
+  EXPECT_FALSE(Object(0x21805).visible);
+
+  // The second character changes into its second phase after 24099 (the
+  // dialogue has raised the phase by then).
+  SetVar(kPhase2, 1);
+  Hook(false, 24099, 0, 400);
+  EXPECT_TRUE(Object(0x10823).visible);
+  EXPECT_TRUE(Object(0x21837).visible);
+  for (uint32_t id : {0x21824u, 0x2183Du, 0x21825u, 0x21826u, 0x21827u}) {
+    EXPECT_FALSE(Object(id).visible) << std::hex << id;
+  }
+  EXPECT_EQ(Var(kFirstPair), 1);
+  EXPECT_EQ(Journal("text- "), Lines{"text- 24172"});
+
+  // Its gesture after 24160 and 24166.
+  for (const uint32_t text : {24160u, 24166u}) {
+    Hook(false, text, 0, 200);
+    EXPECT_TRUE(Object(0x21837).visible);
+    EXPECT_FALSE(Object(0x21839).visible);
+    EXPECT_EQ(Clip(0x21839)->m_nRepeat, 3u);
+  }
+
+  // The hero's idle variant ends after 24152 and 24159, and he turns
+  // before 24032.
+  for (const uint32_t text : {24152u, 24159u}) {
+    Scene().GetHero()->SetIdleVariant(2);
+    Hook(false, text, 0, 2);
+    EXPECT_EQ(Scene().GetHero()->GetIdleVariant(), 0);
+  }
+  Scene().GetHero()->SetFacing(90);
+  Hook(true, 24032, 0, 60);
+  EXPECT_EQ(Hero().facing, 0);
+
+  // The hero answers 24115, 24120 and 24126 with 24131.
+  journal.clear();
+  for (const uint32_t text : {24115u, 24120u, 24126u}) Hook(false, text, 0, 60);
+  EXPECT_EQ(Journal("line "), (Lines{"line 24131:0", "line 24131:0", "line 24131:0"}));
+
+  // The interlude after 27094.
+  Hook(false, 27094, 0, 2);
+  EXPECT_EQ(Journal("cutscene "), Lines{"cutscene 0x400008"});
+}
+
+TEST_F(Room400002HooksTest, PendingLinesWaitUntilTheCharactersAreFree) {
+  EnterRoomWith(kRoom, {{kPhase2, 1}});
+  Lock(kSecond, true);
+  SetVar(kPending24100, 1);
+  SetVar(kPending24099, 1);
+  Frames(3);
+  // 24100 waits for both characters, 24099 only for the first.
+  EXPECT_EQ(Var(kPending24100), 1);
+  EXPECT_EQ(Var(kPending24099), 0);
+  EXPECT_EQ(GroupListen(kFirst), 0x21835u);
+  EXPECT_EQ(Journal("text+ "), Lines{"text+ 24099"});
+  RunUntilTalkDone();
+  Lock(kSecond, false);
+  Frame();
+  EXPECT_EQ(Var(kPending24100), 0);
+  EXPECT_EQ(GroupListen(kSecond), 0x21837u);
+  EXPECT_TRUE(Object(0x21837).visible);
+  EXPECT_FALSE(Object(0x21836).visible);
+  RunUntilTalkDone();
+  EXPECT_EQ(Journal("line "), (Lines{"line 24099:0", "line 24100:0"}));
+
+  // The first character's change of clip.
+  Lock(kFirst, true);
+  SetVar(kPendingClip, 1);
+  Frames(2);
+  EXPECT_EQ(Var(kPendingClip), 1);
+  Lock(kFirst, false);
+  Frame();
+  EXPECT_EQ(Var(kPendingClip), 0);
+  EXPECT_TRUE(Object(0x21835).visible);
+  EXPECT_FALSE(Object(0x21834).visible);
+  EXPECT_EQ(Clip(0x21835)->GetPlayState(), PLAY_PLAYING);
+}
+
+TEST_F(Room400002HooksTest, TheDepartureWaitsForTheVoiceAndStoresNoTime) {
+  EnterRoomWith(kRoom, {{kCountdownOn, 1}, {kCountdownMs, 90000}});
+  Lock(kVoice, true);
+  SetVar(kPendingDeparture, 1);
+  Frames(2);
+  EXPECT_EQ(CurrentRoom(), kRoom);
+  Lock(kVoice, false);
+  SetVar(kCountdownMs, 5);
+  Frames(2);
+  EXPECT_EQ(CurrentRoom(), 0x400003u);
+  EXPECT_EQ(Var(kPendingDeparture), 0);
+  EXPECT_EQ(Var(kCountdownMs), 5);
+}
+
+TEST_F(Room400002HooksTest, TheCountdownRunsThroughTheRoom) {
+  // Resumed in Start and stored after every event.
+  EnterRoomWith(kRoom, {{kCountdownOn, 1}, {kCountdownMs, 60000}});
+  Frames(25);
+  EXPECT_NEAR(Var(kCountdownMs), 59000, 50);
+  // Its end: the hero's line, before which the item turns back.
+  Scene().AddItem(0xA0281);
+  SetVar(kCountdownMs, 40);
+  LoadSavedGame(kRoom, Point{200, 190}, 0);
+  RunUntil([this] { return !Journal("line 25025").empty(); }, 100);
+  RunUntilTalkDone();
+  EXPECT_EQ(Items(), (ItemList{0xA00C3}));
+  EXPECT_EQ(Var(kCountdownOn), 0);
+  EXPECT_EQ(Var(kCountdownMs), 0);
+}
+
+TEST_F(Room400002HooksTest, TheIdleOfTheFirstPhasePlaysTwiceAndStartsAgain) {
+  EnterRoomWith(kRoom, {});
+  ASSERT_TRUE(RunUntil([this] { return Object(0x21824).visible; }, 25 * 21));
+  EXPECT_FALSE(Object(0x2183D).visible);
+  EXPECT_EQ(Clip(0x21824)->m_nRepeat, 2u);
+  ASSERT_TRUE(RunUntil([this] { return !Object(0x21824).visible; }, 300));
+  EXPECT_TRUE(Object(0x2183D).visible);
+  auto* timer = dynamic_cast<CTimer*>(Scene().FindObject(0xF0002));
+  ASSERT_NE(timer, nullptr);
+  EXPECT_TRUE(timer->IsRunning());
+
+  // Run out while the character talks: no idle, and the timer stays off.
+  EnterRoomWith(kRoom, {});
+  Lock(kSecond, true);
+  timer = dynamic_cast<CTimer*>(Scene().FindObject(0xF0002));
+  timer->Start(40);
+  Frames(5);
+  Lock(kSecond, false);
+  Frames(25 * 31);
+  EXPECT_FALSE(Object(0x21824).visible);
+
+  // None in the second phase.
+  EnterRoomWith(kRoom, {{kPhase2, 1}});
+  dynamic_cast<CTimer*>(Scene().FindObject(0xF0002))->Start(40);
+  Frames(5);
+  EXPECT_FALSE(Object(0x21824).visible);
+}
+
+TEST_F(Room400002HooksTest, TheThirdCharacterCyclesEndlessly) {
+  EnterRoomWith(kRoom, {});
+  ASSERT_TRUE(RunUntil([this] { return Object(0x2182B).visible; }, 200));
+  EXPECT_FALSE(Object(0x2182A).visible);
+  EXPECT_EQ(Object(0x2182A).frame, Clip(0x2182A)->LastFrame());
+  EXPECT_EQ(Clip(0x2182B)->GetFps(), 3);
+  ASSERT_TRUE(RunUntil([this] { return Object(0x10826).visible; }, 100));
+  EXPECT_EQ(Object(0x2182B).frame, Clip(0x2182B)->LastFrame());
+  ASSERT_TRUE(RunUntil([this] { return Object(0x2182A).visible; }, 200));
+  EXPECT_FALSE(Object(0x2182B).visible);
+  EXPECT_FALSE(Object(0x10826).visible);
+  EXPECT_EQ(Clip(0x2182A)->GetPlayState(), PLAY_PLAYING);
+  const Lines sounds = Journal("sound ");
+  EXPECT_NE(std::find(sounds.begin(), sounds.end(), "sound 0xd02c4"), sounds.end());
+  EXPECT_NE(std::find(sounds.begin(), sounds.end(), "sound 0xd02c6"), sounds.end());
+}
+
+}  // namespace
+}  // namespace hooks
+}  // namespace kit::room400002
