@@ -258,9 +258,9 @@ TEST_F(Room400001ScriptsTest, TheCountdownRunsOnInThisRoom) {
   // Not in a frame that leaves the room.
   const int32_t stored = Var(kCountdownMs);
   DoubleTap(540, 200);
-  Frame();
-  EXPECT_EQ(CurrentRoom(), 0x400002u);
   EXPECT_EQ(Var(kCountdownMs), stored);
+  ASSERT_TRUE(RunUntil([&] { return CurrentRoom() == 0x400002u; }, 2));
+  EXPECT_EQ(Var(kCountdownMs), stored) << "the next room goes on from the time stored here";
 }
 
 TEST_F(Room400001ScriptsTest, TheTimeRunOutTurnsTheItemBack) {

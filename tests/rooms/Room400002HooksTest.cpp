@@ -266,8 +266,8 @@ TEST_F(Room400002HooksTest, TheDepartureWaitsForTheVoiceAndStoresNoTime) {
   EXPECT_EQ(CurrentRoom(), kRoom);
   Lock(kVoice, false);
   SetVar(kCountdownMs, 5);
-  Frames(2);
-  EXPECT_EQ(CurrentRoom(), 0x400003u);
+  // Checked as the next room starts, before its own first event stores.
+  ASSERT_TRUE(RunUntil([&] { return CurrentRoom() == 0x400003u; }, 2));
   EXPECT_EQ(Var(kPendingDeparture), 0);
   EXPECT_EQ(Var(kCountdownMs), 5);
 }

@@ -97,7 +97,7 @@ TEST_F(Room400005Test, DefineEnterAndLeave) {
   };
   tables::ExpectWalkPoints(Scene(), walkPoints);
 
-  ChangeRoom(0x400003);
+  ChangeRoom(0x400004);  // a room without the shared character
   for (uint32_t id : census) EXPECT_EQ(Scene().FindObject(id), nullptr) << std::hex << id;
 }
 
