@@ -97,6 +97,8 @@ TEST_F(Room20003Test, EnterMakesEveryObjectAndLeaveReleasesThem) {
 
 TEST_F(Room20003Test, EnterBuildsTheRoomFromItsTables) {
   EnterRoom(kRoom);
+  // The room's page, saved with the game.
+  tables::ExpectDeclared(m_state, 0x80001, 0x80016);
   std::vector<tables::Made> made;
   // Ranges whose clips come from consecutive entries.
   for (auto [first, last, entry] :

@@ -80,6 +80,8 @@ TEST_F(Room20004Test, EnterMakesEveryObjectAndLeaveReleasesThem) {
 
 TEST_F(Room20004Test, EnterBuildsTheRoomFromItsTables) {
   EnterRoom(kRoom);
+  // The room's page, saved with the game.
+  tables::ExpectDeclared(m_state, 0x90001, 0x9001A);
   std::vector<tables::Made> made;
   // Numbered after their entries.
   for (auto [first, last] : {std::pair{0x20901u, 0x2092Au}, std::pair{0x105E1u, 0x105EAu}}) {
