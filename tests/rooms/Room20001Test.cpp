@@ -509,9 +509,11 @@ TEST_F(Room20001Test, EnterMakesEveryObjectAndLeaveReleasesThem) {
 
 TEST_F(Room20001Test, EnterBuildsTheRoomFromItsTables) {
   EnterAt({300, 200});
-  // The room's page and the game's news flags, saved with the game.
+  // The room's page and the game's news flags, saved with the game, and its items with
+  // their icons.
   tables::ExpectDeclared(m_state, 0x60001, 0x6001A);
   tables::ExpectDeclared(m_state, 0xD000000A, 0xD0000015);
+  tables::ExpectItemIcons(m_state, 0xA0081, 0xA0084, 0x40081);
   // Which entry each object comes from; several clips share one.
   std::vector<tables::Made> made = {
       {0x20603, 0x80603}, {0x20604, 0x80604}, {0x20605, 0x80603}, {0x20606, 0x80604},

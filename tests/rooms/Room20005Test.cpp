@@ -83,8 +83,9 @@ TEST_F(Room20005Test, EnterMakesEveryObjectAndLeaveReleasesThem) {
 
 TEST_F(Room20005Test, EnterBuildsTheRoomFromItsTables) {
   EnterRoom(kRoom);
-  // The room's page, saved with the game.
+  // The room's page, saved with the game, and its items with their icons.
   tables::ExpectDeclared(m_state, 0xA0001, 0xA0014);
+  tables::ExpectItemIcons(m_state, 0xA0101, 0xA0107, 0x40101);
   std::vector<tables::Made> made;
   for (auto [first, last, entry] :
        {std::tuple{0x20A01u, 0x20A0Du, 0x80A01u}, std::tuple{0x20A0Fu, 0x20A15u, 0x80A0Fu},

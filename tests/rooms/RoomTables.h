@@ -65,6 +65,17 @@ inline void ExpectDeclared(const CGameState& state, uint32_t first, uint32_t las
   for (uint32_t id = first; id <= last; ++id) EXPECT_TRUE(state.HasVar(id)) << std::hex << id;
 }
 
+// Define declares items first to last, each with the icon entry that the
+// inventory shows for it, numbered on from the first one's.
+inline void ExpectItemIcons(const CGameState& state, uint32_t first, uint32_t last,
+                            uint32_t firstIcon) {
+  for (uint32_t id = first; id <= last; ++id) {
+    const CItemRecord* item = state.FindItem(id);
+    ASSERT_NE(item, nullptr) << std::hex << id;
+    EXPECT_EQ(item->iconEntryId, firstIcon + (id - first)) << std::hex << id;
+  }
+}
+
 // Objects made from one entry share its frames and picture: a probe made
 // from the entry shows whether the room's object came from there. The
 // probes are removed again.
