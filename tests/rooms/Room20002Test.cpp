@@ -345,6 +345,43 @@ TEST_F(Room20002Test, TheLineHooksStageTheConversations) {
   }
 }
 
+TEST_F(Room20002Test, After7067TheSittersClipIsPutAwayBeforeTheHerosLine) {
+  Enter();
+  // The sitter still talking: the hero's line 7068 waits, the clip is away.
+  Sprite(kSitter)->Lock();
+  Hook(false, 7067, 10, 300);
+  EXPECT_FALSE(Visible(0x20717));
+  EXPECT_TRUE(Visible(kPickUp));
+  EXPECT_EQ(Var(0x70007), 1);
+  EXPECT_TRUE(Journal("line").empty());
+}
+
+// The text after each hooked one (or after each hooked range) is not hooked:
+// its lines, before or after, move nothing.
+TEST_F(Room20002Test, TheTextsNextToTheHookedOnesChangeNothing) {
+  Enter();
+  journal.clear();
+  const int facing = Hero().facing;
+  for (uint32_t text : {7051u, 7066u, 7068u, 7069u, 7080u, 7083u, 7103u, 7111u}) {
+    for (int line : {0, 10}) {
+      // Line 7068 has a hook of its own before it.
+      if (text != 7068) Hook(true, text, line, 2);
+      Hook(false, text, line, 2);
+    }
+    EXPECT_TRUE(Story().empty()) << text;
+    EXPECT_TRUE(Items().empty()) << text;
+    EXPECT_TRUE(Hero().visible) << text;
+    EXPECT_EQ(Hero().facing, facing) << text;
+    EXPECT_TRUE(Visible(kPicture)) << text;
+    for (uint32_t var : {0x70002u, 0x70006u, 0x70007u, 0x70009u}) {
+      EXPECT_EQ(Var(var), 0) << text << std::hex << " 0x" << var;
+    }
+    for (uint32_t id : {0x2071Bu, 0x20716u, 0x20717u, 0x20722u, 0x20719u, 0x20714u, kPickUp}) {
+      EXPECT_FALSE(Visible(id)) << text << std::hex << " 0x" << id;
+    }
+  }
+}
+
 TEST_F(Room20002Test, TheHeroTurnsWithTheLines) {
   for (auto [text, facing] : {std::pair{7068u, 45}, std::pair{7065u, 135}}) {
     Enter();
