@@ -138,3 +138,15 @@ constexpr uint32_t kRoom10005SequenceRan = 0x50006;
 constexpr uint32_t kRoom10005ItemRevealed = 0x50001;
 constexpr uint32_t kRoom10005ItemTaken = 0x50004;
 constexpr uint32_t kNewsFlag10006 = 0xD000000F;
+
+// The last chapter, area 0x40 (rooms 0x400001 to 0x400004): the countdown
+// that rooms 0x400001 to 0x400003 carry (story flags the travel map
+// declares), the tile puzzle's door of room 0x400003 and its state in room
+// 0x400004, and room 0x400002's remark that room 0x400003 answers.
+constexpr uint32_t VarCountdownMs = 0xE0000021;
+constexpr uint32_t VarCountdownOn = 0xE0000022;
+constexpr uint32_t VarPuzzleOpen = 0x190002;
+constexpr uint32_t VarArrivalRemark = 0x190004;
+constexpr uint32_t VarPuzzleSolved = 0x1A0014;
+constexpr uint32_t VarPuzzleSetUp = 0x1A0015;
+constexpr uint32_t VarPuzzleBudget = 0x1A0017;

@@ -42,7 +42,8 @@ std::vector<ArchiveManifest> AllManifests() {
         &Room20003Manifest, &Room100001Manifest,  &Room100002Manifest, &Room200001Manifest,
         &Room10003Manifest, &Room10004Manifest,   &Room10005Manifest,  &Room10006Manifest,
         &Room20005Manifest,
-        &Room20004Manifest}) {
+        &Room20004Manifest,
+        &Room400001Manifest}) {
     for (ArchiveManifest& archive : manifest()) all.push_back(std::move(archive));
   }
   return all;

@@ -78,6 +78,7 @@ std::vector<ArchiveManifest> Room10005Manifest();
 std::vector<ArchiveManifest> Room10006Manifest();
 std::vector<ArchiveManifest> Room20005Manifest();
 std::vector<ArchiveManifest> Room20004Manifest();
+std::vector<ArchiveManifest> Room400001Manifest();
 // Every manifest of the set.
 std::vector<ArchiveManifest> AllManifests();
 

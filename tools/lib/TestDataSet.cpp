@@ -123,7 +123,8 @@ TextTables TestDataTexts() {
   }
   for (auto* room : {&Room20007Texts, &Room20008Texts, &Room10001Texts, &Room10002Texts,
                      &Room80001Texts, &Room80003Texts, &Room40001Texts, &Room100002Texts,
-                     &Room200001Texts, &Room10003Texts, &Room10004Texts, &Room10005Texts}) {
+                     &Room200001Texts, &Room10003Texts, &Room10004Texts, &Room10005Texts,
+                     &CountdownTexts}) {
     for (TextRecord& text : room()) t.texts.push_back(std::move(text));
   }
   // The conversations that move the story on, after the rooms' own links:

@@ -53,6 +53,7 @@ std::vector<TextRecord> Room40001Texts();
 std::vector<TextRecord> Room100002Texts();
 std::vector<TextRecord> Room200001Texts();
 std::vector<TextRecord> Room10005Texts();
+std::vector<TextRecord> CountdownTexts();
 // The recordings of its speech archive, made with `lame`; empty when
 // encoding fails.
 std::vector<VoiceEntry> TestDataVoices();

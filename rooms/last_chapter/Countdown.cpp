@@ -1,0 +1,69 @@
+#include "rooms/last_chapter/Countdown.h"
+
+#include <algorithm>
+
+#include "objects/Actor.h"
+#include "resources/Timer.h"
+#include "rooms/RoomSteps.h"
+#include "rooms/SharedVars.h"
+#include "world/GameState.h"
+#include "world/Scene.h"
+
+namespace countdown {
+namespace {
+
+CTimer* Timer(CScene& scene) { return dynamic_cast<CTimer*>(scene.FindObject(kTimer)); }
+
+// A stored time below 0 (the frame in which it ran out) counts as none.
+uint32_t TimeLeft(CGameState& state) {
+  return static_cast<uint32_t>(std::max(state.GetVar(VarCountdownMs), 0));
+}
+
+}  // namespace
+
+void StartCountdown(CScene& scene) {
+  CGameState& state = *scene.GetGameState();
+  scene.AddItem(kCountdownItem);
+  state.SetVar(VarCountdownOn, 1);
+  state.SetVar(VarCountdownMs, kCountdownStartMs);
+  if (CTimer* timer = Timer(scene)) timer->Start(TimeLeft(state));
+}
+
+void ResumeCountdown(CScene& scene) {
+  CGameState& state = *scene.GetGameState();
+  if (state.GetVar(VarCountdownOn) != 1 || state.GetVar(VarPuzzleSolved) != 0) return;
+  if (CTimer* timer = Timer(scene)) timer->Start(TimeLeft(state));
+}
+
+void StoreCountdown(CScene& scene) {
+  CGameState& state = *scene.GetGameState();
+  if (state.GetVar(VarCountdownOn) != 1) return;
+  CTimer* timer = Timer(scene);
+  state.SetVar(VarCountdownMs, timer != nullptr ? timer->GetRemainingMs() : 0);
+}
+
+void CheckCountdown(CScene& scene, uint32_t linePuzzleOpen) {
+  if (!steps::TimerExpired(scene, kTimer)) return;
+  CActor* hero = scene.GetHero();
+  if (hero != nullptr && hero->IsLocked() != 0) {
+    Timer(scene)->Start(500);
+    return;
+  }
+  if (scene.GetGameState()->GetVar(VarPuzzleOpen) == 0) {
+    scene.HeroSay(kLineItemReverts);
+  } else if (linePuzzleOpen != 0) {
+    scene.HeroSay(linePuzzleOpen);
+  }
+}
+
+void RevertCountdownItem(CScene& scene) {
+  CGameState& state = *scene.GetGameState();
+  state.SetVar(VarCountdownMs, 0);
+  scene.AddItem(kFormerItem);
+  scene.ReplaceItem(kCountdownItem, kFormerItem);
+  state.SetVar(VarCountdownOn, 0);
+}
+
+int32_t PuzzleBudget(int32_t countdownMs) { return std::max(countdownMs, 0) / 9000 + 12; }
+
+}  // namespace countdown
