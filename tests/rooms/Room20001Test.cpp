@@ -416,10 +416,14 @@ TEST_F(Room20001Test, ReactionsWaitUntilTheConversationLetsGo) {
   SetVar(kOtherIdle, 1);
   Frames(2);
   EXPECT_FALSE(Object(0x20614).visible);
+  // It stands in for every clip of the speaker's chain, whichever shows.
+  std::vector<uint32_t> chain = {0x20603, 0x20604, 0x20605, 0x20606};
+  for (uint32_t id = 0x20622; id <= 0x2062D; ++id) chain.push_back(id);
+  for (uint32_t id : chain) Sprite(id)->Show(1, 1);
   Sprite(kSpeaker)->Unlock();
   Frame();
   EXPECT_TRUE(Object(0x20614).visible);
-  EXPECT_FALSE(Object(0x2062A).visible);
+  for (uint32_t id : chain) EXPECT_FALSE(Object(id).visible) << std::hex << id;
   EXPECT_EQ(Clip(0x20614)->GetFps(), 2);
 }
 
