@@ -76,6 +76,13 @@ void CopyRow(uint16_t* d, const uint16_t* s, int n, uint16_t key, const uint8_t*
   }
 }
 
+// Whether any of n mask bytes holds one of the layers.
+inline bool AnyLayer(const uint8_t* m, int n, uint8_t layers) {
+  uint8_t any = 0;
+  for (int i = 0; i < n; ++i) any |= m[i];
+  return (any & layers) != 0;
+}
+
 // A 1:1 copy of a 16-bit source, mirrored or not, keyed or not, masked or
 // not: each row only over its span (where spans are known), and the mask
 // only where the row lies over it.
@@ -95,10 +102,13 @@ void CopyRows(const SpriteBlitArgs& a, bool flipV, bool flipH) {
     const int row = flipV ? s.bottom - 1 - j : s.top + j;
     const auto* srcRow = reinterpret_cast<const uint16_t*>(a.src + ptrdiff_t(row) * a.srcPitch);
     int lo = 0, hi = sw;
+    // A solid span holds no key pixel: its pixels need no comparing.
+    bool solid = false;
     if (spans != nullptr) {
       const RowSpan& span = spans[row];
       lo = std::max(0, flipH ? s.right - span.last : span.first - s.left);
       hi = std::min(sw, flipH ? s.right - span.first : span.last - s.left);
+      solid = span.solid;
     }
     const uint8_t* maskRow = nullptr;
     if constexpr (kMasked) {
@@ -112,19 +122,26 @@ void CopyRows(const SpriteBlitArgs& a, bool flipV, bool flipH) {
     auto copy = [&](int from, int to, const uint8_t* m) {
       if (from >= to) return;
       if (flipH) {
-        CopyRow<Vec, kKeyed, true>(d + from, first - from, to - from, key, m, mask.layers);
-      } else if (!kKeyed && m == nullptr) {
+        if (kKeyed && !solid) {
+          CopyRow<Vec, kKeyed, true>(d + from, first - from, to - from, key, m, mask.layers);
+        } else {
+          CopyRow<Vec, false, true>(d + from, first - from, to - from, key, m, mask.layers);
+        }
+      } else if ((!kKeyed || solid) && m == nullptr) {
         std::memcpy(d + from, first + from, size_t(to - from) * 2);
-      } else {
+      } else if (kKeyed && !solid) {
         CopyRow<Vec, kKeyed, false>(d + from, first + from, to - from, key, m, mask.layers);
+      } else {
+        CopyRow<Vec, false, false>(d + from, first + from, to - from, key, m, mask.layers);
       }
     };
-    if (maskRow == nullptr) {
+    // Three pieces: before the mask, over it, after it; where the piece over
+    // the mask hides nothing, the row is copied as if unmasked.
+    const int over = std::clamp(maskFrom, lo, hi), after = std::clamp(maskTo, over, hi);
+    if (maskRow == nullptr || !AnyLayer(maskRow + over, after - over, mask.layers)) {
       copy(lo, hi, nullptr);
       continue;
     }
-    // Three pieces: before the mask, over it, after it.
-    const int over = std::clamp(maskFrom, lo, hi), after = std::clamp(maskTo, over, hi);
     copy(lo, over, nullptr);
     copy(over, after, maskRow + over);
     copy(after, hi, nullptr);

@@ -33,6 +33,9 @@ struct WindowImpl {
   SDL_Window* sdlWindow = nullptr;
   SDL_Renderer* renderer = nullptr;
   SDL_Texture* texture = nullptr;
+  // False on a driver whose window nobody can see (dummy, offscreen):
+  // scaling frames into it would only cost time.
+  bool seen = true;
   bool leftDown = false;
 };
 
@@ -286,8 +289,8 @@ uint16_t LogicalKeyToDevice(uint16_t key) {
 
 void ShowFrame(const uint16_t* landscape) {
   WindowImpl* window = g_window;
-  if (window == nullptr || window->renderer == nullptr || window->texture == nullptr ||
-      IsDisplayLost()) {
+  if (window == nullptr || !window->seen || window->renderer == nullptr ||
+      window->texture == nullptr || IsDisplayLost()) {
     return;
   }
   // Widened straight into the texture: in the window surface's own format
@@ -418,6 +421,7 @@ HWND CreateWindow(const char16_t* className, const char16_t* title, int, int, in
         SDL_CreateTexture(window->renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
                           platform_internal::kLogicalWidth, platform_internal::kLogicalHeight);
   }
+  window->seen = !platform_internal::IsHeadless();
   platform_internal::WatchDisplay(window->sdlWindow);
   g_window = window;
   return window;

@@ -1,5 +1,7 @@
 #include "resources/Timer.h"
 
+#include <algorithm>
+
 #include "platform/Clock.h"
 #include "platform/Random.h"
 
@@ -9,9 +11,9 @@ float Seconds(uint32_t ms) { return static_cast<float>(ms * 0.001); }
 
 }  // namespace
 
-int CTimer::Start(uint32_t ms) {
+int CTimer::Start(int32_t ms) {
   if (m_bRunning != 0) return 0;
-  m_fDuration = Seconds(ms);
+  m_fDuration = Seconds(static_cast<uint32_t>(std::max(ms, 0)));
   QueryPerformanceCounter(&m_llStart);
   m_bRunning = 1;
   return 1;
@@ -23,7 +25,7 @@ int CTimer::StartRandom(uint32_t baseMs, uint32_t spreadMs) {
   const float f =
       static_cast<float>(Random()) * (1.0f / 32767.0f) * static_cast<float>(spreadMs - 1);
   const auto random = static_cast<uint32_t>(static_cast<double>(f) + 0.5);
-  return Start(baseMs + random);
+  return Start(static_cast<int32_t>(baseMs + random));
 }
 
 int CTimer::Stop() {

@@ -11,8 +11,9 @@ class CTimer : public CResource {
  public:
   CTimer() : CResource(RES_OBJECT, SUB_TIMER) {}
 
-  // Ignored (0) while running; else starts the interval and returns 1.
-  int Start(uint32_t ms);
+  // Ignored (0) while running; else starts the interval and returns 1. A
+  // negative time counts as 0: the timer expires at its first test.
+  int Start(int32_t ms);
   // Starts for baseMs plus a random part from 0 to spreadMs - 1.
   int StartRandom(uint32_t baseMs, uint32_t spreadMs);
   int Stop();

@@ -150,3 +150,22 @@ constexpr uint32_t VarArrivalRemark = 0x190004;
 constexpr uint32_t VarPuzzleSolved = 0x1A0014;
 constexpr uint32_t VarPuzzleSetUp = 0x1A0015;
 constexpr uint32_t VarPuzzleBudget = 0x1A0017;
+// Room 0x400001: its came-from flag (room 0x400002's, which it clears, is
+// below), its two phases (the second raised by room 0x400006, read by room
+// 0x400002), and room 0x20002's picture taken as item 0xA00A3 (the journey's
+// arrival takes the item away).
+constexpr uint32_t kCameFrom400001 = 0x170001;
+constexpr uint32_t Var400001Phase2 = 0x170005;
+constexpr uint32_t Var400001Phase2Seen = 0x17000A;
+constexpr uint32_t kRoom20002PictureTaken = 0x70002;
+// Rooms 0x400003 and 0x400004: the came-from flags of the puzzle's door and
+// of the puzzle, which each clears; those of rooms 0x400002 and 0x400005,
+// which room 0x400003 clears; and what room 0x400005 took or opened, which
+// room 0x400003's solved view shows.
+constexpr uint32_t kCameFrom400002 = 0x180001;
+constexpr uint32_t kCameFrom400003 = 0x190001;
+constexpr uint32_t kCameFrom400004 = 0x1A0001;
+constexpr uint32_t kCameFrom400005 = 0x1B0001;
+constexpr uint32_t kRoom400005TookA02E1 = 0x1B0002;
+constexpr uint32_t kRoom400005TookPicture = 0x1B0003;
+constexpr uint32_t kPassage400005Open = 0x1B0005;

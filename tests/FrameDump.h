@@ -4,8 +4,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace test {
@@ -20,9 +21,12 @@ inline std::vector<std::string> SortedNames(const std::string& dir) {
   return names;
 }
 
+// Read whole, not a character at a time: runs read thousands of frames.
 inline std::string ReadBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return std::move(bytes).str();
 }
 
 // The bytes of every file of the folder, in name order.

@@ -99,12 +99,18 @@ ProgramResult ProgramRunner::Wait(int boundMs) {
 bool WaitWhileFramesCome(const std::string& frames, const std::function<bool()>& done,
                          int boundMs) {
   const auto bound = std::chrono::milliseconds(boundMs);
+  // Counting the frames reads the whole folder, which is costly under a
+  // sanitizer: it is counted a few times a second, while the end is still
+  // looked for every few milliseconds.
+  constexpr auto kCountEvery = std::chrono::milliseconds(200);
   auto deadline = std::chrono::steady_clock::now() + bound;
+  auto nextCount = std::chrono::steady_clock::now();
   size_t framesSeen = 0;
   while (!done()) {
     const auto now = std::chrono::steady_clock::now();
     std::error_code error;
-    if (!frames.empty()) {
+    if (!frames.empty() && now >= nextCount) {
+      nextCount = now + kCountEvery;
       const size_t count = std::distance(std::filesystem::directory_iterator(frames, error),
                                          std::filesystem::directory_iterator());
       if (count > framesSeen) {

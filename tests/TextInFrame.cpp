@@ -46,20 +46,26 @@ std::optional<TextSpot> FindText(const std::vector<uint16_t>& frame, const std::
       font.height > kFrameHeight) {
     return std::nullopt;
   }
+  // The picture as offsets into the frame from the box's corner: lit pixels
+  // are checked first, since nearly every place fails on one of them.
+  std::vector<size_t> lit, unlit;
+  for (int y = 0; y < font.height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const size_t at = size_t(y) * kFrameWidth + size_t(x);
+      (picture[size_t(y) * size_t(width) + size_t(x)] ? lit : unlit).push_back(at);
+    }
+  }
   // Other things drawn in the colour may touch the text's box (a picture's
   // caption beside a subtitle), but never fill much of it.
-  int unlit = 0;
-  for (const bool lit : picture) unlit += lit ? 0 : 1;
-  const int strayLimit = unlit / 5;
+  const size_t strayLimit = unlit.size() / 5;
   auto matches = [&](int left, int top) {
-    int stray = 0;
-    for (int y = 0; y < font.height; ++y) {
-      for (int x = 0; x < width; ++x) {
-        const bool lit = picture[size_t(y) * size_t(width) + size_t(x)];
-        const bool shown = frame[size_t(top + y) * kFrameWidth + size_t(left + x)] == colour;
-        if (lit && !shown) return false;
-        if (!lit && shown && ++stray > strayLimit) return false;
-      }
+    const uint16_t* corner = frame.data() + size_t(top) * kFrameWidth + size_t(left);
+    for (const size_t at : lit) {
+      if (corner[at] != colour) return false;
+    }
+    size_t stray = 0;
+    for (const size_t at : unlit) {
+      if (corner[at] == colour && ++stray > strayLimit) return false;
     }
     return true;
   };

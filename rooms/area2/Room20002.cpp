@@ -219,7 +219,7 @@ int CRoom20002::Start() {
   auto var = [state](uint32_t id) { return state->GetVar(id); };
   steps::ShowHero(scene, 1);
   state->SetVar(kCameFrom20002, 1);
-  steps::Show(scene, kPicture, var(kPictureTaken) == 0 ? 1 : 0);
+  steps::Show(scene, kPicture, var(kRoom20002PictureTaken) == 0 ? 1 : 0);
   if (var(kClipRevealed) == 1 && var(kClipTaken) == 0) {
     ToFrame20002(scene, kPickUp, true);
     steps::Show(scene, kPickUp, 1);

@@ -8,7 +8,6 @@
 namespace room20002 {
 
 constexpr uint32_t kSceneDone = 0x70001;     // 0x2072D stands in for 0x20707
-constexpr uint32_t kPictureTaken = 0x70002;  // picture 0x105A2, item 0xA00A3
 constexpr uint32_t kClipTaken = 0x70005;     // clip 0x20715, item 0xA00A2
 constexpr uint32_t kClipRevealed = 0x70006;  // clip 0x20715 shown
 constexpr uint32_t kLine7068Due = 0x70007;

@@ -58,7 +58,7 @@ constexpr Hook20002 kLineActions20002[] = {
        steps::PlayClipAndWait(room, 0x2071A, 1, 0);
        steps::Swap(scene, 0x2071B, 0x2071A, steps::kForced);
        scene.AddItem(kPictureItem);
-       room.GetGameState()->SetVar(kPictureTaken, 1);
+       room.GetGameState()->SetVar(kRoom20002PictureTaken, 1);
      }},
     {7101, 7101, kAny, [](CRoom20002& room, uint32_t, int) { GiverGesture(room, 3, 3, false); }},
     {7102, 7102, kAny, [](CRoom20002& room, uint32_t, int) { GiverGesture(room, 4, 5, true); }},

@@ -130,6 +130,7 @@ void RoomKit::StartGame(uint32_t room) {
     m_state.Reset();
   }
   journal.clear();
+  m_frozen = false;
   SeedRandom(kSeed);
   SetRoomServices({.hasSavedGames = [this] { return savedGames; },
                    .setGameRunning = [this] { journal.push_back("game running"); },
@@ -145,6 +146,7 @@ void RoomKit::StartGame(uint32_t room) {
     m_cutsceneDone = false;
   };
   services.isCutsceneDone = [this] { return m_cutsceneDone; };
+  services.setBlank = [this](bool on) { m_frozen = on; };
   // The game screen's hand-over: the room pauses while a cutscene plays or
   // the menu is open.
   services.startCutscene = [this] {

@@ -209,6 +209,8 @@ class RoomKit : public ::testing::Test {
   int CursorShape() const { return m_cursor.GetShape(); }
   uint32_t CurrentRoom() const;
   bool InCutscene() const { return m_cutsceneLeft != 0; }
+  // Whether a room froze the screen (it shows black).
+  bool ScreenFrozen() const { return m_frozen; }
   CScene& Scene() { return *m_scene; }
   CSprite* Sprite(uint32_t id) { return dynamic_cast<CSprite*>(m_scene->FindObject(id)); }
   CAnimSprite* Clip(uint32_t id) { return dynamic_cast<CAnimSprite*>(m_scene->FindObject(id)); }
@@ -250,6 +252,7 @@ class RoomKit : public ::testing::Test {
   std::vector<CItemSprite*> m_items;
   int m_cutsceneLeft = 0;
   bool m_cutsceneDone = true;
+  bool m_frozen = false;
   // What the journal has seen so far.
   uint32_t m_room = 0;
   std::vector<uint32_t> m_inventorySeen;

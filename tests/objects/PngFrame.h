@@ -4,10 +4,10 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
+
+#include "tests/FrameDump.h"
 
 namespace objtest {
 
@@ -19,8 +19,7 @@ inline uint32_t BigEndian32(const std::string& d, size_t i) {
 // The pixels of an 8-bit RGB PNG file as RGB triples, top row first; empty
 // on failure.
 inline std::vector<uint8_t> ReadPngRgb(const std::string& path, int width, int height) {
-  std::ifstream in(path, std::ios::binary);
-  const std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string file = test::ReadBytes(path);
   std::string idat;
   for (size_t i = 8; i + 12 <= file.size();) {
     const uint32_t length = BigEndian32(file, i);

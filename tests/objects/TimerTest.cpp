@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <set>
 
 #include "platform/Clock.h"
@@ -53,10 +54,13 @@ TEST_F(TimerTest, ExpiresExactlyWhenTheDurationHasPassed) {
   EXPECT_EQ(timer.HasElapsed(0), 0);
 }
 
-TEST_F(TimerTest, ZeroDurationExpiresAtOnce) {
-  CTimer timer;
-  timer.Start(0);
-  EXPECT_EQ(timer.IsExpired(1), 1);
+TEST_F(TimerTest, ZeroOrNegativeDurationExpiresAtOnce) {
+  for (int32_t ms : {0, -1, -40, INT32_MIN}) {
+    CTimer timer;
+    ASSERT_EQ(timer.Start(ms), 1) << ms;
+    EXPECT_EQ(timer.GetRemainingMs(), 0) << ms;
+    EXPECT_EQ(timer.IsExpired(1), 1) << ms;
+  }
 }
 
 TEST_F(TimerTest, StartWhileRunningChangesNothing) {

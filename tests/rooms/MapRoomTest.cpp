@@ -228,6 +228,44 @@ TEST_F(MapRoomTest, ClosedWaysAndDroppedExitsStayOnTheMap) {
   EXPECT_NEAR(Hero().pos.y, 180, 1);
 }
 
+// The event that leaves the map goes no further: the game-wide item
+// script, whose news reset answers any event, does not run for it.
+TEST_F(MapRoomTest, TheEventThatLeavesGoesNoFurther) {
+  constexpr uint32_t kNewsReset = 0xD0000014;
+  struct Case {
+    const char* name;
+    VarValues vars;
+    Point at;
+    uint32_t room;
+  };
+  const Case cases[] = {
+      {"0x10005", {}, {20, 100}, 0x10005},
+      {"0x20001", {}, {200, 100}, 0x20001},
+      {"0x20008", {}, {200, 130}, 0x20008},
+      {"0x80001, first side", {{kSideFirst, 1}}, {140, 72}, 0x80001},
+      {"0x80001, second side", {}, {140, 72}, 0x80001},
+      {"0x100001", {{0x15000D, 1}, {0x110001, 1}}, {77, 27}, 0x100001},
+      {"0x40001", {}, {77, 72}, 0x40001},
+      {"0x200001", {{0xF0008, 1}, {0x15000E, 1}}, {87, 187}, 0x200001},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Enter(c.vars);
+    SetVar(kNewsReset, 1);
+    journal.clear();
+    DoubleTap(c.at.x, c.at.y);
+    EXPECT_EQ(CurrentRoom(), c.room);
+    EXPECT_TRUE(Journal("text-").empty());
+  }
+  // Nor the event that ends the journey.
+  Enter({{kJourneyDue, 1}});
+  ASSERT_TRUE(RunUntil([this] { return Object(0x22506).visible; }, 5));
+  SetVar(kNewsReset, 1);
+  journal.clear();
+  ASSERT_TRUE(RunUntil([this] { return CurrentRoom() == 0x400001u; }, 60));
+  EXPECT_TRUE(Journal("text-").empty());
+}
+
 TEST_F(MapRoomTest, TheJourneyCarriesTheHeroOffWithInputOff) {
   Enter({{kJourneyDue, 1}});
   EXPECT_FALSE(Hero().visible);

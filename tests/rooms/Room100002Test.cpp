@@ -3,6 +3,7 @@
 // sets of flags dialogue raises, and the line hooks that carry the three
 // pictures between their places, the character and the device.
 #include "objects/Actor.h"
+#include "objects/SpriteGroup.h"
 #include "objects/WalkMap.h"
 #include "tests/rooms/RoomTables.h"
 #include "tests/rooms/RoomTestHelpers.h"
@@ -109,6 +110,18 @@ TEST_F(Room100002Test, EnterBuildsTheCharacterTheDeviceAndThePictures) {
   const uint32_t notTappable[] = {kOverlay, 0x21502};
   tables::ExpectTappable(scene, tappable, notTappable);
   EXPECT_EQ(GroupListen(kCharacter), kListen);
+  // The character holds each of its clips.
+  auto* group = dynamic_cast<CSpriteGroup*>(scene.FindObject(kCharacter));
+  ASSERT_NE(group, nullptr);
+  for (uint32_t id : {0x21506u, 0x21509u, 0x2150Au, 0x2150Bu, 0x21510u, 0x21511u, 0x21512u,
+                      0x21513u, 0x21514u, 0x21515u, 0x21516u, 0x21517u, 0x21518u, 0x21519u,
+                      0x2151Au, 0x2151Bu, 0x2151Cu, 0x2151Du, 0x2151Eu}) {
+    EXPECT_NE(group->FindChild(id), nullptr) << std::hex << id;
+  }
+  // Define declares the room's fifteen variables.
+  for (uint32_t id = 0x150001; id <= 0x15000E; ++id) {
+    EXPECT_TRUE(m_state.HasVar(id)) << std::hex << id;
+  }
   ASSERT_NE(scene.GetWalkMap(), nullptr);
   EXPECT_EQ(scene.GetWalkMap()->GetBand(1).bottom, 239);
   EXPECT_EQ(scene.GetWalkMap()->GetBand(2).top, 152);

@@ -214,6 +214,7 @@ TEST_F(Room10006Test, TheHeroLeavesOnceTheCharacterIsFree) {
   EnterSilent();
   Lock(kCharacter, true);
   Sprite(0x2260F)->Show(1, 1);
+  Sprite(kCharacter)->Show(1, 1);
   SetVar(kTalkOver, 1);
   Frames(3);
   EXPECT_EQ(CurrentRoom(), kRoom);

@@ -208,14 +208,19 @@ TEST_F(Room200001Test, EnterBuildsTheCharacterTheHatchAndThePictures) {
   EXPECT_EQ(Sprite(kCharacter)->m_nLinkFlags, 21u);
   // What the character is drawn behind.
   const std::pair<uint32_t, uint32_t> planes[] = {
-      {0x2160F, 0x09000000}, {0x21609, 0x0B000000}, {0x2160C, 0x0B000000},
-      {kHatch, 0x22000000},  {0x21610, 0x0B000000}, {0x2161A, 0x0B000000},
-      {0x21607, 0x0B000000}, {0x2160D, 0x0B000000}, {0x2161E, 0x0B000000}};
+      {0x2160F, 0x09000000}, {0x21609, 0x0B000000}, {0x2160A, 0x0B000000}, {0x2160B, 0x0B000000},
+      {0x2160C, 0x0B000000}, {kHatch, 0x22000000},  {0x21610, 0x0B000000}, {0x21611, 0x0B000000},
+      {0x21612, 0x0B000000}, {0x21613, 0x0B000000}, {0x21614, 0x0B000000}, {0x21619, 0x0B000000},
+      {0x21618, 0x0B000000}, {0x21616, 0x0B000000}, {0x21617, 0x0B000000}, {0x2161A, 0x0B000000},
+      {0x21607, 0x0B000000}, {0x21608, 0x0B000000}, {0x2161D, 0x0B000000}, {0x2161E, 0x0B000000},
+      {0x2160D, 0x0B000000}};
   for (const auto& [id, bits] : planes) {
     EXPECT_EQ(Sprite(id)->m_nPriorityPlanes, bits) << std::hex << id;
-    EXPECT_EQ(Sprite(id)->m_bPriorityOn, 1) << std::hex << id;
   }
-  for (uint32_t id : {kLastPicture, 0x21603u, 0x21606u, 0x2160Eu}) {
+  for (uint32_t id : {0x21603u, 0x21604u, 0x21605u,     0x21606u, 0x21607u, 0x21608u, 0x21609u,
+                      0x2160Au, 0x2160Bu, 0x2160Cu,     0x2160Du, 0x2160Eu, 0x2160Fu, 0x21610u,
+                      0x21611u, 0x21612u, kLastPicture, 0x21613u, 0x21614u, 0x21619u, 0x21618u,
+                      0x21616u, 0x21617u, 0x2161Au,     kHatch,   0x2161Du, 0x2161Eu}) {
     EXPECT_EQ(Sprite(id)->m_bPriorityOn, 1) << std::hex << id;
   }
   EXPECT_EQ(Sprite(kShadow)->m_nOpacity, 75);

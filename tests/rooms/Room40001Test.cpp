@@ -4,6 +4,7 @@
 // dialogue lines and the news, what OnEventSync keeps in step, and the line
 // hooks with the scenes of lines 16157 to 16162.
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -527,13 +528,24 @@ TEST_F(Room40001Test, TheScenesChangeTheCharactersForGood) {
   }
 
   Enter();
-  Hook(false, 16161, 0, 200);
-  EXPECT_FALSE(HookBusy());
+  Hook(false, 16161, 0, 1);
+  // The listen clip takes over at the third frame of the first clip.
+  int frameAtListen = 0;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        if (frameAtListen == 0 && Shown(0x21011)) frameAtListen = Object(0x2101D).frame;
+        return !HookBusy();
+      },
+      200));
+  EXPECT_GE(frameAtListen, 3);
   EXPECT_FALSE(Hero().visible);
   EXPECT_TRUE(Shown(0x2101D));
   EXPECT_TRUE(Shown(0x21011));
   EXPECT_FALSE(Shown(kLeftFirst));
   EXPECT_EQ(GroupListen(kLeft), 0x21029u);
+  // Shown as a conversation shows it, the listen clip goes with the
+  // hand-over.
+  Sprite(0x21029)->Show(1, 1);
   Hook(false, 16162, 0, 400);
   EXPECT_FALSE(HookBusy());
   EXPECT_TRUE(Hero().visible);
@@ -544,6 +556,27 @@ TEST_F(Room40001Test, TheScenesChangeTheCharactersForGood) {
   EXPECT_EQ(GroupListen(kLeft), 0x21013u);
   EXPECT_EQ(Items(), std::vector<uint32_t>{0xA01C4});
   EXPECT_FALSE(Scene().IsInteractive(kLeft));
+}
+
+// After line 16160 the right character takes its two clips in turn, each
+// at five frames a second, its idle and listen clips hidden meanwhile.
+TEST_F(Room40001Test, TheRightCharacterChangesThroughItsTwoClips) {
+  Enter();
+  Hook(false, 16160, 0, 1);
+  std::vector<std::pair<uint32_t, int>> seen;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        for (uint32_t id : {0x2101Au, 0x21002u}) {
+          if (!Shown(id) || (!seen.empty() && seen.back().first == id)) continue;
+          seen.push_back({id, Clip(id)->m_nFps});
+          for (uint32_t other : {0x21004u, kRightIdle, 0x21028u}) {
+            EXPECT_FALSE(Shown(other)) << std::hex << other;
+          }
+        }
+        return !HookBusy();
+      },
+      400));
+  EXPECT_EQ(seen, (std::vector<std::pair<uint32_t, int>>{{0x2101A, 5}, {0x21002, 5}}));
 }
 
 // The scenes of the left character wait for frame 3 of two clips; a clip
@@ -675,15 +708,26 @@ TEST_F(Room40001Test, TheScenesStartTheSoundAndPlayEachClipItsPasses) {
   EXPECT_EQ(Clip(0x2101D)->m_nRepeat, 1u);
   Hook(false, 16162, 0, 1);
   std::set<uint32_t> firstPasses;
+  // The last clip follows once the one before has played its passes, and
+  // plays through.
+  std::optional<bool> lastAfterItsForerunner;
+  std::set<int> lastFrames;
   ASSERT_TRUE(RunUntil(
       [&] {
         if (Shown(0x21014) && Clip(0x21014)->m_vFrameList.empty()) {
           firstPasses.insert(Clip(0x21014)->m_nRepeat);
         }
+        if (Shown(0x2101F)) {
+          if (!lastAfterItsForerunner)
+            lastAfterItsForerunner = Clip(0x2101E)->m_bFinished.load() != 0;
+          lastFrames.insert(Object(0x2101F).frame);
+        }
         return !HookBusy();
       },
       400));
   EXPECT_EQ(firstPasses, std::set<uint32_t>{1});
+  EXPECT_EQ(lastAfterItsForerunner, std::optional<bool>{true});
+  EXPECT_GT(lastFrames.size(), 1u);
   EXPECT_EQ(Clip(0x21014)->m_nRepeat, 3u);
   EXPECT_EQ(Clip(0x21014)->m_vFrameList, (std::vector<int>{3, 4, 5, 6, 7}));
   EXPECT_EQ(Clip(0x2101E)->m_nRepeat, 3u);

@@ -10,6 +10,7 @@
 #include "objects/WalkMap.h"
 #include "rooms/WalkMapChoice.h"
 #include "sound/SoundObject.h"
+#include "tests/rooms/ExitEdges.h"
 #include "tests/rooms/RoomTables.h"
 #include "tests/rooms/SmallAreaTest.h"
 
@@ -293,8 +294,20 @@ TEST_F(Room80001Test, TheSequenceOfLine17122LeavesTheSwitchUsable) {
   EXPECT_TRUE(glowSounded);
   EXPECT_EQ(Hero().facing, 270);
   EXPECT_FALSE(Shown(kIdle));
+  // Each clip's passes and rate: the middle steps once at three frames a
+  // second, the last step and the glow five times at three and four.
+  for (uint32_t id = 0x21106; id <= 0x2110C; ++id) {
+    EXPECT_EQ(Clip(id)->m_nRepeat, 1u) << std::hex << id;
+    EXPECT_EQ(Clip(id)->m_nFps, 3) << std::hex << id;
+  }
+  EXPECT_EQ(Clip(kLastStep)->m_nRepeat, 5u);
+  EXPECT_EQ(Clip(kLastStep)->m_nFps, 3);
+  EXPECT_EQ(Clip(kGlow)->m_nRepeat, 5u);
+  EXPECT_EQ(Clip(kGlow)->m_nFps, 4);
 
   Hook(false, 17122, 0, 100);
+  EXPECT_EQ(Clip(kClosingStep)->m_nRepeat, 1u);
+  EXPECT_EQ(Clip(kClosingStep)->m_nFps, 10);
   EXPECT_FALSE(Shown(kCharacter));
   EXPECT_FALSE(Shown(kClosingStep));
   EXPECT_FALSE(Shown(kLastStep));
@@ -366,6 +379,21 @@ TEST_F(Room80001Test, TheIdlePlaysFromTheStartAndTheGlowsSoundOncePerStart) {
   Frame();
   ASSERT_EQ(sound->GetState(), SOUNDSTATE_PLAYING);
   EXPECT_NEAR(byTheGlow, framesPlaying(), 1);
+}
+
+using Room80001ExitTest = ExitEdgesTest;
+
+// Each exit's rectangle, its right and bottom edges left out, and walk
+// point, with the passage open.
+TEST_F(Room80001ExitTest, EachExitHasItsRectangleAndWalkPoint) {
+  tracks.push_back({0xC000D, 0x200000D});
+  const VarValues open = {{kPassageOpen, 1}};
+  const ExitEdges exits[] = {
+      {"room 0x80002", 35, 175, 87, 240, {77, 238}, 0x80002, open, {160, 150}},
+      {"left edge", 0, 80, 22, 137, {14, 129}, kMap, open, {160, 200}},
+      {"right edge", 310, 135, 320, 225, {319, 215}, kMap, open, {160, 200}},
+  };
+  for (const ExitEdges& exit : exits) CheckExitEdges(kRoom, exit);
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 // apart from the room's own), the objects Enter builds, the exit, the
 // effect on its timer, the hero given back, and the line hooks.
 #include <algorithm>
+#include <optional>
 #include <set>
+#include <tuple>
 #include <vector>
 
 #include "objects/Actor.h"
@@ -297,6 +299,8 @@ struct HookCase {
   Texts on = {};
   Lines sounds = {};
   Lines lines = {};
+  // The passes and rate each clip was given (rate 0: not checked).
+  std::vector<std::tuple<uint32_t, uint32_t, int>> playback = {};
 };
 
 TEST_F(Room80003Test, TheLineHooksCarryTheStory) {
@@ -320,12 +324,15 @@ TEST_F(Room80003Test, TheLineHooksCarryTheStory) {
        .before = true,
        .text = 19227,
        .visible = {{kListen, true}, {0x21310, false}, {0x21309, false}, {0x21307, false}},
-       .sounds = {"sound 0xd0223"}},
+       .sounds = {"sound 0xd0223"},
+       .playback =
+           {{0x2130C, 1, 5}, {0x21310, 0, 5}, {0x2130A, 5, 5}, {0x21309, 1, 10}, {0x21307, 1, 5}}},
       {.name = "19231 with the short ending",
        .before = true,
        .text = 19231,
        .expectVars = {{kSecondIdle, 0}},
-       .visible = {{kListen, true}, {0x21310, false}, {0x2130A, false}}},
+       .visible = {{kListen, true}, {0x21310, false}, {0x2130A, false}},
+       .playback = {{0x2130C, 1, 5}, {0x2130A, 5, 5}, {0x21307, 1, 5}}},
       {.name = "19256 changes the idle clip",
        .before = true,
        .text = 19256,
@@ -343,7 +350,16 @@ TEST_F(Room80003Test, TheLineHooksCarryTheStory) {
        .expectVars = {{kStory1, 1}},
        .on = {19125}},
       {.name = "19057 later", .before = false, .text = 19057, .vars = {{kStory1, 1}}},
+      {.name = "19106, first of its four",
+       .before = false,
+       .text = 19106,
+       .lines = {"line 19110:0"}},
       {.name = "19107", .before = false, .text = 19107, .lines = {"line 19110:0"}},
+      {.name = "19109, last of its four",
+       .before = false,
+       .text = 19109,
+       .lines = {"line 19110:0"}},
+      {.name = "19105, before them", .before = false, .text = 19105},
       {.name = "19270", .before = false, .text = 19270, .lines = {"line 19271:0"}},
       {.name = "19207 takes an item",
        .before = false,
@@ -367,7 +383,12 @@ TEST_F(Room80003Test, TheLineHooksCarryTheStory) {
                    {kEffect, true},
                    {kPicture, true},
                    {0x2131D, false}},
-       .facing = 270},
+       .facing = 270,
+       .playback = {{kLongClip, 1, 10},
+                    {kBackward, 1, 10},
+                    {kStandIn, 1, 0},
+                    {0x2131C, 1, 0},
+                    {0x2131D, 1, 0}}},
       {.name = "19263 the second character's scene",
        .before = false,
        .text = 19263,
@@ -410,6 +431,10 @@ TEST_F(Room80003Test, TheLineHooksCarryTheStory) {
     Lines sounds = Journal("sound");
     sounds.erase(std::remove(sounds.begin(), sounds.end(), "sound 0xd0221"), sounds.end());
     EXPECT_EQ(sounds, c.sounds);
+    for (const auto& [id, passes, fps] : c.playback) {
+      EXPECT_EQ(Clip(id)->m_nRepeat, passes) << std::hex << id;
+      if (fps != 0) EXPECT_EQ(Clip(id)->m_nFps, fps) << std::hex << id;
+    }
     ASSERT_TRUE(RunUntilTalkDone());
     EXPECT_EQ(Journal("line"), c.lines);
   }

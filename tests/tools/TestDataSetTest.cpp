@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -21,14 +21,20 @@ uint32_t Read32(const std::vector<uint8_t>& b, size_t at) {
   return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | uint32_t(b[at + 3]) << 24;
 }
 
-// The identifiers of an archive's directory.
+// The identifiers of an archive's directory, read without the data behind
+// it (the music and speech archives are megabytes).
 std::set<uint32_t> DirectoryOf(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  const std::vector<uint8_t> bytes(std::istreambuf_iterator<char>(file), {});
   std::set<uint32_t> ids;
-  if (bytes.size() < 12) return ids;
+  std::error_code error;
+  const uintmax_t size = fs::file_size(path, error);
+  std::ifstream file(path, std::ios::binary);
+  std::vector<uint8_t> bytes(12);
+  if (error || !file.read(reinterpret_cast<char*>(bytes.data()), 12)) return ids;
   const size_t end = Read32(bytes, 4);
-  for (size_t at = 12; at + 6 <= end && end <= bytes.size();) {
+  if (end <= 12 || end > size) return ids;
+  bytes.resize(end);
+  if (!file.read(reinterpret_cast<char*>(bytes.data()) + 12, std::streamsize(end - 12))) return ids;
+  for (size_t at = 12; at + 6 <= end;) {
     ids.insert(Read32(bytes, at));
     at += 6 + 8 * size_t(bytes[at + 5]);
   }
@@ -59,8 +65,12 @@ TEST_F(TestDataSetTest, HasAllArchivesAndOnlyMusicAndSpeechAreLarge) {
 
 TEST_F(TestDataSetTest, EveryManifestEntryIsInItsArchive) {
   size_t named = 0;
+  // Many manifests share an archive: each directory is read once.
+  std::map<int, std::set<uint32_t>> directories;
   for (const tools::ArchiveManifest& manifest : tools::AllManifests()) {
-    const std::set<uint32_t> ids = DirectoryOf(Archive(manifest.archive));
+    auto [it, added] = directories.try_emplace(manifest.archive);
+    if (added) it->second = DirectoryOf(Archive(manifest.archive));
+    const std::set<uint32_t>& ids = it->second;
     for (const tools::ManifestEntry& entry : manifest.entries) {
       EXPECT_TRUE(ids.count(entry.id))
           << std::hex << entry.id << " in " << std::dec << manifest.archive;

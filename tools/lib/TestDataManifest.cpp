@@ -43,7 +43,9 @@ std::vector<ArchiveManifest> AllManifests() {
         &Room10003Manifest, &Room10004Manifest,   &Room10005Manifest,  &Room10006Manifest,
         &Room20005Manifest,
         &Room20004Manifest,
-        &Room400001Manifest}) {
+        &Room400001Manifest,
+        &Room400003Manifest,
+        &Room400004Manifest}) {
     for (ArchiveManifest& archive : manifest()) all.push_back(std::move(archive));
   }
   return all;

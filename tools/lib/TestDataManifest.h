@@ -79,6 +79,8 @@ std::vector<ArchiveManifest> Room10006Manifest();
 std::vector<ArchiveManifest> Room20005Manifest();
 std::vector<ArchiveManifest> Room20004Manifest();
 std::vector<ArchiveManifest> Room400001Manifest();
+std::vector<ArchiveManifest> Room400003Manifest();
+std::vector<ArchiveManifest> Room400004Manifest();
 // Every manifest of the set.
 std::vector<ArchiveManifest> AllManifests();
 

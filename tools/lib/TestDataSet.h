@@ -35,6 +35,7 @@ TextTables Room80002Texts();
 TextTables Room20003Texts();
 TextTables Room20005Texts();
 TextTables Room20004Texts();
+TextTables Room400003Texts();
 // A room's text of `lines` spoken lines ("Line 1 of 12129|..."), said by the
 // hero or by a character (its speaking body's sprite), every line marked for
 // the room's line hooks when `hooked`, with the voice reference `voice`.
@@ -54,6 +55,8 @@ std::vector<TextRecord> Room100002Texts();
 std::vector<TextRecord> Room200001Texts();
 std::vector<TextRecord> Room10005Texts();
 std::vector<TextRecord> CountdownTexts();
+TextTables Room400001Texts();
+std::vector<TextRecord> Room400004Texts();
 // The recordings of its speech archive, made with `lame`; empty when
 // encoding fails.
 std::vector<VoiceEntry> TestDataVoices();

@@ -1,0 +1,96 @@
+// Room 0x400001's line hooks: the hero's turns and gestures, the making of
+// the countdown item before line 23110, the deliveries the lines make, the
+// scene of line 23120 that hands over two items, the departure after line
+// 23107, the interlude cutscene and the countdown's item turning back.
+#include "objects/Actor.h"
+#include "objects/AnimSprite.h"
+#include "rooms/LineHooks.h"
+#include "rooms/RoomObjects.h"
+#include "rooms/RoomSteps.h"
+#include "rooms/last_chapter/Countdown.h"
+#include "rooms/last_chapter/Room400001.h"
+#include "rooms/last_chapter/Room400001Page.h"
+#include "world/GameState.h"
+#include "world/Scene.h"
+
+namespace room400001 {
+namespace {
+
+// The countdown item is made in front of 0xE1604 from the hero's item.
+void MakeCountdownItem(CRoom& room) {
+  CScene& scene = steps::SceneOf(room);
+  steps::ObjectGesture(room, 3, kFaced);
+  steps::Show(scene, kMakeFirst, 1);
+  scene.RemoveItem(countdown::kFormerItem, 0);
+  steps::PlayClipAndWait(room, kMakeFirst, 8, 5);
+  steps::Swap(scene, kMakeSecond, kMakeFirst);
+  steps::PlayClipAndWait(room, kMakeSecond, 10);
+  steps::ObjectGesture(room, 3, kFaced);
+  steps::Show(scene, kMakeSecond, 0);
+  countdown::StartCountdown(scene);
+}
+
+// The hero, hidden, is played by 0x2170E, which takes picture 0x10803
+// away at its frame 15; he stands again where the clip left him.
+void SceneOf23120(CRoom& room) {
+  CScene& scene = steps::SceneOf(room);
+  steps::Show(scene, kSceneOf23120, 1);
+  steps::ShowHero(scene, 0);
+  steps::PlayOnce(scene, kSceneOf23120, 10);
+  steps::WaitForFrame(room, kSceneOf23120, 15);
+  steps::Show(scene, 0x10803, 0);
+  steps::WaitForClip(room, kSceneOf23120);
+  room.GetGameState()->SetVar(kPictureGone, 1);
+  scene.AddItem(kItemA0283);
+  scene.AddItem(kItemA0286);
+  if (CActor* hero = scene.GetHero()) hero->SetPosition(233, 167);
+  steps::HeroAct(room, ACTOR_DO_TURN, 45);
+  steps::ShowHero(scene, 1);
+  steps::Show(scene, kSceneOf23120, 0);
+}
+
+using Hook400001 = steps::LineHook<CRoom400001>;
+constexpr int kAny = steps::kAnyLine;
+
+constexpr Hook400001 kLineActions400001[] = {
+    {countdown::kLineItemReverts, countdown::kLineItemReverts, kAny,
+     [](CRoom400001& room, uint32_t, int) {
+       countdown::RevertCountdownItem(steps::SceneOf(room));
+     }},
+    {23098, 23098, kAny,
+     [](CRoom400001& room, uint32_t, int) { steps::HeroAct(room, ACTOR_DO_TURN, 180); }},
+    {23020, 23020, kAny,
+     [](CRoom400001& room, uint32_t, int) { steps::ObjectGesture(room, 3, kFaced); }},
+    {23110, 23110, kAny, [](CRoom400001& room, uint32_t, int) { MakeCountdownItem(room); }},
+    {23111, 23111, kAny,
+     [](CRoom400001& room, uint32_t, int) { Deliver(steps::SceneOf(room), kDeliverA02AC); }},
+    {23114, 23114, kAny,
+     [](CRoom400001& room, uint32_t, int) { Deliver(steps::SceneOf(room), kDeliverA0284); }},
+    {23116, 23116, kAny,
+     [](CRoom400001& room, uint32_t, int) {
+       steps::ObjectGesture(room, 4, kPlace);
+       Deliver(steps::SceneOf(room), kDeliverA0284);
+     }},
+    {23120, 23120, kAny, [](CRoom400001& room, uint32_t, int) { SceneOf23120(room); }},
+};
+
+constexpr Hook400001 kLinesDone400001[] = {
+    {23107, 23107, kAny,
+     [](CRoom400001& room, uint32_t, int) { room.GetGameState()->SetVar(kLeaveArea, 1); }},
+    {27094, 27094, kAny, [](CRoom400001& room, uint32_t, int) { steps::CutsceneInterlude(room); }},
+};
+
+}  // namespace
+}  // namespace room400001
+
+int CRoom400001::OnLineAction(int lineIndex, uint32_t textId, int) {
+  using namespace room400001;
+  steps::RunLineHooks(*this, kLineActions400001, lineIndex, textId);
+  return 1;
+}
+
+int CRoom400001::OnLineDone(int lineIndex, uint32_t textId, int) {
+  using namespace room400001;
+  steps::RunLineHooks(*this, kLinesDone400001, lineIndex, textId);
+  return 1;
+}

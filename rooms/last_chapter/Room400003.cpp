@@ -1,0 +1,138 @@
+// Room 0x400003's set-up: what it declares, the objects Enter builds from
+// its entries, and Start, which rebuilds the view from the puzzle's state,
+// places the hero by where he came from and resumes the countdown.
+#include "rooms/last_chapter/Room400003.h"
+
+#include "objects/Sprite.h"
+#include "rooms/RoomForms.h"
+#include "rooms/RoomObjects.h"
+#include "rooms/RoomSteps.h"
+#include "rooms/SharedVars.h"
+#include "rooms/WalkMapChoice.h"
+#include "rooms/last_chapter/Countdown.h"
+#include "rooms/last_chapter/Room400003Page.h"
+#include "world/GameState.h"
+#include "world/Scene.h"
+
+namespace room400003 {
+namespace {
+
+constexpr char16_t kArchive[] = u"PW24";
+
+// Loaded one by one: the closed view's background, the three walk maps,
+// the glow and the three pictures.
+constexpr uint32_t kEntries[] = {
+    kClosed.background, 0x800001F, 0x8000020, 0x8000021, 0x81901, 0x40841, 0x40842, 0x40843};
+
+constexpr steps::ObjectRow kObjects[] = {{kGlow, 0x81901},
+                                         {kFirstPicture, 0x40841},
+                                         {kSecondPicture, 0x40842},
+                                         {kPassagePicture, 0x40843},
+                                         {kClosed.walkMap, 0x800001F},
+                                         {kOpen.walkMap, 0x8000020},
+                                         {kSolved.walkMap, 0x8000021},
+                                         {countdown::kTimer, 0}};
+constexpr steps::HotspotRow kHotspots[] = {{kDoor, {0, 118}, 30, 69, 0},
+                                           {kPuzzleDoor, {270, 113}, 49, 47, 0}};
+constexpr steps::PositionRow kPositions[] = {{kGlow, {262, 192}},
+                                             {kFirstPicture, {304, 164}},
+                                             {kSecondPicture, {313, 175}},
+                                             {kPassagePicture, {262, 153}}};
+// Every view's walk map has one band over the whole screen.
+constexpr steps::NumberedBand kBands[] = {{1, 0, 239}};
+
+constexpr steps::CameFrom kFrom400002 = {kCameFrom400002, {59, 206}, 315, false, true};
+constexpr steps::CameFrom kFromPuzzle = {kCameFrom400004, {250, 211}, 45, false, true};
+constexpr steps::CameFrom kFrom400005 = {kCameFrom400005, {288, 197}, 0};
+constexpr steps::WalkPointRow kWalkPoints[] = {{kPuzzleDoor, {250, 211}, 225},
+                                               {kDoor, {62, 208}, 135}};
+
+}  // namespace
+
+void ChangeView(CScene& scene, const View& from, const View& to) {
+  scene.UnloadRoomEntry(from.background, 0);
+  scene.LoadRoomEntry(to.background, kArchive);
+  steps::ChooseWalkMap(scene, to.walkMap, kBands);
+}
+
+void ShowPuzzleOpen(CScene& scene, bool open) {
+  steps::Show(scene, kGlow, open ? 1 : 0);
+  if (open) {
+    const uint32_t door[] = {kPuzzleDoor};
+    steps::AddInteractive(scene, door);
+  } else {
+    scene.RemoveInteractive(kPuzzleDoor, 0);
+  }
+}
+
+}  // namespace room400003
+
+int CRoom400003::Define() {
+  using namespace room400003;
+  static constexpr uint32_t kVars[] = {VarPuzzleOpen, kDeclaredOnly, VarArrivalRemark,
+                                       kCameFrom400003};
+  static constexpr steps::TrackRow kTracks[] = {{kTrack, 0x2000010}};
+  return steps::StandardDefine(*this, kVars, {}, kTracks);
+}
+
+int CRoom400003::Enter() {
+  using namespace room400003;
+  CScene& scene = steps::SceneOf(*this);
+  for (uint32_t entry : kEntries) scene.LoadRoomEntry(entry, kArchive);
+  steps::AddSharedCharacter(scene);
+  steps::AddObjects(scene, kObjects);
+  steps::AddHotspots(scene, kHotspots);
+  steps::ChooseWalkMap(scene, kClosed.walkMap, kBands);
+  const uint32_t tappable[] = {kDoor};
+  steps::AddInteractive(scene, tappable);
+  if (CSprite* glow = steps::FindSprite(scene, kGlow)) {
+    glow->SetDrawFlag10(1);
+    glow->SetOpacity(20);
+  }
+  steps::SetPositions(scene, kPositions);
+  steps::ShowAll(scene, {kGlow, kFirstPicture, kSecondPicture, kPassagePicture}, 0);
+  return CRoom::Enter();
+}
+
+int CRoom400003::Leave() { return steps::StandardLeave(*this); }
+
+int CRoom400003::Start() {
+  using namespace room400003;
+  CScene& scene = steps::SceneOf(*this);
+  CGameState& state = *GetGameState();
+  steps::ShowHero(scene, 1);
+  // From room 0x400002, or after a load here: the music that the other
+  // room or the loading stopped.
+  if (state.GetVar(kCameFrom400002) != 0 || state.GetVar(kCameFrom400003) != 0) {
+    steps::StartMusic(scene, kTrack, kLoopStart, kLoopEnd);
+  }
+  if (state.GetVar(VarPuzzleSolved) == 1) {
+    ChangeView(scene, kClosed, kSolved);
+    scene.RemoveInteractive(kPuzzleDoor, 0);
+    steps::ShowAll(scene, {kFirstPicture, kSecondPicture}, 1);
+  }
+  if (steps::TakeCameFrom(scene, kFrom400002.flag)) steps::PlaceAt(scene, kFrom400002);
+  steps::MarkCameFrom(*this, kCameFrom400003);
+  if (state.GetVar(VarCountdownOn) == 1 && state.GetVar(VarPuzzleSolved) == 0) {
+    countdown::ResumeCountdown(scene);
+    if (state.GetVar(VarPuzzleOpen) == 1) {
+      ChangeView(scene, kClosed, kOpen);
+      ShowPuzzleOpen(scene, true);
+    }
+  }
+  if (steps::TakeCameFrom(scene, kFromPuzzle.flag)) {
+    scene.RemoveInteractive(kPuzzleDoor, 0);
+    steps::PlaceAt(scene, kFromPuzzle);
+  }
+  if (steps::TakeCameFrom(scene, kFrom400005.flag)) steps::PlaceAt(scene, kFrom400005);
+  if (state.GetVar(kRoom400005TookPicture) == 1) steps::Show(scene, kFirstPicture, 0);
+  if (state.GetVar(kRoom400005TookA02E1) == 1) steps::Show(scene, kSecondPicture, 0);
+  if (state.GetVar(kPassage400005Open) == 1) {
+    if (CSprite* picture = steps::FindSprite(scene, kFirstPicture)) picture->SetPosition(291, 155);
+    steps::Show(scene, kPassagePicture, 1);
+  }
+  steps::SetWalkPoints(scene, kWalkPoints);
+  return CRoom::Start();
+}
+
+int CRoom400003::Shutdown() { return steps::StandardShutdown(*this); }

@@ -1,0 +1,304 @@
+// Room 0x400004, the sliding-tile puzzle, on the room kit: the board Enter
+// builds from the layout in the variables (the initial one for a new game
+// or a layout that could never be solved), tiles selected by pointing and
+// slid by tapping, the puzzle solved in 26 taps with its shake and the way
+// back to the solved door, the budget running out with line 25012, and the
+// layout and budget kept by a saved game.
+#include <array>
+
+#include "rooms/SharedVars.h"
+#include "rooms/last_chapter/Countdown.h"
+#include "tests/rooms/RoomTables.h"
+#include "tests/rooms/RoomTestHelpers.h"
+
+namespace kit::room400004test {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+constexpr uint32_t kRoom = 0x400004;
+constexpr uint32_t kDoorRoom = 0x400003;
+constexpr uint32_t kTile = 0x109C1;
+constexpr uint32_t kEmptyHotspot = 0xE2301;
+constexpr uint32_t kSetUpVar = VarPuzzleSetUp;
+constexpr uint32_t kRumbleStarted = 0x1A0016;
+
+// The doubled positions of the tiles and the empty place, as the variables
+// hold them.
+using Layout = std::array<Point, 9>;
+constexpr Layout kInitial = {{{248, 168},
+                              {248, 314},
+                              {102, 168},
+                              {394, 168},
+                              {102, 22},
+                              {394, 314},
+                              {394, 22},
+                              {248, 22},
+                              {102, 314}}};
+// The homes on the screen.
+constexpr Point kHomes[] = {{51, 11},  {124, 11},  {197, 11},  {51, 84}, {124, 84},
+                            {197, 84}, {124, 157}, {197, 157}, {51, 157}};
+// The shortest solution from the initial layout: the tiles tapped, 0 for
+// 0x109C1.
+constexpr int kSolution[] = {1, 0, 2, 1, 0, 5, 3, 6, 7, 2, 5, 3, 6,
+                             7, 2, 4, 1, 0, 3, 6, 7, 5, 4, 1, 0, 3};
+
+VarValues LayoutVars(const Layout& layout) {
+  VarValues vars;
+  for (int i = 0; i < 9; ++i) {
+    vars.push_back({0x1A0002 + 2 * i, layout[i].x});
+    vars.push_back({0x1A0003 + 2 * i, layout[i].y});
+  }
+  return vars;
+}
+
+class Room400004Test : public RoomTest {
+ protected:
+  void SetUp() override {
+    RoomTest::SetUp();
+    quiet = {"room 0x400004"};
+  }
+  // The puzzle entered from its door with the budget given.
+  void Enter(int32_t budget, VarValues vars = {}) {
+    vars.insert(vars.end(), {{VarPuzzleOpen, 1}, {VarPuzzleBudget, budget}, {kCameFrom400003, 1}});
+    RunScenario({.name = "enter", .room = kRoom, .vars = vars, .inputs = {Wait(1)}});
+  }
+  // A pen tap on a tile: the pen rests on it, then lifts.
+  void TapTile(int index, int dx = 36, int dy = 36) {
+    const Point at = Object(kTile + index).pos;
+    Hold(at.x + dx, at.y + dy);
+    Tap(at.x + dx, at.y + dy);
+  }
+  Layout Shown() {
+    Layout layout;
+    for (int i = 0; i < 8; ++i)
+      layout[i] = Point(Object(kTile + i).pos.x * 2, Object(kTile + i).pos.y * 2);
+    layout[8] = {Var(0x1A0012), Var(0x1A0013)};
+    return layout;
+  }
+  Layout Stored() {
+    Layout layout;
+    for (int i = 0; i < 9; ++i) layout[i] = {Var(0x1A0002 + 2 * i), Var(0x1A0003 + 2 * i)};
+    return layout;
+  }
+};
+
+TEST_F(Room400004Test, EnterBuildsTheBoardInTheInitialLayout) {
+  Enter(32);
+  CScene& scene = Scene();
+  for (int i = 0; i < 8; ++i) {
+    const tables::Made made[] = {{kTile + i, 0x409C1u + i}};
+    tables::ExpectMadeFrom(scene, made);
+  }
+  const tables::Made sounds[] = {{0xD0481, 0x800481}, {0xD0482, 0x800482}, {0xD0483, 0x800483}};
+  tables::ExpectSoundsFrom(scene, sounds);
+  EXPECT_EQ(Stored(), kInitial);
+  EXPECT_EQ(Shown(), kInitial);
+  EXPECT_EQ(Var(kSetUpVar), 0) << "set up only by the first move";
+  const tables::Hotspot hotspot[] = {{kEmptyHotspot, {51, 157}, 0, 0}};
+  tables::ExpectHotspots(scene, hotspot);
+  EXPECT_FALSE(Object(kEmptyHotspot).visible);
+  std::vector<tables::WalkPoint> homes;
+  for (int i = 0; i < 8; ++i) homes.push_back({kTile + i, kHomes[i], 180});
+  homes.push_back({kEmptyHotspot, kHomes[8], 180});
+  tables::ExpectWalkPoints(scene, homes);
+  const uint32_t none[] = {kTile, kTile + 7, kEmptyHotspot};
+  tables::ExpectTappable(scene, {}, none);
+  EXPECT_NE(scene.GetWalkMap(), nullptr);
+  EXPECT_EQ(scene.GetWalkMap(), scene.FindRoomObject(0x6001E));
+  EXPECT_FALSE(Hero().visible);
+  EXPECT_EQ(Var(kCameFrom400003), 0);
+  EXPECT_EQ(Var(kCameFrom400004), 1);
+  EXPECT_TRUE(Journal("track").empty()) << "the door's music goes on";
+  tables::ExpectDeclared(m_state, 0x1A0001, 0x1A0017);
+}
+
+// A tile next to the empty place shows the way it would slide; a tap slides
+// it, one that is not next to it only clicks, a tap with nothing selected
+// does nothing at all.
+TEST_F(Room400004Test, PointingSelectsATileAndATapSlidesIt) {
+  Enter(32);
+  // Empty at the bottom left: 0x109C3 is above it, 0x109C2 right of it.
+  const std::pair<int, int> cursors[] = {{2, 7}, {1, 9}};
+  for (const auto& [tile, shape] : cursors) {
+    Scene().GetCursor()->SetShape(1);
+    Hold(Object(kTile + tile).pos.x + 10, Object(kTile + tile).pos.y + 10);
+    EXPECT_EQ(CursorShape(), shape) << tile;
+  }
+  journal.clear();
+  Move(20, 230);
+  Tap(20, 230);
+  EXPECT_TRUE(Journal("sound").empty()) << "nothing selected";
+  TapTile(0);  // in the middle: not next to the empty place
+  EXPECT_EQ(Journal("sound"), Lines{"sound 0xd0483"});
+  EXPECT_EQ(Shown(), kInitial);
+  EXPECT_EQ(Var(kSetUpVar), 0);
+
+  // The rectangles touch: the tile's last pixel selects it, the next one
+  // its neighbour.
+  TapTile(2, 72, 72);
+  Layout moved = kInitial;
+  moved[2] = {102, 314};
+  moved[8] = {102, 168};
+  EXPECT_EQ(Stored(), moved);
+  EXPECT_EQ(Shown(), moved);
+  EXPECT_EQ(Var(kSetUpVar), 1);
+  // Empty in the middle left: 0x109C5 above, 0x109C3 below, 0x109C1 right.
+  const std::pair<int, int> next[] = {{4, 7}, {2, 3}, {0, 9}};
+  for (const auto& [tile, shape] : next) {
+    Scene().GetCursor()->SetShape(1);
+    Hold(Object(kTile + tile).pos.x + 1, Object(kTile + tile).pos.y + 1);
+    EXPECT_EQ(CursorShape(), shape) << tile;
+  }
+  TapTile(0);
+  Scene().GetCursor()->SetShape(1);
+  Hold(Object(kTile + 0).pos.x, Object(kTile + 0).pos.y);
+  EXPECT_EQ(CursorShape(), 5) << "the empty place right of 0x109C1";
+  // A tap on the empty place's old cell moves the tile that now stands
+  // there back.
+  Hold(110, 90);
+  Tap(110, 90);
+  EXPECT_EQ(Shown()[8], Point(102, 168));
+}
+
+TEST_F(Room400004Test, TwentySixTapsSolveThePuzzleAndTheDoorShowsTheSolvedView) {
+  Enter(32);
+  for (int tile : kSolution) TapTile(tile);
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(Object(kTile + i).pos, kHomes[i]) << i;
+  Frames(1);
+  EXPECT_EQ(Journal("sound 0xd0482"), Lines{"sound 0xd0482"}) << "the rumble";
+  EXPECT_EQ(Var(kRumbleStarted), 1);
+  // 100 steps of 50 ms, the hidden hero and the view to the side on even
+  // steps and back on odd ones.
+  int frames = 0;
+  std::vector<int> heroX;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        ++frames;
+        if (CurrentRoom() == kDoorRoom) return true;
+        if (heroX.empty() || heroX.back() != Hero().pos.x) heroX.push_back(Hero().pos.x);
+        return false;
+      },
+      400));
+  EXPECT_GE(frames * 40, 100 * 50);
+  EXPECT_LE(frames * 40, 100 * 50 + 40 * 100) << "no more than a frame lost per step";
+  ASSERT_GE(heroX.size(), 100u);
+  EXPECT_EQ(std::vector<int>(heroX.begin(), heroX.begin() + 3), (std::vector<int>{0, 300, 0}));
+  EXPECT_EQ(Var(VarPuzzleSolved), 1);
+  EXPECT_TRUE(Hero().visible);
+  EXPECT_NEAR(Hero().pos.x, 250, 1);
+  EXPECT_NEAR(Hero().pos.y, 211, 1);
+  EXPECT_EQ(Scene().GetBackground()->GetId(), 0x20021u);
+  Move(300, 120);
+  EXPECT_EQ(CursorShape(), 3) << "the exit to room 0x400005 is open";
+  DoubleTap(300, 120);
+  Frames(1);
+  EXPECT_EQ(CurrentRoom(), 0x400005u);
+}
+
+// The shake takes 100 steps of 50 ms; a tile moved away from home stops it
+// until the board is whole again.
+TEST_F(Room400004Test, TheShakeWaitsWhileATileIsAwayFromHome) {
+  Layout last = kInitial;
+  // One move from solved: 0x109C7 one cell left of its home.
+  last = {{{102, 22},
+           {248, 22},
+           {394, 22},
+           {102, 168},
+           {248, 168},
+           {394, 168},
+           {102, 314},
+           {394, 314},
+           {248, 314}}};
+  VarValues vars = LayoutVars(last);
+  vars.push_back({kSetUpVar, 1});
+  Enter(32, vars);
+  TapTile(6);
+  Frames(40);
+  TapTile(6);
+  EXPECT_EQ(Object(kTile + 6).pos, Point(51, 157));
+  Frames(200);
+  EXPECT_EQ(CurrentRoom(), kRoom) << "no shake while away";
+  TapTile(6);
+  Frames(40);
+  EXPECT_EQ(Journal("sound 0xd0482"), Lines{"sound 0xd0482"}) << "started once";
+  // A game saved during the shake starts it again from its first step,
+  // without the rumble.
+  journal.clear();
+  LoadSavedGame(kRoom, {0, 0}, 0);
+  int frames = 0;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        ++frames;
+        return CurrentRoom() == kDoorRoom;
+      },
+      400));
+  EXPECT_GE(frames * 40, 100 * 50);
+  EXPECT_TRUE(Journal("sound 0xd0482").empty());
+}
+
+// The budget steps every 9000 ms; spent, the hero says line 25012, gets his
+// item back and returns to the closed door once he is free.
+TEST_F(Room400004Test, TheBudgetRunsOutWithLine25012) {
+  Enter(12);
+  ASSERT_TRUE(RunUntil([this] { return !Journal("line 25012").empty(); }, 5));
+  ASSERT_TRUE(RunUntil([this] { return CurrentRoom() == kDoorRoom; }, 300));
+  EXPECT_EQ(Items(), std::vector<uint32_t>{countdown::kFormerItem});
+  for (uint32_t id : {VarPuzzleBudget, VarPuzzleOpen, VarCountdownMs, VarCountdownOn}) {
+    EXPECT_EQ(Var(id), 0) << std::hex << id;
+  }
+  EXPECT_EQ(Scene().GetBackground()->GetId(), 0x2001Fu);
+  EXPECT_TRUE(Hero().visible);
+
+  Enter(14);
+  Frames(224);
+  EXPECT_EQ(Var(VarPuzzleBudget), 14);
+  Frames(2);
+  EXPECT_EQ(Var(VarPuzzleBudget), 13);
+  EXPECT_TRUE(Journal("line").empty());
+  Frames(225);
+  EXPECT_EQ(Var(VarPuzzleBudget), 12);
+  Frames(2);
+  EXPECT_EQ(Journal("line"), Lines{"line 25012:0"});
+}
+
+// A saved game keeps the layout and the budget and starts the music again;
+// a layout that could never be solved is replaced by the initial one.
+TEST_F(Room400004Test, ASavedLayoutIsKeptOnlyWhenItCanBeSolved) {
+  Enter(20);
+  TapTile(2);
+  const Layout moved = Shown();
+  journal.clear();
+  LoadSavedGame(kRoom, {0, 0}, 0);
+  Frames(2);
+  EXPECT_EQ(Shown(), moved);
+  EXPECT_EQ(Var(VarPuzzleBudget), 20);
+  EXPECT_EQ(Journal("track"), Lines{"track 0xc0010"});
+
+  struct Case {
+    const char* name;
+    Layout layout;
+    bool kept;
+  };
+  Layout swapped = kInitial;
+  std::swap(swapped[0], swapped[1]);
+  Layout twice = kInitial;
+  twice[0] = twice[1];
+  Layout offGrid = kInitial;
+  offGrid[3].x += 2;
+  const Case cases[] = {{"moved", moved, true},
+                        {"two tiles swapped", swapped, false},
+                        {"two on one cell", twice, false},
+                        {"off the grid", offGrid, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    VarValues vars = LayoutVars(c.layout);
+    vars.push_back({kSetUpVar, 1});
+    Enter(20, vars);
+    EXPECT_EQ(Shown(), c.kept ? c.layout : kInitial);
+    EXPECT_EQ(Stored(), c.kept ? c.layout : kInitial);
+  }
+}
+
+}  // namespace
+}  // namespace kit::room400004test
