@@ -310,5 +310,27 @@ TEST_F(Room20001IdleHooksTest, TheHerosDoubleShowsItsShadowOnlyWithTheSetting) {
   }
 }
 
+// The text after each hooked one (or after each hooked range) is not hooked:
+// its line, before or after, moves nothing.
+TEST_F(Room20001IdleHooksTest, TheTextsNextToTheHookedOnesChangeNothing) {
+  EnterAt({200, 200});
+  const int facing = Hero().facing;
+  for (uint32_t text : {6063u, 6065u, 6813u, 6701u, 6459u, 6762u, 6687u, 6707u, 6040u,
+                        6781u, 6013u, 6582u, 6544u, 6704u, 6053u, 6056u, 6734u, 6744u,
+                        6746u, 6541u, 6695u, 6244u, 6108u, 6389u, 6031u, 6353u, 6254u}) {
+    Hook(true, text, 0, 2);
+    Hook(false, text, 0, 2);
+    EXPECT_TRUE(Items().empty()) << text;
+    EXPECT_TRUE(Hero().visible) << text;
+    EXPECT_EQ(Hero().facing, facing) << text;
+    for (uint32_t var : {0x60002u, 0x60010u, 0x60019u}) {
+      EXPECT_EQ(Var(var), 0) << text << std::hex << " 0x" << var;
+    }
+    for (uint32_t id : {0x2064Bu, 0x20648u, 0x10588u, 0x20608u}) {
+      EXPECT_FALSE(Visible(id)) << text << std::hex << " 0x" << id;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kit::room20001_hooks

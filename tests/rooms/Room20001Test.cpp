@@ -416,10 +416,14 @@ TEST_F(Room20001Test, ReactionsWaitUntilTheConversationLetsGo) {
   SetVar(kOtherIdle, 1);
   Frames(2);
   EXPECT_FALSE(Object(0x20614).visible);
+  // It stands in for every clip of the speaker's chain, whichever shows.
+  std::vector<uint32_t> chain = {0x20603, 0x20604, 0x20605, 0x20606};
+  for (uint32_t id = 0x20622; id <= 0x2062D; ++id) chain.push_back(id);
+  for (uint32_t id : chain) Sprite(id)->Show(1, 1);
   Sprite(kSpeaker)->Unlock();
   Frame();
   EXPECT_TRUE(Object(0x20614).visible);
-  EXPECT_FALSE(Object(0x2062A).visible);
+  for (uint32_t id : chain) EXPECT_FALSE(Object(id).visible) << std::hex << id;
   EXPECT_EQ(Clip(0x20614)->GetFps(), 2);
 }
 
@@ -509,6 +513,11 @@ TEST_F(Room20001Test, EnterMakesEveryObjectAndLeaveReleasesThem) {
 
 TEST_F(Room20001Test, EnterBuildsTheRoomFromItsTables) {
   EnterAt({300, 200});
+  // The room's page and the game's news flags, saved with the game, and its items with
+  // their icons.
+  tables::ExpectDeclared(m_state, 0x60001, 0x6001A);
+  tables::ExpectDeclared(m_state, 0xD000000A, 0xD0000015);
+  tables::ExpectItemIcons(m_state, 0xA0081, 0xA0084, 0x40081);
   // Which entry each object comes from; several clips share one.
   std::vector<tables::Made> made = {
       {0x20603, 0x80603}, {0x20604, 0x80604}, {0x20605, 0x80603}, {0x20606, 0x80604},

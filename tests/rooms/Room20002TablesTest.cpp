@@ -30,6 +30,9 @@ using Room20002TablesTest = RoomTest;
 TEST_F(Room20002TablesTest, EnterBuildsTheRoomFromItsTables) {
   EnterRoom(kRoom);
   Frame();
+  // The room's page, saved with the game, and its items with their icons.
+  tables::ExpectDeclared(m_state, 0x70001, 0x7000E);
+  tables::ExpectItemIcons(m_state, 0xA00A1, 0xA00A3, 0x400A1);
   std::vector<tables::Made> made = {
       {0x20701, 0x80701}, {0x20702, 0x80701}, {0x20703, 0x80701}, {0x20704, 0x80701},
       {0x20705, 0x80702}, {0x20706, 0x80702}, {0x20709, 0x80705}, {0x20707, 0x80703},

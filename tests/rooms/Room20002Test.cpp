@@ -140,6 +140,8 @@ TEST_F(Room20002Test, TheDoorTogglesOnEachUse) {
 
 TEST_F(Room20002Test, TheItemSetsOffTheSceneOnce) {
   for (bool reversed : {false, true}) {
+    // The character's shadow goes with the scene only with the setting.
+    shadows = reversed;
     Enter({{kHubCameFrom, 1}});
     // The item comes from another room; its icon here is one of this room's.
     m_state.DefineItem(0xA0241, 0x400A1);
@@ -156,6 +158,8 @@ TEST_F(Room20002Test, TheItemSetsOffTheSceneOnce) {
     Frame();
     EXPECT_FALSE(Hero().visible);
     EXPECT_TRUE(Visible(0x2070C));
+    EXPECT_EQ(Visible(0x105A3), shadows);
+    if (shadows) EXPECT_EQ(Object(0x105A3).pos, Point(135, 81));
     for (uint32_t clip : {0x2070Au, 0x2070Bu, 0x2070Du}) {
       ASSERT_TRUE(RunUntil([&] { return Visible(clip); }, 200)) << std::hex << clip;
     }
@@ -165,6 +169,7 @@ TEST_F(Room20002Test, TheItemSetsOffTheSceneOnce) {
     EXPECT_TRUE(Visible(kTargetDone));
     EXPECT_FALSE(Visible(kTarget));
     EXPECT_FALSE(Visible(0x2070D));
+    EXPECT_FALSE(Visible(0x105A3));
     EXPECT_EQ(Object(kTargetDone).frame, 5);
     for (const char* sound : {"sound 0xd00a3", "sound 0xd00a2", "sound 0xd00a1"}) {
       EXPECT_FALSE(Journal(sound).empty()) << sound;
@@ -179,6 +184,14 @@ TEST_F(Room20002Test, TheItemSetsOffTheSceneOnce) {
 
 TEST_F(Room20002Test, TheRevealedClipIsPickedUp) {
   Enter({{0x70006, 1}});
+  // Looked at, talked to, or another object used: the clip stays.
+  Verb(EVT_LOOK, kPickUp);
+  Verb(EVT_TALK, kPickUp);
+  Verb(EVT_USE, 0xE0601);
+  Frames(100);
+  EXPECT_EQ(Var(0x70005), 0);
+  EXPECT_TRUE(Visible(kPickUp));
+  EXPECT_TRUE(Items().empty());
   Verb(EVT_USE, kPickUp);
   ASSERT_TRUE(RunUntil([&] { return Var(0x70005) == 1; }, 200));
   EXPECT_FALSE(Visible(kPickUp));
@@ -193,15 +206,30 @@ TEST_F(Room20002Test, ReactionsWaitUntilTheCharacterIsFree) {
     std::vector<std::pair<uint32_t, bool>> visible;
     uint32_t listen;
     Lines lines;
+    // A character who leaves gives the scene back to the hero.
+    bool heroBack;
   } cases[] = {
-      {"0x7000A", 0x7000A, kGiver, {{0x20723, true}, {0x2071B, false}}, 0x20723, {"line 7101:0"}},
-      {"0x7000B", 0x7000B, kGiver, {{kGiver, false}}, 0x20728, {}},
-      {"0x7000C", 0x7000C, kOther, {{kOther, false}}, 0x20722, {}},
-      {"0x7000D", 0x7000D, kOther, {{0x2072F, true}, {0x20722, false}}, 0x2072F, {"line 7080:0"}},
+      {"0x7000A",
+       0x7000A,
+       kGiver,
+       {{0x20723, true}, {0x2071B, false}},
+       0x20723,
+       {"line 7101:0"},
+       false},
+      {"0x7000B", 0x7000B, kGiver, {{kGiver, false}}, 0x20728, {}, true},
+      {"0x7000C", 0x7000C, kOther, {{kOther, false}}, 0x20722, {}, true},
+      {"0x7000D",
+       0x7000D,
+       kOther,
+       {{0x2072F, true}, {0x20722, false}},
+       0x2072F,
+       {"line 7080:0"},
+       false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Enter();
+    Scene().GetHero()->Show(0, 0);
     Sprite(c.group)->Show(1, 1);
     Sprite(c.group)->Lock();
     SetVar(c.var, 1);
@@ -212,6 +240,7 @@ TEST_F(Room20002Test, ReactionsWaitUntilTheCharacterIsFree) {
     EXPECT_EQ(Var(c.var), 0);
     for (const auto& [id, visible] : c.visible) EXPECT_EQ(Visible(id), visible) << std::hex << id;
     EXPECT_EQ(GroupListen(c.group), c.listen);
+    EXPECT_EQ(Hero().visible, c.heroBack);
     ASSERT_TRUE(RunUntilTalkDone());
     EXPECT_EQ(Journal("line"), c.lines);
   }
@@ -238,6 +267,8 @@ struct HookCase {
   bool before;
   uint32_t text;
   int line = 0;
+  // Shown before the hook, as the conversation before it leaves them.
+  std::vector<uint32_t> shown = {};
   VarValues expectVars = {};
   std::vector<std::pair<uint32_t, bool>> visible = {};
   std::vector<uint32_t> expectItems = {};
@@ -256,6 +287,7 @@ TEST_F(Room20002Test, TheLineHooksStageTheConversations) {
       {.name = "7110 brings the hero back",
        .before = false,
        .text = 7110,
+       .shown = {0x2071A, 0x2071B},
        // The gift's clip goes too, the giver being free.
        .expectVars = {{0x70009, 0}},
        .visible = {{0x2071A, false}, {0x2071B, false}}},
@@ -283,6 +315,11 @@ TEST_F(Room20002Test, TheLineHooksStageTheConversations) {
        .expectItems = {0xA00A1},
        .heroVisible = false},
       {.name = "7067 after another line", .before = false, .text = 7067, .line = 9},
+      {.name = "7068 puts the sitter's clip away",
+       .before = true,
+       .text = 7068,
+       .shown = {0x20717},
+       .visible = {{0x20717, false}}},
       {.name = "7070 plays the clip", .before = true, .text = 7070, .visible = {{0x20722, true}}},
       {.name = "7071 only pauses", .before = true, .text = 7071, .visible = {{0x20722, false}}},
       {.name = "7077 plays the clip", .before = true, .text = 7077, .visible = {{0x20722, true}}},
@@ -295,6 +332,7 @@ TEST_F(Room20002Test, TheLineHooksStageTheConversations) {
   for (const HookCase& c : cases) {
     SCOPED_TRACE(c.name);
     Enter();
+    for (uint32_t id : c.shown) Sprite(id)->Show(1, 1);
     Hook(c.before, c.text, c.line, 300);
     for (const auto& [id, value] : c.expectVars) {
       EXPECT_EQ(Var(id), value) << std::hex << "variable 0x" << id;
@@ -307,9 +345,47 @@ TEST_F(Room20002Test, TheLineHooksStageTheConversations) {
   }
 }
 
+TEST_F(Room20002Test, After7067TheSittersClipIsPutAwayBeforeTheHerosLine) {
+  Enter();
+  // The sitter still talking: the hero's line 7068 waits, the clip is away.
+  Sprite(kSitter)->Lock();
+  Hook(false, 7067, 10, 300);
+  EXPECT_FALSE(Visible(0x20717));
+  EXPECT_TRUE(Visible(kPickUp));
+  EXPECT_EQ(Var(0x70007), 1);
+  EXPECT_TRUE(Journal("line").empty());
+}
+
+// The text after each hooked one (or after each hooked range) is not hooked:
+// its lines, before or after, move nothing.
+TEST_F(Room20002Test, TheTextsNextToTheHookedOnesChangeNothing) {
+  Enter();
+  journal.clear();
+  const int facing = Hero().facing;
+  for (uint32_t text : {7051u, 7066u, 7068u, 7069u, 7080u, 7083u, 7103u, 7111u}) {
+    for (int line : {0, 10}) {
+      // Line 7068 has a hook of its own before it.
+      if (text != 7068) Hook(true, text, line, 2);
+      Hook(false, text, line, 2);
+    }
+    EXPECT_TRUE(Story().empty()) << text;
+    EXPECT_TRUE(Items().empty()) << text;
+    EXPECT_TRUE(Hero().visible) << text;
+    EXPECT_EQ(Hero().facing, facing) << text;
+    EXPECT_TRUE(Visible(kPicture)) << text;
+    for (uint32_t var : {0x70002u, 0x70006u, 0x70007u, 0x70009u}) {
+      EXPECT_EQ(Var(var), 0) << text << std::hex << " 0x" << var;
+    }
+    for (uint32_t id : {0x2071Bu, 0x20716u, 0x20717u, 0x20722u, 0x20719u, 0x20714u, kPickUp}) {
+      EXPECT_FALSE(Visible(id)) << text << std::hex << " 0x" << id;
+    }
+  }
+}
+
 TEST_F(Room20002Test, TheHeroTurnsWithTheLines) {
   for (auto [text, facing] : {std::pair{7068u, 45}, std::pair{7065u, 135}}) {
     Enter();
+    Scene().GetHero()->m_nFacing = 270;
     Scene().GetHero()->m_nWantedFacing = 270;
     Hook(true, text, 0, 100);
     EXPECT_EQ(Hero().facing, facing) << text;

@@ -97,6 +97,9 @@ TEST_F(Room20003Test, EnterMakesEveryObjectAndLeaveReleasesThem) {
 
 TEST_F(Room20003Test, EnterBuildsTheRoomFromItsTables) {
   EnterRoom(kRoom);
+  // The room's page, saved with the game, and its items with their icons.
+  tables::ExpectDeclared(m_state, 0x80001, 0x80016);
+  tables::ExpectItemIcons(m_state, 0xA00C1, 0xA00C3, 0x400C1);
   std::vector<tables::Made> made;
   // Ranges whose clips come from consecutive entries.
   for (auto [first, last, entry] :

@@ -275,5 +275,30 @@ TEST_F(Room20004HooksTest, Line9330HoldsTheLineForASecondAndAHalf) {
   ASSERT_TRUE(RunUntil([&] { return !room->IsHookThreadDetached(); }, 40));
 }
 
+// The text after each hooked one (or after each hooked range) is not hooked:
+// its line, before or after, moves nothing.
+TEST_F(Room20004HooksTest, TheTextsNextToTheHookedOnesChangeNothing) {
+  Enter();
+  Frames(2);
+  journal.clear();
+  const Point start = Hero().pos;
+  const int facing = Hero().facing;
+  for (uint32_t text : {9192u, 9031u, 9034u, 9037u, 9046u, 9049u, 9052u, 9061u, 9063u, 9065u, 9325u,
+                        9028u, 9043u, 9058u, 9080u, 9076u, 9082u, 9094u, 9137u, 9139u, 9331u, 9260u,
+                        9267u, 9074u, 9078u, 9084u, 9070u, 9280u, 9336u, 9274u, 9328u}) {
+    Hook(true, text, 0, 2);
+    Hook(false, text, 0, 2);
+    EXPECT_TRUE(Story().empty()) << text;
+    EXPECT_TRUE(Items().empty()) << text;
+    EXPECT_TRUE(Hero().visible) << text;
+    EXPECT_EQ(Hero().pos, start) << text;
+    EXPECT_EQ(Hero().facing, facing) << text;
+    for (uint32_t var : {kDoorOpen, kDepartureDue, kSecondAway, 0x90003u, 0x90012u, kStory14}) {
+      EXPECT_EQ(Var(var), 0) << text << std::hex << " 0x" << var;
+    }
+  }
+  EXPECT_EQ(CurrentRoom(), kRoom);
+}
+
 }  // namespace
 }  // namespace kit::room20004hooks

@@ -80,6 +80,9 @@ TEST_F(Room20004Test, EnterMakesEveryObjectAndLeaveReleasesThem) {
 
 TEST_F(Room20004Test, EnterBuildsTheRoomFromItsTables) {
   EnterRoom(kRoom);
+  // The room's page, saved with the game, and its items with their icons.
+  tables::ExpectDeclared(m_state, 0x90001, 0x9001A);
+  tables::ExpectItemIcons(m_state, 0xA00E1, 0xA00E5, 0x400E1);
   std::vector<tables::Made> made;
   // Numbered after their entries.
   for (auto [first, last] : {std::pair{0x20901u, 0x2092Au}, std::pair{0x105E1u, 0x105EAu}}) {

@@ -83,6 +83,9 @@ TEST_F(Room20005Test, EnterMakesEveryObjectAndLeaveReleasesThem) {
 
 TEST_F(Room20005Test, EnterBuildsTheRoomFromItsTables) {
   EnterRoom(kRoom);
+  // The room's page, saved with the game, and its items with their icons.
+  tables::ExpectDeclared(m_state, 0xA0001, 0xA0014);
+  tables::ExpectItemIcons(m_state, 0xA0101, 0xA0107, 0x40101);
   std::vector<tables::Made> made;
   for (auto [first, last, entry] :
        {std::tuple{0x20A01u, 0x20A0Du, 0x80A01u}, std::tuple{0x20A0Fu, 0x20A15u, 0x80A0Fu},
@@ -554,11 +557,8 @@ TEST_F(Room20005Test, DialogueFlagsSwitchTextsAndRaiseTheNews) {
        .vars = {{0xA0008, 1}, {0xD000000C, 1}},
        .inputs = {Wait(3)},
        // The item script carries out the reset, then the news is the room's.
-       .expectVars = {{0xA0008, 0},
-                      {kNewsReset, 0},
-                      {kNewsPending, 0},
-                      {0xD000000C, 0},
-                      {0xD000000A, 1}},
+       .expectVars =
+           {{0xA0008, 0}, {kNewsReset, 0}, {kNewsPending, 0}, {0xD000000C, 0}, {0xD000000A, 1}},
        .expectJournal = {"text+ 10145"},
        .journalOnly = {"text+ 101"}},
       {.name = "10171",

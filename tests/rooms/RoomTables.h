@@ -74,6 +74,15 @@ inline void ExpectItemIcons(const CGameState& state, std::span<const Made> rows)
   }
 }
 
+// The same for items first to last, their icons numbered on from the first
+// one's.
+inline void ExpectItemIcons(const CGameState& state, uint32_t first, uint32_t last,
+                            uint32_t firstIcon) {
+  std::vector<Made> rows;
+  for (uint32_t id = first; id <= last; ++id) rows.push_back({id, firstIcon + (id - first)});
+  ExpectItemIcons(state, rows);
+}
+
 // Objects made from one entry share its frames and picture: a probe made
 // from the entry shows whether the room's object came from there. The
 // probes are removed again.
