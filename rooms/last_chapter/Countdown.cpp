@@ -14,11 +14,6 @@ namespace {
 
 CTimer* Timer(CScene& scene) { return dynamic_cast<CTimer*>(scene.FindObject(kTimer)); }
 
-// A stored time below 0 (the frame in which it ran out) counts as none.
-uint32_t TimeLeft(CGameState& state) {
-  return static_cast<uint32_t>(std::max(state.GetVar(VarCountdownMs), 0));
-}
-
 }  // namespace
 
 void StartCountdown(CScene& scene) {
@@ -26,13 +21,15 @@ void StartCountdown(CScene& scene) {
   scene.AddItem(kCountdownItem);
   state.SetVar(VarCountdownOn, 1);
   state.SetVar(VarCountdownMs, kCountdownStartMs);
-  if (CTimer* timer = Timer(scene)) timer->Start(TimeLeft(state));
+  if (CTimer* timer = Timer(scene)) timer->Start(state.GetVar(VarCountdownMs));
 }
 
 void ResumeCountdown(CScene& scene) {
   CGameState& state = *scene.GetGameState();
   if (state.GetVar(VarCountdownOn) != 1 || state.GetVar(VarPuzzleSolved) != 0) return;
-  if (CTimer* timer = Timer(scene)) timer->Start(TimeLeft(state));
+  // A time stored in the frame it ran out in is below 0: the timer counts it
+  // as none and fires at its first test.
+  if (CTimer* timer = Timer(scene)) timer->Start(state.GetVar(VarCountdownMs));
 }
 
 void StoreCountdown(CScene& scene) {
