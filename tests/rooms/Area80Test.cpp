@@ -91,6 +91,13 @@ TEST_F(Area80Test, TheNextRoomRestoresTheStoredTime) {
 }
 
 TEST_F(Area80Test, TheTimeLeftIsStoredOnlyWhileCarried) {
+  // Room 0x800007 has no area timer: none left.
+  StartGame(kQuietRoom);
+  SetVar(VarAreaTimerOn, 1);
+  SetVar(VarAreaTimerMs, 5000);
+  area80::StoreAreaTimer(Scene(), area80::kAreaTimer);
+  EXPECT_EQ(Var(VarAreaTimerMs), 0);
+
   StartRoom();
   SetVar(VarAreaTimerOn, 1);
   SetVar(VarAreaTimerMs, 5000);
