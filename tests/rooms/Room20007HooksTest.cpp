@@ -211,6 +211,18 @@ TEST_F(Room20007HooksTest, TheHerosPoseCastsAShadowOnlyWithTheShadowsSetting) {
   }
 }
 
+// The hero's pose ends after its own text only: the text after it, said
+// while he poses, leaves him posing.
+TEST_F(Room20007HooksTest, ThePoseEndsOnlyAfterItsOwnText) {
+  for (uint32_t text : {12116u, 12122u, 12128u, 12148u}) {
+    EnterRoom(kRoom);
+    Hook(true, text, 0, 2);
+    Hook(false, text + 1, 0, 2);
+    EXPECT_FALSE(Hero().visible) << text + 1;
+    EXPECT_TRUE(Object(0x20C27).visible) << text + 1;
+  }
+}
+
 TEST_F(Room20007HooksTest, TheKeeperReactsAndAnswersTheAmbientLines) {
   EnterRoom(kRoom);
   SayAll(12153);
