@@ -2,6 +2,7 @@
 // index, the gift and the item exchange, the hero's scene in the corner, the
 // hero's poses with and without the Shadows setting, and the keeper's
 // reactions.
+#include "objects/Actor.h"
 #include "tests/rooms/RoomTestHelpers.h"
 
 namespace kit::room20007_hooks {
@@ -29,20 +30,33 @@ class Room20007HooksTest : public RoomTest {
 };
 
 TEST_F(Room20007HooksTest, TheGiftComesOutBeforeTheThirdLineOf12129Only) {
-  const struct {
-    int line;
-    int shown;
-  } cases[] = {{0, 0}, {1, 0}, {2, 1}};
-  for (const auto& c : cases) {
-    EnterRoom(kRoom);
-    Hook(true, 12129, c.line);
-    EXPECT_EQ(Var(kGiftShown), c.shown) << "line " << c.line;
-    EXPECT_EQ(Object(kGiftClip).visible, c.shown == 1) << "line " << c.line;
-    EXPECT_EQ(Object(kKeeperListen).visible, c.shown == 1) << "line " << c.line;
-    EXPECT_FALSE(Object(0x20C06).visible) << "line " << c.line;
-    EXPECT_FALSE(Object(0x20C0C).visible) << "line " << c.line;
-    EXPECT_TRUE(Object(0x10641).visible) << "line " << c.line;
-  }
+  // Once the hook is done the gestures are put away and the keeper listens
+  // again.
+  const auto after = [](bool gift) {
+    return std::vector<ObjectCheck>{{.id = kGiftClip, .visible = gift},
+                                    {.id = kKeeperListen, .visible = gift},
+                                    {.id = 0x20C06, .visible = false},
+                                    {.id = 0x20C0C, .visible = false},
+                                    {.id = 0x10641, .visible = true}};
+  };
+  const Scenario rows[] = {
+      {.name = "line 0",
+       .room = kRoom,
+       .inputs = {{Input::kHookBefore, 12129, 0}},
+       .expectVars = {{kGiftShown, 0}},
+       .expectObjects = after(false)},
+      {.name = "line 1",
+       .room = kRoom,
+       .inputs = {{Input::kHookBefore, 12129, 1}},
+       .expectVars = {{kGiftShown, 0}},
+       .expectObjects = after(false)},
+      {.name = "line 2",
+       .room = kRoom,
+       .inputs = {{Input::kHookBefore, 12129, 2}},
+       .expectVars = {{kGiftShown, 1}},
+       .expectObjects = after(true)},
+  };
+  for (const Scenario& row : rows) RunScenario(row);
   // Said whole: both gestures play, the gift sounds at frame 10 of the
   // second; a second hearing leaves the gift alone.
   EnterRoom(kRoom);
@@ -93,7 +107,18 @@ TEST_F(Room20007HooksTest, TheHeroTakesTheGiftAndGivesWhatHeBrought) {
   EnterRoom(kRoom);
   SetVar(kGiftShown, 1);
   Clip(kGiftClip)->Show(1, 0);
-  SayAll(12067);
+  // He turns to the gift and reaches for it (his gesture 3) before it is
+  // his.
+  Say(12067);
+  bool reached = false;
+  ASSERT_TRUE(RunUntil([this, &reached] {
+    reached = reached || Scene().GetHero()->m_nAction == ACTOR_DO_GESTURE_3;
+    return Var(0xC0004) == 1;
+  }));
+  EXPECT_TRUE(reached);
+  ASSERT_TRUE(RunUntilTalkDone());
+  Frames(2);
+  EXPECT_EQ(Hero().facing, 135) << "the gift's facing";
   EXPECT_EQ(Var(0xC0004), 1);
   EXPECT_FALSE(Object(kGiftClip).visible);
   EXPECT_EQ(Journal("item"), Lines{"item+ 0xa0141"});
@@ -186,6 +211,18 @@ TEST_F(Room20007HooksTest, TheHerosPoseCastsAShadowOnlyWithTheShadowsSetting) {
   }
 }
 
+// The hero's pose ends after its own text only: the text after it, said
+// while he poses, leaves him posing.
+TEST_F(Room20007HooksTest, ThePoseEndsOnlyAfterItsOwnText) {
+  for (uint32_t text : {12116u, 12122u, 12128u, 12148u}) {
+    EnterRoom(kRoom);
+    Hook(true, text, 0, 2);
+    Hook(false, text + 1, 0, 2);
+    EXPECT_FALSE(Hero().visible) << text + 1;
+    EXPECT_TRUE(Object(0x20C27).visible) << text + 1;
+  }
+}
+
 TEST_F(Room20007HooksTest, TheKeeperReactsAndAnswersTheAmbientLines) {
   EnterRoom(kRoom);
   SayAll(12153);
@@ -222,14 +259,15 @@ TEST_F(Room20007HooksTest, TheKeeperReactsAndAnswersTheAmbientLines) {
 }
 
 TEST_F(Room20007HooksTest, AnotherRoomsLineChangesNothing) {
-  EnterRoom(kRoom);
-  Frames(2);
-  journal.clear();
-  Hook(true, 11150, 2, 5);
-  Hook(false, 11150, 4, 5);
+  RunScenario(
+      {.name = "a hub's line",
+       .room = kRoom,
+       .inputs = {Wait(2), {Input::kHookBefore, 11150, 2}, {Input::kHookAfter, 11150, 4}},
+       .expectObjects = {{.id = kKeeperListen, .visible = false}, {.id = 0x20C1A, .visible = true}},
+       .expectHeroVisible = true,
+       .expectItems = std::vector<uint32_t>{},
+       .expectLines = Lines{}});
   EXPECT_TRUE(Story().empty());
-  EXPECT_TRUE(Hero().visible);
-  EXPECT_TRUE(Object(kKeeperListen).visible == false && Object(0x20C1A).visible);
 }
 
 // The text after each hooked one (or after each hooked range) is not hooked:

@@ -47,8 +47,15 @@ class Room2000ATest : public RoomKit {
 
 TEST_F(Room2000ATest, StartFromTheDoorRoomAndAfterALoad) {
   for (int visit = 0; visit < 2; ++visit) {
-    Enter({{kCameFrom20009, 1}, {kPhaseOne, 1}});
+    // A hero hidden when the room changes (by a pose of the room left) is
+    // shown again.
+    RunScenario({.name = "enter"});
+    Scene().GetHero()->Show(0, 1);
+    SetVar(kCameFrom20009, 1);
+    SetVar(kPhaseOne, 1);
+    Scene().GetRoomManager()->ChangeRoom(kRoom, 1);
     Frames(10);
+    EXPECT_TRUE(Hero().visible);
     EXPECT_TRUE(Near({301, 173})) << Hero().pos.x << "," << Hero().pos.y;
     EXPECT_EQ(Hero().facing, 90);
     EXPECT_EQ(Var(kCameFrom20009), 0);
@@ -144,6 +151,21 @@ TEST_F(Room2000ATest, TheExitTheDialogueAsksForWaitsForTheConversation) {
   EXPECT_EQ(CurrentRoom(), 0x20009u);
   EXPECT_EQ(Var(0xD0000007), 1);
   EXPECT_EQ(Var(0xD0000006), 0);
+}
+
+// The event on which the dialogue's exit leaves goes no further: the
+// game-wide item script, whose news reset answers any event, does not run
+// for it.
+TEST_F(Room2000ATest, TheEventThatLeavesGoesNoFurther) {
+  Enter({{0xD0000006, 1}});
+  Frame();
+  journal.clear();
+  SetVar(0xF0006, 1);
+  SetVar(0xD0000014, 1);
+  Frame();
+  EXPECT_EQ(CurrentRoom(), 0x20009u);
+  EXPECT_TRUE(Journal("text-").empty());
+  EXPECT_EQ(Var(0xD0000014), 1);
 }
 
 TEST_F(Room2000ATest, TheItemIsTakenOnce) {
@@ -287,6 +309,35 @@ TEST_F(Room2000ATest, Line15236SendsTheHeroOffAfterItsSecondLineOnly) {
   ASSERT_TRUE(RunUntil([this] { return !Journal("line 15236:1").empty(); }, 500));
   EXPECT_EQ(Hero().pos, start) << "not after the first line";
   ASSERT_TRUE(RunUntil([this] { return Near({301, 173}); }, 500));
+}
+
+// Once the first idle of Start is over, the timer brings the first
+// sequence again, each step with its passes, rate, direction and frames.
+TEST_F(Room2000ATest, TheTimerOf1001A3PlaysItsFirstSequence) {
+  Enter({{kPhaseOne, 1}});
+  ASSERT_TRUE(RunUntil([this] { return Shown(0x20F26); }, 300)) << "the first idle of Start";
+  // The other sequence kept out of the way.
+  dynamic_cast<CTimer*>(Scene().FindObject(0xF0005))->Stop();
+  const struct {
+    uint32_t clip;
+    uint32_t passes;
+    int fps;
+    int direction;
+    std::vector<int> frames;
+  } steps[] = {
+      {0x20F2C, 1, 4, 0, {1, 1}}, {0x20F25, 1, 3, 0, {2, 3, 4}}, {0x20F2B, 1, 2, 1, {2, 3, 4}}};
+  for (const auto& step : steps) {
+    ASSERT_TRUE(RunUntil([this, &step] { return Shown(step.clip); }, 1200))
+        << std::hex << step.clip;
+    EXPECT_EQ(Var(0xF000B), 1);
+    EXPECT_FALSE(Shown(0x20F26));
+    EXPECT_EQ(Clip(step.clip)->m_nRepeat, step.passes) << std::hex << step.clip;
+    EXPECT_EQ(Clip(step.clip)->GetFps(), step.fps) << std::hex << step.clip;
+    EXPECT_EQ(Clip(step.clip)->m_nDirection, step.direction) << std::hex << step.clip;
+    EXPECT_EQ(Clip(step.clip)->m_vFrameList, step.frames) << std::hex << step.clip;
+  }
+  ASSERT_TRUE(RunUntil([this] { return Shown(0x20F26); }, 300));
+  EXPECT_EQ(Var(0xF000B), 0);
 }
 
 TEST_F(Room2000ATest, ATimerOf1001A3ExpiringDuringItsOtherSequenceIsUsedUp) {
