@@ -218,7 +218,9 @@ TEST_F(Room20003HooksTest, TheHooksAfterALine) {
       {.name = "8332: the shade talks",
        .before = false,
        .text = 8332,
-       .visible = {{kShade, false}, {0x2081D, true}, {0x20801, false}, {0x2080E, false}},
+       // The pass is its own clip's: the gift's clip beside it stays.
+       .visible =
+           {{kShade, false}, {0x2081D, true}, {0x20801, false}, {0x2080E, false}, {0x20802, true}},
        .journal = {"sound 0xd00c2", "sound 0xd00c7"}},
       {.name = "8344: the shade talks",
        .before = false,
@@ -270,6 +272,10 @@ TEST_F(Room20003HooksTest, TheHooksAfterALine) {
        .visible = {{0x105C3, true}, {0x20840, true}, {0x2081A, false}, {0x20815, false}},
        .journal = {"sound 0xd00c5", "sound 0xd00c4"}},
       {.name = "8217: the way north", .before = false, .text = 8217, .expectVars = {{0x15000D, 1}}},
+      {.name = "8361 has no hook",
+       .before = false,
+       .text = 8361,
+       .visible = {{kShade, true}, {0x20819, false}, {0x20815, false}}},
       {.name = "8371 has no hook",
        .before = false,
        .text = 8371,
@@ -309,9 +315,18 @@ TEST_F(Room20003HooksTest, TheSequencesPlayTheirClipsAsGiven) {
   Hook(false, 8332, 0, 400);
   EXPECT_EQ(Clip(0x2081D)->m_vFrameList, (std::vector<int>{1, 2, 3, 2, 3, 2, 3, 2, 3, 4, 5, 6}));
   EXPECT_EQ(Clip(0x2081D)->m_nMode, ANIM_LIST);
+  EXPECT_EQ(Object(0x2081D).frame, 6) << "played to its list's end";
   Enter();
   Hook(false, 8348, 0, 400);
   EXPECT_EQ(Clip(0x20814)->m_nRepeat, 3u) << "the turn plays three times";
+  // The shade rests only once its rise has played to the end, which goes
+  // on past the lift.
+  Enter();
+  Hook(false, 8362, 0, 1);
+  ASSERT_TRUE(RunUntil([&] { return Visible(0x20804); }, 50));
+  ASSERT_TRUE(RunUntil([&] { return !Visible(0x20804); }, 400));
+  EXPECT_EQ(Object(0x20804).frame, 20);
+  EXPECT_TRUE(Visible(0x20823));
 }
 
 TEST_F(Room20003HooksTest, TheSitterGesturesAndTheLaterTrackStarts) {

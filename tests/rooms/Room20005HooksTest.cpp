@@ -333,6 +333,12 @@ TEST_F(Room20005HooksTest, TheSecondPostureLastsAcrossEntries) {
   EXPECT_EQ(Sprite(kSecond)->m_ptWalkPoint, Point(173, 141));
   EXPECT_EQ(Sprite(kSecond)->m_nWalkFacing, 270);
   EXPECT_EQ(Clip(0x20A18)->m_nDirection, 1) << "played backward";
+  // Each clip of the sequence played through (two frames each): the
+  // forward ones end on their last frame, the backward one on its first.
+  for (uint32_t clip : {0x20A10u, 0x20A0Cu, 0x20A1Au, 0x20A11u}) {
+    EXPECT_EQ(Object(clip).frame, 2) << std::hex << clip;
+  }
+  EXPECT_EQ(Object(0x20A18).frame, 1);
 }
 
 TEST_F(Room20005HooksTest, ANamedFrameStaysWithinTheClipsFrames) {

@@ -9,7 +9,9 @@
 #include "objects/Sprite.h"
 #include "objects/SpriteGroup.h"
 #include "objects/WalkMap.h"
+#include "platform/Fmod.h"
 #include "sound/SoundObject.h"
+#include "sound/SoundSystem.h"
 #include "tests/rooms/RoomTables.h"
 #include "tests/rooms/RoomTestHelpers.h"
 
@@ -224,14 +226,27 @@ TEST_F(Room20005Test, EnterSetsCharactersPrioritiesAndMusic) {
 
   EXPECT_TRUE(Journal("sound").empty()) << "no effect plays on entering";
   EXPECT_EQ(Journal("track"), Lines{"track 0xc0007"});
+  // The track loops its section, 1521 ms to 133527 ms, without end.
+  CSoundEntry* music = Scene().GetSoundSystem()->FindSound(0x2000007);
+  ASSERT_NE(music, nullptr);
+  AudioStreamView view;
+  ASSERT_TRUE(FmodTestStreamView(music->m_pStream, &view));
+  const auto sample = [music](int64_t ms) { return uint32_t(ms * music->m_nFrequency / 1000); };
+  EXPECT_EQ(std::tuple(view.looping, view.loopStart, view.loopEnd, view.loopCount),
+            std::tuple(true, sample(1521), sample(133527), -1))
+      << music->m_nFrequency;
 
   // What shows and plays.
   for (uint32_t id : {0x20A01u, 0x20A02u, 0x20A0Bu, 0x20A13u, 0x20A16u, 0x20A25u, kIdleA, 0x10601u,
                       0x10602u, 0x10603u, 0x10605u, 0x10606u}) {
     EXPECT_TRUE(Visible(id)) << std::hex << id;
   }
-  for (uint32_t id : {0x20A03u, 0x20A04u, 0x20A0Au, 0x20A0Du, 0x20A12u, 0x20A17u, 0x20A19u,
-                      0x20A20u, 0x20A24u, 0x20A29u, 0x10604u, 0x20718u, 0x2093Au}) {
+  // Every clip the table starts hidden, and the shared characters' clips.
+  for (uint32_t id :
+       {0x20A03u, 0x20A04u, 0x20A05u, 0x20A06u, 0x20A07u, 0x20A23u, 0x20A24u, 0x20A27u, 0x20A08u,
+        0x20A09u, 0x20A0Au, 0x20A0Cu, 0x20A0Du, 0x20A0Fu, 0x20A10u, 0x20A11u, 0x20A12u, 0x20A14u,
+        0x20A15u, 0x20A18u, 0x20A17u, 0x20A19u, 0x20A1Au, 0x20A1Bu, 0x20A1Cu, 0x20A1Du, 0x20A1Eu,
+        0x20A1Fu, 0x20A20u, 0x20A21u, 0x20A22u, 0x20A28u, 0x20A29u, 0x10604u, 0x20718u, 0x2093Au}) {
     EXPECT_FALSE(Visible(id)) << std::hex << id;
   }
   EXPECT_EQ(Clip(0x20A0B)->GetPlayState(), PLAY_PLAYING);
@@ -517,7 +532,8 @@ TEST_F(Room20005Test, TheFirstCharacterAlternatesItsIdleClips) {
     EXPECT_GE(Clip(kIdleA)->m_nRepeat, 1u);
     EXPECT_LE(Clip(kIdleA)->m_nRepeat, 3u);
   }
-  // Its second clip sounds at frame 3 and falls silent at frame 2.
+  // Its second clip sounds at frame 3 and falls silent at the next pass's
+  // frame 2, before the sound's own end.
   ASSERT_TRUE(RunUntil([&] { return Visible(kIdleB); }, 400));
   auto* sound = dynamic_cast<CSoundObject*>(Scene().FindObject(0xD0112));
   ASSERT_TRUE(RunUntil([&] { return Object(kIdleB).frame == 2; }, 100));
@@ -527,6 +543,10 @@ TEST_F(Room20005Test, TheFirstCharacterAlternatesItsIdleClips) {
   ASSERT_TRUE(RunUntil([&] { return Object(kIdleB).frame == 3; }, 100));
   Frame();
   EXPECT_EQ(Journal("sound"), Lines{"sound 0xd0112"});
+  ASSERT_EQ(sound->GetState(), SOUNDSTATE_PLAYING);
+  ASSERT_TRUE(RunUntil([&] { return Object(kIdleB).frame == 2; }, 100));
+  Frame();
+  EXPECT_NE(sound->GetState(), SOUNDSTATE_PLAYING);
 
   // In a conversation it keeps still.
   Enter();
@@ -619,13 +639,30 @@ TEST_F(Room20005Test, TheCutsceneEndsInRoom20003) {
   EXPECT_FALSE(Scene().IsInputEnabled());
   EXPECT_EQ(Var(kCutscenePlayed), 0);
   EndCutscene();
+  // The event that left the room goes no further: the news reset is left
+  // to the item script's pass in room 0x20003.
+  ASSERT_TRUE(RunUntil([&] { return CurrentRoom() == 0x20003u; }, 5));
+  EXPECT_EQ(Var(kNewsReset), 1);
   Frames(2);
-  EXPECT_EQ(CurrentRoom(), 0x20003u);
+  EXPECT_EQ(Var(kNewsReset), 0);
   // Room 0x20003 found the played flag: it took it and turned input on.
   EXPECT_EQ(Var(kCutscenePlayed), 0);
   EXPECT_TRUE(Scene().IsInputEnabled());
   EXPECT_EQ(Var(0xD000000A), 0) << "the room was left before its news";
   EXPECT_EQ(Journal("text+ 10145"), Lines{"text+ 10145"});
+
+  // News waiting without a reset: the cutscene goes first and the room is
+  // left without raising its news.
+  StartGame();
+  SetVar(kCutsceneDue, 1);
+  SetVar(kNewsPending, 1);
+  ChangeRoom(kRoom);
+  Frame();
+  EXPECT_TRUE(InCutscene());
+  EndCutscene();
+  Frames(2);
+  EXPECT_EQ(CurrentRoom(), 0x20003u);
+  EXPECT_EQ(Var(0xD000000A), 0);
 }
 
 TEST_F(Room20005Test, TheTickSoundsFramesAndLayersTheSecondCharacter) {
@@ -661,6 +698,7 @@ TEST_F(Room20005Test, TheTickSoundsFramesAndLayersTheSecondCharacter) {
       {"in front", {{kPosture, 1}}, {150, 140}, 1, 0, 0x80E8, 0x80FC},
       {"behind", {{kPosture, 1}}, {150, 200}, 0, 1, 20, 30},
       {"on the zone's last row", {{kPosture, 1}}, {150, 155}, 1, 0, 0x80E8, 0x80FC},
+      {"on the row below it", {{kPosture, 1}}, {150, 156}, 0, 1, 20, 30},
       {"first posture: nothing", {}, {150, 140}, 0, 0, 0, 20},
       {"restored on start: front", {{kPosture, 1}, {kFront, 1}}, {150, 200}, 0, 1, 20, 30},
   };

@@ -1,12 +1,9 @@
-// The walkthrough of area 2's side rooms 0x20001, 0x20002, 0x20003 and
-// 0x20005: from the hub up to room 0x20001, through its far door to room
-// 0x20003, on to room 0x20005 and back by its cutscene; then room 0x20002
-// behind the door of room 0x20001, and the ways out of room 0x20001.
-//
-// Room 0x20004 is not played here yet: the right edge of room 0x20001 and
-// the door of room 0x20005 lead into it as side trips that show the way in.
-// Its stage goes after `TakenBack`, from room 0x20005 through its door and
-// back to room 0x20001 by its own way out.
+// The walkthrough of area 2's side rooms 0x20001 to 0x20005: from the hub
+// up to room 0x20001, through its far door to room 0x20003, on to room
+// 0x20005 and back by its cutscene; through room 0x20005's door to room
+// 0x20004 and out by its ways down to the hub and up to room 0x20001; then
+// room 0x20002 behind the door of room 0x20001, and the ways out of room
+// 0x20001.
 #include "tests/walkthrough/Walkthrough.h"
 #include "tools/lib/StorySaves.h"
 
@@ -18,6 +15,7 @@ namespace {
 constexpr uint32_t kUpperHub = 0x20005;
 constexpr uint32_t kRoom20002 = 0x20006;
 constexpr uint32_t kRoom20003 = 0x20007;
+constexpr uint32_t kRoom20004 = 0x20008;
 constexpr uint32_t kRoom20005 = 0x20009;
 constexpr uint32_t kLowerHub = 0x2000A;
 constexpr uint32_t kMapRoom = 0x22500;
@@ -149,6 +147,44 @@ Stage TakenBack() {
   return b.SaveAndQuit({0x20005, {{0xA000B, 1}, {0xE0000005, 1}, {0xA0010, 0}, {0xA0014, 0}}, {}});
 }
 
+// Room 0x20005's door, opened again, into room 0x20004 for the first
+// time: the door closes behind the hero and the room's introduction has
+// him say line 9278. The first character asked about the well completes
+// the three conditions of the hero's remark 9039, made once the talk is
+// over.
+Stage Room20004() {
+  StageBuilder b("room-20004");
+  b.Use(60, 45, 120);   // room 0x20005's door
+  b.Tap(68, 100, 150);  // through it
+  b.InRoom(kRoom20004);
+  b.Sees("Line 1 of 9278", 100);
+  b.Converse(40, 20, 80, "Ask away.", 0, 4, "The well?");
+  b.Sees("Line 1 of 9039", 150);
+  return b.SaveAndQuit({0x20004,
+                        {{0x9000D, 1},
+                         {0x90004, 0},
+                         {0x90005, 0},
+                         {0x90006, 0},
+                         {0x90001, 0},
+                         {0xA0003, 0},
+                         {0x90002, 1}},
+                        {}});
+}
+
+// A side trip: room 0x20004 loaded, its way down to the hub, the hub's
+// right edge back into it and its way up to room 0x20001.
+Stage WaysOutOf20004() {
+  StageBuilder b("ways-out-20004");
+  b.Tap(60, 232, 150);  // down left
+  b.InRoom(kLowerHub);
+  b.Tap(300, 100, 150);  // the hub's right edge
+  b.InRoom(kRoom20004);
+  b.Tap(150, 150, 150);  // up
+  b.InRoom(kUpperHub);
+  b.Wait(10);
+  return b.SideTrip();
+}
+
 // The door between rooms 0x20001 and 0x20002 works only once room 0x10006
 // has sent the hero back, which play cannot reach yet: the game the
 // data-set tool writes then is loaded. The hero tells the news of room
@@ -225,6 +261,8 @@ std::vector<Stage> Area2SideStages() {
           Onward(),
           ThroughTheDoorOf20005(),
           TakenBack(),
+          Room20004(),
+          WaysOutOf20004(),
           DoorTo20002(),
           Gift(),
           ToTheMap(),

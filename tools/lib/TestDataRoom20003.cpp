@@ -10,16 +10,19 @@ namespace {
 
 // Clips whose frames the scripts name or wait for. The talking clip
 // 0x80822 has fewer frames than its frame list names (up to 12), so that
-// the list is seen clamped to the clip; the rest play a few passes in the
-// hooks and have few frames, so that the waits stay short.
+// the list is seen clamped to the clip; the shade's rise 0x80804 reaches
+// the frame 10 the lift waits for and plays on past the lift; the rest
+// play a few passes in the hooks and have few frames, so that the waits
+// stay short.
 struct FrameCount20003 {
   uint32_t entry;
   int frames;
 };
 constexpr FrameCount20003 kFrameCounts20003[] = {
-    {0x80801, 6}, {0x80803, 12}, {0x80805, 2},  {0x8080A, 8},  {0x8080E, 3}, {0x80811, 3},
-    {0x80813, 3}, {0x80814, 3},  {0x80815, 4},  {0x80818, 18}, {0x80819, 3}, {0x8081A, 3},
-    {0x8081C, 3}, {0x8081D, 8},  {0x80822, 10}, {0x80829, 2},  {0x8082F, 6}, {0x80830, 4},
+    {0x80801, 6},  {0x80803, 12}, {0x80804, 20}, {0x80805, 2}, {0x8080A, 8},
+    {0x8080E, 3},  {0x80811, 3},  {0x80813, 3},  {0x80814, 3}, {0x80815, 4},
+    {0x80818, 18}, {0x80819, 3},  {0x8081A, 3},  {0x8081C, 3}, {0x8081D, 8},
+    {0x80822, 10}, {0x80829, 2},  {0x8082F, 6},  {0x80830, 4},
 };
 
 ManifestEntry Clip20003(uint32_t id) {
