@@ -322,6 +322,7 @@ TEST_F(Room100002Test, TheLineHooksTurnAndWalkTheHeroAndGiveTheItem) {
       {"21199 before", before(21199), Point(158, 204), {}},
       {"21203", before(21203), {}, 90},
       {"21028", before(21028), {}, 135},
+      {"the text after 21028", before(21029), Point(200, 200), 0},
   };
   for (uint32_t text : {21005u, 21050u, 21061u, 21071u, 21085u, 21096u}) {
     cases.push_back({"a turn to the right", before(text), {}, 90});
@@ -375,6 +376,26 @@ TEST_F(Room100002Test, TheLineHooksTurnAndWalkTheHeroAndGiveTheItem) {
   ChangeRoom(kBack);
   ChangeRoom(kRoom);
   EXPECT_FALSE(Object(kPictureA).visible);
+}
+
+// Texts outside every family leave the pictures, the hero, the items and
+// the sounds alone.
+TEST_F(Room100002Test, OtherTextsMoveNothing) {
+  for (bool before : {true, false}) {
+    RunRoomScenario({.name = "text 1",
+                     .room = kRoom,
+                     .items = {0xA0262},
+                     .hero = HeroPlace{{200, 200}, 0},
+                     .inputs = {{before ? Input::kHookBefore : Input::kHookAfter, 1, 0}, Wait(100)},
+                     .expectObjects = {{kPictureA, true, {}, Point(219, 104)},
+                                       {kPictureB, true, {}, Point(202, 102)},
+                                       {kPictureC, true, {}, Point(183, 100)},
+                                       {kListen, true}},
+                     .expectHeroPos = Point(200, 200),
+                     .expectFacing = 0,
+                     .expectItems = std::vector<uint32_t>{0xA0262}});
+    EXPECT_EQ(Journal("sound"), Lines{"sound 0xd0266"});
+  }
 }
 
 // Line 175 fetches the first picture and hands the conversation on to line

@@ -344,6 +344,19 @@ TEST_F(Room200001Test, TheExitAndTheScriptedDepartureLeadToTheMap) {
        kMap},
   };
   for (const auto& [scenario, room] : scenarios) RunRoomScenario(scenario, room);
+  // The walk ends on the exit's point, and the room changes once it is
+  // reached.
+  Enter({}, HeroPlace{{150, 150}, 0});
+  Tap(20, 100);
+  Point last;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        if (CurrentRoom() != kRoom) return true;
+        last = Hero().pos;
+        return false;
+      },
+      300));
+  EXPECT_EQ(last, Point(40, 132));
   // Inside the exit a tap still walks to its point first.
   Enter({}, HeroPlace{{20, 100}, 0});
   Tap(30, 90);
@@ -389,38 +402,70 @@ TEST_F(Room200001Test, TheNewsBecomesTheRoomsOnceTheResetIsDone) {
                    .expectVars = {{kNewsPending, 0}, {kNewsFlag, 0}}});
 }
 
-// Each scene that a line leaves pending runs once the character is free:
-// its clips, the listen clip it leaves, and the line it ends on.
+// Each scene that a line leaves pending runs once the character is free,
+// in the order the story raises them in one visit: the clips it shows one
+// after another, what stays shown, the listen clip it leaves, and the line
+// it ends on.
 TEST_F(Room200001Test, ThePendingScenesRunOnceTheCharacterIsFree) {
   struct Case {
     uint32_t flag;
+    std::vector<uint32_t> played;
     std::vector<std::pair<uint32_t, bool>> shown;
     uint32_t listen;
     const char* line;
   };
   const Case cases[] = {
-      {0x16000A, {{0x2160C, true}, {kIdle, false}, {0x2160B, false}}, 0x2161E, "line 22072:0"},
-      {0x16000B, {{0x2160A, true}, {0x2160C, false}}, 0x21607, "line 22075:0"},
-      {0x16000C, {{0x2160D, true}, {0x2160A, false}, {0x2160B, false}}, 0x2160D, "line 22079:0"},
-      {0x16000D, {{kIdle, true}, {0x2160A, false}, {0x2160D, false}}, 0x21607, "line 22081:0"},
+      {0x16000A,
+       {0x2160B, 0x2160C},
+       {{0x2160C, true}, {kIdle, false}, {0x2160B, false}},
+       0x2161E,
+       "line 22072:0"},
+      {0x16000B, {0x2160A}, {{0x2160A, true}, {0x2160C, false}}, 0x21607, "line 22075:0"},
+      {0x16000C,
+       {0x2160B, 0x2160D},
+       {{0x2160D, true}, {0x2160A, false}, {0x2160B, false}},
+       0x2160D,
+       "line 22079:0"},
+      {0x16000D,
+       {0x2160A, kIdle},
+       {{kIdle, true}, {0x2160A, false}, {0x2160D, false}},
+       0x21607,
+       "line 22081:0"},
       // The last state: the scene's clip has fewer frames than its second
       // wait frame, and the scene still ends.
       {0x160009,
+       {0x2160F, kLastPicture, 0x21604, kLastClip},
        {{kLastClip, true}, {kLastPicture, true}, {0x2160F, false}, {0x21604, false}},
        0x2161C,
        "line 22136:0"},
   };
+  const uint32_t clips[] = {kIdle,   0x2160A,      0x2160B, 0x2160C,  0x2160D,
+                            0x2160F, kLastPicture, 0x21604, kLastClip};
+  Enter({{kReacted, 1}});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
-    Enter({{kReacted, 1}});
+    journal.clear();
     Lock(kCharacter, true);
     SetVar(c.flag, 1);
     Frames(5);
     EXPECT_EQ(Var(c.flag), 1) << "not while the conversation holds the character";
     Lock(kCharacter, false);
-    Frame();
+    // The clips that come into view, in order, until the scene's line.
+    std::vector<uint32_t> played;
+    std::vector<bool> wasShown;
+    for (uint32_t id : clips) wasShown.push_back(Object(id).visible);
+    ASSERT_TRUE(RunUntil(
+        [&] {
+          for (size_t i = 0; i < std::size(clips); ++i) {
+            const bool shown = Object(clips[i]).visible;
+            if (shown && !wasShown[i]) played.push_back(clips[i]);
+            wasShown[i] = shown;
+          }
+          return !Journal("line 22").empty();
+        },
+        600));
     EXPECT_EQ(Var(c.flag), 0);
-    ASSERT_TRUE(RunUntil([&] { return !Journal("line 22").empty(); }, 600));
+    EXPECT_EQ(played, c.played);
     EXPECT_EQ(Journal("line 22"), Lines{c.line});
     for (const auto& [id, visible] : c.shown)
       EXPECT_EQ(Object(id).visible, visible) << std::hex << id;
@@ -436,6 +481,13 @@ TEST_F(Room200001Test, ThePendingScenesRunOnceTheCharacterIsFree) {
   EXPECT_EQ(WalkMap(), 0x6002Bu);
   EXPECT_TRUE(Hero().visible);
   EXPECT_EQ(Object(kLastClip).frame, 4);
+  // The last state's clips: their rates and passes.
+  const std::tuple<uint32_t, int, uint32_t> rates[] = {
+      {0x2160F, 7, 1}, {0x21604, 7, 2}, {kLastClip, 10, 1}};
+  for (const auto& [id, fps, passes] : rates) {
+    EXPECT_EQ(Clip(id)->GetFps(), fps) << std::hex << id;
+    EXPECT_EQ(Clip(id)->m_nRepeat, passes) << std::hex << id;
+  }
 }
 
 TEST_F(Room200001Test, LinesOfTheThreeQuestionsLeadToTheHerosThreeLines) {
@@ -530,6 +582,7 @@ TEST_F(Room200001Test, TheLineHooksOpenTheHatchGiveTheItemsAndMoveTheHero) {
     Enter({});
     Lock(kCharacter, true);
     for (int line : {0, 2}) Hook(false, p.text, line, 1);
+    Hook(false, p.text + 1, 1, 1);
     EXPECT_EQ(Var(p.flag), 0) << p.text;
     EXPECT_TRUE(Scene().IsInputEnabled()) << p.text;
     Hook(false, p.text, 1, 1);
@@ -560,6 +613,13 @@ TEST_F(Room200001Test, Line22132PlaysTheHerosAnimation) {
     ASSERT_TRUE(RunUntil([&] { return Items() == std::vector<uint32_t>{0xA0261}; }, 200));
     EXPECT_EQ(Sprite(kCharacter)->m_ptTalkPoint, Point(147, 130));
     EXPECT_FALSE(Hero().visible) << "until the scene of the last state shows him";
+    // The last state puts the hero back in place of his animation and its
+    // shadow.
+    SetVar(0x160009, 1);
+    ASSERT_TRUE(RunUntil([&] { return !Journal("line 22136").empty(); }, 600));
+    EXPECT_TRUE(Hero().visible);
+    EXPECT_FALSE(Object(kHeroClip).visible);
+    EXPECT_FALSE(Object(kShadow).visible);
   }
   // The lines after the reaction wait for it.
   Enter({}, HeroPlace{{120, 225}, 0});
