@@ -43,6 +43,8 @@ const std::map<uint32_t, std::vector<uint32_t>> kRaisedByDialogue = {
      {0x90004, 0x90005, 0x90006, 0x90007, 0x90008, 0x90009, 0x9000A, 0x9000B, 0x9000C, 0x9000E,
       0x9000F, 0x90010, 0x90011, 0x90017, 0x90018}},
     {0x400002, {0x180004, 0x180008, 0x180009, 0x18000A, 0x18000D}},
+    // Its talk leads to the line whose hooks the room plays; no variable.
+    {0x80001, {}},
 };
 
 // The texts from the row's first text to `target` along follow-ups.

@@ -31,6 +31,8 @@ constexpr uint32_t kRoom20009 = 0x20E00;
 constexpr uint32_t kRoom2000A = 0x20F00;
 constexpr uint32_t kTravelMap = 0x22500;
 constexpr uint32_t kHarbour = 0x22400;
+constexpr uint32_t kRoom10006 = 0x23700;
+constexpr uint32_t kRoom10002 = 0x20100;
 
 // The hub's conversations: each character talked to, a choice picked, and
 // what the hub does once the talk is over. The keeper tells of the guests
@@ -201,8 +203,9 @@ Stage Journey() {
 
 // Down to the hub, where the man takes the hero to the harbour: the
 // game-wide item script changes to room 0x2000B, whose scene plays by
-// itself (the room keeps the hero hidden) and ends in room 0x10006, where
-// the game stops today.
+// itself (the room keeps the hero hidden) and ends in room 0x10006. Its
+// conversation plays by itself too and sends the hero back to room
+// 0x10002, where the player takes over again.
 Stage Harbour() {
   StageBuilder b("harbour");
   b.Tap(100, 232, 150);  // 0x20009's exit down to the hub
@@ -214,8 +217,12 @@ Stage Harbour() {
   b.Sees("So you are leaving.", 400);
   b.Sees("Someone is coming.", 400);
   b.Sees("I am coming too.", 600);
-  b.Wait(200);
-  return b.Close();
+  b.InRoom(kRoom10006);
+  b.Sees("Go back now.", 150);
+  b.Wait(50);
+  b.InRoom(kRoom10002);
+  return b.SaveAndQuit(
+      {0x10002, {{0x2A0003, 1}, {0x2A0001, 0}, {0xD0000006, 1}, {0xD0000005, 0}}, {}});
 }
 
 }  // namespace

@@ -1,6 +1,11 @@
 // The walkthrough of the small areas, reached from the travel map: room
-// 0x40001, the only room of area 0x4, and room 0x80001 of area 0x8.
+// 0x40001, the only room of area 0x4; the three rooms of area 0x8, through
+// the passage that room 0x80001's character and switch open and the door
+// that room 0x80002's line opens; and, from a game with the way north open,
+// the two rooms of area 0x10, whose answer opens the way south to room
+// 0x200001 and its walk-map puzzle.
 #include "tests/walkthrough/Walkthrough.h"
+#include "tools/lib/StorySaves.h"
 
 namespace walk {
 
@@ -13,6 +18,11 @@ namespace {
 constexpr uint32_t kTravelMap = 0x22500;
 constexpr uint32_t kRoom40001 = 0x21000;
 constexpr uint32_t kRoom80001 = 0x21100;
+constexpr uint32_t kRoom80002 = 0x21200;
+constexpr uint32_t kRoom80003 = 0x21300;
+constexpr uint32_t kRoom100001 = 0x21400;
+constexpr uint32_t kRoom100002 = 0x21500;
+constexpr uint32_t kRoom200001 = 0x21600;
 
 // From the map to room 0x40001. The watcher on the left, asked to rest,
 // turns to its second state once the talk is over, and the hero remarks on
@@ -48,11 +58,126 @@ Stage Room80001() {
       {0x80001, {{0x110002, 1}, {0x110003, 0}, {0x110004, 1}, {0x100007, 0}, {0x10002, 0}}, {}});
 }
 
+// In room 0x80001 the hero's line to the character plays its sequence,
+// after which the character is gone and the switch can be used:
+// the switch opens the passage, and the hero goes through to room 0x80002.
+Stage Room80002() {
+  StageBuilder b("room80002");
+  b.InRoom(kRoom80001);
+  b.Shows(0x8110E);
+  b.Talk(265, 100, 120);
+  b.Sees("I have come for the passage.", 300);
+  b.Wait(60);
+  b.Shows(0x8110E, false);
+  b.Use(205, 95, 150);  // the switch
+  b.Tap(60, 200, 150);  // the passage
+  b.InRoom(kRoom80002);
+  return b.SaveAndQuit({0x80002, {{0x110005, 1}, {0x110001, 1}, {0x120003, 1}, {0x110002, 0}}, {}});
+}
+
+// Room 0x80002: the hero takes the item from the pair of animations, and
+// his first use of the door has him say the line that opens it; through it
+// into room 0x80003, whose keeper, asked, takes the picture away.
+Stage Room80003() {
+  StageBuilder b("room80003");
+  b.InRoom(kRoom80002);
+  b.Use(270, 190, 150);  // the pair of animations
+  b.Use(160, 75, 40);    // the door
+  b.Sees("Line 1 of 18005", 150);
+  b.Wait(20);
+  b.Tap(170, 100, 150);  // through the open door
+  b.InRoom(kRoom80003);
+  b.Converse(214, 80, 60, "What now?", 0, 6, "Take the picture away.");
+  b.Wait(60);  // the line said to its end
+  return b.SaveAndQuit({0x80003,
+                        {{0x120001, 1}, {0x120006, 1}, {0x120002, 1}, {0x130002, 1}, {0x130001, 1}},
+                        {0xA01E1}});
+}
+
+// Back from room 0x80003 through room 0x80002 and the open passage of room
+// 0x80001's left edge to the map, which then serves area 0x8 from its west
+// side.
+Stage BackToTheMap() {
+  StageBuilder b("area8-back");
+  b.InRoom(kRoom80003);
+  b.Tap(15, 120, 200);  // room 0x80003's exit
+  b.InRoom(kRoom80002);
+  b.Tap(5, 150, 150);  // room 0x80002's left edge
+  b.InRoom(kRoom80001);
+  b.Tap(10, 110, 200);  // room 0x80001's left edge, open now
+  b.InRoom(kTravelMap);
+  return b.SaveAndQuit({0x10001, {{0x110003, 1}, {0x110004, 0}, {0x110002, 0}}, {}});
+}
+
+// With the way north open, the map's northern place leads to room
+// 0x100001.
+Stage Room100001() {
+  StageBuilder b("room100001");
+  b.InRoom(kTravelMap);
+  b.Tap(77, 27, 200);  // the map's place of room 0x100001
+  b.InRoom(kRoom100001);
+  Stage stage = b.SaveAndQuit({0x100001, {{0x140001, 1}, {0x10002, 0}}, {}});
+  stage.from = tools::MapWithTheWayNorthOpen;
+  return stage;
+}
+
+// The passage used from the popup leads on to room 0x100002, whose
+// stranger, asked the way, names the south: the map's way there opens.
+Stage Room100002() {
+  StageBuilder b("room100002");
+  b.InRoom(kRoom100001);
+  b.Use(45, 140, 150);  // the passage
+  b.InRoom(kRoom100002);
+  b.Converse(30, 110, 60, "Ask away.", 9, 10, "Where must I go?");
+  b.Sees("South, past the marsh.", 100);
+  return b.SaveAndQuit({0x100002, {{0x15000E, 1}, {0x150002, 1}, {0x140001, 0}}, {}});
+}
+
+// Back through room 0x100001 to the map and south to room 0x200001, out by
+// its left edge and in again; there the walk-map puzzle: the hero's first
+// step onto the bottom strip sets off the character's reaction and his
+// line, the upper rectangle gives the other walk map, and the strip again
+// has him stop and speak.
+Stage Room200001() {
+  StageBuilder b("room200001");
+  b.InRoom(kRoom100002);
+  b.Tap(312, 180, 150);  // room 0x100002's exit
+  b.InRoom(kRoom100001);
+  b.Tap(200, 130, 150);  // room 0x100001's way to the map
+  b.InRoom(kTravelMap);
+  b.Tap(88, 188, 200);  // the map's southern place
+  b.InRoom(kRoom200001);
+  b.Tap(20, 100, 150);  // its left edge
+  b.InRoom(kTravelMap);
+  b.Tap(88, 188, 200);
+  b.InRoom(kRoom200001);
+  b.Tap(120, 225, 20);
+  b.Shows(0x81609);
+  b.Sees("Line 1 of 22121", 150);
+  b.Tap(190, 140, 150);  // the upper rectangle
+  b.Tap(120, 225, 20);
+  b.Sees("Line 1 of 22121", 150);
+  return b.SaveAndQuit(
+      {0x200001, {{0x160003, 1}, {0x160012, 0}, {0x160001, 1}, {0x140001, 0}, {0x15000E, 1}}, {}});
+}
+
+// Room 0x200001 loaded: its left edge leads back to the map.
+Stage BackFrom200001() {
+  StageBuilder b("back-from-200001");
+  b.InRoom(kRoom200001);
+  b.Tap(20, 100, 150);
+  b.InRoom(kTravelMap);
+  b.Wait(kDumpEvery);
+  return b.Close();
+}
+
 }  // namespace
 }  // namespace small_areas
 
 std::vector<Stage> SmallAreasStages() {
-  return {small_areas::Room40001(), small_areas::Room80001()};
+  using namespace small_areas;
+  return {Room40001(),  Room80001(),  Room80002(),  Room80003(),     BackToTheMap(),
+          Room100001(), Room100002(), Room200001(), BackFrom200001()};
 }
 
 }  // namespace walk

@@ -47,3 +47,17 @@ SaveGameImage UpperHubWithTheDoorWorking() {
 }
 
 }  // namespace tools
+
+namespace tools {
+
+SaveGameImage MapWithTheWayNorthOpen() {
+  SaveGameImage image = MapAfterTheOpening();
+  image.name = u"NORTH";
+  for (auto var :
+       {std::pair<uint32_t, int32_t>{0x110001, 1}, {0x110005, 1}, {0x15000D, 1}, {0xF0008, 1}}) {
+    image.vars.push_back(var);
+  }
+  return image;
+}
+
+}  // namespace tools

@@ -25,3 +25,13 @@ namespace tools {
 SaveGameImage UpperHubWithTheDoorWorking();
 
 }  // namespace tools
+
+namespace tools {
+
+// The travel map after the opening rooms with the way north open: room
+// 0x80001's passage open and room 0x20003's line said, so that the map
+// leads to room 0x100001; the way south waits for room 0x100002's answer
+// alone (room 0x2000A's part of it is done).
+SaveGameImage MapWithTheWayNorthOpen();
+
+}  // namespace tools

@@ -1,5 +1,5 @@
 // The manifest of room 0x80001, the first room of area 0x8: its archive
-// PW16 with its two walk maps, and the texts its sequence names.
+// PW16 with its two walk maps, and the texts its sequence switches off.
 #include "tools/lib/TestDataManifest.h"
 #include "tools/lib/TestDataSet.h"
 
@@ -26,7 +26,9 @@ std::vector<ArchiveManifest> Room80001Manifest() {
 
 std::vector<TextRecord> Room80001Texts() {
   constexpr uint32_t kHero = 0;
-  std::vector<TextRecord> t = {RoomText(17122, 1, kHero, true)};
+  // Line 17122, which the character's talk leads to, is in the story
+  // manifest.
+  std::vector<TextRecord> t;
   for (uint32_t id : {17012u, 17014u, 17016u, 17017u, 17018u, 17019u}) {
     t.push_back(RoomText(id, 1, kHero, false));
   }

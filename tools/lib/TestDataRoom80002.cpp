@@ -30,13 +30,16 @@ std::vector<ArchiveManifest> Room80002Manifest() {
 TextTables Room80002Texts() {
   constexpr uint32_t kHero = 0;
   TextTables tables;
-  // The door whose use word the room changes.
+  // The door whose use word the room changes. Its first use has the hero
+  // say 18005, whose hook opens it for good; the line then switches itself
+  // off, so that later uses are the room's own.
   tables.names = {{0x21204, {"door"}, 0}};
-  tables.links = {{3, 0x21204, {}, "Open", ""}};
+  tables.links = {{3, 0x21204, {18005}, "Open", ""}};
   std::vector<TextRecord>& t = tables.texts;
   for (uint32_t id : {18005u, 18019u, 18028u, 18029u, 18033u}) {
     t.push_back(RoomText(id, 1, kHero, true));
   }
+  t.front().textEffects = {{18005, 0}};
   return tables;
 }
 
