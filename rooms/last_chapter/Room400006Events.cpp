@@ -4,12 +4,15 @@
 // character's pose and listen clips; and on every frame its chatter, the
 // exit cursor, the sound of the first character's going and the first
 // character's layer by where the hero stands.
+#include <span>
+
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
 #include "objects/SpriteGroup.h"
 #include "rooms/RoomExits.h"
 #include "rooms/RoomObjects.h"
 #include "rooms/RoomSteps.h"
+#include "rooms/SharedVars.h"
 #include "rooms/StoryFlags.h"
 #include "rooms/last_chapter/Room400006.h"
 #include "rooms/last_chapter/Room400006Page.h"
