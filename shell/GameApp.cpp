@@ -204,6 +204,9 @@ CSceneServices CGameApp::GetSceneServices() {
   services.setObjectState = [this](uint32_t objectId, uint8_t state) {
     if (m_pGameDatabase != nullptr) m_pGameDatabase->SetObjectState(objectId, state);
   };
+  services.hasText = [this](uint32_t textId) {
+    return m_pGameDatabase == nullptr || m_pGameDatabase->FindText(textId) != nullptr;
+  };
   return services;
 }
 

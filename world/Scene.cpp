@@ -157,3 +157,7 @@ void CScene::SetVerbText3(uint32_t objectId, uint32_t builtinTextId) {
 void CScene::SetObjectState(uint32_t objectId, uint8_t state) {
   if (m_services.setObjectState) m_services.setObjectState(objectId, state);
 }
+
+bool CScene::HasText(uint32_t textId) const {
+  return !m_services.hasText || m_services.hasText(textId);
+}

@@ -193,6 +193,9 @@ class CScene : public CRoomHost {
   void SetVerbText3(uint32_t objectId, uint32_t builtinTextId);
   // The game database's state of an object, which chooses among its links.
   void SetObjectState(uint32_t objectId, uint8_t state);
+  // Whether the game database has the text: a room that counts its way
+  // through a run of texts stops short of a missing one.
+  bool HasText(uint32_t textId) const;
   CCursor* GetCursor() const { return m_pCursor; }
   CObjectList* GetObjectList() const { return m_pObjectList; }
   CRoomManager* GetRoomManager() const { return m_pRoomManager.get(); }

@@ -37,6 +37,9 @@ struct CSceneServices {
   std::function<void(uint32_t textId, bool enabled)> setTextEnabled;
   std::function<void(uint32_t objectId, uint32_t builtinTextId)> setVerbText3;
   std::function<void(uint32_t objectId, uint8_t state)> setObjectState;
+  // Whether the game database has the text (without it: every text counts
+  // as there).
+  std::function<bool(uint32_t textId)> hasText;
 
   // The game screen: hands over to the cutscene player or the menu with the
   // room paused, opens or closes the inventory bar, closes the action popup,

@@ -94,6 +94,7 @@ void RoomKit::PrepareTalk(CSceneServices& services) {
     journal.push_back("state " + std::to_string(id) + " " + std::to_string(state));
     m_database.SetObjectState(id, state);
   };
+  services.hasText = [this](uint32_t id) { return m_database.FindText(id) != nullptr; };
 }
 
 void RoomKit::StopGame() {

@@ -82,6 +82,7 @@ std::vector<ArchiveManifest> Room400001Manifest();
 std::vector<ArchiveManifest> Room400003Manifest();
 std::vector<ArchiveManifest> Room400004Manifest();
 std::vector<ArchiveManifest> Room400005Manifest();
+std::vector<ArchiveManifest> Room400006Manifest();
 std::vector<ArchiveManifest> Room400002Manifest();
 // Every manifest of the set.
 std::vector<ArchiveManifest> AllManifests();

@@ -1,0 +1,355 @@
+// Room 0x400006's set-up: what it declares, the objects Enter builds from
+// its tables, and Start, which restores the first character, the picture,
+// the arrival clip, the hidden-hero phase after a load and the walk points
+// from the variables, and places the hero when he came from room 0x400005.
+#include "rooms/last_chapter/Room400006.h"
+
+#include <span>
+#include <vector>
+
+#include "objects/AnimSprite.h"
+#include "objects/SpriteGroup.h"
+#include "rooms/ClipSteps.h"
+#include "rooms/RoomForms.h"
+#include "rooms/RoomObjects.h"
+#include "rooms/RoomSteps.h"
+#include "rooms/SharedVars.h"
+#include "rooms/last_chapter/Room400006Page.h"
+#include "world/GameState.h"
+#include "world/Scene.h"
+
+namespace room400006 {
+
+uint32_t s_nChatterLine = kFirstChatterLine;
+
+namespace {
+
+constexpr steps::ObjectRow Clip(uint32_t id) { return {id, id + 0x60000}; }
+
+// The clips in the order Enter makes them.
+constexpr steps::ObjectRow kClips400006[] = {
+    Clip(0x21B01), Clip(0x21B02), Clip(0x21B03), Clip(0x21B04), Clip(0x21B05), Clip(0x21B06),
+    Clip(0x21B07), Clip(0x21B08), Clip(0x21B09), Clip(0x21B0A), Clip(0x21B0B), Clip(0x21B0C),
+    Clip(0x21B0D), Clip(0x21B0E), Clip(0x21B0F), Clip(0x21B1B), Clip(0x21B1C), Clip(0x21B1D),
+    Clip(0x21B2F), Clip(0x21B30), Clip(0x21B33), Clip(0x21B34), Clip(0x21B35), Clip(0x21B10),
+    Clip(0x21B11), Clip(0x21B12), Clip(0x21B13), Clip(0x21B14), Clip(0x21B15), Clip(0x21B16),
+    Clip(0x21B17), Clip(0x21B18), Clip(0x21B19), Clip(0x21B1A), Clip(0x21B1E), Clip(0x21B1F),
+    Clip(0x21B20), Clip(0x21B21), Clip(0x21B27), Clip(0x21B22), Clip(0x21B23), Clip(0x21B28),
+    Clip(0x21B29), Clip(0x21B2A), Clip(0x21B2B), Clip(0x21B2C), Clip(0x21B2D), Clip(0x21B2E),
+    Clip(0x21B32), Clip(0x21B24), Clip(0x21B25), Clip(0x21B26), Clip(0x21B31), Clip(0x21B36),
+    Clip(0x21B38), Clip(0x21B37), Clip(0x21B39), Clip(0x21B3A),
+};
+constexpr steps::ObjectRow kPictures400006[] = {{kPicture, 0x40881}, {0x10882, 0x40882}};
+
+constexpr steps::HotspotRow kHotspots400006[] = {
+    {0xE1A01, {65, 132}, 47, 25, 10},
+    {0xE1A02, {170, 65}, 50, 60, 50},
+    {kNiche, {93, 105}, 26, 15, 5},
+};
+constexpr steps::HotspotRow kHidingPlaceRow = {kHidingPlace, {80, 68}, 50, 51, 10};
+
+struct Sound400006 {
+  uint32_t id;
+  int loopCount;
+};
+constexpr Sound400006 kSounds400006[] = {{kSound27075, 1},
+                                         {kSoundFirstPlace, 1},
+                                         {kSoundAmbient, 0},
+                                         {kSound27013, 1},
+                                         {kSoundGoing, 1}};
+
+// The two characters' clips, in the order of their tables.
+constexpr uint32_t kFirstClips[] = {
+    kHiding,     0x21B11,     0x21B21,   kTalk12,      kTalk13,   kIdlePose, 0x21B15, kGesture,
+    kAfter27003, kMaking,     0x21B19,   kBefore27005, 0x21B22,   kListen23, 0x21B24, 0x21B25,
+    kListen26,   kListenIdle, kListen28, kListenFirst, kListen2C, kListen2D, 0x21B2E, kGoing,
+};
+constexpr uint32_t kSecondClips[] = {
+    0x21B05,   0x21B06, 0x21B07,    0x21B08, 0x21B09,   0x21B0A,     0x21B0B,   0x21B0C,
+    0x21B1B,   0x21B1C, kComingOut, 0x21B1E, 0x21B1F,   kPose,       kListen29, 0x21B2A,
+    kListen2F, 0x21B30, 0x21B31,    0x21B32, kListen33, kWithHero34, kWithHero,
+};
+
+constexpr steps::MouthRow kMouths400006[] = {
+    {kTalk12, kListenFirst},  {kTalk13, kListen2C},     {0x21B15, 0x21B2E},
+    {kAfter27003, kListen2D}, {0x21B19, kListenIdle},   {0x21B24, 0x21B22},
+    {0x21B25, kListen23},     {kListen26, kListen28},   {0x21B1B, kListen2F},
+    {0x21B1C, 0x21B30},       {0x21B1E, kListen29},     {0x21B1F, 0x21B2A},
+    {0x21B31, 0x21B32},       {kWithHero34, kListen33},
+};
+
+// What can be tapped; the niche only until the first character went.
+constexpr uint32_t kInteractive400006[] = {kPicture, kFirstPlace, kFirst, 0xE1A01, 0xE1A02};
+
+struct Planes400006 {
+  uint32_t id;
+  uint32_t planes;
+};
+constexpr uint32_t kPriority400006[] = {kFirst,      kGiveStage1, kGiveStage2, kGiveStage3,
+                                        kFirstPlace, kGlowLoop,   kSecond};
+constexpr Planes400006 kPlanes400006[] = {
+    {kFirstPlace, 0x1E000000}, {kGiveStage1, 0x1C000000}, {kGiveStage2, 0x0C000000},
+    {kGiveStage3, 0x0C000000}, {kGlowLoop, 0x0C000000},   {kSecond, 0x1C000000},
+};
+// Each of the first character's clips has the planes of the hero's
+// surroundings, but the making clip stands before one plane more.
+constexpr uint32_t kFirstPlanes = 0x1C000000;
+constexpr uint32_t kMakingPlanes = 0x0C000000;
+
+// The clips that scale with the walk map like the hero.
+constexpr uint32_t kScaledClips[] = {kWithHero, kWithHero34, kListen33};
+
+struct Blend400006 {
+  uint32_t id;
+  int opacity;
+};
+constexpr Blend400006 kBlends400006[] = {
+    {kGlow, 50}, {kAfter27014, 30}, {0x10882, 80}, {kGlowLoop, 50}, {0x21B3A, 50}};
+
+constexpr steps::WalkBand kBands400006[] = {{0, 239}, {11, 181}, {145, 189}, {118, 174}};
+
+constexpr steps::PositionRow kPositions400006[] = {
+    {kAmbient, {50, 150}},
+    {kArrivalClip, {71, 120}},
+    {kRestClip, {71, 119}},
+    {kFirstPlace, {0, 0}},
+    {kGiveStage1, {69, 50}},
+    {kGiveStage2, {69, 59}},
+    {kGiveStage3, {69, 50}},
+    {kGlow, {47, 50}},
+    {kAfter27014, {171, 65}},
+    {kGlowLoop, {77, 17}},
+    {0x21B3A, {77, 17}},
+    {kPicture, {84, 122}},
+    {0x10882, {0, 0}},
+    // The first character.
+    {kHiding, {82, 62}},
+    {0x21B11, {88, 68}},
+    {0x21B21, {88, 68}},
+    {kTalk12, {88, 68}},
+    {kTalk13, {88, 68}},
+    {kIdlePose, {88, 68}},
+    {0x21B15, {85, 65}},
+    {kGesture, {88, 68}},
+    {kAfter27003, {88, 68}},
+    {kMaking, {91, 68}},
+    {0x21B19, {88, 68}},
+    {kBefore27005, {85, 65}},
+    {0x21B22, {83, 70}},
+    {kListen23, {83, 70}},
+    {0x21B24, {83, 70}},
+    {0x21B25, {83, 70}},
+    {kListen26, {83, 70}},
+    {kListenIdle, {88, 68}},
+    {kListen28, {83, 70}},
+    {kListenFirst, {88, 68}},
+    {kListen2C, {88, 68}},
+    {kListen2D, {88, 68}},
+    {0x21B2E, {85, 66}},
+    {kGoing, {-6, 63}},
+    // The second character.
+    {0x21B05, {88, 68}},
+    {0x21B06, {88, 68}},
+    {0x21B07, {88, 68}},
+    {0x21B08, {88, 68}},
+    {0x21B09, {88, 68}},
+    {0x21B0A, {88, 68}},
+    {0x21B0B, {88, 68}},
+    {0x21B0C, {88, 68}},
+    {0x21B1B, {72, 45}},
+    {0x21B1C, {72, 45}},
+    {kComingOut, {80, 53}},
+    {0x21B1E, {72, 45}},
+    {0x21B1F, {72, 45}},
+    {kPose, {72, 45}},
+    {kListen29, {80, 67}},
+    {0x21B2A, {87, 57}},
+    {kListen2F, {87, 57}},
+    {0x21B30, {72, 45}},
+    {0x21B31, {72, 66}},
+    {0x21B32, {72, 66}},
+    {kListen33, {164, 59}},
+    {kWithHero34, {163, 58}},
+    {kWithHero, {163, 58}},
+};
+
+// The layers that are not 0.
+constexpr steps::LayerRow kLayers400006[] = {
+    {kAmbient, 20},    {kArrivalClip, 10}, {kRestClip, 10}, {kGiveStage1, 15}, {kGiveStage2, 15},
+    {kGiveStage3, 15}, {kGlow, 35},        {kGlowLoop, 20}, {0x21B3A, 20},     {kPicture, 13},
+    {kHiding, 5},      {kMaking, 30},      {0x21B1B, 5},    {0x21B1C, 5},      {kComingOut, 5},
+    {0x21B1E, 5},      {0x21B1F, 5},       {kPose, 5},      {kListen29, 5},    {0x21B2A, 5},
+    {kListen2F, 5},    {0x21B30, 5},       {0x21B31, 5},    {0x21B32, 5},      {kListen33, 5},
+    {kWithHero34, 5},  {kWithHero, 5},
+};
+
+struct TalkPoint400006 {
+  uint32_t id;
+  POINT point;
+};
+constexpr TalkPoint400006 kTalkPoints400006[] = {{kSecond, {147, 55}}, {kFirst, {115, 60}}};
+
+// Walk points and facings: the base ones, those once the first character
+// went, and those of the hidden-hero phase.
+constexpr steps::WalkPointRow kWalkPoints400006[] = {
+    {kPicture, {160, 174}, 90}, {kFirstPlace, {45, 157}, 135}, {0xE1A01, {160, 174}, 90},
+    {0xE1A02, {200, 180}, 180}, {kFirst, {188, 169}, 90},      {kNiche, {160, 174}, 90},
+};
+constexpr steps::WalkPointRow kWalkPointsFirstGone[] = {{kPicture, {92, 159}, 0},
+                                                        {0xE1A01, {89, 147}, 0}};
+constexpr steps::WalkPointRow kWalkPointsHidden[] = {{kPicture, {92, 159}, 0},
+                                                     {0xE1A01, {92, 159}, 0}};
+
+constexpr steps::CameFrom kArrivals400006[] = {
+    {.flag = kCameFrom400005, .position = {295, 194}, .facing = 90}};
+
+constexpr int kPoseFps = 3;
+
+}  // namespace
+
+void AddHidingPlace(CScene& scene) {
+  steps::AddHotspots(scene, std::span<const steps::HotspotRow>(&kHidingPlaceRow, 1));
+  steps::AddInteractive(scene, std::span<const uint32_t>(&kHidingPlace, 1));
+}
+
+void UseHidingWalkPoints(CScene& scene) { steps::SetWalkPoints(scene, kWalkPointsHidden); }
+
+void TakePose(CScene& scene) {
+  if (CAnimSprite* pose = steps::FindClip(scene, kPose)) pose->SetFps(kPoseFps);
+  if (CSpriteGroup* second = steps::FindGroup(scene, kSecond)) second->SetListenClip(kListen29);
+}
+
+void RestartChatter(CScene& scene) {
+  steps::PlayClip(scene, kPose);
+  steps::StartTimer(scene, kChatterTimer, 3000, 8000);
+}
+
+}  // namespace room400006
+
+int CRoom400006::Define() {
+  using namespace room400006;
+  std::vector<uint32_t> vars;
+  for (uint32_t id = kCameFrom400006; id <= kFirstInFront; ++id) vars.push_back(id);
+  static constexpr steps::ItemRow kItems[] = {{kItemGiven, 0x40301}, {kItemFromSecond, 0x40302}};
+  static constexpr steps::TrackRow kTracks[] = {{kTrack, 0x2000011}};
+  return steps::StandardDefine(*this, vars, kItems, kTracks);
+}
+
+void CRoom400006::BuildObjects() {
+  using namespace room400006;
+  CScene& scene = steps::SceneOf(*this);
+  steps::AddObjects(scene, kClips400006);
+  steps::AddSharedCharacter(scene);
+  steps::AddObjects(scene, kPictures400006);
+  steps::AddHotspots(scene, kHotspots400006);
+  for (const Sound400006& sound : kSounds400006) {
+    steps::AddSound(scene, sound.id, 0x800000 | (sound.id & 0xFFFF), sound.loopCount);
+  }
+  steps::UseWalkMap(scene, 0x60027, 0x8000027);
+  scene.AddRoomObject(0, kChatterTimer);
+  steps::AddGroup(scene, kFirst, kFirstClips);
+  steps::AddGroup(scene, kSecond, kSecondClips);
+  if (CSpriteGroup* first = steps::FindGroup(scene, kFirst)) first->SetListenClip(kListenFirst);
+  if (CSpriteGroup* second = steps::FindGroup(scene, kSecond)) second->SetListenClip(kListen2F);
+  steps::SetMouthClips(scene, kMouths400006);
+}
+
+int CRoom400006::Enter() {
+  using namespace room400006;
+  CScene& scene = steps::SceneOf(*this);
+  scene.LoadRoom(u"PW26");
+  BuildObjects();
+  steps::AddInteractive(scene, kInteractive400006);
+  if (GetGameState()->GetVar(kFirstGone) == 0)
+    steps::AddInteractive(scene, std::span<const uint32_t>(&kNiche, 1));
+  for (uint32_t id : kPriority400006) {
+    if (CSprite* sprite = steps::FindSprite(scene, id)) sprite->SetPriorityOn(1);
+  }
+  for (uint32_t id : kFirstClips) {
+    if (CSprite* clip = steps::FindSprite(scene, id))
+      clip->SetPriorityPlanes(id == kMaking ? kMakingPlanes : kFirstPlanes);
+  }
+  for (const Planes400006& row : kPlanes400006) {
+    if (CSprite* sprite = steps::FindSprite(scene, row.id)) sprite->SetPriorityPlanes(row.planes);
+  }
+  for (uint32_t id : kScaledClips) {
+    if (CSprite* clip = steps::FindSprite(scene, id)) {
+      clip->SetWalkMap(scene.GetWalkMap());
+      clip->SetFootOffset(16, 115);
+    }
+  }
+  for (const Blend400006& row : kBlends400006) {
+    if (CSprite* sprite = steps::FindSprite(scene, row.id)) {
+      sprite->SetDrawFlag10(1);
+      sprite->SetOpacity(row.opacity);
+    }
+  }
+  steps::SetBands(scene, kBands400006);
+  steps::SetPositions(scene, kPositions400006);
+  steps::SetLayers(scene, kLayers400006);
+  for (const steps::ObjectRow& row : kClips400006) {
+    if (row.id != kAmbient) steps::Show(scene, row.id, 0);
+  }
+  for (const steps::ObjectRow& row : kPictures400006) steps::Show(scene, row.id, 0);
+  if (CAnimSprite* listen = steps::FindClip(scene, kListenIdle))
+    steps::ApplyPlayback(*listen, {.fps = 1, .frames = {1, 1, 1, 1, 1, 2}});
+  if (CAnimSprite* glow = steps::FindClip(scene, kGlow)) glow->SetRepeatCount(1);
+  if (CAnimSprite* idle = steps::FindClip(scene, kIdlePose))
+    steps::ApplyPlayback(*idle, {.fps = 2, .frames = {1, 1, 1, 2}});
+  steps::PlayClip(scene, kAmbient);
+  steps::PlayClip(scene, kListenIdle);
+  steps::StartMusic(scene, kTrack, 2471, 136827);
+  steps::PlaySound(scene, kSoundAmbient);
+  for (const TalkPoint400006& talk : kTalkPoints400006) {
+    if (CSprite* sprite = steps::FindSprite(scene, talk.id))
+      sprite->SetTalkPoint(talk.point.x, talk.point.y);
+  }
+  return CRoom::Enter();
+}
+
+int CRoom400006::Leave() { return steps::StandardLeave(*this); }
+
+int CRoom400006::Shutdown() { return steps::StandardShutdown(*this); }
+
+int CRoom400006::Start() {
+  using namespace room400006;
+  CScene& scene = steps::SceneOf(*this);
+  CGameState* state = GetGameState();
+  auto var = [state](uint32_t id) { return state->GetVar(id); };
+  const bool remark = var(VarArrivalRemarkPending) == 1;
+  steps::ShowHero(scene, 1);
+  steps::Show(scene, kPicture, var(kPictureIn) == 1 ? 1 : 0);
+  steps::Show(scene, kRestClip, remark ? 0 : 1);
+  // The own flag still set: a game saved here was loaded. Saved games do
+  // not hold the chatter counter, so a loaded game starts it afresh.
+  if (steps::MarkCameFrom(*this, kCameFrom400006)) {
+    s_nChatterLine = kFirstChatterLine;
+    if (var(kHeroHidden) == 1) {
+      steps::Show(scene, kPose, 1, steps::kForced);
+      steps::ShowHero(scene, 0);
+      AddHidingPlace(scene);
+      TakePose(scene);
+      RestartChatter(scene);
+    }
+  }
+  if (var(kFirstGone) == 1) {
+    steps::Show(scene, kFirst, 0);
+    if (CAnimSprite* place = steps::FindClip(scene, kFirstPlace))
+      place->SetFrame(place->LastFrame());
+    steps::Show(scene, kFirstPlace, 1);
+  } else if (!remark && var(kHeroHidden) == 0) {
+    steps::Show(scene, kIdlePose, 1);
+    steps::PlayClip(scene, kIdlePose);
+  }
+  const uint32_t arrival = remark ? kArrivalClip : kRestClip;
+  steps::Show(scene, arrival, 1);
+  steps::PlayClip(scene, arrival);
+  if (steps::PlaceByCameFrom(scene, kArrivals400006) != nullptr)
+    state->SetVar(kArrivedFrom400005, 1);
+  if (var(kFirstInFront) == 1) steps::SetLayer(scene, kFirst, kFirstLayerInFront);
+  if (var(kFirstBehind) == 1) steps::SetLayer(scene, kFirst, 0);
+  steps::SetWalkPoints(scene, kWalkPoints400006);
+  if (var(kFirstGone) == 1) steps::SetWalkPoints(scene, kWalkPointsFirstGone);
+  if (var(kHeroHidden) == 1) UseHidingWalkPoints(scene);
+  return CRoom::Start();
+}

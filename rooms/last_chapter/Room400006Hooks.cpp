@@ -1,0 +1,229 @@
+// Room 0x400006's line hooks: the clip sequences that go with the first
+// character's lines, the hero hiding at line 27031 and coming out at line
+// 27075, his exchange with the second character (lines 27078 and 27079),
+// the first character's going after line 27083 and item 0xA0301 before
+// line 27085.
+#include "objects/Actor.h"
+#include "objects/AnimSprite.h"
+#include "resources/Timer.h"
+#include "rooms/ClipSteps.h"
+#include "rooms/LineHooks.h"
+#include "rooms/RoomObjects.h"
+#include "rooms/RoomSteps.h"
+#include "rooms/SharedVars.h"
+#include "rooms/SoundSteps.h"
+#include "rooms/StoryFlags.h"
+#include "rooms/last_chapter/Room400006.h"
+#include "rooms/last_chapter/Room400006Page.h"
+#include "world/GameState.h"
+#include "world/Scene.h"
+
+namespace room400006 {
+namespace {
+
+constexpr int kClipFps = 4;
+constexpr int kGivingFps = 3;
+
+// A clip played once in the place of others: shown (forced), the others
+// hidden, played and waited for, then `after` shown and the clip hidden.
+struct Interlude {
+  uint32_t clip;
+  std::initializer_list<uint32_t> hides;
+  uint32_t after;
+};
+
+void PlayInterlude(CRoom400006& room, const Interlude& interlude) {
+  CScene& scene = steps::SceneOf(room);
+  steps::Show(scene, interlude.clip, 1, steps::kForced);
+  steps::ShowAll(scene, interlude.hides, 0, steps::kForced);
+  steps::PlayClipAndWait(room, interlude.clip, 1, kClipFps);
+  steps::Swap(scene, interlude.after, interlude.clip, steps::kForced);
+}
+
+// Shows the clip and plays it once at `fps`, waiting until it showed
+// `frame`.
+void PlayUntilFrame(CRoom400006& room, uint32_t clip, int fps, int frame) {
+  CScene& scene = steps::SceneOf(room);
+  steps::PlayOnce(scene, clip, fps);
+  steps::WaitForFrame(room, clip, frame);
+}
+
+void Before27013(CRoom400006& room) {
+  CScene& scene = steps::SceneOf(room);
+  steps::Swap(scene, kGesture, kListenIdle, steps::kForced);
+  steps::PlayClipAndWait(room, kGesture, 1, kClipFps);
+  steps::Swap(scene, kMaking, kGesture, steps::kForced);
+  PlayUntilFrame(room, kMaking, kClipFps, 5);
+  steps::PlaySound(scene, kSound27013);
+  steps::ShowAll(scene, {kPicture, kRestClip, kGlow}, 1);
+  steps::Show(scene, kArrivalClip, 0);
+  steps::PlayClip(scene, kRestClip);
+  steps::PlayClip(scene, kGlow);
+  if (CAnimSprite* arrival = steps::FindClip(scene, kArrivalClip)) arrival->Play(PLAY_STOPPED);
+  steps::WaitForClip(room, kGlow);
+  steps::Swap(scene, kGlowLoop, kGlow, steps::kForced);
+  steps::PlayClip(scene, kGlowLoop);
+  steps::WaitForClip(room, kMaking);
+  steps::Swap(scene, kListen2C, kMaking, steps::kForced);
+  room.GetGameState()->SetVar(kPictureIn, 1);
+}
+
+// The hero hides: the second character's chatter starts over with the
+// phase.
+void Before27031(CRoom400006& room) {
+  CScene& scene = steps::SceneOf(room);
+  scene.SetTextEnabled(27150, false);
+  steps::Show(scene, kHiding, 1, steps::kForced);
+  steps::ShowAll(scene, {kIdlePose, kTalk13, kTalk12, kListen2C, kListenFirst}, 0, steps::kForced);
+  steps::PlayClipAndWait(room, kHiding, 1);
+  scene.RemoveInteractive(kNiche, 0);
+  steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kNiche);
+  steps::Swap(scene, kListen29, kHiding, steps::kForced);
+  steps::ShowHero(scene, 0);
+  room.GetGameState()->SetVar(kHeroHidden, 1);
+  s_nChatterLine = kFirstChatterLine;
+  AddHidingPlace(scene);
+  UseHidingWalkPoints(scene);
+}
+
+// The hero comes out: the chatter ends for good.
+void Before27075(CRoom400006& room) {
+  CScene& scene = steps::SceneOf(room);
+  room.GetGameState()->SetVar(StoryFlag(13), 1);
+  if (auto* timer = dynamic_cast<CTimer*>(scene.FindObject(kChatterTimer))) timer->Stop();
+  steps::Swap(scene, kComingOut, kPose, steps::kForced);
+  PlayUntilFrame(room, kComingOut, kClipFps, 7);
+  steps::PlaySound(scene, kSound27075);
+  steps::WaitForClip(room, kComingOut);
+  if (CActor* hero = scene.GetHero()) hero->SetPosition(185, 162);
+  steps::ShowHero(scene, 1);
+  steps::Show(scene, kListen28, 1, steps::kForced);
+  steps::ShowAll(scene, {kComingOut, kIdlePose}, 0, steps::kForced);
+}
+
+void Before27078(CRoom400006& room) {
+  CScene& scene = steps::SceneOf(room);
+  steps::HeroAct(room, ACTOR_DO_TURN, 45);
+  steps::Show(scene, kWithHero, 1, steps::kForced);
+  steps::ShowHero(scene, 0);
+  steps::PlayClipAndWait(room, kWithHero, 1, kClipFps);
+  steps::Swap(scene, kWithHero34, kWithHero, steps::kForced);
+}
+
+// Item 0xA0301 in three stages; the picture goes as the last begins.
+void Before27085(CRoom400006& room) {
+  CScene& scene = steps::SceneOf(room);
+  steps::Show(scene, kGiveStage1, 1);
+  steps::ShowHero(scene, 0);
+  steps::PlayClipAndWait(room, kGiveStage1, 1, kGivingFps);
+  steps::Swap(scene, kGiveStage2, kGiveStage1);
+  steps::PlayClipAndWait(room, kGiveStage2, 4, kGivingFps);
+  steps::Swap(scene, kGiveStage3, kGiveStage2);
+  PlayUntilFrame(room, kGiveStage3, kGivingFps, 1);
+  steps::Show(scene, kPicture, 0);
+  steps::WaitForClip(room, kGiveStage3);
+  steps::ShowHero(scene, 1);
+  steps::Show(scene, kGiveStage3, 0);
+  scene.AddItem(kItemGiven);
+  CGameState* state = room.GetGameState();
+  state->SetVar(kMayLeave, 1);
+  state->SetVar(kPictureIn, 0);
+}
+
+// The first character goes for good; room 0x400001 changes with it.
+void After27083(CRoom400006& room) {
+  CScene& scene = steps::SceneOf(room);
+  scene.RemoveInteractive(kHidingPlace, 0);
+  steps::Show(scene, kGoing, 1, steps::kForced);
+  steps::ShowAll(scene, {kListen26, kListen28}, 0, steps::kForced);
+  steps::PlayClipAndWait(room, kGoing, 1, 7);
+  steps::StopSound(scene, kSoundGoing);
+  steps::Show(scene, kFirstPlace, 1);
+  steps::Show(scene, kFirst, 0, steps::kForced);
+  if (CAnimSprite* place = steps::FindClip(scene, kFirstPlace)) {
+    place->SetRepeatCount(1);
+    place->Play(PLAY_PLAYING);
+  }
+  steps::PlaySound(scene, kSoundFirstPlace);
+  steps::WaitForClip(room, kFirstPlace);
+  CGameState* state = room.GetGameState();
+  state->SetVar(Var400001Phase2, 1);
+  state->SetVar(kFirstGone, 1);
+  state->SetVar(kHeroHidden, 0);
+  scene.SetTextEnabled(27151, false);
+}
+
+// The exchange played backward: the hero steps out with item 0xA0302.
+void After27079(CRoom400006& room) {
+  CScene& scene = steps::SceneOf(room);
+  steps::Swap(scene, kWithHero, kListen33, steps::kForced);
+  if (CAnimSprite* clip = steps::FindClip(scene, kWithHero))
+    steps::ApplyPlayback(*clip, {.repeat = 1, .fps = kClipFps, .direction = 1});
+  steps::PlayClipAndWait(room, kWithHero);
+  steps::ShowHero(scene, 1);
+  steps::Show(scene, kWithHero, 0, steps::kForced);
+  scene.AddItem(kItemFromSecond);
+  steps::HeroAct(room, ACTOR_DO_TURN, 90);
+}
+
+void After27014(CRoom400006& room) {
+  CScene& scene = steps::SceneOf(room);
+  steps::Show(scene, kAfter27014, 1);
+  if (CAnimSprite* clip = steps::FindClip(scene, kAfter27014)) {
+    steps::ApplyPlayback(*clip, {.repeat = 4, .fps = kClipFps});
+    clip->Play(PLAY_PLAYING);
+  }
+}
+
+// Lines after which the hero's idle takes its first variant again.
+constexpr uint32_t kIdleResetLines[] = {27081};
+
+using Hook400006 = steps::LineHook<CRoom400006>;
+constexpr int kAny = steps::kAnyLine;
+
+constexpr Hook400006 kLineActions400006[] = {
+    {27003, 27003, kAny,
+     [](CRoom400006& room, uint32_t, int) {
+       PlayInterlude(room, {kGesture, {kListenFirst, kTalk12}, kAfter27003});
+     }},
+    {27005, 27005, kAny,
+     [](CRoom400006& room, uint32_t, int) {
+       PlayInterlude(room, {kBefore27005, {kListenIdle}, kListenIdle});
+     }},
+    {27013, 27013, kAny, [](CRoom400006& room, uint32_t, int) { Before27013(room); }},
+    {27031, 27031, kAny, [](CRoom400006& room, uint32_t, int) { Before27031(room); }},
+    {27075, 27075, kAny, [](CRoom400006& room, uint32_t, int) { Before27075(room); }},
+    {27078, 27078, kAny, [](CRoom400006& room, uint32_t, int) { Before27078(room); }},
+    {27085, 27085, kAny, [](CRoom400006& room, uint32_t, int) { Before27085(room); }},
+};
+
+constexpr Hook400006 kLinesDone400006[] = {
+    {27003, 27003, kAny,
+     [](CRoom400006& room, uint32_t, int) { steps::WalkHeroTo(room, 275, 194); }},
+    {27083, 27083, kAny, [](CRoom400006& room, uint32_t, int) { After27083(room); }},
+    {27079, 27079, kAny, [](CRoom400006& room, uint32_t, int) { After27079(room); }},
+    {27014, 27014, kAny, [](CRoom400006& room, uint32_t, int) { After27014(room); }},
+    {27094, 27094, kAny,
+     [](CRoom400006& room, uint32_t, int) {
+       steps::FaceHero(steps::SceneOf(room), 0);
+       steps::CutsceneInterlude(room);
+     }},
+    {27077, 27077, kAny,
+     [](CRoom400006& room, uint32_t, int) {
+       if (CActor* hero = steps::SceneOf(room).GetHero()) hero->SetIdleVariant(0);
+     },
+     kIdleResetLines},
+};
+
+}  // namespace
+}  // namespace room400006
+
+int CRoom400006::OnLineAction(int lineIndex, uint32_t textId, int) {
+  steps::RunLineHooks(*this, room400006::kLineActions400006, lineIndex, textId);
+  return 1;
+}
+
+int CRoom400006::OnLineDone(int lineIndex, uint32_t textId, int) {
+  steps::RunLineHooks(*this, room400006::kLinesDone400006, lineIndex, textId);
+  return 1;
+}

@@ -1,0 +1,122 @@
+#pragma once
+// Room 0x400006's own page of variables, the objects its scripts name and
+// the chatter counter of its second character.
+#include <cstdint>
+
+#include "platform/Types.h"
+
+class CScene;
+
+namespace room400006 {
+
+// Requests that the first character's lines raise (dialogue effects).
+constexpr uint32_t kWants27003 = 0x1C0003;
+constexpr uint32_t kWants27005 = 0x1C0004;
+constexpr uint32_t kWants27013 = 0x1C0005;
+constexpr uint32_t kWantsIdlePose = 0x1C0006;
+// The hidden-hero phase, from line 27031 to line 27083: the exit is closed.
+constexpr uint32_t kHeroHidden = 0x1C0007;
+// The second character: its pose clip and chatter timer restarted, its
+// pose taken, and its listen-clip switches (the last closes the chatter's
+// cycle).
+constexpr uint32_t kRestartChatter = 0x1C0008;
+constexpr uint32_t kSecondPose = 0x1C0009;
+constexpr uint32_t kFirstListenSwitch = 0x1C000A;
+constexpr uint32_t kLastListenSwitch = 0x1C0013;
+constexpr uint32_t kFirstGone = 0x1C0014;
+// The hero holds item 0xA0301 and may leave.
+constexpr uint32_t kMayLeave = 0x1C0015;
+// Requests of lines 27075, 27076, 27078, 27082 and of the first
+// character's disappearance (dialogue effects).
+constexpr uint32_t kWants27075 = 0x1C0016;
+constexpr uint32_t kWants27076 = 0x1C0017;
+constexpr uint32_t kWants27078 = 0x1C0018;
+constexpr uint32_t kWants27082 = 0x1C0019;
+constexpr uint32_t kWantsFirstHidden = 0x1C001A;
+constexpr uint32_t kDeclaredOnly = 0x1C001B;
+constexpr uint32_t kArrivedFrom400005 = 0x1C001C;
+// Picture 0x10881 lies in the room, from line 27013 to line 27085.
+constexpr uint32_t kPictureIn = 0x1C001D;
+constexpr uint32_t kIdlePoseTaken = 0x1C001E;
+// The first character drawn behind the hero, or in front of him.
+constexpr uint32_t kFirstBehind = 0x1C001F;
+constexpr uint32_t kFirstInFront = 0x1C0020;
+// The first character's layer in front of the hero (he stands on 32768).
+constexpr uint32_t kFirstLayerInFront = 33000;
+
+// The characters.
+constexpr uint32_t kFirst = 0x100381;
+constexpr uint32_t kSecond = 0x100382;
+
+// Clips outside the characters.
+constexpr uint32_t kAmbient = 0x21B01;
+constexpr uint32_t kArrivalClip = 0x21B02;
+constexpr uint32_t kRestClip = 0x21B03;
+constexpr uint32_t kFirstPlace = 0x21B04;
+constexpr uint32_t kGiveStage1 = 0x21B0D;
+constexpr uint32_t kGiveStage2 = 0x21B0E;
+constexpr uint32_t kGiveStage3 = 0x21B0F;
+constexpr uint32_t kGlow = 0x21B37;
+constexpr uint32_t kAfter27014 = 0x21B38;
+constexpr uint32_t kGlowLoop = 0x21B39;
+
+// The first character's clips the scripts name.
+constexpr uint32_t kHiding = 0x21B10;
+constexpr uint32_t kTalk12 = 0x21B12;
+constexpr uint32_t kTalk13 = 0x21B13;
+constexpr uint32_t kIdlePose = 0x21B14;
+constexpr uint32_t kGesture = 0x21B16;
+constexpr uint32_t kAfter27003 = 0x21B17;
+constexpr uint32_t kMaking = 0x21B18;
+constexpr uint32_t kBefore27005 = 0x21B1A;
+constexpr uint32_t kListenIdle = 0x21B27;
+constexpr uint32_t kListen23 = 0x21B23;
+constexpr uint32_t kListen26 = 0x21B26;
+constexpr uint32_t kListen28 = 0x21B28;
+constexpr uint32_t kListenFirst = 0x21B2B;
+constexpr uint32_t kListen2C = 0x21B2C;
+constexpr uint32_t kListen2D = 0x21B2D;
+constexpr uint32_t kGoing = 0x21B36;
+
+// The second character's clips the scripts name.
+constexpr uint32_t kComingOut = 0x21B1D;
+constexpr uint32_t kPose = 0x21B20;
+constexpr uint32_t kListen29 = 0x21B29;
+constexpr uint32_t kListen2F = 0x21B2F;
+constexpr uint32_t kListen33 = 0x21B33;
+constexpr uint32_t kWithHero34 = 0x21B34;
+constexpr uint32_t kWithHero = 0x21B35;
+
+constexpr uint32_t kPicture = 0x10881;
+constexpr uint32_t kNiche = 0xE1A03;
+constexpr uint32_t kHidingPlace = 0xE1A04;
+
+constexpr uint32_t kSound27075 = 0xD0324;
+constexpr uint32_t kSoundFirstPlace = 0xD0325;
+constexpr uint32_t kSoundAmbient = 0xD0326;
+constexpr uint32_t kSound27013 = 0xD0327;
+constexpr uint32_t kSoundGoing = 0xD0328;
+
+constexpr uint32_t kChatterTimer = 0xF0001;
+constexpr uint32_t kTrack = 0xC0011;
+
+constexpr uint32_t kItemGiven = 0xA0301;
+constexpr uint32_t kItemFromSecond = 0xA0302;
+
+// The second character's chatter: the line it says next. It belongs to
+// the program run, not to the game: it starts at the first line whenever a
+// hidden-hero phase begins or is restored, and goes back to it when its
+// text is missing.
+constexpr uint32_t kFirstChatterLine = 27100;
+extern uint32_t s_nChatterLine;
+
+// Hotspot 0xE1A04, tappable, standing for the hidden hero.
+void AddHidingPlace(CScene& scene);
+// The walk points of the picture and of hotspot 0xE1A01 while he hides.
+void UseHidingWalkPoints(CScene& scene);
+// The second character's pose clip at its rate, with its listen clip.
+void TakePose(CScene& scene);
+// The pose clip played and the chatter timer started.
+void RestartChatter(CScene& scene);
+
+}  // namespace room400006

@@ -1,0 +1,222 @@
+// Room 0x400006's scripts on the room kit: the lines and clip changes the
+// dialogue leaves pending, the second character's pose and listen clips,
+// its chatter and the chatter counter, the line hooks, and on every frame
+// the first character's layer and the sound of its going.
+#include "tests/rooms/Room400006Fixture.h"
+#include "tests/rooms/RoomTables.h"
+
+namespace kit::room400006test {
+namespace {
+
+// Each request waits for the character it names and starts its line with
+// the listen clip it sets; a request whose character is held stays raised.
+TEST_F(Room400006Test, DeferredLinesWaitForTheirCharacter) {
+  struct Case {
+    const char* name;
+    uint32_t request;
+    uint32_t held;  // 0: nobody
+    bool stays;     // the request waits for its character
+    Lines lines;
+    uint32_t listener;
+    uint32_t listen;
+    std::vector<ObjectCheck> objects = {};
+  };
+  const Case cases[] = {
+      {"remark, whoever is held", kRemark, 0, false, {"line 27001:0"}, 0, 0},
+      {"27003", kWants27003, 0, false, {"line 27003:0"}, kFirst, 0x21B2D},
+      {"27003, first held", kWants27003, kFirst, true, {}, kFirst, 0x21B2B},
+      {"27005", kWants27005, kSecond, false, {"line 27005:0"}, kFirst, 0x21B27, {{0x21B17, false}}},
+      {"27005, first held", kWants27005, kFirst, true, {}, kFirst, 0x21B2B, {{0x21B17, true}}},
+      {"27013", kWants27013, 0, false, {"line 27013:0"}, kFirst, 0x21B2C},
+      {"27013, first held", kWants27013, kFirst, true, {}, kFirst, 0x21B2B},
+      {"27075, whoever is held", kWants27075, kSecond, false, {"line 27075:0"}, kFirst, 0x21B23},
+      {"27076", kWants27076, kFirst, false, {"line 27076:0"}, kFirst, 0x21B23},
+      {"27076, second held", kWants27076, kSecond, true, {}, kFirst, 0x21B2B},
+      {"27078", kWants27078, kFirst, false, {"line 27078:0"}, kSecond, 0x21B33},
+      {"27078, second held", kWants27078, kSecond, true, {}, kSecond, 0x21B2F},
+      {"27082", kWants27082, kFirst, false, {"line 27082:0"}, kFirst, 0x21B28, {{kSecond, false}}},
+      {"27082, second held", kWants27082, kSecond, true, {}, kFirst, 0x21B2B, {{kSecond, true}}},
+      {"the first hidden", kWantsFirstHidden, kSecond, false, {}, 0, 0, {{kFirst, false}}},
+      {"the first hidden, held", kWantsFirstHidden, kFirst, true, {}, 0, 0, {{kFirst, true}}},
+      {"idle pose",
+       kWantsIdle,
+       kSecond,
+       false,
+       {},
+       kFirst,
+       0x21B27,
+       {{kIdlePose, true}, {0x21B13, false}, {0x21B2C, false}, {0x21B38, false}}},
+      {"idle pose, first held",
+       kWantsIdle,
+       kFirst,
+       true,
+       {},
+       kFirst,
+       0x21B2B,
+       {{kIdlePose, false}, {0x21B13, true}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // The clips a request hides are shown first; the idle pose hidden.
+    Enter();
+    for (uint32_t id : {0x21B17u, 0x21B13u, 0x21B2Cu, 0x21B38u, kSecond, kFirst})
+      Sprite(id)->Show(1, 1);
+    Sprite(kIdlePose)->Show(0, 1);
+    if (c.held != 0) Lock(c.held, true);
+    if (c.request == kRemark) Lock(kFirst, true);
+    SetVar(c.request, 1);
+    Frame();
+    // A hooked line shows in the journal once its before-hook is done.
+    if (!c.lines.empty()) RunUntil([&] { return !Journal("line ").empty(); }, 300);
+    const bool taken = !c.stays;
+    EXPECT_EQ(Var(c.request), taken ? 0 : 1);
+    if (c.held != 0) Lock(c.held, false);
+    if (c.request == kRemark) Lock(kFirst, false);
+    EXPECT_EQ(Journal("line "), c.lines);
+    if (c.listener != 0) EXPECT_EQ(GroupListen(c.listener), c.listen);
+    for (const ObjectCheck& check : c.objects) EXPECT_EQ(Shown(check.id), *check.visible);
+    if (c.request == kWantsIdle) {
+      EXPECT_EQ(Var(0x1C001E), taken ? 1 : 0);
+      if (taken) {
+        EXPECT_EQ(Clip(kIdlePose)->GetPlayState(), PLAY_PLAYING);
+      }
+    }
+    if (c.request == kRemark) {
+      EXPECT_EQ(Journal("text"), Lines{"text+ 27001"});
+    }
+  }
+}
+
+// The second character's reactions, each once it is free: its pose with the
+// chatter timer, and the listen-clip switches, the last of which starts the
+// chatter over at line 27100.
+TEST_F(Room400006Test, ChatterReactionsAndTheChatterCounter) {
+  Enter({{kHidden, 1}});
+  Lock(kSecond, true);
+  SetVar(kPoseVar, 1);
+  Frame();
+  EXPECT_EQ(Var(kPoseVar), 1);
+  EXPECT_FALSE(Shown(kPose));
+  Lock(kSecond, false);
+  Sprite(0x21B29)->Show(1, 0);
+  Frame();
+  EXPECT_EQ(Var(kPoseVar), 0);
+  EXPECT_EQ(Var(kRestart), 0);
+  EXPECT_TRUE(Shown(kPose));
+  EXPECT_FALSE(Shown(0x21B29));
+  EXPECT_EQ(Clip(kPose)->GetFps(), 3);
+  EXPECT_EQ(Clip(kPose)->GetPlayState(), PLAY_PLAYING);
+  EXPECT_EQ(GroupListen(kSecond), 0x21B29u);
+  ASSERT_TRUE(Timer()->IsRunning());
+  EXPECT_GE(Timer()->GetRemainingMs(), 2900);
+  EXPECT_LT(Timer()->GetRemainingMs(), 11000);
+
+  // The switches alternate the listen clip.
+  for (uint32_t request = 0x1C000A; request <= 0x1C0012; ++request) {
+    SetVar(request, 1);
+    Frame();
+    EXPECT_EQ(Var(request), 0) << std::hex << request;
+    EXPECT_EQ(GroupListen(kSecond), (request - 0x1C000A) % 2 == 0 ? 0x21B2Fu : 0x21B29u)
+        << std::hex << request;
+  }
+
+  // The chatter: one line each time the timer runs out, counting up; the
+  // pose clip stops where it is (the line's speaker then takes its place).
+  Lines said;
+  for (uint32_t line = 27100; line <= 27102; ++line) {
+    journal.clear();
+    ExpireChatterTimer();
+    Frame();
+    EXPECT_EQ(Clip(kPose)->GetPlayState(), PLAY_STOPPED);
+    EXPECT_TRUE(RunUntilTalkDone());
+    said.push_back(Journal("line ").empty() ? "" : Journal("line ").front());
+    // Its line raised the restart: the pose plays on and the timer runs.
+    Frame();
+    EXPECT_TRUE(Timer()->IsRunning());
+    EXPECT_EQ(Clip(kPose)->GetPlayState(), PLAY_PLAYING);
+  }
+  EXPECT_EQ(said, (Lines{"line 27100:0", "line 27101:0", "line 27102:0"}));
+  // Held in a conversation, the second character does not chatter.
+  journal.clear();
+  Lock(kSecond, true);
+  ExpireChatterTimer();
+  Frames(2);
+  EXPECT_TRUE(Journal("line 2710").empty());
+  Lock(kSecond, false);
+
+  // The counter goes on after a room change in the same program run...
+  ChangeRoom(0x400005);
+  ChangeRoom(kRoom);
+  SetVar(kPoseVar, 1);
+  Frame();
+  journal.clear();
+  ExpireChatterTimer();
+  Frame();
+  EXPECT_EQ(Journal("line "), Lines{"line 27103:0"});
+  RunUntilTalkDone();
+  // ... and the last switch starts it over.
+  SetVar(kLastSwitch, 1);
+  Frame();
+  EXPECT_EQ(Var(kLastSwitch), 0);
+  EXPECT_EQ(GroupListen(kSecond), 0x21B29u);
+  journal.clear();
+  ExpireChatterTimer();
+  Frame();
+  EXPECT_EQ(Journal("line "), Lines{"line 27100:0"});
+  RunUntilTalkDone();
+}
+
+// The counter is not saved: a loaded game, a new hidden-hero phase and a
+// counter past the last chatter text all start it over at line 27100.
+TEST_F(Room400006Test, TheChatterStartsOverAfterALoadAndPastItsLastText) {
+  struct Case {
+    const char* name;
+    int linesBefore;
+    std::function<void()> step;
+    Lines next;
+  };
+  const Case cases[] = {
+      {"a load",
+       2,
+       [&] {
+         LoadSavedGame(kRoom, {200, 200}, 90);
+       },
+       {"line 27100:0"}},
+      {"line 27031",
+       2,
+       [&] {
+         SetVar(kHidden, 0);
+         Timer()->Stop();
+         Hook(true, 27031, 0, 200);
+         SetVar(kPoseVar, 1);
+       },
+       {"line 27100:0"}},
+      {"past the last text", 10, [] {}, {"line 27100:0"}},
+      {"nothing", 3, [] {}, {"line 27103:0"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // A fresh start of the counter, then `linesBefore` chatter lines.
+    Enter({{kHidden, 1}, {kPoseVar, 1}});
+    SetVar(kLastSwitch, 1);
+    Frame();
+    for (int i = 0; i < c.linesBefore; ++i) {
+      ExpireChatterTimer();
+      Frame();
+      ASSERT_TRUE(RunUntilTalkDone());
+      // The lines' own switches would close the cycle at the tenth.
+      for (uint32_t id = 0x1C000A; id <= 0x1C0013; ++id) SetVar(id, 0);
+      Frame();
+    }
+    c.step();
+    Frames(2);
+    journal.clear();
+    ExpireChatterTimer();
+    Frame();
+    EXPECT_EQ(Journal("line "), c.next);
+    RunUntilTalkDone();
+  }
+}
+
+}  // namespace
+}  // namespace kit::room400006test
