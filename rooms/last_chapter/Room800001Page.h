@@ -5,6 +5,9 @@
 
 #include "rooms/SharedVars.h"
 
+class CRoom;
+class CScene;
+
 namespace room800001 {
 
 // Which side of the hero the character is drawn on: behind him while he
@@ -42,5 +45,12 @@ constexpr uint32_t kItemA0344 = 0xA0344;
 
 constexpr uint32_t kHub = 0x800002;
 constexpr uint32_t kRoom800006 = 0x800006;
+
+// The character and its stage 5, which stands apart from it, drawn on the
+// layer (only where it differs).
+void DrawCharacterOnLayer(CScene& scene, uint32_t layer);
+// Item 0xA0344 becomes 0xA0321 on the spot: the hero walks there, bends
+// down, and steps back facing the spot.
+void TurnItemOnSpot(CRoom& room);
 
 }  // namespace room800001

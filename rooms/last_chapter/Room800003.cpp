@@ -53,18 +53,14 @@ constexpr uint32_t kInteractive800003[] = {kCharacterA, kCharacterB, 0xE1D04, 0x
 constexpr steps::WalkBand kBands800003[] = {{115, 239}};
 
 constexpr steps::PositionRow kPositions800003[] = {
-    {0x21E01, {214, 101}},       {kIdleA, {214, 100}},
-    {0x21E03, {214, 100}},       {0x21E04, {214, 100}},
-    {kSceneB, {107, 43}},        {kSceneBPartner, {21, 103}},
-    {kGivesFirst, {21, 103}},    {kGivesSecond, {21, 103}},
-    {kGivesSecondEnd, {21, 103}}, {kStandsB, {21, 103}},
-    {kListenB, {21, 110}},       {kListenBLater, {29, 131}},
-    {0x21E0D, {21, 100}},        {kIdleB, {21, 103}},
-    {kSpeaksB, {21, 110}},       {kAmbient, {97, 94}},
-    {0x21E11, {29, 131}},        {kDoubleStanding, {90, 67}},
-    {kDoubleGettingUp, {90, 67}}, {0x21E14, {90, 67}},
-    {0x21E15, {90, 67}},         {0x21E16, {90, 67}},
-    {kDoubleListen, {90, 67}},
+    {0x21E01, {214, 101}},        {kIdleA, {214, 100}},      {0x21E03, {214, 100}},
+    {0x21E04, {214, 100}},        {kSceneB, {107, 43}},      {kSceneBPartner, {21, 103}},
+    {kGivesFirst, {21, 103}},     {kGivesSecond, {21, 103}}, {kGivesSecondEnd, {21, 103}},
+    {kStandsB, {21, 103}},        {kListenB, {21, 110}},     {kListenBLater, {29, 131}},
+    {0x21E0D, {21, 100}},         {kIdleB, {21, 103}},       {kSpeaksB, {21, 110}},
+    {kAmbient, {97, 94}},         {0x21E11, {29, 131}},      {kDoubleStanding, {90, 67}},
+    {kDoubleGettingUp, {90, 67}}, {0x21E14, {90, 67}},       {0x21E15, {90, 67}},
+    {0x21E16, {90, 67}},          {kDoubleListen, {90, 67}},
 };
 
 constexpr steps::LayerRow kLayers800003[] = {
@@ -119,9 +115,9 @@ constexpr uint32_t kBeforeConversationBLines[] = {30051, 30054, 30055, 30058, 30
 int CRoom800003::Define() {
   using namespace room800003;
   static constexpr uint32_t kVars[] = {
-      kCameFrom800003,     VarFinalSceneCall,      kLine30022ConditionA, kLine30022ConditionB,
-      kLine30022ConditionC, kFirstArrivalPlayed,   kBackFromConversationB, kRoom800003Scene30150,
-      kTakeOverPending,    kLine30156Pending,      kRoom800003GaveA0363, kWakeUpBegun};
+      kCameFrom800003,      VarFinalSceneCall,   kLine30022ConditionA,   kLine30022ConditionB,
+      kLine30022ConditionC, kFirstArrivalPlayed, kBackFromConversationB, kRoom800003Scene30150,
+      kTakeOverPending,     kLine30156Pending,   kRoom800003GaveA0363,   kWakeUpBegun};
   static constexpr auto kItems = [] {
     std::array<steps::ItemRow, 0xA0380 - 0xA035E + 1> items{};
     for (uint32_t i = 0; i < items.size(); ++i) items[i] = {0xA035E + i, 0x4035E + i};

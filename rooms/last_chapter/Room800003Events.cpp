@@ -3,6 +3,7 @@
 // 30022, the clips and line B's talk leaves pending, the call to room
 // 0x800007), the exit to the hub; and, every frame, the exit cursor, the
 // end of the wake-up scene and the expiry of the area timer.
+#include "objects/Actor.h"
 #include "objects/AnimSprite.h"
 #include "objects/SpriteGroup.h"
 #include "rooms/RoomExits.h"

@@ -56,8 +56,12 @@ class Room800003Test : public SmallAreaTest {
     SmallAreaTest::SetUp();
     quiet = {"room 0x800003", "sound 0xd0381"};
   }
-  // From the hub, with the variables set.
-  void Enter(const VarValues& vars = {}) { EnterFrom(kRoom, kFromHub, vars); }
+  // From the hub on a later visit (the first arrival played), with the
+  // variables set.
+  void Enter(VarValues vars = {}) {
+    vars.insert(vars.begin(), {kFirstArrivalPlayed, 1});
+    EnterFrom(kRoom, kFromHub, vars);
+  }
   // Room 0x400001's departure as it leaves the scene: input off and the
   // screen frozen; then into this room.
   void ArriveFirst(const VarValues& vars, const std::vector<uint32_t>& items) {

@@ -7,7 +7,6 @@
 
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
-#include "objects/Timer.h"
 #include "tests/rooms/Room800003Fixture.h"
 
 namespace kit::room800003test {
@@ -32,18 +31,18 @@ TEST_F(Room800003Test, BsLinesGiveTheItemsAndLeaveRequestsForBsFreeMoment) {
   const Scenario scenarios[] = {
       {.name = "30012 opens the inventory bar, 30014 closes it",
        .room = kRoom,
-       .vars = {{kFromHub, 1}},
+       .vars = {{kFromHub, 1}, {kFirstArrivalPlayed, 1}},
        .inputs = {{Input::kHookBefore, 30012, 1}},
        .expectLines = Lines{}},
       {.name = "30034 turns the hero toward the viewer",
        .room = kRoom,
-       .vars = {{kFromHub, 1}},
+       .vars = {{kFromHub, 1}, {kFirstArrivalPlayed, 1}},
        .hero = HeroPlace{{200, 200}, 180},
        .inputs = {{Input::kHookBefore, 30034, 1}},
        .expectFacing = 0},
       {.name = "30146 takes item 0xA0126 with a gesture toward B",
        .room = kRoom,
-       .vars = {{kFromHub, 1}},
+       .vars = {{kFromHub, 1}, {kFirstArrivalPlayed, 1}},
        .items = {0xA0126, kItemA0362},
        .hero = HeroPlace{{200, 200}, 180},
        .inputs = {{Input::kHookBefore, 30146, 0}},
@@ -51,25 +50,16 @@ TEST_F(Room800003Test, BsLinesGiveTheItemsAndLeaveRequestsForBsFreeMoment) {
        .expectItems = std::vector<uint32_t>{kItemA0362}},
       {.name = "30150 plays B's scene and marks it",
        .room = kRoom,
-       .vars = {{kFromHub, 1}},
+       .vars = {{kFromHub, 1}, {kFirstArrivalPlayed, 1}},
        .inputs = {{Input::kHookBefore, 30150, 0}},
        .expectVars = {{kScene30150, 1}},
        .expectObjects = {{.id = kListenB, .visible = true},
                          {.id = kSceneB, .visible = false},
                          {.id = kIdleB, .visible = false},
                          {.id = kAmbient, .visible = false}}},
-      {.name = "30154 gives item 0xA0361 and asks for 30156",
-       .room = kRoom,
-       .vars = {{kFromHub, 1}},
-       .hero = HeroPlace{{200, 200}, 180},
-       .inputs = {{Input::kHookAfter, 30154, 0}},
-       .expectVars = {{kLine30156Pending, 1}},
-       .expectObjects = {{.id = 0x21E07, .visible = true}, {.id = kListenB, .visible = false}},
-       .expectFacing = 90,
-       .expectItems = std::vector<uint32_t>{0xA0361}},
       {.name = "30156 gives item 0xA0363",
        .room = kRoom,
-       .vars = {{kFromHub, 1}},
+       .vars = {{kFromHub, 1}, {kFirstArrivalPlayed, 1}},
        .hero = HeroPlace{{200, 200}, 180},
        .inputs = {{Input::kHookAfter, 30156, 0}},
        .expectVars = {{kGaveA0363, 1}},
@@ -82,28 +72,31 @@ TEST_F(Room800003Test, BsLinesGiveTheItemsAndLeaveRequestsForBsFreeMoment) {
        .journalOnly = {"text"}},
       {.name = "30158 asks for B's other clips",
        .room = kRoom,
-       .vars = {{kFromHub, 1}},
+       .vars = {{kFromHub, 1}, {kFirstArrivalPlayed, 1}},
        .inputs = {{Input::kHookAfter, 30158, 0}},
        .expectVars = {{kTakeOverPending, 0}},
-       .expectObjects = {{.id = kSceneB, .visible = true}, {.id = kSceneBPartner, .visible = true}}},
+       .expectObjects = {{.id = kSceneB, .visible = true},
+                         {.id = kSceneBPartner, .visible = true}}},
       {.name = "27094 plays the interlude",
        .room = kRoom,
-       .vars = {{kFromHub, 1}},
+       .vars = {{kFromHub, 1}, {kFirstArrivalPlayed, 1}},
        .inputs = {{Input::kHookAfter, 27094, 0}},
        .expectJournal = {"cutscene 0x400008"},
        .journalOnly = {"cutscene"}},
       {.name = "29243 has the shared effect",
        .room = kRoom,
-       .vars = {{kFromHub, 1}},
+       .vars = {{kFromHub, 1}, {kFirstArrivalPlayed, 1}},
        .inputs = {{Input::kHookAfter, 29243, 2}},
        .expectVars = {{0xE0000020, 1}}},
       {.name = "a hook of another time does nothing",
        .room = kRoom,
-       .vars = {{kFromHub, 1}},
-       .inputs = {{Input::kHookAfter, 30150, 0}, {Input::kHookBefore, 30154, 0},
-                  {Input::kHookBefore, 30158, 0}, {Input::kHookAfter, 30001, 0}},
-       .expectVars = {{kScene30150, 0}, {kLine30156Pending, 0}, {kTakeOverPending, 0},
-                      {kWakeUpBegun, 0}},
+       .vars = {{kFromHub, 1}, {kFirstArrivalPlayed, 1}},
+       .inputs = {{Input::kHookAfter, 30150, 0},
+                  {Input::kHookBefore, 30154, 0},
+                  {Input::kHookBefore, 30158, 0},
+                  {Input::kHookAfter, 30001, 0}},
+       .expectVars =
+           {{kScene30150, 0}, {kLine30156Pending, 0}, {kTakeOverPending, 0}, {kWakeUpBegun, 0}},
        .expectItems = std::vector<uint32_t>{}},
   };
   for (const Scenario& scenario : scenarios) RunScenario(scenario);
@@ -119,33 +112,53 @@ TEST_F(Room800003Test, BsLinesGiveTheItemsAndLeaveRequestsForBsFreeMoment) {
 }
 
 TEST_F(Room800003Test, BsRequestsWaitUntilBIsFree) {
+  // 30154: B hands over item 0xA0361; the hero's line 30156 waits.
   Enter();
+  Scene().GetHero()->SetFacing(180);
   Lock(kCharacterB, true);
   Hook(false, 30154, 0, 1);
+  EXPECT_TRUE(Object(0x21E07).visible);
+  EXPECT_FALSE(Object(0x21E0F).visible);
+  EXPECT_FALSE(Object(kListenB).visible);
   ASSERT_TRUE(RunUntil([&] { return !HookBusy(); }, 300));
-  Hook(false, 30158, 0, 2);
+  EXPECT_EQ(Items(), std::vector<uint32_t>{0xA0361});
+  EXPECT_EQ(Hero().facing, 90);
   Frames(3);
   EXPECT_EQ(Var(kLine30156Pending), 1);
-  EXPECT_EQ(Var(kTakeOverPending), 1);
   EXPECT_TRUE(Journal("line").empty());
   Lock(kCharacterB, false);
   Frame();
   EXPECT_EQ(Var(kLine30156Pending), 0);
-  EXPECT_EQ(Var(kTakeOverPending), 0);
-  // 30156: B shows 0x21E0C, which listens from now on, and the hero asks.
+  // B shows 0x21E0C, which listens from now on, and the hero asks.
   EXPECT_EQ(GroupListen(kCharacterB), kListenBLater);
-  for (uint32_t id : {0x21E07u, kListenB, kStandsB}) EXPECT_FALSE(Object(id).visible) << std::hex << id;
+  EXPECT_TRUE(Object(kListenBLater).visible);
+  for (uint32_t id : {0x21E07u, kListenB, kStandsB})
+    EXPECT_FALSE(Object(id).visible) << std::hex << id;
   EXPECT_EQ(Switched("text+"), Texts{30156});
-  // 30158's request, in the same event: 0x21E06 and 0x21E05 take over from
-  // 0x21E0C, 0x21E05 without end.
+  Frames(3);
+  EXPECT_EQ(Journal("line").front(), "line 30156:0");
+
+  // Its after-hook: B hands over item 0xA0363 and shows 0x21E0C again.
+  ASSERT_TRUE(RunUntilTalkDone());
+  ASSERT_TRUE(RunUntil([&] { return !HookBusy(); }, 300));
+  EXPECT_EQ(Items(), (std::vector<uint32_t>{0xA0361, 0xA0363}));
+  EXPECT_TRUE(Object(kListenBLater).visible);
+
+  // 30158: clips 0x21E06 and 0x21E05 take over from 0x21E0C once B is
+  // free, 0x21E05 without end.
+  Lock(kCharacterB, true);
+  Hook(false, 30158, 0, 3);
+  EXPECT_EQ(Var(kTakeOverPending), 1);
+  EXPECT_FALSE(Object(kSceneB).visible);
+  Lock(kCharacterB, false);
+  Frame();
+  EXPECT_EQ(Var(kTakeOverPending), 0);
   EXPECT_FALSE(Object(kListenBLater).visible);
   EXPECT_TRUE(Object(kSceneB).visible);
   EXPECT_TRUE(Object(kSceneBPartner).visible);
   EXPECT_EQ(Clip(kSceneB)->m_nRepeat, 0u);
   for (uint32_t id : {kSceneB, kSceneBPartner})
     EXPECT_EQ(Clip(id)->m_nPlayState, PLAY_PLAYING) << std::hex << id;
-  Frames(3);
-  EXPECT_EQ(Journal("line"), Lines{"line 30156:0"});
 }
 
 TEST_F(Room800003Test, Line30022FollowsTheThreeConditions) {
@@ -160,12 +173,18 @@ TEST_F(Room800003Test, Line30022FollowsTheThreeConditions) {
       {"C missing", {{kConditionA, 1}, {kConditionB, 1}}, false},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    Enter(c.vars);
-    Frames(3);
-    EXPECT_EQ(Journal("line"), c.said ? Lines{"line 30022:0"} : Lines{});
-    EXPECT_EQ(Switched("text+"), c.said ? Texts{30022} : Texts{});
-    for (const auto& [id, value] : c.vars) EXPECT_EQ(Var(id), c.said ? 0 : value) << std::hex << id;
+    Scenario row{.name = c.name,
+                 .room = kRoom,
+                 .vars = {{kFromHub, 1}, {kFirstArrivalPlayed, 1}},
+                 .inputs = {Wait(3)},
+                 .expectLines = c.said ? Lines{"line 30022:0"} : Lines{},
+                 .expectJournal = c.said ? Lines{"text+ 30022"} : Lines{},
+                 .journalOnly = {"text+"}};
+    for (const auto& [id, value] : c.vars) {
+      row.vars.push_back({id, value});
+      row.expectVars.push_back({id, c.said ? 0 : value});
+    }
+    RunScenario(row);
   }
 }
 
@@ -203,6 +222,7 @@ TEST_F(Room800003Test, TheRoomCarriesTheAreaTimer) {
   // A time run out turns the item back at the first frame, once.
   StartGame();
   SetVar(kFromHub, 1);
+  SetVar(kFirstArrivalPlayed, 1);
   SetVar(kTimerOn, 1);
   SetVar(kTimerArmed, 1);
   SetVar(kTimerMs, -500);

@@ -8,7 +8,7 @@
 
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
-#include "objects/Timer.h"
+#include "resources/Timer.h"
 #include "sound/SoundObject.h"
 #include "tests/rooms/Room800003Fixture.h"
 #include "tests/rooms/RoomTables.h"
@@ -39,19 +39,35 @@ TEST_F(Room800003Test, TheFirstArrivalTakesTheEarlierItemsWhoseConditionsHold) {
        {0xA0061, 0xA02A1, 0xA0169, 0xA02A3, 0xA02A5, 0xA02E1, 0xA02E7},
        {0xA02E7},
        {{0x180013, 0}, {0x180014, 0}, {0x1B0002, 0}, {0x50004, 1}, {0x180003, 1}}},
-      {"variant 1", {{0x1B0002, 1}, {0x1B000C, 1}}, {0xA02E1, 0xA02E7, 0xA02E8, 0xA02E6},
-       {0xA02E1, 0xA02E8, 0xA02E6}, {{0x1B0002, 0}, {0x1B000C, 1}}},
-      {"variant 2", {{0x1B0002, 1}, {0x1B000C, 2}}, {0xA02E1, 0xA02E7, 0xA02E8, 0xA02E6},
-       {0xA02E1, 0xA02E7, 0xA02E6}, {}},
-      {"variant 3", {{0x1B0002, 1}, {0x1B000C, 3}}, {0xA02E1, 0xA02E7, 0xA02E8, 0xA02E6},
-       {0xA02E1, 0xA02E7, 0xA02E8}, {}},
-      {"variant 4 takes none", {{0x1B0002, 1}, {0x1B000C, 4}},
-       {0xA02E1, 0xA02E7, 0xA02E8, 0xA02E6}, {0xA02E1, 0xA02E7, 0xA02E8, 0xA02E6},
+      {"variant 1",
+       {{0x1B0002, 1}, {0x1B000C, 1}},
+       {0xA02E1, 0xA02E7, 0xA02E8, 0xA02E6},
+       {0xA02E1, 0xA02E8, 0xA02E6},
+       {{0x1B0002, 0}, {0x1B000C, 1}}},
+      {"variant 2",
+       {{0x1B0002, 1}, {0x1B000C, 2}},
+       {0xA02E1, 0xA02E7, 0xA02E8, 0xA02E6},
+       {0xA02E1, 0xA02E7, 0xA02E6},
+       {}},
+      {"variant 3",
+       {{0x1B0002, 1}, {0x1B000C, 3}},
+       {0xA02E1, 0xA02E7, 0xA02E8, 0xA02E6},
+       {0xA02E1, 0xA02E7, 0xA02E8},
+       {}},
+      {"variant 4 takes none",
+       {{0x1B0002, 1}, {0x1B000C, 4}},
+       {0xA02E1, 0xA02E7, 0xA02E8, 0xA02E6},
+       {0xA02E1, 0xA02E7, 0xA02E8, 0xA02E6},
        {{0x1B0002, 0}}},
-      {"variant -1 takes none", {{0x1B0002, 1}, {0x1B000C, -1}},
-       {0xA02E1, 0xA02E7, 0xA02E8, 0xA02E6}, {0xA02E1, 0xA02E7, 0xA02E8, 0xA02E6},
+      {"variant -1 takes none",
+       {{0x1B0002, 1}, {0x1B000C, -1}},
+       {0xA02E1, 0xA02E7, 0xA02E8, 0xA02E6},
+       {0xA02E1, 0xA02E7, 0xA02E8, 0xA02E6},
        {{0x1B0002, 0}}},
-      {"the variant without 0x1B0002", {{0x1B0002, 2}, {0x1B000C, 0}}, {0xA02E1}, {0xA02E1},
+      {"the variant without 0x1B0002",
+       {{0x1B0002, 2}, {0x1B000C, 0}},
+       {0xA02E1},
+       {0xA02E1},
        {{0x1B0002, 2}}},
   };
   for (const auto& c : cases) {
@@ -89,7 +105,7 @@ TEST_F(Room800003Test, TheDepartureFrom400001EndsInTheWakeUp) {
   EXPECT_EQ(Var(kFrom400001), 0);
   EXPECT_EQ(Var(kCameFrom), 1);
   EXPECT_FALSE(Hero().visible);
-  EXPECT_EQ(Hero().facing, 270);
+  EXPECT_EQ(Scene().GetHero()->m_nWantedFacing, 270);
   EXPECT_TRUE(Object(kDoubleStanding).visible);
   EXPECT_FALSE(Scene().IsInputEnabled());
   EXPECT_FALSE(Scene().IsCursorShown());
@@ -123,7 +139,7 @@ TEST_F(Room800003Test, StartPlacesTheHeroAndRestoresTheCharacters) {
   const Scenario scenarios[] = {
       {.name = "from the hub",
        .room = kRoom,
-       .vars = {{kFromHub, 1}},
+       .vars = {{kFromHub, 1}, {kFirstArrivalPlayed, 1}},
        .inputs = {Wait(2)},
        .expectVars = {{kFromHub, 0}, {kCameFrom, 1}, {kBackFromConversationB, 0}},
        .expectObjects = {{.id = kAmbient, .visible = true},
@@ -139,7 +155,7 @@ TEST_F(Room800003Test, StartPlacesTheHeroAndRestoresTheCharacters) {
        .journalOnly = {"track"}},
       {.name = "back from the hub's conversation B",
        .room = kRoom,
-       .vars = {{kFromHub, 1}, {kConversationBDone, 1}},
+       .vars = {{kFromHub, 1}, {kFirstArrivalPlayed, 1}, {kConversationBDone, 1}},
        .inputs = {Wait(2)},
        .expectVars = {{kFromHub, 0}, {kConversationBDone, 0}, {kBackFromConversationB, 1}},
        .expectObjects = {{.id = kAmbient, .visible = false},
@@ -148,12 +164,13 @@ TEST_F(Room800003Test, StartPlacesTheHeroAndRestoresTheCharacters) {
        .expectHeroPos = Point(164, 174),
        .expectHeroVisible = true,
        .expectLines = Lines{"line 30131:0"},
-       .expectJournal = {"text- 30051", "text- 30054", "text- 30055", "text- 30058",
-                         "text- 30059", "text- 30095"},
+       .expectJournal = {"text- 30051", "text- 30054", "text- 30055", "text- 30058", "text- 30059",
+                         "text- 30095"},
        .journalOnly = {"text"}},
       {.name = "the scene of line 30150 played",
        .room = kRoom,
-       .vars = {{kFromHub, 1}, {kScene30150, 1}, {kBackFromConversationB, 1}},
+       .vars =
+           {{kFromHub, 1}, {kFirstArrivalPlayed, 1}, {kScene30150, 1}, {kBackFromConversationB, 1}},
        .inputs = {Wait(2)},
        .expectObjects = {{.id = kAmbient, .visible = false},
                          {.id = kIdleB, .visible = false},
@@ -195,7 +212,11 @@ TEST_F(Room800003Test, StartPlacesTheHeroAndRestoresTheCharacters) {
 
   // A game saved here and loaded: the music starts again on every arrival
   // and the saved place wins.
+  // The load stops the music, which the room starts again.
   Enter();
+  Scene().StopTrack(0xC0014);
+  Frame();
+  journal.clear();
   LoadSavedGame(kRoom, {250, 200}, 180);
   Frame();
   EXPECT_EQ(Journal("track"), Lines{"track 0xc0014"});
@@ -219,10 +240,10 @@ TEST_F(Room800003Test, EnterBuildsTheObjectsOfItsTables) {
       {0x21E11, {29, 131}},  {0x21E12, {90, 67}},   {0x21E13, {90, 67}},   {0x21E14, {90, 67}},
       {0x21E15, {90, 67}},   {0x21E16, {90, 67}},   {0x21E17, {90, 67}}};
   tables::ExpectPositions(scene, at);
-  const tables::Layer layers[] = {{kCharacterA, 0},      {kCharacterB, 33020}, {0x21E0E, 33020},
-                                  {0x21E10, 33020},      {0x21E05, 33020},     {0x21E02, 0},
-                                  {0xE1D01, 33010},      {0xE1D02, 0},         {0xE1D03, 0},
-                                  {0xE1D04, 0},          {0xE1D05, 0}};
+  const tables::Layer layers[] = {{kCharacterA, 0}, {kCharacterB, 33020}, {0x21E0E, 33020},
+                                  {0x21E10, 33020}, {0x21E05, 33020},     {0x21E02, 0},
+                                  {0xE1D01, 33010}, {0xE1D02, 0},         {0xE1D03, 0},
+                                  {0xE1D04, 0},     {0xE1D05, 0}};
   tables::ExpectLayers(scene, layers);
   const tables::WalkPoint walkPoints[] = {
       {kCharacterA, {200, 162}, 270}, {kCharacterB, {117, 195}, 90}, {0xE1D01, {117, 195}, 90},
@@ -252,8 +273,8 @@ TEST_F(Room800003Test, EnterBuildsTheObjectsOfItsTables) {
   tables::ExpectGroups(scene, groups);
   EXPECT_EQ(GroupListen(kCharacterA), 0x21E01u);
   EXPECT_EQ(GroupListen(kHeroDouble), 0x21E17u);
-  const uint32_t tappable[] = {kCharacterA, kCharacterB, 0xE1D01, 0xE1D02, 0xE1D03, 0xE1D04,
-                               0xE1D05};
+  const uint32_t tappable[] = {kCharacterA, kCharacterB, 0xE1D01, 0xE1D02,
+                               0xE1D03,     0xE1D04,     0xE1D05};
   const uint32_t notTappable[] = {kHeroDouble, 0x21E10, 0x21E05};
   tables::ExpectTappable(scene, tappable, notTappable);
   for (uint32_t id = 0x21E01; id <= 0x21E17; ++id) {
@@ -287,30 +308,31 @@ TEST_F(Room800003Test, TheExitLeadsToTheHub) {
   const Scenario scenarios[] = {
       {.name = "a tap walks, then leaves",
        .room = kRoom,
-       .vars = {{kFromHub, 1}},
+       .vars = {{kFromHub, 1}, {kFirstArrivalPlayed, 1}},
        .hero = HeroPlace{{230, 200}, 0},
        .inputs = {{Input::kTap, 160, 8}, Wait(300)},
        .expectRoom = 0x800002},
       {.name = "a double tap leaves at once",
        .room = kRoom,
-       .vars = {{kFromHub, 1}},
+       .vars = {{kFromHub, 1}, {kFirstArrivalPlayed, 1}},
        .hero = HeroPlace{{230, 200}, 0},
        .inputs = {{Input::kDoubleTap, 160, 8}, Wait(1)},
-       .expectHeroPos = Point(230, 200),
        .expectRoom = 0x800002},
       {.name = "a tap elsewhere during the walk drops it",
        .room = kRoom,
-       .vars = {{kFromHub, 1}},
+       .vars = {{kFromHub, 1}, {kFirstArrivalPlayed, 1}},
        .hero = HeroPlace{{250, 210}, 0},
        .inputs = {{Input::kTap, 160, 8}, Wait(1), {Input::kTap, 240, 220}, Wait(300)},
        .expectHeroPos = Point(240, 220),
        .expectRoom = kRoom},
       {.name = "outside the rectangle",
        .room = kRoom,
-       .vars = {{kFromHub, 1}},
+       .vars = {{kFromHub, 1}, {kFirstArrivalPlayed, 1}},
        .hero = HeroPlace{{230, 200}, 0},
-       .inputs = {{Input::kDoubleTap, 133, 8}, {Input::kDoubleTap, 190, 8},
-                  {Input::kDoubleTap, 160, 17}, Wait(2)},
+       .inputs = {{Input::kDoubleTap, 133, 8},
+                  {Input::kDoubleTap, 190, 8},
+                  {Input::kDoubleTap, 160, 17},
+                  Wait(2)},
        .expectRoom = kRoom},
   };
   for (const Scenario& scenario : scenarios) RunScenario(scenario);

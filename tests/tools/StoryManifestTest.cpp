@@ -44,6 +44,7 @@ const std::map<uint32_t, std::vector<uint32_t>> kRaisedByDialogue = {
       0x9000F, 0x90010, 0x90011, 0x90017, 0x90018}},
     {0x400002, {0x180004, 0x180008, 0x180009, 0x18000A, 0x18000D}},
     {0x800003, {0x200002, 0x200003, 0x200004, 0x200005}},
+    {0x800001, {0x1D0008}},
 };
 
 // The texts from the row's first text to `target` along follow-ups.

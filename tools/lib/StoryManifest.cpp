@@ -36,7 +36,8 @@ std::vector<StoryRoom> AllStoryRooms() {
           StoryRoom10006(), StoryRoom20001(), StoryRoom20002(), StoryRoom20005(),
           StoryRoom20004(),
           StoryRoom400002(),
-          StoryRoom800003()};
+          StoryRoom800003(),
+          StoryRoom800001()};
 }
 
 TextTables StoryTexts() {

@@ -72,6 +72,7 @@ StoryRoom StoryRoom20005();
 StoryRoom StoryRoom20004();
 StoryRoom StoryRoom400002();
 StoryRoom StoryRoom800003();
+StoryRoom StoryRoom800001();
 
 // Every room's rows; add each room's function here.
 std::vector<StoryRoom> AllStoryRooms();
