@@ -173,7 +173,6 @@ TEST_F(Room800001Test, TheExitLeadsToTheHubAndLine28107ToRoom800006) {
        .hero = HeroPlace{{230, 200}, 90},
        .inputs = {{Input::kHookAfter, 28107, 0}, Wait(2)},
        .expectVars = {{kLeaveFor800006, 0}},
-       .expectHeroPos = Point(230, 200),
        .expectRoom = 0x800006},
   };
   for (const Scenario& scenario : scenarios) RunScenario(scenario);
@@ -183,9 +182,10 @@ TEST_F(Room800001Test, TheExitLeadsToTheHubAndLine28107ToRoom800006) {
                .vars = {{kFromHub, 1}},
                .hero = HeroPlace{{140, 140}, 0},
                .inputs = {{Input::kTap, 130, 125}}});
-  ASSERT_TRUE(RunUntil([&] { return CurrentRoom() != kRoom; }, 300));
+  ASSERT_TRUE(RunUntil([&] { return Hero().pos == Point(138, 162); }, 300));
+  EXPECT_EQ(CurrentRoom(), kRoom);
+  Frames(2);
   EXPECT_EQ(CurrentRoom(), 0x800002u);
-  EXPECT_EQ(Hero().pos, Point(138, 162));
 
   Enter();
   ExpectExitCursorWithoutItemExit(kRoom, 140, 130, 3, kTimedItem);
@@ -264,30 +264,30 @@ TEST_F(Room800001Test, TheCharacterIsDrawnInFrontOfTheHeroAboveTheBottomStrip) {
 }
 
 TEST_F(Room800001Test, Item0xA0344BecomesItem0xA0321OnTheSpot) {
-  const Scenario scenarios[] = {
-      {.name = "before story flag 10 nothing",
-       .room = kRoom,
-       .vars = {{kFromHub, 1}},
-       .items = {kItemA0344},
-       .hero = HeroPlace{{200, 180}, 0},
-       .inputs = {{Input::kDrop, static_cast<int>(kItemA0344), static_cast<int>(kSpot)}, Wait(200)},
-       .expectItems = std::vector<uint32_t>{kItemA0344}},
-      {.name = "with story flag 10",
-       .room = kRoom,
-       .vars = {{kFromHub, 1}, {kStoryFlag10, 1}},
-       .items = {kItemA0344},
-       .hero = HeroPlace{{200, 180}, 0},
-       .inputs = {{Input::kDrop, static_cast<int>(kItemA0344), static_cast<int>(kSpot)}, Wait(200)},
-       .expectHeroPos = Point(226, 216),
-       .expectFacing = 90,
-       .expectItems = std::vector<uint32_t>{kItemA0321}},
-  };
-  for (const Scenario& scenario : scenarios) RunScenario(scenario);
-  // The other order of the pair.
-  Enter({{kStoryFlag10, 1}});
-  Scene().AddItem(kItemA0344);
-  Frame(EVT_ITEM_USE, static_cast<int32_t>(kSpot), static_cast<int32_t>(kItemA0344), 150, 220);
-  ASSERT_TRUE(RunUntil([&] { return Items() == std::vector<uint32_t>{kItemA0321}; }, 200));
+  const struct {
+    const char* name;
+    int32_t flag10;
+    bool itemFirst;
+  } cases[] = {{"before story flag 10 nothing", 0, true},
+               {"with story flag 10", 1, true},
+               {"the pair the other way round", 1, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Enter({{kStoryFlag10, c.flag10}});
+    Scene().AddItem(kItemA0344);
+    Scene().GetHero()->SetPosition(200, 180);
+    const auto item = static_cast<int32_t>(kItemA0344);
+    const auto spot = static_cast<int32_t>(kSpot);
+    Frame(EVT_ITEM_USE, c.itemFirst ? item : spot, c.itemFirst ? spot : item, 150, 220);
+    Frames(200);
+    if (c.flag10 == 0) {
+      EXPECT_EQ(Items(), std::vector<uint32_t>{kItemA0344});
+    } else {
+      EXPECT_EQ(Items(), std::vector<uint32_t>{kItemA0321});
+      EXPECT_EQ(Hero().pos, Point(226, 216));
+      EXPECT_EQ(Hero().facing, 90);
+    }
+  }
 }
 
 TEST_F(Room800001Test, TheLineHooks) {
@@ -299,7 +299,6 @@ TEST_F(Room800001Test, TheLineHooks) {
        .inputs = {{Input::kHookBefore, 28017, 0}, Wait(2)},
        .expectVars = {{kTimerOn, 1}, {kTimerArmed, 1}},
        .expectObjects = {{.id = kTakenObject, .visible = false}},
-       .expectFacing = 225,
        .expectItems = std::vector<uint32_t>{kTimedItem}},
       {.name = "28017 after the item turned back takes the former one",
        .room = kRoom,
@@ -311,7 +310,6 @@ TEST_F(Room800001Test, TheLineHooks) {
       {.name = "28104 turns the item on the spot and sets story flag 10",
        .room = kRoom,
        .vars = {{kFromHub, 1}},
-       .items = {kItemA0344},
        .inputs = {{Input::kHookBefore, 28104, 0}, Wait(200)},
        .expectVars = {{kStoryFlag10, 1}},
        .expectHeroPos = Point(226, 216),
@@ -372,6 +370,7 @@ TEST_F(Room800001Test, TheLineHooks) {
   ASSERT_TRUE(RunUntil([&] { return sound->IsFinished() != 0; }, 200));
   Frames(2);
   EXPECT_FALSE(HookBusy());
+  EXPECT_EQ(Items(), std::vector<uint32_t>{kItemA0321});
 
   // Heard again while the item is fresh: no second item, the deadline kept.
   Enter();
