@@ -5,6 +5,8 @@
 // on, places the hero coming from the hub and restores the area timer.
 #include "rooms/last_chapter/Room800001.h"
 
+#include <span>
+
 #include "objects/AnimSprite.h"
 #include "objects/SpriteGroup.h"
 #include "rooms/RoomForms.h"

@@ -4,6 +4,11 @@
 // coming from the hub, restores the characters' clips and the area timer.
 #include "rooms/last_chapter/Room800003.h"
 
+#include <array>
+#include <iterator>
+#include <span>
+
+#include "objects/Actor.h"
 #include "objects/AnimSprite.h"
 #include "objects/SpriteGroup.h"
 #include "rooms/RoomForms.h"
