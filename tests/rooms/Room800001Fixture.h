@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/rooms/SmallAreaTest.h"
+#include "tests/rooms/Area80RoomTest.h"
 
 namespace kit::room800001test {
 
@@ -22,7 +22,6 @@ constexpr uint32_t kIdleChainEnds = 0x1D0008;
 constexpr uint32_t kTimerMs = 0x1D0009;
 constexpr uint32_t kFromHub = 0x1E0001;
 constexpr uint32_t kStoryFlag10 = 0xE0000010;
-constexpr uint32_t kFinalSceneCall = 0x200002;
 
 constexpr uint32_t kCharacter = 0x1003A1;
 constexpr uint32_t kStages[] = {0x21C08, 0x21C07, 0x21C0B, 0x21C05, 0x21C06, 0x21C0C};
@@ -39,10 +38,10 @@ constexpr uint32_t kItemA0344 = 0xA0344;
 
 using Lines = std::vector<std::string>;
 
-class Room800001Test : public SmallAreaTest {
+class Room800001Test : public Area80RoomTest {
  protected:
   void SetUp() override {
-    SmallAreaTest::SetUp();
+    Area80RoomTest::SetUp();
     quiet = {"room 0x800001"};
     // The area's track, which the hub defines; any music entry plays here.
     tracks.push_back({0xC0012, 0x2000002});

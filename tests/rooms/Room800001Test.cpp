@@ -384,18 +384,8 @@ TEST_F(Room800001Test, TheLineHooks) {
 }
 
 TEST_F(Room800001Test, TheCallToRoom800007WaitsUntilTheHeroIsFree) {
-  Enter({{kTimerOn, 1}, {kTimerMs, 30000}});
-  Lock(0, true);
-  SetVar(kFinalSceneCall, 1);
-  Frames(3);
-  EXPECT_FALSE(InventoryShown());
-  EXPECT_EQ(CurrentRoom(), kRoom);
-  const int32_t stored = Var(kTimerMs);
-  Lock(0, false);
-  Frames(2);
-  EXPECT_EQ(Var(kFinalSceneCall), 0);
-  EXPECT_EQ(CurrentRoom(), 0x800007u);
-  EXPECT_EQ(Var(kTimerMs), stored) << "the leaving event stores nothing";
+  Enter();
+  ExpectCallToRoom800007Waits(kRoom);
 }
 
 }  // namespace

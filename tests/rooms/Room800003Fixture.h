@@ -5,13 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "tests/rooms/SmallAreaTest.h"
+#include "tests/rooms/Area80RoomTest.h"
 
 namespace kit::room800003test {
 
 constexpr uint32_t kRoom = 0x800003;
 constexpr uint32_t kCameFrom = 0x200001;
-constexpr uint32_t kFinalSceneCall = 0x200002;
 constexpr uint32_t kConditionA = 0x200003;
 constexpr uint32_t kConditionB = 0x200004;
 constexpr uint32_t kConditionC = 0x200005;
@@ -50,10 +49,10 @@ constexpr uint32_t kItemA0362 = 0xA0362;
 
 using Lines = std::vector<std::string>;
 
-class Room800003Test : public SmallAreaTest {
+class Room800003Test : public Area80RoomTest {
  protected:
   void SetUp() override {
-    SmallAreaTest::SetUp();
+    Area80RoomTest::SetUp();
     quiet = {"room 0x800003", "sound 0xd0381"};
   }
   // From the hub on a later visit (the first arrival played), with the

@@ -190,22 +190,7 @@ TEST_F(Room800003Test, Line30022FollowsTheThreeConditions) {
 
 TEST_F(Room800003Test, TheCallToRoom800007WaitsUntilTheHeroIsFree) {
   Enter();
-  SetVar(kTimerOn, 1);
-  SetVar(kTimerMs, 30000);
-  Lock(0, true);
-  SetVar(kFinalSceneCall, 1);
-  Frames(3);
-  EXPECT_FALSE(InventoryShown());
-  EXPECT_EQ(CurrentRoom(), kRoom);
-  Scene().ShowInventory(1);
-  Frame();
-  EXPECT_FALSE(InventoryShown()) << "closed again on every event";
-  const int32_t stored = Var(kTimerMs);
-  Lock(0, false);
-  Frames(2);
-  EXPECT_EQ(Var(kFinalSceneCall), 0);
-  EXPECT_EQ(CurrentRoom(), 0x800007u);
-  EXPECT_EQ(Var(kTimerMs), stored) << "the leaving event stores nothing";
+  ExpectCallToRoom800007Waits(kRoom);
 }
 
 TEST_F(Room800003Test, TheRoomCarriesTheAreaTimer) {
