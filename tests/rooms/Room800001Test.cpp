@@ -218,7 +218,7 @@ TEST_F(Room800001Test, TheIdleChainRunsUntilTheDatabaseEndsIt) {
     if (!next[stage].frames.empty())
       EXPECT_EQ(Clip(next[stage].to)->m_vFrameList, next[stage].frames);
   }
-  // The idle sound at the stage's frames 1 and 3.
+  // The idle sound at the stages' frames 1 and 3.
   EXPECT_FALSE(Journal("sound 0xd0341").empty());
   // Held by a conversation: neither the chain nor its end moves.
   Lock(kCharacter, true);
@@ -279,7 +279,9 @@ TEST_F(Room800001Test, Item0xA0344BecomesItem0xA0321OnTheSpot) {
     const auto item = static_cast<int32_t>(kItemA0344);
     const auto spot = static_cast<int32_t>(kSpot);
     Frame(EVT_ITEM_USE, c.itemFirst ? item : spot, c.itemFirst ? spot : item, 150, 220);
-    Frames(200);
+    // With story flag 10 the hero first walks below the spot.
+    EXPECT_EQ(RunUntil([&] { return Hero().pos == Point(192, 234); }, 200), c.flag10 == 1);
+    Frames(100);
     if (c.flag10 == 0) {
       EXPECT_EQ(Items(), std::vector<uint32_t>{kItemA0344});
     } else {
@@ -381,6 +383,19 @@ TEST_F(Room800001Test, TheLineHooks) {
   Hook(true, 28017, 0, 2);
   EXPECT_EQ(Items(), std::vector<uint32_t>{kTimedItem});
   EXPECT_LE(Var(kTimerMs), left);
+}
+
+TEST_F(Room800001Test, TheAreaTimerRunsOutInTheRoom) {
+  Enter({{kTimerOn, 1}, {kTimerArmed, 1}, {kTimerMs, 400}});
+  Scene().AddItem(kTimedItem);
+  Frames(5);
+  EXPECT_EQ(Items(), std::vector<uint32_t>{kTimedItem});
+  EXPECT_GT(Var(kTimerMs), 0);
+  Frames(10);
+  EXPECT_EQ(Items(), std::vector<uint32_t>{kFormerItem});
+  EXPECT_EQ(Var(kTimerArmed), 0);
+  EXPECT_EQ(Var(kTimerExpired), 1);
+  EXPECT_EQ(Var(kTimerMs), 0);
 }
 
 TEST_F(Room800001Test, TheCallToRoom800007WaitsUntilTheHeroIsFree) {

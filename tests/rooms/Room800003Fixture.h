@@ -47,6 +47,10 @@ constexpr uint32_t kTimedItem = 0xA0323;
 constexpr uint32_t kFormerItem = 0xA0322;
 constexpr uint32_t kItemA0362 = 0xA0362;
 
+// The pause of the wake-up, 2000 ms, in frames of 40 ms, counted from the
+// first event.
+constexpr int kWakeUpFrames = 52;
+
 using Lines = std::vector<std::string>;
 
 class Room800003Test : public Area80RoomTest {

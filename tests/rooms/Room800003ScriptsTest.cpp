@@ -101,6 +101,14 @@ TEST_F(Room800003Test, BsLinesGiveTheItemsAndLeaveRequestsForBsFreeMoment) {
   };
   for (const Scenario& scenario : scenarios) RunScenario(scenario);
 
+  // 30150: 0x21E05 plays twice along B's idle clip, then without end again.
+  Enter();
+  Hook(true, 30150, 0, 1);
+  EXPECT_EQ(Clip(kSceneB)->m_nRepeat, 2u);
+  EXPECT_EQ(Clip(kIdleB)->m_nPlayState, PLAY_PLAYING);
+  ASSERT_TRUE(RunUntil([&] { return !HookBusy(); }, 300));
+  EXPECT_EQ(Clip(kSceneB)->m_nRepeat, 0u);
+
   // The bar: opened before 30012, closed after 30014.
   Enter();
   Hook(true, 30012, 0, 2);
@@ -109,6 +117,32 @@ TEST_F(Room800003Test, BsLinesGiveTheItemsAndLeaveRequestsForBsFreeMoment) {
   EXPECT_FALSE(InventoryShown());
   Hook(true, 30012, 0, 2);
   EXPECT_TRUE(InventoryShown());
+}
+
+TEST_F(Room800003Test, TheWakeUpEndsOnlyWithTheDoubleStandingAndEveryoneFree) {
+  const struct {
+    const char* name;
+    bool heroTalks;
+    bool doubleTalks;
+    bool doubleShown;
+    bool ends;
+  } cases[] = {{"free", false, false, true, true},
+               {"the hero talks", true, false, true, false},
+               {"the double talks", false, true, true, false},
+               {"the double already gone", false, false, false, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ArriveFirst({}, {});
+    Frames(kWakeUpFrames + 1);
+    ASSERT_TRUE(RunUntilTalkDone());
+    SetVar(kWakeUpBegun, 1);
+    Sprite(kDoubleStanding)->Show(c.doubleShown ? 1 : 0, 1);
+    Lock(0, c.heroTalks);
+    Lock(kHeroDouble, c.doubleTalks);
+    Frames(2);
+    EXPECT_EQ(Var(kWakeUpBegun), c.ends ? 0 : 1);
+    EXPECT_EQ(Object(kDoubleStanding).visible, c.doubleShown && !c.ends);
+  }
 }
 
 TEST_F(Room800003Test, BsRequestsWaitUntilBIsFree) {
@@ -123,6 +157,8 @@ TEST_F(Room800003Test, BsRequestsWaitUntilBIsFree) {
   ASSERT_TRUE(RunUntil([&] { return !HookBusy(); }, 300));
   EXPECT_EQ(Items(), std::vector<uint32_t>{0xA0361});
   EXPECT_EQ(Hero().facing, 90);
+  EXPECT_EQ(Clip(0x21E07)->m_nRepeat, 1u);
+  EXPECT_EQ(Clip(0x21E07)->m_nFps, 5);
   Frames(3);
   EXPECT_EQ(Var(kLine30156Pending), 1);
   EXPECT_TRUE(Journal("line").empty());
@@ -143,6 +179,8 @@ TEST_F(Room800003Test, BsRequestsWaitUntilBIsFree) {
   ASSERT_TRUE(RunUntil([&] { return !HookBusy(); }, 300));
   EXPECT_EQ(Items(), (std::vector<uint32_t>{0xA0361, 0xA0363}));
   EXPECT_TRUE(Object(kListenBLater).visible);
+  EXPECT_EQ(Clip(0x21E08)->m_nFps, 5);
+  EXPECT_EQ(Clip(0x21E08)->m_nRepeat, 1u);
 
   // 30158: clips 0x21E06 and 0x21E05 take over from 0x21E0C once B is
   // free, 0x21E05 without end.

@@ -106,6 +106,7 @@ TEST_F(Room800003Test, TheDepartureFrom400001EndsInTheWakeUp) {
   EXPECT_EQ(Var(kCameFrom), 1);
   EXPECT_FALSE(Hero().visible);
   EXPECT_EQ(Scene().GetHero()->m_nWantedFacing, 270);
+  EXPECT_EQ(Hero().pos, Point(176, 174)) << "under the double's foot point";
   EXPECT_TRUE(Object(kDoubleStanding).visible);
   EXPECT_FALSE(Scene().IsInputEnabled());
   EXPECT_FALSE(Scene().IsCursorShown());
@@ -121,8 +122,7 @@ TEST_F(Room800003Test, TheDepartureFrom400001EndsInTheWakeUp) {
     Frame();
     ++frames;
   }
-  EXPECT_GE(frames, 50);
-  EXPECT_LE(frames, 53);
+  EXPECT_EQ(frames, kWakeUpFrames);
   EXPECT_EQ(Var(kWakeUpBegun), 1) << "set before the line";
   // Once the line is over and the hero free, the double hands back and the
   // cursor shows again.
@@ -291,6 +291,7 @@ TEST_F(Room800003Test, EnterBuildsTheObjectsOfItsTables) {
   for (uint32_t id = 0x21E12; id <= 0x21E17; ++id) {
     EXPECT_EQ(Sprite(id)->GetFootOffset(), Point(87, 107)) << std::hex << id;
     EXPECT_EQ(Sprite(id)->m_nShadeMode, 3) << std::hex << id;
+    EXPECT_EQ(Sprite(id)->GetWalkMap(), Scene().GetWalkMap()) << std::hex << id;
   }
   for (uint32_t id : {kCharacterA, kCharacterB}) EXPECT_EQ(Sprite(id)->m_nLinkFlags, 5u);
   EXPECT_EQ(Sprite(kCharacterA)->m_ptTalkPoint, Point(271, 97));
@@ -336,6 +337,30 @@ TEST_F(Room800003Test, TheExitLeadsToTheHub) {
        .expectRoom = kRoom},
   };
   for (const Scenario& scenario : scenarios) RunScenario(scenario);
+  // The rectangle's corners inside.
+  for (Point corner : {Point(134, 0), Point(189, 16)}) {
+    Enter();
+    DoubleTap(corner.x, corner.y);
+    Frame();
+    EXPECT_EQ(CurrentRoom(), 0x800002u) << corner.x << ", " << corner.y;
+  }
+  // A tap walks to the walk point before the room changes.
+  RunScenario({.name = "the walk",
+               .room = kRoom,
+               .vars = {{kFromHub, 1}, {kFirstArrivalPlayed, 1}},
+               .hero = HeroPlace{{230, 200}, 0},
+               .inputs = {{Input::kTap, 160, 8}}});
+  std::vector<Point> path;
+  EXPECT_TRUE(RunUntil(
+      [&] {
+        if (CurrentRoom() == kRoom) path.push_back(Hero().pos);
+        return CurrentRoom() != kRoom;
+      },
+      300));
+  ASSERT_FALSE(path.empty());
+  EXPECT_EQ(path.back(), Point(160, 164));
+  EXPECT_EQ(CurrentRoom(), 0x800002u);
+
   Enter();
   ExpectExitCursorWithoutItemExit(kRoom, 160, 8, 3, kItemA0362);
   Move(160, 17);
