@@ -125,6 +125,7 @@ TEST_F(Room800001Test, EnterBuildsTheObjectsOfItsTables) {
   EXPECT_EQ(Sprite(kShadow)->m_bDrawFlag80, 1);
   EXPECT_EQ(Sprite(kShadow)->m_nOpacity, 75);
   EXPECT_EQ(Band(1), (std::pair{113, 239}));
+  EXPECT_EQ(Scene().FindObject(0x60018), Scene().GetWalkMap());
   EXPECT_NE(dynamic_cast<CTimer*>(Scene().FindObject(0xF0001)), nullptr) << "the area timer";
   tables::ExpectDeclared(m_state, 0x1D0001, 0x1D0009);
   tables::ExpectItemIcons(m_state, 0xA0321, 0xA0323, 0x40321);

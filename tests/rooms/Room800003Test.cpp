@@ -297,9 +297,12 @@ TEST_F(Room800003Test, EnterBuildsTheObjectsOfItsTables) {
   EXPECT_EQ(Sprite(kCharacterA)->m_ptTalkPoint, Point(271, 97));
   EXPECT_EQ(Sprite(kCharacterB)->m_ptTalkPoint, Point(59, 108));
   EXPECT_EQ(Band(1), (std::pair{115, 239}));
+  EXPECT_EQ(Scene().FindObject(0x6001A), Scene().GetWalkMap());
   auto* sound = dynamic_cast<CSoundObject*>(Scene().FindObject(0xD0381));
   ASSERT_NE(sound, nullptr);
   EXPECT_EQ(sound->IsFinished(), 0u) << "played";
+  Frames(40);
+  EXPECT_EQ(sound->IsFinished(), 1u) << "played once";
   EXPECT_NE(dynamic_cast<CTimer*>(Scene().FindObject(0xF0001)), nullptr) << "the area timer";
   tables::ExpectDeclared(m_state, 0x200001, 0x20000C);
   tables::ExpectItemIcons(m_state, 0xA035E, 0xA0380, 0x4035E);
