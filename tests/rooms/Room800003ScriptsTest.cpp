@@ -106,6 +106,8 @@ TEST_F(Room800003Test, BsLinesGiveTheItemsAndLeaveRequestsForBsFreeMoment) {
   Hook(true, 30150, 0, 1);
   EXPECT_EQ(Clip(kSceneB)->m_nRepeat, 2u);
   EXPECT_EQ(Clip(kIdleB)->m_nPlayState, PLAY_PLAYING);
+  for (uint32_t id : {kSceneB, kIdleB}) EXPECT_TRUE(Object(id).visible) << std::hex << id;
+  for (uint32_t id : {kListenB, kAmbient}) EXPECT_FALSE(Object(id).visible) << std::hex << id;
   ASSERT_TRUE(RunUntil([&] { return !HookBusy(); }, 300));
   EXPECT_EQ(Clip(kSceneB)->m_nRepeat, 0u);
 
