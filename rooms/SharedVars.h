@@ -191,3 +191,16 @@ constexpr uint32_t VarAreaTimerArmed = 0x1D0006;
 constexpr uint32_t VarAreaTimerExpired = 0x1D0007;
 constexpr uint32_t VarAreaTimerMs = 0x1D0009;
 constexpr uint32_t VarFinalSceneCall = 0x200002;
+// Room 0x800003, the entry of area 0x80: its came-from flag (cleared by the
+// hub and room 0x800007), the scene of line 30150 that the hub also shows,
+// and item 0xA0363 given (read by room 0x800005); what it reads of the hub:
+// the hub's came-from flag and the end of the hub's conversation B (kept on
+// room 0x800006's page).
+constexpr uint32_t kCameFrom800003 = 0x200001;
+constexpr uint32_t kRoom800003Scene30150 = 0x200008;
+constexpr uint32_t kRoom800003GaveA0363 = 0x20000B;
+constexpr uint32_t VarCameFromHub = 0x1E0001;
+constexpr uint32_t VarHubConversationBDone = 0x240008;
+// Room 0x800001: its came-from flag (read and cleared by the hub and room
+// 0x800006).
+constexpr uint32_t kCameFrom800001 = 0x1D0001;

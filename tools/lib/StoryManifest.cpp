@@ -37,7 +37,9 @@ std::vector<StoryRoom> AllStoryRooms() {
           StoryRoom20004(),
           StoryRoom400002(),
           StoryRoom80001(),
-          StoryRoom400006()};
+          StoryRoom400006(),
+          StoryRoom800003(),
+          StoryRoom800001()};
 }
 
 TextTables StoryTexts() {

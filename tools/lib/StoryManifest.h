@@ -73,6 +73,8 @@ StoryRoom StoryRoom20004();
 StoryRoom StoryRoom400002();
 StoryRoom StoryRoom80001();
 StoryRoom StoryRoom400006();
+StoryRoom StoryRoom800003();
+StoryRoom StoryRoom800001();
 
 // Every room's rows; add each room's function here.
 std::vector<StoryRoom> AllStoryRooms();

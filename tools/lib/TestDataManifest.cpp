@@ -48,7 +48,9 @@ std::vector<ArchiveManifest> AllManifests() {
         &Room400004Manifest,
         &Room400005Manifest,
         &Room400002Manifest,
-        &Room400006Manifest}) {
+        &Room400006Manifest,
+        &Room800003Manifest,
+        &Room800001Manifest}) {
     for (ArchiveManifest& archive : manifest()) all.push_back(std::move(archive));
   }
   return all;

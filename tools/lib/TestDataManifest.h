@@ -84,6 +84,8 @@ std::vector<ArchiveManifest> Room400004Manifest();
 std::vector<ArchiveManifest> Room400005Manifest();
 std::vector<ArchiveManifest> Room400006Manifest();
 std::vector<ArchiveManifest> Room400002Manifest();
+std::vector<ArchiveManifest> Room800003Manifest();
+std::vector<ArchiveManifest> Room800001Manifest();
 // Every manifest of the set.
 std::vector<ArchiveManifest> AllManifests();
 

@@ -130,7 +130,9 @@ TextTables TestDataTexts() {
                      &Room200001Texts, &Room10003Texts, &Room10004Texts, &Room10005Texts,
                      &CountdownTexts,
                      &Room400004Texts,
-                     &Room400002Texts}) {
+                     &Room400002Texts,
+                     &Room800003Texts,
+                     &Room800001Texts}) {
     for (TextRecord& text : room()) t.texts.push_back(std::move(text));
   }
   // The conversations that move the story on, after the rooms' own links:

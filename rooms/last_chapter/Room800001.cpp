@@ -1,0 +1,152 @@
+// Room 0x800001's set-up: what it declares (among it the area timer's
+// variables and items), the objects Enter builds from its tables, and
+// Start, which shows the object of line 28017 while the timer is not
+// carried, keeps the character on the side of the hero it was last drawn
+// on, places the hero coming from the hub and restores the area timer.
+#include "rooms/last_chapter/Room800001.h"
+
+#include <span>
+
+#include "objects/AnimSprite.h"
+#include "objects/SpriteGroup.h"
+#include "rooms/RoomForms.h"
+#include "rooms/RoomObjects.h"
+#include "rooms/RoomSteps.h"
+#include "rooms/last_chapter/Area80.h"
+#include "rooms/last_chapter/Room800001Page.h"
+#include "world/GameState.h"
+#include "world/Scene.h"
+
+namespace room800001 {
+namespace {
+
+// The thirteen clips, of which two entries each make two.
+constexpr steps::ObjectRow kClips800001[] = {
+    {0x21C01, 0x81C01}, {0x21C02, 0x81C02}, {0x21C03, 0x81C03}, {0x21C04, 0x81C04},
+    {kStage1, 0x81C08}, {kStage2, 0x81C07}, {kStage3, 0x81C08}, {kStage4, 0x81C05},
+    {kStage5, 0x81C06}, {kStage6, 0x81C05}, {kSpeaks, 0x81C09}, {kListen, 0x81C0B},
+    {0x21C0A, 0x81C0A},
+};
+
+constexpr steps::ObjectRow kPictures800001[] = {{kTakenObject, 0x408A1}, {kShadow, 0x408A2}};
+
+constexpr steps::HotspotRow kHotspots800001[] = {
+    {0xE1B01, {0, 80}, 127, 160, 0},
+    {kSpot, {139, 210}, 23, 28, 33010},
+    {0xE1B03, {227, 87}, 77, 53, 10},
+    {0xE1B04, {226, 86}, 85, 85, 0},
+};
+
+constexpr uint32_t kCharacterClips[] = {kStage4, kStage5, kStage6, kStage2, kStage1,
+                                        kStage3, kSpeaks, kListen, 0x21C0A};
+
+constexpr steps::MouthRow kMouths800001[] = {{kSpeaks, kListen}};
+
+constexpr uint32_t kInteractive800001[] = {kTakenObject, kCharacter, 0xE1B01,
+                                           kSpot,        0xE1B03,    0xE1B04};
+
+// Every clip but stage 5 hides behind the priority planes.
+constexpr uint32_t kPriorityClips[] = {0x21C01, 0x21C02, 0x21C03, 0x21C04, kStage4, kStage2,
+                                       kStage1, kStage3, kSpeaks, kListen, 0x21C0A, kStage6};
+
+constexpr steps::WalkBand kBands800001[] = {{113, 239}};
+
+// The group first: its position passes to its clips, two of which stand
+// apart.
+constexpr steps::PositionRow kPositions800001[] = {
+    {0x21C01, {62, -5}},   {0x21C02, {223, 0}},        {0x21C03, {295, -5}},
+    {0x21C04, {153, 0}},   {kCharacter, {110, 104}},   {kStage5, {110, 104}},
+    {kSpeaks, {149, 107}}, {kTakenObject, {284, 142}}, {kShadow, {157, 215}},
+};
+
+constexpr steps::LayerRow kLayers800001[] = {
+    {0x21C01, 0},        {0x21C02, 0},     {0x21C03, 0},       {0x21C04, 0},
+    {kCharacter, 33000}, {kStage5, 33000}, {kTakenObject, 20}, {kShadow, 0},
+    {0xE1B01, 0},        {kSpot, 33010},   {0xE1B03, 10},      {0xE1B04, 0},
+};
+
+constexpr uint32_t kHidden800001[] = {0x21C04, kStage2, kStage3, kStage4, kStage5,
+                                      kStage6, kSpeaks, kListen, 0x21C0A, kShadow};
+
+constexpr steps::WalkPointRow kWalkPoints800001[] = {
+    {kTakenObject, {265, 210}, 225}, {kCharacter, {227, 217}, 90}, {0xE1B01, {227, 217}, 90},
+    {kSpot, {227, 217}, 90},         {0xE1B03, {230, 190}, 225},   {0xE1B04, {230, 190}, 225},
+};
+
+constexpr steps::CameFrom kFromHub = {.flag = VarCameFromHub, .position = {146, 186}, .facing = 0};
+
+}  // namespace
+
+void DrawCharacterOnLayer(CScene& scene, uint32_t layer) {
+  steps::SetLayer(scene, kCharacter, layer);
+  steps::SetLayer(scene, kStage5, layer);
+}
+
+}  // namespace room800001
+
+int CRoom800001::Define() {
+  using namespace room800001;
+  static constexpr uint32_t kVars[] = {VarAreaTimerOn,  kCharacterBehind,  kCharacterInFront,
+                                       kLeaveFor800006, VarAreaTimerArmed, VarAreaTimerExpired,
+                                       kIdleChainEnds,  VarAreaTimerMs,    kCameFrom800001};
+  static constexpr steps::ItemRow kItems[] = {
+      {kItemA0321, 0x40321}, {area80::kFormerItem, 0x40322}, {area80::kTimedItem, 0x40323}};
+  return steps::StandardDefine(*this, kVars, kItems);
+}
+
+void CRoom800001::BuildObjects() {
+  using namespace room800001;
+  CScene& scene = steps::SceneOf(*this);
+  steps::AddObjects(scene, kClips800001);
+  steps::AddSharedCharacter(scene);
+  steps::AddObjects(scene, kPictures800001);
+  steps::AddHotspots(scene, kHotspots800001);
+  CSpriteGroup* character = steps::AddGroup(scene, kCharacter, kCharacterClips);
+  steps::AddSound(scene, kIdleSound, 0x800341, 1);
+  steps::AddSound(scene, kSpotSound, 0x800342, 1);
+  steps::UseWalkMap(scene, 0x60018, 0x8000018);
+  scene.AddRoomObject(0, area80::kAreaTimer);
+  if (character != nullptr) character->SetListenClip(kListen);
+  steps::SetMouthClips(scene, kMouths800001);
+  steps::AddInteractive(scene, kInteractive800001);
+}
+
+int CRoom800001::Enter() {
+  using namespace room800001;
+  CScene& scene = steps::SceneOf(*this);
+  scene.LoadRoom(u"PW27");
+  BuildObjects();
+  if (CSprite* character = steps::FindSprite(scene, kCharacter)) character->SetLinkFlags(21);
+  for (uint32_t id : kPriorityClips) {
+    if (CSprite* clip = steps::FindSprite(scene, id)) clip->SetPriorityOn(1);
+  }
+  steps::MakeShadow(scene, kShadow);
+  steps::SetBands(scene, kBands800001);
+  steps::SetPositions(scene, kPositions800001);
+  steps::SetLayers(scene, kLayers800001);
+  for (uint32_t id : kHidden800001) steps::Show(scene, id, 0);
+  if (CAnimSprite* clip = steps::FindClip(scene, kStage1)) clip->SetRepeatCount(5);
+  for (uint32_t id : {kStage1, 0x21C01u, 0x21C02u, 0x21C03u}) steps::PlayClip(scene, id);
+  return CRoom::Enter();
+}
+
+int CRoom800001::Leave() { return steps::StandardLeave(*this); }
+
+int CRoom800001::Shutdown() { return steps::StandardShutdown(*this); }
+
+int CRoom800001::Start() {
+  using namespace room800001;
+  CScene& scene = steps::SceneOf(*this);
+  CGameState& state = *GetGameState();
+  steps::ShowHero(scene, 1);
+  steps::Show(scene, kTakenObject, state.GetVar(VarAreaTimerOn) == 0 ? 1 : 0);
+  // The own flag still set: a game saved here was loaded, which stopped the
+  // music; from the hub it plays on.
+  if (steps::MarkCameFrom(*this, kCameFrom800001)) area80::StartAreaMusic(scene);
+  if (state.GetVar(kCharacterInFront) == 1) DrawCharacterOnLayer(scene, 33000);
+  if (state.GetVar(kCharacterBehind) == 1) DrawCharacterOnLayer(scene, 10);
+  steps::PlaceByCameFrom(scene, std::span(&kFromHub, 1));
+  area80::RestoreAreaTimer(scene, area80::kAreaTimer);
+  steps::SetWalkPoints(scene, kWalkPoints800001);
+  return CRoom::Start();
+}

@@ -1,0 +1,129 @@
+// Room 0x800001's scripts of every event: item 0xA0344 on the spot, the
+// call to room 0x800007, the character's idle chain and its end, the exit
+// to the hub and the departure to room 0x800006 after line 28107; and,
+// every frame, the area timer's expiry, the exit cursor, the idle sound,
+// the side of the hero the character is drawn on, and its shadow.
+#include "objects/Actor.h"
+#include "rooms/ClipSteps.h"
+#include "rooms/RoomExits.h"
+#include "rooms/RoomForms.h"
+#include "rooms/RoomObjects.h"
+#include "rooms/RoomSteps.h"
+#include "rooms/ShadowSetting.h"
+#include "rooms/StoryFlags.h"
+#include "rooms/last_chapter/Area80.h"
+#include "rooms/last_chapter/Room800001.h"
+#include "rooms/last_chapter/Room800001Page.h"
+#include "world/GameState.h"
+#include "world/Scene.h"
+
+namespace room800001 {
+namespace {
+
+const CExit kExits800001[] = {
+    {.rect = {127, 122, 152, 152}, .walkPoint = {139, 162}, .target = kHub, .cursor = 3},
+};
+
+constexpr steps::Departure kDeparture800001 = {
+    .trigger = kLeaveFor800006, .target = kRoom800006, .character = kCharacter};
+
+const steps::ClipStep kIdleChain800001[] = {
+    {.from = kStage1, .to = kStage2, .play = {.repeat = 2, .frames = {1, 1, 1, 1, 1}}},
+    {.from = kStage2, .to = kStage3, .play = {.repeat = 3}},
+    {.from = kStage3, .to = kStage4, .play = {.repeat = 1, .frames = {1, 1}}},
+    {.from = kStage4, .to = kStage5, .play = {.repeat = 3}},
+    {.from = kStage5, .to = kStage6, .play = {.repeat = 1, .frames = {1, 1}}},
+    {.from = kStage6, .to = kStage1, .play = {.repeat = 5}},
+};
+
+constexpr steps::FrameCue kIdleSounds800001[] = {
+    {kStage1, 1, steps::CueAction::Sound, kIdleSound},
+    {kStage1, 3, steps::CueAction::Sound, kIdleSound},
+    {kStage3, 1, steps::CueAction::Sound, kIdleSound},
+    {kStage3, 3, steps::CueAction::Sound, kIdleSound},
+};
+
+// The hero in the top part of the screen: the character in front of him;
+// in the bottom strip: behind him.
+constexpr RECT kCharacterInFrontArea = {0, 0, 320, 224};
+
+bool IsItemOnSpot(const CRoomEvent& event) {
+  const auto a = static_cast<uint32_t>(event.a);
+  const auto b = static_cast<uint32_t>(event.b);
+  return (a == kItemA0344 && b == kSpot) || (a == kSpot && b == kItemA0344);
+}
+
+}  // namespace
+
+void TurnItemOnSpot(CRoom& room) {
+  CScene& scene = steps::SceneOf(room);
+  steps::WalkHeroTo(room, 193, 234);
+  steps::ObjectGesture(room, ACTOR_DO_GESTURE_3, kSpot);
+  steps::WalkHeroTo(room, 227, 217);
+  steps::HeroAct(room, ACTOR_DO_TURN, 90);
+  scene.AddItem(kItemA0321);
+  scene.RemoveItem(kItemA0344, 0);
+}
+
+}  // namespace room800001
+
+int CRoom800001::OnEvent(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y, int32_t wx,
+                         int32_t wy) {
+  const CRoomEvent event{type, a, b, x, y, wx, wy};
+  if (UseItemOnHotspot(event) == 0) return 0;
+  AnimateNpc();
+  if (HandleExits(event) == 0) return 0;
+  area80::StoreAreaTimer(steps::SceneOf(*this), area80::kAreaTimer);
+  return 1;
+}
+
+int CRoom800001::UseItemOnHotspot(const CRoomEvent& event) {
+  using namespace room800001;
+  // Before story flag 10 the first use runs through line 28104.
+  if (event.type == EVT_ITEM_USE && IsItemOnSpot(event) &&
+      GetGameState()->GetVar(StoryFlag(10)) == 1) {
+    TurnItemOnSpot(*this);
+  }
+  return area80::CallToRoom800007(*this);
+}
+
+int CRoom800001::AnimateNpc() {
+  using namespace room800001;
+  CScene& scene = steps::SceneOf(*this);
+  if (steps::IsLocked(scene, kCharacter)) return 1;
+  steps::RunClipChain(scene, kIdleChain800001);
+  if (steps::TakePending(scene, kIdleChainEnds, kCharacter)) {
+    steps::Show(scene, kListen, 1);
+    for (const steps::ClipStep& stage : kIdleChain800001) steps::Show(scene, stage.from, 0);
+  }
+  return 1;
+}
+
+int CRoom800001::HandleExits(const CRoomEvent& event) {
+  using namespace room800001;
+  if (::HandleExits(*this, kExits800001, event) == 0) return 0;
+  return steps::ScriptedDeparture(*this, kDeparture800001);
+}
+
+int CRoom800001::OnEventSync(int32_t type, int32_t, int32_t, int32_t x, int32_t y, int32_t wx,
+                             int32_t wy) {
+  using namespace room800001;
+  CScene& scene = steps::SceneOf(*this);
+  CGameState& state = *GetGameState();
+  area80::CheckAreaTimer(scene, area80::kAreaTimer);
+  ShowExitCursors(scene, kExits800001, CRoomEvent{type, 0, 0, x, y, wx, wy});
+  steps::RunFrameCues(scene, kIdleSounds800001);
+  if (steps::HeroIn(scene, kCharacterInFrontArea)) {
+    if (state.GetVar(kCharacterInFront) == 0) {
+      state.SetVar(kCharacterInFront, 1);
+      state.SetVar(kCharacterBehind, 0);
+      DrawCharacterOnLayer(scene, 33000);
+    }
+  } else if (state.GetVar(kCharacterBehind) == 0) {
+    state.SetVar(kCharacterBehind, 1);
+    state.SetVar(kCharacterInFront, 0);
+    DrawCharacterOnLayer(scene, 10);
+  }
+  steps::Show(scene, kShadow, steps::ShadowsOn() ? 1 : 0);
+  return 1;
+}

@@ -1,0 +1,70 @@
+// Room 0x800001's line hooks: the object taken in line 28017, which starts
+// the area timer; the first use of item 0xA0344 on the spot in line 28104;
+// the hero's answers to two groups of lines; the departure to room
+// 0x800006 after line 28107; the interlude cutscene and the area's shared
+// hook of line 29243.
+#include "objects/Actor.h"
+#include "rooms/LineHooks.h"
+#include "rooms/RoomObjects.h"
+#include "rooms/RoomSteps.h"
+#include "rooms/SoundWait.h"
+#include "rooms/StoryFlags.h"
+#include "rooms/last_chapter/Area80.h"
+#include "rooms/last_chapter/Room800001.h"
+#include "rooms/last_chapter/Room800001Page.h"
+#include "world/GameState.h"
+#include "world/Scene.h"
+
+namespace room800001 {
+namespace {
+
+// The hero takes the object and with it the timed item; a running timer
+// keeps its deadline.
+void TakeObject(CRoom& room) {
+  CScene& scene = steps::SceneOf(room);
+  steps::HeroGesture(room, ACTOR_DO_GESTURE_4, 265, 209);
+  steps::Show(scene, kTakenObject, 0);
+  area80::StartAreaTimer(scene, area80::kAreaTimer);
+}
+
+void FirstUseOnSpot(CRoom& room) {
+  room.GetGameState()->SetVar(StoryFlag(10), 1);
+  TurnItemOnSpot(room);
+  steps::PlaySoundAndWait(room, kSpotSound);
+}
+
+using Hook800001 = steps::LineHook<CRoom800001>;
+constexpr int kAny = steps::kAnyLine;
+
+constexpr Hook800001 kLineActions800001[] = {
+    {area80::kLineTimedItem, area80::kLineTimedItem, kAny,
+     [](CRoom800001& room, uint32_t, int) { TakeObject(room); }},
+    {28104, 28104, kAny, [](CRoom800001& room, uint32_t, int) { FirstUseOnSpot(room); }},
+};
+
+constexpr Hook800001 kLinesDone800001[] = {
+    {28030, 28032, kAny,
+     [](CRoom800001& room, uint32_t, int) { steps::SceneOf(room).HeroSay(28034); }},
+    {28065, 28068, kAny,
+     [](CRoom800001& room, uint32_t, int) { steps::SceneOf(room).HeroSay(28070); }},
+    {28107, 28107, kAny,
+     [](CRoom800001& room, uint32_t, int) { room.GetGameState()->SetVar(kLeaveFor800006, 1); }},
+    {27094, 27094, kAny, [](CRoom800001& room, uint32_t, int) { steps::CutsceneInterlude(room); }},
+    {area80::kLineSharedHook, area80::kLineSharedHook, kAny,
+     [](CRoom800001& room, uint32_t, int) { area80::SharedHook29243(steps::SceneOf(room)); }},
+};
+
+}  // namespace
+}  // namespace room800001
+
+int CRoom800001::OnLineAction(int lineIndex, uint32_t textId, int) {
+  using namespace room800001;
+  steps::RunLineHooks(*this, kLineActions800001, lineIndex, textId);
+  return 1;
+}
+
+int CRoom800001::OnLineDone(int lineIndex, uint32_t textId, int) {
+  using namespace room800001;
+  steps::RunLineHooks(*this, kLinesDone800001, lineIndex, textId);
+  return 1;
+}

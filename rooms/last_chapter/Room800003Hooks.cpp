@@ -1,0 +1,121 @@
+// Room 0x800003's line hooks: the wake-up line and the double that hands
+// back to the hero, the inventory bar during the first talk, the hero's
+// turn and gestures toward B, B's scene of line 30150, the two items B's
+// lines give and the requests they leave for B's free moment, the
+// interlude cutscene and the area's shared hook of line 29243.
+#include "objects/Actor.h"
+#include "objects/AnimSprite.h"
+#include "rooms/LineHooks.h"
+#include "rooms/RoomObjects.h"
+#include "rooms/RoomSteps.h"
+#include "rooms/last_chapter/Area80.h"
+#include "rooms/last_chapter/Room800003.h"
+#include "rooms/last_chapter/Room800003Page.h"
+#include "world/GameState.h"
+#include "world/Scene.h"
+
+namespace room800003 {
+namespace {
+
+void SetRepeat(CScene& scene, uint32_t clipId, uint32_t passes) {
+  if (CAnimSprite* clip = steps::FindClip(scene, clipId)) clip->SetRepeatCount(passes);
+}
+
+// B's scene: 0x21E05 twice while B's idle clip plays along, then B
+// listens again.
+void SceneOf30150(CRoom& room) {
+  CScene& scene = steps::SceneOf(room);
+  room.GetGameState()->SetVar(kRoom800003Scene30150, 1);
+  steps::ShowAll(scene, {kSceneB, kIdleB}, 1, steps::kForced);
+  steps::ShowAll(scene, {kListenB, kAmbient}, 0, steps::kForced);
+  SetRepeat(scene, kSceneB, 2);
+  steps::PlayClip(scene, kIdleB);
+  steps::PlayClipAndWait(room, kSceneB);
+  steps::Show(scene, kListenB, 1, steps::kForced);
+  steps::ShowAll(scene, {kSceneB, kIdleB}, 0, steps::kForced);
+  SetRepeat(scene, kSceneB, 0);
+}
+
+// The double gets up once, and the hero stands in its place and walks on.
+void GetUp(CRoom& room) {
+  CScene& scene = steps::SceneOf(room);
+  SetRepeat(scene, kDoubleGettingUp, 1);
+  steps::Show(scene, kDoubleGettingUp, 1, steps::kForced);
+  steps::ShowAll(scene, {kDoubleStanding, kDoubleListen}, 0, steps::kForced);
+  steps::PlayClipAndWait(room, kDoubleGettingUp);
+  steps::ShowHero(scene, 1);
+  steps::Show(scene, kDoubleGettingUp, 0, steps::kForced);
+  steps::WalkHeroTo(room, 207, 170);
+}
+
+// B hands over item 0xA0361 and asks for the hero's line 30156.
+void FirstItem(CRoom& room) {
+  CScene& scene = steps::SceneOf(room);
+  steps::Show(scene, kGivesFirst, 1, steps::kForced);
+  steps::ShowAll(scene, {kSpeaksB, kListenB}, 0, steps::kForced);
+  steps::PlayClipAndWait(room, kGivesFirst, 1, 5);
+  steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kCharacterB);
+  scene.AddItem(kItemA0361);
+  room.GetGameState()->SetVar(kLine30156Pending, 1);
+}
+
+// B hands over item 0xA0363, which makes the hub's line 29251 pointless.
+void SecondItem(CRoom& room) {
+  CScene& scene = steps::SceneOf(room);
+  steps::Swap(scene, kGivesSecond, kListenBLater, steps::kForced);
+  steps::PlayClipAndWait(room, kGivesSecond, 1, 5);
+  steps::Swap(scene, kGivesSecondEnd, kGivesSecond, steps::kForced);
+  steps::PlayClip(scene, kGivesSecondEnd);
+  steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kCharacterB);
+  steps::Swap(scene, kListenBLater, kGivesSecondEnd, steps::kForced);
+  scene.AddItem(kItemA0363);
+  room.GetGameState()->SetVar(kRoom800003GaveA0363, 1);
+  scene.SetTextEnabled(kHubLine29251, false);
+}
+
+using Hook800003 = steps::LineHook<CRoom800003>;
+constexpr int kAny = steps::kAnyLine;
+
+constexpr Hook800003 kLineActions800003[] = {
+    {kLineWakeUp, kLineWakeUp, kAny,
+     [](CRoom800003& room, uint32_t, int) { room.GetGameState()->SetVar(kWakeUpBegun, 1); }},
+    {30012, 30012, kAny,
+     [](CRoom800003& room, uint32_t, int) { steps::SceneOf(room).ShowInventory(1); }},
+    {30034, 30034, kAny,
+     [](CRoom800003& room, uint32_t, int) { steps::HeroAct(room, ACTOR_DO_TURN, 0); }},
+    {30146, 30146, kAny,
+     [](CRoom800003& room, uint32_t, int) {
+       steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kCharacterB);
+       steps::SceneOf(room).RemoveItem(kItemA0126, 0);
+     }},
+    {30150, 30150, kAny, [](CRoom800003& room, uint32_t, int) { SceneOf30150(room); }},
+};
+
+constexpr Hook800003 kLinesDone800003[] = {
+    {30002, 30002, kAny, [](CRoom800003& room, uint32_t, int) { GetUp(room); }},
+    {30014, 30014, kAny,
+     [](CRoom800003& room, uint32_t, int) { steps::SceneOf(room).ShowInventory(0); }},
+    {30154, 30154, kAny, [](CRoom800003& room, uint32_t, int) { FirstItem(room); }},
+    {kLineSecondItem, kLineSecondItem, kAny,
+     [](CRoom800003& room, uint32_t, int) { SecondItem(room); }},
+    {30158, 30158, kAny,
+     [](CRoom800003& room, uint32_t, int) { room.GetGameState()->SetVar(kTakeOverPending, 1); }},
+    {27094, 27094, kAny, [](CRoom800003& room, uint32_t, int) { steps::CutsceneInterlude(room); }},
+    {area80::kLineSharedHook, area80::kLineSharedHook, kAny,
+     [](CRoom800003& room, uint32_t, int) { area80::SharedHook29243(steps::SceneOf(room)); }},
+};
+
+}  // namespace
+}  // namespace room800003
+
+int CRoom800003::OnLineAction(int lineIndex, uint32_t textId, int) {
+  using namespace room800003;
+  steps::RunLineHooks(*this, kLineActions800003, lineIndex, textId);
+  return 1;
+}
+
+int CRoom800003::OnLineDone(int lineIndex, uint32_t textId, int) {
+  using namespace room800003;
+  steps::RunLineHooks(*this, kLinesDone800003, lineIndex, textId);
+  return 1;
+}

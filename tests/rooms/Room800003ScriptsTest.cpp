@@ -1,0 +1,264 @@
+// Room 0x800003's scripts on the room kit: the hooks of its lines (the
+// double getting up, B's scene and the items B gives), the reactions that
+// wait until B or the hero is free, the call to room 0x800007, and the area
+// timer carried through the room.
+#include <string>
+#include <vector>
+
+#include "objects/Actor.h"
+#include "objects/AnimSprite.h"
+#include "tests/rooms/Room800003Fixture.h"
+
+namespace kit::room800003test {
+namespace {
+
+TEST_F(Room800003Test, TheDoubleGetsUpAfterLine30002AndTheHeroWalksOn) {
+  ArriveFirst({}, {});
+  Frame();
+  Hook(false, 30002, 0, 1);
+  EXPECT_TRUE(Object(kDoubleGettingUp).visible);
+  EXPECT_FALSE(Object(kDoubleStanding).visible);
+  EXPECT_EQ(Clip(kDoubleGettingUp)->m_nRepeat, 1u);
+  EXPECT_FALSE(Hero().visible) << "while the double gets up";
+  ASSERT_TRUE(RunUntil([&] { return !HookBusy(); }, 300));
+  EXPECT_FALSE(Object(kDoubleGettingUp).visible);
+  EXPECT_TRUE(Hero().visible);
+  EXPECT_EQ(Hero().pos, Point(206, 170));
+}
+
+TEST_F(Room800003Test, BsLinesGiveTheItemsAndLeaveRequestsForBsFreeMoment) {
+  cutsceneFrames = 0;
+  const Scenario scenarios[] = {
+      {.name = "30012 opens the inventory bar, 30014 closes it",
+       .room = kRoom,
+       .vars = {{kFromHub, 1}, {kFirstArrivalPlayed, 1}},
+       .inputs = {{Input::kHookBefore, 30012, 1}},
+       .expectLines = Lines{}},
+      {.name = "30034 turns the hero toward the viewer",
+       .room = kRoom,
+       .vars = {{kFromHub, 1}, {kFirstArrivalPlayed, 1}},
+       .hero = HeroPlace{{200, 200}, 180},
+       .inputs = {{Input::kHookBefore, 30034, 1}},
+       .expectFacing = 0},
+      {.name = "30146 takes item 0xA0126 with a gesture toward B",
+       .room = kRoom,
+       .vars = {{kFromHub, 1}, {kFirstArrivalPlayed, 1}},
+       .items = {0xA0126, kItemA0362},
+       .hero = HeroPlace{{200, 200}, 180},
+       .inputs = {{Input::kHookBefore, 30146, 0}},
+       .expectFacing = 90,
+       .expectItems = std::vector<uint32_t>{kItemA0362}},
+      {.name = "30150 plays B's scene and marks it",
+       .room = kRoom,
+       .vars = {{kFromHub, 1}, {kFirstArrivalPlayed, 1}},
+       .inputs = {{Input::kHookBefore, 30150, 0}},
+       .expectVars = {{kScene30150, 1}},
+       .expectObjects = {{.id = kListenB, .visible = true},
+                         {.id = kSceneB, .visible = false},
+                         {.id = kIdleB, .visible = false},
+                         {.id = kAmbient, .visible = false}}},
+      {.name = "30156 gives item 0xA0363",
+       .room = kRoom,
+       .vars = {{kFromHub, 1}, {kFirstArrivalPlayed, 1}},
+       .hero = HeroPlace{{200, 200}, 180},
+       .inputs = {{Input::kHookAfter, 30156, 0}},
+       .expectVars = {{kGaveA0363, 1}},
+       .expectObjects = {{.id = kListenBLater, .visible = true},
+                         {.id = 0x21E08, .visible = false},
+                         {.id = 0x21E09, .visible = false}},
+       .expectFacing = 90,
+       .expectItems = std::vector<uint32_t>{0xA0363},
+       .expectJournal = {"text- 29251"},
+       .journalOnly = {"text"}},
+      {.name = "30158 asks for B's other clips",
+       .room = kRoom,
+       .vars = {{kFromHub, 1}, {kFirstArrivalPlayed, 1}},
+       .inputs = {{Input::kHookAfter, 30158, 0}},
+       .expectVars = {{kTakeOverPending, 0}},
+       .expectObjects = {{.id = kSceneB, .visible = true},
+                         {.id = kSceneBPartner, .visible = true}}},
+      {.name = "27094 plays the interlude",
+       .room = kRoom,
+       .vars = {{kFromHub, 1}, {kFirstArrivalPlayed, 1}},
+       .inputs = {{Input::kHookAfter, 27094, 0}},
+       .expectJournal = {"cutscene 0x400008"},
+       .journalOnly = {"cutscene"}},
+      {.name = "29243 has the shared effect",
+       .room = kRoom,
+       .vars = {{kFromHub, 1}, {kFirstArrivalPlayed, 1}},
+       .inputs = {{Input::kHookAfter, 29243, 2}},
+       .expectVars = {{0xE0000020, 1}}},
+      {.name = "a hook of another time does nothing",
+       .room = kRoom,
+       .vars = {{kFromHub, 1}, {kFirstArrivalPlayed, 1}},
+       .inputs = {{Input::kHookAfter, 30150, 0},
+                  {Input::kHookBefore, 30154, 0},
+                  {Input::kHookBefore, 30158, 0},
+                  {Input::kHookAfter, 30001, 0}},
+       .expectVars =
+           {{kScene30150, 0}, {kLine30156Pending, 0}, {kTakeOverPending, 0}, {kWakeUpBegun, 0}},
+       .expectItems = std::vector<uint32_t>{}},
+  };
+  for (const Scenario& scenario : scenarios) RunScenario(scenario);
+
+  // 30150: 0x21E05 plays twice along B's idle clip, then without end again.
+  Enter();
+  Hook(true, 30150, 0, 1);
+  EXPECT_EQ(Clip(kSceneB)->m_nRepeat, 2u);
+  EXPECT_EQ(Clip(kIdleB)->m_nPlayState, PLAY_PLAYING);
+  for (uint32_t id : {kSceneB, kIdleB}) EXPECT_TRUE(Object(id).visible) << std::hex << id;
+  for (uint32_t id : {kListenB, kAmbient}) EXPECT_FALSE(Object(id).visible) << std::hex << id;
+  ASSERT_TRUE(RunUntil([&] { return !HookBusy(); }, 300));
+  EXPECT_EQ(Clip(kSceneB)->m_nRepeat, 0u);
+
+  // The bar: opened before 30012, closed after 30014.
+  Enter();
+  Hook(true, 30012, 0, 2);
+  EXPECT_TRUE(InventoryShown());
+  Hook(false, 30014, 0, 2);
+  EXPECT_FALSE(InventoryShown());
+  Hook(true, 30012, 0, 2);
+  EXPECT_TRUE(InventoryShown());
+}
+
+TEST_F(Room800003Test, TheWakeUpEndsOnlyWithTheDoubleStandingAndEveryoneFree) {
+  const struct {
+    const char* name;
+    bool heroTalks;
+    bool doubleTalks;
+    bool doubleShown;
+    bool ends;
+  } cases[] = {{"free", false, false, true, true},
+               {"the hero talks", true, false, true, false},
+               {"the double talks", false, true, true, false},
+               {"the double already gone", false, false, false, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ArriveFirst({}, {});
+    Frames(kWakeUpFrames + 1);
+    ASSERT_TRUE(RunUntilTalkDone());
+    SetVar(kWakeUpBegun, 1);
+    Sprite(kDoubleStanding)->Show(c.doubleShown ? 1 : 0, 1);
+    Lock(0, c.heroTalks);
+    Lock(kHeroDouble, c.doubleTalks);
+    Frames(2);
+    EXPECT_EQ(Var(kWakeUpBegun), c.ends ? 0 : 1);
+    EXPECT_EQ(Object(kDoubleStanding).visible, c.doubleShown && !c.ends);
+  }
+}
+
+TEST_F(Room800003Test, BsRequestsWaitUntilBIsFree) {
+  // 30154: B hands over item 0xA0361; the hero's line 30156 waits.
+  Enter();
+  Scene().GetHero()->SetFacing(180);
+  Lock(kCharacterB, true);
+  Hook(false, 30154, 0, 1);
+  EXPECT_TRUE(Object(0x21E07).visible);
+  EXPECT_FALSE(Object(0x21E0F).visible);
+  EXPECT_FALSE(Object(kListenB).visible);
+  ASSERT_TRUE(RunUntil([&] { return !HookBusy(); }, 300));
+  EXPECT_EQ(Items(), std::vector<uint32_t>{0xA0361});
+  EXPECT_EQ(Hero().facing, 90);
+  EXPECT_EQ(Clip(0x21E07)->m_nRepeat, 1u);
+  EXPECT_EQ(Clip(0x21E07)->m_nFps, 5);
+  Frames(3);
+  EXPECT_EQ(Var(kLine30156Pending), 1);
+  EXPECT_TRUE(Journal("line").empty());
+  Lock(kCharacterB, false);
+  Frame();
+  EXPECT_EQ(Var(kLine30156Pending), 0);
+  // B shows 0x21E0C, which listens from now on, and the hero asks.
+  EXPECT_EQ(GroupListen(kCharacterB), kListenBLater);
+  EXPECT_TRUE(Object(kListenBLater).visible);
+  for (uint32_t id : {0x21E07u, kListenB, kStandsB})
+    EXPECT_FALSE(Object(id).visible) << std::hex << id;
+  EXPECT_EQ(Switched("text+"), Texts{30156});
+  Frames(3);
+  EXPECT_EQ(Journal("line").front(), "line 30156:0");
+
+  // Its after-hook: B hands over item 0xA0363 and shows 0x21E0C again.
+  ASSERT_TRUE(RunUntilTalkDone());
+  ASSERT_TRUE(RunUntil([&] { return !HookBusy(); }, 300));
+  EXPECT_EQ(Items(), (std::vector<uint32_t>{0xA0361, 0xA0363}));
+  EXPECT_TRUE(Object(kListenBLater).visible);
+  EXPECT_EQ(Clip(0x21E08)->m_nFps, 5);
+  EXPECT_EQ(Clip(0x21E08)->m_nRepeat, 1u);
+
+  // 30158: clips 0x21E06 and 0x21E05 take over from 0x21E0C once B is
+  // free, 0x21E05 without end.
+  Lock(kCharacterB, true);
+  Hook(false, 30158, 0, 3);
+  EXPECT_EQ(Var(kTakeOverPending), 1);
+  EXPECT_FALSE(Object(kSceneB).visible);
+  Lock(kCharacterB, false);
+  Frame();
+  EXPECT_EQ(Var(kTakeOverPending), 0);
+  EXPECT_FALSE(Object(kListenBLater).visible);
+  EXPECT_TRUE(Object(kSceneB).visible);
+  EXPECT_TRUE(Object(kSceneBPartner).visible);
+  EXPECT_EQ(Clip(kSceneB)->m_nRepeat, 0u);
+  for (uint32_t id : {kSceneB, kSceneBPartner})
+    EXPECT_EQ(Clip(id)->m_nPlayState, PLAY_PLAYING) << std::hex << id;
+}
+
+TEST_F(Room800003Test, Line30022FollowsTheThreeConditions) {
+  const struct {
+    const char* name;
+    VarValues vars;
+    bool said;
+  } cases[] = {
+      {"all three", {{kConditionA, 1}, {kConditionB, 2}, {kConditionC, 1}}, true},
+      {"A missing", {{kConditionB, 1}, {kConditionC, 1}}, false},
+      {"B missing", {{kConditionA, 1}, {kConditionC, 1}}, false},
+      {"C missing", {{kConditionA, 1}, {kConditionB, 1}}, false},
+  };
+  for (const auto& c : cases) {
+    Scenario row{.name = c.name,
+                 .room = kRoom,
+                 .vars = {{kFromHub, 1}, {kFirstArrivalPlayed, 1}},
+                 .inputs = {Wait(3)},
+                 .expectLines = c.said ? Lines{"line 30022:0"} : Lines{},
+                 .expectJournal = c.said ? Lines{"text+ 30022"} : Lines{},
+                 .journalOnly = {"text+"}};
+    for (const auto& [id, value] : c.vars) {
+      row.vars.push_back({id, value});
+      row.expectVars.push_back({id, c.said ? 0 : value});
+    }
+    RunScenario(row);
+  }
+}
+
+TEST_F(Room800003Test, TheCallToRoom800007WaitsUntilTheHeroIsFree) {
+  Enter();
+  ExpectCallToRoom800007Waits(kRoom);
+}
+
+TEST_F(Room800003Test, TheRoomCarriesTheAreaTimer) {
+  // Restored in Start, stored after every event.
+  Enter({{kTimerOn, 1}, {kTimerMs, 20000}, {kTimerArmed, 1}});
+  Frames(10);
+  const int32_t left = Var(kTimerMs);
+  EXPECT_LT(left, 20000);
+  EXPECT_GT(left, 19000);
+  // Not while the rooms do not carry it.
+  Enter({{kTimerOn, 0}, {kTimerMs, 20000}});
+  Frames(10);
+  EXPECT_EQ(Var(kTimerMs), 20000);
+  // A time run out turns the item back at the first frame, once.
+  StartGame();
+  SetVar(kFromHub, 1);
+  SetVar(kFirstArrivalPlayed, 1);
+  SetVar(kTimerOn, 1);
+  SetVar(kTimerArmed, 1);
+  SetVar(kTimerMs, -500);
+  Scene().AddItem(kTimedItem);
+  ChangeRoom(kRoom);
+  Frames(2);
+  EXPECT_EQ(Items(), std::vector<uint32_t>{kFormerItem});
+  EXPECT_EQ(Var(kTimerArmed), 0);
+  EXPECT_EQ(Var(kTimerExpired), 1);
+  EXPECT_EQ(Var(kTimerMs), 0);
+}
+
+}  // namespace
+}  // namespace kit::room800003test
