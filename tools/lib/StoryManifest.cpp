@@ -35,7 +35,8 @@ std::vector<StoryRoom> AllStoryRooms() {
           StoryRoom2000B(), StoryRoom80003(), StoryRoom40001(), StoryRoom20003(), StoryRoom100002(),
           StoryRoom10006(), StoryRoom20001(), StoryRoom20002(), StoryRoom20005(),
           StoryRoom20004(),
-          StoryRoom400002()};
+          StoryRoom400002(),
+          StoryRoom800002()};
 }
 
 TextTables StoryTexts() {

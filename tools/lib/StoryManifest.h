@@ -71,6 +71,7 @@ StoryRoom StoryRoom20002();
 StoryRoom StoryRoom20005();
 StoryRoom StoryRoom20004();
 StoryRoom StoryRoom400002();
+StoryRoom StoryRoom800002();
 
 // Every room's rows; add each room's function here.
 std::vector<StoryRoom> AllStoryRooms();

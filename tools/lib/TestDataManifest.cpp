@@ -47,7 +47,8 @@ std::vector<ArchiveManifest> AllManifests() {
         &Room400003Manifest,
         &Room400004Manifest,
         &Room400005Manifest,
-        &Room400002Manifest}) {
+        &Room400002Manifest,
+        &Room800002Manifest}) {
     for (ArchiveManifest& archive : manifest()) all.push_back(std::move(archive));
   }
   return all;

@@ -83,6 +83,7 @@ std::vector<ArchiveManifest> Room400003Manifest();
 std::vector<ArchiveManifest> Room400004Manifest();
 std::vector<ArchiveManifest> Room400005Manifest();
 std::vector<ArchiveManifest> Room400002Manifest();
+std::vector<ArchiveManifest> Room800002Manifest();
 // Every manifest of the set.
 std::vector<ArchiveManifest> AllManifests();
 

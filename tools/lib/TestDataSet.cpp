@@ -129,7 +129,8 @@ TextTables TestDataTexts() {
                      &Room200001Texts, &Room10003Texts, &Room10004Texts, &Room10005Texts,
                      &CountdownTexts,
                      &Room400004Texts,
-                     &Room400002Texts}) {
+                     &Room400002Texts,
+                     &Room800002Texts}) {
     for (TextRecord& text : room()) t.texts.push_back(std::move(text));
   }
   // The conversations that move the story on, after the rooms' own links:
