@@ -67,9 +67,11 @@ class Room800002Fixture : public RoomTest {
     tracks = {};
     quiet = {"room 0x800002"};
   }
+  // With icons of the hub's own, since room 0x800001's are not in its
+  // archive.
   void DefineTimedItems() {
-    m_state.DefineItem(kTimedItem, 0x40323);
-    m_state.DefineItem(kFormerItem, 0x40322);
+    m_state.DefineItem(kTimedItem, 0x40346);
+    m_state.DefineItem(kFormerItem, 0x40345);
   }
 };
 

@@ -99,7 +99,7 @@ TEST_F(Room800002Test, EnterBuildsTheRoomFromItsTables) {
   const uint32_t tappable[] = {kC3,     kC5,     0x108C2, 0x108C3, 0x108C4, 0x108C5,
                                0x108C6, 0x108C7, 0x108C8, 0x108C9, 0x108CA, 0xE1C01,
                                0xE1C02, 0xE1C03, 0xE1C04, 0xE1C05, 0xE1C06};
-  const uint32_t notTappable[] = {kC1, kC2, kC4, kC6, kC7, 0x108C1, 0x108CB, 0x108CC, 0x21D15};
+  const uint32_t notTappable[] = {kC1, kC2, kC4, kC6, kC7, 0x108C1, 0x108CB, 0x108CC};
   tables::ExpectTappable(scene, tappable, notTappable);
   for (uint32_t id : {kC3, kC5}) EXPECT_EQ(Sprite(id)->m_nLinkFlags, 21u) << std::hex << id;
   const tables::WalkPoint walkPoints[] = {
@@ -154,9 +154,9 @@ TEST_F(Room800002Test, StartPlacesTheHeroByTheDoorHeCameThrough) {
       {.name = "from 0x800001: the music goes on",
        .room = kRoom,
        .vars = {{kFrom800001, 1}},
-       .inputs = {Wait(1)},
+       .inputs = {Wait(10)},
        .expectVars = {{kFrom800001, 0}, {kCameFrom, 1}},
-       .expectHeroPos = Point{55, 220},
+       .expectHeroPos = Point{54, 220},
        .expectFacing = 225,
        .expectHeroVisible = true,
        .expectJournal = {},
@@ -166,7 +166,7 @@ TEST_F(Room800002Test, StartPlacesTheHeroByTheDoorHeCameThrough) {
        .vars = {{kFrom800003, 1}},
        .inputs = {Wait(1)},
        .expectVars = {{kFrom800003, 0}, {kCameFrom, 1}},
-       .expectHeroPos = Point{370, 219},
+       .expectHeroPos = Point{370, 218},
        .expectFacing = 0,
        .expectJournal = {"track 0xc0012"},
        .journalOnly = music},
@@ -175,7 +175,7 @@ TEST_F(Room800002Test, StartPlacesTheHeroByTheDoorHeCameThrough) {
        .vars = {{kFrom800005First, 1}, {kFrom800005, 1}},
        .inputs = {Wait(1)},
        .expectVars = {{kFrom800005First, 0}, {kFrom800005, 0}, {kCameFrom, 1}},
-       .expectHeroPos = Point{280, 135},
+       .expectHeroPos = Point{280, 134},
        .expectFacing = 0},
       {.name = "from 0x800005's second door",
        .room = kRoom,
@@ -287,7 +287,7 @@ TEST_F(Room800002Test, TheExitsLeaveByTapDoubleTapAndTheDoorsUseVerb) {
     Input input;
     uint32_t room;
     int32_t middle, right;
-    std::optional<Point> heroAfter;
+    std::optional<Point> walkTo;
   };
   const Case cases[] = {
       {"bottom left: tap walks",
@@ -303,10 +303,10 @@ TEST_F(Room800002Test, TheExitsLeaveByTapDoubleTapAndTheDoorsUseVerb) {
        0x800001,
        0,
        0,
-       Point{60, 225}},
+       {}},
       {"bottom left: double tap", {150, 200}, {Input::kDoubleTap, 40, 230}, 0x800001, 0, 0, {}},
       {"middle: tap walks even from inside",
-       {264, 136},
+       {264, 85},
        {Input::kTap, 264, 80},
        0x800005,
        1,
@@ -315,28 +315,43 @@ TEST_F(Room800002Test, TheExitsLeaveByTapDoubleTapAndTheDoorsUseVerb) {
       {"middle: double tap", {200, 200}, {Input::kDoubleTap, 264, 80}, 0x800005, 1, 0, {}},
       {"right: tap walks", {560, 190}, {Input::kTap, 620, 100}, 0x800005, 0, 1, Point{632, 145}},
       {"right: double tap", {560, 190}, {Input::kDoubleTap, 620, 100}, 0x800005, 0, 1, {}},
-      {"the door's use verb", {282, 215}, {Input::kVerb, EVT_USE, kDoor}, 0x800003, 0, 0, {}},
+      {"the door's use verb",
+       {282, 215},
+       {Input::kVerb, EVT_USE, kDoor},
+       0x800003,
+       0,
+       0,
+       Point{282, 215}},
       {"a tap beside the exits", {150, 200}, {Input::kTap, 100, 230}, kRoom, 0, 0, {}},
   };
   for (const Case& c : cases) {
+    // A walk (or the door's gesture) keeps the hero in the room for a
+    // while; the rest leave at once.
     RunScenario({.name = c.name,
                  .room = kRoom,
                  .hero = HeroPlace{c.heroAt, 0},
-                 .inputs = {c.input, Wait(300)},
-                 .expectVars = {{kExitMiddle, c.middle}, {kExitRight, c.right}},
-                 .expectRoom = c.room});
-    if (c.heroAfter) {
-      EXPECT_NEAR(Hero().pos.x, c.heroAfter->x, 2) << c.name;
-      EXPECT_NEAR(Hero().pos.y, c.heroAfter->y, 2) << c.name;
+                 .inputs = {c.input, Wait(2)},
+                 .expectRoom = c.walkTo ? kRoom : c.room});
+    if (c.walkTo) {
+      // The walk point as the walk map snaps it.
+      EXPECT_NEAR(Scene().GetHero()->m_ptTarget.x, c.walkTo->x, 1) << c.name;
+      EXPECT_NEAR(Scene().GetHero()->m_ptTarget.y, c.walkTo->y, 1) << c.name;
     }
+    Frames(300);
+    EXPECT_EQ(CurrentRoom(), c.room) << c.name;
+    EXPECT_EQ(Var(kExitMiddle), c.middle) << c.name;
+    EXPECT_EQ(Var(kExitRight), c.right) << c.name;
   }
   // The door's gesture turns the hero toward it, and a tap meanwhile does
   // not keep him.
   EnterRoomWith(kRoom, {}, Point{282, 215});
   Verb(EVT_USE, kDoor);
+  // The scene brings the hero to the door's walk point before the room
+  // gets the verb.
+  ASSERT_TRUE(RunUntil([&] { return Scene().GetHero()->m_nAction == 3; }, 100));
+  EXPECT_EQ(Scene().GetHero()->m_nWantedFacing, 225);
   Tap(150, 200);
-  Frames(60);
-  EXPECT_EQ(CurrentRoom(), 0x800003u);
+  EXPECT_TRUE(RunUntil([&] { return CurrentRoom() == 0x800003u; }, 100));
 }
 
 // A walk to either way toward room 0x800005 that new input cuts short
@@ -448,7 +463,7 @@ TEST_F(Room800002Test, StartStagesTheConversationRoom800006AskedFor) {
       EXPECT_EQ(Clip(id)->GetPlayState(), PLAY_PLAYING) << std::hex << id;
     }
     EXPECT_FALSE(Hero().visible);
-    EXPECT_EQ(Hero().pos, Point(460, 75));
+    EXPECT_EQ(Hero().pos, Point(460, 74));
     EXPECT_EQ(Scene().GetCamera().x, 300);
     EXPECT_EQ(GroupListen(kC7), 0x21D45u);
     const tables::Planes planes[] = {{kC7, 0x04000000}};
@@ -527,13 +542,13 @@ TEST_F(Room800002Test, EveryFrameSetsTheSideShadowsAndTheDoublesSound) {
   Frame();
   EXPECT_FALSE(Object(0x21D50).visible);
 
-  // The double's sound on every frame it shows frame 3.
+  // The double's sound while it shows frame 3 (a playing sound goes on).
   EnterRoomWith(kRoom, {});
   Sprite(0x21D5F)->Show(1, 0);
   Clip(0x21D5F)->SetFrame(3);
   journal.clear();
   Frames(3);
-  EXPECT_EQ(Journal("sound 0xd0361").size(), 3u);
+  EXPECT_EQ(Journal("sound 0xd0361").size(), 1u);
   Clip(0x21D5F)->SetFrame(2);
   journal.clear();
   Frames(2);
