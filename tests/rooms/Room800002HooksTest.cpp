@@ -99,6 +99,7 @@ TEST_F(Room800002HooksTest, TheFinalCallWaitsUntilTheHeroIsFree) {
   SetVar(kFinalCall, 1);
   Frames(3);
   EXPECT_EQ(CurrentRoom(), kRoom);
+  EXPECT_FALSE(InventoryShown());
   Lock(0, false);
   Frame();
   EXPECT_EQ(CurrentRoom(), 0x800007u);

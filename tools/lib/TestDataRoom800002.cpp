@@ -1,7 +1,6 @@
 // The manifest of room 0x800002, the hub of area 0x80: its archive PW28,
 // wider than the screen, with 100 clips, 14 pictures, its sound and walk
-// map, the icons of its seven items, the area's track and the staged
-// conversations' track, and the texts the room hooks, says or switches.
+// map, the icons of its seven items, the staged conversations' track, and the texts the room hooks, says or switches.
 #include "tools/lib/TestDataManifest.h"
 #include "tools/lib/TestDataSet.h"
 
@@ -29,8 +28,9 @@ std::vector<ArchiveManifest> Room800002Manifest() {
   e.push_back(WalkMap(0x8000019, kWidth800002));
   ArchiveManifest items{.archive = 40, .entries = {}};
   AddRange(items.entries, 0x40341, 0x40347, [](uint32_t id) { return Picture(id, 24, 24); });
-  ArchiveManifest music{.archive = 42,
-                        .entries = {Music(0x2000012, 135000), Music(0x2000016, 126000)}};
+  // The area's track 0x2000012 is a cutscene's soundtrack too, written with
+  // the cutscenes.
+  ArchiveManifest music{.archive = 42, .entries = {Music(0x2000016, 126000)}};
   return {room, items, music};
 }
 
