@@ -1,6 +1,7 @@
 // The manifest of room 0x800002, the hub of area 0x80: its archive PW28,
 // wider than the screen, with 100 clips, 14 pictures, its sound and walk
-// map, the icons of its seven items, the staged conversations' track, and the texts the room hooks, says or switches.
+// map, the icons of its seven items, the staged conversations' track, and
+// the texts the room hooks, says or switches.
 #include "tools/lib/TestDataManifest.h"
 #include "tools/lib/TestDataSet.h"
 
