@@ -67,6 +67,13 @@ class Room800002Fixture : public RoomTest {
     tracks = {};
     quiet = {"room 0x800002"};
   }
+  // A line hook as a display posts it, and frames until it is done.
+  void HookDone(bool before, uint32_t textId, int lineIndex) {
+    Hook(before, textId, lineIndex, 1);
+    CRoom* room = Scene().GetRoomManager()->GetCurrentRoom();
+    ASSERT_TRUE(RunUntil([room] { return !room->IsHookThreadDetached(); }, 400));
+    Frame();
+  }
   // With icons of the hub's own, since room 0x800001's are not in its
   // archive.
   void DefineTimedItems() {

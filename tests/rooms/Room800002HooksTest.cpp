@@ -146,7 +146,7 @@ TEST_F(Room800002HooksTest, PictureAndPickupHooksBeforeAndAfterTheirLines) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EnterRoomWith(kRoom, c.vars, Point{150, 190});
-    Hook(c.before, c.text, 0, 80);
+    HookDone(c.before, c.text, 0);
     for (const auto& [id, value] : c.expectVars) EXPECT_EQ(Var(id), value) << std::hex << id;
     for (uint32_t id : c.shown) EXPECT_TRUE(Object(id).visible) << std::hex << id;
     for (uint32_t id : c.hidden) EXPECT_FALSE(Object(id).visible) << std::hex << id;
@@ -156,7 +156,7 @@ TEST_F(Room800002HooksTest, PictureAndPickupHooksBeforeAndAfterTheirLines) {
   // Lines 29039 and 29046 stop the hero where the pictures are reached.
   for (const uint32_t text : {29039u, 29046u}) {
     EnterRoomWith(kRoom, {}, Point{150, 190});
-    Hook(true, text, 0, 60);
+    HookDone(true, text, 0);
     EXPECT_EQ(Scene().GetHero()->m_ptTarget, Point(261, 141)) << text;
   }
 }
@@ -220,18 +220,20 @@ TEST_F(Room800002HooksTest, TheSceneOfLine29162) {
 
 TEST_F(Room800002HooksTest, TheThirdCharactersGestureOfLines29149And29200) {
   EnterRoomWith(kRoom, {}, Point{549, 232});
-  Hook(true, 29149, 0, 60);
+  HookDone(true, 29149, 0);
   EXPECT_TRUE(Object(0x21D52).visible);
   EXPECT_FALSE(Object(0x21D53).visible);
   EXPECT_EQ(Clip(0x21D52)->m_nDirection, 0);
   EXPECT_EQ(Clip(0x21D52)->m_nFps, 5);
-  Hook(false, 29149, 0, 60);
+  HookDone(false, 29149, 0);
   EXPECT_EQ(Clip(0x21D52)->m_nDirection, 1);
   EXPECT_TRUE(Object(0x21D53).visible);
   EXPECT_FALSE(Object(0x21D52).visible);
   for (const uint32_t text : {29200u, 29283u}) {
     EnterRoomWith(kRoom, {}, Point{549, 232});
-    Hook(false, text, 0, 120);
+    // Held by the conversation, the character does not idle meanwhile.
+    Lock(kC3, true);
+    HookDone(false, text, 0);
     EXPECT_EQ(Items(), (ItemList{0xA0341})) << text;
     EXPECT_EQ(Hero().facing, 225);
     EXPECT_TRUE(Object(0x21D53).visible);
@@ -262,7 +264,7 @@ TEST_F(Room800002HooksTest, TheHandingOverLinesEndTheAreaTimerByLineIndex) {
     EnterRoomWith(kRoom, {{kTimerOn, 1}, {kTimerArmed, 1}, {kTimerMs, 60000}}, Point{300, 200});
     DefineTimedItems();
     Scene().AddItem(kTimedItem);
-    Hook(true, c.text, c.line, 200);
+    HookDone(true, c.text, c.line);
     EXPECT_EQ(Var(kTimerOn), c.on);
     EXPECT_EQ(Var(kTimerArmed), c.armed);
     EXPECT_EQ(Items(), c.items);
@@ -301,7 +303,7 @@ TEST_F(Room800002HooksTest, TheDoubleChangesTheFifthCharactersListenClipOrItsCli
   // Lines 29217/29222: the listen clip by look A.
   for (const int lookA : {0, 1}) {
     EnterRoomWith(kRoom, {{kLookA, lookA}}, Point{225, 190});
-    Hook(true, lookA ? 29222 : 29217, 0, 150);
+    HookDone(true, lookA ? 29222 : 29217, 0);
     EXPECT_EQ(GroupListen(kC5), lookA ? 0x21D26u : 0x21D1Eu);
   }
   // Lines 29231/29236: a clip rebuilt from another entry, in its character.
@@ -312,7 +314,7 @@ TEST_F(Room800002HooksTest, TheDoubleChangesTheFifthCharactersListenClipOrItsCli
   for (const Case& c : {Case{1, 0x21D1E, 0x81D26}, Case{0, 0x21D1B, 0x81D1E}}) {
     EnterRoomWith(kRoom, {{kLookA, c.lookA}}, Point{225, 190});
     DefineTimedItems();
-    Hook(true, c.lookA ? 29231 : 29236, 0, 150);
+    HookDone(true, c.lookA ? 29231 : 29236, 0);
     const tables::Made made[] = {{c.clip, c.entry}};
     tables::ExpectMadeFrom(Scene(), made);
     const tables::At at[] = {{c.clip, {182, 66}}};
@@ -325,7 +327,7 @@ TEST_F(Room800002HooksTest, TheDoubleChangesTheFifthCharactersListenClipOrItsCli
   EnterRoomWith(kRoom, {}, Point{185, 190});
   m_state.DefineItem(0xA03A1, 0x40347);
   Scene().AddItem(0xA03A1);
-  Hook(true, 29236, 1, 100);
+  HookDone(true, 29236, 1);
   EXPECT_EQ(Items(), ItemList{});
 }
 
