@@ -151,7 +151,9 @@ TEST_F(Room800002HooksTest, PictureAndPickupHooksBeforeAndAfterTheirLines) {
     for (uint32_t id : c.shown) EXPECT_TRUE(Object(id).visible) << std::hex << id;
     for (uint32_t id : c.hidden) EXPECT_FALSE(Object(id).visible) << std::hex << id;
     EXPECT_EQ(Items(), c.items);
-    if (c.facing >= 0) EXPECT_EQ(Hero().facing, c.facing);
+    if (c.facing >= 0) {
+      EXPECT_EQ(Hero().facing, c.facing);
+    }
   }
   // Lines 29039 and 29046 stop the hero where the pictures are reached.
   for (const uint32_t text : {29039u, 29046u}) {

@@ -194,7 +194,9 @@ TEST_F(Room800002Test, StartPlacesTheHeroByTheDoorHeCameThrough) {
   };
   for (const Scenario& scenario : scenarios) {
     RunScenario(scenario);
-    if (scenario.expectJournal.empty()) EXPECT_TRUE(Journal("track ").empty()) << scenario.name;
+    if (scenario.expectJournal.empty()) {
+      EXPECT_TRUE(Journal("track ").empty()) << scenario.name;
+    }
   }
   // The camera: centred on the hero from 0x800003 and the first door, the
   // right half at once from the second door.
