@@ -45,13 +45,21 @@ TEST_F(Room800002Test, EnterBuildsTheRoomFromItsTables) {
       {0x108CC, {570, 203}}, {0x108CD, {360, 119}}, {0x108CE, {320, 225}},
   };
   tables::ExpectPositions(scene, at);
-  const tables::Layer layers[] = {
-      {kC1, 10},     {kC2, 20},    {kC3, 33000},  {kC4, 10},     {kC5, 10},     {kC6, 10},
-      {0x21D40, 0},  {0x21D45, 0}, {0x21D46, 0},  {0x21D48, 0},  {0x21D49, 0},  {0x21D4A, 0},
-      {0x21D4C, 0},  {0x21D50, 0}, {0x21D5F, 20}, {0x21D0B, 0},  {0x21D3E, 0},  {0x108C1, 10},
-      {0x108C2, 20}, {0x108C3, 0}, {0x108C7, 0},  {0x108C8, 20}, {0x108C9, 20}, {0x108CA, 30},
-      {0x108CB, 19}, {0x108CC, 0}, {0x108CD, 0},  {0x108CE, 0},
+  std::vector<tables::Layer> layers = {
+      {kC1, 10},     {kC2, 20},     {kC3, 33000}, {kC4, 10},     {kC5, 10},     {kC6, 10},
+      {0x21D5F, 20}, {0x21D0B, 0},  {0x21D3E, 0}, {0x108C1, 10}, {0x108C2, 20}, {0x108C3, 0},
+      {0x108C4, 0},  {0x108C5, 0},  {0x108C6, 0}, {0x108C7, 0},  {0x108C8, 20}, {0x108C9, 20},
+      {0x108CA, 30}, {0x108CB, 19}, {0x108CC, 0}, {0x108CD, 0},  {0x108CE, 0},  {0xE1C01, 0},
+      {0xE1C02, 0},  {0xE1C03, 0},  {0xE1C04, 0}, {0xE1C05, 0},  {0xE1C06, 0},
   };
+  // The seventh character's clips lie on layer 0, as do the others of each
+  // character on its own.
+  for (uint32_t id = 0x21D40; id <= 0x21D50; ++id) {
+    if (id != 0x21D4B) layers.push_back({id, 0});
+  }
+  layers.push_back({0x21D11, 33000});
+  layers.push_back({0x21D1B, 10});
+  layers.push_back({0x21D0C, 20});
   tables::ExpectLayers(scene, layers);
   const tables::Hotspot hotspots[] = {
       {0xE1C01, {0, 0}, 141, 40},     {0xE1C02, {124, 97}, 36, 20},  {0xE1C03, {183, 106}, 20, 38},
@@ -198,6 +206,18 @@ TEST_F(Room800002Test, StartPlacesTheHeroByTheDoorHeCameThrough) {
       EXPECT_TRUE(Journal("track ").empty()) << scenario.name;
     }
   }
+  // A game saved here and loaded: the hero where he was saved, the music
+  // again, the time carried on.
+  EnterRoomWith(kRoom, {}, Point{400, 200});
+  SetVar(kTimerOn, 1);
+  SetVar(kTimerMs, 20000);
+  journal.clear();
+  LoadSavedGame(kRoom, Point{500, 180}, 90);
+  Frame();
+  EXPECT_EQ(Hero().pos, Point(500, 180));
+  EXPECT_EQ(Journal("track "), (Lines{"track 0xc0012"}));
+  EXPECT_GT(Var(kTimerMs), 19000);
+  EXPECT_LE(Var(kTimerMs), 20000);
   // The camera: centred on the hero from 0x800003 and the first door, the
   // right half at once from the second door.
   const std::pair<uint32_t, int> cameras[] = {
