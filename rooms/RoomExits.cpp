@@ -61,9 +61,10 @@ ExitResult TakeExit(CRoom& room, const CExit& exit, const CRoomEvent& event) {
     scene.HeroSay(exit.refuseLine);
     return ExitResult::Refused;
   }
-  if (!exit.setBeforeWalk && set) SetOnLeave(scene, exit);
+  if (!exit.setBeforeWalk && !exit.setWhenTaken && set) SetOnLeave(scene, exit);
   // The verb comes after the scene's own walk: nothing can interrupt it.
   if (exit.useObject == 0 && scene.IsInterrupted() != 0) return ExitResult::NotTaken;
+  if (exit.setWhenTaken && set) SetOnLeave(scene, exit);
   scene.StopAll(1);
   room.GetOwner()->GotoRoom(exit.target);
   return ExitResult::Left;

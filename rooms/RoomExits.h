@@ -6,10 +6,11 @@
 // point) or on a double tap (at once), never on an inventory event, and
 // only while no new input interrupted the walk. Its variants: no walk when
 // the hero already stands in the rectangle, no walk at all, variables set
-// before the walk instead of before the interruption test, or only on a
-// tap, a refusal with a line while a variable holds, a hotspot object's own
-// hit test in place of the rectangle, a cursor rectangle of its own, and the
-// use verb on an object as the exit.
+// before the walk or only once the exit is taken instead of before the
+// interruption test, or only on a tap, a refusal with a line while a
+// variable holds, a hotspot object's own hit test in place of the
+// rectangle, a cursor rectangle of its own, and the use verb on an object
+// as the exit.
 #include <cstdint>
 #include <span>
 #include <utility>
@@ -51,6 +52,9 @@ struct CExit {
   uint32_t hotspot = 0;
   // Where the exit's cursor shows, when not the exit's rectangle.
   RECT cursorRect{};
+  // The variables are written only once the exit is taken, just before the
+  // room change: a walk cut short by new input leaves them as they were.
+  bool setWhenTaken = false;
 };
 
 enum class ExitResult { NotTaken, Refused, Left };

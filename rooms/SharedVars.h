@@ -204,3 +204,18 @@ constexpr uint32_t VarHubConversationBDone = 0x240008;
 // Room 0x800001: its came-from flag (read and cleared by the hub and room
 // 0x800006).
 constexpr uint32_t kCameFrom800001 = 0x1D0001;
+// Room 0x800002, the hub of area 0x80: its came-from flag and the side it
+// left by toward room 0x800005 (read and cleared by that room), the ends of
+// the two staged conversations (declared here on room 0x800006's page,
+// read and cleared by rooms 0x800006 and 0x800003); and what the hub reads
+// of its neighbours: their came-from flags, room 0x800005's side back to
+// the hub, the requests of room 0x800006 that stage the conversations and
+// the scene of room 0x800003 that the hub shows.
+constexpr uint32_t VarHubExitMiddle = 0x1E0006;
+constexpr uint32_t VarHubExitRight = 0x1E0007;
+constexpr uint32_t VarHubConversationADone = 0x240007;
+constexpr uint32_t kRoom800005LeftToHubFirst = 0x230001;
+constexpr uint32_t kRoom800005LeftToHubSecond = 0x230002;
+constexpr uint32_t kCameFrom800005 = 0x230003;
+constexpr uint32_t VarHubConversationA = 0x240005;
+constexpr uint32_t VarHubConversationB = 0x240006;

@@ -266,6 +266,12 @@ const CExit kExits[] = {
      .setOnLeave = {{kLeftBy, 7}},
      .setOnTapOnly = true,
      .cursorRect = {480, 40, 560, 110}},
+    {.rect = {400, 60, 440, 100},
+     .walkPoint = {420, 150},
+     .target = kNarrowRoom,
+     .cursor = 6,
+     .setOnLeave = {{kLeftBy, 8}},
+     .setWhenTaken = true},
 };
 
 class RoomExitsTest : public RoomStepsTest {
@@ -328,6 +334,7 @@ TEST_F(RoomExitsTest, TapsWalkThenLeaveDoubleTapsLeaveAtOnceOthersNever) {
        kNarrowRoom,
        0,
        false},
+      {"set once taken", {300, 200}, EVT_TAP_WALKABLE, {420, 80}, 0, 0, kNarrowRoom, 8, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -371,6 +378,18 @@ TEST_F(RoomExitsTest, NewInputDuringTheWalkCancelsTheExit) {
   EXPECT_EQ(CurrentRoom(), kWideRoom);
   EXPECT_EQ(Hero().m_ptPos, Point(400, 220)) << "the hero followed the new tap";
   EXPECT_EQ(m_state.GetVar(kLeftBy), 1) << "the variables are set before the test";
+
+  // An exit that writes its variables only once taken leaves them as they
+  // were.
+  m_state.SetVar(kLeftBy, 0);
+  PlaceHero(300, 200, 0);
+  Frame(EVT_TAP_WALKABLE, 0, 0, 420, 80);
+  Frames(3);
+  Frame(EVT_TAP_WALKABLE, 0, 0, 300, 220);
+  RunUntil([&] { return Hero().m_bWalkDone.load() != 0; });
+  Frames(3);
+  EXPECT_EQ(CurrentRoom(), kWideRoom);
+  EXPECT_EQ(m_state.GetVar(kLeftBy), 0);
 }
 
 TEST_F(RoomExitsTest, TheUseVerbOnTheChestIsAnExitThatNothingInterrupts) {

@@ -39,7 +39,8 @@ std::vector<StoryRoom> AllStoryRooms() {
           StoryRoom80001(),
           StoryRoom400006(),
           StoryRoom800003(),
-          StoryRoom800001()};
+          StoryRoom800001(),
+          StoryRoom800002()};
 }
 
 TextTables StoryTexts() {

@@ -50,7 +50,8 @@ std::vector<ArchiveManifest> AllManifests() {
         &Room400002Manifest,
         &Room400006Manifest,
         &Room800003Manifest,
-        &Room800001Manifest}) {
+        &Room800001Manifest,
+        &Room800002Manifest}) {
     for (ArchiveManifest& archive : manifest()) all.push_back(std::move(archive));
   }
   return all;

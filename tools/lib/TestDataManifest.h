@@ -86,6 +86,7 @@ std::vector<ArchiveManifest> Room400006Manifest();
 std::vector<ArchiveManifest> Room400002Manifest();
 std::vector<ArchiveManifest> Room800003Manifest();
 std::vector<ArchiveManifest> Room800001Manifest();
+std::vector<ArchiveManifest> Room800002Manifest();
 // Every manifest of the set.
 std::vector<ArchiveManifest> AllManifests();
 

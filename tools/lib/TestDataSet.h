@@ -62,6 +62,7 @@ std::vector<TextRecord> Room400004Texts();
 std::vector<TextRecord> Room400002Texts();
 std::vector<TextRecord> Room800003Texts();
 std::vector<TextRecord> Room800001Texts();
+std::vector<TextRecord> Room800002Texts();
 // The recordings of its speech archive, made with `lame`; empty when
 // encoding fails.
 std::vector<VoiceEntry> TestDataVoices();

@@ -1,0 +1,610 @@
+// Room 0x800002, the hub of area 0x80, on the room kit: what Enter builds
+// from its tables, Start from each door and after a load with the state it
+// restores (pictures, looks, the third character's side, the staged
+// conversations), the exits with the side they leave by, the departures
+// after the conversations, the two idle animations and the per-frame work.
+#include <string>
+#include <vector>
+
+#include "objects/WalkMap.h"
+#include "tests/rooms/Room800002Fixture.h"
+#include "tests/rooms/RoomTables.h"
+
+namespace kit::room800002 {
+namespace {
+
+using Room800002Test = Room800002Fixture;
+
+TEST_F(Room800002Test, EnterBuildsTheRoomFromItsTables) {
+  EnterRoom(kRoom);
+  CScene& scene = Scene();
+  std::vector<tables::Made> made;
+  for (uint32_t id = 0x21D01; id <= 0x21D65; ++id) {
+    if (id != 0x21D4B) made.push_back({id, id + 0x60000});
+  }
+  for (uint32_t id = 0x108C1; id <= 0x108CE; ++id) made.push_back({id, id + 0x30000});
+  ASSERT_EQ(made.size(), 100u + 14);
+  tables::ExpectMadeFrom(scene, made);
+  const tables::Made sounds[] = {{0xD0361, 0x800361}};
+  tables::ExpectSoundsFrom(scene, sounds);
+
+  const tables::At at[] = {
+      {kC1, {401, 38}},      {kC2, {308, 108}},     {kC3, {520, 107}},     {kC4, {432, 46}},
+      {kC5, {182, 66}},      {kC6, {351, 34}},      {0x21D51, {193, 66}},  {0x21D60, {192, 66}},
+      {0x21D61, {192, 66}},  {0x21D62, {192, 66}},  {0x21D63, {192, 66}},  {0x21D64, {192, 66}},
+      {0x21D65, {192, 66}},  {0x21D12, {523, 107}}, {0x21D19, {520, 124}}, {0x21D1A, {520, 124}},
+      {0x21D54, {520, 124}}, {0x21D40, {455, 37}},  {0x21D41, {455, 37}},  {0x21D42, {455, 37}},
+      {0x21D43, {455, 37}},  {0x21D44, {455, 37}},  {0x21D45, {455, 37}},  {0x21D46, {462, 40}},
+      {0x21D47, {462, 40}},  {0x21D48, {462, 40}},  {0x21D49, {495, 87}},  {0x21D4A, {495, 87}},
+      {0x21D4C, {495, 87}},  {0x21D4D, {495, 87}},  {0x21D4E, {495, 87}},  {0x21D4F, {495, 87}},
+      {0x21D50, {495, 87}},  {0x21D59, {495, 88}},  {0x21D5D, {464, 38}},  {0x21D5E, {464, 38}},
+      {0x21D5F, {190, 76}},  {0x21D0B, {331, 107}}, {0x21D3E, {603, 0}},   {0x21D58, {582, 110}},
+      {0x20718, {182, 85}},  {0x108C1, {491, 87}},  {0x108C2, {180, 132}}, {0x108C3, {113, 113}},
+      {0x108C4, {83, 107}},  {0x108C5, {71, 107}},  {0x108C6, {67, 160}},  {0x108C7, {235, 99}},
+      {0x108C8, {248, 95}},  {0x108C9, {233, 97}},  {0x108CA, {231, 96}},  {0x108CB, {206, 181}},
+      {0x108CC, {570, 203}}, {0x108CD, {360, 119}}, {0x108CE, {320, 225}},
+  };
+  tables::ExpectPositions(scene, at);
+  std::vector<tables::Layer> layers = {
+      {kC1, 10},     {kC2, 20},     {kC3, 33000}, {kC4, 10},     {kC5, 10},     {kC6, 10},
+      {0x21D5F, 20}, {0x21D0B, 0},  {0x21D3E, 0}, {0x108C1, 10}, {0x108C2, 20}, {0x108C3, 0},
+      {0x108C4, 0},  {0x108C5, 0},  {0x108C6, 0}, {0x108C7, 0},  {0x108C8, 20}, {0x108C9, 20},
+      {0x108CA, 30}, {0x108CB, 19}, {0x108CC, 0}, {0x108CD, 0},  {0x108CE, 0},  {0xE1C01, 0},
+      {0xE1C02, 0},  {0xE1C03, 0},  {0xE1C04, 0}, {0xE1C05, 0},  {0xE1C06, 0},
+  };
+  // The seventh character's clips lie on layer 0, as do the others of each
+  // character on its own.
+  for (uint32_t id = 0x21D40; id <= 0x21D50; ++id) {
+    if (id != 0x21D4B) layers.push_back({id, 0});
+  }
+  layers.push_back({0x21D11, 33000});
+  layers.push_back({0x21D1B, 10});
+  layers.push_back({0x21D0C, 20});
+  tables::ExpectLayers(scene, layers);
+  const tables::Hotspot hotspots[] = {
+      {0xE1C01, {0, 0}, 141, 40},     {0xE1C02, {124, 97}, 36, 20},  {0xE1C03, {183, 106}, 20, 38},
+      {0xE1C04, {297, 165}, 155, 40}, {0xE1C05, {322, 0}, 225, 155}, {0xE1C06, {547, 62}, 30, 65},
+  };
+  tables::ExpectHotspots(scene, hotspots);
+  const tables::Mouth mouths[] = {
+      {0x21D0F, 0x21D5A}, {0x21D16, 0x21D11}, {0x21D17, 0x21D12}, {0x21D18, 0x21D13},
+      {0x21D25, 0x21D1E}, {0x21D51, 0x21D1B}, {0x21D55, 0x21D26}, {0x21D60, 0x21D61},
+      {0x21D62, 0x21D64}, {0x21D63, 0x21D65}, {0x21D3A, 0x21D56}, {0x21D3B, 0x21D38},
+      {0x21D3C, 0x21D39}, {0x21D3D, 0x21D57}, {0x21D49, 0x21D59}, {0x21D4C, 0x21D59},
+      {0x21D5D, 0x21D5E}, {0x21D58, 0x21D58}, {0x20718, 0x20718},
+  };
+  tables::ExpectMouthClips(scene, mouths);
+  auto range = [](uint32_t first, uint32_t last, std::vector<uint32_t> more = {}) {
+    std::vector<uint32_t> ids;
+    for (uint32_t id = first; id <= last; ++id) ids.push_back(id);
+    ids.insert(ids.end(), more.begin(), more.end());
+    return ids;
+  };
+  std::vector<uint32_t> clips5 = range(0x21D1B, 0x21D31, {0x21D3F, 0x21D51, 0x21D55});
+  for (uint32_t id = 0x21D60; id <= 0x21D65; ++id) clips5.push_back(id);
+  std::vector<uint32_t> clips7 = range(0x21D40, 0x21D4A, range(0x21D4C, 0x21D50));
+  for (uint32_t id : {0x21D59u, 0x21D5Du, 0x21D5Eu, 0x21D5Fu}) clips7.push_back(id);
+  const tables::Group groups[] = {
+      {kC1, range(0x21D01, 0x21D0A)},
+      {kC2, range(0x21D0C, 0x21D10, {0x21D5A, 0x21D5B, 0x21D5C})},
+      {kC3, range(0x21D11, 0x21D1A, {0x21D52, 0x21D53, 0x21D54})},
+      {kC4, range(0x21D32, 0x21D35)},
+      {kC5, clips5},
+      {kC6, range(0x21D36, 0x21D3D, {0x21D56, 0x21D57})},
+      {kC7, clips7},
+      {0x1004A4, {0x21D58}},
+      {0x1000A3, {0x20718}},
+  };
+  tables::ExpectGroups(scene, groups);
+  const std::pair<uint32_t, uint32_t> listens[] = {
+      {kC1, 0x21D01}, {kC2, 0x21D10}, {kC3, 0x21D53}, {kC4, 0x21D35},
+      {kC5, 0x21D1B}, {kC6, 0x21D38}, {kC7, 0x21D50}, {0x1004A4, 0x21D58},
+  };
+  for (const auto& [group, clip] : listens)
+    EXPECT_EQ(GroupListen(group), clip) << std::hex << group;
+  const tables::Planes planes[] = {{0x108CD, 0x03000000}};
+  tables::ExpectPriorityPlanes(scene, planes);
+  const uint32_t tappable[] = {kC3,     kC5,     0x108C2, 0x108C3, 0x108C4, 0x108C5,
+                               0x108C6, 0x108C7, 0x108C8, 0x108C9, 0x108CA, 0xE1C01,
+                               0xE1C02, 0xE1C03, 0xE1C04, 0xE1C05, 0xE1C06};
+  const uint32_t notTappable[] = {kC1, kC2, kC4, kC6, kC7, 0x108C1, 0x108CB, 0x108CC};
+  tables::ExpectTappable(scene, tappable, notTappable);
+  for (uint32_t id : {kC3, kC5}) EXPECT_EQ(Sprite(id)->m_nLinkFlags, 21u) << std::hex << id;
+  const tables::WalkPoint walkPoints[] = {
+      {kC1, {282, 215}, 225},     {kC2, {285, 232}, 270},     {kC3, {549, 232}, 225},
+      {kC4, {282, 215}, 225},     {kC5, {185, 190}, 225},     {kC6, {282, 215}, 225},
+      {0x108C1, {520, 217}, 180}, {0x108C2, {185, 190}, 180}, {0x108C3, {135, 192}, 135},
+      {0x108C4, {115, 180}, 135}, {0x108C5, {115, 180}, 135}, {0x108C6, {115, 180}, 90},
+      {0x108C7, {285, 147}, 90},  {0x108C8, {271, 141}, 90},  {0x108C9, {271, 141}, 90},
+      {0x108CA, {271, 141}, 90},  {0xE1C01, {132, 205}, 135}, {0xE1C02, {147, 187}, 180},
+      {0xE1C03, {285, 147}, 90},  {0xE1C04, {282, 215}, 225}, {0xE1C05, {282, 215}, 225},
+      {0xE1C06, {616, 145}, 90},
+  };
+  tables::ExpectWalkPoints(scene, walkPoints);
+  EXPECT_EQ(Sprite(kC3)->m_ptTalkPoint, Point(583, 104));
+  EXPECT_EQ(Sprite(kC2)->m_ptTalkPoint, Point(460, 104));
+  EXPECT_EQ(Sprite(kC5)->m_ptTalkPoint, Point(215, 62));
+
+  // What shows: three clips of all the hundred, and five pictures.
+  for (const tables::Made& row : made) {
+    const bool shown = row.id == 0x21D15 || row.id == 0x21D2D || row.id == 0x21D3E ||
+                       row.id == 0x108C1 || row.id == 0x108C2 || row.id == 0x108C3 ||
+                       row.id == 0x108C5 || row.id == 0x108CA;
+    EXPECT_EQ(Object(row.id).visible, shown) << std::hex << row.id;
+  }
+  for (uint32_t id : {0x21D3Eu, 0x21D2Du, 0x21D15u}) {
+    EXPECT_EQ(Clip(id)->GetPlayState(), PLAY_PLAYING) << std::hex << id;
+  }
+  EXPECT_EQ(Clip(0x21D2D)->m_nRepeat, 1u);
+  EXPECT_EQ(Clip(0x21D2D)->m_nFps, 2);
+  EXPECT_EQ(Clip(0x21D15)->m_vFrameList, (std::vector<int>{1, 1, 1, 1, 1}));
+  EXPECT_EQ(Clip(0x21D15)->m_nRepeat, 1u);
+  for (uint32_t id : {0x108CBu, 0x108CCu, 0x108CDu, 0x108CEu}) {
+    EXPECT_EQ(Sprite(id)->m_nOpacity, 75) << std::hex << id;
+  }
+  EXPECT_EQ(Scene().GetWalkMap(), Scene().FindRoomObject(0x60019));
+  const auto* map = dynamic_cast<CWalkMap*>(Scene().GetWalkMap());
+  ASSERT_NE(map, nullptr);
+  EXPECT_EQ(map->GetBand(1).top, 97);
+  EXPECT_EQ(map->GetBand(1).bottom, 144);
+  EXPECT_NE(Scene().FindObject(0xF0001), nullptr);
+  tables::ExpectDeclared(m_state, 0x1E0001, 0x1E0013);
+  tables::ExpectDeclared(m_state, 0x240007, 0x240008);
+  tables::ExpectItemIcons(m_state, 0xA0341, 0xA0347, 0x40341);
+
+  ChangeRoom(0x800001);
+  for (const tables::Made& row : made) EXPECT_EQ(Scene().FindObject(row.id), nullptr);
+}
+
+TEST_F(Room800002Test, StartPlacesTheHeroByTheDoorHeCameThrough) {
+  const Lines music = {"track "};
+  const Scenario scenarios[] = {
+      {.name = "from 0x800001: the music goes on",
+       .room = kRoom,
+       .vars = {{kFrom800001, 1}},
+       .inputs = {Wait(10)},
+       .expectVars = {{kFrom800001, 0}, {kCameFrom, 1}},
+       .expectHeroPos = Point{54, 220},
+       .expectFacing = 225,
+       .expectHeroVisible = true,
+       .expectJournal = {},
+       .journalOnly = music},
+      {.name = "from 0x800003: the area music",
+       .room = kRoom,
+       .vars = {{kFrom800003, 1}},
+       .inputs = {Wait(1)},
+       .expectVars = {{kFrom800003, 0}, {kCameFrom, 1}},
+       .expectHeroPos = Point{370, 218},
+       .expectFacing = 0,
+       .expectJournal = {"track 0xc0012"},
+       .journalOnly = music},
+      {.name = "from 0x800005's first door",
+       .room = kRoom,
+       .vars = {{kFrom800005First, 1}, {kFrom800005, 1}},
+       .inputs = {Wait(1)},
+       .expectVars = {{kFrom800005First, 0}, {kFrom800005, 0}, {kCameFrom, 1}},
+       .expectHeroPos = Point{280, 134},
+       .expectFacing = 0},
+      {.name = "from 0x800005's second door",
+       .room = kRoom,
+       .vars = {{kFrom800005Second, 1}, {kFrom800005, 1}},
+       .inputs = {Wait(1)},
+       .expectVars = {{kFrom800005Second, 0}, {kFrom800005, 0}},
+       .expectHeroPos = Point{566, 186},
+       .expectFacing = 0},
+      {.name = "after a load here: the area music again",
+       .room = kRoom,
+       .vars = {{kCameFrom, 1}, {kFrom800005, 1}},
+       .inputs = {Wait(1)},
+       .expectVars = {{kFrom800005, 1}, {kCameFrom, 1}},
+       .expectJournal = {"track 0xc0012"},
+       .journalOnly = music},
+  };
+  for (const Scenario& scenario : scenarios) {
+    RunScenario(scenario);
+    if (scenario.expectJournal.empty()) {
+      EXPECT_TRUE(Journal("track ").empty()) << scenario.name;
+    }
+  }
+  // A game saved here and loaded: the hero where he was saved, the music
+  // again, the time carried on.
+  EnterRoomWith(kRoom, {}, Point{400, 200});
+  SetVar(kTimerOn, 1);
+  SetVar(kTimerMs, 20000);
+  journal.clear();
+  LoadSavedGame(kRoom, Point{500, 180}, 90);
+  Frame();
+  EXPECT_EQ(Hero().pos, Point(500, 180));
+  EXPECT_EQ(Journal("track "), (Lines{"track 0xc0012"}));
+  EXPECT_GT(Var(kTimerMs), 19000);
+  EXPECT_LE(Var(kTimerMs), 20000);
+  // The camera: centred on the hero from 0x800003 and the first door, the
+  // right half at once from the second door.
+  const std::pair<uint32_t, int> cameras[] = {
+      {kFrom800003, 370 - 160}, {kFrom800005First, 280 - 160}, {kFrom800005Second, 320}};
+  for (const auto& [flag, x] : cameras) {
+    EnterRoomWith(kRoom, {{flag, 1}});
+    EXPECT_EQ(Scene().GetCamera().x, x) << std::hex << flag;
+  }
+}
+
+TEST_F(Room800002Test, StartRestoresPicturesLooksAndTheThirdCharactersSide) {
+  struct Case {
+    const char* name;
+    VarValues vars;
+    std::vector<uint32_t> shown;
+    std::vector<uint32_t> hidden;
+  };
+  const Case cases[] = {
+      {"nothing taken", {}, {0x108C2, 0x108C3, 0x108C5, 0x108CA}, {0x108C4, 0x108C6, 0x21D0B}},
+      {"29016 heard", {{kChanged, 1}}, {0x108C4, 0x108C6}, {0x108C5}},
+      {"29016 heard, its item taken", {{kChanged, 1}, {kTaken108C6, 1}}, {0x108C4}, {0x108C6}},
+      {"an item taken without 29016", {{kTaken108C6, 1}}, {0x108C5}, {0x108C4, 0x108C6}},
+      {"the other pickups", {{kTaken108C2, 1}, {kTaken108C3, 1}}, {}, {0x108C2, 0x108C3}},
+      {"29039 heard", {{kUncovered, 1}}, {0x108C7, 0x108C8, 0x108C9}, {0x108CA}},
+      {"29039 heard, its item taken",
+       {{kUncovered, 1}, {kTaken108C9, 1}},
+       {0x108C7, 0x108C8},
+       {0x108C9, 0x108CA}},
+      {"room 0x800003's scene played", {{kScene30150, 1}}, {0x21D0B}, {}},
+      {"look A", {{kLookA, 1}}, {0x21D20, kC5}, {0x21D51, 0x21D60, 0x21D29}},
+      {"look B", {{kLookB, 1}}, {0x21D29}, {kC5, 0x21D51, 0x21D60, 0x21D20}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EnterRoomWith(kRoom, c.vars);
+    for (uint32_t id : c.shown) EXPECT_TRUE(Object(id).visible) << std::hex << id;
+    for (uint32_t id : c.hidden) EXPECT_FALSE(Object(id).visible) << std::hex << id;
+  }
+  EnterRoomWith(kRoom, {{kScene30150, 1}});
+  EXPECT_EQ(Clip(0x21D0B)->GetPlayState(), PLAY_PLAYING);
+
+  // The looks: the two clips rebuilt from the look's entries, hidden and
+  // placed; both looks applied end in look B's.
+  struct LookCase {
+    const char* name;
+    VarValues vars;
+    uint32_t entry51, entry60, listen, mouth51, mouth60, rest;
+  };
+  const LookCase looks[] = {
+      {"A", {{kLookA, 1}}, 0x81D25, 0x81D62, 0x21D1E, 0x21D1E, 0x21D64, 0x21D20},
+      {"B", {{kLookB, 1}}, 0x81D55, 0x81D63, 0x21D26, 0x21D26, 0x21D65, 0x21D29},
+      {"A and B", {{kLookA, 1}, {kLookB, 1}}, 0x81D55, 0x81D63, 0x21D26, 0x21D26, 0x21D65, 0x21D29},
+  };
+  for (const LookCase& c : looks) {
+    SCOPED_TRACE(c.name);
+    EnterRoomWith(kRoom, c.vars);
+    const tables::Made made[] = {{0x21D51, c.entry51}, {0x21D60, c.entry60}};
+    tables::ExpectMadeFrom(Scene(), made);
+    const tables::At at[] = {{0x21D51, {182, 66}}, {0x21D60, {192, 66}}};
+    tables::ExpectPositions(Scene(), at);
+    const tables::Layer layers[] = {{0x21D51, 10}, {0x21D60, 10}};
+    tables::ExpectLayers(Scene(), layers);
+    const tables::Mouth mouths[] = {{0x21D51, c.mouth51}, {0x21D60, c.mouth60}};
+    tables::ExpectMouthClips(Scene(), mouths);
+    EXPECT_EQ(GroupListen(kC5), c.listen);
+    EXPECT_TRUE(Sprite(kC5)->IsLocked() == 0);
+    const auto* group = dynamic_cast<CSpriteGroup*>(Scene().FindObject(kC5));
+    EXPECT_TRUE(group->Contains(0x21D51) && group->Contains(0x21D60));
+    EXPECT_EQ(group->GetChildren().size(), 32u);
+    EXPECT_EQ(Clip(c.rest)->m_nFps, 1);
+    EXPECT_EQ(Clip(c.rest)->GetPlayState(), PLAY_PLAYING);
+  }
+
+  // The third character's side as the last frame left it.
+  const std::pair<VarValues, int> sides[] = {
+      {{{kHeroRight, 1}}, 33000}, {{{kHeroLeft, 1}}, 10}, {{}, 33000}};
+  for (const auto& [vars, layer] : sides) {
+    StartGame();
+    for (const auto& [id, value] : vars) SetVar(id, value);
+    ChangeRoom(kRoom);
+    EXPECT_EQ(Object(kC3).layer, layer);
+  }
+}
+
+TEST_F(Room800002Test, TheExitsLeaveByTapDoubleTapAndTheDoorsUseVerb) {
+  struct Case {
+    const char* name;
+    Point heroAt;
+    Input input;
+    uint32_t room;
+    int32_t middle, right;
+    std::optional<Point> walkTo;
+  };
+  const Case cases[] = {
+      {"bottom left: tap walks",
+       {150, 200},
+       {Input::kTap, 40, 230},
+       0x800001,
+       0,
+       0,
+       Point{40, 239}},
+      {"bottom left: the hero inside leaves at once",
+       {60, 225},
+       {Input::kTap, 20, 230},
+       0x800001,
+       0,
+       0,
+       {}},
+      {"bottom left: double tap", {150, 200}, {Input::kDoubleTap, 40, 230}, 0x800001, 0, 0, {}},
+      {"middle: tap walks even from inside",
+       {264, 85},
+       {Input::kTap, 264, 80},
+       0x800005,
+       1,
+       0,
+       Point{272, 135}},
+      {"middle: double tap", {200, 200}, {Input::kDoubleTap, 264, 80}, 0x800005, 1, 0, {}},
+      {"right: tap walks", {560, 190}, {Input::kTap, 620, 100}, 0x800005, 0, 1, Point{632, 145}},
+      {"right: double tap", {560, 190}, {Input::kDoubleTap, 620, 100}, 0x800005, 0, 1, {}},
+      {"the door's use verb",
+       {282, 215},
+       {Input::kVerb, EVT_USE, kDoor},
+       0x800003,
+       0,
+       0,
+       Point{282, 215}},
+      {"a tap beside the exits", {150, 200}, {Input::kTap, 100, 230}, kRoom, 0, 0, {}},
+  };
+  for (const Case& c : cases) {
+    // A walk (or the door's gesture) keeps the hero in the room for a
+    // while; the rest leave at once.
+    RunScenario({.name = c.name,
+                 .room = kRoom,
+                 .hero = HeroPlace{c.heroAt, 0},
+                 .inputs = {c.input, Wait(2)},
+                 .expectRoom = c.walkTo ? kRoom : c.room});
+    if (c.walkTo) {
+      // The walk point as the walk map snaps it.
+      EXPECT_NEAR(Scene().GetHero()->m_ptTarget.x, c.walkTo->x, 1) << c.name;
+      EXPECT_NEAR(Scene().GetHero()->m_ptTarget.y, c.walkTo->y, 1) << c.name;
+    }
+    Frames(300);
+    EXPECT_EQ(CurrentRoom(), c.room) << c.name;
+    EXPECT_EQ(Var(kExitMiddle), c.middle) << c.name;
+    EXPECT_EQ(Var(kExitRight), c.right) << c.name;
+  }
+  // The door's gesture turns the hero toward it, and a tap meanwhile does
+  // not keep him.
+  EnterRoomWith(kRoom, {}, Point{282, 215});
+  Verb(EVT_USE, kDoor);
+  // The scene brings the hero to the door's walk point before the room
+  // gets the verb.
+  ASSERT_TRUE(RunUntil([&] { return Scene().GetHero()->m_nAction == 3; }, 100));
+  EXPECT_EQ(Scene().GetHero()->m_nWantedFacing, 225);
+  Tap(150, 200);
+  EXPECT_TRUE(RunUntil([&] { return CurrentRoom() == 0x800003u; }, 100));
+}
+
+// A walk to either way toward room 0x800005 that new input cuts short
+// leaves neither side set; the next exit taken tells room 0x800005 only its
+// own side.
+TEST_F(Room800002Test, ACancelledExitLeavesItsSideUnset) {
+  const std::pair<Point, uint32_t> ways[] = {{{264, 80}, kExitMiddle}, {{620, 100}, kExitRight}};
+  for (const auto& [at, flag] : ways) {
+    RunScenario({.name = "cancelled",
+                 .room = kRoom,
+                 .hero = HeroPlace{{400, 200}, 0},
+                 .inputs = {{Input::kTap, at.x, at.y}, Wait(3), {Input::kTap, 400, 210}, Wait(200)},
+                 .expectVars = {{kExitMiddle, 0}, {kExitRight, 0}},
+                 .expectRoom = kRoom});
+  }
+  RunScenario({.name = "cancelled middle, then the right way",
+               .room = kRoom,
+               .hero = HeroPlace{{400, 200}, 0},
+               .inputs = {{Input::kTap, 264, 80},
+                          Wait(3),
+                          {Input::kTap, 400, 210},
+                          Wait(100),
+                          {Input::kDoubleTap, 620, 100},
+                          Wait(2)},
+               .expectVars = {{kExitMiddle, 0}, {kExitRight, 1}},
+               .expectRoom = 0x800005});
+}
+
+TEST_F(Room800002Test, ExitCursorsShowOverTheExitsAndNeverForItems) {
+  EnterRoomWith(kRoom, {}, Point{400, 200});
+  const std::pair<Point, int> cursors[] = {{{40, 230}, 8}, {{264, 80}, 3}, {{620, 100}, 3}};
+  for (const auto& [at, shape] : cursors) {
+    Move(400, 200);
+    Move(at.x, at.y);
+    EXPECT_EQ(CursorShape(), shape);
+    Move(400, 200);
+    Frame(EVT_ITEM_HOVER, 0, 0, at.x, at.y);
+    EXPECT_NE(CursorShape(), shape);
+    Frame(EVT_ITEM_USE, 0, 0, at.x, at.y);
+    Frames(3);
+    EXPECT_EQ(CurrentRoom(), kRoom);
+  }
+  // The rectangles' edges: left and top inside, right and bottom outside.
+  const std::pair<Point, int> edges[] = {{{255, 75}, 3}, {{275, 80}, 0},  {{264, 92}, 0},
+                                         {{612, 90}, 3}, {{639, 100}, 0}, {{90, 230}, 0},
+                                         {{0, 219}, 8},  {{40, 218}, 0}};
+  for (const auto& [at, shape] : edges) {
+    Move(400, 200);
+    Move(at.x, at.y);
+    if (shape != 0) {
+      EXPECT_EQ(CursorShape(), shape) << at.x << "," << at.y;
+    } else {
+      EXPECT_NE(CursorShape(), 3) << at.x << "," << at.y;
+      EXPECT_NE(CursorShape(), 8) << at.x << "," << at.y;
+    }
+  }
+}
+
+TEST_F(Room800002Test, AfterAStagedConversationTheHubLeavesOnceTheSixthCharacterIsFree) {
+  const std::pair<uint32_t, uint32_t> ends[] = {{kADone, 0x800006}, {kBDone, 0x800003}};
+  for (const auto& [flag, target] : ends) {
+    EnterRoomWith(kRoom, {{kStaged, 1}});
+    Lock(kC6, true);
+    SetVar(flag, 1);
+    Frames(5);
+    EXPECT_EQ(CurrentRoom(), kRoom);
+    EXPECT_EQ(Var(kStaged), 1);
+    Lock(kC6, false);
+    Frames(2);
+    EXPECT_EQ(CurrentRoom(), target);
+    EXPECT_EQ(Var(kStaged), 0);
+    EXPECT_EQ(Var(flag), 1) << "the room it leads to clears it";
+  }
+}
+
+TEST_F(Room800002Test, StartStagesTheConversationRoom800006AskedFor) {
+  struct Case {
+    const char* name;
+    uint32_t request;
+    std::vector<uint32_t> shown, hidden, played;
+    std::string line;
+  };
+  const Case cases[] = {
+      {"A",
+       kRequestA,
+       {0x21D01, 0x21D35, 0x21D48, 0x21D10, 0x21D38},
+       {},
+       {0x21D01, 0x21D35, 0x21D48, 0x21D10, 0x21D38},
+       "line 38001:0"},
+      {"B",
+       kRequestB,
+       {0x21D03, 0x21D33, 0x21D45, 0x21D10},
+       {0x21D01, 0x21D35, 0x21D48, 0x21D38},
+       {0x21D03, 0x21D33, 0x21D45, 0x21D10, 0x21D38},
+       "line 38022:0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartGame();
+    SetVar(c.request, 1);
+    ChangeRoom(kRoom);
+    Frame();
+    EXPECT_EQ(Var(c.request), 0);
+    EXPECT_EQ(Var(kStaged), 1);
+    for (uint32_t id : c.shown) EXPECT_TRUE(Object(id).visible) << std::hex << id;
+    for (uint32_t id : c.hidden) EXPECT_FALSE(Object(id).visible) << std::hex << id;
+    for (uint32_t id : c.played) {
+      EXPECT_EQ(Clip(id)->m_nFps, 1) << std::hex << id;
+      EXPECT_EQ(Clip(id)->GetPlayState(), PLAY_PLAYING) << std::hex << id;
+    }
+    EXPECT_FALSE(Hero().visible);
+    EXPECT_EQ(Hero().pos, Point(460, 74));
+    EXPECT_EQ(Scene().GetCamera().x, 300);
+    EXPECT_EQ(GroupListen(kC7), 0x21D45u);
+    const tables::Planes planes[] = {{kC7, 0x04000000}};
+    tables::ExpectPriorityPlanes(Scene(), planes);
+    const auto* map = dynamic_cast<CWalkMap*>(Scene().GetWalkMap());
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->GetBand(2).top, 36);
+    EXPECT_EQ(map->GetBand(2).bottom, 213);
+    EXPECT_EQ(Journal("track "), (Lines{"track 0xc0016"}));
+    Frames(3);
+    ASSERT_FALSE(Journal("line ").empty());
+    EXPECT_EQ(Journal("line ").front(), c.line);
+  }
+}
+
+TEST_F(Room800002Test, TheIdleClipsTakeTurnsWhileTheirCharacterIsFree) {
+  EnterRoomWith(kRoom, {}, Point{400, 200});
+  const uint32_t cycle[] = {0x21D2D, 0x21D2E, 0x21D2F, 0x21D30, 0x21D31, 0x21D2D};
+  for (size_t i = 0; i + 1 < std::size(cycle); ++i) {
+    ASSERT_TRUE(RunUntil([&] { return Object(cycle[i + 1]).visible; }, 200)) << i;
+    EXPECT_FALSE(Object(cycle[i]).visible);
+    EXPECT_EQ(Clip(cycle[i + 1])->m_nFps, 2);
+    EXPECT_EQ(Clip(cycle[i + 1])->m_nRepeat, 1u);
+  }
+  ASSERT_TRUE(RunUntil([&] { return Object(0x21D11).visible; }, 200));
+  EXPECT_FALSE(Object(0x21D15).visible);
+  EXPECT_EQ(Clip(0x21D11)->m_vFrameList, (std::vector<int>{1, 1, 1, 1, 1}));
+  EXPECT_EQ(Clip(0x21D11)->m_nRepeat, 1u);
+  ASSERT_TRUE(RunUntil([&] { return Object(0x21D15).visible; }, 200));
+  EXPECT_FALSE(Object(0x21D11).visible);
+
+  // A character held by a conversation keeps its clip.
+  EnterRoomWith(kRoom, {}, Point{400, 200});
+  Lock(kC5, true);
+  Lock(kC3, true);
+  Frames(150);
+  EXPECT_TRUE(Object(0x21D2D).visible);
+  EXPECT_FALSE(Object(0x21D2E).visible);
+  EXPECT_TRUE(Object(0x21D15).visible);
+  EXPECT_FALSE(Object(0x21D11).visible);
+}
+
+TEST_F(Room800002Test, EveryFrameSetsTheSideShadowsAndTheDoublesSound) {
+  // The third character in front of the hero in the right-hand area, behind
+  // him elsewhere; the edges of the area.
+  struct Side {
+    Point hero;
+    int layer;
+    int32_t right, left;
+  };
+  const Side sides[] = {
+      {{560, 180}, 33000, 1, 0}, {{500, 140}, 33000, 1, 0}, {{638, 213}, 33000, 1, 0},
+      {{400, 180}, 10, 0, 1},    {{499, 180}, 10, 0, 1},    {{560, 214}, 10, 0, 1},
+      {{560, 139}, 10, 0, 1},
+  };
+  for (const Side& side : sides) {
+    EnterRoomWith(kRoom, {}, side.hero);
+    SCOPED_TRACE(std::to_string(side.hero.x) + "," + std::to_string(side.hero.y));
+    EXPECT_EQ(Object(kC3).layer, side.layer);
+    EXPECT_EQ(Var(kHeroRight), side.right);
+    EXPECT_EQ(Var(kHeroLeft), side.left);
+  }
+  // The flip back, once the other flag was set.
+  EnterRoomWith(kRoom, {}, Point{560, 180});
+  Scene().GetHero()->SetPosition(400, 200);
+  Frame();
+  EXPECT_EQ(Object(kC3).layer, 10);
+  EXPECT_EQ(Var(kHeroRight), 0);
+
+  // Clip 0x21D50 goes as soon as the scene of line 29162 is over.
+  EnterRoomWith(kRoom, {{kScene29162, 1}});
+  Sprite(0x21D50)->Show(1, 1);
+  Frame();
+  EXPECT_TRUE(Object(0x21D50).visible);
+  SetVar(kScene29162, 0);
+  Frame();
+  EXPECT_FALSE(Object(0x21D50).visible);
+
+  // The double's sound while it shows frame 3 (a playing sound goes on).
+  EnterRoomWith(kRoom, {});
+  Sprite(0x21D5F)->Show(1, 0);
+  Clip(0x21D5F)->SetFrame(3);
+  journal.clear();
+  Frames(3);
+  EXPECT_EQ(Journal("sound 0xd0361").size(), 1u);
+  Clip(0x21D5F)->SetFrame(2);
+  journal.clear();
+  Frames(2);
+  EXPECT_TRUE(Journal("sound 0xd0361").empty());
+
+  // The shadows follow the setting; those of the stage only while it runs.
+  for (const bool on : {false, true}) {
+    shadows = on;
+    for (const int staged : {0, 1}) {
+      EnterRoomWith(kRoom, {});
+      SetVar(kStaged, staged);
+      Frame();
+      EXPECT_EQ(Object(0x108CC).visible, on);
+      EXPECT_EQ(Object(0x108CD).visible, on && staged == 1);
+      EXPECT_EQ(Object(0x108CE).visible, on && staged == 1);
+    }
+  }
+}
+
+TEST_F(Room800002Test, TheAreaTimerIsRestoredStoredAndExpiresHere) {
+  EnterRoomWith(kRoom, {{kTimerOn, 1}, {kTimerArmed, 1}, {kTimerMs, 300}});
+  DefineTimedItems();
+  Scene().AddItem(kTimedItem);
+  EXPECT_GT(Var(kTimerMs), 0);
+  EXPECT_LE(Var(kTimerMs), 300);
+  ASSERT_TRUE(RunUntil([&] { return Var(kTimerExpired) == 1; }, 100));
+  EXPECT_EQ(Items(), (ItemList{kFormerItem}));
+  EXPECT_EQ(Var(kTimerArmed), 0);
+  // Off: nothing restored, nothing stored.
+  EnterRoomWith(kRoom, {{kTimerOn, 0}, {kTimerArmed, 1}, {kTimerMs, 300}});
+  Frames(30);
+  EXPECT_EQ(Var(kTimerMs), 300);
+  EXPECT_EQ(Var(kTimerArmed), 1);
+}
+
+}  // namespace
+}  // namespace kit::room800002
