@@ -165,15 +165,7 @@ TEST_F(Room100001Test, EachExitWalksTheHeroToItsPointFirst) {
   for (const Case& c : {Case{{200, 120}, {194, 162}}, Case{{50, 150}, {46, 188}}}) {
     RunRoomScenario({.name = "walk", .room = kRoom, .hero = HeroPlace{{120, 220}, 0}});
     Tap(c.tap.x, c.tap.y);
-    Point last;
-    ASSERT_TRUE(RunUntil(
-        [&] {
-          if (CurrentRoom() != kRoom) return true;
-          last = Hero().pos;
-          return false;
-        },
-        300));
-    EXPECT_EQ(last, c.leaves);
+    EXPECT_EQ(HeroPosAsTheRoomChanges(), c.leaves);
   }
 }
 

@@ -348,15 +348,7 @@ TEST_F(Room200001Test, TheExitAndTheScriptedDepartureLeadToTheMap) {
   // reached.
   Enter({}, HeroPlace{{150, 150}, 0});
   Tap(20, 100);
-  Point last;
-  ASSERT_TRUE(RunUntil(
-      [&] {
-        if (CurrentRoom() != kRoom) return true;
-        last = Hero().pos;
-        return false;
-      },
-      300));
-  EXPECT_EQ(last, Point(40, 132));
+  EXPECT_EQ(HeroPosAsTheRoomChanges(), Point(40, 132));
   // Inside the exit a tap still walks to its point first.
   Enter({}, HeroPlace{{20, 100}, 0});
   Tap(30, 90);

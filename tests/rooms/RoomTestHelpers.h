@@ -64,6 +64,22 @@ class RoomTest : public RoomKit {
     }
     return frames;
   }
+  // Frames until the room changes; where the hero stood in the last frame
+  // before the change (none when the room did not change within `limit`).
+  std::optional<Point> HeroPosAsTheRoomChanges(int limit = 300) {
+    const uint32_t room = CurrentRoom();
+    Point last = Hero().pos;
+    if (!RunUntil(
+            [&] {
+              if (CurrentRoom() != room) return true;
+              last = Hero().pos;
+              return false;
+            },
+            limit)) {
+      return std::nullopt;
+    }
+    return last;
+  }
   // The journal without the lines in `quiet`.
   std::vector<std::string> Story() const {
     std::vector<std::string> lines;
