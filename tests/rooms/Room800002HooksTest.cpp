@@ -32,6 +32,10 @@ TEST_F(Room800002HooksTest, TheUseVerbTakesTheItemsOfTwoPictures) {
                .expectObjects = {{.id = 0x108C6, .visible = false}},
                .expectFacing = 90,
                .expectItems = ItemList{0xA0344}});
+  // The turn toward picture 0x108C6 is gesture 3.
+  EnterRoomWith(kRoom, {{kChanged, 1}}, Point{115, 180});
+  Verb(EVT_USE, 0x108C6);
+  EXPECT_TRUE(RunUntil([&] { return Scene().GetHero()->m_nAction == 3; }, 20));
   // Picture 0x108C3: the hero stops and gestures as he faces (the scene
   // turned him to its walk facing as it brought him there).
   RunScenario({.name = "0x108C3",
