@@ -239,6 +239,7 @@ TEST_F(Room800002HooksTest, TheThirdCharactersGestureOfLines29149And29200) {
     EnterRoomWith(kRoom, {}, Point{549, 232});
     // Held by the conversation, the character does not idle meanwhile.
     Lock(kC3, true);
+    Sprite(0x21D11)->Show(1, 0);
     HookDone(false, text, 0);
     EXPECT_EQ(Items(), (ItemList{0xA0341})) << text;
     EXPECT_EQ(Hero().facing, 225);
