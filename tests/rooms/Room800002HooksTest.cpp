@@ -32,6 +32,10 @@ TEST_F(Room800002HooksTest, TheUseVerbTakesTheItemsOfTwoPictures) {
                .expectObjects = {{.id = 0x108C6, .visible = false}},
                .expectFacing = 90,
                .expectItems = ItemList{0xA0344}});
+  // The turn toward picture 0x108C6 is gesture 3.
+  EnterRoomWith(kRoom, {{kChanged, 1}}, Point{115, 180});
+  Verb(EVT_USE, 0x108C6);
+  EXPECT_TRUE(RunUntil([&] { return Scene().GetHero()->m_nAction == 3; }, 20));
   // Picture 0x108C3: the hero stops and gestures as he faces (the scene
   // turned him to its walk facing as it brought him there).
   RunScenario({.name = "0x108C3",
@@ -235,6 +239,7 @@ TEST_F(Room800002HooksTest, TheThirdCharactersGestureOfLines29149And29200) {
     EnterRoomWith(kRoom, {}, Point{549, 232});
     // Held by the conversation, the character does not idle meanwhile.
     Lock(kC3, true);
+    Sprite(0x21D11)->Show(1, 0);
     HookDone(false, text, 0);
     EXPECT_EQ(Items(), (ItemList{0xA0341})) << text;
     EXPECT_EQ(Hero().facing, 225);

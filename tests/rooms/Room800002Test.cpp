@@ -548,12 +548,16 @@ TEST_F(Room800002Test, EveryFrameSetsTheSideShadowsAndTheDoublesSound) {
     EXPECT_EQ(Var(kHeroRight), side.right);
     EXPECT_EQ(Var(kHeroLeft), side.left);
   }
-  // The flip back, once the other flag was set.
+  // The flip back, once the other flag was set, and forth again.
   EnterRoomWith(kRoom, {}, Point{560, 180});
   Scene().GetHero()->SetPosition(400, 200);
   Frame();
   EXPECT_EQ(Object(kC3).layer, 10);
   EXPECT_EQ(Var(kHeroRight), 0);
+  Scene().GetHero()->SetPosition(560, 180);
+  Frame();
+  EXPECT_EQ(Object(kC3).layer, 33000);
+  EXPECT_EQ(Var(kHeroLeft), 0);
 
   // Clip 0x21D50 goes as soon as the scene of line 29162 is over.
   EnterRoomWith(kRoom, {{kScene29162, 1}});
