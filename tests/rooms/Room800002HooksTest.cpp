@@ -386,11 +386,15 @@ TEST_F(Room800002HooksTest, TheStagedConversationsAnimateAndEnd) {
     }
   }
 
+  // The sixth character held, so that the hub does not leave yet for the
+  // room that clears the flag.
   EnterRoomWith(kRoom, {}, Point{400, 200});
+  Lock(kC6, true);
   Hook(false, 38020, 0, 2);
   EXPECT_EQ(Var(kADone), 1);
   EXPECT_EQ(Var(kBDone), 0);
   EnterRoomWith(kRoom, {}, Point{400, 200});
+  Lock(kC6, true);
   Hook(false, 38039, 0, 2);
   EXPECT_EQ(Var(kBDone), 1);
   EXPECT_EQ(Var(kADone), 0);

@@ -433,8 +433,14 @@ TEST_F(Room800002Test, ExitCursorsShowOverTheExitsAndNeverForItems) {
 }
 
 TEST_F(Room800002Test, AfterAStagedConversationTheHubLeavesOnceTheSixthCharacterIsFree) {
-  const std::pair<uint32_t, uint32_t> ends[] = {{kADone, 0x800006}, {kBDone, 0x800003}};
-  for (const auto& [flag, target] : ends) {
+  // Room 0x800003 clears its flag as it starts; room 0x800006 reads its
+  // own later.
+  struct End {
+    uint32_t flag, target;
+    int32_t after;
+  };
+  const End ends[] = {{kADone, 0x800006, 1}, {kBDone, 0x800003, 0}};
+  for (const auto& [flag, target, after] : ends) {
     EnterRoomWith(kRoom, {{kStaged, 1}});
     Lock(kC6, true);
     SetVar(flag, 1);
@@ -445,7 +451,7 @@ TEST_F(Room800002Test, AfterAStagedConversationTheHubLeavesOnceTheSixthCharacter
     Frames(2);
     EXPECT_EQ(CurrentRoom(), target);
     EXPECT_EQ(Var(kStaged), 0);
-    EXPECT_EQ(Var(flag), 1) << "the room it leads to clears it";
+    EXPECT_EQ(Var(flag), after) << "the hub leaves it to the room it leads to";
   }
 }
 
