@@ -47,7 +47,9 @@ std::vector<ArchiveManifest> AllManifests() {
         &Room400003Manifest,
         &Room400004Manifest,
         &Room400005Manifest,
-        &Room400002Manifest}) {
+        &Room400002Manifest,
+        &Room800005Manifest,
+        &Room800004Manifest}) {
     for (ArchiveManifest& archive : manifest()) all.push_back(std::move(archive));
   }
   return all;

@@ -83,6 +83,8 @@ std::vector<ArchiveManifest> Room400003Manifest();
 std::vector<ArchiveManifest> Room400004Manifest();
 std::vector<ArchiveManifest> Room400005Manifest();
 std::vector<ArchiveManifest> Room400002Manifest();
+std::vector<ArchiveManifest> Room800005Manifest();
+std::vector<ArchiveManifest> Room800004Manifest();
 // Every manifest of the set.
 std::vector<ArchiveManifest> AllManifests();
 

@@ -118,7 +118,9 @@ TextTables TestDataTexts() {
                      &Room20004Texts,
                      &Room400001Texts,
                      &Room400003Texts,
-                     &Room400005Texts}) {
+                     &Room400005Texts,
+                     &Room800005Texts,
+                     &Room800004Texts}) {
     TextTables tables = room();
     for (TextRecord& text : tables.texts) t.texts.push_back(std::move(text));
     for (ObjectNameRecord& name : tables.names) t.names.push_back(std::move(name));
