@@ -25,15 +25,15 @@ namespace room800005 {
 namespace {
 
 // Made in this order, each from the entry numbered after it.
-constexpr uint32_t kClips800005[] = {
-    0x21F01, 0x21F02, 0x21F03, 0x21F04, 0x21F05, 0x21F06, 0x21F07, 0x21F08, 0x21F09,
-    0x21F0A, 0x21F0B, 0x21F0C, 0x21F0D, 0x21F0E, 0x21F0F, 0x21F10, 0x21F11, 0x21F13,
-    0x21F12, 0x21F14, 0x21F15, 0x21F16, 0x21F17};
+constexpr uint32_t kClips800005[] = {0x21F01, 0x21F02, 0x21F03, 0x21F04, 0x21F05, 0x21F06,
+                                     0x21F07, 0x21F08, 0x21F09, 0x21F0A, 0x21F0B, 0x21F0C,
+                                     0x21F0D, 0x21F0E, 0x21F0F, 0x21F10, 0x21F11, 0x21F13,
+                                     0x21F12, 0x21F14, 0x21F15, 0x21F16, 0x21F17};
 constexpr uint32_t kPictures800005[] = {kPicture, 0x10902, kShadow};
 
 constexpr uint32_t kFirstClips[] = {0x21F01, 0x21F02, 0x21F03, 0x21F04,
                                     0x21F05, 0x21F06, 0x21F07, kFirstTalk};
-constexpr uint32_t kSecondClips[] = {0x21F09, 0x21F0A, 0x21F0B, 0x21F0C,
+constexpr uint32_t kSecondClips[] = {0x21F09, 0x21F0A, 0x21F0B,    0x21F0C,
                                      0x21F0D, 0x21F0E, kSecondTalk};
 constexpr uint32_t kKeeperClips[] = {0x21F0F, 0x21F10, kKeeperListen, 0x21F13, 0x21F12};
 
@@ -41,24 +41,25 @@ constexpr steps::HotspotRow kHotspots800005[] = {{kHotspot, {0, 67}, 220, 132, 0
 
 constexpr steps::MouthRow kMouths800005[] = {{0x21F0F, kKeeperListen}, {0x21F12, 0x21F13}};
 
-constexpr uint32_t kInteractive800005[] = {kFirst, kSecond,  kKeeper, kDoor,
+constexpr uint32_t kInteractive800005[] = {kFirst,   kSecond, kKeeper, kDoor,
                                            kPicture, 0x10902, kHotspot};
 constexpr uint32_t kPriority800005[] = {kKeeper, kSecond, kFirst, kDoor};
 
 constexpr steps::PositionRow kPositions800005[] = {
-    {0x21F01, {120, 50}}, {0x21F02, {120, 50}},  {0x21F03, {120, 50}}, {0x21F04, {105, 54}},
-    {0x21F05, {105, 54}}, {0x21F06, {108, 44}},  {0x21F07, {111, -5}}, {kDoor, {533, 56}},
-    {0x21F09, {8, 56}},   {0x21F0A, {8, 56}},    {0x21F0B, {8, 56}},   {0x21F0C, {0, 10}},
-    {0x21F0D, {0, 4}},    {0x21F0E, {0, -5}},    {0x21F0F, {387, 60}}, {0x21F10, {387, 60}},
-    {0x21F11, {387, 60}}, {0x21F12, {387, 60}},  {0x21F13, {387, 60}}, {kFlash, {37, 86}},
-    {kHeroDouble, {93, 107}}, {kFirstTalk, {123, 53}}, {kSecondTalk, {9, 57}},
-    {kPicture, {101, 109}},   {kShadow, {99, 225}},
+    {0x21F01, {120, 50}},    {0x21F02, {120, 50}},   {0x21F03, {120, 50}},
+    {0x21F04, {105, 54}},    {0x21F05, {105, 54}},   {0x21F06, {108, 44}},
+    {0x21F07, {111, -5}},    {kDoor, {533, 56}},     {0x21F09, {8, 56}},
+    {0x21F0A, {8, 56}},      {0x21F0B, {8, 56}},     {0x21F0C, {0, 10}},
+    {0x21F0D, {0, 4}},       {0x21F0E, {0, -5}},     {0x21F0F, {387, 60}},
+    {0x21F10, {387, 60}},    {0x21F11, {387, 60}},   {0x21F12, {387, 60}},
+    {0x21F13, {387, 60}},    {kFlash, {37, 86}},     {kHeroDouble, {93, 107}},
+    {kFirstTalk, {123, 53}}, {kSecondTalk, {9, 57}}, {kPicture, {101, 109}},
+    {kShadow, {99, 225}},
 };
 
 constexpr steps::LayerRow kLayers800005[] = {
-    {kFirst, 20},  {kSecond, 20},   {kKeeper, 0},      {kDoor, 0},
-    {kHotspot, 0}, {kPicture, 10},  {0x10902, 10},     {kFlash, 30},
-    {kHeroDouble, 30}, {kShadow, 29},
+    {kFirst, 20},   {kSecond, 20}, {kKeeper, 0}, {kDoor, 0},        {kHotspot, 0},
+    {kPicture, 10}, {0x10902, 10}, {kFlash, 30}, {kHeroDouble, 30}, {kShadow, 29},
 };
 
 // Shown after Enter: the two characters' first idle clips, the door, the
@@ -66,8 +67,8 @@ constexpr steps::LayerRow kLayers800005[] = {
 constexpr uint32_t kShownAfterEnter[] = {kFirstIdle, kDoor, kSecondIdle, kKeeperListen, kPicture};
 
 constexpr steps::WalkPointRow kWalkPoints800005[] = {
-    {kDoor, {517, 200}, 225},    {kHotspot, {127, 230}, 180}, {kFirst, {127, 230}, 180},
-    {kSecond, {127, 230}, 135},  {kPicture, {125, 235}, 180}, {kKeeper, {425, 192}, 180},
+    {kDoor, {517, 200}, 225},   {kHotspot, {127, 230}, 180}, {kFirst, {127, 230}, 180},
+    {kSecond, {127, 230}, 135}, {kPicture, {125, 235}, 180}, {kKeeper, {425, 192}, 180},
 };
 
 constexpr steps::WalkBand kBands800005[] = {{169, 206}};
@@ -92,9 +93,9 @@ constexpr Arrival800005 kArrivals800005[] = {
 
 int CRoom800005::Define() {
   using namespace room800005;
-  static constexpr uint32_t kVars[] = {kCameFrom800005Left, kCameFrom800005Right, kCameFrom800005,
-                                       kDoorOpen,           kDeparted,            kPictureTaken,
-                                       kDoorUsable};
+  static constexpr uint32_t kVars[] = {
+      kCameFrom800005Left, kCameFrom800005Right, kCameFrom800005, kDoorOpen,
+      kDeparted,           kPictureTaken,        kDoorUsable};
   static constexpr steps::ItemRow kItems[] = {{kGivenItem, 0x40381}, {kDoorItem, 0x40382}};
   return steps::StandardDefine(*this, kVars, kItems);
 }

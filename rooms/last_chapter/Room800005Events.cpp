@@ -38,7 +38,8 @@ const CExit kExits[] = {
 constexpr uint32_t kExitFlags[] = {kCameFrom800005Left, kCameFrom800005Right, 0};
 
 // Each character alternates its two idle clips, two passes each.
-constexpr steps::ClipStep kFirstIdleChain[] = {{kFirstIdle, kFirstIdle2}, {kFirstIdle2, kFirstIdle}};
+constexpr steps::ClipStep kFirstIdleChain[] = {{kFirstIdle, kFirstIdle2},
+                                               {kFirstIdle2, kFirstIdle}};
 constexpr steps::ClipStep kSecondIdleChain[] = {{kSecondIdle, kSecondIdle2},
                                                 {kSecondIdle2, kSecondIdle}};
 
@@ -113,9 +114,7 @@ void BothIdleAgain(CRoom800005& room, uint32_t, int) {
 
 void Interlude(CRoom800005& room, uint32_t, int) { steps::CutsceneInterlude(room); }
 
-void SharedHook(CRoom800005& room, uint32_t, int) {
-  area80::SharedHook29243(steps::SceneOf(room));
-}
+void SharedHook(CRoom800005& room, uint32_t, int) { area80::SharedHook29243(steps::SceneOf(room)); }
 
 using Hook = steps::LineHook<CRoom800005>;
 constexpr uint32_t kDoorGestureLines[] = {31027};

@@ -34,9 +34,9 @@ TextTables Room800004Texts() {
   TextTables tables;
   tables.names = {{0x10923, {"bowl"}, 0}};
   std::vector<TextRecord>& t = tables.texts;
-  for (uint32_t id : {32071u, 32085u, 32075u, 32067u, 32005u, 32009u, 32049u, 32052u, 32122u,
-                      32125u, 32073u, 32012u, 32082u, 32130u, 32076u, 32077u, 32093u, 32058u,
-                      32061u}) {
+  for (uint32_t id :
+       {32071u, 32085u, 32075u, 32067u, 32005u, 32009u, 32049u, 32052u, 32122u, 32125u, 32073u,
+        32012u, 32082u, 32130u, 32076u, 32077u, 32093u, 32058u, 32061u}) {
     t.push_back(RoomText(id, 1, kHero, true));
   }
   // Switched on and off by the characters' sequences.
