@@ -183,6 +183,14 @@ constexpr uint32_t kRoom400002SpotEmptied = 0x180003;
 constexpr uint32_t kRoom400002ItemOnSpot = 0x18000C;
 constexpr uint32_t kRoom400002GaveA02A3 = 0x180013;
 constexpr uint32_t kRoom400002GaveA02A5 = 0x180014;
+// Area 0x80: the area timer that rooms 0x800001 to 0x800006 carry (declared
+// by room 0x800001), and the call to room 0x800007 that a text of the game
+// database raises (declared by room 0x800003).
+constexpr uint32_t VarAreaTimerOn = 0x1D0002;
+constexpr uint32_t VarAreaTimerArmed = 0x1D0006;
+constexpr uint32_t VarAreaTimerExpired = 0x1D0007;
+constexpr uint32_t VarAreaTimerMs = 0x1D0009;
+constexpr uint32_t VarFinalSceneCall = 0x200002;
 // Rooms 0x800005 and 0x800004: room 0x800005's came-from flag (cleared by
 // the hub and by rooms 0x800004 and 0x800007) and its two exits toward the
 // hub, by which the hub's Start places the hero at the right door; room

@@ -131,6 +131,7 @@ void RoomKit::StartGame(uint32_t room) {
   }
   journal.clear();
   m_frozen = false;
+  m_inventoryShown = true;
   SeedRandom(kSeed);
   SetRoomServices({.hasSavedGames = [this] { return savedGames; },
                    .setGameRunning = [this] { journal.push_back("game running"); },
@@ -147,6 +148,7 @@ void RoomKit::StartGame(uint32_t room) {
   };
   services.isCutsceneDone = [this] { return m_cutsceneDone; };
   services.setBlank = [this](bool on) { m_frozen = on; };
+  services.showInventory = [this](bool show) { m_inventoryShown = show; };
   // The game screen's hand-over: the room pauses while a cutscene plays or
   // the menu is open.
   services.startCutscene = [this] {

@@ -211,6 +211,9 @@ class RoomKit : public ::testing::Test {
   bool InCutscene() const { return m_cutsceneLeft != 0; }
   // Whether a room froze the screen (it shows black).
   bool ScreenFrozen() const { return m_frozen; }
+  // Whether the rooms left the inventory bar shown (a room hides it while
+  // its scene wants the screen).
+  bool InventoryShown() const { return m_inventoryShown; }
   CScene& Scene() { return *m_scene; }
   CSprite* Sprite(uint32_t id) { return dynamic_cast<CSprite*>(m_scene->FindObject(id)); }
   CAnimSprite* Clip(uint32_t id) { return dynamic_cast<CAnimSprite*>(m_scene->FindObject(id)); }
@@ -253,6 +256,7 @@ class RoomKit : public ::testing::Test {
   int m_cutsceneLeft = 0;
   bool m_cutsceneDone = true;
   bool m_frozen = false;
+  bool m_inventoryShown = true;
   // What the journal has seen so far.
   uint32_t m_room = 0;
   std::vector<uint32_t> m_inventorySeen;

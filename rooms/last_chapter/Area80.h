@@ -1,0 +1,49 @@
+#pragma once
+// What the rooms of area 0x80 share: the area timer, which turns the timed
+// item back after 60 s and which rooms 0x800001 to 0x800006 carry from one
+// to the next in game variables; the hook after line 29243, which has its
+// effect in whichever of them it is spoken; the call that sends the hero to
+// room 0x800007 as soon as he is free; and the area music.
+#include <cstdint>
+
+class CRoom;
+class CScene;
+
+namespace area80 {
+
+// The timed item and the one it turns back into.
+constexpr uint32_t kTimedItem = 0xA0323;
+constexpr uint32_t kFormerItem = 0xA0322;
+constexpr uint32_t kLineTimedItem = 28017;
+constexpr uint32_t kLineSharedHook = 29243;
+// The area timer object each taking-part room makes in Enter; room 0x800004
+// uses its 0xF0001 to 0xF0004 for other things.
+constexpr uint32_t kAreaTimer = 0xF0001;
+constexpr uint32_t kAreaTimer800004 = 0xF0005;
+constexpr int32_t kAreaTimerMs = 60000;
+constexpr uint32_t kRoom800007 = 0x800007;
+
+// Before line 28017: the timed item (the former one taken back if it had
+// turned), the variables, and 60 s on the room's timer unless it runs
+// already (heard again, the deadline stays).
+void StartAreaTimer(CScene& scene, uint32_t timerId);
+// In Start: the timer from the stored time while the rooms carry it.
+void RestoreAreaTimer(CScene& scene, uint32_t timerId);
+// Last in OnEvent, only when the whole chain returned 1: the time left.
+void StoreAreaTimer(CScene& scene, uint32_t timerId);
+// Every frame: once the time ran out, the item turns back (only once).
+void CheckAreaTimer(CScene& scene, uint32_t timerId);
+// The hub, before line index 1 of texts 29211 and 29214: the rooms stop
+// carrying the time; the current room's timer runs on.
+void StopCarryingAreaTimer(CScene& scene);
+// The hub, before line index 1 of texts 29217 and 29222: the item is handed
+// over and nothing turns back.
+void HandOverTimedItem(CScene& scene);
+// After line 29243.
+void SharedHook29243(CScene& scene);
+// A handler of the OnEvent chain: while room 0x800007 calls, the inventory
+// bar stays hidden; once the hero is free he goes there (0, the chain ends).
+int CallToRoom800007(CRoom& room);
+void StartAreaMusic(CScene& scene);
+
+}  // namespace area80
