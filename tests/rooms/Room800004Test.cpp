@@ -271,5 +271,252 @@ TEST_F(Room800004Test, TheIdleLoopsRunOnTheirTimers) {
   EXPECT_FALSE(Object(0x2200F).visible);
 }
 
+// Line 32071 plays the bowl and, once Left is free, Left's sequence runs
+// with input and cursor off and leaves Left in 0x22007 listening in
+// 0x22027, six texts off.
+TEST_F(Room800004Test, LeftsSequenceFollowsLine32071) {
+  EnterRoomWith(kRoom, {}, Point{150, 200});
+  Hook(true, 32071, 0, 1);
+  ASSERT_TRUE(RunUntil([this] { return Var(kBowlPlayed) == 1; }, 200));
+  EXPECT_EQ(Object(kBowl).layer, 40);
+  EXPECT_EQ(Var(kBowlPlayed), 1);
+  EXPECT_FALSE(Tappable(kBowl));
+  EXPECT_EQ(Clip(kBowl)->m_nRepeat, 1u);
+  Lock(kLeft, true);
+  Hook(false, 32071, 0, 60);
+  EXPECT_EQ(Var(kLeftRequest), 1);
+  EXPECT_TRUE(Object(0x22001).visible);
+  Lock(kLeft, false);
+  Frames(2);
+  EXPECT_EQ(Var(kLeftRequest), 0);
+  EXPECT_TRUE(Object(0x22004).visible);
+  EXPECT_FALSE(Object(0x22001).visible);
+  EXPECT_FALSE(Scene().IsInputEnabled());
+  ASSERT_TRUE(RunUntil([this] { return Var(kLeftDone) == 1; }, 400));
+  EXPECT_EQ(Clip(0x22005)->m_nRepeat, 2u);
+  EXPECT_TRUE(Scene().IsInputEnabled());
+  EXPECT_TRUE(Object(0x22007).visible);
+  for (uint32_t id : {0x22004u, 0x22005u, 0x22006u}) EXPECT_FALSE(Object(id).visible);
+  EXPECT_EQ(Clip(0x22007)->GetFps(), 5);
+  EXPECT_EQ(Clip(0x22007)->m_nRepeat, 0u);
+  EXPECT_EQ(Object(kBowl).layer, 0);
+  EXPECT_EQ(GroupListen(kLeft), 0x22027u);
+  for (uint32_t text : {32072u, 32073u, 32114u, 32049u, 32052u, 32078u})
+    EXPECT_FALSE(Database().IsTextEnabled(text)) << text;
+}
+
+// Line 32085 starts the second phase: Middle's loop plays once while the
+// line waits, Middle's listen clip is swapped for the line and back; after
+// it Middle's sequence runs once Middle is free and, 60 s later once Left
+// is free, Middle rests again and the hero says line 32093, which ends the
+// phase.
+TEST_F(Room800004Test, Line32085RunsTheSecondPhase) {
+  EnterRoomWith(kRoom, {{kBowlPlayed, 1}}, Point{200, 200});
+  Hook(true, 32085, 0, 1);
+  EXPECT_EQ(Var(kSecondPhase), 1);
+  ASSERT_TRUE(RunUntil([this] { return Running(0xF0004); }, 600));
+  EXPECT_TRUE(Object(0x22021).visible);
+  EXPECT_FALSE(Object(0x2200E).visible);
+  EXPECT_EQ(Scene().GetHero()->m_ptTarget, Point(262, 183));
+  const tables::Made aside[] = {{0x22023, 0x82027}};
+  tables::ExpectMadeFrom(Scene(), aside);
+  EXPECT_EQ(Object(0x22023).pos, Point(202, 82));
+  Lock(kMiddle, true);
+  Hook(false, 32085, 0, 2);
+  const tables::Made back[] = {{0x22023, 0x82021}};
+  tables::ExpectMadeFrom(Scene(), back);
+  EXPECT_EQ(Object(0x22023).pos, Point(202, 79));
+  EXPECT_EQ(Object(0x22023).layer, 33040);
+  EXPECT_FALSE(Object(0x22023).visible);
+  EXPECT_EQ(Var(kMiddleRequest), 1);
+  EXPECT_TRUE(Running(0xF0003));
+  EXPECT_LE(Timer(0xF0003)->GetRemainingMs(), 60000);
+  EXPECT_GT(Timer(0xF0003)->GetRemainingMs(), 59000);
+  Lock(kMiddle, false);
+  ASSERT_TRUE(RunUntil([this] { return Object(0x22016).visible; }, 400));
+  EXPECT_EQ(Var(kMiddleRequest), 0);
+  EXPECT_FALSE(Tappable(0xE1F03));
+  for (uint32_t text : {32009u, 32012u, 32069u, 32058u, 32113u, 32072u, 32073u, 32114u})
+    EXPECT_FALSE(Database().IsTextEnabled(text)) << text;
+  // The end waits for the timer and for Left.
+  Lock(kLeft, true);
+  Timer(0xF0003)->Stop();
+  Timer(0xF0003)->Start(0);
+  Frames(3);
+  EXPECT_TRUE(Object(0x22016).visible);
+  Lock(kLeft, false);
+  ASSERT_TRUE(RunUntil([this] { return Var(kSecondPhase) == 0; }, 400));
+  EXPECT_TRUE(Object(0x22021).visible);
+  EXPECT_FALSE(Object(0x22016).visible);
+  EXPECT_EQ(Journal("line "), Lines{"line 32093:0"});
+  EXPECT_TRUE(Tappable(0xE1F03));
+  for (uint32_t text : {32009u, 32012u, 32069u}) EXPECT_TRUE(Database().IsTextEnabled(text));
+  // Middle's loop starts again 100 ms later.
+  ASSERT_TRUE(RunUntil([this] { return Object(0x2200F).visible; }, 20));
+}
+
+// Leaving in the second phase loses the timers the dialogue started: back
+// in the room, Left has no idle loop and Middle's sequence never ends, so
+// the phase stays; a pending request for Middle's sequence still runs.
+TEST_F(Room800004Test, LeavingInTheSecondPhaseLosesItsTimers) {
+  RunScenario({.name = "back in the second phase",
+               .room = kRoom,
+               .vars = {{kSecondPhase, 1}, {kMiddleRequest, 1}, {kCameFrom800005, 1}},
+               .inputs = {Wait(400)},
+               .expectVars = {{kSecondPhase, 1}, {kMiddleRequest, 0}},
+               .expectObjects = {{0x22016, true}, {0x22001, true}, {0x22002, false}}});
+  EXPECT_FALSE(Running(0xF0003));
+  EXPECT_FALSE(Running(0xF0004));
+}
+
+// The items: before line 32075 the bowl's item, after 32082 or 32130 the
+// exchange of 0xA0345 for 0xA03A1.
+TEST_F(Room800004Test, TheHooksGiveTheItems) {
+  for (uint32_t line : {32082u, 32130u}) {
+    SCOPED_TRACE(line);
+    EnterRoomWith(kRoom, {}, Point{150, 210});
+    m_state.DefineItem(0xA0345, 0x40283);
+    Scene().AddItem(0xA0345);
+    Hook(false, line, 0, 300);
+    EXPECT_EQ(Items(), ItemList{0xA03A1});
+    EXPECT_EQ(Var(kTookA03A1), 1);
+    EXPECT_TRUE(Object(0x10924).visible);
+    EXPECT_FALSE(Object(0x10921).visible);
+    EXPECT_EQ(Scene().GetHero()->m_ptTarget, Point(62, 193));
+  }
+  RunScenario({.name = "32075",
+               .room = kRoom,
+               .hero = HeroPlace{{205, 170}, 0},
+               .inputs = {{Input::kHookBefore, 32075, 0}, Wait(60)},
+               .expectVars = {{kTookA03A2, 1}},
+               .expectObjects = {{0x10922, true}, {0x10923, false}},
+               .expectFacing = 225,
+               .expectItems = ItemList{0xA03A2}});
+}
+
+// Item 0xA0081 on the bowl's picture: the hero says line 32075 first only
+// once Left's sequence is over in the second phase, and gestures always.
+TEST_F(Room800004Test, TheItemOnTheBowl) {
+  struct Case {
+    const char* name;
+    VarValues vars;
+    Lines lines;
+  };
+  const Case cases[] = {
+      {"second phase, Left done", {{kLeftDone, 1}, {kSecondPhase, 1}}, {"line 32075:0"}},
+      {"Left done only", {{kLeftDone, 1}}, {}},
+      {"second phase only", {{kSecondPhase, 1}}, {}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EnterRoomWith(kRoom, c.vars, Point{205, 170});
+    Scene().GetHero()->SetFacing(0);
+    Frame(EVT_ITEM_USE, 0xA0081, 0x10923, 212, 70);
+    Frames(200);
+    EXPECT_EQ(Journal("line "), c.lines);
+    EXPECT_EQ(Scene().GetHero()->m_nWantedFacing, 225);
+  }
+}
+
+// The other hooks: the turns toward the bowl and the pictures, the walk of
+// line 32076, Left's clips for line 32067 once its sequence is over, the
+// listen clip of line 32058, the interlude and the shared hook.
+TEST_F(Room800004Test, TheOtherHooks) {
+  struct Turn {
+    uint32_t line;
+    int facing;
+  };
+  for (const Turn& turn :
+       {Turn{32005, 180}, Turn{32009, 225}, Turn{32073, 225}, Turn{32012, 225}, Turn{32049, 135},
+        Turn{32052, 135}, Turn{32122, 135}, Turn{32125, 135}}) {
+    SCOPED_TRACE(turn.line);
+    EnterRoomWith(kRoom, {}, Point{200, 200});
+    Scene().GetHero()->SetFacing(0);
+    Hook(true, turn.line, 0, 60);
+    EXPECT_EQ(Scene().GetHero()->m_nWantedFacing, turn.facing);
+  }
+  RunScenario({.name = "32076",
+               .room = kRoom,
+               .hero = HeroPlace{{200, 210}, 0},
+               .inputs = {{Input::kHookAfter, 32076, 0}, Wait(10)}});
+  // The walk map snaps the point to its grid.
+  EXPECT_NEAR(Scene().GetHero()->m_ptTarget.x, 40, 1);
+  EXPECT_NEAR(Scene().GetHero()->m_ptTarget.y, 217, 1);
+
+  EnterRoomWith(kRoom, {{kLeftDone, 1}});
+  Hook(true, 32067, 0, 2);
+  const tables::Made aside[] = {{0x22024, 0x82025}, {0x22008, 0x82024}};
+  tables::ExpectMadeFrom(Scene(), aside);
+  for (uint32_t id : {0x22024u, 0x22008u}) {
+    EXPECT_EQ(Object(id).pos, Point(120, 71));
+    EXPECT_EQ(Object(id).layer, 30);
+  }
+  Hook(false, 32067, 0, 2);
+  const tables::Made back[] = {{0x22024, 0x82022}, {0x22008, 0x82008}};
+  tables::ExpectMadeFrom(Scene(), back);
+  for (uint32_t id : {0x22024u, 0x22008u}) EXPECT_EQ(Object(id).pos, Point(126, 41));
+  // Before Left's sequence the clips stay.
+  EnterRoomWith(kRoom, {});
+  Hook(true, 32067, 0, 2);
+  tables::ExpectMadeFrom(Scene(), back);
+
+  EnterRoomWith(kRoom, {});
+  Hook(false, 32058, 0, 2);
+  const tables::Made listenAside[] = {{0x22023, 0x82027}};
+  tables::ExpectMadeFrom(Scene(), listenAside);
+  Hook(false, 32061, 0, 2);
+  const tables::Made listenBack[] = {{0x22023, 0x82021}};
+  tables::ExpectMadeFrom(Scene(), listenBack);
+  EXPECT_TRUE(Object(0x22021).visible);
+
+  RunScenario({.name = "interlude",
+               .room = kRoom,
+               .inputs = {{Input::kHookAfter, 27094, 0}},
+               .expectJournal = {"cutscene 0x400008"},
+               .journalOnly = {"cutscene"}});
+  RunScenario({.name = "29243",
+               .room = kRoom,
+               .inputs = {{Input::kHookAfter, area80::kLineSharedHook, 0}},
+               .expectVars = {{StoryFlag(20), 1}}});
+}
+
+// The area timer runs on the room's own timer 0xF0005; the sound of the
+// bowl plays at its frame 7 in the second phase only.
+TEST_F(Room800004Test, TheAreaTimerTheCallAndTheBowlsSound) {
+  RunScenario({.name = "restored and stored",
+               .room = kRoom,
+               .vars = {{VarAreaTimerOn, 1}, {VarAreaTimerArmed, 1}, {VarAreaTimerMs, 5000}},
+               .inputs = {Wait(3)}});
+  EXPECT_TRUE(Running(0xF0005));
+  EXPECT_GT(Var(VarAreaTimerMs), 4000);
+  EXPECT_LT(Var(VarAreaTimerMs), 5000);
+  StartGame();
+  for (const auto& [id, value] :
+       VarValues{{VarAreaTimerOn, 1}, {VarAreaTimerArmed, 1}, {VarAreaTimerMs, 0}})
+    SetVar(id, value);
+  ChangeRoom(kRoom);
+  m_state.DefineItem(area80::kTimedItem, 0x40281);
+  m_state.DefineItem(area80::kFormerItem, 0x40282);
+  Scene().AddItem(area80::kTimedItem);
+  Frames(3);
+  EXPECT_EQ(Var(VarAreaTimerExpired), 1);
+  EXPECT_EQ(Items(), ItemList{area80::kFormerItem});
+
+  EnterRoomWith(kRoom, {});
+  Lock(0, true);
+  SetVar(VarFinalSceneCall, 1);
+  Frames(3);
+  EXPECT_EQ(CurrentRoom(), kRoom);
+  Lock(0, false);
+  Frames(2);
+  EXPECT_EQ(CurrentRoom(), 0x800007u);
+
+  for (int phase : {1, 0}) {
+    EnterRoomWith(kRoom, {{kSecondPhase, phase}});
+    Clip(kBowl)->SetFrame(7);
+    Frames(1);
+    EXPECT_EQ(Journal("sound") == Lines{"sound 0xd03c2"}, phase == 1) << phase;
+  }
+}
+
 }  // namespace
 }  // namespace kit::room800004test
