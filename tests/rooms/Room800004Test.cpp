@@ -13,8 +13,8 @@
 #include "rooms/SharedVars.h"
 #include "rooms/StoryFlags.h"
 #include "rooms/last_chapter/Area80.h"
+#include "tests/rooms/Area80RoomTest.h"
 #include "tests/rooms/RoomTables.h"
-#include "tests/rooms/RoomTestHelpers.h"
 
 namespace kit::room800004test {
 namespace {
@@ -36,10 +36,10 @@ constexpr uint32_t kMiddle = 0x100422;
 constexpr uint32_t kRight = 0x100423;
 constexpr uint32_t kBowl = 0x22020;
 
-class Room800004Test : public RoomTest {
+class Room800004Test : public Area80RoomTest {
  protected:
   void SetUp() override {
-    RoomTest::SetUp();
+    Area80RoomTest::SetUp();
     quiet = {"room 0x800004"};
   }
   CTimer* Timer(uint32_t id) { return dynamic_cast<CTimer*>(Scene().FindObject(id)); }
@@ -468,47 +468,14 @@ TEST_F(Room800004Test, TheOtherHooks) {
   tables::ExpectMadeFrom(Scene(), listenBack);
   EXPECT_TRUE(Object(0x22021).visible);
 
-  RunScenario({.name = "interlude",
-               .room = kRoom,
-               .inputs = {{Input::kHookAfter, 27094, 0}},
-               .expectJournal = {"cutscene 0x400008"},
-               .journalOnly = {"cutscene"}});
-  RunScenario({.name = "29243",
-               .room = kRoom,
-               .inputs = {{Input::kHookAfter, area80::kLineSharedHook, 0}},
-               .expectVars = {{StoryFlag(20), 1}}});
+  ExpectInterludeAndSharedHook(kRoom);
 }
 
 // The area timer runs on the room's own timer 0xF0005; the sound of the
 // bowl plays at its frame 7 in the second phase only.
 TEST_F(Room800004Test, TheAreaTimerTheCallAndTheBowlsSound) {
-  RunScenario({.name = "restored and stored",
-               .room = kRoom,
-               .vars = {{VarAreaTimerOn, 1}, {VarAreaTimerArmed, 1}, {VarAreaTimerMs, 5000}},
-               .inputs = {Wait(3)}});
-  EXPECT_TRUE(Running(0xF0005));
-  EXPECT_GT(Var(VarAreaTimerMs), 4000);
-  EXPECT_LT(Var(VarAreaTimerMs), 5000);
-  StartGame();
-  for (const auto& [id, value] :
-       VarValues{{VarAreaTimerOn, 1}, {VarAreaTimerArmed, 1}, {VarAreaTimerMs, 0}})
-    SetVar(id, value);
-  ChangeRoom(kRoom);
-  m_state.DefineItem(area80::kTimedItem, 0x40281);
-  m_state.DefineItem(area80::kFormerItem, 0x40282);
-  Scene().AddItem(area80::kTimedItem);
-  Frames(3);
-  EXPECT_EQ(Var(VarAreaTimerExpired), 1);
-  EXPECT_EQ(Items(), ItemList{area80::kFormerItem});
-
-  EnterRoomWith(kRoom, {});
-  Lock(0, true);
-  SetVar(VarFinalSceneCall, 1);
-  Frames(3);
-  EXPECT_EQ(CurrentRoom(), kRoom);
-  Lock(0, false);
-  Frames(2);
-  EXPECT_EQ(CurrentRoom(), 0x800007u);
+  ExpectCarriesAreaTimer(kRoom, area80::kAreaTimer800004);
+  ExpectCallToRoom800007(kRoom);
 
   for (int phase : {1, 0}) {
     EnterRoomWith(kRoom, {{kSecondPhase, phase}});

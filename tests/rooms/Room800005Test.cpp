@@ -13,8 +13,8 @@
 #include "rooms/SharedVars.h"
 #include "rooms/StoryFlags.h"
 #include "rooms/last_chapter/Area80.h"
+#include "tests/rooms/Area80RoomTest.h"
 #include "tests/rooms/RoomTables.h"
-#include "tests/rooms/RoomTestHelpers.h"
 
 namespace kit::room800005test {
 namespace {
@@ -37,14 +37,13 @@ constexpr uint32_t kFirst = 0x100401;
 constexpr uint32_t kSecond = 0x100402;
 constexpr uint32_t kKeeper = 0x100403;
 
-class Room800005Test : public RoomTest {
+class Room800005Test : public Area80RoomTest {
  protected:
   void SetUp() override {
-    RoomTest::SetUp();
+    Area80RoomTest::SetUp();
     tracks.push_back({0xC0012, 0x2000012});
     quiet = {"room 0x800005"};
   }
-  CTimer* AreaTimer() { return dynamic_cast<CTimer*>(Scene().FindObject(area80::kAreaTimer)); }
   void ExpectHeroNear(Point pos) {
     EXPECT_NEAR(Hero().pos.x, pos.x, 1);
     EXPECT_NEAR(Hero().pos.y, pos.y, 1);
@@ -121,8 +120,9 @@ TEST_F(Room800005Test, EnterBuildsTheRoomFromItsTables) {
   EXPECT_EQ(scene.GetWalkMap(), scene.FindRoomObject(0x6001B));
   EXPECT_EQ(scene.GetWalkMap()->GetBand(1).top, 169);
   EXPECT_EQ(scene.GetWalkMap()->GetBand(1).bottom, 206);
-  ASSERT_NE(AreaTimer(), nullptr);
-  EXPECT_FALSE(AreaTimer()->IsRunning());
+  auto* timer = dynamic_cast<CTimer*>(scene.FindObject(area80::kAreaTimer));
+  ASSERT_NE(timer, nullptr);
+  EXPECT_FALSE(timer->IsRunning());
   tables::ExpectDeclared(m_state, 0x230001, 0x230007);
   const tables::Made icons[] = {{0xA0381, 0x40381}, {0xA0382, 0x40382}};
   tables::ExpectItemIcons(m_state, icons);
@@ -494,64 +494,15 @@ TEST_F(Room800005Test, TheLineHooks) {
     EXPECT_EQ(Scene().GetHero()->m_nWantedFacing, turn.facing);
   }
 
-  RunScenario({.name = "interlude",
-               .room = kRoom,
-               .inputs = {{Input::kHookAfter, 27094, 0}},
-               .expectJournal = {"cutscene 0x400008"},
-               .journalOnly = {"cutscene"}});
-  RunScenario({.name = "29243",
-               .room = kRoom,
-               .vars = {{StoryFlag(24), 1}},
-               .inputs = {{Input::kHookAfter, area80::kLineSharedHook, 0}},
-               .expectVars = {{StoryFlag(20), 1}}});
-  RunScenario({.name = "29243 is only after the line",
-               .room = kRoom,
-               .inputs = {{Input::kHookBefore, area80::kLineSharedHook, 0}},
-               .expectVars = {{StoryFlag(20), 0}}});
+  ExpectInterludeAndSharedHook(kRoom);
 }
 
 // The area timer: Start restores it, each completed event stores it, the
 // expiry turns the item back; the call to room 0x800007 waits for the hero
 // to be free.
 TEST_F(Room800005Test, TheRoomCarriesTheAreaTimerAndTheCall) {
-  RunScenario({.name = "restored and stored",
-               .room = kRoom,
-               .vars = {{VarAreaTimerOn, 1}, {VarAreaTimerArmed, 1}, {VarAreaTimerMs, 5000}},
-               .items = {area80::kTimedItem},
-               .inputs = {Wait(3)}});
-  ASSERT_TRUE(AreaTimer()->IsRunning());
-  EXPECT_GT(Var(VarAreaTimerMs), 4000);
-  EXPECT_LT(Var(VarAreaTimerMs), 5000);
-  // Run out: the items are room 0x800001's.
-  StartGame();
-  for (const auto& [id, value] :
-       VarValues{{VarAreaTimerOn, 1}, {VarAreaTimerArmed, 1}, {VarAreaTimerMs, 0}})
-    SetVar(id, value);
-  ChangeRoom(kRoom);
-  // Icons that the data set has (room 0x800001's are not in it).
-  m_state.DefineItem(area80::kTimedItem, 0x40281);
-  m_state.DefineItem(area80::kFormerItem, 0x40282);
-  Scene().AddItem(area80::kTimedItem);
-  Frames(3);
-  EXPECT_EQ(Var(VarAreaTimerArmed), 0);
-  EXPECT_EQ(Var(VarAreaTimerExpired), 1);
-  EXPECT_EQ(Items(), ItemList{area80::kFormerItem});
-  RunScenario({.name = "not carried",
-               .room = kRoom,
-               .vars = {{VarAreaTimerMs, 5000}},
-               .inputs = {Wait(3)},
-               .expectVars = {{VarAreaTimerMs, 5000}}});
-  EXPECT_FALSE(AreaTimer()->IsRunning());
-
-  EnterRoomWith(kRoom, {});
-  Lock(0, true);
-  SetVar(VarFinalSceneCall, 1);
-  Frames(5);
-  EXPECT_EQ(CurrentRoom(), kRoom);
-  Lock(0, false);
-  Frames(2);
-  EXPECT_EQ(CurrentRoom(), 0x800007u);
-  EXPECT_EQ(Var(VarFinalSceneCall), 0);
+  ExpectCarriesAreaTimer(kRoom, area80::kAreaTimer);
+  ExpectCallToRoom800007(kRoom);
 }
 
 }  // namespace
