@@ -431,7 +431,9 @@ TEST_F(Room800005Test, TheDepartureSceneFreesThePicture) {
       EXPECT_TRUE(Object(0x21F0C).visible);
       ASSERT_TRUE(RunUntil([this] { return Var(kDeparted) == 1; }, 400));
       for (uint32_t id = 0x21F01; id <= 0x21F0E; ++id) {
-        if (id != kDoor) EXPECT_FALSE(Object(id).visible) << std::hex << id;
+        if (id != kDoor) {
+          EXPECT_FALSE(Object(id).visible) << std::hex << id;
+        }
       }
       EXPECT_EQ(Items(), ItemList{});
       EXPECT_FALSE(Database().IsTextEnabled(31015));
