@@ -214,8 +214,15 @@ constexpr uint32_t kCameFrom800001 = 0x1D0001;
 constexpr uint32_t VarHubExitMiddle = 0x1E0006;
 constexpr uint32_t VarHubExitRight = 0x1E0007;
 constexpr uint32_t VarHubConversationADone = 0x240007;
-constexpr uint32_t kRoom800005LeftToHubFirst = 0x230001;
-constexpr uint32_t kRoom800005LeftToHubSecond = 0x230002;
 constexpr uint32_t kCameFrom800005 = 0x230003;
 constexpr uint32_t VarHubConversationA = 0x240005;
 constexpr uint32_t VarHubConversationB = 0x240006;
+// Rooms 0x800005 and 0x800004: room 0x800005's came-from flag (cleared by
+// the hub and by rooms 0x800004 and 0x800007) and its two exits toward the
+// hub, by which the hub's Start places the hero at the right door; room
+// 0x800004's came-from flag (read by room 0x800005, cleared by room
+// 0x800007). What they read of their neighbours: the hub's came-from flag
+// and its two exits toward room 0x800005, and room 0x800003's item given.
+constexpr uint32_t kCameFrom800005Left = 0x230001;
+constexpr uint32_t kCameFrom800005Right = 0x230002;
+constexpr uint32_t kCameFrom800004 = 0x220001;

@@ -161,8 +161,8 @@ constexpr steps::WalkPointRow kWalkPoints800002[] = {
 constexpr steps::CameFrom kArrivals800002[] = {
     {.flag = kCameFrom800001, .position = {55, 220}, .facing = 225},
     {.flag = kCameFrom800003, .position = {370, 219}, .facing = 0, .centerCamera = true},
-    {.flag = kRoom800005LeftToHubFirst, .position = {280, 135}, .facing = 0, .centerCamera = true},
-    {.flag = kRoom800005LeftToHubSecond, .position = {566, 186}, .facing = 0},
+    {.flag = kCameFrom800005Left, .position = {280, 135}, .facing = 0, .centerCamera = true},
+    {.flag = kCameFrom800005Right, .position = {566, 186}, .facing = 0},
 };
 // Room 0x800005's second door shows the room's right half at once.
 constexpr int kRightHalfX = 320;
@@ -268,10 +268,10 @@ int CRoom800002::Start() {
   // rooms 0x800001 and 0x800005 the area music goes on as it plays.
   if (var(VarCameFromHub) != 0 || var(kCameFrom800003) != 0) area80::StartAreaMusic(scene);
   const bool from800005 =
-      var(kRoom800005LeftToHubFirst) != 0 || var(kRoom800005LeftToHubSecond) != 0;
+      var(kCameFrom800005Left) != 0 || var(kCameFrom800005Right) != 0;
   const steps::CameFrom* arrival = steps::PlaceByCameFrom(scene, kArrivals800002);
   if (from800005) state->SetVar(kCameFrom800005, 0);
-  if (arrival != nullptr && arrival->flag == kRoom800005LeftToHubSecond) {
+  if (arrival != nullptr && arrival->flag == kCameFrom800005Right) {
     scene.SetCameraPos(kRightHalfX, 0);
   }
   state->SetVar(VarCameFromHub, 1);

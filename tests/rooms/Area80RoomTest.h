@@ -1,9 +1,15 @@
 #pragma once
 // The room tests of area 0x80: what every room that takes part in the
-// area's mechanisms shows of them.
+// area's mechanisms shows of them: its area timer restored by Start, stored
+// by each completed event and turning the item back when the time ran out;
+// the call to room 0x800007, which waits while a conversation holds the
+// hero; the hook after line 29243 and the interlude after line 27094.
 #include <cstdint>
+#include <vector>
 
+#include "resources/Timer.h"
 #include "rooms/SharedVars.h"
+#include "rooms/StoryFlags.h"
 #include "rooms/last_chapter/Area80.h"
 #include "tests/rooms/SmallAreaTest.h"
 
@@ -11,6 +17,39 @@ namespace kit {
 
 class Area80RoomTest : public SmallAreaTest {
  protected:
+  void ExpectCarriesAreaTimer(uint32_t room, uint32_t timerId) {
+    RunScenario({.name = "restored and stored",
+                 .room = room,
+                 .vars = {{VarAreaTimerOn, 1}, {VarAreaTimerArmed, 1}, {VarAreaTimerMs, 5000}},
+                 .inputs = {Wait(3)}});
+    auto* timer = dynamic_cast<CTimer*>(Scene().FindObject(timerId));
+    ASSERT_NE(timer, nullptr);
+    EXPECT_TRUE(timer->IsRunning());
+    EXPECT_GT(Var(VarAreaTimerMs), 4000);
+    EXPECT_LT(Var(VarAreaTimerMs), 5000);
+    // Run out: the item turns back at the first frame. The items are room
+    // 0x800001's, defined here with icons the data set has.
+    StartGame();
+    for (const auto& [id, value] :
+         VarValues{{VarAreaTimerOn, 1}, {VarAreaTimerArmed, 1}, {VarAreaTimerMs, 0}})
+      SetVar(id, value);
+    ChangeRoom(room);
+    m_state.DefineItem(area80::kTimedItem, 0x40281);
+    m_state.DefineItem(area80::kFormerItem, 0x40282);
+    Scene().AddItem(area80::kTimedItem);
+    Frames(3);
+    EXPECT_EQ(Var(VarAreaTimerArmed), 0);
+    EXPECT_EQ(Var(VarAreaTimerExpired), 1);
+    EXPECT_EQ(Items(), std::vector<uint32_t>{area80::kFormerItem});
+    // Not carried: nothing restored, nothing stored.
+    RunScenario({.name = "not carried",
+                 .room = room,
+                 .vars = {{VarAreaTimerMs, 5000}},
+                 .inputs = {Wait(3)},
+                 .expectVars = {{VarAreaTimerMs, 5000}}});
+    EXPECT_FALSE(dynamic_cast<CTimer*>(Scene().FindObject(timerId))->IsRunning());
+  }
+
   // In the room as it stands, with the area timer carried: the call to room
   // 0x800007 raised while the hero talks keeps the inventory bar closed on
   // every event; once he is free the room changes, and the leaving event
@@ -33,6 +72,23 @@ class Area80RoomTest : public SmallAreaTest {
     EXPECT_EQ(Var(VarFinalSceneCall), 0);
     EXPECT_EQ(CurrentRoom(), area80::kRoom800007);
     EXPECT_EQ(Var(VarAreaTimerMs), stored) << "the leaving event stores nothing";
+  }
+
+  void ExpectInterludeAndSharedHook(uint32_t room) {
+    RunScenario({.name = "interlude",
+                 .room = room,
+                 .inputs = {{Input::kHookAfter, 27094, 0}},
+                 .expectJournal = {"cutscene 0x400008"},
+                 .journalOnly = {"cutscene"}});
+    RunScenario({.name = "29243",
+                 .room = room,
+                 .vars = {{StoryFlag(24), 1}},
+                 .inputs = {{Input::kHookAfter, area80::kLineSharedHook, 0}},
+                 .expectVars = {{StoryFlag(20), 1}}});
+    RunScenario({.name = "29243 is only after the line",
+                 .room = room,
+                 .inputs = {{Input::kHookBefore, area80::kLineSharedHook, 0}},
+                 .expectVars = {{StoryFlag(20), 0}}});
   }
 };
 

@@ -51,7 +51,9 @@ std::vector<ArchiveManifest> AllManifests() {
         &Room400006Manifest,
         &Room800003Manifest,
         &Room800001Manifest,
-        &Room800002Manifest}) {
+        &Room800002Manifest,
+        &Room800005Manifest,
+        &Room800004Manifest}) {
     for (ArchiveManifest& archive : manifest()) all.push_back(std::move(archive));
   }
   return all;

@@ -87,6 +87,8 @@ std::vector<ArchiveManifest> Room400002Manifest();
 std::vector<ArchiveManifest> Room800003Manifest();
 std::vector<ArchiveManifest> Room800001Manifest();
 std::vector<ArchiveManifest> Room800002Manifest();
+std::vector<ArchiveManifest> Room800005Manifest();
+std::vector<ArchiveManifest> Room800004Manifest();
 // Every manifest of the set.
 std::vector<ArchiveManifest> AllManifests();
 

@@ -119,7 +119,9 @@ TextTables TestDataTexts() {
                      &Room400001Texts,
                      &Room400003Texts,
                      &Room400005Texts,
-                     &Room400006Texts}) {
+                     &Room400006Texts,
+                     &Room800005Texts,
+                     &Room800004Texts}) {
     TextTables tables = room();
     for (TextRecord& text : tables.texts) t.texts.push_back(std::move(text));
     for (ObjectNameRecord& name : tables.names) t.names.push_back(std::move(name));

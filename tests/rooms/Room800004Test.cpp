@@ -1,0 +1,489 @@
+// Room 0x800004 on the room kit: what Enter builds, Start from room
+// 0x800005 and with the state the variables record, the exit and the
+// scripted exit, the three idle loops on their timers, Left's and Middle's
+// sequences, the line hooks with the item exchange and the clip swaps, the
+// item used on the bowl, the area timer on its own timer object, and what
+// leaving in the second phase loses.
+#include <string>
+#include <vector>
+
+#include "objects/Actor.h"
+#include "objects/WalkMap.h"
+#include "resources/Timer.h"
+#include "rooms/SharedVars.h"
+#include "rooms/StoryFlags.h"
+#include "rooms/last_chapter/Area80.h"
+#include "tests/rooms/Area80RoomTest.h"
+#include "tests/rooms/RoomTables.h"
+
+namespace kit::room800004test {
+namespace {
+
+using Lines = std::vector<std::string>;
+using ItemList = std::vector<uint32_t>;
+
+constexpr uint32_t kRoom = 0x800004;
+constexpr uint32_t kTookA03A1 = 0x220002;
+constexpr uint32_t kTookA03A2 = 0x220003;
+constexpr uint32_t kBowlPlayed = 0x220004;
+constexpr uint32_t kSecondPhase = 0x220006;
+constexpr uint32_t kLeftRequest = 0x220007;
+constexpr uint32_t kMiddleRequest = 0x220008;
+constexpr uint32_t kExitRequest = 0x220009;
+constexpr uint32_t kLeftDone = 0x22000A;
+constexpr uint32_t kLeft = 0x100421;
+constexpr uint32_t kMiddle = 0x100422;
+constexpr uint32_t kRight = 0x100423;
+constexpr uint32_t kBowl = 0x22020;
+
+class Room800004Test : public Area80RoomTest {
+ protected:
+  void SetUp() override {
+    Area80RoomTest::SetUp();
+    quiet = {"room 0x800004"};
+  }
+  CTimer* Timer(uint32_t id) { return dynamic_cast<CTimer*>(Scene().FindObject(id)); }
+  bool Running(uint32_t id) { return Timer(id) != nullptr && Timer(id)->IsRunning(); }
+  bool Tappable(uint32_t id) { return Scene().IsInteractive(id); }
+};
+
+TEST_F(Room800004Test, EnterBuildsTheRoomFromItsTables) {
+  RunScenario({.name = "census",
+               .room = kRoom,
+               .inputs = {Wait(2)},
+               .expectJournal = {"track 0xc0013"},
+               .journalOnly = {"track"}});
+  CScene& scene = Scene();
+  std::vector<tables::Made> made;
+  for (uint32_t id = 0x22001; id <= 0x22010; ++id) made.push_back({id, id + 0x60000});
+  for (uint32_t id = 0x22011; id <= 0x2201D; ++id) made.push_back({id, id + 0x60000});
+  for (uint32_t id = 0x22022; id <= 0x22029; ++id) made.push_back({id, id + 0x5FFFE});
+  made.insert(made.end(),
+              {{0x2201E, 0x8200F}, {0x22021, 0x8201F}, {0x2201F, 0x8201D}, {kBowl, 0x8201E}});
+  for (uint32_t id = 0x10921; id <= 0x10926; ++id) made.push_back({id, id + 0x30000});
+  tables::ExpectMadeFrom(scene, made);
+  const tables::Made sounds[] = {{0xD03C1, 0x8003C1}, {0xD03C2, 0x8003C2}};
+  tables::ExpectSoundsFrom(scene, sounds);
+  const tables::At positions[] = {
+      {kLeft, {119, 39}},   {0x22024, {126, 41}}, {0x22027, {120, 71}}, {0x22026, {120, 71}},
+      {kMiddle, {202, 79}}, {0x22023, {202, 79}}, {0x22021, {202, 82}}, {0x22028, {202, 82}},
+      {0x22029, {202, 82}}, {kRight, {361, 80}},  {0x10921, {34, 67}},  {0x10922, {232, 109}},
+      {0x10923, {212, 64}}, {0x10924, {24, 69}},  {0x2200C, {225, 74}}, {0x2200D, {22, 66}},
+      {kBowl, {116, 99}},   {0x22022, {17, 169}}, {0x22025, {355, 96}}, {0x10925, {390, 143}},
+      {0x10926, {149, 157}}};
+  tables::ExpectPositions(scene, positions);
+  const tables::Layer layers[] = {
+      {kLeft, 30},      {0x22005, 30},    {kMiddle, 33040}, {0x22013, 33040}, {kRight, 33000},
+      {0x2201A, 33000}, {0x10921, 30},    {0x10922, 20},    {0x10923, 10},    {0x10924, 10},
+      {0x2200C, 0},     {0x2200D, 20},    {kBowl, 0},       {0x10925, 33001}, {0x22022, 0},
+      {0x10926, 0},     {0x22025, 33000}, {0xE1F01, 0},     {0xE1F03, 33050}, {0xE1F04, 0},
+      {0xE1F08, 0},     {0xE1F09, 20}};
+  tables::ExpectLayers(scene, layers);
+  const tables::Hotspot hotspots[] = {
+      {0xE1F01, {175, 210}, 53, 25}, {0xE1F03, {252, 140}, 11, 17}, {0xE1F04, {42, 85}, 5, 32},
+      {0xE1F05, {50, 79}, 11, 36},   {0xE1F06, {64, 78}, 6, 34},    {0xE1F07, {84, 111}, 37, 10},
+      {0xE1F08, {26, 86}, 7, 36},    {0xE1F09, {229, 70}, 62, 24},  {0xE1F0A, {305, 129}, 34, 17}};
+  tables::ExpectHotspots(scene, hotspots);
+  const tables::Group groups[] = {
+      {kLeft,
+       {0x22001, 0x22002, 0x22003, 0x22004, 0x22005, 0x22006, 0x22007, 0x22008, 0x22009, 0x2200A,
+        0x2200B, 0x22024, 0x22026, 0x22027}},
+      {kMiddle,
+       {0x2200E, 0x2200F, 0x22010, 0x2201E, 0x22011, 0x22012, 0x22013, 0x22014, 0x22015, 0x22016,
+        0x22017, 0x22021, 0x22023, 0x22028, 0x22029}},
+      {kRight, {0x22018, 0x22019, 0x2201A, 0x2201B, 0x2201C, 0x2201D, 0x2201F}}};
+  tables::ExpectGroups(scene, groups);
+  EXPECT_EQ(GroupListen(kLeft), 0x22024u);
+  EXPECT_EQ(GroupListen(kMiddle), 0x22023u);
+  const tables::Mouth mouths[] = {{0x22017, 0x22023}, {0x22008, 0x22024}, {0x22009, 0x22024},
+                                  {0x2200A, 0x22024}, {0x22026, 0x22027}, {0x22028, 0x22029}};
+  tables::ExpectMouthClips(scene, mouths);
+  const tables::Planes planes[] = {{0x2200C, 0x4000000}};
+  tables::ExpectPriorityPlanes(scene, planes);
+  const uint32_t tappable[] = {kLeft,   kMiddle, kRight,  0x10921, 0x10923, 0x10924,
+                               kBowl,   0xE1F01, 0xE1F0A, 0xE1F04, 0xE1F05, 0xE1F06,
+                               0xE1F07, 0xE1F08, 0xE1F09, 0xE1F03};
+  const uint32_t notTappable[] = {0x10922, 0x10925, 0x10926, 0x2200C};
+  tables::ExpectTappable(scene, tappable, notTappable);
+  const tables::WalkPoint walkPoints[] = {
+      {kLeft, {120, 192}, 225},   {kMiddle, {197, 197}, 270}, {kRight, {340, 150}, 315},
+      {0x10921, {72, 203}, 135},  {0xE1F09, {205, 170}, 225}, {0x10923, {205, 170}, 225},
+      {0x10924, {35, 195}, 180},  {kBowl, {125, 172}, 180},   {0xE1F04, {120, 192}, 135},
+      {0xE1F05, {120, 192}, 135}, {0xE1F06, {120, 192}, 135}, {0xE1F07, {120, 192}, 135},
+      {0xE1F08, {120, 192}, 135}, {0xE1F01, {157, 210}, 315}, {0xE1F0A, {285, 170}, 315},
+      {0xE1F03, {267, 173}, 0}};
+  tables::ExpectWalkPoints(scene, walkPoints);
+  for (uint32_t id : {kLeft, kMiddle, kRight}) EXPECT_EQ(Sprite(id)->m_nLinkFlags, 21u);
+  EXPECT_EQ(Sprite(kMiddle)->m_ptTalkPoint, Point(245, 77));
+  EXPECT_EQ(Sprite(kLeft)->m_ptTalkPoint, Point(182, 36));
+  EXPECT_EQ(Sprite(0x10926)->m_nOpacity, 80);
+  EXPECT_EQ(Sprite(0x10926)->m_bDrawFlag10, 1);
+  EXPECT_EQ(Sprite(0x10926)->m_bDrawFlag80, 1);
+  const std::vector<uint32_t> shown = {0x22001, 0x2200C, 0x2200D, 0x2201D,
+                                       kBowl,   0x22021, 0x22022, 0x22025};
+  for (uint32_t id = 0x22001; id <= 0x22029; ++id) {
+    const bool visible = std::find(shown.begin(), shown.end(), id) != shown.end();
+    EXPECT_EQ(Object(id).visible, visible) << std::hex << id;
+    EXPECT_EQ(Clip(id)->GetPlayState() == PLAY_PLAYING, visible && id != kBowl) << std::hex << id;
+  }
+  for (uint32_t id : {0x10921u, 0x10923u, 0x10925u, 0x10926u}) EXPECT_TRUE(Object(id).visible);
+  for (uint32_t id : {0x10922u, 0x10924u}) EXPECT_FALSE(Object(id).visible);
+  EXPECT_EQ(Clip(0x22001)->GetFps(), 3);
+  EXPECT_EQ(Clip(0x22021)->m_vFrameList, (std::vector<int>{1, 1, 1, 2}));
+  EXPECT_EQ(Clip(0x22021)->GetFps(), 1);
+  EXPECT_EQ(Clip(0x22021)->m_nRepeat, 0u);
+  EXPECT_EQ(Clip(0x2201D)->m_vFrameList, (std::vector<int>{1, 1}));
+  EXPECT_EQ(Clip(0x2201D)->GetFps(), 3);
+  EXPECT_EQ(Clip(0x2201D)->m_nRepeat, 1u);
+  ASSERT_NE(scene.GetWalkMap(), nullptr);
+  EXPECT_EQ(scene.GetWalkMap(), scene.FindRoomObject(0x6001C));
+  EXPECT_EQ(scene.GetWalkMap()->GetBand(1).top, 184);
+  EXPECT_EQ(scene.GetWalkMap()->GetBand(1).bottom, 239);
+  EXPECT_EQ(scene.GetWalkMap()->GetBand(2).top, 118);
+  EXPECT_EQ(scene.GetWalkMap()->GetBand(2).bottom, 239);
+  for (uint32_t id : {0xF0001u, 0xF0002u}) EXPECT_TRUE(Running(id)) << std::hex << id;
+  for (uint32_t id : {0xF0003u, 0xF0004u, 0xF0005u}) EXPECT_FALSE(Running(id)) << std::hex << id;
+  tables::ExpectDeclared(m_state, 0x220001, 0x220004);
+  tables::ExpectDeclared(m_state, 0x220006, 0x22000A);
+  const tables::Made icons[] = {{0xA03A1, 0x403A1}, {0xA03A2, 0x403A2}};
+  tables::ExpectItemIcons(m_state, icons);
+}
+
+// From room 0x800005 the hero stands at the door; the item pictures and
+// the characters' final clips follow the variables.
+TEST_F(Room800004Test, StartRebuildsTheRoomAndPlacesTheHero) {
+  RunScenario({.name = "from room 0x800005",
+               .room = kRoom,
+               .vars = {{kCameFrom800005, 1}},
+               .inputs = {Wait(30)},
+               .expectVars = {{kCameFrom800005, 0}, {kCameFrom800004, 1}},
+               .expectFacing = 225,
+               .expectHeroVisible = true});
+  EXPECT_NEAR(Hero().pos.x, 40, 1);
+  EXPECT_NEAR(Hero().pos.y, 217, 1);
+  RunScenario({.name = "a load here keeps the saved place", .room = kRoom});
+  LoadSavedGame(kRoom, {200, 220}, 90);
+  Frames(2);
+  EXPECT_EQ(Hero().pos, Point(200, 220));
+
+  RunScenario(
+      {.name = "both items taken",
+       .room = kRoom,
+       .vars = {{kTookA03A1, 1}, {kTookA03A2, 1}},
+       .expectObjects = {{0x10921, false}, {0x10924, true}, {0x10923, false}, {0x10922, true}}});
+  EXPECT_FALSE(Tappable(0xE1F09));
+  EXPECT_TRUE(Tappable(0x10923));
+  RunScenario({.name = "Left's sequence over",
+               .room = kRoom,
+               .vars = {{kLeftDone, 1}},
+               .inputs = {Wait(2)},
+               .expectObjects = {{0x22007, true},
+                                 {0x22001, false},
+                                 {kBowl, true, 8},
+                                 {0x22016, true},
+                                 {0x22021, false}}});
+  EXPECT_EQ(GroupListen(kLeft), 0x22027u);
+  EXPECT_EQ(Clip(0x22007)->GetFps(), 5);
+  EXPECT_EQ(Clip(0x22016)->GetFps(), 1);
+  for (uint32_t id : {0x22007u, 0x22016u}) EXPECT_EQ(Clip(id)->GetPlayState(), PLAY_PLAYING);
+  EXPECT_FALSE(Tappable(kBowl));
+  EXPECT_FALSE(Tappable(0xE1F03));
+}
+
+// A tap in the rectangle leaves for room 0x800005 at once; a double tap
+// and an item over it do nothing; the cursor shows shape 8 there. The
+// scripted exit waits until Middle is free.
+TEST_F(Room800004Test, TheExits) {
+  struct Case {
+    const char* name;
+    Input input;
+    uint32_t room;
+  };
+  const Case cases[] = {{"tap", {Input::kTap, 30, 200}, 0x800005},
+                        {"double tap", {Input::kDoubleTap, 30, 200}, kRoom},
+                        {"tap outside", {Input::kTap, 100, 220}, kRoom}};
+  for (const Case& c : cases) {
+    RunScenario({.name = c.name,
+                 .room = kRoom,
+                 .hero = HeroPlace{{150, 220}, 0},
+                 .inputs = {c.input, Wait(1)},
+                 .expectRoom = c.room});
+  }
+  RunScenario(
+      {.name = "cursor", .room = kRoom, .inputs = {{Input::kMove, 30, 200}}, .expectCursor = 8});
+  EnterRoomWith(kRoom, {});
+  Frame(EVT_ITEM_HOVER, 0xA0081, 0, 30, 200);
+  EXPECT_NE(CursorShape(), 8);
+
+  EnterRoomWith(kRoom, {});
+  Lock(kMiddle, true);
+  Hook(false, 32077, 0, 5);
+  EXPECT_EQ(CurrentRoom(), kRoom);
+  EXPECT_EQ(Var(kExitRequest), 1);
+  Lock(kMiddle, false);
+  Frames(2);
+  EXPECT_EQ(CurrentRoom(), 0x800005u);
+  EXPECT_EQ(Var(kExitRequest), 0);
+}
+
+// Right and Middle idle on their timers from the start; Left only in the
+// second phase, once the hook of line 32085 started its timer.
+TEST_F(Room800004Test, TheIdleLoopsRunOnTheirTimers) {
+  EnterRoomWith(kRoom, {});
+  // Right: 0x22019, 0x2201F, 0x22018, back to its rest clip.
+  ASSERT_TRUE(RunUntil([this] { return Object(0x22019).visible; }, 800));
+  EXPECT_FALSE(Object(0x2201D).visible);
+  for (uint32_t id : {0x2201Fu, 0x22018u, 0x2201Du}) {
+    ASSERT_TRUE(RunUntil([this, id] { return Object(id).visible; }, 200)) << std::hex << id;
+  }
+  EXPECT_EQ(Clip(0x2201D)->m_vFrameList, (std::vector<int>{1, 1}));
+  EXPECT_TRUE(Running(0xF0002));
+
+  EnterRoomWith(kRoom, {});
+  // Middle: 0x2200F, 0x22010, 0x2201E, 0x2200E, back to its rest clip.
+  ASSERT_TRUE(RunUntil([this] { return Object(0x2200F).visible; }, 800));
+  EXPECT_FALSE(Object(0x22021).visible);
+  EXPECT_EQ(Clip(0x2200F)->m_vFrameList, (std::vector<int>{1, 1}));
+  EXPECT_EQ(Clip(0x2200F)->GetFps(), 5);
+  for (uint32_t id : {0x22010u, 0x2201Eu, 0x2200Eu, 0x22021u}) {
+    ASSERT_TRUE(RunUntil([this, id] { return Object(id).visible; }, 200)) << std::hex << id;
+  }
+  EXPECT_TRUE(Running(0xF0001));
+  // Left has no loop outside the second phase.
+  EXPECT_TRUE(Object(0x22001).visible);
+  EXPECT_FALSE(Running(0xF0004));
+
+  // In the second phase Left loops through 0x22002 and 0x22003 with text
+  // 32005 off; Middle's loop stops.
+  EnterRoomWith(kRoom, {}, Point{200, 200});
+  Hook(true, 32085, 0, 1);
+  ASSERT_TRUE(RunUntil([this] { return Running(0xF0004); }, 600));
+  EXPECT_EQ(Var(kSecondPhase), 1);
+  EXPECT_TRUE(Object(0x22021).visible);
+  ASSERT_TRUE(RunUntil([this] { return Object(0x22002).visible; }, 800));
+  EXPECT_FALSE(Object(0x22001).visible);
+  EXPECT_FALSE(Database().IsTextEnabled(32005));
+  ASSERT_TRUE(RunUntil([this] { return Object(0x22003).visible; }, 200));
+  EXPECT_EQ(Clip(0x22003)->m_nRepeat, 3u);
+  ASSERT_TRUE(RunUntil([this] { return Object(0x22001).visible; }, 400));
+  EXPECT_TRUE(Database().IsTextEnabled(32005));
+  EXPECT_TRUE(Running(0xF0004));
+  EXPECT_FALSE(Object(0x2200F).visible);
+}
+
+// Line 32071 plays the bowl and, once Left is free, Left's sequence runs
+// with input and cursor off and leaves Left in 0x22007 listening in
+// 0x22027, six texts off.
+TEST_F(Room800004Test, LeftsSequenceFollowsLine32071) {
+  EnterRoomWith(kRoom, {}, Point{150, 200});
+  Hook(true, 32071, 0, 1);
+  ASSERT_TRUE(RunUntil([this] { return Var(kBowlPlayed) == 1; }, 200));
+  EXPECT_EQ(Object(kBowl).layer, 40);
+  EXPECT_EQ(Var(kBowlPlayed), 1);
+  EXPECT_FALSE(Tappable(kBowl));
+  EXPECT_EQ(Clip(kBowl)->m_nRepeat, 1u);
+  Lock(kLeft, true);
+  Hook(false, 32071, 0, 60);
+  EXPECT_EQ(Var(kLeftRequest), 1);
+  EXPECT_TRUE(Object(0x22001).visible);
+  Lock(kLeft, false);
+  Frames(2);
+  EXPECT_EQ(Var(kLeftRequest), 0);
+  EXPECT_TRUE(Object(0x22004).visible);
+  EXPECT_FALSE(Object(0x22001).visible);
+  EXPECT_FALSE(Scene().IsInputEnabled());
+  ASSERT_TRUE(RunUntil([this] { return Var(kLeftDone) == 1; }, 400));
+  EXPECT_EQ(Clip(0x22005)->m_nRepeat, 2u);
+  EXPECT_TRUE(Scene().IsInputEnabled());
+  EXPECT_TRUE(Object(0x22007).visible);
+  for (uint32_t id : {0x22004u, 0x22005u, 0x22006u}) EXPECT_FALSE(Object(id).visible);
+  EXPECT_EQ(Clip(0x22007)->GetFps(), 5);
+  EXPECT_EQ(Clip(0x22007)->m_nRepeat, 0u);
+  EXPECT_EQ(Object(kBowl).layer, 0);
+  EXPECT_EQ(GroupListen(kLeft), 0x22027u);
+  for (uint32_t text : {32072u, 32073u, 32114u, 32049u, 32052u, 32078u})
+    EXPECT_FALSE(Database().IsTextEnabled(text)) << text;
+}
+
+// Line 32085 starts the second phase: Middle's loop plays once while the
+// line waits, Middle's listen clip is swapped for the line and back; after
+// it Middle's sequence runs once Middle is free and, 60 s later once Left
+// is free, Middle rests again and the hero says line 32093, which ends the
+// phase.
+TEST_F(Room800004Test, Line32085RunsTheSecondPhase) {
+  EnterRoomWith(kRoom, {{kBowlPlayed, 1}}, Point{200, 200});
+  Hook(true, 32085, 0, 1);
+  EXPECT_EQ(Var(kSecondPhase), 1);
+  ASSERT_TRUE(RunUntil([this] { return Running(0xF0004); }, 600));
+  EXPECT_TRUE(Object(0x22021).visible);
+  EXPECT_FALSE(Object(0x2200E).visible);
+  EXPECT_EQ(Scene().GetHero()->m_ptTarget, Point(262, 183));
+  const tables::Made aside[] = {{0x22023, 0x82027}};
+  tables::ExpectMadeFrom(Scene(), aside);
+  EXPECT_EQ(Object(0x22023).pos, Point(202, 82));
+  Lock(kMiddle, true);
+  Hook(false, 32085, 0, 2);
+  const tables::Made back[] = {{0x22023, 0x82021}};
+  tables::ExpectMadeFrom(Scene(), back);
+  EXPECT_EQ(Object(0x22023).pos, Point(202, 79));
+  EXPECT_EQ(Object(0x22023).layer, 33040);
+  EXPECT_FALSE(Object(0x22023).visible);
+  EXPECT_EQ(Var(kMiddleRequest), 1);
+  EXPECT_TRUE(Running(0xF0003));
+  EXPECT_LE(Timer(0xF0003)->GetRemainingMs(), 60000);
+  EXPECT_GT(Timer(0xF0003)->GetRemainingMs(), 59000);
+  Lock(kMiddle, false);
+  ASSERT_TRUE(RunUntil([this] { return Object(0x22016).visible; }, 400));
+  EXPECT_EQ(Var(kMiddleRequest), 0);
+  EXPECT_FALSE(Tappable(0xE1F03));
+  for (uint32_t text : {32009u, 32012u, 32069u, 32058u, 32113u, 32072u, 32073u, 32114u})
+    EXPECT_FALSE(Database().IsTextEnabled(text)) << text;
+  // The end waits for the timer and for Left.
+  Lock(kLeft, true);
+  Timer(0xF0003)->Stop();
+  Timer(0xF0003)->Start(0);
+  Frames(3);
+  EXPECT_TRUE(Object(0x22016).visible);
+  Lock(kLeft, false);
+  ASSERT_TRUE(RunUntil([this] { return Var(kSecondPhase) == 0; }, 400));
+  EXPECT_TRUE(Object(0x22021).visible);
+  EXPECT_FALSE(Object(0x22016).visible);
+  EXPECT_EQ(Journal("line "), Lines{"line 32093:0"});
+  EXPECT_TRUE(Tappable(0xE1F03));
+  for (uint32_t text : {32009u, 32012u, 32069u}) EXPECT_TRUE(Database().IsTextEnabled(text));
+  // Middle's loop starts again 100 ms later.
+  ASSERT_TRUE(RunUntil([this] { return Object(0x2200F).visible; }, 20));
+}
+
+// Leaving in the second phase loses the timers the dialogue started: back
+// in the room, Left has no idle loop and Middle's sequence never ends, so
+// the phase stays; a pending request for Middle's sequence still runs.
+TEST_F(Room800004Test, LeavingInTheSecondPhaseLosesItsTimers) {
+  RunScenario({.name = "back in the second phase",
+               .room = kRoom,
+               .vars = {{kSecondPhase, 1}, {kMiddleRequest, 1}, {kCameFrom800005, 1}},
+               .inputs = {Wait(400)},
+               .expectVars = {{kSecondPhase, 1}, {kMiddleRequest, 0}},
+               .expectObjects = {{0x22016, true}, {0x22001, true}, {0x22002, false}}});
+  EXPECT_FALSE(Running(0xF0003));
+  EXPECT_FALSE(Running(0xF0004));
+}
+
+// The items: before line 32075 the bowl's item, after 32082 or 32130 the
+// exchange of 0xA0345 for 0xA03A1.
+TEST_F(Room800004Test, TheHooksGiveTheItems) {
+  for (uint32_t line : {32082u, 32130u}) {
+    SCOPED_TRACE(line);
+    EnterRoomWith(kRoom, {}, Point{150, 210});
+    m_state.DefineItem(0xA0345, 0x40283);
+    Scene().AddItem(0xA0345);
+    Hook(false, line, 0, 300);
+    EXPECT_EQ(Items(), ItemList{0xA03A1});
+    EXPECT_EQ(Var(kTookA03A1), 1);
+    EXPECT_TRUE(Object(0x10924).visible);
+    EXPECT_FALSE(Object(0x10921).visible);
+    EXPECT_EQ(Scene().GetHero()->m_ptTarget, Point(62, 193));
+  }
+  RunScenario({.name = "32075",
+               .room = kRoom,
+               .hero = HeroPlace{{205, 170}, 0},
+               .inputs = {{Input::kHookBefore, 32075, 0}, Wait(60)},
+               .expectVars = {{kTookA03A2, 1}},
+               .expectObjects = {{0x10922, true}, {0x10923, false}},
+               .expectFacing = 225,
+               .expectItems = ItemList{0xA03A2}});
+}
+
+// Item 0xA0081 on the bowl's picture: the hero says line 32075 first only
+// once Left's sequence is over in the second phase, and gestures always.
+TEST_F(Room800004Test, TheItemOnTheBowl) {
+  struct Case {
+    const char* name;
+    VarValues vars;
+    Lines lines;
+  };
+  const Case cases[] = {
+      {"second phase, Left done", {{kLeftDone, 1}, {kSecondPhase, 1}}, {"line 32075:0"}},
+      {"Left done only", {{kLeftDone, 1}}, {}},
+      {"second phase only", {{kSecondPhase, 1}}, {}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EnterRoomWith(kRoom, c.vars, Point{205, 170});
+    Scene().GetHero()->SetFacing(0);
+    Frame(EVT_ITEM_USE, 0xA0081, 0x10923, 212, 70);
+    Frames(200);
+    EXPECT_EQ(Journal("line "), c.lines);
+    EXPECT_EQ(Scene().GetHero()->m_nWantedFacing, 225);
+  }
+}
+
+// The other hooks: the turns toward the bowl and the pictures, the walk of
+// line 32076, Left's clips for line 32067 once its sequence is over, the
+// listen clip of line 32058, the interlude and the shared hook.
+TEST_F(Room800004Test, TheOtherHooks) {
+  struct Turn {
+    uint32_t line;
+    int facing;
+  };
+  for (const Turn& turn :
+       {Turn{32005, 180}, Turn{32009, 225}, Turn{32073, 225}, Turn{32012, 225}, Turn{32049, 135},
+        Turn{32052, 135}, Turn{32122, 135}, Turn{32125, 135}}) {
+    SCOPED_TRACE(turn.line);
+    EnterRoomWith(kRoom, {}, Point{200, 200});
+    Scene().GetHero()->SetFacing(0);
+    Hook(true, turn.line, 0, 60);
+    EXPECT_EQ(Scene().GetHero()->m_nWantedFacing, turn.facing);
+  }
+  RunScenario({.name = "32076",
+               .room = kRoom,
+               .hero = HeroPlace{{200, 210}, 0},
+               .inputs = {{Input::kHookAfter, 32076, 0}, Wait(10)}});
+  // The walk map snaps the point to its grid.
+  EXPECT_NEAR(Scene().GetHero()->m_ptTarget.x, 40, 1);
+  EXPECT_NEAR(Scene().GetHero()->m_ptTarget.y, 217, 1);
+
+  EnterRoomWith(kRoom, {{kLeftDone, 1}});
+  Hook(true, 32067, 0, 2);
+  const tables::Made aside[] = {{0x22024, 0x82025}, {0x22008, 0x82024}};
+  tables::ExpectMadeFrom(Scene(), aside);
+  for (uint32_t id : {0x22024u, 0x22008u}) {
+    EXPECT_EQ(Object(id).pos, Point(120, 71));
+    EXPECT_EQ(Object(id).layer, 30);
+  }
+  Hook(false, 32067, 0, 2);
+  const tables::Made back[] = {{0x22024, 0x82022}, {0x22008, 0x82008}};
+  tables::ExpectMadeFrom(Scene(), back);
+  for (uint32_t id : {0x22024u, 0x22008u}) EXPECT_EQ(Object(id).pos, Point(126, 41));
+  // Before Left's sequence the clips stay.
+  EnterRoomWith(kRoom, {});
+  Hook(true, 32067, 0, 2);
+  tables::ExpectMadeFrom(Scene(), back);
+
+  EnterRoomWith(kRoom, {});
+  Hook(false, 32058, 0, 2);
+  const tables::Made listenAside[] = {{0x22023, 0x82027}};
+  tables::ExpectMadeFrom(Scene(), listenAside);
+  Hook(false, 32061, 0, 2);
+  const tables::Made listenBack[] = {{0x22023, 0x82021}};
+  tables::ExpectMadeFrom(Scene(), listenBack);
+  EXPECT_TRUE(Object(0x22021).visible);
+
+  ExpectInterludeAndSharedHook(kRoom);
+}
+
+// The area timer runs on the room's own timer 0xF0005; the sound of the
+// bowl plays at its frame 7 in the second phase only.
+TEST_F(Room800004Test, TheAreaTimerTheCallAndTheBowlsSound) {
+  ExpectCarriesAreaTimer(kRoom, area80::kAreaTimer800004);
+  ExpectCallToRoom800007(kRoom);
+
+  for (int phase : {1, 0}) {
+    EnterRoomWith(kRoom, {{kSecondPhase, phase}});
+    Clip(kBowl)->SetFrame(7);
+    Frames(1);
+    EXPECT_EQ(Journal("sound") == Lines{"sound 0xd03c2"}, phase == 1) << phase;
+  }
+}
+
+}  // namespace
+}  // namespace kit::room800004test
