@@ -361,8 +361,17 @@ TEST_F(Room800002Test, TheExitsLeaveByTapDoubleTapAndTheDoorsUseVerb) {
     }
     Frames(300);
     EXPECT_EQ(CurrentRoom(), c.room) << c.name;
-    EXPECT_EQ(Var(kExitMiddle), c.middle) << c.name;
-    EXPECT_EQ(Var(kExitRight), c.right) << c.name;
+    if (c.room == 0x800005) {
+      // Room 0x800005 places the hero by the side he left by, and clears
+      // it.
+      const Point door = c.right == 1 ? Point{602, 235} : Point{34, 231};
+      // The walk map snaps the place to its grid.
+      EXPECT_NEAR(Hero().pos.x, door.x, 1) << c.name;
+      EXPECT_NEAR(Hero().pos.y, door.y, 1) << c.name;
+    } else {
+      EXPECT_EQ(Var(kExitMiddle), c.middle) << c.name;
+      EXPECT_EQ(Var(kExitRight), c.right) << c.name;
+    }
   }
   // The door's gesture turns the hero toward it, and a tap meanwhile does
   // not keep him.
@@ -398,7 +407,10 @@ TEST_F(Room800002Test, ACancelledExitLeavesItsSideUnset) {
                           Wait(100),
                           {Input::kDoubleTap, 620, 100},
                           Wait(2)},
-               .expectVars = {{kExitMiddle, 0}, {kExitRight, 1}},
+               .expectVars = {{kExitMiddle, 0}},
+               // Room 0x800005 reads the side (and clears it): the hero
+               // arrives by the right door (602, 235), snapped to the grid.
+               .expectHeroPos = Point{602, 234},
                .expectRoom = 0x800005});
 }
 

@@ -475,7 +475,8 @@ TEST_F(Room800004Test, TheOtherHooks) {
 // bowl plays at its frame 7 in the second phase only.
 TEST_F(Room800004Test, TheAreaTimerTheCallAndTheBowlsSound) {
   ExpectCarriesAreaTimer(kRoom, area80::kAreaTimer800004);
-  ExpectCallToRoom800007(kRoom);
+  EnterRoomWith(kRoom, {});
+  ExpectCallToRoom800007Waits(kRoom);
 
   for (int phase : {1, 0}) {
     EnterRoomWith(kRoom, {{kSecondPhase, phase}});

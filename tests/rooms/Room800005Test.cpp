@@ -4,6 +4,7 @@
 // three exits (the hub's side flags set only when the room is left), the
 // two characters' idle clips, the departure scene and the picture it frees,
 // the other line hooks, and the area timer and the call to room 0x800007.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -260,6 +261,8 @@ TEST_F(Room800005Test, TheExitsLeaveAndTellTheHubWhichDoor) {
     bool walks;
     VarValues after;
     Point walkPoint = {};
+    // Where the hub places the hero (it reads and clears the right side).
+    std::optional<Point> arrival = {};
   };
   const Case cases[] = {
       {"left: tap",
@@ -268,30 +271,36 @@ TEST_F(Room800005Test, TheExitsLeaveAndTellTheHubWhichDoor) {
        {Input::kTap, 10, 225},
        kHub,
        true,
-       {{kCameFrom800005Left, 1}, {kCameFrom800005Right, 0}},
-       {34, 231}},
+       {{kCameFrom800005Right, 0}},
+       {34, 231},
+       Point{280, 135}},
       {"left: double tap",
        {},
        {150, 230},
        {Input::kDoubleTap, 10, 225},
        kHub,
        false,
-       {{kCameFrom800005Left, 1}, {kCameFrom800005Right, 0}}},
+       {{kCameFrom800005Right, 0}},
+       {},
+       Point{280, 135}},
       {"right: tap",
        {},
        {560, 230},
        {Input::kTap, 630, 200},
        kHub,
        true,
-       {{kCameFrom800005Right, 1}, {kCameFrom800005Left, 0}},
-       {602, 235}},
+       {{kCameFrom800005Left, 0}},
+       {602, 235},
+       Point{566, 186}},
       {"right: double tap",
        {},
        {560, 230},
        {Input::kDoubleTap, 630, 200},
        kHub,
        false,
-       {{kCameFrom800005Right, 1}}},
+       {{kCameFrom800005Left, 0}},
+       {},
+       Point{566, 186}},
       {"door open: tap",
        {{kDoorOpen, 1}},
        {480, 210},
@@ -334,6 +343,11 @@ TEST_F(Room800005Test, TheExitsLeaveAndTellTheHubWhichDoor) {
     Frames(150);
     EXPECT_EQ(CurrentRoom(), c.room);
     for (const auto& [id, value] : c.after) EXPECT_EQ(Var(id), value) << std::hex << id;
+    if (c.arrival) {
+      // The walk map snaps the place to its grid.
+      EXPECT_NEAR(Hero().pos.x, c.arrival->x, 1);
+      EXPECT_NEAR(Hero().pos.y, c.arrival->y, 1);
+    }
   }
 }
 
@@ -353,7 +367,10 @@ TEST_F(Room800005Test, AnInterruptedExitSetsNoSideFlag) {
   Frames(3);
   EXPECT_EQ(CurrentRoom(), kHub);
   EXPECT_EQ(Var(kCameFrom800005Left), 0);
-  EXPECT_EQ(Var(kCameFrom800005Right), 1);
+  // The hub reads the right side (and clears it): the hero arrives by the
+  // right door.
+  EXPECT_NEAR(Hero().pos.x, 566, 1);
+  EXPECT_NEAR(Hero().pos.y, 186, 1);
 
   RunScenario(
       {.name = "right interrupted",
