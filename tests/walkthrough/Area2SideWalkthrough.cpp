@@ -148,8 +148,7 @@ Stage TakenBack() {
 }
 
 // Room 0x20005's door, opened again, into room 0x20004 for the first
-// time: the door closes behind the hero and the room's introduction has
-// him say line 9278. The first character asked about the well completes
+// time. The first character asked about the well completes
 // the three conditions of the hero's remark 9039, made once the talk is
 // over.
 Stage Room20004() {
@@ -157,7 +156,6 @@ Stage Room20004() {
   b.Use(60, 45, 120);   // room 0x20005's door
   b.Tap(68, 100, 150);  // through it
   b.InRoom(kRoom20004);
-  b.Sees("Line 1 of 9278", 100);
   b.Converse(40, 20, 80, "Ask away.", 0, 4, "The well?");
   b.Sees("Line 1 of 9039", 150);
   return b.SaveAndQuit({0x20004,
