@@ -72,6 +72,14 @@ void SetWalkPoints(CScene& scene, std::span<const WalkPointRow> rows) {
   }
 }
 
+void SetTalkPoints(CScene& scene, std::span<const PositionRow> rows) {
+  for (const PositionRow& row : rows) {
+    if (CSprite* sprite = FindSprite(scene, row.id)) {
+      sprite->SetTalkPoint(row.position.x, row.position.y);
+    }
+  }
+}
+
 void ShowAll(CScene& scene, std::initializer_list<uint32_t> ids, int visible, Force force) {
   for (uint32_t id : ids) Show(scene, id, visible, force);
 }

@@ -56,6 +56,8 @@ void SetPositions(CScene& scene, std::span<const PositionRow> rows);
 void SetLayers(CScene& scene, std::span<const LayerRow> rows);
 void SetMouthClips(CScene& scene, std::span<const MouthRow> rows);
 void SetWalkPoints(CScene& scene, std::span<const WalkPointRow> rows);
+// Where each character's lines are shown, in the world.
+void SetTalkPoints(CScene& scene, std::span<const PositionRow> rows);
 // Show(visible, force) on each (one alone: steps::Show).
 void ShowAll(CScene& scene, std::initializer_list<uint32_t> ids, int visible,
              Force force = kUnforced);

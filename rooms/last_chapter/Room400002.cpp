@@ -135,11 +135,7 @@ const Playback400002 kPlayback400002[] = {
 constexpr uint32_t kPlayedAtEnter[] = {kFirstListen, kSecondIdleVariant, 0x21809, kCycleA,
                                        0x2182D,      kSecondIdle};
 
-struct TalkPoint400002 {
-  uint32_t id;
-  POINT point;
-};
-constexpr TalkPoint400002 kTalkPoints400002[] = {
+constexpr steps::PositionRow kTalkPoints400002[] = {
     {kFirst, {288, 90}}, {kSecond, {163, 54}}, {kCycler, {305, 176}}};
 
 constexpr steps::WalkPointRow kWalkPoints400002[] = {
@@ -247,10 +243,7 @@ int CRoom400002::Enter() {
   }
   for (uint32_t id : kPlayedAtEnter) steps::PlayClip(scene, id);
   steps::PlaySound(scene, 0xD02C2);
-  for (const TalkPoint400002& talk : kTalkPoints400002) {
-    if (CSprite* sprite = steps::FindSprite(scene, talk.id))
-      sprite->SetTalkPoint(talk.point.x, talk.point.y);
-  }
+  steps::SetTalkPoints(scene, kTalkPoints400002);
   return CRoom::Enter();
 }
 

@@ -183,11 +183,7 @@ constexpr steps::LayerRow kLayers400006[] = {
     {kWithHero34, 5},  {kWithHero, 5},
 };
 
-struct TalkPoint400006 {
-  uint32_t id;
-  POINT point;
-};
-constexpr TalkPoint400006 kTalkPoints400006[] = {{kSecond, {147, 55}}, {kFirst, {115, 60}}};
+constexpr steps::PositionRow kTalkPoints400006[] = {{kSecond, {147, 55}}, {kFirst, {115, 60}}};
 
 // Walk points and facings: the base ones, those once the first character
 // went, and those of the hidden-hero phase.
@@ -300,10 +296,7 @@ int CRoom400006::Enter() {
   steps::PlayClip(scene, kListenIdle);
   steps::StartMusic(scene, kTrack, 2471, 136827);
   steps::PlaySound(scene, kSoundAmbient);
-  for (const TalkPoint400006& talk : kTalkPoints400006) {
-    if (CSprite* sprite = steps::FindSprite(scene, talk.id))
-      sprite->SetTalkPoint(talk.point.x, talk.point.y);
-  }
+  steps::SetTalkPoints(scene, kTalkPoints400006);
   return CRoom::Enter();
 }
 

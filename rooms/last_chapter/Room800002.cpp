@@ -139,11 +139,7 @@ constexpr uint32_t kHiddenPictures800002[] = {0x108C4,      0x108C6,        0x10
                                               0x108C8,      0x108C9,        kDoubleShadow,
                                               kShadowRight, kShadowStagedA, kShadowStagedB};
 
-struct TalkPoint800002 {
-  uint32_t id;
-  POINT point;
-};
-constexpr TalkPoint800002 kTalkPoints800002[] = {
+constexpr steps::PositionRow kTalkPoints800002[] = {
     {kCharacter3, {583, 104}}, {kCharacter2, {460, 104}}, {kCharacter5, {215, 62}}};
 
 constexpr steps::WalkPointRow kWalkPoints800002[] = {
@@ -246,11 +242,7 @@ int CRoom800002::Enter() {
     steps::ApplyPlayback(*clip, steps::HoldFirst(5, 1));
   }
   for (uint32_t id : {0x21D3Eu, 0x21D2Du, 0x21D15u}) steps::PlayClip(scene, id);
-  for (const TalkPoint800002& talk : kTalkPoints800002) {
-    if (CSprite* sprite = steps::FindSprite(scene, talk.id)) {
-      sprite->SetTalkPoint(talk.point.x, talk.point.y);
-    }
-  }
+  steps::SetTalkPoints(scene, kTalkPoints800002);
   return CRoom::Enter();
 }
 
@@ -267,8 +259,7 @@ int CRoom800002::Start() {
   // A game saved here and loaded finds the hub's own flag still set; from
   // rooms 0x800001 and 0x800005 the area music goes on as it plays.
   if (var(VarCameFromHub) != 0 || var(kCameFrom800003) != 0) area80::StartAreaMusic(scene);
-  const bool from800005 =
-      var(kCameFrom800005Left) != 0 || var(kCameFrom800005Right) != 0;
+  const bool from800005 = var(kCameFrom800005Left) != 0 || var(kCameFrom800005Right) != 0;
   const steps::CameFrom* arrival = steps::PlaceByCameFrom(scene, kArrivals800002);
   if (from800005) state->SetVar(kCameFrom800005, 0);
   if (arrival != nullptr && arrival->flag == kCameFrom800005Right) {
