@@ -11,10 +11,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <string>
 #include <thread>
@@ -79,6 +81,21 @@ std::string GameBinary() {
   return other != nullptr && *other != '\0' ? other : PEMBLET_BINARY;
 }
 
+// An earlier build to measure beside the game in the same run, if
+// PEMBLET_BENCH_BASELINE names one.
+std::string BaselineBinary() {
+  const char* baseline = std::getenv("PEMBLET_BENCH_BASELINE");
+  return baseline != nullptr ? baseline : "";
+}
+
+// How many short and long runs each figure takes the quickest of
+// (PEMBLET_BENCH_ROUNDS, 1 by default): start-up costs vary from run to run
+// by more than a thousand idle frames cost.
+int Rounds() {
+  const char* rounds = std::getenv("PEMBLET_BENCH_ROUNDS");
+  return rounds != nullptr ? std::clamp(std::atoi(rounds), 1, 20) : 1;
+}
+
 class IdleRuns {
  public:
   // display: an X display, or empty for SDL's dummy driver.
@@ -103,23 +120,36 @@ class IdleRuns {
   }
   bool Ready() const { return m_ready; }
 
-  // Processor seconds per idle frame of the game in the room.
-  double Game() const {
-    auto env = m_env;
-    env["PEMBLET_MAX_FRAMES"] = std::to_string(kInRoom);
-    const double shortRun = RunMeasured({GameBinary()}, env);
-    env["PEMBLET_MAX_FRAMES"] = std::to_string(kInRoom + kIdleFrames);
-    const double longRun = RunMeasured({GameBinary()}, env);
-    return shortRun < 0 || longRun < 0 ? -1 : (longRun - shortRun) / kIdleFrames;
+  // Processor seconds per idle frame of a build of the game in the room.
+  double Game(const std::string& binary) const {
+    auto shortEnv = m_env, longEnv = m_env;
+    shortEnv["PEMBLET_MAX_FRAMES"] = std::to_string(kInRoom);
+    longEnv["PEMBLET_MAX_FRAMES"] = std::to_string(kInRoom + kIdleFrames);
+    return PerIdleFrame({binary}, shortEnv, {binary}, longEnv);
   }
   // The same for the minimal program.
   double Minimal() const {
-    const double shortRun = RunMeasured({PEMBLET_IDLE_SDL, "1"}, m_env);
-    const double longRun = RunMeasured({PEMBLET_IDLE_SDL, std::to_string(1 + kIdleFrames)}, m_env);
-    return shortRun < 0 || longRun < 0 ? -1 : (longRun - shortRun) / kIdleFrames;
+    return PerIdleFrame({PEMBLET_IDLE_SDL, "1"}, m_env,
+                        {PEMBLET_IDLE_SDL, std::to_string(1 + kIdleFrames)}, m_env);
   }
 
  private:
+  // The difference of the quickest short and the quickest long run, per
+  // idle frame; negative when a run failed.
+  static double PerIdleFrame(const std::vector<std::string>& shortArgv,
+                             const std::map<std::string, std::string>& shortEnv,
+                             const std::vector<std::string>& longArgv,
+                             const std::map<std::string, std::string>& longEnv) {
+    double shortRun = std::numeric_limits<double>::max(), longRun = shortRun;
+    for (int i = Rounds(); i > 0; --i) {
+      const double s = RunMeasured(shortArgv, shortEnv), l = RunMeasured(longArgv, longEnv);
+      if (s < 0 || l < 0) return -1;
+      shortRun = std::min(shortRun, s);
+      longRun = std::min(longRun, l);
+    }
+    return (longRun - shortRun) / kIdleFrames;
+  }
+
   test::TempDir m_home;
   std::map<std::string, std::string> m_env;
   bool m_ready = false;
@@ -128,15 +158,21 @@ class IdleRuns {
 void Measure(benchmark::State& state, const std::string& display) {
   const IdleRuns runs(display);
   if (!runs.Ready()) return state.SkipWithError("no test data set");
-  double game = 0, minimal = 0;
+  const std::string baselineBinary = BaselineBinary();
+  double game = 0, minimal = 0, baseline = 0;
   for (auto _ : state) {
-    game = runs.Game();
+    game = runs.Game(GameBinary());
     minimal = runs.Minimal();
-    if (game < 0 || minimal < 0) return state.SkipWithError("a run failed");
+    if (!baselineBinary.empty()) baseline = runs.Game(baselineBinary);
+    if (game < 0 || minimal < 0 || baseline < 0) return state.SkipWithError("a run failed");
   }
   state.counters["game_us_per_frame"] = game * 1e6;
   state.counters["minimal_us_per_frame"] = minimal * 1e6;
   state.counters["game_per_minimal"] = game / minimal;
+  if (!baselineBinary.empty()) {
+    state.counters["baseline_us_per_frame"] = baseline * 1e6;
+    state.counters["game_per_baseline"] = game / baseline;
+  }
 }
 
 void BM_IdleInRoom_Window(benchmark::State& state) {

@@ -34,6 +34,26 @@ void KeyedRow(uint16_t* d, const uint16_t* s, int n, uint16_t key) {
   }
 }
 
+// A plain copy of a row's pixels, a vector at a time; a row of at least a
+// vector ends with one more that overlaps the last. Inline, it is quicker
+// than the library's copy for sprite rows, whose call and dispatch cost
+// more than the copying of a few hundred bytes.
+template <typename Vec>
+inline void CopySpan(uint16_t* d, const uint16_t* s, int n) {
+  constexpr int kStep = int(sizeof(Vec) / 2);
+  if (n < kStep) {
+    std::memcpy(d, s, size_t(n) * 2);
+    return;
+  }
+  Vec v;
+  for (int i = 0; i + kStep < n; i += kStep) {
+    std::memcpy(&v, s + i, sizeof v);
+    std::memcpy(d + i, &v, sizeof v);
+  }
+  std::memcpy(&v, s + n - kStep, sizeof v);
+  std::memcpy(d + n - kStep, &v, sizeof v);
+}
+
 // A row of a 16-bit source copied 1:1, a vector of pixels per step, with
 // the source read forwards or backwards (mirrored), skipping key pixels when
 // keyed and, with mask bytes, the pixels whose mask byte holds one of the
@@ -172,9 +192,8 @@ inline void KeyedSpanRows(const SpriteBlitArgs& a, bool flipV) {
     if (lo >= hi) continue;
     const auto* from = reinterpret_cast<const uint16_t*>(src + srcAt) + lo;
     auto* to = reinterpret_cast<uint16_t*>(dstRow) + (lo - left);
-    // The library's copy is the quickest for rows of any length.
     if (span.solid) {
-      std::memcpy(to, from, size_t(hi - lo) * 2);
+      CopySpan<Vec>(to, from, hi - lo);
     } else {
       KeyedRow<Vec>(to, from, hi - lo, key);
     }

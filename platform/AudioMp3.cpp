@@ -116,7 +116,8 @@ uint64_t AudioMp3::Decode(uint64_t end) {
     const size_t base = m_pcm.size();
     m_pcm.resize(base + want * uint64_t(m_channels));
     size_t bytes = 0;
-    const int result = mpg123_read(m_handle, &m_pcm[base], want * uint64_t(m_channels) * 2, &bytes);
+    const int result =
+        mpg123_read(m_handle, &m_pcm[base].value, want * uint64_t(m_channels) * 2, &bytes);
     const uint64_t got = bytes / (2 * uint64_t(m_channels));
     m_pcm.resize(base + got * uint64_t(m_channels));
     m_frames += got;

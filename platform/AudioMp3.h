@@ -27,7 +27,7 @@ class AudioMp3 {
   // returns how many frames are cached.
   uint64_t Decode(uint64_t end);
   // Interleaved samples of cached frame `index`.
-  const int16_t* Frame(uint64_t index) const { return &m_pcm[index * uint64_t(m_channels)]; }
+  const int16_t* Frame(uint64_t index) const { return &m_pcm[index * uint64_t(m_channels)].value; }
 
  private:
   static ssize_t Read(void* self, void* buffer, size_t size);
@@ -42,6 +42,12 @@ class AudioMp3 {
   mpg123_handle_struct* m_handle = nullptr;
   int m_rate = 0;
   int m_channels = 0;
-  std::vector<int16_t> m_pcm;
+  // Grows by each decoded step; the decoder writes every sample it
+  // reports, so the new room is not cleared first.
+  struct UninitialisedSample {
+    int16_t value;
+    UninitialisedSample() {}
+  };
+  std::vector<UninitialisedSample> m_pcm;
   uint64_t m_frames = 0;
 };

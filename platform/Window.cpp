@@ -37,6 +37,12 @@ struct WindowImpl {
   // scaling frames into it would only cost time.
   bool seen = true;
   bool leftDown = false;
+  // The frame the window shows, and whether the window may have lost it
+  // (shown, exposed, resized: any window event) so that it must be sent
+  // again even if unchanged.
+  std::vector<uint16_t> shown = std::vector<uint16_t>(size_t(platform_internal::kLogicalWidth) *
+                                                      size_t(platform_internal::kLogicalHeight));
+  bool stale = true;
 };
 
 namespace {
@@ -180,6 +186,7 @@ void TranslateSdlEvent(const SDL_Event& event, std::deque<MSG>& queue) {
   switch (event.type) {
     case SDL_QUIT: Push(queue, window, WM_CLOSE, 0, 0); break;
     case SDL_WINDOWEVENT:
+      window->stale = true;
       if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
         Push(queue, window, WM_CLOSE, 0, 0);
       } else if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
@@ -293,6 +300,10 @@ void ShowFrame(const uint16_t* landscape) {
       window->texture == nullptr || IsDisplayLost()) {
     return;
   }
+  // A room at rest shows the same frame again and again: scaling it into
+  // the window anew would be most of the game's idle cost.
+  const size_t frameSize = window->shown.size();
+  if (!window->stale && std::equal(landscape, landscape + frameSize, window->shown.begin())) return;
   // Widened straight into the texture: in the window surface's own format
   // the renderer's scaling is a plain stretch, with no conversion per pixel.
   void* pixels = nullptr;
@@ -308,6 +319,8 @@ void ShowFrame(const uint16_t* landscape) {
   SDL_RenderClear(window->renderer);
   SDL_RenderCopy(window->renderer, window->texture, nullptr, nullptr);
   SDL_RenderPresent(window->renderer);
+  std::copy(landscape, landscape + frameSize, window->shown.begin());
+  window->stale = false;
 }
 
 }  // namespace platform_internal
