@@ -344,10 +344,12 @@ TEST_F(Room10003Test, TheScriptedArrivalPlaysTheCutsceneAndReturnsToTheDoorRoom)
   Frames(20);
   EXPECT_EQ(Hero().facing, 315);
   EXPECT_TRUE(Scene().IsInputEnabled());
-  // A later entry is a normal one.
+  // A later entry is a normal one: the arrival's spot, tappable during the
+  // arrival, is no longer (what can be tapped outlives the room).
   ChangeRoom(kRoom);
   EXPECT_EQ(Object(kDoorClosedClip).layer, 10);
   EXPECT_TRUE(Scene().IsInputEnabled());
+  t::ExpectTappable(Scene(), kTappable, kNotTappable);
 }
 
 TEST_F(Room10003Test, TheExitsTakeTheHeroAway) {

@@ -217,15 +217,19 @@ TEST_F(Room10004Test, ALoadKeepsTheSavedPlaceAndRestartsTheMusic) {
 }
 
 TEST_F(Room10004Test, UsingAPictureTakesItsItem) {
+  // The hero makes his gesture where he is told to stop, or, for 0x10547,
+  // where the verb's walk to the picture's point left him: his record of
+  // where he was sent.
   struct Case {
     uint32_t picture;
     VarValues vars;
     uint32_t taken;
     const char* item;
+    Point sentTo;
   };
-  const Case cases[] = {{0x10542, {{0x40007, 1}}, 0x40001, "item+ 0xa0042"},
-                        {0x10545, {}, 0x40002, "item+ 0xa0046"},
-                        {0x10547, {}, 0x40007, "item+ 0xa0048"}};
+  const Case cases[] = {{0x10542, {{0x40007, 1}}, 0x40001, "item+ 0xa0042", {205, 177}},
+                        {0x10545, {}, 0x40002, "item+ 0xa0046", {72, 170}},
+                        {0x10547, {}, 0x40007, "item+ 0xa0048", {214, 186}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.item);
     VarValues vars = c.vars;
@@ -237,6 +241,7 @@ TEST_F(Room10004Test, UsingAPictureTakesItsItem) {
                      .expectVars = {{c.taken, 1}}});
     EXPECT_EQ(Journal("item+"), Lines{c.item});
     EXPECT_FALSE(Shown(c.picture));
+    EXPECT_EQ(Scene().GetHero()->m_ptTarget, c.sentTo);
   }
   EXPECT_TRUE(Scene().IsInteractive(0x10542)) << "usable once 0x10547 is taken";
 }
