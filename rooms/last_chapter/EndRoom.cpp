@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr uint32_t kCutsceneFinalRoom = 0x400004;
-constexpr uint32_t kCutsceneClosing = 0x400009;
+constexpr uint32_t kCutsceneAfterFinalRoom = 0x400004;
+constexpr uint32_t kCutsceneClosingGame = 0x400009;
 
 }  // namespace
 
@@ -30,9 +30,9 @@ int CEndRoom::OnEvent(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int3
   CGameState* state = GetGameState();
   if (state->GetVar(VarFinalRoomVisited) == 1) {
     state->SetVar(VarFinalRoomVisited, 0);
-    steps::RunCutscene(*this, kCutsceneFinalRoom);
+    steps::RunCutscene(*this, kCutsceneAfterFinalRoom);
   }
-  steps::RunCutscene(*this, kCutsceneClosing);
+  steps::RunCutscene(*this, kCutsceneClosingGame);
   if (const CRoomServices& services = GetRoomServices(); services.setGameFinished)
     services.setGameFinished();
   GetOwner()->RequestMenu(1);

@@ -4,6 +4,7 @@
 // clips, the random ambient sounds and the sounds bound to clip frames.
 #include <initializer_list>
 
+#include "objects/Actor.h"
 #include "objects/SpriteGroup.h"
 #include "rooms/ClipSteps.h"
 #include "rooms/RoomForms.h"
@@ -71,7 +72,7 @@ bool NobodyLocked(CScene& scene) {
   for (uint32_t id : {kSecond, kFirst, kThird}) {
     if (steps::IsLocked(scene, id)) return false;
   }
-  const CSprite* hero = scene.GetHero();
+  CActor* hero = scene.GetHero();
   return hero == nullptr || hero->IsLocked() == 0;
 }
 

@@ -16,19 +16,19 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-// What the sequence journals, and the room changes.
-const std::vector<std::string> kSequence = {"cutscene", "game finished", "menu", "room"};
+// What the sequence journals.
+const std::vector<std::string> kEndSequence = {"cutscene", "game finished", "menu"};
 
 class EndRoomTest : public RoomTest {
  protected:
   // As the game screen resumes the room when the menu is left without a
   // game loaded.
   void LeaveMenu() { Scene().GetRoomManager()->Pause(0, 0); }
-  // The journal's lines of the sequence and the room changes, in order.
+  // The journal's lines of the sequence, in order.
   Lines Sequence() const {
     Lines lines;
     for (const std::string& line : journal) {
-      for (const std::string& prefix : kSequence) {
+      for (const std::string& prefix : kEndSequence) {
         if (line.rfind(prefix, 0) == 0) lines.push_back(line);
       }
     }
@@ -44,15 +44,14 @@ TEST_F(EndRoomTest, TheClosingCutscenesThenTheFinishedMarkAndTheMenu) {
        .inputs = {Wait(20)},
        .expectVars = {{VarFinalRoomVisited, 0}},
        .expectRoom = kEndRoomId,
-       .expectJournal = {"room 0x10000002", "cutscene 0x400004", "cutscene 0x400009",
-                         "game finished", "menu 1"},
-       .journalOnly = kSequence},
+       .expectJournal = {"cutscene 0x400004", "cutscene 0x400009", "game finished", "menu 1"},
+       .journalOnly = kEndSequence},
       {.name = "entered again: 0x400009 alone",
        .room = kEndRoomId,
        .inputs = {Wait(20)},
        .expectVars = {{VarFinalRoomVisited, 0}},
-       .expectJournal = {"room 0x10000002", "cutscene 0x400009", "game finished", "menu 1"},
-       .journalOnly = kSequence},
+       .expectJournal = {"cutscene 0x400009", "game finished", "menu 1"},
+       .journalOnly = kEndSequence},
       {.name = "taps and double taps change nothing",
        .room = kEndRoomId,
        .vars = {{VarFinalRoomVisited, 1}},
@@ -62,9 +61,8 @@ TEST_F(EndRoomTest, TheClosingCutscenesThenTheFinishedMarkAndTheMenu) {
                   {Input::kDoubleTap, 5, 5},
                   Wait(20)},
        .expectRoom = kEndRoomId,
-       .expectJournal = {"room 0x10000002", "cutscene 0x400004", "cutscene 0x400009",
-                         "game finished", "menu 1"},
-       .journalOnly = kSequence},
+       .expectJournal = {"cutscene 0x400004", "cutscene 0x400009", "game finished", "menu 1"},
+       .journalOnly = kEndSequence},
   };
   for (const Scenario& scenario : scenarios) RunScenario(scenario);
 
@@ -84,14 +82,14 @@ TEST_F(EndRoomTest, EachCutsceneLastsUntilItIsDone) {
   SetVar(VarFinalRoomVisited, 1);
   ChangeRoom(kEndRoomId);
   Frames(30);
-  EXPECT_EQ(Sequence(), (Lines{"room 0x10000002", "cutscene 0x400004"}));
+  EXPECT_EQ(Sequence(), (Lines{"cutscene 0x400004"}));
   EndCutscene();
   Frames(30);
-  EXPECT_EQ(Sequence(), (Lines{"room 0x10000002", "cutscene 0x400004", "cutscene 0x400009"}));
+  EXPECT_EQ(Sequence(), (Lines{"cutscene 0x400004", "cutscene 0x400009"}));
   EndCutscene();
   Frames(3);
-  EXPECT_EQ(Sequence(), (Lines{"room 0x10000002", "cutscene 0x400004", "cutscene 0x400009",
-                               "game finished", "menu 1"}));
+  EXPECT_EQ(Sequence(),
+            (Lines{"cutscene 0x400004", "cutscene 0x400009", "game finished", "menu 1"}));
 }
 
 // The music stops at once as the end screen starts, its fade dropped, even

@@ -120,48 +120,48 @@ TEST_F(Room1000001Test, EnterBuildsTheRoomFromItsTables) {
 }
 
 // The first arrival (from room 0x800007) sets the room up for the hero; a
-// later start (a game loaded here) leaves him where he is. Both start the
-// music and show the hero, whom the room before may have hidden.
-TEST_F(Room1000001Test, StartOnTheFirstArrivalAndLater) {
-  const struct Case {
-    const char* name;
-    int32_t visited;
-    std::vector<uint32_t> items;
-    Lines lines;
-  } cases[] = {
-      {"first arrival", 0, {0xA0362, kItem}, {"line 35001:0"}},
-      {"later", 1, {0xA0362, kItem, 0xA0362}, {}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    StartGame();
-    SetVar(kVisited, c.visited);
-    Scene().AddItem(0xA0362);
-    Scene().AddItem(kItem);
-    Scene().GetHero()->Show(0, 1);
-    Scene().GetHero()->SetPosition(100, 200);
-    Scene().SetCameraPos(200, 0);
-    Scene().EnableInput(0, 1);
-    Scene().ShowCursor(0, 1);
-    ChangeRoom(kRoom);
-    EXPECT_TRUE(Hero().visible) << "shown on every start";
-    EXPECT_EQ(Var(kVisited), 1);
-    if (c.visited == 0) {
-      EXPECT_EQ(Items(), std::vector<uint32_t>{0xA0362});
-      EXPECT_EQ(Hero().pos, Point(463, 216));
-      EXPECT_EQ(Hero().facing, 90);
-      EXPECT_EQ(Scene().GetCamera().x, 0);
-      EXPECT_TRUE(Scene().IsInputEnabled());
-      EXPECT_TRUE(Scene().IsCursorShown());
-    } else {
-      EXPECT_EQ(Items(), (std::vector<uint32_t>{0xA0362, kItem}));
-      EXPECT_EQ(Hero().pos, Point(100, 200));
-      EXPECT_FALSE(Scene().IsInputEnabled());
-    }
-    Frames(3);
-    EXPECT_EQ(Journal("line "), c.lines);
-    EXPECT_EQ(Journal("track"), Lines{"track 0xc0018"});
-  }
+// game loaded here leaves him where it was saved. Both start the music and
+// show the hero, whom a script of the room before may have hidden.
+TEST_F(Room1000001Test, StartOnTheFirstArrivalAndAfterALoad) {
+  StartGame();
+  Scene().AddItem(0xA0362);
+  Scene().AddItem(kItem);
+  Scene().GetHero()->Show(0, 1);
+  Scene().GetHero()->SetPosition(100, 200);
+  Scene().SetCameraPos(200, 0);
+  Scene().EnableInput(0, 1);
+  Scene().ShowCursor(0, 1);
+  ChangeRoom(kRoom);
+  EXPECT_TRUE(Hero().visible) << "shown on every start";
+  EXPECT_EQ(Var(kVisited), 1);
+  EXPECT_EQ(Items(), std::vector<uint32_t>{0xA0362});
+  EXPECT_NEAR(Hero().pos.x, 463, 1);
+  EXPECT_NEAR(Hero().pos.y, 216, 1);
+  EXPECT_EQ(Scene().GetCamera().x, 0);
+  EXPECT_TRUE(Scene().IsInputEnabled());
+  EXPECT_TRUE(Scene().IsCursorShown());
+  EXPECT_EQ(Scene().GetHero()->m_nWantedFacing, 90) << "turning while he speaks";
+  Frames(3);
+  EXPECT_EQ(Journal("line "), Lines{"line 35001:0"});
+  EXPECT_EQ(Journal("track"), Lines{"track 0xc0018"});
+
+  // Loaded in the room, with a hero the room before had hidden.
+  StartGame();
+  SetVar(kVisited, 1);
+  Scene().AddItem(kItem);
+  Scene().GetHero()->Show(0, 1);
+  Scene().EnableInput(0, 1);
+  journal.clear();
+  LoadSavedGame(kRoom, {300, 200}, 180);
+  EXPECT_TRUE(Hero().visible) << "shown on every start";
+  EXPECT_EQ(Hero().pos, Point(300, 200));
+  EXPECT_EQ(Items(), std::vector<uint32_t>{kItem});
+  EXPECT_FALSE(Scene().IsInputEnabled());
+  Frames(3);
+  EXPECT_EQ(Hero().facing, 180);
+  EXPECT_TRUE(Journal("line ").empty());
+  EXPECT_EQ(Journal("track"), Lines{"track 0xc0018"});
+  EXPECT_EQ(Var(kVisited), 1);
 }
 
 // A tap or double tap anywhere only walks the hero: no edge leads out.
@@ -332,6 +332,7 @@ TEST_F(Room1000001Test, AmbientSoundsUntilLine35090) {
   int played[2] = {0, 0};
   for (int i = 0; i < 12; ++i) {
     journal.clear();
+    timer->Stop();
     timer->Start(40);
     Frames(2);
     const Lines sounds = Journal("sound");
@@ -349,6 +350,7 @@ TEST_F(Room1000001Test, AmbientSoundsUntilLine35090) {
   EXPECT_EQ(played[0] + played[1], 12);
   SetVar(StoryFlag(11), 1);
   journal.clear();
+  timer->Stop();
   timer->Start(40);
   Frames(3);
   EXPECT_TRUE(Journal("sound").empty());

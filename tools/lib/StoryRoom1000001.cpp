@@ -10,14 +10,14 @@ namespace tools {
 
 namespace {
 
-constexpr uint32_t kFirst = 0x100481;
-constexpr uint32_t kFirstSpeaks = 0x22303;
-constexpr uint32_t kSecond = 0x100482;
-constexpr uint32_t kSecondSpeaks = 0x22308;
-constexpr uint32_t kSecondSpeaksThere = 0x2230D;
-constexpr uint32_t kSecondSpeaksLast = 0x22316;
-constexpr uint32_t kThird = 0x100483;
-constexpr uint32_t kThirdSpeaks = 0x22310;
+constexpr uint32_t kSleeper1000001 = 0x100481;
+constexpr uint32_t kSleeperSpeaks1000001 = 0x22303;
+constexpr uint32_t kStranger1000001 = 0x100482;
+constexpr uint32_t kStrangerSpeaks1000001 = 0x22308;
+constexpr uint32_t kStrangerSpeaksThere1000001 = 0x2230D;
+constexpr uint32_t kStrangerSpeaksLast1000001 = 0x22316;
+constexpr uint32_t kNewcomer1000001 = 0x100483;
+constexpr uint32_t kNewcomerSpeaks1000001 = 0x22310;
 
 }  // namespace
 
@@ -25,18 +25,18 @@ StoryRoom StoryRoom1000001() {
   return {
       0x1000001,
       {
-          {kSecond,
+          {kStranger1000001,
            "stranger",
            kStoryTalk,
            {
                {.id = 35072,
-                .speaker = kSecondSpeaks,
+                .speaker = kStrangerSpeaks1000001,
                 .words = "You came after all.",
                 .followUps = {35074},
                 .hooked = true},
                {.id = 35074, .words = "I had to.", .hooked = true},
            }},
-          {kSecond,
+          {kStranger1000001,
            nullptr,
            kStorySaid,
            {
@@ -46,11 +46,11 @@ StoryRoom StoryRoom1000001() {
                 .enabled = false,
                 .hooked = true},
                {.id = 35078,
-                .speaker = kSecondSpeaksThere,
+                .speaker = kStrangerSpeaksThere1000001,
                 .words = "The one we waited for.",
                 .hooked = true},
            }},
-          {kThird,
+          {kNewcomer1000001,
            "newcomer",
            kStorySaid,
            {
@@ -59,9 +59,12 @@ StoryRoom StoryRoom1000001() {
                 .followUps = {35081},
                 .enabled = false,
                 .hooked = true},
-               {.id = 35081, .speaker = kThirdSpeaks, .words = "Now it ends.", .hooked = true},
+               {.id = 35081,
+                .speaker = kNewcomerSpeaks1000001,
+                .words = "Now it ends.",
+                .hooked = true},
            }},
-          {kFirst,
+          {kSleeper1000001,
            "sleeper",
            kStorySaid,
            {
@@ -71,17 +74,20 @@ StoryRoom StoryRoom1000001() {
                 .enabled = false,
                 .hooked = true},
                {.id = 35085,
-                .speaker = kSecondSpeaksLast,
+                .speaker = kStrangerSpeaksLast1000001,
                 .words = "Almost.",
                 .followUps = {35090},
                 .hooked = true},
                {.id = 35090,
-                .speaker = kFirstSpeaks,
+                .speaker = kSleeperSpeaks1000001,
                 .words = "Then let me stand.",
                 .followUps = {35091},
                 .hooked = true},
                {.id = 35091, .words = "Here I am.", .followUps = {35102}, .hooked = true},
-               {.id = 35102, .speaker = kSecondSpeaksLast, .words = "Farewell.", .hooked = true},
+               {.id = 35102,
+                .speaker = kStrangerSpeaksLast1000001,
+                .words = "Farewell.",
+                .hooked = true},
            }},
       },
   };
