@@ -52,13 +52,6 @@ TEST_F(Room1000001Test, TheHooksOfTheLines) {
        .expectVars = {{kDue35081, 0}},
        .expectJournal = {"text+ 35082"},
        .journalOnly = {"text+"}},
-      {.name = "35090 before: no more ambient sounds, the closing music",
-       .room = kRoom,
-       .vars = later,
-       .inputs = {{Input::kHookBefore, 35090, 0}},
-       .expectVars = {{StoryFlag(11), 1}},
-       .expectJournal = {"track 0xc001a"},
-       .journalOnly = {"track"}},
       {.name = "35091 turns the hero left",
        .room = kRoom,
        .vars = later,
@@ -73,6 +66,14 @@ TEST_F(Room1000001Test, TheHooksOfTheLines) {
        .journalOnly = {"cutscene"}},
   };
   for (const Scenario& scenario : scenarios) RunScenario(scenario);
+  RunScenario({.name = "35090 before: no more ambient sounds, the closing music",
+               .room = kRoom,
+               .vars = later,
+               .inputs = {{Input::kHookBefore, 35090, 0}},
+               .expectVars = {{StoryFlag(11), 1}},
+               .expectJournal = {"track 0xc001a"},
+               .journalOnly = {"track"}});
+  ExpectLoopSection(0x200001A, 38, 128027);
 
   // The hooks of the other side of the lines do nothing.
   RunScenario({.name = "the other side",
@@ -156,6 +157,7 @@ TEST_F(Room1000001Test, Scene2BeforeLine35074) {
   Scene().GetHero()->SetFacing(270);
   Hook(true, 35074, 0, 2);
   EXPECT_EQ(Journal("track"), Lines{"track 0xc001b"});
+  ExpectLoopSection(0x200001B, 816, 35711);
   ASSERT_FALSE(Journal("sound").empty());
   for (const std::string& sound : Journal("sound")) EXPECT_EQ(sound, "sound 0xd0427");
   EXPECT_EQ(Clip(0x2231F)->m_nRepeat, 1u);

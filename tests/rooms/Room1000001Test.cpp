@@ -135,8 +135,7 @@ TEST_F(Room1000001Test, StartOnTheFirstArrivalAndAfterALoad) {
   EXPECT_TRUE(Hero().visible) << "shown on every start";
   EXPECT_EQ(Var(kVisited), 1);
   EXPECT_EQ(Items(), std::vector<uint32_t>{0xA0362});
-  EXPECT_NEAR(Hero().pos.x, 463, 1);
-  EXPECT_NEAR(Hero().pos.y, 216, 1);
+  EXPECT_EQ(Hero().pos, Point(462, 216)) << "the walk map's even point";
   EXPECT_EQ(Scene().GetCamera().x, 0);
   EXPECT_TRUE(Scene().IsInputEnabled());
   EXPECT_TRUE(Scene().IsCursorShown());
@@ -144,6 +143,7 @@ TEST_F(Room1000001Test, StartOnTheFirstArrivalAndAfterALoad) {
   Frames(3);
   EXPECT_EQ(Journal("line "), Lines{"line 35001:0"});
   EXPECT_EQ(Journal("track"), Lines{"track 0xc0018"});
+  ExpectLoopSection(0x2000018, 28, 134427);
 
   // Loaded in the room, with a hero the room before had hidden.
   StartGame();
