@@ -226,3 +226,6 @@ constexpr uint32_t VarHubConversationB = 0x240006;
 constexpr uint32_t kCameFrom800005Left = 0x230001;
 constexpr uint32_t kCameFrom800005Right = 0x230002;
 constexpr uint32_t kCameFrom800004 = 0x220001;
+// The final room 0x1000001: set on the hero's arrival there; the end
+// screen reads it to play the closing cutscene once, and clears it.
+constexpr uint32_t VarFinalRoomVisited = 0x260001;

@@ -7,5 +7,6 @@ CRoomServices MakeRoomServices(CGameApp& app) {
   services.hasSavedGames = [&app] { return app.HasSavedGames(); };
   services.setGameRunning = [&app] { app.SetGameRunning(); };
   services.getShadows = [&app] { return app.GetShadows(); };
+  services.setGameFinished = [&app] { app.SetGameFinished(); };
   return services;
 }

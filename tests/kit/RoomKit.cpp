@@ -136,7 +136,8 @@ void RoomKit::StartGame(uint32_t room) {
   SeedRandom(kSeed);
   SetRoomServices({.hasSavedGames = [this] { return savedGames; },
                    .setGameRunning = [this] { journal.push_back("game running"); },
-                   .getShadows = [this] { return shadows; }});
+                   .getShadows = [this] { return shadows; },
+                   .setGameFinished = [this] { journal.push_back("game finished"); }});
   CSceneServices services;
   services.display = &m_pd;
   services.sound = &m_sound;

@@ -12,7 +12,7 @@
 // room's line hooks, updated after each frame's drawing as the game screen
 // does.
 // Journal lines: "room 0x20006", "cutscene 0x400001", "menu 1",
-// "game running", "item+ 0xa0121", "item- 0xa0121", "track 0xc0002",
+// "game running", "game finished", "item+ 0xa0121", "item- 0xa0121", "track 0xc0002",
 // "sound 0xd0123", "line 1063:0" (a line of a text starts, by text
 // identifier in decimal and 0-based line index; a hooked line once its
 // before-hook is done), "text+ 1063" / "text- 1063" (a text's enabled flag

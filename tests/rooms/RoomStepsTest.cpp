@@ -8,6 +8,7 @@
 #include "objects/SpriteGroup.h"
 #include "platform/Random.h"
 #include "rooms/ClipSteps.h"
+#include "rooms/HeroWaitSteps.h"
 #include "rooms/IdleSequence.h"
 #include "rooms/LineHooks.h"
 #include "rooms/RoomExits.h"
@@ -850,6 +851,44 @@ TEST_F(RoomStepsTest, AWalkThatWaitsForTheActionEndsWithTheWalk) {
   EXPECT_FALSE(Done());
   ASSERT_TRUE(RunUntilDone());
   EXPECT_EQ(Hero().m_ptPos, Point(250, 200));
+}
+
+// The waits on a walk or a turn the script started earlier: they end with
+// it, at once when nothing runs, and when the hero is hidden.
+TEST_F(RoomStepsTest, TheHeroWaitsEndWithTheWalkOrTurnStartedBefore) {
+  PlaceHero(100, 200, 0);
+  Script([](SceneRoom& room) {
+    steps::WaitForHeroWalk(room);
+    steps::WaitForHeroAction(room);
+  });
+  ASSERT_TRUE(RunUntilDone(3)) << "nothing runs";
+
+  Script([](SceneRoom& room) {
+    steps::SendHeroTo(steps::SceneOf(room), 300, 200);
+    steps::WaitForHeroWalk(room);
+  });
+  Frames(2);
+  EXPECT_FALSE(Done()) << "the script waits for the walk";
+  ASSERT_TRUE(RunUntilDone());
+  EXPECT_EQ(Hero().m_ptPos, Point(300, 200));
+
+  Script([](SceneRoom& room) {
+    steps::FaceHero(steps::SceneOf(room), 180);
+    steps::WaitForHeroAction(room);
+  });
+  ASSERT_TRUE(RunUntilDone());
+  EXPECT_EQ(Hero().m_nFacing, 180);
+  EXPECT_NE(Hero().m_bActionDone.load(), 0);
+
+  Script([](SceneRoom& room) {
+    steps::SendHeroTo(steps::SceneOf(room), 600, 230);
+    steps::WaitForHeroWalk(room);
+  });
+  Frame();
+  ASSERT_FALSE(Done());
+  Hero().Show(0, 1);
+  Frames(2);
+  EXPECT_TRUE(Done()) << "a hidden hero ends the wait";
 }
 
 }  // namespace

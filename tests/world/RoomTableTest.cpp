@@ -104,11 +104,16 @@ TEST_F(RoomTableWorldTest, CreateRoomsOwnsEveryRoomAndEntersTheStartScreen) {
             (Lines{"busy 11", "long-press 0", "hero-inventory 0", "lists", "flush", "busy 00"}));
 }
 
-// The end screen requests the menu with pause mode 1 and returns 0: the
-// menu opens at the end of the tick and ends the room's threads; leaving the
-// menu gives fresh threads, and the next tick asks for the menu again.
+// The end screen plays its closing cutscene (here a host that has none
+// reports it done at once), then requests the menu with pause mode 1 and
+// returns 0: the menu opens at the end of the tick and ends the room's
+// threads; leaving the menu gives fresh threads, and the next ticks play
+// the cutscene and ask for the menu again.
 TEST_F(RoomTableWorldTest, EndScreenOpensTheMenuInModeOne) {
   manager.ChangeRoom(kEndRoomId, 1);
+  host.trace.clear();
+  Frame();
+  EXPECT_EQ(host.trace, Lines{"cutscene"});
   host.trace.clear();
   Frame();
   EXPECT_EQ(host.trace, (Lines{"menu", "pause-sounds 1"}));
@@ -119,7 +124,8 @@ TEST_F(RoomTableWorldTest, EndScreenOpensTheMenuInModeOne) {
   manager.Pause(0, 0);
   host.trace.clear();
   Frame();
-  EXPECT_EQ(host.trace, (Lines{"menu", "pause-sounds 1"}));
+  Frame();
+  EXPECT_EQ(host.trace, (Lines{"cutscene", "menu", "pause-sounds 1"}));
   manager.Pause(0, 0);
 }
 

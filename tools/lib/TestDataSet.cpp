@@ -135,7 +135,8 @@ TextTables TestDataTexts() {
                      &Room400002Texts,
                      &Room800003Texts,
                      &Room800001Texts,
-                     &Room800002Texts}) {
+                     &Room800002Texts,
+                     &Room1000001Texts}) {
     for (TextRecord& text : room()) t.texts.push_back(std::move(text));
   }
   // The conversations that move the story on, after the rooms' own links:

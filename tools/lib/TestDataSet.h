@@ -65,6 +65,7 @@ std::vector<TextRecord> Room400002Texts();
 std::vector<TextRecord> Room800003Texts();
 std::vector<TextRecord> Room800001Texts();
 std::vector<TextRecord> Room800002Texts();
+std::vector<TextRecord> Room1000001Texts();
 // The recordings of its speech archive, made with `lame`; empty when
 // encoding fails.
 std::vector<VoiceEntry> TestDataVoices();

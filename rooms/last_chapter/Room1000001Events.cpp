@@ -1,0 +1,128 @@
+// The final room's scripts of every event: the hand-over to the end screen
+// once the ending is due and nobody speaks any more; and, every frame, the
+// scenes deferred until character 0x100482 is free, the ending's last
+// clips, the random ambient sounds and the sounds bound to clip frames.
+#include <initializer_list>
+
+#include "objects/Actor.h"
+#include "objects/SpriteGroup.h"
+#include "rooms/ClipSteps.h"
+#include "rooms/RoomForms.h"
+#include "rooms/RoomObjects.h"
+#include "rooms/RoomSteps.h"
+#include "rooms/StoryFlags.h"
+#include "rooms/last_chapter/Room1000001.h"
+#include "rooms/last_chapter/Room1000001Page.h"
+#include "world/GameState.h"
+#include "world/RoomTable.h"
+#include "world/Scene.h"
+
+namespace room1000001 {
+namespace {
+
+// A scene that a line's after-hook makes due and the first frame in which
+// character 0x100482 is free plays: the listen clips of the first two
+// characters change (0: stays), the first is hidden where asked, one clip
+// shows and others hide, and the hero says the next line.
+struct DeferredScene {
+  uint32_t due;
+  uint32_t secondListens;
+  uint32_t firstListens;
+  bool hideFirst;
+  uint32_t show;
+  std::initializer_list<uint32_t> hide;
+  uint32_t line;
+};
+const DeferredScene kDeferredScenes[] = {
+    {kSceneAfter35074Due, 0x2230C, 0, false, 0x22309, {0x22306}, 35075},
+    {kSceneAfter35078Due,
+     0x22315,
+     kFirstListens,
+     false,
+     0x22311,
+     {0x2230C, 0x2230F, 0x2230E},
+     35079},
+    {kSceneAfter35081Due,
+     0x22305,
+     kFirstListens,
+     true,
+     0x22317,
+     {0x22318, 0x22314, 0x22311, 0x22315, kFirstListens},
+     35082},
+};
+
+void SetListenClip(CScene& scene, uint32_t groupId, uint32_t clipId) {
+  if (clipId == 0) return;
+  if (CSpriteGroup* group = steps::FindGroup(scene, groupId)) group->SetListenClip(clipId);
+}
+
+void PlayDeferredScene(CScene& scene, const DeferredScene& deferred) {
+  if (!steps::TakePending(scene, deferred.due, kSecond)) return;
+  SetListenClip(scene, kSecond, deferred.secondListens);
+  SetListenClip(scene, kFirst, deferred.firstListens);
+  if (deferred.hideFirst) steps::Show(scene, kFirst, 0, steps::kForced);
+  steps::Show(scene, deferred.show, 1);
+  for (uint32_t id : deferred.hide) steps::Show(scene, id, 0);
+  scene.SetTextEnabled(deferred.line, true);
+  scene.HeroSay(deferred.line);
+}
+
+// Nobody speaks: none of the three characters, nor the hero.
+bool NobodyLocked(CScene& scene) {
+  for (uint32_t id : {kSecond, kFirst, kThird}) {
+    if (steps::IsLocked(scene, id)) return false;
+  }
+  CActor* hero = scene.GetHero();
+  return hero == nullptr || hero->IsLocked() == 0;
+}
+
+// The ending's last look: the third character's clip gone, the first's
+// listen clip shown.
+void EndingClips(CRoom& room) { steps::Swap(steps::SceneOf(room), kFirstListens, kThirdAtTheEnd); }
+
+// The clip played before line 35072 hides itself at its last frame.
+constexpr steps::FrameCue kOpeningClipEnds = {kOpeningClip, steps::kLastFrame,
+                                              steps::CueAction::Hide, kOpeningClip};
+
+constexpr steps::FrameCue kFrameSounds1000001[] = {
+    {0x22311, 9, steps::CueAction::Sound, 0xD0424},
+    {0x22312, 9, steps::CueAction::Sound, 0xD0426},
+    {0x22314, 2, steps::CueAction::Sound, 0xD0428},
+    {0x22319, 17, steps::CueAction::Sound, 0xD0424},
+    {0x22319, 21, steps::CueAction::Sound, 0xD0424, 1},
+    {0x22319, 22, steps::CueAction::Sound, 0xD0424},
+};
+
+// The two ambient sounds, one picked at random at each expiry.
+constexpr uint32_t kAmbientSounds[] = {0xD0421, 0xD0422};
+
+}  // namespace
+}  // namespace room1000001
+
+int CRoom1000001::OnEvent(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) {
+  return GoToEndScreen();
+}
+
+int CRoom1000001::GoToEndScreen() {
+  using namespace room1000001;
+  if (!NobodyLocked(steps::SceneOf(*this))) return 1;
+  return steps::ScriptedDeparture(*this, {.trigger = kEndingDue, .target = kEndRoomId},
+                                  &EndingClips);
+}
+
+int CRoom1000001::OnEventSync(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) {
+  using namespace room1000001;
+  CScene& scene = steps::SceneOf(*this);
+  CGameState& state = *GetGameState();
+  if (steps::IsVisible(scene, 0x22309) && steps::IsVisible(scene, 0x22307))
+    steps::Show(scene, 0x22307, 0, steps::kForced);
+  for (const DeferredScene& deferred : kDeferredScenes) PlayDeferredScene(scene, deferred);
+  if (state.GetVar(kEndingDue) == 1 && NobodyLocked(scene)) EndingClips(*this);
+  steps::RunFrameCue(scene, kOpeningClipEnds);
+  if (state.GetVar(StoryFlag(11)) == 0 && steps::TimerExpired(scene, kAmbientTimer)) {
+    steps::PlaySound(scene, kAmbientSounds[steps::RandomRound(1)]);
+    steps::StartTimer(scene, kAmbientTimer, kAmbientBaseMs, kAmbientSpreadMs);
+  }
+  steps::RunFrameCues(scene, kFrameSounds1000001);
+  return 1;
+}

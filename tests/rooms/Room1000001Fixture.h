@@ -1,0 +1,63 @@
+#pragma once
+// The fixture of the final room's tests: the room entered as from room
+// 0x800007 (the first arrival) or on a later start, and the names its
+// tests share.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/Fmod.h"
+#include "rooms/SharedVars.h"
+#include "rooms/StoryFlags.h"
+#include "sound/SoundSystem.h"
+#include "tests/rooms/SmallAreaTest.h"
+
+namespace kit::room1000001test {
+
+constexpr uint32_t kRoom = 0x1000001;
+constexpr uint32_t kVisited = 0x260001;
+constexpr uint32_t kDue35074 = 0x260002;
+constexpr uint32_t kDue35078 = 0x260003;
+constexpr uint32_t kDue35081 = 0x260004;
+constexpr uint32_t kEndingDue = 0x260005;
+constexpr uint32_t kFirst = 0x100481;
+constexpr uint32_t kSecond = 0x100482;
+constexpr uint32_t kThird = 0x100483;
+constexpr uint32_t kTimer = 0xF0001;
+constexpr uint32_t kItem = 0xA037F;
+
+using Lines = std::vector<std::string>;
+
+class Room1000001Test : public SmallAreaTest {
+ protected:
+  void SetUp() override {
+    SmallAreaTest::SetUp();
+    quiet = {"room 0x1000001", "track 0xc0018"};
+  }
+  // A later start (the hero has arrived before), with the variables set,
+  // and one frame on; the journal starts after it.
+  void Enter(VarValues vars = {}) {
+    vars.insert(vars.begin(), {kVisited, 1});
+    RunScenario({.name = "enter", .room = kRoom, .vars = vars});
+    Frame();
+    journal.clear();
+  }
+  // The loop section, in ms, that the stream of the music entry plays.
+  void ExpectLoopSection(uint32_t musicEntry, int startMs, int endMs) {
+    SCOPED_TRACE(testing::Message() << std::hex << "music 0x" << musicEntry);
+    CSoundEntry* sound = Scene().GetSoundSystem()->FindSound(musicEntry);
+    ASSERT_NE(sound, nullptr);
+    AudioStreamView view;
+    ASSERT_TRUE(FmodTestStreamView(sound->m_pStream, &view));
+    const double samplesPerMs = sound->m_nFrequency / 1000.0;
+    EXPECT_TRUE(view.looping);
+    EXPECT_NEAR(view.loopStart, startMs * samplesPerMs, 1.0);
+    EXPECT_NEAR(view.loopEnd, endMs * samplesPerMs, 1.0);
+  }
+  // Frames until the hook thread is free again (false after `limit`).
+  bool RunUntilHookDone(int limit = 400) {
+    return RunUntil([&] { return !HookBusy(); }, limit);
+  }
+};
+
+}  // namespace kit::room1000001test
