@@ -2,13 +2,18 @@
 // up to room 0x20001, through its far door to room 0x20003, on to room
 // 0x20005 and back by its cutscene; through room 0x20005's door to room
 // 0x20004 and out by its ways down to the hub and up to room 0x20001; then
-// room 0x20002 behind the door of room 0x20001, and the ways out of room
-// 0x20001.
+// room 0x20002 behind the door of room 0x20001, the way north that room
+// 0x20003's sitter tells of, the ways out of room 0x20001, and down through
+// the hub to room 0x2000A, whose guide tells of the road to the coast, and
+// on to the travel map.
 #include "tests/walkthrough/Walkthrough.h"
 #include "tools/lib/StorySaves.h"
 
 namespace walk {
 
+// The area's names apart from the other areas' files, which share a unity
+// batch with this one.
+namespace area2_side {
 namespace {
 
 // The placeholder backgrounds of the rooms.
@@ -19,6 +24,9 @@ constexpr uint32_t kRoom20004 = 0x20008;
 constexpr uint32_t kRoom20005 = 0x20009;
 constexpr uint32_t kLowerHub = 0x2000A;
 constexpr uint32_t kMapRoom = 0x22500;
+constexpr uint32_t kRoom20008 = 0x2000D;
+constexpr uint32_t kRoom20009 = 0x20E00;
+constexpr uint32_t kRoom2000A = 0x20F00;
 
 // Up from the hub into room 0x20001, whose speaker starts its series of
 // ambient lines while the hero stands in the left half. The speaker told
@@ -71,7 +79,7 @@ Stage FarDoor() {
   b.Sees("And this.", 60);
   b.Sees("Line 1 of 8491", 200);
   b.Shows(0x405C2, false);
-  b.Converse(120, 90, 80, "Well?", 5, 7, "About all four.");
+  b.Converse(120, 90, 80, "Well?", 5, 8, "About all four.");
   b.Sees("Line 1 of 8348", 150);
   b.Wait(120);
   return b.SaveAndQuit(
@@ -96,7 +104,7 @@ Stage Onward() {
   StageBuilder b("onward");
   b.Shows(0x80802, false);
   b.Shows(0x405C2, false);
-  b.Converse(120, 90, 80, "Well?", 6, 7, "Where does that way lead?");
+  b.Converse(120, 90, 80, "Well?", 6, 8, "Where does that way lead?");
   b.Sees("Line 1 of 8493", 150);
   b.Wait(200);
   b.InRoom(kRoom20005);
@@ -148,14 +156,19 @@ Stage TakenBack() {
 }
 
 // Room 0x20005's door, opened again, into room 0x20004 for the first
-// time. The first character asked about the well completes
+// time: the room's introduction has the hero say line 9278 a second after
+// he came in, while he walks out of the corner by the door, whose pictures
+// would cross his line. The first character asked about the well completes
 // the three conditions of the hero's remark 9039, made once the talk is
 // over.
 Stage Room20004() {
   StageBuilder b("room-20004");
-  b.Use(60, 45, 120);   // room 0x20005's door
-  b.Tap(68, 100, 150);  // through it
+  b.Use(60, 45, 120);  // room 0x20005's door
+  b.Tap(68, 100, 20);  // through it
   b.InRoom(kRoom20004);
+  b.Tap(150, 200, 10);
+  b.Sees("Line 1 of 9278", 100);
+  b.Wait(50);
   b.Converse(40, 20, 80, "Ask away.", 0, 4, "The well?");
   b.Sees("Line 1 of 9039", 150);
   return b.SaveAndQuit({0x20004,
@@ -240,9 +253,30 @@ Stage RightEdge() {
   return b.SideTrip();
 }
 
-// Down room 0x20001's passage to the hub.
+// Over to the carer, who opens the far door again, and through it to room
+// 0x20003, whose sitter, asked about the way north, has the hero say line
+// 8217, which opens the way north on the travel map. Back by exit A.
+Stage WayNorth() {
+  StageBuilder b("way-north");
+  b.Tap(5, 200, 150);  // left, where the carer stands
+  b.Converse(75, 104, 80, "Need something?", 0, 2, "Open the far door.");
+  b.Sees("Line 1 of 6062", 60);
+  b.Tap(315, 200, 150);
+  b.Tap(315, 200, 150);
+  b.Tap(315, 200, 150);  // right, to the far door
+  b.Tap(260, 160, 150);  // through it
+  b.InRoom(kRoom20003);
+  b.Converse(120, 90, 80, "Well?", 7, 8, "And the way north?");
+  b.Sees("Line 1 of 8217", 150);
+  b.Tap(310, 150, 150);  // exit A
+  b.InRoom(kUpperHub);
+  return b.SaveAndQuit({0x20001, {{0x15000D, 1}}, {0xA00A3}});
+}
+
+// Back along room 0x20001 and down its passage to the hub.
 Stage Passage() {
   StageBuilder b("passage");
+  b.Tap(56, 197, 150);  // back to where the door of room 0x20002 is
   b.Tap(5, 200, 150);
   b.Tap(33, 125, 150);  // the passage
   b.InRoom(kLowerHub);
@@ -250,22 +284,40 @@ Stage Passage() {
   return b.SaveAndQuit({0x20006, {{0x60006, 0}, {0x70002, 1}}, {0xA00A3}});
 }
 
+// Down through the hub and room 0x20009 to room 0x2000A, whose guide tells
+// of the road to the coast and lets the hero out; from room 0x20009 down to
+// the hub, over to room 0x20008 and through its left edge to the travel
+// map, which the way to room 0x10005 goes on from.
+Stage RoadToTheCoast() {
+  StageBuilder b("coast");
+  b.Tap(270, 230, 150);  // the hub's bottom exit
+  b.InRoom(kRoom20009);
+  b.Use(46, 110, 150);  // 0x20009's door opened through the popup
+  b.Tap(46, 110, 150);  // through the door
+  b.InRoom(kRoom2000A);
+  b.Converse(210, 45, 100, "Well?", 1, 2, "Where does the road go?");
+  b.Sees("To the coast.", 100);
+  b.Converse(210, 45, 60, "Well?", 0, 2, "Let me out.");
+  b.Sees("Here I am again.", 300);
+  b.InRoom(kRoom20009);
+  b.Tap(100, 232, 150);  // 0x20009's exit down to the hub
+  b.InRoom(kLowerHub);
+  b.Tap(8, 200, 120);  // over to the left of the hub
+  b.Tap(8, 200, 150);  // the hub's left exit
+  b.InRoom(kRoom20008);
+  b.Tap(5, 180, 150);  // its left edge
+  b.InRoom(kMapRoom);
+  return b.SaveAndQuit({0x10001, {{0xF0008, 1}, {0x15000D, 1}, {0x110004, 1}}, {}});
+}
+
 }  // namespace
+}  // namespace area2_side
 
 std::vector<Stage> Area2SideStages() {
-  return {UpperHub(),
-          FarDoor(),
-          BackFromTheFarRoom(),
-          Onward(),
-          ThroughTheDoorOf20005(),
-          TakenBack(),
-          Room20004(),
-          WaysOutOf20004(),
-          DoorTo20002(),
-          Gift(),
-          ToTheMap(),
-          RightEdge(),
-          Passage()};
+  using namespace area2_side;
+  return {UpperHub(),  FarDoor(),   BackFromTheFarRoom(), Onward(),      ThroughTheDoorOf20005(),
+          TakenBack(), Room20004(), WaysOutOf20004(),     DoorTo20002(), Gift(),
+          ToTheMap(),  RightEdge(), WayNorth(),           Passage(),     RoadToTheCoast()};
 }
 
 }  // namespace walk
