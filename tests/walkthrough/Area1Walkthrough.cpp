@@ -2,6 +2,7 @@
 // through room 0x10002's arrival scene and room 0x10003's opening back to
 // room 0x10002, where the player takes over.
 #include "tests/walkthrough/Walkthrough.h"
+#include "tools/lib/StorySaves.h"
 
 namespace walk {
 
@@ -93,9 +94,14 @@ Stage BackTo10002() {
   return b.SaveAndQuit({0x10002, {{0x20001, 0}, {0x2000D, 1}, {0x30006, 0}, {0x40009, 0}}, {}});
 }
 
-// The travel map, which the story reaches from room 0x20008. A journey to
-// room 0x10005, whose first arrival from the map plays its animation; the
-// hero uncovers the item there and takes it.
+// The travel map, which the story reaches from room 0x20008 once the
+// opening rooms are done. Area 2's stages end in room 0x10006, which sends
+// the hero back into area 0x1, and from there the way to the map leads
+// through room 0x10003's departure scenes, whose item answers the data set
+// does not carry yet: the map is played from a saved game that the
+// data-set tools build in that state. A journey to room
+// 0x10005, whose first arrival from the map plays its animation; the hero
+// uncovers the item there and takes it.
 Stage MapTo10005() {
   StageBuilder b("map-10005");
   b.InRoom(kTravelMap);
@@ -104,8 +110,10 @@ Stage MapTo10005() {
   b.Use(140, 145, 150);  // the object that hides the item
   b.Use(140, 140, 150);  // the item it uncovered, taken
   b.Shows(0x40562, false);
-  return b.SaveAndQuit(
+  Stage stage = b.SaveAndQuit(
       {0x10005, {{0x50001, 1}, {0x50004, 1}, {0x50003, 1}, {0x50005, 1}, {0x10002, 0}}, {0xA0061}});
+  stage.from = tools::MapAfterTheOpening;
+  return stage;
 }
 
 // Back to the map and the journeys to the hub's rooms and back: room

@@ -2,18 +2,13 @@
 // up to room 0x20001, through its far door to room 0x20003, on to room
 // 0x20005 and back by its cutscene; through room 0x20005's door to room
 // 0x20004 and out by its ways down to the hub and up to room 0x20001; then
-// room 0x20002 behind the door of room 0x20001, the way north that room
-// 0x20003's sitter tells of, the ways out of room 0x20001, and down through
-// the hub to room 0x2000A, whose guide tells of the road to the coast, and
-// on to the travel map.
+// room 0x20002 behind the door of room 0x20001, and the ways out of room
+// 0x20001.
 #include "tests/walkthrough/Walkthrough.h"
 #include "tools/lib/StorySaves.h"
 
 namespace walk {
 
-// The area's names apart from the other areas' files, which share a unity
-// batch with this one.
-namespace area2_side {
 namespace {
 
 // The placeholder backgrounds of the rooms.
@@ -24,9 +19,6 @@ constexpr uint32_t kRoom20004 = 0x20008;
 constexpr uint32_t kRoom20005 = 0x20009;
 constexpr uint32_t kLowerHub = 0x2000A;
 constexpr uint32_t kMapRoom = 0x22500;
-constexpr uint32_t kRoom20008 = 0x2000D;
-constexpr uint32_t kRoom20009 = 0x20E00;
-constexpr uint32_t kRoom2000A = 0x20F00;
 
 // Up from the hub into room 0x20001, whose speaker starts its series of
 // ambient lines while the hero stands in the left half. The speaker told
@@ -253,30 +245,9 @@ Stage RightEdge() {
   return b.SideTrip();
 }
 
-// Over to the carer, who opens the far door again, and through it to room
-// 0x20003, whose sitter, asked about the way north, has the hero say line
-// 8217, which opens the way north on the travel map. Back by exit A.
-Stage WayNorth() {
-  StageBuilder b("way-north");
-  b.Tap(5, 200, 150);  // left, where the carer stands
-  b.Converse(75, 104, 80, "Need something?", 0, 2, "Open the far door.");
-  b.Sees("Line 1 of 6062", 60);
-  b.Tap(315, 200, 150);
-  b.Tap(315, 200, 150);
-  b.Tap(315, 200, 150);  // right, to the far door
-  b.Tap(260, 160, 150);  // through it
-  b.InRoom(kRoom20003);
-  b.Converse(120, 90, 80, "Well?", 7, 8, "And the way north?");
-  b.Sees("Line 1 of 8217", 150);
-  b.Tap(310, 150, 150);  // exit A
-  b.InRoom(kUpperHub);
-  return b.SaveAndQuit({0x20001, {{0x15000D, 1}}, {0xA00A3}});
-}
-
-// Back along room 0x20001 and down its passage to the hub.
+// Down room 0x20001's passage to the hub.
 Stage Passage() {
   StageBuilder b("passage");
-  b.Tap(56, 197, 150);  // back to where the door of room 0x20002 is
   b.Tap(5, 200, 150);
   b.Tap(33, 125, 150);  // the passage
   b.InRoom(kLowerHub);
@@ -284,40 +255,22 @@ Stage Passage() {
   return b.SaveAndQuit({0x20006, {{0x60006, 0}, {0x70002, 1}}, {0xA00A3}});
 }
 
-// Down through the hub and room 0x20009 to room 0x2000A, whose guide tells
-// of the road to the coast and lets the hero out; from room 0x20009 down to
-// the hub, over to room 0x20008 and through its left edge to the travel
-// map, which the way to room 0x10005 goes on from.
-Stage RoadToTheCoast() {
-  StageBuilder b("coast");
-  b.Tap(270, 230, 150);  // the hub's bottom exit
-  b.InRoom(kRoom20009);
-  b.Use(46, 110, 150);  // 0x20009's door opened through the popup
-  b.Tap(46, 110, 150);  // through the door
-  b.InRoom(kRoom2000A);
-  b.Converse(210, 45, 100, "Well?", 1, 2, "Where does the road go?");
-  b.Sees("To the coast.", 100);
-  b.Converse(210, 45, 60, "Well?", 0, 2, "Let me out.");
-  b.Sees("Here I am again.", 300);
-  b.InRoom(kRoom20009);
-  b.Tap(100, 232, 150);  // 0x20009's exit down to the hub
-  b.InRoom(kLowerHub);
-  b.Tap(8, 200, 120);  // over to the left of the hub
-  b.Tap(8, 200, 150);  // the hub's left exit
-  b.InRoom(kRoom20008);
-  b.Tap(5, 180, 150);  // its left edge
-  b.InRoom(kMapRoom);
-  return b.SaveAndQuit({0x10001, {{0xF0008, 1}, {0x15000D, 1}, {0x110004, 1}}, {}});
-}
-
 }  // namespace
-}  // namespace area2_side
 
 std::vector<Stage> Area2SideStages() {
-  using namespace area2_side;
-  return {UpperHub(),  FarDoor(),   BackFromTheFarRoom(), Onward(),      ThroughTheDoorOf20005(),
-          TakenBack(), Room20004(), WaysOutOf20004(),     DoorTo20002(), Gift(),
-          ToTheMap(),  RightEdge(), WayNorth(),           Passage(),     RoadToTheCoast()};
+  return {UpperHub(),
+          FarDoor(),
+          BackFromTheFarRoom(),
+          Onward(),
+          ThroughTheDoorOf20005(),
+          TakenBack(),
+          Room20004(),
+          WaysOutOf20004(),
+          DoorTo20002(),
+          Gift(),
+          ToTheMap(),
+          RightEdge(),
+          Passage()};
 }
 
 }  // namespace walk

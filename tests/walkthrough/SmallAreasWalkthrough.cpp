@@ -1,11 +1,12 @@
 // The walkthrough of the small areas, reached from the travel map: room
 // 0x40001, the only room of area 0x4; the three rooms of area 0x8, through
 // the passage that room 0x80001's character and switch open and the door
-// that room 0x80002's line opens; and, with the way north open, the two
-// rooms of area 0x10, whose answer opens the way south to room 0x200001 and
-// its walk-map puzzle. At last room 0x20009's old man sends the hero on the
-// journey to room 0x400001, where the last chapter begins.
+// that room 0x80002's line opens; and, from a game with the way north open,
+// the two rooms of area 0x10, whose answer opens the way south to room
+// 0x200001 and its walk-map puzzle. At last room 0x20009's old man sends
+// the hero on the journey to room 0x400001, where the last chapter begins.
 #include "tests/walkthrough/Walkthrough.h"
+#include "tools/lib/StorySaves.h"
 
 namespace walk {
 
@@ -113,14 +114,16 @@ Stage BackToTheMap() {
   return b.SaveAndQuit({0x10001, {{0x110003, 1}, {0x110004, 0}, {0x110002, 0}}, {}});
 }
 
-// With the way north open (room 0x80001's passage, and room 0x20003's
-// line), the map's northern place leads to room 0x100001.
+// With the way north open, the map's northern place leads to room
+// 0x100001.
 Stage Room100001() {
   StageBuilder b("room100001");
   b.InRoom(kTravelMap);
   b.Tap(77, 27, 200);  // the map's place of room 0x100001
   b.InRoom(kRoom100001);
-  return b.SaveAndQuit({0x100001, {{0x140001, 1}, {0x10002, 0}}, {}});
+  Stage stage = b.SaveAndQuit({0x100001, {{0x140001, 1}, {0x10002, 0}}, {}});
+  stage.from = tools::MapWithTheWayNorthOpen;
+  return stage;
 }
 
 // The passage used from the popup leads on to room 0x100002, whose
