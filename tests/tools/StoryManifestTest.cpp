@@ -57,6 +57,13 @@ const std::map<uint32_t, std::vector<uint32_t>> kRaisedByDialogue = {
     {0x1000001, {}},
 };
 
+// The lines of each built room after which its hooks move the story on
+// where no variable of the dialogue does: the story reaches each by talk.
+const std::map<uint32_t, std::vector<uint32_t>> kHookedLinesReachedByTalk = {
+    // The way on to room 0x20005, and the way north on the travel map.
+    {0x20003, {8493, 8217}},
+};
+
 // The texts from the row's first text to `target` along follow-ups.
 std::optional<std::vector<uint32_t>> PathTo(const tools::StoryRow& row, uint32_t from,
                                             uint32_t target) {
@@ -158,6 +165,24 @@ TEST_F(StoryManifestTest, EveryVariableOnlyDialogueRaisesIsRaisedByItsConversati
     for (const auto& [variable, seen] : raised) {
       EXPECT_TRUE(seen) << std::hex << "room 0x" << room.room << ": 0x" << variable
                         << " is raised by no conversation";
+    }
+  }
+}
+
+TEST_F(StoryManifestTest, TheLinesWhoseHooksMoveTheStoryOnAreSaidInAConversation) {
+  for (const auto& [roomId, lines] : kHookedLinesReachedByTalk) {
+    for (const uint32_t line : lines) {
+      bool said = false;
+      for (const tools::StoryRoom& room : tools::AllStoryRooms()) {
+        if (room.room != roomId) continue;
+        for (const tools::StoryRow& row : room.rows) {
+          const std::optional<std::vector<uint32_t>> path = PathTo(row, row.texts.front().id, line);
+          if (!path) continue;
+          Reload();
+          said = said || Walk(row, *path);
+        }
+      }
+      EXPECT_TRUE(said) << std::hex << "room 0x" << roomId << std::dec << ": line " << line;
     }
   }
 }

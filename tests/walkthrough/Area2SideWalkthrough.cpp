@@ -71,7 +71,7 @@ Stage FarDoor() {
   b.Sees("And this.", 60);
   b.Sees("Line 1 of 8491", 200);
   b.Shows(0x405C2, false);
-  b.Converse(120, 90, 80, "Well?", 5, 7, "About all four.");
+  b.Converse(120, 90, 80, "Well?", 5, 8, "About all four.");
   b.Sees("Line 1 of 8348", 150);
   b.Wait(120);
   return b.SaveAndQuit(
@@ -96,7 +96,7 @@ Stage Onward() {
   StageBuilder b("onward");
   b.Shows(0x80802, false);
   b.Shows(0x405C2, false);
-  b.Converse(120, 90, 80, "Well?", 6, 7, "Where does that way lead?");
+  b.Converse(120, 90, 80, "Well?", 6, 8, "Where does that way lead?");
   b.Sees("Line 1 of 8493", 150);
   b.Wait(200);
   b.InRoom(kRoom20005);
@@ -148,14 +148,19 @@ Stage TakenBack() {
 }
 
 // Room 0x20005's door, opened again, into room 0x20004 for the first
-// time. The first character asked about the well completes
+// time: the room's introduction has the hero say line 9278 a second after
+// he came in, while he walks out of the corner by the door, whose pictures
+// would cross his line. The first character asked about the well completes
 // the three conditions of the hero's remark 9039, made once the talk is
 // over.
 Stage Room20004() {
   StageBuilder b("room-20004");
-  b.Use(60, 45, 120);   // room 0x20005's door
-  b.Tap(68, 100, 150);  // through it
+  b.Use(60, 45, 120);  // room 0x20005's door
+  b.Tap(68, 100, 20);  // through it
   b.InRoom(kRoom20004);
+  b.Tap(150, 200, 10);
+  b.Sees("Line 1 of 9278", 100);
+  b.Wait(50);
   b.Converse(40, 20, 80, "Ask away.", 0, 4, "The well?");
   b.Sees("Line 1 of 9039", 150);
   return b.SaveAndQuit({0x20004,

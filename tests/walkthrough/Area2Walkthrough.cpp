@@ -29,7 +29,6 @@ constexpr uint32_t kRoom20007 = 0x2000C;
 constexpr uint32_t kRoom20008 = 0x2000D;
 constexpr uint32_t kRoom20009 = 0x20E00;
 constexpr uint32_t kRoom2000A = 0x20F00;
-constexpr uint32_t kTravelMap = 0x22500;
 constexpr uint32_t kHarbour = 0x22400;
 constexpr uint32_t kRoom10006 = 0x23700;
 constexpr uint32_t kRoom10002 = 0x20100;
@@ -188,19 +187,6 @@ Stage Visitor() {
       {0x20009, {{0xC0010, 0}, {0xC0011, 1}, {0xC0012, 1}, {0xC0013, 1}, {0xB0003, 1}}, {0xA0141}});
 }
 
-// A side trip: the old man of room 0x20009 sends the hero on his journey,
-// which the travel map shows before it carries him off to room 0x400001,
-// where the game stops today.
-Stage Journey() {
-  StageBuilder b("journey");
-  b.Converse(118, 105, 100, "What is it?", 3, 4, "Take me away from here.");
-  b.Sees("Then go.", 80);
-  // The map shows for a second, while its journey clip plays.
-  b.InRoom(kTravelMap);
-  b.Wait(200);
-  return b.SideTrip();
-}
-
 // Down to the hub, where the man takes the hero to the harbour: the
 // game-wide item script changes to room 0x2000B, whose scene plays by
 // itself (the room keeps the hero hidden) and ends in room 0x10006. Its
@@ -228,8 +214,7 @@ Stage Harbour() {
 }  // namespace
 
 std::vector<Stage> Area2Stages() {
-  return {HubTalks(), KeeperLetsGo(), OldWomanAndPainter(), Guests(), Visitor(),
-          Journey(),  Harbour()};
+  return {HubTalks(), KeeperLetsGo(), OldWomanAndPainter(), Guests(), Visitor(), Harbour()};
 }
 
 }  // namespace walk

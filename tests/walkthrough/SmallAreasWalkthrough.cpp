@@ -3,7 +3,8 @@
 // the passage that room 0x80001's character and switch open and the door
 // that room 0x80002's line opens; and, from a game with the way north open,
 // the two rooms of area 0x10, whose answer opens the way south to room
-// 0x200001 and its walk-map puzzle.
+// 0x200001 and its walk-map puzzle. At last room 0x20009's old man sends
+// the hero on the journey to room 0x400001, where the last chapter begins.
 #include "tests/walkthrough/Walkthrough.h"
 #include "tools/lib/StorySaves.h"
 
@@ -23,6 +24,10 @@ constexpr uint32_t kRoom80003 = 0x21300;
 constexpr uint32_t kRoom100001 = 0x21400;
 constexpr uint32_t kRoom100002 = 0x21500;
 constexpr uint32_t kRoom200001 = 0x21600;
+constexpr uint32_t kRoom20008 = 0x2000D;
+constexpr uint32_t kHub = 0x2000A;
+constexpr uint32_t kRoom20009 = 0x20E00;
+constexpr uint32_t kRoom400001 = 0x21700;
 
 // From the map to room 0x40001. The watcher on the left, asked to rest,
 // turns to its second state once the talk is over, and the hero remarks on
@@ -161,14 +166,27 @@ Stage Room200001() {
       {0x200001, {{0x160003, 1}, {0x160012, 0}, {0x160001, 1}, {0x140001, 0}, {0x15000E, 1}}, {}});
 }
 
-// Room 0x200001 loaded: its left edge leads back to the map.
-Stage BackFrom200001() {
-  StageBuilder b("back-from-200001");
+// Room 0x200001 loaded: its left edge leads back to the map, and on through
+// room 0x20008 and the hub to room 0x20009, whose old man sends the hero on
+// his journey: the map shows it, then room 0x400001.
+Stage Journey() {
+  StageBuilder b("journey");
   b.InRoom(kRoom200001);
   b.Tap(20, 100, 150);
   b.InRoom(kTravelMap);
-  b.Wait(kDumpEvery);
-  return b.Close();
+  b.Tap(200, 130, 150);  // the map's place of room 0x20008
+  b.InRoom(kRoom20008);
+  b.Tap(315, 200, 150);  // its exit to the hub
+  b.InRoom(kHub);
+  b.Tap(270, 230, 150);  // the hub's bottom exit
+  b.InRoom(kRoom20009);
+  b.Converse(118, 105, 100, "What is it?", 3, 4, "Take me away from here.");
+  b.Sees("Then go.", 80);
+  // The map shows while its journey clip plays.
+  b.InRoom(kTravelMap);
+  b.Wait(200);
+  b.InRoom(kRoom400001);
+  return b.SaveAndQuit({0x400001, {{0xE000F, 0}}, {}});
 }
 
 }  // namespace
@@ -176,8 +194,8 @@ Stage BackFrom200001() {
 
 std::vector<Stage> SmallAreasStages() {
   using namespace small_areas;
-  return {Room40001(),  Room80001(),  Room80002(),  Room80003(),     BackToTheMap(),
-          Room100001(), Room100002(), Room200001(), BackFrom200001()};
+  return {Room40001(),  Room80001(),  Room80002(),  Room80003(), BackToTheMap(),
+          Room100001(), Room100002(), Room200001(), Journey()};
 }
 
 }  // namespace walk

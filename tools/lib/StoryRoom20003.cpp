@@ -2,8 +2,10 @@
 // hero tells the sitter (the first completion check), the six he settles
 // with the shade in one visit (the second), and the talk about the stone
 // that gives it the use word "Rub". The sitter also shows the hero the way
-// on to room 0x20005 (the room sends him there after line 8493), and the
-// two things the hero takes are handed over before his lines 8486 and 8491.
+// on to room 0x20005 (the room sends him there after line 8493) and tells
+// of the way north (the room opens it on the travel map after line 8217),
+// and the two things the hero takes are handed over before his lines 8486
+// and 8491.
 #include "tools/lib/StoryManifest.h"
 
 namespace tools {
@@ -16,12 +18,14 @@ constexpr uint32_t kShade = 0x1000C2;
 constexpr uint32_t kSitterSpeaks = 0x20822;
 constexpr uint32_t kShadeSpeaks = 0x20818;
 // The clip and the picture the hero takes, and his lines before which the
-// room hands them over; the line after which it sends him on.
+// room hands them over; the line after which it sends him on, and the one
+// after which the way north is open.
 constexpr uint32_t kGiftClip = 0x20802;
 constexpr uint32_t kGiftPicture = 0x105C2;
 constexpr uint32_t kClipTakenBefore = 8486;
 constexpr uint32_t kPictureTakenBefore = 8491;
 constexpr uint32_t kOnwardAfter = 8493;
+constexpr uint32_t kWayNorthAfter = 8217;
 
 }  // namespace
 
@@ -33,7 +37,7 @@ StoryRoom StoryRoom20003() {
            "sitter",
            kStoryTalk,
            {
-               {8901, kSitterSpeaks, "Well?", {8902, 8903, 8904, 8905, 8906, 8907, 8908}},
+               {8901, kSitterSpeaks, "Well?", {8902, 8903, 8904, 8905, 8906, 8907, 8908, 8909}},
                {8902, 0, "About the first thing.", {}, {0x80003}},
                {8903, 0, "About the second.", {}, {0x80004}},
                {8904, 0, "About the third.", {}, {0x80005}},
@@ -42,6 +46,7 @@ StoryRoom StoryRoom20003() {
                // The four things told at once.
                {8907, 0, "About all four.", {}, {0x80003, 0x80004, 0x80005, 0x80006}},
                {8908, 0, "Where does that way lead?", {kOnwardAfter}},
+               {8909, 0, "And the way north?", {kWayNorthAfter}},
            }},
           {kShade,
            "shade",
