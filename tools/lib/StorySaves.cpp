@@ -61,3 +61,20 @@ SaveGameImage MapWithTheWayNorthOpen() {
 }
 
 }  // namespace tools
+
+namespace tools {
+
+SaveGameImage JourneyEndsInArea40() {
+  SaveGameImage image;
+  image.room = 0x400001;
+  image.name = u"AREA40";
+  image.vars = {{0xE0005, 1}};
+  image.inventory = {0xA00C3};
+  image.heroX = 245;
+  image.heroY = 168;
+  image.heroDir = 270;
+  image.cameraX = 245 - 160;
+  return image;
+}
+
+}  // namespace tools

@@ -1,0 +1,151 @@
+// The walkthrough of the last chapter, from the travel map's journey's end
+// in room 0x400001 (for now a game the data-set tool writes): the
+// countdown item made from the hero's item, the conversation of room
+// 0x400002 that sends him on to room 0x400003, the item that opens the
+// puzzle's door there, the tile puzzle saved half done and solved after a
+// load, the solved door's way on to room 0x400005 and its machine and
+// closed passage.
+#include <string_view>
+
+#include "tests/walkthrough/Walkthrough.h"
+#include "tools/lib/StorySaves.h"
+
+namespace walk {
+
+// The chapter's names apart from the other areas' files, which share a
+// unity batch with this one.
+namespace last_chapter {
+namespace {
+
+// The placeholder backgrounds of the rooms and views.
+constexpr uint32_t kRoom400001 = 0x21700;
+constexpr uint32_t kRoom400002 = 0x21800;
+constexpr uint32_t kDoorClosed = 0x2001F;
+constexpr uint32_t kDoorOpen = 0x20020;
+constexpr uint32_t kDoorSolved = 0x20021;
+constexpr uint32_t kTile = 0x409C1;
+constexpr uint32_t kRoom400005 = 0x21A00;
+
+constexpr uint32_t kCountdownOn = 0xE0000022;
+constexpr uint32_t kPuzzleOpen = 0x190002;
+constexpr uint32_t kPuzzleSolved = 0x1A0014;
+constexpr uint32_t kPuzzleSetUp = 0x1A0015;
+constexpr uint32_t kCountdownItem = 0xA0281;
+
+// The tile puzzle's shortest solution, as the cells the empty place moves
+// to (each the cell of the tile tapped): it starts bottom left, and the
+// cells are 73 pixels apart from (51, 11).
+constexpr std::string_view kEmptyPlaceMoves = "RULDRRUULDDRUULLDDRRULULDD";
+constexpr int kMovesBeforeTheSave = 10;
+
+// Taps moves `first` to `last` (not included) of the solution.
+void SlideTiles(StageBuilder& b, size_t first, size_t last) {
+  int column = 0, row = 2;
+  for (size_t i = 0; i < last; ++i) {
+    switch (kEmptyPlaceMoves[i]) {
+      case 'R': ++column; break;
+      case 'L': --column; break;
+      case 'D': ++row; break;
+      default: --row; break;
+    }
+    if (i >= first) b.Tap(51 + 73 * column + 36, 11 + 73 * row + 36, 8);
+  }
+}
+
+// The journey's end: the hero hands his item to the keeper, who makes the
+// countdown item of it (line 23110), and the countdown runs.
+Stage Room400001() {
+  StageBuilder b("room400001");
+  b.InRoom(kRoom400001);
+  b.UseItem(0, 198, 180, 10);
+  b.Sees("Line 1 of 23110", 400);
+  Stage stage = b.SaveAndQuit({0x400001, {{kCountdownOn, 1}}, {kCountdownItem}});
+  stage.from = tools::JourneyEndsInArea40;
+  return stage;
+}
+
+// Room 0x400001 loaded with the countdown running; out by its right edge
+// to room 0x400002.
+Stage Room400002() {
+  StageBuilder b("room400002");
+  b.InRoom(kRoom400001);
+  // Along to the room's right end, the view scrolled to it, and into the
+  // exit.
+  b.Tap(315, 200, 150);
+  b.Tap(315, 200, 150);
+  b.Tap(143, 200, 150);
+  b.InRoom(kRoom400002);
+  return b.SaveAndQuit({0x400002, {{kCountdownOn, 1}, {0x180001, 1}}, {kCountdownItem}});
+}
+
+// Room 0x400002 loaded: its figure, asked where the way leads, lets the
+// voice answer, which sends the hero on to room 0x400003; there the
+// countdown item in the door (line 23138) opens the puzzle.
+Stage Room400003() {
+  StageBuilder b("room400003");
+  b.InRoom(kRoom400002);
+  b.Converse(254, 115, 100, "You came back.", 2, 3, "Where does the way lead?");
+  b.Sees("Go on, then.", 100);
+  b.InRoom(kDoorClosed);
+  b.UseItem(0, 15, 150, 10);
+  b.Sees("Line 1 of 23138", 300);
+  b.InRoom(kDoorOpen);
+  return b.SaveAndQuit({0x400003, {{kCountdownOn, 1}, {kPuzzleOpen, 1}}, {}});
+}
+
+// Room 0x400003 loaded in its open view: through the door into the
+// puzzle, ten tiles slid and the game saved there.
+Stage Room400004() {
+  StageBuilder b("room400004");
+  b.InRoom(kDoorOpen);
+  b.Use(294, 136, 150);
+  b.Shows(kTile);
+  SlideTiles(b, 0, kMovesBeforeTheSave);
+  // The empty place in the middle cell (doubled coordinates); the hero is
+  // not in the close-up.
+  return b.SaveAndQuit({0x400004,
+                        {{kPuzzleSetUp, 1}, {kPuzzleOpen, 1}, {0x1A0012, 248}, {0x1A0013, 168}},
+                        {},
+                        false});
+}
+
+// The puzzle loaded with its layout: the other sixteen tiles solve it,
+// the view shakes and the door shows its solved view, whose exit leads
+// on to room 0x400005.
+Stage PuzzleSolved() {
+  StageBuilder b("puzzle-solved");
+  b.Shows(kTile);
+  SlideTiles(b, kMovesBeforeTheSave, kEmptyPlaceMoves.size());
+  b.Wait(200);
+  b.InRoom(kDoorSolved);
+  b.Tap(300, 120, 150);
+  b.InRoom(kRoom400005);
+  return b.SaveAndQuit({0x400005, {{kPuzzleSolved, 1}}, {}});
+}
+
+// Room 0x400005 loaded: the hero takes the picture that is the small
+// container and has the machine fill it (its sequence B); the closed
+// passage, double-tapped, plays a blocked animation, and tapped, adds the
+// hero's word.
+Stage Room400005() {
+  StageBuilder b("room400005");
+  b.InRoom(kRoom400005);
+  b.Tap(150, 215, 80);         // out of the way of the picture he arrived in front of
+  b.Use(300, 197, 120);        // the picture
+  b.UseItem(0, 274, 147, 10);  // on the machine
+  b.Wait(250);
+  b.DoubleTap(20, 130, 150);
+  b.Tap(20, 130, 20);
+  b.Sees("Line 1 of 26024", 200);
+  return b.SaveAndQuit({0x400005, {{0x1B0002, 1}, {0x1B000C, 3}}, {0xA02E6}});
+}
+
+}  // namespace
+}  // namespace last_chapter
+
+std::vector<Stage> LastChapterStages() {
+  using namespace last_chapter;
+  return {Room400001(), Room400002(), Room400003(), Room400004(), PuzzleSolved(), Room400005()};
+}
+
+}  // namespace walk
