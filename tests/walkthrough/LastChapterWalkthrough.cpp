@@ -30,7 +30,9 @@ constexpr uint32_t kCountdownOn = 0xE0000022;
 constexpr uint32_t kPuzzleOpen = 0x190002;
 constexpr uint32_t kPuzzleSolved = 0x1A0014;
 constexpr uint32_t kPuzzleSetUp = 0x1A0015;
+constexpr uint32_t kCountdownMs = 0xE0000021;
 constexpr uint32_t kCountdownItem = 0xA0281;
+constexpr uint32_t kFormerItem = 0xA00C3;
 
 // The tile puzzle's shortest solution, as the cells the empty place moves
 // to (each the cell of the tile tapped): it starts bottom left, and the
@@ -140,12 +142,45 @@ Stage Room400005() {
   return b.SaveAndQuit({0x400005, {{0x1B0002, 1}, {0x1B000C, 3}}, {0xA02E6}});
 }
 
+// From a game saved at the open door with too little time left for a step
+// of the budget: the puzzle, entered with a budget of 12, says line 25012
+// at once, which closes it and gives the hero his former item back, and
+// the room changes back to the closed door.
+Stage BudgetSpent() {
+  StageBuilder b("budget-spent");
+  b.InRoom(kDoorOpen);
+  b.Use(294, 136, 60);
+  // The line stands over the close-up's top left corner, where the
+  // placeholder board's label hides it; the item it gives back and the
+  // closed door show that it was said.
+  b.Shows(kTile);
+  b.Wait(150);
+  b.InRoom(kDoorClosed);
+  Stage stage = b.SaveAndQuit(
+      {0x400003, {{kCountdownOn, 0}, {kPuzzleOpen, 0}, {kCountdownMs, 0}}, {kFormerItem}});
+  stage.from = tools::PuzzleOpenWithTheTimeNearlyOut;
+  return stage;
+}
+
+// From a game saved in room 0x400002 with 3 seconds left: the countdown
+// runs out, the hero says line 25025 and the countdown item turns back
+// into his former item.
+Stage CountdownRunsOut() {
+  StageBuilder b("countdown-runs-out");
+  b.InRoom(kRoom400002);
+  b.Sees("Line 1 of 25025", 150);
+  Stage stage = b.SaveAndQuit({0x400002, {{kCountdownOn, 0}, {kCountdownMs, 0}}, {kFormerItem}});
+  stage.from = tools::CountdownNearlyOutIn400002;
+  return stage;
+}
+
 }  // namespace
 }  // namespace last_chapter
 
 std::vector<Stage> LastChapterStages() {
   using namespace last_chapter;
-  return {Room400001(), Room400002(), Room400003(), Room400004(), PuzzleSolved(), Room400005()};
+  return {Room400001(),   Room400002(), Room400003(),  Room400004(),
+          PuzzleSolved(), Room400005(), BudgetSpent(), CountdownRunsOut()};
 }
 
 }  // namespace walk

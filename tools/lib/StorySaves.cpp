@@ -78,3 +78,32 @@ SaveGameImage JourneyEndsInArea40() {
 }
 
 }  // namespace tools
+
+namespace tools {
+
+SaveGameImage PuzzleOpenWithTheTimeNearlyOut() {
+  SaveGameImage image;
+  image.room = 0x400003;
+  image.name = u"DOOR";
+  // The countdown on, its time left, the puzzle open, and the room's own
+  // came-from flag.
+  image.vars = {{0xE0000022, 1}, {0xE0000021, 8000}, {0x190002, 1}, {0x190001, 1}};
+  image.heroX = 230;
+  image.heroY = 211;
+  image.heroDir = 90;
+  return image;
+}
+
+SaveGameImage CountdownNearlyOutIn400002() {
+  SaveGameImage image;
+  image.room = 0x400002;
+  image.name = u"COUNTDOWN";
+  image.vars = {{0xE0000022, 1}, {0xE0000021, 3000}, {0x180001, 1}};
+  image.inventory = {0xA0281};
+  image.heroX = 200;
+  image.heroY = 200;
+  image.heroDir = 90;
+  return image;
+}
+
+}  // namespace tools

@@ -45,3 +45,15 @@ namespace tools {
 SaveGameImage JourneyEndsInArea40();
 
 }  // namespace tools
+
+namespace tools {
+
+// Room 0x400003 with the puzzle's door open and 8 seconds left on the
+// countdown: too little for a step of the puzzle's budget.
+SaveGameImage PuzzleOpenWithTheTimeNearlyOut();
+
+// Room 0x400002 with the countdown item carried and 3 seconds left on the
+// countdown.
+SaveGameImage CountdownNearlyOutIn400002();
+
+}  // namespace tools
