@@ -25,6 +25,8 @@ constexpr uint32_t kDoorOpen = 0x20020;
 constexpr uint32_t kDoorSolved = 0x20021;
 constexpr uint32_t kTile = 0x409C1;
 constexpr uint32_t kRoom400005 = 0x21A00;
+constexpr uint32_t kRoom400006 = 0x21B00;
+constexpr uint32_t kSecondsPose = 0x81B20;
 
 constexpr uint32_t kCountdownOn = 0xE0000022;
 constexpr uint32_t kPuzzleOpen = 0x190002;
@@ -33,6 +35,7 @@ constexpr uint32_t kPuzzleSetUp = 0x1A0015;
 constexpr uint32_t kCountdownMs = 0xE0000021;
 constexpr uint32_t kCountdownItem = 0xA0281;
 constexpr uint32_t kFormerItem = 0xA00C3;
+constexpr uint32_t kHeroHidden = 0x1C0007;
 
 // The tile puzzle's shortest solution, as the cells the empty place moves
 // to (each the cell of the tile tapped): it starts bottom left, and the
@@ -174,13 +177,45 @@ Stage CountdownRunsOut() {
   return stage;
 }
 
+// From a game saved in room 0x400005 with the passage open: the machine
+// fills the large container (its sequence A), and the hero goes through the
+// passage into room 0x400006, where he makes his arrival remark, is refused
+// the way back before he holds the room's item, and hides in the niche
+// (line 27031), which the game saved then keeps.
+Stage Room400006() {
+  StageBuilder b("room400006");
+  b.InRoom(kRoom400005);
+  b.UseItem(0, 274, 147, 10);  // on the machine
+  b.Wait(250);
+  b.Tap(20, 130, 40);  // the open passage
+  b.Sees("Line 1 of 27001", 120);
+  b.InRoom(kRoom400006);
+  b.Tap(316, 105, 20);  // the exit, closed to him yet, above his head
+  b.Sees("Line 1 of 27155", 100);
+  b.Use(106, 112, 60);  // the niche
+  b.Sees("Line 1 of 27031", 200);
+  Stage stage = b.SaveAndQuit({0x400006, {{kHeroHidden, 1}}, {0xA02E5}, false});
+  stage.from = tools::PassageOpenIn400005;
+  return stage;
+}
+
+// Room 0x400006 loaded in the hidden-hero phase: the second character in
+// its pose chatters its first line again.
+Stage HiddenAfterTheLoad() {
+  StageBuilder b("hidden-after-load");
+  b.InRoom(kRoom400006);
+  b.Shows(kSecondsPose);
+  b.Sees("Chatter 1.", 250);
+  return b.Close();
+}
+
 }  // namespace
 }  // namespace last_chapter
 
 std::vector<Stage> LastChapterStages() {
   using namespace last_chapter;
-  return {Room400001(),   Room400002(), Room400003(),  Room400004(),
-          PuzzleSolved(), Room400005(), BudgetSpent(), CountdownRunsOut()};
+  return {Room400001(), Room400002(),  Room400003(),       Room400004(), PuzzleSolved(),
+          Room400005(), BudgetSpent(), CountdownRunsOut(), Room400006(), HiddenAfterTheLoad()};
 }
 
 }  // namespace walk

@@ -107,3 +107,21 @@ SaveGameImage CountdownNearlyOutIn400002() {
 }
 
 }  // namespace tools
+
+namespace tools {
+
+SaveGameImage PassageOpenIn400005() {
+  SaveGameImage image;
+  image.room = 0x400005;
+  image.name = u"PASSAGE";
+  // The passage open and the picture it took lying in it, the remark of
+  // room 0x400006 pending, the room's own came-from flag.
+  image.vars = {{0x1B0005, 1}, {0x1B0003, 1}, {0x1C0002, 1}, {0x1B0001, 1}};
+  image.inventory = {0xA02E3};
+  image.heroX = 150;
+  image.heroY = 215;
+  image.heroDir = 90;
+  return image;
+}
+
+}  // namespace tools
