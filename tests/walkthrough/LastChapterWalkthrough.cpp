@@ -27,6 +27,8 @@ constexpr uint32_t kTile = 0x409C1;
 constexpr uint32_t kRoom400005 = 0x21A00;
 constexpr uint32_t kRoom400006 = 0x21B00;
 constexpr uint32_t kSecondsPose = 0x81B20;
+constexpr uint32_t kRoom800003 = 0x21E00;
+constexpr uint32_t kHub = 0x21D00;
 
 constexpr uint32_t kCountdownOn = 0xE0000022;
 constexpr uint32_t kPuzzleOpen = 0x190002;
@@ -209,13 +211,33 @@ Stage HiddenAfterTheLoad() {
   return b.Close();
 }
 
+// From a game saved in room 0x400001 ready to leave: the keeper, talked
+// to, has the hero say line 23107, the room plays the cutscene to area 0x80
+// and the hero wakes in room 0x800003 with line 30001, two seconds after
+// the first event; he goes on through its exit to the hub.
+Stage Departure() {
+  StageBuilder b("departure");
+  b.InRoom(kRoom400001);
+  b.Talk(203, 105, 60);
+  b.Sees("Line 1 of 23107", 150);
+  b.Tap(160, 120, 60);  // a tap ends the cutscene
+  b.InRoom(kRoom800003);
+  b.Sees("Line 1 of 30001", 150);
+  b.Tap(160, 10, 200);  // the exit
+  b.InRoom(kHub);
+  Stage stage = b.SaveAndQuit({0x800002, {{0x200006, 1}}, {}});
+  stage.from = tools::ReadyToLeaveArea40;
+  return stage;
+}
+
 }  // namespace
 }  // namespace last_chapter
 
 std::vector<Stage> LastChapterStages() {
   using namespace last_chapter;
-  return {Room400001(), Room400002(),  Room400003(),       Room400004(), PuzzleSolved(),
-          Room400005(), BudgetSpent(), CountdownRunsOut(), Room400006(), HiddenAfterTheLoad()};
+  return {Room400001(),   Room400002(),         Room400003(),  Room400004(),
+          PuzzleSolved(), Room400005(),         BudgetSpent(), CountdownRunsOut(),
+          Room400006(),   HiddenAfterTheLoad(), Departure()};
 }
 
 }  // namespace walk

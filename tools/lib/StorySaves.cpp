@@ -125,3 +125,22 @@ SaveGameImage PassageOpenIn400005() {
 }
 
 }  // namespace tools
+
+namespace tools {
+
+SaveGameImage ReadyToLeaveArea40() {
+  SaveGameImage image;
+  image.room = 0x400001;
+  image.name = u"LEAVE";
+  // The room's came-from flag, the three deliveries, the second phase and
+  // its first start.
+  image.vars = {{0x170001, 1}, {0x170002, 1}, {0x170003, 1},
+                {0x170004, 1}, {0x170005, 1}, {0x17000A, 1}};
+  image.heroX = 300;
+  image.heroY = 200;
+  image.heroDir = 90;
+  image.cameraX = 300 - 160;
+  return image;
+}
+
+}  // namespace tools

@@ -50,7 +50,11 @@ TextTables Room400001Texts() {
                   {0xA0281, {"hourglass"}, 0}};
   // The hero's item handed to the keeper says line 23110, whose hook makes
   // the countdown item of it.
-  tables.links = {{3, 0xE1601, {}, "Touch", ""}, {0xA00C3, 0x100301, {23110}, "Use", "with"}};
+  // Talked to, the keeper has the hero say line 23107, after which the
+  // room leaves the area.
+  tables.links = {{3, 0xE1601, {}, "Touch", ""},
+                  {0xA00C3, 0x100301, {23110}, "Use", "with"},
+                  {2, 0x100301, {23107}, "Talk to", ""}};
   std::vector<TextRecord>& t = tables.texts;
   for (uint32_t id : {23098u, 23020u, 23110u, 23111u, 23114u, 23116u, 23120u, 23107u, 27094u}) {
     t.push_back(RoomText(id, 1, kHero, true));
