@@ -29,6 +29,8 @@ constexpr uint32_t kRoom400006 = 0x21B00;
 constexpr uint32_t kSecondsPose = 0x81B20;
 constexpr uint32_t kRoom800003 = 0x21E00;
 constexpr uint32_t kHub = 0x21D00;
+constexpr uint32_t kRoom800001 = 0x21C00;
+constexpr uint32_t kRoom800005 = 0x21F00;
 
 constexpr uint32_t kCountdownOn = 0xE0000022;
 constexpr uint32_t kPuzzleOpen = 0x190002;
@@ -230,14 +232,48 @@ Stage Departure() {
   return stage;
 }
 
+// The hub loaded: through its middle door into room 0x800005 and back by
+// that room's left exit, which brings the hero to the hub's middle door;
+// then along to the hub's left edge and down into room 0x800001.
+Stage Room800001() {
+  StageBuilder b("room800001");
+  b.InRoom(kHub);
+  b.Tap(55, 83, 200);  // the middle door
+  b.InRoom(kRoom800005);
+  b.Tap(10, 230, 150);  // the left exit
+  b.InRoom(kHub);
+  b.Tap(5, 230, 150);
+  b.Tap(5, 230, 150);  // the left exit
+  b.InRoom(kRoom800001);
+  // Its own came-from flag set, the sides of the way to room 0x800005 and
+  // back read and cleared.
+  return b.SaveAndQuit({0x800001, {{0x1D0001, 1}, {0x1E0006, 0}, {0x230001, 0}}, {}});
+}
+
+// Room 0x800001 loaded: back by its exit to the hub, along to the hub's
+// right end and through its right door into room 0x800005, at that room's
+// right side.
+Stage Room800005() {
+  StageBuilder b("room800005");
+  b.InRoom(kRoom800001);
+  b.Tap(139, 137, 150);  // the exit
+  b.InRoom(kHub);
+  // Along the floor below the hub's door hotspot.
+  b.Tap(315, 225, 150);
+  b.Tap(315, 225, 150);
+  b.Tap(316, 100, 150);  // the right door
+  b.InRoom(kRoom800005);
+  return b.SaveAndQuit({0x800005, {{0x1E0007, 0}, {0x1D0001, 0}}, {}});
+}
+
 }  // namespace
 }  // namespace last_chapter
 
 std::vector<Stage> LastChapterStages() {
   using namespace last_chapter;
-  return {Room400001(),   Room400002(),         Room400003(),  Room400004(),
-          PuzzleSolved(), Room400005(),         BudgetSpent(), CountdownRunsOut(),
-          Room400006(),   HiddenAfterTheLoad(), Departure()};
+  return {Room400001(), Room400002(),  Room400003(),       Room400004(), PuzzleSolved(),
+          Room400005(), BudgetSpent(), CountdownRunsOut(), Room400006(), HiddenAfterTheLoad(),
+          Departure(),  Room800001(),  Room800005()};
 }
 
 }  // namespace walk
