@@ -4,7 +4,11 @@
 // 0x400002 that sends him on to room 0x400003, the item that opens the
 // puzzle's door there, the tile puzzle saved half done and solved after a
 // load, the solved door's way on to room 0x400005 and its machine and
-// closed passage.
+// closed passage. Where play cannot reach yet, parts start from games the
+// data-set tool writes: the countdown's two ends (the puzzle's budget
+// spent, the time running out), room 0x400006 through the open passage
+// with its hidden-hero phase, and the departure to area 0x80 with the
+// hub's ways to rooms 0x800001 and 0x800005.
 #include <string_view>
 
 #include "tests/walkthrough/Walkthrough.h"
