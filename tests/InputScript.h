@@ -3,8 +3,10 @@
 // each step enters at the script's current frame, which then moves on by the
 // step's wait. A tap is a down and an up one frame apart; taps ten frames
 // apart never make a double tap.
+#include <initializer_list>
 #include <sstream>
 #include <string>
+#include <utility>
 
 namespace test {
 
@@ -27,6 +29,24 @@ class InputScript {
     m_text << m_frame << " down " << x << ' ' << y << '\n'
            << m_frame + 40 << " move " << optionX << ' ' << optionY << '\n'
            << m_frame + 41 << " up " << optionX << ' ' << optionY << '\n';
+    m_frame += wait;
+  }
+  void DoubleTap(int x, int y, int wait) {
+    m_text << m_frame << " double " << x << ' ' << y << '\n';
+    m_frame += wait;
+  }
+  // The pen down on the first point, moved through the others two frames
+  // apart, and up on the last.
+  void Drag(std::initializer_list<std::pair<int, int>> points, int wait) {
+    int frame = m_frame;
+    const char* event = "down";
+    for (const auto& [x, y] : points) {
+      m_text << frame << ' ' << event << ' ' << x << ' ' << y << '\n';
+      event = "move";
+      frame += 2;
+    }
+    const auto& [x, y] = *(points.end() - 1);
+    m_text << frame - 1 << " up " << x << ' ' << y << '\n';
     m_frame += wait;
   }
   // Closes the window.

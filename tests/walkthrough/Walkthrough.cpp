@@ -32,6 +32,12 @@ void PopupVerb(test::InputScript& script, int x, int y, int dx, int dy, int wait
   script.Verb(x, y, x + dx + sx, y + dy + sy, wait);
 }
 
+// The inventory bar's first item cell on the screen, and the pitch of its
+// cells for the data set's icons (24 x 24): 7 pixels between rows, 17
+// between columns.
+constexpr int kFirstCellX = 50, kFirstCellY = 77;
+constexpr int kCellDx = 24 + 17, kCellDy = 24 + 7;
+
 }  // namespace
 
 StageBuilder::StageBuilder(std::string name) {
@@ -69,6 +75,16 @@ void StageBuilder::Use(int x, int y, int wait) { PopupVerb(m_script, x, y, kUseD
 
 void StageBuilder::Look(int x, int y, int wait) {
   PopupVerb(m_script, x, y, kLookDx, kLookDy, wait);
+}
+
+void StageBuilder::UseItem(int cell, int x, int y, int wait) {
+  // The bar's key a frame on: a check of the frame before sees the room.
+  m_script.Wait(1);
+  m_script.Key("down", 10);
+  const int cx = kFirstCellX + kCellDx * (cell / 3) + 6;
+  const int cy = kFirstCellY + kCellDy * (cell % 3) + 6;
+  // A move that stays on the item picks it up; above the bar the bar closes.
+  m_script.Drag({{cx, cy}, {cx + 10, cy + 10}, {x, 10}, {x, y}}, wait);
 }
 
 void StageBuilder::Choose(int row, int rows, int wait) {
@@ -130,8 +146,8 @@ Stage StageBuilder::Done() {
 
 std::vector<Stage> AllStages() {
   std::vector<Stage> all;
-  for (std::vector<Stage> area :
-       {Area1Stages(), Area2Stages(), Area2SideStages(), TravelMapStages(), SmallAreasStages()}) {
+  for (std::vector<Stage> area : {Area1Stages(), Area2Stages(), Area2SideStages(),
+                                  TravelMapStages(), SmallAreasStages(), LastChapterStages()}) {
     all.insert(all.end(), area.begin(), area.end());
   }
   return all;

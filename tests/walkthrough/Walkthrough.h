@@ -47,6 +47,9 @@ struct Checkpoint {
   uint32_t room = 0;
   std::vector<std::pair<uint32_t, int32_t>> vars{};
   std::vector<uint32_t> items{};
+  // Whether the hero is drawn where the saved game puts him; a close-up
+  // without him, or a phase that hides him, draws him nowhere.
+  bool heroShown = true;
 };
 
 struct Stage {
@@ -90,7 +93,13 @@ class StageBuilder {
   void Look(int x, int y, int wait);
   // A tap on row `row` of a choice list of `rows` rows.
   void Choose(int row, int rows, int wait);
+  // The inventory bar opened by its key, the item in cell `cell` (counted
+  // column by column, three to a column) dragged out across the bar's top
+  // and dropped on (x, y): the hero walks there and uses the item on what
+  // lies under it.
+  void UseItem(int cell, int x, int y, int wait);
   void Tap(int x, int y, int wait) { m_script.Tap(x, y, wait); }
+  void DoubleTap(int x, int y, int wait) { m_script.DoubleTap(x, y, wait); }
   void Key(const char* name, int wait) { m_script.Key(name, wait); }
   void Wait(int frames) { m_script.Wait(frames); }
   // The line shows within the next `frames` frames, which the script
@@ -128,6 +137,7 @@ std::vector<Stage> Area2Stages();
 std::vector<Stage> Area2SideStages();
 std::vector<Stage> TravelMapStages();
 std::vector<Stage> SmallAreasStages();
+std::vector<Stage> LastChapterStages();
 
 // Every area's stages, in the order the story plays them.
 std::vector<Stage> AllStages();

@@ -129,7 +129,8 @@ class WalkthroughRunTest : public test::MemoryFixture,
     // The view only scrolls sideways: the camera's height, which a room
     // may set (room 0x20001 centres the camera on the hero as he comes in),
     // moves nothing on the screen.
-    EXPECT_TRUE(test::HeroStandsAt(Frame(stage.heroFrame), hero.x - camera.x, hero.y))
+    EXPECT_EQ(test::HeroStandsAt(Frame(stage.heroFrame), hero.x - camera.x, hero.y),
+              expected.heroShown)
         << "the hero at (" << hero.x << ", " << hero.y << "), the camera at (" << camera.x << ", "
         << camera.y << "), in frame " << stage.heroFrame;
   }

@@ -1,5 +1,9 @@
 #include "tools/lib/StorySaves.h"
 
+#include <cstdint>
+#include <utility>
+#include <vector>
+
 namespace tools {
 
 SaveGameImage HubAfterTheArrival() {
@@ -58,6 +62,92 @@ SaveGameImage MapWithTheWayNorthOpen() {
     image.vars.push_back(var);
   }
   return image;
+}
+
+}  // namespace tools
+
+namespace tools {
+
+namespace {
+
+// A game saved in the last chapter: the room, the variables and items it
+// holds, and where the hero stands and the view is scrolled to.
+struct LastChapterSave {
+  uint32_t room;
+  const char16_t* name;
+  std::vector<std::pair<uint32_t, int32_t>> vars;
+  std::vector<uint32_t> items;
+  int16_t heroX, heroY;
+  int32_t heroDir;
+  int16_t cameraX = 0;
+};
+
+SaveGameImage Saved(const LastChapterSave& save) {
+  SaveGameImage image;
+  image.room = save.room;
+  image.name = save.name;
+  image.vars = save.vars;
+  image.inventory = save.items;
+  image.heroX = save.heroX;
+  image.heroY = save.heroY;
+  image.heroDir = save.heroDir;
+  image.cameraX = save.cameraX;
+  return image;
+}
+
+}  // namespace
+
+// The came-from flag of room 0x20009; the view centred on the hero.
+SaveGameImage JourneyEndsInArea40() {
+  return Saved({0x400001, u"AREA40", {{0xE0005, 1}}, {0xA00C3}, 245, 168, 270, 245 - 160});
+}
+
+// The countdown on, its time left, the puzzle open, and the room's own
+// came-from flag.
+SaveGameImage PuzzleOpenWithTheTimeNearlyOut() {
+  return Saved({0x400003,
+                u"DOOR",
+                {{0xE0000022, 1}, {0xE0000021, 8000}, {0x190002, 1}, {0x190001, 1}},
+                {},
+                230,
+                211,
+                90});
+}
+
+SaveGameImage CountdownNearlyOutIn400002() {
+  return Saved({0x400002,
+                u"COUNTDOWN",
+                {{0xE0000022, 1}, {0xE0000021, 3000}, {0x180001, 1}},
+                {0xA0281},
+                200,
+                200,
+                90});
+}
+
+// The passage open and the picture it took lying in it, the remark of room
+// 0x400006 pending, the room's own came-from flag.
+SaveGameImage PassageOpenIn400005() {
+  return Saved({0x400005,
+                u"PASSAGE",
+                {{0x1B0005, 1}, {0x1B0003, 1}, {0x1C0002, 1}, {0x1B0001, 1}},
+                {0xA02E3},
+                150,
+                215,
+                90});
+}
+
+// The room's came-from flag, the three deliveries, the second phase and its
+// first start.
+SaveGameImage ReadyToLeaveArea40() {
+  return Saved(
+      {0x400001,
+       u"LEAVE",
+       {{0x170001, 1}, {0x170002, 1}, {0x170003, 1}, {0x170004, 1}, {0x170005, 1}, {0x17000A, 1}},
+       {},
+       300,
+       200,
+       90,
+       300 - 160});
 }
 
 }  // namespace tools

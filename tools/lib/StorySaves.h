@@ -35,3 +35,42 @@ namespace tools {
 SaveGameImage MapWithTheWayNorthOpen();
 
 }  // namespace tools
+
+namespace tools {
+
+// Room 0x400001 as the travel map's journey ends there: the came-from flag
+// of room 0x20009, from which the journey started, still set; the hero
+// holds the item that becomes the countdown item, and stands where the
+// arrival puts him, the view centred on him.
+SaveGameImage JourneyEndsInArea40();
+
+}  // namespace tools
+
+namespace tools {
+
+// Room 0x400003 with the puzzle's door open and 8 seconds left on the
+// countdown: too little for a step of the puzzle's budget.
+SaveGameImage PuzzleOpenWithTheTimeNearlyOut();
+
+// Room 0x400002 with the countdown item carried and 3 seconds left on the
+// countdown.
+SaveGameImage CountdownNearlyOutIn400002();
+
+}  // namespace tools
+
+namespace tools {
+
+// Room 0x400005 once line 26109 has opened the passage to room 0x400006,
+// whose arrival remark waits; the hero holds the large container empty,
+// as the item script leaves it once poured out.
+SaveGameImage PassageOpenIn400005();
+
+}  // namespace tools
+
+namespace tools {
+
+// Room 0x400001 in its second phase with the three deliveries made: the
+// keeper, talked to, sends the hero on to area 0x80.
+SaveGameImage ReadyToLeaveArea40();
+
+}  // namespace tools

@@ -42,8 +42,19 @@ TextTables Room400001Texts() {
   TextTables tables;
   // The place of the deliveries, whose name and use word change once all
   // three are done, and the character, named anew in its second place.
-  tables.names = {{0xE1601, {"ledge", "full ledge"}, 0}, {0x100301, {"keeper", "keeper"}, 0}};
-  tables.links = {{3, 0xE1601, {}, "Touch", ""}};
+  // The hero's item from area 2, handed over here, and the countdown item
+  // the keeper makes of it.
+  tables.names = {{0xE1601, {"ledge", "full ledge"}, 0},
+                  {0x100301, {"keeper", "keeper"}, 0},
+                  {0xA00C3, {"token"}, 0},
+                  {0xA0281, {"hourglass"}, 0}};
+  // The hero's item handed to the keeper says line 23110, whose hook makes
+  // the countdown item of it.
+  // Talked to, the keeper has the hero say line 23107, after which the
+  // room leaves the area.
+  tables.links = {{3, 0xE1601, {}, "Touch", ""},
+                  {0xA00C3, 0x100301, {23110}, "Use", "with"},
+                  {2, 0x100301, {23107}, "Talk to", ""}};
   std::vector<TextRecord>& t = tables.texts;
   for (uint32_t id : {23098u, 23020u, 23110u, 23111u, 23114u, 23116u, 23120u, 23107u, 27094u}) {
     t.push_back(RoomText(id, 1, kHero, true));

@@ -1,0 +1,283 @@
+// The walkthrough of the last chapter, from the travel map's journey's end
+// in room 0x400001 (for now a game the data-set tool writes): the
+// countdown item made from the hero's item, the conversation of room
+// 0x400002 that sends him on to room 0x400003, the item that opens the
+// puzzle's door there, the tile puzzle saved half done and solved after a
+// load, the solved door's way on to room 0x400005 and its machine and
+// closed passage. Where play cannot reach yet, parts start from games the
+// data-set tool writes: the countdown's two ends (the puzzle's budget
+// spent, the time running out), room 0x400006 through the open passage
+// with its hidden-hero phase, and the departure to area 0x80 with the
+// hub's ways to rooms 0x800001 and 0x800005.
+#include <string_view>
+
+#include "tests/walkthrough/Walkthrough.h"
+#include "tools/lib/StorySaves.h"
+
+namespace walk {
+
+// The chapter's names apart from the other areas' files, which share a
+// unity batch with this one.
+namespace last_chapter {
+namespace {
+
+// The placeholder backgrounds of the rooms and views.
+constexpr uint32_t kRoom400001 = 0x21700;
+constexpr uint32_t kRoom400002 = 0x21800;
+constexpr uint32_t kDoorClosed = 0x2001F;
+constexpr uint32_t kDoorOpen = 0x20020;
+constexpr uint32_t kDoorSolved = 0x20021;
+constexpr uint32_t kTile = 0x409C1;
+constexpr uint32_t kRoom400005 = 0x21A00;
+constexpr uint32_t kRoom400006 = 0x21B00;
+constexpr uint32_t kSecondsPose = 0x81B20;
+constexpr uint32_t kRoom800003 = 0x21E00;
+constexpr uint32_t kHub = 0x21D00;
+constexpr uint32_t kRoom800001 = 0x21C00;
+constexpr uint32_t kRoom800005 = 0x21F00;
+
+constexpr uint32_t kCountdownOn = 0xE0000022;
+constexpr uint32_t kPuzzleOpen = 0x190002;
+constexpr uint32_t kPuzzleSolved = 0x1A0014;
+constexpr uint32_t kPuzzleSetUp = 0x1A0015;
+constexpr uint32_t kCountdownMs = 0xE0000021;
+constexpr uint32_t kCountdownItem = 0xA0281;
+constexpr uint32_t kFormerItem = 0xA00C3;
+constexpr uint32_t kHeroHidden = 0x1C0007;
+
+// The tile puzzle's shortest solution, as the cells the empty place moves
+// to (each the cell of the tile tapped): it starts bottom left, and the
+// cells are 73 pixels apart from (51, 11).
+constexpr std::string_view kEmptyPlaceMoves = "RULDRRUULDDRUULLDDRRULULDD";
+constexpr int kMovesBeforeTheSave = 10;
+
+// Taps moves `first` to `last` (not included) of the solution.
+void SlideTiles(StageBuilder& b, size_t first, size_t last) {
+  int column = 0, row = 2;
+  for (size_t i = 0; i < last; ++i) {
+    switch (kEmptyPlaceMoves[i]) {
+      case 'R': ++column; break;
+      case 'L': --column; break;
+      case 'D': ++row; break;
+      default: --row; break;
+    }
+    if (i >= first) b.Tap(51 + 73 * column + 36, 11 + 73 * row + 36, 8);
+  }
+}
+
+// The journey's end: the hero hands his item to the keeper, who makes the
+// countdown item of it (line 23110), and the countdown runs.
+Stage Room400001() {
+  StageBuilder b("room400001");
+  b.InRoom(kRoom400001);
+  b.UseItem(0, 198, 180, 10);
+  b.Sees("Line 1 of 23110", 400);
+  Stage stage = b.SaveAndQuit({0x400001, {{kCountdownOn, 1}}, {kCountdownItem}});
+  stage.from = tools::JourneyEndsInArea40;
+  return stage;
+}
+
+// Room 0x400001 loaded with the countdown running; out by its right edge
+// to room 0x400002.
+Stage Room400002() {
+  StageBuilder b("room400002");
+  b.InRoom(kRoom400001);
+  // Along to the room's right end, the view scrolled to it, and into the
+  // exit.
+  b.Tap(315, 200, 150);
+  b.Tap(315, 200, 150);
+  b.Tap(143, 200, 150);
+  b.InRoom(kRoom400002);
+  return b.SaveAndQuit({0x400002, {{kCountdownOn, 1}, {0x180001, 1}}, {kCountdownItem}});
+}
+
+// Room 0x400002 loaded: its figure, asked where the way leads, lets the
+// voice answer, which sends the hero on to room 0x400003; there the
+// countdown item in the door (line 23138) opens the puzzle.
+Stage Room400003() {
+  StageBuilder b("room400003");
+  b.InRoom(kRoom400002);
+  b.Converse(254, 115, 100, "You came back.", 2, 3, "Where does the way lead?");
+  b.Sees("Go on, then.", 100);
+  b.InRoom(kDoorClosed);
+  b.UseItem(0, 15, 150, 10);
+  b.Sees("Line 1 of 23138", 300);
+  b.InRoom(kDoorOpen);
+  return b.SaveAndQuit({0x400003, {{kCountdownOn, 1}, {kPuzzleOpen, 1}}, {}});
+}
+
+// Room 0x400003 loaded in its open view: through the door into the
+// puzzle, ten tiles slid and the game saved there.
+Stage Room400004() {
+  StageBuilder b("room400004");
+  b.InRoom(kDoorOpen);
+  b.Use(294, 136, 150);
+  b.Shows(kTile);
+  SlideTiles(b, 0, kMovesBeforeTheSave);
+  // The empty place in the middle cell (doubled coordinates); the hero is
+  // not in the close-up.
+  return b.SaveAndQuit({0x400004,
+                        {{kPuzzleSetUp, 1}, {kPuzzleOpen, 1}, {0x1A0012, 248}, {0x1A0013, 168}},
+                        {},
+                        false});
+}
+
+// The puzzle loaded with its layout: the other sixteen tiles solve it,
+// the view shakes and the door shows its solved view, whose exit leads
+// on to room 0x400005.
+Stage PuzzleSolved() {
+  StageBuilder b("puzzle-solved");
+  b.Shows(kTile);
+  SlideTiles(b, kMovesBeforeTheSave, kEmptyPlaceMoves.size());
+  b.Wait(200);
+  b.InRoom(kDoorSolved);
+  b.Tap(300, 120, 150);
+  b.InRoom(kRoom400005);
+  return b.SaveAndQuit({0x400005, {{kPuzzleSolved, 1}}, {}});
+}
+
+// Room 0x400005 loaded: the hero takes the picture that is the small
+// container and has the machine fill it (its sequence B); the closed
+// passage, double-tapped, plays a blocked animation, and tapped, adds the
+// hero's word.
+Stage Room400005() {
+  StageBuilder b("room400005");
+  b.InRoom(kRoom400005);
+  b.Tap(150, 215, 80);         // out of the way of the picture he arrived in front of
+  b.Use(300, 197, 120);        // the picture
+  b.UseItem(0, 274, 147, 10);  // on the machine
+  b.Wait(250);
+  b.DoubleTap(20, 130, 150);
+  b.Tap(20, 130, 20);
+  b.Sees("Line 1 of 26024", 200);
+  return b.SaveAndQuit({0x400005, {{0x1B0002, 1}, {0x1B000C, 3}}, {0xA02E6}});
+}
+
+// From a game saved at the open door with too little time left for a step
+// of the budget: the puzzle, entered with a budget of 12, says line 25012
+// at once, which closes it and gives the hero his former item back, and
+// the room changes back to the closed door.
+Stage BudgetSpent() {
+  StageBuilder b("budget-spent");
+  b.InRoom(kDoorOpen);
+  b.Use(294, 136, 60);
+  // The line stands over the close-up's top left corner, where the
+  // placeholder board's label hides it; the item it gives back and the
+  // closed door show that it was said.
+  b.Shows(kTile);
+  b.Wait(150);
+  b.InRoom(kDoorClosed);
+  Stage stage = b.SaveAndQuit(
+      {0x400003, {{kCountdownOn, 0}, {kPuzzleOpen, 0}, {kCountdownMs, 0}}, {kFormerItem}});
+  stage.from = tools::PuzzleOpenWithTheTimeNearlyOut;
+  return stage;
+}
+
+// From a game saved in room 0x400002 with 3 seconds left: the countdown
+// runs out, the hero says line 25025 and the countdown item turns back
+// into his former item.
+Stage CountdownRunsOut() {
+  StageBuilder b("countdown-runs-out");
+  b.InRoom(kRoom400002);
+  b.Sees("Line 1 of 25025", 150);
+  Stage stage = b.SaveAndQuit({0x400002, {{kCountdownOn, 0}, {kCountdownMs, 0}}, {kFormerItem}});
+  stage.from = tools::CountdownNearlyOutIn400002;
+  return stage;
+}
+
+// From a game saved in room 0x400005 with the passage open: the machine
+// fills the large container (its sequence A), and the hero goes through the
+// passage into room 0x400006, where he makes his arrival remark, is refused
+// the way back before he holds the room's item, and hides in the niche
+// (line 27031), which the game saved then keeps.
+Stage Room400006() {
+  StageBuilder b("room400006");
+  b.InRoom(kRoom400005);
+  b.UseItem(0, 274, 147, 10);  // on the machine
+  b.Wait(250);
+  b.Tap(20, 130, 40);  // the open passage
+  b.Sees("Line 1 of 27001", 120);
+  b.InRoom(kRoom400006);
+  b.Tap(316, 105, 20);  // the exit, closed to him yet, above his head
+  b.Sees("Line 1 of 27155", 100);
+  b.Use(106, 112, 60);  // the niche
+  b.Sees("Line 1 of 27031", 200);
+  Stage stage = b.SaveAndQuit({0x400006, {{kHeroHidden, 1}}, {0xA02E5}, false});
+  stage.from = tools::PassageOpenIn400005;
+  return stage;
+}
+
+// Room 0x400006 loaded in the hidden-hero phase: the second character in
+// its pose chatters its first line again.
+Stage HiddenAfterTheLoad() {
+  StageBuilder b("hidden-after-load");
+  b.InRoom(kRoom400006);
+  b.Shows(kSecondsPose);
+  b.Sees("Chatter 1.", 250);
+  return b.Close();
+}
+
+// From a game saved in room 0x400001 ready to leave: the keeper, talked
+// to, has the hero say line 23107, the room plays the cutscene to area 0x80
+// and the hero wakes in room 0x800003 with line 30001, two seconds after
+// the first event; he goes on through its exit to the hub.
+Stage Departure() {
+  StageBuilder b("departure");
+  b.InRoom(kRoom400001);
+  b.Talk(203, 105, 60);
+  b.Sees("Line 1 of 23107", 150);
+  b.Tap(160, 120, 60);  // a tap ends the cutscene
+  b.InRoom(kRoom800003);
+  b.Sees("Line 1 of 30001", 150);
+  b.Tap(160, 10, 200);  // the exit
+  b.InRoom(kHub);
+  Stage stage = b.SaveAndQuit({0x800002, {{0x200006, 1}}, {}});
+  stage.from = tools::ReadyToLeaveArea40;
+  return stage;
+}
+
+// The hub loaded: through its middle door into room 0x800005 and back by
+// that room's left exit, which brings the hero to the hub's middle door;
+// then along to the hub's left edge and down into room 0x800001.
+Stage Room800001() {
+  StageBuilder b("room800001");
+  b.InRoom(kHub);
+  b.Tap(55, 83, 200);  // the middle door
+  b.InRoom(kRoom800005);
+  b.Tap(10, 230, 150);  // the left exit
+  b.InRoom(kHub);
+  b.Tap(5, 230, 150);
+  b.Tap(5, 230, 150);  // the left exit
+  b.InRoom(kRoom800001);
+  // Its own came-from flag set, the sides of the way to room 0x800005 and
+  // back read and cleared.
+  return b.SaveAndQuit({0x800001, {{0x1D0001, 1}, {0x1E0006, 0}, {0x230001, 0}}, {}});
+}
+
+// Room 0x800001 loaded: back by its exit to the hub, along to the hub's
+// right end and through its right door into room 0x800005, at that room's
+// right side.
+Stage Room800005() {
+  StageBuilder b("room800005");
+  b.InRoom(kRoom800001);
+  b.Tap(139, 137, 150);  // the exit
+  b.InRoom(kHub);
+  // Along the floor below the hub's door hotspot.
+  b.Tap(315, 225, 150);
+  b.Tap(315, 225, 150);
+  b.Tap(316, 100, 150);  // the right door
+  b.InRoom(kRoom800005);
+  return b.SaveAndQuit({0x800005, {{0x1E0007, 0}, {0x1D0001, 0}}, {}});
+}
+
+}  // namespace
+}  // namespace last_chapter
+
+std::vector<Stage> LastChapterStages() {
+  using namespace last_chapter;
+  return {Room400001(), Room400002(),  Room400003(),       Room400004(), PuzzleSolved(),
+          Room400005(), BudgetSpent(), CountdownRunsOut(), Room400006(), HiddenAfterTheLoad(),
+          Departure(),  Room800001(),  Room800005()};
+}
+
+}  // namespace walk
