@@ -226,3 +226,5 @@ constexpr uint32_t VarHubConversationB = 0x240006;
 constexpr uint32_t kCameFrom800005Left = 0x230001;
 constexpr uint32_t kCameFrom800005Right = 0x230002;
 constexpr uint32_t kCameFrom800004 = 0x220001;
+// Room 0x800006: its came-from flag (cleared by room 0x800007's Start).
+constexpr uint32_t kCameFrom800006 = 0x240001;
