@@ -4,9 +4,11 @@
 // lines 33103 and 33100 with and without shadows, the hero's line after
 // whichever of lines 33099 and 33100 comes second, the interlude and the
 // area's shared hook.
+#include <functional>
 #include <vector>
 
 #include "objects/Actor.h"
+#include "rooms/StoryFlags.h"
 #include "tests/rooms/Room800006Fixture.h"
 
 namespace kit::room800006test {
@@ -177,16 +179,24 @@ TEST_F(Room800006Test, TheDoublesSoundGoesWithFrame7) {
 // walks to (184, 203) and turns; after it the double plays scene 2 forward
 // and back.
 TEST_F(Room800006Test, Lines33099And33100LeadTo33125WhicheverComesSecond) {
-  auto hear33099 = [this] {
+  // Neither line runs the other's hooks.
+  const std::function<void()> hear33099 = [this] {
+    const int32_t played = Var(kScene33100Played);
+    journal.clear();
     Hook(true, 33099, 0, 2);
     EXPECT_EQ(Journal("sound"), Lines{"sound 0xd03e2"});
+    EXPECT_TRUE(Hero().visible) << "no scene 2";
     Scene().ShowInventory(1);
     Hook(false, 33099, 0, 3);
     EXPECT_FALSE(InventoryShown());
     EXPECT_EQ(Var(kLine33099Heard), 1);
+    EXPECT_EQ(Var(kScene33100Played), played);
+    EXPECT_TRUE(Switched("text-").empty());
     ASSERT_TRUE(RunUntilTalkDone());
   };
-  auto hear33100 = [this] {
+  const std::function<void()> hear33100 = [this] {
+    const int32_t heard = Var(kLine33099Heard);
+    journal.clear();
     Scene().GetHero()->m_nWantedFacing = 0;
     Scene().ShowInventory(1);
     Hook(true, 33100, 0, 150);
@@ -194,8 +204,10 @@ TEST_F(Room800006Test, Lines33099And33100LeadTo33125WhicheverComesSecond) {
     EXPECT_NEAR(Hero().pos.y, 203, 1);
     EXPECT_EQ(Scene().GetHero()->m_nWantedFacing, 45);
     EXPECT_FALSE(InventoryShown());
+    EXPECT_TRUE(Journal("sound").empty());
     Hook(false, 33100, 0, 1);
     ASSERT_TRUE(RunUntil([this] { return Var(kScene33100Played) == 1; }, 300));
+    EXPECT_EQ(Var(kLine33099Heard), heard);
     ASSERT_TRUE(RunUntilTalkDone());
   };
   struct Order {
@@ -204,14 +216,14 @@ TEST_F(Room800006Test, Lines33099And33100LeadTo33125WhicheverComesSecond) {
   for (const Order order : {Order{true}, Order{false}}) {
     SCOPED_TRACE(order.first33099);
     Enter({}, Point{150, 200});
-    if (order.first33099) {
-      hear33099();
-      hear33100();
-    } else {
-      hear33100();
-      hear33099();
-    }
-    EXPECT_EQ(Journal("line "), (Lines{"line 33121:0", "line 33125:0"}));
+    const std::function<void()> first = order.first33099 ? hear33099 : hear33100;
+    const std::function<void()> second = order.first33099 ? hear33100 : hear33099;
+    first();
+    EXPECT_EQ(Journal("line "), Lines{"line 33121:0"});
+    second();
+    EXPECT_EQ(Journal("line "), Lines{"line 33125:0"});
+    EXPECT_EQ(Var(kLine33099Heard), 1);
+    EXPECT_EQ(Var(kScene33100Played), 1);
   }
 }
 
@@ -256,6 +268,48 @@ TEST_F(Room800006Test, Scene2PlaysTheDoubleForwardAndBack) {
 }
 
 TEST_F(Room800006Test, TheInterludeAndTheSharedHook) { ExpectInterludeAndSharedHook(kRoom); }
+
+// The texts next to the hooked ones, before and after their lines, change
+// nothing: no wait, no line, sound, text switch or item, no variable of the
+// room's page, nothing shown or hidden, no turn.
+TEST_F(Room800006Test, TheTextsBesideTheHookedOnesDoNothing) {
+  const uint32_t texts[] = {33075, 33101, 33104, 33120, 33122, 33124, 33126, 33129, 33132,
+                            33134, 33138, 33140, 33142, 33144, 33146, 33161, 27095, 29244};
+  Enter({{kFrameBroughtOut, 1}}, Point{200, 200});
+  for (uint32_t item : {0xA03C1u, 0xA0007u, 0xA02ABu}) Scene().AddItem(item);
+  // The idle characters held, so that their clips stay as they are.
+  Lock(kIdlerA, true);
+  Lock(kIdlerB, true);
+  Frame();
+  journal.clear();
+  Scene().GetHero()->m_nWantedFacing = 0;
+  auto snapshot = [this] {
+    std::vector<int32_t> state;
+    for (uint32_t id = 0x240001; id <= 0x24000C; ++id) state.push_back(Var(id));
+    state.push_back(Var(StoryFlag(20)));
+    for (uint32_t id = 0x22101; id <= 0x2210E; ++id) state.push_back(Object(id).visible);
+    for (uint32_t id = kFrame; id <= kShadow; ++id) state.push_back(Object(id).visible);
+    state.push_back(Hero().visible);
+    state.push_back(Scene().GetHero()->m_nWantedFacing);
+    return state;
+  };
+  const std::vector<int32_t> before = snapshot();
+  const ItemList items = Items();
+  for (uint32_t text : texts) {
+    for (bool beforeLine : {true, false}) {
+      for (int index : {0, 2}) {
+        SCOPED_TRACE(testing::Message() << text << (beforeLine ? " before " : " after ") << index);
+        Hook(beforeLine, text, index, 1);
+        EXPECT_FALSE(HookThreadBusy());
+        Frames(2);
+        EXPECT_EQ(snapshot(), before);
+      }
+    }
+  }
+  EXPECT_EQ(journal, Lines{});
+  EXPECT_EQ(Items(), items);
+  EXPECT_EQ(CurrentRoom(), kRoom);
+}
 
 }  // namespace
 }  // namespace kit::room800006test
