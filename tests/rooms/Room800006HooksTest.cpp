@@ -52,7 +52,7 @@ TEST_F(Room800006Test, TheThirdCharactersClipRunsAroundItsLines) {
     Clip(kTurning)->SetDirection(1);
     Hook(true, c.line, 0, 2);
     EXPECT_EQ(HookThreadBusy(), c.forward) << "the hook waits for the clip";
-    Frames(30);
+    Frames(15);
     EXPECT_FALSE(HookThreadBusy());
     EXPECT_EQ(Object(kTurning).visible, c.forward);
     EXPECT_EQ(Object(kResting).visible, !c.forward);
@@ -70,7 +70,7 @@ TEST_F(Room800006Test, TheThirdCharactersClipRunsAroundItsLines) {
       EXPECT_FALSE(Object(kSpeakerListen).visible);
       EXPECT_EQ(Var(c.request == 0 ? VarHubConversationA : c.request), 0) << "after the clip";
     }
-    Frames(60);
+    Frames(30);
     EXPECT_FALSE(HookThreadBusy());
     if (c.backward) {
       EXPECT_EQ(Clip(kTurning)->m_nDirection, 1);

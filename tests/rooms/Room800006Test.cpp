@@ -283,14 +283,14 @@ TEST_F(Room800006Test, TheLeftEdgeOnlyMakesTheHeroSpeak) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Enter({}, Point{200, 200});
+    Enter({}, Point{120, 190});
     Scene().AddItem(0xA03C1);
     if (c.input.kind == Input::kDrop) {
       Frame(EVT_ITEM_HOVER, 0xA03C1, 0, 50, 150);
     } else {
       Apply(c.input);
     }
-    Frames(150);
+    Frames(60);
     EXPECT_EQ(CurrentRoom(), kRoom);
     EXPECT_EQ(Journal("line "), c.speaks ? Lines{"line 33118:0"} : Lines{});
     if (c.speaks) {
@@ -303,8 +303,8 @@ TEST_F(Room800006Test, TheLeftEdgeOnlyMakesTheHeroSpeak) {
   RunScenario({.name = "turned",
                .room = kRoom,
                .vars = {{VarCameFromHub, 1}},
-               .hero = HeroPlace{{200, 200}, 180},
-               .inputs = {{Input::kDoubleTap, 50, 150}, Wait(100)},
+               .hero = HeroPlace{{120, 190}, 180},
+               .inputs = {{Input::kDoubleTap, 50, 150}, Wait(60)},
                .expectFacing = 0,
                .expectRoom = kRoom});
   Enter();
