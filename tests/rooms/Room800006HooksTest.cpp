@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "objects/Actor.h"
-#include "rooms/StoryFlags.h"
 #include "tests/rooms/Room800006Fixture.h"
 
 namespace kit::room800006test {
@@ -280,35 +279,10 @@ TEST_F(Room800006Test, TheTextsBesideTheHookedOnesDoNothing) {
   // The idle characters held, so that their clips stay as they are.
   Lock(kIdlerA, true);
   Lock(kIdlerB, true);
-  Frame();
-  journal.clear();
-  Scene().GetHero()->m_nWantedFacing = 0;
-  auto snapshot = [this] {
-    std::vector<int32_t> state;
-    for (uint32_t id = 0x240001; id <= 0x24000C; ++id) state.push_back(Var(id));
-    state.push_back(Var(StoryFlag(20)));
-    for (uint32_t id = 0x22101; id <= 0x2210E; ++id) state.push_back(Object(id).visible);
-    for (uint32_t id = kFrame; id <= kShadow; ++id) state.push_back(Object(id).visible);
-    state.push_back(Hero().visible);
-    state.push_back(Scene().GetHero()->m_nWantedFacing);
-    return state;
-  };
-  const std::vector<int32_t> before = snapshot();
-  const ItemList items = Items();
-  for (uint32_t text : texts) {
-    for (bool beforeLine : {true, false}) {
-      for (int index : {0, 2}) {
-        SCOPED_TRACE(testing::Message() << text << (beforeLine ? " before " : " after ") << index);
-        Hook(beforeLine, text, index, 1);
-        EXPECT_FALSE(HookThreadBusy());
-        Frames(2);
-        EXPECT_EQ(snapshot(), before);
-      }
-    }
-  }
-  EXPECT_EQ(journal, Lines{});
-  EXPECT_EQ(Items(), items);
-  EXPECT_EQ(CurrentRoom(), kRoom);
+  std::vector<uint32_t> objects;
+  for (uint32_t id = 0x22101; id <= 0x2210E; ++id) objects.push_back(id);
+  for (uint32_t id = kFrame; id <= kShadow; ++id) objects.push_back(id);
+  ExpectTextsChangeNothing(texts, 0x240001, 0x24000C, objects);
 }
 
 }  // namespace
