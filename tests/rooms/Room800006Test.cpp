@@ -188,8 +188,8 @@ TEST_F(Room800006Test, StartPlacesTheHeroAndThePoseByTheWayHeCame) {
     Frames(3);
     EXPECT_EQ(Var(kOwnFlag), 1);
     for (const auto& [id, value] : c.after) EXPECT_EQ(Var(id), value) << std::hex << id;
-    EXPECT_NEAR(Hero().pos.x, 82, 1);
-    EXPECT_NEAR(Hero().pos.y, 190, 1);
+    EXPECT_EQ(Hero().pos.x, 82);
+    EXPECT_EQ(Hero().pos.y, 190);
     EXPECT_EQ(Hero().facing, 0);
     EXPECT_TRUE(Hero().visible);
     const bool pose1 = (c.pose & 1) != 0;
@@ -294,8 +294,8 @@ TEST_F(Room800006Test, TheLeftEdgeOnlyMakesTheHeroSpeak) {
     EXPECT_EQ(CurrentRoom(), kRoom);
     EXPECT_EQ(Journal("line "), c.speaks ? Lines{"line 33118:0"} : Lines{});
     if (c.speaks) {
-      EXPECT_NEAR(Hero().pos.x, 86, 1);
-      EXPECT_NEAR(Hero().pos.y, 183, 1);
+      EXPECT_EQ(Hero().pos.x, 86);
+      EXPECT_EQ(Hero().pos.y, 182) << "the walk map snaps to even rows";
       EXPECT_EQ(Scene().GetHero()->m_nWantedFacing, 0);
     }
   }
