@@ -445,14 +445,12 @@ TEST_F(Room800002Test, ExitCursorsShowOverTheExitsAndNeverForItems) {
 }
 
 TEST_F(Room800002Test, AfterAStagedConversationTheHubLeavesOnceTheSixthCharacterIsFree) {
-  // Room 0x800003 clears its flag as it starts; room 0x800006 reads its
-  // own later.
+  // The room it leads to reads the flag as it starts, and clears it.
   struct End {
     uint32_t flag, target;
-    int32_t after;
   };
-  const End ends[] = {{kADone, 0x800006, 1}, {kBDone, 0x800003, 0}};
-  for (const auto& [flag, target, after] : ends) {
+  const End ends[] = {{kADone, 0x800006}, {kBDone, 0x800003}};
+  for (const auto& [flag, target] : ends) {
     EnterRoomWith(kRoom, {{kStaged, 1}});
     Lock(kC6, true);
     SetVar(flag, 1);
@@ -463,7 +461,7 @@ TEST_F(Room800002Test, AfterAStagedConversationTheHubLeavesOnceTheSixthCharacter
     Frames(2);
     EXPECT_EQ(CurrentRoom(), target);
     EXPECT_EQ(Var(kStaged), 0);
-    EXPECT_EQ(Var(flag), after) << "the hub leaves it to the room it leads to";
+    EXPECT_EQ(Var(flag), 0) << "cleared by the room it leads to";
   }
 }
 

@@ -77,7 +77,8 @@ TEST_F(Room800004Test, EnterBuildsTheRoomFromItsTables) {
       {0x2201A, 33000}, {0x10921, 30},    {0x10922, 20},    {0x10923, 10},    {0x10924, 10},
       {0x2200C, 0},     {0x2200D, 20},    {kBowl, 0},       {0x10925, 33001}, {0x22022, 0},
       {0x10926, 0},     {0x22025, 33000}, {0xE1F01, 0},     {0xE1F03, 33050}, {0xE1F04, 0},
-      {0xE1F08, 0},     {0xE1F09, 20}};
+      {0xE1F05, 0},     {0xE1F06, 0},     {0xE1F07, 0},     {0xE1F08, 0},     {0xE1F09, 20},
+      {0xE1F0A, 0}};
   tables::ExpectLayers(scene, layers);
   const tables::Hotspot hotspots[] = {
       {0xE1F01, {175, 210}, 53, 25}, {0xE1F03, {252, 140}, 11, 17}, {0xE1F04, {42, 85}, 5, 32},

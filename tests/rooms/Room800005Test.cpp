@@ -516,6 +516,19 @@ TEST_F(Room800005Test, TheLineHooks) {
   ExpectInterludeAndSharedHook(kRoom);
 }
 
+// The texts next to the hooked ones change nothing.
+TEST_F(Room800005Test, TheTextsBesideTheHookedOnesDoNothing) {
+  const uint32_t texts[] = {31089, 31091, 31097, 31100, 31017, 31026, 31028, 27095, 29244};
+  EnterRoomWith(kRoom, {}, Point{300, 220});
+  // The two characters held, so that their idle clips stay as they are.
+  Lock(kFirst, true);
+  Lock(kSecond, true);
+  std::vector<uint32_t> objects;
+  for (uint32_t id = 0x21F01; id <= 0x21F17; ++id) objects.push_back(id);
+  for (uint32_t id = kPicture; id <= kShadow; ++id) objects.push_back(id);
+  ExpectTextsChangeNothing(texts, 0x230001, 0x230007, objects);
+}
+
 // The area timer: Start restores it, each completed event stores it, the
 // expiry turns the item back; the call to room 0x800007 waits for the hero
 // to be free.

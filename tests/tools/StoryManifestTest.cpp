@@ -55,6 +55,8 @@ const std::map<uint32_t, std::vector<uint32_t>> kRaisedByDialogue = {
     // Its conversation leads to the lines whose hooks stage the ending; no
     // variable.
     {0x1000001, {}},
+    // Its talk leads to the lines whose hooks raise the hub's requests.
+    {0x800006, {}},
 };
 
 // The lines of each built room after which its hooks move the story on

@@ -41,7 +41,7 @@ std::vector<StoryRoom> AllStoryRooms() {
           StoryRoom800003(),
           StoryRoom800001(),
           StoryRoom800002(),
-          StoryRoom1000001()};
+          StoryRoom1000001(), StoryRoom800006()};
 }
 
 TextTables StoryTexts() {

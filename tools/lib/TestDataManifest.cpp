@@ -54,7 +54,7 @@ std::vector<ArchiveManifest> AllManifests() {
         &Room800002Manifest,
         &Room800005Manifest,
         &Room800004Manifest,
-        &Room1000001Manifest}) {
+        &Room1000001Manifest, &Room800006Manifest}) {
     for (ArchiveManifest& archive : manifest()) all.push_back(std::move(archive));
   }
   return all;

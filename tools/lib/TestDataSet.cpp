@@ -121,7 +121,8 @@ TextTables TestDataTexts() {
                      &Room400005Texts,
                      &Room400006Texts,
                      &Room800005Texts,
-                     &Room800004Texts}) {
+                     &Room800004Texts,
+                     &Room800006Texts}) {
     TextTables tables = room();
     for (TextRecord& text : tables.texts) t.texts.push_back(std::move(text));
     for (ObjectNameRecord& name : tables.names) t.names.push_back(std::move(name));

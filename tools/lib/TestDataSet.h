@@ -40,6 +40,7 @@ TextTables Room400005Texts();
 TextTables Room400006Texts();
 TextTables Room800005Texts();
 TextTables Room800004Texts();
+TextTables Room800006Texts();
 // A room's text of `lines` spoken lines ("Line 1 of 12129|..."), said by the
 // hero or by a character (its speaking body's sprite), every line marked for
 // the room's line hooks when `hooked`, with the voice reference `voice`.

@@ -1,0 +1,248 @@
+// Room 0x800006's set-up: what it declares, the objects Enter builds from
+// its tables, and Start, which brings back the pictures and the two idle
+// characters' pose from the variables, places the hero by the way he came
+// and restores the area timer.
+#include "rooms/last_chapter/Room800006.h"
+
+#include <span>
+
+#include "objects/AnimSprite.h"
+#include "objects/Sprite.h"
+#include "objects/SpriteGroup.h"
+#include "rooms/OwnEntryObjects.h"
+#include "rooms/RoomForms.h"
+#include "rooms/RoomObjects.h"
+#include "rooms/RoomSteps.h"
+#include "rooms/SharedVars.h"
+#include "rooms/last_chapter/Area80.h"
+#include "rooms/last_chapter/Room800006Page.h"
+#include "world/GameState.h"
+#include "world/Scene.h"
+
+namespace room800006 {
+namespace {
+
+constexpr uint32_t kClips800006[] = {0x22101, 0x22102, 0x22103, 0x22104, 0x22105, 0x22106, 0x22107,
+                                     0x22108, 0x22109, 0x2210A, 0x2210B, 0x2210C, 0x2210D, 0x2210E};
+constexpr uint32_t kPictures800006[] = {kFrame, kPicture, kShadow};
+
+constexpr steps::HotspotRow kHotspots800006[] = {
+    {0xE2001, {60, 0}, 25, 89, 0},    {0xE2002, {111, 0}, 78, 30, 0},
+    {0xE2003, {190, 0}, 40, 40, 0},   {0xE2004, {255, 0}, 65, 43, 0},
+    {0xE2005, {83, 89}, 17, 12, 10},  {0xE2006, {166, 91}, 20, 9, 10},
+    {0xE2007, {145, 91}, 15, 8, 10},  {0xE2008, {191, 92}, 17, 8, 10},
+    {0xE2009, {306, 91}, 13, 10, 10}, {0xE200A, {109, 46}, 33, 40, 0},
+    {0xE200B, {230, 200}, 34, 40, 0}, {0xE200C, {211, 207}, 25, 23, 10},
+    {kShelf, {75, 92}, 245, 20, 0},   {0xE200E, {163, 117}, 14, 12, 0},
+    {0xE200F, {247, 92}, 17, 11, 10}, {0xE2010, {292, 93}, 14, 9, 10},
+    {0xE2011, {160, 46}, 32, 40, 0},  {0xE2012, {211, 46}, 32, 40, 0},
+    {0xE2013, {263, 46}, 33, 40, 0},
+};
+
+constexpr uint32_t kIdlerAClips[] = {kA2First, kA1First, kA2Second, kA1Second};
+constexpr uint32_t kIdlerBClips[] = {kB2First, kB1First, kB2Second, kB1Second};
+constexpr uint32_t kSpeakerClips[] = {kTurning, 0x2210B, kSpeakerListen};
+
+// The second clip of each idle pair speaks for itself; the third
+// character speaks through its listen clip.
+constexpr steps::MouthRow kMouths800006[] = {{kA2Second, kA2Second},
+                                             {kA1Second, kA1Second},
+                                             {kB2Second, kB2Second},
+                                             {kB1Second, kB1Second},
+                                             {0x2210B, kSpeakerListen}};
+
+constexpr uint32_t kInteractive800006[] = {
+    kFrame,  kPicture, kResting, kIdlerA, kIdlerB, 0xE2001, 0xE2002, 0xE2003,
+    0xE2004, 0xE2005,  0xE2006,  0xE2007, 0xE2008, 0xE2009, 0xE200A, 0xE200B,
+    0xE200C, kShelf,   0xE200E,  0xE200F, 0xE2010, 0xE2011, 0xE2012, 0xE2013,
+};
+
+// Drawn behind the priority planes of the walk map's band.
+constexpr uint32_t kBehindPlanes[] = {kSpeaker, kResting, kDouble33103, kDouble33100, kShadow};
+constexpr uint32_t kPlanes = 0x02000000;
+constexpr steps::WalkBand kBands800006[] = {{0, 239}};
+
+constexpr steps::PositionRow kPositions800006[] = {
+    {0x22101, {94, 47}},   {0x22102, {95, 48}},       {0x22103, {94, 47}},
+    {0x22104, {95, 48}},   {kResting, {0, 0}},        {0x22106, {193, 44}},
+    {0x22107, {193, 44}},  {0x22108, {193, 44}},      {0x22109, {193, 44}},
+    {kTurning, {0, 0}},    {0x2210B, {0, 0}},         {kDouble33103, {236, 62}},
+    {0x2210D, {0, 0}},     {kDouble33100, {160, 74}}, {kFrame, {250, 163}},
+    {kPicture, {264, 92}}, {kShadow, {244, 179}},
+};
+
+constexpr steps::LayerRow kLayers800006[] = {
+    {kIdlerA, 20}, {kIdlerB, 20},      {kResting, 10}, {kTurning, 0},
+    {0x2210B, 0},  {kDouble33103, 30}, {0x2210D, 0},   {kDouble33100, 30},
+    {kFrame, 0},   {kPicture, 10},     {kShadow, 29},
+};
+
+// After every clip but the resting one: the two pictures not there yet.
+constexpr uint32_t kHiddenAfterEnter[] = {kFrame, kShadow};
+
+// The first clip of each idle pair: three passes at 3 fps.
+constexpr uint32_t kIdleFirsts[] = {kB1First, kA1First, kB2First, kA2First};
+
+constexpr steps::PositionRow kTalkPoints800006[] = {
+    {kIdlerB, {230, 42}}, {kIdlerA, {116, 47}}, {kSpeaker, {28, 82}}};
+
+constexpr steps::WalkPointRow kWalkPoints800006[] = {
+    {kIdlerA, {152, 187}, 135}, {kIdlerB, {177, 187}, 225}, {0xE2001, {105, 185}, 135},
+    {0xE2002, {156, 185}, 180}, {0xE2003, {214, 185}, 180}, {0xE2004, {292, 185}, 180},
+    {0xE2005, {105, 185}, 135}, {0xE2006, {195, 185}, 135}, {0xE2007, {195, 185}, 135},
+    {0xE2008, {203, 172}, 180}, {0xE2009, {270, 180}, 225}, {0xE200A, {126, 185}, 180},
+    {0xE200B, {235, 215}, 0},   {0xE200C, {235, 215}, 0},   {kShelf, {200, 185}, 180},
+    {0xE200E, {195, 185}, 135}, {0xE200F, {260, 170}, 180}, {0xE2010, {270, 180}, 225},
+    {0xE2011, {176, 185}, 180}, {0xE2012, {228, 185}, 180}, {0xE2013, {280, 185}, 180},
+    {kResting, {77, 197}, 90},  {kFrame, {260, 190}, 180},  {kPicture, {267, 185}, 180},
+};
+
+// Each pose: its variable, the clip pair each idle character starts with,
+// and the clip each listens with.
+struct Pose {
+  uint32_t var;
+  uint32_t firstA;
+  uint32_t firstB;
+  uint32_t listenA;
+  uint32_t listenB;
+};
+constexpr Pose kPoses[] = {
+    {kPose1, kA1First, kB1First, kA1Second, kB1Second},
+    {kPose2, kA2First, kB2First, kA2Second, kB2Second},
+};
+
+// Switched off as the hero comes back from the hub's conversation A.
+constexpr uint32_t kTextsDoneAfterA[] = {33002, 33001, 33078, 33079, 2138, 24193, 24194};
+// Switched off as the hero comes from room 0x800001.
+constexpr uint32_t kText33200 = 33200;
+constexpr POINT kArrival = {82, 190};
+
+void SetListenClip(CScene& scene, uint32_t groupId, uint32_t clipId) {
+  if (CSpriteGroup* group = steps::FindGroup(scene, groupId)) group->SetListenClip(clipId);
+}
+
+void TakePose(CScene& scene, const Pose& pose) {
+  steps::ShowAll(scene, {pose.firstA, pose.firstB}, 1);
+  SetListenClip(scene, kIdlerA, pose.listenA);
+  SetListenClip(scene, kIdlerB, pose.listenB);
+  steps::PlayClip(scene, pose.firstB);
+  steps::PlayClip(scene, pose.firstA);
+}
+
+}  // namespace
+}  // namespace room800006
+
+int CRoom800006::Define() {
+  using namespace room800006;
+  static constexpr uint32_t kVars[] = {kPictureTaken,
+                                       kFrameTaken,
+                                       kFrameBroughtOut,
+                                       VarHubConversationA,
+                                       VarHubConversationB,
+                                       kScene33100Played,
+                                       kLine33099Heard,
+                                       kPose1,
+                                       kPose2,
+                                       kCameFrom800006};
+  static constexpr steps::ItemRow kItems[] = {{kPictureItem, 0x403C1},
+                                              {kExchangedItem, 0x403C3},
+                                              {kFrameItem, 0x403C2},
+                                              {0xA03C4, 0x403C4},
+                                              {0xA03C6, 0x403C5}};
+  static constexpr steps::TrackRow kTracks[] = {{0xC0012, 0x2000012}};
+  return steps::StandardDefine(*this, kVars, kItems, kTracks);
+}
+
+int CRoom800006::Enter() {
+  using namespace room800006;
+  CScene& scene = steps::SceneOf(*this);
+  scene.LoadRoom(u"PW32");
+  steps::AddOwnEntryObjects(scene, kClips800006);
+  steps::AddSharedCharacter(scene);
+  steps::AddOwnEntryObjects(scene, kPictures800006);
+  steps::AddHotspots(scene, kHotspots800006);
+  steps::AddSound(scene, kAmbientSound, 0x8003E1, 0);
+  steps::AddSound(scene, kSound33099, 0x8003E2, 1);
+  steps::AddSound(scene, kDoubleSound, 0x8003E3, 1);
+  steps::UseWalkMap(scene, 0x60025, 0x8000025);
+  steps::AddGroup(scene, kIdlerA, kIdlerAClips);
+  steps::AddGroup(scene, kIdlerB, kIdlerBClips);
+  steps::AddGroup(scene, kSpeaker, kSpeakerClips);
+  scene.AddRoomObject(0, area80::kAreaTimer);
+  SetListenClip(scene, kIdlerA, kA1Second);
+  SetListenClip(scene, kIdlerB, kB1Second);
+  SetListenClip(scene, kSpeaker, kSpeakerListen);
+  steps::SetMouthClips(scene, kMouths800006);
+  steps::AddInteractive(scene, kInteractive800006);
+  for (uint32_t id : {kIdlerA, kIdlerB}) {
+    if (CSprite* idler = steps::FindSprite(scene, id)) idler->SetLinkFlags(5);
+  }
+  for (uint32_t id : kBehindPlanes) {
+    if (CSprite* sprite = steps::FindSprite(scene, id)) {
+      sprite->SetPriorityOn(1);
+      sprite->SetPriorityPlanes(kPlanes);
+    }
+  }
+  steps::SetBands(scene, kBands800006);
+  steps::MakeShadow(scene, kShadow);
+  steps::SetPositions(scene, kPositions800006);
+  steps::SetLayers(scene, kLayers800006);
+  for (uint32_t id : kClips800006) {
+    if (id != kResting) steps::Show(scene, id, 0);
+  }
+  for (uint32_t id : kHiddenAfterEnter) steps::Show(scene, id, 0);
+  for (uint32_t id : kIdleFirsts) {
+    if (CAnimSprite* clip = steps::FindClip(scene, id)) {
+      clip->SetRepeatCount(3);
+      clip->SetFps(3);
+    }
+  }
+  steps::PlaySound(scene, kAmbientSound);
+  steps::SetTalkPoints(scene, kTalkPoints800006);
+  return CRoom::Enter();
+}
+
+int CRoom800006::Leave() { return steps::StandardLeave(*this); }
+
+int CRoom800006::Shutdown() { return steps::StandardShutdown(*this); }
+
+int CRoom800006::Start() {
+  using namespace room800006;
+  CScene& scene = steps::SceneOf(*this);
+  CGameState& state = *GetGameState();
+  auto var = [&state](uint32_t id) { return state.GetVar(id); };
+  steps::ShowHero(scene, 1);
+  steps::Show(scene, kPicture, var(kPictureTaken) == 0 ? 1 : 0);
+  if (var(kFrameBroughtOut) == 1) steps::Show(scene, kFrame, var(kFrameTaken) == 0 ? 1 : 0);
+  steps::SetWalkPoints(scene, kWalkPoints800006);
+  if (var(kPictureTaken) == 1) {
+    const steps::WalkPointRow emptied = {kShelf, kShelfWalkPointEmpty, 180};
+    steps::SetWalkPoints(scene, std::span(&emptied, 1));
+  }
+  area80::RestoreAreaTimer(scene, area80::kAreaTimer);
+  // Own flag still set: a game saved here was loaded, which stopped the
+  // music. From the hub the track starts again, keeping its place.
+  const bool reloaded = steps::MarkCameFrom(*this, kCameFrom800006);
+  if (reloaded || var(VarCameFromHub) != 0) area80::StartAreaMusic(scene);
+  // From room 0x800001 its flag stays set: the first event clears it and
+  // has the hero speak.
+  if (var(kCameFrom800001) == 1) {
+    scene.SetTextEnabled(kText33200, false);
+    state.SetVar(kPose1, 1);
+    steps::PlaceHero(scene, kArrival.x, kArrival.y, 0);
+  }
+  if (steps::TakeCameFrom(scene, VarCameFromHub)) {
+    state.SetVar(kPose2, 1);
+    state.SetVar(kPose1, 0);
+    steps::PlaceHero(scene, kArrival.x, kArrival.y, 0);
+    if (var(VarHubConversationADone) == 1) {
+      for (uint32_t id : kTextsDoneAfterA) scene.SetTextEnabled(id, false);
+      state.SetVar(VarHubConversationADone, 0);
+      scene.HeroSay(kLineBackFromHub);
+    }
+  }
+  for (const Pose& pose : kPoses) {
+    if (var(pose.var) == 1) TakePose(scene, pose);
+  }
+  return CRoom::Start();
+}

@@ -1,0 +1,157 @@
+// Room 0x800006's line hooks: the third character's clip running forward
+// before its lines and backward after them, the requests for the hub's
+// conversations, the pictures and items of lines 33074, 33103 and 33160,
+// the two scenes of lines 33103 and 33100 with the hero's line after
+// whichever of lines 33099 and 33100 came second, the interlude cutscene
+// and the area's shared hook of line 29243.
+#include "objects/AnimSprite.h"
+#include "rooms/ClipSteps.h"
+#include "rooms/LineHooks.h"
+#include "rooms/RoomObjects.h"
+#include "rooms/RoomSteps.h"
+#include "rooms/SharedVars.h"
+#include "rooms/last_chapter/Area80.h"
+#include "rooms/last_chapter/Room800006.h"
+#include "rooms/last_chapter/Room800006Page.h"
+#include "world/GameState.h"
+#include "world/Scene.h"
+
+namespace room800006 {
+namespace {
+
+using Hook = steps::LineHook<CRoom800006>;
+constexpr int kAny = steps::kAnyLine;
+
+void TurnForward(CRoom800006& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  if (CAnimSprite* clip = steps::FindClip(scene, kTurning)) {
+    steps::ApplyPlayback(*clip, {.repeat = 1, .direction = 0});
+  }
+  steps::Swap(scene, kTurning, kResting, steps::kForced);
+  steps::PlayClipAndWait(room, kTurning);
+}
+
+void TurnBack(CRoom800006& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  if (CAnimSprite* clip = steps::FindClip(scene, kTurning)) {
+    steps::ApplyPlayback(*clip, {.repeat = 1, .direction = 1});
+  }
+  steps::Swap(scene, kTurning, kSpeakerListen, steps::kForced);
+  steps::PlayClipAndWait(room, kTurning);
+  steps::Swap(scene, kResting, kTurning, steps::kForced);
+}
+
+// The hero's line after lines 33099 and 33100: 33125 once both came.
+void HeroAnswers(CRoom800006& room, uint32_t bothHeardVar) {
+  const bool both = room.GetGameState()->GetVar(bothHeardVar) == 1;
+  steps::SceneOf(room).HeroSay(both ? 33125 : 33121);
+}
+
+// Before line 33103: the hero's double hangs picture 0x10941, which takes
+// item 0xA03C1 in exchange for 0xA03C3.
+void Scene1(CRoom800006& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  if (CSprite* shadow = steps::FindSprite(scene, kShadow)) {
+    shadow->SetPosition(kShadowAt33103.x, kShadowAt33103.y);
+  }
+  steps::PlayHeroDouble(room, {kDouble33103, kShadow, 1, 7});
+  steps::Show(scene, kFrame, 1);
+  room.GetGameState()->SetVar(kFrameBroughtOut, 1);
+  scene.RemoveItem(kPictureItem, 0);
+  scene.AddItem(kExchangedItem);
+}
+
+// After line 33100: the hero's double plays its clip forward, then back.
+void Scene2(CRoom800006& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  scene.SetTextEnabled(33100, false);
+  scene.ShowInventory(0);
+  if (CSprite* shadow = steps::FindSprite(scene, kShadow)) {
+    shadow->SetPosition(kShadowAt33100.x, kShadowAt33100.y);
+  }
+  steps::PlayHeroDouble(room, {kDouble33100, kShadow, 1, 5});
+  steps::PlayHeroDouble(room, {kDouble33100, kShadow, 1, 5, {5, 4, 3, 2, 1}});
+  room.GetGameState()->SetVar(kScene33100Played, 1);
+  HeroAnswers(room, kLine33099Heard);
+}
+
+void Before33074(CRoom800006& room, uint32_t, int) {
+  steps::PickUpItem(room, {kFrame, kFrameItem, kFrameTaken, 3});
+}
+
+void Before33099(CRoom800006& room, uint32_t, int) {
+  steps::PlaySound(steps::SceneOf(room), kSound33099);
+}
+
+void After33099(CRoom800006& room, uint32_t, int) {
+  steps::SceneOf(room).ShowInventory(0);
+  room.GetGameState()->SetVar(kLine33099Heard, 1);
+  HeroAnswers(room, kScene33100Played);
+}
+
+void Before33100(CRoom800006& room, uint32_t, int) {
+  steps::WalkHeroTo(room, 184, 203);
+  steps::HeroAct(room, 1, 45);
+  steps::SceneOf(room).ShowInventory(0);
+}
+
+void After33128(CRoom800006& room, uint32_t, int) {
+  room.GetGameState()->SetVar(VarHubConversationA, 1);
+  steps::SceneOf(room).SetTextEnabled(33134, false);
+}
+
+void After33145(CRoom800006& room, uint32_t, int) {
+  room.GetGameState()->SetVar(VarHubConversationB, 1);
+}
+
+void After33160(CRoom800006& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  scene.RemoveItem(kItemA0007, 0);
+  scene.RemoveItem(kItemA02AB, 0);
+  scene.ShowInventory(0);
+  scene.HeroSay(33143);
+}
+
+void TurnLeft(CRoom800006& room, uint32_t, int) { steps::HeroAct(room, 1, 90); }
+
+void Interlude(CRoom800006& room, uint32_t, int) { steps::CutsceneInterlude(room); }
+
+void SharedHook(CRoom800006& room, uint32_t, int) { area80::SharedHook29243(steps::SceneOf(room)); }
+
+constexpr uint32_t kForwardLines[] = {33121, 33125, 33131, 33133, 33137, 33139, 33143};
+constexpr uint32_t kBackwardLines[] = {33123, 33128, 33131, 33133, 33137, 33141, 33145};
+constexpr uint32_t kTurnLeftLines[] = {33125, 33139, 33143};
+
+constexpr Hook kBefore[] = {
+    {33074, 33074, kAny, &Before33074},
+    {33099, 33099, kAny, &Before33099},
+    {33100, 33100, kAny, &Before33100},
+    {33103, 33103, kAny, &Scene1},
+    {33119, 33119, kAny, &TurnForward, kForwardLines},
+};
+// A line in several rows runs them in this order: for 33128, the clip back
+// first, then the request.
+constexpr Hook kAfter[] = {
+    {33099, 33099, kAny, &After33099},
+    {33100, 33100, kAny, &Scene2},
+    {33119, 33119, kAny, &TurnBack, kBackwardLines},
+    {33128, 33128, kAny, &After33128},
+    {33145, 33145, kAny, &After33145},
+    {33160, 33160, 2, &After33160},
+    {33121, 33121, kAny, &TurnLeft, kTurnLeftLines},
+    {27094, 27094, kAny, &Interlude},
+    {area80::kLineSharedHook, area80::kLineSharedHook, kAny, &SharedHook},
+};
+
+}  // namespace
+}  // namespace room800006
+
+int CRoom800006::OnLineAction(int lineIndex, uint32_t textId, int) {
+  steps::RunLineHooks<CRoom800006>(*this, room800006::kBefore, lineIndex, textId);
+  return 1;
+}
+
+int CRoom800006::OnLineDone(int lineIndex, uint32_t textId, int) {
+  steps::RunLineHooks<CRoom800006>(*this, room800006::kAfter, lineIndex, textId);
+  return 1;
+}
