@@ -226,3 +226,6 @@ constexpr uint32_t VarHubConversationB = 0x240006;
 constexpr uint32_t kCameFrom800005Left = 0x230001;
 constexpr uint32_t kCameFrom800005Right = 0x230002;
 constexpr uint32_t kCameFrom800004 = 0x220001;
+// Room 0x800007, the scene that ends area 0x80: room 0x800006's came-from
+// flag, which it clears with those of the other rooms of the area.
+constexpr uint32_t kCameFrom800006 = 0x240001;

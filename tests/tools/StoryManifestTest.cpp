@@ -52,6 +52,8 @@ const std::map<uint32_t, std::vector<uint32_t>> kRaisedByDialogue = {
     {0x800003, {0x200002, 0x200003, 0x200004, 0x200005}},
     {0x800001, {0x1D0008}},
     {0x800002, {0x1E000E, 0x1E000F}},
+    // A scene the room says; it ends by a clip, not by a variable.
+    {0x800007, {}},
 };
 
 // The texts from the row's first text to `target` along follow-ups.

@@ -40,7 +40,8 @@ std::vector<StoryRoom> AllStoryRooms() {
           StoryRoom400006(),
           StoryRoom800003(),
           StoryRoom800001(),
-          StoryRoom800002()};
+          StoryRoom800002(),
+          StoryRoom800007()};
 }
 
 TextTables StoryTexts() {

@@ -76,6 +76,7 @@ StoryRoom StoryRoom400006();
 StoryRoom StoryRoom800003();
 StoryRoom StoryRoom800001();
 StoryRoom StoryRoom800002();
+StoryRoom StoryRoom800007();
 
 // Every room's rows; add each room's function here.
 std::vector<StoryRoom> AllStoryRooms();

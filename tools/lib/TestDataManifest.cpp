@@ -53,7 +53,8 @@ std::vector<ArchiveManifest> AllManifests() {
         &Room800001Manifest,
         &Room800002Manifest,
         &Room800005Manifest,
-        &Room800004Manifest}) {
+        &Room800004Manifest,
+        &Room800007Manifest}) {
     for (ArchiveManifest& archive : manifest()) all.push_back(std::move(archive));
   }
   return all;

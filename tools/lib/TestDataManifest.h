@@ -89,6 +89,7 @@ std::vector<ArchiveManifest> Room800001Manifest();
 std::vector<ArchiveManifest> Room800002Manifest();
 std::vector<ArchiveManifest> Room800005Manifest();
 std::vector<ArchiveManifest> Room800004Manifest();
+std::vector<ArchiveManifest> Room800007Manifest();
 // Every manifest of the set.
 std::vector<ArchiveManifest> AllManifests();
 
