@@ -394,8 +394,8 @@ TEST_F(Room800007Test, TheEndSequenceAfterLine34015) {
   // The figure waits for frame 6.
   ASSERT_TRUE(RunUntil([&] { return Object(kFourthOnce).frame == 5; }, 100));
   EXPECT_TRUE(Shown(kRests));
-  ASSERT_TRUE(RunUntil([&] { return Object(kFourthOnce).frame == 6; }, 100));
-  ASSERT_TRUE(RunUntil([&] { return Shown(kReacts); }, 3));
+  ASSERT_TRUE(RunUntil([&] { return Shown(kReacts); }, 100));
+  EXPECT_EQ(Object(kFourthOnce).frame, 6);
   EXPECT_FALSE(Shown(kRests));
   EXPECT_EQ(Clip(kReacts)->GetFps(), 5);
 
@@ -439,12 +439,17 @@ TEST_F(Room800007Test, TheEndSequenceAfterLine34015) {
   EXPECT_FALSE(Shown(0x2221B));
   EXPECT_FALSE(Shown(0x22202));
 
+  // A conversation still running when the final clip ends is stopped.
+  Scene().HeroSay(34001);
   ASSERT_TRUE(RunUntil([&] { return InCutscene(); }, 100));
   EXPECT_FALSE(Shown(kFinalClip));
   EXPECT_EQ(CurrentRoom(), kRoom);
   EXPECT_EQ(Journal("cutscene"), Lines{"cutscene 0x400005"});
   ASSERT_TRUE(RunUntil([&] { return CurrentRoom() == kFinalRoom; }, 20));
   EXPECT_EQ(Journal("room"), Lines{"room 0x1000001"});
+  journal.clear();
+  Frames(60);
+  EXPECT_TRUE(Journal("line 340").empty());
 }
 
 // The last clip of the conversation ends the scene even when the fourth
