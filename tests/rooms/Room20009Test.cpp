@@ -419,6 +419,15 @@ TEST_F(Room20009Test, Line14231HandsOverItsItemAfterTheClip) {
   EXPECT_TRUE(RunUntilTalkDone());
 }
 
+TEST_F(Room20009Test, Line14231TurnsTheHeroAtTheClipsThirdFrame) {
+  Enter({{kCameFrom20006, 1}});
+  LoadSavedGame(0x20009, {180, 200}, 0);
+  Say(14231);
+  ASSERT_TRUE(RunUntil([this] { return Object(0x20E02).visible; }, 500));
+  ASSERT_TRUE(RunUntil([this] { return Hero().facing != 0; }, 500));
+  EXPECT_EQ(Object(0x20E02).frame, 3);
+}
+
 TEST_F(Room20009Test, Line14034IsFollowedByTheHerosLine14059) {
   Enter({{kCameFrom20006, 1}});
   Say(14034);

@@ -75,7 +75,11 @@ TEST_F(Room2000BTest, OnlyTheRestClipsShowAndTapsDoNothing) {
 
 TEST_F(Room2000BTest, TheScenePlaysItsBeatsInOrderAndMovesOn) {
   Enter({});
-  ASSERT_TRUE(RunUntil([this] { return CurrentRoom() == 0x10006u; }, 20000));
+  // The last beat's leaving clip takes the place of the listen clip its
+  // character had for line 37049.
+  ASSERT_TRUE(RunUntil([this] { return Shown(0x22405); }, 20000));
+  EXPECT_FALSE(Shown(0x22445));
+  ASSERT_TRUE(RunUntil([this] { return CurrentRoom() == 0x10006u; }, 2000));
   EXPECT_EQ(Journal("line"), (Lines{"line 37001:0", "line 37017:0", "line 37017:1", "line 37018:0",
                                     "line 37029:0", "line 37030:0", "line 37031:0", "line 37032:0",
                                     "line 37048:0", "line 37049:0", "line 37054:0"}));
