@@ -229,5 +229,6 @@ constexpr uint32_t kCameFrom800004 = 0x220001;
 // The final room 0x1000001: set on the hero's arrival there; the end
 // screen reads it to play the closing cutscene once, and clears it.
 constexpr uint32_t VarFinalRoomVisited = 0x260001;
-// Room 0x800006: its came-from flag (cleared by room 0x800007's Start).
+// Room 0x800006: its came-from flag (cleared by room 0x800007's Start with
+// those of the other rooms of the area).
 constexpr uint32_t kCameFrom800006 = 0x240001;

@@ -31,17 +31,12 @@ TextRecord Record(const StoryText& text) {
 }  // namespace
 
 std::vector<StoryRoom> AllStoryRooms() {
-  return {StoryRoom20006(), StoryRoom20007(), StoryRoom20008(), StoryRoom20009(), StoryRoom2000A(),
-          StoryRoom2000B(), StoryRoom80003(), StoryRoom40001(), StoryRoom20003(), StoryRoom100002(),
-          StoryRoom10006(), StoryRoom20001(), StoryRoom20002(), StoryRoom20005(),
-          StoryRoom20004(),
-          StoryRoom400002(),
-          StoryRoom80001(),
-          StoryRoom400006(),
-          StoryRoom800003(),
-          StoryRoom800001(),
-          StoryRoom800002(),
-          StoryRoom1000001(), StoryRoom800006()};
+  return {StoryRoom20006(),  StoryRoom20007(),   StoryRoom20008(),  StoryRoom20009(),
+          StoryRoom2000A(),  StoryRoom2000B(),   StoryRoom80003(),  StoryRoom40001(),
+          StoryRoom20003(),  StoryRoom100002(),  StoryRoom10006(),  StoryRoom20001(),
+          StoryRoom20002(),  StoryRoom20005(),   StoryRoom20004(),  StoryRoom400002(),
+          StoryRoom80001(),  StoryRoom400006(),  StoryRoom800003(), StoryRoom800001(),
+          StoryRoom800002(), StoryRoom1000001(), StoryRoom800006(), StoryRoom800007()};
 }
 
 TextTables StoryTexts() {

@@ -78,6 +78,7 @@ StoryRoom StoryRoom800001();
 StoryRoom StoryRoom800002();
 StoryRoom StoryRoom1000001();
 StoryRoom StoryRoom800006();
+StoryRoom StoryRoom800007();
 
 // Every room's rows; add each room's function here.
 std::vector<StoryRoom> AllStoryRooms();

@@ -91,6 +91,7 @@ std::vector<ArchiveManifest> Room800005Manifest();
 std::vector<ArchiveManifest> Room800004Manifest();
 std::vector<ArchiveManifest> Room1000001Manifest();
 std::vector<ArchiveManifest> Room800006Manifest();
+std::vector<ArchiveManifest> Room800007Manifest();
 // Every manifest of the set.
 std::vector<ArchiveManifest> AllManifests();
 

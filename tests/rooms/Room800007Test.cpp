@@ -1,0 +1,495 @@
+// Room 0x800007 on the room kit: the picture Enter builds, Start by the call
+// of each room of area 0x80 and after a load, the conversation asked for
+// once more on the first tick, the clip sequences of the line hooks, the
+// corner figure's reactions, the per-tick rules of the clips, and the end:
+// cutscene 0x400005 and the change to the final room.
+#include <algorithm>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "objects/AnimSprite.h"
+#include "rooms/RoomObjects.h"
+#include "rooms/RoomSteps.h"
+#include "rooms/SharedVars.h"
+#include "rooms/last_chapter/Area80.h"
+#include "sound/SoundObject.h"
+#include "tests/rooms/RoomTables.h"
+#include "tests/rooms/RoomTestHelpers.h"
+#include "world/Scene.h"
+
+namespace kit::room800007test {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+constexpr uint32_t kRoom = 0x800007;
+constexpr uint32_t kFinalRoom = 0x1000001;
+constexpr uint32_t kStandingClipsDue = 0x220002;
+constexpr uint32_t kRequested = 0x220003;
+
+constexpr uint32_t kFirst = 0x100461;
+constexpr uint32_t kSecond = 0x100462;
+constexpr uint32_t kThird = 0x100463;
+constexpr uint32_t kFourth = 0x100464;
+constexpr uint32_t kFifth = 0x100465;
+
+// The corner figure: reaction, its second part, while the final clip
+// plays, at rest.
+constexpr uint32_t kReacts = 0x22206;
+constexpr uint32_t kReactsOn = 0x22207;
+constexpr uint32_t kWatches = 0x22208;
+constexpr uint32_t kRests = 0x22209;
+constexpr uint32_t kFinalClip = 0x22219;
+constexpr uint32_t kFourthOnce = 0x22218;
+
+// Every clip, 0x22217 not among them.
+std::vector<uint32_t> AllClips() {
+  std::vector<uint32_t> clips;
+  for (uint32_t id = 0x22201; id <= 0x22222; ++id) {
+    if (id != 0x22217) clips.push_back(id);
+  }
+  return clips;
+}
+
+constexpr uint32_t kShownAfterEnter[] = {0x22202, 0x22205, kRests, 0x22215, 0x2221B, 0x22221};
+
+class Room800007Test : public RoomTest {
+ protected:
+  void SetUp() override {
+    RoomTest::SetUp();
+    quiet = {"room 0x800007"};
+  }
+  // Straight into the room with the variables set, without a frame.
+  void Arrive(const VarValues& vars = {}) {
+    StartGame();
+    for (const auto& [id, value] : vars) SetVar(id, value);
+    ChangeRoom(kRoom);
+  }
+  CRoom* Room() { return Scene().GetRoomManager()->GetCurrentRoom(); }
+  bool Shown(uint32_t id) const { return Object(id).visible; }
+  bool Playing(uint32_t id) { return Clip(id)->GetPlayState() == PLAY_PLAYING; }
+  // Frames until the journal has the line.
+  bool RunUntilLine(const std::string& line, int limit = 600) {
+    return RunUntil([&] { return !Journal(line).empty(); }, limit);
+  }
+  // The clips shown, for comparing the picture before and after a step.
+  std::vector<uint32_t> ShownClips() const {
+    std::vector<uint32_t> shown;
+    for (uint32_t id : AllClips()) {
+      if (Shown(id)) shown.push_back(id);
+    }
+    return shown;
+  }
+};
+
+TEST_F(Room800007Test, EnterBuildsThePictureFromItsTables) {
+  Arrive();
+  CScene& scene = Scene();
+  std::vector<tables::Made> made;
+  for (uint32_t id : AllClips()) made.push_back({id, id + 0x60000});
+  tables::ExpectMadeFrom(scene, made);
+  EXPECT_EQ(scene.FindObject(0x22217), nullptr);
+  EXPECT_EQ(scene.FindObject(0x1000A3), nullptr) << "no shared character here";
+  const tables::Made sounds[] = {{0xD0401, 0x800401}, {0xD0402, 0x800402}};
+  tables::ExpectSoundsFrom(scene, sounds);
+  const tables::At positions[] = {
+      {0x22201, {125, 3}},  {0x22202, {136, 3}},  {0x22203, {136, 4}},  {0x22204, {136, 2}},
+      {0x22205, {233, 0}},  {0x22206, {24, 178}}, {0x22207, {24, 178}}, {0x22208, {24, 178}},
+      {0x22209, {24, 178}}, {0x2220A, {142, 5}},  {0x2220B, {142, 5}},  {0x2220C, {142, 5}},
+      {0x2220D, {142, 5}},  {0x2220E, {142, 5}},  {0x2220F, {142, 5}},  {0x22210, {142, 5}},
+      {0x22211, {142, 5}},  {0x22212, {142, 5}},  {0x22213, {142, 5}},  {0x22214, {203, 18}},
+      {0x22215, {200, 17}}, {0x22216, {200, 17}}, {0x22218, {67, -2}},  {0x22219, {16, -2}},
+      {0x2221A, {200, 17}}, {0x2221B, {142, 5}},  {0x2221C, {142, 9}},  {0x2221D, {142, 5}},
+      {0x2221E, {142, 5}},  {0x2221F, {70, 6}},   {0x22220, {70, 6}},   {0x22221, {70, 6}},
+      {0x22222, {160, 225}}};
+  tables::ExpectPositions(scene, positions);
+  // A group's layer reaches its clips.
+  const tables::Layer layers[] = {{kFirst, 10},  {0x22201, 10}, {0x22204, 10},    {kSecond, 10},
+                                  {0x22214, 10}, {0x2221A, 10}, {kThird, 0},      {0x2220A, 0},
+                                  {0x2221E, 0},  {kFourth, 0},  {0x2221F, 0},     {kFifth, 0},
+                                  {0x22222, 0},  {0x22205, 0},  {kReacts, 0},     {kReactsOn, 0},
+                                  {kWatches, 0}, {kRests, 0},   {kFourthOnce, 0}, {kFinalClip, 10}};
+  tables::ExpectLayers(scene, layers);
+  const tables::Group groups[] = {{kFirst, {0x22201, 0x22202, 0x22203, 0x22204}},
+                                  {kSecond, {0x22214, 0x22215, 0x22216, 0x2221A}},
+                                  {kThird,
+                                   {0x2220A, 0x2220B, 0x2220C, 0x2220D, 0x2220E, 0x2220F, 0x22210,
+                                    0x22211, 0x22212, 0x22213, 0x2221B, 0x2221C, 0x2221D, 0x2221E}},
+                                  {kFourth, {0x2221F, 0x22220, 0x22221, 0x22218}},
+                                  {kFifth, {0x22222}}};
+  tables::ExpectGroups(scene, groups);
+  const std::pair<uint32_t, uint32_t> listens[] = {{kFirst, 0x22202},
+                                                   {kSecond, 0x22215},
+                                                   {kThird, 0x2221B},
+                                                   {kFourth, 0x22220},
+                                                   {kFifth, 0x22222}};
+  for (const auto& [group, listen] : listens)
+    EXPECT_EQ(GroupListen(group), listen) << std::hex << group;
+  const tables::Mouth mouths[] = {{0x22204, 0x22202}, {0x22216, 0x2221A}, {0x2220A, 0x2221B},
+                                  {0x2220B, 0x2221B}, {0x2220C, 0x2221B}, {0x2220D, 0x2221B},
+                                  {0x2220E, 0x2221C}, {0x2220F, 0x2221D}, {0x22210, 0x2221D},
+                                  {0x22211, 0x2221D}, {0x22212, 0x2221E}, {0x22213, 0x22213},
+                                  {0x2221F, 0x22220}, {0x22222, 0x22222}};
+  tables::ExpectMouthClips(scene, mouths);
+  // Nothing in the picture can be tapped.
+  std::vector<uint32_t> untappable = AllClips();
+  for (uint32_t group : {kFirst, kSecond, kThird, kFourth, kFifth}) untappable.push_back(group);
+  tables::ExpectTappable(scene, {}, untappable);
+
+  for (uint32_t id : AllClips()) {
+    const bool shown = std::ranges::find(kShownAfterEnter, id) != std::end(kShownAfterEnter);
+    EXPECT_EQ(Shown(id), shown) << std::hex << id;
+    EXPECT_EQ(Sprite(id)->m_bDrawFlag10, id == 0x22205 ? 1 : 0) << std::hex << id;
+  }
+  // Started by Enter, each at its rate; the corner figure at rest holds its
+  // first frame five times as long as its second.
+  const std::pair<uint32_t, int> started[] = {
+      {0x22202, 3}, {kRests, 1}, {0x22215, 2}, {0x22221, 1}, {0x22205, 2}};
+  for (const auto& [id, fps] : started) {
+    EXPECT_TRUE(Playing(id)) << std::hex << id;
+    EXPECT_EQ(Clip(id)->GetFps(), fps) << std::hex << id;
+  }
+  EXPECT_EQ(Clip(0x2220A)->GetFps(), 1);
+  EXPECT_EQ(Clip(kRests)->m_nMode, ANIM_LIST);
+  EXPECT_EQ(Clip(kRests)->m_vFrameList, (std::vector<int>{1, 1, 1, 1, 1, 2}));
+  for (uint32_t id : {0x22201u, 0x2220Au, 0x22214u, kReacts, kFourthOnce, kFinalClip}) {
+    EXPECT_FALSE(Playing(id)) << std::hex << id;
+  }
+  ASSERT_NE(scene.GetWalkMap(), nullptr);
+  EXPECT_EQ(scene.GetWalkMap(), scene.FindRoomObject(0x60024));
+  Frame();
+  EXPECT_EQ(Journal("sound"), Lines{"sound 0xd0401"}) << "only the ambient sound plays";
+  tables::ExpectDeclared(m_state, 0x220001, 0x220003);
+}
+
+// The call of each room of area 0x80 brings the hero here: the music
+// stops, the hero hides, input and cursor go off for the whole scene, and
+// the came-from flags of the area's other rooms are cleared.
+TEST_F(Room800007Test, StartFromEachRoomThatCalls) {
+  const uint32_t cleared[] = {0x1D0001, 0x1E0001, 0x200001,         0x230003,
+                              0x220001, 0x240001, kStandingClipsDue};
+  for (uint32_t from : {0x800001u, 0x800002u, 0x800003u, 0x800004u, 0x800005u}) {
+    SCOPED_TRACE(testing::Message() << std::hex << "from 0x" << from);
+    StartGame();
+    ChangeRoom(from);
+    area80::StartAreaMusic(Scene());
+    Frame();
+    ASSERT_FALSE(Journal("track").empty());
+    for (uint32_t flag : cleared) SetVar(flag, 1);
+    SetVar(VarFinalSceneCall, 1);
+    ASSERT_TRUE(RunUntil([this] { return CurrentRoom() == kRoom; }, 300));
+    // The scene allows the cursor again at each frame's input, for the
+    // pen's touch; Start's change holds for the frame it is made in.
+    EXPECT_FALSE(Scene().IsCursorShown());
+    Frame();
+    for (uint32_t flag : cleared) EXPECT_EQ(Var(flag), 0) << std::hex << flag;
+    EXPECT_FALSE(Hero().visible);
+    EXPECT_FALSE(Scene().IsInputEnabled());
+    for (uint32_t track = 0xC0000; track <= 0xC00FF; ++track) {
+      const CMusicTrack* music = Scene().FindTrackObject(track);
+      EXPECT_FALSE(music != nullptr && music->GetState() == SOUNDSTATE_PLAYING)
+          << std::hex << track;
+    }
+  }
+}
+
+// On a first arrival the conversation is asked for again on the first
+// tick: it starts over from its first line, once. Arriving with the request
+// already made (room 0x800004 uses the same variable), or after a load,
+// only Start's request starts it.
+TEST_F(Room800007Test, TheConversationStartsOnceFromItsFirstLine) {
+  for (int requested : {0, 1}) {
+    SCOPED_TRACE(requested);
+    StartGame();
+    ChangeRoom(0x800001);
+    Frame();
+    SetVar(kRequested, requested);
+    SetVar(VarFinalSceneCall, 1);
+    journal.clear();
+    ASSERT_TRUE(RunUntilLine("line 34002"));
+    Lines lines = {"line 34001:0", "line 34002:0"};
+    // Asked for again on the first tick, while its first line runs.
+    if (requested == 0) lines.insert(lines.begin(), "line 34001:0");
+    EXPECT_EQ(Journal("line"), lines);
+    EXPECT_EQ(Var(kRequested), 1);
+  }
+
+  Arrive();
+  ASSERT_TRUE(RunUntilLine("line 34003"));
+  journal.clear();
+  // As the menu does when it opens.
+  Scene().StopAll(0);
+  LoadSavedGame(kRoom, {160, 200}, 0);
+  EXPECT_FALSE(Hero().visible);
+  EXPECT_FALSE(Scene().IsInputEnabled());
+  EXPECT_FALSE(Scene().IsCursorShown());
+  ASSERT_TRUE(RunUntilLine("line 34002"));
+  EXPECT_EQ(Journal("line"), (Lines{"line 34001:0", "line 34002:0"}));
+}
+
+// Taps change nothing: the hero stays hidden where he is, no room changes.
+TEST_F(Room800007Test, TapsChangeNothing) {
+  Arrive();
+  Frame();
+  const Point hero = Hero().pos;
+  const std::vector<uint32_t> shown = ShownClips();
+  for (Point at : {Point{140, 20}, Point{30, 200}, Point{300, 230}}) {
+    Tap(at.x, at.y);
+    DoubleTap(at.x, at.y);
+  }
+  Frames(10);
+  EXPECT_EQ(Hero().pos, hero);
+  EXPECT_FALSE(Hero().visible);
+  EXPECT_EQ(CurrentRoom(), kRoom);
+  EXPECT_TRUE(Journal("menu").empty());
+}
+
+// Before lines 34004 and 34009 the third character plays three clips, the
+// second with another character's clip and the scene sound; the corner
+// figure reacts to that clip, which goes once it has played.
+TEST_F(Room800007Test, TheSequencesBeforeLines34004And34009) {
+  struct Case {
+    uint32_t line;
+    uint32_t third[3];
+    uint32_t once;
+    uint32_t listen;
+    bool topHidden;
+  };
+  const Case cases[] = {{34004, {0x2220B, 0x2220C, 0x2220D}, 0x22214, 0x22215, true},
+                        {34009, {0x22210, 0x22211, 0x22212}, 0x22201, 0x22202, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    // At its second line index, as at its first.
+    Arrive({{kRequested, 1}});
+    Scene().StopAll(1);
+    Frame();
+    journal.clear();
+    Hook(true, c.line, 1, 1);
+    EXPECT_TRUE(Shown(c.third[0]));
+    EXPECT_TRUE(Playing(c.third[0]));
+    EXPECT_FALSE(Shown(0x2221B));
+    EXPECT_FALSE(Shown(c.once)) << "not before the first clip has played";
+    ASSERT_TRUE(RunUntil([&] { return Shown(c.third[1]); }, 100));
+    EXPECT_FALSE(Shown(c.third[0]));
+    EXPECT_TRUE(Shown(c.once));
+    EXPECT_TRUE(Playing(c.once));
+    EXPECT_FALSE(Shown(c.listen));
+    EXPECT_EQ(Shown(0x22205), !c.topHidden);
+    EXPECT_EQ(Journal("sound"), Lines{"sound 0xd0402"});
+    ASSERT_TRUE(RunUntil([&] { return Shown(c.third[2]); }, 100));
+    EXPECT_FALSE(Shown(c.third[1]));
+    EXPECT_TRUE(Playing(c.third[2]));
+    EXPECT_FALSE(Room()->IsHookThreadDetached()) << "no wait for the last clip";
+    for (uint32_t id : {c.third[0], c.third[1], c.third[2], c.once}) {
+      EXPECT_EQ(Clip(id)->m_nRepeat, 1u) << std::hex << id;
+    }
+    // The corner figure: the reaction once at 5 fps, its second part three
+    // times at 10 fps, then the rest again.
+    EXPECT_TRUE(Shown(kReacts));
+    EXPECT_FALSE(Shown(kRests));
+    EXPECT_EQ(Clip(kReacts)->GetFps(), 5);
+    EXPECT_EQ(Clip(kReacts)->m_nRepeat, 1u);
+    // The other character's clip goes once it has played, and the figure
+    // does not react to it again.
+    ASSERT_TRUE(RunUntil([&] { return !Shown(c.once); }, 100));
+    ASSERT_TRUE(RunUntil([&] { return Shown(kReactsOn); }, 100));
+    EXPECT_FALSE(Shown(kReacts));
+    EXPECT_TRUE(Playing(kReactsOn));
+    EXPECT_EQ(Clip(kReactsOn)->GetFps(), 10);
+    EXPECT_EQ(Clip(kReactsOn)->m_nRepeat, 3u);
+    ASSERT_TRUE(RunUntil([&] { return Shown(kRests); }, 100));
+    EXPECT_FALSE(Shown(kReactsOn));
+    EXPECT_TRUE(Playing(kRests));
+    EXPECT_EQ(Clip(kRests)->m_nMode, ANIM_LIST);
+    EXPECT_EQ(Clip(kRests)->GetFps(), 1);
+    Frames(20);
+    EXPECT_TRUE(Shown(kRests));
+    EXPECT_FALSE(Shown(kReacts));
+  }
+}
+
+// A clip that ends while the figure is in a reaction causes none; one
+// still shown when the figure is back at rest does.
+TEST_F(Room800007Test, TheCornerFigureReactsOnlyFromRest) {
+  Arrive({{kRequested, 1}});
+  Scene().StopAll(1);
+  Frame();
+  steps::Show(Scene(), kRests, 0);
+  steps::Show(Scene(), kReacts, 1);
+  Clip(kReacts)->SetRepeatCount(0);
+  Clip(kReacts)->Play(PLAY_PLAYING);
+  steps::Show(Scene(), 0x22214, 1);
+  Clip(0x22214)->SetRepeatCount(1);
+  Clip(0x22214)->Play(PLAY_PLAYING);
+  ASSERT_TRUE(RunUntil([&] { return !Shown(0x22214); }, 100));
+  // Back at rest: nothing left to react to.
+  steps::Show(Scene(), kReacts, 0);
+  steps::Show(Scene(), kRests, 1);
+  Frames(10);
+  EXPECT_TRUE(Shown(kRests));
+  EXPECT_FALSE(Shown(kReacts));
+  // A clip still shown when the figure rests again starts a reaction.
+  steps::Show(Scene(), 0x22201, 1);
+  Frame();
+  EXPECT_TRUE(Shown(kReacts));
+  EXPECT_FALSE(Shown(kRests));
+}
+
+// Before lines 34006 and 34014 the third character listens again; hooks of
+// other lines, or at the wrong side of a line, change nothing.
+TEST_F(Room800007Test, OtherHooksPutTheThirdCharacterBackOrDoNothing) {
+  for (uint32_t line : {34006u, 34014u}) {
+    SCOPED_TRACE(line);
+    Arrive({{kRequested, 1}});
+    Scene().StopAll(1);
+    Frame();
+    steps::ShowAll(Scene(), {0x2220D, 0x22212}, 1);
+    steps::Show(Scene(), 0x2221B, 0);
+    Lock(kThird, true);
+    Hook(true, line, 2, 2);
+    EXPECT_TRUE(Shown(0x2221B));
+    EXPECT_FALSE(Shown(0x2220D));
+    EXPECT_FALSE(Shown(0x22212));
+  }
+  struct Case {
+    bool before;
+    uint32_t line;
+  };
+  const Case nothing[] = {{true, 34001},  {true, 34005},  {true, 34015},  {false, 34004},
+                          {false, 34006}, {false, 34009}, {false, 34014}, {true, 34013},
+                          {true, 34016},  {false, 34016}, {false, 27094}, {false, 29243}};
+  for (const Case& c : nothing) {
+    SCOPED_TRACE(testing::Message() << (c.before ? "before " : "after ") << c.line);
+    Arrive({{kRequested, 1}});
+    Scene().StopAll(1);
+    Frame();
+    journal.clear();
+    const std::vector<uint32_t> shown = ShownClips();
+    EXPECT_EQ(HookFrames(c.before, c.line), 1) << "returns at once";
+    Frames(3);
+    EXPECT_EQ(ShownClips(), shown);
+    EXPECT_EQ(Var(kStandingClipsDue), 0);
+    EXPECT_TRUE(Journal("cutscene").empty());
+    EXPECT_TRUE(Journal("sound").empty());
+  }
+}
+
+// After line 34015: the fourth character's clip, the corner figure
+// reacting at its frame 6, the final clip with the figure watching, the
+// standing clips hidden once the fourth character is free, the third
+// character's last clip at frame 9, then cutscene 0x400005 and the final
+// room.
+TEST_F(Room800007Test, TheEndSequenceAfterLine34015) {
+  Arrive({{kRequested, 1}});
+  Scene().StopAll(1);
+  Frame();
+  journal.clear();
+  Lock(kFourth, true);
+  Hook(false, 34015, 0, 1);
+  EXPECT_TRUE(Shown(kFourthOnce));
+  EXPECT_TRUE(Playing(kFourthOnce));
+  EXPECT_EQ(Clip(kFourthOnce)->m_nRepeat, 1u);
+  for (uint32_t id : {0x22221u, 0x2221Fu, 0x22220u}) EXPECT_FALSE(Shown(id)) << std::hex << id;
+  // The figure waits for frame 6.
+  ASSERT_TRUE(RunUntil([&] { return Object(kFourthOnce).frame == 5; }, 100));
+  EXPECT_TRUE(Shown(kRests));
+  ASSERT_TRUE(RunUntil([&] { return Shown(kReacts); }, 100));
+  EXPECT_EQ(Object(kFourthOnce).frame, 6);
+  EXPECT_FALSE(Shown(kRests));
+  EXPECT_EQ(Clip(kReacts)->GetFps(), 5);
+
+  ASSERT_TRUE(RunUntil([&] { return Shown(kFinalClip); }, 100));
+  EXPECT_FALSE(Shown(kFourthOnce));
+  EXPECT_EQ(Clip(kFinalClip)->GetFps(), 5);
+  EXPECT_EQ(Clip(kFinalClip)->m_nRepeat, 1u);
+  EXPECT_TRUE(Playing(kFinalClip));
+  EXPECT_EQ(Var(kStandingClipsDue), 1);
+  Frame();
+  // While the final clip shows the figure watches, started afresh on every
+  // tick.
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_TRUE(Shown(kWatches));
+    EXPECT_EQ(Object(kWatches).frame, 1);
+    EXPECT_TRUE(Playing(kWatches));
+    for (uint32_t id : {kReacts, kReactsOn, kRests}) EXPECT_FALSE(Shown(id)) << std::hex << id;
+    Frames(10);
+  }
+  EXPECT_EQ(Clip(kWatches)->GetFps(), 1);
+  EXPECT_EQ(Clip(kWatches)->m_nRepeat, 0u);
+  // The fourth character is still held: its standing clips stay.
+  for (uint32_t id : {0x22202u, 0x22215u}) EXPECT_TRUE(Shown(id)) << std::hex << id;
+  EXPECT_EQ(Var(kStandingClipsDue), 1);
+  Lock(kFourth, false);
+  Frame();
+  for (uint32_t id : {0x22202u, 0x22215u, 0x22221u}) EXPECT_FALSE(Shown(id)) << std::hex << id;
+  EXPECT_EQ(Var(kStandingClipsDue), 0);
+
+  // Frame 9 of the final clip: the third character's last clip, forced
+  // past the conversation's hold.
+  Lock(kThird, true);
+  Lock(kFirst, true);
+  steps::Show(Scene(), 0x22202, 1, steps::kForced);
+  ASSERT_TRUE(RunUntil([&] { return Object(kFinalClip).frame == 8; }, 100));
+  EXPECT_FALSE(Shown(0x22213));
+  EXPECT_TRUE(Shown(0x2221B));
+  ASSERT_TRUE(RunUntil([&] { return Object(kFinalClip).frame == 9; }, 100));
+  Frame();
+  EXPECT_TRUE(Shown(0x22213));
+  EXPECT_FALSE(Shown(0x2221B));
+  EXPECT_FALSE(Shown(0x22202));
+
+  // A conversation still running when the final clip ends is stopped.
+  Scene().HeroSay(34001);
+  ASSERT_TRUE(RunUntil([&] { return InCutscene(); }, 100));
+  EXPECT_FALSE(Shown(kFinalClip));
+  EXPECT_EQ(CurrentRoom(), kRoom);
+  EXPECT_EQ(Journal("cutscene"), Lines{"cutscene 0x400005"});
+  ASSERT_TRUE(RunUntil([&] { return CurrentRoom() == kFinalRoom; }, 20));
+  EXPECT_EQ(Journal("room"), Lines{"room 0x1000001"});
+  journal.clear();
+  Frames(60);
+  EXPECT_TRUE(Journal("line 340").empty());
+}
+
+// The last clip of the conversation ends the scene even when the fourth
+// character's clip never shows the frame the corner figure waits for: the
+// wait ends with the clip, and the figure reacts all the same.
+TEST_F(Room800007Test, TheFigureDoesNotWaitForAFrameThatNeverComes) {
+  Arrive({{kRequested, 1}});
+  Scene().StopAll(1);
+  Frame();
+  Clip(kFourthOnce)->SetMode(ANIM_LIST);
+  Clip(kFourthOnce)->SetFrameList({1, 2, 3});
+  Hook(false, 34015, 0, 1);
+  ASSERT_TRUE(RunUntil([&] { return Shown(kReacts) || Shown(kWatches); }, 100));
+  EXPECT_FALSE(Shown(kRests));
+  ASSERT_TRUE(RunUntil([&] { return CurrentRoom() == kFinalRoom; }, 200));
+  EXPECT_EQ(Journal("cutscene"), Lines{"cutscene 0x400005"});
+}
+
+// The whole scene as the conversation of the data set plays it: every line
+// in order, the scene sound with each sequence, the end sequence, and with
+// the conversation over the standing clips hidden; then the cutscene, with
+// the hero still hidden and input still off, and the final room.
+TEST_F(Room800007Test, TheWholeSceneEndsInTheFinalRoom) {
+  Arrive();
+  ASSERT_TRUE(RunUntil([this] { return InCutscene(); }, 3000));
+  EXPECT_EQ(Journal("line"),
+            (Lines{"line 34001:0", "line 34002:0", "line 34003:0", "line 34004:0", "line 34005:0",
+                   "line 34006:0", "line 34009:0", "line 34014:0", "line 34015:0"}));
+  EXPECT_EQ(Journal("sound"), (Lines{"sound 0xd0401", "sound 0xd0402", "sound 0xd0402"}));
+  EXPECT_EQ(Journal("cutscene"), Lines{"cutscene 0x400005"});
+  for (uint32_t id : {0x22202u, 0x22215u, 0x22221u, 0x2221Bu, kFinalClip}) {
+    EXPECT_FALSE(Shown(id)) << std::hex << id;
+  }
+  EXPECT_TRUE(Shown(0x22213));
+  EXPECT_TRUE(Shown(kWatches));
+  EXPECT_EQ(Var(kStandingClipsDue), 0);
+  EXPECT_FALSE(Hero().visible);
+  EXPECT_FALSE(Scene().IsInputEnabled());
+  ASSERT_TRUE(RunUntil([this] { return CurrentRoom() == kFinalRoom; }, 20));
+}
+
+}  // namespace
+}  // namespace kit::room800007test
