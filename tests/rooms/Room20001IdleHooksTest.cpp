@@ -215,7 +215,7 @@ TEST_F(Room20001IdleHooksTest, TheLineHooksStageTheConversations) {
       {.name = "6694",
        .before = false,
        .text = 6694,
-       .visible = {{0x2063A, true}, {0x20649, false}, {0x20647, false}},
+       .visible = {{kCarer, false}, {0x2063A, true}, {0x20649, false}, {0x20647, false}},
        .journal = {"sound 0xd0081"}},
       {.name = "6107 gives the shelf item",
        .before = false,
@@ -292,21 +292,31 @@ TEST_F(Room20001IdleHooksTest, TheSideDoorOpenedByALineLeadsToRoom20003) {
   EXPECT_EQ(CurrentRoom(), 0x20003u);
 }
 
-TEST_F(Room20001IdleHooksTest, TheHerosDoubleShowsItsShadowOnlyWithTheSetting) {
-  for (bool withShadows : {false, true}) {
-    shadows = withShadows;
-    EnterAt({250, 200});
-    Scene().GetRoomManager()->GetCurrentRoom()->PostDialogueHook(
-        {.before = 1, .talkerIndex = 0, .textId = 6012, .lineIndex = 0, .lineKind = 7});
-    ASSERT_TRUE(RunUntil([&] { return !Hero().visible; }, 20));
-    EXPECT_TRUE(Visible(0x20648));
-    EXPECT_EQ(Visible(0x10589), withShadows);
-    // Two passes at one frame per second.
-    EXPECT_EQ(Clip(0x20648)->m_nRepeat, 2u);
-    EXPECT_EQ(Clip(0x20648)->GetFps(), 1);
-    ASSERT_TRUE(RunUntil([&] { return Hero().visible; }, 300));
-    EXPECT_FALSE(Visible(0x20648));
-    EXPECT_FALSE(Visible(0x10589));
+TEST_F(Room20001IdleHooksTest, TheHerosDoublesShowTheirShadowOnlyWithTheSetting) {
+  // The line before which the hero gives way to a double, the double, and
+  // how it plays (passes, frames per second).
+  const struct {
+    uint32_t text;
+    uint32_t double_;
+    uint32_t passes;
+    int fps;
+  } doubles[] = {{6012, 0x20648, 2, 1}, {6581, 0x2064B, 1, 3}};
+  for (const auto& d : doubles) {
+    for (bool withShadows : {false, true}) {
+      SCOPED_TRACE(d.text);
+      shadows = withShadows;
+      EnterAt({250, 200});
+      Scene().GetRoomManager()->GetCurrentRoom()->PostDialogueHook(
+          {.before = 1, .talkerIndex = 0, .textId = d.text, .lineIndex = 0, .lineKind = 7});
+      ASSERT_TRUE(RunUntil([&] { return !Hero().visible; }, 20));
+      EXPECT_TRUE(Visible(d.double_));
+      EXPECT_EQ(Visible(0x10589), withShadows);
+      EXPECT_EQ(Clip(d.double_)->m_nRepeat, d.passes);
+      EXPECT_EQ(Clip(d.double_)->GetFps(), d.fps);
+      ASSERT_TRUE(RunUntil([&] { return Hero().visible; }, 300));
+      EXPECT_FALSE(Visible(d.double_));
+      EXPECT_FALSE(Visible(0x10589));
+    }
   }
 }
 
