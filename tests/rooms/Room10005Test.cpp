@@ -54,6 +54,8 @@ class Room10005Test : public RoomTest {
 TEST_F(Room10005Test, EnterBuildsTheRoomFromItsEntries) {
   Enter();
   CScene& scene = Scene();
+  ASSERT_NE(scene.FindTrack(0xC000D), nullptr);
+  EXPECT_EQ(scene.FindTrack(0xC000D)->entryId, 0x200000Du);
   const tables::Made made[] = {{0x20505, 0x80505}, {0x20503, 0x80503}, {0x20501, 0x80501},
                                {0x20502, 0x80502}, {0x20504, 0x80504}, {0x20506, 0x80506},
                                {0x20507, 0x80507}, {0x20508, 0x80508}, {0x20509, 0x80509},
