@@ -193,6 +193,10 @@ void WaitForFrame(CRoom& room, uint32_t clipId, int frame, int kind) {
       kPollMs);
 }
 
+void WaitForHeroWalk(CRoom& room) { WaitForHero(room, &CActor::m_bWalkDone); }
+
+void WaitForHeroAction(CRoom& room) { WaitForHero(room, &CActor::m_bActionDone); }
+
 void CameraWait(CRoom& room, int x) {
   CScene& scene = SceneOf(room);
   scene.SetCamera(1, x);

@@ -89,6 +89,11 @@ void WaitForClip(CRoom& room, uint32_t clipId);
 // On a playing clip: arms its wait for `frame` and waits until it showed it
 // (or finished, or is hidden or gone).
 void WaitForFrame(CRoom& room, uint32_t clipId, int frame, int kind = 1);
+// For scripts that started a walk or a turn earlier and did other things
+// meanwhile: until the hero's walk (or action) is done, or at once when he
+// is hidden or there is none.
+void WaitForHeroWalk(CRoom& room);
+void WaitForHeroAction(CRoom& room);
 // Centres the camera on x and waits until it settled.
 void CameraWait(CRoom& room, int x);
 // The cutscene: chosen, requested at the end of the tick, waited for. The

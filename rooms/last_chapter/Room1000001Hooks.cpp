@@ -7,7 +7,6 @@
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
 #include "objects/SpriteGroup.h"
-#include "rooms/HeroWaitSteps.h"
 #include "rooms/LineHooks.h"
 #include "rooms/RoomObjects.h"
 #include "rooms/RoomSteps.h"

@@ -8,7 +8,6 @@
 #include "objects/SpriteGroup.h"
 #include "platform/Random.h"
 #include "rooms/ClipSteps.h"
-#include "rooms/HeroWaitSteps.h"
 #include "rooms/IdleSequence.h"
 #include "rooms/LineHooks.h"
 #include "rooms/RoomExits.h"
