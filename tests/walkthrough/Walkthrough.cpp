@@ -1,5 +1,7 @@
 #include "tests/walkthrough/Walkthrough.h"
 
+#include <algorithm>
+
 namespace walk {
 
 namespace {
@@ -38,24 +40,56 @@ void PopupVerb(test::InputScript& script, int x, int y, int dx, int dy, int wait
 constexpr int kFirstCellX = 50, kFirstCellY = 77;
 constexpr int kCellDx = 24 + 17, kCellDy = 24 + 7;
 
+// The menu's list row that shows the last of `rows` rows once the list is
+// scrolled to its end: three rows show at a time.
+int LastRow(int rows) { return std::min(rows, 3) - 1; }
+
+// Both loads end with the list's OK 60 frames before the stage's own steps,
+// which start kLoadFrames after the stage's start: the loaded room has
+// started by then.
+constexpr int kAfterTheLoad = 60;
+
+// The start screen's Load opens the menu, whose list holds slot 0 alone.
+void LoadFromTheStartScreen(test::InputScript& s) {
+  s.Wait(25);
+  s.Tap(160, 142, 30);
+  s.MenuLoad();
+  s.MenuRow(0);
+  s.MenuOk(kAfterTheLoad);
+}
+
+// The menu key, Load, and the newest of the `saved` games.
+void LoadFromTheGame(test::InputScript& s, int saved) {
+  s.Key("up", 45);
+  s.MenuLoad();
+  s.MenuDown();
+  s.MenuRow(LastRow(saved));
+  s.MenuOk(kAfterTheLoad);
+}
+
+// The menu key, Save, the free slot after the `saved` games under a name,
+// and the menu key back to the game.
+void SaveFromTheGame(test::InputScript& s, int saved) {
+  s.Key("up", 45);
+  s.MenuSave();
+  s.MenuDown();
+  s.MenuRow(LastRow(saved + 1), 15);
+  s.MenuType("W", 15);
+  s.MenuOk(30);
+  s.Key("up", 40);
+}
+
 }  // namespace
 
 StageBuilder::StageBuilder(std::string name) {
   m_stage.name = std::move(name);
-  // The start screen's Load opens the menu; the game saved in slot 0 is
-  // loaded.
-  test::InputScript& s = m_script;
-  s.Wait(20);
-  s.Tap(160, 142, 30);
-  s.MenuLoad();
-  s.MenuRow(0);
-  s.MenuOk(60);
+  m_script.Wait(kLoadFrames);
 }
 
 StageBuilder StageBuilder::NewGame(std::string name) {
   StageBuilder b;
   b.m_stage.name = std::move(name);
-  b.m_stage.slot = 0;
+  b.m_stage.newGame = true;
   b.Wait(40);
   b.Tap(160, 172, 40);  // New Game on the start screen
   b.Tap(160, 120, 70);  // a tap skips the opening cutscene
@@ -117,21 +151,14 @@ void StageBuilder::Shows(uint32_t entry, bool shown) {
 }
 
 Stage StageBuilder::SaveAndQuit(Checkpoint checkpoint) {
-  test::InputScript& s = m_script;
   Align();
-  s.Wait(kDumpEvery);
-  m_stage.heroFrame = s.Frame() - kDumpEvery;
-  s.SaveFromGame(m_stage.slot, "W", 40);
-  s.Key("up", 45);
-  s.MenuQuit();
+  m_script.Wait(kDumpEvery);
+  m_stage.heroFrame = m_script.Frame() - kDumpEvery;
   m_stage.checkpoint = std::move(checkpoint);
   return Done();
 }
 
-Stage StageBuilder::Close() {
-  m_script.Close();
-  return Done();
-}
+Stage StageBuilder::Close() { return Done(); }
 
 Stage StageBuilder::SideTrip() {
   m_stage.sideTrip = true;
@@ -153,10 +180,43 @@ std::vector<Stage> AllStages() {
   return all;
 }
 
+Run Join(const std::vector<Stage>& stages) {
+  test::InputScript s;
+  Run run;
+  // The games on disk: a tool-made game in slot 0, then one per save.
+  int saved = 0;
+  for (const Stage& stage : stages) {
+    s.Wait((kDumpEvery - s.Frame() % kDumpEvery) % kDumpEvery);
+    if (stage.newGame) {
+      saved = 0;
+    } else if (s.Frame() == 0) {
+      LoadFromTheStartScreen(s);
+      saved = 1;
+    } else {
+      LoadFromTheGame(s, saved);
+    }
+    const int start = stage.newGame ? s.Frame() : s.Frame() - kLoadFrames;
+    s.Add(stage.input, start);
+    s.Wait(start + stage.frames - s.Frame());
+    run.starts.push_back(start);
+    run.slots.push_back(stage.checkpoint ? saved : -1);
+    if (stage.checkpoint) SaveFromTheGame(s, saved++);
+  }
+  if (!stages.empty() && stages.back().checkpoint) {
+    s.Key("up", 45);
+    s.MenuQuit();
+  } else {
+    s.Close();
+  }
+  run.input = s.Text();
+  run.frames = s.Frame();
+  return run;
+}
+
 std::vector<std::vector<Stage>> Parts() {
   std::vector<std::vector<Stage>> parts;
   for (Stage& stage : AllStages()) {
-    if (parts.empty() || stage.from) parts.emplace_back();
+    if (parts.empty() || stage.from || stage.newGame) parts.emplace_back();
     parts.back().push_back(std::move(stage));
   }
   return parts;
