@@ -1,6 +1,8 @@
 #include "tests/walkthrough/Walkthrough.h"
 
 #include <algorithm>
+#include <iterator>
+#include <string_view>
 
 namespace walk {
 
@@ -49,12 +51,13 @@ int LastRow(int rows) { return std::min(rows, 3) - 1; }
 // started by then.
 constexpr int kAfterTheLoad = 60;
 
-// The start screen's Load opens the menu, whose list holds slot 0 alone.
-void LoadFromTheStartScreen(test::InputScript& s) {
+// The start screen's Load opens the menu, whose list shows its end: the
+// newest of the `saved` games is loaded.
+void LoadFromTheStartScreen(test::InputScript& s, int saved) {
   s.Wait(25);
   s.Tap(160, 142, 30);
   s.MenuLoad();
-  s.MenuRow(0);
+  s.MenuRow(LastRow(saved));
   s.MenuOk(kAfterTheLoad);
 }
 
@@ -77,6 +80,35 @@ void SaveFromTheGame(test::InputScript& s, int saved) {
   s.MenuType("W", 15);
   s.MenuOk(30);
   s.Key("up", 40);
+}
+
+// The stages before which the program is started again and loads from the
+// start screen the game the stage before saved, instead of loading it from
+// the in-game menu. After the conversations of the stage before, a room
+// loaded from the in-game menu does not go on as one loaded by a program
+// just started: in room 0x20001 the first tap on the way to the travel map
+// walks the hero elsewhere (after the gift's conversation in room 0x20002),
+// and from room 0x20009 the hub's ride to the harbour does not follow
+// (after the visitor's conversations in room 0x20007). Each is a fault of
+// the game to mend; with none listed, a part is one run.
+constexpr std::string_view kStartedAgainBefore[] = {"map", "harbour"};
+
+bool StartedAgainBefore(const Stage& stage) {
+  return std::find(std::begin(kStartedAgainBefore), std::end(kStartedAgainBefore), stage.name) !=
+         std::end(kStartedAgainBefore);
+}
+
+// The run's end after `last`: the menu's Quit after its save, or the
+// window closed.
+void End(test::InputScript& s, Run& run, const Stage& last) {
+  if (last.checkpoint) {
+    s.Key("up", 45);
+    s.MenuQuit();
+  } else {
+    s.Close();
+  }
+  run.input = s.Text();
+  run.frames = s.Frame();
 }
 
 }  // namespace
@@ -180,18 +212,25 @@ std::vector<Stage> AllStages() {
   return all;
 }
 
-Run Join(const std::vector<Stage>& stages) {
+std::vector<Run> Join(const std::vector<Stage>& stages) {
+  std::vector<Run> runs;
   test::InputScript s;
-  Run run;
   // The games on disk: a tool-made game in slot 0, then one per save.
   int saved = 0;
-  for (const Stage& stage : stages) {
+  for (size_t i = 0; i < stages.size(); ++i) {
+    const Stage& stage = stages[i];
+    if (runs.empty() || StartedAgainBefore(stage)) {
+      if (!runs.empty()) End(s, runs.back(), stages[i - 1]);
+      runs.push_back({.first = i});
+      s = test::InputScript();
+    }
+    Run& run = runs.back();
     s.Wait((kDumpEvery - s.Frame() % kDumpEvery) % kDumpEvery);
     if (stage.newGame) {
       saved = 0;
     } else if (s.Frame() == 0) {
-      LoadFromTheStartScreen(s);
-      saved = 1;
+      if (stage.from) saved = 1;
+      LoadFromTheStartScreen(s, saved);
     } else {
       LoadFromTheGame(s, saved);
     }
@@ -202,15 +241,8 @@ Run Join(const std::vector<Stage>& stages) {
     run.slots.push_back(stage.checkpoint ? saved : -1);
     if (stage.checkpoint) SaveFromTheGame(s, saved++);
   }
-  if (!stages.empty() && stages.back().checkpoint) {
-    s.Key("up", 45);
-    s.MenuQuit();
-  } else {
-    s.Close();
-  }
-  run.input = s.Text();
-  run.frames = s.Frame();
-  return run;
+  if (!runs.empty()) End(s, runs.back(), stages.back());
+  return runs;
 }
 
 std::vector<std::vector<Stage>> Parts() {

@@ -6,7 +6,9 @@
 // walkthrough, its stages joined in order, is one run of the program: it
 // starts with a new game, or with the game the data-set tool wrote loaded
 // from the start screen, and every later stage loads from the in-game menu
-// what the stage before saved there, as a player would.
+// what the stage before saved there, as a player would. (Before a few
+// stages, listed in Walkthrough.cpp with why, the program is started again
+// instead, and loads that game from the start screen.)
 //
 // The saves: the menu's list holds one hundred slots, three rows at a
 // time, and a run of the whole story saves fewer games than that, so each
@@ -19,6 +21,7 @@
 // and the tap brings the free row (in save mode) or the newest game (in
 // load mode) onto the list's last row; where there is nothing to scroll the
 // arrow is off and the tap does nothing.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -99,21 +102,27 @@ struct Stage {
   std::function<tools::SaveGameImage()> from{};
 };
 
-// A part of the walkthrough joined into one run of the program.
+// A run of the program: stages of a part joined.
 struct Run {
   // The input script, and the frame its last step enters before.
   std::string input;
   int frames = 0;
-  // For each stage: the frame of the run where it starts (its own frame 0,
-  // a dumped frame), and the slot its game was saved into (-1: none).
+  // The index of its first stage in the part.
+  size_t first = 0;
+  // For each of its stages: the frame of the run where it starts (its own
+  // frame 0, a dumped frame), and the slot its game was saved into (-1:
+  // none).
   std::vector<int> starts{};
   std::vector<int> slots{};
 };
 
-// The stages joined in order; the first starts a new game or loads slot 0
-// from the start screen. The run quits from the menu after the last save,
-// or closes the window after a last stage that saves nothing.
-Run Join(const std::vector<Stage>& stages);
+// A part's stages joined in order into one run, or into several where the
+// program is started again before a stage (Walkthrough.cpp lists them, with
+// why). A run's first stage starts a new game or loads from the start
+// screen: the tool-made game in slot 0, or the newest game the run before
+// saved. A run quits from the menu after its last save, or closes the
+// window after a last stage that saves nothing.
+std::vector<Run> Join(const std::vector<Stage>& stages);
 
 // Builds a stage's script: each step's frame checks fall on dumped frames.
 class StageBuilder {

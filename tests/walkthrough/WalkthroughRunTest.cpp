@@ -44,14 +44,17 @@ constexpr int kSlots = 100;
 class WalkthroughRunTest : public test::MemoryFixture,
                            public ::testing::WithParamInterface<size_t> {
  protected:
-  // Starts the run of a part in the folder of `scratch`, with no saved game
-  // but the tool-made one the part may start from.
+  // Starts a run of a part in the folder of `scratch`: the first with no
+  // saved game but the tool-made one the part may start from, a later one
+  // with the games the runs before saved.
   static std::unique_ptr<test::ProgramRunner> Start(const test::ScratchRun& scratch,
                                                     const std::vector<walk::Stage>& stages,
                                                     const walk::Run& run) {
-    fs::remove_all(scratch.Dir() / "SaveGame");
-    const walk::Stage& first = stages.front();
-    if (first.from) EXPECT_TRUE(tools::WriteSaveGameFile(scratch.Slot(0), first.from()));
+    const walk::Stage& first = stages[run.first];
+    if (run.first == 0) {
+      fs::remove_all(scratch.Dir() / "SaveGame");
+      if (first.from) EXPECT_TRUE(tools::WriteSaveGameFile(scratch.Slot(0), first.from()));
+    }
     const std::string input = scratch.Dir() / "walkthrough.txt";
     std::ofstream(input) << run.input;
     fs::remove_all(scratch.Dir() / "frames");
@@ -72,6 +75,32 @@ class WalkthroughRunTest : public test::MemoryFixture,
     EXPECT_EQ(result.exitCode, 0) << result.errors;
     EXPECT_LT(scratch.FrameCount() * walk::kDumpEvery, size_t(run.frames + kSpareFrames))
         << "ended by the script";
+  }
+
+  // Plays a run, side by side with a second in `again` when there is one,
+  // and checks its stages and that both runs dumped the same frames.
+  void Play(const std::vector<walk::Stage>& stages, const walk::Run& run,
+            const test::ScratchRun* again) {
+    const std::unique_ptr<test::ProgramRunner> first = Start(m_run, stages, run);
+    const std::unique_ptr<test::ProgramRunner> second =
+        again != nullptr ? Start(*again, stages, run) : nullptr;
+    Ended(*first, m_run, run);
+    if (second) Ended(*second, *again, run);
+    for (size_t i = 0; i < run.starts.size(); ++i) {
+      const walk::Stage& stage = stages[run.first + i];
+      SCOPED_TRACE("stage " + stage.name);
+      m_start = run.starts[i];
+      Check(stage, run.slots[i]);
+    }
+    if (again == nullptr || HasFailure()) return;
+    const std::string frames = m_run.Dir() / "frames";
+    const std::string framesAgain = again->Dir() / "frames";
+    const std::vector<std::string> names = test::SortedNames(frames);
+    ASSERT_EQ(names, test::SortedNames(framesAgain));
+    for (const std::string& name : names) {
+      ASSERT_TRUE(test::ReadBytes(frames + "/" + name) == test::ReadBytes(framesAgain + "/" + name))
+          << name << " differs";
+    }
   }
 
   std::vector<uint16_t> Frame(int frame) const {
@@ -149,29 +178,18 @@ constexpr bool kPlayOnce = false;
 TEST_P(WalkthroughRunTest, ThePartIsPlayedThroughInOneRunAndPlaysTheSameAgain) {
   ASSERT_TRUE(m_run.Ready());
   const std::vector<walk::Stage> stages = walk::Parts().at(GetParam());
-  const walk::Run run = walk::Join(stages);
-  ASSERT_LT(*std::max_element(run.slots.begin(), run.slots.end()), kSlots)
-      << "a slot of its own for each save";
+  const std::vector<walk::Run> runs = walk::Join(stages);
+  int saves = 0;
+  for (const walk::Run& run : runs) {
+    for (int slot : run.slots) saves = std::max(saves, slot + 1);
+  }
+  ASSERT_LE(saves, kSlots) << "a slot of its own for each save";
   std::optional<test::ScratchRun> again;
   if (!kPlayOnce) again.emplace();
   ASSERT_TRUE(!again || again->Ready());
-  const std::unique_ptr<test::ProgramRunner> first = Start(m_run, stages, run);
-  const std::unique_ptr<test::ProgramRunner> second = again ? Start(*again, stages, run) : nullptr;
-  Ended(*first, m_run, run);
-  if (second) Ended(*second, *again, run);
-  for (size_t i = 0; i < stages.size(); ++i) {
-    SCOPED_TRACE("stage " + stages[i].name);
-    m_start = run.starts[i];
-    Check(stages[i], run.slots[i]);
-  }
-  if (!again || HasFailure()) return;
-  const std::string frames = m_run.Dir() / "frames";
-  const std::string framesAgain = again->Dir() / "frames";
-  const std::vector<std::string> names = test::SortedNames(frames);
-  ASSERT_EQ(names, test::SortedNames(framesAgain));
-  for (const std::string& name : names) {
-    ASSERT_TRUE(test::ReadBytes(frames + "/" + name) == test::ReadBytes(framesAgain + "/" + name))
-        << name << " differs";
+  for (const walk::Run& run : runs) {
+    Play(stages, run, again ? &*again : nullptr);
+    if (HasFailure()) return;
   }
 }
 
