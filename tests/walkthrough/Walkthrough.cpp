@@ -87,10 +87,11 @@ void SaveFromTheGame(test::InputScript& s, int saved) {
 // the in-game menu. After the conversations of the stage before, a room
 // loaded from the in-game menu does not go on as one loaded by a program
 // just started: in room 0x20001 the first tap on the way to the travel map
-// walks the hero elsewhere (after the gift's conversation in room 0x20002),
-// and from room 0x20009 the hub's ride to the harbour does not follow
-// (after the visitor's conversations in room 0x20007). Each is a fault of
-// the game to mend; with none listed, a part is one run.
+// walks the hero elsewhere (after the gift's conversation in room 0x20002;
+// a tap 340 frames after the load, or a first tap elsewhere, goes on as it
+// should), and after the visitor's conversations in room 0x20007 the
+// harbour's scene that the hub's man leads to shows none of its lines.
+// Each is a fault of the game to mend; with none listed, a part is one run.
 constexpr std::string_view kStartedAgainBefore[] = {"map", "harbour"};
 
 bool StartedAgainBefore(const Stage& stage) {
