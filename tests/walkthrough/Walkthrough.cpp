@@ -84,14 +84,15 @@ void SaveFromTheGame(test::InputScript& s, int saved) {
 
 // The stages before which the program is started again and loads from the
 // start screen the game the stage before saved, instead of loading it from
-// the in-game menu. After the conversations of the stage before, a room
-// loaded from the in-game menu does not go on as one loaded by a program
-// just started: in room 0x20001 the first tap on the way to the travel map
-// walks the hero elsewhere (after the gift's conversation in room 0x20002;
-// a tap 340 frames after the load, or a first tap elsewhere, goes on as it
-// should), and after the visitor's conversations in room 0x20007 the
-// harbour's scene that the hub's man leads to shows none of its lines.
-// Each is a fault of the game to mend; with none listed, a part is one run.
+// the in-game menu: their first steps were timed on a program just started.
+// A room's idle chains draw their passes at random, and after the play
+// before the draws differ: in room 0x20001 the map stage's first tap comes
+// while the speaker's chain holds the event script, the event queue keeps
+// only the newest event, and the tap is lost (the hero walks to the point
+// tapped but not on to the map); a tap 340 frames after the load is taken.
+// The harbour stage's conversation in the hub is most likely lost the same
+// way. Each goes once its stage waits for the room to take its input; with
+// none listed, a part is one run.
 constexpr std::string_view kStartedAgainBefore[] = {"map", "harbour"};
 
 bool StartedAgainBefore(const Stage& stage) {
