@@ -51,6 +51,14 @@ class InputScript {
   }
   // Closes the window.
   void Close() { m_text << m_frame << " close\n"; }
+  // Another script's steps, its frame 0 put at frame `at` of this one,
+  // which goes on from where it is.
+  void Add(const std::string& steps, int at) {
+    std::istringstream lines(steps);
+    int frame = 0;
+    std::string rest;
+    while (lines >> frame && std::getline(lines, rest)) m_text << at + frame << rest << '\n';
+  }
 
   // The open menu: its Load, Save and Quit buttons (Quit answered with the
   // quit box's OK), a row of its list, its OK, and a name typed on its
@@ -63,6 +71,8 @@ class InputScript {
     Tap(135, 162, 30);
   }
   void MenuRow(int row, int wait = 10) { Tap(40, 26 + 21 * row, wait); }
+  // The list's down arrow, tapped left of the scroll thumb's track.
+  void MenuDown(int wait = 10) { Tap(175, 78, wait); }
   void MenuOk(int wait = 30) { Tap(55, 204, wait); }
   void MenuType(const std::string& name, int wait = 10) {
     for (char c : name) {

@@ -55,9 +55,11 @@ class ScratchRun {
     return extra;
   }
 
-  // The file of saved-game slot 0 to 9.
+  // The file of saved-game slot 0 to 99.
   std::string Slot(int slot) const {
-    return m_dir / ("SaveGame/Pemblet0" + std::to_string(slot) + ".gam");
+    char name[32];
+    std::snprintf(name, sizeof name, "SaveGame/Pemblet%02d.gam", slot);
+    return m_dir / name;
   }
 
   // Runs the program headless under the fixed-step clock on the input

@@ -1,5 +1,9 @@
 #include "tests/walkthrough/Walkthrough.h"
 
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+
 namespace walk {
 
 namespace {
@@ -38,24 +42,88 @@ void PopupVerb(test::InputScript& script, int x, int y, int dx, int dy, int wait
 constexpr int kFirstCellX = 50, kFirstCellY = 77;
 constexpr int kCellDx = 24 + 17, kCellDy = 24 + 7;
 
+// The menu's list row that shows the last of `rows` rows once the list is
+// scrolled to its end: three rows show at a time.
+int LastRow(int rows) { return std::min(rows, 3) - 1; }
+
+// Both loads end with the list's OK 60 frames before the stage's own steps,
+// which start kLoadFrames after the stage's start: the loaded room has
+// started by then.
+constexpr int kAfterTheLoad = 60;
+
+// The start screen's Load opens the menu, whose list shows its end: the
+// newest of the `saved` games is loaded.
+void LoadFromTheStartScreen(test::InputScript& s, int saved) {
+  s.Wait(25);
+  s.Tap(160, 142, 30);
+  s.MenuLoad();
+  s.MenuRow(LastRow(saved));
+  s.MenuOk(kAfterTheLoad);
+}
+
+// The menu key, Load, and the newest of the `saved` games.
+void LoadFromTheGame(test::InputScript& s, int saved) {
+  s.Key("up", 45);
+  s.MenuLoad();
+  s.MenuDown();
+  s.MenuRow(LastRow(saved));
+  s.MenuOk(kAfterTheLoad);
+}
+
+// The menu key, Save, the free slot after the `saved` games under a name,
+// and the menu key back to the game.
+void SaveFromTheGame(test::InputScript& s, int saved) {
+  s.Key("up", 45);
+  s.MenuSave();
+  s.MenuDown();
+  s.MenuRow(LastRow(saved + 1), 15);
+  s.MenuType("W", 15);
+  s.MenuOk(30);
+  s.Key("up", 40);
+}
+
+// The stages before which the program is started again and loads from the
+// start screen the game the stage before saved, instead of loading it from
+// the in-game menu: their first steps were timed on a program just started.
+// A room's idle chains draw their passes at random, and after the play
+// before the draws differ: in room 0x20001 the map stage's first tap comes
+// while the speaker's chain holds the event script, the event queue keeps
+// only the newest event, and the tap is lost (the hero walks to the point
+// tapped but not on to the map); a tap 340 frames after the load is taken.
+// The harbour stage's conversation in the hub is most likely lost the same
+// way. Each goes once its stage waits for the room to take its input; with
+// none listed, a part is one run.
+constexpr std::string_view kStartedAgainBefore[] = {"map", "harbour"};
+
+bool StartedAgainBefore(const Stage& stage) {
+  return std::find(std::begin(kStartedAgainBefore), std::end(kStartedAgainBefore), stage.name) !=
+         std::end(kStartedAgainBefore);
+}
+
+// The run's end after `last`: the menu's Quit after its save, or the
+// window closed.
+void End(test::InputScript& s, Run& run, const Stage& last) {
+  if (last.checkpoint) {
+    s.Key("up", 45);
+    s.MenuQuit();
+  } else {
+    s.Close();
+  }
+  run.input = s.Text();
+  run.frames = s.Frame();
+}
+
 }  // namespace
 
 StageBuilder::StageBuilder(std::string name) {
   m_stage.name = std::move(name);
-  // The start screen's Load opens the menu; the game saved in slot 0 is
-  // loaded.
-  test::InputScript& s = m_script;
-  s.Wait(20);
-  s.Tap(160, 142, 30);
-  s.MenuLoad();
-  s.MenuRow(0);
-  s.MenuOk(60);
+  m_script.Wait(kLoadFrames);
 }
 
 StageBuilder StageBuilder::NewGame(std::string name) {
   StageBuilder b;
   b.m_stage.name = std::move(name);
-  b.m_stage.slot = 0;
+  b.m_stage.newGame = true;
   b.Wait(40);
   b.Tap(160, 172, 40);  // New Game on the start screen
   b.Tap(160, 120, 70);  // a tap skips the opening cutscene
@@ -117,21 +185,14 @@ void StageBuilder::Shows(uint32_t entry, bool shown) {
 }
 
 Stage StageBuilder::SaveAndQuit(Checkpoint checkpoint) {
-  test::InputScript& s = m_script;
   Align();
-  s.Wait(kDumpEvery);
-  m_stage.heroFrame = s.Frame() - kDumpEvery;
-  s.SaveFromGame(m_stage.slot, "W", 40);
-  s.Key("up", 45);
-  s.MenuQuit();
+  m_script.Wait(kDumpEvery);
+  m_stage.heroFrame = m_script.Frame() - kDumpEvery;
   m_stage.checkpoint = std::move(checkpoint);
   return Done();
 }
 
-Stage StageBuilder::Close() {
-  m_script.Close();
-  return Done();
-}
+Stage StageBuilder::Close() { return Done(); }
 
 Stage StageBuilder::SideTrip() {
   m_stage.sideTrip = true;
@@ -153,10 +214,43 @@ std::vector<Stage> AllStages() {
   return all;
 }
 
+std::vector<Run> Join(const std::vector<Stage>& stages) {
+  std::vector<Run> runs;
+  test::InputScript s;
+  // The games on disk: a tool-made game in slot 0, then one per save.
+  int saved = 0;
+  for (size_t i = 0; i < stages.size(); ++i) {
+    const Stage& stage = stages[i];
+    if (runs.empty() || StartedAgainBefore(stage)) {
+      if (!runs.empty()) End(s, runs.back(), stages[i - 1]);
+      runs.push_back({.first = i});
+      s = test::InputScript();
+    }
+    Run& run = runs.back();
+    s.Wait((kDumpEvery - s.Frame() % kDumpEvery) % kDumpEvery);
+    if (stage.newGame) {
+      saved = 0;
+    } else if (s.Frame() == 0) {
+      if (stage.from) saved = 1;
+      LoadFromTheStartScreen(s, saved);
+    } else {
+      LoadFromTheGame(s, saved);
+    }
+    const int start = stage.newGame ? s.Frame() : s.Frame() - kLoadFrames;
+    s.Add(stage.input, start);
+    s.Wait(start + stage.frames - s.Frame());
+    run.starts.push_back(start);
+    run.slots.push_back(stage.checkpoint ? saved : -1);
+    if (stage.checkpoint) SaveFromTheGame(s, saved++);
+  }
+  if (!runs.empty()) End(s, runs.back(), stages.back());
+  return runs;
+}
+
 std::vector<std::vector<Stage>> Parts() {
   std::vector<std::vector<Stage>> parts;
   for (Stage& stage : AllStages()) {
-    if (parts.empty() || stage.from) parts.emplace_back();
+    if (parts.empty() || stage.from || stage.newGame) parts.emplace_back();
     parts.back().push_back(std::move(stage));
   }
   return parts;

@@ -1,9 +1,27 @@
 #pragma once
 // The walkthrough of the game: for each area an input script for the real
 // program, written step by step, with what the frames and the saved games
-// must show along the way. An area is played in stages, one run of the
-// program each: a stage loads the game saved at the end of the one before
-// from the start screen, plays on and saves into the next slot.
+// must show along the way. An area is played in stages, each from the game
+// the stage before saved to a checkpoint of its own. A part of the
+// walkthrough, its stages joined in order, is one run of the program: it
+// starts with a new game, or with the game the data-set tool wrote loaded
+// from the start screen, and every later stage loads from the in-game menu
+// what the stage before saved there, as a player would. (Before a few
+// stages, listed in Walkthrough.cpp with why, the program is started again
+// instead, and loads that game from the start screen.)
+//
+// The saves: the menu's list holds one hundred slots, three rows at a
+// time, and a run of the whole story saves fewer games than that, so each
+// stage that saves takes the free slot after the newest, and every saved
+// game is still on disk for its checkpoint when the run has ended. A stage
+// after a side trip (which saves nothing) loads the game the side trip
+// started from, which is then still the newest; so a load always takes the
+// newest slot. Before it picks a row, a save or a load taps the list's down
+// arrow once: each save adds one row below the last one the list shows,
+// and the tap brings the free row (in save mode) or the newest game (in
+// load mode) onto the list's last row; where there is nothing to scroll the
+// arrow is off and the tap does nothing.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -52,33 +70,64 @@ struct Checkpoint {
   bool heroShown = true;
 };
 
+// The frames a stage that loads a game leaves at its start for the load:
+// from the start screen at the start of a run, from the in-game menu later.
+constexpr int kLoadFrames = 155;
+
 struct Stage {
   std::string name;
-  // The input script, and the frame its last step enters before.
+  // The stage's own input script, counted from the stage's start, and the
+  // frame its last step enters before, where its save (if it has a
+  // checkpoint) or the next stage follows. A stage that starts with a new
+  // game starts it itself; any other has its own steps start at frame
+  // kLoadFrames, after the load that the run puts before them.
   std::string input;
   int frames = 0;
+  bool newGame = false;
   std::vector<LineSeen> lines{};
   std::vector<RoomSeen> rooms{};
   std::vector<PictureSeen> pictures{};
   // The frame before the menu opens for the save, where the hero stands at
   // the position the save holds.
   int heroFrame = 0;
+  // What the game saved at the stage's end holds; a stage without one
+  // saves nothing, and the next stage loads the game this one loaded.
   std::optional<Checkpoint> checkpoint{};
-  // The slot saved into: the free row after the loaded game, or the first
-  // row after a new game, which loaded none.
-  int slot = 1;
-  // A side trip that ends where the game cannot go on: the next stage
-  // loads the game this one loaded.
+  // A side trip, which saves nothing: the next stage loads the game this
+  // one loaded.
   bool sideTrip = false;
   // Where play cannot reach this stage yet: the game it loads instead of
-  // the one the stage before saved, as the data-set tool writes it.
+  // the one the stage before saved, as the data-set tool writes it into
+  // slot 0 before the run; a part of the walkthrough starts there.
   std::function<tools::SaveGameImage()> from{};
 };
+
+// A run of the program: stages of a part joined.
+struct Run {
+  // The input script, and the frame its last step enters before.
+  std::string input;
+  int frames = 0;
+  // The index of its first stage in the part.
+  size_t first = 0;
+  // For each of its stages: the frame of the run where it starts (its own
+  // frame 0, a dumped frame), and the slot its game was saved into (-1:
+  // none).
+  std::vector<int> starts{};
+  std::vector<int> slots{};
+};
+
+// A part's stages joined in order into one run, or into several where the
+// program is started again before a stage (Walkthrough.cpp lists them, with
+// why). A run's first stage starts a new game or loads from the start
+// screen: the tool-made game in slot 0, or the newest game the run before
+// saved. A run quits from the menu after its last save, or closes the
+// window after a last stage that saves nothing.
+std::vector<Run> Join(const std::vector<Stage>& stages);
 
 // Builds a stage's script: each step's frame checks fall on dumped frames.
 class StageBuilder {
  public:
-  // A stage that loads the game saved in slot 0 from the start screen.
+  // A stage that loads the game saved at the end of the one before.
   explicit StageBuilder(std::string name);
   // A stage that starts a new game from the start screen and skips the
   // opening cutscene.
@@ -114,13 +163,13 @@ class StageBuilder {
   void InRoom(uint32_t background);
   // A picture or clip (by its archive entry) the frame shows now, or not.
   void Shows(uint32_t entry, bool shown = true);
-  // Saves into the free row after the loaded game (slot 1; slot 0 after a
-  // new game) from the game, checked against `checkpoint`, and quits from
-  // the menu.
+  // Saves from the game, into the slot after the newest, checked against
+  // `checkpoint`; at the end of a run the menu's Quit follows.
   Stage SaveAndQuit(Checkpoint checkpoint);
-  // Closes the window.
+  // Ends a stage that saves nothing; at the end of a run the window is
+  // closed.
   Stage Close();
-  // Closes the window at the end of a side trip.
+  // Ends a side trip.
   Stage SideTrip();
 
  private:
@@ -142,8 +191,9 @@ std::vector<Stage> LastChapterStages();
 // Every area's stages, in the order the story plays them.
 std::vector<Stage> AllStages();
 
-// AllStages cut before each stage that starts from a tool-made game: each
-// part plays on its own.
+// AllStages cut before each stage that starts a new game or from a
+// tool-made game: each part is one run of the program. With no tool-made
+// game left, the whole story is one part.
 std::vector<std::vector<Stage>> Parts();
 
 }  // namespace walk

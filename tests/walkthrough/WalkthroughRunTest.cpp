@@ -1,19 +1,23 @@
 // The walkthrough played in the real program on the test data set, headless
-// under the fixed-step clock: each stage of each area is a run that loads
-// the game the stage before saved, plays on and saves. The dumped frames
-// show the lines said, the rooms reached and the hero where the saved game
-// says he stands; each saved game holds what the story holds there. A
-// second playing gives the same frames.
+// under the fixed-step clock: each part of it is one run of the program,
+// whose stages save and load their games through the in-game menu. The
+// dumped frames show the lines said, the rooms reached and the hero where
+// the saved game says he stands; each saved game holds what the story
+// holds there. A second run, side by side with the first, gives the same
+// frames.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "tests/FrameDump.h"
 #include "tests/HeroInFrame.h"
+#include "tests/ProgramRunner.h"
 #include "tests/TextInFrame.h"
 #include "tests/objects/PngFrame.h"
 #include "tests/resources/MemoryFixture.h"
@@ -28,64 +32,84 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Frames a stage may run beyond its script before the menu's quit ends it.
+// Frames a run may go on beyond its script before the menu's quit ends it.
 constexpr int kSpareFrames = 100;
 constexpr uint16_t kWhite = 0xFFFF;
 // Pixels of a picture's placeholder colour that show it on the screen: most
 // of the smallest placeholder (16 x 16) outside its label.
 constexpr long kPictureShown = 150;
+// The slots of the menu's list.
+constexpr int kSlots = 100;
 
 class WalkthroughRunTest : public test::MemoryFixture,
                            public ::testing::WithParamInterface<size_t> {
  protected:
-  std::vector<uint16_t> Frame(int frame) const {
-    return objtest::ReadPngFrame(m_run.FramePath(uint32_t(frame)), 320, 240);
-  }
-
-  // Plays the stages; checks what each shows and saves with `check`. The
-  // dumped frames of every stage, in order.
-  std::vector<std::string> Play(const std::vector<walk::Stage>& stages, bool check) {
-    std::vector<std::string> frames;
-    // No saved games: the start screen offers New Game alone.
-    fs::remove_all(m_run.Dir() / "SaveGame");
-    for (const walk::Stage& stage : stages) {
-      SCOPED_TRACE("stage " + stage.name);
-      fs::remove(m_run.Slot(1));
-      if (stage.from) EXPECT_TRUE(tools::WriteSaveGameFile(m_run.Slot(0), stage.from()));
-      const int limit = stage.frames + kSpareFrames;
-      const std::string input = m_run.Dir() / (stage.name + ".txt");
-      std::ofstream(input) << stage.input;
-      fs::remove_all(m_run.Dir() / "frames");
-      fs::create_directory(m_run.Dir() / "frames");
-      const test::ProgramResult result =
-          test::RunProgram(m_run.Env({{"PEMBLET_INPUT", input},
-                                      {"PEMBLET_FIXED_STEP_MS", "40"},
-                                      {"PEMBLET_FRAMES_EVERY", std::to_string(walk::kDumpEvery)},
-                                      {"PEMBLET_MAX_FRAMES", std::to_string(limit)}}),
-                           test::kEndBoundMs);
-      EXPECT_EQ(result.exitCode, 0) << result.errors;
-      const std::vector<std::string> dumped = test::ReadAll(m_run.Dir() / "frames");
-      EXPECT_LT(dumped.size() * walk::kDumpEvery, size_t(limit)) << "ended by the script";
-      frames.insert(frames.end(), dumped.begin(), dumped.end());
-      if (check) Check(stage);
-      // The next stage loads what this one saved; after a side trip, or a
-      // stage that ends where the game cannot go on, the game this one
-      // loaded.
-      if (stage.sideTrip || !stage.checkpoint) continue;
-      std::error_code error;
-      if (stage.slot != 0) {
-        fs::copy_file(m_run.Slot(stage.slot), m_run.Slot(0), fs::copy_options::overwrite_existing,
-                      error);
-      }
-      if (error || !fs::exists(m_run.Slot(0))) {
-        ADD_FAILURE() << "stage " << stage.name << " saved nothing";
-        break;
-      }
+  // Starts a run of a part in the folder of `scratch`: the first with no
+  // saved game but the tool-made one the part may start from, a later one
+  // with the games the runs before saved.
+  static std::unique_ptr<test::ProgramRunner> Start(const test::ScratchRun& scratch,
+                                                    const std::vector<walk::Stage>& stages,
+                                                    const walk::Run& run) {
+    const walk::Stage& first = stages[run.first];
+    if (run.first == 0) {
+      fs::remove_all(scratch.Dir() / "SaveGame");
+      if (first.from) EXPECT_TRUE(tools::WriteSaveGameFile(scratch.Slot(0), first.from()));
     }
-    return frames;
+    const std::string input = scratch.Dir() / "walkthrough.txt";
+    std::ofstream(input) << run.input;
+    fs::remove_all(scratch.Dir() / "frames");
+    fs::create_directory(scratch.Dir() / "frames");
+    auto runner = std::make_unique<test::ProgramRunner>(
+        scratch.Env({{"PEMBLET_INPUT", input},
+                     {"PEMBLET_FIXED_STEP_MS", "40"},
+                     {"PEMBLET_FRAMES_EVERY", std::to_string(walk::kDumpEvery)},
+                     {"PEMBLET_MAX_FRAMES", std::to_string(run.frames + kSpareFrames)}}));
+    EXPECT_TRUE(runner->Start());
+    return runner;
   }
 
-  void Check(const walk::Stage& stage) {
+  // Waits for the run to end by its script's quit.
+  static void Ended(test::ProgramRunner& runner, const test::ScratchRun& scratch,
+                    const walk::Run& run) {
+    const test::ProgramResult result = runner.Wait(test::kEndBoundMs);
+    EXPECT_EQ(result.exitCode, 0) << result.errors;
+    EXPECT_LT(scratch.FrameCount() * walk::kDumpEvery, size_t(run.frames + kSpareFrames))
+        << "ended by the script";
+  }
+
+  // Plays a run, side by side with a second in `again` when there is one,
+  // and checks its stages and that both runs dumped the same frames.
+  void Play(const std::vector<walk::Stage>& stages, const walk::Run& run,
+            const test::ScratchRun* again) {
+    const std::unique_ptr<test::ProgramRunner> first = Start(m_run, stages, run);
+    const std::unique_ptr<test::ProgramRunner> second =
+        again != nullptr ? Start(*again, stages, run) : nullptr;
+    Ended(*first, m_run, run);
+    if (second) Ended(*second, *again, run);
+    for (size_t i = 0; i < run.starts.size(); ++i) {
+      const walk::Stage& stage = stages[run.first + i];
+      SCOPED_TRACE("stage " + stage.name);
+      m_start = run.starts[i];
+      Check(stage, run.slots[i]);
+    }
+    if (again == nullptr || HasFailure()) return;
+    const std::string frames = m_run.Dir() / "frames";
+    const std::string framesAgain = again->Dir() / "frames";
+    const std::vector<std::string> names = test::SortedNames(frames);
+    ASSERT_EQ(names, test::SortedNames(framesAgain));
+    for (const std::string& name : names) {
+      ASSERT_TRUE(test::ReadBytes(frames + "/" + name) == test::ReadBytes(framesAgain + "/" + name))
+          << name << " differs";
+    }
+  }
+
+  std::vector<uint16_t> Frame(int frame) const {
+    return objtest::ReadPngFrame(m_run.FramePath(uint32_t(m_start + frame)), 320, 240);
+  }
+
+  // Checks what a stage showed, its frames counted from `m_start`, and
+  // what it saved into `slot`.
+  void Check(const walk::Stage& stage, int slot) {
     for (const walk::LineSeen& line : stage.lines) {
       bool seen = false;
       const int first =
@@ -112,7 +136,7 @@ class WalkthroughRunTest : public test::MemoryFixture,
           << ": " << pixels << " pixels";
     }
     if (!stage.checkpoint) return;
-    const std::unique_ptr<CSaveState> saved = test::ReadSaveFile(m_run.Slot(stage.slot));
+    const std::unique_ptr<CSaveState> saved = test::ReadSaveFile(m_run.Slot(slot));
     ASSERT_NE(saved, nullptr) << "saved at the checkpoint";
     const walk::Checkpoint& expected = *stage.checkpoint;
     EXPECT_EQ(saved->GetRoom(), expected.room);
@@ -136,10 +160,13 @@ class WalkthroughRunTest : public test::MemoryFixture,
   }
 
   test::ScratchRun m_run;
+  // Where the stage being checked starts in the run.
+  int m_start = 0;
 };
 
-// Under a sanitizer one play checks memory and threads; the normal build
-// checks that a second play gives the same frames.
+// Under a sanitizer one run checks memory and threads; the normal build
+// checks that a second run, side by side with the first, gives the same
+// frames.
 #ifdef PEMBLET_SANITIZED
 constexpr bool kPlayOnce = true;
 #else
@@ -148,15 +175,21 @@ constexpr bool kPlayOnce = false;
 
 // Each part of the walkthrough is a test of its own, so that the parts play
 // side by side.
-TEST_P(WalkthroughRunTest, ThePartIsPlayedThroughAndPlaysTheSameAgain) {
+TEST_P(WalkthroughRunTest, ThePartIsPlayedThroughInOneRunAndPlaysTheSameAgain) {
   ASSERT_TRUE(m_run.Ready());
   const std::vector<walk::Stage> stages = walk::Parts().at(GetParam());
-  const std::vector<std::string> first = Play(stages, true);
-  if (HasFailure() || kPlayOnce) return;
-  const std::vector<std::string> second = Play(stages, false);
-  ASSERT_EQ(first.size(), second.size());
-  for (size_t i = 0; i < first.size(); ++i) {
-    ASSERT_TRUE(first[i] == second[i]) << "dumped frame " << i << " differs";
+  const std::vector<walk::Run> runs = walk::Join(stages);
+  int saves = 0;
+  for (const walk::Run& run : runs) {
+    for (int slot : run.slots) saves = std::max(saves, slot + 1);
+  }
+  ASSERT_LE(saves, kSlots) << "a slot of its own for each save";
+  std::optional<test::ScratchRun> again;
+  if (!kPlayOnce) again.emplace();
+  ASSERT_TRUE(!again || again->Ready());
+  for (const walk::Run& run : runs) {
+    Play(stages, run, again ? &*again : nullptr);
+    if (HasFailure()) return;
   }
 }
 
