@@ -64,9 +64,12 @@ TextTables Room20005Texts() {
         10957, 10354, 10358, 10420, 10091, 10428, 10432, 10430, 10434, 10017, 10028, 10006}) {
     t.push_back(RoomText(id, 1, kHero, true));
   }
+  // The hero's questions to the second character, off until the room
+  // switches them on.
+  for (uint32_t id : {10171, 10186}) t.push_back(RoomText(id, 1, kHero, false, false));
   // Texts the room switches on or off.
   for (uint32_t id :
-       {10145, 10171, 10186, 10226, 10423, 10427, 10570, 10956, 10005, 10013, 10014, 10015,
+       {10145, 10226, 10423, 10427, 10570, 10956, 10005, 10013, 10014, 10015,
         10016, 10022, 10023, 10024, 10025, 10026, 10027, 10031, 10032, 10036, 10047, 10065,
         10073, 10083, 10088, 10107, 10412, 10413, 10414, 10415, 10416, 10417, 10418}) {
     t.push_back(RoomText(id, 1, kHero, false));

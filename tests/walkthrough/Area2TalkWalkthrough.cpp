@@ -1,0 +1,76 @@
+// The conversations of area 2's side rooms 0x20001 to 0x20005 that the
+// road through the area passes by: side trips, each from a game a stage of
+// the area saved, that play the talks and what the rooms do once they are
+// over, and end; the stage after resumes from the same saved game.
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/walkthrough/Walkthrough.h"
+
+namespace walk {
+
+namespace {
+
+// The placeholder backgrounds of the rooms.
+constexpr uint32_t kRoom20004 = 0x20008;
+constexpr uint32_t kRoom20005 = 0x20009;
+
+// Room 0x20004 loaded: the first character's other answers, each making
+// the hero remark on it once the talk is over. The character by the wall
+// has him open the door: the room walks him through it to room 0x20005,
+// whose first character's answers switch on two questions for its second
+// character. Back through the door, which room 0x20004 closes behind him;
+// asked about the door, the first character changes its form.
+Stage Talks20004() {
+  StageBuilder b("talks-20004");
+  b.Converse(40, 20, 80, "Ask away.", 1, 4, "The road?");
+  b.Sees("Line 1 of 9054", 150);
+  b.Converse(40, 20, 60, "Ask away.", 2, 4, "The bell?");
+  b.Sees("Line 1 of 9066", 150);
+  b.Converse(57, 157, 100, "Going somewhere?", 0, 2, "Through that door.");
+  b.Sees("Line 1 of 9077", 100);
+  b.Wait(150);
+  b.InRoom(kRoom20005);
+  b.Converse(20, 80, 100, "What now?", 1, 4, "What else?");
+  b.Converse(20, 80, 60, "What now?", 2, 4, "And you?");
+  b.Talk(178, 70, 100);
+  b.Sees("Yes?", 100);
+  b.Sees("Line 1 of 10171", 10);
+  b.Choose(1, 3, 10);
+  b.Sees("Line 1 of 10186", 60);
+  b.Use(60, 45, 120);   // the door
+  b.Tap(68, 100, 150);  // through it
+  b.InRoom(kRoom20004);
+  b.Converse(40, 20, 100, "Ask away.", 3, 4, "The door?");
+  b.Wait(30);
+  Stage stage = b.SaveAndQuit({0x20004,
+                               {{0x90017, 1},
+                                {0x90001, 0},
+                                {0x90014, 0},
+                                {0x90007, 0},
+                                {0x9000A, 0},
+                                {0xA0009, 0},
+                                {0xA000A, 0}},
+                               {}});
+  stage.sideTrip = true;
+  return stage;
+}
+
+// The side trips, each with the stage whose saved game it starts from.
+std::vector<std::pair<std::string, Stage>> Area2Talks() {
+  return {{"room-20004", Talks20004()}};
+}
+
+}  // namespace
+
+void InsertArea2Talks(std::vector<Stage>& stages) {
+  for (auto& [after, trip] : Area2Talks()) {
+    auto from = std::find_if(stages.begin(), stages.end(),
+                             [&](const Stage& stage) { return stage.name == after; });
+    stages.insert(from == stages.end() ? from : from + 1, std::move(trip));
+  }
+}
+
+}  // namespace walk
