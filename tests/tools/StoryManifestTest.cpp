@@ -203,8 +203,8 @@ TEST_F(StoryManifestTest, TheTextsARoomSwitchesOnAreOfferedOnlyOnceOn) {
   const std::vector<tools::StoryRoom> rooms = tools::AllStoryRooms();
   for (const auto& [roomId, texts] : kSwitchedOnByTheRoom) {
     for (const uint32_t id : texts) {
-      SCOPED_TRACE(testing::Message() << std::hex << "room 0x" << roomId << std::dec << " text "
-                                      << id);
+      SCOPED_TRACE(testing::Message()
+                   << std::hex << "room 0x" << roomId << std::dec << " text " << id);
       const tools::StoryRow* offering = nullptr;
       std::vector<uint32_t> path;
       for (const tools::StoryRoom& room : rooms) {

@@ -11,7 +11,7 @@
 
 namespace walk {
 
-namespace {
+namespace area2talk {
 
 // The placeholder backgrounds of the rooms.
 constexpr uint32_t kRoom20004 = 0x20008;
@@ -35,12 +35,9 @@ Stage Talks20004() {
   b.InRoom(kRoom20005);
   b.Converse(20, 80, 100, "What now?", 1, 4, "What else?");
   b.Converse(20, 80, 60, "What now?", 2, 4, "And you?");
-  b.Talk(178, 70, 100);
-  b.Sees("Yes?", 100);
-  b.Sees("Line 1 of 10171", 10);
-  b.Choose(1, 3, 10);
-  b.Sees("Line 1 of 10186", 60);
-  b.Use(60, 45, 120);   // the door
+  // The second character offers both questions now, above its own row.
+  b.Converse(178, 70, 100, "Yes?", 0, 3, "Line 1 of 10171");
+  // The door stands open as room 0x20004's did when he left it.
   b.Tap(68, 100, 150);  // through it
   b.InRoom(kRoom20004);
   b.Converse(40, 20, 100, "Ask away.", 3, 4, "The door?");
@@ -58,18 +55,39 @@ Stage Talks20004() {
   return stage;
 }
 
-// The side trips, each with the stage whose saved game it starts from.
-std::vector<std::pair<std::string, Stage>> Area2Talks() {
-  return {{"room-20004", Talks20004()}};
+// Room 0x20001 loaded after the gift, the hero by the door to room
+// 0x20002: the speaker's four questions asked one talk at a time. Each
+// answer raises one of the four; once all four stand (the last three still
+// do from the talk that asked them all at once) the room switches one of
+// the speaker's lines off and clears the first again.
+Stage Talks20001() {
+  StageBuilder b("talks-20001");
+  b.Tap(5, 200, 150);  // over to the left of the room, where the speaker is
+  b.Tap(5, 200, 150);
+  b.Converse(85, 160, 100, "Ask me.", 0, 5, "Where from?");
+  b.Converse(85, 160, 60, "Ask me.", 1, 5, "Where to?");
+  b.Wait(60);  // the speaker says one of its own lines meanwhile
+  b.Converse(85, 160, 60, "Ask me.", 2, 5, "Since when?");
+  b.Converse(85, 160, 60, "Ask me.", 3, 5, "Why?");
+  b.Wait(30);
+  Stage stage =
+      b.SaveAndQuit({0x20001, {{0x6000C, 0}, {0x6000D, 1}, {0x6000E, 1}, {0x6000F, 1}}, {0xA00A3}});
+  stage.sideTrip = true;
+  return stage;
 }
 
-}  // namespace
+// The side trips, each with the stage whose saved game it starts from.
+std::vector<std::pair<std::string, Stage>> Area2Talks() {
+  return {{"room-20004", Talks20004()}, {"gift", Talks20001()}};
+}
+
+}  // namespace area2talk
 
 void InsertArea2Talks(std::vector<Stage>& stages) {
-  for (auto& [after, trip] : Area2Talks()) {
+  for (std::pair<std::string, Stage>& trip : area2talk::Area2Talks()) {
     auto from = std::find_if(stages.begin(), stages.end(),
-                             [&](const Stage& stage) { return stage.name == after; });
-    stages.insert(from == stages.end() ? from : from + 1, std::move(trip));
+                             [&](const Stage& stage) { return stage.name == trip.first; });
+    stages.insert(from == stages.end() ? from : from + 1, std::move(trip.second));
   }
 }
 
