@@ -67,6 +67,8 @@ const std::map<uint32_t, std::vector<uint32_t>> kHookedLinesReachedByTalk = {
     {0x20003, {8493, 8217}},
     // The door opened, and the way through it to room 0x20005.
     {0x20004, {9077}},
+    // The first character gone, and room 0x20004's door working.
+    {0x20005, {10386}},
 };
 
 // Texts a room switches on once a conversation is over, each the start of

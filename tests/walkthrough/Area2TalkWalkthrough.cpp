@@ -16,6 +16,8 @@ namespace area2talk {
 // The placeholder backgrounds of the rooms.
 constexpr uint32_t kRoom20004 = 0x20008;
 constexpr uint32_t kRoom20005 = 0x20009;
+// The entry of one of room 0x20005's first character's idle clips.
+constexpr uint32_t kFirstIdle = 0x80A04;
 
 // Room 0x20004 loaded: the first character's other answers, each making
 // the hero remark on it once the talk is over. The character by the wall
@@ -35,16 +37,30 @@ Stage Talks20004() {
   b.InRoom(kRoom20005);
   b.Converse(20, 80, 100, "What now?", 1, 4, "What else?");
   b.Converse(20, 80, 60, "What now?", 2, 4, "And you?");
-  // The second character offers both questions now, above its own row.
-  b.Converse(178, 70, 100, "Yes?", 0, 3, "Line 1 of 10171");
+  // The second character offers both questions now, above its own rows.
+  b.Converse(178, 70, 100, "Yes?", 0, 4, "Line 1 of 10171");
+  // Asked to, it has the hero let the first character go: its idle clips
+  // vanish once the talk is over.
+  b.Converse(178, 70, 60, "Yes?", 2, 4, "Let the first one go.");
+  b.Sees("Line 1 of 10386", 150);
+  b.Wait(30);
+  b.Shows(kFirstIdle, false);
   // The door stands open as room 0x20004's did when he left it.
   b.Tap(68, 100, 150);  // through it
+  b.InRoom(kRoom20004);
+  // Room 0x20004 has closed it behind him; with the first character gone
+  // the door opens from this side, and the exit through it works.
+  b.Use(264, 114, 150);  // the door, above the hotspots in front of it
+  b.Tap(276, 150, 150);
+  b.InRoom(kRoom20005);
+  b.Tap(68, 100, 150);  // and back
   b.InRoom(kRoom20004);
   b.Converse(40, 20, 100, "Ask away.", 3, 4, "The door?");
   b.Wait(30);
   Stage stage = b.SaveAndQuit({0x20004,
                                {{0x90017, 1},
                                 {0x90001, 0},
+                                {0xA000D, 1},
                                 {0x90014, 0},
                                 {0x90007, 0},
                                 {0x9000A, 0},

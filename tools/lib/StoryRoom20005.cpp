@@ -3,7 +3,8 @@
 // with the room's news; asked to, it has the hero taken back to room
 // 0x20003 (after line 10430, through the room's cutscene). The texts the
 // room switches on after "What else?" and "And you?" are the hero's
-// questions to the second character, offered once on.
+// questions to the second character, offered once on. Asked to, the
+// second character has the hero let the first one go (line 10386).
 #include "tools/lib/StoryManifest.h"
 
 namespace tools {
@@ -18,6 +19,9 @@ constexpr uint32_t kSecondSpeaks = 0x20A13;
 // Switched on by the room after the first character's answers.
 constexpr uint32_t kAfterAndYou = 10171;
 constexpr uint32_t kAfterWhatElse = 10186;
+// The hero's line after which the first character is gone, and the door
+// works from room 0x20004's side.
+constexpr uint32_t kFirstGoesAfter = 10386;
 
 }  // namespace
 
@@ -39,8 +43,9 @@ StoryRoom StoryRoom20005() {
            "second",
            kStoryTalk,
            {
-               {10811, kSecondSpeaks, "Yes?", {kAfterAndYou, kAfterWhatElse, 10812}},
+               {10811, kSecondSpeaks, "Yes?", {kAfterAndYou, kAfterWhatElse, 10813, 10812}},
                {10812, 0, "Nothing.", {}},
+               {10813, 0, "Let the first one go.", {kFirstGoesAfter}},
            }},
       },
   };
