@@ -23,8 +23,10 @@ constexpr uint32_t kFirstIdle = 0x80A04;
 // the hero remark on it once the talk is over. The character by the wall
 // has him open the door: the room walks him through it to room 0x20005,
 // whose first character's answers switch on two questions for its second
-// character. Back through the door, which room 0x20004 closes behind him;
-// asked about the door, the first character changes its form.
+// character; that one also has him let the first character go. Back
+// through the door, which room 0x20004 closes behind him and which now
+// opens from its side: out through it and back. Asked about the door, the
+// first character changes its form.
 Stage Talks20004() {
   StageBuilder b("talks-20004");
   b.Converse(40, 20, 80, "Ask away.", 1, 4, "The road?");
