@@ -65,6 +65,17 @@ const std::map<uint32_t, std::vector<uint32_t>> kRaisedByDialogue = {
 const std::map<uint32_t, std::vector<uint32_t>> kHookedLinesReachedByTalk = {
     // The way on to room 0x20005, and the way north on the travel map.
     {0x20003, {8493, 8217}},
+    // The door opened, and the way through it to room 0x20005.
+    {0x20004, {9077}},
+    // The first character gone, and room 0x20004's door working.
+    {0x20005, {10386}},
+};
+
+// Texts a room switches on once a conversation is over, each the start of
+// a further talk: off in a new game, then offered in a conversation.
+const std::map<uint32_t, std::vector<uint32_t>> kSwitchedOnByTheRoom = {
+    // After "And you?" and "What else?", questions to the second character.
+    {0x20005, {10171, 10186}},
 };
 
 // The texts from the row's first text to `target` along follow-ups.
@@ -186,6 +197,33 @@ TEST_F(StoryManifestTest, TheLinesWhoseHooksMoveTheStoryOnAreSaidInAConversation
         }
       }
       EXPECT_TRUE(said) << std::hex << "room 0x" << roomId << std::dec << ": line " << line;
+    }
+  }
+}
+
+TEST_F(StoryManifestTest, TheTextsARoomSwitchesOnAreOfferedOnlyOnceOn) {
+  const std::vector<tools::StoryRoom> rooms = tools::AllStoryRooms();
+  for (const auto& [roomId, texts] : kSwitchedOnByTheRoom) {
+    for (const uint32_t id : texts) {
+      SCOPED_TRACE(testing::Message()
+                   << std::hex << "room 0x" << roomId << std::dec << " text " << id);
+      const tools::StoryRow* offering = nullptr;
+      std::vector<uint32_t> path;
+      for (const tools::StoryRoom& room : rooms) {
+        for (const tools::StoryRow& row : room.rows) {
+          if (room.room != roomId || offering != nullptr) continue;
+          if (auto found = PathTo(row, row.texts.front().id, id)) {
+            offering = &row;
+            path = *found;
+          }
+        }
+      }
+      ASSERT_NE(offering, nullptr) << "no conversation offers it";
+      Reload();
+      EXPECT_FALSE(Walk(*offering, path)) << "offered before the room switches it on";
+      Reload();
+      database.SetTextEnabled(id, 1);
+      EXPECT_TRUE(Walk(*offering, path));
     }
   }
 }

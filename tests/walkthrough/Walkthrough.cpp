@@ -211,6 +211,7 @@ std::vector<Stage> AllStages() {
                                   TravelMapStages(), SmallAreasStages(), LastChapterStages()}) {
     all.insert(all.end(), area.begin(), area.end());
   }
+  InsertArea2Talks(all);
   return all;
 }
 

@@ -188,6 +188,10 @@ std::vector<Stage> TravelMapStages();
 std::vector<Stage> SmallAreasStages();
 std::vector<Stage> LastChapterStages();
 
+// Inserts the side trips through area 2's conversations, each after the
+// stage whose saved game it starts from.
+void InsertArea2Talks(std::vector<Stage>& stages);
+
 // Every area's stages, in the order the story plays them.
 std::vector<Stage> AllStages();
 

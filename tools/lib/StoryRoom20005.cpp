@@ -1,7 +1,10 @@
 // Room 0x20005's conversations that move its story on: the first
 // character's answers switch texts on once the talk is over, one of them
 // with the room's news; asked to, it has the hero taken back to room
-// 0x20003 (after line 10430, through the room's cutscene).
+// 0x20003 (after line 10430, through the room's cutscene). The texts the
+// room switches on after "What else?" and "And you?" are the hero's
+// questions to the second character, offered once on. Asked to, the
+// second character has the hero let the first one go (line 10386).
 #include "tools/lib/StoryManifest.h"
 
 namespace tools {
@@ -11,6 +14,14 @@ namespace {
 constexpr uint32_t kFirst = 0x100101;
 constexpr uint32_t kFirstSpeaks = 0x20A0A;
 constexpr uint32_t kCutsceneAfter = 10430;
+constexpr uint32_t kSecond = 0x100102;
+constexpr uint32_t kSecondSpeaks = 0x20A13;
+// Switched on by the room after the first character's answers.
+constexpr uint32_t kAfterAndYou = 10171;
+constexpr uint32_t kAfterWhatElse = 10186;
+// The hero's line after which the first character is gone, and the door
+// works from room 0x20004's side.
+constexpr uint32_t kFirstGoesAfter = 10386;
 
 }  // namespace
 
@@ -27,6 +38,14 @@ StoryRoom StoryRoom20005() {
                {10803, 0, "What else?", {}, {0xA0009}},
                {10804, 0, "And you?", {}, {0xA000A}},
                {10805, 0, "Take me back.", {kCutsceneAfter}},
+           }},
+          {kSecond,
+           "second",
+           kStoryTalk,
+           {
+               {10811, kSecondSpeaks, "Yes?", {kAfterAndYou, kAfterWhatElse, 10813, 10812}},
+               {10812, 0, "Nothing.", {}},
+               {10813, 0, "Let the first one go.", {kFirstGoesAfter}},
            }},
       },
   };

@@ -1,0 +1,112 @@
+// The conversations of area 2's side rooms 0x20001 to 0x20005 that the
+// road through the area passes by: side trips, each from a game a stage of
+// the area saved, that play the talks and what the rooms do once they are
+// over, and end; the stage after resumes from the same saved game.
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/walkthrough/Walkthrough.h"
+
+namespace walk {
+
+namespace area2talk {
+
+// The placeholder backgrounds of the rooms.
+constexpr uint32_t kRoom20004 = 0x20008;
+constexpr uint32_t kRoom20005 = 0x20009;
+// The entry of one of room 0x20005's first character's idle clips.
+constexpr uint32_t kFirstIdle = 0x80A04;
+
+// Room 0x20004 loaded: the first character's other answers, each making
+// the hero remark on it once the talk is over. The character by the wall
+// has him open the door: the room walks him through it to room 0x20005,
+// whose first character's answers switch on two questions for its second
+// character; that one also has him let the first character go. Back
+// through the door, which room 0x20004 closes behind him and which now
+// opens from its side: out through it and back. Asked about the door, the
+// first character changes its form.
+Stage Talks20004() {
+  StageBuilder b("talks-20004");
+  b.Converse(40, 20, 80, "Ask away.", 1, 4, "The road?");
+  b.Sees("Line 1 of 9054", 150);
+  b.Converse(40, 20, 60, "Ask away.", 2, 4, "The bell?");
+  b.Sees("Line 1 of 9066", 150);
+  b.Converse(57, 157, 100, "Going somewhere?", 0, 2, "Through that door.");
+  b.Sees("Line 1 of 9077", 100);
+  b.Wait(150);
+  b.InRoom(kRoom20005);
+  b.Converse(20, 80, 100, "What now?", 1, 4, "What else?");
+  b.Converse(20, 80, 60, "What now?", 2, 4, "And you?");
+  // The second character offers both questions now, above its own rows.
+  b.Converse(178, 70, 100, "Yes?", 0, 4, "Line 1 of 10171");
+  // Asked to, it has the hero let the first character go: its idle clips
+  // vanish once the talk is over.
+  b.Converse(178, 70, 60, "Yes?", 2, 4, "Let the first one go.");
+  b.Sees("Line 1 of 10386", 150);
+  b.Wait(30);
+  b.Shows(kFirstIdle, false);
+  // The door stands open as room 0x20004's did when he left it.
+  b.Tap(68, 100, 150);  // through it
+  b.InRoom(kRoom20004);
+  // Room 0x20004 has closed it behind him; with the first character gone
+  // the door opens from this side, and the exit through it works.
+  b.Use(264, 114, 150);  // the door, above the hotspots in front of it
+  b.Tap(276, 150, 150);
+  b.InRoom(kRoom20005);
+  b.Tap(68, 100, 150);  // and back
+  b.InRoom(kRoom20004);
+  b.Converse(40, 20, 100, "Ask away.", 3, 4, "The door?");
+  b.Wait(30);
+  Stage stage = b.SaveAndQuit({0x20004,
+                               {{0x90017, 1},
+                                {0x90001, 0},
+                                {0xA000D, 1},
+                                {0x90014, 0},
+                                {0x90007, 0},
+                                {0x9000A, 0},
+                                {0xA0009, 0},
+                                {0xA000A, 0}},
+                               {}});
+  stage.sideTrip = true;
+  return stage;
+}
+
+// Room 0x20001 loaded after the gift, the hero by the door to room
+// 0x20002: the speaker's four questions asked one talk at a time. Each
+// answer raises one of the four; once all four stand (the last three still
+// do from the talk that asked them all at once) the room switches one of
+// the speaker's lines off and clears the first again.
+Stage Talks20001() {
+  StageBuilder b("talks-20001");
+  b.Tap(5, 200, 150);  // over to the left of the room, where the speaker is
+  b.Tap(5, 200, 150);
+  b.Converse(85, 160, 100, "Ask me.", 0, 5, "Where from?");
+  b.Converse(85, 160, 60, "Ask me.", 1, 5, "Where to?");
+  b.Wait(60);  // the speaker says one of its own lines meanwhile
+  b.Converse(85, 160, 60, "Ask me.", 2, 5, "Since when?");
+  b.Converse(85, 160, 60, "Ask me.", 3, 5, "Why?");
+  b.Wait(30);
+  Stage stage =
+      b.SaveAndQuit({0x20001, {{0x6000C, 0}, {0x6000D, 1}, {0x6000E, 1}, {0x6000F, 1}}, {0xA00A3}});
+  stage.sideTrip = true;
+  return stage;
+}
+
+// The side trips, each with the stage whose saved game it starts from.
+std::vector<std::pair<std::string, Stage>> Area2Talks() {
+  return {{"room-20004", Talks20004()}, {"gift", Talks20001()}};
+}
+
+}  // namespace area2talk
+
+void InsertArea2Talks(std::vector<Stage>& stages) {
+  for (std::pair<std::string, Stage>& trip : area2talk::Area2Talks()) {
+    auto from = std::find_if(stages.begin(), stages.end(),
+                             [&](const Stage& stage) { return stage.name == trip.first; });
+    stages.insert(from == stages.end() ? from : from + 1, std::move(trip.second));
+  }
+}
+
+}  // namespace walk
