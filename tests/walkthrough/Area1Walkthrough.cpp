@@ -2,7 +2,6 @@
 // through room 0x10002's arrival scene and room 0x10003's opening back to
 // room 0x10002, where the player takes over.
 #include "tests/walkthrough/Walkthrough.h"
-#include "tools/lib/StorySaves.h"
 
 namespace walk {
 
@@ -103,6 +102,7 @@ Stage BackTo10002() {
 Stage MapTo10005() {
   StageBuilder b("map-10005");
   b.InRoom(kHub);
+  b.Tap(8, 200, 120);  // over to the left of the hub
   b.Tap(8, 200, 150);  // the hub's left exit
   b.InRoom(kRoom20008);
   b.Tap(5, 180, 150);  // its left edge

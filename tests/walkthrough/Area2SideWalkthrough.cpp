@@ -2,8 +2,9 @@
 // up to room 0x20001, through its far door to room 0x20003, on to room
 // 0x20005 and back by its cutscene; through room 0x20005's door to room
 // 0x20004 and out by its ways down to the hub and up to room 0x20001; then
-// room 0x20002 behind the door of room 0x20001, and the ways out of room
-// 0x20001.
+// room 0x20002 behind the door of room 0x20001, the far door again for the
+// way north, and the ways out of room 0x20001; at last room 0x2000A's guide
+// for the way south.
 #include "tests/walkthrough/Walkthrough.h"
 #include "tools/lib/StorySaves.h"
 
@@ -19,6 +20,8 @@ constexpr uint32_t kRoom20004 = 0x20008;
 constexpr uint32_t kRoom20005 = 0x20009;
 constexpr uint32_t kLowerHub = 0x2000A;
 constexpr uint32_t kMapRoom = 0x22500;
+constexpr uint32_t kSideRoom20009 = 0x20E00;
+constexpr uint32_t kSideRoom2000A = 0x20F00;
 
 // Up from the hub into room 0x20001, whose speaker starts its series of
 // ambient lines while the hero stands in the left half. The speaker told
@@ -245,32 +248,66 @@ Stage RightEdge() {
   return b.SideTrip();
 }
 
-// Down room 0x20001's passage to the hub.
+// The carer opens the far door again; through it to room 0x20003, whose
+// sitter, asked about the way north, has the hero say line 8217, which
+// opens that way on the travel map. Back by exit A.
+Stage WayNorth() {
+  StageBuilder b("way-north");
+  b.Tap(5, 200, 150);  // left, to the carer
+  b.Converse(80, 110, 80, "Need something?", 0, 2, "Open the far door.");
+  b.Sees("Line 1 of 6062", 60);
+  b.Wait(60);            // the line said to its end
+  b.Tap(315, 200, 150);  // right, the view following
+  b.Tap(315, 200, 150);  // to the far door
+  b.Tap(260, 160, 150);  // through it
+  b.InRoom(kRoom20003);
+  b.Converse(120, 90, 80, "Well?", 7, 8, "And the way north?");
+  b.Sees("Line 1 of 8217", 150);
+  b.Tap(310, 150, 150);  // exit A
+  b.InRoom(kUpperHub);
+  return b.SaveAndQuit({0x20001, {{0x15000D, 1}, {0x60002, 0}}, {}});
+}
+
+// Along room 0x20001 and down its passage to the hub.
 Stage Passage() {
   StageBuilder b("passage");
+  // Left from the far door, the view following, to the room's left end.
+  b.Tap(5, 200, 200);
   b.Tap(5, 200, 150);
-  b.Tap(33, 125, 150);  // the passage
+  b.Tap(5, 200, 150);
+  b.Tap(143, 125, 150);  // the passage
   b.InRoom(kLowerHub);
   b.Wait(20);
   return b.SaveAndQuit({0x20006, {{0x60006, 0}, {0x70002, 1}}, {0xA00A3}});
 }
 
+// Down from the hub to room 0x20009 and through its door to room 0x2000A,
+// whose guide, asked where the road goes, opens the way south on the travel
+// map (with room 0x100002's answer, later); asked to, he lets the hero out
+// to room 0x20009, and the hero goes back down to the hub.
+Stage RoadToTheCoast() {
+  StageBuilder b("road-to-the-coast");
+  b.Tap(270, 230, 150);  // the hub's bottom exit
+  b.InRoom(kSideRoom20009);
+  b.Use(46, 110, 150);  // 0x20009's door opened through the popup
+  b.Tap(46, 110, 150);  // through the door
+  b.InRoom(kSideRoom2000A);
+  b.Converse(210, 45, 100, "Well?", 1, 2, "Where does the road go?");
+  b.Sees("To the coast.", 100);
+  b.Converse(210, 45, 60, "Well?", 0, 2, "Let me out.");
+  b.Sees("Here I am again.", 300);
+  b.InRoom(kSideRoom20009);
+  b.Tap(100, 232, 150);  // 0x20009's exit down to the hub
+  b.InRoom(kLowerHub);
+  return b.SaveAndQuit({0x20006, {{0xF0008, 1}, {0x15000D, 1}}, {}});
+}
+
 }  // namespace
 
 std::vector<Stage> Area2SideStages() {
-  return {UpperHub(),
-          FarDoor(),
-          BackFromTheFarRoom(),
-          Onward(),
-          ThroughTheDoorOf20005(),
-          TakenBack(),
-          Room20004(),
-          WaysOutOf20004(),
-          DoorTo20002(),
-          Gift(),
-          ToTheMap(),
-          RightEdge(),
-          Passage()};
+  return {UpperHub(),  FarDoor(),   BackFromTheFarRoom(), Onward(),      ThroughTheDoorOf20005(),
+          TakenBack(), Room20004(), WaysOutOf20004(),     DoorTo20002(), Gift(),
+          ToTheMap(),  RightEdge(), WayNorth(),           Passage(),     RoadToTheCoast()};
 }
 
 }  // namespace walk
