@@ -2,7 +2,6 @@
 // through room 0x10002's arrival scene and room 0x10003's opening back to
 // room 0x10002, where the player takes over.
 #include "tests/walkthrough/Walkthrough.h"
-#include "tools/lib/StorySaves.h"
 
 namespace walk {
 
@@ -19,6 +18,7 @@ constexpr uint32_t kRoom10003 = 0x20300;
 constexpr uint32_t kRoom10004 = 0x20400;
 constexpr uint32_t kRoom10005 = 0x20400;
 constexpr uint32_t kTravelMap = 0x22500;
+constexpr uint32_t kHub = 0x2000A;
 constexpr uint32_t kRoom20001 = 0x20005;
 constexpr uint32_t kRoom20008 = 0x2000D;
 
@@ -95,25 +95,25 @@ Stage BackTo10002() {
 }
 
 // The travel map, which the story reaches from room 0x20008 once the
-// opening rooms are done. Area 2's stages end in room 0x10006, which sends
-// the hero back into area 0x1, and from there the way to the map leads
-// through room 0x10003's departure scenes, whose item answers the data set
-// does not carry yet: the map is played from a saved game that the
-// data-set tools build in that state. A journey to room
-// 0x10005, whose first arrival from the map plays its animation; the hero
-// uncovers the item there and takes it.
+// opening rooms are done: from the hub, where area 2's side rooms ended,
+// through its left exit to room 0x20008 and out by that room's left edge.
+// A journey to room 0x10005, whose first arrival from the map plays its
+// animation; the hero uncovers the item there and takes it.
 Stage MapTo10005() {
   StageBuilder b("map-10005");
+  b.InRoom(kHub);
+  b.Tap(8, 200, 120);  // over to the left of the hub
+  b.Tap(8, 200, 150);  // the hub's left exit
+  b.InRoom(kRoom20008);
+  b.Tap(5, 180, 150);  // its left edge
   b.InRoom(kTravelMap);
   b.Tap(20, 100, 150);  // the map's place of room 0x10005
   b.InRoom(kRoom10005);
   b.Use(140, 145, 150);  // the object that hides the item
   b.Use(140, 140, 150);  // the item it uncovered, taken
   b.Shows(0x40562, false);
-  Stage stage = b.SaveAndQuit(
+  return b.SaveAndQuit(
       {0x10005, {{0x50001, 1}, {0x50004, 1}, {0x50003, 1}, {0x50005, 1}, {0x10002, 0}}, {0xA0061}});
-  stage.from = tools::MapAfterTheOpening;
-  return stage;
 }
 
 // Back to the map and the journeys to the hub's rooms and back: room

@@ -1,9 +1,12 @@
-// The walkthrough of area 2's side rooms 0x20001 to 0x20005: from the hub
-// up to room 0x20001, through its far door to room 0x20003, on to room
-// 0x20005 and back by its cutscene; through room 0x20005's door to room
-// 0x20004 and out by its ways down to the hub and up to room 0x20001; then
-// room 0x20002 behind the door of room 0x20001, and the ways out of room
-// 0x20001.
+// The walkthrough of area 2's side rooms 0x20001 to 0x20005: from room
+// 0x20009, where the opening rooms ended, through the hub up to room
+// 0x20001, through its far door to room 0x20003, on to room 0x20005 and back
+// by its cutscene; through room 0x20005's door to room 0x20004 and out by
+// its ways down to the hub and up to room 0x20001; down again to the hub,
+// whose man takes the hero to the harbour, room 0x2000B, and on through room
+// 0x10006 to room 0x10002; then room 0x20002 behind the door of room
+// 0x20001, the far door again for the way north, and the ways out of room
+// 0x20001; at last room 0x2000A's guide for the way south.
 #include "tests/walkthrough/Walkthrough.h"
 #include "tools/lib/StorySaves.h"
 
@@ -19,40 +22,43 @@ constexpr uint32_t kRoom20004 = 0x20008;
 constexpr uint32_t kRoom20005 = 0x20009;
 constexpr uint32_t kLowerHub = 0x2000A;
 constexpr uint32_t kMapRoom = 0x22500;
+constexpr uint32_t kHarbour = 0x22400;
+constexpr uint32_t kRoom10006 = 0x23700;
+constexpr uint32_t kRoom10002 = 0x20100;
+constexpr uint32_t kSideRoom20009 = 0x20E00;
+constexpr uint32_t kSideRoom2000A = 0x20F00;
 
 // Up from the hub into room 0x20001, whose speaker starts its series of
 // ambient lines while the hero stands in the left half. The speaker told
 // all four things switches one of its lines off (the first of its four
 // variables cleared); the carer opens the far door before the hero's line
 // 6062; and the watcher telling all six things switches two lines off
-// (all six cleared). The hub cannot be reached by play yet: the game the
-// data-set tool writes there is loaded.
+// (all six cleared). The road starts in room 0x20009, where area 2's
+// opening rooms ended, down to the hub.
 Stage UpperHub() {
   StageBuilder b("upper-hub");
-  b.Tap(118, 40, 100);  // the hub's way up
-  b.Sees("Line 1 of 6110", 100);
+  b.Tap(100, 232, 150);  // 0x20009's exit down to the hub
+  b.InRoom(kLowerHub);
+  b.Tap(10, 40, 100);  // the hub's way up, at the left of the view
+  b.Sees("Line 1 of 6110", 200);
   b.InRoom(kUpperHub);
   b.Converse(97, 159, 80, "Ask me.", 5, 6, "Tell me all of it.");
   b.Converse(190, 104, 80, "Need something?", 0, 2, "Open the far door.");
   b.Sees("Line 1 of 6062", 60);
-  // The speaker's next pass of its idle chain, and its next line.
-  b.Wait(300);
-  b.Sees("Line 1 of 6111", 100);
+  b.Wait(60);            // the line said to its end
   b.Tap(300, 200, 120);  // right along the room, to the watcher
   b.Converse(229, 158, 80, "I saw it all.", 6, 7, "Tell me everything.");
   b.Wait(60);
-  Stage stage = b.SaveAndQuit({0x20001,
-                               {{0x6000C, 0},
-                                {0x6000D, 1},
-                                {0x6000E, 1},
-                                {0x6000F, 1},
-                                {0x60012, 0},
-                                {0x60017, 0},
-                                {0x60002, 1},
-                                {0x60006, 1}},
-                               {}});
-  stage.from = tools::HubAfterTheArrival;
-  return stage;
+  return b.SaveAndQuit({0x20001,
+                        {{0x6000C, 0},
+                         {0x6000D, 1},
+                         {0x6000E, 1},
+                         {0x6000F, 1},
+                         {0x60012, 0},
+                         {0x60017, 0},
+                         {0x60002, 1},
+                         {0x60006, 1}},
+                        {}});
 }
 
 // Through the far door, left open, to room 0x20003: the hero takes the
@@ -188,9 +194,35 @@ Stage WaysOutOf20004() {
   return b.SideTrip();
 }
 
+// From room 0x20004 down to the hub, where the man takes the hero to the
+// harbour: the game-wide item script changes to room 0x2000B, whose scene
+// plays by itself (the room keeps the hero hidden) and ends in room 0x10006. Its
+// conversation plays by itself too and sends the hero back to room
+// 0x10002, where the player takes over again.
+Stage Harbour() {
+  StageBuilder b("harbour");
+  b.Tap(60, 232, 150);  // 0x20004's way down
+  b.InRoom(kLowerHub);
+  b.Tap(5, 200, 150);  // left, the view following, to the man
+  b.Converse(44, 55, 100, "What do you want?", 4, 6, "Take me to the harbour.");
+  b.Sees("Come, then.", 100);
+  b.Wait(60);
+  b.InRoom(kHarbour);
+  b.Sees("So you are leaving.", 400);
+  b.Sees("Someone is coming.", 400);
+  b.Sees("I am coming too.", 600);
+  b.InRoom(kRoom10006);
+  b.Sees("Go back now.", 150);
+  b.Wait(50);
+  b.InRoom(kRoom10002);
+  return b.SaveAndQuit(
+      {0x10002, {{0x2A0003, 1}, {0x2A0001, 0}, {0xD0000006, 1}, {0xD0000005, 0}}, {}});
+}
+
 // The door between rooms 0x20001 and 0x20002 works only once room 0x10006
-// has sent the hero back, which play cannot reach yet: the game the
-// data-set tool writes then is loaded. The hero tells the news of room
+// has sent the hero back. The road from room 0x10002 back to room 0x20001
+// leads through room 0x10003's departure scene, which the data set cannot
+// start yet: the game the data-set tool writes then is loaded. The hero tells the news of room
 // 0x10006, opens the door and goes through.
 Stage DoorTo20002() {
   StageBuilder b("door-20002");
@@ -245,32 +277,67 @@ Stage RightEdge() {
   return b.SideTrip();
 }
 
-// Down room 0x20001's passage to the hub.
+// The carer opens the far door again; through it to room 0x20003, whose
+// sitter, asked about the way north, has the hero say line 8217, which
+// opens that way on the travel map. Back by exit A.
+Stage WayNorth() {
+  StageBuilder b("way-north");
+  b.Tap(5, 200, 150);  // left, to the carer
+  b.Converse(80, 110, 80, "Need something?", 0, 2, "Open the far door.");
+  b.Sees("Line 1 of 6062", 60);
+  b.Wait(60);            // the line said to its end
+  b.Tap(315, 200, 150);  // right, the view following
+  b.Tap(315, 200, 150);  // to the far door
+  b.Tap(260, 160, 150);  // through it
+  b.InRoom(kRoom20003);
+  b.Converse(120, 90, 80, "Well?", 7, 8, "And the way north?");
+  b.Sees("Line 1 of 8217", 150);
+  b.Tap(310, 150, 150);  // exit A
+  b.InRoom(kUpperHub);
+  return b.SaveAndQuit({0x20001, {{0x15000D, 1}, {0x60002, 0}}, {}});
+}
+
+// Along room 0x20001 and down its passage to the hub.
 Stage Passage() {
   StageBuilder b("passage");
+  // Left from the far door, the view following, to the room's left end.
+  b.Tap(5, 200, 200);
   b.Tap(5, 200, 150);
-  b.Tap(33, 125, 150);  // the passage
+  b.Tap(5, 200, 150);
+  b.Tap(143, 125, 150);  // the passage
   b.InRoom(kLowerHub);
   b.Wait(20);
   return b.SaveAndQuit({0x20006, {{0x60006, 0}, {0x70002, 1}}, {0xA00A3}});
 }
 
+// Down from the hub to room 0x20009 and through its door to room 0x2000A,
+// whose guide, asked where the road goes, opens the way south on the travel
+// map (with room 0x100002's answer, later); asked to, he lets the hero out
+// to room 0x20009, and the hero goes back down to the hub.
+Stage RoadToTheCoast() {
+  StageBuilder b("road-to-the-coast");
+  b.Tap(270, 230, 150);  // the hub's bottom exit
+  b.InRoom(kSideRoom20009);
+  b.Use(46, 110, 150);  // 0x20009's door opened through the popup
+  b.Tap(46, 110, 150);  // through the door
+  b.InRoom(kSideRoom2000A);
+  b.Converse(210, 45, 100, "Well?", 1, 2, "Where does the road go?");
+  b.Sees("To the coast.", 100);
+  b.Converse(210, 45, 60, "Well?", 0, 2, "Let me out.");
+  b.Sees("Here I am again.", 300);
+  b.InRoom(kSideRoom20009);
+  b.Tap(100, 232, 150);  // 0x20009's exit down to the hub
+  b.InRoom(kLowerHub);
+  return b.SaveAndQuit({0x20006, {{0xF0008, 1}, {0x15000D, 1}}, {}});
+}
+
 }  // namespace
 
 std::vector<Stage> Area2SideStages() {
-  return {UpperHub(),
-          FarDoor(),
-          BackFromTheFarRoom(),
-          Onward(),
-          ThroughTheDoorOf20005(),
-          TakenBack(),
-          Room20004(),
-          WaysOutOf20004(),
-          DoorTo20002(),
-          Gift(),
-          ToTheMap(),
-          RightEdge(),
-          Passage()};
+  return {UpperHub(),      FarDoor(),   BackFromTheFarRoom(), Onward(),   ThroughTheDoorOf20005(),
+          TakenBack(),     Room20004(), WaysOutOf20004(),     Harbour(),  DoorTo20002(),
+          Gift(),          ToTheMap(),  RightEdge(),          WayNorth(), Passage(),
+          RoadToTheCoast()};
 }
 
 }  // namespace walk

@@ -1,4 +1,5 @@
-// The walkthrough of area 2, the opening rooms 0x20006 to 0x2000B. Play
+// The walkthrough of area 2, the opening rooms 0x20006 to 0x2000A (the
+// harbour, room 0x2000B, follows the side rooms, in their file). Play
 // cannot yet lead from area 1 back to the hub: the area is played on from
 // the game that `pemblet_make_testdata --saved-game` writes, the hub after
 // a new game's arrival.
@@ -29,9 +30,6 @@ constexpr uint32_t kRoom20007 = 0x2000C;
 constexpr uint32_t kRoom20008 = 0x2000D;
 constexpr uint32_t kRoom20009 = 0x20E00;
 constexpr uint32_t kRoom2000A = 0x20F00;
-constexpr uint32_t kHarbour = 0x22400;
-constexpr uint32_t kRoom10006 = 0x23700;
-constexpr uint32_t kRoom10002 = 0x20100;
 
 // The hub's conversations: each character talked to, a choice picked, and
 // what the hub does once the talk is over. The keeper tells of the guests
@@ -187,34 +185,10 @@ Stage Visitor() {
       {0x20009, {{0xC0010, 0}, {0xC0011, 1}, {0xC0012, 1}, {0xC0013, 1}, {0xB0003, 1}}, {0xA0141}});
 }
 
-// Down to the hub, where the man takes the hero to the harbour: the
-// game-wide item script changes to room 0x2000B, whose scene plays by
-// itself (the room keeps the hero hidden) and ends in room 0x10006. Its
-// conversation plays by itself too and sends the hero back to room
-// 0x10002, where the player takes over again.
-Stage Harbour() {
-  StageBuilder b("harbour");
-  b.Tap(100, 232, 150);  // 0x20009's exit down to the hub
-  b.InRoom(kHub);
-  b.Converse(96, 62, 100, "What do you want?", 4, 6, "Take me to the harbour.");
-  b.Sees("Come, then.", 100);
-  b.Wait(60);
-  b.InRoom(kHarbour);
-  b.Sees("So you are leaving.", 400);
-  b.Sees("Someone is coming.", 400);
-  b.Sees("I am coming too.", 600);
-  b.InRoom(kRoom10006);
-  b.Sees("Go back now.", 150);
-  b.Wait(50);
-  b.InRoom(kRoom10002);
-  return b.SaveAndQuit(
-      {0x10002, {{0x2A0003, 1}, {0x2A0001, 0}, {0xD0000006, 1}, {0xD0000005, 0}}, {}});
-}
-
 }  // namespace
 
 std::vector<Stage> Area2Stages() {
-  return {HubTalks(), KeeperLetsGo(), OldWomanAndPainter(), Guests(), Visitor(), Harbour()};
+  return {HubTalks(), KeeperLetsGo(), OldWomanAndPainter(), Guests(), Visitor()};
 }
 
 }  // namespace walk

@@ -1,12 +1,11 @@
 // The walkthrough of the small areas, reached from the travel map: room
 // 0x40001, the only room of area 0x4; the three rooms of area 0x8, through
 // the passage that room 0x80001's character and switch open and the door
-// that room 0x80002's line opens; and, from a game with the way north open,
-// the two rooms of area 0x10, whose answer opens the way south to room
+// that room 0x80002's line opens; and, the way north open, the two rooms
+// of area 0x10, whose answer opens the way south to room
 // 0x200001 and its walk-map puzzle. At last room 0x20009's old man sends
 // the hero on the journey to room 0x400001, where the last chapter begins.
 #include "tests/walkthrough/Walkthrough.h"
-#include "tools/lib/StorySaves.h"
 
 namespace walk {
 
@@ -121,9 +120,7 @@ Stage Room100001() {
   b.InRoom(kTravelMap);
   b.Tap(77, 27, 200);  // the map's place of room 0x100001
   b.InRoom(kRoom100001);
-  Stage stage = b.SaveAndQuit({0x100001, {{0x140001, 1}, {0x10002, 0}}, {}});
-  stage.from = tools::MapWithTheWayNorthOpen;
-  return stage;
+  return b.SaveAndQuit({0x100001, {{0x140001, 1}, {0x10002, 0}}, {}});
 }
 
 // The passage used from the popup leads on to room 0x100002, whose

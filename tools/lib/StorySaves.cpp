@@ -19,19 +19,6 @@ SaveGameImage HubAfterTheArrival() {
   return image;
 }
 
-SaveGameImage MapAfterTheOpening() {
-  SaveGameImage image;
-  image.room = 0x10001;
-  image.name = u"MAP";
-  // The area's news flag; the map's came-from flag, and the side of area
-  // 0x8 the map's start chose on the way in from room 0x20008.
-  image.vars = {{0xD0000005, 1}, {0x10002, 1}, {0x110004, 1}};
-  image.heroX = 154;
-  image.heroY = 126;
-  image.heroDir = 90;
-  return image;
-}
-
 }  // namespace tools
 
 namespace tools {
@@ -47,20 +34,6 @@ SaveGameImage UpperHubWithTheDoorWorking() {
   image.heroY = 200;
   image.heroDir = 90;
   image.cameraX = 140;
-  return image;
-}
-
-}  // namespace tools
-
-namespace tools {
-
-SaveGameImage MapWithTheWayNorthOpen() {
-  SaveGameImage image = MapAfterTheOpening();
-  image.name = u"NORTH";
-  for (auto var :
-       {std::pair<uint32_t, int32_t>{0x110001, 1}, {0x110005, 1}, {0x15000D, 1}, {0xF0008, 1}}) {
-    image.vars.push_back(var);
-  }
   return image;
 }
 

@@ -10,10 +10,6 @@ namespace tools {
 // middle of the floor.
 SaveGameImage HubAfterTheArrival();
 
-// The travel map after the opening rooms, reached from room 0x20008: the
-// hero at that room's place, the map's came-from flag set.
-SaveGameImage MapAfterTheOpening();
-
 }  // namespace tools
 
 namespace tools {
@@ -23,16 +19,6 @@ namespace tools {
 // told. The hero stands on the floor in front of the door, the view
 // scrolled to it.
 SaveGameImage UpperHubWithTheDoorWorking();
-
-}  // namespace tools
-
-namespace tools {
-
-// The travel map after the opening rooms with the way north open: room
-// 0x80001's passage open and room 0x20003's line said, so that the map
-// leads to room 0x100001; the way south waits for room 0x100002's answer
-// alone (room 0x2000A's part of it is done).
-SaveGameImage MapWithTheWayNorthOpen();
 
 }  // namespace tools
 
