@@ -145,7 +145,8 @@ void CCanvas::Run(const Draw& d) {
   a.key = d.key;
   a.palette = m_pPalette;
   a.colour = d.colour;
-  a.spans = d.spans;
+  // Spans describe 16-bit pixels, never palette indices.
+  a.spans = (d.flags & CANVAS_PALETTE) != 0 ? nullptr : d.spans;
   if (d.scaled) {
     // The last row and column of the image are never sampled.
     const bool turned = m_rotation == 1 || m_rotation == 3;
@@ -178,14 +179,14 @@ void CCanvas::Run(const Draw& d) {
 
 void CCanvas::DrawImage(const CPixelBuffer* image, int width, int height, const RECT* src,
                         const RECT* dst, int32_t key, uint32_t flags, const RowSpan* spans) {
-  const bool palette = (flags & CANVAS_PALETTE) != 0;
-  Run(Draw{image, width, height, src, dst, nullptr, false, key, flags, BlitWrite::kCopy, 0,
-           palette ? nullptr : spans});
+  Run(Draw{image, width, height, src, dst, nullptr, false, key, flags, BlitWrite::kCopy, 0, spans});
 }
 
 void CCanvas::DrawImageMasked(const CPixelBuffer* image, int width, int height, const RECT* src,
-                              const RECT* dst, POINT maskOrigin, int32_t key, uint32_t flags) {
-  Run(Draw{image, width, height, src, dst, &maskOrigin, false, key, flags, BlitWrite::kCopy, 0});
+                              const RECT* dst, POINT maskOrigin, int32_t key, uint32_t flags,
+                              const RowSpan* spans) {
+  Run(Draw{image, width, height, src, dst, &maskOrigin, false, key, flags, BlitWrite::kCopy, 0,
+           spans});
 }
 
 void CCanvas::DrawImageScaled(const CPixelBuffer* image, int width, int height, const RECT* src,

@@ -50,11 +50,13 @@ class CCanvas {
   // image: a prepared buffer; width and height: its unturned size; src: a
   // rectangle of the image; dst: where src goes (its top-left corner for
   // unscaled draws); key -1: no colour key.
-  // spans: optional, the row spans of a keyed 16-bit image for this key.
+  // spans: optional, the row spans of a keyed 16-bit image for this key
+  // (unscaled draws).
   void DrawImage(const CPixelBuffer* image, int width, int height, const RECT* src, const RECT* dst,
                  int32_t key, uint32_t flags, const RowSpan* spans = nullptr);
   void DrawImageMasked(const CPixelBuffer* image, int width, int height, const RECT* src,
-                       const RECT* dst, POINT maskOrigin, int32_t key, uint32_t flags);
+                       const RECT* dst, POINT maskOrigin, int32_t key, uint32_t flags,
+                       const RowSpan* spans = nullptr);
   void DrawImageScaled(const CPixelBuffer* image, int width, int height, const RECT* src,
                        const RECT* dst, int32_t key, uint32_t flags);
   void DrawImageScaledMasked(const CPixelBuffer* image, int width, int height, const RECT* src,
