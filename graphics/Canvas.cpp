@@ -73,12 +73,26 @@ POINT CCanvas::RotatePoint(POINT point) const {
 void CCanvas::SetPalette(const uint16_t* entries, uint32_t byteSize, int32_t key, uint32_t flags) {
   byteSize = std::min<uint32_t>(entries != nullptr ? byteSize : 0, kPaletteEntries * 2);
   if ((flags & (CANVAS_DARKEN | CANVAS_LIGHTEN)) != 0) {
-    BuildShadedPalette(entries, byteSize, key, flags);
+    ShadedFrom& from = m_shadedFrom;
+    const bool darken = (flags & CANVAS_DARKEN) != 0;
+    const bool same = from.valid && from.byteSize == byteSize && from.key == key &&
+                      from.darken == darken && from.level == m_shadeLevel &&
+                      (byteSize == 0 || std::memcmp(from.entries.data(), entries, byteSize) == 0);
+    if (!same) {
+      BuildShadedPalette(entries, byteSize, key, flags);
+      from.valid = true;
+      if (byteSize != 0) std::memcpy(from.entries.data(), entries, byteSize);
+      from.byteSize = byteSize;
+      from.key = key;
+      from.darken = darken;
+      from.level = m_shadeLevel;
+    }
   } else {
     // Copied, so that indices past a short palette read black rather than
     // whatever follows it.
     std::fill_n(m_pOwnPalette, kPaletteEntries, uint16_t(0));
     if (byteSize != 0) std::memcpy(m_pOwnPalette, entries, byteSize);
+    m_shadedFrom.valid = false;
   }
   m_pPalette = m_pOwnPalette;
 }

@@ -3,6 +3,7 @@
 // surface, turns them into the target's physical layout by the rotation, and
 // runs the blitters. Images arrive already turned (prepared); the canvas
 // does not clip them: callers pass rectangles inside image and target.
+#include <array>
 #include <cstdint>
 
 #include "graphics/Rotation.h"
@@ -85,4 +86,15 @@ class CCanvas {
   const uint16_t* m_pPalette = nullptr;
   uint16_t* m_pOwnPalette;
   int m_shadeLevel = 0;
+  // What the shaded palette in m_pOwnPalette was made from: the sprites of
+  // one palette drawn one after another shade it once.
+  struct ShadedFrom {
+    bool valid = false;
+    std::array<uint16_t, 256> entries;
+    uint32_t byteSize = 0;
+    int32_t key = -1;
+    bool darken = false;
+    int level = 0;
+  };
+  ShadedFrom m_shadedFrom;
 };
