@@ -243,8 +243,11 @@ int CPreDraw::DrawBackground(uint32_t id, bool dirtyOnly) {
   if (!m_pViewport->Clip(src, dst, true, 0)) return 1;
   if (dirtyOnly) {
     if (m_dirty.empty()) return 1;
-    // Sprites overlap: their rectangles' union is repainted, each pixel once.
-    for (const RECT& d : DisjointCover(m_dirty, RECT{0, 0, m_width, m_height})) {
+    // Sprites overlap: their rectangles' union is repainted, each pixel once,
+    // in pieces along the back buffer's rows.
+    const int rotation = m_pScreen->GetRotation();
+    const bool turned = rotation == 1 || rotation == 3;
+    for (const RECT& d : DisjointCover(m_dirty, RECT{0, 0, m_width, m_height}, turned)) {
       const RECT s{d.left + src.left, d.top + src.top, d.right + src.left, d.bottom + src.top};
       BlitImage(*entry, s, d, false, 0);
     }

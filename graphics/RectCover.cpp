@@ -7,13 +7,20 @@
 
 #include "graphics/Rotation.h"
 
-std::vector<RECT> DisjointCover(const std::vector<RECT>& rects, const RECT& bounds) {
+namespace {
+
+RECT Transposed(const RECT& r) { return RECT{r.top, r.left, r.bottom, r.right}; }
+
+}  // namespace
+
+std::vector<RECT> DisjointCover(const std::vector<RECT>& rects, const RECT& bounds, bool vertical) {
   std::vector<RECT> inside;
   std::vector<int32_t> edges;
   inside.reserve(rects.size());
   edges.reserve(rects.size() * 2);
   for (const RECT& rect : rects) {
-    const RECT r = IntersectRects(rect, bounds);
+    RECT r = IntersectRects(rect, bounds);
+    if (vertical) r = Transposed(r);
     if (IsRectEmpty(r)) continue;
     inside.push_back(r);
     edges.push_back(r.top);
@@ -24,11 +31,15 @@ std::vector<RECT> DisjointCover(const std::vector<RECT>& rects, const RECT& boun
   std::sort(edges.begin(), edges.end());
   edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
   std::vector<RECT> cover;
+  cover.reserve(inside.size());
   // The rectangles across the band, sorted by their left edge; no edge lies
   // inside a band, so each of them covers all of it.
   std::vector<RECT> across;
+  across.reserve(inside.size());
   // The columns of the band above, and where its pieces start in `cover`.
   std::vector<std::pair<int32_t, int32_t>> above, columns;
+  above.reserve(inside.size());
+  columns.reserve(inside.size());
   size_t aboveFirst = 0;
   size_t next = 0;
   for (size_t e = 0; e + 1 < edges.size(); ++e) {
@@ -54,6 +65,9 @@ std::vector<RECT> DisjointCover(const std::vector<RECT>& rects, const RECT& boun
     aboveFirst = cover.size();
     for (const auto& c : columns) cover.push_back(RECT{c.first, top, c.second, bottom});
     above.swap(columns);
+  }
+  if (vertical) {
+    for (RECT& r : cover) r = Transposed(r);
   }
   return cover;
 }

@@ -184,7 +184,7 @@ void CopyRows(const SpriteBlitArgs& a, bool flipV, bool flipH) {
           CopyRow<Vec, false, true>(d + from, first - from, to - from, key, m, mask.layers);
         }
       } else if ((!kKeyed || solid) && m == nullptr) {
-        std::memcpy(d + from, first + from, size_t(to - from) * 2);
+        CopySpan<Vec>(d + from, first + from, to - from);
       } else if (kKeyed && !solid) {
         CopyRow<Vec, kKeyed, false>(d + from, first + from, to - from, key, m, mask.layers);
       } else {

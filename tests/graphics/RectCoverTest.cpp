@@ -2,6 +2,7 @@
 // bounds, each in one rectangle only.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "graphics/RectCover.h"
@@ -55,15 +56,27 @@ TEST(RectCoverTest, EachCoveredPixelOnce) {
        0},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const std::vector<RECT> cover = DisjointCover(c.rects, bounds);
-    const std::vector<int> want = Counts(c.rects), got = Counts(cover);
-    for (int i = 0; i < kW * kH; ++i) {
-      ASSERT_EQ(got[i], want[i] > 0 ? 1 : 0) << "pixel " << i % kW << "," << i / kW;
+    for (bool vertical : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (vertical ? ", down the columns" : ""));
+      const std::vector<RECT> cover = DisjointCover(c.rects, bounds, vertical);
+      const std::vector<int> want = Counts(c.rects), got = Counts(cover);
+      for (int i = 0; i < kW * kH; ++i) {
+        ASSERT_EQ(got[i], want[i] > 0 ? 1 : 0) << "pixel " << i % kW << "," << i / kW;
+      }
+      for (const RECT& r : cover) EXPECT_FALSE(IsRectEmpty(r));
+      if (!vertical && (c.pieces != 0 || c.rects.empty())) EXPECT_EQ(cover.size(), c.pieces);
     }
-    for (const RECT& r : cover) EXPECT_FALSE(IsRectEmpty(r));
-    if (c.pieces != 0 || c.rects.empty()) EXPECT_EQ(cover.size(), c.pieces);
   }
+  // An L: cut along the rows, or down the columns.
+  const std::vector<RECT> ell{{0, 0, 10, 2}, {0, 2, 4, 6}};
+  const std::vector<RECT> rows = DisjointCover(ell, bounds, false);
+  const std::vector<RECT> columns = DisjointCover(ell, bounds, true);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_TRUE(SameRect(rows[0], RECT{0, 0, 10, 2}));
+  EXPECT_TRUE(SameRect(rows[1], RECT{0, 2, 4, 6}));
+  ASSERT_EQ(columns.size(), 2u);
+  EXPECT_TRUE(SameRect(columns[0], RECT{0, 0, 4, 6}));
+  EXPECT_TRUE(SameRect(columns[1], RECT{4, 0, 10, 2}));
 }
 
 }  // namespace
