@@ -15,6 +15,13 @@ using Vec16 = uint16_t __attribute__((vector_size(16)));
 using Bytes8 = uint8_t __attribute__((vector_size(8)));
 using Bytes16 = uint8_t __attribute__((vector_size(16)));
 
+// d keeps its pixels where s holds the key and takes those of s elsewhere.
+template <typename Vec>
+inline void KeyedBlend(const Vec& s, Vec& d, const Vec& key) {
+  const Vec keep = reinterpret_cast<Vec>(s == key);
+  d = (d & keep) | (s & ~keep);
+}
+
 // A keyed copy of one unmirrored 16-bit row, several pixels per step: each
 // destination pixel keeps its value where the source holds the key. Done
 // twice a pixel comes out the same, so a row of at least a vector ends with
@@ -38,8 +45,7 @@ void KeyedRow(uint16_t* d, const uint16_t* s, int n, uint16_t key) {
     Vec sv, dv;
     std::memcpy(&sv, s + i, sizeof sv);
     std::memcpy(&dv, d + i, sizeof dv);
-    const Vec keep = reinterpret_cast<Vec>(sv == k);
-    dv = (dv & keep) | (sv & ~keep);
+    KeyedBlend(sv, dv, k);
     std::memcpy(d + i, &dv, sizeof dv);
   };
   for (int i = 0; i + kStep < n; i += kStep) step(i);
@@ -321,8 +327,8 @@ void SampledRow(uint16_t* d, const uint8_t* srcRow, const int32_t* columns, int 
     if constexpr (kKeyed) {
       Vec16 dv;
       std::memcpy(&dv, d + i, sizeof dv);
-      const Vec16 keep = reinterpret_cast<Vec16>(sv == k);
-      sv = (dv & keep) | (sv & ~keep);
+      KeyedBlend(sv, dv, k);
+      sv = dv;
     }
     std::memcpy(d + i, &sv, sizeof sv);
   };
