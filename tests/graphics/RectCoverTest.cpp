@@ -45,6 +45,7 @@ TEST(RectCoverTest, EachCoveredPixelOnce) {
       {"apart with a gap between", {{0, 0, 4, 2}, {0, 5, 4, 7}}, 2},
       {"partly outside", {{-5, -5, 3, 3}, {20, 10, 40, 40}}, 2},
       {"wholly outside or empty", {{-9, 0, -1, 4}, {30, 0, 40, 4}, {5, 5, 5, 9}, {6, 8, 9, 7}}, 0},
+      {"empty beside one", {{-9, 0, -1, 4}, {5, 5, 5, 9}, {4, 2, 8, 6}}, 1},
       {"many",
        {{0, 0, 5, 5},
         {3, 1, 9, 4},
