@@ -73,12 +73,26 @@ POINT CCanvas::RotatePoint(POINT point) const {
 void CCanvas::SetPalette(const uint16_t* entries, uint32_t byteSize, int32_t key, uint32_t flags) {
   byteSize = std::min<uint32_t>(entries != nullptr ? byteSize : 0, kPaletteEntries * 2);
   if ((flags & (CANVAS_DARKEN | CANVAS_LIGHTEN)) != 0) {
-    BuildShadedPalette(entries, byteSize, key, flags);
+    ShadedFrom& from = m_shadedFrom;
+    const bool darken = (flags & CANVAS_DARKEN) != 0;
+    const bool same = from.valid && from.byteSize == byteSize && from.key == key &&
+                      from.darken == darken && from.level == m_shadeLevel &&
+                      (byteSize == 0 || std::memcmp(from.entries.data(), entries, byteSize) == 0);
+    if (!same) {
+      BuildShadedPalette(entries, byteSize, key, flags);
+      from.valid = true;
+      if (byteSize != 0) std::memcpy(from.entries.data(), entries, byteSize);
+      from.byteSize = byteSize;
+      from.key = key;
+      from.darken = darken;
+      from.level = m_shadeLevel;
+    }
   } else {
     // Copied, so that indices past a short palette read black rather than
     // whatever follows it.
     std::fill_n(m_pOwnPalette, kPaletteEntries, uint16_t(0));
     if (byteSize != 0) std::memcpy(m_pOwnPalette, entries, byteSize);
+    m_shadedFrom.valid = false;
   }
   m_pPalette = m_pOwnPalette;
 }
@@ -145,7 +159,8 @@ void CCanvas::Run(const Draw& d) {
   a.key = d.key;
   a.palette = m_pPalette;
   a.colour = d.colour;
-  a.spans = d.spans;
+  // Spans describe 16-bit pixels, never palette indices.
+  a.spans = (d.flags & CANVAS_PALETTE) != 0 ? nullptr : d.spans;
   if (d.scaled) {
     // The last row and column of the image are never sampled.
     const bool turned = m_rotation == 1 || m_rotation == 3;
@@ -178,14 +193,14 @@ void CCanvas::Run(const Draw& d) {
 
 void CCanvas::DrawImage(const CPixelBuffer* image, int width, int height, const RECT* src,
                         const RECT* dst, int32_t key, uint32_t flags, const RowSpan* spans) {
-  const bool palette = (flags & CANVAS_PALETTE) != 0;
-  Run(Draw{image, width, height, src, dst, nullptr, false, key, flags, BlitWrite::kCopy, 0,
-           palette ? nullptr : spans});
+  Run(Draw{image, width, height, src, dst, nullptr, false, key, flags, BlitWrite::kCopy, 0, spans});
 }
 
 void CCanvas::DrawImageMasked(const CPixelBuffer* image, int width, int height, const RECT* src,
-                              const RECT* dst, POINT maskOrigin, int32_t key, uint32_t flags) {
-  Run(Draw{image, width, height, src, dst, &maskOrigin, false, key, flags, BlitWrite::kCopy, 0});
+                              const RECT* dst, POINT maskOrigin, int32_t key, uint32_t flags,
+                              const RowSpan* spans) {
+  Run(Draw{image, width, height, src, dst, &maskOrigin, false, key, flags, BlitWrite::kCopy, 0,
+           spans});
 }
 
 void CCanvas::DrawImageScaled(const CPixelBuffer* image, int width, int height, const RECT* src,

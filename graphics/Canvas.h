@@ -3,6 +3,7 @@
 // surface, turns them into the target's physical layout by the rotation, and
 // runs the blitters. Images arrive already turned (prepared); the canvas
 // does not clip them: callers pass rectangles inside image and target.
+#include <array>
 #include <cstdint>
 
 #include "graphics/Rotation.h"
@@ -50,11 +51,13 @@ class CCanvas {
   // image: a prepared buffer; width and height: its unturned size; src: a
   // rectangle of the image; dst: where src goes (its top-left corner for
   // unscaled draws); key -1: no colour key.
-  // spans: optional, the row spans of a keyed 16-bit image for this key.
+  // spans: optional, the row spans of a keyed 16-bit image for this key
+  // (unscaled draws).
   void DrawImage(const CPixelBuffer* image, int width, int height, const RECT* src, const RECT* dst,
                  int32_t key, uint32_t flags, const RowSpan* spans = nullptr);
   void DrawImageMasked(const CPixelBuffer* image, int width, int height, const RECT* src,
-                       const RECT* dst, POINT maskOrigin, int32_t key, uint32_t flags);
+                       const RECT* dst, POINT maskOrigin, int32_t key, uint32_t flags,
+                       const RowSpan* spans = nullptr);
   void DrawImageScaled(const CPixelBuffer* image, int width, int height, const RECT* src,
                        const RECT* dst, int32_t key, uint32_t flags);
   void DrawImageScaledMasked(const CPixelBuffer* image, int width, int height, const RECT* src,
@@ -83,4 +86,15 @@ class CCanvas {
   const uint16_t* m_pPalette = nullptr;
   uint16_t* m_pOwnPalette;
   int m_shadeLevel = 0;
+  // What the shaded palette in m_pOwnPalette was made from: the sprites of
+  // one palette drawn one after another shade it once.
+  struct ShadedFrom {
+    bool valid = false;
+    std::array<uint16_t, 256> entries;
+    uint32_t byteSize = 0;
+    int32_t key = -1;
+    bool darken = false;
+    int level = 0;
+  };
+  ShadedFrom m_shadedFrom;
 };

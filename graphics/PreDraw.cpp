@@ -7,6 +7,7 @@
 #include "graphics/Canvas.h"
 #include "graphics/ImageClip.h"
 #include "graphics/Palette.h"
+#include "graphics/RectCover.h"
 #include "graphics/Screen.h"
 #include "graphics/Surface.h"
 #include "graphics/Viewport.h"
@@ -191,12 +192,12 @@ void CPreDraw::BlitImage(const ImageEntry& entry, const RECT& src, const RECT& d
     screen->DrawSilhouette(prepared, width, height, &s, &d, image->GetSilhouetteColour(), key,
                            canvasFlags);
   } else if (RectWidth(s) == RectWidth(d) && RectHeight(s) == RectHeight(d)) {
+    const bool withSpans = key == kColourKey && entry.m_spans.size() == prepared->GetHeight();
+    const RowSpan* spans = withSpans ? entry.m_spans.data() : nullptr;
     if (masked) {
-      screen->DrawImageMasked(prepared, width, height, &s, &d, maskOrigin, key, canvasFlags);
+      screen->DrawImageMasked(prepared, width, height, &s, &d, maskOrigin, key, canvasFlags, spans);
     } else {
-      const bool spans = key == kColourKey && entry.m_spans.size() == prepared->GetHeight();
-      screen->DrawImage(prepared, width, height, &s, &d, key, canvasFlags,
-                        spans ? entry.m_spans.data() : nullptr);
+      screen->DrawImage(prepared, width, height, &s, &d, key, canvasFlags, spans);
     }
   } else if (masked) {
     screen->DrawImageScaledMasked(prepared, width, height, &s, &d, maskOrigin, key, canvasFlags);
@@ -242,10 +243,11 @@ int CPreDraw::DrawBackground(uint32_t id, bool dirtyOnly) {
   if (!m_pViewport->Clip(src, dst, true, 0)) return 1;
   if (dirtyOnly) {
     if (m_dirty.empty()) return 1;
-    const RECT screen{0, 0, m_width, m_height};
-    for (const RECT& dirty : m_dirty) {
-      const RECT d = IntersectRects(dirty, screen);
-      if (IsRectEmpty(d)) continue;
+    // Sprites overlap: their rectangles' union is repainted, each pixel once,
+    // in pieces along the back buffer's rows.
+    const int rotation = m_pScreen->GetRotation();
+    const bool turned = rotation == 1 || rotation == 3;
+    for (const RECT& d : DisjointCover(m_dirty, RECT{0, 0, m_width, m_height}, turned)) {
       const RECT s{d.left + src.left, d.top + src.top, d.right + src.left, d.bottom + src.top};
       BlitImage(*entry, s, d, false, 0);
     }

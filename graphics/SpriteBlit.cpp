@@ -6,6 +6,7 @@
 #include <cstring>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -14,24 +15,41 @@ using Vec16 = uint16_t __attribute__((vector_size(16)));
 using Bytes8 = uint8_t __attribute__((vector_size(8)));
 using Bytes16 = uint8_t __attribute__((vector_size(16)));
 
+// d keeps its pixels where s holds the key and takes those of s elsewhere.
+template <typename Vec>
+inline void KeyedBlend(const Vec& s, Vec& d, const Vec& key) {
+  const Vec keep = reinterpret_cast<Vec>(s == key);
+  d = (d & keep) | (s & ~keep);
+}
+
 // A keyed copy of one unmirrored 16-bit row, several pixels per step: each
-// destination pixel keeps its value where the source holds the key.
+// destination pixel keeps its value where the source holds the key. Done
+// twice a pixel comes out the same, so a row of at least a vector ends with
+// one that overlaps the last instead of a pixel-wise tail; a shorter row
+// takes narrower vectors where they fit.
 template <typename Vec = Vec16>
 void KeyedRow(uint16_t* d, const uint16_t* s, int n, uint16_t key) {
   constexpr int kStep = int(sizeof(Vec) / 2);
+  if (n < kStep) {
+    if constexpr (kStep > 8) {
+      KeyedRow<Vec16>(d, s, n, key);
+    } else {
+      for (int i = 0; i < n; ++i) {
+        if (s[i] != key) d[i] = s[i];
+      }
+    }
+    return;
+  }
   const Vec k = Vec{} + key;
-  int i = 0;
-  for (; i + kStep <= n; i += kStep) {
+  auto step = [&](int i) {
     Vec sv, dv;
     std::memcpy(&sv, s + i, sizeof sv);
     std::memcpy(&dv, d + i, sizeof dv);
-    const Vec keep = reinterpret_cast<Vec>(sv == k);
-    dv = (dv & keep) | (sv & ~keep);
+    KeyedBlend(sv, dv, k);
     std::memcpy(d + i, &dv, sizeof dv);
-  }
-  for (; i < n; ++i) {
-    if (s[i] != key) d[i] = s[i];
-  }
+  };
+  for (int i = 0; i + kStep < n; i += kStep) step(i);
+  step(n - kStep);
 }
 
 // A plain copy of a row's pixels, a vector at a time; a row of at least a
@@ -57,16 +75,28 @@ inline void CopySpan(uint16_t* d, const uint16_t* s, int n) {
 // A row of a 16-bit source copied 1:1, a vector of pixels per step, with
 // the source read forwards or backwards (mirrored), skipping key pixels when
 // keyed and, with mask bytes, the pixels whose mask byte holds one of the
-// layers. s is the source pixel of d[0]; backwards, d[i] takes s[-i].
+// layers. s is the source pixel of d[0]; backwards, d[i] takes s[-i]. Like
+// the keyed row, it ends with an overlapping vector.
 template <typename Vec, bool kKeyed, bool kBackwards>
 void CopyRow(uint16_t* d, const uint16_t* s, int n, uint16_t key, const uint8_t* mask,
              uint8_t layers) {
   constexpr int kStep = int(sizeof(Vec) / 2);
+  if (n < kStep) {
+    if constexpr (kStep > 8) {
+      CopyRow<Vec16, kKeyed, kBackwards>(d, s, n, key, mask, layers);
+    } else {
+      for (int i = 0; i < n; ++i) {
+        const uint16_t v = kBackwards ? s[-i] : s[i];
+        if ((kKeyed && v == key) || (mask != nullptr && (mask[i] & layers) != 0)) continue;
+        d[i] = v;
+      }
+    }
+    return;
+  }
   using Bytes = std::conditional_t<kStep == 8, Bytes8, Bytes16>;
   const Vec k = Vec{} + key;
   const Vec l = Vec{} + layers;
-  int i = 0;
-  for (; i + kStep <= n; i += kStep) {
+  auto step = [&](int i) {
     Vec sv, dv;
     if constexpr (kBackwards) {
       std::memcpy(&sv, s - i - (kStep - 1), sizeof sv);
@@ -88,19 +118,31 @@ void CopyRow(uint16_t* d, const uint16_t* s, int n, uint16_t key, const uint8_t*
     }
     dv = (dv & keep) | (sv & ~keep);
     std::memcpy(d + i, &dv, sizeof dv);
-  }
-  for (; i < n; ++i) {
-    const uint16_t v = kBackwards ? s[-i] : s[i];
-    if ((kKeyed && v == key) || (mask != nullptr && (mask[i] & layers) != 0)) continue;
-    d[i] = v;
-  }
+  };
+  for (int i = 0; i + kStep < n; i += kStep) step(i);
+  step(n - kStep);
 }
 
-// Whether any of n mask bytes holds one of the layers.
+// Whether any of n mask bytes holds one of the layers: the bytes ORed a
+// vector at a time (the last vector overlapping the one before), one test at
+// the end.
 inline bool AnyLayer(const uint8_t* m, int n, uint8_t layers) {
-  uint8_t any = 0;
-  for (int i = 0; i < n; ++i) any |= m[i];
-  return (any & layers) != 0;
+  if (n < int(sizeof(Bytes16))) {
+    uint8_t any = 0;
+    for (int i = 0; i < n; ++i) any |= m[i];
+    return (any & layers) != 0;
+  }
+  Bytes16 any{}, v;
+  for (int i = 0; i + int(sizeof v) < n; i += int(sizeof v)) {
+    std::memcpy(&v, m + i, sizeof v);
+    any |= v;
+  }
+  std::memcpy(&v, m + n - int(sizeof v), sizeof v);
+  any |= v;
+  any &= layers;
+  uint64_t halves[2];
+  std::memcpy(halves, &any, sizeof halves);
+  return (halves[0] | halves[1]) != 0;
 }
 
 // A 1:1 copy of a 16-bit source, mirrored or not, keyed or not, masked or
@@ -148,7 +190,7 @@ void CopyRows(const SpriteBlitArgs& a, bool flipV, bool flipH) {
           CopyRow<Vec, false, true>(d + from, first - from, to - from, key, m, mask.layers);
         }
       } else if ((!kKeyed || solid) && m == nullptr) {
-        std::memcpy(d + from, first + from, size_t(to - from) * 2);
+        CopySpan<Vec>(d + from, first + from, to - from);
       } else if (kKeyed && !solid) {
         CopyRow<Vec, kKeyed, false>(d + from, first + from, to - from, key, m, mask.layers);
       } else {
@@ -242,12 +284,12 @@ void KeyedSpanBlit(const SpriteBlitArgs& a, bool flipV) {
 }
 
 template <bool kPal>
-inline uint16_t SourcePixel(const uint8_t* row, int64_t column, const uint16_t* palette) {
+inline uint16_t SourcePixel(const uint8_t* row, int column, const uint16_t* palette) {
   if constexpr (kPal) {
     return palette[row[column]];
   } else {
     uint16_t v;
-    std::memcpy(&v, row + column * 2, 2);
+    std::memcpy(&v, row + ptrdiff_t(column) * 2, 2);
     return v;
   }
 }
@@ -261,6 +303,38 @@ inline void Put(uint16_t* d, uint16_t v, uint16_t colour) {
   } else {
     *d = v == kMarkerColour ? colour : v;
   }
+}
+
+// A copy of one row sampled from the source: d[i] takes the pixel of
+// column columns[i]. The pixels are gathered eight at a time into a vector
+// and copied as a keyed row is, without a branch on the sprite's shape and
+// without narrow stores read back wide.
+template <bool kPal, bool kKeyed>
+void SampledRow(uint16_t* d, const uint8_t* srcRow, const int32_t* columns, int n,
+                const uint16_t* palette, uint16_t key) {
+  constexpr int kStep = 8;
+  if (n < kStep) {
+    for (int i = 0; i < n; ++i) {
+      const uint16_t v = SourcePixel<kPal>(srcRow, columns[i], palette);
+      if (!kKeyed || v != key) d[i] = v;
+    }
+    return;
+  }
+  const Vec16 k = Vec16{} + key;
+  auto step = [&](int i) {
+    Vec16 sv;
+    for (int l = 0; l < kStep; ++l) sv[l] = SourcePixel<kPal>(srcRow, columns[i + l], palette);
+    if constexpr (kKeyed) {
+      Vec16 dv;
+      std::memcpy(&dv, d + i, sizeof dv);
+      KeyedBlend(sv, dv, k);
+      sv = dv;
+    }
+    std::memcpy(d + i, &sv, sizeof sv);
+  };
+  // The last step overlaps the one before: the same pixels come out again.
+  for (int i = 0; i + kStep < n; i += kStep) step(i);
+  step(n - kStep);
 }
 
 // 16.16 step over `size` source pixels for n samples, so that the first and
@@ -305,10 +379,27 @@ void Blit(const SpriteBlitArgs& a) {
   const int64_t yStep = kScaled ? ScaleStep(sh, dh, true) : 1;
   const int64_t xStart = int64_t(flipH ? s.right - 1 : s.left) << shift;
   const int64_t xDir = flipH ? -xStep : xStep;
+  // The source column of each destination column, found once for the draw
+  // instead of stepped again on every row.
+  constexpr int kStackColumns = 640;
+  int32_t stackColumns[kStackColumns];
+  std::vector<int32_t> heapColumns;
+  int32_t* columns = stackColumns;
+  if (dw > kStackColumns) {
+    heapColumns.resize(size_t(dw));
+    columns = heapColumns.data();
+  }
+  for (int i = 0; i < dw; ++i) columns[i] = int32_t((xStart + i * xDir) >> shift);
+  const uint16_t* const palette = a.palette;
+  const uint16_t colour = a.colour;
   int64_t yAcc = 0;
   for (int j = 0; j < dh; ++j, yAcc += yStep, dstRow += dstStep) {
     const uint8_t* srcRow = firstRow + rowDir * ptrdiff_t(yAcc >> shift);
     auto* d = reinterpret_cast<uint16_t*>(dstRow);
+    if constexpr (!kMasked && kWrite == BlitWrite::kCopy) {
+      SampledRow<kPal, kKeyed>(d, srcRow, columns, dw, palette, key);
+      continue;
+    }
     const uint8_t* maskRow = nullptr;
     if constexpr (kMasked) {
       const int my = a.mask.origin.y + j;
@@ -316,8 +407,7 @@ void Blit(const SpriteBlitArgs& a) {
         maskRow = a.mask.pixels + ptrdiff_t(my) * a.mask.pitch;
       }
     }
-    int64_t x = xStart;
-    for (int i = 0; i < dw; ++i, x += xDir) {
+    for (int i = 0; i < dw; ++i) {
       if constexpr (kMasked) {
         const int mx = a.mask.origin.x + i;
         if (maskRow != nullptr && mx >= 0 && mx < a.mask.width &&
@@ -325,9 +415,9 @@ void Blit(const SpriteBlitArgs& a) {
           continue;
         }
       }
-      const uint16_t v = SourcePixel<kPal>(srcRow, x >> shift, a.palette);
+      const uint16_t v = SourcePixel<kPal>(srcRow, columns[i], palette);
       if (kKeyed && v == key) continue;
-      Put<kWrite>(d + i, v, a.colour);
+      Put<kWrite>(d + i, v, colour);
     }
   }
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <vector>
 
 #include "graphics/PixelBuffer.h"
@@ -104,6 +105,40 @@ TEST_F(CanvasTest, ShadedPalettes) {
   }
   m_screen->SetShadeLevel(250);
   EXPECT_EQ(m_screen->GetShadeLevel(), 100);
+}
+
+TEST_F(CanvasTest, AShadedPaletteFollowsItsSource) {
+  // The same palette shaded again after its colours, the level, the way of
+  // shading or the key changed, or after an unshaded palette was set.
+  Open(test::FrameLayout(3, 16, false), 3);
+  uint16_t entries[2] = {0xFFFF, 0x0000};
+  auto shade = [&](int level, uint32_t flags, int32_t key) {
+    m_screen->SetShadeLevel(level);
+    m_screen->SetPalette(entries, sizeof entries, key, flags);
+    return std::array<uint16_t, 2>{m_screen->GetPalette()[0], m_screen->GetPalette()[1]};
+  };
+  using Pair = std::array<uint16_t, 2>;
+  EXPECT_EQ(shade(50, CANVAS_DARKEN, 0xF81F), (Pair{0x7BEF, 0x0000}));
+  EXPECT_EQ(shade(50, CANVAS_DARKEN, 0xF81F), (Pair{0x7BEF, 0x0000}));
+  entries[1] = 0xFFFF;
+  EXPECT_EQ(shade(50, CANVAS_DARKEN, 0xF81F), (Pair{0x7BEF, 0x7BEF}));
+  EXPECT_EQ(shade(100, CANVAS_DARKEN, 0xF81F), (Pair{0x0000, 0x0000}));
+  EXPECT_EQ(shade(100, CANVAS_LIGHTEN, 0xF81F), (Pair{0xFFFF, 0xFFFF}));
+  EXPECT_EQ(shade(100, CANVAS_DARKEN, 0xF81F), (Pair{0x0000, 0x0000}));
+  EXPECT_EQ(shade(100, CANVAS_DARKEN, 0xFFFF), (Pair{0xFFFF, 0xFFFF}));
+  m_screen->SetPalette(entries, sizeof entries, 0xFFFF, 0);
+  EXPECT_EQ(shade(100, CANVAS_DARKEN, 0xF81F), (Pair{0x0000, 0x0000}));
+  m_screen->SetPalette(entries, sizeof entries, 0xF81F, 0);
+  EXPECT_EQ(m_screen->GetPalette()[0], 0xFFFF);
+  EXPECT_EQ(shade(100, CANVAS_DARKEN, 0xF81F), (Pair{0x0000, 0x0000}));
+  // A shorter palette: the entry past it is black, not the shade of the
+  // longer one before.
+  entries[1] = 0x1234;
+  m_screen->SetShadeLevel(0);
+  m_screen->SetPalette(entries, 4, -1, CANVAS_DARKEN);
+  EXPECT_EQ(m_screen->GetPalette()[1], 0x1234);
+  m_screen->SetPalette(entries, 2, -1, CANVAS_DARKEN);
+  EXPECT_EQ(m_screen->GetPalette()[1], 0x0000);
 }
 
 TEST_F(CanvasTest, SilhouetteNeedsAKey) {

@@ -247,6 +247,31 @@ TEST_F(PreDrawTest, BackgroundRepaintsUnderTheDirtyRectangles) {
   EXPECT_EQ(Screen(10, 0), 110);
 }
 
+// Overlapping, nested, touching and off-screen rectangles of a frame's draws:
+// the repaint restores exactly the pixels of their (even-columned) union.
+TEST_F(PreDrawTest, BackgroundRepaintsTheUnionOfOverlappingRectangles) {
+  CBitmap* background =
+      Image16(0x20001, SUB_BACKGROUND, 640, 240, [](int x, int y) { return uint16_t(x + 7 * y); });
+  ASSERT_TRUE(m_display->RegisterImage(background, 0, true));
+  m_view.SetScrollX(40);
+  const RECT dirty[] = {{10, 10, 60, 50},     {30, 20, 91, 70},     {35, 25, 45, 35},
+                        {91, 20, 120, 40},    {200, 100, 250, 101}, {201, 101, 203, 180},
+                        {300, 200, 400, 300}, {-20, 230, 15, 260},  {5, 5, 5, 50}};
+  m_display->Clear(0x5555, false);
+  for (const RECT& r : dirty) m_display->AddDirtyRect(&r);
+  m_display->DrawBackground(0x20001, true);
+  for (int y = 0; y < 240; ++y) {
+    for (int x = 0; x < 320; ++x) {
+      bool inside = false;
+      for (const RECT& r : dirty) {
+        inside |=
+            x >= r.left - r.left % 2 && x < r.right + r.right % 2 && y >= r.top && y < r.bottom;
+      }
+      ASSERT_EQ(Screen(x, y), inside ? uint16_t(x + 40 + 7 * y) : 0x5555) << x << "," << y;
+    }
+  }
+}
+
 TEST_F(PreDrawTest, ClearFillsTheDirtyRectanglesOrEverything) {
   m_display->Clear(0x1234, false);
   EXPECT_TRUE(m_display->GetDirtyRects().empty());

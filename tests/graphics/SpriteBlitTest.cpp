@@ -200,6 +200,51 @@ TEST(SpriteBlitTest, KeyedRowsOfAnyLength) {
   }
 }
 
+TEST(SpriteBlitTest, SampledRowsOfAnyLength) {
+  // Palette and scaled draws gather several pixels at a time; at the same
+  // size a scaled draw samples every column once, so both must give the
+  // plain (or mirrored) row for every length.
+  std::array<uint16_t, 256> palette{};
+  palette[0] = K;
+  for (int i = 1; i < 256; ++i) palette[size_t(i)] = uint16_t(1000 + i);
+  for (int length = 1; length <= 40; ++length) {
+    std::vector<uint8_t> indices(static_cast<size_t>(length));
+    std::vector<uint16_t> colours(static_cast<size_t>(length));
+    for (int i = 0; i < length; ++i) {
+      indices[size_t(i)] = i % 3 == 1 ? 0 : uint8_t(i + 1);
+      colours[size_t(i)] = palette[indices[size_t(i)]];
+    }
+    for (bool eightBit : {false, true}) {
+      for (bool scaled : {false, true}) {
+        for (uint32_t flips : {0u, uint32_t(BLIT_FLIP_H)}) {
+          std::vector<uint16_t> target(size_t(length) + 2, 7);
+          SpriteBlitArgs a;
+          a.dst = reinterpret_cast<uint8_t*>(target.data());
+          a.dstPitch = (length + 2) * 2;
+          a.dstRect = RECT{1, 0, 1 + length, 1};
+          a.src = eightBit ? indices.data() : reinterpret_cast<const uint8_t*>(colours.data());
+          a.srcPitch = eightBit ? length : length * 2;
+          a.srcRect = RECT{0, 0, length, 1};
+          a.flips = flips;
+          a.key = K;
+          a.palette = palette.data();
+          SpriteBlitKind kind = Kind(true, false, scaled);
+          kind.palette = eightBit;
+          SpriteBlit(kind, a);
+          EXPECT_EQ(target[0], 7);
+          EXPECT_EQ(target[size_t(length) + 1], 7);
+          for (int i = 0; i < length; ++i) {
+            const int from = flips != 0 ? length - 1 - i : i;
+            const uint16_t want = from % 3 == 1 ? 7 : colours[size_t(from)];
+            EXPECT_EQ(target[size_t(i) + 1], want)
+                << length << " " << eightBit << scaled << flips << " " << i;
+          }
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 
 namespace {
@@ -230,9 +275,34 @@ TEST(SpriteBlitTest, RowSpans) {
   EXPECT_EQ(spans[3].first, spans[3].last);
 }
 
+// A keyed 1:1 draw pixel by pixel: what every faster path must give.
+void ReferenceDraw(std::vector<uint16_t>& target, int pitch, const std::vector<uint16_t>& sprite,
+                   int w, const RECT& src, POINT at, uint32_t flips, const uint8_t* mask,
+                   int maskPitch, POINT maskOrigin, int maskW, int maskH) {
+  for (int j = 0; j < src.bottom - src.top; ++j) {
+    for (int i = 0; i < src.right - src.left; ++i) {
+      const int sx = (flips & BLIT_FLIP_H) != 0 ? src.right - 1 - i : src.left + i;
+      const int sy = (flips & BLIT_FLIP_V) != 0 ? src.bottom - 1 - j : src.top + j;
+      const uint16_t v = sprite[size_t(sy) * w + sx];
+      const int mx = maskOrigin.x + i, my = maskOrigin.y + j;
+      const bool hidden = mask != nullptr && mx >= 0 && mx < maskW && my >= 0 && my < maskH &&
+                          (mask[my * maskPitch + mx] & 4) != 0;
+      if (v != K && !hidden) target[size_t(at.y + j) * pitch + at.x + i] = v;
+    }
+  }
+}
+
 TEST(SpriteBlitTest, SpansChangeNothingButSpeed) {
   // Long rows too, so that every copy step of the span path is used, with
-  // and without wide vectors.
+  // and without wide vectors, mirrored either way, with a priority mask that
+  // covers part of the sprite (layer 4 hides, 1 does not).
+  constexpr int kMaskW = 60, kMaskH = 30;
+  std::vector<uint8_t> mask(kMaskW * kMaskH);
+  for (int y = 0; y < kMaskH; ++y) {
+    for (int x = 0; x < kMaskW; ++x) {
+      mask[size_t(y) * kMaskW + x] = uint8_t(x > 20 && (x + y) % 7 < 3 ? 4 : (x + y) % 2);
+    }
+  }
   const bool wide = UseWideVectors(true);
   for (bool useWide : {true, false}) {
     for (int w : {5, 12, 40, 150}) {
@@ -243,23 +313,30 @@ TEST(SpriteBlitTest, SpansChangeNothingButSpeed) {
           FindRowSpans(reinterpret_cast<const uint8_t*>(sprite.data()), w, h, w * 2, K);
       const RECT sources[] = {{0, 0, w, h}, {2, 1, w - 1, h - 2}, {w / 2, 0, w / 2 + 3, h}};
       for (const RECT& src : sources) {
-        for (uint32_t flips : {0u, uint32_t(BLIT_FLIP_V)}) {
+        for (uint32_t flips : {0u, 1u, 2u, 3u}) {
           for (int x : {0, 3, 7}) {
-            std::vector<uint16_t> plain(200 * 20, 9), fast(200 * 20, 9);
-            SpriteBlitArgs a;
-            a.dstPitch = 400;
-            a.dstRect = RECT{x, 2, 0, 0};
-            a.src = reinterpret_cast<const uint8_t*>(sprite.data());
-            a.srcPitch = w * 2;
-            a.srcRect = src;
-            a.flips = flips;
-            a.key = K;
-            a.dst = reinterpret_cast<uint8_t*>(plain.data());
-            SpriteBlit(Kind(true, false, false), a);
-            a.dst = reinterpret_cast<uint8_t*>(fast.data());
-            a.spans = spans.data();
-            SpriteBlit(Kind(true, false, false), a);
-            EXPECT_EQ(plain, fast) << w << " " << src.left << " " << flips << " " << x;
+            for (bool masked : {false, true}) {
+              const POINT maskOrigin{x - 10, -3};
+              std::vector<uint16_t> want(200 * 20, 9), plain(want), fast(want);
+              ReferenceDraw(want, 200, sprite, w, src, POINT{x, 2}, flips,
+                            masked ? mask.data() : nullptr, kMaskW, maskOrigin, kMaskW, kMaskH);
+              SpriteBlitArgs a;
+              a.dstPitch = 400;
+              a.dstRect = RECT{x, 2, 0, 0};
+              a.src = reinterpret_cast<const uint8_t*>(sprite.data());
+              a.srcPitch = w * 2;
+              a.srcRect = src;
+              a.flips = flips;
+              a.key = K;
+              a.mask = BlitMask{mask.data(), kMaskW, kMaskH, kMaskW, maskOrigin, 4};
+              a.dst = reinterpret_cast<uint8_t*>(plain.data());
+              SpriteBlit(Kind(true, masked, false), a);
+              a.dst = reinterpret_cast<uint8_t*>(fast.data());
+              a.spans = spans.data();
+              SpriteBlit(Kind(true, masked, false), a);
+              EXPECT_EQ(want, plain) << w << " " << src.left << " " << flips << " " << x << masked;
+              EXPECT_EQ(want, fast) << w << " " << src.left << " " << flips << " " << x << masked;
+            }
           }
         }
       }
