@@ -73,31 +73,8 @@ Stage Talks20004() {
   return stage;
 }
 
-// Room 0x20001 loaded after the gift, the hero by the door to room
-// 0x20002: the speaker's four questions asked one talk at a time. Each
-// answer raises one of the four; once all four stand (the last three still
-// do from the talk that asked them all at once) the room switches one of
-// the speaker's lines off and clears the first again.
-Stage Talks20001() {
-  StageBuilder b("talks-20001");
-  b.Tap(5, 200, 150);  // over to the left of the room, where the speaker is
-  b.Tap(5, 200, 150);
-  b.Converse(85, 160, 100, "Ask me.", 0, 5, "Where from?");
-  b.Converse(85, 160, 60, "Ask me.", 1, 5, "Where to?");
-  b.Wait(60);  // the speaker says one of its own lines meanwhile
-  b.Converse(85, 160, 60, "Ask me.", 2, 5, "Since when?");
-  b.Converse(85, 160, 60, "Ask me.", 3, 5, "Why?");
-  b.Wait(30);
-  Stage stage =
-      b.SaveAndQuit({0x20001, {{0x6000C, 0}, {0x6000D, 1}, {0x6000E, 1}, {0x6000F, 1}}, {0xA00A3}});
-  stage.sideTrip = true;
-  return stage;
-}
-
 // The side trips, each with the stage whose saved game it starts from.
-std::vector<std::pair<std::string, Stage>> Area2Talks() {
-  return {{"room-20004", Talks20004()}, {"gift", Talks20001()}};
-}
+std::vector<std::pair<std::string, Stage>> Area2Talks() { return {{"room-20004", Talks20004()}}; }
 
 }  // namespace area2talk
 

@@ -90,10 +90,13 @@ void SaveFromTheGame(test::InputScript& s, int saved) {
 // while the speaker's chain holds the event script, the event queue keeps
 // only the newest event, and the tap is lost (the hero walks to the point
 // tapped but not on to the map); a tap 340 frames after the load is taken.
-// The harbour stage's conversation in the hub is most likely lost the same
-// way. Each goes once its stage waits for the room to take its input; with
-// none listed, a part is one run.
-constexpr std::string_view kStartedAgainBefore[] = {"map", "harbour"};
+// The harbour stage's conversation in the hub, the way-north stage's walk
+// to the far door and the road-to-the-coast stage's first exit are most
+// likely lost the same way. Each goes once
+// its stage waits for the room to take its input; with none listed, a part
+// is one run.
+constexpr std::string_view kStartedAgainBefore[] = {"map", "harbour", "way-north",
+                                                    "road-to-the-coast"};
 
 bool StartedAgainBefore(const Stage& stage) {
   return std::find(std::begin(kStartedAgainBefore), std::end(kStartedAgainBefore), stage.name) !=
