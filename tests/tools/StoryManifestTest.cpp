@@ -58,6 +58,8 @@ const std::map<uint32_t, std::vector<uint32_t>> kRaisedByDialogue = {
     {0x800006, {}},
     // A scene the room says; it ends by a clip, not by a variable.
     {0x800007, {}},
+    // Its keeper's talk leads to the line whose hook makes the door usable.
+    {0x800005, {}},
 };
 
 // The lines of each built room after which its hooks move the story on
@@ -65,6 +67,8 @@ const std::map<uint32_t, std::vector<uint32_t>> kRaisedByDialogue = {
 const std::map<uint32_t, std::vector<uint32_t>> kHookedLinesReachedByTalk = {
     // The way on to room 0x20005, and the way north on the travel map.
     {0x20003, {8493, 8217}},
+    // The door to room 0x800004 made usable.
+    {0x800005, {31088}},
 };
 
 // The texts from the row's first text to `target` along follow-ups.

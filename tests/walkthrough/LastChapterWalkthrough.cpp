@@ -35,6 +35,7 @@ constexpr uint32_t kRoom800003 = 0x21E00;
 constexpr uint32_t kHub = 0x21D00;
 constexpr uint32_t kRoom800001 = 0x21C00;
 constexpr uint32_t kRoom800005 = 0x21F00;
+constexpr uint32_t kRoom800004 = 0x22000;
 
 constexpr uint32_t kCountdownOn = 0xE0000022;
 constexpr uint32_t kPuzzleOpen = 0x190002;
@@ -270,6 +271,21 @@ Stage Room800005() {
   return b.SaveAndQuit({0x800005, {{0x1E0007, 0}, {0x1D0001, 0}}, {}});
 }
 
+// Room 0x800005 loaded at its right side: its keeper, talked to, takes what
+// the hero brought (line 31088), after which the door opens to his use and
+// leads into room 0x800004.
+Stage Room800004() {
+  StageBuilder b("room800004");
+  b.InRoom(kRoom800005);
+  b.Talk(83, 80, 120);  // the keeper
+  b.Sees("Have you brought it?", 30);
+  b.Sees("Here it is.", 150);
+  b.Use(283, 80, 150);   // the door
+  b.Tap(230, 150, 150);  // through it
+  b.InRoom(kRoom800004);
+  return b.SaveAndQuit({0x800004, {{0x230007, 1}, {0x230004, 1}, {0x220001, 1}}, {}});
+}
+
 }  // namespace
 }  // namespace last_chapter
 
@@ -277,7 +293,7 @@ std::vector<Stage> LastChapterStages() {
   using namespace last_chapter;
   return {Room400001(), Room400002(),  Room400003(),       Room400004(), PuzzleSolved(),
           Room400005(), BudgetSpent(), CountdownRunsOut(), Room400006(), HiddenAfterTheLoad(),
-          Departure(),  Room800001(),  Room800005()};
+          Departure(),  Room800001(),  Room800005(),       Room800004()};
 }
 
 }  // namespace walk
