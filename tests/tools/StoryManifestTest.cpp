@@ -69,6 +69,8 @@ const std::map<uint32_t, std::vector<uint32_t>> kHookedLinesReachedByTalk = {
     {0x20003, {8493, 8217}},
     // The door to room 0x800004 made usable.
     {0x800005, {31088}},
+    // The way on to room 0x800006.
+    {0x800001, {28107}},
 };
 
 // The texts from the row's first text to `target` along follow-ups.

@@ -36,6 +36,7 @@ constexpr uint32_t kHub = 0x21D00;
 constexpr uint32_t kRoom800001 = 0x21C00;
 constexpr uint32_t kRoom800005 = 0x21F00;
 constexpr uint32_t kRoom800004 = 0x22000;
+constexpr uint32_t kRoom800006 = 0x22100;
 
 constexpr uint32_t kCountdownOn = 0xE0000022;
 constexpr uint32_t kPuzzleOpen = 0x190002;
@@ -286,6 +287,28 @@ Stage Room800004() {
   return b.SaveAndQuit({0x800004, {{0x230007, 1}, {0x230004, 1}, {0x220001, 1}}, {}});
 }
 
+// Room 0x800004 loaded: out by its exit to room 0x800005's door, on by
+// that room's right exit to the hub, along the hub to its left exit and
+// into room 0x800001, whose character, talked to, hears the hero ask to be
+// taken to the others (line 28107): the room sends him on to room
+// 0x800006.
+Stage Room800006() {
+  StageBuilder b("room800006");
+  b.InRoom(kRoom800004);
+  b.Tap(30, 200, 20);  // the exit
+  b.InRoom(kRoom800005);
+  b.Tap(315, 200, 150);  // the right exit
+  b.InRoom(kHub);
+  b.Tap(5, 230, 150);
+  b.Tap(5, 230, 150);
+  b.Tap(5, 230, 150);  // the left exit
+  b.InRoom(kRoom800001);
+  b.Converse(125, 125, 100, "Leave me be.", 1, 2, "Take me to the others.");
+  b.Wait(150);
+  b.InRoom(kRoom800006);
+  return b.SaveAndQuit({0x800006, {{0x240001, 1}, {0x24000B, 1}}, {}});
+}
+
 }  // namespace
 }  // namespace last_chapter
 
@@ -293,7 +316,7 @@ std::vector<Stage> LastChapterStages() {
   using namespace last_chapter;
   return {Room400001(), Room400002(),  Room400003(),       Room400004(), PuzzleSolved(),
           Room400005(), BudgetSpent(), CountdownRunsOut(), Room400006(), HiddenAfterTheLoad(),
-          Departure(),  Room800001(),  Room800005(),       Room800004()};
+          Departure(),  Room800001(),  Room800005(),       Room800004(), Room800006()};
 }
 
 }  // namespace walk
