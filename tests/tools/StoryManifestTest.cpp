@@ -71,6 +71,8 @@ const std::map<uint32_t, std::vector<uint32_t>> kHookedLinesReachedByTalk = {
     {0x800005, {31088}},
     // The way on to room 0x800006.
     {0x800001, {28107}},
+    // The ends of the hub's two staged conversations.
+    {0x800002, {38020, 38039}},
 };
 
 // The texts from the row's first text to `target` along follow-ups.

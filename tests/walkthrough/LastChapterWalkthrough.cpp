@@ -37,6 +37,8 @@ constexpr uint32_t kRoom800001 = 0x21C00;
 constexpr uint32_t kRoom800005 = 0x21F00;
 constexpr uint32_t kRoom800004 = 0x22000;
 constexpr uint32_t kRoom800006 = 0x22100;
+constexpr uint32_t kRoom800007 = 0x22200;
+constexpr uint32_t kFinalRoom = 0x22300;
 
 constexpr uint32_t kCountdownOn = 0xE0000022;
 constexpr uint32_t kPuzzleOpen = 0x190002;
@@ -309,14 +311,58 @@ Stage Room800006() {
   return b.SaveAndQuit({0x800006, {{0x240001, 1}, {0x24000B, 1}}, {}});
 }
 
+// Room 0x800006 loaded: its speaker, talked to, sends the hero to the hub
+// (line 33128), where the staged conversation A runs and ends with line
+// 38020, which sends him back; talked to again, the speaker sends him to
+// the hub's conversation B (line 33145), whose last line 38039 sends him on
+// to room 0x800003.
+Stage BackTo800003() {
+  StageBuilder b("back-to-800003");
+  b.InRoom(kRoom800006);
+  b.Talk(15, 25, 50);  // the speaker
+  b.Sees("They are waiting for you.", 60);
+  b.Sees("Take me to them.", 60);
+  b.Sees("We are all here.", 80);
+  b.Sees("Then go back.", 60);
+  b.Wait(150);
+  b.InRoom(kRoom800006);
+  b.Talk(15, 25, 50);
+  b.Sees("They are waiting for you.", 60);
+  b.Sees("Once more, then.", 60);
+  b.Sees("Once more.", 80);
+  b.Sees("Now it is time.", 60);
+  b.Wait(150);
+  b.InRoom(kRoom800003);
+  return b.SaveAndQuit({0x800003, {{0x240005, 0}, {0x240006, 0}}, {0xA0347}});
+}
+
+// Room 0x800003 loaded: its keeper, talked to, calls the hero (line
+// 30411), and room 0x800007's scene without him plays to its end and the
+// cutscene that leads into the final room.
+Stage FinalRoom() {
+  StageBuilder b("final-room");
+  b.InRoom(kRoom800003);
+  b.Talk(36, 123, 60);  // the keeper
+  b.Sees("It is time.", 40);
+  b.Sees("Then let us go.", 70);
+  b.Wait(10);
+  b.InRoom(kRoom800007);
+  b.Sees("So it ends here.", 40);
+  b.Sees("Farewell.", 550);
+  b.Wait(230);
+  b.InRoom(kFinalRoom);
+  return b.SaveAndQuit({0x1000001, {{0x200002, 0}, {0x260001, 1}}, {}});
+}
+
 }  // namespace
 }  // namespace last_chapter
 
 std::vector<Stage> LastChapterStages() {
   using namespace last_chapter;
-  return {Room400001(), Room400002(),  Room400003(),       Room400004(), PuzzleSolved(),
-          Room400005(), BudgetSpent(), CountdownRunsOut(), Room400006(), HiddenAfterTheLoad(),
-          Departure(),  Room800001(),  Room800005(),       Room800004(), Room800006()};
+  return {Room400001(),   Room400002(),  Room400003(),       Room400004(), PuzzleSolved(),
+          Room400005(),   BudgetSpent(), CountdownRunsOut(), Room400006(), HiddenAfterTheLoad(),
+          Departure(),    Room800001(),  Room800005(),       Room800004(), Room800006(),
+          BackTo800003(), FinalRoom()};
 }
 
 }  // namespace walk
