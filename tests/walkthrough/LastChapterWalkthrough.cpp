@@ -354,15 +354,40 @@ Stage FinalRoom() {
   return b.SaveAndQuit({0x1000001, {{0x200002, 0}, {0x260001, 1}}, {}});
 }
 
+// The final room loaded: the stranger, talked to where he stands, opens the
+// closing conversation, which the room stages to its last line 35102; once
+// nobody speaks, the end screen plays its two cutscenes and opens the
+// menu, from which the game saved in the final room loads again.
+Stage TheEnd() {
+  StageBuilder b("the-end");
+  b.InRoom(kFinalRoom);
+  b.Tap(20, 200, 100);   // along to the left, the view with him
+  b.Talk(90, 170, 100);  // the stranger
+  b.Sees("You came after all.", 110);
+  b.Sees("I had to.", 100);
+  b.Sees("Who is that?", 100);
+  b.Sees("Now it ends.", 380);  // after the cutscene before 35079
+  b.Sees("Is it over?", 60);
+  b.Sees("Here I am.", 375);  // after the cutscene after 35085
+  b.Sees("Farewell.", 55);
+  b.Wait(150);  // the end screen's two cutscenes, then its menu
+  b.LoadFromMenu(0, 30);
+  b.InRoom(kFinalRoom);
+  b.Wait(kDumpEvery);  // the frame checked drawn before the window closes
+  return b.Close();
+}
+
 }  // namespace
 }  // namespace last_chapter
 
 std::vector<Stage> LastChapterStages() {
   using namespace last_chapter;
-  return {Room400001(),   Room400002(),  Room400003(),       Room400004(), PuzzleSolved(),
-          Room400005(),   BudgetSpent(), CountdownRunsOut(), Room400006(), HiddenAfterTheLoad(),
-          Departure(),    Room800001(),  Room800005(),       Room800004(), Room800006(),
-          BackTo800003(), FinalRoom()};
+  return {Room400001(),         Room400002(),       Room400003(),
+          Room400004(),         PuzzleSolved(),     Room400005(),
+          BudgetSpent(),        CountdownRunsOut(), Room400006(),
+          HiddenAfterTheLoad(), Departure(),        Room800001(),
+          Room800005(),         Room800004(),       Room800006(),
+          BackTo800003(),       FinalRoom(),        TheEnd()};
 }
 
 }  // namespace walk
