@@ -360,6 +360,9 @@ Stage FinalRoom() {
 // menu, from which the game saved in the final room loads again.
 Stage TheEnd() {
   StageBuilder b("the-end");
+  // On a busy machine this room has been seen to come up after a load
+  // later than the other rooms do.
+  b.Wait(100);
   b.InRoom(kFinalRoom);
   b.Tap(20, 200, 100);   // along to the left, the view with him
   b.Talk(90, 170, 100);  // the stranger
