@@ -7,8 +7,13 @@
 // closed passage. Where play cannot reach yet, parts start from games the
 // data-set tool writes: the countdown's two ends (the puzzle's budget
 // spent, the time running out), room 0x400006 through the open passage
-// with its hidden-hero phase, and the departure to area 0x80 with the
-// hub's ways to rooms 0x800001 and 0x800005.
+// with its hidden-hero phase, and the departure to area 0x80. From there
+// play goes on to the end: the hub's ways to rooms 0x800001 and 0x800005,
+// whose keeper opens the door to room 0x800004; room 0x800001's character
+// sends the hero to room 0x800006, which sends him to the hub's two staged
+// conversations and on to room 0x800003; its keeper calls him to room
+// 0x800007's scene and the final room, whose closing conversation leads to
+// the end screen and its menu.
 #include <string_view>
 
 #include "tests/walkthrough/Walkthrough.h"
