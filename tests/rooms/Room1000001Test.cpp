@@ -14,6 +14,7 @@
 #include "sound/SoundObject.h"
 #include "tests/rooms/Room1000001Fixture.h"
 #include "tests/rooms/RoomTables.h"
+#include "tools/lib/StoryManifest.h"
 #include "world/Room.h"
 #include "world/RoomManager.h"
 #include "world/RoomTable.h"
@@ -178,6 +179,19 @@ TEST_F(Room1000001Test, TheRoomHasNoExit) {
                  .vars = {{kVisited, 1}},
                  .inputs = {{Input::kDoubleTap, at.x, at.y}, Wait(3)},
                  .expectRoom = kRoom});
+  }
+}
+
+// The player starts the closing conversation by talking where the story's
+// link lies: only the room's hotspots take a tap, not its characters.
+TEST_F(Room1000001Test, TheClosingConversationStartsOnAPlaceThePlayerCanTap) {
+  RunScenario({.name = "arrival", .room = kRoom, .vars = {{kVisited, 1}}, .inputs = {Wait(2)}});
+  for (const tools::StoryRoom& room : tools::AllStoryRooms()) {
+    if (room.room != kRoom) continue;
+    for (const tools::StoryRow& row : room.rows) {
+      if (row.verb == tools::kStorySaid) continue;
+      EXPECT_TRUE(Scene().IsInteractive(row.character)) << std::hex << "0x" << row.character;
+    }
   }
 }
 

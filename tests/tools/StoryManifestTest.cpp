@@ -58,6 +58,8 @@ const std::map<uint32_t, std::vector<uint32_t>> kRaisedByDialogue = {
     {0x800006, {}},
     // A scene the room says; it ends by a clip, not by a variable.
     {0x800007, {}},
+    // Its keeper's talk leads to the line whose hook makes the door usable.
+    {0x800005, {}},
 };
 
 // The lines of each built room after which its hooks move the story on
@@ -69,6 +71,12 @@ const std::map<uint32_t, std::vector<uint32_t>> kHookedLinesReachedByTalk = {
     {0x20004, {9077}},
     // The first character gone, and room 0x20004's door working.
     {0x20005, {10386}},
+    // The door to room 0x800004 made usable.
+    {0x800005, {31088}},
+    // The way on to room 0x800006.
+    {0x800001, {28107}},
+    // The ends of the hub's two staged conversations.
+    {0x800002, {38020, 38039}},
 };
 
 // Texts a room switches on once a conversation is over, each the start of

@@ -7,8 +7,13 @@
 // closed passage. Where play cannot reach yet, parts start from games the
 // data-set tool writes: the countdown's two ends (the puzzle's budget
 // spent, the time running out), room 0x400006 through the open passage
-// with its hidden-hero phase, and the departure to area 0x80 with the
-// hub's ways to rooms 0x800001 and 0x800005.
+// with its hidden-hero phase, and the departure to area 0x80. From there
+// play goes on to the end: the hub's ways to rooms 0x800001 and 0x800005,
+// whose keeper opens the door to room 0x800004; room 0x800001's character
+// sends the hero to room 0x800006, which sends him to the hub's two staged
+// conversations and on to room 0x800003; its keeper calls him to room
+// 0x800007's scene and the final room, whose closing conversation leads to
+// the end screen and its menu.
 #include <string_view>
 
 #include "tests/walkthrough/Walkthrough.h"
@@ -35,6 +40,10 @@ constexpr uint32_t kRoom800003 = 0x21E00;
 constexpr uint32_t kHub = 0x21D00;
 constexpr uint32_t kRoom800001 = 0x21C00;
 constexpr uint32_t kRoom800005 = 0x21F00;
+constexpr uint32_t kRoom800004 = 0x22000;
+constexpr uint32_t kRoom800006 = 0x22100;
+constexpr uint32_t kRoom800007 = 0x22200;
+constexpr uint32_t kFinalRoom = 0x22300;
 
 constexpr uint32_t kCountdownOn = 0xE0000022;
 constexpr uint32_t kPuzzleOpen = 0x190002;
@@ -270,14 +279,123 @@ Stage Room800005() {
   return b.SaveAndQuit({0x800005, {{0x1E0007, 0}, {0x1D0001, 0}}, {}});
 }
 
+// Room 0x800005 loaded at its right side: its keeper, talked to, takes what
+// the hero brought (line 31088), after which the door opens to his use and
+// leads into room 0x800004.
+Stage Room800004() {
+  StageBuilder b("room800004");
+  b.InRoom(kRoom800005);
+  b.Talk(83, 80, 120);  // the keeper
+  b.Sees("Have you brought it?", 30);
+  b.Sees("Here it is.", 150);
+  b.Use(283, 80, 150);   // the door
+  b.Tap(230, 150, 150);  // through it
+  b.InRoom(kRoom800004);
+  return b.SaveAndQuit({0x800004, {{0x230007, 1}, {0x230004, 1}, {0x220001, 1}}, {}});
+}
+
+// Room 0x800004 loaded: out by its exit to room 0x800005's door, on by
+// that room's right exit to the hub, along the hub to its left exit and
+// into room 0x800001, whose character, talked to, hears the hero ask to be
+// taken to the others (line 28107): the room sends him on to room
+// 0x800006.
+Stage Room800006() {
+  StageBuilder b("room800006");
+  b.InRoom(kRoom800004);
+  b.Tap(30, 200, 20);  // the exit
+  b.InRoom(kRoom800005);
+  b.Tap(315, 200, 150);  // the right exit
+  b.InRoom(kHub);
+  b.Tap(5, 230, 150);
+  b.Tap(5, 230, 150);
+  b.Tap(5, 230, 150);  // the left exit
+  b.InRoom(kRoom800001);
+  b.Converse(125, 125, 100, "Leave me be.", 1, 2, "Take me to the others.");
+  b.Wait(150);
+  b.InRoom(kRoom800006);
+  return b.SaveAndQuit({0x800006, {{0x240001, 1}, {0x24000B, 1}}, {}});
+}
+
+// Room 0x800006 loaded: its speaker, talked to, sends the hero to the hub
+// (line 33128), where the staged conversation A runs and ends with line
+// 38020, which sends him back; talked to again, the speaker sends him to
+// the hub's conversation B (line 33145), whose last line 38039 sends him on
+// to room 0x800003.
+Stage BackTo800003() {
+  StageBuilder b("back-to-800003");
+  b.InRoom(kRoom800006);
+  b.Talk(15, 25, 50);  // the speaker
+  b.Sees("They are waiting for you.", 60);
+  b.Sees("Take me to them.", 60);
+  b.Sees("We are all here.", 80);
+  b.Sees("Then go back.", 60);
+  b.Wait(150);
+  b.InRoom(kRoom800006);
+  b.Talk(15, 25, 50);
+  b.Sees("They are waiting for you.", 60);
+  b.Sees("Once more, then.", 60);
+  b.Sees("Once more.", 80);
+  b.Sees("Now it is time.", 60);
+  b.Wait(150);
+  b.InRoom(kRoom800003);
+  return b.SaveAndQuit({0x800003, {{0x240005, 0}, {0x240006, 0}}, {0xA0347}});
+}
+
+// Room 0x800003 loaded: its keeper, talked to, calls the hero (line
+// 30411), and room 0x800007's scene without him plays to its end and the
+// cutscene that leads into the final room.
+Stage FinalRoom() {
+  StageBuilder b("final-room");
+  b.InRoom(kRoom800003);
+  b.Talk(36, 123, 60);  // the keeper
+  b.Sees("It is time.", 40);
+  b.Sees("Then let us go.", 70);
+  b.Wait(10);
+  b.InRoom(kRoom800007);
+  b.Sees("So it ends here.", 40);
+  b.Sees("Farewell.", 550);
+  b.Wait(230);
+  b.InRoom(kFinalRoom);
+  return b.SaveAndQuit({0x1000001, {{0x200002, 0}, {0x260001, 1}}, {}});
+}
+
+// The final room loaded: the stranger, talked to where he stands, opens the
+// closing conversation, which the room stages to its last line 35102; once
+// nobody speaks, the end screen plays its two cutscenes and opens the
+// menu, from which the game saved in the final room loads again.
+Stage TheEnd() {
+  StageBuilder b("the-end");
+  // On a busy machine this room has been seen to come up after a load
+  // later than the other rooms do.
+  b.Wait(100);
+  b.InRoom(kFinalRoom);
+  b.Tap(20, 200, 100);   // along to the left, the view with him
+  b.Talk(90, 170, 100);  // the stranger
+  b.Sees("You came after all.", 110);
+  b.Sees("I had to.", 100);
+  b.Sees("Who is that?", 100);
+  b.Sees("Now it ends.", 380);  // after the cutscene before 35079
+  b.Sees("Is it over?", 60);
+  b.Sees("Here I am.", 375);  // after the cutscene after 35085
+  b.Sees("Farewell.", 55);
+  b.Wait(150);  // the end screen's two cutscenes, then its menu
+  b.LoadFromMenu(0, 30);
+  b.InRoom(kFinalRoom);
+  b.Wait(kDumpEvery);  // the frame checked drawn before the window closes
+  return b.Close();
+}
+
 }  // namespace
 }  // namespace last_chapter
 
 std::vector<Stage> LastChapterStages() {
   using namespace last_chapter;
-  return {Room400001(), Room400002(),  Room400003(),       Room400004(), PuzzleSolved(),
-          Room400005(), BudgetSpent(), CountdownRunsOut(), Room400006(), HiddenAfterTheLoad(),
-          Departure(),  Room800001(),  Room800005()};
+  return {Room400001(),         Room400002(),       Room400003(),
+          Room400004(),         PuzzleSolved(),     Room400005(),
+          BudgetSpent(),        CountdownRunsOut(), Room400006(),
+          HiddenAfterTheLoad(), Departure(),        Room800001(),
+          Room800005(),         Room800004(),       Room800006(),
+          BackTo800003(),       FinalRoom(),        TheEnd()};
 }
 
 }  // namespace walk

@@ -1,5 +1,6 @@
 // The final room's closing conversation, in the four stretches the room
-// stages: talked to, character 0x100482 opens it; the room makes the hero
+// stages: talked to where it stands (the room's hotspot 0xE2201: the
+// characters themselves are not tappable), character 0x100482 opens it; the room makes the hero
 // say 35075, 35079 and 35082, each once the character is free after the
 // stretch before; the last stretch ends with line 35102, after which the
 // end screen comes. The room's hooks raise every variable; the dialogue
@@ -13,6 +14,7 @@ namespace {
 constexpr uint32_t kSleeper1000001 = 0x100481;
 constexpr uint32_t kSleeperSpeaks1000001 = 0x22303;
 constexpr uint32_t kStranger1000001 = 0x100482;
+constexpr uint32_t kStrangersPlace1000001 = 0xE2201;
 constexpr uint32_t kStrangerSpeaks1000001 = 0x22308;
 constexpr uint32_t kStrangerSpeaksThere1000001 = 0x2230D;
 constexpr uint32_t kStrangerSpeaksLast1000001 = 0x22316;
@@ -25,7 +27,7 @@ StoryRoom StoryRoom1000001() {
   return {
       0x1000001,
       {
-          {kStranger1000001,
+          {kStrangersPlace1000001,
            "stranger",
            kStoryTalk,
            {

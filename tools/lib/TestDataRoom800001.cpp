@@ -31,8 +31,8 @@ std::vector<ArchiveManifest> Room800001Manifest() {
 std::vector<TextRecord> Room800001Texts() {
   constexpr uint32_t kHero = 0;
   std::vector<TextRecord> t;
-  for (uint32_t id :
-       {28017u, 28104u, 28030u, 28031u, 28032u, 28065u, 28066u, 28067u, 28068u, 28107u}) {
+  // Line 28107 is the story's (the character's conversation).
+  for (uint32_t id : {28017u, 28104u, 28030u, 28031u, 28032u, 28065u, 28066u, 28067u, 28068u}) {
     t.push_back(RoomText(id, 1, kHero, true));
   }
   // What the hero says after the lines above.

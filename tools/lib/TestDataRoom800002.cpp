@@ -38,12 +38,12 @@ std::vector<ArchiveManifest> Room800002Manifest() {
 std::vector<TextRecord> Room800002Texts() {
   constexpr uint32_t kHero = 0;
   std::vector<TextRecord> t;
-  // The lines the hooks act before or after.
-  for (uint32_t id :
-       {29016, 29018, 29039, 29046, 29149, 29162, 29188, 29284, 29166, 29196, 29279, 29192,
-        29275, 29194, 29277, 29226, 29240, 29200, 29283, 29158, 29168, 29170, 29172, 29174,
-        29176, 29178, 29180, 29182, 29184, 38001, 38002, 38004, 38006, 38007, 38011, 38012,
-        38017, 38020, 38022, 38023, 38025, 38026, 38030, 38033, 38039}) {
+  // The lines the hooks act before or after; the staged conversations'
+  // first and last lines are the story's.
+  for (uint32_t id : {29016, 29018, 29039, 29046, 29149, 29162, 29188, 29284, 29166, 29196, 29279,
+                      29192, 29275, 29194, 29277, 29226, 29240, 29200, 29283, 29158, 29168, 29170,
+                      29172, 29174, 29176, 29178, 29180, 29182, 29184, 38002, 38004, 38006, 38007,
+                      38011, 38012, 38017, 38023, 38025, 38026, 38030, 38033}) {
     t.push_back(RoomText(id, 1, kHero, true));
   }
   // The handing-over lines: their second line ends the scene, a third does

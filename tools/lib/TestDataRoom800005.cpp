@@ -37,7 +37,8 @@ TextTables Room800005Texts() {
   TextTables tables;
   tables.names = {{0x21F08, {"door"}, 0}, {0x10901, {"picture"}, 0}};
   std::vector<TextRecord>& t = tables.texts;
-  for (uint32_t id : {31088u, 31090u, 31096u, 31099u, 31016u, 31025u, 31024u, 31027u}) {
+  // Line 31088 is the story's (the keeper's conversation).
+  for (uint32_t id : {31090u, 31096u, 31099u, 31016u, 31025u, 31024u, 31027u}) {
     t.push_back(RoomText(id, 1, kHero, true));
   }
   // Switched off by Start once room 0x800003 gave its item, and by the
