@@ -239,8 +239,9 @@ TEST_F(Room800005Test, TheDoorWorksOnceLine31088TookItsItem) {
   EXPECT_EQ(Clip(kDoor)->m_nRepeat, 1u);
   // The hero stopped at (527, 190) for the gesture.
   EXPECT_EQ(Scene().GetHero()->m_ptTarget, Point(527, 190));
+  // Each use is the hero's gesture 4.
   Apply({Input::kVerb, EVT_USE, kDoor});
-  Frames(40);
+  EXPECT_TRUE(HeroTakesAction(ACTOR_DO_GESTURE_4, 40));
   EXPECT_EQ(Var(kDoorOpen), 0);
   EXPECT_EQ(Object(kDoor).frame, 1);
   EXPECT_EQ(Clip(kDoor)->m_nDirection, 1);
@@ -301,13 +302,14 @@ TEST_F(Room800005Test, TheExitsLeaveAndTellTheHubWhichDoor) {
        {{kCameFrom800005Left, 0}},
        {},
        Point{566, 186}},
+      // The door has no side flag: no variable is written for it.
       {"door open: tap",
        {{kDoorOpen, 1}},
        {480, 210},
        {Input::kTap, 540, 150},
        0x800004,
        true,
-       {{kCameFrom800005Left, 0}, {kCameFrom800005Right, 0}},
+       {{kCameFrom800005Left, 0}, {kCameFrom800005Right, 0}, {0, 0}},
        {521, 197}},
       {"door open: double tap",
        {{kDoorOpen, 1}},
@@ -520,6 +522,9 @@ TEST_F(Room800005Test, TheLineHooks) {
 TEST_F(Room800005Test, TheTextsBesideTheHookedOnesDoNothing) {
   const uint32_t texts[] = {31089, 31091, 31097, 31100, 31017, 31026, 31028, 27095, 29244};
   EnterRoomWith(kRoom, {}, Point{300, 220});
+  // The first character in its second idle clip, so that a text that put
+  // the first clips back would show.
+  ASSERT_TRUE(RunUntil([this] { return Object(0x21F02).visible; }, 400));
   // The two characters held, so that their idle clips stay as they are.
   Lock(kFirst, true);
   Lock(kSecond, true);
