@@ -499,6 +499,12 @@ TEST_F(Room800005Test, TheLineHooks) {
   Hook(false, 31016, 0, 3);
   for (uint32_t id : {0x21F01u, 0x21F09u}) EXPECT_TRUE(Object(id).visible) << std::hex << id;
   for (uint32_t id : {0x21F16u, 0x21F17u}) EXPECT_FALSE(Object(id).visible) << std::hex << id;
+  // The text after it leaves the idle clips as they are: the first
+  // character goes on in its second one.
+  ASSERT_TRUE(RunUntil([this] { return Object(0x21F02).visible; }, 400));
+  Hook(false, 31017, 0, 1);
+  EXPECT_FALSE(Object(0x21F01).visible);
+  EXPECT_TRUE(Object(0x21F02).visible);
 
   struct Turn {
     uint32_t line;
@@ -522,9 +528,6 @@ TEST_F(Room800005Test, TheLineHooks) {
 TEST_F(Room800005Test, TheTextsBesideTheHookedOnesDoNothing) {
   const uint32_t texts[] = {31089, 31091, 31097, 31100, 31017, 31026, 31028, 27095, 29244};
   EnterRoomWith(kRoom, {}, Point{300, 220});
-  // The first character in its second idle clip, so that a text that put
-  // the first clips back would show.
-  ASSERT_TRUE(RunUntil([this] { return Object(0x21F02).visible; }, 400));
   // The two characters held, so that their idle clips stay as they are.
   Lock(kFirst, true);
   Lock(kSecond, true);
