@@ -233,9 +233,8 @@ TEST_F(Room800004Test, TheIdleLoopsRunOnTheirTimers) {
   EnterRoomWith(kRoom, {});
   // Right's rest clip is over within a second, but Right waits for its
   // timer (at least 5 s) before it moves.
-  Frames(100);
+  EXPECT_FALSE(RunUntil([this] { return Object(0x22019).visible; }, 100));
   EXPECT_TRUE(Object(0x2201D).visible);
-  EXPECT_FALSE(Object(0x22019).visible);
   // Right: 0x22019, 0x2201F, 0x22018, back to its rest clip, each one pass
   // at 3 fps, the last three holding their first frame.
   ASSERT_TRUE(RunUntil([this] { return Object(0x22019).visible; }, 800));
