@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "objects/Actor.h"
+#include "objects/ActorRules.h"
 #include "resources/Timer.h"
 #include "rooms/SharedVars.h"
 #include "rooms/StoryFlags.h"
@@ -22,6 +23,16 @@ namespace kit {
 
 class Area80RoomTest : public SmallAreaTest {
  protected:
+  // Runs `frames` frames: whether the hero took up `action` in any of them.
+  bool HeroTakesAction(int action, int frames) {
+    bool taken = false;
+    for (int i = 0; i < frames; ++i) {
+      Frame();
+      taken = taken || Scene().GetHero()->m_nAction == action;
+    }
+    return taken;
+  }
+
   void ExpectCarriesAreaTimer(uint32_t room, uint32_t timerId) {
     RunScenario({.name = "restored and stored",
                  .room = room,

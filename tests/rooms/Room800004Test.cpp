@@ -231,13 +231,22 @@ TEST_F(Room800004Test, TheExits) {
 // second phase, once the hook of line 32085 started its timer.
 TEST_F(Room800004Test, TheIdleLoopsRunOnTheirTimers) {
   EnterRoomWith(kRoom, {});
-  // Right: 0x22019, 0x2201F, 0x22018, back to its rest clip.
+  // Right's rest clip is over within a second, but Right waits for its
+  // timer (at least 5 s) before it moves.
+  EXPECT_FALSE(RunUntil([this] { return Object(0x22019).visible; }, 100));
+  EXPECT_TRUE(Object(0x2201D).visible);
+  // Right: 0x22019, 0x2201F, 0x22018, back to its rest clip, each one pass
+  // at 3 fps, the last three holding their first frame.
   ASSERT_TRUE(RunUntil([this] { return Object(0x22019).visible; }, 800));
   EXPECT_FALSE(Object(0x2201D).visible);
+  EXPECT_EQ(Clip(0x22019)->m_nRepeat, 1u);
+  EXPECT_EQ(Clip(0x22019)->GetFps(), 3);
   for (uint32_t id : {0x2201Fu, 0x22018u, 0x2201Du}) {
     ASSERT_TRUE(RunUntil([this, id] { return Object(id).visible; }, 200)) << std::hex << id;
+    EXPECT_EQ(Clip(id)->m_nRepeat, 1u) << std::hex << id;
+    EXPECT_EQ(Clip(id)->GetFps(), 3) << std::hex << id;
+    EXPECT_EQ(Clip(id)->m_vFrameList, (std::vector<int>{1, 1})) << std::hex << id;
   }
-  EXPECT_EQ(Clip(0x2201D)->m_vFrameList, (std::vector<int>{1, 1}));
   EXPECT_TRUE(Running(0xF0002));
 
   EnterRoomWith(kRoom, {});
@@ -267,6 +276,7 @@ TEST_F(Room800004Test, TheIdleLoopsRunOnTheirTimers) {
   ASSERT_TRUE(RunUntil([this] { return Object(0x22003).visible; }, 200));
   EXPECT_EQ(Clip(0x22003)->m_nRepeat, 3u);
   ASSERT_TRUE(RunUntil([this] { return Object(0x22001).visible; }, 400));
+  EXPECT_EQ(Clip(0x22001)->GetFps(), 3);
   EXPECT_TRUE(Database().IsTextEnabled(32005));
   EXPECT_TRUE(Running(0xF0004));
   EXPECT_FALSE(Object(0x2200F).visible);
@@ -283,6 +293,8 @@ TEST_F(Room800004Test, LeftsSequenceFollowsLine32071) {
   EXPECT_EQ(Var(kBowlPlayed), 1);
   EXPECT_FALSE(Tappable(kBowl));
   EXPECT_EQ(Clip(kBowl)->m_nRepeat, 1u);
+  // Left's last clip loops whatever count it carried before.
+  Clip(0x22007)->SetRepeatCount(2);
   Lock(kLeft, true);
   Hook(false, 32071, 0, 60);
   EXPECT_EQ(Var(kLeftRequest), 1);
@@ -333,8 +345,13 @@ TEST_F(Room800004Test, Line32085RunsTheSecondPhase) {
   EXPECT_TRUE(Running(0xF0003));
   EXPECT_LE(Timer(0xF0003)->GetRemainingMs(), 60000);
   EXPECT_GT(Timer(0xF0003)->GetRemainingMs(), 59000);
+  Clip(0x22016)->SetRepeatCount(2);
   Lock(kMiddle, false);
+  // Middle's sequence shows each of its clips in turn, then stays looping.
+  ASSERT_TRUE(RunUntil([this] { return Object(0x22013).visible; }, 20));
+  EXPECT_FALSE(Object(0x22021).visible);
   ASSERT_TRUE(RunUntil([this] { return Object(0x22016).visible; }, 400));
+  EXPECT_EQ(Clip(0x22016)->m_nRepeat, 0u);
   EXPECT_EQ(Var(kMiddleRequest), 0);
   EXPECT_FALSE(Tappable(0xE1F03));
   for (uint32_t text : {32009u, 32012u, 32069u, 32058u, 32113u, 32072u, 32073u, 32114u})
@@ -432,7 +449,9 @@ TEST_F(Room800004Test, TheOtherHooks) {
     SCOPED_TRACE(turn.line);
     EnterRoomWith(kRoom, {}, Point{200, 200});
     Scene().GetHero()->SetFacing(0);
-    Hook(true, turn.line, 0, 60);
+    Hook(true, turn.line, 0, 0);
+    // Each is the hero's gesture 4 toward the object.
+    EXPECT_TRUE(HeroTakesAction(ACTOR_DO_GESTURE_4, 60));
     EXPECT_EQ(Scene().GetHero()->m_nWantedFacing, turn.facing);
   }
   RunScenario({.name = "32076",
@@ -451,6 +470,9 @@ TEST_F(Room800004Test, TheOtherHooks) {
     EXPECT_EQ(Object(id).pos, Point(120, 71));
     EXPECT_EQ(Object(id).layer, 30);
   }
+  // Only the end of line 32067 itself puts them back.
+  Hook(false, 32068, 0, 2);
+  tables::ExpectMadeFrom(Scene(), aside);
   Hook(false, 32067, 0, 2);
   const tables::Made back[] = {{0x22024, 0x82022}, {0x22008, 0x82008}};
   tables::ExpectMadeFrom(Scene(), back);

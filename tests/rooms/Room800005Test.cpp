@@ -239,8 +239,9 @@ TEST_F(Room800005Test, TheDoorWorksOnceLine31088TookItsItem) {
   EXPECT_EQ(Clip(kDoor)->m_nRepeat, 1u);
   // The hero stopped at (527, 190) for the gesture.
   EXPECT_EQ(Scene().GetHero()->m_ptTarget, Point(527, 190));
+  // Each use is the hero's gesture 4.
   Apply({Input::kVerb, EVT_USE, kDoor});
-  Frames(40);
+  EXPECT_TRUE(HeroTakesAction(ACTOR_DO_GESTURE_4, 40));
   EXPECT_EQ(Var(kDoorOpen), 0);
   EXPECT_EQ(Object(kDoor).frame, 1);
   EXPECT_EQ(Clip(kDoor)->m_nDirection, 1);
@@ -301,13 +302,14 @@ TEST_F(Room800005Test, TheExitsLeaveAndTellTheHubWhichDoor) {
        {{kCameFrom800005Left, 0}},
        {},
        Point{566, 186}},
+      // The door has no side flag: no variable is written for it.
       {"door open: tap",
        {{kDoorOpen, 1}},
        {480, 210},
        {Input::kTap, 540, 150},
        0x800004,
        true,
-       {{kCameFrom800005Left, 0}, {kCameFrom800005Right, 0}},
+       {{kCameFrom800005Left, 0}, {kCameFrom800005Right, 0}, {0, 0}},
        {521, 197}},
       {"door open: double tap",
        {{kDoorOpen, 1}},
@@ -497,6 +499,12 @@ TEST_F(Room800005Test, TheLineHooks) {
   Hook(false, 31016, 0, 3);
   for (uint32_t id : {0x21F01u, 0x21F09u}) EXPECT_TRUE(Object(id).visible) << std::hex << id;
   for (uint32_t id : {0x21F16u, 0x21F17u}) EXPECT_FALSE(Object(id).visible) << std::hex << id;
+  // The text after it leaves the idle clips as they are: the first
+  // character goes on in its second one.
+  ASSERT_TRUE(RunUntil([this] { return Object(0x21F02).visible; }, 400));
+  Hook(false, 31017, 0, 1);
+  EXPECT_FALSE(Object(0x21F01).visible);
+  EXPECT_TRUE(Object(0x21F02).visible);
 
   struct Turn {
     uint32_t line;
