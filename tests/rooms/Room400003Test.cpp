@@ -8,6 +8,9 @@
 #include "rooms/last_chapter/Countdown.h"
 #include "tests/rooms/RoomTables.h"
 #include "tests/rooms/RoomTestHelpers.h"
+#include "world/Room.h"
+#include "world/RoomEvent.h"
+#include "world/RoomManager.h"
 
 namespace kit::room400003test {
 namespace {
@@ -324,6 +327,15 @@ TEST_F(Room400003Test, TheInterludeHookPlaysItsCutscene) {
                .expectJournal = {"cutscene 0x400008"},
                .journalOnly = {"cutscene"}});
   EXPECT_TRUE(Scene().IsInputEnabled());
+}
+
+// An event that changes no room answers 1, so the item script goes on with
+// it; so does the per-frame part.
+TEST_F(Room400003Test, AnOrdinaryEventAnswersOne) {
+  RunScenario({.name = "closed", .room = kRoom});
+  CRoom& room = *Scene().GetRoomManager()->GetCurrentRoom();
+  EXPECT_EQ(room.OnEvent(EVT_NONE, 0, 0, 150, 120, 150, 120), 1);
+  EXPECT_EQ(room.OnEventSync(EVT_NONE, 0, 0, 150, 120, 150, 120), 1);
 }
 
 // The exit to room 0x400002 is always open; the one to room 0x400005 only
