@@ -94,6 +94,8 @@ TEST_F(Room400003Test, EnterBuildsTheClosedViewFromItsEntries) {
   ASSERT_NE(Timer(), nullptr);
   EXPECT_FALSE(Timer()->IsRunning());
   tables::ExpectDeclared(m_state, 0x190001, 0x190004);
+  ASSERT_NE(scene.FindTrack(0xC0010), nullptr);
+  EXPECT_EQ(scene.FindTrack(0xC0010)->entryId, 0x2000010u);
 }
 
 // Where the hero stands, and whether the music starts again: from room
