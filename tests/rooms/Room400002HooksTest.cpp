@@ -194,6 +194,12 @@ TEST_F(Room400002HooksTest, TheOtherHooksOfTheHeroAndTheCharacters) {
   }
   EXPECT_EQ(Var(kFirstPair), 1);
   EXPECT_EQ(Journal("text- "), Lines{"text- 24172"});
+  // Its three clips, one pass, one pass, three passes.
+  const std::pair<uint32_t, unsigned> passes[] = {{0x21825, 1}, {0x21826, 1}, {0x21827, 3}};
+  for (const auto& [clip, repeat] : passes) {
+    EXPECT_EQ(Clip(clip)->m_nRepeat, repeat) << std::hex << clip;
+    EXPECT_EQ(Clip(clip)->GetFps(), 4) << std::hex << clip;
+  }
 
   // Its gesture after 24160 and 24166.
   for (const uint32_t text : {24160u, 24166u}) {
