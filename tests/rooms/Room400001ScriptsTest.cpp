@@ -166,6 +166,13 @@ TEST_F(Room400001ScriptsTest, TheHooksTurnTheHeroAndRunTheSceneOf23120) {
     Hook(true, turn.line, 0, 40);
     EXPECT_EQ(Hero().facing, turn.facing) << turn.line;
   }
+  // Their neighbour texts turn nobody.
+  for (uint32_t line : {23097u, 23099u, 23019u, 23021u}) {
+    CActor& hero = *Scene().GetHero();
+    hero.m_nFacing = hero.m_nWantedFacing = 90;
+    Hook(true, line, 0, 40);
+    EXPECT_EQ(Hero().facing, 90) << line;
+  }
 
   Enter({{kPhase2, 1}});
   Carry({0xA00C1});

@@ -78,6 +78,7 @@ TEST_F(Room400002HooksTest, TheSpotHooksTakeTheLineIndex) {
       {"24170 before line 1: nothing", true, 24170, 1, true, false},
       {"24170 after line 1", false, 24170, 1, true, false},
       {"24170 after line 0: nothing", false, 24170, 0, false, true},
+      {"24171 before line 0: nothing", true, 24171, 0, true, false},
       {"24006 before", true, 24006, 0, false, false},
       {"24006 after", false, 24006, 0, true, false},
   };
@@ -137,6 +138,14 @@ TEST_F(Room400002HooksTest, TheSequenceAtTheSpotGivesEachItemOnce) {
     for (uint32_t id : {0x2180Au, 0x2180Du, 0x2183Au}) EXPECT_EQ(Clip(id)->m_nDirection, 0);
     EXPECT_EQ(Sounds({"sound 0xd02c3", "sound 0xd02c8"}),
               (Lines{"sound 0xd02c3", "sound 0xd02c8"}));
+    // Its clips, each with its passes, at 4 frames a second.
+    const std::pair<uint32_t, unsigned> passes[] = {{0x2180B, 1}, {0x2180C, 3}, {0x2180F, 1},
+                                                    {0x21820, 3}, {0x21821, 4}, {0x21822, 1},
+                                                    {0x21823, 2}};
+    for (const auto& [clip, repeat] : passes) {
+      EXPECT_EQ(Clip(clip)->m_nRepeat, repeat) << std::hex << clip;
+      EXPECT_EQ(Clip(clip)->GetFps(), 4) << std::hex << clip;
+    }
   }
 }
 
@@ -194,6 +203,12 @@ TEST_F(Room400002HooksTest, TheOtherHooksOfTheHeroAndTheCharacters) {
   }
   EXPECT_EQ(Var(kFirstPair), 1);
   EXPECT_EQ(Journal("text- "), Lines{"text- 24172"});
+  // Its three clips, one pass, one pass, three passes.
+  const std::pair<uint32_t, unsigned> passes[] = {{0x21825, 1}, {0x21826, 1}, {0x21827, 3}};
+  for (const auto& [clip, repeat] : passes) {
+    EXPECT_EQ(Clip(clip)->m_nRepeat, repeat) << std::hex << clip;
+    EXPECT_EQ(Clip(clip)->GetFps(), 4) << std::hex << clip;
+  }
 
   // Its gesture after 24160 and 24166.
   for (const uint32_t text : {24160u, 24166u}) {
@@ -220,6 +235,8 @@ TEST_F(Room400002HooksTest, TheOtherHooksOfTheHeroAndTheCharacters) {
   EXPECT_EQ(Journal("line "), (Lines{"line 24131:0", "line 24131:0", "line 24131:0"}));
 
   // The interlude after 27094.
+  Hook(false, 27095, 0, 2);
+  EXPECT_TRUE(Journal("cutscene ").empty()) << "nor after the next text";
   Hook(false, 27094, 0, 2);
   EXPECT_EQ(Journal("cutscene "), Lines{"cutscene 0x400008"});
 }

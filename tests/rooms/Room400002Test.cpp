@@ -9,6 +9,9 @@
 #include "objects/WalkMap.h"
 #include "tests/rooms/Room400002Fixture.h"
 #include "tests/rooms/RoomTables.h"
+#include "world/Room.h"
+#include "world/RoomEvent.h"
+#include "world/RoomManager.h"
 
 namespace kit::room400002 {
 namespace {
@@ -115,6 +118,21 @@ TEST_F(Room400002Test, EnterBuildsTheRoomFromItsTables) {
   }
   EXPECT_EQ(Scene().GetWalkMap(), Scene().FindRoomObject(0x6001D));
   tables::ExpectDeclared(m_state, 0x180001, 0x180014);
+  const tables::Made icons[] = {
+      {0xA02A1, 0x402A1}, {0xA02A2, 0x402A2}, {0xA02A3, 0x402A3}, {0xA02A4, 0x402A4},
+      {0xA02AB, 0x402A5}, {0xA02AC, 0x402A6}, {0xA02AA, 0x402A7}, {0xA02A6, 0x402A8},
+      {0xA02A7, 0x402A9}, {0xA02A8, 0x402AA}, {0xA02A9, 0x402AB}, {0xA02AD, 0x402AC},
+      {0xA02A5, 0x402AD},
+  };
+  tables::ExpectItemIcons(m_state, icons);
+  Frame();
+  EXPECT_EQ(Journal("sound 0xd02c2"), std::vector<std::string>{"sound 0xd02c2"})
+      << "the ambience from the start";
+  // An event that changes no room answers 1, so the item script goes on
+  // with it; so does the per-frame part.
+  CRoom& room = *Scene().GetRoomManager()->GetCurrentRoom();
+  EXPECT_EQ(room.OnEvent(EVT_NONE, 0, 0, 20, 20, 20, 20), 1);
+  EXPECT_EQ(room.OnEventSync(EVT_NONE, 0, 0, 20, 20, 20, 20), 1);
 
   ChangeRoom(0x400001);
   for (const tables::Made& row : made) EXPECT_EQ(Scene().FindObject(row.id), nullptr);

@@ -8,6 +8,9 @@
 #include "rooms/last_chapter/Countdown.h"
 #include "tests/rooms/RoomTables.h"
 #include "tests/rooms/RoomTestHelpers.h"
+#include "world/Room.h"
+#include "world/RoomEvent.h"
+#include "world/RoomManager.h"
 
 namespace kit::room400003test {
 namespace {
@@ -91,6 +94,8 @@ TEST_F(Room400003Test, EnterBuildsTheClosedViewFromItsEntries) {
   ASSERT_NE(Timer(), nullptr);
   EXPECT_FALSE(Timer()->IsRunning());
   tables::ExpectDeclared(m_state, 0x190001, 0x190004);
+  ASSERT_NE(scene.FindTrack(0xC0010), nullptr);
+  EXPECT_EQ(scene.FindTrack(0xC0010)->entryId, 0x2000010u);
 }
 
 // Where the hero stands, and whether the music starts again: from room
@@ -324,6 +329,15 @@ TEST_F(Room400003Test, TheInterludeHookPlaysItsCutscene) {
                .expectJournal = {"cutscene 0x400008"},
                .journalOnly = {"cutscene"}});
   EXPECT_TRUE(Scene().IsInputEnabled());
+}
+
+// An event that changes no room answers 1, so the item script goes on with
+// it; so does the per-frame part.
+TEST_F(Room400003Test, AnOrdinaryEventAnswersOne) {
+  RunScenario({.name = "closed", .room = kRoom});
+  CRoom& room = *Scene().GetRoomManager()->GetCurrentRoom();
+  EXPECT_EQ(room.OnEvent(EVT_NONE, 0, 0, 150, 120, 150, 120), 1);
+  EXPECT_EQ(room.OnEventSync(EVT_NONE, 0, 0, 150, 120, 150, 120), 1);
 }
 
 // The exit to room 0x400002 is always open; the one to room 0x400005 only

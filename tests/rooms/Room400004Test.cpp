@@ -129,6 +129,10 @@ TEST_F(Room400004Test, PointingSelectsATileAndATapSlidesIt) {
   Move(20, 230);
   Tap(20, 230);
   EXPECT_TRUE(Journal("sound").empty()) << "nothing selected";
+  // A tile that cannot slide leaves the cursor as the scene set it.
+  Scene().GetCursor()->SetShape(1);
+  Hold(Object(kTile).pos.x + 10, Object(kTile).pos.y + 10);
+  EXPECT_EQ(CursorShape(), 1);
   TapTile(0);  // in the middle: not next to the empty place
   EXPECT_EQ(Journal("sound"), Lines{"sound 0xd0483"});
   EXPECT_EQ(Shown(), kInitial);
@@ -249,6 +253,17 @@ TEST_F(Room400004Test, TheBudgetRunsOutWithLine25012) {
   }
   EXPECT_EQ(Scene().GetBackground()->GetId(), 0x2001Fu);
   EXPECT_TRUE(Hero().visible);
+
+  // The puzzle closed while the hero is still held: back only once he is
+  // free.
+  Enter(20);
+  Lock(0, true);
+  SetVar(VarPuzzleOpen, 0);
+  Frames(5);
+  EXPECT_EQ(CurrentRoom(), kRoom);
+  Lock(0, false);
+  Frames(2);
+  EXPECT_EQ(CurrentRoom(), kDoorRoom);
 
   Enter(14);
   Frames(224);

@@ -98,6 +98,17 @@ TEST_F(Room400005MachineTest, UsingTheMachineRunsOneCycle) {
 // its third clip forward, and marks the variant. The item may be dropped
 // on the machine or the machine on the item; the shadow goes with the
 // hero's clips while the Shadows setting is on.
+// An item dragged over the machine does nothing until it is dropped.
+TEST_F(Room400005MachineTest, AnItemDraggedOverTheMachineWaitsForTheDrop) {
+  Enter({{kTook62, 1}, {kTook63, 1}}, HeroPlace{{271, 220}, 180});
+  Scene().AddItem(0xA02E1);
+  for (int i = 0; i < 5; ++i) Frame(EVT_ITEM_PICK, 0xA02E1, kRest, 280, 150);
+  Frames(300);
+  EXPECT_EQ(Items(), std::vector<uint32_t>{0xA02E1});
+  EXPECT_EQ(Hero().pos, (Point{270, 220}));
+  EXPECT_FALSE(Shown(kB3));
+}
+
 TEST_F(Room400005MachineTest, TheMachineTurnsItemsIntoOthers) {
   struct Case {
     uint32_t item;

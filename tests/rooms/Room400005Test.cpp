@@ -312,6 +312,26 @@ TEST_F(Room400005Test, TheClosedPassagePlaysARandomBlockedAnimation) {
     EXPECT_EQ(sounds, pick.sounds);
     doubleTap = !doubleTap;
   }
+  // The first animation's second sound starts with its frame 13.
+  uint32_t seed = 1;
+  for (;; ++seed) {
+    SeedRandom(seed);
+    if (Random() < 8192) break;
+  }
+  Enter({}, HeroPlace{{160, 210}, 0});
+  SeedRandom(seed);
+  Tap(20, 150);
+  int frame = -1;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        if (Journal("sound 0xd0305").empty()) return false;
+        frame = Object(kBlocked0).frame;
+        return true;
+      },
+      400));
+  EXPECT_EQ(frame, 13);
+  RunUntilTalkDone();
+
   // An item over the passage does nothing.
   Enter({}, HeroPlace{{160, 210}, 0});
   Frame(EVT_ITEM_HOVER, 0xA02E1, 0, 20, 150);

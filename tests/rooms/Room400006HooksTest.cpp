@@ -31,6 +31,13 @@ TEST_F(Room400006Test, TheFirstCharactersLines) {
   EXPECT_EQ(Clip(0x21B1A)->GetFps(), 4);
   EXPECT_EQ(Clip(0x21B1A)->m_nRepeat, 1u);
 
+  // The texts next to 27013 make no picture.
+  for (uint32_t text : {27012u, 27014u}) {
+    Hook(true, text, 0, 60);
+    EXPECT_EQ(Var(kPictureIn), 0) << text;
+    EXPECT_FALSE(Shown(kPicture)) << text;
+  }
+
   // 27013: the making of the picture; the arrival clip gives way to the
   // rest clip, the glow runs on.
   Sprite(kArrivalClip)->Show(1, 0);
