@@ -122,6 +122,8 @@ TEST_F(Room10006Test, StartShowsTheObjectAsRoom10005LeftItAndPlacesTheHero) {
     StartGame();
     for (const auto& [id, value] : vars) SetVar(id, value);
     Scene().EnableInput(0, 1);
+    // The room before may have left him hidden.
+    Scene().GetHero()->Show(0, 1);
     Scene().GetRoomManager()->ChangeRoom(kRoom, 1);
     for (uint32_t id : {0x22614u, 0x109D1u, 0x109D2u}) {
       EXPECT_EQ(Shown(id), id == c.shown) << std::hex << id;
@@ -174,6 +176,7 @@ TEST_F(Room10006Test, TheFirstLinesClipTurnsTheHeroAtItsFifthFrame) {
   EnterSilent();
   Hook(true, 37057, 0, 1);
   EXPECT_TRUE(Shown(0x22602));
+  EXPECT_EQ(Clip(0x22602)->GetFps(), 8);
   ASSERT_TRUE(RunUntil([this] { return Scene().GetHero()->m_nWantedFacing == 270; }, 200));
   EXPECT_GE(Object(0x22602).frame, 5);
   EXPECT_FALSE(Clip(0x22602)->m_bFinished.load()) << "turned while it plays";
