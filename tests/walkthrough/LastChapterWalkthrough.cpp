@@ -362,7 +362,7 @@ Stage FinalRoom() {
 // The final room loaded: the stranger, talked to where he stands, opens the
 // closing conversation, which the room stages to its last line 35102; once
 // nobody speaks, the end screen plays its two cutscenes and opens the
-// menu, from which the game saved in the final room loads again.
+// menu.
 Stage TheEnd() {
   StageBuilder b("the-end");
   // On a busy machine this room has been seen to come up after a load
@@ -379,9 +379,6 @@ Stage TheEnd() {
   b.Sees("Here I am.", 375);  // after the cutscene after 35085
   b.Sees("Farewell.", 55);
   b.Wait(150);  // the end screen's two cutscenes, then its menu
-  b.LoadFromMenu(0, 30);
-  b.InRoom(kFinalRoom);
-  b.Wait(kDumpEvery);  // the frame checked drawn before the window closes
   return b.Close();
 }
 

@@ -202,12 +202,6 @@ Stage StageBuilder::SideTrip() {
   return Close();
 }
 
-void StageBuilder::LoadFromMenu(int row, int wait) {
-  m_script.MenuLoad();
-  m_script.MenuRow(row);
-  m_script.MenuOk(wait);
-}
-
 Stage StageBuilder::Done() {
   m_stage.input = m_script.Text();
   m_stage.frames = m_script.Frame();

@@ -171,9 +171,6 @@ class StageBuilder {
   Stage Close();
   // Ends a side trip.
   Stage SideTrip();
-  // The menu, already open (as the end of the game opens it), loads the
-  // game saved in row `row`.
-  void LoadFromMenu(int row, int wait);
 
  private:
   StageBuilder() = default;
