@@ -92,9 +92,8 @@ void SaveFromTheGame(test::InputScript& s, int saved) {
 // tapped but not on to the map); a tap 340 frames after the load is taken.
 // The harbour stage's conversation in the hub, the way-north stage's walk
 // to the far door and the road-to-the-coast stage's first exit are most
-// likely lost the same way. Each goes once
-// its stage waits for the room to take its input; with none listed, a part
-// is one run.
+// likely lost the same way. Each goes once its stage waits for the room to
+// take its input; with none listed, a part is one run.
 constexpr std::string_view kStartedAgainBefore[] = {"map", "harbour", "way-north",
                                                     "road-to-the-coast"};
 
@@ -133,10 +132,7 @@ StageBuilder StageBuilder::NewGame(std::string name) {
   return b;
 }
 
-void StageBuilder::Align() {
-  const int frame = m_script.Frame();
-  m_script.Wait((kDumpEvery - frame % kDumpEvery) % kDumpEvery);
-}
+void StageBuilder::Align() { m_script.Wait(NextDumped(m_script.Frame()) - m_script.Frame()); }
 
 void StageBuilder::Talk(int x, int y, int wait) {
   PopupVerb(m_script, x, y, kTalkDx, kTalkDy, wait);
@@ -231,7 +227,7 @@ std::vector<Run> Join(const std::vector<Stage>& stages) {
       s = test::InputScript();
     }
     Run& run = runs.back();
-    s.Wait((kDumpEvery - s.Frame() % kDumpEvery) % kDumpEvery);
+    s.Wait(NextDumped(s.Frame()) - s.Frame());
     if (stage.newGame) {
       saved = 0;
     } else if (s.Frame() == 0) {

@@ -37,6 +37,11 @@ namespace walk {
 // Only every kDumpEvery-th frame is dumped; the checks look at those.
 constexpr int kDumpEvery = 5;
 
+// The first dumped frame at or after `frame`.
+constexpr int NextDumped(int frame) {
+  return frame + (kDumpEvery - frame % kDumpEvery) % kDumpEvery;
+}
+
 // A line said: read, in white, in one of the dumped frames from `first` to
 // `last`.
 struct LineSeen {

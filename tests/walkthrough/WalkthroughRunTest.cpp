@@ -112,9 +112,7 @@ class WalkthroughRunTest : public test::MemoryFixture,
   void Check(const walk::Stage& stage, int slot) {
     for (const walk::LineSeen& line : stage.lines) {
       bool seen = false;
-      const int first =
-          line.first + (walk::kDumpEvery - line.first % walk::kDumpEvery) % walk::kDumpEvery;
-      for (int f = first; f <= line.last && !seen; f += walk::kDumpEvery) {
+      for (int f = walk::NextDumped(line.first); f <= line.last && !seen; f += walk::kDumpEvery) {
         seen = test::FindText(Frame(f), line.text, kWhite).has_value();
       }
       EXPECT_TRUE(seen) << "\"" << line.text << "\" in frames " << line.first << " to "
