@@ -180,6 +180,11 @@ bool WritePng565(const std::string& path, const uint16_t* pixels, int width, int
   png_init_io(png, file);
   png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), 8, PNG_COLOR_TYPE_RGB,
                PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  // Frames are dumped by the thousand in a scripted run: the fastest
+  // compression, and no per-row filter search, keep the dump from costing
+  // more than the game's own frames; the pixels are the same either way.
+  png_set_compression_level(png, 1);
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
   png_write_info(png, info);
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
