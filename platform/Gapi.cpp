@@ -11,6 +11,7 @@
 
 #include "platform/Clock.h"
 #include "platform/Internal.h"
+#include "platform/PixelFormat.h"
 
 struct ModuleImpl {};
 
@@ -157,8 +158,8 @@ void ReadLandscape(const GapiDisplay& d, uint16_t* out) {
     }
     if (step == -2) {
       // The common handheld layout: the row lies in memory backwards.
-      const auto* backwards = reinterpret_cast<const uint16_t*>(source);
-      for (int x = from; x < to; ++x) row[x] = backwards[from - x];
+      platform_internal::ReversePixels(reinterpret_cast<const uint16_t*>(source), row + from,
+                                       size_t(to - from));
       continue;
     }
     for (int x = from; x < to; ++x, source += step) std::memcpy(&row[x], source, 2);

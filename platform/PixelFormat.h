@@ -22,5 +22,9 @@ inline uint8_t Blue8(uint16_t p) {
 
 // Pixels into 32-bit 0x00RRGGBB ones.
 void Rgb565ToXrgb(const uint16_t* from, uint32_t* to, size_t count);
+// Pixels into three bytes each: red, green, blue.
+void Rgb565ToRgb(const uint16_t* from, uint8_t* to, size_t count);
+// Pixels in the opposite order: to[i] = from[-i] for i below count.
+void ReversePixels(const uint16_t* from, uint16_t* to, size_t count);
 
 }  // namespace platform_internal

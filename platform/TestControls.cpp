@@ -187,12 +187,7 @@ bool WritePng565(const std::string& path, const uint16_t* pixels, int width, int
   png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
   png_write_info(png, info);
   for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      const uint16_t p = pixels[size_t(y) * size_t(width) + size_t(x)];
-      row[size_t(x) * 3 + 0] = Red8(p);
-      row[size_t(x) * 3 + 1] = Green8(p);
-      row[size_t(x) * 3 + 2] = Blue8(p);
-    }
+    Rgb565ToRgb(pixels + size_t(y) * size_t(width), row.data(), size_t(width));
     png_write_row(png, row.data());
   }
   png_write_end(png, nullptr);
