@@ -24,7 +24,8 @@ std::vector<ArchiveManifest> Room10003Manifest() {
 std::vector<TextRecord> Room10003Texts() {
   constexpr uint32_t kHero = 0;
   std::vector<TextRecord> t;
-  for (uint32_t id : {3010u, 3012u, 3081u, 3091u, 3093u, 3094u, 3095u, 3101u, 3103u}) {
+  // The lines the niche and the group start are in the story manifest.
+  for (uint32_t id : {3010u, 3012u, 3093u, 3095u}) {
     t.push_back(RoomText(id, 1, kHero, true));
   }
   return t;
