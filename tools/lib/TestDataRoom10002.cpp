@@ -13,9 +13,10 @@ std::vector<ArchiveManifest> Room10002Manifest() {
   // left pair and the hero double share an entry each); the door is reset
   // to frame 6 after closing, the arrival plays frames 1 to 6. The left
   // pair has frames of its own count, so that its open clip's last frame
-  // tells its entry from the door's.
+  // tells its entry from the door's, and is short enough to leave the box
+  // below it (hotspot 0xE0104, under the pair's layer) to be tapped.
   AddRange(e, 0x80201, 0x80205, [](uint32_t id) { return Clip(id); });
-  e.push_back(Clip(0x80206, 8));
+  e.push_back(Clip(0x80206, 8, 32, 24));
   AddRange(e, 0x80207, 0x8020E, [](uint32_t id) { return Clip(id); });
   AddRange(e, 0x40501, 0x40506, [](uint32_t id) { return Picture(id); });
   AddRange(e, 0x800001, 0x80000B, [](uint32_t id) { return Sound(id); });
