@@ -60,6 +60,10 @@ const std::map<uint32_t, std::vector<uint32_t>> kRaisedByDialogue = {
     {0x800007, {}},
     // Its keeper's talk leads to the line whose hook makes the door usable.
     {0x800005, {}},
+    // Lines whose hooks give items or play the scenes; no variable.
+    {0x10002, {}},
+    {0x10004, {}},
+    {0x10003, {}},
 };
 
 // The lines of each built room after which its hooks move the story on
@@ -77,6 +81,12 @@ const std::map<uint32_t, std::vector<uint32_t>> kHookedLinesReachedByTalk = {
     {0x800001, {28107}},
     // The ends of the hub's two staged conversations.
     {0x800002, {38020, 38039}},
+    // The items for the receptacle, given by a use.
+    {0x10002, {2087}},
+    {0x10004, {4008, 4012}},
+    // The item for the receptacle and the group's scene, each after an item
+    // used on the niche; the group's departure.
+    {0x10003, {3094, 3103, 3081}},
 };
 
 // Texts a room switches on once a conversation is over, each the start of
@@ -137,6 +147,8 @@ class StoryManifestTest : public test::DatabaseFixture {
       response.kind = RESPONSE_LINES;
       response.lineCount = 1;
       database.GetTextResponse(row.texts.front().id, response);
+    } else if (row.verb == tools::kStoryUseWith) {
+      database.ExecuteAction(row.item, VERB_USE_WITH, row.character, 0, response);
     } else {
       database.ExecuteAction(row.character, VERB_SLOT1 + row.verb - 1, 0, 0, response);
     }

@@ -1,6 +1,10 @@
 // The walkthrough of area 0x1: a new game's road from the hub's arrival
 // through room 0x10002's arrival scene and room 0x10003's opening back to
-// room 0x10002, where the player takes over.
+// room 0x10002, where the player takes over; the items for room 0x10002's
+// receptacle gathered and placed, the niche of room 0x10003 given its two
+// items, and the group's departure through room 0x10005 back to the hub.
+#include <initializer_list>
+
 #include "tests/walkthrough/Walkthrough.h"
 
 namespace walk {
@@ -94,6 +98,149 @@ Stage BackTo10002() {
   return b.SaveAndQuit({0x10002, {{0x20001, 0}, {0x2000D, 1}, {0x30006, 0}, {0x40009, 0}}, {}});
 }
 
+// Uses `item` of those `held`, in the order they came, on (x, y). The bar
+// lays its items out three to a column from (50, 77), each below the one
+// before by its icon's height and 7 pixels, each column right of the one
+// before by its last icon's width and 17; the data set's first twenty item
+// icons (items 0xA0001 to 0xA0014) are 20 x 16, the others 24 x 24.
+void UseHeld(StageBuilder& b, std::initializer_list<uint32_t> held, uint32_t item, int x, int y,
+             int wait) {
+  int left = 50;
+  int top = 77;
+  int row = 0;
+  for (uint32_t id : held) {
+    if (id == item) break;
+    const bool small = id >= 0xA0001 && id <= 0xA0014;
+    top += (small ? 16 : 24) + 7;
+    if (++row == 3) {
+      row = 0;
+      top = 77;
+      left += (small ? 20 : 24) + 17;
+    }
+  }
+  b.UseItemAt(left + 4, top + 2, x, y, wait);
+}
+
+// Room 0x10002's receptacle, hotspot 0xE0103, below the open left pair.
+constexpr int kReceptacleX = 100;
+constexpr int kReceptacleY = 72;
+
+// The box above the left pair gives three items, two of which go into the
+// receptacle at once; then through the door and room 0x10003 to room
+// 0x10004, whose two pictures that the hero takes with a line give the
+// receptacle's others.
+Stage ItemsFor10002() {
+  StageBuilder b("receptacle-items");
+  b.InRoom(kRoom10002);
+  b.Use(85, 55, 60);  // the box
+  b.Sees("Something is in here.", 150);
+  b.Wait(50);
+  UseHeld(b, {0xA0006, 0xA0005, 0xA0046, 0xA0048, 0xA0042, 0xA0002, 0xA0004, 0xA0009}, 0xA0005,
+          kReceptacleX, kReceptacleY, 150);
+  UseHeld(b, {0xA0006, 0xA0046, 0xA0048, 0xA0042, 0xA0002, 0xA0004, 0xA0009}, 0xA0004, kReceptacleX,
+          kReceptacleY, 150);
+  b.Use(212, 50, 150);  // the door opened
+  b.Tap(240, 80, 150);  // and through it
+  b.InRoom(kRoom10003);
+  b.Tap(5, 200, 150);
+  b.Tap(5, 200, 150);
+  b.Tap(20, 100, 150);  // room 0x10003's left edge
+  b.InRoom(kRoom10004);
+  b.Use(284, 110, 60);  // the upper picture on the right
+  b.Sees("I'll take this one.", 150);
+  b.Use(57, 125, 60);  // the lower picture on the left
+  b.Sees("And this one.", 150);
+  b.Wait(30);
+  return b.SaveAndQuit({0x10004,
+                        {{0x20006, 1},
+                         {0x20008, 1},
+                         {0x2000B, 1},
+                         {0x20010, 1},
+                         {0x20001, 1},
+                         {0x40003, 1},
+                         {0x40006, 1}},
+                        {0xA0002, 0xA0009, 0xA0042, 0xA0045, 0xA0047}});
+}
+
+// Back to room 0x10003 and over to its niche, where the item from the
+// picture that room 0x10004's middle one uncovered brings out the one for
+// the receptacle.
+Stage Niche() {
+  StageBuilder b("niche");
+  b.InRoom(kRoom10004);
+  b.Tap(310, 150, 150);  // room 0x10004's right edge
+  b.InRoom(kRoom10003);
+  // Over to the left of the niche, the view following, so that the hero
+  // does not stand in front of it.
+  b.Tap(310, 210, 150);
+  b.Tap(230, 210, 200);
+  UseHeld(b, {0xA0006, 0xA0046, 0xA0048, 0xA0042, 0xA0002, 0xA0009, 0xA0045, 0xA0047}, 0xA0042, 215,
+          160, 60);
+  b.Sees("It fits in here.", 150);
+  b.Sees("Something came out.", 200);
+  b.Wait(100);
+  return b.SaveAndQuit({0x10003, {{0x30004, 1}, {0x30006, 1}}, {0xA0021}});
+}
+
+// Through the door to room 0x10002: the receptacle's last two items, after
+// which it runs, and the item from the niche used on it gives the one the
+// niche calls the group with.
+Stage ReceptacleRuns() {
+  StageBuilder b("receptacle");
+  b.InRoom(kRoom10003);
+  b.Tap(20, 130, 200);  // the door, at the left of the view
+  b.InRoom(kRoom10002);
+  UseHeld(b, {0xA0006, 0xA0046, 0xA0048, 0xA0002, 0xA0009, 0xA0045, 0xA0047, 0xA0021}, 0xA0045,
+          kReceptacleX, kReceptacleY, 150);
+  // The last item in: the receptacle runs.
+  UseHeld(b, {0xA0006, 0xA0046, 0xA0048, 0xA0002, 0xA0009, 0xA0047, 0xA0021}, 0xA0047, kReceptacleX,
+          kReceptacleY, 250);
+  UseHeld(b, {0xA0006, 0xA0046, 0xA0048, 0xA0002, 0xA0009, 0xA0021}, 0xA0021, kReceptacleX,
+          kReceptacleY, 150);
+  return b.SaveAndQuit(
+      {0x10002, {{0x20009, 1}, {0x2000A, 1}, {0x2000C, 1}, {0x2000D, 1}}, {0xA0003}});
+}
+
+// The receptacle's item used on the niche: the scene that brings the group.
+Stage Group() {
+  StageBuilder b("group");
+  b.InRoom(kRoom10002);
+  b.Tap(240, 80, 150);  // through the open door
+  b.InRoom(kRoom10003);
+  UseHeld(b, {0xA0006, 0xA0046, 0xA0048, 0xA0002, 0xA0009, 0xA0003}, 0xA0003, 255, 160, 60);
+  b.Sees("This goes in too.", 150);
+  b.Sees("Who is there?", 250);
+  b.Wait(500);
+  return b.SaveAndQuit({0x10003, {{0x30002, 1}, {0x30005, 1}}, {}});
+}
+
+// The group, used, takes the hero along to room 0x10005, whose scene with
+// its cutscene plays.
+Stage Departure() {
+  StageBuilder b("departure-10005");
+  b.InRoom(kRoom10003);
+  b.Use(224, 150, 60);  // the group
+  b.Sees("Take me with you.", 150);
+  b.Wait(400);
+  b.InRoom(kRoom10005);
+  b.Wait(400);
+  return b.SaveAndQuit({0x10005, {{0x30002, 0}, {0x30007, 0}, {0x50006, 1}, {0x50003, 1}}, {}});
+}
+
+// Room 0x10005's right edge, after the scene, leads back to the hub, where
+// the hero says so; he walks over to its left part.
+Stage BackToTheHub() {
+  StageBuilder b("back-to-the-hub");
+  b.InRoom(kRoom10005);
+  b.Tap(310, 170, 100);  // the right edge
+  b.InRoom(kHub);
+  b.Sees("I am back.", 200);
+  b.Tap(20, 190, 200);
+  b.Tap(20, 190, 200);
+  b.Tap(112, 190, 200);
+  return b.SaveAndQuit({0x20006, {{0x50006, 0}, {0x50007, 0}}, {}});
+}
+
 // The travel map, which the story reaches from room 0x20008 once the
 // opening rooms are done: from the hub, where area 2's side rooms ended,
 // through its left exit to room 0x20008 and out by that room's left edge.
@@ -139,7 +286,10 @@ Stage MapJourneys() {
 }  // namespace area1
 
 std::vector<Stage> Area1Stages() {
-  return {area1::NewGame(), area1::Room10002(), area1::Room10004(), area1::BackTo10002()};
+  return {area1::NewGame(),        area1::Room10002(),     area1::Room10004(),
+          area1::BackTo10002(),    area1::ItemsFor10002(), area1::Niche(),
+          area1::ReceptacleRuns(), area1::Group(),         area1::Departure(),
+          area1::BackToTheHub()};
 }
 
 std::vector<Stage> TravelMapStages() { return {area1::MapTo10005(), area1::MapJourneys()}; }

@@ -39,8 +39,12 @@ Stage UpperHub() {
   StageBuilder b("upper-hub");
   b.Tap(100, 232, 150);  // 0x20009's exit down to the hub
   b.InRoom(kLowerHub);
-  b.Tap(10, 40, 100);  // the hub's way up, at the left of the view
-  b.Sees("Line 1 of 6110", 200);
+  b.Tap(10, 40, 10);  // the hub's way up, at the left of the view
+  // Coming in, the hero tells the news of the hub's visitor; when the
+  // speaker's series starts depends on its idle chain's draws, which the
+  // play before has moved on.
+  b.Sees("Line 1 of 6790", 150);
+  b.Wait(140);
   b.InRoom(kUpperHub);
   b.Converse(97, 159, 80, "Ask me.", 5, 6, "Tell me all of it.");
   b.Converse(190, 104, 80, "Need something?", 0, 2, "Open the far door.");

@@ -1,8 +1,6 @@
 // The walkthrough of area 2, the opening rooms 0x20006 to 0x2000A (the
-// harbour, room 0x2000B, follows the side rooms, in their file). Play
-// cannot yet lead from area 1 back to the hub: the area is played on from
-// the game that `pemblet_make_testdata --saved-game` writes, the hub after
-// a new game's arrival.
+// harbour, room 0x2000B, follows the side rooms, in their file), from the
+// hub that area 1's road has led back to.
 //
 // The item puzzles of these rooms are not played yet. Most wait for rooms
 // or story phases that play cannot reach: item 0xA0127, which the hub's
@@ -18,7 +16,6 @@
 // and no link for an item used on a character. The box of room 0x20007,
 // which its keeper gives, is the one item the walkthrough takes.
 #include "tests/walkthrough/Walkthrough.h"
-#include "tools/lib/StorySaves.h"
 
 namespace walk {
 
@@ -59,10 +56,8 @@ Stage HubTalks() {
   b.Sees("Go and see.", 100);
   b.Wait(100);
   b.InRoom(kRoom20007);
-  Stage stage = b.SaveAndQuit(
+  return b.SaveAndQuit(
       {0x20007, {{0xB0019, 0}, {0xB0020, 0}, {0xB002C, 0}, {0xB0012, 0}, {0xB0022, 1}}, {}});
-  stage.from = tools::HubAfterTheArrival;
-  return stage;
 }
 
 // Room 0x20007's keeper brings out her box with a gesture as she answers

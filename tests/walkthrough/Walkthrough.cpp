@@ -145,11 +145,14 @@ void StageBuilder::Look(int x, int y, int wait) {
 }
 
 void StageBuilder::UseItem(int cell, int x, int y, int wait) {
+  UseItemAt(kFirstCellX + kCellDx * (cell / 3) + 6, kFirstCellY + kCellDy * (cell % 3) + 6, x, y,
+            wait);
+}
+
+void StageBuilder::UseItemAt(int cx, int cy, int x, int y, int wait) {
   // The bar's key a frame on: a check of the frame before sees the room.
   m_script.Wait(1);
   m_script.Key("down", 10);
-  const int cx = kFirstCellX + kCellDx * (cell / 3) + 6;
-  const int cy = kFirstCellY + kCellDy * (cell % 3) + 6;
   // A move that stays on the item picks it up; above the bar the bar closes.
   m_script.Drag({{cx, cy}, {cx + 10, cy + 10}, {x, 10}, {x, y}}, wait);
 }

@@ -152,6 +152,10 @@ class StageBuilder {
   // and dropped on (x, y): the hero walks there and uses the item on what
   // lies under it.
   void UseItem(int cell, int x, int y, int wait);
+  // The same with the item the open bar shows at (cx, cy), for a bar whose
+  // icons differ in size, which moves the cells: a move 10 pixels right and
+  // down from there must stay on the item.
+  void UseItemAt(int cx, int cy, int x, int y, int wait);
   void Tap(int x, int y, int wait) { m_script.Tap(x, y, wait); }
   void DoubleTap(int x, int y, int wait) { m_script.DoubleTap(x, y, wait); }
   void Key(const char* name, int wait) { m_script.Key(name, wait); }

@@ -37,7 +37,7 @@ std::vector<StoryRoom> AllStoryRooms() {
           StoryRoom20002(),  StoryRoom20005(),   StoryRoom20004(),  StoryRoom400002(),
           StoryRoom80001(),  StoryRoom400006(),  StoryRoom800003(), StoryRoom800001(),
           StoryRoom800002(), StoryRoom1000001(), StoryRoom800006(), StoryRoom800007(),
-          StoryRoom800005()};
+          StoryRoom800005(), StoryRoom10002(),   StoryRoom10004(),  StoryRoom10003()};
 }
 
 TextTables StoryTexts() {
@@ -45,8 +45,11 @@ TextTables StoryTexts() {
   for (const StoryRoom& room : AllStoryRooms()) {
     for (const StoryRow& row : room.rows) {
       if (row.name != nullptr) tables.names.push_back({row.character, {row.name}, 0});
+      if (row.itemName != nullptr) tables.names.push_back({row.item, {row.itemName}, 0});
       if (row.texts.empty()) continue;
-      if (row.verb != kStorySaid) {
+      if (row.verb == kStoryUseWith) {
+        tables.links.push_back({row.item, row.character, {row.texts.front().id}, "Use", "with"});
+      } else if (row.verb != kStorySaid) {
         tables.links.push_back({row.verb,
                                 row.character,
                                 {row.texts.front().id},

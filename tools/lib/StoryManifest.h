@@ -16,11 +16,13 @@
 namespace tools {
 
 // The verbs that start a conversation: the character's Talk to and use
-// slots; or none, for a stretch that the room's script starts by making
-// the first text said (a scene without the player).
+// slots; an item used on the character; or none, for a stretch that the
+// room's script starts by making the first text said (a scene without the
+// player).
 constexpr uint32_t kStorySaid = 0;
 constexpr uint32_t kStoryTalk = 2;
 constexpr uint32_t kStoryUse = 3;
+constexpr uint32_t kStoryUseWith = 5;
 
 struct StoryText {
   uint32_t id = 0;
@@ -47,6 +49,10 @@ struct StoryRow {
   uint32_t verb = kStoryTalk;
   // The first answers the verb (or is the one the room says).
   std::vector<StoryText> texts{};
+  // With kStoryUseWith: the item used, and its name where no other row
+  // gives it.
+  uint32_t item = 0;
+  const char* itemName = nullptr;
 };
 
 struct StoryRoom {
@@ -80,6 +86,9 @@ StoryRoom StoryRoom1000001();
 StoryRoom StoryRoom800006();
 StoryRoom StoryRoom800007();
 StoryRoom StoryRoom800005();
+StoryRoom StoryRoom10002();
+StoryRoom StoryRoom10004();
+StoryRoom StoryRoom10003();
 
 // Every room's rows; add each room's function here.
 std::vector<StoryRoom> AllStoryRooms();

@@ -13,9 +13,10 @@ std::vector<ArchiveManifest> Room10002Manifest() {
   // left pair and the hero double share an entry each); the door is reset
   // to frame 6 after closing, the arrival plays frames 1 to 6. The left
   // pair has frames of its own count, so that its open clip's last frame
-  // tells its entry from the door's.
+  // tells its entry from the door's, and is short enough to leave the box
+  // below it (hotspot 0xE0104, under the pair's layer) to be tapped.
   AddRange(e, 0x80201, 0x80205, [](uint32_t id) { return Clip(id); });
-  e.push_back(Clip(0x80206, 8));
+  e.push_back(Clip(0x80206, 8, 32, 24));
   AddRange(e, 0x80207, 0x8020E, [](uint32_t id) { return Clip(id); });
   AddRange(e, 0x40501, 0x40506, [](uint32_t id) { return Picture(id); });
   AddRange(e, 0x800001, 0x80000B, [](uint32_t id) { return Sound(id); });
@@ -37,8 +38,8 @@ std::vector<TextRecord> Room10002Texts() {
       // Enabled by the arrival just before the hero says it.
       RoomText(2004, 1, kHero, true, false),
   };
-  for (uint32_t id :
-       {2030u, 2100u, 2101u, 2121u, 2129u, 2033u, 2070u, 2067u, 2161u, 2087u, 2136u}) {
+  // The line the box's use starts is in the story manifest.
+  for (uint32_t id : {2030u, 2100u, 2101u, 2121u, 2129u, 2033u, 2070u, 2067u, 2161u, 2136u}) {
     t.push_back(RoomText(id, 1, kHero, true));
   }
   return t;

@@ -11,8 +11,11 @@ std::vector<ArchiveManifest> Room10003Manifest() {
   ArchiveManifest room{.archive = 2, .entries = {}};
   auto& e = room.entries;
   // The clips 0x20301-0x20312 come from 0x80301-0x80311 (the closed and the
-  // open door share 0x80303, which is reset to frame 6 after opening).
-  AddRange(e, 0x80301, 0x80311, [](uint32_t id) { return Clip(id); });
+  // open door share 0x80303, which is reset to frame 6 after opening). The
+  // scenery clip 0x80311 stands above the niche (hotspot 0xE0201), short
+  // enough to leave it free for the items used on it.
+  AddRange(e, 0x80301, 0x80310, [](uint32_t id) { return Clip(id); });
+  e.push_back(Clip(0x80311, 10, 32, 8));
   AddRange(e, 0x40521, 0x40523, [](uint32_t id) { return Picture(id); });
   AddRange(e, 0x800021, 0x800028, [](uint32_t id) { return Sound(id); });
   e.push_back(Background(0x20300, 640));
@@ -24,7 +27,8 @@ std::vector<ArchiveManifest> Room10003Manifest() {
 std::vector<TextRecord> Room10003Texts() {
   constexpr uint32_t kHero = 0;
   std::vector<TextRecord> t;
-  for (uint32_t id : {3010u, 3012u, 3081u, 3091u, 3093u, 3094u, 3095u, 3101u, 3103u}) {
+  // The lines the niche and the group start are in the story manifest.
+  for (uint32_t id : {3010u, 3012u, 3093u, 3095u}) {
     t.push_back(RoomText(id, 1, kHero, true));
   }
   return t;

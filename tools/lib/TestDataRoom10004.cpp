@@ -29,9 +29,9 @@ std::vector<ArchiveManifest> Room10004Manifest() {
 std::vector<TextRecord> Room10004Texts() {
   constexpr uint32_t kHero = 0;
   std::vector<TextRecord> t;
-  for (uint32_t id :
-       {4008u, 4012u, 4025u, 4040u, 4043u, 4046u, 4048u, 4050u, 4052u, 4055u, 4057u,
-        4060u, 4062u, 4064u, 4066u, 4096u, 4098u, 4100u, 4102u, 4103u, 4105u, 4106u}) {
+  // The lines the two pictures' use starts are in the story manifest.
+  for (uint32_t id : {4025u, 4040u, 4043u, 4046u, 4048u, 4050u, 4052u, 4055u, 4057u, 4060u,
+                      4062u, 4064u, 4066u, 4096u, 4098u, 4100u, 4102u, 4103u, 4105u, 4106u}) {
     t.push_back(RoomText(id, 1, kHero, true));
   }
   return t;
