@@ -44,17 +44,14 @@ constexpr int kSlots = 100;
 class WalkthroughRunTest : public test::MemoryFixture,
                            public ::testing::WithParamInterface<size_t> {
  protected:
-  // Starts a run of a part in the folder of `scratch`: the first with no
-  // saved game but the tool-made one the part may start from, a later one
-  // with the games the runs before saved.
+  // Starts the run of a part in the folder of `scratch`, with no saved game
+  // but the tool-made one the part may start from.
   static std::unique_ptr<test::ProgramRunner> Start(const test::ScratchRun& scratch,
                                                     const std::vector<walk::Stage>& stages,
                                                     const walk::Run& run) {
-    const walk::Stage& first = stages[run.first];
-    if (run.first == 0) {
-      fs::remove_all(scratch.Dir() / "SaveGame");
-      if (first.from) EXPECT_TRUE(tools::WriteSaveGameFile(scratch.Slot(0), first.from()));
-    }
+    const walk::Stage& first = stages.front();
+    fs::remove_all(scratch.Dir() / "SaveGame");
+    if (first.from) EXPECT_TRUE(tools::WriteSaveGameFile(scratch.Slot(0), first.from()));
     const std::string input = scratch.Dir() / "walkthrough.txt";
     std::ofstream(input) << run.input;
     fs::remove_all(scratch.Dir() / "frames");
@@ -87,7 +84,7 @@ class WalkthroughRunTest : public test::MemoryFixture,
     Ended(*first, m_run, run);
     if (second) Ended(*second, *again, run);
     for (size_t i = 0; i < run.starts.size(); ++i) {
-      const walk::Stage& stage = stages[run.first + i];
+      const walk::Stage& stage = stages[i];
       SCOPED_TRACE("stage " + stage.name);
       m_start = run.starts[i];
       Check(stage, run.slots[i]);
@@ -176,19 +173,14 @@ constexpr bool kPlayOnce = false;
 TEST_P(WalkthroughRunTest, ThePartIsPlayedThroughInOneRunAndPlaysTheSameAgain) {
   ASSERT_TRUE(m_run.Ready());
   const std::vector<walk::Stage> stages = walk::Parts().at(GetParam());
-  const std::vector<walk::Run> runs = walk::Join(stages);
+  const walk::Run run = walk::Join(stages);
   int saves = 0;
-  for (const walk::Run& run : runs) {
-    for (int slot : run.slots) saves = std::max(saves, slot + 1);
-  }
+  for (int slot : run.slots) saves = std::max(saves, slot + 1);
   ASSERT_LE(saves, kSlots) << "a slot of its own for each save";
   std::optional<test::ScratchRun> again;
   if (!kPlayOnce) again.emplace();
   ASSERT_TRUE(!again || again->Ready());
-  for (const walk::Run& run : runs) {
-    Play(stages, run, again ? &*again : nullptr);
-    if (HasFailure()) return;
-  }
+  Play(stages, run, again ? &*again : nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Walkthrough, WalkthroughRunTest,
