@@ -209,10 +209,10 @@ Stage Harbour() {
   b.Wait(60);
   b.InRoom(kHarbour);
   // The harbour's scene starts after a pause drawn at random (5 to 15
-  // seconds), so its lines and room 0x10006's last one are looked for over
-  // the whole time the scene may take with any draw.
+  // seconds), so its lines, room 0x10006 and its last line are looked for
+  // over the whole time the scene may take with any draw.
   b.SeesEach({"So you are leaving.", "Someone is coming.", "I am coming too.", "Go back now."},
-             1820);
+             {kRoom10006}, 1820);
   b.InRoom(kRoom10002);
   return b.SaveAndQuit(
       {0x10002, {{0x2A0003, 1}, {0x2A0001, 0}, {0xD0000006, 1}, {0xD0000005, 0}}, {}});

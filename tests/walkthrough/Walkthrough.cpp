@@ -137,11 +137,13 @@ void StageBuilder::Choose(int row, int rows, int wait) {
   m_script.Tap(20, bottom - 5, wait);
 }
 
-void StageBuilder::Sees(const std::string& line, int frames) { SeesEach({line}, frames); }
+void StageBuilder::Sees(const std::string& line, int frames) { SeesEach({line}, {}, frames); }
 
-void StageBuilder::SeesEach(const std::vector<std::string>& lines, int frames) {
+void StageBuilder::SeesEach(const std::vector<std::string>& lines,
+                            const std::vector<uint32_t>& rooms, int frames) {
   const int first = m_script.Frame();
   for (const std::string& line : lines) m_stage.lines.push_back({first, first + frames, line});
+  for (uint32_t room : rooms) m_stage.rooms.push_back({first, first + frames, room});
   m_script.Wait(frames);
 }
 
@@ -155,7 +157,7 @@ void StageBuilder::Converse(int x, int y, int walk, const std::string& opening, 
 
 void StageBuilder::InRoom(uint32_t background) {
   Align();
-  m_stage.rooms.push_back({m_script.Frame(), background});
+  m_stage.rooms.push_back({m_script.Frame(), m_script.Frame(), background});
 }
 
 void StageBuilder::Shows(uint32_t entry, bool shown) {

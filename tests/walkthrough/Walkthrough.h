@@ -57,9 +57,11 @@ struct LineSeen {
   std::string text;
 };
 
-// A frame whose larger part is the placeholder background of a room.
+// The placeholder background of a room as the larger part of one of the
+// dumped frames from `first` to `last`.
 struct RoomSeen {
-  int frame;
+  int first;
+  int last;
   uint32_t background;
 };
 
@@ -162,10 +164,11 @@ class StageBuilder {
   // The line shows within the next `frames` frames, which the script
   // waits.
   void Sees(const std::string& line, int frames);
-  // Each of the lines shows within the next `frames` frames, which the
-  // script waits: for a scene that plays by itself from a moment drawn at
-  // random.
-  void SeesEach(const std::vector<std::string>& lines, int frames);
+  // A scene that plays by itself from a moment drawn at random: each of the
+  // lines, and each of the rooms (by background), shows within the next
+  // `frames` frames, which the script waits.
+  void SeesEach(const std::vector<std::string>& lines, const std::vector<uint32_t>& rooms,
+                int frames);
   // A conversation: the character at (x, y), talked to through the popup
   // (the hero walks there for `walk` frames), says `opening`; the hero
   // picks row `row` of a list of `rows` choices by a tap and says `chosen`.

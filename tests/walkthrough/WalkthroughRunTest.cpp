@@ -116,11 +116,17 @@ class WalkthroughRunTest : public test::MemoryFixture,
                         << line.last;
     }
     for (const walk::RoomSeen& room : stage.rooms) {
-      const std::vector<uint16_t> shown = Frame(room.frame);
-      EXPECT_GT(std::count(shown.begin(), shown.end(), tools::PlaceholderColour(room.background)),
-                long(shown.size() / 2))
-          << std::hex << "background 0x" << room.background << std::dec << " in frame "
-          << room.frame;
+      const uint16_t colour = tools::PlaceholderColour(room.background);
+      // The most pixels of the background in one frame, against half a frame.
+      const long half = 320 * 240 / 2;
+      long most = 0;
+      for (int f = walk::NextDumped(room.first); f <= room.last && most <= half;
+           f += walk::kDumpEvery) {
+        const std::vector<uint16_t> shown = Frame(f);
+        most = std::max(most, long(std::count(shown.begin(), shown.end(), colour)));
+      }
+      EXPECT_GT(most, half) << std::hex << "background 0x" << room.background << std::dec
+                            << " in frames " << room.first << " to " << room.last;
     }
     for (const walk::PictureSeen& picture : stage.pictures) {
       const std::vector<uint16_t> shown = Frame(picture.frame);
