@@ -51,7 +51,9 @@ class WalkthroughRunTest : public test::MemoryFixture,
                                                     const walk::Run& run) {
     const walk::Stage& first = stages.front();
     fs::remove_all(scratch.Dir() / "SaveGame");
-    if (first.from) EXPECT_TRUE(tools::WriteSaveGameFile(scratch.Slot(0), first.from()));
+    if (first.from) {
+      EXPECT_TRUE(tools::WriteSaveGameFile(scratch.Slot(0), first.from()));
+    }
     const std::string input = scratch.Dir() / "walkthrough.txt";
     std::ofstream(input) << run.input;
     fs::remove_all(scratch.Dir() / "frames");
