@@ -212,12 +212,11 @@ Stage Harbour() {
   b.Sees("Come, then.", 100);
   b.Wait(60);
   b.InRoom(kHarbour);
-  b.Sees("So you are leaving.", 400);
-  b.Sees("Someone is coming.", 400);
-  b.Sees("I am coming too.", 600);
-  b.InRoom(kRoom10006);
-  b.Sees("Go back now.", 150);
-  b.Wait(50);
+  // The harbour's scene starts after a pause drawn at random (5 to 15
+  // seconds), so its lines, room 0x10006 and its last line are looked for
+  // over the whole time the scene may take with any draw.
+  b.SeesEach({"So you are leaving.", "Someone is coming.", "I am coming too.", "Go back now."},
+             {kRoom10006}, 1820);
   b.InRoom(kRoom10002);
   return b.SaveAndQuit(
       {0x10002, {{0x2A0003, 1}, {0x2A0001, 0}, {0xD0000006, 1}, {0xD0000005, 0}}, {}});
@@ -265,7 +264,10 @@ Stage Gift() {
 Stage ToTheMap() {
   StageBuilder b("map");
   b.Wait(40);
-  b.Tap(75, 120, 150);
+  // A double tap: the room's idle chains may hold its event script when it
+  // comes, and a double tap waits for the script where a tap would be
+  // replaced by the next frame's event and lost.
+  b.DoubleTap(75, 120, 150);
   b.InRoom(kMapRoom);
   b.Wait(10);
   return b.SideTrip();
@@ -292,11 +294,13 @@ Stage WayNorth() {
   b.Wait(60);            // the line said to its end
   b.Tap(315, 200, 150);  // right, the view following
   b.Tap(315, 200, 150);  // to the far door
-  b.Tap(260, 160, 150);  // through it
+  // Double taps on the exits: both rooms' idle animations may hold the event
+  // script when they come (see ToTheMap).
+  b.DoubleTap(260, 160, 150);  // through it
   b.InRoom(kRoom20003);
   b.Converse(120, 90, 80, "Well?", 7, 8, "And the way north?");
   b.Sees("Line 1 of 8217", 150);
-  b.Tap(310, 150, 150);  // exit A
+  b.DoubleTap(310, 150, 150);  // exit A
   b.InRoom(kUpperHub);
   return b.SaveAndQuit({0x20001, {{0x15000D, 1}, {0x60002, 0}}, {}});
 }
@@ -308,7 +312,7 @@ Stage Passage() {
   b.Tap(5, 200, 200);
   b.Tap(5, 200, 150);
   b.Tap(5, 200, 150);
-  b.Tap(143, 125, 150);  // the passage
+  b.DoubleTap(143, 125, 150);  // the passage (a double tap: see ToTheMap)
   b.InRoom(kLowerHub);
   b.Wait(20);
   return b.SaveAndQuit({0x20006, {{0x60006, 0}, {0x70002, 1}}, {0xA00A3}});

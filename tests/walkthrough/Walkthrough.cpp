@@ -1,8 +1,6 @@
 #include "tests/walkthrough/Walkthrough.h"
 
 #include <algorithm>
-#include <iterator>
-#include <string_view>
 
 namespace walk {
 
@@ -82,26 +80,6 @@ void SaveFromTheGame(test::InputScript& s, int saved) {
   s.Key("up", 40);
 }
 
-// The stages before which the program is started again and loads from the
-// start screen the game the stage before saved, instead of loading it from
-// the in-game menu: their first steps were timed on a program just started.
-// A room's idle chains draw their passes at random, and after the play
-// before the draws differ: in room 0x20001 the map stage's first tap comes
-// while the speaker's chain holds the event script, the event queue keeps
-// only the newest event, and the tap is lost (the hero walks to the point
-// tapped but not on to the map); a tap 340 frames after the load is taken.
-// The harbour stage's conversation in the hub, the way-north stage's walk
-// to the far door and the road-to-the-coast stage's first exit are most
-// likely lost the same way. Each goes once its stage waits for the room to
-// take its input; with none listed, a part is one run.
-constexpr std::string_view kStartedAgainBefore[] = {"map", "harbour", "way-north",
-                                                    "road-to-the-coast"};
-
-bool StartedAgainBefore(const Stage& stage) {
-  return std::find(std::begin(kStartedAgainBefore), std::end(kStartedAgainBefore), stage.name) !=
-         std::end(kStartedAgainBefore);
-}
-
 // The run's end after `last`: the menu's Quit after its save, or the
 // window closed.
 void End(test::InputScript& s, Run& run, const Stage& last) {
@@ -162,9 +140,13 @@ void StageBuilder::Choose(int row, int rows, int wait) {
   m_script.Tap(20, bottom - 5, wait);
 }
 
-void StageBuilder::Sees(const std::string& line, int frames) {
+void StageBuilder::Sees(const std::string& line, int frames) { SeesEach({line}, {}, frames); }
+
+void StageBuilder::SeesEach(const std::vector<std::string>& lines,
+                            const std::vector<uint32_t>& rooms, int frames) {
   const int first = m_script.Frame();
-  m_stage.lines.push_back({first, first + frames, line});
+  for (const std::string& line : lines) m_stage.lines.push_back({first, first + frames, line});
+  for (uint32_t room : rooms) m_stage.rooms.push_back({first, first + frames, room});
   m_script.Wait(frames);
 }
 
@@ -178,7 +160,7 @@ void StageBuilder::Converse(int x, int y, int walk, const std::string& opening, 
 
 void StageBuilder::InRoom(uint32_t background) {
   Align();
-  m_stage.rooms.push_back({m_script.Frame(), background});
+  m_stage.rooms.push_back({m_script.Frame(), m_script.Frame(), background});
 }
 
 void StageBuilder::Shows(uint32_t entry, bool shown) {
@@ -217,19 +199,12 @@ std::vector<Stage> AllStages() {
   return all;
 }
 
-std::vector<Run> Join(const std::vector<Stage>& stages) {
-  std::vector<Run> runs;
+Run Join(const std::vector<Stage>& stages) {
+  Run run;
   test::InputScript s;
   // The games on disk: a tool-made game in slot 0, then one per save.
   int saved = 0;
-  for (size_t i = 0; i < stages.size(); ++i) {
-    const Stage& stage = stages[i];
-    if (runs.empty() || StartedAgainBefore(stage)) {
-      if (!runs.empty()) End(s, runs.back(), stages[i - 1]);
-      runs.push_back({.first = i});
-      s = test::InputScript();
-    }
-    Run& run = runs.back();
+  for (const Stage& stage : stages) {
     s.Wait(NextDumped(s.Frame()) - s.Frame());
     if (stage.newGame) {
       saved = 0;
@@ -246,8 +221,8 @@ std::vector<Run> Join(const std::vector<Stage>& stages) {
     run.slots.push_back(stage.checkpoint ? saved : -1);
     if (stage.checkpoint) SaveFromTheGame(s, saved++);
   }
-  if (!runs.empty()) End(s, runs.back(), stages.back());
-  return runs;
+  if (!stages.empty()) End(s, run, stages.back());
+  return run;
 }
 
 std::vector<std::vector<Stage>> Parts() {

@@ -6,9 +6,17 @@
 // walkthrough, its stages joined in order, is one run of the program: it
 // starts with a new game, or with the game the data-set tool wrote loaded
 // from the start screen, and every later stage loads from the in-game menu
-// what the stage before saved there, as a player would. (Before a few
-// stages, listed in Walkthrough.cpp with why, the program is started again
-// instead, and loads that game from the start screen.)
+// what the stage before saved there, as a player would.
+//
+// A stage's input works whatever the rooms' random draws are when it
+// starts: the program seeds its one generator once, so the draws depend on
+// all the play before the stage in the run. A room's idle animations draw
+// their timing from it and some hold the room's event script while they
+// play; the room keeps only the newest event, so a tap that comes then is
+// replaced by the next frame's event and lost. An exit in such a room is
+// therefore double-tapped (a double tap waits for the script), and a scene
+// that starts after a random pause has its lines looked for over the whole
+// time it may take.
 //
 // The saves: the menu's list holds one hundred slots, three rows at a
 // time, and a run of the whole story saves fewer games than that, so each
@@ -21,7 +29,6 @@
 // and the tap brings the free row (in save mode) or the newest game (in
 // load mode) onto the list's last row; where there is nothing to scroll the
 // arrow is off and the tap does nothing.
-#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -50,9 +57,11 @@ struct LineSeen {
   std::string text;
 };
 
-// A frame whose larger part is the placeholder background of a room.
+// The placeholder background of a room as the larger part of one of the
+// dumped frames from `first` to `last`.
 struct RoomSeen {
-  int frame;
+  int first;
+  int last;
   uint32_t background;
 };
 
@@ -107,27 +116,23 @@ struct Stage {
   std::function<tools::SaveGameImage()> from{};
 };
 
-// A run of the program: stages of a part joined.
+// A run of the program: the stages of a part joined.
 struct Run {
   // The input script, and the frame its last step enters before.
   std::string input;
   int frames = 0;
-  // The index of its first stage in the part.
-  size_t first = 0;
-  // For each of its stages: the frame of the run where it starts (its own
+  // For each stage: the frame of the run where it starts (its own
   // frame 0, a dumped frame), and the slot its game was saved into (-1:
   // none).
   std::vector<int> starts{};
   std::vector<int> slots{};
 };
 
-// A part's stages joined in order into one run, or into several where the
-// program is started again before a stage (Walkthrough.cpp lists them, with
-// why). A run's first stage starts a new game or loads from the start
-// screen: the tool-made game in slot 0, or the newest game the run before
-// saved. A run quits from the menu after its last save, or closes the
-// window after a last stage that saves nothing.
-std::vector<Run> Join(const std::vector<Stage>& stages);
+// A part's stages joined in order into one run of the program. Its first
+// stage starts a new game, or loads the tool-made game in slot 0 from the
+// start screen. The run quits from the menu after its last save, or closes
+// the window after a last stage that saves nothing.
+Run Join(const std::vector<Stage>& stages);
 
 // Builds a stage's script: each step's frame checks fall on dumped frames.
 class StageBuilder {
@@ -163,6 +168,11 @@ class StageBuilder {
   // The line shows within the next `frames` frames, which the script
   // waits.
   void Sees(const std::string& line, int frames);
+  // A scene that plays by itself from a moment drawn at random: each of the
+  // lines, and each of the rooms (by background), shows within the next
+  // `frames` frames, which the script waits.
+  void SeesEach(const std::vector<std::string>& lines, const std::vector<uint32_t>& rooms,
+                int frames);
   // A conversation: the character at (x, y), talked to through the popup
   // (the hero walks there for `walk` frames), says `opening`; the hero
   // picks row `row` of a list of `rows` choices by a tap and says `chosen`.

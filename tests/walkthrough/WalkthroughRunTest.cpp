@@ -44,16 +44,15 @@ constexpr int kSlots = 100;
 class WalkthroughRunTest : public test::MemoryFixture,
                            public ::testing::WithParamInterface<size_t> {
  protected:
-  // Starts a run of a part in the folder of `scratch`: the first with no
-  // saved game but the tool-made one the part may start from, a later one
-  // with the games the runs before saved.
+  // Starts the run of a part in the folder of `scratch`, with no saved game
+  // but the tool-made one the part may start from.
   static std::unique_ptr<test::ProgramRunner> Start(const test::ScratchRun& scratch,
                                                     const std::vector<walk::Stage>& stages,
                                                     const walk::Run& run) {
-    const walk::Stage& first = stages[run.first];
-    if (run.first == 0) {
-      fs::remove_all(scratch.Dir() / "SaveGame");
-      if (first.from) EXPECT_TRUE(tools::WriteSaveGameFile(scratch.Slot(0), first.from()));
+    const walk::Stage& first = stages.front();
+    fs::remove_all(scratch.Dir() / "SaveGame");
+    if (first.from) {
+      EXPECT_TRUE(tools::WriteSaveGameFile(scratch.Slot(0), first.from()));
     }
     const std::string input = scratch.Dir() / "walkthrough.txt";
     std::ofstream(input) << run.input;
@@ -87,7 +86,7 @@ class WalkthroughRunTest : public test::MemoryFixture,
     Ended(*first, m_run, run);
     if (second) Ended(*second, *again, run);
     for (size_t i = 0; i < run.starts.size(); ++i) {
-      const walk::Stage& stage = stages[run.first + i];
+      const walk::Stage& stage = stages[i];
       SCOPED_TRACE("stage " + stage.name);
       m_start = run.starts[i];
       Check(stage, run.slots[i]);
@@ -119,11 +118,17 @@ class WalkthroughRunTest : public test::MemoryFixture,
                         << line.last;
     }
     for (const walk::RoomSeen& room : stage.rooms) {
-      const std::vector<uint16_t> shown = Frame(room.frame);
-      EXPECT_GT(std::count(shown.begin(), shown.end(), tools::PlaceholderColour(room.background)),
-                long(shown.size() / 2))
-          << std::hex << "background 0x" << room.background << std::dec << " in frame "
-          << room.frame;
+      const uint16_t colour = tools::PlaceholderColour(room.background);
+      // The most pixels of the background in one frame, against half a frame.
+      const long half = 320 * 240 / 2;
+      long most = 0;
+      for (int f = walk::NextDumped(room.first); f <= room.last && most <= half;
+           f += walk::kDumpEvery) {
+        const std::vector<uint16_t> shown = Frame(f);
+        most = std::max(most, long(std::count(shown.begin(), shown.end(), colour)));
+      }
+      EXPECT_GT(most, half) << std::hex << "background 0x" << room.background << std::dec
+                            << " in frames " << room.first << " to " << room.last;
     }
     for (const walk::PictureSeen& picture : stage.pictures) {
       const std::vector<uint16_t> shown = Frame(picture.frame);
@@ -176,19 +181,14 @@ constexpr bool kPlayOnce = false;
 TEST_P(WalkthroughRunTest, ThePartIsPlayedThroughInOneRunAndPlaysTheSameAgain) {
   ASSERT_TRUE(m_run.Ready());
   const std::vector<walk::Stage> stages = walk::Parts().at(GetParam());
-  const std::vector<walk::Run> runs = walk::Join(stages);
+  const walk::Run run = walk::Join(stages);
   int saves = 0;
-  for (const walk::Run& run : runs) {
-    for (int slot : run.slots) saves = std::max(saves, slot + 1);
-  }
+  for (int slot : run.slots) saves = std::max(saves, slot + 1);
   ASSERT_LE(saves, kSlots) << "a slot of its own for each save";
   std::optional<test::ScratchRun> again;
   if (!kPlayOnce) again.emplace();
   ASSERT_TRUE(!again || again->Ready());
-  for (const walk::Run& run : runs) {
-    Play(stages, run, again ? &*again : nullptr);
-    if (HasFailure()) return;
-  }
+  Play(stages, run, again ? &*again : nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Walkthrough, WalkthroughRunTest,
