@@ -279,7 +279,10 @@ Stage RightEdge() {
 
 // The carer opens the far door again; through it to room 0x20003, whose
 // sitter, asked about the way north, has the hero say line 8217, which
-// opens that way on the travel map. Back by exit A.
+// opens that way on the travel map. Asked then for something for the
+// journey, the sitter lets the shade come up with its picture, and the
+// hero takes the item it holds after his line 8373; he keeps it to the
+// journey's end. Back by exit A.
 Stage WayNorth() {
   StageBuilder b("way-north");
   b.Tap(5, 200, 150);  // left, to the carer
@@ -292,9 +295,14 @@ Stage WayNorth() {
   b.InRoom(kRoom20003);
   b.Converse(120, 90, 80, "Well?", 7, 8, "And the way north?");
   b.Sees("Line 1 of 8217", 150);
+  b.Converse(120, 90, 80, "Well?", 8, 9, "Anything for the journey?");
+  b.Sees("I kept this for you.", 100);
+  b.Sees("For me?", 200);
+  b.Sees("I will keep it safe.", 100);
+  b.Sees("Go well.", 200);
   b.Tap(310, 150, 150);  // exit A
   b.InRoom(kUpperHub);
-  return b.SaveAndQuit({0x20001, {{0x15000D, 1}, {0x60002, 0}}, {}});
+  return b.SaveAndQuit({0x20001, {{0x15000D, 1}, {0x60002, 0}}, {0xA00C3}});
 }
 
 // Along room 0x20001 and down its passage to the hub.

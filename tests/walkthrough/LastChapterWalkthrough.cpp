@@ -1,6 +1,6 @@
 // The walkthrough of the last chapter, from the travel map's journey's end
-// in room 0x400001 (for now a game the data-set tool writes): the
-// countdown item made from the hero's item, the conversation of room
+// in room 0x400001: the countdown item made from the item the hero brought
+// from room 0x20003, the conversation of room
 // 0x400002 that sends him on to room 0x400003, the item that opens the
 // puzzle's door there, the tile puzzle saved half done and solved after a
 // load, the solved door's way on to room 0x400005 and its machine and
@@ -81,9 +81,7 @@ Stage Room400001() {
   b.InRoom(kRoom400001);
   b.UseItem(0, 198, 180, 10);
   b.Sees("Line 1 of 23110", 400);
-  Stage stage = b.SaveAndQuit({0x400001, {{kCountdownOn, 1}}, {kCountdownItem}});
-  stage.from = tools::JourneyEndsInArea40;
-  return stage;
+  return b.SaveAndQuit({0x400001, {{kCountdownOn, 1}}, {kCountdownItem}});
 }
 
 // Room 0x400001 loaded with the countdown running; out by its right edge
