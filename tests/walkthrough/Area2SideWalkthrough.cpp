@@ -296,10 +296,15 @@ Stage WayNorth() {
   b.Converse(120, 90, 80, "Well?", 7, 8, "And the way north?");
   b.Sees("Line 1 of 8217", 150);
   b.Converse(120, 90, 80, "Well?", 8, 9, "Anything for the journey?");
-  b.Sees("I kept this for you.", 100);
-  b.Sees("For me?", 200);
-  b.Sees("I will keep it safe.", 100);
-  b.Sees("Go well.", 200);
+  // The shade speaks from the room's top left corner, where its clips
+  // would hide its words: its picture shows that it came up.
+  b.Wait(125);
+  b.Shows(0x405C3);
+  b.Sees("For me?", 60);
+  b.Sees("I will keep it safe.", 80);
+  b.Wait(30);
+  b.Shows(0x405C3, false);
+  b.Wait(60);            // the shade's last line
   b.Tap(310, 150, 150);  // exit A
   b.InRoom(kUpperHub);
   return b.SaveAndQuit({0x20001, {{0x15000D, 1}, {0x60002, 0}}, {0xA00C3}});
@@ -312,7 +317,12 @@ Stage Passage() {
   b.Tap(5, 200, 200);
   b.Tap(5, 200, 150);
   b.Tap(5, 200, 150);
-  b.Tap(143, 125, 150);  // the passage
+  // The passage; the speaker's ambient lines, said while the hero is in
+  // the left half, can keep the room from taking the first tap, so it is
+  // tapped again once he stands there (once he has gone through, the tap
+  // falls on the hub's floor).
+  b.Tap(143, 125, 60);
+  b.Tap(143, 125, 150);
   b.InRoom(kLowerHub);
   b.Wait(20);
   return b.SaveAndQuit({0x20006, {{0x60006, 0}, {0x70002, 1}}, {0xA00A3}});
