@@ -320,7 +320,7 @@ Stage Passage() {
   // The passage; the speaker's ambient lines, said while the hero is in
   // the left half, can keep the room from taking the first tap, so it is
   // tapped again once he stands there (once he has gone through, the tap
-  // falls on the hub's floor).
+  // falls in the hub, which leaves him where he came in).
   b.Tap(143, 125, 60);
   b.Tap(143, 125, 150);
   b.InRoom(kLowerHub);

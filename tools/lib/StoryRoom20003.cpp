@@ -8,7 +8,7 @@
 // and 8491. Once the way north is known, the sitter can be asked for
 // something for the journey: the shade comes up with a picture (after line
 // 8370), and the hero, turned to it, takes the item it holds after his line
-// 8373; the question is offered only until then.
+// 8373; the question is offered until he has asked it once.
 #include "tools/lib/StoryManifest.h"
 
 namespace tools {
