@@ -4,6 +4,7 @@
 // chosen lines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <vector>
@@ -70,7 +71,8 @@ const std::map<uint32_t, std::vector<uint32_t>> kRaisedByDialogue = {
 // where no variable of the dialogue does: the story reaches each by talk.
 const std::map<uint32_t, std::vector<uint32_t>> kHookedLinesReachedByTalk = {
     // The way on to room 0x20005, and the way north on the travel map.
-    {0x20003, {8493, 8217}},
+    // The third item, given once the way north is known.
+    {0x20003, {8493, 8217, 8373}},
     // The door opened, and the way through it to room 0x20005.
     {0x20004, {9077}},
     // The first character gone, and room 0x20004's door working.
@@ -110,6 +112,23 @@ std::optional<std::vector<uint32_t>> PathTo(const tools::StoryRow& row, uint32_t
     }
   }
   return std::nullopt;
+}
+
+// `path` on past its last text through the row's texts that follow it one
+// by one, without a choice, to where the talk ends.
+std::vector<uint32_t> OnToTheEnd(const tools::StoryRow& row, std::vector<uint32_t> path) {
+  for (bool more = true; more;) {
+    more = false;
+    for (const tools::StoryText& text : row.texts) {
+      if (text.id != path.back() || text.followUps.size() != 1) continue;
+      const uint32_t next = text.followUps.front();
+      more = std::any_of(row.texts.begin(), row.texts.end(),
+                         [next](const tools::StoryText& t) { return t.id == next; });
+      if (more) path.push_back(next);
+      break;
+    }
+  }
+  return path;
 }
 
 // The texts whose effects enable `id`, the first of them first.
@@ -213,7 +232,16 @@ TEST_F(StoryManifestTest, TheLinesWhoseHooksMoveTheStoryOnAreSaidInAConversation
           const std::optional<std::vector<uint32_t>> path = PathTo(row, row.texts.front().id, line);
           if (!path) continue;
           Reload();
-          said = said || Walk(row, *path);
+          // A choice on the way offered once an earlier one is used up:
+          // the earlier ones are chosen first, each in a talk of its own
+          // (which may go on to a room's own lines; the walk below shows
+          // whether they switched the choice on).
+          for (const uint32_t on : *path) {
+            for (const uint32_t earlier : EnabledBy(row, on)) {
+              Walk(row, *PathTo(row, row.texts.front().id, earlier));
+            }
+          }
+          said = said || Walk(row, OnToTheEnd(row, *path));
         }
       }
       EXPECT_TRUE(said) << std::hex << "room 0x" << roomId << std::dec << ": line " << line;

@@ -285,7 +285,10 @@ Stage RightEdge() {
 
 // The carer opens the far door again; through it to room 0x20003, whose
 // sitter, asked about the way north, has the hero say line 8217, which
-// opens that way on the travel map. Back by exit A.
+// opens that way on the travel map. Asked then for something for the
+// journey, the sitter lets the shade come up with its picture, and the
+// hero takes the item it holds after his line 8373; he keeps it to the
+// journey's end. Back by exit A.
 Stage WayNorth() {
   StageBuilder b("way-north");
   b.Tap(5, 200, 150);  // left, to the carer
@@ -300,9 +303,19 @@ Stage WayNorth() {
   b.InRoom(kRoom20003);
   b.Converse(120, 90, 80, "Well?", 7, 8, "And the way north?");
   b.Sees("Line 1 of 8217", 150);
+  b.Converse(120, 90, 80, "Well?", 8, 9, "Anything for the journey?");
+  // The shade speaks from the room's top left corner, where its clips
+  // would hide its words: its picture shows that it came up.
+  b.Wait(125);
+  b.Shows(0x405C3);
+  b.Sees("For me?", 60);
+  b.Sees("I will keep it safe.", 80);
+  b.Wait(30);
+  b.Shows(0x405C3, false);
+  b.Wait(60);                  // the shade's last line
   b.DoubleTap(310, 150, 150);  // exit A
   b.InRoom(kUpperHub);
-  return b.SaveAndQuit({0x20001, {{0x15000D, 1}, {0x60002, 0}}, {}});
+  return b.SaveAndQuit({0x20001, {{0x15000D, 1}, {0x60002, 0}}, {0xA00C3}});
 }
 
 // Along room 0x20001 and down its passage to the hub.

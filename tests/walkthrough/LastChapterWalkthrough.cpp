@@ -1,6 +1,6 @@
 // The walkthrough of the last chapter, from the travel map's journey's end
-// in room 0x400001 (for now a game the data-set tool writes): the
-// countdown item made from the hero's item, the conversation of room
+// in room 0x400001: the countdown item made from the item the hero brought
+// from room 0x20003, the conversation of room
 // 0x400002 that sends him on to room 0x400003, the item that opens the
 // puzzle's door there, the tile puzzle saved half done and solved after a
 // load, the solved door's way on to room 0x400005 and its machine and
@@ -54,6 +54,13 @@ constexpr uint32_t kCountdownItem = 0xA0281;
 constexpr uint32_t kFormerItem = 0xA00C3;
 constexpr uint32_t kHeroHidden = 0x1C0007;
 
+// The inventory cells of the items used in the chapter: the hero brings
+// two items from the areas before besides the one the keeper of room
+// 0x400001 turns into the countdown item, which then comes after them; the
+// container of room 0x400005 takes its place once the door has taken it.
+constexpr int kCountdownItemCell = 2;
+constexpr int kContainerCell = 2;
+
 // The tile puzzle's shortest solution, as the cells the empty place moves
 // to (each the cell of the tile tapped): it starts bottom left, and the
 // cells are 73 pixels apart from (51, 11).
@@ -81,9 +88,7 @@ Stage Room400001() {
   b.InRoom(kRoom400001);
   b.UseItem(0, 198, 180, 10);
   b.Sees("Line 1 of 23110", 400);
-  Stage stage = b.SaveAndQuit({0x400001, {{kCountdownOn, 1}}, {kCountdownItem}});
-  stage.from = tools::JourneyEndsInArea40;
-  return stage;
+  return b.SaveAndQuit({0x400001, {{kCountdownOn, 1}}, {kCountdownItem}});
 }
 
 // Room 0x400001 loaded with the countdown running; out by its right edge
@@ -109,7 +114,7 @@ Stage Room400003() {
   b.Converse(254, 115, 100, "You came back.", 2, 3, "Where does the way lead?");
   b.Sees("Go on, then.", 100);
   b.InRoom(kDoorClosed);
-  b.UseItem(0, 15, 150, 10);
+  b.UseItem(kCountdownItemCell, 15, 150, 10);
   b.Sees("Line 1 of 23138", 300);
   b.InRoom(kDoorOpen);
   return b.SaveAndQuit({0x400003, {{kCountdownOn, 1}, {kPuzzleOpen, 1}}, {}});
@@ -152,9 +157,9 @@ Stage PuzzleSolved() {
 Stage Room400005() {
   StageBuilder b("room400005");
   b.InRoom(kRoom400005);
-  b.Tap(150, 215, 80);         // out of the way of the picture he arrived in front of
-  b.Use(300, 197, 120);        // the picture
-  b.UseItem(0, 274, 147, 10);  // on the machine
+  b.Tap(150, 215, 80);                      // out of the way of the picture he arrived in front of
+  b.Use(300, 197, 120);                     // the picture
+  b.UseItem(kContainerCell, 274, 147, 10);  // on the machine
   b.Wait(250);
   b.DoubleTap(20, 130, 150);
   b.Tap(20, 130, 20);

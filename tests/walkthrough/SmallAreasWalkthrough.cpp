@@ -165,7 +165,8 @@ Stage Room200001() {
 
 // Room 0x200001 loaded: its left edge leads back to the map, and on through
 // room 0x20008 and the hub to room 0x20009, whose old man sends the hero on
-// his journey: the map shows it, then room 0x400001.
+// his journey: the map shows it, then room 0x400001. He still holds the
+// item room 0x20003 gave him, which the last chapter starts from.
 Stage Journey() {
   StageBuilder b("journey");
   b.InRoom(kRoom200001);
@@ -183,7 +184,7 @@ Stage Journey() {
   b.InRoom(kTravelMap);
   b.Wait(200);
   b.InRoom(kRoom400001);
-  return b.SaveAndQuit({0x400001, {{0xE000F, 0}}, {}});
+  return b.SaveAndQuit({0x400001, {{0xE000F, 0}}, {0xA00C3}});
 }
 
 }  // namespace

@@ -5,7 +5,10 @@
 // on to room 0x20005 (the room sends him there after line 8493) and tells
 // of the way north (the room opens it on the travel map after line 8217),
 // and the two things the hero takes are handed over before his lines 8486
-// and 8491.
+// and 8491. Once the way north is known, the sitter can be asked for
+// something for the journey: the shade comes up with a picture (after line
+// 8370), and the hero, turned to it, takes the item it holds after his line
+// 8373; the question is offered until he has asked it once.
 #include "tools/lib/StoryManifest.h"
 
 namespace tools {
@@ -26,6 +29,14 @@ constexpr uint32_t kClipTakenBefore = 8486;
 constexpr uint32_t kPictureTakenBefore = 8491;
 constexpr uint32_t kOnwardAfter = 8493;
 constexpr uint32_t kWayNorthAfter = 8217;
+// The question for something for the journey, and the lines it leads to:
+// the shade's, after which its picture shows; the hero's turn to it; the
+// hero's, after which he takes the item; the shade's last.
+constexpr uint32_t kForTheJourney = 8910;
+constexpr uint32_t kPictureShownAfter = 8370;
+constexpr uint32_t kHeroTurns = 8372;
+constexpr uint32_t kItemTakenAfter = 8373;
+constexpr uint32_t kShadeDone = 8374;
 
 }  // namespace
 
@@ -37,7 +48,10 @@ StoryRoom StoryRoom20003() {
            "sitter",
            kStoryTalk,
            {
-               {8901, kSitterSpeaks, "Well?", {8902, 8903, 8904, 8905, 8906, 8907, 8908, 8909}},
+               {8901,
+                kSitterSpeaks,
+                "Well?",
+                {8902, 8903, 8904, 8905, 8906, 8907, 8908, 8909, kForTheJourney}},
                {8902, 0, "About the first thing.", {}, {0x80003}},
                {8903, 0, "About the second.", {}, {0x80004}},
                {8904, 0, "About the third.", {}, {0x80005}},
@@ -46,7 +60,27 @@ StoryRoom StoryRoom20003() {
                // The four things told at once.
                {8907, 0, "About all four.", {}, {0x80003, 0x80004, 0x80005, 0x80006}},
                {8908, 0, "Where does that way lead?", {kOnwardAfter}},
-               {8909, 0, "And the way north?", {kWayNorthAfter}},
+               {8909, 0, "And the way north?", {kWayNorthAfter}, {}, {}, {kForTheJourney}},
+               {kForTheJourney,
+                0,
+                "Anything for the journey?",
+                {kPictureShownAfter},
+                {},
+                {kForTheJourney},
+                {},
+                false},
+               {kPictureShownAfter,
+                kShadeSpeaks,
+                "I kept this for you.",
+                {kHeroTurns},
+                {},
+                {},
+                {},
+                true,
+                true},
+               {kHeroTurns, 0, "For me?", {kItemTakenAfter}, {}, {}, {}, true, true},
+               {kItemTakenAfter, 0, "I will keep it safe.", {kShadeDone}, {}, {}, {}, true, true},
+               {kShadeDone, kShadeSpeaks, "Go well.", {}, {}, {}, {}, true, true},
            }},
           {kShade,
            "shade",

@@ -70,11 +70,6 @@ SaveGameImage Saved(const LastChapterSave& save) {
 
 }  // namespace
 
-// The came-from flag of room 0x20009; the view centred on the hero.
-SaveGameImage JourneyEndsInArea40() {
-  return Saved({0x400001, u"AREA40", {{0xE0005, 1}}, {0xA00C3}, 245, 168, 270, 245 - 160});
-}
-
 // The countdown on, its time left, the puzzle open, and the room's own
 // came-from flag.
 SaveGameImage PuzzleOpenWithTheTimeNearlyOut() {

@@ -24,16 +24,6 @@ SaveGameImage UpperHubWithTheDoorWorking();
 
 namespace tools {
 
-// Room 0x400001 as the travel map's journey ends there: the came-from flag
-// of room 0x20009, from which the journey started, still set; the hero
-// holds the item that becomes the countdown item, and stands where the
-// arrival puts him, the view centred on him.
-SaveGameImage JourneyEndsInArea40();
-
-}  // namespace tools
-
-namespace tools {
-
 // Room 0x400003 with the puzzle's door open and 8 seconds left on the
 // countdown: too little for a step of the puzzle's budget.
 SaveGameImage PuzzleOpenWithTheTimeNearlyOut();
