@@ -5,15 +5,18 @@
 // puzzle's door there, the tile puzzle saved half done and solved after a
 // load, the solved door's way on to room 0x400005 and its machine and
 // closed passage. Where play cannot reach yet, parts start from games the
-// data-set tool writes: the countdown's two ends (the puzzle's budget
-// spent, the time running out), room 0x400006 through the open passage
-// with its hidden-hero phase, and the departure to area 0x80. From there
+// data-set tool writes: room 0x400006 through the open passage with its
+// hidden-hero phase, and the departure to area 0x80. From there
 // play goes on to the end: the hub's ways to rooms 0x800001 and 0x800005,
 // whose keeper opens the door to room 0x800004; room 0x800001's character
 // sends the hero to room 0x800006, which sends him to the hub's two staged
 // conversations and on to room 0x800003; its keeper calls him to room
 // 0x800007's scene and the final room, whose closing conversation leads to
 // the end screen and its menu.
+//
+// The countdown's two ends (the puzzle's budget spent, the time running
+// out) are no road of the story: they are played apart, each from a game
+// the data-set tool writes with the time nearly out.
 #include <string_view>
 
 #include "tests/walkthrough/Walkthrough.h"
@@ -387,12 +390,15 @@ Stage TheEnd() {
 
 std::vector<Stage> LastChapterStages() {
   using namespace last_chapter;
-  return {Room400001(),         Room400002(),       Room400003(),
-          Room400004(),         PuzzleSolved(),     Room400005(),
-          BudgetSpent(),        CountdownRunsOut(), Room400006(),
-          HiddenAfterTheLoad(), Departure(),        Room800001(),
-          Room800005(),         Room800004(),       Room800006(),
-          BackTo800003(),       FinalRoom(),        TheEnd()};
+  return {Room400001(),   Room400002(),   Room400003(), Room400004(),
+          PuzzleSolved(), Room400005(),   Room400006(), HiddenAfterTheLoad(),
+          Departure(),    Room800001(),   Room800005(), Room800004(),
+          Room800006(),   BackTo800003(), FinalRoom(),  TheEnd()};
+}
+
+std::vector<Stage> CountdownEndStages() {
+  using namespace last_chapter;
+  return {BudgetSpent(), CountdownRunsOut()};
 }
 
 }  // namespace walk
