@@ -77,6 +77,9 @@ const std::map<uint32_t, std::vector<uint32_t>> kHookedLinesReachedByTalk = {
     {0x800001, {28107}},
     // The ends of the hub's two staged conversations.
     {0x800002, {38020, 38039}},
+    // The second character's item handed over, and the first character
+    // gone.
+    {0x400006, {27079, 27083}},
 };
 
 // Texts a room switches on once a conversation is over, each the start of

@@ -56,6 +56,8 @@ constexpr uint32_t kCountdownMs = 0xE0000021;
 constexpr uint32_t kCountdownItem = 0xA0281;
 constexpr uint32_t kFormerItem = 0xA00C3;
 constexpr uint32_t kHeroHidden = 0x1C0007;
+constexpr uint32_t kRemarkPending = 0x1C0002;
+constexpr uint32_t kObjectLaidOut = 0x1C001D;
 
 // The tile puzzle's shortest solution, as the cells the empty place moves
 // to (each the cell of the tile tapped): it starts bottom left, and the
@@ -199,9 +201,8 @@ Stage CountdownRunsOut() {
 
 // From a game saved in room 0x400005 with the passage open: the machine
 // fills the large container (its sequence A), and the hero goes through the
-// passage into room 0x400006, where he makes his arrival remark, is refused
-// the way back before he holds the room's item, and hides in the niche
-// (line 27031), which the game saved then keeps.
+// passage into room 0x400006, where he makes his arrival remark and is
+// refused the way back before he holds the room's item.
 Stage Room400006() {
   StageBuilder b("room400006");
   b.InRoom(kRoom400005);
@@ -212,11 +213,22 @@ Stage Room400006() {
   b.InRoom(kRoom400006);
   b.Tap(316, 105, 20);  // the exit, closed to him yet, above his head
   b.Sees("Line 1 of 27155", 100);
-  b.Use(106, 112, 60);  // the niche
-  b.Sees("Line 1 of 27031", 200);
-  Stage stage = b.SaveAndQuit({0x400006, {{kHeroHidden, 1}}, {0xA02E5}, false});
+  Stage stage = b.SaveAndQuit({0x400006, {{kRemarkPending, 0}}, {0xA02E5}});
   stage.from = tools::PassageOpenIn400005;
   return stage;
+}
+
+// Room 0x400006 loaded, the first character in its idle pose: asked to
+// show what it has, it lays out its object (line 27013); the hero hides in
+// the niche (line 27031), which the game saved then keeps.
+Stage Hiding400006() {
+  StageBuilder b("hiding");
+  b.InRoom(kRoom400006);
+  b.Converse(104, 80, 100, "Yes?", 2, 4, "Show me.");
+  b.Sees("Line 1 of 27013", 200);
+  b.Use(106, 112, 60);  // the niche
+  b.Sees("Line 1 of 27031", 200);
+  return b.SaveAndQuit({0x400006, {{kHeroHidden, 1}, {kObjectLaidOut, 1}}, {}, false});
 }
 
 // Room 0x400006 loaded in the hidden-hero phase: the second character in
@@ -390,10 +402,10 @@ Stage TheEnd() {
 
 std::vector<Stage> LastChapterStages() {
   using namespace last_chapter;
-  return {Room400001(),   Room400002(),   Room400003(), Room400004(),
-          PuzzleSolved(), Room400005(),   Room400006(), HiddenAfterTheLoad(),
-          Departure(),    Room800001(),   Room800005(), Room800004(),
-          Room800006(),   BackTo800003(), FinalRoom(),  TheEnd()};
+  return {Room400001(), Room400002(), Room400003(),   Room400004(),         PuzzleSolved(),
+          Room400005(), Room400006(), Hiding400006(), HiddenAfterTheLoad(), Departure(),
+          Room800001(), Room800005(), Room800004(),   Room800006(),         BackTo800003(),
+          FinalRoom(),  TheEnd()};
 }
 
 std::vector<Stage> CountdownEndStages() {

@@ -4,7 +4,10 @@
 // for the lines of his coming out, the exchange with the second character
 // and the first character's going; and the second character's chatter,
 // lines 27100 to 27109, restarts its timer after each line and switches its
-// listen clip, the last line closing the cycle.
+// listen clip, the last line closing the cycle. Two of the lines the room
+// says on a request lead on: the hero's exchange with the second character
+// to the line that hands him its item, and the second character's going to
+// the line after which the first goes too.
 #include <string>
 #include <vector>
 
@@ -68,6 +71,20 @@ StoryRoom StoryRoom400006() {
                           {27316, 0, "Both go.", {}, {0x1C001A}},
                       }},
                  }};
+  room.rows.push_back({kSecond400006,
+                       nullptr,
+                       kStorySaid,
+                       {
+                           {27078, 0, "Give it to me.", {27079}, {}, {}, {}, true, true},
+                           {27079, 0, "Now it is mine.", {}, {}, {}, {}, true, true},
+                       }});
+  room.rows.push_back({kFirst400006,
+                       nullptr,
+                       kStorySaid,
+                       {
+                           {27082, 0, "Go, then.", {27083}},
+                           {27083, 0, "It has gone.", {}, {}, {}, {}, true, true},
+                       }});
   for (StoryRow& row : ChatterRows()) room.rows.push_back(std::move(row));
   return room;
 }
