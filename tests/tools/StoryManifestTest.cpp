@@ -105,6 +105,21 @@ std::optional<std::vector<uint32_t>> PathTo(const tools::StoryRow& row, uint32_t
   return std::nullopt;
 }
 
+// `path` led on to the conversation's end through the texts that have one
+// follow-up each.
+std::vector<uint32_t> ToTheEnd(const tools::StoryRow& row, std::vector<uint32_t> path) {
+  for (bool more = true; more;) {
+    more = false;
+    for (const tools::StoryText& text : row.texts) {
+      if (text.id != path.back() || text.followUps.size() != 1) continue;
+      path.push_back(text.followUps.front());
+      more = true;
+      break;
+    }
+  }
+  return path;
+}
+
 // The texts whose effects enable `id`, the first of them first.
 std::vector<uint32_t> EnabledBy(const tools::StoryRow& row, uint32_t id) {
   for (const tools::StoryText& text : row.texts) {
@@ -181,7 +196,7 @@ TEST_F(StoryManifestTest, EveryVariableOnlyDialogueRaisesIsRaisedByItsConversati
           for (const uint32_t earlier : EnabledBy(row, text.id)) {
             ASSERT_TRUE(Walk(row, *PathTo(row, start, earlier))) << earlier;
           }
-          ASSERT_TRUE(Walk(row, *path));
+          ASSERT_TRUE(Walk(row, ToTheEnd(row, *path)));
           EXPECT_EQ(state.GetVar(variable), 1);
           raised[variable] = true;
         }

@@ -67,11 +67,16 @@ StoryRoom StoryRoom400006() {
            {
                {27310, kSecondSpeaks400006, "Shh.", {27311, 27312, 27313, 27314, 27315, 27316}},
                {27311, 0, "Someone is coming.", {}, {0x1C0009}},
-               {27312, 0, "Come out.", {}, {0x1C0016}},
+               // The second character answers, which keeps it in the
+               // conversation until the hero's coming out, whose line ends
+               // the chatter, takes over: a chatter line due then would
+               // cut that line short.
+               {27312, 0, "Come out.", {27317}, {0x1C0016}},
                {27313, 0, "Speak to it.", {}, {0x1C0017}},
                {27314, 0, "Take it.", {}, {0x1C0018}},
                {27315, 0, "It goes.", {}, {0x1C0019}},
                {27316, 0, "Both go.", {}, {0x1C001A}},
+               {27317, kSecondSpeaks400006, "Quietly, then."},
            }},
       }};
   room.rows.push_back({kSecond400006,
