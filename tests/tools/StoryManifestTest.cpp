@@ -89,6 +89,9 @@ const std::map<uint32_t, std::vector<uint32_t>> kHookedLinesReachedByTalk = {
     // The item for the receptacle and the group's scene, each after an item
     // used on the niche; the group's departure.
     {0x10003, {3094, 3103, 3081}},
+    // The second character's item handed over, and the first character
+    // gone.
+    {0x400006, {27079, 27083}},
 };
 
 // Texts a room switches on once a conversation is over, each the start of
@@ -209,7 +212,7 @@ TEST_F(StoryManifestTest, EveryVariableOnlyDialogueRaisesIsRaisedByItsConversati
           for (const uint32_t earlier : EnabledBy(row, text.id)) {
             ASSERT_TRUE(Walk(row, *PathTo(row, start, earlier))) << earlier;
           }
-          ASSERT_TRUE(Walk(row, *path));
+          ASSERT_TRUE(Walk(row, OnToTheEnd(row, *path)));
           EXPECT_EQ(state.GetVar(variable), 1);
           raised[variable] = true;
         }

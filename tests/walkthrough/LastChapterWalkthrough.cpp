@@ -4,16 +4,21 @@
 // 0x400002 that sends him on to room 0x400003, the item that opens the
 // puzzle's door there, the tile puzzle saved half done and solved after a
 // load, the solved door's way on to room 0x400005 and its machine and
-// closed passage. Where play cannot reach yet, parts start from games the
-// data-set tool writes: the countdown's two ends (the puzzle's budget
-// spent, the time running out), room 0x400006 through the open passage
-// with its hidden-hero phase, and the departure to area 0x80. From there
-// play goes on to the end: the hub's ways to rooms 0x800001 and 0x800005,
-// whose keeper opens the door to room 0x800004; room 0x800001's character
-// sends the hero to room 0x800006, which sends him to the hub's two staged
-// conversations and on to room 0x800003; its keeper calls him to room
-// 0x800007's scene and the final room, whose closing conversation leads to
-// the end screen and its menu.
+// closed passage. Where play cannot reach yet, a part starts from a game
+// the data-set tool writes, with the passage open: room 0x400006 through it,
+// its first character's object, the hidden-hero phase and the hero's coming
+// out, the second character's item and the first character's going, the
+// room's item, the way back to room 0x400001 and the departure to area
+// 0x80. From there play goes on to the end: the hub's ways to rooms
+// 0x800001 and 0x800005, whose keeper opens the door to room 0x800004;
+// room 0x800001's character sends the hero to room 0x800006, which sends
+// him to the hub's two staged conversations and on to room 0x800003; its
+// keeper calls him to room 0x800007's scene and the final room, whose
+// closing conversation leads to the end screen and its menu.
+//
+// The countdown's two ends (the puzzle's budget spent, the time running
+// out) are no road of the story: they are played apart, each from a game
+// the data-set tool writes with the time nearly out.
 #include <string_view>
 
 #include "tests/walkthrough/Walkthrough.h"
@@ -53,6 +58,12 @@ constexpr uint32_t kCountdownMs = 0xE0000021;
 constexpr uint32_t kCountdownItem = 0xA0281;
 constexpr uint32_t kFormerItem = 0xA00C3;
 constexpr uint32_t kHeroHidden = 0x1C0007;
+constexpr uint32_t kLeaveAllowed = 0x1C0015;
+constexpr uint32_t kPhase2 = 0x170005;
+constexpr uint32_t kRoomsItem = 0xA0301;
+constexpr uint32_t kSecondsItem = 0xA0302;
+constexpr uint32_t kRemarkPending = 0x1C0002;
+constexpr uint32_t kObjectLaidOut = 0x1C001D;
 
 // The inventory cells of the items used in the chapter: the hero brings
 // two items from the areas before besides the one the keeper of room
@@ -201,9 +212,8 @@ Stage CountdownRunsOut() {
 
 // From a game saved in room 0x400005 with the passage open: the machine
 // fills the large container (its sequence A), and the hero goes through the
-// passage into room 0x400006, where he makes his arrival remark, is refused
-// the way back before he holds the room's item, and hides in the niche
-// (line 27031), which the game saved then keeps.
+// passage into room 0x400006, where he makes his arrival remark and is
+// refused the way back before he holds the room's item.
 Stage Room400006() {
   StageBuilder b("room400006");
   b.InRoom(kRoom400005);
@@ -214,11 +224,22 @@ Stage Room400006() {
   b.InRoom(kRoom400006);
   b.Tap(316, 105, 20);  // the exit, closed to him yet, above his head
   b.Sees("Line 1 of 27155", 100);
-  b.Use(106, 112, 60);  // the niche
-  b.Sees("Line 1 of 27031", 200);
-  Stage stage = b.SaveAndQuit({0x400006, {{kHeroHidden, 1}}, {0xA02E5}, false});
+  Stage stage = b.SaveAndQuit({0x400006, {{kRemarkPending, 0}}, {0xA02E5}});
   stage.from = tools::PassageOpenIn400005;
   return stage;
+}
+
+// Room 0x400006 loaded, the first character in its idle pose: asked to
+// show what it has, it lays out its object (line 27013); the hero hides in
+// the niche (line 27031), which the game saved then keeps.
+Stage Hiding400006() {
+  StageBuilder b("hiding");
+  b.InRoom(kRoom400006);
+  b.Converse(104, 80, 100, "Yes?", 2, 4, "Show me.");
+  b.Sees("Line 1 of 27013", 200);
+  b.Use(106, 112, 60);  // the niche
+  b.Sees("Line 1 of 27031", 200);
+  return b.SaveAndQuit({0x400006, {{kHeroHidden, 1}, {kObjectLaidOut, 1}}, {}, false});
 }
 
 // Room 0x400006 loaded in the hidden-hero phase: the second character in
@@ -231,23 +252,73 @@ Stage HiddenAfterTheLoad() {
   return b.Close();
 }
 
-// From a game saved in room 0x400001 ready to leave: the keeper, talked
-// to, has the hero say line 23107, the room plays the cutscene to area 0x80
-// and the hero wakes in room 0x800003 with line 30001, two seconds after
-// the first event; he goes on through its exit to the hub.
+// Room 0x400006 loaded in the hidden-hero phase: from the hiding place the
+// hero comes out (line 27075), takes the second character's item (lines
+// 27078 and 27079) and sends it away, after which the first character
+// goes (line 27083); the object it laid out gives him the room's item
+// (line 27085), and the way back is open.
+Stage FirstOneGoes() {
+  StageBuilder b("first-one-goes");
+  b.InRoom(kRoom400006);
+  // The second character chatters at random while the hero hides, and a
+  // talk that meets the start of one of its short lines is lost: the talk
+  // is made again once such a line is over, before the next can come. If
+  // the first was taken, its conversation holds the second character, and
+  // the second talk is refused.
+  b.Talk(105, 93, 55);
+  b.Talk(105, 93, 120);
+  b.Choose(1, 6, 10);
+  b.Sees("Come out.", 60);
+  b.Sees("Line 1 of 27075", 200);
+  b.Converse(105, 93, 45, "Shh.", 3, 6, "Take it.");
+  b.Sees("Give it to me.", 90);
+  b.Sees("Now it is mine.", 100);
+  b.Converse(105, 93, 45, "Shh.", 4, 6, "It goes.");
+  b.Sees("Go, then.", 40);
+  b.Sees("It has gone.", 60);
+  b.Wait(150);
+  b.Use(95, 140, 100);  // the object
+  b.Sees("Line 1 of 27085", 300);
+  return b.SaveAndQuit(
+      {0x400006, {{kPhase2, 1}, {kHeroHidden, 0}, {kLeaveAllowed, 1}}, {kRoomsItem, kSecondsItem}});
+}
+
+// Room 0x400006 loaded, free to leave: back through the open passage, room
+// 0x400005's right exit, room 0x400003's left one and along room
+// 0x400002 to its left edge, into room 0x400001, where the keeper now
+// stands in his second place.
+Stage BackTo400001() {
+  StageBuilder b("back-to-400001");
+  b.InRoom(kRoom400006);
+  b.Tap(316, 190, 150);  // the exit
+  b.InRoom(kRoom400005);
+  b.Tap(315, 225, 150);  // the right exit
+  b.InRoom(kDoorSolved);
+  b.Tap(30, 190, 150);  // the left exit
+  b.InRoom(kRoom400002);
+  b.Tap(5, 150, 150);
+  b.Tap(5, 150, 150);
+  b.Tap(5, 150, 150);  // the left exit
+  b.InRoom(kRoom400001);
+  b.Tap(40, 200, 150);  // along to the left, the view with him
+  return b.SaveAndQuit({0x400001, {{kPhase2, 1}, {0x17000A, 1}}, {kRoomsItem}});
+}
+
+// Room 0x400001 loaded in its second phase: the keeper, talked to, has the
+// hero say line 23107, the room plays the cutscene to area 0x80 and the
+// hero wakes in room 0x800003 with line 30001, two seconds after the first
+// event; he goes on through its exit to the hub.
 Stage Departure() {
   StageBuilder b("departure");
   b.InRoom(kRoom400001);
-  b.Talk(203, 105, 60);
+  b.Talk(92, 108, 60);  // the keeper in his second place
   b.Sees("Line 1 of 23107", 150);
   b.Tap(160, 120, 60);  // a tap ends the cutscene
   b.InRoom(kRoom800003);
   b.Sees("Line 1 of 30001", 150);
   b.Tap(160, 10, 200);  // the exit
   b.InRoom(kHub);
-  Stage stage = b.SaveAndQuit({0x800002, {{0x200006, 1}}, {}});
-  stage.from = tools::ReadyToLeaveArea40;
-  return stage;
+  return b.SaveAndQuit({0x800002, {{0x200006, 1}}, {}});
 }
 
 // The hub loaded: through its middle door into room 0x800005 and back by
@@ -392,12 +463,16 @@ Stage TheEnd() {
 
 std::vector<Stage> LastChapterStages() {
   using namespace last_chapter;
-  return {Room400001(),         Room400002(),       Room400003(),
-          Room400004(),         PuzzleSolved(),     Room400005(),
-          BudgetSpent(),        CountdownRunsOut(), Room400006(),
-          HiddenAfterTheLoad(), Departure(),        Room800001(),
-          Room800005(),         Room800004(),       Room800006(),
-          BackTo800003(),       FinalRoom(),        TheEnd()};
+  return {Room400001(),         Room400002(),   Room400003(),   Room400004(),
+          PuzzleSolved(),       Room400005(),   Room400006(),   Hiding400006(),
+          HiddenAfterTheLoad(), FirstOneGoes(), BackTo400001(), Departure(),
+          Room800001(),         Room800005(),   Room800004(),   Room800006(),
+          BackTo800003(),       FinalRoom(),    TheEnd()};
+}
+
+std::vector<Stage> CountdownEndStages() {
+  using namespace last_chapter;
+  return {BudgetSpent(), CountdownRunsOut()};
 }
 
 }  // namespace walk

@@ -207,6 +207,11 @@ std::vector<Stage> TravelMapStages();
 std::vector<Stage> SmallAreasStages();
 std::vector<Stage> LastChapterStages();
 
+// The countdown's two failures, each from a tool-made game with the time
+// nearly out: they test how the countdown ends, not the story's road, and
+// each is played as a part of its own, apart from the walkthrough.
+std::vector<Stage> CountdownEndStages();
+
 // Inserts the side trips through area 2's conversations, each after the
 // stage whose saved game it starts from.
 void InsertArea2Talks(std::vector<Stage>& stages);

@@ -41,6 +41,15 @@ constexpr long kPictureShown = 150;
 // The slots of the menu's list.
 constexpr int kSlots = 100;
 
+// Under a sanitizer one run checks memory and threads; the normal build
+// checks that a second run, side by side with the first, gives the same
+// frames.
+#ifdef PEMBLET_SANITIZED
+constexpr bool kPlayOnce = true;
+#else
+constexpr bool kPlayOnce = false;
+#endif
+
 class WalkthroughRunTest : public test::MemoryFixture,
                            public ::testing::WithParamInterface<size_t> {
  protected:
@@ -162,36 +171,43 @@ class WalkthroughRunTest : public test::MemoryFixture,
         << camera.y << "), in frame " << stage.heroFrame;
   }
 
+  // Plays a part in one run, side by side with a second one where the
+  // build is not sanitized.
+  void PlayPart(const std::vector<walk::Stage>& stages) {
+    ASSERT_TRUE(m_run.Ready());
+    const walk::Run run = walk::Join(stages);
+    int saves = 0;
+    for (int slot : run.slots) saves = std::max(saves, slot + 1);
+    ASSERT_LE(saves, kSlots) << "a slot of its own for each save";
+    std::optional<test::ScratchRun> again;
+    if (!kPlayOnce) again.emplace();
+    ASSERT_TRUE(!again || again->Ready());
+    Play(stages, run, again ? &*again : nullptr);
+  }
+
   test::ScratchRun m_run;
   // Where the stage being checked starts in the run.
   int m_start = 0;
 };
 
-// Under a sanitizer one run checks memory and threads; the normal build
-// checks that a second run, side by side with the first, gives the same
-// frames.
-#ifdef PEMBLET_SANITIZED
-constexpr bool kPlayOnce = true;
-#else
-constexpr bool kPlayOnce = false;
-#endif
-
 // Each part of the walkthrough is a test of its own, so that the parts play
 // side by side.
 TEST_P(WalkthroughRunTest, ThePartIsPlayedThroughInOneRunAndPlaysTheSameAgain) {
-  ASSERT_TRUE(m_run.Ready());
-  const std::vector<walk::Stage> stages = walk::Parts().at(GetParam());
-  const walk::Run run = walk::Join(stages);
-  int saves = 0;
-  for (int slot : run.slots) saves = std::max(saves, slot + 1);
-  ASSERT_LE(saves, kSlots) << "a slot of its own for each save";
-  std::optional<test::ScratchRun> again;
-  if (!kPlayOnce) again.emplace();
-  ASSERT_TRUE(!again || again->Ready());
-  Play(stages, run, again ? &*again : nullptr);
+  PlayPart(walk::Parts().at(GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Walkthrough, WalkthroughRunTest,
                          ::testing::Range(size_t(0), walk::Parts().size()));
+
+// The countdown's failures, each from a game saved with the time nearly
+// out, played the same way as a part of their own.
+class CountdownEndRunTest : public WalkthroughRunTest {};
+
+TEST_P(CountdownEndRunTest, TheFailureIsPlayedFromItsSavedGameAndPlaysTheSameAgain) {
+  PlayPart({walk::CountdownEndStages().at(GetParam())});
+}
+
+INSTANTIATE_TEST_SUITE_P(CountdownEnds, CountdownEndRunTest,
+                         ::testing::Range(size_t(0), walk::CountdownEndStages().size()));
 
 }  // namespace

@@ -93,29 +93,16 @@ SaveGameImage CountdownNearlyOutIn400002() {
 }
 
 // The passage open and the picture it took lying in it, the remark of room
-// 0x400006 pending, the room's own came-from flag.
+// 0x400006 pending, the room's own came-from flag; the tile puzzle, the
+// way here, solved.
 SaveGameImage PassageOpenIn400005() {
   return Saved({0x400005,
                 u"PASSAGE",
-                {{0x1B0005, 1}, {0x1B0003, 1}, {0x1C0002, 1}, {0x1B0001, 1}},
+                {{0x1B0005, 1}, {0x1B0003, 1}, {0x1C0002, 1}, {0x1B0001, 1}, {0x1A0014, 1}},
                 {0xA02E3},
                 150,
                 215,
                 90});
-}
-
-// The room's came-from flag, the three deliveries, the second phase and its
-// first start.
-SaveGameImage ReadyToLeaveArea40() {
-  return Saved(
-      {0x400001,
-       u"LEAVE",
-       {{0x170001, 1}, {0x170002, 1}, {0x170003, 1}, {0x170004, 1}, {0x170005, 1}, {0x17000A, 1}},
-       {},
-       300,
-       200,
-       90,
-       300 - 160});
 }
 
 }  // namespace tools

@@ -42,11 +42,3 @@ namespace tools {
 SaveGameImage PassageOpenIn400005();
 
 }  // namespace tools
-
-namespace tools {
-
-// Room 0x400001 in its second phase with the three deliveries made: the
-// keeper, talked to, sends the hero on to area 0x80.
-SaveGameImage ReadyToLeaveArea40();
-
-}  // namespace tools

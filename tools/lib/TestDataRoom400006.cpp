@@ -48,16 +48,15 @@ TextTables Room400006Texts() {
   tables.links = {{3, 0xE1A03, {27031}, "Use", ""}, {3, 0x10881, {27085}, "Use", ""}};
   auto& t = tables.texts;
   // The lines the hooks act before or after (27094 is room 0x400001's).
-  for (uint32_t id : {27003u, 27005u, 27013u, 27014u, 27031u, 27075u, 27077u, 27078u, 27079u,
-                      27081u, 27083u, 27085u}) {
+  // (27078, 27079, 27082 and 27083 are story texts.)
+  for (uint32_t id : {27003u, 27005u, 27013u, 27014u, 27031u, 27075u, 27077u, 27081u, 27085u}) {
     t.push_back(RoomText(id, 1, kHero, true));
   }
   // The arrival remark, switched on by the room before it says it.
   t.push_back(RoomText(27001, 1, kHero, false, false));
   // Said by the room on a request; the refusal at the exit; the two lines
   // the room switches off.
-  for (uint32_t id : {27076u, 27082u, 27155u, 27150u, 27151u})
-    t.push_back(RoomText(id, 1, kHero, false));
+  for (uint32_t id : {27076u, 27155u, 27150u, 27151u}) t.push_back(RoomText(id, 1, kHero, false));
   return tables;
 }
 
