@@ -60,6 +60,8 @@ const std::map<uint32_t, std::vector<uint32_t>> kRaisedByDialogue = {
     {0x800007, {}},
     // Its keeper's talk leads to the line whose hook makes the door usable.
     {0x800005, {}},
+    // Using the group leads to the line whose hooks start the departures.
+    {0x10003, {}},
 };
 
 // The lines of each built room after which its hooks move the story on
@@ -77,6 +79,8 @@ const std::map<uint32_t, std::vector<uint32_t>> kHookedLinesReachedByTalk = {
     {0x800001, {28107}},
     // The ends of the hub's two staged conversations.
     {0x800002, {38020, 38039}},
+    // The departures with the group to room 0x10005.
+    {0x10003, {3081}},
 };
 
 // Texts a room switches on once a conversation is over, each the start of

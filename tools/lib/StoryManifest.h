@@ -80,6 +80,7 @@ StoryRoom StoryRoom1000001();
 StoryRoom StoryRoom800006();
 StoryRoom StoryRoom800007();
 StoryRoom StoryRoom800005();
+StoryRoom StoryRoom10003();
 
 // Every room's rows; add each room's function here.
 std::vector<StoryRoom> AllStoryRooms();

@@ -14,16 +14,6 @@ SaveGameImage HubAfterTheArrival();
 
 namespace tools {
 
-// Room 0x20001 once room 0x10006 has sent the hero back to area 2: the door
-// to room 0x20002 works from then on, and that room's news waits to be
-// told. The hero stands on the floor in front of the door, the view
-// scrolled to it.
-SaveGameImage UpperHubWithTheDoorWorking();
-
-}  // namespace tools
-
-namespace tools {
-
 // Room 0x400001 as the travel map's journey ends there: the came-from flag
 // of room 0x20009, from which the journey started, still set; the hero
 // holds the item that becomes the countdown item, and stands where the

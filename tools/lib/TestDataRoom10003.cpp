@@ -1,5 +1,6 @@
 // The manifest of room 0x10003, wider than the screen, between room 0x10002's
-// door and room 0x10004: its archive PW02 and the texts its line hooks name.
+// door and room 0x10004: its archive PW02 and the texts its line hooks name
+// (3081, which using the group starts, is in the story manifest).
 // The item it gives (icon 0x40021) is in room 0x10002's manifest, whose
 // receptacle takes it.
 #include "tools/lib/TestDataManifest.h"
@@ -24,7 +25,7 @@ std::vector<ArchiveManifest> Room10003Manifest() {
 std::vector<TextRecord> Room10003Texts() {
   constexpr uint32_t kHero = 0;
   std::vector<TextRecord> t;
-  for (uint32_t id : {3010u, 3012u, 3081u, 3091u, 3093u, 3094u, 3095u, 3101u, 3103u}) {
+  for (uint32_t id : {3010u, 3012u, 3091u, 3093u, 3094u, 3095u, 3101u, 3103u}) {
     t.push_back(RoomText(id, 1, kHero, true));
   }
   return t;
