@@ -258,7 +258,7 @@ Stage DoorTo20002() {
   StageBuilder b("door-20002");
   b.Use(207, 125, 120);  // the door
   b.Tap(67, 210, 100);   // a step back, off the door's way
-  b.Tap(185, 160, 150);  // through it
+  b.Tap(250, 160, 150);  // through it
   b.InRoom(kRoom20002);
   b.Wait(20);
   return b.SaveAndQuit({0x20002, {{0x60001, 1}, {0x70004, 1}, {0xD000000F, 0}}, {}});
@@ -294,10 +294,12 @@ Stage ToTheMap() {
   return b.SideTrip();
 }
 
-// A side trip: room 0x20001's right edge, to the empty room 0x20004.
+// A side trip: room 0x20001's right edge, to the empty room 0x20004. The
+// far door has stood open since the hero went through it to room 0x20003:
+// the walk right passes below its way out.
 Stage RightEdge() {
   StageBuilder b("right-edge");
-  b.Tap(315, 150, 150);
+  b.Tap(315, 215, 150);
   b.Tap(310, 150, 150);  // the edge
   b.Shows(0x80608, false);
   b.Wait(10);
