@@ -339,15 +339,15 @@ Stage Passage() {
   return b.SaveAndQuit({0x20006, {{0x60006, 0}, {0x70002, 1}}, {0xA00A3}});
 }
 
-// Down from the hub to room 0x20009 and through its door to room 0x2000A,
-// whose guide, asked where the road goes, opens the way south on the travel
-// map (with room 0x100002's answer, later); asked to, he lets the hero out
-// to room 0x20009, and the hero goes back down to the hub.
+// Down from the hub to room 0x20009 and through its door, open since the
+// hero first went through it, to room 0x2000A, whose guide, asked where
+// the road goes, opens the way south on the travel map (with room
+// 0x100002's answer, later); asked to, he lets the hero out to room
+// 0x20009, and the hero goes back down to the hub.
 Stage RoadToTheCoast() {
   StageBuilder b("road-to-the-coast");
   b.Tap(270, 230, 150);  // the hub's bottom exit
   b.InRoom(kSideRoom20009);
-  b.Use(46, 110, 150);  // 0x20009's door opened through the popup
   b.Tap(46, 110, 150);  // through the door
   b.InRoom(kSideRoom2000A);
   b.Converse(210, 45, 100, "Well?", 1, 2, "Where does the road go?");
