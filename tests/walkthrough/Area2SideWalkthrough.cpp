@@ -231,6 +231,7 @@ Stage WithTheGroup() {
   b.Tap(240, 80, 150);  // through it
   b.InRoom(kRoom10003);
   b.Tap(315, 200, 150);  // right, the view following, to the group
+  b.Shows(0x80302);      // in its second state
   b.Use(213, 165, 100);
   b.Sees("Take me with you.", 100);
   b.Wait(250);
@@ -253,7 +254,9 @@ Stage BackByTheMap() {
 }
 
 // The door between rooms 0x20001 and 0x20002 works only once room 0x10006
-// has sent the hero back: he opens it and goes through.
+// has sent the hero back: he opens it and goes through. The load starts
+// the room's idle chains again, seconds before their first waits, so the
+// use of the door right after it is taken.
 Stage DoorTo20002() {
   StageBuilder b("door-20002");
   b.Use(207, 125, 120);  // the door
