@@ -4,11 +4,11 @@
 // by its cutscene; through room 0x20005's door to room 0x20004 and out by
 // its ways down to the hub and up to room 0x20001; down again to the hub,
 // whose man takes the hero to the harbour, room 0x2000B, and on through room
-// 0x10006 to room 0x10002; then room 0x20002 behind the door of room
-// 0x20001, the far door again for the way north, and the ways out of room
-// 0x20001; at last room 0x2000A's guide for the way south.
+// 0x10006 to room 0x10002; back through room 0x10003, whose group takes
+// the hero to room 0x10005, and over the travel map to room 0x20001; then
+// room 0x20002 behind the door of room 0x20001, the far door again for the way north, and the ways
+// out of room 0x20001; at last room 0x2000A's guide for the way south.
 #include "tests/walkthrough/Walkthrough.h"
-#include "tools/lib/StorySaves.h"
 
 namespace walk {
 
@@ -25,6 +25,8 @@ constexpr uint32_t kMapRoom = 0x22500;
 constexpr uint32_t kHarbour = 0x22400;
 constexpr uint32_t kRoom10006 = 0x23700;
 constexpr uint32_t kRoom10002 = 0x20100;
+constexpr uint32_t kRoom10003 = 0x20300;
+constexpr uint32_t kRoom10005 = 0x20400;
 constexpr uint32_t kSideRoom20009 = 0x20E00;
 constexpr uint32_t kSideRoom2000A = 0x20F00;
 
@@ -222,22 +224,50 @@ Stage Harbour() {
       {0x10002, {{0x2A0003, 1}, {0x2A0001, 0}, {0xD0000006, 1}, {0xD0000005, 0}}, {}});
 }
 
+// From room 0x10002, where room 0x10006 sent the hero back, through the
+// door (shut when the area was left) into room 0x10003, whose group stands
+// in its second state since: used, it has the hero say 3081, bows, and
+// takes him along by its departure to room 0x10005.
+Stage WithTheGroup() {
+  StageBuilder b("with-the-group");
+  b.Use(212, 50, 150);  // the door opens
+  b.Tap(240, 80, 150);  // through it
+  b.InRoom(kRoom10003);
+  b.Tap(315, 200, 150);  // right, the view following, to the group
+  b.Shows(0x80302);      // in its second state
+  b.Use(213, 165, 100);
+  b.Sees("Take me with you.", 100);
+  b.Wait(250);
+  b.InRoom(kRoom10005);
+  return b.SaveAndQuit({0x10005, {{0x20001, 1}, {0x30003, 0}, {0x3000F, 0}}, {}});
+}
+
+// Out of room 0x10005 by its right edge to the travel map and on to room
+// 0x20001, where the hero tells the news of room 0x10006.
+Stage BackByTheMap() {
+  StageBuilder b("back-by-the-map");
+  b.Tap(310, 170, 150);  // room 0x10005's right edge
+  b.InRoom(kMapRoom);
+  b.Tap(200, 100, 20);  // the map's place of room 0x20001
+  b.Sees("Line 1 of 6790", 200);
+  b.InRoom(kUpperHub);
+  b.Wait(40);
+  return b.SaveAndQuit(
+      {0x20001, {{0x60006, 1}, {0x10002, 0}, {0x50003, 0}, {0xD000000F, 0}, {0xD0000006, 1}}, {}});
+}
+
 // The door between rooms 0x20001 and 0x20002 works only once room 0x10006
-// has sent the hero back. The road from room 0x10002 back to room 0x20001
-// leads through room 0x10003's departure scene, which the data set cannot
-// start yet: the game the data-set tool writes then is loaded. The hero tells the news of room
-// 0x10006, opens the door and goes through.
+// has sent the hero back: he opens it and goes through. The load starts
+// the room's idle chains again, seconds before their first waits, so the
+// use of the door right after it is taken.
 Stage DoorTo20002() {
   StageBuilder b("door-20002");
-  b.Sees("Line 1 of 6790", 100);
-  b.Use(240, 125, 120);  // the door
-  b.Tap(100, 210, 100);  // a step back, off the door's way
-  b.Tap(218, 160, 150);  // through it
+  b.Use(207, 125, 120);  // the door
+  b.Tap(67, 210, 100);   // a step back, off the door's way
+  b.Tap(250, 160, 150);  // through it
   b.InRoom(kRoom20002);
   b.Wait(20);
-  Stage stage = b.SaveAndQuit({0x20002, {{0x60001, 1}, {0x70004, 1}, {0xD000000F, 0}}, {}});
-  stage.from = tools::UpperHubWithTheDoorWorking;
-  return stage;
+  return b.SaveAndQuit({0x20002, {{0x60001, 1}, {0x70004, 1}, {0xD000000F, 0}}, {}});
 }
 
 // Room 0x20002: the picture calls out the giver, who hands it over before
@@ -273,10 +303,12 @@ Stage ToTheMap() {
   return b.SideTrip();
 }
 
-// A side trip: room 0x20001's right edge, to the empty room 0x20004.
+// A side trip: room 0x20001's right edge, to the empty room 0x20004. The
+// far door has stood open since the hero went through it to room 0x20003:
+// the walk right passes below its way out.
 Stage RightEdge() {
   StageBuilder b("right-edge");
-  b.Tap(315, 150, 150);
+  b.Tap(315, 215, 150);
   b.Tap(310, 150, 150);  // the edge
   b.Shows(0x80608, false);
   b.Wait(10);
@@ -331,15 +363,15 @@ Stage Passage() {
   return b.SaveAndQuit({0x20006, {{0x60006, 0}, {0x70002, 1}}, {0xA00A3}});
 }
 
-// Down from the hub to room 0x20009 and through its door to room 0x2000A,
-// whose guide, asked where the road goes, opens the way south on the travel
-// map (with room 0x100002's answer, later); asked to, he lets the hero out
-// to room 0x20009, and the hero goes back down to the hub.
+// Down from the hub to room 0x20009 and through its door, open since the
+// hero first went through it, to room 0x2000A, whose guide, asked where
+// the road goes, opens the way south on the travel map (with room
+// 0x100002's answer, later); asked to, he lets the hero out to room
+// 0x20009, and the hero goes back down to the hub.
 Stage RoadToTheCoast() {
   StageBuilder b("road-to-the-coast");
   b.Tap(270, 230, 150);  // the hub's bottom exit
   b.InRoom(kSideRoom20009);
-  b.Use(46, 110, 150);  // 0x20009's door opened through the popup
   b.Tap(46, 110, 150);  // through the door
   b.InRoom(kSideRoom2000A);
   b.Converse(210, 45, 100, "Well?", 1, 2, "Where does the road go?");
@@ -355,9 +387,23 @@ Stage RoadToTheCoast() {
 }  // namespace
 
 std::vector<Stage> Area2SideStages() {
-  return {UpperHub(),      FarDoor(),   BackFromTheFarRoom(), Onward(),   ThroughTheDoorOf20005(),
-          TakenBack(),     Room20004(), WaysOutOf20004(),     Harbour(),  DoorTo20002(),
-          Gift(),          ToTheMap(),  RightEdge(),          WayNorth(), Passage(),
+  return {UpperHub(),
+          FarDoor(),
+          BackFromTheFarRoom(),
+          Onward(),
+          ThroughTheDoorOf20005(),
+          TakenBack(),
+          Room20004(),
+          WaysOutOf20004(),
+          Harbour(),
+          WithTheGroup(),
+          BackByTheMap(),
+          DoorTo20002(),
+          Gift(),
+          ToTheMap(),
+          RightEdge(),
+          WayNorth(),
+          Passage(),
           RoadToTheCoast()};
 }
 

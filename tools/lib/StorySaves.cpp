@@ -23,24 +23,6 @@ SaveGameImage HubAfterTheArrival() {
 
 namespace tools {
 
-SaveGameImage UpperHubWithTheDoorWorking() {
-  SaveGameImage image;
-  image.room = 0x20001;
-  image.name = u"DOOR";
-  // The first phase over, the door working, room 0x10006's news raised,
-  // and the room's own came-from flag, which restarts its music.
-  image.vars = {{0xD0000005, 0}, {0xD0000006, 1}, {0xD000000F, 1}, {0x60006, 1}};
-  image.heroX = 300;
-  image.heroY = 200;
-  image.heroDir = 90;
-  image.cameraX = 140;
-  return image;
-}
-
-}  // namespace tools
-
-namespace tools {
-
 namespace {
 
 // A game saved in the last chapter: the room, the variables and items it

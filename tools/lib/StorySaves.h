@@ -14,16 +14,6 @@ SaveGameImage HubAfterTheArrival();
 
 namespace tools {
 
-// Room 0x20001 once room 0x10006 has sent the hero back to area 2: the door
-// to room 0x20002 works from then on, and that room's news waits to be
-// told. The hero stands on the floor in front of the door, the view
-// scrolled to it.
-SaveGameImage UpperHubWithTheDoorWorking();
-
-}  // namespace tools
-
-namespace tools {
-
 // Room 0x400003 with the puzzle's door open and 8 seconds left on the
 // countdown: too little for a step of the puzzle's budget.
 SaveGameImage PuzzleOpenWithTheTimeNearlyOut();
