@@ -324,8 +324,22 @@ inline void SampledRow(uint16_t* d, const uint8_t* srcRow, Column column, int n,
   }
   const Vec16 k = Vec16{} + key;
   auto step = [&](int i) {
+    // Four pixels joined in a general register and the two halves moved
+    // into the vector: eight pixels inserted one by one would queue on the
+    // processor's few vector shuffle units, while the joins share the many
+    // integer ones. The empty statement keeps the compiler from turning
+    // the joins back into inserts.
+    uint64_t halves[2];
+    for (int h = 0; h < 2; ++h) {
+      uint64_t v = 0;
+      for (int l = 0; l < 4; ++l) {
+        v |= uint64_t(SourcePixel<kPal>(srcRow, column(i + 4 * h + l), palette)) << (16 * l);
+      }
+      asm("" : "+r"(v));
+      halves[h] = v;
+    }
     Vec16 sv;
-    for (int l = 0; l < kStep; ++l) sv[l] = SourcePixel<kPal>(srcRow, column(i + l), palette);
+    std::memcpy(&sv, halves, sizeof sv);
     if constexpr (kKeyed) {
       Vec16 dv;
       std::memcpy(&dv, d + i, sizeof dv);
