@@ -181,7 +181,9 @@ void CopyRows(const SpriteBlitArgs& a, bool flipV, bool flipH) {
     }
     const uint16_t* first = flipH ? srcRow + s.right - 1 : srcRow + s.left;
     auto* d = reinterpret_cast<uint16_t*>(dstRow);
-    auto copy = [&](int from, int to, const uint8_t* m) {
+    // Inlined: called up to three times a row, a call costs more than the
+    // copy of a short piece.
+    auto copy = [&](int from, int to, const uint8_t* m) __attribute__((always_inline)) {
       if (from >= to) return;
       if (flipH) {
         if (kKeyed && !solid) {
@@ -306,24 +308,38 @@ inline void Put(uint16_t* d, uint16_t v, uint16_t colour) {
 }
 
 // A copy of one row sampled from the source: d[i] takes the pixel of
-// column columns[i]. The pixels are gathered eight at a time into a vector
+// column column(i). The pixels are gathered eight at a time into a vector
 // and copied as a keyed row is, without a branch on the sprite's shape and
 // without narrow stores read back wide.
-template <bool kPal, bool kKeyed>
-void SampledRow(uint16_t* d, const uint8_t* srcRow, const int32_t* columns, int n,
-                const uint16_t* palette, uint16_t key) {
+template <bool kPal, bool kKeyed, typename Column>
+inline void SampledRow(uint16_t* d, const uint8_t* srcRow, Column column, int n,
+                       const uint16_t* palette, uint16_t key) {
   constexpr int kStep = 8;
   if (n < kStep) {
     for (int i = 0; i < n; ++i) {
-      const uint16_t v = SourcePixel<kPal>(srcRow, columns[i], palette);
+      const uint16_t v = SourcePixel<kPal>(srcRow, column(i), palette);
       if (!kKeyed || v != key) d[i] = v;
     }
     return;
   }
   const Vec16 k = Vec16{} + key;
   auto step = [&](int i) {
+    // Four pixels joined in a general register and the two halves moved
+    // into the vector: eight pixels inserted one by one would queue on the
+    // processor's few vector shuffle units, while the joins share the many
+    // integer ones. The empty statement keeps the compiler from turning
+    // the joins back into inserts.
+    uint64_t halves[2];
+    for (int h = 0; h < 2; ++h) {
+      uint64_t v = 0;
+      for (int l = 0; l < 4; ++l) {
+        v |= uint64_t(SourcePixel<kPal>(srcRow, column(i + 4 * h + l), palette)) << (16 * l);
+      }
+      asm("" : "+r"(v));
+      halves[h] = v;
+    }
     Vec16 sv;
-    for (int l = 0; l < kStep; ++l) sv[l] = SourcePixel<kPal>(srcRow, columns[i + l], palette);
+    std::memcpy(&sv, halves, sizeof sv);
     if constexpr (kKeyed) {
       Vec16 dv;
       std::memcpy(&dv, d + i, sizeof dv);
@@ -374,6 +390,21 @@ void Blit(const SpriteBlitArgs& a) {
     }
     return;
   }
+  if constexpr (kPal && !kScaled && !kMasked && kWrite == BlitWrite::kCopy) {
+    // Unscaled, the columns follow each other: no table to read them from.
+    const int x0 = flipH ? s.right - 1 : s.left;
+    for (int j = 0; j < sh; ++j, firstRow += rowDir, dstRow += dstStep) {
+      auto* d = reinterpret_cast<uint16_t*>(dstRow);
+      if (flipH) {
+        SampledRow<true, kKeyed>(
+            d, firstRow, [x0](int i) { return x0 - i; }, sw, a.palette, key);
+      } else {
+        SampledRow<true, kKeyed>(
+            d, firstRow + x0, [](int i) { return i; }, sw, a.palette, key);
+      }
+    }
+    return;
+  }
   const int shift = kScaled ? 16 : 0;
   const int64_t xStep = kScaled ? ScaleStep(sw, dw, !flipH) : 1;
   const int64_t yStep = kScaled ? ScaleStep(sh, dh, true) : 1;
@@ -397,7 +428,8 @@ void Blit(const SpriteBlitArgs& a) {
     const uint8_t* srcRow = firstRow + rowDir * ptrdiff_t(yAcc >> shift);
     auto* d = reinterpret_cast<uint16_t*>(dstRow);
     if constexpr (!kMasked && kWrite == BlitWrite::kCopy) {
-      SampledRow<kPal, kKeyed>(d, srcRow, columns, dw, palette, key);
+      SampledRow<kPal, kKeyed>(
+          d, srcRow, [columns](int i) { return columns[i]; }, dw, palette, key);
       continue;
     }
     const uint8_t* maskRow = nullptr;

@@ -245,6 +245,52 @@ TEST(SpriteBlitTest, SampledRowsOfAnyLength) {
   }
 }
 
+TEST(SpriteBlitTest, PaletteDrawsOfPartsOfTheSource) {
+  // Unscaled 8-bit draws of clipped parts of a wider source, every way
+  // mirrored, against the same draw pixel by pixel: the first column read
+  // is the part's own (its right edge when mirrored), never the source's.
+  std::array<uint16_t, 256> palette{};
+  palette[0] = K;
+  for (int i = 1; i < 256; ++i) palette[size_t(i)] = uint16_t(2000 + i);
+  constexpr int kW = 23, kH = 5, kPitch = 40;
+  std::vector<uint8_t> indices(size_t(kW) * kH);
+  for (int y = 0; y < kH; ++y) {
+    for (int x = 0; x < kW; ++x)
+      indices[size_t(y) * kW + x] = (x + y) % 4 == 0 ? 0 : 1 + x + kW * y;
+  }
+  const RECT parts[] = {{0, 0, kW, kH}, {3, 1, 20, 4}, {1, 0, 10, 5}, {12, 2, 21, 3}, {5, 0, 6, 5}};
+  for (const RECT& part : parts) {
+    for (uint32_t flips : {0u, 1u, 2u, 3u}) {
+      for (bool keyed : {false, true}) {
+        std::vector<uint16_t> want(size_t(kPitch) * 8, 9), got(want);
+        const int w = part.right - part.left, h = part.bottom - part.top;
+        for (int j = 0; j < h; ++j) {
+          for (int i = 0; i < w; ++i) {
+            const int sx = (flips & BLIT_FLIP_H) != 0 ? part.right - 1 - i : part.left + i;
+            const int sy = (flips & BLIT_FLIP_V) != 0 ? part.bottom - 1 - j : part.top + j;
+            const uint16_t v = palette[indices[size_t(sy) * kW + sx]];
+            if (!keyed || v != K) want[size_t(j + 2) * kPitch + i + 3] = v;
+          }
+        }
+        SpriteBlitArgs a;
+        a.dst = reinterpret_cast<uint8_t*>(got.data());
+        a.dstPitch = kPitch * 2;
+        a.dstRect = RECT{3, 2, 0, 0};
+        a.src = indices.data();
+        a.srcPitch = kW;
+        a.srcRect = part;
+        a.flips = flips;
+        a.key = keyed ? K : -1;
+        a.palette = palette.data();
+        SpriteBlitKind kind = Kind(keyed, false, false);
+        kind.palette = true;
+        SpriteBlit(kind, a);
+        EXPECT_EQ(want, got) << part.left << "," << part.top << " " << flips << " " << keyed;
+      }
+    }
+  }
+}
+
 }  // namespace
 
 namespace {
