@@ -38,9 +38,9 @@ constexpr steps::LayerRow kLayers[] = {
 
 // Came-from flags in the order Start tests them; a later one wins.
 constexpr steps::CameFrom kArrivals[] = {
-    {kCameFrom100001, {118, 61}, 270}, {kCameFrom10005, {60, 174}, 270},
-    {kCameFrom20001, {158, 111}, 90},  {kCameFrom20008, {154, 126}, 90},
-    {kCameFrom40001, {57, 87}, 0},     {kCameFrom200001, {100, 180}, 45}};
+    {kCameFrom100001, {118, 61}, 270}, {kCameFrom10005, kHarbourPoint, 270},
+    {kCameFrom20001, kHubPoint, 90},   {kCameFrom20008, kFieldPoint, 90},
+    {kCameFrom40001, kTowerPoint, 0},  {kCameFrom200001, kSouthPoint, 45}};
 
 }  // namespace
 
@@ -78,13 +78,12 @@ int CMapRoom::Enter() {
 }
 
 int CMapRoom::Leave() {
-  using namespace map10001;
   CScene& scene = steps::SceneOf(*this);
   scene.SetLongPressOn(true);
   scene.SetHeroOpensInventory(true);
-  scene.UnloadRoomEntry(0, 1);
-  scene.RemoveRoomObject(0, 1);
-  return CRoom::Leave();
+  // The room manager has stopped the room's sounds already; the standard
+  // form's own stop finds nothing left to stop.
+  return steps::StandardLeave(*this);
 }
 
 int CMapRoom::Start() {
@@ -103,7 +102,9 @@ int CMapRoom::Start() {
   state->SetVar(kCameFrom10001, 1);
   if (steps::TakeCameFrom(scene, kCameFrom80001)) {
     if (state->GetVar(kMapSide80001First) == 1) steps::PlaceHero(scene, 149, 65, 225);
-    if (state->GetVar(kMapSide80001Second) == 1) steps::PlaceHero(scene, 117, 82, 0);
+    if (state->GetVar(kMapSide80001Second) == 1) {
+      steps::PlaceHero(scene, kSideSecondPoint.x, kSideSecondPoint.y, 0);
+    }
   } else {
     const bool fromNorth = state->GetVar(kCameFrom100001) == 1;
     state->SetVar(kMapSide80001First, fromNorth ? 1 : 0);

@@ -11,6 +11,17 @@ namespace map10001 {
 // Declared only.
 constexpr uint32_t kMapVar = 0x10001;
 
+// The points of the places: where the walk to a place ends, and where the
+// hero stands when he comes back from its room.
+constexpr POINT kHarbourPoint = {60, 174};
+constexpr POINT kHubPoint = {158, 111};
+constexpr POINT kFieldPoint = {154, 126};
+constexpr POINT kTowerPoint = {57, 87};
+constexpr POINT kSouthPoint = {100, 180};
+// Room 0x80001's second point; its first point has an arrival place of its
+// own.
+constexpr POINT kSideSecondPoint = {117, 82};
+
 // The travel regions: hotspots placed at a point with a size, never drawn
 // and not interactive.
 constexpr steps::HotspotRow kRegions[] = {

@@ -27,10 +27,10 @@ CExit Place(uint32_t region, POINT walkPoint, uint32_t target) {
 }
 
 // The places that lead on at once, by their order among all the places.
-const CExit kToHarbour = Place(0xE0001, {60, 174}, 0x10005);
-const CExit kToHub = Place(0xE0002, {158, 111}, 0x20001);
-const CExit kToField = Place(0xE0003, {154, 126}, 0x20008);
-const CExit kToTower = Place(0xE0009, {57, 87}, 0x40001);
+const CExit kToHarbour = Place(0xE0001, kHarbourPoint, 0x10005);
+const CExit kToHub = Place(0xE0002, kHubPoint, 0x20001);
+const CExit kToField = Place(0xE0003, kFieldPoint, 0x20008);
+const CExit kToTower = Place(0xE0009, kTowerPoint, 0x40001);
 // Room 0x80001 has two points on the map; a tap walks to the one of the
 // side the hero is on and writes that side, a double tap leaves it as it
 // is.
@@ -42,7 +42,7 @@ const CExit kToSideFirst = {.walkPoint = {152, 66},
                             .setBeforeWalk = true,
                             .setOnTapOnly = true,
                             .hotspot = 0xE0004};
-const CExit kToSideSecond = {.walkPoint = {117, 82},
+const CExit kToSideSecond = {.walkPoint = kSideSecondPoint,
                              .target = 0x80001,
                              .conditionVar = kMapSide80001First,
                              .conditionValue = 0,
@@ -51,7 +51,7 @@ const CExit kToSideSecond = {.walkPoint = {117, 82},
                              .setOnTapOnly = true,
                              .hotspot = 0xE0004};
 const CExit kToNorth = Place(0xE0005, {123, 59}, 0x100001);
-const CExit kToSouth = Place(0xE0008, {100, 180}, 0x200001);
+const CExit kToSouth = Place(0xE0008, kSouthPoint, 0x200001);
 
 bool Set(const CGameState& state, uint32_t id) { return state.GetVar(id) != 0; }
 bool NorthOpen(const CGameState& state) {
@@ -143,7 +143,7 @@ int CMapRoom::HandleRegions(const CRoomEvent& event) {
       if (TakeExit(*this, kToSouth, event) == ExitResult::Left) return 0;
     } else if (steps::IsTap(event.type)) {
       scene.SetInterrupted(0);
-      steps::SendHeroTo(scene, 100, 180);
+      steps::SendHeroTo(scene, kSouthPoint.x, kSouthPoint.y);
     }
   }
   if (state.GetVar(kRoom20009Journey) != 1) return 1;

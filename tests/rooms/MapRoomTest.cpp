@@ -119,9 +119,14 @@ TEST_F(MapRoomTest, StartShowsWhatTheStoryHasOpened) {
   EXPECT_FALSE(Scene().IsHeroOpensInventory());
   Frames(2);
   EXPECT_EQ(Journal("track"), Lines{"track 0xc000c"});
+  EXPECT_NE(Clip(0x22501)->GetPlayState(), PLAY_PLAYING);
+  EXPECT_NE(Clip(0x22502)->GetPlayState(), PLAY_PLAYING);
   Enter({{0xB0014, 1}, {0x110001, 1}});
-  EXPECT_TRUE(Object(0x22501).visible);
-  EXPECT_TRUE(Object(0x22502).visible);
+  // The two clips the story opens are shown and play.
+  for (uint32_t id : {0x22501u, 0x22502u}) {
+    EXPECT_TRUE(Object(id).visible) << std::hex << id;
+    EXPECT_EQ(Clip(id)->GetPlayState(), PLAY_PLAYING) << std::hex << id;
+  }
   EXPECT_EQ(Scene().GetWalkMap(), Scene().FindObject(0x600FF));
   // Leaving the map gives long presses back.
   Scene().GetRoomManager()->ChangeRoom(0x20008, 1);
@@ -274,8 +279,12 @@ TEST_F(MapRoomTest, TheJourneyCarriesTheHeroOffWithInputOff) {
   EXPECT_TRUE(Object(0x22506).visible);
   EXPECT_FALSE(Scene().IsInputEnabled());
   EXPECT_FALSE(Scene().IsCursorShown());
-  // One pass of four frames at 4 frames a second: a second.
-  Frames(20);
+  // One pass of four frames at 4 frames a second: a second, the hero
+  // hidden throughout.
+  for (int n = 0; n < 20; ++n) {
+    Frame();
+    ASSERT_FALSE(Hero().visible) << n;
+  }
   EXPECT_EQ(CurrentRoom(), kMap);
   ASSERT_TRUE(RunUntil([this] { return CurrentRoom() == 0x400001u; }, 30));
   EXPECT_TRUE(Scene().IsInputEnabled());
@@ -283,6 +292,14 @@ TEST_F(MapRoomTest, TheJourneyCarriesTheHeroOffWithInputOff) {
   Enter();
   Frames(40);
   EXPECT_EQ(CurrentRoom(), kMap);
+  // Falling due while the map is current, after its Start, the journey
+  // hides the hero itself.
+  ASSERT_TRUE(Hero().visible);
+  SetVar(kJourneyDue, 1);
+  Frame();
+  EXPECT_TRUE(Object(0x22506).visible);
+  EXPECT_FALSE(Hero().visible);
+  ASSERT_TRUE(RunUntil([this] { return CurrentRoom() == 0x400001u; }, 30));
 }
 
 TEST_F(MapRoomTest, CaptionsAndCursorsFollowThePen) {

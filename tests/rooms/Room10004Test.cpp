@@ -280,7 +280,16 @@ TEST_F(Room10004Test, TheIdleCycleRunsWhileTheFigureIsNotStopped) {
 TEST_F(Room10004Test, Line4055HoldsTheFigureOnTwoFramesUntilLine4057) {
   Enter();
   Hook(false, 4055, 0, 0);
-  ASSERT_TRUE(RunUntil([this] { return !Shown(kIdleFirst); }, 100));
+  // The first idle clip, just started, plays its pass to the end before
+  // the figure holds.
+  int lastFrame = 0;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        if (Shown(kIdleFirst)) lastFrame = Object(kIdleFirst).frame;
+        return !Shown(kIdleFirst);
+      },
+      100));
+  EXPECT_EQ(lastFrame, Clip(kIdleFirst)->LastFrame());
   EXPECT_FALSE(Shown(kIdleThird));
   std::set<int> frames;
   ASSERT_TRUE(RunUntil(
@@ -470,7 +479,9 @@ TEST_F(Room10004Test, LinesGiveAndTakeItems) {
     EXPECT_EQ(Journal("item+"), c.gained);
     EXPECT_EQ(Journal("item-"), c.lost);
     for (const auto& [id, value] : c.vars) EXPECT_EQ(Var(id), value) << std::hex << id;
-    if (c.hidden != 0) EXPECT_FALSE(Shown(c.hidden));
+    if (c.hidden != 0) {
+      EXPECT_FALSE(Shown(c.hidden));
+    }
   }
   EXPECT_EQ(Journal("text-"), Lines{"text- 4062"});
 }
