@@ -1,5 +1,8 @@
 #include "rooms/last_chapter/PuzzleLayout.h"
 
+#include <bitset>
+#include <iterator>
+
 #include "rooms/last_chapter/Room400004Page.h"
 
 namespace room400004 {
@@ -7,9 +10,11 @@ namespace {
 
 // The cell (row by row, 0 to 8) a doubled position stands on, or -1.
 int CellOf(POINT position) {
-  for (int row = 0; row < 3; ++row) {
-    for (int column = 0; column < 3; ++column) {
-      if (position.x == kColumns[column] && position.y == kRows[row]) return row * 3 + column;
+  for (size_t row = 0; row < std::size(kRows); ++row) {
+    for (size_t column = 0; column < std::size(kColumns); ++column) {
+      if (position.x == kColumns[column] && position.y == kRows[row]) {
+        return static_cast<int>(row * std::size(kColumns) + column);
+      }
     }
   }
   return -1;
@@ -31,20 +36,20 @@ const Layout& InitialLayout() {
 }
 
 bool IsSolvable(const Layout& layout) {
-  // What stands on each cell: a tile (their homes lie in the tiles' order,
-  // row by row), or kEmpty.
-  int onCell[9];
-  for (int& what : onCell) what = -1;
-  for (int i = 0; i <= kTiles; ++i) {
-    const int cell = CellOf(layout[i]);
-    if (cell < 0 || onCell[cell] >= 0) return false;
-    onCell[cell] = i;
+  // The cell each entry stands on; no cell twice.
+  std::array<int, kPlaces> cells;
+  std::bitset<kPlaces> taken;
+  for (size_t i = 0; i < layout.size(); ++i) {
+    cells[i] = CellOf(layout[i]);
+    if (cells[i] < 0 || taken.test(cells[i])) return false;
+    taken.set(cells[i]);
   }
+  // The tiles' homes lie in their order, row by row: a pair of tiles is out
+  // of order when the later one stands on an earlier cell.
   int inversions = 0;
-  for (int a = 0; a < 9; ++a) {
-    for (int b = a + 1; b < 9; ++b) {
-      if (onCell[a] == kEmpty || onCell[b] == kEmpty) continue;
-      if (onCell[a] > onCell[b]) ++inversions;
+  for (int a = 0; a < kTiles; ++a) {
+    for (int b = a + 1; b < kTiles; ++b) {
+      if (cells[a] > cells[b]) ++inversions;
     }
   }
   return inversions % 2 == 0;

@@ -5,10 +5,11 @@
 #include <array>
 
 #include "platform/Types.h"
+#include "rooms/last_chapter/Room400004Page.h"
 
 namespace room400004 {
 
-using Layout = std::array<POINT, 9>;
+using Layout = std::array<POINT, kPlaces>;
 
 // The layout of a new game.
 const Layout& InitialLayout();

@@ -14,10 +14,10 @@ namespace room400004 {
 
 struct Records {
   // The doubled positions of the eight tiles and then of the empty place.
-  POINT places[kTiles + 1];
+  POINT places[kPlaces];
   POINT scratch;
   // Their tap rectangles, doubled.
-  RECT rects[kTiles + 1];
+  RECT rects[kPlaces];
   // The rectangle of the tile last selected.
   RECT selectedRect;
   // The empty place, against which moves are tested.

@@ -38,13 +38,13 @@ CTimer* FindTimer(CScene& scene, uint32_t id) {
 // be solved.
 Layout ReadLayout(CGameState& state) {
   Layout layout;
-  for (int i = 0; i <= kTiles; ++i) {
+  for (int i = 0; i < kPlaces; ++i) {
     layout[i] = {state.GetVar(kFirstPositionVar + 2 * i),
                  state.GetVar(kFirstPositionVar + 2 * i + 1)};
   }
   if (state.GetVar(VarPuzzleSetUp) != 0 && IsSolvable(layout)) return layout;
   layout = InitialLayout();
-  for (int i = 0; i <= kTiles; ++i) WritePlace(state, i, layout[i]);
+  for (int i = 0; i < kPlaces; ++i) WritePlace(state, i, layout[i]);
   return layout;
 }
 
@@ -91,7 +91,7 @@ int CRoom400004::Enter() {
     budget->Start(static_cast<uint32_t>(r.budget) > kNoTimeLeft ? kStepMs : 1);
   }
   r.shakeStep = 0;
-  for (int i = 0; i <= kTiles; ++i) {
+  for (int i = 0; i < kPlaces; ++i) {
     r.places[i] = layout[i];
     r.rects[i] = {layout[i].x, layout[i].y, layout[i].x + kPitch, layout[i].y + kPitch};
   }
@@ -117,7 +117,7 @@ int CRoom400004::Start() {
     steps::StartMusic(scene, 0xC0010, 2442, 156027);
   }
   GetGameState()->SetVar(kCameFrom400003, 0);
-  steps::WalkPointRow homes[kTiles + 1];
+  steps::WalkPointRow homes[kPlaces];
   for (int i = 0; i < kTiles; ++i) {
     // The top row, the middle row, then the bottom row right of the empty
     // place.

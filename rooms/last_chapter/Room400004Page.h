@@ -14,6 +14,8 @@ constexpr uint32_t kFirstPositionVar = 0x1A0002;
 constexpr int kTiles = 8;
 // The records' index of the empty place, after the eight tiles.
 constexpr int kEmpty = kTiles;
+// The eight tiles and the empty place.
+constexpr int kPlaces = kTiles + 1;
 constexpr uint32_t kFirstTile = 0x109C1;
 constexpr uint32_t kEmptyHotspot = 0xE2301;
 

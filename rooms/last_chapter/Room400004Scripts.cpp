@@ -55,6 +55,16 @@ RECT Halved(const RECT& rect) {
   return {rect.left >> 1, rect.top >> 1, rect.right >> 1, rect.bottom >> 1};
 }
 
+// Back to the door, the hero shown again and all that runs stopped; 0, so
+// that the event goes no further.
+int BackToTheDoor(CRoom& room) {
+  CScene& scene = steps::SceneOf(room);
+  steps::ShowHero(scene, 1);
+  scene.StopAll(1);
+  room.GetOwner()->GotoRoom(kDoorRoom);
+  return 0;
+}
+
 POINT DoubledPosition(CScene& scene, uint32_t id) {
   const CSprite* sprite = steps::FindSprite(scene, id);
   if (sprite == nullptr) return {-1, -1};
@@ -85,10 +95,7 @@ int CRoom400004::CheckSolved() {
       steps::PlaySound(scene, kDoneSound);
       state.SetVar(VarPuzzleSolved, 1);
       scene.HeroSay(kSolvedLine);
-      steps::ShowHero(scene, 1);
-      scene.StopAll(1);
-      GetOwner()->GotoRoom(kDoorRoom);
-      return 0;
+      return BackToTheDoor(*this);
     }
     r.shakeStep += 1;
     ShakeStep(scene, r.shakeStep);
@@ -98,10 +105,7 @@ int CRoom400004::CheckSolved() {
   // hero has said it.
   CActor* hero = scene.GetHero();
   if (hero != nullptr && hero->IsLocked() != 0) return 1;
-  steps::ShowHero(scene, 1);
-  scene.StopAll(1);
-  GetOwner()->GotoRoom(kDoorRoom);
-  return 0;
+  return BackToTheDoor(*this);
 }
 
 int CRoom400004::MoveTile(const CRoomEvent& event) {

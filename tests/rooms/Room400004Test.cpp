@@ -4,6 +4,7 @@
 // slid by tapping, the puzzle solved in 26 taps with its shake and the way
 // back to the solved door, the budget running out with line 25012, and the
 // layout and budget kept by a saved game.
+#include <algorithm>
 #include <array>
 
 #include "rooms/SharedVars.h"
@@ -22,6 +23,8 @@ constexpr uint32_t kTile = 0x109C1;
 constexpr uint32_t kEmptyHotspot = 0xE2301;
 constexpr uint32_t kSetUpVar = VarPuzzleSetUp;
 constexpr uint32_t kRumbleStarted = 0x1A0016;
+// While set, the item script runs a row for any event that reaches it.
+constexpr uint32_t kAnyEventRowVar = 0x18000F;
 
 // The doubled positions of the tiles and the empty place, as the variables
 // hold them.
@@ -265,6 +268,23 @@ TEST_F(Room400004Test, TheBudgetRunsOutWithLine25012) {
   Frames(2);
   EXPECT_EQ(CurrentRoom(), kDoorRoom);
 
+  // The event that takes the room back goes no further: a tap on a
+  // selected tile that could slide leaves the board as it was, and the
+  // item script's row for any event while 0x18000F is set does not run.
+  Enter(20);
+  const Point onTile = Object(kTile + 2).pos;
+  Hold(onTile.x + 36, onTile.y + 36);
+  SetVar(VarPuzzleOpen, 0);
+  SetVar(kAnyEventRowVar, 1);
+  journal.clear();
+  Tap(onTile.x + 36, onTile.y + 36);
+  EXPECT_EQ(Stored(), kInitial);
+  EXPECT_EQ(Var(kSetUpVar), 0);
+  EXPECT_TRUE(Journal("sound 0xd0483").empty());
+  EXPECT_EQ(Var(kAnyEventRowVar), 1);
+  Frames(1);
+  EXPECT_EQ(CurrentRoom(), kDoorRoom);
+
   Enter(14);
   Frames(224);
   EXPECT_EQ(Var(VarPuzzleBudget), 14);
@@ -301,7 +321,19 @@ TEST_F(Room400004Test, ASavedLayoutIsKeptOnlyWhenItCanBeSolved) {
   twice[0] = twice[1];
   Layout offGrid = kInitial;
   offGrid[3].x += 2;
+  // The top row of a solved board turned round: two pairs out of order.
+  Layout turned = {{{102, 22},
+                    {248, 22},
+                    {394, 22},
+                    {102, 168},
+                    {248, 168},
+                    {394, 168},
+                    {248, 314},
+                    {394, 314},
+                    {102, 314}}};
+  std::rotate(turned.begin(), turned.begin() + 1, turned.begin() + 3);
   const Case cases[] = {{"moved", moved, true},
+                        {"a row turned", turned, true},
                         {"two tiles swapped", swapped, false},
                         {"two on one cell", twice, false},
                         {"off the grid", offGrid, false}};

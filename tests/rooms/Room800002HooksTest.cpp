@@ -251,36 +251,43 @@ TEST_F(Room800002HooksTest, TheThirdCharactersGestureOfLines29149And29200) {
 }
 
 // The hero double at line index 0, the closing walk and the timer's end at
-// index 1, nothing at index 2.
+// index 1, nothing at index 2 nor on the lines between the hooked ones.
 TEST_F(Room800002HooksTest, TheHandingOverLinesEndTheAreaTimerByLineIndex) {
+  // Where the hero ends: the double's place, the closing walk's end, or
+  // where he stood.
+  constexpr Point kDouble = {225, 190};
+  constexpr Point kClosing = {185, 190};
+  constexpr Point kStays = {300, 200};
   struct Case {
     uint32_t text;
     int line;
     int32_t on, armed;
     ItemList items;
+    Point hero;
+    int facing;
   };
   const Case cases[] = {
-      {29211, 1, 0, 1, {kTimedItem}}, {29214, 1, 0, 1, {kTimedItem}},
-      {29217, 1, 1, 0, {}},           {29222, 1, 1, 0, {}},
-      {29211, 2, 1, 1, {kTimedItem}}, {29222, 2, 1, 1, {kTimedItem}},
-      {29231, 2, 1, 1, {kTimedItem}}, {29211, 0, 1, 1, {kTimedItem}},
-      {29217, 0, 1, 1, {kTimedItem}},
+      {29211, 1, 0, 1, {kTimedItem}, kClosing, 225}, {29214, 1, 0, 1, {kTimedItem}, kClosing, 225},
+      {29217, 1, 1, 0, {}, kClosing, 225},           {29222, 1, 1, 0, {}, kClosing, 225},
+      {29211, 2, 1, 1, {kTimedItem}, kStays, -1},    {29222, 2, 1, 1, {kTimedItem}, kStays, -1},
+      {29231, 2, 1, 1, {kTimedItem}, kStays, -1},    {29211, 0, 1, 1, {kTimedItem}, kDouble, 180},
+      {29217, 0, 1, 1, {kTimedItem}, kDouble, 180},  {29231, 0, 1, 1, {kTimedItem}, kDouble, 180},
+      {29212, 0, 1, 1, {kTimedItem}, kStays, -1},    {29212, 1, 1, 1, {kTimedItem}, kStays, -1},
+      {29218, 0, 1, 1, {kTimedItem}, kStays, -1},    {29232, 1, 1, 1, {kTimedItem}, kStays, -1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.text) + ":" + std::to_string(c.line));
-    EnterRoomWith(kRoom, {{kTimerOn, 1}, {kTimerArmed, 1}, {kTimerMs, 60000}}, Point{300, 200});
+    EnterRoomWith(kRoom, {{kTimerOn, 1}, {kTimerArmed, 1}, {kTimerMs, 60000}}, kStays);
     DefineTimedItems();
     Scene().AddItem(kTimedItem);
     HookDone(true, c.text, c.line);
     EXPECT_EQ(Var(kTimerOn), c.on);
     EXPECT_EQ(Var(kTimerArmed), c.armed);
     EXPECT_EQ(Items(), c.items);
-    if (c.line == 1) {
-      EXPECT_NEAR(Hero().pos.x, 185, 1);
-      EXPECT_EQ(Hero().pos.y, 190);
-      EXPECT_EQ(Hero().facing, 225);
-    } else if (c.line == 2) {
-      EXPECT_EQ(Hero().pos, Point(300, 200));
+    EXPECT_NEAR(Hero().pos.x, c.hero.x, 1);
+    EXPECT_EQ(Hero().pos.y, c.hero.y);
+    if (c.facing >= 0) {
+      EXPECT_EQ(Hero().facing, c.facing);
     }
   }
   // Line index 0: the walk, the turn away and the double in the hero's
@@ -358,31 +365,39 @@ TEST_F(Room800002HooksTest, TheStagedConversationsAnimateAndEnd) {
     EXPECT_EQ(Clip(talk.clip)->GetPlayState(), PLAY_STOPPED);
   }
   // The chains of replacing animations end on their first clip again.
+  struct Played {
+    uint32_t clip;
+    uint32_t passes;
+  };
   struct Chain {
     uint32_t text;
     uint32_t rest;
-    std::vector<uint32_t> played;
+    std::vector<Played> played;
   };
   const Chain chains[] = {
-      {38007, 0x21D35, {0x21D34}},          {38012, 0x21D01, {0x21D08, 0x21D07, 0x21D0A}},
-      {38017, 0x21D48, {0x21D47}},          {38026, 0x21D33, {0x21D32}},
-      {38030, 0x21D03, {0x21D05, 0x21D02}}, {38033, 0x21D45, {0x21D42}},
+      {38007, 0x21D35, {{0x21D34, 3}}},
+      {38012, 0x21D01, {{0x21D08, 5}, {0x21D07, 3}, {0x21D0A, 3}}},
+      {38017, 0x21D48, {{0x21D47, 3}}},
+      {38026, 0x21D33, {{0x21D32, 3}}},
+      {38030, 0x21D03, {{0x21D05, 5}, {0x21D02, 3}}},
+      {38033, 0x21D45, {{0x21D42, 3}}},
   };
   for (const Chain& chain : chains) {
     SCOPED_TRACE(chain.text);
     EnterRoomWith(kRoom, {}, Point{400, 200});
     Sprite(chain.rest)->Show(1, 0);
     Hook(false, chain.text, 0, 1);
-    ASSERT_TRUE(RunUntil([&] { return Object(chain.played.front()).visible; }, 50));
+    ASSERT_TRUE(RunUntil([&] { return Object(chain.played.front().clip).visible; }, 50));
     EXPECT_FALSE(Object(chain.rest).visible);
     ASSERT_TRUE(RunUntil(
         [&] { return !Scene().GetRoomManager()->GetCurrentRoom()->IsHookThreadDetached(); }, 400));
     Frames(2);
     EXPECT_TRUE(Object(chain.rest).visible);
     EXPECT_EQ(Clip(chain.rest)->GetPlayState(), PLAY_PLAYING);
-    for (uint32_t id : chain.played) {
-      EXPECT_FALSE(Object(id).visible) << std::hex << id;
-      EXPECT_EQ(Clip(id)->m_nFps, 3 + 3 * (chain.text == 38007)) << std::hex << id;
+    for (const Played& step : chain.played) {
+      EXPECT_FALSE(Object(step.clip).visible) << std::hex << step.clip;
+      EXPECT_EQ(Clip(step.clip)->m_nFps, 3 + 3 * (chain.text == 38007)) << std::hex << step.clip;
+      EXPECT_EQ(Clip(step.clip)->m_nRepeat, step.passes) << std::hex << step.clip;
     }
   }
 
