@@ -98,29 +98,6 @@ Stage BackTo10002() {
   return b.SaveAndQuit({0x10002, {{0x20001, 0}, {0x2000D, 1}, {0x30006, 0}, {0x40009, 0}}, {}});
 }
 
-// Uses `item` of those `held`, in the order they came, on (x, y). The bar
-// lays its items out three to a column from (50, 77), each below the one
-// before by its icon's height and 7 pixels, each column right of the one
-// before by its last icon's width and 17; the data set's first twenty item
-// icons (items 0xA0001 to 0xA0014) are 20 x 16, the others 24 x 24.
-void UseHeld(StageBuilder& b, std::initializer_list<uint32_t> held, uint32_t item, int x, int y,
-             int wait) {
-  int left = 50;
-  int top = 77;
-  int row = 0;
-  for (uint32_t id : held) {
-    if (id == item) break;
-    const bool small = id >= 0xA0001 && id <= 0xA0014;
-    top += (small ? 16 : 24) + 7;
-    if (++row == 3) {
-      row = 0;
-      top = 77;
-      left += (small ? 20 : 24) + 17;
-    }
-  }
-  b.UseItemAt(left + 4, top + 2, x, y, wait);
-}
-
 // Room 0x10002's receptacle, hotspot 0xE0103, below the open left pair.
 constexpr int kReceptacleX = 100;
 constexpr int kReceptacleY = 72;
@@ -135,10 +112,10 @@ Stage ItemsFor10002() {
   b.Use(85, 55, 60);  // the box
   b.Sees("Something is in here.", 150);
   b.Wait(50);
-  UseHeld(b, {0xA0006, 0xA0005, 0xA0046, 0xA0048, 0xA0042, 0xA0002, 0xA0004, 0xA0009}, 0xA0005,
-          kReceptacleX, kReceptacleY, 150);
-  UseHeld(b, {0xA0006, 0xA0046, 0xA0048, 0xA0042, 0xA0002, 0xA0004, 0xA0009}, 0xA0004, kReceptacleX,
-          kReceptacleY, 150);
+  b.UseHeld({0xA0006, 0xA0005, 0xA0046, 0xA0048, 0xA0042, 0xA0002, 0xA0004, 0xA0009}, 0xA0005,
+            kReceptacleX, kReceptacleY, 150);
+  b.UseHeld({0xA0006, 0xA0046, 0xA0048, 0xA0042, 0xA0002, 0xA0004, 0xA0009}, 0xA0004, kReceptacleX,
+            kReceptacleY, 150);
   b.Use(212, 50, 150);  // the door opened
   b.Tap(240, 80, 150);  // and through it
   b.InRoom(kRoom10003);
@@ -174,8 +151,8 @@ Stage Niche() {
   // does not stand in front of it.
   b.Tap(310, 210, 150);
   b.Tap(230, 210, 200);
-  UseHeld(b, {0xA0006, 0xA0046, 0xA0048, 0xA0042, 0xA0002, 0xA0009, 0xA0045, 0xA0047}, 0xA0042, 215,
-          160, 60);
+  b.UseHeld({0xA0006, 0xA0046, 0xA0048, 0xA0042, 0xA0002, 0xA0009, 0xA0045, 0xA0047}, 0xA0042, 215,
+            160, 60);
   b.Sees("It fits in here.", 150);
   b.Sees("Something came out.", 200);
   b.Wait(100);
@@ -190,13 +167,13 @@ Stage ReceptacleRuns() {
   b.InRoom(kRoom10003);
   b.Tap(20, 130, 200);  // the door, at the left of the view
   b.InRoom(kRoom10002);
-  UseHeld(b, {0xA0006, 0xA0046, 0xA0048, 0xA0002, 0xA0009, 0xA0045, 0xA0047, 0xA0021}, 0xA0045,
-          kReceptacleX, kReceptacleY, 150);
+  b.UseHeld({0xA0006, 0xA0046, 0xA0048, 0xA0002, 0xA0009, 0xA0045, 0xA0047, 0xA0021}, 0xA0045,
+            kReceptacleX, kReceptacleY, 150);
   // The last item in: the receptacle runs.
-  UseHeld(b, {0xA0006, 0xA0046, 0xA0048, 0xA0002, 0xA0009, 0xA0047, 0xA0021}, 0xA0047, kReceptacleX,
-          kReceptacleY, 250);
-  UseHeld(b, {0xA0006, 0xA0046, 0xA0048, 0xA0002, 0xA0009, 0xA0021}, 0xA0021, kReceptacleX,
-          kReceptacleY, 150);
+  b.UseHeld({0xA0006, 0xA0046, 0xA0048, 0xA0002, 0xA0009, 0xA0047, 0xA0021}, 0xA0047, kReceptacleX,
+            kReceptacleY, 250);
+  b.UseHeld({0xA0006, 0xA0046, 0xA0048, 0xA0002, 0xA0009, 0xA0021}, 0xA0021, kReceptacleX,
+            kReceptacleY, 150);
   return b.SaveAndQuit(
       {0x10002, {{0x20009, 1}, {0x2000A, 1}, {0x2000C, 1}, {0x2000D, 1}}, {0xA0003}});
 }
@@ -207,7 +184,7 @@ Stage Group() {
   b.InRoom(kRoom10002);
   b.Tap(240, 80, 150);  // through the open door
   b.InRoom(kRoom10003);
-  UseHeld(b, {0xA0006, 0xA0046, 0xA0048, 0xA0002, 0xA0009, 0xA0003}, 0xA0003, 255, 160, 60);
+  b.UseHeld({0xA0006, 0xA0046, 0xA0048, 0xA0002, 0xA0009, 0xA0003}, 0xA0003, 255, 160, 60);
   b.Sees("This goes in too.", 150);
   b.Sees("Who is there?", 250);
   b.Wait(500);

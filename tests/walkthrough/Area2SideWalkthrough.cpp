@@ -225,13 +225,12 @@ Stage Harbour() {
 }
 
 // From room 0x10002, where room 0x10006 sent the hero back, through the
-// door (shut when the area was left) into room 0x10003, whose group stands
-// in its second state since: used, it has the hero say 3081, bows, and
-// takes him along by its departure to room 0x10005.
+// door (open since he last went through it) into room 0x10003, whose group
+// stands in its second state since: used, it has the hero say 3081, bows,
+// and takes him along by its departure to room 0x10005.
 Stage WithTheGroup() {
   StageBuilder b("with-the-group");
-  b.Use(212, 50, 150);  // the door opens
-  b.Tap(240, 80, 150);  // through it
+  b.Tap(240, 80, 150);  // through the door
   b.InRoom(kRoom10003);
   b.Tap(315, 200, 150);  // right, the view following, to the group
   b.Shows(0x80302);      // in its second state

@@ -20,6 +20,7 @@
 // out) are no road of the story: they are played apart, each from a game
 // the data-set tool writes with the time nearly out.
 #include <string_view>
+#include <vector>
 
 #include "tests/walkthrough/Walkthrough.h"
 #include "tools/lib/StorySaves.h"
@@ -65,12 +66,27 @@ constexpr uint32_t kSecondsItem = 0xA0302;
 constexpr uint32_t kRemarkPending = 0x1C0002;
 constexpr uint32_t kObjectLaidOut = 0x1C001D;
 
-// The inventory cells of the items used in the chapter: the hero brings
-// two items from the areas before besides the one the keeper of room
-// 0x400001 turns into the countdown item, which then comes after them; the
+// The items the hero holds in the chapter, in the order they came: what he
+// brings from the areas before, among them the one the keeper of room
+// 0x400001 turns into the countdown item, which then comes last; the
 // container of room 0x400005 takes its place once the door has taken it.
-constexpr int kCountdownItemCell = 2;
-constexpr int kContainerCell = 2;
+const std::vector<uint32_t> kBroughtAlong = {0xA0006, 0xA0046, 0xA0048, 0xA0002, 0xA0009,
+                                             0xA0141, 0xA00C1, 0xA00C2, 0xA0101, 0xA0105,
+                                             0xA0103, 0xA0061, 0xA01E1};
+constexpr uint32_t kContainer = 0xA02E4;
+
+std::vector<uint32_t> HeldWith(uint32_t last) {
+  std::vector<uint32_t> held = kBroughtAlong;
+  held.push_back(last);
+  return held;
+}
+
+// On the journey the former item comes before the last two brought along.
+std::vector<uint32_t> HeldOnTheJourney() {
+  std::vector<uint32_t> held = kBroughtAlong;
+  held.insert(held.end() - 2, kFormerItem);
+  return held;
+}
 
 // The tile puzzle's shortest solution, as the cells the empty place moves
 // to (each the cell of the tile tapped): it starts bottom left, and the
@@ -97,7 +113,7 @@ void SlideTiles(StageBuilder& b, size_t first, size_t last) {
 Stage Room400001() {
   StageBuilder b("room400001");
   b.InRoom(kRoom400001);
-  b.UseItem(0, 198, 180, 10);
+  b.UseHeld(HeldOnTheJourney(), kFormerItem, 198, 180, 10);
   b.Sees("Line 1 of 23110", 400);
   return b.SaveAndQuit({0x400001, {{kCountdownOn, 1}}, {kCountdownItem}});
 }
@@ -125,7 +141,7 @@ Stage Room400003() {
   b.Converse(254, 115, 100, "You came back.", 2, 3, "Where does the way lead?");
   b.Sees("Go on, then.", 100);
   b.InRoom(kDoorClosed);
-  b.UseItem(kCountdownItemCell, 15, 150, 10);
+  b.UseHeld(HeldWith(kCountdownItem), kCountdownItem, 15, 150, 10);
   b.Sees("Line 1 of 23138", 300);
   b.InRoom(kDoorOpen);
   return b.SaveAndQuit({0x400003, {{kCountdownOn, 1}, {kPuzzleOpen, 1}}, {}});
@@ -168,9 +184,9 @@ Stage PuzzleSolved() {
 Stage Room400005() {
   StageBuilder b("room400005");
   b.InRoom(kRoom400005);
-  b.Tap(150, 215, 80);                      // out of the way of the picture he arrived in front of
-  b.Use(300, 197, 120);                     // the picture
-  b.UseItem(kContainerCell, 274, 147, 10);  // on the machine
+  b.Tap(150, 215, 80);   // out of the way of the picture he arrived in front of
+  b.Use(300, 197, 120);  // the picture
+  b.UseHeld(HeldWith(kContainer), kContainer, 274, 147, 10);  // on the machine
   b.Wait(250);
   b.DoubleTap(20, 130, 150);
   b.Tap(20, 130, 20);

@@ -127,6 +127,29 @@ void StageBuilder::UseItem(int cell, int x, int y, int wait) {
             wait);
 }
 
+void StageBuilder::UseHeld(const std::vector<uint32_t>& held, uint32_t item, int x, int y,
+                           int wait) {
+  // The bar lays its items out three to a column from (50, 77), each below
+  // the one before by its icon's height and 7 pixels, each column right of
+  // the one before by its last icon's width and 17; the data set's first
+  // twenty item icons (items 0xA0001 to 0xA0014) are 20 x 16, the others
+  // 24 x 24.
+  int left = 50;
+  int top = 77;
+  int row = 0;
+  for (uint32_t id : held) {
+    if (id == item) break;
+    const bool small = id >= 0xA0001 && id <= 0xA0014;
+    top += (small ? 16 : 24) + 7;
+    if (++row == 3) {
+      row = 0;
+      top = 77;
+      left += (small ? 20 : 24) + 17;
+    }
+  }
+  UseItemAt(left + 4, top + 2, x, y, wait);
+}
+
 void StageBuilder::UseItemAt(int cx, int cy, int x, int y, int wait) {
   // The bar's key a frame on: a check of the frame before sees the room.
   m_script.Wait(1);

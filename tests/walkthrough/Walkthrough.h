@@ -161,6 +161,8 @@ class StageBuilder {
   // icons differ in size, which moves the cells: a move 10 pixels right and
   // down from there must stay on the item.
   void UseItemAt(int cx, int cy, int x, int y, int wait);
+  // The same with `item` of those `held`, in the order they came.
+  void UseHeld(const std::vector<uint32_t>& held, uint32_t item, int x, int y, int wait);
   void Tap(int x, int y, int wait) { m_script.Tap(x, y, wait); }
   void DoubleTap(int x, int y, int wait) { m_script.DoubleTap(x, y, wait); }
   void Key(const char* name, int wait) { m_script.Key(name, wait); }
