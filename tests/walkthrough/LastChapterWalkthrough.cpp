@@ -74,6 +74,8 @@ const std::vector<uint32_t> kBroughtAlong = {0xA0006, 0xA0046, 0xA0048, 0xA0002,
                                              0xA0141, 0xA00C1, 0xA00C2, 0xA0101, 0xA0105,
                                              0xA0103, 0xA0061, 0xA01E1};
 constexpr uint32_t kContainer = 0xA02E4;
+// The large container, the one item of the game saved with the passage open.
+constexpr uint32_t kLargeContainer = 0xA02E3;
 
 std::vector<uint32_t> HeldWith(uint32_t last) {
   std::vector<uint32_t> held = kBroughtAlong;
@@ -233,7 +235,7 @@ Stage CountdownRunsOut() {
 Stage Room400006() {
   StageBuilder b("room400006");
   b.InRoom(kRoom400005);
-  b.UseItem(0, 274, 147, 10);  // on the machine
+  b.UseHeld({kLargeContainer}, kLargeContainer, 274, 147, 10);  // on the machine
   b.Wait(250);
   b.Tap(20, 130, 40);  // the open passage
   b.Sees("Line 1 of 27001", 120);

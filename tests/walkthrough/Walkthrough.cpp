@@ -34,12 +34,6 @@ void PopupVerb(test::InputScript& script, int x, int y, int dx, int dy, int wait
   script.Verb(x, y, x + dx + sx, y + dy + sy, wait);
 }
 
-// The inventory bar's first item cell on the screen, and the pitch of its
-// cells for the data set's icons (24 x 24): 7 pixels between rows, 17
-// between columns.
-constexpr int kFirstCellX = 50, kFirstCellY = 77;
-constexpr int kCellDx = 24 + 17, kCellDy = 24 + 7;
-
 // The menu's list row that shows the last of `rows` rows once the list is
 // scrolled to its end: three rows show at a time.
 int LastRow(int rows) { return std::min(rows, 3) - 1; }
@@ -122,11 +116,6 @@ void StageBuilder::Look(int x, int y, int wait) {
   PopupVerb(m_script, x, y, kLookDx, kLookDy, wait);
 }
 
-void StageBuilder::UseItem(int cell, int x, int y, int wait) {
-  UseItemAt(kFirstCellX + kCellDx * (cell / 3) + 6, kFirstCellY + kCellDy * (cell % 3) + 6, x, y,
-            wait);
-}
-
 void StageBuilder::UseHeld(const std::vector<uint32_t>& held, uint32_t item, int x, int y,
                            int wait) {
   // The bar lays its items out three to a column from (50, 77), each below
@@ -147,10 +136,7 @@ void StageBuilder::UseHeld(const std::vector<uint32_t>& held, uint32_t item, int
       left += (small ? 20 : 24) + 17;
     }
   }
-  UseItemAt(left + 4, top + 2, x, y, wait);
-}
-
-void StageBuilder::UseItemAt(int cx, int cy, int x, int y, int wait) {
+  const int cx = left + 4, cy = top + 2;
   // The bar's key a frame on: a check of the frame before sees the room.
   m_script.Wait(1);
   m_script.Key("down", 10);

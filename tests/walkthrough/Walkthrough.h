@@ -152,16 +152,9 @@ class StageBuilder {
   void Look(int x, int y, int wait);
   // A tap on row `row` of a choice list of `rows` rows.
   void Choose(int row, int rows, int wait);
-  // The inventory bar opened by its key, the item in cell `cell` (counted
-  // column by column, three to a column) dragged out across the bar's top
-  // and dropped on (x, y): the hero walks there and uses the item on what
-  // lies under it.
-  void UseItem(int cell, int x, int y, int wait);
-  // The same with the item the open bar shows at (cx, cy), for a bar whose
-  // icons differ in size, which moves the cells: a move 10 pixels right and
-  // down from there must stay on the item.
-  void UseItemAt(int cx, int cy, int x, int y, int wait);
-  // The same with `item` of those `held`, in the order they came.
+  // The inventory bar opened by its key, `item` of those `held` (in the
+  // order they came) dragged out across the bar's top and dropped on
+  // (x, y): the hero walks there and uses the item on what lies under it.
   void UseHeld(const std::vector<uint32_t>& held, uint32_t item, int x, int y, int wait);
   void Tap(int x, int y, int wait) { m_script.Tap(x, y, wait); }
   void DoubleTap(int x, int y, int wait) { m_script.DoubleTap(x, y, wait); }
