@@ -27,6 +27,7 @@ constexpr uint32_t kEmptyHotspot = 0xE2301;
 constexpr uint32_t kSetUpVar = VarPuzzleSetUp;
 constexpr uint32_t kRumbleStarted = 0x1A0016;
 constexpr uint32_t kRumbleEntry = 0x800482;
+constexpr uint32_t kClickEntry = 0x800483;
 constexpr uint32_t kMusicEntry = 0x2000010;
 // While set, the item script runs a row for any event that reaches it.
 constexpr uint32_t kAnyEventRowVar = 0x18000F;
@@ -182,11 +183,13 @@ TEST_F(Room400004Test, PointingSelectsATileAndATapSlidesIt) {
   EXPECT_EQ(Stored(), moved);
   EXPECT_EQ(Shown(), moved);
   EXPECT_EQ(Var(kSetUpVar), 1);
-  // The tap ends the selection: a second tap at once, on the tile that
-  // could slide back, finds nothing selected.
+  // The tap ends the selection: taps that follow at once, with no pointing
+  // between, on the tile that could slide back, find nothing selected and
+  // click no more, also once the first click has ended.
   journal.clear();
-  Tap(Object(kTile + 2).pos.x + 36, Object(kTile + 2).pos.y + 36);
+  for (int i = 0; i < 20; ++i) Tap(Object(kTile + 2).pos.x + 36, Object(kTile + 2).pos.y + 36);
   EXPECT_TRUE(Journal("sound").empty());
+  EXPECT_FALSE(Scene().GetSoundSystem()->IsPlaying(kClickEntry)) << "the first click is over";
   EXPECT_EQ(Shown(), moved);
   // Empty in the middle left: 0x109C5 above, 0x109C3 below, 0x109C1 right.
   const std::pair<int, int> next[] = {{4, 7}, {2, 3}, {0, 9}};
