@@ -219,14 +219,16 @@ TEST_F(Room400004Test, TwentySixTapsSolveThePuzzleAndTheDoorShowsTheSolvedView) 
   EXPECT_EQ(Loop(kRumbleEntry), Looping(kRumbleEntry, 1135, 2353)) << "the rumble has no end";
   // 100 steps of 50 ms, the first one made: the hidden hero and the view
   // to the side on even steps, back on odd ones.
-  using View = std::pair<int, int>;  // the hero's x, the view's left edge
+  // The hero's x and the camera (x: the view's left edge; y: kept with a
+  // saved game).
+  using View = std::pair<int, Point>;
   int frames = 0;
   std::vector<View> views;
   ASSERT_TRUE(RunUntil(
       [&] {
         ++frames;
         if (CurrentRoom() == kDoorRoom) return true;
-        const View now = {Hero().pos.x, Scene().GetCamera().x};
+        const View now = {Hero().pos.x, Point(Scene().GetCamera().x, Scene().GetCamera().y)};
         if (views.empty() || views.back() != now) views.push_back(now);
         return false;
       },
@@ -235,7 +237,7 @@ TEST_F(Room400004Test, TwentySixTapsSolveThePuzzleAndTheDoorShowsTheSolvedView) 
   EXPECT_LE(frames * 40, 100 * 50 + 40 * 100) << "no more than a frame lost per step";
   ASSERT_EQ(views.size(), 100u);
   for (size_t step = 1; step <= views.size(); ++step) {
-    EXPECT_EQ(views[step - 1], step % 2 == 0 ? View(300, 5) : View(0, 0)) << step;
+    EXPECT_EQ(views[step - 1], step % 2 == 0 ? View(300, {5, 0}) : View(0, {0, 0})) << step;
   }
   EXPECT_EQ(Var(VarPuzzleSolved), 1);
   EXPECT_TRUE(Hero().visible);
