@@ -1,9 +1,10 @@
 // Room 0x400004, the sliding-tile puzzle, on the room kit: the board Enter
 // builds from the layout in the variables (the initial one for a new game
 // or a layout that could never be solved), tiles selected by pointing and
-// slid by tapping, the puzzle solved in 26 taps with its shake and the way
-// back to the solved door, the budget running out with line 25012, and the
-// layout and budget kept by a saved game.
+// slid by tapping, the puzzle solved in 26 taps with its shake (the view
+// and the hidden hero to the side and back, the rumble looping) and the way
+// back to the solved door, the budget running out with line 25012, also
+// during the shake, and the layout and budget kept by a saved game.
 #include <algorithm>
 #include <array>
 #include <tuple>
