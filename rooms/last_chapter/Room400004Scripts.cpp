@@ -91,6 +91,9 @@ int CRoom400004::CheckSolved() {
       steps::PlaySound(scene, kRumble);
     }
     if (r.shakeStep >= kShakeSteps) {
+      // StopAll ends line 25014 at once, and the room change at the end of
+      // this frame stops every effect before the done sound starts: what
+      // comes after the solving counts on neither being heard.
       steps::StopSound(scene, kRumble);
       steps::PlaySound(scene, kDoneSound);
       state.SetVar(VarPuzzleSolved, 1);

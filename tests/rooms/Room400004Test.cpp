@@ -1,14 +1,18 @@
 // Room 0x400004, the sliding-tile puzzle, on the room kit: the board Enter
 // builds from the layout in the variables (the initial one for a new game
 // or a layout that could never be solved), tiles selected by pointing and
-// slid by tapping, the puzzle solved in 26 taps with its shake and the way
-// back to the solved door, the budget running out with line 25012, and the
-// layout and budget kept by a saved game.
+// slid by tapping, the puzzle solved in 26 taps with its shake (the view
+// and the hidden hero to the side and back, the rumble looping) and the way
+// back to the solved door, the budget running out with line 25012, also
+// during the shake, and the layout and budget kept by a saved game.
 #include <algorithm>
 #include <array>
+#include <tuple>
 
+#include "platform/Fmod.h"
 #include "rooms/SharedVars.h"
 #include "rooms/last_chapter/Countdown.h"
+#include "sound/SoundSystem.h"
 #include "tests/rooms/RoomTables.h"
 #include "tests/rooms/RoomTestHelpers.h"
 
@@ -23,6 +27,9 @@ constexpr uint32_t kTile = 0x109C1;
 constexpr uint32_t kEmptyHotspot = 0xE2301;
 constexpr uint32_t kSetUpVar = VarPuzzleSetUp;
 constexpr uint32_t kRumbleStarted = 0x1A0016;
+constexpr uint32_t kRumbleEntry = 0x800482;
+constexpr uint32_t kClickEntry = 0x800483;
+constexpr uint32_t kMusicEntry = 0x2000010;
 // While set, the item script runs a row for any event that reaches it.
 constexpr uint32_t kAnyEventRowVar = 0x18000F;
 
@@ -45,6 +52,17 @@ constexpr Point kHomes[] = {{51, 11},  {124, 11},  {197, 11},  {51, 84}, {124, 8
 // 0x109C1.
 constexpr int kSolution[] = {1, 0, 2, 1, 0, 5, 3, 6, 7, 2, 5, 3, 6,
                              7, 2, 4, 1, 0, 3, 6, 7, 5, 4, 1, 0, 3};
+
+// One move from solved: 0x109C7 one cell left of its home.
+constexpr Layout kOneMoveFromSolved = {{{102, 22},
+                                        {248, 22},
+                                        {394, 22},
+                                        {102, 168},
+                                        {248, 168},
+                                        {394, 168},
+                                        {102, 314},
+                                        {394, 314},
+                                        {248, 314}}};
 
 VarValues LayoutVars(const Layout& layout) {
   VarValues vars;
@@ -78,6 +96,22 @@ class Room400004Test : public RoomTest {
       layout[i] = Point(Object(kTile + i).pos.x * 2, Object(kTile + i).pos.y * 2);
     layout[8] = {Var(0x1A0012), Var(0x1A0013)};
     return layout;
+  }
+  // How the sound system plays a sound: whether it loops, its loop section
+  // in samples and its passes (-1: endless); the loop section expected
+  // from milliseconds.
+  std::tuple<bool, uint32_t, uint32_t, int> Loop(uint32_t entryId) {
+    CSoundEntry* entry = Scene().GetSoundSystem()->FindSound(entryId);
+    AudioStreamView view;
+    if (entry == nullptr || !FmodTestStreamView(entry->m_pStream, &view)) return {};
+    return {view.looping, view.loopStart, view.loopEnd, view.loopCount};
+  }
+  std::tuple<bool, uint32_t, uint32_t, int> Looping(uint32_t entryId, int64_t fromMs,
+                                                    int64_t toMs) {
+    CSoundEntry* entry = Scene().GetSoundSystem()->FindSound(entryId);
+    if (entry == nullptr) return {};
+    const auto sample = [entry](int64_t ms) { return uint32_t(ms * entry->m_nFrequency / 1000); };
+    return {true, sample(fromMs), sample(toMs), -1};
   }
   Layout Stored() {
     Layout layout;
@@ -150,6 +184,14 @@ TEST_F(Room400004Test, PointingSelectsATileAndATapSlidesIt) {
   EXPECT_EQ(Stored(), moved);
   EXPECT_EQ(Shown(), moved);
   EXPECT_EQ(Var(kSetUpVar), 1);
+  // The tap ends the selection: taps that follow at once, with no pointing
+  // between, on the tile that could slide back, find nothing selected and
+  // click no more, also once the first click has ended.
+  journal.clear();
+  for (int i = 0; i < 20; ++i) Tap(Object(kTile + 2).pos.x + 36, Object(kTile + 2).pos.y + 36);
+  EXPECT_TRUE(Journal("sound").empty());
+  EXPECT_FALSE(Scene().GetSoundSystem()->IsPlaying(kClickEntry)) << "the first click is over";
+  EXPECT_EQ(Shown(), moved);
   // Empty in the middle left: 0x109C5 above, 0x109C3 below, 0x109C1 right.
   const std::pair<int, int> next[] = {{4, 7}, {2, 3}, {0, 9}};
   for (const auto& [tile, shape] : next) {
@@ -175,22 +217,29 @@ TEST_F(Room400004Test, TwentySixTapsSolveThePuzzleAndTheDoorShowsTheSolvedView) 
   Frames(1);
   EXPECT_EQ(Journal("sound 0xd0482"), Lines{"sound 0xd0482"}) << "the rumble";
   EXPECT_EQ(Var(kRumbleStarted), 1);
-  // 100 steps of 50 ms, the hidden hero and the view to the side on even
-  // steps and back on odd ones.
+  EXPECT_EQ(Loop(kRumbleEntry), Looping(kRumbleEntry, 1135, 2353)) << "the rumble has no end";
+  // 100 steps of 50 ms, the first one made: the hidden hero and the view
+  // to the side on even steps, back on odd ones.
+  // The hero's x and the camera (x: the view's left edge; y: kept with a
+  // saved game).
+  using View = std::pair<int, Point>;
   int frames = 0;
-  std::vector<int> heroX;
+  std::vector<View> views;
   ASSERT_TRUE(RunUntil(
       [&] {
         ++frames;
         if (CurrentRoom() == kDoorRoom) return true;
-        if (heroX.empty() || heroX.back() != Hero().pos.x) heroX.push_back(Hero().pos.x);
+        const View now = {Hero().pos.x, Point(Scene().GetCamera().x, Scene().GetCamera().y)};
+        if (views.empty() || views.back() != now) views.push_back(now);
         return false;
       },
       400));
   EXPECT_GE(frames * 40, 100 * 50);
   EXPECT_LE(frames * 40, 100 * 50 + 40 * 100) << "no more than a frame lost per step";
-  ASSERT_GE(heroX.size(), 100u);
-  EXPECT_EQ(std::vector<int>(heroX.begin(), heroX.begin() + 3), (std::vector<int>{0, 300, 0}));
+  ASSERT_EQ(views.size(), 100u);
+  for (size_t step = 1; step <= views.size(); ++step) {
+    EXPECT_EQ(views[step - 1], step % 2 == 0 ? View(300, {5, 0}) : View(0, {0, 0})) << step;
+  }
   EXPECT_EQ(Var(VarPuzzleSolved), 1);
   EXPECT_TRUE(Hero().visible);
   EXPECT_NEAR(Hero().pos.x, 250, 1);
@@ -206,18 +255,7 @@ TEST_F(Room400004Test, TwentySixTapsSolveThePuzzleAndTheDoorShowsTheSolvedView) 
 // The shake takes 100 steps of 50 ms; a tile moved away from home stops it
 // until the board is whole again.
 TEST_F(Room400004Test, TheShakeWaitsWhileATileIsAwayFromHome) {
-  Layout last = kInitial;
-  // One move from solved: 0x109C7 one cell left of its home.
-  last = {{{102, 22},
-           {248, 22},
-           {394, 22},
-           {102, 168},
-           {248, 168},
-           {394, 168},
-           {102, 314},
-           {394, 314},
-           {248, 314}}};
-  VarValues vars = LayoutVars(last);
+  VarValues vars = LayoutVars(kOneMoveFromSolved);
   vars.push_back({kSetUpVar, 1});
   Enter(32, vars);
   TapTile(6);
@@ -226,6 +264,7 @@ TEST_F(Room400004Test, TheShakeWaitsWhileATileIsAwayFromHome) {
   EXPECT_EQ(Object(kTile + 6).pos, Point(51, 157));
   Frames(200);
   EXPECT_EQ(CurrentRoom(), kRoom) << "no shake while away";
+  EXPECT_TRUE(Scene().GetSoundSystem()->IsPlaying(kRumbleEntry)) << "the rumble plays on";
   TapTile(6);
   Frames(40);
   EXPECT_EQ(Journal("sound 0xd0482"), Lines{"sound 0xd0482"}) << "started once";
@@ -297,6 +336,33 @@ TEST_F(Room400004Test, TheBudgetRunsOutWithLine25012) {
   EXPECT_EQ(Journal("line"), Lines{"line 25012:0"});
 }
 
+// The budget runs on during the shake. Spent then, line 25012 ends the
+// countdown and takes the room back unsolved once the hero has said it,
+// the shake cut short.
+TEST_F(Room400004Test, TheBudgetRunsOnDuringTheShake) {
+  struct Case {
+    int32_t budget;
+    bool solved;
+  };
+  for (const Case& c : {Case{14, true}, Case{13, false}}) {
+    SCOPED_TRACE(c.budget);
+    VarValues vars = LayoutVars(kOneMoveFromSolved);
+    vars.push_back({kSetUpVar, 1});
+    Enter(c.budget, vars);
+    Frames(200);  // 8 s of the first 9 s step
+    TapTile(6);
+    Frames(40);
+    EXPECT_EQ(CurrentRoom(), kRoom) << "still shaking";
+    EXPECT_EQ(Var(VarPuzzleBudget), c.budget - 1);
+    ASSERT_TRUE(RunUntil([this] { return CurrentRoom() == kDoorRoom; }, 300));
+    EXPECT_EQ(Var(VarPuzzleSolved), c.solved ? 1 : 0);
+    EXPECT_EQ(Var(VarPuzzleOpen), c.solved ? 1 : 0);
+    EXPECT_EQ(Journal("line 25012"), c.solved ? Lines{} : Lines{"line 25012:0"});
+    EXPECT_EQ(Items(),
+              c.solved ? std::vector<uint32_t>{} : std::vector<uint32_t>{countdown::kFormerItem});
+  }
+}
+
 // A saved game keeps the layout and the budget and starts the music again;
 // a layout that could never be solved is replaced by the initial one.
 TEST_F(Room400004Test, ASavedLayoutIsKeptOnlyWhenItCanBeSolved) {
@@ -309,6 +375,7 @@ TEST_F(Room400004Test, ASavedLayoutIsKeptOnlyWhenItCanBeSolved) {
   EXPECT_EQ(Shown(), moved);
   EXPECT_EQ(Var(VarPuzzleBudget), 20);
   EXPECT_EQ(Journal("track"), Lines{"track 0xc0010"});
+  EXPECT_EQ(Loop(kMusicEntry), Looping(kMusicEntry, 2442, 156027));
 
   struct Case {
     const char* name;

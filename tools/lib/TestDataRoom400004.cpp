@@ -9,7 +9,9 @@ namespace tools {
 std::vector<ArchiveManifest> Room400004Manifest() {
   ArchiveManifest room{.archive = 36, .entries = {}};
   auto& e = room.entries;
-  e.push_back(Background(0x22300));
+  // The board is 5 pixels wider than the screen: the shake of the solved
+  // board shows it that far to the side.
+  e.push_back(Background(0x22300, 325));
   // A tile fills its 73-pixel cell.
   AddRange(e, 0x409C1, 0x409C8, [](uint32_t id) { return Picture(id, 73, 73); });
   // The rumble loops 1135-2353 ms.
