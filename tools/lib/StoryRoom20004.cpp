@@ -1,16 +1,17 @@
 // Room 0x20004's conversations that move its story on: the first
 // character's answers complete the conditions of three remarks the hero
 // makes once the talk is over and show the door in its second form, the
-// hero's question after that one bringing a fourth remark; asked
-// about the pictures, it lays out the five small pictures (lines 9259 and
-// 9266) and the hero gathers them (line 9273), which brings the third
-// character out. That one's answers complete the conditions of line 9318,
-// and, asked to, it leaves (line 9327). The character by the wall, asked
-// to, has the hero open the door (line 9077), after which the room walks
-// him through it to room 0x20005. The second character is sent away (line
-// 9136) and called back from its empty place (line 9138); the hero takes
-// the picture by the door (line 9093) and knocks on the door while nobody
-// opens it from the other side (lines 9069, 9075, 9081).
+// hero's question after that one bringing a fourth remark; asked about the
+// pictures, it lays out the five small pictures (lines 9259 and 9266) and
+// the hero gathers them (line 9273), which brings the third character out.
+// That one's answers complete the conditions of line 9318, and, asked to,
+// it leaves (line 9327). The character by the wall, asked to, has the hero
+// open the door (line 9077), after which the room walks him through it to
+// room 0x20005. The second character is sent away (line 9136), called back
+// from its empty place (line 9138), and takes an item for another (line
+// 9329); the hero takes the picture by the door (line 9093) and knocks on
+// the door while nobody opens it from the other side (lines 9069, 9075,
+// 9081).
 #include "tools/lib/StoryManifest.h"
 
 namespace tools {
@@ -88,6 +89,15 @@ StoryRoom StoryRoom20004() {
            {
                {.id = 9136, .words = "Go and rest a while.", .hooked = true},
            }},
+          // Given the item it asks for, it leaves and gives another.
+          {kWatcher20004,
+           nullptr,
+           kStoryUseWith,
+           {
+               {.id = 9329, .words = "Take this for yours.", .hooked = true},
+           },
+           0xA00E3,
+           "token"},
           {kEmptySeat20004,
            "empty seat",
            kStoryUse,
