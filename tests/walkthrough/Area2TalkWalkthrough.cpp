@@ -1,7 +1,8 @@
 // The conversations of area 2's side rooms 0x20001 to 0x20005 that the
 // road through the area passes by: side trips, each from a game a stage of
 // the area saved, that play the talks and what the rooms do once they are
-// over, and end; the stage after resumes from the same saved game.
+// over, and end with a save; the stage after goes on from that game, with
+// the items the talks gave.
 #include <algorithm>
 #include <string>
 #include <utility>
