@@ -98,6 +98,13 @@ TEST_F(Room20004HooksTest, TheHooksStageTheLines) {
        .text = 9136,
        .expectVars = {{kSecondAway, 1}},
        .visible = {{kSecond, false}, {0x105E2, false}}},
+      {.name = "9138, line 2: back all the same",
+       .before = true,
+       .text = 9138,
+       .line = 2,
+       .vars = {{kSecondAway, 1}},
+       .expectVars = {{kSecondAway, 0}},
+       .visible = {{0x20908, true}}},
       {.name = "9138: back",
        .before = true,
        .text = 9138,
@@ -194,17 +201,18 @@ TEST_F(Room20004HooksTest, Line9077OpensTheDoorThatShows) {
 
 TEST_F(Room20004HooksTest, TheKnockingTakesTheHerosPlaceAndStartsTheSequence) {
   for (bool shadows : {false, true}) {
-    for (uint32_t text : {9075u, 9069u}) {
+    for (uint32_t text : {9075u, 9081u, 9069u}) {
       SCOPED_TRACE(testing::Message() << text << (shadows ? " with shadows" : ""));
       this->shadows = shadows;
       Enter({{kSecondForm, 1}, {0xA000D, 1}});
       Sprite(0x105E4)->SetPosition(0, 0);
-      Hook(text == 9075, text, 0, 1);
+      const bool before = text != 9069;
+      Hook(before, text, 0, 1);
       ASSERT_TRUE(RunUntil([&] { return Visible(0x2093E); }, 200));
       EXPECT_FALSE(Hero().visible);
       EXPECT_EQ(Hero().pos, Point(250, 216));
       EXPECT_EQ(Hero().facing, 225);
-      const bool withShadow = shadows && text == 9075;
+      const bool withShadow = shadows && before;
       EXPECT_EQ(Object(0x105E4).pos, withShadow ? Point(211, 210) : Point(0, 0));
       ASSERT_TRUE(RunUntil([&] { return Visible(0x2093F); }, 200));
       EXPECT_FALSE(Visible(0x2093E));
@@ -215,7 +223,7 @@ TEST_F(Room20004HooksTest, TheKnockingTakesTheHerosPlaceAndStartsTheSequence) {
       EXPECT_FALSE(Visible(0x2093F));
       EXPECT_TRUE(Visible(0x2090C) || Visible(0x2090F)) << "the sequence started";
       EXPECT_EQ(Clip(0x2090C)->m_nRepeat, 1u);
-      EXPECT_EQ(UseWord(kDoorB), text == 9075 ? u"Knock on" : u"Open");
+      EXPECT_EQ(UseWord(kDoorB), before ? u"Knock on" : u"Open");
     }
   }
 }

@@ -381,7 +381,8 @@ TEST_F(Room20004Test, StartRebuildsTheRoomFromTheVariables) {
       {"second character away", {{kSecondAway, 1}}, {{0x105E2, true}, {kSecond, false}}},
       // The mend: any value but 0 shows the picture; only 1 hides the group.
       {"away flag 2", {{kSecondAway, 2}}, {{0x105E2, true}, {kSecond, true}}},
-      {"pictures gathered", {{kGathered, 1}}, {}, false},
+      // The third character, which the gathering showed, is not back.
+      {"pictures gathered", {{kGathered, 1}}, {{0x20917, false}}, false},
       {"the speaker rests, before flag 18",
        {{kSpeakerRests, 1}},
        {{0x20948, true}, {0x20912, false}, {0x2092A, false}}},

@@ -73,8 +73,12 @@ const std::map<uint32_t, std::vector<uint32_t>> kHookedLinesReachedByTalk = {
     // The way on to room 0x20005, and the way north on the travel map.
     // The third item, given once the way north is known.
     {0x20003, {8493, 8217, 8373}},
-    // The door opened, and the way through it to room 0x20005.
-    {0x20004, {9077}},
+    // The door opened, and the way through it to room 0x20005; the five
+    // small pictures laid out and gathered (which brings the third
+    // character out), the third character gone, the second sent away and
+    // called back, the item taken for another, the picture by the door
+    // taken, the knocks on the door.
+    {0x20004, {9077, 9191, 9259, 9266, 9273, 9327, 9136, 9138, 9093, 9081, 9069, 9075, 9329}},
     // The first character gone, and room 0x20004's door working.
     {0x20005, {10386}},
     // The door to room 0x800004 made usable.

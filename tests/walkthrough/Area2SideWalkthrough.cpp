@@ -173,7 +173,7 @@ Stage Room20004() {
   b.Tap(150, 200, 10);
   b.Sees("Line 1 of 9278", 100);
   b.Wait(50);
-  b.Converse(40, 20, 80, "Ask away.", 0, 4, "The well?");
+  b.Converse(40, 20, 80, "Ask away.", 0, 5, "The well?");
   b.Sees("Line 1 of 9039", 150);
   return b.SaveAndQuit({0x20004,
                         {{0x9000D, 1},

@@ -1,7 +1,8 @@
 // The conversations of area 2's side rooms 0x20001 to 0x20005 that the
 // road through the area passes by: side trips, each from a game a stage of
 // the area saved, that play the talks and what the rooms do once they are
-// over, and end; the stage after resumes from the same saved game.
+// over, and end with a save; the stage after goes on from that game, with
+// the items the talks gave.
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -18,9 +19,19 @@ constexpr uint32_t kRoom20004 = 0x20008;
 constexpr uint32_t kRoom20005 = 0x20009;
 // The entry of one of room 0x20005's first character's idle clips.
 constexpr uint32_t kFirstIdle = 0x80A04;
+// Room 0x20004's entries: the third character's clip that the gathering
+// shows, the picture by the door, and the second character as it sits.
+constexpr uint32_t kGuardCue = 0x80917;
+constexpr uint32_t kPictureByTheDoor = 0x405E3;
+constexpr uint32_t kSecondSits = 0x80908;
 
 // Room 0x20004 loaded: the first character's other answers, each making
-// the hero remark on it once the talk is over. The character by the wall
+// the hero remark on it once the talk is over. Asked about the pictures, it
+// lays them out and the hero gathers them, which brings the third
+// character out: its answers make the hero remark once more, and asked to,
+// it leaves. The hero takes the picture by the door, knocks on the door
+// three times while nobody opens it, and sends the second character away.
+// The character by the wall
 // has him open the door: the room walks him through it to room 0x20005,
 // whose first character's answers switch on two questions for its second
 // character; that one also has him let the first character go. Back
@@ -29,10 +40,32 @@ constexpr uint32_t kFirstIdle = 0x80A04;
 // first character changes its form.
 Stage Talks20004() {
   StageBuilder b("talks-20004");
-  b.Converse(40, 20, 80, "Ask away.", 1, 4, "The road?");
+  b.Converse(40, 20, 80, "Ask away.", 1, 5, "The road?");
   b.Sees("Line 1 of 9054", 150);
-  b.Converse(40, 20, 60, "Ask away.", 2, 4, "The bell?");
+  b.Converse(40, 20, 60, "Ask away.", 2, 5, "The bell?");
   b.Sees("Line 1 of 9066", 150);
+  // The pictures laid out and gathered; the hero's two remarks follow the
+  // talk.
+  b.Converse(40, 20, 60, "Ask away.", 4, 5, "The pictures?");
+  b.SeesEach({"Wait a moment.", "There they lie.", "I'll gather them up."}, {}, 400);
+  b.Sees("Line 1 of 9290", 200);
+  b.Shows(kGuardCue);
+  b.Converse(14, 160, 100, "Yes?", 0, 2, "Tell me all.");
+  b.Sees("Line 1 of 9318", 150);
+  b.Converse(14, 160, 60, "Yes?", 1, 2, "Leave us.");
+  b.Sees("As you wish.", 100);
+  b.Wait(30);
+  b.Shows(kGuardCue, false);
+  b.Use(212, 222, 100);
+  b.Sees("I'll take this.", 100);
+  b.Shows(kPictureByTheDoor, false);
+  b.Use(280, 182, 100);  // the door's lower half
+  b.SeesEach({"Anyone in there?", "Hello?", "Who knocks?", "Me. Let me in.", "Knock all you like.",
+              "Please!", "Not now."},
+             {}, 600);
+  b.Talk(85, 210, 100);
+  b.Sees("Go and rest a while.", 100);
+  b.Shows(kSecondSits, false);
   b.Converse(57, 157, 100, "Going somewhere?", 0, 2, "Through that door.");
   b.Sees("Line 1 of 9077", 100);
   b.Wait(150);
@@ -57,7 +90,13 @@ Stage Talks20004() {
   b.InRoom(kRoom20005);
   b.Tap(68, 100, 150);  // and back
   b.InRoom(kRoom20004);
-  b.Converse(40, 20, 100, "Ask away.", 3, 4, "The door?");
+  b.Use(90, 196, 100);  // the second character's empty place
+  b.Sees("Come back now.", 100);
+  b.Shows(kSecondSits);
+  b.Converse(40, 20, 40, "Ask away.", 3, 5, "The door?");
+  b.Sees("And who keeps it?", 60);
+  // Asked, after the talk, as the first character is free again.
+  b.Sees("Line 1 of 9192", 150);
   b.Wait(30);
   Stage stage = b.SaveAndQuit({0x20004,
                                {{0x90017, 1},
@@ -67,8 +106,13 @@ Stage Talks20004() {
                                 {0x90007, 0},
                                 {0x9000A, 0},
                                 {0xA0009, 0},
-                                {0xA000A, 0}},
-                               {}});
+                                {0xA000A, 0},
+                                {0x90012, 1},
+                                {0x90003, 1},
+                                {0x90015, 0},
+                                {0x9000E, 0},
+                                {0x90018, 0}},
+                               {0xA00E1, 0xA00E4}});
   stage.sideTrip = true;
   return stage;
 }

@@ -122,12 +122,17 @@ void StageBuilder::UseHeld(const std::vector<uint32_t>& held, uint32_t item, int
   // the one before by its icon's height and 7 pixels, each column right of
   // the one before by its last icon's width and 17; the data set's first
   // twenty item icons (items 0xA0001 to 0xA0014) are 20 x 16, the others
-  // 24 x 24.
+  // 24 x 24. It shows fifteen items a page; its left and right keys turn
+  // the pages, and it keeps the page it showed last.
+  constexpr size_t kPerPage = 15;
+  const size_t index = size_t(std::find(held.begin(), held.end(), item) - held.begin());
+  const size_t page = index / kPerPage;
+  const size_t pages = (held.size() + kPerPage - 1) / kPerPage;
   int left = 50;
   int top = 77;
   int row = 0;
-  for (uint32_t id : held) {
-    if (id == item) break;
+  for (size_t i = page * kPerPage; i < index; ++i) {
+    const uint32_t id = held[i];
     const bool small = id >= 0xA0001 && id <= 0xA0014;
     top += (small ? 16 : 24) + 7;
     if (++row == 3) {
@@ -140,6 +145,8 @@ void StageBuilder::UseHeld(const std::vector<uint32_t>& held, uint32_t item, int
   // The bar's key a frame on: a check of the frame before sees the room.
   m_script.Wait(1);
   m_script.Key("down", 10);
+  for (size_t back = 1; back < pages; ++back) m_script.Key("left", 5);
+  for (size_t on = 0; on < page; ++on) m_script.Key("right", 5);
   // A move that stays on the item picks it up; above the bar the bar closes.
   m_script.Drag({{cx, cy}, {cx + 10, cy + 10}, {x, 10}, {x, y}}, wait);
 }

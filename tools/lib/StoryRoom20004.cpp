@@ -1,9 +1,17 @@
 // Room 0x20004's conversations that move its story on: the first
 // character's answers complete the conditions of three remarks the hero
-// makes once the talk is over and show the door in its second form; the
-// third character's answers complete the conditions of line 9318 and send
-// it away. The character by the wall, asked to, has the hero open the door
-// (line 9077), after which the room walks him through it to room 0x20005.
+// makes once the talk is over and show the door in its second form, the
+// hero's question after that one bringing a fourth remark; asked about the
+// pictures, it lays out the five small pictures (lines 9259 and 9266) and
+// the hero gathers them (line 9273), which brings the third character out.
+// That one's answers complete the conditions of line 9318, and, asked to,
+// it leaves (line 9327). The character by the wall, asked to, has the hero
+// open the door (line 9077), after which the room walks him through it to
+// room 0x20005. The second character is sent away (line 9136), called back
+// from its empty place (line 9138), and takes an item for another (line
+// 9329); the hero takes the picture by the door (line 9093) and knocks on
+// the door while nobody opens it from the other side (lines 9069, 9075,
+// 9081).
 #include "tools/lib/StoryManifest.h"
 
 namespace tools {
@@ -16,6 +24,15 @@ constexpr uint32_t kSageSpeaks = 0x20928;
 constexpr uint32_t kGuardSpeaks = 0x2091A;
 constexpr uint32_t kNeighbour = 0x1000E4;
 constexpr uint32_t kNeighbourSpeaks = 0x2091D;
+constexpr uint32_t kWatcher20004 = 0x1000E2;
+// The clip that speaks for whoever stands behind the door.
+constexpr uint32_t kBehindDoor20004 = 0x2093A;
+// The picture by the door that the hero takes, the picture shown where the
+// second character sat while it is away, and the hotspot on the door's
+// lower half.
+constexpr uint32_t kPicture20004 = 0x105E3;
+constexpr uint32_t kEmptySeat20004 = 0x105E2;
+constexpr uint32_t kDoorHalf20004 = 0xE0804;
 // The hero's line after which the door opens and the room sends him
 // through it.
 constexpr uint32_t kDoorOpensAfter = 9077;
@@ -30,11 +47,24 @@ StoryRoom StoryRoom20004() {
            "sage",
            kStoryTalk,
            {
-               {9801, kSageSpeaks, "Ask away.", {9802, 9803, 9804, 9805}},
+               {9801, kSageSpeaks, "Ask away.", {9802, 9803, 9804, 9805, 9806}},
                {9802, 0, "The well?", {}, {0x90004, 0x90005, 0x90006}},
                {9803, 0, "The road?", {}, {0x90007, 0x90008, 0x90009}},
                {9804, 0, "The bell?", {}, {0x9000A, 0x9000B, 0x9000C}},
-               {9805, 0, "The door?", {}, {0x90017}},
+               {9805, 0, "The door?", {9191}, {0x90017}},
+               {9806, 0, "The pictures?", {9259}},
+               {.id = 9191, .words = "And who keeps it?", .hooked = true},
+               {.id = 9259,
+                .speaker = kSageSpeaks,
+                .words = "Wait a moment.",
+                .followUps = {9266},
+                .hooked = true},
+               {.id = 9266,
+                .speaker = kSageSpeaks,
+                .words = "There they lie.",
+                .followUps = {9273},
+                .hooked = true},
+               {.id = 9273, .words = "I'll gather them up.", .hooked = true},
            }},
           {kGuard,
            "guard",
@@ -42,7 +72,8 @@ StoryRoom StoryRoom20004() {
            {
                {9811, kGuardSpeaks, "Yes?", {9812, 9813}},
                {9812, 0, "Tell me all.", {}, {0x9000E, 0x9000F, 0x90010, 0x90011}},
-               {9813, 0, "Leave us.", {}, {0x90018}},
+               {9813, 0, "Leave us.", {9327}, {0x90018}},
+               {.id = 9327, .speaker = kGuardSpeaks, .words = "As you wish.", .hooked = true},
            }},
           {kNeighbour,
            "neighbour",
@@ -51,6 +82,46 @@ StoryRoom StoryRoom20004() {
                {9821, kNeighbourSpeaks, "Going somewhere?", {9822, 9823}},
                {9822, 0, "Through that door.", {kDoorOpensAfter}},
                {9823, 0, "Not yet.", {}},
+           }},
+          {kWatcher20004,
+           "watcher",
+           kStoryTalk,
+           {
+               {.id = 9136, .words = "Go and rest a while.", .hooked = true},
+           }},
+          // Given the item it asks for, it leaves and gives another.
+          {kWatcher20004,
+           nullptr,
+           kStoryUseWith,
+           {
+               {.id = 9329, .words = "Take this for yours.", .hooked = true},
+           },
+           0xA00E3,
+           "token"},
+          {kEmptySeat20004,
+           "empty seat",
+           kStoryUse,
+           {
+               {.id = 9138, .words = "Come back now.", .hooked = true},
+           }},
+          {kPicture20004,
+           "picture",
+           kStoryUse,
+           {
+               {.id = 9093, .words = "I'll take this.", .hooked = true},
+           }},
+          // Switched off by the room once the door opens from this side.
+          {kDoorHalf20004,
+           "door",
+           kStoryUse,
+           {
+               {.id = 9080, .words = "Anyone in there?", .followUps = {9081}},
+               {.id = 9081, .words = "Hello?", .followUps = {9831}, .hooked = true},
+               {9831, kBehindDoor20004, "Who knocks?", {9069}},
+               {.id = 9069, .words = "Me. Let me in.", .followUps = {9832}, .hooked = true},
+               {9832, kBehindDoor20004, "Knock all you like.", {9075}},
+               {.id = 9075, .words = "Please!", .followUps = {9833}, .hooked = true},
+               {9833, kBehindDoor20004, "Not now.", {}},
            }},
       },
   };

@@ -57,14 +57,14 @@ TextTables Room20004Texts() {
   tables.links = {{3, 0x2090B, {}, "Open", ""}, {3, 0x20947, {}, "Open", ""}};
   std::vector<TextRecord>& t = tables.texts;
   // The lines the hooks act before or after.
-  for (uint32_t id : {9191, 9030, 9033, 9036, 9045, 9048, 9051, 9060, 9062, 9064, 9320, 9321,
-                      9322, 9323, 9324, 9027, 9042, 9057, 9079, 9075, 9081, 9093, 9136, 9138,
-                      9329, 9330, 9259, 9266, 9073, 9077, 9083, 9069, 9279, 9335, 9273, 9327}) {
+  // (The story's conversations hold the others, with what follows them.)
+  for (uint32_t id : {9030, 9033, 9036, 9045, 9048, 9051, 9060, 9062, 9064, 9320, 9321, 9322,
+                      9323, 9324, 9027, 9042, 9057, 9079, 9330, 9073, 9077, 9083, 9279, 9335}) {
     t.push_back(RoomText(id, 1, kHero, true));
   }
   // The hero's answers and remarks, and the texts the room switches.
   for (uint32_t id : {9192, 9031, 9034, 9037, 9046, 9049, 9052, 9061, 9063, 9065, 9039,
-                      9054, 9066, 9278, 9290, 9195, 9200, 9074, 9080, 9450, 9451, 9189}) {
+                      9054, 9066, 9278, 9290, 9195, 9200, 9074, 9450, 9451, 9189}) {
     t.push_back(RoomText(id, 1, kHero, false));
   }
   // Switched on by the room before it says them.
