@@ -92,6 +92,8 @@ const std::map<uint32_t, std::vector<uint32_t>> kHookedLinesReachedByTalk = {
     // The second character's item handed over, and the first character
     // gone.
     {0x400006, {27079, 27083}},
+    // The sitter's line after which the other character comes out.
+    {0x20002, {7067}},
 };
 
 // Texts a room switches on once a conversation is over, each the start of
