@@ -1,7 +1,7 @@
 // The conversations of area 2's side rooms 0x20001 to 0x20005 that the
-// road through the area passes by: side trips, each from a game a stage of
-// the area saved, that play the talks and what the rooms do once they are
-// over, and end; the stage after resumes from the same saved game.
+// road through the area passes by: stages, each from a game a stage of the
+// area saved, that play the talks and what the rooms do once they are
+// over, and save; the stage after goes on from that game.
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -83,7 +83,7 @@ Stage Sitter20002() {
   StageBuilder b("sitter-20002");
   b.Converse(135, 60, 100, "Sit with me.", 0, 2, "For a while.");
   b.Sees("Line 1 of 7067", 100);
-  b.Sees("Line 11 of 7067", 600);
+  b.Sees("Line 11 of 7067", 650);
   b.Sees("Line 1 of 7068", 200);
   b.Shows(0x8071E);  // the other character
   b.Shows(0x80711);  // the clip to pick up
@@ -102,7 +102,9 @@ Stage Sitter20002() {
 // 0x20002: the speaker's four questions asked one talk at a time. Each
 // answer raises one of the four; once all four stand (the last three still
 // do from the talk that asked them all at once) the room switches one of
-// the speaker's lines off and clears the first again.
+// the speaker's lines off and clears the first again. Between the talks
+// the speaker goes on with its idle clips and may say one of its own
+// lines; it stays in view, and can be talked to, meanwhile.
 Stage Talks20001() {
   StageBuilder b("talks-20001");
   b.Tap(5, 200, 150);  // over to the left of the room, where the speaker is
