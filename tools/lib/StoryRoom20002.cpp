@@ -20,6 +20,7 @@ constexpr uint32_t kSitterClip = 0x20716;
 constexpr uint32_t kOtherSpeaks = 0x2070E;
 constexpr uint32_t kGiftTakenBefore = 7100;
 constexpr uint32_t kSatWith = 7067;
+constexpr uint32_t kOtherTalk = 7911;
 
 }  // namespace
 
@@ -40,7 +41,9 @@ StoryRoom StoryRoom20002() {
            "other",
            kStoryTalk,
            {
-               {7911, kOtherSpeaks, "Well?", {7912, 7913}},
+               // Off until the hero sits with the sitter, whose talk ends with the
+               // room bringing the character out.
+               {7911, kOtherSpeaks, "Well?", {7912, 7913}, {}, {}, {}, false},
                {7912, 0, "Off with you.", {}, {0x7000C}},
                {7913, 0, "Listen.", {}, {0x7000D}},
            }},
@@ -49,7 +52,7 @@ StoryRoom StoryRoom20002() {
            kStoryTalk,
            {
                {7921, kSitterClip, "Sit with me.", {7922, 7923}},
-               {7922, 0, "For a while.", {kSatWith}},
+               {7922, 0, "For a while.", {kSatWith}, {}, {}, {kOtherTalk}},
                {7923, 0, "Not now.", {}},
            }},
       },
