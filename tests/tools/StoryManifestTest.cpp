@@ -96,6 +96,8 @@ const std::map<uint32_t, std::vector<uint32_t>> kHookedLinesReachedByTalk = {
     // The second character's item handed over, and the first character
     // gone.
     {0x400006, {27079, 27083}},
+    // The sitter's line after which the other character comes out.
+    {0x20002, {7067}},
 };
 
 // Texts a room switches on once a conversation is over, each the start of
@@ -121,8 +123,9 @@ std::optional<std::vector<uint32_t>> PathTo(const tools::StoryRow& row, uint32_t
   return std::nullopt;
 }
 
-// `path` on past its last text through the row's texts that follow it one
-// by one, without a choice, to where the talk ends.
+// `path` on past its last text through the texts that follow it one by
+// one, without a choice, to where the talk ends: the row's own, and last a
+// text of the room's own that one of them leads to.
 std::vector<uint32_t> OnToTheEnd(const tools::StoryRow& row, std::vector<uint32_t> path) {
   for (bool more = true; more;) {
     more = false;
@@ -131,23 +134,36 @@ std::vector<uint32_t> OnToTheEnd(const tools::StoryRow& row, std::vector<uint32_
       const uint32_t next = text.followUps.front();
       more = std::any_of(row.texts.begin(), row.texts.end(),
                          [next](const tools::StoryText& t) { return t.id == next; });
-      if (more) path.push_back(next);
+      path.push_back(next);
       break;
     }
   }
   return path;
 }
 
-// The texts whose effects enable `id`, the first of them first.
-std::vector<uint32_t> EnabledBy(const tools::StoryRow& row, uint32_t id) {
-  for (const tools::StoryText& text : row.texts) {
-    if (text.id != id || text.enabled) continue;
-    for (const tools::StoryText& earlier : row.texts) {
-      for (uint32_t enabled : earlier.enables) {
-        if (enabled != id) continue;
-        std::vector<uint32_t> chain = EnabledBy(row, earlier.id);
-        chain.push_back(earlier.id);
-        return chain;
+// A text of one of the room's conversations whose effect switches another
+// on.
+struct Earlier {
+  const tools::StoryRow* row;
+  uint32_t text;
+};
+
+// The texts whose effects enable `id`, in any of the room's conversations,
+// the first of them first.
+std::vector<Earlier> EnabledBy(const tools::StoryRoom& room, uint32_t id) {
+  for (const tools::StoryRow& owner : room.rows) {
+    for (const tools::StoryText& text : owner.texts) {
+      if (text.id != id || text.enabled) continue;
+      for (const tools::StoryRow& row : room.rows) {
+        for (const tools::StoryText& earlier : row.texts) {
+          if (std::find(earlier.enables.begin(), earlier.enables.end(), id) ==
+              earlier.enables.end()) {
+            continue;
+          }
+          std::vector<Earlier> chain = EnabledBy(room, earlier.id);
+          chain.push_back({&row, earlier.id});
+          return chain;
+        }
       }
     }
   }
@@ -211,10 +227,16 @@ TEST_F(StoryManifestTest, EveryVariableOnlyDialogueRaisesIsRaisedByItsConversati
           ASSERT_TRUE(path.has_value()) << "no way from the link to the text";
           Reload();
           state.SetVar(variable, 0);
-          // A text offered once an earlier one is used up: the earlier
-          // ones are chosen first, each in a talk of its own.
-          for (const uint32_t earlier : EnabledBy(row, text.id)) {
-            ASSERT_TRUE(Walk(row, *PathTo(row, start, earlier))) << earlier;
+          // A text offered once an earlier one, of this conversation or
+          // another, is used up: the earlier ones are chosen first, each
+          // in a talk of its own.
+          for (const uint32_t on : *path) {
+            for (const Earlier& earlier : EnabledBy(room, on)) {
+              const std::optional<std::vector<uint32_t>> way =
+                  PathTo(*earlier.row, earlier.row->texts.front().id, earlier.text);
+              ASSERT_TRUE(way.has_value()) << earlier.text;
+              ASSERT_TRUE(Walk(*earlier.row, OnToTheEnd(*earlier.row, *way))) << earlier.text;
+            }
           }
           ASSERT_TRUE(Walk(row, OnToTheEnd(row, *path)));
           EXPECT_EQ(state.GetVar(variable), 1);
@@ -244,8 +266,9 @@ TEST_F(StoryManifestTest, TheLinesWhoseHooksMoveTheStoryOnAreSaidInAConversation
           // (which may go on to a room's own lines; the walk below shows
           // whether they switched the choice on).
           for (const uint32_t on : *path) {
-            for (const uint32_t earlier : EnabledBy(row, on)) {
-              Walk(row, *PathTo(row, row.texts.front().id, earlier));
+            for (const Earlier& earlier : EnabledBy(room, on)) {
+              Walk(*earlier.row,
+                   *PathTo(*earlier.row, earlier.row->texts.front().id, earlier.text));
             }
           }
           said = said || Walk(row, OnToTheEnd(row, *path));

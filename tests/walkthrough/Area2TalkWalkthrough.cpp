@@ -117,8 +117,58 @@ Stage Talks20004() {
   return stage;
 }
 
-// The side trips, each with the stage whose saved game it starts from.
-std::vector<std::pair<std::string, Stage>> Area2Talks() { return {{"room-20004", Talks20004()}}; }
+// Room 0x20002 loaded, the hero by the door: the sitter, talked to where
+// it keeps out of sight, has him sit with it through his line 7067; then
+// the room hands him an item, shows the clip he may pick up and brings out
+// the other character, and once the sitter is free he says line 7068. He
+// has the other character listen (it changes its clip and he says line
+// 7080), then sends it off, and stands up again.
+Stage Sitter20002() {
+  StageBuilder b("sitter-20002");
+  b.Converse(135, 60, 100, "Sit with me.", 0, 2, "For a while.");
+  b.Sees("Line 1 of 7067", 100);
+  b.Sees("Line 11 of 7067", 650);
+  b.Sees("Line 1 of 7068", 200);
+  b.Shows(0x8071E);  // the other character
+  b.Shows(0x80711);  // the clip to pick up
+  b.Converse(156, 82, 10, "Well?", 1, 2, "Listen.");
+  b.Sees("Line 1 of 7080", 100);
+  b.Shows(0x80729);  // listening on its other clip
+  b.Shows(0x8071E, false);
+  b.Converse(156, 82, 10, "Well?", 0, 2, "Off with you.");
+  b.Wait(30);
+  b.Shows(0x80729, false);
+  return b.SaveAndQuit(
+      {0x20002, {{0x70006, 1}, {0x70007, 0}, {0x7000C, 0}, {0x7000D, 0}, {0x70005, 0}}, {0xA00A1}});
+}
+
+// Room 0x20001 loaded after the gift, the hero by the door to room
+// 0x20002: the speaker's four questions asked one talk at a time. Each
+// answer raises one of the four; once all four stand (the last three still
+// do from the talk that asked them all at once) the room switches one of
+// the speaker's lines off and clears the first again. Between the talks
+// the speaker goes on with its idle clips and may say one of its own
+// lines; it stays in view, and can be talked to, meanwhile.
+Stage Talks20001() {
+  StageBuilder b("talks-20001");
+  b.Tap(5, 200, 150);  // over to the left of the room, where the speaker is
+  b.Tap(5, 200, 150);
+  b.Converse(85, 160, 100, "Ask me.", 0, 5, "Where from?");
+  b.Converse(85, 160, 60, "Ask me.", 1, 5, "Where to?");
+  b.Converse(85, 160, 60, "Ask me.", 2, 5, "Since when?");
+  b.Converse(85, 160, 60, "Ask me.", 3, 5, "Why?");
+  b.Wait(30);
+  // Back right, the view following, past the door to where the gift left
+  // him, the view as it was then.
+  b.Tap(300, 197, 150);
+  b.Tap(265, 197, 150);
+  return b.SaveAndQuit({0x20001, {{0x6000C, 0}, {0x6000D, 1}, {0x6000E, 1}, {0x6000F, 1}}, {}});
+}
+
+// The stages, each with the stage whose saved game it starts from.
+std::vector<std::pair<std::string, Stage>> Area2Talks() {
+  return {{"room-20004", Talks20004()}, {"door-20002", Sitter20002()}, {"gift", Talks20001()}};
+}
 
 }  // namespace area2talk
 

@@ -70,9 +70,9 @@ constexpr uint32_t kObjectLaidOut = 0x1C001D;
 // brings from the areas before, among them the one the keeper of room
 // 0x400001 turns into the countdown item, which then comes last; the
 // container of room 0x400005 takes its place once the door has taken it.
-const std::vector<uint32_t> kBroughtAlong = {0xA0006, 0xA0046, 0xA0048, 0xA0002, 0xA0009,
-                                             0xA0141, 0xA00C1, 0xA00C2, 0xA0101, 0xA0105,
-                                             0xA0103, 0xA00E1, 0xA00E4, 0xA0061, 0xA01E1};
+const std::vector<uint32_t> kBroughtAlong = {0xA0006, 0xA0046, 0xA0048, 0xA0002, 0xA0009, 0xA0141,
+                                             0xA00C1, 0xA00C2, 0xA0101, 0xA0105, 0xA0103, 0xA00E1,
+                                             0xA00E4, 0xA00A1, 0xA0061, 0xA01E1};
 constexpr uint32_t kContainer = 0xA02E4;
 // The large container, the one item of the game saved with the passage open.
 constexpr uint32_t kLargeContainer = 0xA02E3;

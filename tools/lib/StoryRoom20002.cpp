@@ -2,7 +2,10 @@
 // is free again the room reacts: the giver listens on another clip and the
 // hero answers, or goes; the other character the same. The giver stands
 // hidden behind the picture it hands over: using the picture calls it out,
-// and the room gives the picture before the hero's line 7100.
+// and the room gives the picture before the hero's line 7100. Neither the
+// sitter nor the other character can be tapped: each is talked to through
+// the hotspot over its place. The sitter has the hero sit with it through
+// his line 7067, after which the room brings the other character out.
 #include "tools/lib/StoryManifest.h"
 
 namespace tools {
@@ -10,10 +13,14 @@ namespace tools {
 namespace {
 
 constexpr uint32_t kGift = 0x105A2;
-constexpr uint32_t kOther = 0x1000A6;
+constexpr uint32_t kSitterPlace = 0xE060C;
+constexpr uint32_t kOtherPlace = 0xE0609;
 constexpr uint32_t kGiverSpeaks = 0x2071B;
+constexpr uint32_t kSitterClip = 0x20716;
 constexpr uint32_t kOtherSpeaks = 0x2070E;
 constexpr uint32_t kGiftTakenBefore = 7100;
+constexpr uint32_t kSatWith = 7067;
+constexpr uint32_t kOtherTalk = 7911;
 
 }  // namespace
 
@@ -30,13 +37,23 @@ StoryRoom StoryRoom20002() {
                {7903, 0, "You may go.", {}, {0x7000B}},
                {7904, 0, "Give it to me.", {kGiftTakenBefore}},
            }},
-          {kOther,
+          {kOtherPlace,
            "other",
            kStoryTalk,
            {
-               {7911, kOtherSpeaks, "Well?", {7912, 7913}},
+               // Off until the hero sits with the sitter, whose talk ends with the
+               // room bringing the character out.
+               {7911, kOtherSpeaks, "Well?", {7912, 7913}, {}, {}, {}, false},
                {7912, 0, "Off with you.", {}, {0x7000C}},
                {7913, 0, "Listen.", {}, {0x7000D}},
+           }},
+          {kSitterPlace,
+           "sitter",
+           kStoryTalk,
+           {
+               {7921, kSitterClip, "Sit with me.", {7922, 7923}},
+               {7922, 0, "For a while.", {kSatWith}, {}, {}, {kOtherTalk}},
+               {7923, 0, "Not now.", {}},
            }},
       },
   };

@@ -55,7 +55,9 @@ std::vector<ArchiveManifest> Room20001Manifest() {
 
 TextTables Room20001Texts() {
   constexpr uint32_t kHero = 0;
-  constexpr uint32_t kSpeaker = 0x100081;
+  // The speaker's talking clip: a line said by the character's group has
+  // no clip to show, and the speaker would vanish while it talks.
+  constexpr uint32_t kSpeakerTalks = 0x20631;
   constexpr uint32_t kCarer = 0x100083;
   TextTables tables;
   // The door whose use word the room changes.
@@ -82,7 +84,7 @@ TextTables Room20001Texts() {
     t.push_back(RoomText(id, 1, kCarer, false));
   }
   // The ambient lines of the speaker: the fixed series, then the random ones.
-  for (uint32_t id = 6110; id <= 6139; ++id) t.push_back(RoomText(id, 1, kSpeaker, false));
+  for (uint32_t id = 6110; id <= 6139; ++id) t.push_back(RoomText(id, 1, kSpeakerTalks, false));
   return tables;
 }
 
