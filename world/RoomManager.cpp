@@ -106,6 +106,12 @@ int CRoomManager::ChangeRoom(uint32_t id, int force) {
   } else if (state != nullptr && state->IsLoading()) {
     return 1;
   }
+  if (state != nullptr && state->TakeRestored(0) != 0) {
+    // A loaded game starts afresh: a double tap made in the game before the
+    // load, still waiting in a room (a waiting event outlives a visit), is
+    // not handed to it.
+    for (auto& entry : m_rooms) entry.second->m_eventQueue.clear();
+  }
   m_pCurrentRoom = room;
   m_pHost->SetBusy(true, true);
   room->Enter();

@@ -2,10 +2,12 @@
 // driven by input scripts under the fixed-step clock. A new game plays
 // through the hub's arrival and room 0x10002's arrival scene, which walks
 // the hero out to room 0x10003, whose scripted arrival plays the opening
-// cutscene and sends him back to room 0x10002. A game saved in room 0x10002 is loaded and saved
-// again. A game saved in the hub walks through room 0x20008 onto the travel map, is saved there and
-// walks back to room 0x20008; the game saved on the map is then loaded and saved again. The frame
-// dump shows each room; the saves show what each room wrote.
+// cutscene and sends him back to room 0x10002. A game saved in room 0x10002
+// is loaded and saved again; the menu's taps made while the menu is shut
+// reach that room. A game saved in the hub walks through room 0x20008 onto
+// the travel map, is saved there and walks back to room 0x20008; the game
+// saved on the map is then loaded and saved again. The frame dump shows each
+// room; the saves show what each room wrote.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +16,7 @@
 #include <vector>
 
 #include "tests/InputScript.h"
+#include "tests/TextInFrame.h"
 #include "tests/objects/PngFrame.h"
 #include "tests/resources/MemoryFixture.h"
 #include "tests/rooms/HubSave.h"
@@ -102,6 +105,46 @@ TEST_F(Area1RunTest, AGameSavedInRoom10002IsLoadedAndSavedAgain) {
   EXPECT_EQ(VarOf(*room10002, 0x20001), 0) << "the door shut";
   EXPECT_NEAR(room10002->GetHeroPos().x, 200, 2) << "the saved place kept";
   EXPECT_NEAR(room10002->GetHeroPos().y, 150, 2);
+}
+
+// The menu key only beeps while the room holds the player's input off, so
+// the menu's taps that follow reach the room when its input is back on. The
+// keyboard's "W" lies on hotspot 0xE010A: the pen down there captions that
+// hotspot, whose name the data set's text archive lacks (it names none of
+// the room's hotspots), so the caption is the text that names the missing
+// object; the tap walks the hero to the hotspot's walk point.
+TEST_F(Area1RunTest, MenuTapsThatReachRoom10002CaptionTheHotspotUnderThePen) {
+  ASSERT_TRUE(m_run.Ready());
+  ASSERT_TRUE(tools::WriteSaveGameFile(m_run.Slot(0), Room10002Save()));
+  test::InputScript script;
+  script.Wait(20);
+  script.Tap(160, 142, 30);  // the start screen's Load opens the menu
+  script.MenuLoad();
+  script.MenuRow(0);
+  script.MenuOk(60);
+  // A save's taps with the menu not open.
+  script.MenuSave();
+  const int penDown = script.Frame();
+  script.MenuType("W", 120);
+  script.SaveFromGame(1, "A", 40);
+  script.Key("up", 45);
+  script.MenuQuit();
+  const test::ProgramResult result = Run(script, "taps.txt");
+  ASSERT_EQ(result.exitCode, 0) << result.errors;
+  EXPECT_LT(m_run.FrameCount(), size_t(kRunFrames)) << "ended by the menu's quit";
+  constexpr uint16_t kCaptionColour = 0xFFF4;
+  bool captioned = false;
+  for (int frame = penDown; frame < penDown + 5 && !captioned; ++frame) {
+    captioned =
+        test::FindText(Frame(frame), "### ObjectID 0x000E010A not found! ###", kCaptionColour)
+            .has_value();
+  }
+  EXPECT_TRUE(captioned) << "from frame " << penDown;
+  const std::unique_ptr<CSaveState> saved = Read(1);
+  ASSERT_NE(saved, nullptr);
+  EXPECT_EQ(saved->GetRoom(), 0x10002u);
+  EXPECT_NEAR(saved->GetHeroPos().x, 284, 2) << "at the hotspot's walk point";
+  EXPECT_NEAR(saved->GetHeroPos().y, 170, 2);
 }
 
 TEST_F(Area1RunTest, TheTravelMapFromRoom20008AndBackSavedAndLoadedThere) {

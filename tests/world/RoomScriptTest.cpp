@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "tests/world/WorldFixture.h"
+#include "world/SaveState.h"
 
 namespace test {
 namespace {
@@ -294,6 +295,41 @@ TEST_F(WorldTest, EventWaitingWhenTheRoomIsLeftIsHandledOnTheNextVisit) {
     host.trace.clear();
     Frame(EVT_TAP_WALKABLE);
     EXPECT_EQ(host.Lines("E1"), (Lines{c.expected}));
+    manager.GotoRoom(2);
+    Frame();
+  }
+}
+
+// A game loaded through the menu starts with no event of the game before
+// it: a double tap made while the script waited, just before the menu
+// opened, is not handed to the loaded game's room, now or when the room it
+// was made in is entered later; the player's own first tap is.
+TEST_F(WorldTest, AGameLoadedThroughTheMenuGetsNoEventMadeBeforeTheLoad) {
+  for (const uint32_t savedRoom : {1u, 2u}) {
+    SCOPED_TRACE(savedRoom);
+    EnterFirstRoom();
+    Room(1).onEvent = [](ScriptRoom& room, const CRoomEvent& event) {
+      if (event.type == EVT_LOOK) room.WaitUntil([] { return false; }, 0);
+      return 1;
+    };
+    Frame(EVT_LOOK);
+    Frame(EVT_DOUBLE_OBJECT);
+    // The menu opens: the room pauses with its threads where they are; the
+    // loaded game's room is entered at the end of the next tick.
+    manager.Pause(1, 0);
+    CSaveState snapshot;
+    snapshot.SetRoom(savedRoom);
+    ASSERT_EQ(host.state.Serialize(&snapshot, 0), 1);
+    Room(1).onEvent = nullptr;
+    manager.GotoRoom(savedRoom);
+    Frame();
+    if (savedRoom != 1) {
+      manager.GotoRoom(1);
+      Frame();
+    }
+    host.trace.clear();
+    Frame(EVT_TAP_WALKABLE);
+    EXPECT_EQ(host.Lines("E1"), (Lines{"E1 5 " + std::to_string(frame)}));
     manager.GotoRoom(2);
     Frame();
   }
