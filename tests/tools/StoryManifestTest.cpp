@@ -92,6 +92,8 @@ const std::map<uint32_t, std::vector<uint32_t>> kHookedLinesReachedByTalk = {
     // The second character's item handed over, and the first character
     // gone.
     {0x400006, {27079, 27083}},
+    // What the second character makes at the spot, handed over.
+    {0x400002, {24153, 24163}},
 };
 
 // Texts a room switches on once a conversation is over, each the start of
@@ -99,6 +101,12 @@ const std::map<uint32_t, std::vector<uint32_t>> kHookedLinesReachedByTalk = {
 const std::map<uint32_t, std::vector<uint32_t>> kSwitchedOnByTheRoom = {
     // After "And you?" and "What else?", questions to the second character.
     {0x20005, {10171, 10186}},
+};
+
+// Texts a room switches on just before it has them said, each the start
+// of a stretch that leads to a hooked line.
+const std::map<uint32_t, std::vector<uint32_t>> kSwitchedOnAsSaid = {
+    {0x400002, {24148, 24162}},
 };
 
 // The texts from the row's first text to `target` along follow-ups.
@@ -235,6 +243,9 @@ TEST_F(StoryManifestTest, TheLinesWhoseHooksMoveTheStoryOnAreSaidInAConversation
           const std::optional<std::vector<uint32_t>> path = PathTo(row, row.texts.front().id, line);
           if (!path) continue;
           Reload();
+          if (kSwitchedOnAsSaid.count(roomId) != 0) {
+            for (const uint32_t id : kSwitchedOnAsSaid.at(roomId)) database.SetTextEnabled(id, 1);
+          }
           // A choice on the way offered once an earlier one is used up:
           // the earlier ones are chosen first, each in a talk of its own
           // (which may go on to a room's own lines; the walk below shows
