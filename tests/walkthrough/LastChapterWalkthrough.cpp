@@ -308,7 +308,7 @@ Stage Passage400005() {
             250);  // on the machine
   b.UseHeldOn(HeldAfterTheSpot({kFromTheSpot, kLargeWithOne, kSmallFull}), kSmallFull,
               kLargeWithOne, 20);
-  b.UseHeld(HeldAfterTheSpot({kFromTheSpot, kLargeWithFour, kSmallEmpty}), kLargeWithFour, 20, 130,
+  b.UseHeld(HeldAfterTheSpot({kFromTheSpot, kLargeWithFour, kSmallEmpty}), kLargeWithFour, 25, 20,
             10);  // on the passage
   b.Sees("Line 1 of 26109", 200);
   return b.SaveAndQuit(
