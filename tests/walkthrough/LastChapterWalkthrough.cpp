@@ -1,20 +1,22 @@
 // The walkthrough of the last chapter, from the travel map's journey's end
 // in room 0x400001: the countdown item made from the item the hero brought
-// from room 0x20003, the conversation of room
-// 0x400002 that sends him on to room 0x400003, the item that opens the
-// puzzle's door there, the tile puzzle saved half done and solved after a
-// load, the solved door's way on to room 0x400005 and its machine and
-// closed passage. Where play cannot reach yet, a part starts from a game
-// the data-set tool writes, with the passage open: room 0x400006 through it,
-// its first character's object, the hidden-hero phase and the hero's coming
-// out, the second character's item and the first character's going, the
-// room's item, the way back to room 0x400001 and the departure to area
-// 0x80. From there play goes on to the end: the hub's ways to rooms
-// 0x800001 and 0x800005, whose keeper opens the door to room 0x800004;
-// room 0x800001's character sends the hero to room 0x800006, which sends
-// him to the hub's two staged conversations and on to room 0x800003; its
-// keeper calls him to room 0x800007's scene and the final room, whose
-// closing conversation leads to the end screen and its menu.
+// from room 0x20003; the second phase of room 0x400002, whose spot takes the
+// item from room 0x20008 and whose second character makes him something
+// there; the conversation that sends him on to room 0x400003, the item that
+// opens the puzzle's door there, the tile puzzle saved half done and solved
+// after a load, the solved door's way on to room 0x400005, its machine and
+// its closed passage. There the large container, made of its picture and
+// what the spot gave, is filled to four by pouring from the small one and
+// opens the passage: room 0x400006 through it, its first character's
+// object, the hidden-hero phase and the hero's coming out, the second
+// character's item and the first character's going, the room's item, the
+// way back to room 0x400001 and the departure to area 0x80. From there play
+// goes on to the end: the hub's ways to rooms 0x800001 and 0x800005, whose
+// keeper opens the door to room 0x800004; room 0x800001's character sends
+// the hero to room 0x800006, which sends him to the hub's two staged
+// conversations and on to room 0x800003; its keeper calls him to room
+// 0x800007's scene and the final room, whose closing conversation leads to
+// the end screen and its menu.
 //
 // The countdown's two ends (the puzzle's budget spent, the time running
 // out) are no road of the story: they are played apart, each from a game
