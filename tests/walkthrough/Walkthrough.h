@@ -196,7 +196,7 @@ class StageBuilder {
  private:
   StageBuilder() = default;
   Stage Done();
-  // Opens the bar on the page of `page` of those `held`.
+  // Opens the bar on page `page` (from 0) of those `held`.
   void OpenBarAt(const std::vector<uint32_t>& held, size_t page);
 
   test::InputScript m_script;
