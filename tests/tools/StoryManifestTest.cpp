@@ -259,6 +259,16 @@ TEST_F(StoryManifestTest, TheLinesWhoseHooksMoveTheStoryOnAreSaidInAConversation
         }
       }
       EXPECT_TRUE(said) << std::hex << "room 0x" << roomId << std::dec << ": line " << line;
+      // Only a hooked line raises the room's hooks (directive 1, or 6 for
+      // the hero).
+      for (const tools::TextRecord& text : m_tables.texts) {
+        if (text.id != line) continue;
+        for (const tools::DirectiveRecord& directive : text.directives) {
+          EXPECT_TRUE(directive.code == 1 || directive.code == 6)
+              << std::hex << "room 0x" << roomId << std::dec << ": line " << line
+              << " is not hooked";
+        }
+      }
     }
   }
 }
