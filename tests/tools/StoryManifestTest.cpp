@@ -98,6 +98,8 @@ const std::map<uint32_t, std::vector<uint32_t>> kHookedLinesReachedByTalk = {
     {0x400006, {27079, 27083}},
     // The sitter's line after which the other character comes out.
     {0x20002, {7067}},
+    // What the second character makes at the spot, handed over.
+    {0x400002, {24153, 24163}},
 };
 
 // Texts a room switches on once a conversation is over, each the start of
@@ -105,6 +107,12 @@ const std::map<uint32_t, std::vector<uint32_t>> kHookedLinesReachedByTalk = {
 const std::map<uint32_t, std::vector<uint32_t>> kSwitchedOnByTheRoom = {
     // After "And you?" and "What else?", questions to the second character.
     {0x20005, {10171, 10186}},
+};
+
+// Texts a room switches on just before it has them said, each the start
+// of a stretch that leads to a hooked line.
+const std::map<uint32_t, std::vector<uint32_t>> kSwitchedOnAsSaid = {
+    {0x400002, {24148, 24162}},
 };
 
 // The texts from the row's first text to `target` along follow-ups.
@@ -261,6 +269,9 @@ TEST_F(StoryManifestTest, TheLinesWhoseHooksMoveTheStoryOnAreSaidInAConversation
           const std::optional<std::vector<uint32_t>> path = PathTo(row, row.texts.front().id, line);
           if (!path) continue;
           Reload();
+          if (kSwitchedOnAsSaid.count(roomId) != 0) {
+            for (const uint32_t id : kSwitchedOnAsSaid.at(roomId)) database.SetTextEnabled(id, 1);
+          }
           // A choice on the way offered once an earlier one is used up:
           // the earlier ones are chosen first, each in a talk of its own
           // (which may go on to a room's own lines; the walk below shows
@@ -275,6 +286,16 @@ TEST_F(StoryManifestTest, TheLinesWhoseHooksMoveTheStoryOnAreSaidInAConversation
         }
       }
       EXPECT_TRUE(said) << std::hex << "room 0x" << roomId << std::dec << ": line " << line;
+      // Only a hooked line raises the room's hooks (directive 1, or 6 for
+      // the hero).
+      for (const tools::TextRecord& text : m_tables.texts) {
+        if (text.id != line) continue;
+        for (const tools::DirectiveRecord& directive : text.directives) {
+          EXPECT_TRUE(directive.code == 1 || directive.code == 6)
+              << std::hex << "room 0x" << roomId << std::dec << ": line " << line
+              << " is not hooked";
+        }
+      }
     }
   }
 }

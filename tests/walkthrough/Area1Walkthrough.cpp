@@ -259,6 +259,27 @@ Stage MapJourneys() {
       {0x10001, {{0x10002, 1}, {0x60006, 0}, {0xD0004, 0}, {0x50003, 0}, {0x110004, 1}}, {}});
 }
 
+// Back on the map, to room 0x20008 once more: its host, asked about his
+// guests, has the hero say line 13276, which brings in the visitor; asked
+// to show what she has, she leaves him free to say line 13297 once the
+// talk is over, whose walk ends with three items in his hands. Out by the
+// left edge to the map again.
+Stage Guests20008() {
+  StageBuilder b("guests-20008");
+  b.InRoom(kTravelMap);
+  b.Tap(200, 130, 150);  // the map's place of room 0x20008
+  b.InRoom(kRoom20008);
+  b.Converse(250, 125, 60, "Welcome.", 2, 3, "Who are your guests?");
+  b.Sees("Line 1 of 13276", 100);
+  b.Sees("Line 1 of 13278", 100);  // the host's answer, before the visitor is free
+  b.Converse(93, 70, 60, "Well?", 0, 5, "Show me.");
+  b.Sees("Line 1 of 13297", 100);
+  b.Sees("Line 6 of 13297", 400);
+  b.Tap(5, 180, 150);  // its left edge
+  b.InRoom(kTravelMap);
+  return b.SaveAndQuit({0x10001, {{0xD000B, 0}, {0x10002, 1}}, {0xA0169, 0xA0166, 0xA0168}});
+}
+
 }  // namespace
 }  // namespace area1
 
@@ -269,6 +290,8 @@ std::vector<Stage> Area1Stages() {
           area1::BackToTheHub()};
 }
 
-std::vector<Stage> TravelMapStages() { return {area1::MapTo10005(), area1::MapJourneys()}; }
+std::vector<Stage> TravelMapStages() {
+  return {area1::MapTo10005(), area1::MapJourneys(), area1::Guests20008()};
+}
 
 }  // namespace walk

@@ -1,24 +1,29 @@
 // The walkthrough of the last chapter, from the travel map's journey's end
 // in room 0x400001: the countdown item made from the item the hero brought
-// from room 0x20003, the conversation of room
-// 0x400002 that sends him on to room 0x400003, the item that opens the
-// puzzle's door there, the tile puzzle saved half done and solved after a
-// load, the solved door's way on to room 0x400005 and its machine and
-// closed passage. Where play cannot reach yet, a part starts from a game
-// the data-set tool writes, with the passage open: room 0x400006 through it,
-// its first character's object, the hidden-hero phase and the hero's coming
-// out, the second character's item and the first character's going, the
-// room's item, the way back to room 0x400001 and the departure to area
-// 0x80. From there play goes on to the end: the hub's ways to rooms
-// 0x800001 and 0x800005, whose keeper opens the door to room 0x800004;
-// room 0x800001's character sends the hero to room 0x800006, which sends
-// him to the hub's two staged conversations and on to room 0x800003; its
-// keeper calls him to room 0x800007's scene and the final room, whose
-// closing conversation leads to the end screen and its menu.
+// from room 0x20003; the second phase of room 0x400002, whose spot takes the
+// item from room 0x20008 and whose second character makes him something
+// there; the conversation that sends him on to room 0x400003, the item that
+// opens the puzzle's door there, the tile puzzle saved half done and solved
+// after a load, the solved door's way on to room 0x400005, its machine and
+// its closed passage. There the large container, made of its picture and
+// what the spot gave, is filled to four by pouring from the small one and
+// opens the passage: room 0x400006 through it, its first character's
+// object, the hidden-hero phase and the hero's coming out, the second
+// character's item and the first character's going, the room's item, the
+// way back to room 0x400001 and the departure to area 0x80. From there play
+// goes on to the end: the hub's ways to rooms 0x800001 and 0x800005, whose
+// keeper opens the door to room 0x800004; room 0x800001's character sends
+// the hero to room 0x800006, which sends him to the hub's two staged
+// conversations and on to room 0x800003; its keeper calls him to room
+// 0x800007's scene and the final room, whose closing conversation leads to
+// the end screen and its menu.
 //
 // The countdown's two ends (the puzzle's budget spent, the time running
 // out) are no road of the story: they are played apart, each from a game
 // the data-set tool writes with the time nearly out.
+#include <algorithm>
+#include <initializer_list>
+#include <iterator>
 #include <string_view>
 #include <vector>
 
@@ -68,14 +73,28 @@ constexpr uint32_t kObjectLaidOut = 0x1C001D;
 
 // The items the hero holds in the chapter, in the order they came: what he
 // brings from the areas before, among them the one the keeper of room
-// 0x400001 turns into the countdown item, which then comes last; the
-// container of room 0x400005 takes its place once the door has taken it.
-const std::vector<uint32_t> kBroughtAlong = {0xA0006, 0xA0046, 0xA0048, 0xA0002, 0xA0009, 0xA0141,
-                                             0xA00C1, 0xA00C2, 0xA0101, 0xA0105, 0xA0103, 0xA00E1,
-                                             0xA00E4, 0xA00A1, 0xA0061, 0xA01E1};
-constexpr uint32_t kContainer = 0xA02E4;
-// The large container, the one item of the game saved with the passage open.
-constexpr uint32_t kLargeContainer = 0xA02E3;
+// 0x400001 turns into the countdown item, which then comes last; the item
+// from room 0x20008 that he leaves on the spot of room 0x400002; and what
+// the chapter gives him after that.
+const std::vector<uint32_t> kBroughtAlong = {
+    0xA0006, 0xA0046, 0xA0048, 0xA0002, 0xA0009, 0xA0141, 0xA00C1, 0xA00C2, 0xA0101, 0xA0105,
+    0xA0103, 0xA00E1, 0xA00E4, 0xA00A1, 0xA0061, 0xA0169, 0xA0166, 0xA0168, 0xA01E1};
+constexpr uint32_t kSpotItem = 0xA0169;
+// The object that lay on the spot, and what the second character made there.
+constexpr uint32_t kFromTheSpot = 0xA02A1;
+constexpr uint32_t kMadeAtTheSpot = 0xA02A5;
+// The two containers of room 0x400005 by what they hold: the small one
+// empty, full (3) and with 1; the large one from its picture, then empty,
+// with 1, 3, 4 and full (5).
+constexpr uint32_t kSmallEmpty = 0xA02E1;
+constexpr uint32_t kSmallFull = 0xA02E6;
+constexpr uint32_t kSmallWithOne = 0xA02E7;
+constexpr uint32_t kLargePicture = 0xA02E2;
+constexpr uint32_t kLargeEmpty = 0xA02E3;
+constexpr uint32_t kLargeWithOne = 0xA02E9;
+constexpr uint32_t kLargeWithThree = 0xA02EB;
+constexpr uint32_t kLargeWithFour = 0xA02EC;
+constexpr uint32_t kLargeFull = 0xA02E5;
 
 std::vector<uint32_t> HeldWith(uint32_t last) {
   std::vector<uint32_t> held = kBroughtAlong;
@@ -83,10 +102,21 @@ std::vector<uint32_t> HeldWith(uint32_t last) {
   return held;
 }
 
-// On the journey the former item comes before the last two brought along.
+// On the journey the former item comes before the item that room 0x10005
+// gave.
 std::vector<uint32_t> HeldOnTheJourney() {
   std::vector<uint32_t> held = kBroughtAlong;
-  held.insert(held.end() - 2, kFormerItem);
+  held.insert(std::find(held.begin(), held.end(), 0xA0061), kFormerItem);
+  return held;
+}
+
+// From the spot of room 0x400002 on: what he brought along but the item
+// left on the spot, then what the chapter gave him, in the order it came.
+std::vector<uint32_t> HeldAfterTheSpot(std::initializer_list<uint32_t> given) {
+  std::vector<uint32_t> held;
+  std::copy_if(kBroughtAlong.begin(), kBroughtAlong.end(), std::back_inserter(held),
+               [](uint32_t id) { return id != kSpotItem; });
+  held.insert(held.end(), given);
   return held;
 }
 
@@ -134,6 +164,30 @@ Stage Room400002() {
   return b.SaveAndQuit({0x400002, {{kCountdownOn, 1}, {0x180001, 1}}, {kCountdownItem}});
 }
 
+// Room 0x400002 loaded: its figure, asked what changed, switches the room
+// into its second phase, whose first steps the room plays once the talk is
+// over: the hero's line 24099 and the second character's change. The item
+// from room 0x20008, laid on the spot, gives the hero the object that lay
+// there; the second character, talked to, has him say line 24148 and
+// 24153, after which it works at the spot and hands him what it made.
+Stage Spot400002() {
+  StageBuilder b("spot-400002");
+  b.InRoom(kRoom400002);
+  b.Converse(254, 115, 100, "You came back.", 0, 3, "Show me what changed.");
+  b.Sees("Line 1 of 24099", 150);
+  b.Wait(200);  // the second character's change
+  // The view follows the hero: from the figure's side it shows the spot
+  // at its left, and once he has gone to the spot, the room's left end.
+  b.UseHeld(HeldWith(kCountdownItem), kSpotItem, 25, 90, 150);  // on the spot
+  b.Talk(148, 77, 60);                                          // the second character
+  b.Sees("What lies there?", 100);
+  b.Sees("Look at it closely.", 100);
+  b.Wait(350);          // its work at the spot
+  b.Tap(60, 200, 100);  // back to the left end, as the next stage expects
+  return b.SaveAndQuit(
+      {0x400002, {{0x180004, 1}, {0x18000C, 1}, {0x180014, 1}}, {kFromTheSpot, kMadeAtTheSpot}});
+}
+
 // Room 0x400002 loaded: its figure, asked where the way leads, lets the
 // voice answer, which sends the hero on to room 0x400003; there the
 // countdown item in the door (line 23138) opens the puzzle.
@@ -143,7 +197,8 @@ Stage Room400003() {
   b.Converse(254, 115, 100, "You came back.", 2, 3, "Where does the way lead?");
   b.Sees("Go on, then.", 100);
   b.InRoom(kDoorClosed);
-  b.UseHeld(HeldWith(kCountdownItem), kCountdownItem, 15, 150, 10);
+  b.UseHeld(HeldAfterTheSpot({kCountdownItem, kFromTheSpot, kMadeAtTheSpot}), kCountdownItem, 15,
+            150, 10);
   b.Sees("Line 1 of 23138", 300);
   b.InRoom(kDoorOpen);
   return b.SaveAndQuit({0x400003, {{kCountdownOn, 1}, {kPuzzleOpen, 1}}, {}});
@@ -188,7 +243,8 @@ Stage Room400005() {
   b.InRoom(kRoom400005);
   b.Tap(150, 215, 80);   // out of the way of the picture he arrived in front of
   b.Use(300, 197, 120);  // the picture
-  b.UseHeld(HeldWith(kContainer), kContainer, 274, 147, 10);  // on the machine
+  b.UseHeld(HeldAfterTheSpot({kFromTheSpot, kMadeAtTheSpot, kSmallEmpty}), kSmallEmpty, 274, 147,
+            10);  // on the machine
   b.Wait(250);
   b.DoubleTap(20, 130, 150);
   b.Tap(20, 130, 20);
@@ -228,23 +284,51 @@ Stage CountdownRunsOut() {
   return stage;
 }
 
-// From a game saved in room 0x400005 with the passage open: the machine
-// fills the large container (its sequence A), and the hero goes through the
-// passage into room 0x400006, where he makes his arrival remark and is
-// refused the way back before he holds the room's item.
+// Room 0x400005 loaded, the small container full: the hero takes the
+// large one's picture and makes it a container with what the second
+// character of room 0x400002 made. The small one poured into it, filled
+// again by the machine and poured till the large one is full leaves 1 in
+// the small one; the large one emptied, that 1 poured into it, the small
+// one filled and poured in again make 4, and with that the passage opens
+// (line 26109).
+Stage Passage400005() {
+  StageBuilder b("passage-400005");
+  b.InRoom(kRoom400005);
+  b.Use(252, 180, 120);  // the large container's picture
+  b.UseHeldOn(HeldAfterTheSpot({kFromTheSpot, kMadeAtTheSpot, kSmallFull, kLargePicture}),
+              kMadeAtTheSpot, kLargePicture, 20);
+  b.UseHeldOn(HeldAfterTheSpot({kFromTheSpot, kSmallFull, kLargeEmpty}), kSmallFull, kLargeEmpty,
+              20);
+  b.UseHeld(HeldAfterTheSpot({kFromTheSpot, kSmallEmpty, kLargeWithThree}), kSmallEmpty, 274, 147,
+            250);  // on the machine
+  b.UseHeldOn(HeldAfterTheSpot({kFromTheSpot, kLargeWithThree, kSmallFull}), kSmallFull,
+              kLargeWithThree, 20);
+  b.UseOnTheBar(HeldAfterTheSpot({kFromTheSpot, kLargeFull, kSmallWithOne}), kLargeFull, 20);
+  b.UseHeldOn(HeldAfterTheSpot({kFromTheSpot, kLargeEmpty, kSmallWithOne}), kSmallWithOne,
+              kLargeEmpty, 20);
+  b.UseHeld(HeldAfterTheSpot({kFromTheSpot, kLargeWithOne, kSmallEmpty}), kSmallEmpty, 274, 147,
+            250);  // on the machine
+  b.UseHeldOn(HeldAfterTheSpot({kFromTheSpot, kLargeWithOne, kSmallFull}), kSmallFull,
+              kLargeWithOne, 20);
+  b.UseHeld(HeldAfterTheSpot({kFromTheSpot, kLargeWithFour, kSmallEmpty}), kLargeWithFour, 25, 20,
+            10);  // on the passage
+  b.Sees("Line 1 of 26109", 200);
+  return b.SaveAndQuit(
+      {0x400005, {{0x1B0005, 1}, {kRemarkPending, 1}, {0x1B0006, 1}}, {kSmallEmpty}});
+}
+
+// Room 0x400005 loaded with the passage open: the hero goes through it
+// into room 0x400006, where he makes his arrival remark and is refused the
+// way back before he holds the room's item.
 Stage Room400006() {
   StageBuilder b("room400006");
   b.InRoom(kRoom400005);
-  b.UseHeld({kLargeContainer}, kLargeContainer, 274, 147, 10);  // on the machine
-  b.Wait(250);
   b.Tap(20, 130, 40);  // the open passage
   b.Sees("Line 1 of 27001", 120);
   b.InRoom(kRoom400006);
   b.Tap(316, 105, 20);  // the exit, closed to him yet, above his head
   b.Sees("Line 1 of 27155", 100);
-  Stage stage = b.SaveAndQuit({0x400006, {{kRemarkPending, 0}}, {0xA02E5}});
-  stage.from = tools::PassageOpenIn400005;
-  return stage;
+  return b.SaveAndQuit({0x400006, {{kRemarkPending, 0}}, {kSmallEmpty}});
 }
 
 // Room 0x400006 loaded, the first character in its idle pose: asked to
@@ -481,11 +565,12 @@ Stage TheEnd() {
 
 std::vector<Stage> LastChapterStages() {
   using namespace last_chapter;
-  return {Room400001(),         Room400002(),   Room400003(),   Room400004(),
-          PuzzleSolved(),       Room400005(),   Room400006(),   Hiding400006(),
-          HiddenAfterTheLoad(), FirstOneGoes(), BackTo400001(), Departure(),
-          Room800001(),         Room800005(),   Room800004(),   Room800006(),
-          BackTo800003(),       FinalRoom(),    TheEnd()};
+  return {Room400001(),   Room400002(),   Spot400002(),         Room400003(),
+          Room400004(),   PuzzleSolved(), Room400005(),         Passage400005(),
+          Room400006(),   Hiding400006(), HiddenAfterTheLoad(), FirstOneGoes(),
+          BackTo400001(), Departure(),    Room800001(),         Room800005(),
+          Room800004(),   Room800006(),   BackTo800003(),       FinalRoom(),
+          TheEnd()};
 }
 
 std::vector<Stage> CountdownEndStages() {

@@ -87,6 +87,36 @@ void End(test::InputScript& s, Run& run, const Stage& last) {
   run.frames = s.Frame();
 }
 
+// Where an item of those `held` lies on the bar: its page and a point on
+// its icon. The bar lays its items out fifteen to a page, three to a
+// column from (50, 77), each below the one before by its icon's height and
+// 7 pixels, each column right of the one before by its last icon's width
+// and 17; the data set's first twenty item icons (items 0xA0001 to
+// 0xA0014) are 20 x 16, the others 24 x 24.
+struct BarCell {
+  size_t page;
+  int x, y;
+};
+
+BarCell CellOf(const std::vector<uint32_t>& held, uint32_t item) {
+  constexpr size_t kPerPage = 15;
+  const auto found = std::find(held.begin(), held.end(), item);
+  const size_t page = size_t(found - held.begin()) / kPerPage;
+  int left = 50;
+  int top = 77;
+  int row = 0;
+  for (auto id = held.begin() + long(page * kPerPage); id != found; ++id) {
+    const bool small = *id >= 0xA0001 && *id <= 0xA0014;
+    top += (small ? 16 : 24) + 7;
+    if (++row == 3) {
+      row = 0;
+      top = 77;
+      left += (small ? 20 : 24) + 17;
+    }
+  }
+  return {page, left + 4, top + 2};
+}
+
 }  // namespace
 
 StageBuilder::StageBuilder(std::string name) {
@@ -116,39 +146,41 @@ void StageBuilder::Look(int x, int y, int wait) {
   PopupVerb(m_script, x, y, kLookDx, kLookDy, wait);
 }
 
-void StageBuilder::UseHeld(const std::vector<uint32_t>& held, uint32_t item, int x, int y,
-                           int wait) {
-  // The bar lays its items out three to a column from (50, 77), each below
-  // the one before by its icon's height and 7 pixels, each column right of
-  // the one before by its last icon's width and 17; the data set's first
-  // twenty item icons (items 0xA0001 to 0xA0014) are 20 x 16, the others
-  // 24 x 24. It shows fifteen items a page; its left and right keys turn
-  // the pages, and it keeps the page it showed last.
-  constexpr size_t kPerPage = 15;
-  const size_t index = size_t(std::find(held.begin(), held.end(), item) - held.begin());
-  const size_t page = index / kPerPage;
-  const size_t pages = (held.size() + kPerPage - 1) / kPerPage;
-  int left = 50;
-  int top = 77;
-  int row = 0;
-  for (size_t i = page * kPerPage; i < index; ++i) {
-    const uint32_t id = held[i];
-    const bool small = id >= 0xA0001 && id <= 0xA0014;
-    top += (small ? 16 : 24) + 7;
-    if (++row == 3) {
-      row = 0;
-      top = 77;
-      left += (small ? 20 : 24) + 17;
-    }
-  }
-  const int cx = left + 4, cy = top + 2;
+void StageBuilder::OpenBarAt(const std::vector<uint32_t>& held, size_t page) {
   // The bar's key a frame on: a check of the frame before sees the room.
   m_script.Wait(1);
   m_script.Key("down", 10);
-  for (size_t back = 1; back < pages; ++back) m_script.Key("left", 5);
-  for (size_t on = 0; on < page; ++on) m_script.Key("right", 5);
+  // The bar keeps the page it was left on: with more than a page held, the
+  // page keys turn it back to the first and on to the item's.
+  const size_t pages = (held.size() + 14) / 15;
+  if (pages < 2) return;
+  for (size_t k = 1; k < pages; ++k) m_script.Key("left", 5);
+  for (size_t k = 0; k < page; ++k) m_script.Key("right", 5);
+}
+
+void StageBuilder::UseHeld(const std::vector<uint32_t>& held, uint32_t item, int x, int y,
+                           int wait) {
+  const BarCell cell = CellOf(held, item);
+  OpenBarAt(held, cell.page);
   // A move that stays on the item picks it up; above the bar the bar closes.
-  m_script.Drag({{cx, cy}, {cx + 10, cy + 10}, {x, 10}, {x, y}}, wait);
+  m_script.Drag({{cell.x, cell.y}, {cell.x + 10, cell.y + 10}, {x, 10}, {x, y}}, wait);
+}
+
+void StageBuilder::UseHeldOn(const std::vector<uint32_t>& held, uint32_t item, uint32_t target,
+                             int wait) {
+  const BarCell from = CellOf(held, item);
+  const BarCell to = CellOf(held, target);
+  OpenBarAt(held, from.page);
+  m_script.Drag({{from.x, from.y}, {from.x + 10, from.y + 10}, {to.x + 10, to.y + 10}}, 10);
+  // The bar stays open after a drop on it; its key closes it.
+  m_script.Key("down", wait);
+}
+
+void StageBuilder::UseOnTheBar(const std::vector<uint32_t>& held, uint32_t item, int wait) {
+  const BarCell cell = CellOf(held, item);
+  OpenBarAt(held, cell.page);
+  PopupVerb(m_script, cell.x + 8, cell.y + 8, kUseDx, kUseDy, 60);
+  m_script.Key("down", wait);
 }
 
 void StageBuilder::Choose(int row, int rows, int wait) {

@@ -29,6 +29,7 @@
 // and the tap brings the free row (in save mode) or the newest game (in
 // load mode) onto the list's last row; where there is nothing to scroll the
 // arrow is off and the tap does nothing.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -156,6 +157,12 @@ class StageBuilder {
   // order they came) dragged out across the bar's top and dropped on
   // (x, y): the hero walks there and uses the item on what lies under it.
   void UseHeld(const std::vector<uint32_t>& held, uint32_t item, int x, int y, int wait);
+  // The bar opened, `item` dragged onto `target`, another of those held:
+  // the hero uses the one on the other, and the key closes the bar.
+  void UseHeldOn(const std::vector<uint32_t>& held, uint32_t item, uint32_t target, int wait);
+  // The bar opened, `item` pressed until the popup opens over it and its
+  // use chosen, and the key closes the bar.
+  void UseOnTheBar(const std::vector<uint32_t>& held, uint32_t item, int wait);
   void Tap(int x, int y, int wait) { m_script.Tap(x, y, wait); }
   void DoubleTap(int x, int y, int wait) { m_script.DoubleTap(x, y, wait); }
   void Key(const char* name, int wait) { m_script.Key(name, wait); }
@@ -189,6 +196,8 @@ class StageBuilder {
  private:
   StageBuilder() = default;
   Stage Done();
+  // Opens the bar on page `page` (from 0) of those `held`.
+  void OpenBarAt(const std::vector<uint32_t>& held, size_t page);
 
   test::InputScript m_script;
   Stage m_stage;

@@ -2,7 +2,10 @@
 // character's talk switches the room into its second phase and leaves the
 // hero's lines 24099 and 24100 and its own change of clip pending, which
 // the room plays once the characters are free; the voice heard in the room
-// sends the hero on to room 0x400003.
+// sends the hero on to room 0x400003. In the second phase the room has the
+// hero say a line when he talks to the second character; with something on
+// the spot that line leads to the one after which the character works at
+// the spot and hands him what it made.
 #include "tools/lib/StoryManifest.h"
 
 namespace tools {
@@ -12,6 +15,7 @@ namespace {
 constexpr uint32_t kFirst = 0x100322;
 constexpr uint32_t kFirstSpeaks = 0x21807;
 constexpr uint32_t kVoiceSpeaks = 0x2183C;
+constexpr uint32_t kSecond = 0x100321;
 
 }  // namespace
 
@@ -31,6 +35,18 @@ StoryRoom StoryRoom400002() {
                    {24203, 0, "Where does the way lead?", {24204}},
                    {24204, kVoiceSpeaks, "Go on, then.", {}, {0x18000D}},
                }},
+              // The room switches on and says the first line of each pair,
+              // the first time after line 24099 and later the second.
+              {kSecond,
+               nullptr,
+               kStorySaid,
+               {{.id = 24148, .words = "What lies there?", .followUps = {24153}, .enabled = false},
+                {.id = 24153, .words = "Look at it closely.", .hooked = true}}},
+              {kSecond,
+               nullptr,
+               kStorySaid,
+               {{.id = 24162, .words = "And now?", .followUps = {24163}, .enabled = false},
+                {.id = 24163, .words = "Once more, then.", .hooked = true}}},
           }};
 }
 

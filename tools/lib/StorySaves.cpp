@@ -74,17 +74,4 @@ SaveGameImage CountdownNearlyOutIn400002() {
                 90});
 }
 
-// The passage open and the picture it took lying in it, the remark of room
-// 0x400006 pending, the room's own came-from flag; the tile puzzle, the
-// way here, solved.
-SaveGameImage PassageOpenIn400005() {
-  return Saved({0x400005,
-                u"PASSAGE",
-                {{0x1B0005, 1}, {0x1B0003, 1}, {0x1C0002, 1}, {0x1B0001, 1}, {0x1A0014, 1}},
-                {0xA02E3},
-                150,
-                215,
-                90});
-}
-
 }  // namespace tools

@@ -23,12 +23,3 @@ SaveGameImage PuzzleOpenWithTheTimeNearlyOut();
 SaveGameImage CountdownNearlyOutIn400002();
 
 }  // namespace tools
-
-namespace tools {
-
-// Room 0x400005 once line 26109 has opened the passage to room 0x400006,
-// whose arrival remark waits; the hero holds the large container empty,
-// as the item script leaves it once poured out.
-SaveGameImage PassageOpenIn400005();
-
-}  // namespace tools

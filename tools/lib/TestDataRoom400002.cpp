@@ -53,8 +53,8 @@ std::vector<TextRecord> Room400002Texts() {
   constexpr uint32_t kHero = 0;
   std::vector<TextRecord> t;
   // The lines the hooks act before or after.
-  for (uint32_t id : {24006, 24032, 24040, 24042, 24054, 24152, 24159, 24115, 24120, 24126, 24153,
-                      24163, 24160, 24166, 24184, 24185}) {
+  for (uint32_t id : {24006, 24032, 24040, 24042, 24054, 24152, 24159, 24115, 24120, 24126, 24160,
+                      24166, 24184, 24185}) {
     t.push_back(RoomText(id, 1, kHero, true));
   }
   // Line 24170's hooks take its first line before and its second after.
@@ -63,7 +63,10 @@ std::vector<TextRecord> Room400002Texts() {
   for (uint32_t id : {24029, 24172}) t.push_back(RoomText(id, 1, kHero, true));
   // Switched on by the room before it says them.
   for (uint32_t id : {24099, 24100}) t.push_back(RoomText(id, 1, kHero, true, false));
-  for (uint32_t id : {24148, 24155, 24162, 24165}) {
+  // Said by the room when the hero talks to its second character; lines
+  // 24148 and 24162, which lead on to the lines at the spot, are story
+  // texts.
+  for (uint32_t id : {24155, 24165}) {
     t.push_back(RoomText(id, 1, kHero, false, false));
   }
   t.push_back(RoomText(24131, 1, kHero, false));
