@@ -65,6 +65,8 @@ const std::map<uint32_t, std::vector<uint32_t>> kRaisedByDialogue = {
     {0x10002, {}},
     {0x10004, {}},
     {0x10003, {}},
+    // Lines whose hooks give the items and make a delivery; no variable.
+    {0x400001, {}},
 };
 
 // The lines of each built room after which its hooks move the story on
@@ -92,6 +94,9 @@ const std::map<uint32_t, std::vector<uint32_t>> kHookedLinesReachedByTalk = {
     // The second character's item handed over, and the first character
     // gone.
     {0x400006, {27079, 27083}},
+    // The bundle and the jar taken from the stack, and the stone put on the
+    // ledge.
+    {0x400001, {23120, 23116}},
 };
 
 // Texts a room switches on once a conversation is over, each the start of

@@ -74,8 +74,10 @@ const std::vector<uint32_t> kBroughtAlong = {0xA0006, 0xA0046, 0xA0048, 0xA0002,
                                              0xA0141, 0xA00C1, 0xA00C2, 0xA0101, 0xA0105,
                                              0xA0103, 0xA0061, 0xA01E1};
 constexpr uint32_t kContainer = 0xA02E4;
-// The large container, the one item of the game saved with the passage open.
+// The large container, the one item of the game saved with the passage open,
+// and what the machine makes of it.
 constexpr uint32_t kLargeContainer = 0xA02E3;
+constexpr uint32_t kFilledLargeContainer = 0xA02E5;
 
 std::vector<uint32_t> HeldWith(uint32_t last) {
   std::vector<uint32_t> held = kBroughtAlong;
@@ -87,6 +89,27 @@ std::vector<uint32_t> HeldWith(uint32_t last) {
 std::vector<uint32_t> HeldOnTheJourney() {
   std::vector<uint32_t> held = kBroughtAlong;
   held.insert(held.end() - 2, kFormerItem);
+  return held;
+}
+
+// The things the hero brings to the ledge of room 0x400001, and what they
+// are made of: the box and the lamp of room 0x400002, the oil found in the
+// box, the bundle and the jar from the stack, the bundle's cord and stone,
+// and the jar filled with the oil.
+constexpr uint32_t kBox = 0xA02AB;
+constexpr uint32_t kLamp = 0xA02AC;
+constexpr uint32_t kOil = 0xA02A2;
+constexpr uint32_t kBundle = 0xA0283;
+constexpr uint32_t kJar = 0xA0286;
+constexpr uint32_t kCord = 0xA0282;
+constexpr uint32_t kStone = 0xA0284;
+constexpr uint32_t kFullJar = 0xA0285;
+
+// The items held once the hero is back in room 0x400001 from room
+// 0x400006, then `more` in the order they came.
+std::vector<uint32_t> HeldBack(const std::vector<uint32_t>& more) {
+  std::vector<uint32_t> held = {kFilledLargeContainer, kSecondsItem, kRoomsItem};
+  held.insert(held.end(), more.begin(), more.end());
   return held;
 }
 
@@ -322,6 +345,62 @@ Stage BackTo400001() {
   return b.SaveAndQuit({0x400001, {{kPhase2, 1}, {0x17000A, 1}}, {kRoomsItem}});
 }
 
+// Room 0x400001 loaded in its second phase: along to its right exit and
+// into room 0x400002, whose first character, asked what changed, turns the
+// room to its second phase; the hero picks up the box and the lamp there
+// and, looking at the box, finds the oil in it.
+Stage BoxAndLamp() {
+  StageBuilder b("box-and-lamp");
+  b.InRoom(kRoom400001);
+  b.Tap(315, 200, 150);
+  b.Tap(143, 200, 150);  // the exit
+  b.InRoom(kRoom400002);
+  b.Converse(254, 115, 100, "You came back.", 0, 3, "Show me what changed.");
+  b.Sees("Line 1 of 24099", 300);
+  b.Wait(300);
+  b.Use(20, 120, 150);   // the box, below the spot
+  b.Tap(300, 200, 150);  // along to the right, the view with him
+  b.Use(220, 130, 150);  // the lamp
+  b.LookAtHeld(HeldBack({kBox, kLamp}), kBox, 60);
+  return b.SaveAndQuit({0x400002,
+                        {{0x180004, 1}, {0x180005, 1}, {0x180007, 1}, {0x18000E, 1}},
+                        {kBox, kLamp, kOil}});
+}
+
+// Room 0x400002 loaded: back to room 0x400001, where the hero takes the
+// bundle and the jar from the stack (line 23120), splits the bundle and
+// puts its stone on the ledge (line 23116); the jar, filled with the oil,
+// and the lamp follow, and the ledge holds all three. He ends where the
+// keeper is in view.
+Stage Deliveries() {
+  StageBuilder b("deliveries");
+  b.InRoom(kRoom400002);
+  b.Tap(10, 180, 150);
+  b.Tap(10, 180, 150);  // along to the left, the view with him
+  b.Tap(5, 150, 200);   // the left exit
+  b.InRoom(kRoom400001);
+  // Along to the left, the view with him, and up behind the ledge.
+  b.Tap(10, 200, 300);
+  b.Tap(10, 172, 300);
+  b.Use(82, 172, 150);  // the stack
+  b.Sees("There is something in it.", 200);
+  b.UseHeldAlone(HeldBack({kBox, kLamp, kOil, kBundle, kJar}), kBundle, 30);
+  // The ledge lies under (100, 210) from where he takes the stone and from
+  // where he puts it down.
+  b.UseHeld(HeldBack({kBox, kLamp, kOil, kJar, kCord, kStone}), kStone, 100, 210, 40);
+  b.Sees("It fits here.", 200);
+  b.UseHeldOnHeld(HeldBack({kBox, kLamp, kOil, kJar, kCord}), kJar, kOil, 30);
+  b.UseHeld(HeldBack({kBox, kLamp, kOil, kFullJar, kCord}), kFullJar, 100, 210, 150);
+  b.UseHeld(HeldBack({kBox, kLamp, kOil, kCord}), kLamp, 100, 210, 150);
+  b.Shows(0x40804);
+  b.Shows(0x40805);
+  b.Shows(0x40807);
+  b.Tap(239, 200, 150);  // along to the right, the keeper in view
+  return b.SaveAndQuit({0x400001,
+                        {{0x170002, 1}, {0x170003, 1}, {0x170004, 1}, {0x170006, 1}, {0x170007, 0}},
+                        {kCord, kBox}});
+}
+
 // Room 0x400001 loaded in its second phase: the keeper, talked to, has the
 // hero say line 23107, the room plays the cutscene to area 0x80 and the
 // hero wakes in room 0x800003 with line 30001, two seconds after the first
@@ -481,11 +560,11 @@ Stage TheEnd() {
 
 std::vector<Stage> LastChapterStages() {
   using namespace last_chapter;
-  return {Room400001(),         Room400002(),   Room400003(),   Room400004(),
-          PuzzleSolved(),       Room400005(),   Room400006(),   Hiding400006(),
-          HiddenAfterTheLoad(), FirstOneGoes(), BackTo400001(), Departure(),
-          Room800001(),         Room800005(),   Room800004(),   Room800006(),
-          BackTo800003(),       FinalRoom(),    TheEnd()};
+  return {Room400001(),   Room400002(), Room400003(),   Room400004(),         PuzzleSolved(),
+          Room400005(),   Room400006(), Hiding400006(), HiddenAfterTheLoad(), FirstOneGoes(),
+          BackTo400001(), BoxAndLamp(), Deliveries(),   Departure(),          Room800001(),
+          Room800005(),   Room800004(), Room800006(),   BackTo800003(),       FinalRoom(),
+          TheEnd()};
 }
 
 std::vector<Stage> CountdownEndStages() {

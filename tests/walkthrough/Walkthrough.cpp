@@ -34,6 +34,33 @@ void PopupVerb(test::InputScript& script, int x, int y, int dx, int dy, int wait
   script.Verb(x, y, x + dx + sx, y + dy + sy, wait);
 }
 
+// The point on the open bar where `item` of those `held` (in the order
+// they came) lies. The bar lays its items out three to a column from
+// (50, 77), each below the one before by its icon's height and 7 pixels,
+// each column right of the one before by its last icon's width and 17; the
+// data set's first twenty item icons (items 0xA0001 to 0xA0014) are
+// 20 x 16, the others 24 x 24.
+std::pair<int, int> HeldCell(const std::vector<uint32_t>& held, uint32_t item) {
+  int left = 50;
+  int top = 77;
+  int row = 0;
+  for (uint32_t id : held) {
+    if (id == item) break;
+    const bool small = id >= 0xA0001 && id <= 0xA0014;
+    top += (small ? 16 : 24) + 7;
+    if (++row == 3) {
+      row = 0;
+      top = 77;
+      left += (small ? 20 : 24) + 17;
+    }
+  }
+  return {left + 4, top + 2};
+}
+
+// The frames the hero takes to turn and act on what was done on the bar,
+// which stays open meanwhile.
+constexpr int kActOnTheBar = 50;
+
 // The menu's list row that shows the last of `rows` rows once the list is
 // scrolled to its end: three rows show at a time.
 int LastRow(int rows) { return std::min(rows, 3) - 1; }
@@ -116,32 +143,43 @@ void StageBuilder::Look(int x, int y, int wait) {
   PopupVerb(m_script, x, y, kLookDx, kLookDy, wait);
 }
 
-void StageBuilder::UseHeld(const std::vector<uint32_t>& held, uint32_t item, int x, int y,
-                           int wait) {
-  // The bar lays its items out three to a column from (50, 77), each below
-  // the one before by its icon's height and 7 pixels, each column right of
-  // the one before by its last icon's width and 17; the data set's first
-  // twenty item icons (items 0xA0001 to 0xA0014) are 20 x 16, the others
-  // 24 x 24.
-  int left = 50;
-  int top = 77;
-  int row = 0;
-  for (uint32_t id : held) {
-    if (id == item) break;
-    const bool small = id >= 0xA0001 && id <= 0xA0014;
-    top += (small ? 16 : 24) + 7;
-    if (++row == 3) {
-      row = 0;
-      top = 77;
-      left += (small ? 20 : 24) + 17;
-    }
-  }
-  const int cx = left + 4, cy = top + 2;
+void StageBuilder::OpenBar() {
   // The bar's key a frame on: a check of the frame before sees the room.
   m_script.Wait(1);
   m_script.Key("down", 10);
+}
+
+void StageBuilder::UseHeld(const std::vector<uint32_t>& held, uint32_t item, int x, int y,
+                           int wait) {
+  const auto [cx, cy] = HeldCell(held, item);
+  OpenBar();
   // A move that stays on the item picks it up; above the bar the bar closes.
   m_script.Drag({{cx, cy}, {cx + 10, cy + 10}, {x, 10}, {x, y}}, wait);
+}
+
+void StageBuilder::UseHeldOnHeld(const std::vector<uint32_t>& held, uint32_t item, uint32_t other,
+                                 int wait) {
+  const auto [cx, cy] = HeldCell(held, item);
+  const auto [tx, ty] = HeldCell(held, other);
+  OpenBar();
+  // A move that stays on the item picks it up (a smaller one than this
+  // would be taken for the pen's jitter).
+  m_script.Drag({{cx, cy}, {cx + 10, cy + 10}, {tx, ty}, {tx + 10, ty + 10}}, kActOnTheBar);
+  m_script.Key("down", wait);
+}
+
+void StageBuilder::LookAtHeld(const std::vector<uint32_t>& held, uint32_t item, int wait) {
+  const auto [cx, cy] = HeldCell(held, item);
+  OpenBar();
+  PopupVerb(m_script, cx, cy, kLookDx, kLookDy, kActOnTheBar);
+  m_script.Key("down", wait);
+}
+
+void StageBuilder::UseHeldAlone(const std::vector<uint32_t>& held, uint32_t item, int wait) {
+  const auto [cx, cy] = HeldCell(held, item);
+  OpenBar();
+  PopupVerb(m_script, cx, cy, kUseDx, kUseDy, kActOnTheBar);
+  m_script.Key("down", wait);
 }
 
 void StageBuilder::Choose(int row, int rows, int wait) {

@@ -156,6 +156,14 @@ class StageBuilder {
   // order they came) dragged out across the bar's top and dropped on
   // (x, y): the hero walks there and uses the item on what lies under it.
   void UseHeld(const std::vector<uint32_t>& held, uint32_t item, int x, int y, int wait);
+  // The bar opened, `item` dragged onto `other` on it, and the bar closed
+  // by its key once the hero has acted.
+  void UseHeldOnHeld(const std::vector<uint32_t>& held, uint32_t item, uint32_t other, int wait);
+  // The bar opened, a press on `item` there until the action popup opens,
+  // released over Look or Use, and the bar closed by its key once the hero
+  // has acted.
+  void LookAtHeld(const std::vector<uint32_t>& held, uint32_t item, int wait);
+  void UseHeldAlone(const std::vector<uint32_t>& held, uint32_t item, int wait);
   void Tap(int x, int y, int wait) { m_script.Tap(x, y, wait); }
   void DoubleTap(int x, int y, int wait) { m_script.DoubleTap(x, y, wait); }
   void Key(const char* name, int wait) { m_script.Key(name, wait); }
@@ -188,6 +196,7 @@ class StageBuilder {
 
  private:
   StageBuilder() = default;
+  void OpenBar();
   Stage Done();
 
   test::InputScript m_script;
