@@ -353,7 +353,7 @@ Stage BoxAndLamp() {
   StageBuilder b("box-and-lamp");
   b.InRoom(kRoom400001);
   b.Tap(315, 200, 150);
-  b.Tap(143, 200, 150);  // the exit
+  b.DoubleTap(143, 200, 100);  // the exit
   b.InRoom(kRoom400002);
   b.Converse(254, 115, 100, "You came back.", 0, 3, "Show me what changed.");
   b.Sees("Line 1 of 24099", 300);
@@ -376,8 +376,8 @@ Stage Deliveries() {
   StageBuilder b("deliveries");
   b.InRoom(kRoom400002);
   b.Tap(10, 180, 150);
-  b.Tap(10, 180, 150);  // along to the left, the view with him
-  b.Tap(5, 150, 200);   // the left exit
+  b.Tap(10, 180, 150);       // along to the left, the view with him
+  b.DoubleTap(5, 150, 100);  // the left exit
   b.InRoom(kRoom400001);
   // Along to the left, the view with him, and up behind the ledge.
   b.Tap(10, 200, 300);
