@@ -34,19 +34,29 @@ void PopupVerb(test::InputScript& script, int x, int y, int dx, int dy, int wait
   script.Verb(x, y, x + dx + sx, y + dy + sy, wait);
 }
 
-// The point on the open bar where `item` of those `held` (in the order
-// they came) lies. The bar lays its items out three to a column from
-// (50, 77), each below the one before by its icon's height and 7 pixels,
-// each column right of the one before by its last icon's width and 17; the
-// data set's first twenty item icons (items 0xA0001 to 0xA0014) are
-// 20 x 16, the others 24 x 24.
-std::pair<int, int> HeldCell(const std::vector<uint32_t>& held, uint32_t item) {
+// The bar shows its items fifteen to a page, in five columns of three.
+constexpr size_t kBarPage = 15;
+
+// Where `item` of those `held` (in the order they came) lies on the open
+// bar: the page it is on, and the point on that page. A page lays its items
+// out three to a column from (50, 77), each below the one before by its
+// icon's height and 7 pixels, each column right of the one before by its
+// last icon's width and 17; the data set's first twenty item icons (items
+// 0xA0001 to 0xA0014) are 20 x 16, the others 24 x 24.
+struct HeldPlace {
+  size_t page;
+  int x;
+  int y;
+};
+
+HeldPlace HeldCell(const std::vector<uint32_t>& held, uint32_t item) {
+  const size_t index = size_t(std::find(held.begin(), held.end(), item) - held.begin());
+  const size_t page = index / kBarPage;
   int left = 50;
   int top = 77;
   int row = 0;
-  for (uint32_t id : held) {
-    if (id == item) break;
-    const bool small = id >= 0xA0001 && id <= 0xA0014;
+  for (size_t k = page * kBarPage; k < index; ++k) {
+    const bool small = held[k] >= 0xA0001 && held[k] <= 0xA0014;
     top += (small ? 16 : 24) + 7;
     if (++row == 3) {
       row = 0;
@@ -54,7 +64,7 @@ std::pair<int, int> HeldCell(const std::vector<uint32_t>& held, uint32_t item) {
       left += (small ? 20 : 24) + 17;
     }
   }
-  return {left + 4, top + 2};
+  return {page, left + 4, top + 2};
 }
 
 // The frames the hero takes to turn and act on what was done on the bar,
@@ -143,42 +153,48 @@ void StageBuilder::Look(int x, int y, int wait) {
   PopupVerb(m_script, x, y, kLookDx, kLookDy, wait);
 }
 
-void StageBuilder::OpenBar() {
+void StageBuilder::OpenBar(const std::vector<uint32_t>& held, size_t page) {
   // The bar's key a frame on: a check of the frame before sees the room.
   m_script.Wait(1);
   m_script.Key("down", 10);
+  // It opens on the page it showed last: back to the first page, whose
+  // key does nothing there, and on to `page`.
+  const size_t pages = (held.size() + kBarPage - 1) / kBarPage;
+  for (size_t k = 1; k < pages; ++k) m_script.Key("left", 5);
+  for (size_t k = 0; k < page; ++k) m_script.Key("right", 5);
 }
 
 void StageBuilder::UseHeld(const std::vector<uint32_t>& held, uint32_t item, int x, int y,
                            int wait) {
-  const auto [cx, cy] = HeldCell(held, item);
-  OpenBar();
+  const HeldPlace at = HeldCell(held, item);
+  OpenBar(held, at.page);
   // A move that stays on the item picks it up; above the bar the bar closes.
-  m_script.Drag({{cx, cy}, {cx + 10, cy + 10}, {x, 10}, {x, y}}, wait);
+  m_script.Drag({{at.x, at.y}, {at.x + 10, at.y + 10}, {x, 10}, {x, y}}, wait);
 }
 
 void StageBuilder::UseHeldOnHeld(const std::vector<uint32_t>& held, uint32_t item, uint32_t other,
                                  int wait) {
-  const auto [cx, cy] = HeldCell(held, item);
-  const auto [tx, ty] = HeldCell(held, other);
-  OpenBar();
+  const HeldPlace at = HeldCell(held, item);
+  const HeldPlace to = HeldCell(held, other);
+  OpenBar(held, at.page);
   // A move that stays on the item picks it up (a smaller one than this
   // would be taken for the pen's jitter).
-  m_script.Drag({{cx, cy}, {cx + 10, cy + 10}, {tx, ty}, {tx + 10, ty + 10}}, kActOnTheBar);
+  m_script.Drag({{at.x, at.y}, {at.x + 10, at.y + 10}, {to.x, to.y}, {to.x + 10, to.y + 10}},
+                kActOnTheBar);
   m_script.Key("down", wait);
 }
 
 void StageBuilder::LookAtHeld(const std::vector<uint32_t>& held, uint32_t item, int wait) {
-  const auto [cx, cy] = HeldCell(held, item);
-  OpenBar();
-  PopupVerb(m_script, cx, cy, kLookDx, kLookDy, kActOnTheBar);
+  const HeldPlace at = HeldCell(held, item);
+  OpenBar(held, at.page);
+  PopupVerb(m_script, at.x, at.y, kLookDx, kLookDy, kActOnTheBar);
   m_script.Key("down", wait);
 }
 
 void StageBuilder::UseHeldAlone(const std::vector<uint32_t>& held, uint32_t item, int wait) {
-  const auto [cx, cy] = HeldCell(held, item);
-  OpenBar();
-  PopupVerb(m_script, cx, cy, kUseDx, kUseDy, kActOnTheBar);
+  const HeldPlace at = HeldCell(held, item);
+  OpenBar(held, at.page);
+  PopupVerb(m_script, at.x, at.y, kUseDx, kUseDy, kActOnTheBar);
   m_script.Key("down", wait);
 }
 

@@ -152,12 +152,13 @@ class StageBuilder {
   void Look(int x, int y, int wait);
   // A tap on row `row` of a choice list of `rows` rows.
   void Choose(int row, int rows, int wait);
-  // The inventory bar opened by its key, `item` of those `held` (in the
-  // order they came) dragged out across the bar's top and dropped on
-  // (x, y): the hero walks there and uses the item on what lies under it.
+  // The inventory bar opened by its key on the page that shows `item` of
+  // those `held` (in the order they came), the item dragged out across the
+  // bar's top and dropped on (x, y): the hero walks there and uses the item
+  // on what lies under it.
   void UseHeld(const std::vector<uint32_t>& held, uint32_t item, int x, int y, int wait);
-  // The bar opened, `item` dragged onto `other` on it, and the bar closed
-  // by its key once the hero has acted.
+  // The bar opened, `item` dragged onto `other` on it (both on one page of
+  // the bar), and the bar closed by its key once the hero has acted.
   void UseHeldOnHeld(const std::vector<uint32_t>& held, uint32_t item, uint32_t other, int wait);
   // The bar opened, a press on `item` there until the action popup opens,
   // released over Look or Use, and the bar closed by its key once the hero
@@ -196,7 +197,8 @@ class StageBuilder {
 
  private:
   StageBuilder() = default;
-  void OpenBar();
+  // Opens the bar on `page` of the items `held`.
+  void OpenBar(const std::vector<uint32_t>& held, size_t page);
   Stage Done();
 
   test::InputScript m_script;
