@@ -65,6 +65,8 @@ const std::map<uint32_t, std::vector<uint32_t>> kRaisedByDialogue = {
     {0x10002, {}},
     {0x10004, {}},
     {0x10003, {}},
+    // Lines whose hooks give the items and make a delivery; no variable.
+    {0x400001, {}},
 };
 
 // The lines of each built room after which its hooks move the story on
@@ -100,6 +102,9 @@ const std::map<uint32_t, std::vector<uint32_t>> kHookedLinesReachedByTalk = {
     {0x20002, {7067}},
     // What the second character makes at the spot, handed over.
     {0x400002, {24153, 24163}},
+    // The bundle and the jar taken from the stack, and the stone put on the
+    // ledge.
+    {0x400001, {23120, 23116}},
 };
 
 // Texts a room switches on once a conversation is over, each the start of

@@ -120,6 +120,28 @@ std::vector<uint32_t> HeldAfterTheSpot(std::initializer_list<uint32_t> given) {
   return held;
 }
 
+// The things the hero brings to the ledge of room 0x400001, and what they
+// are made of: the box and the lamp of room 0x400002, the oil found in the
+// box, the bundle and the jar from the stack, the bundle's cord and stone,
+// and the jar filled with the oil.
+constexpr uint32_t kBox = 0xA02AB;
+constexpr uint32_t kLamp = 0xA02AC;
+constexpr uint32_t kOil = 0xA02A2;
+constexpr uint32_t kBundle = 0xA0283;
+constexpr uint32_t kJar = 0xA0286;
+constexpr uint32_t kCord = 0xA0282;
+constexpr uint32_t kStone = 0xA0284;
+constexpr uint32_t kFullJar = 0xA0285;
+
+// The items held once the hero is back in room 0x400001 from room
+// 0x400006, then `more` in the order they came.
+std::vector<uint32_t> HeldBack(const std::vector<uint32_t>& more) {
+  std::vector<uint32_t> held =
+      HeldAfterTheSpot({kFromTheSpot, kSmallEmpty, kSecondsItem, kRoomsItem});
+  held.insert(held.end(), more.begin(), more.end());
+  return held;
+}
+
 // The tile puzzle's shortest solution, as the cells the empty place moves
 // to (each the cell of the tile tapped): it starts bottom left, and the
 // cells are 73 pixels apart from (51, 11).
@@ -295,21 +317,21 @@ Stage Passage400005() {
   StageBuilder b("passage-400005");
   b.InRoom(kRoom400005);
   b.Use(252, 180, 120);  // the large container's picture
-  b.UseHeldOn(HeldAfterTheSpot({kFromTheSpot, kMadeAtTheSpot, kSmallFull, kLargePicture}),
-              kMadeAtTheSpot, kLargePicture, 20);
-  b.UseHeldOn(HeldAfterTheSpot({kFromTheSpot, kSmallFull, kLargeEmpty}), kSmallFull, kLargeEmpty,
-              20);
+  b.UseHeldOnHeld(HeldAfterTheSpot({kFromTheSpot, kMadeAtTheSpot, kSmallFull, kLargePicture}),
+                  kMadeAtTheSpot, kLargePicture, 20);
+  b.UseHeldOnHeld(HeldAfterTheSpot({kFromTheSpot, kSmallFull, kLargeEmpty}), kSmallFull,
+                  kLargeEmpty, 20);
   b.UseHeld(HeldAfterTheSpot({kFromTheSpot, kSmallEmpty, kLargeWithThree}), kSmallEmpty, 274, 147,
             250);  // on the machine
-  b.UseHeldOn(HeldAfterTheSpot({kFromTheSpot, kLargeWithThree, kSmallFull}), kSmallFull,
-              kLargeWithThree, 20);
-  b.UseOnTheBar(HeldAfterTheSpot({kFromTheSpot, kLargeFull, kSmallWithOne}), kLargeFull, 20);
-  b.UseHeldOn(HeldAfterTheSpot({kFromTheSpot, kLargeEmpty, kSmallWithOne}), kSmallWithOne,
-              kLargeEmpty, 20);
+  b.UseHeldOnHeld(HeldAfterTheSpot({kFromTheSpot, kLargeWithThree, kSmallFull}), kSmallFull,
+                  kLargeWithThree, 20);
+  b.UseHeldAlone(HeldAfterTheSpot({kFromTheSpot, kLargeFull, kSmallWithOne}), kLargeFull, 20);
+  b.UseHeldOnHeld(HeldAfterTheSpot({kFromTheSpot, kLargeEmpty, kSmallWithOne}), kSmallWithOne,
+                  kLargeEmpty, 20);
   b.UseHeld(HeldAfterTheSpot({kFromTheSpot, kLargeWithOne, kSmallEmpty}), kSmallEmpty, 274, 147,
             250);  // on the machine
-  b.UseHeldOn(HeldAfterTheSpot({kFromTheSpot, kLargeWithOne, kSmallFull}), kSmallFull,
-              kLargeWithOne, 20);
+  b.UseHeldOnHeld(HeldAfterTheSpot({kFromTheSpot, kLargeWithOne, kSmallFull}), kSmallFull,
+                  kLargeWithOne, 20);
   b.UseHeld(HeldAfterTheSpot({kFromTheSpot, kLargeWithFour, kSmallEmpty}), kLargeWithFour, 25, 20,
             10);  // on the passage
   b.Sees("Line 1 of 26109", 200);
@@ -404,6 +426,62 @@ Stage BackTo400001() {
   b.InRoom(kRoom400001);
   b.Tap(40, 200, 150);  // along to the left, the view with him
   return b.SaveAndQuit({0x400001, {{kPhase2, 1}, {0x17000A, 1}}, {kRoomsItem}});
+}
+
+// Room 0x400001 loaded in its second phase: along to its right exit and
+// into room 0x400002, whose first character, asked what changed, turns the
+// room to its second phase; the hero picks up the box and the lamp there
+// and, looking at the box, finds the oil in it.
+Stage BoxAndLamp() {
+  StageBuilder b("box-and-lamp");
+  b.InRoom(kRoom400001);
+  b.Tap(315, 200, 150);
+  b.DoubleTap(143, 200, 100);  // the exit
+  b.InRoom(kRoom400002);
+  b.Converse(254, 115, 100, "You came back.", 0, 3, "Show me what changed.");
+  b.Sees("Line 1 of 24099", 300);
+  b.Wait(300);
+  b.Use(20, 120, 150);   // the box, below the spot
+  b.Tap(300, 200, 150);  // along to the right, the view with him
+  b.Use(220, 130, 150);  // the lamp
+  b.LookAtHeld(HeldBack({kBox, kLamp}), kBox, 60);
+  return b.SaveAndQuit({0x400002,
+                        {{0x180004, 1}, {0x180005, 1}, {0x180007, 1}, {0x18000E, 1}},
+                        {kBox, kLamp, kOil}});
+}
+
+// Room 0x400002 loaded: back to room 0x400001, where the hero takes the
+// bundle and the jar from the stack (line 23120), splits the bundle and
+// puts its stone on the ledge (line 23116); the jar, filled with the oil,
+// and the lamp follow, and the ledge holds all three. He ends where the
+// keeper is in view.
+Stage Deliveries() {
+  StageBuilder b("deliveries");
+  b.InRoom(kRoom400002);
+  b.Tap(10, 180, 150);
+  b.Tap(10, 180, 150);       // along to the left, the view with him
+  b.DoubleTap(5, 150, 100);  // the left exit
+  b.InRoom(kRoom400001);
+  // Along to the left, the view with him, and up behind the ledge.
+  b.Tap(10, 200, 300);
+  b.Tap(10, 172, 300);
+  b.Use(82, 172, 150);  // the stack
+  b.Sees("There is something in it.", 200);
+  b.UseHeldAlone(HeldBack({kBox, kLamp, kOil, kBundle, kJar}), kBundle, 30);
+  // The ledge lies under (100, 210) from where he takes the stone and from
+  // where he puts it down.
+  b.UseHeld(HeldBack({kBox, kLamp, kOil, kJar, kCord, kStone}), kStone, 100, 210, 40);
+  b.Sees("It fits here.", 200);
+  b.UseHeldOnHeld(HeldBack({kBox, kLamp, kOil, kJar, kCord}), kJar, kOil, 30);
+  b.UseHeld(HeldBack({kBox, kLamp, kOil, kFullJar, kCord}), kFullJar, 100, 210, 150);
+  b.UseHeld(HeldBack({kBox, kLamp, kOil, kCord}), kLamp, 100, 210, 150);
+  b.Shows(0x40804);
+  b.Shows(0x40805);
+  b.Shows(0x40807);
+  b.Tap(239, 200, 150);  // along to the right, the keeper in view
+  return b.SaveAndQuit({0x400001,
+                        {{0x170002, 1}, {0x170003, 1}, {0x170004, 1}, {0x170006, 1}, {0x170007, 0}},
+                        {kCord, kBox}});
 }
 
 // Room 0x400001 loaded in its second phase: the keeper, talked to, has the
@@ -565,12 +643,11 @@ Stage TheEnd() {
 
 std::vector<Stage> LastChapterStages() {
   using namespace last_chapter;
-  return {Room400001(),   Room400002(),   Spot400002(),         Room400003(),
-          Room400004(),   PuzzleSolved(), Room400005(),         Passage400005(),
-          Room400006(),   Hiding400006(), HiddenAfterTheLoad(), FirstOneGoes(),
-          BackTo400001(), Departure(),    Room800001(),         Room800005(),
-          Room800004(),   Room800006(),   BackTo800003(),       FinalRoom(),
-          TheEnd()};
+  return {Room400001(),         Room400002(),   Spot400002(),    Room400003(), Room400004(),
+          PuzzleSolved(),       Room400005(),   Passage400005(), Room400006(), Hiding400006(),
+          HiddenAfterTheLoad(), FirstOneGoes(), BackTo400001(),  BoxAndLamp(), Deliveries(),
+          Departure(),          Room800001(),   Room800005(),    Room800004(), Room800006(),
+          BackTo800003(),       FinalRoom(),    TheEnd()};
 }
 
 std::vector<Stage> CountdownEndStages() {

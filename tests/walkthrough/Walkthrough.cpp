@@ -34,6 +34,43 @@ void PopupVerb(test::InputScript& script, int x, int y, int dx, int dy, int wait
   script.Verb(x, y, x + dx + sx, y + dy + sy, wait);
 }
 
+// The bar shows its items fifteen to a page, in five columns of three.
+constexpr size_t kBarPage = 15;
+
+// Where `item` of those `held` (in the order they came) lies on the open
+// bar: the page it is on, and the point on that page. A page lays its items
+// out three to a column from (50, 77), each below the one before by its
+// icon's height and 7 pixels, each column right of the one before by its
+// last icon's width and 17; the data set's first twenty item icons (items
+// 0xA0001 to 0xA0014) are 20 x 16, the others 24 x 24.
+struct HeldPlace {
+  size_t page;
+  int x;
+  int y;
+};
+
+HeldPlace HeldCell(const std::vector<uint32_t>& held, uint32_t item) {
+  const size_t index = size_t(std::find(held.begin(), held.end(), item) - held.begin());
+  const size_t page = index / kBarPage;
+  int left = 50;
+  int top = 77;
+  int row = 0;
+  for (size_t k = page * kBarPage; k < index; ++k) {
+    const bool small = held[k] >= 0xA0001 && held[k] <= 0xA0014;
+    top += (small ? 16 : 24) + 7;
+    if (++row == 3) {
+      row = 0;
+      top = 77;
+      left += (small ? 20 : 24) + 17;
+    }
+  }
+  return {page, left + 4, top + 2};
+}
+
+// The frames the hero takes to turn and act on what was done on the bar,
+// which stays open meanwhile.
+constexpr int kActOnTheBar = 50;
+
 // The menu's list row that shows the last of `rows` rows once the list is
 // scrolled to its end: three rows show at a time.
 int LastRow(int rows) { return std::min(rows, 3) - 1; }
@@ -87,36 +124,6 @@ void End(test::InputScript& s, Run& run, const Stage& last) {
   run.frames = s.Frame();
 }
 
-// Where an item of those `held` lies on the bar: its page and a point on
-// its icon. The bar lays its items out fifteen to a page, three to a
-// column from (50, 77), each below the one before by its icon's height and
-// 7 pixels, each column right of the one before by its last icon's width
-// and 17; the data set's first twenty item icons (items 0xA0001 to
-// 0xA0014) are 20 x 16, the others 24 x 24.
-struct BarCell {
-  size_t page;
-  int x, y;
-};
-
-BarCell CellOf(const std::vector<uint32_t>& held, uint32_t item) {
-  constexpr size_t kPerPage = 15;
-  const auto found = std::find(held.begin(), held.end(), item);
-  const size_t page = size_t(found - held.begin()) / kPerPage;
-  int left = 50;
-  int top = 77;
-  int row = 0;
-  for (auto id = held.begin() + long(page * kPerPage); id != found; ++id) {
-    const bool small = *id >= 0xA0001 && *id <= 0xA0014;
-    top += (small ? 16 : 24) + 7;
-    if (++row == 3) {
-      row = 0;
-      top = 77;
-      left += (small ? 20 : 24) + 17;
-    }
-  }
-  return {page, left + 4, top + 2};
-}
-
 }  // namespace
 
 StageBuilder::StageBuilder(std::string name) {
@@ -146,40 +153,48 @@ void StageBuilder::Look(int x, int y, int wait) {
   PopupVerb(m_script, x, y, kLookDx, kLookDy, wait);
 }
 
-void StageBuilder::OpenBarAt(const std::vector<uint32_t>& held, size_t page) {
+void StageBuilder::OpenBar(const std::vector<uint32_t>& held, size_t page) {
   // The bar's key a frame on: a check of the frame before sees the room.
   m_script.Wait(1);
   m_script.Key("down", 10);
-  // The bar keeps the page it was left on: with more than a page held, the
-  // page keys turn it back to the first and on to the item's.
-  const size_t pages = (held.size() + 14) / 15;
-  if (pages < 2) return;
+  // It opens on the page it showed last: back to the first page, whose
+  // key does nothing there, and on to `page`.
+  const size_t pages = (held.size() + kBarPage - 1) / kBarPage;
   for (size_t k = 1; k < pages; ++k) m_script.Key("left", 5);
   for (size_t k = 0; k < page; ++k) m_script.Key("right", 5);
 }
 
 void StageBuilder::UseHeld(const std::vector<uint32_t>& held, uint32_t item, int x, int y,
                            int wait) {
-  const BarCell cell = CellOf(held, item);
-  OpenBarAt(held, cell.page);
+  const HeldPlace at = HeldCell(held, item);
+  OpenBar(held, at.page);
   // A move that stays on the item picks it up; above the bar the bar closes.
-  m_script.Drag({{cell.x, cell.y}, {cell.x + 10, cell.y + 10}, {x, 10}, {x, y}}, wait);
+  m_script.Drag({{at.x, at.y}, {at.x + 10, at.y + 10}, {x, 10}, {x, y}}, wait);
 }
 
-void StageBuilder::UseHeldOn(const std::vector<uint32_t>& held, uint32_t item, uint32_t target,
-                             int wait) {
-  const BarCell from = CellOf(held, item);
-  const BarCell to = CellOf(held, target);
-  OpenBarAt(held, from.page);
-  m_script.Drag({{from.x, from.y}, {from.x + 10, from.y + 10}, {to.x + 10, to.y + 10}}, 10);
-  // The bar stays open after a drop on it; its key closes it.
+void StageBuilder::UseHeldOnHeld(const std::vector<uint32_t>& held, uint32_t item, uint32_t other,
+                                 int wait) {
+  const HeldPlace at = HeldCell(held, item);
+  const HeldPlace to = HeldCell(held, other);
+  OpenBar(held, at.page);
+  // A move that stays on the item picks it up (a smaller one than this
+  // would be taken for the pen's jitter).
+  m_script.Drag({{at.x, at.y}, {at.x + 10, at.y + 10}, {to.x, to.y}, {to.x + 10, to.y + 10}},
+                kActOnTheBar);
   m_script.Key("down", wait);
 }
 
-void StageBuilder::UseOnTheBar(const std::vector<uint32_t>& held, uint32_t item, int wait) {
-  const BarCell cell = CellOf(held, item);
-  OpenBarAt(held, cell.page);
-  PopupVerb(m_script, cell.x + 8, cell.y + 8, kUseDx, kUseDy, 60);
+void StageBuilder::LookAtHeld(const std::vector<uint32_t>& held, uint32_t item, int wait) {
+  const HeldPlace at = HeldCell(held, item);
+  OpenBar(held, at.page);
+  PopupVerb(m_script, at.x, at.y, kLookDx, kLookDy, kActOnTheBar);
+  m_script.Key("down", wait);
+}
+
+void StageBuilder::UseHeldAlone(const std::vector<uint32_t>& held, uint32_t item, int wait) {
+  const HeldPlace at = HeldCell(held, item);
+  OpenBar(held, at.page);
+  PopupVerb(m_script, at.x, at.y, kUseDx, kUseDy, kActOnTheBar);
   m_script.Key("down", wait);
 }
 

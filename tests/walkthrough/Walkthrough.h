@@ -153,16 +153,19 @@ class StageBuilder {
   void Look(int x, int y, int wait);
   // A tap on row `row` of a choice list of `rows` rows.
   void Choose(int row, int rows, int wait);
-  // The inventory bar opened by its key, `item` of those `held` (in the
-  // order they came) dragged out across the bar's top and dropped on
-  // (x, y): the hero walks there and uses the item on what lies under it.
+  // The inventory bar opened by its key on the page that shows `item` of
+  // those `held` (in the order they came), the item dragged out across the
+  // bar's top and dropped on (x, y): the hero walks there and uses the item
+  // on what lies under it.
   void UseHeld(const std::vector<uint32_t>& held, uint32_t item, int x, int y, int wait);
-  // The bar opened, `item` dragged onto `target`, another of those held:
-  // the hero uses the one on the other, and the key closes the bar.
-  void UseHeldOn(const std::vector<uint32_t>& held, uint32_t item, uint32_t target, int wait);
-  // The bar opened, `item` pressed until the popup opens over it and its
-  // use chosen, and the key closes the bar.
-  void UseOnTheBar(const std::vector<uint32_t>& held, uint32_t item, int wait);
+  // The bar opened, `item` dragged onto `other` on it (both on one page of
+  // the bar), and the bar closed by its key once the hero has acted.
+  void UseHeldOnHeld(const std::vector<uint32_t>& held, uint32_t item, uint32_t other, int wait);
+  // The bar opened, a press on `item` there until the action popup opens,
+  // released over Look or Use, and the bar closed by its key once the hero
+  // has acted.
+  void LookAtHeld(const std::vector<uint32_t>& held, uint32_t item, int wait);
+  void UseHeldAlone(const std::vector<uint32_t>& held, uint32_t item, int wait);
   void Tap(int x, int y, int wait) { m_script.Tap(x, y, wait); }
   void DoubleTap(int x, int y, int wait) { m_script.DoubleTap(x, y, wait); }
   void Key(const char* name, int wait) { m_script.Key(name, wait); }
@@ -195,9 +198,9 @@ class StageBuilder {
 
  private:
   StageBuilder() = default;
+  // Opens the bar on `page` of the items `held`.
+  void OpenBar(const std::vector<uint32_t>& held, size_t page);
   Stage Done();
-  // Opens the bar on page `page` (from 0) of those `held`.
-  void OpenBarAt(const std::vector<uint32_t>& held, size_t page);
 
   test::InputScript m_script;
   Stage m_stage;

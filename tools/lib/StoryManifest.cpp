@@ -37,7 +37,8 @@ std::vector<StoryRoom> AllStoryRooms() {
           StoryRoom20002(),  StoryRoom20005(),   StoryRoom20004(),  StoryRoom400002(),
           StoryRoom80001(),  StoryRoom400006(),  StoryRoom800003(), StoryRoom800001(),
           StoryRoom800002(), StoryRoom1000001(), StoryRoom800006(), StoryRoom800007(),
-          StoryRoom800005(), StoryRoom10002(),   StoryRoom10004(),  StoryRoom10003()};
+          StoryRoom800005(), StoryRoom10002(),   StoryRoom10004(),  StoryRoom10003(),
+          StoryRoom400001()};
 }
 
 TextTables StoryTexts() {

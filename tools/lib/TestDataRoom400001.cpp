@@ -44,19 +44,35 @@ TextTables Room400001Texts() {
   // three are done, and the character, named anew in its second place.
   // The hero's item from area 2, handed over here, and the countdown item
   // the keeper makes of it.
+  // The items of the deliveries made here: the bundle taken from the stack
+  // splits into the cord and the stone, and the jar, filled, is the third
+  // thing the ledge takes.
   tables.names = {{0xE1601, {"ledge", "full ledge"}, 0},
                   {0x100301, {"keeper", "keeper"}, 0},
                   {0xA00C3, {"token"}, 0},
-                  {0xA0281, {"hourglass"}, 0}};
-  // The hero's item handed to the keeper says line 23110, whose hook makes
-  // the countdown item of it.
-  // Talked to, the keeper has the hero say line 23107, after which the
-  // room leaves the area.
-  tables.links = {{3, 0xE1601, {}, "Touch", ""},
-                  {0xA00C3, 0x100301, {23110}, "Use", "with"},
-                  {2, 0x100301, {23107}, "Talk to", ""}};
+                  {0xA0281, {"hourglass"}, 0},
+                  {0xA0283, {"bundle"}, 0},
+                  {0xA0282, {"cord"}, 0},
+                  {0xA0286, {"jar"}, 0},
+                  {0xA0285, {"full jar"}, 0}};
+  tables.links = {
+      {3, 0xE1601, {}, "Touch", ""},
+      // The hero's item handed to the keeper says line 23110, whose hook
+      // makes the countdown item of it.
+      {0xA00C3, 0x100301, {23110}, "Use", "with"},
+      // Talked to, the keeper has the hero say line 23107, after which the
+      // room leaves the area.
+      {2, 0x100301, {23107}, "Talk to", ""},
+      // The lamp and the full jar put on the ledge: the room's code places
+      // them (or refuses them in the first phase); the jar and the oil: the
+      // game-wide item script fills the jar. Nothing is said for these.
+      {0xA02AC, 0xE1601, {}, "Put", "on"},
+      {0xA0285, 0xE1601, {}, "Put", "on"},
+      {0xA0286, 0xA02A2, {}, "Use", "with"},
+  };
   std::vector<TextRecord>& t = tables.texts;
-  for (uint32_t id : {23098u, 23020u, 23110u, 23111u, 23114u, 23116u, 23120u, 23107u, 27094u}) {
+  // (23116 and 23120 are story texts.)
+  for (uint32_t id : {23098u, 23020u, 23110u, 23111u, 23114u, 23107u, 27094u}) {
     t.push_back(RoomText(id, 1, kHero, true));
   }
   // Enabled by the room when it refuses a delivery.

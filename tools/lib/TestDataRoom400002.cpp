@@ -49,9 +49,17 @@ std::vector<ArchiveManifest> Room400002Manifest() {
   return {room, items};
 }
 
-std::vector<TextRecord> Room400002Texts() {
+TextTables Room400002Texts() {
   constexpr uint32_t kHero = 0;
-  std::vector<TextRecord> t;
+  TextTables tables;
+  // The two things the hero picks up in the second phase, and the items
+  // they become: the one looked at gives a third.
+  tables.names = {{0x10821, {"box"}, 0},
+                  {0x10824, {"lamp"}, 0},
+                  {0xA02AB, {"box"}, 0},
+                  {0xA02AC, {"lamp"}, 0},
+                  {0xA02A2, {"oil"}, 0}};
+  std::vector<TextRecord>& t = tables.texts;
   // The lines the hooks act before or after.
   for (uint32_t id : {24006, 24032, 24040, 24042, 24054, 24152, 24159, 24115, 24120, 24126, 24160,
                       24166, 24184, 24185}) {
@@ -70,7 +78,7 @@ std::vector<TextRecord> Room400002Texts() {
     t.push_back(RoomText(id, 1, kHero, false, false));
   }
   t.push_back(RoomText(24131, 1, kHero, false));
-  return t;
+  return tables;
 }
 
 }  // namespace tools

@@ -113,31 +113,21 @@ TextTables TestDataTexts() {
        .blue = 0xFF,
        .directives = {{kCharacter, kOldMan}}},
   };
-  for (auto* room : {&Room20001Texts, &Room20002Texts, &Room20006Texts, &Room20009Texts,
-                     &Room2000ATexts, &Room80002Texts, &Room20003Texts, &Room20005Texts,
-                     &Room20004Texts,
-                     &Room400001Texts,
-                     &Room400003Texts,
-                     &Room400005Texts,
-                     &Room400006Texts,
-                     &Room800005Texts,
-                     &Room800004Texts,
-                     &Room800006Texts}) {
+  for (auto* room :
+       {&Room20001Texts, &Room20002Texts, &Room20006Texts, &Room20009Texts, &Room2000ATexts,
+        &Room80002Texts, &Room20003Texts, &Room20005Texts, &Room20004Texts, &Room400001Texts,
+        &Room400003Texts, &Room400005Texts, &Room400006Texts, &Room800005Texts, &Room800004Texts,
+        &Room800006Texts, &Room400002Texts}) {
     TextTables tables = room();
     for (TextRecord& text : tables.texts) t.texts.push_back(std::move(text));
     for (ObjectNameRecord& name : tables.names) t.names.push_back(std::move(name));
     for (LinkRecord& link : tables.links) t.links.push_back(std::move(link));
   }
-  for (auto* room : {&Room20007Texts, &Room20008Texts, &Room10001Texts, &Room10002Texts,
-                     &Room80001Texts, &Room80003Texts, &Room40001Texts, &Room100002Texts,
-                     &Room200001Texts, &Room10003Texts, &Room10004Texts, &Room10005Texts,
-                     &CountdownTexts,
-                     &Room400004Texts,
-                     &Room400002Texts,
-                     &Room800003Texts,
-                     &Room800001Texts,
-                     &Room800002Texts,
-                     &Room1000001Texts}) {
+  for (auto* room :
+       {&Room20007Texts, &Room20008Texts, &Room10001Texts, &Room10002Texts, &Room80001Texts,
+        &Room80003Texts, &Room40001Texts, &Room100002Texts, &Room200001Texts, &Room10003Texts,
+        &Room10004Texts, &Room10005Texts, &CountdownTexts, &Room400004Texts, &Room800003Texts,
+        &Room800001Texts, &Room800002Texts, &Room1000001Texts}) {
     for (TextRecord& text : room()) t.texts.push_back(std::move(text));
   }
   // The conversations that move the story on, after the rooms' own links:

@@ -41,6 +41,7 @@ TextTables Room400006Texts();
 TextTables Room800005Texts();
 TextTables Room800004Texts();
 TextTables Room800006Texts();
+TextTables Room400002Texts();
 // A room's text of `lines` spoken lines ("Line 1 of 12129|..."), said by the
 // hero or by a character (its speaking body's sprite), every line marked for
 // the room's line hooks when `hooked`, with the voice reference `voice`.
@@ -62,7 +63,6 @@ std::vector<TextRecord> Room10005Texts();
 std::vector<TextRecord> CountdownTexts();
 TextTables Room400001Texts();
 std::vector<TextRecord> Room400004Texts();
-std::vector<TextRecord> Room400002Texts();
 std::vector<TextRecord> Room800003Texts();
 std::vector<TextRecord> Room800001Texts();
 std::vector<TextRecord> Room800002Texts();
