@@ -27,10 +27,7 @@ namespace {
 bool AllHome(CScene& scene) {
   for (int i = 0; i < kTiles; ++i) {
     const CSprite* tile = steps::FindSprite(scene, kFirstTile + i);
-    if (tile == nullptr) return false;
-    if (tile->m_ptPos.x != tile->m_ptWalkPoint.x || tile->m_ptPos.y != tile->m_ptWalkPoint.y) {
-      return false;
-    }
+    if (tile == nullptr || tile->m_ptPos != tile->m_ptWalkPoint) return false;
   }
   return true;
 }
