@@ -31,8 +31,7 @@ extern Records g_records;
 
 // The place's two variables written from a doubled position.
 void WritePlace(CGameState& state, int index, POINT position);
-// A tile (or the empty place's hotspot) put on the screen at its halved
-// position.
+// A tile put on the screen at its halved position.
 void PlaceTile(CScene& scene, uint32_t id, POINT doubled);
 
 }  // namespace room400004

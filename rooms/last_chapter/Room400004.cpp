@@ -26,7 +26,6 @@ Records g_records{};
 
 namespace {
 
-constexpr steps::HotspotRow kHotspots[] = {{kEmptyHotspot, {0, 0}, 0, 0, 0}};
 constexpr POINT kEmptyHome = {51, 157};
 
 CTimer* FindTimer(CScene& scene, uint32_t id) {
@@ -69,12 +68,17 @@ int CRoom400004::Enter() {
   using namespace room400004;
   CScene& scene = steps::SceneOf(*this);
   CGameState& state = *GetGameState();
+  const Layout layout = ReadLayout(state);
   scene.LoadRoom(u"PW36");
   for (int i = 0; i < kTiles; ++i) {
     const uint32_t tile[] = {kFirstTile + i};
     steps::AddOwnEntryObjects(scene, tile);
   }
-  steps::AddHotspots(scene, kHotspots);
+  // Only a walk point, on the empty place as the visit finds it: 0 by 0,
+  // hidden, and left there by the moves.
+  const POINT empty = layout[kEmpty];
+  const steps::HotspotRow hotspot[] = {{kEmptyHotspot, {empty.x >> 1, empty.y >> 1}, 0, 0, 0}};
+  steps::AddHotspots(scene, hotspot);
   steps::Show(scene, kEmptyHotspot, 0);
   steps::AddSound(scene, kDoneSound, 0x800481, 1);
   steps::AddSound(scene, kRumble, 0x800482, 0);
@@ -85,7 +89,6 @@ int CRoom400004::Enter() {
   steps::UseWalkMap(scene, 0x6001E, 0x800001E);
 
   Records& r = g_records;
-  const Layout layout = ReadLayout(state);
   r.budget = state.GetVar(VarPuzzleBudget);
   if (CTimer* budget = FindTimer(scene, kBudgetTimer)) {
     budget->Start(static_cast<uint32_t>(r.budget) > kNoTimeLeft ? kStepMs : 1);
@@ -96,7 +99,6 @@ int CRoom400004::Enter() {
     r.rects[i] = {layout[i].x, layout[i].y, layout[i].x + kPitch, layout[i].y + kPitch};
   }
   for (int i = 0; i < kTiles; ++i) PlaceTile(scene, kFirstTile + i, r.places[i]);
-  PlaceTile(scene, kEmptyHotspot, r.places[kEmpty]);
   r.empty = r.places[kEmpty];
   if (auto* rumble = dynamic_cast<CSoundObject*>(scene.FindObject(kRumble))) {
     rumble->SetLoopRange(1135, 2353);

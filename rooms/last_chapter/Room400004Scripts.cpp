@@ -1,6 +1,8 @@
 // Room 0x400004's event chain: the solved board's shake and the way back,
 // the way back once the budget was spent, and the tiles selected by
 // pointing and slid by tapping.
+#include <optional>
+
 #include "objects/Actor.h"
 #include "objects/Cursor.h"
 #include "resources/Timer.h"
@@ -25,10 +27,7 @@ namespace {
 bool AllHome(CScene& scene) {
   for (int i = 0; i < kTiles; ++i) {
     const CSprite* tile = steps::FindSprite(scene, kFirstTile + i);
-    if (tile == nullptr) return false;
-    if (tile->m_ptPos.x != tile->m_ptWalkPoint.x || tile->m_ptPos.y != tile->m_ptWalkPoint.y) {
-      return false;
-    }
+    if (tile == nullptr || tile->m_ptPos != tile->m_ptWalkPoint) return false;
   }
   return true;
 }
@@ -65,10 +64,12 @@ int BackToTheDoor(CRoom& room) {
   return 0;
 }
 
-POINT DoubledPosition(CScene& scene, uint32_t id) {
+// Where the tile stands, doubled; none when its sprite is missing, which
+// leaves it where it is.
+std::optional<POINT> DoubledPosition(CScene& scene, uint32_t id) {
   const CSprite* sprite = steps::FindSprite(scene, id);
-  if (sprite == nullptr) return {-1, -1};
-  return {sprite->m_ptPos.x * 2, sprite->m_ptPos.y * 2};
+  if (sprite == nullptr) return std::nullopt;
+  return POINT{sprite->m_ptPos.x * 2, sprite->m_ptPos.y * 2};
 }
 
 }  // namespace
@@ -117,12 +118,12 @@ int CRoom400004::MoveTile(const CRoomEvent& event) {
   Records& r = g_records;
   if (steps::IsTap(event.type)) {
     if (r.selected == 0) return 1;
-    const POINT tile = DoubledPosition(scene, r.selected);
-    if (SlideCursor(tile, r.empty) != 0) {
+    const std::optional<POINT> tile = DoubledPosition(scene, r.selected);
+    if (tile && SlideCursor(*tile, r.empty) != 0) {
       CGameState& state = *GetGameState();
       const int index = static_cast<int>(r.selected - kFirstTile);
       state.SetVar(VarPuzzleSetUp, 1);
-      r.scratch = tile;
+      r.scratch = *tile;
       PlaceTile(scene, r.selected, r.empty);
       r.rects[index] = r.rects[kEmpty];
       r.rects[kEmpty] = r.selectedRect;
@@ -146,7 +147,8 @@ int CRoom400004::MoveTile(const CRoomEvent& event) {
     }
   }
   if (r.selected == 0) return 1;
-  const int shape = SlideCursor(DoubledPosition(scene, r.selected), r.empty);
+  const std::optional<POINT> tile = DoubledPosition(scene, r.selected);
+  const int shape = tile ? SlideCursor(*tile, r.empty) : 0;
   if (shape != 0 && scene.GetCursor() != nullptr) scene.GetCursor()->SetShape(shape);
   return 1;
 }

@@ -210,6 +210,22 @@ TEST_F(Room400004Test, PointingSelectsATileAndATapSlidesIt) {
   EXPECT_EQ(Shown()[8], Point(102, 168));
 }
 
+// A tile whose picture is missing can be pointed at but never slides: the
+// tap only clicks.
+TEST_F(Room400004Test, ATileWithoutItsPictureNeverSlides) {
+  Enter(32);
+  // 0x109C3 stands above the empty place.
+  Scene().RemoveRoomObject(kTile + 2, 0);
+  Scene().GetCursor()->SetShape(1);
+  Hold(51 + 36, 84 + 36);
+  EXPECT_EQ(CursorShape(), 1);
+  journal.clear();
+  Tap(51 + 36, 84 + 36);
+  EXPECT_EQ(Journal("sound"), Lines{"sound 0xd0483"});
+  EXPECT_EQ(Stored(), kInitial);
+  EXPECT_EQ(Var(kSetUpVar), 0);
+}
+
 TEST_F(Room400004Test, TwentySixTapsSolveThePuzzleAndTheDoorShowsTheSolvedView) {
   Enter(32);
   for (int tile : kSolution) TapTile(tile);
@@ -369,10 +385,16 @@ TEST_F(Room400004Test, ASavedLayoutIsKeptOnlyWhenItCanBeSolved) {
   Enter(20);
   TapTile(2);
   const Layout moved = Shown();
+  // The empty place's hotspot stays where the visit found the empty place;
+  // the next visit puts it where the empty place is then.
+  const tables::Hotspot before[] = {{kEmptyHotspot, {51, 157}, 0, 0}};
+  tables::ExpectHotspots(Scene(), before);
   journal.clear();
   LoadSavedGame(kRoom, {0, 0}, 0);
   Frames(2);
   EXPECT_EQ(Shown(), moved);
+  const tables::Hotspot after[] = {{kEmptyHotspot, {51, 84}, 0, 0}};
+  tables::ExpectHotspots(Scene(), after);
   EXPECT_EQ(Var(VarPuzzleBudget), 20);
   EXPECT_EQ(Journal("track"), Lines{"track 0xc0010"});
   EXPECT_EQ(Loop(kMusicEntry), Looping(kMusicEntry, 2442, 156027));
