@@ -135,6 +135,9 @@ TEST_F(Room400004Test, EnterBuildsTheBoardInTheInitialLayout) {
   const tables::Hotspot hotspot[] = {{kEmptyHotspot, {51, 157}, 0, 0}};
   tables::ExpectHotspots(scene, hotspot);
   EXPECT_FALSE(Object(kEmptyHotspot).visible);
+  // Given no layer, it is on none.
+  const tables::Layer layers[] = {{kEmptyHotspot, 0}};
+  tables::ExpectLayers(scene, layers);
   std::vector<tables::WalkPoint> homes;
   for (int i = 0; i < 8; ++i) homes.push_back({kTile + i, kHomes[i], 180});
   homes.push_back({kEmptyHotspot, kHomes[8], 180});
