@@ -453,5 +453,20 @@ TEST_F(Room20008Test, EnterMakesEveryObjectAndLeaveReleasesThem) {
   for (uint32_t id : census) EXPECT_EQ(Scene().FindObject(id), nullptr) << std::hex << id;
 }
 
+// The host's own lines show it talking: the clip that says them stays on
+// show through the line, and the host's rest clip comes back after it.
+TEST_F(Room20008Test, TheHostStaysInSightWhileItSaysItsLines) {
+  for (uint32_t text : {13001u, 13104u}) {
+    SCOPED_TRACE(text);
+    Enter();
+    Say(text);
+    Frames(3);
+    EXPECT_TRUE(Object(0x20D0D).visible);
+    ASSERT_TRUE(RunUntilTalkDone());
+    Frames(3);
+    EXPECT_NE(HostClip(), 0u);
+  }
+}
+
 }  // namespace
 }  // namespace kit::room20008

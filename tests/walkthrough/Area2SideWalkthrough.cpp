@@ -263,7 +263,9 @@ Stage DoorTo20002() {
   StageBuilder b("door-20002");
   b.Use(207, 125, 120);  // the door
   b.Tap(67, 210, 100);   // a step back, off the door's way
-  b.Tap(250, 160, 150);  // through it
+  // A double tap: an idle chain may hold the room's event script when it
+  // comes, and a single tap would be replaced by the next event and lost.
+  b.DoubleTap(250, 160, 150);  // through it
   b.InRoom(kRoom20002);
   b.Wait(20);
   return b.SaveAndQuit({0x20002, {{0x60001, 1}, {0x70004, 1}, {0xD000000F, 0}}, {}});

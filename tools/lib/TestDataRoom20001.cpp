@@ -55,10 +55,11 @@ std::vector<ArchiveManifest> Room20001Manifest() {
 
 TextTables Room20001Texts() {
   constexpr uint32_t kHero = 0;
-  // The speaker's talking clip: a line said by the character's group has
-  // no clip to show, and the speaker would vanish while it talks.
+  // The talking clips of the speaker and the carer: a line said by the
+  // character's group has no clip to show, and the character would vanish
+  // while it talks.
   constexpr uint32_t kSpeakerTalks = 0x20631;
-  constexpr uint32_t kCarer = 0x100083;
+  constexpr uint32_t kCarerTalks = 0x20638;
   TextTables tables;
   // The door whose use word the room changes.
   tables.names = {{0x20609, {"door"}, 0}};
@@ -76,12 +77,12 @@ TextTables Room20001Texts() {
   t.push_back(RoomText(6252, 1, kHero, false));
   // The news lines, off until their flag is raised.
   for (uint32_t id : {6257, 6271, 6277, 6281, 6287, 6293, 6297, 6301, 6305, 6309}) {
-    t.push_back(RoomText(id, 1, kCarer, false, false));
+    t.push_back(RoomText(id, 1, kCarerTalks, false, false));
   }
   // Lines the room switches off.
   for (uint32_t id : {6016, 6017, 6018, 6019, 6317, 6387, 6040, 6047, 6054, 6057, 6105, 6140, 6141,
                       6255, 6477, 6567}) {
-    t.push_back(RoomText(id, 1, kCarer, false));
+    t.push_back(RoomText(id, 1, kCarerTalks, false));
   }
   // The ambient lines of the speaker: the fixed series, then the random ones.
   for (uint32_t id = 6110; id <= 6139; ++id) t.push_back(RoomText(id, 1, kSpeakerTalks, false));

@@ -23,17 +23,22 @@ std::vector<ArchiveManifest> Room20007Manifest() {
 
 std::vector<TextRecord> Room20007Texts() {
   constexpr uint32_t kHero = 0;
-  constexpr uint32_t kKeeper = 0x100141;
-  constexpr uint32_t kVisitor = 0x100143;
-  constexpr uint32_t kVoice = 0x1004A4;
+  // The clips that say the characters' lines. The keeper's poses end on
+  // the quiet face of the clip that says the line: 0x20C2C of 0x20C09 for
+  // 12121, 12127 and 12134, 0x20C2E of 0x20C17 for 12115.
+  constexpr uint32_t kKeeper = 0x20C08;
+  constexpr uint32_t kKeeperAfterPose = 0x20C09;
+  constexpr uint32_t kKeeperAfterGesture = 0x20C17;
+  constexpr uint32_t kVisitor = 0x20C21;
+  constexpr uint32_t kVoice = 0x20C26;
   std::vector<TextRecord> t = {
       // Hooked by line: the gestures before line 3 of 12129, the poses
       // around the lines of 12121, 12127 and 12134.
       RoomText(12129, 3, kKeeper, true, true, "SPEAKER02_L07_0129"),
-      RoomText(12121, 5, kKeeper, true, true, "SPEAKER02_L07_0121"),
-      RoomText(12127, 5, kKeeper, true),
-      RoomText(12134, 2, kKeeper, true),
-      RoomText(12115, 1, kKeeper, true),
+      RoomText(12121, 5, kKeeperAfterPose, true, true, "SPEAKER02_L07_0121"),
+      RoomText(12127, 5, kKeeperAfterPose, true),
+      RoomText(12134, 2, kKeeperAfterPose, true),
+      RoomText(12115, 1, kKeeperAfterGesture, true),
       RoomText(12067, 1, kHero, true, true, "HERO_L07_0067"),
       RoomText(12146, 1, kHero, true),
       RoomText(12019, 1, kHero, true),

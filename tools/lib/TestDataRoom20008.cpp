@@ -26,7 +26,8 @@ std::vector<ArchiveManifest> Room20008Manifest() {
 
 std::vector<TextRecord> Room20008Texts() {
   constexpr uint32_t kHero = 0;
-  constexpr uint32_t kHost = 0x100162;
+  // The host's talking clip, whose quiet face is its rest clip.
+  constexpr uint32_t kHost = 0x20D0D;
   std::vector<TextRecord> t = {
       // Hooked by line index: the walk after line 3, the items after line 5.
       RoomText(13297, 6, kHero, true, true, "HERO_L08_0297"),
