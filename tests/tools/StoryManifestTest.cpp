@@ -98,8 +98,9 @@ const std::map<uint32_t, std::vector<uint32_t>> kHookedLinesReachedByTalk = {
     // The second character's item handed over, and the first character
     // gone.
     {0x400006, {27079, 27083}},
-    // The sitter's line after which the other character comes out.
-    {0x20002, {7067}},
+    // The sitter's line after which the other character comes out; the
+    // other character's story and its going back in.
+    {0x20002, {7067, 7070, 7071, 7072, 7073, 7074, 7075, 7077, 7078, 7079, 7082}},
     // What the second character makes at the spot, handed over.
     {0x400002, {24153, 24163}},
     // The bundle and the jar taken from the stack, and the stone put on the

@@ -336,6 +336,11 @@ Stage WayNorth() {
   b.InRoom(kRoom20003);
   b.Converse(120, 90, 80, "Well?", 7, 8, "And the way north?");
   b.Sees("Line 1 of 8217", 150);
+  // The sitter's ambient scene holds the room's script, and a talk tapped
+  // meanwhile is lost. It comes once 10 to 30 s after the hero came in
+  // (or as soon as a talk then still running is over), and not again for
+  // 10 s: wait until it has surely played.
+  b.Wait(340);
   b.Converse(120, 90, 80, "Well?", 8, 9, "Anything for the journey?");
   // The shade speaks from the room's top left corner, where its clips
   // would hide its words: its picture shows that it came up.

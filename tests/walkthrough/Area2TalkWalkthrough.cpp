@@ -121,8 +121,9 @@ Stage Talks20004() {
 // it keeps out of sight, has him sit with it through his line 7067; then
 // the room hands him an item, shows the clip he may pick up and brings out
 // the other character, and once the sitter is free he says line 7068. He
-// has the other character listen (it changes its clip and he says line
-// 7080), then sends it off, and stands up again.
+// asks the other character its story, has it listen (it changes its clip
+// and he says line 7080), then sends it off: it goes back in, and he
+// stands up again.
 Stage Sitter20002() {
   StageBuilder b("sitter-20002");
   b.Converse(135, 60, 100, "Sit with me.", 0, 2, "For a while.");
@@ -131,11 +132,17 @@ Stage Sitter20002() {
   b.Sees("Line 1 of 7068", 200);
   b.Shows(0x8071E);  // the other character
   b.Shows(0x80711);  // the clip to pick up
-  b.Converse(156, 82, 10, "Well?", 1, 2, "Listen.");
+  // Its story: each line waits for the gesture or the pause before it.
+  b.Converse(156, 82, 10, "Well?", 2, 3, "Who are you?");
+  b.SeesEach({"Nobody much.", "From here?", "From below.", "Why come up?", "To watch.",
+              "Watch what?", "Her.", "And then?", "Then nothing."},
+             {}, 900);
+  b.Converse(156, 82, 10, "Well?", 1, 3, "Listen.");
   b.Sees("Line 1 of 7080", 100);
   b.Shows(0x80729);  // listening on its other clip
   b.Shows(0x8071E, false);
-  b.Converse(156, 82, 10, "Well?", 0, 2, "Off with you.");
+  b.Converse(156, 82, 10, "Well?", 0, 3, "Off with you.");
+  b.Sees("Fine.", 100);  // it goes back in
   b.Wait(30);
   b.Shows(0x80729, false);
   return b.SaveAndQuit(

@@ -5,7 +5,9 @@
 // and the room gives the picture before the hero's line 7100. Neither the
 // sitter nor the other character can be tapped: each is talked to through
 // the hotspot over its place. The sitter has the hero sit with it through
-// his line 7067, after which the room brings the other character out.
+// his line 7067, after which the room brings the other character out. That
+// one tells its story with a gesture or a pause at each line, and, sent
+// off, goes back in (line 7082).
 #include "tools/lib/StoryManifest.h"
 
 namespace tools {
@@ -21,6 +23,7 @@ constexpr uint32_t kOtherSpeaks = 0x2070E;
 constexpr uint32_t kGiftTakenBefore = 7100;
 constexpr uint32_t kSatWith = 7067;
 constexpr uint32_t kOtherTalk = 7911;
+constexpr uint32_t kGoesBackIn = 7082;
 
 }  // namespace
 
@@ -43,9 +46,38 @@ StoryRoom StoryRoom20002() {
            {
                // Off until the hero sits with the sitter, whose talk ends with the
                // room bringing the character out.
-               {7911, kOtherSpeaks, "Well?", {7912, 7913}, {}, {}, {}, false},
-               {7912, 0, "Off with you.", {}, {0x7000C}},
+               {7911, kOtherSpeaks, "Well?", {7912, 7913, 7914}, {}, {}, {}, false},
+               // It goes back in before the room takes it away.
+               {7912, 0, "Off with you.", {kGoesBackIn}, {0x7000C}},
                {7913, 0, "Listen.", {}, {0x7000D}},
+               // Its story, with a gesture or a pause at each line.
+               {7914, 0, "Who are you?", {7070}},
+               {.id = 7070,
+                .speaker = kOtherSpeaks,
+                .words = "Nobody much.",
+                .followUps = {7071},
+                .hooked = true},
+               {.id = 7071, .words = "From here?", .followUps = {7072}, .hooked = true},
+               {.id = 7072,
+                .speaker = kOtherSpeaks,
+                .words = "From below.",
+                .followUps = {7073},
+                .hooked = true},
+               {.id = 7073, .words = "Why come up?", .followUps = {7074}, .hooked = true},
+               {.id = 7074,
+                .speaker = kOtherSpeaks,
+                .words = "To watch.",
+                .followUps = {7075},
+                .hooked = true},
+               {.id = 7075, .words = "Watch what?", .followUps = {7077}, .hooked = true},
+               {.id = 7077,
+                .speaker = kOtherSpeaks,
+                .words = "Her.",
+                .followUps = {7078},
+                .hooked = true},
+               {.id = 7078, .words = "And then?", .followUps = {7079}, .hooked = true},
+               {.id = 7079, .speaker = kOtherSpeaks, .words = "Then nothing.", .hooked = true},
+               {.id = kGoesBackIn, .speaker = kOtherSpeaks, .words = "Fine.", .hooked = true},
            }},
           {kSitterPlace,
            "sitter",
