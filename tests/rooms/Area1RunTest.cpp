@@ -85,11 +85,7 @@ TEST_F(Area1RunTest, AGameSavedInRoom10002IsLoadedAndSavedAgain) {
   ASSERT_TRUE(m_run.Ready());
   ASSERT_TRUE(tools::WriteSaveGameFile(m_run.Slot(0), Room10002Save()));
   test::InputScript script;
-  script.Wait(20);
-  script.Tap(160, 142, 30);  // the start screen's Load opens the menu
-  script.MenuLoad();
-  script.MenuRow(0);
-  script.MenuOk(60);
+  Load(script, 0);  // from the start screen's Load
   const int inRoom10002 = script.Frame() - 5;
   script.SaveFromGame(1, "A", 40);
   script.Key("up", 45);
@@ -117,11 +113,7 @@ TEST_F(Area1RunTest, MenuTapsThatReachRoom10002CaptionTheHotspotUnderThePen) {
   ASSERT_TRUE(m_run.Ready());
   ASSERT_TRUE(tools::WriteSaveGameFile(m_run.Slot(0), Room10002Save()));
   test::InputScript script;
-  script.Wait(20);
-  script.Tap(160, 142, 30);  // the start screen's Load opens the menu
-  script.MenuLoad();
-  script.MenuRow(0);
-  script.MenuOk(60);
+  Load(script, 0);  // from the start screen's Load
   // A save's taps with the menu not open.
   script.MenuSave();
   const int penDown = script.Frame();
@@ -151,11 +143,7 @@ TEST_F(Area1RunTest, TheTravelMapFromRoom20008AndBackSavedAndLoadedThere) {
   ASSERT_TRUE(m_run.Ready());
   ASSERT_TRUE(tools::WriteSaveGameFile(m_run.Slot(0), test::HubSave()));
   test::InputScript tour;
-  tour.Wait(20);
-  tour.Tap(160, 142, 30);
-  tour.MenuLoad();
-  tour.MenuRow(0);
-  tour.MenuOk(60);
+  Load(tour, 0);          // from the start screen's Load
   tour.Tap(8, 200, 150);  // the hub's left exit to room 0x20008
   const int inRoom20008 = tour.Frame() - 5;
   tour.Tap(5, 180, 150);  // room 0x20008's left edge to the travel map
@@ -183,11 +171,7 @@ TEST_F(Area1RunTest, TheTravelMapFromRoom20008AndBackSavedAndLoadedThere) {
 
   // The game saved on the map, loaded and saved again at once.
   test::InputScript again;
-  again.Wait(20);
-  again.Tap(160, 142, 30);
-  again.MenuLoad();
-  again.MenuRow(1);
-  again.MenuOk(60);
+  Load(again, 1);  // from the start screen's Load
   const int loaded = again.Frame() - 5;
   again.SaveFromGame(2, "C", 40);
   again.Key("up", 45);

@@ -39,11 +39,7 @@ TEST_F(Area2SideRoomsRunTest, ASaveAndALoadInRoom20003AndTheWayBackToTheHub) {
   ASSERT_TRUE(tools::WriteSaveGameFile(m_run.Slot(0), inRoom));
 
   test::InputScript script;
-  script.Wait(20);
-  script.Tap(160, 142, 30);  // the start screen's Load
-  script.MenuLoad();
-  script.MenuRow(0);
-  script.MenuOk(60);
+  Load(script, 0);  // from the start screen's Load
   const int loaded = script.Frame() - 5;
   script.SaveFromGame(1, "C", 40);
   script.Tap(310, 150, 150);  // exit A, to room 0x20001

@@ -68,11 +68,7 @@ TEST_F(Areas10And20RunTest, NorthThroughBothRoomsOfArea10AndSouthToArea20) {
   ASSERT_TRUE(m_run.Ready());
   ASSERT_TRUE(tools::WriteSaveGameFile(m_run.Slot(0), MapSave()));
   test::InputScript tour;
-  tour.Wait(20);
-  tour.Tap(160, 142, 30);  // the start screen's Load opens the menu
-  tour.MenuLoad();
-  tour.MenuRow(0);
-  tour.MenuOk(60);
+  Load(tour, 0);  // from the start screen's Load
   const int onMap = tour.Frame() - 5;
   tour.Tap(77, 27, 200);  // the way north
   const int inNorth = tour.Frame() - 5;
@@ -119,11 +115,7 @@ TEST_F(Areas10And20RunTest, NorthThroughBothRoomsOfArea10AndSouthToArea20) {
 
   // Each save loaded from the game's menu and saved again over itself.
   test::InputScript again;
-  again.Wait(20);
-  again.Tap(160, 142, 30);
-  again.MenuLoad();
-  again.MenuRow(1);
-  again.MenuOk(60);
+  Load(again, 1);  // from the start screen's Load
   const int rows[] = {1, 2, 0};
   std::vector<int> loaded = {again.Frame() - 5};
   SaveOver(again, 1, "A", 40);

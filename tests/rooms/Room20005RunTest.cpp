@@ -41,11 +41,7 @@ TEST_F(Room20005RunTest, ALoadASaveAndTheDoorOut) {
   ASSERT_TRUE(tools::WriteSaveGameFile(m_run.Slot(0), saved));
 
   test::InputScript script;
-  script.Wait(20);
-  script.Tap(160, 142, 30);  // the start screen's Load
-  script.MenuLoad();
-  script.MenuRow(0);
-  script.MenuOk(60);
+  Load(script, 0);  // from the start screen's Load
   const int loaded = script.Frame() - 5;
   script.SaveFromGame(1, "R5", 40);
   script.Tap(70, 100, 200);  // through the open door
