@@ -86,17 +86,26 @@ TEST_F(Room20001IdleHooksTest, TheAmbientLinesRunThroughTheSeriesThenAtRandom) {
   EXPECT_EQ(Journal("sound 0xd0083").size(), 5u);
 }
 
-TEST_F(Room20001IdleHooksTest, AGameLoadedWithTheSeriesRunningEndsItWhenTheCounterIsPast) {
-  // An earlier game of this run said the whole series; the loaded one has
-  // not: the counter, not the variable, knows that the series is over.
-  CRoom20001::s_nChatterLine = 6114;
-  EnterAt({200, 200}, {{kSeriesOver, 0}});
-  ASSERT_TRUE(RunUntil([&] { return !Journal("line").empty(); }, 2000));
-  const int said = std::stoi(Journal("line")[0].substr(5));
-  EXPECT_GE(said, 6114);
-  EXPECT_LE(said, 6139);
-  EXPECT_EQ(Var(kSeriesOver), 1);
-  EXPECT_EQ(CRoom20001::s_nChatterLine, 6114u);
+TEST_F(Room20001IdleHooksTest, ALoadedGameTakesRandomLinesOnceTheCounterOrTheFlagEndsTheSeries) {
+  // The counter lives for the program run, the flag in the saved game: a
+  // counter at or past the end of the series ends it for a game loaded with
+  // the series still running, and a game whose series is over takes random
+  // lines in a program run whose counter is still at its start.
+  const struct {
+    uint32_t counter;
+    int32_t seriesOver;
+  } cases[] = {{6114, 0}, {6115, 0}, {60000, 0}, {6110, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "counter " << c.counter << ", flag " << c.seriesOver);
+    CRoom20001::s_nChatterLine = c.counter;
+    EnterAt({200, 200}, {{kSeriesOver, c.seriesOver}});
+    ASSERT_TRUE(RunUntil([&] { return !Journal("line").empty(); }, 2000));
+    const int said = std::stoi(Journal("line")[0].substr(5));
+    EXPECT_GE(said, 6114);
+    EXPECT_LE(said, 6139);
+    EXPECT_EQ(Var(kSeriesOver), 1);
+    EXPECT_EQ(CRoom20001::s_nChatterLine, c.counter);
+  }
 }
 
 TEST_F(Room20001IdleHooksTest, TheChainFreezesWhileTheSpeakerTalks) {

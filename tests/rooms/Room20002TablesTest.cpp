@@ -1,7 +1,10 @@
-// Room 0x20002's set-up against its tables: which entry each object comes
-// from, where it stands, its layer, the hotspots, walk points, mouth clips,
-// characters, priorities and what is tappable, shown and playing.
+// Room 0x20002's set-up against its tables: every object it makes and
+// releases, which entry each comes from, where it stands, its layer, the
+// hotspots, walk points, mouth clips, characters, priorities and what is
+// tappable, shown and playing.
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "objects/AnimSprite.h"
 #include "objects/Sprite.h"
@@ -26,6 +29,27 @@ const std::vector<uint32_t> kOtherClips = {0x20713, 0x2070E, 0x2070F, 0x20711, 0
                                            0x20725, 0x2072F, 0x20730, 0x20731, 0x20732};
 
 using Room20002TablesTest = RoomTest;
+
+// Every object the room makes, written down apart from the room's tables.
+std::vector<uint32_t> Census() {
+  std::vector<uint32_t> ids;
+  for (auto [first, last] :
+       {std::pair{0x20701u, 0x20732u}, std::pair{0x105A2u, 0x105A3u}, std::pair{0xD00A1u, 0xD00A3u},
+        std::pair{0xE0601u, 0xE060Eu}, std::pair{0x1000A3u, 0x1000A6u}}) {
+    for (uint32_t id = first; id <= last; ++id) ids.push_back(id);
+  }
+  for (uint32_t id : {0x1000E2u, 0x2093Au, 0x60007u}) ids.push_back(id);
+  return ids;
+}
+
+TEST_F(Room20002TablesTest, EnterMakesEveryObjectAndLeaveReleasesThem) {
+  EnterRoom(kRoom);
+  const std::vector<uint32_t> census = Census();
+  ASSERT_EQ(census.size(), 50u + 2 + 3 + 14 + 4 + 3);
+  for (uint32_t id : census) EXPECT_NE(Scene().FindObject(id), nullptr) << std::hex << id;
+  ChangeRoom(0x10006);
+  for (uint32_t id : census) EXPECT_EQ(Scene().FindObject(id), nullptr) << std::hex << id;
+}
 
 TEST_F(Room20002TablesTest, EnterBuildsTheRoomFromItsTables) {
   EnterRoom(kRoom);
