@@ -16,26 +16,30 @@ inline uint32_t BigEndian32(const std::string& d, size_t i) {
          uint32_t(uint8_t(d[i + 2])) << 8 | uint32_t(uint8_t(d[i + 3]));
 }
 
-// The pixels of an 8-bit RGB PNG file as RGB triples, top row first; empty
-// on failure.
-inline std::vector<uint8_t> ReadPngRgb(const std::string& path, int width, int height) {
+// Decodes an 8-bit RGB PNG file into `rgb` as RGB triples, top row first;
+// false on failure. The buffers keep their storage from call to call: a run
+// test reads thousands of frames, and under a sanitizer every fresh buffer
+// of a frame's size is a memory mapping of its own, zeroed page by page.
+inline bool DecodePngRgb(const std::string& path, int width, int height,
+                         std::vector<uint8_t>& rgb) {
   const std::string file = test::ReadBytes(path);
   std::string idat;
   for (size_t i = 8; i + 12 <= file.size();) {
     const uint32_t length = BigEndian32(file, i);
-    if (i + 12 + length > file.size()) return {};
+    if (i + 12 + length > file.size()) return false;
     if (file.compare(i + 4, 4, "IDAT") == 0) idat += file.substr(i + 8, length);
     i += 12 + length;
   }
   const size_t stride = size_t(width) * 3;
-  std::vector<uint8_t> raw(size_t(height) * (stride + 1));
+  thread_local std::vector<uint8_t> raw;
+  raw.resize(size_t(height) * (stride + 1));
   uLongf size = raw.size();
   if (uncompress(raw.data(), &size, reinterpret_cast<const Bytef*>(idat.data()), idat.size()) !=
           Z_OK ||
       size != raw.size()) {
-    return {};
+    return false;
   }
-  std::vector<uint8_t> rgb(size_t(height) * stride);
+  rgb.resize(size_t(height) * stride);
   for (int y = 0; y < height; ++y) {
     const uint8_t filter = raw[y * (stride + 1)];
     const uint8_t* src = &raw[y * (stride + 1) + 1];
@@ -57,17 +61,26 @@ inline std::vector<uint8_t> ReadPngRgb(const std::string& path, int width, int h
       row[x] = uint8_t(src[x] + predictor);
     }
   }
+  return true;
+}
+
+// The pixels of an 8-bit RGB PNG file as RGB triples, top row first; empty
+// on failure.
+inline std::vector<uint8_t> ReadPngRgb(const std::string& path, int width, int height) {
+  std::vector<uint8_t> rgb;
+  if (!DecodePngRgb(path, width, height, rgb)) return {};
   return rgb;
 }
 
 // The pixels of a dumped frame as RGB565, top row first; empty on failure.
 inline std::vector<uint16_t> ReadPngFrame(const std::string& path, int width, int height) {
-  const std::vector<uint8_t> rgb = ReadPngRgb(path, width, height);
-  if (rgb.empty()) return {};
-  std::vector<uint16_t> pixels(size_t(width) * height);
-  for (size_t i = 0; i < pixels.size(); ++i) {
-    pixels[i] =
-        uint16_t((rgb[3 * i] >> 3) << 11 | (rgb[3 * i + 1] >> 2) << 5 | rgb[3 * i + 2] >> 3);
+  thread_local std::vector<uint8_t> rgb;
+  if (!DecodePngRgb(path, width, height, rgb)) return {};
+  std::vector<uint16_t> pixels;
+  pixels.reserve(size_t(width) * size_t(height));
+  for (size_t i = 0; i < pixels.capacity(); ++i) {
+    pixels.push_back(
+        uint16_t((rgb[3 * i] >> 3) << 11 | (rgb[3 * i + 1] >> 2) << 5 | rgb[3 * i + 2] >> 3));
   }
   return pixels;
 }

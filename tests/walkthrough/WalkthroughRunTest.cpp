@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -98,6 +99,7 @@ class WalkthroughRunTest : public test::MemoryFixture,
       const walk::Stage& stage = stages[i];
       SCOPED_TRACE("stage " + stage.name);
       m_start = run.starts[i];
+      m_frames.clear();
       Check(stage, run.slots[i]);
     }
     if (again == nullptr || HasFailure()) return;
@@ -111,8 +113,13 @@ class WalkthroughRunTest : public test::MemoryFixture,
     }
   }
 
-  std::vector<uint16_t> Frame(int frame) const {
-    return objtest::ReadPngFrame(m_run.FramePath(uint32_t(m_start + frame)), 320, 240);
+  // A dumped frame of the stage being checked, counted from its start; each
+  // is read once, however many checks look at it.
+  const std::vector<uint16_t>& Frame(int frame) {
+    const uint32_t number = uint32_t(m_start + frame);
+    auto [at, added] = m_frames.try_emplace(number);
+    if (added) at->second = objtest::ReadPngFrame(m_run.FramePath(number), 320, 240);
+    return at->second;
   }
 
   // Checks what a stage showed, its frames counted from `m_start`, and
@@ -133,14 +140,14 @@ class WalkthroughRunTest : public test::MemoryFixture,
       long most = 0;
       for (int f = walk::NextDumped(room.first); f <= room.last && most <= half;
            f += walk::kDumpEvery) {
-        const std::vector<uint16_t> shown = Frame(f);
+        const std::vector<uint16_t>& shown = Frame(f);
         most = std::max(most, long(std::count(shown.begin(), shown.end(), colour)));
       }
       EXPECT_GT(most, half) << std::hex << "background 0x" << room.background << std::dec
                             << " in frames " << room.first << " to " << room.last;
     }
     for (const walk::PictureSeen& picture : stage.pictures) {
-      const std::vector<uint16_t> shown = Frame(picture.frame);
+      const std::vector<uint16_t>& shown = Frame(picture.frame);
       const long pixels =
           std::count(shown.begin(), shown.end(), tools::PlaceholderColour(picture.entry));
       EXPECT_EQ(pixels > kPictureShown, picture.shown)
@@ -186,8 +193,10 @@ class WalkthroughRunTest : public test::MemoryFixture,
   }
 
   test::ScratchRun m_run;
-  // Where the stage being checked starts in the run.
+  // Where the stage being checked starts in the run, and the frames of it
+  // read so far.
   int m_start = 0;
+  std::map<uint32_t, std::vector<uint16_t>> m_frames;
 };
 
 // Each part of the walkthrough is a test of its own, so that the parts play
