@@ -27,7 +27,7 @@ inline bool DecodePngRgb(const std::string& path, int width, int height,
   for (size_t i = 8; i + 12 <= file.size();) {
     const uint32_t length = BigEndian32(file, i);
     if (i + 12 + length > file.size()) return false;
-    if (file.compare(i + 4, 4, "IDAT") == 0) idat += file.substr(i + 8, length);
+    if (file.compare(i + 4, 4, "IDAT") == 0) idat.append(file, i + 8, length);
     i += 12 + length;
   }
   const size_t stride = size_t(width) * 3;
@@ -72,16 +72,24 @@ inline std::vector<uint8_t> ReadPngRgb(const std::string& path, int width, int h
   return rgb;
 }
 
+// Decodes a dumped frame into `pixels` as RGB565, top row first, reusing
+// their storage; false on failure.
+inline bool DecodePngFrame(const std::string& path, int width, int height,
+                           std::vector<uint16_t>& pixels) {
+  thread_local std::vector<uint8_t> rgb;
+  if (!DecodePngRgb(path, width, height, rgb)) return false;
+  pixels.resize(size_t(width) * size_t(height));
+  for (size_t i = 0; i < pixels.size(); ++i) {
+    pixels[i] =
+        uint16_t((rgb[3 * i] >> 3) << 11 | (rgb[3 * i + 1] >> 2) << 5 | rgb[3 * i + 2] >> 3);
+  }
+  return true;
+}
+
 // The pixels of a dumped frame as RGB565, top row first; empty on failure.
 inline std::vector<uint16_t> ReadPngFrame(const std::string& path, int width, int height) {
-  thread_local std::vector<uint8_t> rgb;
-  if (!DecodePngRgb(path, width, height, rgb)) return {};
   std::vector<uint16_t> pixels;
-  pixels.reserve(size_t(width) * size_t(height));
-  for (size_t i = 0; i < pixels.capacity(); ++i) {
-    pixels.push_back(
-        uint16_t((rgb[3 * i] >> 3) << 11 | (rgb[3 * i + 1] >> 2) << 5 | rgb[3 * i + 2] >> 3));
-  }
+  if (!DecodePngFrame(path, width, height, pixels)) return {};
   return pixels;
 }
 

@@ -98,8 +98,7 @@ class WalkthroughRunTest : public test::MemoryFixture,
     for (size_t i = 0; i < run.starts.size(); ++i) {
       const walk::Stage& stage = stages[i];
       SCOPED_TRACE("stage " + stage.name);
-      m_start = run.starts[i];
-      m_frames.clear();
+      CheckFrom(run.starts[i]);
       Check(stage, run.slots[i]);
     }
     if (again == nullptr || HasFailure()) return;
@@ -114,12 +113,29 @@ class WalkthroughRunTest : public test::MemoryFixture,
   }
 
   // A dumped frame of the stage being checked, counted from its start; each
-  // is read once, however many checks look at it.
+  // is read once, however many checks look at it. The frames of the stage
+  // before lend their buffers: under a sanitizer, memory of a frame's size
+  // is costly to come by and to give back, thousands of times over.
   const std::vector<uint16_t>& Frame(int frame) {
     const uint32_t number = uint32_t(m_start + frame);
     auto [at, added] = m_frames.try_emplace(number);
-    if (added) at->second = objtest::ReadPngFrame(m_run.FramePath(number), 320, 240);
+    if (added) {
+      if (!m_spare.empty()) {
+        at->second = std::move(m_spare.back());
+        m_spare.pop_back();
+      }
+      if (!objtest::DecodePngFrame(m_run.FramePath(number), 320, 240, at->second)) {
+        at->second.clear();
+      }
+    }
     return at->second;
+  }
+
+  // Starts the checks of the stage that starts at `start` in the run.
+  void CheckFrom(int start) {
+    m_start = start;
+    for (auto& [number, pixels] : m_frames) m_spare.push_back(std::move(pixels));
+    m_frames.clear();
   }
 
   // Checks what a stage showed, its frames counted from `m_start`, and
@@ -193,10 +209,11 @@ class WalkthroughRunTest : public test::MemoryFixture,
   }
 
   test::ScratchRun m_run;
-  // Where the stage being checked starts in the run, and the frames of it
-  // read so far.
+  // Where the stage being checked starts in the run, the frames of it read
+  // so far, and buffers to read more into.
   int m_start = 0;
   std::map<uint32_t, std::vector<uint16_t>> m_frames;
+  std::vector<std::vector<uint16_t>> m_spare;
 };
 
 // Each part of the walkthrough is a test of its own, so that the parts play
