@@ -2,6 +2,8 @@
 // load, the state it rebuilds, the door and the exit it opens, the item
 // scene, the clip picked up, the reactions dialogue raises and the line
 // hooks.
+#include <set>
+
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
 #include "objects/Sprite.h"
@@ -193,7 +195,16 @@ TEST_F(Room20002Test, TheRevealedClipIsPickedUp) {
   EXPECT_TRUE(Visible(kPickUp));
   EXPECT_TRUE(Items().empty());
   Verb(EVT_USE, kPickUp);
-  ASSERT_TRUE(RunUntil([&] { return Var(0x70005) == 1; }, 200));
+  // He takes it with his gesture 3, stopped at the place in front of it.
+  std::set<int> actions;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        actions.insert(Scene().GetHero()->m_nAction);
+        return Var(0x70005) == 1;
+      },
+      200));
+  EXPECT_EQ(actions.count(3), 1u);
+  EXPECT_EQ(Scene().GetHero()->m_ptTarget, Point(150, 230));
   EXPECT_FALSE(Visible(kPickUp));
   EXPECT_EQ(Items(), std::vector<uint32_t>{0xA00A2});
 }
