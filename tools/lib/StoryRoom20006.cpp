@@ -51,8 +51,8 @@ StoryRoom StoryRoom20006() {
                {11807, 0, "Go home.", {}, {0xB0016}},
                // Off until the plan is told with room 0x20002's item taken and
                // room 0x20005's two pictures: then the hero hands the item over
-               // through the hooks of his line 11149, once.
-               {kHandOver, 0, "Now then.", {11149}, {}, {kHandOver}, {}, false},
+               // through the hooks of his line 11149.
+               {kHandOver, 0, "Now then.", {11149}, {}, {}, {}, false},
            }},
           // The worker shows what he is doing, unless room 0x20007 has
           // moved on.
