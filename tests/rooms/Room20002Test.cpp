@@ -161,7 +161,9 @@ TEST_F(Room20002Test, TheItemSetsOffTheSceneOnce) {
     EXPECT_FALSE(Hero().visible);
     EXPECT_TRUE(Visible(0x2070C));
     EXPECT_EQ(Visible(0x105A3), shadows);
-    if (shadows) EXPECT_EQ(Object(0x105A3).pos, Point(135, 81));
+    if (shadows) {
+      EXPECT_EQ(Object(0x105A3).pos, Point(135, 81));
+    }
     for (uint32_t clip : {0x2070Au, 0x2070Bu, 0x2070Du}) {
       ASSERT_TRUE(RunUntil([&] { return Visible(clip); }, 200)) << std::hex << clip;
     }
