@@ -2,6 +2,8 @@
 // load, the state it rebuilds, the door and the exit it opens, the item
 // scene, the clip picked up, the reactions dialogue raises and the line
 // hooks.
+#include <set>
+
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
 #include "objects/Sprite.h"
@@ -159,7 +161,9 @@ TEST_F(Room20002Test, TheItemSetsOffTheSceneOnce) {
     EXPECT_FALSE(Hero().visible);
     EXPECT_TRUE(Visible(0x2070C));
     EXPECT_EQ(Visible(0x105A3), shadows);
-    if (shadows) EXPECT_EQ(Object(0x105A3).pos, Point(135, 81));
+    if (shadows) {
+      EXPECT_EQ(Object(0x105A3).pos, Point(135, 81));
+    }
     for (uint32_t clip : {0x2070Au, 0x2070Bu, 0x2070Du}) {
       ASSERT_TRUE(RunUntil([&] { return Visible(clip); }, 200)) << std::hex << clip;
     }
@@ -193,7 +197,16 @@ TEST_F(Room20002Test, TheRevealedClipIsPickedUp) {
   EXPECT_TRUE(Visible(kPickUp));
   EXPECT_TRUE(Items().empty());
   Verb(EVT_USE, kPickUp);
-  ASSERT_TRUE(RunUntil([&] { return Var(0x70005) == 1; }, 200));
+  // He takes it with his gesture 3, stopped at the place in front of it.
+  std::set<int> actions;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        actions.insert(Scene().GetHero()->m_nAction);
+        return Var(0x70005) == 1;
+      },
+      200));
+  EXPECT_EQ(actions.count(3), 1u);
+  EXPECT_EQ(Scene().GetHero()->m_ptTarget, Point(150, 230));
   EXPECT_FALSE(Visible(kPickUp));
   EXPECT_EQ(Items(), std::vector<uint32_t>{0xA00A2});
 }

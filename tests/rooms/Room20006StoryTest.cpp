@@ -188,12 +188,16 @@ struct HookRow20006 {
 };
 
 TEST_F(Room20006Test, EveryLineHookRunsThroughALineOfTheDialogue) {
+  const Lines handOverSaid = {"line 11148:0", "line 11149:0", "line 11149:1",
+                              "line 11149:2", "line 11149:3", "line 11149:4"};
   const HookRow20006 rows[] = {
       // A text the hero says from a hook before a line takes that line's
-      // place, as any text said while a line waits for its hook.
-      {61, With(kConditionsA, {{0xE0000027, 1}}), {}, {"line 11148:0"}, {}, {}},
+      // place, as any text said while a line waits for its hook. The flag
+      // comes from the pending story step, which also switches the text
+      // on; the text goes on to the hand-over, line 11149.
+      {61, With(kConditionsA, {{0xB0018, 1}}), {{0xE0000027, 1}}, handOverSaid, {}, {}},
       {92, kConditionsA, {}, {"line 92:0"}, {}, {}},
-      {94, With(kConditionsA, {{0xE0000027, 1}}), {}, {"line 11148:0"}, {}, {}},
+      {94, With(kConditionsA, {{0xB0018, 1}}), {{0xE0000027, 1}}, handOverSaid, {}, {}},
       {11060, {}, {}, {"line 11060:0"}, {}, {0x20B8F, 0x1062A}},
       {11077, {}, {}, {"line 11077:0"}, {}, {0x20B8F}},
       {11048, {}, {{0xB0001, 1}}, {"item+ 0xa0125", "line 11048:0"}, {}, {0x10626}},

@@ -106,6 +106,8 @@ const std::map<uint32_t, std::vector<uint32_t>> kHookedLinesReachedByTalk = {
     // The bundle and the jar taken from the stack, and the stone put on the
     // ledge.
     {0x400001, {23120, 23116}},
+    // Room 0x20002's item handed over to the man.
+    {0x20006, {11149}},
 };
 
 // Texts a room switches on once a conversation is over, each the start of
@@ -113,6 +115,9 @@ const std::map<uint32_t, std::vector<uint32_t>> kHookedLinesReachedByTalk = {
 const std::map<uint32_t, std::vector<uint32_t>> kSwitchedOnByTheRoom = {
     // After "And you?" and "What else?", questions to the second character.
     {0x20005, {10171, 10186}},
+    // Once the plan is told with the items it needs, the man's choice that
+    // hands room 0x20002's item over.
+    {0x20006, {11148}},
 };
 
 // Texts a room switches on just before it has them said, each the start
@@ -275,8 +280,11 @@ TEST_F(StoryManifestTest, TheLinesWhoseHooksMoveTheStoryOnAreSaidInAConversation
           const std::optional<std::vector<uint32_t>> path = PathTo(row, row.texts.front().id, line);
           if (!path) continue;
           Reload();
-          if (kSwitchedOnAsSaid.count(roomId) != 0) {
-            for (const uint32_t id : kSwitchedOnAsSaid.at(roomId)) database.SetTextEnabled(id, 1);
+          // What the room switches on, once a talk is over or as it has a
+          // text said, is offered by then.
+          for (const auto* switched : {&kSwitchedOnByTheRoom, &kSwitchedOnAsSaid}) {
+            if (switched->count(roomId) == 0) continue;
+            for (const uint32_t id : switched->at(roomId)) database.SetTextEnabled(id, 1);
           }
           // A choice on the way offered once an earlier one is used up:
           // the earlier ones are chosen first, each in a talk of its own
@@ -319,7 +327,8 @@ TEST_F(StoryManifestTest, TheTextsARoomSwitchesOnAreOfferedOnlyOnceOn) {
           if (room.room != roomId || offering != nullptr) continue;
           if (auto found = PathTo(row, row.texts.front().id, id)) {
             offering = &row;
-            path = *found;
+            // On to where the talk ends, which may be a room's own line.
+            path = OnToTheEnd(row, *found);
           }
         }
       }

@@ -276,6 +276,7 @@ Stage DoorTo20002() {
 // again from this side, and back to room 0x20001, which shows him again.
 Stage Gift() {
   StageBuilder b("gift");
+  b.Shows(0x80711, false);  // the clip the hero took before the save stays gone
   b.Use(230, 190, 100);
   b.Sees("Something for you?", 100);
   b.Choose(2, 3, 10);

@@ -2,7 +2,8 @@
 // road through the area passes by: side trips, each from a game a stage of
 // the area saved, that play the talks and what the rooms do once they are
 // over, and end with a save; the stage after goes on from that game, with
-// the items the talks gave.
+// the items the talks gave. Last, the hub's man takes the item of room
+// 0x20002 that one of them led to.
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -145,8 +146,19 @@ Stage Sitter20002() {
   b.Sees("Fine.", 100);  // it goes back in
   b.Wait(30);
   b.Shows(0x80729, false);
-  return b.SaveAndQuit(
-      {0x20002, {{0x70006, 1}, {0x70007, 0}, {0x7000C, 0}, {0x7000D, 0}, {0x70005, 0}}, {0xA00A1}});
+  // The clip the sitter's scene left: picked up, it is gone from the room
+  // and its item is on the bar.
+  b.Use(160, 165, 100);  // left of the hero, who stands in front of it
+  b.Shows(0x80711, false);
+  // The bar's key a frame after each check, which sees the frame before.
+  b.Wait(1);
+  b.Key("down", 10);
+  b.Shows(0x400A2);
+  b.Wait(1);
+  b.Key("down", 10);
+  return b.SaveAndQuit({0x20002,
+                        {{0x70006, 1}, {0x70007, 0}, {0x7000C, 0}, {0x7000D, 0}, {0x70005, 1}},
+                        {0xA00A1, 0xA00A2}});
 }
 
 // Room 0x20001 loaded after the gift, the hero by the door to room
@@ -172,9 +184,35 @@ Stage Talks20001() {
   return b.SaveAndQuit({0x20001, {{0x6000C, 0}, {0x6000D, 1}, {0x6000E, 1}, {0x6000F, 1}}, {}});
 }
 
+// The hub loaded, the hero down from room 0x20001's passage, holding room
+// 0x20002's item and with room 0x20005's two pictures taken: the man,
+// asked for the plan, takes up another clip to listen, and the room offers
+// a further choice in his talk. Chosen, it has the hero hand the item over
+// through his line 11149: the item is gone from the bar. He goes back to
+// where he came in.
+Stage HandOver20006() {
+  StageBuilder b("hand-over-20006");
+  b.Converse(211, 55, 100, "What do you want?", 3, 6, "Tell me the plan.");
+  b.Wait(20);
+  // The view has followed the hero over to him.
+  b.Converse(112, 50, 60, "What do you want?", 6, 7, "Now then.");
+  b.SeesEach({"One.", "Two.", "Three.", "Four.", "Five."}, {}, 300);
+  b.Wait(1);
+  b.Key("down", 10);
+  b.Shows(0x400A2, false);
+  b.Wait(1);
+  b.Key("down", 10);
+  // Back down to where he came in, the view following him back.
+  b.Tap(39, 125, 150);
+  return b.SaveAndQuit({0x20006, {{0xE0000027, 1}, {0xB0018, 0}, {0xB001C, 0}}, {}});
+}
+
 // The stages, each with the stage whose saved game it starts from.
 std::vector<std::pair<std::string, Stage>> Area2Talks() {
-  return {{"room-20004", Talks20004()}, {"door-20002", Sitter20002()}, {"gift", Talks20001()}};
+  return {{"room-20004", Talks20004()},
+          {"door-20002", Sitter20002()},
+          {"gift", Talks20001()},
+          {"passage", HandOver20006()}};
 }
 
 }  // namespace area2talk

@@ -19,6 +19,8 @@ constexpr uint32_t kManSpeaks = 0x20B33;
 constexpr uint32_t kWorkerSpeaks = 0x20B0E;
 constexpr uint32_t kKeeperSpeaks = 0x20B58;
 constexpr uint32_t kGirlSpeaks = 0x20B78;
+// The hero's choice that the room switches on once the plan is told.
+constexpr uint32_t kHandOver = 11148;
 
 }  // namespace
 
@@ -32,7 +34,10 @@ StoryRoom StoryRoom20006() {
            "man",
            kStoryTalk,
            {
-               {11801, kManSpeaks, "What do you want?", {11802, 11803, 11804, 11805, 11806, 11807}},
+               {11801,
+                kManSpeaks,
+                "What do you want?",
+                {11802, 11803, 11804, 11805, 11806, 11807, kHandOver}},
                {11802, 0, "Sit up straight.", {}, {0xB0019}},
                {11803, 0, "Stand up.", {}, {0xB001A}},
                {11804, 0, "Lean back.", {}, {0xB001B}},
@@ -44,6 +49,10 @@ StoryRoom StoryRoom20006() {
                {11808, kManSpeaks, "Come, then.", {}, {0xB0013}},
                // He leaves his place, and the room shows it at its next start.
                {11807, 0, "Go home.", {}, {0xB0016}},
+               // Off until the plan is told with room 0x20002's item taken and
+               // room 0x20005's two pictures: then the hero hands the item over
+               // through the hooks of his line 11149.
+               {kHandOver, 0, "Now then.", {11149}, {}, {}, {}, false},
            }},
           // The worker shows what he is doing, unless room 0x20007 has
           // moved on.

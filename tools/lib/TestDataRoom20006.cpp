@@ -91,7 +91,6 @@ TextTables Room20006Texts() {
       Line20006(11045, "Hello there.", 1, false),
       Line20006(11048, "I take the picture."),
       Line20006(11080, "Not now.", 1, false),
-      Line20006(11148, "Now then.", 1, false),
       Line20006(11149, "One.|Two.|Three.|Four.|Five.", 5),
       Line20006(11150, "Like this."),
       Line20006(11152, "Like that."),
