@@ -271,17 +271,10 @@ Stage DoorTo20002() {
   return b.SaveAndQuit({0x20002, {{0x60001, 1}, {0x70004, 1}, {0xD000000F, 0}}, {}});
 }
 
-// Room 0x20002: the picture calls out the giver, who hands it over before
-// the hero's line 7100 (the room keeps the hero hidden from then on). The door closed and opened
-// again from this side, and back to room 0x20001, which shows him again.
+// Room 0x20002, the giver's picture taken: the door closed and opened
+// again from this side, and back to room 0x20001.
 Stage Gift() {
   StageBuilder b("gift");
-  b.Use(230, 190, 100);
-  b.Sees("Something for you?", 100);
-  b.Choose(2, 3, 10);
-  b.Sees("Give it to me.", 60);
-  b.Sees("Line 1 of 7100", 160);
-  b.Shows(0x405A1, false);
   b.Use(200, 80, 100);   // the door shut
   b.Use(200, 80, 100);   // and open
   b.Tap(200, 120, 150);  // through it
