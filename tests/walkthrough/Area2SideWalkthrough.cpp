@@ -303,7 +303,9 @@ Stage ToTheMap() {
 Stage RightEdge() {
   StageBuilder b("right-edge");
   b.Tap(315, 215, 150);
-  b.Tap(310, 150, 150);  // the edge
+  // A double tap: the room's idle chains may hold its event script when it
+  // comes (see ToTheMap).
+  b.DoubleTap(310, 150, 150);  // the edge
   b.Shows(0x80608, false);
   b.Wait(10);
   return b.SideTrip();
