@@ -4,8 +4,8 @@
 // hidden behind the picture it hands over: using the picture calls it out,
 // and the room gives the picture before the hero's line 7100; the hero's
 // thanks after it (7110) sends the giver off and shows the hero again.
-// Once the giver listens, the hero can go on (7102), the giver gesturing
-// through his line as through his answer 7101. Neither the
+// Once the giver listens, the hero can go on (7102); the giver gestures
+// through that line as through the hero's answer 7101. Neither the
 // sitter nor the other character can be tapped: each is talked to through
 // the hotspot over its place. The sitter has the hero sit with it through
 // his line 7067, after which the room brings the other character out. That
