@@ -38,7 +38,9 @@ void Ask(StageBuilder& b, int walk, int row, int rows, const std::string& chosen
 // it goes and the hero shows again: the save finds him where he stands.
 Stage Giver20002() {
   StageBuilder b("giver-20002");
-  Ask(b, 40, kTellMore, 3, "Tell me more.");
+  // From wherever the stage before left the hero: time for a walk across
+  // the room.
+  Ask(b, 100, kTellMore, 3, "Tell me more.");
   b.Sees("Line 1 of 7101", 120);
   Ask(b, 40, kGoOn, 4, "Go on.");
   b.Sees("There is more to it.", 100);
@@ -53,8 +55,8 @@ Stage Giver20002() {
   b.Sees("Let me see up there.", 60);
   b.Wait(45);
   b.Shows(kAtTheNook);
-  b.Wait(35);  // until the hero is back, or the next use is lost
-  Ask(b, 100, kGiveIt, 4, "Give it to me.");
+  b.Wait(35);                                 // until the hero is back, or the next use is lost
+  Ask(b, 100, kGiveIt, 4, "Give it to me.");  // from the nook
   b.Sees("For me?", 120);
   b.Sees("Thank you.", 100);
   b.Shows(0x405A1, false);
