@@ -99,8 +99,12 @@ const std::map<uint32_t, std::vector<uint32_t>> kHookedLinesReachedByTalk = {
     // gone.
     {0x400006, {27079, 27083}},
     // The sitter's line after which the other character comes out; the
-    // other character's story and its going back in.
-    {0x20002, {7067, 7070, 7071, 7072, 7073, 7074, 7075, 7077, 7078, 7079, 7082}},
+    // other character's story and its going back in; the gift and the
+    // giver's leaving, the hero going on while the giver listens, and his
+    // lines at the basin and at the nook.
+    {0x20002,
+     {7067, 7070, 7071, 7072, 7073, 7074, 7075, 7077, 7078, 7079, 7082, 7100, 7110, 7102, 7065,
+      7050}},
     // What the second character makes at the spot, handed over.
     {0x400002, {24153, 24163}},
     // The bundle and the jar taken from the stack, and the stone put on the

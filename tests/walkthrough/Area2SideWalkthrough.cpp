@@ -271,18 +271,11 @@ Stage DoorTo20002() {
   return b.SaveAndQuit({0x20002, {{0x60001, 1}, {0x70004, 1}, {0xD000000F, 0}}, {}});
 }
 
-// Room 0x20002: the picture calls out the giver, who hands it over before
-// the hero's line 7100 (the room keeps the hero hidden from then on). The door closed and opened
-// again from this side, and back to room 0x20001, which shows him again.
+// Room 0x20002, the giver's picture taken: the door closed and opened
+// again from this side, and back to room 0x20001.
 Stage Gift() {
   StageBuilder b("gift");
   b.Shows(0x80711, false);  // the clip the hero took before the save stays gone
-  b.Use(230, 190, 100);
-  b.Sees("Something for you?", 100);
-  b.Choose(2, 3, 10);
-  b.Sees("Give it to me.", 60);
-  b.Sees("Line 1 of 7100", 160);
-  b.Shows(0x405A1, false);
   b.Use(200, 80, 100);   // the door shut
   b.Use(200, 80, 100);   // and open
   b.Tap(200, 120, 150);  // through it
@@ -311,7 +304,9 @@ Stage ToTheMap() {
 Stage RightEdge() {
   StageBuilder b("right-edge");
   b.Tap(315, 215, 150);
-  b.Tap(310, 150, 150);  // the edge
+  // A double tap: the room's idle chains may hold its event script when it
+  // comes (see ToTheMap).
+  b.DoubleTap(310, 150, 150);  // the edge
   b.Shows(0x80608, false);
   b.Wait(10);
   return b.SideTrip();

@@ -211,6 +211,7 @@ Stage HandOver20006() {
 std::vector<std::pair<std::string, Stage>> Area2Talks() {
   return {{"room-20004", Talks20004()},
           {"door-20002", Sitter20002()},
+          {"sitter-20002", Giver20002()},
           {"gift", Talks20001()},
           {"passage", HandOver20006()}};
 }

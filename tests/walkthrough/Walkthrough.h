@@ -223,6 +223,9 @@ std::vector<Stage> CountdownEndStages();
 // stage whose saved game it starts from.
 void InsertArea2Talks(std::vector<Stage>& stages);
 
+// Room 0x20002's giver and the hero's lines at two of its places.
+Stage Giver20002();
+
 // Every area's stages, in the order the story plays them.
 std::vector<Stage> AllStages();
 

@@ -2,12 +2,17 @@
 // is free again the room reacts: the giver listens on another clip and the
 // hero answers, or goes; the other character the same. The giver stands
 // hidden behind the picture it hands over: using the picture calls it out,
-// and the room gives the picture before the hero's line 7100. Neither the
+// and the room gives the picture before the hero's line 7100; the hero's
+// thanks after it (7110) sends the giver off and shows the hero again.
+// Once the giver listens, the hero can go on (7102); the giver gestures
+// through that line as through the hero's answer 7101. Neither the
 // sitter nor the other character can be tapped: each is talked to through
 // the hotspot over its place. The sitter has the hero sit with it through
 // his line 7067, after which the room brings the other character out. That
 // one tells its story with a gesture or a pause at each line, and, sent
-// off, goes back in (line 7082).
+// off, goes back in (line 7082). Two places of the room have the hero say a
+// line: the basin, with a gesture at it (7065), and the nook on the right,
+// where a clip plays in his place (7050).
 #include "tools/lib/StoryManifest.h"
 
 namespace tools {
@@ -24,6 +29,10 @@ constexpr uint32_t kGiftTakenBefore = 7100;
 constexpr uint32_t kSatWith = 7067;
 constexpr uint32_t kOtherTalk = 7911;
 constexpr uint32_t kGoesBackIn = 7082;
+constexpr uint32_t kGiverGoes = 7110;
+constexpr uint32_t kGoesOn = 7102;
+constexpr uint32_t kBasin = 0x20707;
+constexpr uint32_t kNook = 0xE060A;
 
 }  // namespace
 
@@ -35,10 +44,18 @@ StoryRoom StoryRoom20002() {
            "gift",
            kStoryUse,
            {
-               {7901, kGiverSpeaks, "Something for you?", {7902, 7903, 7904}},
-               {7902, 0, "Tell me more.", {}, {0x7000A}},
+               {7901, kGiverSpeaks, "Something for you?", {7902, 7903, 7904, 7905}},
+               // Once the giver has listened, the hero may go on.
+               {7902, 0, "Tell me more.", {}, {0x7000A}, {}, {7905}},
                {7903, 0, "You may go.", {}, {0x7000B}},
                {7904, 0, "Give it to me.", {kGiftTakenBefore}},
+               {7905, 0, "Go on.", {kGoesOn}, {}, {}, {}, false},
+               {.id = kGoesOn, .words = "There is more to it.", .hooked = true},
+               {.id = kGiftTakenBefore,
+                .words = "For me?",
+                .followUps = {kGiverGoes},
+                .hooked = true},
+               {.id = kGiverGoes, .words = "Thank you.", .hooked = true},
            }},
           {kOtherPlace,
            "other",
@@ -86,6 +103,18 @@ StoryRoom StoryRoom20002() {
                {7921, kSitterClip, "Sit with me.", {7922, 7923}},
                {7922, 0, "For a while.", {kSatWith}, {}, {}, {kOtherTalk}},
                {7923, 0, "Not now.", {}},
+           }},
+          {kBasin,
+           "basin",
+           kStoryUse,
+           {
+               {.id = 7065, .words = "Nothing in it.", .hooked = true},
+           }},
+          {kNook,
+           "nook",
+           kStoryUse,
+           {
+               {.id = 7050, .words = "Let me see up there.", .hooked = true},
            }},
       },
   };

@@ -60,8 +60,9 @@ TextTables Room20002Texts() {
   std::vector<TextRecord>& t = tables.texts;
   // Hooked before its first line and after its eleventh.
   t.push_back(RoomText(7067, 11, kHero, true));
-  // (The story's conversations hold the other character's lines.)
-  for (uint32_t id : {7100, 7101, 7102, 7110, 7068, 7065, 7050}) {
+  // (The story's conversations hold the other character's lines, and the
+  // hero's lines that a talk or a use leads to.)
+  for (uint32_t id : {7101, 7068}) {
     t.push_back(RoomText(id, 1, kHero, true, id != 7068));
   }
   t.push_back(RoomText(7080, 1, kHero, false));
