@@ -7,11 +7,11 @@
 // second character has the hero let the first one go (line 10386).
 // Asked for help, the first character has the hero take the picture on
 // the wall (line 10091) and trade one of the room's pictures for another
-// (line 10401). Asked to move, the second character, once the hero has
-// spoken twice, changes its posture (line 10209), is shown the way (line
-// 10372) and, after the first character's line 10374, goes back to its
-// first posture. The picture that shows once the first character is gone
-// is taken with line 10420.
+// (line 10401). Asked to move, the second character reacts to the hero's
+// first two lines, changes its posture after his line 10209 and is shown
+// the way (line 10372); the first character's line 10374, at the end of
+// its own talk, sends it back to its first posture. The picture that shows
+// once the first character is gone is taken with line 10420.
 #include "tools/lib/StoryManifest.h"
 
 namespace tools {
@@ -65,7 +65,8 @@ StoryRoom StoryRoom20005() {
                {10822, kFirstSpeaks, "Take the picture.", {10091}},
                {.id = 10091, .words = "This one?", .followUps = {10823}, .hooked = true},
                {10823, kFirstSpeaks, "And swap that one.", {10401}},
-               {.id = 10401, .words = "For this one, then.", .hooked = true},
+               {.id = 10401, .words = "For this one, then.", .followUps = {10374}, .hooked = true},
+               {.id = 10374, .speaker = kFirstGestures, .words = "Back you go.", .hooked = true},
            }},
           {kSecond,
            nullptr,
@@ -73,13 +74,8 @@ StoryRoom StoryRoom20005() {
            {
                {.id = 10346, .words = "Move aside.", .followUps = {10354}, .hooked = true},
                {.id = 10354, .words = "Please.", .followUps = {10209}, .hooked = true},
-               {.id = 10209,
-                .speaker = kSecondSpeaks,
-                .words = "If I must.",
-                .followUps = {10372},
-                .hooked = true},
-               {.id = 10372, .words = "Over there.", .followUps = {10374}, .hooked = true},
-               {.id = 10374, .speaker = kFirstGestures, .words = "Back you go.", .hooked = true},
+               {.id = 10209, .words = "Stand up, then.", .followUps = {10372}, .hooked = true},
+               {.id = 10372, .words = "Over there.", .hooked = true},
            }},
           {kPictureLeftBehind,
            "picture",
