@@ -81,8 +81,10 @@ const std::map<uint32_t, std::vector<uint32_t>> kHookedLinesReachedByTalk = {
     // called back, the item taken for another, the picture by the door
     // taken, the knocks on the door.
     {0x20004, {9077, 9191, 9259, 9266, 9273, 9327, 9136, 9138, 9093, 9081, 9069, 9075, 9329}},
-    // The first character gone, and room 0x20004's door working.
-    {0x20005, {10386}},
+    // The first character gone, and room 0x20004's door working; the
+    // pictures taken and traded, the second character's two postures and
+    // its reactions, the picture left behind.
+    {0x20005, {10386, 10084, 10091, 10401, 10346, 10354, 10209, 10372, 10374, 10420}},
     // The door to room 0x800004 made usable.
     {0x800005, {31088}},
     // The way on to room 0x800006.

@@ -259,6 +259,7 @@ std::vector<Stage> AllStages() {
     all.insert(all.end(), area.begin(), area.end());
   }
   InsertArea2Talks(all);
+  InsertRoom20005Lines(all);
   return all;
 }
 

@@ -5,6 +5,13 @@
 // room switches on after "What else?" and "And you?" are the hero's
 // questions to the second character, offered once on. Asked to, the
 // second character has the hero let the first one go (line 10386).
+// Asked for help, the first character has the hero take the picture on
+// the wall (line 10091) and trade one of the room's pictures for another
+// (line 10401). Asked to move, the second character reacts to the hero's
+// first two lines, changes its posture after his line 10209 and is shown
+// the way (line 10372); the first character's line 10374, at the end of
+// its own talk, sends it back to its first posture. The picture that shows
+// once the first character is gone is taken with line 10420.
 #include "tools/lib/StoryManifest.h"
 
 namespace tools {
@@ -22,6 +29,9 @@ constexpr uint32_t kAfterWhatElse = 10186;
 // The hero's line after which the first character is gone, and the door
 // works from room 0x20004's side.
 constexpr uint32_t kFirstGoesAfter = 10386;
+// The first character's clip that speaks its line 10374.
+constexpr uint32_t kFirstGestures = 0x20A28;
+constexpr uint32_t kPictureLeftBehind = 0x10604;
 
 }  // namespace
 
@@ -46,6 +56,32 @@ StoryRoom StoryRoom20005() {
                {10811, kSecondSpeaks, "Yes?", {kAfterAndYou, kAfterWhatElse, 10813, 10812}},
                {10812, 0, "Nothing.", {}},
                {10813, 0, "Let the first one go.", {kFirstGoesAfter}},
+           }},
+          {kFirst,
+           nullptr,
+           kStoryUse,
+           {
+               {.id = 10084, .words = "Can you help me?", .followUps = {10822}, .hooked = true},
+               {10822, kFirstSpeaks, "Take the picture.", {10091}},
+               {.id = 10091, .words = "This one?", .followUps = {10823}, .hooked = true},
+               {10823, kFirstSpeaks, "And swap that one.", {10401}},
+               {.id = 10401, .words = "For this one, then.", .followUps = {10374}, .hooked = true},
+               {.id = 10374, .speaker = kFirstGestures, .words = "Back you go.", .hooked = true},
+           }},
+          {kSecond,
+           nullptr,
+           kStoryUse,
+           {
+               {.id = 10346, .words = "Move aside.", .followUps = {10354}, .hooked = true},
+               {.id = 10354, .words = "Please.", .followUps = {10209}, .hooked = true},
+               {.id = 10209, .words = "Stand up, then.", .followUps = {10372}, .hooked = true},
+               {.id = 10372, .words = "Over there.", .hooked = true},
+           }},
+          {kPictureLeftBehind,
+           "picture",
+           kStoryUse,
+           {
+               {.id = 10420, .words = "Left behind.", .hooked = true},
            }},
       },
   };

@@ -57,11 +57,11 @@ TextTables Room20005Texts() {
   tables.names = {{0x20A02, {"door"}, 0}};
   tables.links = {{3, 0x20A02, {}, "Open", ""}};
   std::vector<TextRecord>& t = tables.texts;
-  // The hooked lines, before or after.
-  for (uint32_t id :
-       {10374, 10207, 10204, 10429, 10433, 10378, 10386, 10401, 10206, 10377, 10372, 10389, 10390,
-        10020, 10040, 10051, 10066, 10074, 10084, 10108, 10209, 10346, 10349, 10356, 10360, 10362,
-        10957, 10354, 10358, 10420, 10091, 10428, 10432, 10430, 10434, 10017, 10028, 10006}) {
+  // The hooked lines, before or after; those said in the room's
+  // conversations are the story's.
+  for (uint32_t id : {10207, 10204, 10429, 10433, 10378, 10386, 10206, 10377, 10389, 10390,
+                      10020, 10040, 10051, 10066, 10074, 10108, 10349, 10356, 10360, 10362,
+                      10957, 10358, 10428, 10432, 10430, 10434, 10017, 10028, 10006}) {
     t.push_back(RoomText(id, 1, kHero, true));
   }
   // The hero's questions to the second character, off until the room

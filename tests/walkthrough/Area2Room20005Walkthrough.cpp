@@ -1,0 +1,72 @@
+// Room 0x20005's own conversations, played after the hero has been taken
+// back there: the second character, asked to move, changes its posture;
+// the first character, asked for help, has him take the picture on the
+// wall and trade one of his pictures for another, and sends the second
+// character back to its first posture, the picture beside it gone for
+// good. Once the first character is gone, the picture it left behind is
+// taken on a trip through the door from room 0x20004.
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/walkthrough/Walkthrough.h"
+
+namespace walk {
+
+namespace room20005 {
+
+// The pictures on the wall and beside the second character.
+constexpr uint32_t kWallPicture = 0x40605;
+constexpr uint32_t kBesideTheSecond = 0x40606;
+constexpr uint32_t kLeftBehind = 0x40604;
+// The placeholder backgrounds of the rooms.
+constexpr uint32_t kRoom20004 = 0x20008;
+constexpr uint32_t kRoom20005 = 0x20009;
+
+Stage Lines20005() {
+  StageBuilder b("lines-20005");
+  b.Use(178, 70, 100);  // the second character
+  b.Sees("Over there.", 400);
+  b.Use(20, 80, 100);  // the first character
+  b.Sees("Back you go.", 480);
+  b.Wait(60);
+  b.Shows(kWallPicture, false);
+  b.Shows(kBesideTheSecond, false);
+  return b.SaveAndQuit(
+      {0x20005,
+       {{0xE0000006, 1}, {0xA0002, 1}, {0xA0011, 0}, {0xA000F, 1}, {0xA0012, 0}, {0xA0013, 1}},
+       {0xA0107, 0xA0104}});
+}
+
+// Room 0x20004 loaded, its door opening from this side now: through it,
+// the picture taken, and back.
+Stage LeftBehind20005() {
+  StageBuilder b("left-behind-20005");
+  b.Use(264, 114, 150);  // the door, above the hotspots in front of it
+  b.Tap(276, 150, 150);
+  b.InRoom(kRoom20005);
+  b.Use(180, 142, 100);
+  b.Sees("Left behind.", 100);
+  b.Wait(30);
+  b.Shows(kLeftBehind, false);
+  b.Tap(68, 100, 150);  // back through the door
+  b.InRoom(kRoom20004);
+  return b.SaveAndQuit({0x20004, {{0xA0001, 1}}, {0xA0102}});
+}
+
+// After the stage whose saved game it starts from.
+void InsertAfter(std::vector<Stage>& stages, const std::string& name, Stage stage) {
+  auto from = std::find_if(stages.begin(), stages.end(),
+                           [&](const Stage& other) { return other.name == name; });
+  stages.insert(from == stages.end() ? from : from + 1, std::move(stage));
+}
+
+}  // namespace room20005
+
+void InsertRoom20005Lines(std::vector<Stage>& stages) {
+  room20005::InsertAfter(stages, "taken-back", room20005::Lines20005());
+  room20005::InsertAfter(stages, "talks-20004", room20005::LeftBehind20005());
+}
+
+}  // namespace walk
