@@ -276,9 +276,9 @@ Stage DoorTo20002() {
 Stage Gift() {
   StageBuilder b("gift");
   b.Shows(0x80711, false);  // the clip the hero took before the save stays gone
-  b.Use(200, 80, 100);   // the door shut
-  b.Use(200, 80, 100);   // and open
-  b.Tap(200, 120, 150);  // through it
+  b.Use(200, 80, 100);      // the door shut
+  b.Use(200, 80, 100);      // and open
+  b.Tap(200, 120, 150);     // through it
   b.InRoom(kUpperHub);
   b.Wait(20);
   return b.SaveAndQuit(
