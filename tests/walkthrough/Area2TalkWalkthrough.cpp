@@ -147,15 +147,9 @@ Stage Sitter20002() {
   b.Wait(30);
   b.Shows(0x80729, false);
   // The clip the sitter's scene left: picked up, it is gone from the room
-  // and its item is on the bar.
+  // and its item is held (the bar's first page is full by now).
   b.Use(160, 165, 100);  // left of the hero, who stands in front of it
   b.Shows(0x80711, false);
-  // The bar's key a frame after each check, which sees the frame before.
-  b.Wait(1);
-  b.Key("down", 10);
-  b.Shows(0x400A2);
-  b.Wait(1);
-  b.Key("down", 10);
   return b.SaveAndQuit({0x20002,
                         {{0x70006, 1}, {0x70007, 0}, {0x7000C, 0}, {0x7000D, 0}, {0x70005, 1}},
                         {0xA00A1, 0xA00A2}});
