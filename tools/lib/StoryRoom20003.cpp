@@ -9,6 +9,16 @@
 // something for the journey: the shade comes up with a picture (after line
 // 8370), and the hero, turned to it, takes the item it holds after his line
 // 8373; the question is offered until he has asked it once.
+//
+// The window starts the sitter's long look back, one line after another
+// with no choice in between, so that every kind of line the room reacts to
+// comes up once in one talk: the hero's answers before the sitter's lines,
+// his turns and his gesture at the bowl, the sitter's listening posture
+// moved aside and back, its gestures that pause and resume the music (the
+// last on the later track), the shade's sequences, the figure that takes
+// the hero's place and, last, the sitter's ambient scene.
+#include <iterator>
+
 #include "tools/lib/StoryManifest.h"
 
 namespace tools {
@@ -37,6 +47,55 @@ constexpr uint32_t kPictureShownAfter = 8370;
 constexpr uint32_t kHeroTurns = 8372;
 constexpr uint32_t kItemTakenAfter = 8373;
 constexpr uint32_t kShadeDone = 8374;
+
+// The sitter's look back, in the order said (see above).
+constexpr uint32_t kLookBack[] = {8264, 8268, 8179, 8045, 8024, 8012, 8114, 8120, 8184, 8186,
+                                  8192, 8194, 8332, 8334, 8352, 8354, 8362, 8360, 8028};
+// The words of each, short so that each line stays on screen as briefly
+// as a line does; the hero says those of his gesture and his turns.
+struct LookBackLine {
+  uint32_t speaker;
+  const char* words;
+};
+constexpr LookBackLine kLookBackLines[] = {
+    {kSitterSpeaks, "Long ago."},
+    {kSitterSpeaks, "Far off."},
+    {kSitterSpeaks, "And then?"},
+    {0, "That bowl?"},
+    {0, "Over here?"},
+    {0, "Over there?"},
+    {kSitterSpeaks, "Hush."},
+    {kSitterSpeaks, "Go on."},
+    {kSitterSpeaks, "Listen."},
+    {kSitterSpeaks, "There."},
+    {kSitterSpeaks, "Again."},
+    {kSitterSpeaks, "Now this."},
+    {kShadeSpeaks, "I was."},
+    {kShadeSpeaks, "I am."},
+    {kShadeSpeaks, "Turning."},
+    {kShadeSpeaks, "Still."},
+    {kShadeSpeaks, "Up."},
+    {kShadeSpeaks, "Higher."},
+    {kSitterSpeaks, "You, now."},
+};
+static_assert(std::size(kLookBack) == std::size(kLookBackLines));
+// The sitter's ambient scene, after a pause, ends the look back (a line
+// of the room's own texts).
+constexpr uint32_t kLookBackEnd = 8470;
+
+// The look back as a row of the window, each line leading to the next.
+StoryRow LookBack() {
+  StoryRow row{.character = 0xE0704, .name = nullptr, .verb = kStoryUse};
+  for (size_t i = 0; i < std::size(kLookBack); ++i) {
+    const uint32_t next = i + 1 < std::size(kLookBack) ? kLookBack[i + 1] : kLookBackEnd;
+    row.texts.push_back({.id = kLookBack[i],
+                         .speaker = kLookBackLines[i].speaker,
+                         .words = kLookBackLines[i].words,
+                         .followUps = {next},
+                         .hooked = true});
+  }
+  return row;
+}
 
 }  // namespace
 
@@ -96,6 +155,7 @@ StoryRoom StoryRoom20003() {
            }},
           {kGiftClip, "bowl", kStoryUse, {{8921, 0, "I will take this.", {kClipTakenBefore}}}},
           {kGiftPicture, "picture", kStoryUse, {{8922, 0, "And this.", {kPictureTakenBefore}}}},
+          LookBack(),
       },
   };
 }

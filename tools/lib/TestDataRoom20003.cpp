@@ -61,9 +61,8 @@ TextTables Room20003Texts() {
   tables.links = {{3, 0xE0701, {}, "Use", ""}};
   std::vector<TextRecord>& t = tables.texts;
   // The lines the hooks answer or follow (those of the gift of the third
-  // item are the story's, StoryRoom20003.cpp).
-  for (uint32_t id :
-       {8264, 8268, 8179, 8486, 8491, 8028, 8332, 8184, 8186, 8194, 8493, 8217, 8120, 8470}) {
+  // item and of the sitter's look back are the story's, StoryRoom20003.cpp).
+  for (uint32_t id : {8486, 8491, 8493, 8217, 8470}) {
     t.push_back(RoomText(id, 1, kHero, true));
   }
   // The hero's answers; 8183, 8348 and the two completion lines start
