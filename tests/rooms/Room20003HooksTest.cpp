@@ -3,6 +3,7 @@
 // takes his place and the listening clips are rebuilt; after a line the
 // shade's sequences play, the third item is handed over, the music pauses
 // and resumes and the departure to room 0x20005 is armed.
+#include <algorithm>
 #include <optional>
 #include <tuple>
 #include <utility>
@@ -108,14 +109,17 @@ TEST_F(Room20003HooksTest, TheHooksBeforeALine) {
     if (c.text == 8028) Lock(0x1000C5, true);
     Hook(c.before, c.text, c.line, 150);
     ASSERT_TRUE(RunUntilTalkDone());
+    Frame();
     for (const auto& [id, value] : c.expectVars) EXPECT_EQ(Var(id), value) << std::hex << id;
     for (const auto& [id, visible] : c.visible) EXPECT_EQ(Visible(id), visible) << std::hex << id;
     EXPECT_EQ(Items(), c.items);
     if (!c.journal.empty()) {
+      // The hero's answer comes first; the talk may go on from it.
       Lines said;
       for (const std::string& line : journal) {
         if (line.rfind("line", 0) == 0 || line.rfind("text", 0) == 0) said.push_back(line);
       }
+      said.resize(std::min(said.size(), c.journal.size()));
       EXPECT_EQ(said, c.journal);
     }
     if (c.wantedFacing) EXPECT_EQ(HeroActor().m_nWantedFacing, *c.wantedFacing);

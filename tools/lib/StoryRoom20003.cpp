@@ -15,8 +15,8 @@
 // comes up once in one talk: the hero's answers before the sitter's lines,
 // his turns and his gesture at the bowl, the sitter's listening posture
 // moved aside and back, its gestures that pause and resume the music (the
-// last on the later track), the shade's sequences, the figure that takes
-// the hero's place and, last, the sitter's ambient scene.
+// last on the later track), the shade's sequences and, last, the figure
+// that takes the hero's place.
 #include <iterator>
 
 #include "tools/lib/StoryManifest.h"
@@ -48,50 +48,52 @@ constexpr uint32_t kHeroTurns = 8372;
 constexpr uint32_t kItemTakenAfter = 8373;
 constexpr uint32_t kShadeDone = 8374;
 
-// The sitter's look back, in the order said (see above).
-constexpr uint32_t kLookBack[] = {8264, 8268, 8179, 8045, 8024, 8012, 8114, 8120, 8184, 8186,
-                                  8192, 8194, 8332, 8334, 8352, 8354, 8362, 8360, 8028};
-// The words of each, short so that each line stays on screen as briefly
-// as a line does; the hero says those of his gesture and his turns.
+// The sitter's look back, in the order said (see above), each line with
+// its speaker and words, short so that each stays on screen as briefly as
+// a line does. The room has the hero answer some of the sitter's lines in
+// their place (his answer goes on with the talk): 8265, 8269 and 8183,
+// the last switched on by the room as it does so.
 struct LookBackLine {
+  uint32_t id;
   uint32_t speaker;
   const char* words;
+  bool enabled = true;
 };
-constexpr LookBackLine kLookBackLines[] = {
-    {kSitterSpeaks, "Long ago."},
-    {kSitterSpeaks, "Far off."},
-    {kSitterSpeaks, "And then?"},
-    {0, "That bowl?"},
-    {0, "Over here?"},
-    {0, "Over there?"},
-    {kSitterSpeaks, "Hush."},
-    {kSitterSpeaks, "Go on."},
-    {kSitterSpeaks, "Listen."},
-    {kSitterSpeaks, "There."},
-    {kSitterSpeaks, "Again."},
-    {kSitterSpeaks, "Now this."},
-    {kShadeSpeaks, "I was."},
-    {kShadeSpeaks, "I am."},
-    {kShadeSpeaks, "Turning."},
-    {kShadeSpeaks, "Still."},
-    {kShadeSpeaks, "Up."},
-    {kShadeSpeaks, "Higher."},
-    {kSitterSpeaks, "You, now."},
+const LookBackLine kLookBack[] = {
+    {8264, kSitterSpeaks, "Long ago."},
+    {8265, 0, "Was it?"},
+    {8268, kSitterSpeaks, "Far off."},
+    {8269, 0, "How far?"},
+    {8179, kSitterSpeaks, "And then?"},
+    {8183, 0, "Then this.", false},
+    {8045, 0, "That bowl?"},
+    {8024, 0, "Here?"},
+    {8012, 0, "There?"},
+    {8114, kSitterSpeaks, "Hush."},
+    {8120, kSitterSpeaks, "Go on."},
+    {8184, kSitterSpeaks, "Listen."},
+    {8186, kSitterSpeaks, "There."},
+    {8194, kSitterSpeaks, "Now this."},
+    {8332, kShadeSpeaks, "I was."},
+    {8334, kShadeSpeaks, "I am."},
+    {8352, kShadeSpeaks, "Turning."},
+    {8354, kShadeSpeaks, "Still."},
+    {8362, kShadeSpeaks, "Up."},
+    {8360, kShadeSpeaks, "Higher."},
+    {8028, kSitterSpeaks, "You, now."},
 };
-static_assert(std::size(kLookBack) == std::size(kLookBackLines));
-// The sitter's ambient scene, after a pause, ends the look back (a line
-// of the room's own texts).
-constexpr uint32_t kLookBackEnd = 8470;
 
 // The look back as a row of the window, each line leading to the next.
 StoryRow LookBack() {
   StoryRow row{.character = 0xE0704, .name = nullptr, .verb = kStoryUse};
   for (size_t i = 0; i < std::size(kLookBack); ++i) {
-    const uint32_t next = i + 1 < std::size(kLookBack) ? kLookBack[i + 1] : kLookBackEnd;
-    row.texts.push_back({.id = kLookBack[i],
-                         .speaker = kLookBackLines[i].speaker,
-                         .words = kLookBackLines[i].words,
-                         .followUps = {next},
+    std::vector<uint32_t> next;
+    if (i + 1 < std::size(kLookBack)) next.push_back(kLookBack[i + 1].id);
+    row.texts.push_back({.id = kLookBack[i].id,
+                         .speaker = kLookBack[i].speaker,
+                         .words = kLookBack[i].words,
+                         .followUps = next,
+                         .enabled = kLookBack[i].enabled,
                          .hooked = true});
   }
   return row;
