@@ -310,7 +310,7 @@ Stage ToTheMap() {
 Stage RightEdge() {
   StageBuilder b("right-edge");
   b.Tap(315, 215, 150);
-  b.Tap(310, 150, 150);  // the edge
+  b.DoubleTap(310, 150, 150);  // the edge (a double tap: see ToTheMap)
   b.Shows(0x80608, false);
   b.Wait(10);
   return b.SideTrip();

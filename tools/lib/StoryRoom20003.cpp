@@ -11,12 +11,13 @@
 // 8373; the question is offered until he has asked it once.
 //
 // The window starts the sitter's long look back, one line after another
-// with no choice in between, so that every kind of line the room reacts to
-// comes up once in one talk: the hero's answers before the sitter's lines,
-// his turns and his gesture at the bowl, the sitter's listening posture
-// moved aside and back, its gestures that pause and resume the music (the
-// last on the later track), the shade's sequences and, last, the figure
-// that takes the hero's place.
+// with no choice in between, so that each kind of line the room reacts to
+// (but the one before the sitter's ambient scene) comes up once in one
+// talk: the hero's answers before the sitter's lines, his turns and his
+// gesture at the bowl, the sitter's listening posture moved aside and
+// back, its gestures that pause and resume the music (the last on the
+// later track), the shade's sequences and, last, the figure that takes the
+// hero's place.
 #include <iterator>
 
 #include "tools/lib/StoryManifest.h"

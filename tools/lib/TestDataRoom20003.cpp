@@ -65,7 +65,7 @@ TextTables Room20003Texts() {
   for (uint32_t id : {8486, 8491, 8493, 8217, 8470}) {
     t.push_back(RoomText(id, 1, kHero, true));
   }
-  // The hero's lines 8348 and the two completion lines start disabled and
+  // The hero's line 8348 and his two completion lines start disabled and
   // the room enables them (his answers are the story's).
   t.push_back(RoomText(8348, 1, kHero, true, false));
   for (uint32_t id : {8466, 8439}) t.push_back(RoomText(id, 1, kHero, false, false));
