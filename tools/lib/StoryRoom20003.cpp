@@ -54,6 +54,8 @@ constexpr uint32_t kShadeDone = 8374;
 // a line does. The room has the hero answer some of the sitter's lines in
 // their place (his answer goes on with the talk): 8265, 8269 and 8183,
 // the last switched on by the room as it does so.
+// The sitter speaks first, so that it is held by the talk from its start
+// and its ambient scene, which would hold the room's script, waits.
 struct LookBackLine {
   uint32_t id;
   uint32_t speaker;
@@ -61,6 +63,8 @@ struct LookBackLine {
   bool enabled = true;
 };
 const LookBackLine kLookBack[] = {
+    {8114, kSitterSpeaks, "Hush."},
+    {8120, kSitterSpeaks, "Go on."},
     {8264, kSitterSpeaks, "Long ago."},
     {8265, 0, "Was it?"},
     {8268, kSitterSpeaks, "Far off."},
@@ -70,8 +74,6 @@ const LookBackLine kLookBack[] = {
     {8045, 0, "That bowl?"},
     {8024, 0, "Here?"},
     {8012, 0, "There?"},
-    {8114, kSitterSpeaks, "Hush."},
-    {8120, kSitterSpeaks, "Go on."},
     {8184, kSitterSpeaks, "Listen."},
     {8186, kSitterSpeaks, "There."},
     {8194, kSitterSpeaks, "Now this."},
