@@ -122,7 +122,9 @@ TEST_F(Room20003HooksTest, TheHooksBeforeALine) {
       said.resize(std::min(said.size(), c.journal.size()));
       EXPECT_EQ(said, c.journal);
     }
-    if (c.wantedFacing) EXPECT_EQ(HeroActor().m_nWantedFacing, *c.wantedFacing);
+    if (c.wantedFacing) {
+      EXPECT_EQ(HeroActor().m_nWantedFacing, *c.wantedFacing);
+    }
     EXPECT_EQ(Hero().visible, c.heroVisible);
   }
 }
@@ -329,8 +331,12 @@ TEST_F(Room20003HooksTest, TheHooksAfterALine) {
     for (const auto& [id, value] : c.expectVars) EXPECT_EQ(Var(id), value) << std::hex << id;
     for (const auto& [id, visible] : c.visible) EXPECT_EQ(Visible(id), visible) << std::hex << id;
     EXPECT_EQ(Items(), c.items);
-    if (!c.journal.empty()) EXPECT_EQ(Journal("sound"), c.journal);
-    if (c.wantedFacing) EXPECT_EQ(HeroActor().m_nWantedFacing, *c.wantedFacing);
+    if (!c.journal.empty()) {
+      EXPECT_EQ(Journal("sound"), c.journal);
+    }
+    if (c.wantedFacing) {
+      EXPECT_EQ(HeroActor().m_nWantedFacing, *c.wantedFacing);
+    }
   }
 }
 
