@@ -3,12 +3,15 @@
 // takes his place and the listening clips are rebuilt; after a line the
 // shade's sequences play, the third item is handed over, the music pauses
 // and resumes and the departure to room 0x20005 is armed.
+#include <algorithm>
 #include <optional>
 #include <tuple>
+#include <utility>
 
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
 #include "objects/Sprite.h"
+#include "sound/SoundSystem.h"
 #include "tests/rooms/RoomTables.h"
 #include "tests/rooms/RoomTestHelpers.h"
 
@@ -63,6 +66,7 @@ TEST_F(Room20003HooksTest, TheHooksBeforeALine) {
        .journal = {"text+ 8183", "line 8183:0"}},
       {.name = "8045: a gesture at the gift", .before = true, .text = 8045, .wantedFacing = 135},
       {.name = "8411: a gesture at the gift", .before = true, .text = 8411, .wantedFacing = 135},
+      {.name = "8403: a gesture at the gift", .before = true, .text = 8403, .wantedFacing = 135},
       {.name = "8486: the gift clip taken",
        .before = true,
        .text = 8486,
@@ -105,17 +109,22 @@ TEST_F(Room20003HooksTest, TheHooksBeforeALine) {
     if (c.text == 8028) Lock(0x1000C5, true);
     Hook(c.before, c.text, c.line, 150);
     ASSERT_TRUE(RunUntilTalkDone());
+    Frame();
     for (const auto& [id, value] : c.expectVars) EXPECT_EQ(Var(id), value) << std::hex << id;
     for (const auto& [id, visible] : c.visible) EXPECT_EQ(Visible(id), visible) << std::hex << id;
     EXPECT_EQ(Items(), c.items);
     if (!c.journal.empty()) {
+      // The hero's answer comes first; the talk may go on from it.
       Lines said;
       for (const std::string& line : journal) {
         if (line.rfind("line", 0) == 0 || line.rfind("text", 0) == 0) said.push_back(line);
       }
+      said.resize(std::min(said.size(), c.journal.size()));
       EXPECT_EQ(said, c.journal);
     }
-    if (c.wantedFacing) EXPECT_EQ(HeroActor().m_nWantedFacing, *c.wantedFacing);
+    if (c.wantedFacing) {
+      EXPECT_EQ(HeroActor().m_nWantedFacing, *c.wantedFacing);
+    }
     EXPECT_EQ(Hero().visible, c.heroVisible);
   }
 }
@@ -222,6 +231,14 @@ TEST_F(Room20003HooksTest, TheHooksAfterALine) {
        .visible =
            {{kShade, false}, {0x2081D, true}, {0x20801, false}, {0x2080E, false}, {0x20802, true}},
        .journal = {"sound 0xd00c2", "sound 0xd00c7"}},
+      {.name = "8336: the shade talks",
+       .before = false,
+       .text = 8336,
+       .visible = {{0x2081D, true}, {0x20801, false}}},
+      {.name = "8340: the shade talks",
+       .before = false,
+       .text = 8340,
+       .visible = {{0x2081D, true}, {0x20801, false}}},
       {.name = "8344: the shade talks",
        .before = false,
        .text = 8344,
@@ -235,6 +252,22 @@ TEST_F(Room20003HooksTest, TheHooksAfterALine) {
                    {0x20813, false},
                    {0x20801, false}},
        .journal = {"sound 0xd00c2"}},
+      {.name = "8338: the shade rests",
+       .before = false,
+       .text = 8338,
+       .visible = {{0x20823, true}, {0x20801, false}}},
+      {.name = "8342: the shade rests",
+       .before = false,
+       .text = 8342,
+       .visible = {{0x20823, true}, {0x20801, false}}},
+      {.name = "8346: the shade rests",
+       .before = false,
+       .text = 8346,
+       .visible = {{0x20823, true}, {0x20801, false}}},
+      {.name = "8350: the shade rests",
+       .before = false,
+       .text = 8350,
+       .visible = {{0x20823, true}, {0x20801, false}}},
       {.name = "8356: the shade rests",
        .before = false,
        .text = 8356,
@@ -257,6 +290,10 @@ TEST_F(Room20003HooksTest, TheHooksAfterALine) {
        .text = 8362,
        .visible = {{0x20823, true}, {0x20804, false}, {0x20815, false}},
        .journal = {"sound 0xd00c5", "sound 0xd00c4"}},
+      {.name = "8364: the shade lifts",
+       .before = false,
+       .text = 8364,
+       .visible = {{0x20823, true}, {0x20804, false}}},
       {.name = "8368: the shade lifts",
        .before = false,
        .text = 8368,
@@ -294,8 +331,12 @@ TEST_F(Room20003HooksTest, TheHooksAfterALine) {
     for (const auto& [id, value] : c.expectVars) EXPECT_EQ(Var(id), value) << std::hex << id;
     for (const auto& [id, visible] : c.visible) EXPECT_EQ(Visible(id), visible) << std::hex << id;
     EXPECT_EQ(Items(), c.items);
-    if (!c.journal.empty()) EXPECT_EQ(Journal("sound"), c.journal);
-    if (c.wantedFacing) EXPECT_EQ(HeroActor().m_nWantedFacing, *c.wantedFacing);
+    if (!c.journal.empty()) {
+      EXPECT_EQ(Journal("sound"), c.journal);
+    }
+    if (c.wantedFacing) {
+      EXPECT_EQ(HeroActor().m_nWantedFacing, *c.wantedFacing);
+    }
   }
 }
 
@@ -329,11 +370,18 @@ TEST_F(Room20003HooksTest, TheSequencesPlayTheirClipsAsGiven) {
   EXPECT_TRUE(Visible(0x20823));
 }
 
+// The music's sound is its track's music entry.
+constexpr uint32_t kFirstMusic = 0x2000004;
+constexpr uint32_t kLaterMusic = 0x2000005;
+
 TEST_F(Room20003HooksTest, TheSitterGesturesAndTheLaterTrackStarts) {
-  for (uint32_t resume : {8186u, 8190u, 8194u}) {
-    SCOPED_TRACE(resume);
+  for (auto [pause, resume] : {std::pair{8184u, 8186u}, std::pair{8188u, 8190u},
+                               std::pair{8192u, 8194u}, std::pair{8184u, 8194u}}) {
+    SCOPED_TRACE(testing::Message() << pause << " then " << resume);
     Enter();
-    Hook(false, resume == 8190u ? 8192u : 8184u, 0, 200);
+    ASSERT_TRUE(Scene().GetSoundSystem()->IsPlaying(kFirstMusic));
+    Hook(false, pause, 0, 200);
+    EXPECT_TRUE(Scene().GetSoundSystem()->IsPaused(kFirstMusic));
     EXPECT_TRUE(Visible(0x20839));
     EXPECT_FALSE(Visible(0x20811));
     EXPECT_FALSE(Visible(kSitterListen));
@@ -341,11 +389,15 @@ TEST_F(Room20003HooksTest, TheSitterGesturesAndTheLaterTrackStarts) {
               (std::vector<int>{1, 1, 1, 1, 1, 1, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2}));
     EXPECT_EQ(Clip(0x20839)->GetFps(), 4);
     Frames(100);
+    EXPECT_TRUE(Scene().GetSoundSystem()->IsPaused(kFirstMusic)) << "paused through the talk";
     Hook(false, resume, 0, 200);
     EXPECT_TRUE(Visible(kSitterListen));
     EXPECT_FALSE(Visible(0x20811));
     EXPECT_FALSE(Visible(0x20839));
     EXPECT_EQ(Var(0x8000F), resume == 8194u ? 1 : 0);
+    const uint32_t music = resume == 8194u ? kLaterMusic : kFirstMusic;
+    EXPECT_TRUE(Scene().GetSoundSystem()->IsPlaying(music));
+    EXPECT_FALSE(Scene().GetSoundSystem()->IsPaused(music));
   }
   EXPECT_EQ(Journal("track"), Lines{"track 0xc0005"});
 }

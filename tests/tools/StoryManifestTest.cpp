@@ -73,8 +73,12 @@ const std::map<uint32_t, std::vector<uint32_t>> kRaisedByDialogue = {
 // where no variable of the dialogue does: the story reaches each by talk.
 const std::map<uint32_t, std::vector<uint32_t>> kHookedLinesReachedByTalk = {
     // The way on to room 0x20005, and the way north on the travel map.
-    // The third item, given once the way north is known.
-    {0x20003, {8493, 8217, 8373}},
+    // The third item, given once the way north is known. The sitter's look
+    // back: the hero's answers, turns and gesture, the listening posture
+    // moved and back, the music paused and resumed, the shade's sequences,
+    // the stand-in.
+    {0x20003, {8493, 8217, 8373, 8264, 8268, 8179, 8045, 8024, 8012, 8114, 8120,
+               8184, 8186, 8194, 8332, 8334, 8352, 8354, 8362, 8360, 8028}},
     // The door opened, and the way through it to room 0x20005; the five
     // small pictures laid out and gathered (which brings the third
     // character out), the third character gone, the second sent away and
@@ -130,6 +134,8 @@ const std::map<uint32_t, std::vector<uint32_t>> kSwitchedOnByTheRoom = {
 // of a stretch that leads to a hooked line.
 const std::map<uint32_t, std::vector<uint32_t>> kSwitchedOnAsSaid = {
     {0x400002, {24148, 24162}},
+    // The hero's answer in the sitter's look back.
+    {0x20003, {8183}},
 };
 
 // The texts from the row's first text to `target` along follow-ups.
@@ -220,7 +226,8 @@ class StoryManifestTest : public test::DatabaseFixture {
       database.ExecuteAction(row.character, VERB_SLOT1 + row.verb - 1, 0, 0, response);
     }
     size_t at = 0;
-    for (int step = 0; step < 20; ++step) {
+    // Enough steps for the longest talk (room 0x20003's look back).
+    for (int step = 0; step < 32; ++step) {
       if (response.kind == RESPONSE_NOTHING) return at == path.size();
       if (at == path.size()) return false;
       int line = 0;

@@ -21,10 +21,12 @@ constexpr uint32_t kRoom20005 = 0x20009;
 // The entry of one of room 0x20005's first character's idle clips.
 constexpr uint32_t kFirstIdle = 0x80A04;
 // Room 0x20004's entries: the third character's clip that the gathering
-// shows, the picture by the door, and the second character as it sits.
+// shows, the picture by the door, the second character as it sits, and its
+// place while it is away.
 constexpr uint32_t kGuardCue = 0x80917;
 constexpr uint32_t kPictureByTheDoor = 0x405E3;
 constexpr uint32_t kSecondSits = 0x80908;
+constexpr uint32_t kEmptyPlace = 0x405E2;
 
 // Room 0x20004 loaded: the first character's other answers, each making
 // the hero remark on it once the talk is over. Asked about the pictures, it
@@ -93,7 +95,8 @@ Stage Talks20004() {
   b.InRoom(kRoom20004);
   b.Use(90, 196, 100);  // the second character's empty place
   b.Sees("Come back now.", 100);
-  b.Shows(kSecondSits);
+  // Back in its place: its idle clips take turns there now.
+  b.Shows(kEmptyPlace, false);
   b.Converse(40, 20, 40, "Ask away.", 3, 5, "The door?");
   b.Sees("And who keeps it?", 60);
   // Asked, after the talk, as the first character is free again.
@@ -207,6 +210,7 @@ std::vector<std::pair<std::string, Stage>> Area2Talks() {
           {"door-20002", Sitter20002()},
           {"sitter-20002", Giver20002()},
           {"gift", Talks20001()},
+          {"far-door", LookBack20003()},
           {"passage", HandOver20006()}};
 }
 

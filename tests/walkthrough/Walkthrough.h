@@ -219,6 +219,9 @@ std::vector<Stage> LastChapterStages();
 // each is played as a part of its own, apart from the walkthrough.
 std::vector<Stage> CountdownEndStages();
 
+// Room 0x20003's look back through every kind of line the room reacts to
+// (Area2Room20003Walkthrough.cpp).
+Stage LookBack20003();
 // Inserts the side trips through area 2's conversations, each after the
 // stage whose saved game it starts from.
 void InsertArea2Talks(std::vector<Stage>& stages);

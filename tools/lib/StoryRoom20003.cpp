@@ -9,6 +9,17 @@
 // something for the journey: the shade comes up with a picture (after line
 // 8370), and the hero, turned to it, takes the item it holds after his line
 // 8373; the question is offered until he has asked it once.
+//
+// The window starts the sitter's long look back, one line after another
+// with no choice in between, so that each kind of line the room reacts to
+// (but the one before the sitter's ambient scene) comes up once in one
+// talk: the hero's answers before the sitter's lines, his turns and his
+// gesture at the bowl, the sitter's listening posture moved aside and
+// back, its gestures that pause and resume the music (the last on the
+// later track), the shade's sequences and, last, the figure that takes the
+// hero's place.
+#include <iterator>
+
 #include "tools/lib/StoryManifest.h"
 
 namespace tools {
@@ -37,6 +48,59 @@ constexpr uint32_t kPictureShownAfter = 8370;
 constexpr uint32_t kHeroTurns = 8372;
 constexpr uint32_t kItemTakenAfter = 8373;
 constexpr uint32_t kShadeDone = 8374;
+
+// The sitter's look back, in the order said (see above), each line with
+// its speaker and words, short so that each stays on screen as briefly as
+// a line does. The room has the hero answer some of the sitter's lines in
+// their place (his answer goes on with the talk): 8265, 8269 and 8183,
+// the last switched on by the room as it does so.
+// The sitter speaks first, so that it is held by the talk from its start
+// and its ambient scene, which would hold the room's script, waits.
+struct LookBackLine {
+  uint32_t id;
+  uint32_t speaker;
+  const char* words;
+  bool enabled = true;
+};
+const LookBackLine kLookBack[] = {
+    {8114, kSitterSpeaks, "Hush."},
+    {8120, kSitterSpeaks, "Go on."},
+    {8264, kSitterSpeaks, "Long ago."},
+    {8265, 0, "Was it?"},
+    {8268, kSitterSpeaks, "Far off."},
+    {8269, 0, "How far?"},
+    {8179, kSitterSpeaks, "And then?"},
+    {8183, 0, "Then this.", false},
+    {8045, 0, "That bowl?"},
+    {8024, 0, "Here?"},
+    {8012, 0, "There?"},
+    {8184, kSitterSpeaks, "Listen."},
+    {8186, kSitterSpeaks, "There."},
+    {8194, kSitterSpeaks, "Now this."},
+    {8332, kShadeSpeaks, "I was."},
+    {8334, kShadeSpeaks, "I am."},
+    {8352, kShadeSpeaks, "Turning."},
+    {8354, kShadeSpeaks, "Still."},
+    {8362, kShadeSpeaks, "Up."},
+    {8360, kShadeSpeaks, "Higher."},
+    {8028, kSitterSpeaks, "You, now."},
+};
+
+// The look back as a row of the window, each line leading to the next.
+StoryRow LookBack() {
+  StoryRow row{.character = 0xE0704, .name = nullptr, .verb = kStoryUse};
+  for (size_t i = 0; i < std::size(kLookBack); ++i) {
+    std::vector<uint32_t> next;
+    if (i + 1 < std::size(kLookBack)) next.push_back(kLookBack[i + 1].id);
+    row.texts.push_back({.id = kLookBack[i].id,
+                         .speaker = kLookBack[i].speaker,
+                         .words = kLookBack[i].words,
+                         .followUps = next,
+                         .enabled = kLookBack[i].enabled,
+                         .hooked = true});
+  }
+  return row;
+}
 
 }  // namespace
 
@@ -96,6 +160,7 @@ StoryRoom StoryRoom20003() {
            }},
           {kGiftClip, "bowl", kStoryUse, {{8921, 0, "I will take this.", {kClipTakenBefore}}}},
           {kGiftPicture, "picture", kStoryUse, {{8922, 0, "And this.", {kPictureTakenBefore}}}},
+          LookBack(),
       },
   };
 }

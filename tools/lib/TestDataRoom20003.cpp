@@ -61,16 +61,14 @@ TextTables Room20003Texts() {
   tables.links = {{3, 0xE0701, {}, "Use", ""}};
   std::vector<TextRecord>& t = tables.texts;
   // The lines the hooks answer or follow (those of the gift of the third
-  // item are the story's, StoryRoom20003.cpp).
-  for (uint32_t id :
-       {8264, 8268, 8179, 8486, 8491, 8028, 8332, 8184, 8186, 8194, 8493, 8217, 8120, 8470}) {
+  // item and of the sitter's look back are the story's, StoryRoom20003.cpp).
+  for (uint32_t id : {8486, 8491, 8493, 8217, 8470}) {
     t.push_back(RoomText(id, 1, kHero, true));
   }
-  // The hero's answers; 8183, 8348 and the two completion lines start
-  // disabled and the room enables them.
+  // The hero's line 8348 and his two completion lines start disabled and
+  // the room enables them (his answers are the story's).
   t.push_back(RoomText(8348, 1, kHero, true, false));
-  for (uint32_t id : {8265, 8269}) t.push_back(RoomText(id, 1, kHero, false));
-  for (uint32_t id : {8183, 8466, 8439}) t.push_back(RoomText(id, 1, kHero, false, false));
+  for (uint32_t id : {8466, 8439}) t.push_back(RoomText(id, 1, kHero, false, false));
   return tables;
 }
 
