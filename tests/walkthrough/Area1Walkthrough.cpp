@@ -255,8 +255,13 @@ Stage MapJourneys() {
   b.InRoom(kRoom20001);
   // Its way back to the map, double-tapped: the room's idle chains may
   // hold its event script when the tap comes (see Walkthrough.h).
+  // Its way back to the map, double-tapped: the room's idle chains may
+  // hold its event script when the tap comes (see Walkthrough.h).
   b.DoubleTap(167, 120, 150);
   b.InRoom(kTravelMap);
+  // A tap the room did not take falls on the hero on the map, whose caption
+  // would hide his feet from the check: a few steps on open ground clear it.
+  b.Tap(160, 170, 100);
   return b.SaveAndQuit(
       {0x10001, {{0x10002, 1}, {0x60006, 0}, {0xD0004, 0}, {0x50003, 0}, {0x110004, 1}}, {}});
 }

@@ -206,12 +206,9 @@ Stage HandOver20006() {
 
 // The stages, each with the stage whose saved game it starts from.
 std::vector<std::pair<std::string, Stage>> Area2Talks() {
-  return {{"room-20004", Talks20004()},
-          {"door-20002", Sitter20002()},
-          {"sitter-20002", Giver20002()},
-          {"gift", Talks20001()},
-          {"far-door", LookBack20003()},
-          {"passage", HandOver20006()}};
+  return {{"room-20004", Talks20004()},   {"door-20002", Sitter20002()},
+          {"sitter-20002", Giver20002()}, {"gift", Talks20001()},
+          {"far-door", LookBack20003()},  {"passage", HandOver20006()}};
 }
 
 }  // namespace area2talk

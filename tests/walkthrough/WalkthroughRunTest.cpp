@@ -191,7 +191,8 @@ class WalkthroughRunTest : public test::MemoryFixture,
     EXPECT_EQ(test::HeroStandsAt(Frame(stage.heroFrame), hero.x - camera.x, hero.y),
               expected.heroShown)
         << "the hero at (" << hero.x << ", " << hero.y << "), the camera at (" << camera.x << ", "
-        << camera.y << "), in frame " << stage.heroFrame;
+        << camera.y << "), in frame " << stage.heroFrame
+        << " (of the run: " << m_start + stage.heroFrame << ")";
   }
 
   // Plays a part in one run, side by side with a second one where the
