@@ -109,8 +109,8 @@ const std::map<uint32_t, std::vector<uint32_t>> kHookedLinesReachedByTalk = {
     // The carer's work shown and its scenes; the speaker's turn about, the
     // looks out and its rest; the watcher's pauses and clip; the items of
     // the three pictures.
-    {0x20001, {6706, 6532, 6543, 6743, 6686, 6694, 6733, 6455, 6039, 6780, 6064,
-               6012, 6581, 6703, 6243, 6388, 6030, 6352, 6253, 6107, 6700, 6761}},
+    {0x20001, {6706, 6532, 6543, 6743, 6686, 6694, 6733, 6455, 6064, 6012,
+               6581, 6703, 6243, 6388, 6030, 6352, 6253, 6107, 6700, 6761}},
 };
 
 // Texts a room switches on once a conversation is over, each the start of

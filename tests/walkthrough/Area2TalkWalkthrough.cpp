@@ -174,7 +174,10 @@ Stage Talks20001() {
 
 // The stages, each with the stage whose saved game it starts from.
 std::vector<std::pair<std::string, Stage>> Area2Talks() {
-  return {{"room-20004", Talks20004()}, {"door-20002", Sitter20002()}, {"gift", Talks20001()}};
+  return {{"room-20004", Talks20004()},
+          {"door-20002", Sitter20002()},
+          {"gift", Talks20001()},
+          {"way-north", Hooks20001()}};
 }
 
 }  // namespace area2talk

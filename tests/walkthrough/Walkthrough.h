@@ -219,6 +219,9 @@ std::vector<Stage> LastChapterStages();
 // each is played as a part of its own, apart from the walkthrough.
 std::vector<Stage> CountdownEndStages();
 
+// Room 0x20001's own story, after the way north (Area2Room20001Walkthrough.cpp).
+Stage Hooks20001();
+
 // Inserts the side trips through area 2's conversations, each after the
 // stage whose saved game it starts from.
 void InsertArea2Talks(std::vector<Stage>& stages);

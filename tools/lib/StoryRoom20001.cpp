@@ -4,8 +4,8 @@
 // The carer opens the far door to room 0x20003: the room opens it before
 // the hero's line 6062. Shown its work, the carer plays its clips around the
 // hero's lines and ends listening; handed the items it waits for, it plays
-// its scene or gives its own. Used, the speaker has the hero turn about, look
-// out twice and open the far door, and rests at the end; the watcher answers
+// its scene or gives its own. Used, the speaker has the hero open the far
+// door and look out twice, and rests at the end; the watcher answers
 // with pauses and plays its clip once the talk is over. The pictures by the
 // shelf, the tool and the lent thing each give their item.
 #include "tools/lib/StoryManifest.h"
@@ -109,24 +109,25 @@ StoryRoom StoryRoom20001() {
            nullptr,
            kStoryUse,
            {
-               {.id = 6455, .words = "Hm.", .followUps = {6039}, .hooked = true},
-               {.id = 6039, .words = "That door.", .followUps = {6780}, .hooked = true},
-               {.id = 6780, .words = "And that one.", .followUps = {6064}, .hooked = true},
                {.id = 6064, .words = "Open.", .followUps = {6012}, .hooked = true},
                {.id = 6012, .words = "A look out.", .followUps = {6581}, .hooked = true},
                {.id = 6581, .words = "Another.", .followUps = {6703}, .hooked = true},
-               {.id = 6703, .words = "Rest now.", .hooked = true},
+               {.id = 6703, .words = "Rest now.", .followUps = {6455}, .hooked = true},
+               // The hero's line 6459 that the room says for it ends the talk.
+               {.id = 6455, .words = "Hm.", .hooked = true},
            }},
           {kWatcher,
            nullptr,
            kStoryUse,
            {
-               {.id = 6243, .words = "Play for me.", .followUps = {6926}, .hooked = true},
-               {6926, kWatcherSpeaks, "Wait.", {6388}},
-               {.id = 6388, .words = "Well?", .followUps = {6030}, .hooked = true},
+               {.id = 6388, .words = "Play for me.", .followUps = {6926}, .hooked = true},
+               {6926, kWatcherSpeaks, "Wait.", {6030}},
                {.id = 6030, .words = "Still?", .followUps = {6352}, .hooked = true},
                {.id = 6352, .words = "Then I'll remember.", .followUps = {6253}, .hooked = true},
-               {.id = 6253, .words = "Play.", .hooked = true},
+               {.id = 6253, .words = "Play.", .followUps = {6243}, .hooked = true},
+               // The hero's line 6252 that the room says after it ends the
+               // talk.
+               {.id = 6243, .words = "Is that all?", .hooked = true},
            }},
           {kShelfPicture,
            "shelf",

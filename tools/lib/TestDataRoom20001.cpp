@@ -67,7 +67,8 @@ TextTables Room20001Texts() {
   std::vector<TextRecord>& t = tables.texts;
   // Hooked before or after their line; the others are said in the room's
   // conversations.
-  for (uint32_t id : {6062, 6812, 6456, 6457, 6458, 6052, 6055, 6745, 6534, 6536, 6538, 6540}) {
+  for (uint32_t id :
+       {6062, 6812, 6039, 6780, 6456, 6457, 6458, 6052, 6055, 6745, 6534, 6536, 6538, 6540}) {
     t.push_back(RoomText(id, 1, kHero, true));
   }
   t.push_back(RoomText(6790, 1, kHero, false, false));
