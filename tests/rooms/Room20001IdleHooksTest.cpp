@@ -163,6 +163,8 @@ struct HookCase {
   // A character held by the conversation, so that what the line raised
   // stays pending.
   uint32_t locked = 0;
+  // The lines the room has the hero say.
+  Lines said = {};
 };
 
 TEST_F(Room20001IdleHooksTest, TheLineHooksStageTheConversations) {
@@ -177,6 +179,16 @@ TEST_F(Room20001IdleHooksTest, TheLineHooksStageTheConversations) {
        .text = 6052,
        .expectVars = {{0x60002, 1}},
        .journal = {"sound 0xd0085"}},
+      {.name = "6812 opens it before the line",
+       .before = true,
+       .text = 6812,
+       .expectVars = {{0x60002, 1}},
+       .journal = {"sound 0xd0085"}},
+      {.name = "6055 opens it after the line",
+       .before = false,
+       .text = 6055,
+       .expectVars = {{0x60002, 1}},
+       .journal = {"sound 0xd0085"}},
       {.name = "6700 gives the tool",
        .before = true,
        .text = 6700,
@@ -184,7 +196,11 @@ TEST_F(Room20001IdleHooksTest, TheLineHooksStageTheConversations) {
        .expectItems = {0xA0084},
        .journal = {"text- 6016", "text- 6017", "text- 6018", "text- 6019", "text- 6317",
                    "text- 6387", "item+ 0xa0084"}},
-      {.name = "6457 has the hero answer", .before = true, .text = 6457, .journal = {"text+ 6459"}},
+      {.name = "6457 has the hero answer",
+       .before = true,
+       .text = 6457,
+       .journal = {"text+ 6459"},
+       .said = {"line 6459:0"}},
       {.name = "6761 lends the item",
        .before = true,
        .text = 6761,
@@ -221,6 +237,19 @@ TEST_F(Room20001IdleHooksTest, TheLineHooksStageTheConversations) {
        .before = false,
        .text = 6534,
        .visible = {{kCarer, false}, {0x20646, true}}},
+      {.name = "6532 starts the carer's range",
+       .before = false,
+       .text = 6532,
+       .visible = {{kCarer, false}, {0x20646, true}}},
+      // Only the even texts of the carer's range play its clip.
+      {.name = "6533 inside the range",
+       .before = false,
+       .text = 6533,
+       .visible = {{kCarer, true}, {0x20646, false}}},
+      {.name = "6243 has the hero add a line",
+       .before = false,
+       .text = 6243,
+       .said = {"line 6252:0"}},
       {.name = "6694",
        .before = false,
        .text = 6694,
@@ -267,6 +296,7 @@ TEST_F(Room20001IdleHooksTest, TheLineHooksStageTheConversations) {
       if (line.rfind("line", 0) != 0) story.push_back(line);
     }
     if (!c.journal.empty()) EXPECT_EQ(story, c.journal);
+    if (!c.said.empty()) EXPECT_EQ(Journal("line "), c.said);
     EXPECT_TRUE(Hero().visible);
   }
 }
@@ -286,6 +316,29 @@ TEST_F(Room20001IdleHooksTest, TheHeroTurnsToWhatTheLineIsAbout) {
     Scene().GetHero()->m_nWantedFacing = 0;
     Hook(c.before, c.text, 0, 100);
     EXPECT_EQ(Hero().facing, c.facing) << c.text;
+  }
+}
+
+TEST_F(Room20001IdleHooksTest, TwoLinesHoldTheDialogueForTwoSeconds) {
+  // 2000 ms are 50 frames of the kit's clock; the hook is on the lines'
+  // end, not their start.
+  const struct {
+    bool before;
+    uint32_t text;
+    bool paused;
+  } cases[] = {{false, 6388, true}, {false, 6030, true}, {true, 6388, false}, {false, 6389, false}};
+  for (const auto& c : cases) {
+    EnterAt({400, 200});
+    CRoom* room = Scene().GetRoomManager()->GetCurrentRoom();
+    room->PostDialogueHook({.before = c.before ? 1u : 0u,
+                            .talkerIndex = 0,
+                            .textId = c.text,
+                            .lineIndex = 0,
+                            .lineKind = 7});
+    Frames(45);
+    EXPECT_EQ(room->IsHookThreadDetached(), c.paused) << c.text;
+    Frames(10);
+    EXPECT_FALSE(room->IsHookThreadDetached()) << c.text;
   }
 }
 

@@ -118,6 +118,11 @@ const std::map<uint32_t, std::vector<uint32_t>> kHookedLinesReachedByTalk = {
     {0x400001, {23120, 23116}},
     // Room 0x20002's item handed over to the man.
     {0x20006, {11149}},
+    // The carer's work shown and its scenes; the speaker's turn about, the
+    // looks out and its rest; the watcher's pauses and clip; the items of
+    // the three pictures.
+    {0x20001, {6706, 6532, 6543, 6743, 6686, 6694, 6733, 6455, 6064, 6012,
+               6581, 6703, 6243, 6388, 6030, 6352, 6253, 6107, 6700, 6761}},
 };
 
 // Texts a room switches on once a conversation is over, each the start of

@@ -49,7 +49,7 @@ Stage UpperHub() {
   b.Wait(140);
   b.InRoom(kUpperHub);
   b.Converse(97, 159, 80, "Ask me.", 5, 6, "Tell me all of it.");
-  b.Converse(190, 104, 80, "Need something?", 0, 2, "Open the far door.");
+  b.Converse(190, 104, 80, "Need something?", 0, 3, "Open the far door.");
   b.Sees("Line 1 of 6062", 60);
   b.Wait(60);            // the line said to its end
   b.Tap(300, 200, 120);  // right along the room, to the watcher
@@ -321,7 +321,7 @@ Stage RightEdge() {
 Stage WayNorth() {
   StageBuilder b("way-north");
   b.Tap(5, 200, 150);  // left, to the carer
-  b.Converse(80, 110, 80, "Need something?", 0, 2, "Open the far door.");
+  b.Converse(80, 110, 80, "Need something?", 0, 3, "Open the far door.");
   b.Sees("Line 1 of 6062", 60);
   b.Wait(60);            // the line said to its end
   b.Tap(315, 200, 150);  // right, the view following

@@ -208,7 +208,8 @@ Stage HandOver20006() {
 std::vector<std::pair<std::string, Stage>> Area2Talks() {
   return {{"room-20004", Talks20004()},   {"door-20002", Sitter20002()},
           {"sitter-20002", Giver20002()}, {"gift", Talks20001()},
-          {"far-door", LookBack20003()},  {"passage", HandOver20006()}};
+          {"far-door", LookBack20003()},  {"passage", HandOver20006()},
+          {"way-north", Hooks20001()}};
 }
 
 }  // namespace area2talk

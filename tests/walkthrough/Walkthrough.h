@@ -222,6 +222,9 @@ std::vector<Stage> CountdownEndStages();
 // Room 0x20003's look back through every kind of line the room reacts to
 // (Area2Room20003Walkthrough.cpp).
 Stage LookBack20003();
+
+// Room 0x20001's own story, after the way north (Area2Room20001Walkthrough.cpp).
+Stage Hooks20001();
 // Inserts the side trips through area 2's conversations, each after the
 // stage whose saved game it starts from.
 void InsertArea2Talks(std::vector<Stage>& stages);

@@ -2,7 +2,12 @@
 // once all of a set of variables are raised: four choices of the speaker
 // switch one of its lines off, six of the watcher two lines of the carer.
 // The carer opens the far door to room 0x20003: the room opens it before
-// the hero's line 6062.
+// the hero's line 6062. Shown its work, the carer plays its clips around the
+// hero's lines and ends listening; handed the items it waits for, it plays
+// its scene or gives its own. Used, the speaker has the hero open the far
+// door and look out twice, and rests at the end; the watcher answers
+// with pauses and plays its clip once the talk is over. The pictures by the
+// shelf, the tool and the lent thing each give their item.
 #include "tools/lib/StoryManifest.h"
 
 namespace tools {
@@ -15,6 +20,13 @@ constexpr uint32_t kCarer = 0x100083;
 constexpr uint32_t kSpeakerSpeaks = 0x20631;
 constexpr uint32_t kWatcherSpeaks = 0x2063C;
 constexpr uint32_t kCarerSpeaks = 0x20638;
+constexpr uint32_t kShelfPicture = 0x10583;
+constexpr uint32_t kLentPicture = 0x10584;
+constexpr uint32_t kToolPicture = 0x10587;
+// What the carer waits for: the item for its scene, and the one it trades
+// its own for.
+constexpr uint32_t kSceneItem = 0xA0102;
+constexpr uint32_t kTradedItem = 0xA01A1;
 // The hero's line before which the far door opens.
 constexpr uint32_t kDoorOpensBefore = 6062;
 
@@ -62,9 +74,79 @@ StoryRoom StoryRoom20001() {
            "carer",
            kStoryTalk,
            {
-               {6921, kCarerSpeaks, "Need something?", {6922, 6923}},
+               {6921, kCarerSpeaks, "Need something?", {6922, 6923, 6924}},
                {6922, 0, "Open the far door.", {kDoorOpensBefore}},
                {6923, 0, "No.", {}},
+               // Its work: its clips play around the hero's lines, and it
+               // ends listening, which has the hero say line 6745.
+               {6924, 0, "Show me your work.", {6706}},
+               {.id = 6706, .words = "Let me watch.", .followUps = {6925}, .hooked = true},
+               {6925, kCarerSpeaks, "Like this.", {6532}},
+               {.id = 6532, .words = "Go on.", .followUps = {6543}, .hooked = true},
+               {.id = 6543, .words = "I see.", .followUps = {6743}, .hooked = true},
+               {.id = 6743, .words = "Now the rest.", .hooked = true},
+           }},
+          // Handed the item for its scene, it plays it with the item.
+          {kCarer,
+           nullptr,
+           kStoryUseWith,
+           {
+               {.id = 6686, .words = "This is yours.", .followUps = {6694}, .hooked = true},
+               {.id = 6694, .words = "Show me.", .hooked = true},
+           },
+           kSceneItem,
+           "bundle"},
+          // Handed what it waits for, it gives its own item.
+          {kCarer,
+           nullptr,
+           kStoryUseWith,
+           {
+               {.id = 6733, .words = "A fair trade.", .hooked = true},
+           },
+           kTradedItem,
+           "coin"},
+          {kSpeaker,
+           nullptr,
+           kStoryUse,
+           {
+               {.id = 6064, .words = "Open.", .followUps = {6012}, .hooked = true},
+               {.id = 6012, .words = "A look out.", .followUps = {6581}, .hooked = true},
+               {.id = 6581, .words = "Another.", .followUps = {6703}, .hooked = true},
+               {.id = 6703, .words = "Rest now.", .followUps = {6455}, .hooked = true},
+               // The hero's line 6459 that the room says for it ends the talk.
+               {.id = 6455, .words = "Hm.", .hooked = true},
+           }},
+          {kWatcher,
+           nullptr,
+           kStoryUse,
+           {
+               {.id = 6388, .words = "Play for me.", .followUps = {6926}, .hooked = true},
+               {6926, kWatcherSpeaks, "Wait.", {6030}},
+               {.id = 6030, .words = "Still?", .followUps = {6352}, .hooked = true},
+               {.id = 6352, .words = "Then I'll remember.", .followUps = {6253}, .hooked = true},
+               {.id = 6253, .words = "Play.", .followUps = {6243}, .hooked = true},
+               // The hero's line 6252 that the room says after it ends the
+               // talk.
+               {.id = 6243, .words = "Is that all?", .hooked = true},
+           }},
+          {kShelfPicture,
+           "shelf",
+           kStoryUse,
+           {
+               {.id = 6107, .words = "I'll take it.", .hooked = true},
+           }},
+          {kToolPicture,
+           "tool",
+           kStoryUse,
+           {
+               {.id = 6700, .words = "Handy.", .hooked = true},
+           }},
+          // Shown only while the carer is away.
+          {kLentPicture,
+           "lent thing",
+           kStoryUse,
+           {
+               {.id = 6761, .words = "I'll borrow it.", .hooked = true},
            }},
       },
   };

@@ -65,10 +65,10 @@ TextTables Room20001Texts() {
   tables.names = {{0x20609, {"door"}, 0}};
   tables.links = {{3, 0x20609, {}, "Open", ""}};
   std::vector<TextRecord>& t = tables.texts;
-  // Hooked before or after their line.
-  for (uint32_t id : {6062, 6064, 6812, 6700, 6455, 6456, 6457, 6458, 6761, 6686, 6706, 6039,
-                      6780, 6012, 6581, 6543, 6703, 6052, 6055, 6733, 6743, 6745, 6532, 6534,
-                      6536, 6538, 6540, 6694, 6243, 6107, 6388, 6030, 6352, 6253}) {
+  // Hooked before or after their line; the others are said in the room's
+  // conversations.
+  for (uint32_t id :
+       {6062, 6812, 6039, 6780, 6456, 6457, 6458, 6052, 6055, 6745, 6534, 6536, 6538, 6540}) {
     t.push_back(RoomText(id, 1, kHero, true));
   }
   t.push_back(RoomText(6790, 1, kHero, false, false));
