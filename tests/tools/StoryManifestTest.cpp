@@ -105,7 +105,12 @@ const std::map<uint32_t, std::vector<uint32_t>> kHookedLinesReachedByTalk = {
     {0x400002, {24153, 24163}},
     // The bundle and the jar taken from the stack, and the stone put on the
     // ledge.
-    {0x400001, {23120, 23116}},
+    {0x400001,
+     {23120, 23116}},  // The middle character gone and the right one changed, the left one's
+    // item handed over, and the high picture taken.
+    {0x40001, {16157, 16160, 16161, 16162, 16055}},
+    // The small picture given for another.
+    {0x20009, {14256}},
 };
 
 // Texts a room switches on once a conversation is over, each the start of
@@ -113,6 +118,9 @@ const std::map<uint32_t, std::vector<uint32_t>> kHookedLinesReachedByTalk = {
 const std::map<uint32_t, std::vector<uint32_t>> kSwitchedOnByTheRoom = {
     // After "And you?" and "What else?", questions to the second character.
     {0x20005, {10171, 10186}},
+    // Once three of the right character's questions are asked, the question
+    // about the middle character.
+    {0x40001, {16157}},
 };
 
 // Texts a room switches on just before it has them said, each the start
@@ -275,8 +283,9 @@ TEST_F(StoryManifestTest, TheLinesWhoseHooksMoveTheStoryOnAreSaidInAConversation
           const std::optional<std::vector<uint32_t>> path = PathTo(row, row.texts.front().id, line);
           if (!path) continue;
           Reload();
-          if (kSwitchedOnAsSaid.count(roomId) != 0) {
-            for (const uint32_t id : kSwitchedOnAsSaid.at(roomId)) database.SetTextEnabled(id, 1);
+          for (const auto* switched : {&kSwitchedOnAsSaid, &kSwitchedOnByTheRoom}) {
+            if (switched->count(roomId) == 0) continue;
+            for (const uint32_t id : switched->at(roomId)) database.SetTextEnabled(id, 1);
           }
           // A choice on the way offered once an earlier one is used up:
           // the earlier ones are chosen first, each in a talk of its own
@@ -319,7 +328,8 @@ TEST_F(StoryManifestTest, TheTextsARoomSwitchesOnAreOfferedOnlyOnceOn) {
           if (room.room != roomId || offering != nullptr) continue;
           if (auto found = PathTo(row, row.texts.front().id, id)) {
             offering = &row;
-            path = *found;
+            // On through the lines that follow it without a choice.
+            path = OnToTheEnd(row, *found);
           }
         }
       }
