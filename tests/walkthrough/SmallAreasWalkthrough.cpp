@@ -28,10 +28,16 @@ constexpr uint32_t kHub = 0x2000A;
 constexpr uint32_t kRoom20009 = 0x20E00;
 constexpr uint32_t kRoom400001 = 0x21700;
 
-// From the map to room 0x40001. The watcher on the left, asked to rest,
-// turns to its second state once the talk is over, and the hero remarks on
-// it; the keeper on the right answers a question, which raises one of the
-// conditions of the switch of its lines.
+// Room 0x40001's items: the watcher's, and the small one the high picture
+// gives.
+constexpr uint32_t kFromTheWatcher = 0xA01C4;
+constexpr uint32_t kSmallPicture = 0xA01C5;
+
+// From the map to room 0x40001. The watcher on the left, asked, hands the
+// hero its item in its scene and asks to rest: it turns to its second
+// state once the talk is over, and the hero remarks on it; the keeper on
+// the right answers a question, which raises one of the conditions of the
+// switch of its lines.
 Stage Room40001() {
   StageBuilder b("room40001");
   b.InRoom(kTravelMap);
@@ -39,12 +45,41 @@ Stage Room40001() {
   b.InRoom(kRoom40001);
   b.Talk(80, 120, 100);
   b.Sees("Hm?", 40);
-  b.Sees("You may rest now.", 60);
-  b.Sees("Line 1 of 16164", 100);
+  b.Sees("Have you something for me?", 60);
+  b.Sees("Take it, and let me rest.", 200);
+  b.Sees("Line 1 of 16164", 200);
   // Over to the keeper, who is asked who built the room.
   b.Tap(300, 200, 150);
   b.Converse(200, 105, 50, "Ask, then.", 0, 4, "Who built this?");
-  return b.SaveAndQuit({0x40001, {{0x10000F, 1}, {0x100008, 0}, {0x10000B, 1}, {0x100007, 1}}, {}});
+  return b.SaveAndQuit(
+      {0x40001, {{0x10000F, 1}, {0x100008, 0}, {0x10000B, 1}, {0x100007, 1}}, {kFromTheWatcher}});
+}
+
+// Room 0x40001 loaded: two more of the keeper's questions complete the
+// conditions of the switch of its lines, which offers the question about
+// the middle character. After it the middle character leaves in its scene,
+// and the keeper's answer changes it for good; then the high picture gives
+// its item.
+Stage Room40001Scenes() {
+  StageBuilder b("room40001-scenes");
+  b.InRoom(kRoom40001);
+  b.Converse(200, 105, 50, "Ask, then.", 0, 3, "Who lives here?");
+  b.Converse(200, 105, 50, "Ask, then.", 0, 2, "What is up there?");
+  b.Converse(200, 105, 50, "Ask, then.", 1, 2, "And your quiet friend?");
+  b.Sees("Gone for good. Take what you need.", 400);
+  b.Wait(200);
+  b.Use(185, 105, 100);  // the high picture
+  b.Sees("That one could be useful.", 100);
+  b.Tap(139, 205, 100);  // back before the keeper's place, where the next stage sets out
+  return b.SaveAndQuit({0x40001,
+                        {{0x100005, 1},
+                         {0x100006, 1},
+                         {0x100003, 1},
+                         {0x10000B, 0},
+                         {0x10000C, 0},
+                         {0x10000D, 0},
+                         {0xD0000010, 1}},
+                        {kFromTheWatcher, kSmallPicture}});
 }
 
 // Back to the map through room 0x40001's left edge (the view follows the
@@ -192,8 +227,8 @@ Stage Journey() {
 
 std::vector<Stage> SmallAreasStages() {
   using namespace small_areas;
-  return {Room40001(),  Room80001(),  Room80002(),  Room80003(), BackToTheMap(),
-          Room100001(), Room100002(), Room200001(), Journey()};
+  return {Room40001(),    Room40001Scenes(), Room80001(),  Room80002(),  Room80003(),
+          BackToTheMap(), Room100001(),      Room100002(), Room200001(), Journey()};
 }
 
 }  // namespace walk
