@@ -76,10 +76,9 @@ constexpr uint32_t kObjectLaidOut = 0x1C001D;
 // 0x400001 turns into the countdown item, which then comes last; the item
 // from room 0x20008 that he leaves on the spot of room 0x400002; and what
 // the chapter gives him after that.
-const std::vector<uint32_t> kBroughtAlong = {0xA0006, 0xA0046, 0xA0048, 0xA0002, 0xA0009, 0xA0141,
-                                             0xA00C1, 0xA00C2, 0xA0101, 0xA0105, 0xA0103, 0xA00E1,
-                                             0xA00E4, 0xA00A1, 0xA0061, 0xA0169, 0xA0166, 0xA0168,
-                                             0xA01E1, 0xA01C4, 0xA01C5};
+const std::vector<uint32_t> kBroughtAlong = {
+    0xA0006, 0xA0046, 0xA0048, 0xA0002, 0xA0009, 0xA0141, 0xA00C1, 0xA00C2, 0xA0101, 0xA0105,
+    0xA0103, 0xA00E1, 0xA00E4, 0xA00A1, 0xA0061, 0xA0169, 0xA0166, 0xA0168, 0xA01E1, 0xA00E2};
 constexpr uint32_t kSpotItem = 0xA0169;
 // The object that lay on the spot, and what the second character made there.
 constexpr uint32_t kFromTheSpot = 0xA02A1;
@@ -100,14 +99,6 @@ constexpr uint32_t kLargeFull = 0xA02E5;
 std::vector<uint32_t> HeldWith(uint32_t last) {
   std::vector<uint32_t> held = kBroughtAlong;
   held.push_back(last);
-  return held;
-}
-
-// On the journey the former item comes before the item that room 0x10005
-// gave.
-std::vector<uint32_t> HeldOnTheJourney() {
-  std::vector<uint32_t> held = kBroughtAlong;
-  held.insert(std::find(held.begin(), held.end(), 0xA0061), kFormerItem);
   return held;
 }
 
@@ -641,6 +632,15 @@ Stage TheEnd() {
 
 }  // namespace
 }  // namespace last_chapter
+
+// On the journey the former item comes before the item that room 0x10005
+// gave.
+std::vector<uint32_t> HeldOnTheJourney() {
+  using namespace last_chapter;
+  std::vector<uint32_t> held = kBroughtAlong;
+  held.insert(std::find(held.begin(), held.end(), 0xA0061), kFormerItem);
+  return held;
+}
 
 std::vector<Stage> LastChapterStages() {
   using namespace last_chapter;

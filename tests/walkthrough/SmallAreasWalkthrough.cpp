@@ -5,6 +5,10 @@
 // of area 0x10, whose answer opens the way south to room
 // 0x200001 and its walk-map puzzle. At last room 0x20009's old man sends
 // the hero on the journey to room 0x400001, where the last chapter begins.
+#include <algorithm>
+#include <initializer_list>
+#include <vector>
+
 #include "tests/walkthrough/Walkthrough.h"
 
 namespace walk {
@@ -32,6 +36,35 @@ constexpr uint32_t kRoom400001 = 0x21700;
 // gives.
 constexpr uint32_t kFromTheWatcher = 0xA01C4;
 constexpr uint32_t kSmallPicture = 0xA01C5;
+// What the old man gives for the small picture, the token made of it and
+// the watcher's item, and what room 0x20004's second character gives for
+// the token.
+constexpr uint32_t kForTheOldOne = 0xA01C7;
+constexpr uint32_t kToken = 0xA00E3;
+constexpr uint32_t kForTheToken = 0xA00E2;
+// Room 0x20004's second character in its place, and the picture of its
+// place empty.
+constexpr uint32_t kSecondSits = 0x80908;
+constexpr uint32_t kEmptySeat = 0x405E2;
+constexpr uint32_t kRoom20004 = 0x20008;
+
+// Items held in these areas: the one room 0x20003 gave, which the last
+// chapter starts from; the one the journey's start takes, which lies
+// before it; room 0x80003's, which came after room 0x40001's.
+constexpr uint32_t kFormerItem = 0xA00C3;
+constexpr uint32_t kTakenOnTheWay = 0xA00A3;
+constexpr uint32_t kFromRoom80003 = 0xA01E1;
+
+// The items held on the way to the token, in the order they came: those
+// of the journey, with the one its start takes and without room 0x80003's
+// and the one given for the token; then `more`.
+std::vector<uint32_t> HeldBefore(std::initializer_list<uint32_t> more) {
+  std::vector<uint32_t> held = HeldOnTheJourney();
+  std::erase_if(held, [](uint32_t id) { return id == kFromRoom80003 || id == kForTheToken; });
+  held.insert(std::find(held.begin(), held.end(), kFormerItem), kTakenOnTheWay);
+  held.insert(held.end(), more);
+  return held;
+}
 
 // From the map to room 0x40001. The watcher on the left, asked, hands the
 // hero its item in its scene and asks to rest: it turns to its second
@@ -198,12 +231,13 @@ Stage Room200001() {
       {0x200001, {{0x160003, 1}, {0x160012, 0}, {0x160001, 1}, {0x140001, 0}, {0x15000E, 1}}, {}});
 }
 
-// Room 0x200001 loaded: its left edge leads back to the map, and on through
-// room 0x20008 and the hub to room 0x20009, whose old man sends the hero on
-// his journey: the map shows it, then room 0x400001. He still holds the
-// item room 0x20003 gave him, which the last chapter starts from.
-Stage Journey() {
-  StageBuilder b("journey");
+// Room 0x200001 loaded: its left edge leads back to the map, and on
+// through room 0x20008 and the hub to room 0x20009, whose old man takes the
+// small picture for another (line 14256). That one and the watcher's item
+// make the token, which room 0x20004's second character, up from the hub,
+// takes for an item of its own (line 9329), and it leaves its place.
+Stage Token() {
+  StageBuilder b("token");
   b.InRoom(kRoom200001);
   b.Tap(20, 100, 150);
   b.InRoom(kTravelMap);
@@ -212,6 +246,39 @@ Stage Journey() {
   b.Tap(315, 200, 150);  // its exit to the hub
   b.InRoom(kHub);
   b.Tap(270, 230, 150);  // the hub's bottom exit
+  b.InRoom(kRoom20009);
+  b.UseHeld(HeldBefore({kFromTheWatcher, kSmallPicture, kFromRoom80003}), kSmallPicture, 118, 105,
+            100);
+  b.Sees("Take this one instead.", 100);
+  b.UseHeldOnHeld(HeldBefore({kFromTheWatcher, kFromRoom80003, kForTheOldOne}), kFromTheWatcher,
+                  kForTheOldOne, 20);
+  b.Tap(100, 232, 150);  // room 0x20009's exit up to the hub
+  b.InRoom(kHub);
+  // Right, twice, until the view has followed the hero to the hub's end.
+  b.Tap(315, 100, 150);
+  b.DoubleTap(315, 100, 100);
+  b.DoubleTap(315, 100, 150);  // the hub's right edge
+  b.InRoom(kRoom20004);
+  b.UseHeld(HeldBefore({kToken, kFromRoom80003}), kToken, 85, 210, 10);
+  b.Sees("A trade.", 150);
+  b.Shows(kSecondSits, false);
+  b.Shows(kEmptySeat);
+  b.Wait(20);
+  return b.SaveAndQuit(
+      {0x20004, {{0x90015, 1}, {0xD0000014, 0}, {0xD0000015, 0}, {0xD000000C, 1}}, {kForTheToken}});
+}
+
+// Room 0x20004 loaded: down to the hub and on to room 0x20009, whose old
+// man sends the hero on his journey: the map shows it, then room 0x400001.
+// He still holds the item room 0x20003 gave him, which the last chapter
+// starts from.
+Stage Journey() {
+  StageBuilder b("journey");
+  b.InRoom(kRoom20004);
+  b.Tap(60, 232, 150);  // room 0x20004's way down
+  b.InRoom(kHub);
+  b.Tap(5, 230, 150);          // left, the view following
+  b.DoubleTap(100, 232, 150);  // the hub's bottom exit
   b.InRoom(kRoom20009);
   b.Converse(118, 105, 100, "What is it?", 3, 4, "Take me away from here.");
   b.Sees("Then go.", 80);
@@ -227,8 +294,8 @@ Stage Journey() {
 
 std::vector<Stage> SmallAreasStages() {
   using namespace small_areas;
-  return {Room40001(),    Room40001Scenes(), Room80001(),  Room80002(),  Room80003(),
-          BackToTheMap(), Room100001(),      Room100002(), Room200001(), Journey()};
+  return {Room40001(),  Room40001Scenes(), Room80001(),  Room80002(), Room80003(), BackToTheMap(),
+          Room100001(), Room100002(),      Room200001(), Token(),     Journey()};
 }
 
 }  // namespace walk

@@ -219,6 +219,10 @@ std::vector<Stage> LastChapterStages();
 // each is played as a part of its own, apart from the walkthrough.
 std::vector<Stage> CountdownEndStages();
 
+// The items the hero holds as he sets out on the journey to the last
+// chapter, in the order they came.
+std::vector<uint32_t> HeldOnTheJourney();
+
 // Inserts the side trips through area 2's conversations, each after the
 // stage whose saved game it starts from.
 void InsertArea2Talks(std::vector<Stage>& stages);
