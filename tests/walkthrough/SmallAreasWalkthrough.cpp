@@ -3,8 +3,10 @@
 // the passage that room 0x80001's character and switch open and the door
 // that room 0x80002's line opens; and, the way north open, the two rooms
 // of area 0x10, whose answer opens the way south to room
-// 0x200001 and its walk-map puzzle. At last room 0x20009's old man sends
-// the hero on the journey to room 0x400001, where the last chapter begins.
+// 0x200001 and its walk-map puzzle. Back in area 2, room 0x40001's two
+// items make the token for room 0x20004's second character, and room
+// 0x20009's old man sends the hero on the journey to room 0x400001, where
+// the last chapter begins.
 #include <algorithm>
 #include <initializer_list>
 #include <vector>
@@ -36,6 +38,9 @@ constexpr uint32_t kRoom400001 = 0x21700;
 // gives.
 constexpr uint32_t kFromTheWatcher = 0xA01C4;
 constexpr uint32_t kSmallPicture = 0xA01C5;
+// The keeper's first-state idle clip, and the high picture.
+constexpr uint32_t kKeeperIdle = 0x81005;
+constexpr uint32_t kHighPicture = 0x406C3;
 // What the old man gives for the small picture, the token made of it and
 // the watcher's item, and what room 0x20004's second character gives for
 // the token.
@@ -96,13 +101,17 @@ Stage Room40001() {
 Stage Room40001Scenes() {
   StageBuilder b("room40001-scenes");
   b.InRoom(kRoom40001);
+  b.Shows(kKeeperIdle);
   b.Converse(200, 105, 50, "Ask, then.", 0, 3, "Who lives here?");
   b.Converse(200, 105, 50, "Ask, then.", 0, 2, "What is up there?");
   b.Converse(200, 105, 50, "Ask, then.", 1, 2, "And your quiet friend?");
   b.Sees("Gone for good. Take what you need.", 400);
   b.Wait(200);
-  b.Use(185, 105, 100);  // the high picture
+  b.Shows(kKeeperIdle, false);
+  b.Shows(kHighPicture);
+  b.Use(185, 105, 100);
   b.Sees("That one could be useful.", 100);
+  b.Shows(kHighPicture, false);
   b.Tap(139, 205, 100);  // back before the keeper's place, where the next stage sets out
   return b.SaveAndQuit({0x40001,
                         {{0x100005, 1},
@@ -264,8 +273,10 @@ Stage Token() {
   b.Shows(kSecondSits, false);
   b.Shows(kEmptySeat);
   b.Wait(20);
-  return b.SaveAndQuit(
-      {0x20004, {{0x90015, 1}, {0xD0000014, 0}, {0xD0000015, 0}, {0xD000000C, 1}}, {kForTheToken}});
+  return b.SaveAndQuit({.room = 0x20004,
+                        .vars = {{0x90015, 1}, {0xD0000014, 0}, {0xD0000015, 0}, {0xD000000C, 1}},
+                        .items = {kForTheToken},
+                        .gone = {kToken, kFromTheWatcher, kSmallPicture, kForTheOldOne}});
 }
 
 // Room 0x20004 loaded: down to the hub and on to room 0x20009, whose old

@@ -83,6 +83,8 @@ struct Checkpoint {
   // Whether the hero is drawn where the saved game puts him; a close-up
   // without him, or a phase that hides him, draws him nowhere.
   bool heroShown = true;
+  // Items the hero no longer holds.
+  std::vector<uint32_t> gone{};
 };
 
 // The frames a stage that loads a game leaves at its start for the load:
