@@ -105,8 +105,8 @@ const std::map<uint32_t, std::vector<uint32_t>> kHookedLinesReachedByTalk = {
     {0x400002, {24153, 24163}},
     // The bundle and the jar taken from the stack, and the stone put on the
     // ledge.
-    {0x400001,
-     {23120, 23116}},  // The middle character gone and the right one changed, the left one's
+    {0x400001, {23120, 23116}},
+    // The middle character gone and the right one changed, the left one's
     // item handed over, and the high picture taken.
     {0x40001, {16157, 16160, 16161, 16162, 16055}},
     // The small picture given for another.
