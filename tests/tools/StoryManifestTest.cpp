@@ -123,6 +123,11 @@ const std::map<uint32_t, std::vector<uint32_t>> kHookedLinesReachedByTalk = {
     // the three pictures.
     {0x20001, {6706, 6532, 6543, 6743, 6686, 6694, 6733, 6455, 6064, 6012,
                6581, 6703, 6243, 6388, 6030, 6352, 6253, 6107, 6700, 6761}},
+    // The middle character gone and the right one changed, the left one's
+    // item handed over, and the high picture taken.
+    {0x40001, {16157, 16160, 16161, 16162, 16055}},
+    // The small picture given for another.
+    {0x20009, {14256}},
 };
 
 // Texts a room switches on once a conversation is over, each the start of
@@ -133,6 +138,9 @@ const std::map<uint32_t, std::vector<uint32_t>> kSwitchedOnByTheRoom = {
     // Once the plan is told with the items it needs, the man's choice that
     // hands room 0x20002's item over.
     {0x20006, {11148}},
+    // Once three of the right character's questions are asked, the question
+    // about the middle character.
+    {0x40001, {16157}},
 };
 
 // Texts a room switches on just before it has them said, each the start

@@ -79,7 +79,7 @@ constexpr uint32_t kObjectLaidOut = 0x1C001D;
 const std::vector<uint32_t> kBroughtAlong = {0xA0006, 0xA0046, 0xA0048, 0xA0002, 0xA0009, 0xA0141,
                                              0xA00C1, 0xA00C2, 0xA0101, 0xA0105, 0xA0107, 0xA0104,
                                              0xA00E1, 0xA00E4, 0xA0102, 0xA00A1, 0xA0084, 0xA0081,
-                                             0xA0061, 0xA0169, 0xA0166, 0xA0168, 0xA01E1};
+                                             0xA0061, 0xA0169, 0xA0166, 0xA0168, 0xA01E1, 0xA00E2};
 constexpr uint32_t kSpotItem = 0xA0169;
 // The object that lay on the spot, and what the second character made there.
 constexpr uint32_t kFromTheSpot = 0xA02A1;
@@ -100,14 +100,6 @@ constexpr uint32_t kLargeFull = 0xA02E5;
 std::vector<uint32_t> HeldWith(uint32_t last) {
   std::vector<uint32_t> held = kBroughtAlong;
   held.push_back(last);
-  return held;
-}
-
-// On the journey the former item comes before the items that room 0x20001
-// gave after it (the tool first), and so before the item of room 0x10005.
-std::vector<uint32_t> HeldOnTheJourney() {
-  std::vector<uint32_t> held = kBroughtAlong;
-  held.insert(std::find(held.begin(), held.end(), 0xA0084), kFormerItem);
   return held;
 }
 
@@ -641,6 +633,15 @@ Stage TheEnd() {
 
 }  // namespace
 }  // namespace last_chapter
+
+// On the journey the former item comes before the items that room 0x20001
+// gave after it (the tool first), and so before the item of room 0x10005.
+std::vector<uint32_t> HeldOnTheJourney() {
+  using namespace last_chapter;
+  std::vector<uint32_t> held = kBroughtAlong;
+  held.insert(std::find(held.begin(), held.end(), 0xA0084), kFormerItem);
+  return held;
+}
 
 std::vector<Stage> LastChapterStages() {
   using namespace last_chapter;

@@ -3,8 +3,14 @@
 // the passage that room 0x80001's character and switch open and the door
 // that room 0x80002's line opens; and, the way north open, the two rooms
 // of area 0x10, whose answer opens the way south to room
-// 0x200001 and its walk-map puzzle. At last room 0x20009's old man sends
-// the hero on the journey to room 0x400001, where the last chapter begins.
+// 0x200001 and its walk-map puzzle. Back in area 2, room 0x40001's two
+// items make the token for room 0x20004's second character, and room
+// 0x20009's old man sends the hero on the journey to room 0x400001, where
+// the last chapter begins.
+#include <algorithm>
+#include <initializer_list>
+#include <vector>
+
 #include "tests/walkthrough/Walkthrough.h"
 
 namespace walk {
@@ -28,10 +34,48 @@ constexpr uint32_t kHub = 0x2000A;
 constexpr uint32_t kRoom20009 = 0x20E00;
 constexpr uint32_t kRoom400001 = 0x21700;
 
-// From the map to room 0x40001. The watcher on the left, asked to rest,
-// turns to its second state once the talk is over, and the hero remarks on
-// it; the keeper on the right answers a question, which raises one of the
-// conditions of the switch of its lines.
+// Room 0x40001's items: the watcher's, and the small one the high picture
+// gives.
+constexpr uint32_t kFromTheWatcher = 0xA01C4;
+constexpr uint32_t kSmallPicture = 0xA01C5;
+// The keeper's first-state idle clip, and the high picture.
+constexpr uint32_t kKeeperIdle = 0x81005;
+constexpr uint32_t kHighPicture = 0x406C3;
+// What the old man gives for the small picture, the token made of it and
+// the watcher's item, and what room 0x20004's second character gives for
+// the token.
+constexpr uint32_t kForTheOldOne = 0xA01C7;
+constexpr uint32_t kToken = 0xA00E3;
+constexpr uint32_t kForTheToken = 0xA00E2;
+// Room 0x20004's second character in its place, and the picture of its
+// place empty.
+constexpr uint32_t kSecondSits = 0x80908;
+constexpr uint32_t kEmptySeat = 0x405E2;
+constexpr uint32_t kRoom20004 = 0x20008;
+
+// Items held in these areas: the one room 0x20003 gave, which the last
+// chapter starts from; the one the journey's start takes, which lies
+// before it; room 0x80003's, which came after room 0x40001's.
+constexpr uint32_t kFormerItem = 0xA00C3;
+constexpr uint32_t kTakenOnTheWay = 0xA00A3;
+constexpr uint32_t kFromRoom80003 = 0xA01E1;
+
+// The items held on the way to the token, in the order they came: those
+// of the journey, with the one its start takes and without room 0x80003's
+// and the one given for the token; then `more`.
+std::vector<uint32_t> HeldBefore(std::initializer_list<uint32_t> more) {
+  std::vector<uint32_t> held = HeldOnTheJourney();
+  std::erase_if(held, [](uint32_t id) { return id == kFromRoom80003 || id == kForTheToken; });
+  held.insert(std::find(held.begin(), held.end(), kFormerItem), kTakenOnTheWay);
+  held.insert(held.end(), more);
+  return held;
+}
+
+// From the map to room 0x40001. The watcher on the left, asked, hands the
+// hero its item in its scene and asks to rest: it turns to its second
+// state once the talk is over, and the hero remarks on it; the keeper on
+// the right answers a question, which raises one of the conditions of the
+// switch of its lines.
 Stage Room40001() {
   StageBuilder b("room40001");
   b.InRoom(kTravelMap);
@@ -39,12 +83,45 @@ Stage Room40001() {
   b.InRoom(kRoom40001);
   b.Talk(80, 120, 100);
   b.Sees("Hm?", 40);
-  b.Sees("You may rest now.", 60);
-  b.Sees("Line 1 of 16164", 100);
+  b.Sees("Have you something for me?", 60);
+  b.Sees("Take it, and let me rest.", 200);
+  b.Sees("Line 1 of 16164", 200);
   // Over to the keeper, who is asked who built the room.
   b.Tap(300, 200, 150);
   b.Converse(200, 105, 50, "Ask, then.", 0, 4, "Who built this?");
-  return b.SaveAndQuit({0x40001, {{0x10000F, 1}, {0x100008, 0}, {0x10000B, 1}, {0x100007, 1}}, {}});
+  return b.SaveAndQuit(
+      {0x40001, {{0x10000F, 1}, {0x100008, 0}, {0x10000B, 1}, {0x100007, 1}}, {kFromTheWatcher}});
+}
+
+// Room 0x40001 loaded: two more of the keeper's questions complete the
+// conditions of the switch of its lines, which offers the question about
+// the middle character. After it the middle character leaves in its scene,
+// and the keeper's answer changes it for good; then the high picture gives
+// its item.
+Stage Room40001Scenes() {
+  StageBuilder b("room40001-scenes");
+  b.InRoom(kRoom40001);
+  b.Shows(kKeeperIdle);
+  b.Converse(200, 105, 50, "Ask, then.", 0, 3, "Who lives here?");
+  b.Converse(200, 105, 50, "Ask, then.", 0, 2, "What is up there?");
+  b.Converse(200, 105, 50, "Ask, then.", 1, 2, "And your quiet friend?");
+  b.Sees("Gone for good. Take what you need.", 400);
+  b.Wait(200);
+  b.Shows(kKeeperIdle, false);
+  b.Shows(kHighPicture);
+  b.Use(185, 105, 100);
+  b.Sees("That one could be useful.", 100);
+  b.Shows(kHighPicture, false);
+  b.Tap(139, 205, 100);  // back before the keeper's place, where the next stage sets out
+  return b.SaveAndQuit({0x40001,
+                        {{0x100005, 1},
+                         {0x100006, 1},
+                         {0x100003, 1},
+                         {0x10000B, 0},
+                         {0x10000C, 0},
+                         {0x10000D, 0},
+                         {0xD0000010, 1}},
+                        {kFromTheWatcher, kSmallPicture}});
 }
 
 // Back to the map through room 0x40001's left edge (the view follows the
@@ -163,12 +240,13 @@ Stage Room200001() {
       {0x200001, {{0x160003, 1}, {0x160012, 0}, {0x160001, 1}, {0x140001, 0}, {0x15000E, 1}}, {}});
 }
 
-// Room 0x200001 loaded: its left edge leads back to the map, and on through
-// room 0x20008 and the hub to room 0x20009, whose old man sends the hero on
-// his journey: the map shows it, then room 0x400001. He still holds the
-// item room 0x20003 gave him, which the last chapter starts from.
-Stage Journey() {
-  StageBuilder b("journey");
+// Room 0x200001 loaded: its left edge leads back to the map, and on
+// through room 0x20008 and the hub to room 0x20009, whose old man takes the
+// small picture for another (line 14256). That one and the watcher's item
+// make the token, which room 0x20004's second character, up from the hub,
+// takes for an item of its own (line 9329), and it leaves its place.
+Stage Token() {
+  StageBuilder b("token");
   b.InRoom(kRoom200001);
   b.Tap(20, 100, 150);
   b.InRoom(kTravelMap);
@@ -177,6 +255,41 @@ Stage Journey() {
   b.Tap(315, 200, 150);  // its exit to the hub
   b.InRoom(kHub);
   b.Tap(270, 230, 150);  // the hub's bottom exit
+  b.InRoom(kRoom20009);
+  b.UseHeld(HeldBefore({kFromTheWatcher, kSmallPicture, kFromRoom80003}), kSmallPicture, 118, 105,
+            100);
+  b.Sees("Take this one instead.", 100);
+  b.UseHeldOnHeld(HeldBefore({kFromTheWatcher, kFromRoom80003, kForTheOldOne}), kFromTheWatcher,
+                  kForTheOldOne, 20);
+  b.Tap(100, 232, 150);  // room 0x20009's exit up to the hub
+  b.InRoom(kHub);
+  // Right, twice, until the view has followed the hero to the hub's end.
+  b.Tap(315, 100, 150);
+  b.DoubleTap(315, 100, 100);
+  b.DoubleTap(315, 100, 150);  // the hub's right edge
+  b.InRoom(kRoom20004);
+  b.UseHeld(HeldBefore({kToken, kFromRoom80003}), kToken, 85, 210, 10);
+  b.Sees("A trade.", 150);
+  b.Shows(kSecondSits, false);
+  b.Shows(kEmptySeat);
+  b.Wait(20);
+  return b.SaveAndQuit({.room = 0x20004,
+                        .vars = {{0x90015, 1}, {0xD0000014, 0}, {0xD0000015, 0}, {0xD000000C, 1}},
+                        .items = {kForTheToken},
+                        .gone = {kToken, kFromTheWatcher, kSmallPicture, kForTheOldOne}});
+}
+
+// Room 0x20004 loaded: down to the hub and on to room 0x20009, whose old
+// man sends the hero on his journey: the map shows it, then room 0x400001.
+// He still holds the item room 0x20003 gave him, which the last chapter
+// starts from.
+Stage Journey() {
+  StageBuilder b("journey");
+  b.InRoom(kRoom20004);
+  b.Tap(60, 232, 150);  // room 0x20004's way down
+  b.InRoom(kHub);
+  b.Tap(5, 230, 150);          // left, the view following
+  b.DoubleTap(100, 232, 150);  // the hub's bottom exit
   b.InRoom(kRoom20009);
   b.Converse(118, 105, 100, "What is it?", 3, 4, "Take me away from here.");
   b.Sees("Then go.", 80);
@@ -192,8 +305,8 @@ Stage Journey() {
 
 std::vector<Stage> SmallAreasStages() {
   using namespace small_areas;
-  return {Room40001(),  Room80001(),  Room80002(),  Room80003(), BackToTheMap(),
-          Room100001(), Room100002(), Room200001(), Journey()};
+  return {Room40001(),  Room40001Scenes(), Room80001(),  Room80002(), Room80003(), BackToTheMap(),
+          Room100001(), Room100002(),      Room200001(), Token(),     Journey()};
 }
 
 }  // namespace walk

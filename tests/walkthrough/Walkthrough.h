@@ -83,6 +83,8 @@ struct Checkpoint {
   // Whether the hero is drawn where the saved game puts him; a close-up
   // without him, or a phase that hides him, draws him nowhere.
   bool heroShown = true;
+  // Items the hero no longer holds.
+  std::vector<uint32_t> gone{};
 };
 
 // The frames a stage that loads a game leaves at its start for the load:
@@ -225,6 +227,11 @@ Stage LookBack20003();
 
 // Room 0x20001's own story, after the way north (Area2Room20001Walkthrough.cpp).
 Stage Hooks20001();
+
+// The items the hero holds as he sets out on the journey to the last
+// chapter, in the order they came.
+std::vector<uint32_t> HeldOnTheJourney();
+
 // Inserts the side trips through area 2's conversations, each after the
 // stage whose saved game it starts from.
 void InsertArea2Talks(std::vector<Stage>& stages);

@@ -179,9 +179,12 @@ class WalkthroughRunTest : public test::MemoryFixture,
       ASSERT_EQ(saved->GetVars().count(variable), 1u) << std::hex << "0x" << variable;
       EXPECT_EQ(saved->GetVars().at(variable), value) << std::hex << "0x" << variable;
     }
+    const std::vector<uint32_t>& held = saved->GetInventory();
     for (uint32_t item : expected.items) {
-      const std::vector<uint32_t>& held = saved->GetInventory();
       EXPECT_NE(std::find(held.begin(), held.end(), item), held.end()) << std::hex << "0x" << item;
+    }
+    for (uint32_t item : expected.gone) {
+      EXPECT_EQ(std::find(held.begin(), held.end(), item), held.end()) << std::hex << "0x" << item;
     }
     const POINT hero = saved->GetHeroPos();
     const POINT camera = saved->GetCameraPos();

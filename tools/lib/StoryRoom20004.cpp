@@ -94,7 +94,7 @@ StoryRoom StoryRoom20004() {
            nullptr,
            kStoryUseWith,
            {
-               {.id = 9329, .words = "Take this for yours.", .hooked = true},
+               {.id = 9329, .words = "A trade.", .hooked = true},
            },
            0xA00E3,
            "token"},

@@ -1,5 +1,7 @@
 // Room 0x20009's conversations that move its story on: three of the
-// conditions of the old man's sequence, and the journey to the travel map.
+// conditions of the old man's sequence, the journey to the travel map, and
+// the small picture from room 0x40001 given to the old man for another
+// (line 14256).
 #include "tools/lib/StoryManifest.h"
 
 namespace tools {
@@ -26,6 +28,17 @@ StoryRoom StoryRoom20009() {
                {14505, 0, "Take me away from here.", {14506}},
                {14506, kOldManSpeaks20009, "Then go.", {}, {0xE000F}},
            }},
+          {kOldMan20009,
+           nullptr,
+           kStoryUseWith,
+           {
+               {.id = 14256,
+                .words = "Take this one instead.",
+                .hooked = true,
+                .voice = "HERO_L09_4256"},
+           },
+           0xA01C5,
+           "small picture"},
       },
   };
 }

@@ -55,7 +55,6 @@ TextTables Room20009Texts() {
   std::vector<TextRecord> texts = {
       HeroLine20009(14235, "Here I am again.", true),
       HeroLine20009(14236, "Let me have a closer look.", true),
-      HeroLine20009(14256, "Take this one instead.", true),
       HeroLine20009(14045, "Hm.|Over there?", true),
       CharacterLine20009(14231, "Here, take it."),
       CharacterLine20009(14131, "Ha!"),

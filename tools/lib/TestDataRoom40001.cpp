@@ -50,12 +50,11 @@ std::vector<ArchiveManifest> Room40001Manifest() {
 std::vector<TextRecord> Room40001Texts() {
   constexpr uint32_t kHero = 0;
   std::vector<TextRecord> t;
-  for (uint32_t id :
-       {16156u, 16066u, 16055u, 16020u, 16002u, 16027u, 16154u, 16077u, 16160u, 16161u, 16162u}) {
+  for (uint32_t id : {16156u, 16066u, 16020u, 16002u, 16027u, 16154u, 16077u}) {
     t.push_back(RoomText(id, 1, kHero, true));
   }
   // Enabled by the switch of the dialogue lines.
-  for (uint32_t id : {16029u, 16157u}) t.push_back(RoomText(id, 1, kHero, true, false));
+  t.push_back(RoomText(16029, 1, kHero, true, false));
   // Enabled by the room before they are said or offered.
   for (uint32_t id : {16072u, 16080u, 16096u, 16164u}) {
     t.push_back(RoomText(id, 1, kHero, false, false));
