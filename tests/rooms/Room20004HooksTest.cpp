@@ -178,6 +178,20 @@ TEST_F(Room20004HooksTest, TheHooksStageTheLines) {
   }
 }
 
+// The hero points out what he asks about where he stands.
+TEST_F(Room20004HooksTest, TheQuestionsHeadsHaveTheHeroPointWhereHeStands) {
+  for (const auto& [text, line] : {std::pair{9027u, 0}, std::pair{9042u, 0}, std::pair{9057u, 1}}) {
+    SCOPED_TRACE(text);
+    Enter();
+    CActor* hero = Scene().GetHero();
+    hero->SetPosition(150, 200);
+    Hook(true, text, line, 0);
+    EXPECT_TRUE(RunUntil([hero] { return hero->m_nAction == ACTOR_DO_GESTURE_4; }, 100));
+    Frames(100);
+    EXPECT_EQ(Hero().pos, Point(150, 200));
+  }
+}
+
 TEST_F(Room20004HooksTest, Line9077OpensTheDoorThatShows) {
   for (int32_t form : {0, 1}) {
     SCOPED_TRACE(form);
