@@ -253,8 +253,9 @@ Stage MapJourneys() {
   b.InRoom(kTravelMap);
   b.Tap(200, 100, 150);  // the map's place of room 0x20001
   b.InRoom(kRoom20001);
-  b.Tap(167, 120, 150);  // its way back to the map
+  b.DoubleTap(167, 120, 150);  // its way back to the map
   b.InRoom(kTravelMap);
+  b.Wait(40);
   return b.SaveAndQuit(
       {0x10001, {{0x10002, 1}, {0x60006, 0}, {0xD0004, 0}, {0x50003, 0}, {0x110004, 1}}, {}});
 }

@@ -94,8 +94,11 @@ Stage Talks20004() {
   b.Tap(68, 100, 150);  // and back
   b.InRoom(kRoom20004);
   b.Use(90, 196, 100);  // the second character's empty place
-  b.Sees("Come back now.", 100);
+  // Checked as the line is said, before the room's ambient gesture, which
+  // shows it on another clip, may come back with it.
+  b.Sees("Come back now.", 55);
   b.Shows(kSecondSits);
+  b.Wait(45);
   b.Converse(40, 20, 40, "Ask away.", 3, 5, "The door?");
   b.Sees("And who keeps it?", 60);
   // Asked, after the talk, as the first character is free again.
