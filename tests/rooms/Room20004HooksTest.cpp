@@ -92,6 +92,8 @@ TEST_F(Room20004HooksTest, TheHooksStageTheLines) {
       {.name = "9322: 9325", .before = true, .text = 9322, .lines = Lines{"line 9325:0"}},
       {.name = "9320: 9325", .before = true, .text = 9320, .lines = Lines{"line 9325:0"}},
       {.name = "9324: 9325", .before = true, .text = 9324, .lines = Lines{"line 9325:0"}},
+      {.name = "9321: 9325", .before = true, .text = 9321, .lines = Lines{"line 9325:0"}},
+      {.name = "9323: 9325", .before = true, .text = 9323, .lines = Lines{"line 9325:0"}},
       {.name = "9319: nothing", .before = true, .text = 9319, .lines = Lines{}},
       {.name = "9042: a gesture", .before = true, .text = 9042, .heroPos = Point{150, 200}},
       {.name = "9079: toward the door", .before = true, .text = 9079, .facing = 225},
