@@ -202,6 +202,16 @@ TEST_F(Room20004HooksTest, TheQuestionsHeadsHaveTheHeroPointWhereHeStands) {
   }
 }
 
+// The third character leaves on its own clip alone, the others hidden.
+TEST_F(Room20004HooksTest, TheThirdCharacterLeavesOnItsOwnClip) {
+  Enter();
+  Sprite(0x2093C)->Show(1, 1);
+  Hook(false, 9327, 0, 0);
+  ASSERT_TRUE(RunUntil([&] { return Clip(0x20918)->GetPlayState() == PLAY_PLAYING; }, 20));
+  EXPECT_TRUE(Visible(0x20918));
+  EXPECT_FALSE(Visible(0x2093C));
+}
+
 TEST_F(Room20004HooksTest, Line9077OpensTheDoorThatShows) {
   for (int32_t form : {0, 1}) {
     SCOPED_TRACE(form);
@@ -261,6 +271,7 @@ TEST_F(Room20004HooksTest, TheFirstCharactersSequencesFollowTheirLines) {
   EXPECT_FALSE(Visible(0x20912));
   EXPECT_EQ(Clip(0x20904)->m_nRepeat, 5u);
   EXPECT_EQ(Clip(0x20903)->GetPlayState(), PLAY_PLAYING);
+  EXPECT_EQ(Clip(0x20903)->m_nRepeat, 1u);
   ASSERT_TRUE(RunUntil([&] { return !Visible(0x20904); }, 300));
   EXPECT_TRUE(Visible(0x20939));
 
