@@ -74,16 +74,26 @@ TEST_F(Room20004HooksTest, TheHooksStageTheLines) {
        .text = 9191,
        .expectVars = {{kStory14, 0}},
        .lines = Lines{"line 9192:0"}},
+      // The talk goes on from the answer, through the answers of the
+      // points after, to the remark their conditions bring.
       {.name = "9030, line 1: its answer",
        .before = true,
        .text = 9030,
        .line = 1,
-       .lines = Lines{"line 9031:0"}},
-      {.name = "9064", .before = true, .text = 9064, .lines = Lines{"line 9065:0"}},
-      {.name = "9048", .before = true, .text = 9048, .lines = Lines{"line 9049:0"}},
+       .lines = Lines{"line 9031:0", "line 9034:0", "line 9037:0", "line 9279:0", "line 9039:0"}},
+      {.name = "9064",
+       .before = true,
+       .text = 9064,
+       .lines = Lines{"line 9065:0", "line 9330:0", "line 9066:0"}},
+      {.name = "9048",
+       .before = true,
+       .text = 9048,
+       .lines = Lines{"line 9049:0", "line 9052:0", "line 9335:0", "line 9054:0"}},
       {.name = "9322: 9325", .before = true, .text = 9322, .lines = Lines{"line 9325:0"}},
       {.name = "9320: 9325", .before = true, .text = 9320, .lines = Lines{"line 9325:0"}},
       {.name = "9324: 9325", .before = true, .text = 9324, .lines = Lines{"line 9325:0"}},
+      {.name = "9321: 9325", .before = true, .text = 9321, .lines = Lines{"line 9325:0"}},
+      {.name = "9323: 9325", .before = true, .text = 9323, .lines = Lines{"line 9325:0"}},
       {.name = "9319: nothing", .before = true, .text = 9319, .lines = Lines{}},
       {.name = "9042: a gesture", .before = true, .text = 9042, .heroPos = Point{150, 200}},
       {.name = "9079: toward the door", .before = true, .text = 9079, .facing = 225},
@@ -178,6 +188,30 @@ TEST_F(Room20004HooksTest, TheHooksStageTheLines) {
   }
 }
 
+// The hero points out what he asks about where he stands.
+TEST_F(Room20004HooksTest, TheQuestionsHeadsHaveTheHeroPointWhereHeStands) {
+  for (const auto& [text, line] : {std::pair{9027u, 0}, std::pair{9042u, 0}, std::pair{9057u, 1}}) {
+    SCOPED_TRACE(text);
+    Enter();
+    CActor* hero = Scene().GetHero();
+    hero->SetPosition(150, 200);
+    Hook(true, text, line, 0);
+    EXPECT_TRUE(RunUntil([hero] { return hero->m_nAction == ACTOR_DO_GESTURE_4; }, 100));
+    Frames(100);
+    EXPECT_EQ(Hero().pos, Point(150, 200));
+  }
+}
+
+// The third character leaves on its own clip alone, the others hidden.
+TEST_F(Room20004HooksTest, TheThirdCharacterLeavesOnItsOwnClip) {
+  Enter();
+  Sprite(0x2093C)->Show(1, 1);
+  Hook(false, 9327, 0, 0);
+  ASSERT_TRUE(RunUntil([&] { return Clip(0x20918)->GetPlayState() == PLAY_PLAYING; }, 20));
+  EXPECT_TRUE(Visible(0x20918));
+  EXPECT_FALSE(Visible(0x2093C));
+}
+
 TEST_F(Room20004HooksTest, Line9077OpensTheDoorThatShows) {
   for (int32_t form : {0, 1}) {
     SCOPED_TRACE(form);
@@ -237,6 +271,7 @@ TEST_F(Room20004HooksTest, TheFirstCharactersSequencesFollowTheirLines) {
   EXPECT_FALSE(Visible(0x20912));
   EXPECT_EQ(Clip(0x20904)->m_nRepeat, 5u);
   EXPECT_EQ(Clip(0x20903)->GetPlayState(), PLAY_PLAYING);
+  EXPECT_EQ(Clip(0x20903)->m_nRepeat, 1u);
   ASSERT_TRUE(RunUntil([&] { return !Visible(0x20904); }, 300));
   EXPECT_TRUE(Visible(0x20939));
 

@@ -102,7 +102,7 @@ TEST_F(Room20004Test, EnterBuildsTheRoomFromItsTables) {
         std::pair{0x2093Eu, 0x80932u}, std::pair{0x2093Fu, 0x80933u}, std::pair{0x2093Bu, 0x8092Fu},
         std::pair{0x20940u, 0x80934u}, std::pair{0x20941u, 0x80935u}, std::pair{0x20942u, 0x80936u},
         std::pair{0x20943u, 0x80937u}, std::pair{0x20945u, 0x80939u}, std::pair{0x20946u, 0x8093Au},
-        std::pair{0x20948u, 0x8093Bu}}) {
+        std::pair{0x20948u, 0x8093Bu}, std::pair{0x20718u, 0x80714u}}) {
     made.push_back({id, entry});
   }
   tables::ExpectMadeFrom(Scene(), made);

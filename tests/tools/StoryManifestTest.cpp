@@ -83,8 +83,13 @@ const std::map<uint32_t, std::vector<uint32_t>> kHookedLinesReachedByTalk = {
     // small pictures laid out and gathered (which brings the third
     // character out), the third character gone, the second sent away and
     // called back, the item taken for another, the picture by the door
-    // taken, the knocks on the door.
-    {0x20004, {9077, 9191, 9259, 9266, 9273, 9327, 9136, 9138, 9093, 9081, 9069, 9075, 9329}},
+    // taken, the knocks on the door; the first character's three
+    // questions through their points, with the hero's turns and the pause
+    // at their ends, the third character's first point, and the hero's
+    // last turn to the door.
+    {0x20004,
+     {9077, 9191, 9259, 9266, 9273, 9327, 9136, 9138, 9093, 9081, 9069, 9075, 9329, 9027, 9030,
+      9033, 9036, 9042, 9045, 9048, 9051, 9057, 9060, 9062, 9064, 9320, 9079, 9279, 9335, 9330}},
     // The first character gone, and room 0x20004's door working; the
     // pictures taken and traded, the second character's two postures and
     // its reactions, the picture left behind.

@@ -255,8 +255,6 @@ Stage MapJourneys() {
   b.InRoom(kRoom20001);
   // Its way back to the map, double-tapped: the room's idle chains may
   // hold its event script when the tap comes (see Walkthrough.h).
-  // Its way back to the map, double-tapped: the room's idle chains may
-  // hold its event script when the tap comes (see Walkthrough.h).
   b.DoubleTap(167, 120, 150);
   b.InRoom(kTravelMap);
   // A tap the room did not take falls on the hero on the map, whose caption

@@ -138,6 +138,7 @@ Stage ThroughTheDoorOf20005() {
   StageBuilder b("door-20005");
   b.Use(60, 45, 120);
   b.Tap(68, 100, 150);  // through it
+  b.InRoom(kRoom20004);
   b.Shows(0x80A02, false);
   b.Wait(10);
   return b.SideTrip();
@@ -162,9 +163,10 @@ Stage TakenBack() {
 // Room 0x20005's door, opened again, into room 0x20004 for the first
 // time: the room's introduction has the hero say line 9278 a second after
 // he came in, while he walks out of the corner by the door, whose pictures
-// would cross his line. The first character asked about the well completes
-// the three conditions of the hero's remark 9039, made once the talk is
-// over.
+// would cross his line. The first character asked about the well, the
+// hero points and goes through three points, with an aside after each;
+// the talk's end completes the three conditions of his remark 9039, made
+// at once.
 Stage Room20004() {
   StageBuilder b("room-20004");
   b.Use(60, 45, 120);  // room 0x20005's door
@@ -174,7 +176,7 @@ Stage Room20004() {
   b.Sees("Line 1 of 9278", 100);
   b.Wait(50);
   b.Converse(40, 20, 80, "Ask away.", 0, 5, "The well?");
-  b.Sees("Line 1 of 9039", 150);
+  b.Sees("Line 1 of 9039", 380);
   return b.SaveAndQuit({0x20004,
                         {{0x9000D, 1},
                          {0x90004, 0},
@@ -307,6 +309,7 @@ Stage RightEdge() {
   // A double tap: the room's idle chains may hold its event script when it
   // comes (see ToTheMap).
   b.DoubleTap(310, 150, 150);  // the edge
+  b.InRoom(kRoom20004);
   b.Shows(0x80608, false);
   b.Wait(10);
   return b.SideTrip();

@@ -28,13 +28,16 @@ constexpr uint32_t kPictureByTheDoor = 0x405E3;
 constexpr uint32_t kSecondSits = 0x80908;
 constexpr uint32_t kEmptyPlace = 0x405E2;
 
-// Room 0x20004 loaded: the first character's other answers, each making
-// the hero remark on it once the talk is over. Asked about the pictures, it
+// Room 0x20004 loaded: the first character's other answers, the hero
+// pointing and going through three points of each, with an aside after
+// every point, each making him remark on it once the talk is over (its
+// last line ends with his turn or a pause). Asked about the pictures, it
 // lays them out and the hero gathers them, which brings the third
-// character out: its answers make the hero remark once more, and asked to,
-// it leaves. The hero takes the picture by the door, knocks on the door
-// three times while nobody opens it, and sends the second character away.
-// The character by the wall
+// character out: its answers, with the hero's point and aside, make him
+// remark once more, and asked to, it leaves. The hero takes the picture by
+// the door, knocks on the door three times while nobody opens it, turns to
+// it once more, and sends the second character away. The character by the
+// wall
 // has him open the door: the room walks him through it to room 0x20005,
 // whose first character's answers switch on two questions for its second
 // character; that one also has him let the first character go. Back
@@ -44,9 +47,9 @@ constexpr uint32_t kEmptyPlace = 0x405E2;
 Stage Talks20004() {
   StageBuilder b("talks-20004");
   b.Converse(40, 20, 80, "Ask away.", 1, 5, "The road?");
-  b.Sees("Line 1 of 9054", 150);
+  b.Sees("Line 1 of 9054", 380);
   b.Converse(40, 20, 60, "Ask away.", 2, 5, "The bell?");
-  b.Sees("Line 1 of 9066", 150);
+  b.Sees("Line 1 of 9066", 420);
   // The pictures laid out and gathered; the hero's two remarks follow the
   // talk.
   b.Converse(40, 20, 60, "Ask away.", 4, 5, "The pictures?");
@@ -64,7 +67,7 @@ Stage Talks20004() {
   b.Shows(kPictureByTheDoor, false);
   b.Use(280, 182, 100);  // the door's lower half
   b.SeesEach({"Anyone in there?", "Hello?", "Who knocks?", "Me. Let me in.", "Knock all you like.",
-              "Please!", "Not now."},
+              "Please!", "Not now.", "Line 1 of 9079"},
              {}, 600);
   b.Talk(85, 210, 100);
   b.Sees("Go and rest a while.", 100);

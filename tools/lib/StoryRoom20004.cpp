@@ -1,17 +1,20 @@
 // Room 0x20004's conversations that move its story on: the first
 // character's answers complete the conditions of three remarks the hero
-// makes once the talk is over and show the door in its second form, the
+// makes once the talk is over, as he points out what he asks about (lines
+// 9027, 9042, 9057) and goes through three points each (9030 to 9064), and
+// another answer shows the door in its second form, the
 // hero's question after that one bringing a fourth remark; asked about the
 // pictures, it lays out the five small pictures (lines 9259 and 9266) and
 // the hero gathers them (line 9273), which brings the third character out.
-// That one's answers complete the conditions of line 9318, and, asked to,
+// That one's answers complete the conditions of line 9318 (the hero's
+// point 9320 with his aside), and, asked to,
 // it leaves (line 9327). The character by the wall, asked to, has the hero
 // open the door (line 9077), after which the room walks him through it to
 // room 0x20005. The second character is sent away (line 9136), called back
 // from its empty place (line 9138), and takes an item for another (line
 // 9329); the hero takes the picture by the door (line 9093) and knocks on
 // the door while nobody opens it from the other side (lines 9069, 9075,
-// 9081).
+// 9081), turning to it once more at the end (line 9079).
 #include "tools/lib/StoryManifest.h"
 
 namespace tools {
@@ -48,9 +51,48 @@ StoryRoom StoryRoom20004() {
            kStoryTalk,
            {
                {9801, kSageSpeaks, "Ask away.", {9802, 9803, 9804, 9805, 9806}},
-               {9802, 0, "The well?", {}, {0x90004, 0x90005, 0x90006}},
-               {9803, 0, "The road?", {}, {0x90007, 0x90008, 0x90009}},
-               {9804, 0, "The bell?", {}, {0x9000A, 0x9000B, 0x9000C}},
+               {9802, 0, "The well?", {9027}},
+               {9803, 0, "The road?", {9042}},
+               {9804, 0, "The bell?", {9057}},
+               // Each question has the hero point out what he asks about
+               // and go through three points of it; the hook of each point
+               // has him say his aside instead, and the talk goes on from
+               // that. He ends facing the first character again, or after
+               // a pause, with the three conditions of his remark: the room
+               // makes it at once, so they come at the talk's end.
+               {.id = 9027, .words = "That one.", .followUps = {9030}, .hooked = true},
+               {.id = 9030, .words = "Deep?", .followUps = {9031}, .hooked = true},
+               {.id = 9031, .words = "Very deep.", .followUps = {9033}},
+               {.id = 9033, .words = "Dry?", .followUps = {9034}, .hooked = true},
+               {.id = 9034, .words = "Bone dry.", .followUps = {9036}},
+               {.id = 9036, .words = "Old?", .followUps = {9037}, .hooked = true},
+               {.id = 9037, .words = "Very old.", .followUps = {9279}},
+               {.id = 9279,
+                .words = "I see.",
+                .raises = {0x90004, 0x90005, 0x90006},
+                .hooked = true},
+               {.id = 9042, .words = "That way.", .followUps = {9045}, .hooked = true},
+               {.id = 9045, .words = "Far?", .followUps = {9046}, .hooked = true},
+               {.id = 9046, .words = "Too far.", .followUps = {9048}},
+               {.id = 9048, .words = "Steep?", .followUps = {9049}, .hooked = true},
+               {.id = 9049, .words = "Too steep.", .followUps = {9051}},
+               {.id = 9051, .words = "Safe?", .followUps = {9052}, .hooked = true},
+               {.id = 9052, .words = "Not quite.", .followUps = {9335}},
+               {.id = 9335,
+                .words = "I see now.",
+                .raises = {0x90007, 0x90008, 0x90009},
+                .hooked = true},
+               {.id = 9057, .words = "Up there.", .followUps = {9060}, .hooked = true},
+               {.id = 9060, .words = "Loud?", .followUps = {9061}, .hooked = true},
+               {.id = 9061, .words = "Too loud.", .followUps = {9062}},
+               {.id = 9062, .words = "Rung?", .followUps = {9063}, .hooked = true},
+               {.id = 9063, .words = "Each hour.", .followUps = {9064}},
+               {.id = 9064, .words = "When?", .followUps = {9065}, .hooked = true},
+               {.id = 9065, .words = "Listen.", .followUps = {9330}},
+               {.id = 9330,
+                .words = "There!",
+                .raises = {0x9000A, 0x9000B, 0x9000C},
+                .hooked = true},
                {9805, 0, "The door?", {9191}, {0x90017}},
                {9806, 0, "The pictures?", {9259}},
                {.id = 9191, .words = "And who keeps it?", .hooked = true},
@@ -71,7 +113,10 @@ StoryRoom StoryRoom20004() {
            kStoryTalk,
            {
                {9811, kGuardSpeaks, "Yes?", {9812, 9813}},
-               {9812, 0, "Tell me all.", {}, {0x9000E, 0x9000F, 0x90010, 0x90011}},
+               {9812, 0, "Tell me all.", {9320}, {0x9000E, 0x9000F, 0x90010, 0x90011}},
+               // The hero's first point, whose hook has him say his aside
+               // instead, which ends the talk.
+               {.id = 9320, .words = "Who sent you?", .hooked = true},
                {9813, 0, "Leave us.", {9327}, {0x90018}},
                {.id = 9327, .speaker = kGuardSpeaks, .words = "As you wish.", .hooked = true},
            }},
@@ -121,7 +166,8 @@ StoryRoom StoryRoom20004() {
                {.id = 9069, .words = "Me. Let me in.", .followUps = {9832}, .hooked = true},
                {9832, kBehindDoor20004, "Knock all you like.", {9075}},
                {.id = 9075, .words = "Please!", .followUps = {9833}, .hooked = true},
-               {9833, kBehindDoor20004, "Not now.", {}},
+               // The hero turns to the door once more before he gives up.
+               {9833, kBehindDoor20004, "Not now.", {9079}},
            }},
       },
   };

@@ -58,13 +58,11 @@ TextTables Room20004Texts() {
   std::vector<TextRecord>& t = tables.texts;
   // The lines the hooks act before or after.
   // (The story's conversations hold the others, with what follows them.)
-  for (uint32_t id : {9030, 9033, 9036, 9045, 9048, 9051, 9060, 9062, 9064, 9320, 9321, 9322,
-                      9323, 9324, 9027, 9042, 9057, 9079, 9330, 9073, 9077, 9083, 9279, 9335}) {
+  for (uint32_t id : {9079, 9073, 9077, 9083}) {
     t.push_back(RoomText(id, 1, kHero, true));
   }
   // The hero's answers and remarks, and the texts the room switches.
-  for (uint32_t id : {9192, 9031, 9034, 9037, 9046, 9049, 9052, 9061, 9063, 9065, 9039,
-                      9054, 9066, 9278, 9290, 9195, 9200, 9074, 9450, 9451, 9189}) {
+  for (uint32_t id : {9192, 9039, 9054, 9066, 9278, 9290, 9195, 9200, 9074, 9450, 9451, 9189}) {
     t.push_back(RoomText(id, 1, kHero, false));
   }
   // Switched on by the room before it says them.
