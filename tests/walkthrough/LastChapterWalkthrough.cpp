@@ -465,9 +465,10 @@ Stage Deliveries() {
   // where he puts it down.
   b.UseHeld(HeldBack({kBox, kLamp, kOil, kJar, kCord, kStone}), kStone, 100, 210, 40);
   b.Sees("It fits here.", 200);
-  b.UseHeldOnHeld(HeldBack({kBox, kLamp, kOil, kJar, kCord}), kJar, kOil, 30);
-  b.UseHeld(HeldBack({kBox, kLamp, kOil, kFullJar, kCord}), kFullJar, 100, 210, 150);
-  b.UseHeld(HeldBack({kBox, kLamp, kOil, kCord}), kLamp, 100, 210, 150);
+  // The lamp first: the jar and the oil then lie on one page of the bar.
+  b.UseHeld(HeldBack({kBox, kLamp, kOil, kJar, kCord}), kLamp, 100, 210, 150);
+  b.UseHeldOnHeld(HeldBack({kBox, kOil, kJar, kCord}), kJar, kOil, 30);
+  b.UseHeld(HeldBack({kBox, kOil, kFullJar, kCord}), kFullJar, 100, 210, 150);
   b.Shows(0x40804);
   b.Shows(0x40805);
   b.Shows(0x40807);

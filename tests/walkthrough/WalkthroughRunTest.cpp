@@ -168,7 +168,7 @@ class WalkthroughRunTest : public test::MemoryFixture,
           std::count(shown.begin(), shown.end(), tools::PlaceholderColour(picture.entry));
       EXPECT_EQ(pixels > kPictureShown, picture.shown)
           << std::hex << "entry 0x" << picture.entry << std::dec << " in frame " << picture.frame
-          << ": " << pixels << " pixels";
+          << " (of the run: " << m_start + picture.frame << "): " << pixels << " pixels";
     }
     if (!stage.checkpoint) return;
     const std::unique_ptr<CSaveState> saved = test::ReadSaveFile(m_run.Slot(slot));
