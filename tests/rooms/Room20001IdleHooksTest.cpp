@@ -319,6 +319,27 @@ TEST_F(Room20001IdleHooksTest, TheHeroTurnsToWhatTheLineIsAbout) {
   }
 }
 
+// Said through the talk, the lines whose hook turns the hero before his
+// gesture let the talk go on: the hook's wait for the turn and the gesture
+// ends while the talk holds the hero, who starts in the pause a line of his
+// own leaves him in.
+TEST_F(Room20001IdleHooksTest, ALineThatTurnsTheHeroLetsTheTalkGoOn) {
+  const struct {
+    uint32_t text;
+    int facing;
+  } cases[] = {{6039, 180}, {6780, 225}, {6706, 135}};
+  for (const auto& c : cases) {
+    EnterAt({250, 200});
+    Scene().GetHero()->m_nWantedFacing = 0;
+    journal.clear();
+    Scene().GetHero()->SetAction(ACTOR_DO_PAUSE);
+    Say(c.text);
+    ASSERT_TRUE(RunUntilTalkDone(600)) << c.text;
+    EXPECT_EQ(Journal("line"), (Lines{"line " + std::to_string(c.text) + ":0"})) << c.text;
+    EXPECT_EQ(Hero().facing, c.facing) << c.text;
+  }
+}
+
 TEST_F(Room20001IdleHooksTest, TwoLinesHoldTheDialogueForTwoSeconds) {
   // 2000 ms are 50 frames of the kit's clock; the hook is on the lines'
   // end, not their start.
