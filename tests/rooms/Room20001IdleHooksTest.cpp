@@ -2,6 +2,7 @@
 // sixteen-clip chain with the pictures it moves and its ambient lines, the
 // carer's chain, and what the room does before and after the lines of its
 // conversations.
+#include "dialogue/Talker.h"
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
 #include "objects/Sprite.h"
@@ -338,6 +339,27 @@ TEST_F(Room20001IdleHooksTest, ALineThatTurnsTheHeroLetsTheTalkGoOn) {
     EXPECT_EQ(Journal("line"), (Lines{"line " + std::to_string(c.text) + ":0"})) << c.text;
     EXPECT_EQ(Hero().facing, c.facing) << c.text;
   }
+}
+
+// The same through a conversation with choices: the hero, turned away from
+// the carer while the choices stand, turns back for the chosen line's
+// gesture, and every line after it is said.
+TEST_F(Room20001IdleHooksTest, AChosenLineThatTurnsTheHeroLetsTheConversationGoOn) {
+  EnterAt({250, 200});
+  Verb(EVT_TALK, kCarer);
+  ASSERT_TRUE(RunUntil([&] { return !Journal("line 6921").empty(); }, 400));
+  Frames(150);
+  Scene().GetHero()->m_nFacing = 0;
+  // The lowest of the three rows, "Show me your work.", picked with the pen.
+  auto* talker = dynamic_cast<CTalker*>(Scene().GetMainTalker());
+  ASSERT_NE(talker, nullptr);
+  talker->SetPointer(20, 220, 20, 220, 3);
+  Frame();
+  talker->SetPointer(0, 0, 0, 0, 0);
+  ASSERT_TRUE(RunUntilTalkDone(2000));
+  EXPECT_EQ(Journal("line"), (Lines{"line 6921:0", "line 6924:0", "line 6706:0", "line 6925:0",
+                                    "line 6532:0", "line 6543:0", "line 6743:0"}));
+  EXPECT_EQ(Hero().facing, 135);
 }
 
 TEST_F(Room20001IdleHooksTest, TwoLinesHoldTheDialogueForTwoSeconds) {
