@@ -42,9 +42,9 @@ Stage Hooks20001() {
   b.Use(131, 188, 100);  // the picture by the shelf
   b.Sees("I'll take it.", 100);
   b.UseHeld(kHeld, kBundle, 93, 104, 10);  // the carer
-  b.Sees("This is yours.", 100);
-  b.Sees("Show me.", 100);
-  b.Wait(100);
+  b.Sees("This is yours.", 80);
+  b.Sees("Show me.", 80);
+  b.Wait(60);
   b.Shows(kBundleScene, false);
   // The carer listens now, a little to the right of where it stood.
   b.Converse(128, 118, 80, "Need something?", 2, 3, "Show me your work.");
