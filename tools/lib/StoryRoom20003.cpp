@@ -150,15 +150,12 @@ StoryRoom StoryRoom20003() {
            "shade",
            kStoryTalk,
            {
-               // Once he starts, the hero gives the answers from the one
-               // chosen to the last in a row: from the first, all six in the
-               // one visit they count for.
                {8911, kShadeSpeaks, "Ask.", {8912, 8913, 8914, 8915, 8916, 8917}},
-               {8912, 0, "One.", {8913}, {0x80007}},
-               {8913, 0, "Two.", {8914}, {0x80008}},
-               {8914, 0, "Three.", {8915}, {0x80009}},
-               {8915, 0, "Four.", {8916}, {0x8000A}},
-               {8916, 0, "Five.", {8917}, {0x8000B}},
+               {8912, 0, "One.", {}, {0x80007}},
+               {8913, 0, "Two.", {}, {0x80008}},
+               {8914, 0, "Three.", {}, {0x80009}},
+               {8915, 0, "Four.", {}, {0x8000A}},
+               {8916, 0, "Five.", {}, {0x8000B}},
                {8917, 0, "Six.", {}, {0x8000C}},
            }},
           {kGiftClip, "bowl", kStoryUse, {{8921, 0, "I will take this.", {kClipTakenBefore}}}},
