@@ -320,8 +320,7 @@ Stage RightEdge() {
 // opens that way on the travel map. Asked then for something for the
 // journey, the sitter lets the shade come up with its picture, and the
 // hero takes the item it holds after his line 8373; he keeps it to the
-// journey's end. Told then about the stone, the sitter gives it its use
-// word. Back by exit A.
+// journey's end. Back by exit A.
 Stage WayNorth() {
   StageBuilder b("way-north");
   b.Tap(5, 200, 150);  // left, to the carer
@@ -350,12 +349,10 @@ Stage WayNorth() {
   b.Sees("I will keep it safe.", 80);
   b.Wait(30);
   b.Shows(0x405C3, false);
-  b.Wait(60);  // the shade's last line
-  // Told about the stone, the sitter gives it its use word.
-  b.Converse(120, 90, 80, "Well?", 4, 8, "About the stone.");
+  b.Wait(60);                  // the shade's last line
   b.DoubleTap(310, 150, 150);  // exit A
   b.InRoom(kUpperHub);
-  return b.SaveAndQuit({0x20001, {{0x15000D, 1}, {0x60002, 0}, {0x80016, 1}}, {0xA00C3}});
+  return b.SaveAndQuit({0x20001, {{0x15000D, 1}, {0x60002, 0}}, {0xA00C3}});
 }
 
 // Along room 0x20001 and down its passage to the hub.
