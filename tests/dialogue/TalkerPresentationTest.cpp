@@ -2,6 +2,8 @@
 // follows the recording.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "graphics/Viewport.h"
 #include "objects/AnimSprite.h"
 #include "objects/SpriteGroup.h"
@@ -45,6 +47,22 @@ class TalkerPresentationTest : public talktest::TalkerTest {
     Main().GetSpeakerAnchor(anchor);
     Main().StopNow(&m_sound);
     return anchor;
+  }
+  // Gives the character a hidden mouth clip for its speaking clip and a
+  // hidden listen clip.
+  std::pair<CAnimSprite*, CAnimSprite*> AddMouthAndListenClips() {
+    auto* group = dynamic_cast<CSpriteGroup*>(m_scene->FindObject(kCharacterId));
+    m_scene->AddRoomObject(kClipEntry, kMouthId);
+    m_scene->AddRoomObject(kClipEntry, kListenId);
+    auto* mouth = dynamic_cast<CAnimSprite*>(m_scene->FindObject(kMouthId));
+    auto* listen = dynamic_cast<CAnimSprite*>(m_scene->FindObject(kListenId));
+    group->AddChild(mouth);
+    group->AddChild(listen);
+    dynamic_cast<CAnimSprite*>(m_scene->FindObject(kClipId))->SetMouthClip(kMouthId);
+    group->SetListenClip(kListenId);
+    mouth->Show(0, 1);
+    listen->Show(0, 1);
+    return {mouth, listen};
   }
 };
 
@@ -101,16 +119,7 @@ TEST_F(TalkerPresentationTest, ACharactersMouthFollowsTheRecording) {
   auto* body = dynamic_cast<CAnimSprite*>(m_scene->FindObject(kClipId));
   ASSERT_NE(group, nullptr);
   ASSERT_NE(body, nullptr);
-  m_scene->AddRoomObject(kClipEntry, kMouthId);
-  m_scene->AddRoomObject(kClipEntry, kListenId);
-  auto* mouth = dynamic_cast<CAnimSprite*>(m_scene->FindObject(kMouthId));
-  auto* listen = dynamic_cast<CAnimSprite*>(m_scene->FindObject(kListenId));
-  group->AddChild(mouth);
-  group->AddChild(listen);
-  body->SetMouthClip(kMouthId);
-  group->SetListenClip(kListenId);
-  mouth->Show(0, 1);
-  listen->Show(0, 1);
+  auto [mouth, listen] = AddMouthAndListenClips();
 
   m_scene->SayAt(kCharacterSays, 1, 0, 0);
   std::vector<char> shown;  // 'b' body, 'm' mouth, 'l' listening
@@ -129,6 +138,31 @@ TEST_F(TalkerPresentationTest, ACharactersMouthFollowsTheRecording) {
   EXPECT_NE(body->m_bVisible.load(), 0) << "the visibility before the conversation";
   EXPECT_EQ(mouth->m_bVisible.load(), 0);
   EXPECT_EQ(listen->m_bVisible.load(), 0);
+}
+
+// The talker blinks a character's mouth and listen clip while it speaks and
+// listens; once the conversation is over a room script that plays them a
+// number of times must see them end, which a blink never does.
+TEST_F(TalkerPresentationTest, ClipsBlinkedInAConversationPlayTheirOwnWayAfterIt) {
+  auto [mouth, listen] = AddMouthAndListenClips();
+  mouth->SetRange(2, 4);
+  mouth->SetMode(ANIM_RANGE);
+  m_scene->SayAt(kCharacterSays, 1, 0, 0);
+  ASSERT_TRUE(RunUntilIdle());
+
+  const struct {
+    CAnimSprite* clip;
+    int mode;
+  } cases[] = {{mouth, ANIM_RANGE}, {listen, ANIM_ALL}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.clip->m_nMode, c.mode) << c.clip->GetId();
+    c.clip->Show(1, 1);
+    c.clip->SetRepeatCount(2);
+    c.clip->Play(PLAY_PLAYING);
+    int frames = 0;
+    while (c.clip->m_bFinished == 0 && frames < 100) Frame(), ++frames;
+    EXPECT_NE(c.clip->m_bFinished.load(), 0) << c.clip->GetId() << " still plays";
+  }
 }
 
 }  // namespace
