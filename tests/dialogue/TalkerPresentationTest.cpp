@@ -2,6 +2,7 @@
 // follows the recording.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
 
 #include "graphics/Viewport.h"
@@ -142,26 +143,38 @@ TEST_F(TalkerPresentationTest, ACharactersMouthFollowsTheRecording) {
 
 // The talker blinks a character's mouth and listen clip while it speaks and
 // listens; once the conversation is over a room script that plays them a
-// number of times must see them end, which a blink never does.
+// number of times must see them end, which a blink never does. A mode that
+// a script gives a clip while the character listens is the script's own.
 TEST_F(TalkerPresentationTest, ClipsBlinkedInAConversationPlayTheirOwnWayAfterIt) {
   auto [mouth, listen] = AddMouthAndListenClips();
   mouth->SetRange(2, 4);
   mouth->SetMode(ANIM_RANGE);
-  m_scene->SayAt(kCharacterSays, 1, 0, 0);
-  ASSERT_TRUE(RunUntilIdle());
+  listen->SetFrameList({1, 3, 2});
 
   const struct {
     CAnimSprite* clip;
+    int setWhileListening;  // -1 none
     int mode;
-  } cases[] = {{mouth, ANIM_RANGE}, {listen, ANIM_ALL}};
+  } cases[] = {
+      {mouth, -1, ANIM_RANGE},
+      {listen, -1, ANIM_ALL},
+      {listen, ANIM_LIST, ANIM_LIST},
+  };
   for (const auto& c : cases) {
-    EXPECT_EQ(c.clip->m_nMode, c.mode) << c.clip->GetId();
+    const auto id = std::to_string(c.clip->GetId()) + " " + std::to_string(c.setWhileListening);
+    m_scene->SayAt(kCharacterSays, 1, 0, 0);
+    for (int frame = 0; Frame(), Main().IsBusy(); ++frame) {
+      ASSERT_LT(frame, 500) << id;
+      if (listen->m_bVisible != 0 && c.setWhileListening >= 0) c.clip->SetMode(c.setWhileListening);
+    }
+    EXPECT_EQ(c.clip->m_nMode, c.mode) << id;
     c.clip->Show(1, 1);
     c.clip->SetRepeatCount(2);
     c.clip->Play(PLAY_PLAYING);
     int frames = 0;
     while (c.clip->m_bFinished == 0 && frames < 100) Frame(), ++frames;
-    EXPECT_NE(c.clip->m_bFinished.load(), 0) << c.clip->GetId() << " still plays";
+    EXPECT_NE(c.clip->m_bFinished.load(), 0) << id << " still plays";
+    c.clip->Show(0, 1);
   }
 }
 
