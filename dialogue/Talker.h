@@ -59,6 +59,9 @@ struct CTalkAnimation {
   CAnimSprite* listenClip = nullptr;
   CAnimSprite* body = nullptr;
   CAnimSprite* mouth = nullptr;
+  // The modes its clips had before the talker first made them blink, given
+  // back when the conversation ends.
+  std::map<CAnimSprite*, int32_t> ownModes;
 };
 
 class CTalker : public CSprite, public CTalkDisplay {

@@ -39,6 +39,20 @@ void StopClip(CAnimSprite* clip) {
   if (clip != nullptr) clip->Play(PLAY_STOPPED);
 }
 
+void Blink(CTalkAnimation& record, CAnimSprite* clip) {
+  record.ownModes.try_emplace(clip, clip->m_nMode);
+  clip->SetMode(ANIM_BLINK);
+}
+
+// A clip left blinking would never end a room script's play with a repeat
+// count, as a blink counts no passes, and the script's wait would last for
+// ever. A mode a script set during the conversation stays.
+void GiveBackModes(const CTalkAnimation& record) {
+  for (const auto& [clip, mode] : record.ownModes) {
+    if (clip->m_nMode == ANIM_BLINK) clip->SetMode(mode);
+  }
+}
+
 // A walking hero speaks walking: a talking action would stop him short of
 // where a script sent him, and the script's wait for the walk would last
 // until the conversation gave his action back, or for ever.
@@ -86,6 +100,7 @@ int CTalker::RemoveTalkAnimation(uint32_t id, int all) {
     StopClip(record.body);
     StopClip(record.mouth);
     StopClip(record.listenClip);
+    GiveBackModes(record);
     record.group->Unlock();
     record.group->RestoreChildVisibility();
     it = m_talkAnimations.erase(it);
@@ -126,7 +141,7 @@ int CTalker::StopTalkAnimation() {
       if (record->listenClip != nullptr) {
         HideClip(record->body);
         record->listenClip->Show(1, 1);
-        record->listenClip->SetMode(ANIM_BLINK);
+        Blink(*record, record->listenClip);
         record->listenClip->Play(PLAY_PLAYING);
       } else {
         StopClip(record->body);
@@ -151,7 +166,7 @@ int CTalker::UpdateLipSync(CSoundSystem* sound) {
     CAnimSprite* hidden = quiet ? record->body : record->mouth;
     if (hidden != nullptr && hidden->m_bVisible != 0) HideClip(hidden);
     if (shown != nullptr && shown->m_bVisible == 0) {
-      if (quiet) shown->SetMode(ANIM_BLINK);
+      if (quiet) Blink(*record, shown);
       StartClip(shown);
     }
   } else if (CActor* hero = SpeakingHero()) {

@@ -2,6 +2,9 @@
 // follows the recording.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include "graphics/Viewport.h"
 #include "objects/AnimSprite.h"
 #include "objects/SpriteGroup.h"
@@ -45,6 +48,22 @@ class TalkerPresentationTest : public talktest::TalkerTest {
     Main().GetSpeakerAnchor(anchor);
     Main().StopNow(&m_sound);
     return anchor;
+  }
+  // Gives the character a hidden mouth clip for its speaking clip and a
+  // hidden listen clip.
+  std::pair<CAnimSprite*, CAnimSprite*> AddMouthAndListenClips() {
+    auto* group = dynamic_cast<CSpriteGroup*>(m_scene->FindObject(kCharacterId));
+    m_scene->AddRoomObject(kClipEntry, kMouthId);
+    m_scene->AddRoomObject(kClipEntry, kListenId);
+    auto* mouth = dynamic_cast<CAnimSprite*>(m_scene->FindObject(kMouthId));
+    auto* listen = dynamic_cast<CAnimSprite*>(m_scene->FindObject(kListenId));
+    group->AddChild(mouth);
+    group->AddChild(listen);
+    dynamic_cast<CAnimSprite*>(m_scene->FindObject(kClipId))->SetMouthClip(kMouthId);
+    group->SetListenClip(kListenId);
+    mouth->Show(0, 1);
+    listen->Show(0, 1);
+    return {mouth, listen};
   }
 };
 
@@ -101,16 +120,7 @@ TEST_F(TalkerPresentationTest, ACharactersMouthFollowsTheRecording) {
   auto* body = dynamic_cast<CAnimSprite*>(m_scene->FindObject(kClipId));
   ASSERT_NE(group, nullptr);
   ASSERT_NE(body, nullptr);
-  m_scene->AddRoomObject(kClipEntry, kMouthId);
-  m_scene->AddRoomObject(kClipEntry, kListenId);
-  auto* mouth = dynamic_cast<CAnimSprite*>(m_scene->FindObject(kMouthId));
-  auto* listen = dynamic_cast<CAnimSprite*>(m_scene->FindObject(kListenId));
-  group->AddChild(mouth);
-  group->AddChild(listen);
-  body->SetMouthClip(kMouthId);
-  group->SetListenClip(kListenId);
-  mouth->Show(0, 1);
-  listen->Show(0, 1);
+  auto [mouth, listen] = AddMouthAndListenClips();
 
   m_scene->SayAt(kCharacterSays, 1, 0, 0);
   std::vector<char> shown;  // 'b' body, 'm' mouth, 'l' listening
@@ -129,6 +139,43 @@ TEST_F(TalkerPresentationTest, ACharactersMouthFollowsTheRecording) {
   EXPECT_NE(body->m_bVisible.load(), 0) << "the visibility before the conversation";
   EXPECT_EQ(mouth->m_bVisible.load(), 0);
   EXPECT_EQ(listen->m_bVisible.load(), 0);
+}
+
+// The talker blinks a character's mouth and listen clip while it speaks and
+// listens; once the conversation is over a room script that plays them a
+// number of times must see them end, which a blink never does. A mode that
+// a script gives a clip while the character listens is the script's own.
+TEST_F(TalkerPresentationTest, ClipsBlinkedInAConversationPlayTheirOwnWayAfterIt) {
+  auto [mouth, listen] = AddMouthAndListenClips();
+  mouth->SetRange(2, 4);
+  mouth->SetMode(ANIM_RANGE);
+  listen->SetFrameList({1, 3, 2});
+
+  const struct {
+    CAnimSprite* clip;
+    int setWhileListening;  // -1 none
+    int mode;
+  } cases[] = {
+      {mouth, -1, ANIM_RANGE},
+      {listen, -1, ANIM_ALL},
+      {listen, ANIM_LIST, ANIM_LIST},
+  };
+  for (const auto& c : cases) {
+    const auto id = std::to_string(c.clip->GetId()) + " " + std::to_string(c.setWhileListening);
+    m_scene->SayAt(kCharacterSays, 1, 0, 0);
+    for (int frame = 0; Frame(), Main().IsBusy(); ++frame) {
+      ASSERT_LT(frame, 500) << id;
+      if (listen->m_bVisible != 0 && c.setWhileListening >= 0) c.clip->SetMode(c.setWhileListening);
+    }
+    EXPECT_EQ(c.clip->m_nMode, c.mode) << id;
+    c.clip->Show(1, 1);
+    c.clip->SetRepeatCount(2);
+    c.clip->Play(PLAY_PLAYING);
+    int frames = 0;
+    while (c.clip->m_bFinished == 0 && frames < 100) Frame(), ++frames;
+    EXPECT_NE(c.clip->m_bFinished.load(), 0) << id << " still plays";
+    c.clip->Show(0, 1);
+  }
 }
 
 }  // namespace

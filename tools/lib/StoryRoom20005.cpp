@@ -74,7 +74,11 @@ StoryRoom StoryRoom20005() {
            {
                {.id = 10346, .words = "Move aside.", .followUps = {10354}, .hooked = true},
                {.id = 10354, .words = "Please.", .followUps = {10209}, .hooked = true},
-               {.id = 10209, .words = "Stand up, then.", .followUps = {10372}, .hooked = true},
+               {.id = 10209,
+                .speaker = kSecondSpeaks,
+                .words = "Stand up, then.",
+                .followUps = {10372},
+                .hooked = true},
                {.id = 10372, .words = "Over there.", .hooked = true},
            }},
           {kPictureLeftBehind,
