@@ -146,8 +146,8 @@ class WalkthroughRunTest : public test::MemoryFixture,
       for (int f = walk::NextDumped(line.first); f <= line.last && !seen; f += walk::kDumpEvery) {
         seen = test::FindText(Frame(f), line.text, kWhite).has_value();
       }
-      EXPECT_TRUE(seen) << "\"" << line.text << "\" in frames " << line.first << " to "
-                        << line.last;
+      EXPECT_TRUE(seen) << "\"" << line.text << "\" in frames " << line.first << " to " << line.last
+                        << " (of the run: from " << m_start + line.first << ")";
     }
     for (const walk::RoomSeen& room : stage.rooms) {
       const uint16_t colour = tools::PlaceholderColour(room.background);
