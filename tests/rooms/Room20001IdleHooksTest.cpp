@@ -168,6 +168,9 @@ struct HookCase {
   uint32_t locked = 0;
   // The lines the room has the hero say.
   Lines said = {};
+  // The hero hidden before the line, as a double that stood in for him
+  // leaves him.
+  bool heroHidden = false;
 };
 
 TEST_F(Room20001IdleHooksTest, TheLineHooksStageTheConversations) {
@@ -258,6 +261,10 @@ TEST_F(Room20001IdleHooksTest, TheLineHooksStageTheConversations) {
        .text = 6694,
        .visible = {{kCarer, false}, {0x2063A, true}, {0x20649, false}, {0x20647, false}},
        .journal = {"sound 0xd0081"}},
+      {.name = "6012 brings the hero back after the line",
+       .before = false,
+       .text = 6012,
+       .heroHidden = true},
       {.name = "6107 gives the shelf item",
        .before = false,
        .text = 6107,
@@ -284,6 +291,7 @@ TEST_F(Room20001IdleHooksTest, TheLineHooksStageTheConversations) {
     Clip(0x2060D)->Play(PLAY_STOPPED);
     if (c.locked != 0) Sprite(c.locked)->Lock();
     for (uint32_t item : c.items) Scene().AddItem(item);
+    if (c.heroHidden) Scene().GetHero()->Show(0, 1);
     Frame();
     journal.clear();
     Hook(c.before, c.text, 0, 300);
