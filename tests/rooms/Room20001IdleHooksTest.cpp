@@ -277,6 +277,16 @@ TEST_F(Room20001IdleHooksTest, TheLineHooksStageTheConversations) {
        .text = 6253,
        .expectVars = {{0x6001A, 1}},
        .locked = 0x100082},
+      // The texts after the carer's scenes leave the carer be; a scene runs
+      // longer than the few frames each neighbouring text gets further down.
+      {.name = "6744 after the carer's listening scene",
+       .before = false,
+       .text = 6744,
+       .visible = {{kCarer, true}, {0x2063A, false}}},
+      {.name = "6695 after the carer's handing scene",
+       .before = false,
+       .text = 6695,
+       .visible = {{kCarer, true}, {0x2063A, false}}},
       {.name = "a text without a hook",
        .before = true,
        .text = 6063,
