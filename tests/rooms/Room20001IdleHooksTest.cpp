@@ -316,8 +316,12 @@ TEST_F(Room20001IdleHooksTest, TheLineHooksStageTheConversations) {
     for (const std::string& line : journal) {
       if (line.rfind("line", 0) != 0) story.push_back(line);
     }
-    if (!c.journal.empty()) EXPECT_EQ(story, c.journal);
-    if (!c.said.empty()) EXPECT_EQ(Journal("line "), c.said);
+    if (!c.journal.empty()) {
+      EXPECT_EQ(story, c.journal);
+    }
+    if (!c.said.empty()) {
+      EXPECT_EQ(Journal("line "), c.said);
+    }
     EXPECT_TRUE(Hero().visible);
   }
 }
@@ -468,7 +472,9 @@ TEST_F(Room20001IdleHooksTest, TheCarersScenesPlayTheirClipsInTurn) {
       EXPECT_GT(s.firstFrame, last) << std::hex << step.clip;
       last = s.firstFrame;
       EXPECT_EQ(s.passes, step.passes) << std::hex << step.clip;
-      if (step.fps != 0) EXPECT_EQ(s.fps, step.fps) << std::hex << step.clip;
+      if (step.fps != 0) {
+        EXPECT_EQ(s.fps, step.fps) << std::hex << step.clip;
+      }
     }
     for (const Step& step : scene.steps) EXPECT_FALSE(Visible(step.clip)) << std::hex << step.clip;
     EXPECT_FALSE(Visible(kCarer));
