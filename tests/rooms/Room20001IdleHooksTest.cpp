@@ -2,6 +2,9 @@
 // sixteen-clip chain with the pictures it moves and its ambient lines, the
 // carer's chain, and what the room does before and after the lines of its
 // conversations.
+#include <map>
+#include <set>
+
 #include "dialogue/Talker.h"
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
@@ -166,6 +169,9 @@ struct HookCase {
   uint32_t locked = 0;
   // The lines the room has the hero say.
   Lines said = {};
+  // The hero hidden before the line, as a double that stood in for him
+  // leaves him.
+  bool heroHidden = false;
 };
 
 TEST_F(Room20001IdleHooksTest, TheLineHooksStageTheConversations) {
@@ -256,6 +262,10 @@ TEST_F(Room20001IdleHooksTest, TheLineHooksStageTheConversations) {
        .text = 6694,
        .visible = {{kCarer, false}, {0x2063A, true}, {0x20649, false}, {0x20647, false}},
        .journal = {"sound 0xd0081"}},
+      {.name = "6012 brings the hero back after the line",
+       .before = false,
+       .text = 6012,
+       .heroHidden = true},
       {.name = "6107 gives the shelf item",
        .before = false,
        .text = 6107,
@@ -268,6 +278,16 @@ TEST_F(Room20001IdleHooksTest, TheLineHooksStageTheConversations) {
        .text = 6253,
        .expectVars = {{0x6001A, 1}},
        .locked = 0x100082},
+      // The texts after the carer's scenes leave the carer be; a scene runs
+      // longer than the few frames each neighbouring text gets further down.
+      {.name = "6744 after the carer's listening scene",
+       .before = false,
+       .text = 6744,
+       .visible = {{kCarer, true}, {0x2063A, false}}},
+      {.name = "6695 after the carer's handing scene",
+       .before = false,
+       .text = 6695,
+       .visible = {{kCarer, true}, {0x2063A, false}}},
       {.name = "a text without a hook",
        .before = true,
        .text = 6063,
@@ -282,6 +302,7 @@ TEST_F(Room20001IdleHooksTest, TheLineHooksStageTheConversations) {
     Clip(0x2060D)->Play(PLAY_STOPPED);
     if (c.locked != 0) Sprite(c.locked)->Lock();
     for (uint32_t item : c.items) Scene().AddItem(item);
+    if (c.heroHidden) Scene().GetHero()->Show(0, 1);
     Frame();
     journal.clear();
     Hook(c.before, c.text, 0, 300);
@@ -296,27 +317,45 @@ TEST_F(Room20001IdleHooksTest, TheLineHooksStageTheConversations) {
     for (const std::string& line : journal) {
       if (line.rfind("line", 0) != 0) story.push_back(line);
     }
-    if (!c.journal.empty()) EXPECT_EQ(story, c.journal);
-    if (!c.said.empty()) EXPECT_EQ(Journal("line "), c.said);
+    if (!c.journal.empty()) {
+      EXPECT_EQ(story, c.journal);
+    }
+    if (!c.said.empty()) {
+      EXPECT_EQ(Journal("line "), c.said);
+    }
     EXPECT_TRUE(Hero().visible);
   }
 }
 
-TEST_F(Room20001IdleHooksTest, TheHeroTurnsToWhatTheLineIsAbout) {
+// The hero turns to what the line is about, or gestures where he stands for
+// the things he takes, and plays the line's gesture.
+TEST_F(Room20001IdleHooksTest, TheHeroTurnsToWhatTheLineIsAboutAndGestures) {
+  constexpr int kKeeps = -1;  // the facing the hero had
   const struct {
     bool before;
     uint32_t text;
     int facing;
-  } cases[] = {{true, 6039, 180},
-               {true, 6780, 225},
-               {true, 6706, 135},
-               {false, 6745, 135},
-               {true, 6700, 90}};
+    int gesture;
+  } cases[] = {{true, 6039, 180, 4},    {true, 6780, 225, 4},  {true, 6706, 135, 4},
+               {false, 6745, 135, 4},   {true, 6700, 90, 3},   {true, 6686, 135, 4},
+               {false, 6733, 135, 4},   {false, 6743, 135, 4}, {true, 6761, kKeeps, 3},
+               {false, 6107, kKeeps, 3}};
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
     EnterAt({250, 200});
     Scene().GetHero()->m_nWantedFacing = 0;
-    Hook(c.before, c.text, 0, 100);
-    EXPECT_EQ(Hero().facing, c.facing) << c.text;
+    Frame();
+    const int facing = Hero().facing;
+    std::set<int> gestures;
+    Scene().GetRoomManager()->GetCurrentRoom()->PostDialogueHook(
+        {.before = c.before ? 1u : 0u, .textId = c.text, .lineKind = 7});
+    for (int frame = 0; frame < 100; ++frame) {
+      Frame();
+      const int action = Scene().GetHero()->m_nAction;
+      if (action == ACTOR_DO_GESTURE_3 || action == ACTOR_DO_GESTURE_4) gestures.insert(action);
+    }
+    EXPECT_EQ(Hero().facing, c.facing == kKeeps ? facing : c.facing);
+    EXPECT_EQ(gestures, std::set<int>{c.gesture});
   }
 }
 
@@ -425,6 +464,67 @@ TEST_F(Room20001IdleHooksTest, TheHerosDoublesShowTheirShadowOnlyWithTheSetting)
   }
 }
 
+// The carer's scenes after its lines: the clips that stand in for the carer
+// come up one after the other, each played through (passes, frames per
+// second) before the next, and leave the listening clip in the end.
+TEST_F(Room20001IdleHooksTest, TheCarersScenesPlayTheirClipsInTurn) {
+  struct Step {
+    uint32_t clip;
+    uint32_t passes;
+    int fps;  // 0: as the clip had it
+  };
+  const struct {
+    uint32_t text;
+    std::vector<uint32_t> shownBefore;  // what an earlier line left shown
+    std::vector<Step> steps;            // in the order they come up
+  } scenes[] = {
+      {6743, {}, {{0x20657, 1, 5}, {0x20658, 1, 5}}},
+      {6694, {0x20647}, {{0x20649, 1, 5}, {0x20647, 1, 0}}},
+  };
+  for (const auto& scene : scenes) {
+    SCOPED_TRACE(scene.text);
+    EnterAt({400, 200});
+    Clip(0x2060D)->Play(PLAY_STOPPED);
+    for (uint32_t id : scene.shownBefore) Sprite(id)->Show(1, 0);
+    Frame();
+    struct Seen {
+      int firstFrame = -1;
+      bool played = false;
+      uint32_t passes = 0;
+      int fps = 0;
+    };
+    std::map<uint32_t, Seen> seen;
+    Scene().GetRoomManager()->GetCurrentRoom()->PostDialogueHook(
+        {.before = 0, .textId = scene.text, .lineKind = 7});
+    for (int frame = 0; frame < 400; ++frame) {
+      Frame();
+      for (const Step& step : scene.steps) {
+        const CAnimSprite* clip = Clip(step.clip);
+        if (!Visible(step.clip) || clip->GetPlayState() != PLAY_PLAYING) continue;
+        Seen& s = seen[step.clip];
+        if (s.firstFrame < 0) s.firstFrame = frame;
+        s.played = true;
+        s.passes = clip->m_nRepeat;
+        s.fps = clip->GetFps();
+      }
+    }
+    int last = -1;
+    for (const Step& step : scene.steps) {
+      const Seen& s = seen[step.clip];
+      EXPECT_TRUE(s.played) << std::hex << step.clip;
+      EXPECT_GT(s.firstFrame, last) << std::hex << step.clip;
+      last = s.firstFrame;
+      EXPECT_EQ(s.passes, step.passes) << std::hex << step.clip;
+      if (step.fps != 0) {
+        EXPECT_EQ(s.fps, step.fps) << std::hex << step.clip;
+      }
+    }
+    for (const Step& step : scene.steps) EXPECT_FALSE(Visible(step.clip)) << std::hex << step.clip;
+    EXPECT_FALSE(Visible(kCarer));
+    EXPECT_TRUE(Visible(0x2063A));
+  }
+}
+
 // The text after each hooked one (or after each hooked range) is not hooked:
 // its line, before or after, moves nothing.
 TEST_F(Room20001IdleHooksTest, TheTextsNextToTheHookedOnesChangeNothing) {
@@ -441,7 +541,7 @@ TEST_F(Room20001IdleHooksTest, TheTextsNextToTheHookedOnesChangeNothing) {
     for (uint32_t var : {0x60002u, 0x60010u, 0x60019u}) {
       EXPECT_EQ(Var(var), 0) << text << std::hex << " 0x" << var;
     }
-    for (uint32_t id : {0x2064Bu, 0x20648u, 0x10588u, 0x20608u}) {
+    for (uint32_t id : {0x2064Bu, 0x20648u, 0x10588u, 0x20608u, 0x2063Au}) {
       EXPECT_FALSE(Visible(id)) << text << std::hex << " 0x" << id;
     }
   }
