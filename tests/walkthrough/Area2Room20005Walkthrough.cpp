@@ -5,10 +5,7 @@
 // character back to its first posture, the picture beside it gone for
 // good. Once the first character is gone, the picture it left behind is
 // taken on a trip through the door from room 0x20004.
-#include <algorithm>
-#include <string>
-#include <utility>
-#include <vector>
+#include <cstdint>
 
 #include "tests/walkthrough/Walkthrough.h"
 
@@ -24,7 +21,10 @@ constexpr uint32_t kLeftBehind = 0x40604;
 constexpr uint32_t kRoom20004 = 0x20008;
 constexpr uint32_t kRoom20005 = 0x20009;
 
+}  // namespace room20005
+
 Stage Lines20005() {
+  using namespace room20005;
   StageBuilder b("lines-20005");
   b.Use(178, 70, 100);  // the second character
   b.Sees("Over there.", 400);
@@ -42,6 +42,7 @@ Stage Lines20005() {
 // Room 0x20004 loaded, its door opening from this side now: through it,
 // the picture taken, and back.
 Stage LeftBehind20005() {
+  using namespace room20005;
   StageBuilder b("left-behind-20005");
   b.Use(264, 114, 150);  // the door, above the hotspots in front of it
   b.Tap(276, 150, 150);
@@ -53,20 +54,6 @@ Stage LeftBehind20005() {
   b.Tap(68, 100, 150);  // back through the door
   b.InRoom(kRoom20004);
   return b.SaveAndQuit({0x20004, {{0xA0001, 1}}, {0xA0102}});
-}
-
-// After the stage whose saved game it starts from.
-void InsertAfter(std::vector<Stage>& stages, const std::string& name, Stage stage) {
-  auto from = std::find_if(stages.begin(), stages.end(),
-                           [&](const Stage& other) { return other.name == name; });
-  stages.insert(from == stages.end() ? from : from + 1, std::move(stage));
-}
-
-}  // namespace room20005
-
-void InsertRoom20005Lines(std::vector<Stage>& stages) {
-  room20005::InsertAfter(stages, "taken-back", room20005::Lines20005());
-  room20005::InsertAfter(stages, "talks-20004", room20005::LeftBehind20005());
 }
 
 }  // namespace walk

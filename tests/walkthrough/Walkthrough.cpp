@@ -259,7 +259,6 @@ std::vector<Stage> AllStages() {
     all.insert(all.end(), area.begin(), area.end());
   }
   InsertArea2Talks(all);
-  InsertRoom20005Lines(all);
   return all;
 }
 

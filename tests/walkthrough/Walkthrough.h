@@ -235,9 +235,10 @@ std::vector<uint32_t> HeldOnTheJourney();
 // Inserts the side trips through area 2's conversations, each after the
 // stage whose saved game it starts from.
 void InsertArea2Talks(std::vector<Stage>& stages);
-// Inserts room 0x20005's own conversations after the stage that brings the
-// hero back there.
-void InsertRoom20005Lines(std::vector<Stage>& stages);
+// Room 0x20005's own conversations, after the hero is taken back there, and
+// the picture its first character left behind (Area2Room20005Walkthrough.cpp).
+Stage Lines20005();
+Stage LeftBehind20005();
 
 // Room 0x20002's giver and the hero's lines at two of its places.
 Stage Giver20002();
