@@ -14,6 +14,7 @@
 
 #include "platform/AudioMixer.h"
 #include "platform/Clock.h"
+#include "platform/Internal.h"
 
 namespace {
 
@@ -76,6 +77,7 @@ void Pull(void* userData, Uint8* stream, int length) {
 // free (the disk driver's file, say, with its thread stuck writing it): once
 // one is, the process ends without that clean-up, its own output flushed.
 void EndWithoutCleanUp(int status, void*) {
+  platform_internal::FlushFrameDump();
   std::fflush(stdout);
   std::fflush(stderr);
   _exit(status);

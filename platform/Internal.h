@@ -62,6 +62,12 @@ void InjectScriptedInput(uint32_t frame, HWND window, std::deque<MSG>& queue);
 uint32_t MaxFrames();
 // Writes the frame dump of frame `index` when PEMBLET_FRAMES is set.
 void DumpFrame(uint32_t index, const uint16_t* landscape);
+// Hands a frame to the dump's writer, which writes it to `path` as a PNG
+// file in the background, in order.
+void QueueFrame(std::string path, const uint16_t* landscape);
+// Returns once every frame handed to the writer is in its file; for a
+// process that ends without running its static destructors.
+void FlushFrameDump();
 // Writes a 320x240 RGB565 picture as a PNG file.
 bool WritePng565(const std::string& path, const uint16_t* pixels, int width, int height);
 

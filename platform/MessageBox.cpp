@@ -55,6 +55,7 @@ void MessageBeep() {
 
 void ExitProcessNow(int code) {
   platform_internal::ReleaseInstanceLock();
+  platform_internal::FlushFrameDump();
   std::fflush(stdout);
   std::fflush(stderr);
   _exit(code & 0xFF);

@@ -1,7 +1,5 @@
 // The test controls of the stand-in: scripted input, frame limit and frame
 // dump, all from environment variables read once.
-#include <png.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -11,7 +9,6 @@
 #include <vector>
 
 #include "platform/Internal.h"
-#include "platform/PixelFormat.h"
 
 namespace platform_internal {
 namespace {
@@ -156,43 +153,7 @@ void DumpFrame(uint32_t index, const uint16_t* landscape) {
   if (controls.frameDir.empty() || index % controls.every != 0) return;
   char name[32];
   std::snprintf(name, sizeof(name), "/frame-%06u.png", index);
-  if (!WritePng565(controls.frameDir + name, landscape, kLogicalWidth, kLogicalHeight)) {
-    std::fprintf(stderr, "PEMBLET_FRAMES: cannot write %s%s\n", controls.frameDir.c_str(), name);
-  }
-}
-
-bool WritePng565(const std::string& path, const uint16_t* pixels, int width, int height) {
-  FILE* file = std::fopen(path.c_str(), "wb");
-  if (file == nullptr) return false;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
-  if (info == nullptr) {
-    png_destroy_write_struct(&png, nullptr);
-    std::fclose(file);
-    return false;
-  }
-  std::vector<png_byte> row(size_t(width) * 3);
-  if (setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    std::fclose(file);
-    return false;
-  }
-  png_init_io(png, file);
-  png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), 8, PNG_COLOR_TYPE_RGB,
-               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  // Frames are dumped by the thousand in a scripted run: the fastest
-  // compression, and no per-row filter search, keep the dump from costing
-  // more than the game's own frames; the pixels are the same either way.
-  png_set_compression_level(png, 1);
-  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
-  png_write_info(png, info);
-  for (int y = 0; y < height; ++y) {
-    Rgb565ToRgb(pixels + size_t(y) * size_t(width), row.data(), size_t(width));
-    png_write_row(png, row.data());
-  }
-  png_write_end(png, nullptr);
-  png_destroy_write_struct(&png, &info);
-  return std::fclose(file) == 0;
+  QueueFrame(controls.frameDir + name, landscape);
 }
 
 }  // namespace platform_internal

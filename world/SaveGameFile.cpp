@@ -54,7 +54,7 @@ CResource* CSaveGameFile::LoadFromMemory(const uint8_t*, uint32_t, uint8_t, uint
 
 CResource* CSaveGameFile::LoadFromFile(const std::u16string& path) {
   CFileMapping file;
-  if (!file.Open(path)) return nullptr;
+  if (!file.Open(path, CFileMapping::kWhole)) return nullptr;
   const uint8_t* view = file.GetData();
   const size_t realSize = file.GetSize();
   if (realSize <= kSaveFileHeaderSize || realSize > kMaxSaveFileSize) return nullptr;
