@@ -296,8 +296,11 @@ TEST_F(Room100002Test, TheLineHooksCarryEachPictureByItsFamilyOfLines) {
                                   : Lines{},
              .journalOnly = {"sound"}});
         SCOPED_TRACE(text);
-        if (family.move != kRun) EXPECT_EQ(Journal("sound 0xd026"), Lines{"sound 0xd0266"});
-        if (family.move == kRun) EXPECT_NE(Clip(kDevice)->GetPlayState(), PLAY_PLAYING);
+        if (family.move != kRun) {
+          EXPECT_EQ(Journal("sound 0xd026"), Lines{"sound 0xd0266"});
+        } else {
+          EXPECT_NE(Clip(kDevice)->GetPlayState(), PLAY_PLAYING);
+        }
         if (family.move == kPut || family.move == kRun) continue;
         // Taken up, the hero goes back to the character and faces it.
         EXPECT_EQ(Hero().pos, Point(114, 192));
