@@ -18,6 +18,8 @@ constexpr int kTellMore = 0, kYouMayGo = 1, kGiveIt = 2, kGoOn = 3;
 constexpr uint32_t kGiverStays = 0x80727;
 // The clip that plays in the hero's place at the nook.
 constexpr uint32_t kAtTheNook = 0x80715;
+// The basin, where the hero says a line of his own and which the item
+// sets the scene off on.
 constexpr int kBasinX = 136, kBasinY = 185;
 // The item scene's names apart from the other rooms' files, which share a
 // unity batch with this one: the placeholder backgrounds of the rooms on
@@ -85,9 +87,9 @@ Stage Basin20002() {
   using namespace basin;
   StageBuilder b("basin-20002");
   // Double taps on the exits: the rooms' idle chains may hold their event
-  // scripts when a tap comes.
-  // Room 0x20001 has the hero tell the news the token raised as he comes
-  // in, with the input off: the wait lets it end before the tap on the door.
+  // scripts when a tap comes. Room 0x20001 has the hero tell the news the
+  // token raised as he comes in, with the input off: the wait lets it end
+  // before the tap on the door.
   b.DoubleTap(150, 150, 150);  // room 0x20004's way up
   b.InRoom(kRoom20001);
   b.DoubleTap(58, 150, 60);  // the door, at the left of the view
