@@ -296,8 +296,11 @@ TEST_F(Room100002Test, TheLineHooksCarryEachPictureByItsFamilyOfLines) {
                                   : Lines{},
              .journalOnly = {"sound"}});
         SCOPED_TRACE(text);
-        if (family.move != kRun) EXPECT_EQ(Journal("sound 0xd026"), Lines{"sound 0xd0266"});
-        if (family.move == kRun) EXPECT_NE(Clip(kDevice)->GetPlayState(), PLAY_PLAYING);
+        if (family.move != kRun) {
+          EXPECT_EQ(Journal("sound 0xd026"), Lines{"sound 0xd0266"});
+        } else {
+          EXPECT_NE(Clip(kDevice)->GetPlayState(), PLAY_PLAYING);
+        }
         if (family.move == kPut || family.move == kRun) continue;
         // Taken up, the hero goes back to the character and faces it.
         EXPECT_EQ(Hero().pos, Point(114, 192));
@@ -400,18 +403,21 @@ TEST_F(Room100002Test, OtherTextsMoveNothing) {
 
 // Line 175 fetches the first picture and hands the conversation on to line
 // 21228, whose own hook takes the item and gestures toward the hidden
-// picture again.
+// picture again. The data set's device sequence follows 21228: the
+// picture put on the device, and the character's item at its end.
 TEST_F(Room100002Test, Line175FetchesTheFirstPictureAndLeadsOnToLine21228) {
-  RunRoomScenario({.name = "175",
-                   .room = kRoom,
-                   .items = {0xA0262},
-                   .hero = HeroPlace{{250, 200}, 0},
-                   .inputs = {{Input::kSay, 175}, Wait(600)},
-                   .expectObjects = {{kPictureA, false}, {kPictureB, true}},
-                   .expectHeroPos = Point(114, 192),
-                   .expectFacing = 135,
-                   .expectItems = std::vector<uint32_t>{},
-                   .expectLines = Lines{"line 21228:0"}});
+  RunRoomScenario(
+      {.name = "175",
+       .room = kRoom,
+       .items = {0xA0262},
+       .hero = HeroPlace{{250, 200}, 0},
+       .inputs = {{Input::kSay, 175}, Wait(600)},
+       .expectVars = {{kLastSequenceRan, 1}},
+       .expectObjects = {{kPictureA, false}, {kPictureB, true}},
+       .expectHeroPos = Point(152, 196),
+       .expectFacing = 135,
+       .expectItems = std::vector<uint32_t>{0xA0241},
+       .expectLines = Lines{"line 21228:0", "line 21230:0", "line 21233:0", "line 21268:0"}});
 }
 
 }  // namespace

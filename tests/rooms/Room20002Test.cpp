@@ -411,18 +411,48 @@ TEST_F(Room20002Test, TheHeroTurnsWithTheLines) {
 }
 
 TEST_F(Room20002Test, ThePauseOfALineHoldsTheDialogue) {
-  for (auto [text, paused] :
-       {std::pair{7073u, true}, std::pair{7079u, true}, std::pair{7076u, false}}) {
+  struct Case {
+    uint32_t text;
+    uint8_t line;
+    bool paused;
+  };
+  // Every line of each text pauses, whatever its index.
+  for (auto [text, line, paused] :
+       {Case{7071, 0, true}, Case{7073, 0, true}, Case{7074, 2, true}, Case{7075, 1, true},
+        Case{7078, 0, true}, Case{7079, 3, true}, Case{7076, 0, false}}) {
     Enter();
     CRoom* room = Scene().GetRoomManager()->GetCurrentRoom();
     room->PostDialogueHook(
-        {.before = 1, .talkerIndex = 0, .textId = text, .lineIndex = 0, .lineKind = 7});
+        {.before = 1, .talkerIndex = 0, .textId = text, .lineIndex = line, .lineKind = 7});
     // 700 ms is about 18 frames of the kit's clock.
     Frames(12);
     EXPECT_EQ(room->IsHookThreadDetached(), paused) << text;
     Frames(12);
     EXPECT_FALSE(room->IsHookThreadDetached()) << text;
   }
+}
+
+// The other character's clip before a line, then the pause: 7070 and 7072
+// hold the dialogue for the clip and the pause, 7077 for the clip alone,
+// 7071 for the pause alone.
+TEST_F(Room20002Test, TheClipAndThePauseBeforeALineAddUp) {
+  const auto held = [this](uint32_t text) {
+    Enter();
+    CRoom* room = Scene().GetRoomManager()->GetCurrentRoom();
+    room->PostDialogueHook(
+        {.before = 1, .talkerIndex = 0, .textId = text, .lineIndex = 1, .lineKind = 7});
+    Frames(1);
+    int frames = 0;
+    for (; room->IsHookThreadDetached() && frames < 200; ++frames) Frames(1);
+    return frames;
+  };
+  const int clip = held(7077);
+  const int pause = held(7071);
+  // 700 ms is about 18 frames of the kit's clock; the clip of two frames
+  // at 4 frames a second, with its finish seen a step later, about 15.
+  EXPECT_NEAR(pause, 18, 2);
+  EXPECT_NEAR(clip, 15, 2);
+  for (uint32_t text : {7070u, 7072u}) EXPECT_NEAR(held(text), clip + pause, 2) << text;
 }
 
 }  // namespace

@@ -133,6 +133,9 @@ const std::map<uint32_t, std::vector<uint32_t>> kHookedLinesReachedByTalk = {
     {0x40001, {16157, 16160, 16161, 16162, 16055}},
     // The small picture given for another.
     {0x20009, {14256}},
+    // The device's sequence: the first picture taken up and put on the
+    // device, the device run, and the character's item handed over.
+    {0x100002, {21228, 21230, 21233, 21268}},
 };
 
 // Texts a room switches on once a conversation is over, each the start of

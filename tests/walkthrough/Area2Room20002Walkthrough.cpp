@@ -1,5 +1,6 @@
 // Room 0x20002's giver and its two places where the hero says a line of
-// his own, played from the game the sitter's talk saved.
+// his own, played from the game the sitter's talk saved; and its item
+// scene, once the hero is back from the small areas.
 #include <string>
 
 #include "tests/walkthrough/Walkthrough.h"
@@ -17,6 +18,19 @@ constexpr int kTellMore = 0, kYouMayGo = 1, kGiveIt = 2, kGoOn = 3;
 constexpr uint32_t kGiverStays = 0x80727;
 // The clip that plays in the hero's place at the nook.
 constexpr uint32_t kAtTheNook = 0x80715;
+// The basin, where the hero says a line of his own and which the item
+// sets the scene off on.
+constexpr int kBasinX = 136, kBasinY = 185;
+// The item scene's names apart from the other rooms' files, which share a
+// unity batch with this one: the placeholder backgrounds of the rooms on
+// the way there and back, and room 0x100002's item, which sets the scene
+// off at the basin.
+namespace basin {
+constexpr uint32_t kRoom20001 = 0x20005;
+constexpr uint32_t kRoom20002 = 0x20006;
+constexpr uint32_t kRoom20004 = 0x20008;
+constexpr uint32_t kFromTheDevice = 0xA0241;
+}  // namespace basin
 
 // The picture used (the hero walks to it for `walk` frames), which calls
 // the giver out, and row `row` of its `rows` choices picked once it has
@@ -49,7 +63,7 @@ Stage Giver20002() {
   Ask(b, 40, kYouMayGo, 4, "You may go.");
   b.Wait(20);
   b.Shows(kGiverStays, false);
-  b.Use(136, 185, 60);  // the basin
+  b.Use(kBasinX, kBasinY, 60);  // the basin
   b.Sees("Nothing in it.", 60);
   b.Use(300, 85, 60);  // the nook
   b.Sees("Let me see up there.", 60);
@@ -62,6 +76,31 @@ Stage Giver20002() {
   b.Shows(0x405A1, false);
   return b.SaveAndQuit(
       {0x20002, {{0x70002, 1}, {0x70009, 0}, {0x7000A, 0}, {0x7000B, 0}}, {0xA00A3}});
+}
+
+// Room 0x20004 loaded after the token: up to room 0x20001 and through its
+// door, which stands open, to room 0x20002. Room 0x100002's item used on
+// the basin plays the room's scene with the hero out of sight; he keeps
+// the item. Back through the door and by room 0x20001's right edge to room
+// 0x20004, where the journey sets out.
+Stage Basin20002() {
+  using namespace basin;
+  StageBuilder b("basin-20002");
+  // Double taps on the exits: the rooms' idle chains may hold their event
+  // scripts when a tap comes. Room 0x20001 has the hero tell the news the
+  // token raised as he comes in, with the input off: the wait lets it end
+  // before the tap on the door.
+  b.DoubleTap(150, 150, 150);  // room 0x20004's way up
+  b.InRoom(kRoom20001);
+  b.DoubleTap(58, 150, 60);  // the door, at the left of the view
+  b.InRoom(kRoom20002);
+  b.UseHeld(HeldAfterTheToken(), kFromTheDevice, kBasinX, kBasinY, 185);
+  b.DoubleTap(200, 120, 80);  // through the door
+  b.InRoom(kRoom20001);
+  b.Tap(315, 215, 120);
+  b.DoubleTap(310, 150, 120);  // the right edge
+  b.InRoom(kRoom20004);
+  return b.SaveAndQuit({0x20004, {{0x70001, 1}, {0x60001, 1}}, {kFromTheDevice}});
 }
 
 }  // namespace walk

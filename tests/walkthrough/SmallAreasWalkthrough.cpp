@@ -59,13 +59,17 @@ constexpr uint32_t kRoom20004 = 0x20008;
 constexpr uint32_t kFormerItem = 0xA00C3;
 constexpr uint32_t kTakenOnTheWay = 0xA00A3;
 constexpr uint32_t kFromRoom80003 = 0xA01E1;
+// The item room 0x100002's device sequence ends with, which the hero keeps.
+constexpr uint32_t kFromTheDevice = 0xA0241;
 
 // The items held on the way to the token, in the order they came: those
-// of the journey, with the one its start takes and without room 0x80003's
-// and the one given for the token; then `more`.
+// of the journey, with the one its start takes and without room 0x80003's,
+// room 0x100002's and the one given for the token; then `more`.
 std::vector<uint32_t> HeldBefore(std::initializer_list<uint32_t> more) {
   std::vector<uint32_t> held = HeldOnTheJourney();
-  std::erase_if(held, [](uint32_t id) { return id == kFromRoom80003 || id == kForTheToken; });
+  std::erase_if(held, [](uint32_t id) {
+    return id == kFromRoom80003 || id == kFromTheDevice || id == kForTheToken;
+  });
   held.insert(std::find(held.begin(), held.end(), kFormerItem), kTakenOnTheWay);
   held.insert(held.end(), more);
   return held;
@@ -202,6 +206,9 @@ Stage Room100001() {
 
 // The passage used from the popup leads on to room 0x100002, whose
 // stranger, asked the way, names the south: the map's way there opens.
+// The first picture used, the hero takes it up to the stranger and puts it
+// on the device, which runs; the stranger's last sequence hands him its
+// item, and the pictures stay hidden for good.
 Stage Room100002() {
   StageBuilder b("room100002");
   b.InRoom(kRoom100001);
@@ -209,7 +216,13 @@ Stage Room100002() {
   b.InRoom(kRoom100002);
   b.Converse(30, 110, 60, "Ask away.", 9, 10, "Where must I go?");
   b.Sees("South, past the marsh.", 100);
-  return b.SaveAndQuit({0x100002, {{0x15000E, 1}, {0x150002, 1}, {0x140001, 0}}, {}});
+  b.Use(240, 118, 60);  // the first picture, clear of the other two
+  b.SeesEach({"What of this one?", "Put it on the device.", "There it goes.", "Keep this."}, {},
+             320);
+  b.Wait(30);
+  return b.SaveAndQuit({0x100002,
+                        {{0x15000E, 1}, {0x150002, 1}, {0x140001, 0}, {0x150001, 1}, {0x15000C, 1}},
+                        {kFromTheDevice}});
 }
 
 // Back through room 0x100001 to the map and south to room 0x200001, out by
@@ -256,11 +269,11 @@ Stage Token() {
   b.InRoom(kHub);
   b.Tap(270, 230, 150);  // the hub's bottom exit
   b.InRoom(kRoom20009);
-  b.UseHeld(HeldBefore({kFromTheWatcher, kSmallPicture, kFromRoom80003}), kSmallPicture, 118, 105,
-            100);
+  b.UseHeld(HeldBefore({kFromTheWatcher, kSmallPicture, kFromRoom80003, kFromTheDevice}),
+            kSmallPicture, 118, 105, 100);
   b.Sees("Take this one instead.", 100);
-  b.UseHeldOnHeld(HeldBefore({kFromTheWatcher, kFromRoom80003, kForTheOldOne}), kFromTheWatcher,
-                  kForTheOldOne, 20);
+  b.UseHeldOnHeld(HeldBefore({kFromTheWatcher, kFromRoom80003, kFromTheDevice, kForTheOldOne}),
+                  kFromTheWatcher, kForTheOldOne, 20);
   b.Tap(100, 232, 150);  // room 0x20009's exit up to the hub
   b.InRoom(kHub);
   // Right, twice, until the view has followed the hero to the hub's end.
@@ -268,7 +281,7 @@ Stage Token() {
   b.DoubleTap(315, 100, 100);
   b.DoubleTap(315, 100, 150);  // the hub's right edge
   b.InRoom(kRoom20004);
-  b.UseHeld(HeldBefore({kToken, kFromRoom80003}), kToken, 85, 210, 10);
+  b.UseHeld(HeldBefore({kToken, kFromRoom80003, kFromTheDevice}), kToken, 85, 210, 10);
   b.Sees("A trade.", 150);
   b.Shows(kSecondSits, false);
   b.Shows(kEmptySeat);
@@ -302,6 +315,11 @@ Stage Journey() {
 
 }  // namespace
 }  // namespace small_areas
+
+std::vector<uint32_t> HeldAfterTheToken() {
+  using namespace small_areas;
+  return HeldBefore({kFromRoom80003, kFromTheDevice, kForTheToken});
+}
 
 std::vector<Stage> SmallAreasStages() {
   using namespace small_areas;

@@ -242,6 +242,12 @@ Stage LeftBehind20005();
 
 // Room 0x20002's giver and the hero's lines at two of its places.
 Stage Giver20002();
+// Room 0x20002's item scene, once room 0x100002 has given its item.
+Stage Basin20002();
+
+// The items the hero holds once room 0x20004's second character has taken
+// the token, in the order they came.
+std::vector<uint32_t> HeldAfterTheToken();
 
 // Every area's stages, in the order the story plays them.
 std::vector<Stage> AllStages();

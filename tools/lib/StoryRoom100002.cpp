@@ -1,7 +1,10 @@
 // Room 0x100002's conversations that move its story on: the character's
 // answers raise the flags of its two sets one by one (the hero comments on
 // each complete set), and one of them opens the way to area 0x20 on the
-// travel map.
+// travel map. Used, the first picture starts the device's sequence: the
+// hero takes it up and brings it to the character, who gestures at the
+// device; he puts it on, the device runs, and the character's last
+// sequence ends with its item handed over.
 #include "tools/lib/StoryManifest.h"
 
 namespace tools {
@@ -10,6 +13,9 @@ namespace {
 
 constexpr uint32_t kCharacter = 0x100261;
 constexpr uint32_t kSpeaks = 0x21510;
+// The clip the character's last sequence leaves it speaking on.
+constexpr uint32_t kSpeaksLast = 0x21515;
+constexpr uint32_t kFirstPicture = 0x10761;
 
 }  // namespace
 
@@ -39,6 +45,19 @@ StoryRoom StoryRoom100002() {
                // The way south on the map.
                {21111, 0, "Where must I go?", {21112}},
                {21112, kSpeaks, "South, past the marsh.", {}, {0x15000E}},
+           }},
+          {kFirstPicture,
+           "picture",
+           kStoryUse,
+           {
+               {.id = 21228, .words = "What of this one?", .followUps = {21230}, .hooked = true},
+               {.id = 21230,
+                .speaker = kSpeaks,
+                .words = "Put it on the device.",
+                .followUps = {21233},
+                .hooked = true},
+               {.id = 21233, .words = "There it goes.", .followUps = {21268}, .hooked = true},
+               {.id = 21268, .speaker = kSpeaksLast, .words = "Keep this.", .hooked = true},
            }},
       },
   };

@@ -33,12 +33,14 @@ std::vector<TextRecord> Room100002Texts() {
   for (uint32_t id : {21147u, 21167u}) t.push_back(RoomText(id, 1, kHero, false, false));
   // Asked of the character until room 0x200001 gave its items.
   for (uint32_t id : {21016u, 21019u, 21022u}) t.push_back(RoomText(id, 1, kHero, false));
+  // The lines its hooks handle; the device's sequence that the first
+  // picture starts is the story's (StoryRoom100002.cpp).
   for (uint32_t id :
-       {175u,   21199u, 21203u, 21228u, 21277u, 21326u, 21233u, 21301u, 21339u, 21241u, 21282u,
-        21350u, 21252u, 21290u, 21331u, 21294u, 21335u, 21237u, 21343u, 21245u, 21286u, 21354u,
-        21305u, 21256u, 21366u, 21317u, 21268u, 21005u, 21050u, 21061u, 21071u, 21085u, 21096u,
-        21028u, 21234u, 21242u, 21283u, 21291u, 21332u, 21340u, 21250u, 21266u, 21299u, 21315u,
-        21348u, 21364u, 21230u, 21279u, 21328u, 21302u, 21351u, 21253u}) {
+       {175u,   21199u, 21203u, 21277u, 21326u, 21301u, 21339u, 21241u, 21282u, 21350u,
+        21252u, 21290u, 21331u, 21294u, 21335u, 21237u, 21343u, 21245u, 21286u, 21354u,
+        21305u, 21256u, 21366u, 21317u, 21005u, 21050u, 21061u, 21071u, 21085u, 21096u,
+        21028u, 21234u, 21242u, 21283u, 21291u, 21332u, 21340u, 21250u, 21266u, 21299u,
+        21315u, 21348u, 21364u, 21279u, 21328u, 21302u, 21351u, 21253u}) {
     t.push_back(RoomText(id, 1, kHero, true));
   }
   return t;
