@@ -6,8 +6,8 @@
 // hero's question after that one bringing a fourth remark; asked about the
 // pictures, it lays out the five small pictures (lines 9259 and 9266) and
 // the hero gathers them (line 9273), which brings the third character out.
-// That one's answers complete the conditions of line 9318 (the hero's
-// point 9320 with his aside), and, asked to,
+// The hero's points to that one, each with his aside, complete the
+// conditions of line 9318, and, asked to,
 // it leaves (line 9327). The character by the wall, asked to, has the hero
 // open the door (line 9077), after which the room walks him through it to
 // room 0x20005. The second character is sent away (line 9136), called back
@@ -113,10 +113,20 @@ StoryRoom StoryRoom20004() {
            kStoryTalk,
            {
                {9811, kGuardSpeaks, "Yes?", {9812, 9813}},
-               {9812, 0, "Tell me all.", {9320}, {0x9000E, 0x9000F, 0x90010, 0x90011}},
-               // The hero's first point, whose hook has him say his aside
-               // instead, which ends the talk.
+               {9812, 0, "Tell me all.", {9320, 9321, 9322, 9323, 9324, 9814}},
+               // The hero's points: the hook of each has him say his aside
+               // instead, and the talk goes on from that, offering the
+               // points again until he is done. His remark, made once the
+               // talk is over, wants all four of its conditions, which
+               // his last word completes (a point the hook replaces has no
+               // effect of its own).
                {.id = 9320, .words = "Who sent you?", .hooked = true},
+               {.id = 9321, .words = "Since when?", .hooked = true},
+               {.id = 9322, .words = "For how long?", .hooked = true},
+               {.id = 9323, .words = "Who pays you?", .hooked = true},
+               {.id = 9324, .words = "And the door?", .hooked = true},
+               {9325, 0, "Just asking.", {9321, 9322, 9323, 9324, 9814}},
+               {9814, 0, "That will do.", {}, {0x9000E, 0x9000F, 0x90010, 0x90011}},
                {9813, 0, "Leave us.", {9327}, {0x90018}},
                {.id = 9327, .speaker = kGuardSpeaks, .words = "As you wish.", .hooked = true},
            }},

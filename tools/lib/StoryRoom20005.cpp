@@ -55,7 +55,13 @@ StoryRoom StoryRoom20005() {
            {
                {10811, kSecondSpeaks, "Yes?", {kAfterAndYou, kAfterWhatElse, 10813, 10812}},
                {10812, 0, "Nothing.", {}},
-               {10813, 0, "Let the first one go.", {kFirstGoesAfter}},
+               {10813, 0, "Let the first one go.", {10378}},
+               // The first character's farewell plays before it, and the
+               // hero turns away from it.
+               {.id = 10378,
+                .words = "You may leave now.",
+                .followUps = {kFirstGoesAfter},
+                .hooked = true},
            }},
           {kFirst,
            nullptr,
