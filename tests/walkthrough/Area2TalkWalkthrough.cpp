@@ -83,7 +83,7 @@ Stage Talks20004() {
   b.Talk(85, 210, 100);
   b.Sees("Go and rest a while.", 100);
   b.Shows(kSecondSits, false);
-  b.Converse(57, 157, 100, "Going somewhere?", 0, 2, "Through that door.");
+  b.Converse(57, 157, 100, "Going somewhere?", 0, 3, "Through that door.");
   b.Sees("Line 1 of 9077", 100);
   b.Wait(150);
   b.InRoom(kRoom20005);

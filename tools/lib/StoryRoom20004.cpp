@@ -9,8 +9,8 @@
 // The hero's points to that one, each with his aside, complete the
 // conditions of line 9318, and, asked to,
 // it leaves (line 9327). The character by the wall, asked to, has the hero
-// open the door (line 9077; line 9083 once the first character has shown
-// the door in its second form), after which the room walks him through it
+// open the door (line 9077, or lines 9073 and 9083 that name its first and
+// its second form), after which the room walks him through it
 // to room 0x20005. The second character is sent away (line 9136), called back
 // from its empty place (line 9138), and takes an item for another (line
 // 9329); the hero takes the picture by the door (line 9093) and knocks on
@@ -40,8 +40,10 @@ constexpr uint32_t kDoorHalf20004 = 0xE0804;
 // The hero's line after which the door opens and the room sends him
 // through it.
 constexpr uint32_t kDoorOpensAfter = 9077;
-// The hero's choice, once the door has its second form, and his line after
-// which the door in that form opens.
+// The hero's choices while the door has its first or its second form, and
+// his lines after which the door in that form opens.
+constexpr uint32_t kThroughTheOldDoor = 9825;
+constexpr uint32_t kOldDoorOpensAfter = 9073;
 constexpr uint32_t kThroughTheNewDoor = 9824;
 constexpr uint32_t kNewDoorOpensAfter = 9083;
 
@@ -102,6 +104,7 @@ StoryRoom StoryRoom20004() {
                 .words = "The door?",
                 .followUps = {9191},
                 .raises = {0x90017},
+                .disables = {kThroughTheOldDoor},
                 .enables = {kThroughTheNewDoor}},
                {9806, 0, "The pictures?", {9259}},
                {.id = 9191, .words = "And who keeps it?", .hooked = true},
@@ -143,10 +146,14 @@ StoryRoom StoryRoom20004() {
            "neighbour",
            kStoryTalk,
            {
-               {9821, kNeighbourSpeaks, "Going somewhere?", {9822, kThroughTheNewDoor, 9823}},
+               {9821,
+                kNeighbourSpeaks,
+                "Going somewhere?",
+                {9822, kThroughTheOldDoor, kThroughTheNewDoor, 9823}},
                {9822, 0, "Through that door.", {kDoorOpensAfter}},
-               // Offered once the door has changed its form: the line
-               // after it opens the door in that form.
+               // Each offered while the door has its form: the line after
+               // it opens the door in that form.
+               {kThroughTheOldDoor, 0, "Through the old door.", {kOldDoorOpensAfter}},
                {.id = kThroughTheNewDoor,
                 .words = "Through the new door.",
                 .followUps = {kNewDoorOpensAfter},

@@ -13,7 +13,8 @@
 // its own talk, sends it back to its first posture. The picture that shows
 // once the first character is gone is taken with line 10420. The clip on
 // the wall, rung, brings nobody, and the hero goes back the way the first
-// character's offer takes him (line 10434).
+// character's offer takes him (line 10434). Given the picture from room
+// 0x10002, the first character leaves for good (line 10390).
 #include "tools/lib/StoryManifest.h"
 
 namespace tools {
@@ -91,6 +92,16 @@ StoryRoom StoryRoom20005() {
                 .hooked = true},
                {.id = 10372, .words = "Over there.", .hooked = true},
            }},
+          // Given the picture from room 0x10002, the first character
+          // leaves for good (line 10390).
+          {kFirst,
+           nullptr,
+           kStoryUseWith,
+           {
+               {.id = 10390, .words = "This is for you.", .hooked = true},
+           },
+           0xA0008,
+           "old picture"},
           // Rung, the clip on the wall brings nobody, and the hero has
           // himself taken back to room 0x20003 (after line 10434, through
           // the room's cutscene).
