@@ -206,14 +206,22 @@ TEST_F(Room20004HooksTest, TheHooksStageTheLines) {
     for (const auto& [id, visible] : c.visible) {
       EXPECT_EQ(Visible(id), visible) << std::hex << "object 0x" << id;
     }
-    if (c.expectItems) EXPECT_EQ(Items(), *c.expectItems);
-    if (c.facing) EXPECT_EQ(Hero().facing, *c.facing);
-    if (c.heroPos) EXPECT_EQ(Hero().pos, *c.heroPos);
+    if (c.expectItems) {
+      EXPECT_EQ(Items(), *c.expectItems);
+    }
+    if (c.facing) {
+      EXPECT_EQ(Hero().facing, *c.facing);
+    }
+    if (c.heroPos) {
+      EXPECT_EQ(Hero().pos, *c.heroPos);
+    }
     const Lines sounds = Journal("sound");
     for (const std::string& sound : c.sounds) {
       EXPECT_NE(std::find(sounds.begin(), sounds.end(), sound), sounds.end()) << sound;
     }
-    if (c.lines) EXPECT_EQ(Journal("line"), *c.lines);
+    if (c.lines) {
+      EXPECT_EQ(Journal("line"), *c.lines);
+    }
   }
 }
 
@@ -327,8 +335,12 @@ TEST_F(Room20004HooksTest, TheGatheringShowsItsShadowOnlyWithTheSetting) {
     ASSERT_TRUE(RunUntil([&] { return Visible(0x20938); }, 300));
     EXPECT_FALSE(Hero().visible);
     EXPECT_TRUE(Visible(0x105E4)) << "shown since Enter";
-    if (on) EXPECT_EQ(Object(0x105E4).pos, Point(114, 197));
-    if (!on) EXPECT_EQ(Object(0x105E4).pos, Point(210, 211));
+    if (on) {
+      EXPECT_EQ(Object(0x105E4).pos, Point(114, 197));
+    }
+    if (!on) {
+      EXPECT_EQ(Object(0x105E4).pos, Point(210, 211));
+    }
     EXPECT_EQ(Clip(0x20938)->GetFps(), 5);
     ASSERT_TRUE(RunUntil([&] { return Visible(0x20949); }, 400));
     EXPECT_EQ(Clip(0x20949)->GetFps(), 4);
