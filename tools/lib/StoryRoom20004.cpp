@@ -137,7 +137,11 @@ StoryRoom StoryRoom20004() {
                {.id = 9322, .words = "For how long?", .hooked = true},
                {.id = 9323, .words = "Who pays you?", .hooked = true},
                {.id = 9324, .words = "And the door?", .hooked = true},
-               {9325, 0, "Just asking.", {9321, 9322, 9323, 9324, 9814}},
+               // Off until the room switches it on to have him say it.
+               {.id = 9325,
+                .words = "Just asking.",
+                .followUps = {9321, 9322, 9323, 9324, 9814},
+                .enabled = false},
                {9814, 0, "That will do.", {}, {0x9000E, 0x9000F, 0x90010, 0x90011}},
                {9813, 0, "Leave us.", {9327}, {0x90018}},
                {.id = 9327, .speaker = kGuardSpeaks, .words = "As you wish.", .hooked = true},
