@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "dialogue/Talker.h"
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
 #include "objects/Sprite.h"
@@ -58,6 +59,8 @@ struct HookCase {
   // The lines said, in order.
   std::optional<Lines> lines = {};
   uint32_t room = kRoom;
+  // The talk goes on from the line said to the hero's choices after it.
+  bool choices = false;
 };
 
 TEST_F(Room20004HooksTest, TheHooksStageTheLines) {
@@ -89,11 +92,31 @@ TEST_F(Room20004HooksTest, TheHooksStageTheLines) {
        .before = true,
        .text = 9048,
        .lines = Lines{"line 9049:0", "line 9052:0", "line 9335:0", "line 9054:0"}},
-      {.name = "9322: 9325", .before = true, .text = 9322, .lines = Lines{"line 9325:0"}},
-      {.name = "9320: 9325", .before = true, .text = 9320, .lines = Lines{"line 9325:0"}},
-      {.name = "9324: 9325", .before = true, .text = 9324, .lines = Lines{"line 9325:0"}},
-      {.name = "9321: 9325", .before = true, .text = 9321, .lines = Lines{"line 9325:0"}},
-      {.name = "9323: 9325", .before = true, .text = 9323, .lines = Lines{"line 9325:0"}},
+      {.name = "9322: 9325",
+       .before = true,
+       .text = 9322,
+       .lines = Lines{"line 9325:0"},
+       .choices = true},
+      {.name = "9320: 9325",
+       .before = true,
+       .text = 9320,
+       .lines = Lines{"line 9325:0"},
+       .choices = true},
+      {.name = "9324: 9325",
+       .before = true,
+       .text = 9324,
+       .lines = Lines{"line 9325:0"},
+       .choices = true},
+      {.name = "9321: 9325",
+       .before = true,
+       .text = 9321,
+       .lines = Lines{"line 9325:0"},
+       .choices = true},
+      {.name = "9323: 9325",
+       .before = true,
+       .text = 9323,
+       .lines = Lines{"line 9325:0"},
+       .choices = true},
       {.name = "9319: nothing", .before = true, .text = 9319, .lines = Lines{}},
       {.name = "9042: a gesture", .before = true, .text = 9042, .heroPos = Point{150, 200}},
       {.name = "9079: toward the door", .before = true, .text = 9079, .facing = 225},
@@ -167,7 +190,13 @@ TEST_F(Room20004HooksTest, TheHooksStageTheLines) {
     Frames(10);
     journal.clear();
     Hook(c.before, c.text, c.line, 400);
-    ASSERT_TRUE(RunUntilTalkDone());
+    if (c.choices) {
+      const auto* talker = dynamic_cast<const CTalker*>(Scene().GetMainTalker());
+      ASSERT_NE(talker, nullptr);
+      ASSERT_TRUE(RunUntil([talker] { return talker->GetState() == TS_CHOICES; }, 400));
+    } else {
+      ASSERT_TRUE(RunUntilTalkDone());
+    }
     Frames(5);
     EXPECT_EQ(CurrentRoom(), c.room);
     for (const auto& [id, value] : c.expectVars) {
@@ -177,14 +206,22 @@ TEST_F(Room20004HooksTest, TheHooksStageTheLines) {
     for (const auto& [id, visible] : c.visible) {
       EXPECT_EQ(Visible(id), visible) << std::hex << "object 0x" << id;
     }
-    if (c.expectItems) EXPECT_EQ(Items(), *c.expectItems);
-    if (c.facing) EXPECT_EQ(Hero().facing, *c.facing);
-    if (c.heroPos) EXPECT_EQ(Hero().pos, *c.heroPos);
+    if (c.expectItems) {
+      EXPECT_EQ(Items(), *c.expectItems);
+    }
+    if (c.facing) {
+      EXPECT_EQ(Hero().facing, *c.facing);
+    }
+    if (c.heroPos) {
+      EXPECT_EQ(Hero().pos, *c.heroPos);
+    }
     const Lines sounds = Journal("sound");
     for (const std::string& sound : c.sounds) {
       EXPECT_NE(std::find(sounds.begin(), sounds.end(), sound), sounds.end()) << sound;
     }
-    if (c.lines) EXPECT_EQ(Journal("line"), *c.lines);
+    if (c.lines) {
+      EXPECT_EQ(Journal("line"), *c.lines);
+    }
   }
 }
 
@@ -298,8 +335,12 @@ TEST_F(Room20004HooksTest, TheGatheringShowsItsShadowOnlyWithTheSetting) {
     ASSERT_TRUE(RunUntil([&] { return Visible(0x20938); }, 300));
     EXPECT_FALSE(Hero().visible);
     EXPECT_TRUE(Visible(0x105E4)) << "shown since Enter";
-    if (on) EXPECT_EQ(Object(0x105E4).pos, Point(114, 197));
-    if (!on) EXPECT_EQ(Object(0x105E4).pos, Point(210, 211));
+    if (on) {
+      EXPECT_EQ(Object(0x105E4).pos, Point(114, 197));
+    }
+    if (!on) {
+      EXPECT_EQ(Object(0x105E4).pos, Point(210, 211));
+    }
     EXPECT_EQ(Clip(0x20938)->GetFps(), 5);
     ASSERT_TRUE(RunUntil([&] { return Visible(0x20949); }, 400));
     EXPECT_EQ(Clip(0x20949)->GetFps(), 4);
@@ -319,13 +360,26 @@ TEST_F(Room20004HooksTest, Line9330HoldsTheLineForASecondAndAHalf) {
 }
 
 // The text after each hooked one (or after each hooked range) is not hooked:
-// its line, before or after, moves nothing.
+// its line, before or after, moves nothing: not the hero, the items, the
+// room's variables, nor the clips and pictures the hooks show, hide or play.
 TEST_F(Room20004HooksTest, TheTextsNextToTheHookedOnesChangeNothing) {
   Enter();
   Frames(2);
   journal.clear();
   const Point start = Hero().pos;
   const int facing = Hero().facing;
+  const uint32_t staged[] = {0x20904, 0x20928, 0x20939, 0x20912, 0x20903, 0x20929, 0x20902,
+                             0x105E5, 0x105E9, 0x2093E, 0x2093F, 0x2090C, 0x20938, 0x20949,
+                             0x20918, 0x105E2, 0x105E3, 0x105E4, kSecond, kThird};
+  auto look = [&] {
+    std::vector<std::pair<bool, int>> seen;
+    for (uint32_t id : staged) {
+      const CAnimSprite* clip = Clip(id);
+      seen.emplace_back(Visible(id), clip != nullptr ? clip->GetPlayState() : -1);
+    }
+    return seen;
+  };
+  const auto before = look();
   for (uint32_t text : {9192u, 9031u, 9034u, 9037u, 9046u, 9049u, 9052u, 9061u, 9063u, 9065u, 9325u,
                         9028u, 9043u, 9058u, 9080u, 9076u, 9082u, 9094u, 9137u, 9139u, 9331u, 9260u,
                         9267u, 9074u, 9078u, 9084u, 9070u, 9280u, 9336u, 9274u, 9328u}) {
@@ -339,6 +393,7 @@ TEST_F(Room20004HooksTest, TheTextsNextToTheHookedOnesChangeNothing) {
     for (uint32_t var : {kDoorOpen, kDepartureDue, kSecondAway, 0x90003u, 0x90012u, kStory14}) {
       EXPECT_EQ(Var(var), 0) << text << std::hex << " 0x" << var;
     }
+    EXPECT_EQ(look(), before) << text;
   }
   EXPECT_EQ(CurrentRoom(), kRoom);
 }

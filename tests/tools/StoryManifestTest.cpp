@@ -86,14 +86,19 @@ const std::map<uint32_t, std::vector<uint32_t>> kHookedLinesReachedByTalk = {
     // taken, the knocks on the door; the first character's three
     // questions through their points, with the hero's turns and the pause
     // at their ends, the third character's first point, and the hero's
-    // last turn to the door.
-    {0x20004,
-     {9077, 9191, 9259, 9266, 9273, 9327, 9136, 9138, 9093, 9081, 9069, 9075, 9329, 9027, 9030,
-      9033, 9036, 9042, 9045, 9048, 9051, 9057, 9060, 9062, 9064, 9320, 9079, 9279, 9335, 9330}},
+    // last turn to the door; the third character's other points, and the
+    // door opened by the lines that name its two forms.
+    {0x20004, {9077, 9191, 9259, 9266, 9273, 9327, 9136, 9138, 9093, 9081, 9069, 9075,
+               9329, 9027, 9030, 9033, 9036, 9042, 9045, 9048, 9051, 9057, 9060, 9062,
+               9064, 9320, 9079, 9279, 9335, 9330, 9321, 9322, 9323, 9324, 9083, 9073}},
     // The first character gone, and room 0x20004's door working; the
     // pictures taken and traded, the second character's two postures and
-    // its reactions, the picture left behind.
-    {0x20005, {10386, 10084, 10091, 10401, 10346, 10354, 10209, 10372, 10374, 10420}},
+    // its reactions, the picture left behind; the first character's
+    // farewell; the clip on the wall rung, and the hero taken back; the
+    // first character given room 0x10002's picture.
+    {0x20005,
+     {10386, 10084, 10091, 10401, 10346, 10354, 10209, 10372, 10374, 10420, 10378, 10429, 10389,
+      10434, 10390}},
     // The door to room 0x800004 made usable.
     {0x800005, {31088}},
     // The way on to room 0x800006.

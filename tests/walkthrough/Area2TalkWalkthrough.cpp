@@ -33,14 +33,15 @@ constexpr uint32_t kEmptyPlace = 0x405E2;
 // every point, each making him remark on it once the talk is over (its
 // last line ends with his turn or a pause). Asked about the pictures, it
 // lays them out and the hero gathers them, which brings the third
-// character out: its answers, with the hero's point and aside, make him
+// character out: the hero's points to it, each with his aside, make him
 // remark once more, and asked to, it leaves. The hero takes the picture by
 // the door, knocks on the door three times while nobody opens it, turns to
 // it once more, and sends the second character away. The character by the
 // wall
 // has him open the door: the room walks him through it to room 0x20005,
 // whose first character's answers switch on two questions for its second
-// character; that one also has him let the first character go. Back
+// character; that one also has him let the first character go, which
+// bids him farewell first. Back
 // through the door, which room 0x20004 closes behind him and which now
 // opens from its side: out through it and back. Asked about the door, the
 // first character changes its form.
@@ -57,6 +58,16 @@ Stage Talks20004() {
   b.Sees("Line 1 of 9290", 200);
   b.Shows(kGuardCue);
   b.Converse(14, 160, 100, "Yes?", 0, 2, "Tell me all.");
+  // Each of his points has him say his aside instead, the points offered
+  // again after it; his last word makes his remark once the talk is over.
+  b.Choose(0, 6, 10);
+  b.Sees("Just asking.", 60);
+  for (int point : {0, 1, 2, 3}) {
+    b.Choose(point, 5, 10);
+    b.Sees("Just asking.", 60);
+  }
+  b.Choose(4, 5, 10);
+  b.Sees("That will do.", 60);
   b.Sees("Line 1 of 9318", 150);
   b.Converse(14, 160, 60, "Yes?", 1, 2, "Leave us.");
   b.Sees("As you wish.", 100);
@@ -72,7 +83,7 @@ Stage Talks20004() {
   b.Talk(85, 210, 100);
   b.Sees("Go and rest a while.", 100);
   b.Shows(kSecondSits, false);
-  b.Converse(57, 157, 100, "Going somewhere?", 0, 2, "Through that door.");
+  b.Converse(57, 157, 100, "Going somewhere?", 0, 3, "Through that door.");
   b.Sees("Line 1 of 9077", 100);
   b.Wait(150);
   b.InRoom(kRoom20005);
@@ -83,6 +94,7 @@ Stage Talks20004() {
   // Asked to, it has the hero let the first character go: its idle clips
   // vanish once the talk is over.
   b.Converse(178, 70, 60, "Yes?", 2, 4, "Let the first one go.");
+  b.Sees("You may leave now.", 100);
   b.Sees("Line 1 of 10386", 150);
   b.Wait(30);
   b.Shows(kFirstIdle, false);
@@ -209,11 +221,17 @@ Stage HandOver20006() {
 
 // The stages, each with the stage whose saved game it starts from.
 std::vector<std::pair<std::string, Stage>> Area2Talks() {
-  return {{"room-20004", Talks20004()},       {"door-20002", Sitter20002()},
-          {"sitter-20002", Giver20002()},     {"gift", Talks20001()},
-          {"far-door", LookBack20003()},      {"passage", HandOver20006()},
-          {"way-north", Hooks20001()},        {"taken-back", Lines20005()},
-          {"talks-20004", LeftBehind20005()}, {"token", Basin20002()}};
+  return {{"room-20004", Talks20004()},
+          {"door-20002", Sitter20002()},
+          {"sitter-20002", Giver20002()},
+          {"gift", Talks20001()},
+          {"far-door", LookBack20003()},
+          {"passage", HandOver20006()},
+          {"way-north", Hooks20001()},
+          {"taken-back", Lines20005()},
+          {"talks-20004", LeftBehind20005()},
+          {"taken-back", Bell20005()},
+          {"token", Basin20002()}};
 }
 
 }  // namespace area2talk

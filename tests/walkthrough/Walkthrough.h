@@ -236,9 +236,11 @@ std::vector<uint32_t> HeldOnTheJourney();
 // stage whose saved game it starts from.
 void InsertArea2Talks(std::vector<Stage>& stages);
 // Room 0x20005's own conversations, after the hero is taken back there, and
-// the picture its first character left behind (Area2Room20005Walkthrough.cpp).
+// the picture its first character left behind, and its bell rung
+// (Area2Room20005Walkthrough.cpp).
 Stage Lines20005();
 Stage LeftBehind20005();
+Stage Bell20005();
 
 // Room 0x20002's giver and the hero's lines at two of its places.
 Stage Giver20002();

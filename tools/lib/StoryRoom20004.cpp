@@ -6,11 +6,12 @@
 // hero's question after that one bringing a fourth remark; asked about the
 // pictures, it lays out the five small pictures (lines 9259 and 9266) and
 // the hero gathers them (line 9273), which brings the third character out.
-// That one's answers complete the conditions of line 9318 (the hero's
-// point 9320 with his aside), and, asked to,
+// The hero's points to that one, each with his aside, complete the
+// conditions of line 9318, and, asked to,
 // it leaves (line 9327). The character by the wall, asked to, has the hero
-// open the door (line 9077), after which the room walks him through it to
-// room 0x20005. The second character is sent away (line 9136), called back
+// open the door (line 9077, or lines 9073 and 9083 that name its first and
+// its second form), after which the room walks him through it
+// to room 0x20005. The second character is sent away (line 9136), called back
 // from its empty place (line 9138), and takes an item for another (line
 // 9329); the hero takes the picture by the door (line 9093) and knocks on
 // the door while nobody opens it from the other side (lines 9069, 9075,
@@ -39,6 +40,12 @@ constexpr uint32_t kDoorHalf20004 = 0xE0804;
 // The hero's line after which the door opens and the room sends him
 // through it.
 constexpr uint32_t kDoorOpensAfter = 9077;
+// The hero's choices while the door has its first or its second form, and
+// his lines after which the door in that form opens.
+constexpr uint32_t kThroughTheOldDoor = 9825;
+constexpr uint32_t kOldDoorOpensAfter = 9073;
+constexpr uint32_t kThroughTheNewDoor = 9824;
+constexpr uint32_t kNewDoorOpensAfter = 9083;
 
 }  // namespace
 
@@ -93,7 +100,12 @@ StoryRoom StoryRoom20004() {
                 .words = "There!",
                 .raises = {0x9000A, 0x9000B, 0x9000C},
                 .hooked = true},
-               {9805, 0, "The door?", {9191}, {0x90017}},
+               {.id = 9805,
+                .words = "The door?",
+                .followUps = {9191},
+                .raises = {0x90017},
+                .disables = {kThroughTheOldDoor},
+                .enables = {kThroughTheNewDoor}},
                {9806, 0, "The pictures?", {9259}},
                {.id = 9191, .words = "And who keeps it?", .hooked = true},
                {.id = 9259,
@@ -113,10 +125,24 @@ StoryRoom StoryRoom20004() {
            kStoryTalk,
            {
                {9811, kGuardSpeaks, "Yes?", {9812, 9813}},
-               {9812, 0, "Tell me all.", {9320}, {0x9000E, 0x9000F, 0x90010, 0x90011}},
-               // The hero's first point, whose hook has him say his aside
-               // instead, which ends the talk.
+               {9812, 0, "Tell me all.", {9320, 9321, 9322, 9323, 9324, 9814}},
+               // The hero's points: the hook of each has him say his aside
+               // instead, and the talk goes on from that, offering the
+               // points again until he is done. His remark, made once the
+               // talk is over, wants all four of its conditions, which
+               // his last word completes (a point the hook replaces has no
+               // effect of its own).
                {.id = 9320, .words = "Who sent you?", .hooked = true},
+               {.id = 9321, .words = "Since when?", .hooked = true},
+               {.id = 9322, .words = "For how long?", .hooked = true},
+               {.id = 9323, .words = "Who pays you?", .hooked = true},
+               {.id = 9324, .words = "And the door?", .hooked = true},
+               // Off until the room switches it on to have him say it.
+               {.id = 9325,
+                .words = "Just asking.",
+                .followUps = {9321, 9322, 9323, 9324, 9814},
+                .enabled = false},
+               {9814, 0, "That will do.", {}, {0x9000E, 0x9000F, 0x90010, 0x90011}},
                {9813, 0, "Leave us.", {9327}, {0x90018}},
                {.id = 9327, .speaker = kGuardSpeaks, .words = "As you wish.", .hooked = true},
            }},
@@ -124,8 +150,18 @@ StoryRoom StoryRoom20004() {
            "neighbour",
            kStoryTalk,
            {
-               {9821, kNeighbourSpeaks, "Going somewhere?", {9822, 9823}},
+               {9821,
+                kNeighbourSpeaks,
+                "Going somewhere?",
+                {9822, kThroughTheOldDoor, kThroughTheNewDoor, 9823}},
                {9822, 0, "Through that door.", {kDoorOpensAfter}},
+               // Each offered while the door has its form: the line after
+               // it opens the door in that form.
+               {kThroughTheOldDoor, 0, "Through the old door.", {kOldDoorOpensAfter}},
+               {.id = kThroughTheNewDoor,
+                .words = "Through the new door.",
+                .followUps = {kNewDoorOpensAfter},
+                .enabled = false},
                {9823, 0, "Not yet.", {}},
            }},
           {kWatcher20004,

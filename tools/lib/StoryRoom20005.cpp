@@ -11,7 +11,10 @@
 // first two lines, changes its posture after his line 10209 and is shown
 // the way (line 10372); the first character's line 10374, at the end of
 // its own talk, sends it back to its first posture. The picture that shows
-// once the first character is gone is taken with line 10420.
+// once the first character is gone is taken with line 10420. The clip on
+// the wall, rung, brings nobody, and the hero goes back the way the first
+// character's offer takes him (line 10434). Given the picture from room
+// 0x10002, the first character leaves for good (line 10390).
 #include "tools/lib/StoryManifest.h"
 
 namespace tools {
@@ -32,6 +35,8 @@ constexpr uint32_t kFirstGoesAfter = 10386;
 // The first character's clip that speaks its line 10374.
 constexpr uint32_t kFirstGestures = 0x20A28;
 constexpr uint32_t kPictureLeftBehind = 0x10604;
+// The clip on the wall that rings when used.
+constexpr uint32_t kBell = 0x20A16;
 
 }  // namespace
 
@@ -55,7 +60,13 @@ StoryRoom StoryRoom20005() {
            {
                {10811, kSecondSpeaks, "Yes?", {kAfterAndYou, kAfterWhatElse, 10813, 10812}},
                {10812, 0, "Nothing.", {}},
-               {10813, 0, "Let the first one go.", {kFirstGoesAfter}},
+               {10813, 0, "Let the first one go.", {10378}},
+               // The first character's farewell plays before it, and the
+               // hero turns away from it.
+               {.id = 10378,
+                .words = "You may leave now.",
+                .followUps = {kFirstGoesAfter},
+                .hooked = true},
            }},
           {kFirst,
            nullptr,
@@ -80,6 +91,27 @@ StoryRoom StoryRoom20005() {
                 .followUps = {10372},
                 .hooked = true},
                {.id = 10372, .words = "Over there.", .hooked = true},
+           }},
+          // Given the picture from room 0x10002, the first character
+          // leaves for good (line 10390).
+          {kFirst,
+           nullptr,
+           kStoryUseWith,
+           {
+               {.id = 10390, .words = "This is for you.", .hooked = true},
+           },
+           0xA0008,
+           "old picture"},
+          // Rung, the clip on the wall brings nobody, and the hero has
+          // himself taken back to room 0x20003 (after line 10434, through
+          // the room's cutscene).
+          {kBell,
+           "bell",
+           kStoryUse,
+           {
+               {.id = 10429, .words = "Let's ring it.", .followUps = {10389}, .hooked = true},
+               {.id = 10389, .words = "Nobody comes.", .followUps = {10434}, .hooked = true},
+               {.id = 10434, .words = "Back I go, then.", .hooked = true},
            }},
           {kPictureLeftBehind,
            "picture",

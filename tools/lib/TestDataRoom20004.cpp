@@ -65,8 +65,8 @@ TextTables Room20004Texts() {
   for (uint32_t id : {9192, 9039, 9054, 9066, 9278, 9290, 9195, 9200, 9074, 9450, 9451, 9189}) {
     t.push_back(RoomText(id, 1, kHero, false));
   }
-  // Switched on by the room before it says them.
-  for (uint32_t id : {9318, 9325}) t.push_back(RoomText(id, 1, kHero, false, false));
+  // Switched on by the room before it says it.
+  t.push_back(RoomText(9318, 1, kHero, false, false));
   return tables;
 }
 

@@ -59,9 +59,9 @@ TextTables Room20005Texts() {
   std::vector<TextRecord>& t = tables.texts;
   // The hooked lines, before or after; those said in the room's
   // conversations are the story's.
-  for (uint32_t id : {10207, 10204, 10429, 10433, 10378, 10386, 10206, 10377, 10389, 10390,
-                      10020, 10040, 10051, 10066, 10074, 10108, 10349, 10356, 10360, 10362,
-                      10957, 10358, 10428, 10432, 10430, 10434, 10017, 10028, 10006}) {
+  for (uint32_t id :
+       {10207, 10204, 10433, 10386, 10206, 10377, 10020, 10040, 10051, 10066, 10074, 10108,
+        10349, 10356, 10360, 10362, 10957, 10358, 10428, 10432, 10430, 10017, 10028, 10006}) {
     t.push_back(RoomText(id, 1, kHero, true));
   }
   // The hero's questions to the second character, off until the room
