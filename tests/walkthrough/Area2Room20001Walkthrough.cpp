@@ -87,8 +87,8 @@ Stage Hooks20001() {
 // traded and what room 0x20004's second character gave for the token: up
 // to room 0x20001, where the hero tells the news of room 0x20004, and left
 // to the carer, who takes both for its own item, turns to listen on its
-// other clip and has the room show its picture from then on. On to the
-// room's left end, where the passage down is.
+// other clip and has the room show its picture from then on. The hero
+// stays by the carer, the passage down in view.
 Stage Trade20001() {
   using namespace trade20001;
   StageBuilder b("trade-20001");
@@ -97,9 +97,8 @@ Stage Trade20001() {
   b.Sees("Line 1 of 6790", 150);
   b.Tap(5, 200, 150);                                    // left, the view following
   b.UseHeld(HeldAfterTheToken(), kTraded, 30, 110, 10);  // the carer
-  b.Sees("A fair trade.", 150);
-  b.Wait(60);          // the hero's gesture once the line is over
-  b.Tap(5, 200, 150);  // on to the room's left end
+  b.Sees("A fair trade.", 100);
+  b.Wait(40);  // the hero's gesture once the line is over
   return b.SaveAndQuit({0x20001, {{0x60010, 1}}, {kCarersGift}, true, {kTraded, kForTheToken}});
 }
 

@@ -203,7 +203,7 @@ Stage WaysOutOf20004() {
   // the carer answers.
   b.Use(65, 128, 60);
   b.SeesEach({"It won't open.", "Not until it's mended."}, {}, 200);
-  b.Wait(40);  // the carer's line said to its end
+  b.Wait(20);  // the carer's line said to its end
   return b.SideTrip();
 }
 

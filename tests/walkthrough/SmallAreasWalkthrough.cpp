@@ -286,7 +286,7 @@ Stage Token() {
                         .gone = {kToken, kFromTheWatcher, kSmallPicture, kForTheOldOne}});
 }
 
-// Room 0x20001 loaded, the hero at its left end after the carer's trade:
+// Room 0x20001 loaded, the hero by the carer after its trade:
 // down its passage to the hub and on to room 0x20009, whose old man sends
 // the hero on his journey: the map shows it, then room 0x400001. He still
 // holds the item room 0x20003 gave him, which the last chapter starts
@@ -294,7 +294,7 @@ Stage Token() {
 Stage Journey() {
   StageBuilder b("journey");
   b.InRoom(kRoom20001);
-  b.DoubleTap(143, 125, 150);  // the passage
+  b.DoubleTap(48, 125, 150);  // the passage, left of him
   b.InRoom(kHub);
   b.DoubleTap(270, 230, 150);  // the hub's bottom exit
   b.InRoom(kRoom20009);
