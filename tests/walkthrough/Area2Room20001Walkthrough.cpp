@@ -1,6 +1,7 @@
 // Room 0x20001's own story, played once the far door has led north: the
-// pictures' items, the carer's work, the speaker's looks out and the
-// watcher's pauses, each a talk whose lines the room reacts to.
+// far door tried, the pictures' items, the carer's work, the speaker's
+// looks out and the watcher's pauses, each a talk whose lines the room
+// reacts to; and, back from the small areas, the carer's trade.
 #include <cstdint>
 #include <vector>
 
