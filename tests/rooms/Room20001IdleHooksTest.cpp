@@ -10,6 +10,7 @@
 #include "objects/AnimSprite.h"
 #include "objects/Sprite.h"
 #include "rooms/area2/Room20001.h"
+#include "sound/SoundObject.h"
 #include "tests/rooms/RoomTestHelpers.h"
 
 namespace kit::room20001_hooks {
@@ -75,6 +76,31 @@ TEST_F(Room20001IdleHooksTest, TheSpeakersChainMovesThePicturesInTurn) {
   EXPECT_EQ(Clip(0x20605)->GetPlayState() == PLAY_PLAYING || Clip(0x20605)->m_bFinished, true);
   EXPECT_TRUE(Journal("line").empty()) << "the hero stands in the right half";
   EXPECT_TRUE(Journal("sound 0xd0083").empty());
+}
+
+// The speaker's hum, still playing when one of the four clips before a
+// pick-up finishes, is stopped there (not paused, from where a later play
+// would resume it).
+TEST_F(Room20001IdleHooksTest, TheSpeakerStopsTheHumAsItPicksSomethingUp) {
+  constexpr uint32_t kHum = 0xD0087;
+  for (uint32_t from : {0x20626u, 0x20627u, 0x20628u, 0x20629u}) {
+    SCOPED_TRACE(testing::Message() << std::hex << from);
+    EnterAt({400, 200});
+    auto* hum = dynamic_cast<CSoundObject*>(Scene().FindObject(kHum));
+    ASSERT_NE(hum, nullptr);
+    hum->SetCommand(SOUNDCMD_PLAY);
+    Frame();
+    ASSERT_EQ(hum->GetState(), SOUNDSTATE_PLAYING);
+    // The chain's clip swapped for `from`, finished on its last frame.
+    Clip(0x2062A)->Show(0, 0);
+    CAnimSprite* clip = Clip(from);
+    clip->Show(1, 0);
+    clip->Play(PLAY_STOPPED);
+    clip->SetFrame(clip->LastFrame());
+    clip->m_bFinished = 1;
+    Frames(2);
+    EXPECT_EQ(hum->GetState(), SOUNDSTATE_STOPPED);
+  }
 }
 
 TEST_F(Room20001IdleHooksTest, TheAmbientLinesRunThroughTheSeriesThenAtRandom) {
@@ -208,6 +234,16 @@ TEST_F(Room20001IdleHooksTest, TheLineHooksStageTheConversations) {
        .text = 6457,
        .journal = {"text+ 6459"},
        .said = {"line 6459:0"}},
+      {.name = "6456 has the hero answer",
+       .before = true,
+       .text = 6456,
+       .journal = {"text+ 6459"},
+       .said = {"line 6459:0"}},
+      {.name = "6458 ends the hero's answers",
+       .before = true,
+       .text = 6458,
+       .journal = {"text+ 6459"},
+       .said = {"line 6459:0"}},
       {.name = "6761 lends the item",
        .before = true,
        .text = 6761,
@@ -244,6 +280,22 @@ TEST_F(Room20001IdleHooksTest, TheLineHooksStageTheConversations) {
        .before = false,
        .text = 6534,
        .visible = {{kCarer, false}, {0x20646, true}}},
+      {.name = "6536",
+       .before = false,
+       .text = 6536,
+       .visible = {{kCarer, false}, {0x20646, true}}},
+      {.name = "6538",
+       .before = false,
+       .text = 6538,
+       .visible = {{kCarer, false}, {0x20646, true}}},
+      {.name = "6540 ends the carer's range",
+       .before = false,
+       .text = 6540,
+       .visible = {{kCarer, false}, {0x20646, true}}},
+      {.name = "6542 past the range",
+       .before = false,
+       .text = 6542,
+       .visible = {{kCarer, true}, {0x20646, false}}},
       {.name = "6532 starts the carer's range",
        .before = false,
        .text = 6532,

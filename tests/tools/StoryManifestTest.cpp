@@ -130,9 +130,9 @@ const std::map<uint32_t, std::vector<uint32_t>> kHookedLinesReachedByTalk = {
     {0x20006, {11149}},
     // The carer's work shown and its scenes; the speaker's turn about, the
     // looks out and its rest; the watcher's pauses and clip; the items of
-    // the three pictures.
-    {0x20001, {6706, 6532, 6543, 6743, 6686, 6694, 6733, 6455, 6064, 6012,
-               6581, 6703, 6243, 6388, 6030, 6352, 6253, 6107, 6700, 6761}},
+    // the three pictures; the two doors used while they are shut.
+    {0x20001, {6706, 6532, 6543, 6743, 6686, 6694, 6733, 6455, 6064, 6012, 6581,
+               6703, 6243, 6388, 6030, 6352, 6253, 6107, 6700, 6761, 6039, 6780}},
     // The middle character gone and the right one changed, the left one's
     // item handed over, and the high picture taken.
     {0x40001, {16157, 16160, 16161, 16162, 16055}},
@@ -141,6 +141,8 @@ const std::map<uint32_t, std::vector<uint32_t>> kHookedLinesReachedByTalk = {
     // The device's sequence: the first picture taken up and put on the
     // device, the device run, and the character's item handed over.
     {0x100002, {21228, 21230, 21233, 21268}},
+    // The guide's trade.
+    {0x2000A, {15208}},
 };
 
 // Texts a room switches on once a conversation is over, each the start of

@@ -1,6 +1,7 @@
 // Room 0x20001's own story, played once the far door has led north: the
-// pictures' items, the carer's work, the speaker's looks out and the
-// watcher's pauses, each a talk whose lines the room reacts to.
+// far door tried, the pictures' items, the carer's work, the speaker's
+// looks out and the watcher's pauses, each a talk whose lines the room
+// reacts to; and, back from the small areas, the carer's trade.
 #include <cstdint>
 #include <vector>
 
@@ -21,10 +22,22 @@ const std::vector<uint32_t> kHeld = {0xA0006, 0xA0046, 0xA0048, 0xA0002, 0xA0009
 
 }  // namespace hooks20001
 
+namespace trade20001 {
+
+// The room's background, the item the carer trades its own for, the other
+// item it takes with it, and its own.
+constexpr uint32_t kUpperHub = 0x20005;
+constexpr uint32_t kTraded = 0xA01A1;
+constexpr uint32_t kForTheToken = 0xA00E2;
+constexpr uint32_t kCarersGift = 0xA0083;
+
+}  // namespace trade20001
+
 // Room 0x20001 loaded, the hero back from room 0x20003 by the far door,
 // the view at the room's right end; the room's objects are tapped from right
 // to left, each where the last walk put the view (its middle on the hero
-// where he stops). The watcher waits out two pauses, raises the story flag,
+// where he stops). The far door, shut behind him, has him turn to it, and
+// the carer answers. The watcher waits out two pauses, raises the story flag,
 // plays its clip once the talk is over and has the hero say line 6252. The
 // picture by the shelf gives its item. Handed the bundle, the carer takes it
 // and plays its scene with it. The carer, asked about its work, plays
@@ -35,6 +48,9 @@ const std::vector<uint32_t> kHeld = {0xA0006, 0xA0046, 0xA0048, 0xA0002, 0xA0009
 Stage Hooks20001() {
   using namespace hooks20001;
   StageBuilder b("hooks-20001");
+  b.Use(258, 122, 60);  // the far door, shut behind him, above him
+  b.Sees("Shut tight.", 100);
+  b.Sees("I keep that one shut.", 100);
   b.Use(140, 160, 100);  // the watcher
   b.Sees("Play for me.", 100);
   b.Sees("Line 1 of 6252", 430);
@@ -66,6 +82,23 @@ Stage Hooks20001() {
                         {0xA0084, 0xA0081},
                         true,
                         {kBundle}});
+}
+
+// Room 0x20004 loaded after the token and room 0x20002's basin, holding
+// what room 0x2000A's guide traded and what room 0x20004's second
+// character gave for the token: up to room 0x20001 and left to the carer, who takes both for its
+// own item, turns to listen on its other clip and has the room show its picture from then on. The
+// hero stays by the carer, the passage down in view.
+Stage Trade20001() {
+  using namespace trade20001;
+  StageBuilder b("trade-20001");
+  b.DoubleTap(150, 150, 20);  // room 0x20004's way up
+  b.InRoom(kUpperHub);
+  b.Tap(5, 200, 150);                                    // left, the view following
+  b.UseHeld(HeldAfterTheToken(), kTraded, 30, 110, 10);  // the carer
+  b.Sees("A fair trade.", 100);
+  b.Wait(40);  // the hero's gesture once the line is over
+  return b.SaveAndQuit({0x20001, {{0x60010, 1}}, {kCarersGift}, true, {kTraded, kForTheToken}});
 }
 
 }  // namespace walk

@@ -88,10 +88,11 @@ Stage Basin20002() {
   StageBuilder b("basin-20002");
   // Double taps on the exits: the rooms' idle chains may hold their event
   // scripts when a tap comes. Room 0x20001 has the hero tell the news the
-  // token raised as he comes in, with the input off: the wait lets it end
-  // before the tap on the door.
-  b.DoubleTap(150, 150, 150);  // room 0x20004's way up
+  // token raised as he comes in, with the input off: the wait for it lets
+  // it end before the tap on the door.
+  b.DoubleTap(150, 150, 20);  // room 0x20004's way up
   b.InRoom(kRoom20001);
+  b.Sees("Line 1 of 6790", 150);
   b.DoubleTap(58, 150, 60);  // the door, at the left of the view
   b.InRoom(kRoom20002);
   b.UseHeld(HeldAfterTheToken(), kFromTheDevice, kBasinX, kBasinY, 185);

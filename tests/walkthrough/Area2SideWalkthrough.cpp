@@ -189,7 +189,8 @@ Stage Room20004() {
 }
 
 // A side trip: room 0x20004 loaded, its way down to the hub, the hub's
-// right edge back into it and its way up to room 0x20001.
+// right edge back into it and its way up to room 0x20001, whose door to
+// room 0x20002 he tries.
 Stage WaysOutOf20004() {
   StageBuilder b("ways-out-20004");
   b.Tap(60, 232, 150);  // down left
@@ -198,7 +199,11 @@ Stage WaysOutOf20004() {
   b.InRoom(kRoom20004);
   b.Tap(150, 150, 150);  // up
   b.InRoom(kUpperHub);
-  b.Wait(10);
+  // The door to room 0x20002 does not work yet: the hero turns to it and
+  // the carer answers.
+  b.Use(65, 128, 60);
+  b.SeesEach({"It won't open.", "Not until it's mended."}, {}, 200);
+  b.Wait(20);  // the carer's line said to its end
   return b.SideTrip();
 }
 
@@ -371,7 +376,8 @@ Stage Passage() {
 // Down from the hub to room 0x20009 and through its door, open since the
 // hero first went through it, to room 0x2000A, whose guide, asked where
 // the road goes, opens the way south on the travel map (with room
-// 0x100002's answer, later); asked to, he lets the hero out to room
+// 0x100002's answer, later), after the hero has traded with him for the
+// item room 0x20001's carer waits for; asked to, he lets the hero out to room
 // 0x20009, and the hero goes back down to the hub.
 Stage RoadToTheCoast() {
   StageBuilder b("road-to-the-coast");
@@ -379,14 +385,18 @@ Stage RoadToTheCoast() {
   b.InRoom(kSideRoom20009);
   b.Tap(46, 110, 150);  // through the door
   b.InRoom(kSideRoom2000A);
-  b.Converse(210, 45, 100, "Well?", 1, 2, "Where does the road go?");
+  // The trade first, while the guide's first idle scene, during which a
+  // talk tapped is lost, is still some seconds away.
+  b.Converse(210, 45, 100, "Well?", 0, 3, "I'll trade you.");
+  b.Wait(40);  // the hero's gesture with the trade
+  b.Converse(210, 45, 60, "Well?", 1, 2, "Where does the road go?");
   b.Sees("To the coast.", 100);
   b.Converse(210, 45, 60, "Well?", 0, 2, "Let me out.");
   b.Sees("Here I am again.", 300);
   b.InRoom(kSideRoom20009);
   b.Tap(100, 232, 150);  // 0x20009's exit down to the hub
   b.InRoom(kLowerHub);
-  return b.SaveAndQuit({0x20006, {{0xF0008, 1}, {0x15000D, 1}}, {}});
+  return b.SaveAndQuit({0x20006, {{0xF0008, 1}, {0x15000D, 1}, {0xF0004, 1}}, {0xA01A1}});
 }
 
 }  // namespace

@@ -221,6 +221,10 @@ Stage HandOver20006() {
 
 // The stages, each with the stage whose saved game it starts from.
 std::vector<std::pair<std::string, Stage>> Area2Talks() {
+  // Each trip goes in right after its stage, so of two trips after one
+  // stage the later in this list comes first: after the token, room
+  // 0x20002's basin (from room 0x20004 and back), then room 0x20001's
+  // trade (from room 0x20004 to room 0x20001, where the journey starts).
   return {{"room-20004", Talks20004()},
           {"door-20002", Sitter20002()},
           {"sitter-20002", Giver20002()},
@@ -231,6 +235,7 @@ std::vector<std::pair<std::string, Stage>> Area2Talks() {
           {"taken-back", Lines20005()},
           {"talks-20004", LeftBehind20005()},
           {"taken-back", Bell20005()},
+          {"token", Trade20001()},
           {"token", Basin20002()}};
 }
 

@@ -111,7 +111,7 @@ Stage OldWomanAndPainter() {
 // to room 0x20008, where the guests the hub's keeper told of have come.
 Stage Guests() {
   StageBuilder b("guests");
-  b.Converse(210, 45, 100, "Well?", 0, 2, "Let me out.");
+  b.Converse(210, 45, 100, "Well?", 1, 3, "Let me out.");
   b.Sees("Here I am again.", 300);
   b.InRoom(kRoom20009);
   b.Tap(100, 232, 150);  // 0x20009's exit down to the hub

@@ -52,25 +52,32 @@ constexpr uint32_t kForTheToken = 0xA00E2;
 constexpr uint32_t kSecondSits = 0x80908;
 constexpr uint32_t kEmptySeat = 0x405E2;
 constexpr uint32_t kRoom20004 = 0x20008;
+constexpr uint32_t kRoom20001 = 0x20005;
 
 // Items held in these areas: the one room 0x20003 gave, which the last
 // chapter starts from; the one the journey's start takes, which lies
-// before it; room 0x80003's, which came after room 0x40001's.
+// before it; room 0x80003's, which came after room 0x40001's; the one room
+// 0x2000A's guide traded, which came after room 0x20001's shelf item, and
+// what room 0x20001's carer gives for it and the one given for the token.
 constexpr uint32_t kFormerItem = 0xA00C3;
 constexpr uint32_t kTakenOnTheWay = 0xA00A3;
 constexpr uint32_t kFromRoom80003 = 0xA01E1;
 // The item room 0x100002's device sequence ends with, which the hero keeps.
 constexpr uint32_t kFromTheDevice = 0xA0241;
+constexpr uint32_t kTraded = 0xA01A1;
+constexpr uint32_t kShelfItem = 0xA0081;
+constexpr uint32_t kCarersGift = 0xA0083;
 
 // The items held on the way to the token, in the order they came: those
-// of the journey, with the one its start takes and without room 0x80003's,
-// room 0x100002's and the one given for the token; then `more`.
+// of the journey, with the one its start takes and the guide's, without
+// room 0x80003's, room 0x100002's and the carer's gift; then `more`.
 std::vector<uint32_t> HeldBefore(std::initializer_list<uint32_t> more) {
   std::vector<uint32_t> held = HeldOnTheJourney();
   std::erase_if(held, [](uint32_t id) {
-    return id == kFromRoom80003 || id == kFromTheDevice || id == kForTheToken;
+    return id == kFromRoom80003 || id == kFromTheDevice || id == kCarersGift;
   });
   held.insert(std::find(held.begin(), held.end(), kFormerItem), kTakenOnTheWay);
+  held.insert(std::find(held.begin(), held.end(), kShelfItem) + 1, kTraded);
   held.insert(held.end(), more);
   return held;
 }
@@ -292,17 +299,17 @@ Stage Token() {
                         .gone = {kToken, kFromTheWatcher, kSmallPicture, kForTheOldOne}});
 }
 
-// Room 0x20004 loaded: down to the hub and on to room 0x20009, whose old
-// man sends the hero on his journey: the map shows it, then room 0x400001.
-// He still holds the item room 0x20003 gave him, which the last chapter
-// starts from.
+// Room 0x20001 loaded, the hero by the carer after its trade:
+// down its passage to the hub and on to room 0x20009, whose old man sends
+// the hero on his journey: the map shows it, then room 0x400001. He still
+// holds the item room 0x20003 gave him, which the last chapter starts
+// from.
 Stage Journey() {
   StageBuilder b("journey");
-  b.InRoom(kRoom20004);
-  b.Tap(60, 232, 150);  // room 0x20004's way down
+  b.InRoom(kRoom20001);
+  b.DoubleTap(48, 125, 150);  // the passage, left of him
   b.InRoom(kHub);
-  b.Tap(5, 230, 150);          // left, the view following
-  b.DoubleTap(100, 232, 150);  // the hub's bottom exit
+  b.DoubleTap(270, 230, 150);  // the hub's bottom exit
   b.InRoom(kRoom20009);
   b.Converse(118, 105, 100, "What is it?", 3, 4, "Take me away from here.");
   b.Sees("Then go.", 80);

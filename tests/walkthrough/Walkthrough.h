@@ -227,10 +227,15 @@ Stage LookBack20003();
 
 // Room 0x20001's own story, after the way north (Area2Room20001Walkthrough.cpp).
 Stage Hooks20001();
+// Room 0x20001's carer's trade, after the token (Area2Room20001Walkthrough.cpp).
+Stage Trade20001();
 
 // The items the hero holds as he sets out on the journey to the last
 // chapter, in the order they came.
 std::vector<uint32_t> HeldOnTheJourney();
+// The items held once room 0x20004's second character has taken the token,
+// in the order they came (SmallAreasWalkthrough.cpp).
+std::vector<uint32_t> HeldAfterTheToken();
 
 // Inserts the side trips through area 2's conversations, each after the
 // stage whose saved game it starts from.

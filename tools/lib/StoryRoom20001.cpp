@@ -7,7 +7,8 @@
 // its scene or gives its own. Used, the speaker has the hero open the far
 // door and look out twice, and rests at the end; the watcher answers
 // with pauses and plays its clip once the talk is over. The pictures by the
-// shelf, the tool and the lent thing each give their item.
+// shelf, the tool and the lent thing each give their item. Used while they
+// are shut, the two doors have the hero turn to them.
 #include "tools/lib/StoryManifest.h"
 
 namespace tools {
@@ -23,6 +24,8 @@ constexpr uint32_t kCarerSpeaks = 0x20638;
 constexpr uint32_t kShelfPicture = 0x10583;
 constexpr uint32_t kLentPicture = 0x10584;
 constexpr uint32_t kToolPicture = 0x10587;
+constexpr uint32_t kDoor = 0x20609;
+constexpr uint32_t kFarDoor = 0x2060A;
 // What the carer waits for: the item for its scene, and the one it trades
 // its own for.
 constexpr uint32_t kSceneItem = 0xA0102;
@@ -140,6 +143,25 @@ StoryRoom StoryRoom20001() {
            kStoryUse,
            {
                {.id = 6700, .words = "Handy.", .hooked = true},
+           }},
+          // The door to room 0x20002, used while it does not work yet (the
+          // room switches both lines off once it does): the hero turns to it
+          // and the carer answers.
+          {kDoor,
+           nullptr,
+           kStoryUse,
+           {
+               {.id = 6039, .words = "It won't open.", .followUps = {6040}, .hooked = true},
+               {6040, kCarerSpeaks, "Not until it's mended."},
+           }},
+          // The far door, used while it is shut: the hero turns to it and
+          // the carer answers.
+          {kFarDoor,
+           "far door",
+           kStoryUse,
+           {
+               {.id = 6780, .words = "Shut tight.", .followUps = {6927}, .hooked = true},
+               {6927, kCarerSpeaks, "I keep that one shut."},
            }},
           // Shown only while the carer is away.
           {kLentPicture,

@@ -1,6 +1,6 @@
 // Room 0x2000A's conversations that move its story on: the way out through
 // room 0x20009 (its scripted exit), the road that opens on the travel map,
-// the old woman moving over, and the two answers that make the other
+// the trade with the guide, the old woman moving over, and the two answers that make the other
 // character put its things away.
 #include "tools/lib/StoryManifest.h"
 
@@ -26,7 +26,13 @@ StoryRoom StoryRoom2000A() {
            "guide",
            kStoryTalk,
            {
-               {15501, kGuideSpeaks2000A, "Well?", {15502, 15503}},
+               // The trade, offered until it is made.
+               {15501, kGuideSpeaks2000A, "Well?", {15208, 15502, 15503}},
+               {.id = 15208,
+                .words = "I'll trade you.",
+                .disables = {15208},
+                .hooked = true,
+                .voice = "HERO_L10_5208"},
                {15502, 0, "Let me out.", {}, {0xF0006}},
                {15503, 0, "Where does the road go?", {15504}},
                {15504, kGuideSpeaks2000A, "To the coast.", {}, {0xF0008}},

@@ -63,12 +63,10 @@ TextTables Room20001Texts() {
   TextTables tables;
   // The door whose use word the room changes.
   tables.names = {{0x20609, {"door"}, 0}};
-  tables.links = {{3, 0x20609, {}, "Open", ""}};
   std::vector<TextRecord>& t = tables.texts;
   // Hooked before or after their line; the others are said in the room's
   // conversations.
-  for (uint32_t id :
-       {6062, 6812, 6039, 6780, 6456, 6457, 6458, 6052, 6055, 6745, 6534, 6536, 6538, 6540}) {
+  for (uint32_t id : {6062, 6812, 6456, 6457, 6458, 6052, 6055, 6745, 6534, 6536, 6538, 6540}) {
     t.push_back(RoomText(id, 1, kHero, true));
   }
   t.push_back(RoomText(6790, 1, kHero, false, false));
@@ -80,8 +78,8 @@ TextTables Room20001Texts() {
     t.push_back(RoomText(id, 1, kCarerTalks, false, false));
   }
   // Lines the room switches off.
-  for (uint32_t id : {6016, 6017, 6018, 6019, 6317, 6387, 6040, 6047, 6054, 6057, 6105, 6140, 6141,
-                      6255, 6477, 6567}) {
+  for (uint32_t id :
+       {6016, 6017, 6018, 6019, 6317, 6387, 6047, 6054, 6057, 6105, 6140, 6141, 6255, 6477, 6567}) {
     t.push_back(RoomText(id, 1, kCarerTalks, false));
   }
   // The ambient lines of the speaker: the fixed series, then the random ones.

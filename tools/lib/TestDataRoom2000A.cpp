@@ -59,7 +59,6 @@ std::vector<ArchiveManifest> Room2000AManifest() {
 
 TextTables Room2000ATexts() {
   std::vector<TextRecord> texts = {
-      HeroLine2000A(15208, "I'll trade you.", true),
       HeroLine2000A(15210, "This is for you.", true),
       HeroLine2000A(15226, "Here, catch.", true),
       HeroLine2000A(15128, "May I take this picture?", true),
