@@ -3,7 +3,7 @@
 // line the room reacts to in one talk (all but the one before the sitter's
 // ambient scene, whose random pause of up to ten seconds would lengthen
 // the run), and the game saved after it holds what those lines leave
-// behind.
+// behind. Then, in one more talk, the shade's answers and the stone.
 #include "tests/walkthrough/Walkthrough.h"
 
 namespace walk {
@@ -26,6 +26,42 @@ Stage LookBack20003() {
   b.Wait(45);
   // The later track was switched on by the sitter's last gesture.
   return b.SaveAndQuit({0x20003, {{0x8000F, 1}}, {0xA00C1, 0xA00C2}});
+}
+
+// Room 0x20003 loaded after the look back: asked through the sitter, the
+// shade takes the hero's six answers one after another, fewer offered
+// each time, and the room clears the six once all stand; back with the
+// sitter, told about the stone it gives it its use word; the hero goes
+// on with line 8470, before which the sitter plays its ambient scene after
+// a pause drawn at random (5 to 10 seconds).
+Stage Shade20003() {
+  StageBuilder b("shade-20003");
+  b.Converse(120, 90, 80, "Well?", 8, 9, "Ask the shade.");
+  // The shade speaks from the room's top left corner, where its clips hide
+  // its words: each list follows its "Ask.", two seconds after the hero's
+  // line before it.
+  const char* answers[] = {"One.", "Two.", "Three.", "Four.", "Five.", "Six."};
+  for (int row = 0; row < 6; ++row) {
+    b.Wait(60);
+    b.Choose(0, 6 - row, 5);
+    b.Sees(answers[row], 50);
+  }
+  // The shade asks once more, with nothing left to answer, and the
+  // sitter's choices come back, without the question about the shade.
+  b.Wait(60);
+  b.Choose(4, 8, 5);
+  b.Sees("About the stone.", 60);
+  b.SeesEach({"Line 1 of 8470"}, {}, 360);
+  b.Wait(60);  // the line said to its end
+  return b.SaveAndQuit({0x20003,
+                        {{0x80016, 1},
+                         {0x80007, 0},
+                         {0x80008, 0},
+                         {0x80009, 0},
+                         {0x8000A, 0},
+                         {0x8000B, 0},
+                         {0x8000C, 0}},
+                        {}});
 }
 
 }  // namespace walk
