@@ -122,8 +122,9 @@ const std::map<uint32_t, std::vector<uint32_t>> kHookedLinesReachedByTalk = {
     // The bundle and the jar taken from the stack, and the stone put on the
     // ledge.
     {0x400001, {23120, 23116}},
-    // Room 0x20002's item handed over to the man.
-    {0x20006, {11149}},
+    // Room 0x20002's item handed over to the man; the thing lying by him
+    // taken.
+    {0x20006, {11149, 11161}},
     // The carer's work shown and its scenes; the speaker's turn about, the
     // looks out and its rest; the watcher's pauses and clip; the items of
     // the three pictures.

@@ -4,6 +4,9 @@
 // ambient scene, whose random pause of up to ten seconds would lengthen
 // the run), and the game saved after it holds what those lines leave
 // behind. Then, in one more talk, the shade's answers and the stone.
+#include <cstdint>
+#include <vector>
+
 #include "tests/walkthrough/Walkthrough.h"
 
 namespace walk {
@@ -12,6 +15,11 @@ namespace {
 
 // The figure that takes the hero's place for the look back's last line.
 constexpr uint32_t kStandIn = 0x8084A;
+// The item from the hub's man, and the items held when it is used here,
+// in the order they came.
+constexpr uint32_t kManItem = 0xA0124;
+const std::vector<uint32_t> kHeld = {0xA0006,  0xA0046, 0xA0048, 0xA0002, 0xA0009,
+                                     kManItem, 0xA0141, 0xA00C1, 0xA00C2};
 
 }  // namespace
 
@@ -52,7 +60,13 @@ Stage Shade20003() {
   b.Choose(4, 8, 5);
   b.Sees("About the stone.", 60);
   b.SeesEach({"Line 1 of 8470"}, {}, 360);
-  b.Wait(60);  // the line said to its end
+  // The line said to its end, and the sitter's own ambient scene, due by
+  // then, played once the talk is over; it comes again 10 s later at the
+  // earliest.
+  b.Wait(100);
+  // The item from the hub's man used on the picture: the hero gestures at
+  // it.
+  b.UseHeld(kHeld, kManItem, 205, 122, 60);
   return b.SaveAndQuit({0x20003,
                         {{0x80016, 1},
                          {0x80007, 0},
@@ -61,7 +75,7 @@ Stage Shade20003() {
                          {0x8000A, 0},
                          {0x8000B, 0},
                          {0x8000C, 0}},
-                        {}});
+                        {kManItem}});
 }
 
 }  // namespace walk

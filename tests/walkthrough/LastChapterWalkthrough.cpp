@@ -76,10 +76,10 @@ constexpr uint32_t kObjectLaidOut = 0x1C001D;
 // 0x400001 turns into the countdown item, which then comes last; the item
 // from room 0x20008 that he leaves on the spot of room 0x400002; and what
 // the chapter gives him after that.
-const std::vector<uint32_t> kBroughtAlong = {0xA0006, 0xA0046, 0xA0048, 0xA0002, 0xA0009, 0xA0141,
-                                             0xA00C1, 0xA00C2, 0xA0101, 0xA0105, 0xA0107, 0xA0104,
-                                             0xA00E1, 0xA00E4, 0xA00A1, 0xA0084, 0xA0081, 0xA0061,
-                                             0xA0169, 0xA0166, 0xA0168, 0xA01E1, 0xA00E2};
+const std::vector<uint32_t> kBroughtAlong = {0xA0006, 0xA0046, 0xA0048, 0xA0002, 0xA0009, 0xA0124,
+                                             0xA0141, 0xA00C1, 0xA00C2, 0xA0101, 0xA0105, 0xA0107,
+                                             0xA0104, 0xA00E1, 0xA00E4, 0xA00A1, 0xA0084, 0xA0081,
+                                             0xA0061, 0xA0169, 0xA0166, 0xA0168, 0xA01E1, 0xA00E2};
 constexpr uint32_t kSpotItem = 0xA0169;
 // The object that lay on the spot, and what the second character made there.
 constexpr uint32_t kFromTheSpot = 0xA02A1;
