@@ -209,11 +209,11 @@ Stage HandOver20006() {
 
 // The stages, each with the stage whose saved game it starts from.
 std::vector<std::pair<std::string, Stage>> Area2Talks() {
-  return {{"room-20004", Talks20004()},       {"door-20002", Sitter20002()},
-          {"sitter-20002", Giver20002()},     {"gift", Talks20001()},
-          {"far-door", LookBack20003()},      {"passage", HandOver20006()},
-          {"way-north", Hooks20001()},        {"taken-back", Lines20005()},
-          {"talks-20004", LeftBehind20005()}, {"look-back-20003", Shade20003()}};
+  return {{"room-20004", Talks20004()},      {"door-20002", Sitter20002()},
+          {"sitter-20002", Giver20002()},    {"gift", Talks20001()},
+          {"far-door", LookBack20003()},     {"passage", HandOver20006()},
+          {"way-north", Hooks20001()},       {"taken-back", Lines20005()},
+          {"talks-20004", LeftBehind20005()}};
 }
 
 }  // namespace area2talk

@@ -45,7 +45,7 @@ Stage HubTalks() {
   // Asked about the thing lying by him, the man lets the hero take it; the
   // view has followed the hero over to him.
   b.Converse(112, 50, 60, "What do you want?", 6, 7, "And that thing there?");
-  b.Sees("Take it.", 150);
+  b.Sees("Take it.", 110);
   // Over to the right of the hub, where the girl and the keeper are.
   b.Tap(300, 200, 150);
   // The girl: the hero asks her to come closer, and has a word to say once
