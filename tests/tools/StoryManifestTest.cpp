@@ -76,9 +76,10 @@ const std::map<uint32_t, std::vector<uint32_t>> kHookedLinesReachedByTalk = {
     // The third item, given once the way north is known. The sitter's look
     // back: the hero's answers, turns and gesture, the listening posture
     // moved and back, the music paused and resumed, the shade's sequences,
-    // the stand-in.
+    // the stand-in. The sitter's ambient scene after a pause, before the
+    // hero's line that follows the talk about the stone.
     {0x20003, {8493, 8217, 8373, 8264, 8268, 8179, 8045, 8024, 8012, 8114, 8120,
-               8184, 8186, 8194, 8332, 8334, 8352, 8354, 8362, 8360, 8028}},
+               8184, 8186, 8194, 8332, 8334, 8352, 8354, 8362, 8360, 8028, 8470}},
     // The door opened, and the way through it to room 0x20005; the five
     // small pictures laid out and gathered (which brings the third
     // character out), the third character gone, the second sent away and
@@ -126,8 +127,9 @@ const std::map<uint32_t, std::vector<uint32_t>> kHookedLinesReachedByTalk = {
     // The bundle and the jar taken from the stack, and the stone put on the
     // ledge.
     {0x400001, {23120, 23116}},
-    // Room 0x20002's item handed over to the man.
-    {0x20006, {11149}},
+    // Room 0x20002's item handed over to the man; the thing lying by him
+    // taken.
+    {0x20006, {11149, 11161}},
     // The carer's work shown and its scenes; the speaker's turn about, the
     // looks out and its rest; the watcher's pauses and clip; the items of
     // the three pictures; the two doors used while they are shut.
@@ -167,13 +169,17 @@ const std::map<uint32_t, std::vector<uint32_t>> kSwitchedOnAsSaid = {
 };
 
 // The texts from the row's first text to `target` along follow-ups.
+// A talk may come back to a text it said before (a character that asks
+// again after each answer): the way found takes no text twice.
 std::optional<std::vector<uint32_t>> PathTo(const tools::StoryRow& row, uint32_t from,
-                                            uint32_t target) {
+                                            uint32_t target, std::vector<uint32_t> taken = {}) {
   if (from == target) return std::vector<uint32_t>{from};
+  if (std::find(taken.begin(), taken.end(), from) != taken.end()) return std::nullopt;
+  taken.push_back(from);
   for (const tools::StoryText& text : row.texts) {
     if (text.id != from) continue;
     for (uint32_t next : text.followUps) {
-      if (auto rest = PathTo(row, next, target)) {
+      if (auto rest = PathTo(row, next, target, taken)) {
         rest->insert(rest->begin(), from);
         return rest;
       }
@@ -184,14 +190,16 @@ std::optional<std::vector<uint32_t>> PathTo(const tools::StoryRow& row, uint32_t
 
 // `path` on past its last text through the texts that follow it one by
 // one, without a choice, to where the talk ends: the row's own, and last a
-// text of the room's own that one of them leads to.
+// text of the room's own that one of them leads to; or to a text said
+// before, whose choices the talk offers again.
 std::vector<uint32_t> OnToTheEnd(const tools::StoryRow& row, std::vector<uint32_t> path) {
   for (bool more = true; more;) {
     more = false;
     for (const tools::StoryText& text : row.texts) {
       if (text.id != path.back() || text.followUps.size() != 1) continue;
       const uint32_t next = text.followUps.front();
-      more = std::any_of(row.texts.begin(), row.texts.end(),
+      more = std::find(path.begin(), path.end(), next) == path.end() &&
+             std::any_of(row.texts.begin(), row.texts.end(),
                          [next](const tools::StoryText& t) { return t.id == next; });
       path.push_back(next);
       break;
@@ -241,7 +249,8 @@ class StoryManifestTest : public test::DatabaseFixture {
 
   // Starts the row's conversation (by its link, or as the room says its
   // first text) and steps it as the talk controller does, picking the
-  // choices along `path`, to its end; false when it strays.
+  // choices along `path`, to its end, or to where it offers again the
+  // choices of a text said before on the path; false when it strays.
   bool Walk(const tools::StoryRow& row, const std::vector<uint32_t>& path) {
     if (row.verb == tools::kStorySaid) {
       response = CTalkResponse{};
@@ -257,7 +266,10 @@ class StoryManifestTest : public test::DatabaseFixture {
     // Enough steps for the longest talk (room 0x20003's look back).
     for (int step = 0; step < 32; ++step) {
       if (response.kind == RESPONSE_NOTHING) return at == path.size();
-      if (at == path.size()) return false;
+      if (at == path.size()) {
+        return response.kind == RESPONSE_CHOICES &&
+               std::count(path.begin(), path.end(), path.back()) > 1;
+      }
       int line = 0;
       while (line < response.lineCount && response.lines[line].textId != path[at]) ++line;
       if (line == response.lineCount) return false;

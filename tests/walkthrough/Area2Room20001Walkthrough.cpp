@@ -16,9 +16,9 @@ constexpr uint32_t kBundle = 0xA0102;
 constexpr uint32_t kBundleScene = 0x20647;
 
 // The items held when the stage starts, in the order they came.
-const std::vector<uint32_t> kHeld = {0xA0006, 0xA0046, 0xA0048, 0xA0002, 0xA0009, 0xA0141, 0xA00C1,
-                                     0xA00C2, 0xA0101, 0xA0105, 0xA0107, 0xA0104, 0xA00E1, 0xA00E4,
-                                     kBundle, 0xA00A1, 0xA00A2, 0xA00A3, 0xA00C3};
+const std::vector<uint32_t> kHeld = {0xA0006, 0xA0046, 0xA0048, 0xA0002, 0xA0009, 0xA0124, 0xA0141,
+                                     0xA00C1, 0xA00C2, 0xA0101, 0xA0105, 0xA0107, 0xA0104, 0xA00E1,
+                                     0xA00E4, kBundle, 0xA00A1, 0xA00A2, 0xA00A3, 0xA00C3};
 
 }  // namespace hooks20001
 

@@ -29,6 +29,9 @@ constexpr uint32_t kRoom10003 = 0x20300;
 constexpr uint32_t kRoom10005 = 0x20400;
 constexpr uint32_t kSideRoom20009 = 0x20E00;
 constexpr uint32_t kSideRoom2000A = 0x20F00;
+// Room 0x2000A's guide: a point inside his rest clip and each of his idle
+// clips.
+constexpr int kGuideX = 198, kGuideY = 45;
 
 // Up from the hub into room 0x20001, whose speaker starts its series of
 // ambient lines while the hero stands in the left half. The speaker told
@@ -83,7 +86,7 @@ Stage FarDoor() {
   b.Sees("And this.", 60);
   b.Sees("Line 1 of 8491", 200);
   b.Shows(0x405C2, false);
-  b.Converse(120, 90, 80, "Well?", 5, 8, "About all four.");
+  b.Converse(120, 90, 80, "Well?", 5, 9, "About all four.");
   b.Sees("Line 1 of 8348", 150);
   b.Wait(120);
   return b.SaveAndQuit(
@@ -108,7 +111,7 @@ Stage Onward() {
   StageBuilder b("onward");
   b.Shows(0x80802, false);
   b.Shows(0x405C2, false);
-  b.Converse(120, 90, 80, "Well?", 6, 8, "Where does that way lead?");
+  b.Converse(120, 90, 80, "Well?", 6, 9, "Where does that way lead?");
   b.Sees("Line 1 of 8493", 150);
   b.Wait(200);
   b.InRoom(kRoom20005);
@@ -338,14 +341,14 @@ Stage WayNorth() {
   // script when they come (see ToTheMap).
   b.DoubleTap(260, 160, 150);  // through it
   b.InRoom(kRoom20003);
-  b.Converse(120, 90, 80, "Well?", 7, 8, "And the way north?");
+  b.Converse(120, 90, 80, "Well?", 7, 9, "And the way north?");
   b.Sees("Line 1 of 8217", 150);
   // The sitter's ambient scene holds the room's script, and a talk tapped
   // meanwhile is lost. It comes once 10 to 30 s after the hero came in
   // (or as soon as a talk then still running is over), and not again for
   // 10 s: wait until it has surely played.
   b.Wait(340);
-  b.Converse(120, 90, 80, "Well?", 8, 9, "Anything for the journey?");
+  b.Converse(120, 90, 80, "Well?", 8, 10, "Anything for the journey?");
   // The shade speaks from the room's top left corner, where its clips
   // would hide its words: its picture shows that it came up.
   b.Wait(125);
@@ -385,13 +388,14 @@ Stage RoadToTheCoast() {
   b.InRoom(kSideRoom20009);
   b.Tap(46, 110, 150);  // through the door
   b.InRoom(kSideRoom2000A);
-  // The trade first, while the guide's first idle scene, during which a
-  // talk tapped is lost, is still some seconds away.
-  b.Converse(210, 45, 100, "Well?", 0, 3, "I'll trade you.");
+  // The guide is talked to where each of its clips covers him: one of his
+  // idle clips stands further left than the others, and a tap beside it
+  // while it plays would miss him. The trade first, then the road.
+  b.Converse(kGuideX, kGuideY, 100, "Well?", 0, 3, "I'll trade you.");
   b.Wait(40);  // the hero's gesture with the trade
-  b.Converse(210, 45, 60, "Well?", 1, 2, "Where does the road go?");
+  b.Converse(kGuideX, kGuideY, 60, "Well?", 1, 2, "Where does the road go?");
   b.Sees("To the coast.", 100);
-  b.Converse(210, 45, 60, "Well?", 0, 2, "Let me out.");
+  b.Converse(kGuideX, kGuideY, 60, "Well?", 0, 2, "Let me out.");
   b.Sees("Here I am again.", 300);
   b.InRoom(kSideRoom20009);
   b.Tap(100, 232, 150);  // 0x20009's exit down to the hub

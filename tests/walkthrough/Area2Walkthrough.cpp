@@ -40,8 +40,12 @@ Stage HubTalks() {
   b.Wait(90);
   // The man on the right of the door: he asks, the hero asks him to sit up;
   // he does, and the hero comments.
-  b.Converse(211, 62, 60, "What do you want?", 0, 6, "Sit up straight.");
+  b.Converse(211, 62, 60, "What do you want?", 0, 7, "Sit up straight.");
   b.Sees("Oh.", 120);
+  // Asked about the thing lying by him, the man lets the hero take it; the
+  // view has followed the hero over to him.
+  b.Converse(112, 50, 60, "What do you want?", 6, 7, "And that thing there?");
+  b.Sees("Take it.", 110);
   // Over to the right of the hub, where the girl and the keeper are.
   b.Tap(300, 200, 150);
   // The girl: the hero asks her to come closer, and has a word to say once
@@ -57,7 +61,9 @@ Stage HubTalks() {
   b.Wait(100);
   b.InRoom(kRoom20007);
   return b.SaveAndQuit(
-      {0x20007, {{0xB0019, 0}, {0xB0020, 0}, {0xB002C, 0}, {0xB0012, 0}, {0xB0022, 1}}, {}});
+      {0x20007,
+       {{0xB0019, 0}, {0xB0020, 0}, {0xB002C, 0}, {0xB0012, 0}, {0xB0022, 1}, {0xB0002, 1}},
+       {0xA0124}});
 }
 
 // Room 0x20007's keeper brings out her box with a gesture as she answers

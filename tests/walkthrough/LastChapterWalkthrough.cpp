@@ -76,10 +76,10 @@ constexpr uint32_t kObjectLaidOut = 0x1C001D;
 // 0x400001 turns into the countdown item, which then comes last; the item
 // from room 0x20008 that he leaves on the spot of room 0x400002; and what
 // the chapter gives him after that.
-const std::vector<uint32_t> kBroughtAlong = {0xA0006, 0xA0046, 0xA0048, 0xA0002, 0xA0009, 0xA0141,
-                                             0xA00C1, 0xA00C2, 0xA0101, 0xA0105, 0xA0107, 0xA0104,
-                                             0xA00E1, 0xA00E4, 0xA00A1, 0xA0084, 0xA0081, 0xA0061,
-                                             0xA0169, 0xA0166, 0xA0168, 0xA01E1, 0xA0241, 0xA0083};
+const std::vector<uint32_t> kBroughtAlong = {
+    0xA0006, 0xA0046, 0xA0048, 0xA0002, 0xA0009, 0xA0124, 0xA0141, 0xA00C1, 0xA00C2,
+    0xA0101, 0xA0105, 0xA0107, 0xA0104, 0xA00E1, 0xA00E4, 0xA00A1, 0xA0084, 0xA0081,
+    0xA0061, 0xA0169, 0xA0166, 0xA0168, 0xA01E1, 0xA0241, 0xA0083};
 constexpr uint32_t kSpotItem = 0xA0169;
 // The object that lay on the spot, and what the second character made there.
 constexpr uint32_t kFromTheSpot = 0xA02A1;
@@ -465,9 +465,10 @@ Stage Deliveries() {
   // where he puts it down.
   b.UseHeld(HeldBack({kBox, kLamp, kOil, kJar, kCord, kStone}), kStone, 100, 210, 40);
   b.Sees("It fits here.", 200);
-  // The lamp first: the jar and the oil then lie on one page of the bar.
-  b.UseHeld(HeldBack({kBox, kLamp, kOil, kJar, kCord}), kLamp, 100, 210, 150);
-  b.UseHeldOnHeld(HeldBack({kBox, kOil, kJar, kCord}), kJar, kOil, 30);
+  // The jar filled first, while the jar and the oil lie on one page of the
+  // bar (the bar's pages hold fifteen items each).
+  b.UseHeldOnHeld(HeldBack({kBox, kLamp, kOil, kJar, kCord}), kJar, kOil, 30);
+  b.UseHeld(HeldBack({kBox, kLamp, kOil, kFullJar, kCord}), kLamp, 100, 210, 150);
   b.UseHeld(HeldBack({kBox, kOil, kFullJar, kCord}), kFullJar, 100, 210, 150);
   b.Shows(0x40804);
   b.Shows(0x40805);

@@ -221,8 +221,8 @@ std::vector<Stage> LastChapterStages();
 // each is played as a part of its own, apart from the walkthrough.
 std::vector<Stage> CountdownEndStages();
 
-// Room 0x20003's look back through every kind of line the room reacts to
-// (Area2Room20003Walkthrough.cpp).
+// Room 0x20003's look back through every kind of line the room reacts to,
+// the shade's answers and the stone (Area2Room20003Walkthrough.cpp).
 Stage LookBack20003();
 
 // Room 0x20001's own story, after the way north (Area2Room20001Walkthrough.cpp).

@@ -1,14 +1,22 @@
 // Room 0x20003's conversations that move its story on: the four things the
 // hero tells the sitter (the first completion check), the six he settles
 // with the shade in one visit (the second), and the talk about the stone
-// that gives it the use word "Rub". The sitter also shows the hero the way
-// on to room 0x20005 (the room sends him there after line 8493) and tells
-// of the way north (the room opens it on the travel map after line 8217),
-// and the two things the hero takes are handed over before his lines 8486
-// and 8491. Once the way north is known, the sitter can be asked for
-// something for the journey: the shade comes up with a picture (after line
-// 8370), and the hero, turned to it, takes the item it holds after his line
-// 8373; the question is offered until he has asked it once.
+// that gives it the use word "Rub" and goes on to the hero's line 8470
+// (before which the sitter plays its ambient scene) while the room has
+// that line on: it switches it off once said, and when the hero comes back
+// from room 0x20005 with the bowl taken. The shade shows itself only once
+// the sitter has gone; until then the sitter lets the hero ask it, and the
+// shade asks again after each of his answers, so that all six can be
+// settled in one talk; once none is left, the talk goes back to the
+// sitter's choices, or ends where the shade was talked to. The
+// sitter also shows the hero the way on to room 0x20005 (the room sends
+// him there after line 8493) and tells of the way north (the room opens it
+// on the travel map after line 8217), and the two things the hero takes
+// are handed over before his lines 8486 and 8491. Once the way north is
+// known, the sitter can be asked for something for the journey: the shade
+// comes up with a picture (after line 8370), and the hero, turned to it,
+// takes the item it holds after his line 8373; the question is offered
+// until he has asked it once.
 //
 // The window starts the sitter's long look back, one line after another
 // with no choice in between, so that each kind of line the room reacts to
@@ -48,6 +56,11 @@ constexpr uint32_t kPictureShownAfter = 8370;
 constexpr uint32_t kHeroTurns = 8372;
 constexpr uint32_t kItemTakenAfter = 8373;
 constexpr uint32_t kShadeDone = 8374;
+// The hero's line after the talk about the stone; the question that has
+// the shade ask for his answers, and its asking.
+constexpr uint32_t kStoneLine = 8470;
+constexpr uint32_t kAskTheShade = 8918;
+constexpr uint32_t kShadeAsks = 8911;
 
 // The sitter's look back, in the order said (see above), each line with
 // its speaker and words, short so that each stays on screen as briefly as
@@ -115,12 +128,12 @@ StoryRoom StoryRoom20003() {
                {8901,
                 kSitterSpeaks,
                 "Well?",
-                {8902, 8903, 8904, 8905, 8906, 8907, 8908, 8909, kForTheJourney}},
+                {8902, 8903, 8904, 8905, 8906, 8907, 8908, 8909, kForTheJourney, kAskTheShade}},
                {8902, 0, "About the first thing.", {}, {0x80003}},
                {8903, 0, "About the second.", {}, {0x80004}},
                {8904, 0, "About the third.", {}, {0x80005}},
                {8905, 0, "About the fourth.", {}, {0x80006}},
-               {8906, 0, "About the stone.", {}, {0x80016}},
+               {8906, 0, "About the stone.", {kStoneLine}, {0x80016}},
                // The four things told at once.
                {8907, 0, "About all four.", {}, {0x80003, 0x80004, 0x80005, 0x80006}},
                {8908, 0, "Where does that way lead?", {kOnwardAfter}},
@@ -145,18 +158,19 @@ StoryRoom StoryRoom20003() {
                {kHeroTurns, 0, "For me?", {kItemTakenAfter}, {}, {}, {}, true, true},
                {kItemTakenAfter, 0, "I will keep it safe.", {kShadeDone}, {}, {}, {}, true, true},
                {kShadeDone, kShadeSpeaks, "Go well.", {}, {}, {}, {}, true, true},
+               {kAskTheShade, 0, "Ask the shade.", {kShadeAsks}},
            }},
           {kShade,
            "shade",
            kStoryTalk,
            {
-               {8911, kShadeSpeaks, "Ask.", {8912, 8913, 8914, 8915, 8916, 8917}},
-               {8912, 0, "One.", {}, {0x80007}},
-               {8913, 0, "Two.", {}, {0x80008}},
-               {8914, 0, "Three.", {}, {0x80009}},
-               {8915, 0, "Four.", {}, {0x8000A}},
-               {8916, 0, "Five.", {}, {0x8000B}},
-               {8917, 0, "Six.", {}, {0x8000C}},
+               {kShadeAsks, kShadeSpeaks, "Ask.", {8912, 8913, 8914, 8915, 8916, 8917}},
+               {8912, 0, "One.", {kShadeAsks}, {0x80007}},
+               {8913, 0, "Two.", {kShadeAsks}, {0x80008}},
+               {8914, 0, "Three.", {kShadeAsks}, {0x80009}},
+               {8915, 0, "Four.", {kShadeAsks}, {0x8000A}},
+               {8916, 0, "Five.", {kShadeAsks}, {0x8000B}},
+               {8917, 0, "Six.", {kShadeAsks}, {0x8000C}},
            }},
           {kGiftClip, "bowl", kStoryUse, {{8921, 0, "I will take this.", {kClipTakenBefore}}}},
           {kGiftPicture, "picture", kStoryUse, {{8922, 0, "And this.", {kPictureTakenBefore}}}},

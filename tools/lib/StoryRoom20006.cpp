@@ -21,6 +21,9 @@ constexpr uint32_t kKeeperSpeaks = 0x20B58;
 constexpr uint32_t kGirlSpeaks = 0x20B78;
 // The hero's choice that the room switches on once the plan is told.
 constexpr uint32_t kHandOver = 11148;
+// The hero's question about the thing lying by the man, asked once: he
+// takes it through the hooks of his line 11161.
+constexpr uint32_t kThingThere = 11809;
 
 }  // namespace
 
@@ -37,7 +40,7 @@ StoryRoom StoryRoom20006() {
                {11801,
                 kManSpeaks,
                 "What do you want?",
-                {11802, 11803, 11804, 11805, 11806, 11807, kHandOver}},
+                {11802, 11803, 11804, 11805, 11806, 11807, kHandOver, kThingThere}},
                {11802, 0, "Sit up straight.", {}, {0xB0019}},
                {11803, 0, "Stand up.", {}, {0xB001A}},
                {11804, 0, "Lean back.", {}, {0xB001B}},
@@ -53,6 +56,7 @@ StoryRoom StoryRoom20006() {
                // room 0x20005's two pictures: then the hero hands the item over
                // through the hooks of his line 11149.
                {kHandOver, 0, "Now then.", {11149}, {}, {}, {}, false},
+               {kThingThere, 0, "And that thing there?", {11161}, {}, {kThingThere}},
            }},
           // The worker shows what he is doing, unless room 0x20007 has
           // moved on.
