@@ -145,6 +145,8 @@ const std::map<uint32_t, std::vector<uint32_t>> kHookedLinesReachedByTalk = {
     {0x100002, {21228, 21230, 21233, 21268}},
     // The guide's trade.
     {0x2000A, {15208}},
+    // The second character's scene in the hero's place.
+    {0x80003, {19263}},
 };
 
 // Texts a room switches on once a conversation is over, each the start of

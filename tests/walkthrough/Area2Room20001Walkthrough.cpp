@@ -33,6 +33,20 @@ constexpr uint32_t kCarersGift = 0xA0083;
 
 }  // namespace trade20001
 
+namespace standin20001 {
+
+// The backgrounds of the rooms on the way, the lent thing's picture and the
+// item it lends.
+constexpr uint32_t kUpperHub = 0x20005;
+constexpr uint32_t kTravelMap = 0x22500;
+constexpr uint32_t kRoom80001 = 0x21100;
+constexpr uint32_t kRoom80002 = 0x21200;
+constexpr uint32_t kRoom80003 = 0x21300;
+constexpr uint32_t kLentPicture = 0x40584;
+constexpr uint32_t kLent = 0xA0082;
+
+}  // namespace standin20001
+
 // Room 0x20001 loaded, the hero back from room 0x20003 by the far door,
 // the view at the room's right end; the room's objects are tapped from right
 // to left, each where the last walk put the view (its middle on the hero
@@ -99,6 +113,44 @@ Stage Trade20001() {
   b.Sees("A fair trade.", 100);
   b.Wait(40);  // the hero's gesture once the line is over
   return b.SaveAndQuit({0x20001, {{0x60010, 1}}, {kCarersGift}, true, {kTraded, kForTheToken}});
+}
+
+// Room 0x20001 loaded after the carer's trade: out to the map and on to
+// room 0x80003, whose keeper, asked, sends its second character in the
+// hero's place: its scene hides him, raises the story flag and takes room
+// 0x20001's carer away. Asked again, the keeper gives him back, and he says
+// his line. Back to room 0x20001, where the carer is gone and the thing it
+// kept can be borrowed.
+Stage StandIn20001() {
+  using namespace standin20001;
+  StageBuilder b("stand-in-80003");
+  b.DoubleTap(245, 120, 100);  // room 0x20001's way to the map, right of him
+  b.InRoom(kTravelMap);
+  b.Tap(140, 72, 150);  // the map's place of room 0x80001, its west side
+  b.InRoom(kRoom80001);
+  b.DoubleTap(60, 210, 100);  // the passage to room 0x80002
+  b.InRoom(kRoom80002);
+  b.DoubleTap(170, 100, 100);  // through the open door
+  b.InRoom(kRoom80003);
+  b.Converse(214, 80, 60, "What now?", 6, 7, "Let your friend stand in for me.");
+  b.Wait(100);
+  b.Converse(214, 80, 60, "What now?", 5, 6, "Let me go back to myself.");
+  b.Sees("Line 1 of 19272", 150);
+  b.DoubleTap(15, 120, 100);  // room 0x80003's exit
+  b.InRoom(kRoom80002);
+  b.DoubleTap(5, 150, 100);  // room 0x80002's left edge
+  b.InRoom(kRoom80001);
+  b.DoubleTap(10, 110, 100);  // room 0x80001's left edge
+  b.InRoom(kTravelMap);
+  b.Tap(200, 100, 150);  // the map's place of room 0x20001
+  b.InRoom(kUpperHub);
+  b.Shows(kLentPicture);
+  b.Use(92, 178, 100);
+  b.Sees("I'll borrow it.", 100);
+  b.Shows(kLentPicture, false);
+  return b.SaveAndQuit({0x20001,
+                        {{0x130004, 1}, {0x90019, 1}, {0xE0000018, 1}, {0x130009, 0}, {0x60004, 1}},
+                        {kLent}});
 }
 
 }  // namespace walk

@@ -236,7 +236,8 @@ std::vector<std::pair<std::string, Stage>> Area2Talks() {
           {"talks-20004", LeftBehind20005()},
           {"taken-back", Bell20005()},
           {"token", Trade20001()},
-          {"token", Basin20002()}};
+          {"token", Basin20002()},
+          {"trade-20001", StandIn20001()}};
 }
 
 }  // namespace area2talk

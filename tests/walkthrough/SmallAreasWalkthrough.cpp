@@ -67,14 +67,17 @@ constexpr uint32_t kFromTheDevice = 0xA0241;
 constexpr uint32_t kTraded = 0xA01A1;
 constexpr uint32_t kShelfItem = 0xA0081;
 constexpr uint32_t kCarersGift = 0xA0083;
+// What room 0x20001 lends once the carer is away, after the trade.
+constexpr uint32_t kLent = 0xA0082;
 
 // The items held on the way to the token, in the order they came: those
 // of the journey, with the one its start takes and the guide's, without
-// room 0x80003's, room 0x100002's and the carer's gift; then `more`.
+// room 0x80003's, room 0x100002's, the carer's gift and the lent item;
+// then `more`.
 std::vector<uint32_t> HeldBefore(std::initializer_list<uint32_t> more) {
   std::vector<uint32_t> held = HeldOnTheJourney();
   std::erase_if(held, [](uint32_t id) {
-    return id == kFromRoom80003 || id == kFromTheDevice || id == kCarersGift;
+    return id == kFromRoom80003 || id == kFromTheDevice || id == kCarersGift || id == kLent;
   });
   held.insert(std::find(held.begin(), held.end(), kFormerItem), kTakenOnTheWay);
   held.insert(std::find(held.begin(), held.end(), kShelfItem) + 1, kTraded);
@@ -179,7 +182,7 @@ Stage Room80003() {
   b.Wait(20);
   b.Tap(170, 100, 150);  // through the open door
   b.InRoom(kRoom80003);
-  b.Converse(214, 80, 60, "What now?", 0, 6, "Take the picture away.");
+  b.Converse(214, 80, 60, "What now?", 0, 7, "Take the picture away.");
   b.Wait(60);  // the line said to its end
   return b.SaveAndQuit({0x80003,
                         {{0x120001, 1}, {0x120006, 1}, {0x120002, 1}, {0x130002, 1}, {0x130001, 1}},
@@ -299,7 +302,7 @@ Stage Token() {
                         .gone = {kToken, kFromTheWatcher, kSmallPicture, kForTheOldOne}});
 }
 
-// Room 0x20001 loaded, the hero by the carer after its trade:
+// Room 0x20001 loaded, the hero where the lent thing lay, the carer away:
 // down its passage to the hub and on to room 0x20009, whose old man sends
 // the hero on his journey: the map shows it, then room 0x400001. He still
 // holds the item room 0x20003 gave him, which the last chapter starts
@@ -307,7 +310,7 @@ Stage Token() {
 Stage Journey() {
   StageBuilder b("journey");
   b.InRoom(kRoom20001);
-  b.DoubleTap(48, 125, 150);  // the passage, left of him
+  b.DoubleTap(30, 125, 150);  // the passage, left of him
   b.InRoom(kHub);
   b.DoubleTap(270, 230, 150);  // the hub's bottom exit
   b.InRoom(kRoom20009);

@@ -229,6 +229,9 @@ Stage LookBack20003();
 Stage Hooks20001();
 // Room 0x20001's carer's trade, after the token (Area2Room20001Walkthrough.cpp).
 Stage Trade20001();
+// Room 0x80003's second character in the hero's place, after the trade, and
+// what room 0x20001 lends then (Area2Room20001Walkthrough.cpp).
+Stage StandIn20001();
 
 // The items the hero holds as he sets out on the journey to the last
 // chapter, in the order they came.

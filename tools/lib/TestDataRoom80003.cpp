@@ -49,7 +49,7 @@ std::vector<TextRecord> Room80003Texts() {
   // The texts whose hooks the room handles.
   for (uint32_t id : {19217u, 19229u, 19240u, 19253u, 19219u, 19242u, 19221u, 19244u, 19227u,
                       19231u, 19251u, 19256u, 19262u, 19057u, 19058u, 19106u, 19107u, 19108u,
-                      19109u, 19267u, 19268u, 19269u, 19270u, 19207u, 19263u, 19119u}) {
+                      19109u, 19267u, 19268u, 19269u, 19270u, 19207u, 19119u}) {
     t.push_back(RoomText(id, 1, kHero, true));
   }
   // Said by the hero once the second character gives him back.
