@@ -35,14 +35,17 @@ constexpr uint32_t kCarersGift = 0xA0083;
 
 namespace standin20001 {
 
-// The backgrounds of the rooms on the way, the lent thing's picture and the
-// item it lends.
+// The backgrounds of the rooms on the way.
 constexpr uint32_t kUpperHub = 0x20005;
 constexpr uint32_t kTravelMap = 0x22500;
 constexpr uint32_t kRoom80001 = 0x21100;
 constexpr uint32_t kRoom80002 = 0x21200;
 constexpr uint32_t kRoom80003 = 0x21300;
+// The second character's clip in the hero's place, and the lent thing's
+// picture, shown while the carer is away.
+constexpr uint32_t kInHisPlace = 0x81315;
 constexpr uint32_t kLentPicture = 0x40584;
+// The item the lent thing gives.
 constexpr uint32_t kLent = 0xA0082;
 
 }  // namespace standin20001
@@ -134,8 +137,10 @@ Stage StandIn20001() {
   b.InRoom(kRoom80003);
   b.Converse(214, 80, 60, "What now?", 6, 7, "Let your friend stand in for me.");
   b.Wait(100);
+  b.Shows(kInHisPlace);
   b.Converse(214, 80, 60, "What now?", 5, 6, "Let me go back to myself.");
   b.Sees("Line 1 of 19272", 150);
+  b.Shows(kInHisPlace, false);
   b.DoubleTap(15, 120, 100);  // room 0x80003's exit
   b.InRoom(kRoom80002);
   b.DoubleTap(5, 150, 100);  // room 0x80002's left edge
