@@ -127,31 +127,31 @@ Stage Trade20001() {
 Stage StandIn20001() {
   using namespace standin20001;
   StageBuilder b("stand-in-80003");
-  b.DoubleTap(245, 120, 100);  // room 0x20001's way to the map, right of him
+  b.DoubleTap(245, 120, 40);  // room 0x20001's way to the map, right of him
   b.InRoom(kTravelMap);
-  b.Tap(140, 72, 150);  // the map's place of room 0x80001, its west side
+  b.Tap(140, 72, 50);  // the map's place of room 0x80001, its west side
   b.InRoom(kRoom80001);
-  b.DoubleTap(60, 210, 100);  // the passage to room 0x80002
+  b.DoubleTap(60, 210, 60);  // the passage to room 0x80002
   b.InRoom(kRoom80002);
-  b.DoubleTap(170, 100, 100);  // through the open door
+  b.DoubleTap(170, 100, 80);  // through the open door
   b.InRoom(kRoom80003);
   b.Converse(214, 80, 60, "What now?", 6, 7, "Let your friend stand in for me.");
-  b.Wait(100);
+  b.Wait(70);
   b.Shows(kInHisPlace);
   b.Converse(214, 80, 60, "What now?", 5, 6, "Let me go back to myself.");
   b.Sees("Line 1 of 19272", 150);
   b.Shows(kInHisPlace, false);
-  b.DoubleTap(15, 120, 100);  // room 0x80003's exit
+  b.DoubleTap(15, 120, 60);  // room 0x80003's exit
   b.InRoom(kRoom80002);
-  b.DoubleTap(5, 150, 100);  // room 0x80002's left edge
+  b.DoubleTap(5, 150, 60);  // room 0x80002's left edge
   b.InRoom(kRoom80001);
-  b.DoubleTap(10, 110, 100);  // room 0x80001's left edge
+  b.DoubleTap(10, 110, 60);  // room 0x80001's left edge
   b.InRoom(kTravelMap);
-  b.Tap(200, 100, 150);  // the map's place of room 0x20001
+  b.Tap(200, 100, 110);  // the map's place of room 0x20001
   b.InRoom(kUpperHub);
   b.Shows(kLentPicture);
   b.Use(92, 178, 100);
-  b.Sees("I'll borrow it.", 100);
+  b.Sees("I'll borrow it.", 60);
   b.Shows(kLentPicture, false);
   return b.SaveAndQuit({0x20001,
                         {{0x130004, 1}, {0x90019, 1}, {0xE0000018, 1}, {0x130009, 0}, {0x60004, 1}},

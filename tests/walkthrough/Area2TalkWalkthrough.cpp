@@ -224,7 +224,8 @@ std::vector<std::pair<std::string, Stage>> Area2Talks() {
   // Each trip goes in right after its stage, so of two trips after one
   // stage the later in this list comes first: after the token, room
   // 0x20002's basin (from room 0x20004 and back), then room 0x20001's
-  // trade (from room 0x20004 to room 0x20001, where the journey starts).
+  // trade (from room 0x20004 to room 0x20001); after the trade, room
+  // 0x80003's stand-in and back to room 0x20001, where the journey starts.
   return {{"room-20004", Talks20004()},
           {"door-20002", Sitter20002()},
           {"sitter-20002", Giver20002()},
