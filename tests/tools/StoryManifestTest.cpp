@@ -106,8 +106,9 @@ const std::map<uint32_t, std::vector<uint32_t>> kHookedLinesReachedByTalk = {
     {0x800001, {28107}},
     // The ends of the hub's two staged conversations.
     {0x800002, {38020, 38039}},
-    // The items for the receptacle, given by a use.
-    {0x10002, {2087}},
+    // The items for the receptacle, given by a use; the picture the
+    // frame's use leaves.
+    {0x10002, {2087, 2101}},
     {0x10004, {4008, 4012}},
     // The item for the receptacle and the group's scene, each after an item
     // used on the niche; the group's departure.

@@ -25,6 +25,10 @@ constexpr uint32_t kTravelMap = 0x22500;
 constexpr uint32_t kHub = 0x2000A;
 constexpr uint32_t kRoom20001 = 0x20005;
 constexpr uint32_t kRoom20008 = 0x2000D;
+// Room 0x10002's frame on the right wall, and the picture its hero's
+// double leaves there.
+constexpr uint32_t kFrame = 0x80205;
+constexpr uint32_t kOldPicture = 0x40504;
 
 // A new game: the arrival in the hub, whose line the hero says, and the
 // action key that ends it and leads on to room 0x10002. There the arrival
@@ -47,6 +51,25 @@ Stage NewGame() {
   b.InRoom(kRoom10002);
   return b.SaveAndQuit(
       {0x10002, {{0x2000E, 1}, {0x20003, 1}, {0x2000D, 1}, {0x3000D, 0}, {0xB0008, 0}}, {0xA0006}});
+}
+
+// A side trip: room 0x10002 loaded, its frame on the right wall used. The
+// hero's double shows in it before his first line and leaves an old
+// picture there, which his second line takes into the bar. The picture
+// stays behind in the run, since its taking changes area 2: room 0x20005's
+// picture left behind could no longer be taken, and room 0x20001 would
+// play its return scene at the next entry.
+Stage Frame() {
+  StageBuilder b("frame-10002");
+  b.InRoom(kRoom10002);
+  b.Shows(kFrame);
+  // The hero stands close by: his lines follow the use at once.
+  b.Use(292, 90, 1);
+  b.Sees("Who is that in there?", 150);
+  b.Sees("Only an old picture.", 150);
+  b.Shows(kFrame, false);
+  b.Shows(kOldPicture);
+  return b.SideTrip();
 }
 
 // Room 0x10002 with the player's input on: the picture on the table taken,
@@ -289,10 +312,10 @@ Stage Guests20008() {
 }  // namespace area1
 
 std::vector<Stage> Area1Stages() {
-  return {area1::NewGame(),        area1::Room10002(),     area1::Room10004(),
-          area1::BackTo10002(),    area1::ItemsFor10002(), area1::Niche(),
-          area1::ReceptacleRuns(), area1::Group(),         area1::Departure(),
-          area1::BackToTheHub()};
+  return {area1::NewGame(),   area1::Frame(),          area1::Room10002(),
+          area1::Room10004(), area1::BackTo10002(),    area1::ItemsFor10002(),
+          area1::Niche(),     area1::ReceptacleRuns(), area1::Group(),
+          area1::Departure(), area1::BackToTheHub()};
 }
 
 std::vector<Stage> TravelMapStages() {

@@ -1,5 +1,7 @@
 // Room 0x10002's use of the box above the left pair of clips: the hero's
-// line, after which the room hands him the three items in it.
+// line, after which the room hands him the three items in it. Used, the
+// frame on the right wall shows the hero's double before his first line,
+// which leaves a picture in its place; his second line takes the picture.
 #include "tools/lib/StoryManifest.h"
 
 namespace tools {
@@ -13,6 +15,13 @@ StoryRoom StoryRoom10002() {
            kStoryUse,
            {
                {.id = 2087, .words = "Something is in here.", .hooked = true},
+           }},
+          {0x20205,
+           "frame",
+           kStoryUse,
+           {
+               {.id = 2100, .words = "Who is that in there?", .followUps = {2101}, .hooked = true},
+               {.id = 2101, .words = "Only an old picture.", .hooked = true},
            }},
       },
   };

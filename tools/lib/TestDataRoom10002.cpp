@@ -38,8 +38,9 @@ std::vector<TextRecord> Room10002Texts() {
       // Enabled by the arrival just before the hero says it.
       RoomText(2004, 1, kHero, true, false),
   };
-  // The line the box's use starts is in the story manifest.
-  for (uint32_t id : {2030u, 2100u, 2101u, 2121u, 2129u, 2033u, 2070u, 2067u, 2161u, 2136u}) {
+  // The lines the uses of the box and of the frame start are in the story
+  // manifest.
+  for (uint32_t id : {2030u, 2121u, 2129u, 2033u, 2070u, 2067u, 2161u, 2136u}) {
     t.push_back(RoomText(id, 1, kHero, true));
   }
   return t;
