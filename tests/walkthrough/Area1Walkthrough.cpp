@@ -5,6 +5,7 @@
 // items, and the group's departure through room 0x10005 back to the hub.
 #include <initializer_list>
 
+#include "tests/walkthrough/Backgrounds.h"
 #include "tests/walkthrough/Walkthrough.h"
 
 namespace walk {
@@ -14,17 +15,6 @@ namespace walk {
 namespace area1 {
 namespace {
 
-// The placeholder backgrounds of the rooms.
-constexpr uint32_t kArrival = 0x2000B;
-constexpr uint32_t kRoom10002 = 0x20100;
-constexpr uint32_t kRoom10003 = 0x20300;
-// Rooms 0x10004 and 0x10005 share their placeholder background.
-constexpr uint32_t kRoom10004 = 0x20400;
-constexpr uint32_t kRoom10005 = 0x20400;
-constexpr uint32_t kTravelMap = 0x22500;
-constexpr uint32_t kHub = 0x2000A;
-constexpr uint32_t kRoom20001 = 0x20005;
-constexpr uint32_t kRoom20008 = 0x2000D;
 // Room 0x10002's frame on the right wall, and the picture its hero's
 // double leaves there.
 constexpr uint32_t kFrame = 0x80205;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "tests/walkthrough/Backgrounds.h"
 #include "tests/walkthrough/Walkthrough.h"
 
 namespace walk {
@@ -24,9 +25,8 @@ const std::vector<uint32_t> kHeld = {0xA0006, 0xA0046, 0xA0048, 0xA0002, 0xA0009
 
 namespace trade20001 {
 
-// The room's background, the item the carer trades its own for, the other
-// item it takes with it, and its own.
-constexpr uint32_t kUpperHub = 0x20005;
+// The item the carer trades its own for, the other item it takes with
+// it, and its own.
 constexpr uint32_t kTraded = 0xA01A1;
 constexpr uint32_t kForTheToken = 0xA00E2;
 constexpr uint32_t kCarersGift = 0xA0083;
@@ -35,12 +35,6 @@ constexpr uint32_t kCarersGift = 0xA0083;
 
 namespace standin20001 {
 
-// The backgrounds of the rooms on the way.
-constexpr uint32_t kUpperHub = 0x20005;
-constexpr uint32_t kTravelMap = 0x22500;
-constexpr uint32_t kRoom80001 = 0x21100;
-constexpr uint32_t kRoom80002 = 0x21200;
-constexpr uint32_t kRoom80003 = 0x21300;
 // The second character's clip in the hero's place, and the lent thing's
 // picture, shown while the carer is away.
 constexpr uint32_t kInHisPlace = 0x81315;
@@ -110,7 +104,7 @@ Stage Trade20001() {
   using namespace trade20001;
   StageBuilder b("trade-20001");
   b.DoubleTap(150, 150, 20);  // room 0x20004's way up
-  b.InRoom(kUpperHub);
+  b.InRoom(kRoom20001);
   b.Tap(5, 200, 150);                                    // left, the view following
   b.UseHeld(HeldAfterTheToken(), kTraded, 30, 110, 10);  // the carer
   b.Sees("A fair trade.", 100);
@@ -148,7 +142,7 @@ Stage StandIn20001() {
   b.DoubleTap(10, 110, 60);  // room 0x80001's left edge
   b.InRoom(kTravelMap);
   b.Tap(200, 100, 110);  // the map's place of room 0x20001
-  b.InRoom(kUpperHub);
+  b.InRoom(kRoom20001);
   b.Shows(kLentPicture);
   b.Use(92, 178, 100);
   b.Sees("I'll borrow it.", 60);

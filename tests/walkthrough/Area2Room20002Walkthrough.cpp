@@ -3,6 +3,7 @@
 // scene, once the hero is back from the small areas.
 #include <string>
 
+#include "tests/walkthrough/Backgrounds.h"
 #include "tests/walkthrough/Walkthrough.h"
 
 namespace walk {
@@ -22,13 +23,9 @@ constexpr uint32_t kAtTheNook = 0x80715;
 // sets the scene off on.
 constexpr int kBasinX = 136, kBasinY = 185;
 // The item scene's names apart from the other rooms' files, which share a
-// unity batch with this one: the placeholder backgrounds of the rooms on
-// the way there and back, and room 0x100002's item, which sets the scene
+// unity batch with this one: room 0x100002's item, which sets the scene
 // off at the basin.
 namespace basin {
-constexpr uint32_t kRoom20001 = 0x20005;
-constexpr uint32_t kRoom20002 = 0x20006;
-constexpr uint32_t kRoom20004 = 0x20008;
 constexpr uint32_t kFromTheDevice = 0xA0241;
 }  // namespace basin
 

@@ -9,6 +9,7 @@
 // him taken back to room 0x20003 once more.
 #include <cstdint>
 
+#include "tests/walkthrough/Backgrounds.h"
 #include "tests/walkthrough/Walkthrough.h"
 
 namespace walk {
@@ -19,10 +20,6 @@ namespace room20005 {
 constexpr uint32_t kWallPicture = 0x40605;
 constexpr uint32_t kBesideTheSecond = 0x40606;
 constexpr uint32_t kLeftBehind = 0x40604;
-// The placeholder backgrounds of the rooms.
-constexpr uint32_t kRoom20003 = 0x20007;
-constexpr uint32_t kRoom20004 = 0x20008;
-constexpr uint32_t kRoom20005 = 0x20009;
 
 }  // namespace room20005
 

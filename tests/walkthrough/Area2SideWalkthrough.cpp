@@ -8,27 +8,13 @@
 // the hero to room 0x10005, and over the travel map to room 0x20001; then
 // room 0x20002 behind the door of room 0x20001, the far door again for the way north, and the ways
 // out of room 0x20001; at last room 0x2000A's guide for the way south.
+#include "tests/walkthrough/Backgrounds.h"
 #include "tests/walkthrough/Walkthrough.h"
 
 namespace walk {
 
 namespace {
 
-// The placeholder backgrounds of the rooms.
-constexpr uint32_t kUpperHub = 0x20005;
-constexpr uint32_t kRoom20002 = 0x20006;
-constexpr uint32_t kRoom20003 = 0x20007;
-constexpr uint32_t kRoom20004 = 0x20008;
-constexpr uint32_t kRoom20005 = 0x20009;
-constexpr uint32_t kLowerHub = 0x2000A;
-constexpr uint32_t kMapRoom = 0x22500;
-constexpr uint32_t kHarbour = 0x22400;
-constexpr uint32_t kRoom10006 = 0x23700;
-constexpr uint32_t kRoom10002 = 0x20100;
-constexpr uint32_t kRoom10003 = 0x20300;
-constexpr uint32_t kRoom10005 = 0x20400;
-constexpr uint32_t kSideRoom20009 = 0x20E00;
-constexpr uint32_t kSideRoom2000A = 0x20F00;
 // Room 0x2000A's guide: a point inside his rest clip and each of his idle
 // clips.
 constexpr int kGuideX = 198, kGuideY = 45;
@@ -43,14 +29,14 @@ constexpr int kGuideX = 198, kGuideY = 45;
 Stage UpperHub() {
   StageBuilder b("upper-hub");
   b.Tap(100, 232, 150);  // 0x20009's exit down to the hub
-  b.InRoom(kLowerHub);
+  b.InRoom(kHub);
   b.Tap(10, 40, 10);  // the hub's way up, at the left of the view
   // Coming in, the hero tells the news of the hub's visitor; when the
   // speaker's series starts depends on its idle chain's draws, which the
   // play before has moved on.
   b.Sees("Line 1 of 6790", 150);
   b.Wait(140);
-  b.InRoom(kUpperHub);
+  b.InRoom(kRoom20001);
   b.Converse(97, 159, 80, "Ask me.", 5, 6, "Tell me all of it.");
   b.Converse(190, 104, 80, "Need something?", 0, 3, "Open the far door.");
   b.Sees("Line 1 of 6062", 60);
@@ -98,7 +84,7 @@ Stage FarDoor() {
 Stage BackFromTheFarRoom() {
   StageBuilder b("far-room-exit");
   b.Tap(310, 150, 150);  // exit A
-  b.InRoom(kUpperHub);
+  b.InRoom(kRoom20001);
   b.Wait(10);
   return b.SideTrip();
 }
@@ -197,11 +183,11 @@ Stage Room20004() {
 Stage WaysOutOf20004() {
   StageBuilder b("ways-out-20004");
   b.Tap(60, 232, 150);  // down left
-  b.InRoom(kLowerHub);
+  b.InRoom(kHub);
   b.Tap(300, 100, 150);  // the hub's right edge
   b.InRoom(kRoom20004);
   b.Tap(150, 150, 150);  // up
-  b.InRoom(kUpperHub);
+  b.InRoom(kRoom20001);
   // The door to room 0x20002 does not work yet: the hero turns to it and
   // the carer answers.
   b.Use(65, 128, 60);
@@ -218,7 +204,7 @@ Stage WaysOutOf20004() {
 Stage Harbour() {
   StageBuilder b("harbour");
   b.Tap(60, 232, 150);  // 0x20004's way down
-  b.InRoom(kLowerHub);
+  b.InRoom(kHub);
   b.Tap(5, 200, 150);  // left, the view following, to the man
   b.Converse(44, 55, 100, "What do you want?", 4, 6, "Take me to the harbour.");
   b.Sees("Come, then.", 100);
@@ -256,10 +242,10 @@ Stage WithTheGroup() {
 Stage BackByTheMap() {
   StageBuilder b("back-by-the-map");
   b.Tap(310, 170, 150);  // room 0x10005's right edge
-  b.InRoom(kMapRoom);
+  b.InRoom(kTravelMap);
   b.Tap(200, 100, 20);  // the map's place of room 0x20001
   b.Sees("Line 1 of 6790", 200);
-  b.InRoom(kUpperHub);
+  b.InRoom(kRoom20001);
   b.Wait(40);
   return b.SaveAndQuit(
       {0x20001, {{0x60006, 1}, {0x10002, 0}, {0x50003, 0}, {0xD000000F, 0}, {0xD0000006, 1}}, {}});
@@ -289,7 +275,7 @@ Stage Gift() {
   b.Use(200, 80, 100);      // the door shut
   b.Use(200, 80, 100);      // and open
   b.Tap(200, 120, 150);     // through it
-  b.InRoom(kUpperHub);
+  b.InRoom(kRoom20001);
   b.Wait(20);
   return b.SaveAndQuit(
       {0x20001, {{0x70002, 1}, {0x60001, 1}, {0x70004, 0}, {0x60006, 1}}, {0xA00A3}});
@@ -303,7 +289,7 @@ Stage ToTheMap() {
   // comes, and a double tap waits for the script where a tap would be
   // replaced by the next frame's event and lost.
   b.DoubleTap(75, 120, 150);
-  b.InRoom(kMapRoom);
+  b.InRoom(kTravelMap);
   b.Wait(10);
   return b.SideTrip();
 }
@@ -359,7 +345,7 @@ Stage WayNorth() {
   b.Shows(0x405C3, false);
   b.Wait(60);                  // the shade's last line
   b.DoubleTap(310, 150, 150);  // exit A
-  b.InRoom(kUpperHub);
+  b.InRoom(kRoom20001);
   return b.SaveAndQuit({0x20001, {{0x15000D, 1}, {0x60002, 0}}, {0xA00C3}});
 }
 
@@ -371,7 +357,7 @@ Stage Passage() {
   b.Tap(5, 200, 150);
   b.Tap(5, 200, 150);
   b.DoubleTap(143, 125, 150);  // the passage (a double tap: see ToTheMap)
-  b.InRoom(kLowerHub);
+  b.InRoom(kHub);
   b.Wait(20);
   return b.SaveAndQuit({0x20006, {{0x60006, 0}, {0x70002, 1}}, {0xA00A3}});
 }
@@ -385,9 +371,9 @@ Stage Passage() {
 Stage RoadToTheCoast() {
   StageBuilder b("road-to-the-coast");
   b.Tap(270, 230, 150);  // the hub's bottom exit
-  b.InRoom(kSideRoom20009);
+  b.InRoom(kRoom20009);
   b.Tap(46, 110, 150);  // through the door
-  b.InRoom(kSideRoom2000A);
+  b.InRoom(kRoom2000A);
   // The guide is talked to where each of its clips covers him: one of his
   // idle clips stands further left than the others, and a tap beside it
   // while it plays would miss him. The trade first, then the road.
@@ -397,9 +383,9 @@ Stage RoadToTheCoast() {
   b.Sees("To the coast.", 100);
   b.Converse(kGuideX, kGuideY, 60, "Well?", 0, 2, "Let me out.");
   b.Sees("Here I am again.", 300);
-  b.InRoom(kSideRoom20009);
+  b.InRoom(kRoom20009);
   b.Tap(100, 232, 150);  // 0x20009's exit down to the hub
-  b.InRoom(kLowerHub);
+  b.InRoom(kHub);
   return b.SaveAndQuit({0x20006, {{0xF0008, 1}, {0x15000D, 1}, {0xF0004, 1}}, {0xA01A1}});
 }
 

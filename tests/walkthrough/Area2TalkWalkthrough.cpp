@@ -9,15 +9,13 @@
 #include <utility>
 #include <vector>
 
+#include "tests/walkthrough/Backgrounds.h"
 #include "tests/walkthrough/Walkthrough.h"
 
 namespace walk {
 
 namespace area2talk {
 
-// The placeholder backgrounds of the rooms.
-constexpr uint32_t kRoom20004 = 0x20008;
-constexpr uint32_t kRoom20005 = 0x20009;
 // The entry of one of room 0x20005's first character's idle clips.
 constexpr uint32_t kFirstIdle = 0x80A04;
 // Room 0x20004's entries: the third character's clip that the gathering

@@ -15,18 +15,12 @@
 // 13297 gives; the data set has no conversation that leads to line 11532
 // and no link for an item used on a character. The box of room 0x20007,
 // which its keeper gives, is the one item the walkthrough takes.
+#include "tests/walkthrough/Backgrounds.h"
 #include "tests/walkthrough/Walkthrough.h"
 
 namespace walk {
 
 namespace {
-
-// The placeholder backgrounds of the rooms.
-constexpr uint32_t kHub = 0x2000A;
-constexpr uint32_t kRoom20007 = 0x2000C;
-constexpr uint32_t kRoom20008 = 0x2000D;
-constexpr uint32_t kRoom20009 = 0x20E00;
-constexpr uint32_t kRoom2000A = 0x20F00;
 
 // The hub's conversations: each character talked to, a choice picked, and
 // what the hub does once the talk is over. The keeper tells of the guests

@@ -27,6 +27,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/walkthrough/Backgrounds.h"
 #include "tests/walkthrough/Walkthrough.h"
 #include "tools/lib/StorySaves.h"
 
@@ -37,24 +38,12 @@ namespace walk {
 namespace last_chapter {
 namespace {
 
-// The placeholder backgrounds of the rooms and views.
-constexpr uint32_t kRoom400001 = 0x21700;
-constexpr uint32_t kRoom400002 = 0x21800;
+// The placeholder backgrounds of the door's three views.
 constexpr uint32_t kDoorClosed = 0x2001F;
 constexpr uint32_t kDoorOpen = 0x20020;
 constexpr uint32_t kDoorSolved = 0x20021;
 constexpr uint32_t kTile = 0x409C1;
-constexpr uint32_t kRoom400005 = 0x21A00;
-constexpr uint32_t kRoom400006 = 0x21B00;
 constexpr uint32_t kSecondsPose = 0x81B20;
-constexpr uint32_t kRoom800003 = 0x21E00;
-constexpr uint32_t kHub = 0x21D00;
-constexpr uint32_t kRoom800001 = 0x21C00;
-constexpr uint32_t kRoom800005 = 0x21F00;
-constexpr uint32_t kRoom800004 = 0x22000;
-constexpr uint32_t kRoom800006 = 0x22100;
-constexpr uint32_t kRoom800007 = 0x22200;
-constexpr uint32_t kFinalRoom = 0x22300;
 
 constexpr uint32_t kCountdownOn = 0xE0000022;
 constexpr uint32_t kPuzzleOpen = 0x190002;
@@ -492,7 +481,7 @@ Stage Departure() {
   b.InRoom(kRoom800003);
   b.Sees("Line 1 of 30001", 150);
   b.Tap(160, 10, 200);  // the exit
-  b.InRoom(kHub);
+  b.InRoom(kLastHub);
   return b.SaveAndQuit({0x800002, {{0x200006, 1}}, {}});
 }
 
@@ -501,11 +490,11 @@ Stage Departure() {
 // then along to the hub's left edge and down into room 0x800001.
 Stage Room800001() {
   StageBuilder b("room800001");
-  b.InRoom(kHub);
+  b.InRoom(kLastHub);
   b.Tap(55, 83, 200);  // the middle door
   b.InRoom(kRoom800005);
   b.Tap(10, 230, 150);  // the left exit
-  b.InRoom(kHub);
+  b.InRoom(kLastHub);
   b.Tap(5, 230, 150);
   b.Tap(5, 230, 150);  // the left exit
   b.InRoom(kRoom800001);
@@ -521,7 +510,7 @@ Stage Room800005() {
   StageBuilder b("room800005");
   b.InRoom(kRoom800001);
   b.Tap(139, 137, 150);  // the exit
-  b.InRoom(kHub);
+  b.InRoom(kLastHub);
   // Along the floor below the hub's door hotspot.
   b.Tap(315, 225, 150);
   b.Tap(315, 225, 150);
@@ -556,7 +545,7 @@ Stage Room800006() {
   b.Tap(30, 200, 20);  // the exit
   b.InRoom(kRoom800005);
   b.Tap(315, 200, 150);  // the right exit
-  b.InRoom(kHub);
+  b.InRoom(kLastHub);
   b.Tap(5, 230, 150);
   b.Tap(5, 230, 150);
   b.Tap(5, 230, 150);  // the left exit

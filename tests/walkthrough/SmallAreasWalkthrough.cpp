@@ -11,6 +11,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "tests/walkthrough/Backgrounds.h"
 #include "tests/walkthrough/Walkthrough.h"
 
 namespace walk {
@@ -19,20 +20,6 @@ namespace walk {
 // batch with this one.
 namespace small_areas {
 namespace {
-
-// The placeholder backgrounds of the rooms.
-constexpr uint32_t kTravelMap = 0x22500;
-constexpr uint32_t kRoom40001 = 0x21000;
-constexpr uint32_t kRoom80001 = 0x21100;
-constexpr uint32_t kRoom80002 = 0x21200;
-constexpr uint32_t kRoom80003 = 0x21300;
-constexpr uint32_t kRoom100001 = 0x21400;
-constexpr uint32_t kRoom100002 = 0x21500;
-constexpr uint32_t kRoom200001 = 0x21600;
-constexpr uint32_t kRoom20008 = 0x2000D;
-constexpr uint32_t kHub = 0x2000A;
-constexpr uint32_t kRoom20009 = 0x20E00;
-constexpr uint32_t kRoom400001 = 0x21700;
 
 // Room 0x40001's items: the watcher's, and the small one the high picture
 // gives.
@@ -51,8 +38,6 @@ constexpr uint32_t kForTheToken = 0xA00E2;
 // place empty.
 constexpr uint32_t kSecondSits = 0x80908;
 constexpr uint32_t kEmptySeat = 0x405E2;
-constexpr uint32_t kRoom20004 = 0x20008;
-constexpr uint32_t kRoom20001 = 0x20005;
 
 // Items held in these areas: the one room 0x20003 gave, which the last
 // chapter starts from; the one the journey's start takes, which lies
