@@ -179,3 +179,7 @@ int CMapRoom::OnEventSync(int32_t type, int32_t, int32_t, int32_t, int32_t, int3
   }
   return 1;
 }
+
+int CMapRoom::OnLineAction(int, uint32_t, int) { return 1; }
+
+int CMapRoom::OnLineDone(int, uint32_t, int) { return 1; }

@@ -17,6 +17,8 @@ class CRoom10005 : public CRoom {
               int32_t wy) override;
   int OnEventSync(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y, int32_t wx,
                   int32_t wy) override;
+  // Reacts to no line: answers 1, which keeps the hook thread going.
+  int OnLineAction(int lineIndex, uint32_t textId, int lineKind) override;
   int OnLineDone(int lineIndex, uint32_t textId, int lineKind) override;
 
   // The handlers of OnEvent's chain, in its order; only HandleExits and

@@ -213,6 +213,8 @@ int CRoom10005::OnEventSync(int32_t type, int32_t a, int32_t b, int32_t x, int32
   return 1;
 }
 
+int CRoom10005::OnLineAction(int, uint32_t, int) { return 1; }
+
 int CRoom10005::OnLineDone(int lineIndex, uint32_t textId, int) {
   steps::RunLineHooks<CRoom10005>(*this, room10005::kLinesDone, lineIndex, textId);
   return 1;

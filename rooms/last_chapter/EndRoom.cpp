@@ -38,3 +38,11 @@ int CEndRoom::OnEvent(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int3
   GetOwner()->RequestMenu(1);
   return 0;
 }
+
+int CEndRoom::OnLineAction(int, uint32_t, int) { return 1; }
+
+int CEndRoom::OnLineDone(int, uint32_t, int) { return 1; }
+
+int CEndRoom::OnEventSync(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) {
+  return 1;
+}

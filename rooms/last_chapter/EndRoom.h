@@ -12,4 +12,10 @@ class CEndRoom : public CRoom {
   int Start() override;
   int OnEvent(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y, int32_t wx,
               int32_t wy) override;
+  // Neither hooks nor per-frame work here; all three answer 1, which keeps
+  // the hook thread taking the next hook.
+  int OnLineAction(int lineIndex, uint32_t textId, int lineKind) override;
+  int OnLineDone(int lineIndex, uint32_t textId, int lineKind) override;
+  int OnEventSync(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y, int32_t wx,
+                  int32_t wy) override;
 };

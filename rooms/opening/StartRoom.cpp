@@ -155,3 +155,7 @@ int CStartRoom::OnEventSync(int32_t type, int32_t, int32_t, int32_t, int32_t, in
   ShowSprite(*scene, kNewHighlight, newGame ? 1 : 0);
   return 1;
 }
+
+int CStartRoom::OnLineAction(int, uint32_t, int) { return 1; }
+
+int CStartRoom::OnLineDone(int, uint32_t, int) { return 1; }

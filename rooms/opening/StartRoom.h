@@ -20,6 +20,10 @@ class CStartRoom : public CRoom {
               int32_t wy) override;
   int OnEventSync(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y, int32_t wx,
                   int32_t wy) override;
+  // No line of this room is hooked: both hooks answer 1, which keeps the
+  // hook thread taking the next hook.
+  int OnLineAction(int lineIndex, uint32_t textId, int lineKind) override;
+  int OnLineDone(int lineIndex, uint32_t textId, int lineKind) override;
   int Define() override;
 
   // The buttons: a tap in a rectangle chooses (always 1).

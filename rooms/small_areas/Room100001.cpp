@@ -97,3 +97,7 @@ int CRoom100001::OnEventSync(int32_t type, int32_t a, int32_t b, int32_t x, int3
   ShowExitCursors(steps::SceneOf(*this), room100001::kExits, {type, a, b, x, y, wx, wy});
   return 1;
 }
+
+int CRoom100001::OnLineAction(int, uint32_t, int) { return 1; }
+
+int CRoom100001::OnLineDone(int, uint32_t, int) { return 1; }
