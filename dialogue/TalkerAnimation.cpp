@@ -1,8 +1,9 @@
 // The speakers' talk animations: a character that speaks shows its speaking
 // body and, while the recording is quiet, its open mouth; between its lines
 // it shows its listen clip. The hero speaks through his talk and pause
-// actions, unless he walks. A character's group is locked for the whole conversation and
-// given back as it was when the conversation ends.
+// actions, unless he walks a walk begun during the conversation. A
+// character's group is locked for the whole conversation and given back as
+// it was when the conversation ends.
 #include "dialogue/Talker.h"
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
@@ -53,11 +54,15 @@ void GiveBackModes(const CTalkAnimation& record) {
   }
 }
 
-// A walking hero speaks walking: a talking action would stop him short of
-// where a script sent him, and the script's wait for the walk would last
-// until the conversation gave his action back, or for ever.
+// A walk that was running when the conversation began stops for the hero's
+// lines and goes on when the conversation gives his action back. A walk a
+// script started during the conversation would never be given back: a
+// talking action would stop him short of where he was sent and the
+// script's wait for the walk would last for ever, so he speaks walking.
 void SetTalkAction(CActor& hero, int action) {
-  if (hero.m_nAction != ACTOR_DO_WALK) hero.SetAction(action);
+  const bool walkOfTheConversation =
+      hero.m_nAction == ACTOR_DO_WALK && hero.GetSavedAction() != ACTOR_DO_WALK;
+  if (!walkOfTheConversation) hero.SetAction(action);
 }
 
 }  // namespace

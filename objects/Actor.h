@@ -60,6 +60,7 @@ class CActor : public CAnimSprite {
   // is not replaced by the restore.
   void SaveAction();
   void RestoreAction();
+  int GetSavedAction() const { return m_nSavedAction; }
 
   using CAnimSprite::Update;
   // The hero's step of a frame, from the scene list's draw pass: move, turn,

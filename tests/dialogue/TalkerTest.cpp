@@ -3,6 +3,8 @@
 // conversation takes from the player and gives back, and lip sync.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "dialogue/MissingText.h"
 #include "objects/TextLabel.h"
 #include "tests/dialogue/TalkerFixture.h"
@@ -297,41 +299,65 @@ TEST_F(SpeakingTest, TheMouthFollowsTheLevelOfTheRecording) {
             (std::vector<int>{ACTOR_DO_SPEAK, ACTOR_DO_PAUSE, ACTOR_DO_SPEAK, ACTOR_DO_PAUSE}));
 }
 
-// A line that starts or ends while a script walks the hero leaves the walk
-// alone: the hero speaks walking, arrives where he was sent, and the walk's
-// done flag comes only there.
-TEST_F(SpeakingTest, AWalkingHeroSpeaksOnAndArrives) {
+// A walk a script starts while the hero is in a conversation is left alone:
+// the hero speaks walking, arrives where he was sent, and the walk's done
+// flag comes only there.
+TEST_F(SpeakingTest, AWalkBegunDuringTheConversationGoesOnAndArrives) {
   const Point target(560, 200);
-  for (const bool lineFirst : {true, false}) {
-    SCOPED_TRACE(lineFirst ? "the line ends during the walk" : "the line starts during it");
-    PlaceHero(100, 200, 90);
+  PlaceHero(100, 200, 90);
+  Frame();
+  // The last line of three, 2 s, ends during the walk.
+  m_scene->HeroSay(kThreeLines);
+  for (int line = 0; line < 2; ++line) {
     Frame();
-    if (lineFirst) {
-      // The last line of three, 2 s, ends during the walk.
-      m_scene->HeroSay(kThreeLines);
-      for (int line = 0; line < 2; ++line) {
-        Frame();
-        Main().SkipLine();
-      }
-      Frame();
-      ASSERT_EQ(Main().GetResponse().currentLine, 2);
-    }
-    Hero().SetDestination(target.x, target.y);
-    Hero().SetAction(ACTOR_DO_WALK);
-    if (!lineFirst) m_scene->HeroSay(kThreeLines);
-    ASSERT_TRUE(RunUntil([this] {
-      if (Hero().m_bWalkDone.load() != 0) return true;
-      EXPECT_EQ(Hero().m_nAction, ACTOR_DO_WALK);
-      return false;
-    }));
-    EXPECT_EQ(Hero().m_ptPos, target);
-    EXPECT_EQ(Hero().m_bActionDone.load(), 1);
-    ASSERT_TRUE(RunUntil([this] {
-      Main().SkipLine();
-      return !Main().IsBusy();
-    }));
-    EXPECT_FALSE(Hero().IsLocked());
+    Main().SkipLine();
   }
+  Frame();
+  ASSERT_EQ(Main().GetResponse().currentLine, 2);
+  Hero().SetDestination(target.x, target.y);
+  Hero().SetAction(ACTOR_DO_WALK);
+  ASSERT_TRUE(RunUntil([this] {
+    if (Hero().m_bWalkDone.load() != 0) return true;
+    EXPECT_EQ(Hero().m_nAction, ACTOR_DO_WALK);
+    return false;
+  }));
+  EXPECT_EQ(Hero().m_ptPos, target);
+  EXPECT_EQ(Hero().m_bActionDone.load(), 1);
+  ASSERT_TRUE(RunUntil([this] {
+    Main().SkipLine();
+    return !Main().IsBusy();
+  }));
+  EXPECT_FALSE(Hero().IsLocked());
+}
+
+// A walk that was running when the conversation began stops for the hero's
+// lines, which he speaks with his talking actions, and goes on to where he
+// was sent once the conversation gives his action back.
+TEST_F(SpeakingTest, AWalkRunningAsTheConversationBeginsWaitsForItsEnd) {
+  const Point target(560, 200);
+  PlaceHero(100, 200, 90);
+  Frame();
+  Hero().SetDestination(target.x, target.y);
+  Hero().SetAction(ACTOR_DO_WALK);
+  Frame();
+  m_scene->HeroSay(kThreeLines);
+  Frame();
+  ASSERT_TRUE(Main().IsBusy());
+  const Point stoppedAt = Hero().m_ptPos;
+  ASSERT_NE(stoppedAt, target);
+  std::set<int> actions;
+  ASSERT_TRUE(RunUntil([&] {
+    if (!Main().IsBusy()) return true;
+    actions.insert(Hero().m_nAction);
+    EXPECT_EQ(Hero().m_ptPos, stoppedAt);
+    EXPECT_EQ(Hero().m_bWalkDone.load(), 0);
+    return false;
+  }));
+  EXPECT_EQ(actions, (std::set<int>{ACTOR_DO_SPEAK, ACTOR_DO_PAUSE}));
+  EXPECT_EQ(Hero().m_nAction, ACTOR_DO_WALK);
+  EXPECT_FALSE(Hero().IsLocked());
+  ASSERT_TRUE(RunUntil([this] { return Hero().m_bWalkDone.load() != 0; }));
+  EXPECT_EQ(Hero().m_ptPos, target);
 }
 
 }  // namespace
