@@ -171,6 +171,8 @@ void CopyRows(const SpriteBlitArgs& a, bool flipV, bool flipH) {
       lo = std::max(0, flipH ? s.right - span.last : span.first - s.left);
       hi = std::min(sw, flipH ? s.right - span.first : span.last - s.left);
       solid = span.solid;
+      // An empty span, or one outside the source rectangle: nothing to draw.
+      if (lo >= hi) continue;
     }
     const uint8_t* maskRow = nullptr;
     if constexpr (kMasked) {

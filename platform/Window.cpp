@@ -197,6 +197,12 @@ void TranslateSdlEvent(const SDL_Event& event, std::deque<MSG>& queue) {
         Push(queue, window, WM_PAINT, 0, 0);
       }
       break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      // The renderer lost what it showed: the next frame is drawn even if
+      // it is the one shown last.
+      window->stale = true;
+      break;
     case SDL_MOUSEBUTTONDOWN:
       if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
         window->leftDown = true;

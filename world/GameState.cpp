@@ -106,8 +106,9 @@ int CGameState::Serialize(CSaveState* snapshot, int save) {
     Save(*snapshot);
     return 1;
   }
-  // A saved game is outside input: one that names a room or an item this
-  // game does not have would leave the game in a state no room can show.
+  // A saved game is outside input: one that names a room or holds an item
+  // this game does not have would leave the game in a state no room can
+  // show. Its ownership map is never read, so what it names does not count.
   if (!CanLoad(*snapshot)) return 0;
   Load(*snapshot);
   return 1;
@@ -116,9 +117,6 @@ int CGameState::Serialize(CSaveState* snapshot, int save) {
 bool CGameState::CanLoad(CSaveState& snapshot) const {
   if (!IsRoomDefined(snapshot.GetRoom())) return false;
   for (const uint32_t id : snapshot.GetInventory()) {
-    if (FindItem(id) == nullptr) return false;
-  }
-  for (const auto& [id, flag] : snapshot.GetItemFlags()) {
     if (FindItem(id) == nullptr) return false;
   }
   return true;

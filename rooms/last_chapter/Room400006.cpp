@@ -313,10 +313,9 @@ int CRoom400006::Start() {
   steps::ShowHero(scene, 1);
   steps::Show(scene, kPicture, var(kPictureIn) == 1 ? 1 : 0);
   steps::Show(scene, kRestClip, remark ? 0 : 1);
-  // The own flag still set: a game saved here was loaded. Saved games do
-  // not hold the chatter counter, so a loaded game starts it afresh.
+  // The own flag still set: a game saved here was loaded. The chatter
+  // counter is not part of the game and goes on where it was.
   if (steps::MarkCameFrom(*this, kCameFrom400006)) {
-    s_nChatterLine = kFirstChatterLine;
     if (var(kHeroHidden) == 1) {
       steps::Show(scene, kPose, 1, steps::kForced);
       steps::ShowHero(scene, 0);

@@ -68,8 +68,7 @@ void Before27013(CRoom400006& room) {
   room.GetGameState()->SetVar(kPictureIn, 1);
 }
 
-// The hero hides: the second character's chatter starts over with the
-// phase.
+// The hero hides in the niche; the exit stays closed until he comes out.
 void Before27031(CRoom400006& room) {
   CScene& scene = steps::SceneOf(room);
   scene.SetTextEnabled(27150, false);
@@ -81,7 +80,6 @@ void Before27031(CRoom400006& room) {
   steps::Swap(scene, kListen29, kHiding, steps::kForced);
   steps::ShowHero(scene, 0);
   room.GetGameState()->SetVar(kHeroHidden, 1);
-  s_nChatterLine = kFirstChatterLine;
   AddHidingPlace(scene);
   UseHidingWalkPoints(scene);
 }

@@ -104,9 +104,9 @@ constexpr uint32_t kItemGiven = 0xA0301;
 constexpr uint32_t kItemFromSecond = 0xA0302;
 
 // The second character's chatter: the line it says next. It belongs to
-// the program run, not to the game: it starts at the first line whenever a
-// hidden-hero phase begins or is restored, and goes back to it when its
-// text is missing.
+// the program run, not to the game: neither a new nor a loaded game resets
+// it. The last chatter line's switch sets it back to the first, and so does
+// a missing text.
 constexpr uint32_t kFirstChatterLine = 27100;
 extern uint32_t s_nChatterLine;
 

@@ -2,7 +2,9 @@
 // as the menu does it, and damaged files that must leave the game alone.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <vector>
 
 #include "base/MemMgr.h"
 #include "graphics/Bitmap.h"
@@ -148,6 +150,29 @@ TEST_F(SavedGameTest, AnUnreadableSavedGameLeavesTheRunningGameAlone) {
   EXPECT_EQ(m_database.IsTextEnabled(102), 1u);
   EXPECT_EQ(m_database.FindObject(tools::kTestDataDoor)->state, 0);
   EXPECT_EQ(CMemMgr::GetStat(MEMCAT_DATA), 0u);
+}
+
+// A load never reads the ownership map: an unknown item named only there,
+// owned or not, neither refuses the file nor enters the game, and ownership
+// follows the inventory. An unknown item in the inventory still refuses it.
+TEST_F(SavedGameTest, AnOwnershipMapNamingUnknownItemsIsNotRead) {
+  tools::SaveGameImage image;
+  image.room = 0x20007;
+  image.ownership = {{tools::kTestDataKey, 0}, {0xA0998, 0}, {0xA0999, 1}};
+  image.inventory = {tools::kTestDataKey};
+  const std::vector<uint8_t> bytes = tools::SaveGameFile(image);
+  ASSERT_TRUE(WriteWholeFile(Utf8ToWide(m_dir / "owned.gam"), bytes.data(), bytes.size()));
+  ASSERT_TRUE(Load("owned.gam"));
+  EXPECT_EQ(m_state.GetRoom(), 0x20007u);
+  EXPECT_EQ(m_state.GetInventory(), std::vector<uint32_t>{tools::kTestDataKey});
+  EXPECT_EQ(m_state.GetOwnership(), (std::map<uint32_t, uint32_t>{{tools::kTestDataKey, 1}}));
+
+  m_state.SetRoom(0x20006);
+  image.inventory = {tools::kTestDataKey, 0xA0999};
+  const std::vector<uint8_t> held = tools::SaveGameFile(image);
+  ASSERT_TRUE(WriteWholeFile(Utf8ToWide(m_dir / "held.gam"), held.data(), held.size()));
+  EXPECT_FALSE(Load("held.gam"));
+  EXPECT_EQ(m_state.GetRoom(), 0x20006u);
 }
 
 }  // namespace

@@ -1,11 +1,15 @@
 // The window's translation of SDL's mouse and keyboard into the messages the
-// game handles, through SDL's own event queue.
+// game handles, through SDL's own event queue, and what makes it draw a
+// frame it showed already.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
+#include "platform/Internal.h"
 #include "platform/Window.h"
+#include "tests/PrivateXServer.h"
 #include "tests/TestSupport.h"
 
 namespace {
@@ -129,6 +133,97 @@ TEST_F(WindowTest, ClosingTheWindowIsTheCloseMessage) {
   const std::vector<MSG> m = Messages();
   ASSERT_EQ(m.size(), 1u);
   EXPECT_EQ(m[0].message, WM_CLOSE);
+}
+
+// The video subsystem on another driver for one test, and back on the
+// usual one (made again at the next window) afterwards.
+class VideoDriver {
+ public:
+  VideoDriver(const char* driver, const std::string& display)
+      : m_driver("SDL_VIDEODRIVER", driver), m_display("DISPLAY", display) {
+    Quit();
+  }
+  ~VideoDriver() { Quit(); }
+  VideoDriver(const VideoDriver&) = delete;
+  VideoDriver& operator=(const VideoDriver&) = delete;
+
+ private:
+  static void Quit() {
+    while (SDL_WasInit(SDL_INIT_VIDEO) != 0) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+  test::ScopedEnv m_driver;
+  test::ScopedEnv m_display;
+};
+
+// The colour in the middle of the window's picture.
+uint32_t MiddlePixel(SDL_Window* window) {
+  SDL_Surface* surface = SDL_GetWindowSurface(window);
+  if (surface == nullptr || SDL_LockSurface(surface) != 0) return 0xDEAD;
+  const auto* row =
+      static_cast<const uint8_t*>(surface->pixels) + (surface->h / 2) * surface->pitch;
+  const uint32_t pixel = reinterpret_cast<const uint32_t*>(row)[surface->w / 2];
+  SDL_UnlockSurface(surface);
+  uint8_t r = 0, g = 0, b = 0;
+  SDL_GetRGB(pixel, surface->format, &r, &g, &b);
+  return uint32_t(r) << 16 | uint32_t(g) << 8 | b;
+}
+
+// The present skips a frame equal to the one shown last; a window that lost
+// its picture meanwhile must get it again. SDL's render resets say the
+// picture is lost: after one the same frame is drawn again, without one it
+// is not (the window keeps what it has, here a picture wiped behind the
+// game's back).
+TEST(WindowRedrawTest, ARenderResetDrawsTheLastFrameAgain) {
+  if (!test::XvfbInstalled()) GTEST_SKIP() << "Xvfb is not installed: no window to look at";
+  test::PrivateXServer server;
+  ASSERT_TRUE(server.Start()) << "Xvfb did not start";
+  VideoDriver video("x11", server.Display());
+  HWND window = CreateWindow(u"WindowRedrawTest", u"WindowRedrawTest", 0, 0, 240, 320,
+                             &IgnoreMessages, nullptr);
+  ASSERT_NE(window, nullptr);
+  SDL_Window* sdlWindow = nullptr;
+  for (Uint32 id = 1; id < 1000 && sdlWindow == nullptr; ++id) sdlWindow = SDL_GetWindowFromID(id);
+  ASSERT_NE(sdlWindow, nullptr);
+  SDL_Renderer* renderer = SDL_GetRenderer(sdlWindow);
+  ASSERT_NE(renderer, nullptr);
+  MSG msg;
+  while (PeekMessage(&msg)) {
+  }
+  const std::vector<uint16_t> red(320 * 240, 0xF800);
+  platform_internal::ShowFrame(red.data());
+  ASSERT_EQ(MiddlePixel(sdlWindow), 0xFF0000u);
+
+  struct Case {
+    const char* what;
+    Uint32 event;  // 0: none
+    uint32_t shown;
+  };
+  const Case cases[] = {
+      {"no event: the same frame is not drawn", 0, 0x000000},
+      {"render targets reset", SDL_RENDER_TARGETS_RESET, 0xFF0000},
+      {"render device reset", SDL_RENDER_DEVICE_RESET, 0xFF0000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // Whatever the server said of the window so far is taken in and drawn.
+    while (PeekMessage(&msg)) {
+    }
+    platform_internal::ShowFrame(red.data());
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    SDL_RenderPresent(renderer);
+    ASSERT_EQ(MiddlePixel(sdlWindow), 0x000000u);
+    if (c.event != 0) {
+      SDL_Event e{};
+      e.type = c.event;
+      SDL_PushEvent(&e);
+    }
+    while (PeekMessage(&msg)) {
+    }
+    platform_internal::ShowFrame(red.data());
+    EXPECT_EQ(MiddlePixel(sdlWindow), c.shown);
+  }
+  DestroyWindow(window);
 }
 
 }  // namespace

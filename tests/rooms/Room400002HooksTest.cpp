@@ -32,6 +32,13 @@ class Room400002HooksTest : public Room400002Fixture {
     const tables::Made made[] = {{0x21807, talkEntry}, {0x21834, listenEntry}};
     tables::ExpectMadeFrom(Scene(), made);
   }
+  CTimer* IdleTimer() { return dynamic_cast<CTimer*>(Scene().FindObject(0xF0002)); }
+  // The idle timer runs out at once: a running timer ignores a new start.
+  void ExpireIdleTimer() {
+    ASSERT_NE(IdleTimer(), nullptr);
+    IdleTimer()->Stop();
+    IdleTimer()->Start(0);
+  }
 };
 
 TEST_F(Room400002HooksTest, TheWayOpensWithTheSceneOfLines24184And24185) {
@@ -312,23 +319,24 @@ TEST_F(Room400002HooksTest, TheIdleOfTheFirstPhasePlaysTwiceAndStartsAgain) {
   EXPECT_EQ(Clip(0x21824)->m_nRepeat, 2u);
   ASSERT_TRUE(RunUntil([this] { return !Object(0x21824).visible; }, 300));
   EXPECT_TRUE(Object(0x2183D).visible);
-  auto* timer = dynamic_cast<CTimer*>(Scene().FindObject(0xF0002));
-  ASSERT_NE(timer, nullptr);
-  EXPECT_TRUE(timer->IsRunning());
+  ASSERT_NE(IdleTimer(), nullptr);
+  EXPECT_TRUE(IdleTimer()->IsRunning());
 
-  // Run out while the character talks: no idle, and the timer stays off.
+  // Run out while the character talks: no idle, and the timer stays off
+  // for the rest of the visit.
   EnterRoomWith(kRoom, {});
   Lock(kSecond, true);
-  timer = dynamic_cast<CTimer*>(Scene().FindObject(0xF0002));
-  timer->Start(40);
+  ExpireIdleTimer();
   Frames(5);
   Lock(kSecond, false);
   Frames(25 * 31);
   EXPECT_FALSE(Object(0x21824).visible);
+  EXPECT_TRUE(Object(0x2183D).visible);
+  EXPECT_FALSE(IdleTimer()->IsRunning());
 
-  // None in the second phase.
+  // None in the second phase, though the timer runs out.
   EnterRoomWith(kRoom, {{kPhase2, 1}});
-  dynamic_cast<CTimer*>(Scene().FindObject(0xF0002))->Start(40);
+  ExpireIdleTimer();
   Frames(5);
   EXPECT_FALSE(Object(0x21824).visible);
 }

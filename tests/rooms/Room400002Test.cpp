@@ -377,11 +377,12 @@ TEST_F(Room400002Test, TheItemOnTheWayTakesTwoHotspotsOutInBothPhases) {
     EXPECT_TRUE(Scene().IsInteractive(0xE1707));
     EXPECT_EQ(Journal("text- "), Lines{"text- 24029"});
   }
-  // Back at the next visit.
+  // The hotspots are back at the next visit; line 24029 stays off.
   ChangeRoom(0x400001);
   ChangeRoom(kRoom);
   EXPECT_TRUE(Scene().IsInteractive(0xE1706));
   EXPECT_TRUE(Scene().IsInteractive(0xE1705));
+  EXPECT_EQ(Database().IsTextEnabled(24029), 0u);
 }
 
 TEST_F(Room400002Test, TalkingToTheSecondCharacterPicksItsLine) {

@@ -111,8 +111,9 @@ TEST_F(Room400006Test, ChatterReactionsAndTheChatterCounter) {
   EXPECT_GE(Timer()->GetRemainingMs(), 2900);
   EXPECT_LT(Timer()->GetRemainingMs(), 11000);
 
-  // The switches alternate the listen clip.
-  for (uint32_t request = 0x1C000A; request <= 0x1C0012; ++request) {
+  // The switches alternate the listen clip; the last sets the counter back
+  // to line 27100 from wherever earlier games of this run left it.
+  for (uint32_t request = 0x1C000A; request <= kLastSwitch; ++request) {
     SetVar(request, 1);
     Frame();
     EXPECT_EQ(Var(request), 0) << std::hex << request;
@@ -166,9 +167,11 @@ TEST_F(Room400006Test, ChatterReactionsAndTheChatterCounter) {
   RunUntilTalkDone();
 }
 
-// The counter is not saved: a loaded game, a new hidden-hero phase and a
-// counter past the last chatter text all start it over at line 27100.
-TEST_F(Room400006Test, TheChatterStartsOverAfterALoadAndPastItsLastText) {
+// The counter belongs to the program run: a room change, a loaded game, a
+// new game and a new hidden-hero phase all leave it where it was; only the
+// last switch sets it back to line 27100, and so does a counter past the
+// last chatter text instead of a missing text.
+TEST_F(Room400006Test, TheChatterCounterOutlivesLoadsAndStartsOverOnlyAtTheEnd) {
   struct Case {
     const char* name;
     int linesBefore;
@@ -176,12 +179,26 @@ TEST_F(Room400006Test, TheChatterStartsOverAfterALoadAndPastItsLastText) {
     Lines next;
   };
   const Case cases[] = {
+      {"a room change",
+       2,
+       [&] {
+         ChangeRoom(0x400005);
+         ChangeRoom(kRoom);
+         SetVar(kPoseVar, 1);
+       },
+       {"line 27102:0"}},
       {"a load",
        2,
        [&] {
          LoadSavedGame(kRoom, {200, 200}, 90);
        },
-       {"line 27100:0"}},
+       {"line 27102:0"}},
+      {"a new game",
+       2,
+       [&] {
+         Enter({{kHidden, 1}, {kPoseVar, 1}});
+       },
+       {"line 27102:0"}},
       {"line 27031",
        2,
        [&] {
@@ -190,13 +207,15 @@ TEST_F(Room400006Test, TheChatterStartsOverAfterALoadAndPastItsLastText) {
          Hook(true, 27031, 0, 200);
          SetVar(kPoseVar, 1);
        },
-       {"line 27100:0"}},
+       {"line 27102:0"}},
+      {"the last switch", 2, [&] { SetVar(kLastSwitch, 1); }, {"line 27100:0"}},
       {"past the last text", 10, [] {}, {"line 27100:0"}},
       {"nothing", 3, [] {}, {"line 27103:0"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    // A fresh start of the counter, then `linesBefore` chatter lines.
+    // The counter set back by the last switch, then `linesBefore` chatter
+    // lines.
     Enter({{kHidden, 1}, {kPoseVar, 1}});
     SetVar(kLastSwitch, 1);
     Frame();

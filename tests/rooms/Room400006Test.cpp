@@ -269,7 +269,10 @@ TEST_F(Room400006Test, TheHiddenHeroPhaseComesBackAfterALoad) {
     tables::ExpectWalkPoints(Scene(), points);
     ExpireChatterTimer();
     Frames(2);
-    EXPECT_EQ(Journal("line "), chatterOver ? Lines{} : Lines{"line 27100:0"});
+    // The counter goes on from earlier games of this run: any chatter line.
+    const Lines said = Journal("line 271");
+    EXPECT_EQ(said.size(), chatterOver ? 0u : 1u);
+    RunUntilTalkDone();
   }
 }
 

@@ -155,8 +155,10 @@ TEST(GameStateTest, RestoredMarkIsPeekedFreelyAndTakenOnce) {
   EXPECT_EQ(state.TakeRestored(0), 0);
 }
 
-// A saved game naming a room or an item that this game does not have is
-// refused whole: the running game keeps every variable, item and position.
+// A saved game naming a room or holding an item that this game does not
+// have is refused whole: the running game keeps every variable, item and
+// position. What its ownership map names does not matter: the load rebuilds
+// ownership from the inventory.
 TEST(GameStateTest, LoadRefusesUnknownRoomsAndItemsAndChangesNothing) {
   struct Case {
     const char* what;
@@ -170,7 +172,11 @@ TEST(GameStateTest, LoadRefusesUnknownRoomsAndItemsAndChangesNothing) {
       {"room never registered", 0x20099, {0xA0001}, {}, false},
       {"room 0", 0, {}, {}, false},
       {"item never defined", 0x20006, {0xA0001, 0xA0777}, {}, false},
-      {"item never defined, only owned", 0x20006, {0xA0001}, {{0xA0001, 1}, {0xA0777, 1}}, false},
+      {"item never defined, only in the ownership map",
+       0x20006,
+       {0xA0001},
+       {{0xA0001, 0}, {0xA0777, 1}},
+       true},
   };
   for (const Case& c : cases) {
     CGameState state;
@@ -193,6 +199,9 @@ TEST(GameStateTest, LoadRefusesUnknownRoomsAndItemsAndChangesNothing) {
     EXPECT_EQ(state.Serialize(&snapshot, 0), c.accepted ? 1 : 0) << c.what;
     if (c.accepted) {
       EXPECT_EQ(state.GetRoom(), c.room) << c.what;
+      EXPECT_EQ(state.GetInventory(), c.inventory) << c.what;
+      EXPECT_EQ(state.GetOwnership(), (std::map<uint32_t, uint32_t>{{0xA0001, 1}, {0xA0002, 0}}))
+          << c.what;
       continue;
     }
     EXPECT_EQ(state.GetRoom(), 0x20007u) << c.what;
