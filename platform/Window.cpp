@@ -98,7 +98,7 @@ class InstanceLock {
 InstanceLock g_instanceLock;
 
 // Where the lock file may go, in order: the user's runtime folder, then the
-// temporary folder.
+// temporary folder when the runtime folder cannot hold it.
 std::vector<std::string> InstanceLockPaths(const char16_t* className) {
   // One game per program folder: the lock's name carries the folder, so
   // separate installations (and parallel test runs) do not meet.
@@ -347,11 +347,13 @@ bool SameFile(int fd, const std::string& path) {
          held.st_ino == named.st_ino;
 }
 
-enum class Claim { kTaken, kHeldByAnother, kNoLock };
+// kNoFolder: the folder cannot hold a lock file (none can be made there, or
+// its file system takes no locks); kNoLock: something this process cannot
+// open or lock stands at the lock's name, which may be another game's lock.
+enum class Claim { kTaken, kHeldByAnother, kNoLock, kNoFolder };
 Claim g_lastClaim = Claim::kTaken;
 
-// Takes the lock at `path` for this process; kNoLock when no lock file can be
-// made or used there.
+// Takes the lock at `path` for this process.
 Claim ClaimAt(const std::string& path) {
   // A game that ends removes its file: one that did so between this open and
   // this lock leaves a lock on a file no later start can see, so only the
@@ -361,11 +363,14 @@ Claim ClaimAt(const std::string& path) {
     // The temporary folder is everyone's: a link planted at the path is not
     // followed.
     const int fd = platform_internal::OpenOutsideFile(path, O_RDWR | O_CREAT | O_NOFOLLOW, 0600);
-    if (fd < 0) return Claim::kNoLock;
+    if (fd < 0) {
+      struct stat st {};
+      return lstat(path.c_str(), &st) == 0 ? Claim::kNoLock : Claim::kNoFolder;
+    }
     if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
       const bool held = errno == EWOULDBLOCK;
       close(fd);
-      return held ? Claim::kHeldByAnother : Claim::kNoLock;
+      return held ? Claim::kHeldByAnother : Claim::kNoFolder;
     }
     if (SameFile(fd, path)) {
       g_instanceLock.Hold(fd, path);
@@ -383,15 +388,20 @@ bool ClaimClass(const char16_t* className) {
   if (g_instanceLock.Held()) return true;
   g_lastClaim = Claim::kNoLock;
   for (const std::string& path : InstanceLockPaths(className)) {
+    // Only a folder that cannot hold the lock sends it to the next one: a
+    // game whose lock this process may not open must not find another game
+    // beside it.
     g_lastClaim = ClaimAt(path);
-    if (g_lastClaim != Claim::kNoLock) break;
+    if (g_lastClaim != Claim::kNoFolder) break;
   }
   return g_lastClaim == Claim::kTaken;
 }
 
 }  // namespace
 
-bool IsInstanceLockUnavailable() { return g_lastClaim == Claim::kNoLock; }
+bool IsInstanceLockUnavailable() {
+  return g_lastClaim == Claim::kNoLock || g_lastClaim == Claim::kNoFolder;
+}
 
 bool FindWindow(const char16_t* className) {
   // Looking and claiming are one step, so two starts at the same moment

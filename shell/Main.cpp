@@ -9,8 +9,8 @@
 namespace {
 
 constexpr char16_t kNoLockText[] =
-    u"The game cannot start: no lock file can be made in $XDG_RUNTIME_DIR or the temporary "
-    u"folder.";
+    u"The game cannot start: no lock file can be made or opened in $XDG_RUNTIME_DIR or the "
+    u"temporary folder.";
 
 }  // namespace
 

@@ -32,10 +32,11 @@
 //    The script's wait throws and the handler unwinds with its destructors
 //    run; every later wait of that script throws again (one in a destructor
 //    that runs while it unwinds returns at once). A destructor that waits
-//    opens a CScriptCleanup first: nothing may throw out of a destructor, so
-//    there a stop ends the wait at once, and the next wait outside throws.
-//    A handler may clean up in a catch block but must not return after a
-//    stop, unless a cleanup scope held the stop back. [debug check]
+//    runs that code in CScriptCleanup::Run: nothing may throw out of a
+//    destructor, so there a stop ends the cleanup at its wait, and the next
+//    wait outside throws. A handler may clean up in a catch block but must
+//    not return after a stop, unless a cleanup scope held the stop back.
+//    [debug check]
 // 6. A wait's condition may throw: the script resynchronises, then the wait
 //    rethrows, so a handler that catches it may wait again. Anything a
 //    handler lets out, other than a stop, ends the program with a message

@@ -129,11 +129,15 @@ bool CScriptThread::Wait(CEvent& event) {
     if (WaitForEvents(events, 2, INFINITE) == 1) return true;
     m_stopped = true;
   }
-  // A stop stays requested: every wait unwinds the handler, except one in a
-  // destructor, which must not throw: one that runs while the handler
-  // unwinds, or one in a cleanup scope.
-  if (std::uncaught_exceptions() == 0 && t_cleanupDepth == 0) throw ScriptStop{};
-  if (std::uncaught_exceptions() == 0) m_stopHeld = true;
+  // A stop stays requested: every wait unwinds the handler, or the cleanup
+  // scope it is in, which ends there. A destructor that runs while the
+  // handler unwinds must not throw: outside a cleanup scope its wait ends at
+  // once.
+  if (t_cleanupDepth > 0) {
+    if (std::uncaught_exceptions() == 0) m_stopHeld = true;
+    throw ScriptStop{};
+  }
+  if (std::uncaught_exceptions() == 0) throw ScriptStop{};
   return false;
 }
 
@@ -164,6 +168,13 @@ void CScriptThread::ThreadProc() {
   m_ended.Set();
 }
 
-CScriptCleanup::CScriptCleanup() { ++t_cleanupDepth; }
-
-CScriptCleanup::~CScriptCleanup() { --t_cleanupDepth; }
+void CScriptCleanup::Run(const std::function<void()>& cleanup) {
+  struct Depth {
+    Depth() { ++t_cleanupDepth; }
+    ~Depth() { --t_cleanupDepth; }
+  } depth;
+  try {
+    cleanup();
+  } catch (const ScriptStop&) {
+  }
+}

@@ -13,9 +13,10 @@
 //
 // A stop request wakes the thread at whatever wait it is in, and it stays:
 // every later wait of the thread throws too, so the handler unwinds to the
-// thread function (destructors run) and the thread is joined. A wait reached
-// while the thread already unwinds, or inside a CScriptCleanup scope, returns
-// at once instead of throwing. Anything else a handler throws ends the
+// thread function (destructors run) and the thread is joined. Inside a
+// CScriptCleanup scope the stop ends the scope instead; a wait reached
+// outside one while the thread already unwinds returns at once instead of
+// throwing. Anything else a handler throws ends the
 // program with a message that names the room.
 #include <cstdint>
 #include <functional>
@@ -104,14 +105,12 @@ class CScriptThread {
   bool m_stopHeld = false;
 };
 
-// While one lives, a stop ends the script's waits at once instead of
-// throwing: a destructor that waits opens one first, since nothing may throw
-// out of a destructor. The stop stays requested: the next wait outside the
-// scope throws, and a handler that returns first ends its thread.
+// Cleanup code that waits, where nothing may throw out (a destructor): a
+// stop that reaches one of its waits ends the cleanup there, and no more of
+// it runs. The stop stays requested: the next wait outside throws, and a
+// handler that returns first ends its thread.
 class CScriptCleanup {
  public:
-  CScriptCleanup();
-  ~CScriptCleanup();
-  CScriptCleanup(const CScriptCleanup&) = delete;
-  CScriptCleanup& operator=(const CScriptCleanup&) = delete;
+  CScriptCleanup() = delete;
+  static void Run(const std::function<void()>& cleanup);
 };

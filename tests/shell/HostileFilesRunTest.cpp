@@ -8,9 +8,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "tests/FrameDump.h"
 #include "tests/HostileFiles.h"
@@ -196,6 +198,58 @@ TEST(HostileFilesRunTest, TheLockFallsBackToTheTemporaryFolder) {
   EXPECT_NE(result.exitCode, -1) << "did not end by itself";
   EXPECT_NE(result.errors.find("no lock file"), std::string::npos) << result.errors;
   EXPECT_EQ(result.errors.find("beep"), std::string::npos) << result.errors;
+}
+
+// Two games never run at once on one program folder: a start whose runtime
+// folder holds something at the lock's name that it cannot open or lock
+// (another game's lock it may not open, a folder, a dangling link, a FIFO)
+// does not go and take a lock in the temporary folder beside the running
+// game; it says so and fails.
+TEST(HostileFilesRunTest, ALockNameThatCannotBeOpenedKeepsTheSecondGameOut) {
+  test::ScratchRun run;
+  ASSERT_TRUE(run.Ready());
+  const std::string temp = run.Dir() / "tmp";
+  const std::string other = run.Dir() / "other-runtime";
+  std::filesystem::create_directory(temp);
+  std::filesystem::create_directory(other);
+  test::ProgramRunner first(run.Env({{"TMPDIR", temp}, {"PEMBLET_FIXED_STEP_MS", "40"}}));
+  ASSERT_TRUE(first.Start());
+  ASSERT_TRUE(run.WaitForFrame(1, FrameBoundMs(1))) << first.Wait(0).errors;
+  ASSERT_TRUE(first.Pause());
+  const std::vector<std::string> locks = test::SortedNames(run.Dir() / "runtime");
+  ASSERT_EQ(locks.size(), 1u);
+  const std::string held = run.Dir() / ("runtime/" + locks[0]);
+  const std::string name = other + "/" + locks[0];
+
+  struct Case {
+    const char* what;
+    std::function<bool()> make;
+  };
+  const Case cases[] = {
+      {"a link to the running game's lock",
+       [&] { return symlink(held.c_str(), name.c_str()) == 0; }},
+      {"a folder", [&] { return test::MakeHostile(name, test::Hostile::kFolder); }},
+      {"a dangling link", [&] { return test::MakeHostile(name, test::Hostile::kDanglingLink); }},
+      {"a FIFO", [&] { return test::MakeHostile(name, test::Hostile::kFifo); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(name);
+    ASSERT_TRUE(c.make());
+    // Bounded, should it run all the same.
+    const test::ProgramResult second = test::RunProgram(run.Env({{"XDG_RUNTIME_DIR", other},
+                                                                 {"TMPDIR", temp},
+                                                                 {"PEMBLET_FRAMES", test::kUnset},
+                                                                 {"PEMBLET_FIXED_STEP_MS", "40"},
+                                                                 {"PEMBLET_MAX_FRAMES", "3"}}),
+                                                        test::kEndBoundMs);
+    EXPECT_NE(second.exitCode, 0) << second.errors;
+    EXPECT_NE(second.exitCode, -1) << "did not end by itself";
+    EXPECT_NE(second.errors.find("no lock file"), std::string::npos) << second.errors;
+  }
+  ASSERT_TRUE(first.Resume());
+  ASSERT_TRUE(first.Signal(SIGTERM));
+  ExpectEndedOnSigterm(first.Wait(test::kEndBoundMs));
 }
 
 // Writes that a kill cut short left temporary files beside the saved games

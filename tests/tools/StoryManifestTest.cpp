@@ -67,6 +67,8 @@ const std::map<uint32_t, std::vector<uint32_t>> kRaisedByDialogue = {
     {0x10003, {}},
     // Lines whose hooks give the items and make a delivery; no variable.
     {0x400001, {}},
+    // The line whose hook plays the way back to room 0x10003; no variable.
+    {0x10005, {}},
 };
 
 // The lines of each built room after which its hooks move the story on
@@ -113,6 +115,8 @@ const std::map<uint32_t, std::vector<uint32_t>> kHookedLinesReachedByTalk = {
     // The item for the receptacle and the group's scene, each after an item
     // used on the niche; the group's departure.
     {0x10003, {3094, 3103, 3081}},
+    // The way back to room 0x10003.
+    {0x10005, {5002}},
     // The second character's item handed over, and the first character
     // gone.
     {0x400006, {27079, 27083}},

@@ -2,6 +2,7 @@
 // damaged files, and saves that fail part-way.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -14,6 +15,7 @@
 #include "tests/TestSupport.h"
 #include "tests/resources/MemoryFixture.h"
 #include "tools/lib/SaveGameWriter.h"
+#include "tools/lib/StorySaves.h"
 #include "world/SaveGameFile.h"
 #include "world/SaveState.h"
 
@@ -43,7 +45,7 @@ tools::SaveGameImage Image() {
   image.inventory = {0xA0001};
   image.inventoryScroll = 3;
   image.textFlags = {{100, 1}, {101, 0}};
-  image.objectStates = {{0x20A01, {1, 2, 3, 4}}};
+  image.objectStates = {{0x20A01, {1, 2, 3, 4}}, {0x20A05, {5, 6, 7, 8}}};
   image.links = {{0x20A01, 0xA0001, 2}, {0xA0001, 5, 1}};
   image.heroX = -12;
   image.heroY = 200;
@@ -57,7 +59,7 @@ tools::SaveGameImage Image() {
 
 // The file of Image() laid out by hand, at the offsets of the format.
 std::vector<uint8_t> HandBuiltFile() {
-  std::vector<uint8_t> f(20 + 92 + 56 + 4 + 18 + 22204, 0);
+  std::vector<uint8_t> f(20 + 92 + 64 + 4 + 18 + 22204, 0);
   const auto put = [&f](size_t at, uint32_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) f[at + i] = uint8_t(value >> (8 * i));
   };
@@ -75,7 +77,7 @@ std::vector<uint8_t> HandBuiltFile() {
   put(20 + 16, 1, 4);       // inventory
   put(20 + 20, 3, 4);       // scroll
   put(20 + 24, 2, 4);       // text flags
-  put(20 + 28, 1, 4);       // object states
+  put(20 + 28, 2, 4);       // object states
   put(20 + 32, 2, 4);       // link records
   put(20 + 36, 0xFFF4, 2);  // hero x -12
   put(20 + 38, 200, 2);
@@ -96,10 +98,11 @@ std::vector<uint8_t> HandBuiltFile() {
   put(148, 100, 4), put(152, 1, 1);
   put(156, 101, 4), put(160, 0, 1);
   put(164, 0x20A01, 4), put(168, 0x04030201, 4);
-  put(172, 0x20A01, 4), put(176, 0xA0001, 4), put(180, 2, 1);
-  put(181, 0xA0001, 4), put(185, 5, 4), put(189, 1, 1);
+  put(172, 0x20A05, 4), put(176, 0x08070605, 4);
+  put(180, 0x20A01, 4), put(184, 0xA0001, 4), put(188, 2, 1);
+  put(189, 0xA0001, 4), put(193, 5, 4), put(197, 1, 1);
   const std::vector<uint8_t> pixels = Pixels();
-  std::copy(pixels.begin(), pixels.end(), f.begin() + 190);
+  std::copy(pixels.begin(), pixels.end(), f.begin() + 198);
   return f;
 }
 
@@ -124,7 +127,7 @@ class SaveGameTest : public test::MemoryFixture {
     snapshot.GetInventory() = {0xA0001};
     snapshot.SetInventoryScroll(3);
     snapshot.TextFlags() = {{101, 0}, {100, 1}};
-    snapshot.ObjectStates() = {{0x20A01, {1, 2, 3, 4}}};
+    snapshot.ObjectStates() = {{0x20A05, {5, 6, 7, 8}}, {0x20A01, {1, 2, 3, 4}}};
     snapshot.LinkFlags() = {{0x20A01, 0xA0001, 2}, {0xA0001, 5, 1}};
     snapshot.SetHeroPos(-12, 200);
     snapshot.SetHeroDir(270);
@@ -187,6 +190,37 @@ TEST_F(SaveGameTest, SavedFileFollowsTheLayoutAndReadsBackWhole) {
   const std::string again = m_dir / "Pemblet02.gam";
   ASSERT_TRUE(m_codec.SaveToFile(Utf8ToWide(again), loaded.get()));
   EXPECT_EQ(ReadBytes(again), expected);
+}
+
+// The tool's writer lays the maps out as the game does: ascending keys, one
+// entry per key, whatever order its caller gave them in. The game's reader
+// takes any order, so only the bytes show it.
+TEST(SaveGameWriterTest, MapsGoOutInAscendingKeyOrderOncePerKey) {
+  tools::SaveGameImage image = Image();
+  std::reverse(image.vars.begin(), image.vars.end());
+  std::reverse(image.ownership.begin(), image.ownership.end());
+  std::reverse(image.textFlags.begin(), image.textFlags.end());
+  std::reverse(image.objectStates.begin(), image.objectStates.end());
+  // A key given twice keeps its first value, as the game's map would.
+  image.vars.insert(image.vars.begin() + 1, {0xE0000002, 40});
+  image.ownership.push_back({0xA0001, 7});
+  image.textFlags.push_back({100, 9});
+  image.objectStates.push_back({0x20A05, {9, 9, 9, 9}});
+  EXPECT_EQ(tools::SaveGameFile(image), HandBuiltFile());
+
+  // The saved game `pemblet_make_testdata --saved-game` writes.
+  const std::vector<uint8_t> file = tools::SaveGameFile(tools::HubAfterTheArrival());
+  const auto at = [&file](size_t offset) {
+    return uint32_t(file[offset] | file[offset + 1] << 8 | file[offset + 2] << 16 |
+                    uint32_t(file[offset + 3]) << 24);
+  };
+  std::vector<std::pair<uint32_t, int32_t>> vars;
+  for (uint32_t i = 0; i < at(20 + 8); ++i) {
+    vars.push_back({at(112 + 8 * i), int32_t(at(116 + 8 * i))});
+  }
+  const std::vector<std::pair<uint32_t, int32_t>> ascending = {
+      {0xB0003, 0}, {0xB0007, 1}, {0xB0008, 0}, {0xD0000005, 1}};
+  EXPECT_EQ(vars, ascending);
 }
 
 TEST_F(SaveGameTest, NamesAreCutToFifteenAndReadAloneOnRequest) {

@@ -1,6 +1,7 @@
 // Stopping a room's scripts: the stop stays requested until the script has
 // ended, and it comes before any of the room's own leaving or destruction.
 #include <memory>
+#include <string>
 
 #include "tests/world/WorldFixture.h"
 
@@ -31,28 +32,43 @@ class ScriptStopTest : public WorldTest {
   }
 };
 
-// Waits in its destructor, also while the script unwinds.
+// Waits in its destructor, also while the script unwinds; in a cleanup
+// scope or not. `finished` tells whether the cleanup ran past its wait.
 struct WaitingGuard {
-  explicit WaitingGuard(ScriptRoom& room) : m_room(room) {}
-  ~WaitingGuard() { m_room.ScriptSleep(500); }
+  WaitingGuard(ScriptRoom& room, bool inCleanup, bool& finished)
+      : m_room(room), m_inCleanup(inCleanup), m_finished(finished) {}
+  ~WaitingGuard() {
+    if (!m_inCleanup) {
+      m_room.ScriptSleep(500);
+      return;
+    }
+    CScriptCleanup::Run([this] {
+      m_room.ScriptSleep(500);
+      m_finished = true;
+    });
+  }
   ScriptRoom& m_room;
+  bool m_inCleanup;
+  bool& m_finished;
 };
 
-// A second wait after the stop, in a destructor while the script unwinds or
-// in a handler that caught the stop, ends at once: leaving the room and
-// pausing it in mode 1 do not hang.
+// A second wait after the stop, in a destructor while the script unwinds (in
+// a cleanup scope or not) or in a handler that caught the stop, ends at
+// once: leaving the room and pausing it in mode 1 do not hang, and a cleanup
+// scope runs no further.
 TEST_F(ScriptStopTest, EveryWaitAfterAStopEndsAtOnce) {
-  for (bool inDestructor : {true, false}) {
+  enum Where { DESTRUCTOR, CLEANUP, CATCH };
+  for (Where where : {DESTRUCTOR, CLEANUP, CATCH}) {
     for (bool leave : {true, false}) {
-      SCOPED_TRACE(std::string(inDestructor ? "destructor" : "catch") +
-                   (leave ? " leave" : " pause"));
+      SCOPED_TRACE(std::to_string(where) + (leave ? " leave" : " pause"));
       EnterFirstRoom();
       bool unwound = false;
+      bool finished = false;
       Room(1).onEvent = [&](ScriptRoom& room, const CRoomEvent& event) {
         if (event.type != EVT_TAP_OBJECT) return 1;
         UnwindMark mark(unwound);
-        if (inDestructor) {
-          WaitingGuard guard(room);
+        if (where != CATCH) {
+          WaitingGuard guard(room, where == CLEANUP, finished);
           room.WaitUntil([] { return false; }, 0);
         } else {
           try {
@@ -67,38 +83,48 @@ TEST_F(ScriptStopTest, EveryWaitAfterAStopEndsAtOnce) {
       Frame();
       StopTheScript(leave);
       EXPECT_TRUE(unwound);
+      EXPECT_FALSE(finished);
       if (!leave) ExpectFreshThreadsAfterTheResume();
     }
   }
 }
 
 // Waits in its destructor at the normal end of its scope, in a cleanup
-// scope; `finished` tells whether the destructor ran to its end.
+// scope; `finished` tells whether the cleanup ran past its wait, `returned`
+// whether the destructor returned.
 struct CleanupGuard {
-  CleanupGuard(ScriptRoom& room, bool& finished) : m_room(room), m_finished(finished) {}
+  CleanupGuard(ScriptRoom& room, bool& finished, bool& returned)
+      : m_room(room), m_finished(finished), m_returned(returned) {}
   ~CleanupGuard() {
-    CScriptCleanup cleanup;
-    m_room.WaitUntil([] { return false; }, 0);
-    m_finished = true;
+    CScriptCleanup::Run([this] {
+      m_room.WaitUntil([] { return false; }, 0);
+      m_finished = true;
+    });
+    m_returned = true;
   }
   ScriptRoom& m_room;
   bool& m_finished;
+  bool& m_returned;
 };
 
 // A stop that comes while a destructor waits at the normal end of its scope
-// ends that wait without throwing out of the destructor; the script ends at
-// its next wait, or when its handler returns.
-TEST_F(ScriptStopTest, AStopWhileADestructorWaitsEndsTheScriptAfterTheDestructor) {
+// ends the cleanup at that wait: none of it runs after the stop, and nothing
+// is thrown out of the destructor. The script ends at its next wait, or when
+// its handler returns. A cleanup that meets no stop runs whole.
+TEST_F(ScriptStopTest, AStopWhileADestructorWaitsEndsItsCleanupThere) {
   for (bool waitsAgain : {true, false}) {
     for (bool leave : {true, false}) {
       SCOPED_TRACE(std::string(waitsAgain ? "waits again" : "returns") +
                    (leave ? " leave" : " pause"));
       EnterFirstRoom();
+      bool unstopped = false;
       bool finished = false;
+      bool returned = false;
       bool ranOn = false;
       Room(1).onEvent = [&](ScriptRoom& room, const CRoomEvent& event) {
         if (event.type != EVT_TAP_OBJECT) return 1;
-        { CleanupGuard guard(room, finished); }
+        CScriptCleanup::Run([&] { unstopped = true; });
+        { CleanupGuard guard(room, finished, returned); }
         if (waitsAgain) {
           room.WaitUntil([] { return false; }, 0);
           ranOn = true;
@@ -108,8 +134,10 @@ TEST_F(ScriptStopTest, AStopWhileADestructorWaitsEndsTheScriptAfterTheDestructor
       Frame(EVT_TAP_OBJECT);
       Frame();
       ASSERT_TRUE(Room(1).IsEventThreadDetached());
+      EXPECT_TRUE(unstopped);
       StopTheScript(leave);
-      EXPECT_TRUE(finished);
+      EXPECT_FALSE(finished);
+      EXPECT_TRUE(returned);
       EXPECT_FALSE(ranOn);
       if (!leave) ExpectFreshThreadsAfterTheResume();
     }

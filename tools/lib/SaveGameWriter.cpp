@@ -1,5 +1,6 @@
 #include "tools/lib/SaveGameWriter.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -10,18 +11,33 @@ void Put(std::vector<uint8_t>& out, uint32_t v, int bytes) {
   for (int i = 0; i < bytes; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
 }
 
+// A map's entries as the game writes them: ascending keys, each key once
+// (the first given).
+template <typename Value>
+std::vector<std::pair<uint32_t, Value>> Ascending(std::vector<std::pair<uint32_t, Value>> entries) {
+  const auto byKey = [](const auto& a, const auto& b) { return a.first < b.first; };
+  const auto sameKey = [](const auto& a, const auto& b) { return a.first == b.first; };
+  std::stable_sort(entries.begin(), entries.end(), byKey);
+  entries.erase(std::unique(entries.begin(), entries.end(), sameKey), entries.end());
+  return entries;
+}
+
 }  // namespace
 
 std::vector<uint8_t> SaveGameBlob(const SaveGameImage& image) {
+  const auto vars = Ascending(image.vars);
+  const auto ownership = Ascending(image.ownership);
+  const auto textFlags = Ascending(image.textFlags);
+  const auto objectStates = Ascending(image.objectStates);
   std::vector<uint8_t> out;
   Put(out, image.room, 4);
   Put(out, image.reserved, 4);
-  Put(out, static_cast<uint32_t>(image.vars.size()), 4);
-  Put(out, static_cast<uint32_t>(image.ownership.size()), 4);
+  Put(out, static_cast<uint32_t>(vars.size()), 4);
+  Put(out, static_cast<uint32_t>(ownership.size()), 4);
   Put(out, static_cast<uint32_t>(image.inventory.size()), 4);
   Put(out, static_cast<uint32_t>(image.inventoryScroll), 4);
-  Put(out, static_cast<uint32_t>(image.textFlags.size()), 4);
-  Put(out, static_cast<uint32_t>(image.objectStates.size()), 4);
+  Put(out, static_cast<uint32_t>(textFlags.size()), 4);
+  Put(out, static_cast<uint32_t>(objectStates.size()), 4);
   Put(out, static_cast<uint32_t>(image.links.size()), 4);
   Put(out, static_cast<uint16_t>(image.heroX), 2);
   Put(out, static_cast<uint16_t>(image.heroY), 2);
@@ -34,11 +50,11 @@ std::vector<uint8_t> SaveGameBlob(const SaveGameImage& image) {
   Put(out, image.thumbHeight, 4);
   Put(out, image.thumbBits, 1);
   Put(out, 0, 3);
-  for (const auto& [id, value] : image.vars) Put(out, id, 4), Put(out, uint32_t(value), 4);
-  for (const auto& [id, flag] : image.ownership) Put(out, id, 4), Put(out, flag, 4);
+  for (const auto& [id, value] : vars) Put(out, id, 4), Put(out, uint32_t(value), 4);
+  for (const auto& [id, flag] : ownership) Put(out, id, 4), Put(out, flag, 4);
   for (const uint32_t id : image.inventory) Put(out, id, 4);
-  for (const auto& [id, flag] : image.textFlags) Put(out, id, 4), Put(out, flag, 1), Put(out, 0, 3);
-  for (const auto& [id, bytes] : image.objectStates) {
+  for (const auto& [id, flag] : textFlags) Put(out, id, 4), Put(out, flag, 1), Put(out, 0, 3);
+  for (const auto& [id, bytes] : objectStates) {
     Put(out, id, 4);
     out.insert(out.end(), bytes.begin(), bytes.end());
   }

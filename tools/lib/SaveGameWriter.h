@@ -12,6 +12,10 @@
 //   then nv x {id, value}; no x {item, flag}; ni x item; nt x {text id,
 //     flag byte, 3 zero bytes}; ns x {object id, 4 state bytes}; nl x
 //     {object id, key, cursor byte}; and the thumbnail's pixel rows.
+//   The four maps (variables, ownership, text flags, object states) go out
+//   as the game writes them, in ascending key order with each key once,
+//   whatever order the image gives them in; a key given twice keeps its
+//   first value.
 #include <array>
 #include <cstdint>
 #include <string>

@@ -38,7 +38,7 @@ std::vector<StoryRoom> AllStoryRooms() {
           StoryRoom80001(),  StoryRoom400006(),  StoryRoom800003(), StoryRoom800001(),
           StoryRoom800002(), StoryRoom1000001(), StoryRoom800006(), StoryRoom800007(),
           StoryRoom800005(), StoryRoom10002(),   StoryRoom10004(),  StoryRoom10003(),
-          StoryRoom400001()};
+          StoryRoom400001(), StoryRoom10005()};
 }
 
 TextTables StoryTexts() {

@@ -89,6 +89,7 @@ StoryRoom StoryRoom800005();
 StoryRoom StoryRoom10002();
 StoryRoom StoryRoom10004();
 StoryRoom StoryRoom10003();
+StoryRoom StoryRoom10005();
 StoryRoom StoryRoom400001();
 
 // Every room's rows; add each room's function here.

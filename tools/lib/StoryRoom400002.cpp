@@ -10,23 +10,25 @@
 
 namespace tools {
 
+// Names apart from those of the other rooms' files, which may share a unity
+// batch with this one.
 namespace {
 
-constexpr uint32_t kFirst = 0x100322;
-constexpr uint32_t kFirstSpeaks = 0x21807;
+constexpr uint32_t kFigure = 0x100322;
+constexpr uint32_t kFigureSpeaks = 0x21807;
 constexpr uint32_t kVoiceSpeaks = 0x2183C;
-constexpr uint32_t kSecond = 0x100321;
+constexpr uint32_t kSecondCharacter = 0x100321;
 
 }  // namespace
 
 StoryRoom StoryRoom400002() {
   return {0x400002,
           {
-              {kFirst,
+              {kFigure,
                "figure",
                kStoryTalk,
                {
-                   {24200, kFirstSpeaks, "You came back.", {24201, 24202, 24203}},
+                   {24200, kFigureSpeaks, "You came back.", {24201, 24202, 24203}},
                    // The second phase, with the hero's line 24099 and the first
                    // character's new clip pending.
                    {24201, 0, "Show me what changed.", {}, {0x180004, 0x180008, 0x18000A}},
@@ -37,12 +39,12 @@ StoryRoom StoryRoom400002() {
                }},
               // The room switches on and says the first line of each pair,
               // the first time after line 24099 and later the second.
-              {kSecond,
+              {kSecondCharacter,
                nullptr,
                kStorySaid,
                {{.id = 24148, .words = "What lies there?", .followUps = {24153}, .enabled = false},
                 {.id = 24153, .words = "Look at it closely.", .hooked = true}}},
-              {kSecond,
+              {kSecondCharacter,
                nullptr,
                kStorySaid,
                {{.id = 24162, .words = "And now?", .followUps = {24163}, .enabled = false},

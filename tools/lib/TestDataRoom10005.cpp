@@ -1,8 +1,8 @@
 // The manifest of room 0x10005: its archive PW04 with the clips of its
 // scripted sequence and arrival, its pictures and sounds, the icon of the
-// item it reveals, its track and the text whose end sends the hero back.
+// item it reveals and its track. The line whose end sends the hero back to
+// room 0x10003 is the story's (StoryRoom10005.cpp).
 #include "tools/lib/TestDataManifest.h"
-#include "tools/lib/TestDataSet.h"
 
 namespace tools {
 
@@ -22,11 +22,6 @@ std::vector<ArchiveManifest> Room10005Manifest() {
   // Track 0xC000D, played endlessly without a loop section.
   ArchiveManifest music{.archive = 42, .entries = {Music(0x200000D, 120000)}};
   return {room, items, music};
-}
-
-std::vector<TextRecord> Room10005Texts() {
-  // Its end starts the departure to room 0x10003.
-  return {RoomText(5002, 1, 0, true)};
 }
 
 }  // namespace tools

@@ -126,8 +126,8 @@ TextTables TestDataTexts() {
   for (auto* room :
        {&Room20007Texts, &Room20008Texts, &Room10001Texts, &Room10002Texts, &Room80001Texts,
         &Room80003Texts, &Room40001Texts, &Room100002Texts, &Room200001Texts, &Room10003Texts,
-        &Room10004Texts, &Room10005Texts, &CountdownTexts, &Room400004Texts, &Room800003Texts,
-        &Room800001Texts, &Room800002Texts, &Room1000001Texts}) {
+        &Room10004Texts, &CountdownTexts, &Room400004Texts, &Room800003Texts, &Room800001Texts,
+        &Room800002Texts, &Room1000001Texts}) {
     for (TextRecord& text : room()) t.texts.push_back(std::move(text));
   }
   // The conversations that move the story on, after the rooms' own links:

@@ -59,7 +59,6 @@ std::vector<TextRecord> Room80003Texts();
 std::vector<TextRecord> Room40001Texts();
 std::vector<TextRecord> Room100002Texts();
 std::vector<TextRecord> Room200001Texts();
-std::vector<TextRecord> Room10005Texts();
 std::vector<TextRecord> CountdownTexts();
 TextTables Room400001Texts();
 std::vector<TextRecord> Room400004Texts();
