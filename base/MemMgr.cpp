@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "base/FatalError.h"
 #include "platform/MessageBox.h"
 
 namespace {
@@ -167,6 +168,8 @@ BlockHeader* AllocInRegion(Region& region, uint64_t size) {
 }
 
 }  // namespace
+
+void ReportFatalError(const char16_t* text) { Fatal(text); }
 
 CMemMgr::CMemMgr(CFatalErrorHandler* handler) { g_handler = handler; }
 

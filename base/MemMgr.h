@@ -5,9 +5,10 @@
 // is fatal; no caller ever receives a null block.
 #include <cstdint>
 
-// What the application installs to hear of a fatal memory error first: it
-// may tear down its display and tell the player. The memory manager then
-// shows the message itself and ends the process.
+// What the application installs to hear of a fatal error first (the memory
+// manager's own, and those of base/FatalError.h): it may tear down its
+// display and tell the player. The memory manager then shows the message
+// itself and ends the process.
 class CFatalErrorHandler {
  public:
   virtual void FatalError(const char16_t* text) = 0;

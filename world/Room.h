@@ -39,8 +39,8 @@
 //    [debug check]
 // 6. A wait's condition may throw: the script resynchronises, then the wait
 //    rethrows, so a handler that catches it may wait again. Anything a
-//    handler lets out, other than a stop, ends the program with a message
-//    naming the room.
+//    handler lets out, other than a stop, is a fatal error: the "Fatal
+//    Error" box naming the room, and exit code -1.
 #include <cstdint>
 #include <deque>
 #include <functional>

@@ -1,8 +1,11 @@
 #include "world/ScriptThread.h"
 
+#include <cstdio>
 #include <exception>
 #include <string>
 
+#include "base/FatalError.h"
+#include "platform/Text.h"
 #include "world/RoomRules.h"
 
 namespace {
@@ -36,6 +39,7 @@ bool CScriptThread::Start(std::function<int()> handler, uint32_t roomId, const c
   m_windowOpen = false;
   m_stopped = false;
   m_stopHeld = false;
+  m_failure.clear();
   m_handler = std::move(handler);
   m_roomId = roomId;
   m_role = role;
@@ -48,6 +52,7 @@ void CScriptThread::Stop() {
   AwaitScript(&m_ended, nullptr, "did not end after its stop");
   m_thread.Join();
   m_resyncWanted = false;
+  if (!m_failure.empty()) Fail();
 }
 
 CScriptThread::HandBack CScriptThread::Run() {
@@ -69,8 +74,20 @@ CScriptThread::HandBack CScriptThread::GrantResync() {
 }
 
 CScriptThread::HandBack CScriptThread::AwaitHandBack() {
-  return AwaitScript(&m_detached, &m_done, "neither returned nor waited") == 0 ? HANDBACK_DETACHED
-                                                                               : HANDBACK_DONE;
+  const int which = AwaitScript(&m_detached, &m_done, "neither returned nor waited");
+  if (!m_failure.empty()) Fail();
+  return which == 0 ? HANDBACK_DETACHED : HANDBACK_DONE;
+}
+
+void CScriptThread::Fail() {
+  // Reported on the main thread: the fatal error's handler tears the game
+  // down, and on the way it stops this script thread, which has ended; the
+  // failure is reported once.
+  char room[32];
+  std::snprintf(room, sizeof room, "room 0x%X: ", static_cast<unsigned>(m_roomId));
+  const std::u16string text = Utf8ToWide(room + m_failure);
+  m_failure.clear();
+  ReportFatalError(text.c_str());
 }
 
 int CScriptThread::AwaitScript(CEvent* first, CEvent* second, const char* failure) {
@@ -160,11 +177,14 @@ void CScriptThread::ThreadProc() {
     if (!m_stopped) m_quit.Wait();
   } catch (const ScriptStop&) {
   } catch (const std::exception& error) {
-    RoomRuleBroken(m_roomId, std::string("the ") + m_role + " threw: " + error.what());
+    m_failure = std::string("the ") + m_role + " threw: " + error.what();
   } catch (...) {
-    RoomRuleBroken(m_roomId, std::string("the ") + m_role + " threw something unknown");
+    m_failure = std::string("the ") + m_role + " threw something unknown";
   }
   t_current = nullptr;
+  // The main thread waits for a hand-back (or for the end, after a stop) and
+  // reports the failure.
+  if (!m_failure.empty()) m_done.Set();
   m_ended.Set();
 }
 

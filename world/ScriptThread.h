@@ -16,10 +16,11 @@
 // thread function (destructors run) and the thread is joined. Inside a
 // CScriptCleanup scope the stop ends the scope instead; a wait reached
 // outside one while the thread already unwinds returns at once instead of
-// throwing. Anything else a handler throws ends the
-// program with a message that names the room.
+// throwing. Anything else a handler throws is a fatal error, which the
+// main thread reports naming the room.
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "platform/Threads.h"
 
@@ -76,6 +77,7 @@ class CScriptThread {
   HandBack AwaitHandBack();
   int AwaitScript(CEvent* first, CEvent* second, const char* failure);
   bool Wait(CEvent& event);
+  [[noreturn]] void Fail();
 
   CEvent m_run;
   CEvent m_quit;
@@ -103,6 +105,9 @@ class CScriptThread {
   // A wait met the stop where it could not throw; the handler may then
   // return instead of unwinding.
   bool m_stopHeld = false;
+  // What the handler let out, written by the script before it signals Done
+  // and Ended, read by the main thread after it saw either.
+  std::string m_failure;
 };
 
 // Cleanup code that waits, where nothing may throw out (a destructor): a

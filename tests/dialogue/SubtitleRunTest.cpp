@@ -1,7 +1,7 @@
 // The real program on the test data set says a line: a new game's arrival
-// has the hero say line 2001, whose subtitle reads "Where am I?" in the
-// dumped frames while its recording from the speech archive is loud on
-// SDL's disk audio device.
+// has the hero say line 2001 once a second, whose subtitle reads "Where am
+// I?" in the dumped frames for as long as its recording from the speech
+// archive plays, and that recording is loud on SDL's disk audio device.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,17 @@ constexpr uint16_t kSubtitleColour = 0xFFFF;
 // of a new game's arrival.
 constexpr uint32_t kBeforeTheLine = 150;
 constexpr uint32_t kArrivalBackground = 0x2000B;
+// Under the fixed-step clock each frame is 40 ms of the program's time,
+// and the program mixes its sound by that clock: the recording holds the
+// line for its own length (plus the encoder's padding and a closing
+// frame), where the text alone would hold it 2100 ms.
+constexpr int kFrameMs = 40;
+constexpr int kRecordingFrames = int(tools::kArrivalVoiceFrames * 1000 / 22050 / kFrameMs);
+constexpr int kSlackFrames = 3;
+// Enough frames for the arrival to say the line and end it, and a bound
+// on a run that never gets there.
+constexpr uint32_t kEnoughFrames = 600;
+constexpr int kMaxFrames = 3000;
 // The hero stands in the middle of the screen, hidden through the arrival:
 // the subtitle stands over his head, this box holds it.
 constexpr int kSubtitleLeft = 100;
@@ -65,18 +77,10 @@ class DeviceOutput {
   int m_loudest = 0;
 };
 
-// The index of the newest frame in the dump, -1 for none.
-int NewestFrame(const std::string& dir) {
-  const std::vector<std::string> names = test::SortedNames(dir);
-  if (names.empty()) return -1;
-  return std::atoi(names.back().c_str() + std::strlen("frame-"));
-}
-
-// The sound device writes at its own pace, behind the program's mix; the
-// recording is long and the arrival says its line again as soon as it
-// ends, so whenever the recording reaches the device the frame the program
-// presents then is one of the line's.
-TEST(SubtitleRunTest, TheArrivalsLineShowsItsSubtitleWhileItsRecordingIsLoud) {
+// The sound device writes at its own pace, behind the program's mix, so the
+// run goes on until the recording has reached it; the frames, made by the
+// program's own clock, show when the line was said and for how long.
+TEST(SubtitleRunTest, TheArrivalsLineShowsItsSubtitleForAsLongAsItsRecordingPlays) {
   test::ScratchRun run;
   ASSERT_TRUE(run.Ready());
   std::ofstream(run.Dir() / "settings/settings")
@@ -87,44 +91,49 @@ TEST(SubtitleRunTest, TheArrivalsLineShowsItsSubtitleWhileItsRecordingIsLoud) {
   const std::string sound = run.Dir() / "sound.raw";
   const std::string frames = run.Dir() / "frames";
   test::ProgramRunner program(run.Env({
-      {"PEMBLET_FIXED_STEP_MS", "40"},
+      {"PEMBLET_FIXED_STEP_MS", std::to_string(kFrameMs)},
+      {"PEMBLET_MAX_FRAMES", std::to_string(kMaxFrames)},
       {"SDL_AUDIODRIVER", "disk"},
       {"SDL_DISKAUDIOFILE", sound},
   }));
   ASSERT_TRUE(program.Start());
   DeviceOutput output(sound);
-  int heardAt = -1;
   const bool heard = test::WaitWhileFramesCome(
-      frames,
-      [&] {
-        if (output.Loudest() <= kVoiceThreshold) return false;
-        heardAt = NewestFrame(frames);
-        return true;
-      },
-      test::kEndBoundMs);
-  // The frame being written when the recording was heard is whole once the
-  // next one is there.
-  const bool onward = heard && run.WaitForFrame(uint32_t(heardAt) + 1);
-  ASSERT_TRUE(program.Signal(SIGTERM));
+      frames, [&] { return output.Loudest() > kVoiceThreshold; }, test::kEndBoundMs);
+  const bool enough = run.WaitForFrame(kEnoughFrames);
+  program.Signal(SIGTERM);
   const test::ProgramResult result = program.Wait(test::kEndBoundMs);
   EXPECT_EQ(result.exitCode, 0) << result.errors;
   EXPECT_THAT(result.errors, test::NoSanitizerReport());
   ASSERT_TRUE(heard) << "the recording was not heard; loudest " << output.Loudest();
-  ASSERT_TRUE(onward) << "the program stopped after frame " << heardAt;
+  ASSERT_TRUE(enough) << "the program stopped before frame " << kEnoughFrames;
 
+  const auto frame = [&](uint32_t number) {
+    return objtest::ReadPngFrame(run.FramePath(number), 320, 240);
+  };
   // Before the line, the arrival shows no subtitle.
-  const std::vector<uint16_t> before =
-      objtest::ReadPngFrame(run.FramePath(kBeforeTheLine), 320, 240);
+  const std::vector<uint16_t> before = frame(kBeforeTheLine);
   ASSERT_EQ(before.size(), 320u * 240u);
   EXPECT_GT(std::count(before.begin(), before.end(), tools::PlaceholderColour(kArrivalBackground)),
             320 * 240 / 2);
   EXPECT_FALSE(test::FindText(before, kLine, kSubtitleColour).has_value());
-  // While the recording is loud, the line's text stands over the hero.
-  ASSERT_GT(heardAt, int(kBeforeTheLine));
-  const std::vector<uint16_t> said = objtest::ReadPngFrame(run.FramePath(heardAt), 320, 240);
-  ASSERT_EQ(said.size(), 320u * 240u);
-  const auto subtitle = test::FindText(said, kLine, kSubtitleColour);
-  ASSERT_TRUE(subtitle.has_value()) << "\"" << kLine << "\" not read in frame " << heardAt;
+  // The first time the line is said: the frames that show it.
+  uint32_t said = 0;
+  uint32_t ended = 0;
+  std::optional<test::TextSpot> subtitle;
+  for (uint32_t number = kBeforeTheLine; number <= kEnoughFrames && ended == 0; ++number) {
+    const auto spot = test::FindText(frame(number), kLine, kSubtitleColour);
+    if (spot && said == 0) {
+      said = number;
+      subtitle = spot;
+    }
+    if (!spot && said != 0) ended = number;
+  }
+  ASSERT_NE(said, 0u) << "\"" << kLine << "\" not read up to frame " << kEnoughFrames;
+  ASSERT_NE(ended, 0u) << "the line did not end by frame " << kEnoughFrames;
+  EXPECT_GE(int(ended - said), kRecordingFrames) << "from frame " << said;
+  EXPECT_LE(int(ended - said), kRecordingFrames + kSlackFrames) << "from frame " << said;
+  // The line's text stands over the hero.
   const int width = int(kLine.size()) * tools::kFontWidth;
   EXPECT_GE(subtitle->x, kSubtitleLeft);
   EXPECT_LE(subtitle->x + width, kSubtitleRight);

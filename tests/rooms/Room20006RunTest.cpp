@@ -11,6 +11,7 @@
 
 #include "tests/InputScript.h"
 #include "tests/ProgramRunner.h"
+#include "tests/TextInFrame.h"
 #include "tests/objects/PngFrame.h"
 #include "tests/resources/MemoryFixture.h"
 #include "tests/rooms/HubSave.h"
@@ -23,6 +24,12 @@
 namespace {
 
 constexpr uint32_t kRoom10002Background = 0x20100;
+constexpr uint16_t kWhite = 0xFFFF;
+// A new game's arrival, when nothing skips its opening cutscene: a frame
+// in which the hero says the arrival's line, and one after that line has
+// ended, before the next pass says it again.
+constexpr int kLineSaid = 287;
+constexpr int kBetweenLines = 300;
 
 // Saved games are read back through the memory manager.
 class Room20006RunTest : public test::MemoryFixture {
@@ -58,6 +65,27 @@ TEST_F(Room20006RunTest, ANewGamePlaysTheArrivalUntilAnActionKey) {
             long(room.size() / 4))
       << "room 0x10002's background";
   EXPECT_NE(Frame(150), room) << "its arrival's clips move on";
+}
+
+// The arrival says its line once a second, and the line ends well before
+// the next: a single action key pressed between two lines leads on to room
+// 0x10002 (pressed while the line shows, it would only skip the line).
+TEST_F(Room20006RunTest, ASinglePressBetweenTheArrivalsLinesLeadsOn) {
+  ASSERT_TRUE(m_run.Ready());
+  const auto says = [this](int frame) {
+    return test::FindText(Frame(frame), "Where am I?", kWhite).has_value();
+  };
+  test::InputScript script;
+  script.Wait(kBetweenLines);
+  script.Key("a", 60);
+  const test::ProgramResult result = Run(script, "between.txt", script.Frame());
+  EXPECT_EQ(result.exitCode, 0) << result.errors;
+  ASSERT_TRUE(says(kLineSaid)) << "the line is said before the press";
+  EXPECT_FALSE(says(kBetweenLines - 1)) << "and has ended";
+  const std::vector<uint16_t> room = Frame(script.Frame() - 1);
+  EXPECT_GT(std::count(room.begin(), room.end(), tools::PlaceholderColour(kRoom10002Background)),
+            long(room.size() / 4))
+      << "room 0x10002 after the one press";
 }
 
 // A game saved in the hub is loaded from the start screen; the door is used

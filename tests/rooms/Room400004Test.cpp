@@ -15,6 +15,7 @@
 #include "sound/SoundSystem.h"
 #include "tests/rooms/RoomTables.h"
 #include "tests/rooms/RoomTestHelpers.h"
+#include "world/TalkDisplay.h"
 
 namespace kit::room400004test {
 namespace {
@@ -374,6 +375,8 @@ TEST_F(Room400004Test, TheBudgetRunsOnDuringTheShake) {
     EXPECT_EQ(CurrentRoom(), kRoom) << "still shaking";
     EXPECT_EQ(Var(VarPuzzleBudget), c.budget - 1);
     ASSERT_TRUE(RunUntil([this] { return CurrentRoom() == kDoorRoom; }, 300));
+    // Solved, the room goes at once and cuts line 25014 short.
+    EXPECT_FALSE(Scene().GetMainTalker()->IsBusy());
     EXPECT_EQ(Var(VarPuzzleSolved), c.solved ? 1 : 0);
     EXPECT_EQ(Var(VarPuzzleOpen), c.solved ? 1 : 0);
     EXPECT_EQ(Journal("line 25012"), c.solved ? Lines{} : Lines{"line 25012:0"});

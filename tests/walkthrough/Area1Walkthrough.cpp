@@ -2,7 +2,8 @@
 // through room 0x10002's arrival scene and room 0x10003's opening back to
 // room 0x10002, where the player takes over; the items for room 0x10002's
 // receptacle gathered and placed, the niche of room 0x10003 given its two
-// items, and the group's departure through room 0x10005 back to the hub.
+// items, and the group's departure through room 0x10005 (whose passage
+// leads back to room 0x10003) back to the hub.
 #include <initializer_list>
 
 #include "tests/walkthrough/Backgrounds.h"
@@ -19,17 +20,20 @@ namespace {
 // double leaves there.
 constexpr uint32_t kFrame = 0x80205;
 constexpr uint32_t kOldPicture = 0x40504;
+// Room 0x10005's clip that takes the hero back to room 0x10003.
+constexpr uint32_t kDepartureClip = 0x80506;
 
-// A new game: the arrival in the hub, whose line the hero says, and the
-// action key that ends it and leads on to room 0x10002. There the arrival
-// scene has the hero speak, step out and say a line that hands him an item;
-// he leaves for room 0x10003, whose opening cutscene sends him back to room
-// 0x10002 with the player's input on.
+// A new game: the arrival in the hub, whose line the hero says once a
+// second, and the action key that ends it and leads on to room 0x10002.
+// There the arrival scene has the hero speak, step out and say a line that
+// hands him an item; he leaves for room 0x10003, whose opening cutscene
+// sends him back to room 0x10002 with the player's input on.
 Stage NewGame() {
   StageBuilder b = StageBuilder::NewGame("new-game");
   b.InRoom(kArrival);
   b.Sees("Where am I?", 300);
-  // The first press cuts the line short, the next ends the arrival.
+  // The first press comes while the line shows and only cuts it short; the
+  // next, between two of its sayings, ends the arrival.
   b.Key("a", 3);
   b.Key("a", 3);
   b.Key("a", 80);
@@ -217,6 +221,22 @@ Stage Departure() {
   return b.SaveAndQuit({0x10005, {{0x30002, 0}, {0x30007, 0}, {0x50006, 1}, {0x50003, 1}}, {}});
 }
 
+// A side trip: room 0x10005 loaded after its scene, the passage beside the
+// scene's clip used. The hero's line ends with the passage played backward
+// and the departure clip in its place, which takes him to room 0x10003.
+Stage WayBackTo10003() {
+  StageBuilder b("way-back-10003");
+  b.InRoom(kRoom10005);
+  b.Tap(220, 200, 100);  // aside: the hero stands in front of the passage
+  b.Use(115, 145, 60);   // the passage
+  b.Sees("Back the way I came.", 100);
+  b.Wait(80);
+  b.Shows(kDepartureClip);
+  b.Wait(40);
+  b.InRoom(kRoom10003);
+  return b.SideTrip();
+}
+
 // Room 0x10005's right edge, after the scene, leads back to the hub, where
 // the hero says so; he walks over to its left part.
 Stage BackToTheHub() {
@@ -305,7 +325,7 @@ std::vector<Stage> Area1Stages() {
   return {area1::NewGame(),   area1::Frame(),          area1::Room10002(),
           area1::Room10004(), area1::BackTo10002(),    area1::ItemsFor10002(),
           area1::Niche(),     area1::ReceptacleRuns(), area1::Group(),
-          area1::Departure(), area1::BackToTheHub()};
+          area1::Departure(), area1::WayBackTo10003(), area1::BackToTheHub()};
 }
 
 std::vector<Stage> TravelMapStages() {

@@ -1,8 +1,12 @@
 // What a script throws: a wait's condition that throws, which the handler
 // may catch and wait again, and anything else a handler lets out.
+#include <gmock/gmock.h>
+
+#include <cstdio>
 #include <stdexcept>
 #include <string>
 
+#include "base/MemMgr.h"
 #include "tests/world/WorldFixture.h"
 
 namespace test {
@@ -58,9 +62,12 @@ TEST_F(WorldTest, AHandlerThatCatchesWhatItsWaitThrewCanWaitAgain) {
   }
 }
 
+// Anything else a handler lets out is an error nothing can recover from:
+// the "Fatal Error" box (headless, on standard error) naming the room, and
+// exit status -1, in every build.
 TEST_F(WorldTest, AnythingElseAScriptThrowsEndsTheProgramNamingTheRoom) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_DEATH(
+  EXPECT_EXIT(
       {
         EnterFirstRoom();
         Room(1).onEvent = [](ScriptRoom&, const CRoomEvent&) -> int {
@@ -68,8 +75,9 @@ TEST_F(WorldTest, AnythingElseAScriptThrowsEndsTheProgramNamingTheRoom) {
         };
         RunBounded("the frames", [&] { Frame(); });
       },
-      "room 0x1: the event script threw: no such door");
-  EXPECT_DEATH(
+      ::testing::ExitedWithCode(255),
+      "\\[Fatal Error\\] room 0x1: the event script threw: no such door");
+  EXPECT_EXIT(
       {
         EnterFirstRoom();
         Room(1).onHook = [](ScriptRoom& room, const CDialogueHook&) -> int {
@@ -79,7 +87,39 @@ TEST_F(WorldTest, AnythingElseAScriptThrowsEndsTheProgramNamingTheRoom) {
         manager.PostDialogueHook({1, 0, 1, 0, 6});
         RunBounded("the frames", [&] { Frames(3); });
       },
-      "room 0x1: the line hook threw something unknown");
+      ::testing::ExitedWithCode(255),
+      "\\[Fatal Error\\] room 0x1: the line hook threw something unknown");
+}
+
+// The application's handler hears of the error first and tears the game
+// down, stopping the room's scripts on the way (the failed one among them):
+// it hears of it once, and the box follows.
+struct TearingDownHandler : CFatalErrorHandler {
+  explicit TearingDownHandler(CRoomManager& manager) : m_manager(manager) {}
+  void FatalError(const char16_t*) override {
+    std::fprintf(stderr, "handler %d\n", ++m_heard);
+    m_manager.RemoveRoom(1, 0);
+  }
+  CRoomManager& m_manager;
+  int m_heard = 0;
+};
+
+TEST_F(WorldTest, TheFatalErrorOfAScriptIsReportedOnceWhileTheGameIsTornDown) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        TearingDownHandler handler(manager);
+        CMemMgr heard(&handler);
+        EnterFirstRoom();
+        Room(1).onEvent = [](ScriptRoom&, const CRoomEvent&) -> int {
+          throw std::runtime_error("no such door");
+        };
+        RunBounded("the frames", [&] { Frame(); });
+      },
+      ::testing::ExitedWithCode(255),
+      testing::AllOf(testing::HasSubstr("handler 1\n[Fatal Error] room 0x1: the event script "
+                                        "threw: no such door"),
+                     testing::Not(testing::HasSubstr("handler 2"))));
 }
 
 }  // namespace

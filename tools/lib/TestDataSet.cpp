@@ -149,8 +149,8 @@ std::vector<VoiceEntry> TestDataVoices() {
   auto second = tone(2200);
   auto third = tone(4400);
   // The line a new game's arrival says: louder than any other sound of the
-  // set, and long, so that a run of the program can tell it apart on the
-  // sound device while its subtitle shows.
+  // set, so that a run of the program can tell it apart on the sound
+  // device.
   auto arrival = std::async(std::launch::async, [] {
     return MakeMp3(22050, {{true, kArrivalVoiceFrames, kArrivalVoiceLevel}});
   });

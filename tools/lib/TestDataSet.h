@@ -13,10 +13,12 @@ namespace tools {
 // The door and the key of its text archive, which the tests use.
 constexpr uint32_t kTestDataDoor = 0x20A01;
 constexpr uint32_t kTestDataKey = 0xA0001;
-// The recording of line 2001, which a new game's arrival says: a tone of
-// this many samples at 22050 Hz and this peak, of full scale (every other
-// sound of the set peaks at half of it or less).
-constexpr uint32_t kArrivalVoiceFrames = 22050 * 10;
+// The recording of line 2001, which a new game's arrival says once a
+// second: a tone of this many samples at 22050 Hz (0.4 s, so that the line
+// ends well before the next and an action key pressed between two lines
+// leads on) and this peak, of full scale (every other sound of the set
+// peaks at half of it or less).
+constexpr uint32_t kArrivalVoiceFrames = 22050 * 4 / 10;
 constexpr double kArrivalVoiceLevel = 0.9;
 
 // The tables of its text archive: a door, an old man and a key, with their
