@@ -401,6 +401,8 @@ TEST_F(Room10003Test, TheDiscOrTheRodOnTheNicheTurnsTheHero) {
     // Room 0x10004 gives the disc; its icon plays no part here.
     m_state.DefineItem(0xA0042, 0x40021);
     for (uint32_t item : {0xA0042u, 0xA0003u, 0xA0021u}) Scene().AddItem(item);
+    // Without the answers' texts, whose hooks turn him as well.
+    for (uint32_t text : {3091u, 3101u}) Database().SetTextEnabled(text, 0);
     Frame();
     ASSERT_EQ(Hero().facing, 0);
     Frame(EVT_ITEM_USE, static_cast<int32_t>(c.a), static_cast<int32_t>(c.b), 0, 0);
