@@ -163,7 +163,6 @@ int CRoom800003::Enter() {
   }
   for (uint32_t id : kClipsDouble) {
     if (CSprite* clip = steps::FindSprite(scene, id)) {
-      clip->SetWalkMap(scene.GetWalkMap());
       clip->SetFootOffset(kDoubleFoot.x, kDoubleFoot.y);
       clip->SetShadeMode(3);
     }

@@ -61,13 +61,15 @@ void SetRepeat(CScene& scene, uint32_t id, uint32_t passes) {
   if (CAnimSprite* clip = steps::FindClip(scene, id)) clip->SetRepeatCount(passes);
 }
 
-// Middle's listen clip from another entry for some lines, and back.
+// Middle's listen clip from another entry for some lines, and back. Hidden
+// forced: the clip an entry gives back may still be held by a conversation.
 void SwapMiddleListen(CScene& scene, uint32_t entry, POINT position) {
-  steps::RebuildClip(scene, kMiddle, kMiddleListen, entry, position, 33040, 0);
+  steps::RebuildClip(scene, kMiddle, kMiddleListen, entry, position, 33040, 0, 0, 0,
+                     steps::kForced);
 }
 void SwapLeftClips(CScene& scene, uint32_t listenEntry, uint32_t speakEntry, POINT position) {
-  steps::RebuildClip(scene, kLeft, kLeftListen, listenEntry, position, 30, 0);
-  steps::RebuildClip(scene, kLeft, kLeftSpeaks, speakEntry, position, 30, 0);
+  steps::RebuildClip(scene, kLeft, kLeftListen, listenEntry, position, 30, 0, 0, 0, steps::kForced);
+  steps::RebuildClip(scene, kLeft, kLeftSpeaks, speakEntry, position, 30, 0, 0, 0, steps::kForced);
 }
 
 // Hooks before a line.

@@ -91,12 +91,27 @@ TEST_F(Area80Test, TheNextRoomRestoresTheStoredTime) {
 }
 
 TEST_F(Area80Test, TheTimeLeftIsStoredOnlyWhileCarried) {
-  // Room 0x800007 has no area timer: none left.
+  // A room without the timer object has no time left to store.
   StartGame(kQuietRoom);
   SetVar(VarAreaTimerOn, 1);
   SetVar(VarAreaTimerMs, 5000);
   area80::StoreAreaTimer(Scene(), area80::kAreaTimer);
   EXPECT_EQ(Var(VarAreaTimerMs), 0);
+
+  // Room 0x800007 takes no part while the timer runs: it neither restores,
+  // stores nor tests the time, and the item keeps its form past the time.
+  RunScenario({.name = "room 0x800007",
+               .room = area80::kRoom800007,
+               .vars = {{VarAreaTimerOn, 1}, {VarAreaTimerArmed, 1}, {VarAreaTimerMs, 200}},
+               .items = {area80::kTimedItem},
+               .inputs = {Wait(50)},
+               .expectVars = {{VarAreaTimerOn, 1},
+                              {VarAreaTimerArmed, 1},
+                              {VarAreaTimerMs, 200},
+                              {VarAreaTimerExpired, 0}},
+               .expectRoom = area80::kRoom800007,
+               .expectItems = ItemList{area80::kTimedItem}});
+  EXPECT_EQ(Scene().FindObject(area80::kAreaTimer), nullptr);
 
   StartRoom();
   SetVar(VarAreaTimerOn, 1);

@@ -233,6 +233,68 @@ TEST_F(MapRoomTest, ClosedWaysAndDroppedExitsStayOnTheMap) {
   EXPECT_NEAR(Hero().pos.y, 180, 1);
 }
 
+// Where no way leads, a tap is the scene's own walk toward the tapped point:
+// the hero ends where the same tap takes him with no place there at all.
+TEST_F(MapRoomTest, TapsWhereNoWayLeadsAreOrdinaryWalks) {
+  struct Case {
+    const char* name;
+    VarValues vars;
+    uint32_t region;
+    Point tap;
+  };
+  const Case cases[] = {
+      {"north closed", {}, 0xE0005, {77, 27}},
+      {"north without its first flag", {{0x110001, 1}}, 0xE0005, {77, 27}},
+      {"north without the second walk map", {{0x15000D, 1}}, 0xE0005, {77, 27}},
+      {"a caption only", {}, 0xE0006, {287, 220}},
+      {"another caption only", {}, 0xE0007, {177, 27}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Enter(c.vars);
+    Scene().RemoveRoomObject(c.region, 0);
+    const Point start = Hero().pos;
+    Tap(c.tap.x, c.tap.y);
+    Frames(300);
+    const Point walked = Hero().pos;
+    ASSERT_NE(walked, start);
+    RunRoomScenario({.name = c.name,
+                     .room = kMap,
+                     .vars = c.vars,
+                     .inputs = {{Input::kTap, c.tap.x, c.tap.y}, Wait(300)},
+                     .expectHeroPos = walked},
+                    kMap);
+  }
+}
+
+// Item events over a place never take it, while the journey that falls due
+// starts on that very event. (A drop on nothing reaches the room as a tap
+// on the ground, where the scene turns it into one.)
+TEST_F(MapRoomTest, ItemEventsTakeNoPlaceAndTheJourneyStillFollows) {
+  const VarValues open = {{0x15000D, 1}, {0x110001, 1}, {0xF0008, 1}, {0x15000E, 1}};
+  const Point places[] = {{20, 100}, {200, 100}, {200, 130}, {140, 72},
+                          {77, 27},  {77, 72},   {87, 187}};
+  for (int32_t type : {EVT_ITEM_HOVER2, EVT_ITEM_HOVER, EVT_ITEM_PICK}) {
+    for (const Point& at : places) {
+      SCOPED_TRACE(std::to_string(type) + " at " + std::to_string(at.x) + "," +
+                   std::to_string(at.y));
+      Enter(open);
+      const Point start = Hero().pos;
+      Frame(type, 0xA0005, 0, at.x, at.y);
+      Frames(150);
+      EXPECT_EQ(CurrentRoom(), kMap);
+      EXPECT_EQ(Hero().pos, start) << "no walk";
+    }
+    Enter();
+    SetVar(kJourneyDue, 1);
+    Frame(type, 0xA0005, 0, 20, 100);
+    EXPECT_EQ(Var(kJourneyDue), 0) << type;
+    EXPECT_TRUE(Object(0x22506).visible) << type;
+    EXPECT_FALSE(Hero().visible) << type;
+    ASSERT_TRUE(RunUntil([this] { return CurrentRoom() == 0x400001u; }, 60)) << type;
+  }
+}
+
 // The event that leaves the map goes no further: the game-wide item
 // script, whose news reset answers any event, does not run for it.
 TEST_F(MapRoomTest, TheEventThatLeavesGoesNoFurther) {
@@ -357,6 +419,9 @@ TEST_F(MapRoomTest, EnterMakesEveryObjectAndLeaveReleasesThem) {
                                {0x22504, 0x82504},
                                {0x22506, 0x82506}};
   tables::ExpectMadeFrom(scene, made);
+  // The map's own track, from its music entry.
+  ASSERT_NE(scene.FindTrack(0xC000C), nullptr);
+  EXPECT_EQ(scene.FindTrack(0xC000C)->entryId, 0x200000Cu);
   const tables::At at[] = {{0x22501, {245, 84}},
                            {0x22502, {204, 55}},
                            {0x22503, {49, 57}},

@@ -301,9 +301,14 @@ TEST_F(Room100002Test, TheLineHooksCarryEachPictureByItsFamilyOfLines) {
         } else {
           EXPECT_NE(Clip(kDevice)->GetPlayState(), PLAY_PLAYING);
         }
-        if (family.move == kPut || family.move == kRun) continue;
-        // Taken up, the hero goes back to the character and faces it.
-        EXPECT_EQ(Hero().pos, Point(114, 192));
+        if (family.move == kRun) {
+          EXPECT_EQ(Hero().pos, Point(200, 200)) << "the device runs without the hero";
+          EXPECT_EQ(Hero().facing, 0);
+          continue;
+        }
+        // Put down, the hero stands at the device facing it; taken up, he
+        // goes back to the character and faces it.
+        EXPECT_EQ(Hero().pos, family.move == kPut ? Point(152, 196) : Point(114, 192));
         EXPECT_EQ(Hero().facing, 135);
       }
     }

@@ -396,9 +396,20 @@ TEST_F(Room10002Test, LineHooksGiveItemsAndRunTheirScenes) {
     EXPECT_EQ(Journal("item+"), c.items);
     for (const auto& [id, value] : c.vars) EXPECT_EQ(Var(id), value) << std::hex << id;
   }
-  // The three items of 2087 come once only.
-  Hook(false, 2087, 0);
+  // The three items of 2087 come once only: given away since, they are not
+  // given again, and the hero does not reach for them.
+  for (uint32_t item : {0xA0002u, 0xA0004u, 0xA0009u}) Scene().RemoveItem(item, 0);
+  Hook(false, 2087, 0, 0);
+  std::set<int> actions;
+  RunUntil(
+      [&] {
+        actions.insert(Scene().GetHero()->m_nAction);
+        return false;
+      },
+      60);
+  EXPECT_TRUE(Items().empty());
   EXPECT_EQ(Journal("item+").size(), 3u);
+  EXPECT_FALSE(actions.count(5)) << "no gesture";
 }
 
 // The swinging clip sounds at each end of its swing.
@@ -452,13 +463,36 @@ TEST_F(Room10002Test, BeforeLine2100TheHerosDoubleTakesThePictureDown) {
   }
 }
 
+// The hero works the receptacle and the hook holds its line until the
+// receptacle's clip has stopped, which it does once its sound has ended;
+// the neighbouring texts only use it.
 TEST_F(Room10002Test, HooksOfTheReceptacleWaitForItsClip) {
-  Enter();
-  Hook(true, 2121, 0, 0);
-  ASSERT_TRUE(RunUntil([this] { return !Journal("sound 0xd000a").empty(); }, 200));
-  EXPECT_FALSE(Clip(0x20210)->m_bFinished.load());
-  ASSERT_TRUE(RunUntil([this] { return Clip(0x20210)->m_bFinished.load() != 0; }, 200))
-      << "stopped once its sound has ended";
+  struct Case {
+    uint32_t text;
+    bool runs;
+  };
+  const Case cases[] = {{2121, true}, {2122, true},  {2123, true},  {2126, true},  {2127, true},
+                        {2128, true}, {2124, false}, {2125, false}, {2129, false}, {2120, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    Enter();
+    Hook(true, c.text, 0, 1);
+    CRoom* room = Scene().GetRoomManager()->GetCurrentRoom();
+    bool playedWhileHeld = false;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+          if (!Journal("sound 0xd000a").empty() && room->IsHookThreadDetached()) {
+            playedWhileHeld = playedWhileHeld || !Clip(0x20210)->m_bFinished.load();
+          }
+          return !room->IsHookThreadDetached();
+        },
+        400));
+    EXPECT_EQ(playedWhileHeld, c.runs) << "the clip plays while the line waits";
+    EXPECT_EQ(Journal("sound 0xd000a").size(), c.runs ? 1u : 0u);
+    if (c.runs) {
+      EXPECT_TRUE(Clip(0x20210)->m_bFinished.load()) << "stopped once its sound has ended";
+    }
+  }
 }
 
 TEST_F(Room10002Test, TheDepartureWaitsUntilTheHeroIsFree) {
@@ -543,6 +577,15 @@ TEST_F(Room10002Test, EnterBuildsEachObjectAsItsTablesSay) {
       {0x20211, 0x8020E}, {0x10501, 0x40501}, {0x10502, 0x40502}, {0x10503, 0x40503},
       {0x10504, 0x40504}, {0x10505, 0x40505}, {0x10506, 0x40506}};
   tables::ExpectMadeFrom(scene, made);
+  // Each sound from its own entry.
+  const tables::Made soundEntries[] = {
+      {0xD0001, 0x800001}, {0xD0002, 0x800002}, {0xD0003, 0x800003}, {0xD0004, 0x800004},
+      {0xD0005, 0x800005}, {0xD0006, 0x800006}, {0xD0007, 0x800007}, {0xD0008, 0x800008},
+      {0xD0009, 0x800009}, {0xD000A, 0x80000A}, {0xD000B, 0x80000B}};
+  tables::ExpectSoundsFrom(scene, soundEntries);
+  // The track the room declares for itself and its neighbours.
+  ASSERT_NE(scene.FindTrack(0xC0001), nullptr);
+  EXPECT_EQ(scene.FindTrack(0xC0001)->entryId, 0x2000001u);
   const tables::At at[] = {
       {0x20201, {172, 26}}, {0x20202, {0, 114}},   {0x20203, {39, 21}},  {0x20204, {293, 28}},
       {0x20205, {266, 85}}, {0x20206, {71, 27}},   {0x2020F, {71, 27}},  {0x20207, {198, 27}},

@@ -122,6 +122,11 @@ TEST_F(Room10003Test, EnterBuildsTheSceneAndLeaveReleasesIt) {
   ASSERT_EQ(census.size(), 49u);
   for (uint32_t id : census) EXPECT_NE(Scene().FindObject(id), nullptr) << std::hex << id;
   t::ExpectMadeFrom(Scene(), kMade);
+  // Each sound from its own entry.
+  const t::Made soundEntries[] = {{0xD0021, 0x800021}, {0xD0022, 0x800022}, {0xD0023, 0x800023},
+                                  {0xD0024, 0x800024}, {0xD0025, 0x800025}, {0xD0026, 0x800026},
+                                  {0xD0027, 0x800027}, {0xD0028, 0x800028}};
+  t::ExpectSoundsFrom(Scene(), soundEntries);
   t::ExpectPositions(Scene(), kAt);
   t::ExpectLayers(Scene(), kLayers);
   t::ExpectHotspots(Scene(), kHotspots);
@@ -352,6 +357,60 @@ TEST_F(Room10003Test, TheScriptedArrivalPlaysTheCutsceneAndReturnsToTheDoorRoom)
   t::ExpectTappable(Scene(), kTappable, kNotTappable);
 }
 
+// In the scripted-arrival mode the room answers nothing but its scene: even
+// a tap or double tap that gets through reaches no exit and no door, the
+// scene starts on it and ends in room 0x10002.
+TEST_F(Room10003Test, TheArrivalModeAnswersNoTapExitOrDoor) {
+  const Input inputs[] = {{Input::kDoubleTap, kLeftExit.x, kLeftExit.y},
+                          {Input::kTap, kLeftExit.x, kLeftExit.y},
+                          {Input::kDoubleTap, kDoorExit.x, kDoorExit.y},
+                          {Input::kTap, 420, 200}};
+  for (const Input& input : inputs) {
+    SCOPED_TRACE(std::to_string(input.kind) + " at " + std::to_string(input.x));
+    RunRoomScenario({.name = "arrival", .room = kRoom, .vars = {{kArrival, 1}, {kDoorOpen, 1}}});
+    Scene().EnableInput(1, 1);
+    journal.clear();
+    Apply(input);
+    EXPECT_EQ(Var(kArrival), 0) << "the scene starts on this event";
+    ASSERT_TRUE(RunUntil([this] { return CurrentRoom() != kRoom; }, 600));
+    EXPECT_EQ(CurrentRoom(), kDoorRoom);
+    EXPECT_EQ(Journal("cutscene"), Lines{"cutscene 0x400002"});
+    EXPECT_EQ(Var(kDoorOpen), 1);
+  }
+}
+
+// The disc and the rod used with the niche, either way round, turn the hero
+// to it; the answer itself comes from the texts.
+TEST_F(Room10003Test, TheDiscOrTheRodOnTheNicheTurnsTheHero) {
+  struct Case {
+    const char* name;
+    uint32_t a;
+    uint32_t b;
+    int facing;
+  };
+  const Case cases[] = {
+      {"the disc, niche first", kSpot, 0xA0042, 180},
+      {"the rod, niche first", kSpot, 0xA0003, 180},
+      {"the disc on the niche", 0xA0042, kSpot, 180},
+      {"the rod on the niche", 0xA0003, kSpot, 180},
+      {"another item, niche first", kSpot, 0xA0021, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Enter();
+    // Room 0x10004 gives the disc; its icon plays no part here.
+    m_state.DefineItem(0xA0042, 0x40021);
+    for (uint32_t item : {0xA0042u, 0xA0003u, 0xA0021u}) Scene().AddItem(item);
+    // Without the answers' texts, whose hooks turn him as well.
+    for (uint32_t text : {3091u, 3101u}) Database().SetTextEnabled(text, 0);
+    Frame();
+    ASSERT_EQ(Hero().facing, 0);
+    Frame(EVT_ITEM_USE, static_cast<int32_t>(c.a), static_cast<int32_t>(c.b), 0, 0);
+    Frames(40);
+    EXPECT_EQ(Hero().facing, c.facing);
+  }
+}
+
 TEST_F(Room10003Test, TheExitsTakeTheHeroAway) {
   struct Case {
     const char* name;
@@ -421,15 +480,27 @@ TEST_F(Room10003Test, TheExitCursorShowsOverTheLeftEdgeAndTheOpenDoor) {
 
 TEST_F(Room10003Test, TheDoorOpensAndCloses) {
   Enter();
-  std::set<int> frames;
+  const int last = Clip(kDoorClosedClip)->LastFrame();
+  const int first = Clip(kDoorClosedClip)->FirstFrame();
+  ASSERT_GT(last - first, 3);
+  std::vector<int> frames;
+  auto record = [&](uint32_t clip) {
+    if (!Shown(clip)) return;
+    const int frame = Object(clip).frame;
+    if (frames.empty() || frames.back() != frame) frames.push_back(frame);
+  };
   Verb(EVT_USE, kDoorClosedClip);
   ASSERT_TRUE(RunUntil(
       [&] {
-        if (Shown(kDoorClosedClip)) frames.insert(Object(kDoorClosedClip).frame);
+        record(kDoorClosedClip);
         return Shown(kDoorOpenClip);
       },
       300));
-  EXPECT_GT(frames.size(), 3u) << "the closed door plays backward to open";
+  // The closed door stands on its last frame and plays backward to its
+  // first: every frame between, each one lower than the one before.
+  std::vector<int> backward;
+  for (int frame = last; frame >= first; --frame) backward.push_back(frame);
+  EXPECT_EQ(frames, backward) << "the closed door plays backward to open";
   EXPECT_EQ(Object(kDoorOpenClip).frame, 1) << "the open door shows its first frame";
   EXPECT_FALSE(Shown(kDoorClosedClip));
   EXPECT_EQ(Var(kDoorOpen), 1);
@@ -442,11 +513,14 @@ TEST_F(Room10003Test, TheDoorOpensAndCloses) {
   Verb(EVT_USE, kDoorOpenClip);
   ASSERT_TRUE(RunUntil(
       [&] {
-        if (Shown(kDoorOpenClip)) frames.insert(Object(kDoorOpenClip).frame);
+        record(kDoorOpenClip);
         return Shown(kDoorClosedClip);
       },
       300));
-  EXPECT_GT(frames.size(), 3u);
+  // The open door plays forward to close.
+  std::vector<int> forward;
+  for (int frame = first; frame <= last; ++frame) forward.push_back(frame);
+  EXPECT_EQ(frames, forward);
   EXPECT_EQ(Var(kDoorOpen), 0);
   EXPECT_EQ(Object(kDoorOpenClip).frame, 1);
   EXPECT_EQ(Journal("sound 0xd0025").size(), 1u);

@@ -137,6 +137,10 @@ TEST_F(Room10004Test, EnterBuildsTheSceneAndLeaveReleasesIt) {
   for (uint32_t id : census) EXPECT_NE(Scene().FindObject(id), nullptr) << std::hex << id;
   for (uint32_t id : {0x1000A3u, 0x1000E2u}) EXPECT_NE(Scene().FindObject(id), nullptr);
   t::ExpectMadeFrom(Scene(), kMade);
+  // Each sound from its own entry.
+  const t::Made soundEntries[] = {
+      {0xD0041, 0x800041}, {0xD0042, 0x800042}, {0xD0043, 0x800043}, {0xD0044, 0x800044}};
+  t::ExpectSoundsFrom(Scene(), soundEntries);
   t::ExpectPositions(Scene(), kAt);
   t::ExpectLayers(Scene(), kLayers);
   t::ExpectHotspots(Scene(), kHotspots);

@@ -63,6 +63,10 @@ TEST_F(Room10005Test, EnterBuildsTheRoomFromItsEntries) {
                                {0x2050D, 0x8050D}, {0x10561, 0x40561}, {0x10562, 0x40562},
                                {0x10563, 0x40563}, {0x10564, 0x40564}, {0x10565, 0x40565}};
   tables::ExpectMadeFrom(scene, made);
+  // Each sound from its own entry.
+  const tables::Made soundEntries[] = {
+      {0xD0061, 0x800061}, {0xD0062, 0x800062}, {0xD0063, 0x800063}, {0xD0064, 0x800064}};
+  tables::ExpectSoundsFrom(scene, soundEntries);
   const tables::At at[] = {{0x20505, {169, 193}}, {0x20503, {125, 125}}, {0x20501, {64, 0}},
                            {0x20502, {104, 125}}, {0x20504, {2, 88}},    {0x20506, {64, 0}},
                            {0x20507, {89, 85}},   {0x20508, {151, 112}}, {0x20509, {230, 144}},

@@ -64,6 +64,11 @@ TEST_F(Room10006Test, EnterBuildsTheCharacterAndTheObject) {
                                {0x22612, 0x82612}, {0x2260D, 0x8260D}, {0x22601, 0x82601},
                                {0x22614, 0x82613}, {0x109D1, 0x409D1}, {0x109D2, 0x409D2}};
   tables::ExpectMadeFrom(scene, made);
+  // Each sound from its own entry.
+  const tables::Made soundEntries[] = {{0xD0441, 0x800441}};
+  tables::ExpectSoundsFrom(scene, soundEntries);
+  ASSERT_NE(scene.FindTrack(0xC0015), nullptr);
+  EXPECT_EQ(scene.FindTrack(0xC0015)->entryId, 0x2000015u);
   const tables::At at[] = {{0x22602, {207, 92}},  {0x22604, {162, 97}},  {0x22613, {162, 97}},
                            {0x22601, {169, 193}}, {0x22614, {125, 125}}, {0x109D1, {125, 125}},
                            {0x109D2, {125, 125}}};

@@ -155,9 +155,10 @@ TEST_F(Room200001Test, TheHeroArrivesFromTheMapOrWhereTheGameWasSaved) {
   Frames(5);
   EXPECT_EQ(Hero().pos, Point(200, 220));
   EXPECT_EQ(Var(kGone), 0);
-  // The character's layer follows the side of row 192 last seen.
+  // The character's layer follows the side of row 192 last seen; with
+  // neither side seen it keeps its own.
   for (auto [above, below, layer] :
-       {std::tuple{1, 0, 33000}, std::tuple{0, 1, 10}, std::tuple{1, 1, 10}}) {
+       {std::tuple{1, 0, 33000}, std::tuple{0, 1, 10}, std::tuple{1, 1, 10}, std::tuple{0, 0, 0}}) {
     StartGame();
     SetVar(kAbove, above);
     SetVar(kBelow, below);
@@ -272,15 +273,27 @@ TEST_F(Room200001Test, TheWalkMapPuzzleIsPlayedByTaps) {
 }
 
 TEST_F(Room200001Test, ThePuzzleRestsOnceTheCharacterReachedItsLastState) {
-  for (const VarValues& vars : {VarValues{{kLastState, 1}, {kReacted, 0}},
-                                VarValues{{kLastState, 1}, {kReacted, 1}, {kOnUpper, 1}}}) {
-    Enter(vars, HeroPlace{{120, 225}, 0});
+  // From the strip to the upper rectangle: no reaction, no walk map
+  // switched, no line, and the upper flag as it was.
+  const struct {
+    const char* name;
+    VarValues vars;
+    int onUpper;
+  } cases[] = {
+      {"before the reaction", {{kLastState, 1}, {kReacted, 0}}, 0},
+      {"reacted, on the strip", {{kLastState, 1}, {kReacted, 1}, {kOnUpper, 0}}, 0},
+      {"reacted, marked upper", {{kLastState, 1}, {kReacted, 1}, {kOnUpper, 1}}, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Enter(c.vars, HeroPlace{{120, 225}, 0});
     Frames(5);
     Tap(190, 140);
     Frames(200);
     EXPECT_FALSE(Object(kReaction).visible);
-    EXPECT_EQ(Var(kOnUpper), vars.back().second);
+    EXPECT_EQ(Var(kOnUpper), c.onUpper);
     EXPECT_EQ(WalkMap(), 0x6002Bu);
+    EXPECT_TRUE(Journal("line 22121").empty());
   }
   // The use verb on the hatch: the gesture and line 22108; from the strip,
   // line 22121 first.
@@ -292,6 +305,52 @@ TEST_F(Room200001Test, ThePuzzleRestsOnceTheCharacterReachedItsLastState) {
   Frames(100);
   EXPECT_FALSE(Journal("line 22121").empty());
   EXPECT_TRUE(Journal("line 22108").empty());
+}
+
+// The bottom strip as the stage stands: on a first visit the step onto it
+// turns the hero toward the character at once, and he walks on only when
+// he already faced that way; in the puzzle a tap on it from elsewhere is an
+// ordinary walk; the use verb on the hatch from it starts line 22121, and
+// in the last state the hatch's own line.
+TEST_F(Room200001Test, TheStripAnswersAsTheStageStands) {
+  const auto use = Input{Input::kVerb, EVT_USE, int(kHatch)};
+  const Scenario scenarios[] = {
+      {.name = "first step, facing away: the turn takes the walk's place",
+       .room = kRoom,
+       .hero = HeroPlace{{120, 225}, 0},
+       .inputs = {Wait(8)},
+       .expectObjects = {{kReaction, true}},
+       .expectHeroPos = Point(120, 224),
+       .expectFacing = 90},
+      {.name = "first step, facing the character: he walks on",
+       .room = kRoom,
+       .hero = HeroPlace{{120, 225}, 90},
+       .inputs = {Wait(300)},
+       .expectVars = {{kReacted, 1}},
+       .expectHeroPos = Point(230, 210)},
+      {.name = "puzzle: a tap on the strip from elsewhere is an ordinary walk",
+       .room = kRoom,
+       .vars = {{kReacted, 1}},
+       .hero = HeroPlace{{150, 150}, 0},
+       .inputs = {{Input::kTap, 120, 225}, Wait(300)},
+       .expectVars = {{kOnUpper, 0}},
+       .expectHeroPos = Point(120, 224),
+       .expectLines = Lines{}},
+      {.name = "puzzle: the hatch used from the strip",
+       .room = kRoom,
+       .vars = {{kReacted, 1}},
+       .hero = HeroPlace{{120, 225}, 0},
+       .inputs = {use, Wait(300)},
+       .expectLines = Lines{"line 22121:0"}},
+      // Line 22121 is asked for first, and the hatch's line takes its place.
+      {.name = "last state: the hatch used from the strip",
+       .room = kRoom,
+       .vars = {{kLastState, 1}},
+       .hero = HeroPlace{{120, 225}, 0},
+       .inputs = {use, Wait(300)},
+       .expectLines = Lines{"line 22108:0"}},
+  };
+  for (const Scenario& scenario : scenarios) RunScenario(scenario);
 }
 
 TEST_F(Room200001Test, TheCharacterIsDrawnInFrontOfTheHeroAboveRow192) {
@@ -360,6 +419,17 @@ TEST_F(Room200001Test, TheExitAndTheScriptedDepartureLeadToTheMap) {
   Lock(kCharacter, true);
   SetVar(kDeparture, 1);
   Frames(10);
+  EXPECT_EQ(CurrentRoom(), kRoom);
+  Lock(kCharacter, false);
+  Frames(2);
+  EXPECT_EQ(CurrentRoom(), kMap);
+  // It leaves even when the player tapped meanwhile.
+  Enter({}, HeroPlace{{150, 150}, 0});
+  Lock(kCharacter, true);
+  SetVar(kDeparture, 1);
+  Tap(150, 160);
+  Frames(2);
+  EXPECT_EQ(Scene().IsInterrupted(), 1);
   EXPECT_EQ(CurrentRoom(), kRoom);
   Lock(kCharacter, false);
   Frames(2);

@@ -647,15 +647,16 @@ TEST_F(Room40001Test, EveryObjectComesFromItsEntryAndBelongsToItsCharacter) {
   }
 }
 
-// Clip 0x21009 plays at two frames a second around lines 16156 and 16027;
-// after line 16029 it plays once more at one frame a second, with the whole
-// character hidden, and the character ends on its idle clip.
+// Clip 0x21009 plays at two frames a second before line 16156 and after
+// 16027, never after 16156; after line 16029 it plays once more at one
+// frame a second, with the whole character hidden, and the character ends
+// on its idle clip.
 TEST_F(Room40001Test, TheMiddleCharactersClipPlaysAtTheRateOfEachLine) {
   const struct {
     bool before;
     uint32_t text;
     std::vector<int> rates;
-  } cases[] = {{true, 16156, {2}}, {false, 16027, {2}}, {false, 16029, {2, 1}}};
+  } cases[] = {{true, 16156, {2}}, {false, 16156, {}}, {false, 16027, {2}}, {false, 16029, {2, 1}}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     Enter();
@@ -676,6 +677,7 @@ TEST_F(Room40001Test, TheMiddleCharactersClipPlaysAtTheRateOfEachLine) {
         300));
     EXPECT_EQ(rates, c.rates);
     EXPECT_EQ(groupHidden, c.text == 16029);
+    if (c.rates.empty()) continue;
     EXPECT_EQ(Shown(kMiddleIdle), c.text == 16029);
   }
 }

@@ -11,6 +11,7 @@
 #include "objects/AnimSprite.h"
 #include "resources/Timer.h"
 #include "sound/SoundObject.h"
+#include "sound/SoundSystem.h"
 #include "tests/rooms/Room800001Fixture.h"
 #include "tests/rooms/RoomTables.h"
 
@@ -22,6 +23,7 @@ TEST_F(Room800001Test, StartPlacesTheHeroAndRestoresTheRoom) {
       {.name = "from the hub: the music goes on",
        .room = kRoom,
        .vars = {{kFromHub, 1}},
+       .inputs = {Wait(2)},
        .expectVars = {{kFromHub, 0}, {kCameFrom, 1}},
        .expectObjects = {{.id = kTakenObject, .visible = true},
                          {.id = kCharacter, .layer = 33000},
@@ -46,8 +48,11 @@ TEST_F(Room800001Test, StartPlacesTheHeroAndRestoresTheRoom) {
        .vars = {{kFromHub, 1}, {kInFront, 1}},
        .expectObjects = {{.id = kCharacter, .layer = 33000}, {.id = kStage5, .layer = 33000}}},
   };
-  for (const Scenario& scenario : scenarios) RunScenario(scenario);
-  EXPECT_TRUE(Journal("track").empty());
+  // From the hub the area music plays already: no row starts a track.
+  for (const Scenario& scenario : scenarios) {
+    RunScenario(scenario);
+    EXPECT_TRUE(Journal("track").empty()) << scenario.name;
+  }
   // The timer restored from the stored time, and running.
   Enter({{kTimerOn, 1}, {kTimerMs, 30000}});
   auto* timer = dynamic_cast<CTimer*>(Scene().FindObject(0xF0001));
@@ -219,8 +224,30 @@ TEST_F(Room800001Test, TheIdleChainRunsUntilTheDatabaseEndsIt) {
     if (!next[stage].frames.empty())
       EXPECT_EQ(Clip(next[stage].to)->m_vFrameList, next[stage].frames);
   }
-  // The idle sound at the stages' frames 1 and 3.
+  // The idle sound at frames 1 and 3 of stages 1 and 3 only.
   EXPECT_FALSE(Journal("sound 0xd0341").empty());
+  for (uint32_t stage : kStages) {
+    for (int frame : {1, 2, 3, 4}) {
+      SCOPED_TRACE(testing::Message() << std::hex << stage << std::dec << " frame " << frame);
+      // The stage alone shown, held at the frame; the sound from the start
+      // over first.
+      Enter();
+      Lock(kCharacter, true);
+      for (uint32_t id : kStages) {
+        Sprite(id)->Show(id == stage ? 1 : 0, 1);
+        Clip(id)->SetFrame(2);
+        Clip(id)->m_nPlayState = PLAY_STOPPED;
+      }
+      Scene().GetSoundSystem()->Stop(0x800341, 0, false);
+      Frames(3);
+      journal.clear();
+      Clip(stage)->SetFrame(frame);
+      Frames(3);
+      const bool sounds = (stage == 0x21C08 || stage == 0x21C0B) && (frame == 1 || frame == 3);
+      EXPECT_EQ(Journal("sound 0xd0341").size(), sounds ? 1u : 0u);
+    }
+  }
+  Enter();
   // Held by a conversation: neither the chain nor its end moves.
   Lock(kCharacter, true);
   SetVar(kIdleChainEnds, 1);

@@ -4,9 +4,12 @@
 // pictures and pickups, the scene of line 29162, the hero double that ends
 // the area timer, the staged conversations' animations and their ends, and
 // the story flags of lines 29158 and 29243.
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "objects/Actor.h"
+#include "objects/ActorRules.h"
 #include "tests/rooms/Room800002Fixture.h"
 #include "tests/rooms/RoomTables.h"
 
@@ -47,6 +50,22 @@ TEST_F(Room800002HooksTest, TheUseVerbTakesTheItemsOfTwoPictures) {
                .expectFacing = 135,
                .expectItems = ItemList{0xA0343}});
   EXPECT_EQ(Scene().GetHero()->m_ptTarget, Point(125, 182));
+  // The room's gesture is 4 and keeps the facing the hero has: a walk
+  // facing of the picture changed after the scene turned him is not taken.
+  EnterRoomWith(kRoom, {}, Point{135, 192});
+  Verb(EVT_USE, 0x108C3);
+  ASSERT_TRUE(RunUntil([&] { return Scene().GetHero()->m_nWantedFacing == 135; }, 60));
+  Sprite(0x108C3)->SetFacing(270);
+  std::vector<int> actions;
+  for (int i = 0; i < 60; ++i) {
+    Frame();
+    const int action = Scene().GetHero()->m_nAction;
+    if (actions.empty() || actions.back() != action) actions.push_back(action);
+  }
+  EXPECT_NE(std::find(actions.begin(), actions.end(), ACTOR_DO_GESTURE_4), actions.end());
+  EXPECT_EQ(std::find(actions.begin(), actions.end(), ACTOR_DO_GESTURE_3), actions.end());
+  EXPECT_EQ(Scene().GetHero()->m_nWantedFacing, 135);
+  EXPECT_EQ(Items(), ItemList{0xA0343});
   // A look request waiting in the same event is applied after the pickup.
   RunScenario({.name = "0x108C3 with a look pending",
                .room = kRoom,

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "objects/WalkMap.h"
+#include "sound/SoundObject.h"
 #include "tests/rooms/Room800002Fixture.h"
 #include "tests/rooms/RoomTables.h"
 
@@ -591,6 +592,15 @@ TEST_F(Room800002Test, EveryFrameSetsTheSideShadowsAndTheDoublesSound) {
   journal.clear();
   Frames(3);
   EXPECT_EQ(Journal("sound 0xd0361").size(), 1u);
+  // The command comes on every frame that shows frame 3: a sound stopped
+  // meanwhile plays again.
+  auto* sound = dynamic_cast<CSoundObject*>(Scene().FindObject(0xD0361));
+  ASSERT_NE(sound, nullptr);
+  for (int i = 0; i < 2; ++i) {
+    sound->SetCommand(SOUNDCMD_STOP);
+    Frames(2);
+    EXPECT_EQ(sound->GetState(), SOUNDSTATE_PLAYING) << i;
+  }
   Clip(0x21D5F)->SetFrame(2);
   journal.clear();
   Frames(2);

@@ -29,7 +29,8 @@ TEST_F(Room800003Test, TheDoubleGetsUpAfterLine30002AndTheHeroWalksOn) {
 TEST_F(Room800003Test, BsLinesGiveTheItemsAndLeaveRequestsForBsFreeMoment) {
   cutsceneFrames = 0;
   const Scenario scenarios[] = {
-      {.name = "30012 opens the inventory bar, 30014 closes it",
+      // What it does to the bar is checked below the table.
+      {.name = "30012 says no line of its own",
        .room = kRoom,
        .vars = {{kFromHub, 1}, {kFirstArrivalPlayed, 1}},
        .inputs = {{Input::kHookBefore, 30012, 1}},
@@ -111,14 +112,23 @@ TEST_F(Room800003Test, BsLinesGiveTheItemsAndLeaveRequestsForBsFreeMoment) {
   ASSERT_TRUE(RunUntil([&] { return !HookBusy(); }, 300));
   EXPECT_EQ(Clip(kSceneB)->m_nRepeat, 0u);
 
-  // The bar: opened before 30012, closed after 30014.
-  Enter();
-  Hook(true, 30012, 0, 2);
-  EXPECT_TRUE(InventoryShown());
-  Hook(false, 30014, 0, 2);
-  EXPECT_FALSE(InventoryShown());
-  Hook(true, 30012, 0, 2);
-  EXPECT_TRUE(InventoryShown());
+  // The bar: opened before 30012, closed after 30014, whichever line of
+  // the text; the other side of each line leaves it as it is.
+  for (int index : {0, 1}) {
+    SCOPED_TRACE(index);
+    Enter();
+    Scene().ShowInventory(0);
+    Hook(false, 30012, index, 2);
+    EXPECT_FALSE(InventoryShown());
+    Hook(true, 30012, index, 2);
+    EXPECT_TRUE(InventoryShown());
+    Hook(true, 30014, index, 2);
+    EXPECT_TRUE(InventoryShown());
+    Hook(false, 30014, index, 2);
+    EXPECT_FALSE(InventoryShown());
+    Hook(true, 30012, index, 2);
+    EXPECT_TRUE(InventoryShown());
+  }
 }
 
 TEST_F(Room800003Test, TheWakeUpEndsOnlyWithTheDoubleStandingAndEveryoneFree) {

@@ -291,7 +291,8 @@ TEST_F(Room800003Test, EnterBuildsTheObjectsOfItsTables) {
   for (uint32_t id = 0x21E12; id <= 0x21E17; ++id) {
     EXPECT_EQ(Sprite(id)->GetFootOffset(), Point(87, 107)) << std::hex << id;
     EXPECT_EQ(Sprite(id)->m_nShadeMode, 3) << std::hex << id;
-    EXPECT_EQ(Sprite(id)->GetWalkMap(), Scene().GetWalkMap()) << std::hex << id;
+    // Drawn at the size of their pictures: the walk map does not scale them.
+    EXPECT_EQ(Sprite(id)->GetWalkMap(), nullptr) << std::hex << id;
   }
   for (uint32_t id : {kCharacterA, kCharacterB}) EXPECT_EQ(Sprite(id)->m_nLinkFlags, 5u);
   EXPECT_EQ(Sprite(kCharacterA)->m_ptTalkPoint, Point(271, 97));

@@ -282,6 +282,52 @@ TEST_F(Room800004Test, TheIdleLoopsRunOnTheirTimers) {
   EXPECT_FALSE(Object(0x2200F).visible);
 }
 
+// An idle timer that expires while its character is not at rest is used
+// up: the loop does not start when the character is back at rest.
+TEST_F(Room800004Test, AnIdleTimerExpiredAwayFromRestIsUsedUp) {
+  struct Case {
+    const char* name;
+    uint32_t timer, rest, first;
+  };
+  const Case cases[] = {{"Middle, its rest clip hidden", 0xF0001, 0x22021, 0x2200F},
+                        {"Right, its rest clip not finished", 0xF0002, 0x2201D, 0x22019}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EnterRoomWith(kRoom, {});
+    if (c.rest == 0x22021) {
+      Sprite(c.rest)->Show(0, 1);
+    } else {
+      Clip(c.rest)->SetRepeatCount(0);
+      Clip(c.rest)->Play(PLAY_PLAYING);
+    }
+    Timer(c.timer)->Stop();
+    Timer(c.timer)->Start(0);
+    Frames(2);
+    EXPECT_FALSE(Running(c.timer));
+    Sprite(c.rest)->Show(1, 1);
+    Clip(c.rest)->SetRepeatCount(1);
+    EXPECT_FALSE(RunUntil([&] { return Object(c.first).visible; }, 500));
+  }
+}
+
+// The call to room 0x800007 waits while Left's sequence plays: the chain
+// is held in the sequence, and the room changes once it is over.
+TEST_F(Room800004Test, TheCallWaitsForASequence) {
+  EnterRoomWith(kRoom, {}, Point{150, 200});
+  SetVar(kLeftRequest, 1);
+  Frames(2);
+  ASSERT_TRUE(Object(0x22004).visible);
+  SetVar(VarFinalSceneCall, 1);
+  bool leftBeforeTheEnd = false;
+  ASSERT_TRUE(RunUntil(
+      [this, &leftBeforeTheEnd] {
+        leftBeforeTheEnd = leftBeforeTheEnd || (CurrentRoom() != kRoom && Var(kLeftDone) != 1);
+        return CurrentRoom() == 0x800007u;
+      },
+      600));
+  EXPECT_FALSE(leftBeforeTheEnd);
+}
+
 // Line 32071 plays the bowl and, once Left is free, Left's sequence runs
 // with input and cursor off and leaves Left in 0x22007 listening in
 // 0x22027, six texts off.
@@ -322,9 +368,18 @@ TEST_F(Room800004Test, LeftsSequenceFollowsLine32071) {
 // line waits, Middle's listen clip is swapped for the line and back; after
 // it Middle's sequence runs once Middle is free and, 60 s later once Left
 // is free, Middle rests again and the hero says line 32093, which ends the
-// phase.
+// phase. The conversation holds Middle throughout, and the aside clip it
+// gets back was left held and shown by an earlier line: it is hidden all the
+// same.
 TEST_F(Room800004Test, Line32085RunsTheSecondPhase) {
   EnterRoomWith(kRoom, {{kBowlPlayed, 1}}, Point{200, 200});
+  Hook(false, 32058, 0, 2);
+  Lock(kMiddle, true);
+  Sprite(0x22023)->Show(1, 1);
+  Hook(false, 32061, 0, 2);
+  Lock(kMiddle, false);
+  Lock(kMiddle, true);
+  Sprite(0x22023)->Show(1, 1);
   Hook(true, 32085, 0, 1);
   EXPECT_EQ(Var(kSecondPhase), 1);
   ASSERT_TRUE(RunUntil([this] { return Running(0xF0004); }, 600));
@@ -334,7 +389,7 @@ TEST_F(Room800004Test, Line32085RunsTheSecondPhase) {
   const tables::Made aside[] = {{0x22023, 0x82027}};
   tables::ExpectMadeFrom(Scene(), aside);
   EXPECT_EQ(Object(0x22023).pos, Point(202, 82));
-  Lock(kMiddle, true);
+  EXPECT_FALSE(Object(0x22023).visible) << "the held aside clip is hidden";
   Hook(false, 32085, 0, 2);
   const tables::Made back[] = {{0x22023, 0x82021}};
   tables::ExpectMadeFrom(Scene(), back);
@@ -462,13 +517,18 @@ TEST_F(Room800004Test, TheOtherHooks) {
   EXPECT_NEAR(Scene().GetHero()->m_ptTarget.x, 40, 1);
   EXPECT_NEAR(Scene().GetHero()->m_ptTarget.y, 217, 1);
 
+  // The conversation holds Left with its own clips shown; they come back
+  // held after the line and are hidden all the same.
   EnterRoomWith(kRoom, {{kLeftDone, 1}});
+  for (uint32_t id : {0x22024u, 0x22008u}) Sprite(id)->Show(1, 1);
+  Lock(kLeft, true);
   Hook(true, 32067, 0, 2);
   const tables::Made aside[] = {{0x22024, 0x82025}, {0x22008, 0x82024}};
   tables::ExpectMadeFrom(Scene(), aside);
   for (uint32_t id : {0x22024u, 0x22008u}) {
     EXPECT_EQ(Object(id).pos, Point(120, 71));
     EXPECT_EQ(Object(id).layer, 30);
+    EXPECT_FALSE(Object(id).visible) << std::hex << id;
   }
   // Only the end of line 32067 itself puts them back.
   Hook(false, 32068, 0, 2);
@@ -476,7 +536,11 @@ TEST_F(Room800004Test, TheOtherHooks) {
   Hook(false, 32067, 0, 2);
   const tables::Made back[] = {{0x22024, 0x82022}, {0x22008, 0x82008}};
   tables::ExpectMadeFrom(Scene(), back);
-  for (uint32_t id : {0x22024u, 0x22008u}) EXPECT_EQ(Object(id).pos, Point(126, 41));
+  for (uint32_t id : {0x22024u, 0x22008u}) {
+    EXPECT_EQ(Object(id).pos, Point(126, 41));
+    EXPECT_FALSE(Object(id).visible) << std::hex << id;
+  }
+  Lock(kLeft, false);
   // Before Left's sequence the clips stay.
   EnterRoomWith(kRoom, {});
   Hook(true, 32067, 0, 2);

@@ -302,15 +302,17 @@ TEST_F(Room800005Test, TheExitsLeaveAndTellTheHubWhichDoor) {
        {{kCameFrom800005Left, 0}},
        {},
        Point{566, 186}},
-      // The door has no side flag: no variable is written for it.
+      // The door has no side flag: neither side's flag is written; room
+      // 0x800004 places the hero at its door by the came-from flag alone.
       {"door open: tap",
        {{kDoorOpen, 1}},
        {480, 210},
        {Input::kTap, 540, 150},
        0x800004,
        true,
-       {{kCameFrom800005Left, 0}, {kCameFrom800005Right, 0}, {0, 0}},
-       {521, 197}},
+       {{kCameFrom800005Left, 0}, {kCameFrom800005Right, 0}, {kCameFrom800005, 0}},
+       {521, 197},
+       Point{40, 217}},
       {"door open: double tap",
        {{kDoorOpen, 1}},
        {480, 210},
@@ -345,6 +347,7 @@ TEST_F(Room800005Test, TheExitsLeaveAndTellTheHubWhichDoor) {
     Frames(150);
     EXPECT_EQ(CurrentRoom(), c.room);
     for (const auto& [id, value] : c.after) EXPECT_EQ(Var(id), value) << std::hex << id;
+    EXPECT_FALSE(m_state.HasVar(0)) << "a flag written for an exit that has none";
     if (c.arrival) {
       // The walk map snaps the place to its grid.
       EXPECT_NEAR(Hero().pos.x, c.arrival->x, 1);
@@ -544,6 +547,48 @@ TEST_F(Room800005Test, TheRoomCarriesTheAreaTimerAndTheCall) {
   ExpectCarriesAreaTimer(kRoom, area80::kAreaTimer);
   EnterRoomWith(kRoom, {});
   ExpectCallToRoom800007Waits(kRoom);
+}
+
+// The area timer through the left exit, which walks the hero: the walk
+// and the change of rooms are not charged (the hub starts from the time of
+// the last frame before the tap), and a time that runs out during the walk
+// turns the item back in that frame while the walk goes on.
+TEST_F(Room800005Test, TheAreaTimerThroughAWalkedExit) {
+  struct Case {
+    const char* name;
+    int32_t stored;
+    bool runsOut;
+  };
+  const Case cases[] = {{"about 2 s left", 2000, false}, {"run out on the way", 200, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EnterRoomWith(kRoom, {{VarAreaTimerOn, 1}, {VarAreaTimerArmed, 1}, {VarAreaTimerMs, c.stored}},
+                  Point{150, 230});
+    m_state.DefineItem(area80::kTimedItem, 0x40281);
+    m_state.DefineItem(area80::kFormerItem, 0x40282);
+    Scene().AddItem(area80::kTimedItem);
+    Scene().SetCameraPos(0, 0);
+    const int32_t atTheTap = Var(VarAreaTimerMs);
+    Tap(10, 225);
+    int frames = 0;
+    bool turnedOnTheWay = false;
+    while (CurrentRoom() == kRoom && frames < 300) {
+      Frame();
+      ++frames;
+      if (CurrentRoom() == kRoom && Items() == ItemList{area80::kFormerItem}) {
+        turnedOnTheWay = turnedOnTheWay || Scene().GetHero()->m_nAction == ACTOR_DO_WALK;
+      }
+    }
+    ASSERT_EQ(CurrentRoom(), kHub);
+    EXPECT_GT(frames, 8) << "the hero walked";
+    EXPECT_NEAR(Var(VarAreaTimerMs), atTheTap, 40);
+    EXPECT_EQ(turnedOnTheWay, c.runsOut);
+    EXPECT_EQ(Items(), c.runsOut ? ItemList{area80::kFormerItem} : ItemList{area80::kTimedItem});
+    if (c.runsOut) continue;
+    auto* hubTimer = dynamic_cast<CTimer*>(Scene().FindObject(area80::kAreaTimer));
+    ASSERT_NE(hubTimer, nullptr);
+    EXPECT_NEAR(hubTimer->GetRemainingMs(), atTheTap, 80);
+  }
 }
 
 }  // namespace

@@ -468,13 +468,39 @@ TEST_F(Room800007Test, TheFigureDoesNotWaitForAFrameThatNeverComes) {
   EXPECT_EQ(Journal("cutscene"), Lines{"cutscene 0x400005"});
 }
 
+// The fourth character still held by the conversation when the final
+// clip ends: the scene ends all the same, its standing clip still shown
+// and the request to hide them still up.
+TEST_F(Room800007Test, TheEndDoesNotWaitForTheFourthCharacter) {
+  Arrive({{kRequested, 1}});
+  Scene().StopAll(1);
+  Frame();
+  Lock(kFourth, true);
+  Hook(false, 34015, 0, 1);
+  ASSERT_TRUE(RunUntil([&] { return InCutscene(); }, 300));
+  EXPECT_FALSE(Shown(kFinalClip));
+  EXPECT_TRUE(Shown(0x22215));
+  EXPECT_EQ(Var(kStandingClipsDue), 1);
+  ASSERT_TRUE(RunUntil([&] { return CurrentRoom() == kFinalRoom; }, 20));
+  EXPECT_EQ(Var(kStandingClipsDue), 1);
+}
+
 // The whole scene as the conversation of the data set plays it: every line
 // in order, the scene sound with each sequence, the end sequence, and with
 // the conversation over the standing clips hidden; then the cutscene, with
-// the hero still hidden and input still off, and the final room.
+// the hero still hidden and input still off, and the final room. Input
+// stays off on every frame, through the ends of the conversation's lines:
+// the game screen refuses the menu key while it is off.
 TEST_F(Room800007Test, TheWholeSceneEndsInTheFinalRoom) {
   Arrive();
-  ASSERT_TRUE(RunUntil([this] { return InCutscene(); }, 3000));
+  bool inputOn = false;
+  ASSERT_TRUE(RunUntil(
+      [this, &inputOn] {
+        inputOn = inputOn || Scene().IsInputEnabled();
+        return InCutscene();
+      },
+      3000));
+  EXPECT_FALSE(inputOn);
   EXPECT_EQ(Journal("line"),
             (Lines{"line 34001:0", "line 34002:0", "line 34003:0", "line 34004:0", "line 34005:0",
                    "line 34006:0", "line 34009:0", "line 34014:0", "line 34015:0"}));

@@ -64,17 +64,25 @@ TEST_F(Room80002Test, StartPlacesTheHeroByWhereHeCameFrom) {
        .expectFacing = 0,
        .expectJournal = {"track 0xc000d"},
        .journalOnly = {"track"}},
-      {.name = "both flags: the later one places",
+      {.name = "both flags: the later one places, the music starts",
        .room = kRoom,
        .vars = {{kCameFrom80001, 1}, {kCameFrom80003, 1}},
        .inputs = {Wait(2)},
        .expectVars = {{kCameFrom80001, 0}, {kCameFrom80003, 0}},
-       .expectHeroPos = Point(184, 154)},
+       .expectHeroPos = Point(184, 154),
+       .expectJournal = {"track 0xc000d"},
+       .journalOnly = {"track"}},
   };
   for (const Scenario& scenario : scenarios) RunScenario(scenario);
-  EXPECT_TRUE(Journal("track").empty() || Journal("track") == Lines{"track 0xc000d"});
 
-  Enter();
+  // From 0x80001 the start plays nothing, and no later frame does either;
+  // a load finds the room's own flag set and plays the track.
+  StartGame();
+  Scene().DefineTrack(0xC000D, 0x200000D);
+  SetVar(kCameFrom80001, 1);
+  ChangeRoom(kRoom);
+  Frames(5);
+  EXPECT_EQ(Var(kCameFrom), 1);
   EXPECT_TRUE(Journal("track").empty());
   LoadSavedGame(kRoom, {120, 214}, 90);
   Frame();
