@@ -12,12 +12,25 @@
 // room's line hooks, updated after each frame's drawing as the game screen
 // does.
 // Journal lines: "room 0x20006", "cutscene 0x400001", "menu 1",
-// "game running", "game finished", "item+ 0xa0121", "item- 0xa0121", "track 0xc0002",
-// "sound 0xd0123", "line 1063:0" (a line of a text starts, by text
-// identifier in decimal and 0-based line index; a hooked line once its
-// before-hook is done), "text+ 1063" / "text- 1063" (a text's enabled flag
-// set or cleared through the scene), "state 133633 1" (an object's state
-// in the game database, by object identifier in decimal).
+// "game running", "game finished", "item+ 0xa0121", "item- 0xa0121",
+// "track 0xc0002 fade 1 loop 1364-161309" (a track a room played: the fade
+// it asked for, and the loop section it set, "from loop" when the track
+// starts there), "sound 0xd0123" (a sound starts playing), "line 1063:0"
+// (a line of a text starts, by text identifier in decimal and 0-based line
+// index; a hooked line once its before-hook is done), "text+ 1063" /
+// "text- 1063" (a text's enabled flag set or cleared through the scene),
+// "state 133633 1" (an object's state in the game database, by object
+// identifier in decimal). Apart from the journal, `commands` holds every
+// command given to a sound or music object with its frame ("0xd0341 play 3").
+//
+// A row checks only what it names: a column left out is not checked, an
+// expected journal given is (kNothing: nothing happens). A row that checks
+// the journal, the lines, the commands or the cursor gets a frame if its
+// inputs run none; otherwise it reads the state Enter and Start left.
+// Inputs beyond taps and keys: DropAt / ItemAt (an item at a world point,
+// as on an exit's rectangle), HookedLine (a line said through the talk
+// controller with the room's before/after hooks, its speaker locked as in
+// a conversation); kHookBefore / kHookAfter post one hook alone.
 #include <gtest/gtest.h>
 
 #include <functional>
