@@ -1,5 +1,7 @@
 #include "sound/SoundObject.h"
 
+#include <utility>
+
 #include "sound/SoundResource.h"
 #include "sound/SoundSystem.h"
 
@@ -8,11 +10,27 @@ CSoundObject* CSoundObject::SetSound(CSoundResource* sound) {
   return this;
 }
 
+namespace {
+
+CSoundObject::CommandWatch& Watch() {
+  static CSoundObject::CommandWatch watch;
+  return watch;
+}
+
+}  // namespace
+
+void CSoundObject::WatchCommands(CommandWatch watch) { Watch() = std::move(watch); }
+
 CSoundObject* CSoundObject::SetCommand(uint32_t command) {
+  if (Watch()) Watch()(*this, command);
+  Command(command);
+  return this;
+}
+
+void CSoundObject::Command(uint32_t command) {
   m_nCommand = command;
   if (command == SOUNDCMD_STOP) m_bStopRequest = 1;
   m_bFinished = 0;
-  return this;
 }
 
 CSoundObject* CSoundObject::SetMode(uint32_t mode) {
@@ -83,7 +101,7 @@ int CSoundObject::Update(CSoundSystem* soundSystem) {
         m_nState = SOUNDSTATE_PLAYING;
       } else if (!soundSystem->IsPlaying(id) && !soundSystem->IsPaused(id)) {
         // The sound has ended by itself: stop, and finish at the next update.
-        SetCommand(SOUNDCMD_STOP);
+        Command(SOUNDCMD_STOP);
       }
       break;
     default: break;

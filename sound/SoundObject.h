@@ -3,6 +3,7 @@
 // few playing options are set on it, and once per frame its Update turns
 // the command into sound-system calls and follows the sound until it ends.
 #include <cstdint>
+#include <functional>
 
 #include "resources/Resource.h"
 
@@ -36,16 +37,28 @@ class CSoundObject : public CResource {
   CSoundObject* SetLoopCount(int count);
   CSoundObject* SetKeepPosition(bool on);
   CSoundObject* SetFade(bool on);
+  uint32_t GetMode() const { return m_nMode; }
+  int GetLoopStart() const { return m_nLoopStart; }
+  int GetLoopEnd() const { return m_nLoopEnd; }
+  bool GetKeepPosition() const { return m_bKeepPosition != 0; }
   uint32_t IsFinished() const { return m_bFinished; }
   uint32_t GetState() const { return m_nState; }
   // Marks the object stopped and finished without touching the sound.
   CSoundObject* ResetState();
   int Update(CSoundSystem* soundSystem);
 
+  // Told of every command given to a sound object (not of the stop an
+  // object gives itself when its sound has ended); for a journal of the
+  // game. None by default.
+  using CommandWatch = std::function<void(const CSoundObject& sound, uint32_t command)>;
+  static void WatchCommands(CommandWatch watch);
+
  protected:
   explicit CSoundObject(uint32_t subtype) : CResource(RES_OBJECT, subtype) {}
 
  private:
+  void Command(uint32_t command);
+
   CSoundResource* m_pSound = nullptr;
   int m_nLoopStart = 0;
   int m_nLoopEnd = 0;

@@ -49,6 +49,7 @@ int CScene::PlayTrack(uint32_t trackId, int fade) {
     SceneLog("track not loaded", trackId);
     return 1;
   }
+  if (m_services.trackPlayed) m_services.trackPlayed(trackId, fade);
   // The track is wanted again: it is no longer released when silent.
   if (m_trackToRelease == trackId) m_trackToRelease = 0;
   bool stoppedOther = false;

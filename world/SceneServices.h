@@ -57,4 +57,8 @@ struct CSceneServices {
   std::function<bool()> isCutsceneDone;
   // Where the action popup stands on the screen; false while it is closed.
   std::function<bool(int& x, int& y)> findActionPopup;
+
+  // Told of every track a room plays, with the fade it asks for (a fade
+  // shows only when another track was loaded); for a journal of the game.
+  std::function<void(uint32_t trackId, int fade)> trackPlayed;
 };

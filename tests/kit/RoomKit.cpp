@@ -15,6 +15,7 @@
 #include "sound/SoundObject.h"
 #include "tests/TestDataCache.h"
 #include "tests/world/SceneLists.h"
+#include "tools/lib/TextArchiveWriter.h"
 #include "world/Room.h"
 #include "world/RoomManager.h"
 #include "world/SaveState.h"
@@ -56,6 +57,33 @@ std::string Hex(uint32_t id) {
   return text;
 }
 
+using Lines = std::vector<std::string>;
+
+// The lines that start with one of the prefixes (all when none is given),
+// without those of `quiet`.
+Lines Only(const Lines& all, const Lines& prefixes, const Lines& quiet) {
+  Lines lines;
+  for (const std::string& line : all) {
+    if (std::find(quiet.begin(), quiet.end(), line) != quiet.end()) continue;
+    bool keep = prefixes.empty();
+    for (const std::string& prefix : prefixes) keep = keep || line.rfind(prefix, 0) == 0;
+    if (keep) lines.push_back(line);
+  }
+  return lines;
+}
+
+// A track as a room played it: the fade it asked for and, when the track
+// loops a section, the section (and "from loop" when it starts there rather
+// than at the beginning).
+std::string TrackLine(uint32_t id, bool fade, const CMusicTrack* track) {
+  std::string line = "track " + Hex(id) + " fade " + (fade ? "1" : "0");
+  if (track == nullptr || track->GetMode() != 1) return line;
+  line +=
+      " loop " + std::to_string(track->GetLoopStart()) + "-" + std::to_string(track->GetLoopEnd());
+  if (!track->GetKeepPosition()) line += " from loop";
+  return line;
+}
+
 }  // namespace
 
 void RoomKit::SetUp() {
@@ -65,6 +93,11 @@ void RoomKit::SetUp() {
   SeedRandom(kSeed);
   FmodTestManualMix(true);
   ASSERT_TRUE(m_sound.Init(22050, 32));
+  CSoundObject::WatchCommands([this](const CSoundObject& sound, uint32_t command) {
+    static const char* const kNames[] = {"play", "stop", "pause"};
+    commands.push_back(Hex(sound.GetId()) + " " + (command < 3 ? kNames[command] : "?") + " " +
+                       std::to_string(m_frames));
+  });
   ASSERT_TRUE(test::WriteTestDataSet(m_dir.Path()));
 }
 
@@ -104,7 +137,7 @@ void RoomKit::StopGame() {
   m_list.RemoveSceneObject(nullptr, 1);
   m_items.clear();
   m_soundsPlaying.clear();
-  m_tracksPlaying.clear();
+  m_tracksAsked.clear();
   m_cutsceneLeft = 0;
   m_cutsceneDone = true;
   m_room = 0;
@@ -114,6 +147,7 @@ void RoomKit::StopGame() {
 
 void RoomKit::TearDown() {
   StopGame();
+  CSoundObject::WatchCommands(nullptr);
   m_sound.Close();
   m_sound.UnregisterSound(0, true);
   m_interface.Close();
@@ -131,6 +165,8 @@ void RoomKit::StartGame(uint32_t room) {
     m_state.Reset();
   }
   journal.clear();
+  commands.clear();
+  m_frames = 0;
   m_frozen = false;
   m_inventoryShown = true;
   SeedRandom(kSeed);
@@ -149,6 +185,10 @@ void RoomKit::StartGame(uint32_t room) {
     m_cutsceneDone = false;
   };
   services.isCutsceneDone = [this] { return m_cutsceneDone; };
+  services.trackPlayed = [this](uint32_t id, int fade) {
+    m_tracksAsked.push_back(
+        {id, fade != 0, TrackLine(id, fade != 0, m_scene->FindTrackObject(id))});
+  };
   services.setBlank = [this](bool on) { m_frozen = on; };
   services.showInventory = [this](bool show) { m_inventoryShown = show; };
   // The game screen's hand-over: the room pauses while a cutscene plays or
@@ -207,18 +247,12 @@ void RoomKit::Watch() {
     if (std::find(inventory.begin(), inventory.end(), id) == inventory.end()) Log("item- ", id);
   }
   m_inventorySeen = inventory;
-  // Tracks are 0xC00nn; a track is journalled when it starts playing.
-  std::vector<uint32_t> tracks;
-  for (uint32_t id = 0xC0000; id <= 0xC00FF; ++id) {
-    const CMusicTrack* track = m_scene->FindTrackObject(id);
-    if (track != nullptr && track->GetState() == SOUNDSTATE_PLAYING) tracks.push_back(id);
+  // The tracks played since, with their settings as the room left them.
+  for (const TrackAsked& asked : m_tracksAsked) {
+    const CMusicTrack* track = m_scene->FindTrackObject(asked.id);
+    journal.push_back(track != nullptr ? TrackLine(asked.id, asked.fade, track) : asked.line);
   }
-  for (uint32_t id : tracks) {
-    if (std::find(m_tracksPlaying.begin(), m_tracksPlaying.end(), id) == m_tracksPlaying.end()) {
-      Log("track ", id);
-    }
-  }
-  m_tracksPlaying = tracks;
+  m_tracksAsked.clear();
   std::vector<CResource*> sounds;
   for (CResource* object : m_list.GetSceneList()) {
     const auto* sound = dynamic_cast<const CSoundObject*>(object);
@@ -257,6 +291,7 @@ void RoomKit::WatchLines() {
 }
 
 void RoomKit::Frame(int32_t type, int32_t a, int32_t b, int32_t wx, int32_t wy) {
+  ++m_frames;
   Sync();
   const POINT camera = m_scene->GetCamera();
   m_scene->HandleInput(type, a, b, wx - camera.x, wy - camera.y, wx, wy);
@@ -302,6 +337,25 @@ void RoomKit::Hook(bool before, uint32_t textId, int lineIndex, int frames) {
                           .lineIndex = static_cast<uint8_t>(lineIndex),
                           .lineKind = 7});
   Frames(frames);
+}
+
+void RoomKit::SayHooked(uint32_t textId, int lineIndex, uint32_t speaker, int limit) {
+  if (m_database.FindText(textId) == nullptr) {
+    std::string lines = "Mm.";
+    for (int i = 0; i < lineIndex; ++i) lines += "|Mm.";
+    const std::vector<uint8_t> table = tools::TextTable({{.id = textId, .text = lines}});
+    ASSERT_TRUE(m_database.ParseTexts(table.data(), table.size()));
+  }
+  CTextEntry* text = m_database.FindText(textId);
+  ASSERT_NE(text, nullptr);
+  ASSERT_GT(std::count(text->text.begin(), text->text.end(), u'|'), lineIndex - 1)
+      << "text " << textId << " has no line " << lineIndex;
+  const uint32_t said = speaker != 0 ? TALK_CHARACTER : TALK_HERO;
+  const uint32_t hooked = speaker != 0 ? TALK_CHARACTER_HOOKED : TALK_HERO_HOOKED;
+  text->directives.resize(static_cast<size_t>(lineIndex) + 1, CDirective{said, speaker});
+  text->directives[static_cast<size_t>(lineIndex)] = {hooked, speaker};
+  Say(textId);
+  EXPECT_TRUE(RunUntilTalkDone(limit)) << "text " << textId << " still said";
 }
 
 void RoomKit::LoadSavedGame(uint32_t room, Point pos, int facing) {
@@ -372,8 +426,12 @@ void RoomKit::Verb(int32_t type, uint32_t objectId) {
   Frame(type, static_cast<int32_t>(objectId), 0, 0, 0);
 }
 
-void RoomKit::DropItem(uint32_t itemId, uint32_t targetId) {
-  Frame(EVT_ITEM_USE, static_cast<int32_t>(itemId), static_cast<int32_t>(targetId), 0, 0);
+void RoomKit::DropItem(uint32_t itemId, uint32_t targetId, Point at) {
+  ItemEvent(EVT_ITEM_USE, itemId, targetId, at);
+}
+
+void RoomKit::ItemEvent(int32_t type, uint32_t itemId, uint32_t targetId, Point at) {
+  Frame(type, static_cast<int32_t>(itemId), static_cast<int32_t>(targetId), at.x, at.y);
 }
 
 void RoomKit::Key(int code) {
@@ -409,13 +467,18 @@ void RoomKit::Apply(const Input& input) {
     case Input::kMove: return Move(input.x, input.y);
     case Input::kVerb: return Verb(input.x, static_cast<uint32_t>(input.y));
     case Input::kDrop:
-      return DropItem(static_cast<uint32_t>(input.x), static_cast<uint32_t>(input.y));
+      return DropItem(static_cast<uint32_t>(input.x), static_cast<uint32_t>(input.y), input.at);
+    case Input::kItem:
+      return ItemEvent(input.itemEvent, static_cast<uint32_t>(input.x),
+                       static_cast<uint32_t>(input.y), input.at);
     case Input::kKey: return Key(input.x);
     case Input::kFrames: return Frames(input.x);
     case Input::kEndCutscene: return EndCutscene();
     case Input::kSay: return Say(static_cast<uint32_t>(input.x));
     case Input::kHookBefore: return Hook(true, static_cast<uint32_t>(input.x), input.y);
     case Input::kHookAfter: return Hook(false, static_cast<uint32_t>(input.x), input.y);
+    case Input::kHookedLine:
+      return SayHooked(static_cast<uint32_t>(input.x), input.y, input.speaker);
   }
 }
 
@@ -434,7 +497,15 @@ void RoomKit::RunScenario(const Scenario& scenario) {
   for (uint32_t item : scenario.items) m_scene->AddItem(item);
   if (scenario.hero)
     m_scene->PlaceHero(scenario.hero->pos.x, scenario.hero->pos.y, scenario.hero->facing);
+  const int framesBefore = m_frames;
   for (const Input& input : scenario.inputs) Apply(input);
+  // What the room does (its events, its hover, what it says) happens in
+  // frames, and the journal follows it frame by frame: a row that checks
+  // them gets a frame if its inputs ran none. Without one, a row reads the
+  // state Enter and Start left.
+  const bool checksFrames = scenario.expectJournal.checked || scenario.expectLines ||
+                            scenario.expectCommands.checked || scenario.expectCursor;
+  if (checksFrames && m_frames == framesBefore) Frame();
   Check(scenario);
 }
 
@@ -458,16 +529,20 @@ void RoomKit::Check(const Scenario& scenario) {
   if (scenario.expectRoom) EXPECT_EQ(CurrentRoom(), *scenario.expectRoom) << "room";
   if (scenario.expectItems) EXPECT_EQ(Items(), *scenario.expectItems) << "items";
   if (scenario.expectLines) EXPECT_EQ(Journal("line "), *scenario.expectLines) << "lines";
-  if (scenario.expectJournal.empty()) return;
-  std::vector<std::string> lines;
-  for (const std::string& line : journal) {
-    if (std::find(quiet.begin(), quiet.end(), line) != quiet.end()) continue;
-    bool keep = scenario.journalOnly.empty();
-    for (const std::string& prefix : scenario.journalOnly)
-      keep = keep || line.rfind(prefix, 0) == 0;
-    if (keep) lines.push_back(line);
+  if (scenario.expectJournal.checked) {
+    EXPECT_EQ(Only(journal, scenario.journalOnly, quiet),
+              static_cast<const Lines&>(scenario.expectJournal))
+        << "journal";
   }
-  EXPECT_EQ(lines, scenario.expectJournal);
+  if (scenario.expectCommands.checked) {
+    EXPECT_EQ(Only(commands, scenario.commandsOnly, {}),
+              static_cast<const Lines&>(scenario.expectCommands))
+        << "sound commands";
+  }
+}
+
+std::vector<std::string> RoomKit::Commands(const std::string& prefix) const {
+  return Only(commands, {prefix}, {});
 }
 
 std::vector<std::string> RoomKit::Journal(const std::string& prefix) const {

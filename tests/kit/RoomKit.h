@@ -12,15 +12,29 @@
 // room's line hooks, updated after each frame's drawing as the game screen
 // does.
 // Journal lines: "room 0x20006", "cutscene 0x400001", "menu 1",
-// "game running", "game finished", "item+ 0xa0121", "item- 0xa0121", "track 0xc0002",
-// "sound 0xd0123", "line 1063:0" (a line of a text starts, by text
-// identifier in decimal and 0-based line index; a hooked line once its
-// before-hook is done), "text+ 1063" / "text- 1063" (a text's enabled flag
-// set or cleared through the scene), "state 133633 1" (an object's state
-// in the game database, by object identifier in decimal).
+// "game running", "game finished", "item+ 0xa0121", "item- 0xa0121",
+// "track 0xc0002 fade 1 loop 1364-161309" (a track a room played: the fade
+// it asked for, and the loop section it set, "from loop" when the track
+// starts there), "sound 0xd0123" (a sound starts playing), "line 1063:0"
+// (a line of a text starts, by text identifier in decimal and 0-based line
+// index; a hooked line once its before-hook is done), "text+ 1063" /
+// "text- 1063" (a text's enabled flag set or cleared through the scene),
+// "state 133633 1" (an object's state in the game database, by object
+// identifier in decimal). Apart from the journal, `commands` holds every
+// command given to a sound or music object with its frame ("0xd0341 play 3").
+//
+// A row checks only what it names: a column left out is not checked, an
+// expected journal given is (kNothing: nothing happens). A row that checks
+// the journal, the lines, the commands or the cursor gets a frame if its
+// inputs run none; otherwise it reads the state Enter and Start left.
+// Inputs beyond taps and keys: DropAt / ItemAt (an item at a world point,
+// as on an exit's rectangle), HookedLine (a line said through the talk
+// controller with the room's before/after hooks, its speaker locked as in
+// a conversation); kHookBefore / kHookAfter post one hook alone.
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -66,6 +80,21 @@ struct HeroState {
 
 using VarValues = std::vector<std::pair<uint32_t, int32_t>>;
 
+// Journal lines a row expects. Left out (or `{}`), they are not checked;
+// given, even empty, they are: `kNothing` says that nothing is journalled.
+struct ExpectedLines : std::vector<std::string> {
+  ExpectedLines() = default;
+  ExpectedLines(std::initializer_list<std::string> lines)
+      : std::vector<std::string>(lines), checked(true) {}
+  // Not explicit: a row may give its lines as a vector.
+  ExpectedLines(std::vector<std::string> lines)
+      : std::vector<std::string>(std::move(lines)), checked(true) {}
+  bool checked = false;
+};
+
+// Nothing is journalled (of the kinds the row's journalOnly names).
+inline const ExpectedLines kNothing{std::vector<std::string>{}};
+
 // One input of a scenario.
 struct Input {
   enum Kind {
@@ -75,12 +104,14 @@ struct Input {
     kMove,
     kVerb,
     kDrop,
+    kItem,
     kKey,
     kFrames,
     kEndCutscene,
     kSay,
     kHookBefore,
     kHookAfter,
+    kHookedLine,
   };
   Kind kind = kFrames;
   // The world point; a verb's type and object; the item and its target; the
@@ -89,6 +120,13 @@ struct Input {
   // done).
   int x = 0;
   int y = 0;
+  // Where an item is dropped (kDrop) or dragged (kItem), in the world.
+  Point at = {};
+  // kItem's inventory event: EVT_ITEM_HOVER2, EVT_ITEM_HOVER, EVT_ITEM_PICK
+  // or EVT_ITEM_USE (a drop, as kDrop).
+  int32_t itemEvent = EVT_ITEM_USE;
+  // kHookedLine's speaker: a character's speaking clip, or 0 for the hero.
+  uint32_t speaker = 0;
 };
 
 // What a scenario checks of one object; an empty column is not checked.
@@ -135,13 +173,37 @@ struct Scenario {
   // The journal's "line" entries, in order.
   std::optional<std::vector<std::string>> expectLines = {};
   // The journal (its lines with the prefixes of journalOnly, when given;
-  // never the lines of the fixture's `quiet`); empty: not checked.
-  std::vector<std::string> expectJournal = {};
+  // never the lines of the fixture's `quiet`); not checked unless given,
+  // kNothing: nothing is journalled.
+  ExpectedLines expectJournal = {};
   std::vector<std::string> journalOnly = {};
+  // The commands given to sound objects (`commands`; those that start
+  // with a prefix of commandsOnly, when given); not checked unless given.
+  ExpectedLines expectCommands = {};
+  std::vector<std::string> commandsOnly = {};
 };
 
 // Frames as a scenario's input.
 inline Input Wait(int n) { return {Input::kFrames, n}; }
+// Line `lineIndex` of text `textId`, said by `speaker` (a character's
+// speaking clip, 0: the hero) through the talk controller as a hooked line
+// (RoomKit::SayHooked).
+inline Input HookedLine(uint32_t textId, int lineIndex, uint32_t speaker = 0) {
+  return {.kind = Input::kHookedLine,
+          .x = static_cast<int>(textId),
+          .y = lineIndex,
+          .speaker = speaker};
+}
+// An item dropped at a world point (on a target, or on nothing: 0), as on
+// an exit's rectangle or a map region.
+inline Input DropAt(uint32_t item, Point at, uint32_t target = 0) {
+  return {Input::kDrop, static_cast<int>(item), static_cast<int>(target), at};
+}
+// An inventory event (EVT_ITEM_HOVER2 to EVT_ITEM_USE) of an item at a world
+// point.
+inline Input ItemAt(int32_t type, uint32_t item, Point at, uint32_t target = 0) {
+  return {Input::kItem, static_cast<int>(item), static_cast<int>(target), at, type};
+}
 
 class RoomKit : public ::testing::Test {
  protected:
@@ -179,8 +241,12 @@ class RoomKit : public ::testing::Test {
   void Move(int wx, int wy);
   // An action popup verb (EVT_LOOK, EVT_USE, EVT_TALK) on an object.
   void Verb(int32_t type, uint32_t objectId);
-  // An item dropped on a target (0: on nothing).
-  void DropItem(uint32_t itemId, uint32_t targetId);
+  // An item dropped on a target (0: on nothing), at the world point (0, 0)
+  // or at the one given.
+  void DropItem(uint32_t itemId, uint32_t targetId, Point at = {});
+  // An inventory event (EVT_ITEM_HOVER2 to EVT_ITEM_USE) of an item over a
+  // target at a world point.
+  void ItemEvent(int32_t type, uint32_t itemId, uint32_t targetId, Point at);
   // A hardware key as the game screen hands it to the scene.
   void Key(int code);
   // A frame with the given event (EVT_NONE by default).
@@ -196,6 +262,16 @@ class RoomKit : public ::testing::Test {
   bool RunUntilTalkDone(int limit = 2000);
   // A line hook as a text display posts it, with frames until it is done.
   void Hook(bool before, uint32_t textId, int lineIndex, int frames = 120);
+  // Line `lineIndex` of a text as the talk controller plays a line the
+  // room hooks: the text's line is marked for the line hooks and said by
+  // `speaker` (a character's speaking clip, 0: the hero), as are the lines
+  // before it, unmarked (a text the data set lacks gets lines of its own).
+  // The main display says the text: the hero and the input are held, the
+  // room's hook before the line runs, the line plays once it is answered
+  // (from then on the speaker's group is locked until the talk ends: an
+  // unforced show or hide of it is ignored), then the hook after it runs.
+  // Frames until the talk is done (a failure after `limit` frames).
+  void SayHooked(uint32_t textId, int lineIndex, uint32_t speaker = 0, int limit = 2000);
   // As the menu loads a game saved in `room` with the hero at `pos`: the
   // state as it stands becomes the saved one, and the room starts anew.
   void LoadSavedGame(uint32_t room, Point pos, int facing);
@@ -228,6 +304,12 @@ class RoomKit : public ::testing::Test {
   // The journal, and its lines that start with a prefix.
   std::vector<std::string> journal;
   std::vector<std::string> Journal(const std::string& prefix) const;
+  // Every command given to a sound or music object, with the frame it came
+  // in: "0xd0341 play 3" (object id, play/stop/pause, and the frame: 0
+  // before the first frame of the game, n during its n-th frame); and
+  // those that start with a prefix (an object: "0xd0341 ").
+  std::vector<std::string> commands;
+  std::vector<std::string> Commands(const std::string& prefix) const;
 
   test::TempDir m_dir;
   CGameState m_state;
@@ -257,10 +339,19 @@ class RoomKit : public ::testing::Test {
   bool m_cutsceneDone = true;
   bool m_frozen = false;
   bool m_inventoryShown = true;
+  // Frames run since the game started.
+  int m_frames = 0;
   // What the journal has seen so far.
   uint32_t m_room = 0;
   std::vector<uint32_t> m_inventorySeen;
-  std::vector<uint32_t> m_tracksPlaying;
+  // Tracks the rooms played since the last frame, and the line each would
+  // have if its object were gone by the frame's end.
+  struct TrackAsked {
+    uint32_t id = 0;
+    bool fade = false;
+    std::string line;
+  };
+  std::vector<TrackAsked> m_tracksAsked;
   std::vector<CResource*> m_soundsPlaying;
   CGameDatabase m_database{&m_state};
   CMrfMgr m_interface;

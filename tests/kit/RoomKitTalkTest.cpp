@@ -27,6 +27,21 @@ TEST_F(RoomKitTalkTest, EachLineOfASaidTextIsJournalledOnceAsItStarts) {
   EXPECT_EQ(Journal("line"), (Lines{"line 100:0", "line 100:0"}));
 }
 
+// A hooked line goes through the talk controller: the room's hook before
+// it is answered before the line starts, and its speaker's group stays
+// locked until the talk ends.
+TEST_F(RoomKitTalkTest, AHookedLineIsSaidAsInAConversation) {
+  constexpr uint32_t kSpeaker = 0x21005;
+  constexpr uint32_t kGroup = 0x1001C1;
+  StartGame(0x40001);
+  Frames(2);
+  journal.clear();
+  ASSERT_FALSE(Sprite(kGroup)->IsLocked());
+  Apply(HookedLine(16999, 1, kSpeaker));
+  EXPECT_EQ(Journal("line"), (Lines{"line 16999:0", "line 16999:1"}));
+  EXPECT_FALSE(Sprite(kGroup)->IsLocked()) << "let go as the talk ends";
+}
+
 TEST_F(RoomKitTalkTest, TextSwitchesJournalTheFlagTheySet) {
   StartGame();
   journal.clear();

@@ -231,7 +231,7 @@ TEST_F(Area80Test, TheAreaMusicPlays) {
   journal.clear();
   area80::StartAreaMusic(Scene());
   Frames(1);
-  EXPECT_EQ(Journal("track"), Lines{"track 0xc0012"});
+  EXPECT_EQ(Journal("track"), Lines{"track 0xc0012 fade 1 loop 1027-133019"});
 }
 
 }  // namespace

@@ -118,7 +118,7 @@ TEST_F(MapRoomTest, StartShowsWhatTheStoryHasOpened) {
   EXPECT_FALSE(Scene().IsLongPressOn());
   EXPECT_FALSE(Scene().IsHeroOpensInventory());
   Frames(2);
-  EXPECT_EQ(Journal("track"), Lines{"track 0xc000c"});
+  EXPECT_EQ(Journal("track"), Lines{"track 0xc000c fade 1 loop 40-138694"});
   EXPECT_NE(Clip(0x22501)->GetPlayState(), PLAY_PLAYING);
   EXPECT_NE(Clip(0x22502)->GetPlayState(), PLAY_PLAYING);
   Enter({{0xB0014, 1}, {0x110001, 1}});

@@ -6,10 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Fmod.h"
 #include "rooms/SharedVars.h"
 #include "rooms/StoryFlags.h"
-#include "sound/SoundSystem.h"
 #include "tests/rooms/SmallAreaTest.h"
 
 namespace kit::room1000001test {
@@ -32,7 +30,7 @@ class Room1000001Test : public SmallAreaTest {
  protected:
   void SetUp() override {
     SmallAreaTest::SetUp();
-    quiet = {"room 0x1000001", "track 0xc0018"};
+    quiet = {"room 0x1000001", "track 0xc0018 fade 1 loop 28-134427"};
   }
   // A later start (the hero has arrived before), with the variables set,
   // and one frame on; the journal starts after it.
@@ -41,18 +39,6 @@ class Room1000001Test : public SmallAreaTest {
     RunScenario({.name = "enter", .room = kRoom, .vars = vars});
     Frame();
     journal.clear();
-  }
-  // The loop section, in ms, that the stream of the music entry plays.
-  void ExpectLoopSection(uint32_t musicEntry, int startMs, int endMs) {
-    SCOPED_TRACE(testing::Message() << std::hex << "music 0x" << musicEntry);
-    CSoundEntry* sound = Scene().GetSoundSystem()->FindSound(musicEntry);
-    ASSERT_NE(sound, nullptr);
-    AudioStreamView view;
-    ASSERT_TRUE(FmodTestStreamView(sound->m_pStream, &view));
-    const double samplesPerMs = sound->m_nFrequency / 1000.0;
-    EXPECT_TRUE(view.looping);
-    EXPECT_NEAR(view.loopStart, startMs * samplesPerMs, 1.0);
-    EXPECT_NEAR(view.loopEnd, endMs * samplesPerMs, 1.0);
   }
   // Frames until the hook thread is free again (false after `limit`).
   bool RunUntilHookDone(int limit = 400) {

@@ -77,9 +77,8 @@ TEST_F(Room1000001Test, TheHooksOfTheLines) {
                .vars = later,
                .inputs = {{Input::kHookBefore, 35090, 0}},
                .expectVars = {{StoryFlag(11), 1}},
-               .expectJournal = {"track 0xc001a"},
+               .expectJournal = {"track 0xc001a fade 1 loop 38-128027"},
                .journalOnly = {"track"}});
-  ExpectLoopSection(0x200001A, 38, 128027);
 
   // The hooks of the other side of the lines do nothing.
   RunScenario({.name = "the other side",
@@ -162,8 +161,7 @@ TEST_F(Room1000001Test, Scene2BeforeLine35074) {
   Enter();
   Scene().GetHero()->SetFacing(270);
   Hook(true, 35074, 0, 2);
-  EXPECT_EQ(Journal("track"), Lines{"track 0xc001b"});
-  ExpectLoopSection(0x200001B, 816, 35711);
+  EXPECT_EQ(Journal("track"), Lines{"track 0xc001b fade 0 loop 816-35711"});
   ASSERT_FALSE(Journal("sound").empty());
   for (const std::string& sound : Journal("sound")) EXPECT_EQ(sound, "sound 0xd0427");
   EXPECT_EQ(Clip(0x2231F)->m_nRepeat, 1u);

@@ -12,6 +12,7 @@
 #include "objects/WalkMap.h"
 #include "resources/Timer.h"
 #include "sound/SoundObject.h"
+#include "sound/SoundSystem.h"
 #include "tests/rooms/Room1000001Fixture.h"
 #include "tests/rooms/RoomTables.h"
 #include "tools/lib/StoryManifest.h"
@@ -143,8 +144,7 @@ TEST_F(Room1000001Test, StartOnTheFirstArrivalAndAfterALoad) {
   EXPECT_EQ(Scene().GetHero()->m_nWantedFacing, 90) << "turning while he speaks";
   Frames(3);
   EXPECT_EQ(Journal("line "), Lines{"line 35001:0"});
-  EXPECT_EQ(Journal("track"), Lines{"track 0xc0018"});
-  ExpectLoopSection(0x2000018, 28, 134427);
+  EXPECT_EQ(Journal("track"), Lines{"track 0xc0018 fade 1 loop 28-134427"});
 
   // Loaded in the room, with a hero the room before had hidden.
   StartGame();
@@ -161,7 +161,7 @@ TEST_F(Room1000001Test, StartOnTheFirstArrivalAndAfterALoad) {
   Frames(3);
   EXPECT_EQ(Hero().facing, 180);
   EXPECT_TRUE(Journal("line ").empty());
-  EXPECT_EQ(Journal("track"), Lines{"track 0xc0018"});
+  EXPECT_EQ(Journal("track"), Lines{"track 0xc0018 fade 1 loop 28-134427"});
   EXPECT_EQ(Var(kVisited), 1);
 }
 

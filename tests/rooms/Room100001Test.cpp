@@ -27,7 +27,7 @@ class Room100001Test : public RoomTest {
  protected:
   void SetUp() override {
     RoomTest::SetUp();
-    quiet = {"room 0x100001", "track 0xc000d", "sound 0xd0241"};
+    quiet = {"room 0x100001", "track 0xc000d fade 1", "sound 0xd0241"};
     tracks.push_back({0xC000D, 0x200000D});
   }
 };
@@ -54,7 +54,7 @@ TEST_F(Room100001Test, StartPlacesTheHeroByTheRoomHeComesFrom) {
     EXPECT_NEAR(Hero().pos.x, c.pos.x, 1);
     EXPECT_NEAR(Hero().pos.y, c.pos.y, 1);
     EXPECT_EQ(Hero().facing, 0);
-    EXPECT_EQ(Journal("track"), Lines{"track 0xc000d"});
+    EXPECT_EQ(Journal("track"), Lines{"track 0xc000d fade 1"});
   }
   // Neither flag: no arrival places the hero; a load keeps the saved place.
   RunRoomScenario({.name = "neither", .room = kRoom, .inputs = {Wait(5)}});

@@ -32,7 +32,7 @@ class Room100002Test : public RoomTest {
  protected:
   void SetUp() override {
     RoomTest::SetUp();
-    quiet = {"room 0x100002", "track 0xc000a", "sound 0xd0266"};
+    quiet = {"room 0x100002", "track 0xc000a fade 1 loop 10748-138721", "sound 0xd0266"};
   }
 };
 
@@ -46,7 +46,7 @@ TEST_F(Room100002Test, StartPlacesTheHeroComingFromRoom100001AndRebuildsThePictu
                    .expectHeroPos = Point(296, 162),
                    .expectFacing = 90,
                    .expectHeroVisible = true});
-  EXPECT_EQ(Journal("track"), Lines{"track 0xc000a"});
+  EXPECT_EQ(Journal("track"), Lines{"track 0xc000a fade 1 loop 10748-138721"});
   EXPECT_TRUE(Journal("text-").empty());
 
   RunRoomScenario({.name = "the last sequence ran, items of 0x200001 given",

@@ -141,7 +141,7 @@ TEST_F(Room10002Test, ALoadInTheRoomRestartsTheMusicAndKeepsTheSavedPlace) {
   LoadSavedGame(kRoom, {150, 150}, 90);
   Frames(30);
   EXPECT_EQ(Hero().pos, (Point{150, 150}));
-  EXPECT_EQ(Journal("track"), Lines{"track 0xc0001"});
+  EXPECT_EQ(Journal("track"), Lines{"track 0xc0001 fade 0 loop 24018-151980"});
 }
 
 TEST_F(Room10002Test, StartRebuildsTheRoomFromItsVariables) {

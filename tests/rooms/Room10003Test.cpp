@@ -229,7 +229,8 @@ TEST_F(Room10003Test, StartPlacesTheHeroByTheRoomHeComesFrom) {
     EXPECT_EQ(Hero().facing, c.facing);
     EXPECT_TRUE(Hero().visible);
     EXPECT_EQ(Scene().GetCamera().x, c.cameraX);
-    EXPECT_EQ(Journal("track"), c.music ? Lines{"track 0xc0001"} : Lines{});
+    EXPECT_EQ(Journal("track"),
+              c.music ? Lines{"track 0xc0001 fade 1 loop 24018-151980"} : Lines{});
     EXPECT_TRUE(Scene().IsInputEnabled());
   }
 }
@@ -253,7 +254,7 @@ TEST_F(Room10003Test, ALoadKeepsTheSavedPlaceAndRestartsTheMusic) {
   LoadSavedGame(kRoom, {450, 200}, 90);
   Frames(5);
   EXPECT_EQ(Hero().pos, (Point{450, 200}));
-  EXPECT_EQ(Journal("track"), Lines{"track 0xc0001"});
+  EXPECT_EQ(Journal("track"), Lines{"track 0xc0001 fade 1 loop 24018-151980"});
 }
 
 // The door, the group's state and the picture, each from its variables.
@@ -342,7 +343,7 @@ TEST_F(Room10003Test, TheScriptedArrivalPlaysTheCutsceneAndReturnsToTheDoorRoom)
   EXPECT_NEAR(atCutscene.y, 152, 1);
   EXPECT_EQ(facingAtCutscene, 270) << "the gesture toward the spot";
   EXPECT_EQ(Journal("cutscene"), Lines{"cutscene 0x400002"});
-  EXPECT_EQ(Journal("track"), Lines{"track 0xc0001"});
+  EXPECT_EQ(Journal("track"), Lines{"track 0xc0001 fade 0 loop 24018-151980 from loop"});
   EXPECT_EQ(Var(kArrival), 0);
   EXPECT_EQ(Var(0x3000D), 0) << "read and cleared by the door room";
   // The door room puts the hero where the opening ends and hands over.

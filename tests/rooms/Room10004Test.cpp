@@ -217,7 +217,7 @@ TEST_F(Room10004Test, ALoadKeepsTheSavedPlaceAndRestartsTheMusic) {
   LoadSavedGame(kRoom, {150, 200}, 90);
   Frames(5);
   EXPECT_EQ(Hero().pos, (Point{150, 200}));
-  EXPECT_EQ(Journal("track"), Lines{"track 0xc0001"});
+  EXPECT_EQ(Journal("track"), Lines{"track 0xc0001 fade 1 loop 24018-151980"});
 }
 
 TEST_F(Room10004Test, UsingAPictureTakesItsItem) {

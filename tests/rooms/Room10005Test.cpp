@@ -166,7 +166,7 @@ TEST_F(Room10005Test, StartPlacesTheHeroByTheRoomHeComesFrom) {
     EXPECT_EQ(Scene().GetHero()->m_nWantedFacing, c.facing);
     // A hidden hero does not turn.
     if (c.visible) EXPECT_EQ(Hero().facing, c.facing);
-    EXPECT_EQ(Journal("track 0xc000d").size(), c.music ? 1u : 0u);
+    EXPECT_EQ(Journal("track 0xc000d fade 1").size(), c.music ? 1u : 0u);
     EXPECT_EQ(Var(kCameFrom), 1);
     EXPECT_EQ(Var(kFromMap), 0);
     EXPECT_EQ(Var(kFrom10003), 0);
@@ -180,7 +180,7 @@ TEST_F(Room10005Test, ALoadInTheRoomKeepsTheSavedPlaceAndStartsTheMusic) {
   LoadSavedGame(kRoom, {200, 200}, 90);
   Frames(10);
   EXPECT_EQ(Hero().pos, (Point{200, 200}));
-  EXPECT_EQ(Journal("track"), Lines{"track 0xc000d"});
+  EXPECT_EQ(Journal("track"), Lines{"track 0xc000d fade 1"});
 }
 
 // The object's state by the two flags, and what the sequence flag shows.
@@ -317,7 +317,7 @@ TEST_F(Room10005Test, TheSequencePlaysItsCutsceneAndHandsTheRoomBack) {
     shadows = withShadows;
     Enter({{kFrom10003, 1}, {kSequenceDue, 1}});
     EXPECT_FALSE(Hero().visible);
-    EXPECT_EQ(Journal("track 0xc000d").size(), 0u) << "the music waits for the sequence";
+    EXPECT_EQ(Journal("track 0xc000d fade 1").size(), 0u) << "the music waits for the sequence";
     Frame();
     EXPECT_FALSE(Scene().IsInputEnabled());
     EXPECT_FALSE(Scene().IsCursorShown());
@@ -326,7 +326,7 @@ TEST_F(Room10005Test, TheSequencePlaysItsCutsceneAndHandsTheRoomBack) {
         {0x20504, 0x2050D, 0x20507},
         [&] {
           shadowSeen = shadowSeen || Shown(0x10564);
-          if (!Journal("cutscene").empty() && Journal("track 0xc000d").empty()) {
+          if (!Journal("cutscene").empty() && Journal("track 0xc000d fade 1").empty()) {
             EXPECT_FALSE(Shown(0x10561)) << "the scene returns after the cutscene";
           }
           return Var(kSequenceRan) == 1;
@@ -334,7 +334,7 @@ TEST_F(Room10005Test, TheSequencePlaysItsCutsceneAndHandsTheRoomBack) {
         1500);
     EXPECT_EQ(shown, (std::vector<uint32_t>{0x20504, 0x2050D, 0x20507}));
     EXPECT_EQ(Journal("cutscene"), Lines{"cutscene 0x400003"});
-    EXPECT_EQ(Journal("track 0xc000d").size(), 1u);
+    EXPECT_EQ(Journal("track 0xc000d fade 1").size(), 1u);
     EXPECT_EQ(shadowSeen, withShadows);
     EXPECT_EQ(Var(kSequenceDue), 0);
     EXPECT_TRUE(Hero().visible);

@@ -104,7 +104,7 @@ TEST_F(Room10006Test, EnterBuildsTheCharacterAndTheObject) {
   EXPECT_EQ(scene.FindObject(0x1000A3), nullptr);
   EXPECT_EQ(scene.FindObject(0x1000E2), nullptr);
   Frames(2);
-  EXPECT_EQ(Journal("track"), Lines{"track 0xc0015"});
+  EXPECT_EQ(Journal("track"), Lines{"track 0xc0015 fade 1 loop 38-128027"});
   EXPECT_EQ(Journal("sound"), Lines{"sound 0xd0441"});
 }
 

@@ -46,7 +46,7 @@ class Room200001Test : public RoomTest {
  protected:
   void SetUp() override {
     RoomTest::SetUp();
-    quiet = {"room 0x200001", "track 0xc000d"};
+    quiet = {"room 0x200001", "track 0xc000d fade 1"};
   }
   // The walk map in use.
   uint32_t WalkMap() {
@@ -145,7 +145,7 @@ TEST_F(Room200001Test, TheHeroArrivesFromTheMapOrWhereTheGameWasSaved) {
                    .inputs = {Wait(20)},
                    .expectHeroPos = Point(50, 132),
                    .expectFacing = 270});
-  EXPECT_EQ(Journal("track"), Lines{"track 0xc000d"});
+  EXPECT_EQ(Journal("track"), Lines{"track 0xc000d fade 1"});
   // A load finds the room's own flag still set: the stage does not move on.
   StartGame();
   SetVar(kLastState, 1);

@@ -72,7 +72,8 @@ TEST_F(Room20001Test, StartPlacesTheHeroByTheRoomItCameFrom) {
     EXPECT_EQ(Hero().pos, Point(c.pos.x & ~1, c.pos.y & ~1)) << c.name;
     EXPECT_EQ(Hero().facing, c.facing) << c.name;
     EXPECT_TRUE(Hero().visible) << c.name;
-    EXPECT_EQ(Journal("track"), c.music ? Lines{"track 0xc0002"} : Lines{}) << c.name;
+    EXPECT_EQ(Journal("track"), c.music ? Lines{"track 0xc0002 fade 1 loop 1364-161309"} : Lines{})
+        << c.name;
     EXPECT_EQ(Scene().GetCamera().x, std::clamp((c.pos.x & ~1) - 160, 0, 320)) << c.name;
   }
   // Two flags at once: the later one in the room's order places the hero.
@@ -103,7 +104,7 @@ TEST_F(Room20001Test, AfterALoadTheMusicStartsAndTheHeroStandsWhereItWasSaved) {
   Frame();
   EXPECT_EQ(Hero().pos, Point(450, 200));
   EXPECT_EQ(Var(kCameFrom), 1);
-  EXPECT_EQ(Journal("track"), Lines{"track 0xc0002"});
+  EXPECT_EQ(Journal("track"), Lines{"track 0xc0002 fade 1 loop 1364-161309"});
 }
 
 TEST_F(Room20001Test, StartRebuildsTheRoomFromTheVariables) {

@@ -32,7 +32,7 @@ class Room20002Test : public RoomTest {
  protected:
   void SetUp() override {
     RoomTest::SetUp();
-    quiet = {"room 0x20002", "track 0xc0003"};
+    quiet = {"room 0x20002", "track 0xc0003 fade 1 loop 28-134427"};
   }
   void Enter(const VarValues& vars = {}) { EnterRoomWith(kRoom, vars); }
   bool Visible(uint32_t id) const { return Object(id).visible; }
@@ -46,7 +46,7 @@ TEST_F(Room20002Test, StartPlacesTheHeroOnlyWhenItCameThroughTheDoor) {
                    .expectVars = {{kHubCameFrom, 0}, {kCameFrom, 1}}});
   EXPECT_EQ(Hero().pos, Point(212, 170));
   EXPECT_EQ(Hero().facing, 0);
-  EXPECT_EQ(Journal("track"), Lines{"track 0xc0003"});
+  EXPECT_EQ(Journal("track"), Lines{"track 0xc0003 fade 1 loop 28-134427"});
   EXPECT_TRUE(Visible(0x20718)) << "the first shared speaking character stands here";
   EXPECT_FALSE(Visible(0x2093A));
   EXPECT_EQ(Object(0x20718).pos, Point(182, 85));

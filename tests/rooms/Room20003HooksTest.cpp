@@ -31,7 +31,7 @@ class Room20003HooksTest : public RoomTest {
  protected:
   void SetUp() override {
     RoomTest::SetUp();
-    quiet = {"room 0x20003", "track 0xc0004"};
+    quiet = {"room 0x20003", "track 0xc0004 fade 1"};
   }
   void Enter() {
     EnterRoomWith(kRoom, {{0x60006, 1}});
@@ -417,7 +417,7 @@ TEST_F(Room20003HooksTest, TheSitterGesturesAndTheLaterTrackStarts) {
     EXPECT_TRUE(Scene().GetSoundSystem()->IsPlaying(music));
     EXPECT_FALSE(Scene().GetSoundSystem()->IsPaused(music));
   }
-  EXPECT_EQ(Journal("track"), Lines{"track 0xc0005"});
+  EXPECT_EQ(Journal("track"), Lines{"track 0xc0005 fade 0 loop 2691-130664"});
 }
 
 TEST_F(Room20003HooksTest, Line8493SendsTheHeroToRoom20005AfterTheConversation) {

@@ -53,7 +53,7 @@ class Room20003Test : public RoomTest {
  protected:
   void SetUp() override {
     RoomTest::SetUp();
-    quiet = {"room 0x20003", "track 0xc0004", "track 0xc0005"};
+    quiet = {"room 0x20003", "track 0xc0004 fade 1", "track 0xc0005 fade 1 loop 2691-130664"};
   }
   void Enter(const VarValues& vars = {}, std::optional<Point> heroAt = {}) {
     EnterRoomWith(kRoom, vars, heroAt);
@@ -283,7 +283,7 @@ struct StartCase {
   VarValues expectVars;
   std::vector<std::pair<uint32_t, bool>> visible = {};
   std::optional<Point> heroAt = {};
-  const char* track = "track 0xc0004";
+  const char* track = "track 0xc0004 fade 1";
   Lines texts = {};
 };
 
@@ -316,62 +316,62 @@ TEST_F(Room20003Test, StartChoosesTheStageByWhereTheHeroCameFrom) {
        {{kLaterTrack, 1}},
        {{kSitter, false}, {kBowl, false}, {kShadeRest, true}},
        Point(290, 206),
-       "track 0xc0005",
+       "track 0xc0005 fade 1 loop 2691-130664",
        sitterGone},
       {"gone, but the hero came from room 0x20005 before",
        {{kSitterGone, 1}, {kNextCameFrom, 1}},
        {{kLaterTrack, 0}, {kFrom20001, 0}},
        {{kSitter, true}, {kShadeRest, false}},
        Point(290, 206),
-       "track 0xc0004",
+       "track 0xc0004 fade 1",
        {"text+ 8470"}},
       {"from room 0x20005 in its first state",
        {{kNextCameFrom, 1}},
        {{kNextCameFrom, 0}, {kFrom20005, 1}, {kExitTo20005, 0}, {kLaterTrack, 0}},
        {{kGlow, false}},
        Point(290, 206),
-       "track 0xc0004",
+       "track 0xc0004 fade 1",
        {"text+ 8470"}},
       {"from room 0x20005 in its last state",
        {{kNextCameFrom, 1}, {kLastState, 1}},
        {{kFrom20005, 1}, {kExitTo20005, 1}, {kLaterTrack, 1}},
        {{kGlow, true}},
        Point(290, 206),
-       "track 0xc0005",
+       "track 0xc0005 fade 1 loop 2691-130664",
        lastState},
       {"from room 0x20005 in its later state",
        {{kNextCameFrom, 1}, {kLaterState, 1}},
        {{kExitTo20005, 1}, {kLaterTrack, 1}},
        {{kGlow, true}},
        Point(290, 206),
-       "track 0xc0005",
+       "track 0xc0005 fade 1 loop 2691-130664",
        laterState},
       {"a later state of 2 opens the way but switches nothing",
        {{kNextCameFrom, 1}, {kLaterState, 2}},
        {{kExitTo20005, 1}, {kLaterTrack, 0}},
        {{kGlow, true}},
        Point(290, 206),
-       "track 0xc0004",
+       "track 0xc0004 fade 1",
        {"text+ 8470"}},
       {"from the hub after room 0x20005's last state",
        {{kHubCameFrom, 1}, {kFrom20005, 1}, {kLastState, 1}},
        {{kExitTo20005, 1}, {kFrom20001, 1}, {kLaterTrack, 1}},
        {{kGlow, true}},
        Point(290, 206),
-       "track 0xc0005",
+       "track 0xc0005 fade 1 loop 2691-130664",
        {lastState.begin() + 1, lastState.end()}},
       {"both steps in one start",
        {{kHubCameFrom, 1}, {kFrom20005, 1}, {kLaterState, 1}, {kSitterGone, 1}},
        {{kExitTo20005, 1}, {kLaterTrack, 1}},
        {{kSitter, false}, {kGlow, true}},
        Point(290, 206),
-       "track 0xc0005"},
+       "track 0xc0005 fade 1 loop 2691-130664"},
       {"the track chosen before",
        {{kLaterTrack, 1}},
        {{kCameFrom, 1}},
        {},
        std::nullopt,
-       "track 0xc0005"},
+       "track 0xc0005 fade 1 loop 2691-130664"},
   };
   for (const StartCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -162,7 +162,9 @@ TEST_F(Room20004EventsTest, TheDialoguesConditionsBecomeTheHerosRemarks) {
       {.name = "no news before the reset",
        .room = kRoom,
        .vars = {{kIntroRan, 1}, {kNewsPending, 1}, {kNewsReset, 1}},
-       .expectVars = {{kNewsPending, 1}, {kNews, 0}}},
+       // The room's tick comes before the item script's reset in a frame.
+       .inputs = {Wait(1)},
+       .expectVars = {{kNewsPending, 1}, {kNews, 0}, {kNewsReset, 0}}},
       {.name = "9290 after the gathering",
        .room = kRoom,
        .vars = {{kIntroRan, 1}, {k9290Due, 1}},

@@ -299,13 +299,21 @@ TEST_F(Room20004Test, StartPlacesTheHeroByWhereItCameFrom) {
   } cases[] = {
       {"from 0x20001", {{kFrom20001, 1}}, {150, 192}, 0, {}},
       {"from 0x20006", {{kFrom20006, 1}}, {106, 232}, 180, {}},
-      {"from 0x20005", {{kFrom20005, 1}}, {250, 222}, 45, {"track 0xc0002"}},
+      {"from 0x20005",
+       {{kFrom20005, 1}},
+       {250, 222},
+       45,
+       {"track 0xc0002 fade 1 loop 1364-161309"}},
       {"0x20001 and 0x20006: the later wins",
        {{kFrom20001, 1}, {kFrom20006, 1}},
        {106, 232},
        180,
        {}},
-      {"0x20005 and 0x20001", {{kFrom20005, 1}, {kFrom20001, 1}}, {150, 192}, 0, {"track 0xc0002"}},
+      {"0x20005 and 0x20001",
+       {{kFrom20005, 1}, {kFrom20001, 1}},
+       {150, 192},
+       0,
+       {"track 0xc0002 fade 1 loop 1364-161309"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -329,7 +337,7 @@ TEST_F(Room20004Test, StartPlacesTheHeroByWhereItCameFrom) {
   Frame();
   EXPECT_EQ(Hero().pos, Point(200, 214));
   EXPECT_EQ(Var(kCameFrom), 1);
-  EXPECT_EQ(Journal("track"), Lines{"track 0xc0002"});
+  EXPECT_EQ(Journal("track"), Lines{"track 0xc0002 fade 1 loop 1364-161309"});
 }
 
 TEST_F(Room20004Test, TheFirstVisitPlaysTheIntroductionWithInputOff) {
@@ -419,7 +427,7 @@ TEST_F(Room20004Test, StartSwitchesTextsByTheState) {
       {.name = "a new game: phase one",
        .room = kRoom,
        .vars = {{kIntroRan, 1}, {kPhaseOne, 1}},
-       .expectJournal = {},
+       .expectJournal = kNothing,
        .journalOnly = {"text"}},
       {.name = "after phase one",
        .room = kRoom,

@@ -24,7 +24,7 @@ class Room20005HooksTest : public RoomTest {
  protected:
   void SetUp() override {
     RoomTest::SetUp();
-    quiet = {"room 0x20005", "track 0xc0007"};
+    quiet = {"room 0x20005", "track 0xc0007 fade 1 loop 1521-133527"};
   }
   bool Visible(uint32_t id) const { return Object(id).visible; }
 };

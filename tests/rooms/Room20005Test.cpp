@@ -51,7 +51,7 @@ class Room20005Test : public RoomTest {
  protected:
   void SetUp() override {
     RoomTest::SetUp();
-    quiet = {"room 0x20005", "track 0xc0007"};
+    quiet = {"room 0x20005", "track 0xc0007 fade 1 loop 1521-133527"};
   }
   void Enter(const VarValues& vars = {}, std::optional<Point> heroAt = {}) {
     EnterRoomWith(kRoom, vars, heroAt);
@@ -225,7 +225,7 @@ TEST_F(Room20005Test, EnterSetsCharactersPrioritiesAndMusic) {
   }
 
   EXPECT_TRUE(Journal("sound").empty()) << "no effect plays on entering";
-  EXPECT_EQ(Journal("track"), Lines{"track 0xc0007"});
+  EXPECT_EQ(Journal("track"), Lines{"track 0xc0007 fade 1 loop 1521-133527"});
   // The track loops its section, 1521 ms to 133527 ms, without end.
   CSoundEntry* music = Scene().GetSoundSystem()->FindSound(0x2000007);
   ASSERT_NE(music, nullptr);
@@ -620,6 +620,7 @@ TEST_F(Room20005Test, DialogueFlagsSwitchTextsAndRaiseTheNews) {
       {.name = "not while the reset stands",
        .room = kRoom,
        .vars = {{kNewsPending, 1}, {kNewsReset, 1}},
+       .inputs = {Wait(1)},
        .expectVars = {{kNewsPending, 1}, {0xD000000A, 0}}},
   };
   for (const Scenario& scenario : scenarios) RunScenario(scenario);

@@ -95,7 +95,7 @@ TEST_F(Room20006Test, EnterBuildsEveryObjectAndShowsOnlyTheRoomsFirstState) {
 TEST_F(Room20006Test, LeavingReleasesEveryObjectAndTheMusicPlaysOn) {
   EnterHub({{0xB0007, 1}});
   Frame();
-  ASSERT_EQ(Journal("track"), Lines{"track 0xc0002"});
+  ASSERT_EQ(Journal("track"), Lines{"track 0xc0002 fade 1 loop 1364-161309"});
   Scene().GetRoomManager()->ChangeRoom(0x20001, 1);
   Frame();
   // Room 0x20001 makes the shared speaking characters again.
@@ -118,7 +118,7 @@ TEST_F(Room20006Test, ANewGameStartsTheArrival) {
   EXPECT_EQ(Var(0xB0007), 1);
   EXPECT_FALSE(Hero().visible);
   EXPECT_FALSE(Scene().IsInputEnabled());
-  EXPECT_EQ(Journal("track"), Lines{"track 0xc0001"});
+  EXPECT_EQ(Journal("track"), Lines{"track 0xc0001 fade 0 loop 24018-151980"});
   EXPECT_TRUE(Object(0x20B4E).visible);
   EXPECT_TRUE(Object(0x10624).visible);
   for (uint32_t id : {0x20B33, 0x20B0E, 0x20B25, 0x20B27, 0x20B43, 0x20B44, 0x20B0D, 0x20B0F,
@@ -137,7 +137,7 @@ TEST_F(Room20006Test, ANewGamesArrivalPlaysTheTrackOfRoom10002) {
   ASSERT_TRUE(RunUntil([this] { return CurrentRoom() == kHub; }, 10));
   Frames(20);
   EXPECT_EQ(Var(kOpeningArrival), 1);
-  EXPECT_EQ(Journal("track"), Lines{"track 0xc0001"});
+  EXPECT_EQ(Journal("track"), Lines{"track 0xc0001 fade 0 loop 24018-151980"});
   EXPECT_EQ(Scene().FindTrackObject(0xC0002), nullptr);
 }
 
@@ -173,7 +173,8 @@ TEST_F(Room20006Test, TheHeroEntersWhereTheRoomItCameFromLies) {
       Frame();
     }
     EXPECT_TRUE(Hero().visible);
-    EXPECT_EQ(Journal("track"), row.track ? Lines{"track 0xc0002"} : Lines{});
+    EXPECT_EQ(Journal("track"),
+              row.track ? Lines{"track 0xc0002 fade 1 loop 1364-161309"} : Lines{});
   }
 }
 
@@ -236,7 +237,7 @@ TEST_F(Room20006Test, StartRestoresTheStoryState) {
   }
   EnterHub({{0xB0007, 1}});
   Frame();
-  EXPECT_EQ(Journal("track"), Lines{"track 0xc0002"});
+  EXPECT_EQ(Journal("track"), Lines{"track 0xc0002 fade 1 loop 1364-161309"});
   EXPECT_EQ(Var(0xB002F), 0) << "set only on a walk-in";
 }
 

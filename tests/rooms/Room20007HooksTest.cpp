@@ -20,7 +20,7 @@ class Room20007HooksTest : public RoomTest {
  protected:
   void SetUp() override {
     RoomTest::SetUp();
-    quiet = {"room 0x20007", "track 0xc000b", "sound 0xd0145"};
+    quiet = {"room 0x20007", "track 0xc000b fade 1 loop 24039-162692", "sound 0xd0145"};
   }
   void SayAll(uint32_t textId) {
     Say(textId);

@@ -35,7 +35,7 @@ class Room20007Test : public RoomTest {
   // Every start journals the room, its track and its hum.
   void SetUp() override {
     RoomTest::SetUp();
-    quiet = {"room 0x20007", "track 0xc000b", "sound 0xd0145"};
+    quiet = {"room 0x20007", "track 0xc000b fade 1 loop 24039-162692", "sound 0xd0145"};
   }
 };
 
@@ -54,7 +54,7 @@ TEST_F(Room20007Test, StartPlacesTheHeroByWhereItCameFrom) {
                .expectFacing = 45,
                .expectHeroVisible = true,
                .expectLines = Lines{}});
-  EXPECT_EQ(Journal("track"), Lines{"track 0xc000b"});
+  EXPECT_EQ(Journal("track"), Lines{"track 0xc000b fade 1 loop 24039-162692"});
 
   // By the hub's direct move: the visitor is there, input waits for the
   // first tick, which has the hero say 12157 and lets the news settle.
@@ -143,12 +143,12 @@ TEST_F(Room20007Test, TheBottomExitLeadsToTheHub) {
        .room = kRoom,
        .inputs = {{Input::kTap, 270, 220}, Wait(100)},
        .expectRoom = kHub,
-       .expectJournal = {"room 0x20006", "track 0xc0001"}},
+       .expectJournal = {"room 0x20006", "track 0xc0001 fade 0 loop 24018-151980"}},
       {.name = "double tap leaves at once",
        .room = kRoom,
        .inputs = {{Input::kDoubleTap, 248, 203}, Wait(1)},
        .expectRoom = kHub,
-       .expectJournal = {"room 0x20006", "track 0xc0001"}},
+       .expectJournal = {"room 0x20006", "track 0xc0001 fade 0 loop 24018-151980"}},
       {.name = "a tap elsewhere during the walk cancels",
        .room = kRoom,
        .inputs = {{Input::kTap, 298, 238}, Wait(2), {Input::kTap, 100, 200}, Wait(100)},
@@ -167,7 +167,7 @@ TEST_F(Room20007Test, TheBottomExitLeadsToTheHub) {
        .inputs = {Wait(1)},
        .expectVars = {{kSentBack, 1}},
        .expectRoom = kHub,
-       .expectJournal = {"text+ 12154", "room 0x20006", "track 0xc0001"}},
+       .expectJournal = {"text+ 12154", "room 0x20006", "track 0xc0001 fade 0 loop 24018-151980"}},
   };
   for (const Scenario& scenario : scenarios) RunScenario(scenario);
 }

@@ -127,8 +127,8 @@ TEST_F(Room20008HooksTest, HeroClipsStandInForTheHero) {
 TEST_F(Room20008HooksTest, TheVisitorsComeWithTheirMusicAndGoWithIt) {
   RunScenario({.name = "the visit", .room = kRoom, .items = {0xA016A}});
   SayAll(13276);
-  EXPECT_EQ(Story(), (Lines{"item+ 0xa016a", "line 13276:0", "item- 0xa016a", "track 0xc0017",
-                            "line 13278:0"}));
+  EXPECT_EQ(Story(), (Lines{"item+ 0xa016a", "line 13276:0", "item- 0xa016a",
+                            "track 0xc0017 fade 1 loop 8043-104027", "line 13278:0"}));
   EXPECT_TRUE(Object(0x20D16).visible);
   EXPECT_TRUE(Object(0x20D31).visible);
   EXPECT_EQ(Object(0x20D16).pos, Point(77, 50));
@@ -145,9 +145,9 @@ TEST_F(Room20008HooksTest, TheVisitorsComeWithTheirMusicAndGoWithIt) {
   EXPECT_FALSE(Object(0x20D16).visible);
   EXPECT_FALSE(Object(0x20D31).visible);
   EXPECT_FALSE(Scene().IsInteractive(0xE0C02));
-  EXPECT_EQ(Story(),
-            (Lines{"line 13301:0", "track 0xc0002", "text- 13001", "text- 13002", "text- 13138",
-                   "text- 13186", "text- 13203", "text- 13255", "text- 13256", "text- 13257"}));
+  EXPECT_EQ(Story(), (Lines{"line 13301:0", "track 0xc0002 fade 1 loop 1364-161309", "text- 13001",
+                            "text- 13002", "text- 13138", "text- 13186", "text- 13203",
+                            "text- 13255", "text- 13256", "text- 13257"}));
   EXPECT_EQ(Sprite(0x100163)->m_ptWalkPoint, Point(143, 185));
 }
 

@@ -85,7 +85,7 @@ TEST_F(Room20008Test, StartPlacesTheHeroByWhereItCameFrom) {
        .expectVars = {{kMapCameFrom, 0}, {kCameFrom, 1}},
        .expectHeroPos = Point(14, 190),
        .expectFacing = 270,
-       .expectJournal = {"track 0xc0002"},
+       .expectJournal = {"track 0xc0002 fade 1 loop 1364-161309"},
        .journalOnly = {"track"}},
   };
   for (const Scenario& row : rows) RunScenario(row);
@@ -101,7 +101,7 @@ TEST_F(Room20008Test, AfterALoadTheMusicStartsAndTheHeroStandsWhereItWasSaved) {
   Frames(2);
   LoadSavedGame(kRoom, {150, 210}, 180);
   Frames(2);
-  EXPECT_EQ(Journal("track"), Lines{"track 0xc0002"});
+  EXPECT_EQ(Journal("track"), Lines{"track 0xc0002 fade 1 loop 1364-161309"});
   EXPECT_EQ(Hero().pos, Point(150, 210));
   EXPECT_EQ(Var(kCameFrom), 1);
 }
@@ -136,7 +136,7 @@ TEST_F(Room20008Test, StartRestoresTheStoryState) {
        .expectJournal = {"text- 13020", "text- 13021", "text- 13022", "text- 13024"}},
       {.name = "the visitors gone",
        .room = kRoom,
-       .vars = {{0xD0011, 1}},
+       .vars = {{0xD0011, 1}, {0xD001A, 1}},
        .expectObjects = {{.id = 0x20D16, .visible = false, .pos = Point(77, 50)},
                          {.id = 0x20D46, .visible = false, .pos = Point(90, 62)}},
        .expectJournal = {"text- 13001", "text- 13002", "text- 13138", "text- 13186", "text- 13203",
@@ -173,12 +173,12 @@ TEST_F(Room20008Test, TheEdgesLeadToTheHubAndToTheTravelMap) {
        .room = kRoom,
        .inputs = {{Input::kTap, 315, 200}, Wait(150)},
        .expectRoom = kHub,
-       .expectJournal = {"room 0x20006", "track 0xc0001"}},
+       .expectJournal = {"room 0x20006", "track 0xc0001 fade 0 loop 24018-151980"}},
       {.name = "double tap on the left edge leaves at once",
        .room = kRoom,
        .inputs = {{Input::kDoubleTap, 5, 180}, Wait(1)},
        .expectRoom = kMap,
-       .expectJournal = {"room 0x10001", "track 0xc000c"}},
+       .expectJournal = {"room 0x10001", "track 0xc000c fade 1 loop 40-138694"}},
       {.name = "double tap on the right edge leaves at once",
        .room = kRoom,
        .inputs = {{Input::kDoubleTap, 315, 200}},

@@ -95,7 +95,8 @@ TEST_F(Room20009Test, StartPlacesTheHeroByTheNeighbourItCameFrom) {
     EXPECT_TRUE(Near(c.hero)) << Hero().pos.x << "," << Hero().pos.y;
     EXPECT_EQ(Hero().facing, c.facing);
     EXPECT_TRUE(Hero().visible);
-    EXPECT_EQ(Journal("track"), c.music ? Lines{"track 0xc0008"} : Lines{});
+    EXPECT_EQ(Journal("track"),
+              c.music ? Lines{"track 0xc0008 fade 1 loop 15571-132555"} : Lines{});
     // An armed sequence runs at the first tick: 0xE0008 is used up.
     EXPECT_EQ(Var(kArmed), c.armed);
     EXPECT_EQ(Var(0xE0008), c.armed == 1 ? 0 : 1);
@@ -106,7 +107,7 @@ TEST_F(Room20009Test, AGameSavedHereStartsTheMusicAndKeepsTheDoorAndTheSequence)
   Enter({{kCameFrom, 1}, {kDoorOpen, 1}, {kSequencePlayed, 1}});
   EXPECT_EQ(Object(kDoor).layer, 33000);
   Frame();
-  EXPECT_EQ(Journal("track"), Lines{"track 0xc0008"});
+  EXPECT_EQ(Journal("track"), Lines{"track 0xc0008 fade 1 loop 15571-132555"});
   EXPECT_EQ(Object(kDoor).frame, 10) << "the door's last frame";
   EXPECT_TRUE(Object(0x20E10).visible);
   EXPECT_FALSE(Object(0x20E0B).visible);

@@ -64,7 +64,7 @@ TEST_F(Room2000ATest, StartFromTheDoorRoomAndAfterALoad) {
   }
   Enter({{kCameFrom, 1}});
   Frame();
-  EXPECT_EQ(Journal("track"), Lines{"track 0xc0008"});
+  EXPECT_EQ(Journal("track"), Lines{"track 0xc0008 fade 1 loop 15571-132555"});
 }
 
 TEST_F(Room2000ATest, TheStoryPhaseDecidesTheLayout) {

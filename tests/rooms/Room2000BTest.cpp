@@ -57,7 +57,11 @@ TEST_F(Room2000BTest, TheDialoguesLeavingFlagLeadsThroughTheItemScriptIntoTheSce
   EXPECT_FALSE(Scene().IsInputEnabled());
   EXPECT_FALSE(Scene().IsCursorShown());
   Frame();
-  EXPECT_EQ(Journal("track"), (Lines{"track 0xc0008", "track 0xc0019"}));
+  // Room 0x20009 starts its music for the load and again for the arrival
+  // from the hub.
+  EXPECT_EQ(Journal("track"), (Lines{"track 0xc0008 fade 1 loop 15571-132555",
+                                     "track 0xc0008 fade 1 loop 15571-132555",
+                                     "track 0xc0019 fade 1 loop 27-144011"}));
 }
 
 TEST_F(Room2000BTest, OnlyTheRestClipsShowAndTapsDoNothing) {

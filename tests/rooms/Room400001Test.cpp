@@ -24,7 +24,7 @@ TEST_F(Room400001Test, StartPlacesTheHeroByWhereHeCameFrom) {
        .expectHeroPos = Point(244, 168),
        .expectFacing = 270,
        .expectHeroVisible = true,
-       .expectJournal = {"track 0xc000f"},
+       .expectJournal = {"track 0xc000f fade 1 loop 3043-111027"},
        .journalOnly = {"track"}},
       {.name = "from room 0x400002: the music goes on",
        .room = kRoom,
@@ -34,7 +34,7 @@ TEST_F(Room400001Test, StartPlacesTheHeroByWhereHeCameFrom) {
        .expectHeroPos = Point(530, 200),
        .expectFacing = 90,
        .expectHeroVisible = true,
-       .expectJournal = {},
+       .expectJournal = kNothing,
        .journalOnly = {"track"}},
   };
   for (const Scenario& scenario : scenarios) {
@@ -68,7 +68,7 @@ TEST_F(Room400001Test, StartPlacesTheHeroByWhereHeCameFrom) {
   Enter();
   LoadSavedGame(kRoom, {400, 200}, 180);
   Frame();
-  EXPECT_EQ(Journal("track"), Lines{"track 0xc000f"});
+  EXPECT_EQ(Journal("track"), Lines{"track 0xc000f fade 1 loop 3043-111027"});
   EXPECT_EQ(Hero().pos, Point(400, 200));
   EXPECT_TRUE(StartShowsTheHero(kRoom));
   // Input and cursor on, whatever the room before left.

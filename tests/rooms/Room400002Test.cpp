@@ -146,14 +146,18 @@ TEST_F(Room400002Test, StartPlacesTheHeroAndRestoresTheRoom) {
                    .inputs = {Wait(2)},
                    .expectVars = {{kFrom400001, 0}, {kCameFrom, 1}},
                    .expectHeroPos = Point{42, 182},
-                   .expectHeroVisible = true});
+                   .expectHeroVisible = true,
+                   .expectJournal = kNothing,
+                   .journalOnly = {"track"}});
   RunRoomScenario({.name = "from 0x400003: the track again",
                    .room = kRoom,
                    .vars = {{kFrom400003, 1}, {kWayOpen, 1}},
                    .inputs = {Wait(2)},
                    .expectVars = {{kFrom400003, 0}, {kCameFrom, 1}},
                    .expectObjects = {{.id = 0x2182C, .visible = true, .frame = 16}},
-                   .expectHeroPos = Point{492, 190}});
+                   .expectHeroPos = Point{492, 190},
+                   .expectJournal = {"track 0xc000f fade 1 loop 3043-111027"},
+                   .journalOnly = {"track"}});
   RunRoomScenario({.name = "after a load here, with room 0x400001's second phase new",
                    .room = kRoom,
                    .vars = {{kCameFrom, 1}, {kPhase400001, 1}},

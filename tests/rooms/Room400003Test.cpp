@@ -38,7 +38,7 @@ class Room400003Test : public RoomTest {
  protected:
   void SetUp() override {
     RoomTest::SetUp();
-    quiet = {"room 0x400003", "track 0xc0010"};
+    quiet = {"room 0x400003", "track 0xc0010 fade 1 loop 2442-156027"};
   }
   // The scenario with the countdown item defined (room 0x400001 defines it)
   // and the row's items given once the room started.
@@ -126,7 +126,8 @@ TEST_F(Room400003Test, StartPlacesTheHeroByTheRoomHeComesFrom) {
                  .expectFacing = c.facing,
                  .expectHeroVisible = true});
     ExpectHeroNear(c.pos);
-    EXPECT_EQ(Journal("track") == Lines{"track 0xc0010"}, c.music) << c.name;
+    EXPECT_EQ(Journal("track") == Lines{"track 0xc0010 fade 1 loop 2442-156027"}, c.music)
+        << c.name;
   }
   // A load here (only the room's own flag set) keeps the saved place and
   // starts the music again.
@@ -137,7 +138,7 @@ TEST_F(Room400003Test, StartPlacesTheHeroByTheRoomHeComesFrom) {
   Frames(3);
   EXPECT_EQ(Hero().pos, Point(150, 210));
   EXPECT_EQ(Hero().facing, 90);
-  EXPECT_EQ(Journal("track"), Lines{"track 0xc0010"});
+  EXPECT_EQ(Journal("track"), Lines{"track 0xc0010 fade 1 loop 2442-156027"});
 }
 
 // The view follows the puzzle's state; the solved view shows the pictures
@@ -227,7 +228,7 @@ TEST_F(Room400003Test, ALoadInTheOpenViewRebuildsItAndResumesTheCountdown) {
   EXPECT_TRUE(Object(kGlow).visible);
   EXPECT_TRUE(Scene().IsInteractive(kPuzzleDoor));
   EXPECT_NEAR(Timer()->GetRemainingMs(), stored - 3 * 40, 50);
-  EXPECT_EQ(Journal("track"), Lines{"track 0xc0010"});
+  EXPECT_EQ(Journal("track"), Lines{"track 0xc0010 fade 1 loop 2442-156027"});
   ExpectHeroNear({200, 215});
 }
 

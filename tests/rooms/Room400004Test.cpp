@@ -402,7 +402,7 @@ TEST_F(Room400004Test, ASavedLayoutIsKeptOnlyWhenItCanBeSolved) {
   const tables::Hotspot after[] = {{kEmptyHotspot, {51, 84}, 0, 0}};
   tables::ExpectHotspots(Scene(), after);
   EXPECT_EQ(Var(VarPuzzleBudget), 20);
-  EXPECT_EQ(Journal("track"), Lines{"track 0xc0010"});
+  EXPECT_EQ(Journal("track"), Lines{"track 0xc0010 fade 1 loop 2442-156027"});
   EXPECT_EQ(Loop(kMusicEntry), Looping(kMusicEntry, 2442, 156027));
 
   struct Case {

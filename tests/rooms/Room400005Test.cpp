@@ -111,12 +111,16 @@ TEST_F(Room400005Test, StartPlacesTheHeroByWhereHeCameFrom) {
   };
   const Case cases[] = {
       {"from 0x400003: the track plays on", {{kFrom400003, 1}}, {300, 222}, 135, {}},
-      {"from 0x400006", {{kFrom400006, 1}}, {32, 166}, 315, {"track 0xc0010"}},
+      {"from 0x400006",
+       {{kFrom400006, 1}},
+       {32, 166},
+       315,
+       {"track 0xc0010 fade 1 loop 2442-156027"}},
       {"both: the later wins",
        {{kFrom400003, 1}, {kFrom400006, 1}},
        {32, 166},
        315,
-       {"track 0xc0010"}},
+       {"track 0xc0010 fade 1 loop 2442-156027"}},
   };
   for (const Case& c : cases) {
     RunScenario({.name = c.name,
@@ -136,7 +140,7 @@ TEST_F(Room400005Test, StartPlacesTheHeroByWhereHeCameFrom) {
   LoadSavedGame(kRoom, {150, 200}, 90);
   Frames(3);
   EXPECT_EQ(Hero().pos, (Point{150, 200}));
-  EXPECT_EQ(Journal("track"), Lines{"track 0xc0010"});
+  EXPECT_EQ(Journal("track"), Lines{"track 0xc0010 fade 1 loop 2442-156027"});
 }
 
 TEST_F(Room400005Test, StartRebuildsThePicturesAndThePassage) {

@@ -33,7 +33,7 @@ TEST_F(Room400006Test, DefineEnterAndLeave) {
   tables::ExpectDeclared(m_state, 0x1C0001, 0x1C0020);
   EXPECT_FALSE(m_state.HasVar(0x1C0021));
   tables::ExpectItemIcons(m_state, 0xA0301, 0xA0302, 0x40301);
-  EXPECT_EQ(Journal("track"), Lines{"track 0xc0011"});
+  EXPECT_EQ(Journal("track"), Lines{"track 0xc0011 fade 1 loop 2471-136827"});
   EXPECT_EQ(Journal("sound"), Lines{"sound 0xd0326"});
 
   const std::vector<uint32_t> census = Census();

@@ -77,7 +77,7 @@ TEST_F(Room40001Test, StartPlacesTheHeroWhenHeComesFromTheMap) {
                .expectHeroPos = Point(22, 152),
                .expectFacing = 270,
                .expectHeroVisible = true,
-               .expectJournal = {"track 0xc0009"},
+               .expectJournal = {"track 0xc0009 fade 1 loop 2442-117627"},
                .journalOnly = {"track"}});
   EXPECT_EQ(Scene().GetCamera().x, 0);
   Scene().GetHero()->SetPosition(300, 200);

@@ -31,7 +31,7 @@ TEST_F(Room800001Test, StartPlacesTheHeroAndRestoresTheRoom) {
        .expectHeroPos = Point(146, 186),
        .expectFacing = 0,
        .expectHeroVisible = true,
-       .expectJournal = {},
+       .expectJournal = kNothing,
        .journalOnly = {"track"}},
       {.name = "the timer carried: the object is gone",
        .room = kRoom,
@@ -67,7 +67,7 @@ TEST_F(Room800001Test, StartPlacesTheHeroAndRestoresTheRoom) {
   Enter();
   LoadSavedGame(kRoom, {250, 200}, 180);
   Frame();
-  EXPECT_EQ(Journal("track"), Lines{"track 0xc0012"});
+  EXPECT_EQ(Journal("track"), Lines{"track 0xc0012 fade 1 loop 1027-133019"});
   EXPECT_EQ(Hero().pos, Point(250, 200));
   EXPECT_TRUE(StartShowsTheHero(kRoom));
 }

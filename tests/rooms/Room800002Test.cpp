@@ -168,7 +168,7 @@ TEST_F(Room800002Test, StartPlacesTheHeroByTheDoorHeCameThrough) {
        .expectHeroPos = Point{54, 220},
        .expectFacing = 225,
        .expectHeroVisible = true,
-       .expectJournal = {},
+       .expectJournal = kNothing,
        .journalOnly = music},
       {.name = "from 0x800003: the area music",
        .room = kRoom,
@@ -177,7 +177,7 @@ TEST_F(Room800002Test, StartPlacesTheHeroByTheDoorHeCameThrough) {
        .expectVars = {{kFrom800003, 0}, {kCameFrom, 1}},
        .expectHeroPos = Point{370, 218},
        .expectFacing = 0,
-       .expectJournal = {"track 0xc0012"},
+       .expectJournal = {"track 0xc0012 fade 1 loop 1027-133019"},
        .journalOnly = music},
       {.name = "from 0x800005's first door",
        .room = kRoom,
@@ -198,7 +198,7 @@ TEST_F(Room800002Test, StartPlacesTheHeroByTheDoorHeCameThrough) {
        .vars = {{kCameFrom, 1}, {kFrom800005, 1}},
        .inputs = {Wait(1)},
        .expectVars = {{kFrom800005, 1}, {kCameFrom, 1}},
-       .expectJournal = {"track 0xc0012"},
+       .expectJournal = {"track 0xc0012 fade 1 loop 1027-133019"},
        .journalOnly = music},
   };
   for (const Scenario& scenario : scenarios) {
@@ -216,7 +216,7 @@ TEST_F(Room800002Test, StartPlacesTheHeroByTheDoorHeCameThrough) {
   LoadSavedGame(kRoom, Point{500, 180}, 90);
   Frame();
   EXPECT_EQ(Hero().pos, Point(500, 180));
-  EXPECT_EQ(Journal("track "), (Lines{"track 0xc0012"}));
+  EXPECT_EQ(Journal("track "), (Lines{"track 0xc0012 fade 1 loop 1027-133019"}));
   EXPECT_GT(Var(kTimerMs), 19000);
   EXPECT_LE(Var(kTimerMs), 20000);
   // The camera: centred on the hero from 0x800003 and the first door, the
@@ -511,7 +511,7 @@ TEST_F(Room800002Test, StartStagesTheConversationRoom800006AskedFor) {
     ASSERT_NE(map, nullptr);
     EXPECT_EQ(map->GetBand(2).top, 36);
     EXPECT_EQ(map->GetBand(2).bottom, 213);
-    EXPECT_EQ(Journal("track "), (Lines{"track 0xc0016"}));
+    EXPECT_EQ(Journal("track "), (Lines{"track 0xc0016 fade 1 loop 9632-124827"}));
     Frames(3);
     ASSERT_FALSE(Journal("line ").empty());
     EXPECT_EQ(Journal("line ").front(), c.line);

@@ -151,7 +151,7 @@ TEST_F(Room800003Test, StartPlacesTheHeroAndRestoresTheCharacters) {
        .expectFacing = 0,
        .expectHeroVisible = true,
        .expectLines = Lines{},
-       .expectJournal = {"track 0xc0014"},
+       .expectJournal = {"track 0xc0014 fade 1 loop 42-144027"},
        .journalOnly = {"track"}},
       {.name = "back from the hub's conversation B",
        .room = kRoom,
@@ -219,7 +219,7 @@ TEST_F(Room800003Test, StartPlacesTheHeroAndRestoresTheCharacters) {
   journal.clear();
   LoadSavedGame(kRoom, {250, 200}, 180);
   Frame();
-  EXPECT_EQ(Journal("track"), Lines{"track 0xc0014"});
+  EXPECT_EQ(Journal("track"), Lines{"track 0xc0014 fade 1 loop 42-144027"});
   EXPECT_EQ(Hero().pos, Point(250, 200));
   EXPECT_TRUE(StartShowsTheHero(kRoom));
 }

@@ -51,7 +51,7 @@ TEST_F(Room800004Test, EnterBuildsTheRoomFromItsTables) {
   RunScenario({.name = "census",
                .room = kRoom,
                .inputs = {Wait(2)},
-               .expectJournal = {"track 0xc0013"},
+               .expectJournal = {"track 0xc0013 fade 1 loop 39-116335"},
                .journalOnly = {"track"}});
   CScene& scene = Scene();
   std::vector<tables::Made> made;

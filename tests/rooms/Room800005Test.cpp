@@ -176,7 +176,8 @@ TEST_F(Room800005Test, StartPlacesTheHeroByTheWayHeCame) {
                  .expectHeroVisible = true});
     ExpectHeroNear(c.pos);
     EXPECT_EQ(Scene().GetCamera().x, c.cameraX) << c.name;
-    EXPECT_EQ(Journal("track") == Lines{"track 0xc0012"}, c.music) << c.name;
+    EXPECT_EQ(Journal("track") == Lines{"track 0xc0012 fade 1 loop 1027-133019"}, c.music)
+        << c.name;
   }
   // From room 0x800004 the hub's came-from flag stays for the hub to clear.
   RunScenario({.name = "hub flag kept",
@@ -190,7 +191,7 @@ TEST_F(Room800005Test, StartPlacesTheHeroByTheWayHeCame) {
   Frames(2);
   EXPECT_EQ(Hero().pos, Point(300, 200));
   EXPECT_EQ(Hero().facing, 180);
-  EXPECT_EQ(Journal("track"), Lines{"track 0xc0012"});
+  EXPECT_EQ(Journal("track"), Lines{"track 0xc0012 fade 1 loop 1027-133019"});
 }
 
 // The door shows its last frame and "Close" when open, its first and

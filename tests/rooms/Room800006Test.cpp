@@ -204,7 +204,7 @@ TEST_F(Room800006Test, StartPlacesTheHeroAndThePoseByTheWayHeCame) {
     }
     EXPECT_EQ(GroupListen(kIdlerA), pose2 ? 0x22103u : 0x22104u);
     EXPECT_EQ(GroupListen(kIdlerB), pose2 ? 0x22108u : 0x22109u);
-    EXPECT_EQ(Journal("track") == Lines{"track 0xc0012"}, c.music);
+    EXPECT_EQ(Journal("track") == Lines{"track 0xc0012 fade 1 loop 1027-133019"}, c.music);
     EXPECT_EQ(Switched("text-"), c.off);
     EXPECT_EQ(Journal("line "), c.lines);
   }
@@ -227,7 +227,7 @@ TEST_F(Room800006Test, ALoadBringsBackThePosesAndTheMusic) {
     Frames(2);
     EXPECT_EQ(Hero().pos, Point(200, 200));
     EXPECT_EQ(Hero().facing, 180);
-    EXPECT_EQ(Journal("track"), Lines{"track 0xc0012"});
+    EXPECT_EQ(Journal("track"), Lines{"track 0xc0012 fade 1 loop 1027-133019"});
     EXPECT_EQ(Object(0x22102).visible, (pose & 1) != 0);
     EXPECT_EQ(Object(0x22101).visible, (pose & 2) != 0);
     EXPECT_TRUE(Journal("line ").empty());

@@ -63,7 +63,7 @@ TEST_F(Room80001Test, StartPlacesTheHeroByWhereHeCameFrom) {
        .expectVars = {{kMapCameFrom, 0}, {kCameFrom, 1}},
        .expectHeroPos = Point(26, 130),
        .expectFacing = 315,
-       .expectJournal = {"track 0xc000d"},
+       .expectJournal = {"track 0xc000d fade 1"},
        .journalOnly = {"track"}},
       {.name = "the map's east side",
        .room = kRoom,
@@ -71,7 +71,7 @@ TEST_F(Room80001Test, StartPlacesTheHeroByWhereHeCameFrom) {
        .inputs = {Wait(20)},
        .expectHeroPos = Point(296, 194),
        .expectFacing = 90,
-       .expectJournal = {"track 0xc000d"},
+       .expectJournal = {"track 0xc000d fade 1"},
        .journalOnly = {"track"}},
       {.name = "both sides: the west one wins",
        .room = kRoom,
@@ -86,7 +86,7 @@ TEST_F(Room80001Test, StartPlacesTheHeroByWhereHeCameFrom) {
        .expectHeroPos = Point(28, 230),
        .expectFacing = 180,
        .expectHeroVisible = true,
-       .expectJournal = {},
+       .expectJournal = kNothing,
        .journalOnly = {"track"}},
   };
   for (const Scenario& scenario : scenarios) RunScenario(scenario);
@@ -96,7 +96,7 @@ TEST_F(Room80001Test, StartPlacesTheHeroByWhereHeCameFrom) {
   LoadSavedGame(kRoom, {150, 200}, 90);
   Frame();
   EXPECT_EQ(Hero().pos, Point(150, 200)) << "a load places by the saved game";
-  EXPECT_EQ(Journal("track"), Lines{"track 0xc000d"}) << "the own flag still set";
+  EXPECT_EQ(Journal("track"), Lines{"track 0xc000d fade 1"}) << "the own flag still set";
 }
 
 TEST_F(Room80001Test, StartRebuildsThePassageAndTheCharacter) {

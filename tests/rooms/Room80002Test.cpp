@@ -53,7 +53,7 @@ TEST_F(Room80002Test, StartPlacesTheHeroByWhereHeCameFrom) {
        .expectHeroPos = Point(18, 212),
        .expectFacing = 270,
        .expectHeroVisible = true,
-       .expectJournal = {},
+       .expectJournal = kNothing,
        .journalOnly = {"track"}},
       {.name = "from 0x80003 the music starts again",
        .room = kRoom,
@@ -62,7 +62,7 @@ TEST_F(Room80002Test, StartPlacesTheHeroByWhereHeCameFrom) {
        .expectVars = {{kCameFrom80003, 0}, {kCameFrom, 1}},
        .expectHeroPos = Point(184, 154),
        .expectFacing = 0,
-       .expectJournal = {"track 0xc000d"},
+       .expectJournal = {"track 0xc000d fade 1"},
        .journalOnly = {"track"}},
       {.name = "both flags: the later one places, the music starts",
        .room = kRoom,
@@ -70,7 +70,7 @@ TEST_F(Room80002Test, StartPlacesTheHeroByWhereHeCameFrom) {
        .inputs = {Wait(2)},
        .expectVars = {{kCameFrom80001, 0}, {kCameFrom80003, 0}},
        .expectHeroPos = Point(184, 154),
-       .expectJournal = {"track 0xc000d"},
+       .expectJournal = {"track 0xc000d fade 1"},
        .journalOnly = {"track"}},
   };
   for (const Scenario& scenario : scenarios) RunScenario(scenario);
@@ -87,7 +87,7 @@ TEST_F(Room80002Test, StartPlacesTheHeroByWhereHeCameFrom) {
   LoadSavedGame(kRoom, {120, 214}, 90);
   Frame();
   EXPECT_EQ(Hero().pos, Point(120, 214)) << "a load places by the saved game";
-  EXPECT_EQ(Journal("track"), Lines{"track 0xc000d"}) << "the own flag still set";
+  EXPECT_EQ(Journal("track"), Lines{"track 0xc000d fade 1"}) << "the own flag still set";
 }
 
 TEST_F(Room80002Test, StartRebuildsTheRoomFromTheVariables) {

@@ -50,7 +50,7 @@ class Room80003Test : public SmallAreaTest {
  protected:
   void SetUp() override {
     SmallAreaTest::SetUp();
-    quiet = {"room 0x80003", "track 0xc000e", "sound 0xd0221"};
+    quiet = {"room 0x80003", "track 0xc000e fade 1 loop 915-138041", "sound 0xd0221"};
   }
   // From room 0x80002, with the variables set.
   void Enter(const VarValues& vars = {}) { EnterFrom(kRoom, kCameFrom80002, vars); }
@@ -79,7 +79,8 @@ TEST_F(Room80003Test, StartPlacesTheHeroAndGreetsHimOnlyWhenHeComesIn) {
        .expectLines = Lines{}},
   };
   for (const Scenario& scenario : scenarios) RunScenario(scenario);
-  EXPECT_EQ(Journal("track"), Lines{"track 0xc000e"}) << "its own track at every entry";
+  EXPECT_EQ(Journal("track"), Lines{"track 0xc000e fade 1 loop 915-138041"})
+      << "its own track at every entry";
 
   Enter({{kGreetingDue, 1}});
   ASSERT_TRUE(RunUntilTalkDone());

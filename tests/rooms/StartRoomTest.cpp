@@ -46,7 +46,7 @@ TEST_F(StartRoomTest, WithoutSavedGamesANewGameStartsAtOnce) {
   EXPECT_EQ(Var(kArrivalSwitch), 1);
   // The arrival's track, which room 0x10002 defines.
   EXPECT_EQ(journal, (Lines{"room 0x10000001", "cutscene 0x400001", "game running", "room 0x20006",
-                            "track 0xc0001"}));
+                            "track 0xc0001 fade 0 loop 24018-151980"}));
   EXPECT_TRUE(Scene().IsLongPressOn()) << "long presses work again after the start screen";
 }
 
@@ -89,7 +89,7 @@ TEST_F(StartRoomTest, WithSavedGamesTheHighlightFollowsThePenOverTheButtons) {
 TEST_F(StartRoomTest, OnlyATapInsideAButtonChooses) {
   const Lines startOnly{"room 0x10000001"};
   const Lines newGame{"room 0x10000001", "cutscene 0x400001", "game running", "room 0x20006",
-                      "track 0xc0001"};
+                      "track 0xc0001 fade 0 loop 24018-151980"};
   const VarValues nothing{{VarLoadChosen, 0}, {VarNewGameChosen, 0}};
   auto frames = [](int n) { return Input{Input::kFrames, n}; };
   const Scenario scenarios[] = {

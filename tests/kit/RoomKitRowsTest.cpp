@@ -1,0 +1,136 @@
+// The kit's rows check what runs: a row that checks what the room does gets
+// a frame, "nothing happens" is a check of its own, a track is journalled
+// with its fade and loop section and every sound command with its frame,
+// and an item is dropped where the row says.
+#include <gtest/gtest-spi.h>
+
+#include "rooms/RoomSteps.h"
+#include "tests/kit/RoomKit.h"
+
+namespace kit {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class RoomKitRowsTest : public RoomKit {};
+
+// Room 0x20005 turns its pending news into its news flag at its first tick.
+constexpr uint32_t kNewsRoom = 0x20005;
+constexpr uint32_t kNewsPending = 0xD0000015;
+
+TEST_F(RoomKitRowsTest, ARowThatChecksWhatTheRoomDoesGetsAFrame) {
+  // Without a frame the journal has not even seen the room come in.
+  RunScenario({.name = "the journal",
+               .room = kNewsRoom,
+               .vars = {{kNewsPending, 1}},
+               .expectVars = {{kNewsPending, 0}},
+               .expectJournal = {"room 0x20005"},
+               .journalOnly = {"room"}});
+  // A row that checks only the state reads what Enter and Start left.
+  RunScenario({.name = "the state",
+               .room = kNewsRoom,
+               .vars = {{kNewsPending, 1}},
+               .expectVars = {{kNewsPending, 1}}});
+}
+
+TEST_F(RoomKitRowsTest, NothingHappensIsCheckedAndLeftOutIsNot) {
+  const Scenario left = {.name = "not checked", .room = kNewsRoom, .journalOnly = {"room"}};
+  RunScenario(left);
+  Scenario nothing = left;
+  nothing.expectJournal = kNothing;
+  EXPECT_NONFATAL_FAILURE(RunScenario(nothing), "room 0x20005");
+  // A row's own empty vector is a check too.
+  nothing.expectJournal = Lines{};
+  EXPECT_NONFATAL_FAILURE(RunScenario(nothing), "room 0x20005");
+  nothing.journalOnly = {"track 0xc0002"};
+  RunScenario(nothing);
+}
+
+// Room 0x20005 starts its track with a fade and a loop section; a room
+// that played it with another fade or section would fail the row.
+TEST_F(RoomKitRowsTest, ATrackIsJournalledWithItsFadeAndLoopSection) {
+  const Scenario row = {.name = "the room's music",
+                        .room = kNewsRoom,
+                        .expectJournal = {"track 0xc0007 fade 1 loop 1521-133527"},
+                        .journalOnly = {"track"}};
+  RunScenario(row);
+  struct Wrong {
+    const char* name;
+    int loopEnd;
+    int fade;
+  };
+  for (const Wrong& wrong :
+       {Wrong{"without the fade", 133527, 0}, Wrong{"another section", 133000, 1}}) {
+    SCOPED_TRACE(wrong.name);
+    journal.clear();
+    steps::StartMusic(Scene(), 0xC0007, 1521, wrong.loopEnd, wrong.fade);
+    Frame();
+    EXPECT_NONFATAL_FAILURE(Check(row), "track 0xc0007");
+  }
+  // The same call with the room's settings passes.
+  journal.clear();
+  steps::StartMusic(Scene(), 0xC0007, 1521, 133527, 1);
+  Frame();
+  Check(row);
+}
+
+// Room 0x20007's hum, given the play command once or on every frame: the
+// journal sees it start once either way, the commands tell them apart.
+TEST_F(RoomKitRowsTest, EverySoundCommandIsRecordedWithItsFrame) {
+  constexpr uint32_t kHum = 0xD0145;
+  StartGame(0x20007);
+  Frames(2);
+  commands.clear();
+  journal.clear();
+  for (int i = 0; i < 3; ++i) {
+    steps::PlaySound(Scene(), kHum);
+    Frame();
+  }
+  EXPECT_EQ(Commands("0xd0145 "), (Lines{"0xd0145 play 2", "0xd0145 play 3", "0xd0145 play 4"}));
+  EXPECT_TRUE(Journal("sound").empty()) << "the hum plays on";
+  // A row names the sound it looks at.
+  Scenario row = {.name = "the hum", .room = 0x20007, .commandsOnly = {"0xd0145 "}};
+  row.expectCommands = {"0xd0145 play 0"};
+  RunScenario(row);
+}
+
+// Inventory events (hover and pick) on an exit's rectangle or a map region
+// never leave; a double tap on the same point does, so the point is the
+// exit's.
+TEST_F(RoomKitRowsTest, AnItemOnAnExitNeverLeaves) {
+  struct Exit {
+    const char* name;
+    uint32_t room;
+    VarValues vars;
+    uint32_t item;
+    Point at;
+    uint32_t target;
+  };
+  const Exit exits[] = {
+      {"room 0x10002's door", 0x10002, {{0x20001, 1}}, 0xA0005, {240, 100}, 0x10003},
+      {"room 0x10004's edge", 0x10004, {{0x30006, 1}}, 0xA0041, {310, 150}, 0x10003},
+      {"room 0x10005's edge", 0x10005, {}, 0xA0061, {310, 150}, 0x10001},
+      {"the map's harbour", 0x10001, {}, 0xA0005, {20, 100}, 0x10005},
+  };
+  for (const Exit& exit : exits) {
+    RunScenario({.name = exit.name,
+                 .room = exit.room,
+                 .vars = exit.vars,
+                 .inputs = {{Input::kDoubleTap, exit.at.x, exit.at.y}, Wait(2)},
+                 .expectRoom = exit.target});
+    // A drop (EVT_ITEM_USE) on nothing the player can act on is turned
+    // into a tap on the ground by the scene before the room sees it.
+    for (int32_t type = EVT_ITEM_HOVER2; type < EVT_ITEM_USE; ++type) {
+      SCOPED_TRACE(type);
+      RunScenario({.name = exit.name,
+                   .room = exit.room,
+                   .vars = exit.vars,
+                   .items = {exit.item},
+                   .inputs = {ItemAt(type, exit.item, exit.at), Wait(200)},
+                   .expectRoom = exit.room});
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kit
