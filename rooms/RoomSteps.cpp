@@ -1,6 +1,7 @@
 #include "rooms/RoomSteps.h"
 
 #include <cmath>
+#include <optional>
 
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
@@ -275,8 +276,8 @@ void SetLayer(CScene& scene, uint32_t id, uint32_t layer) {
 }
 
 CAnimSprite* RebuildClip(CScene& scene, uint32_t groupId, uint32_t clipId, uint32_t entryId,
-                         POINT position, uint32_t layer, int visible, uint32_t listenClip,
-                         uint32_t mouthClip, Force force) {
+                         POINT position, std::optional<uint32_t> layer, int visible,
+                         uint32_t listenClip, uint32_t mouthClip, Force force) {
   auto* group = dynamic_cast<CSpriteGroup*>(scene.FindObject(groupId));
   if (group == nullptr) {
     LogMissing("clip rebuild: no character", groupId);
@@ -289,7 +290,7 @@ CAnimSprite* RebuildClip(CScene& scene, uint32_t groupId, uint32_t clipId, uint3
   if (clip == nullptr) return nullptr;
   group->AddChild(clip);
   clip->SetPosition(position.x, position.y);
-  SetLayer(scene, clipId, layer);
+  if (layer) SetLayer(scene, clipId, *layer);
   clip->Show(visible, force);
   if (listenClip != 0) group->SetListenClip(listenClip);
   if (mouthClip != 0) clip->SetMouthClip(mouthClip);

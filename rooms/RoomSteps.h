@@ -12,6 +12,7 @@
 // once when the clip is hidden and not playing, since it could then never
 // finish.
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -126,13 +127,14 @@ bool IsLocked(CScene& scene, uint32_t id);
 // Sets the layer and marks the object list for sorting only when it differs.
 void SetLayer(CScene& scene, uint32_t id, uint32_t layer);
 // Replaces a character's clip by another entry under the same identifier,
-// placed, layered and shown as given; the group's listen clip and the
-// clip's mouth clip again where named (0: none). The archive hands back the
-// object an entry made before, with the hold a conversation left on it: a
-// forced show reaches it all the same.
+// placed, layered (without a layer it keeps the entry's own) and shown as
+// given; the group's listen clip and the clip's mouth clip again where
+// named (0: none). The archive hands back the object an entry made before,
+// with the hold a conversation left on it: a forced show reaches it all the
+// same.
 CAnimSprite* RebuildClip(CScene& scene, uint32_t groupId, uint32_t clipId, uint32_t entryId,
-                         POINT position, uint32_t layer, int visible, uint32_t listenClip = 0,
-                         uint32_t mouthClip = 0, Force force = kUnforced);
+                         POINT position, std::optional<uint32_t> layer, int visible,
+                         uint32_t listenClip = 0, uint32_t mouthClip = 0, Force force = kUnforced);
 
 // The walk map: made from its entry (loaded first from the archive, when
 // one is named) and made the scene's. Its priority bands, first to last,

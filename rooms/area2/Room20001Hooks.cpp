@@ -128,7 +128,10 @@ constexpr Hook20001 kLinesDone20001[] = {
        steps::Show(scene, 0x20649, 1, steps::kForced);
        steps::PlayClipAndWait(room, 0x20649, 1, 5);
        steps::PlaySound(scene, kCarerSound);
-       steps::PlayClipAndWait(room, 0x20647, 1);
+       // Played where it stands: hidden, as when line 6686 was not said in
+       // this visit, it plays unseen.
+       if (CAnimSprite* clip = steps::FindClip(scene, 0x20647)) clip->SetRepeatCount(1);
+       steps::PlayClipAndWait(room, 0x20647);
        steps::Swap(scene, kCarerListen, 0x20649, steps::kForced);
        steps::Show(scene, 0x20647, 0);
      }},

@@ -6,6 +6,7 @@
 // armed.
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
@@ -72,12 +73,13 @@ void Show20003(CScene& scene, std::initializer_list<uint32_t> ids, int visible) 
   steps::ShowAll(scene, ids, visible, steps::kForced);
 }
 
-// The sitter's listen clip rebuilt from the entry at the point.
+// The sitter's listen clip rebuilt from the entry at the point. The clip
+// keeps its entry's own layer: only the sitter's layer is set, which a
+// group passes on to its children only when it changes.
 void RebuildSitterListen(CScene& scene, uint32_t entry, POINT at) {
-  steps::RebuildClip(scene, kSitter, kSitterListen, entry, at, 10, 0);
+  steps::RebuildClip(scene, kSitter, kSitterListen, entry, at, std::nullopt, 0);
   if (CSprite* sitter = steps::FindSprite(scene, kSitter)) sitter->SetPriorityOn(1);
   steps::SetLayer(scene, kSitter, 10);
-  steps::Show(scene, kSitterListen, 0);
 }
 
 // Before lines.

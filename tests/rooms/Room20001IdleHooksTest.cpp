@@ -172,11 +172,26 @@ TEST_F(Room20001IdleHooksTest, TheCarersChainReturnsToItsRestClip) {
 }
 
 TEST_F(Room20001IdleHooksTest, TheCarersChainRestsWhileItListensOrIsAway) {
-  for (const VarValues& vars : {VarValues{{0x60018, 1}}, VarValues{{0x130004, 1}}}) {
-    EnterAt({400, 200}, vars);
-    if (Var(0x60018) == 1) Sprite(kCarer)->Lock();  // keeps the flag standing
-    Frames(200);
-    EXPECT_FALSE(Visible(0x2061E));
+  // The hero held by a conversation keeps the listening flag standing (the
+  // room answers it once the hero is free); the carer itself stays free.
+  const struct {
+    const char* name;
+    VarValues vars;
+    bool runs;
+  } cases[] = {
+      {"free", {}, true},
+      {"listening", {{0x60018, 1}}, false},
+      {"away", {{0x130004, 1}}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartGame();
+    for (const auto& [id, value] : c.vars) SetVar(id, value);
+    ChangeRoom(kRoom);
+    Scene().GetHero()->Lock();
+    EXPECT_EQ(RunUntil([&] { return Visible(0x2061E); }, 600), c.runs);
+    EXPECT_FALSE(Sprite(kCarer)->IsLocked());
+    for (const auto& [id, value] : c.vars) EXPECT_EQ(Var(id), value) << std::hex << id;
   }
 }
 
@@ -575,6 +590,31 @@ TEST_F(Room20001IdleHooksTest, TheCarersScenesPlayTheirClipsInTurn) {
     EXPECT_FALSE(Visible(kCarer));
     EXPECT_TRUE(Visible(0x2063A));
   }
+}
+
+// After line 6694 the handed clip plays where it stands: hidden, as when
+// line 6686 was not said in this visit (a game loaded in between), it
+// plays unseen and the scene goes on after it.
+TEST_F(Room20001IdleHooksTest, TheHandingScenePlaysAHiddenClipUnseen) {
+  EnterAt({400, 200});
+  Clip(0x2060D)->Play(PLAY_STOPPED);
+  Frame();
+  ASSERT_FALSE(Visible(0x20647));
+  Scene().GetRoomManager()->GetCurrentRoom()->PostDialogueHook(
+      {.before = 0, .textId = 6694, .lineKind = 7});
+  bool seen = false;
+  bool played = false;
+  for (int frame = 0; frame < 400; ++frame) {
+    Frame();
+    const CAnimSprite* clip = Clip(0x20647);
+    seen = seen || Visible(0x20647);
+    played = played || (clip->GetPlayState() == PLAY_PLAYING && clip->m_nRepeat == 1u);
+  }
+  EXPECT_FALSE(seen);
+  EXPECT_TRUE(played);
+  EXPECT_TRUE(Clip(0x20647)->m_bFinished);
+  EXPECT_TRUE(Visible(0x2063A));
+  EXPECT_FALSE(Visible(0x20649));
 }
 
 // The text after each hooked one (or after each hooked range) is not hooked:

@@ -107,11 +107,41 @@ TEST_F(Room20001Test, AfterALoadTheMusicStartsAndTheHeroStandsWhereItWasSaved) {
   EXPECT_EQ(Journal("track"), Lines{"track 0xc0002 fade 1 loop 1364-161309"});
 }
 
+// A game loaded here sets no came-from flag: the room places nobody, and
+// the view, which the room starts on the hero, ends where it was saved.
+// (The view is read before any frame, which scrolls it after the hero.)
+TEST_F(Room20001Test, AfterALoadTheViewIsWhereItWasSaved) {
+  EnterAt({400, 200});
+  m_state.SetCameraPos(100, 0);
+  LoadSavedGame(kRoom, {500, 200}, 180);
+  EXPECT_EQ(Hero().pos, Point(500, 200));
+  EXPECT_EQ(Scene().GetCamera().x, 100);
+}
+
+// The speaker's other idle clip plays slowly and for ever, whether Start
+// or a line's flag during the visit brings it up.
+TEST_F(Room20001Test, TheSpeakersOtherIdleClipPlaysSlowlyWithoutEnd) {
+  for (bool duringVisit : {false, true}) {
+    SCOPED_TRACE(duringVisit ? "during the visit" : "on arrival");
+    EnterAt({400, 200}, {{kOtherIdle, duringVisit ? 0 : 1}});
+    if (duringVisit) SetVar(kOtherIdle, 1);
+    Frames(400);
+    const CAnimSprite* clip = Clip(0x20614);
+    EXPECT_TRUE(Object(0x20614).visible);
+    EXPECT_EQ(clip->GetFps(), 2);
+    EXPECT_EQ(clip->m_nRepeat, 0u);
+    EXPECT_EQ(clip->GetPlayState(), PLAY_PLAYING);
+  }
+}
+
 TEST_F(Room20001Test, StartRebuildsTheRoomFromTheVariables) {
   struct Case {
     const char* name;
     VarValues vars;
     std::vector<std::pair<uint32_t, bool>> visible;
+    // The lent picture can be used while the carer is away and has not
+    // come back, even once taken (it shows again when it is returned).
+    bool lentPictureUsable = false;
   };
   const Case cases[] = {
       {"a new game",
@@ -140,8 +170,8 @@ TEST_F(Room20001Test, StartRebuildsTheRoomFromTheVariables) {
        {{0x1058A, true}, {0x10587, false}, {0x10588, false}, {0x20614, false}, {0x2062A, true}}},
       {"shelf item taken", {{0x60003, 1}}, {{0x10583, false}}},
       {"flicker", {{0x60010, 1}}, {{0x20608, true}}},
-      {"carer away", {{kCarerAway, 1}}, {{kCarer, false}, {0x10584, true}}},
-      {"carer away, item lent", {{kCarerAway, 1}, {0x60004, 1}}, {{0x10584, false}}},
+      {"carer away", {{kCarerAway, 1}}, {{kCarer, false}, {0x10584, true}}, true},
+      {"carer away, item lent", {{kCarerAway, 1}, {0x60004, 1}}, {{0x10584, false}}, true},
       {"carer back", {{kCarerAway, 1}, {kStory03, 1}}, {{kCarer, true}, {0x10584, false}}},
   };
   for (const Case& c : cases) {
@@ -149,6 +179,7 @@ TEST_F(Room20001Test, StartRebuildsTheRoomFromTheVariables) {
     for (const auto& [id, visible] : c.visible) {
       EXPECT_EQ(Object(id).visible, visible) << c.name << std::hex << " 0x" << id;
     }
+    EXPECT_EQ(Scene().IsInteractive(0x10584), c.lentPictureUsable) << c.name;
   }
   RunRoomScenario({.name = "lent item back",
                    .room = kRoom,

@@ -179,11 +179,24 @@ TEST_F(Room20002Test, TheItemSetsOffTheSceneOnce) {
       EXPECT_FALSE(Journal(sound).empty()) << sound;
     }
   }
-  journal.clear();
-  DropItem(0xA0241, kTargetDone);
-  Frames(100);
-  EXPECT_TRUE(Journal("sound").empty()) << "the scene has run";
-  EXPECT_TRUE(Scene().IsInputEnabled());
+  // Used again on the clip the scene started from, either way round: the
+  // scene has run and nothing happens.
+  for (bool reversed : {false, true}) {
+    SCOPED_TRACE(reversed ? "the clip on the item" : "the item on the clip");
+    journal.clear();
+    if (reversed) {
+      Frame(EVT_ITEM_USE, kTarget, 0xA0241, 0, 0);
+    } else {
+      DropItem(0xA0241, kTarget);
+    }
+    Frames(100);
+    EXPECT_TRUE(Journal("sound").empty()) << "the scene has run";
+    EXPECT_TRUE(Scene().IsInputEnabled());
+    EXPECT_TRUE(Hero().visible);
+    EXPECT_FALSE(Visible(kTarget));
+    EXPECT_FALSE(Visible(0x2070C));
+    EXPECT_TRUE(Visible(kTargetDone));
+  }
 }
 
 TEST_F(Room20002Test, TheRevealedClipIsPickedUp) {

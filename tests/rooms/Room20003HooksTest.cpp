@@ -210,23 +210,44 @@ TEST_F(Room20003HooksTest, TheListenClipsAreRebuiltAndBack) {
   EXPECT_EQ(Sprite(kShadeListen)->m_nOpacity, 35);
   EXPECT_EQ(Clip(0x20840)->GetMouthClip(), kShadeListen) << "keeps its new mouth";
 
+  // The sitter's listen clip, rebuilt on the other entry, keeps that
+  // entry's own layer (the data set's clips carry 0): only the sitter's
+  // layer is set, and a group passes it on to its children only when it
+  // changes.
+  constexpr int kEntryLayer = 0;
   for (uint32_t aside : {8114u, 8155u, 8161u}) {
     for (uint32_t back : {8120u, 8159u, 8164u}) {
       SCOPED_TRACE(testing::Message() << aside << " then " << back);
       Enter();
+      ASSERT_EQ(Object(kSitterListen).layer, 10) << "from the sitter, in Enter";
       Hook(true, aside, 0);
       made[0] = {kSitterListen, 0x8082E};
       tables::ExpectMadeFrom(Scene(), made);
       EXPECT_EQ(Object(kSitterListen).pos, Point(147, 69));
       EXPECT_FALSE(Visible(kSitterListen));
       EXPECT_EQ(Object(kSitter).layer, 10);
+      EXPECT_EQ(Object(kSitterListen).layer, kEntryLayer);
       Hook(false, back, 0);
       made[0] = {kSitterListen, 0x80823};
       tables::ExpectMadeFrom(Scene(), made);
       EXPECT_EQ(Object(kSitterListen).pos, Point(105, 69));
       EXPECT_FALSE(Visible(kSitterListen));
       EXPECT_EQ(GroupListen(kSitter), kSitterListen);
+      EXPECT_EQ(Object(kSitter).layer, 10);
+      // The first entry gives back the clip Enter made, as Enter left it.
+      EXPECT_EQ(Object(kSitterListen).layer, 10);
     }
+  }
+  // A sitter moved to another layer is set back, and with it its children,
+  // the rebuilt clip among them.
+  for (const auto& [before, text] : {std::pair{true, 8114u}, std::pair{false, 8120u}}) {
+    SCOPED_TRACE(text);
+    Enter();
+    Sprite(kSitter)->SetLayer(20);
+    Hook(before, text, 0);
+    EXPECT_EQ(Object(kSitter).layer, 10);
+    EXPECT_EQ(Object(kSitterListen).layer, 10);
+    EXPECT_EQ(Object(0x20805).layer, 10);
   }
 }
 

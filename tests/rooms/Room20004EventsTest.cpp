@@ -127,7 +127,9 @@ TEST_F(Room20004EventsTest, TheDialoguesConditionsBecomeTheHerosRemarks) {
        .inputs = {Wait(80)},
        .expectVars = {{0x90007, 1}, {0x90009, 1}, {0x9000E, 1}},
        .expectLines = Lines{}},
-      // Kept as it always was: both are said in one event, the second wins.
+      // Both are asked for in one event, 9039 first: the hero's display
+      // keeps the last request, so 9054 is the one said, and all six are
+      // cleared.
       {.name = "9039 and 9054 at once",
        .room = kRoom,
        .vars = {{kIntroRan, 1},
@@ -138,7 +140,8 @@ TEST_F(Room20004EventsTest, TheDialoguesConditionsBecomeTheHerosRemarks) {
                 {0x90008, 1},
                 {0x90009, 1}},
        .inputs = {Wait(80)},
-       .expectVars = {{0x90004, 0}, {0x90006, 0}, {0x90007, 0}, {0x90009, 0}},
+       .expectVars =
+           {{0x90004, 0}, {0x90005, 0}, {0x90006, 0}, {0x90007, 0}, {0x90008, 0}, {0x90009, 0}},
        .expectLines = Lines{"line 9054:0"}},
       {.name = "9318",
        .room = kRoom,

@@ -319,6 +319,73 @@ TEST_F(Room20005HooksTest, ClipsTheHooksStartPlayAsTheLinesAsk) {
   ASSERT_TRUE(RunUntil([&] { return !room->IsHookThreadDetached(); }, 50));
 }
 
+// The turns of the lines 10378 and 10386 come in their place: before 10378
+// the hero turns to 315 only once the endless loop plays and the voice has
+// moved; before 10386 he turns to 225 once the clip has played and the
+// voice has moved, the ringing clip starts with its sound only when he
+// faces 225, and he turns on to 315 after that.
+TEST_F(Room20005HooksTest, TheHerosTurnsComeAfterWhatPrecedesThem) {
+  struct Moment {
+    bool loopPlays = false;
+    bool ringPlays = false;
+    bool ringSounded = false;
+    bool clipDone = false;
+    int facing = 0;
+    Point voice;
+  };
+  const struct {
+    uint32_t text;
+    uint32_t clip;  // the clip played before the turns
+    Point voice;
+    std::vector<int> turns;
+  } cases[] = {{10378, 0x20A22, {200, 52}, {315}}, {10386, 0x20A21, {250, 52}, {225, 315}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EnterRoomWith(kRoom, {});
+    CActor* hero = Scene().GetHero();
+    hero->m_nFacing = 90;
+    hero->m_nWantedFacing = 90;
+    Frame();
+    journal.clear();
+    Scene().GetRoomManager()->GetCurrentRoom()->PostDialogueHook(
+        {.before = 1, .talkerIndex = 0, .textId = c.text, .lineIndex = 0, .lineKind = 7});
+    // The hero's wanted facings in turn, and what stood when each came.
+    std::vector<int> turns;
+    std::vector<Moment> at;
+    std::optional<Moment> ringStart;
+    for (int frame = 0; frame < 300; ++frame) {
+      Frame();
+      const Moment now{
+          .loopPlays = Clip(0x20A20)->GetPlayState() == PLAY_PLAYING && Visible(0x20A20),
+          .ringPlays = Clip(0x20A16)->GetPlayState() == PLAY_PLAYING,
+          .ringSounded = !Journal("sound 0xd010b").empty(),
+          .clipDone = Clip(c.clip)->m_bFinished != 0,
+          .facing = Hero().facing,
+          .voice = Object(0x20A25).pos};
+      if (hero->m_nWantedFacing != (turns.empty() ? 90 : turns.back())) {
+        turns.push_back(hero->m_nWantedFacing);
+        at.push_back(now);
+      }
+      if (now.ringPlays && !ringStart) ringStart = now;
+    }
+    ASSERT_EQ(turns, c.turns);
+    for (const Moment& m : at) {
+      EXPECT_TRUE(m.clipDone);
+      EXPECT_EQ(m.voice, c.voice);
+    }
+    if (c.text == 10378) {
+      EXPECT_TRUE(at[0].loopPlays);
+      continue;
+    }
+    EXPECT_FALSE(at[0].ringPlays);
+    ASSERT_TRUE(ringStart.has_value());
+    EXPECT_EQ(ringStart->facing, 225) << "the ringing waits for the first turn";
+    EXPECT_TRUE(at[1].ringPlays);
+    EXPECT_TRUE(at[1].ringSounded);
+    EXPECT_EQ(Hero().facing, 315);
+  }
+}
+
 TEST_F(Room20005HooksTest, TheSecondPostureLastsAcrossEntries) {
   EnterRoomWith(kRoom, {});
   Hook(false, 10209, 0, 400);
