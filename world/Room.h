@@ -108,6 +108,9 @@ class CRoom : public CResource {
   bool IsPaused() const { return m_paused != 0; }
   bool IsEventThreadDetached() const { return m_eventDetached != 0; }
   bool IsHookThreadDetached() const { return m_hookDetached != 0; }
+  // Whether the hook thread still runs the hooks it is handed: a line hook
+  // that returned 0 ended it.
+  bool TakesLineHooks() const { return m_hookThread.Accepts(); }
 
  private:
   friend class CRoomManager;
