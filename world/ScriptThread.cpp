@@ -82,7 +82,9 @@ CScriptThread::HandBack CScriptThread::AwaitHandBack() {
 void CScriptThread::Fail() {
   // Reported on the main thread: the fatal error's handler tears the game
   // down, and on the way it stops this script thread, which has ended; the
-  // failure is reported once.
+  // failure is reported once. The failed thread has handed its failure over
+  // and is ending: it is joined first, so that no thread is left behind.
+  m_thread.Join();
   char room[32];
   std::snprintf(room, sizeof room, "room 0x%X: ", static_cast<unsigned>(m_roomId));
   const std::u16string text = Utf8ToWide(room + m_failure);
