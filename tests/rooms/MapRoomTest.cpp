@@ -102,6 +102,14 @@ TEST_F(MapRoomTest, StartPlacesTheHeroAtThePlaceHeComesFrom) {
   }
 }
 
+// A hero hidden by the room he comes from is seen again on the map.
+TEST_F(MapRoomTest, AHiddenHeroIsShownOnArrival) {
+  StartGame();
+  Scene().GetHero()->Show(0, 1);
+  Scene().GetRoomManager()->ChangeRoom(kMap, 1);
+  EXPECT_TRUE(Hero().visible);
+}
+
 TEST_F(MapRoomTest, ALoadOnTheMapKeepsTheSavedPlace) {
   Enter();
   LoadSavedGame(kMap, {200, 200}, 90);
