@@ -2,6 +2,7 @@
 // key through the arrival scene to room 0x10003, Start from each neighbour
 // and after a load, the door and its exit, the left pair, the item taken,
 // the receptacle's puzzle, and the line hooks.
+#include <cstdlib>
 #include <set>
 
 #include "objects/Actor.h"
@@ -66,7 +67,20 @@ TEST_F(Room10002Test, ANewGameArrivesThroughTheSceneAndLeavesForTheDoorRoomWithI
   EXPECT_EQ(shown, (std::vector<uint32_t>{0x20209, 0x20208, 0x20209, 0x20208, 0x2020A, 0x2020B}));
   EXPECT_EQ(Var(0xB0007), 0) << "taken by the first event";
   EXPECT_FALSE(Shown(0x10506));
-  ASSERT_TRUE(RunUntil([this] { return CurrentRoom() == kDoorRoom; }, 3000));
+  // He steps out to (137, 145) first, then on to (227, 117).
+  const Point stops[] = {{137, 145}, {227, 117}};
+  std::vector<Point> reached;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        for (const Point& stop : stops) {
+          const bool there =
+              std::abs(Hero().pos.x - stop.x) <= 2 && std::abs(Hero().pos.y - stop.y) <= 2;
+          if (there && (reached.empty() || reached.back() != stop)) reached.push_back(stop);
+        }
+        return CurrentRoom() == kDoorRoom;
+      },
+      3000));
+  EXPECT_EQ(reached, (std::vector<Point>{stops[0], stops[1]}));
   // The arrival's own lines, after whatever the hub's arrival said.
   const Lines lines = Journal("line 200");
   ASSERT_GE(lines.size(), 2u);
@@ -78,6 +92,15 @@ TEST_F(Room10002Test, ANewGameArrivesThroughTheSceneAndLeavesForTheDoorRoomWithI
   EXPECT_EQ(Var(0x20014), 0);
   EXPECT_EQ(Var(0x2000E), 1);
   EXPECT_FALSE(Scene().IsInputEnabled()) << "the opening cutscene of 0x10003 follows";
+}
+
+// A hero hidden by the room he comes from is seen again here.
+TEST_F(Room10002Test, AHiddenHeroIsShownOnArrival) {
+  StartGame();
+  SetVar(0x30006, 1);
+  Scene().GetHero()->Show(0, 1);
+  ChangeRoom(kRoom);
+  EXPECT_TRUE(Hero().visible);
 }
 
 TEST_F(Room10002Test, WithShadowsOffTheArrivalShowsNoShadow) {
@@ -445,10 +468,11 @@ TEST_F(Room10002Test, HooksPauseBeforeTheirLines) {
                         {2034, 0},    {2037, 0},    {2069, 0},    {2071, 0}};
   for (const Case& c : cases) {
     Enter();
-    EXPECT_NEAR(HookFrames(true, c.text), c.ms / 40, 3) << c.text;
+    // The hook's own frame, then every frame of 40 ms the pause began.
+    EXPECT_EQ(HookFrames(true, c.text), (c.ms + 39) / 40 + 1) << c.text;
   }
   Enter();
-  EXPECT_NEAR(HookFrames(false, 2070), 0, 3) << "not after the line";
+  EXPECT_EQ(HookFrames(false, 2070), 1) << "not after the line";
 }
 
 TEST_F(Room10002Test, BeforeLine2100TheHerosDoubleTakesThePictureDown) {
@@ -613,7 +637,8 @@ TEST_F(Room10002Test, EnterBuildsEachObjectAsItsTablesSay) {
       {0x2020F, 30}, {0x20207, 10}, {0x2020E, 10}, {0x20208, 20}, {0x20209, 20}, {0x2020A, 20},
       {0x2020B, 20}, {0x2020C, 40}, {0x2020D, 40}, {0x20210, 0},  {0x20211, 0},  {0x10501, 0},
       {0x10502, 15}, {0x10503, 20}, {0x10504, 30}, {0x10505, 0},  {0x10506, 0},  {0xE0101, 33000},
-      {0xE0103, 5},  {0xE0104, 20}};
+      {0xE0103, 5},  {0xE0104, 20}, {0xE0105, 0},  {0xE0106, 0},  {0xE0107, 0},  {0xE0108, 0},
+      {0xE0109, 0},  {0xE010A, 0},  {0xE010B, 0}};
   tables::ExpectLayers(scene, layers);
   const tables::Hotspot spots[] = {{0xE0101, {45, 146}, 27, 20},  {0xE0103, {91, 66}, 22, 24},
                                    {0xE0104, {79, 53}, 12, 4},    {0xE0105, {296, 113}, 15, 7},
