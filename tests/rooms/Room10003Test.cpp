@@ -235,6 +235,15 @@ TEST_F(Room10003Test, StartPlacesTheHeroByTheRoomHeComesFrom) {
   }
 }
 
+// A hero hidden by the room he comes from is seen again here.
+TEST_F(Room10003Test, AHiddenHeroIsShownOnArrival) {
+  StartGame();
+  SetVar(kFromDoorRoom, 1);
+  Scene().GetHero()->Show(0, 1);
+  ChangeRoom(kRoom);
+  EXPECT_TRUE(Hero().visible);
+}
+
 TEST_F(Room10003Test, ComingBackFromTheGroupsRoomGivesInputBack) {
   StartGame();
   SetVar(kFromGroupRoom, 1);
@@ -554,6 +563,7 @@ TEST_F(Room10003Test, AfterText3081TheHeroLeavesWithTheGroup) {
   struct Case {
     const char* name;
     VarValues vars;
+    uint32_t bow;
     uint32_t departure;
     Point heroBefore;
     VarValues after;
@@ -561,11 +571,13 @@ TEST_F(Room10003Test, AfterText3081TheHeroLeavesWithTheGroup) {
   const Case cases[] = {
       {"first state",
        {{kFirstState, 1}},
+       0x20308,
        0x2030B,
        {525, 197},
        {{kFirstState, 0}, {0x30007, 1}, {0x3000E, 0}}},
       {"second state",
        {{kSecondState, 1}},
+       0x20302,
        0x2030A,
        {340, 194},
        {{kSecondState, 0}, {0x30007, 0}, {0x3000F, 0}}},
@@ -574,6 +586,13 @@ TEST_F(Room10003Test, AfterText3081TheHeroLeavesWithTheGroup) {
     SCOPED_TRACE(c.name);
     Enter(c.vars);
     Hook(false, 3081, 0, 0);
+    // The character bows: its clip once backward at 3 frames a second,
+    // with its sound.
+    ASSERT_TRUE(RunUntil([&] { return Clip(c.bow)->GetPlayState() == PLAY_PLAYING; }, 100));
+    EXPECT_EQ(Clip(c.bow)->GetFps(), 3);
+    EXPECT_EQ(Clip(c.bow)->m_nDirection, 1);
+    EXPECT_EQ(Clip(c.bow)->m_nRepeat, 1u);
+    EXPECT_EQ(Journal("sound 0xd0022").size(), 1u);
     bool departureSeen = false;
     Point last{};
     ASSERT_TRUE(RunUntil(
@@ -623,7 +642,21 @@ TEST_F(Room10003Test, Text3103PlaysTheSceneAndPutsTheGroupInItsFirstState) {
     EXPECT_EQ(Clip(0x2030C)->GetFps(), 10);
     EXPECT_EQ(Clip(0x20304)->m_nDirection, 1);
     Hook(false, 3103, 0, 0);
-    ASSERT_TRUE(RunUntil([this] { return Var(kFirstState) == 1; }, 600));
+    // While the double plays, the hero is out of sight and the scene's clip
+    // plays beside it in place of the group's picture.
+    bool heroAway = false;
+    bool sceneShown = false;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+          if (Shown(0x2030C)) {
+            heroAway = heroAway || !Hero().visible;
+            sceneShown = sceneShown || (Shown(0x20304) && !Shown(0x10522));
+          }
+          return Var(kFirstState) == 1;
+        },
+        600));
+    EXPECT_TRUE(heroAway);
+    EXPECT_TRUE(sceneShown);
     Frame();
     EXPECT_EQ(Var(kPictureInPlace), 1);
     EXPECT_TRUE(Hero().visible);
@@ -691,8 +724,9 @@ TEST_F(Room10003Test, HooksPauseAroundTheirLines) {
                         {true, 3011, 0}};
   for (const Case& c : cases) {
     Enter();
+    // The hook's own frame, then every frame of 40 ms the pause began.
     const int frames = HookFrames(c.before, c.text);
-    EXPECT_NEAR(frames, c.ms / 40, 3) << c.text << (c.before ? " before" : " after");
+    EXPECT_EQ(frames, (c.ms + 39) / 40 + 1) << c.text << (c.before ? " before" : " after");
   }
   for (uint32_t text : {3091u, 3101u}) {
     Enter({{kFromDoorRoom, 1}});
