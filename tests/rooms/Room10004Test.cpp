@@ -211,6 +211,15 @@ TEST_F(Room10004Test, StartPlacesTheHeroAndRebuildsThePictures) {
   }
 }
 
+// A hero hidden by the room he comes from is seen again here.
+TEST_F(Room10004Test, AHiddenHeroIsShownOnArrival) {
+  StartGame();
+  SetVar(kFromBackRoom, 1);
+  Scene().GetHero()->Show(0, 1);
+  ChangeRoom(kRoom);
+  EXPECT_TRUE(Hero().visible);
+}
+
 TEST_F(Room10004Test, ALoadKeepsTheSavedPlaceAndRestartsTheMusic) {
   Enter();
   Frames(2);

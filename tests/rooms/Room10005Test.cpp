@@ -173,6 +173,15 @@ TEST_F(Room10005Test, StartPlacesTheHeroByTheRoomHeComesFrom) {
   }
 }
 
+// A hero hidden by the room he comes from is seen again here.
+TEST_F(Room10005Test, AHiddenHeroIsShownOnArrival) {
+  StartGame();
+  SetVar(kFromMap, 1);
+  Scene().GetHero()->Show(0, 1);
+  ChangeRoom(kRoom);
+  EXPECT_TRUE(Hero().visible);
+}
+
 TEST_F(Room10005Test, ALoadInTheRoomKeepsTheSavedPlaceAndStartsTheMusic) {
   Enter();
   Frames(2);
