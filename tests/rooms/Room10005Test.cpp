@@ -3,6 +3,8 @@
 // load, the right-hand exit before and after the sequence, the sequence
 // with its cutscene, the item revealed and taken, the arrival animation,
 // and the departure to room 0x10003 after line 5002.
+#include <set>
+
 #include "tests/rooms/RoomTables.h"
 #include "tests/rooms/RoomTestHelpers.h"
 
@@ -350,10 +352,12 @@ TEST_F(Room10005Test, TheSequencePlaysItsCutsceneAndHandsTheRoomBack) {
     EXPECT_FALSE(Scene().IsInputEnabled());
     EXPECT_FALSE(Scene().IsCursorShown());
     bool shadowSeen = false;
+    std::set<int> lastClipFrames;
     const std::vector<uint32_t> shown = ShownInTurn(
         {0x20504, 0x2050D, 0x20507},
         [&] {
           shadowSeen = shadowSeen || Shown(0x10564);
+          if (Shown(0x20507)) lastClipFrames.insert(Object(0x20507).frame);
           if (!Journal("cutscene").empty() && Journal("track 0xc000d fade 1").empty()) {
             EXPECT_FALSE(Shown(0x10561)) << "the scene returns after the cutscene";
           }
@@ -364,6 +368,9 @@ TEST_F(Room10005Test, TheSequencePlaysItsCutsceneAndHandsTheRoomBack) {
     EXPECT_EQ(Journal("cutscene"), Lines{"cutscene 0x400003"});
     EXPECT_EQ(Journal("track 0xc000d fade 1").size(), 1u);
     EXPECT_EQ(shadowSeen, withShadows);
+    // The closing clip played through to its last frame.
+    EXPECT_GT(lastClipFrames.size(), 2u);
+    EXPECT_TRUE(lastClipFrames.count(Clip(0x20507)->LastFrame()));
     EXPECT_EQ(Var(kSequenceDue), 0);
     EXPECT_TRUE(Hero().visible);
     EXPECT_TRUE(Scene().IsInputEnabled());
