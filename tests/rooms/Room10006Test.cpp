@@ -264,6 +264,14 @@ TEST_F(Room10006Test, TheNewsFlagRisesAfterTheReset) {
   }
 }
 
+// A hero hidden by the scene before is seen again here.
+TEST_F(Room10006Test, AHiddenHeroIsShownOnArrival) {
+  StartGame();
+  Scene().GetHero()->Show(0, 1);
+  ChangeRoom(kRoom);
+  EXPECT_TRUE(Hero().visible);
+}
+
 // A game saved during the conversation: once loaded the room opens it
 // again, instead of waiting for an end that never comes.
 TEST_F(Room10006Test, ALoadDuringTheConversationOpensItAgain) {
