@@ -3,6 +3,7 @@
 // new-game buttons.
 #include "rooms/opening/StartRoom.h"
 #include "tests/kit/RoomKit.h"
+#include "tests/rooms/RoomTables.h"
 #include "world/RoomManager.h"
 #include "world/RoomTable.h"
 
@@ -63,6 +64,13 @@ TEST_F(StartRoomTest, WithSavedGamesTheHighlightFollowsThePenOverTheButtons) {
   EXPECT_EQ(Object(kNew).pos, Point(110, 158));
   EXPECT_EQ(Object(kNewLit).pos, Point(108, 156));
   EXPECT_EQ(Buttons(), (std::vector<bool>{true, false, true, false}));
+  // The title from the cutscenes' archive, the buttons from the shared one.
+  const tables::Made made[] = {{kTitle, 0x4E800},
+                               {kLoad, 0x4F020},
+                               {kLoadLit, 0x4F022},
+                               {kNew, 0x4F021},
+                               {kNewLit, 0x4F023}};
+  tables::ExpectMadeFrom(Scene(), made);
 
   const std::vector<bool> load{false, true, true, false};
   const std::vector<bool> newGame{true, false, false, true};
@@ -73,6 +81,7 @@ TEST_F(StartRoomTest, WithSavedGamesTheHighlightFollowsThePenOverTheButtons) {
   } cases[] = {
       {110, 128, load},    {209, 156, load}, {150, 157, none}, {150, 158, newGame},
       {209, 186, newGame}, {210, 140, none}, {109, 170, none}, {150, 187, none},
+      {210, 170, none},    {110, 127, none},
   };
   for (const auto& c : cases) {
     Move(c.x, c.y);
@@ -141,6 +150,23 @@ TEST_F(StartRoomTest, OnlyATapInsideAButtonChooses) {
   Frames(2);
   EXPECT_FALSE(Chose());
   EXPECT_EQ(journal, startOnly);
+}
+
+// Define declares the start screen's variables and the sliding-tile
+// room's tile flag; Start clears the tile flag and asks for the new game's
+// arrival.
+TEST_F(StartRoomTest, StartClearsTheTileFlagAndAsksForTheArrival) {
+  savedGames = true;
+  StartGame();
+  for (uint32_t id :
+       {VarNewGameArrival, VarLoadChosen, VarNewGameChosen, VarHasSavedGames, 0x1A0015u}) {
+    EXPECT_TRUE(m_state.HasVar(id)) << std::hex << id;
+  }
+  SetVar(0x1A0015, 1);
+  SetVar(VarNewGameArrival, 0);
+  Scene().GetRoomManager()->ChangeRoom(kStartRoomId, 1);
+  EXPECT_EQ(Var(0x1A0015), 0);
+  EXPECT_EQ(Var(VarNewGameArrival), 1);
 }
 
 TEST_F(StartRoomTest, LoadOpensTheMenuAndAsksAgainEachTimeTheRoomRuns) {
