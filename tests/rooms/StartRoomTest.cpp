@@ -17,6 +17,7 @@ constexpr uint32_t kNew = 0x1F021;
 constexpr uint32_t kNewLit = 0x1F023;
 constexpr uint32_t kFirstRoom = 0x20006;
 constexpr uint32_t kArrivalSwitch = 0xB0008;
+constexpr uint32_t kNewsReset = 0xD0000014;
 
 using Lines = std::vector<std::string>;
 
@@ -172,7 +173,12 @@ TEST_F(StartRoomTest, StartClearsTheTileFlagAndAsksForTheArrival) {
 TEST_F(StartRoomTest, LoadOpensTheMenuAndAsksAgainEachTimeTheRoomRuns) {
   savedGames = true;
   StartGame();
+  // The event that asks for the menu goes no further: the game-wide item
+  // script, whose news reset answers any event, does not run for it.
+  SetVar(kNewsReset, 1);
   Tap(150, 140);
+  EXPECT_EQ(Var(kNewsReset), 1);
+  EXPECT_TRUE(Journal("text-").empty());
   EXPECT_EQ(Var(VarLoadChosen), 1);
   EXPECT_EQ(Var(VarNewGameArrival), 0);
   EXPECT_EQ(Var(0xB0008), 0);
@@ -192,10 +198,13 @@ TEST_F(StartRoomTest, NewGamePlaysTheOpeningCutsceneThenEntersTheFirstRoom) {
   Tap(150, 170);
   EXPECT_EQ(Var(VarNewGameChosen), 1);
   EXPECT_EQ(Journal("cutscene"), Lines{"cutscene 0x400001"});
+  // Nor the event that leaves for the first room.
+  SetVar(kNewsReset, 1);
   // After new game the load button no longer counts.
   ASSERT_TRUE(RunUntil([this] { return CurrentRoom() == kFirstRoom; }, 10));
   EXPECT_EQ(Var(kArrivalSwitch), 1);
   EXPECT_EQ(Var(VarLoadChosen), 0);
+  EXPECT_EQ(Var(kNewsReset), 1);
   EXPECT_TRUE(Journal("menu").empty());
   EXPECT_EQ(Journal("game running"), Lines{"game running"});
   EXPECT_FALSE(Object(kTitle).exists) << "the start screen released its pictures";
