@@ -371,8 +371,10 @@ TEST_F(MapRoomTest, TheJourneyCarriesTheHeroOffWithInputOff) {
     ASSERT_FALSE(Hero().visible) << n;
   }
   EXPECT_EQ(CurrentRoom(), kMap);
+  Scene().ShowInventory(1);
   ASSERT_TRUE(RunUntil([this] { return CurrentRoom() == 0x400001u; }, 30));
   EXPECT_TRUE(Scene().IsInputEnabled());
+  EXPECT_FALSE(InventoryShown()) << "everything stopped before the change";
   // Entered again, the map does not repeat it.
   Enter();
   Frames(40);

@@ -470,6 +470,7 @@ TEST_F(Room10005Test, TheSecondArrivalClipPlaysTwoPassesAtTwoFramesASecond) {
 // sound, the departure clip takes the hero off and the room changes.
 TEST_F(Room10005Test, Line5002SendsTheHeroToRoom10003) {
   Enter();
+  Scene().ShowInventory(1);
   Hook(false, 5002, 0, 1);
   EXPECT_FALSE(Scene().IsInputEnabled());
   bool heroHidden = false;
@@ -485,6 +486,7 @@ TEST_F(Room10005Test, Line5002SendsTheHeroToRoom10003) {
       600));
   EXPECT_TRUE(heroHidden);
   EXPECT_TRUE(departureSeen);
+  EXPECT_FALSE(InventoryShown()) << "everything stopped before the change";
   EXPECT_EQ(Var(0x30003), 1);
   EXPECT_EQ(Journal("sound 0xd0064").size(), 1u);
   // Other texts do nothing.

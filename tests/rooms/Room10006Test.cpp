@@ -228,9 +228,11 @@ TEST_F(Room10006Test, TheHeroLeavesOnceTheCharacterIsFree) {
   EXPECT_EQ(CurrentRoom(), kRoom);
   EXPECT_FALSE(Shown(kCharacter));
   EXPECT_EQ(Var(kPhaseD06), 0);
+  Scene().ShowInventory(1);
   Lock(kCharacter, false);
   Frame();
   EXPECT_EQ(CurrentRoom(), kNext);
+  EXPECT_FALSE(InventoryShown()) << "everything stopped before the change";
   EXPECT_EQ(Var(kTalkOver), 1);
   EXPECT_EQ(Var(kPhaseD06), 1);
   EXPECT_EQ(Var(kPhaseOne), 0);

@@ -198,13 +198,15 @@ TEST_F(StartRoomTest, NewGamePlaysTheOpeningCutsceneThenEntersTheFirstRoom) {
   Tap(150, 170);
   EXPECT_EQ(Var(VarNewGameChosen), 1);
   EXPECT_EQ(Journal("cutscene"), Lines{"cutscene 0x400001"});
-  // Nor the event that leaves for the first room.
+  // Nor the event that leaves for the first room, after everything stopped.
   SetVar(kNewsReset, 1);
+  Scene().ShowInventory(1);
   // After new game the load button no longer counts.
   ASSERT_TRUE(RunUntil([this] { return CurrentRoom() == kFirstRoom; }, 10));
   EXPECT_EQ(Var(kArrivalSwitch), 1);
   EXPECT_EQ(Var(VarLoadChosen), 0);
   EXPECT_EQ(Var(kNewsReset), 1);
+  EXPECT_FALSE(InventoryShown());
   EXPECT_TRUE(Journal("menu").empty());
   EXPECT_EQ(Journal("game running"), Lines{"game running"});
   EXPECT_FALSE(Object(kTitle).exists) << "the start screen released its pictures";
