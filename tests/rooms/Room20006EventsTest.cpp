@@ -5,6 +5,7 @@
 #include "objects/AnimSprite.h"
 #include "tests/rooms/Room20006Fixture.h"
 #include "world/Scene.h"
+#include "world/TalkDisplay.h"
 
 namespace kit {
 namespace {
@@ -130,11 +131,12 @@ TEST_F(Room20006Test, TheArrivalLoopsItsClipsAndTheLineUntilAnActionKey) {
   DoubleTap(120, 60);
   Frames(5);
   EXPECT_EQ(CurrentRoom(), kHub);
-  EXPECT_TRUE(InventoryShown());
+  // The arrival's line is cut off on the way out.
+  ASSERT_TRUE(RunUntil([this] { return Scene().GetMainTalker()->IsBusy(); }, 300));
   Key(1);
   Frame();
   EXPECT_EQ(CurrentRoom(), 0x10002u);
-  EXPECT_FALSE(InventoryShown()) << "everything stopped on the way out";
+  EXPECT_FALSE(Scene().GetMainTalker()->IsBusy()) << "everything stopped on the way out";
   EXPECT_EQ(Var(0xB0017), 0);
 }
 
@@ -214,11 +216,15 @@ TEST_F(Room20006Test, TheForcedExitWaitsForTheKeeper) {
   Lock(0x100123, true);
   Frames(5);
   EXPECT_EQ(CurrentRoom(), kHub);
-  EXPECT_TRUE(InventoryShown());
-  Lock(0x100123, false);
+  // A line still going when the hero is sent is cut off.
+  Say(11017);
   Frames(2);
+  ASSERT_TRUE(Scene().GetMainTalker()->IsBusy());
+  Lock(0x100123, false);
+  Frame();
   EXPECT_EQ(CurrentRoom(), 0x20007u);
-  EXPECT_FALSE(InventoryShown()) << "everything stopped on the way out";
+  EXPECT_FALSE(Scene().GetMainTalker()->IsBusy()) << "everything stopped on the way out";
+  Frame();
   // Room 0x20007 raises its news on this arrival, which clears texts of
   // older news.
   EXPECT_EQ(Journal("text+"), Lines{"text+ 12157"});

@@ -7,6 +7,7 @@
 #include "objects/Sprite.h"
 #include "tests/rooms/RoomTables.h"
 #include "tests/rooms/RoomTestHelpers.h"
+#include "world/TalkDisplay.h"
 
 namespace kit::room20007 {
 namespace {
@@ -208,11 +209,14 @@ TEST_F(Room20007Test, TheScriptedExitWaitsUntilTheConversationLetsTheKeeperGo) {
   SetVar(kSentBack, 1);
   Frames(3);
   EXPECT_EQ(CurrentRoom(), kRoom);
-  EXPECT_TRUE(InventoryShown());
+  // A line still going when the hero is sent back is cut off.
+  Say(12001);
+  Frames(2);
+  ASSERT_TRUE(Scene().GetMainTalker()->IsBusy());
   Sprite(kKeeper)->Unlock();
   Frame();
   EXPECT_EQ(CurrentRoom(), kHub);
-  EXPECT_FALSE(InventoryShown()) << "everything stopped on the way out";
+  EXPECT_FALSE(Scene().GetMainTalker()->IsBusy()) << "everything stopped on the way out";
   EXPECT_EQ(Journal("text+"), Lines{"text+ 12154"});
 }
 

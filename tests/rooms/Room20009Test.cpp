@@ -11,6 +11,7 @@
 #include "tests/kit/RoomKit.h"
 #include "world/Room.h"
 #include "world/RoomManager.h"
+#include "world/TalkDisplay.h"
 
 namespace kit {
 // Named, so that its constants stay apart from other room tests'.
@@ -283,11 +284,14 @@ TEST_F(Room20009Test, TheScriptedArrivalWalksTheHeroInAndSaysItsLine) {
 TEST_F(Room20009Test, TheJourneyReachesTheTravelMap) {
   Enter({{kCameFrom20006, 1}});
   Frames(2);
-  EXPECT_TRUE(InventoryShown());
+  // A line still going when the journey begins is cut off.
+  Say(14092);
+  Frames(2);
+  ASSERT_TRUE(Scene().GetMainTalker()->IsBusy());
   SetVar(kJourney, 1);
   Frame();
   EXPECT_EQ(CurrentRoom(), 0x10001u);
-  EXPECT_FALSE(InventoryShown()) << "everything stopped on the way out";
+  EXPECT_FALSE(Scene().GetMainTalker()->IsBusy()) << "everything stopped on the way out";
 }
 
 TEST_F(Room20009Test, TheCornerAnimationPlaysOncePerVisit) {

@@ -10,6 +10,7 @@
 #include "resources/Timer.h"
 #include "tests/kit/RoomKit.h"
 #include "world/RoomManager.h"
+#include "world/TalkDisplay.h"
 
 namespace kit {
 // Named, so that its constants stay apart from other room tests'.
@@ -146,11 +147,14 @@ TEST_F(Room2000ATest, TheExitTheDialogueAsksForWaitsForTheConversation) {
   SetVar(0xF0006, 1);
   Frames(10);
   EXPECT_EQ(CurrentRoom(), kRoom);
-  EXPECT_TRUE(InventoryShown());
+  // A line still going when the exit is taken is cut off.
+  Say(15016);
+  Frames(2);
+  ASSERT_TRUE(Scene().GetMainTalker()->IsBusy());
   Group(0x1001A4).Unlock();
   Frame();
   EXPECT_EQ(CurrentRoom(), 0x20009u);
-  EXPECT_FALSE(InventoryShown()) << "everything stopped on the way out";
+  EXPECT_FALSE(Scene().GetMainTalker()->IsBusy()) << "everything stopped on the way out";
   EXPECT_EQ(Var(0xD0000007), 1);
   EXPECT_EQ(Var(0xD0000006), 0);
 }
