@@ -9,6 +9,7 @@
 #include "objects/SpriteGroup.h"
 #include "resources/Timer.h"
 #include "tests/kit/RoomKit.h"
+#include "tests/rooms/RoomTables.h"
 #include "world/RoomManager.h"
 #include "world/TalkDisplay.h"
 
@@ -306,6 +307,27 @@ TEST_F(Room2000ATest, LineHooksRebuildClipsUnderTheirIds) {
   ASSERT_TRUE(RunUntilTalkDone());
   EXPECT_EQ(Width(0x20F2F), 32) << "its own picture again";
   EXPECT_TRUE(Group(0x1001A2).Contains(0x20F2F));
+}
+
+// Each text of the listen clip's two rebuilds, from the entry the scene
+// names.
+TEST_F(Room2000ATest, TheListenClipIsRebuiltFromItsEntriesForEachOfItsTexts) {
+  for (auto [before, after] : {std::pair{15025u, 15032u}, std::pair{15035u, 15037u}}) {
+    SCOPED_TRACE(before);
+    Enter({{kPhaseOne, 0}});
+    Hook(true, before, 0, 2);
+    const tables::Made other[] = {{0x20F2F, 0x80F2D}};
+    tables::ExpectMadeFrom(Scene(), other);
+    Hook(false, after, 0, 2);
+    const tables::Made own[] = {{0x20F2F, 0x80F2B}};
+    tables::ExpectMadeFrom(Scene(), own);
+    EXPECT_TRUE(Object(0x20F19).visible);
+    EXPECT_FALSE(Object(0x20F2F).visible);
+  }
+  Enter({{kPhaseOne, 0}});
+  Hook(true, 15226, 0, 100);
+  const tables::Made rest[] = {{0x20F12, 0x80F35}};
+  tables::ExpectMadeFrom(Scene(), rest);
 }
 
 TEST_F(Room2000ATest, Line15236SendsTheHeroOffAfterItsSecondLineOnly) {
