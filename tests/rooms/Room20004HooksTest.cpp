@@ -5,6 +5,7 @@
 // character's leaving.
 #include <algorithm>
 #include <optional>
+#include <set>
 
 #include "dialogue/Talker.h"
 #include "objects/Actor.h"
@@ -225,16 +226,39 @@ TEST_F(Room20004HooksTest, TheHooksStageTheLines) {
   }
 }
 
-// The hero points out what he asks about where he stands.
-TEST_F(Room20004HooksTest, TheQuestionsHeadsHaveTheHeroPointWhereHeStands) {
-  for (const auto& [text, line] : {std::pair{9027u, 0}, std::pair{9042u, 0}, std::pair{9057u, 1}}) {
-    SCOPED_TRACE(text);
-    Enter();
+// The hero gestures where he stands, aimed at the point of each line: the
+// heads of the questions (gesture 4), the picture taken and the second
+// character sent away, called back and given the item (gesture 3).
+TEST_F(Room20004HooksTest, TheHeroGesturesWhereHeStandsAimedAtTheLinesPoint) {
+  const struct {
+    uint32_t text;
+    int line;
+    int gesture;
+    Point aim;
+    VarValues vars;
+  } cases[] = {
+      {9027, 0, ACTOR_DO_GESTURE_4, {222, 207}, {}},
+      {9042, 0, ACTOR_DO_GESTURE_4, {222, 207}, {}},
+      {9057, 1, ACTOR_DO_GESTURE_4, {222, 207}, {}},
+      {9093, 0, ACTOR_DO_GESTURE_3, {195, 236}, {}},
+      {9136, 0, ACTOR_DO_GESTURE_3, {110, 217}, {}},
+      {9138, 0, ACTOR_DO_GESTURE_3, {110, 217}, {{kSecondAway, 1}}},
+      {9329, 0, ACTOR_DO_GESTURE_3, {110, 217}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    Enter(c.vars);
     CActor* hero = Scene().GetHero();
     hero->SetPosition(150, 200);
-    Hook(true, text, line, 0);
-    EXPECT_TRUE(RunUntil([hero] { return hero->m_nAction == ACTOR_DO_GESTURE_4; }, 100));
-    Frames(100);
+    Hook(true, c.text, c.line, 0);
+    std::set<int> gestures;
+    for (int frame = 0; frame < 100; ++frame) {
+      Frame();
+      const int action = hero->m_nAction;
+      if (action >= ACTOR_DO_GESTURE_3 && action <= ACTOR_DO_GESTURE_5) gestures.insert(action);
+    }
+    EXPECT_EQ(gestures, std::set<int>{c.gesture});
+    EXPECT_EQ(hero->m_ptTarget, c.aim);
     EXPECT_EQ(Hero().pos, Point(150, 200));
   }
 }

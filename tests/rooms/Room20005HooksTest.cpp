@@ -43,6 +43,8 @@ struct HookCase {
   std::vector<uint32_t> expectItems = {};
   std::optional<int> facing = {};
   std::optional<Point> heroPos = {};
+  // Where the hero's gesture is aimed.
+  std::optional<Point> aim = {};
   // Sounds that started, in any order.
   Lines sounds = {};
   // The texts switched off and object states set, in order.
@@ -120,7 +122,11 @@ TEST_F(Room20005HooksTest, TheHooksStageTheLines) {
        .visible = {{0x20A23, true}, {0x20A24, false}}},
       {.name = "10377", .before = true, .text = 10377, .facing = 45},
       {.name = "10372", .before = true, .text = 10372, .facing = 270, .sounds = {"sound 0xd0105"}},
-      {.name = "10390 before", .before = true, .text = 10390, .heroPos = Point{274, 146}},
+      {.name = "10390 before",
+       .before = true,
+       .text = 10390,
+       .heroPos = Point{274, 146},
+       .aim = Point{0, 50}},
       {.name = "10020", .before = true, .text = 10020, .facing = 45},
       {.name = "10040", .before = true, .text = 10040, .facing = 45},
       {.name = "10051", .before = true, .text = 10051, .facing = 45},
@@ -252,6 +258,7 @@ TEST_F(Room20005HooksTest, TheHooksStageTheLines) {
     if (!c.items.empty() || !c.expectItems.empty()) EXPECT_EQ(Items(), c.expectItems);
     if (c.facing) EXPECT_EQ(Hero().facing, *c.facing);
     if (c.heroPos) EXPECT_EQ(Hero().pos, *c.heroPos);
+    if (c.aim) EXPECT_EQ(hero->m_ptTarget, *c.aim);
     const Lines sounds = Journal("sound");
     for (const std::string& sound : c.sounds) {
       EXPECT_NE(std::find(sounds.begin(), sounds.end(), sound), sounds.end()) << sound;
