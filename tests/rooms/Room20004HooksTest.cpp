@@ -271,6 +271,8 @@ TEST_F(Room20004HooksTest, TheThirdCharacterLeavesOnItsOwnClip) {
   ASSERT_TRUE(RunUntil([&] { return Clip(0x20918)->GetPlayState() == PLAY_PLAYING; }, 20));
   EXPECT_TRUE(Visible(0x20918));
   EXPECT_FALSE(Visible(0x2093C));
+  EXPECT_EQ(Clip(0x20918)->m_nRepeat, 1u);
+  EXPECT_EQ(Clip(0x20918)->GetFps(), 8);
 }
 
 TEST_F(Room20004HooksTest, Line9077OpensTheDoorThatShows) {
@@ -305,6 +307,7 @@ TEST_F(Room20004HooksTest, TheKnockingTakesTheHerosPlaceAndStartsTheSequence) {
       Hook(before, text, 0, 1);
       ASSERT_TRUE(RunUntil([&] { return Visible(0x2093E); }, 200));
       EXPECT_FALSE(Hero().visible);
+      EXPECT_EQ(Clip(0x2093E)->m_nRepeat, 1u);
       EXPECT_EQ(Hero().pos, Point(250, 216));
       EXPECT_EQ(Hero().facing, 225);
       const bool withShadow = shadows && before;
@@ -341,7 +344,9 @@ TEST_F(Room20004HooksTest, TheFirstCharactersSequencesFollowTheirLines) {
   ASSERT_TRUE(RunUntil([&] { return Visible(0x20929); }, 20));
   EXPECT_EQ(Clip(0x20929)->m_vFrameList, (std::vector<int>{1, 1}));
   EXPECT_EQ(Clip(0x20929)->m_nMode, ANIM_ALL) << "the list alone";
+  EXPECT_EQ(Clip(0x20929)->m_nRepeat, 1u);
   ASSERT_TRUE(RunUntil([&] { return Visible(0x20902); }, 300));
+  EXPECT_EQ(Clip(0x20902)->m_nRepeat, 1u);
   ASSERT_TRUE(RunUntil([&] { return Visible(0x105E5); }, 300));
   for (uint32_t id = 0x105E5; id <= 0x105E9; ++id) EXPECT_TRUE(Visible(id)) << std::hex << id;
   EXPECT_FALSE(Visible(0x20929));
@@ -366,8 +371,10 @@ TEST_F(Room20004HooksTest, TheGatheringShowsItsShadowOnlyWithTheSetting) {
       EXPECT_EQ(Object(0x105E4).pos, Point(210, 211));
     }
     EXPECT_EQ(Clip(0x20938)->GetFps(), 5);
+    EXPECT_EQ(Clip(0x20938)->m_nRepeat, 1u);
     ASSERT_TRUE(RunUntil([&] { return Visible(0x20949); }, 400));
     EXPECT_EQ(Clip(0x20949)->GetFps(), 4);
+    EXPECT_EQ(Clip(0x20949)->m_nRepeat, 1u);
     ASSERT_TRUE(RunUntil([&] { return Hero().visible; }, 300));
     EXPECT_FALSE(Visible(0x105E4)) << "hidden at the end in either case";
   }

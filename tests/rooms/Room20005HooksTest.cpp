@@ -396,6 +396,8 @@ TEST_F(Room20005HooksTest, TheHerosTurnsComeAfterWhatPrecedesThem) {
 TEST_F(Room20005HooksTest, TheSecondPostureLastsAcrossEntries) {
   EnterRoomWith(kRoom, {});
   Hook(false, 10209, 0, 400);
+  EXPECT_EQ(Clip(0x20A15)->m_nRepeat, 1u);
+  EXPECT_EQ(Clip(0x20A0D)->m_nRepeat, 1u);
   EXPECT_EQ(Sprite(kSecond)->m_ptWalkPoint, Point(165, 181));
   EXPECT_EQ(Sprite(kSecond)->m_nWalkFacing, 225);
   ChangeRoom(0x20004);
@@ -413,6 +415,31 @@ TEST_F(Room20005HooksTest, TheSecondPostureLastsAcrossEntries) {
     EXPECT_EQ(Object(clip).frame, 2) << std::hex << clip;
   }
   EXPECT_EQ(Object(0x20A18).frame, 1);
+  for (auto [clip, passes] :
+       {std::pair{0x20A10u, 1u}, std::pair{0x20A0Cu, 2u}, std::pair{0x20A1Au, 5u},
+        std::pair{0x20A11u, 1u}, std::pair{0x20A18u, 1u}}) {
+    EXPECT_EQ(Clip(clip)->m_nRepeat, passes) << std::hex << clip;
+  }
+}
+
+// The passes of the clips the other hooks play.
+TEST_F(Room20005HooksTest, TheHooksPlayEachClipItsPasses) {
+  const struct {
+    bool before;
+    uint32_t text;
+    uint32_t clip;
+    uint32_t passes;
+  } cases[] = {
+      {true, 10374, 0x20A06, 1},  {true, 10378, 0x20A22, 1},  {true, 10386, 0x20A21, 1},
+      {false, 10204, 0x20A07, 1}, {false, 10346, 0x20A19, 4}, {false, 10957, 0x20A19, 4},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EnterRoomWith(kRoom, {});
+    Clip(c.clip)->SetRepeatCount(9);
+    Hook(c.before, c.text, 0, 300);
+    EXPECT_EQ(Clip(c.clip)->m_nRepeat, c.passes);
+  }
 }
 
 TEST_F(Room20005HooksTest, ANamedFrameStaysWithinTheClipsFrames) {
