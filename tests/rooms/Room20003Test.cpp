@@ -96,7 +96,16 @@ TEST_F(Room20003Test, EnterMakesEveryObjectAndLeaveReleasesThem) {
 }
 
 TEST_F(Room20003Test, EnterBuildsTheRoomFromItsTables) {
+  // The room's two tracks on their music entries, as Define declares them.
+  StartGame();
+  for (auto [track, entry] : {std::pair{0xC0004u, 0x2000004u}, std::pair{0xC0005u, 0x2000005u}}) {
+    ASSERT_NE(Scene().FindTrack(track), nullptr) << std::hex << track;
+    EXPECT_EQ(Scene().FindTrack(track)->entryId, entry) << std::hex << track;
+  }
   EnterRoom(kRoom);
+  std::vector<tables::Made> sounds;
+  for (uint32_t i = 0; i < 8; ++i) sounds.push_back({0xD00C1 + i, 0x8000C1 + i});
+  tables::ExpectSoundsFrom(Scene(), sounds);
   // The room's page, saved with the game, and its items with their icons.
   tables::ExpectDeclared(m_state, 0x80001, 0x80016);
   tables::ExpectItemIcons(m_state, 0xA00C1, 0xA00C3, 0x400C1);

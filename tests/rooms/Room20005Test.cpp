@@ -84,7 +84,18 @@ TEST_F(Room20005Test, EnterMakesEveryObjectAndLeaveReleasesThem) {
 }
 
 TEST_F(Room20005Test, EnterBuildsTheRoomFromItsTables) {
+  // The room's track on its music entry, as Define declares it.
+  StartGame();
+  ASSERT_NE(Scene().FindTrack(0xC0007), nullptr);
+  EXPECT_EQ(Scene().FindTrack(0xC0007)->entryId, 0x2000007u);
   EnterRoom(kRoom);
+  // The sound effects, two of them made from each other's entries.
+  std::vector<tables::Made> sounds;
+  for (uint32_t i = 0x101; i <= 0x112; ++i) {
+    const uint32_t entry = i == 0x106 ? 0x108 : i == 0x108 ? 0x106 : i;
+    sounds.push_back({0xD0000 + i, 0x800000 + entry});
+  }
+  tables::ExpectSoundsFrom(Scene(), sounds);
   // The room's page, saved with the game, and its items with their icons.
   tables::ExpectDeclared(m_state, 0xA0001, 0xA0014);
   tables::ExpectItemIcons(m_state, 0xA0101, 0xA0107, 0x40101);
