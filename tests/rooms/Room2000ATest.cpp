@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "objects/Actor.h"
+#include "objects/ActorRules.h"
 #include "objects/SpriteGroup.h"
 #include "resources/Timer.h"
 #include "tests/kit/RoomKit.h"
@@ -257,9 +258,11 @@ TEST_F(Room2000ATest, TheMoveToTheSecondPlace) {
   SetVar(0xF0007, 1);
   Frames(5);
   EXPECT_EQ(Var(0xF0007), 1);
+  Scene().GetHero()->m_nWantedFacing = 90;
   Group(0x1001A3).Unlock();
   Frame();
   EXPECT_EQ(Var(0xF0007), 0);
+  EXPECT_EQ(Scene().GetHero()->m_nWantedFacing, 270) << "the hero turns to it";
   EXPECT_EQ(Group(0x1001A3).GetListenClip(), 0x20F32u);
   EXPECT_TRUE(Shown(0x20F21));
   EXPECT_FALSE(Shown(0x20F2C));
@@ -285,6 +288,33 @@ TEST_F(Room2000ATest, LineHooksTradeItemsAndMoveTheCharacter) {
   EXPECT_EQ(Var(0xF0001), 1);
   EXPECT_EQ(Journal("item"), (Lines{"item+ 0xa0041", "item+ 0xa01a1", "item- 0xa0041",
                                     "item+ 0xa0122", "item- 0xa0122", "item+ 0xa01a2"}));
+}
+
+// Before each of these lines the hero turns to what he deals with and makes
+// his gesture: 3 for the picture he takes, 4 for what he hands over.
+TEST_F(Room2000ATest, TheHeroGesturesTowardWhatHeDealsWith) {
+  const struct {
+    uint32_t text;
+    int gesture;
+    int facing;
+  } rows[] = {{15128, ACTOR_DO_GESTURE_3, 225},
+              {15208, ACTOR_DO_GESTURE_4, 225},
+              {15226, ACTOR_DO_GESTURE_4, 135},
+              {15210, ACTOR_DO_GESTURE_4, 90}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.text);
+    Enter({{kPhaseOne, 0}});
+    Scene().GetHero()->m_nWantedFacing = 0;
+    Hook(true, row.text, 0, 0);
+    bool gestured = false;
+    ASSERT_TRUE(RunUntil(
+        [this, &gestured, &row] {
+          gestured = gestured || Scene().GetHero()->m_nAction == row.gesture;
+          return gestured;
+        },
+        100));
+    EXPECT_EQ(Scene().GetHero()->m_nWantedFacing, row.facing);
+  }
 }
 
 TEST_F(Room2000ATest, LineHooksRebuildClipsUnderTheirIds) {
