@@ -647,6 +647,8 @@ TEST_F(Room20001Test, EnterBuildsTheRoomFromItsTables) {
       {0x20649, 10},    {kWatcher, 33000}, {kSpeaker, 20}, {0x10585, 0},
   };
   tables::ExpectLayers(Scene(), layers);
+  const tables::Layer groupLayers[] = {{kSpeaker, 20}, {kWatcher, 33000}, {kCarer, 10}};
+  tables::ExpectChildLayers(Scene(), groupLayers);
 
   const tables::Hotspot hotspots[] = {
       {0xE0502, {242, 148}, 15, 16}, {0xE0503, {120, 152}, 37, 35}, {0xE0504, {145, 205}, 9, 10},

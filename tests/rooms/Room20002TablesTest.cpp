@@ -104,6 +104,8 @@ TEST_F(Room20002TablesTest, EnterBuildsTheRoomFromItsTables) {
     for (uint32_t id : *clips) layers.push_back({id, 20});
   }
   tables::ExpectLayers(Scene(), layers);
+  const tables::Layer groupLayers[] = {{kSitter, 20}, {kGiver, 20}, {kOther, 20}};
+  tables::ExpectChildLayers(Scene(), groupLayers);
 
   const tables::Hotspot hotspots[] = {
       {0xE0601, {176, 33}, 23, 22},  {0xE0602, {7, 125}, 6, 25},     {0xE0603, {80, 128}, 6, 21},

@@ -171,6 +171,8 @@ TEST_F(Room20003Test, EnterBuildsTheRoomFromItsTables) {
       {0x20837, 30}, {0x2083F, 30}, {0xE0702, 10},  {0xE0704, 10}, {0xE0706, 0},  {0xE070B, 0},
   };
   tables::ExpectLayers(Scene(), layers);
+  const tables::Layer groupLayers[] = {{kShade, 30}, {kSitter, 10}, {kStandIn, 50}};
+  tables::ExpectChildLayers(Scene(), groupLayers);
 
   const tables::Hotspot hotspots[] = {
       {0xE0701, {7, 125}, 55, 18},   {0xE0702, {40, 0}, 75, 80},    {0xE0704, {177, 0}, 58, 55},

@@ -155,6 +155,8 @@ TEST_F(Room20004Test, EnterBuildsTheRoomFromItsTables) {
       {kFirst, 10},      {0x20912, 10}, {0x20905, 0},  {0x2092B, 0},
   };
   tables::ExpectLayers(Scene(), layers);
+  const tables::Layer groupLayers[] = {{kFirst, 10}, {kFourth, 20}, {kThird, 30}, {kSecond, 10}};
+  tables::ExpectChildLayers(Scene(), groupLayers);
 
   const tables::Hotspot hotspots[] = {
       {0xE0801, {244, 136}, 8, 44},  {0xE0802, {268, 126}, 22, 31}, {0xE0803, {175, 162}, 18, 15},

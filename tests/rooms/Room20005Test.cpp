@@ -152,6 +152,8 @@ TEST_F(Room20005Test, EnterBuildsTheRoomFromItsTables) {
       {0xE0906, 10},     {0xE0901, 0},
   };
   tables::ExpectLayers(Scene(), layers);
+  const tables::Layer groupLayers[] = {{kFirst, 0x80E8}};
+  tables::ExpectChildLayers(Scene(), groupLayers);
 
   const tables::Hotspot hotspots[] = {
       {0xE0901, {140, 61}, 27, 34}, {0xE0903, {172, 80}, 15, 17}, {0xE0905, {7, 25}, 30, 55},

@@ -138,6 +138,18 @@ inline void ExpectLayers(CScene& scene, std::span<const Layer> rows) {
   }
 }
 
+// Each clip of a character has the character's layer, as the group passes
+// it on (a row's layer is the group's).
+inline void ExpectChildLayers(CScene& scene, std::span<const Layer> groups) {
+  for (const Layer& row : groups) {
+    const auto* group = dynamic_cast<const CSpriteGroup*>(scene.FindObject(row.id));
+    ASSERT_NE(group, nullptr) << std::hex << row.id;
+    for (const auto& [id, child] : group->GetChildren()) {
+      EXPECT_EQ(child->GetLayer(), row.layer) << std::hex << "0x" << id << " of 0x" << row.id;
+    }
+  }
+}
+
 inline void ExpectWalkPoints(CScene& scene, std::span<const WalkPoint> rows) {
   for (const WalkPoint& row : rows) {
     const auto* sprite = dynamic_cast<const CSprite*>(scene.FindObject(row.id));
