@@ -389,6 +389,15 @@ TEST_F(Room20003Test, StartChoosesTheStageByWhereTheHeroCameFrom) {
     RunScenario({.name = c.name, .room = kRoom, .vars = c.vars, .inputs = {Wait(20)}});
     for (const auto& [id, value] : c.expectVars) EXPECT_EQ(Var(id), value) << std::hex << id;
     for (const auto& [id, visible] : c.visible) EXPECT_EQ(Visible(id), visible) << std::hex << id;
+    // The glow and the shade's rest play where they show, the rest slowly
+    // and without end.
+    for (uint32_t id : {kGlow, kShadeRest}) {
+      if (Visible(id)) EXPECT_EQ(Clip(id)->GetPlayState(), PLAY_PLAYING) << std::hex << id;
+    }
+    if (Visible(kShadeRest)) {
+      EXPECT_EQ(Clip(kShadeRest)->m_nRepeat, 0u);
+      EXPECT_EQ(Clip(kShadeRest)->GetFps(), 1);
+    }
     if (c.heroAt) {
       EXPECT_EQ(Hero().pos, *c.heroAt);
       EXPECT_EQ(Hero().facing, 90);
