@@ -3,8 +3,10 @@
 // and the exit behind it, the pictures taken, the first character's idle
 // clips, what the dialogue leaves to do and the tick's frame sounds and
 // layers.
+#include <set>
 #include <tuple>
 
+#include "objects/Actor.h"
 #include "objects/AnimSprite.h"
 #include "objects/Sprite.h"
 #include "objects/SpriteGroup.h"
@@ -438,6 +440,8 @@ TEST_F(Room20005Test, TheDoorTogglesOnEachUse) {
     EXPECT_EQ(Visible(kDoorHotspot), open == 0);
     EXPECT_EQ(Scene().IsInteractive(kDoorHotspot), open == 0);
     EXPECT_EQ(Journal("sound"), Lines{"sound 0xd0110"});
+    // The hero's gesture 4 is aimed at the door.
+    EXPECT_EQ(Scene().GetHero()->m_ptTarget, Point(90, 137));
   }
   EXPECT_EQ(Var(kDoor20004), 0) << "room 0x20004 copies it back itself";
 }
@@ -503,13 +507,15 @@ TEST_F(Room20005Test, UsingAPictureTakesItOnce) {
     uint32_t flag;
     std::vector<uint32_t> items;
     int facing;
+    // The hero's gesture, none when nothing is taken.
+    std::set<int> gestures;
   } cases[] = {
-      {"0x10601", 0x10601, {}, 0xA0004, {0xA0101}, 180},
-      {"0x10603", 0x10603, {}, 0xA0006, {0xA0105}, 0},
-      {"0x10602", 0x10602, {}, 0xA0005, {0xA0103}, 315},
-      {"0x10605 once the story allows", 0x10605, {{kStory06, 1}}, 0xA0002, {0xA0107}, 180},
-      {"0x10605 too early", 0x10605, {}, 0, {}, -1},
-      {"0x10605 after room 0x10002 took it", 0x10605, {{kStory06, 1}, {0x20013, 1}}, 0, {}, -1},
+      {"0x10601", 0x10601, {}, 0xA0004, {0xA0101}, 180, {3}},
+      {"0x10603", 0x10603, {}, 0xA0006, {0xA0105}, 0, {4}},
+      {"0x10602", 0x10602, {}, 0xA0005, {0xA0103}, 315, {3}},
+      {"0x10605 once the story allows", 0x10605, {{kStory06, 1}}, 0xA0002, {0xA0107}, 180, {3}},
+      {"0x10605 too early", 0x10605, {}, 0, {}, -1, {}},
+      {"0x10605 after room 0x10002 took it", 0x10605, {{kStory06, 1}, {0x20013, 1}}, 0, {}, -1, {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -517,7 +523,13 @@ TEST_F(Room20005Test, UsingAPictureTakesItOnce) {
     Enter(vars);
     Scene().GetHero()->m_nWantedFacing = 90;
     Verb(EVT_USE, c.picture);
-    Frames(100);
+    std::set<int> gestures;
+    for (int frame = 0; frame < 100; ++frame) {
+      Frame();
+      const int action = Scene().GetHero()->m_nAction;
+      if (action >= ACTOR_DO_GESTURE_3 && action <= ACTOR_DO_GESTURE_5) gestures.insert(action);
+    }
+    EXPECT_EQ(gestures, c.gestures);
     EXPECT_EQ(Items(), c.items);
     EXPECT_EQ(Visible(c.picture), c.items.empty());
     if (c.flag != 0) EXPECT_EQ(Var(c.flag), 1);
