@@ -5,8 +5,10 @@
 // the call to room 0x800007, which waits while a conversation holds the
 // hero; the hook after line 29243 and the interlude after line 27094.
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "objects/Actor.h"
@@ -18,8 +20,25 @@
 #include "tests/rooms/SmallAreaTest.h"
 #include "world/Room.h"
 #include "world/RoomManager.h"
+#include "world/Scene.h"
 
 namespace kit {
+
+// The music entry of each track a room defines: its Define run again with
+// the tracks undefined, since of two rooms that define a track the first
+// one registered stands and would hide the other's entry.
+inline void ExpectTracksDefinedOn(CScene& scene, uint32_t room,
+                                  std::initializer_list<std::pair<uint32_t, uint32_t>> tracks) {
+  CRoom* defining = scene.GetRoomManager()->FindRoom(room);
+  ASSERT_NE(defining, nullptr);
+  for (const auto& [track, entry] : tracks) scene.UndefineTrack(track, 0);
+  defining->Define();
+  for (const auto& [track, entry] : tracks) {
+    const CTrackRecord* record = scene.FindTrack(track);
+    ASSERT_NE(record, nullptr) << std::hex << track;
+    EXPECT_EQ(record->entryId, entry) << std::hex << track;
+  }
+}
 
 class Area80RoomTest : public SmallAreaTest {
  protected:

@@ -137,7 +137,8 @@ TEST_F(MapRoomTest, StartShowsWhatTheStoryHasOpened) {
 // Each place by a tap (a walk to its point) and by a double tap (at once);
 // the rows y 120 and 121 lie in two places and lead to the first. Room
 // 0x80001 has two points: a tap walks to the one of the hero's side and
-// writes it, a double tap leaves the side as it is.
+// writes it, a double tap leaves the side as it is. An item dropped on a
+// place is a tap there: a place is nothing the player can act on.
 TEST_F(MapRoomTest, ThePlacesLeadToTheirRooms) {
   struct Case {
     const char* name;
@@ -174,6 +175,11 @@ TEST_F(MapRoomTest, ThePlacesLeadToTheirRooms) {
       {"0x100001", {{0x15000D, 1}, {0x110001, 1}}, {Input::kTap, 77, 27}, 0x100001, {123, 59}},
       {"0x200001", {{0xF0008, 1}, {0x15000E, 1}}, {Input::kTap, 87, 187}, 0x200001, {100, 180}},
       {"0x10005 at once", {}, {Input::kDoubleTap, 20, 100}, 0x10005, {}},
+      {"0x10005 by an item dropped on it",
+       {},
+       DropAt(0xA0005, {20, 100}, 0xE0001),
+       0x10005,
+       {60, 174}},
       {"0x100001 at once",
        {{0x15000D, 1}, {0x110001, 1}},
        {Input::kDoubleTap, 77, 27},
@@ -192,7 +198,7 @@ TEST_F(MapRoomTest, ThePlacesLeadToTheirRooms) {
           return CurrentRoom() == c.room;
         },
         400));
-    if (c.input.kind == Input::kTap) {
+    if (c.input.kind != Input::kDoubleTap) {
       // The walk ends on the even point at or before the place's point.
       EXPECT_EQ(last, (Point{c.walkedTo.x & ~1, c.walkedTo.y & ~1}));
     } else {
@@ -203,8 +209,8 @@ TEST_F(MapRoomTest, ThePlacesLeadToTheirRooms) {
 }
 
 // The ways north and south lead nowhere until the story opens them; the
-// way south then only walks the hero near it. Item events and taps
-// elsewhere during a walk never leave.
+// way south then only walks the hero near it. Taps elsewhere during a walk
+// never leave.
 TEST_F(MapRoomTest, ClosedWaysAndDroppedExitsStayOnTheMap) {
   struct Case {
     const char* name;
@@ -216,7 +222,6 @@ TEST_F(MapRoomTest, ClosedWaysAndDroppedExitsStayOnTheMap) {
       {"north without the second walk map", {{0x15000D, 1}}, {{Input::kDoubleTap, 77, 27}}},
       {"south closed", {{0xF0008, 1}}, {{Input::kTap, 87, 187}}},
       {"south closed, double tap", {{0x15000E, 1}}, {{Input::kDoubleTap, 87, 187}}},
-      {"an item on a place", {}, {{Input::kDrop, 0xA0005, 0}}},
       {"a tap elsewhere during the walk",
        {},
        {{Input::kTap, 20, 100}, Wait(2), {Input::kTap, 300, 60}}},
@@ -267,24 +272,34 @@ TEST_F(MapRoomTest, TapsWhereNoWayLeadsAreOrdinaryWalks) {
   }
 }
 
-// Item events over a place never take it, while the journey that falls due
-// starts on that very event. (A drop on nothing reaches the room as a tap
-// on the ground, where the scene turns it into one.)
+// Item events over a place never take it: the bar's hover and pick, a drop
+// on nothing (cancelled), and an item used on another one, which reaches
+// the room once the hero has turned, the pen still on the place. The
+// journey that falls due starts on that very event.
 TEST_F(MapRoomTest, ItemEventsTakeNoPlaceAndTheJourneyStillFollows) {
   const VarValues open = {{0x15000D, 1}, {0x110001, 1}, {0xF0008, 1}, {0x15000E, 1}};
   const Point places[] = {{20, 100}, {200, 100}, {200, 130}, {140, 72},
                           {77, 27},  {77, 72},   {87, 187}};
-  for (int32_t type : {EVT_ITEM_HOVER2, EVT_ITEM_HOVER, EVT_ITEM_PICK}) {
+  for (int32_t type :
+       {EVT_ITEM_HOVER2, EVT_ITEM_HOVER, EVT_ITEM_PICK, EVT_ITEM_USE, EVT_ITEM_CANCEL}) {
     for (const Point& at : places) {
       SCOPED_TRACE(std::to_string(type) + " at " + std::to_string(at.x) + "," +
                    std::to_string(at.y));
       Enter(open);
       const Point start = Hero().pos;
-      Frame(type, 0xA0005, 0, at.x, at.y);
+      if (type == EVT_ITEM_USE) {
+        Scene().AddItem(0xA0005);
+        Scene().AddItem(0xA0047);
+        Frame(type, 0xA0005, 0xA0047, at.x, at.y);
+        for (int i = 0; i < 40; ++i) Move(at.x, at.y);
+      } else {
+        Frame(type, 0xA0005, 0, at.x, at.y);
+      }
       Frames(150);
       EXPECT_EQ(CurrentRoom(), kMap);
       EXPECT_EQ(Hero().pos, start) << "no walk";
     }
+    if (type == EVT_ITEM_USE) continue;
     Enter();
     SetVar(kJourneyDue, 1);
     Frame(type, 0xA0005, 0, 20, 100);

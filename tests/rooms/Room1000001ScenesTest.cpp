@@ -8,6 +8,7 @@
 
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
+#include "tests/rooms/HeroAtRest.h"
 #include "tests/rooms/Room1000001Fixture.h"
 #include "world/RoomTable.h"
 
@@ -71,7 +72,12 @@ TEST_F(Room1000001Test, TheHooksOfTheLines) {
        .expectJournal = {"cutscene 0x400008"},
        .journalOnly = {"cutscene"}},
   };
-  for (const Scenario& scenario : scenarios) RunScenario(scenario);
+  for (const Scenario& scenario : scenarios) {
+    RunScenario(scenario);
+    if (scenario.expectFacing) {
+      EXPECT_TRUE(HeroAtRestFacing(*Scene().GetHero(), *scenario.expectFacing)) << scenario.name;
+    }
+  }
   RunScenario({.name = "35090 before: no more ambient sounds, the closing music",
                .room = kRoom,
                .vars = later,
@@ -169,7 +175,8 @@ TEST_F(Room1000001Test, Scene2BeforeLine35074) {
   ASSERT_TRUE(RunUntil([&] { return Object(0x22306).visible; }));
   EXPECT_GE(Object(0x2231F).frame, 4);
   ASSERT_TRUE(RunUntilHookDone());
-  EXPECT_EQ(Hero().facing, 90);
+  Frames(10);
+  EXPECT_TRUE(HeroAtRestFacing(*Scene().GetHero(), 90));
   EXPECT_EQ(GroupListen(kSecond), 0x22307u);
   EXPECT_TRUE(Clip(0x22306)->m_bFinished.load());
 }
@@ -264,7 +271,7 @@ TEST_F(Room1000001Test, Scene6AfterLine35085) {
   ASSERT_TRUE(RunUntilHookDone());
   EXPECT_TRUE(Hero().visible);
   EXPECT_EQ(Hero().pos, Point(520, 196));
-  EXPECT_EQ(Hero().facing, 270);
+  EXPECT_TRUE(HeroAtRestFacing(*Scene().GetHero(), 270));
   EXPECT_FALSE(Object(kThird).visible);
   EXPECT_EQ(Sprite(kSecond)->m_ptTalkPoint, Point(550, 125));
   EXPECT_FALSE(ScreenFrozen());

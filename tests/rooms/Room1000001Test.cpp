@@ -13,6 +13,7 @@
 #include "resources/Timer.h"
 #include "sound/SoundObject.h"
 #include "sound/SoundSystem.h"
+#include "tests/rooms/HeroAtRest.h"
 #include "tests/rooms/Room1000001Fixture.h"
 #include "tests/rooms/RoomTables.h"
 #include "tools/lib/StoryManifest.h"
@@ -144,6 +145,9 @@ TEST_F(Room1000001Test, StartOnTheFirstArrivalAndAfterALoad) {
   EXPECT_EQ(Scene().GetHero()->m_nWantedFacing, 90) << "turning while he speaks";
   Frames(3);
   EXPECT_EQ(Journal("line "), Lines{"line 35001:0"});
+  ASSERT_TRUE(RunUntilTalkDone());
+  Frames(10);
+  EXPECT_TRUE(HeroAtRestFacing(*Scene().GetHero(), 90));
   EXPECT_EQ(Journal("track"), Lines{"track 0xc0018 fade 1 loop 28-134427"});
 
   // Loaded in the room, with a hero the room before had hidden.

@@ -244,26 +244,40 @@ TEST_F(Room10002Test, ThePairsOpenAndClose) {
   }
 }
 
+// An item over the open door never leaves: used there on another item (the
+// use reaches the room once the hero has turned, the pen still on the door)
+// or dropped on nothing (a cancelled drop). Dropped on something the player
+// cannot act on, it is a tap on the ground there, and a tap goes through.
 TEST_F(Room10002Test, TheDoorExitTakesTheHeroOnlyWhileTheDoorIsOpen) {
   struct Case {
     const char* name;
     int32_t door;
-    Input input;
+    std::vector<Input> inputs;
     uint32_t room;
   };
+  const Point door = {240, 100};
+  std::vector<Input> usedThere = {DropAt(0xA0005, door, 0xA0047)};
+  usedThere.insert(usedThere.end(), 40, Input{Input::kMove, door.x, door.y});
   const Case cases[] = {
-      {"tap, door shut", 0, {Input::kTap, 240, 100}, kRoom},
-      {"tap, door open", 1, {Input::kTap, 240, 100}, kDoorRoom},
-      {"double tap, door open", 1, {Input::kDoubleTap, 240, 100}, kDoorRoom},
-      {"tap beside the door", 1, {Input::kTap, 260, 100}, kRoom},
-      {"an item on the door", 1, {Input::kDrop, 0xA0005, 0}, kRoom},
+      {"tap, door shut", 0, {{Input::kTap, 240, 100}}, kRoom},
+      {"tap, door open", 1, {{Input::kTap, 240, 100}}, kDoorRoom},
+      {"double tap, door open", 1, {{Input::kDoubleTap, 240, 100}}, kDoorRoom},
+      {"tap beside the door", 1, {{Input::kTap, 260, 100}}, kRoom},
+      {"an item used on another at the door", 1, usedThere, kRoom},
+      {"an item dropped on nothing at the door",
+       1,
+       {ItemAt(EVT_ITEM_CANCEL, 0xA0005, door)},
+       kRoom},
+      {"an item dropped at the door on nothing to act on", 1, {DropAt(0xA0005, door)}, kDoorRoom},
   };
   for (const Case& c : cases) {
+    std::vector<Input> inputs = c.inputs;
+    inputs.push_back(Wait(150));
     RunRoomScenario({.name = c.name,
                      .room = kRoom,
                      .vars = {{kDoorOpen, c.door}},
-                     .items = {0xA0005},
-                     .inputs = {c.input, Wait(150)}},
+                     .items = {0xA0005, 0xA0047},
+                     .inputs = inputs},
                     c.room);
   }
   // A double tap changes rooms at once; a tap walks there first.

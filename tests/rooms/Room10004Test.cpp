@@ -316,24 +316,41 @@ TEST_F(Room10004Test, TheExitLeavesForRoom10003UnlessTheFigureIsStopped) {
   struct Case {
     const char* name;
     int32_t stopped;
-    Input input;
+    std::vector<Input> inputs;
     uint32_t room;
     bool refused;
   };
+  // An item used at the exit on another one reaches the room there once the
+  // hero has turned; a drop on nothing is cancelled; a drop on something the
+  // player cannot act on is a tap there.
+  std::vector<Input> usedThere = {DropAt(0xA0041, kExit, 0xA0042)};
+  usedThere.insert(usedThere.end(), 40, Input{Input::kMove, kExit.x, kExit.y});
   const Case cases[] = {
-      {"tap", 0, {Input::kTap, kExit.x, kExit.y}, kBackRoom, false},
-      {"double tap", 0, {Input::kDoubleTap, kExit.x, kExit.y}, kBackRoom, false},
-      {"above the exit", 0, {Input::kTap, kExit.x, 90}, kRoom, false},
-      {"an item on the exit", 0, {Input::kDrop, 0xA0041, 0}, kRoom, false},
-      {"tap, refused", 1, {Input::kTap, kExit.x, kExit.y}, kRoom, true},
-      {"double tap, refused", 1, {Input::kDoubleTap, kExit.x, kExit.y}, kRoom, true},
+      {"tap", 0, {{Input::kTap, kExit.x, kExit.y}}, kBackRoom, false},
+      {"double tap", 0, {{Input::kDoubleTap, kExit.x, kExit.y}}, kBackRoom, false},
+      {"above the exit", 0, {{Input::kTap, kExit.x, 90}}, kRoom, false},
+      {"an item used on another at the exit", 0, usedThere, kRoom, false},
+      {"an item dropped on nothing at the exit",
+       0,
+       {ItemAt(EVT_ITEM_CANCEL, 0xA0041, kExit)},
+       kRoom,
+       false},
+      {"an item dropped at the exit on nothing to act on",
+       0,
+       {DropAt(0xA0041, kExit)},
+       kBackRoom,
+       false},
+      {"tap, refused", 1, {{Input::kTap, kExit.x, kExit.y}}, kRoom, true},
+      {"double tap, refused", 1, {{Input::kDoubleTap, kExit.x, kExit.y}}, kRoom, true},
   };
   for (const Case& c : cases) {
+    std::vector<Input> inputs = c.inputs;
+    inputs.push_back(Wait(250));
     RunRoomScenario({.name = c.name,
                      .room = kRoom,
                      .vars = {{kFromBackRoom, 1}, {kStopped, c.stopped}},
-                     .items = {0xA0041},
-                     .inputs = {c.input, Wait(250)}},
+                     .items = {0xA0041, 0xA0042},
+                     .inputs = inputs},
                     c.room);
     EXPECT_EQ(!Journal("line 4096").empty(), c.refused) << c.name;
   }

@@ -215,7 +215,10 @@ TEST_F(Room10005Test, StartShowsTheObjectAndTheSceneByTheFlags) {
 }
 
 // Before the sequence the edge leads to the travel map; after it, to room
-// 0x20006 without a walk.
+// 0x20006 without a walk. An item never leaves there: used on another item
+// (the use reaches the room once the hero has turned, the pen still on the
+// edge) or dropped on nothing (a cancelled drop); dropped on something the
+// player cannot act on, it is a tap there, and a tap goes through.
 TEST_F(Room10005Test, TheRightHandEdgeLeadsToTheMapBeforeTheSequence) {
   struct Case {
     const char* name;
@@ -223,12 +226,20 @@ TEST_F(Room10005Test, TheRightHandEdgeLeadsToTheMapBeforeTheSequence) {
     std::vector<Input> inputs;
     uint32_t room;
   };
+  const Point edge = {310, 150};
+  std::vector<Input> usedThere = {DropAt(0xA0061, edge, 0xA0005)};
+  usedThere.insert(usedThere.end(), 40, Input{Input::kMove, edge.x, edge.y});
   const Case cases[] = {
       {"tap", {}, {{Input::kTap, 310, 150}}, kMap},
       {"double tap", {}, {{Input::kDoubleTap, 310, 150}}, kMap},
       {"below the edge", {}, {{Input::kDoubleTap, 310, 206}}, kRoom},
       {"left of the edge", {}, {{Input::kDoubleTap, 299, 150}}, kRoom},
-      {"an item on the edge", {}, {{Input::kDrop, 0xA0061, 0}}, kRoom},
+      {"an item used on another at the edge", {}, usedThere, kRoom},
+      {"an item dropped on nothing at the edge",
+       {},
+       {ItemAt(EVT_ITEM_CANCEL, 0xA0061, edge)},
+       kRoom},
+      {"an item dropped at the edge on nothing to act on", {}, {DropAt(0xA0061, edge)}, kMap},
       {"a tap elsewhere during the walk",
        {},
        {{Input::kTap, 310, 150}, Wait(2), {Input::kTap, 150, 200}},
@@ -238,7 +249,15 @@ TEST_F(Room10005Test, TheRightHandEdgeLeadsToTheMapBeforeTheSequence) {
        {{kSequenceRan, 1}},
        {{Input::kDoubleTap, 310, 150}},
        0x20006},
-      {"after the sequence, an item", {{kSequenceRan, 1}}, {{Input::kDrop, 0xA0061, 0}}, kRoom},
+      {"after the sequence, an item used on another", {{kSequenceRan, 1}}, usedThere, kRoom},
+      {"after the sequence, an item dropped on nothing",
+       {{kSequenceRan, 1}},
+       {ItemAt(EVT_ITEM_CANCEL, 0xA0061, edge)},
+       kRoom},
+      {"after the sequence, an item dropped on nothing to act on",
+       {{kSequenceRan, 1}},
+       {DropAt(0xA0061, edge)},
+       0x20006},
       {"after the sequence, below the edge", {{kSequenceRan, 1}}, {{Input::kTap, 310, 206}}, kRoom},
   };
   for (const Case& c : cases) {
@@ -247,7 +266,7 @@ TEST_F(Room10005Test, TheRightHandEdgeLeadsToTheMapBeforeTheSequence) {
     RunRoomScenario({.name = c.name,
                      .room = kRoom,
                      .vars = c.vars,
-                     .items = {0xA0061},
+                     .items = {0xA0061, 0xA0005},
                      .hero = HeroPlace{{200, 200}, 90},
                      .inputs = inputs,
                      .expectVars = {{kDepartureDue, 0}}},

@@ -130,9 +130,11 @@ TEST_F(Room20006Test, TheArrivalLoopsItsClipsAndTheLineUntilAnActionKey) {
   DoubleTap(120, 60);
   Frames(5);
   EXPECT_EQ(CurrentRoom(), kHub);
+  EXPECT_TRUE(InventoryShown());
   Key(1);
   Frame();
   EXPECT_EQ(CurrentRoom(), 0x10002u);
+  EXPECT_FALSE(InventoryShown()) << "everything stopped on the way out";
   EXPECT_EQ(Var(0xB0017), 0);
 }
 
@@ -212,9 +214,11 @@ TEST_F(Room20006Test, TheForcedExitWaitsForTheKeeper) {
   Lock(0x100123, true);
   Frames(5);
   EXPECT_EQ(CurrentRoom(), kHub);
+  EXPECT_TRUE(InventoryShown());
   Lock(0x100123, false);
   Frames(2);
   EXPECT_EQ(CurrentRoom(), 0x20007u);
+  EXPECT_FALSE(InventoryShown()) << "everything stopped on the way out";
   // Room 0x20007 raises its news on this arrival, which clears texts of
   // older news.
   EXPECT_EQ(Journal("text+"), Lines{"text+ 12157"});

@@ -163,5 +163,64 @@ TEST_F(Room20006Test, EnterAndStartBuildTheRoomFromItsTables) {
   tables::ExpectTappable(Scene(), tappable, notTappable);
 }
 
+TEST_F(Room20006Test, TheSoundsComeFromTheirEntries) {
+  EnterHub();
+  std::vector<tables::Made> sounds;
+  for (uint32_t id = 0xD0121; id <= 0xD0125; ++id) sounds.push_back({id, id - 0xD0000 + 0x800000});
+  tables::ExpectSoundsFrom(Scene(), sounds);
+}
+
+// Start chooses the walk map and its priority bands by the story.
+TEST_F(Room20006Test, StartTakesTheWalkMapOfTheStory) {
+  struct Band {
+    int top, bottom;
+  };
+  const struct {
+    const char* name;
+    VarValues vars;
+    bool newGame;
+    tables::Made map;
+    std::vector<Band> bands;
+  } rows[] = {
+      {"the arrival", {}, true, {0x60009, 0x8000009}, {}},
+      {"the normal room",
+       {},
+       false,
+       {0x60030, 0x8000030},
+       {{0, 239}, {6, 138}, {72, 141}, {0, 75}}},
+      {"after room 0x20007's scene",
+       {{0xC0002, 1}},
+       false,
+       {0x60031, 0x8000031},
+       {{0, 239}, {6, 138}, {72, 141}, {0, 75}, {0, 145}}},
+      {"the late phase",
+       {{0xD0000005, 0}},
+       false,
+       {0x60032, 0x8000032},
+       {{0, 239}, {6, 133}, {72, 141}, {0, 75}, {0, 145}}},
+      {"the late phase, after the scene",
+       {{0xD0000005, 0}, {0xC0002, 1}},
+       false,
+       {0x60032, 0x8000032},
+       {{0, 239}, {6, 133}, {72, 141}, {0, 75}, {0, 145}}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    EnterHub(row.vars, row.newGame);
+    tables::ExpectWalkMapFrom(Scene(), row.map);
+    ASSERT_EQ(Scene().GetWalkMap(), Scene().FindObject(row.map.id));
+    for (size_t i = 0; i < row.bands.size(); ++i) {
+      const RECT& band = Scene().GetWalkMap()->GetBand(static_cast<int>(i) + 1);
+      EXPECT_EQ(band.top, row.bands[i].top) << "band " << i + 1;
+      EXPECT_EQ(band.bottom, row.bands[i].bottom) << "band " << i + 1;
+    }
+    if (row.newGame) continue;
+    // The stand keeps the normal room's map, scaled like the hero.
+    tables::ExpectWalkMapFrom(Scene(), {0x60030, 0x8000030});
+    EXPECT_EQ(Sprite(0x20B8F)->m_pWalkMap, Scene().FindObject(0x60030));
+    EXPECT_EQ(Sprite(0x20B8F)->m_ptFootOffset, Point(23, 110));
+  }
+}
+
 }  // namespace
 }  // namespace kit

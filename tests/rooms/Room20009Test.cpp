@@ -283,9 +283,11 @@ TEST_F(Room20009Test, TheScriptedArrivalWalksTheHeroInAndSaysItsLine) {
 TEST_F(Room20009Test, TheJourneyReachesTheTravelMap) {
   Enter({{kCameFrom20006, 1}});
   Frames(2);
+  EXPECT_TRUE(InventoryShown());
   SetVar(kJourney, 1);
   Frame();
   EXPECT_EQ(CurrentRoom(), 0x10001u);
+  EXPECT_FALSE(InventoryShown()) << "everything stopped on the way out";
 }
 
 TEST_F(Room20009Test, TheCornerAnimationPlaysOncePerVisit) {

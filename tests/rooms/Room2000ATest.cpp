@@ -146,9 +146,11 @@ TEST_F(Room2000ATest, TheExitTheDialogueAsksForWaitsForTheConversation) {
   SetVar(0xF0006, 1);
   Frames(10);
   EXPECT_EQ(CurrentRoom(), kRoom);
+  EXPECT_TRUE(InventoryShown());
   Group(0x1001A4).Unlock();
   Frame();
   EXPECT_EQ(CurrentRoom(), 0x20009u);
+  EXPECT_FALSE(InventoryShown()) << "everything stopped on the way out";
   EXPECT_EQ(Var(0xD0000007), 1);
   EXPECT_EQ(Var(0xD0000006), 0);
 }

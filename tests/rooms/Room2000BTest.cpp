@@ -114,9 +114,12 @@ TEST_F(Room2000BTest, TheEndWaitsForItsCharacterAndHidesTheLateOne) {
   SetVar(0x290003, 1);
   Frames(20);
   EXPECT_EQ(CurrentRoom(), kScene);
+  EXPECT_TRUE(InventoryShown());
   Lock(0x1004A2, false);
   Frame();
   EXPECT_EQ(CurrentRoom(), 0x10006u);
+  // Everything the scene had going is stopped on the way out.
+  EXPECT_FALSE(InventoryShown());
 }
 
 TEST_F(Room2000BTest, CharactersThatLeftStayHiddenOnALaterVisit) {

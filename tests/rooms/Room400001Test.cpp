@@ -8,6 +8,7 @@
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
 #include "sound/SoundObject.h"
+#include "tests/rooms/HeroAtRest.h"
 #include "tests/rooms/Room400001Fixture.h"
 #include "tests/rooms/RoomTables.h"
 
@@ -39,6 +40,7 @@ TEST_F(Room400001Test, StartPlacesTheHeroByWhereHeCameFrom) {
   };
   for (const Scenario& scenario : scenarios) {
     RunScenario(scenario);
+    EXPECT_TRUE(HeroAtRestFacing(*Scene().GetHero(), *scenario.expectFacing)) << scenario.name;
     EXPECT_EQ(Scene().GetCamera().x, Hero().pos.x - 160) << scenario.name;
   }
   EXPECT_TRUE(Journal("track").empty()) << "from room 0x400002";

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "resources/Timer.h"
+#include "tests/rooms/HeroAtRest.h"
 #include "tests/rooms/Room400002Fixture.h"
 #include "tests/rooms/RoomTables.h"
 
@@ -46,7 +47,7 @@ TEST_F(Room400002HooksTest, TheWayOpensWithTheSceneOfLines24184And24185) {
   Hook(true, 24184, 0, 400);
   EXPECT_NEAR(Hero().pos.x, 487, 1);
   EXPECT_EQ(Hero().pos.y, 190);
-  EXPECT_EQ(Hero().facing, 270);
+  EXPECT_TRUE(HeroAtRestFacing(*Scene().GetHero(), 270));
   EXPECT_FALSE(Hero().visible);
   EXPECT_TRUE(Object(0x2182C).visible);
   EXPECT_EQ(Object(0x2182C).frame, 16);
@@ -233,8 +234,8 @@ TEST_F(Room400002HooksTest, TheOtherHooksOfTheHeroAndTheCharacters) {
     EXPECT_EQ(Scene().GetHero()->GetIdleVariant(), 0);
   }
   Scene().GetHero()->SetFacing(90);
-  Hook(true, 24032, 0, 60);
-  EXPECT_EQ(Hero().facing, 0);
+  SayHooked(24032, 0);
+  EXPECT_TRUE(HeroAtRestFacing(*Scene().GetHero(), 0));
 
   // The hero answers 24115, 24120 and 24126 with 24131.
   journal.clear();

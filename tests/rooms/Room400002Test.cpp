@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "objects/WalkMap.h"
+#include "tests/rooms/HeroAtRest.h"
 #include "tests/rooms/Room400002Fixture.h"
 #include "tests/rooms/RoomTables.h"
 #include "world/Room.h"
@@ -139,30 +140,34 @@ TEST_F(Room400002Test, EnterBuildsTheRoomFromItsTables) {
 }
 
 TEST_F(Room400002Test, StartPlacesTheHeroAndRestoresTheRoom) {
-  const std::vector<std::string> sounds = {"sound 0xd02c9"};
+  const std::vector<std::string> sounds = {"sound 0xd02c9", "track"};
   RunRoomScenario({.name = "from 0x400001: the music goes on",
                    .room = kRoom,
                    .vars = {{kFrom400001, 1}},
-                   .inputs = {Wait(2)},
+                   .inputs = {Wait(20)},
                    .expectVars = {{kFrom400001, 0}, {kCameFrom, 1}},
                    .expectHeroPos = Point{42, 182},
+                   .expectFacing = 270,
                    .expectHeroVisible = true,
                    .expectJournal = kNothing,
                    .journalOnly = {"track"}});
+  EXPECT_TRUE(HeroAtRestFacing(*Scene().GetHero(), 270));
   RunRoomScenario({.name = "from 0x400003: the track again",
                    .room = kRoom,
                    .vars = {{kFrom400003, 1}, {kWayOpen, 1}},
-                   .inputs = {Wait(2)},
+                   .inputs = {Wait(20)},
                    .expectVars = {{kFrom400003, 0}, {kCameFrom, 1}},
                    .expectObjects = {{.id = 0x2182C, .visible = true, .frame = 16}},
                    .expectHeroPos = Point{492, 190},
+                   .expectFacing = 90,
                    .expectJournal = {"track 0xc000f fade 1 loop 3043-111027"},
                    .journalOnly = {"track"}});
+  EXPECT_TRUE(HeroAtRestFacing(*Scene().GetHero(), 90));
   RunRoomScenario({.name = "after a load here, with room 0x400001's second phase new",
                    .room = kRoom,
                    .vars = {{kCameFrom, 1}, {kPhase400001, 1}},
                    .inputs = {Wait(2)},
-                   .expectJournal = {"sound 0xd02c9"},
+                   .expectJournal = {"track 0xc000f fade 1 loop 3043-111027", "sound 0xd02c9"},
                    .journalOnly = sounds});
   RunRoomScenario({.name = "room 0x400001's second phase seen",
                    .room = kRoom,

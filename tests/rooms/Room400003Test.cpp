@@ -6,6 +6,7 @@
 #include "resources/Timer.h"
 #include "rooms/SharedVars.h"
 #include "rooms/last_chapter/Countdown.h"
+#include "tests/rooms/HeroAtRest.h"
 #include "tests/rooms/RoomTables.h"
 #include "tests/rooms/RoomTestHelpers.h"
 #include "world/Room.h"
@@ -126,6 +127,7 @@ TEST_F(Room400003Test, StartPlacesTheHeroByTheRoomHeComesFrom) {
                  .expectFacing = c.facing,
                  .expectHeroVisible = true});
     ExpectHeroNear(c.pos);
+    EXPECT_TRUE(HeroAtRestFacing(*Scene().GetHero(), c.facing)) << c.name;
     EXPECT_EQ(Journal("track") == Lines{"track 0xc0010 fade 1 loop 2442-156027"}, c.music)
         << c.name;
   }

@@ -4,6 +4,7 @@
 // with its three blocked animations.
 #include "objects/WalkMap.h"
 #include "platform/Random.h"
+#include "tests/rooms/HeroAtRest.h"
 #include "tests/rooms/Room400005Fixture.h"
 #include "tests/rooms/RoomTables.h"
 
@@ -131,6 +132,7 @@ TEST_F(Room400005Test, StartPlacesTheHeroByWhereHeCameFrom) {
                  .expectHeroPos = c.pos,
                  .expectFacing = c.facing,
                  .expectHeroVisible = true});
+    EXPECT_TRUE(HeroAtRestFacing(*Scene().GetHero(), c.facing)) << c.name;
     EXPECT_EQ(Journal("track"), c.tracks) << c.name;
   }
   // A game saved here: the own flag is still 1, the music starts again and

@@ -4,6 +4,7 @@
 // character's going (27083) and item 0xA0301 (27085); and on every frame
 // the first character's layer by where the hero stands and the sound of
 // its going.
+#include "tests/rooms/HeroAtRest.h"
 #include "tests/rooms/Room400006Fixture.h"
 #include "tests/rooms/RoomTables.h"
 
@@ -116,7 +117,7 @@ TEST_F(Room400006Test, TheExchangeWithTheSecondCharacter) {
   Hook(false, 27079, 0, 300);
   EXPECT_EQ(Items(), (std::vector<uint32_t>{0xA0302}));
   EXPECT_TRUE(Hero().visible);
-  EXPECT_EQ(Hero().facing, 90);
+  EXPECT_TRUE(HeroAtRestFacing(*Scene().GetHero(), 90));
   EXPECT_FALSE(Shown(0x21B35));
   EXPECT_FALSE(Shown(0x21B33));
   EXPECT_EQ(Clip(0x21B35)->m_nDirection, 1);
@@ -181,7 +182,7 @@ TEST_F(Room400006Test, TheInterlude) {
   Enter({}, HeroPlace{{200, 200}, 270});
   Hook(false, 27094, 0, 60);
   EXPECT_EQ(Journal("cutscene"), Lines{"cutscene 0x400008"});
-  EXPECT_EQ(Hero().facing, 0);
+  EXPECT_TRUE(HeroAtRestFacing(*Scene().GetHero(), 0));
 }
 
 // The first character before the hero while he stands in (77, 64)-(150,

@@ -3,6 +3,7 @@
 // it restores from the variables, and the exit that refuses until the hero
 // holds item 0xA0301.
 #include "objects/WalkMap.h"
+#include "tests/rooms/HeroAtRest.h"
 #include "tests/rooms/Room400006Fixture.h"
 #include "tests/rooms/RoomTables.h"
 
@@ -235,6 +236,7 @@ TEST_F(Room400006Test, StartRestoresTheRoomFromItsVariables) {
                .inputs = {Wait(30)},
                .expectHeroPos = Point{294, 194},
                .expectFacing = 90});
+  EXPECT_TRUE(HeroAtRestFacing(*Scene().GetHero(), 90));
   // Both walk-point changes: the hidden phase's come last.
   RunScenario({.name = "gone and hidden", .room = kRoom, .vars = {{kGone, 1}, {kHidden, 1}}});
   const tables::WalkPoint hidden[] = {{0x10881, {92, 159}, 0}, {0xE1A01, {92, 159}, 0}};
@@ -364,6 +366,7 @@ TEST_F(Room400006Test, TheExitRefusesUntilTheHeroHoldsTheItem) {
                  .expectFacing = c.facing,
                  .expectRoom = c.room,
                  .expectLines = c.lines});
+    if (c.facing) EXPECT_TRUE(HeroAtRestFacing(*Scene().GetHero(), *c.facing)) << c.name;
   }
   // The walk ends at the walk point before the room changes.
   RunScenario({.name = "walk",

@@ -19,6 +19,10 @@ namespace kit::room800001test {
 namespace {
 
 TEST_F(Room800001Test, StartPlacesTheHeroAndRestoresTheRoom) {
+  // From the hub the area music plays already: nothing starts a track. The
+  // room's own flag still set (a game saved here, loaded) starts it again.
+  // The character's side is what Start left: those rows run no frame.
+  const ExpectedLines areaMusic = {"track 0xc0012 fade 1 loop 1027-133019"};
   const Scenario scenarios[] = {
       {.name = "from the hub: the music goes on",
        .room = kRoom,
@@ -33,26 +37,30 @@ TEST_F(Room800001Test, StartPlacesTheHeroAndRestoresTheRoom) {
        .expectHeroVisible = true,
        .expectJournal = kNothing,
        .journalOnly = {"track"}},
+      {.name = "the own flag still set: the area music",
+       .room = kRoom,
+       .vars = {{kCameFrom, 1}},
+       .expectVars = {{kCameFrom, 1}},
+       .expectJournal = areaMusic,
+       .journalOnly = {"track"}},
       {.name = "the timer carried: the object is gone",
        .room = kRoom,
        .vars = {{kFromHub, 1}, {kTimerOn, 1}, {kTimerMs, 30000}},
-       .expectObjects = {{.id = kTakenObject, .visible = false}}},
+       .expectObjects = {{.id = kTakenObject, .visible = false}},
+       .expectJournal = kNothing,
+       .journalOnly = {"track"}},
       {.name = "the character behind the hero when he was last below",
        .room = kRoom,
        .vars = {{kFromHub, 1}, {kBehind, 1}},
        .expectObjects = {{.id = kCharacter, .layer = 10},
                          {.id = kStage5, .layer = 10},
-                         {.id = kStages[0], .layer = 10}}},
+                         {.id = kStages[0], .layer = 10}},},
       {.name = "in front of him when he was last above",
        .room = kRoom,
        .vars = {{kFromHub, 1}, {kInFront, 1}},
-       .expectObjects = {{.id = kCharacter, .layer = 33000}, {.id = kStage5, .layer = 33000}}},
+       .expectObjects = {{.id = kCharacter, .layer = 33000}, {.id = kStage5, .layer = 33000}},},
   };
-  // From the hub the area music plays already: no row starts a track.
-  for (const Scenario& scenario : scenarios) {
-    RunScenario(scenario);
-    EXPECT_TRUE(Journal("track").empty()) << scenario.name;
-  }
+  for (const Scenario& scenario : scenarios) RunScenario(scenario);
   // The timer restored from the stored time, and running.
   Enter({{kTimerOn, 1}, {kTimerMs, 30000}});
   auto* timer = dynamic_cast<CTimer*>(Scene().FindObject(0xF0001));

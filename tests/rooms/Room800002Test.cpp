@@ -8,6 +8,7 @@
 
 #include "objects/WalkMap.h"
 #include "sound/SoundObject.h"
+#include "tests/rooms/Area80RoomTest.h"
 #include "tests/rooms/Room800002Fixture.h"
 #include "tests/rooms/RoomTables.h"
 
@@ -155,6 +156,7 @@ TEST_F(Room800002Test, EnterBuildsTheRoomFromItsTables) {
 
   ChangeRoom(0x800001);
   for (const tables::Made& row : made) EXPECT_EQ(Scene().FindObject(row.id), nullptr);
+  ExpectTracksDefinedOn(Scene(), 0x800002, {{0xC0012, 0x2000012}, {0xC0016, 0x2000016}});
 }
 
 TEST_F(Room800002Test, StartPlacesTheHeroByTheDoorHeCameThrough) {
@@ -185,14 +187,18 @@ TEST_F(Room800002Test, StartPlacesTheHeroByTheDoorHeCameThrough) {
        .inputs = {Wait(1)},
        .expectVars = {{kFrom800005First, 0}, {kFrom800005, 0}, {kCameFrom, 1}},
        .expectHeroPos = Point{280, 134},
-       .expectFacing = 0},
+       .expectFacing = 0,
+       .expectJournal = kNothing,
+       .journalOnly = music},
       {.name = "from 0x800005's second door",
        .room = kRoom,
        .vars = {{kFrom800005Second, 1}, {kFrom800005, 1}},
        .inputs = {Wait(1)},
        .expectVars = {{kFrom800005Second, 0}, {kFrom800005, 0}},
        .expectHeroPos = Point{566, 186},
-       .expectFacing = 0},
+       .expectFacing = 0,
+       .expectJournal = kNothing,
+       .journalOnly = music},
       {.name = "after a load here: the area music again",
        .room = kRoom,
        .vars = {{kCameFrom, 1}, {kFrom800005, 1}},
@@ -201,12 +207,7 @@ TEST_F(Room800002Test, StartPlacesTheHeroByTheDoorHeCameThrough) {
        .expectJournal = {"track 0xc0012 fade 1 loop 1027-133019"},
        .journalOnly = music},
   };
-  for (const Scenario& scenario : scenarios) {
-    RunScenario(scenario);
-    if (scenario.expectJournal.empty()) {
-      EXPECT_TRUE(Journal("track ").empty()) << scenario.name;
-    }
-  }
+  for (const Scenario& scenario : scenarios) RunScenario(scenario);
   // A game saved here and loaded: the hero where he was saved, the music
   // again, the time carried on.
   EnterRoomWith(kRoom, {}, Point{400, 200});

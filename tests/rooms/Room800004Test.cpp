@@ -148,6 +148,7 @@ TEST_F(Room800004Test, EnterBuildsTheRoomFromItsTables) {
   tables::ExpectDeclared(m_state, 0x220006, 0x22000A);
   const tables::Made icons[] = {{0xA03A1, 0x403A1}, {0xA03A2, 0x403A2}};
   tables::ExpectItemIcons(m_state, icons);
+  ExpectTracksDefinedOn(Scene(), 0x800004, {{0xC0013, 0x2000013}});
 }
 
 // From room 0x800005 the hero stands at the door; the item pictures and

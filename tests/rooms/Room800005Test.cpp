@@ -138,30 +138,31 @@ TEST_F(Room800005Test, StartPlacesTheHeroByTheWayHeCame) {
     Point pos;
     int facing;
     int cameraX;
-    bool music;
+    ExpectedLines music;
     VarValues after;
   };
+  const ExpectedLines areaMusic = {"track 0xc0012 fade 1 loop 1027-133019"};
   const Case cases[] = {
       {"by the hub's middle exit",
        {{VarHubExitMiddle, 1}, {VarCameFromHub, 1}},
        {34, 231},
        270,
        0,
-       false,
+       kNothing,
        {{VarHubExitMiddle, 0}, {VarCameFromHub, 0}}},
       {"by the hub's right exit",
        {{VarHubExitRight, 1}, {VarCameFromHub, 1}},
        {602, 235},
        90,
        320,
-       false,
+       kNothing,
        {{VarHubExitRight, 0}, {VarCameFromHub, 0}}},
       {"from room 0x800004",
        {{kCameFrom800004, 1}},
        {521, 197},
        45,
        320,
-       true,
+       areaMusic,
        {{kCameFrom800004, 0}}},
   };
   for (const Case& c : cases) {
@@ -173,17 +174,26 @@ TEST_F(Room800005Test, StartPlacesTheHeroByTheWayHeCame) {
                  .inputs = {Wait(30)},
                  .expectVars = after,
                  .expectFacing = c.facing,
-                 .expectHeroVisible = true});
+                 .expectHeroVisible = true,
+                 .expectJournal = c.music,
+                 .journalOnly = {"track"}});
     ExpectHeroNear(c.pos);
     EXPECT_EQ(Scene().GetCamera().x, c.cameraX) << c.name;
-    EXPECT_EQ(Journal("track") == Lines{"track 0xc0012 fade 1 loop 1027-133019"}, c.music)
-        << c.name;
   }
   // From room 0x800004 the hub's came-from flag stays for the hub to clear.
   RunScenario({.name = "hub flag kept",
                .room = kRoom,
                .vars = {{kCameFrom800004, 1}, {VarCameFromHub, 1}},
-               .expectVars = {{VarCameFromHub, 1}}});
+               .expectVars = {{VarCameFromHub, 1}},
+               .expectJournal = areaMusic,
+               .journalOnly = {"track"}});
+  // The own flag still set, as in a game saved here: the music again.
+  RunScenario({.name = "own flag",
+               .room = kRoom,
+               .vars = {{kCameFrom800005, 1}},
+               .expectVars = {{kCameFrom800005, 1}},
+               .expectJournal = areaMusic,
+               .journalOnly = {"track"}});
   // A load here keeps the saved place and starts the music again.
   RunScenario({.name = "load", .room = kRoom, .vars = {{VarHubExitMiddle, 1}}});
   journal.clear();

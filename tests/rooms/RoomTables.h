@@ -16,6 +16,7 @@
 #include "objects/Point.h"
 #include "objects/Sprite.h"
 #include "objects/SpriteGroup.h"
+#include "objects/WalkMap.h"
 #include "sound/SoundObject.h"
 #include "world/GameState.h"
 #include "world/Scene.h"
@@ -120,6 +121,20 @@ inline void ExpectSoundsFrom(CScene& scene, std::span<const Made> rows) {
         << std::hex << "0x" << row.id << " from 0x" << row.entry;
     scene.RemoveRoomObject(probeId, 0);
   }
+}
+
+// The same for a walk map: a probe made from the entry holds the same map.
+inline void ExpectWalkMapFrom(CScene& scene, const Made& row) {
+  const auto* map = dynamic_cast<const CWalkMap*>(scene.FindObject(row.id));
+  ASSERT_NE(map, nullptr) << std::hex << row.id;
+  const uint32_t probeId = IdKind(row.id) | 0xFFFF;
+  scene.AddRoomObject(row.entry, probeId);
+  const auto* probe = dynamic_cast<const CWalkMap*>(scene.FindObject(probeId));
+  ASSERT_NE(probe, nullptr) << std::hex << row.entry;
+  ASSERT_NE(probe->GetImage(), nullptr) << std::hex << row.entry;
+  EXPECT_EQ(map->GetImage(), probe->GetImage())
+      << std::hex << "0x" << row.id << " from 0x" << row.entry;
+  scene.RemoveRoomObject(probeId, 0);
 }
 
 inline void ExpectPositions(CScene& scene, std::span<const At> rows) {
