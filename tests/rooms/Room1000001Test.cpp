@@ -16,6 +16,7 @@
 #include "tests/rooms/HeroAtRest.h"
 #include "tests/rooms/Room1000001Fixture.h"
 #include "tests/rooms/RoomTables.h"
+#include "tests/rooms/WalkMapsFrom.h"
 #include "tools/lib/StoryManifest.h"
 #include "world/Room.h"
 #include "world/RoomManager.h"
@@ -33,6 +34,8 @@ TEST_F(Room1000001Test, EnterBuildsTheRoomFromItsTables) {
   std::vector<tables::Made> sounds;
   for (uint32_t id = 0xD0421; id <= 0xD0428; ++id) sounds.push_back({id, id - 0xD0000 + 0x800000});
   tables::ExpectSoundsFrom(scene, sounds);
+  const tables::Made walkMaps[] = {{0x60029, 0x8000029}};
+  tables::ExpectWalkMapsFrom(scene, walkMaps);
   const tables::At positions[] = {
       {0x22301, {335, 43}},  {0x22302, {232, 145}}, {0x22303, {232, 145}}, {0x22304, {232, 145}},
       {0x22305, {100, 50}},  {0x22306, {253, 126}}, {0x22307, {264, 146}}, {0x22308, {264, 146}},

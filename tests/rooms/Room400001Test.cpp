@@ -11,6 +11,7 @@
 #include "tests/rooms/HeroAtRest.h"
 #include "tests/rooms/Room400001Fixture.h"
 #include "tests/rooms/RoomTables.h"
+#include "tests/rooms/WalkMapsFrom.h"
 
 namespace kit::room400001test {
 namespace {
@@ -158,8 +159,19 @@ TEST_F(Room400001Test, EnterBuildsTheObjectsOfItsTables) {
                                {0x10802, 0x40802}, {0x10803, 0x40803}, {0x10804, 0x40804},
                                {0x10805, 0x40805}, {0x10807, 0x40807}, {0x10808, 0x40808}};
   tables::ExpectMadeFrom(scene, made);
+  // Shown in the first phase with nothing delivered: these, every other
+  // clip and picture hidden.
+  for (const tables::Made& row : made) {
+    const bool shown = row.id == kIdleFirst || row.id == 0x2170B || row.id == 0x10801;
+    EXPECT_EQ(Shown(row.id), shown) << std::hex << row.id;
+  }
   const tables::Made sounds[] = {{0xD02A1, 0x8002A1}, {0xD02A2, 0x8002A2}};
   tables::ExpectSoundsFrom(scene, sounds);
+  const tables::Made walkMaps[] = {{0x60017, 0x8000017}};
+  tables::ExpectWalkMapsFrom(scene, walkMaps);
+  EXPECT_EQ(scene.GetWalkMap(), scene.FindRoomObject(0x60017));
+  ASSERT_NE(scene.FindTrack(0xC000F), nullptr);
+  EXPECT_EQ(scene.FindTrack(0xC000F)->entryId, 0x200000Fu);
   const tables::At at[] = {{0x21701, {267, 161}}, {0x21702, {267, 161}}, {0x2170D, {267, 161}},
                            {0x21705, {267, 161}}, {0x21706, {267, 161}}, {0x21707, {327, 85}},
                            {0x21708, {340, 94}},  {0x2170C, {327, 85}},  {0x21709, {340, 94}},

@@ -3,6 +3,7 @@
 // rebuilds (pickups, the spot, the second phase, the way open), the two
 // exits and their cursors, the spot and the pickups, and the talk to the
 // second character.
+#include <set>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "tests/rooms/HeroAtRest.h"
 #include "tests/rooms/Room400002Fixture.h"
 #include "tests/rooms/RoomTables.h"
+#include "tests/rooms/WalkMapsFrom.h"
 #include "world/Room.h"
 #include "world/RoomEvent.h"
 #include "world/RoomManager.h"
@@ -33,6 +35,8 @@ TEST_F(Room400002Test, EnterBuildsTheRoomFromItsTables) {
   std::vector<tables::Made> sounds;
   for (uint32_t id = 0xD02C1; id <= 0xD02C9; ++id) sounds.push_back({id, id - 0xD0000 + 0x800000});
   tables::ExpectSoundsFrom(scene, sounds);
+  const tables::Made walkMaps[] = {{0x6001D, 0x800001D}, {0x6002E, 0x800002E}};
+  tables::ExpectWalkMapsFrom(scene, walkMaps);
 
   const tables::At at[] = {
       {kFirst, {238, 95}},   {kSecond, {115, 56}},  {0x21836, {132, 57}},  {0x21837, {132, 57}},
@@ -91,15 +95,12 @@ TEST_F(Room400002Test, EnterBuildsTheRoomFromItsTables) {
   };
   tables::ExpectWalkPoints(scene, walkPoints);
 
-  // What shows at the start of the first phase.
-  for (uint32_t id :
-       {0x21834u, 0x2183Du, 0x21809u, 0x2182Au, 0x21833u, 0x10821u, 0x10824u, 0x10825u, 0x10827u}) {
-    EXPECT_TRUE(Object(id).visible) << std::hex << id;
-  }
-  for (uint32_t id : {0x21801u, 0x21835u, 0x21807u, 0x21824u, 0x21836u, 0x21837u, 0x2182Bu,
-                      0x2183Cu, 0x2182Cu, 0x2182Du, 0x2182Eu, 0x21831u, 0x10822u, 0x10823u,
-                      0x10826u, 0x10828u, 0x10829u, 0x1082Au, 0x1082Bu}) {
-    EXPECT_FALSE(Object(id).visible) << std::hex << id;
+  // What shows at the start of the first phase: these, every other clip
+  // and picture hidden.
+  const std::set<uint32_t> shown = {0x21834, 0x2183D, 0x21809, 0x2182A, 0x21833,
+                                    0x10821, 0x10824, 0x10825, 0x10827};
+  for (const tables::Made& row : made) {
+    EXPECT_EQ(Object(row.id).visible, shown.contains(row.id)) << std::hex << row.id;
   }
   EXPECT_EQ(GroupListen(kFirst), 0x21834u);
   EXPECT_EQ(GroupListen(kSecond), 0x21836u);

@@ -9,6 +9,7 @@
 #include "tests/rooms/HeroAtRest.h"
 #include "tests/rooms/RoomTables.h"
 #include "tests/rooms/RoomTestHelpers.h"
+#include "tests/rooms/WalkMapsFrom.h"
 #include "world/Room.h"
 #include "world/RoomEvent.h"
 #include "world/RoomManager.h"
@@ -89,8 +90,9 @@ TEST_F(Room400003Test, EnterBuildsTheClosedViewFromItsEntries) {
   }
   EXPECT_EQ(Sprite(kGlow)->m_bDrawFlag10, 1);
   EXPECT_EQ(Sprite(kGlow)->m_nOpacity, 20);
-  for (uint32_t map : {kOpen.walkMap, kSolved.walkMap})
-    EXPECT_NE(scene.FindRoomObject(map), nullptr);
+  const tables::Made walkMaps[] = {
+      {kClosed.walkMap, 0x800001F}, {kOpen.walkMap, 0x8000020}, {kSolved.walkMap, 0x8000021}};
+  tables::ExpectWalkMapsFrom(scene, walkMaps);
   ExpectView(kClosed);
   ASSERT_NE(Timer(), nullptr);
   EXPECT_FALSE(Timer()->IsRunning());

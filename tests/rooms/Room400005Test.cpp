@@ -7,6 +7,7 @@
 #include "tests/rooms/HeroAtRest.h"
 #include "tests/rooms/Room400005Fixture.h"
 #include "tests/rooms/RoomTables.h"
+#include "tests/rooms/WalkMapsFrom.h"
 
 namespace kit::room400005test {
 namespace {
@@ -40,6 +41,9 @@ TEST_F(Room400005Test, DefineEnterAndLeave) {
   std::vector<tables::Made> sounds;
   for (uint32_t id = 0xD0301; id <= 0xD0305; ++id) sounds.push_back({id, id - 0xD0000 + 0x800000});
   tables::ExpectSoundsFrom(Scene(), sounds);
+  const tables::Made walkMaps[] = {{0x60022, 0x8000022}, {0x60028, 0x8000028}};
+  tables::ExpectWalkMapsFrom(Scene(), walkMaps);
+  EXPECT_EQ(Scene().GetWalkMap(), Scene().FindRoomObject(0x60022));
 
   std::vector<tables::At> at = {
       {kPassage, {9, 0}},       {kBlocked0, {104, 56}},   {kBlocked2, {112, 155}},

@@ -6,6 +6,7 @@
 #include "tests/rooms/HeroAtRest.h"
 #include "tests/rooms/Room400006Fixture.h"
 #include "tests/rooms/RoomTables.h"
+#include "tests/rooms/WalkMapsFrom.h"
 
 namespace kit::room400006test {
 namespace {
@@ -50,6 +51,11 @@ TEST_F(Room400006Test, DefineEnterAndLeave) {
   std::vector<tables::Made> sounds;
   for (uint32_t id = 0xD0324; id <= 0xD0328; ++id) sounds.push_back({id, id - 0xD0000 + 0x800000});
   tables::ExpectSoundsFrom(Scene(), sounds);
+  const tables::Made walkMaps[] = {{0x60027, 0x8000027}};
+  tables::ExpectWalkMapsFrom(Scene(), walkMaps);
+  EXPECT_EQ(Scene().GetWalkMap(), Scene().FindRoomObject(0x60027));
+  ASSERT_NE(Scene().FindTrack(0xC0011), nullptr);
+  EXPECT_EQ(Scene().FindTrack(0xC0011)->entryId, 0x2000011u);
 
   std::vector<tables::At> at = {
       {0x21B01, {50, 150}}, {0x21B02, {71, 120}}, {0x21B03, {71, 119}}, {0x21B04, {0, 0}},
