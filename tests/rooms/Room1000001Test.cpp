@@ -220,6 +220,7 @@ TEST_F(Room1000001Test, TheEndScreenComesOnceNobodyIsLocked) {
     Lock(locked, false);
     Frame();
     EXPECT_EQ(CurrentRoom(), kEndRoomId);
+    EXPECT_FALSE(InventoryShown()) << "all that ran here stopped first";
     EXPECT_EQ(Var(kEndingDue), 0);
     ASSERT_TRUE(RunUntil([&] { return !Journal("menu").empty(); }, 40));
     EXPECT_EQ(Journal("cutscene"), (Lines{"cutscene 0x400004", "cutscene 0x400009"}));

@@ -246,6 +246,7 @@ TEST_F(Room400003Test, UsingTheOpenPuzzleEntersItWithTheTimeLeftAsItsBudget) {
                  .inputs = {{Input::kVerb, EVT_USE, kPuzzleDoor}}});
     ASSERT_TRUE(RunUntil([this] { return CurrentRoom() == 0x400004; }, 200)) << ms;
     EXPECT_EQ(Var(VarPuzzleBudget), budget) << ms;
+    EXPECT_FALSE(InventoryShown()) << "all that ran here stopped first";
   }
   RunScenario({.name = "looked at",
                .room = kRoom,

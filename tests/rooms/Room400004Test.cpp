@@ -312,6 +312,7 @@ TEST_F(Room400004Test, TheBudgetRunsOutWithLine25012) {
   Enter(12);
   ASSERT_TRUE(RunUntil([this] { return !Journal("line 25012").empty(); }, 5));
   ASSERT_TRUE(RunUntil([this] { return CurrentRoom() == kDoorRoom; }, 300));
+  EXPECT_FALSE(InventoryShown()) << "all that ran here stopped first";
   EXPECT_EQ(Items(), std::vector<uint32_t>{countdown::kFormerItem});
   for (uint32_t id : {VarPuzzleBudget, VarPuzzleOpen, VarCountdownMs, VarCountdownOn}) {
     EXPECT_EQ(Var(id), 0) << std::hex << id;
