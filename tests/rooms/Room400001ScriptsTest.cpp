@@ -184,7 +184,7 @@ TEST_F(Room400001ScriptsTest, TheHooksTurnTheHeroAndRunTheSceneOf23120) {
   EXPECT_EQ(Clip(kSceneOf23120)->m_nFps, 10);
   EXPECT_EQ(Clip(kSceneOf23120)->m_nRepeat, 1u);
   ASSERT_TRUE(RunUntil([&] { return !Shown(0x10803); }, 200));
-  EXPECT_GE(Clip(kSceneOf23120)->m_nFrame, 15) << "taken at frame 15";
+  EXPECT_EQ(Clip(kSceneOf23120)->m_nFrame, 15) << "taken at frame 15";
   EXPECT_TRUE(Items() == std::vector<uint32_t>{0xA00C1}) << "the items after the clip";
   ASSERT_TRUE(RunUntil([&] { return !HookBusy(); }, 200));
   EXPECT_EQ(Var(kPictureGone), 1);

@@ -131,7 +131,15 @@ TEST_F(Room400002HooksTest, TheSequenceAtTheSpotGivesEachItemOnce) {
                   Point{200, 190});
     const bool objectThere = Object(kSpotObject).visible;
     const bool pictureThere = Object(kSpotPicture).visible;
-    Hook(false, c.text, 0, 1500);
+    Hook(false, c.text, 0, 1);
+    // What lies there goes at the third frame of the clip reaching for it.
+    const uint32_t there = objectThere ? kSpotObject : kSpotPicture;
+    const uint32_t reach = objectThere ? 0x2180D : 0x2183A;
+    if (objectThere || pictureThere) {
+      ASSERT_TRUE(RunUntil([&] { return !Object(there).visible; }, 600));
+      EXPECT_EQ(Object(reach).frame, 3);
+    }
+    Frames(1500);
     EXPECT_EQ(Items(), c.items);
     EXPECT_EQ(Var(kGaveA3), c.gaveA3After);
     EXPECT_EQ(Var(kGaveA5), c.gaveA5After);
@@ -203,7 +211,10 @@ TEST_F(Room400002HooksTest, TheOtherHooksOfTheHeroAndTheCharacters) {
   // The second character changes into its second phase after 24099 (the
   // dialogue has raised the phase by then).
   SetVar(kPhase2, 1);
-  Hook(false, 24099, 0, 400);
+  Hook(false, 24099, 0, 1);
+  ASSERT_TRUE(RunUntil([this] { return Object(0x10823).visible; }, 400));
+  EXPECT_EQ(Object(0x21825).frame, 14) << "the picture comes at 0x21825's frame 14";
+  Frames(400);
   EXPECT_TRUE(Object(0x10823).visible);
   EXPECT_TRUE(Object(0x21837).visible);
   for (uint32_t id : {0x21824u, 0x2183Du, 0x21825u, 0x21826u, 0x21827u}) {

@@ -358,19 +358,24 @@ TEST_F(Room400002Test, ThePickupsWorkInTheSecondPhase) {
   };
   const Case cases[] = {{0x10821, 0xA02AB, kTaken10821},
                         {0x10825, 0xA02AA, kTaken10825},
-                        {0x10824, 0xA02AC, kTaken10824}};
+                        {0x10824, 0xA02AC, kTaken10824},
+                        {kSpotObject, kItemSpot, kSpotEmptied}};
+  // Only the use verb takes, and only in the second phase.
   for (const Case& c : cases) {
-    for (const int phase : {0, 1}) {
-      const std::string name =
-          "pickup " + std::to_string(c.object) + " phase " + std::to_string(phase);
-      RunRoomScenario({.name = name.c_str(),
-                       .room = kRoom,
-                       .vars = {{kPhase2, phase}},
-                       .hero = HeroPlace{{300, 190}, 0},
-                       .inputs = {{Input::kVerb, EVT_USE, static_cast<int>(c.object)}, Wait(80)},
-                       .expectVars = {{c.flag, phase}},
-                       .expectObjects = {{.id = c.object, .visible = phase == 0}},
-                       .expectItems = phase == 1 ? ItemList{c.item} : ItemList{}});
+    for (const int32_t verb : {EVT_USE, EVT_LOOK}) {
+      for (const int phase : {0, 1}) {
+        const bool taken = verb == EVT_USE && phase == 1;
+        const std::string name = "pickup " + std::to_string(c.object) + " verb " +
+                                 std::to_string(verb) + " phase " + std::to_string(phase);
+        RunRoomScenario({.name = name.c_str(),
+                         .room = kRoom,
+                         .vars = {{kPhase2, phase}},
+                         .hero = HeroPlace{{300, 190}, 0},
+                         .inputs = {{Input::kVerb, verb, static_cast<int>(c.object)}, Wait(80)},
+                         .expectVars = {{c.flag, taken ? 1 : 0}},
+                         .expectObjects = {{.id = c.object, .visible = !taken}},
+                         .expectItems = taken ? ItemList{c.item} : ItemList{}});
+      }
     }
   }
 }
@@ -401,6 +406,7 @@ TEST_F(Room400002Test, TalkingToTheSecondCharacterPicksItsLine) {
     int phase, firstPair, emptied, onSpot;
     std::string line;
     int firstPairAfter;
+    int32_t verb = EVT_TALK;
   };
   const Case cases[] = {
       {"first pair, spot taken", 1, 1, 1, 0, "line 24155:0", 0},
@@ -409,6 +415,7 @@ TEST_F(Room400002Test, TalkingToTheSecondCharacterPicksItsLine) {
       {"second pair, spot taken", 1, 0, 1, 0, "line 24165:0", 0},
       {"second pair, object there", 1, 0, 0, 0, "line 24162:0", 0},
       {"first phase: nothing", 0, 1, 1, 0, "", 1},
+      {"looked at: nothing", 1, 1, 1, 0, "", 1, EVT_LOOK},
   };
   for (const Case& c : cases) {
     RunRoomScenario({.name = c.name,
@@ -417,9 +424,12 @@ TEST_F(Room400002Test, TalkingToTheSecondCharacterPicksItsLine) {
                               {kFirstPair, c.firstPair},
                               {kSpotEmptied, c.emptied},
                               {kOnSpot, c.onSpot}},
-                     .inputs = {{Input::kVerb, EVT_TALK, static_cast<int>(kSecond)}, Wait(40)},
+                     .inputs = {{Input::kVerb, c.verb, static_cast<int>(kSecond)}, Wait(40)},
                      .expectVars = {{kFirstPair, c.firstPairAfter}},
-                     .expectLines = c.line.empty() ? Lines{} : Lines{c.line}});
+                     // A look says what the data set has for it.
+                     .expectLines = c.verb != EVT_TALK ? std::optional<Lines>()
+                                    : c.line.empty()   ? Lines{}
+                                                       : Lines{c.line}});
   }
 }
 

@@ -43,7 +43,10 @@ TEST_F(Room400006Test, TheFirstCharactersLines) {
   // rest clip, the glow runs on.
   Sprite(kArrivalClip)->Show(1, 0);
   Sprite(kRestClip)->Show(0, 0);
-  Hook(true, 27013, 0, 400);
+  Hook(true, 27013, 0, 1);
+  ASSERT_TRUE(RunUntil([&] { return Shown(kPicture); }, 300));
+  EXPECT_EQ(Object(0x21B18).frame, 5) << "the picture comes at the making clip's frame 5";
+  Frames(400);
   EXPECT_EQ(Var(kPictureIn), 1);
   for (uint32_t id : {kPicture, kRestClip, 0x21B39u, 0x21B2Cu})
     EXPECT_TRUE(Shown(id)) << std::hex << id;
@@ -86,7 +89,10 @@ TEST_F(Room400006Test, TheHeroHidesAndComesOut) {
   SetVar(kPoseVar, 1);
   Frame();
   ASSERT_TRUE(Timer()->IsRunning());
-  Hook(true, 27075, 0, 300);
+  Hook(true, 27075, 0, 1);
+  ASSERT_TRUE(RunUntil([&] { return !Journal("sound 0xd0324").empty(); }, 300));
+  EXPECT_EQ(Object(0x21B1D).frame, 7) << "its sound at frame 7";
+  Frames(300);
   EXPECT_EQ(Var(kStory13), 1);
   EXPECT_FALSE(Timer()->IsRunning());
   EXPECT_TRUE(Hero().visible);
@@ -160,7 +166,10 @@ TEST_F(Room400006Test, TheFirstCharacterGoesAndTheHeroMayLeave) {
   EXPECT_EQ(Journal("sound 0xd0328"), Lines{"sound 0xd0328"});
   EXPECT_EQ(Journal("sound 0xd0325"), Lines{"sound 0xd0325"});
 
-  Hook(true, 27085, 0, 400);
+  Hook(true, 27085, 0, 1);
+  ASSERT_TRUE(RunUntil([&] { return !Shown(kPicture); }, 300));
+  EXPECT_EQ(Object(0x21B0F).frame, 1) << "the picture goes as the last stage begins";
+  Frames(400);
   EXPECT_EQ(Items(), (std::vector<uint32_t>{0xA0301}));
   EXPECT_EQ(Var(kMayLeave), 1);
   EXPECT_EQ(Var(kPictureIn), 0);
