@@ -8,6 +8,7 @@
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
 #include "sound/SoundObject.h"
+#include "tests/rooms/ExitEdges.h"
 #include "tests/rooms/HeroAtRest.h"
 #include "tests/rooms/Room400001Fixture.h"
 #include "tests/rooms/RoomTables.h"
@@ -291,6 +292,20 @@ TEST_F(Room400001Test, AfterLine23107TheAreaIsLeftOnceTheCharacterIsFree) {
   EXPECT_EQ(Journal("room"), Lines{"room 0x800003"});
   EXPECT_FALSE(Scene().IsInputEnabled()) << "for the next room to undo";
   EXPECT_TRUE(ScreenFrozen());
+}
+
+// The exit's rectangle to its edges, and its walk point.
+using Room400001ExitEdgesTest = ExitEdgesTest;
+TEST_F(Room400001ExitEdgesTest, TheExitToRoom400002) {
+  CheckExitEdges(kRoom, {.name = "to 0x400002",
+                         .left = 534,
+                         .top = 169,
+                         .right = 552,
+                         .bottom = 224,
+                         .walkPoint = {551, 204},
+                         .target = 0x400002,
+                         .vars = {{kFrom400002, 1}},
+                         .heroAt = Point{450, 200}});
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "objects/WalkMap.h"
+#include "tests/rooms/ExitEdges.h"
 #include "tests/rooms/HeroAtRest.h"
 #include "tests/rooms/Room400002Fixture.h"
 #include "tests/rooms/RoomTables.h"
@@ -431,6 +432,29 @@ TEST_F(Room400002Test, TalkingToTheSecondCharacterPicksItsLine) {
                                     : c.line.empty()   ? Lines{}
                                                        : Lines{c.line}});
   }
+}
+
+// The exits' rectangles to their edges, and their walk points.
+using Room400002ExitEdgesTest = ExitEdgesTest;
+TEST_F(Room400002ExitEdgesTest, TheTwoExits) {
+  CheckExitEdges(kRoom, {.name = "left",
+                         .left = 0,
+                         .top = 109,
+                         .right = 25,
+                         .bottom = 200,
+                         .walkPoint = {17, 143},
+                         .target = 0x400001,
+                         .vars = {{kFrom400001, 1}},
+                         .heroAt = Point{150, 190}});
+  CheckExitEdges(kRoom, {.name = "right",
+                         .left = 515,
+                         .top = 172,
+                         .right = 587,
+                         .bottom = 197,
+                         .walkPoint = {492, 190},
+                         .target = 0x400003,
+                         .vars = {{kFrom400003, 1}, {kWayOpen, 1}},
+                         .heroAt = Point{450, 190}});
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "resources/Timer.h"
 #include "rooms/SharedVars.h"
 #include "rooms/last_chapter/Countdown.h"
+#include "tests/rooms/ExitEdges.h"
 #include "tests/rooms/HeroAtRest.h"
 #include "tests/rooms/RoomTables.h"
 #include "tests/rooms/RoomTestHelpers.h"
@@ -208,6 +209,7 @@ TEST_F(Room400003Test, StartRebuildsTheViewFromThePuzzlesState) {
     ExpectView(c.view);
     EXPECT_EQ(Object(kGlow).visible, c.glow);
     EXPECT_EQ(Scene().IsInteractive(kPuzzleDoor), c.puzzleTappable);
+    EXPECT_TRUE(Scene().IsInteractive(kDoor));
     EXPECT_EQ(Timer()->IsRunning(), c.timer);
     if (c.timer) EXPECT_NEAR(Timer()->GetRemainingMs(), 60000, 100);
   }
@@ -283,6 +285,7 @@ TEST_F(Room400003Test, TheCountdownRunsOutWithTheLineOfThePuzzlesState) {
   ExpectView(kClosed);
   EXPECT_FALSE(Object(kGlow).visible);
   EXPECT_FALSE(Scene().IsInteractive(kPuzzleDoor));
+  EXPECT_TRUE(Scene().IsInteractive(kDoor));
 }
 
 // Line 23138 takes the item into the door and opens the puzzle; the time
@@ -400,6 +403,28 @@ TEST_F(Room400003Test, TheCursorShowsTheOpenExits) {
   RunScenario({.name = "solved", .room = kRoom, .vars = {{VarPuzzleSolved, 1}}});
   Move(300, 120);
   EXPECT_EQ(CursorShape(), 3);
+}
+
+// The exits' rectangles to their edges, and their walk points.
+using Room400003ExitEdgesTest = ExitEdgesTest;
+TEST_F(Room400003ExitEdgesTest, TheTwoExits) {
+  CheckExitEdges(kRoom, {.name = "to 0x400002",
+                         .left = 13,
+                         .top = 187,
+                         .right = 55,
+                         .bottom = 195,
+                         .walkPoint = {59, 206},
+                         .target = 0x400002,
+                         .heroAt = Point{150, 220}});
+  CheckExitEdges(kRoom, {.name = "to 0x400005",
+                         .left = 272,
+                         .top = 90,
+                         .right = 320,
+                         .bottom = 183,
+                         .walkPoint = {288, 197},
+                         .target = 0x400005,
+                         .vars = {{VarPuzzleSolved, 1}},
+                         .heroAt = Point{150, 220}});
 }
 
 }  // namespace

@@ -265,6 +265,8 @@ TEST_F(Room400005MachineTest, Line26109OpensThePassage) {
     EXPECT_TRUE(Shown(kPicture62));
     EXPECT_FALSE(Scene().IsInteractive(kPicture62));
     EXPECT_FALSE(Scene().IsInteractive(kPassage));
+    for (uint32_t id : {kPicture63, kMachine, 0xE1901u})
+      EXPECT_TRUE(Scene().IsInteractive(id)) << "the rest stays tappable " << std::hex << id;
     EXPECT_EQ(Sprite(kPicture62)->m_ptWalkPoint, (Point{212, 200}));
     EXPECT_EQ(Sprite(kPicture62)->m_nWalkFacing, 180);
     EXPECT_EQ(Items(), std::vector<uint32_t>{0xA02E4});

@@ -76,6 +76,8 @@ TEST_F(Room400006Test, TheHeroHidesAndComesOut) {
   EXPECT_FALSE(Hero().visible);
   EXPECT_EQ(Journal("text"), Lines{"text- 27150"});
   EXPECT_FALSE(Scene().IsInteractive(kNiche));
+  for (uint32_t id : {kPicture, 0xE1A01u, 0xE1A02u})
+    EXPECT_TRUE(Scene().IsInteractive(id)) << "the rest stays tappable " << std::hex << id;
   ASSERT_NE(Scene().FindObject(kHidingPlace), nullptr);
   EXPECT_TRUE(Scene().IsInteractive(kHidingPlace));
   const tables::Hotspot place[] = {{kHidingPlace, {80, 68}, 50, 51}};
@@ -152,6 +154,8 @@ TEST_F(Room400006Test, TheFirstCharacterGoesAndTheHeroMayLeave) {
   std::vector<int> framesSeen;
   Hook(false, 27083, 0, 1);
   EXPECT_FALSE(Scene().IsInteractive(kHidingPlace));
+  for (uint32_t id : {kPicture, 0xE1A01u, 0xE1A02u})
+    EXPECT_TRUE(Scene().IsInteractive(id)) << "the rest stays tappable " << std::hex << id;
   EXPECT_TRUE(RunUntil(
       [&] { return !Scene().GetRoomManager()->GetCurrentRoom()->IsHookThreadDetached(); }, 400));
   EXPECT_EQ(Var(kPhase2Of400001), 1);

@@ -3,6 +3,7 @@
 // it restores from the variables, and the exit that refuses until the hero
 // holds item 0xA0301.
 #include "objects/WalkMap.h"
+#include "tests/rooms/ExitEdges.h"
 #include "tests/rooms/HeroAtRest.h"
 #include "tests/rooms/Room400006Fixture.h"
 #include "tests/rooms/RoomTables.h"
@@ -390,6 +391,20 @@ TEST_F(Room400006Test, TheExitRefusesUntilTheHeroHoldsTheItem) {
       200));
   EXPECT_NEAR(last.x, 319, 1);
   EXPECT_NEAR(last.y, 198, 1);
+}
+
+// The exit's rectangle to its edges, and its walk point.
+using Room400006ExitEdgesTest = ExitEdgesTest;
+TEST_F(Room400006ExitEdgesTest, TheExitToRoom400005) {
+  CheckExitEdges(kRoom, {.name = "to 0x400005",
+                         .left = 302,
+                         .top = 100,
+                         .right = 320,
+                         .bottom = 211,
+                         .walkPoint = {319, 198},
+                         .target = 0x400005,
+                         .vars = {{kMayLeave, 1}},
+                         .heroAt = Point{250, 200}});
 }
 
 }  // namespace
