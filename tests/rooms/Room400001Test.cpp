@@ -186,7 +186,8 @@ TEST_F(Room400001Test, EnterBuildsTheObjectsOfItsTables) {
       {0x21707, 0},     {0x21708, 0},     {0x2170C, 0},     {0x21709, 0},     {0x2170A, 0},
       {0x21703, 10},    {0x21704, 10},    {0x2170B, 0},     {0x2170E, 10},    {0x10801, 10},
       {0x10802, 0},     {0x10803, 0},     {0x10804, 20},    {0x10805, 10},    {0x10807, 30},
-      {kPlace, 40},     {0xE1602, 0},     {0xE1607, 0}};
+      {kPlace, 40},     {0xE1602, 0},     {0xE1603, 0},     {kFaced, 0},      {0xE1605, 0},
+      {0xE1606, 0},     {0xE1607, 0}};
   tables::ExpectLayers(scene, layers);
   const tables::WalkPoint walkPoints[] = {
       {0x10801, {233, 167}, 90}, {0x10802, {233, 167}, 90},  {0x10803, {251, 169}, 90},

@@ -63,7 +63,8 @@ TEST_F(Room400002Test, EnterBuildsTheRoomFromItsTables) {
       {0xE1707, {250, 175}, 111, 27},
   };
   tables::ExpectHotspots(scene, hotspots);
-  const tables::Layer hotspotLayers[] = {{0xE1703, 20}, {0xE1704, 10}, {0xE1707, 0}};
+  const tables::Layer hotspotLayers[] = {{kSpot, 0},   {0xE1702, 0}, {0xE1703, 20}, {0xE1704, 10},
+                                         {0xE1705, 0}, {0xE1706, 0}, {0xE1707, 0}};
   tables::ExpectLayers(scene, hotspotLayers);
   const tables::Mouth mouths[] = {
       {0x21801, 0x21838}, {0x21807, 0x21834}, {0x21808, 0x21835}, {0x21829, 0x21837},
