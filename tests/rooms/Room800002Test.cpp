@@ -459,9 +459,12 @@ TEST_F(Room800002Test, AfterAStagedConversationTheHubLeavesOnceTheSixthCharacter
     Frames(5);
     EXPECT_EQ(CurrentRoom(), kRoom);
     EXPECT_EQ(Var(kStaged), 1);
+    // Everything stops as the hub is left: the bar closes.
+    Scene().ShowInventory(1);
     Lock(kC6, false);
     Frames(2);
     EXPECT_EQ(CurrentRoom(), target);
+    EXPECT_FALSE(InventoryShown());
     EXPECT_EQ(Var(kStaged), 0);
     EXPECT_EQ(Var(flag), 0) << "cleared by the room it leads to";
   }

@@ -404,9 +404,12 @@ TEST_F(Room800006Test, TheRequestsForTheHubLeaveOnceTheCharacterIsFree) {
     SetVar(request, 1);
     Frames(3);
     EXPECT_EQ(CurrentRoom(), kRoom);
+    // Everything stops as the room is left: the bar closes.
+    Scene().ShowInventory(1);
     Lock(kSpeaker, false);
     Frames(2);
     EXPECT_EQ(CurrentRoom(), kHub);
+    EXPECT_FALSE(InventoryShown());
   }
   RunScenario({.name = "the request leaves before room 0x800001's line",
                .room = kRoom,
