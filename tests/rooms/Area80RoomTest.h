@@ -13,6 +13,7 @@
 
 #include "objects/Actor.h"
 #include "objects/ActorRules.h"
+#include "objects/WalkMap.h"
 #include "resources/Timer.h"
 #include "rooms/SharedVars.h"
 #include "rooms/StoryFlags.h"
@@ -38,6 +39,21 @@ inline void ExpectTracksDefinedOn(CScene& scene, uint32_t room,
     ASSERT_NE(record, nullptr) << std::hex << track;
     EXPECT_EQ(record->entryId, entry) << std::hex << track;
   }
+}
+
+// The scene's walk map is the room's object `id`, made from `entry`: a
+// probe made from the entry shares its picture.
+inline void ExpectWalkMapFrom(CScene& scene, uint32_t id, uint32_t entry) {
+  const auto* map = dynamic_cast<const CWalkMap*>(scene.FindRoomObject(id));
+  ASSERT_NE(map, nullptr) << std::hex << id;
+  EXPECT_EQ(scene.GetWalkMap(), map);
+  constexpr uint32_t kProbe = 0x6FFFF;
+  scene.AddRoomObject(entry, kProbe);
+  const auto* probe = dynamic_cast<const CWalkMap*>(scene.FindRoomObject(kProbe));
+  ASSERT_NE(probe, nullptr) << std::hex << entry;
+  ASSERT_NE(probe->GetImage(), nullptr) << std::hex << entry;
+  EXPECT_EQ(map->GetImage(), probe->GetImage()) << std::hex << "0x" << id << " from 0x" << entry;
+  scene.RemoveRoomObject(kProbe, 0);
 }
 
 class Area80RoomTest : public SmallAreaTest {

@@ -49,16 +49,20 @@ TEST_F(Room800001Test, StartPlacesTheHeroAndRestoresTheRoom) {
        .expectObjects = {{.id = kTakenObject, .visible = false}},
        .expectJournal = kNothing,
        .journalOnly = {"track"}},
-      {.name = "the character behind the hero when he was last below",
-       .room = kRoom,
-       .vars = {{kFromHub, 1}, {kBehind, 1}},
-       .expectObjects = {{.id = kCharacter, .layer = 10},
-                         {.id = kStage5, .layer = 10},
-                         {.id = kStages[0], .layer = 10}},},
-      {.name = "in front of him when he was last above",
-       .room = kRoom,
-       .vars = {{kFromHub, 1}, {kInFront, 1}},
-       .expectObjects = {{.id = kCharacter, .layer = 33000}, {.id = kStage5, .layer = 33000}},},
+      {
+          .name = "the character behind the hero when he was last below",
+          .room = kRoom,
+          .vars = {{kFromHub, 1}, {kBehind, 1}},
+          .expectObjects = {{.id = kCharacter, .layer = 10},
+                            {.id = kStage5, .layer = 10},
+                            {.id = kStages[0], .layer = 10}},
+      },
+      {
+          .name = "in front of him when he was last above",
+          .room = kRoom,
+          .vars = {{kFromHub, 1}, {kInFront, 1}},
+          .expectObjects = {{.id = kCharacter, .layer = 33000}, {.id = kStage5, .layer = 33000}},
+      },
   };
   for (const Scenario& scenario : scenarios) RunScenario(scenario);
   // The timer restored from the stored time, and running.
@@ -138,7 +142,7 @@ TEST_F(Room800001Test, EnterBuildsTheObjectsOfItsTables) {
   EXPECT_EQ(Sprite(kShadow)->m_bDrawFlag80, 1);
   EXPECT_EQ(Sprite(kShadow)->m_nOpacity, 75);
   EXPECT_EQ(Band(1), (std::pair{113, 239}));
-  EXPECT_EQ(Scene().FindObject(0x60018), Scene().GetWalkMap());
+  ExpectWalkMapFrom(Scene(), 0x60018, 0x8000018);
   EXPECT_NE(dynamic_cast<CTimer*>(Scene().FindObject(0xF0001)), nullptr) << "the area timer";
   tables::ExpectDeclared(m_state, 0x1D0001, 0x1D0009);
   tables::ExpectItemIcons(m_state, 0xA0321, 0xA0323, 0x40321);

@@ -144,7 +144,7 @@ TEST_F(Room800002Test, EnterBuildsTheRoomFromItsTables) {
   for (uint32_t id : {0x108CBu, 0x108CCu, 0x108CDu, 0x108CEu}) {
     EXPECT_EQ(Sprite(id)->m_nOpacity, 75) << std::hex << id;
   }
-  EXPECT_EQ(Scene().GetWalkMap(), Scene().FindRoomObject(0x60019));
+  ExpectWalkMapFrom(Scene(), 0x60019, 0x8000019);
   const auto* map = dynamic_cast<CWalkMap*>(Scene().GetWalkMap());
   ASSERT_NE(map, nullptr);
   EXPECT_EQ(map->GetBand(1).top, 97);

@@ -306,7 +306,7 @@ TEST_F(Room800003Test, EnterBuildsTheObjectsOfItsTables) {
   EXPECT_EQ(Sprite(kCharacterA)->m_ptTalkPoint, Point(271, 97));
   EXPECT_EQ(Sprite(kCharacterB)->m_ptTalkPoint, Point(59, 108));
   EXPECT_EQ(Band(1), (std::pair{115, 239}));
-  EXPECT_EQ(Scene().FindObject(0x6001A), Scene().GetWalkMap());
+  ExpectWalkMapFrom(Scene(), 0x6001A, 0x800001A);
   auto* sound = dynamic_cast<CSoundObject*>(Scene().FindObject(0xD0381));
   ASSERT_NE(sound, nullptr);
   EXPECT_EQ(sound->IsFinished(), 0u) << "played";

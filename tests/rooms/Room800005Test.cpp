@@ -118,7 +118,7 @@ TEST_F(Room800005Test, EnterBuildsTheRoomFromItsTables) {
     EXPECT_EQ(Clip(id)->GetPlayState(), PLAY_PLAYING) << std::hex << id;
   EXPECT_NE(Clip(0x21F02)->GetPlayState(), PLAY_PLAYING);
   ASSERT_NE(scene.GetWalkMap(), nullptr);
-  EXPECT_EQ(scene.GetWalkMap(), scene.FindRoomObject(0x6001B));
+  ExpectWalkMapFrom(scene, 0x6001B, 0x800001B);
   EXPECT_EQ(scene.GetWalkMap()->GetBand(1).top, 169);
   EXPECT_EQ(scene.GetWalkMap()->GetBand(1).bottom, 206);
   auto* timer = dynamic_cast<CTimer*>(scene.FindObject(area80::kAreaTimer));

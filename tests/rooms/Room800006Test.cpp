@@ -111,7 +111,7 @@ TEST_F(Room800006Test, EnterBuildsTheRoomFromItsTables) {
       {kResting, {77, 197}, 90},  {kFrame, {260, 190}, 180},  {kPicture, {267, 185}, 180}};
   tables::ExpectWalkPoints(scene, walkPoints);
   ASSERT_NE(scene.GetWalkMap(), nullptr);
-  EXPECT_EQ(scene.GetWalkMap(), scene.FindRoomObject(0x60025));
+  ExpectWalkMapFrom(scene, 0x60025, 0x8000025);
   EXPECT_EQ(Band(1), std::make_pair(0, 239));
   auto* timer = dynamic_cast<CTimer*>(scene.FindObject(area80::kAreaTimer));
   ASSERT_NE(timer, nullptr);
