@@ -4,6 +4,7 @@
 // by each completed event and turning the item back when the time ran out;
 // the call to room 0x800007, which waits while a conversation holds the
 // hero; the hook after line 29243 and the interlude after line 27094.
+#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
 #include <span>
@@ -129,7 +130,8 @@ class Area80RoomTest : public SmallAreaTest {
   // their idle clips would change on their own): the texts, before and
   // after their lines 0 and 2, change nothing: no wait, no line, sound,
   // text switch or item, no variable of the room's page (first to last)
-  // or the shared hook's flag, nothing shown or hidden, no turn.
+  // or the shared hook's flag, nothing shown or hidden, no turn (the
+  // fixture's `quiet` lines aside).
   void ExpectTextsChangeNothing(std::span<const uint32_t> texts, uint32_t firstVar,
                                 uint32_t lastVar, std::span<const uint32_t> objects) {
     const uint32_t room = CurrentRoom();
@@ -159,7 +161,11 @@ class Area80RoomTest : public SmallAreaTest {
         }
       }
     }
-    EXPECT_EQ(journal, std::vector<std::string>{});
+    std::vector<std::string> seen;
+    for (const std::string& line : journal) {
+      if (std::ranges::find(quiet, line) == quiet.end()) seen.push_back(line);
+    }
+    EXPECT_EQ(seen, std::vector<std::string>{});
     EXPECT_EQ(Items(), items);
     EXPECT_EQ(CurrentRoom(), room);
   }

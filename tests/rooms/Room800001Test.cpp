@@ -454,5 +454,21 @@ TEST_F(Room800001Test, TheCallToRoom800007WaitsUntilTheHeroIsFree) {
   ExpectCallToRoom800007Waits(kRoom);
 }
 
+// The texts next to the hooked ones, before and after their lines, change
+// nothing.
+TEST_F(Room800001Test, TheTextsBesideTheHookedOnesDoNothing) {
+  const uint32_t texts[] = {27093, 27095, 28016, 28018, 28029, 28033, 28064,
+                            28069, 28103, 28105, 28106, 28108, 29242, 29244};
+  Enter();
+  // The character held, so that its idle clips stay as they are; its idle
+  // sound plays on.
+  Lock(kCharacter, true);
+  quiet.push_back("sound 0xd0341");
+  std::vector<uint32_t> objects;
+  for (uint32_t id = 0x21C01; id <= 0x21C0D; ++id) objects.push_back(id);
+  objects.insert(objects.end(), {kTakenObject, kShadow});
+  ExpectTextsChangeNothing(texts, 0x1D0001, 0x1D0009, objects);
+}
+
 }  // namespace
 }  // namespace kit::room800001test

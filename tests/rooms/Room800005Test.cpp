@@ -4,6 +4,7 @@
 // three exits (the hub's side flags set only when the room is left), the
 // two characters' idle clips, the departure scene and the picture it frees,
 // the other line hooks, and the area timer and the call to room 0x800007.
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -462,6 +463,20 @@ TEST_F(Room800005Test, TheDepartureSceneFreesThePicture) {
       EXPECT_TRUE(Hero().visible);
       for (uint32_t id : {kDouble, kShadow, 0x21F01u, 0x21F09u}) EXPECT_FALSE(Object(id).visible);
       EXPECT_TRUE(Object(0x21F0C).visible);
+      // The characters' next clips, each pair taking over from the last.
+      struct Step {
+        std::vector<uint32_t> shown, hidden;
+      };
+      const Step steps[] = {{{0x21F05, 0x21F0D}, {0x21F04, 0x21F0C}},
+                            {{0x21F06, 0x21F0E}, {0x21F05, 0x21F0D}},
+                            {{0x21F07}, {0x21F06}}};
+      for (const Step& step : steps) {
+        ASSERT_TRUE(RunUntil(
+            [&] { return std::ranges::all_of(step.shown, [&](uint32_t id) { return Shown(id); }); },
+            200))
+            << std::hex << step.shown.front();
+        for (uint32_t id : step.hidden) EXPECT_FALSE(Shown(id)) << std::hex << id;
+      }
       ASSERT_TRUE(RunUntil([this] { return Var(kDeparted) == 1; }, 400));
       for (uint32_t id = 0x21F01; id <= 0x21F0E; ++id) {
         if (id != kDoor) {
