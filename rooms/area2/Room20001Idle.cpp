@@ -77,10 +77,20 @@ bool FinishedOnLastFrame(const CAnimSprite& clip) {
   return clip.m_bFinished.load() != 0 && clip.m_nFrame.load() == clip.LastFrame();
 }
 
+// Whether the step's clip has played out: visible and finished, on its
+// last frame unless `atLastFrame` is off.
+bool Done(CScene& scene, const ChainStep20001& step, bool atLastFrame) {
+  const CAnimSprite* from = steps::FindClip(scene, step.from);
+  return from != nullptr && from->m_bVisible.load() != 0 &&
+         (atLastFrame ? FinishedOnLastFrame(*from) : from->m_bFinished.load() != 0);
+}
+
 // The next clip takes over from the one that finished (on its last frame
 // unless `atLastFrame` is off), with the passes drawn for this turn; then
-// the step's sound.
+// the step's sound. The passes are drawn only for a step that runs: the
+// draws share the game's one generator.
 bool HandOver(CScene& scene, const ChainStep20001& step, bool atLastFrame = true) {
+  if (!Done(scene, step, atLastFrame)) return false;
   const int passes =
       step.passes + (step.randomPasses > 0 ? steps::RandomPick(step.randomPasses) : 0);
   const steps::ClipStep clipStep{

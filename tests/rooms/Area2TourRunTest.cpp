@@ -64,7 +64,10 @@ TEST_F(Area2TourRunTest, FromTheHubUpAndBackAndThroughTheDoorOfRoom20001) {
   test::InputScript upAndBack;
   LoadSlot(upAndBack, 0);
   const int hub = upAndBack.Frame() - 5;
-  upAndBack.Tap(118, 40, 150);  // the hub's way up
+  // The hub's way up. The tap on the passage comes while the speaker's
+  // idle chain does not hold the room's events in one of its frame waits
+  // (an exit tapped then is only a walk).
+  upAndBack.Tap(118, 40, 190);
   const int room20001 = upAndBack.Frame() - 5;
   upAndBack.Tap(143, 125, 150);  // 0x20001's passage down
   const int hubAgain = upAndBack.Frame() - 5;

@@ -4,13 +4,17 @@
 // by each completed event and turning the item back when the time ran out;
 // the call to room 0x800007, which waits while a conversation holds the
 // hero; the hook after line 29243 and the interlude after line 27094.
+#include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "objects/Actor.h"
 #include "objects/ActorRules.h"
+#include "objects/WalkMap.h"
 #include "resources/Timer.h"
 #include "rooms/SharedVars.h"
 #include "rooms/StoryFlags.h"
@@ -18,8 +22,40 @@
 #include "tests/rooms/SmallAreaTest.h"
 #include "world/Room.h"
 #include "world/RoomManager.h"
+#include "world/Scene.h"
 
 namespace kit {
+
+// The music entry of each track a room defines: its Define run again with
+// the tracks undefined, since of two rooms that define a track the first
+// one registered stands and would hide the other's entry.
+inline void ExpectTracksDefinedOn(CScene& scene, uint32_t room,
+                                  std::initializer_list<std::pair<uint32_t, uint32_t>> tracks) {
+  CRoom* defining = scene.GetRoomManager()->FindRoom(room);
+  ASSERT_NE(defining, nullptr);
+  for (const auto& [track, entry] : tracks) scene.UndefineTrack(track, 0);
+  defining->Define();
+  for (const auto& [track, entry] : tracks) {
+    const CTrackRecord* record = scene.FindTrack(track);
+    ASSERT_NE(record, nullptr) << std::hex << track;
+    EXPECT_EQ(record->entryId, entry) << std::hex << track;
+  }
+}
+
+// The scene's walk map is the room's object `id`, made from `entry`: a
+// probe made from the entry shares its picture.
+inline void ExpectWalkMapFrom(CScene& scene, uint32_t id, uint32_t entry) {
+  const auto* map = dynamic_cast<const CWalkMap*>(scene.FindRoomObject(id));
+  ASSERT_NE(map, nullptr) << std::hex << id;
+  EXPECT_EQ(scene.GetWalkMap(), map);
+  constexpr uint32_t kProbe = 0x6FFFF;
+  scene.AddRoomObject(entry, kProbe);
+  const auto* probe = dynamic_cast<const CWalkMap*>(scene.FindRoomObject(kProbe));
+  ASSERT_NE(probe, nullptr) << std::hex << entry;
+  ASSERT_NE(probe->GetImage(), nullptr) << std::hex << entry;
+  EXPECT_EQ(map->GetImage(), probe->GetImage()) << std::hex << "0x" << id << " from 0x" << entry;
+  scene.RemoveRoomObject(kProbe, 0);
+}
 
 class Area80RoomTest : public SmallAreaTest {
  protected:
@@ -94,7 +130,8 @@ class Area80RoomTest : public SmallAreaTest {
   // their idle clips would change on their own): the texts, before and
   // after their lines 0 and 2, change nothing: no wait, no line, sound,
   // text switch or item, no variable of the room's page (first to last)
-  // or the shared hook's flag, nothing shown or hidden, no turn.
+  // or the shared hook's flag, nothing shown or hidden, no turn (the
+  // fixture's `quiet` lines aside).
   void ExpectTextsChangeNothing(std::span<const uint32_t> texts, uint32_t firstVar,
                                 uint32_t lastVar, std::span<const uint32_t> objects) {
     const uint32_t room = CurrentRoom();
@@ -124,7 +161,11 @@ class Area80RoomTest : public SmallAreaTest {
         }
       }
     }
-    EXPECT_EQ(journal, std::vector<std::string>{});
+    std::vector<std::string> seen;
+    for (const std::string& line : journal) {
+      if (std::ranges::find(quiet, line) == quiet.end()) seen.push_back(line);
+    }
+    EXPECT_EQ(seen, std::vector<std::string>{});
     EXPECT_EQ(Items(), items);
     EXPECT_EQ(CurrentRoom(), room);
   }

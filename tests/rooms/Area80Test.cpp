@@ -12,6 +12,8 @@
 #include "rooms/last_chapter/Area80.h"
 #include "tests/kit/RoomKit.h"
 #include "world/RoomManager.h"
+#include "world/Scene.h"
+#include "world/TalkDisplay.h"
 
 namespace kit::area80test {
 namespace {
@@ -217,8 +219,12 @@ TEST_F(Area80Test, TheCallToRoom800007WaitsForTheHeroToBeFree) {
   Frames(2);
   EXPECT_EQ(CurrentRoom(), kQuietRoom) << "a conversation holds him";
 
+  // Free: everything stops at once, a remark in passing too.
   Lock(0, false);
+  Scene().SayAmbient(100, 0, 100, 100, 1);
+  ASSERT_TRUE(RunUntil([this] { return Scene().GetAmbientTalker()->IsBusy(); }, 20));
   EXPECT_EQ(area80::CallToRoom800007(Room()), 0);
+  EXPECT_FALSE(Scene().GetAmbientTalker()->IsBusy());
   EXPECT_EQ(Var(VarFinalSceneCall), 0);
   Frames(2);
   EXPECT_EQ(CurrentRoom(), area80::kRoom800007);

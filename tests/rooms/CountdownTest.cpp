@@ -1,13 +1,16 @@
 // The countdown of area 0x40 on the room kit: started with its item, the
 // time carried through the variables from one room's timer to the next,
-// its expiry (the hero's line once he is free, the item turning back), and
-// the tile puzzle's budget made of the time left.
+// its expiry (the hero's line once he is free, the item turning back), the
+// tile puzzle's budget made of the time left, and the puzzle's layout: the
+// one of a new game, and whether a stored one can still be solved.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "resources/Timer.h"
 #include "rooms/SharedVars.h"
 #include "rooms/last_chapter/Countdown.h"
+#include "rooms/last_chapter/PuzzleLayout.h"
 #include "tests/kit/RoomKit.h"
 
 namespace kit::countdowntest {
@@ -142,6 +145,61 @@ TEST_F(CountdownTest, ThePuzzleBudgetCountsStepsOf9000MsAbove12) {
   const std::pair<int32_t, int32_t> cases[] = {{180000, 32}, {26999, 14}, {27000, 15}, {9000, 13},
                                                {8999, 12},   {0, 12},     {-40, 12}};
   for (const auto& [ms, budget] : cases) EXPECT_EQ(countdown::PuzzleBudget(ms), budget) << ms;
+}
+
+// Doubled positions: columns 102, 248, 394; rows 22, 168, 314. The tiles'
+// homes are the cells in reading order, the seventh and eighth right of the
+// empty place in the bottom row.
+TEST_F(CountdownTest, APuzzleLayoutIsKeptOnlyWhileItCanBeSolved) {
+  using room400004::Layout;
+  const Layout initial = {{{248, 168},
+                           {248, 314},
+                           {102, 168},
+                           {394, 168},
+                           {102, 22},
+                           {394, 314},
+                           {394, 22},
+                           {248, 22},
+                           {102, 314}}};
+  auto places = [](const Layout& layout) {
+    std::vector<std::pair<int, int>> xy;
+    for (const POINT& place : layout) xy.emplace_back(place.x, place.y);
+    return xy;
+  };
+  EXPECT_EQ(places(room400004::InitialLayout()), places(initial));
+  const Layout solved = {{{102, 22},
+                          {248, 22},
+                          {394, 22},
+                          {102, 168},
+                          {248, 168},
+                          {394, 168},
+                          {248, 314},
+                          {394, 314},
+                          {102, 314}}};
+  auto swapped = [](Layout layout, int a, int b) {
+    std::swap(layout[a], layout[b]);
+    return layout;
+  };
+  Layout offGrid = solved;
+  offGrid[0] = {103, 22};
+  Layout twice = solved;
+  twice[8] = solved[7];
+  struct Case {
+    const char* name;
+    Layout layout;
+    bool solvable;
+  };
+  const Case cases[] = {
+      {"a new game's", initial, true},
+      {"solved", solved, true},
+      {"two neighbours swapped", swapped(solved, 0, 1), false},
+      {"two far apart swapped", swapped(solved, 1, 7), false},
+      {"two pairs swapped", swapped(swapped(solved, 0, 1), 4, 6), true},
+      {"the empty place moved along", swapped(solved, 5, 8), true},
+      {"a tile off the grid", offGrid, false},
+      {"two on one cell", twice, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(room400004::IsSolvable(c.layout), c.solvable) << c.name;
 }
 
 }  // namespace

@@ -16,6 +16,10 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
+// While set, the item script runs a row for any event that reaches it (and
+// clears it): the end screen's event goes no further.
+constexpr uint32_t kAnyEventRowVar = 0x18000F;
+
 // What the sequence journals.
 const std::vector<std::string> kEndSequence = {"cutscene", "game finished", "menu"};
 
@@ -40,9 +44,9 @@ TEST_F(EndRoomTest, TheClosingCutscenesThenTheFinishedMarkAndTheMenu) {
   const Scenario scenarios[] = {
       {.name = "after the final room: 0x400004, then 0x400009",
        .room = kEndRoomId,
-       .vars = {{VarFinalRoomVisited, 1}},
+       .vars = {{VarFinalRoomVisited, 1}, {kAnyEventRowVar, 1}},
        .inputs = {Wait(20)},
-       .expectVars = {{VarFinalRoomVisited, 0}},
+       .expectVars = {{VarFinalRoomVisited, 0}, {kAnyEventRowVar, 1}},
        .expectRoom = kEndRoomId,
        .expectJournal = {"cutscene 0x400004", "cutscene 0x400009", "game finished", "menu 1"},
        .journalOnly = kEndSequence},

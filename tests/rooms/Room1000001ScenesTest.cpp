@@ -8,6 +8,7 @@
 
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
+#include "tests/rooms/HeroAtRest.h"
 #include "tests/rooms/Room1000001Fixture.h"
 #include "world/RoomTable.h"
 
@@ -71,7 +72,12 @@ TEST_F(Room1000001Test, TheHooksOfTheLines) {
        .expectJournal = {"cutscene 0x400008"},
        .journalOnly = {"cutscene"}},
   };
-  for (const Scenario& scenario : scenarios) RunScenario(scenario);
+  for (const Scenario& scenario : scenarios) {
+    RunScenario(scenario);
+    if (scenario.expectFacing) {
+      EXPECT_TRUE(HeroAtRestFacing(*Scene().GetHero(), *scenario.expectFacing)) << scenario.name;
+    }
+  }
   RunScenario({.name = "35090 before: no more ambient sounds, the closing music",
                .room = kRoom,
                .vars = later,
@@ -143,7 +149,7 @@ TEST_F(Room1000001Test, Scene1BeforeLine35072) {
   EXPECT_EQ(Clip(0x22320)->GetPlayState(), PLAY_PLAYING);
   EXPECT_EQ(Clip(0x22321)->m_nRepeat, 1u);
   ASSERT_TRUE(RunUntil([&] { return Object(0x22321).visible; }));
-  EXPECT_GE(Object(0x22320).frame, 8) << "0x22321 comes at 0x22320's frame 8";
+  EXPECT_EQ(Object(0x22320).frame, 8) << "0x22321 comes at 0x22320's frame 8";
   ASSERT_TRUE(RunUntilHookDone());
   EXPECT_TRUE(Hero().visible);
   EXPECT_FALSE(Object(0x22320).visible);
@@ -166,10 +172,12 @@ TEST_F(Room1000001Test, Scene2BeforeLine35074) {
   for (const std::string& sound : Journal("sound")) EXPECT_EQ(sound, "sound 0xd0427");
   EXPECT_EQ(Clip(0x2231F)->m_nRepeat, 1u);
   EXPECT_EQ(Clip(0x22306)->m_nRepeat, 1u);
+  ASSERT_TRUE(RunUntil([&] { return Scene().GetHero()->m_nWantedFacing == 90; }));
+  EXPECT_EQ(Object(0x2231F).frame, 4) << "the hero turns at 0x2231F's frame 4";
   ASSERT_TRUE(RunUntil([&] { return Object(0x22306).visible; }));
-  EXPECT_GE(Object(0x2231F).frame, 4);
   ASSERT_TRUE(RunUntilHookDone());
-  EXPECT_EQ(Hero().facing, 90);
+  Frames(10);
+  EXPECT_TRUE(HeroAtRestFacing(*Scene().GetHero(), 90));
   EXPECT_EQ(GroupListen(kSecond), 0x22307u);
   EXPECT_TRUE(Clip(0x22306)->m_bFinished.load());
 }
@@ -187,7 +195,7 @@ TEST_F(Room1000001Test, Scene3BeforeLine35075) {
   EXPECT_EQ(Clip(0x2230A)->m_nRepeat, 1u);
   EXPECT_NE(Clip(0x2230A)->GetPlayState(), PLAY_PLAYING) << "not before 0x22309's frame 4";
   ASSERT_TRUE(RunUntil([&] { return Clip(0x2230A)->GetPlayState() == PLAY_PLAYING; }));
-  EXPECT_GE(Object(0x22309).frame, 4);
+  EXPECT_EQ(Object(0x22309).frame, 4);
   ASSERT_TRUE(RunUntilHookDone());
   EXPECT_TRUE(Object(0x2230C).visible) << "forced";
   EXPECT_FALSE(Object(0x22309).visible) << "forced";
@@ -264,7 +272,7 @@ TEST_F(Room1000001Test, Scene6AfterLine35085) {
   ASSERT_TRUE(RunUntilHookDone());
   EXPECT_TRUE(Hero().visible);
   EXPECT_EQ(Hero().pos, Point(520, 196));
-  EXPECT_EQ(Hero().facing, 270);
+  EXPECT_TRUE(HeroAtRestFacing(*Scene().GetHero(), 270));
   EXPECT_FALSE(Object(kThird).visible);
   EXPECT_EQ(Sprite(kSecond)->m_ptTalkPoint, Point(550, 125));
   EXPECT_FALSE(ScreenFrozen());

@@ -13,8 +13,10 @@
 #include "resources/Timer.h"
 #include "sound/SoundObject.h"
 #include "sound/SoundSystem.h"
+#include "tests/rooms/HeroAtRest.h"
 #include "tests/rooms/Room1000001Fixture.h"
 #include "tests/rooms/RoomTables.h"
+#include "tests/rooms/WalkMapsFrom.h"
 #include "tools/lib/StoryManifest.h"
 #include "world/Room.h"
 #include "world/RoomManager.h"
@@ -32,6 +34,8 @@ TEST_F(Room1000001Test, EnterBuildsTheRoomFromItsTables) {
   std::vector<tables::Made> sounds;
   for (uint32_t id = 0xD0421; id <= 0xD0428; ++id) sounds.push_back({id, id - 0xD0000 + 0x800000});
   tables::ExpectSoundsFrom(scene, sounds);
+  const tables::Made walkMaps[] = {{0x60029, 0x8000029}};
+  tables::ExpectWalkMapsFrom(scene, walkMaps);
   const tables::At positions[] = {
       {0x22301, {335, 43}},  {0x22302, {232, 145}}, {0x22303, {232, 145}}, {0x22304, {232, 145}},
       {0x22305, {100, 50}},  {0x22306, {253, 126}}, {0x22307, {264, 146}}, {0x22308, {264, 146}},
@@ -144,6 +148,9 @@ TEST_F(Room1000001Test, StartOnTheFirstArrivalAndAfterALoad) {
   EXPECT_EQ(Scene().GetHero()->m_nWantedFacing, 90) << "turning while he speaks";
   Frames(3);
   EXPECT_EQ(Journal("line "), Lines{"line 35001:0"});
+  ASSERT_TRUE(RunUntilTalkDone());
+  Frames(10);
+  EXPECT_TRUE(HeroAtRestFacing(*Scene().GetHero(), 90));
   EXPECT_EQ(Journal("track"), Lines{"track 0xc0018 fade 1 loop 28-134427"});
 
   // Loaded in the room, with a hero the room before had hidden.
@@ -213,6 +220,7 @@ TEST_F(Room1000001Test, TheEndScreenComesOnceNobodyIsLocked) {
     Lock(locked, false);
     Frame();
     EXPECT_EQ(CurrentRoom(), kEndRoomId);
+    EXPECT_FALSE(InventoryShown()) << "all that ran here stopped first";
     EXPECT_EQ(Var(kEndingDue), 0);
     ASSERT_TRUE(RunUntil([&] { return !Journal("menu").empty(); }, 40));
     EXPECT_EQ(Journal("cutscene"), (Lines{"cutscene 0x400004", "cutscene 0x400009"}));

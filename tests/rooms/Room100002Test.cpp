@@ -6,7 +6,7 @@
 #include "objects/SpriteGroup.h"
 #include "objects/WalkMap.h"
 #include "tests/rooms/RoomTables.h"
-#include "tests/rooms/RoomTestHelpers.h"
+#include "tests/rooms/SmallAreaTest.h"
 
 namespace kit::room100002test {
 namespace {
@@ -28,10 +28,10 @@ constexpr uint32_t kPictureC = 0x10763;
 
 using Lines = std::vector<std::string>;
 
-class Room100002Test : public RoomTest {
+class Room100002Test : public SmallAreaTest {
  protected:
   void SetUp() override {
-    RoomTest::SetUp();
+    SmallAreaTest::SetUp();
     quiet = {"room 0x100002", "track 0xc000a fade 1 loop 10748-138721", "sound 0xd0266"};
   }
 };
@@ -384,6 +384,36 @@ TEST_F(Room100002Test, TheLineHooksTurnAndWalkTheHeroAndGiveTheItem) {
   ChangeRoom(kBack);
   ChangeRoom(kRoom);
   EXPECT_FALSE(Object(kPictureA).visible);
+}
+
+// The character's last lines come after lines of its own in the same
+// conversation, so its group is locked when their hooks run, and they show
+// and hide its clips by force. Before the line its gesture plays in place
+// of the listen clip and leaves the mouth of the clip it speaks by; after
+// the line a second gesture stands in for the listen clip while the hero
+// gestures, and the item follows. The talk's end gives the group back as
+// the line found it, the mouth the gesture left.
+TEST_F(Room100002Test, TheCharactersLastLinesForceItsClipsAsItSpeaks) {
+  constexpr uint32_t kSpeaksLast = 0x21515;
+  const uint32_t clips[] = {0x21506, 0x21509, 0x2150A, 0x2150B, 0x21510, 0x21511, 0x21512,
+                            0x21513, 0x21514, 0x21515, 0x21516, 0x21517, 0x21518, 0x21519,
+                            0x2151A, 0x2151B, 0x2151C, 0x2151D, 0x2151E};
+  for (uint32_t text : {21268u, 21317u, 21366u}) {
+    SCOPED_TRACE(text);
+    RunRoomScenario({.name = "the last sequence", .room = kRoom, .inputs = {Wait(2)}});
+    // Held by the conversation since its earlier lines.
+    Lock(kCharacter, true);
+    EXPECT_EQ(ShownThroughHookedLine(text, 0, kSpeaksLast, clips),
+              (std::vector<std::vector<uint32_t>>{{kListen},
+                                                  {0x21509},
+                                                  {kSpeaksLast, 0x2151C},
+                                                  {kListen},
+                                                  {0x21513},
+                                                  {kListen},
+                                                  {0x2151C}}));
+    EXPECT_EQ(Items(), std::vector<uint32_t>{0xA0241});
+    EXPECT_EQ(Var(kLastSequenceRan), 1);
+  }
 }
 
 // Texts outside every family leave the pictures, the hero, the items and

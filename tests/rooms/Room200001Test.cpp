@@ -342,12 +342,16 @@ TEST_F(Room200001Test, TheStripAnswersAsTheStageStands) {
        .hero = HeroPlace{{120, 225}, 0},
        .inputs = {use, Wait(300)},
        .expectLines = Lines{"line 22121:0"}},
-      // Line 22121 is asked for first, and the hatch's line takes its place.
+      // Line 22121 is asked for first: its hook turns the hero to 135 as the
+      // gesture toward the hatch begins, and the hatch's line, asked for
+      // once the turn is done, takes the place of 22121 before its first
+      // line shows.
       {.name = "last state: the hatch used from the strip",
        .room = kRoom,
        .vars = {{kLastState, 1}},
        .hero = HeroPlace{{120, 225}, 0},
        .inputs = {use, Wait(300)},
+       .expectFacing = 135,
        .expectLines = Lines{"line 22108:0"}},
   };
   for (const Scenario& scenario : scenarios) RunScenario(scenario);

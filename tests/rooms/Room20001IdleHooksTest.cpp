@@ -9,6 +9,7 @@
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
 #include "objects/Sprite.h"
+#include "platform/Random.h"
 #include "rooms/area2/Room20001.h"
 #include "sound/SoundObject.h"
 #include "tests/rooms/RoomTestHelpers.h"
@@ -76,6 +77,28 @@ TEST_F(Room20001IdleHooksTest, TheSpeakersChainMovesThePicturesInTurn) {
   EXPECT_EQ(Clip(0x20605)->GetPlayState() == PLAY_PLAYING || Clip(0x20605)->m_bFinished, true);
   EXPECT_TRUE(Journal("line").empty()) << "the hero stands in the right half";
   EXPECT_TRUE(Journal("sound 0xd0083").empty());
+}
+
+// The passes of the chain's long clips are drawn from the game's one
+// generator only as the step hands over: events on which no clip finished
+// draw nothing, so the draw is the generator's next value.
+TEST_F(Room20001IdleHooksTest, TheSpeakersChainDrawsItsPassesOnlyWhenAStepRuns) {
+  constexpr uint32_t kSeed = 2024;
+  SeedRandom(kSeed);
+  const uint32_t expected = 3 + static_cast<uint32_t>(Random() % 8);
+  EnterAt({400, 200});
+  // The first clip held playing while events come, then finished.
+  CAnimSprite* first = Clip(0x2062A);
+  first->SetRepeatCount(0);
+  SeedRandom(kSeed);
+  Frames(10);
+  ASSERT_FALSE(Visible(0x20626)) << "nothing handed over yet";
+  first->Play(PLAY_STOPPED);
+  first->SetFrame(first->LastFrame());
+  first->m_bFinished = 1;
+  Frame();
+  ASSERT_TRUE(Visible(0x20626));
+  EXPECT_EQ(Clip(0x20626)->m_nRepeat, expected);
 }
 
 // The speaker's hum, still playing when one of the four clips before a

@@ -467,6 +467,11 @@ TEST_F(Room20001Test, TheLentItemIsReturnedByAScene) {
                    .inputs = {Wait(1)}});
   EXPECT_FALSE(Scene().IsInputEnabled());
   ASSERT_TRUE(RunUntil([&] { return Var(kStory03) == 1; }, 600));
+  // At the place in front of it, turned to it, he puts it back with his
+  // gesture 3 aimed at its shelf.
+  EXPECT_EQ(Hero().pos, Point(272, 180));
+  EXPECT_EQ(Hero().facing, 135);
+  EXPECT_EQ(Scene().GetHero()->m_ptTarget, Point(262, 170));
   EXPECT_TRUE(Object(0x10584).visible);
   EXPECT_EQ(Var(0x60004), 0);
   EXPECT_EQ(Var(0x20012), 0);
@@ -488,10 +493,28 @@ TEST_F(Room20001Test, TheShelfItemIsTakenOnlyWhileTheCarerIsAway) {
   EnterAt({250, 200}, {{kCarerAway, 1}});
   Verb(EVT_USE, 0x10583);
   ASSERT_TRUE(RunUntil([&] { return Var(0x60003) == 1; }, 300));
+  EXPECT_EQ(Scene().GetHero()->m_ptTarget, Point(250, 192)) << "the gesture's aim";
   EXPECT_EQ(Items(), std::vector<uint32_t>{0xA0081});
   EXPECT_FALSE(Object(0x10583).visible);
   RunRoomScenario({.name = "later visit", .room = kRoom, .vars = {{0x60003, 1}, {kCarerAway, 1}}});
   EXPECT_FALSE(Object(0x10583).visible);
+}
+
+// The lines that hand over the lent and the shelf items have the hero
+// gesture where he stands, aimed at the item's place.
+TEST_F(Room20001Test, TheLinesThatHandOverItemsAimTheGesture) {
+  const struct {
+    bool before;
+    uint32_t text;
+    Point aim;
+  } cases[] = {{true, 6761, {248, 175}}, {false, 6107, {250, 192}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EnterAt({300, 200});
+    Hook(c.before, c.text, 0, 100);
+    EXPECT_EQ(Scene().GetHero()->m_ptTarget, c.aim);
+    EXPECT_EQ(Hero().pos, Point(300, 200));
+  }
 }
 
 TEST_F(Room20001Test, TheFlickerAndTheCarersSoundFollowTheFrames) {
@@ -544,7 +567,14 @@ TEST_F(Room20001Test, EnterMakesEveryObjectAndLeaveReleasesThem) {
 }
 
 TEST_F(Room20001Test, EnterBuildsTheRoomFromItsTables) {
+  // The area's track, which this room declares, on its music entry.
+  StartGame();
+  ASSERT_NE(Scene().FindTrack(0xC0002), nullptr);
+  EXPECT_EQ(Scene().FindTrack(0xC0002)->entryId, 0x2000002u);
   EnterAt({300, 200});
+  const tables::Made sounds[] = {{0xD0081, 0x800081}, {0xD0082, 0x800082}, {0xD0083, 0x800083},
+                                 {0xD0084, 0x800084}, {0xD0085, 0x800085}, {0xD0087, 0x800087}};
+  tables::ExpectSoundsFrom(Scene(), sounds);
   // The room's page and the game's news flags, saved with the game, and its items with
   // their icons.
   tables::ExpectDeclared(m_state, 0x60001, 0x6001A);
@@ -617,6 +647,8 @@ TEST_F(Room20001Test, EnterBuildsTheRoomFromItsTables) {
       {0x20649, 10},    {kWatcher, 33000}, {kSpeaker, 20}, {0x10585, 0},
   };
   tables::ExpectLayers(Scene(), layers);
+  const tables::Layer groupLayers[] = {{kSpeaker, 20}, {kWatcher, 33000}, {kCarer, 10}};
+  tables::ExpectChildLayers(Scene(), groupLayers);
 
   const tables::Hotspot hotspots[] = {
       {0xE0502, {242, 148}, 15, 16}, {0xE0503, {120, 152}, 37, 35}, {0xE0504, {145, 205}, 9, 10},

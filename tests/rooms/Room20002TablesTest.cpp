@@ -52,8 +52,14 @@ TEST_F(Room20002TablesTest, EnterMakesEveryObjectAndLeaveReleasesThem) {
 }
 
 TEST_F(Room20002TablesTest, EnterBuildsTheRoomFromItsTables) {
+  // The room's track on its music entry, as Define declares it.
+  StartGame();
+  ASSERT_NE(Scene().FindTrack(0xC0003), nullptr);
+  EXPECT_EQ(Scene().FindTrack(0xC0003)->entryId, 0x2000003u);
   EnterRoom(kRoom);
   Frame();
+  const tables::Made sounds[] = {{0xD00A1, 0x8000A1}, {0xD00A2, 0x8000A2}, {0xD00A3, 0x8000A3}};
+  tables::ExpectSoundsFrom(Scene(), sounds);
   // The room's page, saved with the game, and its items with their icons.
   tables::ExpectDeclared(m_state, 0x70001, 0x7000E);
   tables::ExpectItemIcons(m_state, 0xA00A1, 0xA00A3, 0x400A1);
@@ -98,6 +104,8 @@ TEST_F(Room20002TablesTest, EnterBuildsTheRoomFromItsTables) {
     for (uint32_t id : *clips) layers.push_back({id, 20});
   }
   tables::ExpectLayers(Scene(), layers);
+  const tables::Layer groupLayers[] = {{kSitter, 20}, {kGiver, 20}, {kOther, 20}};
+  tables::ExpectChildLayers(Scene(), groupLayers);
 
   const tables::Hotspot hotspots[] = {
       {0xE0601, {176, 33}, 23, 22},  {0xE0602, {7, 125}, 6, 25},     {0xE0603, {80, 128}, 6, 21},

@@ -2,6 +2,7 @@
 // load, the state it rebuilds, the door and the exit it opens, the item
 // scene, the clip picked up, the reactions dialogue raises and the line
 // hooks.
+#include <optional>
 #include <set>
 
 #include "objects/Actor.h"
@@ -137,6 +138,8 @@ TEST_F(Room20002Test, TheDoorTogglesOnEachUse) {
     ASSERT_TRUE(RunUntil([&] { return Object(kDoor).frame == (open != 0 ? 6 : 1); }, 200));
     EXPECT_EQ(Var(kDoorOpen), open);
     EXPECT_EQ(UseWord(kDoor), open != 0 ? u"Close" : u"Open");
+    // The hero's gesture 4 is aimed at the door.
+    EXPECT_EQ(Scene().GetHero()->m_ptTarget, Point(212, 155));
   }
 }
 
@@ -196,6 +199,32 @@ TEST_F(Room20002Test, TheItemSetsOffTheSceneOnce) {
     EXPECT_FALSE(Visible(kTarget));
     EXPECT_FALSE(Visible(0x2070C));
     EXPECT_TRUE(Visible(kTargetDone));
+  }
+}
+
+// Only that item on that clip sets the scene off: another item on the
+// clip, or the item on another object, either way round, does nothing.
+TEST_F(Room20002Test, OnlyTheItemOnItsClipSetsOffTheScene) {
+  const struct {
+    const char* name;
+    uint32_t a, b;
+  } cases[] = {
+      {"another item on the clip", 0xA00A1, kTarget},
+      {"the clip under another item", kTarget, 0xA00A1},
+      {"the item on the door", 0xA0241, kDoor},
+      {"the door under the item", kDoor, 0xA0241},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Enter({{kHubCameFrom, 1}});
+    m_state.DefineItem(0xA0241, 0x400A1);
+    for (uint32_t item : {0xA0241u, 0xA00A1u}) Scene().AddItem(item);
+    Frame(EVT_ITEM_USE, static_cast<int32_t>(c.a), static_cast<int32_t>(c.b), 0, 0);
+    Frames(20);
+    EXPECT_TRUE(Scene().IsInputEnabled());
+    EXPECT_TRUE(Hero().visible);
+    EXPECT_FALSE(Visible(0x2070C));
+    EXPECT_EQ(Var(kSceneDone), 0);
   }
 }
 
@@ -288,6 +317,14 @@ TEST_F(Room20002Test, ReactionsWaitUntilTheCharacterIsFree) {
   EXPECT_EQ(Journal("line"), Lines{"line 7068:0"});
 }
 
+// How a clip of a hook was last played: its passes, rate and direction.
+struct ClipPlayed {
+  uint32_t id;
+  uint32_t passes;
+  int fps;
+  int direction = 0;
+};
+
 struct HookCase {
   const char* name;
   bool before;
@@ -299,6 +336,9 @@ struct HookCase {
   std::vector<std::pair<uint32_t, bool>> visible = {};
   std::vector<uint32_t> expectItems = {};
   bool heroVisible = true;
+  std::vector<ClipPlayed> played = {};
+  // The hero's facing after the hook (he faces 270 before it).
+  std::optional<int> facing = {};
 };
 
 TEST_F(Room20002Test, TheLineHooksStageTheConversations) {
@@ -309,7 +349,8 @@ TEST_F(Room20002Test, TheLineHooksStageTheConversations) {
        .expectVars = {{0x70002, 1}},
        .visible = {{0x2071B, true}, {0x2071A, false}, {kPicture, false}},
        .expectItems = {0xA00A3},
-       .heroVisible = false},
+       .heroVisible = false,
+       .played = {{0x2071A, 1, 10}}},
       {.name = "7110 brings the hero back",
        .before = false,
        .text = 7110,
@@ -320,15 +361,18 @@ TEST_F(Room20002Test, TheLineHooksStageTheConversations) {
       {.name = "7101",
        .before = true,
        .text = 7101,
-       .visible = {{0x2072B, true}, {0x20721, false}}},
+       .visible = {{0x2072B, true}, {0x20721, false}},
+       .played = {{0x20721, 3, 3}}},
       {.name = "7102",
        .before = true,
        .text = 7102,
-       .visible = {{0x20723, true}, {0x2072B, true}, {0x20721, false}}},
+       .visible = {{0x20723, true}, {0x2072B, true}, {0x20721, false}},
+       .played = {{0x20721, 4, 5}}},
       {.name = "7110 before its line",
        .before = true,
        .text = 7110,
-       .visible = {{0x20723, true}, {0x2072B, true}, {0x20721, false}}},
+       .visible = {{0x20723, true}, {0x2072B, true}, {0x20721, false}},
+       .played = {{0x20721, 7, 7}}},
       {.name = "7067 before its first line",
        .before = true,
        .text = 7067,
@@ -343,14 +387,22 @@ TEST_F(Room20002Test, TheLineHooksStageTheConversations) {
        .expectVars = {{0x70006, 1}, {0x70007, 0}},
        .visible = {{kPickUp, true}, {0x20722, true}, {0x20714, false}, {0x20717, false}},
        .expectItems = {0xA00A1},
-       .heroVisible = false},
+       .heroVisible = false,
+       // The sitter's clip plays forward, then backward; the hero, shown
+       // between them, turns to 45 before he stands in for the other.
+       .played = {{0x20717, 1, 8, 1}, {0x20714, 1, 4}, {kPickUp, 1, 10}},
+       .facing = 45},
       {.name = "7067 after another line", .before = false, .text = 7067, .line = 9},
       {.name = "7068 puts the sitter's clip away",
        .before = true,
        .text = 7068,
        .shown = {0x20717},
        .visible = {{0x20717, false}}},
-      {.name = "7070 plays the clip", .before = true, .text = 7070, .visible = {{0x20722, true}}},
+      {.name = "7070 plays the clip",
+       .before = true,
+       .text = 7070,
+       .visible = {{0x20722, true}},
+       .played = {{0x20713, 1, 4}}},
       {.name = "7071 only pauses", .before = true, .text = 7071, .visible = {{0x20722, false}}},
       {.name = "7072 plays the clip", .before = true, .text = 7072, .visible = {{0x20722, true}}},
       {.name = "7077 plays the clip", .before = true, .text = 7077, .visible = {{0x20722, true}}},
@@ -358,12 +410,15 @@ TEST_F(Room20002Test, TheLineHooksStageTheConversations) {
       {.name = "7082",
        .before = false,
        .text = 7082,
-       .visible = {{0x20714, false}, {0x20722, false}, {0x105A3, false}}},
+       .visible = {{0x20714, false}, {0x20722, false}, {0x105A3, false}},
+       .played = {{0x20714, 1, 4, 1}}},
   };
   for (const HookCase& c : cases) {
     SCOPED_TRACE(c.name);
     Enter();
     for (uint32_t id : c.shown) Sprite(id)->Show(1, 1);
+    Scene().GetHero()->m_nFacing = 270;
+    Scene().GetHero()->m_nWantedFacing = 270;
     Hook(c.before, c.text, c.line, 300);
     for (const auto& [id, value] : c.expectVars) {
       EXPECT_EQ(Var(id), value) << std::hex << "variable 0x" << id;
@@ -373,6 +428,15 @@ TEST_F(Room20002Test, TheLineHooksStageTheConversations) {
     }
     EXPECT_EQ(Items(), c.expectItems);
     EXPECT_EQ(Hero().visible, c.heroVisible);
+    for (const ClipPlayed& clip : c.played) {
+      SCOPED_TRACE(testing::Message() << std::hex << "clip 0x" << clip.id);
+      EXPECT_EQ(Clip(clip.id)->m_nRepeat, clip.passes);
+      EXPECT_EQ(Clip(clip.id)->GetFps(), clip.fps);
+      EXPECT_EQ(Clip(clip.id)->m_nDirection, clip.direction);
+    }
+    if (c.facing) {
+      EXPECT_EQ(Hero().facing, *c.facing);
+    }
   }
 }
 

@@ -53,6 +53,8 @@ struct HookCase {
   Lines journal = {};
   std::optional<int> wantedFacing = {};
   bool heroVisible = true;
+  // Where the hero's gesture is aimed.
+  std::optional<Point> aim = {};
 };
 
 TEST_F(Room20003HooksTest, TheHooksBeforeALine) {
@@ -258,7 +260,8 @@ TEST_F(Room20003HooksTest, TheHooksAfterALine) {
        .text = 8373,
        .visible = {{0x105C3, false}, {kShadeListen, true}},
        .items = {0xA00C3},
-       .wantedFacing = 135},
+       .wantedFacing = 135,
+       .aim = Point{102, 65}},
       {.name = "8332: the shade talks",
        .before = false,
        .text = 8332,
@@ -376,6 +379,9 @@ TEST_F(Room20003HooksTest, TheHooksAfterALine) {
     if (c.wantedFacing) {
       EXPECT_EQ(HeroActor().m_nWantedFacing, *c.wantedFacing);
     }
+    if (c.aim) {
+      EXPECT_EQ(HeroActor().m_ptTarget, *c.aim);
+    }
   }
 }
 
@@ -427,8 +433,12 @@ TEST_F(Room20003HooksTest, TheSitterGesturesAndTheLaterTrackStarts) {
     EXPECT_EQ(Clip(0x20839)->m_vFrameList,
               (std::vector<int>{1, 1, 1, 1, 1, 1, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2}));
     EXPECT_EQ(Clip(0x20839)->GetFps(), 4);
-    Frames(100);
+    // Longer than a pass of its list (18 frames at 4 a second): the pause
+    // clip plays on until the gesture comes back.
+    Frames(150);
     EXPECT_TRUE(Scene().GetSoundSystem()->IsPaused(kFirstMusic)) << "paused through the talk";
+    EXPECT_TRUE(Visible(0x20839));
+    EXPECT_EQ(Clip(0x20839)->GetPlayState(), PLAY_PLAYING);
     Hook(false, resume, 0, 200);
     EXPECT_TRUE(Visible(kSitterListen));
     EXPECT_FALSE(Visible(0x20811));

@@ -96,7 +96,16 @@ TEST_F(Room20003Test, EnterMakesEveryObjectAndLeaveReleasesThem) {
 }
 
 TEST_F(Room20003Test, EnterBuildsTheRoomFromItsTables) {
+  // The room's two tracks on their music entries, as Define declares them.
+  StartGame();
+  for (auto [track, entry] : {std::pair{0xC0004u, 0x2000004u}, std::pair{0xC0005u, 0x2000005u}}) {
+    ASSERT_NE(Scene().FindTrack(track), nullptr) << std::hex << track;
+    EXPECT_EQ(Scene().FindTrack(track)->entryId, entry) << std::hex << track;
+  }
   EnterRoom(kRoom);
+  std::vector<tables::Made> sounds;
+  for (uint32_t i = 0; i < 8; ++i) sounds.push_back({0xD00C1 + i, 0x8000C1 + i});
+  tables::ExpectSoundsFrom(Scene(), sounds);
   // The room's page, saved with the game, and its items with their icons.
   tables::ExpectDeclared(m_state, 0x80001, 0x80016);
   tables::ExpectItemIcons(m_state, 0xA00C1, 0xA00C3, 0x400C1);
@@ -162,6 +171,8 @@ TEST_F(Room20003Test, EnterBuildsTheRoomFromItsTables) {
       {0x20837, 30}, {0x2083F, 30}, {0xE0702, 10},  {0xE0704, 10}, {0xE0706, 0},  {0xE070B, 0},
   };
   tables::ExpectLayers(Scene(), layers);
+  const tables::Layer groupLayers[] = {{kShade, 30}, {kSitter, 10}, {kStandIn, 50}};
+  tables::ExpectChildLayers(Scene(), groupLayers);
 
   const tables::Hotspot hotspots[] = {
       {0xE0701, {7, 125}, 55, 18},   {0xE0702, {40, 0}, 75, 80},    {0xE0704, {177, 0}, 58, 55},
@@ -378,6 +389,15 @@ TEST_F(Room20003Test, StartChoosesTheStageByWhereTheHeroCameFrom) {
     RunScenario({.name = c.name, .room = kRoom, .vars = c.vars, .inputs = {Wait(20)}});
     for (const auto& [id, value] : c.expectVars) EXPECT_EQ(Var(id), value) << std::hex << id;
     for (const auto& [id, visible] : c.visible) EXPECT_EQ(Visible(id), visible) << std::hex << id;
+    // The glow and the shade's rest play where they show, the rest slowly
+    // and without end.
+    for (uint32_t id : {kGlow, kShadeRest}) {
+      if (Visible(id)) EXPECT_EQ(Clip(id)->GetPlayState(), PLAY_PLAYING) << std::hex << id;
+    }
+    if (Visible(kShadeRest)) {
+      EXPECT_EQ(Clip(kShadeRest)->m_nRepeat, 0u);
+      EXPECT_EQ(Clip(kShadeRest)->GetFps(), 1);
+    }
     if (c.heroAt) {
       EXPECT_EQ(Hero().pos, *c.heroAt);
       EXPECT_EQ(Hero().facing, 90);

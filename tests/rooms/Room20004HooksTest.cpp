@@ -5,6 +5,7 @@
 // character's leaving.
 #include <algorithm>
 #include <optional>
+#include <set>
 
 #include "dialogue/Talker.h"
 #include "objects/Actor.h"
@@ -225,16 +226,39 @@ TEST_F(Room20004HooksTest, TheHooksStageTheLines) {
   }
 }
 
-// The hero points out what he asks about where he stands.
-TEST_F(Room20004HooksTest, TheQuestionsHeadsHaveTheHeroPointWhereHeStands) {
-  for (const auto& [text, line] : {std::pair{9027u, 0}, std::pair{9042u, 0}, std::pair{9057u, 1}}) {
-    SCOPED_TRACE(text);
-    Enter();
+// The hero gestures where he stands, aimed at the point of each line: the
+// heads of the questions (gesture 4), the picture taken and the second
+// character sent away, called back and given the item (gesture 3).
+TEST_F(Room20004HooksTest, TheHeroGesturesWhereHeStandsAimedAtTheLinesPoint) {
+  const struct {
+    uint32_t text;
+    int line;
+    int gesture;
+    Point aim;
+    VarValues vars;
+  } cases[] = {
+      {9027, 0, ACTOR_DO_GESTURE_4, {222, 207}, {}},
+      {9042, 0, ACTOR_DO_GESTURE_4, {222, 207}, {}},
+      {9057, 1, ACTOR_DO_GESTURE_4, {222, 207}, {}},
+      {9093, 0, ACTOR_DO_GESTURE_3, {195, 236}, {}},
+      {9136, 0, ACTOR_DO_GESTURE_3, {110, 217}, {}},
+      {9138, 0, ACTOR_DO_GESTURE_3, {110, 217}, {{kSecondAway, 1}}},
+      {9329, 0, ACTOR_DO_GESTURE_3, {110, 217}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    Enter(c.vars);
     CActor* hero = Scene().GetHero();
     hero->SetPosition(150, 200);
-    Hook(true, text, line, 0);
-    EXPECT_TRUE(RunUntil([hero] { return hero->m_nAction == ACTOR_DO_GESTURE_4; }, 100));
-    Frames(100);
+    Hook(true, c.text, c.line, 0);
+    std::set<int> gestures;
+    for (int frame = 0; frame < 100; ++frame) {
+      Frame();
+      const int action = hero->m_nAction;
+      if (action >= ACTOR_DO_GESTURE_3 && action <= ACTOR_DO_GESTURE_5) gestures.insert(action);
+    }
+    EXPECT_EQ(gestures, std::set<int>{c.gesture});
+    EXPECT_EQ(hero->m_ptTarget, c.aim);
     EXPECT_EQ(Hero().pos, Point(150, 200));
   }
 }
@@ -247,6 +271,8 @@ TEST_F(Room20004HooksTest, TheThirdCharacterLeavesOnItsOwnClip) {
   ASSERT_TRUE(RunUntil([&] { return Clip(0x20918)->GetPlayState() == PLAY_PLAYING; }, 20));
   EXPECT_TRUE(Visible(0x20918));
   EXPECT_FALSE(Visible(0x2093C));
+  EXPECT_EQ(Clip(0x20918)->m_nRepeat, 1u);
+  EXPECT_EQ(Clip(0x20918)->GetFps(), 8);
 }
 
 TEST_F(Room20004HooksTest, Line9077OpensTheDoorThatShows) {
@@ -281,6 +307,7 @@ TEST_F(Room20004HooksTest, TheKnockingTakesTheHerosPlaceAndStartsTheSequence) {
       Hook(before, text, 0, 1);
       ASSERT_TRUE(RunUntil([&] { return Visible(0x2093E); }, 200));
       EXPECT_FALSE(Hero().visible);
+      EXPECT_EQ(Clip(0x2093E)->m_nRepeat, 1u);
       EXPECT_EQ(Hero().pos, Point(250, 216));
       EXPECT_EQ(Hero().facing, 225);
       const bool withShadow = shadows && before;
@@ -317,7 +344,9 @@ TEST_F(Room20004HooksTest, TheFirstCharactersSequencesFollowTheirLines) {
   ASSERT_TRUE(RunUntil([&] { return Visible(0x20929); }, 20));
   EXPECT_EQ(Clip(0x20929)->m_vFrameList, (std::vector<int>{1, 1}));
   EXPECT_EQ(Clip(0x20929)->m_nMode, ANIM_ALL) << "the list alone";
+  EXPECT_EQ(Clip(0x20929)->m_nRepeat, 1u);
   ASSERT_TRUE(RunUntil([&] { return Visible(0x20902); }, 300));
+  EXPECT_EQ(Clip(0x20902)->m_nRepeat, 1u);
   ASSERT_TRUE(RunUntil([&] { return Visible(0x105E5); }, 300));
   for (uint32_t id = 0x105E5; id <= 0x105E9; ++id) EXPECT_TRUE(Visible(id)) << std::hex << id;
   EXPECT_FALSE(Visible(0x20929));
@@ -342,8 +371,10 @@ TEST_F(Room20004HooksTest, TheGatheringShowsItsShadowOnlyWithTheSetting) {
       EXPECT_EQ(Object(0x105E4).pos, Point(210, 211));
     }
     EXPECT_EQ(Clip(0x20938)->GetFps(), 5);
+    EXPECT_EQ(Clip(0x20938)->m_nRepeat, 1u);
     ASSERT_TRUE(RunUntil([&] { return Visible(0x20949); }, 400));
     EXPECT_EQ(Clip(0x20949)->GetFps(), 4);
+    EXPECT_EQ(Clip(0x20949)->m_nRepeat, 1u);
     ASSERT_TRUE(RunUntil([&] { return Hero().visible; }, 300));
     EXPECT_FALSE(Visible(0x105E4)) << "hidden at the end in either case";
   }

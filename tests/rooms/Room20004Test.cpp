@@ -5,6 +5,7 @@
 // door operated from this side.
 #include <tuple>
 
+#include "objects/Actor.h"
 #include "objects/AnimSprite.h"
 #include "objects/Sprite.h"
 #include "objects/SpriteGroup.h"
@@ -80,6 +81,9 @@ TEST_F(Room20004Test, EnterMakesEveryObjectAndLeaveReleasesThem) {
 
 TEST_F(Room20004Test, EnterBuildsTheRoomFromItsTables) {
   EnterRoom(kRoom);
+  const tables::Made sounds[] = {
+      {0xD00E1, 0x8000E1}, {0xD00E2, 0x8000E2}, {0xD00E3, 0x8000E3}, {0xD00E4, 0x8000E4}};
+  tables::ExpectSoundsFrom(Scene(), sounds);
   // The room's page, saved with the game, and its items with their icons.
   tables::ExpectDeclared(m_state, 0x90001, 0x9001A);
   tables::ExpectItemIcons(m_state, 0xA00E1, 0xA00E5, 0x400E1);
@@ -151,6 +155,8 @@ TEST_F(Room20004Test, EnterBuildsTheRoomFromItsTables) {
       {kFirst, 10},      {0x20912, 10}, {0x20905, 0},  {0x2092B, 0},
   };
   tables::ExpectLayers(Scene(), layers);
+  const tables::Layer groupLayers[] = {{kFirst, 10}, {kFourth, 20}, {kThird, 30}, {kSecond, 10}};
+  tables::ExpectChildLayers(Scene(), groupLayers);
 
   const tables::Hotspot hotspots[] = {
       {0xE0801, {244, 136}, 8, 44},  {0xE0802, {268, 126}, 22, 31}, {0xE0803, {175, 162}, 18, 15},
@@ -642,6 +648,8 @@ TEST_F(Room20004Test, TheDoorOperatesOnlyOnceRoom20005sCharacterIsGone) {
       EXPECT_EQ(UseWord(c.door), c.open != 0 ? u"Close" : u"Open");
       EXPECT_EQ(Hero().pos, Point(250, 216));
       EXPECT_EQ(Hero().facing, 225);
+      // The gesture at the door is aimed at it.
+      EXPECT_EQ(Scene().GetHero()->m_ptTarget, Point(260, 207));
       for (uint32_t id : {0xE0802u, 0xE0804u}) {
         EXPECT_EQ(Scene().IsInteractive(id), c.open == 0) << std::hex << id;
       }

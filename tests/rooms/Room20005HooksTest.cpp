@@ -43,6 +43,8 @@ struct HookCase {
   std::vector<uint32_t> expectItems = {};
   std::optional<int> facing = {};
   std::optional<Point> heroPos = {};
+  // Where the hero's gesture is aimed.
+  std::optional<Point> aim = {};
   // Sounds that started, in any order.
   Lines sounds = {};
   // The texts switched off and object states set, in order.
@@ -120,7 +122,11 @@ TEST_F(Room20005HooksTest, TheHooksStageTheLines) {
        .visible = {{0x20A23, true}, {0x20A24, false}}},
       {.name = "10377", .before = true, .text = 10377, .facing = 45},
       {.name = "10372", .before = true, .text = 10372, .facing = 270, .sounds = {"sound 0xd0105"}},
-      {.name = "10390 before", .before = true, .text = 10390, .heroPos = Point{274, 146}},
+      {.name = "10390 before",
+       .before = true,
+       .text = 10390,
+       .heroPos = Point{274, 146},
+       .aim = Point{0, 50}},
       {.name = "10020", .before = true, .text = 10020, .facing = 45},
       {.name = "10040", .before = true, .text = 10040, .facing = 45},
       {.name = "10051", .before = true, .text = 10051, .facing = 45},
@@ -252,6 +258,7 @@ TEST_F(Room20005HooksTest, TheHooksStageTheLines) {
     if (!c.items.empty() || !c.expectItems.empty()) EXPECT_EQ(Items(), c.expectItems);
     if (c.facing) EXPECT_EQ(Hero().facing, *c.facing);
     if (c.heroPos) EXPECT_EQ(Hero().pos, *c.heroPos);
+    if (c.aim) EXPECT_EQ(hero->m_ptTarget, *c.aim);
     const Lines sounds = Journal("sound");
     for (const std::string& sound : c.sounds) {
       EXPECT_NE(std::find(sounds.begin(), sounds.end(), sound), sounds.end()) << sound;
@@ -389,6 +396,8 @@ TEST_F(Room20005HooksTest, TheHerosTurnsComeAfterWhatPrecedesThem) {
 TEST_F(Room20005HooksTest, TheSecondPostureLastsAcrossEntries) {
   EnterRoomWith(kRoom, {});
   Hook(false, 10209, 0, 400);
+  EXPECT_EQ(Clip(0x20A15)->m_nRepeat, 1u);
+  EXPECT_EQ(Clip(0x20A0D)->m_nRepeat, 1u);
   EXPECT_EQ(Sprite(kSecond)->m_ptWalkPoint, Point(165, 181));
   EXPECT_EQ(Sprite(kSecond)->m_nWalkFacing, 225);
   ChangeRoom(0x20004);
@@ -406,6 +415,31 @@ TEST_F(Room20005HooksTest, TheSecondPostureLastsAcrossEntries) {
     EXPECT_EQ(Object(clip).frame, 2) << std::hex << clip;
   }
   EXPECT_EQ(Object(0x20A18).frame, 1);
+  for (auto [clip, passes] :
+       {std::pair{0x20A10u, 1u}, std::pair{0x20A0Cu, 2u}, std::pair{0x20A1Au, 5u},
+        std::pair{0x20A11u, 1u}, std::pair{0x20A18u, 1u}}) {
+    EXPECT_EQ(Clip(clip)->m_nRepeat, passes) << std::hex << clip;
+  }
+}
+
+// The passes of the clips the other hooks play.
+TEST_F(Room20005HooksTest, TheHooksPlayEachClipItsPasses) {
+  const struct {
+    bool before;
+    uint32_t text;
+    uint32_t clip;
+    uint32_t passes;
+  } cases[] = {
+      {true, 10374, 0x20A06, 1},  {true, 10378, 0x20A22, 1},  {true, 10386, 0x20A21, 1},
+      {false, 10204, 0x20A07, 1}, {false, 10346, 0x20A19, 4}, {false, 10957, 0x20A19, 4},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EnterRoomWith(kRoom, {});
+    Clip(c.clip)->SetRepeatCount(9);
+    Hook(c.before, c.text, 0, 300);
+    EXPECT_EQ(Clip(c.clip)->m_nRepeat, c.passes);
+  }
 }
 
 TEST_F(Room20005HooksTest, ANamedFrameStaysWithinTheClipsFrames) {

@@ -3,8 +3,10 @@
 // and the exit behind it, the pictures taken, the first character's idle
 // clips, what the dialogue leaves to do and the tick's frame sounds and
 // layers.
+#include <set>
 #include <tuple>
 
+#include "objects/Actor.h"
 #include "objects/AnimSprite.h"
 #include "objects/Sprite.h"
 #include "objects/SpriteGroup.h"
@@ -84,7 +86,18 @@ TEST_F(Room20005Test, EnterMakesEveryObjectAndLeaveReleasesThem) {
 }
 
 TEST_F(Room20005Test, EnterBuildsTheRoomFromItsTables) {
+  // The room's track on its music entry, as Define declares it.
+  StartGame();
+  ASSERT_NE(Scene().FindTrack(0xC0007), nullptr);
+  EXPECT_EQ(Scene().FindTrack(0xC0007)->entryId, 0x2000007u);
   EnterRoom(kRoom);
+  // The sound effects, two of them made from each other's entries.
+  std::vector<tables::Made> sounds;
+  for (uint32_t i = 0x101; i <= 0x112; ++i) {
+    const uint32_t entry = i == 0x106 ? 0x108 : i == 0x108 ? 0x106 : i;
+    sounds.push_back({0xD0000 + i, 0x800000 + entry});
+  }
+  tables::ExpectSoundsFrom(Scene(), sounds);
   // The room's page, saved with the game, and its items with their icons.
   tables::ExpectDeclared(m_state, 0xA0001, 0xA0014);
   tables::ExpectItemIcons(m_state, 0xA0101, 0xA0107, 0x40101);
@@ -141,6 +154,8 @@ TEST_F(Room20005Test, EnterBuildsTheRoomFromItsTables) {
       {0xE0906, 10},     {0xE0901, 0},
   };
   tables::ExpectLayers(Scene(), layers);
+  const tables::Layer groupLayers[] = {{kFirst, 0x80E8}};
+  tables::ExpectChildLayers(Scene(), groupLayers);
 
   const tables::Hotspot hotspots[] = {
       {0xE0901, {140, 61}, 27, 34}, {0xE0903, {172, 80}, 15, 17}, {0xE0905, {7, 25}, 30, 55},
@@ -425,6 +440,8 @@ TEST_F(Room20005Test, TheDoorTogglesOnEachUse) {
     EXPECT_EQ(Visible(kDoorHotspot), open == 0);
     EXPECT_EQ(Scene().IsInteractive(kDoorHotspot), open == 0);
     EXPECT_EQ(Journal("sound"), Lines{"sound 0xd0110"});
+    // The hero's gesture 4 is aimed at the door.
+    EXPECT_EQ(Scene().GetHero()->m_ptTarget, Point(90, 137));
   }
   EXPECT_EQ(Var(kDoor20004), 0) << "room 0x20004 copies it back itself";
 }
@@ -490,13 +507,15 @@ TEST_F(Room20005Test, UsingAPictureTakesItOnce) {
     uint32_t flag;
     std::vector<uint32_t> items;
     int facing;
+    // The hero's gesture, none when nothing is taken.
+    std::set<int> gestures;
   } cases[] = {
-      {"0x10601", 0x10601, {}, 0xA0004, {0xA0101}, 180},
-      {"0x10603", 0x10603, {}, 0xA0006, {0xA0105}, 0},
-      {"0x10602", 0x10602, {}, 0xA0005, {0xA0103}, 315},
-      {"0x10605 once the story allows", 0x10605, {{kStory06, 1}}, 0xA0002, {0xA0107}, 180},
-      {"0x10605 too early", 0x10605, {}, 0, {}, -1},
-      {"0x10605 after room 0x10002 took it", 0x10605, {{kStory06, 1}, {0x20013, 1}}, 0, {}, -1},
+      {"0x10601", 0x10601, {}, 0xA0004, {0xA0101}, 180, {3}},
+      {"0x10603", 0x10603, {}, 0xA0006, {0xA0105}, 0, {4}},
+      {"0x10602", 0x10602, {}, 0xA0005, {0xA0103}, 315, {3}},
+      {"0x10605 once the story allows", 0x10605, {{kStory06, 1}}, 0xA0002, {0xA0107}, 180, {3}},
+      {"0x10605 too early", 0x10605, {}, 0, {}, -1, {}},
+      {"0x10605 after room 0x10002 took it", 0x10605, {{kStory06, 1}, {0x20013, 1}}, 0, {}, -1, {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -504,7 +523,13 @@ TEST_F(Room20005Test, UsingAPictureTakesItOnce) {
     Enter(vars);
     Scene().GetHero()->m_nWantedFacing = 90;
     Verb(EVT_USE, c.picture);
-    Frames(100);
+    std::set<int> gestures;
+    for (int frame = 0; frame < 100; ++frame) {
+      Frame();
+      const int action = Scene().GetHero()->m_nAction;
+      if (action >= ACTOR_DO_GESTURE_3 && action <= ACTOR_DO_GESTURE_5) gestures.insert(action);
+    }
+    EXPECT_EQ(gestures, c.gestures);
     EXPECT_EQ(Items(), c.items);
     EXPECT_EQ(Visible(c.picture), c.items.empty());
     if (c.flag != 0) EXPECT_EQ(Var(c.flag), 1);

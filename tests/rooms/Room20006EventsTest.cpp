@@ -5,6 +5,7 @@
 #include "objects/AnimSprite.h"
 #include "tests/rooms/Room20006Fixture.h"
 #include "world/Scene.h"
+#include "world/TalkDisplay.h"
 
 namespace kit {
 namespace {
@@ -96,13 +97,20 @@ TEST_F(Room20006Test, TheArrivalLoopsItsClipsAndTheLineUntilAnActionKey) {
   EnterHub({}, true);
   const uint32_t clips[] = {0x20B4A, 0x20B4B, 0x20B4C, 0x20B4D, 0x20B4E, 0x20B4F};
   std::vector<uint32_t> shown;
+  // How many frames each of them stayed.
+  std::vector<int> stays;
   size_t firstLineAt = 0;
   int framesOf4C = 0;
   RunUntil(
       [&] {
         if (Object(0x20B4C).visible) ++framesOf4C;
         for (uint32_t id : clips) {
-          if (Object(id).visible && (shown.empty() || shown.back() != id)) shown.push_back(id);
+          if (!Object(id).visible) continue;
+          if (shown.empty() || shown.back() != id) {
+            shown.push_back(id);
+            stays.push_back(0);
+          }
+          ++stays.back();
         }
         // The first line is said when the first pass ends.
         if (Journal("line 2001").size() == 1 && firstLineAt == 0) firstLineAt = shown.size();
@@ -120,6 +128,14 @@ TEST_F(Room20006Test, TheArrivalLoopsItsClipsAndTheLineUntilAnActionKey) {
   EXPECT_GE(framesOf4C, 48);
   EXPECT_LE(framesOf4C, 56);
   EXPECT_EQ(std::vector<uint32_t>(shown.begin(), shown.begin() + 8), first);
+  // The others hold their first frame for five frame times at 10 a second,
+  // once: half a second, which 40 ms frames round up to at most 16 (a
+  // sixth frame time would take 18 or more).
+  for (size_t i = 1; i < first.size(); ++i) {
+    if (first[i] == 0x20B4C) continue;
+    EXPECT_GE(stays[i], 12) << i;
+    EXPECT_LE(stays[i], 16) << i;
+  }
   for (size_t i = first.size(); i < shown.size(); ++i) {
     EXPECT_EQ(shown[i], i % 2 == 0 ? 0x20B4Bu : 0x20B4Fu) << i;
   }
@@ -130,9 +146,12 @@ TEST_F(Room20006Test, TheArrivalLoopsItsClipsAndTheLineUntilAnActionKey) {
   DoubleTap(120, 60);
   Frames(5);
   EXPECT_EQ(CurrentRoom(), kHub);
+  // The arrival's line is cut off on the way out.
+  ASSERT_TRUE(RunUntil([this] { return Scene().GetMainTalker()->IsBusy(); }, 300));
   Key(1);
   Frame();
   EXPECT_EQ(CurrentRoom(), 0x10002u);
+  EXPECT_FALSE(Scene().GetMainTalker()->IsBusy()) << "everything stopped on the way out";
   EXPECT_EQ(Var(0xB0017), 0);
 }
 
@@ -212,9 +231,15 @@ TEST_F(Room20006Test, TheForcedExitWaitsForTheKeeper) {
   Lock(0x100123, true);
   Frames(5);
   EXPECT_EQ(CurrentRoom(), kHub);
-  Lock(0x100123, false);
+  // A line still going when the hero is sent is cut off.
+  Say(11017);
   Frames(2);
+  ASSERT_TRUE(Scene().GetMainTalker()->IsBusy());
+  Lock(0x100123, false);
+  Frame();
   EXPECT_EQ(CurrentRoom(), 0x20007u);
+  EXPECT_FALSE(Scene().GetMainTalker()->IsBusy()) << "everything stopped on the way out";
+  Frame();
   // Room 0x20007 raises its news on this arrival, which clears texts of
   // older news.
   EXPECT_EQ(Journal("text+"), Lines{"text+ 12157"});

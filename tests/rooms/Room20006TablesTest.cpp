@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "objects/AnimSprite.h"
+#include "objects/Sprite.h"
 #include "tests/rooms/Room20006Fixture.h"
 #include "tests/rooms/RoomTables.h"
 
@@ -161,6 +163,109 @@ TEST_F(Room20006Test, EnterAndStartBuildTheRoomFromItsTables) {
   const uint32_t notTappable[] = {0xE0A06, 0x100165, 0x20B4E, 0x10624, 0x1062A,
                                   0x1062B, 0x20B1B,  0x20B30, 0x20B8F};
   tables::ExpectTappable(Scene(), tappable, notTappable);
+}
+
+TEST_F(Room20006Test, TheSoundsComeFromTheirEntries) {
+  EnterHub();
+  std::vector<tables::Made> sounds;
+  for (uint32_t id = 0xD0121; id <= 0xD0125; ++id) sounds.push_back({id, id - 0xD0000 + 0x800000});
+  tables::ExpectSoundsFrom(Scene(), sounds);
+}
+
+// Start chooses the walk map and its priority bands by the story.
+TEST_F(Room20006Test, StartTakesTheWalkMapOfTheStory) {
+  struct Band {
+    int top, bottom;
+  };
+  const struct {
+    const char* name;
+    VarValues vars;
+    bool newGame;
+    tables::Made map;
+    std::vector<Band> bands;
+  } rows[] = {
+      {"the arrival", {}, true, {0x60009, 0x8000009}, {}},
+      {"the normal room",
+       {},
+       false,
+       {0x60030, 0x8000030},
+       {{0, 239}, {6, 138}, {72, 141}, {0, 75}}},
+      {"after room 0x20007's scene",
+       {{0xC0002, 1}},
+       false,
+       {0x60031, 0x8000031},
+       {{0, 239}, {6, 138}, {72, 141}, {0, 75}, {0, 145}}},
+      {"the late phase",
+       {{0xD0000005, 0}},
+       false,
+       {0x60032, 0x8000032},
+       {{0, 239}, {6, 133}, {72, 141}, {0, 75}, {0, 145}}},
+      {"the late phase, after the scene",
+       {{0xD0000005, 0}, {0xC0002, 1}},
+       false,
+       {0x60032, 0x8000032},
+       {{0, 239}, {6, 133}, {72, 141}, {0, 75}, {0, 145}}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    EnterHub(row.vars, row.newGame);
+    tables::ExpectWalkMapFrom(Scene(), row.map);
+    ASSERT_EQ(Scene().GetWalkMap(), Scene().FindObject(row.map.id));
+    for (size_t i = 0; i < row.bands.size(); ++i) {
+      const RECT& band = Scene().GetWalkMap()->GetBand(static_cast<int>(i) + 1);
+      EXPECT_EQ(band.top, row.bands[i].top) << "band " << i + 1;
+      EXPECT_EQ(band.bottom, row.bands[i].bottom) << "band " << i + 1;
+    }
+    if (row.newGame) continue;
+    // The stand keeps the normal room's map, scaled like the hero.
+    tables::ExpectWalkMapFrom(Scene(), {0x60030, 0x8000030});
+    EXPECT_EQ(Sprite(0x20B8F)->m_pWalkMap, Scene().FindObject(0x60030));
+    EXPECT_EQ(Sprite(0x20B8F)->m_ptFootOffset, Point(23, 110));
+  }
+}
+
+// The characters' listen clips, link flags and talk points, and the clips
+// Enter prepares and starts.
+TEST_F(Room20006Test, EnterPreparesTheCharactersAndTheirClips) {
+  EnterHub();
+  const struct {
+    uint32_t group;
+    uint32_t listen;
+    uint32_t linkFlags;
+    Point talk;
+  } characters[] = {
+      {0x100121, 0x20B68, 5, {-1, -1}},  {0x100122, 0x20B70, 5, {90, 67}},
+      {0x100123, 0x20B58, 5, {480, 42}}, {0x100124, 0x20B78, 9, {-1, -1}},
+      {0x100165, 0x20B4F, 2, {-1, -1}},  {0x1000A3, 0x20718, 2, {-1, -1}},
+      {0x1000E2, 0x2093A, 2, {-1, -1}},
+  };
+  for (const auto& c : characters) {
+    EXPECT_EQ(GroupListen(c.group), c.listen) << std::hex << c.group;
+    EXPECT_EQ(Sprite(c.group)->m_nLinkFlags, c.linkFlags) << std::hex << c.group;
+    EXPECT_EQ(Sprite(c.group)->m_ptTalkPoint, c.talk) << std::hex << c.group;
+  }
+  const std::pair<uint32_t, int> rates[] = {{0x20B0E, 3}, {0x20B32, 1}, {0x20B1D, 1},
+                                            {0x20B78, 1}, {0x20B1C, 1}, {0x20B0A, 3},
+                                            {0x20B49, 1}, {0x20B33, 10}};
+  for (auto [id, fps] : rates) EXPECT_EQ(Clip(id)->GetFps(), fps) << std::hex << id;
+  // The host's idle clip: frame 1 ten times over, three passes.
+  EXPECT_EQ(Clip(0x20B33)->m_vFrameList, std::vector<int>(10, 1));
+  EXPECT_EQ(Clip(0x20B33)->m_nMode, ANIM_LIST);
+  EXPECT_EQ(Clip(0x20B33)->m_nRepeat, 3u);
+  // Stored lists; their clips keep playing all their frames until a hook
+  // says otherwise.
+  EXPECT_EQ(Clip(0x20B0C)->m_vFrameList,
+            (std::vector<int>{3, 4, 1, 2, 1, 4, 9, 10, 1, 3, 1, 2, 4, 2, 1, 10, 4, 3, 2, 10, 1}));
+  EXPECT_EQ(Clip(0x20B2D)->m_vFrameList,
+            (std::vector<int>{6, 2, 3, 4, 1, 7, 9, 8, 4, 5, 7, 1, 9, 2, 1, 3, 4, 5, 6, 7, 8}));
+  EXPECT_EQ(Clip(0x20B0C)->m_nMode, ANIM_ALL);
+  EXPECT_EQ(Clip(0x20B2D)->m_nMode, ANIM_ALL);
+  for (uint32_t id : {0x20B0Eu, 0x20B43u, 0x20B49u}) {
+    EXPECT_EQ(Clip(id)->GetPlayState(), PLAY_PLAYING) << std::hex << id;
+  }
+  for (uint32_t id : {0x20B32u, 0x20B0Cu, 0x20B2Du, 0x20B27u}) {
+    EXPECT_NE(Clip(id)->GetPlayState(), PLAY_PLAYING) << std::hex << id;
+  }
 }
 
 }  // namespace

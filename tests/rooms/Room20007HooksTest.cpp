@@ -3,6 +3,7 @@
 // hero's poses with and without the Shadows setting, and the keeper's
 // reactions.
 #include "objects/Actor.h"
+#include "objects/ActorRules.h"
 #include "tests/rooms/RoomTestHelpers.h"
 
 namespace kit::room20007_hooks {
@@ -71,6 +72,12 @@ TEST_F(Room20007HooksTest, TheGiftComesOutBeforeTheThirdLineOf12129Only) {
   EXPECT_EQ(Var(kGiftShown), 1);
   EXPECT_TRUE(Object(kGiftClip).visible);
   EXPECT_EQ(Clip(kGiftClip)->GetFps(), 10) << "at its own rate";
+  EXPECT_EQ(Clip(kGiftClip)->m_nRepeat, 1u);
+  // The two gestures, once each at their rates.
+  for (auto [clip, fps] : {std::pair{0x20C0Cu, 8}, std::pair{0x20C06u, 18}}) {
+    EXPECT_EQ(Clip(clip)->GetFps(), fps) << std::hex << clip;
+    EXPECT_EQ(Clip(clip)->m_nRepeat, 1u) << std::hex << clip;
+  }
   EXPECT_EQ(Journal("sound 0xd0146").size(), 1u);
   Clip(kGiftClip)->Show(0, 1);
   SayAll(12129);
@@ -90,8 +97,16 @@ TEST_F(Room20007HooksTest, TheKeepersPosesFollowTheLineIndexOf12121AndItsKin) {
       EXPECT_EQ(Object(0x20C2C).visible, line == 0) << text << " before " << line;
       EXPECT_FALSE(Object(0x20C0D).visible);
       Clip(kKeeperListen)->Show(0, 1);
-      Hook(false, text, line, 30);
+      Hook(false, text, line, 0);
       const bool after = line == 1 || line == 3 || line == 4;
+      EXPECT_EQ(RunUntil([this] { return Object(0x20C0D).visible; }, 5), after);
+      if (after) {
+        // Frame 1 held for two frame times.
+        EXPECT_EQ(Clip(0x20C0D)->m_vFrameList, (std::vector<int>{1, 1}));
+        EXPECT_EQ(Clip(0x20C0D)->m_nMode, ANIM_LIST);
+        EXPECT_EQ(Clip(0x20C0D)->m_nRepeat, 1u);
+      }
+      Frames(30);
       EXPECT_EQ(Object(kKeeperListen).visible, after) << text << " after " << line;
       EXPECT_FALSE(Object(0x20C0D).visible);
     }
@@ -255,6 +270,80 @@ TEST_F(Room20007HooksTest, TheKeeperReactsAndAnswersTheAmbientLines) {
     Hook(false, 12115, 0, 40);
     EXPECT_TRUE(Object(kKeeperListen).visible);
     EXPECT_FALSE(Object(0x20C2E).visible);
+  }
+}
+
+// The keeper's reaction after its lines: the reaction clip plays once at
+// 18 frames per second with its sound, in place of the rest clip and the
+// keeper's picture, which come back after it. After 12153, 12157, 12159
+// and 12161 the listen clip goes too; after an ambient line it stays, and
+// an answer follows on the ambient display.
+TEST_F(Room20007HooksTest, TheKeeperReactsAfterItsLines) {
+  const struct {
+    uint32_t text;
+    bool listenHidden;
+  } rows[] = {{12153, true}, {12157, true},  {12159, true},
+              {12161, true}, {12185, false}, {12193, false}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.text);
+    EnterRoom(kRoom);
+    Frames(2);
+    Clip(kKeeperListen)->Show(1, 1);
+    commands.clear();
+    journal.clear();
+    Hook(false, row.text, 0, 0);
+    ASSERT_TRUE(RunUntil([this] { return Object(0x20C07).visible; }, 3));
+    EXPECT_FALSE(Object(0x20C1A).visible);
+    EXPECT_FALSE(Object(0x10641).visible);
+    EXPECT_FALSE(Object(0x10642).visible);
+    EXPECT_EQ(Object(kKeeperListen).visible, !row.listenHidden);
+    EXPECT_EQ(Clip(0x20C07)->GetFps(), 18);
+    EXPECT_EQ(Clip(0x20C07)->m_nRepeat, 1u);
+    ASSERT_TRUE(RunUntil([this] { return !Object(0x20C07).visible; }, 200));
+    EXPECT_TRUE(Object(0x20C1A).visible);
+    EXPECT_TRUE(Object(0x10641).visible);
+    EXPECT_TRUE(Object(0x10642).visible);
+    EXPECT_EQ(Object(kKeeperListen).visible, !row.listenHidden);
+    const Lines sounds = Commands("0xd0141 ");
+    ASSERT_EQ(sounds.size(), 2u);
+    EXPECT_EQ(sounds[0].rfind("0xd0141 play", 0), 0u);
+    EXPECT_EQ(sounds[1].rfind("0xd0141 stop", 0), 0u);
+    Frames(2);
+    const Lines said = Journal("line");
+    if (row.listenHidden) {
+      EXPECT_TRUE(said.empty());
+    } else {
+      ASSERT_EQ(said.size(), 1u);
+      EXPECT_GE(said[0], "line 12194:0");
+      EXPECT_LE(said[0], "line 12202:0");
+    }
+  }
+}
+
+// Before 12019 and 12028 the hero turns to the shelf's facing and makes
+// his gesture 3; before 12146 his gesture 5 towards the visitor's corner.
+TEST_F(Room20007HooksTest, TheHeroTurnsAndGesturesBeforeHisLines) {
+  const struct {
+    uint32_t text;
+    int facing;
+    int gesture;
+  } rows[] = {{12019, 135, ACTOR_DO_GESTURE_3},
+              {12028, 135, ACTOR_DO_GESTURE_3},
+              {12146, 135, ACTOR_DO_GESTURE_5}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.text);
+    EnterRoom(kRoom);
+    Frames(2);
+    Scene().GetHero()->m_nWantedFacing = 315;
+    Hook(true, row.text, 0, 0);
+    bool gestured = false;
+    ASSERT_TRUE(RunUntil(
+        [this, &gestured, &row] {
+          gestured = gestured || Scene().GetHero()->m_nAction == row.gesture;
+          return gestured;
+        },
+        100));
+    EXPECT_EQ(Scene().GetHero()->m_nWantedFacing, row.facing);
   }
 }
 

@@ -7,6 +7,7 @@
 #include "objects/Sprite.h"
 #include "tests/rooms/RoomTables.h"
 #include "tests/rooms/RoomTestHelpers.h"
+#include "world/TalkDisplay.h"
 
 namespace kit::room20007 {
 namespace {
@@ -208,9 +209,14 @@ TEST_F(Room20007Test, TheScriptedExitWaitsUntilTheConversationLetsTheKeeperGo) {
   SetVar(kSentBack, 1);
   Frames(3);
   EXPECT_EQ(CurrentRoom(), kRoom);
+  // A line still going when the hero is sent back is cut off.
+  Say(12001);
+  Frames(2);
+  ASSERT_TRUE(Scene().GetMainTalker()->IsBusy());
   Sprite(kKeeper)->Unlock();
   Frame();
   EXPECT_EQ(CurrentRoom(), kHub);
+  EXPECT_FALSE(Scene().GetMainTalker()->IsBusy()) << "everything stopped on the way out";
   EXPECT_EQ(Journal("text+"), Lines{"text+ 12154"});
 }
 
@@ -350,6 +356,90 @@ TEST_F(Room20007Test, FrameTenOfTheGestureSounds) {
   journal.clear();
   Frames(20);
   EXPECT_TRUE(Journal("sound 0xd0146").empty());
+}
+
+TEST_F(Room20007Test, EnterSetsUpTheCharactersSoundsAndDrawing) {
+  EnterRoom(kRoom);
+  const tables::Made sounds[] = {
+      {0xD0141, 0x800141}, {0xD0142, 0x800142}, {0xD0145, 0x800145}, {0xD0146, 0x800146}};
+  tables::ExpectSoundsFrom(Scene(), sounds);
+  tables::ExpectWalkMapFrom(Scene(), {0x6000A, 0x800000A});
+  ASSERT_EQ(Scene().GetWalkMap(), Scene().FindObject(0x6000A));
+  EXPECT_EQ(Scene().GetWalkMap()->GetBand(1).top, 0);
+  EXPECT_EQ(Scene().GetWalkMap()->GetBand(1).bottom, 239);
+
+  const tables::Group groups[] = {
+      {0x100141,
+       {0x20C01, 0x20C04, 0x20C05, 0x20C0B, 0x20C06, 0x20C07, 0x20C08, 0x20C09, 0x20C0A, 0x20C0C,
+        0x20C0D, 0x20C15, 0x20C16, 0x20C17, 0x20C18, 0x20C19, 0x20C31, 0x20C1A, 0x20C1B, 0x20C1C,
+        0x20C1E, 0x20C1F, 0x20C1D, 0x20C20, 0x20C2B, 0x20C2C, 0x20C2D, 0x20C2E, 0x20C2F, 0x20C30}},
+      {0x100143, {0x20C21, 0x20C22, 0x20C23, 0x20C25, 0x20C2A}},
+      {0x1004A4, {0x20C26}},
+  };
+  tables::ExpectGroups(Scene(), groups);
+  EXPECT_EQ(GroupListen(0x100141), 0x20C19u);
+  EXPECT_EQ(GroupListen(0x100143), 0x20C2Au);
+  EXPECT_EQ(GroupListen(0x1004A4), 0x20C26u);
+  EXPECT_EQ(Sprite(0x100141)->m_ptTalkPoint, Point(102, 80));
+  EXPECT_EQ(Sprite(0x100141)->m_nLinkFlags, 5u);
+
+  // Priority planes (on alone where none are named); the door and the
+  // corner hide behind the scenery, the decoration does not.
+  const tables::Planes planes[] = {
+      {0x100141, 0x3000000}, {0x20C0C, 0x3000000}, {0x100143, 0x2000000}, {0x20C2A, 0x2000000},
+      {0x20C27, 0x2000000},  {0x20C28, 0x2000000}, {0x10643, 0x2000000},  {0x10644, 0x2000000}};
+  tables::ExpectPriorityPlanes(Scene(), planes);
+  for (uint32_t id : {0x20C03u, 0x20C0Eu, 0x20C0Fu, 0x10641u}) {
+    EXPECT_EQ(Sprite(id)->m_bPriorityOn, 1) << std::hex << id;
+  }
+  for (uint32_t id : {0x20C02u, 0x20C14u, 0x10642u, 0x20C10u}) {
+    EXPECT_EQ(Sprite(id)->m_bPriorityOn, 0) << std::hex << id;
+  }
+
+  // The hero's scene clips are scaled by the walk map, sampled at their
+  // feet.
+  for (auto [id, foot] : {std::pair{0x20C10u, Point(25, 127)}, std::pair{0x20C11u, Point(25, 127)},
+                          std::pair{0x20C13u, Point(25, 127)}, std::pair{0x20C12u, Point(25, 127)},
+                          std::pair{0x20C24u, Point(9, 104)}, std::pair{0x20C29u, Point(9, 104)}}) {
+    EXPECT_EQ(Sprite(id)->m_pWalkMap, Scene().GetWalkMap()) << std::hex << id;
+    EXPECT_EQ(Sprite(id)->m_ptFootOffset, foot) << std::hex << id;
+  }
+  EXPECT_EQ(Sprite(0x20C27)->m_pWalkMap, nullptr);
+  // The shadows: see-through at 75.
+  for (uint32_t id : {0x10643u, 0x10644u}) {
+    EXPECT_EQ(Sprite(id)->m_bDrawFlag10, 1) << std::hex << id;
+    EXPECT_EQ(Sprite(id)->m_bDrawFlag80, 1) << std::hex << id;
+    EXPECT_EQ(Sprite(id)->m_nOpacity, 75) << std::hex << id;
+  }
+  // Two gestures are drawn larger.
+  for (uint32_t id : {0x20C06u, 0x20C07u, 0x20C0Cu}) {
+    const float scale = id == 0x20C0C ? 1.0f : 1.633f;
+    EXPECT_NEAR(Sprite(id)->m_fScale, scale, 0.001f) << std::hex << id;
+  }
+
+  // The rest clip blinks once per timer, the decorations play, the others
+  // wait.
+  CAnimSprite* rest = Clip(0x20C1A);
+  EXPECT_EQ(rest->m_vFrameList, (std::vector<int>{1, 1, 1, 2, 1}));
+  EXPECT_EQ(rest->m_nMode, ANIM_LIST);
+  EXPECT_EQ(rest->GetFps(), 2);
+  EXPECT_EQ(rest->m_nRepeat, 1u);
+  for (uint32_t id : {0x20C02u, 0x20C14u}) {
+    EXPECT_EQ(Clip(id)->GetPlayState(), PLAY_PLAYING) << std::hex << id;
+    EXPECT_TRUE(Object(id).visible) << std::hex << id;
+  }
+  EXPECT_NE(Clip(0x20C0E)->GetPlayState(), PLAY_PLAYING);
+  EXPECT_TRUE(Object(0x10641).visible);
+  // The hum loops from the start; nothing else sounds.
+  EXPECT_EQ(Commands("0xd01"), (std::vector<std::string>{"0xd0145 play 0"}));
+
+  // Every clip of the keeper but its rest clip is hidden, and so is the
+  // visitor.
+  for (const tables::Group& group : groups) {
+    for (uint32_t clip : group.clips) {
+      EXPECT_EQ(Object(clip).visible, clip == 0x20C1A || clip == 0x20C26) << std::hex << clip;
+    }
+  }
 }
 
 // Every object the room makes, by kind, written down apart from the room's

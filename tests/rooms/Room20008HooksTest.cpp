@@ -7,6 +7,7 @@
 
 #include "objects/Actor.h"
 #include "objects/ActorRules.h"
+#include "objects/AnimSprite.h"
 #include "tests/kit/RoomKit.h"
 #include "world/TalkDisplay.h"
 
@@ -228,6 +229,71 @@ TEST_F(Room20008HooksTest, TheHeroTurnsToTheHostWithHisGestureAsThingsChangeHand
     Frames(2);
     EXPECT_TRUE(gesture);
     EXPECT_EQ(Hero().facing, 225);
+  }
+}
+
+// How each hook sets its clips to play: passes (0: endless), rate, frames.
+TEST_F(Room20008HooksTest, TheHooksPlayTheirClipsAtTheirPace) {
+  const struct {
+    bool before;
+    uint32_t text;
+    uint32_t clip;
+    uint32_t repeat;
+    int fps;  // 0: as made
+    std::vector<int> frames;
+  } cases[] = {
+      {true, 13024, 0x20D2C, 1, 0, {}},  {true, 13024, 0x20D2D, 0, 0, {}},
+      {true, 13064, 0x20D4B, 0, 0, {}},  {false, 13199, 0x20D0C, 0, 2, {1, 1, 1, 1, 2}},
+      {false, 13290, 0x20D24, 1, 6, {}}, {false, 13291, 0x20D48, 1, 4, {}},
+      {false, 13291, 0x20D49, 1, 4, {}}, {false, 13293, 0x20D25, 1, 4, {}},
+      {false, 13295, 0x20D11, 8, 0, {}}, {false, 13296, 0x20D23, 1, 6, {1, 1}},
+      {false, 13328, 0x20D06, 1, 0, {}}, {false, 13276, 0x20D33, 0, 1, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    RunScenario({.name = "entered", .room = kRoom, .items = {0xA016A}});
+    const int madeFps = Clip(c.clip)->GetFps();
+    Hook(c.before, c.text, 0, 400);
+    EXPECT_EQ(Clip(c.clip)->m_nRepeat, c.repeat) << std::hex << c.clip;
+    EXPECT_EQ(Clip(c.clip)->GetFps(), c.fps != 0 ? c.fps : madeFps) << std::hex << c.clip;
+    if (!c.frames.empty()) {
+      EXPECT_EQ(Clip(c.clip)->m_vFrameList, c.frames) << std::hex << c.clip;
+      EXPECT_EQ(Clip(c.clip)->m_nMode, ANIM_LIST) << std::hex << c.clip;
+    }
+  }
+}
+
+// Every text of a hook that several texts share runs it.
+TEST_F(Room20008HooksTest, EveryTextOfASharedHookRunsIt) {
+  for (uint32_t text : {13230u, 13231u, 13232u, 13233u}) {
+    Enter();
+    journal.clear();
+    Hook(true, text, 0, 5);
+    EXPECT_EQ(Journal("line"), Lines{"line 13234:0"}) << text;
+  }
+  for (uint32_t text : {13195u, 13196u, 13197u}) {
+    Enter();
+    journal.clear();
+    Hook(false, text, 0, 5);
+    EXPECT_EQ(Journal("line"), Lines{"line 13199:0"}) << text;
+  }
+  for (uint32_t text : {13328u, 13337u, 13395u, 13397u}) {
+    Enter();
+    Hook(false, text, 0, 200);
+    EXPECT_EQ(Var(0xD0019), 1) << text;
+    EXPECT_EQ(Items(), std::vector<uint32_t>{0xA0165}) << text;
+  }
+  for (uint32_t text : {13326u, 13335u}) {
+    RunScenario({.name = "entered", .room = kRoom, .items = {0xA0168}});
+    Hook(false, text, 0, 100);
+    EXPECT_TRUE(Items().empty()) << text;
+  }
+  for (uint32_t text : {13024u, 13064u, 13066u, 13253u}) {
+    Enter();
+    Hook(true, text, 0, 60);
+    EXPECT_FALSE(Hero().visible) << text;
+    Hook(false, text, 0, 2);
+    EXPECT_TRUE(Hero().visible) << text;
   }
 }
 

@@ -51,6 +51,8 @@ TEST_F(Room20008TablesTest, EnterMakesEachObjectFromItsEntry) {
   tables::ExpectMadeFrom(Scene(), made);
   const tables::Made sounds[] = {{0xD0161, 0x800161}, {0xD0162, 0x800162}};
   tables::ExpectSoundsFrom(Scene(), sounds);
+  tables::ExpectWalkMapFrom(Scene(), {0x6000D, 0x800000D});
+  EXPECT_EQ(Scene().GetWalkMap(), Scene().FindObject(0x6000D));
 }
 
 TEST_F(Room20008TablesTest, EnterPlacesLayersAndGroupsTheObjects) {

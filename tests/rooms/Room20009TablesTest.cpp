@@ -41,6 +41,8 @@ TEST_F(Room20009TablesTest, EnterMakesEachObjectFromItsEntry) {
   tables::ExpectMadeFrom(Scene(), made);
   const tables::Made sounds[] = {{0xD0181, 0x800181}, {0xD0182, 0x800182}, {0xD0183, 0x800183}};
   tables::ExpectSoundsFrom(Scene(), sounds);
+  tables::ExpectWalkMapFrom(Scene(), {0x6000E, 0x800000E});
+  EXPECT_EQ(Scene().GetWalkMap(), Scene().FindObject(0x6000E));
 }
 
 TEST_F(Room20009TablesTest, EnterPlacesLayersAndGroupsTheObjects) {

@@ -11,6 +11,7 @@
 #include "tests/kit/RoomKit.h"
 #include "world/Room.h"
 #include "world/RoomManager.h"
+#include "world/TalkDisplay.h"
 
 namespace kit {
 // Named, so that its constants stay apart from other room tests'.
@@ -283,9 +284,14 @@ TEST_F(Room20009Test, TheScriptedArrivalWalksTheHeroInAndSaysItsLine) {
 TEST_F(Room20009Test, TheJourneyReachesTheTravelMap) {
   Enter({{kCameFrom20006, 1}});
   Frames(2);
+  // A line still going when the journey begins is cut off.
+  Say(14092);
+  Frames(2);
+  ASSERT_TRUE(Scene().GetMainTalker()->IsBusy());
   SetVar(kJourney, 1);
   Frame();
   EXPECT_EQ(CurrentRoom(), 0x10001u);
+  EXPECT_FALSE(Scene().GetMainTalker()->IsBusy()) << "everything stopped on the way out";
 }
 
 TEST_F(Room20009Test, TheCornerAnimationPlaysOncePerVisit) {
@@ -498,6 +504,49 @@ TEST_F(Room20009Test, Line14045TurnsTheHeroDuringItsSecondPause) {
   ASSERT_TRUE(RunUntil([this] { return Hero().facing == 315; }, 100));
   EXPECT_TRUE(Journal("line").empty()) << "the line waits for the second pause";
   ASSERT_TRUE(RunUntil([this] { return !Journal("line 14045").empty(); }, 100));
+}
+
+// After 14163 and 14165 the room's hooks rest for a second and a half: a
+// hook posted behind them runs only then.
+TEST_F(Room20009Test, TheHooksAfter14163And14165PauseForASecondAndAHalf) {
+  for (uint32_t text : {14163u, 14165u}) {
+    SCOPED_TRACE(text);
+    Enter({{kCameFrom20006, 1}});
+    Frames(2);
+    journal.clear();
+    Hook(false, text, 0, 0);
+    Hook(false, 14034, 0, 0);
+    int frames = 0;
+    ASSERT_TRUE(RunUntil(
+        [this, &frames] {
+          ++frames;
+          return !Journal("line 14059").empty();
+        },
+        200));
+    // 40 ms frames.
+    EXPECT_GE(frames * 40, 1500);
+    EXPECT_LE(frames * 40, 1500 + 4 * 40);
+  }
+  // Without a pause the follow-up comes at once.
+  Enter({{kCameFrom20006, 1}});
+  Frames(2);
+  journal.clear();
+  Hook(false, 14034, 0, 3);
+  EXPECT_EQ(Journal("line"), Lines{"line 14059:0"});
+}
+
+// The clips of lines 14231 and 14131 play once; the first at 5 frames per
+// second.
+TEST_F(Room20009Test, TheLineClipsPlayOnce) {
+  Enter({{kCameFrom20006, 1}});
+  Hook(false, 14231, 0, 0);
+  ASSERT_TRUE(RunUntil([this] { return Object(0x20E02).visible; }, 10));
+  EXPECT_EQ(ClipOf(0x20E02).m_nRepeat, 1u);
+  EXPECT_EQ(ClipOf(0x20E02).GetFps(), 5);
+  Enter({{kCameFrom20006, 1}});
+  Hook(false, 14131, 0, 0);
+  ASSERT_TRUE(RunUntil([this] { return Object(0x20E23).visible; }, 10));
+  EXPECT_EQ(ClipOf(0x20E23).m_nRepeat, 1u);
 }
 
 // Every object the room makes, by kind, written down apart from the room's

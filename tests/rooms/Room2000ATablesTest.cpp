@@ -57,6 +57,8 @@ TEST_F(Room2000ATablesTest, EnterMakesEachObjectFromItsEntry) {
   tables::ExpectMadeFrom(Scene(), made);
   const tables::Made sounds[] = {{0xD01A1, 0x8001A1}, {0xD01A2, 0x8001A2}};
   tables::ExpectSoundsFrom(Scene(), sounds);
+  tables::ExpectWalkMapFrom(Scene(), {0x6000F, 0x800000F});
+  EXPECT_EQ(Scene().GetWalkMap(), Scene().FindObject(0x6000F));
 }
 
 TEST_F(Room2000ATablesTest, EnterPlacesLayersAndGroupsTheObjects) {

@@ -6,10 +6,13 @@
 #include <cstdlib>
 
 #include "objects/Actor.h"
+#include "objects/ActorRules.h"
 #include "objects/SpriteGroup.h"
 #include "resources/Timer.h"
 #include "tests/kit/RoomKit.h"
+#include "tests/rooms/RoomTables.h"
 #include "world/RoomManager.h"
+#include "world/TalkDisplay.h"
 
 namespace kit {
 // Named, so that its constants stay apart from other room tests'.
@@ -146,9 +149,14 @@ TEST_F(Room2000ATest, TheExitTheDialogueAsksForWaitsForTheConversation) {
   SetVar(0xF0006, 1);
   Frames(10);
   EXPECT_EQ(CurrentRoom(), kRoom);
+  // A line still going when the exit is taken is cut off.
+  Say(15016);
+  Frames(2);
+  ASSERT_TRUE(Scene().GetMainTalker()->IsBusy());
   Group(0x1001A4).Unlock();
   Frame();
   EXPECT_EQ(CurrentRoom(), 0x20009u);
+  EXPECT_FALSE(Scene().GetMainTalker()->IsBusy()) << "everything stopped on the way out";
   EXPECT_EQ(Var(0xD0000007), 1);
   EXPECT_EQ(Var(0xD0000006), 0);
 }
@@ -250,9 +258,11 @@ TEST_F(Room2000ATest, TheMoveToTheSecondPlace) {
   SetVar(0xF0007, 1);
   Frames(5);
   EXPECT_EQ(Var(0xF0007), 1);
+  Scene().GetHero()->m_nWantedFacing = 90;
   Group(0x1001A3).Unlock();
   Frame();
   EXPECT_EQ(Var(0xF0007), 0);
+  EXPECT_EQ(Scene().GetHero()->m_nWantedFacing, 270) << "the hero turns to it";
   EXPECT_EQ(Group(0x1001A3).GetListenClip(), 0x20F32u);
   EXPECT_TRUE(Shown(0x20F21));
   EXPECT_FALSE(Shown(0x20F2C));
@@ -280,6 +290,33 @@ TEST_F(Room2000ATest, LineHooksTradeItemsAndMoveTheCharacter) {
                                     "item+ 0xa0122", "item- 0xa0122", "item+ 0xa01a2"}));
 }
 
+// Before each of these lines the hero turns to what he deals with and makes
+// his gesture: 3 for the picture he takes, 4 for what he hands over.
+TEST_F(Room2000ATest, TheHeroGesturesTowardWhatHeDealsWith) {
+  const struct {
+    uint32_t text;
+    int gesture;
+    int facing;
+  } rows[] = {{15128, ACTOR_DO_GESTURE_3, 225},
+              {15208, ACTOR_DO_GESTURE_4, 225},
+              {15226, ACTOR_DO_GESTURE_4, 135},
+              {15210, ACTOR_DO_GESTURE_4, 90}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.text);
+    Enter({{kPhaseOne, 0}});
+    Scene().GetHero()->m_nWantedFacing = 0;
+    Hook(true, row.text, 0, 0);
+    bool gestured = false;
+    ASSERT_TRUE(RunUntil(
+        [this, &gestured, &row] {
+          gestured = gestured || Scene().GetHero()->m_nAction == row.gesture;
+          return gestured;
+        },
+        100));
+    EXPECT_EQ(Scene().GetHero()->m_nWantedFacing, row.facing);
+  }
+}
+
 TEST_F(Room2000ATest, LineHooksRebuildClipsUnderTheirIds) {
   Enter({{kPhaseOne, 0}});
   Carry(0xA00C1);
@@ -300,6 +337,27 @@ TEST_F(Room2000ATest, LineHooksRebuildClipsUnderTheirIds) {
   ASSERT_TRUE(RunUntilTalkDone());
   EXPECT_EQ(Width(0x20F2F), 32) << "its own picture again";
   EXPECT_TRUE(Group(0x1001A2).Contains(0x20F2F));
+}
+
+// Each text of the listen clip's two rebuilds, from the entry the scene
+// names.
+TEST_F(Room2000ATest, TheListenClipIsRebuiltFromItsEntriesForEachOfItsTexts) {
+  for (auto [before, after] : {std::pair{15025u, 15032u}, std::pair{15035u, 15037u}}) {
+    SCOPED_TRACE(before);
+    Enter({{kPhaseOne, 0}});
+    Hook(true, before, 0, 2);
+    const tables::Made other[] = {{0x20F2F, 0x80F2D}};
+    tables::ExpectMadeFrom(Scene(), other);
+    Hook(false, after, 0, 2);
+    const tables::Made own[] = {{0x20F2F, 0x80F2B}};
+    tables::ExpectMadeFrom(Scene(), own);
+    EXPECT_TRUE(Object(0x20F19).visible);
+    EXPECT_FALSE(Object(0x20F2F).visible);
+  }
+  Enter({{kPhaseOne, 0}});
+  Hook(true, 15226, 0, 100);
+  const tables::Made rest[] = {{0x20F12, 0x80F35}};
+  tables::ExpectMadeFrom(Scene(), rest);
 }
 
 TEST_F(Room2000ATest, Line15236SendsTheHeroOffAfterItsSecondLineOnly) {

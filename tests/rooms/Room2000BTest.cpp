@@ -8,6 +8,7 @@
 #include "tests/kit/RoomKit.h"
 #include "tests/rooms/RoomTables.h"
 #include "world/RoomManager.h"
+#include "world/TalkDisplay.h"
 
 namespace kit {
 // Named, so that its constants stay apart from other room tests'.
@@ -114,9 +115,15 @@ TEST_F(Room2000BTest, TheEndWaitsForItsCharacterAndHidesTheLateOne) {
   SetVar(0x290003, 1);
   Frames(20);
   EXPECT_EQ(CurrentRoom(), kScene);
+  // A line still going when the scene ends.
+  Say(37032);
+  Frames(2);
+  ASSERT_TRUE(Scene().GetMainTalker()->IsBusy());
   Lock(0x1004A2, false);
   Frame();
   EXPECT_EQ(CurrentRoom(), 0x10006u);
+  // Everything the scene had going is stopped on the way out.
+  EXPECT_FALSE(Scene().GetMainTalker()->IsBusy());
 }
 
 TEST_F(Room2000BTest, CharactersThatLeftStayHiddenOnALaterVisit) {

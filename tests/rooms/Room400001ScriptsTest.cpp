@@ -12,6 +12,7 @@
 #include "objects/AnimSprite.h"
 #include "resources/Timer.h"
 #include "sound/SoundObject.h"
+#include "tests/rooms/HeroAtRest.h"
 #include "tests/rooms/Room400001Fixture.h"
 
 namespace kit::room400001test {
@@ -160,11 +161,12 @@ TEST_F(Room400001ScriptsTest, TheHooksTurnTheHeroAndRunTheSceneOf23120) {
     uint32_t line;
     int facing;
   } turns[] = {{23098, 180}, {23020, 270}};
+  // Said as a conversation says them: the line waits for the turn.
   for (const auto& turn : turns) {
     Enter();
     Scene().GetHero()->m_nWantedFacing = 0;
-    Hook(true, turn.line, 0, 40);
-    EXPECT_EQ(Hero().facing, turn.facing) << turn.line;
+    SayHooked(turn.line, 0);
+    EXPECT_TRUE(HeroAtRestFacing(*Scene().GetHero(), turn.facing)) << turn.line;
   }
   // Their neighbour texts turn nobody.
   for (uint32_t line : {23097u, 23099u, 23019u, 23021u}) {
@@ -182,15 +184,16 @@ TEST_F(Room400001ScriptsTest, TheHooksTurnTheHeroAndRunTheSceneOf23120) {
   EXPECT_EQ(Clip(kSceneOf23120)->m_nFps, 10);
   EXPECT_EQ(Clip(kSceneOf23120)->m_nRepeat, 1u);
   ASSERT_TRUE(RunUntil([&] { return !Shown(0x10803); }, 200));
-  EXPECT_GE(Clip(kSceneOf23120)->m_nFrame, 15) << "taken at frame 15";
+  EXPECT_EQ(Clip(kSceneOf23120)->m_nFrame, 15) << "taken at frame 15";
   EXPECT_TRUE(Items() == std::vector<uint32_t>{0xA00C1}) << "the items after the clip";
   ASSERT_TRUE(RunUntil([&] { return !HookBusy(); }, 200));
   EXPECT_EQ(Var(kPictureGone), 1);
   EXPECT_EQ(Items(), (std::vector<uint32_t>{0xA00C1, kItemA0283, kItemA0286}));
   EXPECT_TRUE(Hero().visible);
   EXPECT_EQ(Hero().pos, Point(232, 166));
-  EXPECT_EQ(Hero().facing, 45);
   EXPECT_FALSE(Shown(kSceneOf23120));
+  Frames(20);
+  EXPECT_TRUE(HeroAtRestFacing(*Scene().GetHero(), 45));
 
   // After line 27094: the interlude; the lines' hooks on the wrong side do
   // nothing.

@@ -8,8 +8,11 @@
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
 #include "sound/SoundObject.h"
+#include "tests/rooms/ExitEdges.h"
+#include "tests/rooms/HeroAtRest.h"
 #include "tests/rooms/Room400001Fixture.h"
 #include "tests/rooms/RoomTables.h"
+#include "tests/rooms/WalkMapsFrom.h"
 
 namespace kit::room400001test {
 namespace {
@@ -39,6 +42,7 @@ TEST_F(Room400001Test, StartPlacesTheHeroByWhereHeCameFrom) {
   };
   for (const Scenario& scenario : scenarios) {
     RunScenario(scenario);
+    EXPECT_TRUE(HeroAtRestFacing(*Scene().GetHero(), *scenario.expectFacing)) << scenario.name;
     EXPECT_EQ(Scene().GetCamera().x, Hero().pos.x - 160) << scenario.name;
   }
   EXPECT_TRUE(Journal("track").empty()) << "from room 0x400002";
@@ -156,8 +160,19 @@ TEST_F(Room400001Test, EnterBuildsTheObjectsOfItsTables) {
                                {0x10802, 0x40802}, {0x10803, 0x40803}, {0x10804, 0x40804},
                                {0x10805, 0x40805}, {0x10807, 0x40807}, {0x10808, 0x40808}};
   tables::ExpectMadeFrom(scene, made);
+  // Shown in the first phase with nothing delivered: these, every other
+  // clip and picture hidden.
+  for (const tables::Made& row : made) {
+    const bool shown = row.id == kIdleFirst || row.id == 0x2170B || row.id == 0x10801;
+    EXPECT_EQ(Shown(row.id), shown) << std::hex << row.id;
+  }
   const tables::Made sounds[] = {{0xD02A1, 0x8002A1}, {0xD02A2, 0x8002A2}};
   tables::ExpectSoundsFrom(scene, sounds);
+  const tables::Made walkMaps[] = {{0x60017, 0x8000017}};
+  tables::ExpectWalkMapsFrom(scene, walkMaps);
+  EXPECT_EQ(scene.GetWalkMap(), scene.FindRoomObject(0x60017));
+  ASSERT_NE(scene.FindTrack(0xC000F), nullptr);
+  EXPECT_EQ(scene.FindTrack(0xC000F)->entryId, 0x200000Fu);
   const tables::At at[] = {{0x21701, {267, 161}}, {0x21702, {267, 161}}, {0x2170D, {267, 161}},
                            {0x21705, {267, 161}}, {0x21706, {267, 161}}, {0x21707, {327, 85}},
                            {0x21708, {340, 94}},  {0x2170C, {327, 85}},  {0x21709, {340, 94}},
@@ -171,7 +186,8 @@ TEST_F(Room400001Test, EnterBuildsTheObjectsOfItsTables) {
       {0x21707, 0},     {0x21708, 0},     {0x2170C, 0},     {0x21709, 0},     {0x2170A, 0},
       {0x21703, 10},    {0x21704, 10},    {0x2170B, 0},     {0x2170E, 10},    {0x10801, 10},
       {0x10802, 0},     {0x10803, 0},     {0x10804, 20},    {0x10805, 10},    {0x10807, 30},
-      {kPlace, 40},     {0xE1602, 0},     {0xE1607, 0}};
+      {kPlace, 40},     {0xE1602, 0},     {0xE1603, 0},     {kFaced, 0},      {0xE1605, 0},
+      {0xE1606, 0},     {0xE1607, 0}};
   tables::ExpectLayers(scene, layers);
   const tables::WalkPoint walkPoints[] = {
       {0x10801, {233, 167}, 90}, {0x10802, {233, 167}, 90},  {0x10803, {251, 169}, 90},
@@ -277,6 +293,20 @@ TEST_F(Room400001Test, AfterLine23107TheAreaIsLeftOnceTheCharacterIsFree) {
   EXPECT_EQ(Journal("room"), Lines{"room 0x800003"});
   EXPECT_FALSE(Scene().IsInputEnabled()) << "for the next room to undo";
   EXPECT_TRUE(ScreenFrozen());
+}
+
+// The exit's rectangle to its edges, and its walk point.
+using Room400001ExitEdgesTest = ExitEdgesTest;
+TEST_F(Room400001ExitEdgesTest, TheExitToRoom400002) {
+  CheckExitEdges(kRoom, {.name = "to 0x400002",
+                         .left = 534,
+                         .top = 169,
+                         .right = 552,
+                         .bottom = 224,
+                         .walkPoint = {551, 204},
+                         .target = 0x400002,
+                         .vars = {{kFrom400002, 1}},
+                         .heroAt = Point{450, 200}});
 }
 
 }  // namespace

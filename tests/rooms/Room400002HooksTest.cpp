@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "resources/Timer.h"
+#include "tests/rooms/HeroAtRest.h"
 #include "tests/rooms/Room400002Fixture.h"
 #include "tests/rooms/RoomTables.h"
 
@@ -46,7 +47,7 @@ TEST_F(Room400002HooksTest, TheWayOpensWithTheSceneOfLines24184And24185) {
   Hook(true, 24184, 0, 400);
   EXPECT_NEAR(Hero().pos.x, 487, 1);
   EXPECT_EQ(Hero().pos.y, 190);
-  EXPECT_EQ(Hero().facing, 270);
+  EXPECT_TRUE(HeroAtRestFacing(*Scene().GetHero(), 270));
   EXPECT_FALSE(Hero().visible);
   EXPECT_TRUE(Object(0x2182C).visible);
   EXPECT_EQ(Object(0x2182C).frame, 16);
@@ -130,7 +131,15 @@ TEST_F(Room400002HooksTest, TheSequenceAtTheSpotGivesEachItemOnce) {
                   Point{200, 190});
     const bool objectThere = Object(kSpotObject).visible;
     const bool pictureThere = Object(kSpotPicture).visible;
-    Hook(false, c.text, 0, 1500);
+    Hook(false, c.text, 0, 1);
+    // What lies there goes at the third frame of the clip reaching for it.
+    const uint32_t there = objectThere ? kSpotObject : kSpotPicture;
+    const uint32_t reach = objectThere ? 0x2180D : 0x2183A;
+    if (objectThere || pictureThere) {
+      ASSERT_TRUE(RunUntil([&] { return !Object(there).visible; }, 600));
+      EXPECT_EQ(Object(reach).frame, 3);
+    }
+    Frames(1500);
     EXPECT_EQ(Items(), c.items);
     EXPECT_EQ(Var(kGaveA3), c.gaveA3After);
     EXPECT_EQ(Var(kGaveA5), c.gaveA5After);
@@ -202,7 +211,10 @@ TEST_F(Room400002HooksTest, TheOtherHooksOfTheHeroAndTheCharacters) {
   // The second character changes into its second phase after 24099 (the
   // dialogue has raised the phase by then).
   SetVar(kPhase2, 1);
-  Hook(false, 24099, 0, 400);
+  Hook(false, 24099, 0, 1);
+  ASSERT_TRUE(RunUntil([this] { return Object(0x10823).visible; }, 400));
+  EXPECT_EQ(Object(0x21825).frame, 14) << "the picture comes at 0x21825's frame 14";
+  Frames(400);
   EXPECT_TRUE(Object(0x10823).visible);
   EXPECT_TRUE(Object(0x21837).visible);
   for (uint32_t id : {0x21824u, 0x2183Du, 0x21825u, 0x21826u, 0x21827u}) {
@@ -233,8 +245,8 @@ TEST_F(Room400002HooksTest, TheOtherHooksOfTheHeroAndTheCharacters) {
     EXPECT_EQ(Scene().GetHero()->GetIdleVariant(), 0);
   }
   Scene().GetHero()->SetFacing(90);
-  Hook(true, 24032, 0, 60);
-  EXPECT_EQ(Hero().facing, 0);
+  SayHooked(24032, 0);
+  EXPECT_TRUE(HeroAtRestFacing(*Scene().GetHero(), 0));
 
   // The hero answers 24115, 24120 and 24126 with 24131.
   journal.clear();

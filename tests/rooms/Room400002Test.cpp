@@ -3,12 +3,16 @@
 // rebuilds (pickups, the spot, the second phase, the way open), the two
 // exits and their cursors, the spot and the pickups, and the talk to the
 // second character.
+#include <set>
 #include <string>
 #include <vector>
 
 #include "objects/WalkMap.h"
+#include "tests/rooms/ExitEdges.h"
+#include "tests/rooms/HeroAtRest.h"
 #include "tests/rooms/Room400002Fixture.h"
 #include "tests/rooms/RoomTables.h"
+#include "tests/rooms/WalkMapsFrom.h"
 #include "world/Room.h"
 #include "world/RoomEvent.h"
 #include "world/RoomManager.h"
@@ -32,6 +36,8 @@ TEST_F(Room400002Test, EnterBuildsTheRoomFromItsTables) {
   std::vector<tables::Made> sounds;
   for (uint32_t id = 0xD02C1; id <= 0xD02C9; ++id) sounds.push_back({id, id - 0xD0000 + 0x800000});
   tables::ExpectSoundsFrom(scene, sounds);
+  const tables::Made walkMaps[] = {{0x6001D, 0x800001D}, {0x6002E, 0x800002E}};
+  tables::ExpectWalkMapsFrom(scene, walkMaps);
 
   const tables::At at[] = {
       {kFirst, {238, 95}},   {kSecond, {115, 56}},  {0x21836, {132, 57}},  {0x21837, {132, 57}},
@@ -57,7 +63,8 @@ TEST_F(Room400002Test, EnterBuildsTheRoomFromItsTables) {
       {0xE1707, {250, 175}, 111, 27},
   };
   tables::ExpectHotspots(scene, hotspots);
-  const tables::Layer hotspotLayers[] = {{0xE1703, 20}, {0xE1704, 10}, {0xE1707, 0}};
+  const tables::Layer hotspotLayers[] = {{kSpot, 0},   {0xE1702, 0}, {0xE1703, 20}, {0xE1704, 10},
+                                         {0xE1705, 0}, {0xE1706, 0}, {0xE1707, 0}};
   tables::ExpectLayers(scene, hotspotLayers);
   const tables::Mouth mouths[] = {
       {0x21801, 0x21838}, {0x21807, 0x21834}, {0x21808, 0x21835}, {0x21829, 0x21837},
@@ -90,15 +97,12 @@ TEST_F(Room400002Test, EnterBuildsTheRoomFromItsTables) {
   };
   tables::ExpectWalkPoints(scene, walkPoints);
 
-  // What shows at the start of the first phase.
-  for (uint32_t id :
-       {0x21834u, 0x2183Du, 0x21809u, 0x2182Au, 0x21833u, 0x10821u, 0x10824u, 0x10825u, 0x10827u}) {
-    EXPECT_TRUE(Object(id).visible) << std::hex << id;
-  }
-  for (uint32_t id : {0x21801u, 0x21835u, 0x21807u, 0x21824u, 0x21836u, 0x21837u, 0x2182Bu,
-                      0x2183Cu, 0x2182Cu, 0x2182Du, 0x2182Eu, 0x21831u, 0x10822u, 0x10823u,
-                      0x10826u, 0x10828u, 0x10829u, 0x1082Au, 0x1082Bu}) {
-    EXPECT_FALSE(Object(id).visible) << std::hex << id;
+  // What shows at the start of the first phase: these, every other clip
+  // and picture hidden.
+  const std::set<uint32_t> shown = {0x21834, 0x2183D, 0x21809, 0x2182A, 0x21833,
+                                    0x10821, 0x10824, 0x10825, 0x10827};
+  for (const tables::Made& row : made) {
+    EXPECT_EQ(Object(row.id).visible, shown.contains(row.id)) << std::hex << row.id;
   }
   EXPECT_EQ(GroupListen(kFirst), 0x21834u);
   EXPECT_EQ(GroupListen(kSecond), 0x21836u);
@@ -139,30 +143,34 @@ TEST_F(Room400002Test, EnterBuildsTheRoomFromItsTables) {
 }
 
 TEST_F(Room400002Test, StartPlacesTheHeroAndRestoresTheRoom) {
-  const std::vector<std::string> sounds = {"sound 0xd02c9"};
+  const std::vector<std::string> sounds = {"sound 0xd02c9", "track"};
   RunRoomScenario({.name = "from 0x400001: the music goes on",
                    .room = kRoom,
                    .vars = {{kFrom400001, 1}},
-                   .inputs = {Wait(2)},
+                   .inputs = {Wait(20)},
                    .expectVars = {{kFrom400001, 0}, {kCameFrom, 1}},
                    .expectHeroPos = Point{42, 182},
+                   .expectFacing = 270,
                    .expectHeroVisible = true,
                    .expectJournal = kNothing,
                    .journalOnly = {"track"}});
+  EXPECT_TRUE(HeroAtRestFacing(*Scene().GetHero(), 270));
   RunRoomScenario({.name = "from 0x400003: the track again",
                    .room = kRoom,
                    .vars = {{kFrom400003, 1}, {kWayOpen, 1}},
-                   .inputs = {Wait(2)},
+                   .inputs = {Wait(20)},
                    .expectVars = {{kFrom400003, 0}, {kCameFrom, 1}},
                    .expectObjects = {{.id = 0x2182C, .visible = true, .frame = 16}},
                    .expectHeroPos = Point{492, 190},
+                   .expectFacing = 90,
                    .expectJournal = {"track 0xc000f fade 1 loop 3043-111027"},
                    .journalOnly = {"track"}});
+  EXPECT_TRUE(HeroAtRestFacing(*Scene().GetHero(), 90));
   RunRoomScenario({.name = "after a load here, with room 0x400001's second phase new",
                    .room = kRoom,
                    .vars = {{kCameFrom, 1}, {kPhase400001, 1}},
                    .inputs = {Wait(2)},
-                   .expectJournal = {"sound 0xd02c9"},
+                   .expectJournal = {"track 0xc000f fade 1 loop 3043-111027", "sound 0xd02c9"},
                    .journalOnly = sounds});
   RunRoomScenario({.name = "room 0x400001's second phase seen",
                    .room = kRoom,
@@ -352,19 +360,24 @@ TEST_F(Room400002Test, ThePickupsWorkInTheSecondPhase) {
   };
   const Case cases[] = {{0x10821, 0xA02AB, kTaken10821},
                         {0x10825, 0xA02AA, kTaken10825},
-                        {0x10824, 0xA02AC, kTaken10824}};
+                        {0x10824, 0xA02AC, kTaken10824},
+                        {kSpotObject, kItemSpot, kSpotEmptied}};
+  // Only the use verb takes, and only in the second phase.
   for (const Case& c : cases) {
-    for (const int phase : {0, 1}) {
-      const std::string name =
-          "pickup " + std::to_string(c.object) + " phase " + std::to_string(phase);
-      RunRoomScenario({.name = name.c_str(),
-                       .room = kRoom,
-                       .vars = {{kPhase2, phase}},
-                       .hero = HeroPlace{{300, 190}, 0},
-                       .inputs = {{Input::kVerb, EVT_USE, static_cast<int>(c.object)}, Wait(80)},
-                       .expectVars = {{c.flag, phase}},
-                       .expectObjects = {{.id = c.object, .visible = phase == 0}},
-                       .expectItems = phase == 1 ? ItemList{c.item} : ItemList{}});
+    for (const int32_t verb : {EVT_USE, EVT_LOOK}) {
+      for (const int phase : {0, 1}) {
+        const bool taken = verb == EVT_USE && phase == 1;
+        const std::string name = "pickup " + std::to_string(c.object) + " verb " +
+                                 std::to_string(verb) + " phase " + std::to_string(phase);
+        RunRoomScenario({.name = name.c_str(),
+                         .room = kRoom,
+                         .vars = {{kPhase2, phase}},
+                         .hero = HeroPlace{{300, 190}, 0},
+                         .inputs = {{Input::kVerb, verb, static_cast<int>(c.object)}, Wait(80)},
+                         .expectVars = {{c.flag, taken ? 1 : 0}},
+                         .expectObjects = {{.id = c.object, .visible = !taken}},
+                         .expectItems = taken ? ItemList{c.item} : ItemList{}});
+      }
     }
   }
 }
@@ -395,6 +408,7 @@ TEST_F(Room400002Test, TalkingToTheSecondCharacterPicksItsLine) {
     int phase, firstPair, emptied, onSpot;
     std::string line;
     int firstPairAfter;
+    int32_t verb = EVT_TALK;
   };
   const Case cases[] = {
       {"first pair, spot taken", 1, 1, 1, 0, "line 24155:0", 0},
@@ -403,6 +417,7 @@ TEST_F(Room400002Test, TalkingToTheSecondCharacterPicksItsLine) {
       {"second pair, spot taken", 1, 0, 1, 0, "line 24165:0", 0},
       {"second pair, object there", 1, 0, 0, 0, "line 24162:0", 0},
       {"first phase: nothing", 0, 1, 1, 0, "", 1},
+      {"looked at: nothing", 1, 1, 1, 0, "", 1, EVT_LOOK},
   };
   for (const Case& c : cases) {
     RunRoomScenario({.name = c.name,
@@ -411,10 +426,36 @@ TEST_F(Room400002Test, TalkingToTheSecondCharacterPicksItsLine) {
                               {kFirstPair, c.firstPair},
                               {kSpotEmptied, c.emptied},
                               {kOnSpot, c.onSpot}},
-                     .inputs = {{Input::kVerb, EVT_TALK, static_cast<int>(kSecond)}, Wait(40)},
+                     .inputs = {{Input::kVerb, c.verb, static_cast<int>(kSecond)}, Wait(40)},
                      .expectVars = {{kFirstPair, c.firstPairAfter}},
-                     .expectLines = c.line.empty() ? Lines{} : Lines{c.line}});
+                     // A look says what the data set has for it.
+                     .expectLines = c.verb != EVT_TALK ? std::optional<Lines>()
+                                    : c.line.empty()   ? Lines{}
+                                                       : Lines{c.line}});
   }
+}
+
+// The exits' rectangles to their edges, and their walk points.
+using Room400002ExitEdgesTest = ExitEdgesTest;
+TEST_F(Room400002ExitEdgesTest, TheTwoExits) {
+  CheckExitEdges(kRoom, {.name = "left",
+                         .left = 0,
+                         .top = 109,
+                         .right = 25,
+                         .bottom = 200,
+                         .walkPoint = {17, 143},
+                         .target = 0x400001,
+                         .vars = {{kFrom400001, 1}},
+                         .heroAt = Point{150, 190}});
+  CheckExitEdges(kRoom, {.name = "right",
+                         .left = 515,
+                         .top = 172,
+                         .right = 587,
+                         .bottom = 197,
+                         .walkPoint = {492, 190},
+                         .target = 0x400003,
+                         .vars = {{kFrom400003, 1}, {kWayOpen, 1}},
+                         .heroAt = Point{450, 190}});
 }
 
 }  // namespace

@@ -6,8 +6,11 @@
 #include "resources/Timer.h"
 #include "rooms/SharedVars.h"
 #include "rooms/last_chapter/Countdown.h"
+#include "tests/rooms/ExitEdges.h"
+#include "tests/rooms/HeroAtRest.h"
 #include "tests/rooms/RoomTables.h"
 #include "tests/rooms/RoomTestHelpers.h"
+#include "tests/rooms/WalkMapsFrom.h"
 #include "world/Room.h"
 #include "world/RoomEvent.h"
 #include "world/RoomManager.h"
@@ -88,8 +91,9 @@ TEST_F(Room400003Test, EnterBuildsTheClosedViewFromItsEntries) {
   }
   EXPECT_EQ(Sprite(kGlow)->m_bDrawFlag10, 1);
   EXPECT_EQ(Sprite(kGlow)->m_nOpacity, 20);
-  for (uint32_t map : {kOpen.walkMap, kSolved.walkMap})
-    EXPECT_NE(scene.FindRoomObject(map), nullptr);
+  const tables::Made walkMaps[] = {
+      {kClosed.walkMap, 0x800001F}, {kOpen.walkMap, 0x8000020}, {kSolved.walkMap, 0x8000021}};
+  tables::ExpectWalkMapsFrom(scene, walkMaps);
   ExpectView(kClosed);
   ASSERT_NE(Timer(), nullptr);
   EXPECT_FALSE(Timer()->IsRunning());
@@ -126,6 +130,7 @@ TEST_F(Room400003Test, StartPlacesTheHeroByTheRoomHeComesFrom) {
                  .expectFacing = c.facing,
                  .expectHeroVisible = true});
     ExpectHeroNear(c.pos);
+    EXPECT_TRUE(HeroAtRestFacing(*Scene().GetHero(), c.facing)) << c.name;
     EXPECT_EQ(Journal("track") == Lines{"track 0xc0010 fade 1 loop 2442-156027"}, c.music)
         << c.name;
   }
@@ -204,6 +209,7 @@ TEST_F(Room400003Test, StartRebuildsTheViewFromThePuzzlesState) {
     ExpectView(c.view);
     EXPECT_EQ(Object(kGlow).visible, c.glow);
     EXPECT_EQ(Scene().IsInteractive(kPuzzleDoor), c.puzzleTappable);
+    EXPECT_TRUE(Scene().IsInteractive(kDoor));
     EXPECT_EQ(Timer()->IsRunning(), c.timer);
     if (c.timer) EXPECT_NEAR(Timer()->GetRemainingMs(), 60000, 100);
   }
@@ -242,6 +248,7 @@ TEST_F(Room400003Test, UsingTheOpenPuzzleEntersItWithTheTimeLeftAsItsBudget) {
                  .inputs = {{Input::kVerb, EVT_USE, kPuzzleDoor}}});
     ASSERT_TRUE(RunUntil([this] { return CurrentRoom() == 0x400004; }, 200)) << ms;
     EXPECT_EQ(Var(VarPuzzleBudget), budget) << ms;
+    EXPECT_FALSE(InventoryShown()) << "all that ran here stopped first";
   }
   RunScenario({.name = "looked at",
                .room = kRoom,
@@ -278,6 +285,7 @@ TEST_F(Room400003Test, TheCountdownRunsOutWithTheLineOfThePuzzlesState) {
   ExpectView(kClosed);
   EXPECT_FALSE(Object(kGlow).visible);
   EXPECT_FALSE(Scene().IsInteractive(kPuzzleDoor));
+  EXPECT_TRUE(Scene().IsInteractive(kDoor));
 }
 
 // Line 23138 takes the item into the door and opens the puzzle; the time
@@ -395,6 +403,28 @@ TEST_F(Room400003Test, TheCursorShowsTheOpenExits) {
   RunScenario({.name = "solved", .room = kRoom, .vars = {{VarPuzzleSolved, 1}}});
   Move(300, 120);
   EXPECT_EQ(CursorShape(), 3);
+}
+
+// The exits' rectangles to their edges, and their walk points.
+using Room400003ExitEdgesTest = ExitEdgesTest;
+TEST_F(Room400003ExitEdgesTest, TheTwoExits) {
+  CheckExitEdges(kRoom, {.name = "to 0x400002",
+                         .left = 13,
+                         .top = 187,
+                         .right = 55,
+                         .bottom = 195,
+                         .walkPoint = {59, 206},
+                         .target = 0x400002,
+                         .heroAt = Point{150, 220}});
+  CheckExitEdges(kRoom, {.name = "to 0x400005",
+                         .left = 272,
+                         .top = 90,
+                         .right = 320,
+                         .bottom = 183,
+                         .walkPoint = {288, 197},
+                         .target = 0x400005,
+                         .vars = {{VarPuzzleSolved, 1}},
+                         .heroAt = Point{150, 220}});
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "sound/SoundSystem.h"
 #include "tests/rooms/RoomTables.h"
 #include "tests/rooms/RoomTestHelpers.h"
+#include "tests/rooms/WalkMapsFrom.h"
 #include "world/TalkDisplay.h"
 
 namespace kit::room400004test {
@@ -130,6 +131,8 @@ TEST_F(Room400004Test, EnterBuildsTheBoardInTheInitialLayout) {
   }
   const tables::Made sounds[] = {{0xD0481, 0x800481}, {0xD0482, 0x800482}, {0xD0483, 0x800483}};
   tables::ExpectSoundsFrom(scene, sounds);
+  const tables::Made walkMaps[] = {{0x6001E, 0x800001E}};
+  tables::ExpectWalkMapsFrom(scene, walkMaps);
   EXPECT_EQ(Stored(), kInitial);
   EXPECT_EQ(Shown(), kInitial);
   EXPECT_EQ(Var(kSetUpVar), 0) << "set up only by the first move";
@@ -309,6 +312,7 @@ TEST_F(Room400004Test, TheBudgetRunsOutWithLine25012) {
   Enter(12);
   ASSERT_TRUE(RunUntil([this] { return !Journal("line 25012").empty(); }, 5));
   ASSERT_TRUE(RunUntil([this] { return CurrentRoom() == kDoorRoom; }, 300));
+  EXPECT_FALSE(InventoryShown()) << "all that ran here stopped first";
   EXPECT_EQ(Items(), std::vector<uint32_t>{countdown::kFormerItem});
   for (uint32_t id : {VarPuzzleBudget, VarPuzzleOpen, VarCountdownMs, VarCountdownOn}) {
     EXPECT_EQ(Var(id), 0) << std::hex << id;

@@ -83,13 +83,16 @@ TEST_F(Room400005MachineTest, UsingTheMachineRunsOneCycle) {
     EXPECT_FALSE(Shown(kSecond));
     EXPECT_FALSE(Shown(kThird));
   }
-  // Another object's use leaves the machine at rest.
-  Enter({}, HeroPlace{{198, 187}, 135});
-  Verb(EVT_USE, 0x21A05);
-  Frames(60);
-  EXPECT_TRUE(Shown(kRest));
-  EXPECT_FALSE(Shown(kSecond));
-  EXPECT_NE(Clip(kRest)->GetPlayState(), PLAY_PLAYING);
+  // Another object's use, or a look at the machine, leaves it at rest.
+  const std::pair<int32_t, uint32_t> others[] = {{EVT_USE, 0x21A05}, {EVT_LOOK, kMachine}};
+  for (const auto& [verb, target] : others) {
+    Enter({}, HeroPlace{{271, 220}, 180});
+    Verb(verb, target);
+    Frames(60);
+    EXPECT_TRUE(Shown(kRest)) << verb;
+    EXPECT_FALSE(Shown(kSecond)) << verb;
+    EXPECT_NE(Clip(kRest)->GetPlayState(), PLAY_PLAYING) << verb;
+  }
 }
 
 // Sequence A turns items 0xA02E3, 0xA02E9, 0xA02EA and 0xA02EB into 0xA02E5
@@ -215,6 +218,14 @@ TEST_F(Room400005MachineTest, ThePicturesAreTakenAsItems) {
                  .expectObjects = {{.id = c.picture, .visible = false}},
                  .expectFacing = 180,
                  .expectItems = std::vector<uint32_t>{c.item}});
+    // Only the use verb takes it.
+    RunScenario({.name = "looked at",
+                 .room = kRoom,
+                 .vars = c.vars,
+                 .hero = HeroPlace{{270, 220}, 90},
+                 .inputs = {{Input::kVerb, EVT_LOOK, static_cast<int>(c.picture)}, Wait(60)},
+                 .expectObjects = {{.id = c.picture, .visible = true}},
+                 .expectItems = std::vector<uint32_t>{}});
   }
 }
 
@@ -254,6 +265,8 @@ TEST_F(Room400005MachineTest, Line26109OpensThePassage) {
     EXPECT_TRUE(Shown(kPicture62));
     EXPECT_FALSE(Scene().IsInteractive(kPicture62));
     EXPECT_FALSE(Scene().IsInteractive(kPassage));
+    for (uint32_t id : {kPicture63, kMachine, 0xE1901u})
+      EXPECT_TRUE(Scene().IsInteractive(id)) << "the rest stays tappable " << std::hex << id;
     EXPECT_EQ(Sprite(kPicture62)->m_ptWalkPoint, (Point{212, 200}));
     EXPECT_EQ(Sprite(kPicture62)->m_nWalkFacing, 180);
     EXPECT_EQ(Items(), std::vector<uint32_t>{0xA02E4});

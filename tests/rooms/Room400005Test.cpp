@@ -4,8 +4,11 @@
 // with its three blocked animations.
 #include "objects/WalkMap.h"
 #include "platform/Random.h"
+#include "tests/rooms/ExitEdges.h"
+#include "tests/rooms/HeroAtRest.h"
 #include "tests/rooms/Room400005Fixture.h"
 #include "tests/rooms/RoomTables.h"
+#include "tests/rooms/WalkMapsFrom.h"
 
 namespace kit::room400005test {
 namespace {
@@ -39,6 +42,9 @@ TEST_F(Room400005Test, DefineEnterAndLeave) {
   std::vector<tables::Made> sounds;
   for (uint32_t id = 0xD0301; id <= 0xD0305; ++id) sounds.push_back({id, id - 0xD0000 + 0x800000});
   tables::ExpectSoundsFrom(Scene(), sounds);
+  const tables::Made walkMaps[] = {{0x60022, 0x8000022}, {0x60028, 0x8000028}};
+  tables::ExpectWalkMapsFrom(Scene(), walkMaps);
+  EXPECT_EQ(Scene().GetWalkMap(), Scene().FindRoomObject(0x60022));
 
   std::vector<tables::At> at = {
       {kPassage, {9, 0}},       {kBlocked0, {104, 56}},   {kBlocked2, {112, 155}},
@@ -131,6 +137,7 @@ TEST_F(Room400005Test, StartPlacesTheHeroByWhereHeCameFrom) {
                  .expectHeroPos = c.pos,
                  .expectFacing = c.facing,
                  .expectHeroVisible = true});
+    EXPECT_TRUE(HeroAtRestFacing(*Scene().GetHero(), c.facing)) << c.name;
     EXPECT_EQ(Journal("track"), c.tracks) << c.name;
   }
   // A game saved here: the own flag is still 1, the music starts again and
@@ -178,6 +185,8 @@ TEST_F(Room400005Test, StartRebuildsThePicturesAndThePassage) {
     EXPECT_EQ(Object(kPicture62).pos, c.pos62);
     EXPECT_EQ(Scene().IsInteractive(kPicture62), !c.open);
     EXPECT_EQ(Scene().IsInteractive(kPassage), !c.open);
+    for (uint32_t id : {kPicture61, kPicture63, kMachine, 0xE1901u})
+      EXPECT_TRUE(Scene().IsInteractive(id)) << "the rest stays tappable " << std::hex << id;
     EXPECT_EQ(Object(kPassage).frame,
               c.open ? Clip(kPassage)->LastFrame() : Clip(kPassage)->FirstFrame());
     CWalkMap* map = Scene().GetWalkMap();
@@ -343,6 +352,30 @@ TEST_F(Room400005Test, TheClosedPassagePlaysARandomBlockedAnimation) {
   Frames(20);
   for (uint32_t id : clips) EXPECT_FALSE(Shown(id));
   EXPECT_EQ(Hero().pos, (Point{160, 210}));
+}
+
+// The exits' rectangles to their edges, and their walk points.
+using Room400005ExitEdgesTest = ExitEdgesTest;
+TEST_F(Room400005ExitEdgesTest, TheTwoExits) {
+  CheckExitEdges(kRoom, {.name = "to 0x400003",
+                         .left = 303,
+                         .top = 204,
+                         .right = 320,
+                         .bottom = 240,
+                         .walkPoint = {317, 222},
+                         .target = 0x400003,
+                         .heroAt = Point{200, 210},
+                         // An object there takes a double tap on the top row.
+                         .topReached = false});
+  CheckExitEdges(kRoom, {.name = "the open passage",
+                         .left = 0,
+                         .top = 83,
+                         .right = 45,
+                         .bottom = 170,
+                         .walkPoint = {32, 167},
+                         .target = 0x400006,
+                         .vars = {{kOpen, 1}},
+                         .heroAt = Point{200, 210}});
 }
 
 }  // namespace

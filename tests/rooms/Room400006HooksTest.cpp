@@ -4,6 +4,7 @@
 // character's going (27083) and item 0xA0301 (27085); and on every frame
 // the first character's layer by where the hero stands and the sound of
 // its going.
+#include "tests/rooms/HeroAtRest.h"
 #include "tests/rooms/Room400006Fixture.h"
 #include "tests/rooms/RoomTables.h"
 
@@ -42,7 +43,10 @@ TEST_F(Room400006Test, TheFirstCharactersLines) {
   // rest clip, the glow runs on.
   Sprite(kArrivalClip)->Show(1, 0);
   Sprite(kRestClip)->Show(0, 0);
-  Hook(true, 27013, 0, 400);
+  Hook(true, 27013, 0, 1);
+  ASSERT_TRUE(RunUntil([&] { return Shown(kPicture); }, 300));
+  EXPECT_EQ(Object(0x21B18).frame, 5) << "the picture comes at the making clip's frame 5";
+  Frames(400);
   EXPECT_EQ(Var(kPictureIn), 1);
   for (uint32_t id : {kPicture, kRestClip, 0x21B39u, 0x21B2Cu})
     EXPECT_TRUE(Shown(id)) << std::hex << id;
@@ -72,6 +76,8 @@ TEST_F(Room400006Test, TheHeroHidesAndComesOut) {
   EXPECT_FALSE(Hero().visible);
   EXPECT_EQ(Journal("text"), Lines{"text- 27150"});
   EXPECT_FALSE(Scene().IsInteractive(kNiche));
+  for (uint32_t id : {kPicture, 0xE1A01u, 0xE1A02u})
+    EXPECT_TRUE(Scene().IsInteractive(id)) << "the rest stays tappable " << std::hex << id;
   ASSERT_NE(Scene().FindObject(kHidingPlace), nullptr);
   EXPECT_TRUE(Scene().IsInteractive(kHidingPlace));
   const tables::Hotspot place[] = {{kHidingPlace, {80, 68}, 50, 51}};
@@ -85,7 +91,10 @@ TEST_F(Room400006Test, TheHeroHidesAndComesOut) {
   SetVar(kPoseVar, 1);
   Frame();
   ASSERT_TRUE(Timer()->IsRunning());
-  Hook(true, 27075, 0, 300);
+  Hook(true, 27075, 0, 1);
+  ASSERT_TRUE(RunUntil([&] { return !Journal("sound 0xd0324").empty(); }, 300));
+  EXPECT_EQ(Object(0x21B1D).frame, 7) << "its sound at frame 7";
+  Frames(300);
   EXPECT_EQ(Var(kStory13), 1);
   EXPECT_FALSE(Timer()->IsRunning());
   EXPECT_TRUE(Hero().visible);
@@ -116,7 +125,7 @@ TEST_F(Room400006Test, TheExchangeWithTheSecondCharacter) {
   Hook(false, 27079, 0, 300);
   EXPECT_EQ(Items(), (std::vector<uint32_t>{0xA0302}));
   EXPECT_TRUE(Hero().visible);
-  EXPECT_EQ(Hero().facing, 90);
+  EXPECT_TRUE(HeroAtRestFacing(*Scene().GetHero(), 90));
   EXPECT_FALSE(Shown(0x21B35));
   EXPECT_FALSE(Shown(0x21B33));
   EXPECT_EQ(Clip(0x21B35)->m_nDirection, 1);
@@ -145,6 +154,8 @@ TEST_F(Room400006Test, TheFirstCharacterGoesAndTheHeroMayLeave) {
   std::vector<int> framesSeen;
   Hook(false, 27083, 0, 1);
   EXPECT_FALSE(Scene().IsInteractive(kHidingPlace));
+  for (uint32_t id : {kPicture, 0xE1A01u, 0xE1A02u})
+    EXPECT_TRUE(Scene().IsInteractive(id)) << "the rest stays tappable " << std::hex << id;
   EXPECT_TRUE(RunUntil(
       [&] { return !Scene().GetRoomManager()->GetCurrentRoom()->IsHookThreadDetached(); }, 400));
   EXPECT_EQ(Var(kPhase2Of400001), 1);
@@ -159,7 +170,10 @@ TEST_F(Room400006Test, TheFirstCharacterGoesAndTheHeroMayLeave) {
   EXPECT_EQ(Journal("sound 0xd0328"), Lines{"sound 0xd0328"});
   EXPECT_EQ(Journal("sound 0xd0325"), Lines{"sound 0xd0325"});
 
-  Hook(true, 27085, 0, 400);
+  Hook(true, 27085, 0, 1);
+  ASSERT_TRUE(RunUntil([&] { return !Shown(kPicture); }, 300));
+  EXPECT_EQ(Object(0x21B0F).frame, 1) << "the picture goes as the last stage begins";
+  Frames(400);
   EXPECT_EQ(Items(), (std::vector<uint32_t>{0xA0301}));
   EXPECT_EQ(Var(kMayLeave), 1);
   EXPECT_EQ(Var(kPictureIn), 0);
@@ -181,7 +195,7 @@ TEST_F(Room400006Test, TheInterlude) {
   Enter({}, HeroPlace{{200, 200}, 270});
   Hook(false, 27094, 0, 60);
   EXPECT_EQ(Journal("cutscene"), Lines{"cutscene 0x400008"});
-  EXPECT_EQ(Hero().facing, 0);
+  EXPECT_TRUE(HeroAtRestFacing(*Scene().GetHero(), 0));
 }
 
 // The first character before the hero while he stands in (77, 64)-(150,

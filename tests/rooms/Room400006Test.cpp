@@ -3,8 +3,11 @@
 // it restores from the variables, and the exit that refuses until the hero
 // holds item 0xA0301.
 #include "objects/WalkMap.h"
+#include "tests/rooms/ExitEdges.h"
+#include "tests/rooms/HeroAtRest.h"
 #include "tests/rooms/Room400006Fixture.h"
 #include "tests/rooms/RoomTables.h"
+#include "tests/rooms/WalkMapsFrom.h"
 
 namespace kit::room400006test {
 namespace {
@@ -49,6 +52,11 @@ TEST_F(Room400006Test, DefineEnterAndLeave) {
   std::vector<tables::Made> sounds;
   for (uint32_t id = 0xD0324; id <= 0xD0328; ++id) sounds.push_back({id, id - 0xD0000 + 0x800000});
   tables::ExpectSoundsFrom(Scene(), sounds);
+  const tables::Made walkMaps[] = {{0x60027, 0x8000027}};
+  tables::ExpectWalkMapsFrom(Scene(), walkMaps);
+  EXPECT_EQ(Scene().GetWalkMap(), Scene().FindRoomObject(0x60027));
+  ASSERT_NE(Scene().FindTrack(0xC0011), nullptr);
+  EXPECT_EQ(Scene().FindTrack(0xC0011)->entryId, 0x2000011u);
 
   std::vector<tables::At> at = {
       {0x21B01, {50, 150}}, {0x21B02, {71, 120}}, {0x21B03, {71, 119}}, {0x21B04, {0, 0}},
@@ -235,6 +243,7 @@ TEST_F(Room400006Test, StartRestoresTheRoomFromItsVariables) {
                .inputs = {Wait(30)},
                .expectHeroPos = Point{294, 194},
                .expectFacing = 90});
+  EXPECT_TRUE(HeroAtRestFacing(*Scene().GetHero(), 90));
   // Both walk-point changes: the hidden phase's come last.
   RunScenario({.name = "gone and hidden", .room = kRoom, .vars = {{kGone, 1}, {kHidden, 1}}});
   const tables::WalkPoint hidden[] = {{0x10881, {92, 159}, 0}, {0xE1A01, {92, 159}, 0}};
@@ -364,6 +373,7 @@ TEST_F(Room400006Test, TheExitRefusesUntilTheHeroHoldsTheItem) {
                  .expectFacing = c.facing,
                  .expectRoom = c.room,
                  .expectLines = c.lines});
+    if (c.facing) EXPECT_TRUE(HeroAtRestFacing(*Scene().GetHero(), *c.facing)) << c.name;
   }
   // The walk ends at the walk point before the room changes.
   RunScenario({.name = "walk",
@@ -381,6 +391,20 @@ TEST_F(Room400006Test, TheExitRefusesUntilTheHeroHoldsTheItem) {
       200));
   EXPECT_NEAR(last.x, 319, 1);
   EXPECT_NEAR(last.y, 198, 1);
+}
+
+// The exit's rectangle to its edges, and its walk point.
+using Room400006ExitEdgesTest = ExitEdgesTest;
+TEST_F(Room400006ExitEdgesTest, TheExitToRoom400005) {
+  CheckExitEdges(kRoom, {.name = "to 0x400005",
+                         .left = 302,
+                         .top = 100,
+                         .right = 320,
+                         .bottom = 211,
+                         .walkPoint = {319, 198},
+                         .target = 0x400005,
+                         .vars = {{kMayLeave, 1}},
+                         .heroAt = Point{250, 200}});
 }
 
 }  // namespace

@@ -579,6 +579,29 @@ TEST_F(Room40001Test, TheRightCharacterChangesThroughItsTwoClips) {
   EXPECT_EQ(seen, (std::vector<std::pair<uint32_t, int>>{{0x2101A, 5}, {0x21002, 5}}));
 }
 
+// Line 16160 is the right character's answer: its group is locked while
+// it speaks, and the scene after it shows and hides that character's clips
+// by force. Each clip takes its turn alone (the listen clip the scene of
+// 16157 gave it goes first), and the scene's last animation plays with the
+// whole character hidden.
+TEST_F(Room40001Test, TheSceneOf16160ForcesTheClipsOfTheCharacterWhoSpeaks) {
+  Enter();
+  Hook(false, 16157, 0, 1);
+  ASSERT_TRUE(RunUntil([&] { return !HookBusy(); }, 1000));
+  const uint32_t watched[] = {0x21001, 0x21002, 0x21003, 0x21004, 0x21005, 0x21028,
+                              0x21027, 0x21006, 0x21007, 0x21026, 0x2101A, kSceneEnd};
+  EXPECT_EQ(ShownThroughHookedLine(16160, 0, 0x21028, watched),
+            (std::vector<std::vector<uint32_t>>{{kRightIdle, kSceneEnd},
+                                                {0x21028, kSceneEnd},
+                                                {0x2101A, kSceneEnd},
+                                                {0x21002, kSceneEnd},
+                                                {kSceneEnd},
+                                                {},
+                                                {kRightIdle}}));
+  EXPECT_EQ(Var(kRightChanged), 1);
+  EXPECT_TRUE(Hero().visible);
+}
+
 // The scenes of the left character wait for frame 3 of two clips; a clip
 // that never shows it ends the wait as it finishes, and the scene goes on.
 TEST_F(Room40001Test, TheLeftScenesEndWhenAClipNeverShowsTheFrameTheyWaitFor) {

@@ -19,6 +19,10 @@ namespace kit::room800001test {
 namespace {
 
 TEST_F(Room800001Test, StartPlacesTheHeroAndRestoresTheRoom) {
+  // From the hub the area music plays already: nothing starts a track. The
+  // room's own flag still set (a game saved here, loaded) starts it again.
+  // The character's side is what Start left: those rows run no frame.
+  const ExpectedLines areaMusic = {"track 0xc0012 fade 1 loop 1027-133019"};
   const Scenario scenarios[] = {
       {.name = "from the hub: the music goes on",
        .room = kRoom,
@@ -33,26 +37,34 @@ TEST_F(Room800001Test, StartPlacesTheHeroAndRestoresTheRoom) {
        .expectHeroVisible = true,
        .expectJournal = kNothing,
        .journalOnly = {"track"}},
+      {.name = "the own flag still set: the area music",
+       .room = kRoom,
+       .vars = {{kCameFrom, 1}},
+       .expectVars = {{kCameFrom, 1}},
+       .expectJournal = areaMusic,
+       .journalOnly = {"track"}},
       {.name = "the timer carried: the object is gone",
        .room = kRoom,
        .vars = {{kFromHub, 1}, {kTimerOn, 1}, {kTimerMs, 30000}},
-       .expectObjects = {{.id = kTakenObject, .visible = false}}},
-      {.name = "the character behind the hero when he was last below",
-       .room = kRoom,
-       .vars = {{kFromHub, 1}, {kBehind, 1}},
-       .expectObjects = {{.id = kCharacter, .layer = 10},
-                         {.id = kStage5, .layer = 10},
-                         {.id = kStages[0], .layer = 10}}},
-      {.name = "in front of him when he was last above",
-       .room = kRoom,
-       .vars = {{kFromHub, 1}, {kInFront, 1}},
-       .expectObjects = {{.id = kCharacter, .layer = 33000}, {.id = kStage5, .layer = 33000}}},
+       .expectObjects = {{.id = kTakenObject, .visible = false}},
+       .expectJournal = kNothing,
+       .journalOnly = {"track"}},
+      {
+          .name = "the character behind the hero when he was last below",
+          .room = kRoom,
+          .vars = {{kFromHub, 1}, {kBehind, 1}},
+          .expectObjects = {{.id = kCharacter, .layer = 10},
+                            {.id = kStage5, .layer = 10},
+                            {.id = kStages[0], .layer = 10}},
+      },
+      {
+          .name = "in front of him when he was last above",
+          .room = kRoom,
+          .vars = {{kFromHub, 1}, {kInFront, 1}},
+          .expectObjects = {{.id = kCharacter, .layer = 33000}, {.id = kStage5, .layer = 33000}},
+      },
   };
-  // From the hub the area music plays already: no row starts a track.
-  for (const Scenario& scenario : scenarios) {
-    RunScenario(scenario);
-    EXPECT_TRUE(Journal("track").empty()) << scenario.name;
-  }
+  for (const Scenario& scenario : scenarios) RunScenario(scenario);
   // The timer restored from the stored time, and running.
   Enter({{kTimerOn, 1}, {kTimerMs, 30000}});
   auto* timer = dynamic_cast<CTimer*>(Scene().FindObject(0xF0001));
@@ -130,7 +142,7 @@ TEST_F(Room800001Test, EnterBuildsTheObjectsOfItsTables) {
   EXPECT_EQ(Sprite(kShadow)->m_bDrawFlag80, 1);
   EXPECT_EQ(Sprite(kShadow)->m_nOpacity, 75);
   EXPECT_EQ(Band(1), (std::pair{113, 239}));
-  EXPECT_EQ(Scene().FindObject(0x60018), Scene().GetWalkMap());
+  ExpectWalkMapFrom(Scene(), 0x60018, 0x8000018);
   EXPECT_NE(dynamic_cast<CTimer*>(Scene().FindObject(0xF0001)), nullptr) << "the area timer";
   tables::ExpectDeclared(m_state, 0x1D0001, 0x1D0009);
   tables::ExpectItemIcons(m_state, 0xA0321, 0xA0323, 0x40321);
@@ -440,6 +452,22 @@ TEST_F(Room800001Test, TheAreaTimerRunsOutInTheRoom) {
 TEST_F(Room800001Test, TheCallToRoom800007WaitsUntilTheHeroIsFree) {
   Enter();
   ExpectCallToRoom800007Waits(kRoom);
+}
+
+// The texts next to the hooked ones, before and after their lines, change
+// nothing.
+TEST_F(Room800001Test, TheTextsBesideTheHookedOnesDoNothing) {
+  const uint32_t texts[] = {27093, 27095, 28016, 28018, 28029, 28033, 28064,
+                            28069, 28103, 28105, 28106, 28108, 29242, 29244};
+  Enter();
+  // The character held, so that its idle clips stay as they are; its idle
+  // sound plays on.
+  Lock(kCharacter, true);
+  quiet.push_back("sound 0xd0341");
+  std::vector<uint32_t> objects;
+  for (uint32_t id = 0x21C01; id <= 0x21C0D; ++id) objects.push_back(id);
+  objects.insert(objects.end(), {kTakenObject, kShadow});
+  ExpectTextsChangeNothing(texts, 0x1D0001, 0x1D0009, objects);
 }
 
 }  // namespace

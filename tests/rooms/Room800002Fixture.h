@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/rooms/RoomTestHelpers.h"
+#include "tests/rooms/Area80RoomTest.h"
 
 namespace kit::room800002 {
 
@@ -60,10 +60,10 @@ using ItemList = std::vector<uint32_t>;
 
 // The hub defines its own tracks; the area's timed items are room
 // 0x800001's, defined here for the rows that carry them.
-class Room800002Fixture : public RoomTest {
+class Room800002Fixture : public Area80RoomTest {
  protected:
   void SetUp() override {
-    RoomTest::SetUp();
+    Area80RoomTest::SetUp();
     tracks = {};
     quiet = {"room 0x800002"};
   }

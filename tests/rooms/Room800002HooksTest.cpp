@@ -472,6 +472,28 @@ TEST_F(Room800002HooksTest, Line27094PlaysTheInterlude) {
   EXPECT_EQ(Journal("cutscene "), (Lines{"cutscene 0x400008"}));
 }
 
+// The texts next to the hooked ones (and to those of the hooks' lists),
+// before and after their lines, change nothing.
+TEST_F(Room800002HooksTest, TheTextsBesideTheHookedOnesDoNothing) {
+  const uint32_t texts[] = {
+      27093, 27095, 29015, 29017, 29019, 29038, 29040, 29045, 29047, 29148, 29150, 29157, 29159,
+      29161, 29163, 29165, 29167, 29169, 29171, 29173, 29175, 29177, 29179, 29181, 29183, 29185,
+      29187, 29189, 29191, 29193, 29195, 29197, 29199, 29201, 29210, 29212, 29213, 29215, 29216,
+      29218, 29221, 29223, 29225, 29227, 29230, 29232, 29235, 29237, 29239, 29241, 29242, 29244,
+      29274, 29276, 29278, 29280, 29282, 29285, 38001, 38003, 38005, 38008, 38010, 38013, 38016,
+      38018, 38019, 38021, 38022, 38024, 38027, 38029, 38031, 38032, 38034, 38038, 38040};
+  EnterRoomWith(kRoom, {}, Point{300, 200});
+  // The characters held, so that their idle clips stay as they are.
+  for (uint32_t character = 0x1003C1; character <= 0x1003C7; ++character) Lock(character, true);
+  Lock(0x1004A4, true);
+  std::vector<uint32_t> objects;
+  for (uint32_t id = 0x21D01; id <= 0x21D65; ++id) {
+    if (id != 0x21D4B) objects.push_back(id);
+  }
+  for (uint32_t id = 0x108C1; id <= 0x108CE; ++id) objects.push_back(id);
+  ExpectTextsChangeNothing(texts, 0x1E0001, 0x1E0013, objects);
+}
+
 }  // namespace
 }  // namespace hooks
 }  // namespace kit::room800002

@@ -8,6 +8,7 @@
 
 #include "objects/WalkMap.h"
 #include "sound/SoundObject.h"
+#include "tests/rooms/Area80RoomTest.h"
 #include "tests/rooms/Room800002Fixture.h"
 #include "tests/rooms/RoomTables.h"
 
@@ -143,7 +144,7 @@ TEST_F(Room800002Test, EnterBuildsTheRoomFromItsTables) {
   for (uint32_t id : {0x108CBu, 0x108CCu, 0x108CDu, 0x108CEu}) {
     EXPECT_EQ(Sprite(id)->m_nOpacity, 75) << std::hex << id;
   }
-  EXPECT_EQ(Scene().GetWalkMap(), Scene().FindRoomObject(0x60019));
+  ExpectWalkMapFrom(Scene(), 0x60019, 0x8000019);
   const auto* map = dynamic_cast<CWalkMap*>(Scene().GetWalkMap());
   ASSERT_NE(map, nullptr);
   EXPECT_EQ(map->GetBand(1).top, 97);
@@ -155,6 +156,7 @@ TEST_F(Room800002Test, EnterBuildsTheRoomFromItsTables) {
 
   ChangeRoom(0x800001);
   for (const tables::Made& row : made) EXPECT_EQ(Scene().FindObject(row.id), nullptr);
+  ExpectTracksDefinedOn(Scene(), 0x800002, {{0xC0012, 0x2000012}, {0xC0016, 0x2000016}});
 }
 
 TEST_F(Room800002Test, StartPlacesTheHeroByTheDoorHeCameThrough) {
@@ -185,14 +187,18 @@ TEST_F(Room800002Test, StartPlacesTheHeroByTheDoorHeCameThrough) {
        .inputs = {Wait(1)},
        .expectVars = {{kFrom800005First, 0}, {kFrom800005, 0}, {kCameFrom, 1}},
        .expectHeroPos = Point{280, 134},
-       .expectFacing = 0},
+       .expectFacing = 0,
+       .expectJournal = kNothing,
+       .journalOnly = music},
       {.name = "from 0x800005's second door",
        .room = kRoom,
        .vars = {{kFrom800005Second, 1}, {kFrom800005, 1}},
        .inputs = {Wait(1)},
        .expectVars = {{kFrom800005Second, 0}, {kFrom800005, 0}},
        .expectHeroPos = Point{566, 186},
-       .expectFacing = 0},
+       .expectFacing = 0,
+       .expectJournal = kNothing,
+       .journalOnly = music},
       {.name = "after a load here: the area music again",
        .room = kRoom,
        .vars = {{kCameFrom, 1}, {kFrom800005, 1}},
@@ -201,12 +207,7 @@ TEST_F(Room800002Test, StartPlacesTheHeroByTheDoorHeCameThrough) {
        .expectJournal = {"track 0xc0012 fade 1 loop 1027-133019"},
        .journalOnly = music},
   };
-  for (const Scenario& scenario : scenarios) {
-    RunScenario(scenario);
-    if (scenario.expectJournal.empty()) {
-      EXPECT_TRUE(Journal("track ").empty()) << scenario.name;
-    }
-  }
+  for (const Scenario& scenario : scenarios) RunScenario(scenario);
   // A game saved here and loaded: the hero where he was saved, the music
   // again, the time carried on.
   EnterRoomWith(kRoom, {}, Point{400, 200});
@@ -458,9 +459,12 @@ TEST_F(Room800002Test, AfterAStagedConversationTheHubLeavesOnceTheSixthCharacter
     Frames(5);
     EXPECT_EQ(CurrentRoom(), kRoom);
     EXPECT_EQ(Var(kStaged), 1);
+    // Everything stops as the hub is left: the bar closes.
+    Scene().ShowInventory(1);
     Lock(kC6, false);
     Frames(2);
     EXPECT_EQ(CurrentRoom(), target);
+    EXPECT_FALSE(InventoryShown());
     EXPECT_EQ(Var(kStaged), 0);
     EXPECT_EQ(Var(flag), 0) << "cleared by the room it leads to";
   }

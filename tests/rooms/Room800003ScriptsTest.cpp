@@ -270,5 +270,19 @@ TEST_F(Room800003Test, TheRoomCarriesTheAreaTimer) {
   EXPECT_EQ(Var(kTimerMs), 0);
 }
 
+// The texts next to the hooked ones, before and after their lines, change
+// nothing.
+TEST_F(Room800003Test, TheTextsBesideTheHookedOnesDoNothing) {
+  const uint32_t texts[] = {27093, 27095, 29242, 29244, 30000, 30003, 30011, 30013, 30015, 30033,
+                            30035, 30145, 30147, 30149, 30151, 30153, 30155, 30157, 30159};
+  Enter();
+  // The characters held, so that their idle clips stay as they are.
+  Lock(kCharacterA, true);
+  Lock(kCharacterB, true);
+  std::vector<uint32_t> objects;
+  for (uint32_t id = 0x21E01; id <= 0x21E17; ++id) objects.push_back(id);
+  ExpectTextsChangeNothing(texts, 0x200001, 0x20000C, objects);
+}
+
 }  // namespace
 }  // namespace kit::room800003test

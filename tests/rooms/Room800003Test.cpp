@@ -135,7 +135,9 @@ TEST_F(Room800003Test, TheDepartureFrom400001EndsInTheWakeUp) {
   EXPECT_EQ(Journal("line"), Lines{"line 30001:0"});
 }
 
+// The room's music starts on every arrival, whatever the way in.
 TEST_F(Room800003Test, StartPlacesTheHeroAndRestoresTheCharacters) {
+  const std::string music = "track 0xc0014 fade 1 loop 42-144027";
   const Scenario scenarios[] = {
       {.name = "from the hub",
        .room = kRoom,
@@ -151,7 +153,7 @@ TEST_F(Room800003Test, StartPlacesTheHeroAndRestoresTheCharacters) {
        .expectFacing = 0,
        .expectHeroVisible = true,
        .expectLines = Lines{},
-       .expectJournal = {"track 0xc0014 fade 1 loop 42-144027"},
+       .expectJournal = {music},
        .journalOnly = {"track"}},
       {.name = "back from the hub's conversation B",
        .room = kRoom,
@@ -165,8 +167,8 @@ TEST_F(Room800003Test, StartPlacesTheHeroAndRestoresTheCharacters) {
        .expectHeroVisible = true,
        .expectLines = Lines{"line 30131:0"},
        .expectJournal = {"text- 30051", "text- 30054", "text- 30055", "text- 30058", "text- 30059",
-                         "text- 30095"},
-       .journalOnly = {"text"}},
+                         "text- 30095", music},
+       .journalOnly = {"text", "track"}},
       {.name = "the scene of line 30150 played",
        .room = kRoom,
        .vars =
@@ -177,14 +179,18 @@ TEST_F(Room800003Test, StartPlacesTheHeroAndRestoresTheCharacters) {
                          {.id = kSceneB, .visible = true},
                          {.id = kSceneBPartner, .visible = true},
                          {.id = kStandsB, .visible = false}},
-       .expectLines = Lines{}},
+       .expectLines = Lines{},
+       .expectJournal = {music},
+       .journalOnly = {"track"}},
       {.name = "the conversation's end without the hub arrival does nothing",
        .room = kRoom,
        .vars = {{kCameFrom, 1}, {kConversationBDone, 1}, {kFirstArrivalPlayed, 1}},
        .inputs = {Wait(2)},
        .expectVars = {{kConversationBDone, 1}, {kBackFromConversationB, 0}},
        .expectObjects = {{.id = kAmbient, .visible = true}},
-       .expectLines = Lines{}},
+       .expectLines = Lines{},
+       .expectJournal = {music},
+       .journalOnly = {"track"}},
       {.name = "a later arrival from room 0x400001 plays nothing again",
        .room = kRoom,
        .vars = {{kFrom400001, 1}, {kFirstArrivalPlayed, 1}},
@@ -194,7 +200,9 @@ TEST_F(Room800003Test, StartPlacesTheHeroAndRestoresTheCharacters) {
        .expectObjects = {{.id = kDoubleStanding, .visible = false}},
        .expectHeroVisible = true,
        .expectItems = std::vector<uint32_t>{0xA0006},
-       .expectLines = Lines{}},
+       .expectLines = Lines{},
+       .expectJournal = {music},
+       .journalOnly = {"track"}},
   };
   for (const Scenario& scenario : scenarios) RunScenario(scenario);
 
@@ -298,7 +306,7 @@ TEST_F(Room800003Test, EnterBuildsTheObjectsOfItsTables) {
   EXPECT_EQ(Sprite(kCharacterA)->m_ptTalkPoint, Point(271, 97));
   EXPECT_EQ(Sprite(kCharacterB)->m_ptTalkPoint, Point(59, 108));
   EXPECT_EQ(Band(1), (std::pair{115, 239}));
-  EXPECT_EQ(Scene().FindObject(0x6001A), Scene().GetWalkMap());
+  ExpectWalkMapFrom(Scene(), 0x6001A, 0x800001A);
   auto* sound = dynamic_cast<CSoundObject*>(Scene().FindObject(0xD0381));
   ASSERT_NE(sound, nullptr);
   EXPECT_EQ(sound->IsFinished(), 0u) << "played";
@@ -307,6 +315,7 @@ TEST_F(Room800003Test, EnterBuildsTheObjectsOfItsTables) {
   EXPECT_NE(dynamic_cast<CTimer*>(Scene().FindObject(0xF0001)), nullptr) << "the area timer";
   tables::ExpectDeclared(m_state, 0x200001, 0x20000C);
   tables::ExpectItemIcons(m_state, 0xA035E, 0xA0380, 0x4035E);
+  ExpectTracksDefinedOn(Scene(), 0x800003, {{0xC0014, 0x2000014}});
 }
 
 TEST_F(Room800003Test, TheExitLeadsToTheHub) {

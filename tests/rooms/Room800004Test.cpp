@@ -137,7 +137,7 @@ TEST_F(Room800004Test, EnterBuildsTheRoomFromItsTables) {
   EXPECT_EQ(Clip(0x2201D)->GetFps(), 3);
   EXPECT_EQ(Clip(0x2201D)->m_nRepeat, 1u);
   ASSERT_NE(scene.GetWalkMap(), nullptr);
-  EXPECT_EQ(scene.GetWalkMap(), scene.FindRoomObject(0x6001C));
+  ExpectWalkMapFrom(scene, 0x6001C, 0x800001C);
   EXPECT_EQ(scene.GetWalkMap()->GetBand(1).top, 184);
   EXPECT_EQ(scene.GetWalkMap()->GetBand(1).bottom, 239);
   EXPECT_EQ(scene.GetWalkMap()->GetBand(2).top, 118);
@@ -148,6 +148,7 @@ TEST_F(Room800004Test, EnterBuildsTheRoomFromItsTables) {
   tables::ExpectDeclared(m_state, 0x220006, 0x22000A);
   const tables::Made icons[] = {{0xA03A1, 0x403A1}, {0xA03A2, 0x403A2}};
   tables::ExpectItemIcons(m_state, icons);
+  ExpectTracksDefinedOn(Scene(), 0x800004, {{0xC0013, 0x2000013}});
 }
 
 // From room 0x800005 the hero stands at the door; the item pictures and
@@ -247,7 +248,9 @@ TEST_F(Room800004Test, TheIdleLoopsRunOnTheirTimers) {
     EXPECT_EQ(Clip(id)->GetFps(), 3) << std::hex << id;
     EXPECT_EQ(Clip(id)->m_vFrameList, (std::vector<int>{1, 1})) << std::hex << id;
   }
+  // The timer starts again as Right is back at rest, not before.
   EXPECT_TRUE(Running(0xF0002));
+  EXPECT_LE(Timer(0xF0002)->GetElapsedMs(), 40);
 
   EnterRoomWith(kRoom, {});
   // Middle: 0x2200F, 0x22010, 0x2201E, 0x2200E, back to its rest clip.
@@ -259,6 +262,7 @@ TEST_F(Room800004Test, TheIdleLoopsRunOnTheirTimers) {
     ASSERT_TRUE(RunUntil([this, id] { return Object(id).visible; }, 200)) << std::hex << id;
   }
   EXPECT_TRUE(Running(0xF0001));
+  EXPECT_LE(Timer(0xF0001)->GetElapsedMs(), 40);
   // Left has no loop outside the second phase.
   EXPECT_TRUE(Object(0x22001).visible);
   EXPECT_FALSE(Running(0xF0004));
@@ -279,6 +283,7 @@ TEST_F(Room800004Test, TheIdleLoopsRunOnTheirTimers) {
   EXPECT_EQ(Clip(0x22001)->GetFps(), 3);
   EXPECT_TRUE(Database().IsTextEnabled(32005));
   EXPECT_TRUE(Running(0xF0004));
+  EXPECT_LE(Timer(0xF0004)->GetElapsedMs(), 40);
   EXPECT_FALSE(Object(0x2200F).visible);
 }
 
@@ -570,6 +575,33 @@ TEST_F(Room800004Test, TheAreaTimerTheCallAndTheBowlsSound) {
     Clip(kBowl)->SetFrame(7);
     Frames(1);
     EXPECT_EQ(Journal("sound") == Lines{"sound 0xd03c2"}, phase == 1) << phase;
+  }
+}
+
+// The texts next to the hooked ones (and to those of the hooks' lists),
+// before and after their lines, change nothing; so do the texts before
+// lines 32076 and 32077, whose hooks run only after them.
+TEST_F(Room800004Test, TheTextsBesideTheHookedOnesDoNothing) {
+  const uint32_t texts[] = {32004, 32006, 32008, 32010, 32011, 32013, 32048, 32050, 32051,
+                            32053, 32057, 32059, 32060, 32062, 32066, 32068, 32070, 32072,
+                            32074, 32078, 32081, 32083, 32084, 32086, 32092, 32094, 32121,
+                            32123, 32124, 32126, 32129, 32131, 27095, 29244};
+  EnterRoomWith(kRoom, {}, Point{150, 210});
+  m_state.DefineItem(0xA0345, 0x40283);
+  Scene().AddItem(0xA0345);
+  // The characters held, so that their idle clips stay as they are.
+  for (uint32_t character : {kLeft, kMiddle, kRight}) Lock(character, true);
+  std::vector<uint32_t> objects;
+  for (uint32_t id = 0x22001; id <= 0x22029; ++id) objects.push_back(id);
+  for (uint32_t id = 0x10921; id <= 0x10926; ++id) objects.push_back(id);
+  ExpectTextsChangeNothing(texts, 0x220001, 0x22000A, objects);
+  for (uint32_t text : {32076u, 32077u}) {
+    SCOPED_TRACE(text);
+    Hook(true, text, 0, 3);
+    EXPECT_EQ(Items(), ItemList{0xA0345});
+    EXPECT_EQ(Var(kExitRequest), 0);
+    EXPECT_EQ(CurrentRoom(), kRoom);
+    EXPECT_EQ(Hero().pos, Point(150, 210));
   }
 }
 

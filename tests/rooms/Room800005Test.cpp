@@ -4,6 +4,7 @@
 // three exits (the hub's side flags set only when the room is left), the
 // two characters' idle clips, the departure scene and the picture it frees,
 // the other line hooks, and the area timer and the call to room 0x800007.
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -118,7 +119,7 @@ TEST_F(Room800005Test, EnterBuildsTheRoomFromItsTables) {
     EXPECT_EQ(Clip(id)->GetPlayState(), PLAY_PLAYING) << std::hex << id;
   EXPECT_NE(Clip(0x21F02)->GetPlayState(), PLAY_PLAYING);
   ASSERT_NE(scene.GetWalkMap(), nullptr);
-  EXPECT_EQ(scene.GetWalkMap(), scene.FindRoomObject(0x6001B));
+  ExpectWalkMapFrom(scene, 0x6001B, 0x800001B);
   EXPECT_EQ(scene.GetWalkMap()->GetBand(1).top, 169);
   EXPECT_EQ(scene.GetWalkMap()->GetBand(1).bottom, 206);
   auto* timer = dynamic_cast<CTimer*>(scene.FindObject(area80::kAreaTimer));
@@ -138,30 +139,31 @@ TEST_F(Room800005Test, StartPlacesTheHeroByTheWayHeCame) {
     Point pos;
     int facing;
     int cameraX;
-    bool music;
+    ExpectedLines music;
     VarValues after;
   };
+  const ExpectedLines areaMusic = {"track 0xc0012 fade 1 loop 1027-133019"};
   const Case cases[] = {
       {"by the hub's middle exit",
        {{VarHubExitMiddle, 1}, {VarCameFromHub, 1}},
        {34, 231},
        270,
        0,
-       false,
+       kNothing,
        {{VarHubExitMiddle, 0}, {VarCameFromHub, 0}}},
       {"by the hub's right exit",
        {{VarHubExitRight, 1}, {VarCameFromHub, 1}},
        {602, 235},
        90,
        320,
-       false,
+       kNothing,
        {{VarHubExitRight, 0}, {VarCameFromHub, 0}}},
       {"from room 0x800004",
        {{kCameFrom800004, 1}},
        {521, 197},
        45,
        320,
-       true,
+       areaMusic,
        {{kCameFrom800004, 0}}},
   };
   for (const Case& c : cases) {
@@ -173,17 +175,26 @@ TEST_F(Room800005Test, StartPlacesTheHeroByTheWayHeCame) {
                  .inputs = {Wait(30)},
                  .expectVars = after,
                  .expectFacing = c.facing,
-                 .expectHeroVisible = true});
+                 .expectHeroVisible = true,
+                 .expectJournal = c.music,
+                 .journalOnly = {"track"}});
     ExpectHeroNear(c.pos);
     EXPECT_EQ(Scene().GetCamera().x, c.cameraX) << c.name;
-    EXPECT_EQ(Journal("track") == Lines{"track 0xc0012 fade 1 loop 1027-133019"}, c.music)
-        << c.name;
   }
   // From room 0x800004 the hub's came-from flag stays for the hub to clear.
   RunScenario({.name = "hub flag kept",
                .room = kRoom,
                .vars = {{kCameFrom800004, 1}, {VarCameFromHub, 1}},
-               .expectVars = {{VarCameFromHub, 1}}});
+               .expectVars = {{VarCameFromHub, 1}},
+               .expectJournal = areaMusic,
+               .journalOnly = {"track"}});
+  // The own flag still set, as in a game saved here: the music again.
+  RunScenario({.name = "own flag",
+               .room = kRoom,
+               .vars = {{kCameFrom800005, 1}},
+               .expectVars = {{kCameFrom800005, 1}},
+               .expectJournal = areaMusic,
+               .journalOnly = {"track"}});
   // A load here keeps the saved place and starts the music again.
   RunScenario({.name = "load", .room = kRoom, .vars = {{VarHubExitMiddle, 1}}});
   journal.clear();
@@ -452,6 +463,20 @@ TEST_F(Room800005Test, TheDepartureSceneFreesThePicture) {
       EXPECT_TRUE(Hero().visible);
       for (uint32_t id : {kDouble, kShadow, 0x21F01u, 0x21F09u}) EXPECT_FALSE(Object(id).visible);
       EXPECT_TRUE(Object(0x21F0C).visible);
+      // The characters' next clips, each pair taking over from the last.
+      struct Step {
+        std::vector<uint32_t> shown, hidden;
+      };
+      const Step steps[] = {{{0x21F05, 0x21F0D}, {0x21F04, 0x21F0C}},
+                            {{0x21F06, 0x21F0E}, {0x21F05, 0x21F0D}},
+                            {{0x21F07}, {0x21F06}}};
+      for (const Step& step : steps) {
+        ASSERT_TRUE(RunUntil(
+            [&] { return std::ranges::all_of(step.shown, [&](uint32_t id) { return Shown(id); }); },
+            200))
+            << std::hex << step.shown.front();
+        for (uint32_t id : step.hidden) EXPECT_FALSE(Shown(id)) << std::hex << id;
+      }
       ASSERT_TRUE(RunUntil([this] { return Var(kDeparted) == 1; }, 400));
       for (uint32_t id = 0x21F01; id <= 0x21F0E; ++id) {
         if (id != kDoor) {

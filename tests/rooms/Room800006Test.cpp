@@ -111,7 +111,7 @@ TEST_F(Room800006Test, EnterBuildsTheRoomFromItsTables) {
       {kResting, {77, 197}, 90},  {kFrame, {260, 190}, 180},  {kPicture, {267, 185}, 180}};
   tables::ExpectWalkPoints(scene, walkPoints);
   ASSERT_NE(scene.GetWalkMap(), nullptr);
-  EXPECT_EQ(scene.GetWalkMap(), scene.FindRoomObject(0x60025));
+  ExpectWalkMapFrom(scene, 0x60025, 0x8000025);
   EXPECT_EQ(Band(1), std::make_pair(0, 239));
   auto* timer = dynamic_cast<CTimer*>(scene.FindObject(area80::kAreaTimer));
   ASSERT_NE(timer, nullptr);
@@ -125,6 +125,7 @@ TEST_F(Room800006Test, EnterBuildsTheRoomFromItsTables) {
                                 {0xA03C6, 0x403C5}};
   tables::ExpectItemIcons(m_state, icons);
   EXPECT_EQ(m_state.FindItem(0xA03C5), nullptr);
+  ExpectTracksDefinedOn(Scene(), 0x800006, {{0xC0012, 0x2000012}});
 }
 
 // Where the hero stands and which pose the two idle characters take by the
@@ -135,45 +136,46 @@ TEST_F(Room800006Test, StartPlacesTheHeroAndThePoseByTheWayHeCame) {
     const char* name;
     VarValues vars;
     int pose;  // 1, 2, or 3 for both
-    bool music;
+    Lines music;
     Texts off;
     Lines lines;
     VarValues after;
   };
+  const Lines areaMusic = {"track 0xc0012 fade 1 loop 1027-133019"};
   const Texts doneAfterA = {33001, 33002, 33078, 33079, 2138, 24193, 24194};
   const Case cases[] = {
       {"from room 0x800001",
        {{kCameFrom800001, 1}},
        1,
-       false,
+       {},
        {33200},
        {"line 33130:0"},
        {{kCameFrom800001, 0}, {kPose1, 1}, {kPose2, 0}}},
       {"from the hub",
        {{VarCameFromHub, 1}, {kPose1, 1}},
        2,
-       true,
+       areaMusic,
        {},
        {},
        {{VarCameFromHub, 0}, {kPose1, 0}, {kPose2, 1}}},
       {"from the hub after conversation A",
        {{VarCameFromHub, 1}, {VarHubConversationADone, 1}},
        2,
-       true,
+       areaMusic,
        doneAfterA,
        {"line 33132:0"},
        {{VarHubConversationADone, 0}, {kPose2, 1}}},
       {"from room 0x800001 after a visit from the hub",
        {{kCameFrom800001, 1}, {kPose2, 1}},
        3,
-       false,
+       {},
        {33200},
        {"line 33130:0"},
        {{kPose1, 1}, {kPose2, 1}}},
       {"from both at once: the hub's pose",
        {{kCameFrom800001, 1}, {VarCameFromHub, 1}},
        2,
-       true,
+       areaMusic,
        {33200},
        {"line 33130:0"},
        {{kPose1, 0}, {kPose2, 1}}},
@@ -204,7 +206,7 @@ TEST_F(Room800006Test, StartPlacesTheHeroAndThePoseByTheWayHeCame) {
     }
     EXPECT_EQ(GroupListen(kIdlerA), pose2 ? 0x22103u : 0x22104u);
     EXPECT_EQ(GroupListen(kIdlerB), pose2 ? 0x22108u : 0x22109u);
-    EXPECT_EQ(Journal("track") == Lines{"track 0xc0012 fade 1 loop 1027-133019"}, c.music);
+    EXPECT_EQ(Journal("track"), c.music);
     EXPECT_EQ(Switched("text-"), c.off);
     EXPECT_EQ(Journal("line "), c.lines);
   }
@@ -218,10 +220,12 @@ TEST_F(Room800006Test, StartPlacesTheHeroAndThePoseByTheWayHeCame) {
 TEST_F(Room800006Test, ALoadBringsBackThePosesAndTheMusic) {
   for (int pose = 1; pose <= 3; ++pose) {
     SCOPED_TRACE(pose);
+    // Neither from the hub nor loaded: no music.
     RunScenario({.name = "before the save",
                  .room = kRoom,
-                 .vars = {{kPose1, pose & 1}, {kPose2, pose >> 1}}});
-    EXPECT_TRUE(Journal("track").empty()) << "neither from the hub nor loaded";
+                 .vars = {{kPose1, pose & 1}, {kPose2, pose >> 1}},
+                 .expectJournal = kNothing,
+                 .journalOnly = {"track"}});
     journal.clear();
     LoadSavedGame(kRoom, {200, 200}, 180);
     Frames(2);
@@ -400,9 +404,12 @@ TEST_F(Room800006Test, TheRequestsForTheHubLeaveOnceTheCharacterIsFree) {
     SetVar(request, 1);
     Frames(3);
     EXPECT_EQ(CurrentRoom(), kRoom);
+    // Everything stops as the room is left: the bar closes.
+    Scene().ShowInventory(1);
     Lock(kSpeaker, false);
     Frames(2);
     EXPECT_EQ(CurrentRoom(), kHub);
+    EXPECT_FALSE(InventoryShown());
   }
   RunScenario({.name = "the request leaves before room 0x800001's line",
                .room = kRoom,

@@ -14,6 +14,7 @@
 #include "rooms/SharedVars.h"
 #include "rooms/last_chapter/Area80.h"
 #include "sound/SoundObject.h"
+#include "tests/rooms/Area80RoomTest.h"
 #include "tests/rooms/RoomTables.h"
 #include "tests/rooms/RoomTestHelpers.h"
 #include "world/Scene.h"
@@ -157,7 +158,7 @@ TEST_F(Room800007Test, EnterBuildsThePictureFromItsTables) {
     EXPECT_FALSE(Playing(id)) << std::hex << id;
   }
   ASSERT_NE(scene.GetWalkMap(), nullptr);
-  EXPECT_EQ(scene.GetWalkMap(), scene.FindRoomObject(0x60024));
+  ExpectWalkMapFrom(scene, 0x60024, 0x8000024);
   Frame();
   EXPECT_EQ(Journal("sound"), Lines{"sound 0xd0401"}) << "only the ambient sound plays";
   tables::ExpectDeclared(m_state, 0x220001, 0x220003);

@@ -16,6 +16,7 @@
 #include "objects/Point.h"
 #include "objects/Sprite.h"
 #include "objects/SpriteGroup.h"
+#include "objects/WalkMap.h"
 #include "sound/SoundObject.h"
 #include "world/GameState.h"
 #include "world/Scene.h"
@@ -122,6 +123,20 @@ inline void ExpectSoundsFrom(CScene& scene, std::span<const Made> rows) {
   }
 }
 
+// The same for a walk map: a probe made from the entry holds the same map.
+inline void ExpectWalkMapFrom(CScene& scene, const Made& row) {
+  const auto* map = dynamic_cast<const CWalkMap*>(scene.FindObject(row.id));
+  ASSERT_NE(map, nullptr) << std::hex << row.id;
+  const uint32_t probeId = IdKind(row.id) | 0xFFFF;
+  scene.AddRoomObject(row.entry, probeId);
+  const auto* probe = dynamic_cast<const CWalkMap*>(scene.FindObject(probeId));
+  ASSERT_NE(probe, nullptr) << std::hex << row.entry;
+  ASSERT_NE(probe->GetImage(), nullptr) << std::hex << row.entry;
+  EXPECT_EQ(map->GetImage(), probe->GetImage())
+      << std::hex << "0x" << row.id << " from 0x" << row.entry;
+  scene.RemoveRoomObject(probeId, 0);
+}
+
 inline void ExpectPositions(CScene& scene, std::span<const At> rows) {
   for (const At& row : rows) {
     const auto* sprite = dynamic_cast<const CSprite*>(scene.FindObject(row.id));
@@ -135,6 +150,18 @@ inline void ExpectLayers(CScene& scene, std::span<const Layer> rows) {
     const CResource* object = scene.FindObject(row.id);
     ASSERT_NE(object, nullptr) << std::hex << row.id;
     EXPECT_EQ(object->GetLayer(), row.layer) << std::hex << row.id;
+  }
+}
+
+// Each clip of a character has the character's layer, as the group passes
+// it on (a row's layer is the group's).
+inline void ExpectChildLayers(CScene& scene, std::span<const Layer> groups) {
+  for (const Layer& row : groups) {
+    const auto* group = dynamic_cast<const CSpriteGroup*>(scene.FindObject(row.id));
+    ASSERT_NE(group, nullptr) << std::hex << row.id;
+    for (const auto& [id, child] : group->GetChildren()) {
+      EXPECT_EQ(child->GetLayer(), row.layer) << std::hex << "0x" << id << " of 0x" << row.id;
+    }
   }
 }
 

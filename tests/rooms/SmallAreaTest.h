@@ -2,13 +2,18 @@
 // The room tests of the small areas: a room entered from a neighbour with
 // the variables set, what shows, the texts switched, and whether a line
 // hook still runs.
+#include <gtest/gtest-spi.h>
+
 #include <cstdint>
 #include <set>
+#include <span>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "objects/WalkMap.h"
 #include "tests/rooms/RoomTestHelpers.h"
+#include "world/TalkDisplay.h"
 
 namespace kit {
 
@@ -84,6 +89,33 @@ class SmallAreaTest : public RoomTest {
                  .expectRoom = exitTarget});
   }
   bool HookBusy() { return Scene().GetRoomManager()->GetCurrentRoom()->IsHookThreadDetached(); }
+  // A hooked line said as in a conversation (the kit's SayHooked: its
+  // speaker's group locked, the room's hooks around it), watched frame by
+  // frame until the talk is done: which of `ids` are shown, each change
+  // once. A forced show of a locked clip shows here while the talk lasts;
+  // its end gives the group back as it was.
+  std::vector<std::vector<uint32_t>> ShownThroughHookedLine(uint32_t textId, int lineIndex,
+                                                            uint32_t speaker,
+                                                            std::span<const uint32_t> ids) {
+    // Given no frame, the kit only starts the line, and says it still runs.
+    EXPECT_NONFATAL_FAILURE(SayHooked(textId, lineIndex, speaker, 0), "still said");
+    std::vector<std::vector<uint32_t>> seen;
+    const auto note = [&] {
+      std::vector<uint32_t> shown;
+      for (uint32_t id : ids) {
+        if (Shown(id)) shown.push_back(id);
+      }
+      if (seen.empty() || seen.back() != shown) seen.push_back(shown);
+    };
+    note();
+    EXPECT_TRUE(RunUntil(
+        [&] {
+          note();
+          return !Scene().GetMainTalker()->IsBusy();
+        },
+        2000));
+    return seen;
+  }
 };
 
 }  // namespace kit

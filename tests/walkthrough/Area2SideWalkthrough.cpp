@@ -61,7 +61,12 @@ Stage UpperHub() {
 // the sitter told about all four things has the hero say line 8348.
 Stage FarDoor() {
   StageBuilder b("far-door");
-  b.Tap(315, 200, 150);  // right, where the far door is
+  // Right, where the far door is. Where the sitter of room 0x20003 is in
+  // his idle chain as the hero comes in depends on the frames before, and
+  // on the draws of room 0x20001's chains, which the play before has moved
+  // on: with this wait he takes the talk at once (any wait from 130 to 190
+  // frames does).
+  b.Tap(315, 200, 170);
   b.Tap(260, 160, 150);  // through it
   b.InRoom(kRoom20003);
   b.Use(175, 140, 60);

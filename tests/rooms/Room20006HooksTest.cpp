@@ -1,0 +1,189 @@
+// Room 0x20006's line hooks one at a time, as the talk controller posts
+// them: the clips they play (passes, rate, direction, frames), the clips
+// they rebuild from other pictures, and every text of a hook that several
+// texts share.
+#include <optional>
+#include <vector>
+
+#include "objects/AnimSprite.h"
+#include "objects/Sprite.h"
+#include "tests/rooms/Room20006Fixture.h"
+#include "tests/rooms/RoomTables.h"
+
+namespace kit {
+namespace {
+
+const VarValues kConditionsA = {{0xA0005, 1}, {0xA0006, 1}, {0x70005, 1}};
+
+// How a clip was last set to play.
+struct Playback {
+  uint32_t clip;
+  int fps;
+  uint32_t repeat;
+  int direction = 0;
+  std::vector<int> frames = {};
+};
+
+// A clip rebuilt from another picture of the archive.
+struct Rebuilt {
+  uint32_t clip;
+  uint32_t entry;
+  Point pos;
+  int layer;
+};
+
+struct HookCase {
+  const char* name;
+  bool before;
+  uint32_t text;
+  int line = 0;
+  VarValues vars = {};
+  std::vector<Playback> played = {};
+  std::optional<Rebuilt> rebuilt = {};
+  std::vector<tables::Mouth> mouths = {};
+};
+
+TEST_F(Room20006Test, TheHooksPlayAndRebuildTheirClips) {
+  const HookCase cases[] = {
+      {.name = "before 11149: the host hands over",
+       .before = true,
+       .text = 11149,
+       .played = {{0x20B14, 4, 1}}},
+      {.name = "before 11157", .before = true, .text = 11157, .played = {{0x20B10, 4, 3}}},
+      {.name = "before 11532: the keeper's activity",
+       .before = true,
+       .text = 11532,
+       .played = {{0x20B49, 1, 30}}},
+      {.name = "before 11015: the host's pose from the other picture",
+       .before = true,
+       .text = 11015,
+       .vars = kConditionsA,
+       .rebuilt = Rebuilt{0x20B87, 0x80B8A, {195, 30}, 0}},
+      {.name = "after 11016: and back",
+       .before = false,
+       .text = 11016,
+       .vars = kConditionsA,
+       .rebuilt = Rebuilt{0x20B87, 0x80B87, {195, 30}, 0}},
+      {.name = "after 11154", .before = false, .text = 11154, .played = {{0x20B12, 4, 1}}},
+      {.name = "after 11162", .before = false, .text = 11162, .played = {{0x20B42, 10, 1}}},
+      {.name = "after 11161",
+       .before = false,
+       .text = 11161,
+       .played = {{0x20B8D, 10, 1, 0, {1, 1, 1, 1}}}},
+      {.name = "after 11150",
+       .before = false,
+       .text = 11150,
+       .played = {{0x20B85, 10, 1, 0, {1, 2, 1, 2}}}},
+      {.name = "after 11152: backward",
+       .before = false,
+       .text = 11152,
+       .played = {{0x20B82, 8, 1, 1}}},
+      {.name = "after 11260: the keeper turns away",
+       .before = false,
+       .text = 11260,
+       .played = {{0x20B15, 5, 1, 0}},
+       .rebuilt = Rebuilt{0x20B58, 0x80B6D, {451, 46}, 34}},
+      {.name = "after 11266: and back",
+       .before = false,
+       .text = 11266,
+       .played = {{0x20B15, 8, 1, 1}},
+       .rebuilt = Rebuilt{0x20B58, 0x80B58, {451, 46}, 35},
+       .mouths = {{0x20B2F, 0x20B6D}}},
+      {.name = "after 11311: back too",
+       .before = false,
+       .text = 11311,
+       .played = {{0x20B15, 8, 1, 1}},
+       .rebuilt = Rebuilt{0x20B58, 0x80B58, {451, 46}, 35}},
+      {.name = "after 11450",
+       .before = false,
+       .text = 11450,
+       .rebuilt = Rebuilt{0x20B58, 0x80B58, {451, 46}, 35},
+       .mouths = {{0x20B2C, 0x20B77}}},
+  };
+  for (const HookCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    EnterHub(c.vars);
+    Frames(2);
+    Hook(c.before, c.text, c.line, 300);
+    for (const Playback& p : c.played) {
+      CAnimSprite* clip = Clip(p.clip);
+      ASSERT_NE(clip, nullptr) << std::hex << p.clip;
+      EXPECT_EQ(clip->GetFps(), p.fps) << std::hex << p.clip;
+      EXPECT_EQ(clip->m_nRepeat, p.repeat) << std::hex << p.clip;
+      EXPECT_EQ(clip->m_nDirection, p.direction) << std::hex << p.clip;
+      if (!p.frames.empty()) {
+        EXPECT_EQ(clip->m_vFrameList, p.frames) << std::hex << p.clip;
+        EXPECT_EQ(clip->m_nMode, ANIM_LIST) << std::hex << p.clip;
+      }
+    }
+    if (c.rebuilt) {
+      const tables::Made made[] = {{c.rebuilt->clip, c.rebuilt->entry}};
+      tables::ExpectMadeFrom(Scene(), made);
+      EXPECT_EQ(Object(c.rebuilt->clip).pos, c.rebuilt->pos);
+      EXPECT_EQ(Object(c.rebuilt->clip).layer, c.rebuilt->layer);
+    }
+    tables::ExpectMouthClips(Scene(), c.mouths);
+  }
+}
+
+// A hook that several texts share runs for each of them: the keeper's nod
+// before its lines, its turn away and back after them, the follow-ups and
+// the host's question.
+TEST_F(Room20006Test, EveryTextOfASharedHookRunsIt) {
+  for (uint32_t text :
+       {11262u, 11264u, 11298u, 11300u, 11302u, 11303u, 11305u, 11311u, 11524u, 11527u, 11530u}) {
+    SCOPED_TRACE(text);
+    EnterHub();
+    Frames(2);
+    Hook(true, text, 0, 0);
+    EXPECT_TRUE(RunUntil([this] { return Object(0x20B24).visible; }, 5)) << "the nod";
+  }
+  for (uint32_t text : {11260u, 11296u, 11304u, 11523u}) {
+    SCOPED_TRACE(text);
+    EnterHub();
+    Frames(2);
+    Hook(false, text, 0, 0);
+    EXPECT_TRUE(RunUntil([this] { return Object(0x20B15).visible; }, 5)) << "the turn";
+    Frames(100);
+    const tables::Made made[] = {{0x20B58, 0x80B6D}};
+    tables::ExpectMadeFrom(Scene(), made);
+  }
+  for (uint32_t text : {11266u, 11303u, 11530u}) {
+    SCOPED_TRACE(text);
+    EnterHub();
+    Frames(2);
+    Hook(false, text, 0, 100);
+    const tables::Mouth mouths[] = {{0x20B2F, 0x20B6D}};
+    tables::ExpectMouthClips(Scene(), mouths);
+  }
+  for (uint32_t text : {11441u, 11443u, 11447u}) {
+    SCOPED_TRACE(text);
+    EnterHub();
+    Frames(2);
+    journal.clear();
+    Hook(false, text, 0, 5);
+    EXPECT_EQ(Journal("line"), Lines{"line 11448:0"});
+  }
+  for (uint32_t text : {61u, 92u, 94u}) {
+    SCOPED_TRACE(text);
+    // The pending story step sets the flag and switches the question on.
+    VarValues vars = kConditionsA;
+    vars.push_back({0xB0018, 1});
+    EnterHub(vars);
+    Frames(2);
+    ASSERT_EQ(Var(0xE0000027), 1);
+    journal.clear();
+    Hook(true, text, 0, 5);
+    EXPECT_EQ(Journal("line"), Lines{"line 11148:0"});
+  }
+  for (uint32_t text : {11060u, 11063u, 11066u, 11069u, 11072u, 11077u}) {
+    SCOPED_TRACE(text);
+    EnterHub();
+    Frames(2);
+    Hook(true, text, 0, 0);
+    EXPECT_TRUE(RunUntil([this] { return Object(0x20B8F).visible; }, 10)) << "the final scene";
+  }
+}
+
+}  // namespace
+}  // namespace kit
