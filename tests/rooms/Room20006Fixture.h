@@ -13,6 +13,8 @@
 namespace kit {
 
 constexpr uint32_t kHub = 0x20006;
+// What the hooks and scenes of the first conversation ask for.
+inline const VarValues kConditionsA = {{0xA0005, 1}, {0xA0006, 1}, {0x70005, 1}};
 
 using Lines = std::vector<std::string>;
 

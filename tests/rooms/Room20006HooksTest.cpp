@@ -13,8 +13,6 @@
 namespace kit {
 namespace {
 
-const VarValues kConditionsA = {{0xA0005, 1}, {0xA0006, 1}, {0x70005, 1}};
-
 // How a clip was last set to play.
 struct Playback {
   uint32_t clip;

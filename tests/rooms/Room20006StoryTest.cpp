@@ -18,7 +18,6 @@ namespace {
 constexpr uint32_t kGirl = 0x100124;
 constexpr uint32_t kHost = 0x100121;
 constexpr int kTalkFrames = 3000;
-const VarValues kConditionsA = {{0xA0005, 1}, {0xA0006, 1}, {0x70005, 1}};
 
 VarValues With(VarValues vars, const VarValues& more) {
   vars.insert(vars.end(), more.begin(), more.end());
