@@ -450,11 +450,31 @@ TEST_F(Room10002Test, LineHooksGiveItemsAndRunTheirScenes) {
 }
 
 // The swinging clip sounds at each end of its swing.
+// The swinging clip cues one sound on its frame 1 and another on its frame
+// 9, on every frame that shows them.
 TEST_F(Room10002Test, TheSwingingClipCuesItsSounds) {
   Enter();
-  ASSERT_TRUE(RunUntil(
-      [this] { return !Journal("sound 0xd0007").empty() && !Journal("sound 0xd0008").empty(); },
-      200));
+  struct Cue {
+    uint32_t clip;
+    std::string sound;
+    std::set<int> on;
+  };
+  Cue cues[] = {
+      {0x20201, "0xd0007 play", {}}, {0x20201, "0xd0008 play", {}}, {0x20205, "0xd0002 play", {}}};
+  size_t seen = commands.size();
+  for (int i = 0; i < 200; ++i) {
+    // The frames the clips show while the frame's tick runs.
+    std::vector<int> shows;
+    for (const Cue& cue : cues) shows.push_back(Object(cue.clip).frame);
+    Frame();
+    for (; seen < commands.size(); ++seen) {
+      for (size_t n = 0; n < std::size(cues); ++n) {
+        if (commands[seen].rfind(cues[n].sound, 0) == 0) cues[n].on.insert(shows[n]);
+      }
+    }
+  }
+  EXPECT_EQ(cues[0].on, std::set<int>{1});
+  EXPECT_EQ(cues[1].on, std::set<int>{9});
 }
 
 // The pauses before lines, in frames of 40 ms; their neighbours take no
