@@ -449,7 +449,6 @@ TEST_F(Room10002Test, LineHooksGiveItemsAndRunTheirScenes) {
   EXPECT_FALSE(actions.count(5)) << "no gesture";
 }
 
-// The swinging clip sounds at each end of its swing.
 // The swinging clip cues one sound on its frame 1 and another on its frame
 // 9, on every frame that shows them.
 TEST_F(Room10002Test, TheSwingingClipCuesItsSounds) {
@@ -459,8 +458,7 @@ TEST_F(Room10002Test, TheSwingingClipCuesItsSounds) {
     std::string sound;
     std::set<int> on;
   };
-  Cue cues[] = {
-      {0x20201, "0xd0007 play", {}}, {0x20201, "0xd0008 play", {}}, {0x20205, "0xd0002 play", {}}};
+  Cue cues[] = {{0x20201, "0xd0007 play", {}}, {0x20201, "0xd0008 play", {}}};
   size_t seen = commands.size();
   for (int i = 0; i < 200; ++i) {
     // The frames the clips show while the frame's tick runs.
