@@ -113,6 +113,11 @@ TEST_F(Room10005Test, EnterBuildsTheRoomFromItsEntries) {
   // The priority planes that hide the two clips behind the scenery.
   EXPECT_EQ(Sprite(0x20504)->m_nPriorityPlanes, 0x06000000u);
   EXPECT_EQ(Sprite(0x10561)->m_nPriorityPlanes, 0x02000000u);
+  // The others keep the planes they are made with.
+  const uint32_t planes = Sprite(0x20503)->m_nPriorityPlanes;
+  for (uint32_t id : {0x20505u, 0x20508u, 0x20509u, 0x2050Au}) {
+    EXPECT_EQ(Sprite(id)->m_nPriorityPlanes, planes) << std::hex << id;
+  }
   Frames(2);
   EXPECT_EQ(Journal("sound"), Lines{"sound 0xd0061"}) << "the hum, from Enter on";
   // Leave stops it with the other effects.
