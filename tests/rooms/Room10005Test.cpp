@@ -356,6 +356,9 @@ TEST_F(Room10005Test, TheSequencePlaysItsCutsceneAndHandsTheRoomBack) {
     Frame();
     EXPECT_FALSE(Scene().IsInputEnabled());
     EXPECT_FALSE(Scene().IsCursorShown());
+    // The event the sequence ran in goes on to the game-wide item script,
+    // whose news reset answers any event.
+    SetVar(0xD0000014, 1);
     bool shadowSeen = false;
     std::set<int> lastClipFrames;
     const std::vector<uint32_t> shown = ShownInTurn(
@@ -371,12 +374,14 @@ TEST_F(Room10005Test, TheSequencePlaysItsCutsceneAndHandsTheRoomBack) {
         1500);
     EXPECT_EQ(shown, (std::vector<uint32_t>{0x20504, 0x2050D, 0x20507}));
     EXPECT_EQ(Journal("cutscene"), Lines{"cutscene 0x400003"});
-    EXPECT_EQ(Journal("track 0xc000d fade 1").size(), 1u);
+    // The room's track fades in, without a loop section.
+    EXPECT_EQ(Journal("track 0xc000d"), Lines{"track 0xc000d fade 1"});
     EXPECT_EQ(shadowSeen, withShadows);
     // The closing clip played through to its last frame.
     EXPECT_GT(lastClipFrames.size(), 2u);
     EXPECT_TRUE(lastClipFrames.count(Clip(0x20507)->LastFrame()));
     EXPECT_EQ(Var(kSequenceDue), 0);
+    EXPECT_EQ(Var(0xD0000014), 0);
     EXPECT_TRUE(Hero().visible);
     EXPECT_TRUE(Scene().IsInputEnabled());
     EXPECT_TRUE(Scene().IsCursorShown());
@@ -384,9 +389,12 @@ TEST_F(Room10005Test, TheSequencePlaysItsCutsceneAndHandsTheRoomBack) {
     for (uint32_t id : {0x20504u, 0x2050Du, 0x20507u, 0x10564u}) {
       EXPECT_FALSE(Shown(id)) << std::hex << id;
     }
-    // It runs once.
+    // It runs once, and the room goes on taking events: the edge now
+    // leads to room 0x20006.
     Frames(30);
     EXPECT_EQ(Journal("cutscene").size(), 1u);
+    DoubleTap(310, 150);
+    ASSERT_TRUE(RunUntil([this] { return CurrentRoom() == 0x20006u; }, 200));
   }
 }
 
