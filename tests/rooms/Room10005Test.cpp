@@ -398,6 +398,20 @@ TEST_F(Room10005Test, TheSequencePlaysItsCutsceneAndHandsTheRoomBack) {
   }
 }
 
+// The game screen turns input on as a cutscene ends; the room turns it off
+// again for the rest of its sequence.
+TEST_F(Room10005Test, InputStaysOffAfterTheSequencesCutscene) {
+  cutsceneFrames = 0;
+  Enter({{kFrom10003, 1}, {kSequenceDue, 1}});
+  ASSERT_TRUE(RunUntil([this] { return InCutscene(); }, 400));
+  EndCutscene();
+  Scene().EnableInput(1, 1);
+  Frames(5);
+  EXPECT_FALSE(Scene().IsInputEnabled());
+  ASSERT_TRUE(RunUntil([this] { return Var(kSequenceRan) == 1; }, 400));
+  EXPECT_TRUE(Scene().IsInputEnabled());
+}
+
 TEST_F(Room10005Test, TheSequenceWaitsForTheFourteenthFrameBeforeItsSecondClip) {
   Enter({{kFrom10003, 1}, {kSequenceDue, 1}});
   ASSERT_TRUE(RunUntil([this] { return Shown(0x2050D); }, 200));
