@@ -2,7 +2,6 @@
 // key through the arrival scene to room 0x10003, Start from each neighbour
 // and after a load, the door and its exit, the left pair, the item taken,
 // the receptacle's puzzle, and the line hooks.
-#include <cstdlib>
 #include <set>
 
 #include "objects/Actor.h"
@@ -73,8 +72,8 @@ TEST_F(Room10002Test, ANewGameArrivesThroughTheSceneAndLeavesForTheDoorRoomWithI
   ASSERT_TRUE(RunUntil(
       [&] {
         for (const Point& stop : stops) {
-          const bool there =
-              std::abs(Hero().pos.x - stop.x) <= 2 && std::abs(Hero().pos.y - stop.y) <= 2;
+          // A walk ends on the even point at or before its target.
+          const bool there = Hero().pos == Point{stop.x & ~1, stop.y & ~1};
           if (there && (reached.empty() || reached.back() != stop)) reached.push_back(stop);
         }
         return CurrentRoom() == kDoorRoom;
