@@ -158,6 +158,7 @@ TEST_F(Room20006Test, ReactionsWaitUntilTheCharactersAreFree) {
   Frames(2);
   EXPECT_TRUE(Object(0x20B32).visible);
   EXPECT_FALSE(Object(0x20B0E).visible);
+  EXPECT_FALSE(Object(0x20B43).visible);
   // The story step waits for all three outside conditions.
   EnterHub({{0xB0018, 1}, {0xA0005, 1}, {0xA0006, 1}});
   Frames(3);
