@@ -411,6 +411,24 @@ TEST_F(Room2000ATest, TheTimerOf1001A3PlaysItsFirstSequence) {
   EXPECT_EQ(Var(0xF000B), 0);
 }
 
+// The second sequence of character 0x1001A3 comes on its own timer: one
+// clip, once at 4 frames a second, marked as running while it plays.
+TEST_F(Room2000ATest, TheOtherTimerOf1001A3PlaysItsSecondSequence) {
+  Enter({{kPhaseOne, 1}});
+  ASSERT_TRUE(RunUntil([this] { return Shown(0x20F26); }, 300)) << "the first idle of Start";
+  dynamic_cast<CTimer*>(Scene().FindObject(0xF0004))->Stop();
+  auto* timer = dynamic_cast<CTimer*>(Scene().FindObject(0xF0005));
+  timer->Stop();
+  timer->Start(0);
+  ASSERT_TRUE(RunUntil([this] { return Shown(0x20F24); }, 3));
+  EXPECT_FALSE(Shown(0x20F26));
+  EXPECT_EQ(Var(0xF000C), 1);
+  EXPECT_EQ(Clip(0x20F24)->m_nRepeat, 1u);
+  EXPECT_EQ(Clip(0x20F24)->GetFps(), 4);
+  ASSERT_TRUE(RunUntil([this] { return Shown(0x20F26); }, 300));
+  EXPECT_EQ(Var(0xF000C), 0);
+}
+
 TEST_F(Room2000ATest, ATimerOf1001A3ExpiringDuringItsOtherSequenceIsUsedUp) {
   Enter({{kPhaseOne, 1}});
   ASSERT_TRUE(RunUntil([this] { return Shown(0x20F26); }, 300)) << "the first idle of Start";
