@@ -416,6 +416,17 @@ TEST_F(Room100002Test, TheCharactersLastLinesForceItsClipsAsItSpeaks) {
   }
 }
 
+// The device run's hum plays until the overlay has finished and is stopped
+// as the two closing sounds start.
+TEST_F(Room100002Test, TheDeviceHumsWhileItRunsAndClosesWithTwoSounds) {
+  RunRoomScenario({.name = "the device", .room = kRoom, .inputs = {Wait(2)}});
+  Hook(false, 21233, 0, 0);
+  const uint32_t sounds[] = {0xD0262, 0xD0264, 0xD0261};
+  EXPECT_EQ(SoundsHeard(sounds, 60),
+            (std::vector<std::vector<uint32_t>>{{0xD0262}, {0xD0264, 0xD0261}, {}}));
+  EXPECT_FALSE(HookBusy());
+}
+
 // Texts outside every family leave the pictures, the hero, the items and
 // the sounds alone.
 TEST_F(Room100002Test, OtherTextsMoveNothing) {
