@@ -591,6 +591,37 @@ TEST_F(Room40001Test, TheRightCharacterChangesThroughItsTwoClips) {
   EXPECT_EQ(seen, (std::vector<std::pair<uint32_t, int>>{{0x2101A, 5}, {0x21002, 5}}));
 }
 
+// The texts next to the hooked ones run no hook: nothing waits, nothing is
+// given, switched, shown or hidden, and the hero makes no gesture.
+TEST_F(Room40001Test, TheTextsNextToTheHookedOnesDoNothing) {
+  const std::pair<bool, uint32_t> texts[] = {
+      {true, 16157},  {true, 16067},  {true, 16056},  {true, 16021},  {true, 16003}, {false, 16028},
+      {false, 16030}, {false, 16155}, {false, 16078}, {false, 16158}, {false, 16163}};
+  for (const auto& [before, text] : texts) {
+    SCOPED_TRACE(text);
+    Enter({{kRightChanged, 1}});
+    journal.clear();
+    Hook(before, text, 0, 1);
+    bool gestured = false;
+    for (int i = 0; i < 20; ++i) {
+      const int action = Scene().GetHero()->m_nAction;
+      gestured = gestured || (action >= ACTOR_DO_GESTURE_3 && action <= ACTOR_DO_GESTURE_5);
+      Frame();
+    }
+    EXPECT_FALSE(HookBusy());
+    EXPECT_FALSE(gestured);
+    EXPECT_TRUE(Items().empty());
+    EXPECT_TRUE(Journal("text").empty());
+    EXPECT_EQ(Var(kStory12), 0);
+    EXPECT_EQ(Var(kMiddleGone), 0);
+    EXPECT_TRUE(Hero().visible);
+    for (uint32_t id : {kMiddleTalk, 0x2101Du, 0x2101Eu, 0x21025u, 0x2101Au}) {
+      EXPECT_FALSE(Shown(id)) << std::hex << id;
+    }
+    EXPECT_TRUE(Shown(kMiddle));
+  }
+}
+
 // Each step of the scene of 16157 plays its clip with the passes, the rate
 // and the frame list of its row.
 TEST_F(Room40001Test, EachStepOfTheSceneOf16157PlaysItsClipAsItsRowSays) {
