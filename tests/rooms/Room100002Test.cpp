@@ -427,22 +427,26 @@ TEST_F(Room100002Test, TheDeviceHumsWhileItRunsAndClosesWithTwoSounds) {
   EXPECT_FALSE(HookBusy());
 }
 
-// Texts outside every family leave the pictures, the hero, the items and
-// the sounds alone.
+// Texts outside every family, among them those next to the hooked ones,
+// leave the pictures, the hero, the items and the sounds alone.
 TEST_F(Room100002Test, OtherTextsMoveNothing) {
-  for (bool before : {true, false}) {
-    RunRoomScenario({.name = "text 1",
-                     .room = kRoom,
-                     .items = {0xA0262},
-                     .hero = HeroPlace{{200, 200}, 0},
-                     .inputs = {{before ? Input::kHookBefore : Input::kHookAfter, 1, 0}, Wait(100)},
-                     .expectObjects = {{kPictureA, true, {}, Point(219, 104)},
-                                       {kPictureB, true, {}, Point(202, 102)},
-                                       {kPictureC, true, {}, Point(183, 100)},
-                                       {kListen, true}},
-                     .expectHeroPos = Point(200, 200),
-                     .expectFacing = 0,
-                     .expectItems = std::vector<uint32_t>{0xA0262}});
+  const std::pair<bool, int> texts[] = {{true, 1},     {false, 1},     {true, 176},
+                                        {true, 21200}, {false, 21200}, {true, 21204}};
+  for (const auto& [before, text] : texts) {
+    SCOPED_TRACE(text);
+    RunRoomScenario(
+        {.name = "another text",
+         .room = kRoom,
+         .items = {0xA0262},
+         .hero = HeroPlace{{200, 200}, 0},
+         .inputs = {{before ? Input::kHookBefore : Input::kHookAfter, text, 0}, Wait(100)},
+         .expectObjects = {{kPictureA, true, {}, Point(219, 104)},
+                           {kPictureB, true, {}, Point(202, 102)},
+                           {kPictureC, true, {}, Point(183, 100)},
+                           {kListen, true}},
+         .expectHeroPos = Point(200, 200),
+         .expectFacing = 0,
+         .expectItems = std::vector<uint32_t>{0xA0262}});
     EXPECT_EQ(Journal("sound"), Lines{"sound 0xd0266"});
   }
 }
