@@ -149,6 +149,8 @@ TEST_F(Room100002Test, EnterBuildsTheCharacterTheDeviceAndThePictures) {
   EXPECT_EQ(Clip(kOverlay)->GetFps(), 30);
   EXPECT_EQ(Clip(0x21502)->GetPlayState(), PLAY_PLAYING);
   EXPECT_EQ(Journal("sound"), Lines{"sound 0xd0266"});
+  // A room before may have hidden the hero.
+  EXPECT_TRUE(StartShowsTheHero(kRoom));
 }
 
 TEST_F(Room100002Test, TheExitLeadsBackToRoom100001) {

@@ -238,6 +238,8 @@ TEST_F(Room200001Test, EnterBuildsTheCharacterTheHatchAndThePictures) {
     EXPECT_EQ(scene.GetWalkMap()->GetBand(band).top, bands[band - 1].first) << band;
     EXPECT_EQ(scene.GetWalkMap()->GetBand(band).bottom, bands[band - 1].second) << band;
   }
+  // A room before may have hidden the hero.
+  EXPECT_TRUE(StartShowsTheHero(kRoom));
 }
 
 // The puzzle as a player plays it: the first step onto the bottom strip
