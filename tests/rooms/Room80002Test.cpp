@@ -219,6 +219,16 @@ TEST_F(Room80002Test, TheExitsLeaveByTapOrDoubleTap) {
   for (auto [x, y, shape] : {std::tuple{5, 150, 9}, std::tuple{170, 100, 3}}) {
     ExpectExitCursorWithoutItemExit(kRoom, x, y, shape, kItem);
   }
+  // The rectangles' edges: left and top inside, right and bottom outside.
+  Enter({{kDoorOpen, 1}});
+  const std::tuple<Point, int, bool> edges[] = {
+      {{0, 105}, 9, true},    {{14, 224}, 9, true},  {{15, 150}, 9, false}, {{5, 104}, 9, false},
+      {{5, 225}, 9, false},   {{161, 62}, 3, true},  {{176, 144}, 3, true}, {{160, 100}, 3, false},
+      {{177, 100}, 3, false}, {{170, 61}, 3, false}, {{170, 145}, 3, false}};
+  for (const auto& [at, shape, inside] : edges) {
+    Move(at.x, at.y);
+    EXPECT_EQ(CursorShape() == shape, inside) << at.x << "," << at.y;
+  }
   Enter();
   Move(170, 100);
   EXPECT_NE(CursorShape(), 3) << "door shut";
