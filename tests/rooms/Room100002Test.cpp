@@ -472,5 +472,15 @@ TEST_F(Room100002Test, Line175FetchesTheFirstPictureAndLeadsOnToLine21228) {
        .expectLines = Lines{"line 21228:0", "line 21230:0", "line 21233:0", "line 21268:0"}});
 }
 
+// The room's handlers hand every event on to the game-wide item script,
+// which carries out the news reset.
+TEST_F(Room100002Test, EveryEventGoesOnToTheGameWideItemScript) {
+  RunRoomScenario({.name = "the news reset",
+                   .room = kRoom,
+                   .vars = {{0xD0000014, 1}},
+                   .inputs = {Wait(2)},
+                   .expectVars = {{0xD0000014, 0}}});
+}
+
 }  // namespace
 }  // namespace kit::room100002test
