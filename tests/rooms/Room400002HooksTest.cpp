@@ -44,7 +44,14 @@ class Room400002HooksTest : public Room400002Fixture {
 
 TEST_F(Room400002HooksTest, TheWayOpensWithTheSceneOfLines24184And24185) {
   EnterRoomWith(kRoom, {{kPhase2, 1}}, Point{300, 190});
-  Hook(true, 24184, 0, 400);
+  // Sound 0xD02C5 goes with 0x2182F's first frame, and with 0x2182C's
+  // frame 13.
+  const auto played = [this] { return Commands("0xd02c5 play").size(); };
+  Hook(true, 24184, 0, 1);
+  ASSERT_TRUE(RunUntil([&] { return played() > 0; }, 400));
+  EXPECT_TRUE(Object(0x2182F).visible);
+  EXPECT_EQ(Object(0x2182F).frame, 1);
+  Frames(400);
   EXPECT_NEAR(Hero().pos.x, 487, 1);
   EXPECT_EQ(Hero().pos.y, 190);
   EXPECT_TRUE(HeroAtRestFacing(*Scene().GetHero(), 270));
@@ -57,7 +64,11 @@ TEST_F(Room400002HooksTest, TheWayOpensWithTheSceneOfLines24184And24185) {
   EXPECT_EQ(Sounds({"sound 0xd02c5", "sound 0xd02c7"}), (Lines{"sound 0xd02c5", "sound 0xd02c7"}));
   EXPECT_EQ(Var(kWayOpen), 0);
 
-  Hook(true, 24185, 0, 200);
+  const size_t before = played();
+  Hook(true, 24185, 0, 1);
+  ASSERT_TRUE(RunUntil([&] { return played() > before; }, 200));
+  EXPECT_EQ(Object(0x2182C).frame, 13);
+  Frames(200);
   EXPECT_EQ(Items(), (ItemList{0xA02A4}));
   EXPECT_EQ(Var(kWayOpen), 1);
   EXPECT_EQ(Var(kArrivalRemark), 1);
@@ -355,6 +366,9 @@ TEST_F(Room400002HooksTest, TheIdleOfTheFirstPhasePlaysTwiceAndStartsAgain) {
 
 TEST_F(Room400002HooksTest, TheThirdCharacterCyclesEndlessly) {
   EnterRoomWith(kRoom, {});
+  // Sound 0xD02C4 with the first clip's frame 2.
+  ASSERT_TRUE(RunUntil([this] { return !Commands("0xd02c4 play").empty(); }, 200));
+  EXPECT_EQ(Object(0x2182A).frame, 2);
   ASSERT_TRUE(RunUntil([this] { return Object(0x2182B).visible; }, 200));
   EXPECT_FALSE(Object(0x2182A).visible);
   EXPECT_EQ(Object(0x2182A).frame, Clip(0x2182A)->LastFrame());
