@@ -89,15 +89,17 @@ TEST_F(Room400002HooksTest, TheSpotHooksTakeTheLineIndex) {
     uint32_t text;
     int line;
     bool objectShown, pictureShown;
+    // Whether the hook acts: the hero stopped at the spot for his gesture.
+    bool acts = true;
   };
   // The start: the object on the spot hidden, the picture shown, or the
   // reverse, so that each hook shows a change.
   const Case cases[] = {
       {"24170 before line 0", true, 24170, 0, false, true},
-      {"24170 before line 1: nothing", true, 24170, 1, true, false},
+      {"24170 before line 1: nothing", true, 24170, 1, true, false, false},
       {"24170 after line 1", false, 24170, 1, true, false},
-      {"24170 after line 0: nothing", false, 24170, 0, false, true},
-      {"24171 before line 0: nothing", true, 24171, 0, true, false},
+      {"24170 after line 0: nothing", false, 24170, 0, false, true, false},
+      {"24171 before line 0: nothing", true, 24171, 0, true, false, false},
       {"24006 before", true, 24006, 0, false, false},
       {"24006 after", false, 24006, 0, true, false},
   };
@@ -111,6 +113,7 @@ TEST_F(Room400002HooksTest, TheSpotHooksTakeTheLineIndex) {
         {{kSpotEmptied, fromObject ? 0 : 1}, {kOnSpot, fromObject || c.text == 24006 ? 0 : 1}},
         Point{200, 190});
     Hook(c.before, c.text, c.line, 80);
+    EXPECT_EQ(Scene().GetHero()->m_ptTarget == Point(122, 157), c.acts);
     EXPECT_EQ(Object(kSpotObject).visible, c.objectShown);
     EXPECT_EQ(Object(kSpotPicture).visible, c.pictureShown);
   }
@@ -163,6 +166,7 @@ TEST_F(Room400002HooksTest, TheSequenceAtTheSpotGivesEachItemOnce) {
       EXPECT_FALSE(Object(id).visible) << std::hex << id;
     }
     for (uint32_t id : {0x2180Au, 0x2180Du, 0x2183Au}) EXPECT_EQ(Clip(id)->m_nDirection, 0);
+    EXPECT_EQ(Scene().GetHero()->m_ptTarget, Point(165, 165)) << "stopped there for his gesture";
     EXPECT_EQ(Sounds({"sound 0xd02c3", "sound 0xd02c8"}),
               (Lines{"sound 0xd02c3", "sound 0xd02c8"}));
     // Its clips, each with its passes, at 4 frames a second.

@@ -280,6 +280,7 @@ TEST_F(Room400003Test, TheCountdownRunsOutWithTheLineOfThePuzzlesState) {
        .expectItems = ItemList{kFormer},
        .expectLines = Lines{"line 25012:0"}});
   ExpectHeroAt({250, 211});
+  EXPECT_EQ(Scene().GetHero()->m_ptTarget, (Point{260, 190})) << "stopped there for his gesture";
   ExpectView(kClosed);
   EXPECT_FALSE(Object(kGlow).visible);
   EXPECT_FALSE(Scene().IsInteractive(kPuzzleDoor));
@@ -300,6 +301,7 @@ TEST_F(Room400003Test, Line23138OpensThePuzzle) {
        .expectLines = Lines{"line 23138:0"}});
   ExpectHeroAt({250, 211});
   EXPECT_EQ(Hero().pos.x, 250) << "walked to the door";
+  EXPECT_EQ(Scene().GetHero()->m_ptTarget, (Point{340, 190})) << "stopped there for his gesture";
   ExpectView(kOpen);
   EXPECT_TRUE(Object(kGlow).visible);
   EXPECT_TRUE(Scene().IsInteractive(kPuzzleDoor));

@@ -77,6 +77,7 @@ TEST_F(Room400005MachineTest, UsingTheMachineRunsOneCycle) {
       return third && Shown(kRest);
     });
     EXPECT_EQ(seen, (std::vector<uint32_t>{kRest, kSecond, kThird, kRest}));
+    EXPECT_EQ(Scene().GetHero()->m_ptTarget, (Point{273, 205})) << "stopped there to work it";
     EXPECT_TRUE(sounded);
     EXPECT_FALSE(Playing(Scene(), 0xD0301));
     EXPECT_EQ(Object(kRest).frame, Clip(kRest)->FirstFrame());
