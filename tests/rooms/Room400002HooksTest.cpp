@@ -51,7 +51,14 @@ TEST_F(Room400002HooksTest, TheWayOpensWithTheSceneOfLines24184And24185) {
   ASSERT_TRUE(RunUntil([&] { return played() > 0; }, 400));
   EXPECT_TRUE(Object(0x2182F).visible);
   EXPECT_EQ(Object(0x2182F).frame, 1);
-  Frames(400);
+  // A glimpse of 0x1082B for 500 ms: the 13 frames of 40 ms that begin in
+  // it.
+  int glimpse = 0;
+  for (int i = 0; i < 400; ++i) {
+    Frame();
+    if (Object(0x1082B).visible) ++glimpse;
+  }
+  EXPECT_EQ(glimpse, 13);
   EXPECT_NEAR(Hero().pos.x, 487, 1);
   EXPECT_EQ(Hero().pos.y, 190);
   EXPECT_TRUE(HeroAtRestFacing(*Scene().GetHero(), 270));
