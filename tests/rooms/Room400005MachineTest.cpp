@@ -81,6 +81,9 @@ TEST_F(Room400005MachineTest, UsingTheMachineRunsOneCycle) {
     EXPECT_EQ(Scene().GetHero()->m_ptTarget, (Point{273, 205})) << "stopped there to work it";
     EXPECT_TRUE(sounded);
     EXPECT_FALSE(Playing(Scene(), 0xD0301));
+    // Stopped as the machine comes to rest, not only when it ends by itself.
+    ASSERT_FALSE(Commands("0xd0301 ").empty());
+    EXPECT_EQ(Commands("0xd0301 ").back().rfind("0xd0301 stop ", 0), 0u);
     EXPECT_EQ(Object(kRest).frame, Clip(kRest)->FirstFrame());
     EXPECT_FALSE(Shown(kSecond));
     EXPECT_FALSE(Shown(kThird));
