@@ -122,6 +122,7 @@ TEST_F(Room1000001Test, TheHooksOfTheLines) {
   Scene().GetHero()->SetPosition(400, 200);
   Hook(true, 35031, 0, 1);
   EXPECT_EQ(Scene().GetHero()->m_nAction, ACTOR_DO_GESTURE_4);
+  EXPECT_EQ(Scene().GetHero()->m_ptTarget, Point(275, 115));
   ASSERT_TRUE(RunUntilHookDone());
   EXPECT_EQ(Hero().pos, Point(400, 200));
 

@@ -4,7 +4,7 @@
 #include "objects/Actor.h"
 #include "objects/WalkMap.h"
 #include "tests/rooms/RoomTables.h"
-#include "tests/rooms/RoomTestHelpers.h"
+#include "tests/rooms/SmallAreaTest.h"
 
 namespace kit::room100001test {
 namespace {
@@ -23,10 +23,10 @@ constexpr uint32_t kPassage = 0xE1302;
 
 using Lines = std::vector<std::string>;
 
-class Room100001Test : public RoomTest {
+class Room100001Test : public SmallAreaTest {
  protected:
   void SetUp() override {
-    RoomTest::SetUp();
+    SmallAreaTest::SetUp();
     quiet = {"room 0x100001", "track 0xc000d fade 1", "sound 0xd0241"};
     tracks.push_back({0xC000D, 0x200000D});
   }
@@ -96,6 +96,8 @@ TEST_F(Room100001Test, EnterBuildsTheSpeakerTheHotspotsAndTheSounds) {
   EXPECT_FALSE(Object(0x20718).visible);
   EXPECT_FALSE(Object(0x2093A).visible);
   EXPECT_EQ(Journal("sound"), Lines{"sound 0xd0241"});
+  // A room before may have hidden the hero.
+  EXPECT_TRUE(StartShowsTheHero(kRoom));
 }
 
 // Leaving for the map always stands the hero on the west side of area 0x8,

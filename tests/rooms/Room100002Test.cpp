@@ -149,6 +149,8 @@ TEST_F(Room100002Test, EnterBuildsTheCharacterTheDeviceAndThePictures) {
   EXPECT_EQ(Clip(kOverlay)->GetFps(), 30);
   EXPECT_EQ(Clip(0x21502)->GetPlayState(), PLAY_PLAYING);
   EXPECT_EQ(Journal("sound"), Lines{"sound 0xd0266"});
+  // A room before may have hidden the hero.
+  EXPECT_TRUE(StartShowsTheHero(kRoom));
 }
 
 TEST_F(Room100002Test, TheExitLeadsBackToRoom100001) {
@@ -416,22 +418,37 @@ TEST_F(Room100002Test, TheCharactersLastLinesForceItsClipsAsItSpeaks) {
   }
 }
 
-// Texts outside every family leave the pictures, the hero, the items and
-// the sounds alone.
+// The device run's hum plays until the overlay has finished and is stopped
+// as the two closing sounds start.
+TEST_F(Room100002Test, TheDeviceHumsWhileItRunsAndClosesWithTwoSounds) {
+  RunRoomScenario({.name = "the device", .room = kRoom, .inputs = {Wait(2)}});
+  Hook(false, 21233, 0, 0);
+  const uint32_t sounds[] = {0xD0262, 0xD0264, 0xD0261};
+  EXPECT_EQ(SoundsHeard(sounds, 60),
+            (std::vector<std::vector<uint32_t>>{{0xD0262}, {0xD0264, 0xD0261}, {}}));
+  EXPECT_FALSE(HookBusy());
+}
+
+// Texts outside every family, among them those next to the hooked ones,
+// leave the pictures, the hero, the items and the sounds alone.
 TEST_F(Room100002Test, OtherTextsMoveNothing) {
-  for (bool before : {true, false}) {
-    RunRoomScenario({.name = "text 1",
-                     .room = kRoom,
-                     .items = {0xA0262},
-                     .hero = HeroPlace{{200, 200}, 0},
-                     .inputs = {{before ? Input::kHookBefore : Input::kHookAfter, 1, 0}, Wait(100)},
-                     .expectObjects = {{kPictureA, true, {}, Point(219, 104)},
-                                       {kPictureB, true, {}, Point(202, 102)},
-                                       {kPictureC, true, {}, Point(183, 100)},
-                                       {kListen, true}},
-                     .expectHeroPos = Point(200, 200),
-                     .expectFacing = 0,
-                     .expectItems = std::vector<uint32_t>{0xA0262}});
+  const std::pair<bool, int> texts[] = {{true, 1},     {false, 1},     {true, 176},
+                                        {true, 21200}, {false, 21200}, {true, 21204}};
+  for (const auto& [before, text] : texts) {
+    SCOPED_TRACE(text);
+    RunRoomScenario(
+        {.name = "another text",
+         .room = kRoom,
+         .items = {0xA0262},
+         .hero = HeroPlace{{200, 200}, 0},
+         .inputs = {{before ? Input::kHookBefore : Input::kHookAfter, text, 0}, Wait(100)},
+         .expectObjects = {{kPictureA, true, {}, Point(219, 104)},
+                           {kPictureB, true, {}, Point(202, 102)},
+                           {kPictureC, true, {}, Point(183, 100)},
+                           {kListen, true}},
+         .expectHeroPos = Point(200, 200),
+         .expectFacing = 0,
+         .expectItems = std::vector<uint32_t>{0xA0262}});
     EXPECT_EQ(Journal("sound"), Lines{"sound 0xd0266"});
   }
 }
@@ -453,6 +470,16 @@ TEST_F(Room100002Test, Line175FetchesTheFirstPictureAndLeadsOnToLine21228) {
        .expectFacing = 135,
        .expectItems = std::vector<uint32_t>{0xA0241},
        .expectLines = Lines{"line 21228:0", "line 21230:0", "line 21233:0", "line 21268:0"}});
+}
+
+// The room's handlers hand every event on to the game-wide item script,
+// which carries out the news reset.
+TEST_F(Room100002Test, EveryEventGoesOnToTheGameWideItemScript) {
+  RunRoomScenario({.name = "the news reset",
+                   .room = kRoom,
+                   .vars = {{0xD0000014, 1}},
+                   .inputs = {Wait(2)},
+                   .expectVars = {{0xD0000014, 0}}});
 }
 
 }  // namespace

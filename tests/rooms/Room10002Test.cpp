@@ -2,7 +2,6 @@
 // key through the arrival scene to room 0x10003, Start from each neighbour
 // and after a load, the door and its exit, the left pair, the item taken,
 // the receptacle's puzzle, and the line hooks.
-#include <cstdlib>
 #include <set>
 
 #include "objects/Actor.h"
@@ -73,8 +72,8 @@ TEST_F(Room10002Test, ANewGameArrivesThroughTheSceneAndLeavesForTheDoorRoomWithI
   ASSERT_TRUE(RunUntil(
       [&] {
         for (const Point& stop : stops) {
-          const bool there =
-              std::abs(Hero().pos.x - stop.x) <= 2 && std::abs(Hero().pos.y - stop.y) <= 2;
+          // A walk ends on the even point at or before its target.
+          const bool there = Hero().pos == Point{stop.x & ~1, stop.y & ~1};
           if (there && (reached.empty() || reached.back() != stop)) reached.push_back(stop);
         }
         return CurrentRoom() == kDoorRoom;
@@ -449,12 +448,30 @@ TEST_F(Room10002Test, LineHooksGiveItemsAndRunTheirScenes) {
   EXPECT_FALSE(actions.count(5)) << "no gesture";
 }
 
-// The swinging clip sounds at each end of its swing.
+// The swinging clip cues one sound on its frame 1 and another on its frame
+// 9, on every frame that shows them.
 TEST_F(Room10002Test, TheSwingingClipCuesItsSounds) {
   Enter();
-  ASSERT_TRUE(RunUntil(
-      [this] { return !Journal("sound 0xd0007").empty() && !Journal("sound 0xd0008").empty(); },
-      200));
+  struct Cue {
+    uint32_t clip;
+    std::string sound;
+    std::set<int> on;
+  };
+  Cue cues[] = {{0x20201, "0xd0007 play", {}}, {0x20201, "0xd0008 play", {}}};
+  size_t seen = commands.size();
+  for (int i = 0; i < 200; ++i) {
+    // The frames the clips show while the frame's tick runs.
+    std::vector<int> shows;
+    for (const Cue& cue : cues) shows.push_back(Object(cue.clip).frame);
+    Frame();
+    for (; seen < commands.size(); ++seen) {
+      for (size_t n = 0; n < std::size(cues); ++n) {
+        if (commands[seen].rfind(cues[n].sound, 0) == 0) cues[n].on.insert(shows[n]);
+      }
+    }
+  }
+  EXPECT_EQ(cues[0].on, std::set<int>{1});
+  EXPECT_EQ(cues[1].on, std::set<int>{9});
 }
 
 // The pauses before lines, in frames of 40 ms; their neighbours take no

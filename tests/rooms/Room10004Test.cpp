@@ -312,6 +312,10 @@ TEST_F(Room10004Test, Line4055HoldsTheFigureOnTwoFramesUntilLine4057) {
       },
       200));
   EXPECT_EQ(frames, (std::set<int>{3, 4}));
+  // Then eight passes more, playing on.
+  Frame();
+  EXPECT_EQ(Clip(kIdleSecond)->GetPlayState(), PLAY_PLAYING);
+  EXPECT_FALSE(Clip(kIdleSecond)->m_bFinished.load());
   EXPECT_EQ(Clip(kIdleSecond)->m_vFrameList, (std::vector<int>{3, 4}));
   EXPECT_EQ(Clip(kIdleSecond)->m_nMode, ANIM_LIST);
   EXPECT_EQ(Clip(kIdleSecond)->GetFps(), 4);
@@ -547,6 +551,7 @@ TEST_F(Room10004Test, TheFigureGesturesAfterItsLines) {
     EXPECT_EQ(Clip(c.clips.front())->m_nDirection, c.clips.front() == c.clips.back() ? 1 : 0)
         << "the first clip played forward, unless it is also the last";
     EXPECT_EQ(Clip(kIdleFirst)->GetPlayState(), PLAY_PLAYING);
+    EXPECT_EQ(Clip(kIdleFirst)->m_nRepeat, 1u) << "back to its idle, one pass";
   }
 }
 

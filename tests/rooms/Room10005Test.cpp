@@ -113,6 +113,11 @@ TEST_F(Room10005Test, EnterBuildsTheRoomFromItsEntries) {
   // The priority planes that hide the two clips behind the scenery.
   EXPECT_EQ(Sprite(0x20504)->m_nPriorityPlanes, 0x06000000u);
   EXPECT_EQ(Sprite(0x10561)->m_nPriorityPlanes, 0x02000000u);
+  // The others keep the planes they are made with.
+  const uint32_t planes = Sprite(0x20503)->m_nPriorityPlanes;
+  for (uint32_t id : {0x20505u, 0x20508u, 0x20509u, 0x2050Au}) {
+    EXPECT_EQ(Sprite(id)->m_nPriorityPlanes, planes) << std::hex << id;
+  }
   Frames(2);
   EXPECT_EQ(Journal("sound"), Lines{"sound 0xd0061"}) << "the hum, from Enter on";
   // Leave stops it with the other effects.
@@ -351,6 +356,9 @@ TEST_F(Room10005Test, TheSequencePlaysItsCutsceneAndHandsTheRoomBack) {
     Frame();
     EXPECT_FALSE(Scene().IsInputEnabled());
     EXPECT_FALSE(Scene().IsCursorShown());
+    // The event the sequence ran in goes on to the game-wide item script,
+    // whose news reset answers any event.
+    SetVar(0xD0000014, 1);
     bool shadowSeen = false;
     std::set<int> lastClipFrames;
     const std::vector<uint32_t> shown = ShownInTurn(
@@ -366,12 +374,14 @@ TEST_F(Room10005Test, TheSequencePlaysItsCutsceneAndHandsTheRoomBack) {
         1500);
     EXPECT_EQ(shown, (std::vector<uint32_t>{0x20504, 0x2050D, 0x20507}));
     EXPECT_EQ(Journal("cutscene"), Lines{"cutscene 0x400003"});
-    EXPECT_EQ(Journal("track 0xc000d fade 1").size(), 1u);
+    // The room's track fades in, without a loop section.
+    EXPECT_EQ(Journal("track 0xc000d"), Lines{"track 0xc000d fade 1"});
     EXPECT_EQ(shadowSeen, withShadows);
     // The closing clip played through to its last frame.
     EXPECT_GT(lastClipFrames.size(), 2u);
     EXPECT_TRUE(lastClipFrames.count(Clip(0x20507)->LastFrame()));
     EXPECT_EQ(Var(kSequenceDue), 0);
+    EXPECT_EQ(Var(0xD0000014), 0);
     EXPECT_TRUE(Hero().visible);
     EXPECT_TRUE(Scene().IsInputEnabled());
     EXPECT_TRUE(Scene().IsCursorShown());
@@ -379,10 +389,27 @@ TEST_F(Room10005Test, TheSequencePlaysItsCutsceneAndHandsTheRoomBack) {
     for (uint32_t id : {0x20504u, 0x2050Du, 0x20507u, 0x10564u}) {
       EXPECT_FALSE(Shown(id)) << std::hex << id;
     }
-    // It runs once.
+    // It runs once, and the room goes on taking events: the edge now
+    // leads to room 0x20006.
     Frames(30);
     EXPECT_EQ(Journal("cutscene").size(), 1u);
+    DoubleTap(310, 150);
+    ASSERT_TRUE(RunUntil([this] { return CurrentRoom() == 0x20006u; }, 200));
   }
+}
+
+// The game screen turns input on as a cutscene ends; the room turns it off
+// again for the rest of its sequence.
+TEST_F(Room10005Test, InputStaysOffAfterTheSequencesCutscene) {
+  cutsceneFrames = 0;
+  Enter({{kFrom10003, 1}, {kSequenceDue, 1}});
+  ASSERT_TRUE(RunUntil([this] { return InCutscene(); }, 400));
+  EndCutscene();
+  Scene().EnableInput(1, 1);
+  Frames(5);
+  EXPECT_FALSE(Scene().IsInputEnabled());
+  ASSERT_TRUE(RunUntil([this] { return Var(kSequenceRan) == 1; }, 400));
+  EXPECT_TRUE(Scene().IsInputEnabled());
 }
 
 TEST_F(Room10005Test, TheSequenceWaitsForTheFourteenthFrameBeforeItsSecondClip) {

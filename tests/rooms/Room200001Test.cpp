@@ -6,7 +6,7 @@
 #include "objects/Actor.h"
 #include "objects/WalkMap.h"
 #include "tests/rooms/RoomTables.h"
-#include "tests/rooms/RoomTestHelpers.h"
+#include "tests/rooms/SmallAreaTest.h"
 
 namespace kit::room200001test {
 namespace {
@@ -42,10 +42,10 @@ constexpr uint32_t kSpotLow = 0xE1502;
 
 using Lines = std::vector<std::string>;
 
-class Room200001Test : public RoomTest {
+class Room200001Test : public SmallAreaTest {
  protected:
   void SetUp() override {
-    RoomTest::SetUp();
+    SmallAreaTest::SetUp();
     quiet = {"room 0x200001", "track 0xc000d fade 1"};
   }
   // The walk map in use.
@@ -198,6 +198,12 @@ TEST_F(Room200001Test, EnterBuildsTheCharacterTheHatchAndThePictures) {
                                   {0x21611, 0x21617}, {0x21612, 0x2161A}, {0x2161D, 0x2161E},
                                   {0x2161B, 0x2161C}};
   tables::ExpectMouthClips(scene, mouths);
+  const tables::Group groups[] = {
+      {kCharacter,
+       {0x21602, 0x21603, 0x21604, 0x21605, 0x21606, 0x21607, 0x21608, 0x21609, 0x2160A, 0x2160B,
+        0x2160C, 0x2160D, 0x2160E, 0x2160F, 0x21610, 0x21611, 0x21612, 0x21613, 0x21614, 0x21616,
+        0x21617, 0x2161A, 0x21618, 0x21619, 0x2161B, 0x2161C, 0x2161D, 0x2161E}}};
+  tables::ExpectGroups(scene, groups);
   const uint32_t tappable[] = {kCharacter, kHatch};
   const uint32_t notTappable[] = {kSpotHigh, kSpotLow, kLastPicture};
   tables::ExpectTappable(scene, tappable, notTappable);
@@ -232,6 +238,8 @@ TEST_F(Room200001Test, EnterBuildsTheCharacterTheHatchAndThePictures) {
     EXPECT_EQ(scene.GetWalkMap()->GetBand(band).top, bands[band - 1].first) << band;
     EXPECT_EQ(scene.GetWalkMap()->GetBand(band).bottom, bands[band - 1].second) << band;
   }
+  // A room before may have hidden the hero.
+  EXPECT_TRUE(StartShowsTheHero(kRoom));
 }
 
 // The puzzle as a player plays it: the first step onto the bottom strip
@@ -299,7 +307,14 @@ TEST_F(Room200001Test, ThePuzzleRestsOnceTheCharacterReachedItsLastState) {
   // line 22121 first.
   Enter({{kLastState, 1}}, HeroPlace{{120, 225}, 0});
   Frame(EVT_USE, static_cast<int32_t>(kHatch), 0, 0, 0);
-  ASSERT_TRUE(RunUntil([&] { return !Journal("line 22108").empty(); }, 300));
+  bool gestured = false;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        gestured = gestured || Scene().GetHero()->m_nAction == ACTOR_DO_GESTURE_4;
+        return !Journal("line 22108").empty();
+      },
+      300));
+  EXPECT_TRUE(gestured);
   Enter({{kReacted, 1}}, HeroPlace{{120, 225}, 0});
   Frame(EVT_USE, static_cast<int32_t>(kHatch), 0, 0, 0);
   Frames(100);
@@ -687,12 +702,21 @@ TEST_F(Room200001Test, Line22132PlaysTheHerosAnimation) {
     EXPECT_FALSE(Object(kHeroClip).visible);
     EXPECT_FALSE(Object(kShadow).visible);
   }
-  // The lines after the reaction wait for it.
-  Enter({}, HeroPlace{{120, 225}, 0});
-  ASSERT_TRUE(RunUntil([&] { return Object(kReaction).visible; }, 10));
-  Hook(true, 22002, 0, 1);
-  EXPECT_TRUE(Object(kReaction).visible);
-  ASSERT_TRUE(RunUntil([&] { return Var(kReacted) == 1; }, 200));
+  // The lines after the reaction wait for it: their hook ends only once it
+  // has played.
+  // The reaction is set off here without the step onto the strip, whose
+  // own line would hold the hooks.
+  for (uint32_t text : {22002u, 22006u, 22121u, 22132u}) {
+    SCOPED_TRACE(text);
+    Enter({}, HeroPlace{{150, 150}, 0});
+    Sprite(kReaction)->Show(1, 1);
+    Clip(kReaction)->SetRepeatCount(1);
+    Clip(kReaction)->Play(PLAY_PLAYING);
+    Hook(true, text, 0, 5);
+    EXPECT_TRUE(HookBusy());
+    ASSERT_TRUE(RunUntil([&] { return !HookBusy(); }, 300));
+    EXPECT_EQ(Var(kReacted), 1);
+  }
 }
 
 }  // namespace

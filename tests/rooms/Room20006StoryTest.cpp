@@ -10,6 +10,7 @@
 #include "objects/Actor.h"
 #include "objects/SpriteGroup.h"
 #include "tests/rooms/Room20006Fixture.h"
+#include "tests/rooms/RoomTables.h"
 #include "world/Scene.h"
 
 namespace kit {
@@ -156,6 +157,7 @@ TEST_F(Room20006Test, ReactionsWaitUntilTheCharactersAreFree) {
   Frames(2);
   EXPECT_TRUE(Object(0x20B32).visible);
   EXPECT_FALSE(Object(0x20B0E).visible);
+  EXPECT_FALSE(Object(0x20B43).visible);
   // The story step waits for all three outside conditions.
   EnterHub({{0xB0018, 1}, {0xA0005, 1}, {0xA0006, 1}});
   Frames(3);
@@ -306,7 +308,9 @@ TEST_F(Room20006Test, TheFullViewPictureStaysUntilItsClosingLine) {
   Say(11495);
   ASSERT_TRUE(RunUntilTalkDone(kTalkFrames));
   EXPECT_TRUE(Object(0x10629).visible);
-  EXPECT_EQ(Object(0x10629).pos.x, Scene().GetCamera().x) << "at the left edge of the view";
+  EXPECT_EQ(Object(0x10629).pos, Point(Scene().GetCamera().x, 0)) << "at the view's top left";
+  const tables::Made made[] = {{0x10629, 0x40629}};
+  tables::ExpectMadeFrom(Scene(), made);
   EXPECT_EQ(Object(0x10629).layer, 33000);
   Say(11496);
   ASSERT_TRUE(RunUntilTalkDone(kTalkFrames));

@@ -262,6 +262,8 @@ TEST_F(Room20007HooksTest, TheKeeperReactsAndAnswersTheAmbientLines) {
     // The line waits until the gesture has played.
     Hook(true, 12115, 0, 0);
     ASSERT_TRUE(RunUntil([this] { return Object(0x20C1B).visible; }, 20));
+    EXPECT_EQ(Clip(0x20C1B)->GetPlayState(), PLAY_PLAYING) << "the gesture plays once";
+    EXPECT_EQ(Clip(0x20C1B)->m_nRepeat, 1u);
     EXPECT_FALSE(Object(0x20C2E).visible);
     Frames(40);
     EXPECT_TRUE(Object(0x20C2E).visible);

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "objects/AnimSprite.h"
 #include "objects/Point.h"
 #include "objects/Sprite.h"
 #include "tests/kit/RoomKit.h"
@@ -166,6 +167,19 @@ TEST_F(Room2000ATablesTest, EnterDrawsTheClipsByTheirPlanes) {
   EXPECT_EQ(Sprite(0x106A6)->m_nOpacity, 75);
   EXPECT_EQ(Sprite(0x106A6)->m_bDrawFlag80, 1);
   EXPECT_EQ(Sprite(0x106A1)->m_bDrawFlag10, 0);
+  // Character 0x1001A2 shows only its rest clip.
+  for (uint32_t id :
+       {0x20F18u, 0x20F2Fu, 0x20F30u, 0x20F31u, 0x20F1Au, 0x20F1Bu, 0x20F1Cu, 0x20F1Du, 0x20F1Fu}) {
+    EXPECT_FALSE(Object(id).visible) << std::hex << id;
+  }
+  EXPECT_TRUE(Object(0x20F19).visible);
+  // The first character's rest clip blinks endlessly at 2 frames a second.
+  const CAnimSprite* rest = Clip(0x20F2E);
+  EXPECT_EQ(rest->m_vFrameList, (std::vector<int>{1, 1, 1, 1, 1, 1, 2}));
+  EXPECT_EQ(rest->m_nMode, ANIM_LIST);
+  EXPECT_EQ(rest->GetFps(), 2);
+  EXPECT_EQ(rest->m_nRepeat, 0u);
+  EXPECT_EQ(rest->GetPlayState(), PLAY_PLAYING);
 }
 
 TEST_F(Room2000ATablesTest, StartGivesWalkPointsAndWhatCanBeTapped) {

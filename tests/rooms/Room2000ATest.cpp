@@ -219,6 +219,19 @@ TEST_F(Room2000ATest, SeededIdleTimersPlayTheCharactersSequences) {
   ASSERT_TRUE(RunUntil([this] { return !Journal("sound 0xd01a1").empty(); }, 10));
   ASSERT_TRUE(RunUntil([this] { return Shown(0x20F12); }, 800));
   EXPECT_FALSE(Shown(0x20F2A));
+  // Character 0x1001A4's steps; the last one plays the picture of the first
+  // backward.
+  const struct {
+    uint32_t clip;
+    uint32_t passes;
+    int fps;
+    int direction;
+  } stepsB[] = {{0x20F0E, 1, 5, 0}, {0x20F11, 10, 10, 0}, {0x20F0D, 1, 4, 0}, {0x20F2A, 1, 5, 1}};
+  for (const auto& step : stepsB) {
+    EXPECT_EQ(Clip(step.clip)->m_nRepeat, step.passes) << std::hex << step.clip;
+    EXPECT_EQ(Clip(step.clip)->GetFps(), step.fps) << std::hex << step.clip;
+    EXPECT_EQ(Clip(step.clip)->m_nDirection, step.direction) << std::hex << step.clip;
+  }
 }
 
 TEST_F(Room2000ATest, ATimerUsedUpWhileItsCharacterTalksStaysUsedUp) {
@@ -396,6 +409,24 @@ TEST_F(Room2000ATest, TheTimerOf1001A3PlaysItsFirstSequence) {
   }
   ASSERT_TRUE(RunUntil([this] { return Shown(0x20F26); }, 300));
   EXPECT_EQ(Var(0xF000B), 0);
+}
+
+// The second sequence of character 0x1001A3 comes on its own timer: one
+// clip, once at 4 frames a second, marked as running while it plays.
+TEST_F(Room2000ATest, TheOtherTimerOf1001A3PlaysItsSecondSequence) {
+  Enter({{kPhaseOne, 1}});
+  ASSERT_TRUE(RunUntil([this] { return Shown(0x20F26); }, 300)) << "the first idle of Start";
+  dynamic_cast<CTimer*>(Scene().FindObject(0xF0004))->Stop();
+  auto* timer = dynamic_cast<CTimer*>(Scene().FindObject(0xF0005));
+  timer->Stop();
+  timer->Start(0);
+  ASSERT_TRUE(RunUntil([this] { return Shown(0x20F24); }, 3));
+  EXPECT_FALSE(Shown(0x20F26));
+  EXPECT_EQ(Var(0xF000C), 1);
+  EXPECT_EQ(Clip(0x20F24)->m_nRepeat, 1u);
+  EXPECT_EQ(Clip(0x20F24)->GetFps(), 4);
+  ASSERT_TRUE(RunUntil([this] { return Shown(0x20F26); }, 300));
+  EXPECT_EQ(Var(0xF000C), 0);
 }
 
 TEST_F(Room2000ATest, ATimerOf1001A3ExpiringDuringItsOtherSequenceIsUsedUp) {

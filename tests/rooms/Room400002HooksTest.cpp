@@ -44,7 +44,21 @@ class Room400002HooksTest : public Room400002Fixture {
 
 TEST_F(Room400002HooksTest, TheWayOpensWithTheSceneOfLines24184And24185) {
   EnterRoomWith(kRoom, {{kPhase2, 1}}, Point{300, 190});
-  Hook(true, 24184, 0, 400);
+  // Sound 0xD02C5 goes with 0x2182F's first frame, and with 0x2182C's
+  // frame 13.
+  const auto played = [this] { return Commands("0xd02c5 play").size(); };
+  Hook(true, 24184, 0, 1);
+  ASSERT_TRUE(RunUntil([&] { return played() > 0; }, 400));
+  EXPECT_TRUE(Object(0x2182F).visible);
+  EXPECT_EQ(Object(0x2182F).frame, 1);
+  // A glimpse of 0x1082B for 500 ms: the 13 frames of 40 ms that begin in
+  // it.
+  int glimpse = 0;
+  for (int i = 0; i < 400; ++i) {
+    Frame();
+    if (Object(0x1082B).visible) ++glimpse;
+  }
+  EXPECT_EQ(glimpse, 13);
   EXPECT_NEAR(Hero().pos.x, 487, 1);
   EXPECT_EQ(Hero().pos.y, 190);
   EXPECT_TRUE(HeroAtRestFacing(*Scene().GetHero(), 270));
@@ -57,7 +71,11 @@ TEST_F(Room400002HooksTest, TheWayOpensWithTheSceneOfLines24184And24185) {
   EXPECT_EQ(Sounds({"sound 0xd02c5", "sound 0xd02c7"}), (Lines{"sound 0xd02c5", "sound 0xd02c7"}));
   EXPECT_EQ(Var(kWayOpen), 0);
 
-  Hook(true, 24185, 0, 200);
+  const size_t before = played();
+  Hook(true, 24185, 0, 1);
+  ASSERT_TRUE(RunUntil([&] { return played() > before; }, 200));
+  EXPECT_EQ(Object(0x2182C).frame, 13);
+  Frames(200);
   EXPECT_EQ(Items(), (ItemList{0xA02A4}));
   EXPECT_EQ(Var(kWayOpen), 1);
   EXPECT_EQ(Var(kArrivalRemark), 1);
@@ -78,15 +96,17 @@ TEST_F(Room400002HooksTest, TheSpotHooksTakeTheLineIndex) {
     uint32_t text;
     int line;
     bool objectShown, pictureShown;
+    // Whether the hook acts: the hero stopped at the spot for his gesture.
+    bool acts = true;
   };
   // The start: the object on the spot hidden, the picture shown, or the
   // reverse, so that each hook shows a change.
   const Case cases[] = {
       {"24170 before line 0", true, 24170, 0, false, true},
-      {"24170 before line 1: nothing", true, 24170, 1, true, false},
+      {"24170 before line 1: nothing", true, 24170, 1, true, false, false},
       {"24170 after line 1", false, 24170, 1, true, false},
-      {"24170 after line 0: nothing", false, 24170, 0, false, true},
-      {"24171 before line 0: nothing", true, 24171, 0, true, false},
+      {"24170 after line 0: nothing", false, 24170, 0, false, true, false},
+      {"24171 before line 0: nothing", true, 24171, 0, true, false, false},
       {"24006 before", true, 24006, 0, false, false},
       {"24006 after", false, 24006, 0, true, false},
   };
@@ -100,6 +120,7 @@ TEST_F(Room400002HooksTest, TheSpotHooksTakeTheLineIndex) {
         {{kSpotEmptied, fromObject ? 0 : 1}, {kOnSpot, fromObject || c.text == 24006 ? 0 : 1}},
         Point{200, 190});
     Hook(c.before, c.text, c.line, 80);
+    EXPECT_EQ(Scene().GetHero()->m_ptTarget == Point(122, 157), c.acts);
     EXPECT_EQ(Object(kSpotObject).visible, c.objectShown);
     EXPECT_EQ(Object(kSpotPicture).visible, c.pictureShown);
   }
@@ -152,6 +173,7 @@ TEST_F(Room400002HooksTest, TheSequenceAtTheSpotGivesEachItemOnce) {
       EXPECT_FALSE(Object(id).visible) << std::hex << id;
     }
     for (uint32_t id : {0x2180Au, 0x2180Du, 0x2183Au}) EXPECT_EQ(Clip(id)->m_nDirection, 0);
+    EXPECT_EQ(Scene().GetHero()->m_ptTarget, Point(165, 165)) << "stopped there for his gesture";
     EXPECT_EQ(Sounds({"sound 0xd02c3", "sound 0xd02c8"}),
               (Lines{"sound 0xd02c3", "sound 0xd02c8"}));
     // Its clips, each with its passes, at 4 frames a second.
@@ -355,6 +377,9 @@ TEST_F(Room400002HooksTest, TheIdleOfTheFirstPhasePlaysTwiceAndStartsAgain) {
 
 TEST_F(Room400002HooksTest, TheThirdCharacterCyclesEndlessly) {
   EnterRoomWith(kRoom, {});
+  // Sound 0xD02C4 with the first clip's frame 2.
+  ASSERT_TRUE(RunUntil([this] { return !Commands("0xd02c4 play").empty(); }, 200));
+  EXPECT_EQ(Object(0x2182A).frame, 2);
   ASSERT_TRUE(RunUntil([this] { return Object(0x2182B).visible; }, 200));
   EXPECT_FALSE(Object(0x2182A).visible);
   EXPECT_EQ(Object(0x2182A).frame, Clip(0x2182A)->LastFrame());

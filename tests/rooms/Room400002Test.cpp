@@ -357,11 +357,13 @@ TEST_F(Room400002Test, ThePickupsWorkInTheSecondPhase) {
     uint32_t object;
     uint32_t item;
     uint32_t flag;
+    // Where the hero stops for his gesture.
+    Point stop;
   };
-  const Case cases[] = {{0x10821, 0xA02AB, kTaken10821},
-                        {0x10825, 0xA02AA, kTaken10825},
-                        {0x10824, 0xA02AC, kTaken10824},
-                        {kSpotObject, kItemSpot, kSpotEmptied}};
+  const Case cases[] = {{0x10821, 0xA02AB, kTaken10821, {122, 157}},
+                        {0x10825, 0xA02AA, kTaken10825, {382, 185}},
+                        {0x10824, 0xA02AC, kTaken10824, {382, 195}},
+                        {kSpotObject, kItemSpot, kSpotEmptied, {122, 157}}};
   // Only the use verb takes, and only in the second phase.
   for (const Case& c : cases) {
     for (const int32_t verb : {EVT_USE, EVT_LOOK}) {
@@ -377,6 +379,7 @@ TEST_F(Room400002Test, ThePickupsWorkInTheSecondPhase) {
                          .expectVars = {{c.flag, taken ? 1 : 0}},
                          .expectObjects = {{.id = c.object, .visible = !taken}},
                          .expectItems = taken ? ItemList{c.item} : ItemList{}});
+        if (taken) EXPECT_EQ(Scene().GetHero()->m_ptTarget, c.stop) << name;
       }
     }
   }

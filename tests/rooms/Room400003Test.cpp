@@ -52,11 +52,9 @@ class Room400003Test : public RoomTest {
     for (const Input& input : row.inputs) Apply(input);
     Check(row);
   }
-  // Where the hero stands, as the walk map snapped him.
-  void ExpectHeroNear(Point pos) {
-    EXPECT_NEAR(Hero().pos.x, pos.x, 1);
-    EXPECT_NEAR(Hero().pos.y, pos.y, 1);
-  }
+  // Where the hero stands, as the walk map snapped him to its grid of even
+  // points.
+  void ExpectHeroAt(Point pos) { EXPECT_EQ(Hero().pos, Point(pos.x & ~1, pos.y & ~1)); }
   CTimer* Timer() { return dynamic_cast<CTimer*>(Scene().FindObject(countdown::kTimer)); }
   void ExpectView(const View& view) {
     ASSERT_NE(Scene().GetBackground(), nullptr);
@@ -129,7 +127,7 @@ TEST_F(Room400003Test, StartPlacesTheHeroByTheRoomHeComesFrom) {
                  .expectVars = after,
                  .expectFacing = c.facing,
                  .expectHeroVisible = true});
-    ExpectHeroNear(c.pos);
+    ExpectHeroAt(c.pos);
     EXPECT_TRUE(HeroAtRestFacing(*Scene().GetHero(), c.facing)) << c.name;
     EXPECT_EQ(Journal("track") == Lines{"track 0xc0010 fade 1 loop 2442-156027"}, c.music)
         << c.name;
@@ -235,7 +233,7 @@ TEST_F(Room400003Test, ALoadInTheOpenViewRebuildsItAndResumesTheCountdown) {
   EXPECT_TRUE(Scene().IsInteractive(kPuzzleDoor));
   EXPECT_NEAR(Timer()->GetRemainingMs(), stored - 3 * 40, 50);
   EXPECT_EQ(Journal("track"), Lines{"track 0xc0010 fade 1 loop 2442-156027"});
-  ExpectHeroNear({200, 215});
+  ExpectHeroAt({200, 215});
 }
 
 // The budget is the countdown's time left in steps of 9000 ms above 12.
@@ -281,7 +279,8 @@ TEST_F(Room400003Test, TheCountdownRunsOutWithTheLineOfThePuzzlesState) {
        .expectVars = {{VarPuzzleOpen, 0}, {VarCountdownMs, 0}, {VarCountdownOn, 0}},
        .expectItems = ItemList{kFormer},
        .expectLines = Lines{"line 25012:0"}});
-  ExpectHeroNear({250, 211});
+  ExpectHeroAt({250, 211});
+  EXPECT_EQ(Scene().GetHero()->m_ptTarget, (Point{260, 190})) << "stopped there for his gesture";
   ExpectView(kClosed);
   EXPECT_FALSE(Object(kGlow).visible);
   EXPECT_FALSE(Scene().IsInteractive(kPuzzleDoor));
@@ -300,8 +299,9 @@ TEST_F(Room400003Test, Line23138OpensThePuzzle) {
        .expectFacing = 270,
        .expectItems = ItemList{},
        .expectLines = Lines{"line 23138:0"}});
-  ExpectHeroNear({250, 211});
+  ExpectHeroAt({250, 211});
   EXPECT_EQ(Hero().pos.x, 250) << "walked to the door";
+  EXPECT_EQ(Scene().GetHero()->m_ptTarget, (Point{340, 190})) << "stopped there for his gesture";
   ExpectView(kOpen);
   EXPECT_TRUE(Object(kGlow).visible);
   EXPECT_TRUE(Scene().IsInteractive(kPuzzleDoor));

@@ -4,6 +4,7 @@
 // 27094.
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "objects/WalkMap.h"
@@ -77,8 +78,12 @@ TEST_F(Room400005MachineTest, UsingTheMachineRunsOneCycle) {
       return third && Shown(kRest);
     });
     EXPECT_EQ(seen, (std::vector<uint32_t>{kRest, kSecond, kThird, kRest}));
+    EXPECT_EQ(Scene().GetHero()->m_ptTarget, (Point{273, 205})) << "stopped there to work it";
     EXPECT_TRUE(sounded);
     EXPECT_FALSE(Playing(Scene(), 0xD0301));
+    // Stopped as the machine comes to rest, not only when it ends by itself.
+    ASSERT_FALSE(Commands("0xd0301 ").empty());
+    EXPECT_EQ(Commands("0xd0301 ").back().rfind("0xd0301 stop ", 0), 0u);
     EXPECT_EQ(Object(kRest).frame, Clip(kRest)->FirstFrame());
     EXPECT_FALSE(Shown(kSecond));
     EXPECT_FALSE(Shown(kThird));
@@ -157,6 +162,13 @@ TEST_F(Room400005MachineTest, TheMachineTurnsItemsIntoOthers) {
     EXPECT_EQ(Items(), (std::vector<uint32_t>{0xA02E4, a ? 0xA02E5u : 0xA02E6u}));
     EXPECT_EQ(Var(kVariant), a ? 1 : 3);
     EXPECT_EQ(Journal("sound 0xd0301"), Lines{"sound 0xd0301"});
+    // The hero works the machine for 2000 ms, 50 frames, with its sound.
+    const Lines machine = Commands("0xd0301 ");
+    ASSERT_EQ(machine.size(), 2u);
+    const auto frameOf = [](const std::string& c) { return std::stoi(c.substr(c.rfind(' ') + 1)); };
+    EXPECT_EQ(machine[0].rfind("0xd0301 play ", 0), 0u);
+    EXPECT_EQ(machine[1].rfind("0xd0301 stop ", 0), 0u);
+    EXPECT_EQ(frameOf(machine[1]) - frameOf(machine[0]), 50);
     EXPECT_FALSE(Playing(Scene(), 0xD0301));
     EXPECT_EQ(Hero().facing, 180);
     for (uint32_t id : {kDouble1, a ? kA2 : kB2, third}) {

@@ -2,6 +2,10 @@
 // rooms 0x400003 and 0x400006 and after a load with the pictures and the
 // passage rebuilt, the exits and their cursors, and the closed passage
 // with its three blocked animations.
+#include <map>
+#include <set>
+#include <string>
+
 #include "objects/WalkMap.h"
 #include "platform/Random.h"
 #include "tests/rooms/ExitEdges.h"
@@ -283,13 +287,18 @@ TEST_F(Room400005Test, ExitCursorsShowOverBothExitsAndItemsNeitherShowNorLeave) 
 // numbers. Each animation sounds at its frames.
 TEST_F(Room400005Test, TheClosedPassagePlaysARandomBlockedAnimation) {
   const uint32_t clips[] = {kBlocked0, kBlocked1, kBlocked2};
+  // The sounds each plays, and the clip frames at which they are played.
+  using Cues = std::map<std::string, std::set<int>>;
   struct Pick {
     uint32_t clip;
     Lines sounds;
+    Cues cues;
   };
-  const Pick picks[] = {{kBlocked0, {"sound 0xd0302", "sound 0xd0305"}},
-                        {kBlocked1, {"sound 0xd0305"}},
-                        {kBlocked2, {}}};
+  const Pick picks[] = {{kBlocked0,
+                         {"sound 0xd0302", "sound 0xd0305"},
+                         {{"0xd0302", {4, 9, 13}}, {"0xd0305", {13, 18}}}},
+                        {kBlocked1, {"sound 0xd0305"}, {{"0xd0305", {8}}}},
+                        {kBlocked2, {}, {}}};
   bool doubleTap = false;
   for (const Pick& pick : picks) {
     SCOPED_TRACE(std::to_string(pick.clip));
@@ -309,7 +318,22 @@ TEST_F(Room400005Test, TheClosedPassagePlaysARandomBlockedAnimation) {
     } else {
       Tap(20, 150);
     }
-    const std::vector<uint32_t> seen(Watch({clips[0], clips[1], clips[2]}, [this] {
+    // A play command is given on every frame its clip frame shows: the
+    // first of each run counts.
+    Cues cues;
+    size_t given = commands.size();
+    std::set<std::string> before;
+    const std::vector<uint32_t> seen(Watch({clips[0], clips[1], clips[2]}, [&] {
+      std::set<std::string> now;
+      for (; given < commands.size(); ++given) {
+        const std::string& command = commands[given];
+        if (command.find(" play ") != std::string::npos)
+          now.insert(command.substr(0, command.find(' ')));
+      }
+      for (const std::string& sound : now) {
+        if (!before.contains(sound)) cues[sound].insert(Object(pick.clip).frame);
+      }
+      before = now;
       return ScriptIdle() && !Shown(kBlocked0) && !Shown(kBlocked1) && !Shown(kBlocked2);
     }));
     RunUntilTalkDone();
@@ -323,6 +347,7 @@ TEST_F(Room400005Test, TheClosedPassagePlaysARandomBlockedAnimation) {
       if (std::find(sounds.begin(), sounds.end(), line) == sounds.end()) sounds.push_back(line);
     }
     EXPECT_EQ(sounds, pick.sounds);
+    EXPECT_EQ(cues, pick.cues);
     doubleTap = !doubleTap;
   }
   // The first animation's second sound starts with its frame 13.

@@ -156,6 +156,9 @@ TEST_F(Room400006Test, TheFirstCharacterGoesAndTheHeroMayLeave) {
   EXPECT_FALSE(Scene().IsInteractive(kHidingPlace));
   for (uint32_t id : {kPicture, 0xE1A01u, 0xE1A02u})
     EXPECT_TRUE(Scene().IsInteractive(id)) << "the rest stays tappable " << std::hex << id;
+  // The sound of its going with the clip's frame 6.
+  ASSERT_TRUE(RunUntil([&] { return !Commands("0xd0328 play").empty(); }, 400));
+  EXPECT_EQ(Object(0x21B36).frame, 6);
   EXPECT_TRUE(RunUntil(
       [&] { return !Scene().GetRoomManager()->GetCurrentRoom()->IsHookThreadDetached(); }, 400));
   EXPECT_EQ(Var(kPhase2Of400001), 1);

@@ -213,6 +213,18 @@ TEST_F(Room40001Test, EnterBuildsTheObjectsOfItsTables) {
   EXPECT_EQ(Band(1), (std::pair{0, 239}));
   EXPECT_EQ(Band(2), (std::pair{145, 206}));
   EXPECT_TRUE(StartShowsTheHero(kRoom));
+  // Hidden by Enter, as the room's table gives them; Start shows the left
+  // character's first idle clip.
+  Enter();
+  for (uint32_t id :
+       {0x21001u, 0x21002u,     0x21003u,       0x21004u, 0x21006u, 0x21027u, 0x21007u, 0x21026u,
+        0x21028u, 0x2101Au,     0x21008u,       0x21009u, 0x2100Au, 0x2100Bu, 0x2101Bu, 0x2100Du,
+        0x2100Eu, 0x2100Fu,     0x21010u,       0x2101Cu, 0x2102Au, 0x21011u, 0x21012u, 0x21013u,
+        0x21014u, 0x21015u,     0x21016u,       0x21017u, 0x21029u, 0x2102Bu, 0x2102Cu, 0x2101Du,
+        0x2101Eu, 0x2101Fu,     0x21020u,       0x21021u, 0x21022u, 0x21023u, 0x21024u, 0x21025u,
+        0x106C4u, kSceneShadow, kStandingShadow}) {
+    EXPECT_FALSE(Shown(id)) << std::hex << id;
+  }
 }
 
 TEST_F(Room40001Test, TheExitLeadsBackToTheMap) {
@@ -577,6 +589,84 @@ TEST_F(Room40001Test, TheRightCharacterChangesThroughItsTwoClips) {
       },
       400));
   EXPECT_EQ(seen, (std::vector<std::pair<uint32_t, int>>{{0x2101A, 5}, {0x21002, 5}}));
+}
+
+// The texts next to the hooked ones run no hook: nothing waits, nothing is
+// given, switched, shown or hidden, and the hero makes no gesture.
+TEST_F(Room40001Test, TheTextsNextToTheHookedOnesDoNothing) {
+  const std::pair<bool, uint32_t> texts[] = {
+      {true, 16157},  {true, 16067},  {true, 16056},  {true, 16021},  {true, 16003}, {false, 16028},
+      {false, 16030}, {false, 16155}, {false, 16078}, {false, 16158}, {false, 16163}};
+  for (const auto& [before, text] : texts) {
+    SCOPED_TRACE(text);
+    Enter({{kRightChanged, 1}});
+    journal.clear();
+    Hook(before, text, 0, 1);
+    bool gestured = false;
+    for (int i = 0; i < 20; ++i) {
+      const int action = Scene().GetHero()->m_nAction;
+      gestured = gestured || (action >= ACTOR_DO_GESTURE_3 && action <= ACTOR_DO_GESTURE_5);
+      Frame();
+    }
+    EXPECT_FALSE(HookBusy());
+    EXPECT_FALSE(gestured);
+    EXPECT_TRUE(Items().empty());
+    EXPECT_TRUE(Journal("text").empty());
+    EXPECT_EQ(Var(kStory12), 0);
+    EXPECT_EQ(Var(kMiddleGone), 0);
+    EXPECT_TRUE(Hero().visible);
+    for (uint32_t id : {kMiddleTalk, 0x2101Du, 0x2101Eu, 0x21025u, 0x2101Au}) {
+      EXPECT_FALSE(Shown(id)) << std::hex << id;
+    }
+    EXPECT_TRUE(Shown(kMiddle));
+  }
+}
+
+// Each step of the scene of 16157 plays its clip with the passes, the rate
+// and the frame list of its row.
+TEST_F(Room40001Test, EachStepOfTheSceneOf16157PlaysItsClipAsItsRowSays) {
+  struct Step {
+    uint32_t clip;
+    uint32_t repeat;
+    int fps;
+    std::vector<int> frames;
+  };
+  // Written down from the room's description, apart from the room's table.
+  const std::vector<Step> expected = {{0x21025, 1, 10, {}},
+                                      {0x21022, 1, 10, {}},
+                                      {0x21023, 3, 10, {}},
+                                      {0x21020, 1, 20, {1, 1}},
+                                      {0x21021, 1, 10, {1, 1}},
+                                      {kMiddleTalk, 1, 5, {1, 1, 1, 1}},
+                                      {0x21010, 1, 5, {}},
+                                      {0x2100E, 2, 5, {1, 1}},
+                                      {0x2100F, 4, 5, {}},
+                                      {0x2100B, 2, 10, {1, 1}},
+                                      {0x2101C, 1, 10, {10, 9, 8, 7, 6, 5, 4, 3}},
+                                      {0x2100A, 1, 10, {}}};
+  Enter();
+  Hook(false, 16157, 0, 1);
+  std::vector<Step> seen;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        for (const Step& step : expected) {
+          const bool noted = std::any_of(seen.begin(), seen.end(),
+                                         [&](const Step& s) { return s.clip == step.clip; });
+          if (noted || !Shown(step.clip)) continue;
+          const CAnimSprite* clip = Clip(step.clip);
+          seen.push_back({step.clip, clip->m_nRepeat, clip->m_nFps, clip->m_vFrameList});
+        }
+        return !HookBusy();
+      },
+      1000));
+  ASSERT_EQ(seen.size(), expected.size());
+  for (size_t i = 0; i < seen.size(); ++i) {
+    SCOPED_TRACE(testing::Message() << "clip " << std::hex << expected[i].clip);
+    EXPECT_EQ(seen[i].clip, expected[i].clip);
+    EXPECT_EQ(seen[i].repeat, expected[i].repeat);
+    EXPECT_EQ(seen[i].fps, expected[i].fps);
+    EXPECT_EQ(seen[i].frames, expected[i].frames);
+  }
 }
 
 // Line 16160 is the right character's answer: its group is locked while

@@ -219,6 +219,16 @@ TEST_F(Room80002Test, TheExitsLeaveByTapOrDoubleTap) {
   for (auto [x, y, shape] : {std::tuple{5, 150, 9}, std::tuple{170, 100, 3}}) {
     ExpectExitCursorWithoutItemExit(kRoom, x, y, shape, kItem);
   }
+  // The rectangles' edges: left and top inside, right and bottom outside.
+  Enter({{kDoorOpen, 1}});
+  const std::tuple<Point, int, bool> edges[] = {
+      {{0, 105}, 9, true},    {{14, 224}, 9, true},  {{15, 150}, 9, false}, {{5, 104}, 9, false},
+      {{5, 225}, 9, false},   {{161, 62}, 3, true},  {{176, 144}, 3, true}, {{160, 100}, 3, false},
+      {{177, 100}, 3, false}, {{170, 61}, 3, false}, {{170, 145}, 3, false}};
+  for (const auto& [at, shape, inside] : edges) {
+    Move(at.x, at.y);
+    EXPECT_EQ(CursorShape() == shape, inside) << at.x << "," << at.y;
+  }
   Enter();
   Move(170, 100);
   EXPECT_NE(CursorShape(), 3) << "door shut";
@@ -261,7 +271,15 @@ TEST_F(Room80002Test, EitherAnimationGivesTheItemOnce) {
     Enter();
     Scene().GetHero()->m_nWantedFacing = 90;
     Verb(EVT_USE, used);
-    ASSERT_TRUE(RunUntil([&] { return Var(kItemTaken) == 1; }, 300)) << std::hex << used;
+    bool gestured = false;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+          gestured = gestured || Scene().GetHero()->m_nAction == ACTOR_DO_GESTURE_3;
+          return Var(kItemTaken) == 1;
+        },
+        300))
+        << std::hex << used;
+    EXPECT_TRUE(gestured);
     EXPECT_EQ(Hero().facing, 225);
     EXPECT_EQ(Items(), std::vector<uint32_t>{kItem});
     EXPECT_FALSE(Shown(kGiver));
@@ -293,22 +311,40 @@ TEST_F(Room80002Test, TheOneTimeAnimationPlaysWhenTheHeroFirstComesNear) {
   EXPECT_FALSE(Shown(kOnApproach));
 }
 
+// Each hook's turn with its gesture; the texts next to the hooked ones do
+// nothing.
 TEST_F(Room80002Test, TheLineHooksTurnTheHeroAndWorkTheAnimation) {
   const struct {
     bool before;
     uint32_t text;
     int facing;
     int frame;
+    int gesture;
   } cases[] = {
-      {true, 18019, 315, 0},  {true, 18033, 135, 0}, {false, 18028, 135, 3},
-      {false, 18029, 135, 1}, {true, 18028, 90, 0},
+      {true, 18019, 315, 0, ACTOR_DO_GESTURE_3},
+      {true, 18033, 135, 0, ACTOR_DO_GESTURE_5},
+      {false, 18028, 135, 3, ACTOR_DO_GESTURE_4},
+      {false, 18029, 135, 1, ACTOR_DO_GESTURE_4},
+      {true, 18028, 90, 0, 0},
+      {true, 18020, 90, 0, 0},
+      {true, 18034, 90, 0, 0},
+      {false, 18006, 90, 0, 0},
+      {false, 18030, 90, 0, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     Enter();
     Scene().GetHero()->m_nWantedFacing = 90;
-    Hook(c.before, c.text, 0, 150);
+    Hook(c.before, c.text, 0, 1);
+    int gesture = 0;
+    for (int i = 0; i < 150; ++i) {
+      const int action = Scene().GetHero()->m_nAction;
+      if (action >= ACTOR_DO_GESTURE_3 && action <= ACTOR_DO_GESTURE_5) gesture = action;
+      Frame();
+    }
+    EXPECT_EQ(gesture, c.gesture);
     EXPECT_EQ(Hero().facing, c.facing);
+    EXPECT_EQ(Var(kDoorOpen), 0);
     if (c.frame != 0) {
       EXPECT_TRUE(Clip(kWorked)->m_bFinished);
       EXPECT_EQ(Object(kWorked).frame, c.frame);

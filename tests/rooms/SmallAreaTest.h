@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "objects/WalkMap.h"
+#include "sound/SoundObject.h"
 #include "tests/rooms/RoomTestHelpers.h"
 #include "world/TalkDisplay.h"
 
@@ -87,6 +88,20 @@ class SmallAreaTest : public RoomTest {
                  .inputs = {{Input::kDoubleTap, exit.x, exit.y}, Wait(1)},
                  .expectVars = {{kPending, 1}, {newsFlag, 0}},
                  .expectRoom = exitTarget});
+  }
+  // Frames on, and which of the sounds `ids` play, each change once.
+  std::vector<std::vector<uint32_t>> SoundsHeard(std::span<const uint32_t> ids, int frames) {
+    std::vector<std::vector<uint32_t>> heard;
+    for (int i = 0; i < frames; ++i) {
+      Frame();
+      std::vector<uint32_t> playing;
+      for (uint32_t id : ids) {
+        const auto* sound = dynamic_cast<const CSoundObject*>(Scene().FindObject(id));
+        if (sound != nullptr && sound->GetState() == SOUNDSTATE_PLAYING) playing.push_back(id);
+      }
+      if (heard.empty() || heard.back() != playing) heard.push_back(playing);
+    }
+    return heard;
   }
   bool HookBusy() { return Scene().GetRoomManager()->GetCurrentRoom()->IsHookThreadDetached(); }
   // A hooked line said as in a conversation (the kit's SayHooked: its
