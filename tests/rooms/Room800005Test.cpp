@@ -454,6 +454,10 @@ TEST_F(Room800005Test, TheDepartureSceneFreesThePicture) {
       this->shadows = shadows;
       EnterRoomWith(kRoom, {}, Point{150, 230});
       Scene().AddItem(0xA0343);
+      // The second character's last clip made longer than the first's, so
+      // that the wait for it shows.
+      Clip(0x21F0E)->SetMode(ANIM_LIST);
+      Clip(0x21F0E)->SetFrameList(std::vector<int>(12, 1));
       Hook(true, line, 0, 1);
       ASSERT_TRUE(RunUntil([this] { return Object(kFlash).visible; }, 200));
       EXPECT_EQ(Object(kDouble).frame, 20);
@@ -463,19 +467,27 @@ TEST_F(Room800005Test, TheDepartureSceneFreesThePicture) {
       EXPECT_TRUE(Hero().visible);
       for (uint32_t id : {kDouble, kShadow, 0x21F01u, 0x21F09u}) EXPECT_FALSE(Object(id).visible);
       EXPECT_TRUE(Object(0x21F0C).visible);
-      // The characters' next clips, each pair taking over from the last.
+      // The characters' next clips, each pair taking over from the last
+      // once the clip waited for has played; the last clips go as each
+      // ends.
       struct Step {
         std::vector<uint32_t> shown, hidden;
+        uint32_t waited;
       };
-      const Step steps[] = {{{0x21F05, 0x21F0D}, {0x21F04, 0x21F0C}},
-                            {{0x21F06, 0x21F0E}, {0x21F05, 0x21F0D}},
-                            {{0x21F07}, {0x21F06}}};
+      const Step steps[] = {{{0x21F05, 0x21F0D}, {0x21F04, 0x21F0C}, 0x21F0C},
+                            {{0x21F06, 0x21F0E}, {0x21F05, 0x21F0D}, 0x21F0D},
+                            {{0x21F07}, {0x21F06}, 0x21F06}};
       for (const Step& step : steps) {
         ASSERT_TRUE(RunUntil(
             [&] { return std::ranges::all_of(step.shown, [&](uint32_t id) { return Shown(id); }); },
             200))
             << std::hex << step.shown.front();
         for (uint32_t id : step.hidden) EXPECT_FALSE(Shown(id)) << std::hex << id;
+        EXPECT_EQ(Clip(step.waited)->m_bFinished, 1) << std::hex << step.waited;
+      }
+      for (uint32_t last : {0x21F0Eu, 0x21F07u}) {
+        ASSERT_TRUE(RunUntil([&] { return !Shown(last); }, 200)) << std::hex << last;
+        EXPECT_EQ(Clip(last)->m_bFinished, 1) << std::hex << last;
       }
       ASSERT_TRUE(RunUntil([this] { return Var(kDeparted) == 1; }, 400));
       for (uint32_t id = 0x21F01; id <= 0x21F0E; ++id) {
