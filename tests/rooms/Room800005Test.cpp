@@ -238,6 +238,15 @@ TEST_F(Room800005Test, TheDoorWorksOnceLine31088TookItsItem) {
                .expectObjects = {{kDoor, {}, 1}}});
   EXPECT_EQ(UseWord(kDoor), u"Open");
 
+  RunScenario({.name = "line 31088: the hero turns to the keeper for the item",
+               .room = kRoom,
+               .items = {0xA0382},
+               .hero = HeroPlace{{500, 200}, 0},
+               .inputs = {{Input::kHookBefore, 31088, 0}, Wait(20)},
+               .expectVars = {{kDoorUsable, 1}, {kDoorOpen, 0}},
+               .expectFacing = 180,
+               .expectItems = ItemList{}});
+
   RunScenario({.name = "line 31088, then a use",
                .room = kRoom,
                .items = {0xA0382, 0xA0081},
@@ -498,6 +507,10 @@ TEST_F(Room800005Test, TheDepartureSceneFreesThePicture) {
       EXPECT_EQ(Items(), ItemList{});
       EXPECT_FALSE(Database().IsTextEnabled(31015));
       EXPECT_EQ(Journal("sound"), (Lines{"sound 0xd0402", "sound 0xd0403"}));
+      // The departure's sound, which loops, ends with it.
+      const Lines departure = Commands("0xd0402 ");
+      ASSERT_FALSE(departure.empty());
+      EXPECT_EQ(departure.back().rfind("0xd0402 stop ", 0), 0u) << departure.back();
       // The flash goes once it finished.
       ASSERT_TRUE(RunUntil([this] { return !Object(kFlash).visible; }, 200));
     }
