@@ -233,8 +233,9 @@ TEST_F(Room800001Test, TheIdleChainRunsUntilTheDatabaseEndsIt) {
     ASSERT_TRUE(RunUntil([&] { return Object(next[stage].to).visible; }, 600));
     EXPECT_FALSE(Object(kStages[stage]).visible);
     EXPECT_EQ(Clip(next[stage].to)->m_nRepeat, next[stage].repeat);
-    if (!next[stage].frames.empty())
+    if (!next[stage].frames.empty()) {
       EXPECT_EQ(Clip(next[stage].to)->m_vFrameList, next[stage].frames);
+    }
   }
   // The idle sound at frames 1 and 3 of stages 1 and 3 only.
   EXPECT_FALSE(Journal("sound 0xd0341").empty());

@@ -257,8 +257,10 @@ TEST_F(Room800002HooksTest, TheThirdCharactersGestureOfLines29149And29200) {
   for (const uint32_t text : {29200u, 29283u}) {
     EnterRoomWith(kRoom, {}, Point{549, 232});
     // Held by the conversation, the character does not idle meanwhile.
+    // Its other idle clip shown, past the hold, for the hook to hide.
     Lock(kC3, true);
-    Sprite(0x21D11)->Show(1, 0);
+    Sprite(0x21D11)->Show(1, 1);
+    ASSERT_TRUE(Object(0x21D11).visible);
     HookDone(false, text, 0);
     EXPECT_EQ(Items(), (ItemList{0xA0341})) << text;
     EXPECT_EQ(Hero().facing, 225);

@@ -385,9 +385,15 @@ TEST_F(Room800004Test, Line32085RunsTheSecondPhase) {
   Lock(kMiddle, false);
   Lock(kMiddle, true);
   Sprite(0x22023)->Show(1, 1);
+  // An item the player has picked up is let go.
+  m_state.DefineItem(0xA0345, 0x40283);
+  Scene().AddItem(0xA0345);
+  ItemEvent(EVT_ITEM_PICK, 0xA0345, 0, {100, 100});
+  ASSERT_NE(Scene().GetCarriedItem(), nullptr);
   Hook(true, 32085, 0, 1);
   EXPECT_EQ(Var(kSecondPhase), 1);
   ASSERT_TRUE(RunUntil([this] { return Running(0xF0004); }, 600));
+  EXPECT_EQ(Scene().GetCarriedItem(), nullptr);
   EXPECT_TRUE(Object(0x22021).visible);
   EXPECT_FALSE(Object(0x2200E).visible);
   EXPECT_EQ(Scene().GetHero()->m_ptTarget, Point(262, 183));

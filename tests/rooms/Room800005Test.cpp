@@ -238,6 +238,15 @@ TEST_F(Room800005Test, TheDoorWorksOnceLine31088TookItsItem) {
                .expectObjects = {{kDoor, {}, 1}}});
   EXPECT_EQ(UseWord(kDoor), u"Open");
 
+  RunScenario({.name = "line 31088: the hero turns to the keeper for the item",
+               .room = kRoom,
+               .items = {0xA0382},
+               .hero = HeroPlace{{500, 200}, 0},
+               .inputs = {{Input::kHookBefore, 31088, 0}, Wait(20)},
+               .expectVars = {{kDoorUsable, 1}, {kDoorOpen, 0}},
+               .expectFacing = 180,
+               .expectItems = ItemList{}});
+
   RunScenario({.name = "line 31088, then a use",
                .room = kRoom,
                .items = {0xA0382, 0xA0081},
@@ -454,6 +463,10 @@ TEST_F(Room800005Test, TheDepartureSceneFreesThePicture) {
       this->shadows = shadows;
       EnterRoomWith(kRoom, {}, Point{150, 230});
       Scene().AddItem(0xA0343);
+      // The second character's last clip made longer than the first's, so
+      // that the wait for it shows.
+      Clip(0x21F0E)->SetMode(ANIM_LIST);
+      Clip(0x21F0E)->SetFrameList(std::vector<int>(12, 1));
       Hook(true, line, 0, 1);
       ASSERT_TRUE(RunUntil([this] { return Object(kFlash).visible; }, 200));
       EXPECT_EQ(Object(kDouble).frame, 20);
@@ -463,19 +476,27 @@ TEST_F(Room800005Test, TheDepartureSceneFreesThePicture) {
       EXPECT_TRUE(Hero().visible);
       for (uint32_t id : {kDouble, kShadow, 0x21F01u, 0x21F09u}) EXPECT_FALSE(Object(id).visible);
       EXPECT_TRUE(Object(0x21F0C).visible);
-      // The characters' next clips, each pair taking over from the last.
+      // The characters' next clips, each pair taking over from the last
+      // once the clip waited for has played; the last clips go as each
+      // ends.
       struct Step {
         std::vector<uint32_t> shown, hidden;
+        uint32_t waited;
       };
-      const Step steps[] = {{{0x21F05, 0x21F0D}, {0x21F04, 0x21F0C}},
-                            {{0x21F06, 0x21F0E}, {0x21F05, 0x21F0D}},
-                            {{0x21F07}, {0x21F06}}};
+      const Step steps[] = {{{0x21F05, 0x21F0D}, {0x21F04, 0x21F0C}, 0x21F0C},
+                            {{0x21F06, 0x21F0E}, {0x21F05, 0x21F0D}, 0x21F0D},
+                            {{0x21F07}, {0x21F06}, 0x21F06}};
       for (const Step& step : steps) {
         ASSERT_TRUE(RunUntil(
             [&] { return std::ranges::all_of(step.shown, [&](uint32_t id) { return Shown(id); }); },
             200))
             << std::hex << step.shown.front();
         for (uint32_t id : step.hidden) EXPECT_FALSE(Shown(id)) << std::hex << id;
+        EXPECT_EQ(Clip(step.waited)->m_bFinished, 1) << std::hex << step.waited;
+      }
+      for (uint32_t last : {0x21F0Eu, 0x21F07u}) {
+        ASSERT_TRUE(RunUntil([&] { return !Shown(last); }, 200)) << std::hex << last;
+        EXPECT_EQ(Clip(last)->m_bFinished, 1) << std::hex << last;
       }
       ASSERT_TRUE(RunUntil([this] { return Var(kDeparted) == 1; }, 400));
       for (uint32_t id = 0x21F01; id <= 0x21F0E; ++id) {
@@ -486,6 +507,10 @@ TEST_F(Room800005Test, TheDepartureSceneFreesThePicture) {
       EXPECT_EQ(Items(), ItemList{});
       EXPECT_FALSE(Database().IsTextEnabled(31015));
       EXPECT_EQ(Journal("sound"), (Lines{"sound 0xd0402", "sound 0xd0403"}));
+      // The departure's sound, which loops, ends with it.
+      const Lines departure = Commands("0xd0402 ");
+      ASSERT_FALSE(departure.empty());
+      EXPECT_EQ(departure.back().rfind("0xd0402 stop ", 0), 0u) << departure.back();
       // The flash goes once it finished.
       ASSERT_TRUE(RunUntil([this] { return !Object(kFlash).visible; }, 200));
     }

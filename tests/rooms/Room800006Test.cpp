@@ -364,7 +364,9 @@ TEST_F(Room800006Test, TheIdleCharactersAlternateTheirClipPairs) {
     EXPECT_EQ(clip->m_nRepeat, 1u);
     EXPECT_EQ(clip->GetFps(), 1);
     EXPECT_EQ(clip->m_nMode, pair.list ? ANIM_LIST : ANIM_ALL);
-    if (pair.list) EXPECT_EQ(clip->m_vFrameList, (std::vector<int>{1, 1}));
+    if (pair.list) {
+      EXPECT_EQ(clip->m_vFrameList, (std::vector<int>{1, 1}));
+    }
   };
   auto expectFirst = [this](const Pair& pair) {
     SCOPED_TRACE(testing::Message() << std::hex << pair.first);
