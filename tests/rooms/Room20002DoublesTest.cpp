@@ -29,5 +29,28 @@ TEST_F(Room20002DoublesTest, TheHeroHidesWhileItsDoublePlays) {
   EXPECT_TRUE(Hero().visible);
 }
 
+// Line 7067 hides the hero before its first line; after its eleventh he
+// shows between the sitter's clip and the other's, turns to 45 there, and
+// is hidden again while the other's clip stands in for him.
+TEST_F(Room20002DoublesTest, After7067TheHeroShowsToTurnBetweenTheClips) {
+  EnterRoomWith(0x20002, {});
+  Scene().GetHero()->m_nFacing = 270;
+  Scene().GetHero()->m_nWantedFacing = 270;
+  Hook(true, 7067, 0, 5);
+  ASSERT_FALSE(Hero().visible);
+  Hook(false, 7067, 10, 0);
+  bool shownBetween = false;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        shownBetween = shownBetween ||
+                       (Hero().visible && !Object(0x20717).visible && !Object(0x20714).visible);
+        return Var(0x70006) == 1;
+      },
+      400));
+  EXPECT_TRUE(shownBetween);
+  EXPECT_FALSE(Hero().visible);
+  EXPECT_EQ(Hero().facing, 45);
+}
+
 }  // namespace
 }  // namespace kit::room20002doubles

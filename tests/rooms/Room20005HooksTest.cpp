@@ -395,7 +395,13 @@ TEST_F(Room20005HooksTest, TheHerosTurnsComeAfterWhatPrecedesThem) {
 
 TEST_F(Room20005HooksTest, TheSecondPostureLastsAcrossEntries) {
   EnterRoomWith(kRoom, {});
+  commands.clear();
   Hook(false, 10209, 0, 400);
+  // The sound of the first clip is stopped once it has played, not paused.
+  const Lines sound = Commands("0xd0104 ");
+  ASSERT_EQ(sound.size(), 2u);
+  EXPECT_TRUE(sound[0].starts_with("0xd0104 play")) << sound[0];
+  EXPECT_TRUE(sound[1].starts_with("0xd0104 stop")) << sound[1];
   EXPECT_EQ(Clip(0x20A15)->m_nRepeat, 1u);
   EXPECT_EQ(Clip(0x20A0D)->m_nRepeat, 1u);
   EXPECT_EQ(Sprite(kSecond)->m_ptWalkPoint, Point(165, 181));
