@@ -19,6 +19,7 @@
 #include "rooms/SharedVars.h"
 #include "rooms/StoryFlags.h"
 #include "rooms/last_chapter/Area80.h"
+#include "tests/rooms/RoomTables.h"
 #include "tests/rooms/SmallAreaTest.h"
 #include "world/Room.h"
 #include "world/RoomManager.h"
@@ -42,19 +43,10 @@ inline void ExpectTracksDefinedOn(CScene& scene, uint32_t room,
   }
 }
 
-// The scene's walk map is the room's object `id`, made from `entry`: a
-// probe made from the entry shares its picture.
+// The scene's walk map is the room's object `id`, made from `entry`.
 inline void ExpectWalkMapFrom(CScene& scene, uint32_t id, uint32_t entry) {
-  const auto* map = dynamic_cast<const CWalkMap*>(scene.FindRoomObject(id));
-  ASSERT_NE(map, nullptr) << std::hex << id;
-  EXPECT_EQ(scene.GetWalkMap(), map);
-  constexpr uint32_t kProbe = 0x6FFFF;
-  scene.AddRoomObject(entry, kProbe);
-  const auto* probe = dynamic_cast<const CWalkMap*>(scene.FindRoomObject(kProbe));
-  ASSERT_NE(probe, nullptr) << std::hex << entry;
-  ASSERT_NE(probe->GetImage(), nullptr) << std::hex << entry;
-  EXPECT_EQ(map->GetImage(), probe->GetImage()) << std::hex << "0x" << id << " from 0x" << entry;
-  scene.RemoveRoomObject(kProbe, 0);
+  EXPECT_EQ(scene.GetWalkMap(), scene.FindRoomObject(id)) << std::hex << id;
+  tables::ExpectWalkMapFrom(scene, {id, entry});
 }
 
 class Area80RoomTest : public SmallAreaTest {

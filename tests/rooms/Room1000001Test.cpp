@@ -16,7 +16,6 @@
 #include "tests/rooms/HeroAtRest.h"
 #include "tests/rooms/Room1000001Fixture.h"
 #include "tests/rooms/RoomTables.h"
-#include "tests/rooms/WalkMapsFrom.h"
 #include "tools/lib/StoryManifest.h"
 #include "world/Room.h"
 #include "world/RoomManager.h"

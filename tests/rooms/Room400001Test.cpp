@@ -12,7 +12,6 @@
 #include "tests/rooms/HeroAtRest.h"
 #include "tests/rooms/Room400001Fixture.h"
 #include "tests/rooms/RoomTables.h"
-#include "tests/rooms/WalkMapsFrom.h"
 
 namespace kit::room400001test {
 namespace {

@@ -12,7 +12,6 @@
 #include "tests/rooms/HeroAtRest.h"
 #include "tests/rooms/Room400002Fixture.h"
 #include "tests/rooms/RoomTables.h"
-#include "tests/rooms/WalkMapsFrom.h"
 #include "world/Room.h"
 #include "world/RoomEvent.h"
 #include "world/RoomManager.h"

@@ -10,7 +10,6 @@
 #include "tests/rooms/HeroAtRest.h"
 #include "tests/rooms/RoomTables.h"
 #include "tests/rooms/RoomTestHelpers.h"
-#include "tests/rooms/WalkMapsFrom.h"
 #include "world/Room.h"
 #include "world/RoomEvent.h"
 #include "world/RoomManager.h"

@@ -15,7 +15,6 @@
 #include "sound/SoundSystem.h"
 #include "tests/rooms/RoomTables.h"
 #include "tests/rooms/RoomTestHelpers.h"
-#include "tests/rooms/WalkMapsFrom.h"
 #include "world/TalkDisplay.h"
 
 namespace kit::room400004test {

@@ -12,7 +12,6 @@
 #include "tests/rooms/HeroAtRest.h"
 #include "tests/rooms/Room400005Fixture.h"
 #include "tests/rooms/RoomTables.h"
-#include "tests/rooms/WalkMapsFrom.h"
 
 namespace kit::room400005test {
 namespace {

@@ -7,7 +7,6 @@
 #include "tests/rooms/HeroAtRest.h"
 #include "tests/rooms/Room400006Fixture.h"
 #include "tests/rooms/RoomTables.h"
-#include "tests/rooms/WalkMapsFrom.h"
 
 namespace kit::room400006test {
 namespace {

@@ -123,18 +123,26 @@ inline void ExpectSoundsFrom(CScene& scene, std::span<const Made> rows) {
   }
 }
 
-// The same for a walk map: a probe made from the entry holds the same map.
+// The same for walk maps: maps made from one entry share its picture.
+// Removing the probe lets go of the scene's walk map, which is set back.
+inline void ExpectWalkMapsFrom(CScene& scene, std::span<const Made> rows) {
+  CWalkMap* current = scene.GetWalkMap();
+  for (const Made& row : rows) {
+    const auto* map = dynamic_cast<const CWalkMap*>(scene.FindRoomObject(row.id));
+    ASSERT_NE(map, nullptr) << std::hex << row.id;
+    const uint32_t probeId = IdKind(row.id) | 0xFFFF;
+    scene.AddRoomObject(row.entry, probeId);
+    const auto* probe = dynamic_cast<const CWalkMap*>(scene.FindRoomObject(probeId));
+    ASSERT_NE(probe, nullptr) << std::hex << row.entry;
+    ASSERT_NE(probe->GetImage(), nullptr) << std::hex << row.entry;
+    EXPECT_EQ(map->GetImage(), probe->GetImage())
+        << std::hex << "0x" << row.id << " from 0x" << row.entry;
+    scene.RemoveRoomObject(probeId, 0);
+  }
+  scene.SetWalkMap(current);
+}
 inline void ExpectWalkMapFrom(CScene& scene, const Made& row) {
-  const auto* map = dynamic_cast<const CWalkMap*>(scene.FindObject(row.id));
-  ASSERT_NE(map, nullptr) << std::hex << row.id;
-  const uint32_t probeId = IdKind(row.id) | 0xFFFF;
-  scene.AddRoomObject(row.entry, probeId);
-  const auto* probe = dynamic_cast<const CWalkMap*>(scene.FindObject(probeId));
-  ASSERT_NE(probe, nullptr) << std::hex << row.entry;
-  ASSERT_NE(probe->GetImage(), nullptr) << std::hex << row.entry;
-  EXPECT_EQ(map->GetImage(), probe->GetImage())
-      << std::hex << "0x" << row.id << " from 0x" << row.entry;
-  scene.RemoveRoomObject(probeId, 0);
+  ExpectWalkMapsFrom(scene, std::span<const Made>(&row, 1));
 }
 
 inline void ExpectPositions(CScene& scene, std::span<const At> rows) {
