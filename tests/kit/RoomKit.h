@@ -194,13 +194,15 @@ inline Input HookedLine(uint32_t textId, int lineIndex, uint32_t speaker = 0) {
           .y = lineIndex,
           .speaker = speaker};
 }
-// An item dropped at a world point (on a target, or on nothing: 0), as on
-// an exit's rectangle or a map region.
+// An item used (EVT_ITEM_USE) at a world point on a target, or with target
+// 0 on an object the player cannot act on, which the scene turns into a tap
+// there, as on an exit's rectangle or a map region. A drop on nothing at all
+// reaches the room as EVT_ITEM_CANCEL: ItemAt(EVT_ITEM_CANCEL, ...).
 inline Input DropAt(uint32_t item, Point at, uint32_t target = 0) {
   return {Input::kDrop, static_cast<int>(item), static_cast<int>(target), at};
 }
-// An inventory event (EVT_ITEM_HOVER2 to EVT_ITEM_USE) of an item at a world
-// point.
+// An inventory event (EVT_ITEM_HOVER2 to EVT_ITEM_CANCEL) of an item at a
+// world point.
 inline Input ItemAt(int32_t type, uint32_t item, Point at, uint32_t target = 0) {
   return {Input::kItem, static_cast<int>(item), static_cast<int>(target), at, type};
 }
@@ -241,8 +243,8 @@ class RoomKit : public ::testing::Test {
   void Move(int wx, int wy);
   // An action popup verb (EVT_LOOK, EVT_USE, EVT_TALK) on an object.
   void Verb(int32_t type, uint32_t objectId);
-  // An item dropped on a target (0: on nothing), at the world point (0, 0)
-  // or at the one given.
+  // An item used on a target (0: on something the player cannot act on),
+  // at the world point (0, 0) or at the one given.
   void DropItem(uint32_t itemId, uint32_t targetId, Point at = {});
   // An inventory event (EVT_ITEM_HOVER2 to EVT_ITEM_USE) of an item over a
   // target at a world point.
