@@ -9,6 +9,7 @@
 #include "objects/AnimSprite.h"
 #include "objects/Sprite.h"
 #include "rooms/FrameSteps.h"
+#include "sound/SoundObject.h"
 #include "tests/rooms/RoomTestHelpers.h"
 
 namespace kit::room20005hooks {
@@ -310,8 +311,14 @@ TEST_F(Room20005HooksTest, ClipsTheHooksStartPlayAsTheLinesAsk) {
   room->PostDialogueHook(
       {.before = 1, .talkerIndex = 0, .textId = 10372, .lineIndex = 0, .lineKind = 7});
   ASSERT_TRUE(RunUntil([&] { return Object(0x20A0D).frame == 3; }, 200));
-  EXPECT_TRUE(room->IsHookThreadDetached());
-  ASSERT_TRUE(RunUntil([&] { return !room->IsHookThreadDetached(); }, 200));
+  const auto* sound = dynamic_cast<const CSoundObject*>(Scene().FindObject(0xD0105));
+  ASSERT_NE(sound, nullptr);
+  ASSERT_EQ(sound->IsFinished(), 0) << "the sound plays for some frames";
+  for (int frame = 0; frame < 500 && sound->IsFinished() == 0; ++frame) {
+    EXPECT_TRUE(room->IsHookThreadDetached()) << "held while the sound plays";
+    Frame();
+  }
+  ASSERT_TRUE(RunUntil([&] { return !room->IsHookThreadDetached(); }, 2));
 
   // 10389 holds the line while the ringing clip plays.
   EnterRoomWith(kRoom, {});
