@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -51,6 +52,18 @@ constexpr bool kPlayOnce = true;
 constexpr bool kPlayOnce = false;
 #endif
 
+// Set to a folder, every frame of each part is dumped and kept there, a
+// folder for each part, so that the runs of two builds can be compared byte
+// for byte (`diff -r`) after a change that must not change what the game
+// shows.
+constexpr const char* kKeepFramesVariable = "PEMBLET_WALKTHROUGH_FRAMES";
+
+const char* KeepFramesIn() { return std::getenv(kKeepFramesVariable); }
+
+// Every frame is dumped where the frames are kept, otherwise only those the
+// checks look at.
+int DumpEvery() { return KeepFramesIn() != nullptr ? 1 : walk::kDumpEvery; }
+
 class WalkthroughRunTest : public test::MemoryFixture,
                            public ::testing::WithParamInterface<size_t> {
  protected:
@@ -71,7 +84,7 @@ class WalkthroughRunTest : public test::MemoryFixture,
     auto runner = std::make_unique<test::ProgramRunner>(
         scratch.Env({{"PEMBLET_INPUT", input},
                      {"PEMBLET_FIXED_STEP_MS", "40"},
-                     {"PEMBLET_FRAMES_EVERY", std::to_string(walk::kDumpEvery)},
+                     {"PEMBLET_FRAMES_EVERY", std::to_string(DumpEvery())},
                      {"PEMBLET_MAX_FRAMES", std::to_string(run.frames + kSpareFrames)}}));
     EXPECT_TRUE(runner->Start());
     return runner;
@@ -82,7 +95,7 @@ class WalkthroughRunTest : public test::MemoryFixture,
                     const walk::Run& run) {
     const test::ProgramResult result = runner.Wait(test::kEndBoundMs);
     EXPECT_EQ(result.exitCode, 0) << result.errors;
-    EXPECT_LT(scratch.FrameCount() * walk::kDumpEvery, size_t(run.frames + kSpareFrames))
+    EXPECT_LT(scratch.FrameCount() * DumpEvery(), size_t(run.frames + kSpareFrames))
         << "ended by the script";
   }
 
@@ -210,6 +223,15 @@ class WalkthroughRunTest : public test::MemoryFixture,
     if (!kPlayOnce) again.emplace();
     ASSERT_TRUE(!again || again->Ready());
     Play(stages, run, again ? &*again : nullptr);
+    if (const char* keep = KeepFramesIn()) {
+      const ::testing::TestInfo& test = *::testing::UnitTest::GetInstance()->current_test_info();
+      std::string part = std::string(test.test_suite_name()) + "." + test.name();
+      std::replace(part.begin(), part.end(), '/', '_');
+      const fs::path kept = fs::path(keep) / part;
+      fs::remove_all(kept);
+      fs::create_directories(kept);
+      fs::copy(m_run.Dir() / "frames", kept);
+    }
   }
 
   test::ScratchRun m_run;
