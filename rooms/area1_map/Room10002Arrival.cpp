@@ -2,11 +2,7 @@
 // that follows it, and the line hooks around the room's texts.
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
-#include "rooms/ClipSteps.h"
-#include "rooms/LineHooks.h"
-#include "rooms/RoomForms.h"
-#include "rooms/RoomObjects.h"
-#include "rooms/RoomSteps.h"
+#include "rooms/Script.h"
 #include "rooms/area1_map/Room10002.h"
 #include "rooms/area1_map/Room10002Page.h"
 #include "world/GameState.h"

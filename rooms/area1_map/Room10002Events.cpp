@@ -2,10 +2,7 @@
 // open and close (one of them the door), the exit through the door, the
 // receptacle's item puzzle, and the frame sounds and cursor of each frame.
 #include "objects/AnimSprite.h"
-#include "rooms/ClipSteps.h"
-#include "rooms/RoomExits.h"
-#include "rooms/RoomObjects.h"
-#include "rooms/RoomSteps.h"
+#include "rooms/Script.h"
 #include "rooms/area1_map/Room10002.h"
 #include "rooms/area1_map/Room10002Page.h"
 #include "sound/SoundObject.h"

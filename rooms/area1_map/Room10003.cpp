@@ -3,10 +3,7 @@
 #include "rooms/area1_map/Room10003.h"
 
 #include "objects/AnimSprite.h"
-#include "rooms/RoomForms.h"
-#include "rooms/RoomObjects.h"
-#include "rooms/RoomSteps.h"
-#include "rooms/WalkMapChoice.h"
+#include "rooms/Script.h"
 #include "rooms/area1_map/Room10003Page.h"
 #include "world/GameState.h"
 #include "world/Scene.h"

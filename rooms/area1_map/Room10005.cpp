@@ -4,9 +4,7 @@
 
 #include "objects/AnimSprite.h"
 #include "objects/SpriteGroup.h"
-#include "rooms/RoomForms.h"
-#include "rooms/RoomObjects.h"
-#include "rooms/RoomSteps.h"
+#include "rooms/Script.h"
 #include "rooms/area1_map/Room10005Page.h"
 #include "sound/SoundSystem.h"
 #include "world/GameState.h"

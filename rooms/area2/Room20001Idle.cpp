@@ -4,9 +4,7 @@
 // finished on its last frame to the next one.
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
-#include "rooms/ClipSteps.h"
-#include "rooms/RoomObjects.h"
-#include "rooms/RoomSteps.h"
+#include "rooms/Script.h"
 #include "rooms/area2/Room20001.h"
 #include "rooms/area2/Room20001Page.h"
 #include "sound/SoundObject.h"

@@ -5,10 +5,7 @@
 
 #include "objects/AnimSprite.h"
 #include "objects/SpriteGroup.h"
-#include "rooms/ClipSteps.h"
-#include "rooms/RoomForms.h"
-#include "rooms/RoomObjects.h"
-#include "rooms/RoomSteps.h"
+#include "rooms/Script.h"
 #include "rooms/area2/Room20002Page.h"
 #include "world/GameState.h"
 #include "world/RoomManager.h"

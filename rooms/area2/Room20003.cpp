@@ -11,10 +11,7 @@
 
 #include "objects/AnimSprite.h"
 #include "objects/SpriteGroup.h"
-#include "rooms/FrameSteps.h"
-#include "rooms/RoomForms.h"
-#include "rooms/RoomObjects.h"
-#include "rooms/RoomSteps.h"
+#include "rooms/Script.h"
 #include "rooms/area2/Room20003Page.h"
 #include "world/GameState.h"
 #include "world/Scene.h"

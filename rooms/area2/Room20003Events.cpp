@@ -7,10 +7,7 @@
 
 #include "objects/AnimSprite.h"
 #include "objects/SpriteGroup.h"
-#include "rooms/RoomExits.h"
-#include "rooms/RoomForms.h"
-#include "rooms/RoomObjects.h"
-#include "rooms/RoomSteps.h"
+#include "rooms/Script.h"
 #include "rooms/area2/Room20003.h"
 #include "rooms/area2/Room20003Page.h"
 #include "world/GameState.h"

@@ -7,10 +7,7 @@
 
 #include "objects/AnimSprite.h"
 #include "objects/SpriteGroup.h"
-#include "rooms/ClipSteps.h"
-#include "rooms/RoomForms.h"
-#include "rooms/RoomObjects.h"
-#include "rooms/RoomSteps.h"
+#include "rooms/Script.h"
 #include "rooms/StoryFlags.h"
 #include "rooms/area2/Room20005Page.h"
 #include "sound/SoundObject.h"

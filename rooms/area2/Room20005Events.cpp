@@ -4,11 +4,7 @@
 // room 0x20003), and on every tick the sounds tied to frames, the exit
 // cursor and the second character's layers while the hero walks past it.
 #include "objects/AnimSprite.h"
-#include "rooms/ClipSteps.h"
-#include "rooms/RoomExits.h"
-#include "rooms/RoomForms.h"
-#include "rooms/RoomObjects.h"
-#include "rooms/RoomSteps.h"
+#include "rooms/Script.h"
 #include "rooms/StoryFlags.h"
 #include "rooms/area2/Room20005.h"
 #include "rooms/area2/Room20005Page.h"

@@ -7,11 +7,7 @@
 
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
-#include "rooms/ClipSteps.h"
-#include "rooms/FrameSteps.h"
-#include "rooms/LineHooks.h"
-#include "rooms/RoomObjects.h"
-#include "rooms/RoomSteps.h"
+#include "rooms/Script.h"
 #include "rooms/StoryFlags.h"
 #include "rooms/area2/Room20005.h"
 #include "rooms/area2/Room20005Page.h"

@@ -2,7 +2,7 @@
 
 #include "objects/Actor.h"
 #include "resources/Timer.h"
-#include "rooms/RoomSteps.h"
+#include "rooms/Script.h"
 #include "rooms/SharedVars.h"
 #include "rooms/StoryFlags.h"
 #include "world/GameState.h"

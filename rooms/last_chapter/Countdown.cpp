@@ -4,7 +4,7 @@
 
 #include "objects/Actor.h"
 #include "resources/Timer.h"
-#include "rooms/RoomSteps.h"
+#include "rooms/Script.h"
 #include "rooms/SharedVars.h"
 #include "world/GameState.h"
 #include "world/Scene.h"

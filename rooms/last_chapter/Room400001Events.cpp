@@ -3,11 +3,7 @@
 // the deliveries to the place in front of the character, its idle
 // alternation in its first place, and, every frame, the exit cursor, the
 // idle clip's sound and the countdown.
-#include "rooms/ClipSteps.h"
-#include "rooms/RoomExits.h"
-#include "rooms/RoomForms.h"
-#include "rooms/RoomObjects.h"
-#include "rooms/RoomSteps.h"
+#include "rooms/Script.h"
 #include "rooms/last_chapter/Countdown.h"
 #include "rooms/last_chapter/Room400001.h"
 #include "rooms/last_chapter/Room400001Page.h"

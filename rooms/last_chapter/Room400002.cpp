@@ -6,12 +6,7 @@
 
 #include "objects/AnimSprite.h"
 #include "objects/SpriteGroup.h"
-#include "rooms/ClipSteps.h"
-#include "rooms/IdleSequence.h"
-#include "rooms/RoomForms.h"
-#include "rooms/RoomObjects.h"
-#include "rooms/RoomSteps.h"
-#include "rooms/WalkMapChoice.h"
+#include "rooms/Script.h"
 #include "rooms/last_chapter/Countdown.h"
 #include "rooms/last_chapter/Room400002Page.h"
 #include "world/GameState.h"

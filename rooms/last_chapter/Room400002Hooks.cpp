@@ -8,10 +8,7 @@
 
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
-#include "rooms/LineHooks.h"
-#include "rooms/RoomObjects.h"
-#include "rooms/RoomSteps.h"
-#include "rooms/SoundSteps.h"
+#include "rooms/Script.h"
 #include "rooms/last_chapter/Countdown.h"
 #include "rooms/last_chapter/Room400002.h"
 #include "rooms/last_chapter/Room400002Page.h"

@@ -7,10 +7,7 @@
 
 #include "objects/Actor.h"
 #include "resources/Timer.h"
-#include "rooms/OwnEntryObjects.h"
-#include "rooms/RoomForms.h"
-#include "rooms/RoomObjects.h"
-#include "rooms/RoomSteps.h"
+#include "rooms/Script.h"
 #include "rooms/SharedVars.h"
 #include "rooms/last_chapter/Countdown.h"
 #include "rooms/last_chapter/PuzzleLayout.h"

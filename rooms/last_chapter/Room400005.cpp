@@ -4,11 +4,8 @@
 #include "rooms/last_chapter/Room400005.h"
 
 #include "objects/AnimSprite.h"
-#include "rooms/RoomForms.h"
-#include "rooms/RoomObjects.h"
-#include "rooms/RoomSteps.h"
+#include "rooms/Script.h"
 #include "rooms/SharedVars.h"
-#include "rooms/WalkMapChoice.h"
 #include "rooms/last_chapter/Room400005Page.h"
 #include "world/GameState.h"
 #include "world/Scene.h"

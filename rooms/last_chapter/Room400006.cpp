@@ -9,10 +9,7 @@
 
 #include "objects/AnimSprite.h"
 #include "objects/SpriteGroup.h"
-#include "rooms/ClipSteps.h"
-#include "rooms/RoomForms.h"
-#include "rooms/RoomObjects.h"
-#include "rooms/RoomSteps.h"
+#include "rooms/Script.h"
 #include "rooms/SharedVars.h"
 #include "rooms/last_chapter/Room400006Page.h"
 #include "world/GameState.h"

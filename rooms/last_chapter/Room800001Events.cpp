@@ -4,12 +4,7 @@
 // every frame, the area timer's expiry, the exit cursor, the idle sound,
 // the side of the hero the character is drawn on, and its shadow.
 #include "objects/Actor.h"
-#include "rooms/ClipSteps.h"
-#include "rooms/RoomExits.h"
-#include "rooms/RoomForms.h"
-#include "rooms/RoomObjects.h"
-#include "rooms/RoomSteps.h"
-#include "rooms/ShadowSetting.h"
+#include "rooms/Script.h"
 #include "rooms/StoryFlags.h"
 #include "rooms/last_chapter/Area80.h"
 #include "rooms/last_chapter/Room800001.h"

@@ -5,9 +5,7 @@
 // interlude cutscene and the area's shared hook of line 29243.
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
-#include "rooms/LineHooks.h"
-#include "rooms/RoomObjects.h"
-#include "rooms/RoomSteps.h"
+#include "rooms/Script.h"
 #include "rooms/last_chapter/Area80.h"
 #include "rooms/last_chapter/Room800003.h"
 #include "rooms/last_chapter/Room800003Page.h"

@@ -3,10 +3,7 @@
 // figure's reactions, the per-tick rules of the clips, and the clip
 // sequences around lines 34004, 34006, 34009, 34014 and 34015.
 #include "objects/AnimSprite.h"
-#include "rooms/ClipSteps.h"
-#include "rooms/LineHooks.h"
-#include "rooms/RoomObjects.h"
-#include "rooms/RoomSteps.h"
+#include "rooms/Script.h"
 #include "rooms/last_chapter/Room800007.h"
 #include "rooms/last_chapter/Room800007Page.h"
 #include "world/GameState.h"

@@ -4,7 +4,7 @@
 // line hooks, requests of the dialogue carried out once the characters are
 // free, the host drawn in front of or behind the hero by the hero's row,
 // and the exits to the hub and to the travel map.
-#include "rooms/RoomSteps.h"
+#include "rooms/Script.h"
 #include "world/Room.h"
 
 namespace room20008 {

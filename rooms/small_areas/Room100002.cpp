@@ -8,10 +8,7 @@
 
 #include "objects/AnimSprite.h"
 #include "objects/SpriteGroup.h"
-#include "rooms/OwnEntryObjects.h"
-#include "rooms/RoomForms.h"
-#include "rooms/RoomObjects.h"
-#include "rooms/RoomSteps.h"
+#include "rooms/Script.h"
 #include "rooms/small_areas/Room100002Page.h"
 #include "world/GameState.h"
 #include "world/Scene.h"

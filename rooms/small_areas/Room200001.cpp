@@ -4,11 +4,7 @@
 
 #include "objects/AnimSprite.h"
 #include "objects/SpriteGroup.h"
-#include "rooms/OwnEntryObjects.h"
-#include "rooms/RoomForms.h"
-#include "rooms/RoomObjects.h"
-#include "rooms/RoomSteps.h"
-#include "rooms/WalkMapChoice.h"
+#include "rooms/Script.h"
 #include "rooms/small_areas/Room200001Page.h"
 #include "world/GameState.h"
 #include "world/Scene.h"

@@ -5,11 +5,8 @@
 
 #include "objects/AnimSprite.h"
 #include "objects/SpriteGroup.h"
-#include "rooms/RoomForms.h"
-#include "rooms/RoomObjects.h"
-#include "rooms/RoomSteps.h"
+#include "rooms/Script.h"
 #include "rooms/SharedVars.h"
-#include "rooms/WalkMapChoice.h"
 #include "rooms/small_areas/Room80001Page.h"
 #include "world/GameState.h"
 #include "world/Scene.h"

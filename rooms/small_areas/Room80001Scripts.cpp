@@ -3,10 +3,7 @@
 // passage, the sound of the glow, and the character's sequence around line
 // 17122 that leaves the switch usable.
 #include "objects/AnimSprite.h"
-#include "rooms/ClipSteps.h"
-#include "rooms/RoomExits.h"
-#include "rooms/RoomObjects.h"
-#include "rooms/RoomSteps.h"
+#include "rooms/Script.h"
 #include "rooms/SharedVars.h"
 #include "rooms/small_areas/Room80001.h"
 #include "rooms/small_areas/Room80001Page.h"

@@ -3,11 +3,7 @@
 // animation on its timer, the animation that plays when the hero first comes
 // near, and the gestures and door of its line hooks.
 #include "objects/AnimSprite.h"
-#include "rooms/ClipSteps.h"
-#include "rooms/LineHooks.h"
-#include "rooms/RoomExits.h"
-#include "rooms/RoomObjects.h"
-#include "rooms/RoomSteps.h"
+#include "rooms/Script.h"
 #include "rooms/SharedVars.h"
 #include "rooms/small_areas/Room80002.h"
 #include "rooms/small_areas/Room80002Page.h"

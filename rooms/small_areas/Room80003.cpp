@@ -6,9 +6,7 @@
 
 #include "objects/AnimSprite.h"
 #include "objects/SpriteGroup.h"
-#include "rooms/RoomForms.h"
-#include "rooms/RoomObjects.h"
-#include "rooms/RoomSteps.h"
+#include "rooms/Script.h"
 #include "rooms/SharedVars.h"
 #include "rooms/StoryFlags.h"
 #include "rooms/small_areas/Room80003Page.h"
