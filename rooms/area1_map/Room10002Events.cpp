@@ -185,7 +185,7 @@ int CRoom10002::OnEventSync(int32_t type, int32_t a, int32_t b, int32_t x, int32
   steps::RunFrameCues(scene, kFrameCues);
   ShowExitCursors(scene, kExits, {type, a, b, x, y, wx, wy});
   // The receptacle's clip runs as long as its sound.
-  if (const auto* sound = dynamic_cast<const CSoundObject*>(scene.FindObject(kReceptacleSound));
+  if (const auto* sound = steps::FindSound(scene, kReceptacleSound);
       sound != nullptr && sound->IsFinished() != 0) {
     if (CAnimSprite* clip = steps::FindClip(scene, kReceptacleClip)) clip->Play(PLAY_STOPPED);
   }

@@ -51,7 +51,7 @@ void OperateDoorSide(CRoom& room, const DoorSide& side) {
     if (side.direction >= 0) clip->SetDirection(side.direction);
   }
   state.SetVar(kDoor10002Open, side.leaves);
-  if (auto* sound = dynamic_cast<CSoundObject*>(scene.FindObject(side.sound))) {
+  if (auto* sound = steps::FindSound(scene, side.sound)) {
     sound->SetLoopCount(1);
   }
   steps::PlaySound(scene, side.sound);

@@ -48,7 +48,7 @@ constexpr TakeRow kTakes[] = {{0x10542, 4, false, {205, 177}, 0xA0042, kTook1054
                               {0x10547, 4, true, {}, 0xA0048, kTook10547}};
 
 void SetSound(CScene& scene, uint32_t id, uint32_t command) {
-  if (auto* sound = dynamic_cast<CSoundObject*>(scene.FindObject(id))) sound->SetCommand(command);
+  if (auto* sound = steps::FindSound(scene, id)) sound->SetCommand(command);
 }
 
 // The pose's middle: the first clip plays in the hero's place, then the
@@ -60,7 +60,7 @@ void PoseMiddle(CRoom& room) {
     steps::ApplyPlayback(*clip, {.repeat = 1, .fps = 1, .frames = {1, 2, 1, 2}});
   }
   steps::Swap(scene, kPoseMiddle, kPoseFirst);
-  if (auto* sound = dynamic_cast<CSoundObject*>(scene.FindObject(kPoseSound))) {
+  if (auto* sound = steps::FindSound(scene, kPoseSound)) {
     sound->SetLoopCount(1);
   }
   SetSound(scene, kPoseSound, 0);

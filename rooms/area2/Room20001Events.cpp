@@ -179,7 +179,7 @@ int CRoom20001::OnEventSync(int32_t type, int32_t, int32_t, int32_t x, int32_t y
     if (flicker->m_nFrame.load() == flicker->LastFrame() &&
         steps::TimerExpired(scene, kFlickerTimer)) {
       flicker->SetFrame(flicker->FirstFrame());
-      if (auto* timer = dynamic_cast<CTimer*>(scene.FindObject(kFlickerTimer))) timer->Start(200);
+      if (auto* timer = steps::FindTimer(scene, kFlickerTimer)) timer->Start(200);
     }
   }
   ShowExitCursors(scene, kExits20001, CRoomEvent{type, 0, 0, x, y, wx, wy});

@@ -98,7 +98,7 @@ bool HandOver(CScene& scene, const ChainStep20001& step, bool atLastFrame = true
       .atLastFrame = atLastFrame,
       .rewind = true};
   if (!steps::RunClipStep(scene, clipStep)) return false;
-  if (auto* sound = dynamic_cast<CSoundObject*>(scene.FindObject(step.sound))) {
+  if (auto* sound = steps::FindSound(scene, step.sound)) {
     sound->SetCommand(step.command);
   }
   return true;

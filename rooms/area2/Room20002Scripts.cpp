@@ -206,7 +206,7 @@ int CRoom20002::PlayItemSequence(const CRoomEvent& event) {
       target->SetDirection(0);
       target->Play(PLAY_PLAYING);
     }
-    if (auto* sound = dynamic_cast<CSoundObject*>(scene.FindObject(kTargetSound))) {
+    if (auto* sound = steps::FindSound(scene, kTargetSound)) {
       sound->SetLoopCount(1);
       sound->SetCommand(0);
     }

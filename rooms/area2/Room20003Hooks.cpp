@@ -44,7 +44,7 @@ constexpr int kFacingRight = 225;
 constexpr uint32_t kMusicCategory = 2;
 
 void Sound20003(CScene& scene, uint32_t id, int loopCount, uint32_t command) {
-  auto* sound = dynamic_cast<CSoundObject*>(scene.FindObject(id));
+  auto* sound = steps::FindSound(scene, id);
   if (sound == nullptr) return;
   if (loopCount >= 0) sound->SetLoopCount(loopCount);
   sound->SetCommand(command);

@@ -332,11 +332,11 @@ int CRoom20004::Enter() {
   }
   for (uint32_t id : kHidden20004) steps::Show(scene, id, 0);
   SetUpClips();
-  if (auto* ambient = dynamic_cast<CSoundObject*>(scene.FindObject(0xD00E3))) {
+  if (auto* ambient = steps::FindSound(scene, 0xD00E3)) {
     ambient->SetLoopCount(0);
     ambient->SetCommand(0);
   }
-  if (auto* knock = dynamic_cast<CSoundObject*>(scene.FindObject(kKnockSound))) {
+  if (auto* knock = steps::FindSound(scene, kKnockSound)) {
     knock->SetLoopCount(1);
   }
   for (uint32_t id : {kBlinkTimer, kGestureTimer, kOneShotTimer}) scene.AddRoomObject(0, id);
@@ -377,7 +377,7 @@ int CRoom20004::Start() {
       door->SetDirection(1);
     }
     state->SetVar(kDoor20004Open, 0);
-    if (auto* sound = dynamic_cast<CSoundObject*>(scene.FindObject(kDoorSound))) {
+    if (auto* sound = steps::FindSound(scene, kDoorSound)) {
       sound->SetLoopCount(1);
       sound->SetCommand(0);
     }

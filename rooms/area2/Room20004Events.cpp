@@ -101,7 +101,7 @@ void GestureAndToggle(CRoom& room, uint32_t door) {
 void AnimateSecondAndFourth(CScene& scene) {
   if (steps::IsVisible(scene, kSecondRest) && steps::TimerExpired(scene, kBlinkTimer)) {
     steps::Swap(scene, kSecondBlink, kSecondRest);
-    if (auto* timer = dynamic_cast<CTimer*>(scene.FindObject(kBlinkTimer))) timer->Start(200);
+    if (auto* timer = steps::FindTimer(scene, kBlinkTimer)) timer->Start(200);
   }
   if (steps::IsVisible(scene, kSecondBlink) && steps::TimerExpired(scene, kBlinkTimer)) {
     steps::Swap(scene, kSecondRest, kSecondBlink);

@@ -47,7 +47,7 @@ void PlayAndWait(CRoom& room, uint32_t id, int repeat, int fps = 0) {
 }
 
 void PlaySoundOnce(CScene& scene, uint32_t id) {
-  if (auto* sound = dynamic_cast<CSoundObject*>(scene.FindObject(id))) {
+  if (auto* sound = steps::FindSound(scene, id)) {
     sound->SetLoopCount(1);
     sound->SetCommand(0);
   }

@@ -217,10 +217,10 @@ int CRoom20005::Enter() {
   steps::PlayClip(scene, kIdleA);
   steps::StartMusic(scene, kTrack, 1521, 133527);
   for (uint32_t id : kEndlessSounds) {
-    if (auto* sound = dynamic_cast<CSoundObject*>(scene.FindObject(id))) sound->SetLoopCount(0);
+    if (auto* sound = steps::FindSound(scene, id)) sound->SetLoopCount(0);
   }
   for (uint32_t id : kOnceSounds) {
-    if (auto* sound = dynamic_cast<CSoundObject*>(scene.FindObject(id))) sound->SetLoopCount(1);
+    if (auto* sound = steps::FindSound(scene, id)) sound->SetLoopCount(1);
   }
   if (CSprite* first = steps::FindSprite(scene, kFirst)) first->SetTalkPoint(32, 58);
   return CRoom::Enter();

@@ -12,7 +12,7 @@
 namespace countdown {
 namespace {
 
-CTimer* Timer(CScene& scene) { return dynamic_cast<CTimer*>(scene.FindObject(kTimer)); }
+CTimer* Timer(CScene& scene) { return steps::FindTimer(scene, kTimer); }
 
 }  // namespace
 

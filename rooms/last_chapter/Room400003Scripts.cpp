@@ -109,7 +109,7 @@ int CRoom400003::ArrivalRemark() {
   if (state.GetVar(VarArrivalRemark) != 1) return 1;
   state.SetVar(VarArrivalRemark, 0);
   CScene& scene = steps::SceneOf(*this);
-  if (auto* timer = dynamic_cast<CTimer*>(scene.FindObject(countdown::kTimer))) timer->Stop();
+  if (auto* timer = steps::FindTimer(scene, countdown::kTimer)) timer->Stop();
   scene.SetTextEnabled(kArrivalLine, true);
   scene.HeroSay(kArrivalLine);
   return 1;

@@ -84,7 +84,7 @@ void Before27031(CRoom400006& room) {
 void Before27075(CRoom400006& room) {
   CScene& scene = steps::SceneOf(room);
   room.GetGameState()->SetVar(StoryFlag(13), 1);
-  if (auto* timer = dynamic_cast<CTimer*>(scene.FindObject(kChatterTimer))) timer->Stop();
+  if (auto* timer = steps::FindTimer(scene, kChatterTimer)) timer->Stop();
   steps::Swap(scene, kComingOut, kPose, steps::kForced);
   PlayUntilFrame(room, kComingOut, kClipFps, 7);
   steps::PlaySound(scene, kSound27075);

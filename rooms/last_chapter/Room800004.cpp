@@ -132,7 +132,7 @@ void SetUpClips(CScene& scene) {
     rest->SetRepeatCount(1);
   }
   for (uint32_t id : kPlayedByEnter) steps::PlayClip(scene, id);
-  if (auto* hum = dynamic_cast<CSoundObject*>(scene.FindObject(0xD03C1))) hum->SetCommand(0);
+  if (auto* hum = steps::FindSound(scene, 0xD03C1)) hum->SetCommand(0);
 }
 
 // Left stands in its last clip and listens in another once its sequence

@@ -145,8 +145,7 @@ void RequestLeft(CRoom800004& room, uint32_t, int) { room.GetGameState()->SetVar
 
 void RequestMiddle(CRoom800004& room, uint32_t, int) {
   room.GetGameState()->SetVar(kMiddleRequest, 1);
-  if (auto* timer = dynamic_cast<CTimer*>(steps::SceneOf(room).FindObject(kMiddleEndTimer)))
-    timer->Start(60000);
+  if (auto* timer = steps::FindTimer(steps::SceneOf(room), kMiddleEndTimer)) timer->Start(60000);
 }
 
 void WalkToExit(CRoom800004& room, uint32_t, int) { steps::WalkHeroTo(room, 40, 217); }
@@ -159,7 +158,7 @@ void EndSecondPhase(CRoom800004& room, uint32_t, int) {
   const uint32_t hotspot[] = {kHotspot03};
   steps::AddInteractive(scene, hotspot);
   room.GetGameState()->SetVar(kSecondPhase, 0);
-  if (auto* timer = dynamic_cast<CTimer*>(scene.FindObject(kMiddleTimer))) {
+  if (auto* timer = steps::FindTimer(scene, kMiddleTimer)) {
     timer->Stop();
     timer->Start(100);
   }

@@ -165,8 +165,7 @@ int CRoom800007::OnEventSync(int32_t, int32_t, int32_t, int32_t, int32_t, int32_
   if (steps::TakePending(scene, kStandingClipsDue, kFourth)) {
     steps::ShowAll(scene, {kFirstListen, kSecondListen, kFourthStands}, 0);
   }
-  const auto* finalClip = dynamic_cast<const CAnimSprite*>(scene.FindObject(kFinalClip));
-  if (finalClip != nullptr && finalClip->m_nFrame.load() == kFinalClipCue) {
+  if (steps::ShowsFrame(scene, kFinalClip, kFinalClipCue)) {
     steps::Show(scene, kThirdAtTheEnd, 1, steps::kForced);
     steps::ShowAll(scene, {kThirdListen, kFirstListen}, 0, steps::kForced);
   }

@@ -251,7 +251,7 @@ int CRoom20006::Enter() {
   if (CSprite* sprite = steps::FindSprite(scene, 0x100122)) sprite->SetTalkPoint(90, 67);
   if (CSprite* sprite = steps::FindSprite(scene, 0x100123)) sprite->SetTalkPoint(480, 42);
   for (uint32_t id : {0x20B0E, 0x20B43, 0x20B33, 0x20B49}) steps::PlayClip(scene, id);
-  if (auto* sound = dynamic_cast<CSoundObject*>(scene.FindObject(kLastSound20006))) {
+  if (auto* sound = steps::FindSound(scene, kLastSound20006)) {
     sound->SetLoopCount(0);
   }
   return CRoom::Enter();

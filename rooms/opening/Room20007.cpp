@@ -218,7 +218,7 @@ void CRoom20007::BuildObjects() {
   }
   for (uint32_t id : {kKeeper, kVisitor, kVoice}) scene.AddRoomObject(0, id);
   scene.AddRoomObject(0x800000A, kWalkMap);
-  scene.SetWalkMap(dynamic_cast<CWalkMap*>(scene.FindObject(kWalkMap)));
+  scene.SetWalkMap(steps::FindWalkMap(scene, kWalkMap));
   for (const HotspotArea& hotspot : kHotspots) scene.AddRoomObject(0, hotspot.id);
 
   auto addClips = [&scene](uint32_t groupId, std::span<const uint32_t> clips) {
@@ -272,7 +272,7 @@ int CRoom20007::Enter() {
     if (CSprite* sprite = steps::FindSprite(scene, id)) sprite->UpdateScale(163.3f, 1);
   }
   for (const HotspotArea& hotspot : kHotspots) {
-    if (auto* spot = dynamic_cast<CHotspot*>(scene.FindObject(hotspot.id))) {
+    if (auto* spot = steps::FindHotspot(scene, hotspot.id)) {
       spot->SetPosition(hotspot.pos.x, hotspot.pos.y);
       spot->SetSize(hotspot.size.x, hotspot.size.y);
     }
@@ -295,7 +295,7 @@ int CRoom20007::Enter() {
   for (uint32_t id : {0x20C02u, 0x20C14u}) {
     if (CAnimSprite* clip = steps::FindClip(scene, id)) clip->Play(PLAY_PLAYING);
   }
-  if (auto* hum = dynamic_cast<CSoundObject*>(scene.FindObject(kHumSound))) {
+  if (auto* hum = steps::FindSound(scene, kHumSound)) {
     hum->SetLoopCount(0);
     hum->SetCommand(0);
   }
@@ -488,7 +488,7 @@ void CRoom20007::HeroScene() {
   steps::Show(scene, 0x20C11, 0);
   if (CAnimSprite* clip = steps::FindClip(scene, 0x20C13)) clip->Play(PLAY_PLAYING);
   if (CAnimSprite* corner = steps::FindClip(scene, kCorner)) corner->SetRepeatCount(1);
-  auto* sound = dynamic_cast<CSoundObject*>(scene.FindObject(kCornerSound));
+  auto* sound = steps::FindSound(scene, kCornerSound);
   if (sound != nullptr) sound->SetLoopCount(1);
   if (CAnimSprite* corner = steps::FindClip(scene, kCorner)) corner->SetFps(18);
   if (sound != nullptr) sound->SetCommand(0);
@@ -532,7 +532,7 @@ void CRoom20007::KeeperReaction(bool hideListenClip) {
   steps::Show(scene, kKeeperPicture, 1, steps::kForced);
   steps::Show(scene, kVisitorPicture, 1);
   steps::Show(scene, kReaction, 0, steps::kForced);
-  if (auto* sound = dynamic_cast<CSoundObject*>(scene.FindObject(kReactionSound))) {
+  if (auto* sound = steps::FindSound(scene, kReactionSound)) {
     sound->SetCommand(1);
   }
 }

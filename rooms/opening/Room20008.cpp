@@ -292,7 +292,7 @@ void CRoom20008::BuildObjects() {
     scene.AddRoomObject(id < 0x20000 ? id + 0x30000 : id + 0x60000, id);
   steps::AddSharedCharacters(scene);
   scene.AddRoomObject(0x800000D, kWalkMap);
-  scene.SetWalkMap(dynamic_cast<CWalkMap*>(scene.FindObject(kWalkMap)));
+  scene.SetWalkMap(steps::FindWalkMap(scene, kWalkMap));
   scene.AddRoomObject(0x800161, 0xD0161);
   scene.AddRoomObject(0x800162, 0xD0162);
   for (const HotspotArea& hotspot : kHotspots) scene.AddRoomObject(0, hotspot.id);
@@ -328,7 +328,7 @@ void CRoom20008::PlaceObjects() {
     }
   }
   for (const HotspotArea& hotspot : kHotspots) {
-    if (auto* spot = dynamic_cast<CHotspot*>(scene.FindObject(hotspot.id))) {
+    if (auto* spot = steps::FindHotspot(scene, hotspot.id)) {
       spot->SetPosition(hotspot.pos.x, hotspot.pos.y);
       spot->SetSize(hotspot.size.x, hotspot.size.y);
     }
@@ -393,7 +393,7 @@ int CRoom20008::Enter() {
     if (CSprite* group = steps::FindSprite(scene, id)) group->SetTalkPoint(point.x, point.y);
   }
   for (uint32_t id : {0xD0161u, 0xD0162u}) {
-    if (auto* sound = dynamic_cast<CSoundObject*>(scene.FindObject(id))) sound->SetLoopCount(1);
+    if (auto* sound = steps::FindSound(scene, id)) sound->SetLoopCount(1);
   }
   for (uint32_t id : {kFlame1, kFlame2, kFlame3}) {
     if (CAnimSprite* clip = steps::FindClip(scene, id)) clip->SetFps(8);

@@ -350,7 +350,7 @@ int CRoom2000A::Enter() {
   }
   steps::PlayClip(scene, 0x20F2D);
   steps::PlayClip(scene, 0x20F2E);
-  if (auto* sound = dynamic_cast<CSoundObject*>(scene.FindObject(0xD01A2))) {
+  if (auto* sound = steps::FindSound(scene, 0xD01A2)) {
     sound->SetLoopCount(0);
     sound->SetCommand(0);
   }

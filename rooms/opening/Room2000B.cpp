@@ -248,11 +248,11 @@ int CRoom2000B::Enter() {
     if (blink.played) steps::PlayClip(scene, blink.clip);
   }
   steps::StartMusic(scene, kTrack, 27, 144011);
-  if (auto* sound = dynamic_cast<CSoundObject*>(scene.FindObject(kOpeningSound))) {
+  if (auto* sound = steps::FindSound(scene, kOpeningSound)) {
     sound->SetLoopCount(0);
     sound->SetCommand(0);
   }
-  if (auto* sound = dynamic_cast<CSoundObject*>(scene.FindObject(kTriggerSound))) {
+  if (auto* sound = steps::FindSound(scene, kTriggerSound)) {
     sound->SetLoopCount(1);
   }
   for (const Character& character : kCharacters) {
@@ -351,7 +351,7 @@ int CRoom2000B::OnLineAction(int lineIndex, uint32_t textId, int) {
          steps::Swap(scene, 0x22419, 0x22418);
          PlayFrames(scene, 0x22419, {}, 5, 3);
          steps::WaitForClip(room, 0x22419);
-         if (auto* sound = dynamic_cast<CSoundObject*>(scene.FindObject(kOpeningSound))) {
+         if (auto* sound = steps::FindSound(scene, kOpeningSound)) {
            sound->SetCommand(1);
          }
          steps::Swap(scene, 0x22428, 0x22419);

@@ -89,7 +89,7 @@ void MiddleLeaves(CRoom& room) {
   for (size_t i = 0; i < std::size(kMiddleLeaves); ++i) {
     if (i == 0 && steps::ShadowsOn()) steps::Show(scene, kSceneShadow, 1);
     if (i == kSoundStep) {
-      if (auto* sound = dynamic_cast<CSoundObject*>(scene.FindObject(0xD01C2))) {
+      if (auto* sound = steps::FindSound(scene, 0xD01C2)) {
         sound->SetLoopCount(1);
       }
       steps::PlaySound(scene, 0xD01C2);

@@ -277,7 +277,7 @@ int CRoom80003::OnEventSync(int32_t type, int32_t, int32_t, int32_t x, int32_t y
     steps::Show(scene, kEffect, 0);
     if (CAnimSprite* effect = steps::FindClip(scene, kEffect))
       effect->SetFrame(effect->FirstFrame());
-    if (auto* timer = dynamic_cast<CTimer*>(scene.FindObject(kTimer))) timer->Start(800);
+    if (auto* timer = steps::FindTimer(scene, kTimer)) timer->Start(800);
   }
   if (CAnimSprite* clip = steps::FindClip(scene, kLongClip);
       clip != nullptr && clip->m_bVisible.load() != 0 && clip->m_nFrame.load() == 18) {
