@@ -109,20 +109,14 @@ struct FpsRow {
 };
 constexpr FpsRow kPlaying[] = {{0x20201, 9}, {0x20202, 8}, {0x20203, 6}, {0x20204, 6}};
 
-void SetFrame(CScene& scene, uint32_t id, bool last) {
-  if (CAnimSprite* clip = steps::FindClip(scene, id)) {
-    clip->SetFrame(last ? clip->LastFrame() : clip->FirstFrame());
-  }
-}
-
 // One of the two pairs (the door, the left clips): open or closed by its
 // variable, the clip not in use hidden.
 void ShowPair(CScene& scene, uint32_t var, uint32_t closed, uint32_t open) {
   if (scene.GetGameState()->GetVar(var) == 1) {
-    SetFrame(scene, open, true);
+    steps::ToLastFrame(scene, open);
     steps::Swap(scene, open, closed);
   } else {
-    SetFrame(scene, closed, false);
+    steps::ToFirstFrame(scene, closed);
     steps::Swap(scene, closed, open);
   }
 }
@@ -171,7 +165,7 @@ int CRoom10002::Enter() {
   steps::AddObjects(scene, kObjects);
   steps::AddSharedCharacters(scene);
   for (uint32_t id = 0xD0001; id <= 0xD000B; ++id) {
-    steps::AddSound(scene, id, 0x800000 | (id & 0xFFFF), 1);
+    steps::AddSound(scene, id, steps::OwnEntry(id), 1);
   }
   steps::AddHotspots(scene, kHotspots);
   const uint32_t groupClips[] = {kGroupClip};
@@ -206,10 +200,10 @@ int CRoom10002::Enter() {
   for (const FpsRow& row : kPlaying) {
     if (CAnimSprite* clip = steps::FindClip(scene, row.id)) clip->SetFps(row.fps);
   }
-  SetFrame(scene, kDoorOpenClip, true);
-  SetFrame(scene, kLeftOpenClip, true);
-  SetFrame(scene, kDoorClosed, false);
-  SetFrame(scene, kLeftClosed, false);
+  steps::ToLastFrame(scene, kDoorOpenClip);
+  steps::ToLastFrame(scene, kLeftOpenClip);
+  steps::ToFirstFrame(scene, kDoorClosed);
+  steps::ToFirstFrame(scene, kLeftClosed);
   if (CAnimSprite* clip = steps::FindClip(scene, kReceptacleClip)) {
     clip->SetRepeatCount(0);
     clip->SetFps(20);

@@ -136,11 +136,7 @@ int CRoom10002::PlayArrival() {
     for (const steps::ClipStep& step : kArrivalSteps) steps::ClipStepAndWait(*this, step);
     // The line runs on while the clip plays back.
     scene.HeroSay(kArrivalLine);
-    if (CAnimSprite* clip = steps::FindClip(scene, kArrivalD)) {
-      clip->SetFrameList({6, 5, 4, 3, 2, 1});
-      clip->SetMode(ANIM_LIST);
-      steps::PlayClipAndWait(*this, kArrivalD);
-    }
+    steps::PlayClipAndWait(*this, kArrivalD, {.frames = {6, 5, 4, 3, 2, 1}});
     state->SetVar(kStepOutDue, 1);
   }
   if (state->GetVar(kStepOutDue) == 1) {

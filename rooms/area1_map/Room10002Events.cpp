@@ -50,12 +50,6 @@ constexpr Placed kPlaced[] = {{0xA0005, kPlacedA0005},
                               {0xA0045, kPlacedA0045},
                               {0xA0004, kPlacedA0004}};
 
-bool Matches(const CRoomEvent& event, uint32_t item, uint32_t target) {
-  const auto a = static_cast<uint32_t>(event.a);
-  const auto b = static_cast<uint32_t>(event.b);
-  return (a == item && b == target) || (a == target && b == item);
-}
-
 bool AllPlaced(CGameState& state) {
   for (const Placed& placed : kPlaced) {
     if (state.GetVar(placed.flag) == 0) return false;
@@ -143,7 +137,7 @@ int CRoom10002::PlaceItems(const CRoomEvent& event) {
   CGameState& state = *GetGameState();
   if (event.type == EVT_ITEM_USE) {
     for (const Placed& placed : kPlaced) {
-      if (Matches(event, placed.item, kReceptacle)) {
+      if (steps::ItemUsedOn(event, placed.item, kReceptacle)) {
         scene.RemoveItem(placed.item, 0);
         state.SetVar(placed.flag, 1);
         if (state.GetVar(kSlotMade) == 0) {
@@ -151,12 +145,12 @@ int CRoom10002::PlaceItems(const CRoomEvent& event) {
           state.SetVar(kSlotMade, 1);
         }
       }
-      if (Matches(event, placed.item, kSlotSpot)) {
+      if (steps::ItemUsedOn(event, placed.item, kSlotSpot)) {
         scene.RemoveItem(placed.item, 0);
         state.SetVar(placed.flag, 1);
       }
     }
-    if (Matches(event, kItemA0021, kCoverSpot) && AllPlaced(state) &&
+    if (steps::ItemUsedOn(event, kItemA0021, kCoverSpot) && AllPlaced(state) &&
         state.GetVar(kReceptacleRan) != 0) {
       scene.RemoveItem(kItemA0021, 0);
       scene.AddItem(kItemA0003);

@@ -66,12 +66,6 @@ const steps::ClipStep kAmbient[] = {
     {0x20310, 0x2030E, {.repeat = 1, .fps = 8}},
 };
 
-bool Matches(const CRoomEvent& event, uint32_t item, uint32_t target) {
-  const auto a = static_cast<uint32_t>(event.a);
-  const auto b = static_cast<uint32_t>(event.b);
-  return (a == item && b == target) || (a == target && b == item);
-}
-
 // The hero leaves the room inside the departure's clip.
 void DepartWithFirstState(CRoom& room) {
   CScene& scene = steps::SceneOf(room);
@@ -309,8 +303,8 @@ int CRoom10003::OperateDoor(const CRoomEvent& event) {
 
 int CRoom10003::DepartureScenes(const CRoomEvent& event) {
   using namespace room10003;
-  if (event.type == EVT_ITEM_USE &&
-      (Matches(event, kItemA0042, kSpot) || Matches(event, kItemA0003, kSpot))) {
+  if (event.type == EVT_ITEM_USE && (steps::ItemUsedOn(event, kItemA0042, kSpot) ||
+                                     steps::ItemUsedOn(event, kItemA0003, kSpot))) {
     steps::HeroAct(*this, ACTOR_DO_TURN, 180);
   }
   if (steps::ScriptedDeparture(*this, {.trigger = kDepartFirst, .target = 0x10005},

@@ -158,7 +158,7 @@ int CRoom10006::Start() {
   CGameState* state = GetGameState();
   if (state->GetVar(kRoom10005ItemRevealed) != 1) {
     steps::Show(scene, kObjectClip, 1);
-    if (CAnimSprite* clip = steps::FindClip(scene, kObjectClip)) clip->SetFrame(clip->FirstFrame());
+    steps::ToFirstFrame(scene, kObjectClip);
   } else {
     steps::Show(scene, state->GetVar(kRoom10005ItemTaken) != 0 ? kTakenPicture : kRevealedPicture,
                 1);

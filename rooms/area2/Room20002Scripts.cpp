@@ -216,7 +216,7 @@ int CRoom20002::PlayItemSequence(const CRoomEvent& event) {
     steps::ShowHero(scene, 1);
     steps::Swap(scene, kTargetDone, kSceneLast);
     steps::ShowAll(scene, {kTarget, kShadow}, 0);
-    if (CAnimSprite* done = steps::FindClip(scene, kTargetDone)) done->SetFrame(done->LastFrame());
+    steps::ToLastFrame(scene, kTargetDone);
     state->SetVar(kSceneDone, 1);
     steps::InputOn(scene);
   }

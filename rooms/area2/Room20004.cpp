@@ -365,7 +365,7 @@ int CRoom20004::Start() {
   steps::Show(scene, kAwayPicture, var(kSecondAway) != 0 ? 1 : 0);
   if (var(kSecondAway) == 1) steps::Show(scene, kSecond, 0);
   if (var(kPicturesGathered) == 1) {
-    if (CAnimSprite* clip = steps::FindClip(scene, 0x20903)) clip->SetFrame(clip->LastFrame());
+    steps::ToLastFrame(scene, 0x20903);
     scene.RemoveInteractive(kPictureHotspot, 0);
   }
   if (steps::MarkCameFrom(*this, kCameFrom20004)) StartAreaTrack(scene);
@@ -425,13 +425,13 @@ int CRoom20004::Start() {
     scene.SetTextEnabled(9200, true);
   }
   if (operable) {
-    for (uint32_t id : {9074u, 9080u, 9079u}) scene.SetTextEnabled(id, false);
-    for (uint32_t id : {9450u, 9451u}) scene.SetTextEnabled(id, true);
+    steps::SwitchTexts(scene, {9074u, 9080u, 9079u}, false);
+    steps::SwitchTexts(scene, {9450u, 9451u}, true);
   }
   if (var(kRoom20001SpeakerRests) == 1) {
     if (var(StoryFlag(18)) == 1) {
       if (var(kPicturesGathered) != 1) {
-        if (CAnimSprite* clip = steps::FindClip(scene, 0x2092A)) clip->SetFrame(clip->FirstFrame());
+        steps::ToFirstFrame(scene, 0x2092A);
         steps::Swap(scene, 0x2092A, kFirstIdle);
         scene.SetTextEnabled(9189, false);
         scene.SetTextEnabled(9191, true);

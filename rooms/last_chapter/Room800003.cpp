@@ -225,7 +225,7 @@ int CRoom800003::Start() {
   steps::TakeCameFrom(scene, kCameFrom400001);
   if (steps::PlaceByCameFrom(scene, std::span(&kFromHub, 1)) != nullptr &&
       state.GetVar(VarHubConversationBDone) == 1) {
-    for (uint32_t line : kBeforeConversationBLines) scene.SetTextEnabled(line, false);
+    steps::SwitchTexts(scene, kBeforeConversationBLines, false);
     scene.SetVerbText3(kCharacterB, kWordPush);
     scene.SetVerbText3(kCharacterA, kWordPush);
     state.SetVar(VarHubConversationBDone, 0);

@@ -140,7 +140,7 @@ void SetUpClips(CScene& scene) {
 void ShowLeftDone(CScene& scene) {
   if (CSpriteGroup* left = steps::FindGroup(scene, kLeft)) left->SetListenClip(kLeftListenAfter);
   steps::Swap(scene, kLeftStays, kLeftRest);
-  if (CAnimSprite* bowl = steps::FindClip(scene, kBowl)) bowl->SetFrame(bowl->LastFrame());
+  steps::ToLastFrame(scene, kBowl);
   if (CAnimSprite* stays = steps::FindClip(scene, kLeftStays)) {
     stays->SetFps(5);
     stays->Play(PLAY_PLAYING);

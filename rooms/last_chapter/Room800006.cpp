@@ -233,7 +233,7 @@ int CRoom800006::Start() {
     state.SetVar(kPose1, 0);
     steps::PlaceHero(scene, kArrival.x, kArrival.y, 0);
     if (var(VarHubConversationADone) == 1) {
-      for (uint32_t id : kTextsDoneAfterA) scene.SetTextEnabled(id, false);
+      steps::SwitchTexts(scene, kTextsDoneAfterA, false);
       state.SetVar(VarHubConversationADone, 0);
       scene.HeroSay(kLineBackFromHub);
     }

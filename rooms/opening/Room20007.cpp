@@ -184,9 +184,7 @@ int FacingOf(CScene& scene, uint32_t id) {
   return sprite != nullptr ? sprite->m_nWalkFacing : 0;
 }
 
-void ToLastFrame(CScene& scene, uint32_t clipId) {
-  if (CAnimSprite* clip = steps::FindClip(scene, clipId)) clip->SetFrame(clip->LastFrame());
-}
+void ToLastFrame(CScene& scene, uint32_t clipId) { steps::ToLastFrame(scene, clipId); }
 
 }  // namespace
 
@@ -210,12 +208,11 @@ void CRoom20007::BuildObjects() {
       scene.AddRoomObject(range.entry + (id - range.first), id);
     }
   }
-  for (uint32_t id = 0x10641; id <= 0x10644; ++id)
-    scene.AddRoomObject(0x40641 + (id - 0x10641), id);
+  static constexpr uint32_t kPictures[] = {0x10641, 0x10642, 0x10643, 0x10644};
+  steps::AddOwnEntryObjects(scene, kPictures);
   steps::AddSharedCharacters(scene);
-  for (uint32_t id : {kReactionSound, kCornerSound, kHumSound, kGestureSound}) {
-    scene.AddRoomObject(0x800000 + (id & 0xFFFF), id);
-  }
+  static constexpr uint32_t kSounds[] = {kReactionSound, kCornerSound, kHumSound, kGestureSound};
+  steps::AddOwnEntryObjects(scene, kSounds);
   for (uint32_t id : {kKeeper, kVisitor, kVoice}) scene.AddRoomObject(0, id);
   scene.AddRoomObject(0x800000A, kWalkMap);
   scene.SetWalkMap(steps::FindWalkMap(scene, kWalkMap));
@@ -285,12 +282,7 @@ int CRoom20007::Enter() {
   }
   for (uint32_t id : kVisitorClips) steps::Show(scene, id, 0);
   for (uint32_t id : kHiddenAtEnter) steps::Show(scene, id, 0);
-  if (CAnimSprite* rest = steps::FindClip(scene, kKeeperRest)) {
-    rest->SetRepeatCount(1);
-    rest->SetFrameList({1, 1, 1, 2, 1});
-    rest->SetMode(ANIM_LIST);
-    rest->SetFps(2);
-  }
+  steps::SetPlayback(scene, kKeeperRest, {.repeat = 1, .fps = 2, .frames = {1, 1, 1, 2, 1}});
   if (CSprite* keeper = steps::FindSprite(scene, kKeeper)) keeper->SetTalkPoint(102, 80);
   for (uint32_t id : {0x20C02u, 0x20C14u}) {
     if (CAnimSprite* clip = steps::FindClip(scene, id)) clip->Play(PLAY_PLAYING);
@@ -427,12 +419,7 @@ void CRoom20007::Gesture(uint32_t clipId, int fps) {
 
 // Frame 1 held for two frame times.
 void CRoom20007::Pose(uint32_t clipId) {
-  if (CAnimSprite* clip = steps::FindClip(steps::SceneOf(*this), clipId)) {
-    clip->SetRepeatCount(1);
-    clip->SetFrameList({1, 1});
-    clip->SetMode(ANIM_LIST);
-    steps::PlayClipAndWait(*this, clipId);
-  }
+  steps::PlayClipAndWait(*this, clipId, {.repeat = 1, .frames = {1, 1}});
 }
 
 // The hero's pose during lines 12116, 12122, 12128 and 12148.
@@ -593,7 +580,7 @@ int CRoom20007::OnLineAction(int lineIndex, uint32_t textId, int) {
            steps::WalkHeroTo(room, keeper->m_ptWalkPoint.x, keeper->m_ptWalkPoint.y);
          }
          steps::HeroAct(room, ACTOR_DO_TURN, 135);
-         for (uint32_t line : kLinesClosedByGift) scene.SetTextEnabled(line, false);
+         steps::SwitchTexts(scene, kLinesClosedByGift, false);
        }},
       {12019, 12019, steps::kAnyLine, kTurnToShelf},
       {12028, 12028, steps::kAnyLine, kTurnToShelf},

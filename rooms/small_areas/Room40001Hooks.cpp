@@ -119,7 +119,7 @@ void RightChanges(CRoom& room) {
   state->SetVar(kRightChanged, 1);
   state->SetVar(kMiddleGone, 1);
   steps::AnnounceNews(scene, kVarNewsPending);
-  for (uint32_t text : kFirstStateTexts) scene.SetTextEnabled(text, false);
+  steps::SwitchTexts(scene, kFirstStateTexts, false);
 }
 
 void LeftBegins(CRoom& room) {
