@@ -141,11 +141,6 @@ void RunReceptacle(CScene& scene) {
   steps::PlaySound(scene, kReceptacleSound);
 }
 
-bool Shadows() {
-  const CRoomServices& services = GetRoomServices();
-  return services.getShadows && services.getShadows();
-}
-
 }  // namespace room10002
 
 int CRoom10002::Define() {
@@ -252,7 +247,7 @@ int CRoom10002::Start() {
     // The arrival scene shows the hero; OnEvent takes the flag.
     steps::FaceHero(scene, 45);
     steps::Show(scene, kArrivalB, 1);
-    if (Shadows()) steps::Show(scene, kArrivalShadow, 1);
+    if (steps::ShadowsOn()) steps::Show(scene, kArrivalShadow, 1);
     steps::ShowHero(scene, 0);
     steps::InputOff(scene);
   }

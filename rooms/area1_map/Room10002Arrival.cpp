@@ -35,7 +35,7 @@ void GiveItem(CRoom& room, uint32_t item, uint32_t var) {
 void HeroDouble(CRoom& room) {
   CScene& scene = steps::SceneOf(room);
   steps::Show(scene, kDoubleFirst, 1);
-  if (Shadows()) steps::Show(scene, kDoubleShadow, 1);
+  if (steps::ShadowsOn()) steps::Show(scene, kDoubleShadow, 1);
   steps::ShowHero(scene, 0);
   CAnimSprite* first = steps::FindClip(scene, kDoubleFirst);
   if (first != nullptr) {

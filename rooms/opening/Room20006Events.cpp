@@ -190,9 +190,7 @@ int CRoom20006::OnEventSync(int32_t type, int32_t, int32_t, int32_t, int32_t, in
     activity->Play(PLAY_PLAYING);
   }
   if (Var(0xC0002) == 0 && !arrival) {
-    const CRoomServices& services = GetRoomServices();
-    const bool shadows = services.getShadows && services.getShadows();
-    if (CSprite* shadow = steps::FindSprite(scene, 0x1062B)) shadow->Show(shadows ? 1 : 0, 0);
+    steps::Show(scene, 0x1062B, steps::ShadowsOn() ? 1 : 0);
   }
   return 1;
 }

@@ -173,18 +173,11 @@ constexpr steps::WalkPointRow kWalkPoints[] = {
 constexpr uint32_t kLinesClosedByGift[] = {12001, 12003, 12004, 12005, 12036,
                                            12037, 12069, 12138, 12168, 12172};
 
-bool Shadows() {
-  const CRoomServices& services = GetRoomServices();
-  return services.getShadows && services.getShadows();
-}
-
 // The facing of an object, which the hero turns to.
 int FacingOf(CScene& scene, uint32_t id) {
   CSprite* sprite = steps::FindSprite(scene, id);
   return sprite != nullptr ? sprite->m_nWalkFacing : 0;
 }
-
-void ToLastFrame(CScene& scene, uint32_t clipId) { steps::ToLastFrame(scene, clipId); }
 
 }  // namespace
 
@@ -303,10 +296,10 @@ int CRoom20007::Start() {
   steps::ShowHero(scene, 1);
   if (state->GetVar(kGiftShown) == 1) {
     steps::Show(scene, kGiftClip, state->GetVar(kGiftTaken) == 0 ? 1 : 0);
-    ToLastFrame(scene, kGiftClip);
+    steps::ToLastFrame(scene, kGiftClip);
   }
   steps::Show(scene, kCorner, state->GetVar(kCornerScene) == 1 ? 0 : 1);
-  ToLastFrame(scene, kDoor);
+  steps::ToLastFrame(scene, kDoor);
   state->SetVar(kDoorOpen, 1);
   state->SetVar(kCameFrom20007, 1);
   if (state->GetVar(kCameFrom20006) == 1) {
@@ -404,7 +397,7 @@ int CRoom20007::OnEventSync(int32_t type, int32_t, int32_t, int32_t x, int32_t y
     steps::StartTimer(scene, kAmbientTimer, 3000, 10000);
   }
   if (GetGameState()->GetVar(kKeeperGone) == 1) {
-    steps::Show(scene, kVisitorShadow, Shadows() ? 1 : 0);
+    steps::Show(scene, kVisitorShadow, steps::ShadowsOn() ? 1 : 0);
   }
   return 1;
 }
@@ -436,7 +429,7 @@ void CRoom20007::HeroPose(bool on) {
   pose->SetRepeatCount(0);
   pose->SetFps(10);
   pose->Show(1, 0);
-  if (Shadows()) {
+  if (steps::ShadowsOn()) {
     if (CSprite* shadow = steps::FindSprite(scene, kHeroShadow)) {
       shadow->SetPosition(113, 211);
       shadow->Show(1, 0);
@@ -460,7 +453,7 @@ void CRoom20007::HeroScene() {
     clip->Show(1, 0);
   };
   step(0x20C10, 5);
-  if (Shadows()) {
+  if (steps::ShadowsOn()) {
     if (CSprite* shadow = steps::FindSprite(scene, kHeroShadow)) {
       shadow->SetPosition(211, 163);
       shadow->Show(1, 0);

@@ -588,8 +588,7 @@ int CRoom20008::OnEventSync(int32_t type, int32_t, int32_t, int32_t x, int32_t y
   }
   UpdateDepth();
   if (state->GetVar(kGiftReceived) == 0) {
-    const CRoomServices& services = GetRoomServices();
-    steps::Show(scene, kShadow, services.getShadows && services.getShadows() ? 1 : 0);
+    steps::Show(scene, kShadow, steps::ShadowsOn() ? 1 : 0);
   }
   return 1;
 }

@@ -473,8 +473,7 @@ int CRoom20009::OnEventSync(int32_t type, int32_t a, int32_t b, int32_t x, int32
     state.SetVar(kDoorInFront, 0);
     steps::SetLayer(scene, kDoor, 0);
   }
-  const CRoomServices& services = GetRoomServices();
-  steps::Show(scene, kShadow, services.getShadows && services.getShadows() ? 1 : 0);
+  steps::Show(scene, kShadow, steps::ShadowsOn() ? 1 : 0);
   return 1;
 }
 

@@ -507,8 +507,7 @@ int CRoom2000A::OnEventSync(int32_t type, int32_t a, int32_t b, int32_t x, int32
   }
   ShowExitCursors(scene, kExits, {type, a, b, x, y, wx, wy});
   if (!PhaseOne(state)) {
-    const CRoomServices& services = GetRoomServices();
-    steps::Show(scene, kShadow, services.getShadows && services.getShadows() ? 1 : 0);
+    steps::Show(scene, kShadow, steps::ShadowsOn() ? 1 : 0);
   }
   return 1;
 }
