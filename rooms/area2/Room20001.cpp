@@ -229,7 +229,12 @@ int CRoom20001::Enter() {
 
   steps::SetFrameList(scene, 0x20631, {7, 4, 1, 4, 1, 3, 4, 1, 8, 4, 3, 1, 8, 1, 7, 5, 4, 3});
   steps::SetFrameList(scene, 0x20638, {2, 1, 3, 4, 2, 3, 1, 4, 3, 2, 4, 3, 2, 1, 4, 3, 1, 3, 2, 1});
-  steps::SetFrameList(scene, 0x2063C, {2, 5, 6, 2, 5, 5, 2, 14, 5, 2, 5, 2});
+  // Frame 14 may lie past the clip's frames: the list is given as it
+  // stands, unclamped, since clamping it would change what the clip shows.
+  if (CAnimSprite* clip = steps::FindClip(scene, 0x2063C)) {
+    clip->SetFrameList({2, 5, 6, 2, 5, 5, 2, 14, 5, 2, 5, 2});
+    clip->SetMode(ANIM_LIST);
+  }
   if (CAnimSprite* idle = steps::FindClip(scene, 0x2062A)) {
     idle->SetFps(10);
     idle->SetRepeatCount(1);
