@@ -2,9 +2,9 @@
 
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
+#include "rooms/FrameSteps.h"
 #include "rooms/RoomObjects.h"
 #include "rooms/RoomServices.h"
-#include "rooms/FrameSteps.h"
 #include "rooms/RoomSteps.h"
 #include "world/GameState.h"
 #include "world/Scene.h"
@@ -44,6 +44,30 @@ void ApplyPlayback(CAnimSprite& clip, const ClipPlayback& play) {
   if (play.repeat >= 0) clip.SetRepeatCount(static_cast<uint32_t>(play.repeat));
   if (play.direction >= 0) clip.SetDirection(play.direction);
   if (play.fps >= 0) clip.SetFps(play.fps);
+}
+
+void SetPlayback(CScene& scene, uint32_t clipId, const ClipPlayback& play) {
+  if (CAnimSprite* clip = FindClip(scene, clipId)) ApplyPlayback(*clip, play);
+}
+
+void PlayClip(CScene& scene, uint32_t clipId, const ClipPlayback& play) {
+  if (CAnimSprite* clip = FindClip(scene, clipId)) {
+    ApplyPlayback(*clip, play);
+    clip->Play(PLAY_PLAYING);
+  }
+}
+
+void PlayClipAndWait(CRoom& room, uint32_t clipId, const ClipPlayback& play) {
+  CAnimSprite* clip = FindClip(SceneOf(room), clipId);
+  if (clip == nullptr) return;
+  ApplyPlayback(*clip, play);
+  clip->Play(PLAY_PLAYING);
+  WaitForClip(room, clipId);
+}
+
+void SwapAndPlay(CRoom& room, uint32_t show, uint32_t hide, int passes, int fps) {
+  Swap(SceneOf(room), show, hide, kForced);
+  PlayClipAndWait(room, show, passes, fps);
 }
 
 bool RunClipStep(CScene& scene, const ClipStep& step) {

@@ -15,18 +15,31 @@ class CScene;
 
 namespace steps {
 
-// How a clip is set before it plays; a negative value or an empty frame
-// list leaves the clip's own setting. A frame list plays in list mode.
+// How a clip is set before it plays; a negative value (kOwnSetting) or an
+// empty frame list leaves the clip's own setting. A frame list plays in
+// list mode.
+constexpr int kOwnSetting = -1;
 struct ClipPlayback {
-  int repeat = -1;
-  int fps = -1;
-  int direction = -1;
+  int repeat = kOwnSetting;
+  int fps = kOwnSetting;
+  int direction = kOwnSetting;
   std::vector<int> frames = {};
 };
 // A clip that stands still on its first frame for `count` frame times, the
 // given number of passes.
 ClipPlayback HoldFirst(int count, int passes, int fps = -1);
 void ApplyPlayback(CAnimSprite& clip, const ClipPlayback& play);
+// The room's clip given its playback; a missing clip is left alone.
+void SetPlayback(CScene& scene, uint32_t clipId, const ClipPlayback& play);
+// The clip given its playback and played; the script goes on at once, or
+// waits until it finished (as PlayClipAndWait). Its visibility is left as
+// it is.
+void PlayClip(CScene& scene, uint32_t clipId, const ClipPlayback& play);
+void PlayClipAndWait(CRoom& room, uint32_t clipId, const ClipPlayback& play);
+// One clip takes over from another: `show` shown and `hide` hidden, forced
+// (a conversation may hold either), and `show` played its passes at its
+// rate (0: the clip's own) and waited for.
+void SwapAndPlay(CRoom& room, uint32_t show, uint32_t hide, int passes, int fps);
 
 // The frame a cue or step waits for when it names the clip's last frame.
 constexpr int kLastFrame = -1;

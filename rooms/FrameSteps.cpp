@@ -18,15 +18,20 @@ std::vector<int> ClampedFrames(const CAnimSprite& clip, std::span<const int> fra
   return clamped;
 }
 
-void SetFrameList(CAnimSprite& clip, std::span<const int> frames) {
+void SetFrameList(CAnimSprite& clip, std::span<const int> frames, ListMode mode) {
   std::vector<int> clamped = ClampedFrames(clip, frames);
   if (clamped.empty()) return;
   clip.SetFrameList(std::move(clamped));
-  clip.SetMode(ANIM_LIST);
+  if (mode == kListMode) clip.SetMode(ANIM_LIST);
 }
 
-void SetFrameList(CScene& scene, uint32_t clipId, std::span<const int> frames) {
-  if (CAnimSprite* clip = FindClip(scene, clipId)) SetFrameList(*clip, frames);
+void SetFrameList(CScene& scene, uint32_t clipId, std::span<const int> frames, ListMode mode) {
+  if (CAnimSprite* clip = FindClip(scene, clipId)) SetFrameList(*clip, frames, mode);
+}
+
+void SetFrameList(CScene& scene, uint32_t clipId, std::initializer_list<int> frames,
+                  ListMode mode) {
+  SetFrameList(scene, clipId, std::span<const int>(frames.begin(), frames.size()), mode);
 }
 
 void SetFrameRange(CScene& scene, uint32_t clipId, int first, int last) {
@@ -45,6 +50,14 @@ void SetClipFrame(CScene& scene, uint32_t clipId, int frame) {
   const int wanted[] = {frame};
   const std::vector<int> clamped = ClampedFrames(*clip, wanted);
   if (!clamped.empty()) clip->SetFrame(clamped[0]);
+}
+
+void ToFirstFrame(CScene& scene, uint32_t clipId) {
+  if (CAnimSprite* clip = FindClip(scene, clipId)) clip->SetFrame(clip->FirstFrame());
+}
+
+void ToLastFrame(CScene& scene, uint32_t clipId) {
+  if (CAnimSprite* clip = FindClip(scene, clipId)) clip->SetFrame(clip->LastFrame());
 }
 
 }  // namespace steps

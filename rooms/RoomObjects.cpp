@@ -116,6 +116,11 @@ void PlayOnce(CScene& scene, uint32_t id, int fps) {
   }
 }
 
+bool ShowsFrame(CScene& scene, uint32_t id, int frame) {
+  const auto* clip = dynamic_cast<const CAnimSprite*>(scene.FindObject(id));
+  return clip != nullptr && clip->m_nFrame.load() == frame;
+}
+
 bool ClipDone(CScene& scene, uint32_t id) {
   const auto* clip = dynamic_cast<const CAnimSprite*>(scene.FindObject(id));
   return clip != nullptr && clip->m_bVisible.load() != 0 && clip->m_bFinished.load() != 0;

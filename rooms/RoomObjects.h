@@ -77,6 +77,8 @@ void PlayOnce(CScene& scene, uint32_t id, int fps);
 // missing object is neither.
 bool ClipDone(CScene& scene, uint32_t id);
 bool IsVisible(CScene& scene, uint32_t id);
+// Whether the clip shows the frame, visible or not; asked quietly too.
+bool ShowsFrame(CScene& scene, uint32_t id, int frame);
 
 // Whether the hero stands in the rectangle.
 bool HeroIn(CScene& scene, const RECT& rect);

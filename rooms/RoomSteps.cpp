@@ -5,6 +5,7 @@
 
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
+#include "objects/Hotspot.h"
 #include "objects/ObjectList.h"
 #include "objects/SpriteGroup.h"
 #include "objects/WalkMap.h"
@@ -71,11 +72,33 @@ CAnimSprite* FindClip(CScene& scene, uint32_t id) {
   return clip;
 }
 
+CSoundObject* FindSound(CScene& scene, uint32_t id) {
+  return dynamic_cast<CSoundObject*>(scene.FindObject(id));
+}
+
+CTimer* FindTimer(CScene& scene, uint32_t id) {
+  return dynamic_cast<CTimer*>(scene.FindObject(id));
+}
+
+CHotspot* FindHotspot(CScene& scene, uint32_t id) {
+  return dynamic_cast<CHotspot*>(scene.FindObject(id));
+}
+
+CWalkMap* FindWalkMap(CScene& scene, uint32_t id) {
+  return dynamic_cast<CWalkMap*>(scene.FindObject(id));
+}
+
 bool IsTap(int32_t type) {
   return type == EVT_TAP_WALKABLE || type == EVT_TAP_BLOCKED || type == EVT_TAP_OBJECT;
 }
 
 bool IsItemEvent(int32_t type) { return type >= EVT_ITEM_HOVER2 && type <= EVT_ITEM_USE; }
+
+bool ItemUsedOn(const CRoomEvent& event, uint32_t item, uint32_t object) {
+  const auto a = static_cast<uint32_t>(event.a);
+  const auto b = static_cast<uint32_t>(event.b);
+  return event.type == EVT_ITEM_USE && ((a == item && b == object) || (a == object && b == item));
+}
 
 bool InRect(const RECT& rect, int32_t x, int32_t y) {
   return x >= rect.left && x < rect.right && y >= rect.top && y < rect.bottom;
@@ -346,6 +369,14 @@ void AddSpeakers(CScene& scene, std::span<const Speaker> speakers) {
 void AddSharedCharacter(CScene& scene) { AddSpeakers(scene, std::span(kSpeakers).first(1)); }
 
 void AddSharedCharacters(CScene& scene) { AddSpeakers(scene, kSpeakers); }
+
+void SwitchTexts(CScene& scene, std::span<const uint32_t> texts, bool on) {
+  for (uint32_t id : texts) scene.SetTextEnabled(id, on);
+}
+
+void SwitchTexts(CScene& scene, std::initializer_list<uint32_t> texts, bool on) {
+  SwitchTexts(scene, std::span<const uint32_t>(texts.begin(), texts.size()), on);
+}
 
 bool TakeCameFrom(CScene& scene, uint32_t flagId) {
   CGameState* state = scene.GetGameState();

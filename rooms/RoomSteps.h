@@ -12,6 +12,7 @@
 // once when the clip is hidden and not playing, since it could then never
 // finish.
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <vector>
@@ -20,9 +21,13 @@
 #include "world/RoomEvent.h"
 
 class CAnimSprite;
+class CHotspot;
 class CRoom;
 class CScene;
+class CSoundObject;
 class CSprite;
+class CTimer;
+class CWalkMap;
 
 namespace steps {
 
@@ -33,12 +38,22 @@ CScene& SceneOf(CRoom& room);
 // room has none of that kind under the identifier.
 CSprite* FindSprite(CScene& scene, uint32_t id);
 CAnimSprite* FindClip(CScene& scene, uint32_t id);
+// The room's sound, timer, hotspot or walk map; nullptr, quietly, when the
+// room has none of that kind under the identifier (rooms ask for them on
+// every event).
+CSoundObject* FindSound(CScene& scene, uint32_t id);
+CTimer* FindTimer(CScene& scene, uint32_t id);
+CHotspot* FindHotspot(CScene& scene, uint32_t id);
+CWalkMap* FindWalkMap(CScene& scene, uint32_t id);
 // Logs that a step found no object under the identifier.
 void LogMissing(const char* step, uint32_t id);
 // Whether the event is a tap, a double tap, or an inventory event (23-26),
 // which never takes an exit or a button.
 bool IsTap(int32_t type);
 bool IsItemEvent(int32_t type);
+// Whether the event uses the item on the object, or the object on the item
+// (the inventory hands them over in either order).
+bool ItemUsedOn(const CRoomEvent& event, uint32_t item, uint32_t object);
 // left <= x < right and top <= y < bottom.
 bool InRect(const RECT& rect, int32_t x, int32_t y);
 
@@ -151,6 +166,11 @@ void SetBands(CScene& scene, std::span<const WalkBand> bands);
 // 0x8092E of PW08 (AddSharedCharacters).
 void AddSharedCharacter(CScene& scene);
 void AddSharedCharacters(CScene& scene);
+
+// Texts: each text of the list enabled (on) or disabled for the hero's
+// topics and lines.
+void SwitchTexts(CScene& scene, std::span<const uint32_t> texts, bool on);
+void SwitchTexts(CScene& scene, std::initializer_list<uint32_t> texts, bool on);
 
 // Flags.
 // Came-from: whether the flag was 1, clearing it.

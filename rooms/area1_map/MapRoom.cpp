@@ -4,9 +4,7 @@
 
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
-#include "rooms/RoomForms.h"
-#include "rooms/RoomObjects.h"
-#include "rooms/RoomSteps.h"
+#include "rooms/Script.h"
 #include "rooms/StoryFlags.h"
 #include "rooms/area1_map/MapRoomPage.h"
 #include "world/GameState.h"

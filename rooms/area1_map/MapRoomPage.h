@@ -3,7 +3,7 @@
 // share.
 #include <cstdint>
 
-#include "rooms/RoomObjects.h"
+#include "rooms/Script.h"
 #include "rooms/SharedVars.h"
 
 namespace map10001 {

@@ -5,10 +5,7 @@
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
 #include "objects/SpriteGroup.h"
-#include "rooms/RoomForms.h"
-#include "rooms/RoomObjects.h"
-#include "rooms/RoomServices.h"
-#include "rooms/RoomSteps.h"
+#include "rooms/Script.h"
 #include "rooms/area1_map/Room10002Page.h"
 #include "world/GameState.h"
 #include "world/RoomManager.h"
@@ -112,20 +109,14 @@ struct FpsRow {
 };
 constexpr FpsRow kPlaying[] = {{0x20201, 9}, {0x20202, 8}, {0x20203, 6}, {0x20204, 6}};
 
-void SetFrame(CScene& scene, uint32_t id, bool last) {
-  if (CAnimSprite* clip = steps::FindClip(scene, id)) {
-    clip->SetFrame(last ? clip->LastFrame() : clip->FirstFrame());
-  }
-}
-
 // One of the two pairs (the door, the left clips): open or closed by its
 // variable, the clip not in use hidden.
 void ShowPair(CScene& scene, uint32_t var, uint32_t closed, uint32_t open) {
   if (scene.GetGameState()->GetVar(var) == 1) {
-    SetFrame(scene, open, true);
+    steps::ToLastFrame(scene, open);
     steps::Swap(scene, open, closed);
   } else {
-    SetFrame(scene, closed, false);
+    steps::ToFirstFrame(scene, closed);
     steps::Swap(scene, closed, open);
   }
 }
@@ -150,11 +141,6 @@ void RunReceptacle(CScene& scene) {
   steps::PlaySound(scene, kReceptacleSound);
 }
 
-bool Shadows() {
-  const CRoomServices& services = GetRoomServices();
-  return services.getShadows && services.getShadows();
-}
-
 }  // namespace room10002
 
 int CRoom10002::Define() {
@@ -174,7 +160,7 @@ int CRoom10002::Enter() {
   steps::AddObjects(scene, kObjects);
   steps::AddSharedCharacters(scene);
   for (uint32_t id = 0xD0001; id <= 0xD000B; ++id) {
-    steps::AddSound(scene, id, 0x800000 | (id & 0xFFFF), 1);
+    steps::AddSound(scene, id, steps::OwnEntry(id), 1);
   }
   steps::AddHotspots(scene, kHotspots);
   const uint32_t groupClips[] = {kGroupClip};
@@ -209,10 +195,10 @@ int CRoom10002::Enter() {
   for (const FpsRow& row : kPlaying) {
     if (CAnimSprite* clip = steps::FindClip(scene, row.id)) clip->SetFps(row.fps);
   }
-  SetFrame(scene, kDoorOpenClip, true);
-  SetFrame(scene, kLeftOpenClip, true);
-  SetFrame(scene, kDoorClosed, false);
-  SetFrame(scene, kLeftClosed, false);
+  steps::ToLastFrame(scene, kDoorOpenClip);
+  steps::ToLastFrame(scene, kLeftOpenClip);
+  steps::ToFirstFrame(scene, kDoorClosed);
+  steps::ToFirstFrame(scene, kLeftClosed);
   if (CAnimSprite* clip = steps::FindClip(scene, kReceptacleClip)) {
     clip->SetRepeatCount(0);
     clip->SetFps(20);
@@ -261,7 +247,7 @@ int CRoom10002::Start() {
     // The arrival scene shows the hero; OnEvent takes the flag.
     steps::FaceHero(scene, 45);
     steps::Show(scene, kArrivalB, 1);
-    if (Shadows()) steps::Show(scene, kArrivalShadow, 1);
+    if (steps::ShadowsOn()) steps::Show(scene, kArrivalShadow, 1);
     steps::ShowHero(scene, 0);
     steps::InputOff(scene);
   }

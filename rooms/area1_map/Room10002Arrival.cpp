@@ -2,11 +2,7 @@
 // that follows it, and the line hooks around the room's texts.
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
-#include "rooms/ClipSteps.h"
-#include "rooms/LineHooks.h"
-#include "rooms/RoomForms.h"
-#include "rooms/RoomObjects.h"
-#include "rooms/RoomSteps.h"
+#include "rooms/Script.h"
 #include "rooms/area1_map/Room10002.h"
 #include "rooms/area1_map/Room10002Page.h"
 #include "world/GameState.h"
@@ -39,7 +35,7 @@ void GiveItem(CRoom& room, uint32_t item, uint32_t var) {
 void HeroDouble(CRoom& room) {
   CScene& scene = steps::SceneOf(room);
   steps::Show(scene, kDoubleFirst, 1);
-  if (Shadows()) steps::Show(scene, kDoubleShadow, 1);
+  if (steps::ShadowsOn()) steps::Show(scene, kDoubleShadow, 1);
   steps::ShowHero(scene, 0);
   CAnimSprite* first = steps::FindClip(scene, kDoubleFirst);
   if (first != nullptr) {
@@ -140,11 +136,7 @@ int CRoom10002::PlayArrival() {
     for (const steps::ClipStep& step : kArrivalSteps) steps::ClipStepAndWait(*this, step);
     // The line runs on while the clip plays back.
     scene.HeroSay(kArrivalLine);
-    if (CAnimSprite* clip = steps::FindClip(scene, kArrivalD)) {
-      clip->SetFrameList({6, 5, 4, 3, 2, 1});
-      clip->SetMode(ANIM_LIST);
-      steps::PlayClipAndWait(*this, kArrivalD);
-    }
+    steps::PlayClipAndWait(*this, kArrivalD, {.frames = {6, 5, 4, 3, 2, 1}});
     state->SetVar(kStepOutDue, 1);
   }
   if (state->GetVar(kStepOutDue) == 1) {

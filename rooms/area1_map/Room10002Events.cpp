@@ -2,10 +2,7 @@
 // open and close (one of them the door), the exit through the door, the
 // receptacle's item puzzle, and the frame sounds and cursor of each frame.
 #include "objects/AnimSprite.h"
-#include "rooms/ClipSteps.h"
-#include "rooms/RoomExits.h"
-#include "rooms/RoomObjects.h"
-#include "rooms/RoomSteps.h"
+#include "rooms/Script.h"
 #include "rooms/area1_map/Room10002.h"
 #include "rooms/area1_map/Room10002Page.h"
 #include "sound/SoundObject.h"
@@ -52,12 +49,6 @@ constexpr Placed kPlaced[] = {{0xA0005, kPlacedA0005},
                               {0xA0047, kPlacedA0047},
                               {0xA0045, kPlacedA0045},
                               {0xA0004, kPlacedA0004}};
-
-bool Matches(const CRoomEvent& event, uint32_t item, uint32_t target) {
-  const auto a = static_cast<uint32_t>(event.a);
-  const auto b = static_cast<uint32_t>(event.b);
-  return (a == item && b == target) || (a == target && b == item);
-}
 
 bool AllPlaced(CGameState& state) {
   for (const Placed& placed : kPlaced) {
@@ -146,7 +137,7 @@ int CRoom10002::PlaceItems(const CRoomEvent& event) {
   CGameState& state = *GetGameState();
   if (event.type == EVT_ITEM_USE) {
     for (const Placed& placed : kPlaced) {
-      if (Matches(event, placed.item, kReceptacle)) {
+      if (steps::ItemUsedOn(event, placed.item, kReceptacle)) {
         scene.RemoveItem(placed.item, 0);
         state.SetVar(placed.flag, 1);
         if (state.GetVar(kSlotMade) == 0) {
@@ -154,12 +145,12 @@ int CRoom10002::PlaceItems(const CRoomEvent& event) {
           state.SetVar(kSlotMade, 1);
         }
       }
-      if (Matches(event, placed.item, kSlotSpot)) {
+      if (steps::ItemUsedOn(event, placed.item, kSlotSpot)) {
         scene.RemoveItem(placed.item, 0);
         state.SetVar(placed.flag, 1);
       }
     }
-    if (Matches(event, kItemA0021, kCoverSpot) && AllPlaced(state) &&
+    if (steps::ItemUsedOn(event, kItemA0021, kCoverSpot) && AllPlaced(state) &&
         state.GetVar(kReceptacleRan) != 0) {
       scene.RemoveItem(kItemA0021, 0);
       scene.AddItem(kItemA0003);
@@ -188,7 +179,7 @@ int CRoom10002::OnEventSync(int32_t type, int32_t a, int32_t b, int32_t x, int32
   steps::RunFrameCues(scene, kFrameCues);
   ShowExitCursors(scene, kExits, {type, a, b, x, y, wx, wy});
   // The receptacle's clip runs as long as its sound.
-  if (const auto* sound = dynamic_cast<const CSoundObject*>(scene.FindObject(kReceptacleSound));
+  if (const auto* sound = steps::FindSound(scene, kReceptacleSound);
       sound != nullptr && sound->IsFinished() != 0) {
     if (CAnimSprite* clip = steps::FindClip(scene, kReceptacleClip)) clip->Play(PLAY_STOPPED);
   }

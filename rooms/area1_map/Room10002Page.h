@@ -75,7 +75,5 @@ void MakeSlotSpot(CScene& scene);
 void MakeCoverSpot(CScene& scene);
 // The receptacle's clip and sound.
 void RunReceptacle(CScene& scene);
-// Whether the Shadows setting is on.
-bool Shadows();
 
 }  // namespace room10002

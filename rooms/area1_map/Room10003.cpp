@@ -3,10 +3,7 @@
 #include "rooms/area1_map/Room10003.h"
 
 #include "objects/AnimSprite.h"
-#include "rooms/RoomForms.h"
-#include "rooms/RoomObjects.h"
-#include "rooms/RoomSteps.h"
-#include "rooms/WalkMapChoice.h"
+#include "rooms/Script.h"
 #include "rooms/area1_map/Room10003Page.h"
 #include "world/GameState.h"
 #include "world/Scene.h"
@@ -120,28 +117,22 @@ constexpr steps::CameFrom kArrivals[] = {
 
 bool ArrivalMode(CGameState& state) { return state.GetVar(kOpeningArrival) == 1; }
 
-void SetFrame(CScene& scene, uint32_t id, bool last) {
-  if (CAnimSprite* clip = steps::FindClip(scene, id)) {
-    clip->SetFrame(last ? clip->LastFrame() : clip->FirstFrame());
-  }
-}
-
 // The group's state, from its two variables (the first wins).
 void ShowGroupState(CScene& scene, CGameState& state) {
   if (state.GetVar(kFirstState) == 1) {
-    SetFrame(scene, kSceneEnd, false);
-    SetFrame(scene, kFirstStateChild, false);
+    steps::ToFirstFrame(scene, kSceneEnd);
+    steps::ToFirstFrame(scene, kFirstStateChild);
     steps::ShowAll(scene, {kFirstStateClip, kFirstStateChild}, 1);
     steps::ShowAll(scene,
                    {kSceneEnd, kSecondStateClip, kSecondStateChild, kSceneClip, kGroupPicture}, 0);
   } else if (state.GetVar(kRoom10003SecondState) == 1) {
-    SetFrame(scene, kSecondStateClip, false);
-    SetFrame(scene, kSecondStateChild, false);
+    steps::ToFirstFrame(scene, kSecondStateClip);
+    steps::ToFirstFrame(scene, kSecondStateChild);
     steps::ShowAll(scene, {kSecondStateClip, kSecondStateChild}, 1);
     steps::ShowAll(scene, {kFirstStateClip, kSceneEnd, kFirstStateChild, kSceneClip, kGroupPicture},
                    0);
   } else {
-    SetFrame(scene, kSceneClip, false);
+    steps::ToFirstFrame(scene, kSceneClip);
     steps::ShowAll(scene,
                    {kSceneClip, kFirstStateClip, kSceneEnd, kFirstStateChild, kSecondStateClip,
                     kSecondStateChild},
@@ -172,7 +163,7 @@ int CRoom10003::Enter() {
   steps::AddObjects(scene, kObjects);
   steps::AddSharedCharacters(scene);
   for (const SoundRow& row : kSounds) {
-    steps::AddSound(scene, row.id, 0x800000 | (row.id & 0xFFFF), row.loopCount);
+    steps::AddSound(scene, row.id, steps::OwnEntry(row.id), row.loopCount);
   }
   steps::AddHotspots(scene, kHotspots);
   steps::AddGroup(scene, kGroup, kGroupClips);
@@ -200,8 +191,8 @@ int CRoom10003::Enter() {
                   kPicture, kShadow, kSecondStateChild, kFirstStateChild},
                  0);
   if (CAnimSprite* clip = steps::FindClip(scene, 0x2030E)) clip->SetRepeatCount(1);
-  SetFrame(scene, kDoorOpen, false);
-  SetFrame(scene, kDoorClosed, true);
+  steps::ToFirstFrame(scene, kDoorOpen);
+  steps::ToLastFrame(scene, kDoorClosed);
   steps::PlayClip(scene, 0x20309);
   steps::PlayClip(scene, 0x2030E);
   steps::PlaySound(scene, kAmbientSound);
@@ -227,10 +218,10 @@ int CRoom10003::Start() {
   const bool pictureInPlace = state.GetVar(kPictureInPlace) == 1;
   if (pictureInPlace) steps::Show(scene, kPicture, 1);
   if (state.GetVar(kDoor10002Open) == 1) {
-    SetFrame(scene, kDoorOpen, false);
+    steps::ToFirstFrame(scene, kDoorOpen);
     steps::Swap(scene, kDoorOpen, kDoorClosed);
   } else {
-    SetFrame(scene, kDoorClosed, true);
+    steps::ToLastFrame(scene, kDoorClosed);
     steps::Swap(scene, kDoorClosed, kDoorOpen);
   }
   if (pictureInPlace) steps::PlayClip(scene, kPictureClip);

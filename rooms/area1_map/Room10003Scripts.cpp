@@ -3,15 +3,7 @@
 // room 0x10005, the ambient cycle, and the line hooks of its scenes.
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
-#include "rooms/ClipSteps.h"
-#include "rooms/LineHooks.h"
-#include "rooms/MusicSteps.h"
-#include "rooms/RoomExits.h"
-#include "rooms/RoomForms.h"
-#include "rooms/RoomObjects.h"
-#include "rooms/RoomSteps.h"
-#include "rooms/ShadowSetting.h"
-#include "rooms/WalkMapChoice.h"
+#include "rooms/Script.h"
 #include "rooms/area1_map/Room10003.h"
 #include "rooms/area1_map/Room10003Page.h"
 #include "sound/SoundObject.h"
@@ -59,7 +51,7 @@ void OperateDoorSide(CRoom& room, const DoorSide& side) {
     if (side.direction >= 0) clip->SetDirection(side.direction);
   }
   state.SetVar(kDoor10002Open, side.leaves);
-  if (auto* sound = dynamic_cast<CSoundObject*>(scene.FindObject(side.sound))) {
+  if (auto* sound = steps::FindSound(scene, side.sound)) {
     sound->SetLoopCount(1);
   }
   steps::PlaySound(scene, side.sound);
@@ -73,12 +65,6 @@ const steps::ClipStep kAmbient[] = {
     {0x2030F, 0x20310, {.repeat = 1, .fps = 8}},
     {0x20310, 0x2030E, {.repeat = 1, .fps = 8}},
 };
-
-bool Matches(const CRoomEvent& event, uint32_t item, uint32_t target) {
-  const auto a = static_cast<uint32_t>(event.a);
-  const auto b = static_cast<uint32_t>(event.b);
-  return (a == item && b == target) || (a == target && b == item);
-}
 
 // The hero leaves the room inside the departure's clip.
 void DepartWithFirstState(CRoom& room) {
@@ -317,8 +303,8 @@ int CRoom10003::OperateDoor(const CRoomEvent& event) {
 
 int CRoom10003::DepartureScenes(const CRoomEvent& event) {
   using namespace room10003;
-  if (event.type == EVT_ITEM_USE &&
-      (Matches(event, kItemA0042, kSpot) || Matches(event, kItemA0003, kSpot))) {
+  if (event.type == EVT_ITEM_USE && (steps::ItemUsedOn(event, kItemA0042, kSpot) ||
+                                     steps::ItemUsedOn(event, kItemA0003, kSpot))) {
     steps::HeroAct(*this, ACTOR_DO_TURN, 180);
   }
   if (steps::ScriptedDeparture(*this, {.trigger = kDepartFirst, .target = 0x10005},

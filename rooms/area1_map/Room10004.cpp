@@ -4,9 +4,7 @@
 
 #include "objects/AnimSprite.h"
 #include "objects/SpriteGroup.h"
-#include "rooms/RoomForms.h"
-#include "rooms/RoomObjects.h"
-#include "rooms/RoomSteps.h"
+#include "rooms/Script.h"
 #include "rooms/area1_map/Room10004Page.h"
 #include "world/GameState.h"
 #include "world/Scene.h"
@@ -102,7 +100,7 @@ int CRoom10004::Enter() {
   steps::AddSharedCharacters(scene);
   steps::AddHotspots(scene, kHotspots);
   for (const SoundRow& row : kSounds) {
-    steps::AddSound(scene, row.id, 0x800000 | (row.id & 0xFFFF), row.loopCount);
+    steps::AddSound(scene, row.id, steps::OwnEntry(row.id), row.loopCount);
   }
   if (CSpriteGroup* figure = steps::AddGroup(scene, kFigure, kFigureClips)) figure->SetLinkFlags(1);
   steps::MakeShadow(scene, kPoseShadow, 75);

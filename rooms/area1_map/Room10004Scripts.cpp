@@ -7,13 +7,7 @@
 
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
-#include "rooms/ClipSteps.h"
-#include "rooms/LineHooks.h"
-#include "rooms/RoomExits.h"
-#include "rooms/RoomForms.h"
-#include "rooms/RoomObjects.h"
-#include "rooms/RoomSteps.h"
-#include "rooms/ShadowSetting.h"
+#include "rooms/Script.h"
 #include "rooms/area1_map/Room10004.h"
 #include "rooms/area1_map/Room10004Page.h"
 #include "sound/SoundObject.h"
@@ -54,7 +48,7 @@ constexpr TakeRow kTakes[] = {{0x10542, 4, false, {205, 177}, 0xA0042, kTook1054
                               {0x10547, 4, true, {}, 0xA0048, kTook10547}};
 
 void SetSound(CScene& scene, uint32_t id, uint32_t command) {
-  if (auto* sound = dynamic_cast<CSoundObject*>(scene.FindObject(id))) sound->SetCommand(command);
+  if (auto* sound = steps::FindSound(scene, id)) sound->SetCommand(command);
 }
 
 // The pose's middle: the first clip plays in the hero's place, then the
@@ -66,7 +60,7 @@ void PoseMiddle(CRoom& room) {
     steps::ApplyPlayback(*clip, {.repeat = 1, .fps = 1, .frames = {1, 2, 1, 2}});
   }
   steps::Swap(scene, kPoseMiddle, kPoseFirst);
-  if (auto* sound = dynamic_cast<CSoundObject*>(scene.FindObject(kPoseSound))) {
+  if (auto* sound = steps::FindSound(scene, kPoseSound)) {
     sound->SetLoopCount(1);
   }
   SetSound(scene, kPoseSound, 0);

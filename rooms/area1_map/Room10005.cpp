@@ -4,9 +4,7 @@
 
 #include "objects/AnimSprite.h"
 #include "objects/SpriteGroup.h"
-#include "rooms/RoomForms.h"
-#include "rooms/RoomObjects.h"
-#include "rooms/RoomSteps.h"
+#include "rooms/Script.h"
 #include "rooms/area1_map/Room10005Page.h"
 #include "sound/SoundSystem.h"
 #include "world/GameState.h"
@@ -156,7 +154,7 @@ int CRoom10005::Start() {
     steps::Show(scene, state->GetVar(kRoom10005ItemTaken) == 0 ? kItemPicture : kTakenPicture, 1);
   } else {
     steps::Show(scene, kRevealClip, 1);
-    if (CAnimSprite* clip = steps::FindClip(scene, kRevealClip)) clip->SetFrame(clip->FirstFrame());
+    steps::ToFirstFrame(scene, kRevealClip);
   }
   // Not after a load in the room: the music that plays goes on.
   if (state->GetVar(kCameFrom10003) != 0 || state->GetVar(kCameFrom10005) != 0 ||

@@ -5,11 +5,7 @@
 
 #include "objects/AnimSprite.h"
 #include "objects/SpriteGroup.h"
-#include "rooms/ClipSteps.h"
-#include "rooms/LineHooks.h"
-#include "rooms/RoomForms.h"
-#include "rooms/RoomObjects.h"
-#include "rooms/RoomSteps.h"
+#include "rooms/Script.h"
 #include "rooms/SharedVars.h"
 #include "world/GameState.h"
 #include "world/RoomManager.h"
@@ -162,7 +158,7 @@ int CRoom10006::Start() {
   CGameState* state = GetGameState();
   if (state->GetVar(kRoom10005ItemRevealed) != 1) {
     steps::Show(scene, kObjectClip, 1);
-    if (CAnimSprite* clip = steps::FindClip(scene, kObjectClip)) clip->SetFrame(clip->FirstFrame());
+    steps::ToFirstFrame(scene, kObjectClip);
   } else {
     steps::Show(scene, state->GetVar(kRoom10005ItemTaken) != 0 ? kTakenPicture : kRevealedPicture,
                 1);

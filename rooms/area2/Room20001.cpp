@@ -9,10 +9,7 @@
 #include "objects/AnimSprite.h"
 #include "objects/SpriteGroup.h"
 #include "objects/WalkMap.h"
-#include "rooms/ClipSteps.h"
-#include "rooms/RoomForms.h"
-#include "rooms/RoomObjects.h"
-#include "rooms/RoomSteps.h"
+#include "rooms/Script.h"
 #include "rooms/area2/Room20001Page.h"
 #include "sound/SoundObject.h"
 #include "world/GameState.h"
@@ -142,13 +139,6 @@ constexpr steps::CameFrom kEntrances20001[] = {
     {kCameFrom20006, {160, 198}, 270},
 };
 
-void SetFrameList20001(CScene& scene, uint32_t id, std::vector<int> frames) {
-  if (CAnimSprite* clip = steps::FindClip(scene, id)) {
-    clip->SetFrameList(std::move(frames));
-    clip->SetMode(ANIM_LIST);
-  }
-}
-
 }  // namespace
 }  // namespace room20001
 
@@ -237,9 +227,14 @@ int CRoom20001::Enter() {
   }
   for (uint32_t id : kHiddenObjects20001) steps::Show(scene, id, 0);
 
-  SetFrameList20001(scene, 0x20631, {7, 4, 1, 4, 1, 3, 4, 1, 8, 4, 3, 1, 8, 1, 7, 5, 4, 3});
-  SetFrameList20001(scene, 0x20638, {2, 1, 3, 4, 2, 3, 1, 4, 3, 2, 4, 3, 2, 1, 4, 3, 1, 3, 2, 1});
-  SetFrameList20001(scene, 0x2063C, {2, 5, 6, 2, 5, 5, 2, 14, 5, 2, 5, 2});
+  steps::SetFrameList(scene, 0x20631, {7, 4, 1, 4, 1, 3, 4, 1, 8, 4, 3, 1, 8, 1, 7, 5, 4, 3});
+  steps::SetFrameList(scene, 0x20638, {2, 1, 3, 4, 2, 3, 1, 4, 3, 2, 4, 3, 2, 1, 4, 3, 1, 3, 2, 1});
+  // Frame 14 may lie past the clip's frames: the list is given as it
+  // stands, unclamped, since clamping it would change what the clip shows.
+  if (CAnimSprite* clip = steps::FindClip(scene, 0x2063C)) {
+    clip->SetFrameList({2, 5, 6, 2, 5, 5, 2, 14, 5, 2, 5, 2});
+    clip->SetMode(ANIM_LIST);
+  }
   if (CAnimSprite* idle = steps::FindClip(scene, 0x2062A)) {
     idle->SetFps(10);
     idle->SetRepeatCount(1);
@@ -251,12 +246,8 @@ int CRoom20001::Enter() {
   scene.AddRoomObject(0, kFlickerTimer);
   steps::StartTimer(scene, kFlickerTimer, 1000, 8000);
   for (uint32_t id : {kCarerIdle, 0x2060Cu, 0x2062Au}) steps::PlayClip(scene, id);
-  if (CAnimSprite* idle = steps::FindClip(scene, kWatcherIdle)) {
-    idle->SetFps(4);
-    idle->SetFrameList({1, 1, 1, 1, 1, 1, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2});
-    idle->SetMode(ANIM_LIST);
-    idle->Play(PLAY_PLAYING);
-  }
+  steps::PlayClip(scene, kWatcherIdle,
+                  {.fps = 4, .frames = {1, 1, 1, 1, 1, 1, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2}});
   for (auto [id, point] :
        {std::pair{kWatcher, POINT{494, 114}}, std::pair{kSpeaker, POINT{104, 138}},
         std::pair{kCarer, POINT{228, 101}}, std::pair{kVoice, POINT{575, 110}}}) {
@@ -297,7 +288,7 @@ int CRoom20001::Start() {
     scene.SetTextEnabled(6105, false);
   }
   if (var(kRoom100002LastSequence) == 1) {
-    for (uint32_t line : {6047, 6054, 6057}) scene.SetTextEnabled(line, false);
+    steps::SwitchTexts(scene, {6047, 6054, 6057}, false);
   }
   if (var(kOtherIdle) == 1 && var(kStory18) == 0) {
     steps::Swap(scene, kOtherIdleClip, 0x2062A);

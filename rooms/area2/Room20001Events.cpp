@@ -6,10 +6,7 @@
 #include "objects/AnimSprite.h"
 #include "objects/SpriteGroup.h"
 #include "resources/Timer.h"
-#include "rooms/ClipSteps.h"
-#include "rooms/RoomExits.h"
-#include "rooms/RoomObjects.h"
-#include "rooms/RoomSteps.h"
+#include "rooms/Script.h"
 #include "rooms/area2/Room20001.h"
 #include "rooms/area2/Room20001Page.h"
 #include "world/GameState.h"
@@ -182,7 +179,7 @@ int CRoom20001::OnEventSync(int32_t type, int32_t, int32_t, int32_t x, int32_t y
     if (flicker->m_nFrame.load() == flicker->LastFrame() &&
         steps::TimerExpired(scene, kFlickerTimer)) {
       flicker->SetFrame(flicker->FirstFrame());
-      if (auto* timer = dynamic_cast<CTimer*>(scene.FindObject(kFlickerTimer))) timer->Start(200);
+      if (auto* timer = steps::FindTimer(scene, kFlickerTimer)) timer->Start(200);
     }
   }
   ShowExitCursors(scene, kExits20001, CRoomEvent{type, 0, 0, x, y, wx, wy});

@@ -4,9 +4,7 @@
 // finished on its last frame to the next one.
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
-#include "rooms/ClipSteps.h"
-#include "rooms/RoomObjects.h"
-#include "rooms/RoomSteps.h"
+#include "rooms/Script.h"
 #include "rooms/area2/Room20001.h"
 #include "rooms/area2/Room20001Page.h"
 #include "sound/SoundObject.h"
@@ -100,7 +98,7 @@ bool HandOver(CScene& scene, const ChainStep20001& step, bool atLastFrame = true
       .atLastFrame = atLastFrame,
       .rewind = true};
   if (!steps::RunClipStep(scene, clipStep)) return false;
-  if (auto* sound = dynamic_cast<CSoundObject*>(scene.FindObject(step.sound))) {
+  if (auto* sound = steps::FindSound(scene, step.sound)) {
     sound->SetCommand(step.command);
   }
   return true;

@@ -2,21 +2,21 @@
 // Room 0x20001's own page of variables and the objects its scripts name.
 #include <cstdint>
 
-#include "rooms/ClipSteps.h"
+#include "rooms/Script.h"
 #include "rooms/SharedVars.h"
 
 namespace room20001 {
 
 // The page.
-constexpr uint32_t kSideDoorOpen = 0x60002;    // door 0x2060A to room 0x20003
-constexpr uint32_t kShelfItemTaken = 0x60003;  // item 0xA0081 from 0x10583
-constexpr uint32_t kLentItemTaken = 0x60004;   // item 0xA0082 from 0x10584
-constexpr uint32_t kOtherIdle = kRoom20001SpeakerRests;      // the speaker rests on clip 0x20614
-constexpr uint32_t kAllFourFirst = 0x6000C;    // 0x6000C-0x6000F
-constexpr uint32_t kFlickerShown = 0x60010;    // clip 0x20608 shown
-constexpr uint32_t kSeriesOver = 0x60011;      // the first ambient lines are said
-constexpr uint32_t kAllSixFirst = 0x60012;     // 0x60012-0x60017
-constexpr uint32_t kCarerListens = 0x60018;    // the carer's listen clip 0x2063A
+constexpr uint32_t kSideDoorOpen = 0x60002;              // door 0x2060A to room 0x20003
+constexpr uint32_t kShelfItemTaken = 0x60003;            // item 0xA0081 from 0x10583
+constexpr uint32_t kLentItemTaken = 0x60004;             // item 0xA0082 from 0x10584
+constexpr uint32_t kOtherIdle = kRoom20001SpeakerRests;  // the speaker rests on clip 0x20614
+constexpr uint32_t kAllFourFirst = 0x6000C;              // 0x6000C-0x6000F
+constexpr uint32_t kFlickerShown = 0x60010;              // clip 0x20608 shown
+constexpr uint32_t kSeriesOver = 0x60011;                // the first ambient lines are said
+constexpr uint32_t kAllSixFirst = 0x60012;               // 0x60012-0x60017
+constexpr uint32_t kCarerListens = 0x60018;              // the carer's listen clip 0x2063A
 constexpr uint32_t kLine6706Said = 0x60019;
 constexpr uint32_t kWatcherPlays = 0x6001A;  // clip 0x2063E plays once
 

@@ -5,10 +5,7 @@
 
 #include "objects/AnimSprite.h"
 #include "objects/SpriteGroup.h"
-#include "rooms/ClipSteps.h"
-#include "rooms/RoomForms.h"
-#include "rooms/RoomObjects.h"
-#include "rooms/RoomSteps.h"
+#include "rooms/Script.h"
 #include "rooms/area2/Room20002Page.h"
 #include "world/GameState.h"
 #include "world/RoomManager.h"
@@ -96,12 +93,6 @@ constexpr steps::WalkPointRow kWalkPoints20002[] = {
     {0xE060D, {105, 220}, 45},  {0xE060E, {172, 237}, 270},
 };
 
-void ToFrame20002(CScene& scene, uint32_t id, bool last) {
-  if (CAnimSprite* clip = steps::FindClip(scene, id)) {
-    clip->SetFrame(last ? clip->LastFrame() : clip->FirstFrame());
-  }
-}
-
 }  // namespace
 }  // namespace room20002
 
@@ -128,7 +119,7 @@ void CRoom20002::BuildObjects() {
   scene.AddRoomObject(0x405A1, kPicture);
   scene.AddRoomObject(0x405AB, kShadow);
   for (uint32_t id : {kTargetSound, kMiddleSound, kFirstSound}) {
-    steps::AddSound(scene, id, 0x800000 + (id & 0xFFFF), 1);
+    steps::AddSound(scene, id, steps::OwnEntry(id), 1);
   }
   steps::AddHotspots(scene, kHotspots20002);
   steps::AddGroup(scene, kSitter, kSitterClips);
@@ -198,10 +189,7 @@ int CRoom20002::Enter() {
                                     {5, 6, 7, 8, 9, 1, 2, 3, 4},
                                     {7, 8, 9, 1, 2, 3, 4, 5, 6}};
   for (uint32_t i = 0; i < 4; ++i) {
-    if (CAnimSprite* clip = steps::FindClip(scene, 0x20701 + i)) {
-      clip->SetFrameList(lists[i]);
-      clip->SetMode(ANIM_LIST);
-    }
+    steps::SetFrameList(scene, 0x20701 + i, lists[i]);
   }
   for (uint32_t id : {0x20701u, 0x20702u, 0x20703u, 0x20704u, 0x20705u, 0x20706u, 0x20709u}) {
     steps::PlayClip(scene, id);
@@ -221,14 +209,14 @@ int CRoom20002::Start() {
   state->SetVar(kCameFrom20002, 1);
   steps::Show(scene, kPicture, var(kRoom20002PictureTaken) == 0 ? 1 : 0);
   if (var(kClipRevealed) == 1 && var(kClipTaken) == 0) {
-    ToFrame20002(scene, kPickUp, true);
+    steps::ToLastFrame(scene, kPickUp);
     steps::Show(scene, kPickUp, 1);
   }
   if (var(kSceneDone) == 1) {
-    ToFrame20002(scene, kTargetDone, true);
+    steps::ToLastFrame(scene, kTargetDone);
     steps::Swap(scene, kTargetDone, kTarget);
   } else {
-    ToFrame20002(scene, kTarget, false);
+    steps::ToFirstFrame(scene, kTarget);
   }
   steps::ShowDoor(scene, kDoorStep);
   if (steps::TakeCameFrom(scene, kCameFrom20001)) steps::PlaceHero(scene, 213, 171, 0);

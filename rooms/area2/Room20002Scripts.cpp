@@ -5,12 +5,7 @@
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
 #include "objects/SpriteGroup.h"
-#include "rooms/ClipSteps.h"
-#include "rooms/LineHooks.h"
-#include "rooms/RoomExits.h"
-#include "rooms/RoomObjects.h"
-#include "rooms/RoomSteps.h"
-#include "rooms/ShadowSetting.h"
+#include "rooms/Script.h"
 #include "rooms/area2/Room20002.h"
 #include "rooms/area2/Room20002Page.h"
 #include "sound/SoundObject.h"
@@ -211,7 +206,7 @@ int CRoom20002::PlayItemSequence(const CRoomEvent& event) {
       target->SetDirection(0);
       target->Play(PLAY_PLAYING);
     }
-    if (auto* sound = dynamic_cast<CSoundObject*>(scene.FindObject(kTargetSound))) {
+    if (auto* sound = steps::FindSound(scene, kTargetSound)) {
       sound->SetLoopCount(1);
       sound->SetCommand(0);
     }
@@ -221,7 +216,7 @@ int CRoom20002::PlayItemSequence(const CRoomEvent& event) {
     steps::ShowHero(scene, 1);
     steps::Swap(scene, kTargetDone, kSceneLast);
     steps::ShowAll(scene, {kTarget, kShadow}, 0);
-    if (CAnimSprite* done = steps::FindClip(scene, kTargetDone)) done->SetFrame(done->LastFrame());
+    steps::ToLastFrame(scene, kTargetDone);
     state->SetVar(kSceneDone, 1);
     steps::InputOn(scene);
   }

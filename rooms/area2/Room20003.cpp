@@ -11,10 +11,7 @@
 
 #include "objects/AnimSprite.h"
 #include "objects/SpriteGroup.h"
-#include "rooms/FrameSteps.h"
-#include "rooms/RoomForms.h"
-#include "rooms/RoomObjects.h"
-#include "rooms/RoomSteps.h"
+#include "rooms/Script.h"
 #include "rooms/area2/Room20003Page.h"
 #include "world/GameState.h"
 #include "world/Scene.h"
@@ -134,16 +131,6 @@ constexpr uint32_t kLaterStateOn[] = {8108, 8110, 8121};
 constexpr uint32_t kLaterStateOffToo[] = {8139, 8140, 8167, 8141, 8153, 8155, 8161, 8165,
                                           8271, 8272, 8273, 8274, 8276, 8290, 8291};
 
-void SwitchTexts(CScene& scene, std::span<const uint32_t> texts, bool on) {
-  for (uint32_t id : texts) scene.SetTextEnabled(id, on);
-}
-
-void SetFrames20003(CScene& scene, uint32_t id, std::initializer_list<int> frames, int fps) {
-  steps::SetFrameList(scene, id, std::span<const int>(frames.begin(), frames.size()));
-  if (fps <= 0) return;
-  if (CAnimSprite* clip = steps::FindClip(scene, id)) clip->SetFps(fps);
-}
-
 }  // namespace
 }  // namespace room20003
 
@@ -164,9 +151,9 @@ void CRoom20003::BuildObjects() {
   CScene& scene = steps::SceneOf(*this);
   steps::AddObjects(scene, kObjects20003);
   steps::AddSharedCharacters(scene);
-  for (uint32_t id = 0xD00C1; id < kAmbientSound; ++id) {
-    scene.AddRoomObject(0x800000 + (id & 0xFFFF), id);
-  }
+  static constexpr uint32_t kSounds[] = {0xD00C1, 0xD00C2, 0xD00C3, 0xD00C4,
+                                         0xD00C5, 0xD00C6, 0xD00C7};
+  steps::AddOwnEntryObjects(scene, kSounds);
   steps::AddSound(scene, kAmbientSound, 0x8000C8, 1);
   steps::AddHotspots(scene, kHotspots20003);
   for (uint32_t group : {kSitter, kShade, kVoice, kStandIn}) scene.AddRoomObject(0, group);
@@ -226,11 +213,12 @@ int CRoom20003::Enter() {
       clip->SetFps(8);
     }
   }
-  SetFrames20003(scene, kSitterIdle, {1, 1, 2, 2, 2, 1, 2, 2, 2, 1, 1, 2}, 1);
-  SetFrames20003(scene, 0x2080A, {1, 2, 3, 4, 5, 6, 7, 8, 8, 8, 8, 8}, 8);
-  SetFrames20003(scene, kShadeTalk, {16, 3, 7, 8, 10, 12, 13, 15, 1, 4, 2, 8, 10, 7, 12, 13, 15},
-                 0);
-  SetFrames20003(scene, 0x20822, {6, 3, 1, 10, 3, 6, 1, 5, 1, 12, 1, 5, 4, 5, 1, 6, 3, 7}, 0);
+  steps::SetPlayback(scene, kSitterIdle,
+                     {.fps = 1, .frames = {1, 1, 2, 2, 2, 1, 2, 2, 2, 1, 1, 2}});
+  steps::SetPlayback(scene, 0x2080A, {.fps = 8, .frames = {1, 2, 3, 4, 5, 6, 7, 8, 8, 8, 8, 8}});
+  steps::SetFrameList(scene, kShadeTalk,
+                      {16, 3, 7, 8, 10, 12, 13, 15, 1, 4, 2, 8, 10, 7, 12, 13, 15});
+  steps::SetFrameList(scene, 0x20822, {6, 3, 1, 10, 3, 6, 1, 5, 1, 12, 1, 5, 4, 5, 1, 6, 3, 7});
   for (uint32_t id : {0x20816u, 0x20817u, kGiftClip, kSitterIdle}) steps::PlayClip(scene, id);
   for (auto [id, point] : {std::pair{kVoice, POINT{32, 86}}, std::pair{kSitter, POINT{177, 67}}}) {
     if (CSprite* group = steps::FindSprite(scene, id)) group->SetTalkPoint(point.x, point.y);
@@ -274,7 +262,7 @@ int CRoom20003::Start() {
       rest->SetFps(1);
       rest->Play(PLAY_PLAYING);
     }
-    SwitchTexts(scene, kSitterGoneTexts, false);
+    steps::SwitchTexts(scene, kSitterGoneTexts, false);
     for (uint32_t id : {kRub, 0xE0702u, 0xE0704u}) scene.SetObjectState(id, 1);
   }
   if (steps::TakeCameFrom(scene, kCameFrom20005)) {
@@ -289,13 +277,13 @@ int CRoom20003::Start() {
     }
     if (var(kRoom20005CameFrom20003) == 1) {
       state.SetVar(kLaterTrack, 1);
-      SwitchTexts(scene, kLastStateTexts, false);
+      steps::SwitchTexts(scene, kLastStateTexts, false);
       scene.SetObjectState(kRub, 1);
     } else if (var(kRoom20005LineCutscene) == 1) {
       state.SetVar(kLaterTrack, 1);
-      SwitchTexts(scene, kLaterStateOff, false);
-      SwitchTexts(scene, kLaterStateOn, true);
-      SwitchTexts(scene, kLaterStateOffToo, false);
+      steps::SwitchTexts(scene, kLaterStateOff, false);
+      steps::SwitchTexts(scene, kLaterStateOn, true);
+      steps::SwitchTexts(scene, kLaterStateOffToo, false);
       scene.SetObjectState(kRub, 1);
     }
   }

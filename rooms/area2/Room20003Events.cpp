@@ -7,10 +7,7 @@
 
 #include "objects/AnimSprite.h"
 #include "objects/SpriteGroup.h"
-#include "rooms/RoomExits.h"
-#include "rooms/RoomForms.h"
-#include "rooms/RoomObjects.h"
-#include "rooms/RoomSteps.h"
+#include "rooms/Script.h"
 #include "rooms/area2/Room20003.h"
 #include "rooms/area2/Room20003Page.h"
 #include "world/GameState.h"
@@ -74,13 +71,6 @@ void ClearAll20003(CGameState& state, uint32_t first, uint32_t count) {
   for (uint32_t id = first; id < first + count; ++id) state.SetVar(id, 0);
 }
 
-// An item used with an object, in either order.
-bool ItemWith(const CRoomEvent& event, uint32_t item, uint32_t object) {
-  const auto a = static_cast<uint32_t>(event.a);
-  const auto b = static_cast<uint32_t>(event.b);
-  return event.type == EVT_ITEM_USE && ((a == item && b == object) || (a == object && b == item));
-}
-
 }  // namespace
 }  // namespace room20003
 
@@ -131,7 +121,7 @@ int CRoom20003::UpdateProgress(const CRoomEvent& event) {
     for (const Listen20003& row : kListens20003) {
       if (event.type == row.type && a == row.object) sitter->SetListenClip(row.listen);
     }
-    if (ItemWith(event, kBowlItem, kGiftClip)) sitter->SetListenClip(kSitterListen);
+    if (steps::ItemUsedOn(event, kBowlItem, kGiftClip)) sitter->SetListenClip(kSitterListen);
   }
   if (steps::IsLocked(scene, kSitter)) return 1;
   const bool present =
@@ -167,7 +157,7 @@ void CRoom20003::PlayAmbient(bool forced) {
 
 int CRoom20003::GestureOnItemUse(const CRoomEvent& event) {
   using namespace room20003;
-  if (ItemWith(event, kBowlItem, kBowl) && GetGameState()->GetVar(kClipTaken) == 1) {
+  if (steps::ItemUsedOn(event, kBowlItem, kBowl) && GetGameState()->GetVar(kClipTaken) == 1) {
     steps::ObjectGesture(*this, 4, kBowl);
   }
   return 1;

@@ -11,11 +11,7 @@
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
 #include "objects/SpriteGroup.h"
-#include "rooms/FrameSteps.h"
-#include "rooms/LineHooks.h"
-#include "rooms/RoomObjects.h"
-#include "rooms/RoomSteps.h"
-#include "rooms/ShadowSetting.h"
+#include "rooms/Script.h"
 #include "rooms/area2/Room20003.h"
 #include "rooms/area2/Room20003Page.h"
 #include "sound/SoundObject.h"
@@ -48,7 +44,7 @@ constexpr int kFacingRight = 225;
 constexpr uint32_t kMusicCategory = 2;
 
 void Sound20003(CScene& scene, uint32_t id, int loopCount, uint32_t command) {
-  auto* sound = dynamic_cast<CSoundObject*>(scene.FindObject(id));
+  auto* sound = steps::FindSound(scene, id);
   if (sound == nullptr) return;
   if (loopCount >= 0) sound->SetLoopCount(loopCount);
   sound->SetCommand(command);
@@ -57,16 +53,6 @@ void Sound20003(CScene& scene, uint32_t id, int loopCount, uint32_t command) {
 void PauseMusic20003(CScene& scene, bool pause) {
   if (CSoundSystem* sound = scene.GetSoundSystem()) sound->Pause(0, pause, kMusicCategory);
 }
-
-CAnimSprite* Prepare20003(CScene& scene, uint32_t id, int repeat, int fps = 0) {
-  CAnimSprite* clip = steps::FindClip(scene, id);
-  if (clip == nullptr) return nullptr;
-  clip->SetRepeatCount(static_cast<uint32_t>(repeat));
-  if (fps != 0) clip->SetFps(fps);
-  return clip;
-}
-
-void Play20003(CScene& scene, uint32_t id) { steps::PlayClip(scene, id); }
 
 // Forced, as a conversation may hold the clips.
 void Show20003(CScene& scene, std::initializer_list<uint32_t> ids, int visible) {
@@ -191,19 +177,18 @@ constexpr Hook20003 kLineActions20003[] = {
 void Pass20801(CRoom20003& room) {
   CScene& scene = steps::SceneOf(room);
   Show20003(scene, {kPassClip}, 1);
-  Prepare20003(scene, kPassClip, 1);
+  steps::SetPlayback(scene, kPassClip, {.repeat = 1});
   Sound20003(scene, kPassSound, 1, 0);
-  Play20003(scene, kPassClip);
+  steps::PlayClip(scene, kPassClip);
   steps::WaitForFrame(room, kPassClip, 5);
 }
 
 void Talk2081D(CRoom20003& room) {
   CScene& scene = steps::SceneOf(room);
-  Prepare20003(scene, kTalkClip, 1);
-  constexpr int kFrames[] = {1, 2, 3, 2, 3, 2, 3, 2, 3, 4, 5, 6};
-  steps::SetFrameList(scene, kTalkClip, kFrames);
+  steps::SetPlayback(scene, kTalkClip,
+                     {.repeat = 1, .frames = {1, 2, 3, 2, 3, 2, 3, 2, 3, 4, 5, 6}});
   Sound20003(scene, kTalkSound, -1, 0);
-  Play20003(scene, kTalkClip);
+  steps::PlayClip(scene, kTalkClip);
   steps::WaitForClip(room, kTalkClip);
 }
 
@@ -247,7 +232,7 @@ void ShadeRests(CRoom20003& room, uint32_t, int) {
   Pass20801(room);
   Show20003(scene, {kShadeRest}, 1);
   Show20003(scene, {kTalkClip, 0x20814, 0x20813}, 0);
-  Play20003(scene, kShadeRest);
+  steps::PlayClip(scene, kShadeRest);
   steps::WaitForClip(room, kPassClip);
   Show20003(scene, {kPassClip}, 0);
 }
@@ -260,8 +245,7 @@ void ShadeTurns(CRoom20003& room, uint32_t clip) {
   Show20003(scene, {kBridge}, 0);
   steps::WaitForClip(room, kPassClip);
   Show20003(scene, {kPassClip}, 0);
-  Prepare20003(scene, clip, 3);
-  steps::PlayClipAndWait(room, clip);
+  steps::PlayClipAndWait(room, clip, {.repeat = 3});
   steps::WaitForClip(room, kPassClip);
 }
 
@@ -282,10 +266,10 @@ void ShadeTalksAtOnce(CRoom20003& room, uint32_t, int) {
 void Lift(CRoom20003& room) {
   CScene& scene = steps::SceneOf(room);
   Show20003(scene, {kLift}, 1);
-  Prepare20003(scene, kLift, 1);
+  steps::SetPlayback(scene, kLift, {.repeat = 1});
   Sound20003(scene, kHumSound, -1, 1);
   Sound20003(scene, kStepSound, 1, 0);
-  Play20003(scene, kLift);
+  steps::PlayClip(scene, kLift);
   steps::WaitForClip(room, kLift);
 }
 
@@ -295,9 +279,9 @@ void ShadeRises(CRoom20003& room, uint32_t clip, POINT lift) {
   Show20003(scene, {kShade}, 0);
   Show20003(scene, {clip}, 1);
   if (CSprite* sprite = steps::FindSprite(scene, kLift)) sprite->SetPosition(lift.x, lift.y);
-  Prepare20003(scene, clip, 1, 10);
+  steps::SetPlayback(scene, clip, {.repeat = 1, .fps = 10});
   Sound20003(scene, kHumSound, 0, 0);
-  Play20003(scene, clip);
+  steps::PlayClip(scene, clip);
 }
 
 void ShadeLifts(CRoom20003& room, uint32_t, int) {
@@ -317,8 +301,7 @@ void ShadeClimbs(CRoom20003& room, uint32_t, int) {
   steps::WaitForClip(room, 0x20819);
   Show20003(scene, {0x2081C}, 1);
   Show20003(scene, {0x20819}, 0);
-  Prepare20003(scene, 0x2081C, 1, 10);
-  steps::PlayClipAndWait(room, 0x2081C);
+  steps::PlayClipAndWait(room, 0x2081C, {.repeat = 1, .fps = 10});
   Lift(room);
   Show20003(scene, {kShadeRest}, 1);
   Show20003(scene, {kLift, 0x2081C}, 0);
@@ -340,8 +323,7 @@ void ShadeBrings(CRoom20003& room, uint32_t, int) {
 void StartGesture(CScene& scene, uint32_t hide) {
   Show20003(scene, {kSitterGesture}, 1);
   Show20003(scene, {hide}, 0);
-  Prepare20003(scene, kSitterGesture, 4);
-  Play20003(scene, kSitterGesture);
+  steps::PlayClip(scene, kSitterGesture, {.repeat = 4});
   Sound20003(scene, kGestureSound, -1, 0);
 }
 
@@ -354,10 +336,8 @@ void MusicPaused(CRoom20003& room, uint32_t, int) {
   steps::WaitForClip(room, kSitterGesture);
   Show20003(scene, {kSitterPause}, 1);
   Show20003(scene, {kSitterGesture}, 0);
-  constexpr int kFrames[] = {1, 1, 1, 1, 1, 1, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2};
-  steps::SetFrameList(scene, kSitterPause, kFrames);
-  if (CAnimSprite* pause = steps::FindClip(scene, kSitterPause)) pause->SetFps(4);
-  Play20003(scene, kSitterPause);
+  steps::PlayClip(scene, kSitterPause,
+                  {.fps = 4, .frames = {1, 1, 1, 1, 1, 1, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2}});
   Sound20003(scene, kGestureSound, -1, 1);
 }
 
@@ -366,7 +346,7 @@ void SitterListensOn(CRoom20003& room) {
   Sound20003(scene, kGestureSound, -1, 1);
   Show20003(scene, {kSitterListen}, 1);
   Show20003(scene, {kSitterGesture}, 0);
-  Play20003(scene, kSitterListen);
+  steps::PlayClip(scene, kSitterListen);
 }
 
 void GestureBack(CRoom20003& room) {

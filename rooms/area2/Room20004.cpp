@@ -7,11 +7,7 @@
 #include "objects/AnimSprite.h"
 #include "objects/SpriteGroup.h"
 #include "resources/Timer.h"
-#include "rooms/ClipSteps.h"
-#include "rooms/FrameSteps.h"
-#include "rooms/RoomForms.h"
-#include "rooms/RoomObjects.h"
-#include "rooms/RoomSteps.h"
+#include "rooms/Script.h"
 #include "rooms/StoryFlags.h"
 #include "rooms/area2/Room20004Page.h"
 #include "sound/SoundObject.h"
@@ -336,11 +332,11 @@ int CRoom20004::Enter() {
   }
   for (uint32_t id : kHidden20004) steps::Show(scene, id, 0);
   SetUpClips();
-  if (auto* ambient = dynamic_cast<CSoundObject*>(scene.FindObject(0xD00E3))) {
+  if (auto* ambient = steps::FindSound(scene, 0xD00E3)) {
     ambient->SetLoopCount(0);
     ambient->SetCommand(0);
   }
-  if (auto* knock = dynamic_cast<CSoundObject*>(scene.FindObject(kKnockSound))) {
+  if (auto* knock = steps::FindSound(scene, kKnockSound)) {
     knock->SetLoopCount(1);
   }
   for (uint32_t id : {kBlinkTimer, kGestureTimer, kOneShotTimer}) scene.AddRoomObject(0, id);
@@ -369,7 +365,7 @@ int CRoom20004::Start() {
   steps::Show(scene, kAwayPicture, var(kSecondAway) != 0 ? 1 : 0);
   if (var(kSecondAway) == 1) steps::Show(scene, kSecond, 0);
   if (var(kPicturesGathered) == 1) {
-    if (CAnimSprite* clip = steps::FindClip(scene, 0x20903)) clip->SetFrame(clip->LastFrame());
+    steps::ToLastFrame(scene, 0x20903);
     scene.RemoveInteractive(kPictureHotspot, 0);
   }
   if (steps::MarkCameFrom(*this, kCameFrom20004)) StartAreaTrack(scene);
@@ -381,7 +377,7 @@ int CRoom20004::Start() {
       door->SetDirection(1);
     }
     state->SetVar(kDoor20004Open, 0);
-    if (auto* sound = dynamic_cast<CSoundObject*>(scene.FindObject(kDoorSound))) {
+    if (auto* sound = steps::FindSound(scene, kDoorSound)) {
       sound->SetLoopCount(1);
       sound->SetCommand(0);
     }
@@ -429,13 +425,13 @@ int CRoom20004::Start() {
     scene.SetTextEnabled(9200, true);
   }
   if (operable) {
-    for (uint32_t id : {9074u, 9080u, 9079u}) scene.SetTextEnabled(id, false);
-    for (uint32_t id : {9450u, 9451u}) scene.SetTextEnabled(id, true);
+    steps::SwitchTexts(scene, {9074u, 9080u, 9079u}, false);
+    steps::SwitchTexts(scene, {9450u, 9451u}, true);
   }
   if (var(kRoom20001SpeakerRests) == 1) {
     if (var(StoryFlag(18)) == 1) {
       if (var(kPicturesGathered) != 1) {
-        if (CAnimSprite* clip = steps::FindClip(scene, 0x2092A)) clip->SetFrame(clip->FirstFrame());
+        steps::ToFirstFrame(scene, 0x2092A);
         steps::Swap(scene, 0x2092A, kFirstIdle);
         scene.SetTextEnabled(9189, false);
         scene.SetTextEnabled(9191, true);

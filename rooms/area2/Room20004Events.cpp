@@ -11,12 +11,7 @@
 #include "objects/AnimSprite.h"
 #include "objects/SpriteGroup.h"
 #include "resources/Timer.h"
-#include "rooms/ClipSteps.h"
-#include "rooms/RoomExits.h"
-#include "rooms/RoomForms.h"
-#include "rooms/RoomObjects.h"
-#include "rooms/RoomSteps.h"
-#include "rooms/ShadowSetting.h"
+#include "rooms/Script.h"
 #include "rooms/StoryFlags.h"
 #include "rooms/area2/Room20004.h"
 #include "rooms/area2/Room20004Page.h"
@@ -106,7 +101,7 @@ void GestureAndToggle(CRoom& room, uint32_t door) {
 void AnimateSecondAndFourth(CScene& scene) {
   if (steps::IsVisible(scene, kSecondRest) && steps::TimerExpired(scene, kBlinkTimer)) {
     steps::Swap(scene, kSecondBlink, kSecondRest);
-    if (auto* timer = dynamic_cast<CTimer*>(scene.FindObject(kBlinkTimer))) timer->Start(200);
+    if (auto* timer = steps::FindTimer(scene, kBlinkTimer)) timer->Start(200);
   }
   if (steps::IsVisible(scene, kSecondBlink) && steps::TimerExpired(scene, kBlinkTimer)) {
     steps::Swap(scene, kSecondRest, kSecondBlink);

@@ -9,11 +9,7 @@
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
 #include "objects/Sprite.h"
-#include "rooms/ClipSteps.h"
-#include "rooms/LineHooks.h"
-#include "rooms/RoomObjects.h"
-#include "rooms/RoomSteps.h"
-#include "rooms/ShadowSetting.h"
+#include "rooms/Script.h"
 #include "rooms/StoryFlags.h"
 #include "rooms/area2/Room20004.h"
 #include "rooms/area2/Room20004Page.h"
@@ -34,24 +30,8 @@ constexpr uint32_t kItemPicture = 0xA00E4;
 
 void Turn(CRoom& room, int facing) { steps::HeroAct(room, ACTOR_DO_TURN, facing); }
 
-CAnimSprite* Prepare(CScene& scene, uint32_t id, int repeat, int fps = 0) {
-  CAnimSprite* clip = steps::FindClip(scene, id);
-  if (clip == nullptr) return nullptr;
-  clip->SetRepeatCount(static_cast<uint32_t>(repeat));
-  if (fps != 0) clip->SetFps(fps);
-  return clip;
-}
-
-// Plays the clip its passes and waits until it finished.
-void PlayAndWait(CRoom& room, uint32_t id, int repeat, int fps = 0) {
-  CScene& scene = steps::SceneOf(room);
-  if (Prepare(scene, id, repeat, fps) == nullptr) return;
-  steps::PlayClip(scene, id);
-  steps::WaitForClip(room, id);
-}
-
 void PlaySoundOnce(CScene& scene, uint32_t id) {
-  if (auto* sound = dynamic_cast<CSoundObject*>(scene.FindObject(id))) {
+  if (auto* sound = steps::FindSound(scene, id)) {
     sound->SetLoopCount(1);
     sound->SetCommand(0);
   }
@@ -70,7 +50,7 @@ void WalkToDoor(CRoom& room) {
 // event. Its use word and the hotspots in front of it stay as they were.
 void OpenDoor(CRoom& room, uint32_t door) {
   CScene& scene = steps::SceneOf(room);
-  if (CAnimSprite* clip = Prepare(scene, door, 1)) clip->SetDirection(0);
+  steps::SetPlayback(scene, door, {.repeat = 1, .direction = 0});
   room.GetGameState()->SetVar(kDoor20004Open, 1);
   PlaySoundOnce(scene, kDoorSound);
   steps::PlayClip(scene, door);
@@ -89,15 +69,14 @@ void Knock(CRoom& room, bool shadow) {
     steps::Show(scene, kStandInShadow, 1, steps::kForced);
   }
   steps::ShowHero(scene, 0);
-  PlayAndWait(room, kKnock, 1);
+  steps::PlayClipAndWait(room, kKnock, {.repeat = 1});
   steps::Swap(scene, kKnockEnd, kKnock, steps::kForced);
-  Prepare(scene, kKnockEnd, 4);
-  steps::PlayClip(scene, kKnockEnd);
+  steps::PlayClip(scene, kKnockEnd, {.repeat = 4});
   steps::PlaySound(scene, kKnockSound);
   steps::WaitForClip(room, kKnockEnd);
   steps::ShowHero(scene, 1);
   steps::Show(scene, kKnockEnd, 0, steps::kForced);
-  if (CAnimSprite* clip = Prepare(scene, kSequenceFirst, 1)) clip->SetDirection(0);
+  steps::SetPlayback(scene, kSequenceFirst, {.repeat = 1, .direction = 0});
   steps::Show(scene, kSequenceFirst, 1, steps::kForced);
   steps::PlayClip(scene, kSequenceFirst);
 }
@@ -187,9 +166,8 @@ void FirstBowsAndWaits(CRoom20004& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   steps::Show(scene, 0x20904, 1, steps::kForced);
   steps::ShowAll(scene, {kFirstTalk, kFirstListen, kFirstIdle}, 0, steps::kForced);
-  Prepare(scene, 0x20904, 5);
-  steps::PlayClip(scene, 0x20904);
-  PlayAndWait(room, 0x20903, 1);
+  steps::PlayClip(scene, 0x20904, {.repeat = 5});
+  steps::PlayClipAndWait(room, 0x20903, {.repeat = 1});
   steps::Show(scene, kFirstListen, 1, steps::kForced);
   steps::Show(scene, 0x20904, 0, steps::kForced);
 }
@@ -199,11 +177,10 @@ void FirstLaysOutPictures(CRoom20004& room, uint32_t, int) {
   steps::Show(scene, 0x20929, 1, steps::kForced);
   steps::ShowAll(scene, {kFirstTalk, kFirstListen}, 0, steps::kForced);
   // The list alone: the clip keeps its mode.
-  if (CAnimSprite* clip = steps::FindClip(scene, 0x20929)) clip->SetFrameList({1, 1});
-  PlayAndWait(room, 0x20929, 1);
+  steps::SetFrameList(scene, 0x20929, {1, 1}, steps::kKeepMode);
+  steps::PlayClipAndWait(room, 0x20929, {.repeat = 1});
   steps::Show(scene, 0x20902, 1, steps::kForced);
-  Prepare(scene, 0x20902, 1);
-  steps::PlayClip(scene, 0x20902);
+  steps::PlayClip(scene, 0x20902, {.repeat = 1});
   steps::WaitForFrame(room, 0x20902, 0, 3);
   steps::Show(scene, kFirstListen, 1, steps::kForced);
   steps::ShowAll(scene, {0x105E5, 0x105E6, 0x105E7, 0x105E8, 0x105E9}, 1, steps::kForced);
@@ -221,9 +198,9 @@ void GatherPictures(CRoom20004& room, uint32_t, int) {
     steps::Show(scene, kStandInShadow, 1, steps::kForced);
   }
   steps::ShowHero(scene, 0);
-  PlayAndWait(room, kGather, 1, 5);
+  steps::PlayClipAndWait(room, kGather, {.repeat = 1, .fps = 5});
   steps::Swap(scene, kGatherEnd, kGather, steps::kForced);
-  PlayAndWait(room, kGatherEnd, 1, 4);
+  steps::PlayClipAndWait(room, kGatherEnd, {.repeat = 1, .fps = 4});
   steps::ShowHero(scene, 1);
   steps::ShowAll(scene, {kGatherEnd, kStandInShadow}, 0, steps::kForced);
   Turn(room, 0);
@@ -236,7 +213,7 @@ void ThirdLeaves(CRoom20004& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   steps::Show(scene, kThird, 0, steps::kForced);
   steps::Show(scene, 0x20918, 1, steps::kForced);
-  PlayAndWait(room, 0x20918, 1, 8);
+  steps::PlayClipAndWait(room, 0x20918, {.repeat = 1, .fps = 8});
   steps::Show(scene, kThird, 0, steps::kForced);
   steps::InputOn(scene);
 }

@@ -2,7 +2,7 @@
 // Room 0x20004's own page of variables and the objects its scripts name.
 #include <cstdint>
 
-#include "rooms/ClipSteps.h"
+#include "rooms/Script.h"
 #include "rooms/SharedVars.h"
 
 class CScene;

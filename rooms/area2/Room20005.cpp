@@ -7,10 +7,7 @@
 
 #include "objects/AnimSprite.h"
 #include "objects/SpriteGroup.h"
-#include "rooms/ClipSteps.h"
-#include "rooms/RoomForms.h"
-#include "rooms/RoomObjects.h"
-#include "rooms/RoomSteps.h"
+#include "rooms/Script.h"
 #include "rooms/StoryFlags.h"
 #include "rooms/area2/Room20005Page.h"
 #include "sound/SoundObject.h"
@@ -135,8 +132,8 @@ void SetSecondPosture(CScene& scene, bool second) {
 }
 
 void DisableGoneTexts(CScene& scene, std::initializer_list<uint32_t> more) {
-  for (uint32_t id : kGoneTexts) scene.SetTextEnabled(id, false);
-  for (uint32_t id : more) scene.SetTextEnabled(id, false);
+  steps::SwitchTexts(scene, kGoneTexts, false);
+  steps::SwitchTexts(scene, more, false);
   scene.SetObjectState(kPlayedClip, 1);
   scene.SetObjectState(kRingClip, 1);
 }
@@ -207,23 +204,19 @@ int CRoom20005::Enter() {
   if (CSprite* first = steps::FindSprite(scene, kFirst)) first->SetLinkFlags(5);
   if (CSprite* second = steps::FindSprite(scene, kSecond)) second->SetLinkFlags(9);
   for (uint32_t id : kHidden20005) steps::Show(scene, id, 0);
-  if (CAnimSprite* talk = steps::FindClip(scene, 0x20A0A)) {
-    talk->SetFrameList({2, 3, 4, 4, 3, 7, 3, 4, 2, 10, 4});
-  }
+  steps::SetFrameList(scene, 0x20A0A, {2, 3, 4, 4, 3, 7, 3, 4, 2, 10, 4}, steps::kKeepMode);
   if (CAnimSprite* idle = steps::FindClip(scene, kIdleA)) {
-    idle->SetFps(2);
-    idle->SetFrameList({1, 1, 1, 2});
-    idle->SetMode(ANIM_LIST);
-    idle->SetRepeatCount(static_cast<uint32_t>(steps::RandomPick(3) + 1));
+    steps::ApplyPlayback(*idle,
+                         {.repeat = steps::RandomPick(3) + 1, .fps = 2, .frames = {1, 1, 1, 2}});
   }
   steps::PlayClip(scene, 0x20A0B);
   steps::PlayClip(scene, kIdleA);
   steps::StartMusic(scene, kTrack, 1521, 133527);
   for (uint32_t id : kEndlessSounds) {
-    if (auto* sound = dynamic_cast<CSoundObject*>(scene.FindObject(id))) sound->SetLoopCount(0);
+    if (auto* sound = steps::FindSound(scene, id)) sound->SetLoopCount(0);
   }
   for (uint32_t id : kOnceSounds) {
-    if (auto* sound = dynamic_cast<CSoundObject*>(scene.FindObject(id))) sound->SetLoopCount(1);
+    if (auto* sound = steps::FindSound(scene, id)) sound->SetLoopCount(1);
   }
   if (CSprite* first = steps::FindSprite(scene, kFirst)) first->SetTalkPoint(32, 58);
   return CRoom::Enter();

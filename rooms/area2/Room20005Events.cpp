@@ -4,11 +4,7 @@
 // room 0x20003), and on every tick the sounds tied to frames, the exit
 // cursor and the second character's layers while the hero walks past it.
 #include "objects/AnimSprite.h"
-#include "rooms/ClipSteps.h"
-#include "rooms/RoomExits.h"
-#include "rooms/RoomForms.h"
-#include "rooms/RoomObjects.h"
-#include "rooms/RoomSteps.h"
+#include "rooms/Script.h"
 #include "rooms/StoryFlags.h"
 #include "rooms/area2/Room20005.h"
 #include "rooms/area2/Room20005Page.h"
@@ -62,7 +58,7 @@ constexpr RECT kFrontZone = {0, 0, 320, 156};
 }  // namespace
 
 void PlaySoundOnce(CScene& scene, uint32_t soundId) {
-  if (auto* sound = dynamic_cast<CSoundObject*>(scene.FindObject(soundId))) {
+  if (auto* sound = steps::FindSound(scene, soundId)) {
     sound->SetLoopCount(1);
     sound->SetCommand(0);
   }
@@ -102,7 +98,7 @@ int CRoom20005::OperateDoor(const CRoomEvent& event) {
   if (event.type != EVT_USE || static_cast<uint32_t>(event.a) != kDoor) return 1;
   CScene& scene = steps::SceneOf(*this);
   steps::HeroGesture(*this, 4, 90, 137);
-  if (auto* sound = dynamic_cast<CSoundObject*>(scene.FindObject(kDoorStep.sound))) {
+  if (auto* sound = steps::FindSound(scene, kDoorStep.sound)) {
     sound->SetLoopCount(1);
   }
   steps::ToggleDoor(scene, kDoorStep);
@@ -196,7 +192,7 @@ int CRoom20005::OnEventSync(int32_t type, int32_t, int32_t, int32_t x, int32_t y
         follow->SetRepeatCount(1);
       }
       PlaySoundOnce(scene, 0xD0107);
-      if (auto* sound = dynamic_cast<CSoundObject*>(scene.FindObject(0xD0105))) {
+      if (auto* sound = steps::FindSound(scene, 0xD0105)) {
         sound->SetCommand(1);
       }
       steps::PlayClip(scene, kPostureFollow);

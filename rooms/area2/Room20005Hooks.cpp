@@ -7,11 +7,7 @@
 
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
-#include "rooms/ClipSteps.h"
-#include "rooms/FrameSteps.h"
-#include "rooms/LineHooks.h"
-#include "rooms/RoomObjects.h"
-#include "rooms/RoomSteps.h"
+#include "rooms/Script.h"
 #include "rooms/StoryFlags.h"
 #include "rooms/area2/Room20005.h"
 #include "rooms/area2/Room20005Page.h"
@@ -23,7 +19,7 @@ namespace room20005 {
 namespace {
 
 void SoundCommand(CScene& scene, uint32_t soundId, uint32_t command) {
-  if (auto* sound = dynamic_cast<CSoundObject*>(scene.FindObject(soundId))) {
+  if (auto* sound = steps::FindSound(scene, soundId)) {
     sound->SetCommand(command);
   }
 }
@@ -137,7 +133,7 @@ constexpr Hook20005 kLineActions20005[] = {
        PlaySoundOnce(scene, 0xD0105);
        room.WaitUntil(
            [&scene] {
-             auto* sound = dynamic_cast<CSoundObject*>(scene.FindObject(0xD0105));
+             auto* sound = steps::FindSound(scene, 0xD0105);
              return sound == nullptr || sound->IsFinished() != 0;
            },
            0);

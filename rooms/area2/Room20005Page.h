@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "rooms/ClipSteps.h"
+#include "rooms/Script.h"
 #include "rooms/SharedVars.h"
 
 class CScene;

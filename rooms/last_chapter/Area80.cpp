@@ -2,7 +2,7 @@
 
 #include "objects/Actor.h"
 #include "resources/Timer.h"
-#include "rooms/RoomSteps.h"
+#include "rooms/Script.h"
 #include "rooms/SharedVars.h"
 #include "rooms/StoryFlags.h"
 #include "world/GameState.h"
@@ -20,10 +20,6 @@ constexpr uint32_t kText29185 = 29185;
 constexpr uint32_t kText29270 = 29270;
 constexpr uint32_t kText29160 = 29160;
 
-CTimer* Timer(CScene& scene, uint32_t timerId) {
-  return dynamic_cast<CTimer*>(scene.FindObject(timerId));
-}
-
 }  // namespace
 
 void StartAreaTimer(CScene& scene, uint32_t timerId) {
@@ -35,7 +31,7 @@ void StartAreaTimer(CScene& scene, uint32_t timerId) {
   }
   state.SetVar(VarAreaTimerOn, 1);
   state.SetVar(VarAreaTimerArmed, 1);
-  if (CTimer* timer = Timer(scene, timerId)) timer->Start(kAreaTimerMs);
+  if (CTimer* timer = steps::FindTimer(scene, timerId)) timer->Start(kAreaTimerMs);
 }
 
 void RestoreAreaTimer(CScene& scene, uint32_t timerId) {
@@ -43,13 +39,13 @@ void RestoreAreaTimer(CScene& scene, uint32_t timerId) {
   if (state.GetVar(VarAreaTimerOn) != 1) return;
   // A time stored in the frame it ran out in is below 0: the timer counts it
   // as none and fires at its first test.
-  if (CTimer* timer = Timer(scene, timerId)) timer->Start(state.GetVar(VarAreaTimerMs));
+  if (CTimer* timer = steps::FindTimer(scene, timerId)) timer->Start(state.GetVar(VarAreaTimerMs));
 }
 
 void StoreAreaTimer(CScene& scene, uint32_t timerId) {
   CGameState& state = *scene.GetGameState();
   if (state.GetVar(VarAreaTimerOn) != 1) return;
-  const CTimer* timer = Timer(scene, timerId);
+  const CTimer* timer = steps::FindTimer(scene, timerId);
   state.SetVar(VarAreaTimerMs, timer != nullptr ? timer->GetRemainingMs() : 0);
 }
 

@@ -4,7 +4,7 @@
 
 #include "objects/Actor.h"
 #include "resources/Timer.h"
-#include "rooms/RoomSteps.h"
+#include "rooms/Script.h"
 #include "rooms/SharedVars.h"
 #include "world/GameState.h"
 #include "world/Scene.h"
@@ -12,7 +12,7 @@
 namespace countdown {
 namespace {
 
-CTimer* Timer(CScene& scene) { return dynamic_cast<CTimer*>(scene.FindObject(kTimer)); }
+CTimer* Timer(CScene& scene) { return steps::FindTimer(scene, kTimer); }
 
 }  // namespace
 

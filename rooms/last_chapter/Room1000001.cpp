@@ -7,9 +7,7 @@
 
 #include "objects/SpriteGroup.h"
 #include "resources/Timer.h"
-#include "rooms/RoomForms.h"
-#include "rooms/RoomObjects.h"
-#include "rooms/RoomSteps.h"
+#include "rooms/Script.h"
 #include "rooms/last_chapter/Room1000001Page.h"
 #include "world/GameState.h"
 #include "world/Scene.h"

@@ -6,10 +6,7 @@
 
 #include "objects/Actor.h"
 #include "objects/SpriteGroup.h"
-#include "rooms/ClipSteps.h"
-#include "rooms/RoomForms.h"
-#include "rooms/RoomObjects.h"
-#include "rooms/RoomSteps.h"
+#include "rooms/Script.h"
 #include "rooms/StoryFlags.h"
 #include "rooms/last_chapter/Room1000001.h"
 #include "rooms/last_chapter/Room1000001Page.h"

@@ -7,10 +7,7 @@
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
 #include "objects/SpriteGroup.h"
-#include "rooms/ClipSteps.h"
-#include "rooms/RoomForms.h"
-#include "rooms/RoomObjects.h"
-#include "rooms/RoomSteps.h"
+#include "rooms/Script.h"
 #include "rooms/last_chapter/Countdown.h"
 #include "rooms/last_chapter/Room400001Page.h"
 #include "world/GameState.h"
@@ -108,7 +105,7 @@ void SecondPlace(CScene& scene, CGameState& state) {
   steps::ShowAll(scene, {0x10801, kIdleFirst}, 0);
   steps::ShowAll(scene, {0x10802, 0x10808, 0x10803, kSecondPlace}, 1);
   if (CSprite* character = steps::FindSprite(scene, kCharacter)) character->SetTalkPoint(340, 82);
-  for (uint32_t line : kFirstPlaceLines) scene.SetTextEnabled(line, false);
+  steps::SwitchTexts(scene, kFirstPlaceLines, false);
   state.SetVar(Var400001Phase2Seen, 1);
   scene.SetObjectState(kCharacter, 1);
   steps::PlayClip(scene, kSecondPlace);

@@ -3,11 +3,7 @@
 // the deliveries to the place in front of the character, its idle
 // alternation in its first place, and, every frame, the exit cursor, the
 // idle clip's sound and the countdown.
-#include "rooms/ClipSteps.h"
-#include "rooms/RoomExits.h"
-#include "rooms/RoomForms.h"
-#include "rooms/RoomObjects.h"
-#include "rooms/RoomSteps.h"
+#include "rooms/Script.h"
 #include "rooms/last_chapter/Countdown.h"
 #include "rooms/last_chapter/Room400001.h"
 #include "rooms/last_chapter/Room400001Page.h"
@@ -47,12 +43,6 @@ const steps::ClipStep kIdleChain400001[] = {
     {.from = kIdleSecond, .to = kIdleFirst, .play = {.repeat = 8, .fps = 3}},
 };
 
-bool IsItemOn(const CRoomEvent& event, uint32_t item, uint32_t target) {
-  const auto a = static_cast<uint32_t>(event.a);
-  const auto b = static_cast<uint32_t>(event.b);
-  return (a == item && b == target) || (a == target && b == item);
-}
-
 }  // namespace
 }  // namespace room400001
 
@@ -90,14 +80,14 @@ int CRoom400001::UseItems(const CRoomEvent& event) {
   if (state.GetVar(kDeliveryMade) == 1) {
     state.SetVar(kDeliveryMade, 0);
     if (AllDelivered(state)) {
-      for (uint32_t line : kBeforeDeliveryLines) scene.SetTextEnabled(line, false);
+      steps::SwitchTexts(scene, kBeforeDeliveryLines, false);
       scene.SetObjectState(kPlace, 1);
       scene.SetVerbText3(kPlace, kWordUse);
     }
   }
   if (event.type != EVT_ITEM_USE) return 1;
   for (const Delivery& delivery : {kDeliverA02AC, kDeliverA0285}) {
-    if (!IsItemOn(event, delivery.item, kPlace)) continue;
+    if (!steps::ItemUsedOn(event, delivery.item, kPlace)) continue;
     if (state.GetVar(Var400001Phase2) == 1) {
       steps::ObjectGesture(*this, 4, kPlace);
       Deliver(scene, delivery);

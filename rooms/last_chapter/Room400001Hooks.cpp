@@ -4,9 +4,7 @@
 // 23107, the interlude cutscene and the countdown's item turning back.
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
-#include "rooms/LineHooks.h"
-#include "rooms/RoomObjects.h"
-#include "rooms/RoomSteps.h"
+#include "rooms/Script.h"
 #include "rooms/last_chapter/Countdown.h"
 #include "rooms/last_chapter/Room400001.h"
 #include "rooms/last_chapter/Room400001Page.h"

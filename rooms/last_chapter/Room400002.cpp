@@ -6,12 +6,7 @@
 
 #include "objects/AnimSprite.h"
 #include "objects/SpriteGroup.h"
-#include "rooms/ClipSteps.h"
-#include "rooms/IdleSequence.h"
-#include "rooms/RoomForms.h"
-#include "rooms/RoomObjects.h"
-#include "rooms/RoomSteps.h"
-#include "rooms/WalkMapChoice.h"
+#include "rooms/Script.h"
 #include "rooms/last_chapter/Countdown.h"
 #include "rooms/last_chapter/Room400002Page.h"
 #include "world/GameState.h"
@@ -20,8 +15,8 @@
 namespace room400002 {
 namespace {
 
-constexpr steps::ObjectRow Clip(uint32_t id) { return {id, id + 0x60000}; }
-constexpr steps::ObjectRow Picture(uint32_t id) { return {id, id + 0x30000}; }
+constexpr steps::ObjectRow Clip(uint32_t id) { return {id, steps::OwnEntry(id)}; }
+constexpr steps::ObjectRow Picture(uint32_t id) { return {id, steps::OwnEntry(id)}; }
 
 // Clips, pictures and walk maps in the order Enter creates them.
 constexpr steps::ObjectRow kClips400002[] = {
@@ -206,7 +201,7 @@ int CRoom400002::Enter() {
   for (uint32_t id : {countdown::kTimer, kIdleTimer}) scene.AddRoomObject(0, id);
   StartIdleTimer(scene, SecondIdle());
   for (const Sound400002& sound : kSounds400002) {
-    steps::AddSound(scene, sound.id, 0x800000 | (sound.id & 0xFFFF), sound.loopCount);
+    steps::AddSound(scene, sound.id, steps::OwnEntry(sound.id), sound.loopCount);
   }
   scene.AddRoomObject(0x800001D, 0x6001D);
   scene.AddRoomObject(0x800002E, 0x6002E);

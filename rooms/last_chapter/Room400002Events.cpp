@@ -5,13 +5,7 @@
 // exit cursors, the sound cues, the shadows and the countdown's end.
 #include "objects/AnimSprite.h"
 #include "objects/SpriteGroup.h"
-#include "rooms/ClipSteps.h"
-#include "rooms/IdleSequence.h"
-#include "rooms/RoomExits.h"
-#include "rooms/RoomForms.h"
-#include "rooms/RoomObjects.h"
-#include "rooms/RoomSteps.h"
-#include "rooms/ShadowSetting.h"
+#include "rooms/Script.h"
 #include "rooms/last_chapter/Countdown.h"
 #include "rooms/last_chapter/Room400002.h"
 #include "rooms/last_chapter/Room400002Page.h"
@@ -46,12 +40,6 @@ constexpr steps::Departure kDeparture400002 = {
     .trigger = kPendingDeparture, .target = 0x400003, .character = kVoice};
 
 // An item and an object in either order.
-bool ItemOn(const CRoomEvent& event, uint32_t item, uint32_t object) {
-  return event.type == EVT_ITEM_USE &&
-         ((static_cast<uint32_t>(event.a) == item && static_cast<uint32_t>(event.b) == object) ||
-          (static_cast<uint32_t>(event.a) == object && static_cast<uint32_t>(event.b) == item));
-}
-
 bool Used(const CRoomEvent& event, uint32_t object) {
   return event.type == EVT_USE && static_cast<uint32_t>(event.a) == object;
 }
@@ -174,13 +162,13 @@ int CRoom400002::UseItems(const CRoomEvent& event) {
   CScene& scene = steps::SceneOf(*this);
   CGameState* state = GetGameState();
   // Either form of the item wiring works in both phases.
-  if (ItemOn(event, kItem10825, kWayHotspot)) {
+  if (steps::ItemUsedOn(event, kItem10825, kWayHotspot)) {
     scene.RemoveInteractive(kWayHotspot, 0);
     scene.RemoveInteractive(kWayHotspotBeside, 0);
     scene.SetTextEnabled(24029, false);
   }
   if (state->GetVar(kSecondPhase) != 1) return 1;
-  if (ItemOn(event, kItemBrought, kSpot)) {
+  if (steps::ItemUsedOn(event, kItemBrought, kSpot)) {
     steps::HeroGesture(*this, 4, kSpotX, kSpotY);
     if (state->GetVar(kRoom400002SpotEmptied) != 1) scene.AddItem(kItemSpotObject);
     scene.RemoveItem(kItemBrought, 0);
@@ -189,7 +177,7 @@ int CRoom400002::UseItems(const CRoomEvent& event) {
     state->SetVar(kRoom400002ItemOnSpot, 1);
     return 1;
   }
-  if (ItemOn(event, kItemSpotObject, kSpot)) {
+  if (steps::ItemUsedOn(event, kItemSpotObject, kSpot)) {
     steps::HeroGesture(*this, 4, kSpotX, kSpotY);
     if (state->GetVar(kRoom400002ItemOnSpot) == 1) scene.AddItem(kItemBrought);
     scene.RemoveItem(kItemSpotObject, 0);

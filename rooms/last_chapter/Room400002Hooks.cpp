@@ -8,10 +8,7 @@
 
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
-#include "rooms/LineHooks.h"
-#include "rooms/RoomObjects.h"
-#include "rooms/RoomSteps.h"
-#include "rooms/SoundSteps.h"
+#include "rooms/Script.h"
 #include "rooms/last_chapter/Countdown.h"
 #include "rooms/last_chapter/Room400002.h"
 #include "rooms/last_chapter/Room400002Page.h"
@@ -24,20 +21,6 @@ namespace {
 using Hook400002 = steps::LineHook<CRoom400002>;
 constexpr int kAny = steps::kAnyLine;
 constexpr steps::Force kForced = steps::kForced;
-
-CAnimSprite* Prepare(CScene& scene, uint32_t id, int passes, int fps, int direction = -1) {
-  CAnimSprite* clip = steps::FindClip(scene, id);
-  if (clip != nullptr)
-    steps::ApplyPlayback(*clip, {.repeat = passes, .fps = fps, .direction = direction});
-  return clip;
-}
-
-// Show one clip, hide another (forced), and play the shown one to its end.
-void SwapAndPlay(CRoom& room, uint32_t show, uint32_t hide, int passes, int fps) {
-  CScene& scene = steps::SceneOf(room);
-  steps::Swap(scene, show, hide, kForced);
-  steps::PlayClipAndWait(room, show, passes, fps);
-}
 
 void AtSpot(CRoom& room) { steps::HeroGesture(room, 4, kSpotX, kSpotY); }
 
@@ -60,20 +43,19 @@ void HeroAnimation24029(CRoom400002& room, uint32_t, int) {
   steps::Show(scene, 0x21831, 1);
   steps::PlayClipAndWait(room, 0x21831, 3, 5);
   steps::Swap(scene, 0x21832, 0x21831);
-  Prepare(scene, 0x21832, 10, 5);
-  steps::PlayClip(scene, 0x21832);
+  steps::PlayClip(scene, 0x21832, {.repeat = 10, .fps = 5});
 }
 
 void Gesture24099(CRoom400002& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
-  SwapAndPlay(room, 0x21806, kFirstListen, 1, 6);
+  steps::SwapAndPlay(room, 0x21806, kFirstListen, 1, 6);
   steps::ShowAll(scene, {0x10822, kFirstListen2}, 1, kForced);
   steps::Show(scene, 0x21806, 0, kForced);
 }
 
 void Gesture24100(CRoom400002& room, uint32_t, int) {
-  SwapAndPlay(room, 0x21804, kFirstListen2, 2, 4);
-  SwapAndPlay(room, 0x21805, 0x21804, 2, 4);
+  steps::SwapAndPlay(room, 0x21804, kFirstListen2, 2, 4);
+  steps::SwapAndPlay(room, 0x21805, 0x21804, 2, 4);
   steps::Swap(steps::SceneOf(room), kFirstListen2, 0x21805, kForced);
 }
 
@@ -155,13 +137,12 @@ void SecondPhaseOfSecond(CRoom400002& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   steps::Show(scene, 0x21825, 1, kForced);
   steps::ShowAll(scene, {kSecondIdleVariant, kSecondIdle}, 0, kForced);
-  Prepare(scene, 0x21825, 1, 4);
-  steps::PlayClip(scene, 0x21825);
+  steps::PlayClip(scene, 0x21825, {.repeat = 1, .fps = 4});
   steps::WaitForFrame(room, 0x21825, 14);
   steps::Show(scene, 0x10823, 1, kForced);
   steps::WaitForClip(room, 0x21825);
-  SwapAndPlay(room, 0x21826, 0x21825, 1, 4);
-  SwapAndPlay(room, 0x21827, 0x21826, 3, 4);
+  steps::SwapAndPlay(room, 0x21826, 0x21825, 1, 4);
+  steps::SwapAndPlay(room, 0x21827, 0x21826, 3, 4);
   steps::Swap(scene, kSecondListen2, 0x21827, kForced);
   scene.SetTextEnabled(24172, false);
   room.GetGameState()->SetVar(kFirstPairNext, 1);
@@ -173,8 +154,7 @@ void ReachSpot(CRoom& room, uint32_t clip, uint32_t hide, int direction, uint32_
                int visible) {
   CScene& scene = steps::SceneOf(room);
   steps::Swap(scene, clip, hide, kForced);
-  Prepare(scene, clip, 1, 4, direction);
-  steps::PlayClip(scene, clip);
+  steps::PlayClip(scene, clip, {.repeat = 1, .fps = 4, .direction = direction});
   steps::WaitForFrame(room, clip, 3);
   if (picture != 0) steps::Show(scene, picture, visible);
   steps::WaitForClip(room, clip);
@@ -184,8 +164,7 @@ void ReachSpot(CRoom& room, uint32_t clip, uint32_t hide, int direction, uint32_
 void PlayWithSound(CRoom& room, uint32_t clip, uint32_t hide, int passes, uint32_t sound) {
   CScene& scene = steps::SceneOf(room);
   steps::Swap(scene, clip, hide, kForced);
-  Prepare(scene, clip, passes, 4);
-  steps::PlayClip(scene, clip);
+  steps::PlayClip(scene, clip, {.repeat = passes, .fps = 4});
   steps::PlaySound(scene, sound);
   steps::WaitForClip(room, clip);
   steps::StopSound(scene, sound);
@@ -194,8 +173,8 @@ void PlayWithSound(CRoom& room, uint32_t clip, uint32_t hide, int passes, uint32
 void SequenceAtSpot(CRoom400002& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   CGameState* state = room.GetGameState();
-  SwapAndPlay(room, 0x2180A, kSecondListen2, 1, 4);
-  SwapAndPlay(room, 0x2180B, 0x2180A, 1, 4);
+  steps::SwapAndPlay(room, 0x2180A, kSecondListen2, 1, 4);
+  steps::SwapAndPlay(room, 0x2180B, 0x2180A, 1, 4);
   PlayWithSound(room, 0x2180C, 0x2180B, 3, kSoundSpotA);
   const bool itemOnSpot = state->GetVar(kRoom400002ItemOnSpot) == 1;
   const uint32_t reach = itemOnSpot ? 0x2183A : 0x2180D;
@@ -205,15 +184,15 @@ void SequenceAtSpot(CRoom400002& room, uint32_t, int) {
   const bool spotEmpty = state->GetVar(kRoom400002SpotEmptied) == 1 && !itemOnSpot;
   const uint32_t onSpot = itemOnSpot ? kSpotPicture : (spotEmpty ? 0 : kSpotObject);
   ReachSpot(room, reach, 0x2180C, -1, onSpot, 0);
-  SwapAndPlay(room, hold, reach, 3, 4);
+  steps::SwapAndPlay(room, hold, reach, 3, 4);
   ReachSpot(room, reach, hold, 1, onSpot, 1);
   steps::Show(scene, 0x2180F, 1, kForced);
   steps::ShowAll(scene, {0x2180D, 0x2183A}, 0, kForced);
   steps::PlayClipAndWait(room, 0x2180F, 1, 4);
-  SwapAndPlay(room, 0x21820, 0x2180F, 3, 4);
+  steps::SwapAndPlay(room, 0x21820, 0x2180F, 3, 4);
   PlayWithSound(room, 0x21821, 0x21820, 4, kSoundSpotB);
-  SwapAndPlay(room, 0x21822, 0x21821, 1, 4);
-  SwapAndPlay(room, 0x21823, 0x21822, 2, 4);
+  steps::SwapAndPlay(room, 0x21822, 0x21821, 1, 4);
+  steps::SwapAndPlay(room, 0x21823, 0x21822, 2, 4);
   steps::HeroGesture(room, 4, 165, 165);
   if (state->GetVar(kRoom400002SpotEmptied) == 0 && state->GetVar(kRoom400002GaveA02A3) == 0) {
     scene.AddItem(kItemFromSpotObject);
@@ -224,8 +203,7 @@ void SequenceAtSpot(CRoom400002& room, uint32_t, int) {
     state->SetVar(kRoom400002GaveA02A5, 1);
   }
   steps::Swap(scene, 0x2180A, 0x21823, kForced);
-  Prepare(scene, 0x2180A, 1, 4, 1);
-  steps::PlayClipAndWait(room, 0x2180A);
+  steps::PlayClipAndWait(room, 0x2180A, {.repeat = 1, .fps = 4, .direction = 1});
   steps::Swap(scene, kSecondListen2, 0x2180A, kForced);
   for (uint32_t id : {0x2180Au, 0x2180Du, 0x2183Au}) {
     if (CAnimSprite* clip = steps::FindClip(scene, id)) clip->SetDirection(0);
@@ -233,7 +211,7 @@ void SequenceAtSpot(CRoom400002& room, uint32_t, int) {
 }
 
 void Gesture24160(CRoom400002& room, uint32_t, int) {
-  SwapAndPlay(room, 0x21839, kSecondListen2, 3, 4);
+  steps::SwapAndPlay(room, 0x21839, kSecondListen2, 3, 4);
   steps::Swap(steps::SceneOf(room), kSecondListen2, 0x21839, kForced);
 }
 

@@ -2,7 +2,7 @@
 // Room 0x400002's own page of variables and the objects its scripts name.
 #include <cstdint>
 
-#include "rooms/IdleSequence.h"
+#include "rooms/Script.h"
 #include "rooms/SharedVars.h"
 
 namespace room400002 {

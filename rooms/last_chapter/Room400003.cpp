@@ -4,11 +4,8 @@
 #include "rooms/last_chapter/Room400003.h"
 
 #include "objects/Sprite.h"
-#include "rooms/RoomForms.h"
-#include "rooms/RoomObjects.h"
-#include "rooms/RoomSteps.h"
+#include "rooms/Script.h"
 #include "rooms/SharedVars.h"
-#include "rooms/WalkMapChoice.h"
 #include "rooms/last_chapter/Countdown.h"
 #include "rooms/last_chapter/Room400003Page.h"
 #include "world/GameState.h"

@@ -2,10 +2,7 @@
 // countdown left, the answer to room 0x400002's remark, the two exits, the
 // countdown, and the line hooks that open and close the puzzle.
 #include "resources/Timer.h"
-#include "rooms/LineHooks.h"
-#include "rooms/RoomExits.h"
-#include "rooms/RoomObjects.h"
-#include "rooms/RoomSteps.h"
+#include "rooms/Script.h"
 #include "rooms/SharedVars.h"
 #include "rooms/last_chapter/Countdown.h"
 #include "rooms/last_chapter/Room400003.h"
@@ -112,7 +109,7 @@ int CRoom400003::ArrivalRemark() {
   if (state.GetVar(VarArrivalRemark) != 1) return 1;
   state.SetVar(VarArrivalRemark, 0);
   CScene& scene = steps::SceneOf(*this);
-  if (auto* timer = dynamic_cast<CTimer*>(scene.FindObject(countdown::kTimer))) timer->Stop();
+  if (auto* timer = steps::FindTimer(scene, countdown::kTimer)) timer->Stop();
   scene.SetTextEnabled(kArrivalLine, true);
   scene.HeroSay(kArrivalLine);
   return 1;

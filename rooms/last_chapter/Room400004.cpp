@@ -7,10 +7,7 @@
 
 #include "objects/Actor.h"
 #include "resources/Timer.h"
-#include "rooms/OwnEntryObjects.h"
-#include "rooms/RoomForms.h"
-#include "rooms/RoomObjects.h"
-#include "rooms/RoomSteps.h"
+#include "rooms/Script.h"
 #include "rooms/SharedVars.h"
 #include "rooms/last_chapter/Countdown.h"
 #include "rooms/last_chapter/PuzzleLayout.h"
@@ -27,10 +24,6 @@ Records g_records{};
 namespace {
 
 constexpr POINT kEmptyHome = {51, 157};
-
-CTimer* FindTimer(CScene& scene, uint32_t id) {
-  return dynamic_cast<CTimer*>(scene.FindObject(id));
-}
 
 // The layout of the variables; the initial one written in its place when
 // the puzzle was never set up, or when what a saved game left could never
@@ -85,12 +78,12 @@ int CRoom400004::Enter() {
   steps::AddSound(scene, kClick, 0x800483, 1);
   const steps::ObjectRow timers[] = {{kBudgetTimer, 0}, {kShakeTimer, 0}};
   steps::AddObjects(scene, timers);
-  if (CTimer* shake = FindTimer(scene, kShakeTimer)) shake->Start(1);
+  if (CTimer* shake = steps::FindTimer(scene, kShakeTimer)) shake->Start(1);
   steps::UseWalkMap(scene, 0x6001E, 0x800001E);
 
   Records& r = g_records;
   r.budget = state.GetVar(VarPuzzleBudget);
-  if (CTimer* budget = FindTimer(scene, kBudgetTimer)) {
+  if (CTimer* budget = steps::FindTimer(scene, kBudgetTimer)) {
     budget->Start(static_cast<uint32_t>(r.budget) > kNoTimeLeft ? kStepMs : 1);
   }
   r.shakeStep = 0;
@@ -100,7 +93,7 @@ int CRoom400004::Enter() {
   }
   for (int i = 0; i < kTiles; ++i) PlaceTile(scene, kFirstTile + i, r.places[i]);
   r.empty = r.places[kEmpty];
-  if (auto* rumble = dynamic_cast<CSoundObject*>(scene.FindObject(kRumble))) {
+  if (auto* rumble = steps::FindSound(scene, kRumble)) {
     rumble->SetLoopRange(1135, 2353);
     rumble->SetMode(1);
   }
@@ -138,7 +131,7 @@ int CRoom400004::OnEventSync(int32_t, int32_t, int32_t, int32_t, int32_t, int32_
   Records& r = g_records;
   r.budget -= 1;
   GetGameState()->SetVar(VarPuzzleBudget, r.budget);
-  CTimer* timer = FindTimer(scene, kBudgetTimer);
+  CTimer* timer = steps::FindTimer(scene, kBudgetTimer);
   timer->Stop();
   if (static_cast<uint32_t>(r.budget) > kNoTimeLeft) {
     timer->Start(kStepMs);

@@ -6,9 +6,8 @@
 #include "objects/Actor.h"
 #include "objects/Cursor.h"
 #include "resources/Timer.h"
-#include "rooms/RoomSteps.h"
+#include "rooms/Script.h"
 #include "rooms/SharedVars.h"
-#include "rooms/SoundSteps.h"
 #include "rooms/last_chapter/PuzzleRecords.h"
 #include "rooms/last_chapter/Room400004.h"
 #include "world/GameState.h"
@@ -38,7 +37,7 @@ void ShakeStep(CScene& scene, int step) {
   const bool aside = step % 2 == 0;
   if (CActor* hero = scene.GetHero()) hero->SetPosition(aside ? 300 : 0, 0);
   scene.SetCameraPos(aside ? 5 : 0, 0);
-  if (auto* timer = dynamic_cast<CTimer*>(scene.FindObject(kShakeTimer))) timer->Start(kShakeMs);
+  if (auto* timer = steps::FindTimer(scene, kShakeTimer)) timer->Start(kShakeMs);
 }
 
 // The way the selected tile would slide, as a cursor shape (0: none).

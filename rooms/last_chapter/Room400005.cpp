@@ -4,11 +4,8 @@
 #include "rooms/last_chapter/Room400005.h"
 
 #include "objects/AnimSprite.h"
-#include "rooms/RoomForms.h"
-#include "rooms/RoomObjects.h"
-#include "rooms/RoomSteps.h"
+#include "rooms/Script.h"
 #include "rooms/SharedVars.h"
-#include "rooms/WalkMapChoice.h"
 #include "rooms/last_chapter/Room400005Page.h"
 #include "world/GameState.h"
 #include "world/Scene.h"
@@ -121,9 +118,9 @@ int CRoom400005::Define() {
 void CRoom400005::BuildObjects() {
   using namespace room400005;
   CScene& scene = steps::SceneOf(*this);
-  for (uint32_t id : kClips400005) scene.AddRoomObject(id + 0x60000, id);
+  steps::AddOwnEntryObjects(scene, kClips400005);
   steps::AddSharedCharacter(scene);
-  for (uint32_t id : kPictures400005) scene.AddRoomObject(id + 0x30000, id);
+  steps::AddOwnEntryObjects(scene, kPictures400005);
   steps::AddHotspots(scene, kHotspots400005);
   // The machine's sound keeps the loop count of its entry.
   scene.AddRoomObject(0x800301, kMachineSound);

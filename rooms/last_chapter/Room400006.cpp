@@ -9,10 +9,7 @@
 
 #include "objects/AnimSprite.h"
 #include "objects/SpriteGroup.h"
-#include "rooms/ClipSteps.h"
-#include "rooms/RoomForms.h"
-#include "rooms/RoomObjects.h"
-#include "rooms/RoomSteps.h"
+#include "rooms/Script.h"
 #include "rooms/SharedVars.h"
 #include "rooms/last_chapter/Room400006Page.h"
 #include "world/GameState.h"
@@ -24,7 +21,7 @@ uint32_t s_nChatterLine = kFirstChatterLine;
 
 namespace {
 
-constexpr steps::ObjectRow Clip(uint32_t id) { return {id, id + 0x60000}; }
+constexpr steps::ObjectRow Clip(uint32_t id) { return {id, steps::OwnEntry(id)}; }
 
 // The clips in the order Enter makes them.
 constexpr steps::ObjectRow kClips400006[] = {
@@ -239,7 +236,7 @@ void CRoom400006::BuildObjects() {
   steps::AddObjects(scene, kPictures400006);
   steps::AddHotspots(scene, kHotspots400006);
   for (const Sound400006& sound : kSounds400006) {
-    steps::AddSound(scene, sound.id, 0x800000 | (sound.id & 0xFFFF), sound.loopCount);
+    steps::AddSound(scene, sound.id, steps::OwnEntry(sound.id), sound.loopCount);
   }
   steps::UseWalkMap(scene, 0x60027, 0x8000027);
   scene.AddRoomObject(0, kChatterTimer);

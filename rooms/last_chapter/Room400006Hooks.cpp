@@ -6,12 +6,8 @@
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
 #include "resources/Timer.h"
-#include "rooms/ClipSteps.h"
-#include "rooms/LineHooks.h"
-#include "rooms/RoomObjects.h"
-#include "rooms/RoomSteps.h"
+#include "rooms/Script.h"
 #include "rooms/SharedVars.h"
-#include "rooms/SoundSteps.h"
 #include "rooms/StoryFlags.h"
 #include "rooms/last_chapter/Room400006.h"
 #include "rooms/last_chapter/Room400006Page.h"
@@ -88,7 +84,7 @@ void Before27031(CRoom400006& room) {
 void Before27075(CRoom400006& room) {
   CScene& scene = steps::SceneOf(room);
   room.GetGameState()->SetVar(StoryFlag(13), 1);
-  if (auto* timer = dynamic_cast<CTimer*>(scene.FindObject(kChatterTimer))) timer->Stop();
+  if (auto* timer = steps::FindTimer(scene, kChatterTimer)) timer->Stop();
   steps::Swap(scene, kComingOut, kPose, steps::kForced);
   PlayUntilFrame(room, kComingOut, kClipFps, 7);
   steps::PlaySound(scene, kSound27075);

@@ -4,12 +4,7 @@
 // every frame, the area timer's expiry, the exit cursor, the idle sound,
 // the side of the hero the character is drawn on, and its shadow.
 #include "objects/Actor.h"
-#include "rooms/ClipSteps.h"
-#include "rooms/RoomExits.h"
-#include "rooms/RoomForms.h"
-#include "rooms/RoomObjects.h"
-#include "rooms/RoomSteps.h"
-#include "rooms/ShadowSetting.h"
+#include "rooms/Script.h"
 #include "rooms/StoryFlags.h"
 #include "rooms/last_chapter/Area80.h"
 #include "rooms/last_chapter/Room800001.h"
@@ -47,12 +42,6 @@ constexpr steps::FrameCue kIdleSounds800001[] = {
 // in the bottom strip: behind him.
 constexpr RECT kCharacterInFrontArea = {0, 0, 320, 224};
 
-bool IsItemOnSpot(const CRoomEvent& event) {
-  const auto a = static_cast<uint32_t>(event.a);
-  const auto b = static_cast<uint32_t>(event.b);
-  return (a == kItemA0344 && b == kSpot) || (a == kSpot && b == kItemA0344);
-}
-
 }  // namespace
 
 void TurnItemOnSpot(CRoom& room) {
@@ -80,8 +69,7 @@ int CRoom800001::OnEvent(int32_t type, int32_t a, int32_t b, int32_t x, int32_t 
 int CRoom800001::UseItemOnHotspot(const CRoomEvent& event) {
   using namespace room800001;
   // Before story flag 10 the first use runs through line 28104.
-  if (event.type == EVT_ITEM_USE && IsItemOnSpot(event) &&
-      GetGameState()->GetVar(StoryFlag(10)) == 1) {
+  if (steps::ItemUsedOn(event, kItemA0344, kSpot) && GetGameState()->GetVar(StoryFlag(10)) == 1) {
     TurnItemOnSpot(*this);
   }
   return area80::CallToRoom800007(*this);

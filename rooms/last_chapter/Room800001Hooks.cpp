@@ -4,10 +4,7 @@
 // 0x800006 after line 28107; the interlude cutscene and the area's shared
 // hook of line 29243.
 #include "objects/Actor.h"
-#include "rooms/LineHooks.h"
-#include "rooms/RoomObjects.h"
-#include "rooms/RoomSteps.h"
-#include "rooms/SoundWait.h"
+#include "rooms/Script.h"
 #include "rooms/StoryFlags.h"
 #include "rooms/last_chapter/Area80.h"
 #include "rooms/last_chapter/Room800001.h"

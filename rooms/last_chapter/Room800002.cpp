@@ -11,10 +11,7 @@
 
 #include "objects/AnimSprite.h"
 #include "objects/SpriteGroup.h"
-#include "rooms/ClipSteps.h"
-#include "rooms/RoomForms.h"
-#include "rooms/RoomObjects.h"
-#include "rooms/RoomSteps.h"
+#include "rooms/Script.h"
 #include "rooms/last_chapter/Area80.h"
 #include "rooms/last_chapter/Room800002Page.h"
 #include "world/GameState.h"
@@ -29,7 +26,7 @@ constexpr auto kClips800002 = [] {
   std::array<steps::ObjectRow, 100> rows{};
   size_t n = 0;
   for (uint32_t id = 0x21D01; id <= 0x21D65; ++id) {
-    if (id != 0x21D4B) rows[n++] = {id, id + 0x60000};
+    if (id != 0x21D4B) rows[n++] = {id, steps::OwnEntry(id)};
   }
   return rows;
 }();

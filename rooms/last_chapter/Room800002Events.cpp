@@ -6,11 +6,7 @@
 // third character the hero stands on, the hero double's sound and the
 // shadows.
 #include "objects/AnimSprite.h"
-#include "rooms/ClipSteps.h"
-#include "rooms/RoomExits.h"
-#include "rooms/RoomObjects.h"
-#include "rooms/RoomSteps.h"
-#include "rooms/ShadowSetting.h"
+#include "rooms/Script.h"
 #include "rooms/last_chapter/Area80.h"
 #include "rooms/last_chapter/Room800002.h"
 #include "rooms/last_chapter/Room800002Page.h"

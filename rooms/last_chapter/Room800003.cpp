@@ -11,9 +11,7 @@
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
 #include "objects/SpriteGroup.h"
-#include "rooms/RoomForms.h"
-#include "rooms/RoomObjects.h"
-#include "rooms/RoomSteps.h"
+#include "rooms/Script.h"
 #include "rooms/last_chapter/Area80.h"
 #include "rooms/last_chapter/Room800003Page.h"
 #include "world/GameState.h"
@@ -227,7 +225,7 @@ int CRoom800003::Start() {
   steps::TakeCameFrom(scene, kCameFrom400001);
   if (steps::PlaceByCameFrom(scene, std::span(&kFromHub, 1)) != nullptr &&
       state.GetVar(VarHubConversationBDone) == 1) {
-    for (uint32_t line : kBeforeConversationBLines) scene.SetTextEnabled(line, false);
+    steps::SwitchTexts(scene, kBeforeConversationBLines, false);
     scene.SetVerbText3(kCharacterB, kWordPush);
     scene.SetVerbText3(kCharacterA, kWordPush);
     state.SetVar(VarHubConversationBDone, 0);

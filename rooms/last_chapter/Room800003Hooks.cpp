@@ -5,9 +5,7 @@
 // interlude cutscene and the area's shared hook of line 29243.
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
-#include "rooms/LineHooks.h"
-#include "rooms/RoomObjects.h"
-#include "rooms/RoomSteps.h"
+#include "rooms/Script.h"
 #include "rooms/last_chapter/Area80.h"
 #include "rooms/last_chapter/Room800003.h"
 #include "rooms/last_chapter/Room800003Page.h"
@@ -17,10 +15,6 @@
 namespace room800003 {
 namespace {
 
-void SetRepeat(CScene& scene, uint32_t clipId, uint32_t passes) {
-  if (CAnimSprite* clip = steps::FindClip(scene, clipId)) clip->SetRepeatCount(passes);
-}
-
 // B's scene: 0x21E05 twice while B's idle clip plays along, then B
 // listens again.
 void SceneOf30150(CRoom& room) {
@@ -28,18 +22,18 @@ void SceneOf30150(CRoom& room) {
   room.GetGameState()->SetVar(kRoom800003Scene30150, 1);
   steps::ShowAll(scene, {kSceneB, kIdleB}, 1, steps::kForced);
   steps::ShowAll(scene, {kListenB, kAmbient}, 0, steps::kForced);
-  SetRepeat(scene, kSceneB, 2);
+  steps::SetPlayback(scene, kSceneB, {.repeat = 2});
   steps::PlayClip(scene, kIdleB);
   steps::PlayClipAndWait(room, kSceneB);
   steps::Show(scene, kListenB, 1, steps::kForced);
   steps::ShowAll(scene, {kSceneB, kIdleB}, 0, steps::kForced);
-  SetRepeat(scene, kSceneB, 0);
+  steps::SetPlayback(scene, kSceneB, {.repeat = 0});
 }
 
 // The double gets up once, and the hero stands in its place and walks on.
 void GetUp(CRoom& room) {
   CScene& scene = steps::SceneOf(room);
-  SetRepeat(scene, kDoubleGettingUp, 1);
+  steps::SetPlayback(scene, kDoubleGettingUp, {.repeat = 1});
   steps::Show(scene, kDoubleGettingUp, 1, steps::kForced);
   steps::ShowAll(scene, {kDoubleStanding, kDoubleListen}, 0, steps::kForced);
   steps::PlayClipAndWait(room, kDoubleGettingUp);

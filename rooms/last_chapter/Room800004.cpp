@@ -10,10 +10,7 @@
 #include "objects/AnimSprite.h"
 #include "objects/Sprite.h"
 #include "objects/SpriteGroup.h"
-#include "rooms/FrameSteps.h"
-#include "rooms/RoomForms.h"
-#include "rooms/RoomObjects.h"
-#include "rooms/RoomSteps.h"
+#include "rooms/Script.h"
 #include "rooms/SharedVars.h"
 #include "rooms/last_chapter/Area80.h"
 #include "rooms/last_chapter/Room800004Page.h"
@@ -135,7 +132,7 @@ void SetUpClips(CScene& scene) {
     rest->SetRepeatCount(1);
   }
   for (uint32_t id : kPlayedByEnter) steps::PlayClip(scene, id);
-  if (auto* hum = dynamic_cast<CSoundObject*>(scene.FindObject(0xD03C1))) hum->SetCommand(0);
+  if (auto* hum = steps::FindSound(scene, 0xD03C1)) hum->SetCommand(0);
 }
 
 // Left stands in its last clip and listens in another once its sequence
@@ -143,7 +140,7 @@ void SetUpClips(CScene& scene) {
 void ShowLeftDone(CScene& scene) {
   if (CSpriteGroup* left = steps::FindGroup(scene, kLeft)) left->SetListenClip(kLeftListenAfter);
   steps::Swap(scene, kLeftStays, kLeftRest);
-  if (CAnimSprite* bowl = steps::FindClip(scene, kBowl)) bowl->SetFrame(bowl->LastFrame());
+  steps::ToLastFrame(scene, kBowl);
   if (CAnimSprite* stays = steps::FindClip(scene, kLeftStays)) {
     stays->SetFps(5);
     stays->Play(PLAY_PLAYING);

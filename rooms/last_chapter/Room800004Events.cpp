@@ -7,12 +7,7 @@
 #include "objects/AnimSprite.h"
 #include "objects/SpriteGroup.h"
 #include "resources/Timer.h"
-#include "rooms/ClipSteps.h"
-#include "rooms/LineHooks.h"
-#include "rooms/RoomExits.h"
-#include "rooms/RoomForms.h"
-#include "rooms/RoomObjects.h"
-#include "rooms/RoomSteps.h"
+#include "rooms/Script.h"
 #include "rooms/SharedVars.h"
 #include "rooms/last_chapter/Area80.h"
 #include "rooms/last_chapter/Room800004.h"
@@ -53,14 +48,6 @@ void TakeOver(CScene& scene, uint32_t from, uint32_t to, const steps::ClipPlayba
   steps::PlayClip(scene, to);
 }
 
-void SetTexts(CScene& scene, std::initializer_list<uint32_t> texts, bool enabled) {
-  for (uint32_t text : texts) scene.SetTextEnabled(text, enabled);
-}
-
-void SetRepeat(CScene& scene, uint32_t id, uint32_t passes) {
-  if (CAnimSprite* clip = steps::FindClip(scene, id)) clip->SetRepeatCount(passes);
-}
-
 // Middle's listen clip from another entry for some lines, and back. Hidden
 // forced: the clip an entry gives back may still be held by a conversation.
 void SwapMiddleListen(CScene& scene, uint32_t entry, POINT position) {
@@ -76,7 +63,7 @@ void SwapLeftClips(CScene& scene, uint32_t listenEntry, uint32_t speakEntry, POI
 void PlayBowl(CRoom800004& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   steps::ObjectGesture(room, 4, kBowl);
-  SetRepeat(scene, kBowl, 1);
+  steps::SetPlayback(scene, kBowl, {.repeat = 1});
   steps::SetLayer(scene, kBowl, 40);
   steps::PlayClip(scene, kBowl);
   room.GetGameState()->SetVar(kBowlPlayed, 1);
@@ -150,8 +137,7 @@ void RequestLeft(CRoom800004& room, uint32_t, int) { room.GetGameState()->SetVar
 
 void RequestMiddle(CRoom800004& room, uint32_t, int) {
   room.GetGameState()->SetVar(kMiddleRequest, 1);
-  if (auto* timer = dynamic_cast<CTimer*>(steps::SceneOf(room).FindObject(kMiddleEndTimer)))
-    timer->Start(60000);
+  if (auto* timer = steps::FindTimer(steps::SceneOf(room), kMiddleEndTimer)) timer->Start(60000);
 }
 
 void WalkToExit(CRoom800004& room, uint32_t, int) { steps::WalkHeroTo(room, 40, 217); }
@@ -164,11 +150,11 @@ void EndSecondPhase(CRoom800004& room, uint32_t, int) {
   const uint32_t hotspot[] = {kHotspot03};
   steps::AddInteractive(scene, hotspot);
   room.GetGameState()->SetVar(kSecondPhase, 0);
-  if (auto* timer = dynamic_cast<CTimer*>(scene.FindObject(kMiddleTimer))) {
+  if (auto* timer = steps::FindTimer(scene, kMiddleTimer)) {
     timer->Stop();
     timer->Start(100);
   }
-  SetTexts(scene, {32009, 32012}, true);
+  steps::SwitchTexts(scene, {32009, 32012}, true);
 }
 
 void Interlude(CRoom800004& room, uint32_t, int) { steps::CutsceneInterlude(room); }
@@ -260,16 +246,15 @@ int CRoom800004::AnimateIdleMiddle() {
   if (steps::TakePending(scene, kMiddleRequest, kMiddle)) {
     steps::Show(scene, 0x22013, 1);
     steps::ShowAll(scene, {kMiddleRest, 0x2200E, 0x2200F, 0x22010, 0x2201E}, 0);
-    for (uint32_t id : {0x22013u, 0x22014u, 0x22015u}) SetRepeat(scene, id, 1);
-    SetRepeat(scene, kMiddleStays, 0);
-    if (CAnimSprite* stays = steps::FindClip(scene, kMiddleStays)) stays->SetFps(1);
+    for (uint32_t id : {0x22013u, 0x22014u, 0x22015u}) steps::SetPlayback(scene, id, {.repeat = 1});
+    steps::SetPlayback(scene, kMiddleStays, {.repeat = 0, .fps = 1});
     steps::PlayClipAndWait(*this, 0x22013);
     steps::ClipStepAndWait(*this, {0x22013, 0x22014});
     steps::ClipStepAndWait(*this, {0x22014, 0x22015});
     TakeOver(scene, 0x22015, kMiddleStays, {});
     scene.RemoveInteractive(kHotspot03, 0);
-    SetTexts(scene, {32009, 32012, 32069, 32058, 32113}, false);
-    if (state.GetVar(kBowlPlayed) == 1) SetTexts(scene, {32072, 32073, 32114}, false);
+    steps::SwitchTexts(scene, {32009, 32012, 32069, 32058, 32113}, false);
+    if (state.GetVar(kBowlPlayed) == 1) steps::SwitchTexts(scene, {32072, 32073, 32114}, false);
   }
   if (!steps::IsLocked(scene, kLeft) && steps::TimerExpired(scene, kMiddleEndTimer)) {
     steps::ShowAll(scene, {0x22013, 0x22014, 0x22015, kMiddleStays}, 0);
@@ -300,11 +285,10 @@ int CRoom800004::RunSequenceLeft() {
   CScene& scene = steps::SceneOf(*this);
   if (!steps::TakePending(scene, kLeftRequest, kLeft)) return 1;
   steps::InputOff(scene);
-  SetRepeat(scene, 0x22004, 1);
-  SetRepeat(scene, 0x22005, 2);
-  SetRepeat(scene, 0x22006, 1);
-  SetRepeat(scene, kLeftStays, 0);
-  if (CAnimSprite* stays = steps::FindClip(scene, kLeftStays)) stays->SetFps(5);
+  steps::SetPlayback(scene, 0x22004, {.repeat = 1});
+  steps::SetPlayback(scene, 0x22005, {.repeat = 2});
+  steps::SetPlayback(scene, 0x22006, {.repeat = 1});
+  steps::SetPlayback(scene, kLeftStays, {.repeat = 0, .fps = 5});
   steps::Show(scene, 0x22004, 1);
   steps::ShowAll(scene, {kLeftRest, 0x22002, 0x22003}, 0);
   steps::PlayClipAndWait(*this, 0x22004);
@@ -313,7 +297,7 @@ int CRoom800004::RunSequenceLeft() {
   steps::SetLayer(scene, kBowl, 0);
   TakeOver(scene, 0x22006, kLeftStays, {});
   if (CSpriteGroup* left = steps::FindGroup(scene, kLeft)) left->SetListenClip(kLeftListenAfter);
-  SetTexts(scene, {32072, 32073, 32114, 32049, 32052, 32078}, false);
+  steps::SwitchTexts(scene, {32072, 32073, 32114, 32049, 32052, 32078}, false);
   steps::InputOn(scene);
   GetGameState()->SetVar(kLeftDone, 1);
   return 1;

@@ -3,14 +3,8 @@
 // departure scene, the call to room 0x800007, the three exits, and the line
 // hooks with the departure scene of lines 31096 and 31099.
 #include "objects/AnimSprite.h"
-#include "rooms/ClipSteps.h"
-#include "rooms/LineHooks.h"
-#include "rooms/RoomExits.h"
-#include "rooms/RoomObjects.h"
-#include "rooms/RoomSteps.h"
-#include "rooms/ShadowSetting.h"
+#include "rooms/Script.h"
 #include "rooms/SharedVars.h"
-#include "rooms/SoundSteps.h"
 #include "rooms/last_chapter/Area80.h"
 #include "rooms/last_chapter/Room800005.h"
 #include "rooms/last_chapter/Room800005Page.h"

@@ -9,10 +9,7 @@
 #include "objects/AnimSprite.h"
 #include "objects/Sprite.h"
 #include "objects/SpriteGroup.h"
-#include "rooms/OwnEntryObjects.h"
-#include "rooms/RoomForms.h"
-#include "rooms/RoomObjects.h"
-#include "rooms/RoomSteps.h"
+#include "rooms/Script.h"
 #include "rooms/SharedVars.h"
 #include "rooms/last_chapter/Area80.h"
 #include "rooms/last_chapter/Room800006Page.h"
@@ -236,7 +233,7 @@ int CRoom800006::Start() {
     state.SetVar(kPose1, 0);
     steps::PlaceHero(scene, kArrival.x, kArrival.y, 0);
     if (var(VarHubConversationADone) == 1) {
-      for (uint32_t id : kTextsDoneAfterA) scene.SetTextEnabled(id, false);
+      steps::SwitchTexts(scene, kTextsDoneAfterA, false);
       state.SetVar(VarHubConversationADone, 0);
       scene.HeroSay(kLineBackFromHub);
     }

@@ -3,10 +3,7 @@
 // figure's reactions, the per-tick rules of the clips, and the clip
 // sequences around lines 34004, 34006, 34009, 34014 and 34015.
 #include "objects/AnimSprite.h"
-#include "rooms/ClipSteps.h"
-#include "rooms/LineHooks.h"
-#include "rooms/RoomObjects.h"
-#include "rooms/RoomSteps.h"
+#include "rooms/Script.h"
 #include "rooms/last_chapter/Room800007.h"
 #include "rooms/last_chapter/Room800007Page.h"
 #include "world/GameState.h"
@@ -168,8 +165,7 @@ int CRoom800007::OnEventSync(int32_t, int32_t, int32_t, int32_t, int32_t, int32_
   if (steps::TakePending(scene, kStandingClipsDue, kFourth)) {
     steps::ShowAll(scene, {kFirstListen, kSecondListen, kFourthStands}, 0);
   }
-  const auto* finalClip = dynamic_cast<const CAnimSprite*>(scene.FindObject(kFinalClip));
-  if (finalClip != nullptr && finalClip->m_nFrame.load() == kFinalClipCue) {
+  if (steps::ShowsFrame(scene, kFinalClip, kFinalClipCue)) {
     steps::Show(scene, kThirdAtTheEnd, 1, steps::kForced);
     steps::ShowAll(scene, {kThirdListen, kFirstListen}, 0, steps::kForced);
   }

@@ -8,10 +8,7 @@
 #include "objects/AnimSprite.h"
 #include "objects/SpriteGroup.h"
 #include "resources/Timer.h"
-#include "rooms/ClipSteps.h"
-#include "rooms/RoomForms.h"
-#include "rooms/RoomObjects.h"
-#include "rooms/RoomSteps.h"
+#include "rooms/Script.h"
 #include "rooms/SharedVars.h"
 #include "sound/SoundObject.h"
 #include "sound/SoundSystem.h"
@@ -171,9 +168,9 @@ const std::vector<steps::ObjectRow>& Objects20006() {
   static const std::vector<steps::ObjectRow> objects = [] {
     std::vector<steps::ObjectRow> rows;
     for (uint32_t clip : Clips20006()) {
-      rows.push_back({clip, clip == kClip1C ? kClip1CEntry : clip + 0x60000});
+      rows.push_back({clip, clip == kClip1C ? kClip1CEntry : steps::OwnEntry(clip)});
     }
-    for (uint32_t picture : kPictures20006) rows.push_back({picture, picture + 0x30000});
+    for (uint32_t picture : kPictures20006) rows.push_back({picture, steps::OwnEntry(picture)});
     return rows;
   }();
   return objects;
@@ -212,8 +209,8 @@ int CRoom20006::Enter() {
   if (!HasScene()) return CRoom::Enter();
   CScene& scene = Scene();
   const std::vector<uint32_t> clips = Clips20006();
-  for (uint32_t clip : clips) scene.LoadRoomEntry(clip + 0x60000, kArchive);
-  for (uint32_t picture : kPictures20006) scene.LoadRoomEntry(picture + 0x30000, kArchive);
+  for (uint32_t clip : clips) scene.LoadRoomEntry(steps::OwnEntry(clip), kArchive);
+  for (uint32_t picture : kPictures20006) scene.LoadRoomEntry(steps::OwnEntry(picture), kArchive);
   for (uint32_t sound = kFirstSound20006; sound <= kLastSound20006; ++sound) {
     scene.LoadRoomEntry(sound + 0x730000, kArchive);
   }
@@ -249,12 +246,12 @@ int CRoom20006::Enter() {
   if (CAnimSprite* idle = steps::FindClip(scene, 0x20B33)) {
     steps::ApplyPlayback(*idle, steps::HoldFirst(10, 3, 10));
   }
-  if (CAnimSprite* clip = steps::FindClip(scene, 0x20B0C)) clip->SetFrameList(kFrameList0C);
-  if (CAnimSprite* clip = steps::FindClip(scene, 0x20B2D)) clip->SetFrameList(kFrameList2D);
+  steps::SetFrameList(scene, 0x20B0C, kFrameList0C, steps::kKeepMode);
+  steps::SetFrameList(scene, 0x20B2D, kFrameList2D, steps::kKeepMode);
   if (CSprite* sprite = steps::FindSprite(scene, 0x100122)) sprite->SetTalkPoint(90, 67);
   if (CSprite* sprite = steps::FindSprite(scene, 0x100123)) sprite->SetTalkPoint(480, 42);
   for (uint32_t id : {0x20B0E, 0x20B43, 0x20B33, 0x20B49}) steps::PlayClip(scene, id);
-  if (auto* sound = dynamic_cast<CSoundObject*>(scene.FindObject(kLastSound20006))) {
+  if (auto* sound = steps::FindSound(scene, kLastSound20006)) {
     sound->SetLoopCount(0);
   }
   return CRoom::Enter();

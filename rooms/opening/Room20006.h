@@ -8,7 +8,7 @@
 //
 // All of the room's state lives in game variables and in the objects Enter
 // builds. A room manager run without a scene changes only the variables.
-#include "rooms/ClipSteps.h"
+#include "rooms/Script.h"
 #include "world/Room.h"
 
 // What the room's files share.

@@ -6,11 +6,7 @@
 #include "objects/SpriteGroup.h"
 #include "platform/Random.h"
 #include "resources/Timer.h"
-#include "rooms/ClipSteps.h"
-#include "rooms/RoomExits.h"
-#include "rooms/RoomObjects.h"
-#include "rooms/RoomServices.h"
-#include "rooms/RoomSteps.h"
+#include "rooms/Script.h"
 #include "rooms/SharedVars.h"
 #include "rooms/opening/Room20006.h"
 #include "world/GameState.h"
@@ -96,7 +92,7 @@ int CRoom20006::OnEvent(int32_t type, int32_t a, int32_t b, int32_t, int32_t, in
   if (Var(0xC0007) == 1) {
     SetVar(0xC0007, 0);
     SetVar(0xB0014, 1);
-    if (auto* keeper = dynamic_cast<CSpriteGroup*>(scene.FindObject(kKeeper20006))) {
+    if (auto* keeper = steps::FindGroup(scene, kKeeper20006)) {
       keeper->SetListenClip(0x20B77);
     }
     // Start brought the hero back hidden, with input off; nothing after
@@ -166,7 +162,7 @@ int CRoom20006::OnEventSync(int32_t type, int32_t, int32_t, int32_t, int32_t, in
   if (!arrival && steps::IsVisible(scene, 0x20B49)) {
     for (int frame = 1; frame <= 3; ++frame) steps::SoundOnFrame(scene, 0x20B49, frame, 0xD0124);
   }
-  if (auto* timer = dynamic_cast<CTimer*>(scene.FindObject(kAmbientTimer20006))) {
+  if (auto* timer = steps::FindTimer(scene, kAmbientTimer20006)) {
     if (timer->IsExpired(1) != 0) {
       steps::PlaySound(scene, steps::RandomRound(1) == 0 ? 0xD0121 : 0xD0122);
       timer->StartRandom(5000, 20000);
@@ -194,9 +190,7 @@ int CRoom20006::OnEventSync(int32_t type, int32_t, int32_t, int32_t, int32_t, in
     activity->Play(PLAY_PLAYING);
   }
   if (Var(0xC0002) == 0 && !arrival) {
-    const CRoomServices& services = GetRoomServices();
-    const bool shadows = services.getShadows && services.getShadows();
-    if (CSprite* shadow = steps::FindSprite(scene, 0x1062B)) shadow->Show(shadows ? 1 : 0, 0);
+    steps::Show(scene, 0x1062B, steps::ShadowsOn() ? 1 : 0);
   }
   return 1;
 }

@@ -9,8 +9,7 @@
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
 #include "objects/SpriteGroup.h"
-#include "rooms/LineHooks.h"
-#include "rooms/RoomSteps.h"
+#include "rooms/Script.h"
 #include "rooms/SharedVars.h"
 #include "rooms/opening/Room20006.h"
 #include "world/GameState.h"
@@ -57,26 +56,13 @@ void AddItem(CRoom20006& room, uint32_t itemId) { SceneOfHook(room).AddItem(item
 
 void SetVar(CRoom20006& room, uint32_t id) { room.GetGameState()->SetVar(id, 1); }
 
-// Repeat count, frame rate (0: as it is), then play and wait.
-void PlayAndWait(CRoom20006& room, uint32_t clipId, int passes, int fps = 0) {
-  if (CAnimSprite* clip = steps::FindClip(SceneOfHook(room), clipId)) {
-    clip->SetRepeatCount(static_cast<uint32_t>(passes));
-    if (fps != 0) clip->SetFps(fps);
-  }
-  steps::PlayClipAndWait(room, clipId);
-}
-
 // Starts a clip of frames shown in the given order, waits for its wait
 // frame, runs `between`, and waits for its end.
 void PlayWithCue(CRoom20006& room, uint32_t clipId, std::vector<int> frames, int cue,
                  const std::function<void()>& between) {
   CAnimSprite* clip = steps::FindClip(SceneOfHook(room), clipId);
   if (clip == nullptr) return;
-  clip->SetRepeatCount(1);
-  if (!frames.empty()) {
-    clip->SetFrameList(std::move(frames));
-    clip->SetMode(ANIM_LIST);
-  }
+  steps::ApplyPlayback(*clip, {.repeat = 1, .frames = std::move(frames)});
   clip->Play(PLAY_PLAYING);
   steps::WaitForFrame(room, clipId, cue);
   between();
@@ -105,7 +91,7 @@ void KeeperTurnsAway(CRoom20006& room) {
   ForceShow(room, {0x20B15}, 1);
   ForceShow(room, {0x20B58, 0x20B2F, 0x20B6D, 0x20B6B}, 0);
   if (CAnimSprite* clip = steps::FindClip(SceneOfHook(room), 0x20B15)) clip->SetDirection(0);
-  PlayAndWait(room, 0x20B15, 1, 5);
+  steps::PlayClipAndWait(room, 0x20B15, {.repeat = 1, .fps = 5});
   ForceShow(room, {0x20B58}, 1);
   ForceShow(room, {0x20B15, 0x20B6D, 0x20B6B, 0x20B2F}, 0);
 }
@@ -114,7 +100,7 @@ void KeeperTurnsBack(CRoom20006& room) {
   ForceShow(room, {0x20B15}, 1);
   ForceShow(room, {0x20B58}, 0);
   if (CAnimSprite* clip = steps::FindClip(SceneOfHook(room), 0x20B15)) clip->SetDirection(1);
-  PlayAndWait(room, 0x20B15, 1, 8);
+  steps::PlayClipAndWait(room, 0x20B15, {.repeat = 1, .fps = 8});
   ForceShow(room, {0x20B58}, 1);
   ForceShow(room, {0x20B15}, 0);
 }
@@ -128,7 +114,7 @@ void KeeperBack(CRoom20006& room) {
 void KeeperNods(CRoom20006& room, uint32_t restClip) {
   ForceShow(room, {0x20B24}, 1);
   ForceShow(room, {restClip}, 0);
-  PlayAndWait(room, 0x20B24, 1);
+  steps::PlayClipAndWait(room, 0x20B24, {.repeat = 1});
   ForceShow(room, {restClip}, 1);
   ForceShow(room, {0x20B24}, 0);
 }
@@ -168,7 +154,7 @@ const LineHook20006 kHooksBefore[] = {
        steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kHostHooks);
        ForceShow(room, {0x20B14}, 1);
        ForceShow(room, {0x20B87, 0x20B31, 0x20B68, 0x20B89, 0x20B09, 0x20B33, 0x20B0B}, 0);
-       PlayAndWait(room, 0x20B14, 1, 4);
+       steps::PlayClipAndWait(room, 0x20B14, {.repeat = 1, .fps = 4});
        ForceShow(room, {0x20B87}, 1);
        ForceShow(room, {0x20B14, 0x20B68, 0x20B89, 0x20B09, 0x20B33, 0x20B0B}, 0);
        SceneOfHook(room).RemoveItem(0xA00A2, 0);
@@ -177,7 +163,7 @@ const LineHook20006 kHooksBefore[] = {
      [](CRoom20006& room, uint32_t, int) {
        ForceShow(room, {0x20B10}, 1);
        ForceShow(room, {0x20B81}, 0);
-       PlayAndWait(room, 0x20B10, 3, 4);
+       steps::PlayClipAndWait(room, 0x20B10, {.repeat = 3, .fps = 4});
        ForceShow(room, {0x20B81}, 1);
        ForceShow(room, {0x20B10}, 0);
      }},
@@ -294,7 +280,7 @@ const LineHook20006 kHooksAfter[] = {
      [](CRoom20006& room, uint32_t, int) {
        ForceShow(room, {0x20B42}, 1);
        ForceShow(room, {0x20B8A, 0x20B8B, 0x20B89}, 0);
-       PlayAndWait(room, 0x20B42, 1);
+       steps::PlayClipAndWait(room, 0x20B42, {.repeat = 1});
        ForceShow(room, {0x20B8A}, 1);
        ForceShow(room, {0x20B42}, 0);
      }},

@@ -5,8 +5,7 @@
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
 #include "objects/SpriteGroup.h"
-#include "rooms/ClipSteps.h"
-#include "rooms/RoomSteps.h"
+#include "rooms/Script.h"
 #include "rooms/SharedVars.h"
 #include "rooms/opening/Room20006.h"
 #include "world/GameState.h"
@@ -47,7 +46,7 @@ const PoseChange20006 kPoseChanges20006[] = {
 };
 
 void SetListenClip20006(CScene& scene, uint32_t groupId, uint32_t clipId) {
-  if (auto* group = dynamic_cast<CSpriteGroup*>(scene.FindObject(groupId))) {
+  if (auto* group = steps::FindGroup(scene, groupId)) {
     group->SetListenClip(clipId);
   }
 }
@@ -62,7 +61,7 @@ using namespace room20006;
 
 int CRoom20006::UseProgressObject(int32_t type, int32_t a) {
   CScene& scene = Scene();
-  auto* girl = dynamic_cast<CSpriteGroup*>(scene.FindObject(kGirlStory));
+  auto* girl = steps::FindGroup(scene, kGirlStory);
   const auto id = static_cast<uint32_t>(a);
   if (type != EVT_USE || girl == nullptr || (id != kGirlStory && girl->Contains(id) == 0)) {
     return 1;

@@ -7,12 +7,7 @@
 #include "objects/Hotspot.h"
 #include "objects/SpriteGroup.h"
 #include "objects/WalkMap.h"
-#include "rooms/LineHooks.h"
-#include "rooms/RoomExits.h"
-#include "rooms/RoomForms.h"
-#include "rooms/RoomObjects.h"
-#include "rooms/RoomServices.h"
-#include "rooms/RoomSteps.h"
+#include "rooms/Script.h"
 #include "rooms/SharedVars.h"
 #include "sound/SoundObject.h"
 #include "world/GameState.h"
@@ -178,19 +173,10 @@ constexpr steps::WalkPointRow kWalkPoints[] = {
 constexpr uint32_t kLinesClosedByGift[] = {12001, 12003, 12004, 12005, 12036,
                                            12037, 12069, 12138, 12168, 12172};
 
-bool Shadows() {
-  const CRoomServices& services = GetRoomServices();
-  return services.getShadows && services.getShadows();
-}
-
 // The facing of an object, which the hero turns to.
 int FacingOf(CScene& scene, uint32_t id) {
   CSprite* sprite = steps::FindSprite(scene, id);
   return sprite != nullptr ? sprite->m_nWalkFacing : 0;
-}
-
-void ToLastFrame(CScene& scene, uint32_t clipId) {
-  if (CAnimSprite* clip = steps::FindClip(scene, clipId)) clip->SetFrame(clip->LastFrame());
 }
 
 }  // namespace
@@ -215,15 +201,14 @@ void CRoom20007::BuildObjects() {
       scene.AddRoomObject(range.entry + (id - range.first), id);
     }
   }
-  for (uint32_t id = 0x10641; id <= 0x10644; ++id)
-    scene.AddRoomObject(0x40641 + (id - 0x10641), id);
+  static constexpr uint32_t kPictures[] = {0x10641, 0x10642, 0x10643, 0x10644};
+  steps::AddOwnEntryObjects(scene, kPictures);
   steps::AddSharedCharacters(scene);
-  for (uint32_t id : {kReactionSound, kCornerSound, kHumSound, kGestureSound}) {
-    scene.AddRoomObject(0x800000 + (id & 0xFFFF), id);
-  }
+  static constexpr uint32_t kSounds[] = {kReactionSound, kCornerSound, kHumSound, kGestureSound};
+  steps::AddOwnEntryObjects(scene, kSounds);
   for (uint32_t id : {kKeeper, kVisitor, kVoice}) scene.AddRoomObject(0, id);
   scene.AddRoomObject(0x800000A, kWalkMap);
-  scene.SetWalkMap(dynamic_cast<CWalkMap*>(scene.FindObject(kWalkMap)));
+  scene.SetWalkMap(steps::FindWalkMap(scene, kWalkMap));
   for (const HotspotArea& hotspot : kHotspots) scene.AddRoomObject(0, hotspot.id);
 
   auto addClips = [&scene](uint32_t groupId, std::span<const uint32_t> clips) {
@@ -277,7 +262,7 @@ int CRoom20007::Enter() {
     if (CSprite* sprite = steps::FindSprite(scene, id)) sprite->UpdateScale(163.3f, 1);
   }
   for (const HotspotArea& hotspot : kHotspots) {
-    if (auto* spot = dynamic_cast<CHotspot*>(scene.FindObject(hotspot.id))) {
+    if (auto* spot = steps::FindHotspot(scene, hotspot.id)) {
       spot->SetPosition(hotspot.pos.x, hotspot.pos.y);
       spot->SetSize(hotspot.size.x, hotspot.size.y);
     }
@@ -290,17 +275,12 @@ int CRoom20007::Enter() {
   }
   for (uint32_t id : kVisitorClips) steps::Show(scene, id, 0);
   for (uint32_t id : kHiddenAtEnter) steps::Show(scene, id, 0);
-  if (CAnimSprite* rest = steps::FindClip(scene, kKeeperRest)) {
-    rest->SetRepeatCount(1);
-    rest->SetFrameList({1, 1, 1, 2, 1});
-    rest->SetMode(ANIM_LIST);
-    rest->SetFps(2);
-  }
+  steps::SetPlayback(scene, kKeeperRest, {.repeat = 1, .fps = 2, .frames = {1, 1, 1, 2, 1}});
   if (CSprite* keeper = steps::FindSprite(scene, kKeeper)) keeper->SetTalkPoint(102, 80);
   for (uint32_t id : {0x20C02u, 0x20C14u}) {
     if (CAnimSprite* clip = steps::FindClip(scene, id)) clip->Play(PLAY_PLAYING);
   }
-  if (auto* hum = dynamic_cast<CSoundObject*>(scene.FindObject(kHumSound))) {
+  if (auto* hum = steps::FindSound(scene, kHumSound)) {
     hum->SetLoopCount(0);
     hum->SetCommand(0);
   }
@@ -316,10 +296,10 @@ int CRoom20007::Start() {
   steps::ShowHero(scene, 1);
   if (state->GetVar(kGiftShown) == 1) {
     steps::Show(scene, kGiftClip, state->GetVar(kGiftTaken) == 0 ? 1 : 0);
-    ToLastFrame(scene, kGiftClip);
+    steps::ToLastFrame(scene, kGiftClip);
   }
   steps::Show(scene, kCorner, state->GetVar(kCornerScene) == 1 ? 0 : 1);
-  ToLastFrame(scene, kDoor);
+  steps::ToLastFrame(scene, kDoor);
   state->SetVar(kDoorOpen, 1);
   state->SetVar(kCameFrom20007, 1);
   if (state->GetVar(kCameFrom20006) == 1) {
@@ -417,7 +397,7 @@ int CRoom20007::OnEventSync(int32_t type, int32_t, int32_t, int32_t x, int32_t y
     steps::StartTimer(scene, kAmbientTimer, 3000, 10000);
   }
   if (GetGameState()->GetVar(kKeeperGone) == 1) {
-    steps::Show(scene, kVisitorShadow, Shadows() ? 1 : 0);
+    steps::Show(scene, kVisitorShadow, steps::ShadowsOn() ? 1 : 0);
   }
   return 1;
 }
@@ -432,12 +412,7 @@ void CRoom20007::Gesture(uint32_t clipId, int fps) {
 
 // Frame 1 held for two frame times.
 void CRoom20007::Pose(uint32_t clipId) {
-  if (CAnimSprite* clip = steps::FindClip(steps::SceneOf(*this), clipId)) {
-    clip->SetRepeatCount(1);
-    clip->SetFrameList({1, 1});
-    clip->SetMode(ANIM_LIST);
-    steps::PlayClipAndWait(*this, clipId);
-  }
+  steps::PlayClipAndWait(*this, clipId, {.repeat = 1, .frames = {1, 1}});
 }
 
 // The hero's pose during lines 12116, 12122, 12128 and 12148.
@@ -454,7 +429,7 @@ void CRoom20007::HeroPose(bool on) {
   pose->SetRepeatCount(0);
   pose->SetFps(10);
   pose->Show(1, 0);
-  if (Shadows()) {
+  if (steps::ShadowsOn()) {
     if (CSprite* shadow = steps::FindSprite(scene, kHeroShadow)) {
       shadow->SetPosition(113, 211);
       shadow->Show(1, 0);
@@ -478,7 +453,7 @@ void CRoom20007::HeroScene() {
     clip->Show(1, 0);
   };
   step(0x20C10, 5);
-  if (Shadows()) {
+  if (steps::ShadowsOn()) {
     if (CSprite* shadow = steps::FindSprite(scene, kHeroShadow)) {
       shadow->SetPosition(211, 163);
       shadow->Show(1, 0);
@@ -493,7 +468,7 @@ void CRoom20007::HeroScene() {
   steps::Show(scene, 0x20C11, 0);
   if (CAnimSprite* clip = steps::FindClip(scene, 0x20C13)) clip->Play(PLAY_PLAYING);
   if (CAnimSprite* corner = steps::FindClip(scene, kCorner)) corner->SetRepeatCount(1);
-  auto* sound = dynamic_cast<CSoundObject*>(scene.FindObject(kCornerSound));
+  auto* sound = steps::FindSound(scene, kCornerSound);
   if (sound != nullptr) sound->SetLoopCount(1);
   if (CAnimSprite* corner = steps::FindClip(scene, kCorner)) corner->SetFps(18);
   if (sound != nullptr) sound->SetCommand(0);
@@ -537,7 +512,7 @@ void CRoom20007::KeeperReaction(bool hideListenClip) {
   steps::Show(scene, kKeeperPicture, 1, steps::kForced);
   steps::Show(scene, kVisitorPicture, 1);
   steps::Show(scene, kReaction, 0, steps::kForced);
-  if (auto* sound = dynamic_cast<CSoundObject*>(scene.FindObject(kReactionSound))) {
+  if (auto* sound = steps::FindSound(scene, kReactionSound)) {
     sound->SetCommand(1);
   }
 }
@@ -598,7 +573,7 @@ int CRoom20007::OnLineAction(int lineIndex, uint32_t textId, int) {
            steps::WalkHeroTo(room, keeper->m_ptWalkPoint.x, keeper->m_ptWalkPoint.y);
          }
          steps::HeroAct(room, ACTOR_DO_TURN, 135);
-         for (uint32_t line : kLinesClosedByGift) scene.SetTextEnabled(line, false);
+         steps::SwitchTexts(scene, kLinesClosedByGift, false);
        }},
       {12019, 12019, steps::kAnyLine, kTurnToShelf},
       {12028, 12028, steps::kAnyLine, kTurnToShelf},

@@ -8,12 +8,7 @@
 #include "objects/Hotspot.h"
 #include "objects/SpriteGroup.h"
 #include "objects/WalkMap.h"
-#include "rooms/LineHooks.h"
-#include "rooms/RoomExits.h"
-#include "rooms/RoomForms.h"
-#include "rooms/RoomObjects.h"
-#include "rooms/RoomServices.h"
-#include "rooms/RoomSteps.h"
+#include "rooms/Script.h"
 #include "rooms/SharedVars.h"
 #include "sound/SoundObject.h"
 #include "world/GameState.h"
@@ -203,7 +198,7 @@ constexpr uint32_t kTextsAfterGuests[] = {13001, 13002, 13138, 13186, 13203, 132
 struct ChainStep {
   int phase;  // -1: any phase
   uint32_t current, next;
-  uint32_t passes;
+  int passes;
   int fps;
 };
 constexpr ChainStep kChain[] = {{0, kHostRest, 0x20D05, 1, 5},
@@ -228,37 +223,15 @@ constexpr GuestRequest kGuestRequests[] = {
 };
 
 // Repeat count, frame rate and start.
-void PlayClip(CScene& scene, uint32_t id, uint32_t passes, int fps) {
-  if (CAnimSprite* clip = steps::FindClip(scene, id)) {
-    clip->SetRepeatCount(passes);
-    if (fps != 0) clip->SetFps(fps);
-    clip->Play(PLAY_PLAYING);
-  }
-}
-
-void PlayList(CScene& scene, uint32_t id, std::vector<int> frames, int fps, uint32_t passes) {
-  if (CAnimSprite* clip = steps::FindClip(scene, id)) {
-    clip->SetRepeatCount(passes);
-    clip->SetFrameList(std::move(frames));
-    clip->SetMode(ANIM_LIST);
-    clip->SetFps(fps);
-    clip->Play(PLAY_PLAYING);
-  }
-}
-
 // The host's second rest clip, blinking, endless.
 void SecondRest(CScene& scene) {
   steps::Show(scene, kHostRest2, 1, steps::kForced);
   steps::Show(scene, kHostRest, 0, steps::kForced);
-  PlayList(scene, kHostRest2, {1, 1, 1, 1, 2}, 2, 0);
+  steps::PlayClip(scene, kHostRest2, {.repeat = 0, .fps = 2, .frames = {1, 1, 1, 1, 2}});
 }
 
 void SetListen(CScene& scene, uint32_t groupId, uint32_t clipId) {
   if (CSpriteGroup* group = steps::FindGroup(scene, groupId)) group->SetListenClip(clipId);
-}
-
-void SwitchTexts(CScene& scene, std::span<const uint32_t> texts, bool on) {
-  for (uint32_t id : texts) scene.SetTextEnabled(id, on);
 }
 
 int HostFacing(CScene& scene) {
@@ -293,11 +266,10 @@ int CRoom20008::Define() {
 
 void CRoom20008::BuildObjects() {
   CScene& scene = steps::SceneOf(*this);
-  for (uint32_t id : kCreateOrder)
-    scene.AddRoomObject(id < 0x20000 ? id + 0x30000 : id + 0x60000, id);
+  steps::AddOwnEntryObjects(scene, kCreateOrder);
   steps::AddSharedCharacters(scene);
   scene.AddRoomObject(0x800000D, kWalkMap);
-  scene.SetWalkMap(dynamic_cast<CWalkMap*>(scene.FindObject(kWalkMap)));
+  scene.SetWalkMap(steps::FindWalkMap(scene, kWalkMap));
   scene.AddRoomObject(0x800161, 0xD0161);
   scene.AddRoomObject(0x800162, 0xD0162);
   for (const HotspotArea& hotspot : kHotspots) scene.AddRoomObject(0, hotspot.id);
@@ -333,7 +305,7 @@ void CRoom20008::PlaceObjects() {
     }
   }
   for (const HotspotArea& hotspot : kHotspots) {
-    if (auto* spot = dynamic_cast<CHotspot*>(scene.FindObject(hotspot.id))) {
+    if (auto* spot = steps::FindHotspot(scene, hotspot.id)) {
       spot->SetPosition(hotspot.pos.x, hotspot.pos.y);
       spot->SetSize(hotspot.size.x, hotspot.size.y);
     }
@@ -398,7 +370,7 @@ int CRoom20008::Enter() {
     if (CSprite* group = steps::FindSprite(scene, id)) group->SetTalkPoint(point.x, point.y);
   }
   for (uint32_t id : {0xD0161u, 0xD0162u}) {
-    if (auto* sound = dynamic_cast<CSoundObject*>(scene.FindObject(id))) sound->SetLoopCount(1);
+    if (auto* sound = steps::FindSound(scene, id)) sound->SetLoopCount(1);
   }
   for (uint32_t id : {kFlame1, kFlame2, kFlame3}) {
     if (CAnimSprite* clip = steps::FindClip(scene, id)) clip->SetFps(8);
@@ -407,11 +379,7 @@ int CRoom20008::Enter() {
     rest->SetFps(1);
     rest->SetRepeatCount(7);
   }
-  if (CAnimSprite* rest = steps::FindClip(scene, kGuestRest)) {
-    rest->SetFps(2);
-    rest->SetFrameList({1, 1, 1, 1, 2});
-    rest->SetMode(ANIM_LIST);
-  }
+  steps::SetPlayback(scene, kGuestRest, {.fps = 2, .frames = {1, 1, 1, 1, 2}});
   for (uint32_t id : {kHostRest, 0x20D13u, 0x20D4Au, 0x20D1Fu}) {
     if (CAnimSprite* clip = steps::FindClip(scene, id)) clip->Play(PLAY_PLAYING);
   }
@@ -444,20 +412,18 @@ int CRoom20008::Start() {
     for (uint32_t id : {kFlame1, kFlame2, kFlame3}) steps::SetLayer(scene, id, 40);
   }
   if (state->GetVar(kSceneOver) == 1) {
-    SwitchTexts(scene, kTextsAfterScene, false);
+    steps::SwitchTexts(scene, kTextsAfterScene, false);
     steps::Show(scene, kHostRest3, state->GetVar(kGiftReceived) == 0 ? 1 : 0);
     steps::Show(scene, kHostRest, 0);
-    PlayList(scene, kHostRest3, {1, 1, 1, 1, 1, 1, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2}, 2, 0);
+    steps::PlayClip(
+        scene, kHostRest3,
+        {.repeat = 0, .fps = 2, .frames = {1, 1, 1, 1, 1, 1, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2}});
     SetListen(scene, kHost, kHostRest3);
     for (uint32_t id : {kTablePicture, kFlame1, kFlame2, kFlame3}) steps::Show(scene, id, 0);
   } else if (state->GetVar(kHubStory) == 1) {
-    SwitchTexts(scene, kTextsOfHubStory, false);
+    steps::SwitchTexts(scene, kTextsOfHubStory, false);
     if (CAnimSprite* rest = steps::FindClip(scene, 0x20D1A)) rest->SetFps(1);
-    if (CAnimSprite* rest = steps::FindClip(scene, 0x20D2B)) {
-      rest->SetFps(5);
-      rest->SetFrameList({1, 1, 1, 1, 1, 1, 1, 1, 1, 2});
-      rest->SetMode(ANIM_LIST);
-    }
+    steps::SetPlayback(scene, 0x20D2B, {.fps = 5, .frames = {1, 1, 1, 1, 1, 1, 1, 1, 1, 2}});
     for (uint32_t id : {0x20D2Bu, 0x20D1Au}) steps::Show(scene, id, 1);
     for (uint32_t id : {0x20D2Bu, 0x20D1Au}) {
       if (CAnimSprite* clip = steps::FindClip(scene, id)) clip->Play(PLAY_PLAYING);
@@ -466,7 +432,7 @@ int CRoom20008::Start() {
   const bool guestsGone = state->GetVar(kGuestsGone) == 1;
   if (guestsGone) {
     scene.RemoveInteractive(0xE0C02, 0);
-    SwitchTexts(scene, kTextsAfterGuests, false);
+    steps::SwitchTexts(scene, kTextsAfterGuests, false);
     GuestClipsHome();
   }
   steps::SetWalkPoints(scene, kWalkPoints);
@@ -494,7 +460,7 @@ int CRoom20008::AnimateNpc() {
     steps::Show(scene, step.next, 1);
     steps::Show(scene, step.current, 0);
     if (step.next == kHostRest && step.current == 0x20D27) state->SetVar(kChainPhase, 0);
-    PlayClip(scene, step.next, step.passes, step.fps);
+    steps::PlayClip(scene, step.next, {.repeat = step.passes, .fps = step.fps});
     if (step.next == 0x20D02) state->SetVar(kChainPhase, 1);
   }
   return 1;
@@ -562,7 +528,7 @@ int CRoom20008::DeferredReactions() {
       !steps::IsLocked(scene, kGuest) && !steps::IsVisible(scene, kGuestRest)) {
     state->SetVar(kGuestsGoneSeen, 1);
     scene.RemoveInteractive(0xE0C02, 0);
-    SwitchTexts(scene, kTextsAfterGuests, false);
+    steps::SwitchTexts(scene, kTextsAfterGuests, false);
     steps::SetWalkPoints(scene, kGuestHere);
   }
   return 1;
@@ -570,7 +536,8 @@ int CRoom20008::DeferredReactions() {
 
 void CRoom20008::Replay(uint32_t timerId, uint32_t clipId) {
   CScene& scene = steps::SceneOf(*this);
-  if (steps::TimerExpired(scene, timerId)) PlayClip(scene, clipId, steps::RandomPick(3) + 1, 0);
+  if (steps::TimerExpired(scene, timerId))
+    steps::PlayClip(scene, clipId, {.repeat = steps::RandomPick(3) + 1});
 }
 
 void CRoom20008::UpdateDepth() {
@@ -621,8 +588,7 @@ int CRoom20008::OnEventSync(int32_t type, int32_t, int32_t, int32_t x, int32_t y
   }
   UpdateDepth();
   if (state->GetVar(kGiftReceived) == 0) {
-    const CRoomServices& services = GetRoomServices();
-    steps::Show(scene, kShadow, services.getShadows && services.getShadows() ? 1 : 0);
+    steps::Show(scene, kShadow, steps::ShadowsOn() ? 1 : 0);
   }
   return 1;
 }
@@ -631,7 +597,7 @@ void CRoom20008::HeroClip(uint32_t clipId, int fps, steps::Force force) {
   CScene& scene = steps::SceneOf(*this);
   steps::Show(scene, clipId, 1, force);
   steps::ShowHero(scene, 0);
-  PlayClip(scene, clipId, 1, fps);
+  steps::PlayClip(scene, clipId, {.repeat = 1, .fps = fps});
 }
 
 int CRoom20008::OnLineAction(int lineIndex, uint32_t textId, int) {
@@ -640,11 +606,11 @@ int CRoom20008::OnLineAction(int lineIndex, uint32_t textId, int) {
   static constexpr auto kHeroHolds = [](CRoom20008& room, uint32_t text, int) {
     CScene& scene = steps::SceneOf(room);
     const uint32_t held = IsAny(text, {13024, 13253}) ? 0x20D2D : 0x20D4B;
-    room.HeroClip(0x20D2C, 0, steps::kUnforced);
+    room.HeroClip(0x20D2C, steps::kOwnSetting, steps::kUnforced);
     steps::WaitForClip(room, 0x20D2C);
     steps::Show(scene, held, 1);
     steps::Show(scene, 0x20D2C, 0);
-    PlayClip(scene, held, 0, 0);
+    steps::PlayClip(scene, held, {.repeat = 0});
   };
   static constexpr steps::LineHook<CRoom20008> kLineActions[] = {
       {13230, 13233, steps::kAnyLine,
@@ -705,7 +671,7 @@ int CRoom20008::OnLineDone(int lineIndex, uint32_t textId, int) {
          for (uint32_t id : {kHostRest, kHostRest2, 0x20D27u, 0x20D02u, 0x20D05u, kHostOnce}) {
            steps::Show(scene, id, 0);
          }
-         PlayClip(scene, kHostRest3, 0, 1);
+         steps::PlayClip(scene, kHostRest3, {.repeat = 0, .fps = 1});
          SetListen(scene, kHost, kHostRest3);
          if (CActor* hero = scene.GetHero()) hero->SetPosition(50, 145);
          scene.RemoveItem(0xA016A, 0);
@@ -731,7 +697,7 @@ int CRoom20008::OnLineDone(int lineIndex, uint32_t textId, int) {
          steps::WaitForClip(room, 0x20D48);
          steps::Show(scene, 0x20D49, 1);
          steps::Show(scene, 0x20D48, 0);
-         PlayClip(scene, 0x20D49, 1, 4);
+         steps::PlayClip(scene, 0x20D49, {.repeat = 1, .fps = 4});
          steps::WaitForClip(room, 0x20D49);
          steps::ShowHero(scene, 1);
          steps::Show(scene, 0x20D49, 0);
@@ -748,7 +714,7 @@ int CRoom20008::OnLineDone(int lineIndex, uint32_t textId, int) {
          CScene& scene = steps::SceneOf(room);
          steps::Show(scene, 0x20D11, 1, steps::kForced);
          steps::Show(scene, kCompanionRest, 0, steps::kForced);
-         PlayClip(scene, 0x20D11, 8, 0);
+         steps::PlayClip(scene, 0x20D11, {.repeat = 8});
          steps::PlaySound(scene, 0xD0161);
          steps::WaitForClip(room, 0x20D11);
          steps::Show(scene, kCompanionRest, 1, steps::kForced);
@@ -759,7 +725,7 @@ int CRoom20008::OnLineDone(int lineIndex, uint32_t textId, int) {
          CScene& scene = steps::SceneOf(room);
          steps::Show(scene, 0x20D23, 1, steps::kForced);
          steps::Show(scene, 0x20D25, 0, steps::kForced);
-         PlayList(scene, 0x20D23, {1, 1}, 6, 1);
+         steps::PlayClip(scene, 0x20D23, {.repeat = 1, .fps = 6, .frames = {1, 1}});
          steps::WaitForClip(room, 0x20D23);
          steps::ShowHero(scene, 1);
          steps::Show(scene, 0x20D23, 0, steps::kForced);

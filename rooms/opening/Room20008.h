@@ -4,7 +4,7 @@
 // line hooks, requests of the dialogue carried out once the characters are
 // free, the host drawn in front of or behind the hero by the hero's row,
 // and the exits to the hub and to the travel map.
-#include "rooms/RoomSteps.h"
+#include "rooms/Script.h"
 #include "world/Room.h"
 
 namespace room20008 {
@@ -33,7 +33,8 @@ class CRoom20008 : public CRoom {
   void GuestClipsHome();
   void Replay(uint32_t timerId, uint32_t clipId);
   void UpdateDepth();
-  // A hero clip in place of the hero: shown, played once at fps.
+  // A hero clip in place of the hero: shown, played once at fps
+  // (steps::kOwnSetting: its own rate).
   void HeroClip(uint32_t clipId, int fps, steps::Force force);
 };
 

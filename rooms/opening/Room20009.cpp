@@ -3,13 +3,7 @@
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
 #include "objects/SpriteGroup.h"
-#include "rooms/IdleSequence.h"
-#include "rooms/LineHooks.h"
-#include "rooms/RoomExits.h"
-#include "rooms/RoomForms.h"
-#include "rooms/RoomObjects.h"
-#include "rooms/RoomServices.h"
-#include "rooms/RoomSteps.h"
+#include "rooms/Script.h"
 #include "rooms/SharedVars.h"
 #include "sound/SoundObject.h"
 #include "world/GameState.h"
@@ -260,12 +254,7 @@ int CRoom20009::Enter() {
   for (uint32_t id : {0x20E20u, kSequenceRest}) {
     if (CAnimSprite* clip = steps::FindClip(scene, id)) clip->SetFps(5);
   }
-  if (CAnimSprite* rest = steps::FindClip(scene, kIdleRest)) {
-    rest->SetFps(1);
-    rest->SetFrameList({1, 1, 1, 1, 1});
-    rest->SetMode(2);
-    rest->SetRepeatCount(1);
-  }
+  steps::SetPlayback(scene, kIdleRest, {.repeat = 1, .fps = 1, .frames = {1, 1, 1, 1, 1}});
   for (uint32_t id : {kSequenceRest, kCornerRest, 0x20E20u, kIdleRest}) steps::PlayClip(scene, id);
   if (idle != nullptr) idle->SetTalkPoint(135, 88);
   if (sequence != nullptr) sequence->SetTalkPoint(280, 95);
@@ -365,7 +354,7 @@ int CRoom20009::ScriptedSequence(const CRoomEvent&) {
   if (!steps::IsLocked(scene, kSequenceCharacter) && state.GetVar(kSequenceArmed) == 1 &&
       state.GetVar(kSequencePlayed) == 0 && state.GetVar(kCondition3) == 1) {
     state.SetVar(kCondition3, 0);
-    for (uint32_t line : kSequenceLines) scene.SetTextEnabled(line, false);
+    steps::SwitchTexts(scene, kSequenceLines, false);
     steps::Swap(scene, kSequenceStep1, kSequenceRest);
     if (CAnimSprite* clip = steps::FindClip(scene, kSequenceStep1)) {
       clip->SetFps(1);
@@ -410,11 +399,8 @@ int CRoom20009::ItemPuzzles(const CRoomEvent& event) {
     steps::AnnounceNews(scene, kVarNewsPending);
     return 1;
   }
-  const auto a = static_cast<uint32_t>(event.a);
-  const auto b = static_cast<uint32_t>(event.b);
-  const bool pair = (a == kItemUsedOnPicture && b == kPictureForItem) ||
-                    (a == kPictureForItem && b == kItemUsedOnPicture);
-  if (event.type == EVT_ITEM_USE && pair && state.GetVar(kStoryFlag04) == 0) {
+  if (steps::ItemUsedOn(event, kItemUsedOnPicture, kPictureForItem) &&
+      state.GetVar(kStoryFlag04) == 0) {
     state.SetVar(kStoryFlag04, 1);
     steps::HeroGesture(*this, 4, 120, 205);
     scene.AddItem(kItemFromPicture);
@@ -487,8 +473,7 @@ int CRoom20009::OnEventSync(int32_t type, int32_t a, int32_t b, int32_t x, int32
     state.SetVar(kDoorInFront, 0);
     steps::SetLayer(scene, kDoor, 0);
   }
-  const CRoomServices& services = GetRoomServices();
-  steps::Show(scene, kShadow, services.getShadows && services.getShadows() ? 1 : 0);
+  steps::Show(scene, kShadow, steps::ShadowsOn() ? 1 : 0);
   return 1;
 }
 

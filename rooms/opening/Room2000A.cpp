@@ -3,13 +3,7 @@
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
 #include "objects/SpriteGroup.h"
-#include "rooms/IdleSequence.h"
-#include "rooms/LineHooks.h"
-#include "rooms/RoomExits.h"
-#include "rooms/RoomForms.h"
-#include "rooms/RoomObjects.h"
-#include "rooms/RoomServices.h"
-#include "rooms/RoomSteps.h"
+#include "rooms/Script.h"
 #include "rooms/SharedVars.h"
 #include "sound/SoundObject.h"
 #include "world/GameState.h"
@@ -349,14 +343,10 @@ int CRoom2000A::Enter() {
   }
   for (const Clip2000ARow& row : kClipsD) steps::Show(scene, row.id, 0);
   steps::ShowAll(scene, {kPictureOfD, kItemSource, kShadow}, 0);
-  if (CAnimSprite* rest = steps::FindClip(scene, 0x20F2E)) {
-    rest->SetFrameList({1, 1, 1, 1, 1, 1, 2});
-    rest->SetMode(2);
-    rest->SetFps(2);
-  }
+  steps::SetPlayback(scene, 0x20F2E, {.fps = 2, .frames = {1, 1, 1, 1, 1, 1, 2}});
   steps::PlayClip(scene, 0x20F2D);
   steps::PlayClip(scene, 0x20F2E);
-  if (auto* sound = dynamic_cast<CSoundObject*>(scene.FindObject(0xD01A2))) {
+  if (auto* sound = steps::FindSound(scene, 0xD01A2)) {
     sound->SetLoopCount(0);
     sound->SetCommand(0);
   }
@@ -390,12 +380,7 @@ int CRoom2000A::Start() {
   } else {
     // The first idle sequence runs once at once, without its flag.
     steps::Show(scene, kFirstStepD, 1);
-    if (CAnimSprite* clip = steps::FindClip(scene, kFirstStepD)) {
-      clip->SetFrameList({1, 1});
-      clip->SetRepeatCount(1);
-      clip->SetMode(2);
-      clip->Play(PLAY_PLAYING);
-    }
+    steps::PlayClip(scene, kFirstStepD, {.repeat = 1, .frames = {1, 1}});
     steps::SetWalkPoints(scene, std::span(&kFirstPlaceD, 1));
   }
   if (state.GetVar(kCameFrom2000A) == 1) steps::StartMusic(scene, kTrack, 15571, 132555);
@@ -522,8 +507,7 @@ int CRoom2000A::OnEventSync(int32_t type, int32_t a, int32_t b, int32_t x, int32
   }
   ShowExitCursors(scene, kExits, {type, a, b, x, y, wx, wy});
   if (!PhaseOne(state)) {
-    const CRoomServices& services = GetRoomServices();
-    steps::Show(scene, kShadow, services.getShadows && services.getShadows() ? 1 : 0);
+    steps::Show(scene, kShadow, steps::ShadowsOn() ? 1 : 0);
   }
   return 1;
 }
@@ -544,7 +528,7 @@ int CRoom2000A::OnLineAction(int lineIndex, uint32_t textId, int) {
          steps::ObjectGesture(room, 4, kNpcD);
          scene.RemoveItem(0xA0122, 0);
          room.GetGameState()->SetVar(kSecondPlace, 1);
-         for (uint32_t text : kTextsOff15210) scene.SetTextEnabled(text, false);
+         steps::SwitchTexts(scene, kTextsOff15210, false);
          steps::SetWalkPoints(scene, std::span(&kSecondPlaceD, 1));
        }},
       {15226, 15226, steps::kAnyLine,

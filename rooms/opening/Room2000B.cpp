@@ -3,10 +3,7 @@
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
 #include "objects/SpriteGroup.h"
-#include "rooms/LineHooks.h"
-#include "rooms/RoomForms.h"
-#include "rooms/RoomObjects.h"
-#include "rooms/RoomSteps.h"
+#include "rooms/Script.h"
 #include "rooms/SharedVars.h"
 #include "sound/SoundObject.h"
 #include "world/GameState.h"
@@ -161,19 +158,6 @@ const Blink kBlinks[] = {
     {0x22430, {1, 1, 1, 2}, 2, true},
 };
 
-// Frame list mode, repeat count 1, then played.
-void PlayFrames(CScene& scene, uint32_t id, std::vector<int> frames, int fps, int repeat) {
-  CAnimSprite* clip = steps::FindClip(scene, id);
-  if (clip == nullptr) return;
-  clip->SetFps(fps);
-  if (!frames.empty()) {
-    clip->SetFrameList(std::move(frames));
-    clip->SetMode(2);
-  }
-  clip->SetRepeatCount(static_cast<uint32_t>(repeat));
-  clip->Play(PLAY_PLAYING);
-}
-
 bool Free(CScene& scene, uint32_t group) { return !steps::IsLocked(scene, group); }
 
 void ListenWith(CScene& scene, uint32_t group, uint32_t clip) {
@@ -241,21 +225,17 @@ int CRoom2000B::Enter() {
   }
   steps::ShowAll(scene, {0x22436, 0x109A2}, 0);
   for (const Blink& blink : kBlinks) {
-    if (CAnimSprite* clip = steps::FindClip(scene, blink.clip)) {
-      clip->SetFrameList(blink.frames);
-      clip->SetFps(blink.fps);
-      clip->SetMode(2);
-    }
+    steps::SetPlayback(scene, blink.clip, {.fps = blink.fps, .frames = blink.frames});
   }
   for (const Blink& blink : kBlinks) {
     if (blink.played) steps::PlayClip(scene, blink.clip);
   }
   steps::StartMusic(scene, kTrack, 27, 144011);
-  if (auto* sound = dynamic_cast<CSoundObject*>(scene.FindObject(kOpeningSound))) {
+  if (auto* sound = steps::FindSound(scene, kOpeningSound)) {
     sound->SetLoopCount(0);
     sound->SetCommand(0);
   }
-  if (auto* sound = dynamic_cast<CSoundObject*>(scene.FindObject(kTriggerSound))) {
+  if (auto* sound = steps::FindSound(scene, kTriggerSound)) {
     sound->SetLoopCount(1);
   }
   for (const Character& character : kCharacters) {
@@ -349,17 +329,14 @@ int CRoom2000B::OnLineAction(int lineIndex, uint32_t textId, int) {
        [](CRoom2000B& room, uint32_t, int) {
          CScene& scene = steps::SceneOf(room);
          steps::Swap(scene, 0x22418, 0x22415);
-         PlayFrames(scene, 0x22418, {1, 1}, 5, 1);
-         steps::WaitForClip(room, 0x22418);
+         steps::PlayClipAndWait(room, 0x22418, {.repeat = 1, .fps = 5, .frames = {1, 1}});
          steps::Swap(scene, 0x22419, 0x22418);
-         PlayFrames(scene, 0x22419, {}, 5, 3);
-         steps::WaitForClip(room, 0x22419);
-         if (auto* sound = dynamic_cast<CSoundObject*>(scene.FindObject(kOpeningSound))) {
+         steps::PlayClipAndWait(room, 0x22419, {.repeat = 3, .fps = 5});
+         if (auto* sound = steps::FindSound(scene, kOpeningSound)) {
            sound->SetCommand(1);
          }
          steps::Swap(scene, 0x22428, 0x22419);
-         PlayFrames(scene, 0x22428, {1, 1}, 5, 1);
-         steps::WaitForClip(room, 0x22428);
+         steps::PlayClipAndWait(room, 0x22428, {.repeat = 1, .fps = 5, .frames = {1, 1}});
          steps::Swap(scene, 0x22415, 0x22428);
        }},
       {37048, 37048, steps::kAnyLine,

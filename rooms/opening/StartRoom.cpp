@@ -1,8 +1,7 @@
 #include "rooms/opening/StartRoom.h"
 
 #include "objects/Sprite.h"
-#include "rooms/RoomServices.h"
-#include "rooms/RoomSteps.h"
+#include "rooms/Script.h"
 #include "world/GameState.h"
 #include "world/RoomHost.h"
 #include "world/RoomManager.h"

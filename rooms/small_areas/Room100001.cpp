@@ -4,10 +4,7 @@
 #include "rooms/small_areas/Room100001.h"
 
 #include "objects/SpriteGroup.h"
-#include "rooms/RoomExits.h"
-#include "rooms/RoomForms.h"
-#include "rooms/RoomObjects.h"
-#include "rooms/RoomSteps.h"
+#include "rooms/Script.h"
 #include "rooms/SharedVars.h"
 #include "world/Scene.h"
 

@@ -8,10 +8,7 @@
 
 #include "objects/AnimSprite.h"
 #include "objects/SpriteGroup.h"
-#include "rooms/OwnEntryObjects.h"
-#include "rooms/RoomForms.h"
-#include "rooms/RoomObjects.h"
-#include "rooms/RoomSteps.h"
+#include "rooms/Script.h"
 #include "rooms/small_areas/Room100002Page.h"
 #include "world/GameState.h"
 #include "world/Scene.h"
@@ -121,11 +118,7 @@ int CRoom100002::Enter() {
       {0x21506, 0x21509, 0x2150A, 0x2150B, 0x21510, 0x21511, 0x21512, 0x21513, 0x21515, 0x21516,
        0x21517, 0x21518, 0x21519, 0x2151A, 0x2151B, 0x2151C, 0x2151E, 0x2151D, kOverlay},
       0);
-  if (CAnimSprite* listen = steps::FindClip(scene, kListenClip)) {
-    listen->SetFps(1);
-    listen->SetFrameList(std::vector<int>{1, 1, 1, 2});
-    listen->SetMode(ANIM_LIST);
-  }
+  steps::SetPlayback(scene, kListenClip, {.fps = 1, .frames = {1, 1, 1, 2}});
   for (uint32_t id : {kOverlay, kDevice}) {
     if (CAnimSprite* clip = steps::FindClip(scene, id)) {
       clip->SetRepeatCount(1);
@@ -153,7 +146,7 @@ int CRoom100002::Start() {
   steps::MarkCameFrom(*this, kCameFrom100002);
   steps::PlaceByCameFrom(scene, kArrivals);
   if (state->GetVar(kRoom200001GaveItems) == 1) {
-    for (uint32_t text : kTextsDoneWithItems) scene.SetTextEnabled(text, false);
+    steps::SwitchTexts(scene, kTextsDoneWithItems, false);
   }
   steps::SetWalkPoints(scene, kWalkPoints);
   return CRoom::Start();

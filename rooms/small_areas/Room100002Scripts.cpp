@@ -4,12 +4,7 @@
 // and the device.
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
-#include "rooms/LineHooks.h"
-#include "rooms/ObjectWalk.h"
-#include "rooms/RoomExits.h"
-#include "rooms/RoomObjects.h"
-#include "rooms/RoomSteps.h"
-#include "rooms/SoundSteps.h"
+#include "rooms/Script.h"
 #include "rooms/small_areas/Room100002.h"
 #include "rooms/small_areas/Room100002Page.h"
 #include "world/GameState.h"

@@ -4,11 +4,7 @@
 
 #include "objects/AnimSprite.h"
 #include "objects/SpriteGroup.h"
-#include "rooms/OwnEntryObjects.h"
-#include "rooms/RoomForms.h"
-#include "rooms/RoomObjects.h"
-#include "rooms/RoomSteps.h"
-#include "rooms/WalkMapChoice.h"
+#include "rooms/Script.h"
 #include "rooms/small_areas/Room200001Page.h"
 #include "world/GameState.h"
 #include "world/Scene.h"
@@ -71,12 +67,6 @@ constexpr steps::LayerRow kLayers[] = {{kHatch, 33000}, {kGonePicture, 0}, {kSpo
 
 constexpr steps::WalkPointRow kSpotWalkPoints[] = {{kSpotLow, {90, 233}, 90},
                                                    {kSpotHigh, {183, 228}, 135}};
-
-void SetFrame(CScene& scene, uint32_t id, bool last) {
-  if (CAnimSprite* clip = steps::FindClip(scene, id)) {
-    clip->SetFrame(last ? clip->LastFrame() : clip->FirstFrame());
-  }
-}
 
 void SetWalkPoint(CScene& scene, uint32_t id, POINT point, int facing) {
   const steps::WalkPointRow rows[] = {{id, point, facing}};
@@ -160,7 +150,7 @@ int CRoom200001::Start() {
   if (var(kLastState) == 1) {
     steps::Show(scene, kFirstIdle, 0);
     steps::Show(scene, kLastClip, 1);
-    SetFrame(scene, kLastClip, true);
+    steps::ToLastFrame(scene, kLastClip);
     steps::Show(scene, kLastPicture, 1);
     if (group != nullptr) {
       group->SetTalkPoint(147, 130);
@@ -192,10 +182,10 @@ int CRoom200001::Start() {
     state.SetVar(kGone, 1);
   }
   if (var(kOpened) != 0) {
-    SetFrame(scene, kHatch, true);
+    steps::ToLastFrame(scene, kHatch);
     scene.RemoveInteractive(kHatch, 0);
   } else {
-    SetFrame(scene, kHatch, false);
+    steps::ToFirstFrame(scene, kHatch);
   }
   state.SetVar(kCameFrom200001, 1);
   if (steps::TakeCameFrom(scene, kCameFrom10001)) steps::PlaceHero(scene, 50, 132, 270);

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "platform/Types.h"
-#include "rooms/RoomSteps.h"
+#include "rooms/Script.h"
 #include "rooms/SharedVars.h"
 
 class CScene;

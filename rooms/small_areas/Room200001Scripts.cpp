@@ -5,15 +5,7 @@
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
 #include "objects/SpriteGroup.h"
-#include "rooms/LineHooks.h"
-#include "rooms/ObjectWalk.h"
-#include "rooms/RoomExits.h"
-#include "rooms/RoomForms.h"
-#include "rooms/RoomObjects.h"
-#include "rooms/RoomSteps.h"
-#include "rooms/ShadowSetting.h"
-#include "rooms/SoundSteps.h"
-#include "rooms/WalkMapChoice.h"
+#include "rooms/Script.h"
 #include "rooms/small_areas/Room200001.h"
 #include "rooms/small_areas/Room200001Page.h"
 #include "world/GameState.h"
@@ -132,10 +124,7 @@ void PlayChangeC(CRoom& room) {
 
 void PlayChangeD(CRoom& room) {
   CScene& scene = steps::SceneOf(room);
-  if (CAnimSprite* clip = steps::FindClip(scene, 0x2160A)) {
-    clip->SetFrameList({9, 10, 11, 12, 13, 14});
-    clip->SetMode(ANIM_LIST);
-  }
+  steps::SetFrameList(scene, 0x2160A, {9, 10, 11, 12, 13, 14});
   PlayInPlaceOf(room, 0x2160A, 0x2160D);
   steps::Swap(scene, kIdle, 0x2160A, steps::kForced);
   SetListen(scene, kListen);
@@ -224,7 +213,7 @@ constexpr Hook kLinesDone[] = {
     {22021, 22023, kAny,
      [](CRoom200001& room, uint32_t, int) {
        CScene& scene = steps::SceneOf(room);
-       for (uint32_t text : kTextsAskingTheWay) scene.SetTextEnabled(text, false);
+       steps::SwitchTexts(scene, kTextsAskingTheWay, false);
        scene.HeroSay(22025);
      }},
     {22071, 22071, 1,

@@ -5,9 +5,7 @@
 
 #include "objects/AnimSprite.h"
 #include "objects/SpriteGroup.h"
-#include "rooms/RoomForms.h"
-#include "rooms/RoomObjects.h"
-#include "rooms/RoomSteps.h"
+#include "rooms/Script.h"
 #include "rooms/SharedVars.h"
 #include "rooms/small_areas/Room40001Page.h"
 #include "world/GameState.h"
@@ -150,7 +148,7 @@ void CRoom40001::BuildObjects() {
   steps::AddHotspots(scene, kHotspots40001);
   for (uint32_t id = 0xD01C1; id <= 0xD01CE; ++id) {
     const bool ambient = id == 0xD01C1 || id == 0xD01CC;
-    steps::AddSound(scene, id, 0x800000 + (id & 0xFFFF), ambient ? 0 : 1);
+    steps::AddSound(scene, id, steps::OwnEntry(id), ambient ? 0 : 1);
   }
   if (CSpriteGroup* right = steps::AddGroup(scene, kRight, kRightClips)) {
     right->SetListenClip(kRightIdle);
@@ -192,17 +190,9 @@ int CRoom40001::Enter() {
   steps::StartMusic(scene, kTrack, 2442, 117627);
   for (uint32_t id : {0xD01C1u, 0xD01CCu}) steps::PlaySound(scene, id);
   scene.AddRoomObject(0, kTimer);
-  if (CAnimSprite* loop = steps::FindClip(scene, kMiddleLoop)) {
-    loop->SetFps(4);
-    loop->SetFrameList({1, 1, 1, 1, 1, 1, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2});
-    loop->SetMode(ANIM_LIST);
-  }
-  if (CAnimSprite* idle = steps::FindClip(scene, kMiddleIdle)) {
-    idle->SetRepeatCount(1);
-    idle->SetFrameList({1, 2, 1, 2, 1, 2, 1});
-    idle->SetMode(ANIM_LIST);
-    idle->SetFps(2);
-  }
+  steps::SetPlayback(scene, kMiddleLoop,
+                     {.fps = 4, .frames = {1, 1, 1, 1, 1, 1, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2}});
+  steps::SetPlayback(scene, kMiddleIdle, {.repeat = 1, .fps = 2, .frames = {1, 2, 1, 2, 1, 2, 1}});
   if (CAnimSprite* clip = steps::FindClip(scene, 0x21001)) clip->SetFps(1);
   if (CAnimSprite* clip = steps::FindClip(scene, kLeftSecondB)) {
     clip->SetFps(5);
@@ -243,7 +233,7 @@ int CRoom40001::Start() {
     steps::PlayClip(scene, kLeftFirst);
   }
   if (state->GetVar(kRightChanged) == 1) {
-    for (uint32_t text : kFirstStateTexts) scene.SetTextEnabled(text, false);
+    steps::SwitchTexts(scene, kFirstStateTexts, false);
   }
   steps::SetWalkPoints(scene, kWalkPoints40001);
   return CRoom::Start();

@@ -7,11 +7,7 @@
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
 #include "objects/SpriteGroup.h"
-#include "rooms/ClipSteps.h"
-#include "rooms/LineHooks.h"
-#include "rooms/RoomObjects.h"
-#include "rooms/RoomSteps.h"
-#include "rooms/ShadowSetting.h"
+#include "rooms/Script.h"
 #include "rooms/SharedVars.h"
 #include "rooms/StoryFlags.h"
 #include "rooms/small_areas/Room40001.h"
@@ -93,7 +89,7 @@ void MiddleLeaves(CRoom& room) {
   for (size_t i = 0; i < std::size(kMiddleLeaves); ++i) {
     if (i == 0 && steps::ShadowsOn()) steps::Show(scene, kSceneShadow, 1);
     if (i == kSoundStep) {
-      if (auto* sound = dynamic_cast<CSoundObject*>(scene.FindObject(0xD01C2))) {
+      if (auto* sound = steps::FindSound(scene, 0xD01C2)) {
         sound->SetLoopCount(1);
       }
       steps::PlaySound(scene, 0xD01C2);
@@ -123,7 +119,7 @@ void RightChanges(CRoom& room) {
   state->SetVar(kRightChanged, 1);
   state->SetVar(kMiddleGone, 1);
   steps::AnnounceNews(scene, kVarNewsPending);
-  for (uint32_t text : kFirstStateTexts) scene.SetTextEnabled(text, false);
+  steps::SwitchTexts(scene, kFirstStateTexts, false);
 }
 
 void LeftBegins(CRoom& room) {

@@ -5,11 +5,8 @@
 
 #include "objects/AnimSprite.h"
 #include "objects/SpriteGroup.h"
-#include "rooms/RoomForms.h"
-#include "rooms/RoomObjects.h"
-#include "rooms/RoomSteps.h"
+#include "rooms/Script.h"
 #include "rooms/SharedVars.h"
-#include "rooms/WalkMapChoice.h"
 #include "rooms/small_areas/Room80001Page.h"
 #include "world/GameState.h"
 #include "world/Scene.h"
@@ -114,11 +111,7 @@ int CRoom80001::Enter() {
   steps::PlaySound(scene, 0xD01E3);
   steps::PlaySound(scene, 0xD01E2);
   if (CAnimSprite* ambient = steps::FindClip(scene, kAmbient)) ambient->SetFps(5);
-  if (CAnimSprite* idle = steps::FindClip(scene, kIdle)) {
-    idle->SetFps(2);
-    idle->SetFrameList({1, 1, 1, 1, 1, 1, 1, 2});
-    idle->SetMode(ANIM_LIST);
-  }
+  steps::SetPlayback(scene, kIdle, {.fps = 2, .frames = {1, 1, 1, 1, 1, 1, 1, 2}});
   steps::PlayClip(scene, kAmbient);
   steps::PlayClip(scene, kIdle);
   if (CSprite* group = steps::FindSprite(scene, kCharacter)) group->SetTalkPoint(281, 84);
@@ -140,7 +133,7 @@ int CRoom80001::Start() {
   }
   if (open) scene.RemoveInteractive(kSwitch, 0);
   if (sequenceDone) {
-    for (uint32_t text : kSequenceTexts) scene.SetTextEnabled(text, false);
+    steps::SwitchTexts(scene, kSequenceTexts, false);
   }
   ChoosePassageWalkMap(scene, open);
   if (steps::TakeCameFrom(scene, kCameFrom80002)) steps::PlaceAt(scene, kFrom80002);

@@ -3,10 +3,7 @@
 // passage, the sound of the glow, and the character's sequence around line
 // 17122 that leaves the switch usable.
 #include "objects/AnimSprite.h"
-#include "rooms/ClipSteps.h"
-#include "rooms/RoomExits.h"
-#include "rooms/RoomObjects.h"
-#include "rooms/RoomSteps.h"
+#include "rooms/Script.h"
 #include "rooms/SharedVars.h"
 #include "rooms/small_areas/Room80001.h"
 #include "rooms/small_areas/Room80001Page.h"
@@ -40,13 +37,6 @@ const CExit kExits80001[] = {
 
 // The middle steps of the sequence, each taking over from the one before.
 constexpr uint32_t kMiddleSteps[] = {0x21106, 0x21107, 0x21108, 0x21109, 0x2110A, 0x2110B, 0x2110C};
-
-void SetPlayback(CScene& scene, uint32_t id, int repeat, int fps) {
-  if (CAnimSprite* clip = steps::FindClip(scene, id)) {
-    clip->SetRepeatCount(static_cast<uint32_t>(repeat));
-    clip->SetFps(fps);
-  }
-}
 
 }  // namespace
 }  // namespace room80001
@@ -116,10 +106,8 @@ int CRoom80001::OnLineAction(int, uint32_t textId, int) {
   }
   steps::ShowAll(scene, {kLastStep, kGlow}, 1);
   steps::Show(scene, previous, 0);
-  SetPlayback(scene, kLastStep, 5, 3);
-  steps::PlayClip(scene, kLastStep);
-  SetPlayback(scene, kGlow, 5, 4);
-  steps::PlayClip(scene, kGlow);
+  steps::PlayClip(scene, kLastStep, {.repeat = 5, .fps = 3});
+  steps::PlayClip(scene, kGlow, {.repeat = 5, .fps = 4});
   steps::WaitForClip(*this, kLastStep);
   steps::Show(scene, kGlow, 0);
   return 1;
@@ -131,12 +119,11 @@ int CRoom80001::OnLineDone(int, uint32_t textId, int) {
   CScene& scene = steps::SceneOf(*this);
   steps::Show(scene, kClosingStep, 1, steps::kForced);
   steps::ShowAll(scene, {kIdle, kLastStep}, 0, steps::kForced);
-  SetPlayback(scene, kClosingStep, 1, 10);
-  steps::PlayClipAndWait(*this, kClosingStep);
+  steps::PlayClipAndWait(*this, kClosingStep, {.repeat = 1, .fps = 10});
   steps::Show(scene, kCharacter, 0, steps::kForced);
   GetGameState()->SetVar(kSequenceDone, 1);
   scene.RemoveItem(kTakenItem, 0);
-  for (uint32_t text : kSequenceTexts) scene.SetTextEnabled(text, false);
+  steps::SwitchTexts(scene, kSequenceTexts, false);
   steps::AnnounceNews(scene, kVarNewsPending);
   return 1;
 }

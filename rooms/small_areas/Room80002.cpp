@@ -4,10 +4,7 @@
 #include "rooms/small_areas/Room80002.h"
 
 #include "objects/AnimSprite.h"
-#include "rooms/ClipSteps.h"
-#include "rooms/RoomForms.h"
-#include "rooms/RoomObjects.h"
-#include "rooms/RoomSteps.h"
+#include "rooms/Script.h"
 #include "rooms/SharedVars.h"
 #include "rooms/small_areas/Room80002Page.h"
 #include "sound/SoundObject.h"

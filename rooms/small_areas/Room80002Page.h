@@ -2,7 +2,7 @@
 // Room 0x80002's own page of variables and the objects its scripts name.
 #include <cstdint>
 
-#include "rooms/ClipSteps.h"
+#include "rooms/Script.h"
 
 namespace room80002 {
 

@@ -3,11 +3,7 @@
 // animation on its timer, the animation that plays when the hero first comes
 // near, and the gestures and door of its line hooks.
 #include "objects/AnimSprite.h"
-#include "rooms/ClipSteps.h"
-#include "rooms/LineHooks.h"
-#include "rooms/RoomExits.h"
-#include "rooms/RoomObjects.h"
-#include "rooms/RoomSteps.h"
+#include "rooms/Script.h"
 #include "rooms/SharedVars.h"
 #include "rooms/small_areas/Room80002.h"
 #include "rooms/small_areas/Room80002Page.h"
@@ -39,12 +35,7 @@ void DoorGesture(CRoom& room) { steps::HeroGesture(room, 4, 182, 145); }
 // The dialogue works the animation 0x21206 through a frame list.
 void WorkAnimation(CRoom& room, std::vector<int> frames) {
   steps::ObjectGesture(room, 4, kWorked);
-  if (CAnimSprite* clip = steps::FindClip(steps::SceneOf(room), kWorked)) {
-    clip->SetRepeatCount(1);
-    clip->SetFrameList(frames);
-    clip->SetMode(ANIM_LIST);
-  }
-  steps::PlayClipAndWait(room, kWorked);
+  steps::PlayClipAndWait(room, kWorked, {.repeat = 1, .frames = std::move(frames)});
 }
 
 using Hook80002 = steps::LineHook<CRoom80002>;

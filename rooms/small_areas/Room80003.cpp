@@ -6,9 +6,7 @@
 
 #include "objects/AnimSprite.h"
 #include "objects/SpriteGroup.h"
-#include "rooms/RoomForms.h"
-#include "rooms/RoomObjects.h"
-#include "rooms/RoomSteps.h"
+#include "rooms/Script.h"
 #include "rooms/SharedVars.h"
 #include "rooms/StoryFlags.h"
 #include "rooms/small_areas/Room80003Page.h"
@@ -88,10 +86,6 @@ constexpr steps::WalkPointRow kWalkPoints80003[] = {
 
 }  // namespace
 
-void DisableTexts(CScene& scene, std::span<const uint32_t> texts) {
-  for (uint32_t text : texts) scene.SetTextEnabled(text, false);
-}
-
 void ShowSecondIdle(CScene& scene) {
   if (CAnimSprite* clip = steps::FindClip(scene, kSecondIdleClip)) clip->SetFps(1);
   steps::ShowAll(scene, {kListen, kFirstIdle}, 0, steps::kForced);
@@ -115,12 +109,12 @@ int CRoom80003::Define() {
 void CRoom80003::BuildObjects() {
   using namespace room80003;
   CScene& scene = steps::SceneOf(*this);
-  for (uint32_t id : kClipOrder80003) scene.AddRoomObject(id + 0x60000, id);
-  for (uint32_t id : kPictures80003) scene.AddRoomObject(id + 0x30000, id);
+  steps::AddOwnEntryObjects(scene, kClipOrder80003);
+  steps::AddOwnEntryObjects(scene, kPictures80003);
   steps::AddSharedCharacters(scene);
   for (auto [id, loops] : {std::pair{0xD0221u, 0}, std::pair{0xD0222u, 1}, std::pair{0xD0224u, 1},
                            std::pair{0xD0223u, 1}, std::pair{kSecondIdleSound, 0}}) {
-    steps::AddSound(scene, id, 0x800000 + (id & 0xFFFF), loops);
+    steps::AddSound(scene, id, steps::OwnEntry(id), loops);
   }
   steps::AddHotspots(scene, kHotspots80003);
   steps::UseWalkMap(scene, 0x60013, 0x8000013);
@@ -160,11 +154,7 @@ int CRoom80003::Enter() {
   steps::SetPositions(scene, kPositions80003);
   steps::SetLayers(scene, kLayers80003);
   for (uint32_t id : kHidden80003) steps::Show(scene, id, 0);
-  if (CAnimSprite* idle = steps::FindClip(scene, kFirstIdle)) {
-    idle->SetFps(1);
-    idle->SetFrameList({1, 1, 1, 2, 2, 1, 1, 2, 2, 2});
-    idle->SetMode(ANIM_LIST);
-  }
+  steps::SetPlayback(scene, kFirstIdle, {.fps = 1, .frames = {1, 1, 1, 2, 2, 1, 1, 2, 2, 2}});
   if (CAnimSprite* effect = steps::FindClip(scene, kEffect)) effect->SetRepeatCount(1);
   for (uint32_t id : {0x2130Fu, kEffect, kFirstIdle}) steps::PlayClip(scene, id);
   steps::StartMusic(scene, kTrack, 915, 138041);
@@ -185,25 +175,25 @@ int CRoom80003::Start() {
   steps::ShowHero(scene, 1);
   steps::Show(scene, kTakeable, var(kPictureGone) == 0 ? 1 : 0);
   if (var(kLongSequenceDone) == 0) {
-    if (CAnimSprite* clip = steps::FindClip(scene, kBackward)) clip->SetFrame(clip->LastFrame());
+    steps::ToLastFrame(scene, kBackward);
   }
   state->SetVar(kCameFrom80003, 1);
   if (steps::TakeCameFrom(scene, kCameFrom80002)) {
     steps::PlaceHero(scene, 65, 195, 270);
     if (var(kGreetingDue) == 1 && var(kSecondIdle) == 0) scene.SayAt(19206, 1, 0, 0);
   }
-  if (var(kTopicsAOff) == 1) DisableTexts(scene, kTopicsATexts);
-  if (var(kTopicsBOff) == 1) DisableTexts(scene, kTopicsBTexts);
-  if (var(kTopicsCOff) == 1) DisableTexts(scene, kTopicsCTexts);
+  if (var(kTopicsAOff) == 1) steps::SwitchTexts(scene, kTopicsATexts, false);
+  if (var(kTopicsBOff) == 1) steps::SwitchTexts(scene, kTopicsBTexts, false);
+  if (var(kTopicsCOff) == 1) steps::SwitchTexts(scene, kTopicsCTexts, false);
   if (var(kSecondIdle) == 1) {
     steps::Swap(scene, kSecondIdleClip, kFirstIdle);
     if (CAnimSprite* clip = steps::FindClip(scene, kSecondIdleClip)) clip->SetFps(1);
     steps::PlayClip(scene, kSecondIdleClip);
     steps::PlaySound(scene, kSecondIdleSound);
-    DisableTexts(scene, kSecondIdleTexts);
+    steps::SwitchTexts(scene, kSecondIdleTexts, false);
   }
   if (var(StoryFlag(18)) == 1) {
-    DisableTexts(scene, kAfterSceneTexts);
+    steps::SwitchTexts(scene, kAfterSceneTexts, false);
     scene.RemoveInteractive(kTakeable, 0);
   }
   steps::SetWalkPoints(scene, kWalkPoints80003);

@@ -55,7 +55,6 @@ constexpr uint32_t kTopicsCTexts[] = {19213, 19236};
 // Once the second character's scene has run.
 constexpr uint32_t kAfterSceneTexts[] = {19261, 19262, 19273};
 
-void DisableTexts(CScene& scene, std::span<const uint32_t> texts);
 // The main character's second idle clip in place of the first.
 void ShowSecondIdle(CScene& scene);
 

@@ -4,12 +4,7 @@
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
 #include "resources/Timer.h"
-#include "rooms/ClipSteps.h"
-#include "rooms/LineHooks.h"
-#include "rooms/RoomExits.h"
-#include "rooms/RoomObjects.h"
-#include "rooms/RoomSteps.h"
-#include "rooms/ShadowSetting.h"
+#include "rooms/Script.h"
 #include "rooms/SharedVars.h"
 #include "rooms/StoryFlags.h"
 #include "rooms/small_areas/Room80003.h"
@@ -27,48 +22,28 @@ const CExit kExits80003[] = {
 constexpr uint32_t kBehindLayer = 20;
 constexpr uint32_t kFrontLayer = 0x8106;
 
-void SetPlayback(CScene& scene, uint32_t id, int repeat, int fps, int direction = -1) {
-  if (CAnimSprite* clip = steps::FindClip(scene, id)) {
-    clip->SetRepeatCount(static_cast<uint32_t>(repeat));
-    if (fps > 0) clip->SetFps(fps);
-    if (direction >= 0) clip->SetDirection(direction);
-  }
-}
-
-// A clip taking over from another, forced, played once and waited for.
-void SwapAndPlay(CRoom& room, uint32_t show, uint32_t hide, int repeat, int fps) {
-  CScene& scene = steps::SceneOf(room);
-  steps::Swap(scene, show, hide, steps::kForced);
-  SetPlayback(scene, show, repeat, fps);
-  steps::PlayClipAndWait(room, show);
-}
-
 // The main character's chain of clips before lines 19227, 19231, 19251 and
 // 19256; the long ending has it knock something over with a sound.
 void ClipChain(CRoom& room, bool longEnding) {
   CScene& scene = steps::SceneOf(room);
   steps::Swap(scene, 0x2130C, kListen, steps::kForced);
-  SetPlayback(scene, 0x2130C, 1, 5);
-  steps::PlayClip(scene, 0x2130C);
+  steps::PlayClip(scene, 0x2130C, {.repeat = 1, .fps = 5});
   steps::WaitForFrame(room, 0x2130C, 0, WAIT_LAST);
   steps::Show(scene, 0x21310, 1);
-  SetPlayback(scene, 0x21310, 0, 5, 1);
-  steps::PlayClip(scene, 0x21310);
+  steps::PlayClip(scene, 0x21310, {.repeat = 0, .fps = 5, .direction = 1});
   steps::WaitForClip(room, 0x2130C);
-  SwapAndPlay(room, 0x2130A, 0x2130C, 5, 5);
+  steps::SwapAndPlay(room, 0x2130A, 0x2130C, 5, 5);
   if (longEnding) {
     steps::Swap(scene, 0x21309, 0x2130A, steps::kForced);
     steps::Show(scene, 0x21310, 0);
-    SetPlayback(scene, 0x21309, 1, 10);
-    steps::PlayClip(scene, 0x21309);
+    steps::PlayClip(scene, 0x21309, {.repeat = 1, .fps = 10});
     steps::PlaySound(scene, 0xD0223);
     steps::WaitForClip(room, 0x21309);
-    SwapAndPlay(room, 0x21307, 0x21309, 1, 5);
+    steps::SwapAndPlay(room, 0x21307, 0x21309, 1, 5);
   } else {
     steps::Swap(scene, 0x21307, 0x2130A, steps::kForced);
     steps::Show(scene, 0x21310, 0);
-    SetPlayback(scene, 0x21307, 1, 5);
-    steps::PlayClipAndWait(room, 0x21307);
+    steps::PlayClipAndWait(room, 0x21307, {.repeat = 1, .fps = 5});
   }
   steps::Swap(scene, kListen, 0x21307, steps::kForced);
 }
@@ -77,7 +52,7 @@ void ClipChain(CRoom& room, bool longEnding) {
 // clips, played once and waited for.
 void MainClipOnce(CRoom& room, uint32_t clip) {
   CScene& scene = steps::SceneOf(room);
-  SetPlayback(scene, clip, 1, 0);
+  steps::SetPlayback(scene, clip, {.repeat = 1});
   steps::Show(scene, clip, 1, steps::kForced);
   steps::ShowAll(scene, {kFirstIdle, kTalking, kListen}, 0, steps::kForced);
   steps::PlayClipAndWait(room, clip);
@@ -94,7 +69,7 @@ void HandOver(CRoom80003& room) {
   CScene& scene = steps::SceneOf(room);
   MainClipOnce(room, 0x21303);
   steps::ObjectGesture(room, 4, kMain);
-  SwapAndPlay(room, 0x21304, 0x21303, 1, 0);
+  steps::SwapAndPlay(room, 0x21304, 0x21303, 1, 0);
   steps::Swap(scene, kFirstIdle, 0x21304, steps::kForced);
   steps::PlayClip(scene, kFirstIdle);
   scene.AddItem(0xA0202);
@@ -104,29 +79,27 @@ void HandOver(CRoom80003& room) {
 // plays backward, the hero takes the stand-in back and is handed a clip.
 void LongSequence(CRoom80003& room) {
   CScene& scene = steps::SceneOf(room);
-  SetPlayback(scene, kLongClip, 1, 10);
+  steps::SetPlayback(scene, kLongClip, {.repeat = 1, .fps = 10});
   steps::Swap(scene, kLongClip, kListen, steps::kForced);
   steps::PlayClip(scene, kLongClip);
   steps::WaitForFrame(room, kLongClip, 18);
   steps::ShowAll(scene, {kEffect, kPicture}, 0);
   steps::SetLayer(scene, kBackward, kBehindLayer);
   steps::WaitForFrame(room, kLongClip, 32);
-  SetPlayback(scene, kBackward, 1, 10, 1);
-  steps::PlayClip(scene, kBackward);
+  steps::PlayClip(scene, kBackward, {.repeat = 1, .fps = 10, .direction = 1});
   steps::WaitForFrame(room, kLongClip, 53);
   steps::SetLayer(scene, kBackward, kFrontLayer);
   steps::ShowAll(scene, {kEffect, kPicture}, 1);
   steps::WaitForClip(room, kLongClip);
   steps::Swap(scene, kListen, kLongClip, steps::kForced);
   WorkStandIn(room, false);
-  SetPlayback(scene, kStandIn, 1, 0, 1);
-  steps::PlayClipAndWait(room, kStandIn);
+  steps::PlayClipAndWait(room, kStandIn, {.repeat = 1, .direction = 1});
   steps::Swap(scene, kReplaced, kStandIn);
   steps::WalkHeroTo(room, 182, 215);
   steps::HeroAct(room, ACTOR_DO_TURN, 270);
   MainClipOnce(room, 0x2131C);
   steps::ObjectGesture(room, 4, kMain);
-  SwapAndPlay(room, 0x2131D, 0x2131C, 1, 0);
+  steps::SwapAndPlay(room, 0x2131D, 0x2131C, 1, 0);
   steps::Swap(scene, kListen, 0x2131D, steps::kForced);
   room.GetGameState()->SetVar(kLongSequenceDone, 1);
 }
@@ -137,7 +110,7 @@ void TakeHerosPlace(CRoom80003& room) {
   CGameState* state = room.GetGameState();
   steps::WalkHeroTo(room, 193, 205);
   steps::HeroAct(room, ACTOR_DO_TURN, 225);
-  SetPlayback(scene, kDouble, 1, 0);
+  steps::SetPlayback(scene, kDouble, {.repeat = 1});
   steps::Show(scene, kDouble, 1);
   if (steps::ShadowsOn()) steps::Show(scene, kShadow, 1);
   steps::ShowHero(scene, 0);
@@ -145,9 +118,9 @@ void TakeHerosPlace(CRoom80003& room) {
   state->SetVar(kRoom20004Condition, 1);
   state->SetVar(kCarerAway, 1);
   state->SetVar(StoryFlag(18), 1);
-  for (uint32_t text : {6767u, 6766u}) scene.SetTextEnabled(text, false);
-  for (uint32_t text : {6387u, 6019u}) scene.SetTextEnabled(text, true);
-  DisableTexts(scene, kAfterSceneTexts);
+  steps::SwitchTexts(scene, {6767u, 6766u}, false);
+  steps::SwitchTexts(scene, {6387u, 6019u}, true);
+  steps::SwitchTexts(scene, kAfterSceneTexts, false);
 }
 
 using Hook80003 = steps::LineHook<CRoom80003>;
@@ -180,7 +153,7 @@ constexpr Hook80003 kLineActions80003[] = {
      [](CRoom80003& room, uint32_t, int) {
        CScene& scene = steps::SceneOf(room);
        room.GetGameState()->SetVar(kSecondIdle, 1);
-       DisableTexts(scene, kIdleLineTexts);
+       steps::SwitchTexts(scene, kIdleLineTexts, false);
        ShowSecondIdle(scene);
      },
      kSecondIdle2},
@@ -217,8 +190,7 @@ constexpr Hook80003 kLinesDone80003[] = {
        steps::HeroAct(room, ACTOR_DO_TURN, 180);
        WorkStandIn(room, true);
        steps::Swap(scene, kStandIn, kReplaced);
-       SetPlayback(scene, kStandIn, 1, 0, 0);
-       steps::PlayClipAndWait(room, kStandIn);
+       steps::PlayClipAndWait(room, kStandIn, {.repeat = 1, .direction = 0});
      },
      kHandOver2},
     {19221, 19221, kAny, [](CRoom80003& room, uint32_t, int) { LongSequence(room); }, kListen2},
@@ -274,7 +246,7 @@ int CRoom80003::OnEventSync(int32_t type, int32_t, int32_t, int32_t x, int32_t y
   if (GetGameState()->GetVar(kSecondIdle) == 1 && steps::IsVisible(scene, kFirstIdle) &&
       !steps::IsLocked(scene, kMain)) {
     ShowSecondIdle(scene);
-    DisableTexts(scene, kIdleChangeTexts);
+    steps::SwitchTexts(scene, kIdleChangeTexts, false);
   }
   ShowExitCursors(scene, kExits80003, CRoomEvent{type, 0, 0, x, y, wx, wy});
   // The effect plays once, rests 800 ms hidden, and plays again.
@@ -282,7 +254,7 @@ int CRoom80003::OnEventSync(int32_t type, int32_t, int32_t, int32_t x, int32_t y
     steps::Show(scene, kEffect, 0);
     if (CAnimSprite* effect = steps::FindClip(scene, kEffect))
       effect->SetFrame(effect->FirstFrame());
-    if (auto* timer = dynamic_cast<CTimer*>(scene.FindObject(kTimer))) timer->Start(800);
+    if (auto* timer = steps::FindTimer(scene, kTimer)) timer->Start(800);
   }
   if (CAnimSprite* clip = steps::FindClip(scene, kLongClip);
       clip != nullptr && clip->m_bVisible.load() != 0 && clip->m_nFrame.load() == 18) {

@@ -5,11 +5,16 @@
 
 #include "graphics/FrameTable.h"
 #include "objects/AnimSprite.h"
+#include "objects/Hotspot.h"
 #include "objects/SpriteGroup.h"
+#include "objects/WalkMap.h"
 #include "platform/Random.h"
+#include "resources/Timer.h"
 #include "rooms/ClipSteps.h"
+#include "rooms/FrameSteps.h"
 #include "rooms/IdleSequence.h"
 #include "rooms/LineHooks.h"
+#include "rooms/OwnEntryObjects.h"
 #include "rooms/RoomExits.h"
 #include "rooms/RoomForms.h"
 #include "rooms/RoomObjects.h"
@@ -38,6 +43,7 @@ class RoomStepsTest : public SceneTest {
       m_cutsceneDone = false;
     };
     services.isCutsceneDone = [this] { return m_cutsceneDone; };
+    services.setTextEnabled = [this](uint32_t id, bool on) { m_texts.emplace_back(id, on); };
   }
   void AddMusic(tools::ArchiveWriter& archive) override {
     const std::vector<uint8_t> tone = test::MakeMp3(22050, {{true, 22050}});
@@ -50,6 +56,8 @@ class RoomStepsTest : public SceneTest {
 
   std::vector<uint32_t> m_chosen;
   bool m_cutsceneDone = true;
+  // The texts switched, in order.
+  std::vector<std::pair<uint32_t, bool>> m_texts;
   CAnimSprite& Clip() { return *steps::FindClip(*m_scene, kClipId); }
 
   // Runs `script` once on the wide room's event thread at the next frame;
@@ -888,6 +896,158 @@ TEST_F(RoomStepsTest, TheHeroWaitsEndWithTheWalkOrTurnStartedBefore) {
   Hero().Show(0, 1);
   Frames(2);
   EXPECT_TRUE(Done()) << "a hidden hero ends the wait";
+}
+
+TEST_F(RoomStepsTest, AnItemIsUsedOnAnObjectInEitherOrderAndOnlyByTheUseEvent) {
+  constexpr uint32_t kItem = 0xA0001;
+  constexpr uint32_t kObject = 0x10001;
+  const struct {
+    const char* what;
+    int32_t type;
+    uint32_t a, b;
+    bool used;
+  } cases[] = {
+      {"item on object", EVT_ITEM_USE, kItem, kObject, true},
+      {"object on item", EVT_ITEM_USE, kObject, kItem, true},
+      {"another object", EVT_ITEM_USE, kItem, 0x10002, false},
+      {"another item", EVT_ITEM_USE, 0xA0002, kObject, false},
+      {"the item on itself", EVT_ITEM_USE, kItem, kItem, false},
+      {"a hover, not a use", EVT_ITEM_HOVER2, kItem, kObject, false},
+      {"a plain use of the object", EVT_USE, kObject, kItem, false},
+  };
+  for (const auto& c : cases) {
+    const CRoomEvent event{c.type, static_cast<int32_t>(c.a), static_cast<int32_t>(c.b)};
+    EXPECT_EQ(steps::ItemUsedOn(event, kItem, kObject), c.used) << c.what;
+  }
+}
+
+TEST_F(RoomStepsTest, TextsAreSwitchedInTheirOrder) {
+  constexpr uint32_t kTexts[] = {8108, 8110, 8121};
+  steps::SwitchTexts(*m_scene, kTexts, false);
+  steps::SwitchTexts(*m_scene, {32009, 32012}, true);
+  const std::vector<std::pair<uint32_t, bool>> switched = {
+      {8108, false}, {8110, false}, {8121, false}, {32009, true}, {32012, true}};
+  EXPECT_EQ(m_texts, switched);
+}
+
+TEST_F(RoomStepsTest, TypedLookUpsFindOnlyTheirKindAndAskQuietly) {
+  m_scene->AddRoomObject(0, 0xF0001);
+  ASSERT_NE(steps::FindTimer(*m_scene, 0xF0001), nullptr);
+  ASSERT_NE(steps::FindHotspot(*m_scene, kDoorId), nullptr);
+  ASSERT_NE(steps::FindWalkMap(*m_scene, kWalkMapId), nullptr);
+  // Another kind under the identifier, or nothing, is no object.
+  EXPECT_EQ(steps::FindTimer(*m_scene, kClipId), nullptr);
+  EXPECT_EQ(steps::FindHotspot(*m_scene, kChestId), nullptr);
+  EXPECT_EQ(steps::FindWalkMap(*m_scene, kClipId), nullptr);
+  EXPECT_EQ(steps::FindSound(*m_scene, kClipId), nullptr);
+  EXPECT_EQ(steps::FindSound(*m_scene, 0xD0FFF), nullptr);
+  // A clip's shown frame, visible or not; a missing clip shows none.
+  Clip().Show(0, 1);
+  Clip().SetFrame(3);
+  EXPECT_TRUE(steps::ShowsFrame(*m_scene, kClipId, 3));
+  EXPECT_FALSE(steps::ShowsFrame(*m_scene, kClipId, 2));
+  EXPECT_FALSE(steps::ShowsFrame(*m_scene, 0x2FFFF, 3));
+}
+
+TEST_F(RoomStepsTest, ObjectsNumberedAfterTheirEntriesComeFromThem) {
+  const struct {
+    uint32_t object, entry;
+  } cases[] = {{0x21601, 0x81601}, {0x10761, 0x40761}, {0xD00C1, 0x8000C1}, {0xD0224, 0x800224}};
+  for (const auto& c : cases) EXPECT_EQ(steps::OwnEntry(c.object), c.entry) << c.object;
+  const uint32_t sounds[] = {0xD0001};
+  tools::ArchiveWriter effects;
+  effects.AddEntry(0x800001, 0, {tools::Mp3Part(test::MakeMp3(22050, {{true, 22050}}))});
+  ASSERT_TRUE(effects.Write(m_dir / "PW07.mrf"));
+  m_scene->LoadRoomEntry(0x800001, u"PW07");
+  steps::AddOwnEntryObjects(*m_scene, sounds);
+  EXPECT_NE(steps::FindSound(*m_scene, 0xD0001), nullptr);
+}
+
+TEST_F(ClipStepsTest, AClipGoesToTheFirstOrLastFrameItPlaysWithoutPlaying) {
+  const struct {
+    const char* what;
+    int direction;
+    bool last;
+    int frame;
+  } cases[] = {{"first", 0, false, 1},
+               {"last", 0, true, 4},
+               {"first backward", 1, false, 4},
+               {"last backward", 1, true, 1}};
+  for (const auto& c : cases) {
+    Clip().SetDirection(c.direction);
+    Clip().SetFrame(2);
+    if (c.last) {
+      steps::ToLastFrame(*m_scene, kClipId);
+    } else {
+      steps::ToFirstFrame(*m_scene, kClipId);
+    }
+    EXPECT_EQ(Clip().m_nFrame.load(), c.frame) << c.what;
+    EXPECT_NE(Clip().GetPlayState(), PLAY_PLAYING) << c.what;
+  }
+  steps::ToLastFrame(*m_scene, 0x2FFFF);
+}
+
+TEST_F(ClipStepsTest, APlaybackIsSetPlayedAndWaitedForWithoutTouchingVisibility) {
+  // Only what the playback names changes.
+  Clip().SetRepeatCount(5);
+  Clip().SetFps(6);
+  Clip().SetMode(ANIM_ALL);
+  steps::SetPlayback(*m_scene, kClipId, {.direction = 1});
+  EXPECT_EQ(Clip().m_nRepeat, 5u);
+  EXPECT_EQ(Clip().GetFps(), 6);
+  EXPECT_EQ(Clip().m_nDirection, 1);
+  EXPECT_EQ(Clip().m_nMode, ANIM_ALL);
+  EXPECT_NE(Clip().GetPlayState(), PLAY_PLAYING);
+
+  // Played at once: a hidden clip stays hidden.
+  Clip().Show(0, 1);
+  steps::PlayClip(*m_scene, kClipId, {.repeat = 2, .fps = 8, .direction = 0, .frames = {2, 1}});
+  EXPECT_EQ(Clip().GetPlayState(), PLAY_PLAYING);
+  EXPECT_EQ(Clip().m_bVisible.load(), 0);
+  EXPECT_EQ(Clip().m_nRepeat, 2u);
+  EXPECT_EQ(Clip().GetFps(), 8);
+  EXPECT_EQ(Clip().m_vFrameList, (std::vector<int>{2, 1}));
+  EXPECT_EQ(Clip().m_nMode, ANIM_LIST);
+
+  // Waited for: the script goes on once the clip finished.
+  Clip().Show(1, 1);
+  Script([](SceneRoom& room) { steps::PlayClipAndWait(room, kClipId, {.repeat = 1, .fps = 10}); });
+  Frame();
+  EXPECT_FALSE(Done());
+  EXPECT_EQ(Clip().GetFps(), 10);
+  ASSERT_TRUE(RunUntilDone());
+  EXPECT_EQ(Clip().m_bFinished.load(), 1);
+
+  // A missing clip is no playback and no wait.
+  steps::PlayClip(*m_scene, 0x2FFFF, {.repeat = 1});
+  Script([](SceneRoom& room) { steps::PlayClipAndWait(room, 0x2FFFF, {.repeat = 1}); });
+  ASSERT_TRUE(RunUntilDone(3));
+}
+
+TEST_F(ClipStepsTest, AFrameListMayLeaveTheClipsModeForALaterStep) {
+  Clip().SetMode(ANIM_RANGE);
+  steps::SetFrameList(*m_scene, kClipId, {1, 9}, steps::kKeepMode);
+  EXPECT_EQ(Clip().m_vFrameList, (std::vector<int>{1, 4})) << "clamped all the same";
+  EXPECT_EQ(Clip().m_nMode, ANIM_RANGE);
+  steps::SetFrameList(*m_scene, kClipId, {2, 3});
+  EXPECT_EQ(Clip().m_nMode, ANIM_LIST);
+}
+
+TEST_F(ClipStepsTest, SwapAndPlayReachesClipsAConversationHoldsAndWaitsForTheShownOne) {
+  Clip().Show(1, 1);
+  Second().Show(0, 1);
+  Clip().m_bLocked = 1;
+  Second().m_bLocked = 1;
+  Second().SetFps(3);
+  Script([](SceneRoom& room) { steps::SwapAndPlay(room, kSecondClip, kClipId, 2, 0); });
+  Frame();
+  EXPECT_FALSE(Done());
+  EXPECT_EQ(Second().m_bVisible.load(), 1);
+  EXPECT_EQ(Clip().m_bVisible.load(), 0);
+  EXPECT_EQ(Second().m_nRepeat, 2u);
+  EXPECT_EQ(Second().GetFps(), 3) << "0 keeps the clip's own rate";
+  ASSERT_TRUE(RunUntilDone());
+  EXPECT_EQ(Second().m_bFinished.load(), 1);
 }
 
 }  // namespace
