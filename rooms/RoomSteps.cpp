@@ -98,14 +98,14 @@ void SendHeroTo(CScene& scene, int x, int y) {
   hero->SetAction(ACTOR_DO_WALK);
 }
 
-void HeroAct(CRoom& room, int action, int facing) {
+void HeroAct(CRoom& room, ActorAction action, int facing) {
   CActor* hero = SceneOf(room).GetHero();
   if (hero == nullptr) return;
   SetWantedFacing(*hero, facing);
   HeroAct(room, action);
 }
 
-void HeroAct(CRoom& room, int action) {
+void HeroAct(CRoom& room, ActorAction action) {
   CActor* hero = SceneOf(room).GetHero();
   if (hero == nullptr) return;
   hero->SetAction(action);
@@ -119,13 +119,13 @@ void FaceHero(CScene& scene, int facing) {
   hero->SetAction(ACTOR_DO_TURN);
 }
 
-void ObjectGesture(CRoom& room, int action, uint32_t objectId) {
+void ObjectGesture(CRoom& room, ActorAction action, uint32_t objectId) {
   CSprite* object = FindSprite(SceneOf(room), objectId);
   if (object == nullptr) return;
   HeroAct(room, action, object->m_nWalkFacing);
 }
 
-void HeroGesture(CRoom& room, int action, int x, int y) {
+void HeroGesture(CRoom& room, ActorAction action, int x, int y) {
   CActor* hero = SceneOf(room).GetHero();
   if (hero == nullptr) return;
   hero->SetDestination(x, y);

@@ -92,7 +92,7 @@ int CRoom20001::OperateDoor(const CRoomEvent& event) {
       GetGameState()->GetVar(VarStoryD06) != 1) {
     return 1;
   }
-  steps::ObjectGesture(*this, 4, kDoor);
+  steps::ObjectGesture(*this, ACTOR_DO_GESTURE_4, kDoor);
   steps::ToggleDoor(steps::SceneOf(*this), kDoorStep);
   return 1;
 }
@@ -146,7 +146,7 @@ int CRoom20001::ItemScenes(const CRoomEvent& event) {
     state.SetVar(kRoom10002SceneFor20001, 0);
     steps::WalkHeroUntilActionDone(*this, 272, 180);
     steps::HeroAct(*this, ACTOR_DO_TURN, 135);
-    steps::HeroGesture(*this, 3, 262, 170);
+    steps::HeroGesture(*this, ACTOR_DO_GESTURE_3, 262, 170);
     steps::Show(scene, kLentPicture, 1);
     scene.RemoveItem(kLentItem, 0);
     state.SetVar(kLentItemTaken, 0);
@@ -158,7 +158,7 @@ int CRoom20001::ItemScenes(const CRoomEvent& event) {
   }
   if (event.type == EVT_USE && static_cast<uint32_t>(event.a) == kShelfPicture &&
       state.GetVar(kCarerAway) == 1) {
-    steps::HeroGesture(*this, 3, 250, 192);
+    steps::HeroGesture(*this, ACTOR_DO_GESTURE_3, 250, 192);
     scene.AddItem(kShelfItem);
     steps::Show(scene, kShelfPicture, 0);
     state.SetVar(kShelfItemTaken, 1);

@@ -168,7 +168,7 @@ void CRoom20003::PlayAmbient(bool forced) {
 int CRoom20003::GestureOnItemUse(const CRoomEvent& event) {
   using namespace room20003;
   if (ItemWith(event, kBowlItem, kBowl) && GetGameState()->GetVar(kClipTaken) == 1) {
-    steps::ObjectGesture(*this, 4, kBowl);
+    steps::ObjectGesture(*this, ACTOR_DO_GESTURE_4, kBowl);
   }
   return 1;
 }

@@ -96,7 +96,7 @@ void ClearAll(CGameState& state, std::span<const uint32_t> vars) {
 // front of it following it.
 void GestureAndToggle(CRoom& room, uint32_t door) {
   CScene& scene = steps::SceneOf(room);
-  steps::HeroGesture(room, 4, 260, 207);
+  steps::HeroGesture(room, ACTOR_DO_GESTURE_4, 260, 207);
   steps::ToggleDoor(scene, DoorStep(door));
   SetBehindDoorTappable(scene, room.GetGameState()->GetVar(kDoor20004Open) != 1);
 }

@@ -31,10 +31,10 @@ struct TakenPicture {
   bool (*allowed)(CGameState& state);
 };
 const TakenPicture kPictures20005[] = {
-    {{0x10601, 0xA0101, kPicture601Taken, 3}, nullptr},
-    {{0x10603, 0xA0105, kPicture603Taken, 4}, nullptr},
-    {{0x10602, 0xA0103, kPicture602Taken, 3}, nullptr},
-    {{0x10605, 0xA0107, kPicture605Taken, 3},
+    {{0x10601, 0xA0101, kPicture601Taken, ACTOR_DO_GESTURE_3}, nullptr},
+    {{0x10603, 0xA0105, kPicture603Taken, ACTOR_DO_GESTURE_4}, nullptr},
+    {{0x10602, 0xA0103, kPicture602Taken, ACTOR_DO_GESTURE_3}, nullptr},
+    {{0x10605, 0xA0107, kPicture605Taken, ACTOR_DO_GESTURE_3},
      [](CGameState& state) {
        return state.GetVar(kRoom10002TookA0001) == 0 && state.GetVar(StoryFlag(6)) == 1;
      }},
@@ -101,7 +101,7 @@ int CRoom20005::OperateDoor(const CRoomEvent& event) {
   using namespace room20005;
   if (event.type != EVT_USE || static_cast<uint32_t>(event.a) != kDoor) return 1;
   CScene& scene = steps::SceneOf(*this);
-  steps::HeroGesture(*this, 4, 90, 137);
+  steps::HeroGesture(*this, ACTOR_DO_GESTURE_4, 90, 137);
   if (auto* sound = dynamic_cast<CSoundObject*>(scene.FindObject(kDoorStep.sound))) {
     sound->SetLoopCount(1);
   }

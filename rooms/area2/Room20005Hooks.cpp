@@ -117,7 +117,7 @@ constexpr Hook20005 kLineActions20005[] = {
     {10401, 10401, kAny,
      [](CRoom20005& room, uint32_t, int) {
        CScene& scene = steps::SceneOf(room);
-       steps::ObjectGesture(room, 4, 0x10603);
+       steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, 0x10603);
        scene.AddItem(0xA0104);
        scene.RemoveItem(0xA0103, 0);
      }},
@@ -132,7 +132,7 @@ constexpr Hook20005 kLineActions20005[] = {
     {10372, 10372, kAny,
      [](CRoom20005& room, uint32_t, int) {
        CScene& scene = steps::SceneOf(room);
-       steps::ObjectGesture(room, 5, kSecond);
+       steps::ObjectGesture(room, ACTOR_DO_GESTURE_5, kSecond);
        steps::SetClipFrame(scene, kPostureB, 3);
        PlaySoundOnce(scene, 0xD0105);
        room.WaitUntil(
@@ -147,7 +147,7 @@ constexpr Hook20005 kLineActions20005[] = {
     {10390, 10390, kAny,
      [](CRoom20005& room, uint32_t, int) {
        steps::WalkHeroTo(room, 274, 147);
-       steps::HeroGesture(room, 5, 0, 50);
+       steps::HeroGesture(room, ACTOR_DO_GESTURE_5, 0, 50);
      }},
     {10020, 10020, kAny, [](CRoom20005& room, uint32_t, int) { Turn(room, 45); }, kTurnTo45Texts},
 };
@@ -203,14 +203,14 @@ constexpr Hook20005 kLinesDone20005[] = {
     {10420, 10420, kAny,
      [](CRoom20005& room, uint32_t, int) {
        CScene& scene = steps::SceneOf(room);
-       steps::ObjectGesture(room, 3, 0x10604);
+       steps::ObjectGesture(room, ACTOR_DO_GESTURE_3, 0x10604);
        scene.AddItem(0xA0102);
        steps::Show(scene, 0x10604, 0, steps::kForced);
        room.GetGameState()->SetVar(kPicture604Taken, 1);
      }},
     {10091, 10091, kAny,
      [](CRoom20005& room, uint32_t, int) {
-       steps::PickUpItem(room, {0x10605, 0xA0107, kPicture605Taken, 3});
+       steps::PickUpItem(room, {0x10605, 0xA0107, kPicture605Taken, ACTOR_DO_GESTURE_3});
      }},
     {10390, 10390, kAny,
      [](CRoom20005& room, uint32_t, int) {
@@ -222,7 +222,7 @@ constexpr Hook20005 kLinesDone20005[] = {
     {10428, 10428, kAny,
      [](CRoom20005& room, uint32_t, int) {
        CScene& scene = steps::SceneOf(room);
-       steps::ObjectGesture(room, 4, kPlayedClip);
+       steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kPlayedClip);
        StartClip(scene, kPlayedClip, {.repeat = 2});
        SoundCommand(scene, 0xD0102, 0);
      },

@@ -39,7 +39,7 @@ void SwapAndPlay(CRoom& room, uint32_t show, uint32_t hide, int passes, int fps)
   steps::PlayClipAndWait(room, show, passes, fps);
 }
 
-void AtSpot(CRoom& room) { steps::HeroGesture(room, 4, kSpotX, kSpotY); }
+void AtSpot(CRoom& room) { steps::HeroGesture(room, ACTOR_DO_GESTURE_4, kSpotX, kSpotY); }
 
 // Before lines.
 
@@ -214,7 +214,7 @@ void SequenceAtSpot(CRoom400002& room, uint32_t, int) {
   PlayWithSound(room, 0x21821, 0x21820, 4, kSoundSpotB);
   SwapAndPlay(room, 0x21822, 0x21821, 1, 4);
   SwapAndPlay(room, 0x21823, 0x21822, 2, 4);
-  steps::HeroGesture(room, 4, 165, 165);
+  steps::HeroGesture(room, ACTOR_DO_GESTURE_4, 165, 165);
   if (state->GetVar(kRoom400002SpotEmptied) == 0 && state->GetVar(kRoom400002GaveA02A3) == 0) {
     scene.AddItem(kItemFromSpotObject);
     state->SetVar(kRoom400002GaveA02A3, 1);

@@ -545,7 +545,7 @@ void CRoom20007::KeeperReaction(bool hideListenClip) {
 int CRoom20007::OnLineAction(int lineIndex, uint32_t textId, int) {
   static constexpr auto kTurnToShelf = [](CRoom20007& room, uint32_t, int) {
     steps::HeroAct(room, ACTOR_DO_TURN, FacingOf(steps::SceneOf(room), 0xE0B04));
-    steps::HeroAct(room, 3);
+    steps::HeroAct(room, ACTOR_DO_GESTURE_3);
   };
   static constexpr auto kKeeperPoseBefore = [](CRoom20007& room, uint32_t, int) {
     CScene& scene = steps::SceneOf(room);
@@ -582,7 +582,7 @@ int CRoom20007::OnLineAction(int lineIndex, uint32_t textId, int) {
        [](CRoom20007& room, uint32_t, int) {
          CScene& scene = steps::SceneOf(room);
          steps::HeroAct(room, ACTOR_DO_TURN, FacingOf(scene, kGiftClip));
-         steps::HeroAct(room, 3);
+         steps::HeroAct(room, ACTOR_DO_GESTURE_3);
          scene.AddItem(kGift);
          steps::Show(scene, kGiftClip, 0);
          room.GetGameState()->SetVar(kGiftTaken, 1);
@@ -591,7 +591,7 @@ int CRoom20007::OnLineAction(int lineIndex, uint32_t textId, int) {
        [](CRoom20007& room, uint32_t, int) {
          CScene& scene = steps::SceneOf(room);
          steps::HeroAct(room, ACTOR_DO_TURN, FacingOf(scene, 0xE0B01));
-         steps::HeroAct(room, 5);
+         steps::HeroAct(room, ACTOR_DO_GESTURE_5);
          steps::Show(scene, kVisitorPicture, 1);
          scene.RemoveItem(kBroughtItem, 0);
          if (CSprite* keeper = steps::FindSprite(scene, kKeeper)) {

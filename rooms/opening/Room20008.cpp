@@ -671,7 +671,7 @@ int CRoom20008::OnLineDone(int lineIndex, uint32_t textId, int) {
   };
   static constexpr auto kHeroGivesPicture = [](CRoom20008& room, uint32_t, int) {
     CScene& scene = steps::SceneOf(room);
-    steps::HeroAct(room, 4, HostFacing(scene));
+    steps::HeroAct(room, ACTOR_DO_GESTURE_4, HostFacing(scene));
     scene.RemoveItem(0xA0168, 0);
   };
   static constexpr auto kHostGives = [](CRoom20008& room, uint32_t, int) {
@@ -680,7 +680,7 @@ int CRoom20008::OnLineDone(int lineIndex, uint32_t textId, int) {
     steps::Show(scene, kHostRest3, 0, steps::kForced);
     if (CAnimSprite* clip = steps::FindClip(scene, 0x20D06)) clip->SetRepeatCount(1);
     steps::PlayClipAndWait(room, 0x20D06);
-    steps::HeroAct(room, 4, HostFacing(scene));
+    steps::HeroAct(room, ACTOR_DO_GESTURE_4, HostFacing(scene));
     scene.AddItem(0xA0165);
     room.GetGameState()->SetVar(kGiftReceived, 1);
   };
@@ -688,7 +688,7 @@ int CRoom20008::OnLineDone(int lineIndex, uint32_t textId, int) {
       {13199, 13199, steps::kAnyLine,
        [](CRoom20008& room, uint32_t, int) {
          CScene& scene = steps::SceneOf(room);
-         steps::HeroAct(room, 4, HostFacing(scene));
+         steps::HeroAct(room, ACTOR_DO_GESTURE_4, HostFacing(scene));
          SecondRest(scene);
          scene.AddItem(0xA0162);
          room.GetGameState()->SetVar(kSecondRest, 1);
@@ -768,7 +768,7 @@ int CRoom20008::OnLineDone(int lineIndex, uint32_t textId, int) {
       {13297, 13297, 2, [](CRoom20008& room, uint32_t, int) { steps::WalkHeroTo(room, 70, 150); }},
       {13297, 13297, 4,
        [](CRoom20008& room, uint32_t, int) {
-         steps::HeroGesture(room, 4, 60, 155);
+         steps::HeroGesture(room, ACTOR_DO_GESTURE_4, 60, 155);
          for (uint32_t item : {0xA0169u, 0xA0166u, 0xA0168u}) steps::SceneOf(room).AddItem(item);
        }},
       {13301, 13301, steps::kAnyLine,
@@ -784,7 +784,7 @@ int CRoom20008::OnLineDone(int lineIndex, uint32_t textId, int) {
       {13030, 13030, steps::kAnyLine,
        [](CRoom20008& room, uint32_t, int) {
          CScene& scene = steps::SceneOf(room);
-         steps::HeroGesture(room, 4, 182, 162);
+         steps::HeroGesture(room, ACTOR_DO_GESTURE_4, 182, 162);
          scene.AddItem(0xA0167);
          steps::Show(scene, kPicture, 0);
          room.GetGameState()->SetVar(kPictureTaken, 1);

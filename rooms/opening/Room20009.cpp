@@ -336,7 +336,7 @@ int CRoom20009::OperateDoor(const CRoomEvent& event) {
   if (event.type != EVT_USE || static_cast<uint32_t>(event.a) != kDoor) return 1;
   CScene& scene = steps::SceneOf(*this);
   CGameState& state = *GetGameState();
-  steps::HeroGesture(*this, 4, 82, 200);
+  steps::HeroGesture(*this, ACTOR_DO_GESTURE_4, 82, 200);
   CAnimSprite* door = steps::FindClip(scene, kDoor);
   if (door == nullptr) return 1;
   door->SetPingPong(0);
@@ -403,7 +403,7 @@ int CRoom20009::ItemPuzzles(const CRoomEvent& event) {
   CGameState& state = *GetGameState();
   if (state.GetVar(kSequencePlayed) == 1 && event.type == EVT_USE &&
       static_cast<uint32_t>(event.a) == kObjectToTake) {
-    steps::HeroGesture(*this, 3, 252, 171);
+    steps::HeroGesture(*this, ACTOR_DO_GESTURE_3, 252, 171);
     scene.AddItem(kItemFromObject);
     state.SetVar(kObjectTaken, 1);
     steps::Show(scene, kObjectToTake, 0);
@@ -416,7 +416,7 @@ int CRoom20009::ItemPuzzles(const CRoomEvent& event) {
                     (a == kPictureForItem && b == kItemUsedOnPicture);
   if (event.type == EVT_ITEM_USE && pair && state.GetVar(kStoryFlag04) == 0) {
     state.SetVar(kStoryFlag04, 1);
-    steps::HeroGesture(*this, 4, 120, 205);
+    steps::HeroGesture(*this, ACTOR_DO_GESTURE_4, 120, 205);
     scene.AddItem(kItemFromPicture);
     scene.RemoveItem(kItemUsedOnPicture, 0);
   }
@@ -504,7 +504,7 @@ int CRoom20009::OnLineAction(int lineIndex, uint32_t textId, int) {
       {14256, 14256, steps::kAnyLine,
        [](CRoom20009& room, uint32_t, int) {
          CScene& scene = steps::SceneOf(room);
-         steps::HeroGesture(room, 4, 120, 205);
+         steps::HeroGesture(room, ACTOR_DO_GESTURE_4, 120, 205);
          scene.AddItem(0xA01C7);
          scene.RemoveItem(0xA01C5, 0);
        }},
@@ -534,7 +534,7 @@ int CRoom20009::OnLineDone(int lineIndex, uint32_t textId, int) {
          }
          steps::WaitForFrame(room, kLineClip14231, 3, 1);
          steps::HeroAct(room, ACTOR_DO_TURN, 180);
-         steps::HeroGesture(room, 4, 200, 0);
+         steps::HeroGesture(room, ACTOR_DO_GESTURE_4, 200, 0);
          steps::WaitForClip(room, kLineClip14231);
          steps::Swap(scene, kIdleRest, kLineClip14231, steps::kForced);
          scene.AddItem(kItemFromLine);

@@ -176,7 +176,7 @@ constexpr Hook kLineActions[] = {
     {22122, 22122, kAny,
      [](CRoom200001& room, uint32_t, int) {
        CScene& scene = steps::SceneOf(room);
-       steps::ObjectGesture(room, 4, kHatch);
+       steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kHatch);
        CAnimSprite* hatch = steps::FindClip(scene, kHatch);
        if (hatch != nullptr) hatch->SetDirection(0);
        room.GetGameState()->SetVar(kOpened, 1);
@@ -335,7 +335,7 @@ int CRoom200001::HandleExits(const CRoomEvent& event) {
   steps::SettleNews(scene, kVarNewsPending, kNewsFlag);
   if (event.type == EVT_USE && static_cast<uint32_t>(event.a) == kHatch &&
       GetGameState()->GetVar(kLastState) == 1) {
-    steps::ObjectGesture(*this, 4, kHatch);
+    steps::ObjectGesture(*this, ACTOR_DO_GESTURE_4, kHatch);
     scene.HeroSay(22108);
   }
   return 1;

@@ -83,7 +83,7 @@ int CRoom80001::OperateSwitch(const CRoomEvent& event) {
   ChoosePassageWalkMap(scene, !open);
   // Once open, the passage stays open.
   if (!open) scene.RemoveInteractive(kSwitch, 0);
-  steps::ObjectGesture(*this, 4, kSwitch);
+  steps::ObjectGesture(*this, ACTOR_DO_GESTURE_4, kSwitch);
   steps::PlayClip(scene, kSwitch);
   return 1;
 }
@@ -106,7 +106,7 @@ int CRoom80001::OnLineAction(int, uint32_t textId, int) {
   using namespace room80001;
   if (textId != kSequenceLine) return 1;
   CScene& scene = steps::SceneOf(*this);
-  steps::ObjectGesture(*this, 4, kCharacter);
+  steps::ObjectGesture(*this, ACTOR_DO_GESTURE_4, kCharacter);
   steps::Swap(scene, kFirstStep, kIdle);
   steps::PlayClipAndWait(*this, kFirstStep, 1);
   uint32_t previous = kFirstStep;

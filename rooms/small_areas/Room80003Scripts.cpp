@@ -87,13 +87,13 @@ void MainClipOnce(CRoom& room, uint32_t clip) {
 // first puts it in place.
 void WorkStandIn(CRoom& room, bool withSound) {
   if (withSound) steps::PlaySound(steps::SceneOf(room), 0xD0224);
-  steps::HeroGesture(room, 4, 140, 0);
+  steps::HeroGesture(room, ACTOR_DO_GESTURE_4, 140, 0);
 }
 
 void HandOver(CRoom80003& room) {
   CScene& scene = steps::SceneOf(room);
   MainClipOnce(room, 0x21303);
-  steps::ObjectGesture(room, 4, kMain);
+  steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kMain);
   SwapAndPlay(room, 0x21304, 0x21303, 1, 0);
   steps::Swap(scene, kFirstIdle, 0x21304, steps::kForced);
   steps::PlayClip(scene, kFirstIdle);
@@ -125,7 +125,7 @@ void LongSequence(CRoom80003& room) {
   steps::WalkHeroTo(room, 182, 215);
   steps::HeroAct(room, ACTOR_DO_TURN, 270);
   MainClipOnce(room, 0x2131C);
-  steps::ObjectGesture(room, 4, kMain);
+  steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kMain);
   SwapAndPlay(room, 0x2131D, 0x2131C, 1, 0);
   steps::Swap(scene, kListen, 0x2131D, steps::kForced);
   room.GetGameState()->SetVar(kLongSequenceDone, 1);
@@ -164,7 +164,7 @@ constexpr Hook80003 kLineActions80003[] = {
     {19217, 19217, kAny,
      [](CRoom80003& room, uint32_t, int) {
        steps::SceneOf(room).ClearSelection();
-       steps::ObjectGesture(room, 4, kMain);
+       steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kMain);
      },
      kGesture2},
     {19219, 19219, kAny, [](CRoom80003& room, uint32_t, int) { HandOver(room); }, kHandOver2},
@@ -186,7 +186,7 @@ constexpr Hook80003 kLineActions80003[] = {
      kSecondIdle2},
     {19262, 19262, kAny,
      [](CRoom80003& room, uint32_t, int) {
-       steps::ObjectGesture(room, 4, kTakeable);
+       steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kTakeable);
        steps::Show(steps::SceneOf(room), kTakeable, 0);
        steps::HeroAct(room, ACTOR_DO_TURN, 180);
      }},
@@ -207,7 +207,7 @@ constexpr Hook80003 kLinesDone80003[] = {
      [](CRoom80003& room, uint32_t, int) { steps::SceneOf(room).HeroSay(19271); }},
     {19207, 19207, kAny,
      [](CRoom80003& room, uint32_t, int) {
-       steps::ObjectGesture(room, 4, kMain);
+       steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kMain);
        steps::SceneOf(room).RemoveItem(0xA0165, 0);
      }},
     {19219, 19219, kAny,
@@ -227,7 +227,7 @@ constexpr Hook80003 kLinesDone80003[] = {
      [](CRoom80003& room, uint32_t, int) {
        CScene& scene = steps::SceneOf(room);
        steps::WalkHeroTo(room, 200, 217);
-       steps::ObjectGesture(room, 4, kTakeable);
+       steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kTakeable);
        steps::Show(scene, kTakeable, 1);
        scene.RemoveInteractive(kTakeable, 0);
      }},
