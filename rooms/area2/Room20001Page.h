@@ -4,19 +4,20 @@
 
 #include "rooms/ClipSteps.h"
 #include "rooms/SharedVars.h"
+#include "rooms/StoryFlags.h"
 
 namespace room20001 {
 
 // The page.
-constexpr uint32_t kSideDoorOpen = 0x60002;    // door 0x2060A to room 0x20003
-constexpr uint32_t kShelfItemTaken = 0x60003;  // item 0xA0081 from 0x10583
-constexpr uint32_t kLentItemTaken = 0x60004;   // item 0xA0082 from 0x10584
-constexpr uint32_t kOtherIdle = kRoom20001SpeakerRests;      // the speaker rests on clip 0x20614
-constexpr uint32_t kAllFourFirst = 0x6000C;    // 0x6000C-0x6000F
-constexpr uint32_t kFlickerShown = 0x60010;    // clip 0x20608 shown
-constexpr uint32_t kSeriesOver = 0x60011;      // the first ambient lines are said
-constexpr uint32_t kAllSixFirst = 0x60012;     // 0x60012-0x60017
-constexpr uint32_t kCarerListens = 0x60018;    // the carer's listen clip 0x2063A
+constexpr uint32_t kSideDoorOpen = 0x60002;              // door 0x2060A to room 0x20003
+constexpr uint32_t kShelfItemTaken = 0x60003;            // item 0xA0081 from 0x10583
+constexpr uint32_t kLentItemTaken = 0x60004;             // item 0xA0082 from 0x10584
+constexpr uint32_t kOtherIdle = kRoom20001SpeakerRests;  // the speaker rests on clip 0x20614
+constexpr uint32_t kAllFourFirst = 0x6000C;              // 0x6000C-0x6000F
+constexpr uint32_t kFlickerShown = 0x60010;              // clip 0x20608 shown
+constexpr uint32_t kSeriesOver = 0x60011;                // the first ambient lines are said
+constexpr uint32_t kAllSixFirst = 0x60012;               // 0x60012-0x60017
+constexpr uint32_t kCarerListens = 0x60018;              // the carer's listen clip 0x2063A
 constexpr uint32_t kLine6706Said = 0x60019;
 constexpr uint32_t kWatcherPlays = 0x6001A;  // clip 0x2063E plays once
 
@@ -59,12 +60,5 @@ constexpr uint32_t kToolItem = 0xA0084;
 
 // The news line the hero says when he has heard news.
 constexpr uint32_t kNewsHeard = 6790;
-
-// Variables of other pages that only this room of area 2 reads: the
-// story flags it tests and room 0x10002's request to return the lent item.
-constexpr uint32_t kStory03 = 0xE0000003;
-constexpr uint32_t kStory07 = 0xE0000007;
-constexpr uint32_t kStory08 = 0xE0000008;
-constexpr uint32_t kStory18 = 0xE0000018;
 
 }  // namespace room20001

@@ -27,13 +27,13 @@ const CExit kExits20003[] = {
      .walkPoint = {291, 207},
      .target = 0x20001,
      .cursor = 5,
-     .conditionVar = kExitTo20005,
+     .conditionVar = kStoryExit20003To20005,
      .conditionValue = 0},
     {.rect = {260, 87, 319, 200},
      .walkPoint = {260, 215},
      .target = 0x20005,
      .cursor = 5,
-     .conditionVar = kExitTo20005,
+     .conditionVar = kStoryExit20003To20005,
      .conditionValue = 1,
      .cursorRect = {260, 75, 319, 200}},
 };
@@ -135,14 +135,14 @@ int CRoom20003::UpdateProgress(const CRoomEvent& event) {
   }
   if (steps::IsLocked(scene, kSitter)) return 1;
   const bool present =
-      state.GetVar(kExitTo20005) == 1
+      state.GetVar(kStoryExit20003To20005) == 1
           ? state.GetVar(kRoom20005LineCutscene) != 0 || state.GetVar(kRoom20005CameFrom20003) != 0
           : state.GetVar(kRoom100002LastSequence) == 0;
   if (!present || !steps::TimerExpired(scene, kAmbientTimer)) return 1;
-  state.SetVar(kAmbientRuns, 1);
+  state.SetVar(kStoryAmbient20003Runs, 1);
   PlayAmbient(false);
   steps::StartTimer(scene, kAmbientTimer, 10000, 30000);
-  state.SetVar(kAmbientRuns, 0);
+  state.SetVar(kStoryAmbient20003Runs, 0);
   return 1;
 }
 
@@ -184,7 +184,8 @@ int CRoom20003::OnEventSync(int32_t type, int32_t, int32_t, int32_t x, int32_t y
     steps::ShowHero(scene, 1);
     steps::ShowAll(scene, {kStandInClip, kStandInShadow}, 0);
   }
-  if (steps::IsVisible(scene, kAmbientFirst) && GetGameState()->GetVar(kAmbientRuns) == 0) {
+  if (steps::IsVisible(scene, kAmbientFirst) &&
+      GetGameState()->GetVar(kStoryAmbient20003Runs) == 0) {
     steps::Swap(scene, kSitterIdle, kAmbientFirst);
   }
   return 1;

@@ -433,7 +433,7 @@ int CRoom20004::Start() {
     for (uint32_t id : {9450u, 9451u}) scene.SetTextEnabled(id, true);
   }
   if (var(kRoom20001SpeakerRests) == 1) {
-    if (var(StoryFlag(18)) == 1) {
+    if (var(kStoryScene19263Ran) == 1) {
       if (var(kPicturesGathered) != 1) {
         if (CAnimSprite* clip = steps::FindClip(scene, 0x2092A)) clip->SetFrame(clip->FirstFrame());
         steps::Swap(scene, 0x2092A, kFirstIdle);

@@ -228,8 +228,8 @@ int CRoom20004::HandleStoryEvents() {
   }
   steps::SettleNews(scene, kVarNewsPending, 0xD000000C);
   if (steps::IsLocked(scene, kFirst)) return 1;
-  if (state->GetVar(StoryFlag(14)) == 1) {
-    state->SetVar(StoryFlag(14), 0);
+  if (state->GetVar(kStoryLine9192Due) == 1) {
+    state->SetVar(kStoryLine9192Due, 0);
     if (CSpriteGroup* group = steps::FindGroup(scene, kFirst)) group->SetListenClip(kFirstListen);
     scene.HeroSay(9192);
   }
@@ -262,7 +262,7 @@ int CRoom20004::OnEventSync(int32_t type, int32_t, int32_t, int32_t x, int32_t y
   CGameState* state = GetGameState();
   if (state->GetVar(kSecondAway) == 0) AnimateSecondAndFourth(scene);
   if (state->GetVar(kRoom20001SpeakerRests) == 0 ||
-      (state->GetVar(StoryFlag(18)) == 1 && state->GetVar(kPicturesGathered) == 1)) {
+      (state->GetVar(kStoryScene19263Ran) == 1 && state->GetVar(kPicturesGathered) == 1)) {
     AnimateFirst(scene);
   }
   ShowExitCursors(scene, kExits20004, CRoomEvent{type, 0, 0, x, y, wx, wy});

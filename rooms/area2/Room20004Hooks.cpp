@@ -112,7 +112,7 @@ void Answer9191(CRoom20004& room, uint32_t, int) {
   if (room.GetGameState()->GetVar(kRoom20004Condition) == 1) {
     steps::SceneOf(room).HeroSay(9192);
   } else {
-    room.GetGameState()->SetVar(StoryFlag(14), 1);
+    room.GetGameState()->SetVar(kStoryLine9192Due, 1);
   }
 }
 

@@ -36,7 +36,7 @@ const TakenPicture kPictures20005[] = {
     {{0x10602, 0xA0103, kPicture602Taken, ACTOR_DO_GESTURE_3}, nullptr},
     {{0x10605, 0xA0107, kPicture605Taken, ACTOR_DO_GESTURE_3},
      [](CGameState& state) {
-       return state.GetVar(kRoom10002TookA0001) == 0 && state.GetVar(StoryFlag(6)) == 1;
+       return state.GetVar(kRoom10002TookA0001) == 0 && state.GetVar(kStoryPicture10605Free) == 1;
      }},
 };
 

@@ -236,7 +236,7 @@ constexpr Hook20005 kLinesDone20005[] = {
        steps::Show(scene, 0x10604, 1);
        state->SetVar(kRoom20005FirstGone, 1);
        steps::AnnounceNews(scene, kVarNewsPending);
-       state->SetVar(StoryFlag(6), 1);
+       state->SetVar(kStoryPicture10605Free, 1);
        DisableGoneTexts(scene, {10036, 10040, 10047, 10051, 10065, 10073, 10083, 10088, 10107});
      }},
     {10430, 10430, kAny,
@@ -249,7 +249,9 @@ constexpr Hook20005 kLinesDone20005[] = {
     {10017, 10017, kAny, [](CRoom20005& room, uint32_t, int) { Turn(room, 45); }, k10028},
     {10006, 10006, kAny, [](CRoom20005& room, uint32_t, int) { Turn(room, 90); }},
     {10084, 10084, kAny,
-     [](CRoom20005& room, uint32_t, int) { room.GetGameState()->SetVar(StoryFlag(6), 1); }},
+     [](CRoom20005& room, uint32_t, int) {
+       room.GetGameState()->SetVar(kStoryPicture10605Free, 1);
+     }},
 };
 
 }  // namespace

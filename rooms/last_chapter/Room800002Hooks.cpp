@@ -136,7 +136,8 @@ void Before29166(CRoom800002& room, uint32_t, int) {
   steps::Show(scene, 0x21D53, 1, kForced);
   steps::ShowAll(scene, {kScene29162Clip, 0x21D19, 0x21D54}, 0, kForced);
   StateOf(room).SetVar(kScene29162, 0);
-  if (StateOf(room).GetVar(StoryFlag(19)) == 0) StateOf(room).SetVar(StoryFlag(19), 1);
+  if (StateOf(room).GetVar(kStoryScene29162Ended) == 0)
+    StateOf(room).SetVar(kStoryScene29162Ended, 1);
 }
 void Before29192(CRoom800002& room, uint32_t, int) {
   steps::Swap(steps::SceneOf(room), 0x21D1A, 0x21D19, kForced);
@@ -255,8 +256,8 @@ void After29243(CRoom800002& room, uint32_t, int) { area80::SharedHook29243(step
 // The counterpart of the shared hook of line 29243: whichever of the two
 // lines comes second opens line 29270.
 void After29158(CRoom800002& room, uint32_t, int) {
-  StateOf(room).SetVar(StoryFlag(24), 1);
-  const bool after29243 = StateOf(room).GetVar(StoryFlag(20)) == 1;
+  StateOf(room).SetVar(kStoryLine29158Spoken, 1);
+  const bool after29243 = StateOf(room).GetVar(kStoryLine29243Spoken) == 1;
   steps::SceneOf(room).SetTextEnabled(after29243 ? 29270 : 29160, true);
 }
 void HeroSays29162(CRoom800002& room, uint32_t, int) { steps::SceneOf(room).HeroSay(29162); }

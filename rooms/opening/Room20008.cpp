@@ -15,6 +15,7 @@
 #include "rooms/RoomServices.h"
 #include "rooms/RoomSteps.h"
 #include "rooms/SharedVars.h"
+#include "rooms/StoryFlags.h"
 #include "sound/SoundObject.h"
 #include "world/GameState.h"
 #include "world/RoomManager.h"
@@ -36,13 +37,9 @@ constexpr uint32_t kGuestsGone = 0xD0011;
 constexpr uint32_t kGiftReceived = 0xD0019;
 constexpr uint32_t kGuestsGoneSeen = 0xD001A;
 // Variables of other pages: the travel map's and the hub's came-from
-// flags, the hub's story state, the state of the scripted scene and the
-// story flags.
+// flags, the hub's story state and the state of the scripted scene.
 constexpr uint32_t kHubStory = 0xB0022;
 constexpr uint32_t kSceneOver = 0x290003;
-constexpr uint32_t kStoryFlag17 = 0xE0000017;
-constexpr uint32_t kOwnPairFlag = 0xE0000028;
-constexpr uint32_t kOtherPairFlag = 0xE0000029;
 
 constexpr uint32_t kOwnTrack = 0xC0017;
 constexpr uint32_t kAreaTrack = 0xC0002;
@@ -512,8 +509,8 @@ int CRoom20008::DeferredReactions() {
                        !steps::IsLocked(scene, kCompanion) && scene.GetHero() != nullptr &&
                        scene.GetHero()->IsLocked() == 0;
   // 1: the global item script's request with story flag 17.
-  if (state->GetVar(kGlobalRequest) != 0 && state->GetVar(kStoryFlag17) != 0) {
-    state->SetVar(kStoryFlag17, 0);
+  if (state->GetVar(kGlobalRequest) != 0 && state->GetVar(kStoryLine13104Spoken) != 0) {
+    state->SetVar(kStoryLine13104Spoken, 0);
     scene.SetTextEnabled(13070, false);
     scene.SetTextEnabled(13133, false);
   }
@@ -803,12 +800,15 @@ int CRoom20008::OnLineDone(int lineIndex, uint32_t textId, int) {
       {13236, 13236, steps::kAnyLine,
        [](CRoom20008& room, uint32_t, int) { steps::HeroAct(room, ACTOR_DO_TURN, 90); }},
       {13104, 13104, steps::kAnyLine,
-       [](CRoom20008& room, uint32_t, int) { room.GetGameState()->SetVar(kStoryFlag17, 1); }},
+       [](CRoom20008& room, uint32_t, int) {
+         room.GetGameState()->SetVar(kStoryLine13104Spoken, 1);
+       }},
       {13259, 13259, steps::kAnyLine,
        [](CRoom20008& room, uint32_t, int) {
          CGameState* state = room.GetGameState();
-         state->SetVar(kOwnPairFlag, 1);
-         if (state->GetVar(kOtherPairFlag) == 1) steps::SceneOf(room).SetTextEnabled(13265, true);
+         state->SetVar(kStoryLine13259Spoken, 1);
+         if (state->GetVar(kStoryLine19119Spoken) == 1)
+           steps::SceneOf(room).SetTextEnabled(13265, true);
        }},
   };
   steps::RunLineHooks(*this, kLinesDone, lineIndex, textId);

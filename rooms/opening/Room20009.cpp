@@ -11,6 +11,7 @@
 #include "rooms/RoomServices.h"
 #include "rooms/RoomSteps.h"
 #include "rooms/SharedVars.h"
+#include "rooms/StoryFlags.h"
 #include "sound/SoundObject.h"
 #include "world/GameState.h"
 #include "world/RoomManager.h"
@@ -42,12 +43,8 @@ constexpr uint32_t kVars[] = {0xE0001, 0xE0002, 0xE0003, 0xE0004, 0xE0006, 0xE00
                               0xE000E, 0xE000F, 0xE0011, 0xE0010, 0xE0012, 0xE0015,
                               0xE0016, 0xE0013, 0xE0014, 0xE0018, 0xE0017};
 
-// Other rooms' variables and the story flags.
+// Other rooms' variables.
 constexpr uint32_t kScriptedArrival = 0xF0006;
-constexpr uint32_t kStoryFlag04 = 0xE0000004;
-constexpr uint32_t kStoryFlag23 = 0xE0000023;
-constexpr uint32_t kStoryFlag25 = 0xE0000025;
-constexpr uint32_t kStoryFlag26 = 0xE0000026;
 constexpr uint32_t kNewsFlag = 0xD0000013;
 
 // Items.
@@ -313,7 +310,7 @@ int CRoom20009::Start() {
   }
   if (state.GetVar(kCharacterInFront) == 1) steps::SetLayer(scene, kIdleCharacter, 33000);
   if (state.GetVar(kCharacterBehind) == 1) steps::SetLayer(scene, kIdleCharacter, 20);
-  if (state.GetVar(kStoryFlag25) != 0 && state.GetVar(kStoryFlag26) != 0) {
+  if (state.GetVar(kStoryLine11220Spoken) != 0 && state.GetVar(kStoryLine14158Spoken) != 0) {
     scene.SetTextEnabled(kLaterLine, true);
   }
   state.SetVar(kCornerPlayed, 0);
@@ -391,8 +388,8 @@ int CRoom20009::ScriptedSequence(const CRoomEvent&) {
     state.SetVar(kSequencePlayed, 1);
   }
   if (state.GetVar(kCondition1) != 0 && state.GetVar(kCondition2) != 0 &&
-      state.GetVar(kCondition4) != 0 && state.GetVar(kStoryFlag23) != 0) {
-    state.SetVar(kStoryFlag23, 0);
+      state.GetVar(kCondition4) != 0 && state.GetVar(kStoryLine14088Due) != 0) {
+    state.SetVar(kStoryLine14088Due, 0);
     scene.SetTextEnabled(kUnlockedLine, true);
   }
   return 1;
@@ -414,8 +411,8 @@ int CRoom20009::ItemPuzzles(const CRoomEvent& event) {
   const auto b = static_cast<uint32_t>(event.b);
   const bool pair = (a == kItemUsedOnPicture && b == kPictureForItem) ||
                     (a == kPictureForItem && b == kItemUsedOnPicture);
-  if (event.type == EVT_ITEM_USE && pair && state.GetVar(kStoryFlag04) == 0) {
-    state.SetVar(kStoryFlag04, 1);
+  if (event.type == EVT_ITEM_USE && pair && state.GetVar(kStoryA0081UsedOnPicture) == 0) {
+    state.SetVar(kStoryA0081UsedOnPicture, 1);
     steps::HeroGesture(*this, ACTOR_DO_GESTURE_4, 120, 205);
     scene.AddItem(kItemFromPicture);
     scene.RemoveItem(kItemUsedOnPicture, 0);
@@ -550,14 +547,15 @@ int CRoom20009::OnLineDone(int lineIndex, uint32_t textId, int) {
       {14092, 14092, steps::kAnyLine,
        [](CRoom20009& room, uint32_t, int) {
          CGameState& state = *room.GetGameState();
-         state.SetVar(kStoryFlag23, 1);
+         state.SetVar(kStoryLine14088Due, 1);
          state.SetVar(kCondition4, 1);
        }},
       {14158, 14158, steps::kAnyLine,
        [](CRoom20009& room, uint32_t, int) {
          CGameState& state = *room.GetGameState();
-         state.SetVar(kStoryFlag26, 1);
-         if (state.GetVar(kStoryFlag25) == 1) steps::SceneOf(room).SetTextEnabled(kLaterLine, true);
+         state.SetVar(kStoryLine14158Spoken, 1);
+         if (state.GetVar(kStoryLine11220Spoken) == 1)
+           steps::SceneOf(room).SetTextEnabled(kLaterLine, true);
        }},
       {14163, 14163, steps::kAnyLine,
        [](CRoom20009& room, uint32_t, int) { room.ScriptSleep(1500); }},

@@ -215,8 +215,8 @@ constexpr Hook40001 kLinesDone40001[] = {
     {16154, 16154, kAny,
      [](CRoom40001& room, uint32_t, int) {
        CGameState* state = room.GetGameState();
-       if (state->GetVar(StoryFlag(12)) != 0) return;
-       state->SetVar(StoryFlag(12), 1);
+       if (state->GetVar(kStoryText16096Opened) != 0) return;
+       state->SetVar(kStoryText16096Opened, 1);
        steps::SceneOf(room).SetTextEnabled(16096, true);
      }},
     {16077, 16077, kAny,
