@@ -3,28 +3,31 @@
 // they mean. A room's own page of variables stays in the room.
 #include <cstdint>
 
-// The story's phases, declared by room 0x20006; the first holds from a new
-// game on until room 0x10006 ends it.
-constexpr uint32_t VarStoryPhaseOne = 0xD0000005;
-constexpr uint32_t VarStoryD06 = 0xD0000006;
-constexpr uint32_t VarStoryD07 = 0xD0000007;
+// The story's phases, declared by room 0x20006: the first holds from a new
+// game on until room 0x10006 ends it and raises the second (in which room
+// 0x20001's door works); room 0x2000A's scripted exit ends the second and
+// raises the third, which no room reads.
+constexpr uint32_t kStoryPhaseOne = 0xD0000005;
+constexpr uint32_t kStoryPhaseTwo = 0xD0000006;
+constexpr uint32_t kStoryPhaseThree = 0xD0000007;
 
 // Set by the start screen when a new game begins: room 0x20006 then plays
 // the arrival.
-constexpr uint32_t VarNewGameArrival = 0xD0000017;
+constexpr uint32_t kNewGameArrival = 0xD0000017;
 
 // News: the reset that clears the ten news flags, and the two pending flags
-// that become a room's news flag once the reset was carried out.
-constexpr uint32_t kVarNewsReset = 0xD0000014;
-constexpr uint32_t kVarNewsPending = 0xD0000015;
-constexpr uint32_t kVarNewsPending2 = 0xD0000016;
+// that become a room's news flag once the reset was carried out (the second
+// is room 0x20007's, raised by its scene of line 12143).
+constexpr uint32_t kNewsReset = 0xD0000014;
+constexpr uint32_t kNewsPending = 0xD0000015;
+constexpr uint32_t kNewsPending20007 = 0xD0000016;
 // The ten news flags 0xD000000A to 0xD0000013, declared by room 0x20001,
 // where the hero hears the news: one for each reporting room.
 constexpr uint32_t kNewsFlagFirst = 0xD000000A;
 constexpr uint32_t kNewsFlagCount = 10;
 
 // Area 2: the door between rooms 0x20001 and 0x20002, open; room 0x20001's
-// track, which the hub and room 0x20004 play on.
+// track, which rooms 0x20001 and 0x20004 play on.
 constexpr uint32_t kDoor20001Open = 0x60001;
 constexpr uint32_t kAreaTrack20001 = 0xC0002;
 
@@ -32,8 +35,8 @@ constexpr uint32_t kAreaTrack20001 = 0xC0002;
 // flag that disables a text in room 0x20005. The door between rooms
 // 0x20004 and 0x20005: room 0x20004's flag, which room 0x20005 copies into
 // its own on every start. Room 0x20005 raises the cutscene of its line
-// 10430 and marks the hero's arrival from room 0x20003 (both choose room
-// 0x20003's later states), and marks its cutscene played (room 0x20003
+// 10430 and marks that the hero has arrived there from room 0x20003 (both
+// choose room 0x20003's later states), and marks its cutscene played (room 0x20003
 // then turns input back on); it keeps the state of its two characters,
 // which rooms 0x20003, 0x20004 and 0x20006 read; room 0x20001's last
 // pending flag is acted on there.
@@ -42,21 +45,22 @@ constexpr uint32_t kRoom20003Text10427Off = 0x8000E;
 constexpr uint32_t kDoor20004Open = 0x90001;
 constexpr uint32_t kDoor20005Open = 0xA0003;
 constexpr uint32_t kRoom20005LineCutscene = 0xA000B;
-constexpr uint32_t kRoom20005CameFrom20003 = 0xA000C;
+constexpr uint32_t kRoom20005ArrivedFrom20003 = 0xA000C;
 constexpr uint32_t kRoom20005FirstGone = 0xA000D;
 constexpr uint32_t kRoom20005SecondPosture = 0xA0011;
 constexpr uint32_t kRoom20005CutscenePlayed = 0xA0014;
 constexpr uint32_t kRoom20001Text10226Due = 0x60007;
 
-// Rooms 0x20001 and 0x20004: the hub's speaker rests on its other clip,
+// Rooms 0x20001 and 0x20004: room 0x20001's speaker rests on its other clip,
 // which also chooses the state of room 0x20004's first character.
 constexpr uint32_t kRoom20001SpeakerRests = 0x60005;
 
 // The opening's variables.
 // Room 0x20006 plays the arrival of a new game; room 0x10003 reads it.
 constexpr uint32_t kOpeningArrival = 0xB0008;
-// Raised by the game-wide item script for room 0x20004.
-constexpr uint32_t kItemScriptFlag = 0xB0011;
+// The game-wide item script's chain of combined items has reached its end
+// (read by room 0x20004).
+constexpr uint32_t kItemChainEnd = 0xB0011;
 // Room 0x20007's keeper has gone there (set by room 0x20006).
 constexpr uint32_t kKeeperGone = 0xB0014;
 // Room 0x20007's state and its return to room 0x20006 after its scene.
@@ -110,14 +114,15 @@ constexpr uint32_t kRoom10002GaveA0008 = 0x20011;
 constexpr uint32_t kRoom10002SceneFor20001 = 0x20012;
 constexpr uint32_t kRoom10002TookA0001 = 0x20013;
 // The travel map: room 0x80001's two points on it, its second walk map, the
-// ways that open to rooms 0x100001 and 0x200001, and room 0x200001's second
-// flag, cleared with its came-from flag.
+// ways that open to rooms 0x100001 and 0x200001, and room 0x200001's walk-map
+// puzzle active (its character has reacted to the hero), cleared with its
+// came-from flag.
 constexpr uint32_t kMapSecondWalkMap = 0x110001;
 constexpr uint32_t kMapSide80001First = 0x110003;
 constexpr uint32_t kMapSide80001Second = 0x110004;
 constexpr uint32_t kMapWayNorthOpen = 0x15000D;
 constexpr uint32_t kMapWaySouthOpen = 0x15000E;
-constexpr uint32_t kRoom200001Also = 0x160003;
+constexpr uint32_t kRoom200001PuzzleActive = 0x160003;
 
 // Room 0x80003: the scene after its line 19263 has taken room 0x20001's
 // carer away, and the condition it raises for room 0x20004.
@@ -143,20 +148,20 @@ constexpr uint32_t kNewsFlag10006 = 0xD000000F;
 // that rooms 0x400001 to 0x400003 carry (story flags the travel map
 // declares), the tile puzzle's door of room 0x400003 and its state in room
 // 0x400004, and room 0x400002's remark that room 0x400003 answers.
-constexpr uint32_t VarCountdownMs = 0xE0000021;
-constexpr uint32_t VarCountdownOn = 0xE0000022;
-constexpr uint32_t VarPuzzleOpen = 0x190002;
-constexpr uint32_t VarArrivalRemark = 0x190004;
-constexpr uint32_t VarPuzzleSolved = 0x1A0014;
-constexpr uint32_t VarPuzzleSetUp = 0x1A0015;
-constexpr uint32_t VarPuzzleBudget = 0x1A0017;
+constexpr uint32_t kCountdownLeftMs = 0xE0000021;
+constexpr uint32_t kCountdownOn = 0xE0000022;
+constexpr uint32_t kPuzzleOpen = 0x190002;
+constexpr uint32_t kArrivalRemark = 0x190004;
+constexpr uint32_t kPuzzleSolved = 0x1A0014;
+constexpr uint32_t kPuzzleSetUp = 0x1A0015;
+constexpr uint32_t kPuzzleBudget = 0x1A0017;
 // Room 0x400001: its came-from flag (room 0x400002's, which it clears, is
 // below), its two phases (the second raised by room 0x400006, read by room
 // 0x400002), and room 0x20002's picture taken as item 0xA00A3 (the journey's
 // arrival takes the item away).
 constexpr uint32_t kCameFrom400001 = 0x170001;
-constexpr uint32_t Var400001Phase2 = 0x170005;
-constexpr uint32_t Var400001Phase2Seen = 0x17000A;
+constexpr uint32_t kRoom400001Phase2 = 0x170005;
+constexpr uint32_t kRoom400001Phase2Seen = 0x17000A;
 constexpr uint32_t kRoom20002PictureTaken = 0x70002;
 // Rooms 0x400003 and 0x400004: the came-from flags of the puzzle's door and
 // of the puzzle, which each clears; those of rooms 0x400002 and 0x400005,
@@ -175,7 +180,7 @@ constexpr uint32_t kPassage400005Open = 0x1B0005;
 // the remark room 0x400006's hero makes after the passage opened.
 constexpr uint32_t kCameFrom400006 = 0x1C0001;
 constexpr uint32_t kRoom400005Variant = 0x1B000C;
-constexpr uint32_t VarArrivalRemarkPending = 0x1C0002;
+constexpr uint32_t kArrivalRemarkPending = 0x1C0002;
 // Room 0x400002 (its came-from flag and its neighbours' are above): what
 // lies on its spot (read by room 0x800003, which also clears the two items
 // given there).
@@ -186,11 +191,11 @@ constexpr uint32_t kRoom400002GaveA02A5 = 0x180014;
 // Area 0x80: the area timer that rooms 0x800001 to 0x800006 carry (declared
 // by room 0x800001), and the call to room 0x800007 that a text of the game
 // database raises (declared by room 0x800003).
-constexpr uint32_t VarAreaTimerOn = 0x1D0002;
-constexpr uint32_t VarAreaTimerArmed = 0x1D0006;
-constexpr uint32_t VarAreaTimerExpired = 0x1D0007;
-constexpr uint32_t VarAreaTimerMs = 0x1D0009;
-constexpr uint32_t VarFinalSceneCall = 0x200002;
+constexpr uint32_t kAreaTimerOn = 0x1D0002;
+constexpr uint32_t kAreaTimerArmed = 0x1D0006;
+constexpr uint32_t kAreaTimerExpired = 0x1D0007;
+constexpr uint32_t kAreaTimerLeftMs = 0x1D0009;
+constexpr uint32_t kFinalSceneCall = 0x200002;
 // Room 0x800003, the entry of area 0x80: its came-from flag (cleared by the
 // hub and room 0x800007), the scene of line 30150 that the hub also shows,
 // and item 0xA0363 given (read by room 0x800005); what it reads of the hub:
@@ -199,8 +204,8 @@ constexpr uint32_t VarFinalSceneCall = 0x200002;
 constexpr uint32_t kCameFrom800003 = 0x200001;
 constexpr uint32_t kRoom800003Scene30150 = 0x200008;
 constexpr uint32_t kRoom800003GaveA0363 = 0x20000B;
-constexpr uint32_t VarCameFromHub = 0x1E0001;
-constexpr uint32_t VarHubConversationBDone = 0x240008;
+constexpr uint32_t kCameFrom800002 = 0x1E0001;
+constexpr uint32_t kHubConversationBDone = 0x240008;
 // Room 0x800001: its came-from flag (read and cleared by the hub and room
 // 0x800006).
 constexpr uint32_t kCameFrom800001 = 0x1D0001;
@@ -211,12 +216,12 @@ constexpr uint32_t kCameFrom800001 = 0x1D0001;
 // of its neighbours: their came-from flags, room 0x800005's side back to
 // the hub, the requests of room 0x800006 that stage the conversations and
 // the scene of room 0x800003 that the hub shows.
-constexpr uint32_t VarHubExitMiddle = 0x1E0006;
-constexpr uint32_t VarHubExitRight = 0x1E0007;
-constexpr uint32_t VarHubConversationADone = 0x240007;
+constexpr uint32_t kHubExitMiddle = 0x1E0006;
+constexpr uint32_t kHubExitRight = 0x1E0007;
+constexpr uint32_t kHubConversationADone = 0x240007;
 constexpr uint32_t kCameFrom800005 = 0x230003;
-constexpr uint32_t VarHubConversationA = 0x240005;
-constexpr uint32_t VarHubConversationB = 0x240006;
+constexpr uint32_t kHubConversationA = 0x240005;
+constexpr uint32_t kHubConversationB = 0x240006;
 // Rooms 0x800005 and 0x800004: room 0x800005's came-from flag (cleared by
 // the hub and by rooms 0x800004 and 0x800007) and its two exits toward the
 // hub, by which the hub's Start places the hero at the right door; room
@@ -228,7 +233,7 @@ constexpr uint32_t kCameFrom800005Right = 0x230002;
 constexpr uint32_t kCameFrom800004 = 0x220001;
 // The final room 0x1000001: set on the hero's arrival there; the end
 // screen reads it to play the closing cutscene once, and clears it.
-constexpr uint32_t VarFinalRoomVisited = 0x260001;
+constexpr uint32_t kFinalRoomVisited = 0x260001;
 // Room 0x800006: its came-from flag (cleared by room 0x800007's Start with
 // those of the other rooms of the area).
 constexpr uint32_t kCameFrom800006 = 0x240001;

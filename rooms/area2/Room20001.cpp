@@ -160,7 +160,7 @@ int CRoom20001::Define() {
     std::vector<uint32_t> vars;
     for (uint32_t id = 0x60001; id <= 0x60005; ++id) vars.push_back(id);
     for (uint32_t id = 0x60007; id <= 0x60017; ++id) vars.push_back(id);
-    for (uint32_t id = kNewsFlagFirst; id <= kVarNewsPending; ++id) vars.push_back(id);
+    for (uint32_t id = kNewsFlagFirst; id <= kNewsPending; ++id) vars.push_back(id);
     for (uint32_t id = 0x60018; id <= 0x6001A; ++id) vars.push_back(id);
     vars.push_back(kCameFrom20001);
     return vars;
@@ -311,7 +311,7 @@ int CRoom20001::Start() {
       var(kCameFrom20001) != 0) {
     steps::StartMusic(scene, kTrack, kTrackLoopStart, kTrackLoopEnd);
   }
-  if (var(VarStoryD06) == 1) {
+  if (var(kStoryPhaseTwo) == 1) {
     scene.SetTextEnabled(6039, false);
     scene.SetTextEnabled(6040, false);
   }

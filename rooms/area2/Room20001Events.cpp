@@ -89,7 +89,7 @@ int CRoom20001::HandleExits(const CRoomEvent& event) {
 int CRoom20001::OperateDoor(const CRoomEvent& event) {
   using namespace room20001;
   if (event.type != EVT_USE || static_cast<uint32_t>(event.a) != kDoor ||
-      GetGameState()->GetVar(VarStoryD06) != 1) {
+      GetGameState()->GetVar(kStoryPhaseTwo) != 1) {
     return 1;
   }
   steps::ObjectGesture(*this, ACTOR_DO_GESTURE_4, kDoor);

@@ -282,12 +282,12 @@ int CRoom20003::Start() {
     state.SetVar(kStoryArrived20003From20005, 1);
   }
   if (var(kStoryArrived20003From20005) == 1) {
-    if (var(kRoom20005CameFrom20003) != 0 || var(kRoom20005LineCutscene) != 0) {
+    if (var(kRoom20005ArrivedFrom20003) != 0 || var(kRoom20005LineCutscene) != 0) {
       steps::Show(scene, kGlow, 1);
       steps::PlayClip(scene, kGlow);
       state.SetVar(kStoryExit20003To20005, 1);
     }
-    if (var(kRoom20005CameFrom20003) == 1) {
+    if (var(kRoom20005ArrivedFrom20003) == 1) {
       state.SetVar(kLaterTrack, 1);
       SwitchTexts(scene, kLastStateTexts, false);
       scene.SetObjectState(kRub, 1);

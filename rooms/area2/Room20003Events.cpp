@@ -19,7 +19,7 @@
 namespace room20003 {
 namespace {
 
-// Exit A to the hub while the story keeps it open, then exit B to room
+// Exit A to room 0x20001 while the story keeps it open, then exit B to room
 // 0x20005 once that room has moved on; B's cursor shows from a row above
 // its rectangle.
 const CExit kExits20003[] = {
@@ -41,7 +41,7 @@ const CExit kExits20003[] = {
 // Exit B is there only once room 0x20005 has left one of its states.
 std::span<const CExit> Exits20003(const CGameState& state) {
   const bool later =
-      state.GetVar(kRoom20005CameFrom20003) != 0 || state.GetVar(kRoom20005LineCutscene) != 0;
+      state.GetVar(kRoom20005ArrivedFrom20003) != 0 || state.GetVar(kRoom20005LineCutscene) != 0;
   return std::span<const CExit>(kExits20003).first(later ? 2 : 1);
 }
 
@@ -121,7 +121,7 @@ int CRoom20003::UpdateProgress(const CRoomEvent& event) {
   }
   if (AllSet20003(state, kSecondCheck, 6)) {
     ClearAll20003(state, kSecondCheck, 6);
-    if (state.GetVar(kRoom20005CameFrom20003) == 1) {
+    if (state.GetVar(kRoom20005ArrivedFrom20003) == 1) {
       scene.SetTextEnabled(8466, true);
     } else if (state.GetVar(kRoom20005LineCutscene) == 1) {
       scene.SetTextEnabled(8439, true);
@@ -134,10 +134,10 @@ int CRoom20003::UpdateProgress(const CRoomEvent& event) {
     if (ItemWith(event, kBowlItem, kGiftClip)) sitter->SetListenClip(kSitterListen);
   }
   if (steps::IsLocked(scene, kSitter)) return 1;
-  const bool present =
-      state.GetVar(kStoryExit20003To20005) == 1
-          ? state.GetVar(kRoom20005LineCutscene) != 0 || state.GetVar(kRoom20005CameFrom20003) != 0
-          : state.GetVar(kRoom100002LastSequence) == 0;
+  const bool present = state.GetVar(kStoryExit20003To20005) == 1
+                           ? state.GetVar(kRoom20005LineCutscene) != 0 ||
+                                 state.GetVar(kRoom20005ArrivedFrom20003) != 0
+                           : state.GetVar(kRoom100002LastSequence) == 0;
   if (!present || !steps::TimerExpired(scene, kAmbientTimer)) return 1;
   state.SetVar(kStoryAmbient20003Runs, 1);
   PlayAmbient(false);

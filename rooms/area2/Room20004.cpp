@@ -424,7 +424,7 @@ int CRoom20004::Start() {
     // the closing playback starts from.
     first->SetFrame(open ? first->LastFrame() : first->FirstFrame());
   }
-  if (var(VarStoryPhaseOne) == 0) {
+  if (var(kStoryPhaseOne) == 0) {
     scene.SetTextEnabled(9195, false);
     scene.SetTextEnabled(9200, true);
   }

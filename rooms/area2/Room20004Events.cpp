@@ -216,7 +216,7 @@ int CRoom20004::HandleStoryEvents() {
     state->SetVar(kIntroRan, 1);
     steps::InputOn(scene);
   }
-  if (state->GetVar(kItemScriptFlag) == 1) {
+  if (state->GetVar(kItemChainEnd) == 1) {
     scene.SetTextEnabled(9200, true);
     scene.SetTextEnabled(9195, false);
   }
@@ -226,7 +226,7 @@ int CRoom20004::HandleStoryEvents() {
                                [](CRoom& room) { steps::WalkHeroTo(room, 257, 220); }) == 0) {
     return 0;
   }
-  steps::SettleNews(scene, kVarNewsPending, 0xD000000C);
+  steps::SettleNews(scene, kNewsPending, 0xD000000C);
   if (steps::IsLocked(scene, kFirst)) return 1;
   if (state->GetVar(kStoryLine9192Due) == 1) {
     state->SetVar(kStoryLine9192Due, 0);

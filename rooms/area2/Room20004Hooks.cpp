@@ -163,7 +163,7 @@ void ExchangeItems(CRoom20004& room, uint32_t, int) {
   steps::Show(scene, kSecond, 0);
   scene.AddItem(kItemGiven);
   scene.RemoveItem(kItemTaken, 0);
-  steps::AnnounceNews(scene, kVarNewsPending);
+  steps::AnnounceNews(scene, kNewsPending);
 }
 
 constexpr uint32_t kAnswered[] = {9033, 9036, 9045, 9048, 9051, 9060, 9062, 9064};

@@ -144,7 +144,7 @@ int CRoom20005::DeferredEffects() {
   if (state->GetVar(kEnable10145) == 1) {
     scene.SetTextEnabled(10145, true);
     state->SetVar(kEnable10145, 0);
-    steps::AnnounceNews(scene, kVarNewsPending);
+    steps::AnnounceNews(scene, kNewsPending);
   }
   for (const PendingText& pending : kPendingTexts20005) {
     if (state->GetVar(pending.flag) != 1) continue;
@@ -159,7 +159,7 @@ int CRoom20005::DeferredEffects() {
       }) == 0) {
     return 0;
   }
-  steps::SettleNews(scene, kVarNewsPending,
+  steps::SettleNews(scene, kNewsPending,
                     state->GetVar(kRoom20005FirstGone) == 1 ? 0xD000000B : 0xD000000A);
   return 1;
 }

@@ -235,7 +235,7 @@ constexpr Hook20005 kLinesDone20005[] = {
        CGameState* state = room.GetGameState();
        steps::Show(scene, 0x10604, 1);
        state->SetVar(kRoom20005FirstGone, 1);
-       steps::AnnounceNews(scene, kVarNewsPending);
+       steps::AnnounceNews(scene, kNewsPending);
        state->SetVar(kStoryPicture10605Free, 1);
        DisableGoneTexts(scene, {10036, 10040, 10047, 10051, 10065, 10073, 10083, 10088, 10107});
      }},

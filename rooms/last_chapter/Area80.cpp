@@ -29,45 +29,45 @@ CTimer* Timer(CScene& scene, uint32_t timerId) {
 void StartAreaTimer(CScene& scene, uint32_t timerId) {
   CGameState& state = *scene.GetGameState();
   scene.AddItem(kTimedItem);
-  if (state.GetVar(VarAreaTimerExpired) == 1) {
+  if (state.GetVar(kAreaTimerExpired) == 1) {
     scene.RemoveItem(kFormerItem, 0);
-    state.SetVar(VarAreaTimerExpired, 0);
+    state.SetVar(kAreaTimerExpired, 0);
   }
-  state.SetVar(VarAreaTimerOn, 1);
-  state.SetVar(VarAreaTimerArmed, 1);
+  state.SetVar(kAreaTimerOn, 1);
+  state.SetVar(kAreaTimerArmed, 1);
   if (CTimer* timer = Timer(scene, timerId)) timer->Start(kAreaTimerMs);
 }
 
 void RestoreAreaTimer(CScene& scene, uint32_t timerId) {
   CGameState& state = *scene.GetGameState();
-  if (state.GetVar(VarAreaTimerOn) != 1) return;
+  if (state.GetVar(kAreaTimerOn) != 1) return;
   // A time stored in the frame it ran out in is below 0: the timer counts it
   // as none and fires at its first test.
-  if (CTimer* timer = Timer(scene, timerId)) timer->Start(state.GetVar(VarAreaTimerMs));
+  if (CTimer* timer = Timer(scene, timerId)) timer->Start(state.GetVar(kAreaTimerLeftMs));
 }
 
 void StoreAreaTimer(CScene& scene, uint32_t timerId) {
   CGameState& state = *scene.GetGameState();
-  if (state.GetVar(VarAreaTimerOn) != 1) return;
+  if (state.GetVar(kAreaTimerOn) != 1) return;
   const CTimer* timer = Timer(scene, timerId);
-  state.SetVar(VarAreaTimerMs, timer != nullptr ? timer->GetRemainingMs() : 0);
+  state.SetVar(kAreaTimerLeftMs, timer != nullptr ? timer->GetRemainingMs() : 0);
 }
 
 void CheckAreaTimer(CScene& scene, uint32_t timerId) {
   if (!steps::TimerExpired(scene, timerId)) return;
   CGameState& state = *scene.GetGameState();
-  if (state.GetVar(VarAreaTimerArmed) != 1) return;
+  if (state.GetVar(kAreaTimerArmed) != 1) return;
   scene.AddItem(kFormerItem);
   scene.RemoveItem(kTimedItem, 0);
-  state.SetVar(VarAreaTimerArmed, 0);
-  state.SetVar(VarAreaTimerExpired, 1);
+  state.SetVar(kAreaTimerArmed, 0);
+  state.SetVar(kAreaTimerExpired, 1);
 }
 
-void StopCarryingAreaTimer(CScene& scene) { scene.GetGameState()->SetVar(VarAreaTimerOn, 0); }
+void StopCarryingAreaTimer(CScene& scene) { scene.GetGameState()->SetVar(kAreaTimerOn, 0); }
 
 void HandOverTimedItem(CScene& scene) {
   scene.RemoveItem(kTimedItem, 0);
-  scene.GetGameState()->SetVar(VarAreaTimerArmed, 0);
+  scene.GetGameState()->SetVar(kAreaTimerArmed, 0);
 }
 
 void SharedHook29243(CScene& scene) {
@@ -84,12 +84,12 @@ void SharedHook29243(CScene& scene) {
 int CallToRoom800007(CRoom& room) {
   CScene& scene = steps::SceneOf(room);
   CGameState& state = *scene.GetGameState();
-  if (state.GetVar(VarFinalSceneCall) != 1) return 1;
+  if (state.GetVar(kFinalSceneCall) != 1) return 1;
   scene.ShowInventory(0);
   // A conversation holds the hero: the call waits until it ends.
   CActor* hero = scene.GetHero();
   if (hero != nullptr && hero->IsLocked() != 0) return 1;
-  state.SetVar(VarFinalSceneCall, 0);
+  state.SetVar(kFinalSceneCall, 0);
   scene.StopAll(1);
   room.GetOwner()->GotoRoom(kRoom800007);
   return 0;

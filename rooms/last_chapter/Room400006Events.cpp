@@ -104,7 +104,7 @@ int CRoom400006::HandleExits(const CRoomEvent& event) {
 int CRoom400006::DeferredLines() {
   using namespace room400006;
   CScene& scene = steps::SceneOf(*this);
-  if (TakeRequest(scene, VarArrivalRemarkPending, 0)) {
+  if (TakeRequest(scene, kArrivalRemarkPending, 0)) {
     scene.SetTextEnabled(27001, true);
     scene.HeroSay(27001);
   }

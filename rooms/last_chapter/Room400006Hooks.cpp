@@ -145,7 +145,7 @@ void After27083(CRoom400006& room) {
   steps::PlaySound(scene, kSoundFirstPlace);
   steps::WaitForClip(room, kFirstPlace);
   CGameState* state = room.GetGameState();
-  state->SetVar(Var400001Phase2, 1);
+  state->SetVar(kRoom400001Phase2, 1);
   state->SetVar(kFirstGone, 1);
   state->SetVar(kHeroHidden, 0);
   scene.SetTextEnabled(27151, false);

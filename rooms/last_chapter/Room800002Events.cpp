@@ -35,13 +35,13 @@ const CExit kExits800002[] = {
      .walkPoint = {272, 135},
      .target = 0x800005,
      .cursor = 3,
-     .setOnLeave = {{VarHubExitMiddle, 1}},
+     .setOnLeave = {{kHubExitMiddle, 1}},
      .setWhenTaken = true},
     {.rect = {612, 90, 639, 112},
      .walkPoint = {632, 145},
      .target = 0x800005,
      .cursor = 3,
-     .setOnLeave = {{VarHubExitRight, 1}},
+     .setOnLeave = {{kHubExitRight, 1}},
      .setWhenTaken = true},
 };
 
@@ -51,8 +51,8 @@ struct AfterConversation {
   uint32_t target;
 };
 constexpr AfterConversation kAfterConversations[] = {
-    {VarHubConversationADone, 0x800006},
-    {VarHubConversationBDone, 0x800003},
+    {kHubConversationADone, 0x800006},
+    {kHubConversationBDone, 0x800003},
 };
 
 // The fifth character's idle cycle, the last clip handing back to the

@@ -234,7 +234,7 @@ void After38017(CRoom800002& room, uint32_t, int) {
   ReplaceChain(room, {{0x21D47, 0x21D48, 3, 3}});
 }
 void After38020(CRoom800002& room, uint32_t, int) {
-  StateOf(room).SetVar(VarHubConversationADone, 1);
+  StateOf(room).SetVar(kHubConversationADone, 1);
 }
 void After38026(CRoom800002& room, uint32_t, int) {
   ReplaceChain(room, {{0x21D32, 0x21D33, 3, 3}});
@@ -249,7 +249,7 @@ void After38039(CRoom800002& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   scene.AddItem(kItemA0347);
   scene.SetTextEnabled(29054, false);
-  StateOf(room).SetVar(VarHubConversationBDone, 1);
+  StateOf(room).SetVar(kHubConversationBDone, 1);
 }
 void After27094(CRoom800002& room, uint32_t, int) { steps::CutsceneInterlude(room); }
 void After29243(CRoom800002& room, uint32_t, int) { area80::SharedHook29243(steps::SceneOf(room)); }

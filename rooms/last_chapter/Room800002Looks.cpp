@@ -57,13 +57,13 @@ struct Staging {
   uint32_t firstLine;
 };
 const Staging kStagings[] = {
-    {VarHubConversationA,
+    {kHubConversationA,
      {0x21D01, 0x21D35, 0x21D48, 0x21D10, 0x21D38},
      {},
      {0x21D01, 0x21D35, 0x21D48, 0x21D10, 0x21D38},
      38001},
     // The sixth character's clip plays hidden.
-    {VarHubConversationB,
+    {kHubConversationB,
      {0x21D03, 0x21D33, 0x21D45, 0x21D10},
      {0x21D01, 0x21D35, 0x21D48, 0x21D38},
      {0x21D03, 0x21D33, 0x21D45, 0x21D10, 0x21D38},

@@ -404,7 +404,7 @@ int CRoom20009::ItemPuzzles(const CRoomEvent& event) {
     scene.AddItem(kItemFromObject);
     state.SetVar(kObjectTaken, 1);
     steps::Show(scene, kObjectToTake, 0);
-    steps::AnnounceNews(scene, kVarNewsPending);
+    steps::AnnounceNews(scene, kNewsPending);
     return 1;
   }
   const auto a = static_cast<uint32_t>(event.a);
@@ -451,7 +451,7 @@ int CRoom20009::ArrivalScript(const CRoomEvent&) {
     }
   }
   if (steps::ClipDone(scene, kCornerStep2)) steps::Show(scene, kCornerStep2, 0);
-  steps::SettleNews(scene, kVarNewsPending, kNewsFlag);
+  steps::SettleNews(scene, kNewsPending, kNewsFlag);
   return 1;
 }
 

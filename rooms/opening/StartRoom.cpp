@@ -54,7 +54,7 @@ void ShowSprite(CScene& scene, uint32_t id, int visible) {
 int CStartRoom::Define() {
   CGameState* state = GetGameState();
   for (uint32_t id :
-       {VarNewGameArrival, VarLoadChosen, VarNewGameChosen, VarHasSavedGames, kTileMoved}) {
+       {kNewGameArrival, VarLoadChosen, VarNewGameChosen, VarHasSavedGames, kTileMoved}) {
     state->InitVar(id, 0);
   }
   return CRoom::Define();
@@ -102,7 +102,7 @@ int CStartRoom::Leave() {
 
 int CStartRoom::Start() {
   GetGameState()->SetVar(kTileMoved, 0);
-  GetGameState()->SetVar(VarNewGameArrival, 1);
+  GetGameState()->SetVar(kNewGameArrival, 1);
   return CRoom::Start();
 }
 
@@ -126,7 +126,7 @@ int CStartRoom::OnEvent(int32_t type, int32_t, int32_t, int32_t, int32_t, int32_
   CGameState* state = GetGameState();
   if (state->GetVar(VarHasSavedGames) == 1 && HandleButtons(type, wx, wy) == 0) return 0;
   if (state->GetVar(VarLoadChosen) == 1) {
-    state->SetVar(VarNewGameArrival, 0);
+    state->SetVar(kNewGameArrival, 0);
     state->SetVar(kOpeningArrival, 0);
     state->SetVar(kLoadingGame, 1);
     GetOwner()->RequestMenu(1);
@@ -134,7 +134,7 @@ int CStartRoom::OnEvent(int32_t type, int32_t, int32_t, int32_t, int32_t, int32_
   }
   if (state->GetVar(VarNewGameChosen) != 1) return 1;
   steps::RunCutscene(*this, kOpeningCutscene);
-  state->SetVar(VarNewGameArrival, 1);
+  state->SetVar(kNewGameArrival, 1);
   const CRoomServices& services = GetRoomServices();
   if (services.setGameRunning) services.setGameRunning();
   if (CScene* scene = GetOwner()->GetScene()) scene->StopAll(1);

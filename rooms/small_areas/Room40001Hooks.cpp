@@ -122,7 +122,7 @@ void RightChanges(CRoom& room) {
   if (steps::ShadowsOn()) steps::Show(scene, kSceneShadow, 0);
   state->SetVar(kRightChanged, 1);
   state->SetVar(kMiddleGone, 1);
-  steps::AnnounceNews(scene, kVarNewsPending);
+  steps::AnnounceNews(scene, kNewsPending);
   for (uint32_t text : kFirstStateTexts) scene.SetTextEnabled(text, false);
 }
 

@@ -44,7 +44,7 @@ TEST_F(StartRoomTest, WithoutSavedGamesANewGameStartsAtOnce) {
   EndCutscene();
   ASSERT_TRUE(RunUntil([this] { return CurrentRoom() == kFirstRoom; }, 5));
   // The first room takes the arrival flag as its arrival switch.
-  EXPECT_EQ(Var(VarNewGameArrival), 0);
+  EXPECT_EQ(Var(kNewGameArrival), 0);
   EXPECT_EQ(Var(kArrivalSwitch), 1);
   // The arrival's track, which room 0x10002 defines.
   EXPECT_EQ(journal, (Lines{"room 0x10000001", "cutscene 0x400001", "game running", "room 0x20006",
@@ -56,7 +56,7 @@ TEST_F(StartRoomTest, WithSavedGamesTheHighlightFollowsThePenOverTheButtons) {
   savedGames = true;
   StartGame();
   EXPECT_EQ(Var(VarHasSavedGames), 1);
-  EXPECT_EQ(Var(VarNewGameArrival), 1);
+  EXPECT_EQ(Var(kNewGameArrival), 1);
   ASSERT_TRUE(Object(kTitle).exists);
   EXPECT_TRUE(Object(kTitle).visible);
   EXPECT_EQ(Object(kTitle).layer, 0);
@@ -135,8 +135,7 @@ TEST_F(StartRoomTest, OnlyATapInsideAButtonChooses) {
       {.name = "tap on the last pixel of load",
        .savedGames = true,
        .inputs = {{Input::kTap, 209, 156}, frames(2)},
-       .expectVars =
-           {{VarLoadChosen, 1}, {VarNewGameArrival, 0}, {kArrivalSwitch, 0}, {0x2000E, 1}},
+       .expectVars = {{VarLoadChosen, 1}, {kNewGameArrival, 0}, {kArrivalSwitch, 0}, {0x2000E, 1}},
        .expectJournal = {"room 0x10000001", "menu 1"}},
       {.name = "tap on the first pixel of new game",
        .savedGames = true,
@@ -160,14 +159,14 @@ TEST_F(StartRoomTest, StartClearsTheTileFlagAndAsksForTheArrival) {
   savedGames = true;
   StartGame();
   for (uint32_t id :
-       {VarNewGameArrival, VarLoadChosen, VarNewGameChosen, VarHasSavedGames, 0x1A0015u}) {
+       {kNewGameArrival, VarLoadChosen, VarNewGameChosen, VarHasSavedGames, 0x1A0015u}) {
     EXPECT_TRUE(m_state.HasVar(id)) << std::hex << id;
   }
   SetVar(0x1A0015, 1);
-  SetVar(VarNewGameArrival, 0);
+  SetVar(kNewGameArrival, 0);
   Scene().GetRoomManager()->ChangeRoom(kStartRoomId, 1);
   EXPECT_EQ(Var(0x1A0015), 0);
-  EXPECT_EQ(Var(VarNewGameArrival), 1);
+  EXPECT_EQ(Var(kNewGameArrival), 1);
 }
 
 TEST_F(StartRoomTest, LoadOpensTheMenuAndAsksAgainEachTimeTheRoomRuns) {
@@ -180,7 +179,7 @@ TEST_F(StartRoomTest, LoadOpensTheMenuAndAsksAgainEachTimeTheRoomRuns) {
   EXPECT_EQ(Var(kNewsReset), 1);
   EXPECT_TRUE(Journal("text-").empty());
   EXPECT_EQ(Var(VarLoadChosen), 1);
-  EXPECT_EQ(Var(VarNewGameArrival), 0);
+  EXPECT_EQ(Var(kNewGameArrival), 0);
   EXPECT_EQ(Var(0xB0008), 0);
   EXPECT_EQ(Var(0x2000E), 1);
   EXPECT_EQ(Journal("menu"), Lines{"menu 1"});
