@@ -169,11 +169,11 @@ constexpr int kRightHalfX = 320;
 int CRoom800002::Define() {
   using namespace room800002;
   static constexpr uint32_t kVars[] = {
-      kCameFrom800002,      kTaken108C9,    kTaken108C6,          kTaken108C3,
-      kTaken108C2,          kHubExitMiddle, kHubExitRight,        kUncovered108C7,
-      kLookBApplied,        kDeclaredOnlyA, kDeclaredOnlyB,       kChanged108C4,
-      kScene29162,          kLookARequest,  kLookBRequest,        kLookAApplied,
-      kHeroRight,           kHeroLeft,      VarHubConversationOn, kHubConversationADone,
+      kCameFrom800002,      kTaken108C9,    kTaken108C6,        kTaken108C3,
+      kTaken108C2,          kHubExitMiddle, kHubExitRight,      kUncovered108C7,
+      kLookBApplied,        kDeclaredOnlyA, kDeclaredOnlyB,     kChanged108C4,
+      kScene29162,          kLookARequest,  kLookBRequest,      kLookAApplied,
+      kHeroRight,           kHeroLeft,      kHubConversationOn, kHubConversationADone,
       kHubConversationBDone};
   static constexpr steps::ItemRow kItems[] = {
       {kItemA0341, 0x40341}, {kItemA0342, 0x40342}, {kItemA0343, 0x40343}, {kItemA0344, 0x40344},

@@ -114,7 +114,7 @@ int CRoom800002::HandleExits(const CRoomEvent& event) {
   }
   for (const AfterConversation& after : kAfterConversations) {
     if (GetGameState()->GetVar(after.done) == 1 && !steps::IsLocked(scene, kCharacter6)) {
-      GetGameState()->SetVar(VarHubConversationOn, 0);
+      GetGameState()->SetVar(kHubConversationOn, 0);
       GoTo(*this, after.target);
       return 0;
     }
@@ -157,7 +157,7 @@ int CRoom800002::OnEventSync(int32_t type, int32_t a, int32_t b, int32_t x, int3
     steps::SetLayer(scene, kCharacter3, kBehind);
   }
   steps::SoundOnFrame(scene, kDoubleClip, 3, kDoubleSound);
-  if (state->GetVar(VarHubConversationOn) == 1) {
+  if (state->GetVar(kHubConversationOn) == 1) {
     ShowWithShadows(scene, kShadowStagedA);
     ShowWithShadows(scene, kShadowStagedB);
   }

@@ -76,7 +76,7 @@ constexpr int kStagedCameraX = 300;
 
 void Stage(CScene& scene, const Staging& staging) {
   CGameState* state = scene.GetGameState();
-  state->SetVar(VarHubConversationOn, 1);
+  state->SetVar(kHubConversationOn, 1);
   if (CSprite* stage = steps::FindSprite(scene, kCharacter7)) {
     stage->SetPriorityOn(1);
     stage->SetPriorityPlanes(0x04000000);

@@ -28,7 +28,7 @@ class StartRoomTest : public RoomKit {
     return {Object(kLoad).visible, Object(kLoadLit).visible, Object(kNew).visible,
             Object(kNewLit).visible};
   }
-  bool Chose() const { return Var(VarLoadChosen) != 0 || Var(VarNewGameChosen) != 0; }
+  bool Chose() const { return Var(kLoadChosen) != 0 || Var(kNewGameChosen) != 0; }
 };
 
 TEST_F(StartRoomTest, WithoutSavedGamesANewGameStartsAtOnce) {
@@ -55,7 +55,7 @@ TEST_F(StartRoomTest, WithoutSavedGamesANewGameStartsAtOnce) {
 TEST_F(StartRoomTest, WithSavedGamesTheHighlightFollowsThePenOverTheButtons) {
   savedGames = true;
   StartGame();
-  EXPECT_EQ(Var(VarHasSavedGames), 1);
+  EXPECT_EQ(Var(kHasSavedGames), 1);
   EXPECT_EQ(Var(kNewGameArrival), 1);
   ASSERT_TRUE(Object(kTitle).exists);
   EXPECT_TRUE(Object(kTitle).visible);
@@ -100,12 +100,12 @@ TEST_F(StartRoomTest, OnlyATapInsideAButtonChooses) {
   const Lines startOnly{"room 0x10000001"};
   const Lines newGame{"room 0x10000001", "cutscene 0x400001", "game running", "room 0x20006",
                       "track 0xc0001 fade 0 loop 24018-151980"};
-  const VarValues nothing{{VarLoadChosen, 0}, {VarNewGameChosen, 0}};
+  const VarValues nothing{{kLoadChosen, 0}, {kNewGameChosen, 0}};
   auto frames = [](int n) { return Input{Input::kFrames, n}; };
   const Scenario scenarios[] = {
       {.name = "no saved games",
        .inputs = {frames(6)},
-       .expectVars = {{kArrivalSwitch, 1}, {VarNewGameChosen, 1}},
+       .expectVars = {{kArrivalSwitch, 1}, {kNewGameChosen, 1}},
        .expectJournal = newGame},
       {.name = "double tap on load",
        .savedGames = true,
@@ -135,12 +135,12 @@ TEST_F(StartRoomTest, OnlyATapInsideAButtonChooses) {
       {.name = "tap on the last pixel of load",
        .savedGames = true,
        .inputs = {{Input::kTap, 209, 156}, frames(2)},
-       .expectVars = {{VarLoadChosen, 1}, {kNewGameArrival, 0}, {kArrivalSwitch, 0}, {0x2000E, 1}},
+       .expectVars = {{kLoadChosen, 1}, {kNewGameArrival, 0}, {kArrivalSwitch, 0}, {0x2000E, 1}},
        .expectJournal = {"room 0x10000001", "menu 1"}},
       {.name = "tap on the first pixel of new game",
        .savedGames = true,
        .inputs = {{Input::kTap, 110, 158}, frames(6)},
-       .expectVars = {{VarNewGameChosen, 1}, {VarLoadChosen, 0}, {kArrivalSwitch, 1}},
+       .expectVars = {{kNewGameChosen, 1}, {kLoadChosen, 0}, {kArrivalSwitch, 1}},
        .expectJournal = newGame},
   };
   for (const Scenario& scenario : scenarios) RunScenario(scenario);
@@ -158,8 +158,7 @@ TEST_F(StartRoomTest, OnlyATapInsideAButtonChooses) {
 TEST_F(StartRoomTest, StartClearsTheTileFlagAndAsksForTheArrival) {
   savedGames = true;
   StartGame();
-  for (uint32_t id :
-       {kNewGameArrival, VarLoadChosen, VarNewGameChosen, VarHasSavedGames, 0x1A0015u}) {
+  for (uint32_t id : {kNewGameArrival, kLoadChosen, kNewGameChosen, kHasSavedGames, 0x1A0015u}) {
     EXPECT_TRUE(m_state.HasVar(id)) << std::hex << id;
   }
   SetVar(0x1A0015, 1);
@@ -178,7 +177,7 @@ TEST_F(StartRoomTest, LoadOpensTheMenuAndAsksAgainEachTimeTheRoomRuns) {
   Tap(150, 140);
   EXPECT_EQ(Var(kNewsReset), 1);
   EXPECT_TRUE(Journal("text-").empty());
-  EXPECT_EQ(Var(VarLoadChosen), 1);
+  EXPECT_EQ(Var(kLoadChosen), 1);
   EXPECT_EQ(Var(kNewGameArrival), 0);
   EXPECT_EQ(Var(0xB0008), 0);
   EXPECT_EQ(Var(0x2000E), 1);
@@ -195,7 +194,7 @@ TEST_F(StartRoomTest, NewGamePlaysTheOpeningCutsceneThenEntersTheFirstRoom) {
   savedGames = true;
   StartGame();
   Tap(150, 170);
-  EXPECT_EQ(Var(VarNewGameChosen), 1);
+  EXPECT_EQ(Var(kNewGameChosen), 1);
   EXPECT_EQ(Journal("cutscene"), Lines{"cutscene 0x400001"});
   // Nor the event that leaves for the first room, after everything stopped.
   SetVar(kNewsReset, 1);
@@ -203,7 +202,7 @@ TEST_F(StartRoomTest, NewGamePlaysTheOpeningCutsceneThenEntersTheFirstRoom) {
   // After new game the load button no longer counts.
   ASSERT_TRUE(RunUntil([this] { return CurrentRoom() == kFirstRoom; }, 10));
   EXPECT_EQ(Var(kArrivalSwitch), 1);
-  EXPECT_EQ(Var(VarLoadChosen), 0);
+  EXPECT_EQ(Var(kLoadChosen), 0);
   EXPECT_EQ(Var(kNewsReset), 1);
   EXPECT_FALSE(InventoryShown());
   EXPECT_TRUE(Journal("menu").empty());
