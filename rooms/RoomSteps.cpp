@@ -365,13 +365,13 @@ bool TakePending(CScene& scene, uint32_t flagId, uint32_t groupId) {
 }
 
 void AnnounceNews(CScene& scene, uint32_t pendingId) {
-  scene.GetGameState()->SetVar(kNewsReset, 1);
+  scene.GetGameState()->SetVar(VarNewsReset, 1);
   scene.GetGameState()->SetVar(pendingId, 1);
 }
 
 void SettleNews(CScene& scene, uint32_t pendingId, uint32_t newsFlagId) {
   CGameState* state = scene.GetGameState();
-  if (state->GetVar(pendingId) != 1 || state->GetVar(kNewsReset) != 0) return;
+  if (state->GetVar(pendingId) != 1 || state->GetVar(VarNewsReset) != 0) return;
   state->SetVar(pendingId, 0);
   state->SetVar(newsFlagId, 1);
 }

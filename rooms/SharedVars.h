@@ -1,26 +1,28 @@
 #pragma once
-// The game variables that several rooms read and write, named once by what
-// they mean. A room's own page of variables stays in the room.
+// The game variables that several rooms read and write, named once. Those
+// the story's design names keep its names (`Var...`); the others are named
+// here by what they mean (`k...`). A room's own page of variables stays in
+// the room.
 #include <cstdint>
 
 // The story's phases, declared by room 0x20006: the first holds from a new
 // game on until room 0x10006 ends it and raises the second (in which room
 // 0x20001's door works); room 0x2000A's scripted exit ends the second and
 // raises the third, which no room reads.
-constexpr uint32_t kStoryPhaseOne = 0xD0000005;
-constexpr uint32_t kStoryPhaseTwo = 0xD0000006;
-constexpr uint32_t kStoryPhaseThree = 0xD0000007;
+constexpr uint32_t VarStoryPhaseOne = 0xD0000005;
+constexpr uint32_t VarStoryD06 = 0xD0000006;
+constexpr uint32_t VarStoryD07 = 0xD0000007;
 
 // Set by the start screen when a new game begins: room 0x20006 then plays
 // the arrival.
-constexpr uint32_t kNewGameArrival = 0xD0000017;
+constexpr uint32_t VarNewGameArrival = 0xD0000017;
 
 // News: the reset that clears the ten news flags, and the two pending flags
 // that become a room's news flag once the reset was carried out (the second
 // is room 0x20007's, raised by its scene of line 12143).
-constexpr uint32_t kNewsReset = 0xD0000014;
-constexpr uint32_t kNewsPending = 0xD0000015;
-constexpr uint32_t kNewsPending20007 = 0xD0000016;
+constexpr uint32_t VarNewsReset = 0xD0000014;
+constexpr uint32_t VarNewsPending = 0xD0000015;
+constexpr uint32_t VarNewsPending2 = 0xD0000016;
 // The ten news flags 0xD000000A to 0xD0000013, declared by room 0x20001,
 // where the hero hears the news: one for each reporting room.
 constexpr uint32_t kNewsFlagFirst = 0xD000000A;
@@ -148,20 +150,20 @@ constexpr uint32_t kNewsFlag10006 = 0xD000000F;
 // that rooms 0x400001 to 0x400003 carry (story flags the travel map
 // declares), the tile puzzle's door of room 0x400003 and its state in room
 // 0x400004, and room 0x400002's remark that room 0x400003 answers.
-constexpr uint32_t kCountdownLeftMs = 0xE0000021;
-constexpr uint32_t kCountdownOn = 0xE0000022;
-constexpr uint32_t kPuzzleOpen = 0x190002;
-constexpr uint32_t kArrivalRemark = 0x190004;
-constexpr uint32_t kPuzzleSolved = 0x1A0014;
-constexpr uint32_t kPuzzleSetUp = 0x1A0015;
-constexpr uint32_t kPuzzleBudget = 0x1A0017;
+constexpr uint32_t VarCountdownMs = 0xE0000021;
+constexpr uint32_t VarCountdownOn = 0xE0000022;
+constexpr uint32_t VarPuzzleOpen = 0x190002;
+constexpr uint32_t VarArrivalRemark = 0x190004;
+constexpr uint32_t VarPuzzleSolved = 0x1A0014;
+constexpr uint32_t VarPuzzleSetUp = 0x1A0015;
+constexpr uint32_t VarPuzzleBudget = 0x1A0017;
 // Room 0x400001: its came-from flag (room 0x400002's, which it clears, is
 // below), its two phases (the second raised by room 0x400006, read by room
 // 0x400002), and room 0x20002's picture taken as item 0xA00A3 (the journey's
 // arrival takes the item away).
 constexpr uint32_t kCameFrom400001 = 0x170001;
-constexpr uint32_t kRoom400001Phase2 = 0x170005;
-constexpr uint32_t kRoom400001Phase2Seen = 0x17000A;
+constexpr uint32_t Var400001Phase2 = 0x170005;
+constexpr uint32_t Var400001Phase2Seen = 0x17000A;
 constexpr uint32_t kRoom20002PictureTaken = 0x70002;
 // Rooms 0x400003 and 0x400004: the came-from flags of the puzzle's door and
 // of the puzzle, which each clears; those of rooms 0x400002 and 0x400005,
@@ -180,7 +182,7 @@ constexpr uint32_t kPassage400005Open = 0x1B0005;
 // the remark room 0x400006's hero makes after the passage opened.
 constexpr uint32_t kCameFrom400006 = 0x1C0001;
 constexpr uint32_t kRoom400005Variant = 0x1B000C;
-constexpr uint32_t kArrivalRemarkPending = 0x1C0002;
+constexpr uint32_t VarArrivalRemarkPending = 0x1C0002;
 // Room 0x400002 (its came-from flag and its neighbours' are above): what
 // lies on its spot (read by room 0x800003, which also clears the two items
 // given there).
@@ -191,11 +193,11 @@ constexpr uint32_t kRoom400002GaveA02A5 = 0x180014;
 // Area 0x80: the area timer that rooms 0x800001 to 0x800006 carry (declared
 // by room 0x800001), and the call to room 0x800007 that a text of the game
 // database raises (declared by room 0x800003).
-constexpr uint32_t kAreaTimerOn = 0x1D0002;
-constexpr uint32_t kAreaTimerArmed = 0x1D0006;
-constexpr uint32_t kAreaTimerExpired = 0x1D0007;
-constexpr uint32_t kAreaTimerLeftMs = 0x1D0009;
-constexpr uint32_t kFinalSceneCall = 0x200002;
+constexpr uint32_t VarAreaTimerOn = 0x1D0002;
+constexpr uint32_t VarAreaTimerArmed = 0x1D0006;
+constexpr uint32_t VarAreaTimerExpired = 0x1D0007;
+constexpr uint32_t VarAreaTimerMs = 0x1D0009;
+constexpr uint32_t VarFinalSceneCall = 0x200002;
 // Room 0x800003, the entry of area 0x80: its came-from flag (cleared by the
 // hub and room 0x800007), the scene of line 30150 that the hub also shows,
 // and item 0xA0363 given (read by room 0x800005); what it reads of the hub:
@@ -204,8 +206,8 @@ constexpr uint32_t kFinalSceneCall = 0x200002;
 constexpr uint32_t kCameFrom800003 = 0x200001;
 constexpr uint32_t kRoom800003Scene30150 = 0x200008;
 constexpr uint32_t kRoom800003GaveA0363 = 0x20000B;
-constexpr uint32_t kCameFrom800002 = 0x1E0001;
-constexpr uint32_t kHubConversationBDone = 0x240008;
+constexpr uint32_t VarCameFromHub = 0x1E0001;
+constexpr uint32_t VarHubConversationBDone = 0x240008;
 // Room 0x800001: its came-from flag (read and cleared by the hub and room
 // 0x800006).
 constexpr uint32_t kCameFrom800001 = 0x1D0001;
@@ -216,12 +218,12 @@ constexpr uint32_t kCameFrom800001 = 0x1D0001;
 // of its neighbours: their came-from flags, room 0x800005's side back to
 // the hub, the requests of room 0x800006 that stage the conversations and
 // the scene of room 0x800003 that the hub shows.
-constexpr uint32_t kHubExitMiddle = 0x1E0006;
-constexpr uint32_t kHubExitRight = 0x1E0007;
-constexpr uint32_t kHubConversationADone = 0x240007;
+constexpr uint32_t VarHubExitMiddle = 0x1E0006;
+constexpr uint32_t VarHubExitRight = 0x1E0007;
+constexpr uint32_t VarHubConversationADone = 0x240007;
 constexpr uint32_t kCameFrom800005 = 0x230003;
-constexpr uint32_t kHubConversationA = 0x240005;
-constexpr uint32_t kHubConversationB = 0x240006;
+constexpr uint32_t VarHubConversationA = 0x240005;
+constexpr uint32_t VarHubConversationB = 0x240006;
 // Rooms 0x800005 and 0x800004: room 0x800005's came-from flag (cleared by
 // the hub and by rooms 0x800004 and 0x800007) and its two exits toward the
 // hub, by which the hub's Start places the hero at the right door; room
@@ -233,7 +235,7 @@ constexpr uint32_t kCameFrom800005Right = 0x230002;
 constexpr uint32_t kCameFrom800004 = 0x220001;
 // The final room 0x1000001: set on the hero's arrival there; the end
 // screen reads it to play the closing cutscene once, and clears it.
-constexpr uint32_t kFinalRoomVisited = 0x260001;
+constexpr uint32_t VarFinalRoomVisited = 0x260001;
 // Room 0x800006: its came-from flag (cleared by room 0x800007's Start with
 // those of the other rooms of the area).
 constexpr uint32_t kCameFrom800006 = 0x240001;

@@ -173,7 +173,7 @@ int CRoom10006::Start() {
   // loaded: it starts again, or the room would wait for its end for ever.
   if (state->GetVar(kTalkOver) == 0) state->SetVar(kTalkStarted, 0);
   state->SetVar(kCameFrom10006, 1);
-  steps::AnnounceNews(scene, kNewsPending);
+  steps::AnnounceNews(scene, VarNewsPending);
   return CRoom::Start();
 }
 
@@ -193,13 +193,13 @@ int CRoom10006::RunScene() {
   // flag stays raised, so the character stays hidden.
   if (state->GetVar(kTalkOver) == 1 && !steps::IsLocked(scene, kCharacter)) {
     steps::Show(scene, kCharacter, 0, steps::kForced);
-    state->SetVar(kStoryPhaseTwo, 1);
-    state->SetVar(kStoryPhaseOne, 0);
+    state->SetVar(VarStoryD06, 1);
+    state->SetVar(VarStoryPhaseOne, 0);
     scene.StopAll(1);
     GetOwner()->GotoRoom(kNextRoom);
     return 0;
   }
-  steps::SettleNews(scene, kNewsPending, kNewsFlag10006);
+  steps::SettleNews(scene, VarNewsPending, kNewsFlag10006);
   return 1;
 }
 

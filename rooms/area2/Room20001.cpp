@@ -160,7 +160,7 @@ int CRoom20001::Define() {
     std::vector<uint32_t> vars;
     for (uint32_t id = 0x60001; id <= 0x60005; ++id) vars.push_back(id);
     for (uint32_t id = 0x60007; id <= 0x60017; ++id) vars.push_back(id);
-    for (uint32_t id = kNewsFlagFirst; id <= kNewsPending; ++id) vars.push_back(id);
+    for (uint32_t id = kNewsFlagFirst; id <= VarNewsPending; ++id) vars.push_back(id);
     for (uint32_t id = 0x60018; id <= 0x6001A; ++id) vars.push_back(id);
     vars.push_back(kCameFrom20001);
     return vars;
@@ -281,7 +281,7 @@ int CRoom20001::Start() {
   if (CAnimSprite* door = steps::FindClip(scene, kSideDoor)) {
     door->SetFrame(var(kSideDoorOpen) == 1 ? door->LastFrame() : door->FirstFrame());
   }
-  if (var(kStoryScene19263Ran) == 1) {
+  if (var(StoryFlag18) == 1) {
     steps::Show(scene, kToolDone, 1);
   } else {
     steps::Show(scene, kToolPicture, var(kOtherIdle) == 0 ? 1 : 0);
@@ -289,8 +289,8 @@ int CRoom20001::Start() {
   }
   steps::Show(scene, kShelfPicture, var(kShelfItemTaken) == 0 ? 1 : 0);
   steps::Show(scene, kFlicker, var(kFlickerShown) != 0 ? 1 : 0);
-  if (var(kStoryLentItemReturned) == 1 && var(kLentItemTaken) == 0) state->SetVar(kCarerAway, 0);
-  if (var(kStoryLentItemReturned) == 0 && var(kCarerAway) == 1) {
+  if (var(StoryFlag03) == 1 && var(kLentItemTaken) == 0) state->SetVar(kCarerAway, 0);
+  if (var(StoryFlag03) == 0 && var(kCarerAway) == 1) {
     steps::Show(scene, kLentPicture, var(kLentItemTaken) == 0 ? 1 : 0);
     if (CResource* picture = scene.FindObject(kLentPicture)) scene.AddInteractive(picture);
     steps::Show(scene, kCarer, 0);
@@ -299,7 +299,7 @@ int CRoom20001::Start() {
   if (var(kRoom100002LastSequence) == 1) {
     for (uint32_t line : {6047, 6054, 6057}) scene.SetTextEnabled(line, false);
   }
-  if (var(kOtherIdle) == 1 && var(kStoryScene19263Ran) == 0) {
+  if (var(kOtherIdle) == 1 && var(StoryFlag18) == 0) {
     steps::Swap(scene, kOtherIdleClip, 0x2062A);
     if (CAnimSprite* idle = steps::FindClip(scene, kOtherIdleClip)) {
       idle->SetFps(2);
@@ -311,7 +311,7 @@ int CRoom20001::Start() {
       var(kCameFrom20001) != 0) {
     steps::StartMusic(scene, kTrack, kTrackLoopStart, kTrackLoopEnd);
   }
-  if (var(kStoryPhaseTwo) == 1) {
+  if (var(VarStoryD06) == 1) {
     scene.SetTextEnabled(6039, false);
     scene.SetTextEnabled(6040, false);
   }
@@ -327,7 +327,7 @@ int CRoom20001::Start() {
     }
     steps::PlaySound(scene, kDoorSound);
     state->SetVar(kSideDoorOpen, 0);
-    state->SetVar(kStoryArrived20003From20001, 0);
+    state->SetVar(StoryFlag08, 0);
   }
   steps::CenterCameraOnHero(scene);
   steps::SetWalkPoints(scene, kWalkPoints20001);

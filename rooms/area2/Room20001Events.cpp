@@ -75,7 +75,7 @@ int CRoom20001::OnEvent(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y
   CGameState* state = GetGameState();
   if (HandleExits(event) == 0) return 0;
   OperateDoor(event);
-  if (!(state->GetVar(kOtherIdle) != 0 && state->GetVar(kStoryScene19263Ran) != 1)) AnimateIdleA();
+  if (!(state->GetVar(kOtherIdle) != 0 && state->GetVar(StoryFlag18) != 1)) AnimateIdleA();
   UpdateNews();
   if (state->GetVar(kCarerAway) == 0) AnimateIdleB();
   return ItemScenes(event);
@@ -89,7 +89,7 @@ int CRoom20001::HandleExits(const CRoomEvent& event) {
 int CRoom20001::OperateDoor(const CRoomEvent& event) {
   using namespace room20001;
   if (event.type != EVT_USE || static_cast<uint32_t>(event.a) != kDoor ||
-      GetGameState()->GetVar(kStoryPhaseTwo) != 1) {
+      GetGameState()->GetVar(VarStoryD06) != 1) {
     return 1;
   }
   steps::ObjectGesture(*this, ACTOR_DO_GESTURE_4, kDoor);
@@ -101,7 +101,7 @@ int CRoom20001::UpdateNews() {
   using namespace room20001;
   CScene& scene = steps::SceneOf(*this);
   CGameState& state = *GetGameState();
-  if (state.GetVar(kOtherIdle) == 1 && state.GetVar(kStoryScene19263Ran) == 0 &&
+  if (state.GetVar(kOtherIdle) == 1 && state.GetVar(StoryFlag18) == 0 &&
       !steps::IsLocked(scene, kSpeaker) && !steps::IsVisible(scene, kOtherIdleClip)) {
     steps::Show(scene, kOtherIdleClip, 1);
     for (uint32_t id : kOtherIdleStandsIn20001) steps::Show(scene, id, 0);
@@ -152,7 +152,7 @@ int CRoom20001::ItemScenes(const CRoomEvent& event) {
     state.SetVar(kLentItemTaken, 0);
     scene.SetTextEnabled(6761, false);
     if (CResource* picture = scene.FindObject(kLentPicture)) scene.AddInteractive(picture);
-    state.SetVar(kStoryLentItemReturned, 1);
+    state.SetVar(StoryFlag03, 1);
     scene.HeroSay(6763);
     steps::InputOn(scene);
   }

@@ -155,7 +155,7 @@ constexpr Hook20001 kLinesDone20001[] = {
     {6388, 6388, kAny, [](CRoom20001& room, uint32_t, int) { room.ScriptSleep(2000); }},
     {6030, 6030, kAny, [](CRoom20001& room, uint32_t, int) { room.ScriptSleep(2000); }},
     {6352, 6352, kAny,
-     [](CRoom20001& room, uint32_t, int) { SetVar20001(room, kStoryLine6352Spoken, 1); }},
+     [](CRoom20001& room, uint32_t, int) { SetVar20001(room, StoryFlag07, 1); }},
     {6253, 6253, kAny,
      [](CRoom20001& room, uint32_t, int) { SetVar20001(room, kWatcherPlays, 1); }},
 };

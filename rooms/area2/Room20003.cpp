@@ -262,10 +262,10 @@ int CRoom20003::Start() {
   state.SetVar(kCameFrom20003, 1);
   if (steps::TakeCameFrom(scene, kCameFrom20001)) {
     steps::PlaceHero(scene, 291, 207, 90);
-    state.SetVar(kStoryExit20003To20005, 0);
-    state.SetVar(kStoryArrived20003From20001, 1);
+    state.SetVar(StoryFlag05, 0);
+    state.SetVar(StoryFlag08, 1);
   }
-  if (var(kStoryArrived20003From20001) == 1 && var(kRoom100002LastSequence) == 1) {
+  if (var(StoryFlag08) == 1 && var(kRoom100002LastSequence) == 1) {
     state.SetVar(kLaterTrack, 1);
     steps::ShowAll(scene, {kBowl, kSitter}, 0);
     steps::Show(scene, kShadeRest, 1);
@@ -279,13 +279,13 @@ int CRoom20003::Start() {
   }
   if (steps::TakeCameFrom(scene, kCameFrom20005)) {
     steps::PlaceHero(scene, 291, 207, 90);
-    state.SetVar(kStoryArrived20003From20005, 1);
+    state.SetVar(StoryFlag09, 1);
   }
-  if (var(kStoryArrived20003From20005) == 1) {
+  if (var(StoryFlag09) == 1) {
     if (var(kRoom20005ArrivedFrom20003) != 0 || var(kRoom20005LineCutscene) != 0) {
       steps::Show(scene, kGlow, 1);
       steps::PlayClip(scene, kGlow);
-      state.SetVar(kStoryExit20003To20005, 1);
+      state.SetVar(StoryFlag05, 1);
     }
     if (var(kRoom20005ArrivedFrom20003) == 1) {
       state.SetVar(kLaterTrack, 1);

@@ -27,13 +27,13 @@ const CExit kExits20003[] = {
      .walkPoint = {291, 207},
      .target = 0x20001,
      .cursor = 5,
-     .conditionVar = kStoryExit20003To20005,
+     .conditionVar = StoryFlag05,
      .conditionValue = 0},
     {.rect = {260, 87, 319, 200},
      .walkPoint = {260, 215},
      .target = 0x20005,
      .cursor = 5,
-     .conditionVar = kStoryExit20003To20005,
+     .conditionVar = StoryFlag05,
      .conditionValue = 1,
      .cursorRect = {260, 75, 319, 200}},
 };
@@ -134,15 +134,15 @@ int CRoom20003::UpdateProgress(const CRoomEvent& event) {
     if (ItemWith(event, kBowlItem, kGiftClip)) sitter->SetListenClip(kSitterListen);
   }
   if (steps::IsLocked(scene, kSitter)) return 1;
-  const bool present = state.GetVar(kStoryExit20003To20005) == 1
+  const bool present = state.GetVar(StoryFlag05) == 1
                            ? state.GetVar(kRoom20005LineCutscene) != 0 ||
                                  state.GetVar(kRoom20005ArrivedFrom20003) != 0
                            : state.GetVar(kRoom100002LastSequence) == 0;
   if (!present || !steps::TimerExpired(scene, kAmbientTimer)) return 1;
-  state.SetVar(kStoryAmbient20003Runs, 1);
+  state.SetVar(StoryFlag02, 1);
   PlayAmbient(false);
   steps::StartTimer(scene, kAmbientTimer, 10000, 30000);
-  state.SetVar(kStoryAmbient20003Runs, 0);
+  state.SetVar(StoryFlag02, 0);
   return 1;
 }
 
@@ -185,7 +185,7 @@ int CRoom20003::OnEventSync(int32_t type, int32_t, int32_t, int32_t x, int32_t y
     steps::ShowAll(scene, {kStandInClip, kStandInShadow}, 0);
   }
   if (steps::IsVisible(scene, kAmbientFirst) &&
-      GetGameState()->GetVar(kStoryAmbient20003Runs) == 0) {
+      GetGameState()->GetVar(StoryFlag02) == 0) {
     steps::Swap(scene, kSitterIdle, kAmbientFirst);
   }
   return 1;

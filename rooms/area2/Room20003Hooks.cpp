@@ -116,12 +116,12 @@ void TakeGiftPicture(CRoom20003& room, uint32_t, int) {
 void AmbientAfterPause(CRoom20003& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   CGameState& state = *room.GetGameState();
-  state.SetVar(kStoryAmbient20003Runs, 1);
+  state.SetVar(StoryFlag02, 1);
   scene.SetTextEnabled(8470, false);
   steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kBowl);
   room.ScriptSleep(static_cast<uint32_t>(5000 + steps::RandomPick(5001)));
   room.PlayAmbient(true);
-  state.SetVar(kStoryAmbient20003Runs, 0);
+  state.SetVar(StoryFlag02, 0);
 }
 
 // The shade listens on entry 0x80832, which also becomes 0x20840's mouth.

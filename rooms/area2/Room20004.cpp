@@ -424,7 +424,7 @@ int CRoom20004::Start() {
     // the closing playback starts from.
     first->SetFrame(open ? first->LastFrame() : first->FirstFrame());
   }
-  if (var(kStoryPhaseOne) == 0) {
+  if (var(VarStoryPhaseOne) == 0) {
     scene.SetTextEnabled(9195, false);
     scene.SetTextEnabled(9200, true);
   }
@@ -433,7 +433,7 @@ int CRoom20004::Start() {
     for (uint32_t id : {9450u, 9451u}) scene.SetTextEnabled(id, true);
   }
   if (var(kRoom20001SpeakerRests) == 1) {
-    if (var(kStoryScene19263Ran) == 1) {
+    if (var(StoryFlag18) == 1) {
       if (var(kPicturesGathered) != 1) {
         if (CAnimSprite* clip = steps::FindClip(scene, 0x2092A)) clip->SetFrame(clip->FirstFrame());
         steps::Swap(scene, 0x2092A, kFirstIdle);

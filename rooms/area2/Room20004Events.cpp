@@ -226,10 +226,10 @@ int CRoom20004::HandleStoryEvents() {
                                [](CRoom& room) { steps::WalkHeroTo(room, 257, 220); }) == 0) {
     return 0;
   }
-  steps::SettleNews(scene, kNewsPending, 0xD000000C);
+  steps::SettleNews(scene, VarNewsPending, 0xD000000C);
   if (steps::IsLocked(scene, kFirst)) return 1;
-  if (state->GetVar(kStoryLine9192Due) == 1) {
-    state->SetVar(kStoryLine9192Due, 0);
+  if (state->GetVar(StoryFlag14) == 1) {
+    state->SetVar(StoryFlag14, 0);
     if (CSpriteGroup* group = steps::FindGroup(scene, kFirst)) group->SetListenClip(kFirstListen);
     scene.HeroSay(9192);
   }
@@ -262,7 +262,7 @@ int CRoom20004::OnEventSync(int32_t type, int32_t, int32_t, int32_t x, int32_t y
   CGameState* state = GetGameState();
   if (state->GetVar(kSecondAway) == 0) AnimateSecondAndFourth(scene);
   if (state->GetVar(kRoom20001SpeakerRests) == 0 ||
-      (state->GetVar(kStoryScene19263Ran) == 1 && state->GetVar(kPicturesGathered) == 1)) {
+      (state->GetVar(StoryFlag18) == 1 && state->GetVar(kPicturesGathered) == 1)) {
     AnimateFirst(scene);
   }
   ShowExitCursors(scene, kExits20004, CRoomEvent{type, 0, 0, x, y, wx, wy});

@@ -112,7 +112,7 @@ void Answer9191(CRoom20004& room, uint32_t, int) {
   if (room.GetGameState()->GetVar(kRoom20004Condition) == 1) {
     steps::SceneOf(room).HeroSay(9192);
   } else {
-    room.GetGameState()->SetVar(kStoryLine9192Due, 1);
+    room.GetGameState()->SetVar(StoryFlag14, 1);
   }
 }
 
@@ -163,7 +163,7 @@ void ExchangeItems(CRoom20004& room, uint32_t, int) {
   steps::Show(scene, kSecond, 0);
   scene.AddItem(kItemGiven);
   scene.RemoveItem(kItemTaken, 0);
-  steps::AnnounceNews(scene, kNewsPending);
+  steps::AnnounceNews(scene, VarNewsPending);
 }
 
 constexpr uint32_t kAnswered[] = {9033, 9036, 9045, 9048, 9051, 9060, 9062, 9064};

@@ -269,7 +269,7 @@ int CRoom20005::Start() {
   for (const steps::CameFrom& arrival : kArrivals20005) {
     if (arrival.flag == kCameFrom20003 && var(arrival.flag) == 1) {
       state->SetVar(kRoom20005ArrivedFrom20003, 1);
-      state->SetVar(kStoryArrived20003From20005, 0);
+      state->SetVar(StoryFlag09, 0);
     }
   }
   steps::PlaceByCameFrom(scene, kArrivals20005);

@@ -36,7 +36,7 @@ const TakenPicture kPictures20005[] = {
     {{0x10602, 0xA0103, kPicture602Taken, ACTOR_DO_GESTURE_3}, nullptr},
     {{0x10605, 0xA0107, kPicture605Taken, ACTOR_DO_GESTURE_3},
      [](CGameState& state) {
-       return state.GetVar(kRoom10002TookA0001) == 0 && state.GetVar(kStoryPicture10605Free) == 1;
+       return state.GetVar(kRoom10002TookA0001) == 0 && state.GetVar(StoryFlag06) == 1;
      }},
 };
 
@@ -144,7 +144,7 @@ int CRoom20005::DeferredEffects() {
   if (state->GetVar(kEnable10145) == 1) {
     scene.SetTextEnabled(10145, true);
     state->SetVar(kEnable10145, 0);
-    steps::AnnounceNews(scene, kNewsPending);
+    steps::AnnounceNews(scene, VarNewsPending);
   }
   for (const PendingText& pending : kPendingTexts20005) {
     if (state->GetVar(pending.flag) != 1) continue;
@@ -159,7 +159,7 @@ int CRoom20005::DeferredEffects() {
       }) == 0) {
     return 0;
   }
-  steps::SettleNews(scene, kNewsPending,
+  steps::SettleNews(scene, VarNewsPending,
                     state->GetVar(kRoom20005FirstGone) == 1 ? 0xD000000B : 0xD000000A);
   return 1;
 }

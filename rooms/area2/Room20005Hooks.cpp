@@ -235,8 +235,8 @@ constexpr Hook20005 kLinesDone20005[] = {
        CGameState* state = room.GetGameState();
        steps::Show(scene, 0x10604, 1);
        state->SetVar(kRoom20005FirstGone, 1);
-       steps::AnnounceNews(scene, kNewsPending);
-       state->SetVar(kStoryPicture10605Free, 1);
+       steps::AnnounceNews(scene, VarNewsPending);
+       state->SetVar(StoryFlag06, 1);
        DisableGoneTexts(scene, {10036, 10040, 10047, 10051, 10065, 10073, 10083, 10088, 10107});
      }},
     {10430, 10430, kAny,
@@ -250,7 +250,7 @@ constexpr Hook20005 kLinesDone20005[] = {
     {10006, 10006, kAny, [](CRoom20005& room, uint32_t, int) { Turn(room, 90); }},
     {10084, 10084, kAny,
      [](CRoom20005& room, uint32_t, int) {
-       room.GetGameState()->SetVar(kStoryPicture10605Free, 1);
+       room.GetGameState()->SetVar(StoryFlag06, 1);
      }},
 };
 

@@ -29,67 +29,67 @@ CTimer* Timer(CScene& scene, uint32_t timerId) {
 void StartAreaTimer(CScene& scene, uint32_t timerId) {
   CGameState& state = *scene.GetGameState();
   scene.AddItem(kTimedItem);
-  if (state.GetVar(kAreaTimerExpired) == 1) {
+  if (state.GetVar(VarAreaTimerExpired) == 1) {
     scene.RemoveItem(kFormerItem, 0);
-    state.SetVar(kAreaTimerExpired, 0);
+    state.SetVar(VarAreaTimerExpired, 0);
   }
-  state.SetVar(kAreaTimerOn, 1);
-  state.SetVar(kAreaTimerArmed, 1);
+  state.SetVar(VarAreaTimerOn, 1);
+  state.SetVar(VarAreaTimerArmed, 1);
   if (CTimer* timer = Timer(scene, timerId)) timer->Start(kAreaTimerMs);
 }
 
 void RestoreAreaTimer(CScene& scene, uint32_t timerId) {
   CGameState& state = *scene.GetGameState();
-  if (state.GetVar(kAreaTimerOn) != 1) return;
+  if (state.GetVar(VarAreaTimerOn) != 1) return;
   // A time stored in the frame it ran out in is below 0: the timer counts it
   // as none and fires at its first test.
-  if (CTimer* timer = Timer(scene, timerId)) timer->Start(state.GetVar(kAreaTimerLeftMs));
+  if (CTimer* timer = Timer(scene, timerId)) timer->Start(state.GetVar(VarAreaTimerMs));
 }
 
 void StoreAreaTimer(CScene& scene, uint32_t timerId) {
   CGameState& state = *scene.GetGameState();
-  if (state.GetVar(kAreaTimerOn) != 1) return;
+  if (state.GetVar(VarAreaTimerOn) != 1) return;
   const CTimer* timer = Timer(scene, timerId);
-  state.SetVar(kAreaTimerLeftMs, timer != nullptr ? timer->GetRemainingMs() : 0);
+  state.SetVar(VarAreaTimerMs, timer != nullptr ? timer->GetRemainingMs() : 0);
 }
 
 void CheckAreaTimer(CScene& scene, uint32_t timerId) {
   if (!steps::TimerExpired(scene, timerId)) return;
   CGameState& state = *scene.GetGameState();
-  if (state.GetVar(kAreaTimerArmed) != 1) return;
+  if (state.GetVar(VarAreaTimerArmed) != 1) return;
   scene.AddItem(kFormerItem);
   scene.RemoveItem(kTimedItem, 0);
-  state.SetVar(kAreaTimerArmed, 0);
-  state.SetVar(kAreaTimerExpired, 1);
+  state.SetVar(VarAreaTimerArmed, 0);
+  state.SetVar(VarAreaTimerExpired, 1);
 }
 
-void StopCarryingAreaTimer(CScene& scene) { scene.GetGameState()->SetVar(kAreaTimerOn, 0); }
+void StopCarryingAreaTimer(CScene& scene) { scene.GetGameState()->SetVar(VarAreaTimerOn, 0); }
 
 void HandOverTimedItem(CScene& scene) {
   scene.RemoveItem(kTimedItem, 0);
-  scene.GetGameState()->SetVar(kAreaTimerArmed, 0);
+  scene.GetGameState()->SetVar(VarAreaTimerArmed, 0);
 }
 
 void SharedHook29243(CScene& scene) {
   CGameState& state = *scene.GetGameState();
-  if (state.GetVar(kStoryScene29162Ended) == 1) {
+  if (state.GetVar(StoryFlag19) == 1) {
     scene.SetTextEnabled(kText29185, true);
-  } else if (state.GetVar(kStoryLine29158Spoken) == 1) {
+  } else if (state.GetVar(StoryFlag24) == 1) {
     scene.SetTextEnabled(kText29270, true);
     scene.SetTextEnabled(kText29160, false);
   }
-  state.SetVar(kStoryLine29243Spoken, 1);
+  state.SetVar(StoryFlag20, 1);
 }
 
 int CallToRoom800007(CRoom& room) {
   CScene& scene = steps::SceneOf(room);
   CGameState& state = *scene.GetGameState();
-  if (state.GetVar(kFinalSceneCall) != 1) return 1;
+  if (state.GetVar(VarFinalSceneCall) != 1) return 1;
   scene.ShowInventory(0);
   // A conversation holds the hero: the call waits until it ends.
   CActor* hero = scene.GetHero();
   if (hero != nullptr && hero->IsLocked() != 0) return 1;
-  state.SetVar(kFinalSceneCall, 0);
+  state.SetVar(VarFinalSceneCall, 0);
   scene.StopAll(1);
   room.GetOwner()->GotoRoom(kRoom800007);
   return 0;

@@ -19,24 +19,24 @@ CTimer* Timer(CScene& scene) { return dynamic_cast<CTimer*>(scene.FindObject(kTi
 void StartCountdown(CScene& scene) {
   CGameState& state = *scene.GetGameState();
   scene.AddItem(kCountdownItem);
-  state.SetVar(kCountdownOn, 1);
-  state.SetVar(kCountdownLeftMs, kCountdownStartMs);
-  if (CTimer* timer = Timer(scene)) timer->Start(state.GetVar(kCountdownLeftMs));
+  state.SetVar(VarCountdownOn, 1);
+  state.SetVar(VarCountdownMs, kCountdownStartMs);
+  if (CTimer* timer = Timer(scene)) timer->Start(state.GetVar(VarCountdownMs));
 }
 
 void ResumeCountdown(CScene& scene) {
   CGameState& state = *scene.GetGameState();
-  if (state.GetVar(kCountdownOn) != 1 || state.GetVar(kPuzzleSolved) != 0) return;
+  if (state.GetVar(VarCountdownOn) != 1 || state.GetVar(VarPuzzleSolved) != 0) return;
   // A time stored in the frame it ran out in is below 0: the timer counts it
   // as none and fires at its first test.
-  if (CTimer* timer = Timer(scene)) timer->Start(state.GetVar(kCountdownLeftMs));
+  if (CTimer* timer = Timer(scene)) timer->Start(state.GetVar(VarCountdownMs));
 }
 
 void StoreCountdown(CScene& scene) {
   CGameState& state = *scene.GetGameState();
-  if (state.GetVar(kCountdownOn) != 1) return;
+  if (state.GetVar(VarCountdownOn) != 1) return;
   CTimer* timer = Timer(scene);
-  state.SetVar(kCountdownLeftMs, timer != nullptr ? timer->GetRemainingMs() : 0);
+  state.SetVar(VarCountdownMs, timer != nullptr ? timer->GetRemainingMs() : 0);
 }
 
 void CheckCountdown(CScene& scene, uint32_t linePuzzleOpen) {
@@ -46,7 +46,7 @@ void CheckCountdown(CScene& scene, uint32_t linePuzzleOpen) {
     Timer(scene)->Start(500);
     return;
   }
-  if (scene.GetGameState()->GetVar(kPuzzleOpen) == 0) {
+  if (scene.GetGameState()->GetVar(VarPuzzleOpen) == 0) {
     scene.HeroSay(kLineItemReverts);
   } else if (linePuzzleOpen != 0) {
     scene.HeroSay(linePuzzleOpen);
@@ -55,10 +55,10 @@ void CheckCountdown(CScene& scene, uint32_t linePuzzleOpen) {
 
 void RevertCountdownItem(CScene& scene) {
   CGameState& state = *scene.GetGameState();
-  state.SetVar(kCountdownLeftMs, 0);
+  state.SetVar(VarCountdownMs, 0);
   scene.AddItem(kFormerItem);
   scene.ReplaceItem(kCountdownItem, kFormerItem);
-  state.SetVar(kCountdownOn, 0);
+  state.SetVar(VarCountdownOn, 0);
 }
 
 int32_t PuzzleBudget(int32_t countdownMs) { return std::max(countdownMs, 0) / 9000 + 12; }

@@ -1,7 +1,7 @@
 #pragma once
 // The three-minute countdown of area 0x40. It runs on timer 0xF0001 of
 // whichever of rooms 0x400001, 0x400002 and 0x400003 the hero is in, and
-// lives on across room changes and saved games only in kCountdownLeftMs,
+// lives on across room changes and saved games only in VarCountdownMs,
 // which each of those rooms writes after every event it handled.
 #include <cstdint>
 

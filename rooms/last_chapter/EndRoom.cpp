@@ -28,8 +28,8 @@ int CEndRoom::Start() {
 // room logic takes input here.
 int CEndRoom::OnEvent(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) {
   CGameState* state = GetGameState();
-  if (state->GetVar(kFinalRoomVisited) == 1) {
-    state->SetVar(kFinalRoomVisited, 0);
+  if (state->GetVar(VarFinalRoomVisited) == 1) {
+    state->SetVar(VarFinalRoomVisited, 0);
     steps::RunCutscene(*this, kCutsceneAfterFinalRoom);
   }
   steps::RunCutscene(*this, kCutsceneClosingGame);

@@ -104,7 +104,7 @@ bool ShownAtEnter(uint32_t id) {
 
 int CRoom1000001::Define() {
   using namespace room1000001;
-  static constexpr uint32_t kVars[] = {kFinalRoomVisited,   kSceneAfter35074Due,
+  static constexpr uint32_t kVars[] = {VarFinalRoomVisited,   kSceneAfter35074Due,
                                        kSceneAfter35078Due, kSceneAfter35081Due,
                                        kEndingDue,          kDeclaredOnly};
   static constexpr steps::TrackRow kTracks[] = {
@@ -152,14 +152,14 @@ int CRoom1000001::Start() {
   // Shown on every start: a game loaded from a room whose script had hidden
   // him would otherwise leave him invisible and unable to walk.
   steps::ShowHero(scene, 1);
-  if (state.GetVar(kFinalRoomVisited) == 0) {
+  if (state.GetVar(VarFinalRoomVisited) == 0) {
     scene.RemoveItem(kItemA037F, 0);
     scene.SetCameraPos(0, 0);
     steps::PlaceHero(scene, kArrival.x, kArrival.y, kArrivalFacing);
     steps::InputOn(scene);
     scene.HeroSay(kLineArrival);
   }
-  state.SetVar(kFinalRoomVisited, 1);
+  state.SetVar(VarFinalRoomVisited, 1);
   steps::StartMusic(scene, kTrackArrival, 28, 134427);
   steps::SetWalkPoints(scene, kWalkPoints1000001);
   return CRoom::Start();

@@ -109,7 +109,7 @@ void SecondPlace(CScene& scene, CGameState& state) {
   steps::ShowAll(scene, {0x10802, 0x10808, 0x10803, kSecondPlace}, 1);
   if (CSprite* character = steps::FindSprite(scene, kCharacter)) character->SetTalkPoint(340, 82);
   for (uint32_t line : kFirstPlaceLines) scene.SetTextEnabled(line, false);
-  state.SetVar(kRoom400001Phase2Seen, 1);
+  state.SetVar(Var400001Phase2Seen, 1);
   scene.SetObjectState(kCharacter, 1);
   steps::PlayClip(scene, kSecondPlace);
   if (CSpriteGroup* character = steps::FindGroup(scene, kCharacter))
@@ -138,8 +138,8 @@ void Deliver(CScene& scene, const Delivery& delivery) {
 int CRoom400001::Define() {
   using namespace room400001;
   static constexpr uint32_t kVars[] = {
-      kCameFrom400001, kDeliveredA02AC, kDeliveredA0284, kDeliveredA0285, kRoom400001Phase2,
-      kPictureGone,    kDeliveryMade,   kLeaveArea,      kDeclaredOnly,   kRoom400001Phase2Seen};
+      kCameFrom400001, kDeliveredA02AC, kDeliveredA0284, kDeliveredA0285, Var400001Phase2,
+      kPictureGone,    kDeliveryMade,   kLeaveArea,      kDeclaredOnly,   Var400001Phase2Seen};
   static constexpr steps::ItemRow kItems[] = {{countdown::kCountdownItem, 0x40281},
                                               {kItemA0282, 0x40282},
                                               {kItemA0283, 0x40283},
@@ -214,7 +214,7 @@ int CRoom400001::Start() {
   steps::ShowHero(scene, 1);
   for (const Delivery& delivery : {kDeliverA02AC, kDeliverA0284, kDeliverA0285})
     steps::Show(scene, delivery.picture, state.GetVar(delivery.flag));
-  const bool secondPlace = state.GetVar(kRoom400001Phase2) == 1;
+  const bool secondPlace = state.GetVar(Var400001Phase2) == 1;
   if (secondPlace) SecondPlace(scene, state);
   if (state.GetVar(kPictureGone) == 1) steps::Show(scene, 0x10803, 0);
   // The own flag still set: a game saved here was loaded, which stopped the

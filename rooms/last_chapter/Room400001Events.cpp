@@ -98,7 +98,7 @@ int CRoom400001::UseItems(const CRoomEvent& event) {
   if (event.type != EVT_ITEM_USE) return 1;
   for (const Delivery& delivery : {kDeliverA02AC, kDeliverA0285}) {
     if (!IsItemOn(event, delivery.item, kPlace)) continue;
-    if (state.GetVar(kRoom400001Phase2) == 1) {
+    if (state.GetVar(Var400001Phase2) == 1) {
       steps::ObjectGesture(*this, ACTOR_DO_GESTURE_4, kPlace);
       Deliver(scene, delivery);
     } else {

@@ -284,7 +284,7 @@ int CRoom400002::Start() {
   }
   steps::MarkCameFrom(*this, kCameFrom400002);
   steps::PlaceByCameFrom(scene, kArrivals400002);
-  if (var(kRoom400001Phase2) == 1 && var(kRoom400001Phase2Seen) == 0) {
+  if (var(Var400001Phase2) == 1 && var(Var400001Phase2Seen) == 0) {
     steps::PlaySound(scene, kSoundArrival);
   }
   countdown::ResumeCountdown(scene);

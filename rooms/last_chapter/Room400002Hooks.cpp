@@ -111,7 +111,7 @@ void WayOpens(CRoom400002& room, uint32_t, int) {
   steps::PlayClipAndWait(room, kWayClip);
   scene.AddItem(kItemWay);
   room.GetGameState()->SetVar(kWayOpen, 1);
-  room.GetGameState()->SetVar(kArrivalRemark, 1);
+  room.GetGameState()->SetVar(VarArrivalRemark, 1);
 }
 
 // While the second phase holds, the first character's talking and

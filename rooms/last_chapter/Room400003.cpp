@@ -69,7 +69,7 @@ void ShowPuzzleOpen(CScene& scene, bool open) {
 
 int CRoom400003::Define() {
   using namespace room400003;
-  static constexpr uint32_t kVars[] = {kPuzzleOpen, kDeclaredOnly, kArrivalRemark, kCameFrom400003};
+  static constexpr uint32_t kVars[] = {VarPuzzleOpen, kDeclaredOnly, VarArrivalRemark, kCameFrom400003};
   static constexpr steps::TrackRow kTracks[] = {{kTrack, 0x2000010}};
   return steps::StandardDefine(*this, kVars, {}, kTracks);
 }
@@ -105,16 +105,16 @@ int CRoom400003::Start() {
   if (state.GetVar(kCameFrom400002) != 0 || state.GetVar(kCameFrom400003) != 0) {
     steps::StartMusic(scene, kTrack, kLoopStart, kLoopEnd);
   }
-  if (state.GetVar(kPuzzleSolved) == 1) {
+  if (state.GetVar(VarPuzzleSolved) == 1) {
     ChangeView(scene, kClosed, kSolved);
     scene.RemoveInteractive(kPuzzleDoor, 0);
     steps::ShowAll(scene, {kFirstPicture, kSecondPicture}, 1);
   }
   if (steps::TakeCameFrom(scene, kFrom400002.flag)) steps::PlaceAt(scene, kFrom400002);
   steps::MarkCameFrom(*this, kCameFrom400003);
-  if (state.GetVar(kCountdownOn) == 1 && state.GetVar(kPuzzleSolved) == 0) {
+  if (state.GetVar(VarCountdownOn) == 1 && state.GetVar(VarPuzzleSolved) == 0) {
     countdown::ResumeCountdown(scene);
-    if (state.GetVar(kPuzzleOpen) == 1) {
+    if (state.GetVar(VarPuzzleOpen) == 1) {
       ChangeView(scene, kClosed, kOpen);
       ShowPuzzleOpen(scene, true);
     }

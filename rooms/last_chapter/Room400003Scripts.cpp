@@ -23,7 +23,7 @@ const CExit kExits[] = {
      .walkPoint = {288, 197},
      .target = 0x400005,
      .cursor = 3,
-     .conditionVar = kPuzzleSolved},
+     .conditionVar = VarPuzzleSolved},
 };
 
 // Before line 23138: the countdown item goes into the door, which opens.
@@ -37,7 +37,7 @@ void OpenPuzzle(CRoom400003& room, uint32_t, int) {
   room.ScriptSleep(300);
   ChangeView(scene, kClosed, kOpen);
   ShowPuzzleOpen(scene, true);
-  room.GetGameState()->SetVar(kPuzzleOpen, 1);
+  room.GetGameState()->SetVar(VarPuzzleOpen, 1);
 }
 
 void RevertItem(CRoom400003& room, uint32_t, int) {
@@ -50,8 +50,8 @@ void ClosePuzzle(CRoom400003& room, uint32_t, int) {
   ChangeView(scene, kOpen, kClosed);
   ShowPuzzleOpen(scene, false);
   CGameState& state = *room.GetGameState();
-  state.SetVar(kPuzzleOpen, 0);
-  state.SetVar(kCountdownLeftMs, 0);
+  state.SetVar(VarPuzzleOpen, 0);
+  state.SetVar(VarCountdownMs, 0);
 }
 
 // After line 25012: the hero takes the former item back out of the door.
@@ -59,7 +59,7 @@ void TakeItemBack(CRoom400003& room, uint32_t, int) {
   steps::WalkHeroTo(room, 250, 211);
   steps::HeroGesture(room, ACTOR_DO_GESTURE_3, 260, 190);
   steps::SceneOf(room).AddItem(countdown::kFormerItem);
-  room.GetGameState()->SetVar(kCountdownOn, 0);
+  room.GetGameState()->SetVar(VarCountdownOn, 0);
 }
 
 void Interlude(CRoom400003& room, uint32_t, int) { steps::CutsceneInterlude(room); }
@@ -68,8 +68,8 @@ void Interlude(CRoom400003& room, uint32_t, int) { steps::CutsceneInterlude(room
 // back.
 void EndCountdown(CRoom400003& room, uint32_t, int) {
   CGameState& state = *room.GetGameState();
-  if (state.GetVar(kCountdownOn) != 1) return;
-  state.SetVar(kCountdownOn, 0);
+  if (state.GetVar(VarCountdownOn) != 1) return;
+  state.SetVar(VarCountdownOn, 0);
   steps::SceneOf(room).HeroSay(countdown::kLineItemReverts);
 }
 
@@ -100,7 +100,7 @@ int CRoom400003::EnterPuzzle(const CRoomEvent& event) {
   using namespace room400003;
   if (event.type != EVT_USE || static_cast<uint32_t>(event.a) != kPuzzleDoor) return 1;
   CGameState& state = *GetGameState();
-  state.SetVar(kPuzzleBudget, countdown::PuzzleBudget(state.GetVar(kCountdownLeftMs)));
+  state.SetVar(VarPuzzleBudget, countdown::PuzzleBudget(state.GetVar(VarCountdownMs)));
   steps::SceneOf(*this).StopAll(1);
   GetOwner()->GotoRoom(kPuzzleRoom);
   return 0;
@@ -109,8 +109,8 @@ int CRoom400003::EnterPuzzle(const CRoomEvent& event) {
 int CRoom400003::ArrivalRemark() {
   using namespace room400003;
   CGameState& state = *GetGameState();
-  if (state.GetVar(kArrivalRemark) != 1) return 1;
-  state.SetVar(kArrivalRemark, 0);
+  if (state.GetVar(VarArrivalRemark) != 1) return 1;
+  state.SetVar(VarArrivalRemark, 0);
   CScene& scene = steps::SceneOf(*this);
   if (auto* timer = dynamic_cast<CTimer*>(scene.FindObject(countdown::kTimer))) timer->Stop();
   scene.SetTextEnabled(kArrivalLine, true);

@@ -41,7 +41,7 @@ Layout ReadLayout(CGameState& state) {
     layout[i] = {state.GetVar(kFirstPositionVar + 2 * i),
                  state.GetVar(kFirstPositionVar + 2 * i + 1)};
   }
-  if (state.GetVar(kPuzzleSetUp) != 0 && IsSolvable(layout)) return layout;
+  if (state.GetVar(VarPuzzleSetUp) != 0 && IsSolvable(layout)) return layout;
   layout = InitialLayout();
   for (int i = 0; i < kPlaces; ++i) WritePlace(state, i, layout[i]);
   return layout;
@@ -59,8 +59,8 @@ void WritePlace(CGameState& state, int index, POINT position) {
 int CRoom400004::Define() {
   using namespace room400004;
   std::vector<uint32_t> vars;
-  for (uint32_t id = kCameFrom400004; id <= kPuzzleSolved; ++id) vars.push_back(id);
-  vars.insert(vars.end(), {kRumbleStarted, kPuzzleSetUp, kPuzzleBudget});
+  for (uint32_t id = kCameFrom400004; id <= VarPuzzleSolved; ++id) vars.push_back(id);
+  vars.insert(vars.end(), {kRumbleStarted, VarPuzzleSetUp, VarPuzzleBudget});
   return steps::StandardDefine(*this, vars);
 }
 
@@ -89,7 +89,7 @@ int CRoom400004::Enter() {
   steps::UseWalkMap(scene, 0x6001E, 0x800001E);
 
   Records& r = g_records;
-  r.budget = state.GetVar(kPuzzleBudget);
+  r.budget = state.GetVar(VarPuzzleBudget);
   if (CTimer* budget = FindTimer(scene, kBudgetTimer)) {
     budget->Start(static_cast<uint32_t>(r.budget) > kNoTimeLeft ? kStepMs : 1);
   }
@@ -137,7 +137,7 @@ int CRoom400004::OnEventSync(int32_t, int32_t, int32_t, int32_t, int32_t, int32_
   if (!steps::TimerExpired(scene, kBudgetTimer)) return 1;
   Records& r = g_records;
   r.budget -= 1;
-  GetGameState()->SetVar(kPuzzleBudget, r.budget);
+  GetGameState()->SetVar(VarPuzzleBudget, r.budget);
   CTimer* timer = FindTimer(scene, kBudgetTimer);
   timer->Stop();
   if (static_cast<uint32_t>(r.budget) > kNoTimeLeft) {
@@ -155,7 +155,7 @@ int CRoom400004::OnLineDone(int, uint32_t textId, int) {
   if (textId != countdown::kLinePuzzleCloses) return 1;
   steps::SceneOf(*this).AddItem(countdown::kFormerItem);
   CGameState& state = *GetGameState();
-  for (uint32_t id : {kPuzzleBudget, kPuzzleOpen, kCountdownLeftMs, kCountdownOn}) {
+  for (uint32_t id : {VarPuzzleBudget, VarPuzzleOpen, VarCountdownMs, VarCountdownOn}) {
     state.SetVar(id, 0);
   }
   return 1;

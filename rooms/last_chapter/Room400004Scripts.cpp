@@ -97,14 +97,14 @@ int CRoom400004::CheckSolved() {
       // comes after the solving counts on neither being heard.
       steps::StopSound(scene, kRumble);
       steps::PlaySound(scene, kDoneSound);
-      state.SetVar(kPuzzleSolved, 1);
+      state.SetVar(VarPuzzleSolved, 1);
       scene.HeroSay(kSolvedLine);
       return BackToTheDoor(*this);
     }
     r.shakeStep += 1;
     ShakeStep(scene, r.shakeStep);
   }
-  if (state.GetVar(kPuzzleOpen) != 0) return 1;
+  if (state.GetVar(VarPuzzleOpen) != 0) return 1;
   // The budget was spent and line 25012 closed the puzzle: back once the
   // hero has said it.
   CActor* hero = scene.GetHero();
@@ -122,7 +122,7 @@ int CRoom400004::MoveTile(const CRoomEvent& event) {
     if (tile && SlideCursor(*tile, r.empty) != 0) {
       CGameState& state = *GetGameState();
       const int index = static_cast<int>(r.selected - kFirstTile);
-      state.SetVar(kPuzzleSetUp, 1);
+      state.SetVar(VarPuzzleSetUp, 1);
       r.scratch = *tile;
       PlaceTile(scene, r.selected, r.empty);
       r.rects[index] = r.rects[kEmpty];

@@ -184,7 +184,7 @@ void OpenPassage(CRoom& room) {
   scene.RemoveInteractive(kPassage, 0);
   CGameState* state = room.GetGameState();
   state->SetVar(kPassage400005Open, 1);
-  state->SetVar(kArrivalRemarkPending, 1);
+  state->SetVar(VarArrivalRemarkPending, 1);
   UseOpenWalkMap(scene);
 }
 

@@ -309,7 +309,7 @@ int CRoom400006::Start() {
   CScene& scene = steps::SceneOf(*this);
   CGameState* state = GetGameState();
   auto var = [state](uint32_t id) { return state->GetVar(id); };
-  const bool remark = var(kArrivalRemarkPending) == 1;
+  const bool remark = var(VarArrivalRemarkPending) == 1;
   steps::ShowHero(scene, 1);
   steps::Show(scene, kPicture, var(kPictureIn) == 1 ? 1 : 0);
   steps::Show(scene, kRestClip, remark ? 0 : 1);

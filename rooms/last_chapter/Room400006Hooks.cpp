@@ -87,7 +87,7 @@ void Before27031(CRoom400006& room) {
 // The hero comes out: the chatter ends for good.
 void Before27075(CRoom400006& room) {
   CScene& scene = steps::SceneOf(room);
-  room.GetGameState()->SetVar(kStoryChatter400006Ended, 1);
+  room.GetGameState()->SetVar(StoryFlag13, 1);
   if (auto* timer = dynamic_cast<CTimer*>(scene.FindObject(kChatterTimer))) timer->Stop();
   steps::Swap(scene, kComingOut, kPose, steps::kForced);
   PlayUntilFrame(room, kComingOut, kClipFps, 7);
@@ -145,7 +145,7 @@ void After27083(CRoom400006& room) {
   steps::PlaySound(scene, kSoundFirstPlace);
   steps::WaitForClip(room, kFirstPlace);
   CGameState* state = room.GetGameState();
-  state->SetVar(kRoom400001Phase2, 1);
+  state->SetVar(Var400001Phase2, 1);
   state->SetVar(kFirstGone, 1);
   state->SetVar(kHeroHidden, 0);
   scene.SetTextEnabled(27151, false);

@@ -73,7 +73,7 @@ constexpr steps::WalkPointRow kWalkPoints800001[] = {
     {kSpot, {227, 217}, 90},         {0xE1B03, {230, 190}, 225},   {0xE1B04, {230, 190}, 225},
 };
 
-constexpr steps::CameFrom kFromHub = {.flag = kCameFrom800002, .position = {146, 186}, .facing = 0};
+constexpr steps::CameFrom kFromHub = {.flag = VarCameFromHub, .position = {146, 186}, .facing = 0};
 
 }  // namespace
 
@@ -86,9 +86,9 @@ void DrawCharacterOnLayer(CScene& scene, uint32_t layer) {
 
 int CRoom800001::Define() {
   using namespace room800001;
-  static constexpr uint32_t kVars[] = {kAreaTimerOn,    kCharacterBehind, kCharacterInFront,
-                                       kLeaveFor800006, kAreaTimerArmed,  kAreaTimerExpired,
-                                       kIdleChainEnds,  kAreaTimerLeftMs, kCameFrom800001};
+  static constexpr uint32_t kVars[] = {VarAreaTimerOn,    kCharacterBehind, kCharacterInFront,
+                                       kLeaveFor800006, VarAreaTimerArmed,  VarAreaTimerExpired,
+                                       kIdleChainEnds,  VarAreaTimerMs, kCameFrom800001};
   static constexpr steps::ItemRow kItems[] = {
       {kItemA0321, 0x40321}, {area80::kFormerItem, 0x40322}, {area80::kTimedItem, 0x40323}};
   return steps::StandardDefine(*this, kVars, kItems);
@@ -139,7 +139,7 @@ int CRoom800001::Start() {
   CScene& scene = steps::SceneOf(*this);
   CGameState& state = *GetGameState();
   steps::ShowHero(scene, 1);
-  steps::Show(scene, kTakenObject, state.GetVar(kAreaTimerOn) == 0 ? 1 : 0);
+  steps::Show(scene, kTakenObject, state.GetVar(VarAreaTimerOn) == 0 ? 1 : 0);
   // The own flag still set: a game saved here was loaded, which stopped the
   // music; from the hub it plays on.
   if (steps::MarkCameFrom(*this, kCameFrom800001)) area80::StartAreaMusic(scene);

@@ -81,7 +81,7 @@ int CRoom800001::UseItemOnHotspot(const CRoomEvent& event) {
   using namespace room800001;
   // Before story flag 10 the first use runs through line 28104.
   if (event.type == EVT_ITEM_USE && IsItemOnSpot(event) &&
-      GetGameState()->GetVar(kStoryLine28104Spoken) == 1) {
+      GetGameState()->GetVar(StoryFlag10) == 1) {
     TurnItemOnSpot(*this);
   }
   return area80::CallToRoom800007(*this);

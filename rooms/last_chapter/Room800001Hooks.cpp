@@ -28,7 +28,7 @@ void TakeObject(CRoom& room) {
 }
 
 void FirstUseOnSpot(CRoom& room) {
-  room.GetGameState()->SetVar(kStoryLine28104Spoken, 1);
+  room.GetGameState()->SetVar(StoryFlag10, 1);
   TurnItemOnSpot(room);
   steps::PlaySoundAndWait(room, kSpotSound);
 }

@@ -169,12 +169,12 @@ constexpr int kRightHalfX = 320;
 int CRoom800002::Define() {
   using namespace room800002;
   static constexpr uint32_t kVars[] = {
-      kCameFrom800002,      kTaken108C9,    kTaken108C6,        kTaken108C3,
-      kTaken108C2,          kHubExitMiddle, kHubExitRight,      kUncovered108C7,
+      VarCameFromHub,      kTaken108C9,    kTaken108C6,        kTaken108C3,
+      kTaken108C2,          VarHubExitMiddle, VarHubExitRight,      kUncovered108C7,
       kLookBApplied,        kDeclaredOnlyA, kDeclaredOnlyB,     kChanged108C4,
       kScene29162,          kLookARequest,  kLookBRequest,      kLookAApplied,
-      kHeroRight,           kHeroLeft,      kHubConversationOn, kHubConversationADone,
-      kHubConversationBDone};
+      kHeroRight,           kHeroLeft,      VarHubConversationOn, VarHubConversationADone,
+      VarHubConversationBDone};
   static constexpr steps::ItemRow kItems[] = {
       {kItemA0341, 0x40341}, {kItemA0342, 0x40342}, {kItemA0343, 0x40343}, {kItemA0344, 0x40344},
       {kItemA0345, 0x40345}, {0xA0346, 0x40346},    {kItemA0347, 0x40347}};
@@ -244,14 +244,14 @@ int CRoom800002::Start() {
   steps::ShowHero(scene, 1);
   // A game saved here and loaded finds the hub's own flag still set; from
   // rooms 0x800001 and 0x800005 the area music goes on as it plays.
-  if (var(kCameFrom800002) != 0 || var(kCameFrom800003) != 0) area80::StartAreaMusic(scene);
+  if (var(VarCameFromHub) != 0 || var(kCameFrom800003) != 0) area80::StartAreaMusic(scene);
   const bool from800005 = var(kCameFrom800005Left) != 0 || var(kCameFrom800005Right) != 0;
   const steps::CameFrom* arrival = steps::PlaceByCameFrom(scene, kArrivals800002);
   if (from800005) state->SetVar(kCameFrom800005, 0);
   if (arrival != nullptr && arrival->flag == kCameFrom800005Right) {
     scene.SetCameraPos(kRightHalfX, 0);
   }
-  state->SetVar(kCameFrom800002, 1);
+  state->SetVar(VarCameFromHub, 1);
   area80::RestoreAreaTimer(scene, area80::kAreaTimer);
 
   if (var(kChanged108C4) == 1) {

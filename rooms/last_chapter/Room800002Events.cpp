@@ -35,13 +35,13 @@ const CExit kExits800002[] = {
      .walkPoint = {272, 135},
      .target = 0x800005,
      .cursor = 3,
-     .setOnLeave = {{kHubExitMiddle, 1}},
+     .setOnLeave = {{VarHubExitMiddle, 1}},
      .setWhenTaken = true},
     {.rect = {612, 90, 639, 112},
      .walkPoint = {632, 145},
      .target = 0x800005,
      .cursor = 3,
-     .setOnLeave = {{kHubExitRight, 1}},
+     .setOnLeave = {{VarHubExitRight, 1}},
      .setWhenTaken = true},
 };
 
@@ -51,8 +51,8 @@ struct AfterConversation {
   uint32_t target;
 };
 constexpr AfterConversation kAfterConversations[] = {
-    {kHubConversationADone, 0x800006},
-    {kHubConversationBDone, 0x800003},
+    {VarHubConversationADone, 0x800006},
+    {VarHubConversationBDone, 0x800003},
 };
 
 // The fifth character's idle cycle, the last clip handing back to the
@@ -114,7 +114,7 @@ int CRoom800002::HandleExits(const CRoomEvent& event) {
   }
   for (const AfterConversation& after : kAfterConversations) {
     if (GetGameState()->GetVar(after.done) == 1 && !steps::IsLocked(scene, kCharacter6)) {
-      GetGameState()->SetVar(kHubConversationOn, 0);
+      GetGameState()->SetVar(VarHubConversationOn, 0);
       GoTo(*this, after.target);
       return 0;
     }
@@ -157,7 +157,7 @@ int CRoom800002::OnEventSync(int32_t type, int32_t a, int32_t b, int32_t x, int3
     steps::SetLayer(scene, kCharacter3, kBehind);
   }
   steps::SoundOnFrame(scene, kDoubleClip, 3, kDoubleSound);
-  if (state->GetVar(kHubConversationOn) == 1) {
+  if (state->GetVar(VarHubConversationOn) == 1) {
     ShowWithShadows(scene, kShadowStagedA);
     ShowWithShadows(scene, kShadowStagedB);
   }

@@ -136,8 +136,8 @@ void Before29166(CRoom800002& room, uint32_t, int) {
   steps::Show(scene, 0x21D53, 1, kForced);
   steps::ShowAll(scene, {kScene29162Clip, 0x21D19, 0x21D54}, 0, kForced);
   StateOf(room).SetVar(kScene29162, 0);
-  if (StateOf(room).GetVar(kStoryScene29162Ended) == 0)
-    StateOf(room).SetVar(kStoryScene29162Ended, 1);
+  if (StateOf(room).GetVar(StoryFlag19) == 0)
+    StateOf(room).SetVar(StoryFlag19, 1);
 }
 void Before29192(CRoom800002& room, uint32_t, int) {
   steps::Swap(steps::SceneOf(room), 0x21D1A, 0x21D19, kForced);
@@ -234,7 +234,7 @@ void After38017(CRoom800002& room, uint32_t, int) {
   ReplaceChain(room, {{0x21D47, 0x21D48, 3, 3}});
 }
 void After38020(CRoom800002& room, uint32_t, int) {
-  StateOf(room).SetVar(kHubConversationADone, 1);
+  StateOf(room).SetVar(VarHubConversationADone, 1);
 }
 void After38026(CRoom800002& room, uint32_t, int) {
   ReplaceChain(room, {{0x21D32, 0x21D33, 3, 3}});
@@ -249,15 +249,15 @@ void After38039(CRoom800002& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   scene.AddItem(kItemA0347);
   scene.SetTextEnabled(29054, false);
-  StateOf(room).SetVar(kHubConversationBDone, 1);
+  StateOf(room).SetVar(VarHubConversationBDone, 1);
 }
 void After27094(CRoom800002& room, uint32_t, int) { steps::CutsceneInterlude(room); }
 void After29243(CRoom800002& room, uint32_t, int) { area80::SharedHook29243(steps::SceneOf(room)); }
 // The counterpart of the shared hook of line 29243: whichever of the two
 // lines comes second opens line 29270.
 void After29158(CRoom800002& room, uint32_t, int) {
-  StateOf(room).SetVar(kStoryLine29158Spoken, 1);
-  const bool after29243 = StateOf(room).GetVar(kStoryLine29243Spoken) == 1;
+  StateOf(room).SetVar(StoryFlag24, 1);
+  const bool after29243 = StateOf(room).GetVar(StoryFlag20) == 1;
   steps::SceneOf(room).SetTextEnabled(after29243 ? 29270 : 29160, true);
 }
 void HeroSays29162(CRoom800002& room, uint32_t, int) { steps::SceneOf(room).HeroSay(29162); }

@@ -57,13 +57,13 @@ struct Staging {
   uint32_t firstLine;
 };
 const Staging kStagings[] = {
-    {kHubConversationA,
+    {VarHubConversationA,
      {0x21D01, 0x21D35, 0x21D48, 0x21D10, 0x21D38},
      {},
      {0x21D01, 0x21D35, 0x21D48, 0x21D10, 0x21D38},
      38001},
     // The sixth character's clip plays hidden.
-    {kHubConversationB,
+    {VarHubConversationB,
      {0x21D03, 0x21D33, 0x21D45, 0x21D10},
      {0x21D01, 0x21D35, 0x21D48, 0x21D38},
      {0x21D03, 0x21D33, 0x21D45, 0x21D10, 0x21D38},
@@ -76,7 +76,7 @@ constexpr int kStagedCameraX = 300;
 
 void Stage(CScene& scene, const Staging& staging) {
   CGameState* state = scene.GetGameState();
-  state->SetVar(kHubConversationOn, 1);
+  state->SetVar(VarHubConversationOn, 1);
   if (CSprite* stage = steps::FindSprite(scene, kCharacter7)) {
     stage->SetPriorityOn(1);
     stage->SetPriorityPlanes(0x04000000);

@@ -31,7 +31,7 @@ constexpr uint32_t kScene29162 = 0x1E000D;
 constexpr uint32_t kHeroRight = 0x1E0011;
 constexpr uint32_t kHeroLeft = 0x1E0012;
 // A staged conversation runs.
-constexpr uint32_t kHubConversationOn = 0x1E0013;
+constexpr uint32_t VarHubConversationOn = 0x1E0013;
 
 // The characters.
 constexpr uint32_t kCharacter1 = 0x1003C1;

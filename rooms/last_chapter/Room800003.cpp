@@ -110,7 +110,7 @@ constexpr uint32_t kVariantItems[] = {0xA02E1, 0xA02E7, 0xA02E8, 0xA02E6};
 // Where the first arrival puts the hero, under the double.
 constexpr POINT kArrival = {177, 174};
 
-constexpr steps::CameFrom kFromHub = {.flag = kCameFrom800002, .position = {165, 175}, .facing = 0};
+constexpr steps::CameFrom kFromHub = {.flag = VarCameFromHub, .position = {165, 175}, .facing = 0};
 // The texts the return from the hub's conversation B turns off.
 constexpr uint32_t kBeforeConversationBLines[] = {30051, 30054, 30055, 30058, 30059, 30095};
 
@@ -120,7 +120,7 @@ constexpr uint32_t kBeforeConversationBLines[] = {30051, 30054, 30055, 30058, 30
 int CRoom800003::Define() {
   using namespace room800003;
   static constexpr uint32_t kVars[] = {
-      kCameFrom800003,      kFinalSceneCall,     kLine30022ConditionA,   kLine30022ConditionB,
+      kCameFrom800003,      VarFinalSceneCall,     kLine30022ConditionA,   kLine30022ConditionB,
       kLine30022ConditionC, kFirstArrivalPlayed, kBackFromConversationB, kRoom800003Scene30150,
       kTakeOverPending,     kLine30156Pending,   kRoom800003GaveA0363,   kWakeUpBegun};
   static constexpr auto kItems = [] {
@@ -226,11 +226,11 @@ int CRoom800003::Start() {
   if (state.GetVar(kCameFrom400001) == 1 && state.GetVar(kFirstArrivalPlayed) == 0) FirstArrival();
   steps::TakeCameFrom(scene, kCameFrom400001);
   if (steps::PlaceByCameFrom(scene, std::span(&kFromHub, 1)) != nullptr &&
-      state.GetVar(kHubConversationBDone) == 1) {
+      state.GetVar(VarHubConversationBDone) == 1) {
     for (uint32_t line : kBeforeConversationBLines) scene.SetTextEnabled(line, false);
     scene.SetVerbText3(kCharacterB, kWordPush);
     scene.SetVerbText3(kCharacterA, kWordPush);
-    state.SetVar(kHubConversationBDone, 0);
+    state.SetVar(VarHubConversationBDone, 0);
     state.SetVar(kBackFromConversationB, 1);
     steps::Show(scene, kAmbient, 0);
     steps::ShowHero(scene, 1);

@@ -83,8 +83,8 @@ struct Arrival800005 {
   bool fromHub;
 };
 constexpr Arrival800005 kArrivals800005[] = {
-    {kHubExitMiddle, {34, 231}, 270, false, true},
-    {kHubExitRight, {602, 235}, 90, true, true},
+    {VarHubExitMiddle, {34, 231}, 270, false, true},
+    {VarHubExitRight, {602, 235}, 90, true, true},
     {kCameFrom800004, {521, 197}, 45, true, false},
 };
 
@@ -170,7 +170,7 @@ int CRoom800005::Start() {
   if (var(kDeparted) == 1) steps::ShowAll(scene, {kFirstIdle, kSecondIdle}, 0);
   for (const Arrival800005& arrival : kArrivals800005) {
     if (!steps::TakeCameFrom(scene, arrival.flag)) continue;
-    if (arrival.fromHub) state->SetVar(kCameFrom800002, 0);
+    if (arrival.fromHub) state->SetVar(VarCameFromHub, 0);
     steps::PlaceHero(scene, arrival.position.x, arrival.position.y, arrival.facing);
     if (arrival.rightHalf) scene.SetCameraPos(320, 0);
   }

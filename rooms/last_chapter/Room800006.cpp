@@ -137,8 +137,8 @@ int CRoom800006::Define() {
   static constexpr uint32_t kVars[] = {kPictureTaken,
                                        kFrameTaken,
                                        kFrameBroughtOut,
-                                       kHubConversationA,
-                                       kHubConversationB,
+                                       VarHubConversationA,
+                                       VarHubConversationB,
                                        kScene33100Played,
                                        kLine33099Heard,
                                        kPose1,
@@ -223,7 +223,7 @@ int CRoom800006::Start() {
   // Own flag still set: a game saved here was loaded, which stopped the
   // music. From the hub the track starts again, keeping its place.
   const bool reloaded = steps::MarkCameFrom(*this, kCameFrom800006);
-  if (reloaded || var(kCameFrom800002) != 0) area80::StartAreaMusic(scene);
+  if (reloaded || var(VarCameFromHub) != 0) area80::StartAreaMusic(scene);
   // From room 0x800001 its flag stays set: the first event clears it and
   // has the hero speak.
   if (var(kCameFrom800001) == 1) {
@@ -231,13 +231,13 @@ int CRoom800006::Start() {
     state.SetVar(kPose1, 1);
     steps::PlaceHero(scene, kArrival.x, kArrival.y, 0);
   }
-  if (steps::TakeCameFrom(scene, kCameFrom800002)) {
+  if (steps::TakeCameFrom(scene, VarCameFromHub)) {
     state.SetVar(kPose2, 1);
     state.SetVar(kPose1, 0);
     steps::PlaceHero(scene, kArrival.x, kArrival.y, 0);
-    if (var(kHubConversationADone) == 1) {
+    if (var(VarHubConversationADone) == 1) {
       for (uint32_t id : kTextsDoneAfterA) scene.SetTextEnabled(id, false);
-      state.SetVar(kHubConversationADone, 0);
+      state.SetVar(VarHubConversationADone, 0);
       scene.HeroSay(kLineBackFromHub);
     }
   }

@@ -86,7 +86,7 @@ int CRoom800006::HandleExits(const CRoomEvent& event) {
   // Lines 33128 and 33145 ask for the hub's conversations; the hub clears
   // the requests.
   if (!steps::IsLocked(scene, kSpeaker) &&
-      (state.GetVar(kHubConversationB) != 0 || state.GetVar(kHubConversationA) != 0)) {
+      (state.GetVar(VarHubConversationB) != 0 || state.GetVar(VarHubConversationA) != 0)) {
     scene.StopAll(1);
     GetOwner()->GotoRoom(kHub);
     return 0;

@@ -96,12 +96,12 @@ void Before33100(CRoom800006& room, uint32_t, int) {
 }
 
 void After33128(CRoom800006& room, uint32_t, int) {
-  room.GetGameState()->SetVar(kHubConversationA, 1);
+  room.GetGameState()->SetVar(VarHubConversationA, 1);
   steps::SceneOf(room).SetTextEnabled(33134, false);
 }
 
 void After33145(CRoom800006& room, uint32_t, int) {
-  room.GetGameState()->SetVar(kHubConversationB, 1);
+  room.GetGameState()->SetVar(VarHubConversationB, 1);
 }
 
 void After33160(CRoom800006& room, uint32_t, int) {

@@ -93,7 +93,7 @@ constexpr uint32_t kPlayedByEnter[] = {kFirstListen, kCornerRests, kSecondListen
                                        kTop};
 
 // The came-from flags of the area's other rooms, cleared on arrival.
-constexpr uint32_t kClearedByStart[] = {kCameFrom800001,  kCameFrom800002, kCameFrom800003,
+constexpr uint32_t kClearedByStart[] = {kCameFrom800001,  VarCameFromHub, kCameFrom800003,
                                         kCameFrom800005,  kCameFrom800004, kCameFrom800006,
                                         kStandingClipsDue};
 

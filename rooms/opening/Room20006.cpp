@@ -201,7 +201,7 @@ int CRoom20006::Define() {
   for (uint32_t id = 0xB0022; id <= 0xB0030; ++id) state->InitVar(id, 0);
   // The story's phase flags; the first phase holds from the start.
   for (uint32_t id = 0xD0000005; id <= 0xD0000009; ++id) state->InitVar(id, 0);
-  state->SetVar(kStoryPhaseOne, 1);
+  state->SetVar(VarStoryPhaseOne, 1);
   for (uint32_t n = 0; n < 16; ++n) state->DefineItem(0xA0121 + n, 0x40121 + n);
   state->InitVar(kCameFrom20006, 0);
   state->InitVar(kOpeningArrival, 0);

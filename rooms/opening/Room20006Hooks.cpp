@@ -138,7 +138,7 @@ void KeeperNods(CRoom20006& room, uint32_t restClip) {
 const LineHook20006 kHooksBefore[] = {
     {61, 61, kAnyLine,
      [](CRoom20006& room, uint32_t, int) {
-       if (ConditionsAHooks(room) && room.GetGameState()->GetVar(kStoryText11148Opened) != 0)
+       if (ConditionsAHooks(room) && room.GetGameState()->GetVar(StoryFlag27) != 0)
          Say(room, 11148);
      },
      kHostQuestionTexts},
@@ -351,7 +351,7 @@ const LineHook20006 kHooksAfter[] = {
        if (CActor* hero = SceneOfHook(room).GetHero()) hero->SetIdleVariant(0);
      }},
     {11220, 11220, kAnyLine,
-     [](CRoom20006& room, uint32_t, int) { SetVar(room, kStoryLine11220Spoken); }},
+     [](CRoom20006& room, uint32_t, int) { SetVar(room, StoryFlag25); }},
     {11441, 11441, kAnyLine, [](CRoom20006& room, uint32_t, int) { Say(room, 11448); },
      kFollowUpTexts},
     {11590, 11590, kAnyLine, [](CRoom20006& room, uint32_t, int) { Say(room, 11426); }},

@@ -83,8 +83,8 @@ constexpr Stage20006 kStages20006[] = {
 using namespace room20006;
 
 int CRoom20006::Start() {
-  if (Var(kNewGameArrival) == 1) {
-    SetVar(kNewGameArrival, 0);
+  if (Var(VarNewGameArrival) == 1) {
+    SetVar(VarNewGameArrival, 0);
     SetVar(kOpeningArrival, 1);
   } else {
     SetVar(kOpeningArrival, 0);
@@ -100,7 +100,7 @@ int CRoom20006::Start() {
   steps::SetWalkPoints(scene, kWalkPoints20006);
   steps::Show(scene, 0x20B1D, 1);
   steps::PlayClip(scene, 0x20B1D);
-  if (Var(kStoryPhaseOne) == 0) {
+  if (Var(VarStoryPhaseOne) == 0) {
     steps::UseWalkMap(scene, 0x60032, 0x8000032, kArchive);
     steps::SetBands(scene, kBands32);
     steps::Show(scene, kGirl, 0);
@@ -168,7 +168,7 @@ void CRoom20006::StartNormal() {
   if (CSprite* shadow = steps::FindSprite(scene, 0x1062A)) shadow->SetPosition(468, 159);
   steps::ShowDoor(scene, kDoor20006);
   if (Var(kRoom20007State) == 1) {
-    if (Var(kStoryPhaseOne) == 1) {
+    if (Var(VarStoryPhaseOne) == 1) {
       steps::UseWalkMap(scene, 0x60031, 0x8000031, kArchive);
       steps::SetBands(scene, kBands31);
     }

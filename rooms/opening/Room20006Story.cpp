@@ -113,7 +113,7 @@ int CRoom20006::ItemLines() {
   }
   if (ConditionsA(*GetGameState()) && Var(0xB0018) != 0) {
     SetVar(0xB0018, 0);
-    SetVar(kStoryText11148Opened, 1);
+    SetVar(StoryFlag27, 1);
     SetListenClip20006(scene, kHost20006, 0x20B87);
     scene.SetTextEnabled(11148, true);
     scene.SetTextEnabled(11080, false);

@@ -199,7 +199,7 @@ int CRoom20007::Define() {
   CGameState* state = GetGameState();
   for (uint32_t id :
        {0xC0001u, 0xC0002u, 0xC0003u, 0xC0004u, 0xC0006u, 0xC0007u, 0xC0008u, 0xC0009u, 0xC000Au,
-        0xC000Bu, 0xC0010u, 0xC0011u, 0xC0012u, 0xC0013u, 0xC000Cu, kNewsPending20007}) {
+        0xC000Bu, 0xC0010u, 0xC0011u, 0xC0012u, 0xC0013u, 0xC000Cu, VarNewsPending2}) {
     state->InitVar(id, 0);
   }
   state->DefineItem(kGift, 0x40141);
@@ -328,7 +328,7 @@ int CRoom20007::Start() {
       steps::Show(scene, kVisitorPicture, 1);
       steps::ShowHero(scene, 1);
       steps::InputOff(scene);
-      steps::AnnounceNews(scene, kNewsPending);
+      steps::AnnounceNews(scene, VarNewsPending);
     }
     state->SetVar(kCameFrom20006, 0);
     steps::PlaceHero(scene, 238, 186, 45);
@@ -393,8 +393,8 @@ int CRoom20007::UpdateLines() {
   };
   if (takePair(0xC000A, 0xC000B)) scene.SetTextEnabled(12116, true);
   if (takePair(0xC0008, 0xC0009)) scene.SetTextEnabled(12128, true);
-  steps::SettleNews(scene, kNewsPending, kNewsDirectMove);
-  steps::SettleNews(scene, kNewsPending20007, kNewsCornerScene);
+  steps::SettleNews(scene, VarNewsPending, kNewsDirectMove);
+  steps::SettleNews(scene, VarNewsPending2, kNewsCornerScene);
   if (state->GetVar(0xC0010) != 0 && state->GetVar(0xC0011) != 0 && state->GetVar(0xC0012) != 0 &&
       state->GetVar(0xC0013) != 0) {
     state->SetVar(0xC0010, 0);
@@ -500,7 +500,7 @@ void CRoom20007::HeroScene() {
   steps::PlayClipAndWait(*this, kCorner);
   steps::Show(scene, kCorner, 0);
   state->SetVar(kCornerScene, 1);
-  steps::AnnounceNews(scene, kNewsPending20007);
+  steps::AnnounceNews(scene, VarNewsPending2);
   step(kSceneLast, 5);
   steps::Show(scene, 0x20C13, 0);
   state->SetVar(kSceneFlag, 0);

@@ -509,8 +509,8 @@ int CRoom20008::DeferredReactions() {
                        !steps::IsLocked(scene, kCompanion) && scene.GetHero() != nullptr &&
                        scene.GetHero()->IsLocked() == 0;
   // 1: the global item script's request with story flag 17.
-  if (state->GetVar(kGlobalRequest) != 0 && state->GetVar(kStoryLine13104Spoken) != 0) {
-    state->SetVar(kStoryLine13104Spoken, 0);
+  if (state->GetVar(kGlobalRequest) != 0 && state->GetVar(StoryFlag17) != 0) {
+    state->SetVar(StoryFlag17, 0);
     scene.SetTextEnabled(13070, false);
     scene.SetTextEnabled(13133, false);
   }
@@ -801,13 +801,13 @@ int CRoom20008::OnLineDone(int lineIndex, uint32_t textId, int) {
        [](CRoom20008& room, uint32_t, int) { steps::HeroAct(room, ACTOR_DO_TURN, 90); }},
       {13104, 13104, steps::kAnyLine,
        [](CRoom20008& room, uint32_t, int) {
-         room.GetGameState()->SetVar(kStoryLine13104Spoken, 1);
+         room.GetGameState()->SetVar(StoryFlag17, 1);
        }},
       {13259, 13259, steps::kAnyLine,
        [](CRoom20008& room, uint32_t, int) {
          CGameState* state = room.GetGameState();
-         state->SetVar(kStoryLine13259Spoken, 1);
-         if (state->GetVar(kStoryLine19119Spoken) == 1)
+         state->SetVar(StoryFlag28, 1);
+         if (state->GetVar(StoryFlag29) == 1)
            steps::SceneOf(room).SetTextEnabled(13265, true);
        }},
   };

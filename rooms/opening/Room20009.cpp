@@ -310,7 +310,7 @@ int CRoom20009::Start() {
   }
   if (state.GetVar(kCharacterInFront) == 1) steps::SetLayer(scene, kIdleCharacter, 33000);
   if (state.GetVar(kCharacterBehind) == 1) steps::SetLayer(scene, kIdleCharacter, 20);
-  if (state.GetVar(kStoryLine11220Spoken) != 0 && state.GetVar(kStoryLine14158Spoken) != 0) {
+  if (state.GetVar(StoryFlag25) != 0 && state.GetVar(StoryFlag26) != 0) {
     scene.SetTextEnabled(kLaterLine, true);
   }
   state.SetVar(kCornerPlayed, 0);
@@ -388,8 +388,8 @@ int CRoom20009::ScriptedSequence(const CRoomEvent&) {
     state.SetVar(kSequencePlayed, 1);
   }
   if (state.GetVar(kCondition1) != 0 && state.GetVar(kCondition2) != 0 &&
-      state.GetVar(kCondition4) != 0 && state.GetVar(kStoryLine14088Due) != 0) {
-    state.SetVar(kStoryLine14088Due, 0);
+      state.GetVar(kCondition4) != 0 && state.GetVar(StoryFlag23) != 0) {
+    state.SetVar(StoryFlag23, 0);
     scene.SetTextEnabled(kUnlockedLine, true);
   }
   return 1;
@@ -404,15 +404,15 @@ int CRoom20009::ItemPuzzles(const CRoomEvent& event) {
     scene.AddItem(kItemFromObject);
     state.SetVar(kObjectTaken, 1);
     steps::Show(scene, kObjectToTake, 0);
-    steps::AnnounceNews(scene, kNewsPending);
+    steps::AnnounceNews(scene, VarNewsPending);
     return 1;
   }
   const auto a = static_cast<uint32_t>(event.a);
   const auto b = static_cast<uint32_t>(event.b);
   const bool pair = (a == kItemUsedOnPicture && b == kPictureForItem) ||
                     (a == kPictureForItem && b == kItemUsedOnPicture);
-  if (event.type == EVT_ITEM_USE && pair && state.GetVar(kStoryA0081UsedOnPicture) == 0) {
-    state.SetVar(kStoryA0081UsedOnPicture, 1);
+  if (event.type == EVT_ITEM_USE && pair && state.GetVar(StoryFlag04) == 0) {
+    state.SetVar(StoryFlag04, 1);
     steps::HeroGesture(*this, ACTOR_DO_GESTURE_4, 120, 205);
     scene.AddItem(kItemFromPicture);
     scene.RemoveItem(kItemUsedOnPicture, 0);
@@ -451,7 +451,7 @@ int CRoom20009::ArrivalScript(const CRoomEvent&) {
     }
   }
   if (steps::ClipDone(scene, kCornerStep2)) steps::Show(scene, kCornerStep2, 0);
-  steps::SettleNews(scene, kNewsPending, kNewsFlag);
+  steps::SettleNews(scene, VarNewsPending, kNewsFlag);
   return 1;
 }
 
@@ -547,14 +547,14 @@ int CRoom20009::OnLineDone(int lineIndex, uint32_t textId, int) {
       {14092, 14092, steps::kAnyLine,
        [](CRoom20009& room, uint32_t, int) {
          CGameState& state = *room.GetGameState();
-         state.SetVar(kStoryLine14088Due, 1);
+         state.SetVar(StoryFlag23, 1);
          state.SetVar(kCondition4, 1);
        }},
       {14158, 14158, steps::kAnyLine,
        [](CRoom20009& room, uint32_t, int) {
          CGameState& state = *room.GetGameState();
-         state.SetVar(kStoryLine14158Spoken, 1);
-         if (state.GetVar(kStoryLine11220Spoken) == 1)
+         state.SetVar(StoryFlag26, 1);
+         if (state.GetVar(StoryFlag25) == 1)
            steps::SceneOf(room).SetTextEnabled(kLaterLine, true);
        }},
       {14163, 14163, steps::kAnyLine,

@@ -236,7 +236,7 @@ void RebuildListenC(CScene& scene, uint32_t entry) {
   }
 }
 
-bool PhaseOne(const CGameState& state) { return state.GetVar(kStoryPhaseOne) == 1; }
+bool PhaseOne(const CGameState& state) { return state.GetVar(VarStoryPhaseOne) == 1; }
 
 }  // namespace
 
@@ -424,8 +424,8 @@ int CRoom2000A::HandleExits(const CRoomEvent& event) {
   // The exit the dialogue asks for waits until the conversation is over;
   // room 0x20009 clears the request.
   if (state.GetVar(kScriptedExit) == 1 && !steps::IsLocked(scene, kNpcB)) {
-    state.SetVar(kStoryPhaseThree, 1);
-    state.SetVar(kStoryPhaseTwo, 0);
+    state.SetVar(VarStoryD07, 1);
+    state.SetVar(VarStoryD06, 0);
     scene.StopAll(1);
     GetOwner()->GotoRoom(kBackTo);
     return 0;

@@ -401,7 +401,7 @@ int CRoom2000B::OnLineDone(int lineIndex, uint32_t textId, int) {
          steps::Swap(scene, 0x22416, 0x22417, steps::kForced);
          steps::PlayOnce(scene, 0x22416, 5);
          steps::WaitForClip(room, 0x22416);
-         room.GetGameState()->SetVar(kStory2000BPairGone, 1);
+         room.GetGameState()->SetVar(StoryFlag15, 1);
          steps::Show(scene, kGroupA1, 0, steps::kForced);
        }},
       {37054, 37054, steps::kAnyLine,
@@ -410,7 +410,7 @@ int CRoom2000B::OnLineDone(int lineIndex, uint32_t textId, int) {
          steps::Swap(scene, 0x22405, 0x22445, steps::kForced);
          steps::PlayOnce(scene, 0x22405, 5);
          steps::WaitForClip(room, 0x22405);
-         room.GetGameState()->SetVar(kStory2000BThirdGone, 1);
+         room.GetGameState()->SetVar(StoryFlag16, 1);
          steps::Show(scene, 0x22405, 0, steps::kForced);
        }},
   };
@@ -421,9 +421,9 @@ int CRoom2000B::OnLineDone(int lineIndex, uint32_t textId, int) {
 int CRoom2000B::OnEventSync(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) {
   CScene& scene = steps::SceneOf(*this);
   CGameState* state = GetGameState();
-  if (state->GetVar(kStory2000BPairGone) == 1)
+  if (state->GetVar(StoryFlag15) == 1)
     steps::ShowAll(scene, {kGroupA1, kGroupA6}, 0, steps::kForced);
-  if (state->GetVar(kStory2000BThirdGone) == 1) steps::Show(scene, kGroupAA, 0, steps::kForced);
+  if (state->GetVar(StoryFlag16) == 1) steps::Show(scene, kGroupAA, 0, steps::kForced);
   return 1;
 }
 

@@ -53,7 +53,7 @@ void ShowSprite(CScene& scene, uint32_t id, int visible) {
 
 int CStartRoom::Define() {
   CGameState* state = GetGameState();
-  for (uint32_t id : {kNewGameArrival, kLoadChosen, kNewGameChosen, kHasSavedGames, kTileMoved}) {
+  for (uint32_t id : {VarNewGameArrival, VarLoadChosen, VarNewGameChosen, VarHasSavedGames, kTileMoved}) {
     state->InitVar(id, 0);
   }
   return CRoom::Define();
@@ -62,11 +62,11 @@ int CStartRoom::Define() {
 int CStartRoom::Enter() {
   CGameState* state = GetGameState();
   const CRoomServices& services = GetRoomServices();
-  if (services.hasSavedGames && services.hasSavedGames()) state->SetVar(kHasSavedGames, 1);
+  if (services.hasSavedGames && services.hasSavedGames()) state->SetVar(VarHasSavedGames, 1);
   CScene* scene = GetOwner()->GetScene();
-  if (state->GetVar(kHasSavedGames) == 1) {
-    state->SetVar(kLoadChosen, 0);
-    state->SetVar(kNewGameChosen, 0);
+  if (state->GetVar(VarHasSavedGames) == 1) {
+    state->SetVar(VarLoadChosen, 0);
+    state->SetVar(VarNewGameChosen, 0);
     if (scene != nullptr) {
       scene->LoadRoomEntry(kTitleEntry, u"PW44");
       for (const Button& button : kButtons) scene->LoadRoomEntry(button.entry, u"PW39");
@@ -83,8 +83,8 @@ int CStartRoom::Enter() {
       }
     }
   } else {
-    state->SetVar(kLoadChosen, 0);
-    state->SetVar(kNewGameChosen, 1);
+    state->SetVar(VarLoadChosen, 0);
+    state->SetVar(VarNewGameChosen, 1);
   }
   SetLongPresses(GetHost(), false);
   return CRoom::Enter();
@@ -101,7 +101,7 @@ int CStartRoom::Leave() {
 
 int CStartRoom::Start() {
   GetGameState()->SetVar(kTileMoved, 0);
-  GetGameState()->SetVar(kNewGameArrival, 1);
+  GetGameState()->SetVar(VarNewGameArrival, 1);
   return CRoom::Start();
 }
 
@@ -109,31 +109,31 @@ int CStartRoom::HandleButtons(int32_t type, int32_t wx, int32_t wy) {
   CGameState* state = GetGameState();
   CScene* scene = GetOwner()->GetScene();
   const bool tap = steps::IsTap(type) && !steps::IsItemEvent(type);
-  if (state->GetVar(kNewGameChosen) == 0 && tap && steps::InRect(kLoadRect, wx, wy)) {
+  if (state->GetVar(VarNewGameChosen) == 0 && tap && steps::InRect(kLoadRect, wx, wy)) {
     if (scene != nullptr) scene->SetInterrupted(0);
-    state->SetVar(kLoadChosen, 1);
+    state->SetVar(VarLoadChosen, 1);
   }
-  if (state->GetVar(kLoadChosen) != 0) return 1;
+  if (state->GetVar(VarLoadChosen) != 0) return 1;
   if (tap && steps::InRect(kNewRect, wx, wy)) {
     if (scene != nullptr) scene->SetInterrupted(0);
-    state->SetVar(kNewGameChosen, 1);
+    state->SetVar(VarNewGameChosen, 1);
   }
   return 1;
 }
 
 int CStartRoom::OnEvent(int32_t type, int32_t, int32_t, int32_t, int32_t, int32_t wx, int32_t wy) {
   CGameState* state = GetGameState();
-  if (state->GetVar(kHasSavedGames) == 1 && HandleButtons(type, wx, wy) == 0) return 0;
-  if (state->GetVar(kLoadChosen) == 1) {
-    state->SetVar(kNewGameArrival, 0);
+  if (state->GetVar(VarHasSavedGames) == 1 && HandleButtons(type, wx, wy) == 0) return 0;
+  if (state->GetVar(VarLoadChosen) == 1) {
+    state->SetVar(VarNewGameArrival, 0);
     state->SetVar(kOpeningArrival, 0);
     state->SetVar(kLoadingGame, 1);
     GetOwner()->RequestMenu(1);
     return 0;
   }
-  if (state->GetVar(kNewGameChosen) != 1) return 1;
+  if (state->GetVar(VarNewGameChosen) != 1) return 1;
   steps::RunCutscene(*this, kOpeningCutscene);
-  state->SetVar(kNewGameArrival, 1);
+  state->SetVar(VarNewGameArrival, 1);
   const CRoomServices& services = GetRoomServices();
   if (services.setGameRunning) services.setGameRunning();
   if (CScene* scene = GetOwner()->GetScene()) scene->StopAll(1);
@@ -144,7 +144,7 @@ int CStartRoom::OnEvent(int32_t type, int32_t, int32_t, int32_t, int32_t, int32_
 int CStartRoom::OnEventSync(int32_t type, int32_t, int32_t, int32_t, int32_t, int32_t wx,
                             int32_t wy) {
   CScene* scene = GetOwner()->GetScene();
-  if (GetGameState()->GetVar(kHasSavedGames) != 1 || scene == nullptr) return 1;
+  if (GetGameState()->GetVar(VarHasSavedGames) != 1 || scene == nullptr) return 1;
   const bool item = steps::IsItemEvent(type);
   const bool load = !item && steps::InRect(kLoadRect, wx, wy);
   const bool newGame = !item && !load && steps::InRect(kNewRect, wx, wy);

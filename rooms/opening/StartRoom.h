@@ -7,9 +7,9 @@
 #include "world/Room.h"
 
 // The start screen's game variables.
-constexpr uint32_t kLoadChosen = 0xD0000018;
-constexpr uint32_t kNewGameChosen = 0xD0000019;
-constexpr uint32_t kHasSavedGames = 0xD000001A;
+constexpr uint32_t VarLoadChosen = 0xD0000018;
+constexpr uint32_t VarNewGameChosen = 0xD0000019;
+constexpr uint32_t VarHasSavedGames = 0xD000001A;
 
 class CStartRoom : public CRoom {
  public:

@@ -198,7 +198,7 @@ constexpr Hook kLineActions[] = {
        scene.AddItem(0xA0261);
        scene.AddItem(0xA0262);
        room.GetGameState()->SetVar(kRoom200001GaveItems, 1);
-       steps::AnnounceNews(scene, kNewsPending);
+       steps::AnnounceNews(scene, VarNewsPending);
      }},
     {22121, 22121, kAny, [](CRoom200001& room, uint32_t, int) { Turn(room, 135); }},
 };
@@ -332,7 +332,7 @@ int CRoom200001::HandleExits(const CRoomEvent& event) {
     return 0;
   }
   CScene& scene = steps::SceneOf(*this);
-  steps::SettleNews(scene, kNewsPending, kNewsFlag);
+  steps::SettleNews(scene, VarNewsPending, kNewsFlag);
   if (event.type == EVT_USE && static_cast<uint32_t>(event.a) == kHatch &&
       GetGameState()->GetVar(kLastState) == 1) {
     steps::ObjectGesture(*this, ACTOR_DO_GESTURE_4, kHatch);

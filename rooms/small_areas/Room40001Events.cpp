@@ -139,7 +139,7 @@ int CRoom40001::UpdateDialogueLines() {
     scene.SetTextEnabled(16154, false);
     scene.SetTextEnabled(16157, true);
   }
-  steps::SettleNews(scene, kNewsPending, kNewsFlag);
+  steps::SettleNews(scene, VarNewsPending, kNewsFlag);
   return 1;
 }
 

@@ -122,7 +122,7 @@ void RightChanges(CRoom& room) {
   if (steps::ShadowsOn()) steps::Show(scene, kSceneShadow, 0);
   state->SetVar(kRightChanged, 1);
   state->SetVar(kMiddleGone, 1);
-  steps::AnnounceNews(scene, kNewsPending);
+  steps::AnnounceNews(scene, VarNewsPending);
   for (uint32_t text : kFirstStateTexts) scene.SetTextEnabled(text, false);
 }
 
@@ -215,8 +215,8 @@ constexpr Hook40001 kLinesDone40001[] = {
     {16154, 16154, kAny,
      [](CRoom40001& room, uint32_t, int) {
        CGameState* state = room.GetGameState();
-       if (state->GetVar(kStoryText16096Opened) != 0) return;
-       state->SetVar(kStoryText16096Opened, 1);
+       if (state->GetVar(StoryFlag12) != 0) return;
+       state->SetVar(StoryFlag12, 1);
        steps::SceneOf(room).SetTextEnabled(16096, true);
      }},
     {16077, 16077, kAny,

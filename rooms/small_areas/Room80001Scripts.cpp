@@ -61,7 +61,7 @@ int CRoom80001::OnEvent(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y
 int CRoom80001::HandleExits(const CRoomEvent& event) {
   using namespace room80001;
   if (::HandleExits(*this, kExits80001, event) == 0) return 0;
-  steps::SettleNews(steps::SceneOf(*this), kNewsPending, kNewsFlag);
+  steps::SettleNews(steps::SceneOf(*this), VarNewsPending, kNewsFlag);
   return 1;
 }
 
@@ -137,6 +137,6 @@ int CRoom80001::OnLineDone(int, uint32_t textId, int) {
   GetGameState()->SetVar(kSequenceDone, 1);
   scene.RemoveItem(kTakenItem, 0);
   for (uint32_t text : kSequenceTexts) scene.SetTextEnabled(text, false);
-  steps::AnnounceNews(scene, kNewsPending);
+  steps::AnnounceNews(scene, VarNewsPending);
   return 1;
 }

@@ -202,7 +202,7 @@ int CRoom80003::Start() {
     steps::PlaySound(scene, kSecondIdleSound);
     DisableTexts(scene, kSecondIdleTexts);
   }
-  if (var(kStoryScene19263Ran) == 1) {
+  if (var(StoryFlag18) == 1) {
     DisableTexts(scene, kAfterSceneTexts);
     scene.RemoveInteractive(kTakeable, 0);
   }

@@ -144,7 +144,7 @@ void TakeHerosPlace(CRoom80003& room) {
   steps::PlayClipAndWait(room, kDouble);
   state->SetVar(kRoom20004Condition, 1);
   state->SetVar(kCarerAway, 1);
-  state->SetVar(kStoryScene19263Ran, 1);
+  state->SetVar(StoryFlag18, 1);
   for (uint32_t text : {6767u, 6766u}) scene.SetTextEnabled(text, false);
   for (uint32_t text : {6387u, 6019u}) scene.SetTextEnabled(text, true);
   DisableTexts(scene, kAfterSceneTexts);
@@ -196,8 +196,8 @@ constexpr Hook80003 kLinesDone80003[] = {
     {19057, 19057, kAny,
      [](CRoom80003& room, uint32_t, int) {
        CGameState* state = room.GetGameState();
-       if (state->GetVar(kStoryText19125Opened) != 0) return;
-       state->SetVar(kStoryText19125Opened, 1);
+       if (state->GetVar(StoryFlag01) != 0) return;
+       state->SetVar(StoryFlag01, 1);
        steps::SceneOf(room).SetTextEnabled(19125, true);
      },
      kFirstLine2},
@@ -234,8 +234,8 @@ constexpr Hook80003 kLinesDone80003[] = {
     {19119, 19119, kAny,
      [](CRoom80003& room, uint32_t, int) {
        CGameState* state = room.GetGameState();
-       state->SetVar(kStoryLine19119Spoken, 1);
-       if (state->GetVar(kStoryLine13259Spoken) == 1)
+       state->SetVar(StoryFlag29, 1);
+       if (state->GetVar(StoryFlag28) == 1)
          steps::SceneOf(room).SetTextEnabled(13265, true);
      }},
 };

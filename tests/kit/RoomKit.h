@@ -154,7 +154,7 @@ struct Scenario {
   const char* name = "";
   bool savedGames = false;
   // 0: the start screen. The start screen has started a new game when the
-  // room is entered (kNewGameArrival is 1 unless the row sets it).
+  // room is entered (VarNewGameArrival is 1 unless the row sets it).
   uint32_t room = 0;
   VarValues vars = {};
   std::vector<uint32_t> items = {};

@@ -64,33 +64,33 @@ class Area80RoomTest : public SmallAreaTest {
   void ExpectCarriesAreaTimer(uint32_t room, uint32_t timerId) {
     RunScenario({.name = "restored and stored",
                  .room = room,
-                 .vars = {{kAreaTimerOn, 1}, {kAreaTimerArmed, 1}, {kAreaTimerLeftMs, 5000}},
+                 .vars = {{VarAreaTimerOn, 1}, {VarAreaTimerArmed, 1}, {VarAreaTimerMs, 5000}},
                  .inputs = {Wait(3)}});
     auto* timer = dynamic_cast<CTimer*>(Scene().FindObject(timerId));
     ASSERT_NE(timer, nullptr);
     EXPECT_TRUE(timer->IsRunning());
-    EXPECT_GT(Var(kAreaTimerLeftMs), 4000);
-    EXPECT_LT(Var(kAreaTimerLeftMs), 5000);
+    EXPECT_GT(Var(VarAreaTimerMs), 4000);
+    EXPECT_LT(Var(VarAreaTimerMs), 5000);
     // Run out: the item turns back at the first frame. The items are room
     // 0x800001's, defined here with icons the data set has.
     StartGame();
     for (const auto& [id, value] :
-         VarValues{{kAreaTimerOn, 1}, {kAreaTimerArmed, 1}, {kAreaTimerLeftMs, 0}})
+         VarValues{{VarAreaTimerOn, 1}, {VarAreaTimerArmed, 1}, {VarAreaTimerMs, 0}})
       SetVar(id, value);
     ChangeRoom(room);
     m_state.DefineItem(area80::kTimedItem, 0x40281);
     m_state.DefineItem(area80::kFormerItem, 0x40282);
     Scene().AddItem(area80::kTimedItem);
     Frames(3);
-    EXPECT_EQ(Var(kAreaTimerArmed), 0);
-    EXPECT_EQ(Var(kAreaTimerExpired), 1);
+    EXPECT_EQ(Var(VarAreaTimerArmed), 0);
+    EXPECT_EQ(Var(VarAreaTimerExpired), 1);
     EXPECT_EQ(Items(), std::vector<uint32_t>{area80::kFormerItem});
     // Not carried: nothing restored, nothing stored.
     RunScenario({.name = "not carried",
                  .room = room,
-                 .vars = {{kAreaTimerLeftMs, 5000}},
+                 .vars = {{VarAreaTimerMs, 5000}},
                  .inputs = {Wait(3)},
-                 .expectVars = {{kAreaTimerLeftMs, 5000}}});
+                 .expectVars = {{VarAreaTimerMs, 5000}}});
     EXPECT_FALSE(dynamic_cast<CTimer*>(Scene().FindObject(timerId))->IsRunning());
   }
 
@@ -99,23 +99,23 @@ class Area80RoomTest : public SmallAreaTest {
   // every event; once he is free the room changes, and the leaving event
   // stores no time.
   void ExpectCallToRoom800007Waits(uint32_t room) {
-    SetVar(kAreaTimerOn, 1);
-    SetVar(kAreaTimerLeftMs, 30000);
+    SetVar(VarAreaTimerOn, 1);
+    SetVar(VarAreaTimerMs, 30000);
     Lock(0, true);
-    SetVar(kFinalSceneCall, 1);
+    SetVar(VarFinalSceneCall, 1);
     Frames(3);
     EXPECT_FALSE(InventoryShown());
     EXPECT_EQ(CurrentRoom(), room);
     Scene().ShowInventory(1);
     Frame();
     EXPECT_FALSE(InventoryShown()) << "closed again on every event";
-    const int32_t stored = Var(kAreaTimerLeftMs);
+    const int32_t stored = Var(VarAreaTimerMs);
     EXPECT_LT(stored, 30000) << "stored while the call waits";
     Lock(0, false);
     Frames(2);
-    EXPECT_EQ(Var(kFinalSceneCall), 0);
+    EXPECT_EQ(Var(VarFinalSceneCall), 0);
     EXPECT_EQ(CurrentRoom(), area80::kRoom800007);
-    EXPECT_EQ(Var(kAreaTimerLeftMs), stored) << "the leaving event stores nothing";
+    EXPECT_EQ(Var(VarAreaTimerMs), stored) << "the leaving event stores nothing";
   }
 
   // In the room as it stands (its characters held by the caller where

@@ -38,9 +38,9 @@ class Area80Test : public RoomKit {
   }
   CTimer& Timer() { return *dynamic_cast<CTimer*>(Scene().FindObject(area80::kAreaTimer)); }
   void SetTimerVars(int32_t on, int32_t armed, int32_t expired) {
-    SetVar(kAreaTimerOn, on);
-    SetVar(kAreaTimerArmed, armed);
-    SetVar(kAreaTimerExpired, expired);
+    SetVar(VarAreaTimerOn, on);
+    SetVar(VarAreaTimerArmed, armed);
+    SetVar(VarAreaTimerExpired, expired);
   }
   CRoom& Room() { return *Scene().GetRoomManager()->GetCurrentRoom(); }
 };
@@ -50,8 +50,8 @@ TEST_F(Area80Test, Line28017GivesTheItemAndHeardAgainKeepsTheDeadline) {
   Scene().AddItem(kOtherItem);
   area80::StartAreaTimer(Scene(), area80::kAreaTimer);
   EXPECT_EQ(Items(), (ItemList{kOtherItem, area80::kTimedItem}));
-  EXPECT_EQ(Var(kAreaTimerOn), 1);
-  EXPECT_EQ(Var(kAreaTimerArmed), 1);
+  EXPECT_EQ(Var(VarAreaTimerOn), 1);
+  EXPECT_EQ(Var(VarAreaTimerArmed), 1);
   EXPECT_EQ(Timer().GetRemainingMs(), 60000);
 
   Frames(25);  // one second of the fixed-step clock
@@ -65,8 +65,8 @@ TEST_F(Area80Test, Line28017GivesTheItemAndHeardAgainKeepsTheDeadline) {
   SetTimerVars(1, 0, 1);
   area80::StartAreaTimer(Scene(), area80::kAreaTimer);
   EXPECT_EQ(Items(), ItemList{area80::kTimedItem});
-  EXPECT_EQ(Var(kAreaTimerExpired), 0);
-  EXPECT_EQ(Var(kAreaTimerArmed), 1);
+  EXPECT_EQ(Var(VarAreaTimerExpired), 0);
+  EXPECT_EQ(Var(VarAreaTimerArmed), 1);
 }
 
 TEST_F(Area80Test, TheNextRoomRestoresTheStoredTime) {
@@ -84,8 +84,8 @@ TEST_F(Area80Test, TheNextRoomRestoresTheStoredTime) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     StartRoom();
-    SetVar(kAreaTimerOn, c.on);
-    SetVar(kAreaTimerLeftMs, c.stored);
+    SetVar(VarAreaTimerOn, c.on);
+    SetVar(VarAreaTimerMs, c.stored);
     area80::RestoreAreaTimer(Scene(), area80::kAreaTimer);
     EXPECT_EQ(Timer().IsRunning(), c.running);
     EXPECT_EQ(Timer().GetRemainingMs(), c.remaining);
@@ -95,44 +95,44 @@ TEST_F(Area80Test, TheNextRoomRestoresTheStoredTime) {
 TEST_F(Area80Test, TheTimeLeftIsStoredOnlyWhileCarried) {
   // A room without the timer object has no time left to store.
   StartGame(kQuietRoom);
-  SetVar(kAreaTimerOn, 1);
-  SetVar(kAreaTimerLeftMs, 5000);
+  SetVar(VarAreaTimerOn, 1);
+  SetVar(VarAreaTimerMs, 5000);
   area80::StoreAreaTimer(Scene(), area80::kAreaTimer);
-  EXPECT_EQ(Var(kAreaTimerLeftMs), 0);
+  EXPECT_EQ(Var(VarAreaTimerMs), 0);
 
   // Room 0x800007 takes no part while the timer runs: it neither restores,
   // stores nor tests the time, and the item keeps its form past the time.
   RunScenario({.name = "room 0x800007",
                .room = area80::kRoom800007,
-               .vars = {{kAreaTimerOn, 1}, {kAreaTimerArmed, 1}, {kAreaTimerLeftMs, 200}},
+               .vars = {{VarAreaTimerOn, 1}, {VarAreaTimerArmed, 1}, {VarAreaTimerMs, 200}},
                .items = {area80::kTimedItem},
                .inputs = {Wait(50)},
-               .expectVars = {{kAreaTimerOn, 1},
-                              {kAreaTimerArmed, 1},
-                              {kAreaTimerLeftMs, 200},
-                              {kAreaTimerExpired, 0}},
+               .expectVars = {{VarAreaTimerOn, 1},
+                              {VarAreaTimerArmed, 1},
+                              {VarAreaTimerMs, 200},
+                              {VarAreaTimerExpired, 0}},
                .expectRoom = area80::kRoom800007,
                .expectItems = ItemList{area80::kTimedItem}});
   EXPECT_EQ(Scene().FindObject(area80::kAreaTimer), nullptr);
 
   StartRoom();
-  SetVar(kAreaTimerOn, 1);
-  SetVar(kAreaTimerLeftMs, 5000);
+  SetVar(VarAreaTimerOn, 1);
+  SetVar(VarAreaTimerMs, 5000);
   area80::RestoreAreaTimer(Scene(), area80::kAreaTimer);
   Frames(25);
   area80::StoreAreaTimer(Scene(), area80::kAreaTimer);
-  EXPECT_NEAR(Var(kAreaTimerLeftMs), 4000, 1);
+  EXPECT_NEAR(Var(VarAreaTimerMs), 4000, 1);
 
-  SetVar(kAreaTimerOn, 0);
+  SetVar(VarAreaTimerOn, 0);
   Frames(25);
   area80::StoreAreaTimer(Scene(), area80::kAreaTimer);
-  EXPECT_NEAR(Var(kAreaTimerLeftMs), 4000, 1) << "the hub stopped the carrying";
+  EXPECT_NEAR(Var(VarAreaTimerMs), 4000, 1) << "the hub stopped the carrying";
 
   // Run out and stopped: 0 is stored.
-  SetVar(kAreaTimerOn, 1);
+  SetVar(VarAreaTimerOn, 1);
   Timer().Stop();
   area80::StoreAreaTimer(Scene(), area80::kAreaTimer);
-  EXPECT_EQ(Var(kAreaTimerLeftMs), 0);
+  EXPECT_EQ(Var(VarAreaTimerMs), 0);
 }
 
 TEST_F(Area80Test, TheExpiryTurnsTheItemBackOnce) {
@@ -155,16 +155,16 @@ TEST_F(Area80Test, TheExpiryTurnsTheItemBackOnce) {
     Timer().Start(80);
     area80::CheckAreaTimer(Scene(), area80::kAreaTimer);
     EXPECT_EQ(Items().size(), 2u) << "not before the deadline";
-    EXPECT_EQ(Var(kAreaTimerArmed), c.armed);
+    EXPECT_EQ(Var(VarAreaTimerArmed), c.armed);
     Frames(3);
     area80::CheckAreaTimer(Scene(), area80::kAreaTimer);
     EXPECT_EQ(Items(), c.items);
-    EXPECT_EQ(Var(kAreaTimerArmed), 0);
-    EXPECT_EQ(Var(kAreaTimerExpired), c.expired);
-    EXPECT_EQ(Var(kAreaTimerOn), 1);
+    EXPECT_EQ(Var(VarAreaTimerArmed), 0);
+    EXPECT_EQ(Var(VarAreaTimerExpired), c.expired);
+    EXPECT_EQ(Var(VarAreaTimerOn), 1);
     EXPECT_FALSE(Timer().IsRunning());
     // Stopped: a later frame changes nothing.
-    SetVar(kAreaTimerArmed, 1);
+    SetVar(VarAreaTimerArmed, 1);
     area80::CheckAreaTimer(Scene(), area80::kAreaTimer);
     EXPECT_EQ(Items(), c.items);
   }
@@ -174,14 +174,14 @@ TEST_F(Area80Test, TheHubEndsTheCarryingOrTakesTheItem) {
   StartRoom();
   area80::StartAreaTimer(Scene(), area80::kAreaTimer);
   area80::StopCarryingAreaTimer(Scene());
-  EXPECT_EQ(Var(kAreaTimerOn), 0);
-  EXPECT_EQ(Var(kAreaTimerArmed), 1) << "the item still turns back in this room";
+  EXPECT_EQ(Var(VarAreaTimerOn), 0);
+  EXPECT_EQ(Var(VarAreaTimerArmed), 1) << "the item still turns back in this room";
   EXPECT_TRUE(Timer().IsRunning());
   EXPECT_EQ(Items(), ItemList{area80::kTimedItem});
 
   area80::HandOverTimedItem(Scene());
   EXPECT_TRUE(Items().empty());
-  EXPECT_EQ(Var(kAreaTimerArmed), 0);
+  EXPECT_EQ(Var(VarAreaTimerArmed), 0);
 }
 
 TEST_F(Area80Test, Line29243EnablesByTheStoryFlags) {
@@ -211,11 +211,11 @@ TEST_F(Area80Test, TheCallToRoom800007WaitsForTheHeroToBeFree) {
   EXPECT_EQ(area80::CallToRoom800007(Room()), 1);
   EXPECT_TRUE(InventoryShown()) << "no call, nothing hidden";
 
-  SetVar(kFinalSceneCall, 1);
+  SetVar(VarFinalSceneCall, 1);
   Lock(0, true);
   EXPECT_EQ(area80::CallToRoom800007(Room()), 1);
   EXPECT_FALSE(InventoryShown());
-  EXPECT_EQ(Var(kFinalSceneCall), 1);
+  EXPECT_EQ(Var(VarFinalSceneCall), 1);
   Frames(2);
   EXPECT_EQ(CurrentRoom(), kQuietRoom) << "a conversation holds him";
 
@@ -225,7 +225,7 @@ TEST_F(Area80Test, TheCallToRoom800007WaitsForTheHeroToBeFree) {
   ASSERT_TRUE(RunUntil([this] { return Scene().GetAmbientTalker()->IsBusy(); }, 20));
   EXPECT_EQ(area80::CallToRoom800007(Room()), 0);
   EXPECT_FALSE(Scene().GetAmbientTalker()->IsBusy());
-  EXPECT_EQ(Var(kFinalSceneCall), 0);
+  EXPECT_EQ(Var(VarFinalSceneCall), 0);
   Frames(2);
   EXPECT_EQ(CurrentRoom(), area80::kRoom800007);
 }

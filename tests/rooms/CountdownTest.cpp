@@ -36,25 +36,25 @@ class CountdownTest : public RoomKit {
 
 TEST_F(CountdownTest, StartsWithTheItemAndTheVariablesFollowTheTimer) {
   StartGame(kQuietRoom);
-  SetVar(kCountdownOn, 1);
-  SetVar(kCountdownLeftMs, 5000);
+  SetVar(VarCountdownOn, 1);
+  SetVar(VarCountdownMs, 5000);
   countdown::StoreCountdown(Scene());
-  EXPECT_EQ(Var(kCountdownLeftMs), 0) << "a room without the countdown's timer has no time left";
+  EXPECT_EQ(Var(VarCountdownMs), 0) << "a room without the countdown's timer has no time left";
 
   StartRoom();
   countdown::StartCountdown(Scene());
   EXPECT_EQ(Items(), std::vector<uint32_t>{countdown::kCountdownItem});
-  EXPECT_EQ(Var(kCountdownOn), 1);
-  EXPECT_EQ(Var(kCountdownLeftMs), 180000);
+  EXPECT_EQ(Var(VarCountdownOn), 1);
+  EXPECT_EQ(Var(VarCountdownMs), 180000);
   Frames(25);  // one second of the fixed-step clock
   countdown::StoreCountdown(Scene());
-  EXPECT_NEAR(Var(kCountdownLeftMs), 179000, 1);
+  EXPECT_NEAR(Var(VarCountdownMs), 179000, 1);
 
   // Stored only while the countdown runs.
-  SetVar(kCountdownOn, 0);
+  SetVar(VarCountdownOn, 0);
   Frames(25);
   countdown::StoreCountdown(Scene());
-  EXPECT_NEAR(Var(kCountdownLeftMs), 179000, 1);
+  EXPECT_NEAR(Var(VarCountdownMs), 179000, 1);
 }
 
 TEST_F(CountdownTest, TheNextRoomResumesFromTheStoredTime) {
@@ -73,14 +73,14 @@ TEST_F(CountdownTest, TheNextRoomResumesFromTheStoredTime) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     StartRoom();
-    SetVar(kCountdownOn, c.on);
-    SetVar(kPuzzleSolved, c.solved);
-    SetVar(kCountdownLeftMs, c.stored);
+    SetVar(VarCountdownOn, c.on);
+    SetVar(VarPuzzleSolved, c.solved);
+    SetVar(VarCountdownMs, c.stored);
     countdown::ResumeCountdown(Scene());
     EXPECT_EQ(Timer().IsRunning(), c.running);
     EXPECT_EQ(Timer().GetRemainingMs(), c.remaining);
     countdown::StoreCountdown(Scene());
-    EXPECT_NEAR(Var(kCountdownLeftMs), c.on == 1 ? c.remaining : c.stored, 1);
+    EXPECT_NEAR(Var(VarCountdownMs), c.on == 1 ? c.remaining : c.stored, 1);
   }
 }
 
@@ -100,7 +100,7 @@ TEST_F(CountdownTest, TheTimeRunOutMakesTheHeroSayHisLine) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     StartRoom();
-    SetVar(kPuzzleOpen, c.puzzleOpen);
+    SetVar(VarPuzzleOpen, c.puzzleOpen);
     Timer().Start(80);
     countdown::CheckCountdown(Scene(), c.linePuzzleOpen);
     Frames(3);
@@ -137,8 +137,8 @@ TEST_F(CountdownTest, TheItemTurnsBackInItsPlace) {
   EXPECT_EQ(Items(), (std::vector<uint32_t>{kOtherItem, countdown::kFormerItem, 0xA00C2}));
   EXPECT_NE(Scene().FindItemObject(countdown::kFormerItem), nullptr) << "its icon is there";
   EXPECT_EQ(Scene().FindItemObject(countdown::kCountdownItem), nullptr);
-  EXPECT_EQ(Var(kCountdownLeftMs), 0);
-  EXPECT_EQ(Var(kCountdownOn), 0);
+  EXPECT_EQ(Var(VarCountdownMs), 0);
+  EXPECT_EQ(Var(VarCountdownOn), 0);
 }
 
 TEST_F(CountdownTest, ThePuzzleBudgetCountsStepsOf9000MsAbove12) {

@@ -44,21 +44,21 @@ TEST_F(EndRoomTest, TheClosingCutscenesThenTheFinishedMarkAndTheMenu) {
   const Scenario scenarios[] = {
       {.name = "after the final room: 0x400004, then 0x400009",
        .room = kEndRoomId,
-       .vars = {{kFinalRoomVisited, 1}, {kAnyEventRowVar, 1}},
+       .vars = {{VarFinalRoomVisited, 1}, {kAnyEventRowVar, 1}},
        .inputs = {Wait(20)},
-       .expectVars = {{kFinalRoomVisited, 0}, {kAnyEventRowVar, 1}},
+       .expectVars = {{VarFinalRoomVisited, 0}, {kAnyEventRowVar, 1}},
        .expectRoom = kEndRoomId,
        .expectJournal = {"cutscene 0x400004", "cutscene 0x400009", "game finished", "menu 1"},
        .journalOnly = kEndSequence},
       {.name = "entered again: 0x400009 alone",
        .room = kEndRoomId,
        .inputs = {Wait(20)},
-       .expectVars = {{kFinalRoomVisited, 0}},
+       .expectVars = {{VarFinalRoomVisited, 0}},
        .expectJournal = {"cutscene 0x400009", "game finished", "menu 1"},
        .journalOnly = kEndSequence},
       {.name = "taps and double taps change nothing",
        .room = kEndRoomId,
-       .vars = {{kFinalRoomVisited, 1}},
+       .vars = {{VarFinalRoomVisited, 1}},
        .inputs = {{Input::kTap, 10, 100},
                   {Input::kDoubleTap, 300, 200},
                   {Input::kTap, 160, 120},
@@ -83,7 +83,7 @@ TEST_F(EndRoomTest, TheClosingCutscenesThenTheFinishedMarkAndTheMenu) {
 TEST_F(EndRoomTest, EachCutsceneLastsUntilItIsDone) {
   cutsceneFrames = 0;
   StartGame();
-  SetVar(kFinalRoomVisited, 1);
+  SetVar(VarFinalRoomVisited, 1);
   ChangeRoom(kEndRoomId);
   Frames(30);
   EXPECT_EQ(Sequence(), (Lines{"cutscene 0x400004"}));

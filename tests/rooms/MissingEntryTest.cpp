@@ -67,7 +67,7 @@ TEST_P(MissingEntryTest, EveryEntryLeftOutInTurnCrashesNothing) {
     // and the normal room.
     RunScenario({.savedGames = true,
                  .room = row.room,
-                 .vars = {{kNewGameArrival, static_cast<int32_t>(i % 2)}},
+                 .vars = {{VarNewGameArrival, static_cast<int32_t>(i % 2)}},
                  .inputs = inputs});
     Scene().GetRoomManager()->ChangeRoom(row.next, 1);
     Frames(3);

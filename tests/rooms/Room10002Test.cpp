@@ -43,7 +43,7 @@ TEST_F(Room10002Test, ANewGameArrivesThroughTheSceneAndLeavesForTheDoorRoomWithI
   savedGames = true;
   StartGame();
   Scene().DefineTrack(0xC0002, 0x2000002);
-  SetVar(kNewGameArrival, 1);
+  SetVar(VarNewGameArrival, 1);
   Scene().GetRoomManager()->ChangeRoom(0x20006, 1);
   Frames(3);
   Key(1);

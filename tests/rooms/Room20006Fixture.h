@@ -30,7 +30,7 @@ class Room20006Test : public RoomKit {
   static Scenario Hub(Scenario row) {
     row.savedGames = true;
     row.room = kHub;
-    row.vars.insert(row.vars.begin(), {kNewGameArrival, 0});
+    row.vars.insert(row.vars.begin(), {VarNewGameArrival, 0});
     return row;
   }
   void RunHub(const Scenario& row) { RunScenario(Hub(row)); }

@@ -113,7 +113,7 @@ TEST_F(Room20006Test, ANewGameStartsTheArrival) {
   EXPECT_FALSE(Scene().IsInputEnabled());
   EXPECT_FALSE(Scene().IsCursorShown());
   Frame();
-  EXPECT_EQ(Var(kNewGameArrival), 0);
+  EXPECT_EQ(Var(VarNewGameArrival), 0);
   EXPECT_EQ(Var(kOpeningArrival), 1);
   EXPECT_EQ(Var(0xB0007), 1);
   EXPECT_FALSE(Hero().visible);

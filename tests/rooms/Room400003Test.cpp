@@ -134,7 +134,7 @@ TEST_F(Room400003Test, StartPlacesTheHeroByTheRoomHeComesFrom) {
   // A load here (only the room's own flag set) keeps the saved place and
   // starts the music again.
   RunScenario({.name = "load", .room = kRoom, .vars = {{kCameFrom400005, 1}}});
-  SetVar(kCountdownOn, 0);
+  SetVar(VarCountdownOn, 0);
   journal.clear();
   LoadSavedGame(kRoom, {150, 210}, 90);
   Frames(3);
@@ -157,43 +157,43 @@ TEST_F(Room400003Test, StartRebuildsTheViewFromThePuzzlesState) {
   };
   const Case cases[] = {
       {"countdown running, item carried",
-       {{kCountdownOn, 1}, {kCountdownLeftMs, 60000}},
+       {{VarCountdownOn, 1}, {VarCountdownMs, 60000}},
        kClosed,
        false,
        false,
        true,
        {{0x10841, false}, {0x10842, false}, {0x10843, false}}},
       {"puzzle open",
-       {{kCountdownOn, 1}, {kCountdownLeftMs, 60000}, {kPuzzleOpen, 1}},
+       {{VarCountdownOn, 1}, {VarCountdownMs, 60000}, {VarPuzzleOpen, 1}},
        kOpen,
        true,
        true,
        true,
        {}},
       {"puzzle open, back from it",
-       {{kCountdownOn, 1}, {kCountdownLeftMs, 60000}, {kPuzzleOpen, 1}, {kCameFrom400004, 1}},
+       {{VarCountdownOn, 1}, {VarCountdownMs, 60000}, {VarPuzzleOpen, 1}, {kCameFrom400004, 1}},
        kOpen,
        true,
        false,
        true,
        {}},
-      {"puzzle open, countdown over", {{kPuzzleOpen, 1}}, kClosed, false, false, false, {}},
+      {"puzzle open, countdown over", {{VarPuzzleOpen, 1}}, kClosed, false, false, false, {}},
       {"solved",
-       {{kCountdownOn, 1}, {kPuzzleOpen, 1}, {kPuzzleSolved, 1}},
+       {{VarCountdownOn, 1}, {VarPuzzleOpen, 1}, {VarPuzzleSolved, 1}},
        kSolved,
        false,
        false,
        false,
        {{0x10841, true, {}, Point(304, 164)}, {0x10842, true}, {0x10843, false}}},
       {"solved, both pictures taken",
-       {{kPuzzleSolved, 1}, {kRoom400005TookPicture, 1}, {kRoom400005TookA02E1, 1}},
+       {{VarPuzzleSolved, 1}, {kRoom400005TookPicture, 1}, {kRoom400005TookA02E1, 1}},
        kSolved,
        false,
        false,
        false,
        {{0x10841, false}, {0x10842, false}, {0x10843, false}}},
       {"solved, the passage open",
-       {{kPuzzleSolved, 1}, {kPassage400005Open, 1}},
+       {{VarPuzzleSolved, 1}, {kPassage400005Open, 1}},
        kSolved,
        false,
        false,
@@ -217,12 +217,12 @@ TEST_F(Room400003Test, StartRebuildsTheViewFromThePuzzlesState) {
 TEST_F(Room400003Test, ALoadInTheOpenViewRebuildsItAndResumesTheCountdown) {
   RunScenario({.name = "open",
                .room = kRoom,
-               .vars = {{kCountdownOn, 1},
-                        {kCountdownLeftMs, 90000},
-                        {kPuzzleOpen, 1},
+               .vars = {{VarCountdownOn, 1},
+                        {VarCountdownMs, 90000},
+                        {VarPuzzleOpen, 1},
                         {kCameFrom400005, 1}},
                .inputs = {Wait(25)}});
-  const int32_t stored = Var(kCountdownLeftMs);
+  const int32_t stored = Var(VarCountdownMs);
   EXPECT_NEAR(stored, 89000, 100);
   journal.clear();
   LoadSavedGame(kRoom, {200, 215}, 270);
@@ -241,17 +241,17 @@ TEST_F(Room400003Test, UsingTheOpenPuzzleEntersItWithTheTimeLeftAsItsBudget) {
   for (const auto& [ms, budget] : cases) {
     RunScenario({.name = "enter",
                  .room = kRoom,
-                 .vars = {{kCountdownLeftMs, ms}, {kPuzzleOpen, 1}},
+                 .vars = {{VarCountdownMs, ms}, {VarPuzzleOpen, 1}},
                  .inputs = {{Input::kVerb, EVT_USE, kPuzzleDoor}}});
     ASSERT_TRUE(RunUntil([this] { return CurrentRoom() == 0x400004; }, 200)) << ms;
-    EXPECT_EQ(Var(kPuzzleBudget), budget) << ms;
+    EXPECT_EQ(Var(VarPuzzleBudget), budget) << ms;
     EXPECT_FALSE(InventoryShown()) << "all that ran here stopped first";
   }
   RunScenario({.name = "looked at",
                .room = kRoom,
-               .vars = {{kCountdownLeftMs, 53000}, {kPuzzleOpen, 1}},
+               .vars = {{VarCountdownMs, 53000}, {VarPuzzleOpen, 1}},
                .inputs = {{Input::kVerb, EVT_LOOK, kPuzzleDoor}, Wait(200)},
-               .expectVars = {{kPuzzleBudget, 0}},
+               .expectVars = {{VarPuzzleBudget, 0}},
                .expectRoom = kRoom});
 }
 
@@ -260,22 +260,22 @@ TEST_F(Room400003Test, UsingTheOpenPuzzleEntersItWithTheTimeLeftAsItsBudget) {
 TEST_F(Room400003Test, TheCountdownRunsOutWithTheLineOfThePuzzlesState) {
   Run({.name = "item carried",
        .room = kRoom,
-       .vars = {{kCountdownOn, 1}, {kCountdownLeftMs, 2000}},
+       .vars = {{VarCountdownOn, 1}, {VarCountdownMs, 2000}},
        .items = {0xA00C1, kItem},
        .inputs = {Wait(25)}});
-  EXPECT_NEAR(Var(kCountdownLeftMs), 1000, 100);
+  EXPECT_NEAR(Var(VarCountdownMs), 1000, 100);
   Frames(100);
   EXPECT_EQ(Journal("line "), Lines{"line 25025:0"});
   EXPECT_EQ(Items(), (ItemList{0xA00C1, kFormer}));
-  EXPECT_EQ(Var(kCountdownOn), 0);
+  EXPECT_EQ(Var(VarCountdownOn), 0);
 
   // The open puzzle closes: the closed view, the item back in the hero's
   // hands after his walk and gesture, the countdown over.
   Run({.name = "puzzle open",
        .room = kRoom,
-       .vars = {{kCountdownOn, 1}, {kCountdownLeftMs, 40}, {kPuzzleOpen, 1}},
+       .vars = {{VarCountdownOn, 1}, {VarCountdownMs, 40}, {VarPuzzleOpen, 1}},
        .inputs = {Wait(300)},
-       .expectVars = {{kPuzzleOpen, 0}, {kCountdownLeftMs, 0}, {kCountdownOn, 0}},
+       .expectVars = {{VarPuzzleOpen, 0}, {VarCountdownMs, 0}, {VarCountdownOn, 0}},
        .expectItems = ItemList{kFormer},
        .expectLines = Lines{"line 25012:0"}});
   ExpectHeroAt({250, 211});
@@ -291,10 +291,10 @@ TEST_F(Room400003Test, TheCountdownRunsOutWithTheLineOfThePuzzlesState) {
 TEST_F(Room400003Test, Line23138OpensThePuzzle) {
   Run({.name = "23138",
        .room = kRoom,
-       .vars = {{kCountdownOn, 1}, {kCountdownLeftMs, 100000}, {kCameFrom400002, 1}},
+       .vars = {{VarCountdownOn, 1}, {VarCountdownMs, 100000}, {kCameFrom400002, 1}},
        .items = {kItem},
        .inputs = {{Input::kSay, 23138}, Wait(200)},
-       .expectVars = {{kPuzzleOpen, 1}, {kCountdownOn, 1}},
+       .expectVars = {{VarPuzzleOpen, 1}, {VarCountdownOn, 1}},
        .expectFacing = 270,
        .expectItems = ItemList{},
        .expectLines = Lines{"line 23138:0"}});
@@ -305,7 +305,7 @@ TEST_F(Room400003Test, Line23138OpensThePuzzle) {
   EXPECT_TRUE(Object(kGlow).visible);
   EXPECT_TRUE(Scene().IsInteractive(kPuzzleDoor));
   EXPECT_TRUE(Timer()->IsRunning());
-  EXPECT_LT(Var(kCountdownLeftMs), 100000);
+  EXPECT_LT(Var(VarCountdownMs), 100000);
 }
 
 // Room 0x400002's remark: the first event stops the countdown and the hero
@@ -313,10 +313,10 @@ TEST_F(Room400003Test, Line23138OpensThePuzzle) {
 TEST_F(Room400003Test, TheArrivalRemarkEndsTheCountdown) {
   Run({.name = "countdown running",
        .room = kRoom,
-       .vars = {{kCountdownOn, 1}, {kCountdownLeftMs, 100000}, {kArrivalRemark, 1}},
+       .vars = {{VarCountdownOn, 1}, {VarCountdownMs, 100000}, {VarArrivalRemark, 1}},
        .items = {kItem},
        .inputs = {Wait(150)},
-       .expectVars = {{kArrivalRemark, 0}, {kCountdownOn, 0}, {kCountdownLeftMs, 0}},
+       .expectVars = {{VarArrivalRemark, 0}, {VarCountdownOn, 0}, {VarCountdownMs, 0}},
        .expectItems = ItemList{kFormer},
        .expectLines = Lines{"line 24186:0", "line 25025:0"},
        .expectJournal = {"text+ 24186"},
@@ -324,9 +324,9 @@ TEST_F(Room400003Test, TheArrivalRemarkEndsTheCountdown) {
   EXPECT_FALSE(Timer()->IsRunning());
   Run({.name = "no countdown",
        .room = kRoom,
-       .vars = {{kArrivalRemark, 1}},
+       .vars = {{VarArrivalRemark, 1}},
        .inputs = {Wait(150)},
-       .expectVars = {{kArrivalRemark, 0}},
+       .expectVars = {{VarArrivalRemark, 0}},
        .expectLines = Lines{"line 24186:0"}});
 }
 
@@ -357,7 +357,7 @@ TEST_F(Room400003Test, TheExitsLeadToTheNeighbours) {
     std::vector<Input> inputs;
     uint32_t room;
   };
-  const VarValues solved = {{kPuzzleSolved, 1}};
+  const VarValues solved = {{VarPuzzleSolved, 1}};
   const Case cases[] = {
       {"0x400002: tap", {}, {{Input::kTap, 30, 190}, Wait(300)}, 0x400002},
       {"0x400002: double tap", {}, {{Input::kDoubleTap, 30, 190}, Wait(1)}, 0x400002},
@@ -399,7 +399,7 @@ TEST_F(Room400003Test, TheCursorShowsTheOpenExits) {
     Move(at.x, at.y);
     EXPECT_EQ(CursorShape() == 7, inside) << at.x << "," << at.y;
   }
-  RunScenario({.name = "solved", .room = kRoom, .vars = {{kPuzzleSolved, 1}}});
+  RunScenario({.name = "solved", .room = kRoom, .vars = {{VarPuzzleSolved, 1}}});
   Move(300, 120);
   EXPECT_EQ(CursorShape(), 3);
 }
@@ -422,7 +422,7 @@ TEST_F(Room400003ExitEdgesTest, TheTwoExits) {
                          .bottom = 183,
                          .walkPoint = {288, 197},
                          .target = 0x400005,
-                         .vars = {{kPuzzleSolved, 1}},
+                         .vars = {{VarPuzzleSolved, 1}},
                          .heroAt = Point{150, 220}});
 }
 

@@ -26,7 +26,7 @@ constexpr uint32_t kRoom = 0x400004;
 constexpr uint32_t kDoorRoom = 0x400003;
 constexpr uint32_t kTile = 0x109C1;
 constexpr uint32_t kEmptyHotspot = 0xE2301;
-constexpr uint32_t kSetUpVar = kPuzzleSetUp;
+constexpr uint32_t kSetUpVar = VarPuzzleSetUp;
 constexpr uint32_t kRumbleStarted = 0x1A0016;
 constexpr uint32_t kRumbleEntry = 0x800482;
 constexpr uint32_t kClickEntry = 0x800483;
@@ -82,7 +82,7 @@ class Room400004Test : public RoomTest {
   }
   // The puzzle entered from its door with the budget given.
   void Enter(int32_t budget, VarValues vars = {}) {
-    vars.insert(vars.end(), {{kPuzzleOpen, 1}, {kPuzzleBudget, budget}, {kCameFrom400003, 1}});
+    vars.insert(vars.end(), {{VarPuzzleOpen, 1}, {VarPuzzleBudget, budget}, {kCameFrom400003, 1}});
     RunScenario({.name = "enter", .room = kRoom, .vars = vars, .inputs = {Wait(1)}});
   }
   // A pen tap on a tile: the pen rests on it, then lifts.
@@ -262,7 +262,7 @@ TEST_F(Room400004Test, TwentySixTapsSolveThePuzzleAndTheDoorShowsTheSolvedView) 
   for (size_t step = 1; step <= views.size(); ++step) {
     EXPECT_EQ(views[step - 1], step % 2 == 0 ? View(300, {5, 0}) : View(0, {0, 0})) << step;
   }
-  EXPECT_EQ(Var(kPuzzleSolved), 1);
+  EXPECT_EQ(Var(VarPuzzleSolved), 1);
   EXPECT_TRUE(Hero().visible);
   EXPECT_NEAR(Hero().pos.x, 250, 1);
   EXPECT_NEAR(Hero().pos.y, 211, 1);
@@ -313,7 +313,7 @@ TEST_F(Room400004Test, TheBudgetRunsOutWithLine25012) {
   ASSERT_TRUE(RunUntil([this] { return CurrentRoom() == kDoorRoom; }, 300));
   EXPECT_FALSE(InventoryShown()) << "all that ran here stopped first";
   EXPECT_EQ(Items(), std::vector<uint32_t>{countdown::kFormerItem});
-  for (uint32_t id : {kPuzzleBudget, kPuzzleOpen, kCountdownLeftMs, kCountdownOn}) {
+  for (uint32_t id : {VarPuzzleBudget, VarPuzzleOpen, VarCountdownMs, VarCountdownOn}) {
     EXPECT_EQ(Var(id), 0) << std::hex << id;
   }
   EXPECT_EQ(Scene().GetBackground()->GetId(), 0x2001Fu);
@@ -323,7 +323,7 @@ TEST_F(Room400004Test, TheBudgetRunsOutWithLine25012) {
   // free.
   Enter(20);
   Lock(0, true);
-  SetVar(kPuzzleOpen, 0);
+  SetVar(VarPuzzleOpen, 0);
   Frames(5);
   EXPECT_EQ(CurrentRoom(), kRoom);
   Lock(0, false);
@@ -336,7 +336,7 @@ TEST_F(Room400004Test, TheBudgetRunsOutWithLine25012) {
   Enter(20);
   const Point onTile = Object(kTile + 2).pos;
   Hold(onTile.x + 36, onTile.y + 36);
-  SetVar(kPuzzleOpen, 0);
+  SetVar(VarPuzzleOpen, 0);
   SetVar(kAnyEventRowVar, 1);
   journal.clear();
   Tap(onTile.x + 36, onTile.y + 36);
@@ -349,12 +349,12 @@ TEST_F(Room400004Test, TheBudgetRunsOutWithLine25012) {
 
   Enter(14);
   Frames(224);
-  EXPECT_EQ(Var(kPuzzleBudget), 14);
+  EXPECT_EQ(Var(VarPuzzleBudget), 14);
   Frames(2);
-  EXPECT_EQ(Var(kPuzzleBudget), 13);
+  EXPECT_EQ(Var(VarPuzzleBudget), 13);
   EXPECT_TRUE(Journal("line").empty());
   Frames(225);
-  EXPECT_EQ(Var(kPuzzleBudget), 12);
+  EXPECT_EQ(Var(VarPuzzleBudget), 12);
   Frames(2);
   EXPECT_EQ(Journal("line"), Lines{"line 25012:0"});
 }
@@ -376,12 +376,12 @@ TEST_F(Room400004Test, TheBudgetRunsOnDuringTheShake) {
     TapTile(6);
     Frames(40);
     EXPECT_EQ(CurrentRoom(), kRoom) << "still shaking";
-    EXPECT_EQ(Var(kPuzzleBudget), c.budget - 1);
+    EXPECT_EQ(Var(VarPuzzleBudget), c.budget - 1);
     ASSERT_TRUE(RunUntil([this] { return CurrentRoom() == kDoorRoom; }, 300));
     // Solved, the room goes at once and cuts line 25014 short.
     EXPECT_FALSE(Scene().GetMainTalker()->IsBusy());
-    EXPECT_EQ(Var(kPuzzleSolved), c.solved ? 1 : 0);
-    EXPECT_EQ(Var(kPuzzleOpen), c.solved ? 1 : 0);
+    EXPECT_EQ(Var(VarPuzzleSolved), c.solved ? 1 : 0);
+    EXPECT_EQ(Var(VarPuzzleOpen), c.solved ? 1 : 0);
     EXPECT_EQ(Journal("line 25012"), c.solved ? Lines{} : Lines{"line 25012:0"});
     EXPECT_EQ(Items(),
               c.solved ? std::vector<uint32_t>{} : std::vector<uint32_t>{countdown::kFormerItem});
@@ -404,7 +404,7 @@ TEST_F(Room400004Test, ASavedLayoutIsKeptOnlyWhenItCanBeSolved) {
   EXPECT_EQ(Shown(), moved);
   const tables::Hotspot after[] = {{kEmptyHotspot, {51, 84}, 0, 0}};
   tables::ExpectHotspots(Scene(), after);
-  EXPECT_EQ(Var(kPuzzleBudget), 20);
+  EXPECT_EQ(Var(VarPuzzleBudget), 20);
   EXPECT_EQ(Journal("track"), Lines{"track 0xc0010 fade 1 loop 2442-156027"});
   EXPECT_EQ(Loop(kMusicEntry), Looping(kMusicEntry, 2442, 156027));
 

@@ -322,7 +322,7 @@ TEST_F(Room800004Test, TheCallWaitsForASequence) {
   SetVar(kLeftRequest, 1);
   Frames(2);
   ASSERT_TRUE(Object(0x22004).visible);
-  SetVar(kFinalSceneCall, 1);
+  SetVar(VarFinalSceneCall, 1);
   bool leftBeforeTheEnd = false;
   ASSERT_TRUE(RunUntil(
       [this, &leftBeforeTheEnd] {

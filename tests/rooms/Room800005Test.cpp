@@ -145,19 +145,19 @@ TEST_F(Room800005Test, StartPlacesTheHeroByTheWayHeCame) {
   const ExpectedLines areaMusic = {"track 0xc0012 fade 1 loop 1027-133019"};
   const Case cases[] = {
       {"by the hub's middle exit",
-       {{kHubExitMiddle, 1}, {kCameFrom800002, 1}},
+       {{VarHubExitMiddle, 1}, {VarCameFromHub, 1}},
        {34, 231},
        270,
        0,
        kNothing,
-       {{kHubExitMiddle, 0}, {kCameFrom800002, 0}}},
+       {{VarHubExitMiddle, 0}, {VarCameFromHub, 0}}},
       {"by the hub's right exit",
-       {{kHubExitRight, 1}, {kCameFrom800002, 1}},
+       {{VarHubExitRight, 1}, {VarCameFromHub, 1}},
        {602, 235},
        90,
        320,
        kNothing,
-       {{kHubExitRight, 0}, {kCameFrom800002, 0}}},
+       {{VarHubExitRight, 0}, {VarCameFromHub, 0}}},
       {"from room 0x800004",
        {{kCameFrom800004, 1}},
        {521, 197},
@@ -184,8 +184,8 @@ TEST_F(Room800005Test, StartPlacesTheHeroByTheWayHeCame) {
   // From room 0x800004 the hub's came-from flag stays for the hub to clear.
   RunScenario({.name = "hub flag kept",
                .room = kRoom,
-               .vars = {{kCameFrom800004, 1}, {kCameFrom800002, 1}},
-               .expectVars = {{kCameFrom800002, 1}},
+               .vars = {{kCameFrom800004, 1}, {VarCameFromHub, 1}},
+               .expectVars = {{VarCameFromHub, 1}},
                .expectJournal = areaMusic,
                .journalOnly = {"track"}});
   // The own flag still set, as in a game saved here: the music again.
@@ -196,7 +196,7 @@ TEST_F(Room800005Test, StartPlacesTheHeroByTheWayHeCame) {
                .expectJournal = areaMusic,
                .journalOnly = {"track"}});
   // A load here keeps the saved place and starts the music again.
-  RunScenario({.name = "load", .room = kRoom, .vars = {{kHubExitMiddle, 1}}});
+  RunScenario({.name = "load", .room = kRoom, .vars = {{VarHubExitMiddle, 1}}});
   journal.clear();
   LoadSavedGame(kRoom, {300, 200}, 180);
   Frames(2);
@@ -613,13 +613,13 @@ TEST_F(Room800005Test, TheAreaTimerThroughAWalkedExit) {
   const Case cases[] = {{"about 2 s left", 2000, false}, {"run out on the way", 200, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EnterRoomWith(kRoom, {{kAreaTimerOn, 1}, {kAreaTimerArmed, 1}, {kAreaTimerLeftMs, c.stored}},
+    EnterRoomWith(kRoom, {{VarAreaTimerOn, 1}, {VarAreaTimerArmed, 1}, {VarAreaTimerMs, c.stored}},
                   Point{150, 230});
     m_state.DefineItem(area80::kTimedItem, 0x40281);
     m_state.DefineItem(area80::kFormerItem, 0x40282);
     Scene().AddItem(area80::kTimedItem);
     Scene().SetCameraPos(0, 0);
-    const int32_t atTheTap = Var(kAreaTimerLeftMs);
+    const int32_t atTheTap = Var(VarAreaTimerMs);
     Tap(10, 225);
     int frames = 0;
     bool turnedOnTheWay = false;
@@ -632,7 +632,7 @@ TEST_F(Room800005Test, TheAreaTimerThroughAWalkedExit) {
     }
     ASSERT_EQ(CurrentRoom(), kHub);
     EXPECT_GT(frames, 8) << "the hero walked";
-    EXPECT_NEAR(Var(kAreaTimerLeftMs), atTheTap, 40);
+    EXPECT_NEAR(Var(VarAreaTimerMs), atTheTap, 40);
     EXPECT_EQ(turnedOnTheWay, c.runsOut);
     EXPECT_EQ(Items(), c.runsOut ? ItemList{area80::kFormerItem} : ItemList{area80::kTimedItem});
     if (c.runsOut) continue;

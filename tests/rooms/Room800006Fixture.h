@@ -48,7 +48,7 @@ class Room800006Test : public Area80RoomTest {
   // hero put where given; the journal starts after the first frame.
   void Enter(const VarValues& vars = {}, std::optional<Point> heroAt = {}) {
     VarValues all = vars;
-    all.push_back({kCameFrom800002, 1});
+    all.push_back({VarCameFromHub, 1});
     EnterRoomWith(kRoom, all, heroAt);
   }
   bool HookThreadBusy() {

@@ -31,14 +31,14 @@ TEST_F(Room800006Test, TheThirdCharactersClipRunsAroundItsLines) {
       {33121, true, false, true},
       {33123, false, true, false},
       {33125, true, false, true},
-      {33128, false, true, false, kHubConversationA},
+      {33128, false, true, false, VarHubConversationA},
       {33131, true, true, false},
       {33133, true, true, false},
       {33137, true, true, false},
       {33139, true, false, true},
       {33141, false, true, false},
       {33143, true, false, true},
-      {33145, false, true, false, kHubConversationB},
+      {33145, false, true, false, VarHubConversationB},
       {33120, false, false, false},
   };
   for (const Case& c : cases) {
@@ -67,7 +67,7 @@ TEST_F(Room800006Test, TheThirdCharactersClipRunsAroundItsLines) {
       EXPECT_TRUE(HookThreadBusy());
       EXPECT_TRUE(Object(kTurning).visible) << "while it runs back";
       EXPECT_FALSE(Object(kSpeakerListen).visible);
-      EXPECT_EQ(Var(c.request == 0 ? kHubConversationA : c.request), 0) << "after the clip";
+      EXPECT_EQ(Var(c.request == 0 ? VarHubConversationA : c.request), 0) << "after the clip";
     }
     Frames(30);
     EXPECT_FALSE(HookThreadBusy());
@@ -81,9 +81,9 @@ TEST_F(Room800006Test, TheThirdCharactersClipRunsAroundItsLines) {
       EXPECT_TRUE(Object(kSpeakerListen).visible);
     }
     EXPECT_EQ(Scene().GetHero()->m_nWantedFacing, c.turnsLeft ? 90 : 0);
-    EXPECT_EQ(Var(kHubConversationA), c.request == kHubConversationA ? 1 : 0);
-    EXPECT_EQ(Var(kHubConversationB), c.request == kHubConversationB ? 1 : 0);
-    EXPECT_EQ(Switched("text-"), c.request == kHubConversationA ? Texts{33134} : Texts{});
+    EXPECT_EQ(Var(VarHubConversationA), c.request == VarHubConversationA ? 1 : 0);
+    EXPECT_EQ(Var(VarHubConversationB), c.request == VarHubConversationB ? 1 : 0);
+    EXPECT_EQ(Switched("text-"), c.request == VarHubConversationA ? Texts{33134} : Texts{});
     EXPECT_EQ(CurrentRoom(), kRoom);
     Lock(kSpeaker, false);
     Frames(2);

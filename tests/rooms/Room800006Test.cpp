@@ -152,19 +152,19 @@ TEST_F(Room800006Test, StartPlacesTheHeroAndThePoseByTheWayHeCame) {
        {"line 33130:0"},
        {{kCameFrom800001, 0}, {kPose1, 1}, {kPose2, 0}}},
       {"from the hub",
-       {{kCameFrom800002, 1}, {kPose1, 1}},
+       {{VarCameFromHub, 1}, {kPose1, 1}},
        2,
        areaMusic,
        {},
        {},
-       {{kCameFrom800002, 0}, {kPose1, 0}, {kPose2, 1}}},
+       {{VarCameFromHub, 0}, {kPose1, 0}, {kPose2, 1}}},
       {"from the hub after conversation A",
-       {{kCameFrom800002, 1}, {kHubConversationADone, 1}},
+       {{VarCameFromHub, 1}, {VarHubConversationADone, 1}},
        2,
        areaMusic,
        doneAfterA,
        {"line 33132:0"},
-       {{kHubConversationADone, 0}, {kPose2, 1}}},
+       {{VarHubConversationADone, 0}, {kPose2, 1}}},
       {"from room 0x800001 after a visit from the hub",
        {{kCameFrom800001, 1}, {kPose2, 1}},
        3,
@@ -173,7 +173,7 @@ TEST_F(Room800006Test, StartPlacesTheHeroAndThePoseByTheWayHeCame) {
        {"line 33130:0"},
        {{kPose1, 1}, {kPose2, 1}}},
       {"from both at once: the hub's pose",
-       {{kCameFrom800001, 1}, {kCameFrom800002, 1}},
+       {{kCameFrom800001, 1}, {VarCameFromHub, 1}},
        2,
        areaMusic,
        {33200},
@@ -306,7 +306,7 @@ TEST_F(Room800006Test, TheLeftEdgeOnlyMakesTheHeroSpeak) {
   // Facing away at the start: the turn is to the viewer.
   RunScenario({.name = "turned",
                .room = kRoom,
-               .vars = {{kCameFrom800002, 1}},
+               .vars = {{VarCameFromHub, 1}},
                .hero = HeroPlace{{120, 190}, 180},
                .inputs = {{Input::kDoubleTap, 50, 150}, Wait(60)},
                .expectFacing = 0,
@@ -399,7 +399,7 @@ TEST_F(Room800006Test, TheIdleCharactersAlternateTheirClipPairs) {
 // at the first event in which character 0x100446 is free, without a walk.
 // An arrival's line waits for a later visit.
 TEST_F(Room800006Test, TheRequestsForTheHubLeaveOnceTheCharacterIsFree) {
-  for (uint32_t request : {kHubConversationA, kHubConversationB}) {
+  for (uint32_t request : {VarHubConversationA, VarHubConversationB}) {
     SCOPED_TRACE(testing::Message() << std::hex << request);
     Enter({}, Point{200, 200});
     Lock(kSpeaker, true);
@@ -415,7 +415,7 @@ TEST_F(Room800006Test, TheRequestsForTheHubLeaveOnceTheCharacterIsFree) {
   }
   RunScenario({.name = "the request leaves before room 0x800001's line",
                .room = kRoom,
-               .vars = {{kCameFrom800001, 1}, {kHubConversationA, 1}},
+               .vars = {{kCameFrom800001, 1}, {VarHubConversationA, 1}},
                .inputs = {Wait(2)},
                .expectRoom = kHub});
   const Lines said = Journal("line ");
@@ -428,9 +428,9 @@ TEST_F(Room800006Test, TheRoomCarriesTheAreaTimerButNotTheCall) {
   ExpectCarriesAreaTimer(kRoom, area80::kAreaTimer);
   RunScenario({.name = "the call",
                .room = kRoom,
-               .vars = {{kFinalSceneCall, 1}},
+               .vars = {{VarFinalSceneCall, 1}},
                .inputs = {Wait(3)},
-               .expectVars = {{kFinalSceneCall, 1}},
+               .expectVars = {{VarFinalSceneCall, 1}},
                .expectRoom = kRoom});
   EXPECT_TRUE(InventoryShown());
 }

@@ -178,7 +178,7 @@ TEST_F(Room800007Test, StartFromEachRoomThatCalls) {
     Frame();
     ASSERT_FALSE(Journal("track").empty());
     for (uint32_t flag : cleared) SetVar(flag, 1);
-    SetVar(kFinalSceneCall, 1);
+    SetVar(VarFinalSceneCall, 1);
     ASSERT_TRUE(RunUntil([this] { return CurrentRoom() == kRoom; }, 300));
     // The scene allows the cursor again at each frame's input, for the
     // pen's touch; Start's change holds for the frame it is made in.
@@ -206,7 +206,7 @@ TEST_F(Room800007Test, TheConversationStartsOnceFromItsFirstLine) {
     ChangeRoom(0x800001);
     Frame();
     SetVar(kRequested, requested);
-    SetVar(kFinalSceneCall, 1);
+    SetVar(VarFinalSceneCall, 1);
     journal.clear();
     ASSERT_TRUE(RunUntilLine("line 34002"));
     Lines lines = {"line 34001:0", "line 34002:0"};

@@ -1,6 +1,7 @@
 // The start screen on the room kit: a new game at once without saved games;
 // with them the title, the highlight that follows the pen, and the load and
 // new-game buttons.
+#include "rooms/SharedVars.h"
 #include "rooms/opening/StartRoom.h"
 #include "tests/kit/RoomKit.h"
 #include "tests/rooms/RoomTables.h"
@@ -17,7 +18,6 @@ constexpr uint32_t kNew = 0x1F021;
 constexpr uint32_t kNewLit = 0x1F023;
 constexpr uint32_t kFirstRoom = 0x20006;
 constexpr uint32_t kArrivalSwitch = 0xB0008;
-constexpr uint32_t kNewsReset = 0xD0000014;
 
 using Lines = std::vector<std::string>;
 
@@ -28,7 +28,7 @@ class StartRoomTest : public RoomKit {
     return {Object(kLoad).visible, Object(kLoadLit).visible, Object(kNew).visible,
             Object(kNewLit).visible};
   }
-  bool Chose() const { return Var(kLoadChosen) != 0 || Var(kNewGameChosen) != 0; }
+  bool Chose() const { return Var(VarLoadChosen) != 0 || Var(VarNewGameChosen) != 0; }
 };
 
 TEST_F(StartRoomTest, WithoutSavedGamesANewGameStartsAtOnce) {
@@ -44,7 +44,7 @@ TEST_F(StartRoomTest, WithoutSavedGamesANewGameStartsAtOnce) {
   EndCutscene();
   ASSERT_TRUE(RunUntil([this] { return CurrentRoom() == kFirstRoom; }, 5));
   // The first room takes the arrival flag as its arrival switch.
-  EXPECT_EQ(Var(kNewGameArrival), 0);
+  EXPECT_EQ(Var(VarNewGameArrival), 0);
   EXPECT_EQ(Var(kArrivalSwitch), 1);
   // The arrival's track, which room 0x10002 defines.
   EXPECT_EQ(journal, (Lines{"room 0x10000001", "cutscene 0x400001", "game running", "room 0x20006",
@@ -55,8 +55,8 @@ TEST_F(StartRoomTest, WithoutSavedGamesANewGameStartsAtOnce) {
 TEST_F(StartRoomTest, WithSavedGamesTheHighlightFollowsThePenOverTheButtons) {
   savedGames = true;
   StartGame();
-  EXPECT_EQ(Var(kHasSavedGames), 1);
-  EXPECT_EQ(Var(kNewGameArrival), 1);
+  EXPECT_EQ(Var(VarHasSavedGames), 1);
+  EXPECT_EQ(Var(VarNewGameArrival), 1);
   ASSERT_TRUE(Object(kTitle).exists);
   EXPECT_TRUE(Object(kTitle).visible);
   EXPECT_EQ(Object(kTitle).layer, 0);
@@ -100,12 +100,12 @@ TEST_F(StartRoomTest, OnlyATapInsideAButtonChooses) {
   const Lines startOnly{"room 0x10000001"};
   const Lines newGame{"room 0x10000001", "cutscene 0x400001", "game running", "room 0x20006",
                       "track 0xc0001 fade 0 loop 24018-151980"};
-  const VarValues nothing{{kLoadChosen, 0}, {kNewGameChosen, 0}};
+  const VarValues nothing{{VarLoadChosen, 0}, {VarNewGameChosen, 0}};
   auto frames = [](int n) { return Input{Input::kFrames, n}; };
   const Scenario scenarios[] = {
       {.name = "no saved games",
        .inputs = {frames(6)},
-       .expectVars = {{kArrivalSwitch, 1}, {kNewGameChosen, 1}},
+       .expectVars = {{kArrivalSwitch, 1}, {VarNewGameChosen, 1}},
        .expectJournal = newGame},
       {.name = "double tap on load",
        .savedGames = true,
@@ -135,12 +135,13 @@ TEST_F(StartRoomTest, OnlyATapInsideAButtonChooses) {
       {.name = "tap on the last pixel of load",
        .savedGames = true,
        .inputs = {{Input::kTap, 209, 156}, frames(2)},
-       .expectVars = {{kLoadChosen, 1}, {kNewGameArrival, 0}, {kArrivalSwitch, 0}, {0x2000E, 1}},
+       .expectVars =
+           {{VarLoadChosen, 1}, {VarNewGameArrival, 0}, {kArrivalSwitch, 0}, {0x2000E, 1}},
        .expectJournal = {"room 0x10000001", "menu 1"}},
       {.name = "tap on the first pixel of new game",
        .savedGames = true,
        .inputs = {{Input::kTap, 110, 158}, frames(6)},
-       .expectVars = {{kNewGameChosen, 1}, {kLoadChosen, 0}, {kArrivalSwitch, 1}},
+       .expectVars = {{VarNewGameChosen, 1}, {VarLoadChosen, 0}, {kArrivalSwitch, 1}},
        .expectJournal = newGame},
   };
   for (const Scenario& scenario : scenarios) RunScenario(scenario);
@@ -158,14 +159,15 @@ TEST_F(StartRoomTest, OnlyATapInsideAButtonChooses) {
 TEST_F(StartRoomTest, StartClearsTheTileFlagAndAsksForTheArrival) {
   savedGames = true;
   StartGame();
-  for (uint32_t id : {kNewGameArrival, kLoadChosen, kNewGameChosen, kHasSavedGames, 0x1A0015u}) {
+  for (uint32_t id :
+       {VarNewGameArrival, VarLoadChosen, VarNewGameChosen, VarHasSavedGames, 0x1A0015u}) {
     EXPECT_TRUE(m_state.HasVar(id)) << std::hex << id;
   }
   SetVar(0x1A0015, 1);
-  SetVar(kNewGameArrival, 0);
+  SetVar(VarNewGameArrival, 0);
   Scene().GetRoomManager()->ChangeRoom(kStartRoomId, 1);
   EXPECT_EQ(Var(0x1A0015), 0);
-  EXPECT_EQ(Var(kNewGameArrival), 1);
+  EXPECT_EQ(Var(VarNewGameArrival), 1);
 }
 
 TEST_F(StartRoomTest, LoadOpensTheMenuAndAsksAgainEachTimeTheRoomRuns) {
@@ -173,12 +175,12 @@ TEST_F(StartRoomTest, LoadOpensTheMenuAndAsksAgainEachTimeTheRoomRuns) {
   StartGame();
   // The event that asks for the menu goes no further: the game-wide item
   // script, whose news reset answers any event, does not run for it.
-  SetVar(kNewsReset, 1);
+  SetVar(VarNewsReset, 1);
   Tap(150, 140);
-  EXPECT_EQ(Var(kNewsReset), 1);
+  EXPECT_EQ(Var(VarNewsReset), 1);
   EXPECT_TRUE(Journal("text-").empty());
-  EXPECT_EQ(Var(kLoadChosen), 1);
-  EXPECT_EQ(Var(kNewGameArrival), 0);
+  EXPECT_EQ(Var(VarLoadChosen), 1);
+  EXPECT_EQ(Var(VarNewGameArrival), 0);
   EXPECT_EQ(Var(0xB0008), 0);
   EXPECT_EQ(Var(0x2000E), 1);
   EXPECT_EQ(Journal("menu"), Lines{"menu 1"});
@@ -194,16 +196,16 @@ TEST_F(StartRoomTest, NewGamePlaysTheOpeningCutsceneThenEntersTheFirstRoom) {
   savedGames = true;
   StartGame();
   Tap(150, 170);
-  EXPECT_EQ(Var(kNewGameChosen), 1);
+  EXPECT_EQ(Var(VarNewGameChosen), 1);
   EXPECT_EQ(Journal("cutscene"), Lines{"cutscene 0x400001"});
   // Nor the event that leaves for the first room, after everything stopped.
-  SetVar(kNewsReset, 1);
+  SetVar(VarNewsReset, 1);
   Scene().ShowInventory(1);
   // After new game the load button no longer counts.
   ASSERT_TRUE(RunUntil([this] { return CurrentRoom() == kFirstRoom; }, 10));
   EXPECT_EQ(Var(kArrivalSwitch), 1);
-  EXPECT_EQ(Var(kLoadChosen), 0);
-  EXPECT_EQ(Var(kNewsReset), 1);
+  EXPECT_EQ(Var(VarLoadChosen), 0);
+  EXPECT_EQ(Var(VarNewsReset), 1);
   EXPECT_FALSE(InventoryShown());
   EXPECT_TRUE(Journal("menu").empty());
   EXPECT_EQ(Journal("game running"), Lines{"game running"});
