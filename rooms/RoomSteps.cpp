@@ -121,14 +121,14 @@ void SendHeroTo(CScene& scene, int x, int y) {
   hero->SetAction(ACTOR_DO_WALK);
 }
 
-void HeroAct(CRoom& room, int action, int facing) {
+void HeroAct(CRoom& room, ActorAction action, int facing) {
   CActor* hero = SceneOf(room).GetHero();
   if (hero == nullptr) return;
   SetWantedFacing(*hero, facing);
   HeroAct(room, action);
 }
 
-void HeroAct(CRoom& room, int action) {
+void HeroAct(CRoom& room, ActorAction action) {
   CActor* hero = SceneOf(room).GetHero();
   if (hero == nullptr) return;
   hero->SetAction(action);
@@ -142,13 +142,13 @@ void FaceHero(CScene& scene, int facing) {
   hero->SetAction(ACTOR_DO_TURN);
 }
 
-void ObjectGesture(CRoom& room, int action, uint32_t objectId) {
+void ObjectGesture(CRoom& room, ActorAction action, uint32_t objectId) {
   CSprite* object = FindSprite(SceneOf(room), objectId);
   if (object == nullptr) return;
   HeroAct(room, action, object->m_nWalkFacing);
 }
 
-void HeroGesture(CRoom& room, int action, int x, int y) {
+void HeroGesture(CRoom& room, ActorAction action, int x, int y) {
   CActor* hero = SceneOf(room).GetHero();
   if (hero == nullptr) return;
   hero->SetDestination(x, y);
@@ -396,13 +396,13 @@ bool TakePending(CScene& scene, uint32_t flagId, uint32_t groupId) {
 }
 
 void AnnounceNews(CScene& scene, uint32_t pendingId) {
-  scene.GetGameState()->SetVar(kVarNewsReset, 1);
+  scene.GetGameState()->SetVar(VarNewsReset, 1);
   scene.GetGameState()->SetVar(pendingId, 1);
 }
 
 void SettleNews(CScene& scene, uint32_t pendingId, uint32_t newsFlagId) {
   CGameState* state = scene.GetGameState();
-  if (state->GetVar(pendingId) != 1 || state->GetVar(kVarNewsReset) != 0) return;
+  if (state->GetVar(pendingId) != 1 || state->GetVar(VarNewsReset) != 0) return;
   state->SetVar(pendingId, 0);
   state->SetVar(newsFlagId, 1);
 }

@@ -17,6 +17,7 @@
 #include <span>
 #include <vector>
 
+#include "objects/ActorRules.h"
 #include "platform/Types.h"
 #include "world/RoomEvent.h"
 
@@ -67,15 +68,16 @@ void WalkHeroUntilActionDone(CRoom& room, int x, int y);
 void SendHeroTo(CScene& scene, int x, int y);
 // Sets the wanted facing (marking a change), starts the action and waits
 // until it is done or the hero is hidden; without a facing the facing stays.
-void HeroAct(CRoom& room, int action, int facing);
-void HeroAct(CRoom& room, int action);
-// A turn that does not wait: the first two steps of HeroAct(1, facing).
+void HeroAct(CRoom& room, ActorAction action, int facing);
+void HeroAct(CRoom& room, ActorAction action);
+// A turn that does not wait: the first two steps of HeroAct(ACTOR_DO_TURN,
+// facing).
 void FaceHero(CScene& scene, int facing);
-// A gesture (3, 4 or 5) toward an object: its facing is the object's use
+// A gesture (ACTOR_DO_GESTURE_3 to 5) toward an object: its facing is the object's use
 // facing.
-void ObjectGesture(CRoom& room, int action, uint32_t objectId);
+void ObjectGesture(CRoom& room, ActorAction action, uint32_t objectId);
 // A gesture where the hero stands, stopping it at (x, y) first.
-void HeroGesture(CRoom& room, int action, int x, int y);
+void HeroGesture(CRoom& room, ActorAction action, int x, int y);
 // Start: puts the hero at (x, y) (it snaps to the walk map) and turns it
 // without waiting. The camera stays: CenterCameraOnHero follows where the
 // rooms wider than the screen need it.
@@ -88,7 +90,7 @@ struct PickUp {
   uint32_t object;
   uint32_t item;
   uint32_t flag;
-  int gesture;
+  ActorAction gesture;
 };
 void PickUpItem(CRoom& room, const PickUp& pickUp);
 

@@ -1,10 +1,14 @@
 #pragma once
-// The game variables that several rooms read and write, named once by what
-// they mean. A room's own page of variables stays in the room.
+// The game variables that several rooms read and write, named once. Those
+// the story's design names keep its names (`Var...`); the others are named
+// here by what they mean (`k...`). A room's own page of variables stays in
+// the room.
 #include <cstdint>
 
-// The story's phases, declared by room 0x20006; the first holds from a new
-// game on until room 0x10006 ends it.
+// The story's phases, declared by room 0x20006: the first holds from a new
+// game on until room 0x10006 ends it and raises the second (in which room
+// 0x20001's door works); room 0x2000A's scripted exit ends the second and
+// raises the third, which no room reads.
 constexpr uint32_t VarStoryPhaseOne = 0xD0000005;
 constexpr uint32_t VarStoryD06 = 0xD0000006;
 constexpr uint32_t VarStoryD07 = 0xD0000007;
@@ -14,17 +18,18 @@ constexpr uint32_t VarStoryD07 = 0xD0000007;
 constexpr uint32_t VarNewGameArrival = 0xD0000017;
 
 // News: the reset that clears the ten news flags, and the two pending flags
-// that become a room's news flag once the reset was carried out.
-constexpr uint32_t kVarNewsReset = 0xD0000014;
-constexpr uint32_t kVarNewsPending = 0xD0000015;
-constexpr uint32_t kVarNewsPending2 = 0xD0000016;
+// that become a room's news flag once the reset was carried out (the second
+// is room 0x20007's, raised by its scene of line 12143).
+constexpr uint32_t VarNewsReset = 0xD0000014;
+constexpr uint32_t VarNewsPending = 0xD0000015;
+constexpr uint32_t VarNewsPending2 = 0xD0000016;
 // The ten news flags 0xD000000A to 0xD0000013, declared by room 0x20001,
 // where the hero hears the news: one for each reporting room.
 constexpr uint32_t kNewsFlagFirst = 0xD000000A;
 constexpr uint32_t kNewsFlagCount = 10;
 
 // Area 2: the door between rooms 0x20001 and 0x20002, open; room 0x20001's
-// track, which the hub and room 0x20004 play on.
+// track, which rooms 0x20001 and 0x20004 play on.
 constexpr uint32_t kDoor20001Open = 0x60001;
 constexpr uint32_t kAreaTrack20001 = 0xC0002;
 
@@ -32,8 +37,8 @@ constexpr uint32_t kAreaTrack20001 = 0xC0002;
 // flag that disables a text in room 0x20005. The door between rooms
 // 0x20004 and 0x20005: room 0x20004's flag, which room 0x20005 copies into
 // its own on every start. Room 0x20005 raises the cutscene of its line
-// 10430 and marks the hero's arrival from room 0x20003 (both choose room
-// 0x20003's later states), and marks its cutscene played (room 0x20003
+// 10430 and marks that the hero has arrived there from room 0x20003 (both
+// choose room 0x20003's later states), and marks its cutscene played (room 0x20003
 // then turns input back on); it keeps the state of its two characters,
 // which rooms 0x20003, 0x20004 and 0x20006 read; room 0x20001's last
 // pending flag is acted on there.
@@ -42,21 +47,22 @@ constexpr uint32_t kRoom20003Text10427Off = 0x8000E;
 constexpr uint32_t kDoor20004Open = 0x90001;
 constexpr uint32_t kDoor20005Open = 0xA0003;
 constexpr uint32_t kRoom20005LineCutscene = 0xA000B;
-constexpr uint32_t kRoom20005CameFrom20003 = 0xA000C;
+constexpr uint32_t kRoom20005ArrivedFrom20003 = 0xA000C;
 constexpr uint32_t kRoom20005FirstGone = 0xA000D;
 constexpr uint32_t kRoom20005SecondPosture = 0xA0011;
 constexpr uint32_t kRoom20005CutscenePlayed = 0xA0014;
 constexpr uint32_t kRoom20001Text10226Due = 0x60007;
 
-// Rooms 0x20001 and 0x20004: the hub's speaker rests on its other clip,
+// Rooms 0x20001 and 0x20004: room 0x20001's speaker rests on its other clip,
 // which also chooses the state of room 0x20004's first character.
 constexpr uint32_t kRoom20001SpeakerRests = 0x60005;
 
 // The opening's variables.
 // Room 0x20006 plays the arrival of a new game; room 0x10003 reads it.
 constexpr uint32_t kOpeningArrival = 0xB0008;
-// Raised by the game-wide item script for room 0x20004.
-constexpr uint32_t kItemScriptFlag = 0xB0011;
+// The game-wide item script's chain of combined items has reached its end
+// (read by room 0x20004).
+constexpr uint32_t kItemChainEnd = 0xB0011;
 // Room 0x20007's keeper has gone there (set by room 0x20006).
 constexpr uint32_t kKeeperGone = 0xB0014;
 // Room 0x20007's state and its return to room 0x20006 after its scene.
@@ -110,14 +116,15 @@ constexpr uint32_t kRoom10002GaveA0008 = 0x20011;
 constexpr uint32_t kRoom10002SceneFor20001 = 0x20012;
 constexpr uint32_t kRoom10002TookA0001 = 0x20013;
 // The travel map: room 0x80001's two points on it, its second walk map, the
-// ways that open to rooms 0x100001 and 0x200001, and room 0x200001's second
-// flag, cleared with its came-from flag.
+// ways that open to rooms 0x100001 and 0x200001, and room 0x200001's walk-map
+// puzzle active (its character has reacted to the hero), cleared with its
+// came-from flag.
 constexpr uint32_t kMapSecondWalkMap = 0x110001;
 constexpr uint32_t kMapSide80001First = 0x110003;
 constexpr uint32_t kMapSide80001Second = 0x110004;
 constexpr uint32_t kMapWayNorthOpen = 0x15000D;
 constexpr uint32_t kMapWaySouthOpen = 0x15000E;
-constexpr uint32_t kRoom200001Also = 0x160003;
+constexpr uint32_t kRoom200001PuzzleActive = 0x160003;
 
 // Room 0x80003: the scene after its line 19263 has taken room 0x20001's
 // carer away, and the condition it raises for room 0x20004.

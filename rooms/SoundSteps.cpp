@@ -1,17 +1,10 @@
 #include "rooms/SoundSteps.h"
 
+#include "rooms/RoomSteps.h"
 #include "sound/SoundObject.h"
 #include "world/Scene.h"
 
 namespace steps {
-
-namespace {
-
-CSoundObject* FindSound(CScene& scene, uint32_t soundId) {
-  return dynamic_cast<CSoundObject*>(scene.FindObject(soundId));
-}
-
-}  // namespace
 
 void PlaySoundLooped(CScene& scene, uint32_t soundId, int loopCount) {
   if (CSoundObject* sound = FindSound(scene, soundId)) {

@@ -40,7 +40,7 @@ constexpr uint32_t kVarChainDone = 0xB0011;
 constexpr uint32_t kVarLeaveForHarbour = 0xB0013;
 constexpr uint32_t kVarFirstContainer = 0x1B000C;
 constexpr uint32_t kVarNewsFlags = 0xD000000A;  // ten flags from here
-constexpr uint32_t kVarNewsReset = 0xD0000014;
+constexpr uint32_t VarNewsReset = 0xD0000014;
 constexpr uint32_t kPicturePW10 = 0;
 constexpr uint32_t kPicturePW15 = 1;
 
@@ -233,7 +233,7 @@ std::vector<ItemRow> BuildRows() {
   };
   AddMixingRows(rows);
   rows.push_back({Pair(0xA0002, 0xA036C), {Take(0xA0002), Turn(0xA036C, 0xA037F)}});
-  rows.push_back({AnyEventWhile(kVarNewsReset),
+  rows.push_back({AnyEventWhile(VarNewsReset),
                   {Set(kVarNewsFlags + 0, 0), Set(kVarNewsFlags + 1, 0), Set(kVarNewsFlags + 2, 0),
                    Set(kVarNewsFlags + 3, 0), Set(kVarNewsFlags + 4, 0), Set(kVarNewsFlags + 5, 0),
                    Set(kVarNewsFlags + 6, 0), Set(kVarNewsFlags + 7, 0), Set(kVarNewsFlags + 8, 0),
@@ -241,7 +241,7 @@ std::vector<ItemRow> BuildRows() {
                    DisableText(6257),         DisableText(6271),         DisableText(6277),
                    DisableText(6281),         DisableText(6287),         DisableText(6293),
                    DisableText(6297),         DisableText(6301),         DisableText(6305),
-                   DisableText(6309),         Set(kVarNewsReset, 0)}});
+                   DisableText(6309),         Set(VarNewsReset, 0)}});
   return rows;
 }
 

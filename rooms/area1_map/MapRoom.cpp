@@ -36,9 +36,9 @@ constexpr steps::LayerRow kLayers[] = {
 
 // Came-from flags in the order Start tests them; a later one wins.
 constexpr steps::CameFrom kArrivals[] = {
-    {kCameFrom100001, {118, 61}, 270}, {kCameFrom10005, kHarbourPoint, 270},
-    {kCameFrom20001, kHubPoint, 90},   {kCameFrom20008, kFieldPoint, 90},
-    {kCameFrom40001, kTowerPoint, 0},  {kCameFrom200001, kSouthPoint, 45}};
+    {kCameFrom100001, {118, 61}, 270},     {kCameFrom10005, kHarbourPoint, 270},
+    {kCameFrom20001, kUpperRoomPoint, 90}, {kCameFrom20008, kFieldPoint, 90},
+    {kCameFrom40001, kTowerPoint, 0},      {kCameFrom200001, kSouthPoint, 45}};
 
 }  // namespace
 
@@ -108,7 +108,7 @@ int CMapRoom::Start() {
     state->SetVar(kMapSide80001First, fromNorth ? 1 : 0);
     state->SetVar(kMapSide80001Second, fromNorth ? 0 : 1);
   }
-  if (state->GetVar(kCameFrom200001) == 1) state->SetVar(kRoom200001Also, 0);
+  if (state->GetVar(kCameFrom200001) == 1) state->SetVar(kRoom200001PuzzleActive, 0);
   steps::PlaceByCameFrom(scene, kArrivals);
   return CRoom::Start();
 }

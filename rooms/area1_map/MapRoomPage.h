@@ -14,7 +14,7 @@ constexpr uint32_t kMapVar = 0x10001;
 // The points of the places: where the walk to a place ends, and where the
 // hero stands when he comes back from its room.
 constexpr POINT kHarbourPoint = {60, 174};
-constexpr POINT kHubPoint = {158, 111};
+constexpr POINT kUpperRoomPoint = {158, 111};
 constexpr POINT kFieldPoint = {154, 126};
 constexpr POINT kTowerPoint = {57, 87};
 constexpr POINT kSouthPoint = {100, 180};

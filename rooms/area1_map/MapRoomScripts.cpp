@@ -26,7 +26,7 @@ CExit Place(uint32_t region, POINT walkPoint, uint32_t target) {
 
 // The places that lead on at once, by their order among all the places.
 const CExit kToHarbour = Place(0xE0001, kHarbourPoint, 0x10005);
-const CExit kToHub = Place(0xE0002, kHubPoint, 0x20001);
+const CExit kToUpperRoom = Place(0xE0002, kUpperRoomPoint, 0x20001);
 const CExit kToField = Place(0xE0003, kFieldPoint, 0x20008);
 const CExit kToTower = Place(0xE0009, kTowerPoint, 0x40001);
 // Room 0x80001 has two points on the map; a tap walks to the one of the
@@ -123,7 +123,7 @@ int CMapRoom::HandleRegions(const CRoomEvent& event) {
   CScene& scene = steps::SceneOf(*this);
   CGameState& state = *GetGameState();
   const bool pen = steps::IsTap(event.type) || IsDoubleTap(event.type);
-  for (const CExit* exit : {&kToHarbour, &kToHub, &kToField}) {
+  for (const CExit* exit : {&kToHarbour, &kToUpperRoom, &kToField}) {
     if (TakeExit(*this, *exit, event) == ExitResult::Left) return 0;
   }
   for (const CExit* exit : {&kToSideFirst, &kToSideSecond}) {

@@ -52,15 +52,17 @@ void HeroDouble(CRoom& room) {
   steps::ShowAll(scene, {kDoubleShadow, kDoubleSecond}, 0);
 }
 
-void UseReceptacle(CRoom10002& room, uint32_t, int) { steps::ObjectGesture(room, 4, kReceptacle); }
+void UseReceptacle(CRoom10002& room, uint32_t, int) {
+  steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kReceptacle);
+}
 
 // The hero works the receptacle twice and waits while it runs.
 void WorkReceptacle(CRoom10002& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   if (CActor* hero = scene.GetHero()) hero->SetIdleVariant(0);
-  steps::ObjectGesture(room, 4, kReceptacle);
+  steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kReceptacle);
   room.ScriptSleep(500);
-  steps::ObjectGesture(room, 4, kReceptacle);
+  steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kReceptacle);
   RunReceptacle(scene);
   steps::WaitForClip(room, kReceptacleClip);
 }
@@ -68,7 +70,7 @@ void WorkReceptacle(CRoom10002& room, uint32_t, int) {
 const steps::LineHook<CRoom10002> kBeforeLine[] = {
     {2030, 2030, steps::kAnyLine,
      [](CRoom10002& room, uint32_t, int) {
-       steps::PickUpItem(room, {kPictureA0007, kItemA0007, kTookA0007, 4});
+       steps::PickUpItem(room, {kPictureA0007, kItemA0007, kTookA0007, ACTOR_DO_GESTURE_4});
      }},
     {2100, 2100, steps::kAnyLine,
      [](CRoom10002& room, uint32_t, int) {
@@ -77,7 +79,7 @@ const steps::LineHook<CRoom10002> kBeforeLine[] = {
      }},
     {2101, 2101, steps::kAnyLine,
      [](CRoom10002& room, uint32_t, int) {
-       steps::ObjectGesture(room, 4, kReplacedPicture);
+       steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kReplacedPicture);
        GiveItem(room, kItemA0008, kRoom10002GaveA0008);
        room.GetGameState()->SetVar(kRoom10002SceneFor20001, 1);
      }},
@@ -95,14 +97,14 @@ const steps::LineHook<CRoom10002> kAfterLine[] = {
     {2067, 2067, steps::kAnyLine,
      [](CRoom10002& room, uint32_t, int) {
        // Offered every time: the hero holds it at most once.
-       steps::ObjectGesture(room, 3, kSpotA0001);
+       steps::ObjectGesture(room, ACTOR_DO_GESTURE_3, kSpotA0001);
        GiveItem(room, kItemA0001, kRoom10002TookA0001);
      }},
     {2161, 2162, steps::kAnyLine, &UseReceptacle},
     {2087, 2087, steps::kAnyLine,
      [](CRoom10002& room, uint32_t, int) {
        if (room.GetGameState()->GetVar(kGaveThreeItems) != 0) return;
-       steps::ObjectGesture(room, 5, kGiftSpot);
+       steps::ObjectGesture(room, ACTOR_DO_GESTURE_5, kGiftSpot);
        CScene& scene = steps::SceneOf(room);
        for (uint32_t item : {0xA0002u, 0xA0004u}) scene.AddItem(item);
        GiveItem(room, 0xA0009, kGaveThreeItems);
@@ -112,7 +114,7 @@ const steps::LineHook<CRoom10002> kAfterLine[] = {
      [](CRoom10002& room, uint32_t, int) {
        // The hero turns to the door and finds the item; the departure
        // follows once the conversation lets him go.
-       steps::ObjectGesture(room, 4, kDoorClosed);
+       steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kDoorClosed);
        steps::Show(steps::SceneOf(room), kPictureA0006, 0);
        GiveItem(room, kItemA0006, kTookA0006);
        room.GetGameState()->SetVar(kDepartureDue, 1);

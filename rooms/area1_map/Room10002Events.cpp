@@ -31,12 +31,14 @@ struct Pair {
   uint32_t closed;
   uint32_t open;
   uint32_t var;
-  int gesture;
+  ActorAction gesture;
   uint32_t openSound;
   uint32_t closeSound;
 };
-constexpr Pair kLeftPair = {kLeftClosed, kLeftOpenClip, kLeftPairOpen, 5, 0xD0003, 0xD0004};
-constexpr Pair kDoor = {kDoorClosed, kDoorOpenClip, kDoor10002Open, 4, 0xD0005, 0xD0006};
+constexpr Pair kLeftPair = {kLeftClosed,        kLeftOpenClip, kLeftPairOpen,
+                            ACTOR_DO_GESTURE_5, 0xD0003,       0xD0004};
+constexpr Pair kDoor = {kDoorClosed,        kDoorOpenClip, kDoor10002Open,
+                        ACTOR_DO_GESTURE_4, 0xD0005,       0xD0006};
 // The frame the open clip is left on after closing.
 constexpr int kClosedFrame = 6;
 
@@ -110,7 +112,7 @@ int CRoom10002::OnEvent(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y
 int CRoom10002::TakeItem(const CRoomEvent& event) {
   using namespace room10002;
   if (event.type == EVT_USE && static_cast<uint32_t>(event.a) == kPictureA0005) {
-    steps::PickUpItem(*this, {kPictureA0005, kItemA0005, kTookA0005, 4});
+    steps::PickUpItem(*this, {kPictureA0005, kItemA0005, kTookA0005, ACTOR_DO_GESTURE_4});
   }
   return 1;
 }
@@ -157,14 +159,14 @@ int CRoom10002::PlaceItems(const CRoomEvent& event) {
     }
   }
   if (event.type == EVT_USE && static_cast<uint32_t>(event.a) == kReceptacle) {
-    steps::ObjectGesture(*this, 4, kReceptacle);
+    steps::ObjectGesture(*this, ACTOR_DO_GESTURE_4, kReceptacle);
     RunReceptacle(scene);
   }
   // Not while a conversation holds the hero.
   if (AllPlaced(state) && state.GetVar(kReceptacleRan) == 0 &&
       !steps::IsLocked(scene, CScene::kHeroId)) {
     ScriptSleep(2500);
-    steps::ObjectGesture(*this, 4, kReceptacle);
+    steps::ObjectGesture(*this, ACTOR_DO_GESTURE_4, kReceptacle);
     state.SetVar(kReceptacleRan, 1);
     MakeCoverSpot(scene);
     RunReceptacle(scene);

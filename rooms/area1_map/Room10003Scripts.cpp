@@ -43,7 +43,7 @@ constexpr DoorSide kCloseDoor = {kDoorOpen, -1, -1, kDoorClosed, 1, 0, 0xD0025};
 void OperateDoorSide(CRoom& room, const DoorSide& side) {
   CScene& scene = steps::SceneOf(room);
   CGameState& state = *room.GetGameState();
-  steps::HeroGesture(room, 4, 330, 172);
+  steps::HeroGesture(room, ACTOR_DO_GESTURE_4, 330, 172);
   if (state.GetVar(kDoor10002Open) != side.needs) return;
   CAnimSprite* clip = steps::FindClip(scene, side.clip);
   if (clip != nullptr) {
@@ -137,9 +137,13 @@ constexpr uint32_t kText3095[] = {3095};
 
 const steps::LineHook<CRoom10003> kBeforeLine[] = {
     {3091, 3091, steps::kAnyLine,
-     [](CRoom10003& room, uint32_t, int) { steps::ObjectGesture(room, 4, kSpot); }},
+     [](CRoom10003& room, uint32_t, int) {
+       steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kSpot);
+     }},
     {3101, 3101, steps::kAnyLine,
-     [](CRoom10003& room, uint32_t, int) { steps::ObjectGesture(room, 4, kSpot); }},
+     [](CRoom10003& room, uint32_t, int) {
+       steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kSpot);
+     }},
     {3103, 3103, steps::kAnyLine,
      [](CRoom10003& room, uint32_t, int) {
        CScene& scene = steps::SceneOf(room);
@@ -217,7 +221,7 @@ const steps::LineHook<CRoom10003> kAfterLine[] = {
        CGameState& state = *room.GetGameState();
        if (steps::IsVisible(scene, kFirstStateChild)) {
          steps::InputOff(scene);
-         steps::ObjectGesture(room, 4, kGroup);
+         steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kGroup);
          GroupBow(room, kFirstStateChild);
          steps::PlayClip(scene, kFirstStateChild);
          steps::WaitForFrame(room, kFirstStateChild, 0, WAIT_LAST);
@@ -226,7 +230,7 @@ const steps::LineHook<CRoom10003> kAfterLine[] = {
        }
        if (steps::IsVisible(scene, kSecondStateChild)) {
          steps::InputOff(scene);
-         steps::ObjectGesture(room, 4, kSecondStateChild);
+         steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kSecondStateChild);
          GroupBow(room, kSecondStateChild);
          steps::PlayClipAndWait(room, kSecondStateChild);
          state.SetVar(kDepartSecond, 1);
@@ -276,7 +280,7 @@ int CRoom10003::ArrivalCutscene() {
         if (const CSprite* spot = steps::FindSprite(scene, kArrivalSpot)) {
           steps::WalkHeroTo(room, spot->m_ptWalkPoint.x, spot->m_ptWalkPoint.y);
         }
-        steps::ObjectGesture(room, 4, kArrivalSpot);
+        steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kArrivalSpot);
         steps::CutsceneRequest(room, kOpeningCutscene);
         scene.EnableInput(1, 1);
         scene.FreezeScreen(0);

@@ -37,15 +37,15 @@ const steps::ClipStep kIdleCycle[] = {
 // at `at`), or toward the picture.
 struct TakeRow {
   uint32_t picture;
-  int gesture;
+  ActorAction gesture;
   bool towardPicture;
   POINT at;
   uint32_t item;
   uint32_t taken;
 };
-constexpr TakeRow kTakes[] = {{0x10542, 4, false, {205, 177}, 0xA0042, kTook10542},
-                              {0x10545, 5, false, {72, 170}, 0xA0046, kTook10545},
-                              {0x10547, 4, true, {}, 0xA0048, kTook10547}};
+constexpr TakeRow kTakes[] = {{0x10542, ACTOR_DO_GESTURE_4, false, {205, 177}, 0xA0042, kTook10542},
+                              {0x10545, ACTOR_DO_GESTURE_5, false, {72, 170}, 0xA0046, kTook10545},
+                              {0x10547, ACTOR_DO_GESTURE_4, true, {}, 0xA0048, kTook10547}};
 
 void SetSound(CScene& scene, uint32_t id, uint32_t command) {
   if (auto* sound = steps::FindSound(scene, id)) sound->SetCommand(command);
@@ -155,15 +155,15 @@ constexpr uint32_t kText4105[] = {4105};
 const Hook kBeforeLine[] = {
     {4008, 4008, kAny,
      [](CRoom10004& room, uint32_t, int) {
-       steps::PickUpItem(room, {0x10544, 0xA0045, kTook10544, 4});
+       steps::PickUpItem(room, {0x10544, 0xA0045, kTook10544, ACTOR_DO_GESTURE_4});
      }},
     {4012, 4012, kAny,
      [](CRoom10004& room, uint32_t, int) {
-       steps::PickUpItem(room, {0x10546, 0xA0047, kTook10546, 4});
+       steps::PickUpItem(room, {0x10546, 0xA0047, kTook10546, ACTOR_DO_GESTURE_4});
      }},
     {4025, 4025, kAny,
      [](CRoom10004& room, uint32_t, int) {
-       steps::PickUpItem(room, {0x10543, 0xA0043, kTook10543, 3});
+       steps::PickUpItem(room, {0x10543, 0xA0043, kTook10543, ACTOR_DO_GESTURE_3});
      }},
     {4064, 4064, kAny,
      [](CRoom10004& room, uint32_t, int) {
@@ -231,7 +231,7 @@ const Hook kAfterLine[] = {
        CScene& scene = steps::SceneOf(room);
        scene.RemoveItem(0xA0107, 0);
        scene.AddItem(0xA0049);
-       steps::ObjectGesture(room, 5, kPoseSpot);
+       steps::ObjectGesture(room, ACTOR_DO_GESTURE_5, kPoseSpot);
        scene.AddItem(0xA0041);
        scene.AddItem(0xA0044);
        room.GetGameState()->SetVar(kGaveLine4066Items, 1);

@@ -169,7 +169,7 @@ int CRoom10006::Start() {
   // loaded: it starts again, or the room would wait for its end for ever.
   if (state->GetVar(kTalkOver) == 0) state->SetVar(kTalkStarted, 0);
   state->SetVar(kCameFrom10006, 1);
-  steps::AnnounceNews(scene, kVarNewsPending);
+  steps::AnnounceNews(scene, VarNewsPending);
   return CRoom::Start();
 }
 
@@ -195,7 +195,7 @@ int CRoom10006::RunScene() {
     GetOwner()->GotoRoom(kNextRoom);
     return 0;
   }
-  steps::SettleNews(scene, kVarNewsPending, kNewsFlag10006);
+  steps::SettleNews(scene, VarNewsPending, kNewsFlag10006);
   return 1;
 }
 

@@ -150,7 +150,7 @@ int CRoom20001::Define() {
     std::vector<uint32_t> vars;
     for (uint32_t id = 0x60001; id <= 0x60005; ++id) vars.push_back(id);
     for (uint32_t id = 0x60007; id <= 0x60017; ++id) vars.push_back(id);
-    for (uint32_t id = kNewsFlagFirst; id <= kVarNewsPending; ++id) vars.push_back(id);
+    for (uint32_t id = kNewsFlagFirst; id <= VarNewsPending; ++id) vars.push_back(id);
     for (uint32_t id = 0x60018; id <= 0x6001A; ++id) vars.push_back(id);
     vars.push_back(kCameFrom20001);
     return vars;
@@ -272,7 +272,7 @@ int CRoom20001::Start() {
   if (CAnimSprite* door = steps::FindClip(scene, kSideDoor)) {
     door->SetFrame(var(kSideDoorOpen) == 1 ? door->LastFrame() : door->FirstFrame());
   }
-  if (var(kStory18) == 1) {
+  if (var(StoryFlag18) == 1) {
     steps::Show(scene, kToolDone, 1);
   } else {
     steps::Show(scene, kToolPicture, var(kOtherIdle) == 0 ? 1 : 0);
@@ -280,8 +280,8 @@ int CRoom20001::Start() {
   }
   steps::Show(scene, kShelfPicture, var(kShelfItemTaken) == 0 ? 1 : 0);
   steps::Show(scene, kFlicker, var(kFlickerShown) != 0 ? 1 : 0);
-  if (var(kStory03) == 1 && var(kLentItemTaken) == 0) state->SetVar(kCarerAway, 0);
-  if (var(kStory03) == 0 && var(kCarerAway) == 1) {
+  if (var(StoryFlag03) == 1 && var(kLentItemTaken) == 0) state->SetVar(kCarerAway, 0);
+  if (var(StoryFlag03) == 0 && var(kCarerAway) == 1) {
     steps::Show(scene, kLentPicture, var(kLentItemTaken) == 0 ? 1 : 0);
     if (CResource* picture = scene.FindObject(kLentPicture)) scene.AddInteractive(picture);
     steps::Show(scene, kCarer, 0);
@@ -290,7 +290,7 @@ int CRoom20001::Start() {
   if (var(kRoom100002LastSequence) == 1) {
     steps::SwitchTexts(scene, {6047, 6054, 6057}, false);
   }
-  if (var(kOtherIdle) == 1 && var(kStory18) == 0) {
+  if (var(kOtherIdle) == 1 && var(StoryFlag18) == 0) {
     steps::Swap(scene, kOtherIdleClip, 0x2062A);
     if (CAnimSprite* idle = steps::FindClip(scene, kOtherIdleClip)) {
       idle->SetFps(2);
@@ -318,7 +318,7 @@ int CRoom20001::Start() {
     }
     steps::PlaySound(scene, kDoorSound);
     state->SetVar(kSideDoorOpen, 0);
-    state->SetVar(kStory08, 0);
+    state->SetVar(StoryFlag08, 0);
   }
   steps::CenterCameraOnHero(scene);
   steps::SetWalkPoints(scene, kWalkPoints20001);

@@ -1,5 +1,5 @@
 #pragma once
-// Room 0x20001, the upper hub of area 2, 640 wide: exits to the travel map,
+// Room 0x20001, the upper room of area 2, 640 wide: exits to the travel map,
 // through two doors to rooms 0x20002 and 0x20003, at the right edge to room
 // 0x20004 and through a passage down to the hub 0x20006. Its speaker moves
 // things about in an endless chain and fills the room with ambient lines,

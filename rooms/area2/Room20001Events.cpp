@@ -72,7 +72,7 @@ int CRoom20001::OnEvent(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y
   CGameState* state = GetGameState();
   if (HandleExits(event) == 0) return 0;
   OperateDoor(event);
-  if (!(state->GetVar(kOtherIdle) != 0 && state->GetVar(kStory18) != 1)) AnimateIdleA();
+  if (!(state->GetVar(kOtherIdle) != 0 && state->GetVar(StoryFlag18) != 1)) AnimateIdleA();
   UpdateNews();
   if (state->GetVar(kCarerAway) == 0) AnimateIdleB();
   return ItemScenes(event);
@@ -89,7 +89,7 @@ int CRoom20001::OperateDoor(const CRoomEvent& event) {
       GetGameState()->GetVar(VarStoryD06) != 1) {
     return 1;
   }
-  steps::ObjectGesture(*this, 4, kDoor);
+  steps::ObjectGesture(*this, ACTOR_DO_GESTURE_4, kDoor);
   steps::ToggleDoor(steps::SceneOf(*this), kDoorStep);
   return 1;
 }
@@ -98,7 +98,7 @@ int CRoom20001::UpdateNews() {
   using namespace room20001;
   CScene& scene = steps::SceneOf(*this);
   CGameState& state = *GetGameState();
-  if (state.GetVar(kOtherIdle) == 1 && state.GetVar(kStory18) == 0 &&
+  if (state.GetVar(kOtherIdle) == 1 && state.GetVar(StoryFlag18) == 0 &&
       !steps::IsLocked(scene, kSpeaker) && !steps::IsVisible(scene, kOtherIdleClip)) {
     steps::Show(scene, kOtherIdleClip, 1);
     for (uint32_t id : kOtherIdleStandsIn20001) steps::Show(scene, id, 0);
@@ -143,19 +143,19 @@ int CRoom20001::ItemScenes(const CRoomEvent& event) {
     state.SetVar(kRoom10002SceneFor20001, 0);
     steps::WalkHeroUntilActionDone(*this, 272, 180);
     steps::HeroAct(*this, ACTOR_DO_TURN, 135);
-    steps::HeroGesture(*this, 3, 262, 170);
+    steps::HeroGesture(*this, ACTOR_DO_GESTURE_3, 262, 170);
     steps::Show(scene, kLentPicture, 1);
     scene.RemoveItem(kLentItem, 0);
     state.SetVar(kLentItemTaken, 0);
     scene.SetTextEnabled(6761, false);
     if (CResource* picture = scene.FindObject(kLentPicture)) scene.AddInteractive(picture);
-    state.SetVar(kStory03, 1);
+    state.SetVar(StoryFlag03, 1);
     scene.HeroSay(6763);
     steps::InputOn(scene);
   }
   if (event.type == EVT_USE && static_cast<uint32_t>(event.a) == kShelfPicture &&
       state.GetVar(kCarerAway) == 1) {
-    steps::HeroGesture(*this, 3, 250, 192);
+    steps::HeroGesture(*this, ACTOR_DO_GESTURE_3, 250, 192);
     scene.AddItem(kShelfItem);
     steps::Show(scene, kShelfPicture, 0);
     state.SetVar(kShelfItemTaken, 1);

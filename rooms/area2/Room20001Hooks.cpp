@@ -26,7 +26,7 @@ constexpr Hook20001 kLineActions20001[] = {
     {6700, 6700, kAny,
      [](CRoom20001& room, uint32_t, int) {
        CScene& scene = steps::SceneOf(room);
-       steps::ObjectGesture(room, 3, kToolPicture);
+       steps::ObjectGesture(room, ACTOR_DO_GESTURE_3, kToolPicture);
        scene.AddItem(kToolItem);
        steps::Swap(scene, kToolUsed, kToolPicture);
        for (uint32_t line : {6016, 6017, 6018, 6019, 6317, 6387}) {
@@ -42,7 +42,7 @@ constexpr Hook20001 kLineActions20001[] = {
     {6761, 6761, kAny,
      [](CRoom20001& room, uint32_t, int) {
        CScene& scene = steps::SceneOf(room);
-       steps::HeroGesture(room, 3, 248, 175);
+       steps::HeroGesture(room, ACTOR_DO_GESTURE_3, 248, 175);
        scene.AddItem(kLentItem);
        steps::Show(scene, kLentPicture, 0);
        SetVar20001(room, kLentItemTaken, 1);
@@ -50,20 +50,24 @@ constexpr Hook20001 kLineActions20001[] = {
     {6686, 6686, kAny,
      [](CRoom20001& room, uint32_t, int) {
        CScene& scene = steps::SceneOf(room);
-       steps::ObjectGesture(room, 4, kCarer);
+       steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kCarer);
        scene.RemoveItem(0xA0102, 0);
        steps::Show(scene, 0x20647, 1);
      }},
     {6706, 6706, kAny,
      [](CRoom20001& room, uint32_t, int) {
        steps::SceneOf(room).ClearSelection();
-       steps::ObjectGesture(room, 4, kCarer);
+       steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kCarer);
        SetVar20001(room, kLine6706Said, 1);
      }},
     {6039, 6039, kAny,
-     [](CRoom20001& room, uint32_t, int) { steps::ObjectGesture(room, 4, kDoor); }},
+     [](CRoom20001& room, uint32_t, int) {
+       steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kDoor);
+     }},
     {6780, 6780, kAny,
-     [](CRoom20001& room, uint32_t, int) { steps::ObjectGesture(room, 4, kSideDoor); }},
+     [](CRoom20001& room, uint32_t, int) {
+       steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kSideDoor);
+     }},
     {6012, 6012, kAny,
      [](CRoom20001& room, uint32_t, int) {
        steps::PlayHeroDouble(room, {0x20648, kShadow, 2, 1});
@@ -85,7 +89,7 @@ constexpr Hook20001 kLinesDone20001[] = {
     {6733, 6733, kAny,
      [](CRoom20001& room, uint32_t, int) {
        CScene& scene = steps::SceneOf(room);
-       steps::ObjectGesture(room, 4, kCarer);
+       steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kCarer);
        scene.AddItem(kCarerGift);
        scene.RemoveItem(0xA01A1, 0);
        scene.RemoveItem(0xA00E2, 0);
@@ -95,7 +99,7 @@ constexpr Hook20001 kLinesDone20001[] = {
     {6743, 6743, kAny,
      [](CRoom20001& room, uint32_t, int) {
        CScene& scene = steps::SceneOf(room);
-       steps::ObjectGesture(room, 4, kCarer);
+       steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kCarer);
        steps::Show(scene, kCarer, 0, steps::kForced);
        steps::Show(scene, 0x20657, 1, steps::kForced);
        steps::PlayClipAndWait(room, 0x20657, 1, 5);
@@ -106,7 +110,9 @@ constexpr Hook20001 kLinesDone20001[] = {
        SetVar20001(room, kCarerListens, 1);
      }},
     {6745, 6745, kAny,
-     [](CRoom20001& room, uint32_t, int) { steps::ObjectGesture(room, 4, kCarer); }},
+     [](CRoom20001& room, uint32_t, int) {
+       steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kCarer);
+     }},
     {6532, 6540, kAny,
      [](CRoom20001& room, uint32_t textId, int) {
        if (textId % 2 != 0) return;
@@ -138,14 +144,14 @@ constexpr Hook20001 kLinesDone20001[] = {
     {6107, 6107, kAny,
      [](CRoom20001& room, uint32_t, int) {
        CScene& scene = steps::SceneOf(room);
-       steps::HeroGesture(room, 3, 250, 192);
+       steps::HeroGesture(room, ACTOR_DO_GESTURE_3, 250, 192);
        scene.AddItem(kShelfItem);
        steps::Show(scene, kShelfPicture, 0);
        SetVar20001(room, kShelfItemTaken, 1);
      }},
     {6388, 6388, kAny, [](CRoom20001& room, uint32_t, int) { room.ScriptSleep(2000); }},
     {6030, 6030, kAny, [](CRoom20001& room, uint32_t, int) { room.ScriptSleep(2000); }},
-    {6352, 6352, kAny, [](CRoom20001& room, uint32_t, int) { SetVar20001(room, kStory07, 1); }},
+    {6352, 6352, kAny, [](CRoom20001& room, uint32_t, int) { SetVar20001(room, StoryFlag07, 1); }},
     {6253, 6253, kAny,
      [](CRoom20001& room, uint32_t, int) { SetVar20001(room, kWatcherPlays, 1); }},
 };

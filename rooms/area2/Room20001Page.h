@@ -4,6 +4,7 @@
 
 #include "rooms/Script.h"
 #include "rooms/SharedVars.h"
+#include "rooms/StoryFlags.h"
 
 namespace room20001 {
 
@@ -59,12 +60,5 @@ constexpr uint32_t kToolItem = 0xA0084;
 
 // The news line the hero says when he has heard news.
 constexpr uint32_t kNewsHeard = 6790;
-
-// Variables of other pages that only this room of area 2 reads: the
-// story flags it tests and room 0x10002's request to return the lent item.
-constexpr uint32_t kStory03 = 0xE0000003;
-constexpr uint32_t kStory07 = 0xE0000007;
-constexpr uint32_t kStory08 = 0xE0000008;
-constexpr uint32_t kStory18 = 0xE0000018;
 
 }  // namespace room20001

@@ -71,7 +71,9 @@ constexpr Hook20002 kLineActions20002[] = {
        steps::HeroAct(room, ACTOR_DO_TURN, 45);
      }},
     {7065, 7065, kAny,
-     [](CRoom20002& room, uint32_t, int) { steps::ObjectGesture(room, 3, kTarget); }},
+     [](CRoom20002& room, uint32_t, int) {
+       steps::ObjectGesture(room, ACTOR_DO_GESTURE_3, kTarget);
+     }},
     {7070, 7077, kAny,
      [](CRoom20002& room, uint32_t textId, int) {
        if (textId != 7070 && textId != 7072 && textId != 7077) return;
@@ -160,7 +162,7 @@ int CRoom20002::HandleExits(const CRoomEvent& event) {
 int CRoom20002::OperateDoor(const CRoomEvent& event) {
   using namespace room20002;
   if (event.type != EVT_USE || static_cast<uint32_t>(event.a) != kDoor) return 1;
-  steps::HeroGesture(*this, 4, 212, 155);
+  steps::HeroGesture(*this, ACTOR_DO_GESTURE_4, 212, 155);
   steps::ToggleDoor(steps::SceneOf(*this), kDoorStep);
   return 1;
 }
@@ -227,7 +229,7 @@ int CRoom20002::TakeItem(const CRoomEvent& event) {
   using namespace room20002;
   if (event.type != EVT_USE || static_cast<uint32_t>(event.a) != kPickUp) return 1;
   CScene& scene = steps::SceneOf(*this);
-  steps::HeroGesture(*this, 3, 150, 230);
+  steps::HeroGesture(*this, ACTOR_DO_GESTURE_3, 150, 230);
   steps::Show(scene, kPickUp, 0);
   scene.AddItem(kPickUpItem);
   GetGameState()->SetVar(kClipTaken, 1);

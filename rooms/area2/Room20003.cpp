@@ -250,10 +250,10 @@ int CRoom20003::Start() {
   state.SetVar(kCameFrom20003, 1);
   if (steps::TakeCameFrom(scene, kCameFrom20001)) {
     steps::PlaceHero(scene, 291, 207, 90);
-    state.SetVar(kExitTo20005, 0);
-    state.SetVar(kArrivedFrom20001, 1);
+    state.SetVar(StoryFlag05, 0);
+    state.SetVar(StoryFlag08, 1);
   }
-  if (var(kArrivedFrom20001) == 1 && var(kRoom100002LastSequence) == 1) {
+  if (var(StoryFlag08) == 1 && var(kRoom100002LastSequence) == 1) {
     state.SetVar(kLaterTrack, 1);
     steps::ShowAll(scene, {kBowl, kSitter}, 0);
     steps::Show(scene, kShadeRest, 1);
@@ -267,15 +267,15 @@ int CRoom20003::Start() {
   }
   if (steps::TakeCameFrom(scene, kCameFrom20005)) {
     steps::PlaceHero(scene, 291, 207, 90);
-    state.SetVar(kArrivedFrom20005, 1);
+    state.SetVar(StoryFlag09, 1);
   }
-  if (var(kArrivedFrom20005) == 1) {
-    if (var(kRoom20005CameFrom20003) != 0 || var(kRoom20005LineCutscene) != 0) {
+  if (var(StoryFlag09) == 1) {
+    if (var(kRoom20005ArrivedFrom20003) != 0 || var(kRoom20005LineCutscene) != 0) {
       steps::Show(scene, kGlow, 1);
       steps::PlayClip(scene, kGlow);
-      state.SetVar(kExitTo20005, 1);
+      state.SetVar(StoryFlag05, 1);
     }
-    if (var(kRoom20005CameFrom20003) == 1) {
+    if (var(kRoom20005ArrivedFrom20003) == 1) {
       state.SetVar(kLaterTrack, 1);
       steps::SwitchTexts(scene, kLastStateTexts, false);
       scene.SetObjectState(kRub, 1);

@@ -1,5 +1,5 @@
 #pragma once
-// Room 0x20003, reached from the hub 0x20001 and from room 0x20005 and
+// Room 0x20003, reached from room 0x20001 and from room 0x20005 and
 // leading back to one of them by the story's stage. Its sitter (0x1000C1)
 // talks and plays an ambient animation on a timer, the shade (0x1000C2)
 // plays animated sequences after its lines, and a stand-in takes the hero's

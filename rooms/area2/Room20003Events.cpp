@@ -24,13 +24,13 @@ const CExit kExits20003[] = {
      .walkPoint = {291, 207},
      .target = 0x20001,
      .cursor = 5,
-     .conditionVar = kExitTo20005,
+     .conditionVar = StoryFlag05,
      .conditionValue = 0},
     {.rect = {260, 87, 319, 200},
      .walkPoint = {260, 215},
      .target = 0x20005,
      .cursor = 5,
-     .conditionVar = kExitTo20005,
+     .conditionVar = StoryFlag05,
      .conditionValue = 1,
      .cursorRect = {260, 75, 319, 200}},
 };
@@ -38,7 +38,7 @@ const CExit kExits20003[] = {
 // Exit B is there only once room 0x20005 has left one of its states.
 std::span<const CExit> Exits20003(const CGameState& state) {
   const bool later =
-      state.GetVar(kRoom20005CameFrom20003) != 0 || state.GetVar(kRoom20005LineCutscene) != 0;
+      state.GetVar(kRoom20005ArrivedFrom20003) != 0 || state.GetVar(kRoom20005LineCutscene) != 0;
   return std::span<const CExit>(kExits20003).first(later ? 2 : 1);
 }
 
@@ -111,7 +111,7 @@ int CRoom20003::UpdateProgress(const CRoomEvent& event) {
   }
   if (AllSet20003(state, kSecondCheck, 6)) {
     ClearAll20003(state, kSecondCheck, 6);
-    if (state.GetVar(kRoom20005CameFrom20003) == 1) {
+    if (state.GetVar(kRoom20005ArrivedFrom20003) == 1) {
       scene.SetTextEnabled(8466, true);
     } else if (state.GetVar(kRoom20005LineCutscene) == 1) {
       scene.SetTextEnabled(8439, true);
@@ -124,15 +124,15 @@ int CRoom20003::UpdateProgress(const CRoomEvent& event) {
     if (steps::ItemUsedOn(event, kBowlItem, kGiftClip)) sitter->SetListenClip(kSitterListen);
   }
   if (steps::IsLocked(scene, kSitter)) return 1;
-  const bool present =
-      state.GetVar(kExitTo20005) == 1
-          ? state.GetVar(kRoom20005LineCutscene) != 0 || state.GetVar(kRoom20005CameFrom20003) != 0
-          : state.GetVar(kRoom100002LastSequence) == 0;
+  const bool present = state.GetVar(StoryFlag05) == 1
+                           ? state.GetVar(kRoom20005LineCutscene) != 0 ||
+                                 state.GetVar(kRoom20005ArrivedFrom20003) != 0
+                           : state.GetVar(kRoom100002LastSequence) == 0;
   if (!present || !steps::TimerExpired(scene, kAmbientTimer)) return 1;
-  state.SetVar(kAmbientRuns, 1);
+  state.SetVar(StoryFlag02, 1);
   PlayAmbient(false);
   steps::StartTimer(scene, kAmbientTimer, 10000, 30000);
-  state.SetVar(kAmbientRuns, 0);
+  state.SetVar(StoryFlag02, 0);
   return 1;
 }
 
@@ -158,7 +158,7 @@ void CRoom20003::PlayAmbient(bool forced) {
 int CRoom20003::GestureOnItemUse(const CRoomEvent& event) {
   using namespace room20003;
   if (steps::ItemUsedOn(event, kBowlItem, kBowl) && GetGameState()->GetVar(kClipTaken) == 1) {
-    steps::ObjectGesture(*this, 4, kBowl);
+    steps::ObjectGesture(*this, ACTOR_DO_GESTURE_4, kBowl);
   }
   return 1;
 }
@@ -174,7 +174,7 @@ int CRoom20003::OnEventSync(int32_t type, int32_t, int32_t, int32_t x, int32_t y
     steps::ShowHero(scene, 1);
     steps::ShowAll(scene, {kStandInClip, kStandInShadow}, 0);
   }
-  if (steps::IsVisible(scene, kAmbientFirst) && GetGameState()->GetVar(kAmbientRuns) == 0) {
+  if (steps::IsVisible(scene, kAmbientFirst) && GetGameState()->GetVar(StoryFlag02) == 0) {
     steps::Swap(scene, kSitterIdle, kAmbientFirst);
   }
   return 1;

@@ -80,10 +80,12 @@ void Answer8183(CRoom20003& room, uint32_t, int) {
   scene.HeroSay(8183);
 }
 
-void GestureAtGift(CRoom20003& room, uint32_t, int) { steps::ObjectGesture(room, 4, kGiftClip); }
+void GestureAtGift(CRoom20003& room, uint32_t, int) {
+  steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kGiftClip);
+}
 
 void TakeGiftClip(CRoom20003& room, uint32_t, int) {
-  steps::PickUpItem(room, {kGiftClip, kClipItem, kClipTaken, 4});
+  steps::PickUpItem(room, {kGiftClip, kClipItem, kClipTaken, ACTOR_DO_GESTURE_4});
 }
 
 // The glow comes in front of the hero while he reaches past it.
@@ -91,7 +93,7 @@ void TakeGiftPicture(CRoom20003& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   steps::SetLayer(scene, kGlow, 0x8106);
   steps::HeroAct(room, ACTOR_DO_TURN, kFacingRight);
-  steps::PickUpItem(room, {kGiftPicture, kPictureItem, kPictureTaken, 4});
+  steps::PickUpItem(room, {kGiftPicture, kPictureItem, kPictureTaken, ACTOR_DO_GESTURE_4});
   steps::HeroAct(room, ACTOR_DO_TURN, kFacingBack);
   steps::SetLayer(scene, kGlow, 30);
 }
@@ -100,12 +102,12 @@ void TakeGiftPicture(CRoom20003& room, uint32_t, int) {
 void AmbientAfterPause(CRoom20003& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   CGameState& state = *room.GetGameState();
-  state.SetVar(kAmbientRuns, 1);
+  state.SetVar(StoryFlag02, 1);
   scene.SetTextEnabled(8470, false);
-  steps::ObjectGesture(room, 4, kBowl);
+  steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kBowl);
   room.ScriptSleep(static_cast<uint32_t>(5000 + steps::RandomPick(5001)));
   room.PlayAmbient(true);
-  state.SetVar(kAmbientRuns, 0);
+  state.SetVar(StoryFlag02, 0);
 }
 
 // The shade listens on entry 0x80832, which also becomes 0x20840's mouth.
@@ -208,7 +210,7 @@ void HandOverLaterItem(CRoom20003& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   steps::Show(scene, kShadeListen, 1);
   if (CActor* hero = scene.GetHero()) hero->SetIdleVariant(0);
-  steps::HeroGesture(room, 5, 102, 65);
+  steps::HeroGesture(room, ACTOR_DO_GESTURE_5, 102, 65);
   steps::Show(scene, kLaterPicture, 0);
   steps::HeroAct(room, ACTOR_DO_TURN, kFacingBack);
   scene.AddItem(kLaterItem);

@@ -16,13 +16,6 @@ constexpr uint32_t kLaterTrack = 0x8000F;             // track 0xC0005 instead o
 constexpr uint32_t kDepartureDue = 0x80015;           // to room 0x20005, after line 8493
 constexpr uint32_t kRubWord = 0x80016;                // hotspot 0xE0701 says "Rub"
 
-// Story flags: the ambient animation runs; which exit is open (0: to room
-// 0x20001, 1: to room 0x20005); the arrivals from rooms 0x20001 and 0x20005.
-constexpr uint32_t kAmbientRuns = StoryFlag(2);
-constexpr uint32_t kExitTo20005 = StoryFlag(5);
-constexpr uint32_t kArrivedFrom20001 = StoryFlag(8);
-constexpr uint32_t kArrivedFrom20005 = StoryFlag(9);
-
 // Characters.
 constexpr uint32_t kSitter = 0x1000C1;
 constexpr uint32_t kShade = 0x1000C2;

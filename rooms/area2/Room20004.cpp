@@ -429,7 +429,7 @@ int CRoom20004::Start() {
     steps::SwitchTexts(scene, {9450u, 9451u}, true);
   }
   if (var(kRoom20001SpeakerRests) == 1) {
-    if (var(StoryFlag(18)) == 1) {
+    if (var(StoryFlag18) == 1) {
       if (var(kPicturesGathered) != 1) {
         steps::ToFirstFrame(scene, 0x2092A);
         steps::Swap(scene, 0x2092A, kFirstIdle);

@@ -1,5 +1,5 @@
 #pragma once
-// Room 0x20004, between the hub and room 0x20005, whose door both rooms
+// Room 0x20004, between rooms 0x20001 and 0x20005, whose door both rooms
 // share. Five characters made of clips live here, with ambient animations
 // on timers and a fourteen-clip loop; the hero takes three items through
 // the lines, knocks on the door and is sent through it by the dialogue,

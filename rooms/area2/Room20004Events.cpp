@@ -91,7 +91,7 @@ void ClearAll(CGameState& state, std::span<const uint32_t> vars) {
 // front of it following it.
 void GestureAndToggle(CRoom& room, uint32_t door) {
   CScene& scene = steps::SceneOf(room);
-  steps::HeroGesture(room, 4, 260, 207);
+  steps::HeroGesture(room, ACTOR_DO_GESTURE_4, 260, 207);
   steps::ToggleDoor(scene, DoorStep(door));
   SetBehindDoorTappable(scene, room.GetGameState()->GetVar(kDoor20004Open) != 1);
 }
@@ -211,7 +211,7 @@ int CRoom20004::HandleStoryEvents() {
     state->SetVar(kIntroRan, 1);
     steps::InputOn(scene);
   }
-  if (state->GetVar(kItemScriptFlag) == 1) {
+  if (state->GetVar(kItemChainEnd) == 1) {
     scene.SetTextEnabled(9200, true);
     scene.SetTextEnabled(9195, false);
   }
@@ -221,10 +221,10 @@ int CRoom20004::HandleStoryEvents() {
                                [](CRoom& room) { steps::WalkHeroTo(room, 257, 220); }) == 0) {
     return 0;
   }
-  steps::SettleNews(scene, kVarNewsPending, 0xD000000C);
+  steps::SettleNews(scene, VarNewsPending, 0xD000000C);
   if (steps::IsLocked(scene, kFirst)) return 1;
-  if (state->GetVar(StoryFlag(14)) == 1) {
-    state->SetVar(StoryFlag(14), 0);
+  if (state->GetVar(StoryFlag14) == 1) {
+    state->SetVar(StoryFlag14, 0);
     if (CSpriteGroup* group = steps::FindGroup(scene, kFirst)) group->SetListenClip(kFirstListen);
     scene.HeroSay(9192);
   }
@@ -257,7 +257,7 @@ int CRoom20004::OnEventSync(int32_t type, int32_t, int32_t, int32_t x, int32_t y
   CGameState* state = GetGameState();
   if (state->GetVar(kSecondAway) == 0) AnimateSecondAndFourth(scene);
   if (state->GetVar(kRoom20001SpeakerRests) == 0 ||
-      (state->GetVar(StoryFlag(18)) == 1 && state->GetVar(kPicturesGathered) == 1)) {
+      (state->GetVar(StoryFlag18) == 1 && state->GetVar(kPicturesGathered) == 1)) {
     AnimateFirst(scene);
   }
   ShowExitCursors(scene, kExits20004, CRoomEvent{type, 0, 0, x, y, wx, wy});

@@ -81,7 +81,9 @@ void Knock(CRoom& room, bool shadow) {
   steps::PlayClip(scene, kSequenceFirst);
 }
 
-void GestureTo(CRoom& room, int action, int x, int y) { steps::HeroGesture(room, action, x, y); }
+void GestureTo(CRoom& room, ActorAction action, int x, int y) {
+  steps::HeroGesture(room, action, x, y);
+}
 
 // Before lines.
 
@@ -89,7 +91,7 @@ void Answer9191(CRoom20004& room, uint32_t, int) {
   if (room.GetGameState()->GetVar(kRoom20004Condition) == 1) {
     steps::SceneOf(room).HeroSay(9192);
   } else {
-    room.GetGameState()->SetVar(StoryFlag(14), 1);
+    room.GetGameState()->SetVar(StoryFlag14, 1);
   }
 }
 
@@ -103,7 +105,9 @@ void Answer9325(CRoom20004& room, uint32_t, int) {
   scene.HeroSay(9325);
 }
 
-void GestureToFourth(CRoom20004& room, uint32_t, int) { GestureTo(room, 4, 222, 207); }
+void GestureToFourth(CRoom20004& room, uint32_t, int) {
+  GestureTo(room, ACTOR_DO_GESTURE_4, 222, 207);
+}
 
 void KnockWithShadow(CRoom20004& room, uint32_t, int) {
   Knock(room, true);
@@ -111,7 +115,7 @@ void KnockWithShadow(CRoom20004& room, uint32_t, int) {
 }
 
 void TakePicture(CRoom20004& room, uint32_t, int) {
-  GestureTo(room, 3, 195, 236);
+  GestureTo(room, ACTOR_DO_GESTURE_3, 195, 236);
   CScene& scene = steps::SceneOf(room);
   scene.AddItem(kItemPicture);
   steps::Show(scene, kGivingPicture, 0);
@@ -119,13 +123,13 @@ void TakePicture(CRoom20004& room, uint32_t, int) {
 }
 
 void SendSecondAway(CRoom20004& room, uint32_t, int) {
-  GestureTo(room, 3, 110, 217);
+  GestureTo(room, ACTOR_DO_GESTURE_3, 110, 217);
   steps::Show(steps::SceneOf(room), kSecond, 0);
   room.GetGameState()->SetVar(kSecondAway, 1);
 }
 
 void BringSecondBack(CRoom20004& room, uint32_t, int) {
-  GestureTo(room, 3, 110, 217);
+  GestureTo(room, ACTOR_DO_GESTURE_3, 110, 217);
   steps::Show(steps::SceneOf(room), kSecondRest, 1);
   room.GetGameState()->SetVar(kSecondAway, 0);
 }
@@ -133,12 +137,12 @@ void BringSecondBack(CRoom20004& room, uint32_t, int) {
 void ExchangeItems(CRoom20004& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   room.GetGameState()->SetVar(kSecondAway, 1);
-  GestureTo(room, 3, 110, 217);
+  GestureTo(room, ACTOR_DO_GESTURE_3, 110, 217);
   steps::Show(scene, kAwayPicture, 1);
   steps::Show(scene, kSecond, 0);
   scene.AddItem(kItemGiven);
   scene.RemoveItem(kItemTaken, 0);
-  steps::AnnounceNews(scene, kVarNewsPending);
+  steps::AnnounceNews(scene, VarNewsPending);
 }
 
 constexpr uint32_t kAnswered[] = {9033, 9036, 9045, 9048, 9051, 9060, 9062, 9064};
@@ -151,7 +155,9 @@ constexpr Hook20004 kLineActions20004[] = {
     {9320, 9324, kAny, &Answer9325},
     {9027, 9027, kAny, &GestureToFourth, kTowardFourth},
     {9079, 9079, kAny,
-     [](CRoom20004& room, uint32_t, int) { steps::ObjectGesture(room, 4, kDoorFirst); }},
+     [](CRoom20004& room, uint32_t, int) {
+       steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kDoorFirst);
+     }},
     {9075, 9075, kAny, &KnockWithShadow, kKnocks},
     {9093, 9093, kAny, &TakePicture},
     {9136, 9136, kAny, &SendSecondAway},

@@ -261,8 +261,8 @@ int CRoom20005::Start() {
   // Both arrivals are tested; the one from room 0x20003 wins.
   for (const steps::CameFrom& arrival : kArrivals20005) {
     if (arrival.flag == kCameFrom20003 && var(arrival.flag) == 1) {
-      state->SetVar(kRoom20005CameFrom20003, 1);
-      state->SetVar(StoryFlag(9), 0);
+      state->SetVar(kRoom20005ArrivedFrom20003, 1);
+      state->SetVar(StoryFlag09, 0);
     }
   }
   steps::PlaceByCameFrom(scene, kArrivals20005);
@@ -280,7 +280,7 @@ int CRoom20005::Start() {
   scene.SetTextEnabled(10423, var(kRoom20003ItemTaken) == 0);
   scene.SetTextEnabled(10432, var(kRoom20003ItemTaken) == 0);
   scene.SetTextEnabled(10427, var(kRoom20003Text10427Off) == 0);
-  scene.SetTextEnabled(10428, var(kRoom20005CameFrom20003) == 0);
+  scene.SetTextEnabled(10428, var(kRoom20005ArrivedFrom20003) == 0);
   if (var(kFirstGoneAfter10390) == 1 || var(kRoom20005FirstGone) == 1) {
     steps::Show(scene, kFirst, 0);
     steps::Show(scene, 0x10604, var(kPicture604Taken) == 0 ? 1 : 0);

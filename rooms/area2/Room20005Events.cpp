@@ -27,12 +27,12 @@ struct TakenPicture {
   bool (*allowed)(CGameState& state);
 };
 const TakenPicture kPictures20005[] = {
-    {{0x10601, 0xA0101, kPicture601Taken, 3}, nullptr},
-    {{0x10603, 0xA0105, kPicture603Taken, 4}, nullptr},
-    {{0x10602, 0xA0103, kPicture602Taken, 3}, nullptr},
-    {{0x10605, 0xA0107, kPicture605Taken, 3},
+    {{0x10601, 0xA0101, kPicture601Taken, ACTOR_DO_GESTURE_3}, nullptr},
+    {{0x10603, 0xA0105, kPicture603Taken, ACTOR_DO_GESTURE_4}, nullptr},
+    {{0x10602, 0xA0103, kPicture602Taken, ACTOR_DO_GESTURE_3}, nullptr},
+    {{0x10605, 0xA0107, kPicture605Taken, ACTOR_DO_GESTURE_3},
      [](CGameState& state) {
-       return state.GetVar(kRoom10002TookA0001) == 0 && state.GetVar(StoryFlag(6)) == 1;
+       return state.GetVar(kRoom10002TookA0001) == 0 && state.GetVar(StoryFlag06) == 1;
      }},
 };
 
@@ -97,7 +97,7 @@ int CRoom20005::OperateDoor(const CRoomEvent& event) {
   using namespace room20005;
   if (event.type != EVT_USE || static_cast<uint32_t>(event.a) != kDoor) return 1;
   CScene& scene = steps::SceneOf(*this);
-  steps::HeroGesture(*this, 4, 90, 137);
+  steps::HeroGesture(*this, ACTOR_DO_GESTURE_4, 90, 137);
   if (auto* sound = steps::FindSound(scene, kDoorStep.sound)) {
     sound->SetLoopCount(1);
   }
@@ -140,7 +140,7 @@ int CRoom20005::DeferredEffects() {
   if (state->GetVar(kEnable10145) == 1) {
     scene.SetTextEnabled(10145, true);
     state->SetVar(kEnable10145, 0);
-    steps::AnnounceNews(scene, kVarNewsPending);
+    steps::AnnounceNews(scene, VarNewsPending);
   }
   for (const PendingText& pending : kPendingTexts20005) {
     if (state->GetVar(pending.flag) != 1) continue;
@@ -155,7 +155,7 @@ int CRoom20005::DeferredEffects() {
       }) == 0) {
     return 0;
   }
-  steps::SettleNews(scene, kVarNewsPending,
+  steps::SettleNews(scene, VarNewsPending,
                     state->GetVar(kRoom20005FirstGone) == 1 ? 0xD000000B : 0xD000000A);
   return 1;
 }

@@ -113,7 +113,7 @@ constexpr Hook20005 kLineActions20005[] = {
     {10401, 10401, kAny,
      [](CRoom20005& room, uint32_t, int) {
        CScene& scene = steps::SceneOf(room);
-       steps::ObjectGesture(room, 4, 0x10603);
+       steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, 0x10603);
        scene.AddItem(0xA0104);
        scene.RemoveItem(0xA0103, 0);
      }},
@@ -128,7 +128,7 @@ constexpr Hook20005 kLineActions20005[] = {
     {10372, 10372, kAny,
      [](CRoom20005& room, uint32_t, int) {
        CScene& scene = steps::SceneOf(room);
-       steps::ObjectGesture(room, 5, kSecond);
+       steps::ObjectGesture(room, ACTOR_DO_GESTURE_5, kSecond);
        steps::SetClipFrame(scene, kPostureB, 3);
        PlaySoundOnce(scene, 0xD0105);
        room.WaitUntil(
@@ -143,7 +143,7 @@ constexpr Hook20005 kLineActions20005[] = {
     {10390, 10390, kAny,
      [](CRoom20005& room, uint32_t, int) {
        steps::WalkHeroTo(room, 274, 147);
-       steps::HeroGesture(room, 5, 0, 50);
+       steps::HeroGesture(room, ACTOR_DO_GESTURE_5, 0, 50);
      }},
     {10020, 10020, kAny, [](CRoom20005& room, uint32_t, int) { Turn(room, 45); }, kTurnTo45Texts},
 };
@@ -199,14 +199,14 @@ constexpr Hook20005 kLinesDone20005[] = {
     {10420, 10420, kAny,
      [](CRoom20005& room, uint32_t, int) {
        CScene& scene = steps::SceneOf(room);
-       steps::ObjectGesture(room, 3, 0x10604);
+       steps::ObjectGesture(room, ACTOR_DO_GESTURE_3, 0x10604);
        scene.AddItem(0xA0102);
        steps::Show(scene, 0x10604, 0, steps::kForced);
        room.GetGameState()->SetVar(kPicture604Taken, 1);
      }},
     {10091, 10091, kAny,
      [](CRoom20005& room, uint32_t, int) {
-       steps::PickUpItem(room, {0x10605, 0xA0107, kPicture605Taken, 3});
+       steps::PickUpItem(room, {0x10605, 0xA0107, kPicture605Taken, ACTOR_DO_GESTURE_3});
      }},
     {10390, 10390, kAny,
      [](CRoom20005& room, uint32_t, int) {
@@ -218,7 +218,7 @@ constexpr Hook20005 kLinesDone20005[] = {
     {10428, 10428, kAny,
      [](CRoom20005& room, uint32_t, int) {
        CScene& scene = steps::SceneOf(room);
-       steps::ObjectGesture(room, 4, kPlayedClip);
+       steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kPlayedClip);
        StartClip(scene, kPlayedClip, {.repeat = 2});
        SoundCommand(scene, 0xD0102, 0);
      },
@@ -231,8 +231,8 @@ constexpr Hook20005 kLinesDone20005[] = {
        CGameState* state = room.GetGameState();
        steps::Show(scene, 0x10604, 1);
        state->SetVar(kRoom20005FirstGone, 1);
-       steps::AnnounceNews(scene, kVarNewsPending);
-       state->SetVar(StoryFlag(6), 1);
+       steps::AnnounceNews(scene, VarNewsPending);
+       state->SetVar(StoryFlag06, 1);
        DisableGoneTexts(scene, {10036, 10040, 10047, 10051, 10065, 10073, 10083, 10088, 10107});
      }},
     {10430, 10430, kAny,
@@ -245,7 +245,7 @@ constexpr Hook20005 kLinesDone20005[] = {
     {10017, 10017, kAny, [](CRoom20005& room, uint32_t, int) { Turn(room, 45); }, k10028},
     {10006, 10006, kAny, [](CRoom20005& room, uint32_t, int) { Turn(room, 90); }},
     {10084, 10084, kAny,
-     [](CRoom20005& room, uint32_t, int) { room.GetGameState()->SetVar(StoryFlag(6), 1); }},
+     [](CRoom20005& room, uint32_t, int) { room.GetGameState()->SetVar(StoryFlag06, 1); }},
 };
 
 }  // namespace

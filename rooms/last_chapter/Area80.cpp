@@ -68,13 +68,13 @@ void HandOverTimedItem(CScene& scene) {
 
 void SharedHook29243(CScene& scene) {
   CGameState& state = *scene.GetGameState();
-  if (state.GetVar(StoryFlag(19)) == 1) {
+  if (state.GetVar(StoryFlag19) == 1) {
     scene.SetTextEnabled(kText29185, true);
-  } else if (state.GetVar(StoryFlag(24)) == 1) {
+  } else if (state.GetVar(StoryFlag24) == 1) {
     scene.SetTextEnabled(kText29270, true);
     scene.SetTextEnabled(kText29160, false);
   }
-  state.SetVar(StoryFlag(20), 1);
+  state.SetVar(StoryFlag20, 1);
 }
 
 int CallToRoom800007(CRoom& room) {

@@ -116,7 +116,7 @@ int CRoom1000001::OnEventSync(int32_t, int32_t, int32_t, int32_t, int32_t, int32
   for (const DeferredScene& deferred : kDeferredScenes) PlayDeferredScene(scene, deferred);
   if (state.GetVar(kEndingDue) == 1 && NobodyLocked(scene)) EndingClips(*this);
   steps::RunFrameCue(scene, kOpeningClipEnds);
-  if (state.GetVar(StoryFlag(11)) == 0 && steps::TimerExpired(scene, kAmbientTimer)) {
+  if (state.GetVar(StoryFlag11) == 0 && steps::TimerExpired(scene, kAmbientTimer)) {
     steps::PlaySound(scene, kAmbientSounds[steps::RandomRound(1)]);
     steps::StartTimer(scene, kAmbientTimer, kAmbientBaseMs, kAmbientSpreadMs);
   }

@@ -170,7 +170,7 @@ constexpr Hook1000001 kLineActions1000001[] = {
     {35079, 35079, kAny, [](CRoom1000001& room, uint32_t, int) { Scene5(room); }},
     {35090, 35090, kAny,
      [](CRoom1000001& room, uint32_t, int) {
-       SetVar(room, StoryFlag(11));
+       SetVar(room, StoryFlag11);
        steps::StartMusic(steps::SceneOf(room), kTrackClosing, 38, 128027);
      }},
     {35091, 35091, kAny,

@@ -89,7 +89,7 @@ int CRoom400001::UseItems(const CRoomEvent& event) {
   for (const Delivery& delivery : {kDeliverA02AC, kDeliverA0285}) {
     if (!steps::ItemUsedOn(event, delivery.item, kPlace)) continue;
     if (state.GetVar(Var400001Phase2) == 1) {
-      steps::ObjectGesture(*this, 4, kPlace);
+      steps::ObjectGesture(*this, ACTOR_DO_GESTURE_4, kPlace);
       Deliver(scene, delivery);
     } else {
       scene.SetTextEnabled(kLineRefused, true);

@@ -17,13 +17,13 @@ namespace {
 // The countdown item is made in front of 0xE1604 from the hero's item.
 void MakeCountdownItem(CRoom& room) {
   CScene& scene = steps::SceneOf(room);
-  steps::ObjectGesture(room, 3, kFaced);
+  steps::ObjectGesture(room, ACTOR_DO_GESTURE_3, kFaced);
   steps::Show(scene, kMakeFirst, 1);
   scene.RemoveItem(countdown::kFormerItem, 0);
   steps::PlayClipAndWait(room, kMakeFirst, 8, 5);
   steps::Swap(scene, kMakeSecond, kMakeFirst);
   steps::PlayClipAndWait(room, kMakeSecond, 10);
-  steps::ObjectGesture(room, 3, kFaced);
+  steps::ObjectGesture(room, ACTOR_DO_GESTURE_3, kFaced);
   steps::Show(scene, kMakeSecond, 0);
   countdown::StartCountdown(scene);
 }
@@ -58,7 +58,9 @@ constexpr Hook400001 kLineActions400001[] = {
     {23098, 23098, kAny,
      [](CRoom400001& room, uint32_t, int) { steps::HeroAct(room, ACTOR_DO_TURN, 180); }},
     {23020, 23020, kAny,
-     [](CRoom400001& room, uint32_t, int) { steps::ObjectGesture(room, 3, kFaced); }},
+     [](CRoom400001& room, uint32_t, int) {
+       steps::ObjectGesture(room, ACTOR_DO_GESTURE_3, kFaced);
+     }},
     {23110, 23110, kAny, [](CRoom400001& room, uint32_t, int) { MakeCountdownItem(room); }},
     {23111, 23111, kAny,
      [](CRoom400001& room, uint32_t, int) { Deliver(steps::SceneOf(room), kDeliverA02AC); }},
@@ -66,7 +68,7 @@ constexpr Hook400001 kLineActions400001[] = {
      [](CRoom400001& room, uint32_t, int) { Deliver(steps::SceneOf(room), kDeliverA0284); }},
     {23116, 23116, kAny,
      [](CRoom400001& room, uint32_t, int) {
-       steps::ObjectGesture(room, 4, kPlace);
+       steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kPlace);
        Deliver(steps::SceneOf(room), kDeliverA0284);
      }},
     {23120, 23120, kAny, [](CRoom400001& room, uint32_t, int) { SceneOf23120(room); }},

@@ -169,7 +169,7 @@ int CRoom400002::UseItems(const CRoomEvent& event) {
   }
   if (state->GetVar(kSecondPhase) != 1) return 1;
   if (steps::ItemUsedOn(event, kItemBrought, kSpot)) {
-    steps::HeroGesture(*this, 4, kSpotX, kSpotY);
+    steps::HeroGesture(*this, ACTOR_DO_GESTURE_4, kSpotX, kSpotY);
     if (state->GetVar(kRoom400002SpotEmptied) != 1) scene.AddItem(kItemSpotObject);
     scene.RemoveItem(kItemBrought, 0);
     steps::Swap(scene, kSpotPicture, kSpotObject);
@@ -178,7 +178,7 @@ int CRoom400002::UseItems(const CRoomEvent& event) {
     return 1;
   }
   if (steps::ItemUsedOn(event, kItemSpotObject, kSpot)) {
-    steps::HeroGesture(*this, 4, kSpotX, kSpotY);
+    steps::HeroGesture(*this, ACTOR_DO_GESTURE_4, kSpotX, kSpotY);
     if (state->GetVar(kRoom400002ItemOnSpot) == 1) scene.AddItem(kItemBrought);
     scene.RemoveItem(kItemSpotObject, 0);
     steps::Swap(scene, kSpotObject, kSpotPicture);
@@ -188,7 +188,7 @@ int CRoom400002::UseItems(const CRoomEvent& event) {
   }
   for (const PickUp400002& pickUp : kPickUps400002) {
     if (!Used(event, pickUp.object)) continue;
-    steps::HeroGesture(*this, 4, pickUp.stop.x, pickUp.stop.y);
+    steps::HeroGesture(*this, ACTOR_DO_GESTURE_4, pickUp.stop.x, pickUp.stop.y);
     scene.AddItem(pickUp.item);
     steps::Show(scene, pickUp.object, 0);
     state->SetVar(pickUp.flag, 1);

@@ -22,7 +22,7 @@ using Hook400002 = steps::LineHook<CRoom400002>;
 constexpr int kAny = steps::kAnyLine;
 constexpr steps::Force kForced = steps::kForced;
 
-void AtSpot(CRoom& room) { steps::HeroGesture(room, 4, kSpotX, kSpotY); }
+void AtSpot(CRoom& room) { steps::HeroGesture(room, ACTOR_DO_GESTURE_4, kSpotX, kSpotY); }
 
 // Before lines.
 
@@ -193,7 +193,7 @@ void SequenceAtSpot(CRoom400002& room, uint32_t, int) {
   PlayWithSound(room, 0x21821, 0x21820, 4, kSoundSpotB);
   steps::SwapAndPlay(room, 0x21822, 0x21821, 1, 4);
   steps::SwapAndPlay(room, 0x21823, 0x21822, 2, 4);
-  steps::HeroGesture(room, 4, 165, 165);
+  steps::HeroGesture(room, ACTOR_DO_GESTURE_4, 165, 165);
   if (state->GetVar(kRoom400002SpotEmptied) == 0 && state->GetVar(kRoom400002GaveA02A3) == 0) {
     scene.AddItem(kItemFromSpotObject);
     state->SetVar(kRoom400002GaveA02A3, 1);

@@ -29,8 +29,8 @@ void OpenPuzzle(CRoom400003& room, uint32_t, int) {
   scene.RemoveItem(countdown::kCountdownItem, 0);
   scene.ShowInventory(0);
   steps::WalkHeroTo(room, 250, 211);
-  steps::HeroAct(room, 1, 270);
-  steps::HeroGesture(room, 3, 340, 190);
+  steps::HeroAct(room, ACTOR_DO_TURN, 270);
+  steps::HeroGesture(room, ACTOR_DO_GESTURE_3, 340, 190);
   room.ScriptSleep(300);
   ChangeView(scene, kClosed, kOpen);
   ShowPuzzleOpen(scene, true);
@@ -54,7 +54,7 @@ void ClosePuzzle(CRoom400003& room, uint32_t, int) {
 // After line 25012: the hero takes the former item back out of the door.
 void TakeItemBack(CRoom400003& room, uint32_t, int) {
   steps::WalkHeroTo(room, 250, 211);
-  steps::HeroGesture(room, 3, 260, 190);
+  steps::HeroGesture(room, ACTOR_DO_GESTURE_3, 260, 190);
   steps::SceneOf(room).AddItem(countdown::kFormerItem);
   room.GetGameState()->SetVar(VarCountdownOn, 0);
 }

@@ -147,7 +147,7 @@ int CRoom400006::OnEventSync(int32_t type, int32_t a, int32_t b, int32_t x, int3
   using namespace room400006;
   CScene& scene = steps::SceneOf(*this);
   CGameState* state = GetGameState();
-  if (state->GetVar(StoryFlag(13)) == 0 && !steps::IsLocked(scene, kSecond) &&
+  if (state->GetVar(StoryFlag13) == 0 && !steps::IsLocked(scene, kSecond) &&
       steps::TimerExpired(scene, kChatterTimer)) {
     if (CAnimSprite* pose = steps::FindClip(scene, kPose)) pose->Play(PLAY_STOPPED);
     // The data decides how many chatter lines there are: past the last one

@@ -83,7 +83,7 @@ void Before27031(CRoom400006& room) {
 // The hero comes out: the chatter ends for good.
 void Before27075(CRoom400006& room) {
   CScene& scene = steps::SceneOf(room);
-  room.GetGameState()->SetVar(StoryFlag(13), 1);
+  room.GetGameState()->SetVar(StoryFlag13, 1);
   if (auto* timer = steps::FindTimer(scene, kChatterTimer)) timer->Stop();
   steps::Swap(scene, kComingOut, kPose, steps::kForced);
   PlayUntilFrame(room, kComingOut, kClipFps, 7);

@@ -69,7 +69,7 @@ int CRoom800001::OnEvent(int32_t type, int32_t a, int32_t b, int32_t x, int32_t 
 int CRoom800001::UseItemOnHotspot(const CRoomEvent& event) {
   using namespace room800001;
   // Before story flag 10 the first use runs through line 28104.
-  if (steps::ItemUsedOn(event, kItemA0344, kSpot) && GetGameState()->GetVar(StoryFlag(10)) == 1) {
+  if (steps::ItemUsedOn(event, kItemA0344, kSpot) && GetGameState()->GetVar(StoryFlag10) == 1) {
     TurnItemOnSpot(*this);
   }
   return area80::CallToRoom800007(*this);

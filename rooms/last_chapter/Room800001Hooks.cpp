@@ -25,7 +25,7 @@ void TakeObject(CRoom& room) {
 }
 
 void FirstUseOnSpot(CRoom& room) {
-  room.GetGameState()->SetVar(StoryFlag(10), 1);
+  room.GetGameState()->SetVar(StoryFlag10, 1);
   TurnItemOnSpot(room);
   steps::PlaySoundAndWait(room, kSpotSound);
 }

@@ -101,7 +101,7 @@ int CRoom800002::HandleExits(const CRoomEvent& event) {
   // The scene walked the hero to the door's walk point before it gave the
   // verb: nothing interrupts the gesture.
   if (event.type == EVT_USE && static_cast<uint32_t>(event.a) == kDoorHotspot) {
-    steps::ObjectGesture(*this, 3, kDoorHotspot);
+    steps::ObjectGesture(*this, ACTOR_DO_GESTURE_3, kDoorHotspot);
     GoTo(*this, 0x800003);
     return 0;
   }

@@ -23,7 +23,7 @@ using Hook = steps::LineHook<CRoom800002>;
 using steps::kForced;
 
 constexpr steps::PickUp kPickUp108C6 = {
-    .object = 0x108C6, .item = kItemA0344, .flag = kTaken108C6, .gesture = 3};
+    .object = 0x108C6, .item = kItemA0344, .flag = kTaken108C6, .gesture = ACTOR_DO_GESTURE_3};
 // Picture 0x108C3 is reached from where the hero stops, facing as he is.
 constexpr POINT kStop108C3 = {125, 182};
 // Pictures 0x108C7 to 0x108CA are reached from here.
@@ -59,7 +59,7 @@ void PlayGesture52(CRoom800002& room, int direction) {
 void DoubleSequence(CRoom800002& room) {
   CScene& scene = steps::SceneOf(room);
   steps::WalkHeroTo(room, 225, 190);
-  steps::HeroAct(room, 1, 180);
+  steps::HeroAct(room, ACTOR_DO_TURN, 180);
   steps::Show(scene, kDoubleClip, 1);
   if (steps::ShadowsOn()) steps::Show(scene, kDoubleShadow, 1);
   steps::ShowHero(scene, 0);
@@ -69,7 +69,7 @@ void DoubleSequence(CRoom800002& room) {
 }
 void ClosingWalk(CRoom800002& room) {
   steps::WalkHeroTo(room, 185, 190);
-  steps::HeroAct(room, 1, 225);
+  steps::HeroAct(room, ACTOR_DO_TURN, 225);
 }
 
 // A chain of replacing animations (X for Y at f fps, n passes) that ends
@@ -94,20 +94,20 @@ void ReplaceChain(CRoom800002& room, std::initializer_list<Replace> chain) {
 
 // Before the lines.
 void Before29016(CRoom800002& room, uint32_t, int) {
-  steps::ObjectGesture(room, 4, 0x108C5);
+  steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, 0x108C5);
   steps::Swap(steps::SceneOf(room), 0x108C6, 0x108C5);
   StateOf(room).SetVar(kChanged108C4, 1);
 }
 void Before29039(CRoom800002& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
-  steps::HeroGesture(room, 4, kStop108C7.x, kStop108C7.y);
+  steps::HeroGesture(room, ACTOR_DO_GESTURE_4, kStop108C7.x, kStop108C7.y);
   steps::ShowAll(scene, {0x108C7, 0x108C9, 0x108C8}, 1);
   steps::Show(scene, 0x108CA, 0);
   StateOf(room).SetVar(kUncovered108C7, 1);
 }
 void Before29046(CRoom800002& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
-  steps::HeroGesture(room, 4, kStop108C7.x, kStop108C7.y);
+  steps::HeroGesture(room, ACTOR_DO_GESTURE_4, kStop108C7.x, kStop108C7.y);
   scene.AddItem(kItemA0345);
   steps::Show(scene, 0x108C9, 0);
   StateOf(room).SetVar(kTaken108C9, 1);
@@ -132,7 +132,7 @@ void Before29166(CRoom800002& room, uint32_t, int) {
   steps::Show(scene, 0x21D53, 1, kForced);
   steps::ShowAll(scene, {kScene29162Clip, 0x21D19, 0x21D54}, 0, kForced);
   StateOf(room).SetVar(kScene29162, 0);
-  if (StateOf(room).GetVar(StoryFlag(19)) == 0) StateOf(room).SetVar(StoryFlag(19), 1);
+  if (StateOf(room).GetVar(StoryFlag19) == 0) StateOf(room).SetVar(StoryFlag19, 1);
 }
 void Before29192(CRoom800002& room, uint32_t, int) {
   steps::Swap(steps::SceneOf(room), 0x21D1A, 0x21D19, kForced);
@@ -170,7 +170,7 @@ void TakeA03A1(CRoom800002& room, uint32_t, int) {
 }
 void Before29226(CRoom800002& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
-  steps::ObjectGesture(room, 4, kCharacter5);
+  steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kCharacter5);
   scene.AddItem(kItemA0342);
   steps::Show(scene, 0x108C2, 0);
   StateOf(room).SetVar(kTaken108C2, 1);
@@ -200,7 +200,7 @@ void AfterTalk(CRoom800002& room, uint32_t, int) {
   Stop(scene, 0x21D0E);
 }
 void After29016(CRoom800002& room, uint32_t, int) {
-  steps::ObjectGesture(room, 4, 0x108C5);
+  steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, 0x108C5);
   steps::Show(steps::SceneOf(room), 0x108C4, 1);
 }
 void After29149(CRoom800002& room, uint32_t, int) {
@@ -215,7 +215,7 @@ void After29200(CRoom800002& room, uint32_t, int) {
   steps::Show(scene, 0x21D52, 1, kForced);
   steps::ShowAll(scene, {0x21D53, 0x21D11}, 0, kForced);
   PlayGesture52(room, 0);
-  steps::ObjectGesture(room, 4, kCharacter3);
+  steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kCharacter3);
   steps::Swap(scene, 0x21D53, 0x21D52, kForced);
 }
 void After38007(CRoom800002& room, uint32_t, int) {
@@ -251,8 +251,8 @@ void After29243(CRoom800002& room, uint32_t, int) { area80::SharedHook29243(step
 // The counterpart of the shared hook of line 29243: whichever of the two
 // lines comes second opens line 29270.
 void After29158(CRoom800002& room, uint32_t, int) {
-  StateOf(room).SetVar(StoryFlag(24), 1);
-  const bool after29243 = StateOf(room).GetVar(StoryFlag(20)) == 1;
+  StateOf(room).SetVar(StoryFlag24, 1);
+  const bool after29243 = StateOf(room).GetVar(StoryFlag20) == 1;
   steps::SceneOf(room).SetTextEnabled(after29243 ? 29270 : 29160, true);
 }
 void HeroSays29162(CRoom800002& room, uint32_t, int) { steps::SceneOf(room).HeroSay(29162); }
@@ -321,7 +321,7 @@ int CRoom800002::HandleObjects(const CRoomEvent& event) {
   CScene& scene = steps::SceneOf(*this);
   if (Used(event, 0x108C6)) steps::PickUpItem(*this, kPickUp108C6);
   if (Used(event, 0x108C3)) {
-    steps::HeroGesture(*this, 4, kStop108C3.x, kStop108C3.y);
+    steps::HeroGesture(*this, ACTOR_DO_GESTURE_4, kStop108C3.x, kStop108C3.y);
     scene.AddItem(kItemA0343);
     steps::Show(scene, 0x108C3, 0);
     GetGameState()->SetVar(kTaken108C3, 1);

@@ -62,7 +62,7 @@ void SwapLeftClips(CScene& scene, uint32_t listenEntry, uint32_t speakEntry, POI
 // Hooks before a line.
 void PlayBowl(CRoom800004& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
-  steps::ObjectGesture(room, 4, kBowl);
+  steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kBowl);
   steps::SetPlayback(scene, kBowl, {.repeat = 1});
   steps::SetLayer(scene, kBowl, 40);
   steps::PlayClip(scene, kBowl);
@@ -76,7 +76,7 @@ void PlayBowl(CRoom800004& room, uint32_t, int) {
 void BeginSecondPhase(CRoom800004& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   room.GetGameState()->SetVar(kSecondPhase, 1);
-  steps::HeroGesture(room, 4, 262, 183);
+  steps::HeroGesture(room, ACTOR_DO_GESTURE_4, 262, 183);
   scene.ClearSelection();
   steps::Show(scene, 0x2200F, 1, steps::kForced);
   steps::ShowAll(scene, {kMiddleRest, 0x22010, 0x2201E, 0x2200E}, 0, steps::kForced);
@@ -93,7 +93,7 @@ void BeginSecondPhase(CRoom800004& room, uint32_t, int) {
 
 void TakeA03A2(CRoom800004& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
-  steps::ObjectGesture(room, 4, kPicture23);
+  steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kPicture23);
   room.GetGameState()->SetVar(kTookA03A2, 1);
   steps::Swap(scene, kPicture22, kPicture23);
   scene.AddItem(0xA03A2);
@@ -104,12 +104,14 @@ void LeftClipsFor32067(CRoom800004& room, uint32_t, int) {
   SwapLeftClips(steps::SceneOf(room), 0x82025, 0x82024, {120, 71});
 }
 
-void GestureToBowl(CRoom800004& room, uint32_t, int) { steps::ObjectGesture(room, 4, kBowl); }
+void GestureToBowl(CRoom800004& room, uint32_t, int) {
+  steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kBowl);
+}
 void GestureToPicture23(CRoom800004& room, uint32_t, int) {
-  steps::ObjectGesture(room, 4, kPicture23);
+  steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kPicture23);
 }
 void GestureToPicture21(CRoom800004& room, uint32_t, int) {
-  steps::ObjectGesture(room, 4, kPicture21);
+  steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kPicture21);
 }
 void MiddleListensAside(CRoom800004& room, uint32_t, int) {
   SwapMiddleListen(steps::SceneOf(room), 0x82027, {202, 82});
@@ -125,8 +127,8 @@ void LeftClipsBack(CRoom800004& room, uint32_t, int) {
 void TakeA03A1(CRoom800004& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   steps::WalkHeroTo(room, 72, 203);
-  steps::HeroAct(room, 1, 135);
-  steps::HeroGesture(room, 5, 62, 193);
+  steps::HeroAct(room, ACTOR_DO_TURN, 135);
+  steps::HeroGesture(room, ACTOR_DO_GESTURE_5, 62, 193);
   steps::Swap(scene, kPicture24, kPicture21);
   scene.AddItem(0xA03A1);
   scene.RemoveItem(0xA0345, 0);
@@ -314,7 +316,7 @@ int CRoom800004::SceneCallAndItemUse(const CRoomEvent& event) {
     if (state.GetVar(kLeftDone) != 0 && state.GetVar(kSecondPhase) != 0) {
       steps::SceneOf(*this).HeroSay(32075);
     }
-    steps::ObjectGesture(*this, 4, kPicture23);
+    steps::ObjectGesture(*this, ACTOR_DO_GESTURE_4, kPicture23);
   }
   return 1;
 }

@@ -44,14 +44,18 @@ void ShowAndPlay(CScene& scene, std::initializer_list<uint32_t> ids) {
 
 // Before line 31088: the keeper takes the item that makes the door work.
 void TakeDoorItem(CRoom800005& room, uint32_t, int) {
-  steps::ObjectGesture(room, 4, kKeeper);
+  steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kKeeper);
   steps::SceneOf(room).RemoveItem(kDoorItem, 0);
   room.GetGameState()->SetVar(kDoorUsable, 1);
 }
 
-void GestureToKeeper(CRoom800005& room, uint32_t, int) { steps::ObjectGesture(room, 4, kKeeper); }
-void GestureToDoor(CRoom800005& room, uint32_t, int) { steps::ObjectGesture(room, 4, kDoor); }
-void TurnLeft(CRoom800005& room, uint32_t, int) { steps::HeroAct(room, 1, 135); }
+void GestureToKeeper(CRoom800005& room, uint32_t, int) {
+  steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kKeeper);
+}
+void GestureToDoor(CRoom800005& room, uint32_t, int) {
+  steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kDoor);
+}
+void TurnLeft(CRoom800005& room, uint32_t, int) { steps::HeroAct(room, ACTOR_DO_TURN, 135); }
 
 // Before lines 31096 and 31099: the hero's double sets off the clip at the
 // left, and the two characters go, taking the item with them.
@@ -147,7 +151,7 @@ int CRoom800005::OperateDoor(const CRoomEvent& event) {
       GetGameState()->GetVar(kDoorUsable) != 1) {
     return 1;
   }
-  steps::HeroGesture(*this, 4, 527, 190);
+  steps::HeroGesture(*this, ACTOR_DO_GESTURE_4, 527, 190);
   steps::ToggleDoor(steps::SceneOf(*this), kDoorRow);
   return 1;
 }
@@ -164,7 +168,7 @@ int CRoom800005::TakeItem(const CRoomEvent& event) {
   using namespace room800005;
   if (event.type == EVT_USE && static_cast<uint32_t>(event.a) == kPicture &&
       GetGameState()->GetVar(kDeparted) == 1) {
-    steps::PickUpItem(*this, {kPicture, kGivenItem, kPictureTaken, 5});
+    steps::PickUpItem(*this, {kPicture, kGivenItem, kPictureTaken, ACTOR_DO_GESTURE_5});
   }
   return area80::CallToRoom800007(*this);
 }

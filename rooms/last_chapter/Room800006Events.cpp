@@ -70,7 +70,7 @@ int CRoom800006::AnimateIdleB() {
 int CRoom800006::TakeObject(const CRoomEvent& event) {
   using namespace room800006;
   if (event.type != EVT_USE || static_cast<uint32_t>(event.a) != kPicture) return 1;
-  steps::PickUpItem(*this, {kPicture, kPictureItem, kPictureTaken, 4});
+  steps::PickUpItem(*this, {kPicture, kPictureItem, kPictureTaken, ACTOR_DO_GESTURE_4});
   const steps::WalkPointRow emptied = {kShelf, kShelfWalkPointEmpty, 180};
   steps::SetWalkPoints(steps::SceneOf(*this), std::span(&emptied, 1));
   return 1;
@@ -98,7 +98,7 @@ int CRoom800006::HandleExits(const CRoomEvent& event) {
   // line; nothing can cut it short, since no room change follows.
   scene.SetInterrupted(0);
   steps::WalkHeroTo(*this, kLeftEdgeWalkPoint.x, kLeftEdgeWalkPoint.y);
-  steps::HeroAct(*this, 1, 0);
+  steps::HeroAct(*this, ACTOR_DO_TURN, 0);
   scene.HeroSay(kLineLeftEdge);
   return 1;
 }

@@ -73,7 +73,7 @@ void Scene2(CRoom800006& room, uint32_t, int) {
 }
 
 void Before33074(CRoom800006& room, uint32_t, int) {
-  steps::PickUpItem(room, {kFrame, kFrameItem, kFrameTaken, 3});
+  steps::PickUpItem(room, {kFrame, kFrameItem, kFrameTaken, ACTOR_DO_GESTURE_3});
 }
 
 void Before33099(CRoom800006& room, uint32_t, int) {
@@ -88,7 +88,7 @@ void After33099(CRoom800006& room, uint32_t, int) {
 
 void Before33100(CRoom800006& room, uint32_t, int) {
   steps::WalkHeroTo(room, 184, 203);
-  steps::HeroAct(room, 1, 45);
+  steps::HeroAct(room, ACTOR_DO_TURN, 45);
   steps::SceneOf(room).ShowInventory(0);
 }
 
@@ -109,7 +109,7 @@ void After33160(CRoom800006& room, uint32_t, int) {
   scene.HeroSay(33143);
 }
 
-void TurnLeft(CRoom800006& room, uint32_t, int) { steps::HeroAct(room, 1, 90); }
+void TurnLeft(CRoom800006& room, uint32_t, int) { steps::HeroAct(room, ACTOR_DO_TURN, 90); }
 
 void Interlude(CRoom800006& room, uint32_t, int) { steps::CutsceneInterlude(room); }
 

@@ -11,6 +11,7 @@
 #include "objects/SpriteGroup.h"
 #include "rooms/Script.h"
 #include "rooms/SharedVars.h"
+#include "rooms/StoryFlags.h"
 #include "rooms/opening/Room20006.h"
 #include "world/GameState.h"
 #include "world/RoomManager.h"
@@ -123,7 +124,8 @@ void KeeperNods(CRoom20006& room, uint32_t restClip) {
 const LineHook20006 kHooksBefore[] = {
     {61, 61, kAnyLine,
      [](CRoom20006& room, uint32_t, int) {
-       if (ConditionsAHooks(room) && room.GetGameState()->GetVar(0xE0000027) != 0) Say(room, 11148);
+       if (ConditionsAHooks(room) && room.GetGameState()->GetVar(StoryFlag27) != 0)
+         Say(room, 11148);
      },
      kHostQuestionTexts},
     {11060, 11060, kAnyLine, [](CRoom20006& room, uint32_t, int) { room.FinalScene(); },
@@ -334,7 +336,7 @@ const LineHook20006 kHooksAfter[] = {
      [](CRoom20006& room, uint32_t, int) {
        if (CActor* hero = SceneOfHook(room).GetHero()) hero->SetIdleVariant(0);
      }},
-    {11220, 11220, kAnyLine, [](CRoom20006& room, uint32_t, int) { SetVar(room, 0xE0000025); }},
+    {11220, 11220, kAnyLine, [](CRoom20006& room, uint32_t, int) { SetVar(room, StoryFlag25); }},
     {11441, 11441, kAnyLine, [](CRoom20006& room, uint32_t, int) { Say(room, 11448); },
      kFollowUpTexts},
     {11590, 11590, kAnyLine, [](CRoom20006& room, uint32_t, int) { Say(room, 11426); }},

@@ -7,6 +7,7 @@
 #include "objects/SpriteGroup.h"
 #include "rooms/Script.h"
 #include "rooms/SharedVars.h"
+#include "rooms/StoryFlags.h"
 #include "rooms/opening/Room20006.h"
 #include "world/GameState.h"
 #include "world/Scene.h"
@@ -111,7 +112,7 @@ int CRoom20006::ItemLines() {
   }
   if (ConditionsA(*GetGameState()) && Var(0xB0018) != 0) {
     SetVar(0xB0018, 0);
-    SetVar(0xE0000027, 1);
+    SetVar(StoryFlag27, 1);
     SetListenClip20006(scene, kHost20006, 0x20B87);
     scene.SetTextEnabled(11148, true);
     scene.SetTextEnabled(11080, false);

@@ -185,7 +185,7 @@ int CRoom20007::Define() {
   CGameState* state = GetGameState();
   for (uint32_t id :
        {0xC0001u, 0xC0002u, 0xC0003u, 0xC0004u, 0xC0006u, 0xC0007u, 0xC0008u, 0xC0009u, 0xC000Au,
-        0xC000Bu, 0xC0010u, 0xC0011u, 0xC0012u, 0xC0013u, 0xC000Cu, kVarNewsPending2}) {
+        0xC000Bu, 0xC0010u, 0xC0011u, 0xC0012u, 0xC0013u, 0xC000Cu, VarNewsPending2}) {
     state->InitVar(id, 0);
   }
   state->DefineItem(kGift, 0x40141);
@@ -308,7 +308,7 @@ int CRoom20007::Start() {
       steps::Show(scene, kVisitorPicture, 1);
       steps::ShowHero(scene, 1);
       steps::InputOff(scene);
-      steps::AnnounceNews(scene, kVarNewsPending);
+      steps::AnnounceNews(scene, VarNewsPending);
     }
     state->SetVar(kCameFrom20006, 0);
     steps::PlaceHero(scene, 238, 186, 45);
@@ -373,8 +373,8 @@ int CRoom20007::UpdateLines() {
   };
   if (takePair(0xC000A, 0xC000B)) scene.SetTextEnabled(12116, true);
   if (takePair(0xC0008, 0xC0009)) scene.SetTextEnabled(12128, true);
-  steps::SettleNews(scene, kVarNewsPending, kNewsDirectMove);
-  steps::SettleNews(scene, kVarNewsPending2, kNewsCornerScene);
+  steps::SettleNews(scene, VarNewsPending, kNewsDirectMove);
+  steps::SettleNews(scene, VarNewsPending2, kNewsCornerScene);
   if (state->GetVar(0xC0010) != 0 && state->GetVar(0xC0011) != 0 && state->GetVar(0xC0012) != 0 &&
       state->GetVar(0xC0013) != 0) {
     state->SetVar(0xC0010, 0);
@@ -475,7 +475,7 @@ void CRoom20007::HeroScene() {
   steps::PlayClipAndWait(*this, kCorner);
   steps::Show(scene, kCorner, 0);
   state->SetVar(kCornerScene, 1);
-  steps::AnnounceNews(scene, kVarNewsPending2);
+  steps::AnnounceNews(scene, VarNewsPending2);
   step(kSceneLast, 5);
   steps::Show(scene, 0x20C13, 0);
   state->SetVar(kSceneFlag, 0);
@@ -520,7 +520,7 @@ void CRoom20007::KeeperReaction(bool hideListenClip) {
 int CRoom20007::OnLineAction(int lineIndex, uint32_t textId, int) {
   static constexpr auto kTurnToShelf = [](CRoom20007& room, uint32_t, int) {
     steps::HeroAct(room, ACTOR_DO_TURN, FacingOf(steps::SceneOf(room), 0xE0B04));
-    steps::HeroAct(room, 3);
+    steps::HeroAct(room, ACTOR_DO_GESTURE_3);
   };
   static constexpr auto kKeeperPoseBefore = [](CRoom20007& room, uint32_t, int) {
     CScene& scene = steps::SceneOf(room);
@@ -557,7 +557,7 @@ int CRoom20007::OnLineAction(int lineIndex, uint32_t textId, int) {
        [](CRoom20007& room, uint32_t, int) {
          CScene& scene = steps::SceneOf(room);
          steps::HeroAct(room, ACTOR_DO_TURN, FacingOf(scene, kGiftClip));
-         steps::HeroAct(room, 3);
+         steps::HeroAct(room, ACTOR_DO_GESTURE_3);
          scene.AddItem(kGift);
          steps::Show(scene, kGiftClip, 0);
          room.GetGameState()->SetVar(kGiftTaken, 1);
@@ -566,7 +566,7 @@ int CRoom20007::OnLineAction(int lineIndex, uint32_t textId, int) {
        [](CRoom20007& room, uint32_t, int) {
          CScene& scene = steps::SceneOf(room);
          steps::HeroAct(room, ACTOR_DO_TURN, FacingOf(scene, 0xE0B01));
-         steps::HeroAct(room, 5);
+         steps::HeroAct(room, ACTOR_DO_GESTURE_5);
          steps::Show(scene, kVisitorPicture, 1);
          scene.RemoveItem(kBroughtItem, 0);
          if (CSprite* keeper = steps::FindSprite(scene, kKeeper)) {

@@ -10,6 +10,7 @@
 #include "objects/WalkMap.h"
 #include "rooms/Script.h"
 #include "rooms/SharedVars.h"
+#include "rooms/StoryFlags.h"
 #include "sound/SoundObject.h"
 #include "world/GameState.h"
 #include "world/RoomManager.h"
@@ -31,13 +32,9 @@ constexpr uint32_t kGuestsGone = 0xD0011;
 constexpr uint32_t kGiftReceived = 0xD0019;
 constexpr uint32_t kGuestsGoneSeen = 0xD001A;
 // Variables of other pages: the travel map's and the hub's came-from
-// flags, the hub's story state, the state of the scripted scene and the
-// story flags.
+// flags, the hub's story state and the state of the scripted scene.
 constexpr uint32_t kHubStory = 0xB0022;
 constexpr uint32_t kSceneOver = 0x290003;
-constexpr uint32_t kStoryFlag17 = 0xE0000017;
-constexpr uint32_t kOwnPairFlag = 0xE0000028;
-constexpr uint32_t kOtherPairFlag = 0xE0000029;
 
 constexpr uint32_t kOwnTrack = 0xC0017;
 constexpr uint32_t kAreaTrack = 0xC0002;
@@ -478,8 +475,8 @@ int CRoom20008::DeferredReactions() {
                        !steps::IsLocked(scene, kCompanion) && scene.GetHero() != nullptr &&
                        scene.GetHero()->IsLocked() == 0;
   // 1: the global item script's request with story flag 17.
-  if (state->GetVar(kGlobalRequest) != 0 && state->GetVar(kStoryFlag17) != 0) {
-    state->SetVar(kStoryFlag17, 0);
+  if (state->GetVar(kGlobalRequest) != 0 && state->GetVar(StoryFlag17) != 0) {
+    state->SetVar(StoryFlag17, 0);
     scene.SetTextEnabled(13070, false);
     scene.SetTextEnabled(13133, false);
   }
@@ -637,7 +634,7 @@ int CRoom20008::OnLineDone(int lineIndex, uint32_t textId, int) {
   };
   static constexpr auto kHeroGivesPicture = [](CRoom20008& room, uint32_t, int) {
     CScene& scene = steps::SceneOf(room);
-    steps::HeroAct(room, 4, HostFacing(scene));
+    steps::HeroAct(room, ACTOR_DO_GESTURE_4, HostFacing(scene));
     scene.RemoveItem(0xA0168, 0);
   };
   static constexpr auto kHostGives = [](CRoom20008& room, uint32_t, int) {
@@ -646,7 +643,7 @@ int CRoom20008::OnLineDone(int lineIndex, uint32_t textId, int) {
     steps::Show(scene, kHostRest3, 0, steps::kForced);
     if (CAnimSprite* clip = steps::FindClip(scene, 0x20D06)) clip->SetRepeatCount(1);
     steps::PlayClipAndWait(room, 0x20D06);
-    steps::HeroAct(room, 4, HostFacing(scene));
+    steps::HeroAct(room, ACTOR_DO_GESTURE_4, HostFacing(scene));
     scene.AddItem(0xA0165);
     room.GetGameState()->SetVar(kGiftReceived, 1);
   };
@@ -654,7 +651,7 @@ int CRoom20008::OnLineDone(int lineIndex, uint32_t textId, int) {
       {13199, 13199, steps::kAnyLine,
        [](CRoom20008& room, uint32_t, int) {
          CScene& scene = steps::SceneOf(room);
-         steps::HeroAct(room, 4, HostFacing(scene));
+         steps::HeroAct(room, ACTOR_DO_GESTURE_4, HostFacing(scene));
          SecondRest(scene);
          scene.AddItem(0xA0162);
          room.GetGameState()->SetVar(kSecondRest, 1);
@@ -734,7 +731,7 @@ int CRoom20008::OnLineDone(int lineIndex, uint32_t textId, int) {
       {13297, 13297, 2, [](CRoom20008& room, uint32_t, int) { steps::WalkHeroTo(room, 70, 150); }},
       {13297, 13297, 4,
        [](CRoom20008& room, uint32_t, int) {
-         steps::HeroGesture(room, 4, 60, 155);
+         steps::HeroGesture(room, ACTOR_DO_GESTURE_4, 60, 155);
          for (uint32_t item : {0xA0169u, 0xA0166u, 0xA0168u}) steps::SceneOf(room).AddItem(item);
        }},
       {13301, 13301, steps::kAnyLine,
@@ -750,7 +747,7 @@ int CRoom20008::OnLineDone(int lineIndex, uint32_t textId, int) {
       {13030, 13030, steps::kAnyLine,
        [](CRoom20008& room, uint32_t, int) {
          CScene& scene = steps::SceneOf(room);
-         steps::HeroGesture(room, 4, 182, 162);
+         steps::HeroGesture(room, ACTOR_DO_GESTURE_4, 182, 162);
          scene.AddItem(0xA0167);
          steps::Show(scene, kPicture, 0);
          room.GetGameState()->SetVar(kPictureTaken, 1);
@@ -769,12 +766,12 @@ int CRoom20008::OnLineDone(int lineIndex, uint32_t textId, int) {
       {13236, 13236, steps::kAnyLine,
        [](CRoom20008& room, uint32_t, int) { steps::HeroAct(room, ACTOR_DO_TURN, 90); }},
       {13104, 13104, steps::kAnyLine,
-       [](CRoom20008& room, uint32_t, int) { room.GetGameState()->SetVar(kStoryFlag17, 1); }},
+       [](CRoom20008& room, uint32_t, int) { room.GetGameState()->SetVar(StoryFlag17, 1); }},
       {13259, 13259, steps::kAnyLine,
        [](CRoom20008& room, uint32_t, int) {
          CGameState* state = room.GetGameState();
-         state->SetVar(kOwnPairFlag, 1);
-         if (state->GetVar(kOtherPairFlag) == 1) steps::SceneOf(room).SetTextEnabled(13265, true);
+         state->SetVar(StoryFlag28, 1);
+         if (state->GetVar(StoryFlag29) == 1) steps::SceneOf(room).SetTextEnabled(13265, true);
        }},
   };
   steps::RunLineHooks(*this, kLinesDone, lineIndex, textId);

@@ -38,10 +38,10 @@ constexpr uint32_t kVars[] = {0xE0001, 0xE0002, 0xE0003, 0xE0004, 0xE0006, 0xE00
 
 // Other rooms' variables and the story flags.
 constexpr uint32_t kScriptedArrival = 0xF0006;
-constexpr uint32_t kStoryFlag04 = 0xE0000004;
-constexpr uint32_t kStoryFlag23 = 0xE0000023;
-constexpr uint32_t kStoryFlag25 = 0xE0000025;
-constexpr uint32_t kStoryFlag26 = 0xE0000026;
+constexpr uint32_t StoryFlag04 = 0xE0000004;
+constexpr uint32_t StoryFlag23 = 0xE0000023;
+constexpr uint32_t StoryFlag25 = 0xE0000025;
+constexpr uint32_t StoryFlag26 = 0xE0000026;
 constexpr uint32_t kNewsFlag = 0xD0000013;
 
 // Items.
@@ -302,7 +302,7 @@ int CRoom20009::Start() {
   }
   if (state.GetVar(kCharacterInFront) == 1) steps::SetLayer(scene, kIdleCharacter, 33000);
   if (state.GetVar(kCharacterBehind) == 1) steps::SetLayer(scene, kIdleCharacter, 20);
-  if (state.GetVar(kStoryFlag25) != 0 && state.GetVar(kStoryFlag26) != 0) {
+  if (state.GetVar(StoryFlag25) != 0 && state.GetVar(StoryFlag26) != 0) {
     scene.SetTextEnabled(kLaterLine, true);
   }
   state.SetVar(kCornerPlayed, 0);
@@ -325,7 +325,7 @@ int CRoom20009::OperateDoor(const CRoomEvent& event) {
   if (event.type != EVT_USE || static_cast<uint32_t>(event.a) != kDoor) return 1;
   CScene& scene = steps::SceneOf(*this);
   CGameState& state = *GetGameState();
-  steps::HeroGesture(*this, 4, 82, 200);
+  steps::HeroGesture(*this, ACTOR_DO_GESTURE_4, 82, 200);
   CAnimSprite* door = steps::FindClip(scene, kDoor);
   if (door == nullptr) return 1;
   door->SetPingPong(0);
@@ -380,8 +380,8 @@ int CRoom20009::ScriptedSequence(const CRoomEvent&) {
     state.SetVar(kSequencePlayed, 1);
   }
   if (state.GetVar(kCondition1) != 0 && state.GetVar(kCondition2) != 0 &&
-      state.GetVar(kCondition4) != 0 && state.GetVar(kStoryFlag23) != 0) {
-    state.SetVar(kStoryFlag23, 0);
+      state.GetVar(kCondition4) != 0 && state.GetVar(StoryFlag23) != 0) {
+    state.SetVar(StoryFlag23, 0);
     scene.SetTextEnabled(kUnlockedLine, true);
   }
   return 1;
@@ -392,17 +392,17 @@ int CRoom20009::ItemPuzzles(const CRoomEvent& event) {
   CGameState& state = *GetGameState();
   if (state.GetVar(kSequencePlayed) == 1 && event.type == EVT_USE &&
       static_cast<uint32_t>(event.a) == kObjectToTake) {
-    steps::HeroGesture(*this, 3, 252, 171);
+    steps::HeroGesture(*this, ACTOR_DO_GESTURE_3, 252, 171);
     scene.AddItem(kItemFromObject);
     state.SetVar(kObjectTaken, 1);
     steps::Show(scene, kObjectToTake, 0);
-    steps::AnnounceNews(scene, kVarNewsPending);
+    steps::AnnounceNews(scene, VarNewsPending);
     return 1;
   }
   if (steps::ItemUsedOn(event, kItemUsedOnPicture, kPictureForItem) &&
-      state.GetVar(kStoryFlag04) == 0) {
-    state.SetVar(kStoryFlag04, 1);
-    steps::HeroGesture(*this, 4, 120, 205);
+      state.GetVar(StoryFlag04) == 0) {
+    state.SetVar(StoryFlag04, 1);
+    steps::HeroGesture(*this, ACTOR_DO_GESTURE_4, 120, 205);
     scene.AddItem(kItemFromPicture);
     scene.RemoveItem(kItemUsedOnPicture, 0);
   }
@@ -440,7 +440,7 @@ int CRoom20009::ArrivalScript(const CRoomEvent&) {
     }
   }
   if (steps::ClipDone(scene, kCornerStep2)) steps::Show(scene, kCornerStep2, 0);
-  steps::SettleNews(scene, kVarNewsPending, kNewsFlag);
+  steps::SettleNews(scene, VarNewsPending, kNewsFlag);
   return 1;
 }
 
@@ -489,7 +489,7 @@ int CRoom20009::OnLineAction(int lineIndex, uint32_t textId, int) {
       {14256, 14256, steps::kAnyLine,
        [](CRoom20009& room, uint32_t, int) {
          CScene& scene = steps::SceneOf(room);
-         steps::HeroGesture(room, 4, 120, 205);
+         steps::HeroGesture(room, ACTOR_DO_GESTURE_4, 120, 205);
          scene.AddItem(0xA01C7);
          scene.RemoveItem(0xA01C5, 0);
        }},
@@ -519,7 +519,7 @@ int CRoom20009::OnLineDone(int lineIndex, uint32_t textId, int) {
          }
          steps::WaitForFrame(room, kLineClip14231, 3, 1);
          steps::HeroAct(room, ACTOR_DO_TURN, 180);
-         steps::HeroGesture(room, 4, 200, 0);
+         steps::HeroGesture(room, ACTOR_DO_GESTURE_4, 200, 0);
          steps::WaitForClip(room, kLineClip14231);
          steps::Swap(scene, kIdleRest, kLineClip14231, steps::kForced);
          scene.AddItem(kItemFromLine);
@@ -535,14 +535,14 @@ int CRoom20009::OnLineDone(int lineIndex, uint32_t textId, int) {
       {14092, 14092, steps::kAnyLine,
        [](CRoom20009& room, uint32_t, int) {
          CGameState& state = *room.GetGameState();
-         state.SetVar(kStoryFlag23, 1);
+         state.SetVar(StoryFlag23, 1);
          state.SetVar(kCondition4, 1);
        }},
       {14158, 14158, steps::kAnyLine,
        [](CRoom20009& room, uint32_t, int) {
          CGameState& state = *room.GetGameState();
-         state.SetVar(kStoryFlag26, 1);
-         if (state.GetVar(kStoryFlag25) == 1) steps::SceneOf(room).SetTextEnabled(kLaterLine, true);
+         state.SetVar(StoryFlag26, 1);
+         if (state.GetVar(StoryFlag25) == 1) steps::SceneOf(room).SetTextEnabled(kLaterLine, true);
        }},
       {14163, 14163, steps::kAnyLine,
        [](CRoom20009& room, uint32_t, int) { room.ScriptSleep(1500); }},

@@ -423,7 +423,7 @@ int CRoom2000A::TakeItem(const CRoomEvent& event) {
       GetGameState()->GetVar(kItemTaken) != 0) {
     return 1;
   }
-  steps::ObjectGesture(*this, 4, kItemSource);
+  steps::ObjectGesture(*this, ACTOR_DO_GESTURE_4, kItemSource);
   steps::SceneOf(*this).AddItem(0xA01A3);
   GetGameState()->SetVar(kItemTaken, 1);
   return 1;
@@ -517,7 +517,7 @@ int CRoom2000A::OnLineAction(int lineIndex, uint32_t textId, int) {
       {15208, 15208, steps::kAnyLine,
        [](CRoom2000A& room, uint32_t, int) {
          CScene& scene = steps::SceneOf(room);
-         steps::ObjectGesture(room, 4, kSecondPlaceHotspot);
+         steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kSecondPlaceHotspot);
          scene.RemoveItem(0xA0041, 0);
          scene.AddItem(0xA01A1);
          room.GetGameState()->SetVar(kTraded, 1);
@@ -525,7 +525,7 @@ int CRoom2000A::OnLineAction(int lineIndex, uint32_t textId, int) {
       {15210, 15210, steps::kAnyLine,
        [](CRoom2000A& room, uint32_t, int) {
          CScene& scene = steps::SceneOf(room);
-         steps::ObjectGesture(room, 4, kNpcD);
+         steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kNpcD);
          scene.RemoveItem(0xA0122, 0);
          room.GetGameState()->SetVar(kSecondPlace, 1);
          steps::SwitchTexts(scene, kTextsOff15210, false);
@@ -534,7 +534,7 @@ int CRoom2000A::OnLineAction(int lineIndex, uint32_t textId, int) {
       {15226, 15226, steps::kAnyLine,
        [](CRoom2000A& room, uint32_t, int) {
          CScene& scene = steps::SceneOf(room);
-         steps::ObjectGesture(room, 4, kNpcB);
+         steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kNpcB);
          scene.RemoveItem(0xA00C1, 0);
          // The rest clip takes the picture of clip 0x20F39 until the room is
          // left; the new object keeps its class's layer.
@@ -548,7 +548,7 @@ int CRoom2000A::OnLineAction(int lineIndex, uint32_t textId, int) {
       {15128, 15128, steps::kAnyLine,
        [](CRoom2000A& room, uint32_t, int) {
          CScene& scene = steps::SceneOf(room);
-         steps::ObjectGesture(room, 3, kPictureToTake);
+         steps::ObjectGesture(room, ACTOR_DO_GESTURE_3, kPictureToTake);
          scene.AddItem(0xA01A2);
          steps::Show(scene, kPictureToTake, 0);
          room.GetGameState()->SetVar(kPicture106A1Taken, 1);

@@ -5,6 +5,7 @@
 #include "objects/SpriteGroup.h"
 #include "rooms/Script.h"
 #include "rooms/SharedVars.h"
+#include "rooms/StoryFlags.h"
 #include "sound/SoundObject.h"
 #include "world/GameState.h"
 #include "world/RoomManager.h"
@@ -22,8 +23,6 @@ constexpr uint32_t kAsk37018 = 0x290005;
 constexpr uint32_t kAsk37048 = 0x290006;
 constexpr uint32_t kAsk37049 = 0x290007;
 constexpr uint32_t kAsk37030 = 0x290008;
-constexpr uint32_t kStoryFlag15 = 0xE0000015;
-constexpr uint32_t kStoryFlag16 = 0xE0000016;
 
 // The came-from flags of the rooms the hero may come back to, cleared so
 // that none of them takes a stale one for the hero's way in.
@@ -379,7 +378,7 @@ int CRoom2000B::OnLineDone(int lineIndex, uint32_t textId, int) {
          steps::Swap(scene, 0x22416, 0x22417, steps::kForced);
          steps::PlayOnce(scene, 0x22416, 5);
          steps::WaitForClip(room, 0x22416);
-         room.GetGameState()->SetVar(kStoryFlag15, 1);
+         room.GetGameState()->SetVar(StoryFlag15, 1);
          steps::Show(scene, kGroupA1, 0, steps::kForced);
        }},
       {37054, 37054, steps::kAnyLine,
@@ -388,7 +387,7 @@ int CRoom2000B::OnLineDone(int lineIndex, uint32_t textId, int) {
          steps::Swap(scene, 0x22405, 0x22445, steps::kForced);
          steps::PlayOnce(scene, 0x22405, 5);
          steps::WaitForClip(room, 0x22405);
-         room.GetGameState()->SetVar(kStoryFlag16, 1);
+         room.GetGameState()->SetVar(StoryFlag16, 1);
          steps::Show(scene, 0x22405, 0, steps::kForced);
        }},
   };
@@ -399,9 +398,9 @@ int CRoom2000B::OnLineDone(int lineIndex, uint32_t textId, int) {
 int CRoom2000B::OnEventSync(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) {
   CScene& scene = steps::SceneOf(*this);
   CGameState* state = GetGameState();
-  if (state->GetVar(kStoryFlag15) == 1)
+  if (state->GetVar(StoryFlag15) == 1)
     steps::ShowAll(scene, {kGroupA1, kGroupA6}, 0, steps::kForced);
-  if (state->GetVar(kStoryFlag16) == 1) steps::Show(scene, kGroupAA, 0, steps::kForced);
+  if (state->GetVar(StoryFlag16) == 1) steps::Show(scene, kGroupAA, 0, steps::kForced);
   return 1;
 }
 

@@ -40,7 +40,7 @@ void BackToCharacter(CRoom& room) {
 // The picture taken up from where it lies, and the hero back at the
 // character.
 void TakePicture(CRoom& room, uint32_t picture) {
-  steps::ObjectGesture(room, 4, picture);
+  steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, picture);
   steps::Show(steps::SceneOf(room), picture, 0);
   steps::HeroAct(room, ACTOR_DO_TURN, 90);
   BackToCharacter(room);
@@ -74,7 +74,7 @@ void PutOnDevice(CRoom100002& room, uint32_t, int) {
   if (CSprite* sprite = steps::FindSprite(scene, P)) sprite->SetPosition(118, 135);
   steps::WalkHeroToObject(room, kDevice);
   steps::HeroAct(room, ACTOR_DO_TURN, 135);
-  steps::ObjectGesture(room, 4, kDevice);
+  steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kDevice);
   steps::Show(scene, P, 1);
 }
 
@@ -148,7 +148,9 @@ constexpr Hook kLinesDone[] = {
      },
      kIdleVariantReset},
     {0, 0, kAny,
-     [](CRoom100002& room, uint32_t, int) { steps::ObjectGesture(room, 4, kCharacter); },
+     [](CRoom100002& room, uint32_t, int) {
+       steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kCharacter);
+     },
      kCharacterGesture},
     {21199, 21199, kAny,
      [](CRoom100002& room, uint32_t, int) { steps::WalkHeroTo(room, 253, 200); }},
@@ -159,7 +161,7 @@ constexpr Hook kLinesDone[] = {
      [](CRoom100002& room, uint32_t, int) {
        CScene& scene = steps::SceneOf(room);
        steps::Swap(scene, 0x21513, kListenClip, steps::kForced);
-       steps::ObjectGesture(room, 4, kCharacter);
+       steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kCharacter);
        steps::Swap(scene, kListenClip, 0x21513, steps::kForced);
        scene.AddItem(kItem);
        room.GetGameState()->SetVar(kLastSequenceRan, 1);

@@ -14,7 +14,7 @@ namespace room200001 {
 // The hatch the hero opens has been opened: walk map 0x60023.
 constexpr uint32_t kOpened = 0x160002;
 // The character has reacted to the hero; the walk-map puzzle is on.
-constexpr uint32_t kReacted = kRoom200001Also;
+constexpr uint32_t kReacted = kRoom200001PuzzleActive;
 // The character stands in its last state; the puzzle is over.
 constexpr uint32_t kLastState = 0x160004;
 // The character has gone.

@@ -165,7 +165,7 @@ constexpr Hook kLineActions[] = {
     {22122, 22122, kAny,
      [](CRoom200001& room, uint32_t, int) {
        CScene& scene = steps::SceneOf(room);
-       steps::ObjectGesture(room, 4, kHatch);
+       steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kHatch);
        CAnimSprite* hatch = steps::FindClip(scene, kHatch);
        if (hatch != nullptr) hatch->SetDirection(0);
        room.GetGameState()->SetVar(kOpened, 1);
@@ -187,7 +187,7 @@ constexpr Hook kLineActions[] = {
        scene.AddItem(0xA0261);
        scene.AddItem(0xA0262);
        room.GetGameState()->SetVar(kRoom200001GaveItems, 1);
-       steps::AnnounceNews(scene, kVarNewsPending);
+       steps::AnnounceNews(scene, VarNewsPending);
      }},
     {22121, 22121, kAny, [](CRoom200001& room, uint32_t, int) { Turn(room, 135); }},
 };
@@ -321,10 +321,10 @@ int CRoom200001::HandleExits(const CRoomEvent& event) {
     return 0;
   }
   CScene& scene = steps::SceneOf(*this);
-  steps::SettleNews(scene, kVarNewsPending, kNewsFlag);
+  steps::SettleNews(scene, VarNewsPending, kNewsFlag);
   if (event.type == EVT_USE && static_cast<uint32_t>(event.a) == kHatch &&
       GetGameState()->GetVar(kLastState) == 1) {
-    steps::ObjectGesture(*this, 4, kHatch);
+    steps::ObjectGesture(*this, ACTOR_DO_GESTURE_4, kHatch);
     scene.HeroSay(22108);
   }
   return 1;

@@ -69,11 +69,11 @@ int CRoom40001::TakeItems(const CRoomEvent& event) {
   CScene& scene = steps::SceneOf(*this);
   const auto a = static_cast<uint32_t>(event.a);
   if (a == kMiddlePicture) {
-    steps::PickUpItem(*this, {kMiddlePicture, 0xA01C2, kMiddlePictureTaken, 4});
+    steps::PickUpItem(*this, {kMiddlePicture, 0xA01C2, kMiddlePictureTaken, ACTOR_DO_GESTURE_4});
     scene.SetTextEnabled(16072, false);
     scene.SetTextEnabled(16080, true);
   } else if (a == kFrontPicture && GetGameState()->GetVar(kRightChanged) == 1) {
-    steps::HeroGesture(*this, 4, 250, 222);
+    steps::HeroGesture(*this, ACTOR_DO_GESTURE_4, 250, 222);
     scene.AddItem(0xA012A);
     steps::Show(scene, kFrontPicture, 0);
     GetGameState()->SetVar(kFrontPictureTaken, 1);
@@ -135,7 +135,7 @@ int CRoom40001::UpdateDialogueLines() {
     scene.SetTextEnabled(16154, false);
     scene.SetTextEnabled(16157, true);
   }
-  steps::SettleNews(scene, kVarNewsPending, kNewsFlag);
+  steps::SettleNews(scene, VarNewsPending, kNewsFlag);
   return 1;
 }
 

@@ -118,7 +118,7 @@ void RightChanges(CRoom& room) {
   if (steps::ShadowsOn()) steps::Show(scene, kSceneShadow, 0);
   state->SetVar(kRightChanged, 1);
   state->SetVar(kMiddleGone, 1);
-  steps::AnnounceNews(scene, kVarNewsPending);
+  steps::AnnounceNews(scene, VarNewsPending);
   steps::SwitchTexts(scene, kFirstStateTexts, false);
 }
 
@@ -186,7 +186,7 @@ constexpr Hook40001 kLineActions40001[] = {
      [](CRoom40001& room, uint32_t, int) {
        CGameState* state = room.GetGameState();
        if (state->GetVar(kRightChanged) != 1) return;
-       steps::HeroGesture(room, 3, 334, 142);
+       steps::HeroGesture(room, ACTOR_DO_GESTURE_3, 334, 142);
        steps::SceneOf(room).AddItem(0xA01C5);
        steps::Show(steps::SceneOf(room), kRightPicture, 0);
        state->SetVar(kRightPictureTaken, 1);
@@ -195,12 +195,12 @@ constexpr Hook40001 kLineActions40001[] = {
      [](CRoom40001& room, uint32_t, int) {
        CGameState* state = room.GetGameState();
        if (state->GetVar(kItemA01C3Given) != 0) return;
-       steps::HeroGesture(room, 4, 215, 225);
+       steps::HeroGesture(room, ACTOR_DO_GESTURE_4, 215, 225);
        steps::SceneOf(room).AddItem(0xA01C3);
        state->SetVar(kItemA01C3Given, 1);
      }},
     {16002, 16002, kAny,
-     [](CRoom40001& room, uint32_t, int) { steps::HeroGesture(room, 4, 42, 0); }},
+     [](CRoom40001& room, uint32_t, int) { steps::HeroGesture(room, ACTOR_DO_GESTURE_4, 42, 0); }},
 };
 
 constexpr uint32_t kBothTalkLines[] = {16029};
@@ -211,8 +211,8 @@ constexpr Hook40001 kLinesDone40001[] = {
     {16154, 16154, kAny,
      [](CRoom40001& room, uint32_t, int) {
        CGameState* state = room.GetGameState();
-       if (state->GetVar(StoryFlag(12)) != 0) return;
-       state->SetVar(StoryFlag(12), 1);
+       if (state->GetVar(StoryFlag12) != 0) return;
+       state->SetVar(StoryFlag12, 1);
        steps::SceneOf(room).SetTextEnabled(16096, true);
      }},
     {16077, 16077, kAny,
@@ -225,7 +225,7 @@ constexpr Hook40001 kLinesDone40001[] = {
        };
        walkTo(kMiddlePicture);
        steps::HeroAct(room, ACTOR_DO_TURN, 0);
-       steps::HeroGesture(room, 4, 170, 239);
+       steps::HeroGesture(room, ACTOR_DO_GESTURE_4, 170, 239);
        steps::Show(scene, kMiddlePicture, 0);
        scene.AddItem(0xA01C2);
        room.GetGameState()->SetVar(kMiddlePictureTaken, 1);

@@ -51,7 +51,7 @@ int CRoom80001::OnEvent(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y
 int CRoom80001::HandleExits(const CRoomEvent& event) {
   using namespace room80001;
   if (::HandleExits(*this, kExits80001, event) == 0) return 0;
-  steps::SettleNews(steps::SceneOf(*this), kVarNewsPending, kNewsFlag);
+  steps::SettleNews(steps::SceneOf(*this), VarNewsPending, kNewsFlag);
   return 1;
 }
 
@@ -73,7 +73,7 @@ int CRoom80001::OperateSwitch(const CRoomEvent& event) {
   ChoosePassageWalkMap(scene, !open);
   // Once open, the passage stays open.
   if (!open) scene.RemoveInteractive(kSwitch, 0);
-  steps::ObjectGesture(*this, 4, kSwitch);
+  steps::ObjectGesture(*this, ACTOR_DO_GESTURE_4, kSwitch);
   steps::PlayClip(scene, kSwitch);
   return 1;
 }
@@ -96,7 +96,7 @@ int CRoom80001::OnLineAction(int, uint32_t textId, int) {
   using namespace room80001;
   if (textId != kSequenceLine) return 1;
   CScene& scene = steps::SceneOf(*this);
-  steps::ObjectGesture(*this, 4, kCharacter);
+  steps::ObjectGesture(*this, ACTOR_DO_GESTURE_4, kCharacter);
   steps::Swap(scene, kFirstStep, kIdle);
   steps::PlayClipAndWait(*this, kFirstStep, 1);
   uint32_t previous = kFirstStep;
@@ -124,6 +124,6 @@ int CRoom80001::OnLineDone(int, uint32_t textId, int) {
   GetGameState()->SetVar(kSequenceDone, 1);
   scene.RemoveItem(kTakenItem, 0);
   steps::SwitchTexts(scene, kSequenceTexts, false);
-  steps::AnnounceNews(scene, kVarNewsPending);
+  steps::AnnounceNews(scene, VarNewsPending);
   return 1;
 }

@@ -30,11 +30,11 @@ const CExit kExits80002[] = {
 constexpr RECT kApproach{82, 167, 117, 184};
 
 // Where the hero stops to work the door.
-void DoorGesture(CRoom& room) { steps::HeroGesture(room, 4, 182, 145); }
+void DoorGesture(CRoom& room) { steps::HeroGesture(room, ACTOR_DO_GESTURE_4, 182, 145); }
 
 // The dialogue works the animation 0x21206 through a frame list.
 void WorkAnimation(CRoom& room, std::vector<int> frames) {
-  steps::ObjectGesture(room, 4, kWorked);
+  steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kWorked);
   steps::PlayClipAndWait(room, kWorked, {.repeat = 1, .frames = std::move(frames)});
 }
 
@@ -43,9 +43,13 @@ constexpr int kAny = steps::kAnyLine;
 
 constexpr Hook80002 kLineActions80002[] = {
     {18019, 18019, kAny,
-     [](CRoom80002& room, uint32_t, int) { steps::ObjectGesture(room, 3, 0xE1105); }},
+     [](CRoom80002& room, uint32_t, int) {
+       steps::ObjectGesture(room, ACTOR_DO_GESTURE_3, 0xE1105);
+     }},
     {18033, 18033, kAny,
-     [](CRoom80002& room, uint32_t, int) { steps::ObjectGesture(room, 5, 0xE1102); }},
+     [](CRoom80002& room, uint32_t, int) {
+       steps::ObjectGesture(room, ACTOR_DO_GESTURE_5, 0xE1102);
+     }},
 };
 
 constexpr Hook80002 kLinesDone80002[] = {
@@ -101,7 +105,7 @@ int CRoom80002::TakeItem(const CRoomEvent& event) {
   const auto a = static_cast<uint32_t>(event.a);
   if (event.type != EVT_USE || (a != kGiver && a != kGiverCopy)) return 1;
   CScene& scene = steps::SceneOf(*this);
-  steps::ObjectGesture(*this, 3, a);
+  steps::ObjectGesture(*this, ACTOR_DO_GESTURE_3, a);
   scene.AddItem(kItem);
   steps::ShowAll(scene, {kGiver, kGiverCopy}, 0);
   GetGameState()->SetVar(kItemTaken, 1);

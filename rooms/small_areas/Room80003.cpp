@@ -192,7 +192,7 @@ int CRoom80003::Start() {
     steps::PlaySound(scene, kSecondIdleSound);
     steps::SwitchTexts(scene, kSecondIdleTexts, false);
   }
-  if (var(StoryFlag(18)) == 1) {
+  if (var(StoryFlag18) == 1) {
     steps::SwitchTexts(scene, kAfterSceneTexts, false);
     scene.RemoveInteractive(kTakeable, 0);
   }

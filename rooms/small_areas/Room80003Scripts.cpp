@@ -62,13 +62,13 @@ void MainClipOnce(CRoom& room, uint32_t clip) {
 // first puts it in place.
 void WorkStandIn(CRoom& room, bool withSound) {
   if (withSound) steps::PlaySound(steps::SceneOf(room), 0xD0224);
-  steps::HeroGesture(room, 4, 140, 0);
+  steps::HeroGesture(room, ACTOR_DO_GESTURE_4, 140, 0);
 }
 
 void HandOver(CRoom80003& room) {
   CScene& scene = steps::SceneOf(room);
   MainClipOnce(room, 0x21303);
-  steps::ObjectGesture(room, 4, kMain);
+  steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kMain);
   steps::SwapAndPlay(room, 0x21304, 0x21303, 1, 0);
   steps::Swap(scene, kFirstIdle, 0x21304, steps::kForced);
   steps::PlayClip(scene, kFirstIdle);
@@ -98,7 +98,7 @@ void LongSequence(CRoom80003& room) {
   steps::WalkHeroTo(room, 182, 215);
   steps::HeroAct(room, ACTOR_DO_TURN, 270);
   MainClipOnce(room, 0x2131C);
-  steps::ObjectGesture(room, 4, kMain);
+  steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kMain);
   steps::SwapAndPlay(room, 0x2131D, 0x2131C, 1, 0);
   steps::Swap(scene, kListen, 0x2131D, steps::kForced);
   room.GetGameState()->SetVar(kLongSequenceDone, 1);
@@ -117,7 +117,7 @@ void TakeHerosPlace(CRoom80003& room) {
   steps::PlayClipAndWait(room, kDouble);
   state->SetVar(kRoom20004Condition, 1);
   state->SetVar(kCarerAway, 1);
-  state->SetVar(StoryFlag(18), 1);
+  state->SetVar(StoryFlag18, 1);
   steps::SwitchTexts(scene, {6767u, 6766u}, false);
   steps::SwitchTexts(scene, {6387u, 6019u}, true);
   steps::SwitchTexts(scene, kAfterSceneTexts, false);
@@ -137,7 +137,7 @@ constexpr Hook80003 kLineActions80003[] = {
     {19217, 19217, kAny,
      [](CRoom80003& room, uint32_t, int) {
        steps::SceneOf(room).ClearSelection();
-       steps::ObjectGesture(room, 4, kMain);
+       steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kMain);
      },
      kGesture2},
     {19219, 19219, kAny, [](CRoom80003& room, uint32_t, int) { HandOver(room); }, kHandOver2},
@@ -159,7 +159,7 @@ constexpr Hook80003 kLineActions80003[] = {
      kSecondIdle2},
     {19262, 19262, kAny,
      [](CRoom80003& room, uint32_t, int) {
-       steps::ObjectGesture(room, 4, kTakeable);
+       steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kTakeable);
        steps::Show(steps::SceneOf(room), kTakeable, 0);
        steps::HeroAct(room, ACTOR_DO_TURN, 180);
      }},
@@ -169,8 +169,8 @@ constexpr Hook80003 kLinesDone80003[] = {
     {19057, 19057, kAny,
      [](CRoom80003& room, uint32_t, int) {
        CGameState* state = room.GetGameState();
-       if (state->GetVar(StoryFlag(1)) != 0) return;
-       state->SetVar(StoryFlag(1), 1);
+       if (state->GetVar(StoryFlag01) != 0) return;
+       state->SetVar(StoryFlag01, 1);
        steps::SceneOf(room).SetTextEnabled(19125, true);
      },
      kFirstLine2},
@@ -180,7 +180,7 @@ constexpr Hook80003 kLinesDone80003[] = {
      [](CRoom80003& room, uint32_t, int) { steps::SceneOf(room).HeroSay(19271); }},
     {19207, 19207, kAny,
      [](CRoom80003& room, uint32_t, int) {
-       steps::ObjectGesture(room, 4, kMain);
+       steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kMain);
        steps::SceneOf(room).RemoveItem(0xA0165, 0);
      }},
     {19219, 19219, kAny,
@@ -199,15 +199,15 @@ constexpr Hook80003 kLinesDone80003[] = {
      [](CRoom80003& room, uint32_t, int) {
        CScene& scene = steps::SceneOf(room);
        steps::WalkHeroTo(room, 200, 217);
-       steps::ObjectGesture(room, 4, kTakeable);
+       steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kTakeable);
        steps::Show(scene, kTakeable, 1);
        scene.RemoveInteractive(kTakeable, 0);
      }},
     {19119, 19119, kAny,
      [](CRoom80003& room, uint32_t, int) {
        CGameState* state = room.GetGameState();
-       state->SetVar(StoryFlag(29), 1);
-       if (state->GetVar(StoryFlag(28)) == 1) steps::SceneOf(room).SetTextEnabled(13265, true);
+       state->SetVar(StoryFlag29, 1);
+       if (state->GetVar(StoryFlag28) == 1) steps::SceneOf(room).SetTextEnabled(13265, true);
      }},
 };
 

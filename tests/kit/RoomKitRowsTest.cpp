@@ -5,6 +5,7 @@
 #include <gtest/gtest-spi.h>
 
 #include "rooms/RoomSteps.h"
+#include "rooms/SharedVars.h"
 #include "tests/kit/RoomKit.h"
 
 namespace kit {
@@ -16,21 +17,20 @@ class RoomKitRowsTest : public RoomKit {};
 
 // Room 0x20005 turns its pending news into its news flag at its first tick.
 constexpr uint32_t kNewsRoom = 0x20005;
-constexpr uint32_t kNewsPending = 0xD0000015;
 
 TEST_F(RoomKitRowsTest, ARowThatChecksWhatTheRoomDoesGetsAFrame) {
   // Without a frame the journal has not even seen the room come in.
   RunScenario({.name = "the journal",
                .room = kNewsRoom,
-               .vars = {{kNewsPending, 1}},
-               .expectVars = {{kNewsPending, 0}},
+               .vars = {{VarNewsPending, 1}},
+               .expectVars = {{VarNewsPending, 0}},
                .expectJournal = {"room 0x20005"},
                .journalOnly = {"room"}});
   // A row that checks only the state reads what Enter and Start left.
   RunScenario({.name = "the state",
                .room = kNewsRoom,
-               .vars = {{kNewsPending, 1}},
-               .expectVars = {{kNewsPending, 1}}});
+               .vars = {{VarNewsPending, 1}},
+               .expectVars = {{VarNewsPending, 1}}});
 }
 
 TEST_F(RoomKitRowsTest, NothingHappensIsCheckedAndLeftOutIsNot) {

@@ -2,20 +2,20 @@
 // the hub's exits and left back to it, with the came-from flags each side
 // reads and clears, and the news that hands over from one announcement to
 // the next.
+#include "rooms/SharedVars.h"
 #include "tests/rooms/RoomTestHelpers.h"
 
 namespace kit::hub_neighbours {
 namespace {
 
 constexpr uint32_t kHub = 0x20006;
-constexpr uint32_t kNewGameArrival = 0xD0000017;
 
 class HubNeighboursTest : public RoomTest {
  protected:
   // The hub as in a game under way, not on a new game's arrival.
   void EnterHub() {
     StartGame();
-    SetVar(kNewGameArrival, 0);
+    SetVar(VarNewGameArrival, 0);
     ChangeRoom(kHub);
     Frames(2);
   }
@@ -58,7 +58,7 @@ TEST_F(HubNeighboursTest, OnlyTheLatestNewsStands) {
   // The direct move's news first, then the corner scene's replaces it, and
   // stays across a visit to the hub.
   StartGame();
-  SetVar(kNewGameArrival, 0);
+  SetVar(VarNewGameArrival, 0);
   SetVar(0xB0007, 1);
   SetVar(0xB0012, 1);
   Scene().SetTextEnabled(12157, true);

@@ -5,6 +5,7 @@
 #include "base/MemMgr.h"
 #include "dialogue/Talker.h"
 #include "objects/WalkMap.h"
+#include "rooms/SharedVars.h"
 #include "tests/rooms/RoomTables.h"
 #include "tests/rooms/RoomTestHelpers.h"
 
@@ -321,7 +322,6 @@ TEST_F(MapRoomTest, ItemEventsTakeNoPlaceAndTheJourneyStillFollows) {
 // The event that leaves the map goes no further: the game-wide item
 // script, whose news reset answers any event, does not run for it.
 TEST_F(MapRoomTest, TheEventThatLeavesGoesNoFurther) {
-  constexpr uint32_t kNewsReset = 0xD0000014;
   struct Case {
     const char* name;
     VarValues vars;
@@ -341,7 +341,7 @@ TEST_F(MapRoomTest, TheEventThatLeavesGoesNoFurther) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Enter(c.vars);
-    SetVar(kNewsReset, 1);
+    SetVar(VarNewsReset, 1);
     journal.clear();
     DoubleTap(c.at.x, c.at.y);
     EXPECT_EQ(CurrentRoom(), c.room);
@@ -350,7 +350,7 @@ TEST_F(MapRoomTest, TheEventThatLeavesGoesNoFurther) {
   // Nor the event that ends the journey.
   Enter({{kJourneyDue, 1}});
   ASSERT_TRUE(RunUntil([this] { return Object(0x22506).visible; }, 5));
-  SetVar(kNewsReset, 1);
+  SetVar(VarNewsReset, 1);
   journal.clear();
   ASSERT_TRUE(RunUntil([this] { return CurrentRoom() == 0x400001u; }, 60));
   EXPECT_TRUE(Journal("text-").empty());

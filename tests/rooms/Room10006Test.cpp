@@ -2,6 +2,7 @@
 // states, the hero's place, the news), the conversation it opens and the
 // character's clips around its lines, the departure once it is over, the
 // news flag, and a load in the middle of the conversation.
+#include "rooms/SharedVars.h"
 #include "tests/rooms/RoomTables.h"
 #include "tests/rooms/RoomTestHelpers.h"
 
@@ -16,8 +17,6 @@ constexpr uint32_t kCameFrom = 0x2A0001;
 constexpr uint32_t kTalkStarted = 0x2A0002;
 constexpr uint32_t kTalkOver = 0x2A0003;
 constexpr uint32_t kCharacter = 0x1004C1;
-constexpr uint32_t kNewsReset = 0xD0000014;
-constexpr uint32_t kNewsPending = 0xD0000015;
 constexpr uint32_t kNews = 0xD000000F;
 constexpr uint32_t kPhaseOne = 0xD0000005;
 constexpr uint32_t kPhaseD06 = 0xD0000006;
@@ -138,8 +137,8 @@ TEST_F(Room10006Test, StartShowsTheObjectAsRoom10005LeftItAndPlacesTheHero) {
     EXPECT_NEAR(Hero().pos.x, 180, 1);
     EXPECT_NEAR(Hero().pos.y, 203, 1);
     EXPECT_EQ(Var(kCameFrom), 1);
-    EXPECT_EQ(Var(kNewsReset), 1);
-    EXPECT_EQ(Var(kNewsPending), 1);
+    EXPECT_EQ(Var(VarNewsReset), 1);
+    EXPECT_EQ(Var(VarNewsPending), 1);
     EXPECT_FALSE(Scene().IsInputEnabled()) << "the room leaves input alone";
   }
   EXPECT_EQ(Scene().GetHero()->m_nWantedFacing, 135);
@@ -249,20 +248,20 @@ TEST_F(Room10006Test, TheNewsFlagRisesAfterTheReset) {
   };
   const Case cases[] = {
       {"reset still due", {}, 0, 1},
-      {"reset carried out", {{kNewsReset, 0}}, 1, 0},
-      {"reset carried out as the room leaves", {{kNewsReset, 0}, {kTalkOver, 1}}, 0, 1},
+      {"reset carried out", {{VarNewsReset, 0}}, 1, 0},
+      {"reset carried out as the room leaves", {{VarNewsReset, 0}, {kTalkOver, 1}}, 0, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EnterSilent();
     SetVar(kPhaseOne, 1);
-    SetVar(kNewsReset, 1);
-    SetVar(kNewsPending, 1);
+    SetVar(VarNewsReset, 1);
+    SetVar(VarNewsPending, 1);
     SetVar(kNews, 0);
     for (const auto& [id, value] : c.set) SetVar(id, value);
     Frame();
     EXPECT_EQ(Var(kNews), c.news);
-    EXPECT_EQ(Var(kNewsPending), c.pending);
+    EXPECT_EQ(Var(VarNewsPending), c.pending);
   }
 }
 

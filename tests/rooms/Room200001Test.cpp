@@ -5,6 +5,7 @@
 // lines leave pending and the line hooks.
 #include "objects/Actor.h"
 #include "objects/WalkMap.h"
+#include "rooms/SharedVars.h"
 #include "tests/rooms/RoomTables.h"
 #include "tests/rooms/SmallAreaTest.h"
 
@@ -24,8 +25,6 @@ constexpr uint32_t kBelow = 0x160007;
 constexpr uint32_t kGaveItems = 0x160008;
 constexpr uint32_t kDeparture = 0x16000E;
 constexpr uint32_t kOnUpper = 0x160012;
-constexpr uint32_t kNewsReset = 0xD0000014;
-constexpr uint32_t kNewsPending = 0xD0000015;
 constexpr uint32_t kNewsFlag = 0xD000000D;
 constexpr uint32_t kCharacter = 0x100281;
 constexpr uint32_t kHatch = 0x21601;
@@ -474,13 +473,13 @@ TEST_F(Room200001Test, TheExitAndTheScriptedDepartureLeadToTheMap) {
 TEST_F(Room200001Test, TheNewsBecomesTheRoomsOnceTheResetIsDone) {
   RunRoomScenario({.name = "pending",
                    .room = kRoom,
-                   .vars = {{kNewsPending, 1}},
+                   .vars = {{VarNewsPending, 1}},
                    .inputs = {Wait(2)},
-                   .expectVars = {{kNewsPending, 0}, {kNewsFlag, 1}}});
+                   .expectVars = {{VarNewsPending, 0}, {kNewsFlag, 1}}});
   RunRoomScenario({.name = "nothing pending",
                    .room = kRoom,
                    .inputs = {Wait(2)},
-                   .expectVars = {{kNewsPending, 0}, {kNewsFlag, 0}}});
+                   .expectVars = {{VarNewsPending, 0}, {kNewsFlag, 0}}});
 }
 
 // Each scene that a line leaves pending runs once the character is free,
@@ -600,7 +599,7 @@ TEST_F(Room200001Test, TheLineHooksOpenTheHatchGiveTheItemsAndMoveTheHero) {
        .vars = {{kLastState, 1}},
        .hero = HeroPlace{{150, 200}, 0},
        .inputs = {before(22124, 0), Wait(200)},
-       .expectVars = {{kGaveItems, 1}, {kNewsReset, 0}, {kNewsPending, 0}, {kNewsFlag, 1}},
+       .expectVars = {{kGaveItems, 1}, {VarNewsReset, 0}, {VarNewsPending, 0}, {kNewsFlag, 1}},
        .expectHeroPos = Point(48, 212),
        .expectItems = std::vector<uint32_t>{0xA0261, 0xA0262}},
       {.name = "22124 before another line",

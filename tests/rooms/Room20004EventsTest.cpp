@@ -6,6 +6,7 @@
 
 #include "objects/AnimSprite.h"
 #include "objects/Sprite.h"
+#include "rooms/SharedVars.h"
 #include "tests/rooms/RoomTestHelpers.h"
 
 namespace kit::room20004events {
@@ -21,8 +22,6 @@ constexpr uint32_t kGathered = 0x90012;
 constexpr uint32_t kSpeakerRests = 0x60005;
 constexpr uint32_t kStory14 = 0xE0000014;
 constexpr uint32_t kStory18 = 0xE0000018;
-constexpr uint32_t kNewsReset = 0xD0000014;
-constexpr uint32_t kNewsPending = 0xD0000015;
 constexpr uint32_t kNews = 0xD000000C;
 constexpr uint32_t kFirst = 0x1000E1;
 constexpr uint32_t kThird = 0x1000E3;
@@ -159,15 +158,15 @@ TEST_F(Room20004EventsTest, TheDialoguesConditionsBecomeTheHerosRemarks) {
        .journalOnly = {"text"}},
       {.name = "the news once the reset was carried out",
        .room = kRoom,
-       .vars = {{kIntroRan, 1}, {kNewsPending, 1}},
+       .vars = {{kIntroRan, 1}, {VarNewsPending, 1}},
        .inputs = {Wait(2)},
-       .expectVars = {{kNewsPending, 0}, {kNews, 1}}},
+       .expectVars = {{VarNewsPending, 0}, {kNews, 1}}},
       {.name = "no news before the reset",
        .room = kRoom,
-       .vars = {{kIntroRan, 1}, {kNewsPending, 1}, {kNewsReset, 1}},
+       .vars = {{kIntroRan, 1}, {VarNewsPending, 1}, {VarNewsReset, 1}},
        // The room's tick comes before the item script's reset in a frame.
        .inputs = {Wait(1)},
-       .expectVars = {{kNewsPending, 1}, {kNews, 0}, {kNewsReset, 0}}},
+       .expectVars = {{VarNewsPending, 1}, {kNews, 0}, {VarNewsReset, 0}}},
       {.name = "9290 after the gathering",
        .room = kRoom,
        .vars = {{kIntroRan, 1}, {k9290Due, 1}},
@@ -196,7 +195,7 @@ TEST_F(Room20004EventsTest, RemarksWaitForTheirCharacters) {
   Lock(kFirst, true);
   SetVar(kStory14, 1);
   SetVar(k9290Due, 1);
-  SetVar(kNewsPending, 1);
+  SetVar(VarNewsPending, 1);
   for (uint32_t id = 0x90004; id <= 0x90006; ++id) SetVar(id, 1);
   Frames(10);
   EXPECT_EQ(Var(kStory14), 1);

@@ -12,6 +12,7 @@
 #include "objects/SpriteGroup.h"
 #include "objects/WalkMap.h"
 #include "platform/Fmod.h"
+#include "rooms/SharedVars.h"
 #include "sound/SoundObject.h"
 #include "sound/SoundSystem.h"
 #include "tests/rooms/RoomTables.h"
@@ -34,8 +35,6 @@ constexpr uint32_t kPosture = 0xA0011;
 constexpr uint32_t kFront = 0xA0012;
 constexpr uint32_t kBack = 0xA0013;
 constexpr uint32_t kCutscenePlayed = 0xA0014;
-constexpr uint32_t kNewsReset = 0xD0000014;
-constexpr uint32_t kNewsPending = 0xD0000015;
 constexpr uint32_t kStory06 = 0xE0000006;
 constexpr uint32_t kStory09 = 0xE0000009;
 constexpr uint32_t kDoor = 0x20A02;
@@ -603,7 +602,7 @@ TEST_F(Room20005Test, DialogueFlagsSwitchTextsAndRaiseTheNews) {
        .inputs = {Wait(3)},
        // The item script carries out the reset, then the news is the room's.
        .expectVars =
-           {{0xA0008, 0}, {kNewsReset, 0}, {kNewsPending, 0}, {0xD000000C, 0}, {0xD000000A, 1}},
+           {{0xA0008, 0}, {VarNewsReset, 0}, {VarNewsPending, 0}, {0xD000000C, 0}, {0xD000000A, 1}},
        .expectJournal = {"text+ 10145"},
        .journalOnly = {"text+ 101"}},
       {.name = "10171",
@@ -631,22 +630,22 @@ TEST_F(Room20005Test, DialogueFlagsSwitchTextsAndRaiseTheNews) {
        .room = kRoom,
        .vars = {{0xA0008, 2}, {0xA0009, 2}},
        .inputs = {Wait(1)},
-       .expectVars = {{0xA0008, 2}, {0xA0009, 2}, {kNewsReset, 0}}},
+       .expectVars = {{0xA0008, 2}, {0xA0009, 2}, {VarNewsReset, 0}}},
       {.name = "the news once the reset is done",
        .room = kRoom,
-       .vars = {{kNewsPending, 1}},
+       .vars = {{VarNewsPending, 1}},
        .inputs = {Wait(1)},
-       .expectVars = {{kNewsPending, 0}, {0xD000000A, 1}, {0xD000000B, 0}}},
+       .expectVars = {{VarNewsPending, 0}, {0xD000000A, 1}, {0xD000000B, 0}}},
       {.name = "the news once gone",
        .room = kRoom,
-       .vars = {{kNewsPending, 1}, {kGone, 1}},
+       .vars = {{VarNewsPending, 1}, {kGone, 1}},
        .inputs = {Wait(1)},
-       .expectVars = {{kNewsPending, 0}, {0xD000000A, 0}, {0xD000000B, 1}}},
+       .expectVars = {{VarNewsPending, 0}, {0xD000000A, 0}, {0xD000000B, 1}}},
       {.name = "not while the reset stands",
        .room = kRoom,
-       .vars = {{kNewsPending, 1}, {kNewsReset, 1}},
+       .vars = {{VarNewsPending, 1}, {VarNewsReset, 1}},
        .inputs = {Wait(1)},
-       .expectVars = {{kNewsPending, 1}, {0xD000000A, 0}}},
+       .expectVars = {{VarNewsPending, 1}, {0xD000000A, 0}}},
   };
   for (const Scenario& scenario : scenarios) RunScenario(scenario);
 }
@@ -661,16 +660,16 @@ TEST_F(Room20005Test, TheCutsceneEndsInRoom20003) {
   EXPECT_TRUE(InCutscene());
   EXPECT_EQ(Journal("cutscene"), Lines{"cutscene 0x400006"});
   EXPECT_EQ(Var(kCutsceneDue), 0);
-  EXPECT_EQ(Var(kNewsPending), 1) << "the news pair is raised before the cutscene";
+  EXPECT_EQ(Var(VarNewsPending), 1) << "the news pair is raised before the cutscene";
   EXPECT_FALSE(Scene().IsInputEnabled());
   EXPECT_EQ(Var(kCutscenePlayed), 0);
   EndCutscene();
   // The event that left the room goes no further: the news reset is left
   // to the item script's pass in room 0x20003.
   ASSERT_TRUE(RunUntil([&] { return CurrentRoom() == 0x20003u; }, 5));
-  EXPECT_EQ(Var(kNewsReset), 1);
+  EXPECT_EQ(Var(VarNewsReset), 1);
   Frames(2);
-  EXPECT_EQ(Var(kNewsReset), 0);
+  EXPECT_EQ(Var(VarNewsReset), 0);
   // Room 0x20003 found the played flag: it took it and turned input on.
   EXPECT_EQ(Var(kCutscenePlayed), 0);
   EXPECT_TRUE(Scene().IsInputEnabled());
@@ -681,7 +680,7 @@ TEST_F(Room20005Test, TheCutsceneEndsInRoom20003) {
   // left without raising its news.
   StartGame();
   SetVar(kCutsceneDue, 1);
-  SetVar(kNewsPending, 1);
+  SetVar(VarNewsPending, 1);
   ChangeRoom(kRoom);
   Frame();
   EXPECT_TRUE(InCutscene());

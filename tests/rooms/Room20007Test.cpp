@@ -5,6 +5,7 @@
 
 #include "objects/AnimSprite.h"
 #include "objects/Sprite.h"
+#include "rooms/SharedVars.h"
 #include "tests/rooms/RoomTables.h"
 #include "tests/rooms/RoomTestHelpers.h"
 #include "world/TalkDisplay.h"
@@ -20,8 +21,6 @@ constexpr uint32_t kVisitorHere = 0xB0014;
 constexpr uint32_t kDoorOpen = 0xC0001;
 constexpr uint32_t kCameFrom = 0xC0005;
 constexpr uint32_t kSentBack = 0xC0007;
-constexpr uint32_t kNewsReset = 0xD0000014;
-constexpr uint32_t kNewsPending = 0xD0000015;
 constexpr uint32_t kNewsPending2 = 0xD0000016;
 constexpr uint32_t kKeeper = 0x100141;
 constexpr uint32_t kGiftClip = 0x20C0F;
@@ -69,12 +68,12 @@ TEST_F(Room20007Test, StartPlacesTheHeroByWhereItCameFrom) {
   EXPECT_TRUE(Object(kVisitorPicture).visible);
   EXPECT_FALSE(Scene().IsInputEnabled());
   EXPECT_FALSE(Scene().IsCursorShown());
-  EXPECT_EQ(Var(kNewsReset), 1);
-  EXPECT_EQ(Var(kNewsPending), 1);
+  EXPECT_EQ(Var(VarNewsReset), 1);
+  EXPECT_EQ(Var(VarNewsPending), 1);
   Frame();
   EXPECT_EQ(Var(kDirectMove), 0);
   Frames(2);
-  EXPECT_EQ(Var(kNewsPending), 0);
+  EXPECT_EQ(Var(VarNewsPending), 0);
   EXPECT_EQ(Var(0xD000000E), 1);
   ASSERT_TRUE(RunUntilTalkDone());
   Frame();
@@ -264,9 +263,9 @@ TEST_F(Room20007Test, DialogueFlagsSwitchLinesAndRaiseNews) {
       // tick later and stays.
       {.name = "news of the corner scene",
        .room = kRoom,
-       .vars = {{kNewsReset, 1}, {kNewsPending2, 1}, {0xD000000A, 1}},
+       .vars = {{VarNewsReset, 1}, {kNewsPending2, 1}, {0xD000000A, 1}},
        .inputs = {Wait(3)},
-       .expectVars = {{kNewsReset, 0}, {kNewsPending2, 0}, {0xD000000A, 0}, {0xD0000011, 1}}},
+       .expectVars = {{VarNewsReset, 0}, {kNewsPending2, 0}, {0xD000000A, 0}, {0xD0000011, 1}}},
   };
   for (const Scenario& scenario : scenarios) RunScenario(scenario);
 }

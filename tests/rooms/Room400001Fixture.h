@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "rooms/SharedVars.h"
 #include "tests/rooms/SmallAreaTest.h"
 
 namespace kit::room400001test {
@@ -22,9 +23,7 @@ constexpr uint32_t kLeaveArea = 0x170008;
 constexpr uint32_t kPhase2Seen = 0x17000A;
 constexpr uint32_t kFrom400002 = 0x180001;
 constexpr uint32_t kJourney = 0xE0005;
-constexpr uint32_t kCountdownOn = 0xE0000022;
 constexpr uint32_t kCountdownMs = 0xE0000021;
-constexpr uint32_t kPuzzleOpen = 0x190002;
 
 constexpr uint32_t kCharacter = 0x100301;
 constexpr uint32_t kIdleFirst = 0x21701;

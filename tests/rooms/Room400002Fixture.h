@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "rooms/SharedVars.h"
 #include "tests/rooms/RoomTestHelpers.h"
 
 namespace kit::room400002 {
@@ -30,9 +31,7 @@ constexpr uint32_t kFrom400001 = 0x170001;
 constexpr uint32_t kFrom400003 = 0x190001;
 constexpr uint32_t kPhase400001 = 0x170005;
 constexpr uint32_t kPhase400001Seen = 0x17000A;
-constexpr uint32_t kArrivalRemark = 0x190004;
 constexpr uint32_t kCountdownMs = 0xE0000021;
-constexpr uint32_t kCountdownOn = 0xE0000022;
 constexpr uint32_t kFirst = 0x100322;
 constexpr uint32_t kSecond = 0x100321;
 constexpr uint32_t kVoice = 0x100323;

@@ -78,7 +78,7 @@ TEST_F(Room400002HooksTest, TheWayOpensWithTheSceneOfLines24184And24185) {
   Frames(200);
   EXPECT_EQ(Items(), (ItemList{0xA02A4}));
   EXPECT_EQ(Var(kWayOpen), 1);
-  EXPECT_EQ(Var(kArrivalRemark), 1);
+  EXPECT_EQ(Var(VarArrivalRemark), 1);
   EXPECT_EQ(Clip(0x2182C)->m_vFrameList, (std::vector<int>{16, 13, 14, 15, 16}));
   EXPECT_FALSE(Hero().visible);
   // The right exit works at once; the walk map changes only at the next
@@ -317,7 +317,7 @@ TEST_F(Room400002HooksTest, PendingLinesWaitUntilTheCharactersAreFree) {
 }
 
 TEST_F(Room400002HooksTest, TheDepartureWaitsForTheVoiceAndStoresNoTime) {
-  EnterRoomWith(kRoom, {{kCountdownOn, 1}, {kCountdownMs, 90000}});
+  EnterRoomWith(kRoom, {{VarCountdownOn, 1}, {kCountdownMs, 90000}});
   Lock(kVoice, true);
   SetVar(kPendingDeparture, 1);
   Frames(2);
@@ -332,7 +332,7 @@ TEST_F(Room400002HooksTest, TheDepartureWaitsForTheVoiceAndStoresNoTime) {
 
 TEST_F(Room400002HooksTest, TheCountdownRunsThroughTheRoom) {
   // Resumed in Start and stored after every event.
-  EnterRoomWith(kRoom, {{kCountdownOn, 1}, {kCountdownMs, 60000}});
+  EnterRoomWith(kRoom, {{VarCountdownOn, 1}, {kCountdownMs, 60000}});
   Frames(25);
   EXPECT_NEAR(Var(kCountdownMs), 59000, 50);
   // Its end: the hero's line, before which the item turns back.
@@ -342,7 +342,7 @@ TEST_F(Room400002HooksTest, TheCountdownRunsThroughTheRoom) {
   RunUntil([this] { return !Journal("line 25025").empty(); }, 100);
   RunUntilTalkDone();
   EXPECT_EQ(Items(), (ItemList{0xA00C3}));
-  EXPECT_EQ(Var(kCountdownOn), 0);
+  EXPECT_EQ(Var(VarCountdownOn), 0);
   EXPECT_EQ(Var(kCountdownMs), 0);
 }
 

@@ -8,6 +8,7 @@
 #include "objects/AnimSprite.h"
 #include "objects/SpriteGroup.h"
 #include "objects/WalkMap.h"
+#include "rooms/SharedVars.h"
 #include "rooms/WalkMapChoice.h"
 #include "sound/SoundObject.h"
 #include "tests/rooms/ExitEdges.h"
@@ -26,7 +27,6 @@ constexpr uint32_t kCameFrom = 0x110002;
 constexpr uint32_t kWest = 0x110003;
 constexpr uint32_t kEast = 0x110004;
 constexpr uint32_t kSequenceDone = 0x110005;
-constexpr uint32_t kNewsPending = 0xD0000015;
 constexpr uint32_t kNewsFlag = 0xD0000012;
 constexpr uint32_t kCharacter = 0x1001E1;
 constexpr uint32_t kIdle = 0x2110E;
@@ -314,7 +314,7 @@ TEST_F(Room80001Test, TheSequenceOfLine17122LeavesTheSwitchUsable) {
   EXPECT_EQ(Var(kSequenceDone), 1);
   // The news announced, and raised for this room once the reset was
   // carried out.
-  EXPECT_EQ(Var(kNewsPending), 0);
+  EXPECT_EQ(Var(VarNewsPending), 0);
   EXPECT_EQ(Var(kNewsFlag), 1);
   EXPECT_TRUE(Items().empty());
   EXPECT_EQ(Journal("text- 170"), (Lines{"text- 17012", "text- 17014", "text- 17016", "text- 17017",

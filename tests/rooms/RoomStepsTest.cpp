@@ -436,14 +436,14 @@ TEST_F(RoomStepsTest, FlagsComeAndGoAsTheRoomsUseThem) {
   EXPECT_EQ(m_state.GetVar(0x60006), 0);
   EXPECT_FALSE(steps::TakeCameFrom(*m_scene, 0x60006));
 
-  steps::AnnounceNews(*m_scene, kVarNewsPending);
-  EXPECT_EQ(m_state.GetVar(kVarNewsReset), 1);
-  steps::SettleNews(*m_scene, kVarNewsPending, 0xD000000C);
+  steps::AnnounceNews(*m_scene, VarNewsPending);
+  EXPECT_EQ(m_state.GetVar(VarNewsReset), 1);
+  steps::SettleNews(*m_scene, VarNewsPending, 0xD000000C);
   EXPECT_EQ(m_state.GetVar(0xD000000C), 0) << "not before the reset was carried out";
-  m_state.SetVar(kVarNewsReset, 0);
-  steps::SettleNews(*m_scene, kVarNewsPending, 0xD000000C);
+  m_state.SetVar(VarNewsReset, 0);
+  steps::SettleNews(*m_scene, VarNewsPending, 0xD000000C);
   EXPECT_EQ(m_state.GetVar(0xD000000C), 1);
-  EXPECT_EQ(m_state.GetVar(kVarNewsPending), 0);
+  EXPECT_EQ(m_state.GetVar(VarNewsPending), 0);
 }
 
 TEST_F(RoomStepsTest, MusicStartsWithItsLoopSectionAndAnUndefinedTrackIsLeftAlone) {

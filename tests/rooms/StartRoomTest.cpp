@@ -1,6 +1,7 @@
 // The start screen on the room kit: a new game at once without saved games;
 // with them the title, the highlight that follows the pen, and the load and
 // new-game buttons.
+#include "rooms/SharedVars.h"
 #include "rooms/opening/StartRoom.h"
 #include "tests/kit/RoomKit.h"
 #include "tests/rooms/RoomTables.h"
@@ -17,7 +18,6 @@ constexpr uint32_t kNew = 0x1F021;
 constexpr uint32_t kNewLit = 0x1F023;
 constexpr uint32_t kFirstRoom = 0x20006;
 constexpr uint32_t kArrivalSwitch = 0xB0008;
-constexpr uint32_t kNewsReset = 0xD0000014;
 
 using Lines = std::vector<std::string>;
 
@@ -175,9 +175,9 @@ TEST_F(StartRoomTest, LoadOpensTheMenuAndAsksAgainEachTimeTheRoomRuns) {
   StartGame();
   // The event that asks for the menu goes no further: the game-wide item
   // script, whose news reset answers any event, does not run for it.
-  SetVar(kNewsReset, 1);
+  SetVar(VarNewsReset, 1);
   Tap(150, 140);
-  EXPECT_EQ(Var(kNewsReset), 1);
+  EXPECT_EQ(Var(VarNewsReset), 1);
   EXPECT_TRUE(Journal("text-").empty());
   EXPECT_EQ(Var(VarLoadChosen), 1);
   EXPECT_EQ(Var(VarNewGameArrival), 0);
@@ -199,13 +199,13 @@ TEST_F(StartRoomTest, NewGamePlaysTheOpeningCutsceneThenEntersTheFirstRoom) {
   EXPECT_EQ(Var(VarNewGameChosen), 1);
   EXPECT_EQ(Journal("cutscene"), Lines{"cutscene 0x400001"});
   // Nor the event that leaves for the first room, after everything stopped.
-  SetVar(kNewsReset, 1);
+  SetVar(VarNewsReset, 1);
   Scene().ShowInventory(1);
   // After new game the load button no longer counts.
   ASSERT_TRUE(RunUntil([this] { return CurrentRoom() == kFirstRoom; }, 10));
   EXPECT_EQ(Var(kArrivalSwitch), 1);
   EXPECT_EQ(Var(VarLoadChosen), 0);
-  EXPECT_EQ(Var(kNewsReset), 1);
+  EXPECT_EQ(Var(VarNewsReset), 1);
   EXPECT_FALSE(InventoryShown());
   EXPECT_TRUE(Journal("menu").empty());
   EXPECT_EQ(Journal("game running"), Lines{"game running"});

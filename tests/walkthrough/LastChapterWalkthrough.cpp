@@ -27,6 +27,7 @@
 #include <string_view>
 #include <vector>
 
+#include "rooms/SharedVars.h"
 #include "tests/walkthrough/Backgrounds.h"
 #include "tests/walkthrough/Walkthrough.h"
 #include "tools/lib/StorySaves.h"
@@ -45,10 +46,6 @@ constexpr uint32_t kDoorSolved = 0x20021;
 constexpr uint32_t kTile = 0x409C1;
 constexpr uint32_t kSecondsPose = 0x81B20;
 
-constexpr uint32_t kCountdownOn = 0xE0000022;
-constexpr uint32_t kPuzzleOpen = 0x190002;
-constexpr uint32_t kPuzzleSolved = 0x1A0014;
-constexpr uint32_t kPuzzleSetUp = 0x1A0015;
 constexpr uint32_t kCountdownMs = 0xE0000021;
 constexpr uint32_t kCountdownItem = 0xA0281;
 constexpr uint32_t kFormerItem = 0xA00C3;
@@ -151,7 +148,7 @@ Stage Room400001() {
   b.InRoom(kRoom400001);
   b.UseHeld(HeldOnTheJourney(), kFormerItem, 198, 180, 10);
   b.Sees("Line 1 of 23110", 400);
-  return b.SaveAndQuit({0x400001, {{kCountdownOn, 1}}, {kCountdownItem}});
+  return b.SaveAndQuit({0x400001, {{VarCountdownOn, 1}}, {kCountdownItem}});
 }
 
 // Room 0x400001 loaded with the countdown running; out by its right edge
@@ -165,7 +162,7 @@ Stage Room400002() {
   b.Tap(315, 200, 150);
   b.Tap(143, 200, 150);
   b.InRoom(kRoom400002);
-  return b.SaveAndQuit({0x400002, {{kCountdownOn, 1}, {0x180001, 1}}, {kCountdownItem}});
+  return b.SaveAndQuit({0x400002, {{VarCountdownOn, 1}, {0x180001, 1}}, {kCountdownItem}});
 }
 
 // Room 0x400002 loaded: its figure, asked what changed, switches the room
@@ -205,7 +202,7 @@ Stage Room400003() {
             150, 10);
   b.Sees("Line 1 of 23138", 300);
   b.InRoom(kDoorOpen);
-  return b.SaveAndQuit({0x400003, {{kCountdownOn, 1}, {kPuzzleOpen, 1}}, {}});
+  return b.SaveAndQuit({0x400003, {{VarCountdownOn, 1}, {VarPuzzleOpen, 1}}, {}});
 }
 
 // Room 0x400003 loaded in its open view: through the door into the
@@ -219,7 +216,7 @@ Stage Room400004() {
   // The empty place in the middle cell (doubled coordinates); the hero is
   // not in the close-up.
   return b.SaveAndQuit({0x400004,
-                        {{kPuzzleSetUp, 1}, {kPuzzleOpen, 1}, {0x1A0012, 248}, {0x1A0013, 168}},
+                        {{VarPuzzleSetUp, 1}, {VarPuzzleOpen, 1}, {0x1A0012, 248}, {0x1A0013, 168}},
                         {},
                         false});
 }
@@ -235,7 +232,7 @@ Stage PuzzleSolved() {
   b.InRoom(kDoorSolved);
   b.Tap(300, 120, 150);
   b.InRoom(kRoom400005);
-  return b.SaveAndQuit({0x400005, {{kPuzzleSolved, 1}}, {}});
+  return b.SaveAndQuit({0x400005, {{VarPuzzleSolved, 1}}, {}});
 }
 
 // Room 0x400005 loaded: the hero takes the picture that is the small
@@ -271,7 +268,7 @@ Stage BudgetSpent() {
   b.Wait(150);
   b.InRoom(kDoorClosed);
   Stage stage = b.SaveAndQuit(
-      {0x400003, {{kCountdownOn, 0}, {kPuzzleOpen, 0}, {kCountdownMs, 0}}, {kFormerItem}});
+      {0x400003, {{VarCountdownOn, 0}, {VarPuzzleOpen, 0}, {kCountdownMs, 0}}, {kFormerItem}});
   stage.from = tools::PuzzleOpenWithTheTimeNearlyOut;
   return stage;
 }
@@ -283,7 +280,7 @@ Stage CountdownRunsOut() {
   StageBuilder b("countdown-runs-out");
   b.InRoom(kRoom400002);
   b.Sees("Line 1 of 25025", 150);
-  Stage stage = b.SaveAndQuit({0x400002, {{kCountdownOn, 0}, {kCountdownMs, 0}}, {kFormerItem}});
+  Stage stage = b.SaveAndQuit({0x400002, {{VarCountdownOn, 0}, {kCountdownMs, 0}}, {kFormerItem}});
   stage.from = tools::CountdownNearlyOutIn400002;
   return stage;
 }
