@@ -389,7 +389,10 @@ TEST_F(Room10002Test, TheReceptacleTakesFourItemsAndTradesAFifth) {
   Enter();
   // Items of rooms 0x10003 and 0x10004, defined there.
   for (uint32_t item : {0xA0021u, 0xA0045u, 0xA0047u}) m_state.DefineItem(item, item - 0x60000);
-  for (uint32_t item : {0xA0005u, 0xA0047u, 0xA0045u, 0xA0004u, 0xA0021u}) Scene().AddItem(item);
+  // Item 0xA0002 stays with the hero throughout.
+  for (uint32_t item : {0xA0005u, 0xA0047u, 0xA0045u, 0xA0004u, 0xA0021u, 0xA0002u}) {
+    Scene().AddItem(item);
+  }
   Verb(EVT_USE, kReceptacle);
   Frames(40);
   EXPECT_EQ(Journal("sound 0xd000a").size(), 1u) << "it runs even while empty";
@@ -417,6 +420,7 @@ TEST_F(Room10002Test, TheReceptacleTakesFourItemsAndTradesAFifth) {
   DropItem(0xA0021, kCover);
   ASSERT_TRUE(RunUntil([this] { return !Journal("item+ 0xa0003").empty(); }, 200));
   EXPECT_EQ(Journal("item-").back(), "item- 0xa0021");
+  EXPECT_EQ(Items(), (std::vector<uint32_t>{0xA0002, 0xA0003}));
 }
 
 TEST_F(Room10002Test, TheReceptacleWaitsUntilNoConversationHoldsTheHero) {
@@ -502,7 +506,14 @@ TEST_F(Room10002Test, LineHooksGiveItemsAndRunTheirScenes) {
     EXPECT_TRUE(actions.count(c.gesture)) << "gesture " << c.gesture;
     EXPECT_EQ(Hero().facing, c.facing);
     EXPECT_EQ(Journal("item+"), c.items);
-    for (const auto& [id, value] : c.vars) EXPECT_EQ(Var(id), value) << std::hex << id;
+    // The rest of the room's page as it was (0x2000D: the room's came-from
+    // flag, set by Start).
+    for (uint32_t id = 0x20001; id <= 0x20014; ++id) {
+      int32_t value = id == 0x2000D ? 1 : 0;
+      for (const auto& [set, to] : c.vars) value = set == id ? to : value;
+      EXPECT_EQ(Var(id), value) << std::hex << id;
+    }
+    EXPECT_TRUE(Journal("sound 0xd000b").empty()) << "no double";
   }
   // The three items of 2087 come once only: given away since, they are not
   // given again, and the hero does not reach for them.
@@ -646,13 +657,19 @@ TEST_F(Room10002Test, BeforeLine2100TheHerosDoubleTakesThePictureDown) {
     room->PostDialogueHook({.before = 1, .talkerIndex = 0, .textId = 2100, .lineIndex = 0});
     bool shadowSeen = false;
     bool heroHidden = false;
+    // The double's two clips in turn.
+    std::vector<uint32_t> doubles;
     ASSERT_TRUE(RunUntil(
         [&] {
           shadowSeen = shadowSeen || Shown(0x10505);
           heroHidden = heroHidden || !Hero().visible;
+          for (uint32_t id : {0x2020Cu, 0x2020Du}) {
+            if (Shown(id) && (doubles.empty() || doubles.back() != id)) doubles.push_back(id);
+          }
           return Var(0x2000F) == 1;
         },
         300));
+    EXPECT_EQ(doubles, (std::vector<uint32_t>{0x2020C, 0x2020D}));
     EXPECT_TRUE(heroHidden);
     EXPECT_EQ(shadowSeen, withShadows);
     EXPECT_TRUE(Hero().visible);

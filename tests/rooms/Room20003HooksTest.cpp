@@ -425,7 +425,16 @@ TEST_F(Room20003HooksTest, TheSitterGesturesAndTheLaterTrackStarts) {
     SCOPED_TRACE(testing::Message() << pause << " then " << resume);
     Enter();
     ASSERT_TRUE(Scene().GetSoundSystem()->IsPlaying(kFirstMusic));
+    // The sitter's clips in turn: the gesture (with its sound) before the
+    // pause and again before it listens on.
+    std::vector<uint32_t> sitter;
+    everyFrame = [&] {
+      for (uint32_t id : {kSitterListen, 0x20811u, 0x20839u}) {
+        if (Visible(id) && (sitter.empty() || sitter.back() != id)) sitter.push_back(id);
+      }
+    };
     Hook(false, pause, 0, 200);
+    EXPECT_EQ(Journal("sound 0xd00c6").size(), 1u);
     EXPECT_TRUE(Scene().GetSoundSystem()->IsPaused(kFirstMusic));
     EXPECT_TRUE(Visible(0x20839));
     EXPECT_FALSE(Visible(0x20811));
@@ -447,6 +456,9 @@ TEST_F(Room20003HooksTest, TheSitterGesturesAndTheLaterTrackStarts) {
     const uint32_t music = resume == 8194u ? kLaterMusic : kFirstMusic;
     EXPECT_TRUE(Scene().GetSoundSystem()->IsPlaying(music));
     EXPECT_FALSE(Scene().GetSoundSystem()->IsPaused(music));
+    EXPECT_EQ(sitter, (std::vector<uint32_t>{0x20811, 0x20839, 0x20811, kSitterListen}));
+    EXPECT_EQ(Journal("sound 0xd00c6").size(), 2u);
+    everyFrame = nullptr;
   }
   EXPECT_EQ(Journal("track"), Lines{"track 0xc0005 fade 0 loop 2691-130664"});
 }
