@@ -314,6 +314,7 @@ void RoomKit::Frame(int32_t type, int32_t a, int32_t b, int32_t wx, int32_t wy) 
     EndCutscene();
   }
   Watch();
+  if (everyFrame) everyFrame();
 }
 
 void RoomKit::Frames(int count) {

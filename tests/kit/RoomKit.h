@@ -254,6 +254,9 @@ class RoomKit : public ::testing::Test {
   // A frame with the given event (EVT_NONE by default).
   void Frame(int32_t type = EVT_NONE, int32_t a = 0, int32_t b = 0, int32_t wx = 0, int32_t wy = 0);
   void Frames(int count);
+  // Run at the end of every frame while set: a test's own look at the game
+  // frame by frame, also inside inputs that run many frames (a said line).
+  std::function<void()> everyFrame;
   // Frames until `done` holds; false after `limit` frames.
   bool RunUntil(const std::function<bool()>& done, int limit = 500);
   void EndCutscene();

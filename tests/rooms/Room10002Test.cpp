@@ -6,6 +6,7 @@
 
 #include "objects/Actor.h"
 #include "rooms/opening/StartRoom.h"
+#include "tests/rooms/ExitEdges.h"
 #include "tests/rooms/RoomTables.h"
 #include "tests/rooms/RoomTestHelpers.h"
 
@@ -36,6 +37,22 @@ class Room10002Test : public RoomTest {
       Scene().GetHero()->Unlock();
     }
   }
+  // A gesture the hero starts, and the facing he turned to for it.
+  using Gesture = std::pair<int, int>;
+  // From now on, every gesture the hero starts goes to `gestures`.
+  void WatchGestures() {
+    gestures.clear();
+    everyFrame = [this, last = static_cast<int>(ACTOR_DO_STOP)]() mutable {
+      const CActor* hero = Scene().GetHero();
+      if (hero == nullptr) return;
+      const int action = hero->m_nAction;
+      if (action != last && action >= ACTOR_DO_GESTURE_3 && action <= ACTOR_DO_GESTURE_5) {
+        gestures.push_back({action, hero->m_nWantedFacing});
+      }
+      last = action;
+    };
+  }
+  std::vector<Gesture> gestures;
 };
 
 TEST_F(Room10002Test, ANewGameArrivesThroughTheSceneAndLeavesForTheDoorRoomWithInputOff) {
@@ -54,16 +71,29 @@ TEST_F(Room10002Test, ANewGameArrivesThroughTheSceneAndLeavesForTheDoorRoomWithI
   EXPECT_TRUE(Shown(0x10506));
   EXPECT_FALSE(Scene().IsInputEnabled());
   EXPECT_FALSE(Scene().IsCursorShown());
-  std::vector<uint32_t> shown;
+  // Each clip in turn, with the frames (of 40 ms) it stays shown.
+  std::vector<std::pair<uint32_t, int>> shown;
   ASSERT_TRUE(RunUntil(
       [&] {
         for (uint32_t id : {0x20208u, 0x20209u, 0x2020Au, 0x2020Bu}) {
-          if (Shown(id) && (shown.empty() || shown.back() != id)) shown.push_back(id);
+          if (!Shown(id)) continue;
+          if (shown.empty() || shown.back().first != id) shown.push_back({id, 0});
+          ++shown.back().second;
         }
         return Hero().visible;
       },
-      400));
-  EXPECT_EQ(shown, (std::vector<uint32_t>{0x20209, 0x20208, 0x20209, 0x20208, 0x2020A, 0x2020B}));
+      600));
+  std::vector<uint32_t> clips;
+  for (const auto& [id, frames] : shown) clips.push_back(id);
+  EXPECT_EQ(clips, (std::vector<uint32_t>{0x20209, 0x20208, 0x20209, 0x20208, 0x2020A, 0x2020B}));
+  ASSERT_EQ(shown.size(), 6u);
+  // Four holds of a second (25 frames) and the frames each hand-over
+  // takes (the first also shown while the room starts); then the third
+  // clip's frames at 3 a second, and the last clip's six forward and back.
+  const int holds[] = {32, 31, 28, 28};
+  for (size_t hold = 0; hold < 4; ++hold) EXPECT_NEAR(shown[hold].second, holds[hold], 1) << hold;
+  EXPECT_NEAR(shown[4].second, 91, 1);
+  EXPECT_NEAR(shown[5].second, 109, 1);
   EXPECT_EQ(Var(0xB0007), 0) << "taken by the first event";
   EXPECT_FALSE(Shown(0x10506));
   // He steps out to (137, 145) first, then on to (227, 117).
@@ -316,6 +346,23 @@ TEST_F(Room10002Test, TheDoorExitTakesTheHeroOnlyWhileTheDoorIsOpen) {
   EXPECT_EQ(CurrentRoom(), kRoom);
 }
 
+using Room10002ExitTest = ExitEdgesTest;
+
+// The door's rectangle to the pixel, and the point the hero walks to.
+TEST_F(Room10002ExitTest, TheDoorsRectangleAndWalkPoint) {
+  CheckExitEdges(kRoom, {.name = "room 0x10003",
+                         .left = 227,
+                         .top = 35,
+                         .right = 254,
+                         .bottom = 106,
+                         .walkPoint = {245, 125},
+                         .target = kDoorRoom,
+                         .vars = {{kDoorOpen, 1}},
+                         .heroAt = Point{100, 180},
+                         // The open door's clip takes a tap on the top row.
+                         .topReached = false});
+}
+
 TEST_F(Room10002Test, TheExitCursorShowsOverTheOpenDoorOnly) {
   for (int32_t door : {0, 1}) {
     Enter({{kDoorOpen, door}});
@@ -342,7 +389,10 @@ TEST_F(Room10002Test, TheReceptacleTakesFourItemsAndTradesAFifth) {
   Enter();
   // Items of rooms 0x10003 and 0x10004, defined there.
   for (uint32_t item : {0xA0021u, 0xA0045u, 0xA0047u}) m_state.DefineItem(item, item - 0x60000);
-  for (uint32_t item : {0xA0005u, 0xA0047u, 0xA0045u, 0xA0004u, 0xA0021u}) Scene().AddItem(item);
+  // Item 0xA0002 stays with the hero throughout.
+  for (uint32_t item : {0xA0005u, 0xA0047u, 0xA0045u, 0xA0004u, 0xA0021u, 0xA0002u}) {
+    Scene().AddItem(item);
+  }
   Verb(EVT_USE, kReceptacle);
   Frames(40);
   EXPECT_EQ(Journal("sound 0xd000a").size(), 1u) << "it runs even while empty";
@@ -370,6 +420,7 @@ TEST_F(Room10002Test, TheReceptacleTakesFourItemsAndTradesAFifth) {
   DropItem(0xA0021, kCover);
   ASSERT_TRUE(RunUntil([this] { return !Journal("item+ 0xa0003").empty(); }, 200));
   EXPECT_EQ(Journal("item-").back(), "item- 0xa0021");
+  EXPECT_EQ(Items(), (std::vector<uint32_t>{0xA0002, 0xA0003}));
 }
 
 TEST_F(Room10002Test, TheReceptacleWaitsUntilNoConversationHoldsTheHero) {
@@ -381,6 +432,31 @@ TEST_F(Room10002Test, TheReceptacleWaitsUntilNoConversationHoldsTheHero) {
   EXPECT_EQ(Var(0x2000C), 0);
   LockHero(false);
   ASSERT_TRUE(RunUntil([this] { return Var(0x2000C) == 1; }, 200));
+}
+
+// The room matches an item and its target whichever comes first in the
+// event.
+TEST_F(Room10002Test, AnItemAndItsTargetMatchInEitherOrder) {
+  struct Case {
+    uint32_t item, target, flag;
+  };
+  for (const Case& c : {Case{0xA0005, kReceptacle, 0x20008}, Case{0xA0047, kReceptacle, 0x20009},
+                        Case{0xA0045, kSlot, 0x2000A}, Case{0xA0004, kSlot, 0x2000B}}) {
+    SCOPED_TRACE(c.item);
+    Enter({{0x20010, 1}});
+    m_state.DefineItem(c.item, c.item - 0x60000);
+    Scene().AddItem(c.item);
+    Frame(EVT_ITEM_USE, static_cast<int32_t>(c.target), static_cast<int32_t>(c.item));
+    Frames(5);
+    EXPECT_EQ(Var(c.flag), 1);
+    EXPECT_TRUE(Items().empty());
+  }
+  Enter({{0x20008, 1}, {0x20009, 1}, {0x2000A, 1}, {0x2000B, 1}, {0x2000C, 1}});
+  m_state.DefineItem(0xA0021, 0x40021);
+  Scene().AddItem(0xA0021);
+  Frame(EVT_ITEM_USE, static_cast<int32_t>(kCover), 0xA0021);
+  Frames(5);
+  EXPECT_EQ(Items(), std::vector<uint32_t>{0xA0003});
 }
 
 TEST_F(Room10002Test, TheTradeNeedsTheReceptacleToHaveRun) {
@@ -430,7 +506,14 @@ TEST_F(Room10002Test, LineHooksGiveItemsAndRunTheirScenes) {
     EXPECT_TRUE(actions.count(c.gesture)) << "gesture " << c.gesture;
     EXPECT_EQ(Hero().facing, c.facing);
     EXPECT_EQ(Journal("item+"), c.items);
-    for (const auto& [id, value] : c.vars) EXPECT_EQ(Var(id), value) << std::hex << id;
+    // The rest of the room's page as it was (0x2000D: the room's came-from
+    // flag, set by Start).
+    for (uint32_t id = 0x20001; id <= 0x20014; ++id) {
+      int32_t value = id == 0x2000D ? 1 : 0;
+      for (const auto& [set, to] : c.vars) value = set == id ? to : value;
+      EXPECT_EQ(Var(id), value) << std::hex << id;
+    }
+    EXPECT_TRUE(Journal("sound 0xd000b").empty()) << "no double";
   }
   // The three items of 2087 come once only: given away since, they are not
   // given again, and the hero does not reach for them.
@@ -446,6 +529,74 @@ TEST_F(Room10002Test, LineHooksGiveItemsAndRunTheirScenes) {
   EXPECT_TRUE(Items().empty());
   EXPECT_EQ(Journal("item+").size(), 3u);
   EXPECT_FALSE(actions.count(5)) << "no gesture";
+}
+
+// Every gesture of the room: the hero turns to the object's facing and
+// makes the gesture, as many times as the script says, for a use or around
+// a line said in a conversation; the neighbouring lines make none.
+TEST_F(Room10002Test, EachScriptMakesItsGesturesTowardItsObject) {
+  struct Case {
+    const char* name;
+    VarValues vars;
+    std::vector<Input> inputs;
+    std::vector<Gesture> gestures;
+  };
+  const std::vector<Gesture> none;
+  const std::vector<Gesture> once = {{ACTOR_DO_GESTURE_4, 135}};
+  const std::vector<Gesture> twice = {{ACTOR_DO_GESTURE_4, 135}, {ACTOR_DO_GESTURE_4, 135}};
+  const VarValues allIn = {{0x20008, 1}, {0x20009, 1}, {0x2000A, 1}, {0x2000B, 1}};
+  std::vector<Case> cases = {
+      {"the picture taken", {}, {{Input::kVerb, EVT_USE, 0x10501}}, {{ACTOR_DO_GESTURE_4, 135}}},
+      {"the left pair opened", {}, {{Input::kVerb, EVT_USE, 0x20206}}, {{ACTOR_DO_GESTURE_5, 180}}},
+      {"the left pair closed",
+       {{0x20002, 1}},
+       {{Input::kVerb, EVT_USE, 0x2020F}},
+       {{ACTOR_DO_GESTURE_5, 180}}},
+      {"the door opened", {}, {{Input::kVerb, EVT_USE, 0x20207}}, {{ACTOR_DO_GESTURE_4, 270}}},
+      {"the door closed",
+       {{kDoorOpen, 1}},
+       {{Input::kVerb, EVT_USE, 0x2020E}},
+       {{ACTOR_DO_GESTURE_4, 90}}},
+      {"the open door opened again",
+       {{kDoorOpen, 1}},
+       {{Input::kVerb, EVT_USE, 0x20207}},
+       {{ACTOR_DO_GESTURE_4, 270}}},
+      {"the receptacle used", {}, {{Input::kVerb, EVT_USE, kReceptacle}}, once},
+      {"the receptacle runs once all four are in", allIn, {}, once},
+      {"2030", {}, {HookedLine(2030, 0)}, {{ACTOR_DO_GESTURE_4, 180}}},
+      {"2101", {}, {HookedLine(2101, 0)}, {{ACTOR_DO_GESTURE_4, 225}}},
+      {"2067", {}, {HookedLine(2067, 0)}, {{ACTOR_DO_GESTURE_3, 180}}},
+      {"2087", {}, {HookedLine(2087, 0)}, {{ACTOR_DO_GESTURE_5, 180}}},
+      {"2087 again", {{0x20006, 1}}, {HookedLine(2087, 0)}, none},
+  };
+  for (uint32_t text : {2121u, 2122u, 2123u, 2126u, 2127u, 2128u}) {
+    cases.push_back({"works the receptacle", {}, {HookedLine(text, 0)}, twice});
+  }
+  for (uint32_t text :
+       {2129u, 2130u, 2131u, 2132u, 2133u, 2134u, 2164u, 2165u, 2166u, 2161u, 2162u, 2136u}) {
+    cases.push_back({"uses the receptacle", {}, {HookedLine(text, 0)}, once});
+  }
+  for (uint32_t text : {2029u, 2031u, 2066u, 2068u, 2086u, 2088u, 2099u, 2102u, 2120u, 2124u, 2125u,
+                        2135u, 2137u, 2160u, 2163u, 2167u, 2003u, 2005u}) {
+    cases.push_back({"a neighbour", {}, {HookedLine(text, 0)}, none});
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SCOPED_TRACE(c.inputs.empty() ? 0 : c.inputs.front().x);
+    WatchGestures();
+    std::vector<Input> inputs = c.inputs;
+    // The receptacle runs after a pause of 2500 ms.
+    inputs.push_back(Wait(100));
+    RunRoomScenario({.name = c.name, .room = kRoom, .vars = c.vars, .inputs = inputs});
+    EXPECT_EQ(gestures, c.gestures);
+  }
+  // The line the arrival enables before the hero says it.
+  Enter({{0x20007, 1}});
+  Scene().SetTextEnabled(2004, true);
+  WatchGestures();
+  SayHooked(2004, 0);
+  EXPECT_EQ(gestures, (std::vector<Gesture>{{ACTOR_DO_GESTURE_4, 270}}));
+  everyFrame = nullptr;
 }
 
 // The swinging clip cues one sound on its frame 1 and another on its frame
@@ -472,6 +623,12 @@ TEST_F(Room10002Test, TheSwingingClipCuesItsSounds) {
   }
   EXPECT_EQ(cues[0].on, std::set<int>{1});
   EXPECT_EQ(cues[1].on, std::set<int>{9});
+  // The replaced picture's clip cues its sound on its last frame only.
+  EXPECT_TRUE(Commands("0xd0002").empty());
+  CAnimSprite* replaced = Clip(0x20205);
+  replaced->SetFrame(replaced->LastFrame());
+  Frames(3);
+  EXPECT_EQ(Commands("0xd0002 play").size(), 3u);
 }
 
 // The pauses before lines, in frames of 40 ms; their neighbours take no
@@ -500,13 +657,19 @@ TEST_F(Room10002Test, BeforeLine2100TheHerosDoubleTakesThePictureDown) {
     room->PostDialogueHook({.before = 1, .talkerIndex = 0, .textId = 2100, .lineIndex = 0});
     bool shadowSeen = false;
     bool heroHidden = false;
+    // The double's two clips in turn.
+    std::vector<uint32_t> doubles;
     ASSERT_TRUE(RunUntil(
         [&] {
           shadowSeen = shadowSeen || Shown(0x10505);
           heroHidden = heroHidden || !Hero().visible;
+          for (uint32_t id : {0x2020Cu, 0x2020Du}) {
+            if (Shown(id) && (doubles.empty() || doubles.back() != id)) doubles.push_back(id);
+          }
           return Var(0x2000F) == 1;
         },
         300));
+    EXPECT_EQ(doubles, (std::vector<uint32_t>{0x2020C, 0x2020D}));
     EXPECT_TRUE(heroHidden);
     EXPECT_EQ(shadowSeen, withShadows);
     EXPECT_TRUE(Hero().visible);
@@ -531,6 +694,8 @@ TEST_F(Room10002Test, HooksOfTheReceptacleWaitForItsClip) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     Enter();
+    // The hero's idle variant goes back to the plain one first.
+    Scene().GetHero()->SetIdleVariant(2);
     Hook(true, c.text, 0, 1);
     CRoom* room = Scene().GetRoomManager()->GetCurrentRoom();
     bool playedWhileHeld = false;
@@ -547,6 +712,7 @@ TEST_F(Room10002Test, HooksOfTheReceptacleWaitForItsClip) {
     if (c.runs) {
       EXPECT_TRUE(Clip(0x20210)->m_bFinished.load()) << "stopped once its sound has ended";
     }
+    EXPECT_EQ(Scene().GetHero()->GetIdleVariant(), c.runs ? 0 : 2);
   }
 }
 
@@ -695,6 +861,20 @@ TEST_F(Room10002Test, EnterBuildsEachObjectAsItsTablesSay) {
   for (uint32_t id : {0x20203u, 0x20204u, 0x20206u, 0x10506u}) {
     EXPECT_FALSE(Sprite(id)->m_bPriorityOn) << std::hex << id;
   }
+  // The hero's doubles walk and are shaded as the hero, their shadows drawn
+  // see-through.
+  for (uint32_t id : {0x2020Cu, 0x2020Du}) {
+    EXPECT_EQ(Sprite(id)->m_pWalkMap, scene.GetWalkMap()) << std::hex << id;
+    EXPECT_EQ(Sprite(id)->m_ptFootOffset, Point(17, 106)) << std::hex << id;
+    EXPECT_EQ(Sprite(id)->m_nShadeMode, 3) << std::hex << id;
+  }
+  for (uint32_t id : {0x10505u, 0x10506u}) {
+    EXPECT_EQ(Sprite(id)->m_nOpacity, 70) << std::hex << id;
+    EXPECT_TRUE(Sprite(id)->m_bDrawFlag10) << std::hex << id;
+    EXPECT_TRUE(Sprite(id)->m_bDrawFlag80) << std::hex << id;
+  }
+  EXPECT_TRUE(Clip(0x20201)->m_bPingPong);
+  EXPECT_EQ(Clip(0x20210)->m_nRepeat, 0u);
   const RECT bands[] = {{0, 83, 319, 154}, {0, 141, 319, 223}, {0, 133, 319, 239}};
   for (int band = 1; band <= 3; ++band) {
     const RECT& rect = scene.GetWalkMap()->GetBand(band);

@@ -170,6 +170,10 @@ TEST_F(Room20003HooksTest, TheGlowComesInFrontWhileThePictureIsTaken) {
 
 TEST_F(Room20003HooksTest, Line8470PlaysTheAmbientAnimationAfterAPause) {
   Enter();
+  // The hero's gesture toward the bowl comes first.
+  HeroActor().m_nWantedFacing = 1;
+  bool gestured = false;
+  everyFrame = [&] { gestured = gestured || HeroActor().m_nAction == ACTOR_DO_GESTURE_4; };
   Hook(true, 8470, 0, 1);
   EXPECT_EQ(Var(0xE0000002), 1);
   EXPECT_EQ(Journal("text"), Lines{"text- 8470"});
@@ -189,6 +193,18 @@ TEST_F(Room20003HooksTest, Line8470PlaysTheAmbientAnimationAfterAPause) {
   EXPECT_FALSE(Visible(0x2083E));
   EXPECT_FALSE(Visible(0x2083F));
   EXPECT_EQ(Journal("sound"), Lines{"sound 0xd00c8"});
+  EXPECT_TRUE(gestured);
+  EXPECT_EQ(HeroActor().m_nWantedFacing, Sprite(0x105C4)->m_nWalkFacing);
+  everyFrame = nullptr;
+}
+
+// The shade's climb plays its clip once at 10 frames a second.
+TEST_F(Room20003HooksTest, Line8360ClimbsAtItsRate) {
+  Enter();
+  Hook(false, 8360, 0, 1);
+  ASSERT_TRUE(RunUntil([&] { return Visible(0x2081C); }, 400));
+  EXPECT_EQ(Clip(0x2081C)->GetFps(), 10);
+  EXPECT_EQ(Clip(0x2081C)->m_nRepeat, 1u);
 }
 
 TEST_F(Room20003HooksTest, TheListenClipsAreRebuiltAndBack) {
@@ -425,7 +441,16 @@ TEST_F(Room20003HooksTest, TheSitterGesturesAndTheLaterTrackStarts) {
     SCOPED_TRACE(testing::Message() << pause << " then " << resume);
     Enter();
     ASSERT_TRUE(Scene().GetSoundSystem()->IsPlaying(kFirstMusic));
+    // The sitter's clips in turn: the gesture (with its sound) before the
+    // pause and again before it listens on.
+    std::vector<uint32_t> sitter;
+    everyFrame = [&] {
+      for (uint32_t id : {kSitterListen, 0x20811u, 0x20839u}) {
+        if (Visible(id) && (sitter.empty() || sitter.back() != id)) sitter.push_back(id);
+      }
+    };
     Hook(false, pause, 0, 200);
+    EXPECT_EQ(Journal("sound 0xd00c6").size(), 1u);
     EXPECT_TRUE(Scene().GetSoundSystem()->IsPaused(kFirstMusic));
     EXPECT_TRUE(Visible(0x20839));
     EXPECT_FALSE(Visible(0x20811));
@@ -447,6 +472,9 @@ TEST_F(Room20003HooksTest, TheSitterGesturesAndTheLaterTrackStarts) {
     const uint32_t music = resume == 8194u ? kLaterMusic : kFirstMusic;
     EXPECT_TRUE(Scene().GetSoundSystem()->IsPlaying(music));
     EXPECT_FALSE(Scene().GetSoundSystem()->IsPaused(music));
+    EXPECT_EQ(sitter, (std::vector<uint32_t>{0x20811, 0x20839, 0x20811, kSitterListen}));
+    EXPECT_EQ(Journal("sound 0xd00c6").size(), 2u);
+    everyFrame = nullptr;
   }
   EXPECT_EQ(Journal("track"), Lines{"track 0xc0005 fade 0 loop 2691-130664"});
 }

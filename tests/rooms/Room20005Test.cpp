@@ -15,6 +15,7 @@
 #include "rooms/SharedVars.h"
 #include "sound/SoundObject.h"
 #include "sound/SoundSystem.h"
+#include "tests/rooms/ExitEdges.h"
 #include "tests/rooms/RoomTables.h"
 #include "tests/rooms/RoomTestHelpers.h"
 
@@ -483,6 +484,21 @@ TEST_F(Room20005Test, TheOpenDoorIsTheExitToRoom20004) {
   Frame(EVT_ITEM_USE, 0xA0101, 0, 70, 100);
   Frame();
   EXPECT_EQ(CurrentRoom(), kRoom) << "an item used over the exit";
+}
+
+using Room20005ExitTest = ExitEdgesTest;
+
+// The door's rectangle to the pixel, and the point the hero walks to.
+TEST_F(Room20005ExitTest, TheDoorsRectangleAndWalkPoint) {
+  CheckExitEdges(kRoom, {.name = "room 0x20004",
+                         .left = 55,
+                         .top = 32,
+                         .right = 81,
+                         .bottom = 129,
+                         .walkPoint = {69, 144},
+                         .target = 0x20004,
+                         .vars = {{kDoor20004, 1}},
+                         .heroAt = Point{150, 170}});
 }
 
 TEST_F(Room20005Test, TheExitCursorShowsOnlyOverTheOpenDoor) {
