@@ -405,6 +405,7 @@ TEST_F(Room2000ATest, OnlyTheHookAfterLine1Of15236SendsTheHeroOff) {
 TEST_F(Room2000ATest, TheTimerOf1001A3PlaysItsFirstSequence) {
   Enter({{kPhaseOne, 1}});
   ASSERT_TRUE(RunUntil([this] { return Shown(0x20F26); }, 300)) << "the first idle of Start";
+  ASSERT_TRUE(Shown(0x106A2)) << "the picture back on the wall";
   // The other sequence kept out of the way.
   dynamic_cast<CTimer*>(Scene().FindObject(0xF0005))->Stop();
   const struct {
@@ -424,8 +425,11 @@ TEST_F(Room2000ATest, TheTimerOf1001A3PlaysItsFirstSequence) {
     EXPECT_EQ(Clip(step.clip)->GetFps(), step.fps) << std::hex << step.clip;
     EXPECT_EQ(Clip(step.clip)->m_nDirection, step.direction) << std::hex << step.clip;
     EXPECT_EQ(Clip(step.clip)->m_vFrameList, step.frames) << std::hex << step.clip;
+    // Taken down once the first step is over, until the last shows frame 2.
+    if (step.clip == 0x20F25) EXPECT_FALSE(Shown(0x106A2));
   }
   ASSERT_TRUE(RunUntil([this] { return Shown(0x20F26); }, 300));
+  EXPECT_TRUE(Shown(0x106A2));
   EXPECT_EQ(Var(0xF000B), 0);
 }
 
