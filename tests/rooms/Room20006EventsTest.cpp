@@ -1,6 +1,8 @@
 // Room 0x20006's event chain: the exits by tap and double tap, the door and
 // its word, the arrival of a new game until an action key, and the idle
 // loop of character 0x100121.
+#include <vector>
+
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
 #include "tests/rooms/Room20006Fixture.h"
@@ -72,6 +74,33 @@ TEST_F(Room20006Test, ExitCursorsShowOverOpenExitsOnly) {
   EXPECT_EQ(CursorShape(), 4);
   Move(30, 100);
   EXPECT_NE(CursorShape(), 10) << "the door is shut";
+}
+
+// Each exit's cursor covers its rectangle from the left and top edges up
+// to, not including, the right and bottom ones (the door open).
+TEST_F(Room20006Test, EachExitsCursorStopsAtItsRectanglesEdges) {
+  const struct {
+    int shape;
+    std::vector<Point> inside, outside;
+  } exits[] = {
+      {10, {{89, 0}, {145, 74}}, {{88, 40}, {146, 40}, {120, 75}}},
+      {10, {{19, 64}, {58, 162}}, {{18, 100}, {59, 100}, {40, 63}, {40, 163}}},
+      {9, {{0, 140}, {14, 239}}, {{15, 200}, {5, 139}}},
+      {6, {{220, 217}, {314, 239}}, {{219, 230}, {315, 230}, {250, 216}}},
+      {4, {{599, 53}, {639, 143}}, {{598, 100}, {620, 52}, {620, 144}}},
+  };
+  EnterHub({{CRoom20006::kDoorOpen, 1}});
+  Frames(2);
+  for (const auto& exit : exits) {
+    for (Point p : exit.inside) {
+      Move(p.x, p.y);
+      EXPECT_EQ(CursorShape(), exit.shape) << p.x << "," << p.y;
+    }
+    for (Point p : exit.outside) {
+      Move(p.x, p.y);
+      EXPECT_NE(CursorShape(), exit.shape) << p.x << "," << p.y;
+    }
+  }
 }
 
 TEST_F(Room20006Test, UsingTheDoorTogglesItAndItsWord) {

@@ -128,15 +128,25 @@ TEST_F(Room20006Test, ReactionsWaitUntilTheCharactersAreFree) {
     uint32_t locked;  // 0: the hero
     uint32_t flag;
     Lines lines;
+    // A pose change: the clip it shows (and makes the host's listen clip)
+    // and those it hides; 0: none.
+    uint32_t shown = 0;
+    std::vector<uint32_t> hidden = {};
   };
   const Row rows[] = {
       {"hero line 11431", {{0xB0020, 1}}, kGirl, 0xB0020, {"line 11431:0"}},
       {"hero line 11431 waits for the hero", {{0xB0020, 1}}, 0, 0xB0020, {"line 11431:0"}},
       {"the keeper listens after the hero", {{0xB0010, 1}}, 0, 0xB0010, {}},
       {"the keeper listens after the girl", {{0xB0010, 1}}, kGirl, 0xB0010, {}},
-      {"pose 0x20B81", {{0xB0019, 1}}, kHost, 0xB0019, {"line 11155:0"}},
-      {"pose 0x20B8A", {{0xB001A, 1}}, kHost, 0xB001A, {"line 11162:0"}},
-      {"pose 0x20B85", {{0xB001B, 1}}, kHost, 0xB001B, {"line 11150:0"}},
+      {"pose 0x20B81", {{0xB0019, 1}}, kHost, 0xB0019, {"line 11155:0"}, 0x20B81, {0x20B85}},
+      {"pose 0x20B8A", {{0xB001A, 1}}, kHost, 0xB001A, {"line 11162:0"}, 0x20B8A, {0x20B81}},
+      {"pose 0x20B85",
+       {{0xB001B, 1}},
+       kHost,
+       0xB001B,
+       {"line 11150:0"},
+       0x20B85,
+       {0x20B87, 0x20B31, 0x20B09, 0x20B89}},
       {"the keeper listens", {{0xB0010, 1}}, 0x100123, 0xB0010, {}},
       {"the painter paints", {{0xB002C, 1}}, 0x100122, 0xB002C, {}},
   };
@@ -146,9 +156,15 @@ TEST_F(Room20006Test, ReactionsWaitUntilTheCharactersAreFree) {
     Lock(row.locked, true);
     Frames(3);
     EXPECT_EQ(Var(row.flag), 1) << "still pending";
+    for (uint32_t id : row.hidden) Sprite(id)->Show(1, 1);
     Lock(row.locked, false);
     Frames(2);
     EXPECT_EQ(Var(row.flag), 0);
+    if (row.shown != 0) {
+      EXPECT_TRUE(Object(row.shown).visible);
+      EXPECT_EQ(GroupListen(kHost), row.shown);
+    }
+    for (uint32_t id : row.hidden) EXPECT_FALSE(Object(id).visible) << std::hex << id;
     std::vector<std::string> lines = Journal("line");
     lines.resize(std::min(lines.size(), row.lines.size()));
     EXPECT_EQ(lines, row.lines);

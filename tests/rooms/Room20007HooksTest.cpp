@@ -275,6 +275,38 @@ TEST_F(Room20007HooksTest, TheKeeperReactsAndAnswersTheAmbientLines) {
   }
 }
 
+// A gesture of the keeper's hooks stands in for its listen clip while it
+// plays: the listen clip is hidden from the gesture's first frame, and
+// after the gesture it is back or not as each hook leaves it.
+TEST_F(Room20007HooksTest, AKeepersGestureHidesItsListenClipWhileItPlays) {
+  const struct {
+    const char* name;
+    bool before;
+    uint32_t text;
+    int line;
+    uint32_t gesture;
+    bool listenAfter;
+  } rows[] = {
+      {"before 12115", true, 12115, 0, 0x20C1B, false},
+      {"after 12115", false, 12115, 0, 0x20C1B, true},
+      {"before 12121", true, 12121, 0, 0x20C0D, false},
+      {"after line 3 of 12127", false, 12127, 3, 0x20C0D, true},
+      {"before line 2 of 12129", true, 12129, 2, 0x20C0C, true},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    EnterRoom(kRoom);
+    Frames(2);
+    Clip(kKeeperListen)->Show(1, 1);
+    Hook(row.before, row.text, row.line, 0);
+    ASSERT_TRUE(RunUntil([this, &row] { return Object(row.gesture).visible; }, 20));
+    EXPECT_FALSE(Object(kKeeperListen).visible);
+    Frames(200);
+    EXPECT_FALSE(Object(row.gesture).visible);
+    EXPECT_EQ(Object(kKeeperListen).visible, row.listenAfter);
+  }
+}
+
 // The keeper's reaction after its lines: the reaction clip plays once at
 // 18 frames per second with its sound, in place of the rest clip and the
 // keeper's picture, which come back after it. After 12153, 12157, 12159

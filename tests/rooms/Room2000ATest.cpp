@@ -382,11 +382,30 @@ TEST_F(Room2000ATest, Line15236SendsTheHeroOffAfterItsSecondLineOnly) {
   ASSERT_TRUE(RunUntil([this] { return Near({301, 173}); }, 500));
 }
 
+// The hook after each line of text 15236, posted alone: only the one after
+// the line with index 1 sends the hero off.
+TEST_F(Room2000ATest, OnlyTheHookAfterLine1Of15236SendsTheHeroOff) {
+  for (int line : {0, 1, 2}) {
+    SCOPED_TRACE(line);
+    Enter({{kPhaseOne, 0}});
+    const Point start = Hero().pos;
+    ASSERT_FALSE(Near({301, 173}));
+    Apply({.kind = Input::kHookAfter, .x = 15236, .y = line});
+    Frames(300);
+    if (line == 1) {
+      EXPECT_TRUE(Near({301, 173})) << Hero().pos.x << "," << Hero().pos.y;
+    } else {
+      EXPECT_EQ(Hero().pos, start) << "nothing happens";
+    }
+  }
+}
+
 // Once the first idle of Start is over, the timer brings the first
 // sequence again, each step with its passes, rate, direction and frames.
 TEST_F(Room2000ATest, TheTimerOf1001A3PlaysItsFirstSequence) {
   Enter({{kPhaseOne, 1}});
   ASSERT_TRUE(RunUntil([this] { return Shown(0x20F26); }, 300)) << "the first idle of Start";
+  ASSERT_TRUE(Shown(0x106A2)) << "the picture back on the wall";
   // The other sequence kept out of the way.
   dynamic_cast<CTimer*>(Scene().FindObject(0xF0005))->Stop();
   const struct {
@@ -406,8 +425,11 @@ TEST_F(Room2000ATest, TheTimerOf1001A3PlaysItsFirstSequence) {
     EXPECT_EQ(Clip(step.clip)->GetFps(), step.fps) << std::hex << step.clip;
     EXPECT_EQ(Clip(step.clip)->m_nDirection, step.direction) << std::hex << step.clip;
     EXPECT_EQ(Clip(step.clip)->m_vFrameList, step.frames) << std::hex << step.clip;
+    // Taken down once the first step is over, until the last shows frame 2.
+    if (step.clip == 0x20F25) EXPECT_FALSE(Shown(0x106A2));
   }
   ASSERT_TRUE(RunUntil([this] { return Shown(0x20F26); }, 300));
+  EXPECT_TRUE(Shown(0x106A2));
   EXPECT_EQ(Var(0xF000B), 0);
 }
 
@@ -443,20 +465,73 @@ TEST_F(Room2000ATest, ATimerOf1001A3ExpiringDuringItsOtherSequenceIsUsedUp) {
   EXPECT_FALSE(timer->IsRunning()) << "not restarted";
 }
 
-TEST_F(Room2000ATest, TheDialoguesRequestsHideTheMouthClipsOnceFree) {
-  Enter({{kPhaseOne, 1}});
-  for (uint32_t id : {0x20F2Fu, 0x20F31u}) {
-    dynamic_cast<CSprite*>(Scene().FindObject(id))->Show(1, 0);
+// Outside the first story phase the shadow follows the Shadows setting
+// from one tick to the next; in the first phase it stays as Enter left it.
+TEST_F(Room2000ATest, TheShadowFollowsTheSettingOutsideTheFirstPhase) {
+  const struct {
+    const char* name;
+    int32_t phaseOne;
+    bool shadows;
+    bool shown;
+  } rows[] = {
+      {"later, shadows on", 0, true, true},
+      {"later, shadows off", 0, false, false},
+      {"first phase, shadows on", 1, true, false},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    shadows = row.shadows;
+    Enter({{kPhaseOne, row.phaseOne}});
+    Frame();
+    EXPECT_EQ(Shown(0x106A6), row.shown);
   }
-  Group(0x1001A2).Lock();
-  SetVar(0xF000D, 1);
-  Frames(3);
-  EXPECT_TRUE(Shown(0x20F2F));
-  Group(0x1001A2).Unlock();
+  shadows = true;
+  Enter({{kPhaseOne, 0}});
   Frame();
-  EXPECT_EQ(Var(0xF000D), 0);
-  EXPECT_FALSE(Shown(0x20F2F));
-  EXPECT_FALSE(Shown(0x20F31));
+  ASSERT_TRUE(Shown(0x106A6));
+  shadows = false;
+  Frame();
+  EXPECT_FALSE(Shown(0x106A6)) << "switched off in the menu";
+}
+
+// The room's hum starts with the room; nothing else sounds before a tick.
+TEST_F(Room2000ATest, TheHumStartsWithTheRoom) {
+  Enter({{kPhaseOne, 0}});
+  EXPECT_EQ(Commands("0xd01a"), Lines{"0xd01a2 play 0"});
+}
+
+// Either request of the dialogue waits, unread, while character 0x1001A2
+// is held, and hides both clips once it is free.
+TEST_F(Room2000ATest, TheDialoguesRequestsHideTheMouthClipsOnceFree) {
+  for (uint32_t request : {0xF000Du, 0xF000Eu}) {
+    SCOPED_TRACE(request);
+    Enter({{kPhaseOne, 1}});
+    for (uint32_t id : {0x20F2Fu, 0x20F31u}) {
+      dynamic_cast<CSprite*>(Scene().FindObject(id))->Show(1, 0);
+    }
+    Group(0x1001A2).Lock();
+    SetVar(request, 1);
+    Frames(3);
+    EXPECT_EQ(Var(request), 1) << "still asked while the character talks";
+    EXPECT_TRUE(Shown(0x20F2F));
+    Group(0x1001A2).Unlock();
+    Frame();
+    EXPECT_EQ(Var(request), 0);
+    EXPECT_FALSE(Shown(0x20F2F));
+    EXPECT_FALSE(Shown(0x20F31));
+  }
+}
+
+// A conversation that ends between lines 15025 and 15032 leaves the
+// exchanged clip 0x20F2F shown: with no request, the idle script of
+// character 0x1001A2 leaves it alone once the character is free.
+TEST_F(Room2000ATest, AConversationEndedAfterLine15025LeavesTheExchangedClipShown) {
+  RunScenario({.name = "line 15025, said by 0x1001A2, and no line 15032",
+               .room = kRoom,
+               .vars = {{kPhaseOne, 0}},
+               .inputs = {HookedLine(15025, 0, 0x20F1B), Wait(30)},
+               .expectVars = {{0xF000D, 0}, {0xF000E, 0}},
+               .expectObjects = {{.id = 0x20F2F, .visible = true, .pos = Point(240, 49)}}});
 }
 
 // Every object the room makes, by kind, written down apart from the room's
