@@ -212,6 +212,9 @@ TEST_F(Room40001Test, EnterBuildsTheObjectsOfItsTables) {
   EXPECT_TRUE(Sprite(kMiddle)->m_bPriorityOn);
   EXPECT_EQ(Band(1), (std::pair{0, 239}));
   EXPECT_EQ(Band(2), (std::pair{145, 206}));
+  for (uint32_t entry : {0x8001C1u, 0x8001CCu}) {
+    EXPECT_TRUE(SoundLoops(entry)) << std::hex << entry << ": ambient, without end";
+  }
   EXPECT_TRUE(StartShowsTheHero(kRoom));
   // Hidden by Enter, as the room's table gives them; Start shows the left
   // character's first idle clip.
@@ -259,6 +262,7 @@ TEST_F(Room40001Test, ThePicturesAreTakenByUse) {
   Enter();
   Scene().GetHero()->m_nWantedFacing = 90;
   Verb(EVT_USE, kMiddlePicture);
+  EXPECT_EQ(GesturesIn(3), std::vector<int>{ACTOR_DO_GESTURE_4});
   ASSERT_TRUE(RunUntil([&] { return Var(kMiddlePictureTaken) == 1; }, 300));
   EXPECT_EQ(Hero().facing, 0);
   EXPECT_FALSE(Shown(kMiddlePicture));
@@ -272,6 +276,8 @@ TEST_F(Room40001Test, ThePicturesAreTakenByUse) {
 
   Enter({{kRightChanged, 1}});
   Verb(EVT_USE, kFrontPicture);
+  EXPECT_EQ(GesturesIn(3), std::vector<int>{ACTOR_DO_GESTURE_4});
+  EXPECT_EQ(Scene().GetHero()->m_ptTarget, Point(250, 222));
   ASSERT_TRUE(RunUntil([&] { return Var(kFrontPictureTaken) == 1; }, 300));
   EXPECT_FALSE(Shown(kFrontPicture));
   EXPECT_EQ(Items(), std::vector<uint32_t>{0xA012A});
@@ -283,6 +289,7 @@ TEST_F(Room40001Test, TheMiddleCharactersIdleChainRunsOnItsTimer) {
   EXPECT_FALSE(Shown(kMiddleIdle));
   EXPECT_EQ(Clip(kMiddleLoop)->m_nRepeat, 0u) << "endless";
   EXPECT_FALSE(Journal("sound 0xd01c5").empty()) << "the idle clip's last frame";
+  EXPECT_FALSE(SoundLoops(0x8001C5)) << "once";
   Frames(60);
   EXPECT_TRUE(Shown(kMiddleLoop)) << "at least three seconds";
   ASSERT_TRUE(RunUntil([&] { return Shown(kMiddleOnce); }, 400));
@@ -318,6 +325,28 @@ TEST_F(Room40001Test, TheLeftCharactersIdleChainsFollowItsState) {
     ASSERT_TRUE(RunUntil([&] { return Shown(kLeftSecondA); }, 200)) << round;
   }
   EXPECT_FALSE(Shown(kLeftLoop));
+}
+
+// The random waits and picks on their bounds: the middle character loops
+// from 3000 to 12999 ms; the left one's loop plays 5 and the draw modulo 6
+// passes (a draw of 0 gives 5, of 32759 gives 10). Each character is
+// watched with the other's chain still, so that the draw is its own.
+TEST_F(Room40001Test, TheIdleChainsDrawTheirWaitsAndPassesWithinTheirBounds) {
+  constexpr uint32_t kTimer = 0xF0001;
+  for (const auto& [draw, waitMs] : {std::pair{0, 3000}, std::pair{kRandomMax, 12999}}) {
+    SCOPED_TRACE(waitMs);
+    Enter({{kLeftSecond, 1}});
+    SeedRandom(SeedDrawing(draw));
+    ASSERT_TRUE(RunUntil([&] { return Shown(kMiddleLoop); }, 200));
+    EXPECT_EQ(TimerLeft(kTimer), waitMs);
+  }
+  for (const auto& [draw, passes] : {std::pair{0, 5u}, std::pair{32759, 10u}}) {
+    SCOPED_TRACE(passes);
+    Enter({{kMiddleGone, 1}});
+    SeedRandom(SeedDrawing(draw));
+    ASSERT_TRUE(RunUntil([&] { return Shown(kLeftLoop); }, 200));
+    EXPECT_EQ(Clip(kLeftLoop)->m_nRepeat, passes);
+  }
 }
 
 TEST_F(Room40001Test, TheDialogueSwitchAndTheNews) {
@@ -420,6 +449,9 @@ struct HookCase {
   std::vector<std::pair<uint32_t, bool>> visible = {};
   std::vector<uint32_t> expectItems = {};
   Texts on = {};
+  // The hero's gestures in order, and the point the last one faces.
+  std::vector<int> gestures = {};
+  std::optional<Point> toward = {};
 };
 
 TEST_F(Room40001Test, TheLineHooksGiveItemsAndPlayTheMiddleCharacter) {
@@ -444,12 +476,16 @@ TEST_F(Room40001Test, TheLineHooksGiveItemsAndPlayTheMiddleCharacter) {
        .vars = {{kRightChanged, 1}},
        .expectVars = {{kRightPictureTaken, 1}},
        .visible = {{kRightPicture, false}},
-       .expectItems = {0xA01C5}},
+       .expectItems = {0xA01C5},
+       .gestures = {ACTOR_DO_GESTURE_3},
+       .toward = Point(334, 142)},
       {.name = "16020 the first time",
        .before = true,
        .text = 16020,
        .expectVars = {{kItemGiven, 1}},
-       .expectItems = {0xA01C3}},
+       .expectItems = {0xA01C3},
+       .gestures = {ACTOR_DO_GESTURE_4},
+       .toward = Point(215, 225)},
       {.name = "16020 later", .before = true, .text = 16020, .vars = {{kItemGiven, 1}}},
       {.name = "16027",
        .before = false,
@@ -472,7 +508,8 @@ TEST_F(Room40001Test, TheLineHooksGiveItemsAndPlayTheMiddleCharacter) {
        .text = 16077,
        .expectVars = {{kMiddlePictureTaken, 1}},
        .visible = {{kMiddlePicture, false}},
-       .expectItems = {0xA01C2}},
+       .expectItems = {0xA01C2},
+       .gestures = {ACTOR_DO_GESTURE_4}},
       {.name = "16156 after it is done",
        .before = false,
        .text = 16156,
@@ -482,7 +519,11 @@ TEST_F(Room40001Test, TheLineHooksGiveItemsAndPlayTheMiddleCharacter) {
     SCOPED_TRACE(c.name);
     Enter(c.vars);
     journal.clear();
-    Hook(c.before, c.text, 0, 300);
+    Hook(c.before, c.text, 0, 0);
+    EXPECT_EQ(GesturesIn(300), c.gestures);
+    if (c.toward) {
+      EXPECT_EQ(Scene().GetHero()->m_ptTarget, *c.toward);
+    }
     EXPECT_FALSE(HookBusy());
     for (const auto& [id, value] : c.expectVars) EXPECT_EQ(Var(id), value) << std::hex << id;
     for (const auto& [id, visible] : c.visible) EXPECT_EQ(Shown(id), visible) << std::hex << id;
@@ -497,7 +538,9 @@ TEST_F(Room40001Test, TheLineHooksGiveItemsAndPlayTheMiddleCharacter) {
   // The gesture before 16002 keeps the hero's facing.
   Enter();
   Scene().GetHero()->m_nWantedFacing = 135;
-  Hook(true, 16002, 0, 60);
+  Hook(true, 16002, 0, 0);
+  EXPECT_EQ(GesturesIn(60), std::vector<int>{ACTOR_DO_GESTURE_4});
+  EXPECT_EQ(Scene().GetHero()->m_ptTarget, Point(42, 0));
   EXPECT_EQ(Hero().facing, 135);
   EXPECT_EQ(Hero().pos, Point(22, 152));
 }

@@ -161,6 +161,12 @@ TEST_F(Room80001Test, EnterBuildsTheObjectsOfItsTables) {
   }
   EXPECT_EQ(Clip(kIdle)->m_nFps, 2);
   EXPECT_EQ(Clip(kIdle)->m_vFrameList, (std::vector<int>{1, 1, 1, 1, 1, 1, 1, 2}));
+  EXPECT_EQ(Clip(kIdle)->m_nMode, ANIM_LIST);
+  EXPECT_EQ(Sprite(kCharacter)->m_nLinkFlags, 5u);
+  EXPECT_EQ(Sprite(kCharacter)->m_ptTalkPoint, Point(281, 84));
+  for (uint32_t entry : {0x8001E2u, 0x8001E3u}) {
+    EXPECT_TRUE(SoundLoops(entry)) << std::hex << entry << ": ambient, without end";
+  }
   EXPECT_EQ(Clip(0x21114)->m_nFps, 5);
   EXPECT_EQ(Clip(0x21114)->m_nPlayState, PLAY_PLAYING);
   EXPECT_EQ(Sprite(kCharacter)->m_nPriorityPlanes, 0x06000000u);
@@ -257,7 +263,10 @@ TEST_F(Room80001Test, TheSwitchOpensThePassageOnceTheSequenceHasRun) {
   Enter({{kSequenceDone, 1}});
   Scene().GetHero()->m_nWantedFacing = 0;
   Verb(EVT_USE, kSwitch);
+  EXPECT_EQ(GesturesIn(3), std::vector<int>{ACTOR_DO_GESTURE_4});
   ASSERT_TRUE(RunUntil([&] { return Object(kSwitch).frame == kSwitchLastFrame; }, 200));
+  EXPECT_EQ(Clip(kSwitch)->m_nDirection, 0);
+  EXPECT_EQ(Clip(kSwitch)->m_nRepeat, 1u);
   EXPECT_EQ(Var(kPassageOpen), 1);
   EXPECT_TRUE(WalksOn(kOpenWalkMap));
   EXPECT_FALSE(Scene().IsInteractive(kSwitch));
@@ -267,6 +276,7 @@ TEST_F(Room80001Test, TheSwitchOpensThePassageOnceTheSequenceHasRun) {
   // Thrown back (no player can, once it is no longer tappable).
   Frame(EVT_USE, kSwitch);
   ASSERT_TRUE(RunUntil([&] { return Object(kSwitch).frame == 1; }, 200));
+  EXPECT_EQ(Clip(kSwitch)->m_nDirection, 1) << "backward";
   EXPECT_EQ(Var(kPassageOpen), 0);
   EXPECT_TRUE(WalksOn(kClosedWalkMap));
 }
@@ -277,6 +287,7 @@ TEST_F(Room80001Test, TheSequenceOfLine17122LeavesTheSwitchUsable) {
   Scene().AddItem(0xA01A4);
   Scene().GetHero()->m_nWantedFacing = 0;
   Hook(true, 17122, 0, 0);
+  EXPECT_EQ(GesturesIn(3), std::vector<int>{ACTOR_DO_GESTURE_4});
   std::vector<uint32_t> shown;
   bool glowSounded = false;
   ASSERT_TRUE(RunUntil(
