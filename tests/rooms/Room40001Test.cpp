@@ -122,6 +122,7 @@ TEST_F(Room40001Test, StartRebuildsTheRoomFromTheVariables) {
     for (const auto& [id, visible] : c.visible) EXPECT_EQ(Shown(id), visible) << std::hex << id;
     EXPECT_EQ(Switched("text-"), c.off);
     EXPECT_EQ(Scene().IsInteractive(kLeft), c.vars.empty() || c.vars[0].first != kLeftSecond);
+    EXPECT_TRUE(Scene().IsInteractive(kRight)) << "the left character alone";
   }
   StartGame();
   SetVar(kLeftSecond, 1);
@@ -611,6 +612,7 @@ TEST_F(Room40001Test, TheScenesChangeTheCharactersForGood) {
   EXPECT_EQ(GroupListen(kLeft), 0x21013u);
   EXPECT_EQ(Items(), std::vector<uint32_t>{0xA01C4});
   EXPECT_FALSE(Scene().IsInteractive(kLeft));
+  EXPECT_TRUE(Scene().IsInteractive(kRight)) << "the left character alone";
 }
 
 // After line 16160 the right character takes its two clips in turn, each

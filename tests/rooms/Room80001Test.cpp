@@ -114,6 +114,7 @@ TEST_F(Room80001Test, StartRebuildsThePassageAndTheCharacter) {
   EXPECT_TRUE(WalksOn(kOpenWalkMap));
   EXPECT_EQ(Object(kSwitch).frame, kSwitchLastFrame);
   EXPECT_FALSE(Scene().IsInteractive(kSwitch));
+  EXPECT_TRUE(Scene().IsInteractive(kCharacter)) << "the switch alone";
   EXPECT_FALSE(Shown(kIdle));
   EXPECT_TRUE(Shown(kCharacter)) << "Start leaves the group object alone";
   EXPECT_EQ(Journal("text-"), (Lines{"text- 17012", "text- 17014", "text- 17016", "text- 17017",
@@ -270,6 +271,7 @@ TEST_F(Room80001Test, TheSwitchOpensThePassageOnceTheSequenceHasRun) {
   EXPECT_EQ(Var(kPassageOpen), 1);
   EXPECT_TRUE(WalksOn(kOpenWalkMap));
   EXPECT_FALSE(Scene().IsInteractive(kSwitch));
+  EXPECT_TRUE(Scene().IsInteractive(kCharacter)) << "the switch alone";
   EXPECT_EQ(Hero().facing, 180);
   EXPECT_EQ(Band(3), (std::pair{102, 173}));
 
@@ -305,8 +307,10 @@ TEST_F(Room80001Test, TheSequenceOfLine17122LeavesTheSwitchUsable) {
   EXPECT_TRUE(glowSounded);
   EXPECT_EQ(Hero().facing, 270);
   EXPECT_FALSE(Shown(kIdle));
-  // Each clip's passes and rate: the middle steps once at three frames a
-  // second, the last step and the glow five times at three and four.
+  // Each clip's passes and rate: the first step once, the middle steps
+  // once at three frames a second, the last step and the glow five times
+  // at three and four.
+  EXPECT_EQ(Clip(0x21103)->m_nRepeat, 1u);
   for (uint32_t id = 0x21106; id <= 0x2110C; ++id) {
     EXPECT_EQ(Clip(id)->m_nRepeat, 1u) << std::hex << id;
     EXPECT_EQ(Clip(id)->m_nFps, 3) << std::hex << id;

@@ -143,6 +143,7 @@ TEST_F(Room80003Test, StartRebuildsTheCharacterAndThePictures) {
   Enter({{kStory18, 1}});
   EXPECT_TRUE(Shown(kTakeable));
   EXPECT_FALSE(Scene().IsInteractive(kTakeable)) << "visible but no longer tappable";
+  EXPECT_TRUE(Scene().IsInteractive(kMain)) << "the picture alone";
 }
 
 TEST_F(Room80003Test, EnterBuildsTheObjectsOfItsTables) {
@@ -471,6 +472,7 @@ TEST_F(Room80003Test, TheLineHooksCarryTheStory) {
     if (c.text != 19207) items.insert(items.begin(), 0xA0165);
     EXPECT_EQ(Items(), items);
     EXPECT_EQ(Hero().facing, c.facing.value_or(90));
+    EXPECT_TRUE(Scene().IsInteractive(kMain)) << "no hook takes it";
     EXPECT_EQ(Switched("text-"), c.off);
     EXPECT_EQ(Switched("text+"), c.on);
     Lines sounds = Journal("sound");
