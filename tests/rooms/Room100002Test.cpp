@@ -323,6 +323,23 @@ TEST_F(Room100002Test, TheLineHooksCarryEachPictureByItsFamilyOfLines) {
   }
 }
 
+// A picture is put on the device after it was taken up: the hook shows it
+// again, on the device.
+TEST_F(Room100002Test, APicturePutOnTheDeviceShowsAgainThere) {
+  const std::pair<uint32_t, uint32_t> puts[] = {
+      {21233, kPictureA}, {21301, kPictureA}, {21339, kPictureA},
+      {21241, kPictureB}, {21282, kPictureB}, {21350, kPictureB},
+      {21252, kPictureC}, {21290, kPictureC}, {21331, kPictureC}};
+  for (const auto& [text, picture] : puts) {
+    SCOPED_TRACE(text);
+    RunRoomScenario({.name = "taken up", .room = kRoom, .inputs = {Wait(2)}});
+    Sprite(picture)->Show(0, 1);
+    Hook(true, text, 0, 200);
+    EXPECT_TRUE(Object(picture).visible);
+    EXPECT_EQ(Object(picture).pos, Point(118, 135));
+  }
+}
+
 // The hooks that move and turn the hero, and the character's last
 // sequence with its item.
 TEST_F(Room100002Test, TheLineHooksTurnAndWalkTheHeroAndGiveTheItem) {
