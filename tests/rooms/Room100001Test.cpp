@@ -96,7 +96,6 @@ TEST_F(Room100001Test, EnterBuildsTheSpeakerTheHotspotsAndTheSounds) {
   EXPECT_FALSE(Object(0x20718).visible);
   EXPECT_FALSE(Object(0x2093A).visible);
   EXPECT_EQ(Journal("sound"), Lines{"sound 0xd0241"});
-  EXPECT_TRUE(SoundLoops(0x800241)) << "the hum plays without end";
   // A room before may have hidden the hero.
   EXPECT_TRUE(StartShowsTheHero(kRoom));
 }

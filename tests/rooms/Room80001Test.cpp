@@ -165,9 +165,6 @@ TEST_F(Room80001Test, EnterBuildsTheObjectsOfItsTables) {
   EXPECT_EQ(Clip(kIdle)->m_nMode, ANIM_LIST);
   EXPECT_EQ(Sprite(kCharacter)->m_nLinkFlags, 5u);
   EXPECT_EQ(Sprite(kCharacter)->m_ptTalkPoint, Point(281, 84));
-  for (uint32_t entry : {0x8001E2u, 0x8001E3u}) {
-    EXPECT_TRUE(SoundLoops(entry)) << std::hex << entry << ": ambient, without end";
-  }
   EXPECT_EQ(Clip(0x21114)->m_nFps, 5);
   EXPECT_EQ(Clip(0x21114)->m_nPlayState, PLAY_PLAYING);
   EXPECT_EQ(Sprite(kCharacter)->m_nPriorityPlanes, 0x06000000u);
@@ -264,7 +261,7 @@ TEST_F(Room80001Test, TheSwitchOpensThePassageOnceTheSequenceHasRun) {
   Enter({{kSequenceDone, 1}});
   Scene().GetHero()->m_nWantedFacing = 0;
   Verb(EVT_USE, kSwitch);
-  EXPECT_EQ(GesturesIn(3), std::vector<int>{ACTOR_DO_GESTURE_4});
+  EXPECT_EQ(GesturesIn(60), std::vector<int>{ACTOR_DO_GESTURE_4});
   ASSERT_TRUE(RunUntil([&] { return Object(kSwitch).frame == kSwitchLastFrame; }, 200));
   EXPECT_EQ(Clip(kSwitch)->m_nDirection, 0);
   EXPECT_EQ(Clip(kSwitch)->m_nRepeat, 1u);

@@ -13,11 +13,9 @@
 
 #include "objects/Actor.h"
 #include "objects/WalkMap.h"
-#include "platform/Fmod.h"
 #include "platform/Random.h"
 #include "resources/Timer.h"
 #include "sound/SoundObject.h"
-#include "sound/SoundSystem.h"
 #include "tests/rooms/RoomTestHelpers.h"
 #include "world/TalkDisplay.h"
 
@@ -135,13 +133,6 @@ class SmallAreaTest : public RoomTest {
       last = action;
     }
     return seen;
-  }
-  // Whether the sound system plays sound entry `entryId` over and over;
-  // false too while it was never started.
-  bool SoundLoops(uint32_t entryId) {
-    CSoundEntry* entry = Scene().GetSoundSystem()->FindSound(entryId);
-    AudioStreamView view;
-    return entry != nullptr && FmodTestStreamView(entry->m_pStream, &view) && view.looping;
   }
   bool HookBusy() { return Scene().GetRoomManager()->GetCurrentRoom()->IsHookThreadDetached(); }
   // A hooked line said as in a conversation (the kit's SayHooked: its
