@@ -152,9 +152,10 @@ TEST_F(Room80002Test, EnterBuildsTheObjectsOfItsTables) {
   EXPECT_EQ(Clip(kGiver)->m_nDirection, 0);
   EXPECT_EQ(Clip(kGiver)->m_nFps, 5);
   EXPECT_EQ(Clip(kGiverCopy)->m_nFps, 5);
-  for (uint32_t id : {kGiver, kGiverCopy, kOnApproach}) {
+  for (uint32_t id : {kDoor, kGiver, kGiverCopy, kOnApproach}) {
     EXPECT_TRUE(Sprite(id)->m_bPriorityOn) << std::hex << id;
   }
+  EXPECT_EQ(Sprite(kDoor)->m_nPriorityPlanes, 0x01000000u) << "the default planes";
   EXPECT_EQ(Sprite(kOnApproach)->m_nPriorityPlanes, 0x07000000u);
   EXPECT_EQ(Band(1), (std::pair{144, 235}));
   EXPECT_EQ(Band(2), (std::pair{150, 200}));
