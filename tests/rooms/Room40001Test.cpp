@@ -204,9 +204,14 @@ TEST_F(Room40001Test, EnterBuildsTheObjectsOfItsTables) {
   EXPECT_EQ(Clip(kLeftSecondB)->m_nRepeat, 2u);
   EXPECT_EQ(Clip(0x21019)->m_nPlayState, PLAY_PLAYING);
   EXPECT_EQ(Clip(0x21001)->m_nPlayState, PLAY_PLAYING);
-  for (uint32_t id : {kLeft, 0x2101Du, 0x2101Fu}) {
+  for (uint32_t id : {kLeft, 0x2101Du, 0x2101Eu, 0x2101Fu}) {
     EXPECT_TRUE(Sprite(id)->m_bPriorityOn) << std::hex << id;
     EXPECT_EQ(Sprite(id)->m_nPriorityPlanes, 0x02000000u) << std::hex << id;
+  }
+  // The left character's scene clips are scaled like the hero.
+  for (uint32_t id : {0x2101Du, 0x2101Eu, 0x2101Fu}) {
+    EXPECT_EQ(Sprite(id)->m_ptFootOffset, Point(76, 145)) << std::hex << id;
+    EXPECT_EQ(Sprite(id)->m_pWalkMap, scene.GetWalkMap()) << std::hex << id;
   }
   EXPECT_TRUE(Sprite(kMiddle)->m_bPriorityOn);
   EXPECT_EQ(Band(1), (std::pair{0, 239}));
