@@ -143,11 +143,16 @@ TEST_F(Room100002Test, EnterBuildsTheCharacterTheDeviceAndThePictures) {
   const CAnimSprite* listen = Clip(kListen);
   ASSERT_NE(listen, nullptr);
   EXPECT_EQ(listen->m_vFrameList, (std::vector<int>{1, 1, 1, 2}));
+  EXPECT_EQ(listen->m_nMode, ANIM_LIST);
   EXPECT_EQ(listen->GetFps(), 1);
   EXPECT_EQ(Clip(kDevice)->GetPlayState(), PLAY_STOPPED);
-  EXPECT_EQ(Clip(kDevice)->GetFps(), 30);
-  EXPECT_EQ(Clip(kOverlay)->GetFps(), 30);
-  EXPECT_EQ(Clip(0x21502)->GetPlayState(), PLAY_PLAYING);
+  for (uint32_t id : {kDevice, kOverlay}) {
+    EXPECT_EQ(Clip(id)->GetFps(), 30) << std::hex << id;
+    EXPECT_EQ(Clip(id)->m_nRepeat, 1u) << std::hex << id << " plays once";
+  }
+  for (uint32_t id : {kListen, 0x21502u, 0x21503u, 0x21504u, 0x21505u}) {
+    EXPECT_EQ(Clip(id)->GetPlayState(), PLAY_PLAYING) << std::hex << id;
+  }
   EXPECT_EQ(Journal("sound"), Lines{"sound 0xd0266"});
   // A room before may have hidden the hero.
   EXPECT_TRUE(StartShowsTheHero(kRoom));
@@ -317,6 +322,23 @@ TEST_F(Room100002Test, TheLineHooksCarryEachPictureByItsFamilyOfLines) {
   }
 }
 
+// A picture is put on the device after it was taken up: the hook shows it
+// again, on the device.
+TEST_F(Room100002Test, APicturePutOnTheDeviceShowsAgainThere) {
+  const std::pair<uint32_t, uint32_t> puts[] = {
+      {21233, kPictureA}, {21301, kPictureA}, {21339, kPictureA},
+      {21241, kPictureB}, {21282, kPictureB}, {21350, kPictureB},
+      {21252, kPictureC}, {21290, kPictureC}, {21331, kPictureC}};
+  for (const auto& [text, picture] : puts) {
+    SCOPED_TRACE(text);
+    RunRoomScenario({.name = "taken up", .room = kRoom, .inputs = {Wait(2)}});
+    Sprite(picture)->Show(0, 1);
+    Hook(true, text, 0, 200);
+    EXPECT_TRUE(Object(picture).visible);
+    EXPECT_EQ(Object(picture).pos, Point(118, 135));
+  }
+}
+
 // The hooks that move and turn the hero, and the character's last
 // sequence with its item.
 TEST_F(Room100002Test, TheLineHooksTurnAndWalkTheHeroAndGiveTheItem) {
@@ -388,6 +410,30 @@ TEST_F(Room100002Test, TheLineHooksTurnAndWalkTheHeroAndGiveTheItem) {
   EXPECT_FALSE(Object(kPictureA).visible);
 }
 
+// The hero's gesture 4 toward what each hook hands on: the picture taken
+// up, the device a picture is put on, the character; the other hooks
+// play none.
+TEST_F(Room100002Test, TheHooksGestureTowardWhatTheyHandOn) {
+  struct Case {
+    bool before;
+    uint32_t text;
+    std::vector<int> gestures;
+  };
+  const std::vector<int> four = {ACTOR_DO_GESTURE_4};
+  const Case cases[] = {
+      {true, 21233, four},  {true, 21294, four}, {true, 21228, four}, {false, 21230, four},
+      {false, 21268, four}, {false, 21233, {}},  {true, 21354, {}},   {true, 21005, {}},
+      {true, 21199, {}},    {true, 21366, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    RunRoomScenario(
+        {.name = "a gesture", .room = kRoom, .items = {0xA0262}, .hero = HeroPlace{{200, 200}, 0}});
+    Hook(c.before, c.text, 0, 0);
+    EXPECT_EQ(GesturesIn(200), c.gestures) << (c.before ? "before" : "after");
+  }
+}
+
 // The character's last lines come after lines of its own in the same
 // conversation, so its group is locked when their hooks run, and they show
 // and hide its clips by force. Before the line its gesture plays in place
@@ -415,6 +461,7 @@ TEST_F(Room100002Test, TheCharactersLastLinesForceItsClipsAsItSpeaks) {
                                                   {0x2151C}}));
     EXPECT_EQ(Items(), std::vector<uint32_t>{0xA0241});
     EXPECT_EQ(Var(kLastSequenceRan), 1);
+    EXPECT_EQ(Clip(0x21509)->m_nRepeat, 1u) << "the gesture plays once";
   }
 }
 

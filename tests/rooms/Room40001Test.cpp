@@ -122,6 +122,7 @@ TEST_F(Room40001Test, StartRebuildsTheRoomFromTheVariables) {
     for (const auto& [id, visible] : c.visible) EXPECT_EQ(Shown(id), visible) << std::hex << id;
     EXPECT_EQ(Switched("text-"), c.off);
     EXPECT_EQ(Scene().IsInteractive(kLeft), c.vars.empty() || c.vars[0].first != kLeftSecond);
+    EXPECT_TRUE(Scene().IsInteractive(kRight)) << "the left character alone";
   }
   StartGame();
   SetVar(kLeftSecond, 1);
@@ -146,30 +147,28 @@ TEST_F(Room40001Test, EnterBuildsTheObjectsOfItsTables) {
       {0x106C1, 0x406C1}, {0x106C2, 0x406C2}, {0x106C4, 0x406C2}, {0x106C3, 0x406C3},
       {0x106C5, 0x406C4}, {0x106C6, 0x406C5}};
   tables::ExpectMadeFrom(scene, made);
-  const tables::At at[] = {{kRight, {332, 85}},         {kRightIdle, {332, 85}},
-                           {0x21007, {332, 91}},        {0x21026, {332, 85}},
-                           {0x21028, {336, 85}},        {0x21008, {197, 83}},
-                           {0x21009, {197, 83}},        {0x2100A, {197, 83}},
-                           {0x2100B, {183, 91}},        {0x2100C, {197, 88}},
-                           {0x2101B, {197, 88}},        {0x2100D, {197, 88}},
-                           {0x2100E, {183, 98}},        {0x2100F, {183, 98}},
-                           {0x21010, {183, 83}},        {0x2101C, {183, 83}},
-                           {0x2102A, {197, 83}},        {kLeft, {66, 107}},
-                           {kLeftFirst, {66, 107}},     {0x21014, {34, 55}},
-                           {0x21015, {41, 97}},         {0x21011, {50, 103}},
-                           {0x21029, {57, 109}},        {0x2101D, {94, 36}},
-                           {0x2101F, {94, 36}},         {0x21020, {127, 37}},
-                           {0x21025, {127, 37}},        {0x21019, {0, 0}},
-                           {kFrontPicture, {213, 146}}, {kMiddlePicture, {168, 160}},
-                           {0x106C4, {168, 160}},       {kRightPicture, {311, 99}},
-                           {kSceneShadow, {135, 142}},  {kStandingShadow, {346, 195}}};
+  const tables::At at[] = {
+      {kRight, {332, 85}},         {kRightIdle, {332, 85}},      {0x21007, {332, 91}},
+      {0x21026, {332, 85}},        {0x21028, {336, 85}},         {0x21008, {197, 83}},
+      {0x21009, {197, 83}},        {0x2100A, {197, 83}},         {0x2100B, {183, 91}},
+      {0x2100C, {197, 88}},        {0x2101B, {197, 88}},         {0x2100D, {197, 88}},
+      {0x2100E, {183, 98}},        {0x2100F, {183, 98}},         {0x21010, {183, 83}},
+      {0x2101C, {183, 83}},        {0x2102A, {197, 83}},         {kLeft, {66, 107}},
+      {kLeftFirst, {66, 107}},     {0x21014, {34, 55}},          {0x21015, {41, 97}},
+      {0x21011, {50, 103}},        {0x21029, {57, 109}},         {0x2101D, {94, 36}},
+      {0x2101E, {94, 36}},         {0x2101F, {94, 36}},          {0x21020, {127, 37}},
+      {0x21021, {127, 37}},        {0x21022, {127, 37}},         {0x21023, {127, 37}},
+      {0x21024, {127, 37}},        {0x21025, {127, 37}},         {0x21019, {0, 0}},
+      {kFrontPicture, {213, 146}}, {kMiddlePicture, {168, 160}}, {0x106C4, {168, 160}},
+      {kRightPicture, {311, 99}},  {kSceneShadow, {135, 142}},   {kStandingShadow, {346, 195}}};
   tables::ExpectPositions(scene, at);
   const tables::Layer layers[] = {
-      {0x21019, 10},       {kMiddlePicture, 33000}, {0x106C4, 33000}, {kFrontPicture, 33000},
-      {0x2101D, 50},       {0x2101F, 50},           {0x21020, 20},    {0x21025, 20},
-      {kMiddle, 10},       {kMiddleIdle, 10},       {kLeft, 33000},   {kLeftFirst, 33000},
-      {kRight, 33000},     {0x21014, 34000},        {0x21015, 34000}, {kSceneShadow, 10},
-      {kStandingShadow, 0}};
+      {0x21019, 10},       {kMiddlePicture, 33000}, {0x106C4, 33000},  {kFrontPicture, 33000},
+      {0x2101D, 50},       {0x2101E, 50},           {0x2101F, 50},     {0x21020, 20},
+      {0x21021, 20},       {0x21022, 20},           {0x21023, 20},     {0x21024, 20},
+      {0x21025, 20},       {kMiddle, 10},           {kMiddleIdle, 10}, {kLeft, 33000},
+      {kLeftFirst, 33000}, {kRight, 33000},         {0x21014, 34000},  {0x21015, 34000},
+      {kSceneShadow, 10},  {kStandingShadow, 0}};
   tables::ExpectLayers(scene, layers);
   const tables::WalkPoint walkPoints[] = {
       {kFrontPicture, {250, 212}, 0},   {kMiddlePicture, {188, 210}, 0},
@@ -205,9 +204,14 @@ TEST_F(Room40001Test, EnterBuildsTheObjectsOfItsTables) {
   EXPECT_EQ(Clip(kLeftSecondB)->m_nRepeat, 2u);
   EXPECT_EQ(Clip(0x21019)->m_nPlayState, PLAY_PLAYING);
   EXPECT_EQ(Clip(0x21001)->m_nPlayState, PLAY_PLAYING);
-  for (uint32_t id : {kLeft, 0x2101Du, 0x2101Fu}) {
+  for (uint32_t id : {kLeft, 0x2101Du, 0x2101Eu, 0x2101Fu}) {
     EXPECT_TRUE(Sprite(id)->m_bPriorityOn) << std::hex << id;
     EXPECT_EQ(Sprite(id)->m_nPriorityPlanes, 0x02000000u) << std::hex << id;
+  }
+  // The left character's scene clips are scaled like the hero.
+  for (uint32_t id : {0x2101Du, 0x2101Eu, 0x2101Fu}) {
+    EXPECT_EQ(Sprite(id)->m_ptFootOffset, Point(76, 145)) << std::hex << id;
+    EXPECT_EQ(Sprite(id)->m_pWalkMap, scene.GetWalkMap()) << std::hex << id;
   }
   EXPECT_TRUE(Sprite(kMiddle)->m_bPriorityOn);
   EXPECT_EQ(Band(1), (std::pair{0, 239}));
@@ -259,6 +263,7 @@ TEST_F(Room40001Test, ThePicturesAreTakenByUse) {
   Enter();
   Scene().GetHero()->m_nWantedFacing = 90;
   Verb(EVT_USE, kMiddlePicture);
+  EXPECT_EQ(GesturesIn(60), std::vector<int>{ACTOR_DO_GESTURE_4});
   ASSERT_TRUE(RunUntil([&] { return Var(kMiddlePictureTaken) == 1; }, 300));
   EXPECT_EQ(Hero().facing, 0);
   EXPECT_FALSE(Shown(kMiddlePicture));
@@ -272,6 +277,8 @@ TEST_F(Room40001Test, ThePicturesAreTakenByUse) {
 
   Enter({{kRightChanged, 1}});
   Verb(EVT_USE, kFrontPicture);
+  EXPECT_EQ(GesturesIn(60), std::vector<int>{ACTOR_DO_GESTURE_4});
+  EXPECT_EQ(Scene().GetHero()->m_ptTarget, Point(250, 222));
   ASSERT_TRUE(RunUntil([&] { return Var(kFrontPictureTaken) == 1; }, 300));
   EXPECT_FALSE(Shown(kFrontPicture));
   EXPECT_EQ(Items(), std::vector<uint32_t>{0xA012A});
@@ -318,6 +325,37 @@ TEST_F(Room40001Test, TheLeftCharactersIdleChainsFollowItsState) {
     ASSERT_TRUE(RunUntil([&] { return Shown(kLeftSecondA); }, 200)) << round;
   }
   EXPECT_FALSE(Shown(kLeftLoop));
+}
+
+// The random waits and picks on their bounds: the middle character loops
+// from 3000 to 12999 ms; the left one's loop plays 5 and the draw modulo 6
+// passes (a draw of 0 gives 5, of 32759 gives 10). Each character is
+// watched with the other's chain still, so that the draw is its own.
+TEST_F(Room40001Test, TheIdleChainsDrawTheirWaitsAndPassesWithinTheirBounds) {
+  constexpr uint32_t kTimer = 0xF0001;
+  for (const auto& [draw, waitMs] : {std::pair{0, 3000}, std::pair{kRandomMax, 12999}}) {
+    SCOPED_TRACE(waitMs);
+    Enter({{kLeftSecond, 1}});
+    // Each frame draws from the seed until the timer starts.
+    const uint32_t seed = SeedDrawing(draw);
+    SeedRandom(seed);
+    ASSERT_TRUE(RunUntil(
+        [&] {
+          SeedRandom(seed);
+          return Shown(kMiddleLoop);
+        },
+        200));
+    // Started this frame or the one before (a frame is 40 ms).
+    const int left = TimerLeft(kTimer);
+    EXPECT_TRUE(left == waitMs || left == waitMs - 40) << left;
+  }
+  for (const auto& [draw, passes] : {std::pair{0, 5u}, std::pair{32759, 10u}}) {
+    SCOPED_TRACE(passes);
+    Enter({{kMiddleGone, 1}});
+    SeedRandom(SeedDrawing(draw));
+    ASSERT_TRUE(RunUntil([&] { return Shown(kLeftLoop); }, 200));
+    EXPECT_EQ(Clip(kLeftLoop)->m_nRepeat, passes);
+  }
 }
 
 TEST_F(Room40001Test, TheDialogueSwitchAndTheNews) {
@@ -420,6 +458,9 @@ struct HookCase {
   std::vector<std::pair<uint32_t, bool>> visible = {};
   std::vector<uint32_t> expectItems = {};
   Texts on = {};
+  // The hero's gestures in order, and the point the last one faces.
+  std::vector<int> gestures = {};
+  std::optional<Point> toward = {};
 };
 
 TEST_F(Room40001Test, TheLineHooksGiveItemsAndPlayTheMiddleCharacter) {
@@ -444,12 +485,16 @@ TEST_F(Room40001Test, TheLineHooksGiveItemsAndPlayTheMiddleCharacter) {
        .vars = {{kRightChanged, 1}},
        .expectVars = {{kRightPictureTaken, 1}},
        .visible = {{kRightPicture, false}},
-       .expectItems = {0xA01C5}},
+       .expectItems = {0xA01C5},
+       .gestures = {ACTOR_DO_GESTURE_3},
+       .toward = Point(334, 142)},
       {.name = "16020 the first time",
        .before = true,
        .text = 16020,
        .expectVars = {{kItemGiven, 1}},
-       .expectItems = {0xA01C3}},
+       .expectItems = {0xA01C3},
+       .gestures = {ACTOR_DO_GESTURE_4},
+       .toward = Point(215, 225)},
       {.name = "16020 later", .before = true, .text = 16020, .vars = {{kItemGiven, 1}}},
       {.name = "16027",
        .before = false,
@@ -472,7 +517,8 @@ TEST_F(Room40001Test, TheLineHooksGiveItemsAndPlayTheMiddleCharacter) {
        .text = 16077,
        .expectVars = {{kMiddlePictureTaken, 1}},
        .visible = {{kMiddlePicture, false}},
-       .expectItems = {0xA01C2}},
+       .expectItems = {0xA01C2},
+       .gestures = {ACTOR_DO_GESTURE_4}},
       {.name = "16156 after it is done",
        .before = false,
        .text = 16156,
@@ -482,7 +528,11 @@ TEST_F(Room40001Test, TheLineHooksGiveItemsAndPlayTheMiddleCharacter) {
     SCOPED_TRACE(c.name);
     Enter(c.vars);
     journal.clear();
-    Hook(c.before, c.text, 0, 300);
+    Hook(c.before, c.text, 0, 0);
+    EXPECT_EQ(GesturesIn(300), c.gestures);
+    if (c.toward) {
+      EXPECT_EQ(Scene().GetHero()->m_ptTarget, *c.toward);
+    }
     EXPECT_FALSE(HookBusy());
     for (const auto& [id, value] : c.expectVars) EXPECT_EQ(Var(id), value) << std::hex << id;
     for (const auto& [id, visible] : c.visible) EXPECT_EQ(Shown(id), visible) << std::hex << id;
@@ -497,7 +547,9 @@ TEST_F(Room40001Test, TheLineHooksGiveItemsAndPlayTheMiddleCharacter) {
   // The gesture before 16002 keeps the hero's facing.
   Enter();
   Scene().GetHero()->m_nWantedFacing = 135;
-  Hook(true, 16002, 0, 60);
+  Hook(true, 16002, 0, 0);
+  EXPECT_EQ(GesturesIn(60), std::vector<int>{ACTOR_DO_GESTURE_4});
+  EXPECT_EQ(Scene().GetHero()->m_ptTarget, Point(42, 0));
   EXPECT_EQ(Hero().facing, 135);
   EXPECT_EQ(Hero().pos, Point(22, 152));
 }
@@ -568,6 +620,7 @@ TEST_F(Room40001Test, TheScenesChangeTheCharactersForGood) {
   EXPECT_EQ(GroupListen(kLeft), 0x21013u);
   EXPECT_EQ(Items(), std::vector<uint32_t>{0xA01C4});
   EXPECT_FALSE(Scene().IsInteractive(kLeft));
+  EXPECT_TRUE(Scene().IsInteractive(kRight)) << "the left character alone";
 }
 
 // After line 16160 the right character takes its two clips in turn, each

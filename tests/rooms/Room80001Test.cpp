@@ -114,6 +114,7 @@ TEST_F(Room80001Test, StartRebuildsThePassageAndTheCharacter) {
   EXPECT_TRUE(WalksOn(kOpenWalkMap));
   EXPECT_EQ(Object(kSwitch).frame, kSwitchLastFrame);
   EXPECT_FALSE(Scene().IsInteractive(kSwitch));
+  EXPECT_TRUE(Scene().IsInteractive(kCharacter)) << "the switch alone";
   EXPECT_FALSE(Shown(kIdle));
   EXPECT_TRUE(Shown(kCharacter)) << "Start leaves the group object alone";
   EXPECT_EQ(Journal("text-"), (Lines{"text- 17012", "text- 17014", "text- 17016", "text- 17017",
@@ -161,6 +162,9 @@ TEST_F(Room80001Test, EnterBuildsTheObjectsOfItsTables) {
   }
   EXPECT_EQ(Clip(kIdle)->m_nFps, 2);
   EXPECT_EQ(Clip(kIdle)->m_vFrameList, (std::vector<int>{1, 1, 1, 1, 1, 1, 1, 2}));
+  EXPECT_EQ(Clip(kIdle)->m_nMode, ANIM_LIST);
+  EXPECT_EQ(Sprite(kCharacter)->m_nLinkFlags, 5u);
+  EXPECT_EQ(Sprite(kCharacter)->m_ptTalkPoint, Point(281, 84));
   EXPECT_EQ(Clip(0x21114)->m_nFps, 5);
   EXPECT_EQ(Clip(0x21114)->m_nPlayState, PLAY_PLAYING);
   EXPECT_EQ(Sprite(kCharacter)->m_nPriorityPlanes, 0x06000000u);
@@ -257,16 +261,21 @@ TEST_F(Room80001Test, TheSwitchOpensThePassageOnceTheSequenceHasRun) {
   Enter({{kSequenceDone, 1}});
   Scene().GetHero()->m_nWantedFacing = 0;
   Verb(EVT_USE, kSwitch);
+  EXPECT_EQ(GesturesIn(60), std::vector<int>{ACTOR_DO_GESTURE_4});
   ASSERT_TRUE(RunUntil([&] { return Object(kSwitch).frame == kSwitchLastFrame; }, 200));
+  EXPECT_EQ(Clip(kSwitch)->m_nDirection, 0);
+  EXPECT_EQ(Clip(kSwitch)->m_nRepeat, 1u);
   EXPECT_EQ(Var(kPassageOpen), 1);
   EXPECT_TRUE(WalksOn(kOpenWalkMap));
   EXPECT_FALSE(Scene().IsInteractive(kSwitch));
+  EXPECT_TRUE(Scene().IsInteractive(kCharacter)) << "the switch alone";
   EXPECT_EQ(Hero().facing, 180);
   EXPECT_EQ(Band(3), (std::pair{102, 173}));
 
   // Thrown back (no player can, once it is no longer tappable).
   Frame(EVT_USE, kSwitch);
   ASSERT_TRUE(RunUntil([&] { return Object(kSwitch).frame == 1; }, 200));
+  EXPECT_EQ(Clip(kSwitch)->m_nDirection, 1) << "backward";
   EXPECT_EQ(Var(kPassageOpen), 0);
   EXPECT_TRUE(WalksOn(kClosedWalkMap));
 }
@@ -277,6 +286,7 @@ TEST_F(Room80001Test, TheSequenceOfLine17122LeavesTheSwitchUsable) {
   Scene().AddItem(0xA01A4);
   Scene().GetHero()->m_nWantedFacing = 0;
   Hook(true, 17122, 0, 0);
+  EXPECT_EQ(GesturesIn(3), std::vector<int>{ACTOR_DO_GESTURE_4});
   std::vector<uint32_t> shown;
   bool glowSounded = false;
   ASSERT_TRUE(RunUntil(
@@ -294,8 +304,10 @@ TEST_F(Room80001Test, TheSequenceOfLine17122LeavesTheSwitchUsable) {
   EXPECT_TRUE(glowSounded);
   EXPECT_EQ(Hero().facing, 270);
   EXPECT_FALSE(Shown(kIdle));
-  // Each clip's passes and rate: the middle steps once at three frames a
-  // second, the last step and the glow five times at three and four.
+  // Each clip's passes and rate: the first step once, the middle steps
+  // once at three frames a second, the last step and the glow five times
+  // at three and four.
+  EXPECT_EQ(Clip(0x21103)->m_nRepeat, 1u);
   for (uint32_t id = 0x21106; id <= 0x2110C; ++id) {
     EXPECT_EQ(Clip(id)->m_nRepeat, 1u) << std::hex << id;
     EXPECT_EQ(Clip(id)->m_nFps, 3) << std::hex << id;

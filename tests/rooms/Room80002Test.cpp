@@ -27,6 +27,7 @@ constexpr uint32_t kDoor = 0x21204;
 constexpr uint32_t kWorked = 0x21206;
 constexpr uint32_t kOnApproach = 0x21207;
 constexpr uint32_t kItem = 0xA01E1;
+constexpr uint32_t kTimer = 0xF0001;
 constexpr uint32_t kDoorLastFrame = 5;
 
 using Lines = std::vector<std::string>;
@@ -151,9 +152,10 @@ TEST_F(Room80002Test, EnterBuildsTheObjectsOfItsTables) {
   EXPECT_EQ(Clip(kGiver)->m_nDirection, 0);
   EXPECT_EQ(Clip(kGiver)->m_nFps, 5);
   EXPECT_EQ(Clip(kGiverCopy)->m_nFps, 5);
-  for (uint32_t id : {kGiver, kGiverCopy, kOnApproach}) {
+  for (uint32_t id : {kDoor, kGiver, kGiverCopy, kOnApproach}) {
     EXPECT_TRUE(Sprite(id)->m_bPriorityOn) << std::hex << id;
   }
+  EXPECT_EQ(Sprite(kDoor)->m_nPriorityPlanes, 0x01000000u) << "the default planes";
   EXPECT_EQ(Sprite(kOnApproach)->m_nPriorityPlanes, 0x07000000u);
   EXPECT_EQ(Band(1), (std::pair{144, 235}));
   EXPECT_EQ(Band(2), (std::pair{150, 200}));
@@ -241,7 +243,9 @@ TEST_F(Room80002Test, TheDoorIsThePlayersOnlyOnceTheDialogueOpenedIt) {
   EXPECT_EQ(Var(kDoorOpen), 0) << "before line 18005";
   EXPECT_EQ(Object(kDoor).frame, 1);
 
-  Hook(false, 18005, 0, 1);
+  Hook(false, 18005, 0, 0);
+  EXPECT_EQ(GesturesIn(3), std::vector<int>{ACTOR_DO_GESTURE_4});
+  EXPECT_EQ(Scene().GetHero()->m_ptTarget, Point(182, 145));
   EXPECT_TRUE(HookBusy()) << "the hero works the door first";
   Frames(200);
   EXPECT_EQ(Var(kDoorOpen), 1);
@@ -255,6 +259,21 @@ TEST_F(Room80002Test, TheDoorIsThePlayersOnlyOnceTheDialogueOpenedIt) {
     EXPECT_EQ(Var(kDoorOpen), open);
     EXPECT_EQ(UseWord(kDoor), open != 0 ? u"Close" : u"Open");
   }
+  // The door is worked by the use verb on it alone, with the hero's
+  // gesture 4 where he stops for it.
+  const std::pair<int32_t, uint32_t> others[] = {
+      {EVT_LOOK, kDoor}, {EVT_TALK, kDoor}, {EVT_USE, kWorked}, {EVT_USE, 0xE1101}};
+  for (const auto& [verb, object] : others) {
+    Verb(verb, object);
+    Frames(100);
+    EXPECT_EQ(Var(kDoorOpen), 0) << verb << " on " << std::hex << object;
+    EXPECT_EQ(Object(kDoor).frame, 1);
+    EXPECT_TRUE(Items().empty()) << "only the animations give the item";
+  }
+  Verb(EVT_USE, kDoor);
+  EXPECT_EQ(GesturesIn(100), std::vector<int>{ACTOR_DO_GESTURE_4});
+  EXPECT_EQ(Scene().GetHero()->m_ptTarget, Point(182, 145));
+  EXPECT_EQ(Var(kDoorOpen), 1);
   // Line 18005 opens the door whatever it stood at.
   Enter({{kDoorOpen, 1}});
   Hook(false, 18005, 0, 200);
@@ -297,6 +316,35 @@ TEST_F(Room80002Test, TheOccasionalAnimationPlaysOnItsTimerWithItsSound) {
   }
 }
 
+// The timer's wait runs from 5 to 20 seconds: the lowest draw waits 5000 ms,
+// the highest 19999 ms, at Enter and again after each showing.
+TEST_F(Room80002Test, TheOccasionalAnimationsWaitLiesOnItsBounds) {
+  for (const auto& [draw, waitMs] : {std::pair{0, 5000}, std::pair{kRandomMax, 19999}}) {
+    SCOPED_TRACE(waitMs);
+    const uint32_t seed = SeedDrawing(draw);
+    StartGame();
+    SetVar(kCameFrom80001, 1);
+    SeedRandom(seed);
+    ChangeRoom(kRoom);
+    EXPECT_EQ(TimerLeft(kTimer), waitMs) << "at Enter";
+    // Shown on the frame its wait runs out (a frame is 40 ms), not before.
+    Frames(waitMs / 40 - 1);
+    EXPECT_FALSE(Shown(kOccasional));
+    ASSERT_TRUE(RunUntil([&] { return Shown(kOccasional); }, 10));
+    // Each frame draws from the seed until the timer starts again.
+    SeedRandom(seed);
+    ASSERT_TRUE(RunUntil(
+        [&] {
+          SeedRandom(seed);
+          return !Shown(kOccasional);
+        },
+        200));
+    // Started this frame or the one before (a frame is 40 ms).
+    const int left = TimerLeft(kTimer);
+    EXPECT_TRUE(left == waitMs || left == waitMs - 40) << left << " after a showing";
+  }
+}
+
 TEST_F(Room80002Test, TheOneTimeAnimationPlaysWhenTheHeroFirstComesNear) {
   Enter();
   Frames(20);
@@ -309,6 +357,17 @@ TEST_F(Room80002Test, TheOneTimeAnimationPlaysWhenTheHeroFirstComesNear) {
   Scene().GetHero()->SetPosition(100, 178);
   Frames(5);
   EXPECT_FALSE(Shown(kOnApproach));
+  // The place's edges: left and top inside, right and bottom outside.
+  const std::pair<Point, bool> edges[] = {{{82, 167}, true},   {{116, 183}, true},
+                                          {{81, 175}, false},  {{117, 175}, false},
+                                          {{100, 166}, false}, {{100, 184}, false}};
+  for (const auto& [at, inside] : edges) {
+    Enter();
+    // Exactly there, not snapped to the walk map.
+    Scene().GetHero()->CAnimSprite::SetPosition(at.x, at.y);
+    Frames(3);
+    EXPECT_EQ(Var(kApproached), inside ? 1 : 0) << at.x << "," << at.y;
+  }
 }
 
 // Each hook's turn with its gesture; the texts next to the hooked ones do

@@ -142,6 +142,7 @@ TEST_F(Room80003Test, StartRebuildsTheCharacterAndThePictures) {
   Enter({{kStory18, 1}});
   EXPECT_TRUE(Shown(kTakeable));
   EXPECT_FALSE(Scene().IsInteractive(kTakeable)) << "visible but no longer tappable";
+  EXPECT_TRUE(Scene().IsInteractive(kMain)) << "the picture alone";
 }
 
 TEST_F(Room80003Test, EnterBuildsTheObjectsOfItsTables) {
@@ -193,6 +194,20 @@ TEST_F(Room80003Test, EnterBuildsTheObjectsOfItsTables) {
     EXPECT_EQ(Shown(id), shown) << std::hex << id;
   }
   EXPECT_EQ(Clip(kFirstIdle)->m_vFrameList, (std::vector<int>{1, 1, 1, 2, 2, 1, 1, 2, 2, 2}));
+  EXPECT_EQ(Clip(kFirstIdle)->m_nMode, ANIM_LIST);
+  EXPECT_EQ(Clip(kFirstIdle)->m_nFps, 1);
+  for (uint32_t id : {0x2130Fu, kEffect, kFirstIdle}) {
+    EXPECT_EQ(Clip(id)->m_nPlayState, PLAY_PLAYING) << std::hex << id;
+  }
+  // The effect shows half through, once each time.
+  EXPECT_EQ(Sprite(kEffect)->m_bDrawFlag10, 1);
+  EXPECT_EQ(Sprite(kEffect)->m_nOpacity, 50);
+  EXPECT_EQ(Clip(kEffect)->m_nRepeat, 1u);
+  // The second character is scaled like the hero.
+  EXPECT_EQ(Sprite(kSecond)->m_ptFootOffset, Point(21, 138));
+  EXPECT_EQ(Sprite(kSecond)->m_pWalkMap, scene.GetWalkMap());
+  EXPECT_EQ(Sprite(kMain)->m_nLinkFlags, 5u);
+  EXPECT_EQ(Sprite(kMain)->m_ptTalkPoint, Point(276, 67));
   for (auto [id, planes] : {std::pair{kMain, 0x02000000u}, std::pair{kSecond, 0x02000000u},
                             std::pair{kShadow, 0x02000000u}}) {
     EXPECT_TRUE(Sprite(id)->m_bPriorityOn) << std::hex << id;
@@ -240,6 +255,7 @@ TEST_F(Room80003Test, TheEffectPlaysRestsAndPlaysAgain) {
   for (int round = 0; round < 2; ++round) {
     ASSERT_TRUE(RunUntil([&] { return !Shown(kEffect); }, 200)) << round;
     EXPECT_EQ(Object(kEffect).frame, 1);
+    EXPECT_EQ(TimerLeft(0xF0001), 800 - 40) << "its rest, started a frame before";
     // 800 ms are about twenty frames of the kit's clock.
     Frames(15);
     EXPECT_FALSE(Shown(kEffect)) << round;
@@ -302,6 +318,9 @@ struct HookCase {
   Lines lines = {};
   // The passes and rate each clip was given (rate 0: not checked).
   std::vector<std::tuple<uint32_t, uint32_t, int>> playback = {};
+  // The hero's gestures in order, and the point the last one faces.
+  std::vector<int> gestures = {};
+  std::optional<Point> toward = {};
 };
 
 TEST_F(Room80003Test, TheLineHooksCarryTheStory) {
@@ -309,14 +328,20 @@ TEST_F(Room80003Test, TheLineHooksCarryTheStory) {
       {.name = "19217 gestures at the main character",
        .before = true,
        .text = 19217,
-       .facing = 270},
-      {.name = "19253 too", .before = true, .text = 19253, .facing = 270},
+       .facing = 270,
+       .gestures = {ACTOR_DO_GESTURE_4}},
+      {.name = "19253 too",
+       .before = true,
+       .text = 19253,
+       .facing = 270,
+       .gestures = {ACTOR_DO_GESTURE_4}},
       {.name = "19219 hands over an item",
        .before = true,
        .text = 19219,
        .visible = {{kFirstIdle, true}, {0x21303, false}, {0x21304, false}, {kListen, false}},
        .expectItems = {0xA0202},
-       .facing = 270},
+       .facing = 270,
+       .gestures = {ACTOR_DO_GESTURE_4}},
       {.name = "19244 listens",
        .before = true,
        .text = 19244,
@@ -352,7 +377,8 @@ TEST_F(Room80003Test, TheLineHooksCarryTheStory) {
        .before = true,
        .text = 19262,
        .visible = {{kTakeable, false}},
-       .facing = 180},
+       .facing = 180,
+       .gestures = {ACTOR_DO_GESTURE_4}},
       {.name = "19058 the first time",
        .before = false,
        .text = 19058,
@@ -374,13 +400,16 @@ TEST_F(Room80003Test, TheLineHooksCarryTheStory) {
        .before = false,
        .text = 19207,
        .expectItems = {},
-       .facing = 270},
+       .facing = 270,
+       .gestures = {ACTOR_DO_GESTURE_4}},
       {.name = "19242 puts the stand-in in place",
        .before = false,
        .text = 19242,
        .visible = {{kStandIn, true}, {kReplaced, false}},
        .facing = 180,
-       .sounds = {"sound 0xd0224"}},
+       .sounds = {"sound 0xd0224"},
+       .gestures = {ACTOR_DO_GESTURE_4},
+       .toward = Point(140, 0)},
       {.name = "19221 the long sequence",
        .before = false,
        .text = 19221,
@@ -397,7 +426,8 @@ TEST_F(Room80003Test, TheLineHooksCarryTheStory) {
                     {kBackward, 1, 10},
                     {kStandIn, 1, 0},
                     {0x2131C, 1, 0},
-                    {0x2131D, 1, 0}}},
+                    {0x2131D, 1, 0}},
+       .gestures = {ACTOR_DO_GESTURE_4, ACTOR_DO_GESTURE_4}},
       {.name = "19263 the second character's scene",
        .before = false,
        .text = 19263,
@@ -411,7 +441,8 @@ TEST_F(Room80003Test, TheLineHooksCarryTheStory) {
        .text = 19272,
        .vars = {{kPictureGone, 1}},
        .visible = {{kTakeable, true}},
-       .facing = 315},
+       .facing = 315,
+       .gestures = {ACTOR_DO_GESTURE_4}},
       {.name = "19119 alone", .before = false, .text = 19119, .expectVars = {{kStory29, 1}}},
       {.name = "19119 after room 0x20008's flag",
        .before = false,
@@ -428,13 +459,18 @@ TEST_F(Room80003Test, TheLineHooksCarryTheStory) {
     Scene().AddItem(0xA0165);
     Scene().GetHero()->m_nWantedFacing = 90;
     journal.clear();
-    Hook(c.before, c.text, 0, 700);
+    Hook(c.before, c.text, 0, 0);
+    EXPECT_EQ(GesturesIn(700), c.gestures);
+    if (c.toward) {
+      EXPECT_EQ(Scene().GetHero()->m_ptTarget, *c.toward);
+    }
     for (const auto& [id, value] : c.expectVars) EXPECT_EQ(Var(id), value) << std::hex << id;
     for (const auto& [id, visible] : c.visible) EXPECT_EQ(Shown(id), visible) << std::hex << id;
     std::vector<uint32_t> items = c.expectItems;
     if (c.text != 19207) items.insert(items.begin(), 0xA0165);
     EXPECT_EQ(Items(), items);
     EXPECT_EQ(Hero().facing, c.facing.value_or(90));
+    EXPECT_TRUE(Scene().IsInteractive(kMain)) << "no hook takes it";
     EXPECT_EQ(Switched("text-"), c.off);
     EXPECT_EQ(Switched("text+"), c.on);
     Lines sounds = Journal("sound");
@@ -442,7 +478,9 @@ TEST_F(Room80003Test, TheLineHooksCarryTheStory) {
     EXPECT_EQ(sounds, c.sounds);
     for (const auto& [id, passes, fps] : c.playback) {
       EXPECT_EQ(Clip(id)->m_nRepeat, passes) << std::hex << id;
-      if (fps != 0) EXPECT_EQ(Clip(id)->m_nFps, fps) << std::hex << id;
+      if (fps != 0) {
+        EXPECT_EQ(Clip(id)->m_nFps, fps) << std::hex << id;
+      }
     }
     ASSERT_TRUE(RunUntilTalkDone());
     EXPECT_EQ(Journal("line"), c.lines);

@@ -11,7 +11,10 @@
 #include <utility>
 #include <vector>
 
+#include "objects/Actor.h"
 #include "objects/WalkMap.h"
+#include "platform/Random.h"
+#include "resources/Timer.h"
 #include "sound/SoundObject.h"
 #include "tests/rooms/RoomTestHelpers.h"
 #include "world/TalkDisplay.h"
@@ -102,6 +105,34 @@ class SmallAreaTest : public RoomTest {
       if (heard.empty() || heard.back() != playing) heard.push_back(playing);
     }
     return heard;
+  }
+  // A seed after which the generator's next number is `value` (0 to
+  // 32767): a random wait or pick drawn right after it lies on a bound.
+  static uint32_t SeedDrawing(int value) {
+    for (uint32_t seed = 1;; ++seed) {
+      SeedRandom(seed);
+      if (Random() == value) return seed;
+    }
+  }
+  // The milliseconds left on the room's timer `id`; -1 when there is none.
+  int TimerLeft(uint32_t id) {
+    const auto* timer = dynamic_cast<const CTimer*>(Scene().FindObject(id));
+    return timer != nullptr ? timer->GetRemainingMs() : -1;
+  }
+  // Frames on, and the hero's gestures (actions 3 to 7) in the order they
+  // start, the one he is in already first.
+  std::vector<int> GesturesIn(int frames) {
+    std::vector<int> seen;
+    int last = ACTOR_DO_STOP;
+    for (int i = 0; i <= frames; ++i) {
+      if (i > 0) Frame();
+      const int action = Scene().GetHero()->m_nAction;
+      if (action != last && action >= ACTOR_DO_GESTURE_3 && action <= ACTOR_DO_ACTION_7) {
+        seen.push_back(action);
+      }
+      last = action;
+    }
+    return seen;
   }
   bool HookBusy() { return Scene().GetRoomManager()->GetCurrentRoom()->IsHookThreadDetached(); }
   // A hooked line said as in a conversation (the kit's SayHooked: its
