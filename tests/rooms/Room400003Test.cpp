@@ -209,7 +209,9 @@ TEST_F(Room400003Test, StartRebuildsTheViewFromThePuzzlesState) {
     EXPECT_EQ(Scene().IsInteractive(kPuzzleDoor), c.puzzleTappable);
     EXPECT_TRUE(Scene().IsInteractive(kDoor));
     EXPECT_EQ(Timer()->IsRunning(), c.timer);
-    if (c.timer) EXPECT_NEAR(Timer()->GetRemainingMs(), 60000, 100);
+    if (c.timer) {
+      EXPECT_NEAR(Timer()->GetRemainingMs(), 60000, 100);
+    }
   }
 }
 
@@ -340,7 +342,9 @@ TEST_F(Room400003Test, TheHeroReachesIntoTheDoorOncePerLine) {
     }
     EXPECT_EQ(gestures.seen, std::vector<int>{ACTOR_DO_GESTURE_3});
     // The door opens 300 ms after the hand went in.
-    if (c.before) EXPECT_NEAR(opened - gestureEnd, 8, 1);
+    if (c.before) {
+      EXPECT_NEAR(opened - gestureEnd, 8, 1);
+    }
   }
 }
 
