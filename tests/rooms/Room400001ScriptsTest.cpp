@@ -13,6 +13,7 @@
 #include "resources/Timer.h"
 #include "sound/SoundObject.h"
 #include "tests/rooms/HeroAtRest.h"
+#include "tests/rooms/HeroGestures.h"
 #include "tests/rooms/Room400001Fixture.h"
 
 namespace kit::room400001test {
@@ -59,7 +60,15 @@ TEST_F(Room400001ScriptsTest, DeliveriesToThePlaceOnlyInTheSecondPhase) {
     Enter();
     Carry({c.item});
     use();
-    ASSERT_TRUE(RunUntil([&] { return !Journal("line").empty(); }, 300)) << "once he is there";
+    HeroGestures refused;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+          refused.Look(*Scene().GetHero());
+          return !Journal("line").empty();
+        },
+        300))
+        << "once he is there";
+    EXPECT_TRUE(refused.seen.empty());
     ASSERT_TRUE(RunUntilTalkDone());
     EXPECT_EQ(Journal("line"), Lines{"line 10103:0"});
     EXPECT_EQ(Journal("text+"), Lines{"text+ 10103"});
@@ -73,8 +82,15 @@ TEST_F(Room400001ScriptsTest, DeliveriesToThePlaceOnlyInTheSecondPhase) {
     Carry({c.item});
     Scene().GetHero()->m_nWantedFacing = 0;
     use();
-    ASSERT_TRUE(RunUntil([&] { return Var(c.flag) == 1; }, 300));
+    HeroGestures gestures;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+          gestures.Look(*Scene().GetHero());
+          return Var(c.flag) == 1;
+        },
+        300));
     EXPECT_EQ(Hero().facing, 135) << "the place's facing";
+    EXPECT_EQ(gestures.seen, std::vector<int>{ACTOR_DO_GESTURE_4});
     EXPECT_TRUE(Shown(c.picture));
     EXPECT_TRUE(Items().empty());
     EXPECT_EQ(Var(kDeliveryMade), 1);
@@ -111,10 +127,11 @@ TEST_F(Room400001ScriptsTest, TheLinesDeliverAndMakeTheItems) {
     uint32_t picture;
     uint32_t flag;
     int facing;
+    std::vector<int> gestures;
   } cases[] = {
-      {"23111", 23111, kItemA02AC, 0x10804, kDeliveredA02AC, 0},
-      {"23114", 23114, kItemA0284, 0x10805, kDeliveredA0284, 0},
-      {"23116 turns first", 23116, kItemA0284, 0x10805, kDeliveredA0284, 135},
+      {"23111", 23111, kItemA02AC, 0x10804, kDeliveredA02AC, 0, {}},
+      {"23114", 23114, kItemA0284, 0x10805, kDeliveredA0284, 0, {}},
+      {"23116 turns first", 23116, kItemA0284, 0x10805, kDeliveredA0284, 135, {ACTOR_DO_GESTURE_4}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -123,7 +140,13 @@ TEST_F(Room400001ScriptsTest, TheLinesDeliverAndMakeTheItems) {
     Scene().GetHero()->m_nWantedFacing = 0;
     Hook(false, c.line, 0, 5);
     EXPECT_EQ(Var(c.flag), 0) << "after the line: nothing";
-    Hook(true, c.line, 0, 60);
+    Hook(true, c.line, 0, 1);
+    HeroGestures gestures;
+    for (int i = 0; i < 60; ++i) {
+      gestures.Look(*Scene().GetHero());
+      Frame();
+    }
+    EXPECT_EQ(gestures.seen, c.gestures);
     EXPECT_EQ(Var(c.flag), 1);
     EXPECT_EQ(Var(kDeliveryMade), 0) << "set, then looked at by the next event";
     EXPECT_TRUE(Shown(c.picture));
@@ -138,19 +161,40 @@ TEST_F(Room400001ScriptsTest, Line23110MakesTheCountdownItemAndStartsTheCountdow
   Scene().GetHero()->m_nWantedFacing = 0;
   Hook(true, 23110, 0, 1);
   EXPECT_TRUE(HookBusy());
-  ASSERT_TRUE(RunUntil([&] { return Shown(0x21703); }, 100));
+  // A gesture toward 0xE1604 before the first clip and after the second.
+  HeroGestures gestures;
+  const auto look = [&] { gestures.Look(*Scene().GetHero()); };
+  look();
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        look();
+        return Shown(0x21703);
+      },
+      100));
+  EXPECT_EQ(gestures.seen, std::vector<int>{ACTOR_DO_GESTURE_3});
   EXPECT_EQ(Hero().facing, 270) << "toward 0xE1604 first";
   EXPECT_EQ(Items(), std::vector<uint32_t>{0xA00C1}) << "taken as the first clip starts";
-  ASSERT_TRUE(RunUntil([&] { return Shown(0x21704); }, 400));
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        look();
+        return Shown(0x21704);
+      },
+      400));
   EXPECT_FALSE(Shown(0x21703));
   EXPECT_EQ(Clip(0x21703)->m_nRepeat, 8u);
   EXPECT_EQ(Clip(0x21703)->m_nFps, 5);
   EXPECT_EQ(Clip(0x21704)->m_nRepeat, 10u);
-  EXPECT_EQ(Var(VarCountdownOn), 0) << "not before the second clip ended";
-  ASSERT_TRUE(RunUntil([&] { return !HookBusy(); }, 600));
+  EXPECT_EQ(Var(kCountdownOn), 0) << "not before the second clip ended";
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        look();
+        return !HookBusy();
+      },
+      600));
+  EXPECT_EQ(gestures.seen, (std::vector<int>{ACTOR_DO_GESTURE_3, ACTOR_DO_GESTURE_3}));
   EXPECT_FALSE(Shown(0x21704));
   EXPECT_EQ(Items(), (std::vector<uint32_t>{0xA00C1, kCountdownItem}));
-  EXPECT_EQ(Var(VarCountdownOn), 1);
+  EXPECT_EQ(Var(kCountdownOn), 1);
   EXPECT_TRUE(Timer().IsRunning());
   Frames(25);
   EXPECT_NEAR(Var(kCountdownMs), 179000, 40) << "stored after every event";
@@ -160,13 +204,23 @@ TEST_F(Room400001ScriptsTest, TheHooksTurnTheHeroAndRunTheSceneOf23120) {
   const struct {
     uint32_t line;
     int facing;
-  } turns[] = {{23098, 180}, {23020, 270}};
+    std::vector<int> gestures;
+  } turns[] = {{23098, 180, {}}, {23020, 270, {ACTOR_DO_GESTURE_3}}};
   // Said as a conversation says them: the line waits for the turn.
   for (const auto& turn : turns) {
     Enter();
     Scene().GetHero()->m_nWantedFacing = 0;
-    SayHooked(turn.line, 0);
+    // Given no frame, the kit only starts the line.
+    EXPECT_NONFATAL_FAILURE(SayHooked(turn.line, 0, 0, 0), "still said");
+    HeroGestures gestures;
+    EXPECT_TRUE(RunUntil(
+        [&] {
+          gestures.Look(*Scene().GetHero());
+          return !Scene().GetMainTalker()->IsBusy();
+        },
+        2000));
     EXPECT_TRUE(HeroAtRestFacing(*Scene().GetHero(), turn.facing)) << turn.line;
+    EXPECT_EQ(gestures.seen, turn.gestures) << turn.line;
   }
   // Their neighbour texts turn nobody.
   for (uint32_t line : {23097u, 23099u, 23019u, 23021u}) {
@@ -260,7 +314,7 @@ TEST_F(Room400001ScriptsTest, TheCharacterIdlesInItsFirstPlaceOnly) {
 
 TEST_F(Room400001ScriptsTest, TheCountdownRunsOnInThisRoom) {
   // Start resumes it from the stored time, and every event stores it.
-  Enter({{VarCountdownOn, 1}, {kCountdownMs, 60000}});
+  Enter({{kCountdownOn, 1}, {kCountdownMs, 60000}});
   EXPECT_TRUE(Timer().IsRunning());
   Frames(25);
   EXPECT_NEAR(Var(kCountdownMs), 59000, 80);
@@ -274,17 +328,17 @@ TEST_F(Room400001ScriptsTest, TheCountdownRunsOnInThisRoom) {
 }
 
 TEST_F(Room400001ScriptsTest, TheTimeRunOutTurnsTheItemBack) {
-  Enter({{VarCountdownOn, 1}, {kCountdownMs, 200}});
+  Enter({{kCountdownOn, 1}, {kCountdownMs, 200}});
   Carry({0xA00C1, kCountdownItem, kItemA0282});
   ASSERT_TRUE(RunUntil([&] { return !Journal("line").empty(); }, 20));
   ASSERT_TRUE(RunUntilTalkDone());
   EXPECT_EQ(Journal("line"), Lines{"line 25025:0"});
   EXPECT_EQ(Items(), (std::vector<uint32_t>{0xA00C1, kItemA00C3, kItemA0282})) << "in its slot";
-  EXPECT_EQ(Var(VarCountdownOn), 0);
+  EXPECT_EQ(Var(kCountdownOn), 0);
   EXPECT_EQ(Var(kCountdownMs), 0);
 
   // While the hero talks, the line waits in steps of 500 ms.
-  Enter({{VarCountdownOn, 1}, {kCountdownMs, 80}});
+  Enter({{kCountdownOn, 1}, {kCountdownMs, 80}});
   Carry({kCountdownItem});
   Lock(0, true);
   Frames(30);
@@ -295,11 +349,11 @@ TEST_F(Room400001ScriptsTest, TheTimeRunOutTurnsTheItemBack) {
   EXPECT_EQ(Items(), std::vector<uint32_t>{kItemA00C3});
 
   // With the puzzle open nothing is said here, and the time stays run out.
-  Enter({{VarCountdownOn, 1}, {kCountdownMs, 80}, {VarPuzzleOpen, 1}});
+  Enter({{kCountdownOn, 1}, {kCountdownMs, 80}, {kPuzzleOpen, 1}});
   Frames(30);
   EXPECT_TRUE(Journal("line").empty());
   EXPECT_LE(Var(kCountdownMs), 0);
-  EXPECT_EQ(Var(VarCountdownOn), 1);
+  EXPECT_EQ(Var(kCountdownOn), 1);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "rooms/last_chapter/Countdown.h"
 #include "tests/rooms/ExitEdges.h"
 #include "tests/rooms/HeroAtRest.h"
+#include "tests/rooms/HeroGestures.h"
 #include "tests/rooms/RoomTables.h"
 #include "tests/rooms/RoomTestHelpers.h"
 #include "world/Room.h"
@@ -208,7 +209,9 @@ TEST_F(Room400003Test, StartRebuildsTheViewFromThePuzzlesState) {
     EXPECT_EQ(Scene().IsInteractive(kPuzzleDoor), c.puzzleTappable);
     EXPECT_TRUE(Scene().IsInteractive(kDoor));
     EXPECT_EQ(Timer()->IsRunning(), c.timer);
-    if (c.timer) EXPECT_NEAR(Timer()->GetRemainingMs(), 60000, 100);
+    if (c.timer) {
+      EXPECT_NEAR(Timer()->GetRemainingMs(), 60000, 100);
+    }
   }
 }
 
@@ -306,6 +309,43 @@ TEST_F(Room400003Test, Line23138OpensThePuzzle) {
   EXPECT_TRUE(Scene().IsInteractive(kPuzzleDoor));
   EXPECT_TRUE(Timer()->IsRunning());
   EXPECT_LT(Var(VarCountdownMs), 100000);
+}
+
+// The hero's hand at the door: line 23138 puts the item in, the end of
+// line 25012 takes the former item back out; one gesture each.
+TEST_F(Room400003Test, TheHeroReachesIntoTheDoorOncePerLine) {
+  struct Case {
+    const char* name;
+    bool before;
+    uint32_t line;
+  };
+  const Case cases[] = {{"before 23138", true, 23138},
+                        {"after 25012", false, countdown::kLinePuzzleCloses}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Run({.name = c.name,
+         .room = kRoom,
+         .vars = {{VarCountdownOn, 1}, {VarCountdownMs, 100000}},
+         .items = {kItem},
+         .hero = HeroPlace{{150, 220}, 90}});
+    Hook(c.before, c.line, 0, 1);
+    HeroGestures gestures;
+    // The frames at which the gesture ends and the door opens.
+    int gestureEnd = -1;
+    int opened = -1;
+    for (int i = 0; i < 200; ++i) {
+      const bool gesturing = Scene().GetHero()->m_nAction == ACTOR_DO_GESTURE_3;
+      gestures.Look(*Scene().GetHero());
+      Frame();
+      if (gesturing && Scene().GetHero()->m_nAction != ACTOR_DO_GESTURE_3) gestureEnd = i;
+      if (opened < 0 && Scene().GetBackground()->GetId() == kOpen.background) opened = i;
+    }
+    EXPECT_EQ(gestures.seen, std::vector<int>{ACTOR_DO_GESTURE_3});
+    // The door opens 300 ms after the hand went in.
+    if (c.before) {
+      EXPECT_NEAR(opened - gestureEnd, 8, 1);
+    }
+  }
 }
 
 // Room 0x400002's remark: the first event stops the countdown and the hero

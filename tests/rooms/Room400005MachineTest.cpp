@@ -5,10 +5,12 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "objects/WalkMap.h"
 #include "sound/SoundObject.h"
+#include "tests/rooms/HeroGestures.h"
 #include "tests/rooms/Room400005Fixture.h"
 #include "tests/rooms/RoomTables.h"
 #include "world/TalkDisplay.h"
@@ -31,19 +33,22 @@ class Room400005MachineTest : public Room400005Test {
  protected:
   // What a machine sequence showed: the hero's clips and the prop as they
   // came into view, the frames of the third clip, where the shadow and the
-  // prop stood.
+  // prop stood, and the hero's gestures.
   struct Run {
     std::vector<uint32_t> seen;
     std::vector<int> thirdFrames;
     std::optional<Point> shadowAt;
     std::optional<Point> propAt;
+    std::vector<int> gestures;
   };
   Run Sequence(uint32_t third, uint32_t prop, const std::function<void()>& start) {
     Run run;
     const std::vector<uint32_t> ids = {kDouble1, kA2, kB2, kA3, kB3, prop};
     start();
     bool begun = false;
+    HeroGestures gestures;
     run.seen = Watch(ids, [&] {
+      gestures.Look(*Scene().GetHero());
       if (Shown(third)) run.thirdFrames.push_back(Object(third).frame);
       if (Shown(kShadow)) run.shadowAt = Object(kShadow).pos;
       if (Shown(prop)) run.propAt = Object(prop).pos;
@@ -51,6 +56,7 @@ class Room400005MachineTest : public Room400005Test {
       return begun && Hero().visible && !Shown(third) && ScriptIdle() &&
              !Scene().GetMainTalker()->IsBusy();
     });
+    run.gestures = gestures.seen;
     return run;
   }
 };
@@ -65,7 +71,9 @@ TEST_F(Room400005MachineTest, UsingTheMachineRunsOneCycle) {
     Verb(EVT_USE, target);
     bool sounded = false;
     bool third = false;
+    HeroGestures gestures;
     const std::vector<uint32_t> seen = Watch({kRest, kSecond, kThird}, [&] {
+      gestures.Look(*Scene().GetHero());
       if (Shown(kSecond)) {
         sounded = sounded || Playing(Scene(), 0xD0301);
         EXPECT_EQ(Clip(kSecond)->GetFps(), 3);
@@ -79,6 +87,7 @@ TEST_F(Room400005MachineTest, UsingTheMachineRunsOneCycle) {
     });
     EXPECT_EQ(seen, (std::vector<uint32_t>{kRest, kSecond, kThird, kRest}));
     EXPECT_EQ(Scene().GetHero()->m_ptTarget, (Point{273, 205})) << "stopped there to work it";
+    EXPECT_EQ(gestures.seen, std::vector<int>{ACTOR_DO_GESTURE_4});
     EXPECT_TRUE(sounded);
     EXPECT_FALSE(Playing(Scene(), 0xD0301));
     // Stopped as the machine comes to rest, not only when it ends by itself.
@@ -87,6 +96,14 @@ TEST_F(Room400005MachineTest, UsingTheMachineRunsOneCycle) {
     EXPECT_EQ(Object(kRest).frame, Clip(kRest)->FirstFrame());
     EXPECT_FALSE(Shown(kSecond));
     EXPECT_FALSE(Shown(kThird));
+    // One cycle only: at rest, the machine stays there.
+    Frames(60);
+    EXPECT_TRUE(Shown(kRest));
+    EXPECT_EQ(Object(kRest).frame, Clip(kRest)->FirstFrame());
+    EXPECT_NE(Clip(kRest)->GetPlayState(), PLAY_PLAYING);
+    EXPECT_FALSE(Shown(kSecond));
+    EXPECT_FALSE(Shown(kThird));
+    EXPECT_FALSE(Playing(Scene(), 0xD0301));
   }
   // Another object's use, or a look at the machine, leaves it at rest.
   const std::pair<int32_t, uint32_t> others[] = {{EVT_USE, 0x21A05}, {EVT_LOOK, kMachine}};
@@ -151,6 +168,7 @@ TEST_F(Room400005MachineTest, TheMachineTurnsItemsIntoOthers) {
       EXPECT_LT(run.thirdFrames.front(), run.thirdFrames.back()) << "forward";
     }
     EXPECT_EQ(run.propAt, (a ? Point{258, 181} : Point{260, 188}));
+    EXPECT_EQ(run.gestures, std::vector<int>{ACTOR_DO_GESTURE_4}) << "works the machine";
     EXPECT_EQ(run.shadowAt, c.shadows ? std::optional<Point>(Point{248, 213}) : std::nullopt);
     if (a) {
       EXPECT_EQ(Object(kA2).pos, (Point{245, 95}));
@@ -190,14 +208,22 @@ TEST_F(Room400005MachineTest, TheMachineTurnsItemsIntoOthers) {
 }
 
 // Line 26049 plays sequence A on item 0xA02ED without the machine's sound
-// and pause, and gives 0xA02E2.
+// and pause, and gives 0xA02E2; the variant stays.
 TEST_F(Room400005MachineTest, Line26049PlaysTheFirstSequenceWithoutTheMachine) {
-  Enter({{kTook62, 1}}, HeroPlace{{271, 220}, 180});
+  shadows = true;
+  Enter({{kTook62, 1}, {kVariant, 1}}, HeroPlace{{271, 220}, 180});
   Scene().AddItem(0xA02ED);
   journal.clear();
   const Run run = Sequence(kA3, kPicture62, [&] { Say(26049); });
   EXPECT_EQ(run.seen, (std::vector<uint32_t>{kDouble1, kA2, kPicture62, kA3}));
   EXPECT_EQ(run.propAt, (Point{258, 181}));
+  EXPECT_EQ(run.shadowAt, (Point{248, 213}));
+  EXPECT_EQ(run.gestures, std::vector<int>{ACTOR_DO_GESTURE_4});
+  ASSERT_GE(run.thirdFrames.size(), 2u);
+  EXPECT_GT(run.thirdFrames.front(), run.thirdFrames.back()) << "backward";
+  EXPECT_EQ(Object(kA2).pos, (Point{245, 95}));
+  EXPECT_EQ(Object(kDouble1).pos, (Point{245, 95}));
+  EXPECT_EQ(Var(kVariant), 1);
   RunUntilTalkDone();
   EXPECT_EQ(Items(), std::vector<uint32_t>{0xA02E2});
   EXPECT_EQ(Journal("line"), Lines{"line 26049:0"});
@@ -263,10 +289,13 @@ TEST_F(Room400005MachineTest, Line26109OpensThePassage) {
       }
     });
     EXPECT_EQ(run.seen, (std::vector<uint32_t>{kDouble1, kA2, kPicture62}));
+    EXPECT_TRUE(run.gestures.empty());
     // The second clip's frame list: 1 to 3 of its four.
-    ASSERT_FALSE(run.thirdFrames.empty());
-    for (int frame : run.thirdFrames) EXPECT_LE(frame, 3);
-    EXPECT_EQ(run.thirdFrames.back(), 3);
+    std::vector<int> frames;
+    for (int frame : run.thirdFrames) {
+      if (frames.empty() || frames.back() != frame) frames.push_back(frame);
+    }
+    EXPECT_EQ(frames, (std::vector<int>{1, 2, 3}));
     for (uint32_t id : {kDouble1, kA2}) {
       EXPECT_EQ(Object(id).pos, (Point{189, 97})) << std::hex << id;
       EXPECT_EQ(Sprite(id)->m_ptFootOffset, (Point{23, 113})) << std::hex << id;
@@ -285,7 +314,10 @@ TEST_F(Room400005MachineTest, Line26109OpensThePassage) {
     EXPECT_EQ(Var(kOpen), 1);
     EXPECT_EQ(Var(kRemarkPending), 1);
     EXPECT_EQ(Scene().GetWalkMap()->GetId(), 0x60028u);
-    EXPECT_EQ(Scene().GetWalkMap()->GetBand(2).bottom, 220);
+    for (const auto& [band, bottom] : {std::pair{1, 239}, std::pair{2, 220}}) {
+      EXPECT_EQ(Scene().GetWalkMap()->GetBand(band).top, 0) << band;
+      EXPECT_EQ(Scene().GetWalkMap()->GetBand(band).bottom, bottom) << band;
+    }
     EXPECT_EQ(Clip(kPassage)->GetFps(), 5);
     EXPECT_TRUE(
         RunUntil([this] { return Object(kPassage).frame == Clip(kPassage)->LastFrame(); }, 200));
@@ -293,6 +325,12 @@ TEST_F(Room400005MachineTest, Line26109OpensThePassage) {
     EXPECT_EQ(Object(kPassage).frame, Clip(kPassage)->LastFrame());
     EXPECT_EQ(Journal("sound"), (Lines{"sound 0xd0303", "sound 0xd0304"}));
     EXPECT_FALSE(Playing(Scene(), 0xD0303)) << "stopped at frame 10";
+    // Stopped, not paused, as the opened sound starts.
+    const Lines opening = Commands("0xd0303 stop ");
+    const Lines opened = Commands("0xd0304 play ");
+    ASSERT_FALSE(opening.empty());
+    ASSERT_FALSE(opened.empty());
+    EXPECT_EQ(opening.front().substr(13), opened.front().substr(13));
     Move(20, 150);
     EXPECT_EQ(CursorShape(), 10);
     Tap(20, 150);

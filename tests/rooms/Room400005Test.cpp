@@ -195,7 +195,9 @@ TEST_F(Room400005Test, StartRebuildsThePicturesAndThePassage) {
     CWalkMap* map = Scene().GetWalkMap();
     ASSERT_NE(map, nullptr);
     EXPECT_EQ(map->GetId(), c.open ? 0x60028u : 0x60022u);
+    EXPECT_EQ(map->GetBand(1).top, 0);
     EXPECT_EQ(map->GetBand(1).bottom, 239);
+    EXPECT_EQ(map->GetBand(2).top, 0);
     EXPECT_EQ(map->GetBand(2).bottom, 220);
   }
 }
@@ -337,6 +339,7 @@ TEST_F(Room400005Test, TheClosedPassagePlaysARandomBlockedAnimation) {
     }));
     RunUntilTalkDone();
     EXPECT_EQ(seen, std::vector<uint32_t>{pick.clip});
+    EXPECT_EQ(Clip(pick.clip)->m_nRepeat, 1u) << "played once";
     EXPECT_NEAR(Hero().pos.x, 152, 1);
     EXPECT_NEAR(Hero().pos.y, 210, 1);
     EXPECT_EQ(CurrentRoom(), kRoom);

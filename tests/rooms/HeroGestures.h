@@ -1,0 +1,26 @@
+#pragma once
+// The gestures the hero makes, in the order he starts them, looked at once
+// a frame: a gesture counts once from the frame it starts until the hero
+// does something else, so two of a kind with a pause between count twice.
+#include <vector>
+
+#include "objects/Actor.h"
+#include "objects/ActorRules.h"
+
+namespace kit {
+
+class HeroGestures {
+ public:
+  void Look(const CActor& hero) {
+    const int action = hero.m_nAction;
+    const bool gesture = action >= ACTOR_DO_GESTURE_3 && action <= ACTOR_DO_GESTURE_5;
+    if (gesture && action != m_last) seen.push_back(action);
+    m_last = action;
+  }
+  std::vector<int> seen;
+
+ private:
+  int m_last = -1;
+};
+
+}  // namespace kit
