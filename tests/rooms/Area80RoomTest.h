@@ -4,11 +4,9 @@
 // by each completed event and turning the item back when the time ran out;
 // the call to room 0x800007, which waits while a conversation holds the
 // hero; the hook after line 29243 and the interlude after line 27094.
-#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
 #include <span>
-#include <string>
 #include <utility>
 #include <vector>
 
@@ -118,48 +116,15 @@ class Area80RoomTest : public SmallAreaTest {
     EXPECT_EQ(Var(VarAreaTimerMs), stored) << "the leaving event stores nothing";
   }
 
-  // In the room as it stands (its characters held by the caller where
-  // their idle clips would change on their own): the texts, before and
-  // after their lines 0 and 2, change nothing: no wait, no line, sound,
-  // text switch or item, no variable of the room's page (first to last)
-  // or the shared hook's flag, nothing shown or hidden, no turn (the
-  // fixture's `quiet` lines aside).
+  // The texts beside the hooked ones change nothing (SmallAreaTest's check),
+  // with the variables of the room's page (first to last) and the shared
+  // hook's flag.
   void ExpectTextsChangeNothing(std::span<const uint32_t> texts, uint32_t firstVar,
                                 uint32_t lastVar, std::span<const uint32_t> objects) {
-    const uint32_t room = CurrentRoom();
-    Frame();
-    journal.clear();
-    auto snapshot = [&] {
-      std::vector<int32_t> state;
-      for (uint32_t id = firstVar; id <= lastVar; ++id) state.push_back(Var(id));
-      state.push_back(Var(StoryFlag(20)));
-      for (uint32_t id : objects) state.push_back(Object(id).visible);
-      state.push_back(Hero().visible);
-      state.push_back(Scene().GetHero()->m_nWantedFacing);
-      return state;
-    };
-    const std::vector<int32_t> before = snapshot();
-    const std::vector<uint32_t> items = Items();
-    CRoom& current = *Scene().GetRoomManager()->GetCurrentRoom();
-    for (uint32_t text : texts) {
-      for (bool beforeLine : {true, false}) {
-        for (int index : {0, 2}) {
-          SCOPED_TRACE(testing::Message()
-                       << text << (beforeLine ? " before " : " after ") << index);
-          Hook(beforeLine, text, index, 1);
-          EXPECT_FALSE(current.IsHookThreadDetached()) << "no wait";
-          Frames(2);
-          EXPECT_EQ(snapshot(), before);
-        }
-      }
-    }
-    std::vector<std::string> seen;
-    for (const std::string& line : journal) {
-      if (std::ranges::find(quiet, line) == quiet.end()) seen.push_back(line);
-    }
-    EXPECT_EQ(seen, std::vector<std::string>{});
-    EXPECT_EQ(Items(), items);
-    EXPECT_EQ(CurrentRoom(), room);
+    std::vector<uint32_t> vars;
+    for (uint32_t id = firstVar; id <= lastVar; ++id) vars.push_back(id);
+    vars.push_back(StoryFlag(20));
+    ExpectHooksChangeNothing(texts, vars, objects);
   }
 
   void ExpectInterludeAndSharedHook(uint32_t room) {

@@ -137,6 +137,24 @@ TEST_F(Room1000001Test, TheHooksOfTheLines) {
   EXPECT_EQ(Scene().GetCamera().x, 0);
 }
 
+// The texts next to the hooked ones, before and after their lines, change
+// nothing; of those hooked before their lines, the after side.
+TEST_F(Room1000001Test, TheTextsBesideTheHookedOnesDoNothing) {
+  const uint32_t texts[] = {27093, 27095, 35003, 35005, 35022, 35024, 35025, 35027,
+                            35028, 35030, 35032, 35071, 35073, 35076, 35077, 35080,
+                            35082, 35084, 35086, 35089, 35092, 35101, 35103};
+  Enter();
+  Scene().GetHero()->SetPosition(400, 200);
+  std::vector<uint32_t> vars;
+  for (uint32_t id = kVisited; id <= 0x260006; ++id) vars.push_back(id);
+  vars.push_back(StoryFlag(11));
+  std::vector<uint32_t> objects = {kFirst, kSecond, kThird};
+  for (uint32_t id = 0x22301; id <= 0x22321; ++id) objects.push_back(id);
+  ExpectHooksChangeNothing(texts, vars, objects);
+  const uint32_t hookedBefore[] = {35075, 35079, 35091};
+  ExpectHooksChangeNothing(hookedBefore, vars, objects, true);
+}
+
 // Scene 1, before line 35072: input off for good; the hero's two clips
 // take his place, then he is back and clip 0x22301 plays once.
 TEST_F(Room1000001Test, Scene1BeforeLine35072) {

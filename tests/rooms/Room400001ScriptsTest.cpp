@@ -184,7 +184,7 @@ TEST_F(Room400001ScriptsTest, Line23110MakesTheCountdownItemAndStartsTheCountdow
   EXPECT_EQ(Clip(0x21703)->m_nRepeat, 8u);
   EXPECT_EQ(Clip(0x21703)->m_nFps, 5);
   EXPECT_EQ(Clip(0x21704)->m_nRepeat, 10u);
-  EXPECT_EQ(Var(kCountdownOn), 0) << "not before the second clip ended";
+  EXPECT_EQ(Var(VarCountdownOn), 0) << "not before the second clip ended";
   ASSERT_TRUE(RunUntil(
       [&] {
         look();
@@ -194,7 +194,7 @@ TEST_F(Room400001ScriptsTest, Line23110MakesTheCountdownItemAndStartsTheCountdow
   EXPECT_EQ(gestures.seen, (std::vector<int>{ACTOR_DO_GESTURE_3, ACTOR_DO_GESTURE_3}));
   EXPECT_FALSE(Shown(0x21704));
   EXPECT_EQ(Items(), (std::vector<uint32_t>{0xA00C1, kCountdownItem}));
-  EXPECT_EQ(Var(kCountdownOn), 1);
+  EXPECT_EQ(Var(VarCountdownOn), 1);
   EXPECT_TRUE(Timer().IsRunning());
   Frames(25);
   EXPECT_NEAR(Var(kCountdownMs), 179000, 40) << "stored after every event";
@@ -314,7 +314,7 @@ TEST_F(Room400001ScriptsTest, TheCharacterIdlesInItsFirstPlaceOnly) {
 
 TEST_F(Room400001ScriptsTest, TheCountdownRunsOnInThisRoom) {
   // Start resumes it from the stored time, and every event stores it.
-  Enter({{kCountdownOn, 1}, {kCountdownMs, 60000}});
+  Enter({{VarCountdownOn, 1}, {kCountdownMs, 60000}});
   EXPECT_TRUE(Timer().IsRunning());
   Frames(25);
   EXPECT_NEAR(Var(kCountdownMs), 59000, 80);
@@ -328,17 +328,17 @@ TEST_F(Room400001ScriptsTest, TheCountdownRunsOnInThisRoom) {
 }
 
 TEST_F(Room400001ScriptsTest, TheTimeRunOutTurnsTheItemBack) {
-  Enter({{kCountdownOn, 1}, {kCountdownMs, 200}});
+  Enter({{VarCountdownOn, 1}, {kCountdownMs, 200}});
   Carry({0xA00C1, kCountdownItem, kItemA0282});
   ASSERT_TRUE(RunUntil([&] { return !Journal("line").empty(); }, 20));
   ASSERT_TRUE(RunUntilTalkDone());
   EXPECT_EQ(Journal("line"), Lines{"line 25025:0"});
   EXPECT_EQ(Items(), (std::vector<uint32_t>{0xA00C1, kItemA00C3, kItemA0282})) << "in its slot";
-  EXPECT_EQ(Var(kCountdownOn), 0);
+  EXPECT_EQ(Var(VarCountdownOn), 0);
   EXPECT_EQ(Var(kCountdownMs), 0);
 
   // While the hero talks, the line waits in steps of 500 ms.
-  Enter({{kCountdownOn, 1}, {kCountdownMs, 80}});
+  Enter({{VarCountdownOn, 1}, {kCountdownMs, 80}});
   Carry({kCountdownItem});
   Lock(0, true);
   Frames(30);
@@ -349,11 +349,11 @@ TEST_F(Room400001ScriptsTest, TheTimeRunOutTurnsTheItemBack) {
   EXPECT_EQ(Items(), std::vector<uint32_t>{kItemA00C3});
 
   // With the puzzle open nothing is said here, and the time stays run out.
-  Enter({{kCountdownOn, 1}, {kCountdownMs, 80}, {kPuzzleOpen, 1}});
+  Enter({{VarCountdownOn, 1}, {kCountdownMs, 80}, {VarPuzzleOpen, 1}});
   Frames(30);
   EXPECT_TRUE(Journal("line").empty());
   EXPECT_LE(Var(kCountdownMs), 0);
-  EXPECT_EQ(Var(kCountdownOn), 1);
+  EXPECT_EQ(Var(VarCountdownOn), 1);
 }
 
 }  // namespace

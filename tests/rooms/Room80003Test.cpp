@@ -26,7 +26,7 @@ constexpr uint32_t kGreetingDue = 0x130005;
 constexpr uint32_t kGiveHeroBack = 0x130009;
 constexpr uint32_t kLongDone = 0x13000A;
 constexpr uint32_t kStory1 = 0xE0000001;
-constexpr uint32_t kStory18 = 0xE0000018;
+constexpr uint32_t StoryFlag18 = 0xE0000018;
 constexpr uint32_t kStory28 = 0xE0000028;
 constexpr uint32_t kStory29 = 0xE0000029;
 constexpr uint32_t kMain = 0x100221;
@@ -106,7 +106,7 @@ TEST_F(Room80003Test, StartSwitchesOffTheTextsOfTheRoomsState) {
       {"0x130007", {{0x130007, 1}}, {19209, 19403}},
       {"0x130006", {{0x130006, 1}}, {19213, 19236}},
       {"second idle clip", {{kSecondIdle, 1}}, secondIdle},
-      {"after the second character's scene", {{kStory18, 1}}, {19261, 19262, 19273}},
+      {"after the second character's scene", {{StoryFlag18, 1}}, {19261, 19262, 19273}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -139,7 +139,7 @@ TEST_F(Room80003Test, StartRebuildsTheCharacterAndThePictures) {
   Frame();
   EXPECT_EQ(Journal("sound 0xd0225"), Lines{"sound 0xd0225"});
 
-  Enter({{kStory18, 1}});
+  Enter({{StoryFlag18, 1}});
   EXPECT_TRUE(Shown(kTakeable));
   EXPECT_FALSE(Scene().IsInteractive(kTakeable)) << "visible but no longer tappable";
   EXPECT_TRUE(Scene().IsInteractive(kMain)) << "the picture alone";
@@ -431,7 +431,7 @@ TEST_F(Room80003Test, TheLineHooksCarryTheStory) {
       {.name = "19263 the second character's scene",
        .before = false,
        .text = 19263,
-       .expectVars = {{0x90019, 1}, {kSceneDone, 1}, {kStory18, 1}},
+       .expectVars = {{0x90019, 1}, {kSceneDone, 1}, {StoryFlag18, 1}},
        .visible = {{kDouble, true}, {kShadow, false}},
        .facing = 225,
        .off = {6767, 6766, 19261, 19262, 19273},

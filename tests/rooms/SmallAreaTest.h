@@ -4,6 +4,7 @@
 // hook still runs.
 #include <gtest/gtest-spi.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <set>
 #include <span>
@@ -17,6 +18,8 @@
 #include "resources/Timer.h"
 #include "sound/SoundObject.h"
 #include "tests/rooms/RoomTestHelpers.h"
+#include "world/Room.h"
+#include "world/RoomManager.h"
 #include "world/TalkDisplay.h"
 
 namespace kit {
@@ -133,6 +136,52 @@ class SmallAreaTest : public RoomTest {
       last = action;
     }
     return seen;
+  }
+  // In the room as it stands (its characters held by the caller where
+  // their idle clips would change on their own): the texts, before and
+  // after their lines 0 and 2 (or only after, for texts hooked before
+  // their lines), change nothing: no wait, no line, sound,
+  // track, cutscene, text switch or item, none of `vars`, nothing shown or
+  // hidden, no step or turn of the hero, no room change (the fixture's
+  // `quiet` lines aside).
+  void ExpectHooksChangeNothing(std::span<const uint32_t> texts, std::span<const uint32_t> vars,
+                                std::span<const uint32_t> objects, bool afterOnly = false) {
+    const uint32_t room = CurrentRoom();
+    Frame();
+    journal.clear();
+    auto snapshot = [&] {
+      std::vector<int32_t> state;
+      for (uint32_t id : vars) state.push_back(Var(id));
+      for (uint32_t id : objects) state.push_back(Object(id).visible);
+      state.push_back(Hero().visible);
+      state.push_back(Hero().pos.x);
+      state.push_back(Hero().pos.y);
+      state.push_back(Scene().GetHero()->m_nWantedFacing);
+      return state;
+    };
+    const std::vector<int32_t> before = snapshot();
+    const std::vector<uint32_t> items = Items();
+    CRoom& current = *Scene().GetRoomManager()->GetCurrentRoom();
+    for (uint32_t text : texts) {
+      for (bool beforeLine : {true, false}) {
+        if (beforeLine && afterOnly) continue;
+        for (int index : {0, 2}) {
+          SCOPED_TRACE(testing::Message()
+                       << text << (beforeLine ? " before " : " after ") << index);
+          Hook(beforeLine, text, index, 1);
+          EXPECT_FALSE(current.IsHookThreadDetached()) << "no wait";
+          Frames(2);
+          EXPECT_EQ(snapshot(), before);
+        }
+      }
+    }
+    std::vector<std::string> seen;
+    for (const std::string& line : journal) {
+      if (std::ranges::find(quiet, line) == quiet.end()) seen.push_back(line);
+    }
+    EXPECT_EQ(seen, std::vector<std::string>{});
+    EXPECT_EQ(Items(), items);
+    EXPECT_EQ(CurrentRoom(), room);
   }
   bool HookBusy() { return Scene().GetRoomManager()->GetCurrentRoom()->IsHookThreadDetached(); }
   // A hooked line said as in a conversation (the kit's SayHooked: its
