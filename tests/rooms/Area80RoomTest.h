@@ -123,7 +123,7 @@ class Area80RoomTest : public SmallAreaTest {
                                 uint32_t lastVar, std::span<const uint32_t> objects) {
     std::vector<uint32_t> vars;
     for (uint32_t id = firstVar; id <= lastVar; ++id) vars.push_back(id);
-    vars.push_back(StoryFlag(20));
+    vars.push_back(StoryFlag20);
     ExpectHooksChangeNothing(texts, vars, objects);
   }
 
@@ -135,13 +135,13 @@ class Area80RoomTest : public SmallAreaTest {
                  .journalOnly = {"cutscene"}});
     RunScenario({.name = "29243",
                  .room = room,
-                 .vars = {{StoryFlag(24), 1}},
+                 .vars = {{StoryFlag24, 1}},
                  .inputs = {{Input::kHookAfter, area80::kLineSharedHook, 0}},
-                 .expectVars = {{StoryFlag(20), 1}}});
+                 .expectVars = {{StoryFlag20, 1}}});
     RunScenario({.name = "29243 is only after the line",
                  .room = room,
                  .inputs = {{Input::kHookBefore, area80::kLineSharedHook, 0}},
-                 .expectVars = {{StoryFlag(20), 0}}});
+                 .expectVars = {{StoryFlag20, 0}}});
   }
 };
 

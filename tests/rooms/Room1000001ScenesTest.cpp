@@ -82,7 +82,7 @@ TEST_F(Room1000001Test, TheHooksOfTheLines) {
                .room = kRoom,
                .vars = later,
                .inputs = {{Input::kHookBefore, 35090, 0}},
-               .expectVars = {{StoryFlag(11), 1}},
+               .expectVars = {{StoryFlag11, 1}},
                .expectJournal = {"track 0xc001a fade 1 loop 38-128027"},
                .journalOnly = {"track"}});
 
@@ -147,7 +147,7 @@ TEST_F(Room1000001Test, TheTextsBesideTheHookedOnesDoNothing) {
   Scene().GetHero()->SetPosition(400, 200);
   std::vector<uint32_t> vars;
   for (uint32_t id = kVisited; id <= 0x260006; ++id) vars.push_back(id);
-  vars.push_back(StoryFlag(11));
+  vars.push_back(StoryFlag11);
   std::vector<uint32_t> objects = {kFirst, kSecond, kThird};
   for (uint32_t id = 0x22301; id <= 0x22321; ++id) objects.push_back(id);
   ExpectHooksChangeNothing(texts, vars, objects);
