@@ -7,6 +7,7 @@
 #include "objects/Actor.h"
 #include "rooms/opening/StartRoom.h"
 #include "tests/rooms/ExitEdges.h"
+#include "tests/rooms/HeroGestures.h"
 #include "tests/rooms/RoomTables.h"
 #include "tests/rooms/RoomTestHelpers.h"
 
@@ -39,20 +40,14 @@ class Room10002Test : public RoomTest {
   }
   // A gesture the hero starts, and the facing he turned to for it.
   using Gesture = std::pair<int, int>;
-  // From now on, every gesture the hero starts goes to `gestures`.
+  // From now on, every gesture the hero starts goes to `watched`.
   void WatchGestures() {
-    gestures.clear();
-    everyFrame = [this, last = static_cast<int>(ACTOR_DO_STOP)]() mutable {
-      const CActor* hero = Scene().GetHero();
-      if (hero == nullptr) return;
-      const int action = hero->m_nAction;
-      if (action != last && action >= ACTOR_DO_GESTURE_3 && action <= ACTOR_DO_GESTURE_5) {
-        gestures.push_back({action, hero->m_nWantedFacing});
-      }
-      last = action;
+    watched = {};
+    everyFrame = [this] {
+      if (const CActor* hero = Scene().GetHero()) watched.Look(*hero);
     };
   }
-  std::vector<Gesture> gestures;
+  HeroGestures watched;
 };
 
 TEST_F(Room10002Test, ANewGameArrivesThroughTheSceneAndLeavesForTheDoorRoomWithInputOff) {
@@ -588,14 +583,14 @@ TEST_F(Room10002Test, EachScriptMakesItsGesturesTowardItsObject) {
     // The receptacle runs after a pause of 2500 ms.
     inputs.push_back(Wait(100));
     RunRoomScenario({.name = c.name, .room = kRoom, .vars = c.vars, .inputs = inputs});
-    EXPECT_EQ(gestures, c.gestures);
+    EXPECT_EQ(watched.facings, c.gestures);
   }
   // The line the arrival enables before the hero says it.
   Enter({{0x20007, 1}});
   Scene().SetTextEnabled(2004, true);
   WatchGestures();
   SayHooked(2004, 0);
-  EXPECT_EQ(gestures, (std::vector<Gesture>{{ACTOR_DO_GESTURE_4, 270}}));
+  EXPECT_EQ(watched.facings, (std::vector<Gesture>{{ACTOR_DO_GESTURE_4, 270}}));
   everyFrame = nullptr;
 }
 

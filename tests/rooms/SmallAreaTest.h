@@ -17,6 +17,7 @@
 #include "platform/Random.h"
 #include "resources/Timer.h"
 #include "sound/SoundObject.h"
+#include "tests/rooms/HeroGestures.h"
 #include "tests/rooms/RoomTestHelpers.h"
 #include "world/Room.h"
 #include "world/RoomManager.h"
@@ -122,20 +123,15 @@ class SmallAreaTest : public RoomTest {
     const auto* timer = dynamic_cast<const CTimer*>(Scene().FindObject(id));
     return timer != nullptr ? timer->GetRemainingMs() : -1;
   }
-  // Frames on, and the hero's gestures (actions 3 to 7) in the order they
-  // start, the one he is in already first.
+  // Frames on, and the hero's gestures in the order they start, the one he
+  // is in already first.
   std::vector<int> GesturesIn(int frames) {
-    std::vector<int> seen;
-    int last = ACTOR_DO_STOP;
+    HeroGestures gestures;
     for (int i = 0; i <= frames; ++i) {
       if (i > 0) Frame();
-      const int action = Scene().GetHero()->m_nAction;
-      if (action != last && action >= ACTOR_DO_GESTURE_3 && action <= ACTOR_DO_ACTION_7) {
-        seen.push_back(action);
-      }
-      last = action;
+      gestures.Look(*Scene().GetHero());
     }
-    return seen;
+    return gestures.seen;
   }
   // In the room as it stands (its characters held by the caller where
   // their idle clips would change on their own): the texts, before and
