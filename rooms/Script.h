@@ -35,8 +35,11 @@
 
 // Texts and flags: texts switched, an item used on an object, came-from,
 // pending and news flags, timers (RoomSteps.h); the application's answers
-// (RoomServices.h).
+// (RoomServices.h); the variables several rooms share and the story flags,
+// by name (SharedVars.h, StoryFlags.h).
 #include "rooms/RoomServices.h"
+#include "rooms/SharedVars.h"
+#include "rooms/StoryFlags.h"
 
 // Exits (RoomExits.h).
 #include "rooms/RoomExits.h"

@@ -5,7 +5,6 @@
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
 #include "rooms/Script.h"
-#include "rooms/StoryFlags.h"
 #include "rooms/area1_map/MapRoomPage.h"
 #include "world/GameState.h"
 #include "world/RoomManager.h"

@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include "rooms/Script.h"
-#include "rooms/SharedVars.h"
 
 namespace map10001 {
 

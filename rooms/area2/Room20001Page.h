@@ -3,8 +3,6 @@
 #include <cstdint>
 
 #include "rooms/Script.h"
-#include "rooms/SharedVars.h"
-#include "rooms/StoryFlags.h"
 
 namespace room20001 {
 

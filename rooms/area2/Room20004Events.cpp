@@ -12,7 +12,6 @@
 #include "objects/SpriteGroup.h"
 #include "resources/Timer.h"
 #include "rooms/Script.h"
-#include "rooms/StoryFlags.h"
 #include "rooms/area2/Room20004.h"
 #include "rooms/area2/Room20004Page.h"
 #include "world/GameState.h"

@@ -10,7 +10,6 @@
 #include "objects/AnimSprite.h"
 #include "objects/Sprite.h"
 #include "rooms/Script.h"
-#include "rooms/StoryFlags.h"
 #include "rooms/area2/Room20004.h"
 #include "rooms/area2/Room20004Page.h"
 #include "sound/SoundObject.h"

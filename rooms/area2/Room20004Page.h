@@ -3,7 +3,6 @@
 #include <cstdint>
 
 #include "rooms/Script.h"
-#include "rooms/SharedVars.h"
 
 class CScene;
 

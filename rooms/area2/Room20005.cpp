@@ -8,7 +8,6 @@
 #include "objects/AnimSprite.h"
 #include "objects/SpriteGroup.h"
 #include "rooms/Script.h"
-#include "rooms/StoryFlags.h"
 #include "rooms/area2/Room20005Page.h"
 #include "sound/SoundObject.h"
 #include "world/GameState.h"

@@ -5,7 +5,6 @@
 // cursor and the second character's layers while the hero walks past it.
 #include "objects/AnimSprite.h"
 #include "rooms/Script.h"
-#include "rooms/StoryFlags.h"
 #include "rooms/area2/Room20005.h"
 #include "rooms/area2/Room20005Page.h"
 #include "sound/SoundObject.h"

@@ -8,7 +8,6 @@
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
 #include "rooms/Script.h"
-#include "rooms/StoryFlags.h"
 #include "rooms/area2/Room20005.h"
 #include "rooms/area2/Room20005Page.h"
 #include "sound/SoundObject.h"

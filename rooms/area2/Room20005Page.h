@@ -4,7 +4,6 @@
 #include <initializer_list>
 
 #include "rooms/Script.h"
-#include "rooms/SharedVars.h"
 
 class CScene;
 

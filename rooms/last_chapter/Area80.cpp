@@ -3,8 +3,6 @@
 #include "objects/Actor.h"
 #include "resources/Timer.h"
 #include "rooms/Script.h"
-#include "rooms/SharedVars.h"
-#include "rooms/StoryFlags.h"
 #include "world/GameState.h"
 #include "world/Room.h"
 #include "world/RoomManager.h"

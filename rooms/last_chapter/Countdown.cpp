@@ -5,7 +5,6 @@
 #include "objects/Actor.h"
 #include "resources/Timer.h"
 #include "rooms/Script.h"
-#include "rooms/SharedVars.h"
 #include "world/GameState.h"
 #include "world/Scene.h"
 

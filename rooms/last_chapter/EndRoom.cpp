@@ -1,7 +1,6 @@
 #include "rooms/last_chapter/EndRoom.h"
 
 #include "rooms/Script.h"
-#include "rooms/SharedVars.h"
 #include "sound/SoundSystem.h"
 #include "world/GameState.h"
 #include "world/RoomManager.h"

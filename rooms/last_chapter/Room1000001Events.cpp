@@ -7,7 +7,6 @@
 #include "objects/Actor.h"
 #include "objects/SpriteGroup.h"
 #include "rooms/Script.h"
-#include "rooms/StoryFlags.h"
 #include "rooms/last_chapter/Room1000001.h"
 #include "rooms/last_chapter/Room1000001Page.h"
 #include "world/GameState.h"

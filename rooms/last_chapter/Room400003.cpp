@@ -5,7 +5,6 @@
 
 #include "objects/Sprite.h"
 #include "rooms/Script.h"
-#include "rooms/SharedVars.h"
 #include "rooms/last_chapter/Countdown.h"
 #include "rooms/last_chapter/Room400003Page.h"
 #include "world/GameState.h"

@@ -3,7 +3,6 @@
 // countdown, and the line hooks that open and close the puzzle.
 #include "resources/Timer.h"
 #include "rooms/Script.h"
-#include "rooms/SharedVars.h"
 #include "rooms/last_chapter/Countdown.h"
 #include "rooms/last_chapter/Room400003.h"
 #include "rooms/last_chapter/Room400003Page.h"

@@ -8,7 +8,6 @@
 #include "objects/Actor.h"
 #include "resources/Timer.h"
 #include "rooms/Script.h"
-#include "rooms/SharedVars.h"
 #include "rooms/last_chapter/Countdown.h"
 #include "rooms/last_chapter/PuzzleLayout.h"
 #include "rooms/last_chapter/PuzzleRecords.h"

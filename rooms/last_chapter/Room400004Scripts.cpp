@@ -7,7 +7,6 @@
 #include "objects/Cursor.h"
 #include "resources/Timer.h"
 #include "rooms/Script.h"
-#include "rooms/SharedVars.h"
 #include "rooms/last_chapter/PuzzleRecords.h"
 #include "rooms/last_chapter/Room400004.h"
 #include "world/GameState.h"

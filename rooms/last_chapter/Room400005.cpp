@@ -5,7 +5,6 @@
 
 #include "objects/AnimSprite.h"
 #include "rooms/Script.h"
-#include "rooms/SharedVars.h"
 #include "rooms/last_chapter/Room400005Page.h"
 #include "world/GameState.h"
 #include "world/Scene.h"

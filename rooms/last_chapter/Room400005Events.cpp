@@ -6,7 +6,6 @@
 #include "objects/AnimSprite.h"
 #include "objects/SpriteGroup.h"
 #include "rooms/Script.h"
-#include "rooms/SharedVars.h"
 #include "rooms/last_chapter/Room400005.h"
 #include "rooms/last_chapter/Room400005Page.h"
 #include "world/GameState.h"

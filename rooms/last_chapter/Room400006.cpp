@@ -10,7 +10,6 @@
 #include "objects/AnimSprite.h"
 #include "objects/SpriteGroup.h"
 #include "rooms/Script.h"
-#include "rooms/SharedVars.h"
 #include "rooms/last_chapter/Room400006Page.h"
 #include "world/GameState.h"
 #include "world/Scene.h"

@@ -10,8 +10,6 @@
 #include "objects/AnimSprite.h"
 #include "objects/SpriteGroup.h"
 #include "rooms/Script.h"
-#include "rooms/SharedVars.h"
-#include "rooms/StoryFlags.h"
 #include "rooms/last_chapter/Room400006.h"
 #include "rooms/last_chapter/Room400006Page.h"
 #include "world/GameState.h"

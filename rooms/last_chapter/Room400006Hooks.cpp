@@ -7,8 +7,6 @@
 #include "objects/AnimSprite.h"
 #include "resources/Timer.h"
 #include "rooms/Script.h"
-#include "rooms/SharedVars.h"
-#include "rooms/StoryFlags.h"
 #include "rooms/last_chapter/Room400006.h"
 #include "rooms/last_chapter/Room400006Page.h"
 #include "world/GameState.h"

@@ -5,7 +5,6 @@
 // the side of the hero the character is drawn on, and its shadow.
 #include "objects/Actor.h"
 #include "rooms/Script.h"
-#include "rooms/StoryFlags.h"
 #include "rooms/last_chapter/Area80.h"
 #include "rooms/last_chapter/Room800001.h"
 #include "rooms/last_chapter/Room800001Page.h"

@@ -5,7 +5,6 @@
 // hook of line 29243.
 #include "objects/Actor.h"
 #include "rooms/Script.h"
-#include "rooms/StoryFlags.h"
 #include "rooms/last_chapter/Area80.h"
 #include "rooms/last_chapter/Room800001.h"
 #include "rooms/last_chapter/Room800001Page.h"

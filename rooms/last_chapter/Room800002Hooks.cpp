@@ -9,7 +9,6 @@
 #include "objects/AnimSprite.h"
 #include "objects/SpriteGroup.h"
 #include "rooms/Script.h"
-#include "rooms/StoryFlags.h"
 #include "rooms/last_chapter/Area80.h"
 #include "rooms/last_chapter/Room800002.h"
 #include "rooms/last_chapter/Room800002Page.h"

@@ -8,7 +8,6 @@
 #include "objects/SpriteGroup.h"
 #include "resources/Timer.h"
 #include "rooms/Script.h"
-#include "rooms/SharedVars.h"
 #include "rooms/last_chapter/Area80.h"
 #include "rooms/last_chapter/Room800004.h"
 #include "rooms/last_chapter/Room800004Page.h"

@@ -11,7 +11,6 @@
 #include "objects/Sprite.h"
 #include "objects/SpriteGroup.h"
 #include "rooms/Script.h"
-#include "rooms/SharedVars.h"
 #include "rooms/last_chapter/Area80.h"
 #include "rooms/last_chapter/Room800005Page.h"
 #include "world/GameState.h"

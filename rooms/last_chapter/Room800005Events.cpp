@@ -4,7 +4,6 @@
 // hooks with the departure scene of lines 31096 and 31099.
 #include "objects/AnimSprite.h"
 #include "rooms/Script.h"
-#include "rooms/SharedVars.h"
 #include "rooms/last_chapter/Area80.h"
 #include "rooms/last_chapter/Room800005.h"
 #include "rooms/last_chapter/Room800005Page.h"

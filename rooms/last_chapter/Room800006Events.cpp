@@ -5,7 +5,6 @@
 #include <span>
 
 #include "rooms/Script.h"
-#include "rooms/SharedVars.h"
 #include "rooms/last_chapter/Area80.h"
 #include "rooms/last_chapter/Room800006.h"
 #include "rooms/last_chapter/Room800006Page.h"

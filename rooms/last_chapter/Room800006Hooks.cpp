@@ -6,7 +6,6 @@
 // and the area's shared hook of line 29243.
 #include "objects/AnimSprite.h"
 #include "rooms/Script.h"
-#include "rooms/SharedVars.h"
 #include "rooms/last_chapter/Area80.h"
 #include "rooms/last_chapter/Room800006.h"
 #include "rooms/last_chapter/Room800006Page.h"

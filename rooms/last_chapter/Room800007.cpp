@@ -12,7 +12,6 @@
 #include "objects/Sprite.h"
 #include "objects/SpriteGroup.h"
 #include "rooms/Script.h"
-#include "rooms/SharedVars.h"
 #include "rooms/last_chapter/Room800007Page.h"
 #include "sound/SoundSystem.h"
 #include "world/GameState.h"

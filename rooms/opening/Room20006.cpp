@@ -9,7 +9,6 @@
 #include "objects/SpriteGroup.h"
 #include "resources/Timer.h"
 #include "rooms/Script.h"
-#include "rooms/SharedVars.h"
 #include "sound/SoundObject.h"
 #include "sound/SoundSystem.h"
 #include "world/GameState.h"

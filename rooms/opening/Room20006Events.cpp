@@ -7,7 +7,6 @@
 #include "platform/Random.h"
 #include "resources/Timer.h"
 #include "rooms/Script.h"
-#include "rooms/SharedVars.h"
 #include "rooms/opening/Room20006.h"
 #include "world/GameState.h"
 #include "world/RoomManager.h"

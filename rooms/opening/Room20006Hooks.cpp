@@ -10,8 +10,6 @@
 #include "objects/AnimSprite.h"
 #include "objects/SpriteGroup.h"
 #include "rooms/Script.h"
-#include "rooms/SharedVars.h"
-#include "rooms/StoryFlags.h"
 #include "rooms/opening/Room20006.h"
 #include "world/GameState.h"
 #include "world/RoomManager.h"

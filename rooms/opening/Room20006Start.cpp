@@ -8,7 +8,6 @@
 #include "objects/SpriteGroup.h"
 #include "objects/WalkMap.h"
 #include "rooms/Script.h"
-#include "rooms/SharedVars.h"
 #include "rooms/opening/Room20006.h"
 #include "sound/SoundObject.h"
 #include "world/GameState.h"

@@ -9,8 +9,6 @@
 #include "objects/SpriteGroup.h"
 #include "objects/WalkMap.h"
 #include "rooms/Script.h"
-#include "rooms/SharedVars.h"
-#include "rooms/StoryFlags.h"
 #include "sound/SoundObject.h"
 #include "world/GameState.h"
 #include "world/RoomManager.h"

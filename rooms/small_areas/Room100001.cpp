@@ -5,7 +5,6 @@
 
 #include "objects/SpriteGroup.h"
 #include "rooms/Script.h"
-#include "rooms/SharedVars.h"
 #include "world/Scene.h"
 
 namespace room100001 {

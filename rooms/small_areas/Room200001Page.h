@@ -5,7 +5,6 @@
 
 #include "platform/Types.h"
 #include "rooms/Script.h"
-#include "rooms/SharedVars.h"
 
 class CScene;
 

@@ -5,7 +5,6 @@
 // state, the exit cursor, the right character's idle clip and the shadow.
 #include "objects/AnimSprite.h"
 #include "rooms/Script.h"
-#include "rooms/SharedVars.h"
 #include "rooms/small_areas/Room40001.h"
 #include "rooms/small_areas/Room40001Page.h"
 #include "world/GameState.h"

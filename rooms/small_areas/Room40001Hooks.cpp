@@ -8,8 +8,6 @@
 #include "objects/AnimSprite.h"
 #include "objects/SpriteGroup.h"
 #include "rooms/Script.h"
-#include "rooms/SharedVars.h"
-#include "rooms/StoryFlags.h"
 #include "rooms/small_areas/Room40001.h"
 #include "rooms/small_areas/Room40001Page.h"
 #include "sound/SoundObject.h"

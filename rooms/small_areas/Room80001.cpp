@@ -6,7 +6,6 @@
 #include "objects/AnimSprite.h"
 #include "objects/SpriteGroup.h"
 #include "rooms/Script.h"
-#include "rooms/SharedVars.h"
 #include "rooms/small_areas/Room80001Page.h"
 #include "world/GameState.h"
 #include "world/Scene.h"

@@ -4,7 +4,6 @@
 // 17122 that leaves the switch usable.
 #include "objects/AnimSprite.h"
 #include "rooms/Script.h"
-#include "rooms/SharedVars.h"
 #include "rooms/small_areas/Room80001.h"
 #include "rooms/small_areas/Room80001Page.h"
 #include "world/GameState.h"

@@ -5,7 +5,6 @@
 
 #include "objects/AnimSprite.h"
 #include "rooms/Script.h"
-#include "rooms/SharedVars.h"
 #include "rooms/small_areas/Room80002Page.h"
 #include "sound/SoundObject.h"
 #include "world/GameState.h"

@@ -4,7 +4,6 @@
 // near, and the gestures and door of its line hooks.
 #include "objects/AnimSprite.h"
 #include "rooms/Script.h"
-#include "rooms/SharedVars.h"
 #include "rooms/small_areas/Room80002.h"
 #include "rooms/small_areas/Room80002Page.h"
 #include "world/GameState.h"

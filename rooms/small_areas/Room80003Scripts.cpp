@@ -5,8 +5,6 @@
 #include "objects/AnimSprite.h"
 #include "resources/Timer.h"
 #include "rooms/Script.h"
-#include "rooms/SharedVars.h"
-#include "rooms/StoryFlags.h"
 #include "rooms/small_areas/Room80003.h"
 #include "rooms/small_areas/Room80003Page.h"
 #include "world/GameState.h"
