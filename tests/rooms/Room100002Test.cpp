@@ -476,6 +476,16 @@ TEST_F(Room100002Test, TheDeviceHumsWhileItRunsAndClosesWithTwoSounds) {
   EXPECT_FALSE(HookBusy());
 }
 
+// While the device runs, the overlay shows over it and plays.
+TEST_F(Room100002Test, TheOverlayPlaysOverTheRunningDevice) {
+  RunRoomScenario({.name = "the device", .room = kRoom, .inputs = {Wait(2)}});
+  Hook(false, 21233, 0, 0);
+  Frames(2);
+  EXPECT_EQ(Clip(kDevice)->GetPlayState(), PLAY_PLAYING);
+  EXPECT_TRUE(Object(kOverlay).visible);
+  EXPECT_EQ(Clip(kOverlay)->GetPlayState(), PLAY_PLAYING);
+}
+
 // Texts outside every family, among them those next to the hooked ones,
 // leave the pictures, the hero, the items and the sounds alone.
 TEST_F(Room100002Test, OtherTextsMoveNothing) {

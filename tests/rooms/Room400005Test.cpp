@@ -16,6 +16,9 @@
 namespace kit::room400005test {
 namespace {
 
+// While set, the item script runs a row for any event that reaches it.
+constexpr uint32_t kAnyEventRowVar = 0x18000F;
+
 std::vector<uint32_t> Census() {
   std::vector<uint32_t> ids;
   for (uint32_t id = 0x21A01; id <= 0x21A0D; ++id) ids.push_back(id);
@@ -214,6 +217,9 @@ TEST_F(Room400005Test, Exits) {
     uint32_t room;
     int maxFrames;
     std::optional<Point> walkPoint = {};
+    // The event that leaves goes no further: the item script's row for any
+    // event while 0x18000F is set does not run.
+    bool goesNoFurther = false;
   };
   const Input tapRight{Input::kTap, 310, 222};
   const Case cases[] = {
@@ -239,11 +245,29 @@ TEST_F(Room400005Test, Exits) {
        {{Input::kDoubleTap, 20, 150}},
        0x400006,
        3},
+      {"double tap: goes no further",
+       {},
+       {200, 222},
+       {{Input::kDoubleTap, 310, 222}},
+       0x400003,
+       3,
+       {},
+       true},
+      {"open passage, double tap: goes no further",
+       {{kOpen, 1}},
+       {120, 200},
+       {{Input::kDoubleTap, 20, 150}},
+       0x400006,
+       3,
+       {},
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Enter(c.vars, HeroPlace{c.heroAt, 0});
+    if (c.goesNoFurther) SetVar(kAnyEventRowVar, 1);
     for (const Input& input : c.inputs) Apply(input);
+    if (c.goesNoFurther) EXPECT_EQ(Var(kAnyEventRowVar), 1);
     int frames = 0;
     Point last = Hero().pos;
     RunUntil(

@@ -880,10 +880,16 @@ TEST_F(Room40001Test, TheScenesStartTheSoundAndPlayEachClipItsPasses) {
   // plays through.
   std::optional<bool> lastAfterItsForerunner;
   std::set<int> lastFrames;
+  // While 0x2101E plays, 0x21014 plays its second run, frames 3 to 7.
+  std::set<int> secondRunFrames;
   ASSERT_TRUE(RunUntil(
       [&] {
         if (Shown(0x21014) && Clip(0x21014)->m_vFrameList.empty()) {
           firstPasses.insert(Clip(0x21014)->m_nRepeat);
+        }
+        if (Shown(0x21014) && !Clip(0x21014)->m_vFrameList.empty() && Shown(0x2101E) &&
+            Clip(0x2101E)->m_bFinished.load() == 0) {
+          secondRunFrames.insert(Object(0x21014).frame);
         }
         if (Shown(0x2101F)) {
           if (!lastAfterItsForerunner)
@@ -896,6 +902,9 @@ TEST_F(Room40001Test, TheScenesStartTheSoundAndPlayEachClipItsPasses) {
   EXPECT_EQ(firstPasses, std::set<uint32_t>{1});
   EXPECT_EQ(lastAfterItsForerunner, std::optional<bool>{true});
   EXPECT_GT(lastFrames.size(), 1u);
+  EXPECT_GT(secondRunFrames.size(), 1u) << "the second run plays";
+  EXPECT_GE(*secondRunFrames.begin(), 3);
+  EXPECT_LE(*secondRunFrames.rbegin(), 7);
   EXPECT_EQ(Clip(0x21014)->m_nRepeat, 3u);
   EXPECT_EQ(Clip(0x21014)->m_vFrameList, (std::vector<int>{3, 4, 5, 6, 7}));
   EXPECT_EQ(Clip(0x2101E)->m_nRepeat, 3u);
