@@ -329,6 +329,10 @@ bool RoomKit::RunUntil(const std::function<bool()>& done, int limit) {
   return done();
 }
 
+bool RoomKit::RunUntilHeroIn(int action, int limit) {
+  return RunUntil([this, action] { return m_scene->GetHero()->m_nAction == action; }, limit);
+}
+
 void RoomKit::Hook(bool before, uint32_t textId, int lineIndex, int frames) {
   CRoom* room = m_scene->GetRoomManager()->GetCurrentRoom();
   ASSERT_NE(room, nullptr);

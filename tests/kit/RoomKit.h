@@ -259,6 +259,9 @@ class RoomKit : public ::testing::Test {
   std::function<void()> everyFrame;
   // Frames until `done` holds; false after `limit` frames.
   bool RunUntil(const std::function<bool()>& done, int limit = 500);
+  // Frames until the hero is in `action` (a gesture, say); false after
+  // `limit` frames.
+  bool RunUntilHeroIn(int action, int limit = 500);
   void EndCutscene();
   // Starts a text through the main display as a character's text is
   // started (at the speaker), so that the room's line hooks run; frames

@@ -319,13 +319,7 @@ TEST_F(Room2000ATest, TheHeroGesturesTowardWhatHeDealsWith) {
     Enter({{kPhaseOne, 0}});
     Scene().GetHero()->m_nWantedFacing = 0;
     Hook(true, row.text, 0, 0);
-    bool gestured = false;
-    ASSERT_TRUE(RunUntil(
-        [this, &gestured, &row] {
-          gestured = gestured || Scene().GetHero()->m_nAction == row.gesture;
-          return gestured;
-        },
-        100));
+    ASSERT_TRUE(RunUntilHeroIn(row.gesture, 100));
     EXPECT_EQ(Scene().GetHero()->m_nWantedFacing, row.facing);
   }
 }
