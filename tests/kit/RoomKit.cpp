@@ -558,4 +558,64 @@ std::vector<std::string> RoomKit::Journal(const std::string& prefix) const {
   return lines;
 }
 
+void RoomKit::EnterRoom(uint32_t room) {
+  StartGame();
+  ChangeRoom(room);
+}
+
+void RoomKit::EnterRoomWith(uint32_t room, const VarValues& vars, std::optional<Point> heroAt) {
+  StartGame();
+  for (const auto& [id, value] : vars) SetVar(id, value);
+  ChangeRoom(room);
+  if (heroAt) m_scene->GetHero()->SetPosition(heroAt->x, heroAt->y);
+  Frame();
+  journal.clear();
+}
+
+void RoomKit::ChangeRoom(uint32_t room) {
+  for (const auto& [track, entry] : tracks) m_scene->DefineTrack(track, entry);
+  journal.clear();
+  m_scene->GetRoomManager()->ChangeRoom(room, 1);
+}
+
+void RoomKit::RunRoomScenario(const Scenario& scenario, uint32_t expectRoom) {
+  Scenario row = scenario;
+  if (expectRoom != 0) row.expectRoom = expectRoom;
+  RunScenario(row);
+}
+
+int RoomKit::HookFrames(bool before, uint32_t text) {
+  Hook(before, text, 0, 1);
+  int frames = 1;
+  CRoom* room = m_scene->GetRoomManager()->GetCurrentRoom();
+  while (room->IsHookThreadDetached() && frames < 400) {
+    Frame();
+    ++frames;
+  }
+  return frames;
+}
+
+std::optional<Point> RoomKit::HeroPosAsTheRoomChanges(int limit) {
+  const uint32_t room = CurrentRoom();
+  Point last = Hero().pos;
+  if (!RunUntil(
+          [&] {
+            if (CurrentRoom() != room) return true;
+            last = Hero().pos;
+            return false;
+          },
+          limit)) {
+    return std::nullopt;
+  }
+  return last;
+}
+
+std::vector<std::string> RoomKit::Story() const {
+  std::vector<std::string> lines;
+  for (const std::string& line : journal) {
+    if (std::find(quiet.begin(), quiet.end(), line) == quiet.end()) lines.push_back(line);
+  }
+  return lines;
+}
+
 }  // namespace kit

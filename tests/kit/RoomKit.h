@@ -280,6 +280,24 @@ class RoomKit : public ::testing::Test {
   // unforced show or hide of it is ignored), then the hook after it runs.
   // Frames until the talk is done (a failure after `limit` frames).
   void SayHooked(uint32_t textId, int lineIndex, uint32_t speaker = 0, int limit = 2000);
+  // A fresh game, then straight into the room; the journal starts with it.
+  void EnterRoom(uint32_t room);
+  // A fresh game with the variables set, into the room, the hero put at
+  // `heroAt` when given, and one frame; the journal starts after it.
+  void EnterRoomWith(uint32_t room, const VarValues& vars, std::optional<Point> heroAt = {});
+  // The room changed to as an exit changes it, the other rooms' tracks
+  // defined first; the journal starts with it.
+  void ChangeRoom(uint32_t room);
+  // The scenario run with the room it ends in checked when given.
+  void RunRoomScenario(const Scenario& scenario, uint32_t expectRoom = 0);
+  // Frames until the dialogue-hook thread is free again after a posted
+  // hook.
+  int HookFrames(bool before, uint32_t text);
+  // Frames until the room changes; where the hero stood in the last frame
+  // before the change (none when the room did not change within `limit`).
+  std::optional<Point> HeroPosAsTheRoomChanges(int limit = 300);
+  // The journal without the lines in `quiet`.
+  std::vector<std::string> Story() const;
   // As the menu loads a game saved in `room` with the hero at `pos`: the
   // state as it stands becomes the saved one, and the room starts anew.
   void LoadSavedGame(uint32_t room, Point pos, int facing);

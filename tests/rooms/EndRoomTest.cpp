@@ -7,7 +7,7 @@
 
 #include "rooms/SharedVars.h"
 #include "sound/SoundSystem.h"
-#include "tests/rooms/RoomTestHelpers.h"
+#include "tests/kit/RoomKit.h"
 #include "world/RoomManager.h"
 #include "world/RoomTable.h"
 
@@ -23,7 +23,7 @@ constexpr uint32_t kAnyEventRowVar = 0x18000F;
 // What the sequence journals.
 const std::vector<std::string> kEndSequence = {"cutscene", "game finished", "menu"};
 
-class EndRoomTest : public RoomTest {
+class EndRoomTest : public RoomKit {
  protected:
   // As the game screen resumes the room when the menu is left without a
   // game loaded.

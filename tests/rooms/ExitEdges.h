@@ -8,7 +8,7 @@
 
 #include "objects/Actor.h"
 #include "objects/Point.h"
-#include "tests/rooms/RoomTestHelpers.h"
+#include "tests/kit/RoomKit.h"
 
 namespace kit {
 
@@ -26,7 +26,7 @@ struct ExitEdges {
   bool topReached = true;
 };
 
-class ExitEdgesTest : public RoomTest {
+class ExitEdgesTest : public RoomKit {
  protected:
   void CheckExitEdges(uint32_t room, const ExitEdges& exit) {
     SCOPED_TRACE(exit.name);

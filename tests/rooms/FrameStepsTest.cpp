@@ -3,12 +3,12 @@
 #include "objects/AnimSprite.h"
 #include "rooms/ClipSteps.h"
 #include "rooms/FrameSteps.h"
-#include "tests/rooms/RoomTestHelpers.h"
+#include "tests/kit/RoomKit.h"
 
 namespace kit::frame_steps {
 namespace {
 
-class FrameStepsTest : public RoomTest {};
+class FrameStepsTest : public RoomKit {};
 
 TEST_F(FrameStepsTest, FrameNumbersAreClampedToTheClipsFrames) {
   // Clip 0x20805 of room 0x20003 has two frames in the data set.

@@ -3,14 +3,14 @@
 // reads and clears, and the news that hands over from one announcement to
 // the next.
 #include "rooms/SharedVars.h"
-#include "tests/rooms/RoomTestHelpers.h"
+#include "tests/kit/RoomKit.h"
 
 namespace kit::hub_neighbours {
 namespace {
 
 constexpr uint32_t kHub = 0x20006;
 
-class HubNeighboursTest : public RoomTest {
+class HubNeighboursTest : public RoomKit {
  protected:
   // The hub as in a game under way, not on a new game's arrival.
   void EnterHub() {

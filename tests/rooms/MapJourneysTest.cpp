@@ -2,14 +2,14 @@
 // themselves: a double tap on a place enters its room, whose own exit to
 // the map (double tapped) brings the hero back to that place's point on
 // the map, facing away from where he came from, his came-from flag taken.
-#include "tests/rooms/RoomTestHelpers.h"
+#include "tests/kit/RoomKit.h"
 
 namespace kit {
 namespace mapjourneystest {
 
 constexpr uint32_t kMap = 0x10001;
 
-class MapJourneysTest : public RoomTest {};
+class MapJourneysTest : public RoomKit {};
 
 TEST_F(MapJourneysTest, EachPlaceLeadsToItsRoomAndItsRoomBackToThePlace) {
   struct Case {

@@ -4,10 +4,12 @@
 // and the captions and exit cursors under the pen.
 #include "base/MemMgr.h"
 #include "dialogue/Talker.h"
+#include "objects/Actor.h"
 #include "objects/WalkMap.h"
 #include "rooms/SharedVars.h"
+#include "tests/kit/RoomKit.h"
 #include "tests/rooms/RoomTables.h"
-#include "tests/rooms/RoomTestHelpers.h"
+#include "world/RoomManager.h"
 
 namespace kit {
 namespace maptest {
@@ -20,7 +22,7 @@ constexpr uint32_t kJourneyDue = 0xE000F;
 constexpr uint32_t kSideFirst = 0x110003;
 constexpr uint32_t kSideSecond = 0x110004;
 
-class MapRoomTest : public RoomTest {
+class MapRoomTest : public RoomKit {
  protected:
   void Enter(const VarValues& vars = {}) {
     RunRoomScenario({.name = "enter", .room = kMap, .vars = vars});

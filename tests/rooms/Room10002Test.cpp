@@ -6,10 +6,12 @@
 
 #include "objects/Actor.h"
 #include "rooms/opening/StartRoom.h"
+#include "tests/kit/RoomKit.h"
 #include "tests/rooms/ExitEdges.h"
 #include "tests/rooms/HeroGestures.h"
 #include "tests/rooms/RoomTables.h"
-#include "tests/rooms/RoomTestHelpers.h"
+#include "world/Room.h"
+#include "world/RoomManager.h"
 
 namespace kit {
 namespace room10002test {
@@ -25,7 +27,7 @@ constexpr uint32_t kReceptacle = 0xE0103;
 constexpr uint32_t kSlot = 0xE010D;
 constexpr uint32_t kCover = 0xE010C;
 
-class Room10002Test : public RoomTest {
+class Room10002Test : public RoomKit {
  protected:
   void Enter(const VarValues& vars = {}) {
     RunRoomScenario({.name = "enter", .room = kRoom, .vars = vars});

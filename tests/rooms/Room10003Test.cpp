@@ -8,9 +8,11 @@
 
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
+#include "objects/SpriteGroup.h"
 #include "objects/WalkMap.h"
+#include "tests/kit/RoomKit.h"
 #include "tests/rooms/RoomTables.h"
-#include "tests/rooms/RoomTestHelpers.h"
+#include "world/RoomManager.h"
 
 namespace kit::room10003test {
 namespace {
@@ -40,10 +42,10 @@ constexpr uint32_t kArrivalSpot = 0xE0204;
 constexpr Point kLeftExit{20, 100};
 constexpr Point kDoorExit{310, 130};
 
-class Room10003Test : public RoomTest {
+class Room10003Test : public RoomKit {
  protected:
   void SetUp() override {
-    RoomTest::SetUp();
+    RoomKit::SetUp();
     quiet = {"room 0x10003"};
   }
   void Enter(const VarValues& vars = {}) {

@@ -10,8 +10,10 @@
 #include "objects/AnimSprite.h"
 #include "objects/SpriteGroup.h"
 #include "objects/WalkMap.h"
+#include "tests/kit/RoomKit.h"
 #include "tests/rooms/RoomTables.h"
-#include "tests/rooms/RoomTestHelpers.h"
+#include "world/Room.h"
+#include "world/RoomManager.h"
 
 namespace kit::room10004test {
 namespace {
@@ -37,10 +39,10 @@ constexpr uint32_t kShadow = 0x10548;
 constexpr uint32_t kPoseSpot = 0xE0301;
 constexpr Point kExit{310, 150};
 
-class Room10004Test : public RoomTest {
+class Room10004Test : public RoomKit {
  protected:
   void SetUp() override {
-    RoomTest::SetUp();
+    RoomKit::SetUp();
     quiet = {"room 0x10004"};
   }
   void Enter(const VarValues& vars = {{kFromBackRoom, 1}}) {

@@ -5,8 +5,10 @@
 // and the departure to room 0x10003 after line 5002.
 #include <set>
 
+#include "objects/Actor.h"
+#include "tests/kit/RoomKit.h"
 #include "tests/rooms/RoomTables.h"
-#include "tests/rooms/RoomTestHelpers.h"
+#include "world/RoomManager.h"
 
 namespace kit {
 namespace room10005test {
@@ -29,7 +31,7 @@ constexpr uint32_t kItemPicture = 0x10562;
 constexpr uint32_t kTakenPicture = 0x10563;
 constexpr uint32_t kCurtain = 0x10565;
 
-class Room10005Test : public RoomTest {
+class Room10005Test : public RoomKit {
  protected:
   void Enter(const VarValues& vars = {}) {
     RunRoomScenario({.name = "enter", .room = kRoom, .vars = vars});

@@ -2,9 +2,12 @@
 // states, the hero's place, the news), the conversation it opens and the
 // character's clips around its lines, the departure once it is over, the
 // news flag, and a load in the middle of the conversation.
+#include "objects/Actor.h"
+#include "objects/SpriteGroup.h"
 #include "rooms/SharedVars.h"
+#include "tests/kit/RoomKit.h"
 #include "tests/rooms/RoomTables.h"
-#include "tests/rooms/RoomTestHelpers.h"
+#include "world/RoomManager.h"
 
 namespace kit {
 namespace room10006test {
@@ -26,10 +29,10 @@ constexpr uint32_t kClips[] = {0x22602, 0x22603, 0x22604, 0x22613, 0x22605, 0x22
                                0x22607, 0x22608, 0x2260A, 0x2260B, 0x2260C, 0x2260E,
                                0x2260F, 0x22610, 0x22611, 0x22612, 0x2260D};
 
-class Room10006Test : public RoomTest {
+class Room10006Test : public RoomKit {
  protected:
   void SetUp() override {
-    RoomTest::SetUp();
+    RoomKit::SetUp();
     tracks.push_back({0xC0001, 0x2000001});
   }
   // Into the room; the first event opens the conversation.

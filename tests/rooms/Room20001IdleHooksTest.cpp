@@ -12,7 +12,9 @@
 #include "platform/Random.h"
 #include "rooms/area2/Room20001.h"
 #include "sound/SoundObject.h"
-#include "tests/rooms/RoomTestHelpers.h"
+#include "tests/kit/RoomKit.h"
+#include "world/Room.h"
+#include "world/RoomManager.h"
 
 namespace kit::room20001_hooks {
 namespace {
@@ -24,10 +26,10 @@ constexpr uint32_t kCarer = 0x100083;
 
 using Lines = std::vector<std::string>;
 
-class Room20001IdleHooksTest : public RoomTest {
+class Room20001IdleHooksTest : public RoomKit {
  protected:
   void SetUp() override {
-    RoomTest::SetUp();
+    RoomKit::SetUp();
     CRoom20001::s_nChatterLine = 6110;
   }
   void EnterAt(Point pos, const VarValues& vars = {}) { EnterRoomWith(kRoom, vars, pos); }

@@ -6,9 +6,10 @@
 #include "objects/Sprite.h"
 #include "objects/SpriteGroup.h"
 #include "objects/WalkMap.h"
+#include "tests/kit/RoomKit.h"
 #include "tests/rooms/ExitEdges.h"
 #include "tests/rooms/RoomTables.h"
-#include "tests/rooms/RoomTestHelpers.h"
+#include "world/RoomManager.h"
 
 namespace kit::room20001 {
 namespace {
@@ -32,10 +33,10 @@ constexpr uint32_t kWatcher = 0x100082;
 
 using Lines = std::vector<std::string>;
 
-class Room20001Test : public RoomTest {
+class Room20001Test : public RoomKit {
  protected:
   void SetUp() override {
-    RoomTest::SetUp();
+    RoomKit::SetUp();
     quiet = {"room 0x20001"};
   }
   // Enters the room with the variables set and the hero placed at `pos`.

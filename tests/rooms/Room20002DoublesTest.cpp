@@ -1,13 +1,14 @@
 // Room 0x20002's after-line hooks whose clips stand in for the hero: while
 // the clip of line 7050 plays the hero is hidden, and line 7082 plays the
 // character's clip backward before the hero comes back.
+#include "objects/Actor.h"
 #include "objects/AnimSprite.h"
-#include "tests/rooms/RoomTestHelpers.h"
+#include "tests/kit/RoomKit.h"
 
 namespace kit::room20002doubles {
 namespace {
 
-using Room20002DoublesTest = RoomTest;
+using Room20002DoublesTest = RoomKit;
 
 TEST_F(Room20002DoublesTest, TheHeroHidesWhileItsDoublePlays) {
   EnterRoomWith(0x20002, {});

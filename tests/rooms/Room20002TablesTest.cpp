@@ -9,8 +9,8 @@
 #include "objects/AnimSprite.h"
 #include "objects/Sprite.h"
 #include "objects/WalkMap.h"
+#include "tests/kit/RoomKit.h"
 #include "tests/rooms/RoomTables.h"
-#include "tests/rooms/RoomTestHelpers.h"
 
 namespace kit::room20002tables {
 namespace {
@@ -28,7 +28,7 @@ const std::vector<uint32_t> kOtherClips = {0x20713, 0x2070E, 0x2070F, 0x20711, 0
                                            0x20714, 0x20710, 0x20727, 0x20722, 0x20726,
                                            0x20725, 0x2072F, 0x20730, 0x20731, 0x20732};
 
-using Room20002TablesTest = RoomTest;
+using Room20002TablesTest = RoomKit;
 
 // Every object the room makes, written down apart from the room's tables.
 std::vector<uint32_t> Census() {

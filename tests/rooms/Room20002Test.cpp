@@ -8,7 +8,9 @@
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
 #include "objects/Sprite.h"
-#include "tests/rooms/RoomTestHelpers.h"
+#include "tests/kit/RoomKit.h"
+#include "world/Room.h"
+#include "world/RoomManager.h"
 
 namespace kit::room20002 {
 namespace {
@@ -29,10 +31,10 @@ constexpr uint32_t kOther = 0x1000A6;
 
 using Lines = std::vector<std::string>;
 
-class Room20002Test : public RoomTest {
+class Room20002Test : public RoomKit {
  protected:
   void SetUp() override {
-    RoomTest::SetUp();
+    RoomKit::SetUp();
     quiet = {"room 0x20002", "track 0xc0003 fade 1 loop 28-134427"};
   }
   void Enter(const VarValues& vars = {}) { EnterRoomWith(kRoom, vars); }

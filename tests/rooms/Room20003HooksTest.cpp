@@ -12,8 +12,8 @@
 #include "objects/AnimSprite.h"
 #include "objects/Sprite.h"
 #include "sound/SoundSystem.h"
+#include "tests/kit/RoomKit.h"
 #include "tests/rooms/RoomTables.h"
-#include "tests/rooms/RoomTestHelpers.h"
 
 namespace kit::room20003_hooks {
 namespace {
@@ -27,10 +27,10 @@ constexpr uint32_t kGlow = 0x20837;
 
 using Lines = std::vector<std::string>;
 
-class Room20003HooksTest : public RoomTest {
+class Room20003HooksTest : public RoomKit {
  protected:
   void SetUp() override {
-    RoomTest::SetUp();
+    RoomKit::SetUp();
     quiet = {"room 0x20003", "track 0xc0004 fade 1"};
   }
   void Enter() {

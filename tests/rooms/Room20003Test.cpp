@@ -10,8 +10,8 @@
 #include "objects/Sprite.h"
 #include "objects/SpriteGroup.h"
 #include "resources/Timer.h"
+#include "tests/kit/RoomKit.h"
 #include "tests/rooms/RoomTables.h"
-#include "tests/rooms/RoomTestHelpers.h"
 
 namespace kit::room20003 {
 namespace {
@@ -49,10 +49,10 @@ constexpr uint32_t kStandInShadow = 0x105C5;
 
 using Lines = std::vector<std::string>;
 
-class Room20003Test : public RoomTest {
+class Room20003Test : public RoomKit {
  protected:
   void SetUp() override {
-    RoomTest::SetUp();
+    RoomKit::SetUp();
     quiet = {"room 0x20003", "track 0xc0004 fade 1", "track 0xc0005 fade 1 loop 2691-130664"};
   }
   void Enter(const VarValues& vars = {}, std::optional<Point> heroAt = {}) {

@@ -7,7 +7,7 @@
 #include "objects/AnimSprite.h"
 #include "objects/Sprite.h"
 #include "rooms/SharedVars.h"
-#include "tests/rooms/RoomTestHelpers.h"
+#include "tests/kit/RoomKit.h"
 
 namespace kit::room20004events {
 namespace {
@@ -29,10 +29,10 @@ constexpr uint32_t kFourth = 0x1000E4;
 
 using Lines = std::vector<std::string>;
 
-class Room20004EventsTest : public RoomTest {
+class Room20004EventsTest : public RoomKit {
  protected:
   void SetUp() override {
-    RoomTest::SetUp();
+    RoomKit::SetUp();
     quiet = {"room 0x20004", "sound 0xd00e3"};
   }
   void Enter(VarValues vars = {}, std::optional<Point> heroAt = {}) {

@@ -11,7 +11,9 @@
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
 #include "objects/Sprite.h"
-#include "tests/rooms/RoomTestHelpers.h"
+#include "tests/kit/RoomKit.h"
+#include "world/Room.h"
+#include "world/RoomManager.h"
 
 namespace kit::room20004hooks {
 namespace {
@@ -31,10 +33,10 @@ constexpr uint32_t kDoorB = 0x20947;
 
 using Lines = std::vector<std::string>;
 
-class Room20004HooksTest : public RoomTest {
+class Room20004HooksTest : public RoomKit {
  protected:
   void SetUp() override {
-    RoomTest::SetUp();
+    RoomKit::SetUp();
     quiet = {"room 0x20004", "sound 0xd00e3"};
   }
   void Enter(VarValues vars = {}) {

@@ -10,8 +10,8 @@
 #include "objects/Sprite.h"
 #include "objects/SpriteGroup.h"
 #include "objects/WalkMap.h"
+#include "tests/kit/RoomKit.h"
 #include "tests/rooms/RoomTables.h"
-#include "tests/rooms/RoomTestHelpers.h"
 
 namespace kit::room20004 {
 namespace {
@@ -43,10 +43,10 @@ constexpr uint32_t kDoorB = 0x20947;
 
 using Lines = std::vector<std::string>;
 
-class Room20004Test : public RoomTest {
+class Room20004Test : public RoomKit {
  protected:
   void SetUp() override {
-    RoomTest::SetUp();
+    RoomKit::SetUp();
     quiet = {"room 0x20004", "sound 0xd00e3"};
   }
   // Into the room with the introduction already seen, unless the row says

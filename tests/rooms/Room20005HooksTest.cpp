@@ -10,7 +10,9 @@
 #include "objects/Sprite.h"
 #include "rooms/FrameSteps.h"
 #include "sound/SoundObject.h"
-#include "tests/rooms/RoomTestHelpers.h"
+#include "tests/kit/RoomKit.h"
+#include "world/Room.h"
+#include "world/RoomManager.h"
 
 namespace kit::room20005hooks {
 namespace {
@@ -21,10 +23,10 @@ constexpr uint32_t kSecond = 0x100102;
 
 using Lines = std::vector<std::string>;
 
-class Room20005HooksTest : public RoomTest {
+class Room20005HooksTest : public RoomKit {
  protected:
   void SetUp() override {
-    RoomTest::SetUp();
+    RoomKit::SetUp();
     quiet = {"room 0x20005", "track 0xc0007 fade 1 loop 1521-133527"};
   }
   bool Visible(uint32_t id) const { return Object(id).visible; }

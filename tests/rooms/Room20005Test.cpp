@@ -15,9 +15,9 @@
 #include "rooms/SharedVars.h"
 #include "sound/SoundObject.h"
 #include "sound/SoundSystem.h"
+#include "tests/kit/RoomKit.h"
 #include "tests/rooms/ExitEdges.h"
 #include "tests/rooms/RoomTables.h"
-#include "tests/rooms/RoomTestHelpers.h"
 
 namespace kit::room20005 {
 namespace {
@@ -49,10 +49,10 @@ constexpr uint32_t kPostureB = 0x20A0D;
 
 using Lines = std::vector<std::string>;
 
-class Room20005Test : public RoomTest {
+class Room20005Test : public RoomKit {
  protected:
   void SetUp() override {
-    RoomTest::SetUp();
+    RoomKit::SetUp();
     quiet = {"room 0x20005", "track 0xc0007 fade 1 loop 1521-133527"};
   }
   void Enter(const VarValues& vars = {}, std::optional<Point> heroAt = {}) {

@@ -4,7 +4,7 @@
 // reactions.
 #include "objects/Actor.h"
 #include "objects/ActorRules.h"
-#include "tests/rooms/RoomTestHelpers.h"
+#include "tests/kit/RoomKit.h"
 
 namespace kit::room20007_hooks {
 namespace {
@@ -17,10 +17,10 @@ constexpr uint32_t kHeroShadow = 0x10643;
 
 using Lines = std::vector<std::string>;
 
-class Room20007HooksTest : public RoomTest {
+class Room20007HooksTest : public RoomKit {
  protected:
   void SetUp() override {
-    RoomTest::SetUp();
+    RoomKit::SetUp();
     quiet = {"room 0x20007", "track 0xc000b fade 1 loop 24039-162692", "sound 0xd0145"};
   }
   void SayAll(uint32_t textId) {

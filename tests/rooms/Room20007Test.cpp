@@ -6,8 +6,8 @@
 #include "objects/AnimSprite.h"
 #include "objects/Sprite.h"
 #include "rooms/SharedVars.h"
+#include "tests/kit/RoomKit.h"
 #include "tests/rooms/RoomTables.h"
-#include "tests/rooms/RoomTestHelpers.h"
 #include "world/TalkDisplay.h"
 
 namespace kit::room20007 {
@@ -30,11 +30,11 @@ constexpr uint32_t kKeeperRest = 0x20C1A;
 
 using Lines = std::vector<std::string>;
 
-class Room20007Test : public RoomTest {
+class Room20007Test : public RoomKit {
  protected:
   // Every start journals the room, its track and its hum.
   void SetUp() override {
-    RoomTest::SetUp();
+    RoomKit::SetUp();
     quiet = {"room 0x20007", "track 0xc000b fade 1 loop 24039-162692", "sound 0xd0145"};
   }
 };

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "rooms/SharedVars.h"
-#include "tests/rooms/RoomTestHelpers.h"
+#include "tests/kit/RoomKit.h"
 
 namespace kit::room400002 {
 
@@ -46,10 +46,10 @@ using ItemList = std::vector<uint32_t>;
 
 // Room 0x400001's track defined, as that room does, and the room's own
 // ambient sound left out of the journal.
-class Room400002Fixture : public RoomTest {
+class Room400002Fixture : public RoomKit {
  protected:
   void SetUp() override {
-    RoomTest::SetUp();
+    RoomKit::SetUp();
     tracks = {{0xC000F, 0x200000F}};
     quiet = {"room 0x400002", "sound 0xd02c2"};
   }

@@ -2,15 +2,16 @@
 // neighbour and after a load with the view the puzzle's state asks for, the
 // way into the puzzle with the countdown's budget, room 0x400002's remark,
 // the two exits, and the line hooks that open and close the puzzle.
+#include "objects/Actor.h"
 #include "objects/WalkMap.h"
 #include "resources/Timer.h"
 #include "rooms/SharedVars.h"
 #include "rooms/last_chapter/Countdown.h"
+#include "tests/kit/RoomKit.h"
 #include "tests/rooms/ExitEdges.h"
 #include "tests/rooms/HeroAtRest.h"
 #include "tests/rooms/HeroGestures.h"
 #include "tests/rooms/RoomTables.h"
-#include "tests/rooms/RoomTestHelpers.h"
 #include "world/Room.h"
 #include "world/RoomEvent.h"
 #include "world/RoomManager.h"
@@ -37,10 +38,10 @@ constexpr View kClosed = {0x2001F, 0x6001F};
 constexpr View kOpen = {0x20020, 0x60020};
 constexpr View kSolved = {0x20021, 0x60021};
 
-class Room400003Test : public RoomTest {
+class Room400003Test : public RoomKit {
  protected:
   void SetUp() override {
-    RoomTest::SetUp();
+    RoomKit::SetUp();
     quiet = {"room 0x400003", "track 0xc0010 fade 1 loop 2442-156027"};
   }
   // The scenario with the countdown item defined (room 0x400001 defines it)

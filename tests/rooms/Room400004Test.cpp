@@ -13,8 +13,8 @@
 #include "rooms/SharedVars.h"
 #include "rooms/last_chapter/Countdown.h"
 #include "sound/SoundSystem.h"
+#include "tests/kit/RoomKit.h"
 #include "tests/rooms/RoomTables.h"
-#include "tests/rooms/RoomTestHelpers.h"
 #include "world/TalkDisplay.h"
 
 namespace kit::room400004test {
@@ -74,10 +74,10 @@ VarValues LayoutVars(const Layout& layout) {
   return vars;
 }
 
-class Room400004Test : public RoomTest {
+class Room400004Test : public RoomKit {
  protected:
   void SetUp() override {
-    RoomTest::SetUp();
+    RoomKit::SetUp();
     quiet = {"room 0x400004"};
   }
   // The puzzle entered from its door with the budget given.

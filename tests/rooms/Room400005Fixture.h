@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/rooms/RoomTestHelpers.h"
+#include "tests/kit/RoomKit.h"
+#include "world/RoomManager.h"
 
 namespace kit::room400005test {
 
@@ -39,10 +40,10 @@ constexpr uint32_t kPicture62 = 0x10862;
 constexpr uint32_t kPicture63 = 0x10863;
 constexpr uint32_t kShadow = 0x10864;
 
-class Room400005Test : public RoomTest {
+class Room400005Test : public RoomKit {
  protected:
   void SetUp() override {
-    RoomTest::SetUp();
+    RoomKit::SetUp();
     tracks.push_back({0xC0010, 0x2000010});
   }
   // Into the room from a fresh game with the variables, the hero placed

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "resources/Timer.h"
-#include "tests/rooms/RoomTestHelpers.h"
+#include "tests/kit/RoomKit.h"
 
 namespace kit::room400006test {
 
@@ -53,10 +53,10 @@ constexpr uint32_t kArrivalClip = 0x21B02;
 constexpr uint32_t kRestClip = 0x21B03;
 constexpr uint32_t kFirstPlace = 0x21B04;
 
-class Room400006Test : public RoomTest {
+class Room400006Test : public RoomKit {
  protected:
   void SetUp() override {
-    RoomTest::SetUp();
+    RoomKit::SetUp();
     tracks.push_back({0xC0010, 0x2000010});
   }
   // Into the room from a fresh game with the variables, the hero placed

@@ -14,9 +14,11 @@
 #include "rooms/SharedVars.h"
 #include "rooms/last_chapter/Area80.h"
 #include "sound/SoundObject.h"
+#include "tests/kit/RoomKit.h"
 #include "tests/rooms/Area80RoomTest.h"
 #include "tests/rooms/RoomTables.h"
-#include "tests/rooms/RoomTestHelpers.h"
+#include "world/Room.h"
+#include "world/RoomManager.h"
 #include "world/Scene.h"
 
 namespace kit::room800007test {
@@ -55,10 +57,10 @@ std::vector<uint32_t> AllClips() {
 
 constexpr uint32_t kShownAfterEnter[] = {0x22202, 0x22205, kRests, 0x22215, 0x2221B, 0x22221};
 
-class Room800007Test : public RoomTest {
+class Room800007Test : public RoomKit {
  protected:
   void SetUp() override {
-    RoomTest::SetUp();
+    RoomKit::SetUp();
     quiet = {"room 0x800007"};
   }
   // Straight into the room with the variables set, without a frame.

@@ -17,8 +17,8 @@
 #include "platform/Random.h"
 #include "resources/Timer.h"
 #include "sound/SoundObject.h"
+#include "tests/kit/RoomKit.h"
 #include "tests/rooms/HeroGestures.h"
-#include "tests/rooms/RoomTestHelpers.h"
 #include "world/Room.h"
 #include "world/RoomManager.h"
 #include "world/TalkDisplay.h"
@@ -28,7 +28,7 @@ namespace kit {
 // Texts by their identifiers.
 using Texts = std::set<uint32_t>;
 
-class SmallAreaTest : public RoomTest {
+class SmallAreaTest : public RoomKit {
  protected:
   // Into the room from the neighbour whose came-from flag is given, with
   // the variables set, and one frame on; the journal starts after it.
