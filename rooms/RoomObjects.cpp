@@ -28,6 +28,15 @@ CSpriteGroup* AddGroup(CScene& scene, uint32_t groupId, std::span<const uint32_t
   return group;
 }
 
+void AddCharacters(CScene& scene, std::span<const CharacterRow> rows) {
+  for (const CharacterRow& row : rows) {
+    CSpriteGroup* group = AddGroup(scene, row.group, row.clips);
+    if (group == nullptr) continue;
+    if (row.listenClip != 0) group->SetListenClip(row.listenClip);
+    if (row.talkPoint) group->SetTalkPoint(row.talkPoint->x, row.talkPoint->y);
+  }
+}
+
 void AddHotspots(CScene& scene, std::span<const HotspotRow> rows) {
   for (const HotspotRow& row : rows) scene.AddRoomObject(0, row.id);
   for (const HotspotRow& row : rows) SetLayer(scene, row.id, row.layer);
@@ -81,6 +90,10 @@ void SetTalkPoints(CScene& scene, std::span<const PositionRow> rows) {
 }
 
 void ShowAll(CScene& scene, std::initializer_list<uint32_t> ids, int visible, Force force) {
+  ShowAll(scene, std::span(ids.begin(), ids.size()), visible, force);
+}
+
+void ShowAll(CScene& scene, std::span<const uint32_t> ids, int visible, Force force) {
   for (uint32_t id : ids) Show(scene, id, visible, force);
 }
 

@@ -4,6 +4,7 @@
 // tick. A missing object is skipped.
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <span>
 
 #include "platform/Types.h"
@@ -50,6 +51,18 @@ void AddObjects(CScene& scene, std::span<const ObjectRow> rows);
 // Makes the group (entry 0) and adds its clips in order.
 CSpriteGroup* AddGroup(CScene& scene, uint32_t groupId, std::span<const uint32_t> clips);
 CSpriteGroup* FindGroup(CScene& scene, uint32_t id);
+// A character: its group (entry 0) with its clips in the order the group
+// takes them, the clip it shows while it listens (0: none), and where its
+// lines are shown (none: where the group's picture puts them).
+struct CharacterRow {
+  uint32_t group;
+  std::span<const uint32_t> clips;
+  uint32_t listenClip = 0;
+  std::optional<POINT> talkPoint = std::nullopt;
+};
+// Each row's group made and its clips added, then its listen clip and its
+// talk point set, row after row.
+void AddCharacters(CScene& scene, std::span<const CharacterRow> rows);
 void AddHotspots(CScene& scene, std::span<const HotspotRow> rows);
 void AddInteractive(CScene& scene, std::span<const uint32_t> ids);
 void SetPositions(CScene& scene, std::span<const PositionRow> rows);
@@ -61,6 +74,8 @@ void SetTalkPoints(CScene& scene, std::span<const PositionRow> rows);
 // Show(visible, force) on each (one alone: steps::Show).
 void ShowAll(CScene& scene, std::initializer_list<uint32_t> ids, int visible,
              Force force = kUnforced);
+// The same for a room's list (what Enter shows or hides, say).
+void ShowAll(CScene& scene, std::span<const uint32_t> ids, int visible, Force force = kUnforced);
 // Show the first, hide the second (forced or not).
 void Swap(CScene& scene, uint32_t show, uint32_t hide, Force force = kUnforced);
 // The drawing of a shadow: blended at 75 percent, or the room's own
