@@ -483,6 +483,41 @@ TEST_F(RoomStepsTest, AClipIsRebuiltUnderItsIdentifierInItsCharacter) {
   EXPECT_EQ(rebuilt->m_pFrameTable->GetFrameCount(), 1u) << "the chest's single frame";
 }
 
+TEST_F(RoomStepsTest, CharactersAreMadeRowByRowWithListenClipAndTalkPoint) {
+  m_scene->AddRoomObject(kClipEntry, 0x20021);
+  m_scene->AddRoomObject(kClipEntry, 0x20022);
+  const uint32_t speakerClips[] = {0x20021, 0x2FFFF, 0x20022};
+  const uint32_t silentClips[] = {0x20FFF};
+  const steps::CharacterRow rows[] = {{0x100002, speakerClips, 0x20022, POINT{40, 30}},
+                                      {0x100003, silentClips}};
+  steps::AddCharacters(*m_scene, rows);
+  CSpriteGroup* speaker = steps::FindGroup(*m_scene, 0x100002);
+  ASSERT_NE(speaker, nullptr);
+  // A clip the room lacks is passed over; the others join in order.
+  EXPECT_EQ(speaker->FindChild(0x20021), m_scene->FindObject(0x20021));
+  EXPECT_EQ(speaker->FindChild(0x20022), m_scene->FindObject(0x20022));
+  EXPECT_EQ(speaker->GetListenClip(), 0x20022u);
+  // The talk point is the group's and its clips'.
+  EXPECT_EQ(speaker->m_ptTalkPoint, Point(40, 30));
+  EXPECT_EQ(steps::FindClip(*m_scene, 0x20021)->m_ptTalkPoint, Point(40, 30));
+  // A row without listen clip or talk point leaves them as they were.
+  CSpriteGroup* silent = steps::FindGroup(*m_scene, 0x100003);
+  ASSERT_NE(silent, nullptr);
+  EXPECT_EQ(silent->GetListenClip(), 0u);
+  EXPECT_EQ(silent->m_ptTalkPoint, Point(-1, -1)) << "none set";
+  EXPECT_EQ(silent->FindChild(0x20FFF), nullptr);
+}
+
+TEST_F(RoomStepsTest, ARoomsListIsShownOrHiddenAsOne) {
+  const uint32_t shown[] = {kChestId, kClipId};
+  steps::ShowAll(*m_scene, shown, 0);
+  EXPECT_EQ(steps::FindSprite(*m_scene, kChestId)->m_bVisible.load(), 0);
+  EXPECT_EQ(Clip().m_bVisible.load(), 0);
+  steps::ShowAll(*m_scene, shown, 1);
+  EXPECT_EQ(steps::FindSprite(*m_scene, kChestId)->m_bVisible.load(), 1);
+  EXPECT_EQ(Clip().m_bVisible.load(), 1);
+}
+
 TEST_F(RoomStepsTest, SharedSpeakersAreHiddenListeningClipsOfTheirCharacters) {
   tools::ArchiveWriter pw39, pw08;
   tools::AddStrip(pw39, 0x80714, 4, 10, 20, [](int, int, int) { return 0x1234; });
