@@ -66,6 +66,15 @@ void SetLayers(CScene& scene, std::span<const LayerRow> rows) {
   for (const LayerRow& row : rows) SetLayer(scene, row.id, row.layer);
 }
 
+void SetPriorities(CScene& scene, std::span<const PriorityRow> rows) {
+  for (const PriorityRow& row : rows) {
+    CSprite* sprite = FindSprite(scene, row.id);
+    if (sprite == nullptr) continue;
+    sprite->SetPriorityOn(1);
+    if (row.planes != 0) sprite->SetPriorityPlanes(row.planes);
+  }
+}
+
 void SetMouthClips(CScene& scene, std::span<const MouthRow> rows) {
   for (const MouthRow& row : rows) {
     if (CAnimSprite* clip = FindClip(scene, row.clip)) clip->SetMouthClip(row.mouth);

@@ -41,6 +41,12 @@ struct LayerRow {
   uint32_t id;
   uint32_t layer;
 };
+// A sprite drawn against the background's priority planes, and the planes
+// it stands behind (0: those it has).
+struct PriorityRow {
+  uint32_t id;
+  uint32_t planes = 0;
+};
 // A clip and its mouth clip.
 struct MouthRow {
   uint32_t clip;
@@ -67,6 +73,9 @@ void AddHotspots(CScene& scene, std::span<const HotspotRow> rows);
 void AddInteractive(CScene& scene, std::span<const uint32_t> ids);
 void SetPositions(CScene& scene, std::span<const PositionRow> rows);
 void SetLayers(CScene& scene, std::span<const LayerRow> rows);
+// Priority on for each, and its planes where the row gives them; a group
+// passes both on to its clips.
+void SetPriorities(CScene& scene, std::span<const PriorityRow> rows);
 void SetMouthClips(CScene& scene, std::span<const MouthRow> rows);
 void SetWalkPoints(CScene& scene, std::span<const WalkPointRow> rows);
 // Where each character's lines are shown, in the world.

@@ -508,6 +508,20 @@ TEST_F(RoomStepsTest, CharactersAreMadeRowByRowWithListenClipAndTalkPoint) {
   EXPECT_EQ(silent->FindChild(0x20FFF), nullptr);
 }
 
+TEST_F(RoomStepsTest, PrioritiesAreSwitchedOnWithThePlanesTheRowsGive) {
+  const steps::PriorityRow rows[] = {{kChestId}, {kCharacterId, 0x06000000}, {0x2FFFF, 0x3000000}};
+  steps::SetPriorities(*m_scene, rows);
+  CSprite* chest = steps::FindSprite(*m_scene, kChestId);
+  EXPECT_EQ(chest->m_bPriorityOn, 1);
+  EXPECT_EQ(chest->m_nPriorityPlanes, 0x01000000u) << "its own planes kept";
+  CSprite* character = steps::FindSprite(*m_scene, kCharacterId);
+  EXPECT_EQ(character->m_bPriorityOn, 1);
+  EXPECT_EQ(character->m_nPriorityPlanes, 0x06000000u);
+  // The group's clips take both.
+  EXPECT_EQ(Clip().m_bPriorityOn, 1);
+  EXPECT_EQ(Clip().m_nPriorityPlanes, 0x06000000u);
+}
+
 TEST_F(RoomStepsTest, ARoomsListIsShownOrHiddenAsOne) {
   const uint32_t shown[] = {kChestId, kClipId};
   steps::ShowAll(*m_scene, shown, 0);
