@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/kit/RoomKit.h"
+#include "world/Room.h"
 #include "world/RoomManager.h"
 
 namespace kit::room400005test {

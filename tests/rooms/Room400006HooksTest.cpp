@@ -7,6 +7,8 @@
 #include "tests/rooms/HeroAtRest.h"
 #include "tests/rooms/Room400006Fixture.h"
 #include "tests/rooms/RoomTables.h"
+#include "world/Room.h"
+#include "world/RoomManager.h"
 
 namespace kit::room400006test {
 namespace {
