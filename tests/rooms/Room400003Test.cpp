@@ -7,6 +7,7 @@
 #include "resources/Timer.h"
 #include "rooms/SharedVars.h"
 #include "rooms/last_chapter/Countdown.h"
+#include "rooms/last_chapter/Room400003Page.h"
 #include "tests/kit/RoomKit.h"
 #include "tests/rooms/ExitEdges.h"
 #include "tests/rooms/HeroAtRest.h"
@@ -17,15 +18,15 @@
 #include "world/RoomManager.h"
 
 namespace kit::room400003test {
+
+// The ids the room names, by its names.
+using namespace ::room400003;
 namespace {
 
 using Lines = std::vector<std::string>;
 using ItemList = std::vector<uint32_t>;
 
 constexpr uint32_t kRoom = 0x400003;
-constexpr uint32_t kGlow = 0x21901;
-constexpr uint32_t kDoor = 0xE1801;
-constexpr uint32_t kPuzzleDoor = 0xE1802;
 constexpr uint32_t kItem = countdown::kCountdownItem;
 constexpr uint32_t kFormer = countdown::kFormerItem;
 
@@ -115,6 +116,13 @@ TEST_F(Room400003Test, StartPlacesTheHeroByTheRoomHeComesFrom) {
   };
   const Case cases[] = {
       {"from 0x400002", {{kCameFrom400002, 1}}, {59, 206}, 315, true, {{kCameFrom400002, 0}}},
+      // The open view's walk map holds the arrival's place too.
+      {"from 0x400002, the puzzle open",
+       {{kCameFrom400002, 1}, {VarCountdownOn, 1}, {VarCountdownMs, 60000}, {VarPuzzleOpen, 1}},
+       {59, 206},
+       315,
+       true,
+       {{kCameFrom400002, 0}, {VarPuzzleOpen, 1}}},
       {"from the puzzle", {{kCameFrom400004, 1}}, {250, 211}, 45, false, {{kCameFrom400004, 0}}},
       {"from 0x400005", {{kCameFrom400005, 1}}, {288, 197}, 0, false, {{kCameFrom400005, 0}}},
   };
