@@ -92,9 +92,8 @@ constexpr int kArrivalFacing = 90;
 
 int CRoom1000001::Define() {
   using namespace room1000001;
-  static constexpr uint32_t kVars[] = {VarFinalRoomVisited, kSceneAfter35074Due,
-                                       kSceneAfter35078Due, kSceneAfter35081Due,
-                                       kEndingDue,          kDeclaredOnly};
+  static constexpr uint32_t kVars[] = {VarFinalRoomVisited, kThirdComesDue, kFourClipsDue,
+                                       kFirstHidesDue,      kEndingDue,     kDeclaredOnly};
   static constexpr steps::TrackRow kTracks[] = {
       {kTrackArrival, 0x2000018}, {kTrackClosing, 0x200001A}, {kTrackMeeting, 0x200001B}};
   return steps::StandardDefine(*this, kVars, {}, kTracks);

@@ -31,15 +31,9 @@ struct DeferredScene {
   uint32_t line;
 };
 const DeferredScene kDeferredScenes[] = {
-    {kSceneAfter35074Due, 0x2230C, 0, false, 0x22309, {0x22306}, 35075},
-    {kSceneAfter35078Due,
-     0x22315,
-     kFirstListens,
-     false,
-     0x22311,
-     {0x2230C, 0x2230F, 0x2230E},
-     35079},
-    {kSceneAfter35081Due,
+    {kThirdComesDue, 0x2230C, 0, false, 0x22309, {0x22306}, 35075},
+    {kFourClipsDue, 0x22315, kFirstListens, false, 0x22311, {0x2230C, 0x2230F, 0x2230E}, 35079},
+    {kFirstHidesDue,
      0x22305,
      kFirstListens,
      true,

@@ -173,18 +173,14 @@ void CameraBackToTheLeft(CRoom1000001& room, uint32_t, int) {
   steps::SceneOf(room).SetCamera(0, 0);
 }
 
-void SecondCharacterTurnsNext(CRoom1000001& room, uint32_t, int) {
-  Raise(room, kSceneAfter35074Due);
-}
+void ThirdCharacterComesNext(CRoom1000001& room, uint32_t, int) { Raise(room, kThirdComesDue); }
 
-void ThirdCharacterStepsNext(CRoom1000001& room, uint32_t, int) {
+void FourClipsNext(CRoom1000001& room, uint32_t, int) {
   steps::Show(steps::SceneOf(room), 0x2230F, 1, steps::kForced);
-  Raise(room, kSceneAfter35078Due);
+  Raise(room, kFourClipsDue);
 }
 
-void ThirdCharacterTalksNext(CRoom1000001& room, uint32_t, int) {
-  Raise(room, kSceneAfter35081Due);
-}
+void FirstCharacterHidesNext(CRoom1000001& room, uint32_t, int) { Raise(room, kFirstHidesDue); }
 
 void EndingNext(CRoom1000001& room, uint32_t, int) { Raise(room, kEndingDue); }
 
@@ -210,14 +206,10 @@ constexpr Hook kLineActions[] = {
 };
 
 constexpr Hook kLinesDone[] = {
-    {35029, 35029, kAny, &CameraBackToTheLeft},
-    {35074, 35074, kAny, &SecondCharacterTurnsNext},
-    {35078, 35078, kAny, &ThirdCharacterStepsNext},
-    {35081, 35081, kAny, &ThirdCharacterTalksNext},
-    {35085, 35085, kAny, &ThirdCharacterLeaves},
-    {35090, 35090, kAny, &FirstCharacterRises},
-    {35102, 35102, kAny, &EndingNext},
-    {27094, 27094, kAny, &Interlude},
+    {35029, 35029, kAny, &CameraBackToTheLeft},  {35074, 35074, kAny, &ThirdCharacterComesNext},
+    {35078, 35078, kAny, &FourClipsNext},        {35081, 35081, kAny, &FirstCharacterHidesNext},
+    {35085, 35085, kAny, &ThirdCharacterLeaves}, {35090, 35090, kAny, &FirstCharacterRises},
+    {35102, 35102, kAny, &EndingNext},           {27094, 27094, kAny, &Interlude},
 };
 
 }  // namespace room1000001

@@ -136,7 +136,8 @@ int CRoom400002::TalkAndIdle(const CRoomEvent& event) {
 int CRoom400002::RunPendingLines() {
   using namespace room400002;
   CScene& scene = steps::SceneOf(*this);
-  if (!steps::IsLocked(scene, kSecond) && steps::TakePending(scene, kPending24100, kFirst)) {
+  if (!steps::IsLocked(scene, kSecond) &&
+      steps::TakePending(scene, kPendingSecondGesture, kFirst)) {
     steps::Swap(scene, kSecondListen2, kSecondListen);
     steps::PlayClip(scene, kSecondListen2);
     if (CSpriteGroup* group = steps::FindGroup(scene, kSecond))
@@ -144,7 +145,7 @@ int CRoom400002::RunPendingLines() {
     scene.SetTextEnabled(24100, true);
     scene.HeroSay(24100);
   }
-  if (steps::TakePending(scene, kPending24099, kFirst)) {
+  if (steps::TakePending(scene, kPendingFirstGesture, kFirst)) {
     if (CSpriteGroup* group = steps::FindGroup(scene, kFirst)) group->SetListenClip(kFirstListen2);
     scene.SetTextEnabled(24099, true);
     scene.HeroSay(24099);

@@ -57,17 +57,17 @@ struct SoundRow {
   uint32_t id;
   int loopCount;
 };
-constexpr SoundRow kSounds[] = {{kSound27075, 1},
+constexpr SoundRow kSounds[] = {{kSoundComingOut, 1},
                                 {kSoundFirstPlace, 1},
                                 {kSoundAmbient, 0},
-                                {kSound27013, 1},
+                                {kSoundMaking, 1},
                                 {kSoundGoing, 1}};
 
 // The two characters' clips, in the order of their tables.
 constexpr uint32_t kFirstClips[] = {
-    kHiding,     0x21B11,     0x21B21,   kTalk12,      kTalk13,   kIdlePose, 0x21B15, kGesture,
-    kAfter27003, kMaking,     0x21B19,   kBefore27005, 0x21B22,   kListen23, 0x21B24, 0x21B25,
-    kListen26,   kListenIdle, kListen28, kListenFirst, kListen2C, kListen2D, 0x21B2E, kGoing,
+    kHiding,       0x21B11,     0x21B21,   kTalk12,      kTalk13,   kIdlePose, 0x21B15, kGesture,
+    kAfterGesture, kMaking,     0x21B19,   kTurningBack, 0x21B22,   kListen23, 0x21B24, 0x21B25,
+    kListen26,     kListenIdle, kListen28, kListenFirst, kListen2C, kListen2D, 0x21B2E, kGoing,
 };
 constexpr uint32_t kSecondClips[] = {
     0x21B05,   0x21B06, 0x21B07,    0x21B08, 0x21B09,   0x21B0A,     0x21B0B,   0x21B0C,
@@ -81,11 +81,11 @@ constexpr steps::CharacterRow kCharacters[] = {
 };
 
 constexpr steps::MouthRow kMouths[] = {
-    {kTalk12, kListenFirst},  {kTalk13, kListen2C},     {0x21B15, 0x21B2E},
-    {kAfter27003, kListen2D}, {0x21B19, kListenIdle},   {0x21B24, 0x21B22},
-    {0x21B25, kListen23},     {kListen26, kListen28},   {0x21B1B, kListen2F},
-    {0x21B1C, 0x21B30},       {0x21B1E, kListen29},     {0x21B1F, 0x21B2A},
-    {0x21B31, 0x21B32},       {kWithHero34, kListen33},
+    {kTalk12, kListenFirst},    {kTalk13, kListen2C},     {0x21B15, 0x21B2E},
+    {kAfterGesture, kListen2D}, {0x21B19, kListenIdle},   {0x21B24, 0x21B22},
+    {0x21B25, kListen23},       {kListen26, kListen28},   {0x21B1B, kListen2F},
+    {0x21B1C, 0x21B30},         {0x21B1E, kListen29},     {0x21B1F, 0x21B2A},
+    {0x21B31, 0x21B32},         {kWithHero34, kListen33},
 };
 
 // What can be tapped; the niche only until the first character went.
@@ -98,8 +98,8 @@ constexpr uint32_t kPriority[] = {kFirst,      kGiveStage1, kGiveStage2, kGiveSt
 constexpr steps::LayerRow kPriorityPlanes[] = {
     {kHiding, 0x1C000000},     {0x21B11, 0x1C000000},      {0x21B21, 0x1C000000},
     {kTalk12, 0x1C000000},     {kTalk13, 0x1C000000},      {kIdlePose, 0x1C000000},
-    {0x21B15, 0x1C000000},     {kGesture, 0x1C000000},     {kAfter27003, 0x1C000000},
-    {kMaking, 0x0C000000},     {0x21B19, 0x1C000000},      {kBefore27005, 0x1C000000},
+    {0x21B15, 0x1C000000},     {kGesture, 0x1C000000},     {kAfterGesture, 0x1C000000},
+    {kMaking, 0x0C000000},     {0x21B19, 0x1C000000},      {kTurningBack, 0x1C000000},
     {0x21B22, 0x1C000000},     {kListen23, 0x1C000000},    {0x21B24, 0x1C000000},
     {0x21B25, 0x1C000000},     {kListen26, 0x1C000000},    {kListenIdle, 0x1C000000},
     {kListen28, 0x1C000000},   {kListenFirst, 0x1C000000}, {kListen2C, 0x1C000000},
@@ -116,7 +116,7 @@ struct BlendRow {
   int opacity;
 };
 constexpr BlendRow kBlends[] = {
-    {kGlow, 50}, {kAfter27014, 30}, {0x10882, 80}, {kGlowLoop, 50}, {0x21B3A, 50}};
+    {kGlow, 50}, {kFaintClip, 30}, {0x10882, 80}, {kGlowLoop, 50}, {0x21B3A, 50}};
 
 constexpr steps::WalkBand kBands[] = {{0, 239}, {11, 181}, {145, 189}, {118, 174}};
 
@@ -129,7 +129,7 @@ constexpr steps::PositionRow kPositions[] = {
     {kGiveStage2, {69, 59}},
     {kGiveStage3, {69, 50}},
     {kGlow, {47, 50}},
-    {kAfter27014, {171, 65}},
+    {kFaintClip, {171, 65}},
     {kGlowLoop, {77, 17}},
     {0x21B3A, {77, 17}},
     {kPicture, {84, 122}},
@@ -143,10 +143,10 @@ constexpr steps::PositionRow kPositions[] = {
     {kIdlePose, {88, 68}},
     {0x21B15, {85, 65}},
     {kGesture, {88, 68}},
-    {kAfter27003, {88, 68}},
+    {kAfterGesture, {88, 68}},
     {kMaking, {91, 68}},
     {0x21B19, {88, 68}},
-    {kBefore27005, {85, 65}},
+    {kTurningBack, {85, 65}},
     {0x21B22, {83, 70}},
     {kListen23, {83, 70}},
     {0x21B24, {83, 70}},

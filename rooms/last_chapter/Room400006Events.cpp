@@ -42,13 +42,13 @@ struct DeferredLine {
   uint32_t line;
 };
 constexpr DeferredLine kDeferredLines[] = {
-    {kWants27003, kFirst, 0, kFirst, kListen2D, 27003},
-    {kWants27005, kFirst, kAfter27003, kFirst, kListenIdle, 27005},
-    {kWants27013, kFirst, 0, kFirst, kListen2C, 27013},
-    {kWants27075, 0, 0, kFirst, kListen23, 27075},
-    {kWants27076, kSecond, 0, kFirst, kListen23, 27076},
-    {kWants27078, kSecond, 0, kSecond, kListen33, 27078},
-    {kWants27082, kSecond, kSecond, kFirst, kListen28, 27082},
+    {kWantsGesture, kFirst, 0, kFirst, kListen2D, 27003},
+    {kWantsTurn, kFirst, kAfterGesture, kFirst, kListenIdle, 27005},
+    {kWantsPicture, kFirst, 0, kFirst, kListen2C, 27013},
+    {kWantsHeroOut, 0, 0, kFirst, kListen23, 27075},
+    {kWantsHeroOutReply, kSecond, 0, kFirst, kListen23, 27076},
+    {kWantsExchange, kSecond, 0, kSecond, kListen33, 27078},
+    {kWantsSecondGone, kSecond, kSecond, kFirst, kListen28, 27082},
 };
 
 // The request raised, cleared as it is taken once the character named (0:
@@ -110,7 +110,7 @@ int CRoom400006::DeferredLines() {
   if (TakeRequest(scene, kWantsFirstHidden, kFirst)) steps::Show(scene, kFirst, 0, steps::kForced);
   if (TakeRequest(scene, kWantsIdlePose, kFirst)) {
     steps::Show(scene, kIdlePose, 1, steps::kForced);
-    steps::ShowAll(scene, {kTalk13, kListen2C, kAfter27014}, 0, steps::kForced);
+    steps::ShowAll(scene, {kTalk13, kListen2C, kFaintClip}, 0, steps::kForced);
     if (CSpriteGroup* first = steps::FindGroup(scene, kFirst)) first->SetListenClip(kListenIdle);
     steps::PlayClip(scene, kIdlePose);
     GetGameState()->SetVar(kIdlePoseTaken, 1);

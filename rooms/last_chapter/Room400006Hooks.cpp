@@ -48,7 +48,7 @@ void FirstCharacterMakesThePicture(CRoom400006& room, uint32_t, int) {
   steps::PlayClipAndWait(room, kGesture, 1, kClipFps);
   steps::Swap(scene, kMaking, kGesture, steps::kForced);
   PlayUntilFrame(room, kMaking, kClipFps, 5);
-  steps::PlaySound(scene, kSound27013);
+  steps::PlaySound(scene, kSoundMaking);
   steps::ShowAll(scene, {kPicture, kRestClip, kGlow}, 1);
   steps::Show(scene, kArrivalClip, 0);
   steps::PlayClip(scene, kRestClip);
@@ -85,7 +85,7 @@ void HeroComesOut(CRoom400006& room, uint32_t, int) {
   if (auto* timer = steps::FindTimer(scene, kChatterTimer)) timer->Stop();
   steps::Swap(scene, kComingOut, kPose, steps::kForced);
   PlayUntilFrame(room, kComingOut, kClipFps, 7);
-  steps::PlaySound(scene, kSound27075);
+  steps::PlaySound(scene, kSoundComingOut);
   steps::WaitForClip(room, kComingOut);
   if (CActor* hero = scene.GetHero()) hero->SetPosition(185, 162);
   steps::ShowHero(scene, 1);
@@ -158,16 +158,16 @@ void HeroStepsOutWithTheItem(CRoom400006& room, uint32_t, int) {
 
 void FaintClipPlaysFourTimes(CRoom400006& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
-  steps::Show(scene, kAfter27014, 1);
-  steps::PlayClip(scene, kAfter27014, {.repeat = 4, .fps = kClipFps});
+  steps::Show(scene, kFaintClip, 1);
+  steps::PlayClip(scene, kFaintClip, {.repeat = 4, .fps = kClipFps});
 }
 
 void FirstCharacterGestures(CRoom400006& room, uint32_t, int) {
-  PlayInterlude(room, {kGesture, {kListenFirst, kTalk12}, kAfter27003});
+  PlayInterlude(room, {kGesture, {kListenFirst, kTalk12}, kAfterGesture});
 }
 
 void FirstCharacterTurns(CRoom400006& room, uint32_t, int) {
-  PlayInterlude(room, {kBefore27005, {kListenIdle}, kListenIdle});
+  PlayInterlude(room, {kTurningBack, {kListenIdle}, kListenIdle});
 }
 
 void HeroStepsBack(CRoom400006& room, uint32_t, int) { steps::WalkHeroTo(room, 275, 194); }

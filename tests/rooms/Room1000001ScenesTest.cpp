@@ -41,14 +41,14 @@ TEST_F(Room1000001Test, TheHooksOfTheLines) {
        .room = kRoom,
        .vars = later,
        .inputs = {{Input::kHookAfter, 35074, 0}},
-       .expectVars = {{kSceneAfter35074Due, 0}},
+       .expectVars = {{kThirdComesDue, 0}},
        .expectJournal = {"text+ 35075"},
        .journalOnly = {"text+"}},
       {.name = "35078 after: 0x2230F shows, the scene after it is due",
        .room = kRoom,
        .vars = later,
        .inputs = {{Input::kHookAfter, 35078, 0}},
-       .expectVars = {{kSceneAfter35078Due, 0}},
+       .expectVars = {{kFourClipsDue, 0}},
        .expectObjects = {{.id = 0x2230F, .visible = false}},
        .expectJournal = {"text+ 35079"},
        .journalOnly = {"text+"}},
@@ -56,7 +56,7 @@ TEST_F(Room1000001Test, TheHooksOfTheLines) {
        .room = kRoom,
        .vars = later,
        .inputs = {{Input::kHookAfter, 35081, 0}},
-       .expectVars = {{kSceneAfter35081Due, 0}},
+       .expectVars = {{kFirstHidesDue, 0}},
        .expectJournal = {"text+ 35082"},
        .journalOnly = {"text+"}},
       {.name = "35091 turns the hero left",
@@ -99,7 +99,7 @@ TEST_F(Room1000001Test, TheHooksOfTheLines) {
                           {Input::kHookAfter, 35091, 0},
                           {Input::kHookBefore, 27094, 0},
                           Wait(5)},
-               .expectVars = {{kSceneAfter35081Due, 0}, {kEndingDue, 0}},
+               .expectVars = {{kFirstHidesDue, 0}, {kEndingDue, 0}},
                .expectHeroPos = Point(400, 200),
                .expectFacing = 270,
                .expectRoom = kRoom,
@@ -323,7 +323,7 @@ TEST_F(Room1000001Test, Scene7AfterLine35090) {
 // two cutscenes.
 TEST_F(Room1000001Test, TheLastStretchEndsInTheEndScreen) {
   Enter();
-  SetVar(kSceneAfter35081Due, 1);
+  SetVar(kFirstHidesDue, 1);
   ASSERT_TRUE(RunUntil([&] { return CurrentRoom() == kEndRoomId; }, 3000));
   EXPECT_EQ(Journal("line "), (Lines{"line 35082:0", "line 35085:0", "line 35090:0", "line 35091:0",
                                      "line 35102:0"}));

@@ -268,9 +268,9 @@ TEST_F(Room1000001Test, TheDeferredScenesWaitForTheSecondCharacter) {
     bool firstShown;
     uint32_t line;
   } cases[] = {
-      {"after 35074", kSceneAfter35074Due, {0x22309}, {0x22306}, 0x2230C, 0x22305, true, 35075},
+      {"after 35074", kThirdComesDue, {0x22309}, {0x22306}, 0x2230C, 0x22305, true, 35075},
       {"after 35078",
-       kSceneAfter35078Due,
+       kFourClipsDue,
        {0x22311},
        {0x2230C, 0x2230F, 0x2230E},
        0x22315,
@@ -278,7 +278,7 @@ TEST_F(Room1000001Test, TheDeferredScenesWaitForTheSecondCharacter) {
        true,
        35079},
       {"after 35081",
-       kSceneAfter35081Due,
+       kFirstHidesDue,
        {0x22317},
        {0x22318, 0x22314, 0x22311, 0x22315, 0x22302},
        0x22305,

@@ -285,18 +285,18 @@ TEST_F(Room400002HooksTest, TheOtherHooksOfTheHeroAndTheCharacters) {
 TEST_F(Room400002HooksTest, PendingLinesWaitUntilTheCharactersAreFree) {
   EnterRoomWith(kRoom, {{kSecondPhase, 1}});
   Lock(kSecond, true);
-  SetVar(kPending24100, 1);
-  SetVar(kPending24099, 1);
+  SetVar(kPendingSecondGesture, 1);
+  SetVar(kPendingFirstGesture, 1);
   Frames(3);
   // 24100 waits for both characters, 24099 only for the first.
-  EXPECT_EQ(Var(kPending24100), 1);
-  EXPECT_EQ(Var(kPending24099), 0);
+  EXPECT_EQ(Var(kPendingSecondGesture), 1);
+  EXPECT_EQ(Var(kPendingFirstGesture), 0);
   EXPECT_EQ(GroupListen(kFirst), 0x21835u);
   EXPECT_EQ(Journal("text+ "), Lines{"text+ 24099"});
   RunUntilTalkDone();
   Lock(kSecond, false);
   Frame();
-  EXPECT_EQ(Var(kPending24100), 0);
+  EXPECT_EQ(Var(kPendingSecondGesture), 0);
   EXPECT_EQ(GroupListen(kSecond), 0x21837u);
   EXPECT_TRUE(Object(0x21837).visible);
   EXPECT_FALSE(Object(0x21836).visible);
