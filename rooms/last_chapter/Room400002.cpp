@@ -15,24 +15,17 @@
 namespace room400002 {
 namespace {
 
-constexpr steps::ObjectRow Clip(uint32_t id) { return {id, steps::OwnEntry(id)}; }
-constexpr steps::ObjectRow Picture(uint32_t id) { return {id, steps::OwnEntry(id)}; }
-
 // Clips, pictures and walk maps in the order Enter creates them.
-constexpr steps::ObjectRow kClips[] = {
-    Clip(0x21801), Clip(0x21804), Clip(0x21805), Clip(0x21806), Clip(0x21807), Clip(0x21834),
-    Clip(0x21835), Clip(0x21838), Clip(0x21808), Clip(0x21809), Clip(0x21836), Clip(0x21837),
-    Clip(0x2180A), Clip(0x2180B), Clip(0x2180C), Clip(0x2180D), Clip(0x2180E), Clip(0x2180F),
-    Clip(0x21820), Clip(0x21821), Clip(0x21822), Clip(0x21823), Clip(0x21824), Clip(0x2183D),
-    Clip(0x21825), Clip(0x21826), Clip(0x21827), Clip(0x21828), Clip(0x21829), Clip(0x21839),
-    Clip(0x2183A), Clip(0x2183B), Clip(0x2182A), Clip(0x2182B), Clip(0x2182C), Clip(0x2182D),
-    Clip(0x2182E), Clip(0x2182F), Clip(0x2183C), Clip(0x21830), Clip(0x21831), Clip(0x21832),
-    Clip(0x21833),
+constexpr uint32_t kClips[] = {
+    0x21801, 0x21804, 0x21805, 0x21806, 0x21807, 0x21834, 0x21835, 0x21838, 0x21808,
+    0x21809, 0x21836, 0x21837, 0x2180A, 0x2180B, 0x2180C, 0x2180D, 0x2180E, 0x2180F,
+    0x21820, 0x21821, 0x21822, 0x21823, 0x21824, 0x2183D, 0x21825, 0x21826, 0x21827,
+    0x21828, 0x21829, 0x21839, 0x2183A, 0x2183B, 0x2182A, 0x2182B, 0x2182C, 0x2182D,
+    0x2182E, 0x2182F, 0x2183C, 0x21830, 0x21831, 0x21832, 0x21833,
 };
-constexpr steps::ObjectRow kPictures[] = {
-    Picture(0x10821), Picture(0x10822), Picture(0x10823), Picture(0x10824),
-    Picture(0x10825), Picture(0x10826), Picture(0x10827), Picture(0x10828),
-    Picture(0x10829), Picture(0x1082A), Picture(0x1082B),
+constexpr uint32_t kPictures[] = {
+    0x10821, 0x10822, 0x10823, 0x10824, 0x10825, 0x10826,
+    0x10827, 0x10828, 0x10829, 0x1082A, 0x1082B,
 };
 
 constexpr steps::HotspotRow kHotspots[] = {
@@ -191,9 +184,9 @@ int CRoom400002::Enter() {
   CScene& scene = steps::SceneOf(*this);
   const bool wayOpen = GetGameState()->GetVar(kWayOpen) == 1;
   scene.LoadRoom(u"PW23");
-  steps::AddObjects(scene, kClips);
+  steps::AddOwnEntryObjects(scene, kClips);
   steps::AddSharedCharacter(scene);
-  steps::AddObjects(scene, kPictures);
+  steps::AddOwnEntryObjects(scene, kPictures);
   steps::AddHotspots(scene, kHotspots);
   for (uint32_t id : {countdown::kTimer, kIdleTimer}) scene.AddRoomObject(0, id);
   StartIdleTimer(scene, SecondIdle());

@@ -20,22 +20,16 @@ uint32_t s_nChatterLine = kFirstChatterLine;
 
 namespace {
 
-constexpr steps::ObjectRow Clip(uint32_t id) { return {id, steps::OwnEntry(id)}; }
-
 // The clips in the order Enter makes them.
-constexpr steps::ObjectRow kClips[] = {
-    Clip(0x21B01), Clip(0x21B02), Clip(0x21B03), Clip(0x21B04), Clip(0x21B05), Clip(0x21B06),
-    Clip(0x21B07), Clip(0x21B08), Clip(0x21B09), Clip(0x21B0A), Clip(0x21B0B), Clip(0x21B0C),
-    Clip(0x21B0D), Clip(0x21B0E), Clip(0x21B0F), Clip(0x21B1B), Clip(0x21B1C), Clip(0x21B1D),
-    Clip(0x21B2F), Clip(0x21B30), Clip(0x21B33), Clip(0x21B34), Clip(0x21B35), Clip(0x21B10),
-    Clip(0x21B11), Clip(0x21B12), Clip(0x21B13), Clip(0x21B14), Clip(0x21B15), Clip(0x21B16),
-    Clip(0x21B17), Clip(0x21B18), Clip(0x21B19), Clip(0x21B1A), Clip(0x21B1E), Clip(0x21B1F),
-    Clip(0x21B20), Clip(0x21B21), Clip(0x21B27), Clip(0x21B22), Clip(0x21B23), Clip(0x21B28),
-    Clip(0x21B29), Clip(0x21B2A), Clip(0x21B2B), Clip(0x21B2C), Clip(0x21B2D), Clip(0x21B2E),
-    Clip(0x21B32), Clip(0x21B24), Clip(0x21B25), Clip(0x21B26), Clip(0x21B31), Clip(0x21B36),
-    Clip(0x21B38), Clip(0x21B37), Clip(0x21B39), Clip(0x21B3A),
+constexpr uint32_t kClips[] = {
+    0x21B01, 0x21B02, 0x21B03, 0x21B04, 0x21B05, 0x21B06, 0x21B07, 0x21B08, 0x21B09, 0x21B0A,
+    0x21B0B, 0x21B0C, 0x21B0D, 0x21B0E, 0x21B0F, 0x21B1B, 0x21B1C, 0x21B1D, 0x21B2F, 0x21B30,
+    0x21B33, 0x21B34, 0x21B35, 0x21B10, 0x21B11, 0x21B12, 0x21B13, 0x21B14, 0x21B15, 0x21B16,
+    0x21B17, 0x21B18, 0x21B19, 0x21B1A, 0x21B1E, 0x21B1F, 0x21B20, 0x21B21, 0x21B27, 0x21B22,
+    0x21B23, 0x21B28, 0x21B29, 0x21B2A, 0x21B2B, 0x21B2C, 0x21B2D, 0x21B2E, 0x21B32, 0x21B24,
+    0x21B25, 0x21B26, 0x21B31, 0x21B36, 0x21B38, 0x21B37, 0x21B39, 0x21B3A,
 };
-constexpr steps::ObjectRow kPictures[] = {{kPicture, 0x40881}, {0x10882, 0x40882}};
+constexpr uint32_t kPictures[] = {kPicture, 0x10882};
 // Every clip but the ambient one, and the pictures, in the order Enter
 // makes them.
 constexpr uint32_t kHiddenAtEnter[] = {
@@ -244,9 +238,9 @@ int CRoom400006::Define() {
 void CRoom400006::BuildObjects() {
   using namespace room400006;
   CScene& scene = steps::SceneOf(*this);
-  steps::AddObjects(scene, kClips);
+  steps::AddOwnEntryObjects(scene, kClips);
   steps::AddSharedCharacter(scene);
-  steps::AddObjects(scene, kPictures);
+  steps::AddOwnEntryObjects(scene, kPictures);
   steps::AddHotspots(scene, kHotspots);
   for (const SoundRow& sound : kSounds) {
     steps::AddSound(scene, sound.id, steps::OwnEntry(sound.id), sound.loopCount);
