@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "rooms/SharedVars.h"
+#include "rooms/last_chapter/Countdown.h"
 #include "rooms/last_chapter/Room400001Page.h"
 #include "tests/rooms/SmallAreaTest.h"
 
@@ -16,9 +17,6 @@ namespace kit::room400001test {
 using namespace ::room400001;
 
 constexpr uint32_t kRoom = 0x400001;
-
-constexpr uint32_t kCountdownItem = 0xA0281;
-constexpr uint32_t kItemA00C3 = 0xA00C3;
 
 using Lines = std::vector<std::string>;
 

@@ -157,7 +157,7 @@ TEST_F(Room400001ScriptsTest, TheLinesDeliverAndMakeTheItems) {
 
 TEST_F(Room400001ScriptsTest, Line23110MakesTheCountdownItemAndStartsTheCountdown) {
   Enter();
-  Carry({0xA00C1, kItemA00C3});
+  Carry({0xA00C1, countdown::kFormerItem});
   Scene().GetHero()->m_nWantedFacing = 0;
   Hook(true, 23110, 0, 1);
   EXPECT_TRUE(HookBusy());
@@ -193,7 +193,7 @@ TEST_F(Room400001ScriptsTest, Line23110MakesTheCountdownItemAndStartsTheCountdow
       600));
   EXPECT_EQ(gestures.seen, (std::vector<int>{ACTOR_DO_GESTURE_3, ACTOR_DO_GESTURE_3}));
   EXPECT_FALSE(Shown(0x21704));
-  EXPECT_EQ(Items(), (std::vector<uint32_t>{0xA00C1, kCountdownItem}));
+  EXPECT_EQ(Items(), (std::vector<uint32_t>{0xA00C1, countdown::kCountdownItem}));
   EXPECT_EQ(Var(VarCountdownOn), 1);
   EXPECT_TRUE(Timer().IsRunning());
   Frames(25);
@@ -329,24 +329,25 @@ TEST_F(Room400001ScriptsTest, TheCountdownRunsOnInThisRoom) {
 
 TEST_F(Room400001ScriptsTest, TheTimeRunOutTurnsTheItemBack) {
   Enter({{VarCountdownOn, 1}, {VarCountdownMs, 200}});
-  Carry({0xA00C1, kCountdownItem, kItemA0282});
+  Carry({0xA00C1, countdown::kCountdownItem, kItemA0282});
   ASSERT_TRUE(RunUntil([&] { return !Journal("line").empty(); }, 20));
   ASSERT_TRUE(RunUntilTalkDone());
   EXPECT_EQ(Journal("line"), Lines{"line 25025:0"});
-  EXPECT_EQ(Items(), (std::vector<uint32_t>{0xA00C1, kItemA00C3, kItemA0282})) << "in its slot";
+  EXPECT_EQ(Items(), (std::vector<uint32_t>{0xA00C1, countdown::kFormerItem, kItemA0282}))
+      << "in its slot";
   EXPECT_EQ(Var(VarCountdownOn), 0);
   EXPECT_EQ(Var(VarCountdownMs), 0);
 
   // While the hero talks, the line waits in steps of 500 ms.
   Enter({{VarCountdownOn, 1}, {VarCountdownMs, 80}});
-  Carry({kCountdownItem});
+  Carry({countdown::kCountdownItem});
   Lock(0, true);
   Frames(30);
   EXPECT_TRUE(Journal("line").empty());
   Lock(0, false);
   ASSERT_TRUE(RunUntil([&] { return !Journal("line").empty(); }, 20));
   ASSERT_TRUE(RunUntilTalkDone());
-  EXPECT_EQ(Items(), std::vector<uint32_t>{kItemA00C3});
+  EXPECT_EQ(Items(), std::vector<uint32_t>{countdown::kFormerItem});
 
   // With the puzzle open nothing is said here, and the time stays run out.
   Enter({{VarCountdownOn, 1}, {VarCountdownMs, 80}, {VarPuzzleOpen, 1}});

@@ -27,7 +27,6 @@ namespace {
 using Lines = std::vector<std::string>;
 
 constexpr uint32_t kRoom = 0x400004;
-constexpr uint32_t kSetUpVar = VarPuzzleSetUp;
 constexpr uint32_t kRumbleEntry = 0x800482;
 constexpr uint32_t kClickEntry = 0x800483;
 constexpr uint32_t kMusicEntry = 0x2000010;
@@ -134,7 +133,7 @@ TEST_F(Room400004Test, EnterBuildsTheBoardInTheInitialLayout) {
   tables::ExpectWalkMapsFrom(scene, walkMaps);
   EXPECT_EQ(Stored(), kInitial);
   EXPECT_EQ(Shown(), kInitial);
-  EXPECT_EQ(Var(kSetUpVar), 0) << "set up only by the first move";
+  EXPECT_EQ(Var(VarPuzzleSetUp), 0) << "set up only by the first move";
   const tables::Hotspot hotspot[] = {{kEmptyHotspot, {51, 157}, 0, 0}};
   tables::ExpectHotspots(scene, hotspot);
   EXPECT_FALSE(Object(kEmptyHotspot).visible);
@@ -179,7 +178,7 @@ TEST_F(Room400004Test, PointingSelectsATileAndATapSlidesIt) {
   TapTile(0);  // in the middle: not next to the empty place
   EXPECT_EQ(Journal("sound"), Lines{"sound 0xd0483"});
   EXPECT_EQ(Shown(), kInitial);
-  EXPECT_EQ(Var(kSetUpVar), 0);
+  EXPECT_EQ(Var(VarPuzzleSetUp), 0);
 
   // The rectangles touch: the tile's last pixel selects it, the next one
   // its neighbour.
@@ -189,7 +188,7 @@ TEST_F(Room400004Test, PointingSelectsATileAndATapSlidesIt) {
   moved[8] = {102, 168};
   EXPECT_EQ(Stored(), moved);
   EXPECT_EQ(Shown(), moved);
-  EXPECT_EQ(Var(kSetUpVar), 1);
+  EXPECT_EQ(Var(VarPuzzleSetUp), 1);
   // The tap ends the selection: taps that follow at once, with no pointing
   // between, on the tile that could slide back, find nothing selected and
   // click no more, also once the first click has ended.
@@ -230,7 +229,7 @@ TEST_F(Room400004Test, ATileWithoutItsPictureNeverSlides) {
   Tap(51 + 36, 84 + 36);
   EXPECT_EQ(Journal("sound"), Lines{"sound 0xd0483"});
   EXPECT_EQ(Stored(), kInitial);
-  EXPECT_EQ(Var(kSetUpVar), 0);
+  EXPECT_EQ(Var(VarPuzzleSetUp), 0);
 }
 
 TEST_F(Room400004Test, TwentySixTapsSolveThePuzzleAndTheDoorShowsTheSolvedView) {
@@ -279,7 +278,7 @@ TEST_F(Room400004Test, TwentySixTapsSolveThePuzzleAndTheDoorShowsTheSolvedView) 
 // until the board is whole again.
 TEST_F(Room400004Test, TheShakeWaitsWhileATileIsAwayFromHome) {
   VarValues vars = LayoutVars(kOneMoveFromSolved);
-  vars.push_back({kSetUpVar, 1});
+  vars.push_back({VarPuzzleSetUp, 1});
   Enter(32, vars);
   TapTile(6);
   Frames(40);
@@ -342,7 +341,7 @@ TEST_F(Room400004Test, TheBudgetRunsOutWithLine25012) {
   journal.clear();
   Tap(onTile.x + 36, onTile.y + 36);
   EXPECT_EQ(Stored(), kInitial);
-  EXPECT_EQ(Var(kSetUpVar), 0);
+  EXPECT_EQ(Var(VarPuzzleSetUp), 0);
   EXPECT_TRUE(Journal("sound 0xd0483").empty());
   EXPECT_EQ(Var(kAnyEventRowVar), 1);
   Frames(1);
@@ -371,7 +370,7 @@ TEST_F(Room400004Test, TheBudgetRunsOnDuringTheShake) {
   for (const Case& c : {Case{14, true}, Case{13, false}}) {
     SCOPED_TRACE(c.budget);
     VarValues vars = LayoutVars(kOneMoveFromSolved);
-    vars.push_back({kSetUpVar, 1});
+    vars.push_back({VarPuzzleSetUp, 1});
     Enter(c.budget, vars);
     Frames(200);  // 8 s of the first 9 s step
     TapTile(6);
@@ -439,7 +438,7 @@ TEST_F(Room400004Test, ASavedLayoutIsKeptOnlyWhenItCanBeSolved) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     VarValues vars = LayoutVars(c.layout);
-    vars.push_back({kSetUpVar, 1});
+    vars.push_back({VarPuzzleSetUp, 1});
     Enter(20, vars);
     EXPECT_EQ(Shown(), c.kept ? c.layout : kInitial);
     EXPECT_EQ(Stored(), c.kept ? c.layout : kInitial);

@@ -9,6 +9,7 @@
 
 #include "resources/Timer.h"
 #include "rooms/SharedVars.h"
+#include "rooms/StoryFlags.h"
 #include "rooms/last_chapter/Room400006Page.h"
 #include "tests/kit/RoomKit.h"
 
@@ -20,7 +21,6 @@ using namespace ::room400006;
 using Lines = std::vector<std::string>;
 
 constexpr uint32_t kRoom = 0x400006;
-constexpr uint32_t kStory13 = 0xE0000013;
 
 class Room400006Test : public RoomKit {
  protected:

@@ -97,7 +97,7 @@ TEST_F(Room400006Test, TheHeroHidesAndComesOut) {
   ASSERT_TRUE(RunUntil([&] { return !Journal("sound 0xd0324").empty(); }, 300));
   EXPECT_EQ(Object(0x21B1D).frame, 7) << "its sound at frame 7";
   Frames(300);
-  EXPECT_EQ(Var(kStory13), 1);
+  EXPECT_EQ(Var(StoryFlag13), 1);
   EXPECT_FALSE(Timer()->IsRunning());
   EXPECT_TRUE(Hero().visible);
   EXPECT_EQ(Hero().pos, (Point{184, 162}));

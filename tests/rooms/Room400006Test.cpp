@@ -256,7 +256,7 @@ TEST_F(Room400006Test, StartRestoresTheRoomFromItsVariables) {
 TEST_F(Room400006Test, TheHiddenHeroPhaseComesBackAfterALoad) {
   for (const bool chatterOver : {false, true}) {
     SCOPED_TRACE(chatterOver ? "chatter over" : "chatter on");
-    Enter({{kHeroHidden, 1}, {kStory13, chatterOver ? 1 : 0}});
+    Enter({{kHeroHidden, 1}, {StoryFlag13, chatterOver ? 1 : 0}});
     EXPECT_TRUE(Hero().visible);
     LoadSavedGame(kRoom, {200, 200}, 90);
     Frame();
