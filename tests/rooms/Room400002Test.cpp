@@ -391,7 +391,9 @@ TEST_F(Room400002Test, ThePickupsWorkInTheSecondPhase) {
                          .expectVars = {{c.flag, taken ? 1 : 0}},
                          .expectObjects = {{.id = c.object, .visible = !taken}},
                          .expectItems = taken ? ItemList{c.item} : ItemList{}});
-        if (taken) EXPECT_EQ(Scene().GetHero()->m_ptTarget, c.stop) << name;
+        if (taken) {
+          EXPECT_EQ(Scene().GetHero()->m_ptTarget, c.stop) << name;
+        }
       }
     }
   }

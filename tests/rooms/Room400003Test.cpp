@@ -461,6 +461,7 @@ TEST_F(Room400003ExitEdgesTest, TheTwoExits) {
                          .bottom = 195,
                          .walkPoint = {59, 206},
                          .target = 0x400002,
+                         .vars = {},
                          .heroAt = Point{150, 220}});
   CheckExitEdges(kRoom, {.name = "to 0x400005",
                          .left = 272,

@@ -270,7 +270,9 @@ TEST_F(Room400005Test, Exits) {
     Enter(c.vars, HeroPlace{c.heroAt, 0});
     if (c.goesNoFurther) SetVar(kAnyEventRowVar, 1);
     for (const Input& input : c.inputs) Apply(input);
-    if (c.goesNoFurther) EXPECT_EQ(Var(kAnyEventRowVar), 1);
+    if (c.goesNoFurther) {
+      EXPECT_EQ(Var(kAnyEventRowVar), 1);
+    }
     int frames = 0;
     Point last = Hero().pos;
     RunUntil(
@@ -418,6 +420,7 @@ TEST_F(Room400005ExitEdgesTest, TheTwoExits) {
                          .bottom = 240,
                          .walkPoint = {317, 222},
                          .target = 0x400003,
+                         .vars = {},
                          .heroAt = Point{200, 210},
                          // An object there takes a double tap on the top row.
                          .topReached = false});

@@ -87,10 +87,12 @@ TEST_F(Room400006Test, DeferredLinesWaitForTheirCharacter) {
     if (c.held != 0) Lock(c.held, false);
     if (c.request == VarArrivalRemarkPending) Lock(kFirst, false);
     EXPECT_EQ(Journal("line "), c.lines);
-    if (c.listener != 0) EXPECT_EQ(GroupListen(c.listener), c.listen);
+    if (c.listener != 0) {
+      EXPECT_EQ(GroupListen(c.listener), c.listen);
+    }
     for (const ObjectCheck& check : c.objects) EXPECT_EQ(Shown(check.id), *check.visible);
     if (c.request == kWantsIdlePose) {
-      EXPECT_EQ(Var(0x1C001E), taken ? 1 : 0);
+      EXPECT_EQ(Var(kIdlePoseTaken), taken ? 1 : 0);
       if (taken) {
         EXPECT_EQ(Clip(kIdlePose)->GetPlayState(), PLAY_PLAYING);
       }

@@ -172,7 +172,9 @@ TEST_F(Room400006Test, DefineEnterAndLeave) {
   // same identifier).
   ChangeRoom(0x400004);
   for (uint32_t id : census) {
-    if (id != kChatterTimer) EXPECT_EQ(Scene().FindObject(id), nullptr) << std::hex << id;
+    if (id != kChatterTimer) {
+      EXPECT_EQ(Scene().FindObject(id), nullptr) << std::hex << id;
+    }
   }
 }
 
@@ -373,7 +375,9 @@ TEST_F(Room400006Test, TheExitRefusesUntilTheHeroHoldsTheItem) {
                  .expectFacing = c.facing,
                  .expectRoom = c.room,
                  .expectLines = c.lines});
-    if (c.facing) EXPECT_TRUE(HeroAtRestFacing(*Scene().GetHero(), *c.facing)) << c.name;
+    if (c.facing) {
+      EXPECT_TRUE(HeroAtRestFacing(*Scene().GetHero(), *c.facing)) << c.name;
+    }
   }
   // The walk ends at the walk point before the room changes.
   RunScenario({.name = "walk",
