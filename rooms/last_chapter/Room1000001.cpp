@@ -3,9 +3,7 @@
 // arrival and starts the music on every arrival.
 #include "rooms/last_chapter/Room1000001.h"
 
-#include <span>
-
-#include "objects/SpriteGroup.h"
+#include "objects/Sprite.h"
 #include "resources/Timer.h"
 #include "rooms/Script.h"
 #include "rooms/last_chapter/Room1000001Page.h"
@@ -19,7 +17,7 @@ constexpr uint32_t kFirstClip = 0x22301;
 constexpr uint32_t kLastClip = 0x22321;
 constexpr uint32_t kClipEntryOffset = 0x60000;
 
-constexpr steps::HotspotRow kHotspots1000001[] = {
+constexpr steps::HotspotRow kHotspots[] = {
     {0xE2201, {253, 116}, 45, 85, 10}, {0xE2202, {100, 116}, 30, 80, 0},
     {0xE2203, {313, 176}, 43, 25, 0},  {0xE2204, {334, 186}, 7, 8, 10},
     {0xE2205, {165, 125}, 35, 45, 0},  {0xE2206, {317, 140}, 26, 33, 0},
@@ -30,31 +28,27 @@ constexpr steps::HotspotRow kHotspots1000001[] = {
 };
 
 // Only the hotspots can be tapped; the characters speak through them.
-constexpr uint32_t kInteractive1000001[] = {0xE2201, 0xE2202, 0xE2203, 0xE2204, 0xE2205,
-                                            0xE2206, 0xE2207, 0xE2208, 0xE2209, 0xE220A,
-                                            0xE220B, 0xE220C, 0xE220D};
+constexpr uint32_t kInteractive[] = {0xE2201, 0xE2202, 0xE2203, 0xE2204, 0xE2205, 0xE2206, 0xE2207,
+                                     0xE2208, 0xE2209, 0xE220A, 0xE220B, 0xE220C, 0xE220D};
 
 constexpr uint32_t kClipsFirst[] = {0x22302, 0x22303, 0x22304, 0x22305};
 constexpr uint32_t kClipsSecond[] = {0x22305, 0x22306, 0x22307, 0x22308, 0x22309, 0x2230C, 0x2230D,
                                      0x22311, 0x22312, 0x22313, 0x22314, 0x22315, 0x22316};
 constexpr uint32_t kClipsThird[] = {0x22305, 0x2230A, 0x2230B, 0x2230E, 0x2230F, 0x22310, 0x22317,
                                     0x22318, 0x22319, 0x2231A, 0x2231B, 0x2231C, 0x2231D, 0x2231E};
-struct Character1000001 {
-  uint32_t group;
-  std::span<const uint32_t> clips;
-};
-const Character1000001 kCharacters1000001[] = {
-    {kFirst, kClipsFirst}, {kSecond, kClipsSecond}, {kThird, kClipsThird}};
 // The three characters' common listen clip at Enter.
 constexpr uint32_t kListenAll = 0x22305;
+constexpr steps::CharacterRow kCharacters[] = {{kFirst, kClipsFirst, kListenAll},
+                                               {kSecond, kClipsSecond, kListenAll},
+                                               {kThird, kClipsThird, kListenAll}};
 
-constexpr steps::MouthRow kMouths1000001[] = {
-    {0x22303, 0x22302}, {0x22305, 0x22305}, {0x22308, 0x22307}, {0x2230D, 0x2230C},
-    {0x22316, 0x22315}, {0x22310, 0x2230F}, {0x2231C, 0x2231B}};
+constexpr steps::MouthRow kMouths[] = {{0x22303, 0x22302}, {0x22305, 0x22305}, {0x22308, 0x22307},
+                                       {0x2230D, 0x2230C}, {0x22316, 0x22315}, {0x22310, 0x2230F},
+                                       {0x2231C, 0x2231B}};
 
-constexpr steps::WalkBand kBands1000001[] = {{112, 239}, {0, 206}};
+constexpr steps::WalkBand kBands[] = {{112, 239}, {0, 206}};
 
-constexpr steps::LayerRow kLayers1000001[] = {
+constexpr steps::LayerRow kLayers[] = {
     {0x22301, 0},  {0x22302, 10}, {0x22303, 10}, {0x22304, 10}, {0x22306, 10}, {0x22307, 10},
     {0x22308, 10}, {0x22309, 10}, {0x2230A, 10}, {0x2230B, 10}, {0x2230C, 10}, {0x2230D, 10},
     {0x2230E, 10}, {0x2230F, 10}, {0x22310, 10}, {0x22311, 10}, {0x22312, 10}, {0x22313, 10},
@@ -62,7 +56,7 @@ constexpr steps::LayerRow kLayers1000001[] = {
     {0x2231A, 10}, {0x2231B, 10}, {0x2231C, 10}, {0x2231D, 10}, {0x2231E, 10}, {0x2231F, 0},
     {0x22320, 10}, {0x22321, 20}};
 
-constexpr steps::PositionRow kPositions1000001[] = {
+constexpr steps::PositionRow kPositions[] = {
     {0x22302, {232, 145}}, {0x22303, {232, 145}}, {0x22304, {232, 145}}, {0x22305, {100, 50}},
     {0x22306, {253, 126}}, {0x22307, {264, 146}}, {0x22308, {264, 146}}, {0x22309, {264, 121}},
     {0x2230A, {354, 113}}, {0x2230B, {443, 107}}, {0x2230C, {423, 120}}, {0x2230D, {423, 120}},
@@ -72,10 +66,13 @@ constexpr steps::PositionRow kPositions1000001[] = {
     {0x2231A, {458, 117}}, {0x2231B, {458, 117}}, {0x2231C, {458, 117}}, {0x2231D, {449, 117}},
     {0x2231E, {455, 116}}, {0x2231F, {252, 113}}, {0x22320, {354, 120}}, {0x22321, {329, 7}},
 };
-// The clips that stay visible at Enter; every other is hidden.
-constexpr uint32_t kShownAtEnter[] = {kOpeningClip, kListenAll, 0x2231F};
+// Every clip but the opening clip, the common listen clip and 0x2231F.
+constexpr uint32_t kHiddenAtEnter[] = {
+    0x22302, 0x22303, 0x22304, 0x22306, 0x22307, 0x22308, 0x22309, 0x2230A, 0x2230B, 0x2230C,
+    0x2230D, 0x2230E, 0x2230F, 0x22310, 0x22311, 0x22312, 0x22313, 0x22314, 0x22315, 0x22316,
+    0x22317, 0x22318, 0x22319, 0x2231A, 0x2231B, 0x2231C, 0x2231D, 0x2231E, 0x22320, 0x22321};
 
-constexpr steps::WalkPointRow kWalkPoints1000001[] = {
+constexpr steps::WalkPointRow kWalkPoints[] = {
     {0xE2201, {276, 208}, 180}, {0xE2202, {95, 213}, 225},  {0xE2203, {357, 207}, 135},
     {0xE2204, {357, 207}, 135}, {0xE2205, {207, 215}, 135}, {0xE2206, {357, 207}, 135},
     {0xE2207, {276, 208}, 180}, {0xE2208, {370, 215}, 180}, {0xE2209, {90, 237}, 90},
@@ -90,21 +87,13 @@ constexpr uint32_t kSoundEntryOffset = 0x800000 - 0xD0000;
 constexpr POINT kArrival = {463, 216};
 constexpr int kArrivalFacing = 90;
 
-bool ShownAtEnter(uint32_t id) {
-  for (uint32_t shown : kShownAtEnter) {
-    if (shown == id) return true;
-  }
-  return false;
-}
-
 }  // namespace
 }  // namespace room1000001
 
 int CRoom1000001::Define() {
   using namespace room1000001;
-  static constexpr uint32_t kVars[] = {VarFinalRoomVisited, kSceneAfter35074Due,
-                                       kSceneAfter35078Due, kSceneAfter35081Due,
-                                       kEndingDue,          kDeclaredOnly};
+  static constexpr uint32_t kVars[] = {VarFinalRoomVisited, kThirdComesDue, kFourClipsDue,
+                                       kFirstHidesDue,      kEndingDue,     kDeclaredOnly};
   static constexpr steps::TrackRow kTracks[] = {
       {kTrackArrival, 0x2000018}, {kTrackClosing, 0x200001A}, {kTrackMeeting, 0x200001B}};
   return steps::StandardDefine(*this, kVars, {}, kTracks);
@@ -117,25 +106,20 @@ int CRoom1000001::Enter() {
   for (uint32_t id = kFirstClip; id <= kLastClip; ++id)
     scene.AddRoomObject(id + kClipEntryOffset, id);
   steps::AddSharedCharacter(scene);
-  steps::AddHotspots(scene, kHotspots1000001);
+  steps::AddHotspots(scene, kHotspots);
   for (uint32_t id = kFirstSound; id <= kLastSound; ++id)
     steps::AddSound(scene, id, id + kSoundEntryOffset, 1);
   steps::UseWalkMap(scene, 0x60029, 0x8000029);
-  for (const Character1000001& character : kCharacters1000001) {
-    if (CSpriteGroup* group = steps::AddGroup(scene, character.group, character.clips))
-      group->SetListenClip(kListenAll);
-  }
+  steps::AddCharacters(scene, kCharacters);
   scene.AddRoomObject(0, kAmbientTimer);
   steps::StartTimer(scene, kAmbientTimer, kAmbientBaseMs, kAmbientSpreadMs);
-  steps::SetMouthClips(scene, kMouths1000001);
-  steps::AddInteractive(scene, kInteractive1000001);
-  steps::SetBands(scene, kBands1000001);
+  steps::SetMouthClips(scene, kMouths);
+  steps::AddInteractive(scene, kInteractive);
+  steps::SetBands(scene, kBands);
   if (CSprite* clip = steps::FindSprite(scene, kOpeningClip)) clip->SetPosition(335, 43);
-  steps::SetLayers(scene, kLayers1000001);
-  steps::SetPositions(scene, kPositions1000001);
-  for (uint32_t id = kFirstClip; id <= kLastClip; ++id) {
-    if (!ShownAtEnter(id)) steps::Show(scene, id, 0);
-  }
+  steps::SetLayers(scene, kLayers);
+  steps::SetPositions(scene, kPositions);
+  steps::ShowAll(scene, kHiddenAtEnter, 0);
   return CRoom::Enter();
 }
 
@@ -159,6 +143,6 @@ int CRoom1000001::Start() {
   }
   state.SetVar(VarFinalRoomVisited, 1);
   steps::StartMusic(scene, kTrackArrival, 28, 134427);
-  steps::SetWalkPoints(scene, kWalkPoints1000001);
+  steps::SetWalkPoints(scene, kWalkPoints);
   return CRoom::Start();
 }

@@ -3,6 +3,7 @@
 // scenes deferred until character 0x100482 is free, the ending's last
 // clips, the random ambient sounds and the sounds bound to clip frames.
 #include <initializer_list>
+#include <utility>
 
 #include "objects/Actor.h"
 #include "objects/SpriteGroup.h"
@@ -30,15 +31,9 @@ struct DeferredScene {
   uint32_t line;
 };
 const DeferredScene kDeferredScenes[] = {
-    {kSceneAfter35074Due, 0x2230C, 0, false, 0x22309, {0x22306}, 35075},
-    {kSceneAfter35078Due,
-     0x22315,
-     kFirstListens,
-     false,
-     0x22311,
-     {0x2230C, 0x2230F, 0x2230E},
-     35079},
-    {kSceneAfter35081Due,
+    {kThirdComesDue, 0x2230C, 0, false, 0x22309, {0x22306}, 35075},
+    {kFourClipsDue, 0x22315, kFirstListens, false, 0x22311, {0x2230C, 0x2230F, 0x2230E}, 35079},
+    {kFirstHidesDue,
      0x22305,
      kFirstListens,
      true,
@@ -47,18 +42,16 @@ const DeferredScene kDeferredScenes[] = {
      35082},
 };
 
-void SetListenClip(CScene& scene, uint32_t groupId, uint32_t clipId) {
-  if (clipId == 0) return;
-  if (CSpriteGroup* group = steps::FindGroup(scene, groupId)) group->SetListenClip(clipId);
-}
-
 void PlayDeferredScene(CScene& scene, const DeferredScene& deferred) {
   if (!steps::TakePending(scene, deferred.due, kSecond)) return;
-  SetListenClip(scene, kSecond, deferred.secondListens);
-  SetListenClip(scene, kFirst, deferred.firstListens);
+  for (const auto& [groupId, clipId] :
+       {std::pair{kSecond, deferred.secondListens}, std::pair{kFirst, deferred.firstListens}}) {
+    if (clipId == 0) continue;
+    if (CSpriteGroup* group = steps::FindGroup(scene, groupId)) group->SetListenClip(clipId);
+  }
   if (deferred.hideFirst) steps::Show(scene, kFirst, 0, steps::kForced);
   steps::Show(scene, deferred.show, 1);
-  for (uint32_t id : deferred.hide) steps::Show(scene, id, 0);
+  steps::ShowAll(scene, deferred.hide, 0);
   scene.SetTextEnabled(deferred.line, true);
   scene.HeroSay(deferred.line);
 }
@@ -80,7 +73,7 @@ void EndingClips(CRoom& room) { steps::Swap(steps::SceneOf(room), kFirstListens,
 constexpr steps::FrameCue kOpeningClipEnds = {kOpeningClip, steps::kLastFrame,
                                               steps::CueAction::Hide, kOpeningClip};
 
-constexpr steps::FrameCue kFrameSounds1000001[] = {
+constexpr steps::FrameCue kFrameSounds[] = {
     {0x22311, 9, steps::CueAction::Sound, 0xD0424},
     {0x22312, 9, steps::CueAction::Sound, 0xD0426},
     {0x22314, 2, steps::CueAction::Sound, 0xD0428},
@@ -119,6 +112,6 @@ int CRoom1000001::OnEventSync(int32_t, int32_t, int32_t, int32_t, int32_t, int32
     steps::PlaySound(scene, kAmbientSounds[steps::RandomRound(1)]);
     steps::StartTimer(scene, kAmbientTimer, kAmbientBaseMs, kAmbientSpreadMs);
   }
-  steps::RunFrameCues(scene, kFrameSounds1000001);
+  steps::RunFrameCues(scene, kFrameSounds);
   return 1;
 }

@@ -20,13 +20,13 @@ constexpr uint32_t kCutsceneOfTheFour = 0x40000B;
 constexpr uint32_t kCutsceneOfTheThird = 0x40000A;
 constexpr uint32_t kPause = 300;
 
-void PlayOnce(CScene& scene, std::initializer_list<uint32_t> ids) {
+void RepeatOnce(CScene& scene, std::initializer_list<uint32_t> ids) {
   for (uint32_t id : ids) {
     if (CAnimSprite* clip = steps::FindClip(scene, id)) clip->SetRepeatCount(1);
   }
 }
 
-void SetVar(CRoom& room, uint32_t id) { room.GetGameState()->SetVar(id, 1); }
+void Raise(CRoom& room, uint32_t id) { room.GetGameState()->SetVar(id, 1); }
 
 // After the cutscenes the screen shows again and input comes back.
 void AfterCutscene(CScene& scene) {
@@ -36,10 +36,10 @@ void AfterCutscene(CScene& scene) {
 
 // Before line 35072: the hero's two clips take his place, then the clip
 // at the top plays on its own.
-void Scene1(CRoom1000001& room) {
+void HeroClipsThenTheTopClip(CRoom1000001& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   steps::InputOff(scene);
-  PlayOnce(scene, {0x22320, 0x22321});
+  RepeatOnce(scene, {0x22320, 0x22321});
   steps::Show(scene, 0x22320, 1);
   steps::ShowHero(scene, 0);
   steps::PlayClip(scene, 0x22320);
@@ -51,17 +51,17 @@ void Scene1(CRoom1000001& room) {
   steps::Show(scene, 0x22320, 0);
   room.ScriptSleep(kPause);
   steps::PlaySound(scene, 0xD0423);
-  PlayOnce(scene, {kOpeningClip});
+  RepeatOnce(scene, {kOpeningClip});
   steps::PlayClip(scene, kOpeningClip);
   room.ScriptSleep(kPause);
 }
 
 // Before line 35074: the music changes at once, the hero turns left and
 // the second character turns, then listens with 0x22307.
-void Scene2(CRoom1000001& room) {
+void SecondCharacterTurns(CRoom1000001& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   steps::StartMusic(scene, kTrackMeeting, 816, 35711, 0);
-  PlayOnce(scene, {0x2231F, 0x22306});
+  RepeatOnce(scene, {0x2231F, 0x22306});
   steps::PlayClip(scene, 0x2231F);
   steps::PlaySound(scene, 0xD0427);
   steps::WaitForFrame(room, 0x2231F, 4);
@@ -73,10 +73,10 @@ void Scene2(CRoom1000001& room) {
 }
 
 // Before line 35075: the third character comes while the hero, hidden
-// until scene 6, steps away; the camera holds at 439.
-void Scene3(CRoom1000001& room) {
+// until the third character leaves, steps away; the camera holds at 439.
+void ThirdCharacterComes(CRoom1000001& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
-  PlayOnce(scene, {0x22309, 0x2230A});
+  RepeatOnce(scene, {0x22309, 0x2230A});
   steps::Show(scene, 0x2230A, 1);
   steps::ShowHero(scene, 0);
   steps::PlayClip(scene, 0x22309);
@@ -88,19 +88,19 @@ void Scene3(CRoom1000001& room) {
 }
 
 // Before line 35078.
-void Scene4(CRoom1000001& room) {
+void ThirdCharacterSteps(CRoom1000001& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
-  PlayOnce(scene, {0x2230E});
+  RepeatOnce(scene, {0x2230E});
   steps::Show(scene, 0x2230E, 1, steps::kForced);
   steps::Show(scene, 0x2230A, 0);
   steps::PlayClipAndWait(room, 0x2230E);
 }
 
 // Before line 35079: four clips one after the other, then the cutscene.
-void Scene5(CRoom1000001& room) {
+void FourClipsThenTheCutscene(CRoom1000001& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   constexpr uint32_t kFour[] = {0x22311, 0x22312, 0x22313, 0x22314};
-  PlayOnce(scene, {kFour[0], kFour[1], kFour[2], kFour[3]});
+  RepeatOnce(scene, {kFour[0], kFour[1], kFour[2], kFour[3]});
   steps::PlayClipAndWait(room, kFour[0]);
   for (int i = 1; i < 4; ++i) {
     steps::Swap(scene, kFour[i], kFour[i - 1], steps::kForced);
@@ -112,13 +112,13 @@ void Scene5(CRoom1000001& room) {
 
 // After line 35085: the third character's two clips, the cutscene, and
 // the hero back at the right, facing right; input stays off.
-void Scene6(CRoom1000001& room) {
+void ThirdCharacterLeaves(CRoom1000001& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   steps::Show(scene, 0x22319, 1, steps::kForced);
   steps::ShowAll(scene, {0x22317, 0x22315}, 0, steps::kForced);
-  PlayOnce(scene, {0x22319});
+  RepeatOnce(scene, {0x22319});
   steps::PlayClipAndWait(room, 0x22319);
-  PlayOnce(scene, {0x2231D});
+  RepeatOnce(scene, {0x2231D});
   steps::Swap(scene, 0x2231D, 0x22319, steps::kForced);
   steps::PlayClipAndWait(room, 0x2231D);
   steps::CutsceneRequest(room, kCutsceneOfTheThird);
@@ -133,12 +133,12 @@ void Scene6(CRoom1000001& room) {
 }
 
 // After line 35090: the hero walks to the first character, who rises.
-void Scene7(CRoom1000001& room) {
+void FirstCharacterRises(CRoom1000001& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   steps::InputOff(scene);
   steps::WalkHeroTo(room, 436, 222);
   steps::Show(scene, 0x22304, 1, steps::kForced);
-  PlayOnce(scene, {0x22304});
+  RepeatOnce(scene, {0x22304});
   steps::PlayClipAndWait(room, 0x22304);
   for (uint32_t id : {kFirstListens, 0x22303u}) {
     if (CSprite* clip = steps::FindSprite(scene, id)) clip->SetPosition(360, 145);
@@ -146,65 +146,80 @@ void Scene7(CRoom1000001& room) {
   steps::Swap(scene, kFirstListens, 0x22304, steps::kForced);
 }
 
-using Hook1000001 = steps::LineHook<CRoom1000001>;
-constexpr int kAny = steps::kAnyLine;
+void HeroWalksIn(CRoom1000001& room, uint32_t, int) { steps::WalkHeroTo(room, 285, 225); }
 
-constexpr Hook1000001 kLineActions1000001[] = {
-    {35004, 35004, kAny,
-     [](CRoom1000001& room, uint32_t, int) { steps::WalkHeroTo(room, 285, 225); }},
-    {35023, 35023, kAny,
-     [](CRoom1000001& room, uint32_t, int) { steps::SendHeroTo(steps::SceneOf(room), 122, 217); }},
-    {35026, 35026, kAny,
-     [](CRoom1000001& room, uint32_t, int) {
-       if (CActor* hero = steps::SceneOf(room).GetHero()) hero->SetAction(ACTOR_DO_STOP);
-     }},
-    {35031, 35031, kAny,
-     [](CRoom1000001& room, uint32_t, int) {
-       steps::HeroGesture(room, ACTOR_DO_GESTURE_4, 275, 115);
-     }},
-    {35072, 35072, kAny, [](CRoom1000001& room, uint32_t, int) { Scene1(room); }},
-    {35074, 35074, kAny, [](CRoom1000001& room, uint32_t, int) { Scene2(room); }},
-    {35075, 35075, kAny, [](CRoom1000001& room, uint32_t, int) { Scene3(room); }},
-    {35078, 35078, kAny, [](CRoom1000001& room, uint32_t, int) { Scene4(room); }},
-    {35079, 35079, kAny, [](CRoom1000001& room, uint32_t, int) { Scene5(room); }},
-    {35090, 35090, kAny,
-     [](CRoom1000001& room, uint32_t, int) {
-       SetVar(room, StoryFlag11);
-       steps::StartMusic(steps::SceneOf(room), kTrackClosing, 38, 128027);
-     }},
-    {35091, 35091, kAny,
-     [](CRoom1000001& room, uint32_t, int) { steps::FaceHero(steps::SceneOf(room), 90); }},
-};
+void HeroWalksLeft(CRoom1000001& room, uint32_t, int) {
+  steps::SendHeroTo(steps::SceneOf(room), 122, 217);
+}
 
-constexpr Hook1000001 kLinesDone1000001[] = {
-    {35029, 35029, kAny,
-     [](CRoom1000001& room, uint32_t, int) { steps::SceneOf(room).SetCamera(0, 0); }},
-    {35074, 35074, kAny,
-     [](CRoom1000001& room, uint32_t, int) { SetVar(room, kSceneAfter35074Due); }},
-    {35078, 35078, kAny,
-     [](CRoom1000001& room, uint32_t, int) {
-       steps::Show(steps::SceneOf(room), 0x2230F, 1, steps::kForced);
-       SetVar(room, kSceneAfter35078Due);
-     }},
-    {35081, 35081, kAny,
-     [](CRoom1000001& room, uint32_t, int) { SetVar(room, kSceneAfter35081Due); }},
-    {35085, 35085, kAny, [](CRoom1000001& room, uint32_t, int) { Scene6(room); }},
-    {35090, 35090, kAny, [](CRoom1000001& room, uint32_t, int) { Scene7(room); }},
-    {35102, 35102, kAny, [](CRoom1000001& room, uint32_t, int) { SetVar(room, kEndingDue); }},
-    {27094, 27094, kAny, [](CRoom1000001& room, uint32_t, int) { steps::CutsceneInterlude(room); }},
-};
+void HeroStops(CRoom1000001& room, uint32_t, int) {
+  if (CActor* hero = steps::SceneOf(room).GetHero()) hero->SetAction(ACTOR_DO_STOP);
+}
+
+void HeroPointsUp(CRoom1000001& room, uint32_t, int) {
+  steps::HeroGesture(room, ACTOR_DO_GESTURE_4, 275, 115);
+}
+
+void ClosingMusicStarts(CRoom1000001& room, uint32_t, int) {
+  Raise(room, StoryFlag11);
+  steps::StartMusic(steps::SceneOf(room), kTrackClosing, 38, 128027);
+}
+
+void HeroFacesRight(CRoom1000001& room, uint32_t, int) {
+  steps::FaceHero(steps::SceneOf(room), 90);
+}
+
+void CameraBackToTheLeft(CRoom1000001& room, uint32_t, int) {
+  steps::SceneOf(room).SetCamera(0, 0);
+}
+
+void ThirdCharacterComesNext(CRoom1000001& room, uint32_t, int) { Raise(room, kThirdComesDue); }
+
+void FourClipsNext(CRoom1000001& room, uint32_t, int) {
+  steps::Show(steps::SceneOf(room), 0x2230F, 1, steps::kForced);
+  Raise(room, kFourClipsDue);
+}
+
+void FirstCharacterHidesNext(CRoom1000001& room, uint32_t, int) { Raise(room, kFirstHidesDue); }
+
+void EndingNext(CRoom1000001& room, uint32_t, int) { Raise(room, kEndingDue); }
+
+void Interlude(CRoom1000001& room, uint32_t, int) { steps::CutsceneInterlude(room); }
 
 }  // namespace
+
+using Hook = steps::LineHook<CRoom1000001>;
+constexpr int kAny = steps::kAnyLine;
+
+constexpr Hook kLineActions[] = {
+    {35004, 35004, kAny, &HeroWalksIn},
+    {35023, 35023, kAny, &HeroWalksLeft},
+    {35026, 35026, kAny, &HeroStops},
+    {35031, 35031, kAny, &HeroPointsUp},
+    {35072, 35072, kAny, &HeroClipsThenTheTopClip},
+    {35074, 35074, kAny, &SecondCharacterTurns},
+    {35075, 35075, kAny, &ThirdCharacterComes},
+    {35078, 35078, kAny, &ThirdCharacterSteps},
+    {35079, 35079, kAny, &FourClipsThenTheCutscene},
+    {35090, 35090, kAny, &ClosingMusicStarts},
+    {35091, 35091, kAny, &HeroFacesRight},
+};
+
+constexpr Hook kLinesDone[] = {
+    {35029, 35029, kAny, &CameraBackToTheLeft},  {35074, 35074, kAny, &ThirdCharacterComesNext},
+    {35078, 35078, kAny, &FourClipsNext},        {35081, 35081, kAny, &FirstCharacterHidesNext},
+    {35085, 35085, kAny, &ThirdCharacterLeaves}, {35090, 35090, kAny, &FirstCharacterRises},
+    {35102, 35102, kAny, &EndingNext},           {27094, 27094, kAny, &Interlude},
+};
+
 }  // namespace room1000001
 
 int CRoom1000001::OnLineAction(int lineIndex, uint32_t textId, int) {
-  using namespace room1000001;
-  steps::RunLineHooks(*this, kLineActions1000001, lineIndex, textId);
+  steps::RunLineHooks(*this, room1000001::kLineActions, lineIndex, textId);
   return 1;
 }
 
 int CRoom1000001::OnLineDone(int lineIndex, uint32_t textId, int) {
-  using namespace room1000001;
-  steps::RunLineHooks(*this, kLinesDone1000001, lineIndex, textId);
+  steps::RunLineHooks(*this, room1000001::kLinesDone, lineIndex, textId);
   return 1;
 }

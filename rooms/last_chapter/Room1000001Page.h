@@ -6,12 +6,13 @@
 
 namespace room1000001 {
 
-// The scenes after lines 35074, 35078 and 35081 are due (each waits until
-// character 0x100482 is free), and the ending after line 35102 (it waits
-// until everybody is).
-constexpr uint32_t kSceneAfter35074Due = 0x260002;
-constexpr uint32_t kSceneAfter35078Due = 0x260003;
-constexpr uint32_t kSceneAfter35081Due = 0x260004;
+// The scenes after lines 35074, 35078 and 35081 are due: the third
+// character comes, the four clips play, the first character is hidden
+// (each waits until character 0x100482 is free); and the ending after line
+// 35102 (it waits until everybody is).
+constexpr uint32_t kThirdComesDue = 0x260002;
+constexpr uint32_t kFourClipsDue = 0x260003;
+constexpr uint32_t kFirstHidesDue = 0x260004;
 constexpr uint32_t kEndingDue = 0x260005;
 // Declared only.
 constexpr uint32_t kDeclaredOnly = 0x260006;

@@ -17,16 +17,17 @@ namespace room400001 {
 namespace {
 
 // The clips and pictures in the order Enter creates them.
-constexpr steps::ObjectRow kObjects400001[] = {
-    {kIdleFirst, 0x81701},  {0x21702, 0x81702},       {0x2170D, 0x8170D}, {kMakeFirst, 0x81703},
-    {kMakeSecond, 0x81704}, {kIdleSecond, 0x81705},   {0x21706, 0x81706}, {kSecondPlace, 0x81707},
-    {0x21708, 0x81708},     {0x2170C, 0x8170C},       {0x21709, 0x81709}, {0x2170A, 0x8170A},
-    {0x2170B, 0x8170B},     {kSceneOf23120, 0x8170E}, {0x10801, 0x40801}, {0x10802, 0x40802},
-    {0x10803, 0x40803},     {0x10804, 0x40804},       {0x10805, 0x40805}, {0x10807, 0x40807},
-    {0x10808, 0x40808},
+constexpr steps::ObjectRow kObjects[] = {
+    {kIdleFirst, 0x81701}, {0x21702, 0x81702},           {0x2170D, 0x8170D},
+    {kMakeFirst, 0x81703}, {kMakeSecond, 0x81704},       {kIdleSecond, 0x81705},
+    {0x21706, 0x81706},    {kSecondPlace, 0x81707},      {0x21708, 0x81708},
+    {0x2170C, 0x8170C},    {0x21709, 0x81709},           {0x2170A, 0x8170A},
+    {0x2170B, 0x8170B},    {kTakingThePicture, 0x8170E}, {0x10801, 0x40801},
+    {0x10802, 0x40802},    {0x10803, 0x40803},           {0x10804, 0x40804},
+    {0x10805, 0x40805},    {0x10807, 0x40807},           {0x10808, 0x40808},
 };
 
-constexpr steps::HotspotRow kHotspots400001[] = {
+constexpr steps::HotspotRow kHotspots[] = {
     {kPlace, {154, 184}, 167, 40, 40}, {0xE1602, {343, 109}, 94, 67, 0},
     {0xE1603, {452, 155}, 35, 34, 0},  {kFaced, {398, 183}, 18, 7, 0},
     {0xE1605, {511, 141}, 5, 12, 0},   {0xE1606, {499, 149}, 9, 6, 0},
@@ -36,45 +37,53 @@ constexpr steps::HotspotRow kHotspots400001[] = {
 constexpr uint32_t kCharacterClips[] = {kIdleFirst,   0x21702, 0x2170D, kIdleSecond, 0x21706,
                                         kSecondPlace, 0x21708, 0x2170C, 0x21709,     0x2170A};
 
-constexpr steps::MouthRow kMouths400001[] = {{0x21702, 0x2170D}, {0x2170C, kSecondPlace}};
+constexpr steps::CharacterRow kCharacters[] = {
+    {kCharacter, kCharacterClips, 0x2170D, POINT{310, 157}}};
 
-constexpr uint32_t kInteractive400001[] = {kCharacter, 0x10801, 0x10802, 0x10803, kPlace, 0xE1602,
-                                           0xE1603,    kFaced,  0xE1605, 0xE1606, 0xE1607};
+constexpr steps::MouthRow kMouths[] = {{0x21702, 0x2170D}, {0x2170C, kSecondPlace}};
+
+constexpr uint32_t kInteractive[] = {kCharacter, 0x10801, 0x10802, 0x10803, kPlace, 0xE1602,
+                                     0xE1603,    kFaced,  0xE1605, 0xE1606, 0xE1607};
 
 // Priority on, behind the planes given.
-constexpr steps::LayerRow kPriorities400001[] = {{kSceneOf23120, 0x07000000},
-                                                 {kCharacter, 0x03000000}};
+constexpr steps::LayerRow kPriorities[] = {{kTakingThePicture, 0x07000000},
+                                           {kCharacter, 0x03000000}};
 
-constexpr steps::WalkBand kBands400001[] = {{181, 239}, {98, 191}};
+constexpr steps::WalkBand kBands[] = {{181, 239}, {98, 191}};
 
 // Drawn blended, at the opacity given.
-constexpr steps::LayerRow kBlended400001[] = {{kMakeFirst, 20}, {kMakeSecond, 20}, {0x10808, 80}};
+constexpr steps::LayerRow kBlended[] = {{kMakeFirst, 20}, {kMakeSecond, 20}, {0x10808, 80}};
 
-constexpr steps::PositionRow kPositions400001[] = {
-    {kIdleFirst, {267, 161}},  {0x21702, {267, 161}},      {0x2170D, {267, 161}},
-    {kIdleSecond, {267, 161}}, {0x21706, {267, 161}},      {kSecondPlace, {327, 85}},
-    {0x21708, {340, 94}},      {0x2170C, {327, 85}},       {0x21709, {340, 94}},
-    {0x2170A, {340, 94}},      {kMakeFirst, {400, 175}},   {kMakeSecond, {398, 174}},
-    {0x2170B, {0, 115}},       {kSceneOf23120, {147, 41}}, {0x10801, {94, 128}},
-    {0x10802, {76, 143}},      {0x10803, {138, 160}},      {0x10804, {169, 189}},
-    {0x10805, {189, 192}},     {0x10807, {274, 189}},      {0x10808, {98, 170}},
+constexpr steps::PositionRow kPositions[] = {
+    {kIdleFirst, {267, 161}},  {0x21702, {267, 161}},          {0x2170D, {267, 161}},
+    {kIdleSecond, {267, 161}}, {0x21706, {267, 161}},          {kSecondPlace, {327, 85}},
+    {0x21708, {340, 94}},      {0x2170C, {327, 85}},           {0x21709, {340, 94}},
+    {0x2170A, {340, 94}},      {kMakeFirst, {400, 175}},       {kMakeSecond, {398, 174}},
+    {0x2170B, {0, 115}},       {kTakingThePicture, {147, 41}}, {0x10801, {94, 128}},
+    {0x10802, {76, 143}},      {0x10803, {138, 160}},          {0x10804, {169, 189}},
+    {0x10805, {189, 192}},     {0x10807, {274, 189}},          {0x10808, {98, 170}},
 };
 
 // 0x10808 keeps the layer its entry brings.
-constexpr steps::LayerRow kLayers400001[] = {
-    {kIdleFirst, 33000}, {0x21702, 33000},    {0x2170D, 33000}, {kIdleSecond, 33000},
-    {0x21706, 33000},    {kSecondPlace, 0},   {0x21708, 0},     {0x2170C, 0},
-    {0x21709, 0},        {0x2170A, 0},        {kMakeFirst, 10}, {kMakeSecond, 10},
-    {0x2170B, 0},        {kSceneOf23120, 10}, {0x10801, 10},    {0x10802, 0},
-    {0x10803, 0},        {0x10804, 20},       {0x10805, 10},    {0x10807, 30},
+constexpr steps::LayerRow kLayers[] = {
+    {kIdleFirst, 33000}, {0x21702, 33000},
+    {0x2170D, 33000},    {kIdleSecond, 33000},
+    {0x21706, 33000},    {kSecondPlace, 0},
+    {0x21708, 0},        {0x2170C, 0},
+    {0x21709, 0},        {0x2170A, 0},
+    {kMakeFirst, 10},    {kMakeSecond, 10},
+    {0x2170B, 0},        {kTakingThePicture, 10},
+    {0x10801, 10},       {0x10802, 0},
+    {0x10803, 0},        {0x10804, 20},
+    {0x10805, 10},       {0x10807, 30},
 };
 
-constexpr uint32_t kHidden400001[] = {
+constexpr uint32_t kHiddenAtEnter[] = {
     0x21702, 0x2170D, kIdleSecond, 0x21706,    kSecondPlace, 0x21708,
-    0x2170C, 0x21709, 0x2170A,     kMakeFirst, kMakeSecond,  kSceneOf23120,
+    0x2170C, 0x21709, 0x2170A,     kMakeFirst, kMakeSecond,  kTakingThePicture,
     0x10802, 0x10803, 0x10804,     0x10805,    0x10807,      0x10808};
 
-constexpr steps::WalkPointRow kWalkPoints400001[] = {
+constexpr steps::WalkPointRow kWalkPoints[] = {
     {0x10801, {233, 167}, 90},  {0x10802, {233, 167}, 90},  {0x10803, {251, 169}, 90},
     {0x10804, {280, 172}, 0},   {0x10805, {280, 172}, 0},   {0x10807, {280, 172}, 0},
     {kPlace, {332, 215}, 135},  {0xE1602, {370, 192}, 225}, {0xE1603, {435, 192}, 225},
@@ -91,7 +100,7 @@ constexpr uint32_t kFirstPlaceLines[] = {23008, 23005, 23004, 23011, 23028, 2302
 
 // From room 0x400002, and by the journey (room 0x20009's came-from flag is
 // still set when it arrives).
-constexpr steps::CameFrom kArrivals400001[] = {
+constexpr steps::CameFrom kArrivals[] = {
     {.flag = kCameFrom400002, .position = {531, 200}, .facing = 90, .centerCamera = true},
     {.flag = kCameFrom20009,
      .position = {245, 168},
@@ -99,7 +108,6 @@ constexpr steps::CameFrom kArrivals400001[] = {
      .centerCamera = true,
      .showHero = true},
 };
-constexpr const steps::CameFrom* kJourney = &kArrivals400001[1];
 
 void SecondPlace(CScene& scene, CGameState& state) {
   steps::ShowAll(scene, {0x10801, kIdleFirst}, 0);
@@ -150,17 +158,16 @@ int CRoom400001::Define() {
 void CRoom400001::BuildObjects() {
   using namespace room400001;
   CScene& scene = steps::SceneOf(*this);
-  steps::AddObjects(scene, kObjects400001);
+  steps::AddObjects(scene, kObjects);
   steps::AddSharedCharacter(scene);
-  steps::AddHotspots(scene, kHotspots400001);
+  steps::AddHotspots(scene, kHotspots);
   scene.AddRoomObject(0, countdown::kTimer);
   steps::AddSound(scene, 0xD02A1, 0x8002A1, 0);
   steps::AddSound(scene, kIdleSound, 0x8002A2, 1);
   steps::UseWalkMap(scene, 0x60017, 0x8000017);
-  if (CSpriteGroup* character = steps::AddGroup(scene, kCharacter, kCharacterClips))
-    character->SetListenClip(0x2170D);
-  steps::SetMouthClips(scene, kMouths400001);
-  steps::AddInteractive(scene, kInteractive400001);
+  steps::AddCharacters(scene, kCharacters);
+  steps::SetMouthClips(scene, kMouths);
+  steps::AddInteractive(scene, kInteractive);
 }
 
 int CRoom400001::Enter() {
@@ -168,35 +175,31 @@ int CRoom400001::Enter() {
   CScene& scene = steps::SceneOf(*this);
   scene.LoadRoom(u"PW22");
   BuildObjects();
-  for (const steps::LayerRow& priority : kPriorities400001) {
+  for (const steps::LayerRow& priority : kPriorities) {
     if (CSprite* sprite = steps::FindSprite(scene, priority.id)) {
       sprite->SetPriorityOn(1);
       sprite->SetPriorityPlanes(priority.layer);
     }
   }
-  steps::SetBands(scene, kBands400001);
-  if (CSprite* scene23120 = steps::FindSprite(scene, kSceneOf23120)) {
+  steps::SetBands(scene, kBands);
+  if (CSprite* scene23120 = steps::FindSprite(scene, kTakingThePicture)) {
     scene23120->SetFootOffset(103, 128);
     scene23120->SetWalkMap(scene.GetWalkMap());
   }
-  for (const steps::LayerRow& blended : kBlended400001) {
+  for (const steps::LayerRow& blended : kBlended) {
     if (CSprite* sprite = steps::FindSprite(scene, blended.id)) {
       sprite->SetDrawFlag10(1);
       sprite->SetOpacity(static_cast<int>(blended.layer));
     }
   }
   if (CSprite* character = steps::FindSprite(scene, kCharacter)) character->SetLinkFlags(5);
-  steps::SetPositions(scene, kPositions400001);
-  steps::SetLayers(scene, kLayers400001);
-  for (uint32_t id : kHidden400001) steps::Show(scene, id, 0);
-  if (CAnimSprite* clip = steps::FindClip(scene, kSecondPlace))
-    steps::ApplyPlayback(*clip, {.fps = 1, .frames = {1, 1, 1, 2}});
-  if (CAnimSprite* clip = steps::FindClip(scene, kIdleFirst))
-    steps::ApplyPlayback(*clip, {.repeat = 5, .fps = 3});
-  steps::PlayClip(scene, kIdleFirst);
+  steps::SetPositions(scene, kPositions);
+  steps::SetLayers(scene, kLayers);
+  steps::ShowAll(scene, kHiddenAtEnter, 0);
+  steps::SetPlayback(scene, kSecondPlace, {.fps = 1, .frames = {1, 1, 1, 2}});
+  steps::PlayClip(scene, kIdleFirst, {.repeat = 5, .fps = 3});
   steps::PlayClip(scene, 0x2170B);
   steps::PlaySound(scene, 0xD02A1);
-  if (CSprite* character = steps::FindSprite(scene, kCharacter)) character->SetTalkPoint(310, 157);
   return CRoom::Enter();
 }
 
@@ -218,14 +221,15 @@ int CRoom400001::Start() {
   // music.
   if (state.GetVar(kCameFrom20009) != 0 || state.GetVar(kCameFrom400001) != 0)
     steps::StartMusic(scene, kTrack, 3043, 111027);
-  if (steps::PlaceByCameFrom(scene, kArrivals400001) == kJourney &&
+  const steps::CameFrom* arrival = steps::PlaceByCameFrom(scene, kArrivals);
+  if (arrival != nullptr && arrival->flag == kCameFrom20009 &&
       state.GetVar(kRoom20002PictureTaken) == 1) {
     scene.RemoveItem(kItemA00A3, 0);
   }
   state.SetVar(kCameFrom400001, 1);
   if (AllDelivered(state)) scene.SetVerbText3(kPlace, kWordUse);
   countdown::ResumeCountdown(scene);
-  steps::SetWalkPoints(scene, kWalkPoints400001);
+  steps::SetWalkPoints(scene, kWalkPoints);
   const steps::WalkPointRow place[] = {secondPlace ? kCharacterSecondPlace : kCharacterFirstPlace};
   steps::SetWalkPoints(scene, place);
   steps::InputOn(scene);

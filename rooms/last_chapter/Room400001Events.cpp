@@ -13,7 +13,7 @@
 namespace room400001 {
 namespace {
 
-const CExit kExits400001[] = {
+const CExit kExits[] = {
     {.rect = {534, 169, 552, 224},
      .walkPoint = {551, 204},
      .target = 0x400002,
@@ -34,11 +34,11 @@ void LeaveArea(CRoom& room) {
   steps::RunCutscene(room, kLeaveCutscene);
 }
 
-constexpr steps::Departure kDeparture400001 = {
+constexpr steps::Departure kDeparture = {
     .trigger = kLeaveArea, .target = kNextArea, .character = kCharacter};
 
 // The idle alternation of the first place.
-const steps::ClipStep kIdleChain400001[] = {
+const steps::ClipStep kIdleChain[] = {
     {.from = kIdleFirst, .to = kIdleSecond, .play = {.repeat = 3, .fps = 7}},
     {.from = kIdleSecond, .to = kIdleFirst, .play = {.repeat = 8, .fps = 3}},
 };
@@ -69,8 +69,8 @@ int CRoom400001::SplitItem(const CRoomEvent& event) {
 
 int CRoom400001::HandleExits(const CRoomEvent& event) {
   using namespace room400001;
-  if (::HandleExits(*this, kExits400001, event) == 0) return 0;
-  return steps::ScriptedDeparture(*this, kDeparture400001, &LeaveArea);
+  if (::HandleExits(*this, kExits, event) == 0) return 0;
+  return steps::ScriptedDeparture(*this, kDeparture, &LeaveArea);
 }
 
 int CRoom400001::UseItems(const CRoomEvent& event) {
@@ -102,7 +102,7 @@ int CRoom400001::UseItems(const CRoomEvent& event) {
 int CRoom400001::AnimateNpc() {
   using namespace room400001;
   CScene& scene = steps::SceneOf(*this);
-  if (!steps::IsLocked(scene, kCharacter)) steps::RunClipChain(scene, kIdleChain400001);
+  if (!steps::IsLocked(scene, kCharacter)) steps::RunClipChain(scene, kIdleChain);
   return 1;
 }
 
@@ -110,7 +110,7 @@ int CRoom400001::OnEventSync(int32_t type, int32_t, int32_t, int32_t x, int32_t 
                              int32_t wy) {
   using namespace room400001;
   CScene& scene = steps::SceneOf(*this);
-  ShowExitCursors(scene, kExits400001, CRoomEvent{type, 0, 0, x, y, wx, wy});
+  ShowExitCursors(scene, kExits, CRoomEvent{type, 0, 0, x, y, wx, wy});
   steps::SoundOnFrame(scene, kIdleSecond, 4, kIdleSound, 0);
   steps::SoundOnFrame(scene, kIdleSecond, 3, kIdleSound, 1);
   countdown::CheckCountdown(scene, 0);

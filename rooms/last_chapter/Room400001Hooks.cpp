@@ -15,7 +15,7 @@ namespace room400001 {
 namespace {
 
 // The countdown item is made in front of 0xE1604 from the hero's item.
-void MakeCountdownItem(CRoom& room) {
+void MakeCountdownItem(CRoom400001& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   steps::ObjectGesture(room, ACTOR_DO_GESTURE_3, kFaced);
   steps::Show(scene, kMakeFirst, 1);
@@ -30,67 +30,82 @@ void MakeCountdownItem(CRoom& room) {
 
 // The hero, hidden, is played by 0x2170E, which takes picture 0x10803
 // away at its frame 15; he stands again where the clip left him.
-void SceneOf23120(CRoom& room) {
+void HeroTakesThePictureDown(CRoom400001& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
-  steps::Show(scene, kSceneOf23120, 1);
+  steps::Show(scene, kTakingThePicture, 1);
   steps::ShowHero(scene, 0);
-  steps::PlayOnce(scene, kSceneOf23120, 10);
-  steps::WaitForFrame(room, kSceneOf23120, 15);
+  steps::PlayOnce(scene, kTakingThePicture, 10);
+  steps::WaitForFrame(room, kTakingThePicture, 15);
   steps::Show(scene, 0x10803, 0);
-  steps::WaitForClip(room, kSceneOf23120);
+  steps::WaitForClip(room, kTakingThePicture);
   room.GetGameState()->SetVar(kPictureGone, 1);
   scene.AddItem(kItemA0283);
   scene.AddItem(kItemA0286);
   if (CActor* hero = scene.GetHero()) hero->SetPosition(233, 167);
   steps::HeroAct(room, ACTOR_DO_TURN, 45);
   steps::ShowHero(scene, 1);
-  steps::Show(scene, kSceneOf23120, 0);
+  steps::Show(scene, kTakingThePicture, 0);
 }
 
-using Hook400001 = steps::LineHook<CRoom400001>;
-constexpr int kAny = steps::kAnyLine;
+void RevertItem(CRoom400001& room, uint32_t, int) {
+  countdown::RevertCountdownItem(steps::SceneOf(room));
+}
 
-constexpr Hook400001 kLineActions400001[] = {
-    {countdown::kLineItemReverts, countdown::kLineItemReverts, kAny,
-     [](CRoom400001& room, uint32_t, int) {
-       countdown::RevertCountdownItem(steps::SceneOf(room));
-     }},
-    {23098, 23098, kAny,
-     [](CRoom400001& room, uint32_t, int) { steps::HeroAct(room, ACTOR_DO_TURN, 180); }},
-    {23020, 23020, kAny,
-     [](CRoom400001& room, uint32_t, int) {
-       steps::ObjectGesture(room, ACTOR_DO_GESTURE_3, kFaced);
-     }},
-    {23110, 23110, kAny, [](CRoom400001& room, uint32_t, int) { MakeCountdownItem(room); }},
-    {23111, 23111, kAny,
-     [](CRoom400001& room, uint32_t, int) { Deliver(steps::SceneOf(room), kDeliverA02AC); }},
-    {23114, 23114, kAny,
-     [](CRoom400001& room, uint32_t, int) { Deliver(steps::SceneOf(room), kDeliverA0284); }},
-    {23116, 23116, kAny,
-     [](CRoom400001& room, uint32_t, int) {
-       steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kPlace);
-       Deliver(steps::SceneOf(room), kDeliverA0284);
-     }},
-    {23120, 23120, kAny, [](CRoom400001& room, uint32_t, int) { SceneOf23120(room); }},
-};
+void HeroTurnsAway(CRoom400001& room, uint32_t, int) { steps::HeroAct(room, ACTOR_DO_TURN, 180); }
 
-constexpr Hook400001 kLinesDone400001[] = {
-    {23107, 23107, kAny,
-     [](CRoom400001& room, uint32_t, int) { room.GetGameState()->SetVar(kLeaveArea, 1); }},
-    {27094, 27094, kAny, [](CRoom400001& room, uint32_t, int) { steps::CutsceneInterlude(room); }},
-};
+void HeroPointsAtTheFacedSpot(CRoom400001& room, uint32_t, int) {
+  steps::ObjectGesture(room, ACTOR_DO_GESTURE_3, kFaced);
+}
+
+// The first two of the three deliveries, made by the lines themselves.
+void DeliverTheFirst(CRoom400001& room, uint32_t, int) {
+  Deliver(steps::SceneOf(room), kDeliverA02AC);
+}
+
+void DeliverTheSecond(CRoom400001& room, uint32_t, int) {
+  Deliver(steps::SceneOf(room), kDeliverA0284);
+}
+
+void HeroDeliversTheSecond(CRoom400001& room, uint32_t, int) {
+  steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kPlace);
+  Deliver(steps::SceneOf(room), kDeliverA0284);
+}
+
+void LeaveTheAreaNext(CRoom400001& room, uint32_t, int) {
+  room.GetGameState()->SetVar(kLeaveArea, 1);
+}
+
+void Interlude(CRoom400001& room, uint32_t, int) { steps::CutsceneInterlude(room); }
 
 }  // namespace
+
+using Hook = steps::LineHook<CRoom400001>;
+constexpr int kAny = steps::kAnyLine;
+
+constexpr Hook kLineActions[] = {
+    {countdown::kLineItemReverts, countdown::kLineItemReverts, kAny, &RevertItem},
+    {23098, 23098, kAny, &HeroTurnsAway},
+    {23020, 23020, kAny, &HeroPointsAtTheFacedSpot},
+    {23110, 23110, kAny, &MakeCountdownItem},
+    {23111, 23111, kAny, &DeliverTheFirst},
+    {23114, 23114, kAny, &DeliverTheSecond},
+    {23116, 23116, kAny, &HeroDeliversTheSecond},
+    {23120, 23120, kAny, &HeroTakesThePictureDown},
+};
+
+constexpr Hook kLinesDone[] = {
+    {23107, 23107, kAny, &LeaveTheAreaNext},
+    {27094, 27094, kAny, &Interlude},
+};
+
 }  // namespace room400001
 
 int CRoom400001::OnLineAction(int lineIndex, uint32_t textId, int) {
-  using namespace room400001;
-  steps::RunLineHooks(*this, kLineActions400001, lineIndex, textId);
+  steps::RunLineHooks(*this, room400001::kLineActions, lineIndex, textId);
   return 1;
 }
 
 int CRoom400001::OnLineDone(int lineIndex, uint32_t textId, int) {
-  using namespace room400001;
-  steps::RunLineHooks(*this, kLinesDone400001, lineIndex, textId);
+  steps::RunLineHooks(*this, room400001::kLinesDone, lineIndex, textId);
   return 1;
 }

@@ -27,7 +27,8 @@ constexpr uint32_t kIdleSecond = 0x21705;
 constexpr uint32_t kSecondPlace = 0x21707;
 constexpr uint32_t kMakeFirst = 0x21703;
 constexpr uint32_t kMakeSecond = 0x21704;
-constexpr uint32_t kSceneOf23120 = 0x2170E;
+// The clip that plays the hero taking picture 0x10803 down.
+constexpr uint32_t kTakingThePicture = 0x2170E;
 constexpr uint32_t kPlace = 0xE1601;
 constexpr uint32_t kFaced = 0xE1604;
 constexpr uint32_t kIdleSound = 0xD02A2;

@@ -15,27 +15,20 @@
 namespace room400002 {
 namespace {
 
-constexpr steps::ObjectRow Clip(uint32_t id) { return {id, steps::OwnEntry(id)}; }
-constexpr steps::ObjectRow Picture(uint32_t id) { return {id, steps::OwnEntry(id)}; }
-
 // Clips, pictures and walk maps in the order Enter creates them.
-constexpr steps::ObjectRow kClips400002[] = {
-    Clip(0x21801), Clip(0x21804), Clip(0x21805), Clip(0x21806), Clip(0x21807), Clip(0x21834),
-    Clip(0x21835), Clip(0x21838), Clip(0x21808), Clip(0x21809), Clip(0x21836), Clip(0x21837),
-    Clip(0x2180A), Clip(0x2180B), Clip(0x2180C), Clip(0x2180D), Clip(0x2180E), Clip(0x2180F),
-    Clip(0x21820), Clip(0x21821), Clip(0x21822), Clip(0x21823), Clip(0x21824), Clip(0x2183D),
-    Clip(0x21825), Clip(0x21826), Clip(0x21827), Clip(0x21828), Clip(0x21829), Clip(0x21839),
-    Clip(0x2183A), Clip(0x2183B), Clip(0x2182A), Clip(0x2182B), Clip(0x2182C), Clip(0x2182D),
-    Clip(0x2182E), Clip(0x2182F), Clip(0x2183C), Clip(0x21830), Clip(0x21831), Clip(0x21832),
-    Clip(0x21833),
+constexpr uint32_t kClips[] = {
+    0x21801, 0x21804, 0x21805, 0x21806, 0x21807, 0x21834, 0x21835, 0x21838, 0x21808,
+    0x21809, 0x21836, 0x21837, 0x2180A, 0x2180B, 0x2180C, 0x2180D, 0x2180E, 0x2180F,
+    0x21820, 0x21821, 0x21822, 0x21823, 0x21824, 0x2183D, 0x21825, 0x21826, 0x21827,
+    0x21828, 0x21829, 0x21839, 0x2183A, 0x2183B, 0x2182A, 0x2182B, 0x2182C, 0x2182D,
+    0x2182E, 0x2182F, 0x2183C, 0x21830, 0x21831, 0x21832, 0x21833,
 };
-constexpr steps::ObjectRow kPictures400002[] = {
-    Picture(0x10821), Picture(0x10822), Picture(0x10823), Picture(0x10824),
-    Picture(0x10825), Picture(0x10826), Picture(0x10827), Picture(0x10828),
-    Picture(0x10829), Picture(0x1082A), Picture(0x1082B),
+constexpr uint32_t kPictures[] = {
+    0x10821, 0x10822, 0x10823, 0x10824, 0x10825, 0x10826,
+    0x10827, 0x10828, 0x10829, 0x1082A, 0x1082B,
 };
 
-constexpr steps::HotspotRow kHotspots400002[] = {
+constexpr steps::HotspotRow kHotspots[] = {
     {kSpot, {100, 80}, 56, 35, 0},
     {0xE1702, {223, 147}, 22, 13, 0},
     {0xE1703, {324, 72}, 6, 128, 20},
@@ -45,11 +38,11 @@ constexpr steps::HotspotRow kHotspots400002[] = {
     {0xE1707, {250, 175}, 111, 27, 0},
 };
 
-struct Sound400002 {
+struct SoundRow {
   uint32_t id;
   int loopCount;
 };
-constexpr Sound400002 kSounds400002[] = {
+constexpr SoundRow kSounds[] = {
     {0xD02C2, 0},   {0xD02C1, 1},      {kSoundSpotB, 0},    {kSoundSpotA, 0},   {kSoundCycleA, 1},
     {kSoundWay, 1}, {kSoundCycleB, 1}, {kSoundWayOpens, 1}, {kSoundArrival, 0},
 };
@@ -63,32 +56,32 @@ constexpr uint32_t kSecondClips[] = {0x2180A, 0x2180B, 0x2180C, 0x2180D, 0x2180E
 constexpr uint32_t kVoiceClips[] = {0x2183C};
 constexpr uint32_t kCyclerClips[] = {0x21833, kCycleA, kCycleB};
 
-struct Listen400002 {
-  uint32_t group;
-  uint32_t clip;
+constexpr steps::CharacterRow kCharacters[] = {
+    {kFirst, kFirstClips, kFirstListen, POINT{288, 90}},
+    {kSecond, kSecondClips, kSecondListen, POINT{163, 54}},
+    {kVoice, kVoiceClips, 0x2183C},
+    {kCycler, kCyclerClips, 0x21833, POINT{305, 176}},
 };
-constexpr Listen400002 kListenClips400002[] = {
-    {kFirst, kFirstListen}, {kSecond, kSecondListen}, {kVoice, 0x2183C}, {kCycler, 0x21833}};
 
-constexpr steps::MouthRow kMouths400002[] = {
+constexpr steps::MouthRow kMouths[] = {
     {0x21801, 0x21838}, {0x21807, 0x21834}, {0x21808, 0x21835}, {0x21829, 0x21837},
     {0x21828, 0x21836}, {0x2183C, 0x2183C}, {0x21833, 0x21833},
 };
 
-constexpr uint32_t kInteractive400002[] = {kFirst, kSecond, 0x10821, 0x10824, 0x10825, 0x10827,
-                                           kSpot,  0xE1702, 0xE1703, 0xE1704, 0xE1705, 0xE1707};
+constexpr uint32_t kInteractive[] = {kFirst, kSecond, 0x10821, 0x10824, 0x10825, 0x10827,
+                                     kSpot,  0xE1702, 0xE1703, 0xE1704, 0xE1705, 0xE1707};
 
-constexpr uint32_t kShadows400002[] = {0x10829, 0x1082A};
-constexpr uint32_t kLinked400002[] = {kFirst, kSecond, kCycleA, kCycleB};
-constexpr uint32_t kPriorityOnly400002[] = {kSecond};
+constexpr uint32_t kShadows[] = {0x10829, 0x1082A};
+constexpr uint32_t kLinked[] = {kFirst, kSecond, kCycleA, kCycleB};
+constexpr uint32_t kPriorityOnly[] = {kSecond};
 // Behind the room's plane 1.
-constexpr uint32_t kBehindPlane400002[] = {0x2182E, 0x2182F, 0x21830, 0x21831, 0x21832, kWayClip};
+constexpr uint32_t kBehindPlane[] = {0x2182E, 0x2182F, 0x21830, 0x21831, 0x21832, kWayClip};
 
-constexpr steps::NumberedBand kBands400002[] = {{1, 0, 239}, {2, 98, 188}};
+constexpr steps::NumberedBand kBands[] = {{1, 0, 239}, {2, 98, 188}};
 
 // The characters first, then the second character's clips placed apart,
 // the pictures and the other clips.
-constexpr steps::PositionRow kPositions400002[] = {
+constexpr steps::PositionRow kPositions[] = {
     {kFirst, {238, 95}},   {kSecond, {115, 56}},  {0x21836, {132, 57}},  {0x21837, {132, 57}},
     {0x21829, {132, 57}},  {0x21824, {132, 57}},  {0x2183D, {132, 57}},  {0x2180D, {116, 56}},
     {0x2183A, {116, 56}},  {0x2183B, {116, 56}},  {0x2180E, {133, 56}},  {0x21839, {115, 57}},
@@ -100,14 +93,14 @@ constexpr steps::PositionRow kPositions400002[] = {
     {0x10829, {135, 143}}, {0x1082A, {270, 200}},
 };
 
-constexpr steps::LayerRow kLayers400002[] = {
+constexpr steps::LayerRow kLayers[] = {
     {kFirst, 40},  {kSecond, 20}, {kCycleA, 0},  {kCycleB, 0},  {0x2183C, 0},  {0x21809, 0},
     {kWayClip, 0}, {0x2182D, 30}, {0x2182E, 10}, {0x2182F, 10}, {0x21830, 10}, {0x21831, 0},
     {0x21832, 0},  {0x10821, 0},  {0x10822, 0},  {0x10823, 0},  {0x10824, 20}, {0x10825, 0},
     {0x10826, 0},  {0x10827, 0},  {0x10828, 10}, {0x10829, 0},  {0x1082A, 0},  {0x1082B, 33000},
 };
 
-constexpr uint32_t kHidden400002[] = {
+constexpr uint32_t kHiddenAtEnter[] = {
     0x21801, 0x21838, 0x21804, 0x21805, 0x21806,  0x21835, 0x21807, 0x21808, 0x2180A,
     0x2180B, 0x2180C, 0x2180D, 0x2180E, 0x2180F,  0x21820, 0x21821, 0x21822, 0x21823,
     0x21824, 0x21825, 0x21826, 0x21827, 0x21828,  0x21829, 0x21836, 0x21837, 0x21839,
@@ -116,11 +109,11 @@ constexpr uint32_t kHidden400002[] = {
 };
 
 // The listen clips stand on their first picture and blink on the last.
-struct Playback400002 {
+struct PlaybackRow {
   uint32_t clip;
   steps::ClipPlayback play;
 };
-const Playback400002 kPlayback400002[] = {
+const PlaybackRow kPlayback[] = {
     {kCycleA, {.repeat = 5, .fps = 5, .direction = 1}},
     {kFirstListen, {.fps = 1, .frames = {1, 1, 1, 1, 1, 1, 2}}},
     {kFirstListen2, {.fps = 1, .frames = {1, 1, 1, 1, 1, 2}}},
@@ -130,10 +123,7 @@ const Playback400002 kPlayback400002[] = {
 constexpr uint32_t kPlayedAtEnter[] = {kFirstListen, kSecondIdleVariant, 0x21809, kCycleA,
                                        0x2182D,      kSecondIdle};
 
-constexpr steps::PositionRow kTalkPoints400002[] = {
-    {kFirst, {288, 90}}, {kSecond, {163, 54}}, {kCycler, {305, 176}}};
-
-constexpr steps::WalkPointRow kWalkPoints400002[] = {
+constexpr steps::WalkPointRow kWalkPoints[] = {
     {kFirst, {250, 217}, 225},  {kSecond, {175, 175}, 180}, {0x10821, {132, 167}, 135},
     {0x10824, {412, 167}, 90},  {0x10825, {413, 190}, 135}, {0x10827, {142, 170}, 135},
     {kSpot, {132, 167}, 135},   {0xE1702, {220, 207}, 180}, {0xE1703, {327, 225}, 180},
@@ -141,12 +131,12 @@ constexpr steps::WalkPointRow kWalkPoints400002[] = {
     {0xE1707, {230, 207}, 225},
 };
 
-constexpr steps::CameFrom kArrivals400002[] = {
+constexpr steps::CameFrom kArrivals[] = {
     {.flag = kCameFrom400001, .position = {42, 182}, .facing = 270, .centerCamera = true},
     {.flag = kCameFrom400003, .position = {492, 190}, .facing = 90, .centerCamera = true},
 };
 
-constexpr uint32_t kAreaTrack400001 = 0xC000F;
+constexpr uint32_t kAreaTrack = 0xC000F;
 
 }  // namespace
 }  // namespace room400002
@@ -162,8 +152,8 @@ int CRoom400002::Define() {
                                        kTaken10824,
                                        kFirstPairNext,
                                        kRoom400002ItemOnSpot,
-                                       kPending24099,
-                                       kPending24100,
+                                       kPendingFirstGesture,
+                                       kPendingSecondGesture,
                                        kPendingFirstClip,
                                        0x18000E,
                                        0x18000F,
@@ -194,51 +184,41 @@ int CRoom400002::Enter() {
   CScene& scene = steps::SceneOf(*this);
   const bool wayOpen = GetGameState()->GetVar(kWayOpen) == 1;
   scene.LoadRoom(u"PW23");
-  steps::AddObjects(scene, kClips400002);
+  steps::AddOwnEntryObjects(scene, kClips);
   steps::AddSharedCharacter(scene);
-  steps::AddObjects(scene, kPictures400002);
-  steps::AddHotspots(scene, kHotspots400002);
+  steps::AddOwnEntryObjects(scene, kPictures);
+  steps::AddHotspots(scene, kHotspots);
   for (uint32_t id : {countdown::kTimer, kIdleTimer}) scene.AddRoomObject(0, id);
   StartIdleTimer(scene, SecondIdle());
-  for (const Sound400002& sound : kSounds400002) {
+  for (const SoundRow& sound : kSounds) {
     steps::AddSound(scene, sound.id, steps::OwnEntry(sound.id), sound.loopCount);
   }
   scene.AddRoomObject(0x800001D, 0x6001D);
   scene.AddRoomObject(0x800002E, 0x6002E);
-  steps::AddGroup(scene, kFirst, kFirstClips);
-  steps::AddGroup(scene, kSecond, kSecondClips);
-  steps::AddGroup(scene, kVoice, kVoiceClips);
-  steps::AddGroup(scene, kCycler, kCyclerClips);
-  for (const Listen400002& listen : kListenClips400002) {
-    if (CSpriteGroup* group = steps::FindGroup(scene, listen.group))
-      group->SetListenClip(listen.clip);
-  }
-  steps::SetMouthClips(scene, kMouths400002);
-  steps::AddInteractive(scene, kInteractive400002);
+  steps::AddCharacters(scene, kCharacters);
+  steps::SetMouthClips(scene, kMouths);
+  steps::AddInteractive(scene, kInteractive);
   if (!wayOpen) steps::AddInteractive(scene, std::span<const uint32_t>(&kWayHotspot, 1));
-  for (uint32_t id : kShadows400002) steps::MakeShadow(scene, id);
-  for (uint32_t id : kLinked400002) {
+  for (uint32_t id : kShadows) steps::MakeShadow(scene, id);
+  for (uint32_t id : kLinked) {
     if (CSprite* sprite = steps::FindSprite(scene, id)) sprite->SetLinkFlags(5);
   }
-  for (uint32_t id : kPriorityOnly400002) {
+  for (uint32_t id : kPriorityOnly) {
     if (CSprite* sprite = steps::FindSprite(scene, id)) sprite->SetPriorityOn(1);
   }
-  for (uint32_t id : kBehindPlane400002) {
+  for (uint32_t id : kBehindPlane) {
     if (CSprite* sprite = steps::FindSprite(scene, id)) {
       sprite->SetPriorityOn(1);
       sprite->SetPriorityPlanes(0x2000000);
     }
   }
-  steps::ChooseWalkMap(scene, wayOpen ? 0x6002E : 0x6001D, kBands400002);
-  steps::SetPositions(scene, kPositions400002);
-  steps::SetLayers(scene, kLayers400002);
-  for (uint32_t id : kHidden400002) steps::Show(scene, id, 0);
-  for (const Playback400002& row : kPlayback400002) {
-    if (CAnimSprite* clip = steps::FindClip(scene, row.clip)) steps::ApplyPlayback(*clip, row.play);
-  }
+  steps::ChooseWalkMap(scene, wayOpen ? 0x6002E : 0x6001D, kBands);
+  steps::SetPositions(scene, kPositions);
+  steps::SetLayers(scene, kLayers);
+  steps::ShowAll(scene, kHiddenAtEnter, 0);
+  for (const PlaybackRow& row : kPlayback) steps::SetPlayback(scene, row.clip, row.play);
   for (uint32_t id : kPlayedAtEnter) steps::PlayClip(scene, id);
   steps::PlaySound(scene, 0xD02C2);
-  steps::SetTalkPoints(scene, kTalkPoints400002);
   return CRoom::Enter();
 }
 
@@ -261,7 +241,7 @@ int CRoom400002::Start() {
   // room 0x400001 its music, the same track, goes on.
   const bool loadedHere = var(kCameFrom400002) != 0;
   if (loadedHere || var(kCameFrom400003) != 0) {
-    steps::StartMusic(scene, kAreaTrack400001, 3043, 111027);
+    steps::StartMusic(scene, kAreaTrack, 3043, 111027);
   }
   if (var(kSecondPhase) == 1) {
     steps::ShowAll(scene, {kFirstListen2, kSecondListen2}, 1);
@@ -278,11 +258,11 @@ int CRoom400002::Start() {
     steps::Show(scene, kWayClip, 1);
   }
   steps::MarkCameFrom(*this, kCameFrom400002);
-  steps::PlaceByCameFrom(scene, kArrivals400002);
+  steps::PlaceByCameFrom(scene, kArrivals);
   if (var(Var400001Phase2) == 1 && var(Var400001Phase2Seen) == 0) {
     steps::PlaySound(scene, kSoundArrival);
   }
   countdown::ResumeCountdown(scene);
-  steps::SetWalkPoints(scene, kWalkPoints400002);
+  steps::SetWalkPoints(scene, kWalkPoints);
   return CRoom::Start();
 }

@@ -17,7 +17,7 @@ namespace {
 
 // The left exit leaves at once when the hero already stands in it; the
 // right one opens with the way.
-const CExit kExits400002[] = {
+const CExit kExits[] = {
     {.rect = {0, 109, 25, 200},
      .walkPoint = {17, 143},
      .target = 0x400001,
@@ -30,13 +30,13 @@ const CExit kExits400002[] = {
      .conditionVar = kWayOpen},
 };
 
-constexpr steps::FrameCue kSoundCues400002[] = {
+constexpr steps::FrameCue kSoundCues[] = {
     {kWayClip, 13, steps::CueAction::Sound, kSoundWay},
     {0x2182F, 1, steps::CueAction::Sound, kSoundWay},
     {kCycleA, 2, steps::CueAction::Sound, kSoundCycleA},
 };
 
-constexpr steps::Departure kDeparture400002 = {
+constexpr steps::Departure kDeparture = {
     .trigger = kPendingDeparture, .target = 0x400003, .character = kVoice};
 
 // An item and an object in either order.
@@ -44,13 +44,13 @@ bool Used(const CRoomEvent& event, uint32_t object) {
   return event.type == EVT_USE && static_cast<uint32_t>(event.a) == object;
 }
 
-struct PickUp400002 {
+struct PickUpRow {
   uint32_t object;
   uint32_t item;
   uint32_t flag;
   POINT stop;
 };
-constexpr PickUp400002 kPickUps400002[] = {
+constexpr PickUpRow kPickUps[] = {
     {kSpotObject, kItemSpotObject, kRoom400002SpotEmptied, {kSpotX, kSpotY}},
     {0x10821, kItem10821, kTaken10821, {kSpotX, kSpotY}},
     {0x10825, kItem10825, kTaken10825, {382, 185}},
@@ -136,7 +136,8 @@ int CRoom400002::TalkAndIdle(const CRoomEvent& event) {
 int CRoom400002::RunPendingLines() {
   using namespace room400002;
   CScene& scene = steps::SceneOf(*this);
-  if (!steps::IsLocked(scene, kSecond) && steps::TakePending(scene, kPending24100, kFirst)) {
+  if (!steps::IsLocked(scene, kSecond) &&
+      steps::TakePending(scene, kPendingSecondGesture, kFirst)) {
     steps::Swap(scene, kSecondListen2, kSecondListen);
     steps::PlayClip(scene, kSecondListen2);
     if (CSpriteGroup* group = steps::FindGroup(scene, kSecond))
@@ -144,7 +145,7 @@ int CRoom400002::RunPendingLines() {
     scene.SetTextEnabled(24100, true);
     scene.HeroSay(24100);
   }
-  if (steps::TakePending(scene, kPending24099, kFirst)) {
+  if (steps::TakePending(scene, kPendingFirstGesture, kFirst)) {
     if (CSpriteGroup* group = steps::FindGroup(scene, kFirst)) group->SetListenClip(kFirstListen2);
     scene.SetTextEnabled(24099, true);
     scene.HeroSay(24099);
@@ -154,7 +155,7 @@ int CRoom400002::RunPendingLines() {
     steps::Swap(scene, kFirstListen2, kFirstListen);
     steps::PlayClip(scene, kFirstListen2);
   }
-  return steps::ScriptedDeparture(*this, kDeparture400002);
+  return steps::ScriptedDeparture(*this, kDeparture);
 }
 
 int CRoom400002::UseItems(const CRoomEvent& event) {
@@ -186,7 +187,7 @@ int CRoom400002::UseItems(const CRoomEvent& event) {
     state->SetVar(kRoom400002ItemOnSpot, 0);
     return 1;
   }
-  for (const PickUp400002& pickUp : kPickUps400002) {
+  for (const PickUpRow& pickUp : kPickUps) {
     if (!Used(event, pickUp.object)) continue;
     steps::HeroGesture(*this, ACTOR_DO_GESTURE_4, pickUp.stop.x, pickUp.stop.y);
     scene.AddItem(pickUp.item);
@@ -198,7 +199,7 @@ int CRoom400002::UseItems(const CRoomEvent& event) {
 }
 
 int CRoom400002::HandleExits(const CRoomEvent& event) {
-  return ::HandleExits(*this, room400002::kExits400002, event);
+  return ::HandleExits(*this, room400002::kExits, event);
 }
 
 int CRoom400002::OnEventSync(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y, int32_t wx,
@@ -206,8 +207,8 @@ int CRoom400002::OnEventSync(int32_t type, int32_t a, int32_t b, int32_t x, int3
   using namespace room400002;
   CScene& scene = steps::SceneOf(*this);
   StartIdle(scene, SecondIdle());
-  ShowExitCursors(scene, kExits400002, CRoomEvent{type, a, b, x, y, wx, wy});
-  steps::RunFrameCues(scene, kSoundCues400002);
+  ShowExitCursors(scene, kExits, CRoomEvent{type, a, b, x, y, wx, wy});
+  steps::RunFrameCues(scene, kSoundCues);
   steps::ShowAll(scene, {0x10829, 0x1082A}, steps::ShadowsOn() ? 1 : 0);
   countdown::CheckCountdown(scene, 0);
   return 1;

@@ -18,9 +18,11 @@
 namespace room400002 {
 namespace {
 
-using Hook400002 = steps::LineHook<CRoom400002>;
+using Hook = steps::LineHook<CRoom400002>;
 constexpr int kAny = steps::kAnyLine;
 constexpr steps::Force kForced = steps::kForced;
+// What the hero says after the lines that ask him.
+constexpr uint32_t kHeroAnswer = 24131;
 
 void AtSpot(CRoom& room) { steps::HeroGesture(room, ACTOR_DO_GESTURE_4, kSpotX, kSpotY); }
 
@@ -35,9 +37,9 @@ void TakeFromSpot(CRoom400002& room, uint32_t, int) {
   steps::Show(steps::SceneOf(room), kSpotObject, 0);
 }
 
-void Turn24032(CRoom400002& room, uint32_t, int) { steps::HeroAct(room, ACTOR_DO_TURN, 0); }
+void HeroFacesUp(CRoom400002& room, uint32_t, int) { steps::HeroAct(room, ACTOR_DO_TURN, 0); }
 
-void HeroAnimation24029(CRoom400002& room, uint32_t, int) {
+void HeroTakesHisPose(CRoom400002& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   steps::ShowHero(scene, 0);
   steps::Show(scene, 0x21831, 1);
@@ -46,14 +48,14 @@ void HeroAnimation24029(CRoom400002& room, uint32_t, int) {
   steps::PlayClip(scene, 0x21832, {.repeat = 10, .fps = 5});
 }
 
-void Gesture24099(CRoom400002& room, uint32_t, int) {
+void FirstCharacterGestures(CRoom400002& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   steps::SwapAndPlay(room, 0x21806, kFirstListen, 1, 6);
   steps::ShowAll(scene, {0x10822, kFirstListen2}, 1, kForced);
   steps::Show(scene, 0x21806, 0, kForced);
 }
 
-void Gesture24100(CRoom400002& room, uint32_t, int) {
+void FirstCharacterGesturesTwice(CRoom400002& room, uint32_t, int) {
   steps::SwapAndPlay(room, 0x21804, kFirstListen2, 2, 4);
   steps::SwapAndPlay(room, 0x21805, 0x21804, 2, 4);
   steps::Swap(steps::SceneOf(room), kFirstListen2, 0x21805, kForced);
@@ -87,10 +89,7 @@ void OpenWayScene(CRoom400002& room, uint32_t, int) {
 
 void WayOpens(CRoom400002& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
-  if (CAnimSprite* clip = steps::FindClip(scene, kWayClip)) {
-    steps::ApplyPlayback(*clip, {.repeat = 3, .fps = 4, .frames = {16, 13, 14, 15, 16}});
-  }
-  steps::PlayClipAndWait(room, kWayClip);
+  steps::PlayClipAndWait(room, kWayClip, {.repeat = 3, .fps = 4, .frames = {16, 13, 14, 15, 16}});
   scene.AddItem(kItemWay);
   room.GetGameState()->SetVar(kWayOpen, 1);
   room.GetGameState()->SetVar(VarArrivalRemark, 1);
@@ -105,11 +104,15 @@ void RebuildFirstClips(CRoom400002& room, uint32_t talkEntry, uint32_t listenEnt
   steps::RebuildClip(scene, kFirst, kFirstListen, listenEntry, {238, 95}, 40, 0);
 }
 
-void RebuildBefore(CRoom400002& room, uint32_t, int) { RebuildFirstClips(room, 0x81808, 0x81835); }
+void FirstCharacterTakesOtherPictures(CRoom400002& room, uint32_t, int) {
+  RebuildFirstClips(room, 0x81808, 0x81835);
+}
 
 // After lines.
 
-void RebuildAfter(CRoom400002& room, uint32_t, int) { RebuildFirstClips(room, 0x81807, 0x81834); }
+void FirstCharacterTakesItsPicturesBack(CRoom400002& room, uint32_t, int) {
+  RebuildFirstClips(room, 0x81807, 0x81834);
+}
 
 void IdleVariantOff(CRoom400002& room, uint32_t, int) {
   if (CActor* hero = steps::SceneOf(room).GetHero()) hero->SetIdleVariant(0);
@@ -125,9 +128,9 @@ void PutBackFromPicture(CRoom400002& room, uint32_t, int) {
   steps::Swap(steps::SceneOf(room), kSpotObject, kSpotPicture);
 }
 
-void Say24131(CRoom400002& room, uint32_t, int) { steps::SceneOf(room).HeroSay(24131); }
+void HeroAnswers(CRoom400002& room, uint32_t, int) { steps::SceneOf(room).HeroSay(kHeroAnswer); }
 
-void HeroBack24029(CRoom400002& room, uint32_t, int) {
+void HeroLeavesHisPose(CRoom400002& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   steps::ShowHero(scene, 1);
   steps::Show(scene, 0x21832, 0);
@@ -210,54 +213,55 @@ void SequenceAtSpot(CRoom400002& room, uint32_t, int) {
   }
 }
 
-void Gesture24160(CRoom400002& room, uint32_t, int) {
+void SecondCharacterGestures(CRoom400002& room, uint32_t, int) {
   steps::SwapAndPlay(room, 0x21839, kSecondListen2, 3, 4);
   steps::Swap(steps::SceneOf(room), kSecondListen2, 0x21839, kForced);
 }
 
 void Interlude(CRoom400002& room, uint32_t, int) { steps::CutsceneInterlude(room); }
 
+}  // namespace
+
 constexpr uint32_t kRebuildLines[] = {24042, 24054};
 constexpr uint32_t kIdleOffLines[] = {24159};
-constexpr uint32_t kSay24131Lines[] = {24120, 24126};
+constexpr uint32_t kHeroAnswersLines[] = {24120, 24126};
 constexpr uint32_t kSpotSequenceLines[] = {24163};
-constexpr uint32_t kGesture24160Lines[] = {24166};
+constexpr uint32_t kSecondGesturesLines[] = {24166};
 
-constexpr Hook400002 kBefore400002[] = {
+constexpr Hook kLineActions[] = {
     {countdown::kLineItemReverts, countdown::kLineItemReverts, kAny, &RevertItem},
     {24006, 24006, kAny, &TakeFromSpot},
-    {24032, 24032, kAny, &Turn24032},
-    {24029, 24029, kAny, &HeroAnimation24029},
-    {24099, 24099, kAny, &Gesture24099},
-    {24100, 24100, kAny, &Gesture24100},
+    {24032, 24032, kAny, &HeroFacesUp},
+    {24029, 24029, kAny, &HeroTakesHisPose},
+    {24099, 24099, kAny, &FirstCharacterGestures},
+    {24100, 24100, kAny, &FirstCharacterGesturesTwice},
     {24170, 24170, 0, &PutOnSpot},
     {24184, 24184, kAny, &OpenWayScene},
     {24185, 24185, kAny, &WayOpens},
-    {24040, 24040, kAny, &RebuildBefore, kRebuildLines},
+    {24040, 24040, kAny, &FirstCharacterTakesOtherPictures, kRebuildLines},
 };
 
-constexpr Hook400002 kAfter400002[] = {
-    {24040, 24040, kAny, &RebuildAfter, kRebuildLines},
+constexpr Hook kLinesDone[] = {
+    {24040, 24040, kAny, &FirstCharacterTakesItsPicturesBack, kRebuildLines},
     {24152, 24152, kAny, &IdleVariantOff, kIdleOffLines},
     {24006, 24006, kAny, &PutBackOnSpot},
-    {24115, 24115, kAny, &Say24131, kSay24131Lines},
-    {24029, 24029, kAny, &HeroBack24029},
+    {24115, 24115, kAny, &HeroAnswers, kHeroAnswersLines},
+    {24029, 24029, kAny, &HeroLeavesHisPose},
     {24099, 24099, kAny, &SecondPhaseOfSecond},
     {24153, 24153, kAny, &SequenceAtSpot, kSpotSequenceLines},
-    {24160, 24160, kAny, &Gesture24160, kGesture24160Lines},
+    {24160, 24160, kAny, &SecondCharacterGestures, kSecondGesturesLines},
     {24170, 24170, 1, &PutBackFromPicture},
     {27094, 27094, kAny, &Interlude},
 };
 
-}  // namespace
 }  // namespace room400002
 
 int CRoom400002::OnLineAction(int lineIndex, uint32_t textId, int) {
-  steps::RunLineHooks<CRoom400002>(*this, room400002::kBefore400002, lineIndex, textId);
+  steps::RunLineHooks(*this, room400002::kLineActions, lineIndex, textId);
   return 1;
 }
 
 int CRoom400002::OnLineDone(int lineIndex, uint32_t textId, int) {
-  steps::RunLineHooks<CRoom400002>(*this, room400002::kAfter400002, lineIndex, textId);
+  steps::RunLineHooks(*this, room400002::kLinesDone, lineIndex, textId);
   return 1;
 }

@@ -12,8 +12,8 @@ constexpr uint32_t kWayOpen = 0x180002;
 // and 24100, the first character's change of clip, and the departure to
 // room 0x400003.
 constexpr uint32_t kSecondPhase = 0x180004;
-constexpr uint32_t kPending24099 = 0x180008;
-constexpr uint32_t kPending24100 = 0x180009;
+constexpr uint32_t kPendingFirstGesture = 0x180008;
+constexpr uint32_t kPendingSecondGesture = 0x180009;
 constexpr uint32_t kPendingFirstClip = 0x18000A;
 constexpr uint32_t kPendingDeparture = 0x18000D;
 // The pickups of the second phase.

@@ -37,9 +37,15 @@ constexpr steps::PositionRow kPositions[] = {{kGlow, {262, 192}},
 // Every view's walk map has one band over the whole screen.
 constexpr steps::NumberedBand kBands[] = {{1, 0, 239}};
 
-constexpr steps::CameFrom kFrom400002 = {kCameFrom400002, {59, 206}, 315, false, true};
-constexpr steps::CameFrom kFromPuzzle = {kCameFrom400004, {250, 211}, 45, false, true};
-constexpr steps::CameFrom kFrom400005 = {kCameFrom400005, {288, 197}, 0};
+// Taken once the view is rebuilt: the walk map of the view holds the
+// arrival's place.
+constexpr steps::CameFrom kArrivals[] = {
+    {.flag = kCameFrom400002, .position = {59, 206}, .facing = 315, .showHero = true},
+    {.flag = kCameFrom400004, .position = {250, 211}, .facing = 45, .showHero = true},
+    {.flag = kCameFrom400005, .position = {288, 197}, .facing = 0},
+};
+// Hidden at Enter; Start shows what the variables ask for.
+constexpr uint32_t kHiddenAtEnter[] = {kGlow, kFirstPicture, kSecondPicture, kPassagePicture};
 constexpr steps::WalkPointRow kWalkPoints[] = {{kPuzzleDoor, {250, 211}, 225},
                                                {kDoor, {62, 208}, 135}};
 
@@ -86,7 +92,7 @@ int CRoom400003::Enter() {
     glow->SetOpacity(20);
   }
   steps::SetPositions(scene, kPositions);
-  steps::ShowAll(scene, {kGlow, kFirstPicture, kSecondPicture, kPassagePicture}, 0);
+  steps::ShowAll(scene, kHiddenAtEnter, 0);
   return CRoom::Enter();
 }
 
@@ -107,7 +113,6 @@ int CRoom400003::Start() {
     scene.RemoveInteractive(kPuzzleDoor, 0);
     steps::ShowAll(scene, {kFirstPicture, kSecondPicture}, 1);
   }
-  if (steps::TakeCameFrom(scene, kFrom400002.flag)) steps::PlaceAt(scene, kFrom400002);
   steps::MarkCameFrom(*this, kCameFrom400003);
   if (state.GetVar(VarCountdownOn) == 1 && state.GetVar(VarPuzzleSolved) == 0) {
     countdown::ResumeCountdown(scene);
@@ -116,11 +121,9 @@ int CRoom400003::Start() {
       ShowPuzzleOpen(scene, true);
     }
   }
-  if (steps::TakeCameFrom(scene, kFromPuzzle.flag)) {
+  const steps::CameFrom* arrival = steps::PlaceByCameFrom(scene, kArrivals);
+  if (arrival != nullptr && arrival->flag == kCameFrom400004)
     scene.RemoveInteractive(kPuzzleDoor, 0);
-    steps::PlaceAt(scene, kFromPuzzle);
-  }
-  if (steps::TakeCameFrom(scene, kFrom400005.flag)) steps::PlaceAt(scene, kFrom400005);
   if (state.GetVar(kRoom400005TookPicture) == 1) steps::Show(scene, kFirstPicture, 0);
   if (state.GetVar(kRoom400005TookA02E1) == 1) steps::Show(scene, kSecondPicture, 0);
   if (state.GetVar(kPassage400005Open) == 1) {

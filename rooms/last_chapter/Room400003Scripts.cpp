@@ -69,19 +69,20 @@ void EndCountdown(CRoom400003& room, uint32_t, int) {
   steps::SceneOf(room).HeroSay(countdown::kLineItemReverts);
 }
 
+}  // namespace
+
 using Hook = steps::LineHook<CRoom400003>;
-constexpr Hook kBefore[] = {
+constexpr Hook kLineActions[] = {
     {23138, 23138, steps::kAnyLine, &OpenPuzzle},
     {countdown::kLineItemReverts, countdown::kLineItemReverts, steps::kAnyLine, &RevertItem},
     {countdown::kLinePuzzleCloses, countdown::kLinePuzzleCloses, steps::kAnyLine, &ClosePuzzle},
 };
-constexpr Hook kAfter[] = {
+constexpr Hook kLinesDone[] = {
     {countdown::kLinePuzzleCloses, countdown::kLinePuzzleCloses, steps::kAnyLine, &TakeItemBack},
     {27094, 27094, steps::kAnyLine, &Interlude},
     {kArrivalLine, kArrivalLine, steps::kAnyLine, &EndCountdown},
 };
 
-}  // namespace
 }  // namespace room400003
 
 int CRoom400003::OnEvent(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y, int32_t wx,
@@ -127,11 +128,11 @@ int CRoom400003::OnEventSync(int32_t type, int32_t a, int32_t b, int32_t x, int3
 }
 
 int CRoom400003::OnLineAction(int lineIndex, uint32_t textId, int) {
-  steps::RunLineHooks<CRoom400003>(*this, room400003::kBefore, lineIndex, textId);
+  steps::RunLineHooks(*this, room400003::kLineActions, lineIndex, textId);
   return 1;
 }
 
 int CRoom400003::OnLineDone(int lineIndex, uint32_t textId, int) {
-  steps::RunLineHooks<CRoom400003>(*this, room400003::kAfter, lineIndex, textId);
+  steps::RunLineHooks(*this, room400003::kLinesDone, lineIndex, textId);
   return 1;
 }

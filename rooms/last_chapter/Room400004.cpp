@@ -39,7 +39,21 @@ Layout ReadLayout(CGameState& state) {
   return layout;
 }
 
+// After line 25012: the countdown is over and the hero has his item back.
+void HeroHasHisItemBack(CRoom400004& room, uint32_t, int) {
+  steps::SceneOf(room).AddItem(countdown::kFormerItem);
+  CGameState& state = *room.GetGameState();
+  for (uint32_t id : {VarPuzzleBudget, VarPuzzleOpen, VarCountdownMs, VarCountdownOn}) {
+    state.SetVar(id, 0);
+  }
+}
+
 }  // namespace
+
+constexpr steps::LineHook<CRoom400004> kLinesDone[] = {
+    {countdown::kLinePuzzleCloses, countdown::kLinePuzzleCloses, steps::kAnyLine,
+     &HeroHasHisItemBack},
+};
 
 void WritePlace(CGameState& state, int index, POINT position) {
   state.SetVar(kFirstPositionVar + 2 * index, position.x);
@@ -142,14 +156,8 @@ int CRoom400004::OnEventSync(int32_t, int32_t, int32_t, int32_t, int32_t, int32_
 
 int CRoom400004::OnLineAction(int, uint32_t, int) { return 1; }
 
-// After line 25012: the countdown is over and the hero has his item back.
-int CRoom400004::OnLineDone(int, uint32_t textId, int) {
-  if (textId != countdown::kLinePuzzleCloses) return 1;
-  steps::SceneOf(*this).AddItem(countdown::kFormerItem);
-  CGameState& state = *GetGameState();
-  for (uint32_t id : {VarPuzzleBudget, VarPuzzleOpen, VarCountdownMs, VarCountdownOn}) {
-    state.SetVar(id, 0);
-  }
+int CRoom400004::OnLineDone(int lineIndex, uint32_t textId, int) {
+  steps::RunLineHooks(*this, room400004::kLinesDone, lineIndex, textId);
   return 1;
 }
 

@@ -14,32 +14,33 @@ namespace {
 
 // Clips from the entries 0x81A01 to 0x81A0D, pictures from 0x40861 to
 // 0x40864, in the order Enter makes them.
-constexpr uint32_t kClips400005[] = {
-    kPassage,       kBlocked0, kBlocked2, kBlocked1, kAmbient,  kMachineThird, kMachineRest,
-    kMachineSecond, kDoubleB3, kDoubleA3, kDoubleB2, kDoubleA2, kDouble1};
-constexpr uint32_t kPictures400005[] = {kPicture61, kPicture62, kPicture63, kShadow};
+constexpr uint32_t kClips[] = {kPassage,      kBlocked0,    kBlocked2,      kBlocked1, kAmbient,
+                               kMachineThird, kMachineRest, kMachineSecond, kDoubleB3, kDoubleA3,
+                               kDoubleB2,     kDoubleA2,    kDouble1};
+constexpr uint32_t kPictures[] = {kPicture61, kPicture62, kPicture63, kShadow};
 constexpr uint32_t kMachineClips[] = {kMachineRest, kMachineThird, kMachineSecond};
+constexpr steps::CharacterRow kCharacters[] = {{kMachine, kMachineClips}};
 
 struct SoundRow {
   uint32_t id;
   uint32_t entry;
   int loops;
 };
-constexpr SoundRow kSounds400005[] = {{kOpeningSound, 0x800303, 0},
-                                      {kOpenedSound, 0x800304, 1},
-                                      {kBlockedSound, 0x800302, 1},
-                                      {kBlockedSound2, 0x800305, 1}};
+constexpr SoundRow kSounds[] = {{kOpeningSound, 0x800303, 0},
+                                {kOpenedSound, 0x800304, 1},
+                                {kBlockedSound, 0x800302, 1},
+                                {kBlockedSound2, 0x800305, 1}};
 
-constexpr steps::HotspotRow kHotspots400005[] = {{0xE1901, {201, 110}, 33, 84, 25}};
+constexpr steps::HotspotRow kHotspots[] = {{0xE1901, {201, 110}, 33, 84, 25}};
 
-constexpr uint32_t kInteractive400005[] = {kPassage,   kAmbient,      kPicture61,   kPicture62,
-                                           kPicture63, kMachineThird, kMachineRest, kMachineSecond,
-                                           kMachine,   0xE1901};
+constexpr uint32_t kInteractive[] = {kPassage,   kAmbient,      kPicture61,   kPicture62,
+                                     kPicture63, kMachineThird, kMachineRest, kMachineSecond,
+                                     kMachine,   0xE1901};
 
-constexpr uint32_t kPriority400005[] = {kAmbient,       kMachineRest, kMachineThird,
-                                        kMachineSecond, kPicture61,   kPassage};
+constexpr uint32_t kPriority[] = {kAmbient,       kMachineRest, kMachineThird,
+                                  kMachineSecond, kPicture61,   kPassage};
 
-constexpr steps::PositionRow kPositions400005[] = {
+constexpr steps::PositionRow kPositions[] = {
     {kPassage, {9, 0}},           {kBlocked0, {104, 56}},      {kBlocked2, {112, 155}},
     {kBlocked1, {44, 128}},       {kAmbient, {37, 116}},       {kMachineRest, {258, 127}},
     {kMachineSecond, {262, 145}}, {kMachineThird, {258, 131}}, {kDoubleB3, {245, 96}},
@@ -47,18 +48,18 @@ constexpr steps::PositionRow kPositions400005[] = {
     {kDouble1, {245, 96}},        {kPicture61, {300, 160}},    {kPicture63, {284, 185}},
 };
 
-constexpr steps::LayerRow kLayers400005[] = {
+constexpr steps::LayerRow kLayers[] = {
     {kPassage, 20},    {kBlocked0, 10},     {kBlocked2, 10},    {kBlocked1, 10},  {kAmbient, 0},
     {kMachineRest, 0}, {kMachineSecond, 0}, {kMachineThird, 0}, {kDoubleB3, 30},  {kDoubleA3, 30},
     {kDoubleB2, 30},   {kDoubleA2, 30},     {kDouble1, 30},     {kPicture61, 10}, {kPicture62, 20},
     {kPicture63, 20},  {kShadow, 29},
 };
 
-constexpr uint32_t kHidden400005[] = {kBlocked0,     kBlocked2, kBlocked1, kMachineSecond,
-                                      kMachineThird, kDoubleB3, kDoubleA3, kDoubleB2,
-                                      kDoubleA2,     kDouble1,  kShadow};
+constexpr uint32_t kHiddenAtEnter[] = {kBlocked0,     kBlocked2, kBlocked1, kMachineSecond,
+                                       kMachineThird, kDoubleB3, kDoubleA3, kDoubleB2,
+                                       kDoubleA2,     kDouble1,  kShadow};
 
-constexpr steps::WalkPointRow kWalkPoints400005[] = {
+constexpr steps::WalkPointRow kWalkPoints[] = {
     {kPassage, {198, 187}, 135},     {kAmbient, {198, 187}, 135},
     {kPicture61, {290, 220}, 180},   {kPicture63, {290, 220}, 180},
     {kPicture62, {247, 207}, 180},   {kMachineThird, {271, 220}, 180},
@@ -66,10 +67,10 @@ constexpr steps::WalkPointRow kWalkPoints400005[] = {
     {kMachine, {271, 220}, 180},     {0xE1901, {212, 209}, 180},
 };
 
-constexpr steps::WalkBand kBands400005[] = {{0, 239}, {0, 220}};
-constexpr steps::NumberedBand kOpenBands400005[] = {{1, 0, 239}, {2, 0, 220}};
+constexpr steps::WalkBand kBands[] = {{0, 239}, {0, 220}};
+constexpr steps::NumberedBand kOpenBands[] = {{1, 0, 239}, {2, 0, 220}};
 
-constexpr steps::CameFrom kArrivals400005[] = {
+constexpr steps::CameFrom kArrivals[] = {
     {.flag = kCameFrom400003, .position = {300, 222}, .facing = 135},
     {.flag = kCameFrom400006, .position = {32, 167}, .facing = 315},
 };
@@ -88,7 +89,7 @@ void ShowPassageOpen(CScene& scene) {
   UseOpenWalkMap(scene);
 }
 
-void UseOpenWalkMap(CScene& scene) { steps::ChooseWalkMap(scene, kOpenMap, kOpenBands400005); }
+void UseOpenWalkMap(CScene& scene) { steps::ChooseWalkMap(scene, kOpenMap, kOpenBands); }
 
 }  // namespace room400005
 
@@ -117,16 +118,16 @@ int CRoom400005::Define() {
 void CRoom400005::BuildObjects() {
   using namespace room400005;
   CScene& scene = steps::SceneOf(*this);
-  steps::AddOwnEntryObjects(scene, kClips400005);
+  steps::AddOwnEntryObjects(scene, kClips);
   steps::AddSharedCharacter(scene);
-  steps::AddOwnEntryObjects(scene, kPictures400005);
-  steps::AddHotspots(scene, kHotspots400005);
+  steps::AddOwnEntryObjects(scene, kPictures);
+  steps::AddHotspots(scene, kHotspots);
   // The machine's sound keeps the loop count of its entry.
   scene.AddRoomObject(0x800301, kMachineSound);
-  for (const SoundRow& row : kSounds400005) steps::AddSound(scene, row.id, row.entry, row.loops);
+  for (const SoundRow& row : kSounds) steps::AddSound(scene, row.id, row.entry, row.loops);
   steps::UseWalkMap(scene, kClosedMap, 0x8000022);
   scene.AddRoomObject(0x8000028, kOpenMap);
-  steps::AddGroup(scene, kMachine, kMachineClips);
+  steps::AddCharacters(scene, kCharacters);
 }
 
 int CRoom400005::Enter() {
@@ -134,15 +135,15 @@ int CRoom400005::Enter() {
   CScene& scene = steps::SceneOf(*this);
   scene.LoadRoom(u"PW25");
   BuildObjects();
-  steps::AddInteractive(scene, kInteractive400005);
-  for (uint32_t id : kPriority400005) {
+  steps::AddInteractive(scene, kInteractive);
+  for (uint32_t id : kPriority) {
     if (CSprite* sprite = steps::FindSprite(scene, id)) sprite->SetPriorityOn(1);
   }
-  steps::SetBands(scene, kBands400005);
+  steps::SetBands(scene, kBands);
   steps::MakeShadow(scene, kShadow);
-  steps::SetPositions(scene, kPositions400005);
-  steps::SetLayers(scene, kLayers400005);
-  for (uint32_t id : kHidden400005) steps::Show(scene, id, 0);
+  steps::SetPositions(scene, kPositions);
+  steps::SetLayers(scene, kLayers);
+  steps::ShowAll(scene, kHiddenAtEnter, 0);
   steps::PlayClip(scene, kAmbient);
   return CRoom::Enter();
 }
@@ -173,7 +174,7 @@ int CRoom400005::Start() {
   // from room 0x400006 it starts again.
   const bool loaded = steps::MarkCameFrom(*this, kCameFrom400005);
   if (loaded || var(kCameFrom400006) == 1) steps::StartMusic(scene, kTrack, 2442, 156027);
-  steps::PlaceByCameFrom(scene, kArrivals400005);
-  steps::SetWalkPoints(scene, kWalkPoints400005);
+  steps::PlaceByCameFrom(scene, kArrivals);
+  steps::SetWalkPoints(scene, kWalkPoints);
   return CRoom::Start();
 }

@@ -18,7 +18,7 @@ constexpr RECT kRightRect = {303, 204, 320, 240};
 constexpr RECT kPassageRect = {0, 83, 45, 170};
 constexpr int kPassageCursor = 10;
 
-const CExit kExits400005[] = {
+const CExit kExits[] = {
     {.rect = kRightRect,
      .walkPoint = {317, 222},
      .target = 0x400003,
@@ -31,7 +31,7 @@ const CExit kExits400005[] = {
      .conditionVar = kPassage400005Open},
 };
 // The passage shows its cursor whether it is open or not.
-const CExit kCursors400005[] = {kExits400005[0], {.rect = kPassageRect, .cursor = kPassageCursor}};
+const CExit kCursors[] = {kExits[0], {.rect = kPassageRect, .cursor = kPassageCursor}};
 
 // The machine's cycle: each stage, once it shows its last frame, hands over
 // to the next; the second starts the machine's sound, the rest stops it.
@@ -87,17 +87,17 @@ constexpr MachineSequence kSequenceB = {.second = kDoubleB2,
                                         .machineRuns = true,
                                         .gives = 0xA02E6,
                                         .setsVariant = true};
-// Line 26049 plays the first without the machine running and gives 0xA02E2.
-constexpr MachineSequence kSequence26049 = {.second = kDoubleA2,
-                                            .third = kDoubleA3,
-                                            .thirdDirection = 1,
-                                            .prop = kPicture62,
-                                            .propAt = {258, 181},
-                                            .placeDoubles = true,
-                                            .machineRuns = false,
-                                            .gives = 0xA02E2,
-                                            .setsVariant = false};
-constexpr uint32_t kItem26049 = 0xA02ED;
+// A line plays the first without the machine running and gives 0xA02E2.
+constexpr MachineSequence kSequenceByHand = {.second = kDoubleA2,
+                                             .third = kDoubleA3,
+                                             .thirdDirection = 1,
+                                             .prop = kPicture62,
+                                             .propAt = {258, 181},
+                                             .placeDoubles = true,
+                                             .machineRuns = false,
+                                             .gives = 0xA02E2,
+                                             .setsVariant = false};
+constexpr uint32_t kItemTurnedByHand = 0xA02ED;
 
 struct MachineUse {
   uint32_t item;
@@ -148,9 +148,9 @@ void RunMachineSequence(CRoom& room, const MachineSequence& sequence, uint32_t u
   if (sequence.setsVariant) room.GetGameState()->SetVar(kRoom400005Variant, kVariantFromMachine);
 }
 
-// Line 26109: the hero climbs into the passage, leaves picture 0x10862 in
+// The hero climbs into the passage, leaves picture 0x10862 in
 // it and opens it.
-void OpenPassage(CRoom& room) {
+void OpenPassage(CRoom400005& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   for (uint32_t id : {kDouble1, kDoubleA2}) {
     if (CSprite* clip = steps::FindSprite(scene, id)) {
@@ -182,7 +182,7 @@ void OpenPassage(CRoom& room) {
 }
 
 // Sounds bound to the frames of the blocked animations and the passage.
-constexpr steps::FrameCue kCues400005[] = {
+constexpr steps::FrameCue kCues[] = {
     {kBlocked0, 4, steps::CueAction::Sound, kBlockedSound},
     {kBlocked0, 9, steps::CueAction::Sound, kBlockedSound},
     {kBlocked0, 13, steps::CueAction::Sound, kBlockedSound},
@@ -196,22 +196,26 @@ constexpr steps::FrameCue kCues400005[] = {
 // The blocked animations by the random pick.
 constexpr uint32_t kBlockedClips[] = {kBlocked0, kBlocked1, kBlocked2};
 
-using Hook400005 = steps::LineHook<CRoom400005>;
-constexpr int kAny = steps::kAnyLine;
+void HeroTurnsTheItemByHand(CRoom400005& room, uint32_t, int) {
+  RunMachineSequence(room, kSequenceByHand, kItemTurnedByHand);
+}
 
-constexpr Hook400005 kLineActions400005[] = {
-    {26049, 26049, kAny,
-     [](CRoom400005& room, uint32_t, int) {
-       RunMachineSequence(room, kSequence26049, kItem26049);
-     }},
-    {26109, 26109, kAny, [](CRoom400005& room, uint32_t, int) { OpenPassage(room); }},
-};
-
-constexpr Hook400005 kLinesDone400005[] = {
-    {27094, 27094, kAny, [](CRoom400005& room, uint32_t, int) { steps::CutsceneInterlude(room); }},
-};
+void Interlude(CRoom400005& room, uint32_t, int) { steps::CutsceneInterlude(room); }
 
 }  // namespace
+
+using Hook = steps::LineHook<CRoom400005>;
+constexpr int kAny = steps::kAnyLine;
+
+constexpr Hook kLineActions[] = {
+    {26049, 26049, kAny, &HeroTurnsTheItemByHand},
+    {26109, 26109, kAny, &OpenPassage},
+};
+
+constexpr Hook kLinesDone[] = {
+    {27094, 27094, kAny, &Interlude},
+};
+
 }  // namespace room400005
 
 int CRoom400005::OnEvent(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y, int32_t wx,
@@ -255,11 +259,8 @@ int CRoom400005::RunMachine(const CRoomEvent& event) {
 
 int CRoom400005::UseItemOnMachine(const CRoomEvent& event) {
   using namespace room400005;
-  if (event.type != EVT_ITEM_USE) return 1;
-  const auto a = static_cast<uint32_t>(event.a);
-  const auto b = static_cast<uint32_t>(event.b);
   for (const MachineUse& use : kMachineUses) {
-    if ((a == use.item && b == kMachineRest) || (a == kMachineRest && b == use.item)) {
+    if (steps::ItemUsedOn(event, use.item, kMachineRest)) {
       RunMachineSequence(*this, *use.sequence, use.item);
     }
   }
@@ -287,7 +288,7 @@ int CRoom400005::TakeObjects(const CRoomEvent& event) {
 
 int CRoom400005::HandleExits(const CRoomEvent& event) {
   using namespace room400005;
-  if (::HandleExits(*this, kExits400005, event) == 0) return 0;
+  if (::HandleExits(*this, kExits, event) == 0) return 0;
   if (steps::IsItemEvent(event.type) || !steps::InRect(kPassageRect, event.wx, event.wy) ||
       GetGameState()->GetVar(kPassage400005Open) != 0) {
     return 1;
@@ -316,19 +317,17 @@ int CRoom400005::OnEventSync(int32_t type, int32_t, int32_t, int32_t x, int32_t 
                              int32_t wy) {
   using namespace room400005;
   CScene& scene = steps::SceneOf(*this);
-  ShowExitCursors(scene, kCursors400005, CRoomEvent{type, 0, 0, x, y, wx, wy});
-  steps::RunFrameCues(scene, kCues400005);
+  ShowExitCursors(scene, kCursors, CRoomEvent{type, 0, 0, x, y, wx, wy});
+  steps::RunFrameCues(scene, kCues);
   return 1;
 }
 
 int CRoom400005::OnLineAction(int lineIndex, uint32_t textId, int) {
-  using namespace room400005;
-  steps::RunLineHooks(*this, kLineActions400005, lineIndex, textId);
+  steps::RunLineHooks(*this, room400005::kLineActions, lineIndex, textId);
   return 1;
 }
 
 int CRoom400005::OnLineDone(int lineIndex, uint32_t textId, int) {
-  using namespace room400005;
-  steps::RunLineHooks(*this, kLinesDone400005, lineIndex, textId);
+  steps::RunLineHooks(*this, room400005::kLinesDone, lineIndex, textId);
   return 1;
 }

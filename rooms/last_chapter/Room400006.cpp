@@ -20,45 +20,48 @@ uint32_t s_nChatterLine = kFirstChatterLine;
 
 namespace {
 
-constexpr steps::ObjectRow Clip(uint32_t id) { return {id, steps::OwnEntry(id)}; }
-
 // The clips in the order Enter makes them.
-constexpr steps::ObjectRow kClips400006[] = {
-    Clip(0x21B01), Clip(0x21B02), Clip(0x21B03), Clip(0x21B04), Clip(0x21B05), Clip(0x21B06),
-    Clip(0x21B07), Clip(0x21B08), Clip(0x21B09), Clip(0x21B0A), Clip(0x21B0B), Clip(0x21B0C),
-    Clip(0x21B0D), Clip(0x21B0E), Clip(0x21B0F), Clip(0x21B1B), Clip(0x21B1C), Clip(0x21B1D),
-    Clip(0x21B2F), Clip(0x21B30), Clip(0x21B33), Clip(0x21B34), Clip(0x21B35), Clip(0x21B10),
-    Clip(0x21B11), Clip(0x21B12), Clip(0x21B13), Clip(0x21B14), Clip(0x21B15), Clip(0x21B16),
-    Clip(0x21B17), Clip(0x21B18), Clip(0x21B19), Clip(0x21B1A), Clip(0x21B1E), Clip(0x21B1F),
-    Clip(0x21B20), Clip(0x21B21), Clip(0x21B27), Clip(0x21B22), Clip(0x21B23), Clip(0x21B28),
-    Clip(0x21B29), Clip(0x21B2A), Clip(0x21B2B), Clip(0x21B2C), Clip(0x21B2D), Clip(0x21B2E),
-    Clip(0x21B32), Clip(0x21B24), Clip(0x21B25), Clip(0x21B26), Clip(0x21B31), Clip(0x21B36),
-    Clip(0x21B38), Clip(0x21B37), Clip(0x21B39), Clip(0x21B3A),
+constexpr uint32_t kClips[] = {
+    0x21B01, 0x21B02, 0x21B03, 0x21B04, 0x21B05, 0x21B06, 0x21B07, 0x21B08, 0x21B09, 0x21B0A,
+    0x21B0B, 0x21B0C, 0x21B0D, 0x21B0E, 0x21B0F, 0x21B1B, 0x21B1C, 0x21B1D, 0x21B2F, 0x21B30,
+    0x21B33, 0x21B34, 0x21B35, 0x21B10, 0x21B11, 0x21B12, 0x21B13, 0x21B14, 0x21B15, 0x21B16,
+    0x21B17, 0x21B18, 0x21B19, 0x21B1A, 0x21B1E, 0x21B1F, 0x21B20, 0x21B21, 0x21B27, 0x21B22,
+    0x21B23, 0x21B28, 0x21B29, 0x21B2A, 0x21B2B, 0x21B2C, 0x21B2D, 0x21B2E, 0x21B32, 0x21B24,
+    0x21B25, 0x21B26, 0x21B31, 0x21B36, 0x21B38, 0x21B37, 0x21B39, 0x21B3A,
 };
-constexpr steps::ObjectRow kPictures400006[] = {{kPicture, 0x40881}, {0x10882, 0x40882}};
+constexpr uint32_t kPictures[] = {kPicture, 0x10882};
+// Every clip but the ambient one, and the pictures, in the order Enter
+// makes them.
+constexpr uint32_t kHiddenAtEnter[] = {
+    0x21B02, 0x21B03, 0x21B04, 0x21B05, 0x21B06, 0x21B07, 0x21B08, 0x21B09,  0x21B0A, 0x21B0B,
+    0x21B0C, 0x21B0D, 0x21B0E, 0x21B0F, 0x21B1B, 0x21B1C, 0x21B1D, 0x21B2F,  0x21B30, 0x21B33,
+    0x21B34, 0x21B35, 0x21B10, 0x21B11, 0x21B12, 0x21B13, 0x21B14, 0x21B15,  0x21B16, 0x21B17,
+    0x21B18, 0x21B19, 0x21B1A, 0x21B1E, 0x21B1F, 0x21B20, 0x21B21, 0x21B27,  0x21B22, 0x21B23,
+    0x21B28, 0x21B29, 0x21B2A, 0x21B2B, 0x21B2C, 0x21B2D, 0x21B2E, 0x21B32,  0x21B24, 0x21B25,
+    0x21B26, 0x21B31, 0x21B36, 0x21B38, 0x21B37, 0x21B39, 0x21B3A, kPicture, 0x10882};
 
-constexpr steps::HotspotRow kHotspots400006[] = {
+constexpr steps::HotspotRow kHotspots[] = {
     {0xE1A01, {65, 132}, 47, 25, 10},
     {0xE1A02, {170, 65}, 50, 60, 50},
     {kNiche, {93, 105}, 26, 15, 5},
 };
 constexpr steps::HotspotRow kHidingPlaceRow = {kHidingPlace, {80, 68}, 50, 51, 10};
 
-struct Sound400006 {
+struct SoundRow {
   uint32_t id;
   int loopCount;
 };
-constexpr Sound400006 kSounds400006[] = {{kSound27075, 1},
-                                         {kSoundFirstPlace, 1},
-                                         {kSoundAmbient, 0},
-                                         {kSound27013, 1},
-                                         {kSoundGoing, 1}};
+constexpr SoundRow kSounds[] = {{kSoundComingOut, 1},
+                                {kSoundFirstPlace, 1},
+                                {kSoundAmbient, 0},
+                                {kSoundMaking, 1},
+                                {kSoundGoing, 1}};
 
 // The two characters' clips, in the order of their tables.
 constexpr uint32_t kFirstClips[] = {
-    kHiding,     0x21B11,     0x21B21,   kTalk12,      kTalk13,   kIdlePose, 0x21B15, kGesture,
-    kAfter27003, kMaking,     0x21B19,   kBefore27005, 0x21B22,   kListen23, 0x21B24, 0x21B25,
-    kListen26,   kListenIdle, kListen28, kListenFirst, kListen2C, kListen2D, 0x21B2E, kGoing,
+    kHiding,       0x21B11,     0x21B21,   kTalk12,      kTalk13,   kIdlePose, 0x21B15, kGesture,
+    kAfterGesture, kMaking,     0x21B19,   kTurningBack, 0x21B22,   kListen23, 0x21B24, 0x21B25,
+    kListen26,     kListenIdle, kListen28, kListenFirst, kListen2C, kListen2D, 0x21B2E, kGoing,
 };
 constexpr uint32_t kSecondClips[] = {
     0x21B05,   0x21B06, 0x21B07,    0x21B08, 0x21B09,   0x21B0A,     0x21B0B,   0x21B0C,
@@ -66,45 +69,52 @@ constexpr uint32_t kSecondClips[] = {
     kListen2F, 0x21B30, 0x21B31,    0x21B32, kListen33, kWithHero34, kWithHero,
 };
 
-constexpr steps::MouthRow kMouths400006[] = {
-    {kTalk12, kListenFirst},  {kTalk13, kListen2C},     {0x21B15, 0x21B2E},
-    {kAfter27003, kListen2D}, {0x21B19, kListenIdle},   {0x21B24, 0x21B22},
-    {0x21B25, kListen23},     {kListen26, kListen28},   {0x21B1B, kListen2F},
-    {0x21B1C, 0x21B30},       {0x21B1E, kListen29},     {0x21B1F, 0x21B2A},
-    {0x21B31, 0x21B32},       {kWithHero34, kListen33},
+constexpr steps::CharacterRow kCharacters[] = {
+    {kFirst, kFirstClips, kListenFirst, POINT{115, 60}},
+    {kSecond, kSecondClips, kListen2F, POINT{147, 55}},
+};
+
+constexpr steps::MouthRow kMouths[] = {
+    {kTalk12, kListenFirst},    {kTalk13, kListen2C},     {0x21B15, 0x21B2E},
+    {kAfterGesture, kListen2D}, {0x21B19, kListenIdle},   {0x21B24, 0x21B22},
+    {0x21B25, kListen23},       {kListen26, kListen28},   {0x21B1B, kListen2F},
+    {0x21B1C, 0x21B30},         {0x21B1E, kListen29},     {0x21B1F, 0x21B2A},
+    {0x21B31, 0x21B32},         {kWithHero34, kListen33},
 };
 
 // What can be tapped; the niche only until the first character went.
-constexpr uint32_t kInteractive400006[] = {kPicture, kFirstPlace, kFirst, 0xE1A01, 0xE1A02};
+constexpr uint32_t kInteractive[] = {kPicture, kFirstPlace, kFirst, 0xE1A01, 0xE1A02};
 
-struct Planes400006 {
-  uint32_t id;
-  uint32_t planes;
+constexpr uint32_t kPriority[] = {kFirst,      kGiveStage1, kGiveStage2, kGiveStage3,
+                                  kFirstPlace, kGlowLoop,   kSecond};
+// The planes each stands before: the first character's clips those of the
+// hero's surroundings, but the making clip one plane more.
+constexpr steps::LayerRow kPriorityPlanes[] = {
+    {kHiding, 0x1C000000},     {0x21B11, 0x1C000000},      {0x21B21, 0x1C000000},
+    {kTalk12, 0x1C000000},     {kTalk13, 0x1C000000},      {kIdlePose, 0x1C000000},
+    {0x21B15, 0x1C000000},     {kGesture, 0x1C000000},     {kAfterGesture, 0x1C000000},
+    {kMaking, 0x0C000000},     {0x21B19, 0x1C000000},      {kTurningBack, 0x1C000000},
+    {0x21B22, 0x1C000000},     {kListen23, 0x1C000000},    {0x21B24, 0x1C000000},
+    {0x21B25, 0x1C000000},     {kListen26, 0x1C000000},    {kListenIdle, 0x1C000000},
+    {kListen28, 0x1C000000},   {kListenFirst, 0x1C000000}, {kListen2C, 0x1C000000},
+    {kListen2D, 0x1C000000},   {0x21B2E, 0x1C000000},      {kGoing, 0x1C000000},
+    {kFirstPlace, 0x1E000000}, {kGiveStage1, 0x1C000000},  {kGiveStage2, 0x0C000000},
+    {kGiveStage3, 0x0C000000}, {kGlowLoop, 0x0C000000},    {kSecond, 0x1C000000},
 };
-constexpr uint32_t kPriority400006[] = {kFirst,      kGiveStage1, kGiveStage2, kGiveStage3,
-                                        kFirstPlace, kGlowLoop,   kSecond};
-constexpr Planes400006 kPlanes400006[] = {
-    {kFirstPlace, 0x1E000000}, {kGiveStage1, 0x1C000000}, {kGiveStage2, 0x0C000000},
-    {kGiveStage3, 0x0C000000}, {kGlowLoop, 0x0C000000},   {kSecond, 0x1C000000},
-};
-// Each of the first character's clips has the planes of the hero's
-// surroundings, but the making clip stands before one plane more.
-constexpr uint32_t kFirstPlanes = 0x1C000000;
-constexpr uint32_t kMakingPlanes = 0x0C000000;
 
 // The clips that scale with the walk map like the hero.
 constexpr uint32_t kScaledClips[] = {kWithHero, kWithHero34, kListen33};
 
-struct Blend400006 {
+struct BlendRow {
   uint32_t id;
   int opacity;
 };
-constexpr Blend400006 kBlends400006[] = {
-    {kGlow, 50}, {kAfter27014, 30}, {0x10882, 80}, {kGlowLoop, 50}, {0x21B3A, 50}};
+constexpr BlendRow kBlends[] = {
+    {kGlow, 50}, {kFaintClip, 30}, {0x10882, 80}, {kGlowLoop, 50}, {0x21B3A, 50}};
 
-constexpr steps::WalkBand kBands400006[] = {{0, 239}, {11, 181}, {145, 189}, {118, 174}};
+constexpr steps::WalkBand kBands[] = {{0, 239}, {11, 181}, {145, 189}, {118, 174}};
 
-constexpr steps::PositionRow kPositions400006[] = {
+constexpr steps::PositionRow kPositions[] = {
     {kAmbient, {50, 150}},
     {kArrivalClip, {71, 120}},
     {kRestClip, {71, 119}},
@@ -113,7 +123,7 @@ constexpr steps::PositionRow kPositions400006[] = {
     {kGiveStage2, {69, 59}},
     {kGiveStage3, {69, 50}},
     {kGlow, {47, 50}},
-    {kAfter27014, {171, 65}},
+    {kFaintClip, {171, 65}},
     {kGlowLoop, {77, 17}},
     {0x21B3A, {77, 17}},
     {kPicture, {84, 122}},
@@ -127,10 +137,10 @@ constexpr steps::PositionRow kPositions400006[] = {
     {kIdlePose, {88, 68}},
     {0x21B15, {85, 65}},
     {kGesture, {88, 68}},
-    {kAfter27003, {88, 68}},
+    {kAfterGesture, {88, 68}},
     {kMaking, {91, 68}},
     {0x21B19, {88, 68}},
-    {kBefore27005, {85, 65}},
+    {kTurningBack, {85, 65}},
     {0x21B22, {83, 70}},
     {kListen23, {83, 70}},
     {0x21B24, {83, 70}},
@@ -170,7 +180,7 @@ constexpr steps::PositionRow kPositions400006[] = {
 };
 
 // The layers that are not 0.
-constexpr steps::LayerRow kLayers400006[] = {
+constexpr steps::LayerRow kLayers[] = {
     {kAmbient, 20},    {kArrivalClip, 10}, {kRestClip, 10}, {kGiveStage1, 15}, {kGiveStage2, 15},
     {kGiveStage3, 15}, {kGlow, 35},        {kGlowLoop, 20}, {0x21B3A, 20},     {kPicture, 13},
     {kHiding, 5},      {kMaking, 30},      {0x21B1B, 5},    {0x21B1C, 5},      {kComingOut, 5},
@@ -179,11 +189,9 @@ constexpr steps::LayerRow kLayers400006[] = {
     {kWithHero34, 5},  {kWithHero, 5},
 };
 
-constexpr steps::PositionRow kTalkPoints400006[] = {{kSecond, {147, 55}}, {kFirst, {115, 60}}};
-
 // Walk points and facings: the base ones, those once the first character
 // went, and those of the hidden-hero phase.
-constexpr steps::WalkPointRow kWalkPoints400006[] = {
+constexpr steps::WalkPointRow kWalkPoints[] = {
     {kPicture, {160, 174}, 90}, {kFirstPlace, {45, 157}, 135}, {0xE1A01, {160, 174}, 90},
     {0xE1A02, {200, 180}, 180}, {kFirst, {188, 169}, 90},      {kNiche, {160, 174}, 90},
 };
@@ -192,7 +200,7 @@ constexpr steps::WalkPointRow kWalkPointsFirstGone[] = {{kPicture, {92, 159}, 0}
 constexpr steps::WalkPointRow kWalkPointsHidden[] = {{kPicture, {92, 159}, 0},
                                                      {0xE1A01, {92, 159}, 0}};
 
-constexpr steps::CameFrom kArrivals400006[] = {
+constexpr steps::CameFrom kArrivals[] = {
     {.flag = kCameFrom400005, .position = {295, 194}, .facing = 90}};
 
 constexpr int kPoseFps = 3;
@@ -230,20 +238,17 @@ int CRoom400006::Define() {
 void CRoom400006::BuildObjects() {
   using namespace room400006;
   CScene& scene = steps::SceneOf(*this);
-  steps::AddObjects(scene, kClips400006);
+  steps::AddOwnEntryObjects(scene, kClips);
   steps::AddSharedCharacter(scene);
-  steps::AddObjects(scene, kPictures400006);
-  steps::AddHotspots(scene, kHotspots400006);
-  for (const Sound400006& sound : kSounds400006) {
+  steps::AddOwnEntryObjects(scene, kPictures);
+  steps::AddHotspots(scene, kHotspots);
+  for (const SoundRow& sound : kSounds) {
     steps::AddSound(scene, sound.id, steps::OwnEntry(sound.id), sound.loopCount);
   }
   steps::UseWalkMap(scene, 0x60027, 0x8000027);
   scene.AddRoomObject(0, kChatterTimer);
-  steps::AddGroup(scene, kFirst, kFirstClips);
-  steps::AddGroup(scene, kSecond, kSecondClips);
-  if (CSpriteGroup* first = steps::FindGroup(scene, kFirst)) first->SetListenClip(kListenFirst);
-  if (CSpriteGroup* second = steps::FindGroup(scene, kSecond)) second->SetListenClip(kListen2F);
-  steps::SetMouthClips(scene, kMouths400006);
+  steps::AddCharacters(scene, kCharacters);
+  steps::SetMouthClips(scene, kMouths);
 }
 
 int CRoom400006::Enter() {
@@ -251,18 +256,14 @@ int CRoom400006::Enter() {
   CScene& scene = steps::SceneOf(*this);
   scene.LoadRoom(u"PW26");
   BuildObjects();
-  steps::AddInteractive(scene, kInteractive400006);
+  steps::AddInteractive(scene, kInteractive);
   if (GetGameState()->GetVar(kFirstGone) == 0)
     steps::AddInteractive(scene, std::span<const uint32_t>(&kNiche, 1));
-  for (uint32_t id : kPriority400006) {
+  for (uint32_t id : kPriority) {
     if (CSprite* sprite = steps::FindSprite(scene, id)) sprite->SetPriorityOn(1);
   }
-  for (uint32_t id : kFirstClips) {
-    if (CSprite* clip = steps::FindSprite(scene, id))
-      clip->SetPriorityPlanes(id == kMaking ? kMakingPlanes : kFirstPlanes);
-  }
-  for (const Planes400006& row : kPlanes400006) {
-    if (CSprite* sprite = steps::FindSprite(scene, row.id)) sprite->SetPriorityPlanes(row.planes);
+  for (const steps::LayerRow& row : kPriorityPlanes) {
+    if (CSprite* sprite = steps::FindSprite(scene, row.id)) sprite->SetPriorityPlanes(row.layer);
   }
   for (uint32_t id : kScaledClips) {
     if (CSprite* clip = steps::FindSprite(scene, id)) {
@@ -270,29 +271,23 @@ int CRoom400006::Enter() {
       clip->SetFootOffset(16, 115);
     }
   }
-  for (const Blend400006& row : kBlends400006) {
+  for (const BlendRow& row : kBlends) {
     if (CSprite* sprite = steps::FindSprite(scene, row.id)) {
       sprite->SetDrawFlag10(1);
       sprite->SetOpacity(row.opacity);
     }
   }
-  steps::SetBands(scene, kBands400006);
-  steps::SetPositions(scene, kPositions400006);
-  steps::SetLayers(scene, kLayers400006);
-  for (const steps::ObjectRow& row : kClips400006) {
-    if (row.id != kAmbient) steps::Show(scene, row.id, 0);
-  }
-  for (const steps::ObjectRow& row : kPictures400006) steps::Show(scene, row.id, 0);
-  if (CAnimSprite* listen = steps::FindClip(scene, kListenIdle))
-    steps::ApplyPlayback(*listen, {.fps = 1, .frames = {1, 1, 1, 1, 1, 2}});
+  steps::SetBands(scene, kBands);
+  steps::SetPositions(scene, kPositions);
+  steps::SetLayers(scene, kLayers);
+  steps::ShowAll(scene, kHiddenAtEnter, 0);
+  steps::SetPlayback(scene, kListenIdle, {.fps = 1, .frames = {1, 1, 1, 1, 1, 2}});
   if (CAnimSprite* glow = steps::FindClip(scene, kGlow)) glow->SetRepeatCount(1);
-  if (CAnimSprite* idle = steps::FindClip(scene, kIdlePose))
-    steps::ApplyPlayback(*idle, {.fps = 2, .frames = {1, 1, 1, 2}});
+  steps::SetPlayback(scene, kIdlePose, {.fps = 2, .frames = {1, 1, 1, 2}});
   steps::PlayClip(scene, kAmbient);
   steps::PlayClip(scene, kListenIdle);
   steps::StartMusic(scene, kTrack, 2471, 136827);
   steps::PlaySound(scene, kSoundAmbient);
-  steps::SetTalkPoints(scene, kTalkPoints400006);
   return CRoom::Enter();
 }
 
@@ -332,11 +327,10 @@ int CRoom400006::Start() {
   const uint32_t arrival = remark ? kArrivalClip : kRestClip;
   steps::Show(scene, arrival, 1);
   steps::PlayClip(scene, arrival);
-  if (steps::PlaceByCameFrom(scene, kArrivals400006) != nullptr)
-    state->SetVar(kArrivedFrom400005, 1);
+  if (steps::PlaceByCameFrom(scene, kArrivals) != nullptr) state->SetVar(kArrivedFrom400005, 1);
   if (var(kFirstInFront) == 1) steps::SetLayer(scene, kFirst, kFirstLayerInFront);
   if (var(kFirstBehind) == 1) steps::SetLayer(scene, kFirst, 0);
-  steps::SetWalkPoints(scene, kWalkPoints400006);
+  steps::SetWalkPoints(scene, kWalkPoints);
   if (var(kFirstGone) == 1) steps::SetWalkPoints(scene, kWalkPointsFirstGone);
   if (var(kHeroHidden) == 1) UseHidingWalkPoints(scene);
   return CRoom::Start();

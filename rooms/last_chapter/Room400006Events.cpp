@@ -18,13 +18,13 @@
 namespace room400006 {
 namespace {
 
-const CExit kExit400006 = {.rect = {302, 100, 320, 211},
-                           .walkPoint = {319, 198},
-                           .target = 0x400005,
-                           .cursor = 5,
-                           .conditionVar = kHeroHidden,
-                           .conditionValue = 0,
-                           .skipWhenInside = true};
+const CExit kExit = {.rect = {302, 100, 320, 211},
+                     .walkPoint = {319, 198},
+                     .target = 0x400005,
+                     .cursor = 5,
+                     .conditionVar = kHeroHidden,
+                     .conditionValue = 0,
+                     .skipWhenInside = true};
 constexpr uint32_t kRefusal = 27155;
 
 // The hero stands here: the first character is drawn in front of him.
@@ -42,13 +42,13 @@ struct DeferredLine {
   uint32_t line;
 };
 constexpr DeferredLine kDeferredLines[] = {
-    {kWants27003, kFirst, 0, kFirst, kListen2D, 27003},
-    {kWants27005, kFirst, kAfter27003, kFirst, kListenIdle, 27005},
-    {kWants27013, kFirst, 0, kFirst, kListen2C, 27013},
-    {kWants27075, 0, 0, kFirst, kListen23, 27075},
-    {kWants27076, kSecond, 0, kFirst, kListen23, 27076},
-    {kWants27078, kSecond, 0, kSecond, kListen33, 27078},
-    {kWants27082, kSecond, kSecond, kFirst, kListen28, 27082},
+    {kWantsGesture, kFirst, 0, kFirst, kListen2D, 27003},
+    {kWantsTurn, kFirst, kAfterGesture, kFirst, kListenIdle, 27005},
+    {kWantsPicture, kFirst, 0, kFirst, kListen2C, 27013},
+    {kWantsHeroOut, 0, 0, kFirst, kListen23, 27075},
+    {kWantsHeroOutReply, kSecond, 0, kFirst, kListen23, 27076},
+    {kWantsExchange, kSecond, 0, kSecond, kListen33, 27078},
+    {kWantsSecondGone, kSecond, kSecond, kFirst, kListen28, 27082},
 };
 
 // The request raised, cleared as it is taken once the character named (0:
@@ -59,10 +59,6 @@ bool TakeRequest(CScene& scene, uint32_t request, uint32_t needsFree) {
   if (state->GetVar(request) != 1) return false;
   state->SetVar(request, 0);
   return true;
-}
-
-void SetListenClip(CScene& scene, uint32_t groupId, uint32_t clip) {
-  if (CSpriteGroup* group = steps::FindGroup(scene, groupId)) group->SetListenClip(clip);
 }
 
 }  // namespace
@@ -81,7 +77,7 @@ int CRoom400006::HandleExits(const CRoomEvent& event) {
   using namespace room400006;
   CScene& scene = steps::SceneOf(*this);
   CGameState* state = GetGameState();
-  if (steps::IsItemEvent(event.type) || !steps::InRect(kExit400006.rect, event.wx, event.wy) ||
+  if (steps::IsItemEvent(event.type) || !steps::InRect(kExit.rect, event.wx, event.wy) ||
       state->GetVar(kHeroHidden) != 0) {
     return 1;
   }
@@ -94,7 +90,7 @@ int CRoom400006::HandleExits(const CRoomEvent& event) {
     }
     return 1;
   }
-  return ::HandleExits(*this, std::span<const CExit>(&kExit400006, 1), event);
+  return ::HandleExits(*this, std::span<const CExit>(&kExit, 1), event);
 }
 
 int CRoom400006::DeferredLines() {
@@ -107,14 +103,15 @@ int CRoom400006::DeferredLines() {
   for (const DeferredLine& row : kDeferredLines) {
     if (!TakeRequest(scene, row.request, row.needsFree)) continue;
     if (row.hide != 0) steps::Show(scene, row.hide, 0, steps::kForced);
-    SetListenClip(scene, row.listener, row.listenClip);
+    if (CSpriteGroup* group = steps::FindGroup(scene, row.listener))
+      group->SetListenClip(row.listenClip);
     scene.HeroSay(row.line);
   }
   if (TakeRequest(scene, kWantsFirstHidden, kFirst)) steps::Show(scene, kFirst, 0, steps::kForced);
   if (TakeRequest(scene, kWantsIdlePose, kFirst)) {
     steps::Show(scene, kIdlePose, 1, steps::kForced);
-    steps::ShowAll(scene, {kTalk13, kListen2C, kAfter27014}, 0, steps::kForced);
-    SetListenClip(scene, kFirst, kListenIdle);
+    steps::ShowAll(scene, {kTalk13, kListen2C, kFaintClip}, 0, steps::kForced);
+    if (CSpriteGroup* first = steps::FindGroup(scene, kFirst)) first->SetListenClip(kListenIdle);
     steps::PlayClip(scene, kIdlePose);
     GetGameState()->SetVar(kIdlePoseTaken, 1);
   }
@@ -134,7 +131,8 @@ int CRoom400006::ChatterReactions() {
   // also closes the chatter's cycle.
   for (uint32_t request = kFirstListenSwitch; request <= kLastListenSwitch; ++request) {
     if (!TakeRequest(scene, request, kSecond)) continue;
-    SetListenClip(scene, kSecond, (request - kFirstListenSwitch) % 2 == 0 ? kListen2F : kListen29);
+    if (CSpriteGroup* second = steps::FindGroup(scene, kSecond))
+      second->SetListenClip((request - kFirstListenSwitch) % 2 == 0 ? kListen2F : kListen29);
     if (request == kLastListenSwitch) s_nChatterLine = kFirstChatterLine;
   }
   return 1;
@@ -154,8 +152,7 @@ int CRoom400006::OnEventSync(int32_t type, int32_t a, int32_t b, int32_t x, int3
     scene.HeroSay(s_nChatterLine);
     ++s_nChatterLine;
   }
-  ShowExitCursors(scene, std::span<const CExit>(&kExit400006, 1),
-                  CRoomEvent{type, a, b, x, y, wx, wy});
+  ShowExitCursors(scene, std::span<const CExit>(&kExit, 1), CRoomEvent{type, a, b, x, y, wx, wy});
   steps::SoundOnFrame(scene, kGoing, 6, kSoundGoing);
   const bool inFront = steps::HeroIn(scene, kInFrontRect);
   if (inFront && state->GetVar(kFirstInFront) == 0) {

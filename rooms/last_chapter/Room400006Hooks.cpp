@@ -42,13 +42,13 @@ void PlayUntilFrame(CRoom400006& room, uint32_t clip, int fps, int frame) {
   steps::WaitForFrame(room, clip, frame);
 }
 
-void Before27013(CRoom400006& room) {
+void FirstCharacterMakesThePicture(CRoom400006& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   steps::Swap(scene, kGesture, kListenIdle, steps::kForced);
   steps::PlayClipAndWait(room, kGesture, 1, kClipFps);
   steps::Swap(scene, kMaking, kGesture, steps::kForced);
   PlayUntilFrame(room, kMaking, kClipFps, 5);
-  steps::PlaySound(scene, kSound27013);
+  steps::PlaySound(scene, kSoundMaking);
   steps::ShowAll(scene, {kPicture, kRestClip, kGlow}, 1);
   steps::Show(scene, kArrivalClip, 0);
   steps::PlayClip(scene, kRestClip);
@@ -63,7 +63,7 @@ void Before27013(CRoom400006& room) {
 }
 
 // The hero hides in the niche; the exit stays closed until he comes out.
-void Before27031(CRoom400006& room) {
+void HeroHidesInTheNiche(CRoom400006& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   scene.SetTextEnabled(27150, false);
   steps::Show(scene, kHiding, 1, steps::kForced);
@@ -79,13 +79,13 @@ void Before27031(CRoom400006& room) {
 }
 
 // The hero comes out: the chatter ends for good.
-void Before27075(CRoom400006& room) {
+void HeroComesOut(CRoom400006& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   room.GetGameState()->SetVar(StoryFlag13, 1);
   if (auto* timer = steps::FindTimer(scene, kChatterTimer)) timer->Stop();
   steps::Swap(scene, kComingOut, kPose, steps::kForced);
   PlayUntilFrame(room, kComingOut, kClipFps, 7);
-  steps::PlaySound(scene, kSound27075);
+  steps::PlaySound(scene, kSoundComingOut);
   steps::WaitForClip(room, kComingOut);
   if (CActor* hero = scene.GetHero()) hero->SetPosition(185, 162);
   steps::ShowHero(scene, 1);
@@ -93,7 +93,7 @@ void Before27075(CRoom400006& room) {
   steps::ShowAll(scene, {kComingOut, kIdlePose}, 0, steps::kForced);
 }
 
-void Before27078(CRoom400006& room) {
+void HeroJoinsTheSecondCharacter(CRoom400006& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   steps::HeroAct(room, ACTOR_DO_TURN, 45);
   steps::Show(scene, kWithHero, 1, steps::kForced);
@@ -103,7 +103,7 @@ void Before27078(CRoom400006& room) {
 }
 
 // Item 0xA0301 in three stages; the picture goes as the last begins.
-void Before27085(CRoom400006& room) {
+void HeroIsGivenTheItem(CRoom400006& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   steps::Show(scene, kGiveStage1, 1);
   steps::ShowHero(scene, 0);
@@ -123,7 +123,7 @@ void Before27085(CRoom400006& room) {
 }
 
 // The first character goes for good; room 0x400001 changes with it.
-void After27083(CRoom400006& room) {
+void FirstCharacterGoes(CRoom400006& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   scene.RemoveInteractive(kHidingPlace, 0);
   steps::Show(scene, kGoing, 1, steps::kForced);
@@ -146,76 +146,76 @@ void After27083(CRoom400006& room) {
 }
 
 // The exchange played backward: the hero steps out with item 0xA0302.
-void After27079(CRoom400006& room) {
+void HeroStepsOutWithTheItem(CRoom400006& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   steps::Swap(scene, kWithHero, kListen33, steps::kForced);
-  if (CAnimSprite* clip = steps::FindClip(scene, kWithHero))
-    steps::ApplyPlayback(*clip, {.repeat = 1, .fps = kClipFps, .direction = 1});
-  steps::PlayClipAndWait(room, kWithHero);
+  steps::PlayClipAndWait(room, kWithHero, {.repeat = 1, .fps = kClipFps, .direction = 1});
   steps::ShowHero(scene, 1);
   steps::Show(scene, kWithHero, 0, steps::kForced);
   scene.AddItem(kItemFromSecond);
   steps::HeroAct(room, ACTOR_DO_TURN, 90);
 }
 
-void After27014(CRoom400006& room) {
+void FaintClipPlaysFourTimes(CRoom400006& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
-  steps::Show(scene, kAfter27014, 1);
-  if (CAnimSprite* clip = steps::FindClip(scene, kAfter27014)) {
-    steps::ApplyPlayback(*clip, {.repeat = 4, .fps = kClipFps});
-    clip->Play(PLAY_PLAYING);
-  }
+  steps::Show(scene, kFaintClip, 1);
+  steps::PlayClip(scene, kFaintClip, {.repeat = 4, .fps = kClipFps});
 }
 
-// Lines after which the hero's idle takes its first variant again.
-constexpr uint32_t kIdleResetLines[] = {27081};
+void FirstCharacterGestures(CRoom400006& room, uint32_t, int) {
+  PlayInterlude(room, {kGesture, {kListenFirst, kTalk12}, kAfterGesture});
+}
 
-using Hook400006 = steps::LineHook<CRoom400006>;
-constexpr int kAny = steps::kAnyLine;
+void FirstCharacterTurns(CRoom400006& room, uint32_t, int) {
+  PlayInterlude(room, {kTurningBack, {kListenIdle}, kListenIdle});
+}
 
-constexpr Hook400006 kLineActions400006[] = {
-    {27003, 27003, kAny,
-     [](CRoom400006& room, uint32_t, int) {
-       PlayInterlude(room, {kGesture, {kListenFirst, kTalk12}, kAfter27003});
-     }},
-    {27005, 27005, kAny,
-     [](CRoom400006& room, uint32_t, int) {
-       PlayInterlude(room, {kBefore27005, {kListenIdle}, kListenIdle});
-     }},
-    {27013, 27013, kAny, [](CRoom400006& room, uint32_t, int) { Before27013(room); }},
-    {27031, 27031, kAny, [](CRoom400006& room, uint32_t, int) { Before27031(room); }},
-    {27075, 27075, kAny, [](CRoom400006& room, uint32_t, int) { Before27075(room); }},
-    {27078, 27078, kAny, [](CRoom400006& room, uint32_t, int) { Before27078(room); }},
-    {27085, 27085, kAny, [](CRoom400006& room, uint32_t, int) { Before27085(room); }},
-};
+void HeroStepsBack(CRoom400006& room, uint32_t, int) { steps::WalkHeroTo(room, 275, 194); }
 
-constexpr Hook400006 kLinesDone400006[] = {
-    {27003, 27003, kAny,
-     [](CRoom400006& room, uint32_t, int) { steps::WalkHeroTo(room, 275, 194); }},
-    {27083, 27083, kAny, [](CRoom400006& room, uint32_t, int) { After27083(room); }},
-    {27079, 27079, kAny, [](CRoom400006& room, uint32_t, int) { After27079(room); }},
-    {27014, 27014, kAny, [](CRoom400006& room, uint32_t, int) { After27014(room); }},
-    {27094, 27094, kAny,
-     [](CRoom400006& room, uint32_t, int) {
-       steps::FaceHero(steps::SceneOf(room), 0);
-       steps::CutsceneInterlude(room);
-     }},
-    {27077, 27077, kAny,
-     [](CRoom400006& room, uint32_t, int) {
-       if (CActor* hero = steps::SceneOf(room).GetHero()) hero->SetIdleVariant(0);
-     },
-     kIdleResetLines},
-};
+void HeroFacesUpForTheInterlude(CRoom400006& room, uint32_t, int) {
+  steps::FaceHero(steps::SceneOf(room), 0);
+  steps::CutsceneInterlude(room);
+}
+
+// The hero's idle takes its first variant again.
+void HeroIdlesAsAtFirst(CRoom400006& room, uint32_t, int) {
+  if (CActor* hero = steps::SceneOf(room).GetHero()) hero->SetIdleVariant(0);
+}
 
 }  // namespace
+
+constexpr uint32_t kIdleResetLines[] = {27081};
+
+using Hook = steps::LineHook<CRoom400006>;
+constexpr int kAny = steps::kAnyLine;
+
+constexpr Hook kLineActions[] = {
+    {27003, 27003, kAny, &FirstCharacterGestures},
+    {27005, 27005, kAny, &FirstCharacterTurns},
+    {27013, 27013, kAny, &FirstCharacterMakesThePicture},
+    {27031, 27031, kAny, &HeroHidesInTheNiche},
+    {27075, 27075, kAny, &HeroComesOut},
+    {27078, 27078, kAny, &HeroJoinsTheSecondCharacter},
+    {27085, 27085, kAny, &HeroIsGivenTheItem},
+};
+
+constexpr Hook kLinesDone[] = {
+    {27003, 27003, kAny, &HeroStepsBack},
+    {27083, 27083, kAny, &FirstCharacterGoes},
+    {27079, 27079, kAny, &HeroStepsOutWithTheItem},
+    {27014, 27014, kAny, &FaintClipPlaysFourTimes},
+    {27094, 27094, kAny, &HeroFacesUpForTheInterlude},
+    {27077, 27077, kAny, &HeroIdlesAsAtFirst, kIdleResetLines},
+};
+
 }  // namespace room400006
 
 int CRoom400006::OnLineAction(int lineIndex, uint32_t textId, int) {
-  steps::RunLineHooks(*this, room400006::kLineActions400006, lineIndex, textId);
+  steps::RunLineHooks(*this, room400006::kLineActions, lineIndex, textId);
   return 1;
 }
 
 int CRoom400006::OnLineDone(int lineIndex, uint32_t textId, int) {
-  steps::RunLineHooks(*this, room400006::kLinesDone400006, lineIndex, textId);
+  steps::RunLineHooks(*this, room400006::kLinesDone, lineIndex, textId);
   return 1;
 }

@@ -10,9 +10,9 @@ class CScene;
 namespace room400006 {
 
 // Requests that the first character's lines raise (dialogue effects).
-constexpr uint32_t kWants27003 = 0x1C0003;
-constexpr uint32_t kWants27005 = 0x1C0004;
-constexpr uint32_t kWants27013 = 0x1C0005;
+constexpr uint32_t kWantsGesture = 0x1C0003;
+constexpr uint32_t kWantsTurn = 0x1C0004;
+constexpr uint32_t kWantsPicture = 0x1C0005;
 constexpr uint32_t kWantsIdlePose = 0x1C0006;
 // The hidden-hero phase, from line 27031 to line 27083: the exit is closed.
 constexpr uint32_t kHeroHidden = 0x1C0007;
@@ -28,10 +28,10 @@ constexpr uint32_t kFirstGone = 0x1C0014;
 constexpr uint32_t kMayLeave = 0x1C0015;
 // Requests of lines 27075, 27076, 27078, 27082 and of the first
 // character's disappearance (dialogue effects).
-constexpr uint32_t kWants27075 = 0x1C0016;
-constexpr uint32_t kWants27076 = 0x1C0017;
-constexpr uint32_t kWants27078 = 0x1C0018;
-constexpr uint32_t kWants27082 = 0x1C0019;
+constexpr uint32_t kWantsHeroOut = 0x1C0016;
+constexpr uint32_t kWantsHeroOutReply = 0x1C0017;
+constexpr uint32_t kWantsExchange = 0x1C0018;
+constexpr uint32_t kWantsSecondGone = 0x1C0019;
 constexpr uint32_t kWantsFirstHidden = 0x1C001A;
 constexpr uint32_t kDeclaredOnly = 0x1C001B;
 constexpr uint32_t kArrivedFrom400005 = 0x1C001C;
@@ -57,7 +57,7 @@ constexpr uint32_t kGiveStage1 = 0x21B0D;
 constexpr uint32_t kGiveStage2 = 0x21B0E;
 constexpr uint32_t kGiveStage3 = 0x21B0F;
 constexpr uint32_t kGlow = 0x21B37;
-constexpr uint32_t kAfter27014 = 0x21B38;
+constexpr uint32_t kFaintClip = 0x21B38;
 constexpr uint32_t kGlowLoop = 0x21B39;
 
 // The first character's clips the scripts name.
@@ -66,9 +66,9 @@ constexpr uint32_t kTalk12 = 0x21B12;
 constexpr uint32_t kTalk13 = 0x21B13;
 constexpr uint32_t kIdlePose = 0x21B14;
 constexpr uint32_t kGesture = 0x21B16;
-constexpr uint32_t kAfter27003 = 0x21B17;
+constexpr uint32_t kAfterGesture = 0x21B17;
 constexpr uint32_t kMaking = 0x21B18;
-constexpr uint32_t kBefore27005 = 0x21B1A;
+constexpr uint32_t kTurningBack = 0x21B1A;
 constexpr uint32_t kListenIdle = 0x21B27;
 constexpr uint32_t kListen23 = 0x21B23;
 constexpr uint32_t kListen26 = 0x21B26;
@@ -91,10 +91,10 @@ constexpr uint32_t kPicture = 0x10881;
 constexpr uint32_t kNiche = 0xE1A03;
 constexpr uint32_t kHidingPlace = 0xE1A04;
 
-constexpr uint32_t kSound27075 = 0xD0324;
+constexpr uint32_t kSoundComingOut = 0xD0324;
 constexpr uint32_t kSoundFirstPlace = 0xD0325;
 constexpr uint32_t kSoundAmbient = 0xD0326;
-constexpr uint32_t kSound27013 = 0xD0327;
+constexpr uint32_t kSoundMaking = 0xD0327;
 constexpr uint32_t kSoundGoing = 0xD0328;
 
 constexpr uint32_t kChatterTimer = 0xF0001;

@@ -8,21 +8,15 @@
 
 #include "rooms/SharedVars.h"
 #include "rooms/StoryFlags.h"
+#include "rooms/last_chapter/Room1000001Page.h"
 #include "tests/rooms/SmallAreaTest.h"
 
 namespace kit::room1000001test {
 
+// The ids the room names, by its names.
+using namespace ::room1000001;
+
 constexpr uint32_t kRoom = 0x1000001;
-constexpr uint32_t kVisited = 0x260001;
-constexpr uint32_t kDue35074 = 0x260002;
-constexpr uint32_t kDue35078 = 0x260003;
-constexpr uint32_t kDue35081 = 0x260004;
-constexpr uint32_t kEndingDue = 0x260005;
-constexpr uint32_t kFirst = 0x100481;
-constexpr uint32_t kSecond = 0x100482;
-constexpr uint32_t kThird = 0x100483;
-constexpr uint32_t kTimer = 0xF0001;
-constexpr uint32_t kItem = 0xA037F;
 
 using Lines = std::vector<std::string>;
 
@@ -35,7 +29,7 @@ class Room1000001Test : public SmallAreaTest {
   // A later start (the hero has arrived before), with the variables set,
   // and one frame on; the journal starts after it.
   void Enter(VarValues vars = {}) {
-    vars.insert(vars.begin(), {kVisited, 1});
+    vars.insert(vars.begin(), {VarFinalRoomVisited, 1});
     RunScenario({.name = "enter", .room = kRoom, .vars = vars});
     Frame();
     journal.clear();

@@ -16,7 +16,7 @@ namespace kit::room1000001test {
 namespace {
 
 TEST_F(Room1000001Test, TheHooksOfTheLines) {
-  const VarValues later = {{kVisited, 1}};
+  const VarValues later = {{VarFinalRoomVisited, 1}};
   const Scenario scenarios[] = {
       {.name = "35004 walks the hero",
        .room = kRoom,
@@ -41,14 +41,14 @@ TEST_F(Room1000001Test, TheHooksOfTheLines) {
        .room = kRoom,
        .vars = later,
        .inputs = {{Input::kHookAfter, 35074, 0}},
-       .expectVars = {{kDue35074, 0}},
+       .expectVars = {{kThirdComesDue, 0}},
        .expectJournal = {"text+ 35075"},
        .journalOnly = {"text+"}},
       {.name = "35078 after: 0x2230F shows, the scene after it is due",
        .room = kRoom,
        .vars = later,
        .inputs = {{Input::kHookAfter, 35078, 0}},
-       .expectVars = {{kDue35078, 0}},
+       .expectVars = {{kFourClipsDue, 0}},
        .expectObjects = {{.id = 0x2230F, .visible = false}},
        .expectJournal = {"text+ 35079"},
        .journalOnly = {"text+"}},
@@ -56,7 +56,7 @@ TEST_F(Room1000001Test, TheHooksOfTheLines) {
        .room = kRoom,
        .vars = later,
        .inputs = {{Input::kHookAfter, 35081, 0}},
-       .expectVars = {{kDue35081, 0}},
+       .expectVars = {{kFirstHidesDue, 0}},
        .expectJournal = {"text+ 35082"},
        .journalOnly = {"text+"}},
       {.name = "35091 turns the hero left",
@@ -99,7 +99,7 @@ TEST_F(Room1000001Test, TheHooksOfTheLines) {
                           {Input::kHookAfter, 35091, 0},
                           {Input::kHookBefore, 27094, 0},
                           Wait(5)},
-               .expectVars = {{kDue35081, 0}, {kEndingDue, 0}},
+               .expectVars = {{kFirstHidesDue, 0}, {kEndingDue, 0}},
                .expectHeroPos = Point(400, 200),
                .expectFacing = 270,
                .expectRoom = kRoom,
@@ -146,7 +146,7 @@ TEST_F(Room1000001Test, TheTextsBesideTheHookedOnesDoNothing) {
   Enter();
   Scene().GetHero()->SetPosition(400, 200);
   std::vector<uint32_t> vars;
-  for (uint32_t id = kVisited; id <= 0x260006; ++id) vars.push_back(id);
+  for (uint32_t id = VarFinalRoomVisited; id <= 0x260006; ++id) vars.push_back(id);
   vars.push_back(StoryFlag11);
   std::vector<uint32_t> objects = {kFirst, kSecond, kThird};
   for (uint32_t id = 0x22301; id <= 0x22321; ++id) objects.push_back(id);
@@ -323,14 +323,14 @@ TEST_F(Room1000001Test, Scene7AfterLine35090) {
 // two cutscenes.
 TEST_F(Room1000001Test, TheLastStretchEndsInTheEndScreen) {
   Enter();
-  SetVar(kDue35081, 1);
+  SetVar(kFirstHidesDue, 1);
   ASSERT_TRUE(RunUntil([&] { return CurrentRoom() == kEndRoomId; }, 3000));
   EXPECT_EQ(Journal("line "), (Lines{"line 35082:0", "line 35085:0", "line 35090:0", "line 35091:0",
                                      "line 35102:0"}));
   ASSERT_TRUE(RunUntil([&] { return !Journal("menu").empty(); }, 60));
   EXPECT_EQ(Journal("cutscene"),
             (Lines{"cutscene 0x40000a", "cutscene 0x400004", "cutscene 0x400009"}));
-  EXPECT_EQ(Var(kVisited), 0);
+  EXPECT_EQ(Var(VarFinalRoomVisited), 0);
 }
 
 }  // namespace

@@ -25,7 +25,8 @@ namespace kit::room1000001test {
 namespace {
 
 TEST_F(Room1000001Test, EnterBuildsTheRoomFromItsTables) {
-  RunScenario({.name = "census", .room = kRoom, .vars = {{kVisited, 1}}, .inputs = {Wait(2)}});
+  RunScenario(
+      {.name = "census", .room = kRoom, .vars = {{VarFinalRoomVisited, 1}}, .inputs = {Wait(2)}});
   CScene& scene = Scene();
   std::vector<tables::Made> made;
   for (uint32_t id = 0x22301; id <= 0x22321; ++id) made.push_back({id, id + 0x60000});
@@ -110,7 +111,7 @@ TEST_F(Room1000001Test, EnterBuildsTheRoomFromItsTables) {
   EXPECT_EQ(scene.GetWalkMap(), scene.FindRoomObject(0x60029));
   EXPECT_EQ(Band(1), std::make_pair(112, 239));
   EXPECT_EQ(Band(2), std::make_pair(0, 206));
-  auto* timer = dynamic_cast<CTimer*>(scene.FindObject(kTimer));
+  auto* timer = dynamic_cast<CTimer*>(scene.FindObject(kAmbientTimer));
   ASSERT_NE(timer, nullptr);
   EXPECT_TRUE(timer->IsRunning());
   EXPECT_GE(timer->GetRemainingMs(), 15000 - 200);
@@ -130,7 +131,7 @@ TEST_F(Room1000001Test, EnterBuildsTheRoomFromItsTables) {
 TEST_F(Room1000001Test, StartOnTheFirstArrivalAndAfterALoad) {
   StartGame();
   Scene().AddItem(0xA0362);
-  Scene().AddItem(kItem);
+  Scene().AddItem(kItemA037F);
   Scene().GetHero()->Show(0, 1);
   Scene().GetHero()->SetPosition(100, 200);
   Scene().SetCameraPos(200, 0);
@@ -138,7 +139,7 @@ TEST_F(Room1000001Test, StartOnTheFirstArrivalAndAfterALoad) {
   Scene().ShowCursor(0, 1);
   ChangeRoom(kRoom);
   EXPECT_TRUE(Hero().visible) << "shown on every start";
-  EXPECT_EQ(Var(kVisited), 1);
+  EXPECT_EQ(Var(VarFinalRoomVisited), 1);
   EXPECT_EQ(Items(), std::vector<uint32_t>{0xA0362});
   EXPECT_EQ(Hero().pos, Point(462, 216)) << "the walk map's even point";
   EXPECT_EQ(Scene().GetCamera().x, 0);
@@ -154,21 +155,21 @@ TEST_F(Room1000001Test, StartOnTheFirstArrivalAndAfterALoad) {
 
   // Loaded in the room, with a hero the room before had hidden.
   StartGame();
-  SetVar(kVisited, 1);
-  Scene().AddItem(kItem);
+  SetVar(VarFinalRoomVisited, 1);
+  Scene().AddItem(kItemA037F);
   Scene().GetHero()->Show(0, 1);
   Scene().EnableInput(0, 1);
   journal.clear();
   LoadSavedGame(kRoom, {300, 200}, 180);
   EXPECT_TRUE(Hero().visible) << "shown on every start";
   EXPECT_EQ(Hero().pos, Point(300, 200));
-  EXPECT_EQ(Items(), std::vector<uint32_t>{kItem});
+  EXPECT_EQ(Items(), std::vector<uint32_t>{kItemA037F});
   EXPECT_FALSE(Scene().IsInputEnabled());
   Frames(3);
   EXPECT_EQ(Hero().facing, 180);
   EXPECT_TRUE(Journal("line ").empty());
   EXPECT_EQ(Journal("track"), Lines{"track 0xc0018 fade 1 loop 28-134427"});
-  EXPECT_EQ(Var(kVisited), 1);
+  EXPECT_EQ(Var(VarFinalRoomVisited), 1);
 }
 
 // A tap or double tap anywhere only walks the hero: no edge leads out.
@@ -177,12 +178,12 @@ TEST_F(Room1000001Test, TheRoomHasNoExit) {
     SCOPED_TRACE(testing::Message() << at.x << ", " << at.y);
     RunScenario({.name = "tap",
                  .room = kRoom,
-                 .vars = {{kVisited, 1}},
+                 .vars = {{VarFinalRoomVisited, 1}},
                  .inputs = {{Input::kTap, at.x, at.y}, Wait(150)},
                  .expectRoom = kRoom});
     RunScenario({.name = "double tap",
                  .room = kRoom,
-                 .vars = {{kVisited, 1}},
+                 .vars = {{VarFinalRoomVisited, 1}},
                  .inputs = {{Input::kDoubleTap, at.x, at.y}, Wait(3)},
                  .expectRoom = kRoom});
   }
@@ -191,7 +192,8 @@ TEST_F(Room1000001Test, TheRoomHasNoExit) {
 // The player starts the closing conversation by talking where the story's
 // link lies: only the room's hotspots take a tap, not its characters.
 TEST_F(Room1000001Test, TheClosingConversationStartsOnAPlaceThePlayerCanTap) {
-  RunScenario({.name = "arrival", .room = kRoom, .vars = {{kVisited, 1}}, .inputs = {Wait(2)}});
+  RunScenario(
+      {.name = "arrival", .room = kRoom, .vars = {{VarFinalRoomVisited, 1}}, .inputs = {Wait(2)}});
   for (const tools::StoryRoom& room : tools::AllStoryRooms()) {
     if (room.room != kRoom) continue;
     for (const tools::StoryRow& row : room.rows) {
@@ -228,7 +230,7 @@ TEST_F(Room1000001Test, TheEndScreenComesOnceNobodyIsLocked) {
   // first free frame.
   RunScenario({.name = "loaded with the ending due",
                .room = kRoom,
-               .vars = {{kVisited, 1}, {kEndingDue, 1}},
+               .vars = {{VarFinalRoomVisited, 1}, {kEndingDue, 1}},
                .inputs = {Wait(2)},
                .expectRoom = kEndRoomId});
 }
@@ -266,9 +268,9 @@ TEST_F(Room1000001Test, TheDeferredScenesWaitForTheSecondCharacter) {
     bool firstShown;
     uint32_t line;
   } cases[] = {
-      {"after 35074", kDue35074, {0x22309}, {0x22306}, 0x2230C, 0x22305, true, 35075},
+      {"after 35074", kThirdComesDue, {0x22309}, {0x22306}, 0x2230C, 0x22305, true, 35075},
       {"after 35078",
-       kDue35078,
+       kFourClipsDue,
        {0x22311},
        {0x2230C, 0x2230F, 0x2230E},
        0x22315,
@@ -276,7 +278,7 @@ TEST_F(Room1000001Test, TheDeferredScenesWaitForTheSecondCharacter) {
        true,
        35079},
       {"after 35081",
-       kDue35081,
+       kFirstHidesDue,
        {0x22317},
        {0x22318, 0x22314, 0x22311, 0x22315, 0x22302},
        0x22305,
@@ -348,7 +350,7 @@ TEST_F(Room1000001Test, ClipsOnEveryFrame) {
 // ended them.
 TEST_F(Room1000001Test, AmbientSoundsUntilLine35090) {
   Enter();
-  auto* timer = dynamic_cast<CTimer*>(Scene().FindObject(kTimer));
+  auto* timer = dynamic_cast<CTimer*>(Scene().FindObject(kAmbientTimer));
   ASSERT_NE(timer, nullptr);
   int played[2] = {0, 0};
   for (int i = 0; i < 12; ++i) {

@@ -78,7 +78,7 @@ TEST_F(Room400001ScriptsTest, DeliveriesToThePlaceOnlyInTheSecondPhase) {
     Frames(150);
     EXPECT_EQ(Journal("line").size(), 1u) << "on another object";
 
-    Enter({{kPhase2, 1}});
+    Enter({{Var400001Phase2, 1}});
     Carry({c.item});
     Scene().GetHero()->m_nWantedFacing = 0;
     use();
@@ -157,7 +157,7 @@ TEST_F(Room400001ScriptsTest, TheLinesDeliverAndMakeTheItems) {
 
 TEST_F(Room400001ScriptsTest, Line23110MakesTheCountdownItemAndStartsTheCountdown) {
   Enter();
-  Carry({0xA00C1, kItemA00C3});
+  Carry({0xA00C1, countdown::kFormerItem});
   Scene().GetHero()->m_nWantedFacing = 0;
   Hook(true, 23110, 0, 1);
   EXPECT_TRUE(HookBusy());
@@ -193,11 +193,11 @@ TEST_F(Room400001ScriptsTest, Line23110MakesTheCountdownItemAndStartsTheCountdow
       600));
   EXPECT_EQ(gestures.seen, (std::vector<int>{ACTOR_DO_GESTURE_3, ACTOR_DO_GESTURE_3}));
   EXPECT_FALSE(Shown(0x21704));
-  EXPECT_EQ(Items(), (std::vector<uint32_t>{0xA00C1, kCountdownItem}));
+  EXPECT_EQ(Items(), (std::vector<uint32_t>{0xA00C1, countdown::kCountdownItem}));
   EXPECT_EQ(Var(VarCountdownOn), 1);
   EXPECT_TRUE(Timer().IsRunning());
   Frames(25);
-  EXPECT_NEAR(Var(kCountdownMs), 179000, 40) << "stored after every event";
+  EXPECT_NEAR(Var(VarCountdownMs), 179000, 40) << "stored after every event";
 }
 
 TEST_F(Room400001ScriptsTest, TheHooksTurnTheHeroAndRunTheSceneOf23120) {
@@ -230,22 +230,22 @@ TEST_F(Room400001ScriptsTest, TheHooksTurnTheHeroAndRunTheSceneOf23120) {
     EXPECT_EQ(Hero().facing, 90) << line;
   }
 
-  Enter({{kPhase2, 1}});
+  Enter({{Var400001Phase2, 1}});
   Carry({0xA00C1});
   Hook(true, 23120, 0, 2);
   EXPECT_FALSE(Hero().visible);
-  EXPECT_TRUE(Shown(kSceneOf23120));
-  EXPECT_EQ(Clip(kSceneOf23120)->m_nFps, 10);
-  EXPECT_EQ(Clip(kSceneOf23120)->m_nRepeat, 1u);
+  EXPECT_TRUE(Shown(kTakingThePicture));
+  EXPECT_EQ(Clip(kTakingThePicture)->m_nFps, 10);
+  EXPECT_EQ(Clip(kTakingThePicture)->m_nRepeat, 1u);
   ASSERT_TRUE(RunUntil([&] { return !Shown(0x10803); }, 200));
-  EXPECT_EQ(Clip(kSceneOf23120)->m_nFrame, 15) << "taken at frame 15";
+  EXPECT_EQ(Clip(kTakingThePicture)->m_nFrame, 15) << "taken at frame 15";
   EXPECT_TRUE(Items() == std::vector<uint32_t>{0xA00C1}) << "the items after the clip";
   ASSERT_TRUE(RunUntil([&] { return !HookBusy(); }, 200));
   EXPECT_EQ(Var(kPictureGone), 1);
   EXPECT_EQ(Items(), (std::vector<uint32_t>{0xA00C1, kItemA0283, kItemA0286}));
   EXPECT_TRUE(Hero().visible);
   EXPECT_EQ(Hero().pos, Point(232, 166));
-  EXPECT_FALSE(Shown(kSceneOf23120));
+  EXPECT_FALSE(Shown(kTakingThePicture));
   Frames(20);
   EXPECT_TRUE(HeroAtRestFacing(*Scene().GetHero(), 45));
 
@@ -306,7 +306,7 @@ TEST_F(Room400001ScriptsTest, TheCharacterIdlesInItsFirstPlaceOnly) {
   Frames(200);
   EXPECT_TRUE(Shown(kIdleFirst));
   EXPECT_FALSE(Shown(kIdleSecond));
-  Enter({{kPhase2, 1}});
+  Enter({{Var400001Phase2, 1}});
   Frames(200);
   EXPECT_FALSE(Shown(kIdleFirst));
   EXPECT_FALSE(Shown(kIdleSecond));
@@ -314,45 +314,46 @@ TEST_F(Room400001ScriptsTest, TheCharacterIdlesInItsFirstPlaceOnly) {
 
 TEST_F(Room400001ScriptsTest, TheCountdownRunsOnInThisRoom) {
   // Start resumes it from the stored time, and every event stores it.
-  Enter({{VarCountdownOn, 1}, {kCountdownMs, 60000}});
+  Enter({{VarCountdownOn, 1}, {VarCountdownMs, 60000}});
   EXPECT_TRUE(Timer().IsRunning());
   Frames(25);
-  EXPECT_NEAR(Var(kCountdownMs), 59000, 80);
+  EXPECT_NEAR(Var(VarCountdownMs), 59000, 80);
 
   // Not in a frame that leaves the room.
-  const int32_t stored = Var(kCountdownMs);
+  const int32_t stored = Var(VarCountdownMs);
   DoubleTap(540, 200);
-  EXPECT_EQ(Var(kCountdownMs), stored);
+  EXPECT_EQ(Var(VarCountdownMs), stored);
   ASSERT_TRUE(RunUntil([&] { return CurrentRoom() == 0x400002u; }, 2));
-  EXPECT_EQ(Var(kCountdownMs), stored) << "the next room goes on from the time stored here";
+  EXPECT_EQ(Var(VarCountdownMs), stored) << "the next room goes on from the time stored here";
 }
 
 TEST_F(Room400001ScriptsTest, TheTimeRunOutTurnsTheItemBack) {
-  Enter({{VarCountdownOn, 1}, {kCountdownMs, 200}});
-  Carry({0xA00C1, kCountdownItem, kItemA0282});
+  Enter({{VarCountdownOn, 1}, {VarCountdownMs, 200}});
+  Carry({0xA00C1, countdown::kCountdownItem, kItemA0282});
   ASSERT_TRUE(RunUntil([&] { return !Journal("line").empty(); }, 20));
   ASSERT_TRUE(RunUntilTalkDone());
   EXPECT_EQ(Journal("line"), Lines{"line 25025:0"});
-  EXPECT_EQ(Items(), (std::vector<uint32_t>{0xA00C1, kItemA00C3, kItemA0282})) << "in its slot";
+  EXPECT_EQ(Items(), (std::vector<uint32_t>{0xA00C1, countdown::kFormerItem, kItemA0282}))
+      << "in its slot";
   EXPECT_EQ(Var(VarCountdownOn), 0);
-  EXPECT_EQ(Var(kCountdownMs), 0);
+  EXPECT_EQ(Var(VarCountdownMs), 0);
 
   // While the hero talks, the line waits in steps of 500 ms.
-  Enter({{VarCountdownOn, 1}, {kCountdownMs, 80}});
-  Carry({kCountdownItem});
+  Enter({{VarCountdownOn, 1}, {VarCountdownMs, 80}});
+  Carry({countdown::kCountdownItem});
   Lock(0, true);
   Frames(30);
   EXPECT_TRUE(Journal("line").empty());
   Lock(0, false);
   ASSERT_TRUE(RunUntil([&] { return !Journal("line").empty(); }, 20));
   ASSERT_TRUE(RunUntilTalkDone());
-  EXPECT_EQ(Items(), std::vector<uint32_t>{kItemA00C3});
+  EXPECT_EQ(Items(), std::vector<uint32_t>{countdown::kFormerItem});
 
   // With the puzzle open nothing is said here, and the time stays run out.
-  Enter({{VarCountdownOn, 1}, {kCountdownMs, 80}, {VarPuzzleOpen, 1}});
+  Enter({{VarCountdownOn, 1}, {VarCountdownMs, 80}, {VarPuzzleOpen, 1}});
   Frames(30);
   EXPECT_TRUE(Journal("line").empty());
-  EXPECT_LE(Var(kCountdownMs), 0);
+  EXPECT_LE(Var(VarCountdownMs), 0);
   EXPECT_EQ(Var(VarCountdownOn), 1);
 }
 

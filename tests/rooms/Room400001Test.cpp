@@ -20,9 +20,9 @@ TEST_F(Room400001Test, StartPlacesTheHeroByWhereHeCameFrom) {
   const Scenario scenarios[] = {
       {.name = "the journey",
        .room = kRoom,
-       .vars = {{kJourney, 1}},
+       .vars = {{kCameFrom20009, 1}},
        .inputs = {Wait(20)},
-       .expectVars = {{kJourney, 0}, {kCameFrom, 1}},
+       .expectVars = {{kCameFrom20009, 0}, {kCameFrom400001, 1}},
        .expectHeroPos = Point(244, 168),
        .expectFacing = 270,
        .expectHeroVisible = true,
@@ -30,9 +30,9 @@ TEST_F(Room400001Test, StartPlacesTheHeroByWhereHeCameFrom) {
        .journalOnly = {"track"}},
       {.name = "from room 0x400002: the music goes on",
        .room = kRoom,
-       .vars = {{kFrom400002, 1}},
+       .vars = {{kCameFrom400002, 1}},
        .inputs = {Wait(20)},
-       .expectVars = {{kFrom400002, 0}, {kCameFrom, 1}},
+       .expectVars = {{kCameFrom400002, 0}, {kCameFrom400001, 1}},
        .expectHeroPos = Point(530, 200),
        .expectFacing = 90,
        .expectHeroVisible = true,
@@ -49,7 +49,7 @@ TEST_F(Room400001Test, StartPlacesTheHeroByWhereHeCameFrom) {
   // The journey takes item 0xA00A3 when room 0x20002's picture was taken.
   for (int taken : {1, 0}) {
     StartGame();
-    SetVar(kJourney, 1);
+    SetVar(kCameFrom20009, 1);
     SetVar(0x70002, taken);
     Scene().AddItem(0xA00C1);
     Scene().AddItem(kItemA00A3);
@@ -60,7 +60,7 @@ TEST_F(Room400001Test, StartPlacesTheHeroByWhereHeCameFrom) {
   }
   // Not when the hero comes from room 0x400002.
   StartGame();
-  SetVar(kFrom400002, 1);
+  SetVar(kCameFrom400002, 1);
   SetVar(0x70002, 1);
   Scene().AddItem(kItemA00A3);
   ChangeRoom(kRoom);
@@ -105,7 +105,7 @@ TEST_F(Room400001Test, StartRebuildsThePhaseAndTheDeliveries) {
       {"0x170003", {{kDeliveredA0284, 1}}, {{0x10805, true}, {0x10807, false}}, false},
       {"0x170004", {{kDeliveredA0285, 1}}, {{0x10807, true}, {0x10804, false}}, false},
       {"second phase",
-       {{kPhase2, 1}},
+       {{Var400001Phase2, 1}},
        {{0x10801, false},
         {kIdleFirst, false},
         {0x10802, true},
@@ -114,7 +114,7 @@ TEST_F(Room400001Test, StartRebuildsThePhaseAndTheDeliveries) {
         {kSecondPlace, true}},
        true},
       {"second phase, 0x10803 taken",
-       {{kPhase2, 1}, {kPictureGone, 1}},
+       {{Var400001Phase2, 1}, {kPictureGone, 1}},
        {{0x10803, false}, {0x10802, true}},
        true},
   };
@@ -124,7 +124,7 @@ TEST_F(Room400001Test, StartRebuildsThePhaseAndTheDeliveries) {
     SCOPED_TRACE(c.name);
     Enter(c.vars);
     for (const auto& [id, shown] : c.shown) EXPECT_EQ(Shown(id), shown) << std::hex << id;
-    EXPECT_EQ(Var(kPhase2Seen), c.secondPlace ? 1 : 0);
+    EXPECT_EQ(Var(Var400001Phase2Seen), c.secondPlace ? 1 : 0);
     CSprite* character = Sprite(kCharacter);
     EXPECT_EQ(character->m_ptWalkPoint, c.secondPlace ? Point(338, 179) : Point(357, 215));
     EXPECT_EQ(character->m_nWalkFacing, c.secondPlace ? 180 : 45);
@@ -136,7 +136,7 @@ TEST_F(Room400001Test, StartRebuildsThePhaseAndTheDeliveries) {
   // Written down from the room's description, apart from the room's list.
   Enter();
   StartGame();
-  SetVar(kPhase2, 1);
+  SetVar(Var400001Phase2, 1);
   ChangeRoom(kRoom);
   EXPECT_EQ(Switched("text-"), firstPlaceLines);
   EXPECT_EQ(Journal("state"), Lines{"state 1049345 1"});
@@ -216,8 +216,8 @@ TEST_F(Room400001Test, EnterBuildsTheObjectsOfItsTables) {
     EXPECT_EQ(Sprite(id)->m_bDrawFlag10, 1) << std::hex << id;
     EXPECT_EQ(Sprite(id)->m_nOpacity, id == 0x10808 ? 80 : 20) << std::hex << id;
   }
-  EXPECT_EQ(Sprite(kSceneOf23120)->GetFootOffset(), Point(103, 128));
-  EXPECT_EQ(Sprite(kSceneOf23120)->GetWalkMap(), Scene().GetWalkMap());
+  EXPECT_EQ(Sprite(kTakingThePicture)->GetFootOffset(), Point(103, 128));
+  EXPECT_EQ(Sprite(kTakingThePicture)->GetWalkMap(), Scene().GetWalkMap());
   EXPECT_EQ(Sprite(kCharacter)->m_nLinkFlags, 5);
   EXPECT_EQ(Band(1), (std::pair{181, 239}));
   EXPECT_EQ(Band(2), (std::pair{98, 191}));
@@ -237,32 +237,32 @@ TEST_F(Room400001Test, TheExitLeadsToRoom400002) {
   const Scenario scenarios[] = {
       {.name = "a tap walks, then leaves",
        .room = kRoom,
-       .vars = {{kFrom400002, 1}},
+       .vars = {{kCameFrom400002, 1}},
        .hero = HeroPlace{{450, 200}, 0},
        .inputs = {{Input::kTap, 540, 200}, Wait(300)},
        .expectRoom = 0x400002},
       {.name = "a double tap leaves at once",
        .room = kRoom,
-       .vars = {{kFrom400002, 1}},
+       .vars = {{kCameFrom400002, 1}},
        .hero = HeroPlace{{450, 200}, 0},
        .inputs = {{Input::kDoubleTap, 540, 200}, Wait(1)},
        .expectRoom = 0x400002},
       {.name = "the hero inside leaves without a walk",
        .room = kRoom,
-       .vars = {{kFrom400002, 1}},
+       .vars = {{kCameFrom400002, 1}},
        .hero = HeroPlace{{540, 210}, 0},
        .inputs = {{Input::kTap, 545, 180}, Wait(1)},
        .expectRoom = 0x400002},
       {.name = "a tap elsewhere during the walk drops it",
        .room = kRoom,
-       .vars = {{kFrom400002, 1}},
+       .vars = {{kCameFrom400002, 1}},
        .hero = HeroPlace{{400, 200}, 0},
        .inputs = {{Input::kTap, 540, 200}, Wait(1), {Input::kTap, 420, 220}, Wait(300)},
        .expectHeroPos = Point(420, 220),
        .expectRoom = kRoom},
       {.name = "outside the rectangle",
        .room = kRoom,
-       .vars = {{kFrom400002, 1}},
+       .vars = {{kCameFrom400002, 1}},
        .hero = HeroPlace{{450, 200}, 0},
        .inputs = {{Input::kDoubleTap, 533, 200}, {Input::kDoubleTap, 540, 225}, Wait(2)},
        .expectRoom = kRoom},
@@ -304,7 +304,7 @@ TEST_F(Room400001ExitEdgesTest, TheExitToRoom400002) {
                          .bottom = 224,
                          .walkPoint = {551, 204},
                          .target = 0x400002,
-                         .vars = {{kFrom400002, 1}},
+                         .vars = {{kCameFrom400002, 1}},
                          .heroAt = Point{450, 200}});
 }
 

@@ -43,7 +43,7 @@ class Room400002HooksTest : public Room400002Fixture {
 };
 
 TEST_F(Room400002HooksTest, TheWayOpensWithTheSceneOfLines24184And24185) {
-  EnterRoomWith(kRoom, {{kPhase2, 1}}, Point{300, 190});
+  EnterRoomWith(kRoom, {{kSecondPhase, 1}}, Point{300, 190});
   // Sound 0xD02C5 goes with 0x2182F's first frame, and with 0x2182C's
   // frame 13.
   const auto played = [this] { return Commands("0xd02c5 play").size(); };
@@ -115,10 +115,10 @@ TEST_F(Room400002HooksTest, TheSpotHooksTakeTheLineIndex) {
     // Before-hooks start from the object there, after-hooks from the
     // picture there (24006 after: from nothing there).
     const bool fromObject = c.before;
-    EnterRoomWith(
-        kRoom,
-        {{kSpotEmptied, fromObject ? 0 : 1}, {kOnSpot, fromObject || c.text == 24006 ? 0 : 1}},
-        Point{200, 190});
+    EnterRoomWith(kRoom,
+                  {{kRoom400002SpotEmptied, fromObject ? 0 : 1},
+                   {kRoom400002ItemOnSpot, fromObject || c.text == 24006 ? 0 : 1}},
+                  Point{200, 190});
     Hook(c.before, c.text, c.line, 80);
     EXPECT_EQ(Scene().GetHero()->m_ptTarget == Point(122, 157), c.acts);
     EXPECT_EQ(Object(kSpotObject).visible, c.objectShown);
@@ -144,11 +144,11 @@ TEST_F(Room400002HooksTest, TheSequenceAtTheSpotGivesEachItemOnce) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EnterRoomWith(kRoom,
-                  {{kPhase2, 1},
-                   {kSpotEmptied, c.emptied},
-                   {kOnSpot, c.onSpot},
-                   {kGaveA3, c.gaveA3},
-                   {kGaveA5, c.gaveA5}},
+                  {{kSecondPhase, 1},
+                   {kRoom400002SpotEmptied, c.emptied},
+                   {kRoom400002ItemOnSpot, c.onSpot},
+                   {kRoom400002GaveA02A3, c.gaveA3},
+                   {kRoom400002GaveA02A5, c.gaveA5}},
                   Point{200, 190});
     const bool objectThere = Object(kSpotObject).visible;
     const bool pictureThere = Object(kSpotPicture).visible;
@@ -162,8 +162,8 @@ TEST_F(Room400002HooksTest, TheSequenceAtTheSpotGivesEachItemOnce) {
     }
     Frames(1500);
     EXPECT_EQ(Items(), c.items);
-    EXPECT_EQ(Var(kGaveA3), c.gaveA3After);
-    EXPECT_EQ(Var(kGaveA5), c.gaveA5After);
+    EXPECT_EQ(Var(kRoom400002GaveA02A3), c.gaveA3After);
+    EXPECT_EQ(Var(kRoom400002GaveA02A5), c.gaveA5After);
     // What lay on the spot is back, the listen clip shows again, and the
     // clips played backward run forward again.
     EXPECT_EQ(Object(kSpotObject).visible, objectThere);
@@ -191,7 +191,7 @@ TEST_F(Room400002HooksTest, ThreeLinesRebuildTheFirstCharactersClipsInTheSecondP
   for (const uint32_t text : {24040u, 24042u, 24054u}) {
     for (const int phase : {0, 1}) {
       SCOPED_TRACE(std::to_string(text) + " phase " + std::to_string(phase));
-      EnterRoomWith(kRoom, {{kPhase2, phase}});
+      EnterRoomWith(kRoom, {{kSecondPhase, phase}});
       Hook(true, text, 0, 2);
       ExpectFirstClipsFrom(phase ? 0x81808u : 0x81807u, phase ? 0x81835u : 0x81834u);
       for (uint32_t id : {0x21807u, 0x21834u}) {
@@ -232,7 +232,7 @@ TEST_F(Room400002HooksTest, TheOtherHooksOfTheHeroAndTheCharacters) {
 
   // The second character changes into its second phase after 24099 (the
   // dialogue has raised the phase by then).
-  SetVar(kPhase2, 1);
+  SetVar(kSecondPhase, 1);
   Hook(false, 24099, 0, 1);
   ASSERT_TRUE(RunUntil([this] { return Object(0x10823).visible; }, 400));
   EXPECT_EQ(Object(0x21825).frame, 14) << "the picture comes at 0x21825's frame 14";
@@ -242,7 +242,7 @@ TEST_F(Room400002HooksTest, TheOtherHooksOfTheHeroAndTheCharacters) {
   for (uint32_t id : {0x21824u, 0x2183Du, 0x21825u, 0x21826u, 0x21827u}) {
     EXPECT_FALSE(Object(id).visible) << std::hex << id;
   }
-  EXPECT_EQ(Var(kFirstPair), 1);
+  EXPECT_EQ(Var(kFirstPairNext), 1);
   EXPECT_EQ(Journal("text- "), Lines{"text- 24172"});
   // Its three clips, one pass, one pass, three passes.
   const std::pair<uint32_t, unsigned> passes[] = {{0x21825, 1}, {0x21826, 1}, {0x21827, 3}};
@@ -283,20 +283,20 @@ TEST_F(Room400002HooksTest, TheOtherHooksOfTheHeroAndTheCharacters) {
 }
 
 TEST_F(Room400002HooksTest, PendingLinesWaitUntilTheCharactersAreFree) {
-  EnterRoomWith(kRoom, {{kPhase2, 1}});
+  EnterRoomWith(kRoom, {{kSecondPhase, 1}});
   Lock(kSecond, true);
-  SetVar(kPending24100, 1);
-  SetVar(kPending24099, 1);
+  SetVar(kPendingSecondGesture, 1);
+  SetVar(kPendingFirstGesture, 1);
   Frames(3);
   // 24100 waits for both characters, 24099 only for the first.
-  EXPECT_EQ(Var(kPending24100), 1);
-  EXPECT_EQ(Var(kPending24099), 0);
+  EXPECT_EQ(Var(kPendingSecondGesture), 1);
+  EXPECT_EQ(Var(kPendingFirstGesture), 0);
   EXPECT_EQ(GroupListen(kFirst), 0x21835u);
   EXPECT_EQ(Journal("text+ "), Lines{"text+ 24099"});
   RunUntilTalkDone();
   Lock(kSecond, false);
   Frame();
-  EXPECT_EQ(Var(kPending24100), 0);
+  EXPECT_EQ(Var(kPendingSecondGesture), 0);
   EXPECT_EQ(GroupListen(kSecond), 0x21837u);
   EXPECT_TRUE(Object(0x21837).visible);
   EXPECT_FALSE(Object(0x21836).visible);
@@ -305,45 +305,45 @@ TEST_F(Room400002HooksTest, PendingLinesWaitUntilTheCharactersAreFree) {
 
   // The first character's change of clip.
   Lock(kFirst, true);
-  SetVar(kPendingClip, 1);
+  SetVar(kPendingFirstClip, 1);
   Frames(2);
-  EXPECT_EQ(Var(kPendingClip), 1);
+  EXPECT_EQ(Var(kPendingFirstClip), 1);
   Lock(kFirst, false);
   Frame();
-  EXPECT_EQ(Var(kPendingClip), 0);
+  EXPECT_EQ(Var(kPendingFirstClip), 0);
   EXPECT_TRUE(Object(0x21835).visible);
   EXPECT_FALSE(Object(0x21834).visible);
   EXPECT_EQ(Clip(0x21835)->GetPlayState(), PLAY_PLAYING);
 }
 
 TEST_F(Room400002HooksTest, TheDepartureWaitsForTheVoiceAndStoresNoTime) {
-  EnterRoomWith(kRoom, {{VarCountdownOn, 1}, {kCountdownMs, 90000}});
+  EnterRoomWith(kRoom, {{VarCountdownOn, 1}, {VarCountdownMs, 90000}});
   Lock(kVoice, true);
   SetVar(kPendingDeparture, 1);
   Frames(2);
   EXPECT_EQ(CurrentRoom(), kRoom);
   Lock(kVoice, false);
-  SetVar(kCountdownMs, 5);
+  SetVar(VarCountdownMs, 5);
   // Checked as the next room starts, before its own first event stores.
   ASSERT_TRUE(RunUntil([&] { return CurrentRoom() == 0x400003u; }, 2));
   EXPECT_EQ(Var(kPendingDeparture), 0);
-  EXPECT_EQ(Var(kCountdownMs), 5);
+  EXPECT_EQ(Var(VarCountdownMs), 5);
 }
 
 TEST_F(Room400002HooksTest, TheCountdownRunsThroughTheRoom) {
   // Resumed in Start and stored after every event.
-  EnterRoomWith(kRoom, {{VarCountdownOn, 1}, {kCountdownMs, 60000}});
+  EnterRoomWith(kRoom, {{VarCountdownOn, 1}, {VarCountdownMs, 60000}});
   Frames(25);
-  EXPECT_NEAR(Var(kCountdownMs), 59000, 50);
+  EXPECT_NEAR(Var(VarCountdownMs), 59000, 50);
   // Its end: the hero's line, before which the item turns back.
   Scene().AddItem(0xA0281);
-  SetVar(kCountdownMs, 40);
+  SetVar(VarCountdownMs, 40);
   LoadSavedGame(kRoom, Point{200, 190}, 0);
   RunUntil([this] { return !Journal("line 25025").empty(); }, 100);
   RunUntilTalkDone();
   EXPECT_EQ(Items(), (ItemList{0xA00C3}));
   EXPECT_EQ(Var(VarCountdownOn), 0);
-  EXPECT_EQ(Var(kCountdownMs), 0);
+  EXPECT_EQ(Var(VarCountdownMs), 0);
 }
 
 TEST_F(Room400002HooksTest, TheIdleOfTheFirstPhasePlaysTwiceAndStartsAgain) {
@@ -369,7 +369,7 @@ TEST_F(Room400002HooksTest, TheIdleOfTheFirstPhasePlaysTwiceAndStartsAgain) {
   EXPECT_FALSE(IdleTimer()->IsRunning());
 
   // None in the second phase, though the timer runs out.
-  EnterRoomWith(kRoom, {{kPhase2, 1}});
+  EnterRoomWith(kRoom, {{kSecondPhase, 1}});
   ExpireIdleTimer();
   Frames(5);
   EXPECT_FALSE(Object(0x21824).visible);

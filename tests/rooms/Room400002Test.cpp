@@ -145,9 +145,9 @@ TEST_F(Room400002Test, StartPlacesTheHeroAndRestoresTheRoom) {
   const std::vector<std::string> sounds = {"sound 0xd02c9", "track"};
   RunRoomScenario({.name = "from 0x400001: the music goes on",
                    .room = kRoom,
-                   .vars = {{kFrom400001, 1}},
+                   .vars = {{kCameFrom400001, 1}},
                    .inputs = {Wait(20)},
-                   .expectVars = {{kFrom400001, 0}, {kCameFrom, 1}},
+                   .expectVars = {{kCameFrom400001, 0}, {kCameFrom400002, 1}},
                    .expectHeroPos = Point{42, 182},
                    .expectFacing = 270,
                    .expectHeroVisible = true,
@@ -156,9 +156,9 @@ TEST_F(Room400002Test, StartPlacesTheHeroAndRestoresTheRoom) {
   EXPECT_TRUE(HeroAtRestFacing(*Scene().GetHero(), 270));
   RunRoomScenario({.name = "from 0x400003: the track again",
                    .room = kRoom,
-                   .vars = {{kFrom400003, 1}, {kWayOpen, 1}},
+                   .vars = {{kCameFrom400003, 1}, {kWayOpen, 1}},
                    .inputs = {Wait(20)},
-                   .expectVars = {{kFrom400003, 0}, {kCameFrom, 1}},
+                   .expectVars = {{kCameFrom400003, 0}, {kCameFrom400002, 1}},
                    .expectObjects = {{.id = 0x2182C, .visible = true, .frame = 16}},
                    .expectHeroPos = Point{492, 190},
                    .expectFacing = 90,
@@ -167,23 +167,23 @@ TEST_F(Room400002Test, StartPlacesTheHeroAndRestoresTheRoom) {
   EXPECT_TRUE(HeroAtRestFacing(*Scene().GetHero(), 90));
   RunRoomScenario({.name = "after a load here, with room 0x400001's second phase new",
                    .room = kRoom,
-                   .vars = {{kCameFrom, 1}, {kPhase400001, 1}},
+                   .vars = {{kCameFrom400002, 1}, {Var400001Phase2, 1}},
                    .inputs = {Wait(2)},
                    .expectJournal = {"track 0xc000f fade 1 loop 3043-111027", "sound 0xd02c9"},
                    .journalOnly = sounds});
   RunRoomScenario({.name = "room 0x400001's second phase seen",
                    .room = kRoom,
-                   .vars = {{kPhase400001, 1}, {kPhase400001Seen, 1}},
+                   .vars = {{Var400001Phase2, 1}, {Var400001Phase2Seen, 1}},
                    .inputs = {Wait(2)}});
   EXPECT_TRUE(Journal("sound 0xd02c9").empty());
   RunRoomScenario({.name = "second phase, pickups taken, the item on the spot",
                    .room = kRoom,
-                   .vars = {{kPhase2, 1},
+                   .vars = {{kSecondPhase, 1},
                             {kTaken10821, 1},
                             {kTaken10824, 1},
                             {kTaken10825, 1},
-                            {kSpotEmptied, 1},
-                            {kOnSpot, 2}},
+                            {kRoom400002SpotEmptied, 1},
+                            {kRoom400002ItemOnSpot, 2}},
                    .inputs = {Wait(1)},
                    .expectObjects = {{.id = 0x21835, .visible = true},
                                      {.id = 0x21837, .visible = true},
@@ -297,9 +297,9 @@ TEST_F(Room400002Test, TheSpotSwapsWhatLiesOnIt) {
   };
   const Input take = {Input::kVerb, EVT_USE, kSpotObject};
   const Input putBrought = {Input::kDrop, static_cast<int>(kItemBrought), kSpot};
-  const Input putBack = {Input::kDrop, static_cast<int>(kItemSpot), kSpot};
+  const Input putBack = {Input::kDrop, static_cast<int>(kItemSpotObject), kSpot};
   const Case cases[] = {
-      {"take the object", 1, 0, 0, {}, take, 1, 0, {kItemSpot}, false, false},
+      {"take the object", 1, 0, 0, {}, take, 1, 0, {kItemSpotObject}, false, false},
       {"the item on the object: the object comes along",
        1,
        0,
@@ -308,7 +308,7 @@ TEST_F(Room400002Test, TheSpotSwapsWhatLiesOnIt) {
        putBrought,
        1,
        1,
-       {kItemSpot},
+       {kItemSpotObject},
        false,
        true},
       {"the item on the empty spot", 1, 1, 0, {kItemBrought}, putBrought, 1, 1, {}, false, true},
@@ -316,14 +316,24 @@ TEST_F(Room400002Test, TheSpotSwapsWhatLiesOnIt) {
        1,
        1,
        1,
-       {kItemSpot},
+       {kItemSpotObject},
        putBack,
        0,
        0,
        {kItemBrought},
        true,
        false},
-      {"the object back on the empty spot", 1, 1, 0, {kItemSpot}, putBack, 0, 0, {}, true, false},
+      {"the object back on the empty spot",
+       1,
+       1,
+       0,
+       {kItemSpotObject},
+       putBack,
+       0,
+       0,
+       {},
+       true,
+       false},
       {"first phase: nothing", 0, 0, 0, {}, take, 0, 0, {}, true, false},
       {"first phase: the item stays",
        0,
@@ -340,11 +350,14 @@ TEST_F(Room400002Test, TheSpotSwapsWhatLiesOnIt) {
   for (const Case& c : cases) {
     RunRoomScenario({.name = c.name,
                      .room = kRoom,
-                     .vars = {{kPhase2, c.phase}, {kSpotEmptied, c.emptied}, {kOnSpot, c.onSpot}},
+                     .vars = {{kSecondPhase, c.phase},
+                              {kRoom400002SpotEmptied, c.emptied},
+                              {kRoom400002ItemOnSpot, c.onSpot}},
                      .items = c.carried,
                      .hero = HeroPlace{{122, 157}, 0},
                      .inputs = {c.input, Wait(60)},
-                     .expectVars = {{kSpotEmptied, c.emptiedAfter}, {kOnSpot, c.onSpotAfter}},
+                     .expectVars = {{kRoom400002SpotEmptied, c.emptiedAfter},
+                                    {kRoom400002ItemOnSpot, c.onSpotAfter}},
                      .expectObjects = {{.id = kSpotObject, .visible = c.objectShown},
                                        {.id = kSpotPicture, .visible = c.pictureShown}},
                      .expectItems = c.itemsAfter});
@@ -362,7 +375,7 @@ TEST_F(Room400002Test, ThePickupsWorkInTheSecondPhase) {
   const Case cases[] = {{0x10821, 0xA02AB, kTaken10821, {122, 157}},
                         {0x10825, 0xA02AA, kTaken10825, {382, 185}},
                         {0x10824, 0xA02AC, kTaken10824, {382, 195}},
-                        {kSpotObject, kItemSpot, kSpotEmptied, {122, 157}}};
+                        {kSpotObject, kItemSpotObject, kRoom400002SpotEmptied, {122, 157}}};
   // Only the use verb takes, and only in the second phase.
   for (const Case& c : cases) {
     for (const int32_t verb : {EVT_USE, EVT_LOOK}) {
@@ -372,13 +385,15 @@ TEST_F(Room400002Test, ThePickupsWorkInTheSecondPhase) {
                                  std::to_string(verb) + " phase " + std::to_string(phase);
         RunRoomScenario({.name = name.c_str(),
                          .room = kRoom,
-                         .vars = {{kPhase2, phase}},
+                         .vars = {{kSecondPhase, phase}},
                          .hero = HeroPlace{{300, 190}, 0},
                          .inputs = {{Input::kVerb, verb, static_cast<int>(c.object)}, Wait(80)},
                          .expectVars = {{c.flag, taken ? 1 : 0}},
                          .expectObjects = {{.id = c.object, .visible = !taken}},
                          .expectItems = taken ? ItemList{c.item} : ItemList{}});
-        if (taken) EXPECT_EQ(Scene().GetHero()->m_ptTarget, c.stop) << name;
+        if (taken) {
+          EXPECT_EQ(Scene().GetHero()->m_ptTarget, c.stop) << name;
+        }
       }
     }
   }
@@ -388,7 +403,7 @@ TEST_F(Room400002Test, TheItemOnTheWayTakesTwoHotspotsOutInBothPhases) {
   for (const int phase : {0, 1}) {
     RunRoomScenario({.name = phase ? "second phase" : "first phase",
                      .room = kRoom,
-                     .vars = {{kPhase2, phase}},
+                     .vars = {{kSecondPhase, phase}},
                      .items = {0xA02AA},
                      .inputs = {{Input::kDrop, 0xA02AA, 0xE1706}, Wait(120)}});
     EXPECT_FALSE(Scene().IsInteractive(0xE1706));
@@ -424,12 +439,12 @@ TEST_F(Room400002Test, TalkingToTheSecondCharacterPicksItsLine) {
   for (const Case& c : cases) {
     RunRoomScenario({.name = c.name,
                      .room = kRoom,
-                     .vars = {{kPhase2, c.phase},
-                              {kFirstPair, c.firstPair},
-                              {kSpotEmptied, c.emptied},
-                              {kOnSpot, c.onSpot}},
+                     .vars = {{kSecondPhase, c.phase},
+                              {kFirstPairNext, c.firstPair},
+                              {kRoom400002SpotEmptied, c.emptied},
+                              {kRoom400002ItemOnSpot, c.onSpot}},
                      .inputs = {{Input::kVerb, c.verb, static_cast<int>(kSecond)}, Wait(40)},
-                     .expectVars = {{kFirstPair, c.firstPairAfter}},
+                     .expectVars = {{kFirstPairNext, c.firstPairAfter}},
                      // A look says what the data set has for it.
                      .expectLines = c.verb != EVT_TALK ? std::optional<Lines>()
                                     : c.line.empty()   ? Lines{}
@@ -447,7 +462,7 @@ TEST_F(Room400002ExitEdgesTest, TheTwoExits) {
                          .bottom = 200,
                          .walkPoint = {17, 143},
                          .target = 0x400001,
-                         .vars = {{kFrom400001, 1}},
+                         .vars = {{kCameFrom400001, 1}},
                          .heroAt = Point{150, 190}});
   CheckExitEdges(kRoom, {.name = "right",
                          .left = 515,
@@ -456,7 +471,7 @@ TEST_F(Room400002ExitEdgesTest, TheTwoExits) {
                          .bottom = 197,
                          .walkPoint = {492, 190},
                          .target = 0x400003,
-                         .vars = {{kFrom400003, 1}, {kWayOpen, 1}},
+                         .vars = {{kCameFrom400003, 1}, {kWayOpen, 1}},
                          .heroAt = Point{450, 190}});
 }
 

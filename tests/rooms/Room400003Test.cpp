@@ -7,6 +7,7 @@
 #include "resources/Timer.h"
 #include "rooms/SharedVars.h"
 #include "rooms/last_chapter/Countdown.h"
+#include "rooms/last_chapter/Room400003Page.h"
 #include "tests/kit/RoomKit.h"
 #include "tests/rooms/ExitEdges.h"
 #include "tests/rooms/HeroAtRest.h"
@@ -17,17 +18,15 @@
 #include "world/RoomManager.h"
 
 namespace kit::room400003test {
+
+// The ids the room names, by its names.
+using namespace ::room400003;
 namespace {
 
 using Lines = std::vector<std::string>;
 using ItemList = std::vector<uint32_t>;
 
 constexpr uint32_t kRoom = 0x400003;
-constexpr uint32_t kGlow = 0x21901;
-constexpr uint32_t kDoor = 0xE1801;
-constexpr uint32_t kPuzzleDoor = 0xE1802;
-constexpr uint32_t kItem = countdown::kCountdownItem;
-constexpr uint32_t kFormer = countdown::kFormerItem;
 
 // Background and walk map of each view.
 struct View {
@@ -48,7 +47,7 @@ class Room400003Test : public RoomKit {
   // and the row's items given once the room started.
   void Run(const Scenario& row) {
     RunScenario({.name = row.name, .room = row.room, .vars = row.vars, .hero = row.hero});
-    m_state.DefineItem(kItem, 0x40281);
+    m_state.DefineItem(countdown::kCountdownItem, 0x40281);
     for (uint32_t item : row.items) Scene().AddItem(item);
     for (const Input& input : row.inputs) Apply(input);
     Check(row);
@@ -115,6 +114,13 @@ TEST_F(Room400003Test, StartPlacesTheHeroByTheRoomHeComesFrom) {
   };
   const Case cases[] = {
       {"from 0x400002", {{kCameFrom400002, 1}}, {59, 206}, 315, true, {{kCameFrom400002, 0}}},
+      // The open view's walk map holds the arrival's place too.
+      {"from 0x400002, the puzzle open",
+       {{kCameFrom400002, 1}, {VarCountdownOn, 1}, {VarCountdownMs, 60000}, {VarPuzzleOpen, 1}},
+       {59, 206},
+       315,
+       true,
+       {{kCameFrom400002, 0}, {VarPuzzleOpen, 1}}},
       {"from the puzzle", {{kCameFrom400004, 1}}, {250, 211}, 45, false, {{kCameFrom400004, 0}}},
       {"from 0x400005", {{kCameFrom400005, 1}}, {288, 197}, 0, false, {{kCameFrom400005, 0}}},
   };
@@ -265,12 +271,12 @@ TEST_F(Room400003Test, TheCountdownRunsOutWithTheLineOfThePuzzlesState) {
   Run({.name = "item carried",
        .room = kRoom,
        .vars = {{VarCountdownOn, 1}, {VarCountdownMs, 2000}},
-       .items = {0xA00C1, kItem},
+       .items = {0xA00C1, countdown::kCountdownItem},
        .inputs = {Wait(25)}});
   EXPECT_NEAR(Var(VarCountdownMs), 1000, 100);
   Frames(100);
   EXPECT_EQ(Journal("line "), Lines{"line 25025:0"});
-  EXPECT_EQ(Items(), (ItemList{0xA00C1, kFormer}));
+  EXPECT_EQ(Items(), (ItemList{0xA00C1, countdown::kFormerItem}));
   EXPECT_EQ(Var(VarCountdownOn), 0);
 
   // The open puzzle closes: the closed view, the item back in the hero's
@@ -280,7 +286,7 @@ TEST_F(Room400003Test, TheCountdownRunsOutWithTheLineOfThePuzzlesState) {
        .vars = {{VarCountdownOn, 1}, {VarCountdownMs, 40}, {VarPuzzleOpen, 1}},
        .inputs = {Wait(300)},
        .expectVars = {{VarPuzzleOpen, 0}, {VarCountdownMs, 0}, {VarCountdownOn, 0}},
-       .expectItems = ItemList{kFormer},
+       .expectItems = ItemList{countdown::kFormerItem},
        .expectLines = Lines{"line 25012:0"}});
   ExpectHeroAt({250, 211});
   EXPECT_EQ(Scene().GetHero()->m_ptTarget, (Point{260, 190})) << "stopped there for his gesture";
@@ -296,7 +302,7 @@ TEST_F(Room400003Test, Line23138OpensThePuzzle) {
   Run({.name = "23138",
        .room = kRoom,
        .vars = {{VarCountdownOn, 1}, {VarCountdownMs, 100000}, {kCameFrom400002, 1}},
-       .items = {kItem},
+       .items = {countdown::kCountdownItem},
        .inputs = {{Input::kSay, 23138}, Wait(200)},
        .expectVars = {{VarPuzzleOpen, 1}, {VarCountdownOn, 1}},
        .expectFacing = 270,
@@ -327,7 +333,7 @@ TEST_F(Room400003Test, TheHeroReachesIntoTheDoorOncePerLine) {
     Run({.name = c.name,
          .room = kRoom,
          .vars = {{VarCountdownOn, 1}, {VarCountdownMs, 100000}},
-         .items = {kItem},
+         .items = {countdown::kCountdownItem},
          .hero = HeroPlace{{150, 220}, 90}});
     Hook(c.before, c.line, 0, 1);
     HeroGestures gestures;
@@ -355,10 +361,10 @@ TEST_F(Room400003Test, TheArrivalRemarkEndsTheCountdown) {
   Run({.name = "countdown running",
        .room = kRoom,
        .vars = {{VarCountdownOn, 1}, {VarCountdownMs, 100000}, {VarArrivalRemark, 1}},
-       .items = {kItem},
+       .items = {countdown::kCountdownItem},
        .inputs = {Wait(150)},
        .expectVars = {{VarArrivalRemark, 0}, {VarCountdownOn, 0}, {VarCountdownMs, 0}},
-       .expectItems = ItemList{kFormer},
+       .expectItems = ItemList{countdown::kFormerItem},
        .expectLines = Lines{"line 24186:0", "line 25025:0"},
        .expectJournal = {"text+ 24186"},
        .journalOnly = {"text"}});
@@ -455,6 +461,7 @@ TEST_F(Room400003ExitEdgesTest, TheTwoExits) {
                          .bottom = 195,
                          .walkPoint = {59, 206},
                          .target = 0x400002,
+                         .vars = {},
                          .heroAt = Point{150, 220}});
   CheckExitEdges(kRoom, {.name = "to 0x400005",
                          .left = 272,

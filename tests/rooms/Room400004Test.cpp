@@ -12,22 +12,21 @@
 #include "platform/Fmod.h"
 #include "rooms/SharedVars.h"
 #include "rooms/last_chapter/Countdown.h"
+#include "rooms/last_chapter/Room400004Page.h"
 #include "sound/SoundSystem.h"
 #include "tests/kit/RoomKit.h"
 #include "tests/rooms/RoomTables.h"
 #include "world/TalkDisplay.h"
 
 namespace kit::room400004test {
+
+// The ids the room names, by its names.
+using namespace ::room400004;
 namespace {
 
 using Lines = std::vector<std::string>;
 
 constexpr uint32_t kRoom = 0x400004;
-constexpr uint32_t kDoorRoom = 0x400003;
-constexpr uint32_t kTile = 0x109C1;
-constexpr uint32_t kEmptyHotspot = 0xE2301;
-constexpr uint32_t kSetUpVar = VarPuzzleSetUp;
-constexpr uint32_t kRumbleStarted = 0x1A0016;
 constexpr uint32_t kRumbleEntry = 0x800482;
 constexpr uint32_t kClickEntry = 0x800483;
 constexpr uint32_t kMusicEntry = 0x2000010;
@@ -87,14 +86,14 @@ class Room400004Test : public RoomKit {
   }
   // A pen tap on a tile: the pen rests on it, then lifts.
   void TapTile(int index, int dx = 36, int dy = 36) {
-    const Point at = Object(kTile + index).pos;
+    const Point at = Object(kFirstTile + index).pos;
     Hold(at.x + dx, at.y + dy);
     Tap(at.x + dx, at.y + dy);
   }
   Layout Shown() {
     Layout layout;
     for (int i = 0; i < 8; ++i)
-      layout[i] = Point(Object(kTile + i).pos.x * 2, Object(kTile + i).pos.y * 2);
+      layout[i] = Point(Object(kFirstTile + i).pos.x * 2, Object(kFirstTile + i).pos.y * 2);
     layout[8] = {Var(0x1A0012), Var(0x1A0013)};
     return layout;
   }
@@ -125,7 +124,7 @@ TEST_F(Room400004Test, EnterBuildsTheBoardInTheInitialLayout) {
   Enter(32);
   CScene& scene = Scene();
   for (int i = 0; i < 8; ++i) {
-    const tables::Made made[] = {{kTile + i, 0x409C1u + i}};
+    const tables::Made made[] = {{kFirstTile + i, 0x409C1u + i}};
     tables::ExpectMadeFrom(scene, made);
   }
   const tables::Made sounds[] = {{0xD0481, 0x800481}, {0xD0482, 0x800482}, {0xD0483, 0x800483}};
@@ -134,7 +133,7 @@ TEST_F(Room400004Test, EnterBuildsTheBoardInTheInitialLayout) {
   tables::ExpectWalkMapsFrom(scene, walkMaps);
   EXPECT_EQ(Stored(), kInitial);
   EXPECT_EQ(Shown(), kInitial);
-  EXPECT_EQ(Var(kSetUpVar), 0) << "set up only by the first move";
+  EXPECT_EQ(Var(VarPuzzleSetUp), 0) << "set up only by the first move";
   const tables::Hotspot hotspot[] = {{kEmptyHotspot, {51, 157}, 0, 0}};
   tables::ExpectHotspots(scene, hotspot);
   EXPECT_FALSE(Object(kEmptyHotspot).visible);
@@ -142,10 +141,10 @@ TEST_F(Room400004Test, EnterBuildsTheBoardInTheInitialLayout) {
   const tables::Layer layers[] = {{kEmptyHotspot, 0}};
   tables::ExpectLayers(scene, layers);
   std::vector<tables::WalkPoint> homes;
-  for (int i = 0; i < 8; ++i) homes.push_back({kTile + i, kHomes[i], 180});
+  for (int i = 0; i < 8; ++i) homes.push_back({kFirstTile + i, kHomes[i], 180});
   homes.push_back({kEmptyHotspot, kHomes[8], 180});
   tables::ExpectWalkPoints(scene, homes);
-  const uint32_t none[] = {kTile, kTile + 7, kEmptyHotspot};
+  const uint32_t none[] = {kFirstTile, kFirstTile + 7, kEmptyHotspot};
   tables::ExpectTappable(scene, {}, none);
   EXPECT_NE(scene.GetWalkMap(), nullptr);
   EXPECT_EQ(scene.GetWalkMap(), scene.FindRoomObject(0x6001E));
@@ -165,7 +164,7 @@ TEST_F(Room400004Test, PointingSelectsATileAndATapSlidesIt) {
   const std::pair<int, int> cursors[] = {{2, 7}, {1, 9}};
   for (const auto& [tile, shape] : cursors) {
     Scene().GetCursor()->SetShape(1);
-    Hold(Object(kTile + tile).pos.x + 10, Object(kTile + tile).pos.y + 10);
+    Hold(Object(kFirstTile + tile).pos.x + 10, Object(kFirstTile + tile).pos.y + 10);
     EXPECT_EQ(CursorShape(), shape) << tile;
   }
   journal.clear();
@@ -174,12 +173,12 @@ TEST_F(Room400004Test, PointingSelectsATileAndATapSlidesIt) {
   EXPECT_TRUE(Journal("sound").empty()) << "nothing selected";
   // A tile that cannot slide leaves the cursor as the scene set it.
   Scene().GetCursor()->SetShape(1);
-  Hold(Object(kTile).pos.x + 10, Object(kTile).pos.y + 10);
+  Hold(Object(kFirstTile).pos.x + 10, Object(kFirstTile).pos.y + 10);
   EXPECT_EQ(CursorShape(), 1);
   TapTile(0);  // in the middle: not next to the empty place
   EXPECT_EQ(Journal("sound"), Lines{"sound 0xd0483"});
   EXPECT_EQ(Shown(), kInitial);
-  EXPECT_EQ(Var(kSetUpVar), 0);
+  EXPECT_EQ(Var(VarPuzzleSetUp), 0);
 
   // The rectangles touch: the tile's last pixel selects it, the next one
   // its neighbour.
@@ -189,12 +188,13 @@ TEST_F(Room400004Test, PointingSelectsATileAndATapSlidesIt) {
   moved[8] = {102, 168};
   EXPECT_EQ(Stored(), moved);
   EXPECT_EQ(Shown(), moved);
-  EXPECT_EQ(Var(kSetUpVar), 1);
+  EXPECT_EQ(Var(VarPuzzleSetUp), 1);
   // The tap ends the selection: taps that follow at once, with no pointing
   // between, on the tile that could slide back, find nothing selected and
   // click no more, also once the first click has ended.
   journal.clear();
-  for (int i = 0; i < 20; ++i) Tap(Object(kTile + 2).pos.x + 36, Object(kTile + 2).pos.y + 36);
+  for (int i = 0; i < 20; ++i)
+    Tap(Object(kFirstTile + 2).pos.x + 36, Object(kFirstTile + 2).pos.y + 36);
   EXPECT_TRUE(Journal("sound").empty());
   EXPECT_FALSE(Scene().GetSoundSystem()->IsPlaying(kClickEntry)) << "the first click is over";
   EXPECT_EQ(Shown(), moved);
@@ -202,12 +202,12 @@ TEST_F(Room400004Test, PointingSelectsATileAndATapSlidesIt) {
   const std::pair<int, int> next[] = {{4, 7}, {2, 3}, {0, 9}};
   for (const auto& [tile, shape] : next) {
     Scene().GetCursor()->SetShape(1);
-    Hold(Object(kTile + tile).pos.x + 1, Object(kTile + tile).pos.y + 1);
+    Hold(Object(kFirstTile + tile).pos.x + 1, Object(kFirstTile + tile).pos.y + 1);
     EXPECT_EQ(CursorShape(), shape) << tile;
   }
   TapTile(0);
   Scene().GetCursor()->SetShape(1);
-  Hold(Object(kTile + 0).pos.x, Object(kTile + 0).pos.y);
+  Hold(Object(kFirstTile + 0).pos.x, Object(kFirstTile + 0).pos.y);
   EXPECT_EQ(CursorShape(), 5) << "the empty place right of 0x109C1";
   // A tap on the empty place's old cell moves the tile that now stands
   // there back.
@@ -221,7 +221,7 @@ TEST_F(Room400004Test, PointingSelectsATileAndATapSlidesIt) {
 TEST_F(Room400004Test, ATileWithoutItsPictureNeverSlides) {
   Enter(32);
   // 0x109C3 stands above the empty place.
-  Scene().RemoveRoomObject(kTile + 2, 0);
+  Scene().RemoveRoomObject(kFirstTile + 2, 0);
   Scene().GetCursor()->SetShape(1);
   Hold(51 + 36, 84 + 36);
   EXPECT_EQ(CursorShape(), 1);
@@ -229,13 +229,13 @@ TEST_F(Room400004Test, ATileWithoutItsPictureNeverSlides) {
   Tap(51 + 36, 84 + 36);
   EXPECT_EQ(Journal("sound"), Lines{"sound 0xd0483"});
   EXPECT_EQ(Stored(), kInitial);
-  EXPECT_EQ(Var(kSetUpVar), 0);
+  EXPECT_EQ(Var(VarPuzzleSetUp), 0);
 }
 
 TEST_F(Room400004Test, TwentySixTapsSolveThePuzzleAndTheDoorShowsTheSolvedView) {
   Enter(32);
   for (int tile : kSolution) TapTile(tile);
-  for (int i = 0; i < 8; ++i) EXPECT_EQ(Object(kTile + i).pos, kHomes[i]) << i;
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(Object(kFirstTile + i).pos, kHomes[i]) << i;
   Frames(1);
   EXPECT_EQ(Journal("sound 0xd0482"), Lines{"sound 0xd0482"}) << "the rumble";
   EXPECT_EQ(Var(kRumbleStarted), 1);
@@ -278,12 +278,12 @@ TEST_F(Room400004Test, TwentySixTapsSolveThePuzzleAndTheDoorShowsTheSolvedView) 
 // until the board is whole again.
 TEST_F(Room400004Test, TheShakeWaitsWhileATileIsAwayFromHome) {
   VarValues vars = LayoutVars(kOneMoveFromSolved);
-  vars.push_back({kSetUpVar, 1});
+  vars.push_back({VarPuzzleSetUp, 1});
   Enter(32, vars);
   TapTile(6);
   Frames(40);
   TapTile(6);
-  EXPECT_EQ(Object(kTile + 6).pos, Point(51, 157));
+  EXPECT_EQ(Object(kFirstTile + 6).pos, Point(51, 157));
   Frames(200);
   EXPECT_EQ(CurrentRoom(), kRoom) << "no shake while away";
   EXPECT_TRUE(Scene().GetSoundSystem()->IsPlaying(kRumbleEntry)) << "the rumble plays on";
@@ -334,14 +334,14 @@ TEST_F(Room400004Test, TheBudgetRunsOutWithLine25012) {
   // selected tile that could slide leaves the board as it was, and the
   // item script's row for any event while 0x18000F is set does not run.
   Enter(20);
-  const Point onTile = Object(kTile + 2).pos;
+  const Point onTile = Object(kFirstTile + 2).pos;
   Hold(onTile.x + 36, onTile.y + 36);
   SetVar(VarPuzzleOpen, 0);
   SetVar(kAnyEventRowVar, 1);
   journal.clear();
   Tap(onTile.x + 36, onTile.y + 36);
   EXPECT_EQ(Stored(), kInitial);
-  EXPECT_EQ(Var(kSetUpVar), 0);
+  EXPECT_EQ(Var(VarPuzzleSetUp), 0);
   EXPECT_TRUE(Journal("sound 0xd0483").empty());
   EXPECT_EQ(Var(kAnyEventRowVar), 1);
   Frames(1);
@@ -370,7 +370,7 @@ TEST_F(Room400004Test, TheBudgetRunsOnDuringTheShake) {
   for (const Case& c : {Case{14, true}, Case{13, false}}) {
     SCOPED_TRACE(c.budget);
     VarValues vars = LayoutVars(kOneMoveFromSolved);
-    vars.push_back({kSetUpVar, 1});
+    vars.push_back({VarPuzzleSetUp, 1});
     Enter(c.budget, vars);
     Frames(200);  // 8 s of the first 9 s step
     TapTile(6);
@@ -438,7 +438,7 @@ TEST_F(Room400004Test, ASavedLayoutIsKeptOnlyWhenItCanBeSolved) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     VarValues vars = LayoutVars(c.layout);
-    vars.push_back({kSetUpVar, 1});
+    vars.push_back({VarPuzzleSetUp, 1});
     Enter(20, vars);
     EXPECT_EQ(Shown(), c.kept ? c.layout : kInitial);
     EXPECT_EQ(Stored(), c.kept ? c.layout : kInitial);

@@ -18,12 +18,6 @@
 namespace kit::room400005test {
 namespace {
 
-constexpr uint32_t kDouble1 = 0x21A0D;
-constexpr uint32_t kA2 = 0x21A0C;
-constexpr uint32_t kA3 = 0x21A0A;
-constexpr uint32_t kB2 = 0x21A0B;
-constexpr uint32_t kB3 = 0x21A09;
-
 bool Playing(CScene& scene, uint32_t id) {
   const auto* sound = dynamic_cast<const CSoundObject*>(scene.FindObject(id));
   return sound != nullptr && sound->GetState() == SOUNDSTATE_PLAYING;
@@ -43,7 +37,7 @@ class Room400005MachineTest : public Room400005Test {
   };
   Run Sequence(uint32_t third, uint32_t prop, const std::function<void()>& start) {
     Run run;
-    const std::vector<uint32_t> ids = {kDouble1, kA2, kB2, kA3, kB3, prop};
+    const std::vector<uint32_t> ids = {kDouble1, kDoubleA2, kDoubleB2, kDoubleA3, kDoubleB3, prop};
     start();
     bool begun = false;
     HeroGestures gestures;
@@ -65,27 +59,28 @@ class Room400005MachineTest : public Room400005Test {
 // clips): rest, second stage with the sound, third stage, rest again at its
 // first frame and the sound stopped.
 TEST_F(Room400005MachineTest, UsingTheMachineRunsOneCycle) {
-  for (uint32_t target : {kMachine, kRest, kThird}) {
+  for (uint32_t target : {kMachine, kMachineRest, kMachineThird}) {
     SCOPED_TRACE(target);
     Enter({}, HeroPlace{{271, 220}, 180});
     Verb(EVT_USE, target);
     bool sounded = false;
     bool third = false;
     HeroGestures gestures;
-    const std::vector<uint32_t> seen = Watch({kRest, kSecond, kThird}, [&] {
+    const std::vector<uint32_t> seen = Watch({kMachineRest, kMachineSecond, kMachineThird}, [&] {
       gestures.Look(*Scene().GetHero());
-      if (Shown(kSecond)) {
+      if (Shown(kMachineSecond)) {
         sounded = sounded || Playing(Scene(), 0xD0301);
-        EXPECT_EQ(Clip(kSecond)->GetFps(), 3);
+        EXPECT_EQ(Clip(kMachineSecond)->GetFps(), 3);
       }
-      if (Shown(kRest) && Clip(kRest)->GetPlayState() == PLAY_PLAYING) {
-        EXPECT_EQ(Clip(kRest)->GetFps(), 3);
-        EXPECT_EQ(Clip(kRest)->m_nRepeat, 1u);
+      if (Shown(kMachineRest) && Clip(kMachineRest)->GetPlayState() == PLAY_PLAYING) {
+        EXPECT_EQ(Clip(kMachineRest)->GetFps(), 3);
+        EXPECT_EQ(Clip(kMachineRest)->m_nRepeat, 1u);
       }
-      third = third || Shown(kThird);
-      return third && Shown(kRest);
+      third = third || Shown(kMachineThird);
+      return third && Shown(kMachineRest);
     });
-    EXPECT_EQ(seen, (std::vector<uint32_t>{kRest, kSecond, kThird, kRest}));
+    EXPECT_EQ(seen,
+              (std::vector<uint32_t>{kMachineRest, kMachineSecond, kMachineThird, kMachineRest}));
     EXPECT_EQ(Scene().GetHero()->m_ptTarget, (Point{273, 205})) << "stopped there to work it";
     EXPECT_EQ(gestures.seen, std::vector<int>{ACTOR_DO_GESTURE_4});
     EXPECT_TRUE(sounded);
@@ -93,16 +88,16 @@ TEST_F(Room400005MachineTest, UsingTheMachineRunsOneCycle) {
     // Stopped as the machine comes to rest, not only when it ends by itself.
     ASSERT_FALSE(Commands("0xd0301 ").empty());
     EXPECT_EQ(Commands("0xd0301 ").back().rfind("0xd0301 stop ", 0), 0u);
-    EXPECT_EQ(Object(kRest).frame, Clip(kRest)->FirstFrame());
-    EXPECT_FALSE(Shown(kSecond));
-    EXPECT_FALSE(Shown(kThird));
+    EXPECT_EQ(Object(kMachineRest).frame, Clip(kMachineRest)->FirstFrame());
+    EXPECT_FALSE(Shown(kMachineSecond));
+    EXPECT_FALSE(Shown(kMachineThird));
     // One cycle only: at rest, the machine stays there.
     Frames(60);
-    EXPECT_TRUE(Shown(kRest));
-    EXPECT_EQ(Object(kRest).frame, Clip(kRest)->FirstFrame());
-    EXPECT_NE(Clip(kRest)->GetPlayState(), PLAY_PLAYING);
-    EXPECT_FALSE(Shown(kSecond));
-    EXPECT_FALSE(Shown(kThird));
+    EXPECT_TRUE(Shown(kMachineRest));
+    EXPECT_EQ(Object(kMachineRest).frame, Clip(kMachineRest)->FirstFrame());
+    EXPECT_NE(Clip(kMachineRest)->GetPlayState(), PLAY_PLAYING);
+    EXPECT_FALSE(Shown(kMachineSecond));
+    EXPECT_FALSE(Shown(kMachineThird));
     EXPECT_FALSE(Playing(Scene(), 0xD0301));
   }
   // Another object's use, or a look at the machine, leaves it at rest.
@@ -111,9 +106,9 @@ TEST_F(Room400005MachineTest, UsingTheMachineRunsOneCycle) {
     Enter({}, HeroPlace{{271, 220}, 180});
     Verb(verb, target);
     Frames(60);
-    EXPECT_TRUE(Shown(kRest)) << verb;
-    EXPECT_FALSE(Shown(kSecond)) << verb;
-    EXPECT_NE(Clip(kRest)->GetPlayState(), PLAY_PLAYING) << verb;
+    EXPECT_TRUE(Shown(kMachineRest)) << verb;
+    EXPECT_FALSE(Shown(kMachineSecond)) << verb;
+    EXPECT_NE(Clip(kMachineRest)->GetPlayState(), PLAY_PLAYING) << verb;
   }
 }
 
@@ -125,13 +120,13 @@ TEST_F(Room400005MachineTest, UsingTheMachineRunsOneCycle) {
 // hero's clips while the Shadows setting is on.
 // An item dragged over the machine does nothing until it is dropped.
 TEST_F(Room400005MachineTest, AnItemDraggedOverTheMachineWaitsForTheDrop) {
-  Enter({{kTook62, 1}, {kTook63, 1}}, HeroPlace{{271, 220}, 180});
+  Enter({{kRoom400005TookPicture, 1}, {kRoom400005TookA02E1, 1}}, HeroPlace{{271, 220}, 180});
   Scene().AddItem(0xA02E1);
-  for (int i = 0; i < 5; ++i) Frame(EVT_ITEM_PICK, 0xA02E1, kRest, 280, 150);
+  for (int i = 0; i < 5; ++i) Frame(EVT_ITEM_PICK, 0xA02E1, kMachineRest, 280, 150);
   Frames(300);
   EXPECT_EQ(Items(), std::vector<uint32_t>{0xA02E1});
   EXPECT_EQ(Hero().pos, (Point{270, 220}));
-  EXPECT_FALSE(Shown(kB3));
+  EXPECT_FALSE(Shown(kDoubleB3));
 }
 
 TEST_F(Room400005MachineTest, TheMachineTurnsItemsIntoOthers) {
@@ -147,20 +142,21 @@ TEST_F(Room400005MachineTest, TheMachineTurnsItemsIntoOthers) {
     SCOPED_TRACE(c.item);
     const bool a = c.item == 0xA02E3 || c.item >= 0xA02E9;
     shadows = c.shadows;
-    Enter({{kTook62, 1}, {kTook63, 1}, {kVariant, 1}}, HeroPlace{{271, 220}, 180});
+    Enter({{kRoom400005TookPicture, 1}, {kRoom400005TookA02E1, 1}, {kRoom400005Variant, 1}},
+          HeroPlace{{271, 220}, 180});
     Scene().AddItem(c.item);
     Scene().AddItem(0xA02E4);
     journal.clear();
     const uint32_t prop = a ? kPicture62 : kPicture63;
-    const uint32_t third = a ? kA3 : kB3;
+    const uint32_t third = a ? kDoubleA3 : kDoubleB3;
     const Run run = Sequence(third, prop, [&] {
       if (c.machineOnItem) {
-        DropItem(kRest, c.item);
+        DropItem(kMachineRest, c.item);
       } else {
-        DropItem(c.item, kRest);
+        DropItem(c.item, kMachineRest);
       }
     });
-    EXPECT_EQ(run.seen, (std::vector<uint32_t>{kDouble1, a ? kA2 : kB2, prop, third}));
+    EXPECT_EQ(run.seen, (std::vector<uint32_t>{kDouble1, a ? kDoubleA2 : kDoubleB2, prop, third}));
     ASSERT_GE(run.thirdFrames.size(), 2u);
     if (a) {
       EXPECT_GT(run.thirdFrames.front(), run.thirdFrames.back()) << "backward";
@@ -171,14 +167,14 @@ TEST_F(Room400005MachineTest, TheMachineTurnsItemsIntoOthers) {
     EXPECT_EQ(run.gestures, std::vector<int>{ACTOR_DO_GESTURE_4}) << "works the machine";
     EXPECT_EQ(run.shadowAt, c.shadows ? std::optional<Point>(Point{248, 213}) : std::nullopt);
     if (a) {
-      EXPECT_EQ(Object(kA2).pos, (Point{245, 95}));
+      EXPECT_EQ(Object(kDoubleA2).pos, (Point{245, 95}));
       EXPECT_EQ(Object(kDouble1).pos, (Point{245, 95}));
     } else {
-      EXPECT_EQ(Object(kB2).pos, (Point{245, 96}));
+      EXPECT_EQ(Object(kDoubleB2).pos, (Point{245, 96}));
       EXPECT_EQ(Object(kDouble1).pos, (Point{245, 96}));
     }
     EXPECT_EQ(Items(), (std::vector<uint32_t>{0xA02E4, a ? 0xA02E5u : 0xA02E6u}));
-    EXPECT_EQ(Var(kVariant), a ? 1 : 3);
+    EXPECT_EQ(Var(kRoom400005Variant), a ? 1 : 3);
     EXPECT_EQ(Journal("sound 0xd0301"), Lines{"sound 0xd0301"});
     // The hero works the machine for 2000 ms, 50 frames, with its sound.
     const Lines machine = Commands("0xd0301 ");
@@ -189,17 +185,18 @@ TEST_F(Room400005MachineTest, TheMachineTurnsItemsIntoOthers) {
     EXPECT_EQ(frameOf(machine[1]) - frameOf(machine[0]), 50);
     EXPECT_FALSE(Playing(Scene(), 0xD0301));
     EXPECT_EQ(Hero().facing, 180);
-    for (uint32_t id : {kDouble1, a ? kA2 : kB2, third}) {
+    for (uint32_t id : {kDouble1, a ? kDoubleA2 : kDoubleB2, third}) {
       EXPECT_EQ(Clip(id)->GetFps(), 10) << std::hex << id;
       EXPECT_EQ(Clip(id)->m_nRepeat, 1u) << std::hex << id;
     }
-    for (uint32_t id : {kDouble1, kA2, kA3, kB2, kB3, kShadow, prop}) EXPECT_FALSE(Shown(id));
+    for (uint32_t id : {kDouble1, kDoubleA2, kDoubleA3, kDoubleB2, kDoubleB3, kShadow, prop})
+      EXPECT_FALSE(Shown(id));
   }
   // Other items do nothing here.
   for (uint32_t item : {0xA02E4u, 0xA02E6u}) {
     Enter({}, HeroPlace{{271, 220}, 180});
     Scene().AddItem(item);
-    DropItem(item, kRest);
+    DropItem(item, kMachineRest);
     Frames(40);
     EXPECT_FALSE(Shown(kDouble1));
     EXPECT_TRUE(Hero().visible);
@@ -211,19 +208,19 @@ TEST_F(Room400005MachineTest, TheMachineTurnsItemsIntoOthers) {
 // and pause, and gives 0xA02E2; the variant stays.
 TEST_F(Room400005MachineTest, Line26049PlaysTheFirstSequenceWithoutTheMachine) {
   shadows = true;
-  Enter({{kTook62, 1}, {kVariant, 1}}, HeroPlace{{271, 220}, 180});
+  Enter({{kRoom400005TookPicture, 1}, {kRoom400005Variant, 1}}, HeroPlace{{271, 220}, 180});
   Scene().AddItem(0xA02ED);
   journal.clear();
-  const Run run = Sequence(kA3, kPicture62, [&] { Say(26049); });
-  EXPECT_EQ(run.seen, (std::vector<uint32_t>{kDouble1, kA2, kPicture62, kA3}));
+  const Run run = Sequence(kDoubleA3, kPicture62, [&] { Say(26049); });
+  EXPECT_EQ(run.seen, (std::vector<uint32_t>{kDouble1, kDoubleA2, kPicture62, kDoubleA3}));
   EXPECT_EQ(run.propAt, (Point{258, 181}));
   EXPECT_EQ(run.shadowAt, (Point{248, 213}));
   EXPECT_EQ(run.gestures, std::vector<int>{ACTOR_DO_GESTURE_4});
   ASSERT_GE(run.thirdFrames.size(), 2u);
   EXPECT_GT(run.thirdFrames.front(), run.thirdFrames.back()) << "backward";
-  EXPECT_EQ(Object(kA2).pos, (Point{245, 95}));
+  EXPECT_EQ(Object(kDoubleA2).pos, (Point{245, 95}));
   EXPECT_EQ(Object(kDouble1).pos, (Point{245, 95}));
-  EXPECT_EQ(Var(kVariant), 1);
+  EXPECT_EQ(Var(kRoom400005Variant), 1);
   RunUntilTalkDone();
   EXPECT_EQ(Items(), std::vector<uint32_t>{0xA02E2});
   EXPECT_EQ(Journal("line"), Lines{"line 26049:0"});
@@ -240,10 +237,19 @@ TEST_F(Room400005MachineTest, ThePicturesAreTakenAsItems) {
     VarValues after;
   };
   const Case cases[] = {
-      {kPicture63, {{kVariant, 2}}, 0xA02E1, {{kTook63, 1}, {kVariant, 0}, {kTook62, 0}}},
-      {kPicture62, {}, 0xA02E2, {{kTook62, 1}, {kTook63, 0}, {kTook61, 0}}},
-      {kPicture62, {{kGives2E3, 1}}, 0xA02E3, {{kTook62, 1}}},
-      {kPicture61, {{kVariant, 2}}, 0xA02E4, {{kTook61, 1}, {kTook62, 0}, {kVariant, 2}}},
+      {kPicture63,
+       {{kRoom400005Variant, 2}},
+       0xA02E1,
+       {{kRoom400005TookA02E1, 1}, {kRoom400005Variant, 0}, {kRoom400005TookPicture, 0}}},
+      {kPicture62,
+       {},
+       0xA02E2,
+       {{kRoom400005TookPicture, 1}, {kRoom400005TookA02E1, 0}, {kPicture61Taken, 0}}},
+      {kPicture62, {{kPicture62Gives2E3, 1}}, 0xA02E3, {{kRoom400005TookPicture, 1}}},
+      {kPicture61,
+       {{kRoom400005Variant, 2}},
+       0xA02E4,
+       {{kPicture61Taken, 1}, {kRoom400005TookPicture, 0}, {kRoom400005Variant, 2}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.item);
@@ -277,18 +283,18 @@ TEST_F(Room400005MachineTest, Line26109OpensThePassage) {
     SCOPED_TRACE(said ? "said" : "hook at line 2");
     shadows = said;
     // Taken before: it shows again in the passage.
-    Enter({{kTook62, 1}}, HeroPlace{{212, 200}, 180});
+    Enter({{kRoom400005TookPicture, 1}}, HeroPlace{{212, 200}, 180});
     Scene().AddItem(0xA02EC);
     Scene().AddItem(0xA02E4);
     journal.clear();
-    const Run run = Sequence(kA2, kPicture62, [&] {
+    const Run run = Sequence(kDoubleA2, kPicture62, [&] {
       if (said) {
         Say(26109);
       } else {
         Hook(true, 26109, 2, 1);
       }
     });
-    EXPECT_EQ(run.seen, (std::vector<uint32_t>{kDouble1, kA2, kPicture62}));
+    EXPECT_EQ(run.seen, (std::vector<uint32_t>{kDouble1, kDoubleA2, kPicture62}));
     EXPECT_TRUE(run.gestures.empty());
     // The second clip's frame list: 1 to 3 of its four.
     std::vector<int> frames;
@@ -296,7 +302,7 @@ TEST_F(Room400005MachineTest, Line26109OpensThePassage) {
       if (frames.empty() || frames.back() != frame) frames.push_back(frame);
     }
     EXPECT_EQ(frames, (std::vector<int>{1, 2, 3}));
-    for (uint32_t id : {kDouble1, kA2}) {
+    for (uint32_t id : {kDouble1, kDoubleA2}) {
       EXPECT_EQ(Object(id).pos, (Point{189, 97})) << std::hex << id;
       EXPECT_EQ(Sprite(id)->m_ptFootOffset, (Point{23, 113})) << std::hex << id;
       EXPECT_NE(Sprite(id)->m_pWalkMap, nullptr);
@@ -311,8 +317,8 @@ TEST_F(Room400005MachineTest, Line26109OpensThePassage) {
     EXPECT_EQ(Sprite(kPicture62)->m_ptWalkPoint, (Point{212, 200}));
     EXPECT_EQ(Sprite(kPicture62)->m_nWalkFacing, 180);
     EXPECT_EQ(Items(), std::vector<uint32_t>{0xA02E4});
-    EXPECT_EQ(Var(kOpen), 1);
-    EXPECT_EQ(Var(kRemarkPending), 1);
+    EXPECT_EQ(Var(kPassage400005Open), 1);
+    EXPECT_EQ(Var(VarArrivalRemarkPending), 1);
     EXPECT_EQ(Scene().GetWalkMap()->GetId(), 0x60028u);
     for (const auto& [band, bottom] : {std::pair{1, 239}, std::pair{2, 220}}) {
       EXPECT_EQ(Scene().GetWalkMap()->GetBand(band).top, 0) << band;
@@ -351,7 +357,7 @@ TEST_F(Room400005MachineTest, Line27094PlaysTheInterlude) {
   Hook(true, 27094, 0, 5);
   Hook(false, 26109, 0, 5);
   EXPECT_EQ(Journal("cutscene"), Lines{"cutscene 0x400008"});
-  EXPECT_EQ(Var(kOpen), 0);
+  EXPECT_EQ(Var(kPassage400005Open), 0);
 }
 
 }  // namespace

@@ -53,29 +53,31 @@ TEST_F(Room400005Test, DefineEnterAndLeave) {
   EXPECT_EQ(Scene().GetWalkMap(), Scene().FindRoomObject(0x60022));
 
   std::vector<tables::At> at = {
-      {kPassage, {9, 0}},       {kBlocked0, {104, 56}},   {kBlocked2, {112, 155}},
-      {kBlocked1, {44, 128}},   {0x21A05, {37, 116}},     {kRest, {258, 127}},
-      {kSecond, {262, 145}},    {kThird, {258, 131}},     {kPicture61, {300, 160}},
-      {kPicture63, {284, 185}}, {kPicture62, {234, 167}}, {0x20718, {182, 85}},
+      {kPassage, {9, 0}},           {kBlocked0, {104, 56}},      {kBlocked2, {112, 155}},
+      {kBlocked1, {44, 128}},       {0x21A05, {37, 116}},        {kMachineRest, {258, 127}},
+      {kMachineSecond, {262, 145}}, {kMachineThird, {258, 131}}, {kPicture61, {300, 160}},
+      {kPicture63, {284, 185}},     {kPicture62, {234, 167}},    {0x20718, {182, 85}},
   };
   for (uint32_t id = 0x21A09; id <= 0x21A0D; ++id) at.push_back({id, {245, 96}});
   tables::ExpectPositions(Scene(), at);
   std::vector<tables::Layer> layers = {
-      {kPassage, 20},   {kBlocked0, 10}, {kBlocked2, 10}, {kBlocked1, 10},  {0x21A05, 0},
-      {kRest, 0},       {kSecond, 0},    {kThird, 0},     {kPicture61, 10}, {kPicture62, 20},
-      {kPicture63, 20}, {kShadow, 29},   {0xE1901, 25},
+      {kPassage, 20},   {kBlocked0, 10},   {kBlocked2, 10},     {kBlocked1, 10},
+      {0x21A05, 0},     {kMachineRest, 0}, {kMachineSecond, 0}, {kMachineThird, 0},
+      {kPicture61, 10}, {kPicture62, 20},  {kPicture63, 20},    {kShadow, 29},
+      {0xE1901, 25},
   };
   for (uint32_t id = 0x21A09; id <= 0x21A0D; ++id) layers.push_back({id, 30});
   tables::ExpectLayers(Scene(), layers);
   const tables::Hotspot hotspots[] = {{0xE1901, {201, 110}, 33, 84}};
   tables::ExpectHotspots(Scene(), hotspots);
-  const tables::Group groups[] = {{kMachine, {kRest, kThird, kSecond}}, {0x1000A3, {0x20718}}};
+  const tables::Group groups[] = {{kMachine, {kMachineRest, kMachineThird, kMachineSecond}},
+                                  {0x1000A3, {0x20718}}};
   tables::ExpectGroups(Scene(), groups);
-  const uint32_t tappable[] = {kPassage, 0x21A05, kPicture61, kPicture62, kPicture63,
-                               kThird,   kRest,   kSecond,    kMachine,   0xE1901};
+  const uint32_t tappable[] = {kPassage,      0x21A05,      kPicture61,     kPicture62, kPicture63,
+                               kMachineThird, kMachineRest, kMachineSecond, kMachine,   0xE1901};
   const uint32_t notTappable[] = {kBlocked0, kBlocked1, kBlocked2, 0x21A0D, kShadow, 0x1000A3};
   tables::ExpectTappable(Scene(), tappable, notTappable);
-  for (uint32_t id : {0x21A05u, kRest, kThird, kSecond, kPicture61, kPassage})
+  for (uint32_t id : {0x21A05u, kMachineRest, kMachineThird, kMachineSecond, kPicture61, kPassage})
     EXPECT_EQ(Sprite(id)->m_bPriorityOn, 1) << std::hex << id;
   for (uint32_t id : {kPicture62, kPicture63, kBlocked0, 0x21A0Du})
     EXPECT_EQ(Sprite(id)->m_bPriorityOn, 0) << std::hex << id;
@@ -91,21 +93,22 @@ TEST_F(Room400005Test, DefineEnterAndLeave) {
   EXPECT_EQ(map->GetBand(2).top, 0);
   EXPECT_EQ(map->GetBand(2).bottom, 220);
 
-  for (uint32_t id : {kPassage, 0x21A05u, kRest, kPicture61, kPicture62, kPicture63})
+  for (uint32_t id : {kPassage, 0x21A05u, kMachineRest, kPicture61, kPicture62, kPicture63})
     EXPECT_TRUE(Shown(id)) << std::hex << id;
-  for (uint32_t id : {kBlocked0, kBlocked1, kBlocked2, kSecond, kThird, 0x21A09u, 0x21A0Au,
-                      0x21A0Bu, 0x21A0Cu, 0x21A0Du, kShadow, 0x20718u}) {
+  for (uint32_t id : {kBlocked0, kBlocked1, kBlocked2, kMachineSecond, kMachineThird, 0x21A09u,
+                      0x21A0Au, 0x21A0Bu, 0x21A0Cu, 0x21A0Du, kShadow, 0x20718u}) {
     EXPECT_FALSE(Shown(id)) << std::hex << id;
   }
   EXPECT_EQ(Clip(0x21A05)->GetPlayState(), PLAY_PLAYING);
-  EXPECT_NE(Clip(kRest)->GetPlayState(), PLAY_PLAYING);
+  EXPECT_NE(Clip(kMachineRest)->GetPlayState(), PLAY_PLAYING);
   EXPECT_EQ(Clip(kPassage)->m_nFrame.load(), Clip(kPassage)->FirstFrame());
 
   const tables::WalkPoint walkPoints[] = {
-      {kPassage, {198, 187}, 135},   {0x21A05, {198, 187}, 135},    {kPicture61, {290, 220}, 180},
-      {kPicture63, {290, 220}, 180}, {kPicture62, {247, 207}, 180}, {kThird, {271, 220}, 180},
-      {kRest, {271, 220}, 180},      {kSecond, {271, 220}, 180},    {kMachine, {271, 220}, 180},
-      {0xE1901, {212, 209}, 180},
+      {kPassage, {198, 187}, 135},     {0x21A05, {198, 187}, 135},
+      {kPicture61, {290, 220}, 180},   {kPicture63, {290, 220}, 180},
+      {kPicture62, {247, 207}, 180},   {kMachineThird, {271, 220}, 180},
+      {kMachineRest, {271, 220}, 180}, {kMachineSecond, {271, 220}, 180},
+      {kMachine, {271, 220}, 180},     {0xE1901, {212, 209}, 180},
   };
   tables::ExpectWalkPoints(Scene(), walkPoints);
 
@@ -122,14 +125,14 @@ TEST_F(Room400005Test, StartPlacesTheHeroByWhereHeCameFrom) {
     Lines tracks;
   };
   const Case cases[] = {
-      {"from 0x400003: the track plays on", {{kFrom400003, 1}}, {300, 222}, 135, {}},
+      {"from 0x400003: the track plays on", {{kCameFrom400003, 1}}, {300, 222}, 135, {}},
       {"from 0x400006",
-       {{kFrom400006, 1}},
+       {{kCameFrom400006, 1}},
        {32, 166},
        315,
        {"track 0xc0010 fade 1 loop 2442-156027"}},
       {"both: the later wins",
-       {{kFrom400003, 1}, {kFrom400006, 1}},
+       {{kCameFrom400003, 1}, {kCameFrom400006, 1}},
        {32, 166},
        315,
        {"track 0xc0010 fade 1 loop 2442-156027"}},
@@ -139,7 +142,7 @@ TEST_F(Room400005Test, StartPlacesTheHeroByWhereHeCameFrom) {
                  .room = kRoom,
                  .vars = c.vars,
                  .inputs = {Wait(30)},
-                 .expectVars = {{kFrom400003, 0}, {kFrom400006, 0}, {kCameFrom, 1}},
+                 .expectVars = {{kCameFrom400003, 0}, {kCameFrom400006, 0}, {kCameFrom400005, 1}},
                  .expectHeroPos = c.pos,
                  .expectFacing = c.facing,
                  .expectHeroVisible = true});
@@ -148,7 +151,7 @@ TEST_F(Room400005Test, StartPlacesTheHeroByWhereHeCameFrom) {
   }
   // A game saved here: the own flag is still 1, the music starts again and
   // the hero stands where he was saved.
-  Enter({{kFrom400003, 1}});
+  Enter({{kCameFrom400003, 1}});
   EXPECT_TRUE(Journal("track").empty());
   LoadSavedGame(kRoom, {150, 200}, 90);
   Frames(3);
@@ -167,15 +170,15 @@ TEST_F(Room400005Test, StartRebuildsThePicturesAndThePassage) {
   const Case cases[] = {
       {"nothing taken", {}, true, true, true, {234, 167}, false},
       {"all taken",
-       {{kTook61, 1}, {kTook62, 1}, {kTook63, 1}},
+       {{kPicture61Taken, 1}, {kRoom400005TookPicture, 1}, {kRoom400005TookA02E1, 1}},
        false,
        false,
        false,
        {234, 167},
        false},
-      {"0x10862 taken", {{kTook62, 1}}, true, false, true, {234, 167}, false},
+      {"0x10862 taken", {{kRoom400005TookPicture, 1}}, true, false, true, {234, 167}, false},
       {"open: 0x10862 lies in the passage, taken or not",
-       {{kOpen, 1}, {kTook62, 1}, {kTook61, 1}},
+       {{kPassage400005Open, 1}, {kRoom400005TookPicture, 1}, {kPicture61Taken, 1}},
        false,
        true,
        true,
@@ -233,14 +236,14 @@ TEST_F(Room400005Test, Exits) {
        kRoom,
        400},
       {"open passage: tap",
-       {{kOpen, 1}},
+       {{kPassage400005Open, 1}},
        {120, 200},
        {{Input::kTap, 20, 150}},
        0x400006,
        400,
        Point{32, 167}},
       {"open passage: double tap",
-       {{kOpen, 1}},
+       {{kPassage400005Open, 1}},
        {120, 200},
        {{Input::kDoubleTap, 20, 150}},
        0x400006,
@@ -254,7 +257,7 @@ TEST_F(Room400005Test, Exits) {
        {},
        true},
       {"open passage, double tap: goes no further",
-       {{kOpen, 1}},
+       {{kPassage400005Open, 1}},
        {120, 200},
        {{Input::kDoubleTap, 20, 150}},
        0x400006,
@@ -267,7 +270,9 @@ TEST_F(Room400005Test, Exits) {
     Enter(c.vars, HeroPlace{c.heroAt, 0});
     if (c.goesNoFurther) SetVar(kAnyEventRowVar, 1);
     for (const Input& input : c.inputs) Apply(input);
-    if (c.goesNoFurther) EXPECT_EQ(Var(kAnyEventRowVar), 1);
+    if (c.goesNoFurther) {
+      EXPECT_EQ(Var(kAnyEventRowVar), 1);
+    }
     int frames = 0;
     Point last = Hero().pos;
     RunUntil(
@@ -288,7 +293,7 @@ TEST_F(Room400005Test, Exits) {
 TEST_F(Room400005Test, ExitCursorsShowOverBothExitsAndItemsNeitherShowNorLeave) {
   for (bool open : {false, true}) {
     SCOPED_TRACE(open ? "open" : "closed");
-    Enter({{kOpen, open ? 1 : 0}});
+    Enter({{kPassage400005Open, open ? 1 : 0}});
     Move(310, 230);
     EXPECT_EQ(CursorShape(), 5);
     Move(150, 230);
@@ -415,6 +420,7 @@ TEST_F(Room400005ExitEdgesTest, TheTwoExits) {
                          .bottom = 240,
                          .walkPoint = {317, 222},
                          .target = 0x400003,
+                         .vars = {},
                          .heroAt = Point{200, 210},
                          // An object there takes a double tap on the top row.
                          .topReached = false});
@@ -425,7 +431,7 @@ TEST_F(Room400005ExitEdgesTest, TheTwoExits) {
                          .bottom = 170,
                          .walkPoint = {32, 167},
                          .target = 0x400006,
-                         .vars = {{kOpen, 1}},
+                         .vars = {{kPassage400005Open, 1}},
                          .heroAt = Point{200, 210}});
 }
 

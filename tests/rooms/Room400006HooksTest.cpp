@@ -7,6 +7,8 @@
 #include "tests/rooms/HeroAtRest.h"
 #include "tests/rooms/Room400006Fixture.h"
 #include "tests/rooms/RoomTables.h"
+#include "world/Room.h"
+#include "world/RoomManager.h"
 
 namespace kit::room400006test {
 namespace {
@@ -72,7 +74,7 @@ TEST_F(Room400006Test, TheFirstCharactersLines) {
 TEST_F(Room400006Test, TheHeroHidesAndComesOut) {
   Enter({}, HeroPlace{{160, 174}, 90});
   Hook(true, 27031, 0, 300);
-  EXPECT_EQ(Var(kHidden), 1);
+  EXPECT_EQ(Var(kHeroHidden), 1);
   EXPECT_FALSE(Hero().visible);
   EXPECT_EQ(Journal("text"), Lines{"text- 27150"});
   EXPECT_FALSE(Scene().IsInteractive(kNiche));
@@ -88,14 +90,14 @@ TEST_F(Room400006Test, TheHeroHidesAndComesOut) {
     EXPECT_FALSE(Shown(id)) << std::hex << id;
   const tables::WalkPoint points[] = {{kPicture, {92, 159}, 0}, {0xE1A01, {92, 159}, 0}};
   tables::ExpectWalkPoints(Scene(), points);
-  SetVar(kPoseVar, 1);
+  SetVar(kSecondPose, 1);
   Frame();
   ASSERT_TRUE(Timer()->IsRunning());
   Hook(true, 27075, 0, 1);
   ASSERT_TRUE(RunUntil([&] { return !Journal("sound 0xd0324").empty(); }, 300));
   EXPECT_EQ(Object(0x21B1D).frame, 7) << "its sound at frame 7";
   Frames(300);
-  EXPECT_EQ(Var(kStory13), 1);
+  EXPECT_EQ(Var(StoryFlag13), 1);
   EXPECT_FALSE(Timer()->IsRunning());
   EXPECT_TRUE(Hero().visible);
   EXPECT_EQ(Hero().pos, (Point{184, 162}));
@@ -113,7 +115,7 @@ TEST_F(Room400006Test, TheHeroHidesAndComesOut) {
 // 27078 and 27079: the hero with the second character, forward and then
 // backward, item 0xA0302; a second 27078 plays backward too.
 TEST_F(Room400006Test, TheExchangeWithTheSecondCharacter) {
-  Enter({{kHidden, 1}}, HeroPlace{{184, 162}, 0});
+  Enter({{kHeroHidden, 1}}, HeroPlace{{184, 162}, 0});
   Sprite(0x21B33)->Show(1, 0);
   Hook(true, 27078, 0, 300);
   EXPECT_EQ(Hero().facing, 45);
@@ -147,9 +149,9 @@ TEST_F(Room400006Test, TheExchangeWithTheSecondCharacter) {
 // 27083: the first character goes for good; 27085: item 0xA0301, and the
 // exit leads back to room 0x400005.
 TEST_F(Room400006Test, TheFirstCharacterGoesAndTheHeroMayLeave) {
-  Enter({{kHidden, 1}, {kPictureIn, 1}}, HeroPlace{{200, 200}, 0});
+  Enter({{kHeroHidden, 1}, {kPictureIn, 1}}, HeroPlace{{200, 200}, 0});
   Hook(true, 27031, 0, 300);
-  SetVar(kHidden, 1);
+  SetVar(kHeroHidden, 1);
   for (uint32_t id : {0x21B26u, 0x21B28u}) Sprite(id)->Show(1, 1);
   std::vector<int> framesSeen;
   Hook(false, 27083, 0, 1);
@@ -161,9 +163,9 @@ TEST_F(Room400006Test, TheFirstCharacterGoesAndTheHeroMayLeave) {
   EXPECT_EQ(Object(0x21B36).frame, 6);
   EXPECT_TRUE(RunUntil(
       [&] { return !Scene().GetRoomManager()->GetCurrentRoom()->IsHookThreadDetached(); }, 400));
-  EXPECT_EQ(Var(kPhase2Of400001), 1);
-  EXPECT_EQ(Var(kGone), 1);
-  EXPECT_EQ(Var(kHidden), 0);
+  EXPECT_EQ(Var(Var400001Phase2), 1);
+  EXPECT_EQ(Var(kFirstGone), 1);
+  EXPECT_EQ(Var(kHeroHidden), 0);
   EXPECT_EQ(Journal("text"), (Lines{"text- 27150", "text- 27151"}));
   EXPECT_FALSE(Shown(kFirst));
   EXPECT_TRUE(Shown(kFirstPlace));
@@ -205,8 +207,8 @@ TEST_F(Room400006Test, TheInterlude) {
 // 162), behind him elsewhere; its clips follow its layer.
 TEST_F(Room400006Test, TheFirstCharactersLayerFollowsTheHero) {
   Enter({}, HeroPlace{{200, 200}, 0});
-  EXPECT_EQ(Var(kBehind), 1);
-  EXPECT_EQ(Var(kInFront), 0);
+  EXPECT_EQ(Var(kFirstBehind), 1);
+  EXPECT_EQ(Var(kFirstInFront), 0);
   struct Case {
     Point at;
     int layer;
@@ -217,8 +219,8 @@ TEST_F(Room400006Test, TheFirstCharactersLayerFollowsTheHero) {
     Scene().GetHero()->SetPosition(c.at.x, c.at.y);
     Frame();
     const bool inFront = c.layer != 0;
-    EXPECT_EQ(Var(kInFront), inFront ? 1 : 0) << c.at.x << "," << c.at.y;
-    EXPECT_EQ(Var(kBehind), inFront ? 0 : 1) << c.at.x << "," << c.at.y;
+    EXPECT_EQ(Var(kFirstInFront), inFront ? 1 : 0) << c.at.x << "," << c.at.y;
+    EXPECT_EQ(Var(kFirstBehind), inFront ? 0 : 1) << c.at.x << "," << c.at.y;
     for (uint32_t id : {kFirst, 0x21B10u, 0x21B18u, 0x21B36u})
       EXPECT_EQ(Object(id).layer, c.layer) << std::hex << id;
   }

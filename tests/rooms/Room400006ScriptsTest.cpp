@@ -22,24 +22,38 @@ TEST_F(Room400006Test, DeferredLinesWaitForTheirCharacter) {
     std::vector<ObjectCheck> objects = {};
   };
   const Case cases[] = {
-      {"remark, whoever is held", kRemark, 0, false, {"line 27001:0"}, 0, 0},
-      {"27003", kWants27003, 0, false, {"line 27003:0"}, kFirst, 0x21B2D},
-      {"27003, first held", kWants27003, kFirst, true, {}, kFirst, 0x21B2B},
-      {"27005", kWants27005, kSecond, false, {"line 27005:0"}, kFirst, 0x21B27, {{0x21B17, false}}},
-      {"27005, first held", kWants27005, kFirst, true, {}, kFirst, 0x21B2B, {{0x21B17, true}}},
-      {"27013", kWants27013, 0, false, {"line 27013:0"}, kFirst, 0x21B2C},
-      {"27013, first held", kWants27013, kFirst, true, {}, kFirst, 0x21B2B},
-      {"27075, whoever is held", kWants27075, kSecond, false, {"line 27075:0"}, kFirst, 0x21B23},
-      {"27076", kWants27076, kFirst, false, {"line 27076:0"}, kFirst, 0x21B23},
-      {"27076, second held", kWants27076, kSecond, true, {}, kFirst, 0x21B2B},
-      {"27078", kWants27078, kFirst, false, {"line 27078:0"}, kSecond, 0x21B33},
-      {"27078, second held", kWants27078, kSecond, true, {}, kSecond, 0x21B2F},
-      {"27082", kWants27082, kFirst, false, {"line 27082:0"}, kFirst, 0x21B28, {{kSecond, false}}},
-      {"27082, second held", kWants27082, kSecond, true, {}, kFirst, 0x21B2B, {{kSecond, true}}},
+      {"remark, whoever is held", VarArrivalRemarkPending, 0, false, {"line 27001:0"}, 0, 0},
+      {"27003", kWantsGesture, 0, false, {"line 27003:0"}, kFirst, 0x21B2D},
+      {"27003, first held", kWantsGesture, kFirst, true, {}, kFirst, 0x21B2B},
+      {"27005", kWantsTurn, kSecond, false, {"line 27005:0"}, kFirst, 0x21B27, {{0x21B17, false}}},
+      {"27005, first held", kWantsTurn, kFirst, true, {}, kFirst, 0x21B2B, {{0x21B17, true}}},
+      {"27013", kWantsPicture, 0, false, {"line 27013:0"}, kFirst, 0x21B2C},
+      {"27013, first held", kWantsPicture, kFirst, true, {}, kFirst, 0x21B2B},
+      {"27075, whoever is held", kWantsHeroOut, kSecond, false, {"line 27075:0"}, kFirst, 0x21B23},
+      {"27076", kWantsHeroOutReply, kFirst, false, {"line 27076:0"}, kFirst, 0x21B23},
+      {"27076, second held", kWantsHeroOutReply, kSecond, true, {}, kFirst, 0x21B2B},
+      {"27078", kWantsExchange, kFirst, false, {"line 27078:0"}, kSecond, 0x21B33},
+      {"27078, second held", kWantsExchange, kSecond, true, {}, kSecond, 0x21B2F},
+      {"27082",
+       kWantsSecondGone,
+       kFirst,
+       false,
+       {"line 27082:0"},
+       kFirst,
+       0x21B28,
+       {{kSecond, false}}},
+      {"27082, second held",
+       kWantsSecondGone,
+       kSecond,
+       true,
+       {},
+       kFirst,
+       0x21B2B,
+       {{kSecond, true}}},
       {"the first hidden", kWantsFirstHidden, kSecond, false, {}, 0, 0, {{kFirst, false}}},
       {"the first hidden, held", kWantsFirstHidden, kFirst, true, {}, 0, 0, {{kFirst, true}}},
       {"idle pose",
-       kWantsIdle,
+       kWantsIdlePose,
        kSecond,
        false,
        {},
@@ -47,7 +61,7 @@ TEST_F(Room400006Test, DeferredLinesWaitForTheirCharacter) {
        0x21B27,
        {{kIdlePose, true}, {0x21B13, false}, {0x21B2C, false}, {0x21B38, false}}},
       {"idle pose, first held",
-       kWantsIdle,
+       kWantsIdlePose,
        kFirst,
        true,
        {},
@@ -63,7 +77,7 @@ TEST_F(Room400006Test, DeferredLinesWaitForTheirCharacter) {
       Sprite(id)->Show(1, 1);
     Sprite(kIdlePose)->Show(0, 1);
     if (c.held != 0) Lock(c.held, true);
-    if (c.request == kRemark) Lock(kFirst, true);
+    if (c.request == VarArrivalRemarkPending) Lock(kFirst, true);
     SetVar(c.request, 1);
     Frame();
     // A hooked line shows in the journal once its before-hook is done.
@@ -71,17 +85,19 @@ TEST_F(Room400006Test, DeferredLinesWaitForTheirCharacter) {
     const bool taken = !c.stays;
     EXPECT_EQ(Var(c.request), taken ? 0 : 1);
     if (c.held != 0) Lock(c.held, false);
-    if (c.request == kRemark) Lock(kFirst, false);
+    if (c.request == VarArrivalRemarkPending) Lock(kFirst, false);
     EXPECT_EQ(Journal("line "), c.lines);
-    if (c.listener != 0) EXPECT_EQ(GroupListen(c.listener), c.listen);
+    if (c.listener != 0) {
+      EXPECT_EQ(GroupListen(c.listener), c.listen);
+    }
     for (const ObjectCheck& check : c.objects) EXPECT_EQ(Shown(check.id), *check.visible);
-    if (c.request == kWantsIdle) {
-      EXPECT_EQ(Var(0x1C001E), taken ? 1 : 0);
+    if (c.request == kWantsIdlePose) {
+      EXPECT_EQ(Var(kIdlePoseTaken), taken ? 1 : 0);
       if (taken) {
         EXPECT_EQ(Clip(kIdlePose)->GetPlayState(), PLAY_PLAYING);
       }
     }
-    if (c.request == kRemark) {
+    if (c.request == VarArrivalRemarkPending) {
       EXPECT_EQ(Journal("text"), Lines{"text+ 27001"});
     }
   }
@@ -91,17 +107,17 @@ TEST_F(Room400006Test, DeferredLinesWaitForTheirCharacter) {
 // chatter timer, and the listen-clip switches, the last of which starts the
 // chatter over at line 27100.
 TEST_F(Room400006Test, ChatterReactionsAndTheChatterCounter) {
-  Enter({{kHidden, 1}});
+  Enter({{kHeroHidden, 1}});
   Lock(kSecond, true);
-  SetVar(kPoseVar, 1);
+  SetVar(kSecondPose, 1);
   Frame();
-  EXPECT_EQ(Var(kPoseVar), 1);
+  EXPECT_EQ(Var(kSecondPose), 1);
   EXPECT_FALSE(Shown(kPose));
   Lock(kSecond, false);
   Sprite(0x21B29)->Show(1, 0);
   Frame();
-  EXPECT_EQ(Var(kPoseVar), 0);
-  EXPECT_EQ(Var(kRestart), 0);
+  EXPECT_EQ(Var(kSecondPose), 0);
+  EXPECT_EQ(Var(kRestartChatter), 0);
   EXPECT_TRUE(Shown(kPose));
   EXPECT_FALSE(Shown(0x21B29));
   EXPECT_EQ(Clip(kPose)->GetFps(), 3);
@@ -113,7 +129,7 @@ TEST_F(Room400006Test, ChatterReactionsAndTheChatterCounter) {
 
   // The switches alternate the listen clip; the last sets the counter back
   // to line 27100 from wherever earlier games of this run left it.
-  for (uint32_t request = 0x1C000A; request <= kLastSwitch; ++request) {
+  for (uint32_t request = 0x1C000A; request <= kLastListenSwitch; ++request) {
     SetVar(request, 1);
     Frame();
     EXPECT_EQ(Var(request), 0) << std::hex << request;
@@ -148,7 +164,7 @@ TEST_F(Room400006Test, ChatterReactionsAndTheChatterCounter) {
   // The counter goes on after a room change in the same program run...
   ChangeRoom(0x400005);
   ChangeRoom(kRoom);
-  SetVar(kPoseVar, 1);
+  SetVar(kSecondPose, 1);
   Frame();
   journal.clear();
   ExpireChatterTimer();
@@ -156,9 +172,9 @@ TEST_F(Room400006Test, ChatterReactionsAndTheChatterCounter) {
   EXPECT_EQ(Journal("line "), Lines{"line 27103:0"});
   RunUntilTalkDone();
   // ... and the last switch starts it over.
-  SetVar(kLastSwitch, 1);
+  SetVar(kLastListenSwitch, 1);
   Frame();
-  EXPECT_EQ(Var(kLastSwitch), 0);
+  EXPECT_EQ(Var(kLastListenSwitch), 0);
   EXPECT_EQ(GroupListen(kSecond), 0x21B29u);
   journal.clear();
   ExpireChatterTimer();
@@ -184,7 +200,7 @@ TEST_F(Room400006Test, TheChatterCounterOutlivesLoadsAndStartsOverOnlyAtTheEnd) 
        [&] {
          ChangeRoom(0x400005);
          ChangeRoom(kRoom);
-         SetVar(kPoseVar, 1);
+         SetVar(kSecondPose, 1);
        },
        {"line 27102:0"}},
       {"a load",
@@ -196,19 +212,19 @@ TEST_F(Room400006Test, TheChatterCounterOutlivesLoadsAndStartsOverOnlyAtTheEnd) 
       {"a new game",
        2,
        [&] {
-         Enter({{kHidden, 1}, {kPoseVar, 1}});
+         Enter({{kHeroHidden, 1}, {kSecondPose, 1}});
        },
        {"line 27102:0"}},
       {"line 27031",
        2,
        [&] {
-         SetVar(kHidden, 0);
+         SetVar(kHeroHidden, 0);
          Timer()->Stop();
          Hook(true, 27031, 0, 200);
-         SetVar(kPoseVar, 1);
+         SetVar(kSecondPose, 1);
        },
        {"line 27102:0"}},
-      {"the last switch", 2, [&] { SetVar(kLastSwitch, 1); }, {"line 27100:0"}},
+      {"the last switch", 2, [&] { SetVar(kLastListenSwitch, 1); }, {"line 27100:0"}},
       {"past the last text", 10, [] {}, {"line 27100:0"}},
       {"nothing", 3, [] {}, {"line 27103:0"}},
   };
@@ -216,8 +232,8 @@ TEST_F(Room400006Test, TheChatterCounterOutlivesLoadsAndStartsOverOnlyAtTheEnd) 
     SCOPED_TRACE(c.name);
     // The counter set back by the last switch, then `linesBefore` chatter
     // lines.
-    Enter({{kHidden, 1}, {kPoseVar, 1}});
-    SetVar(kLastSwitch, 1);
+    Enter({{kHeroHidden, 1}, {kSecondPose, 1}});
+    SetVar(kLastListenSwitch, 1);
     Frame();
     for (int i = 0; i < c.linesBefore; ++i) {
       ExpireChatterTimer();

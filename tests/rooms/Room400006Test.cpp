@@ -15,8 +15,8 @@ std::vector<uint32_t> Census() {
   std::vector<uint32_t> ids;
   for (uint32_t id = 0x21B01; id <= 0x21B3A; ++id) ids.push_back(id);
   for (uint32_t id = 0xD0324; id <= 0xD0328; ++id) ids.push_back(id);
-  for (uint32_t id : {0x10881u, 0x10882u, 0xE1A01u, 0xE1A02u, kNiche, 0x60027u, kTimer, kFirst,
-                      kSecond, 0x1000A3u, 0x20718u})
+  for (uint32_t id : {0x10881u, 0x10882u, 0xE1A01u, 0xE1A02u, kNiche, 0x60027u, kChatterTimer,
+                      kFirst, kSecond, 0x1000A3u, 0x20718u})
     ids.push_back(id);
   return ids;
 }
@@ -172,7 +172,9 @@ TEST_F(Room400006Test, DefineEnterAndLeave) {
   // same identifier).
   ChangeRoom(0x400004);
   for (uint32_t id : census) {
-    if (id != kTimer) EXPECT_EQ(Scene().FindObject(id), nullptr) << std::hex << id;
+    if (id != kChatterTimer) {
+      EXPECT_EQ(Scene().FindObject(id), nullptr) << std::hex << id;
+    }
   }
 }
 
@@ -190,25 +192,25 @@ TEST_F(Room400006Test, StartRestoresTheRoomFromItsVariables) {
       {0xE1A02, {200, 180}, 180}, {kFirst, {188, 169}, 90},  {kNiche, {160, 174}, 90}};
   const Case cases[] = {
       {"from 0x400005",
-       {{kFrom400005, 1}},
+       {{kCameFrom400005, 1}},
        {{kRestClip, true}, {kIdlePose, true}, {kArrivalClip, false}, {kPicture, false}},
-       {{kFrom400005, 0}, {kArrived, 1}, {kCameFrom, 1}}},
+       {{kCameFrom400005, 0}, {kArrivedFrom400005, 1}, {kCameFrom400006, 1}}},
       {"with the arrival remark: 0x21B02, no idle pose",
-       {{kFrom400005, 1}, {kRemark, 1}},
+       {{kCameFrom400005, 1}, {VarArrivalRemarkPending, 1}},
        {{kArrivalClip, true}, {kRestClip, false}, {kIdlePose, false}},
-       {{kArrived, 1}}},
+       {{kArrivedFrom400005, 1}}},
       {"the picture in the room, the first character in front",
-       {{kPictureIn, 1}, {kInFront, 1}},
+       {{kPictureIn, 1}, {kFirstInFront, 1}},
        {{kPicture, true}, {kFirst, {}, {}, {}, 33000}, {0x21B10, {}, {}, {}, 33000}},
-       {{kArrived, 0}}},
+       {{kArrivedFrom400005, 0}}},
       {"behind: the character already stands on 0, its clips keep their layers",
-       {{kBehind, 1}},
+       {{kFirstBehind, 1}},
        {{kFirst, {}, {}, {}, 0}, {0x21B10, {}, {}, {}, 5}, {0x21B18, {}, {}, {}, 30}}},
       {"the first character gone",
-       {{kGone, 1}},
+       {{kFirstGone, 1}},
        {{kFirst, false}, {kIdlePose, false}, {kFirstPlace, true, 4}, {kRestClip, true}}},
       {"hidden phase, not loaded: no idle pose, the hero shown",
-       {{kHidden, 1}},
+       {{kHeroHidden, 1}},
        {{kIdlePose, false}, {kPose, false}, {kRestClip, true}}},
   };
   // Checked as Start leaves the room, before the first frame moves the
@@ -222,29 +224,30 @@ TEST_F(Room400006Test, StartRestoresTheRoomFromItsVariables) {
                  .expectObjects = c.objects,
                  .expectHeroVisible = true});
     std::vector<tables::WalkPoint> points = base;
-    if (Var(kGone) == 1) {
+    if (Var(kFirstGone) == 1) {
       points[0] = {0x10881, {92, 159}, 0};
       points[2] = {0xE1A01, {89, 147}, 0};
     }
-    if (Var(kHidden) == 1) {
+    if (Var(kHeroHidden) == 1) {
       points[0] = {0x10881, {92, 159}, 0};
       points[2] = {0xE1A01, {92, 159}, 0};
     }
     tables::ExpectWalkPoints(Scene(), points);
-    EXPECT_EQ(Scene().IsInteractive(kNiche), Var(kGone) == 0);
+    EXPECT_EQ(Scene().IsInteractive(kNiche), Var(kFirstGone) == 0);
     EXPECT_EQ(Scene().FindObject(kHidingPlace), nullptr);
   }
   // From room 0x400005 the hero stands at the door facing left (x 295
   // snaps to 294).
   RunScenario({.name = "arrival",
                .room = kRoom,
-               .vars = {{kFrom400005, 1}},
+               .vars = {{kCameFrom400005, 1}},
                .inputs = {Wait(30)},
                .expectHeroPos = Point{294, 194},
                .expectFacing = 90});
   EXPECT_TRUE(HeroAtRestFacing(*Scene().GetHero(), 90));
   // Both walk-point changes: the hidden phase's come last.
-  RunScenario({.name = "gone and hidden", .room = kRoom, .vars = {{kGone, 1}, {kHidden, 1}}});
+  RunScenario(
+      {.name = "gone and hidden", .room = kRoom, .vars = {{kFirstGone, 1}, {kHeroHidden, 1}}});
   const tables::WalkPoint hidden[] = {{0x10881, {92, 159}, 0}, {0xE1A01, {92, 159}, 0}};
   tables::ExpectWalkPoints(Scene(), hidden);
 }
@@ -255,7 +258,7 @@ TEST_F(Room400006Test, StartRestoresTheRoomFromItsVariables) {
 TEST_F(Room400006Test, TheHiddenHeroPhaseComesBackAfterALoad) {
   for (const bool chatterOver : {false, true}) {
     SCOPED_TRACE(chatterOver ? "chatter over" : "chatter on");
-    Enter({{kHidden, 1}, {kStory13, chatterOver ? 1 : 0}});
+    Enter({{kHeroHidden, 1}, {StoryFlag13, chatterOver ? 1 : 0}});
     EXPECT_TRUE(Hero().visible);
     LoadSavedGame(kRoom, {200, 200}, 90);
     Frame();
@@ -324,7 +327,7 @@ TEST_F(Room400006Test, TheExitRefusesUntilTheHeroHoldsTheItem) {
        {},
        5},
       {"hidden: nothing, no cursor",
-       {{kHidden, 1}, {kMayLeave, 1}},
+       {{kHeroHidden, 1}, {kMayLeave, 1}},
        {250, 200},
        {tap, Wait(20), {Input::kMove, 310, 190}},
        kRoom,
@@ -372,7 +375,9 @@ TEST_F(Room400006Test, TheExitRefusesUntilTheHeroHoldsTheItem) {
                  .expectFacing = c.facing,
                  .expectRoom = c.room,
                  .expectLines = c.lines});
-    if (c.facing) EXPECT_TRUE(HeroAtRestFacing(*Scene().GetHero(), *c.facing)) << c.name;
+    if (c.facing) {
+      EXPECT_TRUE(HeroAtRestFacing(*Scene().GetHero(), *c.facing)) << c.name;
+    }
   }
   // The walk ends at the walk point before the room changes.
   RunScenario({.name = "walk",
