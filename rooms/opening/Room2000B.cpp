@@ -57,32 +57,33 @@ constexpr steps::ObjectRow kClips[] = {
     {0x22430, 0x8242F}, {0x22436, 0x82435}, {0x22431, 0x82430}, {0x109A2, 0x409A2}};
 
 // The characters' clips, in the order they join their groups.
-constexpr uint32_t kClipsA1[] = {0x22415, 0x22416, 0x22417, 0x22418, 0x22428, 0x22419,
-                                 0x2241A, 0x2241B, 0x22441, 0x22420, 0x2243C, 0x22442,
-                                 0x22443, 0x22433, 0x22440, 0x22435};
-constexpr uint32_t kClipsAA[] = {0x22409, 0x22444, 0x22432, 0x22404, 0x22405, 0x22406,
-                                 0x22407, 0x22408, 0x22434, 0x2240A, 0x2240B, 0x2240C,
-                                 0x22445, 0x22446, 0x22447, 0x2240D, 0x2240E};
-constexpr uint32_t kClipsA7[] = {0x22429, 0x2242C, 0x22439};
-constexpr uint32_t kClipsA5[] = {0x2242A, 0x2242B, 0x2244A, 0x2244B};
-constexpr uint32_t kClipsA3[] = {0x22412, 0x22413, 0x22438};
-constexpr uint32_t kClipsA2[] = {0x22410, 0x2240F, 0x22437};
-constexpr uint32_t kClipsA8[] = {0x22427, 0x22448, 0x22449, 0x22426, 0x2243B};
-constexpr uint32_t kClipsA6[] = {0x22401, 0x2242D, 0x22403, 0x22402};
-constexpr uint32_t kClipsA9[] = {0x2242E, 0x2243D, 0x2243E, 0x2243A, 0x2242F};
-constexpr uint32_t kClipsA4[] = {0x22431};
+constexpr uint32_t kFirstClips[] = {0x22415, 0x22416, 0x22417, 0x22418, 0x22428, 0x22419,
+                                    0x2241A, 0x2241B, 0x22441, 0x22420, 0x2243C, 0x22442,
+                                    0x22443, 0x22433, 0x22440, 0x22435};
+constexpr uint32_t kLateClips[] = {0x22409, 0x22444, 0x22432, 0x22404, 0x22405, 0x22406,
+                                   0x22407, 0x22408, 0x22434, 0x2240A, 0x2240B, 0x2240C,
+                                   0x22445, 0x22446, 0x22447, 0x2240D, 0x2240E};
+constexpr uint32_t kBackLeftClips[] = {0x22429, 0x2242C, 0x22439};
+constexpr uint32_t kCentreLeftClips[] = {0x2242A, 0x2242B, 0x2244A, 0x2244B};
+constexpr uint32_t kFarLeftClips[] = {0x22412, 0x22413, 0x22438};
+constexpr uint32_t kLeftClips[] = {0x22410, 0x2240F, 0x22437};
+constexpr uint32_t kCentreRightClips[] = {0x22427, 0x22448, 0x22449, 0x22426, 0x2243B};
+constexpr uint32_t kRightClips[] = {0x22401, 0x2242D, 0x22403, 0x22402};
+constexpr uint32_t kCentreClips[] = {0x2242E, 0x2243D, 0x2243E, 0x2243A, 0x2242F};
+constexpr uint32_t kVoiceClips[] = {0x22431};
 
 // In the order their clips are added; each listens with its rest clip.
-constexpr steps::CharacterRow kCharacters[] = {{kGroupA1, kClipsA1, 0x22415, POINT{215, 60}},
-                                               {kGroupAA, kClipsAA, 0x22432},
-                                               {kGroupA7, kClipsA7, 0x22429, POINT{54, 23}},
-                                               {kGroupA5, kClipsA5, 0x2242A, POINT{105, 42}},
-                                               {kGroupA3, kClipsA3, 0x22412},
-                                               {kGroupA2, kClipsA2, 0x2240F, POINT{62, 42}},
-                                               {kGroupA8, kClipsA8, 0x22426, POINT{163, 42}},
-                                               {kGroupA6, kClipsA6, 0x22401, POINT{271, 63}},
-                                               {kGroupA9, kClipsA9, 0x2242F, POINT{143, 42}},
-                                               {kGroupA4, kClipsA4, 0x22431}};
+constexpr steps::CharacterRow kCharacters[] = {
+    {kFirst, kFirstClips, 0x22415, POINT{215, 60}},
+    {kLate, kLateClips, 0x22432},
+    {kBackLeft, kBackLeftClips, 0x22429, POINT{54, 23}},
+    {kCentreLeft, kCentreLeftClips, 0x2242A, POINT{105, 42}},
+    {kFarLeft, kFarLeftClips, 0x22412},
+    {kLeft, kLeftClips, 0x2240F, POINT{62, 42}},
+    {kCentreRight, kCentreRightClips, 0x22426, POINT{163, 42}},
+    {kRight, kRightClips, 0x22401, POINT{271, 63}},
+    {kCentre, kCentreClips, 0x2242F, POINT{143, 42}},
+    {kVoice, kVoiceClips, 0x22431}};
 
 // Where a character's clips stand (onGroup: the group is placed too).
 struct CharacterPlace {
@@ -91,22 +92,26 @@ struct CharacterPlace {
   POINT position;
   bool onGroup;
 };
-constexpr CharacterPlace kCharacterPlaces[] = {
-    {kGroupA1, kClipsA1, {175, 65}, true},  {kGroupAA, kClipsAA, {70, 52}, true},
-    {kGroupA7, kClipsA7, {15, 30}, false},  {kGroupA5, kClipsA5, {72, 45}, false},
-    {kGroupA3, kClipsA3, {5, 50}, false},   {kGroupA2, kClipsA2, {42, 50}, false},
-    {kGroupA8, kClipsA8, {140, 54}, false}, {kGroupA6, kClipsA6, {257, 72}, false},
-    {kGroupA9, kClipsA9, {110, 52}, false}, {kGroupA4, kClipsA4, {5, 50}, false}};
+constexpr CharacterPlace kCharacterPlaces[] = {{kFirst, kFirstClips, {175, 65}, true},
+                                               {kLate, kLateClips, {70, 52}, true},
+                                               {kBackLeft, kBackLeftClips, {15, 30}, false},
+                                               {kCentreLeft, kCentreLeftClips, {72, 45}, false},
+                                               {kFarLeft, kFarLeftClips, {5, 50}, false},
+                                               {kLeft, kLeftClips, {42, 50}, false},
+                                               {kCentreRight, kCentreRightClips, {140, 54}, false},
+                                               {kRight, kRightClips, {257, 72}, false},
+                                               {kCentre, kCentreClips, {110, 52}, false},
+                                               {kVoice, kVoiceClips, {5, 50}, false}};
 
 // The two front characters' layers are set on their groups, which show them
 // to each clip; the others' on their clips; the last character keeps its
 // clip's own.
 constexpr steps::LayerRow kLayers[] = {
-    {kGroupA1, 30}, {kGroupAA, 30}, {0x22429, 0},  {0x2242C, 0},  {0x22439, 0},  {0x2242A, 0},
-    {0x2242B, 0},   {0x2244A, 0},   {0x2244B, 0},  {0x22412, 10}, {0x22413, 10}, {0x22438, 10},
-    {0x22410, 10},  {0x2240F, 10},  {0x22437, 10}, {0x22427, 20}, {0x22448, 20}, {0x22449, 20},
-    {0x22426, 20},  {0x2243B, 20},  {0x22401, 0},  {0x2242D, 0},  {0x22403, 0},  {0x22402, 0},
-    {0x2242E, 10},  {0x2243D, 10},  {0x2243E, 10}, {0x2243A, 10}, {0x2242F, 10}, {0x22430, 0},
+    {kFirst, 30},  {kLate, 30},   {0x22429, 0},  {0x2242C, 0},  {0x22439, 0},  {0x2242A, 0},
+    {0x2242B, 0},  {0x2244A, 0},  {0x2244B, 0},  {0x22412, 10}, {0x22413, 10}, {0x22438, 10},
+    {0x22410, 10}, {0x2240F, 10}, {0x22437, 10}, {0x22427, 20}, {0x22448, 20}, {0x22449, 20},
+    {0x22426, 20}, {0x2243B, 20}, {0x22401, 0},  {0x2242D, 0},  {0x22403, 0},  {0x22402, 0},
+    {0x2242E, 10}, {0x2243D, 10}, {0x2243E, 10}, {0x2243A, 10}, {0x2242F, 10}, {0x22430, 0},
     {0x22436, 0}};
 
 // Only the rest clips show; the late character shows nothing yet.
@@ -238,36 +243,36 @@ int CRoom2000B::RunScript() {
     scene.HeroSay(37001);
     state->SetVar(kOpeningStarted, 1);
   }
-  if (state->GetVar(kSceneEnds) == 1 && !steps::IsLocked(scene, kGroupA2)) {
-    steps::Show(scene, kGroupAA, 0, steps::kForced);
+  if (state->GetVar(kSceneEnds) == 1 && !steps::IsLocked(scene, kLeft)) {
+    steps::Show(scene, kLate, 0, steps::kForced);
     scene.StopAll(1);
     GetOwner()->GotoRoom(kNextRoom);
     return 0;
   }
-  if (steps::TakePending(scene, kAskFirstTurned, kGroupA6)) {
-    if (CSpriteGroup* group = steps::FindGroup(scene, kGroupA1)) group->SetListenClip(0x22440);
+  if (steps::TakePending(scene, kAskFirstTurned, kRight)) {
+    if (CSpriteGroup* group = steps::FindGroup(scene, kFirst)) group->SetListenClip(0x22440);
     scene.HeroSay(37017);
   }
-  if (steps::TakePending(scene, kAskFirstBack, kGroupA1)) {
-    if (CSpriteGroup* group = steps::FindGroup(scene, kGroupA1)) group->SetListenClip(0x22415);
+  if (steps::TakePending(scene, kAskFirstBack, kFirst)) {
+    if (CSpriteGroup* group = steps::FindGroup(scene, kFirst)) group->SetListenClip(0x22415);
     scene.HeroSay(37018);
   }
-  if (steps::TakePending(scene, kAskBeforeThePairLeaves, kGroupA6)) {
-    if (CSpriteGroup* group = steps::FindGroup(scene, kGroupA1)) group->SetListenClip(0x22440);
+  if (steps::TakePending(scene, kAskBeforeThePairLeaves, kRight)) {
+    if (CSpriteGroup* group = steps::FindGroup(scene, kFirst)) group->SetListenClip(0x22440);
     scene.HeroSay(37048);
   }
-  if (steps::TakePending(scene, kAskThreeTurned, kGroupA4)) {
+  if (steps::TakePending(scene, kAskThreeTurned, kVoice)) {
     steps::ShowAll(scene, {0x22449, 0x2244B, 0x2243E}, 1, steps::kForced);
     steps::ShowAll(scene, {0x22426, 0x2242A, 0x2242F}, 0, steps::kForced);
-    if (CSpriteGroup* group = steps::FindGroup(scene, kGroupA5)) group->SetListenClip(0x2244B);
-    if (CSpriteGroup* group = steps::FindGroup(scene, kGroupA9)) group->SetListenClip(0x2243E);
-    if (CSpriteGroup* group = steps::FindGroup(scene, kGroupA8)) group->SetListenClip(0x22449);
+    if (CSpriteGroup* group = steps::FindGroup(scene, kCentreLeft)) group->SetListenClip(0x2244B);
+    if (CSpriteGroup* group = steps::FindGroup(scene, kCentre)) group->SetListenClip(0x2243E);
+    if (CSpriteGroup* group = steps::FindGroup(scene, kCentreRight)) group->SetListenClip(0x22449);
     scene.HeroSay(37030);
   }
-  if (steps::TakePending(scene, kAskFirstGone, kGroupA1)) {
-    steps::Show(scene, kGroupA1, 0, steps::kForced);
+  if (steps::TakePending(scene, kAskFirstGone, kFirst)) {
+    steps::Show(scene, kFirst, 0, steps::kForced);
     steps::Swap(scene, 0x22445, 0x22432);
-    if (CSpriteGroup* group = steps::FindGroup(scene, kGroupAA)) group->SetListenClip(0x22445);
+    if (CSpriteGroup* group = steps::FindGroup(scene, kLate)) group->SetListenClip(0x22445);
     scene.HeroSay(37049);
   }
   return 1;
@@ -316,7 +321,7 @@ void PairLeaves(CRoom2000B& room, uint32_t, int) {
   steps::PlayOnce(scene, 0x22416, 5);
   steps::WaitForClip(room, 0x22416);
   room.GetGameState()->SetVar(StoryFlag15, 1);
-  steps::Show(scene, kGroupA1, 0, steps::kForced);
+  steps::Show(scene, kFirst, 0, steps::kForced);
 }
 
 void LateCharacterLeaves(CRoom2000B& room, uint32_t, int) {
@@ -357,9 +362,8 @@ int CRoom2000B::OnLineDone(int lineIndex, uint32_t textId, int) {
 int CRoom2000B::OnEventSync(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) {
   CScene& scene = steps::SceneOf(*this);
   CGameState* state = GetGameState();
-  if (state->GetVar(StoryFlag15) == 1)
-    steps::ShowAll(scene, {kGroupA1, kGroupA6}, 0, steps::kForced);
-  if (state->GetVar(StoryFlag16) == 1) steps::Show(scene, kGroupAA, 0, steps::kForced);
+  if (state->GetVar(StoryFlag15) == 1) steps::ShowAll(scene, {kFirst, kRight}, 0, steps::kForced);
+  if (state->GetVar(StoryFlag16) == 1) steps::Show(scene, kLate, 0, steps::kForced);
   return 1;
 }
 

@@ -16,16 +16,17 @@ constexpr uint32_t kAskBeforeThePairLeaves = 0x290006;
 constexpr uint32_t kAskFirstGone = 0x290007;
 constexpr uint32_t kAskThreeTurned = 0x290008;
 
-// The characters.
-constexpr uint32_t kGroupA1 = 0x1004A1;
-constexpr uint32_t kGroupA2 = 0x1004A2;
-constexpr uint32_t kGroupA3 = 0x1004A3;
-constexpr uint32_t kGroupA4 = 0x1004A4;
-constexpr uint32_t kGroupA5 = 0x1004A5;
-constexpr uint32_t kGroupA6 = 0x1004A6;
-constexpr uint32_t kGroupA7 = 0x1004A7;
-constexpr uint32_t kGroupA8 = 0x1004A8;
-constexpr uint32_t kGroupA9 = 0x1004A9;
-constexpr uint32_t kGroupAA = 0x1004AA;
+// The characters, by where they stand; the first opens the scene, the late
+// one comes in during it, the voice has no picture of its own.
+constexpr uint32_t kFirst = 0x1004A1;
+constexpr uint32_t kLeft = 0x1004A2;
+constexpr uint32_t kFarLeft = 0x1004A3;
+constexpr uint32_t kVoice = 0x1004A4;
+constexpr uint32_t kCentreLeft = 0x1004A5;
+constexpr uint32_t kRight = 0x1004A6;
+constexpr uint32_t kBackLeft = 0x1004A7;
+constexpr uint32_t kCentreRight = 0x1004A8;
+constexpr uint32_t kCentre = 0x1004A9;
+constexpr uint32_t kLate = 0x1004AA;
 
 }  // namespace room2000B

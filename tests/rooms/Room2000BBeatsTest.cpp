@@ -85,13 +85,13 @@ class Room2000BBeatsTest : public RoomKit {
 };
 
 // The characters, as a conversation holds them.
-using room2000B::kGroupA1;
-using room2000B::kGroupA4;
-using room2000B::kGroupA5;
-using room2000B::kGroupA6;
-using room2000B::kGroupA8;
-using room2000B::kGroupA9;
-using room2000B::kGroupAA;
+using room2000B::kCentre;
+using room2000B::kCentreLeft;
+using room2000B::kCentreRight;
+using room2000B::kFirst;
+using room2000B::kLate;
+using room2000B::kRight;
+using room2000B::kVoice;
 
 TEST_F(Room2000BBeatsTest, TheRaisedVariablesStartTheirStretches) {
   const Beat beats[] = {
@@ -99,28 +99,28 @@ TEST_F(Room2000BBeatsTest, TheRaisedVariablesStartTheirStretches) {
        .var = kAskFirstTurned,
        .expectVars = {{kAskFirstTurned, 0}},
        .expectLines = Lines{"line 37017:0"},
-       .listenGroup = kGroupA1,
+       .listenGroup = kFirst,
        .listen = 0x22440},
       {.name = "0x290005: 37018, back on its rest clip",
        .var = kAskFirstBack,
        .expectVars = {{kAskFirstBack, 0}},
        .expectLines = Lines{"line 37018:0"},
-       .listenGroup = kGroupA1,
+       .listenGroup = kFirst,
        .listen = 0x22415},
       {.name = "0x290006: 37048",
        .var = kAskBeforeThePairLeaves,
        .expectVars = {{kAskBeforeThePairLeaves, 0}},
        .expectLines = Lines{"line 37048:0"},
-       .listenGroup = kGroupA1,
+       .listenGroup = kFirst,
        .listen = 0x22440},
       {.name = "0x290008: 37030, three characters change",
        .var = kAskThreeTurned,
-       .locked = {kGroupA5, kGroupA8, kGroupA9},
+       .locked = {kCentreLeft, kCentreRight, kCentre},
        .shown = {0x22449, 0x2244B, 0x2243E},
        .hidden = {0x22426, 0x2242A, 0x2242F},
        .expectVars = {{kAskThreeTurned, 0}},
        .expectLines = Lines{"line 37030:0"},
-       .listenGroup = kGroupA9,
+       .listenGroup = kCentre,
        .listen = 0x2243E},
       {.name = "0x290007: 37049, the first character goes, the late one listens",
        .var = kAskFirstGone,
@@ -129,29 +129,29 @@ TEST_F(Room2000BBeatsTest, TheRaisedVariablesStartTheirStretches) {
        .hidden = {0x22415, 0x22432},
        .expectVars = {{kAskFirstGone, 0}},
        .expectLines = Lines{"line 37049:0"},
-       .listenGroup = kGroupAA,
+       .listenGroup = kLate,
        .listen = 0x22445},
       {.name = "0x290008 waits while 0x1004A4 talks",
        .var = kAskThreeTurned,
-       .locked = {kGroupA4},
+       .locked = {kVoice},
        .shown = {0x22426},
        .hidden = {0x22449},
        .expectVars = {{kAskThreeTurned, 1}},
        .expectLines = Lines{}},
       {.name = "0x290007 waits while the first character talks",
        .var = kAskFirstGone,
-       .locked = {kGroupA1},
+       .locked = {kFirst},
        .shown = {0x22415},
        .expectVars = {{kAskFirstGone, 1}},
        .expectLines = Lines{}},
       {.name = "0x290004 waits while 0x1004A6 talks",
        .var = kAskFirstTurned,
-       .locked = {kGroupA6},
+       .locked = {kRight},
        .expectVars = {{kAskFirstTurned, 1}},
        .expectLines = Lines{}},
       {.name = "0x290005 waits while the first character talks",
        .var = kAskFirstBack,
-       .locked = {kGroupA1},
+       .locked = {kFirst},
        .expectVars = {{kAskFirstBack, 1}},
        .expectLines = Lines{}},
   };
@@ -169,13 +169,13 @@ TEST_F(Room2000BBeatsTest, TheHooksPlayTheCharactersClips) {
       {.name = "before 37048: 0x1004A6 turns",
        .before = true,
        .text = 37048,
-       .locked = {kGroupA6},
+       .locked = {kRight},
        .shown = {0x22403},
        .hidden = {0x22401}},
       {.name = "after the first part of 37017: 0x1004A6 turns",
        .before = false,
        .text = 37017,
-       .locked = {kGroupA6},
+       .locked = {kRight},
        .shown = {0x22403},
        .hidden = {0x22401}},
       {.name = "after a later part of 37017: nothing",
@@ -189,7 +189,7 @@ TEST_F(Room2000BBeatsTest, TheHooksPlayTheCharactersClips) {
        .text = 37029,
        .preShown = {0x22403, 0x22427},
        .preHidden = {0x22401},
-       .locked = {kGroupA6, kGroupA5, kGroupA8, kGroupA9},
+       .locked = {kRight, kCentreLeft, kCentreRight, kCentre},
        .shown = {0x22432, 0x22401, 0x22449, 0x2244B, 0x2243E},
        .hidden = {0x22404, 0x22403, 0x22426, 0x22427, 0x2242A, 0x2242F}},
       {.name = "after 37031: 37032",
@@ -202,7 +202,7 @@ TEST_F(Room2000BBeatsTest, TheHooksPlayTheCharactersClips) {
        .text = 37048,
        .frames = 600,
        .preShown = {0x22440},
-       .locked = {kGroupA1},
+       .locked = {kFirst},
        .hidden = {0x22415, 0x22416, 0x22417, 0x22440, 0x22401},
        .expectVars = {{StoryFlag15, 1}}},
       {.name = "after 37054: the late character leaves for good",
@@ -210,7 +210,7 @@ TEST_F(Room2000BBeatsTest, TheHooksPlayTheCharactersClips) {
        .text = 37054,
        .frames = 600,
        .preShown = {0x22445},
-       .locked = {kGroupAA},
+       .locked = {kLate},
        .hidden = {0x22405, 0x22445, 0x22432},
        .expectVars = {{StoryFlag16, 1}}},
   };

@@ -19,9 +19,9 @@ using Lines = std::vector<std::string>;
 
 constexpr uint32_t kScene = 0x2000B;
 using room2000B::kAskBeforeThePairLeaves;
-using room2000B::kGroupA2;
-using room2000B::kGroupA6;
+using room2000B::kLeft;
 using room2000B::kOpeningStarted;
+using room2000B::kRight;
 using room2000B::kSceneEnds;
 constexpr uint32_t kLeaveForHarbour = 0xB0013;
 constexpr uint32_t kCameFromFlags[] = {
@@ -107,12 +107,12 @@ TEST_F(Room2000BTest, TheScenePlaysItsBeatsInOrderAndMovesOn) {
 TEST_F(Room2000BTest, AStretchWaitsUntilItsCharacterIsFree) {
   Enter({{kOpeningStarted, 1}});
   Frame();
-  Lock(kGroupA6, true);
+  Lock(kRight, true);
   SetVar(kAskBeforeThePairLeaves, 1);
   Frames(20);
   EXPECT_TRUE(Journal("line").empty());
   EXPECT_EQ(Var(kAskBeforeThePairLeaves), 1);
-  Lock(kGroupA6, false);
+  Lock(kRight, false);
   ASSERT_TRUE(RunUntil([this] { return !Journal("line 37048").empty(); }, 200));
   EXPECT_EQ(Var(kAskBeforeThePairLeaves), 0);
 }
@@ -120,7 +120,7 @@ TEST_F(Room2000BTest, AStretchWaitsUntilItsCharacterIsFree) {
 TEST_F(Room2000BTest, TheEndWaitsForItsCharacterAndHidesTheLateOne) {
   Enter({{kOpeningStarted, 1}});
   Frame();
-  Lock(kGroupA2, true);
+  Lock(kLeft, true);
   SetVar(kSceneEnds, 1);
   Frames(20);
   EXPECT_EQ(CurrentRoom(), kScene);
@@ -128,7 +128,7 @@ TEST_F(Room2000BTest, TheEndWaitsForItsCharacterAndHidesTheLateOne) {
   Say(37032);
   Frames(2);
   ASSERT_TRUE(Scene().GetMainTalker()->IsBusy());
-  Lock(kGroupA2, false);
+  Lock(kLeft, false);
   Frame();
   EXPECT_EQ(CurrentRoom(), 0x10006u);
   // Everything the scene had going is stopped on the way out.
