@@ -125,6 +125,12 @@ TEST_F(Room20009TablesTest, EnterPlacesLayersAndGroupsTheObjects) {
                       0x20E1Fu, 0x20E1Au, 0x20E1Eu, 0x10682u}) {
     EXPECT_FALSE(Object(id).visible) << std::hex << id;
   }
+  // Every other clip of the two characters waits too: all but their rest
+  // clips 0x20E0B and 0x20E09.
+  std::vector<uint32_t> waiting = {0x20E0A, 0x20E23, 0x20E24, 0x20E25, 0x20E26, 0x20E27};
+  for (uint32_t id = 0x20E02; id <= 0x20E08; ++id) waiting.push_back(id);
+  for (uint32_t id = 0x20E0C; id <= 0x20E18; ++id) waiting.push_back(id);
+  for (uint32_t id : waiting) EXPECT_FALSE(Object(id).visible) << std::hex << id;
   for (uint32_t id : {0x20E01u, 0x10681u}) EXPECT_TRUE(Object(id).visible) << std::hex << id;
 }
 

@@ -348,12 +348,16 @@ TEST_F(Room2000ATest, LineHooksRebuildClipsUnderTheirIds) {
   EXPECT_EQ(Width(0x20F12), 36) << "the picture of entry 0x80F35";
   EXPECT_TRUE(Group(kNpcB).Contains(0x20F12));
   EXPECT_EQ(Object(0x20F12).pos, Point(81, 34));
+  EXPECT_EQ(Sprite(0x20F12)->m_bPriorityOn, 1) << "the new clip takes its group's planes";
+  EXPECT_EQ(Sprite(0x20F12)->m_nPriorityPlanes, 0x8000000u);
   EXPECT_EQ(Journal("item-"), Lines{"item- 0xa00c1"});
   Say(15025);
   ASSERT_TRUE(RunUntil([this] { return !Journal("line 15025").empty(); }, 300));
   EXPECT_EQ(Width(0x20F2F), 36) << "the picture of entry 0x80F2D";
   EXPECT_EQ(Object(0x20F2F).layer, 61);
   EXPECT_EQ(Object(0x20F2F).pos, Point(240, 49));
+  EXPECT_EQ(Sprite(0x20F2F)->m_bPriorityOn, 1);
+  EXPECT_EQ(Sprite(0x20F2F)->m_nPriorityPlanes, 0x2000000u);
   ASSERT_TRUE(RunUntilTalkDone());
   Say(15032);
   ASSERT_TRUE(RunUntilTalkDone());
