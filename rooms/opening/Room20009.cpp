@@ -4,6 +4,7 @@
 #include "objects/AnimSprite.h"
 #include "objects/SpriteGroup.h"
 #include "rooms/Script.h"
+#include "rooms/opening/Room20009Page.h"
 #include "sound/SoundObject.h"
 #include "world/GameState.h"
 #include "world/RoomManager.h"
@@ -12,70 +13,44 @@
 namespace room20009 {
 namespace {
 
-// Game variables of the room's page.
-constexpr uint32_t kDoorOpen = 0xE0001;
-constexpr uint32_t kSequencePlayed = 0xE0002;
-constexpr uint32_t kObjectTaken = 0xE0003;
-constexpr uint32_t kCondition1 = 0xE0006;
-constexpr uint32_t kCondition2 = 0xE0007;
-constexpr uint32_t kCondition3 = 0xE0008;
-constexpr uint32_t kCondition4 = 0xE0009;
-constexpr uint32_t kSequenceArmed = 0xE000E;
-constexpr uint32_t kIdleTwoRunning = 0xE0010;
-constexpr uint32_t kIdleThreeRunning = 0xE0011;
-constexpr uint32_t kCornerPlayed = 0xE0012;
-constexpr uint32_t kCharacterBehind = 0xE0013;
-constexpr uint32_t kCharacterInFront = 0xE0014;
-constexpr uint32_t kDoorSoundPlayed = 0xE0016;
-constexpr uint32_t kDoorBehind = 0xE0017;
-constexpr uint32_t kDoorInFront = 0xE0018;
 // Declared in the order the game declares them (the came-from flag last).
 constexpr uint32_t kVars[] = {0xE0001, 0xE0002, 0xE0003, 0xE0004, 0xE0006, 0xE0007,
                               0xE0008, 0xE0009, 0xE000A, 0xE000B, 0xE000C, 0xE000D,
                               0xE000E, 0xE000F, 0xE0011, 0xE0010, 0xE0012, 0xE0015,
-                              0xE0016, 0xE0013, 0xE0014, 0xE0018, 0xE0017};
+                              0xE0016, 0xE0013, 0xE0014, 0xE0018, 0xE0017, kCameFrom20009};
 
-// Other rooms' variables and the story flags.
-constexpr uint32_t kScriptedArrival = 0xF0006;
-constexpr uint32_t StoryFlag04 = 0xE0000004;
-constexpr uint32_t StoryFlag23 = 0xE0000023;
-constexpr uint32_t StoryFlag25 = 0xE0000025;
-constexpr uint32_t StoryFlag26 = 0xE0000026;
-constexpr uint32_t kNewsFlag = 0xD0000013;
+// This room's news flag, the last of the ten.
+constexpr uint32_t kNewsFlag = kNewsFlagFirst + kNewsFlagCount - 1;
 
 // Items.
 constexpr uint32_t kItemFromPicture = 0xA0181;
 constexpr uint32_t kItemFromObject = 0xA0182;
 constexpr uint32_t kItemFromLine = 0xA0183;
 constexpr uint32_t kItemUsedOnPicture = 0xA0081;
-constexpr steps::ObjectRow kItems[] = {{0xA0181, 0x40181}, {0xA0182, 0x40182}, {0xA0183, 0x40183}};
+constexpr uint32_t kItemFromTrade = 0xA01C7;
+constexpr uint32_t kItemGivenInTrade = 0xA01C5;
+constexpr steps::ItemRow kItems[] = {{0xA0181, 0x40181}, {0xA0182, 0x40182}, {0xA0183, 0x40183}};
 
 constexpr uint32_t kTrack = 0xC0008;
-constexpr uint32_t kTrackEntry = 0x2000008;
+constexpr steps::TrackRow kTracks[] = {{kTrack, 0x2000008}};
 constexpr int kLoopStart = 15571;
 constexpr int kLoopEnd = 132555;
 
 // Objects.
-constexpr uint32_t kDoor = 0x20E01;
 constexpr uint32_t kDoorSound = 0xD0183;
-// The built-in verb words of the door's use choice.
-constexpr uint32_t kDoorWordOpen = 10;
-constexpr uint32_t kDoorWordClose = 11;
-constexpr uint32_t kSequenceCharacter = 0x100181;
-constexpr uint32_t kIdleCharacter = 0x100182;
-constexpr uint32_t kCornerGroup = 0x100183;
+// The door plays its sound itself only on its first use, after its clip.
+constexpr steps::Door kDoorStep{kDoor, kDoorOpen};
 constexpr uint32_t kSequenceRest = 0x20E0B;
 constexpr uint32_t kSequenceStep1 = 0x20E0C;
 constexpr uint32_t kSequenceStep2 = 0x20E0F;
 constexpr uint32_t kSequenceStep3 = 0x20E10;
-constexpr uint32_t kObjectToTake = 0x20E1E;
 constexpr uint32_t kIdleRest = 0x20E09;
-constexpr uint32_t kLineClip14231 = 0x20E02;
-constexpr uint32_t kLineClip14131 = 0x20E23;
+// The idle character's clips of its two hooked lines.
+constexpr uint32_t kHandOverClip = 0x20E02;
+constexpr uint32_t kGestureClip = 0x20E23;
 constexpr uint32_t kCornerStep1 = 0x20E1B;
 constexpr uint32_t kCornerRest = 0x20E1D;
 constexpr uint32_t kCornerStep2 = 0x20E1C;
-constexpr uint32_t kPictureForItem = 0x10681;
 constexpr uint32_t kShadow = 0x10682;
 
 // The objects of PW13, in the order they are made.
@@ -98,6 +73,19 @@ constexpr uint32_t kSequenceClips[] = {0x20E0B, 0x20E22, 0x20E24, 0x20E25, 0x20E
 constexpr uint32_t kIdleClips[] = {0x20E02, 0x20E03, 0x20E26, 0x20E04, 0x20E05, 0x20E06, 0x20E07,
                                    0x20E27, 0x20E08, 0x20E09, 0x20E21, 0x20E0A, 0x20E23};
 constexpr uint32_t kCornerClips[] = {0x20E1B, 0x20E1D, 0x20E1C};
+
+constexpr steps::CharacterRow kCharacters[] = {
+    {kSequenceCharacter, kSequenceClips, 0x20E22, POINT{280, 95}},
+    {kIdleCharacter, kIdleClips, kIdleRest, POINT{135, 88}},
+    {kCornerGroup, kCornerClips}};
+
+// Every clip of the two characters but their rest clips, the corner
+// animation, the ambient animation, the object to take, the shadow.
+constexpr uint32_t kHiddenAtEnter[] = {
+    0x20E22, 0x20E24,      0x20E25,      0x20E0C, 0x20E0D, 0x20E0E, 0x20E0F,       0x20E10, 0x20E11,
+    0x20E12, 0x20E13,      0x20E14,      0x20E15, 0x20E16, 0x20E17, 0x20E18,       0x20E02, 0x20E03,
+    0x20E26, 0x20E04,      0x20E05,      0x20E06, 0x20E07, 0x20E27, 0x20E08,       0x20E21, 0x20E0A,
+    0x20E23, kCornerStep1, kCornerStep2, 0x20E19, 0x20E1F, 0x20E1A, kObjectToTake, kShadow};
 
 constexpr steps::MouthRow kMouths[] = {
     {0x20E0A, 0x20E09}, {0x20E11, 0x20E22}, {0x20E12, 0x20E24}, {0x20E13, 0x20E25}};
@@ -180,6 +168,10 @@ const CExit kExits[] = {
      .conditionVar = kDoorOpen},
 };
 
+// From the hub, and back through the door.
+constexpr steps::CameFrom kArrivals[] = {{kCameFrom20006, {109, 225}, 180},
+                                         {kCameFrom2000A, {86, 212}, 270}};
+
 constexpr RECT kCornerRect{172, 212, 255, 239};
 constexpr RECT kBesideCharacter{115, 135, 160, 175};
 constexpr RECT kBeforeDoor{70, 195, 100, 216};
@@ -189,6 +181,7 @@ constexpr uint32_t kArrivalLine = 14235;
 constexpr uint32_t kSequenceLines[] = {14054, 14001, 14002, 14003};
 constexpr uint32_t kUnlockedLine = 14088;
 constexpr uint32_t kLaterLine = 14180;
+constexpr uint32_t kHeroAnswer = 14059;
 
 bool AllConditions(const CGameState& state) {
   return state.GetVar(kCondition1) != 0 && state.GetVar(kCondition2) != 0 &&
@@ -197,14 +190,7 @@ bool AllConditions(const CGameState& state) {
 
 }  // namespace
 
-int CRoom20009::Define() {
-  CGameState* state = GetGameState();
-  for (uint32_t id : kVars) state->InitVar(id, 0);
-  for (const steps::ObjectRow& item : kItems) state->DefineItem(item.id, item.entry);
-  state->InitVar(kCameFrom20009, 0);
-  if (CScene* scene = GetOwner()->GetScene()) scene->DefineTrack(kTrack, kTrackEntry);
-  return CRoom::Define();
-}
+int CRoom20009::Define() { return steps::StandardDefine(*this, kVars, kItems, kTracks); }
 
 int CRoom20009::Enter() {
   CScene& scene = steps::SceneOf(*this);
@@ -212,11 +198,9 @@ int CRoom20009::Enter() {
   steps::AddObjects(scene, kObjects);
   steps::AddSharedCharacters(scene);
   steps::UseWalkMap(scene, 0x6000E, 0x800000E);
-  CSpriteGroup* sequence = steps::AddGroup(scene, kSequenceCharacter, kSequenceClips);
-  CSpriteGroup* idle = steps::AddGroup(scene, kIdleCharacter, kIdleClips);
-  steps::AddGroup(scene, kCornerGroup, kCornerClips);
-  if (sequence != nullptr) sequence->SetListenClip(0x20E22);
-  if (idle != nullptr) idle->SetListenClip(kIdleRest);
+  steps::AddCharacters(scene, kCharacters);
+  CSpriteGroup* sequence = steps::FindGroup(scene, kSequenceCharacter);
+  CSpriteGroup* idle = steps::FindGroup(scene, kIdleCharacter);
   steps::SetMouthClips(scene, kMouths);
   steps::AddSound(scene, 0xD0181, 0x800181, 0);
   steps::AddSound(scene, 0xD0182, 0x800182, 0);
@@ -239,24 +223,12 @@ int CRoom20009::Enter() {
   steps::SetBands(scene, kBands);
   steps::SetPositions(scene, kPositions);
   steps::SetLayers(scene, kLayers);
-  // Hidden: every clip of the two characters but their rest clips, the
-  // corner animation, the ambient animation, the object to take, the shadow.
-  for (uint32_t id : kSequenceClips) {
-    if (id != kSequenceRest) steps::Show(scene, id, 0);
-  }
-  for (uint32_t id : kIdleClips) {
-    if (id != kIdleRest) steps::Show(scene, id, 0);
-  }
-  steps::ShowAll(
-      scene, {kCornerStep1, kCornerStep2, 0x20E19, 0x20E1F, 0x20E1A, kObjectToTake, kShadow}, 0);
+  steps::ShowAll(scene, kHiddenAtEnter, 0);
   steps::PlaySound(scene, 0xD0181);
-  for (uint32_t id : {0x20E20u, kSequenceRest}) {
-    if (CAnimSprite* clip = steps::FindClip(scene, id)) clip->SetFps(5);
-  }
+  steps::SetPlayback(scene, 0x20E20, {.fps = 5});
+  steps::SetPlayback(scene, kSequenceRest, {.fps = 5});
   steps::SetPlayback(scene, kIdleRest, {.repeat = 1, .fps = 1, .frames = {1, 1, 1, 1, 1}});
   for (uint32_t id : {kSequenceRest, kCornerRest, 0x20E20u, kIdleRest}) steps::PlayClip(scene, id);
-  if (idle != nullptr) idle->SetTalkPoint(135, 88);
-  if (sequence != nullptr) sequence->SetTalkPoint(280, 95);
   return CRoom::Enter();
 }
 
@@ -266,37 +238,24 @@ int CRoom20009::Start() {
   CScene& scene = steps::SceneOf(*this);
   CGameState& state = *GetGameState();
   if (CActor* hero = scene.GetHero()) hero->Show(1, 1);
-  const bool open = state.GetVar(kDoorOpen) == 1;
-  if (CAnimSprite* door = steps::FindClip(scene, kDoor)) {
-    door->SetFrame(open ? door->LastFrame() : door->FirstFrame());
-  }
-  steps::SetLayer(scene, kDoor, open ? 33000 : 0);
-  scene.SetVerbText3(kDoor, open ? kDoorWordClose : kDoorWordOpen);
-  if (state.GetVar(kCameFrom20009) == 1) {
+  steps::ShowDoor(scene, kDoorStep);
+  steps::SetLayer(scene, kDoor, state.GetVar(kDoorOpen) == 1 ? 33000 : 0);
+  if (steps::MarkCameFrom(*this, kCameFrom20009)) {
     steps::StartMusic(scene, kTrack, kLoopStart, kLoopEnd);
   }
-  state.SetVar(kCameFrom20009, 1);
-  if (steps::TakeCameFrom(scene, kCameFrom20006)) {
-    steps::StartMusic(scene, kTrack, kLoopStart, kLoopEnd);
-    if (AllConditions(state)) state.SetVar(kSequenceArmed, 1);
-    steps::PlaceHero(scene, 109, 225, 180);
-  }
-  if (steps::TakeCameFrom(scene, kCameFrom2000A)) {
-    // Room 0x2000A plays the same track: the music goes on.
-    steps::PlaceHero(scene, 86, 212, 270);
-    if (AllConditions(state)) state.SetVar(kSequenceArmed, 1);
-  }
+  // The track starts for an arrival from the hub, even when the door's flag
+  // is up too and places the hero; room 0x2000A plays the same track: the
+  // music goes on.
+  const bool fromHub = state.GetVar(kCameFrom20006) == 1;
+  const steps::CameFrom* arrival = steps::PlaceByCameFrom(scene, kArrivals);
+  if (fromHub) steps::StartMusic(scene, kTrack, kLoopStart, kLoopEnd);
+  if (arrival != nullptr && AllConditions(state)) state.SetVar(kSequenceArmed, 1);
   if (state.GetVar(kSequencePlayed) == 1) {
     steps::Swap(scene, kSequenceStep3, kSequenceRest);
-    if (CAnimSprite* clip = steps::FindClip(scene, kSequenceStep3)) {
-      clip->SetFps(2);
-      clip->Play(PLAY_PLAYING);
-    }
+    steps::PlayClip(scene, kSequenceStep3, {.fps = 2});
     if (state.GetVar(kObjectTaken) == 0) {
-      if (CAnimSprite* object = steps::FindClip(scene, kObjectToTake)) {
-        object->SetFrame(object->LastFrame());
-        object->Show(1, 0);
-      }
+      steps::ToLastFrame(scene, kObjectToTake);
+      steps::Show(scene, kObjectToTake, 1);
     }
   }
   if (state.GetVar(kCharacterInFront) == 1) steps::SetLayer(scene, kIdleCharacter, 33000);
@@ -325,22 +284,12 @@ int CRoom20009::OperateDoor(const CRoomEvent& event) {
   CScene& scene = steps::SceneOf(*this);
   CGameState& state = *GetGameState();
   steps::HeroGesture(*this, ACTOR_DO_GESTURE_4, 82, 200);
-  CAnimSprite* door = steps::FindClip(scene, kDoor);
-  if (door == nullptr) return 1;
-  door->SetPingPong(0);
-  door->SetRepeatCount(1);
-  door->SetMode(0);
-  const bool open = state.GetVar(kDoorOpen) == 1;
-  door->SetDirection(open ? 1 : 0);
-  state.SetVar(kDoorOpen, open ? 0 : 1);
-  scene.SetVerbText3(kDoor, open ? kDoorWordOpen : kDoorWordClose);
-  if (state.GetVar(kDoorSoundPlayed) != 0) {
-    door->Play(PLAY_PLAYING);
-    return 1;
-  }
+  if (steps::FindClip(scene, kDoor) == nullptr) return 1;
+  steps::ToggleDoor(scene, kDoorStep);
+  if (state.GetVar(kDoorSoundPlayed) != 0) return 1;
   // Only the first operation of the door waits for it and sounds.
   state.SetVar(kDoorSoundPlayed, 1);
-  steps::PlayClipAndWait(*this, kDoor);
+  steps::WaitForClip(*this, kDoor);
   steps::PlaySound(scene, kDoorSound);
   return 1;
 }
@@ -355,27 +304,13 @@ int CRoom20009::ScriptedSequence(const CRoomEvent&) {
     state.SetVar(kCondition3, 0);
     steps::SwitchTexts(scene, kSequenceLines, false);
     steps::Swap(scene, kSequenceStep1, kSequenceRest);
-    if (CAnimSprite* clip = steps::FindClip(scene, kSequenceStep1)) {
-      clip->SetFps(1);
-      clip->SetRepeatCount(2);
-    }
-    steps::PlayClipAndWait(*this, kSequenceStep1);
+    steps::PlayClipAndWait(*this, kSequenceStep1, {.repeat = 2, .fps = 1});
     steps::Swap(scene, kSequenceStep2, kSequenceStep1);
-    if (CAnimSprite* clip = steps::FindClip(scene, kSequenceStep2)) {
-      clip->SetRepeatCount(5);
-      clip->SetFps(2);
-    }
-    steps::PlayClipAndWait(*this, kSequenceStep2);
+    steps::PlayClipAndWait(*this, kSequenceStep2, {.repeat = 5, .fps = 2});
     steps::Swap(scene, kSequenceStep3, kSequenceStep2);
     steps::Show(scene, kObjectToTake, 1);
-    if (CAnimSprite* object = steps::FindClip(scene, kObjectToTake)) {
-      object->SetRepeatCount(1);
-      object->Play(PLAY_PLAYING);
-    }
-    if (CAnimSprite* clip = steps::FindClip(scene, kSequenceStep3)) {
-      clip->SetFps(2);
-      clip->Play(PLAY_PLAYING);
-    }
+    steps::PlayClip(scene, kObjectToTake, {.repeat = 1});
+    steps::PlayClip(scene, kSequenceStep3, {.fps = 2});
     state.SetVar(kSequencePlayed, 1);
   }
   if (state.GetVar(kCondition1) != 0 && state.GetVar(kCondition2) != 0 &&
@@ -427,16 +362,9 @@ int CRoom20009::ArrivalScript(const CRoomEvent&) {
   if (steps::HeroIn(scene, kCornerRect) && state.GetVar(kCornerPlayed) == 0) {
     state.SetVar(kCornerPlayed, 1);
     steps::Swap(scene, kCornerStep1, kCornerRest);
-    if (CAnimSprite* clip = steps::FindClip(scene, kCornerStep1)) {
-      clip->SetRepeatCount(1);
-      clip->SetFps(3);
-    }
-    steps::PlayClipAndWait(*this, kCornerStep1);
+    steps::PlayClipAndWait(*this, kCornerStep1, {.repeat = 1, .fps = 3});
     steps::Swap(scene, kCornerStep2, kCornerStep1);
-    if (CAnimSprite* clip = steps::FindClip(scene, kCornerStep2)) {
-      clip->SetRepeatCount(1);
-      clip->Play(PLAY_PLAYING);
-    }
+    steps::PlayClip(scene, kCornerStep2, {.repeat = 1});
   }
   if (steps::ClipDone(scene, kCornerStep2)) steps::Show(scene, kCornerStep2, 0);
   steps::SettleNews(scene, VarNewsPending, kNewsFlag);
@@ -476,87 +404,98 @@ int CRoom20009::OnEventSync(int32_t type, int32_t a, int32_t b, int32_t x, int32
   return 1;
 }
 
+namespace {
+
+void HeroTurnsToSpeak(CRoom20009& room, uint32_t, int) { steps::HeroAct(room, ACTOR_DO_TURN, 225); }
+
+void HeroStepsUpAndTurns(CRoom20009& room, uint32_t, int) {
+  steps::WalkHeroTo(room, 186, 108);
+  steps::HeroAct(room, ACTOR_DO_TURN, 135);
+}
+
+void HeroTradesItems(CRoom20009& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  steps::HeroGesture(room, ACTOR_DO_GESTURE_4, 120, 205);
+  scene.AddItem(kItemFromTrade);
+  scene.RemoveItem(kItemGivenInTrade, 0);
+}
+
+void HeroTurnsBetweenPauses(CRoom20009& room, uint32_t, int) {
+  // The turn is not waited for: it runs during the second pause.
+  room.ScriptSleep(1000);
+  steps::FaceHero(steps::SceneOf(room), 315);
+  room.ScriptSleep(1000);
+}
+
+void IdleCharacterHandsOverItem(CRoom20009& room, uint32_t, int) {
+  // The hero reaches for it at frame 3; the item follows the clip's end.
+  CScene& scene = steps::SceneOf(room);
+  steps::Swap(scene, kHandOverClip, kIdleRest, steps::kForced);
+  steps::PlayClip(scene, kHandOverClip, {.repeat = 1, .fps = 5});
+  steps::WaitForFrame(room, kHandOverClip, 3, 1);
+  steps::HeroAct(room, ACTOR_DO_TURN, 180);
+  steps::HeroGesture(room, ACTOR_DO_GESTURE_4, 200, 0);
+  steps::WaitForClip(room, kHandOverClip);
+  steps::Swap(scene, kIdleRest, kHandOverClip, steps::kForced);
+  scene.AddItem(kItemFromLine);
+}
+
+void IdleCharacterGestures(CRoom20009& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  steps::Swap(scene, kGestureClip, kIdleRest, steps::kForced);
+  steps::PlayClipAndWait(room, kGestureClip, {.repeat = 1});
+  steps::Swap(scene, kIdleRest, kGestureClip, steps::kForced);
+}
+
+void LastConditionMet(CRoom20009& room, uint32_t, int) {
+  CGameState& state = *room.GetGameState();
+  state.SetVar(StoryFlag23, 1);
+  state.SetVar(kCondition4, 1);
+}
+
+void TellingHeardHere(CRoom20009& room, uint32_t, int) {
+  CGameState& state = *room.GetGameState();
+  state.SetVar(StoryFlag26, 1);
+  if (state.GetVar(StoryFlag25) == 1) steps::SceneOf(room).SetTextEnabled(kLaterLine, true);
+}
+
+void PauseAfterLine(CRoom20009& room, uint32_t, int) { room.ScriptSleep(1500); }
+
+void HeroAnswers(CRoom20009& room, uint32_t, int) { steps::SceneOf(room).HeroSay(kHeroAnswer); }
+
+void ArmTheSequence(CRoom20009& room, uint32_t, int) {
+  CGameState& state = *room.GetGameState();
+  if (AllConditions(state) && state.GetVar(kSequenceArmed) == 0) {
+    state.SetVar(kSequenceArmed, 1);
+  }
+}
+
+constexpr steps::LineHook<CRoom20009> kLineActions[] = {
+    {14235, 14235, steps::kAnyLine, HeroTurnsToSpeak},
+    {14236, 14236, steps::kAnyLine, HeroStepsUpAndTurns},
+    {14256, 14256, steps::kAnyLine, HeroTradesItems},
+    {14045, 14045, steps::kAnyLine, HeroTurnsBetweenPauses},
+};
+
+constexpr steps::LineHook<CRoom20009> kLinesDone[] = {
+    {14231, 14231, steps::kAnyLine, IdleCharacterHandsOverItem},
+    {14131, 14131, steps::kAnyLine, IdleCharacterGestures},
+    {14092, 14092, steps::kAnyLine, LastConditionMet},
+    {14158, 14158, steps::kAnyLine, TellingHeardHere},
+    {14163, 14163, steps::kAnyLine, PauseAfterLine},
+    {14165, 14165, steps::kAnyLine, PauseAfterLine},
+    {14034, 14034, steps::kAnyLine, HeroAnswers},
+    {14123, 14123, steps::kAnyLine, ArmTheSequence},
+};
+
+}  // namespace
+
 int CRoom20009::OnLineAction(int lineIndex, uint32_t textId, int) {
-  static constexpr steps::LineHook<CRoom20009> kLineActions[] = {
-      {14235, 14235, steps::kAnyLine,
-       [](CRoom20009& room, uint32_t, int) { steps::HeroAct(room, ACTOR_DO_TURN, 225); }},
-      {14236, 14236, steps::kAnyLine,
-       [](CRoom20009& room, uint32_t, int) {
-         steps::WalkHeroTo(room, 186, 108);
-         steps::HeroAct(room, ACTOR_DO_TURN, 135);
-       }},
-      {14256, 14256, steps::kAnyLine,
-       [](CRoom20009& room, uint32_t, int) {
-         CScene& scene = steps::SceneOf(room);
-         steps::HeroGesture(room, ACTOR_DO_GESTURE_4, 120, 205);
-         scene.AddItem(0xA01C7);
-         scene.RemoveItem(0xA01C5, 0);
-       }},
-      {14045, 14045, steps::kAnyLine,
-       [](CRoom20009& room, uint32_t, int) {
-         // The turn is not waited for: it runs during the second pause.
-         room.ScriptSleep(1000);
-         steps::FaceHero(steps::SceneOf(room), 315);
-         room.ScriptSleep(1000);
-       }},
-  };
   steps::RunLineHooks(*this, kLineActions, lineIndex, textId);
   return 1;
 }
 
 int CRoom20009::OnLineDone(int lineIndex, uint32_t textId, int) {
-  static constexpr steps::LineHook<CRoom20009> kLinesDone[] = {
-      {14231, 14231, steps::kAnyLine,
-       [](CRoom20009& room, uint32_t, int) {
-         // The hero reaches for it at frame 3; the item follows the clip's end.
-         CScene& scene = steps::SceneOf(room);
-         steps::Swap(scene, kLineClip14231, kIdleRest, steps::kForced);
-         if (CAnimSprite* clip = steps::FindClip(scene, kLineClip14231)) {
-           clip->SetRepeatCount(1);
-           clip->SetFps(5);
-           clip->Play(PLAY_PLAYING);
-         }
-         steps::WaitForFrame(room, kLineClip14231, 3, 1);
-         steps::HeroAct(room, ACTOR_DO_TURN, 180);
-         steps::HeroGesture(room, ACTOR_DO_GESTURE_4, 200, 0);
-         steps::WaitForClip(room, kLineClip14231);
-         steps::Swap(scene, kIdleRest, kLineClip14231, steps::kForced);
-         scene.AddItem(kItemFromLine);
-       }},
-      {14131, 14131, steps::kAnyLine,
-       [](CRoom20009& room, uint32_t, int) {
-         CScene& scene = steps::SceneOf(room);
-         steps::Swap(scene, kLineClip14131, kIdleRest, steps::kForced);
-         if (CAnimSprite* clip = steps::FindClip(scene, kLineClip14131)) clip->SetRepeatCount(1);
-         steps::PlayClipAndWait(room, kLineClip14131);
-         steps::Swap(scene, kIdleRest, kLineClip14131, steps::kForced);
-       }},
-      {14092, 14092, steps::kAnyLine,
-       [](CRoom20009& room, uint32_t, int) {
-         CGameState& state = *room.GetGameState();
-         state.SetVar(StoryFlag23, 1);
-         state.SetVar(kCondition4, 1);
-       }},
-      {14158, 14158, steps::kAnyLine,
-       [](CRoom20009& room, uint32_t, int) {
-         CGameState& state = *room.GetGameState();
-         state.SetVar(StoryFlag26, 1);
-         if (state.GetVar(StoryFlag25) == 1) steps::SceneOf(room).SetTextEnabled(kLaterLine, true);
-       }},
-      {14163, 14163, steps::kAnyLine,
-       [](CRoom20009& room, uint32_t, int) { room.ScriptSleep(1500); }},
-      {14165, 14165, steps::kAnyLine,
-       [](CRoom20009& room, uint32_t, int) { room.ScriptSleep(1500); }},
-      {14034, 14034, steps::kAnyLine,
-       [](CRoom20009& room, uint32_t, int) { steps::SceneOf(room).HeroSay(14059); }},
-      {14123, 14123, steps::kAnyLine,
-       [](CRoom20009& room, uint32_t, int) {
-         CGameState& state = *room.GetGameState();
-         if (AllConditions(state) && state.GetVar(kSequenceArmed) == 0) {
-           state.SetVar(kSequenceArmed, 1);
-         }
-       }},
-  };
   steps::RunLineHooks(*this, kLinesDone, lineIndex, textId);
   return 1;
 }

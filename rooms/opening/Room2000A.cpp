@@ -1,9 +1,13 @@
 #include "rooms/opening/Room2000A.h"
 
+#include <array>
+#include <cstddef>
+
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
 #include "objects/SpriteGroup.h"
 #include "rooms/Script.h"
+#include "rooms/opening/Room2000APage.h"
 #include "sound/SoundObject.h"
 #include "world/GameState.h"
 #include "world/RoomManager.h"
@@ -12,22 +16,10 @@
 namespace room2000A {
 namespace {
 
-// Game variables of the room's page.
-constexpr uint32_t kPicture106A1Taken = 0xF0001;
-constexpr uint32_t kItemTaken = 0xF0002;
-constexpr uint32_t kTraded = 0xF0004;
-constexpr uint32_t kSecondPlace = 0xF0005;
-constexpr uint32_t kScriptedExit = 0xF0006;
-constexpr uint32_t kMoveNow = 0xF0007;
-constexpr uint32_t kAfterFirstPhase = 0xF000A;
-constexpr uint32_t kFirstIdleRunning = 0xF000B;
-constexpr uint32_t kSecondIdleRunning = 0xF000C;
-constexpr uint32_t kHideMouths1 = 0xF000D;
-constexpr uint32_t kHideMouths2 = 0xF000E;
 // Declared in the game's order (the came-from flag last).
 constexpr uint32_t kVars[] = {0xF0001, 0xF0002, 0xF0004, 0xF0005, 0xF0006, 0xF0007, 0xF0008,
-                              0xF0009, 0xF000A, 0xF000B, 0xF000C, 0xF000D, 0xF000E};
-constexpr steps::ObjectRow kItems[] = {
+                              0xF0009, 0xF000A, 0xF000B, 0xF000C, 0xF000D, 0xF000E, kCameFrom2000A};
+constexpr steps::ItemRow kItems[] = {
     {0xA01A1, 0x401A1}, {0xA01A2, 0x401A2}, {0xA01A3, 0x401A3}, {0xA01A4, 0x401A4}};
 
 // Other rooms' variables.
@@ -36,28 +28,36 @@ constexpr uint32_t kHubFlag = 0xB0004;
 constexpr uint32_t kTrack = 0xC0008;
 constexpr uint32_t kBackTo = 0x20009;
 
-// The characters and the objects the scripts touch.
-constexpr uint32_t kNpcA = 0x1001A1;
-constexpr uint32_t kNpcB = 0x1001A4;
-constexpr uint32_t kNpcC = 0x1001A2;
-constexpr uint32_t kNpcD = 0x1001A3;
+// The clips and objects the scripts touch.
+constexpr uint32_t kRestA = 0x20F2E;
 constexpr uint32_t kRestB = 0x20F12;
 constexpr uint32_t kRestC = 0x20F19;
 constexpr uint32_t kListenC = 0x20F2F;
 constexpr uint32_t kMouthC = 0x20F31;
 constexpr uint32_t kRestD1 = 0x20F26;
+constexpr uint32_t kListenD1 = 0x20F23;
 constexpr uint32_t kRestD2 = 0x20F21;
 constexpr uint32_t kListenD2 = 0x20F32;
 constexpr uint32_t kFirstStepD = 0x20F2C;
 constexpr uint32_t kThirdStepD = 0x20F2B;
 constexpr uint32_t kSoundClip = 0x20F11;
 constexpr uint32_t kClipSound = 0xD01A1;
-constexpr uint32_t kPictureToTake = 0x106A1;
-constexpr uint32_t kPictureOfD = 0x106A2;
-constexpr uint32_t kItemSource = 0x106A3;
 constexpr uint32_t kShadow = 0x106A6;
 constexpr uint32_t kSecondPlaceHotspot = 0xE0E04;
 constexpr uint32_t kMoveLine = 15221;
+// The pictures the character's listen clip takes: its own, and raised.
+constexpr uint32_t kListenCEntry = 0x80F2B;
+constexpr uint32_t kListenCRaisedEntry = 0x80F2D;
+// The picture of clip 0x20F39 that the rest clip takes once given its item.
+constexpr uint32_t kRestBWithItemEntry = 0x80F35;
+
+// Items the hero takes and gives.
+constexpr uint32_t kItemFromTrade = 0xA01A1;
+constexpr uint32_t kItemFromPicture = 0xA01A2;
+constexpr uint32_t kItemFromSource = 0xA01A3;
+constexpr uint32_t kItemTraded = 0xA0041;
+constexpr uint32_t kPresent = 0xA0122;
+constexpr uint32_t kItemForB = 0xA00C1;
 
 // The clips and pictures of PW14, in the order they are made.
 constexpr steps::ObjectRow kObjects[] = {
@@ -80,36 +80,60 @@ constexpr steps::ObjectRow kObjects[] = {
     {0x106A3, 0x406A3}, {0x106A4, 0x406A4}, {0x106A5, 0x406A5}, {0x106A6, 0x406A6}};
 
 // A clip with its place and planes (0: none).
-struct Clip2000ARow {
+struct ClipPlace {
   uint32_t id;
   POINT position;
   uint32_t planes;
 };
 
-constexpr Clip2000ARow kClipsA[] = {
-    {0x20F01, {195, 25}, 0x32000000}, {0x20F02, {195, 25}, 0x32000000},
-    {0x20F03, {170, 25}, 0x32000000}, {0x20F04, {195, 26}, 0x32000000},
-    {0x20F05, {195, 25}, 0x32000000}, {0x20F2E, {195, 25}, 0x32000000},
-    {0x20F35, {195, 25}, 0x32000000}, {0x20F06, {195, 25}, 0x32000000},
-    {0x20F07, {195, 25}, 0x32000000}, {0x20F08, {195, 25}, 0x32000000},
-    {0x20F3F, {195, 25}, 0x32000000}, {0x20F33, {195, 25}, 0x32000000},
-    {0x20F34, {195, 25}, 0x32000000}, {0x20F09, {195, 25}, 0x32000000},
-    {0x20F3D, {195, 25}, 0x32000000}, {0x20F3E, {195, 25}, 0x32000000},
-    {0x20F0A, {170, 24}, 0},          {0x20F0B, {170, 24}, 0},
-    {0x20F29, {170, 24}, 0},          {0x20F0C, {170, 24}, 0}};
+constexpr ClipPlace kClipsA[] = {{0x20F01, {195, 25}, 0x32000000}, {0x20F02, {195, 25}, 0x32000000},
+                                 {0x20F03, {170, 25}, 0x32000000}, {0x20F04, {195, 26}, 0x32000000},
+                                 {0x20F05, {195, 25}, 0x32000000}, {0x20F2E, {195, 25}, 0x32000000},
+                                 {0x20F35, {195, 25}, 0x32000000}, {0x20F06, {195, 25}, 0x32000000},
+                                 {0x20F07, {195, 25}, 0x32000000}, {0x20F08, {195, 25}, 0x32000000},
+                                 {0x20F3F, {195, 25}, 0x32000000}, {0x20F33, {195, 25}, 0x32000000},
+                                 {0x20F34, {195, 25}, 0x32000000}, {0x20F09, {195, 25}, 0x32000000},
+                                 {0x20F3D, {195, 25}, 0x32000000}, {0x20F3E, {195, 25}, 0x32000000},
+                                 {0x20F0A, {170, 24}, 0},          {0x20F0B, {170, 24}, 0},
+                                 {0x20F29, {170, 24}, 0},          {0x20F0C, {170, 24}, 0}};
 constexpr uint32_t kClipsB[] = {0x20F0D, 0x20F0E, 0x20F2A, 0x20F0F, 0x20F10, 0x20F11, 0x20F12,
                                 0x20F13, 0x20F3B, 0x20F3C, 0x20F37, 0x20F14, 0x20F15, 0x20F16,
                                 0x20F17, 0x20F36, 0x20F3A, 0x20F38, 0x20F39};
 constexpr uint32_t kClipsC[] = {0x20F18, 0x20F19, 0x20F2F, 0x20F30, 0x20F31,
                                 0x20F1A, 0x20F1B, 0x20F1C, 0x20F1D, 0x20F1F};
 constexpr uint32_t kRaisedC[] = {0x20F2F, 0x20F30, 0x20F31, 0x20F1B, 0x20F1C, 0x20F1D};
-constexpr Clip2000ARow kClipsD[] = {
-    {0x20F20, {192, 47}, 0x2000000}, {0x20F21, {192, 47}, 0x2000000},
-    {0x20F22, {192, 47}, 0x2000000}, {0x20F32, {192, 47}, 0x2000000},
-    {0x20F23, {-20, 47}, 0x6000000}, {0x20F24, {-20, 47}, 0x6000000},
-    {0x20F25, {-20, 47}, 0x2000000}, {0x20F2C, {-20, 47}, 0x2000000},
-    {0x20F2B, {-20, 47}, 0x2000000}, {0x20F26, {-20, 47}, 0x6000000},
-    {0x20F27, {-20, 47}, 0x6000000}, {0x20F28, {-20, 47}, 0x6000000}};
+constexpr ClipPlace kClipsD[] = {{0x20F20, {192, 47}, 0x2000000}, {0x20F21, {192, 47}, 0x2000000},
+                                 {0x20F22, {192, 47}, 0x2000000}, {0x20F32, {192, 47}, 0x2000000},
+                                 {0x20F23, {-20, 47}, 0x6000000}, {0x20F24, {-20, 47}, 0x6000000},
+                                 {0x20F25, {-20, 47}, 0x2000000}, {0x20F2C, {-20, 47}, 0x2000000},
+                                 {0x20F2B, {-20, 47}, 0x2000000}, {0x20F26, {-20, 47}, 0x6000000},
+                                 {0x20F27, {-20, 47}, 0x6000000}, {0x20F28, {-20, 47}, 0x6000000}};
+
+template <std::size_t N>
+constexpr std::array<uint32_t, N> IdsOf(const ClipPlace (&rows)[N]) {
+  std::array<uint32_t, N> ids{};
+  for (std::size_t i = 0; i < N; ++i) ids[i] = rows[i].id;
+  return ids;
+}
+constexpr std::array kClipIdsA = IdsOf(kClipsA);
+constexpr std::array kClipIdsD = IdsOf(kClipsD);
+
+// The four characters, in the order their groups are made.
+constexpr steps::CharacterRow kCharacters[] = {{kNpcA, kClipIdsA, kRestA, POINT{228, 22}},
+                                               {kNpcC, kClipsC, kListenC, POINT{282, 47}},
+                                               {kNpcD, kClipIdsD, kListenD1, POINT{25, 33}},
+                                               {kNpcB, kClipsB, kRestB, POINT{115, 30}}};
+
+// Every clip but the rest clips of three characters (the fourth starts its
+// idle at Start), and three pictures.
+constexpr uint32_t kHiddenAtEnter[] = {
+    0x20F01, 0x20F02, 0x20F03, 0x20F04, 0x20F05,     0x20F35,     0x20F06, 0x20F07, 0x20F08,
+    0x20F3F, 0x20F33, 0x20F34, 0x20F09, 0x20F3D,     0x20F3E,     0x20F0A, 0x20F0B, 0x20F29,
+    0x20F0C, 0x20F0D, 0x20F0E, 0x20F2A, 0x20F0F,     0x20F10,     0x20F11, 0x20F13, 0x20F3B,
+    0x20F3C, 0x20F37, 0x20F14, 0x20F15, 0x20F16,     0x20F17,     0x20F36, 0x20F3A, 0x20F38,
+    0x20F39, 0x20F18, 0x20F2F, 0x20F30, 0x20F31,     0x20F1A,     0x20F1B, 0x20F1C, 0x20F1D,
+    0x20F1F, 0x20F20, 0x20F21, 0x20F22, 0x20F32,     0x20F23,     0x20F24, 0x20F25, 0x20F2C,
+    0x20F2B, 0x20F26, 0x20F27, 0x20F28, kPictureOfD, kItemSource, kShadow};
 
 constexpr steps::MouthRow kMouths[] = {
     {0x20F28, 0x20F23}, {0x20F22, 0x20F32}, {0x20F1B, 0x20F2F}, {0x20F1C, 0x20F30},
@@ -143,11 +167,14 @@ constexpr steps::WalkPointRow kWalkPoints[] = {
 constexpr steps::WalkPointRow kFirstPlaceD{kNpcD, {110, 144}, 90};
 constexpr steps::WalkPointRow kSecondPlaceD{kNpcD, {182, 143}, 270};
 
+// Through the door of room 0x20009.
+constexpr steps::CameFrom kArrivals[] = {{kCameFrom20009, {301, 173}, 90}};
+
 // The idle sequences. A timer that expires while its character talks is
 // used up: that character rests until the room is entered again.
 const CIdleSequence kIdleA{.timerId = 0xF0001,
                            .groupId = kNpcA,
-                           .restClip = 0x20F2E,
+                           .restClip = kRestA,
                            .clips = {0x20F03, 0x20F01, 0x20F09, 0x20F02, 0x20F04},
                            .baseMs = 10000,
                            .spreadMs = 20000,
@@ -218,7 +245,8 @@ const CExit kExits[] = {{.rect = {307, 102, 320, 211},
                          .skipWhenInside = true}};
 
 // The lines switched off when the last character is given its present.
-constexpr uint32_t kTextsOff15210[] = {15016, 15017, 15039, 15024, 15034, 15038, 15109, 15120};
+constexpr uint32_t kTextsOffAfterPresent[] = {15016, 15017, 15039, 15024,
+                                              15034, 15038, 15109, 15120};
 
 // The character's listen clip takes another picture under the same id.
 void RebuildListenC(CScene& scene, uint32_t entry) {
@@ -233,20 +261,14 @@ bool PhaseOne(const CGameState& state) { return state.GetVar(VarStoryPhaseOne) =
 
 }  // namespace
 
-int CRoom2000A::Define() {
-  CGameState* state = GetGameState();
-  for (uint32_t id : kVars) state->InitVar(id, 0);
-  for (const steps::ObjectRow& item : kItems) state->DefineItem(item.id, item.entry);
-  state->InitVar(kCameFrom2000A, 0);
-  return CRoom::Define();
-}
+int CRoom2000A::Define() { return steps::StandardDefine(*this, kVars, kItems); }
 
 int CRoom2000A::Enter() {
   CScene& scene = steps::SceneOf(*this);
   scene.LoadRoom(u"PW14");
   steps::AddObjects(scene, kObjects);
   steps::AddSharedCharacters(scene);
-  for (uint32_t group : {kNpcA, kNpcC, kNpcD, kNpcB}) scene.AddRoomObject(0, group);
+  steps::AddCharacters(scene, kCharacters);
   for (uint32_t timer = 0xF0001; timer <= 0xF0005; ++timer) scene.AddRoomObject(0, timer);
   for (const CIdleSequence* idle : {&kIdleA, &kIdleC, &kIdleD1, &kIdleD2}) {
     StartIdleTimer(scene, *idle);
@@ -257,29 +279,13 @@ int CRoom2000A::Enter() {
   CSpriteGroup* c = steps::FindGroup(scene, kNpcC);
   CSpriteGroup* d = steps::FindGroup(scene, kNpcD);
   if (a == nullptr || b == nullptr || c == nullptr || d == nullptr) return CRoom::Enter();
-  for (const Clip2000ARow& row : kClipsA) {
-    if (CSprite* clip = steps::FindSprite(scene, row.id)) a->AddChild(clip);
-  }
-  for (uint32_t id : kClipsC) {
-    if (CSprite* clip = steps::FindSprite(scene, id)) c->AddChild(clip);
-  }
-  for (const Clip2000ARow& row : kClipsD) {
-    if (CSprite* clip = steps::FindSprite(scene, row.id)) d->AddChild(clip);
-  }
-  for (uint32_t id : kClipsB) {
-    if (CSprite* clip = steps::FindSprite(scene, id)) b->AddChild(clip);
-  }
   steps::MakeShadow(scene, kShadow);
-  b->SetListenClip(kRestB);
-  c->SetListenClip(kListenC);
-  d->SetListenClip(0x20F23);
-  a->SetListenClip(0x20F2E);
   steps::SetMouthClips(scene, kMouths);
   scene.AddRoomObject(0x8001A1, kClipSound);
   scene.AddRoomObject(0x8001A2, 0xD01A2);
   steps::UseWalkMap(scene, 0x6000F, 0x800000F);
   steps::AddHotspots(scene, kHotspots);
-  for (const Clip2000ARow& row : kClipsA) {
+  for (const ClipPlace& row : kClipsA) {
     CSprite* clip = steps::FindSprite(scene, row.id);
     if (clip != nullptr && row.planes != 0) clip->SetPriorityOn(1);
   }
@@ -289,13 +295,13 @@ int CRoom2000A::Enter() {
   for (uint32_t id : {kPictureToTake, 0x20F2Du, kPictureOfD}) {
     if (CSprite* sprite = steps::FindSprite(scene, id)) sprite->SetPriorityOn(1);
   }
-  for (const Clip2000ARow& row : kClipsA) {
+  for (const ClipPlace& row : kClipsA) {
     CSprite* clip = steps::FindSprite(scene, row.id);
     if (clip != nullptr && row.planes != 0) clip->SetPriorityPlanes(row.planes);
   }
   c->SetPriorityPlanes(0x2000000);
   b->SetPriorityPlanes(0x8000000);
-  for (const Clip2000ARow& row : kClipsD) {
+  for (const ClipPlace& row : kClipsD) {
     if (CSprite* clip = steps::FindSprite(scene, row.id)) clip->SetPriorityPlanes(row.planes);
   }
   for (const auto& [id, planes] :
@@ -312,12 +318,12 @@ int CRoom2000A::Enter() {
     if (CSprite* clip = steps::FindSprite(scene, id)) clip->SetPosition(240, 49);
   }
   b->SetPosition(81, 34);
-  for (const Clip2000ARow& row : kClipsA) {
+  for (const ClipPlace& row : kClipsA) {
     if (CSprite* clip = steps::FindSprite(scene, row.id)) {
       clip->SetPosition(row.position.x, row.position.y);
     }
   }
-  for (const Clip2000ARow& row : kClipsD) {
+  for (const ClipPlace& row : kClipsD) {
     if (CSprite* clip = steps::FindSprite(scene, row.id)) {
       clip->SetPosition(row.position.x, row.position.y);
     }
@@ -329,30 +335,14 @@ int CRoom2000A::Enter() {
   b->SetLinkFlags(5);
   c->SetLinkFlags(0x15);
   d->SetLinkFlags(0x15);
-  // Hidden: every clip but the rest clips of three characters (the fourth
-  // starts its idle at Start), and three pictures.
-  for (const Clip2000ARow& row : kClipsA) {
-    if (row.id != 0x20F2E) steps::Show(scene, row.id, 0);
-  }
-  for (uint32_t id : kClipsB) {
-    if (id != kRestB) steps::Show(scene, id, 0);
-  }
-  for (uint32_t id : kClipsC) {
-    if (id != kRestC) steps::Show(scene, id, 0);
-  }
-  for (const Clip2000ARow& row : kClipsD) steps::Show(scene, row.id, 0);
-  steps::ShowAll(scene, {kPictureOfD, kItemSource, kShadow}, 0);
-  steps::SetPlayback(scene, 0x20F2E, {.fps = 2, .frames = {1, 1, 1, 1, 1, 1, 2}});
+  steps::ShowAll(scene, kHiddenAtEnter, 0);
+  steps::SetPlayback(scene, kRestA, {.fps = 2, .frames = {1, 1, 1, 1, 1, 1, 2}});
   steps::PlayClip(scene, 0x20F2D);
-  steps::PlayClip(scene, 0x20F2E);
+  steps::PlayClip(scene, kRestA);
   if (auto* sound = steps::FindSound(scene, 0xD01A2)) {
     sound->SetLoopCount(0);
     sound->SetCommand(0);
   }
-  d->SetTalkPoint(25, 33);
-  c->SetTalkPoint(282, 47);
-  a->SetTalkPoint(228, 22);
-  b->SetTalkPoint(115, 30);
   return CRoom::Enter();
 }
 
@@ -366,7 +356,7 @@ int CRoom2000A::Start() {
     steps::ShowAll(scene, {kRestB, kPictureToTake}, 0);
   } else {
     steps::Show(scene, kRestB, 1);
-    steps::Show(scene, kPictureToTake, state.GetVar(kPicture106A1Taken) == 0 ? 1 : 0);
+    steps::Show(scene, kPictureToTake, state.GetVar(kPictureTaken) == 0 ? 1 : 0);
     state.SetVar(kAfterFirstPhase, 1);
   }
   if (state.GetVar(kAfterFirstPhase) == 1 && state.GetVar(kHubFlag) == 1) {
@@ -382,9 +372,8 @@ int CRoom2000A::Start() {
     steps::PlayClip(scene, kFirstStepD, {.repeat = 1, .frames = {1, 1}});
     steps::SetWalkPoints(scene, std::span(&kFirstPlaceD, 1));
   }
-  if (state.GetVar(kCameFrom2000A) == 1) steps::StartMusic(scene, kTrack, 15571, 132555);
-  state.SetVar(kCameFrom2000A, 1);
-  if (steps::TakeCameFrom(scene, kCameFrom20009)) steps::PlaceHero(scene, 301, 173, 90);
+  if (steps::MarkCameFrom(*this, kCameFrom2000A)) steps::StartMusic(scene, kTrack, 15571, 132555);
+  steps::PlaceByCameFrom(scene, kArrivals);
   steps::SetWalkPoints(scene, kWalkPoints);
   return CRoom::Start();
 }
@@ -423,7 +412,7 @@ int CRoom2000A::TakeItem(const CRoomEvent& event) {
     return 1;
   }
   steps::ObjectGesture(*this, ACTOR_DO_GESTURE_4, kItemSource);
-  steps::SceneOf(*this).AddItem(0xA01A3);
+  steps::SceneOf(*this).AddItem(kItemFromSource);
   GetGameState()->SetVar(kItemTaken, 1);
   return 1;
 }
@@ -440,13 +429,9 @@ int CRoom2000A::AnimateNpcB() {
 
 int CRoom2000A::AnimateNpcC() {
   CScene& scene = steps::SceneOf(*this);
-  CGameState& state = *GetGameState();
   AdvanceIdle(scene, kIdleC);
   for (uint32_t request : {kHideMouths1, kHideMouths2}) {
-    if (state.GetVar(request) == 1 && !steps::IsLocked(scene, kNpcC)) {
-      state.SetVar(request, 0);
-      steps::ShowAll(scene, {kListenC, kMouthC}, 0);
-    }
+    if (steps::TakePending(scene, request, kNpcC)) steps::ShowAll(scene, {kListenC, kMouthC}, 0);
   }
   return 1;
 }
@@ -462,8 +447,7 @@ int CRoom2000A::AnimateNpcD() {
   // back while the sequence's last clip shows frame 2.
   if (steps::ClipDone(scene, kFirstStepD)) steps::Show(scene, kPictureOfD, 0);
   AdvanceIdle(scene, kIdleD1);
-  const CAnimSprite* third = steps::FindClip(scene, kThirdStepD);
-  if (third != nullptr && third->m_bVisible.load() != 0 && third->m_nFrame.load() == 2) {
+  if (steps::IsVisible(scene, kThirdStepD) && steps::ShowsFrame(scene, kThirdStepD, 2)) {
     steps::Show(scene, kPictureOfD, 1);
   }
   AdvanceIdle(scene, kIdleD2);
@@ -511,70 +495,86 @@ int CRoom2000A::OnEventSync(int32_t type, int32_t a, int32_t b, int32_t x, int32
   return 1;
 }
 
+namespace {
+
+void HeroTrades(CRoom2000A& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kSecondPlaceHotspot);
+  scene.RemoveItem(kItemTraded, 0);
+  scene.AddItem(kItemFromTrade);
+  room.GetGameState()->SetVar(kTraded, 1);
+}
+
+void HeroGivesThePresent(CRoom2000A& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kNpcD);
+  scene.RemoveItem(kPresent, 0);
+  room.GetGameState()->SetVar(kSecondPlace, 1);
+  steps::SwitchTexts(scene, kTextsOffAfterPresent, false);
+  steps::SetWalkPoints(scene, std::span(&kSecondPlaceD, 1));
+}
+
+void NpcBTakesTheItem(CRoom2000A& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kNpcB);
+  scene.RemoveItem(kItemForB, 0);
+  // The rest clip takes the picture of clip 0x20F39 until the room is
+  // left; the new object keeps its class's layer.
+  steps::RebuildClip(scene, kNpcB, kRestB, kRestBWithItemEntry, {81, 34}, 0, 1);
+  if (CSpriteGroup* b = steps::FindGroup(scene, kNpcB)) {
+    b->SetPriorityOn(1);
+    b->SetPriorityPlanes(0x8000000);
+    b->SetPosition(81, 34);
+  }
+}
+
+void HeroTakesThePicture(CRoom2000A& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  steps::ObjectGesture(room, ACTOR_DO_GESTURE_3, kPictureToTake);
+  scene.AddItem(kItemFromPicture);
+  steps::Show(scene, kPictureToTake, 0);
+  room.GetGameState()->SetVar(kPictureTaken, 1);
+}
+
+void NpcCListensRaised(CRoom2000A& room, uint32_t, int) {
+  RebuildListenC(steps::SceneOf(room), kListenCRaisedEntry);
+}
+
+void HeroSetsOffToTheEdge(CRoom2000A& room, uint32_t, int) {
+  steps::SendHeroTo(steps::SceneOf(room), 301, 173);
+}
+
+void NpcCListensAgain(CRoom2000A& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  RebuildListenC(scene, kListenCEntry);
+  steps::Show(scene, kRestC, 1, steps::kForced);
+  steps::Show(scene, kListenC, 0, steps::kForced);
+}
+
+constexpr steps::LineHook<CRoom2000A> kLineActions[] = {
+    {15208, 15208, steps::kAnyLine, HeroTrades},
+    {15210, 15210, steps::kAnyLine, HeroGivesThePresent},
+    {15226, 15226, steps::kAnyLine, NpcBTakesTheItem},
+    {15128, 15128, steps::kAnyLine, HeroTakesThePicture},
+    {15025, 15025, steps::kAnyLine, NpcCListensRaised},
+    {15035, 15035, steps::kAnyLine, NpcCListensRaised},
+};
+
+constexpr steps::LineHook<CRoom2000A> kLinesDone[] = {
+    // The hero sets off after the second line; the hook does not wait.
+    {15236, 15236, 1, HeroSetsOffToTheEdge},
+    {15032, 15032, steps::kAnyLine, NpcCListensAgain},
+    {15037, 15037, steps::kAnyLine, NpcCListensAgain},
+};
+
+}  // namespace
+
 int CRoom2000A::OnLineAction(int lineIndex, uint32_t textId, int) {
-  static constexpr steps::LineHook<CRoom2000A> kLineActions[] = {
-      {15208, 15208, steps::kAnyLine,
-       [](CRoom2000A& room, uint32_t, int) {
-         CScene& scene = steps::SceneOf(room);
-         steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kSecondPlaceHotspot);
-         scene.RemoveItem(0xA0041, 0);
-         scene.AddItem(0xA01A1);
-         room.GetGameState()->SetVar(kTraded, 1);
-       }},
-      {15210, 15210, steps::kAnyLine,
-       [](CRoom2000A& room, uint32_t, int) {
-         CScene& scene = steps::SceneOf(room);
-         steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kNpcD);
-         scene.RemoveItem(0xA0122, 0);
-         room.GetGameState()->SetVar(kSecondPlace, 1);
-         steps::SwitchTexts(scene, kTextsOff15210, false);
-         steps::SetWalkPoints(scene, std::span(&kSecondPlaceD, 1));
-       }},
-      {15226, 15226, steps::kAnyLine,
-       [](CRoom2000A& room, uint32_t, int) {
-         CScene& scene = steps::SceneOf(room);
-         steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kNpcB);
-         scene.RemoveItem(0xA00C1, 0);
-         // The rest clip takes the picture of clip 0x20F39 until the room is
-         // left; the new object keeps its class's layer.
-         steps::RebuildClip(scene, kNpcB, kRestB, 0x80F35, {81, 34}, 0, 1);
-         if (CSpriteGroup* b = steps::FindGroup(scene, kNpcB)) {
-           b->SetPriorityOn(1);
-           b->SetPriorityPlanes(0x8000000);
-           b->SetPosition(81, 34);
-         }
-       }},
-      {15128, 15128, steps::kAnyLine,
-       [](CRoom2000A& room, uint32_t, int) {
-         CScene& scene = steps::SceneOf(room);
-         steps::ObjectGesture(room, ACTOR_DO_GESTURE_3, kPictureToTake);
-         scene.AddItem(0xA01A2);
-         steps::Show(scene, kPictureToTake, 0);
-         room.GetGameState()->SetVar(kPicture106A1Taken, 1);
-       }},
-      {15025, 15025, steps::kAnyLine,
-       [](CRoom2000A& room, uint32_t, int) { RebuildListenC(steps::SceneOf(room), 0x80F2D); }},
-      {15035, 15035, steps::kAnyLine,
-       [](CRoom2000A& room, uint32_t, int) { RebuildListenC(steps::SceneOf(room), 0x80F2D); }},
-  };
   steps::RunLineHooks(*this, kLineActions, lineIndex, textId);
   return 1;
 }
 
 int CRoom2000A::OnLineDone(int lineIndex, uint32_t textId, int) {
-  static constexpr auto kListenCBack = [](CRoom2000A& room, uint32_t, int) {
-    CScene& scene = steps::SceneOf(room);
-    RebuildListenC(scene, 0x80F2B);
-    steps::Show(scene, kRestC, 1, steps::kForced);
-    steps::Show(scene, kListenC, 0, steps::kForced);
-  };
-  static constexpr steps::LineHook<CRoom2000A> kLinesDone[] = {
-      // The hero sets off after the second line; the hook does not wait.
-      {15236, 15236, 1,
-       [](CRoom2000A& room, uint32_t, int) { steps::SendHeroTo(steps::SceneOf(room), 301, 173); }},
-      {15032, 15032, steps::kAnyLine, kListenCBack},
-      {15037, 15037, steps::kAnyLine, kListenCBack},
-  };
   steps::RunLineHooks(*this, kLinesDone, lineIndex, textId);
   return 1;
 }

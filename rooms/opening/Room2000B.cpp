@@ -1,9 +1,13 @@
 #include "rooms/opening/Room2000B.h"
 
+#include <span>
+#include <vector>
+
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
 #include "objects/SpriteGroup.h"
 #include "rooms/Script.h"
+#include "rooms/opening/Room2000BPage.h"
 #include "sound/SoundObject.h"
 #include "world/GameState.h"
 #include "world/RoomManager.h"
@@ -12,34 +16,22 @@
 namespace room2000B {
 namespace {
 
-// The room's variables: the came-from flag, the opening started, and what
-// the dialogue data raises.
-constexpr uint32_t kOpeningStarted = 0x290002;
-constexpr uint32_t kSceneEnds = 0x290003;
-constexpr uint32_t kAsk37017 = 0x290004;
-constexpr uint32_t kAsk37018 = 0x290005;
-constexpr uint32_t kAsk37048 = 0x290006;
-constexpr uint32_t kAsk37049 = 0x290007;
-constexpr uint32_t kAsk37030 = 0x290008;
+// The page's variables, the came-from flag last.
+constexpr uint32_t kVars[] = {
+    kOpeningStarted,         kSceneEnds,    kAskFirstTurned, kAskFirstBack,
+    kAskBeforeThePairLeaves, kAskFirstGone, kAskThreeTurned, kCameFrom2000B};
 
 // The came-from flags of the rooms the hero may come back to, cleared so
 // that none of them takes a stale one for the hero's way in.
-constexpr uint32_t kCameFromFlags[] = {0x2000D, 0x30006, 0x40009, 0x50003,  0x60006,
-                                       0x80001, 0x90002, 0xA0007, 0xB0007,  0xC0005,
-                                       0xD0004, 0xE0005, 0xF0003, 0x100007, 0x110002};
+constexpr uint32_t kCameFromFlags[] = {
+    kCameFrom10002, kCameFrom10003, kCameFrom10004, kCameFrom10005, kCameFrom20001,
+    kCameFrom20003, kCameFrom20004, kCameFrom20005, kCameFrom20006, kCameFrom20007,
+    kCameFrom20008, kCameFrom20009, kCameFrom2000A, kCameFrom40001, kCameFrom80001};
 
 constexpr uint32_t kTrack = 0xC0019;
+constexpr steps::TrackRow kTracks[] = {{kTrack, 0x2000019}};
+constexpr uint32_t kHeroAnswer = 37032;
 constexpr uint32_t kNextRoom = 0x10006;
-
-// The characters.
-constexpr uint32_t kGroupA1 = 0x1004A1;
-constexpr uint32_t kGroupA2 = 0x1004A2;
-constexpr uint32_t kGroupA4 = 0x1004A4;
-constexpr uint32_t kGroupA5 = 0x1004A5;
-constexpr uint32_t kGroupA6 = 0x1004A6;
-constexpr uint32_t kGroupA8 = 0x1004A8;
-constexpr uint32_t kGroupA9 = 0x1004A9;
-constexpr uint32_t kGroupAA = 0x1004AA;
 
 constexpr uint32_t kTimer = 0xF0001;
 constexpr uint32_t kOpeningSound = 0xD0461;
@@ -64,61 +56,72 @@ constexpr steps::ObjectRow kClips[] = {
     {0x2243D, 0x8243C}, {0x2242F, 0x8242E}, {0x2243E, 0x8243D}, {0x2243A, 0x82439},
     {0x22430, 0x8242F}, {0x22436, 0x82435}, {0x22431, 0x82430}, {0x109A2, 0x409A2}};
 
-// A character: its clips in the order they join it, its listen (rest)
-// clip, talk point (none when x is negative) and the position and layer of
-// its clips (layer 0xFFFFFFFF: left alone; onGroup: the layer is set on
-// the group, which then shows it to each clip).
-struct Character {
+// The characters' clips, in the order they join their groups.
+constexpr uint32_t kFirstClips[] = {0x22415, 0x22416, 0x22417, 0x22418, 0x22428, 0x22419,
+                                    0x2241A, 0x2241B, 0x22441, 0x22420, 0x2243C, 0x22442,
+                                    0x22443, 0x22433, 0x22440, 0x22435};
+constexpr uint32_t kLateClips[] = {0x22409, 0x22444, 0x22432, 0x22404, 0x22405, 0x22406,
+                                   0x22407, 0x22408, 0x22434, 0x2240A, 0x2240B, 0x2240C,
+                                   0x22445, 0x22446, 0x22447, 0x2240D, 0x2240E};
+constexpr uint32_t kBackLeftClips[] = {0x22429, 0x2242C, 0x22439};
+constexpr uint32_t kCentreLeftClips[] = {0x2242A, 0x2242B, 0x2244A, 0x2244B};
+constexpr uint32_t kFarLeftClips[] = {0x22412, 0x22413, 0x22438};
+constexpr uint32_t kLeftClips[] = {0x22410, 0x2240F, 0x22437};
+constexpr uint32_t kCentreRightClips[] = {0x22427, 0x22448, 0x22449, 0x22426, 0x2243B};
+constexpr uint32_t kRightClips[] = {0x22401, 0x2242D, 0x22403, 0x22402};
+constexpr uint32_t kCentreClips[] = {0x2242E, 0x2243D, 0x2243E, 0x2243A, 0x2242F};
+constexpr uint32_t kVoiceClips[] = {0x22431};
+
+// In the order their clips are added; each listens with its rest clip.
+constexpr steps::CharacterRow kCharacters[] = {
+    {kFirst, kFirstClips, 0x22415, POINT{215, 60}},
+    {kLate, kLateClips, 0x22432},
+    {kBackLeft, kBackLeftClips, 0x22429, POINT{54, 23}},
+    {kCentreLeft, kCentreLeftClips, 0x2242A, POINT{105, 42}},
+    {kFarLeft, kFarLeftClips, 0x22412},
+    {kLeft, kLeftClips, 0x2240F, POINT{62, 42}},
+    {kCentreRight, kCentreRightClips, 0x22426, POINT{163, 42}},
+    {kRight, kRightClips, 0x22401, POINT{271, 63}},
+    {kCentre, kCentreClips, 0x2242F, POINT{143, 42}},
+    {kVoice, kVoiceClips, 0x22431}};
+
+// Where a character's clips stand (onGroup: the group is placed too).
+struct CharacterPlace {
   uint32_t group;
-  std::vector<uint32_t> clips;
-  uint32_t listen;
-  POINT talk;
+  std::span<const uint32_t> clips;
   POINT position;
-  uint32_t layer;
   bool onGroup;
 };
+constexpr CharacterPlace kCharacterPlaces[] = {{kFirst, kFirstClips, {175, 65}, true},
+                                               {kLate, kLateClips, {70, 52}, true},
+                                               {kBackLeft, kBackLeftClips, {15, 30}, false},
+                                               {kCentreLeft, kCentreLeftClips, {72, 45}, false},
+                                               {kFarLeft, kFarLeftClips, {5, 50}, false},
+                                               {kLeft, kLeftClips, {42, 50}, false},
+                                               {kCentreRight, kCentreRightClips, {140, 54}, false},
+                                               {kRight, kRightClips, {257, 72}, false},
+                                               {kCentre, kCentreClips, {110, 52}, false},
+                                               {kVoice, kVoiceClips, {5, 50}, false}};
 
-constexpr uint32_t kNoLayer = 0xFFFFFFFF;
+// The two front characters' layers are set on their groups, which show them
+// to each clip; the others' on their clips; the last character keeps its
+// clip's own.
+constexpr steps::LayerRow kLayers[] = {
+    {kFirst, 30},  {kLate, 30},   {0x22429, 0},  {0x2242C, 0},  {0x22439, 0},  {0x2242A, 0},
+    {0x2242B, 0},  {0x2244A, 0},  {0x2244B, 0},  {0x22412, 10}, {0x22413, 10}, {0x22438, 10},
+    {0x22410, 10}, {0x2240F, 10}, {0x22437, 10}, {0x22427, 20}, {0x22448, 20}, {0x22449, 20},
+    {0x22426, 20}, {0x2243B, 20}, {0x22401, 0},  {0x2242D, 0},  {0x22403, 0},  {0x22402, 0},
+    {0x2242E, 10}, {0x2243D, 10}, {0x2243E, 10}, {0x2243A, 10}, {0x2242F, 10}, {0x22430, 0},
+    {0x22436, 0}};
 
-// In the order their clips are added.
-const Character kCharacters[] = {
-    {kGroupA1,
-     {0x22415, 0x22416, 0x22417, 0x22418, 0x22428, 0x22419, 0x2241A, 0x2241B, 0x22441, 0x22420,
-      0x2243C, 0x22442, 0x22443, 0x22433, 0x22440, 0x22435},
-     0x22415,
-     {215, 60},
-     {175, 65},
-     30,
-     true},
-    {kGroupAA,
-     {0x22409, 0x22444, 0x22432, 0x22404, 0x22405, 0x22406, 0x22407, 0x22408, 0x22434, 0x2240A,
-      0x2240B, 0x2240C, 0x22445, 0x22446, 0x22447, 0x2240D, 0x2240E},
-     0x22432,
-     {-1, -1},
-     {70, 52},
-     30,
-     true},
-    {0x1004A7, {0x22429, 0x2242C, 0x22439}, 0x22429, {54, 23}, {15, 30}, 0, false},
-    {kGroupA5, {0x2242A, 0x2242B, 0x2244A, 0x2244B}, 0x2242A, {105, 42}, {72, 45}, 0, false},
-    {0x1004A3, {0x22412, 0x22413, 0x22438}, 0x22412, {-1, -1}, {5, 50}, 10, false},
-    {kGroupA2, {0x22410, 0x2240F, 0x22437}, 0x2240F, {62, 42}, {42, 50}, 10, false},
-    {kGroupA8,
-     {0x22427, 0x22448, 0x22449, 0x22426, 0x2243B},
-     0x22426,
-     {163, 42},
-     {140, 54},
-     20,
-     false},
-    {kGroupA6, {0x22401, 0x2242D, 0x22403, 0x22402}, 0x22401, {271, 63}, {257, 72}, 0, false},
-    {kGroupA9,
-     {0x2242E, 0x2243D, 0x2243E, 0x2243A, 0x2242F},
-     0x2242F,
-     {143, 42},
-     {110, 52},
-     10,
-     false},
-    {kGroupA4, {0x22431}, 0x22431, {-1, -1}, {5, 50}, kNoLayer, false},
-};
+// Only the rest clips show; the late character shows nothing yet.
+constexpr uint32_t kHiddenAtEnter[] = {
+    0x22416, 0x22417, 0x22418, 0x22428, 0x22419, 0x2241A, 0x2241B, 0x22441, 0x22420,
+    0x2243C, 0x22442, 0x22443, 0x22433, 0x22440, 0x22435, 0x22409, 0x22444, 0x22432,
+    0x22404, 0x22405, 0x22406, 0x22407, 0x22408, 0x22434, 0x2240A, 0x2240B, 0x2240C,
+    0x22445, 0x22446, 0x22447, 0x2240D, 0x2240E, 0x2242C, 0x22439, 0x2242B, 0x2244A,
+    0x2244B, 0x22413, 0x22438, 0x22410, 0x22437, 0x22427, 0x22448, 0x22449, 0x2243B,
+    0x2242D, 0x22403, 0x22402, 0x2242E, 0x2243D, 0x2243E, 0x2243A, 0x22436, 0x109A2};
 
 constexpr steps::MouthRow kMouths[] = {{0x2241A, 0x22415}, {0x2241B, 0x22441}, {0x22420, 0x22442},
                                        {0x2243C, 0x22443}, {0x22433, 0x22440}, {0x22410, 0x2240F},
@@ -155,29 +158,9 @@ const Blink kBlinks[] = {
     {0x22430, {1, 1, 1, 2}, 2, true},
 };
 
-bool Free(CScene& scene, uint32_t group) { return !steps::IsLocked(scene, group); }
-
-void ListenWith(CScene& scene, uint32_t group, uint32_t clip) {
-  if (CSpriteGroup* each = steps::FindGroup(scene, group)) each->SetListenClip(clip);
-}
-
-// Takes a variable the data raised, once its character is free.
-bool TakeRequest(CScene& scene, uint32_t var, uint32_t group) {
-  CGameState* state = scene.GetGameState();
-  if (state->GetVar(var) != 1 || !Free(scene, group)) return false;
-  state->SetVar(var, 0);
-  return true;
-}
-
 }  // namespace
 
-int CRoom2000B::Define() {
-  CGameState* state = GetGameState();
-  for (uint32_t id = kOpeningStarted; id <= kAsk37030; ++id) state->InitVar(id, 0);
-  state->InitVar(kCameFrom2000B, 0);
-  if (CScene* scene = GetOwner()->GetScene()) scene->DefineTrack(kTrack, 0x2000019);
-  return CRoom::Define();
-}
+int CRoom2000B::Define() { return steps::StandardDefine(*this, kVars, {}, kTracks); }
 
 int CRoom2000B::Enter() {
   CScene& scene = steps::SceneOf(*this);
@@ -188,39 +171,21 @@ int CRoom2000B::Enter() {
   scene.AddRoomObject(0x800461, kOpeningSound);
   scene.AddRoomObject(0, kTimer);
   steps::StartTimer(scene, kTimer, 5000, 10000);
-  for (const Character& character : kCharacters) {
-    if (CSpriteGroup* group = steps::AddGroup(scene, character.group, character.clips)) {
-      group->SetListenClip(character.listen);
-    }
-  }
+  steps::AddCharacters(scene, kCharacters);
   steps::SetMouthClips(scene, kMouths);
-  for (const Character& character : kCharacters) {
-    if (CSpriteGroup* group = steps::FindGroup(scene, character.group)) {
-      if (character.onGroup) group->SetPosition(character.position.x, character.position.y);
-      for (uint32_t clip : character.clips) {
+  for (const CharacterPlace& place : kCharacterPlaces) {
+    if (CSpriteGroup* group = steps::FindGroup(scene, place.group)) {
+      if (place.onGroup) group->SetPosition(place.position.x, place.position.y);
+      for (uint32_t clip : place.clips) {
         if (CSprite* sprite = steps::FindSprite(scene, clip)) {
-          sprite->SetPosition(character.position.x, character.position.y);
+          sprite->SetPosition(place.position.x, place.position.y);
         }
       }
     }
   }
   steps::SetPositions(scene, kOwnPlaces);
-  for (const Character& character : kCharacters) {
-    if (character.layer == kNoLayer) continue;
-    if (character.onGroup) {
-      steps::SetLayer(scene, character.group, character.layer);
-    } else {
-      for (uint32_t clip : character.clips) steps::SetLayer(scene, clip, character.layer);
-    }
-  }
-  for (uint32_t id : {0x22430u, 0x22436u}) steps::SetLayer(scene, id, 0);
-  // Only the rest clips show; the late character shows nothing yet.
-  for (const Character& character : kCharacters) {
-    for (uint32_t clip : character.clips) {
-      if (clip != character.listen || character.group == kGroupAA) steps::Show(scene, clip, 0);
-    }
-  }
-  steps::ShowAll(scene, {0x22436, 0x109A2}, 0);
+  steps::SetLayers(scene, kLayers);
+  steps::ShowAll(scene, kHiddenAtEnter, 0);
   for (const Blink& blink : kBlinks) {
     steps::SetPlayback(scene, blink.clip, {.fps = blink.fps, .frames = blink.frames});
   }
@@ -234,12 +199,6 @@ int CRoom2000B::Enter() {
   }
   if (auto* sound = steps::FindSound(scene, kTriggerSound)) {
     sound->SetLoopCount(1);
-  }
-  for (const Character& character : kCharacters) {
-    if (character.talk.x < 0) continue;
-    if (CSpriteGroup* group = steps::FindGroup(scene, character.group)) {
-      group->SetTalkPoint(character.talk.x, character.talk.y);
-    }
   }
   return CRoom::Enter();
 }
@@ -267,8 +226,7 @@ int CRoom2000B::AnimateScene() {
   CScene& scene = steps::SceneOf(*this);
   // While clip 0x22417 shows its frame 4 the character beside it starts
   // 0x22402 again, with its sound.
-  const CAnimSprite* trigger = steps::FindClip(scene, 0x22417);
-  if (trigger != nullptr && trigger->m_bVisible.load() != 0 && trigger->m_nFrame.load() == 4) {
+  if (steps::IsVisible(scene, 0x22417) && steps::ShowsFrame(scene, 0x22417, 4)) {
     steps::Show(scene, 0x22402, 1, steps::kForced);
     steps::ShowAll(scene, {0x22401, 0x22403}, 0, steps::kForced);
     steps::PlayOnce(scene, 0x22402, 5);
@@ -285,110 +243,118 @@ int CRoom2000B::RunScript() {
     scene.HeroSay(37001);
     state->SetVar(kOpeningStarted, 1);
   }
-  if (state->GetVar(kSceneEnds) == 1 && Free(scene, kGroupA2)) {
-    steps::Show(scene, kGroupAA, 0, steps::kForced);
+  if (state->GetVar(kSceneEnds) == 1 && !steps::IsLocked(scene, kLeft)) {
+    steps::Show(scene, kLate, 0, steps::kForced);
     scene.StopAll(1);
     GetOwner()->GotoRoom(kNextRoom);
     return 0;
   }
-  if (TakeRequest(scene, kAsk37017, kGroupA6)) {
-    ListenWith(scene, kGroupA1, 0x22440);
+  if (steps::TakePending(scene, kAskFirstTurned, kRight)) {
+    if (CSpriteGroup* group = steps::FindGroup(scene, kFirst)) group->SetListenClip(0x22440);
     scene.HeroSay(37017);
   }
-  if (TakeRequest(scene, kAsk37018, kGroupA1)) {
-    ListenWith(scene, kGroupA1, 0x22415);
+  if (steps::TakePending(scene, kAskFirstBack, kFirst)) {
+    if (CSpriteGroup* group = steps::FindGroup(scene, kFirst)) group->SetListenClip(0x22415);
     scene.HeroSay(37018);
   }
-  if (TakeRequest(scene, kAsk37048, kGroupA6)) {
-    ListenWith(scene, kGroupA1, 0x22440);
+  if (steps::TakePending(scene, kAskBeforeThePairLeaves, kRight)) {
+    if (CSpriteGroup* group = steps::FindGroup(scene, kFirst)) group->SetListenClip(0x22440);
     scene.HeroSay(37048);
   }
-  if (TakeRequest(scene, kAsk37030, kGroupA4)) {
+  if (steps::TakePending(scene, kAskThreeTurned, kVoice)) {
     steps::ShowAll(scene, {0x22449, 0x2244B, 0x2243E}, 1, steps::kForced);
     steps::ShowAll(scene, {0x22426, 0x2242A, 0x2242F}, 0, steps::kForced);
-    ListenWith(scene, kGroupA5, 0x2244B);
-    ListenWith(scene, kGroupA9, 0x2243E);
-    ListenWith(scene, kGroupA8, 0x22449);
+    if (CSpriteGroup* group = steps::FindGroup(scene, kCentreLeft)) group->SetListenClip(0x2244B);
+    if (CSpriteGroup* group = steps::FindGroup(scene, kCentre)) group->SetListenClip(0x2243E);
+    if (CSpriteGroup* group = steps::FindGroup(scene, kCentreRight)) group->SetListenClip(0x22449);
     scene.HeroSay(37030);
   }
-  if (TakeRequest(scene, kAsk37049, kGroupA1)) {
-    steps::Show(scene, kGroupA1, 0, steps::kForced);
+  if (steps::TakePending(scene, kAskFirstGone, kFirst)) {
+    steps::Show(scene, kFirst, 0, steps::kForced);
     steps::Swap(scene, 0x22445, 0x22432);
-    ListenWith(scene, kGroupAA, 0x22445);
+    if (CSpriteGroup* group = steps::FindGroup(scene, kLate)) group->SetListenClip(0x22445);
     scene.HeroSay(37049);
   }
   return 1;
 }
 
+namespace {
+
+void FirstCharacterOpensTheScene(CRoom2000B& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  steps::Swap(scene, 0x22418, 0x22415);
+  steps::PlayClipAndWait(room, 0x22418, {.repeat = 1, .fps = 5, .frames = {1, 1}});
+  steps::Swap(scene, 0x22419, 0x22418);
+  steps::PlayClipAndWait(room, 0x22419, {.repeat = 3, .fps = 5});
+  if (auto* sound = steps::FindSound(scene, kOpeningSound)) {
+    sound->SetCommand(1);
+  }
+  steps::Swap(scene, 0x22428, 0x22419);
+  steps::PlayClipAndWait(room, 0x22428, {.repeat = 1, .fps = 5, .frames = {1, 1}});
+  steps::Swap(scene, 0x22415, 0x22428);
+}
+
+void RightCharacterTurns(CRoom2000B& room, uint32_t, int) {
+  steps::Swap(steps::SceneOf(room), 0x22403, 0x22401, steps::kForced);
+}
+
+void LateCharacterComesIn(CRoom2000B& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  steps::Show(scene, 0x22404, 1);
+  steps::ShowAll(scene, {0x22401, 0x22449, 0x2244B, 0x2243E}, 1, steps::kForced);
+  steps::ShowAll(scene, {0x22403, 0x22426, 0x22427, 0x2242A, 0x2242F}, 0, steps::kForced);
+  steps::PlayOnce(scene, 0x22404, 5);
+  steps::WaitForClip(room, 0x22404);
+  steps::Swap(scene, 0x22432, 0x22404, steps::kForced);
+}
+
+void HeroAnswers(CRoom2000B& room, uint32_t, int) { steps::SceneOf(room).HeroSay(kHeroAnswer); }
+
+void PairLeaves(CRoom2000B& room, uint32_t, int) {
+  // The frame trigger fires during the first clip.
+  CScene& scene = steps::SceneOf(room);
+  steps::Swap(scene, 0x22417, 0x22415, steps::kForced);
+  steps::Show(scene, 0x22440, 0, steps::kForced);
+  steps::PlayOnce(scene, 0x22417, 5);
+  steps::WaitForClip(room, 0x22417);
+  steps::Swap(scene, 0x22416, 0x22417, steps::kForced);
+  steps::PlayOnce(scene, 0x22416, 5);
+  steps::WaitForClip(room, 0x22416);
+  room.GetGameState()->SetVar(StoryFlag15, 1);
+  steps::Show(scene, kFirst, 0, steps::kForced);
+}
+
+void LateCharacterLeaves(CRoom2000B& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  steps::Swap(scene, 0x22405, 0x22445, steps::kForced);
+  steps::PlayOnce(scene, 0x22405, 5);
+  steps::WaitForClip(room, 0x22405);
+  room.GetGameState()->SetVar(StoryFlag16, 1);
+  steps::Show(scene, 0x22405, 0, steps::kForced);
+}
+
+constexpr steps::LineHook<CRoom2000B> kLineActions[] = {
+    {37001, 37001, steps::kAnyLine, FirstCharacterOpensTheScene},
+    {37048, 37048, steps::kAnyLine, RightCharacterTurns},
+};
+
+constexpr steps::LineHook<CRoom2000B> kLinesDone[] = {
+    // Only the end of its first part.
+    {37017, 37017, 0, RightCharacterTurns},
+    {37029, 37029, steps::kAnyLine, LateCharacterComesIn},
+    {37031, 37031, steps::kAnyLine, HeroAnswers},
+    {37048, 37048, steps::kAnyLine, PairLeaves},
+    {37054, 37054, steps::kAnyLine, LateCharacterLeaves},
+};
+
+}  // namespace
+
 int CRoom2000B::OnLineAction(int lineIndex, uint32_t textId, int) {
-  static constexpr steps::LineHook<CRoom2000B> kLineActions[] = {
-      {37001, 37001, steps::kAnyLine,
-       [](CRoom2000B& room, uint32_t, int) {
-         CScene& scene = steps::SceneOf(room);
-         steps::Swap(scene, 0x22418, 0x22415);
-         steps::PlayClipAndWait(room, 0x22418, {.repeat = 1, .fps = 5, .frames = {1, 1}});
-         steps::Swap(scene, 0x22419, 0x22418);
-         steps::PlayClipAndWait(room, 0x22419, {.repeat = 3, .fps = 5});
-         if (auto* sound = steps::FindSound(scene, kOpeningSound)) {
-           sound->SetCommand(1);
-         }
-         steps::Swap(scene, 0x22428, 0x22419);
-         steps::PlayClipAndWait(room, 0x22428, {.repeat = 1, .fps = 5, .frames = {1, 1}});
-         steps::Swap(scene, 0x22415, 0x22428);
-       }},
-      {37048, 37048, steps::kAnyLine,
-       [](CRoom2000B& room, uint32_t, int) {
-         steps::Swap(steps::SceneOf(room), 0x22403, 0x22401, steps::kForced);
-       }},
-  };
   steps::RunLineHooks(*this, kLineActions, lineIndex, textId);
   return 1;
 }
 
 int CRoom2000B::OnLineDone(int lineIndex, uint32_t textId, int) {
-  static constexpr steps::LineHook<CRoom2000B> kLinesDone[] = {
-      // Only the end of its first part.
-      {37017, 37017, 0,
-       [](CRoom2000B& room, uint32_t, int) {
-         steps::Swap(steps::SceneOf(room), 0x22403, 0x22401, steps::kForced);
-       }},
-      {37029, 37029, steps::kAnyLine,
-       [](CRoom2000B& room, uint32_t, int) {
-         // The late character comes in.
-         CScene& scene = steps::SceneOf(room);
-         steps::Show(scene, 0x22404, 1);
-         steps::ShowAll(scene, {0x22401, 0x22449, 0x2244B, 0x2243E}, 1, steps::kForced);
-         steps::ShowAll(scene, {0x22403, 0x22426, 0x22427, 0x2242A, 0x2242F}, 0, steps::kForced);
-         steps::PlayOnce(scene, 0x22404, 5);
-         steps::WaitForClip(room, 0x22404);
-         steps::Swap(scene, 0x22432, 0x22404, steps::kForced);
-       }},
-      {37031, 37031, steps::kAnyLine,
-       [](CRoom2000B& room, uint32_t, int) { steps::SceneOf(room).HeroSay(37032); }},
-      {37048, 37048, steps::kAnyLine,
-       [](CRoom2000B& room, uint32_t, int) {
-         // Two characters leave; the frame trigger fires during the first clip.
-         CScene& scene = steps::SceneOf(room);
-         steps::Swap(scene, 0x22417, 0x22415, steps::kForced);
-         steps::Show(scene, 0x22440, 0, steps::kForced);
-         steps::PlayOnce(scene, 0x22417, 5);
-         steps::WaitForClip(room, 0x22417);
-         steps::Swap(scene, 0x22416, 0x22417, steps::kForced);
-         steps::PlayOnce(scene, 0x22416, 5);
-         steps::WaitForClip(room, 0x22416);
-         room.GetGameState()->SetVar(StoryFlag15, 1);
-         steps::Show(scene, kGroupA1, 0, steps::kForced);
-       }},
-      {37054, 37054, steps::kAnyLine,
-       [](CRoom2000B& room, uint32_t, int) {
-         CScene& scene = steps::SceneOf(room);
-         steps::Swap(scene, 0x22405, 0x22445, steps::kForced);
-         steps::PlayOnce(scene, 0x22405, 5);
-         steps::WaitForClip(room, 0x22405);
-         room.GetGameState()->SetVar(StoryFlag16, 1);
-         steps::Show(scene, 0x22405, 0, steps::kForced);
-       }},
-  };
   steps::RunLineHooks(*this, kLinesDone, lineIndex, textId);
   return 1;
 }
@@ -396,9 +362,8 @@ int CRoom2000B::OnLineDone(int lineIndex, uint32_t textId, int) {
 int CRoom2000B::OnEventSync(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) {
   CScene& scene = steps::SceneOf(*this);
   CGameState* state = GetGameState();
-  if (state->GetVar(StoryFlag15) == 1)
-    steps::ShowAll(scene, {kGroupA1, kGroupA6}, 0, steps::kForced);
-  if (state->GetVar(StoryFlag16) == 1) steps::Show(scene, kGroupAA, 0, steps::kForced);
+  if (state->GetVar(StoryFlag15) == 1) steps::ShowAll(scene, {kFirst, kRight}, 0, steps::kForced);
+  if (state->GetVar(StoryFlag16) == 1) steps::Show(scene, kLate, 0, steps::kForced);
   return 1;
 }
 

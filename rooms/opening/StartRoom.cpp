@@ -2,41 +2,30 @@
 
 #include "objects/Sprite.h"
 #include "rooms/Script.h"
+#include "rooms/opening/StartRoomPage.h"
 #include "world/GameState.h"
 #include "world/RoomHost.h"
 #include "world/RoomManager.h"
 #include "world/Scene.h"
 
+namespace startroom {
 namespace {
 
-// A variable of the sliding-tile room's page, declared here too.
-constexpr uint32_t kTileMoved = 0x1A0015;
 constexpr uint32_t kOpeningCutscene = 0x400001;
-constexpr uint32_t kFirstRoom = 0x20006;
 
 constexpr uint32_t kTitleEntry = 0x4E800;
-constexpr uint32_t kTitle = 0x1E800;
-constexpr uint32_t kLoadNormal = 0x1F020;
-constexpr uint32_t kLoadHighlight = 0x1F022;
-constexpr uint32_t kNewNormal = 0x1F021;
-constexpr uint32_t kNewHighlight = 0x1F023;
 
 constexpr RECT kLoadRect{110, 128, 210, 157};
 constexpr RECT kNewRect{110, 158, 210, 187};
 
-struct Button {
-  uint32_t entry;
-  uint32_t object;
-  POINT position;
-  int shown;
-};
-// In the order their entries are loaded.
-constexpr Button kButtons[] = {
-    {0x4F020, kLoadNormal, {110, 128}, 1},
-    {0x4F022, kLoadHighlight, {108, 126}, 0},
-    {0x4F021, kNewNormal, {110, 158}, 1},
-    {0x4F023, kNewHighlight, {108, 156}, 0},
-};
+// The buttons, made from their own entries in this order.
+constexpr uint32_t kButtons[] = {kLoadNormal, kLoadHighlight, kNewNormal, kNewHighlight};
+constexpr steps::PositionRow kButtonPlaces[] = {{kLoadNormal, {110, 128}},
+                                                {kLoadHighlight, {108, 126}},
+                                                {kNewNormal, {110, 158}},
+                                                {kNewHighlight, {108, 156}}};
+// The lit buttons wait for the pen.
+constexpr uint32_t kHiddenAtEnter[] = {kLoadHighlight, kNewHighlight};
 
 void SetLongPresses(CRoomHost* host, bool on) {
   if (host == nullptr) return;
@@ -44,16 +33,12 @@ void SetLongPresses(CRoomHost* host, bool on) {
   host->SetHeroOpensInventory(on);
 }
 
-void ShowSprite(CScene& scene, uint32_t id, int visible) {
-  if (CSprite* sprite = steps::FindSprite(scene, id)) sprite->Show(visible, 0);
-}
-
 }  // namespace
 
 int CStartRoom::Define() {
   CGameState* state = GetGameState();
   for (uint32_t id :
-       {VarNewGameArrival, VarLoadChosen, VarNewGameChosen, VarHasSavedGames, kTileMoved}) {
+       {VarNewGameArrival, VarLoadChosen, VarNewGameChosen, VarHasSavedGames, VarPuzzleSetUp}) {
     state->InitVar(id, 0);
   }
   return CRoom::Define();
@@ -69,18 +54,12 @@ int CStartRoom::Enter() {
     state->SetVar(VarNewGameChosen, 0);
     if (scene != nullptr) {
       scene->LoadRoomEntry(kTitleEntry, u"PW44");
-      for (const Button& button : kButtons) scene->LoadRoomEntry(button.entry, u"PW39");
+      for (uint32_t button : kButtons) scene->LoadRoomEntry(steps::OwnEntry(button), u"PW39");
       scene->AddRoomObject(kTitleEntry, kTitle);
       steps::SetLayer(*scene, kTitle, 0);
-      for (const Button& button : kButtons) scene->AddRoomObject(button.entry, button.object);
-      for (const Button& button : kButtons) {
-        if (CSprite* sprite = steps::FindSprite(*scene, button.object)) {
-          sprite->SetPosition(button.position.x, button.position.y);
-        }
-      }
-      for (const Button& button : kButtons) {
-        if (!button.shown) ShowSprite(*scene, button.object, 0);
-      }
+      steps::AddOwnEntryObjects(*scene, kButtons);
+      steps::SetPositions(*scene, kButtonPlaces);
+      steps::ShowAll(*scene, kHiddenAtEnter, 0);
     }
   } else {
     state->SetVar(VarLoadChosen, 0);
@@ -100,7 +79,7 @@ int CStartRoom::Leave() {
 }
 
 int CStartRoom::Start() {
-  GetGameState()->SetVar(kTileMoved, 0);
+  GetGameState()->SetVar(VarPuzzleSetUp, 0);
   GetGameState()->SetVar(VarNewGameArrival, 1);
   return CRoom::Start();
 }
@@ -148,13 +127,15 @@ int CStartRoom::OnEventSync(int32_t type, int32_t, int32_t, int32_t, int32_t, in
   const bool item = steps::IsItemEvent(type);
   const bool load = !item && steps::InRect(kLoadRect, wx, wy);
   const bool newGame = !item && !load && steps::InRect(kNewRect, wx, wy);
-  ShowSprite(*scene, kLoadNormal, load ? 0 : 1);
-  ShowSprite(*scene, kLoadHighlight, load ? 1 : 0);
-  ShowSprite(*scene, kNewNormal, newGame ? 0 : 1);
-  ShowSprite(*scene, kNewHighlight, newGame ? 1 : 0);
+  steps::Show(*scene, kLoadNormal, load ? 0 : 1);
+  steps::Show(*scene, kLoadHighlight, load ? 1 : 0);
+  steps::Show(*scene, kNewNormal, newGame ? 0 : 1);
+  steps::Show(*scene, kNewHighlight, newGame ? 1 : 0);
   return 1;
 }
 
 int CStartRoom::OnLineAction(int, uint32_t, int) { return 1; }
 
 int CStartRoom::OnLineDone(int, uint32_t, int) { return 1; }
+
+}  // namespace startroom

@@ -11,6 +11,8 @@ constexpr uint32_t VarLoadChosen = 0xD0000018;
 constexpr uint32_t VarNewGameChosen = 0xD0000019;
 constexpr uint32_t VarHasSavedGames = 0xD000001A;
 
+namespace startroom {
+
 class CStartRoom : public CRoom {
  public:
   int Enter() override;
@@ -29,3 +31,7 @@ class CStartRoom : public CRoom {
   // The buttons: a tap in a rectangle chooses (always 1).
   int HandleButtons(int32_t type, int32_t wx, int32_t wy);
 };
+
+}  // namespace startroom
+
+using startroom::CStartRoom;

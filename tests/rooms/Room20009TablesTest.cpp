@@ -11,6 +11,7 @@
 #include "objects/AnimSprite.h"
 #include "objects/Point.h"
 #include "objects/Sprite.h"
+#include "rooms/opening/Room20009Page.h"
 #include "tests/kit/RoomKit.h"
 #include "tests/rooms/RoomTables.h"
 
@@ -18,9 +19,9 @@ namespace kit::room20009_tables {
 namespace {
 
 constexpr uint32_t kRoom = 0x20009;
-constexpr uint32_t kSequence = 0x100181;
-constexpr uint32_t kIdle = 0x100182;
-constexpr uint32_t kCorner = 0x100183;
+using room20009::kCornerGroup;
+using room20009::kIdleCharacter;
+using room20009::kSequenceCharacter;
 
 using Room20009TablesTest = RoomKit;
 
@@ -60,10 +61,11 @@ TEST_F(Room20009TablesTest, EnterPlacesLayersAndGroupsTheObjects) {
   at.insert(at.end(), std::begin(loose), std::end(loose));
   tables::ExpectPositions(Scene(), at);
 
-  const tables::Layer layers[] = {{0xE0D01, 20}, {0xE0D02, 10}, {0xE0D03, 30},    {0xE0D04, 0},
-                                  {0xE0D06, 10}, {0xE0D07, 0},  {0xE0D08, 20},    {0x10681, 40},
-                                  {0x20E1E, 10}, {0x20E20, 0},  {0x20E01, 0},     {0x10682, 0},
-                                  {kIdle, 20},   {0x20E09, 20}, {kCorner, 33000}, {0x20E1D, 33000}};
+  const tables::Layer layers[] = {
+      {0xE0D01, 20},        {0xE0D02, 10}, {0xE0D03, 30},         {0xE0D04, 0},
+      {0xE0D06, 10},        {0xE0D07, 0},  {0xE0D08, 20},         {0x10681, 40},
+      {0x20E1E, 10},        {0x20E20, 0},  {0x20E01, 0},          {0x10682, 0},
+      {kIdleCharacter, 20}, {0x20E09, 20}, {kCornerGroup, 33000}, {0x20E1D, 33000}};
   tables::ExpectLayers(Scene(), layers);
 
   const tables::Hotspot hotspots[] = {{0xE0D01, {83, 47}, 65, 36},   {0xE0D02, {0, 172}, 63, 54},
@@ -77,29 +79,29 @@ TEST_F(Room20009TablesTest, EnterPlacesLayersAndGroupsTheObjects) {
   tables::ExpectMouthClips(Scene(), mouths);
 
   const tables::Group groups[] = {
-      {kSequence,
+      {kSequenceCharacter,
        {0x20E0B, 0x20E22, 0x20E24, 0x20E25, 0x20E0C, 0x20E0D, 0x20E0E, 0x20E0F, 0x20E10, 0x20E11,
         0x20E12, 0x20E13, 0x20E14, 0x20E15, 0x20E16, 0x20E17, 0x20E18}},
-      {kIdle,
+      {kIdleCharacter,
        {0x20E02, 0x20E03, 0x20E26, 0x20E04, 0x20E05, 0x20E06, 0x20E07, 0x20E27, 0x20E08, 0x20E09,
         0x20E21, 0x20E0A, 0x20E23}},
-      {kCorner, {0x20E1B, 0x20E1D, 0x20E1C}},
+      {kCornerGroup, {0x20E1B, 0x20E1D, 0x20E1C}},
       {0x1000A3, {0x20718}},
       {0x1000E2, {0x2093A}},
   };
   tables::ExpectGroups(Scene(), groups);
-  EXPECT_EQ(GroupListen(kSequence), 0x20E22u);
-  EXPECT_EQ(GroupListen(kIdle), 0x20E09u);
-  EXPECT_EQ(Sprite(kIdle)->m_ptTalkPoint, Point(135, 88));
-  EXPECT_EQ(Sprite(kSequence)->m_ptTalkPoint, Point(280, 95));
-  EXPECT_EQ(Sprite(kIdle)->m_nLinkFlags, 5u);
-  EXPECT_EQ(Sprite(kSequence)->m_nLinkFlags, 5u);
-  EXPECT_NE(Sprite(kCorner)->m_nLinkFlags, 5u);
+  EXPECT_EQ(GroupListen(kSequenceCharacter), 0x20E22u);
+  EXPECT_EQ(GroupListen(kIdleCharacter), 0x20E09u);
+  EXPECT_EQ(Sprite(kIdleCharacter)->m_ptTalkPoint, Point(135, 88));
+  EXPECT_EQ(Sprite(kSequenceCharacter)->m_ptTalkPoint, Point(280, 95));
+  EXPECT_EQ(Sprite(kIdleCharacter)->m_nLinkFlags, 5u);
+  EXPECT_EQ(Sprite(kSequenceCharacter)->m_nLinkFlags, 5u);
+  EXPECT_NE(Sprite(kCornerGroup)->m_nLinkFlags, 5u);
 
-  for (uint32_t id : {kIdle, 0x20E09u, 0x20E01u, 0x20E19u}) {
+  for (uint32_t id : {kIdleCharacter, 0x20E09u, 0x20E01u, 0x20E19u}) {
     EXPECT_EQ(Sprite(id)->m_bPriorityOn, 1) << std::hex << id;
   }
-  for (uint32_t id : {kSequence, 0x20E0Bu, kCorner, 0x20E1Fu, 0x20E1Au, 0x10681u}) {
+  for (uint32_t id : {kSequenceCharacter, 0x20E0Bu, kCornerGroup, 0x20E1Fu, 0x20E1Au, 0x10681u}) {
     EXPECT_EQ(Sprite(id)->m_bPriorityOn, 0) << std::hex << id;
   }
   EXPECT_EQ(Sprite(0x20E01)->m_nPriorityPlanes, 0x3000000u);
@@ -123,32 +125,46 @@ TEST_F(Room20009TablesTest, EnterPlacesLayersAndGroupsTheObjects) {
                       0x20E1Fu, 0x20E1Au, 0x20E1Eu, 0x10682u}) {
     EXPECT_FALSE(Object(id).visible) << std::hex << id;
   }
+  // Every other clip of the two characters waits too: all but their rest
+  // clips 0x20E0B and 0x20E09.
+  std::vector<uint32_t> waiting = {0x20E0A, 0x20E23, 0x20E24, 0x20E25, 0x20E26, 0x20E27};
+  for (uint32_t id = 0x20E02; id <= 0x20E08; ++id) waiting.push_back(id);
+  for (uint32_t id = 0x20E0C; id <= 0x20E18; ++id) waiting.push_back(id);
+  for (uint32_t id : waiting) EXPECT_FALSE(Object(id).visible) << std::hex << id;
   for (uint32_t id : {0x20E01u, 0x10681u}) EXPECT_TRUE(Object(id).visible) << std::hex << id;
 }
 
 TEST_F(Room20009TablesTest, StartGivesWalkPointsAndWhatCanBeTapped) {
   RunScenario({.name = "entered", .room = kRoom});
   const tables::WalkPoint walkPoints[] = {
-      {0x20E01, {92, 210}, 135},  {0x10681, {130, 215}, 135}, {0x20E1E, {242, 170}, 225},
-      {0xE0D01, {107, 210}, 180}, {0xE0D02, {92, 215}, 90},   {0xE0D03, {130, 215}, 135},
-      {0xE0D04, {242, 170}, 225}, {0xE0D06, {170, 145}, 135}, {0xE0D08, {200, 218}, 0},
-      {0xE0D07, {185, 117}, 90},  {kIdle, {160, 202}, 135},   {kSequence, {242, 170}, 225},
-      {kCorner, {200, 218}, 0}};
+      {0x20E01, {92, 210}, 135},         {0x10681, {130, 215}, 135},
+      {0x20E1E, {242, 170}, 225},        {0xE0D01, {107, 210}, 180},
+      {0xE0D02, {92, 215}, 90},          {0xE0D03, {130, 215}, 135},
+      {0xE0D04, {242, 170}, 225},        {0xE0D06, {170, 145}, 135},
+      {0xE0D08, {200, 218}, 0},          {0xE0D07, {185, 117}, 90},
+      {kIdleCharacter, {160, 202}, 135}, {kSequenceCharacter, {242, 170}, 225},
+      {kCornerGroup, {200, 218}, 0}};
   tables::ExpectWalkPoints(Scene(), walkPoints);
-  const uint32_t tappable[] = {0x20E01, kSequence, kIdle,   kCorner, 0x10681, 0x20E1E, 0xE0D01,
-                               0xE0D02, 0xE0D03,   0xE0D04, 0xE0D06, 0xE0D08, 0xE0D07, 0x20E09};
+  const uint32_t tappable[] = {0x20E01,        kSequenceCharacter,
+                               kIdleCharacter, kCornerGroup,
+                               0x10681,        0x20E1E,
+                               0xE0D01,        0xE0D02,
+                               0xE0D03,        0xE0D04,
+                               0xE0D06,        0xE0D08,
+                               0xE0D07,        0x20E09};
   const uint32_t notTappable[] = {0x20E19, 0x20E20, 0x10682, 0x1000A3, 0x1000E2};
   tables::ExpectTappable(Scene(), tappable, notTappable);
 
   // The character's layer as the hero last left it.
-  RunScenario({.name = "beside the character",
-               .room = kRoom,
-               .vars = {{0xE0014, 1}},
-               .expectObjects = {{.id = kIdle, .layer = 33000}, {.id = 0x20E09, .layer = 33000}}});
+  RunScenario(
+      {.name = "beside the character",
+       .room = kRoom,
+       .vars = {{0xE0014, 1}},
+       .expectObjects = {{.id = kIdleCharacter, .layer = 33000}, {.id = 0x20E09, .layer = 33000}}});
   RunScenario({.name = "away from it",
                .room = kRoom,
                .vars = {{0xE0013, 1}},
-               .expectObjects = {{.id = kIdle, .layer = 20}}});
+               .expectObjects = {{.id = kIdleCharacter, .layer = 20}}});
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
 #include "resources/Timer.h"
+#include "rooms/opening/Room20009Page.h"
 #include "tests/kit/RoomKit.h"
 #include "world/Room.h"
 #include "world/RoomManager.h"
@@ -20,21 +21,29 @@ namespace room20009test {
 using Lines = std::vector<std::string>;
 
 constexpr uint32_t kRoom = 0x20009;
-constexpr uint32_t kDoor = 0x20E01;
-constexpr uint32_t kDoorOpen = 0xE0001;
-constexpr uint32_t kSequencePlayed = 0xE0002;
-constexpr uint32_t kObjectTaken = 0xE0003;
-constexpr uint32_t kCameFrom = 0xE0005;
-constexpr uint32_t kArmed = 0xE000E;
-constexpr uint32_t kJourney = 0xE000F;
-constexpr uint32_t kCornerPlayed = 0xE0012;
-constexpr uint32_t kCameFrom20006 = 0xB0007;
-constexpr uint32_t kCameFrom2000A = 0xF0003;
-constexpr uint32_t kScriptedArrival = 0xF0006;
-constexpr uint32_t kObject = 0x20E1E;
-constexpr uint32_t kPicture = 0x10681;
+using room20009::kCharacterBehind;
+using room20009::kCharacterInFront;
+using room20009::kCondition1;
+using room20009::kCondition2;
+using room20009::kCondition3;
+using room20009::kCondition4;
+using room20009::kCornerPlayed;
+using room20009::kDoor;
+using room20009::kDoorBehind;
+using room20009::kDoorInFront;
+using room20009::kDoorOpen;
+using room20009::kDoorSoundPlayed;
+using room20009::kIdleThreeRunning;
+using room20009::kIdleTwoRunning;
+using room20009::kObjectTaken;
+using room20009::kObjectToTake;
+using room20009::kPictureForItem;
+using room20009::kScriptedArrival;
+using room20009::kSequenceArmed;
+using room20009::kSequencePlayed;
 
-const VarValues kAllConditions = {{0xE0006, 1}, {0xE0007, 1}, {0xE0008, 1}, {0xE0009, 1}};
+const VarValues kAllConditions = {
+    {kCondition1, 1}, {kCondition2, 1}, {kCondition3, 1}, {kCondition4, 1}};
 
 VarValues With(VarValues vars, const VarValues& more) {
   vars.insert(vars.end(), more.begin(), more.end());
@@ -74,7 +83,7 @@ TEST_F(Room20009Test, StartPlacesTheHeroByTheNeighbourItCameFrom) {
        true,
        1},
       {"from the hub, one condition missing",
-       {{kCameFrom20006, 1}, {0xE0006, 1}, {0xE0007, 1}, {0xE0008, 1}},
+       {{kCameFrom20006, 1}, {kCondition1, 1}, {kCondition2, 1}, {kCondition3, 1}},
        {109, 225},
        180,
        true,
@@ -92,33 +101,33 @@ TEST_F(Room20009Test, StartPlacesTheHeroByTheNeighbourItCameFrom) {
     Frames(10);
     EXPECT_EQ(Var(kCameFrom20006), 0);
     EXPECT_EQ(Var(kCameFrom2000A), 0);
-    EXPECT_EQ(Var(kCameFrom), 1);
+    EXPECT_EQ(Var(kCameFrom20009), 1);
     EXPECT_TRUE(Near(c.hero)) << Hero().pos.x << "," << Hero().pos.y;
     EXPECT_EQ(Hero().facing, c.facing);
     EXPECT_TRUE(Hero().visible);
     EXPECT_EQ(Journal("track"),
               c.music ? Lines{"track 0xc0008 fade 1 loop 15571-132555"} : Lines{});
-    // An armed sequence runs at the first tick: 0xE0008 is used up.
-    EXPECT_EQ(Var(kArmed), c.armed);
-    EXPECT_EQ(Var(0xE0008), c.armed == 1 ? 0 : 1);
+    // An armed sequence runs at the first tick: the third condition is used up.
+    EXPECT_EQ(Var(kSequenceArmed), c.armed);
+    EXPECT_EQ(Var(kCondition3), c.armed == 1 ? 0 : 1);
   }
 }
 
 TEST_F(Room20009Test, AGameSavedHereStartsTheMusicAndKeepsTheDoorAndTheSequence) {
-  Enter({{kCameFrom, 1}, {kDoorOpen, 1}, {kSequencePlayed, 1}});
+  Enter({{kCameFrom20009, 1}, {kDoorOpen, 1}, {kSequencePlayed, 1}});
   EXPECT_EQ(Object(kDoor).layer, 33000);
   Frame();
   EXPECT_EQ(Journal("track"), Lines{"track 0xc0008 fade 1 loop 15571-132555"});
   EXPECT_EQ(Object(kDoor).frame, 10) << "the door's last frame";
   EXPECT_TRUE(Object(0x20E10).visible);
   EXPECT_FALSE(Object(0x20E0B).visible);
-  EXPECT_TRUE(Object(kObject).visible) << "not taken yet: on its last frame";
-  EXPECT_EQ(Object(kObject).frame, 10);
+  EXPECT_TRUE(Object(kObjectToTake).visible) << "not taken yet: on its last frame";
+  EXPECT_EQ(Object(kObjectToTake).frame, 10);
 
-  Enter({{kSequencePlayed, 1}, {kObjectTaken, 1}, {0xE0000025, 1}, {0xE0000026, 1}});
+  Enter({{kSequencePlayed, 1}, {kObjectTaken, 1}, {StoryFlag25, 1}, {StoryFlag26, 1}});
   EXPECT_EQ(Object(kDoor).layer, 0);
   EXPECT_EQ(Object(kDoor).frame, 1);
-  EXPECT_FALSE(Object(kObject).visible);
+  EXPECT_FALSE(Object(kObjectToTake).visible);
   EXPECT_TRUE(Object(0x20E10).visible);
   EXPECT_EQ(Journal("text"), Lines{"text+ 14180"});
   EXPECT_TRUE(Journal("track").empty());
@@ -129,7 +138,7 @@ TEST_F(Room20009Test, TheDoorSoundsOnlyAtItsFirstOperation) {
   Verb(EVT_USE, kDoor);
   ASSERT_TRUE(RunUntil([this] { return !Journal("sound 0xd0183").empty(); }));
   EXPECT_EQ(Var(kDoorOpen), 1);
-  EXPECT_EQ(Var(0xE0016), 1);
+  EXPECT_EQ(Var(kDoorSoundPlayed), 1);
   EXPECT_EQ(Object(kDoor).frame, 10) << "the sound waits for the door's frames";
   Frames(40);
   Verb(EVT_USE, kDoor);
@@ -223,14 +232,14 @@ TEST_F(Room20009Test, TheArmedSequenceBringsOutTheObjectToTake) {
   EXPECT_EQ(Journal("text"), (Lines{"text- 14054", "text- 14001", "text- 14002", "text- 14003"}));
   ASSERT_TRUE(RunUntil([this] { return Var(kSequencePlayed) == 1; }, 2000));
   EXPECT_TRUE(Object(0x20E10).visible);
-  EXPECT_TRUE(Object(kObject).visible);
+  EXPECT_TRUE(Object(kObjectToTake).visible);
   Frames(40);
-  EXPECT_EQ(Object(kObject).frame, 10);
+  EXPECT_EQ(Object(kObjectToTake).frame, 10);
 
-  Verb(EVT_USE, kObject);
+  Verb(EVT_USE, kObjectToTake);
   ASSERT_TRUE(RunUntil([this] { return Var(kObjectTaken) == 1; }));
   EXPECT_EQ(Journal("item+"), Lines{"item+ 0xa0182"});
-  EXPECT_FALSE(Object(kObject).visible);
+  EXPECT_FALSE(Object(kObjectToTake).visible);
   // The news: announced, cleared by the item script, then the room's flag.
   Frames(3);
   EXPECT_EQ(Var(0xD0000015), 0);
@@ -238,32 +247,32 @@ TEST_F(Room20009Test, TheArmedSequenceBringsOutTheObjectToTake) {
 }
 
 TEST_F(Room20009Test, TheSequenceWaitsForTheThirdConditionAndTheObjectWaitsForTheSequence) {
-  Enter({{kArmed, 1}});
-  Verb(EVT_USE, kObject);
+  Enter({{kSequenceArmed, 1}});
+  Verb(EVT_USE, kObjectToTake);
   Frames(30);
   EXPECT_TRUE(Journal("item").empty());
   EXPECT_EQ(Var(kSequencePlayed), 0);
-  SetVar(0xE0008, 1);
+  SetVar(kCondition3, 1);
   ASSERT_TRUE(RunUntil([this] { return Var(kSequencePlayed) == 1; }, 2000));
-  EXPECT_EQ(Var(0xE0008), 0);
+  EXPECT_EQ(Var(kCondition3), 0);
 }
 
 TEST_F(Room20009Test, TheLineSwitchEnablesLine14088Once) {
-  Enter({{0xE0006, 1}, {0xE0007, 1}, {0xE0009, 1}, {0xE0000023, 1}});
+  Enter({{kCondition1, 1}, {kCondition2, 1}, {kCondition4, 1}, {StoryFlag23, 1}});
   Frames(3);
   EXPECT_EQ(Journal("text"), Lines{"text+ 14088"});
-  EXPECT_EQ(Var(0xE0000023), 0);
+  EXPECT_EQ(Var(StoryFlag23), 0);
 }
 
 TEST_F(Room20009Test, ThePictureTakesItsItemOnce) {
   Enter({{kCameFrom20006, 1}});
   Carry(0xA0081);
-  DropItem(0xA0081, kPicture);
+  DropItem(0xA0081, kPictureForItem);
   ASSERT_TRUE(RunUntil([this] { return !Journal("item+ 0xa0181").empty(); }));
   EXPECT_EQ(Journal("item-"), Lines{"item- 0xa0081"});
-  EXPECT_EQ(Var(0xE0000004), 1);
+  EXPECT_EQ(Var(StoryFlag04), 1);
   Carry(0xA0081);
-  DropItem(kPicture, 0xA0081);
+  DropItem(kPictureForItem, 0xA0081);
   Frames(50);
   EXPECT_EQ(Journal("item-"), Lines{"item- 0xa0081"});
   EXPECT_EQ(Journal("item+ 0xa0181").size(), 1u);
@@ -288,7 +297,7 @@ TEST_F(Room20009Test, TheJourneyReachesTheTravelMap) {
   Say(14092);
   Frames(2);
   ASSERT_TRUE(Scene().GetMainTalker()->IsBusy());
-  SetVar(kJourney, 1);
+  SetVar(kRoom20009Journey, 1);
   Frame();
   EXPECT_EQ(CurrentRoom(), 0x10001u);
   EXPECT_FALSE(Scene().GetMainTalker()->IsBusy()) << "everything stopped on the way out";
@@ -322,8 +331,9 @@ TEST_F(Room20009Test, SeededIdleTimersPlayOneIdleSequenceAtATime) {
   Enter({{kCameFrom20006, 1}});
   // Ambient first (3 to 13 s), then either idle of character 0x100182.
   ASSERT_TRUE(RunUntil([this] { return Object(0x20E19).visible; }, 400));
-  ASSERT_TRUE(RunUntil([this] { return Var(0xE0010) == 1 || Var(0xE0011) == 1; }, 1500));
-  const bool second = Var(0xE0010) == 1;
+  ASSERT_TRUE(
+      RunUntil([this] { return Var(kIdleTwoRunning) == 1 || Var(kIdleThreeRunning) == 1; }, 1500));
+  const bool second = Var(kIdleTwoRunning) == 1;
   EXPECT_FALSE(Object(0x20E09).visible);
   EXPECT_TRUE(Object(second ? 0x20E03 : 0x20E07).visible);
   // The middle step plays its passes at its own rate: four at 1 frame per
@@ -332,7 +342,8 @@ TEST_F(Room20009Test, SeededIdleTimersPlayOneIdleSequenceAtATime) {
   ASSERT_TRUE(RunUntil([this, middle] { return Object(middle).visible; }, 500));
   EXPECT_EQ(ClipOf(middle).m_nRepeat, second ? 4u : 2u);
   EXPECT_EQ(ClipOf(middle).GetFps(), second ? 1 : 4);
-  ASSERT_TRUE(RunUntil([this] { return Var(0xE0010) == 0 && Var(0xE0011) == 0; }, 2000));
+  ASSERT_TRUE(
+      RunUntil([this] { return Var(kIdleTwoRunning) == 0 && Var(kIdleThreeRunning) == 0; }, 2000));
   EXPECT_TRUE(Object(0x20E09).visible);
   EXPECT_FALSE(Object(second ? 0x20E26 : 0x20E27).visible);
   // The first step plays its picture forward, the last the same picture
@@ -347,14 +358,16 @@ TEST_F(Room20009Test, SeededIdleTimersPlayOneIdleSequenceAtATime) {
 
 TEST_F(Room20009Test, AnIdleStepWaitsWhileTheCharacterTalks) {
   Enter({{kCameFrom20006, 1}});
-  ASSERT_TRUE(RunUntil([this] { return Var(0xE0010) == 1 || Var(0xE0011) == 1; }, 1500));
-  const uint32_t first = Var(0xE0010) == 1 ? 0x20E03 : 0x20E07;
+  ASSERT_TRUE(
+      RunUntil([this] { return Var(kIdleTwoRunning) == 1 || Var(kIdleThreeRunning) == 1; }, 1500));
+  const uint32_t first = Var(kIdleTwoRunning) == 1 ? 0x20E03 : 0x20E07;
   auto* group = dynamic_cast<CSprite*>(Scene().FindObject(0x100182));
   group->Lock();
   Frames(300);
   EXPECT_TRUE(Object(first).visible) << "held on its first step";
   group->Unlock();
-  ASSERT_TRUE(RunUntil([this] { return Var(0xE0010) == 0 && Var(0xE0011) == 0; }, 2000));
+  ASSERT_TRUE(
+      RunUntil([this] { return Var(kIdleTwoRunning) == 0 && Var(kIdleThreeRunning) == 0; }, 2000));
 }
 
 TEST_F(Room20009Test, TheCharacterAndTheDoorChangeLayerByTheHerosPlace) {
@@ -362,16 +375,16 @@ TEST_F(Room20009Test, TheCharacterAndTheDoorChangeLayerByTheHerosPlace) {
   EXPECT_EQ(Object(kDoor).layer, 33000) << "Start: the open door";
   Frame();
   EXPECT_EQ(Object(0x100182).layer, 20);
-  EXPECT_EQ(Var(0xE0013), 1);
+  EXPECT_EQ(Var(kCharacterBehind), 1);
   EXPECT_EQ(Object(kDoor).layer, 0) << "the hero is not before it";
-  EXPECT_EQ(Var(0xE0017), 1);
+  EXPECT_EQ(Var(kDoorBehind), 1);
   Tap(85, 205);
   ASSERT_TRUE(RunUntil([this] { return Object(kDoor).layer == 33000; }, 300));
-  EXPECT_EQ(Var(0xE0018), 1);
+  EXPECT_EQ(Var(kDoorInFront), 1);
   Tap(140, 160);
   ASSERT_TRUE(RunUntil([this] { return Object(0x100182).layer == 33000; }, 300));
-  EXPECT_EQ(Var(0xE0014), 1);
-  EXPECT_EQ(Var(0xE0013), 0);
+  EXPECT_EQ(Var(kCharacterInFront), 1);
+  EXPECT_EQ(Var(kCharacterBehind), 0);
 }
 
 TEST_F(Room20009Test, LineHooksGiveItemsAndSetTheStory) {
@@ -382,25 +395,25 @@ TEST_F(Room20009Test, LineHooksGiveItemsAndSetTheStory) {
     VarValues expect;
     Lines journal;
   } cases[] = {
-      {"14092 sets the fourth condition", {}, 14092, {{0xE0009, 1}, {0xE0000023, 1}}, {}},
+      {"14092 sets the fourth condition", {}, 14092, {{kCondition4, 1}, {StoryFlag23, 1}}, {}},
       // Armed after the line, the sequence starts at once.
       {"14123 arms with all four",
        kAllConditions,
        14123,
-       {{kArmed, 1}, {0xE0008, 0}},
+       {{kSequenceArmed, 1}, {kCondition3, 0}},
        {"text- 14054", "text- 14001", "text- 14002", "text- 14003"}},
       {"14123 already armed changes nothing",
-       With(kAllConditions, {{kArmed, 1}, {kSequencePlayed, 1}}),
+       With(kAllConditions, {{kSequenceArmed, 1}, {kSequencePlayed, 1}}),
        14123,
-       {{kArmed, 1}, {0xE0008, 1}},
+       {{kSequenceArmed, 1}, {kCondition3, 1}},
        {}},
       {"14123 without the fourth",
-       {{0xE0006, 1}, {0xE0007, 1}, {0xE0008, 1}},
+       {{kCondition1, 1}, {kCondition2, 1}, {kCondition3, 1}},
        14123,
-       {{kArmed, 0}},
+       {{kSequenceArmed, 0}},
        {}},
-      {"14158 before room 0x20006 raised its flag", {}, 14158, {{0xE0000026, 1}}, {}},
-      {"14158 after it", {{0xE0000025, 1}}, 14158, {{0xE0000026, 1}}, {"text+ 14180"}},
+      {"14158 before room 0x20006 raised its flag", {}, 14158, {{StoryFlag26, 1}}, {}},
+      {"14158 after it", {{StoryFlag25, 1}}, 14158, {{StoryFlag26, 1}}, {"text+ 14180"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -12,6 +12,7 @@
 #include "objects/AnimSprite.h"
 #include "objects/Point.h"
 #include "objects/Sprite.h"
+#include "rooms/opening/Room2000APage.h"
 #include "tests/kit/RoomKit.h"
 #include "tests/rooms/RoomTables.h"
 
@@ -19,10 +20,10 @@ namespace kit::room2000A_tables {
 namespace {
 
 constexpr uint32_t kRoom = 0x2000A;
-constexpr uint32_t kA = 0x1001A1;
-constexpr uint32_t kB = 0x1001A4;
-constexpr uint32_t kC = 0x1001A2;
-constexpr uint32_t kD = 0x1001A3;
+using room2000A::kNpcA;
+using room2000A::kNpcB;
+using room2000A::kNpcC;
+using room2000A::kNpcD;
 
 using Room2000ATablesTest = RoomKit;
 
@@ -89,8 +90,8 @@ TEST_F(Room2000ATablesTest, EnterPlacesLayersAndGroupsTheObjects) {
   tables::ExpectPositions(Scene(), at);
 
   const tables::Layer layers[] = {
-      {0x106A1, 0},  {0x106A6, 0},  {0x106A3, 80},    {kC, 61},      {0x20F19, 61}, {kD, 60},
-      {0x20F26, 60}, {0x20F2B, 66}, {kB, 20},         {0x20F12, 20}, {kA, 50},      {0x20F2E, 50},
+      {0x106A1, 0},  {0x106A6, 0},  {0x106A3, 80},    {kNpcC, 61},   {0x20F19, 61}, {kNpcD, 60},
+      {0x20F26, 60}, {0x20F2B, 66}, {kNpcB, 20},      {0x20F12, 20}, {kNpcA, 50},   {0x20F2E, 50},
       {0x106A2, 65}, {0x20F2D, 0},  {0xE0E01, 40},    {0xE0E05, 65}, {0xE0E06, 65}, {0xE0E02, 70},
       {0xE0E04, 70}, {0xE0E03, 0},  {0x106A4, 33000}, {0x106A5, 70}};
   tables::ExpectLayers(Scene(), layers);
@@ -109,15 +110,15 @@ TEST_F(Room2000ATablesTest, EnterPlacesLayersAndGroupsTheObjects) {
   tables::ExpectMouthClips(Scene(), mouths);
 
   const tables::Group groups[] = {
-      {kA,
+      {kNpcA,
        {0x20F01, 0x20F02, 0x20F03, 0x20F04, 0x20F05, 0x20F2E, 0x20F35, 0x20F06, 0x20F07, 0x20F08,
         0x20F3F, 0x20F33, 0x20F34, 0x20F09, 0x20F3D, 0x20F3E, 0x20F0A, 0x20F0B, 0x20F29, 0x20F0C}},
-      {kB,
+      {kNpcB,
        {0x20F0D, 0x20F0E, 0x20F2A, 0x20F0F, 0x20F10, 0x20F11, 0x20F12, 0x20F13, 0x20F3B, 0x20F3C,
         0x20F37, 0x20F14, 0x20F15, 0x20F16, 0x20F17, 0x20F36, 0x20F3A, 0x20F38, 0x20F39}},
-      {kC,
+      {kNpcC,
        {0x20F18, 0x20F19, 0x20F2F, 0x20F30, 0x20F31, 0x20F1A, 0x20F1B, 0x20F1C, 0x20F1D, 0x20F1F}},
-      {kD,
+      {kNpcD,
        {0x20F20, 0x20F21, 0x20F22, 0x20F32, 0x20F23, 0x20F24, 0x20F25, 0x20F2C, 0x20F2B, 0x20F26,
         0x20F27, 0x20F28}},
       {0x1000A3, {0x20718}},
@@ -126,14 +127,15 @@ TEST_F(Room2000ATablesTest, EnterPlacesLayersAndGroupsTheObjects) {
   tables::ExpectGroups(Scene(), groups);
 
   const std::pair<uint32_t, uint32_t> listens[] = {
-      {kB, 0x20F12}, {kC, 0x20F2F}, {kD, 0x20F23}, {kA, 0x20F2E}};
+      {kNpcB, 0x20F12}, {kNpcC, 0x20F2F}, {kNpcD, 0x20F23}, {kNpcA, 0x20F2E}};
   for (auto [group, clip] : listens) EXPECT_EQ(GroupListen(group), clip) << std::hex << group;
   const tables::At talkPoints[] = {
-      {kA, {228, 22}}, {kB, {115, 30}}, {kC, {282, 47}}, {kD, {25, 33}}};
+      {kNpcA, {228, 22}}, {kNpcB, {115, 30}}, {kNpcC, {282, 47}}, {kNpcD, {25, 33}}};
   for (const tables::At& row : talkPoints) {
     EXPECT_EQ(Sprite(row.id)->m_ptTalkPoint, row.pos) << std::hex << row.id;
   }
-  const std::pair<uint32_t, uint32_t> links[] = {{kA, 5}, {kB, 5}, {kC, 0x15}, {kD, 0x15}};
+  const std::pair<uint32_t, uint32_t> links[] = {
+      {kNpcA, 5}, {kNpcB, 5}, {kNpcC, 0x15}, {kNpcD, 0x15}};
   for (auto [group, bits] : links)
     EXPECT_EQ(Sprite(group)->m_nLinkFlags, bits) << std::hex << group;
 }
@@ -151,7 +153,7 @@ TEST_F(Room2000ATablesTest, EnterDrawsTheClipsByTheirPlanes) {
   for (uint32_t id : {0x20F23u, 0x20F24u, 0x20F26u, 0x20F27u, 0x20F28u})
     planes.push_back({id, 0x6000000});
   const std::pair<uint32_t, uint32_t> others[] = {
-      {kB, 0x8000000},      {0x20F12, 0x8000000}, {kC, 0x2000000},     {0x20F19, 0x2000000},
+      {kNpcB, 0x8000000},   {0x20F12, 0x8000000}, {kNpcC, 0x2000000},  {0x20F19, 0x2000000},
       {0x106A1, 0x2000000}, {0x20F2D, 0x4000000}, {0x106A2, 0x2000000}};
   planes.insert(planes.end(), std::begin(others), std::end(others));
   for (auto [id, bits] : planes) {
@@ -186,20 +188,20 @@ TEST_F(Room2000ATablesTest, StartGivesWalkPointsAndWhatCanBeTapped) {
   const tables::WalkPoint common[] = {
       {0x106A1, {147, 145}, 225}, {0x106A3, {104, 184}, 135}, {0xE0E01, {127, 195}, 315},
       {0xE0E05, {192, 165}, 0},   {0xE0E06, {245, 165}, 0},   {0xE0E02, {270, 185}, 225},
-      {0xE0E04, {217, 172}, 225}, {0xE0E03, {197, 175}, 225}, {kA, {182, 145}, 225},
-      {kB, {145, 130}, 135},      {kC, {225, 180}, 225}};
+      {0xE0E04, {217, 172}, 225}, {0xE0E03, {197, 175}, 225}, {kNpcA, {182, 145}, 225},
+      {kNpcB, {145, 130}, 135},   {kNpcC, {225, 180}, 225}};
   RunScenario({.name = "the first place", .room = kRoom});
   tables::ExpectWalkPoints(Scene(), common);
-  const tables::WalkPoint first[] = {{kD, {110, 144}, 90}};
+  const tables::WalkPoint first[] = {{kNpcD, {110, 144}, 90}};
   tables::ExpectWalkPoints(Scene(), first);
-  const uint32_t tappable[] = {0x106A1, 0x106A3, kA,      kC,      kD,      kB,     0xE0E01,
+  const uint32_t tappable[] = {0x106A1, 0x106A3, kNpcA,   kNpcC,   kNpcD,   kNpcB,  0xE0E01,
                                0xE0E05, 0xE0E06, 0xE0E02, 0xE0E03, 0x20F2E, 0x20F19};
   const uint32_t notTappable[] = {0xE0E04, 0x106A2, 0x106A4, 0x106A5, 0x106A6, 0x20F2D};
   tables::ExpectTappable(Scene(), tappable, notTappable);
 
   RunScenario({.name = "the second place", .room = kRoom, .vars = {{0xF0005, 1}}});
   tables::ExpectWalkPoints(Scene(), common);
-  const tables::WalkPoint second[] = {{kD, {182, 143}, 270}};
+  const tables::WalkPoint second[] = {{kNpcD, {182, 143}, 270}};
   tables::ExpectWalkPoints(Scene(), second);
 }
 

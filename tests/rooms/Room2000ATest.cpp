@@ -9,6 +9,7 @@
 #include "objects/ActorRules.h"
 #include "objects/SpriteGroup.h"
 #include "resources/Timer.h"
+#include "rooms/opening/Room2000APage.h"
 #include "tests/kit/RoomKit.h"
 #include "tests/rooms/RoomTables.h"
 #include "world/RoomManager.h"
@@ -21,10 +22,24 @@ namespace room2000atest {
 using Lines = std::vector<std::string>;
 
 constexpr uint32_t kRoom = 0x2000A;
-constexpr uint32_t kCameFrom = 0xF0003;
-constexpr uint32_t kCameFrom20009 = 0xE0005;
-constexpr uint32_t kPhaseOne = 0xD0000005;
-constexpr uint32_t kSecondPlace = 0xF0005;
+using room2000A::kAfterFirstPhase;
+using room2000A::kFirstIdleRunning;
+using room2000A::kHideMouths1;
+using room2000A::kHideMouths2;
+using room2000A::kItemSource;
+using room2000A::kItemTaken;
+using room2000A::kMoveNow;
+using room2000A::kNpcA;
+using room2000A::kNpcB;
+using room2000A::kNpcC;
+using room2000A::kNpcD;
+using room2000A::kPictureOfD;
+using room2000A::kPictureTaken;
+using room2000A::kPictureToTake;
+using room2000A::kScriptedExit;
+using room2000A::kSecondIdleRunning;
+using room2000A::kSecondPlace;
+using room2000A::kTraded;
 
 class Room2000ATest : public RoomKit {
  protected:
@@ -55,17 +70,17 @@ TEST_F(Room2000ATest, StartFromTheDoorRoomAndAfterALoad) {
     RunScenario({.name = "enter"});
     Scene().GetHero()->Show(0, 1);
     SetVar(kCameFrom20009, 1);
-    SetVar(kPhaseOne, 1);
+    SetVar(VarStoryPhaseOne, 1);
     Scene().GetRoomManager()->ChangeRoom(kRoom, 1);
     Frames(10);
     EXPECT_TRUE(Hero().visible);
     EXPECT_TRUE(Near({301, 173})) << Hero().pos.x << "," << Hero().pos.y;
     EXPECT_EQ(Hero().facing, 90);
     EXPECT_EQ(Var(kCameFrom20009), 0);
-    EXPECT_EQ(Var(kCameFrom), 1);
+    EXPECT_EQ(Var(kCameFrom2000A), 1);
     EXPECT_TRUE(Journal("track").empty()) << "the door room's music goes on";
   }
-  Enter({{kCameFrom, 1}});
+  Enter({{kCameFrom2000A, 1}});
   Frame();
   EXPECT_EQ(Journal("track"), Lines{"track 0xc0008 fade 1 loop 15571-132555"});
 }
@@ -77,20 +92,20 @@ TEST_F(Room2000ATest, TheStoryPhaseDecidesTheLayout) {
     bool rest, picture, source;
     int afterPhase;
   } cases[] = {
-      {"first phase", {{kPhaseOne, 1}, {0xB0004, 1}}, false, false, false, 0},
-      {"later", {{kPhaseOne, 0}}, true, true, false, 1},
-      {"later, picture taken", {{kPhaseOne, 0}, {0xF0001, 1}}, true, false, false, 1},
-      {"later, the hub's flag", {{kPhaseOne, 0}, {0xB0004, 1}}, true, true, true, 1},
+      {"first phase", {{VarStoryPhaseOne, 1}, {0xB0004, 1}}, false, false, false, 0},
+      {"later", {{VarStoryPhaseOne, 0}}, true, true, false, 1},
+      {"later, picture taken", {{VarStoryPhaseOne, 0}, {kPictureTaken, 1}}, true, false, false, 1},
+      {"later, the hub's flag", {{VarStoryPhaseOne, 0}, {0xB0004, 1}}, true, true, true, 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Enter(c.vars);
     EXPECT_EQ(Shown(0x20F12), c.rest);
-    EXPECT_EQ(Shown(0x106A1), c.picture);
-    EXPECT_EQ(Shown(0x106A3), c.source);
-    EXPECT_EQ(Var(0xF000A), c.afterPhase);
+    EXPECT_EQ(Shown(kPictureToTake), c.picture);
+    EXPECT_EQ(Shown(kItemSource), c.source);
+    EXPECT_EQ(Var(kAfterFirstPhase), c.afterPhase);
     EXPECT_TRUE(Shown(0x20F2C)) << "0x1001A3 starts its first idle at once";
-    EXPECT_EQ(Var(0xF000B), 0);
+    EXPECT_EQ(Var(kFirstIdleRunning), 0);
     EXPECT_TRUE(Shown(0x20F2E));
     EXPECT_TRUE(Shown(0x20F19));
     EXPECT_EQ(Object(0x106A4).layer, 33000);
@@ -103,7 +118,7 @@ TEST_F(Room2000ATest, TheSecondPlaceShowsItsRestClipAndItsHotspot) {
   EXPECT_TRUE(Shown(0x20F21));
   EXPECT_FALSE(Shown(0x20F2C));
   EXPECT_TRUE(Scene().IsInteractive(0xE0E04));
-  EXPECT_EQ(Group(0x1001A3).GetListenClip(), 0x20F23u);
+  EXPECT_EQ(Group(kNpcD).GetListenClip(), 0x20F23u);
 }
 
 TEST_F(Room2000ATest, Exits) {
@@ -125,7 +140,7 @@ TEST_F(Room2000ATest, Exits) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Enter({{kPhaseOne, 1}});
+    Enter({{VarStoryPhaseOne, 1}});
     Tap(100, 200);
     Frames(200);
     for (const Input& input : c.inputs) Apply(input);
@@ -145,15 +160,15 @@ TEST_F(Room2000ATest, Exits) {
 TEST_F(Room2000ATest, TheExitTheDialogueAsksForWaitsForTheConversation) {
   Enter({{0xD0000006, 1}});
   Frame();
-  Group(0x1001A4).Lock();
-  SetVar(0xF0006, 1);
+  Group(kNpcB).Lock();
+  SetVar(kScriptedExit, 1);
   Frames(10);
   EXPECT_EQ(CurrentRoom(), kRoom);
   // A line still going when the exit is taken is cut off.
   Say(15016);
   Frames(2);
   ASSERT_TRUE(Scene().GetMainTalker()->IsBusy());
-  Group(0x1001A4).Unlock();
+  Group(kNpcB).Unlock();
   Frame();
   EXPECT_EQ(CurrentRoom(), 0x20009u);
   EXPECT_FALSE(Scene().GetMainTalker()->IsBusy()) << "everything stopped on the way out";
@@ -168,7 +183,7 @@ TEST_F(Room2000ATest, TheEventThatLeavesGoesNoFurther) {
   Enter({{0xD0000006, 1}});
   Frame();
   journal.clear();
-  SetVar(0xF0006, 1);
+  SetVar(kScriptedExit, 1);
   SetVar(0xD0000014, 1);
   Frame();
   EXPECT_EQ(CurrentRoom(), 0x20009u);
@@ -177,23 +192,23 @@ TEST_F(Room2000ATest, TheEventThatLeavesGoesNoFurther) {
 }
 
 TEST_F(Room2000ATest, TheItemIsTakenOnce) {
-  Enter({{kPhaseOne, 0}, {0xB0004, 1}});
-  Verb(EVT_USE, 0x106A3);
+  Enter({{VarStoryPhaseOne, 0}, {0xB0004, 1}});
+  Verb(EVT_USE, kItemSource);
   // The hero reaches for it with his gesture 4 before the item is his.
   bool reached = false;
   ASSERT_TRUE(RunUntil([this, &reached] {
     reached = reached || Scene().GetHero()->m_nAction == ACTOR_DO_GESTURE_4;
-    return Var(0xF0002) == 1;
+    return Var(kItemTaken) == 1;
   }));
   EXPECT_TRUE(reached);
-  Verb(EVT_USE, 0x106A3);
+  Verb(EVT_USE, kItemSource);
   Frames(100);
   EXPECT_EQ(Journal("item"), Lines{"item+ 0xa01a3"});
-  EXPECT_TRUE(Shown(0x106A3));
+  EXPECT_TRUE(Shown(kItemSource));
 }
 
 TEST_F(Room2000ATest, SeededIdleTimersPlayTheCharactersSequences) {
-  Enter({{kPhaseOne, 0}});
+  Enter({{VarStoryPhaseOne, 0}});
   ASSERT_TRUE(RunUntil([this] { return Shown(0x20F03); }, 800));
   EXPECT_FALSE(Shown(0x20F2E));
   ASSERT_TRUE(RunUntil([this] { return Shown(0x20F2E); }, 1500));
@@ -235,11 +250,11 @@ TEST_F(Room2000ATest, SeededIdleTimersPlayTheCharactersSequences) {
 }
 
 TEST_F(Room2000ATest, ATimerUsedUpWhileItsCharacterTalksStaysUsedUp) {
-  Enter({{kPhaseOne, 0}});
-  Group(0x1001A1).Lock();
+  Enter({{VarStoryPhaseOne, 0}});
+  Group(kNpcA).Lock();
   auto* timer = dynamic_cast<CTimer*>(Scene().FindObject(0xF0001));
   ASSERT_TRUE(RunUntil([timer] { return !timer->IsRunning(); }, 800));
-  Group(0x1001A1).Unlock();
+  Group(kNpcA).Unlock();
   Frames(1200);
   EXPECT_FALSE(Shown(0x20F03)) << "the character rests until the room is entered again";
   EXPECT_TRUE(Shown(0x20F2E));
@@ -247,36 +262,36 @@ TEST_F(Room2000ATest, ATimerUsedUpWhileItsCharacterTalksStaysUsedUp) {
 }
 
 TEST_F(Room2000ATest, InTheFirstPhaseCharacter1001A4DoesNotIdle) {
-  Enter({{kPhaseOne, 1}});
+  Enter({{VarStoryPhaseOne, 1}});
   Frames(1500);
   EXPECT_FALSE(Shown(0x20F0E));
   EXPECT_FALSE(Shown(0x20F11));
 }
 
 TEST_F(Room2000ATest, TheFirstIdleOf1001A3PutsItsPictureBack) {
-  Enter({{kPhaseOne, 1}});
+  Enter({{VarStoryPhaseOne, 1}});
   ASSERT_TRUE(RunUntil([this] { return Shown(0x20F25); }, 200));
-  EXPECT_FALSE(Shown(0x106A2));
+  EXPECT_FALSE(Shown(kPictureOfD));
   ASSERT_TRUE(RunUntil([this] { return Shown(0x20F2B); }, 200));
-  ASSERT_TRUE(RunUntil([this] { return Shown(0x106A2); }, 200));
+  ASSERT_TRUE(RunUntil([this] { return Shown(kPictureOfD); }, 200));
   EXPECT_TRUE(Shown(0x20F2B)) << "put back while the last step shows its frame 2";
   EXPECT_FALSE(Shown(0x20F26));
   ASSERT_TRUE(RunUntil([this] { return Shown(0x20F26); }, 200));
-  EXPECT_EQ(Var(0xF000B), 0);
+  EXPECT_EQ(Var(kFirstIdleRunning), 0);
 }
 
 TEST_F(Room2000ATest, TheMoveToTheSecondPlace) {
   Enter({{kSecondPlace, 1}});
-  Group(0x1001A3).Lock();
-  SetVar(0xF0007, 1);
+  Group(kNpcD).Lock();
+  SetVar(kMoveNow, 1);
   Frames(5);
-  EXPECT_EQ(Var(0xF0007), 1);
+  EXPECT_EQ(Var(kMoveNow), 1);
   Scene().GetHero()->m_nWantedFacing = 90;
-  Group(0x1001A3).Unlock();
+  Group(kNpcD).Unlock();
   Frame();
-  EXPECT_EQ(Var(0xF0007), 0);
+  EXPECT_EQ(Var(kMoveNow), 0);
   EXPECT_EQ(Scene().GetHero()->m_nWantedFacing, 270) << "the hero turns to it";
-  EXPECT_EQ(Group(0x1001A3).GetListenClip(), 0x20F32u);
+  EXPECT_EQ(Group(kNpcD).GetListenClip(), 0x20F32u);
   EXPECT_TRUE(Shown(0x20F21));
   EXPECT_FALSE(Shown(0x20F2C));
   EXPECT_EQ(Journal("text"), Lines{"text+ 15221"});
@@ -284,11 +299,11 @@ TEST_F(Room2000ATest, TheMoveToTheSecondPlace) {
 }
 
 TEST_F(Room2000ATest, LineHooksTradeItemsAndMoveTheCharacter) {
-  Enter({{kPhaseOne, 0}});
+  Enter({{VarStoryPhaseOne, 0}});
   Carry(0xA0041);
   Say(15208);
   ASSERT_TRUE(RunUntilTalkDone());
-  EXPECT_EQ(Var(0xF0004), 1);
+  EXPECT_EQ(Var(kTraded), 1);
   Carry(0xA0122);
   Say(15210);
   ASSERT_TRUE(RunUntilTalkDone());
@@ -297,8 +312,8 @@ TEST_F(Room2000ATest, LineHooksTradeItemsAndMoveTheCharacter) {
                                     "text- 15034", "text- 15038", "text- 15109", "text- 15120"}));
   Say(15128);
   ASSERT_TRUE(RunUntilTalkDone());
-  EXPECT_FALSE(Shown(0x106A1));
-  EXPECT_EQ(Var(0xF0001), 1);
+  EXPECT_FALSE(Shown(kPictureToTake));
+  EXPECT_EQ(Var(kPictureTaken), 1);
   EXPECT_EQ(Journal("item"), (Lines{"item+ 0xa0041", "item+ 0xa01a1", "item- 0xa0041",
                                     "item+ 0xa0122", "item- 0xa0122", "item+ 0xa01a2"}));
 }
@@ -316,7 +331,7 @@ TEST_F(Room2000ATest, TheHeroGesturesTowardWhatHeDealsWith) {
               {15210, ACTOR_DO_GESTURE_4, 90}};
   for (const auto& row : rows) {
     SCOPED_TRACE(row.text);
-    Enter({{kPhaseOne, 0}});
+    Enter({{VarStoryPhaseOne, 0}});
     Scene().GetHero()->m_nWantedFacing = 0;
     Hook(true, row.text, 0, 0);
     ASSERT_TRUE(RunUntilHeroIn(row.gesture, 100));
@@ -325,25 +340,29 @@ TEST_F(Room2000ATest, TheHeroGesturesTowardWhatHeDealsWith) {
 }
 
 TEST_F(Room2000ATest, LineHooksRebuildClipsUnderTheirIds) {
-  Enter({{kPhaseOne, 0}});
+  Enter({{VarStoryPhaseOne, 0}});
   Carry(0xA00C1);
   EXPECT_EQ(Width(0x20F12), 32);
   Say(15226);
   ASSERT_TRUE(RunUntilTalkDone());
   EXPECT_EQ(Width(0x20F12), 36) << "the picture of entry 0x80F35";
-  EXPECT_TRUE(Group(0x1001A4).Contains(0x20F12));
+  EXPECT_TRUE(Group(kNpcB).Contains(0x20F12));
   EXPECT_EQ(Object(0x20F12).pos, Point(81, 34));
+  EXPECT_EQ(Sprite(0x20F12)->m_bPriorityOn, 1) << "the new clip takes its group's planes";
+  EXPECT_EQ(Sprite(0x20F12)->m_nPriorityPlanes, 0x8000000u);
   EXPECT_EQ(Journal("item-"), Lines{"item- 0xa00c1"});
   Say(15025);
   ASSERT_TRUE(RunUntil([this] { return !Journal("line 15025").empty(); }, 300));
   EXPECT_EQ(Width(0x20F2F), 36) << "the picture of entry 0x80F2D";
   EXPECT_EQ(Object(0x20F2F).layer, 61);
   EXPECT_EQ(Object(0x20F2F).pos, Point(240, 49));
+  EXPECT_EQ(Sprite(0x20F2F)->m_bPriorityOn, 1);
+  EXPECT_EQ(Sprite(0x20F2F)->m_nPriorityPlanes, 0x2000000u);
   ASSERT_TRUE(RunUntilTalkDone());
   Say(15032);
   ASSERT_TRUE(RunUntilTalkDone());
   EXPECT_EQ(Width(0x20F2F), 32) << "its own picture again";
-  EXPECT_TRUE(Group(0x1001A2).Contains(0x20F2F));
+  EXPECT_TRUE(Group(kNpcC).Contains(0x20F2F));
 }
 
 // Each text of the listen clip's two rebuilds, from the entry the scene
@@ -351,7 +370,7 @@ TEST_F(Room2000ATest, LineHooksRebuildClipsUnderTheirIds) {
 TEST_F(Room2000ATest, TheListenClipIsRebuiltFromItsEntriesForEachOfItsTexts) {
   for (auto [before, after] : {std::pair{15025u, 15032u}, std::pair{15035u, 15037u}}) {
     SCOPED_TRACE(before);
-    Enter({{kPhaseOne, 0}});
+    Enter({{VarStoryPhaseOne, 0}});
     Hook(true, before, 0, 2);
     const tables::Made other[] = {{0x20F2F, 0x80F2D}};
     tables::ExpectMadeFrom(Scene(), other);
@@ -361,14 +380,14 @@ TEST_F(Room2000ATest, TheListenClipIsRebuiltFromItsEntriesForEachOfItsTexts) {
     EXPECT_TRUE(Object(0x20F19).visible);
     EXPECT_FALSE(Object(0x20F2F).visible);
   }
-  Enter({{kPhaseOne, 0}});
+  Enter({{VarStoryPhaseOne, 0}});
   Hook(true, 15226, 0, 100);
   const tables::Made rest[] = {{0x20F12, 0x80F35}};
   tables::ExpectMadeFrom(Scene(), rest);
 }
 
 TEST_F(Room2000ATest, Line15236SendsTheHeroOffAfterItsSecondLineOnly) {
-  Enter({{kPhaseOne, 0}});
+  Enter({{VarStoryPhaseOne, 0}});
   const Point start = Hero().pos;
   Say(15236);
   ASSERT_TRUE(RunUntil([this] { return !Journal("line 15236:1").empty(); }, 500));
@@ -381,7 +400,7 @@ TEST_F(Room2000ATest, Line15236SendsTheHeroOffAfterItsSecondLineOnly) {
 TEST_F(Room2000ATest, OnlyTheHookAfterLine1Of15236SendsTheHeroOff) {
   for (int line : {0, 1, 2}) {
     SCOPED_TRACE(line);
-    Enter({{kPhaseOne, 0}});
+    Enter({{VarStoryPhaseOne, 0}});
     const Point start = Hero().pos;
     ASSERT_FALSE(Near({301, 173}));
     Apply({.kind = Input::kHookAfter, .x = 15236, .y = line});
@@ -397,9 +416,9 @@ TEST_F(Room2000ATest, OnlyTheHookAfterLine1Of15236SendsTheHeroOff) {
 // Once the first idle of Start is over, the timer brings the first
 // sequence again, each step with its passes, rate, direction and frames.
 TEST_F(Room2000ATest, TheTimerOf1001A3PlaysItsFirstSequence) {
-  Enter({{kPhaseOne, 1}});
+  Enter({{VarStoryPhaseOne, 1}});
   ASSERT_TRUE(RunUntil([this] { return Shown(0x20F26); }, 300)) << "the first idle of Start";
-  ASSERT_TRUE(Shown(0x106A2)) << "the picture back on the wall";
+  ASSERT_TRUE(Shown(kPictureOfD)) << "the picture back on the wall";
   // The other sequence kept out of the way.
   dynamic_cast<CTimer*>(Scene().FindObject(0xF0005))->Stop();
   const struct {
@@ -413,24 +432,24 @@ TEST_F(Room2000ATest, TheTimerOf1001A3PlaysItsFirstSequence) {
   for (const auto& step : steps) {
     ASSERT_TRUE(RunUntil([this, &step] { return Shown(step.clip); }, 1200))
         << std::hex << step.clip;
-    EXPECT_EQ(Var(0xF000B), 1);
+    EXPECT_EQ(Var(kFirstIdleRunning), 1);
     EXPECT_FALSE(Shown(0x20F26));
     EXPECT_EQ(Clip(step.clip)->m_nRepeat, step.passes) << std::hex << step.clip;
     EXPECT_EQ(Clip(step.clip)->GetFps(), step.fps) << std::hex << step.clip;
     EXPECT_EQ(Clip(step.clip)->m_nDirection, step.direction) << std::hex << step.clip;
     EXPECT_EQ(Clip(step.clip)->m_vFrameList, step.frames) << std::hex << step.clip;
     // Taken down once the first step is over, until the last shows frame 2.
-    if (step.clip == 0x20F25) EXPECT_FALSE(Shown(0x106A2));
+    if (step.clip == 0x20F25) EXPECT_FALSE(Shown(kPictureOfD));
   }
   ASSERT_TRUE(RunUntil([this] { return Shown(0x20F26); }, 300));
-  EXPECT_TRUE(Shown(0x106A2));
-  EXPECT_EQ(Var(0xF000B), 0);
+  EXPECT_TRUE(Shown(kPictureOfD));
+  EXPECT_EQ(Var(kFirstIdleRunning), 0);
 }
 
 // The second sequence of character 0x1001A3 comes on its own timer: one
 // clip, once at 4 frames a second, marked as running while it plays.
 TEST_F(Room2000ATest, TheOtherTimerOf1001A3PlaysItsSecondSequence) {
-  Enter({{kPhaseOne, 1}});
+  Enter({{VarStoryPhaseOne, 1}});
   ASSERT_TRUE(RunUntil([this] { return Shown(0x20F26); }, 300)) << "the first idle of Start";
   dynamic_cast<CTimer*>(Scene().FindObject(0xF0004))->Stop();
   auto* timer = dynamic_cast<CTimer*>(Scene().FindObject(0xF0005));
@@ -438,23 +457,23 @@ TEST_F(Room2000ATest, TheOtherTimerOf1001A3PlaysItsSecondSequence) {
   timer->Start(0);
   ASSERT_TRUE(RunUntil([this] { return Shown(0x20F24); }, 3));
   EXPECT_FALSE(Shown(0x20F26));
-  EXPECT_EQ(Var(0xF000C), 1);
+  EXPECT_EQ(Var(kSecondIdleRunning), 1);
   EXPECT_EQ(Clip(0x20F24)->m_nRepeat, 1u);
   EXPECT_EQ(Clip(0x20F24)->GetFps(), 4);
   ASSERT_TRUE(RunUntil([this] { return Shown(0x20F26); }, 300));
-  EXPECT_EQ(Var(0xF000C), 0);
+  EXPECT_EQ(Var(kSecondIdleRunning), 0);
 }
 
 TEST_F(Room2000ATest, ATimerOf1001A3ExpiringDuringItsOtherSequenceIsUsedUp) {
-  Enter({{kPhaseOne, 1}});
+  Enter({{VarStoryPhaseOne, 1}});
   ASSERT_TRUE(RunUntil([this] { return Shown(0x20F26); }, 300)) << "the first idle of Start";
   // As if the second sequence ran (its own timer kept out of the way).
   dynamic_cast<CTimer*>(Scene().FindObject(0xF0005))->Stop();
-  SetVar(0xF000C, 1);
+  SetVar(kSecondIdleRunning, 1);
   auto* timer = dynamic_cast<CTimer*>(Scene().FindObject(0xF0004));
   ASSERT_TRUE(RunUntil([timer] { return !timer->IsRunning(); }, 1000));
   Frames(5);
-  EXPECT_EQ(Var(0xF000B), 0);
+  EXPECT_EQ(Var(kFirstIdleRunning), 0);
   EXPECT_FALSE(Shown(0x20F2C));
   EXPECT_FALSE(timer->IsRunning()) << "not restarted";
 }
@@ -475,12 +494,12 @@ TEST_F(Room2000ATest, TheShadowFollowsTheSettingOutsideTheFirstPhase) {
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
     shadows = row.shadows;
-    Enter({{kPhaseOne, row.phaseOne}});
+    Enter({{VarStoryPhaseOne, row.phaseOne}});
     Frame();
     EXPECT_EQ(Shown(0x106A6), row.shown);
   }
   shadows = true;
-  Enter({{kPhaseOne, 0}});
+  Enter({{VarStoryPhaseOne, 0}});
   Frame();
   ASSERT_TRUE(Shown(0x106A6));
   shadows = false;
@@ -490,25 +509,25 @@ TEST_F(Room2000ATest, TheShadowFollowsTheSettingOutsideTheFirstPhase) {
 
 // The room's hum starts with the room; nothing else sounds before a tick.
 TEST_F(Room2000ATest, TheHumStartsWithTheRoom) {
-  Enter({{kPhaseOne, 0}});
+  Enter({{VarStoryPhaseOne, 0}});
   EXPECT_EQ(Commands("0xd01a"), Lines{"0xd01a2 play 0"});
 }
 
 // Either request of the dialogue waits, unread, while character 0x1001A2
 // is held, and hides both clips once it is free.
 TEST_F(Room2000ATest, TheDialoguesRequestsHideTheMouthClipsOnceFree) {
-  for (uint32_t request : {0xF000Du, 0xF000Eu}) {
+  for (uint32_t request : {kHideMouths1, kHideMouths2}) {
     SCOPED_TRACE(request);
-    Enter({{kPhaseOne, 1}});
+    Enter({{VarStoryPhaseOne, 1}});
     for (uint32_t id : {0x20F2Fu, 0x20F31u}) {
       dynamic_cast<CSprite*>(Scene().FindObject(id))->Show(1, 0);
     }
-    Group(0x1001A2).Lock();
+    Group(kNpcC).Lock();
     SetVar(request, 1);
     Frames(3);
     EXPECT_EQ(Var(request), 1) << "still asked while the character talks";
     EXPECT_TRUE(Shown(0x20F2F));
-    Group(0x1001A2).Unlock();
+    Group(kNpcC).Unlock();
     Frame();
     EXPECT_EQ(Var(request), 0);
     EXPECT_FALSE(Shown(0x20F2F));
@@ -522,9 +541,9 @@ TEST_F(Room2000ATest, TheDialoguesRequestsHideTheMouthClipsOnceFree) {
 TEST_F(Room2000ATest, AConversationEndedAfterLine15025LeavesTheExchangedClipShown) {
   RunScenario({.name = "line 15025, said by 0x1001A2, and no line 15032",
                .room = kRoom,
-               .vars = {{kPhaseOne, 0}},
+               .vars = {{VarStoryPhaseOne, 0}},
                .inputs = {HookedLine(15025, 0, 0x20F1B), Wait(30)},
-               .expectVars = {{0xF000D, 0}, {0xF000E, 0}},
+               .expectVars = {{kHideMouths1, 0}, {kHideMouths2, 0}},
                .expectObjects = {{.id = 0x20F2F, .visible = true, .pos = Point(240, 49)}}});
 }
 

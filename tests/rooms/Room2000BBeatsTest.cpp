@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "objects/AnimSprite.h"
+#include "rooms/opening/Room2000BPage.h"
 #include "tests/kit/RoomKit.h"
 
 namespace kit {
@@ -15,7 +16,12 @@ namespace room2000bbeats {
 using Lines = std::vector<std::string>;
 
 constexpr uint32_t kScene = 0x2000B;
-constexpr uint32_t kOpeningStarted = 0x290002;
+using room2000B::kAskBeforeThePairLeaves;
+using room2000B::kAskFirstBack;
+using room2000B::kAskFirstGone;
+using room2000B::kAskFirstTurned;
+using room2000B::kAskThreeTurned;
+using room2000B::kOpeningStarted;
 
 struct Beat {
   const char* name;
@@ -79,74 +85,74 @@ class Room2000BBeatsTest : public RoomKit {
 };
 
 // The characters, as a conversation holds them.
-constexpr uint32_t kA1 = 0x1004A1;
-constexpr uint32_t kA4 = 0x1004A4;
-constexpr uint32_t kA5 = 0x1004A5;
-constexpr uint32_t kA6 = 0x1004A6;
-constexpr uint32_t kA8 = 0x1004A8;
-constexpr uint32_t kA9 = 0x1004A9;
-constexpr uint32_t kAA = 0x1004AA;
+using room2000B::kCentre;
+using room2000B::kCentreLeft;
+using room2000B::kCentreRight;
+using room2000B::kFirst;
+using room2000B::kLate;
+using room2000B::kRight;
+using room2000B::kVoice;
 
 TEST_F(Room2000BBeatsTest, TheRaisedVariablesStartTheirStretches) {
   const Beat beats[] = {
       {.name = "0x290004: 37017, the first character listens with 0x22440",
-       .var = 0x290004,
-       .expectVars = {{0x290004, 0}},
+       .var = kAskFirstTurned,
+       .expectVars = {{kAskFirstTurned, 0}},
        .expectLines = Lines{"line 37017:0"},
-       .listenGroup = kA1,
+       .listenGroup = kFirst,
        .listen = 0x22440},
       {.name = "0x290005: 37018, back on its rest clip",
-       .var = 0x290005,
-       .expectVars = {{0x290005, 0}},
+       .var = kAskFirstBack,
+       .expectVars = {{kAskFirstBack, 0}},
        .expectLines = Lines{"line 37018:0"},
-       .listenGroup = kA1,
+       .listenGroup = kFirst,
        .listen = 0x22415},
       {.name = "0x290006: 37048",
-       .var = 0x290006,
-       .expectVars = {{0x290006, 0}},
+       .var = kAskBeforeThePairLeaves,
+       .expectVars = {{kAskBeforeThePairLeaves, 0}},
        .expectLines = Lines{"line 37048:0"},
-       .listenGroup = kA1,
+       .listenGroup = kFirst,
        .listen = 0x22440},
       {.name = "0x290008: 37030, three characters change",
-       .var = 0x290008,
-       .locked = {kA5, kA8, kA9},
+       .var = kAskThreeTurned,
+       .locked = {kCentreLeft, kCentreRight, kCentre},
        .shown = {0x22449, 0x2244B, 0x2243E},
        .hidden = {0x22426, 0x2242A, 0x2242F},
-       .expectVars = {{0x290008, 0}},
+       .expectVars = {{kAskThreeTurned, 0}},
        .expectLines = Lines{"line 37030:0"},
-       .listenGroup = kA9,
+       .listenGroup = kCentre,
        .listen = 0x2243E},
       {.name = "0x290007: 37049, the first character goes, the late one listens",
-       .var = 0x290007,
-       .vars = {{0x290005, 0}},
+       .var = kAskFirstGone,
+       .vars = {{kAskFirstBack, 0}},
        .preShown = {0x22432},
        .hidden = {0x22415, 0x22432},
-       .expectVars = {{0x290007, 0}},
+       .expectVars = {{kAskFirstGone, 0}},
        .expectLines = Lines{"line 37049:0"},
-       .listenGroup = kAA,
+       .listenGroup = kLate,
        .listen = 0x22445},
       {.name = "0x290008 waits while 0x1004A4 talks",
-       .var = 0x290008,
-       .locked = {kA4},
+       .var = kAskThreeTurned,
+       .locked = {kVoice},
        .shown = {0x22426},
        .hidden = {0x22449},
-       .expectVars = {{0x290008, 1}},
+       .expectVars = {{kAskThreeTurned, 1}},
        .expectLines = Lines{}},
       {.name = "0x290007 waits while the first character talks",
-       .var = 0x290007,
-       .locked = {kA1},
+       .var = kAskFirstGone,
+       .locked = {kFirst},
        .shown = {0x22415},
-       .expectVars = {{0x290007, 1}},
+       .expectVars = {{kAskFirstGone, 1}},
        .expectLines = Lines{}},
       {.name = "0x290004 waits while 0x1004A6 talks",
-       .var = 0x290004,
-       .locked = {kA6},
-       .expectVars = {{0x290004, 1}},
+       .var = kAskFirstTurned,
+       .locked = {kRight},
+       .expectVars = {{kAskFirstTurned, 1}},
        .expectLines = Lines{}},
       {.name = "0x290005 waits while the first character talks",
-       .var = 0x290005,
-       .locked = {kA1},
-       .expectVars = {{0x290005, 1}},
+       .var = kAskFirstBack,
+       .locked = {kFirst},
+       .expectVars = {{kAskFirstBack, 1}},
        .expectLines = Lines{}},
   };
   for (const Beat& beat : beats) Run(beat);
@@ -163,13 +169,13 @@ TEST_F(Room2000BBeatsTest, TheHooksPlayTheCharactersClips) {
       {.name = "before 37048: 0x1004A6 turns",
        .before = true,
        .text = 37048,
-       .locked = {kA6},
+       .locked = {kRight},
        .shown = {0x22403},
        .hidden = {0x22401}},
       {.name = "after the first part of 37017: 0x1004A6 turns",
        .before = false,
        .text = 37017,
-       .locked = {kA6},
+       .locked = {kRight},
        .shown = {0x22403},
        .hidden = {0x22401}},
       {.name = "after a later part of 37017: nothing",
@@ -183,7 +189,7 @@ TEST_F(Room2000BBeatsTest, TheHooksPlayTheCharactersClips) {
        .text = 37029,
        .preShown = {0x22403, 0x22427},
        .preHidden = {0x22401},
-       .locked = {kA6, kA5, kA8, kA9},
+       .locked = {kRight, kCentreLeft, kCentreRight, kCentre},
        .shown = {0x22432, 0x22401, 0x22449, 0x2244B, 0x2243E},
        .hidden = {0x22404, 0x22403, 0x22426, 0x22427, 0x2242A, 0x2242F}},
       {.name = "after 37031: 37032",
@@ -196,17 +202,17 @@ TEST_F(Room2000BBeatsTest, TheHooksPlayTheCharactersClips) {
        .text = 37048,
        .frames = 600,
        .preShown = {0x22440},
-       .locked = {kA1},
+       .locked = {kFirst},
        .hidden = {0x22415, 0x22416, 0x22417, 0x22440, 0x22401},
-       .expectVars = {{0xE0000015, 1}}},
+       .expectVars = {{StoryFlag15, 1}}},
       {.name = "after 37054: the late character leaves for good",
        .before = false,
        .text = 37054,
        .frames = 600,
        .preShown = {0x22445},
-       .locked = {kAA},
+       .locked = {kLate},
        .hidden = {0x22405, 0x22445, 0x22432},
-       .expectVars = {{0xE0000016, 1}}},
+       .expectVars = {{StoryFlag16, 1}}},
   };
   for (const Beat& beat : beats) Run(beat);
 }
@@ -245,7 +251,7 @@ TEST_F(Room2000BBeatsTest, TheOpeningClipsPlayAtTheirPace) {
 
 TEST_F(Room2000BBeatsTest, CharactersThatLeftStayHidden) {
   // The late character, once it has left, even when something shows it.
-  RunScenario({.name = "enter", .room = kScene, .vars = {{kOpeningStarted, 1}, {0xE0000016, 1}}});
+  RunScenario({.name = "enter", .room = kScene, .vars = {{kOpeningStarted, 1}, {StoryFlag16, 1}}});
   Frame();
   Sprite(0x22432)->Show(1, 1);
   Frame();

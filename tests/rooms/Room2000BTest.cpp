@@ -5,6 +5,7 @@
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
 #include "objects/SpriteGroup.h"
+#include "rooms/opening/Room2000BPage.h"
 #include "tests/kit/RoomKit.h"
 #include "tests/rooms/RoomTables.h"
 #include "world/RoomManager.h"
@@ -17,10 +18,16 @@ namespace room2000btest {
 using Lines = std::vector<std::string>;
 
 constexpr uint32_t kScene = 0x2000B;
+using room2000B::kAskBeforeThePairLeaves;
+using room2000B::kLeft;
+using room2000B::kOpeningStarted;
+using room2000B::kRight;
+using room2000B::kSceneEnds;
 constexpr uint32_t kLeaveForHarbour = 0xB0013;
-constexpr uint32_t kCameFromFlags[] = {0x2000D, 0x30006, 0x40009, 0x50003,  0x60006,
-                                       0x80001, 0x90002, 0xA0007, 0xB0007,  0xC0005,
-                                       0xD0004, 0xE0005, 0xF0003, 0x100007, 0x110002};
+constexpr uint32_t kCameFromFlags[] = {
+    kCameFrom10002, kCameFrom10003, kCameFrom10004, kCameFrom10005, kCameFrom20001,
+    kCameFrom20003, kCameFrom20004, kCameFrom20005, kCameFrom20006, kCameFrom20007,
+    kCameFrom20008, kCameFrom20009, kCameFrom2000A, kCameFrom40001, kCameFrom80001};
 // The rest clips shown at the start: nine characters and a loose clip.
 constexpr uint32_t kRestClips[] = {0x22415, 0x2240F, 0x22412, 0x22431, 0x2242A,
                                    0x22401, 0x22429, 0x22426, 0x2242F, 0x22430};
@@ -53,7 +60,7 @@ TEST_F(Room2000BTest, TheDialoguesLeavingFlagLeadsThroughTheItemScriptIntoTheSce
   EXPECT_EQ(Journal("text"), (Lines{"text- 12069", "text- 12138"}));
   EXPECT_EQ(Journal("room"), (Lines{"room 0x20009", "room 0x2000b"}));
   for (uint32_t flag : kCameFromFlags) EXPECT_EQ(Var(flag), 0) << std::hex << flag;
-  EXPECT_EQ(Var(0x290001), 1);
+  EXPECT_EQ(Var(kCameFrom2000B), 1);
   EXPECT_FALSE(Hero().visible);
   EXPECT_FALSE(Scene().IsInputEnabled());
   EXPECT_FALSE(Scene().IsCursorShown());
@@ -89,37 +96,39 @@ TEST_F(Room2000BTest, TheScenePlaysItsBeatsInOrderAndMovesOn) {
                                     "line 37029:0", "line 37030:0", "line 37031:0", "line 37032:0",
                                     "line 37048:0", "line 37049:0", "line 37054:0"}));
   EXPECT_EQ(Journal("sound 0xd0462"), Lines{"sound 0xd0462"}) << "the frame trigger's sound";
-  EXPECT_EQ(Var(0xE0000015), 1);
-  EXPECT_EQ(Var(0xE0000016), 1);
-  EXPECT_EQ(Var(0x290003), 1);
-  for (uint32_t id = 0x290004; id <= 0x290008; ++id) EXPECT_EQ(Var(id), 0) << std::hex << id;
+  EXPECT_EQ(Var(StoryFlag15), 1);
+  EXPECT_EQ(Var(StoryFlag16), 1);
+  EXPECT_EQ(Var(kSceneEnds), 1);
+  for (uint32_t id = room2000B::kAskFirstTurned; id <= room2000B::kAskThreeTurned; ++id) {
+    EXPECT_EQ(Var(id), 0) << std::hex << id;
+  }
 }
 
 TEST_F(Room2000BTest, AStretchWaitsUntilItsCharacterIsFree) {
-  Enter({{0x290002, 1}});
+  Enter({{kOpeningStarted, 1}});
   Frame();
-  Lock(0x1004A6, true);
-  SetVar(0x290006, 1);
+  Lock(kRight, true);
+  SetVar(kAskBeforeThePairLeaves, 1);
   Frames(20);
   EXPECT_TRUE(Journal("line").empty());
-  EXPECT_EQ(Var(0x290006), 1);
-  Lock(0x1004A6, false);
+  EXPECT_EQ(Var(kAskBeforeThePairLeaves), 1);
+  Lock(kRight, false);
   ASSERT_TRUE(RunUntil([this] { return !Journal("line 37048").empty(); }, 200));
-  EXPECT_EQ(Var(0x290006), 0);
+  EXPECT_EQ(Var(kAskBeforeThePairLeaves), 0);
 }
 
 TEST_F(Room2000BTest, TheEndWaitsForItsCharacterAndHidesTheLateOne) {
-  Enter({{0x290002, 1}});
+  Enter({{kOpeningStarted, 1}});
   Frame();
-  Lock(0x1004A2, true);
-  SetVar(0x290003, 1);
+  Lock(kLeft, true);
+  SetVar(kSceneEnds, 1);
   Frames(20);
   EXPECT_EQ(CurrentRoom(), kScene);
   // A line still going when the scene ends.
   Say(37032);
   Frames(2);
   ASSERT_TRUE(Scene().GetMainTalker()->IsBusy());
-  Lock(0x1004A2, false);
+  Lock(kLeft, false);
   Frame();
   EXPECT_EQ(CurrentRoom(), 0x10006u);
   // Everything the scene had going is stopped on the way out.
@@ -127,7 +136,7 @@ TEST_F(Room2000BTest, TheEndWaitsForItsCharacterAndHidesTheLateOne) {
 }
 
 TEST_F(Room2000BTest, CharactersThatLeftStayHiddenOnALaterVisit) {
-  Enter({{0xE0000015, 1}, {0x290002, 1}});
+  Enter({{StoryFlag15, 1}, {kOpeningStarted, 1}});
   Frame();
   EXPECT_FALSE(Shown(0x22415));
   EXPECT_FALSE(Shown(0x22401));
@@ -137,7 +146,7 @@ TEST_F(Room2000BTest, CharactersThatLeftStayHiddenOnALaterVisit) {
 }
 
 TEST_F(Room2000BTest, TheFirstPartOf37017SwapsItsListener) {
-  Enter({{0x290002, 1}});
+  Enter({{kOpeningStarted, 1}});
   Frame();
   Say(37017);
   ASSERT_TRUE(RunUntil([this] { return !Journal("line 37017:0").empty(); }, 500));
@@ -236,7 +245,7 @@ TEST_F(Room2000BTest, EnterBuildsTheCharactersFromTheirTables) {
 }
 
 TEST_F(Room2000BTest, FrameFourOfTheLeavingClipStartsItsNeighbourWithItsSound) {
-  Enter({{0x290002, 1}});
+  Enter({{kOpeningStarted, 1}});
   auto* trigger = dynamic_cast<CAnimSprite*>(Scene().FindObject(0x22417));
   ASSERT_NE(trigger, nullptr);
   trigger->Show(1, 1);
@@ -261,12 +270,15 @@ TEST_F(Room2000BTest, EachStretchGivesItsListenerTheListenClip) {
     uint32_t var;
     uint32_t group;
     uint32_t listen;
-  } cases[] = {{0x290004, 0x1004A1, 0x22440}, {0x290005, 0x1004A1, 0x22415},
-               {0x290006, 0x1004A1, 0x22440}, {0x290008, 0x1004A5, 0x2244B},
-               {0x290008, 0x1004A9, 0x2243E}, {0x290008, 0x1004A8, 0x22449},
+  } cases[] = {{0x290004, 0x1004A1, 0x22440},
+               {0x290005, 0x1004A1, 0x22415},
+               {kAskBeforeThePairLeaves, 0x1004A1, 0x22440},
+               {0x290008, 0x1004A5, 0x2244B},
+               {0x290008, 0x1004A9, 0x2243E},
+               {0x290008, 0x1004A8, 0x22449},
                {0x290007, 0x1004AA, 0x22445}};
   for (const auto& c : cases) {
-    Enter({{0x290002, 1}});
+    Enter({{kOpeningStarted, 1}});
     auto* group = dynamic_cast<CSpriteGroup*>(Scene().FindObject(c.group));
     ASSERT_NE(group, nullptr);
     group->SetListenClip(0);
@@ -293,7 +305,7 @@ TEST_F(Room2000BTest, TheHooksPlayTheirClipsOneAfterTheOther) {
   EXPECT_EQ(Clip(0x22429)->GetFps(), 2);
 
   // After 37029 the late character comes in, playing 0x22404 first.
-  Enter({{0x290002, 1}});
+  Enter({{kOpeningStarted, 1}});
   Say(37029);
   ASSERT_TRUE(RunUntil([this] { return Shown(0x22404); }, 500));
   EXPECT_EQ(dynamic_cast<const CAnimSprite*>(Scene().FindObject(0x22404))->GetPlayState(),
@@ -302,7 +314,7 @@ TEST_F(Room2000BTest, TheHooksPlayTheirClipsOneAfterTheOther) {
   EXPECT_FALSE(Shown(0x22404));
 
   // After 37048 two characters leave: 0x22417, then 0x22416.
-  Enter({{0x290002, 1}});
+  Enter({{kOpeningStarted, 1}});
   Say(37048);
   ASSERT_TRUE(RunUntil([this] { return Shown(0x22416); }, 500));
   EXPECT_FALSE(Shown(0x22417));

@@ -3,6 +3,7 @@
 // new-game buttons.
 #include "rooms/SharedVars.h"
 #include "rooms/opening/StartRoom.h"
+#include "rooms/opening/StartRoomPage.h"
 #include "tests/kit/RoomKit.h"
 #include "tests/rooms/RoomTables.h"
 #include "world/RoomManager.h"
@@ -11,13 +12,12 @@
 namespace kit {
 namespace {
 
-constexpr uint32_t kTitle = 0x1E800;
-constexpr uint32_t kLoad = 0x1F020;
-constexpr uint32_t kLoadLit = 0x1F022;
-constexpr uint32_t kNew = 0x1F021;
-constexpr uint32_t kNewLit = 0x1F023;
-constexpr uint32_t kFirstRoom = 0x20006;
-constexpr uint32_t kArrivalSwitch = 0xB0008;
+using startroom::kFirstRoom;
+using startroom::kLoadHighlight;
+using startroom::kLoadNormal;
+using startroom::kNewHighlight;
+using startroom::kNewNormal;
+using startroom::kTitle;
 
 using Lines = std::vector<std::string>;
 
@@ -25,8 +25,8 @@ class StartRoomTest : public RoomKit {
  protected:
   // The visibility of the four buttons: load, load lit, new, new lit.
   std::vector<bool> Buttons() const {
-    return {Object(kLoad).visible, Object(kLoadLit).visible, Object(kNew).visible,
-            Object(kNewLit).visible};
+    return {Object(kLoadNormal).visible, Object(kLoadHighlight).visible, Object(kNewNormal).visible,
+            Object(kNewHighlight).visible};
   }
   bool Chose() const { return Var(VarLoadChosen) != 0 || Var(VarNewGameChosen) != 0; }
 };
@@ -35,7 +35,7 @@ TEST_F(StartRoomTest, WithoutSavedGamesANewGameStartsAtOnce) {
   StartGame();
   EXPECT_EQ(CurrentRoom(), kStartRoomId);
   EXPECT_FALSE(Object(kTitle).exists) << "nothing of its own is drawn";
-  EXPECT_FALSE(Object(kLoad).exists);
+  EXPECT_FALSE(Object(kLoadNormal).exists);
   EXPECT_FALSE(Scene().IsLongPressOn());
   Frame();
   EXPECT_EQ(Journal("cutscene"), Lines{"cutscene 0x400001"});
@@ -45,7 +45,7 @@ TEST_F(StartRoomTest, WithoutSavedGamesANewGameStartsAtOnce) {
   ASSERT_TRUE(RunUntil([this] { return CurrentRoom() == kFirstRoom; }, 5));
   // The first room takes the arrival flag as its arrival switch.
   EXPECT_EQ(Var(VarNewGameArrival), 0);
-  EXPECT_EQ(Var(kArrivalSwitch), 1);
+  EXPECT_EQ(Var(kOpeningArrival), 1);
   // The arrival's track, which room 0x10002 defines.
   EXPECT_EQ(journal, (Lines{"room 0x10000001", "cutscene 0x400001", "game running", "room 0x20006",
                             "track 0xc0001 fade 0 loop 24018-151980"}));
@@ -60,17 +60,17 @@ TEST_F(StartRoomTest, WithSavedGamesTheHighlightFollowsThePenOverTheButtons) {
   ASSERT_TRUE(Object(kTitle).exists);
   EXPECT_TRUE(Object(kTitle).visible);
   EXPECT_EQ(Object(kTitle).layer, 0);
-  EXPECT_EQ(Object(kLoad).pos, Point(110, 128));
-  EXPECT_EQ(Object(kLoadLit).pos, Point(108, 126));
-  EXPECT_EQ(Object(kNew).pos, Point(110, 158));
-  EXPECT_EQ(Object(kNewLit).pos, Point(108, 156));
+  EXPECT_EQ(Object(kLoadNormal).pos, Point(110, 128));
+  EXPECT_EQ(Object(kLoadHighlight).pos, Point(108, 126));
+  EXPECT_EQ(Object(kNewNormal).pos, Point(110, 158));
+  EXPECT_EQ(Object(kNewHighlight).pos, Point(108, 156));
   EXPECT_EQ(Buttons(), (std::vector<bool>{true, false, true, false}));
   // The title from the cutscenes' archive, the buttons from the shared one.
   const tables::Made made[] = {{kTitle, 0x4E800},
-                               {kLoad, 0x4F020},
-                               {kLoadLit, 0x4F022},
-                               {kNew, 0x4F021},
-                               {kNewLit, 0x4F023}};
+                               {kLoadNormal, 0x4F020},
+                               {kLoadHighlight, 0x4F022},
+                               {kNewNormal, 0x4F021},
+                               {kNewHighlight, 0x4F023}};
   tables::ExpectMadeFrom(Scene(), made);
 
   const std::vector<bool> load{false, true, true, false};
@@ -105,7 +105,7 @@ TEST_F(StartRoomTest, OnlyATapInsideAButtonChooses) {
   const Scenario scenarios[] = {
       {.name = "no saved games",
        .inputs = {frames(6)},
-       .expectVars = {{kArrivalSwitch, 1}, {VarNewGameChosen, 1}},
+       .expectVars = {{kOpeningArrival, 1}, {VarNewGameChosen, 1}},
        .expectJournal = newGame},
       {.name = "double tap on load",
        .savedGames = true,
@@ -136,12 +136,12 @@ TEST_F(StartRoomTest, OnlyATapInsideAButtonChooses) {
        .savedGames = true,
        .inputs = {{Input::kTap, 209, 156}, frames(2)},
        .expectVars =
-           {{VarLoadChosen, 1}, {VarNewGameArrival, 0}, {kArrivalSwitch, 0}, {0x2000E, 1}},
+           {{VarLoadChosen, 1}, {VarNewGameArrival, 0}, {kOpeningArrival, 0}, {0x2000E, 1}},
        .expectJournal = {"room 0x10000001", "menu 1"}},
       {.name = "tap on the first pixel of new game",
        .savedGames = true,
        .inputs = {{Input::kTap, 110, 158}, frames(6)},
-       .expectVars = {{VarNewGameChosen, 1}, {VarLoadChosen, 0}, {kArrivalSwitch, 1}},
+       .expectVars = {{VarNewGameChosen, 1}, {VarLoadChosen, 0}, {kOpeningArrival, 1}},
        .expectJournal = newGame},
   };
   for (const Scenario& scenario : scenarios) RunScenario(scenario);
@@ -203,7 +203,7 @@ TEST_F(StartRoomTest, NewGamePlaysTheOpeningCutsceneThenEntersTheFirstRoom) {
   Scene().ShowInventory(1);
   // After new game the load button no longer counts.
   ASSERT_TRUE(RunUntil([this] { return CurrentRoom() == kFirstRoom; }, 10));
-  EXPECT_EQ(Var(kArrivalSwitch), 1);
+  EXPECT_EQ(Var(kOpeningArrival), 1);
   EXPECT_EQ(Var(VarLoadChosen), 0);
   EXPECT_EQ(Var(VarNewsReset), 1);
   EXPECT_FALSE(InventoryShown());
