@@ -101,7 +101,7 @@ int CRoom20001::UpdateNews() {
   if (state.GetVar(kOtherIdle) == 1 && state.GetVar(StoryFlag18) == 0 &&
       !steps::IsLocked(scene, kSpeaker) && !steps::IsVisible(scene, kOtherIdleClip)) {
     steps::Show(scene, kOtherIdleClip, 1);
-    for (uint32_t id : kOtherIdleStandsIn) steps::Show(scene, id, 0);
+    steps::ShowAll(scene, kOtherIdleStandsIn, 0);
     if (CAnimSprite* idle = steps::FindClip(scene, kOtherIdleClip)) {
       idle->SetFps(2);
       idle->SetRepeatCount(0);
