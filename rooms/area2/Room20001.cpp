@@ -279,11 +279,7 @@ int CRoom20001::Start() {
   }
   if (var(kOtherIdle) == 1 && var(StoryFlag18) == 0) {
     steps::Swap(scene, kOtherIdleClip, 0x2062A);
-    if (CAnimSprite* idle = steps::FindClip(scene, kOtherIdleClip)) {
-      idle->SetFps(2);
-      idle->SetRepeatCount(0);
-      idle->Play(PLAY_PLAYING);
-    }
+    steps::PlayClip(scene, kOtherIdleClip, {.repeat = 0, .fps = 2});
   }
   if (var(kCameFrom10001) != 0 || var(kCameFrom20002) != 0 || var(kCameFrom20003) != 0 ||
       var(kCameFrom20001) != 0) {
@@ -299,11 +295,7 @@ int CRoom20001::Start() {
   const bool fromSideDoor = var(kCameFrom20003) == 1;
   steps::PlaceByCameFrom(scene, kArrivals);
   if (fromSideDoor) {
-    if (CAnimSprite* door = steps::FindClip(scene, kSideDoor)) {
-      door->SetRepeatCount(1);
-      door->SetDirection(1);
-      door->Play(PLAY_PLAYING);
-    }
+    steps::PlayClip(scene, kSideDoor, {.repeat = 1, .direction = 1});
     steps::PlaySound(scene, kDoorSound);
     state->SetVar(kSideDoorOpen, 0);
     state->SetVar(StoryFlag08, 0);

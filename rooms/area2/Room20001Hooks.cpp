@@ -121,8 +121,7 @@ void CarerUsesTheGivenItem(CRoom20001& room, uint32_t, int) {
   steps::PlaySound(scene, kCarerSound);
   // Played where it stands: hidden, as when the item was not handed over
   // in this visit, it plays unseen.
-  if (CAnimSprite* clip = steps::FindClip(scene, 0x20647)) clip->SetRepeatCount(1);
-  steps::PlayClipAndWait(room, 0x20647);
+  steps::PlayClipAndWait(room, 0x20647, {.repeat = 1});
   steps::Swap(scene, kCarerListen, 0x20649, steps::kForced);
   steps::Show(scene, 0x20647, 0);
 }

@@ -210,10 +210,7 @@ int CRoom20003::Enter() {
   steps::ShowAll(scene, kHiddenAtEnter, 0);
   for (uint32_t id : {0x20823u, 0x20824u, 0x20825u, 0x20826u}) {
     steps::SetFrameRange(scene, id, 17, 18);
-    if (CAnimSprite* clip = steps::FindClip(scene, id)) {
-      clip->SetRepeatCount(4);
-      clip->SetFps(8);
-    }
+    steps::SetPlayback(scene, id, {.repeat = 4, .fps = 8});
   }
   steps::SetPlayback(scene, kSitterIdle,
                      {.fps = 1, .frames = {1, 1, 2, 2, 2, 1, 2, 2, 2, 1, 1, 2}});
@@ -260,11 +257,7 @@ int CRoom20003::Start() {
     state.SetVar(kLaterTrack, 1);
     steps::ShowAll(scene, {kBowl, kSitter}, 0);
     steps::Show(scene, kShadeRest, 1);
-    if (CAnimSprite* rest = steps::FindClip(scene, kShadeRest)) {
-      rest->SetRepeatCount(0);
-      rest->SetFps(1);
-      rest->Play(PLAY_PLAYING);
-    }
+    steps::PlayClip(scene, kShadeRest, {.repeat = 0, .fps = 1});
     steps::SwitchTexts(scene, kSitterGoneTexts, false);
     for (uint32_t id : {kRub, 0xE0702u, 0xE0704u}) scene.SetObjectState(id, 1);
   }

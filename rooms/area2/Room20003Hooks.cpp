@@ -188,6 +188,16 @@ void BridgeIn(CRoom20003& room) {
   steps::PlayClipAndWait(room, kBridge, 1);
 }
 
+// The pass hands over from the bridge to `clip`.
+void PassOnto(CRoom20003& room, uint32_t clip) {
+  CScene& scene = steps::SceneOf(room);
+  StartThePass(room);
+  steps::Show(scene, clip, 1, steps::kForced);
+  steps::Show(scene, kBridge, 0, steps::kForced);
+  steps::WaitForClip(room, kPassClip);
+  steps::Show(scene, kPassClip, 0, steps::kForced);
+}
+
 void SitterListensAgain(CRoom20003& room, uint32_t, int) {
   RebuildSitterListen(steps::SceneOf(room), 0x80823, {105, 69});
 }
@@ -205,11 +215,7 @@ void HandOverLaterItem(CRoom20003& room, uint32_t, int) {
 void ShadeTalks(CRoom20003& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   BridgeIn(room);
-  StartThePass(room);
-  steps::Show(scene, kTalkClip, 1, steps::kForced);
-  steps::Show(scene, kBridge, 0, steps::kForced);
-  steps::WaitForClip(room, kPassClip);
-  steps::Show(scene, kPassClip, 0, steps::kForced);
+  PassOnto(room, kTalkClip);
   PlayTheTalk(room);
   steps::WaitForClip(room, kPassClip);
   steps::StopSound(scene, kTalkSound);
@@ -226,13 +232,8 @@ void ShadeRests(CRoom20003& room, uint32_t, int) {
 }
 
 void ShadeTurns(CRoom20003& room, uint32_t clip) {
-  CScene& scene = steps::SceneOf(room);
   BridgeIn(room);
-  StartThePass(room);
-  steps::Show(scene, clip, 1, steps::kForced);
-  steps::Show(scene, kBridge, 0, steps::kForced);
-  steps::WaitForClip(room, kPassClip);
-  steps::Show(scene, kPassClip, 0, steps::kForced);
+  PassOnto(room, clip);
   steps::PlayClipAndWait(room, clip, {.repeat = 3});
   steps::WaitForClip(room, kPassClip);
 }
@@ -243,11 +244,7 @@ void ShadeTurnsBack(CRoom20003& room, uint32_t, int) { ShadeTurns(room, 0x20813)
 void ShadeTalksAtOnce(CRoom20003& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   steps::Show(scene, kShade, 0, steps::kForced);
-  StartThePass(room);
-  steps::Show(scene, kTalkClip, 1, steps::kForced);
-  steps::Show(scene, kBridge, 0, steps::kForced);
-  steps::WaitForClip(room, kPassClip);
-  steps::Show(scene, kPassClip, 0, steps::kForced);
+  PassOnto(room, kTalkClip);
   PlayTheTalk(room);
   steps::StopSound(scene, kTalkSound);
   steps::WaitForClip(room, kPassClip);

@@ -75,7 +75,7 @@ constexpr steps::CharacterRow kCharacters[] = {
     {kFifth, kFifthClips},
     {kSequence, kSequenceClips},
     {kVoice, kVoiceClips, kVoiceClip, POINT{247, 121}},
-    {kVoiceOf20005, kVoiceClips, kVoiceClip, POINT{277, 112}},
+    {kVoiceBehindTheDoor, kVoiceClips, kVoiceClip, POINT{277, 112}},
 };
 
 constexpr steps::MouthRow kMouths[] = {
@@ -353,10 +353,7 @@ int CRoom20004::Start() {
     // The door shuts behind the hero.
     StartAreaTrack(scene);
     state->SetVar(kDoor20005Open, 0);
-    if (CAnimSprite* door = steps::FindClip(scene, kDoorFirst)) {
-      door->SetRepeatCount(1);
-      door->SetDirection(1);
-    }
+    steps::SetPlayback(scene, kDoorFirst, {.repeat = 1, .direction = 1});
     state->SetVar(kDoor20004Open, 0);
     steps::PlaySoundLooped(scene, kDoorSound, 1);
     steps::PlayClip(scene, kDoorFirst);
