@@ -23,7 +23,7 @@ using steps::ObjectRow;
 
 // The clips, in the order Enter creates them: the speaker's, the watcher's,
 // the carer's, the voice's, then the others.
-constexpr ObjectRow kClips20001[] = {
+constexpr ObjectRow kClips[] = {
     {0x20603, 0x80603}, {0x20604, 0x80604}, {0x20605, 0x80603}, {0x20606, 0x80604},
     {0x2060F, 0x8060D}, {0x20610, 0x8060D}, {0x20611, 0x8060D}, {0x20612, 0x8060D},
     {0x20614, 0x8060F}, {0x2061C, 0x80613}, {0x20622, 0x80618}, {0x20623, 0x80618},
@@ -44,19 +44,19 @@ constexpr ObjectRow kClips20001[] = {
     {0x2060A, 0x80608}, {0x2060C, 0x8060A}, {0x20647, 0x80634}, {0x2064B, 0x80638},
 };
 
-constexpr ObjectRow kPictures20001[] = {
+constexpr ObjectRow kPictures[] = {
     {0x10581, 0x40581}, {0x10582, 0x40582}, {0x10583, 0x40583}, {0x10584, 0x40584},
     {0x10585, 0x40585}, {0x10586, 0x40586}, {0x10587, 0x40587}, {0x10588, 0x40588},
     {0x10589, 0x40589}, {0x1058A, 0x4058A},
 };
 
-constexpr steps::HotspotRow kHotspots20001[] = {
+constexpr steps::HotspotRow kHotspots[] = {
     {0xE0502, {242, 148}, 15, 16, 20}, {0xE0503, {120, 152}, 37, 35, 10},
     {0xE0504, {145, 205}, 9, 10, 10},  {0xE0505, {412, 162}, 77, 27, 0},
     {0xE0506, {402, 112}, 50, 32, 0},
 };
 
-constexpr ObjectRow kSounds20001[] = {
+constexpr ObjectRow kSounds[] = {
     {0xD0081, 0x800081}, {0xD0082, 0x800082}, {0xD0083, 0x800083},
     {0xD0084, 0x800084}, {0xD0085, 0x800085}, {0xD0087, 0x800087},
 };
@@ -75,13 +75,15 @@ constexpr uint32_t kCarerClips[] = {0x20607, 0x2060D, 0x2060E, 0x2061B, 0x2061D,
                                     0x2064D, 0x20656, 0x20657, 0x20658};
 constexpr uint32_t kVoiceClips[] = {0x20645, 0x20648};
 
-struct Listen20001 {
-  uint32_t group, clip;
+// The characters: group, children, listen clip and talk point.
+constexpr steps::CharacterRow kCharacters[] = {
+    {kSpeaker, kSpeakerClips, 0x20644, POINT{104, 138}},
+    {kWatcher, kWatcherClips, kWatcherIdle, POINT{494, 114}},
+    {kCarer, kCarerClips, kCarerListen, POINT{228, 101}},
+    {kVoice, kVoiceClips, 0x20648, POINT{575, 110}},
 };
-constexpr Listen20001 kListenClips20001[] = {
-    {kSpeaker, 0x20644}, {kWatcher, kWatcherIdle}, {kCarer, kCarerListen}, {kVoice, 0x20648}};
 
-constexpr steps::MouthRow kMouths20001[] = {
+constexpr steps::MouthRow kMouths[] = {
     {0x20630, 0x20652}, {0x20631, 0x20644}, {0x20632, 0x20651}, {0x20633, 0x2064F},
     {0x20634, 0x20650}, {0x20635, 0x2064E}, {0x2063B, 0x20654}, {0x2063C, 0x2063E},
     {0x2063D, 0x20653}, {0x20640, 0x20655}, {0x2061B, 0x2063A}, {0x20637, 0x2064C},
@@ -91,7 +93,7 @@ constexpr steps::MouthRow kMouths20001[] = {
 
 // Positions; the speaker's clips not listed stand at (81, 139), the
 // watcher's at (442, 136).
-constexpr steps::PositionRow kPositions20001[] = {
+constexpr steps::PositionRow kPositions[] = {
     {0x2060F, {84, 140}},  {0x20610, {84, 140}},  {0x20611, {84, 140}},  {0x20612, {84, 140}},
     {0x2061C, {86, 142}},  {0x2064E, {85, 140}},  {0x20652, {85, 140}},  {0x2064F, {85, 140}},
     {0x20650, {85, 140}},  {0x20651, {85, 140}},  {0x2063E, {443, 138}}, {0x20607, {182, 94}},
@@ -107,21 +109,28 @@ constexpr steps::PositionRow kPositions20001[] = {
     {0x10588, {154, 201}}, {0x10589, {227, 194}}, {0x1058A, {154, 201}},
 };
 
-constexpr steps::LayerRow kLayers20001[] = {
+constexpr steps::LayerRow kLayers[] = {
     {0x10583, 20},    {0x10584, 20}, {0x20608, 20}, {0x20647, 50},     {0x20648, 33000},
     {0x2064B, 33000}, {kCarer, 10},  {0x20649, 10}, {kWatcher, 33000}, {kSpeaker, 20},
 };
 
-constexpr uint32_t kInteractive20001[] = {kCarer,  kSpeaker, kWatcher, kDoor,   kSideDoor, 0x10583,
-                                          0x10587, 0xE0502,  0xE0503,  0xE0504, 0xE0505,   0xE0506};
+constexpr uint32_t kInteractive[] = {kCarer,  kSpeaker, kWatcher, kDoor,   kSideDoor, 0x10583,
+                                     0x10587, 0xE0502,  0xE0503,  0xE0504, 0xE0505,   0xE0506};
 
-// Hidden after Enter, besides the characters' children other than their
-// rest clips.
-constexpr uint32_t kHiddenObjects20001[] = {0x20608, 0x20647, 0x2064B, 0x20648, 0x10581, 0x10582,
-                                            0x10584, 0x10587, 0x10588, 0x10589, 0x1058A};
+// Hidden by Enter: the characters' children but their rest clips (0x2062A,
+// the watcher's 0x2063E and the carer's 0x2060D), then the others.
+constexpr uint32_t kHiddenAtEnter[] = {
+    0x20603, 0x20604, 0x20605, 0x20606, 0x2060F, 0x20610, 0x20611, 0x20612, 0x20614,
+    0x2061C, 0x20622, 0x20623, 0x20624, 0x20625, 0x20626, 0x20627, 0x20628, 0x20629,
+    0x2062B, 0x2062C, 0x2062D, 0x20630, 0x20631, 0x20632, 0x20633, 0x20634, 0x20635,
+    0x20644, 0x2064E, 0x20652, 0x2064F, 0x20650, 0x20651, 0x2063B, 0x2063C, 0x2063D,
+    0x20640, 0x20653, 0x20654, 0x20655, 0x20607, 0x2060E, 0x2061B, 0x2061D, 0x2061E,
+    0x2061F, 0x20636, 0x20637, 0x20638, 0x20639, 0x2063A, 0x20641, 0x20642, 0x20643,
+    0x20646, 0x20649, 0x2064C, 0x2064D, 0x20656, 0x20657, 0x20658, 0x20608, 0x20647,
+    0x2064B, 0x20648, 0x10581, 0x10582, 0x10584, 0x10587, 0x10588, 0x10589, 0x1058A};
 
 // Walk points and facings in the order Start gives them.
-constexpr steps::WalkPointRow kWalkPoints20001[] = {
+constexpr steps::WalkPointRow kWalkPoints[] = {
     {0x20608, {210, 207}, 135}, {kDoor, {379, 194}, 180},    {kSideDoor, {547, 207}, 225},
     {0x10583, {257, 192}, 90},  {0x10584, {272, 180}, 135},  {0x10587, {195, 210}, 90},
     {0xE0502, {210, 207}, 225}, {0xE0503, {180, 230}, 90},   {0xE0504, {180, 230}, 90},
@@ -130,10 +139,10 @@ constexpr steps::WalkPointRow kWalkPoints20001[] = {
 };
 
 // The news lines each news flag switches on, from 0xD000000A on.
-constexpr uint32_t kNewsLines20001[] = {6257, 6271, 6277, 6281, 6287, 6293, 6297, 6301, 6305, 6309};
+constexpr uint32_t kNewsLines[] = {6257, 6271, 6277, 6281, 6287, 6293, 6297, 6301, 6305, 6309};
 
 // Where the hero enters by the came-from flag of the room it left.
-constexpr steps::CameFrom kEntrances20001[] = {
+constexpr steps::CameFrom kArrivals[] = {
     {kCameFrom10001, {333, 172}, 0},   {kCameFrom20002, {376, 197}, 0},
     {kCameFrom20003, {580, 210}, 0},   {kCameFrom20004, {614, 209}, 90},
     {kCameFrom20006, {160, 198}, 270},
@@ -164,23 +173,15 @@ int CRoom20001::Define() {
 void CRoom20001::BuildObjects() {
   using namespace room20001;
   CScene& scene = steps::SceneOf(*this);
-  steps::AddObjects(scene, kClips20001);
-  steps::AddObjects(scene, kPictures20001);
+  steps::AddObjects(scene, kClips);
+  steps::AddObjects(scene, kPictures);
   steps::AddSharedCharacters(scene);
-  steps::AddHotspots(scene, kHotspots20001);
-  for (const ObjectRow& sound : kSounds20001) {
+  steps::AddHotspots(scene, kHotspots);
+  for (const ObjectRow& sound : kSounds) {
     steps::AddSound(scene, sound.id, sound.entry, sound.id == kHumSound ? 0 : 1);
   }
-  steps::AddGroup(scene, kSpeaker, kSpeakerClips);
-  steps::AddGroup(scene, kWatcher, kWatcherClips);
-  steps::AddGroup(scene, kCarer, kCarerClips);
-  steps::AddGroup(scene, kVoice, kVoiceClips);
-  for (const Listen20001& listen : kListenClips20001) {
-    if (CSpriteGroup* group = steps::FindGroup(scene, listen.group)) {
-      group->SetListenClip(listen.clip);
-    }
-  }
-  steps::SetMouthClips(scene, kMouths20001);
+  steps::AddCharacters(scene, kCharacters);
+  steps::SetMouthClips(scene, kMouths);
 }
 
 int CRoom20001::Enter() {
@@ -209,23 +210,14 @@ int CRoom20001::Enter() {
   for (uint32_t id : kWatcherClips) {
     if (CSprite* clip = steps::FindSprite(scene, id)) clip->SetPosition(442, 136);
   }
-  steps::SetPositions(scene, kPositions20001);
-  steps::SetLayers(scene, kLayers20001);
-  steps::AddInteractive(scene, kInteractive20001);
+  steps::SetPositions(scene, kPositions);
+  steps::SetLayers(scene, kLayers);
+  steps::AddInteractive(scene, kInteractive);
   if (CSprite* tool = steps::FindSprite(scene, kToolPicture)) tool->m_bPixelHit = 0;
   for (uint32_t id : {kSpeaker, kWatcher, kCarer}) {
     if (CSprite* character = steps::FindSprite(scene, id)) character->SetLinkFlags(5);
   }
-  for (uint32_t id : kSpeakerClips) {
-    if (id != 0x2062A) steps::Show(scene, id, 0);
-  }
-  for (uint32_t id : kWatcherClips) {
-    if (id != kWatcherIdle) steps::Show(scene, id, 0);
-  }
-  for (uint32_t id : kCarerClips) {
-    if (id != kCarerIdle) steps::Show(scene, id, 0);
-  }
-  for (uint32_t id : kHiddenObjects20001) steps::Show(scene, id, 0);
+  steps::ShowAll(scene, kHiddenAtEnter, 0);
 
   steps::SetFrameList(scene, 0x20631, {7, 4, 1, 4, 1, 3, 4, 1, 8, 4, 3, 1, 8, 1, 7, 5, 4, 3});
   steps::SetFrameList(scene, 0x20638, {2, 1, 3, 4, 2, 3, 1, 4, 3, 2, 4, 3, 2, 1, 4, 3, 1, 3, 2, 1});
@@ -248,11 +240,6 @@ int CRoom20001::Enter() {
   for (uint32_t id : {kCarerIdle, 0x2060Cu, 0x2062Au}) steps::PlayClip(scene, id);
   steps::PlayClip(scene, kWatcherIdle,
                   {.fps = 4, .frames = {1, 1, 1, 1, 1, 1, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2}});
-  for (auto [id, point] :
-       {std::pair{kWatcher, POINT{494, 114}}, std::pair{kSpeaker, POINT{104, 138}},
-        std::pair{kCarer, POINT{228, 101}}, std::pair{kVoice, POINT{575, 110}}}) {
-    if (CSprite* group = steps::FindSprite(scene, id)) group->SetTalkPoint(point.x, point.y);
-  }
   return CRoom::Enter();
 }
 
@@ -264,8 +251,8 @@ int CRoom20001::Start() {
   CGameState* state = GetGameState();
   auto var = [state](uint32_t id) { return state->GetVar(id); };
   steps::ShowHero(scene, 1);
-  for (uint32_t i = 0; i < std::size(kNewsLines20001); ++i) {
-    if (var(kNewsFlagFirst + i) == 1) scene.SetTextEnabled(kNewsLines20001[i], true);
+  for (uint32_t i = 0; i < std::size(kNewsLines); ++i) {
+    if (var(kNewsFlagFirst + i) == 1) scene.SetTextEnabled(kNewsLines[i], true);
   }
   if (var(kRoom20007Hook) == 1) scene.SetTextEnabled(6567, false);
   steps::ShowDoor(scene, kDoorStep);
@@ -292,11 +279,7 @@ int CRoom20001::Start() {
   }
   if (var(kOtherIdle) == 1 && var(StoryFlag18) == 0) {
     steps::Swap(scene, kOtherIdleClip, 0x2062A);
-    if (CAnimSprite* idle = steps::FindClip(scene, kOtherIdleClip)) {
-      idle->SetFps(2);
-      idle->SetRepeatCount(0);
-      idle->Play(PLAY_PLAYING);
-    }
+    steps::PlayClip(scene, kOtherIdleClip, {.repeat = 0, .fps = 2});
   }
   if (var(kCameFrom10001) != 0 || var(kCameFrom20002) != 0 || var(kCameFrom20003) != 0 ||
       var(kCameFrom20001) != 0) {
@@ -308,19 +291,16 @@ int CRoom20001::Start() {
   }
   state->SetVar(kCameFrom20001, 1);
   // The door to room 0x20003 shuts behind a hero who comes back from there.
+  // Read before the table clears it: a later row may place the hero.
   const bool fromSideDoor = var(kCameFrom20003) == 1;
-  steps::PlaceByCameFrom(scene, kEntrances20001);
+  steps::PlaceByCameFrom(scene, kArrivals);
   if (fromSideDoor) {
-    if (CAnimSprite* door = steps::FindClip(scene, kSideDoor)) {
-      door->SetRepeatCount(1);
-      door->SetDirection(1);
-      door->Play(PLAY_PLAYING);
-    }
+    steps::PlayClip(scene, kSideDoor, {.repeat = 1, .direction = 1});
     steps::PlaySound(scene, kDoorSound);
     state->SetVar(kSideDoorOpen, 0);
     state->SetVar(StoryFlag08, 0);
   }
   steps::CenterCameraOnHero(scene);
-  steps::SetWalkPoints(scene, kWalkPoints20001);
+  steps::SetWalkPoints(scene, kWalkPoints);
   return CRoom::Start();
 }

@@ -15,7 +15,7 @@
 namespace room20001 {
 namespace {
 
-const CExit kExits20001[] = {
+const CExit kExits[] = {
     {.rect = {323, 80, 357, 162},
      .walkPoint = {339, 160},
      .target = 0x10001,
@@ -40,9 +40,9 @@ const CExit kExits20001[] = {
 };
 
 // The speaker's clips that clip 0x20614 stands in for.
-constexpr uint32_t kOtherIdleStandsIn20001[] = {
-    0x20622, 0x20623, 0x20624, 0x20625, 0x20626, 0x20627, 0x20628, 0x20629,
-    0x2062A, 0x2062B, 0x2062C, 0x2062D, 0x20603, 0x20604, 0x20605, 0x20606};
+constexpr uint32_t kOtherIdleStandsIn[] = {0x20622, 0x20623, 0x20624, 0x20625, 0x20626, 0x20627,
+                                           0x20628, 0x20629, 0x2062A, 0x2062B, 0x2062C, 0x2062D,
+                                           0x20603, 0x20604, 0x20605, 0x20606};
 
 bool AllSet(CGameState& state, uint32_t first, uint32_t count) {
   for (uint32_t id = first; id < first + count; ++id) {
@@ -80,7 +80,7 @@ int CRoom20001::OnEvent(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y
 
 int CRoom20001::HandleExits(const CRoomEvent& event) {
   using namespace room20001;
-  return ::HandleExits(*this, kExits20001, event);
+  return ::HandleExits(*this, kExits, event);
 }
 
 int CRoom20001::OperateDoor(const CRoomEvent& event) {
@@ -101,7 +101,7 @@ int CRoom20001::UpdateNews() {
   if (state.GetVar(kOtherIdle) == 1 && state.GetVar(StoryFlag18) == 0 &&
       !steps::IsLocked(scene, kSpeaker) && !steps::IsVisible(scene, kOtherIdleClip)) {
     steps::Show(scene, kOtherIdleClip, 1);
-    for (uint32_t id : kOtherIdleStandsIn20001) steps::Show(scene, id, 0);
+    steps::ShowAll(scene, kOtherIdleStandsIn, 0);
     if (CAnimSprite* idle = steps::FindClip(scene, kOtherIdleClip)) {
       idle->SetFps(2);
       idle->SetRepeatCount(0);
@@ -182,7 +182,7 @@ int CRoom20001::OnEventSync(int32_t type, int32_t, int32_t, int32_t x, int32_t y
       if (auto* timer = steps::FindTimer(scene, kFlickerTimer)) timer->Start(200);
     }
   }
-  ShowExitCursors(scene, kExits20001, CRoomEvent{type, 0, 0, x, y, wx, wy});
+  ShowExitCursors(scene, kExits, CRoomEvent{type, 0, 0, x, y, wx, wy});
   if (GetGameState()->GetVar(kCarerListens) == 1 && steps::IsVisible(scene, 0x20643)) {
     steps::Show(scene, kCarerListen, 1, steps::kForced);
     steps::Show(scene, 0x20643, 0, steps::kForced);

@@ -15,13 +15,13 @@ namespace room20001 {
 namespace {
 
 // A picture shown or hidden when the next clip reaches a frame.
-struct FrameAction20001 {
+struct FrameAction {
   int frame = 0;
   uint32_t picture = 0;
   int visible = 0;
 };
 
-struct ChainStep20001 {
+struct ChainStep {
   uint32_t from;
   uint32_t to;
   int fps;
@@ -32,13 +32,13 @@ struct ChainStep20001 {
   // A sound given a command (0 play, 1 stop) as the step runs.
   uint32_t sound = 0;
   uint32_t command = 0;
-  FrameAction20001 waits[2] = {};
+  FrameAction waits[2] = {};
 };
 
 constexpr uint32_t kChatterClip = 0x20622;
 constexpr uint32_t kChatterNext = 0x20604;
 
-constexpr ChainStep20001 kSpeakerChain20001[] = {
+constexpr ChainStep kSpeakerChain[] = {
     {0x20603, 0x2062A, 7, 1},
     {0x2062A, 0x20626, 10, 3, 8},
     {0x20626, 0x20622, 7, 1, 0, false, kHumSound, 1},
@@ -58,7 +58,7 @@ constexpr ChainStep20001 kSpeakerChain20001[] = {
 };
 
 // The carer's chain; its last step, back to the rest clip, is written out.
-constexpr ChainStep20001 kCarerChain20001[] = {
+constexpr ChainStep kCarerChain[] = {
     {kCarerIdle, 0x2061E, 10, 1},
     {0x2061E, 0x2060E, 1, 1},
     {0x2060E, 0x2061D, 10, 1},
@@ -77,7 +77,7 @@ bool FinishedOnLastFrame(const CAnimSprite& clip) {
 
 // Whether the step's clip has played out: visible and finished, on its
 // last frame unless `atLastFrame` is off.
-bool Done(CScene& scene, const ChainStep20001& step, bool atLastFrame) {
+bool Done(CScene& scene, const ChainStep& step, bool atLastFrame) {
   const CAnimSprite* from = steps::FindClip(scene, step.from);
   return from != nullptr && from->m_bVisible.load() != 0 &&
          (atLastFrame ? FinishedOnLastFrame(*from) : from->m_bFinished.load() != 0);
@@ -87,7 +87,7 @@ bool Done(CScene& scene, const ChainStep20001& step, bool atLastFrame) {
 // unless `atLastFrame` is off), with the passes drawn for this turn; then
 // the step's sound. The passes are drawn only for a step that runs: the
 // draws share the game's one generator.
-bool HandOver(CScene& scene, const ChainStep20001& step, bool atLastFrame = true) {
+bool HandOver(CScene& scene, const ChainStep& step, bool atLastFrame = true) {
   if (!Done(scene, step, atLastFrame)) return false;
   const int passes =
       step.passes + (step.randomPasses > 0 ? steps::RandomPick(step.randomPasses) : 0);
@@ -111,7 +111,7 @@ int CRoom20001::AnimateIdleA() {
   using namespace room20001;
   CScene& scene = steps::SceneOf(*this);
   if (steps::IsLocked(scene, kSpeaker)) return 1;
-  for (const ChainStep20001& step : kSpeakerChain20001) {
+  for (const ChainStep& step : kSpeakerChain) {
     if (step.from == kChatterClip) {
       // At the end of its pass the clip goes back to its first frame and the
       // ambient line is tried; the chain goes on from the first frame at a
@@ -126,7 +126,7 @@ int CRoom20001::AnimateIdleA() {
     } else if (!HandOver(scene, step)) {
       continue;
     }
-    for (const FrameAction20001& action : step.waits) {
+    for (const FrameAction& action : step.waits) {
       if (action.frame == 0) continue;
       steps::WaitForFrame(*this, step.to, action.frame);
       steps::Show(scene, action.picture, action.visible);
@@ -163,7 +163,7 @@ int CRoom20001::AnimateIdleB() {
   using namespace room20001;
   CScene& scene = steps::SceneOf(*this);
   if (GetGameState()->GetVar(kCarerListens) != 0 || steps::IsLocked(scene, kCarer)) return 1;
-  for (const ChainStep20001& step : kCarerChain20001) HandOver(scene, step);
+  for (const ChainStep& step : kCarerChain) HandOver(scene, step);
   // Back to the rest clip through 0x2061F, waited for.
   if (!HandOver(scene, {kCarerLast, kCarerReturn, 10, 1})) return 1;
   steps::WaitForClip(*this, kCarerReturn);

@@ -16,11 +16,11 @@ namespace {
 
 // Clips and their entries in the order Enter creates them: a range of
 // clips from consecutive entries, or all from the one entry.
-struct ClipRange20002 {
+struct ClipRange {
   uint32_t first, last, entry;
   bool oneEntry = false;
 };
-constexpr ClipRange20002 kClipRanges20002[] = {
+constexpr ClipRange kClipRanges[] = {
     {0x20701, 0x20704, 0x80701, true}, {0x20705, 0x20706, 0x80702, true},
     {0x20707, 0x20707, 0x80703},       {0x20708, 0x20708, 0x80704},
     {0x20709, 0x20709, 0x80705},       {0x2070A, 0x2070D, 0x80706},
@@ -37,14 +37,20 @@ constexpr uint32_t kOtherClips[] = {0x20713, 0x2070E, 0x2070F, 0x20711, 0x20712,
                                     0x20714, 0x20710, 0x20727, 0x20722, 0x20726,
                                     0x20725, 0x2072F, 0x20730, 0x20731, 0x20732};
 
-constexpr steps::MouthRow kMouths20002[] = {
+constexpr steps::CharacterRow kCharacters[] = {
+    {kSitter, kSitterClips, 0x20716},
+    {kGiver, kGiverClips, 0x20728},
+    {kOther, kOtherClips, 0x20722},
+};
+
+constexpr steps::MouthRow kMouths[] = {
     {0x20716, 0x20724}, {0x2071B, 0x20728}, {0x2071C, 0x2072A}, {0x2071D, 0x2072C},
     {0x2071E, 0x20729}, {0x2071F, 0x20723}, {0x20720, 0x2072B}, {0x2070E, 0x20722},
     {0x2070F, 0x20725}, {0x20710, 0x20727}, {0x20711, 0x20726}, {0x20730, 0x2072F},
     {0x20732, 0x20731},
 };
 
-constexpr steps::HotspotRow kHotspots20002[] = {
+constexpr steps::HotspotRow kHotspots[] = {
     {0xE0601, {176, 33}, 23, 22, 0},   {0xE0602, {7, 125}, 6, 25, 10},
     {0xE0603, {80, 128}, 6, 21, 10},   {0xE0604, {182, 83}, 2, 9, 10},
     {0xE0605, {233, 83}, 2, 9, 10},    {0xE0606, {237, 124}, 5, 20, 10},
@@ -54,18 +60,18 @@ constexpr steps::HotspotRow kHotspots20002[] = {
     {0xE060D, {33, 136}, 24, 103, 10}, {0xE060E, {262, 130}, 27, 109, 10},
 };
 
-constexpr uint32_t kInteractive20002[] = {
+constexpr uint32_t kInteractive[] = {
     kTarget, kTargetDone, kDoor,   0x2072E, kPicture, 0xE0601, 0xE0609, 0xE060A, 0xE060B, 0xE060C,
     kPickUp, 0xE0602,     0xE0603, 0xE0604, 0xE0605,  0xE0606, 0xE0607, 0xE0608, 0xE060D, 0xE060E};
 
 // Priority on, behind the planes given (0: the default plane).
-constexpr steps::LayerRow kPriorities20002[] = {
+constexpr steps::LayerRow kPriorities[] = {
     {kDoor, 0x02000000},   {0x2072E, 0x02000000}, {0x2070A, 0x04000000}, {0x2070B, 0x04000000},
     {0x2070C, 0x04000000}, {0x2070D, 0x04000000}, {0x20719, 0x04000000}, {kShadow, 0x04000000},
     {kSitter, 0x04000000}, {kOther, 0x04000000},
 };
 
-constexpr steps::PositionRow kPositions20002[] = {
+constexpr steps::PositionRow kPositions[] = {
     {0x20701, {5, 107}},       {0x20702, {77, 108}},  {0x20703, {235, 104}},  {0x20704, {306, 103}},
     {0x20705, {182, 72}},      {0x20706, {232, 72}},  {0x20709, {254, 75}},   {kTarget, {120, 161}},
     {kTargetDone, {120, 161}}, {kDoor, {187, 66}},    {0x2072E, {187, 66}},   {0x2070A, {154, 85}},
@@ -74,16 +80,30 @@ constexpr steps::PositionRow kPositions20002[] = {
     {0x20716, {125, 117}},     {0x20724, {125, 117}},
 };
 
-constexpr steps::LayerRow kLayers20002[] = {
-    {0x20702, 33000}, {0x20703, 33000},  {0x2070A, 20}, {0x2070B, 20},
-    {0x2070C, 20},    {0x2070D, 20},     {kPickUp, 10}, {0x20717, 20},
-    {0x20719, 10},    {kPicture, 33000}, {kShadow, 0},
+// The room's planes, then every character's children on plane 20.
+constexpr steps::LayerRow kLayers[] = {
+    {0x20702, 33000}, {0x20703, 33000}, {0x2070A, 20}, {0x2070B, 20}, {0x2070C, 20},
+    {0x2070D, 20},    {kPickUp, 10},    {0x20717, 20}, {0x20719, 10}, {kPicture, 33000},
+    {kShadow, 0},     {0x20716, 20},    {0x20724, 20}, {0x2071A, 20}, {0x2071B, 20},
+    {0x2071E, 20},    {0x2071D, 20},    {0x2071F, 20}, {0x2071C, 20}, {0x20720, 20},
+    {0x20723, 20},    {0x20721, 20},    {0x20728, 20}, {0x2072B, 20}, {0x20729, 20},
+    {0x2072A, 20},    {0x2072C, 20},    {0x20713, 20}, {0x2070E, 20}, {0x2070F, 20},
+    {0x20711, 20},    {0x20712, 20},    {0x20714, 20}, {0x20710, 20}, {0x20727, 20},
+    {0x20722, 20},    {0x20726, 20},    {0x20725, 20}, {0x2072F, 20}, {0x20730, 20},
+    {0x20731, 20},    {0x20732, 20},
 };
 
-constexpr uint32_t kHiddenObjects20002[] = {kTargetDone, 0x2072E, 0x2070A, 0x2070B, 0x2070C,
-                                            0x2070D,     kPickUp, 0x20717, 0x20719, kShadow};
+// Every character's children, then the others; the first shared speaking
+// character stands visible in this room.
+constexpr uint32_t kHiddenAtEnter[] = {
+    0x20716, 0x20724, 0x2071A, 0x2071B, 0x2071E,     0x2071D, 0x2071F, 0x2071C, 0x20720,
+    0x20723, 0x20721, 0x20728, 0x2072B, 0x20729,     0x2072A, 0x2072C, 0x20713, 0x2070E,
+    0x2070F, 0x20711, 0x20712, 0x20714, 0x20710,     0x20727, 0x20722, 0x20726, 0x20725,
+    0x2072F, 0x20730, 0x20731, 0x20732, kTargetDone, 0x2072E, 0x2070A, 0x2070B, 0x2070C,
+    0x2070D, kPickUp, 0x20717, 0x20719, kShadow};
+constexpr uint32_t kShownAtEnter[] = {0x20718};
 
-constexpr steps::WalkPointRow kWalkPoints20002[] = {
+constexpr steps::WalkPointRow kWalkPoints[] = {
     {kTarget, {187, 219}, 135}, {kTargetDone, {187, 219}, 135}, {kDoor, {212, 165}, 180},
     {0x2072E, {212, 165}, 180}, {kPickUp, {139, 229}, 270},     {kPicture, {197, 237}, 315},
     {0xE0601, {215, 165}, 135}, {0xE0602, {105, 220}, 90},      {0xE0603, {105, 220}, 45},
@@ -92,6 +112,8 @@ constexpr steps::WalkPointRow kWalkPoints20002[] = {
     {0xE060A, {260, 167}, 225}, {0xE060B, {105, 220}, 90},      {0xE060C, {105, 220}, 180},
     {0xE060D, {105, 220}, 45},  {0xE060E, {172, 237}, 270},
 };
+
+constexpr steps::CameFrom kArrivals[] = {{kCameFrom20001, {213, 171}, 0}};
 
 }  // namespace
 }  // namespace room20002
@@ -110,7 +132,7 @@ int CRoom20002::Define() {
 void CRoom20002::BuildObjects() {
   using namespace room20002;
   CScene& scene = steps::SceneOf(*this);
-  for (const ClipRange20002& range : kClipRanges20002) {
+  for (const ClipRange& range : kClipRanges) {
     for (uint32_t id = range.first; id <= range.last; ++id) {
       scene.AddRoomObject(range.entry + (range.oneEntry ? 0 : id - range.first), id);
     }
@@ -121,15 +143,9 @@ void CRoom20002::BuildObjects() {
   for (uint32_t id : {kTargetSound, kMiddleSound, kFirstSound}) {
     steps::AddSound(scene, id, steps::OwnEntry(id), 1);
   }
-  steps::AddHotspots(scene, kHotspots20002);
-  steps::AddGroup(scene, kSitter, kSitterClips);
-  steps::AddGroup(scene, kGiver, kGiverClips);
-  steps::AddGroup(scene, kOther, kOtherClips);
-  for (auto [group, listen] :
-       {std::pair{kSitter, 0x20716u}, std::pair{kGiver, 0x20728u}, std::pair{kOther, 0x20722u}}) {
-    if (CSpriteGroup* g = steps::FindGroup(scene, group)) g->SetListenClip(listen);
-  }
-  steps::SetMouthClips(scene, kMouths20002);
+  steps::AddHotspots(scene, kHotspots);
+  steps::AddCharacters(scene, kCharacters);
+  steps::SetMouthClips(scene, kMouths);
   steps::MakeShadow(scene, kShadow);
 }
 
@@ -139,8 +155,8 @@ int CRoom20002::Enter() {
   scene.LoadRoom(u"PW06");
   steps::UseWalkMap(scene, 0x60007, 0x8000007);
   BuildObjects();
-  steps::AddInteractive(scene, kInteractive20002);
-  for (const steps::LayerRow& priority : kPriorities20002) {
+  steps::AddInteractive(scene, kInteractive);
+  for (const steps::LayerRow& priority : kPriorities) {
     if (CSprite* sprite = steps::FindSprite(scene, priority.id)) {
       sprite->SetPriorityOn(1);
       sprite->SetPriorityPlanes(priority.layer);
@@ -162,7 +178,7 @@ int CRoom20002::Enter() {
   for (uint32_t id : {0x20719u, 0x2070Au, 0x2070Bu, 0x2070Cu, 0x2070Du, kSitter, kOther, kGiver}) {
     if (CSprite* sprite = steps::FindSprite(scene, id)) sprite->SetShadeMode(3);
   }
-  steps::SetPositions(scene, kPositions20002);
+  steps::SetPositions(scene, kPositions);
   for (uint32_t id : kGiverClips) {
     if (CSprite* clip = steps::FindSprite(scene, id)) clip->SetPosition(175, 110);
   }
@@ -172,18 +188,9 @@ int CRoom20002::Enter() {
       clip->SetPosition(front ? 162 : 160, front ? 92 : 91);
     }
   }
-  steps::SetLayers(scene, kLayers20002);
-  for (std::span<const uint32_t> clips :
-       {std::span<const uint32_t>(kSitterClips), std::span<const uint32_t>(kGiverClips),
-        std::span<const uint32_t>(kOtherClips)}) {
-    for (uint32_t id : clips) {
-      steps::SetLayer(scene, id, 20);
-      steps::Show(scene, id, 0);
-    }
-  }
-  for (uint32_t id : kHiddenObjects20002) steps::Show(scene, id, 0);
-  // The first shared speaking character stands visible in this room.
-  steps::Show(scene, 0x20718, 1);
+  steps::SetLayers(scene, kLayers);
+  steps::ShowAll(scene, kHiddenAtEnter, 0);
+  steps::ShowAll(scene, kShownAtEnter, 1);
   const std::vector<int> lists[] = {{1, 2, 3, 4, 5, 6, 7, 8, 9},
                                     {3, 4, 5, 6, 7, 8, 9, 1, 2},
                                     {5, 6, 7, 8, 9, 1, 2, 3, 4},
@@ -219,7 +226,7 @@ int CRoom20002::Start() {
     steps::ToFirstFrame(scene, kTarget);
   }
   steps::ShowDoor(scene, kDoorStep);
-  if (steps::TakeCameFrom(scene, kCameFrom20001)) steps::PlaceHero(scene, 213, 171, 0);
-  steps::SetWalkPoints(scene, kWalkPoints20002);
+  steps::PlaceByCameFrom(scene, kArrivals);
+  steps::SetWalkPoints(scene, kWalkPoints);
   return CRoom::Start();
 }

@@ -15,11 +15,11 @@
 namespace room20002 {
 namespace {
 
-const CExit kExits20002[] = {{.rect = {187, 66, 219, 157},
-                              .walkPoint = {212, 165},
-                              .target = 0x20001,
-                              .cursor = 3,
-                              .conditionVar = kDoor20001Open}};
+const CExit kExits[] = {{.rect = {187, 66, 219, 157},
+                         .walkPoint = {212, 165},
+                         .target = 0x20001,
+                         .cursor = 3,
+                         .conditionVar = kDoor20001Open}};
 
 // A clip played backward once and waited for.
 void PlayBackward(CRoom& room, uint32_t clipId, int fps) {
@@ -37,106 +37,125 @@ void GiverGesture(CRoom& room, int passes, int fps, bool backToListen) {
   if (backToListen) steps::Swap(scene, 0x20723, 0x20721, steps::kForced);
 }
 
-using Hook20002 = steps::LineHook<CRoom20002>;
+void GiverGestures(CRoom20002& room, uint32_t, int) { GiverGesture(room, 3, 3, false); }
+void GiverGesturesAndListens(CRoom20002& room, uint32_t, int) { GiverGesture(room, 4, 5, true); }
+void GiverGesturesLongerAndListens(CRoom20002& room, uint32_t, int) {
+  GiverGesture(room, 7, 7, true);
+}
+
+void HeroTakesThePicture(CRoom20002& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  steps::Show(scene, 0x2071A, 1, steps::kForced);
+  if (steps::ShadowsOn()) {
+    if (CSprite* shadow = steps::FindSprite(scene, kShadow)) shadow->SetPosition(142, 97);
+    steps::Show(scene, kShadow, 1);
+  }
+  steps::ShowHero(scene, 0);
+  steps::PlayClipAndWait(room, 0x2071A, 1, 0);
+  steps::Swap(scene, 0x2071B, 0x2071A, steps::kForced);
+  scene.AddItem(kPictureItem);
+  room.GetGameState()->SetVar(kRoom20002PictureTaken, 1);
+}
+
+void SitterComesOut(CRoom20002& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  steps::Show(scene, 0x20716, 1, steps::kForced);
+  if (steps::ShadowsOn()) steps::Show(scene, kShadow, 1);
+  steps::ShowHero(scene, 0);
+}
+
+void HeroTurnsFromTheSitter(CRoom20002& room, uint32_t, int) {
+  steps::Show(steps::SceneOf(room), 0x20717, 0, steps::kForced);
+  steps::HeroAct(room, ACTOR_DO_TURN, 45);
+}
+
+void HeroGesturesAtTheTarget(CRoom20002& room, uint32_t, int) {
+  steps::ObjectGesture(room, ACTOR_DO_GESTURE_3, kTarget);
+}
+
+void OtherTurnsToTheHero(CRoom20002& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  steps::Swap(scene, 0x20713, 0x20722, steps::kForced);
+  steps::PlayClipAndWait(room, 0x20713, 1, 4);
+  steps::Swap(scene, 0x20722, 0x20713, steps::kForced);
+}
+
+void PauseBriefly(CRoom20002& room, uint32_t, int) { room.ScriptSleep(700); }
+
+// The sitter hands over what it hid and the clip to pick up shows.
+void SitterRevealsTheClip(CRoom20002& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  CGameState* state = room.GetGameState();
+  steps::Swap(scene, 0x20717, 0x20716, steps::kForced);
+  steps::PlayClipAndWait(room, 0x20717, 1, 5);
+  PlayBackward(room, 0x20717, 8);
+  steps::ShowHero(scene, 1);
+  steps::Show(scene, 0x20717, 0, steps::kForced);
+  steps::HeroAct(room, ACTOR_DO_TURN, 45);
+  steps::Show(scene, 0x20714, 1, steps::kForced);
+  if (CActor* hero = scene.GetHero()) hero->SetPosition(185, 219);
+  steps::ShowHero(scene, 0);
+  steps::PlayClipAndWait(room, 0x20714, 1, 4);
+  steps::Swap(scene, 0x20722, 0x20714, steps::kForced);
+  if (CAnimSprite* clip = steps::FindClip(scene, kPickUp)) {
+    clip->SetRepeatCount(1);
+    clip->Show(1, 0);
+    clip->Play(PLAY_PLAYING);
+  }
+  state->SetVar(kClipRevealed, 1);
+  scene.AddItem(kRevealedItem);
+  state->SetVar(kLine7068Due, 1);
+}
+
+void HeroReachesUp(CRoom20002& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  steps::Show(scene, 0x20719, 1, steps::kForced);
+  steps::ShowHero(scene, 0);
+  steps::PlayClipAndWait(room, 0x20719, 3, 3);
+  steps::ShowHero(scene, 1);
+  steps::Show(scene, 0x20719, 0, steps::kForced);
+}
+
+void OtherTurnsBackAway(CRoom20002& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  steps::Show(scene, 0x20714, 1, steps::kForced);
+  steps::ShowAll(scene, {0x20722, 0x20713, 0x2072F, 0x20731}, 0, steps::kForced);
+  PlayBackward(room, 0x20714, 4);
+  steps::ShowHero(scene, 1);
+  steps::ShowAll(scene, {0x20714, kShadow}, 0, steps::kForced);
+}
+
+void GiverPutsTheGiftAway(CRoom20002& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  steps::ShowHero(scene, 1);
+  steps::ShowAll(scene, {0x2071A, 0x2070E, kShadow}, 0, steps::kForced);
+  room.GetGameState()->SetVar(kHideGift, 1);
+}
+
+using Hook = steps::LineHook<CRoom20002>;
 constexpr int kAny = steps::kAnyLine;
 
-constexpr Hook20002 kLineActions20002[] = {
-    {7100, 7100, kAny,
-     [](CRoom20002& room, uint32_t, int) {
-       CScene& scene = steps::SceneOf(room);
-       steps::Show(scene, 0x2071A, 1, steps::kForced);
-       if (steps::ShadowsOn()) {
-         if (CSprite* shadow = steps::FindSprite(scene, kShadow)) shadow->SetPosition(142, 97);
-         steps::Show(scene, kShadow, 1);
-       }
-       steps::ShowHero(scene, 0);
-       steps::PlayClipAndWait(room, 0x2071A, 1, 0);
-       steps::Swap(scene, 0x2071B, 0x2071A, steps::kForced);
-       scene.AddItem(kPictureItem);
-       room.GetGameState()->SetVar(kRoom20002PictureTaken, 1);
-     }},
-    {7101, 7101, kAny, [](CRoom20002& room, uint32_t, int) { GiverGesture(room, 3, 3, false); }},
-    {7102, 7102, kAny, [](CRoom20002& room, uint32_t, int) { GiverGesture(room, 4, 5, true); }},
-    {7110, 7110, kAny, [](CRoom20002& room, uint32_t, int) { GiverGesture(room, 7, 7, true); }},
-    {7067, 7067, 0,
-     [](CRoom20002& room, uint32_t, int) {
-       CScene& scene = steps::SceneOf(room);
-       steps::Show(scene, 0x20716, 1, steps::kForced);
-       if (steps::ShadowsOn()) steps::Show(scene, kShadow, 1);
-       steps::ShowHero(scene, 0);
-     }},
-    {7068, 7068, kAny,
-     [](CRoom20002& room, uint32_t, int) {
-       steps::Show(steps::SceneOf(room), 0x20717, 0, steps::kForced);
-       steps::HeroAct(room, ACTOR_DO_TURN, 45);
-     }},
-    {7065, 7065, kAny,
-     [](CRoom20002& room, uint32_t, int) {
-       steps::ObjectGesture(room, ACTOR_DO_GESTURE_3, kTarget);
-     }},
-    {7070, 7077, kAny,
-     [](CRoom20002& room, uint32_t textId, int) {
-       if (textId != 7070 && textId != 7072 && textId != 7077) return;
-       CScene& scene = steps::SceneOf(room);
-       steps::Swap(scene, 0x20713, 0x20722, steps::kForced);
-       steps::PlayClipAndWait(room, 0x20713, 1, 4);
-       steps::Swap(scene, 0x20722, 0x20713, steps::kForced);
-     }},
-    {7070, 7075, kAny, [](CRoom20002& room, uint32_t, int) { room.ScriptSleep(700); }},
-    {7078, 7079, kAny, [](CRoom20002& room, uint32_t, int) { room.ScriptSleep(700); }},
+// The other's turn comes at these lines of the series that starts at 7070.
+constexpr uint32_t kOtherTurnsAlso[] = {7072, 7077};
+
+constexpr Hook kLineActions[] = {
+    {7100, 7100, kAny, HeroTakesThePicture},
+    {7101, 7101, kAny, GiverGestures},
+    {7102, 7102, kAny, GiverGesturesAndListens},
+    {7110, 7110, kAny, GiverGesturesLongerAndListens},
+    {7067, 7067, 0, SitterComesOut},
+    {7068, 7068, kAny, HeroTurnsFromTheSitter},
+    {7065, 7065, kAny, HeroGesturesAtTheTarget},
+    {7070, 7070, kAny, OtherTurnsToTheHero, kOtherTurnsAlso},
+    {7070, 7075, kAny, PauseBriefly},
+    {7078, 7079, kAny, PauseBriefly},
 };
 
-constexpr Hook20002 kLinesDone20002[] = {
-    {7067, 7067, 10,
-     [](CRoom20002& room, uint32_t, int) {
-       // The sitter hands over what it hid and the clip to pick up shows.
-       CScene& scene = steps::SceneOf(room);
-       CGameState* state = room.GetGameState();
-       steps::Swap(scene, 0x20717, 0x20716, steps::kForced);
-       steps::PlayClipAndWait(room, 0x20717, 1, 5);
-       PlayBackward(room, 0x20717, 8);
-       steps::ShowHero(scene, 1);
-       steps::Show(scene, 0x20717, 0, steps::kForced);
-       steps::HeroAct(room, ACTOR_DO_TURN, 45);
-       steps::Show(scene, 0x20714, 1, steps::kForced);
-       if (CActor* hero = scene.GetHero()) hero->SetPosition(185, 219);
-       steps::ShowHero(scene, 0);
-       steps::PlayClipAndWait(room, 0x20714, 1, 4);
-       steps::Swap(scene, 0x20722, 0x20714, steps::kForced);
-       if (CAnimSprite* clip = steps::FindClip(scene, kPickUp)) {
-         clip->SetRepeatCount(1);
-         clip->Show(1, 0);
-         clip->Play(PLAY_PLAYING);
-       }
-       state->SetVar(kClipRevealed, 1);
-       scene.AddItem(kRevealedItem);
-       state->SetVar(kLine7068Due, 1);
-     }},
-    {7050, 7050, kAny,
-     [](CRoom20002& room, uint32_t, int) {
-       CScene& scene = steps::SceneOf(room);
-       steps::Show(scene, 0x20719, 1, steps::kForced);
-       steps::ShowHero(scene, 0);
-       steps::PlayClipAndWait(room, 0x20719, 3, 3);
-       steps::ShowHero(scene, 1);
-       steps::Show(scene, 0x20719, 0, steps::kForced);
-     }},
-    {7082, 7082, kAny,
-     [](CRoom20002& room, uint32_t, int) {
-       CScene& scene = steps::SceneOf(room);
-       steps::Show(scene, 0x20714, 1, steps::kForced);
-       steps::ShowAll(scene, {0x20722, 0x20713, 0x2072F, 0x20731}, 0, steps::kForced);
-       PlayBackward(room, 0x20714, 4);
-       steps::ShowHero(scene, 1);
-       steps::ShowAll(scene, {0x20714, kShadow}, 0, steps::kForced);
-     }},
-    {7110, 7110, kAny,
-     [](CRoom20002& room, uint32_t, int) {
-       CScene& scene = steps::SceneOf(room);
-       steps::ShowHero(scene, 1);
-       steps::ShowAll(scene, {0x2071A, 0x2070E, kShadow}, 0, steps::kForced);
-       room.GetGameState()->SetVar(kHideGift, 1);
-     }},
+constexpr Hook kLinesDone[] = {
+    {7067, 7067, 10, SitterRevealsTheClip},
+    {7050, 7050, kAny, HeroReachesUp},
+    {7082, 7082, kAny, OtherTurnsBackAway},
+    {7110, 7110, kAny, GiverPutsTheGiftAway},
 };
 
 }  // namespace
@@ -156,7 +175,7 @@ int CRoom20002::OnEvent(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y
 
 int CRoom20002::HandleExits(const CRoomEvent& event) {
   using namespace room20002;
-  return ::HandleExits(*this, kExits20002, event);
+  return ::HandleExits(*this, kExits, event);
 }
 
 int CRoom20002::OperateDoor(const CRoomEvent& event) {
@@ -291,18 +310,16 @@ int CRoom20002::OnEventSync(int32_t type, int32_t, int32_t, int32_t x, int32_t y
   if (steps::TakePending(scene, kHideGift, kGiver)) {
     steps::Show(scene, 0x2071B, 0, steps::kForced);
   }
-  ShowExitCursors(scene, kExits20002, CRoomEvent{type, 0, 0, x, y, wx, wy});
+  ShowExitCursors(scene, kExits, CRoomEvent{type, 0, 0, x, y, wx, wy});
   return 1;
 }
 
 int CRoom20002::OnLineAction(int lineIndex, uint32_t textId, int) {
-  using namespace room20002;
-  steps::RunLineHooks(*this, kLineActions20002, lineIndex, textId);
+  steps::RunLineHooks(*this, room20002::kLineActions, lineIndex, textId);
   return 1;
 }
 
 int CRoom20002::OnLineDone(int lineIndex, uint32_t textId, int) {
-  using namespace room20002;
-  steps::RunLineHooks(*this, kLinesDone20002, lineIndex, textId);
+  steps::RunLineHooks(*this, room20002::kLinesDone, lineIndex, textId);
   return 1;
 }

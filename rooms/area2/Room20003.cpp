@@ -20,7 +20,7 @@ namespace room20003 {
 namespace {
 
 // The clips and pictures, in the order Enter makes them.
-constexpr steps::ObjectRow kObjects20003[] = {
+constexpr steps::ObjectRow kObjects[] = {
     {0x20802, 0x80802}, {0x20803, 0x80803}, {0x20831, 0x80803}, {0x20804, 0x80804},
     {0x20812, 0x80812}, {0x20813, 0x80813}, {0x20814, 0x80814}, {0x20815, 0x80815},
     {0x20818, 0x80818}, {0x20819, 0x80819}, {0x2081A, 0x8081A}, {0x2081B, 0x8081B},
@@ -43,7 +43,7 @@ constexpr steps::ObjectRow kObjects20003[] = {
     {0x105C3, 0x405C3}, {0x105C4, 0x405C4}, {0x105C5, 0x405C5},
 };
 
-constexpr steps::HotspotRow kHotspots20003[] = {
+constexpr steps::HotspotRow kHotspots[] = {
     {0xE0701, {7, 125}, 55, 18, 0},   {0xE0702, {40, 0}, 75, 80, 10},
     {0xE0704, {177, 0}, 58, 55, 10},  {0xE0706, {285, 112}, 15, 25, 0},
     {0xE0707, {70, 102}, 27, 90, 0},  {0xE0708, {260, 122}, 25, 80, 0},
@@ -63,7 +63,14 @@ constexpr uint32_t kSitterClips[] = {0x20805, 0x20806, 0x20807, 0x20808, 0x20809
 constexpr uint32_t kStandInClips[] = {0x2084A, 0x2084B};
 constexpr uint32_t kVoiceClips[] = {0x20836};
 
-constexpr steps::MouthRow kMouths20003[] = {
+constexpr steps::CharacterRow kCharacters[] = {
+    {kSitter, kSitterClips, kSitterListen, POINT{177, 67}},
+    {kShade, kShadeClips, kShadeListen},
+    {kVoice, kVoiceClips, 0x20836, POINT{32, 86}},
+    {kStandIn, kStandInClips, 0x2084B},
+};
+
+constexpr steps::MouthRow kMouths[] = {
     {0x2080C, 0x2083A}, {0x2080D, 0x2083B}, {0x20833, 0x20838}, {0x20834, 0x20839},
     {0x20822, 0x20832}, {0x20820, 0x2083D}, {0x2081E, 0x20845}, {0x20806, 0x20843},
     {0x20807, 0x20844}, {0x20808, 0x20842}, {0x20809, 0x20842}, {0x20818, 0x2083C},
@@ -71,7 +78,7 @@ constexpr steps::MouthRow kMouths20003[] = {
     {0x20847, 0x20849}, {0x2084A, 0x2084B},
 };
 
-constexpr steps::PositionRow kPositions20003[] = {
+constexpr steps::PositionRow kPositions[] = {
     {0x20802, {167, 114}}, {0x20803, {-32, -24}}, {0x20831, {-32, -24}}, {0x20804, {-32, -24}},
     {0x20812, {-23, -32}}, {0x20813, {-32, -24}}, {0x20814, {-32, -24}}, {0x20818, {-32, -24}},
     {0x20819, {-32, -24}}, {0x2081A, {-32, -24}}, {0x2081B, {-32, -24}}, {0x2081C, {-32, -24}},
@@ -94,22 +101,31 @@ constexpr steps::PositionRow kPositions20003[] = {
     {0x105C5, {189, 199}},
 };
 
-constexpr steps::LayerRow kLayers20003[] = {
+constexpr steps::LayerRow kLayers[] = {
     {kShade, 30},  {kSitter, 10}, {kStandIn, 50}, {0x105C5, 45}, {0x20801, 40},
     {0x2082A, 40}, {0x2082B, 40}, {0x2082C, 40},  {0x2082D, 40}, {0x2082E, 40},
     {0x2082F, 40}, {0x20830, 40}, {0x20802, 20},  {0x20816, 0},  {0x20817, 0},
     {0x105C2, 20}, {0x105C3, 40}, {0x105C4, 20},  {0x20837, 30}, {0x2083F, 30},
 };
 
-constexpr uint32_t kInteractive20003[] = {0xE0701, 0x105C2, 0xE0702, 0xE0704, 0xE0706,
-                                          0xE0707, 0xE0708, 0x20802, 0x105C4, 0xE070A,
-                                          0xE070B, 0xE0709, 0xE070C, kShade,  kSitter};
+constexpr uint32_t kInteractive[] = {0xE0701, 0x105C2, 0xE0702, 0xE0704, 0xE0706,
+                                     0xE0707, 0xE0708, 0x20802, 0x105C4, 0xE070A,
+                                     0xE070B, 0xE0709, 0xE070C, kShade,  kSitter};
 
-// Shown after Enter: the gift clip, the two animated clips, the sitter's
-// idle clip, the voice's clip and the two pictures that can be used.
-constexpr uint32_t kShown20003[] = {0x20802, 0x20816, 0x20817, 0x20805, 0x20836, 0x105C2, 0x105C4};
+// Hidden by Enter: every clip and picture but the gift clip, the two
+// animated clips, the sitter's idle clip, the voice's clip and the two
+// pictures that can be used.
+constexpr uint32_t kHiddenAtEnter[] = {
+    0x20803, 0x20831, 0x20804, 0x20812, 0x20813, 0x20814, 0x20815, 0x20818, 0x20819,
+    0x2081A, 0x2081B, 0x2081C, 0x2081D, 0x2083C, 0x20840, 0x20841, 0x20806, 0x20807,
+    0x20808, 0x20809, 0x20842, 0x20843, 0x20844, 0x2080A, 0x2080B, 0x2080C, 0x2080D,
+    0x2080F, 0x20810, 0x20811, 0x2081E, 0x2081F, 0x20820, 0x20821, 0x20822, 0x20832,
+    0x20845, 0x20835, 0x20833, 0x20834, 0x2083A, 0x2083B, 0x20839, 0x20838, 0x2083D,
+    0x2083E, 0x20823, 0x20824, 0x20825, 0x20826, 0x2080E, 0x20827, 0x20828, 0x20829,
+    0x20801, 0x2082A, 0x2082B, 0x2082C, 0x2082D, 0x2082E, 0x2082F, 0x20830, 0x20837,
+    0x2083F, 0x20846, 0x20847, 0x20848, 0x20849, 0x2084A, 0x2084B, 0x105C3, 0x105C5};
 
-constexpr steps::WalkPointRow kWalkPoints20003[] = {
+constexpr steps::WalkPointRow kWalkPoints[] = {
     {0xE0701, {78, 211}, 135},  {0x105C2, {220, 182}, 225}, {0xE0702, {120, 190}, 135},
     {0xE0704, {215, 205}, 180}, {0xE0706, {262, 222}, 225}, {0xE0707, {120, 190}, 90},
     {0xE0708, {262, 222}, 180}, {0x20802, {215, 205}, 135}, {0x105C4, {217, 205}, 135},
@@ -131,6 +147,11 @@ constexpr uint32_t kLaterStateOn[] = {8108, 8110, 8121};
 constexpr uint32_t kLaterStateOffToo[] = {8139, 8140, 8167, 8141, 8153, 8155, 8161, 8165,
                                           8271, 8272, 8273, 8274, 8276, 8290, 8291};
 
+constexpr steps::CameFrom kArrivals[] = {
+    {kCameFrom20001, {291, 207}, 90},
+    {kCameFrom20005, {291, 207}, 90},
+};
+
 }  // namespace
 }  // namespace room20003
 
@@ -149,30 +170,15 @@ int CRoom20003::Define() {
 void CRoom20003::BuildObjects() {
   using namespace room20003;
   CScene& scene = steps::SceneOf(*this);
-  steps::AddObjects(scene, kObjects20003);
+  steps::AddObjects(scene, kObjects);
   steps::AddSharedCharacters(scene);
   static constexpr uint32_t kSounds[] = {0xD00C1, 0xD00C2, 0xD00C3, 0xD00C4,
                                          0xD00C5, 0xD00C6, 0xD00C7};
   steps::AddOwnEntryObjects(scene, kSounds);
   steps::AddSound(scene, kAmbientSound, 0x8000C8, 1);
-  steps::AddHotspots(scene, kHotspots20003);
-  for (uint32_t group : {kSitter, kShade, kVoice, kStandIn}) scene.AddRoomObject(0, group);
-  const std::pair<uint32_t, std::span<const uint32_t>> children[] = {{kShade, kShadeClips},
-                                                                     {kSitter, kSitterClips},
-                                                                     {kStandIn, kStandInClips},
-                                                                     {kVoice, kVoiceClips}};
-  for (const auto& [groupId, clips] : children) {
-    CSpriteGroup* group = steps::FindGroup(scene, groupId);
-    for (uint32_t id : clips) {
-      CSprite* clip = steps::FindSprite(scene, id);
-      if (group != nullptr && clip != nullptr) group->AddChild(clip);
-    }
-  }
-  for (auto [group, listen] : {std::pair{kSitter, kSitterListen}, std::pair{kShade, kShadeListen},
-                               std::pair{kVoice, 0x20836u}, std::pair{kStandIn, 0x2084Bu}}) {
-    if (CSpriteGroup* g = steps::FindGroup(scene, group)) g->SetListenClip(listen);
-  }
-  steps::SetMouthClips(scene, kMouths20003);
+  steps::AddHotspots(scene, kHotspots);
+  steps::AddCharacters(scene, kCharacters);
+  steps::SetMouthClips(scene, kMouths);
 }
 
 int CRoom20003::Enter() {
@@ -196,22 +202,15 @@ int CRoom20003::Enter() {
     }
   }
   steps::MakeShadow(scene, kStandInShadow);
-  steps::SetPositions(scene, kPositions20003);
-  steps::SetLayers(scene, kLayers20003);
-  steps::AddInteractive(scene, kInteractive20003);
+  steps::SetPositions(scene, kPositions);
+  steps::SetLayers(scene, kLayers);
+  steps::AddInteractive(scene, kInteractive);
   if (CSprite* shade = steps::FindSprite(scene, kShade)) shade->SetLinkFlags(5);
   if (CSprite* sitter = steps::FindSprite(scene, kSitter)) sitter->SetLinkFlags(9);
-  for (const steps::ObjectRow& row : kObjects20003) {
-    const bool shown =
-        std::find(std::begin(kShown20003), std::end(kShown20003), row.id) != std::end(kShown20003);
-    if (!shown) steps::Show(scene, row.id, 0);
-  }
+  steps::ShowAll(scene, kHiddenAtEnter, 0);
   for (uint32_t id : {0x20823u, 0x20824u, 0x20825u, 0x20826u}) {
     steps::SetFrameRange(scene, id, 17, 18);
-    if (CAnimSprite* clip = steps::FindClip(scene, id)) {
-      clip->SetRepeatCount(4);
-      clip->SetFps(8);
-    }
+    steps::SetPlayback(scene, id, {.repeat = 4, .fps = 8});
   }
   steps::SetPlayback(scene, kSitterIdle,
                      {.fps = 1, .frames = {1, 1, 2, 2, 2, 1, 2, 2, 2, 1, 1, 2}});
@@ -220,9 +219,6 @@ int CRoom20003::Enter() {
                       {16, 3, 7, 8, 10, 12, 13, 15, 1, 4, 2, 8, 10, 7, 12, 13, 15});
   steps::SetFrameList(scene, 0x20822, {6, 3, 1, 10, 3, 6, 1, 5, 1, 12, 1, 5, 4, 5, 1, 6, 3, 7});
   for (uint32_t id : {0x20816u, 0x20817u, kGiftClip, kSitterIdle}) steps::PlayClip(scene, id);
-  for (auto [id, point] : {std::pair{kVoice, POINT{32, 86}}, std::pair{kSitter, POINT{177, 67}}}) {
-    if (CSprite* group = steps::FindSprite(scene, id)) group->SetTalkPoint(point.x, point.y);
-  }
   scene.AddRoomObject(0, kAmbientTimer);
   steps::StartTimer(scene, kAmbientTimer, 10000, 30000);
   return CRoom::Enter();
@@ -248,8 +244,12 @@ int CRoom20003::Start() {
   steps::Show(scene, kGiftClip, var(kClipTaken) == 0 ? 1 : 0);
   if (var(kCameFrom20005) == 1) scene.SetTextEnabled(8470, var(kClipTaken) == 0);
   state.SetVar(kCameFrom20003, 1);
-  if (steps::TakeCameFrom(scene, kCameFrom20001)) {
-    steps::PlaceHero(scene, 291, 207, 90);
+  // Both arrivals may be taken at once (a flag left standing) and each has
+  // steps of its own: their flags are read before the table clears them.
+  const bool fromUpperRoom = var(kCameFrom20001) == 1;
+  const bool fromSideRoom = var(kCameFrom20005) == 1;
+  steps::PlaceByCameFrom(scene, kArrivals);
+  if (fromUpperRoom) {
     state.SetVar(StoryFlag05, 0);
     state.SetVar(StoryFlag08, 1);
   }
@@ -257,18 +257,11 @@ int CRoom20003::Start() {
     state.SetVar(kLaterTrack, 1);
     steps::ShowAll(scene, {kBowl, kSitter}, 0);
     steps::Show(scene, kShadeRest, 1);
-    if (CAnimSprite* rest = steps::FindClip(scene, kShadeRest)) {
-      rest->SetRepeatCount(0);
-      rest->SetFps(1);
-      rest->Play(PLAY_PLAYING);
-    }
+    steps::PlayClip(scene, kShadeRest, {.repeat = 0, .fps = 1});
     steps::SwitchTexts(scene, kSitterGoneTexts, false);
     for (uint32_t id : {kRub, 0xE0702u, 0xE0704u}) scene.SetObjectState(id, 1);
   }
-  if (steps::TakeCameFrom(scene, kCameFrom20005)) {
-    steps::PlaceHero(scene, 291, 207, 90);
-    state.SetVar(StoryFlag09, 1);
-  }
+  if (fromSideRoom) state.SetVar(StoryFlag09, 1);
   if (var(StoryFlag09) == 1) {
     if (var(kRoom20005ArrivedFrom20003) != 0 || var(kRoom20005LineCutscene) != 0) {
       steps::Show(scene, kGlow, 1);
@@ -287,7 +280,7 @@ int CRoom20003::Start() {
       scene.SetObjectState(kRub, 1);
     }
   }
-  steps::SetWalkPoints(scene, kWalkPoints20003);
+  steps::SetWalkPoints(scene, kWalkPoints);
   if (var(kLaterTrack) == 1) {
     steps::StartMusic(scene, kLaterTrackId, kLaterLoopStart, kLaterLoopEnd);
   } else {

@@ -19,7 +19,7 @@ namespace {
 // Exit A to the hub while the story keeps it open, then exit B to room
 // 0x20005 once that room has moved on; B's cursor shows from a row above
 // its rectangle.
-const CExit kExits20003[] = {
+const CExit kExits[] = {
     {.rect = {303, 76, 320, 213},
      .walkPoint = {291, 207},
      .target = 0x20001,
@@ -36,23 +36,23 @@ const CExit kExits20003[] = {
 };
 
 // Exit B is there only once room 0x20005 has left one of its states.
-std::span<const CExit> Exits20003(const CGameState& state) {
+std::span<const CExit> Exits(const CGameState& state) {
   const bool later =
       state.GetVar(kRoom20005ArrivedFrom20003) != 0 || state.GetVar(kRoom20005LineCutscene) != 0;
-  return std::span<const CExit>(kExits20003).first(later ? 2 : 1);
+  return std::span<const CExit>(kExits).first(later ? 2 : 1);
 }
 
-constexpr steps::Departure kDeparture20003{
+constexpr steps::Departure kDeparture{
     .trigger = kDepartureDue, .target = 0x20005, .character = kSitter, .heroFree = true};
 
 // The sitter's listening posture by what the hero looks at, uses or talks
 // to.
-struct Listen20003 {
+struct ListenRow {
   int32_t type;
   uint32_t object;
   uint32_t listen;
 };
-constexpr Listen20003 kListens20003[] = {
+constexpr ListenRow kSitterListenByEvent[] = {
     {EVT_LOOK, 0xE0702, kSitterListen2},     {EVT_USE, 0xE0702, kSitterListen2},
     {EVT_LOOK, 0xE0704, kSitterListen},      {EVT_USE, kGiftClip, kSitterListen},
     {EVT_USE, kRub, kSitterListen2},         {EVT_TALK, kRub, kSitterListen2},
@@ -60,14 +60,14 @@ constexpr Listen20003 kListens20003[] = {
     {EVT_TALK, kSitter, kSitterListen},      {EVT_LOOK, kSitter, kSitterListen},
 };
 
-bool AllSet20003(const CGameState& state, uint32_t first, uint32_t count) {
+bool AllSet(const CGameState& state, uint32_t first, uint32_t count) {
   for (uint32_t id = first; id < first + count; ++id) {
     if (state.GetVar(id) == 0) return false;
   }
   return true;
 }
 
-void ClearAll20003(CGameState& state, uint32_t first, uint32_t count) {
+void ClearAll(CGameState& state, uint32_t first, uint32_t count) {
   for (uint32_t id = first; id < first + count; ++id) state.SetVar(id, 0);
 }
 
@@ -92,8 +92,8 @@ int CRoom20003::OnEvent(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y
 
 int CRoom20003::HandleExits(const CRoomEvent& event) {
   using namespace room20003;
-  if (::HandleExits(*this, Exits20003(*GetGameState()), event) == 0) return 0;
-  return steps::ScriptedDeparture(*this, kDeparture20003);
+  if (::HandleExits(*this, Exits(*GetGameState()), event) == 0) return 0;
+  return steps::ScriptedDeparture(*this, kDeparture);
 }
 
 int CRoom20003::UpdateProgress(const CRoomEvent& event) {
@@ -104,13 +104,13 @@ int CRoom20003::UpdateProgress(const CRoomEvent& event) {
   if (event.type == EVT_LOOK && a == kRub && state.GetVar(kRubWord) == 0) {
     scene.SetVerbText3(kRub, kWordRub);
   }
-  if (AllSet20003(state, kFirstCheck, 4)) {
-    ClearAll20003(state, kFirstCheck, 4);
+  if (AllSet(state, kFirstCheck, 4)) {
+    ClearAll(state, kFirstCheck, 4);
     scene.SetTextEnabled(8348, true);
     scene.HeroSay(8348);
   }
-  if (AllSet20003(state, kSecondCheck, 6)) {
-    ClearAll20003(state, kSecondCheck, 6);
+  if (AllSet(state, kSecondCheck, 6)) {
+    ClearAll(state, kSecondCheck, 6);
     if (state.GetVar(kRoom20005ArrivedFrom20003) == 1) {
       scene.SetTextEnabled(8466, true);
     } else if (state.GetVar(kRoom20005LineCutscene) == 1) {
@@ -118,7 +118,7 @@ int CRoom20003::UpdateProgress(const CRoomEvent& event) {
     }
   }
   if (CSpriteGroup* sitter = steps::FindGroup(scene, kSitter)) {
-    for (const Listen20003& row : kListens20003) {
+    for (const ListenRow& row : kSitterListenByEvent) {
       if (event.type == row.type && a == row.object) sitter->SetListenClip(row.listen);
     }
     if (steps::ItemUsedOn(event, kBowlItem, kGiftClip)) sitter->SetListenClip(kSitterListen);
@@ -168,7 +168,7 @@ int CRoom20003::OnEventSync(int32_t type, int32_t, int32_t, int32_t x, int32_t y
   using namespace room20003;
   CScene& scene = steps::SceneOf(*this);
   if (steps::IsVisible(scene, kShadeTalk)) steps::Show(scene, kShadeRest, 0, steps::kForced);
-  ShowExitCursors(scene, Exits20003(*GetGameState()), CRoomEvent{type, 0, 0, x, y, wx, wy});
+  ShowExitCursors(scene, Exits(*GetGameState()), CRoomEvent{type, 0, 0, x, y, wx, wy});
   if (!steps::IsLocked(scene, kStandIn) && !steps::IsLocked(scene, kSitter) &&
       steps::IsVisible(scene, kStandInClip)) {
     steps::ShowHero(scene, 1);

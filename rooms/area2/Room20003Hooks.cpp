@@ -5,7 +5,6 @@
 // resumes around the sitter's gesture, and the departure to room 0x20005 is
 // armed.
 #include <cstdint>
-#include <initializer_list>
 #include <optional>
 
 #include "objects/Actor.h"
@@ -14,7 +13,6 @@
 #include "rooms/Script.h"
 #include "rooms/area2/Room20003.h"
 #include "rooms/area2/Room20003Page.h"
-#include "sound/SoundObject.h"
 #include "sound/SoundSystem.h"
 #include "world/GameState.h"
 #include "world/Scene.h"
@@ -22,7 +20,7 @@
 namespace room20003 {
 namespace {
 
-using Hook20003 = steps::LineHook<CRoom20003>;
+using Hook = steps::LineHook<CRoom20003>;
 constexpr int kAny = steps::kAnyLine;
 
 constexpr uint32_t kPassClip = 0x20801;
@@ -43,20 +41,8 @@ constexpr int kFacingRight = 225;
 // The music category of the sound system.
 constexpr uint32_t kMusicCategory = 2;
 
-void Sound20003(CScene& scene, uint32_t id, int loopCount, uint32_t command) {
-  auto* sound = steps::FindSound(scene, id);
-  if (sound == nullptr) return;
-  if (loopCount >= 0) sound->SetLoopCount(loopCount);
-  sound->SetCommand(command);
-}
-
-void PauseMusic20003(CScene& scene, bool pause) {
+void PauseMusic(CScene& scene, bool pause) {
   if (CSoundSystem* sound = scene.GetSoundSystem()) sound->Pause(0, pause, kMusicCategory);
-}
-
-// Forced, as a conversation may hold the clips.
-void Show20003(CScene& scene, std::initializer_list<uint32_t> ids, int visible) {
-  steps::ShowAll(scene, ids, visible, steps::kForced);
 }
 
 // The sitter's listen clip rebuilt from the entry at the point. The clip
@@ -74,7 +60,7 @@ void AnswerWithNext(CRoom20003& room, uint32_t textId, int) {
   steps::SceneOf(room).HeroSay(textId + 1);
 }
 
-void Answer8183(CRoom20003& room, uint32_t, int) {
+void HeroAddsTheFollowUp(CRoom20003& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   scene.SetTextEnabled(8183, true);
   scene.HeroSay(8183);
@@ -156,40 +142,40 @@ constexpr uint32_t kTurnsBack[] = {8122, 8132};
 constexpr uint32_t kTurnsRight[] = {8003};
 constexpr uint32_t kSitterAside[] = {8155, 8161};
 
-constexpr Hook20003 kLineActions20003[] = {
-    {8264, 8264, kAny, &AnswerWithNext},
-    {8268, 8268, kAny, &AnswerWithNext},
-    {8179, 8182, kAny, &Answer8183},
-    {8045, 8045, kAny, &GestureAtGift, kGiftGestures},
-    {8486, 8486, kAny, &TakeGiftClip},
-    {8491, 8491, kAny, &TakeGiftPicture},
-    {8470, 8470, kAny, &AmbientAfterPause},
-    {8372, 8372, kAny, &ShadeListensAgain},
-    {8028, 8028, kAny, &StandInTakesOver},
-    {8024, 8024, kAny, &TurnBack, kTurnsBack},
-    {8012, 8012, kAny, &TurnRight, kTurnsRight},
-    {8114, 8114, kAny, &SitterListensAside, kSitterAside},
-    {8374, 8374, kAny, &ShadeListensAsBefore},
-    {8373, 8373, kAny, &ShadeListenShows},
+constexpr Hook kLineActions[] = {
+    {8264, 8264, kAny, AnswerWithNext},
+    {8268, 8268, kAny, AnswerWithNext},
+    {8179, 8182, kAny, HeroAddsTheFollowUp},
+    {8045, 8045, kAny, GestureAtGift, kGiftGestures},
+    {8486, 8486, kAny, TakeGiftClip},
+    {8491, 8491, kAny, TakeGiftPicture},
+    {8470, 8470, kAny, AmbientAfterPause},
+    {8372, 8372, kAny, ShadeListensAgain},
+    {8028, 8028, kAny, StandInTakesOver},
+    {8024, 8024, kAny, TurnBack, kTurnsBack},
+    {8012, 8012, kAny, TurnRight, kTurnsRight},
+    {8114, 8114, kAny, SitterListensAside, kSitterAside},
+    {8374, 8374, kAny, ShadeListensAsBefore},
+    {8373, 8373, kAny, ShadeListenShows},
 };
 
 // After lines.
 
 // The pass of clip 0x20801 up to its fifth frame.
-void Pass20801(CRoom20003& room) {
+void StartThePass(CRoom20003& room) {
   CScene& scene = steps::SceneOf(room);
-  Show20003(scene, {kPassClip}, 1);
+  steps::Show(scene, kPassClip, 1, steps::kForced);
   steps::SetPlayback(scene, kPassClip, {.repeat = 1});
-  Sound20003(scene, kPassSound, 1, 0);
+  steps::PlaySoundLooped(scene, kPassSound, 1);
   steps::PlayClip(scene, kPassClip);
   steps::WaitForFrame(room, kPassClip, 5);
 }
 
-void Talk2081D(CRoom20003& room) {
+void PlayTheTalk(CRoom20003& room) {
   CScene& scene = steps::SceneOf(room);
   steps::SetPlayback(scene, kTalkClip,
                      {.repeat = 1, .frames = {1, 2, 3, 2, 3, 2, 3, 2, 3, 4, 5, 6}});
-  Sound20003(scene, kTalkSound, -1, 0);
+  steps::PlaySound(scene, kTalkSound);
   steps::PlayClip(scene, kTalkClip);
   steps::WaitForClip(room, kTalkClip);
 }
@@ -197,9 +183,19 @@ void Talk2081D(CRoom20003& room) {
 // The shade's group hidden and the bridge clip played once.
 void BridgeIn(CRoom20003& room) {
   CScene& scene = steps::SceneOf(room);
-  Show20003(scene, {kShade}, 0);
-  Show20003(scene, {kBridge}, 1);
+  steps::Show(scene, kShade, 0, steps::kForced);
+  steps::Show(scene, kBridge, 1, steps::kForced);
   steps::PlayClipAndWait(room, kBridge, 1);
+}
+
+// The pass hands over from the bridge to `clip`.
+void PassOnto(CRoom20003& room, uint32_t clip) {
+  CScene& scene = steps::SceneOf(room);
+  StartThePass(room);
+  steps::Show(scene, clip, 1, steps::kForced);
+  steps::Show(scene, kBridge, 0, steps::kForced);
+  steps::WaitForClip(room, kPassClip);
+  steps::Show(scene, kPassClip, 0, steps::kForced);
 }
 
 void SitterListensAgain(CRoom20003& room, uint32_t, int) {
@@ -219,58 +215,48 @@ void HandOverLaterItem(CRoom20003& room, uint32_t, int) {
 void ShadeTalks(CRoom20003& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   BridgeIn(room);
-  Pass20801(room);
-  Show20003(scene, {kTalkClip}, 1);
-  Show20003(scene, {kBridge}, 0);
+  PassOnto(room, kTalkClip);
+  PlayTheTalk(room);
   steps::WaitForClip(room, kPassClip);
-  Show20003(scene, {kPassClip}, 0);
-  Talk2081D(room);
-  steps::WaitForClip(room, kPassClip);
-  Sound20003(scene, kTalkSound, -1, 1);
+  steps::StopSound(scene, kTalkSound);
 }
 
 void ShadeRests(CRoom20003& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
-  Pass20801(room);
-  Show20003(scene, {kShadeRest}, 1);
-  Show20003(scene, {kTalkClip, 0x20814, 0x20813}, 0);
+  StartThePass(room);
+  steps::Show(scene, kShadeRest, 1, steps::kForced);
+  steps::ShowAll(scene, {kTalkClip, 0x20814, 0x20813}, 0, steps::kForced);
   steps::PlayClip(scene, kShadeRest);
   steps::WaitForClip(room, kPassClip);
-  Show20003(scene, {kPassClip}, 0);
+  steps::Show(scene, kPassClip, 0, steps::kForced);
 }
 
 void ShadeTurns(CRoom20003& room, uint32_t clip) {
-  CScene& scene = steps::SceneOf(room);
   BridgeIn(room);
-  Pass20801(room);
-  Show20003(scene, {clip}, 1);
-  Show20003(scene, {kBridge}, 0);
-  steps::WaitForClip(room, kPassClip);
-  Show20003(scene, {kPassClip}, 0);
+  PassOnto(room, clip);
   steps::PlayClipAndWait(room, clip, {.repeat = 3});
   steps::WaitForClip(room, kPassClip);
 }
 
+void ShadeTurnsAround(CRoom20003& room, uint32_t, int) { ShadeTurns(room, 0x20814); }
+void ShadeTurnsBack(CRoom20003& room, uint32_t, int) { ShadeTurns(room, 0x20813); }
+
 void ShadeTalksAtOnce(CRoom20003& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
-  Show20003(scene, {kShade}, 0);
-  Pass20801(room);
-  Show20003(scene, {kTalkClip}, 1);
-  Show20003(scene, {kBridge}, 0);
-  steps::WaitForClip(room, kPassClip);
-  Show20003(scene, {kPassClip}, 0);
-  Talk2081D(room);
-  Sound20003(scene, kTalkSound, -1, 1);
+  steps::Show(scene, kShade, 0, steps::kForced);
+  PassOnto(room, kTalkClip);
+  PlayTheTalk(room);
+  steps::StopSound(scene, kTalkSound);
   steps::WaitForClip(room, kPassClip);
 }
 
 // The lift rises once clip `first` is far enough, with its sounds.
 void Lift(CRoom20003& room) {
   CScene& scene = steps::SceneOf(room);
-  Show20003(scene, {kLift}, 1);
+  steps::Show(scene, kLift, 1, steps::kForced);
   steps::SetPlayback(scene, kLift, {.repeat = 1});
-  Sound20003(scene, kHumSound, -1, 1);
-  Sound20003(scene, kStepSound, 1, 0);
+  steps::StopSound(scene, kHumSound);
+  steps::PlaySoundLooped(scene, kStepSound, 1);
   steps::PlayClip(scene, kLift);
   steps::WaitForClip(room, kLift);
 }
@@ -278,11 +264,11 @@ void Lift(CRoom20003& room) {
 // The shade's clip starts with the hum; the position of the lift.
 void ShadeRises(CRoom20003& room, uint32_t clip, POINT lift) {
   CScene& scene = steps::SceneOf(room);
-  Show20003(scene, {kShade}, 0);
-  Show20003(scene, {clip}, 1);
+  steps::Show(scene, kShade, 0, steps::kForced);
+  steps::Show(scene, clip, 1, steps::kForced);
   if (CSprite* sprite = steps::FindSprite(scene, kLift)) sprite->SetPosition(lift.x, lift.y);
   steps::SetPlayback(scene, clip, {.repeat = 1, .fps = 10});
-  Sound20003(scene, kHumSound, 0, 0);
+  steps::PlaySoundLooped(scene, kHumSound, 0);
   steps::PlayClip(scene, clip);
 }
 
@@ -291,22 +277,22 @@ void ShadeLifts(CRoom20003& room, uint32_t, int) {
   ShadeRises(room, 0x20804, {67, 55});
   steps::WaitForFrame(room, 0x20804, 10);
   Lift(room);
-  Show20003(scene, {kLift}, 0);
+  steps::Show(scene, kLift, 0, steps::kForced);
   steps::WaitForClip(room, 0x20804);
-  Show20003(scene, {kShadeRest}, 1);
-  Show20003(scene, {0x20804}, 0);
+  steps::Show(scene, kShadeRest, 1, steps::kForced);
+  steps::Show(scene, 0x20804, 0, steps::kForced);
 }
 
 void ShadeClimbs(CRoom20003& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   ShadeRises(room, 0x20819, {0, 45});
   steps::WaitForClip(room, 0x20819);
-  Show20003(scene, {0x2081C}, 1);
-  Show20003(scene, {0x20819}, 0);
+  steps::Show(scene, 0x2081C, 1, steps::kForced);
+  steps::Show(scene, 0x20819, 0, steps::kForced);
   steps::PlayClipAndWait(room, 0x2081C, {.repeat = 1, .fps = 10});
   Lift(room);
-  Show20003(scene, {kShadeRest}, 1);
-  Show20003(scene, {kLift, 0x2081C}, 0);
+  steps::Show(scene, kShadeRest, 1, steps::kForced);
+  steps::ShowAll(scene, {kLift, 0x2081C}, 0, steps::kForced);
 }
 
 void ShadeBrings(CRoom20003& room, uint32_t, int) {
@@ -315,18 +301,18 @@ void ShadeBrings(CRoom20003& room, uint32_t, int) {
   steps::WaitForClip(room, 0x2081A);
   Lift(room);
   steps::Show(scene, kLaterPicture, 1);
-  Show20003(scene, {kLift}, 0);
+  steps::Show(scene, kLift, 0, steps::kForced);
   steps::WaitForClip(room, 0x2081A);
-  Show20003(scene, {0x20840}, 1);
-  Show20003(scene, {0x2081A}, 0);
+  steps::Show(scene, 0x20840, 1, steps::kForced);
+  steps::Show(scene, 0x2081A, 0, steps::kForced);
 }
 
 // The sitter's gesture in place of the clip `hide`.
 void StartGesture(CScene& scene, uint32_t hide) {
-  Show20003(scene, {kSitterGesture}, 1);
-  Show20003(scene, {hide}, 0);
+  steps::Show(scene, kSitterGesture, 1, steps::kForced);
+  steps::Show(scene, hide, 0, steps::kForced);
   steps::PlayClip(scene, kSitterGesture, {.repeat = 4});
-  Sound20003(scene, kGestureSound, -1, 0);
+  steps::PlaySound(scene, kGestureSound);
 }
 
 // The music pauses during the gesture and stays paused until the gesture
@@ -334,20 +320,20 @@ void StartGesture(CScene& scene, uint32_t hide) {
 void MusicPaused(CRoom20003& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   StartGesture(scene, kSitterListen);
-  PauseMusic20003(scene, true);
+  PauseMusic(scene, true);
   steps::WaitForClip(room, kSitterGesture);
-  Show20003(scene, {kSitterPause}, 1);
-  Show20003(scene, {kSitterGesture}, 0);
+  steps::Show(scene, kSitterPause, 1, steps::kForced);
+  steps::Show(scene, kSitterGesture, 0, steps::kForced);
   steps::PlayClip(scene, kSitterPause,
                   {.fps = 4, .frames = {1, 1, 1, 1, 1, 1, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2}});
-  Sound20003(scene, kGestureSound, -1, 1);
+  steps::StopSound(scene, kGestureSound);
 }
 
 void SitterListensOn(CRoom20003& room) {
   CScene& scene = steps::SceneOf(room);
-  Sound20003(scene, kGestureSound, -1, 1);
-  Show20003(scene, {kSitterListen}, 1);
-  Show20003(scene, {kSitterGesture}, 0);
+  steps::StopSound(scene, kGestureSound);
+  steps::Show(scene, kSitterListen, 1, steps::kForced);
+  steps::Show(scene, kSitterGesture, 0, steps::kForced);
   steps::PlayClip(scene, kSitterListen);
 }
 
@@ -358,7 +344,7 @@ void GestureBack(CRoom20003& room) {
 
 void MusicResumed(CRoom20003& room, uint32_t, int) {
   GestureBack(room);
-  PauseMusic20003(steps::SceneOf(room), false);
+  PauseMusic(steps::SceneOf(room), false);
   SitterListensOn(room);
 }
 
@@ -366,7 +352,7 @@ void LaterMusic(CRoom20003& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   GestureBack(room);
   steps::StartMusic(scene, kLaterTrackId, kLaterLoopStart, kLaterLoopEnd, 0);
-  PauseMusic20003(scene, false);
+  PauseMusic(scene, false);
   room.GetGameState()->SetVar(kLaterTrack, 1);
   SitterListensOn(room);
 }
@@ -387,33 +373,33 @@ constexpr uint32_t kLifts[] = {8364, 8366, 8368};
 constexpr uint32_t kPauses[] = {8188, 8192};
 constexpr uint32_t kResumes[] = {8190};
 
-constexpr Hook20003 kLinesDone20003[] = {
-    {8120, 8120, kAny, &SitterListensAgain, kSitterBack},
-    {8373, 8373, kAny, &HandOverLaterItem},
-    {8332, 8332, kAny, &ShadeTalks, kTalks},
-    {8334, 8334, kAny, &ShadeRests, kRests},
-    {8348, 8348, kAny, [](CRoom20003& room, uint32_t, int) { ShadeTurns(room, 0x20814); }},
-    {8352, 8352, kAny, [](CRoom20003& room, uint32_t, int) { ShadeTurns(room, 0x20813); }},
-    {8354, 8354, kAny, &ShadeTalksAtOnce},
-    {8362, 8362, kAny, &ShadeLifts, kLifts},
-    {8360, 8360, kAny, &ShadeClimbs},
-    {8370, 8370, kAny, &ShadeBrings},
-    {8184, 8184, kAny, &MusicPaused, kPauses},
-    {8186, 8186, kAny, &MusicResumed, kResumes},
-    {8194, 8194, kAny, &LaterMusic},
-    {8493, 8493, kAny, &ArmDeparture},
-    {8217, 8217, kAny, &OpenNorthWay},
+constexpr Hook kLinesDone[] = {
+    {8120, 8120, kAny, SitterListensAgain, kSitterBack},
+    {8373, 8373, kAny, HandOverLaterItem},
+    {8332, 8332, kAny, ShadeTalks, kTalks},
+    {8334, 8334, kAny, ShadeRests, kRests},
+    {8348, 8348, kAny, ShadeTurnsAround},
+    {8352, 8352, kAny, ShadeTurnsBack},
+    {8354, 8354, kAny, ShadeTalksAtOnce},
+    {8362, 8362, kAny, ShadeLifts, kLifts},
+    {8360, 8360, kAny, ShadeClimbs},
+    {8370, 8370, kAny, ShadeBrings},
+    {8184, 8184, kAny, MusicPaused, kPauses},
+    {8186, 8186, kAny, MusicResumed, kResumes},
+    {8194, 8194, kAny, LaterMusic},
+    {8493, 8493, kAny, ArmDeparture},
+    {8217, 8217, kAny, OpenNorthWay},
 };
 
 }  // namespace
 }  // namespace room20003
 
 int CRoom20003::OnLineAction(int lineIndex, uint32_t textId, int) {
-  steps::RunLineHooks<CRoom20003>(*this, room20003::kLineActions20003, lineIndex, textId);
+  steps::RunLineHooks(*this, room20003::kLineActions, lineIndex, textId);
   return 1;
 }
 
 int CRoom20003::OnLineDone(int lineIndex, uint32_t textId, int) {
-  steps::RunLineHooks<CRoom20003>(*this, room20003::kLinesDone20003, lineIndex, textId);
+  steps::RunLineHooks(*this, room20003::kLinesDone, lineIndex, textId);
   return 1;
 }

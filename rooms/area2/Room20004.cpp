@@ -17,7 +17,7 @@ namespace room20004 {
 namespace {
 
 // Clips and pictures in the order Enter creates them.
-constexpr steps::ObjectRow kObjects20004[] = {
+constexpr steps::ObjectRow kObjects[] = {
     {0x20901, 0x80901}, {0x20902, 0x80902}, {0x20903, 0x80903}, {0x20904, 0x80904},
     {0x20905, 0x80905}, {0x20906, 0x80906}, {0x20907, 0x80907}, {0x20908, 0x80908},
     {0x20909, 0x80909}, {0x2090A, 0x8090A}, {0x20937, 0x8092B}, {0x2090B, 0x8090B},
@@ -41,10 +41,10 @@ constexpr steps::ObjectRow kObjects20004[] = {
     {0x105E8, 0x405E8}, {0x105E9, 0x405E9}, {0x105EA, 0x405EA},
 };
 
-constexpr steps::ObjectRow kSounds20004[] = {
+constexpr steps::ObjectRow kSounds[] = {
     {kDoorSound, 0x8000E1}, {kIntroSound, 0x8000E2}, {0xD00E3, 0x8000E3}, {kKnockSound, 0x8000E4}};
 
-constexpr steps::HotspotRow kHotspots20004[] = {
+constexpr steps::HotspotRow kHotspots[] = {
     {kDoorHotspot, {244, 136}, 8, 44, 0},     {0xE0802, {268, 126}, 22, 31, 10},
     {0xE0803, {175, 162}, 18, 15, 10},        {0xE0804, {270, 165}, 21, 34, 10},
     {0xE0805, {304, 115}, 15, 32, 0},         {0xE0806, {205, 219}, 70, 20, 0},
@@ -65,42 +65,45 @@ constexpr uint32_t kSequenceClips[] = {0x2090C, 0x20934, 0x2090D, 0x2090E,
                                        0x2090F, 0x20935, 0x20936};
 constexpr uint32_t kVoiceClips[] = {kVoiceClip};
 
-struct Listen20004 {
-  uint32_t group;
-  uint32_t clip;
+// The characters in the order Enter makes them; the two voices share their
+// clip.
+constexpr steps::CharacterRow kCharacters[] = {
+    {kFirst, kFirstClips, kFirstListen, POINT{65, 17}},
+    {kFourth, kFourthClips, kFourthListen, POINT{61, 124}},
+    {kThird, kThirdClips, 0x2093C, POINT{67, 120}},
+    {kSecond, kSecondClips},
+    {kFifth, kFifthClips},
+    {kSequence, kSequenceClips},
+    {kVoice, kVoiceClips, kVoiceClip, POINT{247, 121}},
+    {kVoiceBehindTheDoor, kVoiceClips, kVoiceClip, POINT{277, 112}},
 };
-constexpr Listen20004 kListenClips20004[] = {{kFourth, kFourthListen},
-                                             {kFirst, kFirstListen},
-                                             {kThird, 0x2093C},
-                                             {kVoice, kVoiceClip},
-                                             {kVoiceOf20005, kVoiceClip}};
 
-constexpr steps::MouthRow kMouths20004[] = {
+constexpr steps::MouthRow kMouths[] = {
     {0x2091D, 0x2093B}, {0x2091E, 0x20941},       {0x2091F, 0x20940}, {0x20901, 0x20943},
     {0x20912, 0x20942}, {0x20928, 0x20939},       {0x20945, 0x20946}, {0x2091A, 0x2093C},
     {0x2093D, 0x20944}, {kVoiceClip, kVoiceClip},
 };
 
 // Priority on, behind the planes given.
-constexpr steps::LayerRow kPriorities20004[] = {
+constexpr steps::LayerRow kPriorities[] = {
     {kDoorFirst, 0x03000000}, {kDoorSecond, 0x03000000}, {kKnock, 0x03000000},
     {kKnockEnd, 0x03000000},  {0x20903, 0x05000000},     {kStandInShadow, 0x03000000},
     {kFirst, 0x05000000},
 };
 
-constexpr steps::WalkBand kBands20004[] = {{195, 239}, {118, 201}};
+constexpr steps::WalkBand kBands[] = {{195, 239}, {118, 201}};
 
 // The animations in the hero's place walk the room's map with their feet.
 struct StandIn {
   uint32_t clip;
   POINT foot;
 };
-constexpr StandIn kStandIns20004[] = {
+constexpr StandIn kStandIns[] = {
     {kGather, {37, 88}}, {kGatherEnd, {36, 84}}, {kKnock, {14, 95}}, {kKnockEnd, {14, 95}}};
 
 // The first character's group first, then the clips of it placed apart,
 // the other groups, and the other objects.
-constexpr steps::PositionRow kPositions20004[] = {
+constexpr steps::PositionRow kPositions[] = {
     {kFirst, {23, 2}},        {0x20928, {23, 25}},       {0x20939, {23, 25}},
     {0x20945, {23, 25}},      {0x20946, {23, 25}},       {0x20942, {24, 4}},
     {0x20943, {24, 4}},       {kFourth, {41, 137}},      {kSecond, {69, 188}},
@@ -119,7 +122,7 @@ constexpr steps::PositionRow kPositions20004[] = {
     {0x105E8, {158, 200}},    {0x105E9, {135, 205}},     {0x105EA, {43, 203}},
 };
 
-constexpr steps::LayerRow kLayers20004[] = {
+constexpr steps::LayerRow kLayers[] = {
     {kGivingPicture, 0x80E8},
     {0x20906, 10},
     {kGather, 5},
@@ -140,12 +143,12 @@ constexpr steps::LayerRow kLayers20004[] = {
     {kFirst, 10},
 };
 
-constexpr uint32_t kInteractive20004[] = {
-    kFirst,      kFourth,      kThird,          kSecond,        kDoorFirst,
-    kDoorSecond, kDoorHotspot, kPictureHotspot, kGivingPicture, kAwayPicture,
-    0xE0802,     0xE0803,      0xE0804,         0xE0805,        0xE0806};
+constexpr uint32_t kInteractive[] = {kFirst,         kFourth,      kThird,       kSecond,
+                                     kDoorFirst,     kDoorSecond,  kDoorHotspot, kPictureHotspot,
+                                     kGivingPicture, kAwayPicture, 0xE0802,      0xE0803,
+                                     0xE0804,        0xE0805,      0xE0806};
 
-constexpr uint32_t kHidden20004[] = {
+constexpr uint32_t kHiddenAtEnter[] = {
     0x20901, 0x20902, 0x20904, 0x20907, 0x20909, 0x2090A, 0x20937, 0x20947, 0x2090C,
     0x20934, 0x2090D, 0x2090E, 0x2090F, 0x20935, 0x20936, 0x20911, 0x20913, 0x20914,
     0x20915, 0x20916, 0x20917, 0x20918, 0x20919, 0x2091A, 0x2091B, 0x2093D, 0x2093C,
@@ -161,7 +164,7 @@ struct LoopClip {
   uint32_t clip;
   std::initializer_list<int> frames;
 };
-const LoopClip kLoopClips20004[] = {
+const LoopClip kLoopClips[] = {
     {0x2092B, {1, 1, 1, 1, 1, 1, 1, 1}},
     {0x2092C, {1, 1, 1, 1, 1, 1, 1, 1}},
     {0x20920, {2, 1, 2, 1, 1, 2, 1, 2}},
@@ -179,7 +182,7 @@ const LoopClip kLoopClips20004[] = {
 };
 
 // The talking and listening clips' frame lists.
-const LoopClip kTalkLists20004[] = {
+const LoopClip kTalkLists[] = {
     {0x2091D, {3, 2, 4, 3, 2, 2, 3, 2, 4, 2, 2, 5, 3, 4, 5}},
     {0x2091F, {1, 3, 4, 5, 6, 8, 9, 10, 11, 13, 14, 15}},
     {kFirstTalk, {5, 3, 9, 3, 2, 4, 5, 9, 3, 4, 7, 2, 3, 4, 3, 2}},
@@ -187,18 +190,8 @@ const LoopClip kTalkLists20004[] = {
     {kFirstIdle, {1, 3, 2}},
 };
 
-struct Point20004 {
-  uint32_t id;
-  POINT point;
-};
-constexpr Point20004 kTalkPoints20004[] = {{kFirst, {65, 17}},
-                                           {kFourth, {61, 124}},
-                                           {kVoice, {247, 121}},
-                                           {kVoiceOf20005, {277, 112}},
-                                           {kThird, {67, 120}}};
-
 // Walk points and facings for the use verb.
-constexpr steps::WalkPointRow kWalkPoints20004[] = {
+constexpr steps::WalkPointRow kWalkPoints[] = {
     {kDoorFirst, {250, 217}, 225},      {kDoorSecond, {250, 217}, 225},
     {kDoorHotspot, {215, 217}, 225},    {0xE0802, {232, 217}, 270},
     {0xE0803, {140, 215}, 270},         {0xE0804, {232, 217}, 270},
@@ -209,12 +202,11 @@ constexpr steps::WalkPointRow kWalkPoints20004[] = {
     {kFifth, {232, 217}, 225},
 };
 
-constexpr steps::CameFrom kFrom20005 = {
-    .flag = kCameFrom20005, .position = {250, 222}, .facing = 45};
-constexpr steps::CameFrom kFrom20001 = {
-    .flag = kCameFrom20001, .position = {150, 192}, .facing = 0};
-constexpr steps::CameFrom kFrom20006 = {
-    .flag = kCameFrom20006, .position = {107, 232}, .facing = 180};
+constexpr steps::CameFrom kArrivals[] = {
+    {kCameFrom20005, {250, 222}, 45},
+    {kCameFrom20001, {150, 192}, 0},
+    {kCameFrom20006, {107, 232}, 180},
+};
 
 void StartAreaTrack(CScene& scene) { steps::StartMusic(scene, kAreaTrack20001, 1364, 161309); }
 
@@ -259,30 +251,19 @@ int CRoom20004::Define() {
 void CRoom20004::BuildObjects() {
   using namespace room20004;
   CScene& scene = steps::SceneOf(*this);
-  steps::AddObjects(scene, kObjects20004);
+  steps::AddObjects(scene, kObjects);
   steps::AddSharedCharacter(scene);
-  steps::AddObjects(scene, kSounds20004);
-  steps::AddHotspots(scene, kHotspots20004);
+  steps::AddObjects(scene, kSounds);
+  steps::AddHotspots(scene, kHotspots);
   steps::UseWalkMap(scene, 0x6000B, 0x800000B);
-  steps::AddGroup(scene, kFirst, kFirstClips);
-  steps::AddGroup(scene, kFourth, kFourthClips);
-  steps::AddGroup(scene, kThird, kThirdClips);
-  steps::AddGroup(scene, kSecond, kSecondClips);
-  steps::AddGroup(scene, kFifth, kFifthClips);
-  steps::AddGroup(scene, kSequence, kSequenceClips);
-  steps::AddGroup(scene, kVoice, kVoiceClips);
-  steps::AddGroup(scene, kVoiceOf20005, kVoiceClips);
-  for (const Listen20004& listen : kListenClips20004) {
-    if (CSpriteGroup* group = steps::FindGroup(scene, listen.group))
-      group->SetListenClip(listen.clip);
-  }
-  steps::SetMouthClips(scene, kMouths20004);
+  steps::AddCharacters(scene, kCharacters);
+  steps::SetMouthClips(scene, kMouths);
 }
 
 void CRoom20004::SetUpClips() {
   using namespace room20004;
   CScene& scene = steps::SceneOf(*this);
-  for (const LoopClip& loop : kLoopClips20004) {
+  for (const LoopClip& loop : kLoopClips) {
     if (CAnimSprite* clip = steps::FindClip(scene, loop.clip)) {
       steps::SetFrameList(*clip, loop.frames);
       clip->SetRepeatCount(1);
@@ -299,7 +280,7 @@ void CRoom20004::SetUpClips() {
   steps::PlayClip(scene, 0x2092B);
   if (CAnimSprite* clip = steps::FindClip(scene, 0x20905)) clip->SetFps(50);
   for (uint32_t id : {0x20905u, 0x20906u, kFirstIdle}) steps::PlayClip(scene, id);
-  for (const LoopClip& talk : kTalkLists20004) steps::SetFrameList(scene, talk.clip, talk.frames);
+  for (const LoopClip& talk : kTalkLists) steps::SetFrameList(scene, talk.clip, talk.frames);
 }
 
 int CRoom20004::Enter() {
@@ -307,14 +288,14 @@ int CRoom20004::Enter() {
   CScene& scene = steps::SceneOf(*this);
   scene.LoadRoom(u"PW08");
   BuildObjects();
-  for (const steps::LayerRow& priority : kPriorities20004) {
+  for (const steps::LayerRow& priority : kPriorities) {
     if (CSprite* sprite = steps::FindSprite(scene, priority.id)) {
       sprite->SetPriorityOn(1);
       sprite->SetPriorityPlanes(priority.layer);
     }
   }
-  steps::SetBands(scene, kBands20004);
-  for (const StandIn& standIn : kStandIns20004) {
+  steps::SetBands(scene, kBands);
+  for (const StandIn& standIn : kStandIns) {
     if (CSprite* clip = steps::FindSprite(scene, standIn.clip)) {
       clip->SetWalkMap(scene.GetWalkMap());
       clip->SetFootOffset(standIn.foot.x, standIn.foot.y);
@@ -323,18 +304,15 @@ int CRoom20004::Enter() {
   }
   steps::MakeShadow(scene, kStandInShadow);
   steps::MakeShadow(scene, 0x105EA);
-  steps::SetPositions(scene, kPositions20004);
-  steps::SetLayers(scene, kLayers20004);
-  steps::AddInteractive(scene, kInteractive20004);
+  steps::SetPositions(scene, kPositions);
+  steps::SetLayers(scene, kLayers);
+  steps::AddInteractive(scene, kInteractive);
   for (auto [id, flags] : {std::pair{kFourth, 5u}, std::pair{kFirst, 9u}, std::pair{kThird, 9u}}) {
     if (CSprite* character = steps::FindSprite(scene, id)) character->SetLinkFlags(flags);
   }
-  for (uint32_t id : kHidden20004) steps::Show(scene, id, 0);
+  steps::ShowAll(scene, kHiddenAtEnter, 0);
   SetUpClips();
-  if (auto* ambient = steps::FindSound(scene, 0xD00E3)) {
-    ambient->SetLoopCount(0);
-    ambient->SetCommand(0);
-  }
+  steps::PlaySoundLooped(scene, 0xD00E3, 0);
   if (auto* knock = steps::FindSound(scene, kKnockSound)) {
     knock->SetLoopCount(1);
   }
@@ -342,10 +320,6 @@ int CRoom20004::Enter() {
   steps::StartTimer(scene, kBlinkTimer, 1000, 8000);
   steps::StartTimer(scene, kGestureTimer, 5000, 15000);
   steps::StartTimer(scene, kOneShotTimer, 5000, 9000);
-  for (const Point20004& talk : kTalkPoints20004) {
-    if (CSprite* sprite = steps::FindSprite(scene, talk.id))
-      sprite->SetTalkPoint(talk.point.x, talk.point.y);
-  }
   return CRoom::Enter();
 }
 
@@ -368,33 +342,29 @@ int CRoom20004::Start() {
     scene.RemoveInteractive(kPictureHotspot, 0);
   }
   if (steps::MarkCameFrom(*this, kCameFrom20004)) StartAreaTrack(scene);
-  if (steps::TakeCameFrom(scene, kCameFrom20005)) {
+  // Each arrival's own steps run whenever its flag was up, even when a
+  // later row places the hero: the flags are read before the table clears
+  // them.
+  const bool fromSideRoom = var(kCameFrom20005) == 1;
+  const bool fromUpperRoom = var(kCameFrom20001) == 1;
+  const steps::CameFrom* arrival = steps::PlaceByCameFrom(scene, kArrivals);
+  const uint32_t placedBy = arrival != nullptr ? arrival->flag : 0;
+  if (fromSideRoom) {
+    // The door shuts behind the hero.
     StartAreaTrack(scene);
     state->SetVar(kDoor20005Open, 0);
-    if (CAnimSprite* door = steps::FindClip(scene, kDoorFirst)) {
-      door->SetRepeatCount(1);
-      door->SetDirection(1);
-    }
+    steps::SetPlayback(scene, kDoorFirst, {.repeat = 1, .direction = 1});
     state->SetVar(kDoor20004Open, 0);
-    if (auto* sound = steps::FindSound(scene, kDoorSound)) {
-      sound->SetLoopCount(1);
-      sound->SetCommand(0);
-    }
+    steps::PlaySoundLooped(scene, kDoorSound, 1);
     steps::PlayClip(scene, kDoorFirst);
-    steps::PlaceAt(scene, kFrom20005);
   }
   const bool firstVisit = var(kIntroRan) == 0;
-  if (steps::TakeCameFrom(scene, kCameFrom20001)) {
-    steps::PlaceAt(scene, kFrom20001);
-    if (firstVisit) {
-      steps::InputOff(scene);
-      steps::SendHeroTo(scene, 134, 217);
-    }
+  if (fromUpperRoom && firstVisit) {
+    steps::InputOff(scene);
+    // A later arrival's placement turns the hero instead.
+    if (placedBy == kCameFrom20001) steps::SendHeroTo(scene, 134, 217);
   }
-  if (steps::TakeCameFrom(scene, kCameFrom20006)) {
-    steps::PlaceAt(scene, kFrom20006);
-    if (firstVisit) steps::InputOff(scene);
-  }
+  if (placedBy == kCameFrom20006 && firstVisit) steps::InputOff(scene);
   const bool open = var(kDoor20004Open) != 0 || var(kDoor20005Open) != 0;
   const bool secondForm = var(kDoorSecondForm) == 1;
   const bool operable = var(kRoom20005FirstGone) == 1;
@@ -448,6 +418,6 @@ int CRoom20004::Start() {
       }
     }
   }
-  steps::SetWalkPoints(scene, kWalkPoints20004);
+  steps::SetWalkPoints(scene, kWalkPoints);
   return CRoom::Start();
 }

@@ -20,7 +20,7 @@
 namespace room20004 {
 namespace {
 
-const CExit kExits20004[] = {
+const CExit kExits[] = {
     {.rect = {132, 135, 172, 173}, .walkPoint = {156, 192}, .target = 0x20001, .cursor = 3},
     {.rect = {261, 118, 290, 221},
      .walkPoint = {250, 222},
@@ -32,7 +32,7 @@ const CExit kExits20004[] = {
 
 // The fifth character's loop: each clip set back to its first frame as
 // the next one takes over.
-constexpr steps::ClipStep kAmbientLoop20004[] = {
+constexpr steps::ClipStep kAmbientLoop[] = {
     {.from = 0x2092B, .to = 0x2092C, .rewind = true},
     {.from = 0x2092C, .to = 0x20922, .rewind = true},
     {.from = 0x20922, .to = 0x20923, .rewind = true},
@@ -51,7 +51,7 @@ constexpr steps::ClipStep kAmbientLoop20004[] = {
 
 // The sequence of the sixth group, which the knocking starts; its last
 // clip plays backward and then hides.
-const steps::ClipStep kDoorSequence20004[] = {
+const steps::ClipStep kDoorSequence[] = {
     {.from = kSequenceFirst, .to = 0x2090F, .play = {.repeat = 1, .frames = {1, 1, 1, 1}}},
     {.from = 0x2090F, .to = 0x2090E, .play = {.repeat = 1, .frames = {1, 1, 1, 1}}},
     {.from = 0x2090E, .to = 0x20935, .play = {.repeat = 1, .frames = {1, 1, 1, 1}}},
@@ -66,10 +66,10 @@ struct Remark {
   std::span<const uint32_t> conditions;
   uint32_t text;
 };
-const Remark kRemarks20004[] = {{kRemark9039, 9039}, {kRemark9054, 9054}, {kRemark9066, 9066}};
+const Remark kRemarks[] = {{kRemark9039, 9039}, {kRemark9054, 9054}, {kRemark9066, 9066}};
 
 // The five small pictures, each taken away at a frame of the animation.
-constexpr steps::FrameCue kPicturesTaken20004[] = {
+constexpr steps::FrameCue kPicturesTaken[] = {
     {kGather, 9, steps::CueAction::Hide, 0x105E8},  {kGather, 13, steps::CueAction::Hide, 0x105E9},
     {kGather, 17, steps::CueAction::Hide, 0x105E7}, {kGather, 21, steps::CueAction::Hide, 0x105E6},
     {kGather, 28, steps::CueAction::Hide, 0x105E5},
@@ -154,7 +154,7 @@ int CRoom20004::OnEvent(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y
 
 int CRoom20004::HandleExits(const CRoomEvent& event) {
   using namespace room20004;
-  return ::HandleExits(*this, kExits20004, event);
+  return ::HandleExits(*this, kExits, event);
 }
 
 int CRoom20004::OperateDoor(const CRoomEvent& event) {
@@ -168,7 +168,7 @@ int CRoom20004::OperateDoor(const CRoomEvent& event) {
 
 int CRoom20004::AdvanceAmbientLoop() {
   using namespace room20004;
-  steps::RunClipChain(steps::SceneOf(*this), kAmbientLoop20004);
+  steps::RunClipChain(steps::SceneOf(*this), kAmbientLoop);
   return 1;
 }
 
@@ -183,7 +183,7 @@ int CRoom20004::HandleDoorHotspot(const CRoomEvent& event) {
     steps::HeroAct(*this, ACTOR_DO_TURN, 225);
     GestureAndToggle(*this, ShownDoor(scene));
   }
-  steps::RunClipChain(scene, kDoorSequence20004);
+  steps::RunClipChain(scene, kDoorSequence);
   if (steps::ClipDone(scene, kSequenceLast)) steps::Show(scene, kSequenceLast, 0);
   return 1;
 }
@@ -192,7 +192,7 @@ int CRoom20004::HandleStoryEvents() {
   using namespace room20004;
   CScene& scene = steps::SceneOf(*this);
   CGameState* state = GetGameState();
-  for (const Remark& remark : kRemarks20004) {
+  for (const Remark& remark : kRemarks) {
     if (!AllSet(*state, remark.conditions)) continue;
     scene.HeroSay(remark.text);
     ClearAll(*state, remark.conditions);
@@ -259,8 +259,8 @@ int CRoom20004::OnEventSync(int32_t type, int32_t, int32_t, int32_t x, int32_t y
       (state->GetVar(StoryFlag18) == 1 && state->GetVar(kPicturesGathered) == 1)) {
     AnimateFirst(scene);
   }
-  ShowExitCursors(scene, kExits20004, CRoomEvent{type, 0, 0, x, y, wx, wy});
-  steps::RunFrameCues(scene, kPicturesTaken20004);
+  ShowExitCursors(scene, kExits, CRoomEvent{type, 0, 0, x, y, wx, wy});
+  steps::RunFrameCues(scene, kPicturesTaken);
   steps::Show(scene, 0x105EA, steps::ShadowsOn() ? 1 : 0);
   return 1;
 }

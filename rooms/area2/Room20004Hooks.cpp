@@ -19,7 +19,7 @@
 namespace room20004 {
 namespace {
 
-using Hook20004 = steps::LineHook<CRoom20004>;
+using Hook = steps::LineHook<CRoom20004>;
 constexpr int kAny = steps::kAnyLine;
 
 constexpr uint32_t kItemGathered = 0xA00E1;
@@ -28,13 +28,6 @@ constexpr uint32_t kItemTaken = 0xA00E3;
 constexpr uint32_t kItemPicture = 0xA00E4;
 
 void Turn(CRoom& room, int facing) { steps::HeroAct(room, ACTOR_DO_TURN, facing); }
-
-void PlaySoundOnce(CScene& scene, uint32_t id) {
-  if (auto* sound = steps::FindSound(scene, id)) {
-    sound->SetLoopCount(1);
-    sound->SetCommand(0);
-  }
-}
 
 // To the door's walk point, waiting until the hero's action is done, and
 // facing it.
@@ -51,7 +44,7 @@ void OpenDoor(CRoom& room, uint32_t door) {
   CScene& scene = steps::SceneOf(room);
   steps::SetPlayback(scene, door, {.repeat = 1, .direction = 0});
   room.GetGameState()->SetVar(kDoor20004Open, 1);
-  PlaySoundOnce(scene, kDoorSound);
+  steps::PlaySoundLooped(scene, kDoorSound, 1);
   steps::PlayClip(scene, door);
   steps::WaitForClip(room, door);
   room.GetGameState()->SetVar(kDepartureDue, 1);
@@ -80,13 +73,9 @@ void Knock(CRoom& room, bool shadow) {
   steps::PlayClip(scene, kSequenceFirst);
 }
 
-void GestureTo(CRoom& room, ActorAction action, int x, int y) {
-  steps::HeroGesture(room, action, x, y);
-}
-
 // Before lines.
 
-void Answer9191(CRoom20004& room, uint32_t, int) {
+void HeroAnswersWhenItMatters(CRoom20004& room, uint32_t, int) {
   if (room.GetGameState()->GetVar(kRoom20004Condition) == 1) {
     steps::SceneOf(room).HeroSay(9192);
   } else {
@@ -98,14 +87,14 @@ void AnswerWithNext(CRoom20004& room, uint32_t textId, int) {
   steps::SceneOf(room).HeroSay(textId + 1);
 }
 
-void Answer9325(CRoom20004& room, uint32_t, int) {
+void HeroAddsTheFollowUp(CRoom20004& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   scene.SetTextEnabled(9325, true);
   scene.HeroSay(9325);
 }
 
 void GestureToFourth(CRoom20004& room, uint32_t, int) {
-  GestureTo(room, ACTOR_DO_GESTURE_4, 222, 207);
+  steps::HeroGesture(room, ACTOR_DO_GESTURE_4, 222, 207);
 }
 
 void KnockWithShadow(CRoom20004& room, uint32_t, int) {
@@ -114,7 +103,7 @@ void KnockWithShadow(CRoom20004& room, uint32_t, int) {
 }
 
 void TakePicture(CRoom20004& room, uint32_t, int) {
-  GestureTo(room, ACTOR_DO_GESTURE_3, 195, 236);
+  steps::HeroGesture(room, ACTOR_DO_GESTURE_3, 195, 236);
   CScene& scene = steps::SceneOf(room);
   scene.AddItem(kItemPicture);
   steps::Show(scene, kGivingPicture, 0);
@@ -122,13 +111,13 @@ void TakePicture(CRoom20004& room, uint32_t, int) {
 }
 
 void SendSecondAway(CRoom20004& room, uint32_t, int) {
-  GestureTo(room, ACTOR_DO_GESTURE_3, 110, 217);
+  steps::HeroGesture(room, ACTOR_DO_GESTURE_3, 110, 217);
   steps::Show(steps::SceneOf(room), kSecond, 0);
   room.GetGameState()->SetVar(kSecondAway, 1);
 }
 
 void BringSecondBack(CRoom20004& room, uint32_t, int) {
-  GestureTo(room, ACTOR_DO_GESTURE_3, 110, 217);
+  steps::HeroGesture(room, ACTOR_DO_GESTURE_3, 110, 217);
   steps::Show(steps::SceneOf(room), kSecondRest, 1);
   room.GetGameState()->SetVar(kSecondAway, 0);
 }
@@ -136,7 +125,7 @@ void BringSecondBack(CRoom20004& room, uint32_t, int) {
 void ExchangeItems(CRoom20004& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   room.GetGameState()->SetVar(kSecondAway, 1);
-  GestureTo(room, ACTOR_DO_GESTURE_3, 110, 217);
+  steps::HeroGesture(room, ACTOR_DO_GESTURE_3, 110, 217);
   steps::Show(scene, kAwayPicture, 1);
   steps::Show(scene, kSecond, 0);
   scene.AddItem(kItemGiven);
@@ -144,25 +133,28 @@ void ExchangeItems(CRoom20004& room, uint32_t, int) {
   steps::AnnounceNews(scene, VarNewsPending);
 }
 
+void HeroGesturesAtTheDoor(CRoom20004& room, uint32_t, int) {
+  steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kDoorFirst);
+}
+
+void PauseAMoment(CRoom20004& room, uint32_t, int) { room.ScriptSleep(1500); }
+
 constexpr uint32_t kAnswered[] = {9033, 9036, 9045, 9048, 9051, 9060, 9062, 9064};
 constexpr uint32_t kTowardFourth[] = {9042, 9057};
 constexpr uint32_t kKnocks[] = {9081};
 
-constexpr Hook20004 kLineActions20004[] = {
-    {9191, 9191, kAny, &Answer9191},
-    {9030, 9030, kAny, &AnswerWithNext, kAnswered},
-    {9320, 9324, kAny, &Answer9325},
-    {9027, 9027, kAny, &GestureToFourth, kTowardFourth},
-    {9079, 9079, kAny,
-     [](CRoom20004& room, uint32_t, int) {
-       steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kDoorFirst);
-     }},
-    {9075, 9075, kAny, &KnockWithShadow, kKnocks},
-    {9093, 9093, kAny, &TakePicture},
-    {9136, 9136, kAny, &SendSecondAway},
-    {9138, 9138, kAny, &BringSecondBack},
-    {9329, 9329, kAny, &ExchangeItems},
-    {9330, 9330, kAny, [](CRoom20004& room, uint32_t, int) { room.ScriptSleep(1500); }},
+constexpr Hook kLineActions[] = {
+    {9191, 9191, kAny, HeroAnswersWhenItMatters},
+    {9030, 9030, kAny, AnswerWithNext, kAnswered},
+    {9320, 9324, kAny, HeroAddsTheFollowUp},
+    {9027, 9027, kAny, GestureToFourth, kTowardFourth},
+    {9079, 9079, kAny, HeroGesturesAtTheDoor},
+    {9075, 9075, kAny, KnockWithShadow, kKnocks},
+    {9093, 9093, kAny, TakePicture},
+    {9136, 9136, kAny, SendSecondAway},
+    {9138, 9138, kAny, BringSecondBack},
+    {9329, 9329, kAny, ExchangeItems},
+    {9330, 9330, kAny, PauseAMoment},
 };
 
 // After lines.
@@ -223,30 +215,41 @@ void ThirdLeaves(CRoom20004& room, uint32_t, int) {
   steps::InputOn(scene);
 }
 
+void OpenTheFirstDoor(CRoom20004& room, uint32_t, int) { OpenDoor(room, kDoorFirst); }
+
+void OpenTheShownDoor(CRoom20004& room, uint32_t, int) {
+  OpenDoor(room, ShownDoor(steps::SceneOf(room)));
+}
+
+void OpenTheSecondDoor(CRoom20004& room, uint32_t, int) { OpenDoor(room, kDoorSecond); }
+
+void HeroKnocks(CRoom20004& room, uint32_t, int) { Knock(room, false); }
+
+void HeroTurnsBack(CRoom20004& room, uint32_t, int) { Turn(room, 135); }
+
 constexpr uint32_t kTurnsBack[] = {9335};
 
-constexpr Hook20004 kLinesDone20004[] = {
-    {9259, 9259, kAny, &FirstBowsAndWaits},
-    {9266, 9266, kAny, &FirstLaysOutPictures},
-    {9073, 9073, kAny, [](CRoom20004& room, uint32_t, int) { OpenDoor(room, kDoorFirst); }},
-    {9077, 9077, kAny,
-     [](CRoom20004& room, uint32_t, int) { OpenDoor(room, ShownDoor(steps::SceneOf(room))); }},
-    {9083, 9083, kAny, [](CRoom20004& room, uint32_t, int) { OpenDoor(room, kDoorSecond); }},
-    {9069, 9069, kAny, [](CRoom20004& room, uint32_t, int) { Knock(room, false); }},
-    {9279, 9279, kAny, [](CRoom20004& room, uint32_t, int) { Turn(room, 135); }, kTurnsBack},
-    {9273, 9273, kAny, &GatherPictures},
-    {9327, 9327, kAny, &ThirdLeaves},
+constexpr Hook kLinesDone[] = {
+    {9259, 9259, kAny, FirstBowsAndWaits},
+    {9266, 9266, kAny, FirstLaysOutPictures},
+    {9073, 9073, kAny, OpenTheFirstDoor},
+    {9077, 9077, kAny, OpenTheShownDoor},
+    {9083, 9083, kAny, OpenTheSecondDoor},
+    {9069, 9069, kAny, HeroKnocks},
+    {9279, 9279, kAny, HeroTurnsBack, kTurnsBack},
+    {9273, 9273, kAny, GatherPictures},
+    {9327, 9327, kAny, ThirdLeaves},
 };
 
 }  // namespace
 }  // namespace room20004
 
 int CRoom20004::OnLineAction(int lineIndex, uint32_t textId, int) {
-  steps::RunLineHooks<CRoom20004>(*this, room20004::kLineActions20004, lineIndex, textId);
+  steps::RunLineHooks(*this, room20004::kLineActions, lineIndex, textId);
   return 1;
 }
 
 int CRoom20004::OnLineDone(int lineIndex, uint32_t textId, int) {
-  steps::RunLineHooks<CRoom20004>(*this, room20004::kLinesDone20004, lineIndex, textId);
+  steps::RunLineHooks(*this, room20004::kLinesDone, lineIndex, textId);
   return 1;
 }

@@ -33,7 +33,8 @@ constexpr uint32_t kFourth = 0x1000E4;
 constexpr uint32_t kFifth = 0x1000E5;
 constexpr uint32_t kSequence = 0x1000E6;
 constexpr uint32_t kVoice = 0x1004A4;
-constexpr uint32_t kVoiceOf20005 = 0x100101;
+// The next room's first character, heard through the door.
+constexpr uint32_t kVoiceBehindTheDoor = 0x100101;
 constexpr uint32_t kVoiceClip = 0x2093A;
 
 // The first character's clips.

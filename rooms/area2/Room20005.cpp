@@ -17,7 +17,7 @@ namespace room20005 {
 namespace {
 
 // Clips, pictures and sound effects in the order Enter creates them.
-constexpr steps::ObjectRow kObjects20005[] = {
+constexpr steps::ObjectRow kObjects[] = {
     {0x20A01, 0x80A01},  {0x20A02, 0x80A02},  {0x20A03, 0x80A03},  {0x20A04, 0x80A04},
     {0x20A05, 0x80A05},  {0x20A06, 0x80A06},  {0x20A07, 0x80A07},  {0x20A23, 0x80A22},
     {0x20A24, 0x80A23},  {0x20A26, 0x80A25},  {0x20A27, 0x80A26},  {0x20A08, 0x80A08},
@@ -36,7 +36,7 @@ constexpr steps::ObjectRow kObjects20005[] = {
     {0xD010F, 0x80010F}, {0xD0110, 0x800110}, {0xD0111, 0x800111}, {0xD0112, 0x800112},
 };
 
-constexpr steps::HotspotRow kHotspots20005[] = {
+constexpr steps::HotspotRow kHotspots[] = {
     {0xE0901, {140, 61}, 27, 34, 0},      {0xE0903, {172, 80}, 15, 17, 0},
     {0xE0905, {7, 25}, 30, 55, 0},        {0xE0906, {187, 24}, 23, 39, 10},
     {0xE0907, {65, 222}, 55, 17, 0},      {0xE0908, {120, 187}, 35, 20, 0},
@@ -51,20 +51,26 @@ constexpr uint32_t kSecondClips[] = {0x20A0C, 0x20A0D, 0x20A0F, 0x20A10, 0x20A11
                                      0x20A13, 0x20A14, 0x20A15, 0x20A18, 0x20A19, 0x20A1A};
 constexpr uint32_t kVoiceClips[] = {kVoiceClip};
 
-constexpr steps::MouthRow kMouths20005[] = {
+constexpr steps::CharacterRow kCharacters[] = {
+    {kFirst, kFirstClips, kFirstListen, POINT{32, 58}},
+    {kSecond, kSecondClips, 0x20A0C},
+    {kVoice, kVoiceClips, kVoiceClip},
+};
+
+constexpr steps::MouthRow kMouths[] = {
     {0x20A0A, 0x20A24}, {0x20A09, 0x20A27}, {0x20A08, 0x20A26}, {0x20A28, 0x20A29}};
 
 // Priority on, behind the planes given.
-constexpr steps::LayerRow kPriorities20005[] = {
+constexpr steps::LayerRow kPriorities[] = {
     {kFirst, 0x03000000},  {0x20A01, 0x04000000},   {kRingClip, 0x04000000}, {0x10604, 0x0D000000},
     {0x10605, 0x02000000}, {kPostureB, 0x0D000000}, {0x20A12, 0x0D000000},   {0x20A13, 0x0D000000},
     {0x20A14, 0x0D000000}, {0x20A15, 0x0D000000},   {0x20A18, 0x0D000000},   {0x20A19, 0x0D000000},
     {kDoor, 0x03000000},
 };
 
-constexpr steps::WalkBand kBands20005[] = {{67, 239}, {80, 153}, {80, 160}, {0, 159}};
+constexpr steps::WalkBand kBands[] = {{67, 239}, {80, 153}, {80, 160}, {0, 159}};
 
-constexpr steps::PositionRow kPositions20005[] = {
+constexpr steps::PositionRow kPositions[] = {
     {0x20A01, {201, 80}}, {0x20A02, {44, 32}},   {0x20A03, {-22, 40}},  {0x20A04, {9, 61}},
     {0x20A05, {0, 0}},    {0x20A06, {0, 64}},    {0x20A07, {0, 64}},    {0x20A23, {0, 64}},
     {0x20A24, {0, 64}},   {0x20A26, {0, 65}},    {0x20A27, {4, 64}},    {0x20A08, {0, 65}},
@@ -79,22 +85,22 @@ constexpr steps::PositionRow kPositions20005[] = {
     {0x10605, {110, 70}}, {0x10606, {190, 91}},
 };
 
-constexpr steps::LayerRow kLayers20005[] = {
+constexpr steps::LayerRow kLayers[] = {
     {0x20A01, 10}, {0x20A02, 0},  {0x20A0B, 0x80F2}, {0x20A16, 0},  {0x20A17, 0},  {kFirst, 0x80E8},
     {0x20A0C, 10}, {0x20A0D, 10}, {0x20A0F, 20},     {0x20A10, 20}, {0x20A11, 20}, {0x20A12, 10},
     {0x20A13, 10}, {0x20A14, 10}, {0x20A15, 10},     {0x20A18, 10}, {0x20A19, 10}, {0x20A1A, 20},
     {0x10601, 0},  {0x10602, 0},  {0x10603, 0x80E8}, {0x10604, 0},  {0x10605, 0},  {0x10606, 20},
 };
 
-constexpr uint32_t kInteractive20005[] = {kFirst,  kSecond, 0x10604, 0x10605, kDoor,   0x10601,
-                                          0x10602, 0x10603, 0x20A16, 0x20A01, 0xE0901, 0xE0903,
-                                          0xE0905, 0xE0906, 0xE0907, 0xE0908, 0xE0909};
+constexpr uint32_t kInteractive[] = {kFirst,  kSecond, 0x10604, 0x10605, kDoor,   0x10601,
+                                     0x10602, 0x10603, 0x20A16, 0x20A01, 0xE0901, 0xE0903,
+                                     0xE0905, 0xE0906, 0xE0907, 0xE0908, 0xE0909};
 
-constexpr uint32_t kHidden20005[] = {0x20A03, 0x20A04, 0x20A05, 0x20A06, 0x20A07, 0x20A23, 0x20A24,
-                                     0x20A27, 0x20A08, 0x20A09, 0x20A0A, 0x20A0C, 0x20A0D, 0x20A0F,
-                                     0x20A10, 0x20A11, 0x20A12, 0x20A14, 0x20A15, 0x20A18, 0x20A17,
-                                     0x20A19, 0x20A1A, 0x20A1B, 0x20A1C, 0x20A1D, 0x20A1E, 0x20A1F,
-                                     0x20A20, 0x20A21, 0x20A22, 0x20A28, 0x20A29, 0x10604};
+constexpr uint32_t kHiddenAtEnter[] = {
+    0x20A03, 0x20A04, 0x20A05, 0x20A06, 0x20A07, 0x20A23, 0x20A24, 0x20A27, 0x20A08,
+    0x20A09, 0x20A0A, 0x20A0C, 0x20A0D, 0x20A0F, 0x20A10, 0x20A11, 0x20A12, 0x20A14,
+    0x20A15, 0x20A18, 0x20A17, 0x20A19, 0x20A1A, 0x20A1B, 0x20A1C, 0x20A1D, 0x20A1E,
+    0x20A1F, 0x20A20, 0x20A21, 0x20A22, 0x20A28, 0x20A29, 0x10604};
 
 // Sound effects that play once or without end; the others keep their own.
 constexpr uint32_t kEndlessSounds[] = {0xD0103, 0xD0104, 0xD0105};
@@ -102,7 +108,7 @@ constexpr uint32_t kOnceSounds[] = {0xD0101, 0xD0106, 0xD0108, 0xD010A, 0xD010C,
 
 // Walk points and facings for the use verb; the second character's follow
 // its posture.
-constexpr steps::WalkPointRow kWalkPoints20005[] = {
+constexpr steps::WalkPointRow kWalkPoints[] = {
     {0x10604, {152, 135}, 225},   {0x10605, {135, 142}, 180},     {kDoor, {100, 137}, 90},
     {0x10601, {102, 132}, 180},   {0x10602, {204, 189}, 315},     {0x10603, {150, 186}, 0},
     {kRingClip, {205, 192}, 225}, {kPlayedClip, {205, 192}, 225}, {0xE0903, {160, 142}, 225},
@@ -111,7 +117,7 @@ constexpr steps::WalkPointRow kWalkPoints20005[] = {
     {kFirst, {150, 168}, 45},
 };
 
-constexpr steps::CameFrom kArrivals20005[] = {
+constexpr steps::CameFrom kArrivals[] = {
     {.flag = kCameFrom20004, .position = {69, 144}, .facing = 0},
     {.flag = kCameFrom20003, .position = {297, 155}, .facing = 315},
 };
@@ -171,18 +177,12 @@ int CRoom20005::Define() {
 void CRoom20005::BuildObjects() {
   using namespace room20005;
   CScene& scene = steps::SceneOf(*this);
-  steps::AddObjects(scene, kObjects20005);
+  steps::AddObjects(scene, kObjects);
   steps::UseWalkMap(scene, 0x6000C, 0x800000C);
-  steps::AddHotspots(scene, kHotspots20005);
+  steps::AddHotspots(scene, kHotspots);
   steps::AddSharedCharacters(scene);
-  steps::AddGroup(scene, kFirst, kFirstClips);
-  steps::AddGroup(scene, kSecond, kSecondClips);
-  steps::AddGroup(scene, kVoice, kVoiceClips);
-  for (auto [group, listen] : {std::pair{kFirst, kFirstListen}, std::pair{kSecond, 0x20A0Cu},
-                               std::pair{kVoice, kVoiceClip}}) {
-    if (CSpriteGroup* g = steps::FindGroup(scene, group)) g->SetListenClip(listen);
-  }
-  steps::SetMouthClips(scene, kMouths20005);
+  steps::AddCharacters(scene, kCharacters);
+  steps::SetMouthClips(scene, kMouths);
 }
 
 int CRoom20005::Enter() {
@@ -190,19 +190,19 @@ int CRoom20005::Enter() {
   CScene& scene = steps::SceneOf(*this);
   scene.LoadRoom(u"PW09");
   BuildObjects();
-  for (const steps::LayerRow& priority : kPriorities20005) {
+  for (const steps::LayerRow& priority : kPriorities) {
     if (CSprite* sprite = steps::FindSprite(scene, priority.id)) {
       sprite->SetPriorityOn(1);
       sprite->SetPriorityPlanes(priority.layer);
     }
   }
-  steps::SetBands(scene, kBands20005);
-  steps::SetPositions(scene, kPositions20005);
-  steps::SetLayers(scene, kLayers20005);
-  steps::AddInteractive(scene, kInteractive20005);
+  steps::SetBands(scene, kBands);
+  steps::SetPositions(scene, kPositions);
+  steps::SetLayers(scene, kLayers);
+  steps::AddInteractive(scene, kInteractive);
   if (CSprite* first = steps::FindSprite(scene, kFirst)) first->SetLinkFlags(5);
   if (CSprite* second = steps::FindSprite(scene, kSecond)) second->SetLinkFlags(9);
-  for (uint32_t id : kHidden20005) steps::Show(scene, id, 0);
+  steps::ShowAll(scene, kHiddenAtEnter, 0);
   steps::SetFrameList(scene, 0x20A0A, {2, 3, 4, 4, 3, 7, 3, 4, 2, 10, 4}, steps::kKeepMode);
   if (CAnimSprite* idle = steps::FindClip(scene, kIdleA)) {
     steps::ApplyPlayback(*idle,
@@ -217,7 +217,6 @@ int CRoom20005::Enter() {
   for (uint32_t id : kOnceSounds) {
     if (auto* sound = steps::FindSound(scene, id)) sound->SetLoopCount(1);
   }
-  if (CSprite* first = steps::FindSprite(scene, kFirst)) first->SetTalkPoint(32, 58);
   return CRoom::Enter();
 }
 
@@ -257,14 +256,12 @@ int CRoom20005::Start() {
       steps::SetLayer(scene, kLayeredPicture, 30);
     }
   }
-  // Both arrivals are tested; the one from room 0x20003 wins.
-  for (const steps::CameFrom& arrival : kArrivals20005) {
-    if (arrival.flag == kCameFrom20003 && var(arrival.flag) == 1) {
-      state->SetVar(kRoom20005ArrivedFrom20003, 1);
-      state->SetVar(StoryFlag09, 0);
-    }
+  // The arrival from room 0x20003 is the later row: it wins.
+  const steps::CameFrom* arrival = steps::PlaceByCameFrom(scene, kArrivals);
+  if (arrival != nullptr && arrival->flag == kCameFrom20003) {
+    state->SetVar(kRoom20005ArrivedFrom20003, 1);
+    state->SetVar(StoryFlag09, 0);
   }
-  steps::PlaceByCameFrom(scene, kArrivals20005);
   const bool second = var(kRoom20005SecondPosture) == 1;
   if (second) {
     if (CAnimSprite* posture = steps::FindClip(scene, kPostureB)) {
@@ -275,7 +272,7 @@ int CRoom20005::Start() {
     steps::Swap(scene, kPostureA, kPostureB);
   }
   SetSecondPosture(scene, second);
-  steps::SetWalkPoints(scene, kWalkPoints20005);
+  steps::SetWalkPoints(scene, kWalkPoints);
   scene.SetTextEnabled(10423, var(kRoom20003ItemTaken) == 0);
   scene.SetTextEnabled(10432, var(kRoom20003ItemTaken) == 0);
   scene.SetTextEnabled(10427, var(kRoom20003Text10427Off) == 0);

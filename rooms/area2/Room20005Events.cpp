@@ -14,18 +14,18 @@
 namespace room20005 {
 namespace {
 
-const CExit kExits20005[] = {{.rect = {55, 32, 81, 129},
-                              .walkPoint = {69, 144},
-                              .target = 0x20004,
-                              .cursor = 10,
-                              .conditionVar = kDoor20005Open}};
+const CExit kExits[] = {{.rect = {55, 32, 81, 129},
+                         .walkPoint = {69, 144},
+                         .target = 0x20004,
+                         .cursor = 10,
+                         .conditionVar = kDoor20005Open}};
 
 struct TakenPicture {
   steps::PickUp pickUp;
   // The picture is taken only while this holds.
   bool (*allowed)(CGameState& state);
 };
-const TakenPicture kPictures20005[] = {
+const TakenPicture kPictures[] = {
     {{0x10601, 0xA0101, kPicture601Taken, ACTOR_DO_GESTURE_3}, nullptr},
     {{0x10603, 0xA0105, kPicture603Taken, ACTOR_DO_GESTURE_4}, nullptr},
     {{0x10602, 0xA0103, kPicture602Taken, ACTOR_DO_GESTURE_3}, nullptr},
@@ -40,11 +40,11 @@ struct PendingText {
   uint32_t flag;
   uint32_t text;
 };
-constexpr PendingText kPendingTexts20005[] = {
+constexpr PendingText kPendingTexts[] = {
     {kEnable10171, 10171}, {kEnable10186, 10186}, {kRoom20001Text10226Due, 10226}};
 
 // Sounds tied to frames of the clips that play on their own.
-constexpr steps::FrameCue kFrameSounds20005[] = {
+constexpr steps::FrameCue kFrameSounds[] = {
     {kRingClip, 13, steps::CueAction::Sound, 0xD010E, 0},
     {kIdleB, 3, steps::CueAction::Sound, 0xD0112, 0},
     {kIdleB, 2, steps::CueAction::Sound, 0xD0112, 1},
@@ -55,13 +55,6 @@ constexpr steps::FrameCue kFrameSounds20005[] = {
 constexpr RECT kFrontZone = {0, 0, 320, 156};
 
 }  // namespace
-
-void PlaySoundOnce(CScene& scene, uint32_t soundId) {
-  if (auto* sound = steps::FindSound(scene, soundId)) {
-    sound->SetLoopCount(1);
-    sound->SetCommand(0);
-  }
-}
 
 }  // namespace room20005
 
@@ -76,13 +69,13 @@ int CRoom20005::OnEvent(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y
 
 int CRoom20005::HandleExits(const CRoomEvent& event) {
   using namespace room20005;
-  return ::HandleExits(*this, kExits20005, event);
+  return ::HandleExits(*this, kExits, event);
 }
 
 int CRoom20005::TakeItems(const CRoomEvent& event) {
   using namespace room20005;
   if (event.type != EVT_USE) return 1;
-  for (const TakenPicture& picture : kPictures20005) {
+  for (const TakenPicture& picture : kPictures) {
     if (static_cast<uint32_t>(event.a) != picture.pickUp.object) continue;
     if (picture.allowed == nullptr || picture.allowed(*GetGameState())) {
       steps::PickUpItem(*this, picture.pickUp);
@@ -141,7 +134,7 @@ int CRoom20005::DeferredEffects() {
     state->SetVar(kEnable10145, 0);
     steps::AnnounceNews(scene, VarNewsPending);
   }
-  for (const PendingText& pending : kPendingTexts20005) {
+  for (const PendingText& pending : kPendingTexts) {
     if (state->GetVar(pending.flag) != 1) continue;
     scene.SetTextEnabled(pending.text, true);
     state->SetVar(pending.flag, 0);
@@ -164,8 +157,8 @@ int CRoom20005::OnEventSync(int32_t type, int32_t, int32_t, int32_t x, int32_t y
   using namespace room20005;
   CScene& scene = steps::SceneOf(*this);
   CGameState* state = GetGameState();
-  steps::RunFrameCue(scene, kFrameSounds20005[0]);
-  ShowExitCursors(scene, kExits20005, CRoomEvent{type, 0, 0, x, y, wx, wy});
+  steps::RunFrameCue(scene, kFrameSounds[0]);
+  ShowExitCursors(scene, kExits, CRoomEvent{type, 0, 0, x, y, wx, wy});
   // Once gone and out of any conversation, its idle clips vanish.
   if (state->GetVar(kRoom20005FirstGone) == 1 && !steps::IsLocked(scene, kFirst)) {
     steps::ShowAll(scene, {kIdleA, kIdleB}, 0);
@@ -180,8 +173,8 @@ int CRoom20005::OnEventSync(int32_t type, int32_t, int32_t, int32_t x, int32_t y
       steps::SetLayer(scene, kLayeredPicture, inside ? 0x80FC : 30);
     }
   }
-  steps::RunFrameCue(scene, kFrameSounds20005[1]);
-  steps::RunFrameCue(scene, kFrameSounds20005[2]);
+  steps::RunFrameCue(scene, kFrameSounds[1]);
+  steps::RunFrameCue(scene, kFrameSounds[2]);
   // Repeated on every tick while the posture shows frame 2.
   if (steps::IsVisible(scene, kPostureB)) {
     CAnimSprite* posture = steps::FindClip(scene, kPostureB);
@@ -190,7 +183,7 @@ int CRoom20005::OnEventSync(int32_t type, int32_t, int32_t, int32_t x, int32_t y
       if (CAnimSprite* follow = steps::FindClip(scene, kPostureFollow)) {
         follow->SetRepeatCount(1);
       }
-      PlaySoundOnce(scene, 0xD0107);
+      steps::PlaySoundLooped(scene, 0xD0107, 1);
       if (auto* sound = steps::FindSound(scene, 0xD0105)) {
         sound->SetCommand(1);
       }

@@ -17,30 +17,16 @@
 namespace room20005 {
 namespace {
 
-void SoundCommand(CScene& scene, uint32_t soundId, uint32_t command) {
-  if (auto* sound = steps::FindSound(scene, soundId)) {
-    sound->SetCommand(command);
-  }
-}
-
-// A clip with its playback, started without waiting.
-void StartClip(CScene& scene, uint32_t clipId, const steps::ClipPlayback& play) {
-  if (CAnimSprite* clip = steps::FindClip(scene, clipId)) {
-    steps::ApplyPlayback(*clip, play);
-    clip->Play(PLAY_PLAYING);
-  }
-}
-
 // `show` takes the place of `hide` and plays its passes while its sound
 // plays, stopped after it when `stopSound`.
 void PlayWithSound(CRoom& room, uint32_t show, uint32_t hide, const steps::ClipPlayback& play,
                    uint32_t soundId, bool stopSound) {
   CScene& scene = steps::SceneOf(room);
   steps::Swap(scene, show, hide, steps::kForced);
-  StartClip(scene, show, play);
-  SoundCommand(scene, soundId, 0);
+  steps::PlayClip(scene, show, play);
+  steps::PlaySound(scene, soundId);
   steps::WaitForClip(room, show);
-  if (stopSound) SoundCommand(scene, soundId, 1);
+  if (stopSound) steps::StopSound(scene, soundId);
 }
 
 // The first character's gesture on `clip` in place of its listen clip,
@@ -64,200 +50,239 @@ void React(CRoom& room, uint32_t soundId) {
   steps::Swap(steps::SceneOf(room), kPostureA, 0x20A19, steps::kForced);
 }
 
-using Hook20005 = steps::LineHook<CRoom20005>;
-constexpr int kAny = steps::kAnyLine;
+// Before lines.
 
-constexpr uint32_t k10433[] = {10433};
-constexpr uint32_t kTurnTo45Texts[] = {10040, 10051, 10066, 10074, 10084, 10108};
+void FirstGestures(CRoom20005& room, uint32_t, int) { Gesture(room, 0x20A06, 0x20A28); }
 
-constexpr Hook20005 kLineActions20005[] = {
-    {10374, 10374, kAny, [](CRoom20005& room, uint32_t, int) { Gesture(room, 0x20A06, 0x20A28); }},
-    {10207, 10207, kAny,
-     [](CRoom20005& room, uint32_t, int) {
-       SetIdleVariant(room, 0);
-       steps::Swap(steps::SceneOf(room), 0x20A28, 0x20A23, steps::kForced);
-     }},
-    {10204, 10204, kAny, [](CRoom20005& room, uint32_t, int) { Gesture(room, 0x20A06, 0x20A28); }},
-    {10429, 10429, kAny,
-     [](CRoom20005& room, uint32_t, int) {
-       CScene& scene = steps::SceneOf(room);
-       steps::WalkHeroTo(room, 274, 147);
-       StartClip(scene, kRingClip, {.repeat = 4});
-       SoundCommand(scene, 0xD010D, 0);
-     },
-     k10433},
-    {10378, 10378, kAny,
-     [](CRoom20005& room, uint32_t, int) {
-       CScene& scene = steps::SceneOf(room);
-       steps::Swap(scene, 0x20A22, kFirstListen, steps::kForced);
-       steps::PlayClipAndWait(room, 0x20A22, 1);
-       steps::Swap(scene, 0x20A20, 0x20A22, steps::kForced);
-       StartClip(scene, 0x20A20, {.repeat = 0, .fps = 8, .frames = {1, 2, 3, 4, 5, 4, 3, 2, 1, 3, 2,
-                                                                    3, 1, 2, 1, 2, 3, 4, 5, 4, 5}});
-       if (CSprite* voice = steps::FindSprite(scene, kVoiceClip)) voice->SetPosition(200, 52);
-       Turn(room, 315);
-     }},
-    {10386, 10386, kAny,
-     [](CRoom20005& room, uint32_t, int) {
-       CScene& scene = steps::SceneOf(room);
-       steps::Swap(scene, 0x20A21, 0x20A20, steps::kForced);
-       steps::PlayClipAndWait(room, 0x20A21, 1);
-       steps::Show(scene, 0x20A21, 0, steps::kForced);
-       if (CSprite* voice = steps::FindSprite(scene, kVoiceClip)) voice->SetPosition(250, 52);
-       Turn(room, 225);
-       StartClip(scene, kRingClip, {.repeat = 1, .fps = 8});
-       SoundCommand(scene, 0xD010B, 0);
-       Turn(room, 315);
-     }},
-    {10401, 10401, kAny,
-     [](CRoom20005& room, uint32_t, int) {
-       CScene& scene = steps::SceneOf(room);
-       steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, 0x10603);
-       scene.AddItem(0xA0104);
-       scene.RemoveItem(0xA0103, 0);
-     }},
-    {10206, 10206, kAny,
-     [](CRoom20005& room, uint32_t, int) {
-       CScene& scene = steps::SceneOf(room);
-       SetIdleVariant(room, 3);
-       steps::Swap(scene, 0x20A23, kFirstListen, steps::kForced);
-       StartClip(scene, 0x20A23, {.repeat = 0, .fps = 2, .frames = {1, 1, 1, 2}});
-     }},
-    {10377, 10377, kAny, [](CRoom20005& room, uint32_t, int) { Turn(room, 45); }},
-    {10372, 10372, kAny,
-     [](CRoom20005& room, uint32_t, int) {
-       CScene& scene = steps::SceneOf(room);
-       steps::ObjectGesture(room, ACTOR_DO_GESTURE_5, kSecond);
-       steps::SetClipFrame(scene, kPostureB, 3);
-       PlaySoundOnce(scene, 0xD0105);
-       room.WaitUntil(
-           [&scene] {
-             auto* sound = steps::FindSound(scene, 0xD0105);
-             return sound == nullptr || sound->IsFinished() != 0;
-           },
-           0);
-     }},
-    {10389, 10389, kAny,
-     [](CRoom20005& room, uint32_t, int) { steps::WaitForClip(room, kRingClip); }},
-    {10390, 10390, kAny,
-     [](CRoom20005& room, uint32_t, int) {
-       steps::WalkHeroTo(room, 274, 147);
-       steps::HeroGesture(room, ACTOR_DO_GESTURE_5, 0, 50);
-     }},
-    {10020, 10020, kAny, [](CRoom20005& room, uint32_t, int) { Turn(room, 45); }, kTurnTo45Texts},
+void FirstLooksUp(CRoom20005& room, uint32_t, int) {
+  SetIdleVariant(room, 0);
+  steps::Swap(steps::SceneOf(room), 0x20A28, 0x20A23, steps::kForced);
+}
+
+void HeroWalksUpAsItRings(CRoom20005& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  steps::WalkHeroTo(room, 274, 147);
+  steps::PlayClip(scene, kRingClip, {.repeat = 4});
+  steps::PlaySound(scene, 0xD010D);
+}
+
+void FirstTurnsToGo(CRoom20005& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  steps::Swap(scene, 0x20A22, kFirstListen, steps::kForced);
+  steps::PlayClipAndWait(room, 0x20A22, 1);
+  steps::Swap(scene, 0x20A20, 0x20A22, steps::kForced);
+  steps::PlayClip(scene, 0x20A20,
+                  {.repeat = 0, .fps = 8, .frames = {1, 2, 3, 4, 5, 4, 3, 2, 1, 3, 2,
+                                                     3, 1, 2, 1, 2, 3, 4, 5, 4, 5}});
+  if (CSprite* voice = steps::FindSprite(scene, kVoiceClip)) voice->SetPosition(200, 52);
+  Turn(room, 315);
+}
+
+void FirstGoesAndItRings(CRoom20005& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  steps::Swap(scene, 0x20A21, 0x20A20, steps::kForced);
+  steps::PlayClipAndWait(room, 0x20A21, 1);
+  steps::Show(scene, 0x20A21, 0, steps::kForced);
+  if (CSprite* voice = steps::FindSprite(scene, kVoiceClip)) voice->SetPosition(250, 52);
+  Turn(room, 225);
+  steps::PlayClip(scene, kRingClip, {.repeat = 1, .fps = 8});
+  steps::PlaySound(scene, 0xD010B);
+  Turn(room, 315);
+}
+
+void HeroTradesTheItem(CRoom20005& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, 0x10603);
+  scene.AddItem(0xA0104);
+  scene.RemoveItem(0xA0103, 0);
+}
+
+void FirstWaits(CRoom20005& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  SetIdleVariant(room, 3);
+  steps::Swap(scene, 0x20A23, kFirstListen, steps::kForced);
+  steps::PlayClip(scene, 0x20A23, {.repeat = 0, .fps = 2, .frames = {1, 1, 1, 2}});
+}
+
+void HeroTurnsTo45(CRoom20005& room, uint32_t, int) { Turn(room, 45); }
+
+void HeroTurnsTo90(CRoom20005& room, uint32_t, int) { Turn(room, 90); }
+
+void HeroNudgesTheSecond(CRoom20005& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  steps::ObjectGesture(room, ACTOR_DO_GESTURE_5, kSecond);
+  steps::SetClipFrame(scene, kPostureB, 3);
+  steps::PlaySoundLooped(scene, 0xD0105, 1);
+  room.WaitUntil(
+      [&scene] {
+        auto* sound = steps::FindSound(scene, 0xD0105);
+        return sound == nullptr || sound->IsFinished() != 0;
+      },
+      0);
+}
+
+void WaitForTheRing(CRoom20005& room, uint32_t, int) { steps::WaitForClip(room, kRingClip); }
+
+void HeroWalksUpAndGestures(CRoom20005& room, uint32_t, int) {
+  steps::WalkHeroTo(room, 274, 147);
+  steps::HeroGesture(room, ACTOR_DO_GESTURE_5, 0, 50);
+}
+
+// After lines.
+
+void SecondTakesItsSecondPosture(CRoom20005& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  PlayWithSound(room, 0x20A15, kPostureA, {.repeat = 1}, 0xD0104, true);
+  std::vector<int> frames(12, 1);
+  frames.insert(frames.end(), {2, 3, 4});
+  // At its frame 2 OnEventSync starts the clip that follows it.
+  PlayWithSound(room, kPostureB, 0x20A15, {.repeat = 1, .frames = frames}, 0xD0105, false);
+  steps::Show(scene, kPostureFollow, 0, steps::kForced);
+  room.GetGameState()->SetVar(kRoom20005SecondPosture, 1);
+  SetSecondPosture(scene, true);
+  steps::SwitchTexts(scene, {10346, 10349, 10356, 10358, 10360, 10362, 10570}, false);
+}
+
+// The long sequence back to the first posture, the picture gone.
+void SecondGoesBackToItsFirstPosture(CRoom20005& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  scene.RemoveItem(0xA0121, 0);
+  steps::Show(scene, kLayeredPicture, 0, steps::kForced);
+  PlayWithSound(room, 0x20A10, kPostureB, {.repeat = 1}, 0xD0105, true);
+  steps::Swap(scene, 0x20A0C, 0x20A10, steps::kForced);
+  steps::PlayClipAndWait(room, 0x20A0C, 2);
+  PlayWithSound(room, 0x20A1A, 0x20A0C, {.repeat = 5}, 0xD0103, true);
+  steps::Swap(scene, 0x20A11, 0x20A1A, steps::kForced);
+  steps::PlayClipAndWait(room, 0x20A11, 1);
+  PlayWithSound(room, 0x20A18, 0x20A11, {.repeat = 1, .direction = 1}, 0xD0104, true);
+  steps::Swap(scene, kPostureA, 0x20A18, steps::kForced);
+  SetSecondPosture(scene, false);
+  room.GetGameState()->SetVar(kSequenceDone, 1);
+  room.GetGameState()->SetVar(kRoom20005SecondPosture, 0);
+  scene.SetTextEnabled(10956, false);
+}
+
+// The sound each line the second character reacts to gives its reaction.
+struct Reaction {
+  uint32_t text;
+  uint32_t sound;
+};
+constexpr Reaction kReactionSounds[] = {
+    {10346, 0xD0101}, {10349, 0xD0101}, {10356, 0xD0111}, {10360, 0xD010C},
+    {10362, 0xD010C}, {10957, 0xD010C}, {10354, 0xD0106}, {10358, 0xD010A},
 };
 
-constexpr uint32_t kReact0101[] = {10349};
-constexpr uint32_t kReact010C[] = {10362, 10957};
-constexpr uint32_t k10432[] = {10432};
-constexpr uint32_t k10028[] = {10028};
+void SecondReacts(CRoom20005& room, uint32_t textId, int) {
+  for (const Reaction& reaction : kReactionSounds) {
+    if (reaction.text == textId) React(room, reaction.sound);
+  }
+}
 
-constexpr Hook20005 kLinesDone20005[] = {
-    {10209, 10209, kAny,
-     [](CRoom20005& room, uint32_t, int) {
-       // The second character takes its second posture.
-       CScene& scene = steps::SceneOf(room);
-       PlayWithSound(room, 0x20A15, kPostureA, {.repeat = 1}, 0xD0104, true);
-       std::vector<int> frames(12, 1);
-       frames.insert(frames.end(), {2, 3, 4});
-       // At its frame 2 OnEventSync starts the clip that follows it.
-       PlayWithSound(room, kPostureB, 0x20A15, {.repeat = 1, .frames = frames}, 0xD0105, false);
-       steps::Show(scene, kPostureFollow, 0, steps::kForced);
-       room.GetGameState()->SetVar(kRoom20005SecondPosture, 1);
-       SetSecondPosture(scene, true);
-       for (uint32_t id : {10346, 10349, 10356, 10358, 10360, 10362, 10570}) {
-         scene.SetTextEnabled(id, false);
-       }
-     }},
-    {10374, 10374, kAny,
-     [](CRoom20005& room, uint32_t, int) {
-       // The long sequence back to the first posture, the picture gone.
-       CScene& scene = steps::SceneOf(room);
-       scene.RemoveItem(0xA0121, 0);
-       steps::Show(scene, kLayeredPicture, 0, steps::kForced);
-       PlayWithSound(room, 0x20A10, kPostureB, {.repeat = 1}, 0xD0105, true);
-       steps::Swap(scene, 0x20A0C, 0x20A10, steps::kForced);
-       steps::PlayClipAndWait(room, 0x20A0C, 2);
-       PlayWithSound(room, 0x20A1A, 0x20A0C, {.repeat = 5}, 0xD0103, true);
-       steps::Swap(scene, 0x20A11, 0x20A1A, steps::kForced);
-       steps::PlayClipAndWait(room, 0x20A11, 1);
-       PlayWithSound(room, 0x20A18, 0x20A11, {.repeat = 1, .direction = 1}, 0xD0104, true);
-       steps::Swap(scene, kPostureA, 0x20A18, steps::kForced);
-       SetSecondPosture(scene, false);
-       room.GetGameState()->SetVar(kSequenceDone, 1);
-       room.GetGameState()->SetVar(kRoom20005SecondPosture, 0);
-       scene.SetTextEnabled(10956, false);
-     }},
-    {10346, 10346, kAny, [](CRoom20005& room, uint32_t, int) { React(room, 0xD0101); }, kReact0101},
-    {10356, 10356, kAny, [](CRoom20005& room, uint32_t, int) { React(room, 0xD0111); }},
-    {10360, 10360, kAny, [](CRoom20005& room, uint32_t, int) { React(room, 0xD010C); }, kReact010C},
-    {10354, 10354, kAny, [](CRoom20005& room, uint32_t, int) { React(room, 0xD0106); }},
-    {10358, 10358, kAny, [](CRoom20005& room, uint32_t, int) { React(room, 0xD010A); }},
-    {10204, 10204, kAny,
-     [](CRoom20005& room, uint32_t, int) { Gesture(room, 0x20A07, kFirstListen); }},
-    {10420, 10420, kAny,
-     [](CRoom20005& room, uint32_t, int) {
-       CScene& scene = steps::SceneOf(room);
-       steps::ObjectGesture(room, ACTOR_DO_GESTURE_3, 0x10604);
-       scene.AddItem(0xA0102);
-       steps::Show(scene, 0x10604, 0, steps::kForced);
-       room.GetGameState()->SetVar(kPicture604Taken, 1);
-     }},
-    {10091, 10091, kAny,
-     [](CRoom20005& room, uint32_t, int) {
-       steps::PickUpItem(room, {0x10605, 0xA0107, kPicture605Taken, ACTOR_DO_GESTURE_3});
-     }},
-    {10390, 10390, kAny,
-     [](CRoom20005& room, uint32_t, int) {
-       CScene& scene = steps::SceneOf(room);
-       room.GetGameState()->SetVar(kFirstGoneAfter10390, 1);
-       scene.RemoveItem(0xA0008, 0);
-       DisableGoneTexts(scene, {10412, 10413, 10414, 10415, 10416, 10417, 10418});
-     }},
-    {10428, 10428, kAny,
-     [](CRoom20005& room, uint32_t, int) {
-       CScene& scene = steps::SceneOf(room);
-       steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kPlayedClip);
-       StartClip(scene, kPlayedClip, {.repeat = 2});
-       SoundCommand(scene, 0xD0102, 0);
-     },
-     k10432},
-    {10386, 10386, kAny,
-     [](CRoom20005& room, uint32_t, int) {
-       // The first character is gone: its picture is left to take, and
-       // the room has news.
-       CScene& scene = steps::SceneOf(room);
-       CGameState* state = room.GetGameState();
-       steps::Show(scene, 0x10604, 1);
-       state->SetVar(kRoom20005FirstGone, 1);
-       steps::AnnounceNews(scene, VarNewsPending);
-       state->SetVar(StoryFlag06, 1);
-       DisableGoneTexts(scene, {10036, 10040, 10047, 10051, 10065, 10073, 10083, 10088, 10107});
-     }},
-    {10430, 10430, kAny,
-     [](CRoom20005& room, uint32_t, int) {
-       room.GetGameState()->SetVar(kCutsceneDue, 1);
-       room.GetGameState()->SetVar(kRoom20005LineCutscene, 1);
-     }},
-    {10434, 10434, kAny,
-     [](CRoom20005& room, uint32_t, int) { room.GetGameState()->SetVar(kCutsceneDue, 1); }},
-    {10017, 10017, kAny, [](CRoom20005& room, uint32_t, int) { Turn(room, 45); }, k10028},
-    {10006, 10006, kAny, [](CRoom20005& room, uint32_t, int) { Turn(room, 90); }},
-    {10084, 10084, kAny,
-     [](CRoom20005& room, uint32_t, int) { room.GetGameState()->SetVar(StoryFlag06, 1); }},
+void FirstGesturesAndListens(CRoom20005& room, uint32_t, int) {
+  Gesture(room, 0x20A07, kFirstListen);
+}
+
+void HeroTakesTheFirstsPicture(CRoom20005& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  steps::ObjectGesture(room, ACTOR_DO_GESTURE_3, 0x10604);
+  scene.AddItem(0xA0102);
+  steps::Show(scene, 0x10604, 0, steps::kForced);
+  room.GetGameState()->SetVar(kPicture604Taken, 1);
+}
+
+void HeroTakesThePicture(CRoom20005& room, uint32_t, int) {
+  steps::PickUpItem(room, {0x10605, 0xA0107, kPicture605Taken, ACTOR_DO_GESTURE_3});
+}
+
+void FirstIsGoneForGood(CRoom20005& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  room.GetGameState()->SetVar(kFirstGoneAfter10390, 1);
+  scene.RemoveItem(0xA0008, 0);
+  DisableGoneTexts(scene, {10412, 10413, 10414, 10415, 10416, 10417, 10418});
+}
+
+void HeroPlaysTheClip(CRoom20005& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kPlayedClip);
+  steps::PlayClip(scene, kPlayedClip, {.repeat = 2});
+  steps::PlaySound(scene, 0xD0102);
+}
+
+// The first character is gone: its picture is left to take, and the room
+// has news.
+void FirstIsGone(CRoom20005& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  CGameState* state = room.GetGameState();
+  steps::Show(scene, 0x10604, 1);
+  state->SetVar(kRoom20005FirstGone, 1);
+  steps::AnnounceNews(scene, VarNewsPending);
+  state->SetVar(StoryFlag06, 1);
+  DisableGoneTexts(scene, {10036, 10040, 10047, 10051, 10065, 10073, 10083, 10088, 10107});
+}
+
+void CutsceneForTheLine(CRoom20005& room, uint32_t, int) {
+  room.GetGameState()->SetVar(kCutsceneDue, 1);
+  room.GetGameState()->SetVar(kRoom20005LineCutscene, 1);
+}
+
+void CutsceneDue(CRoom20005& room, uint32_t, int) { room.GetGameState()->SetVar(kCutsceneDue, 1); }
+
+void RaiseStoryFlag06(CRoom20005& room, uint32_t, int) {
+  room.GetGameState()->SetVar(StoryFlag06, 1);
+}
+
+using Hook = steps::LineHook<CRoom20005>;
+constexpr int kAny = steps::kAnyLine;
+
+constexpr uint32_t kRingsAlso[] = {10433};
+constexpr uint32_t kTurnsTo45Also[] = {10040, 10051, 10066, 10074, 10084, 10108};
+
+constexpr Hook kLineActions[] = {
+    {10374, 10374, kAny, FirstGestures},
+    {10207, 10207, kAny, FirstLooksUp},
+    {10204, 10204, kAny, FirstGestures},
+    {10429, 10429, kAny, HeroWalksUpAsItRings, kRingsAlso},
+    {10378, 10378, kAny, FirstTurnsToGo},
+    {10386, 10386, kAny, FirstGoesAndItRings},
+    {10401, 10401, kAny, HeroTradesTheItem},
+    {10206, 10206, kAny, FirstWaits},
+    {10377, 10377, kAny, HeroTurnsTo45},
+    {10372, 10372, kAny, HeroNudgesTheSecond},
+    {10389, 10389, kAny, WaitForTheRing},
+    {10390, 10390, kAny, HeroWalksUpAndGestures},
+    {10020, 10020, kAny, HeroTurnsTo45, kTurnsTo45Also},
+};
+
+constexpr uint32_t kReactsAlso[] = {10349, 10356, 10360, 10362, 10957, 10354, 10358};
+constexpr uint32_t kPlaysAlso[] = {10432};
+constexpr uint32_t kTurnsAfterAlso[] = {10028};
+
+constexpr Hook kLinesDone[] = {
+    {10209, 10209, kAny, SecondTakesItsSecondPosture},
+    {10374, 10374, kAny, SecondGoesBackToItsFirstPosture},
+    {10346, 10346, kAny, SecondReacts, kReactsAlso},
+    {10204, 10204, kAny, FirstGesturesAndListens},
+    {10420, 10420, kAny, HeroTakesTheFirstsPicture},
+    {10091, 10091, kAny, HeroTakesThePicture},
+    {10390, 10390, kAny, FirstIsGoneForGood},
+    {10428, 10428, kAny, HeroPlaysTheClip, kPlaysAlso},
+    {10386, 10386, kAny, FirstIsGone},
+    {10430, 10430, kAny, CutsceneForTheLine},
+    {10434, 10434, kAny, CutsceneDue},
+    {10017, 10017, kAny, HeroTurnsTo45, kTurnsAfterAlso},
+    {10006, 10006, kAny, HeroTurnsTo90},
+    {10084, 10084, kAny, RaiseStoryFlag06},
 };
 
 }  // namespace
 }  // namespace room20005
 
 int CRoom20005::OnLineAction(int lineIndex, uint32_t textId, int) {
-  using namespace room20005;
-  steps::RunLineHooks(*this, kLineActions20005, lineIndex, textId);
+  steps::RunLineHooks(*this, room20005::kLineActions, lineIndex, textId);
   return 1;
 }
 
 int CRoom20005::OnLineDone(int lineIndex, uint32_t textId, int) {
-  using namespace room20005;
-  steps::RunLineHooks(*this, kLinesDone20005, lineIndex, textId);
+  steps::RunLineHooks(*this, room20005::kLinesDone, lineIndex, textId);
   return 1;
 }

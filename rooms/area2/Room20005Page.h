@@ -58,7 +58,5 @@ void SetSecondPosture(CScene& scene, bool second);
 // The first character's texts switched off once it is gone, with the
 // texts of the way it went, and the two clips' state in the game database.
 void DisableGoneTexts(CScene& scene, std::initializer_list<uint32_t> more);
-// A sound effect played once.
-void PlaySoundOnce(CScene& scene, uint32_t soundId);
 
 }  // namespace room20005

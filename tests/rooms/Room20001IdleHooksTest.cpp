@@ -11,6 +11,7 @@
 #include "objects/Sprite.h"
 #include "platform/Random.h"
 #include "rooms/area2/Room20001.h"
+#include "rooms/area2/Room20001Page.h"
 #include "sound/SoundObject.h"
 #include "tests/kit/RoomKit.h"
 #include "world/Room.h"
@@ -20,9 +21,9 @@ namespace kit::room20001_hooks {
 namespace {
 
 constexpr uint32_t kRoom = 0x20001;
-constexpr uint32_t kSeriesOver = 0x60011;
-constexpr uint32_t kSpeaker = 0x100081;
-constexpr uint32_t kCarer = 0x100083;
+using ::room20001::kCarer;
+using ::room20001::kSeriesOver;
+using ::room20001::kSpeaker;
 
 using Lines = std::vector<std::string>;
 

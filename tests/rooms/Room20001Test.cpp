@@ -6,6 +6,9 @@
 #include "objects/Sprite.h"
 #include "objects/SpriteGroup.h"
 #include "objects/WalkMap.h"
+#include "rooms/SharedVars.h"
+#include "rooms/StoryFlags.h"
+#include "rooms/area2/Room20001Page.h"
 #include "tests/kit/RoomKit.h"
 #include "tests/rooms/ExitEdges.h"
 #include "tests/rooms/RoomTables.h"
@@ -15,21 +18,14 @@ namespace kit::room20001 {
 namespace {
 
 constexpr uint32_t kRoom = 0x20001;
-constexpr uint32_t kDoorOpen = 0x60001;
-constexpr uint32_t kSideDoorOpen = 0x60002;
-constexpr uint32_t kOtherIdle = 0x60005;
-constexpr uint32_t kCameFrom = 0x60006;
-constexpr uint32_t kCarerListens = 0x60018;
-constexpr uint32_t kCarerAway = 0x130004;
-constexpr uint32_t kDoorWorks = 0xD0000006;
-constexpr uint32_t kStory03 = 0xE0000003;
-constexpr uint32_t kStory08 = 0xE0000008;
-constexpr uint32_t kStory18 = 0xE0000018;
-constexpr uint32_t kDoor = 0x20609;
-constexpr uint32_t kSideDoor = 0x2060A;
-constexpr uint32_t kCarer = 0x100083;
-constexpr uint32_t kSpeaker = 0x100081;
-constexpr uint32_t kWatcher = 0x100082;
+using ::room20001::kCarer;
+using ::room20001::kCarerListens;
+using ::room20001::kDoor;
+using ::room20001::kOtherIdle;
+using ::room20001::kSideDoor;
+using ::room20001::kSideDoorOpen;
+using ::room20001::kSpeaker;
+using ::room20001::kWatcher;
 
 using Lines = std::vector<std::string>;
 
@@ -68,7 +64,7 @@ TEST_F(Room20001Test, StartPlacesTheHeroByTheRoomItCameFrom) {
                      .room = kRoom,
                      .vars = {{c.flag, 1}},
                      .inputs = {Wait(30)},
-                     .expectVars = {{c.flag, 0}, {kCameFrom, 1}}});
+                     .expectVars = {{c.flag, 0}, {kCameFrom20001, 1}}});
     // The hero stands on even walk-map points.
     EXPECT_EQ(Hero().pos, Point(c.pos.x & ~1, c.pos.y & ~1)) << c.name;
     EXPECT_EQ(Hero().facing, c.facing) << c.name;
@@ -86,9 +82,9 @@ TEST_F(Room20001Test, StartPlacesTheHeroByTheRoomItCameFrom) {
 TEST_F(Room20001Test, TheReturnFromRoom20003ShutsTheSideDoorBehindTheHero) {
   RunRoomScenario({.name = "from 0x20003",
                    .room = kRoom,
-                   .vars = {{0x80001, 1}, {kSideDoorOpen, 1}, {kStory08, 1}},
+                   .vars = {{0x80001, 1}, {kSideDoorOpen, 1}, {StoryFlag08, 1}},
                    .inputs = {Wait(40)},
-                   .expectVars = {{kSideDoorOpen, 0}, {kStory08, 0}}});
+                   .expectVars = {{kSideDoorOpen, 0}, {StoryFlag08, 0}}});
   EXPECT_EQ(Journal("sound 0xd0085"), Lines{"sound 0xd0085"});
   EXPECT_EQ(Object(kSideDoor).frame, 1) << "played shut";
   Tap(580, 160);
@@ -104,7 +100,7 @@ TEST_F(Room20001Test, AfterALoadTheMusicStartsAndTheHeroStandsWhereItWasSaved) {
   LoadSavedGame(kRoom, {450, 200}, 180);
   Frame();
   EXPECT_EQ(Hero().pos, Point(450, 200));
-  EXPECT_EQ(Var(kCameFrom), 1);
+  EXPECT_EQ(Var(kCameFrom20001), 1);
   EXPECT_EQ(Journal("track"), Lines{"track 0xc0002 fade 1 loop 1364-161309"});
 }
 
@@ -167,13 +163,13 @@ TEST_F(Room20001Test, StartRebuildsTheRoomFromTheVariables) {
       // Any nonzero value counts as set.
       {"a raw value", {{kOtherIdle, 2}}, {{0x10587, false}, {0x10588, true}}},
       {"story flag 18",
-       {{kOtherIdle, 1}, {kStory18, 1}},
+       {{kOtherIdle, 1}, {StoryFlag18, 1}},
        {{0x1058A, true}, {0x10587, false}, {0x10588, false}, {0x20614, false}, {0x2062A, true}}},
       {"shelf item taken", {{0x60003, 1}}, {{0x10583, false}}},
       {"flicker", {{0x60010, 1}}, {{0x20608, true}}},
       {"carer away", {{kCarerAway, 1}}, {{kCarer, false}, {0x10584, true}}, true},
       {"carer away, item lent", {{kCarerAway, 1}, {0x60004, 1}}, {{0x10584, false}}, true},
-      {"carer back", {{kCarerAway, 1}, {kStory03, 1}}, {{kCarer, true}, {0x10584, false}}},
+      {"carer back", {{kCarerAway, 1}, {StoryFlag03, 1}}, {{kCarer, true}, {0x10584, false}}},
   };
   for (const Case& c : cases) {
     RunRoomScenario({.name = c.name, .room = kRoom, .vars = c.vars, .inputs = {Wait(1)}});
@@ -184,11 +180,11 @@ TEST_F(Room20001Test, StartRebuildsTheRoomFromTheVariables) {
   }
   RunRoomScenario({.name = "lent item back",
                    .room = kRoom,
-                   .vars = {{kStory03, 1}, {kCarerAway, 1}},
+                   .vars = {{StoryFlag03, 1}, {kCarerAway, 1}},
                    .expectVars = {{kCarerAway, 0}}});
   RunRoomScenario({.name = "lent item kept",
                    .room = kRoom,
-                   .vars = {{kStory03, 1}, {kCarerAway, 1}, {0x60004, 1}},
+                   .vars = {{StoryFlag03, 1}, {kCarerAway, 1}, {0x60004, 1}},
                    .expectVars = {{kCarerAway, 1}}});
 }
 
@@ -216,7 +212,7 @@ TEST_F(Room20001Test, StartSwitchesLinesByTheStory) {
        .expectJournal = {"text- 6047", "text- 6054", "text- 6057"}},
       {.name = "the door works",
        .room = kRoom,
-       .vars = {{kDoorWorks, 1}},
+       .vars = {{VarStoryD06, 1}},
        .expectJournal = {"text- 6039", "text- 6040"}},
   };
   for (const Scenario& scenario : scenarios) {
@@ -235,7 +231,7 @@ TEST_F(Room20001Test, TheDoorsShowTheirStateAndTheUseWord) {
   EXPECT_EQ(Object(kSideDoor).frame, 1);
   EXPECT_EQ(UseWord(kDoor), u"Open");
   RunRoomScenario(
-      {.name = "both open", .room = kRoom, .vars = {{kDoorOpen, 1}, {kSideDoorOpen, 1}}});
+      {.name = "both open", .room = kRoom, .vars = {{kDoor20001Open, 1}, {kSideDoorOpen, 1}}});
   EXPECT_EQ(Object(kDoor).frame, 6);
   EXPECT_EQ(Object(kSideDoor).frame, 6);
   EXPECT_EQ(UseWord(kDoor), u"Close");
@@ -249,7 +245,7 @@ TEST_F(Room20001Test, TheExitsLeadToTheNeighbours) {
     uint32_t target;
   } cases[] = {
       {"travel map", {{0x10002, 1}}, {340, 120}, 0x10001},
-      {"room 0x20002", {{0x70004, 1}, {kDoorOpen, 1}}, {377, 150}, 0x20002},
+      {"room 0x20002", {{0x70004, 1}, {kDoor20001Open, 1}}, {377, 150}, 0x20002},
       {"room 0x20003", {{0x90002, 1}, {kSideDoorOpen, 1}}, {580, 160}, 0x20003},
       {"room 0x20004", {{0x10002, 1}}, {620, 150}, 0x20004},
       {"room 0x20006", {{0xB0007, 1}}, {140, 120}, 0x20006},
@@ -319,7 +315,7 @@ TEST_F(Room20001Test, TheExitCursorsShowOverTheOpenExits) {
     int shape;
   } cases[] = {
       {"map", {}, {340, 120}, 3},
-      {"door open", {{kDoorOpen, 1}}, {377, 150}, 3},
+      {"door open", {{kDoor20001Open, 1}}, {377, 150}, 3},
       {"side door open", {{kSideDoorOpen, 1}}, {580, 160}, 3},
       {"right edge", {}, {620, 150}, 5},
       {"passage", {}, {140, 120}, 9},
@@ -342,17 +338,17 @@ TEST_F(Room20001Test, TheDoorToggles) {
   EnterAt({300, 200});
   Verb(EVT_USE, kDoor);
   Frames(30);
-  EXPECT_EQ(Var(kDoorOpen), 0) << "the door does not work yet";
-  EnterAt({300, 200}, {{kDoorWorks, 1}});
+  EXPECT_EQ(Var(kDoor20001Open), 0) << "the door does not work yet";
+  EnterAt({300, 200}, {{VarStoryD06, 1}});
   HoldTheChains();
   Verb(EVT_USE, kDoor);
   ASSERT_TRUE(RunUntil([&] { return Object(kDoor).frame == 6; }, 200));
-  EXPECT_EQ(Var(kDoorOpen), 1);
+  EXPECT_EQ(Var(kDoor20001Open), 1);
   EXPECT_EQ(UseWord(kDoor), u"Close");
   EXPECT_EQ(Hero().facing, 180) << "the hero turned to the door";
   Verb(EVT_USE, kDoor);
   ASSERT_TRUE(RunUntil([&] { return Object(kDoor).frame == 1; }, 200));
-  EXPECT_EQ(Var(kDoorOpen), 0);
+  EXPECT_EQ(Var(kDoor20001Open), 0);
   EXPECT_EQ(UseWord(kDoor), u"Open");
 }
 
@@ -467,7 +463,7 @@ TEST_F(Room20001Test, TheLentItemIsReturnedByAScene) {
                    .items = {0xA0082},
                    .inputs = {Wait(1)}});
   EXPECT_FALSE(Scene().IsInputEnabled());
-  ASSERT_TRUE(RunUntil([&] { return Var(kStory03) == 1; }, 600));
+  ASSERT_TRUE(RunUntil([&] { return Var(StoryFlag03) == 1; }, 600));
   // At the place in front of it, turned to it, he puts it back with his
   // gesture 3 aimed at its shelf.
   EXPECT_EQ(Hero().pos, Point(272, 180));
@@ -759,7 +755,7 @@ TEST_F(Room20001ExitTest, EachExitHasItsRectangleAndWalkPoint) {
        185,
        {376, 197},
        0x20002,
-       {{kDoorOpen, 1}},
+       {{kDoor20001Open, 1}},
        {300, 200},
        false},
       {"room 0x20003",

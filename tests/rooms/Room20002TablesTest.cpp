@@ -9,6 +9,7 @@
 #include "objects/AnimSprite.h"
 #include "objects/Sprite.h"
 #include "objects/WalkMap.h"
+#include "rooms/area2/Room20002Page.h"
 #include "tests/kit/RoomKit.h"
 #include "tests/rooms/RoomTables.h"
 
@@ -16,9 +17,9 @@ namespace kit::room20002tables {
 namespace {
 
 constexpr uint32_t kRoom = 0x20002;
-constexpr uint32_t kSitter = 0x1000A4;
-constexpr uint32_t kGiver = 0x1000A5;
-constexpr uint32_t kOther = 0x1000A6;
+using ::room20002::kGiver;
+using ::room20002::kOther;
+using ::room20002::kSitter;
 
 const std::vector<uint32_t> kSitterClips = {0x20716, 0x20724};
 const std::vector<uint32_t> kGiverClips = {0x2071A, 0x2071B, 0x2071E, 0x2071D, 0x2071F,

@@ -8,6 +8,8 @@
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
 #include "objects/Sprite.h"
+#include "rooms/SharedVars.h"
+#include "rooms/area2/Room20002Page.h"
 #include "tests/kit/RoomKit.h"
 #include "world/Room.h"
 #include "world/RoomManager.h"
@@ -16,18 +18,15 @@ namespace kit::room20002 {
 namespace {
 
 constexpr uint32_t kRoom = 0x20002;
-constexpr uint32_t kDoorOpen = 0x60001;
-constexpr uint32_t kHubCameFrom = 0x60006;
-constexpr uint32_t kSceneDone = 0x70001;
-constexpr uint32_t kCameFrom = 0x70004;
-constexpr uint32_t kDoor = 0x20708;
-constexpr uint32_t kTarget = 0x20707;
-constexpr uint32_t kTargetDone = 0x2072D;
-constexpr uint32_t kPickUp = 0x20715;
-constexpr uint32_t kPicture = 0x105A2;
-constexpr uint32_t kSitter = 0x1000A4;
-constexpr uint32_t kGiver = 0x1000A5;
-constexpr uint32_t kOther = 0x1000A6;
+using ::room20002::kDoor;
+using ::room20002::kGiver;
+using ::room20002::kOther;
+using ::room20002::kPickUp;
+using ::room20002::kPicture;
+using ::room20002::kSceneDone;
+using ::room20002::kSitter;
+using ::room20002::kTarget;
+using ::room20002::kTargetDone;
 
 using Lines = std::vector<std::string>;
 
@@ -44,9 +43,9 @@ class Room20002Test : public RoomKit {
 TEST_F(Room20002Test, StartPlacesTheHeroOnlyWhenItCameThroughTheDoor) {
   RunRoomScenario({.name = "from 0x20001",
                    .room = kRoom,
-                   .vars = {{kHubCameFrom, 1}},
+                   .vars = {{kCameFrom20001, 1}},
                    .inputs = {Wait(20)},
-                   .expectVars = {{kHubCameFrom, 0}, {kCameFrom, 1}}});
+                   .expectVars = {{kCameFrom20001, 0}, {kCameFrom20002, 1}}});
   EXPECT_EQ(Hero().pos, Point(212, 170));
   EXPECT_EQ(Hero().facing, 0);
   EXPECT_EQ(Journal("track"), Lines{"track 0xc0003 fade 1 loop 28-134427"});
@@ -58,7 +57,7 @@ TEST_F(Room20002Test, StartPlacesTheHeroOnlyWhenItCameThroughTheDoor) {
   Scene().GetHero()->SetPosition(100, 200);
   LoadSavedGame(kRoom, {250, 210}, 90);
   EXPECT_EQ(Hero().pos, Point(250, 210)) << "a load places by the saved game";
-  EXPECT_EQ(Var(kCameFrom), 1);
+  EXPECT_EQ(Var(kCameFrom20002), 1);
 }
 
 TEST_F(Room20002Test, StartRebuildsTheRoomFromTheVariables) {
@@ -95,7 +94,7 @@ TEST_F(Room20002Test, StartRebuildsTheRoomFromTheVariables) {
   RunRoomScenario({.name = "door shut", .room = kRoom});
   EXPECT_EQ(Object(kDoor).frame, 1);
   EXPECT_EQ(UseWord(kDoor), u"Open");
-  RunRoomScenario({.name = "door open", .room = kRoom, .vars = {{kDoorOpen, 1}}});
+  RunRoomScenario({.name = "door open", .room = kRoom, .vars = {{kDoor20001Open, 1}}});
   EXPECT_EQ(Object(kDoor).frame, 6);
   EXPECT_EQ(UseWord(kDoor), u"Close");
 }
@@ -104,23 +103,23 @@ TEST_F(Room20002Test, TheDoorIsTheExitWhileItStandsOpen) {
   const std::pair<Scenario, uint32_t> scenarios[] = {
       {{.name = "tap walks, then leaves",
         .room = kRoom,
-        .vars = {{kDoorOpen, 1}, {kHubCameFrom, 1}},
+        .vars = {{kDoor20001Open, 1}, {kCameFrom20001, 1}},
         .inputs = {{Input::kTap, 200, 120}, Wait(200)}},
        0x20001},
       {{.name = "double tap leaves at once",
         .room = kRoom,
-        .vars = {{kDoorOpen, 1}},
+        .vars = {{kDoor20001Open, 1}},
         .inputs = {{Input::kDoubleTap, 200, 120}, Wait(1)}},
        0x20001},
       {{.name = "shut", .room = kRoom, .inputs = {{Input::kDoubleTap, 200, 120}, Wait(2)}}, kRoom},
       {{.name = "a tap elsewhere during the walk",
         .room = kRoom,
-        .vars = {{kDoorOpen, 1}, {kHubCameFrom, 1}},
+        .vars = {{kDoor20001Open, 1}, {kCameFrom20001, 1}},
         .inputs = {{Input::kTap, 200, 120}, Wait(1), {Input::kTap, 100, 220}, Wait(200)}},
        kRoom},
   };
   for (const auto& [scenario, room] : scenarios) RunRoomScenario(scenario, room);
-  Enter({{kDoorOpen, 1}});
+  Enter({{kDoor20001Open, 1}});
   Move(200, 120);
   EXPECT_EQ(CursorShape(), 3);
   Frame(EVT_ITEM_HOVER, 0, 0, 200, 120);
@@ -134,11 +133,11 @@ TEST_F(Room20002Test, TheDoorIsTheExitWhileItStandsOpen) {
 }
 
 TEST_F(Room20002Test, TheDoorTogglesOnEachUse) {
-  Enter({{kHubCameFrom, 1}});
+  Enter({{kCameFrom20001, 1}});
   for (int32_t open : {1, 0, 1}) {
     Verb(EVT_USE, kDoor);
     ASSERT_TRUE(RunUntil([&] { return Object(kDoor).frame == (open != 0 ? 6 : 1); }, 200));
-    EXPECT_EQ(Var(kDoorOpen), open);
+    EXPECT_EQ(Var(kDoor20001Open), open);
     EXPECT_EQ(UseWord(kDoor), open != 0 ? u"Close" : u"Open");
     // The hero's gesture 4 is aimed at the door.
     EXPECT_EQ(Scene().GetHero()->m_ptTarget, Point(212, 155));
@@ -149,7 +148,7 @@ TEST_F(Room20002Test, TheItemSetsOffTheSceneOnce) {
   for (bool reversed : {false, true}) {
     // The character's shadow goes with the scene only with the setting.
     shadows = reversed;
-    Enter({{kHubCameFrom, 1}});
+    Enter({{kCameFrom20001, 1}});
     // The item comes from another room; its icon here is one of this room's.
     m_state.DefineItem(0xA0241, 0x400A1);
     Scene().AddItem(0xA0241);
@@ -218,7 +217,7 @@ TEST_F(Room20002Test, OnlyTheItemOnItsClipSetsOffTheScene) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Enter({{kHubCameFrom, 1}});
+    Enter({{kCameFrom20001, 1}});
     m_state.DefineItem(0xA0241, 0x400A1);
     for (uint32_t item : {0xA0241u, 0xA00A1u}) Scene().AddItem(item);
     Frame(EVT_ITEM_USE, static_cast<int32_t>(c.a), static_cast<int32_t>(c.b), 0, 0);

@@ -11,6 +11,7 @@
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
 #include "objects/Sprite.h"
+#include "rooms/area2/Room20003Page.h"
 #include "sound/SoundSystem.h"
 #include "tests/kit/RoomKit.h"
 #include "tests/rooms/RoomTables.h"
@@ -19,11 +20,11 @@ namespace kit::room20003_hooks {
 namespace {
 
 constexpr uint32_t kRoom = 0x20003;
-constexpr uint32_t kSitter = 0x1000C1;
-constexpr uint32_t kShade = 0x1000C2;
-constexpr uint32_t kShadeListen = 0x2083C;
-constexpr uint32_t kSitterListen = 0x20832;
-constexpr uint32_t kGlow = 0x20837;
+using ::room20003::kGlow;
+using ::room20003::kShade;
+using ::room20003::kShadeListen;
+using ::room20003::kSitter;
+using ::room20003::kSitterListen;
 
 using Lines = std::vector<std::string>;
 

@@ -10,6 +10,9 @@
 #include "objects/Sprite.h"
 #include "objects/SpriteGroup.h"
 #include "resources/Timer.h"
+#include "rooms/SharedVars.h"
+#include "rooms/StoryFlags.h"
+#include "rooms/area2/Room20003Page.h"
 #include "tests/kit/RoomKit.h"
 #include "tests/rooms/RoomTables.h"
 
@@ -17,35 +20,24 @@ namespace kit::room20003 {
 namespace {
 
 constexpr uint32_t kRoom = 0x20003;
-constexpr uint32_t kHubCameFrom = 0x60006;
-constexpr uint32_t kCameFrom = 0x80001;
-constexpr uint32_t kNextCameFrom = 0xA0007;
-constexpr uint32_t kLaterState = 0xA000B;
-constexpr uint32_t kLastState = 0xA000C;
-constexpr uint32_t kSentBack = 0xA0014;
-constexpr uint32_t kSitterGone = 0x15000C;
-constexpr uint32_t kPictureTaken = 0x80002;
-constexpr uint32_t kClipTaken = 0x8000D;
-constexpr uint32_t kLaterTrack = 0x8000F;
-constexpr uint32_t kDepartureDue = 0x80015;
-constexpr uint32_t kRubWord = 0x80016;
-constexpr uint32_t kAmbientRuns = 0xE0000002;
-constexpr uint32_t kExitTo20005 = 0xE0000005;
-constexpr uint32_t kFrom20001 = 0xE0000008;
-constexpr uint32_t kFrom20005 = 0xE0000009;
-constexpr uint32_t kSitter = 0x1000C1;
-constexpr uint32_t kShade = 0x1000C2;
-constexpr uint32_t kStandIn = 0x1000C5;
-constexpr uint32_t kGiftClip = 0x20802;
-constexpr uint32_t kGiftPicture = 0x105C2;
-constexpr uint32_t kBowl = 0x105C4;
-constexpr uint32_t kGlow = 0x20837;
-constexpr uint32_t kShadeRest = 0x20823;
-constexpr uint32_t kSitterIdle = 0x20805;
-constexpr uint32_t kAmbientFirst = 0x2083E;
-constexpr uint32_t kAmbientSecond = 0x2083F;
-constexpr uint32_t kStandInClip = 0x2084A;
-constexpr uint32_t kStandInShadow = 0x105C5;
+using ::room20003::kAmbientFirst;
+using ::room20003::kAmbientSecond;
+using ::room20003::kBowl;
+using ::room20003::kClipTaken;
+using ::room20003::kDepartureDue;
+using ::room20003::kGiftClip;
+using ::room20003::kGiftPicture;
+using ::room20003::kGlow;
+using ::room20003::kLaterTrack;
+using ::room20003::kPictureTaken;
+using ::room20003::kRubWord;
+using ::room20003::kShade;
+using ::room20003::kShadeRest;
+using ::room20003::kSitter;
+using ::room20003::kSitterIdle;
+using ::room20003::kStandIn;
+using ::room20003::kStandInClip;
+using ::room20003::kStandInShadow;
 
 using Lines = std::vector<std::string>;
 
@@ -318,68 +310,75 @@ TEST_F(Room20003Test, StartChoosesTheStageByWhereTheHeroCameFrom) {
                             "text- 8273", "text- 8274", "text- 8276", "text- 8290", "text- 8291"};
   const StartCase cases[] = {
       {"from the hub",
-       {{kHubCameFrom, 1}, {kExitTo20005, 1}},
-       {{kHubCameFrom, 0}, {kCameFrom, 1}, {kExitTo20005, 0}, {kFrom20001, 1}, {kFrom20005, 0}},
+       {{kCameFrom20001, 1}, {StoryFlag05, 1}},
+       {{kCameFrom20001, 0},
+        {kCameFrom20003, 1},
+        {StoryFlag05, 0},
+        {StoryFlag08, 1},
+        {StoryFlag09, 0}},
        {{kGlow, false}, {kSitter, true}, {kBowl, true}, {kShadeRest, false}},
        Point(290, 206)},
       {"from the hub once the sitter has gone",
-       {{kHubCameFrom, 1}, {kSitterGone, 1}},
+       {{kCameFrom20001, 1}, {kRoom100002LastSequence, 1}},
        {{kLaterTrack, 1}},
        {{kSitter, false}, {kBowl, false}, {kShadeRest, true}},
        Point(290, 206),
        "track 0xc0005 fade 1 loop 2691-130664",
        sitterGone},
       {"gone, but the hero came from room 0x20005 before",
-       {{kSitterGone, 1}, {kNextCameFrom, 1}},
-       {{kLaterTrack, 0}, {kFrom20001, 0}},
+       {{kRoom100002LastSequence, 1}, {kCameFrom20005, 1}},
+       {{kLaterTrack, 0}, {StoryFlag08, 0}},
        {{kSitter, true}, {kShadeRest, false}},
        Point(290, 206),
        "track 0xc0004 fade 1",
        {"text+ 8470"}},
       {"from room 0x20005 in its first state",
-       {{kNextCameFrom, 1}},
-       {{kNextCameFrom, 0}, {kFrom20005, 1}, {kExitTo20005, 0}, {kLaterTrack, 0}},
+       {{kCameFrom20005, 1}},
+       {{kCameFrom20005, 0}, {StoryFlag09, 1}, {StoryFlag05, 0}, {kLaterTrack, 0}},
        {{kGlow, false}},
        Point(290, 206),
        "track 0xc0004 fade 1",
        {"text+ 8470"}},
       {"from room 0x20005 in its last state",
-       {{kNextCameFrom, 1}, {kLastState, 1}},
-       {{kFrom20005, 1}, {kExitTo20005, 1}, {kLaterTrack, 1}},
+       {{kCameFrom20005, 1}, {kRoom20005ArrivedFrom20003, 1}},
+       {{StoryFlag09, 1}, {StoryFlag05, 1}, {kLaterTrack, 1}},
        {{kGlow, true}},
        Point(290, 206),
        "track 0xc0005 fade 1 loop 2691-130664",
        lastState},
       {"from room 0x20005 in its later state",
-       {{kNextCameFrom, 1}, {kLaterState, 1}},
-       {{kExitTo20005, 1}, {kLaterTrack, 1}},
+       {{kCameFrom20005, 1}, {kRoom20005LineCutscene, 1}},
+       {{StoryFlag05, 1}, {kLaterTrack, 1}},
        {{kGlow, true}},
        Point(290, 206),
        "track 0xc0005 fade 1 loop 2691-130664",
        laterState},
       {"a later state of 2 opens the way but switches nothing",
-       {{kNextCameFrom, 1}, {kLaterState, 2}},
-       {{kExitTo20005, 1}, {kLaterTrack, 0}},
+       {{kCameFrom20005, 1}, {kRoom20005LineCutscene, 2}},
+       {{StoryFlag05, 1}, {kLaterTrack, 0}},
        {{kGlow, true}},
        Point(290, 206),
        "track 0xc0004 fade 1",
        {"text+ 8470"}},
       {"from the hub after room 0x20005's last state",
-       {{kHubCameFrom, 1}, {kFrom20005, 1}, {kLastState, 1}},
-       {{kExitTo20005, 1}, {kFrom20001, 1}, {kLaterTrack, 1}},
+       {{kCameFrom20001, 1}, {StoryFlag09, 1}, {kRoom20005ArrivedFrom20003, 1}},
+       {{StoryFlag05, 1}, {StoryFlag08, 1}, {kLaterTrack, 1}},
        {{kGlow, true}},
        Point(290, 206),
        "track 0xc0005 fade 1 loop 2691-130664",
        {lastState.begin() + 1, lastState.end()}},
       {"both steps in one start",
-       {{kHubCameFrom, 1}, {kFrom20005, 1}, {kLaterState, 1}, {kSitterGone, 1}},
-       {{kExitTo20005, 1}, {kLaterTrack, 1}},
+       {{kCameFrom20001, 1},
+        {StoryFlag09, 1},
+        {kRoom20005LineCutscene, 1},
+        {kRoom100002LastSequence, 1}},
+       {{StoryFlag05, 1}, {kLaterTrack, 1}},
        {{kSitter, false}, {kGlow, true}},
        Point(290, 206),
        "track 0xc0005 fade 1 loop 2691-130664"},
       {"the track chosen before",
        {{kLaterTrack, 1}},
-       {{kCameFrom, 1}},
+       {{kCameFrom20003, 1}},
        {},
        std::nullopt,
        "track 0xc0005 fade 1 loop 2691-130664"},
@@ -414,14 +413,14 @@ TEST_F(Room20003Test, StartChoosesTheStageByWhereTheHeroCameFrom) {
 }
 
 TEST_F(Room20003Test, StartSetsTheObjectStatesAndTheUseWord) {
-  RunScenario({.room = kRoom, .vars = {{kHubCameFrom, 1}, {kSitterGone, 1}}});
+  RunScenario({.room = kRoom, .vars = {{kCameFrom20001, 1}, {kRoom100002LastSequence, 1}}});
   for (uint32_t id : {0xE0701u, 0xE0702u, 0xE0704u})
     EXPECT_EQ(ObjectStateOf(id), 1) << std::hex << id;
   EXPECT_EQ(UseWord(0xE0701), u"Use");
-  RunScenario({.room = kRoom, .vars = {{kNextCameFrom, 1}, {kLaterState, 1}}});
+  RunScenario({.room = kRoom, .vars = {{kCameFrom20005, 1}, {kRoom20005LineCutscene, 1}}});
   EXPECT_EQ(ObjectStateOf(0xE0701), 1);
   EXPECT_EQ(ObjectStateOf(0xE0702), 0);
-  RunScenario({.room = kRoom, .vars = {{kHubCameFrom, 1}}});
+  RunScenario({.room = kRoom, .vars = {{kCameFrom20001, 1}}});
   EXPECT_EQ(ObjectStateOf(0xE0701), 0);
   RunScenario({.room = kRoom, .vars = {{kRubWord, 1}}});
   EXPECT_EQ(UseWord(0xE0701), u"Rub");
@@ -430,7 +429,7 @@ TEST_F(Room20003Test, StartSetsTheObjectStatesAndTheUseWord) {
 // What the hero took stays gone, whichever way he comes in, a load
 // included.
 TEST_F(Room20003Test, TakenObjectsNeverReappear) {
-  const VarValues arrivals[] = {{{kHubCameFrom, 1}}, {{kNextCameFrom, 1}}, {}};
+  const VarValues arrivals[] = {{{kCameFrom20001, 1}}, {{kCameFrom20005, 1}}, {}};
   for (const VarValues& arrival : arrivals) {
     for (auto [picture, clip] :
          {std::pair{0, 0}, std::pair{1, 0}, std::pair{0, 1}, std::pair{1, 1}}) {
@@ -443,24 +442,24 @@ TEST_F(Room20003Test, TakenObjectsNeverReappear) {
     }
   }
   // Text 8470 follows the clip only on the way back from room 0x20005.
-  RunScenario({.room = kRoom, .vars = {{kNextCameFrom, 1}, {kClipTaken, 1}}});
+  RunScenario({.room = kRoom, .vars = {{kCameFrom20005, 1}, {kClipTaken, 1}}});
   EXPECT_EQ(Journal("text"), Lines{"text- 8470"});
-  RunScenario({.room = kRoom, .vars = {{kHubCameFrom, 1}, {kClipTaken, 1}}});
+  RunScenario({.room = kRoom, .vars = {{kCameFrom20001, 1}, {kClipTaken, 1}}});
   EXPECT_TRUE(Journal("text").empty());
 }
 
 TEST_F(Room20003Test, ALoadPlacesTheHeroWhereTheGameWasSaved) {
-  Enter({{kHubCameFrom, 1}, {kClipTaken, 1}});
+  Enter({{kCameFrom20001, 1}, {kClipTaken, 1}});
   journal.clear();
   LoadSavedGame(kRoom, {150, 210}, 270);
   Frame();
   EXPECT_EQ(Hero().pos, Point(150, 210));
-  EXPECT_EQ(Var(kCameFrom), 1);
+  EXPECT_EQ(Var(kCameFrom20003), 1);
   EXPECT_FALSE(Visible(kGiftClip));
 }
 
 TEST_F(Room20003Test, LeavingForgetsTheSecondChecksConditions) {
-  Enter({{kHubCameFrom, 1}, {0x80003, 1}});
+  Enter({{kCameFrom20001, 1}, {0x80003, 1}});
   for (uint32_t id = 0x80007; id <= 0x8000B; ++id) SetVar(id, 1);
   ChangeRoom(0x20001);
   for (uint32_t id = 0x80007; id <= 0x8000C; ++id) EXPECT_EQ(Var(id), 0) << std::hex << id;
@@ -471,7 +470,7 @@ TEST_F(Room20003Test, TheExitsFollowTheStory) {
   const std::pair<Scenario, uint32_t> scenarios[] = {
       {{.name = "A: a tap walks, then leaves",
         .room = kRoom,
-        .vars = {{kHubCameFrom, 1}},
+        .vars = {{kCameFrom20001, 1}},
         .hero = HeroPlace{{150, 210}, 90},
         .inputs = {{Input::kTap, 310, 150}, Wait(200)}},
        0x20001},
@@ -487,7 +486,7 @@ TEST_F(Room20003Test, TheExitsFollowTheStory) {
        kRoom},
       {{.name = "A: closed once the way to room 0x20005 is open",
         .room = kRoom,
-        .vars = {{kExitTo20005, 1}},
+        .vars = {{StoryFlag05, 1}},
         .inputs = {{Input::kDoubleTap, 310, 150}, Wait(2)}},
        kRoom},
       {{.name = "A: at its top row",
@@ -500,23 +499,23 @@ TEST_F(Room20003Test, TheExitsFollowTheStory) {
        kRoom},
       {{.name = "B: a tap walks, then leaves",
         .room = kRoom,
-        .vars = {{kExitTo20005, 1}, {kLaterState, 1}},
+        .vars = {{StoryFlag05, 1}, {kRoom20005LineCutscene, 1}},
         .hero = HeroPlace{{150, 210}, 90},
         .inputs = {{Input::kTap, 270, 150}, Wait(200)}},
        0x20005},
       {{.name = "B: a double tap in the last state",
         .room = kRoom,
-        .vars = {{kExitTo20005, 1}, {kLastState, 1}},
+        .vars = {{StoryFlag05, 1}, {kRoom20005ArrivedFrom20003, 1}},
         .inputs = {{Input::kDoubleTap, 260, 87}, Wait(1)}},
        0x20005},
       {{.name = "B: its left column and bottom row",
         .room = kRoom,
-        .vars = {{kExitTo20005, 1}, {kLaterState, 1}},
+        .vars = {{StoryFlag05, 1}, {kRoom20005LineCutscene, 1}},
         .inputs = {{Input::kDoubleTap, 260, 199}, Wait(1)}},
        0x20005},
       {{.name = "B: left of its left column",
         .room = kRoom,
-        .vars = {{kExitTo20005, 1}, {kLaterState, 1}},
+        .vars = {{StoryFlag05, 1}, {kRoom20005LineCutscene, 1}},
         .inputs = {{Input::kDoubleTap, 259, 150}, Wait(2)}},
        kRoom},
       {{.name = "A: left of its left column",
@@ -525,17 +524,17 @@ TEST_F(Room20003Test, TheExitsFollowTheStory) {
        kRoom},
       {{.name = "B: closed while room 0x20005 has not moved on",
         .room = kRoom,
-        .vars = {{kExitTo20005, 1}},
+        .vars = {{StoryFlag05, 1}},
         .inputs = {{Input::kDoubleTap, 270, 150}, Wait(2)}},
        kRoom},
       {{.name = "B: closed while the way back is open",
         .room = kRoom,
-        .vars = {{kLaterState, 1}},
+        .vars = {{kRoom20005LineCutscene, 1}},
         .inputs = {{Input::kDoubleTap, 270, 150}, Wait(2)}},
        kRoom},
       {{.name = "B: the rows above its rectangle",
         .room = kRoom,
-        .vars = {{kExitTo20005, 1}, {kLaterState, 1}},
+        .vars = {{StoryFlag05, 1}, {kRoom20005LineCutscene, 1}},
         .inputs = {{Input::kDoubleTap, 270, 80}, Wait(2)}},
        kRoom},
   };
@@ -558,12 +557,15 @@ TEST_F(Room20003Test, TheExitCursorsShowWhereTheExitsAreOpen) {
   };
   const Case cases[] = {
       {"A", {}, {310, 150}, true},
-      {"A closed", {{kExitTo20005, 1}}, {310, 150}, false},
-      {"B", {{kExitTo20005, 1}, {kLaterState, 1}}, {270, 150}, true},
-      {"B's cursor from row 75", {{kExitTo20005, 1}, {kLastState, 1}}, {270, 75}, true},
-      {"not above row 75", {{kExitTo20005, 1}, {kLastState, 1}}, {270, 74}, false},
-      {"B closed", {{kExitTo20005, 1}}, {270, 150}, false},
-      {"B closed the other way", {{kLaterState, 1}}, {270, 150}, false},
+      {"A closed", {{StoryFlag05, 1}}, {310, 150}, false},
+      {"B", {{StoryFlag05, 1}, {kRoom20005LineCutscene, 1}}, {270, 150}, true},
+      {"B's cursor from row 75",
+       {{StoryFlag05, 1}, {kRoom20005ArrivedFrom20003, 1}},
+       {270, 75},
+       true},
+      {"not above row 75", {{StoryFlag05, 1}, {kRoom20005ArrivedFrom20003, 1}}, {270, 74}, false},
+      {"B closed", {{StoryFlag05, 1}}, {270, 150}, false},
+      {"B closed the other way", {{kRoom20005LineCutscene, 1}}, {270, 150}, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -577,7 +579,7 @@ TEST_F(Room20003Test, TheExitCursorsShowWhereTheExitsAreOpen) {
 }
 
 TEST_F(Room20003Test, TheDepartureWaitsForTheEndOfTheConversation) {
-  Enter({{kHubCameFrom, 1}});
+  Enter({{kCameFrom20001, 1}});
   Lock(kSitter, true);
   SetVar(kDepartureDue, 1);
   Frames(3);
@@ -595,11 +597,11 @@ TEST_F(Room20003Test, TheDepartureWaitsForTheEndOfTheConversation) {
 
 TEST_F(Room20003Test, TheReturnAfterRoom20005sCutsceneGivesInputBack) {
   StartGame();
-  SetVar(kSentBack, 1);
+  SetVar(kRoom20005CutscenePlayed, 1);
   ChangeRoom(kRoom);
   Scene().EnableInput(0, 1);
   Frame();
-  EXPECT_EQ(Var(kSentBack), 0);
+  EXPECT_EQ(Var(kRoom20005CutscenePlayed), 0);
   EXPECT_TRUE(Scene().IsInputEnabled());
 }
 
@@ -616,8 +618,8 @@ TEST_F(Room20003Test, TheCompletionChecksAnswerOnTheNextEvent) {
   EXPECT_EQ(Journal("line"), Lines{"line 8348:0"});
 
   const std::pair<VarValues, Lines> seconds[] = {
-      {{{kLastState, 1}, {kLaterState, 1}}, {"text+ 8466"}},
-      {{{kLaterState, 1}}, {"text+ 8439"}},
+      {{{kRoom20005ArrivedFrom20003, 1}, {kRoom20005LineCutscene, 1}}, {"text+ 8466"}},
+      {{{kRoom20005LineCutscene, 1}}, {"text+ 8439"}},
       {{}, {}},
   };
   for (const auto& [vars, texts] : seconds) {
@@ -688,15 +690,15 @@ TEST_F(Room20003Test, LookingAtTheStoneMakesItsUseWordRub) {
 }
 
 TEST_F(Room20003Test, TheAmbientAnimationRunsWhileTheSitterIsFree) {
-  Enter({{kHubCameFrom, 1}});
+  Enter({{kCameFrom20001, 1}});
   ExpireAmbientTimer();
-  ASSERT_TRUE(RunUntil([&] { return Var(kAmbientRuns) == 1; }, 5));
+  ASSERT_TRUE(RunUntil([&] { return Var(StoryFlag02) == 1; }, 5));
   EXPECT_TRUE(Visible(kAmbientFirst));
   EXPECT_FALSE(Visible(kBowl));
   EXPECT_FALSE(Visible(kSitterIdle));
   ASSERT_TRUE(RunUntil([&] { return Visible(kAmbientSecond); }, 300));
   EXPECT_EQ(Journal("sound"), Lines{"sound 0xd00c8"});
-  ASSERT_TRUE(RunUntil([&] { return Var(kAmbientRuns) == 0; }, 300));
+  ASSERT_TRUE(RunUntil([&] { return Var(StoryFlag02) == 0; }, 300));
   EXPECT_TRUE(Visible(kSitterIdle));
   EXPECT_TRUE(Visible(kBowl));
   EXPECT_FALSE(Visible(kAmbientFirst));
@@ -712,11 +714,11 @@ TEST_F(Room20003Test, TheAmbientAnimationRunsWhileTheSitterIsFree) {
     bool runs;
   };
   const Case cases[] = {
-      {"sitter gone", {{kSitterGone, 1}}, false},
-      {"way to 0x20005 open", {{kExitTo20005, 1}}, false},
-      {"way open in the later state", {{kExitTo20005, 1}, {kLaterState, 1}}, true},
+      {"sitter gone", {{kRoom100002LastSequence, 1}}, false},
+      {"way to 0x20005 open", {{StoryFlag05, 1}}, false},
+      {"way open in the later state", {{StoryFlag05, 1}, {kRoom20005LineCutscene, 1}}, true},
       {"way open in the last state, sitter gone",
-       {{kExitTo20005, 1}, {kLastState, 1}, {kSitterGone, 1}},
+       {{StoryFlag05, 1}, {kRoom20005ArrivedFrom20003, 1}, {kRoom100002LastSequence, 1}},
        true},
   };
   for (const Case& c : cases) {
@@ -779,10 +781,10 @@ TEST_F(Room20003Test, EachFrameTidiesTheClipsTheScriptsLeft) {
   Enter();
   Sprite(kAmbientFirst)->Show(1, 0);
   Sprite(kSitterIdle)->Show(0, 0);
-  SetVar(kAmbientRuns, 1);
+  SetVar(StoryFlag02, 1);
   Frames(2);
   EXPECT_TRUE(Visible(kAmbientFirst)) << "while the animation runs";
-  SetVar(kAmbientRuns, 0);
+  SetVar(StoryFlag02, 0);
   Frame();
   EXPECT_FALSE(Visible(kAmbientFirst));
   EXPECT_TRUE(Visible(kSitterIdle));

@@ -7,25 +7,24 @@
 #include "objects/AnimSprite.h"
 #include "objects/Sprite.h"
 #include "rooms/SharedVars.h"
+#include "rooms/StoryFlags.h"
+#include "rooms/area2/Room20004Page.h"
 #include "tests/kit/RoomKit.h"
 
 namespace kit::room20004events {
 namespace {
 
 constexpr uint32_t kRoom = 0x20004;
-constexpr uint32_t kIntroRan = 0x9000D;
-constexpr uint32_t kDepartureDue = 0x90014;
-constexpr uint32_t kSecondAway = 0x90015;
-constexpr uint32_t kThirdLeaves = 0x90018;
-constexpr uint32_t k9290Due = 0x9001A;
-constexpr uint32_t kGathered = 0x90012;
-constexpr uint32_t kSpeakerRests = 0x60005;
-constexpr uint32_t kStory14 = 0xE0000014;
-constexpr uint32_t kStory18 = 0xE0000018;
+using ::room20004::kDepartureDue;
+using ::room20004::kIntroRan;
+using ::room20004::kPicturesGathered;
+using ::room20004::kRemark9290Due;
+using ::room20004::kSecondAway;
+using ::room20004::kThirdLeaves;
 constexpr uint32_t kNews = 0xD000000C;
-constexpr uint32_t kFirst = 0x1000E1;
-constexpr uint32_t kThird = 0x1000E3;
-constexpr uint32_t kFourth = 0x1000E4;
+using ::room20004::kFirst;
+using ::room20004::kFourth;
+using ::room20004::kThird;
 
 using Lines = std::vector<std::string>;
 
@@ -169,9 +168,9 @@ TEST_F(Room20004EventsTest, TheDialoguesConditionsBecomeTheHerosRemarks) {
        .expectVars = {{VarNewsPending, 1}, {kNews, 0}, {VarNewsReset, 0}}},
       {.name = "9290 after the gathering",
        .room = kRoom,
-       .vars = {{kIntroRan, 1}, {k9290Due, 1}},
+       .vars = {{kIntroRan, 1}, {kRemark9290Due, 1}},
        .inputs = {Wait(80)},
-       .expectVars = {{k9290Due, 0}},
+       .expectVars = {{kRemark9290Due, 0}},
        .expectLines = Lines{"line 9290:0"}},
   };
   for (const Scenario& scenario : scenarios) RunScenario(scenario);
@@ -193,19 +192,19 @@ TEST_F(Room20004EventsTest, RemarksWaitForTheirCharacters) {
   // Story flag 14 and 9290 wait for the first character; the others do not.
   Enter();
   Lock(kFirst, true);
-  SetVar(kStory14, 1);
-  SetVar(k9290Due, 1);
+  SetVar(StoryFlag14, 1);
+  SetVar(kRemark9290Due, 1);
   SetVar(VarNewsPending, 1);
   for (uint32_t id = 0x90004; id <= 0x90006; ++id) SetVar(id, 1);
   Frames(10);
-  EXPECT_EQ(Var(kStory14), 1);
-  EXPECT_EQ(Var(k9290Due), 1);
+  EXPECT_EQ(Var(StoryFlag14), 1);
+  EXPECT_EQ(Var(kRemark9290Due), 1);
   EXPECT_EQ(Var(kNews), 1);
   EXPECT_EQ(Var(0x90004), 0);
   Lock(kFirst, false);
   Frames(2);
-  EXPECT_EQ(Var(kStory14), 0);
-  EXPECT_EQ(Var(k9290Due), 0);
+  EXPECT_EQ(Var(StoryFlag14), 0);
+  EXPECT_EQ(Var(kRemark9290Due), 0);
   EXPECT_EQ(GroupListen(kFirst), 0x20939u);
 }
 
@@ -312,9 +311,11 @@ TEST_F(Room20004EventsTest, TheFirstCharactersIdlePlaysOncePerVisit) {
     bool plays;
   } cases[] = {
       {"the speaker busy", {}, true},
-      {"the speaker rests", {{kSpeakerRests, 1}}, false},
-      {"rests, flag 18 and gathered", {{kSpeakerRests, 1}, {kStory18, 1}, {kGathered, 1}}, true},
-      {"rests, gathered only", {{kSpeakerRests, 1}, {kGathered, 1}}, false},
+      {"the speaker rests", {{kRoom20001SpeakerRests, 1}}, false},
+      {"rests, flag 18 and gathered",
+       {{kRoom20001SpeakerRests, 1}, {StoryFlag18, 1}, {kPicturesGathered, 1}},
+       true},
+      {"rests, gathered only", {{kRoom20001SpeakerRests, 1}, {kPicturesGathered, 1}}, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -11,6 +11,9 @@
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
 #include "objects/Sprite.h"
+#include "rooms/SharedVars.h"
+#include "rooms/StoryFlags.h"
+#include "rooms/area2/Room20004Page.h"
 #include "tests/kit/RoomKit.h"
 #include "world/Room.h"
 #include "world/RoomManager.h"
@@ -19,17 +22,14 @@ namespace kit::room20004hooks {
 namespace {
 
 constexpr uint32_t kRoom = 0x20004;
-constexpr uint32_t kIntroRan = 0x9000D;
-constexpr uint32_t kDoorOpen = 0x90001;
-constexpr uint32_t kDepartureDue = 0x90014;
-constexpr uint32_t kSecondAway = 0x90015;
-constexpr uint32_t kSecondForm = 0x90017;
-constexpr uint32_t kCondition = 0x90019;
-constexpr uint32_t kStory14 = 0xE0000014;
-constexpr uint32_t kSecond = 0x1000E2;
-constexpr uint32_t kThird = 0x1000E3;
-constexpr uint32_t kDoorA = 0x2090B;
-constexpr uint32_t kDoorB = 0x20947;
+using ::room20004::kDepartureDue;
+using ::room20004::kDoorFirst;
+using ::room20004::kDoorSecond;
+using ::room20004::kDoorSecondForm;
+using ::room20004::kIntroRan;
+using ::room20004::kSecond;
+using ::room20004::kSecondAway;
+using ::room20004::kThird;
 
 using Lines = std::vector<std::string>;
 
@@ -72,13 +72,13 @@ TEST_F(Room20004HooksTest, TheHooksStageTheLines) {
       {.name = "9191 with the condition: 9192 at once",
        .before = true,
        .text = 9191,
-       .vars = {{kCondition, 1}},
-       .expectVars = {{kStory14, 0}},
+       .vars = {{kRoom20004Condition, 1}},
+       .expectVars = {{StoryFlag14, 0}},
        .lines = Lines{"line 9192:0"}},
       {.name = "9191 without: story flag 14, answered once free",
        .before = true,
        .text = 9191,
-       .expectVars = {{kStory14, 0}},
+       .expectVars = {{StoryFlag14, 0}},
        .lines = Lines{"line 9192:0"}},
       // The talk goes on from the answer, through the answers of the
       // points after, to the remark their conditions bring.
@@ -158,14 +158,14 @@ TEST_F(Room20004HooksTest, TheHooksStageTheLines) {
       {.name = "9073: the first door opens, then the departure",
        .before = false,
        .text = 9073,
-       .vars = {{kSecondForm, 1}},
-       .expectVars = {{kDoorOpen, 1}, {kDepartureDue, 0}},
+       .vars = {{kDoorSecondForm, 1}},
+       .expectVars = {{kDoor20004Open, 1}, {kDepartureDue, 0}},
        .sounds = {"sound 0xd00e1"},
        .room = 0x20005},
       {.name = "9083: the second door",
        .before = false,
        .text = 9083,
-       .expectVars = {{kDoorOpen, 1}},
+       .expectVars = {{kDoor20004Open, 1}},
        .room = 0x20005},
       {.name = "9279", .before = false, .text = 9279, .facing = 135},
       {.name = "9335", .before = false, .text = 9335, .facing = 135},
@@ -280,20 +280,20 @@ TEST_F(Room20004HooksTest, TheThirdCharacterLeavesOnItsOwnClip) {
 TEST_F(Room20004HooksTest, Line9077OpensTheDoorThatShows) {
   for (int32_t form : {0, 1}) {
     SCOPED_TRACE(form);
-    Enter({{kSecondForm, form}});
+    Enter({{kDoorSecondForm, form}});
     Hook(false, 9077, 0, 2);
-    const uint32_t door = form == 1 ? kDoorB : kDoorA;
-    const uint32_t other = form == 1 ? kDoorA : kDoorB;
+    const uint32_t door = form == 1 ? kDoorSecond : kDoorFirst;
+    const uint32_t other = form == 1 ? kDoorFirst : kDoorSecond;
     ASSERT_TRUE(RunUntil([&] { return Var(kDepartureDue) == 1 || CurrentRoom() != kRoom; }, 200));
     EXPECT_EQ(Object(door).frame, 6);
     EXPECT_EQ(Object(other).frame, 1);
     EXPECT_EQ(Clip(door)->m_nDirection, 0);
   }
   // The door a line opened keeps its word and the hotspots in front.
-  Enter({{kSecondForm, 1}});
+  Enter({{kDoorSecondForm, 1}});
   Hook(false, 9083, 0, 1);
-  ASSERT_TRUE(RunUntil([&] { return Var(kDoorOpen) == 1; }, 5));
-  EXPECT_EQ(UseWord(kDoorB), u"Knock on");
+  ASSERT_TRUE(RunUntil([&] { return Var(kDoor20004Open) == 1; }, 5));
+  EXPECT_EQ(UseWord(kDoorSecond), u"Knock on");
   EXPECT_TRUE(Scene().IsInteractive(0xE0802));
   EXPECT_TRUE(Scene().IsInteractive(0xE0804));
 }
@@ -303,7 +303,7 @@ TEST_F(Room20004HooksTest, TheKnockingTakesTheHerosPlaceAndStartsTheSequence) {
     for (uint32_t text : {9075u, 9081u, 9069u}) {
       SCOPED_TRACE(testing::Message() << text << (shadows ? " with shadows" : ""));
       this->shadows = shadows;
-      Enter({{kSecondForm, 1}, {0xA000D, 1}});
+      Enter({{kDoorSecondForm, 1}, {0xA000D, 1}});
       Sprite(0x105E4)->SetPosition(0, 0);
       const bool before = text != 9069;
       Hook(before, text, 0, 1);
@@ -323,7 +323,7 @@ TEST_F(Room20004HooksTest, TheKnockingTakesTheHerosPlaceAndStartsTheSequence) {
       EXPECT_FALSE(Visible(0x2093F));
       EXPECT_TRUE(Visible(0x2090C) || Visible(0x2090F)) << "the sequence started";
       EXPECT_EQ(Clip(0x2090C)->m_nRepeat, 1u);
-      EXPECT_EQ(UseWord(kDoorB), before ? u"Knock on" : u"Open");
+      EXPECT_EQ(UseWord(kDoorSecond), before ? u"Knock on" : u"Open");
     }
   }
 }
@@ -425,7 +425,8 @@ TEST_F(Room20004HooksTest, TheTextsNextToTheHookedOnesChangeNothing) {
     EXPECT_TRUE(Hero().visible) << text;
     EXPECT_EQ(Hero().pos, start) << text;
     EXPECT_EQ(Hero().facing, facing) << text;
-    for (uint32_t var : {kDoorOpen, kDepartureDue, kSecondAway, 0x90003u, 0x90012u, kStory14}) {
+    for (uint32_t var :
+         {kDoor20004Open, kDepartureDue, kSecondAway, 0x90003u, 0x90012u, StoryFlag14}) {
       EXPECT_EQ(Var(var), 0) << text << std::hex << " 0x" << var;
     }
     EXPECT_EQ(look(), before) << text;

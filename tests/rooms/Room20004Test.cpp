@@ -10,6 +10,9 @@
 #include "objects/Sprite.h"
 #include "objects/SpriteGroup.h"
 #include "objects/WalkMap.h"
+#include "rooms/SharedVars.h"
+#include "rooms/StoryFlags.h"
+#include "rooms/area2/Room20004Page.h"
 #include "tests/kit/RoomKit.h"
 #include "tests/rooms/RoomTables.h"
 
@@ -17,29 +20,18 @@ namespace kit::room20004 {
 namespace {
 
 constexpr uint32_t kRoom = 0x20004;
-constexpr uint32_t kDoorOpen = 0x90001;
-constexpr uint32_t kCameFrom = 0x90002;
-constexpr uint32_t kPictureTaken = 0x90003;
-constexpr uint32_t kIntroRan = 0x9000D;
-constexpr uint32_t kGathered = 0x90012;
-constexpr uint32_t kSecondAway = 0x90015;
-constexpr uint32_t kSecondForm = 0x90017;
-constexpr uint32_t kCondition = 0x90019;
-constexpr uint32_t kFrom20001 = 0x60006;
-constexpr uint32_t kFrom20005 = 0xA0007;
-constexpr uint32_t kFrom20006 = 0xB0007;
-constexpr uint32_t kDoor20005 = 0xA0003;
-constexpr uint32_t kOperable = 0xA000D;
-constexpr uint32_t kSpeakerRests = 0x60005;
-constexpr uint32_t kStory18 = 0xE0000018;
-constexpr uint32_t kPhaseOne = 0xD0000005;
-constexpr uint32_t kFirst = 0x1000E1;
-constexpr uint32_t kSecond = 0x1000E2;
-constexpr uint32_t kThird = 0x1000E3;
-constexpr uint32_t kFourth = 0x1000E4;
-constexpr uint32_t kFifth = 0x1000E5;
-constexpr uint32_t kDoorA = 0x2090B;
-constexpr uint32_t kDoorB = 0x20947;
+using ::room20004::kDoorFirst;
+using ::room20004::kDoorSecond;
+using ::room20004::kDoorSecondForm;
+using ::room20004::kFifth;
+using ::room20004::kFirst;
+using ::room20004::kFourth;
+using ::room20004::kIntroRan;
+using ::room20004::kPicturesGathered;
+using ::room20004::kPictureTaken;
+using ::room20004::kSecond;
+using ::room20004::kSecondAway;
+using ::room20004::kThird;
 
 using Lines = std::vector<std::string>;
 
@@ -124,7 +116,7 @@ TEST_F(Room20004Test, EnterBuildsTheRoomFromItsTables) {
   place({174, 132}, {0x20905});
   place({202, 144}, {0x20906});
   place({69, 188}, {0x20907, 0x20908, 0x20909, 0x2090A, 0x20937});
-  place({260, 110}, {kDoorA, kDoorB});
+  place({260, 110}, {kDoorFirst, kDoorSecond});
   place({214, 105}, {0x2090C, 0x20934, 0x2090D, 0x2090E, 0x2090F, 0x20935, 0x20936});
   place({194, 111}, {0x20910, 0x20911});
   place({20, 137}, {0x20916, 0x20919, 0x2091A, 0x2091B, 0x2093D, 0x2093C, 0x20944});
@@ -166,11 +158,11 @@ TEST_F(Room20004Test, EnterBuildsTheRoomFromItsTables) {
   tables::ExpectHotspots(Scene(), hotspots);
 
   const tables::WalkPoint walkPoints[] = {
-      {0xE0801, {215, 217}, 225}, {0xE0802, {232, 217}, 270}, {0xE0803, {140, 215}, 270},
-      {0xE0804, {232, 217}, 270}, {0xE0805, {232, 217}, 270}, {0xE0806, {232, 217}, 0},
-      {0xE0807, {135, 210}, 180}, {kDoorA, {250, 217}, 225},  {kDoorB, {250, 217}, 225},
-      {0x105E3, {195, 226}, 0},   {0x105E2, {121, 217}, 90},  {kFirst, {120, 217}, 135},
-      {kFourth, {107, 222}, 135}, {kSecond, {107, 222}, 135}, {kFifth, {232, 217}, 225},
+      {0xE0801, {215, 217}, 225}, {0xE0802, {232, 217}, 270},    {0xE0803, {140, 215}, 270},
+      {0xE0804, {232, 217}, 270}, {0xE0805, {232, 217}, 270},    {0xE0806, {232, 217}, 0},
+      {0xE0807, {135, 210}, 180}, {kDoorFirst, {250, 217}, 225}, {kDoorSecond, {250, 217}, 225},
+      {0x105E3, {195, 226}, 0},   {0x105E2, {121, 217}, 90},     {kFirst, {120, 217}, 135},
+      {kFourth, {107, 222}, 135}, {kSecond, {107, 222}, 135},    {kFifth, {232, 217}, 225},
   };
   tables::ExpectWalkPoints(Scene(), walkPoints);
 
@@ -198,9 +190,9 @@ TEST_F(Room20004Test, EnterBuildsTheRoomFromItsTables) {
   };
   tables::ExpectGroups(Scene(), groups);
 
-  const uint32_t tappable[] = {kFirst,  kFourth, kThird,  kSecond, kDoorA,
-                               kDoorB,  0xE0801, 0xE0807, 0x105E3, 0x105E2,
-                               0xE0802, 0xE0803, 0xE0804, 0xE0805, 0xE0806};
+  const uint32_t tappable[] = {kFirst,      kFourth, kThird,  kSecond, kDoorFirst,
+                               kDoorSecond, 0xE0801, 0xE0807, 0x105E3, 0x105E2,
+                               0xE0802,     0xE0803, 0xE0804, 0xE0805, 0xE0806};
   const uint32_t notTappable[] = {kFifth, 0x1000E6, 0x1004A4, 0x100101, 0x1000A3, 0x105E4, 0x20903};
   tables::ExpectTappable(Scene(), tappable, notTappable);
 }
@@ -225,8 +217,9 @@ TEST_F(Room20004Test, EnterSetsCharactersClipsAndSounds) {
     if (c.talk) EXPECT_EQ(Sprite(c.group)->m_ptTalkPoint, *c.talk) << std::hex << c.group;
   }
   const std::pair<uint32_t, uint32_t> priorities[] = {
-      {kDoorA, 0x03000000},  {kDoorB, 0x03000000},  {0x2093E, 0x03000000}, {0x2093F, 0x03000000},
-      {0x20903, 0x05000000}, {0x105E4, 0x03000000}, {kFirst, 0x05000000}};
+      {kDoorFirst, 0x03000000}, {kDoorSecond, 0x03000000}, {0x2093E, 0x03000000},
+      {0x2093F, 0x03000000},    {0x20903, 0x05000000},     {0x105E4, 0x03000000},
+      {kFirst, 0x05000000}};
   for (auto [id, planes] : priorities) {
     EXPECT_EQ(Sprite(id)->m_bPriorityOn, 1) << std::hex << id;
     EXPECT_EQ(Sprite(id)->m_nPriorityPlanes, planes) << std::hex << id;
@@ -250,12 +243,12 @@ TEST_F(Room20004Test, EnterSetsCharactersClipsAndSounds) {
   }
 
   // What shows and plays.
-  for (uint32_t id : {0x20903u, 0x20905u, 0x20906u, 0x20908u, kDoorA, 0x20910u, 0x20912u, 0x2092Bu,
-                      0x2093Au, 0x2093Bu, 0x105E3u, 0x105E4u}) {
+  for (uint32_t id : {0x20903u, 0x20905u, 0x20906u, 0x20908u, kDoorFirst, 0x20910u, 0x20912u,
+                      0x2092Bu, 0x2093Au, 0x2093Bu, 0x105E3u, 0x105E4u}) {
     EXPECT_TRUE(Visible(id)) << std::hex << id;
   }
   for (uint32_t id :
-       {0x20901u, 0x20907u, kDoorB, 0x2090Cu, 0x20916u, 0x2092Cu, 0x20939u, 0x20938u, 0x2093Eu,
+       {0x20901u, 0x20907u, kDoorSecond, 0x2090Cu, 0x20916u, 0x2092Cu, 0x20939u, 0x20938u, 0x2093Eu,
         0x20942u, 0x20948u, 0x105E1u, 0x105E2u, 0x105E5u, 0x105EAu, 0x20718u}) {
     EXPECT_FALSE(Visible(id)) << std::hex << id;
   }
@@ -303,20 +296,20 @@ TEST_F(Room20004Test, StartPlacesTheHeroByWhereItCameFrom) {
     int facing;
     Lines tracks;
   } cases[] = {
-      {"from 0x20001", {{kFrom20001, 1}}, {150, 192}, 0, {}},
-      {"from 0x20006", {{kFrom20006, 1}}, {106, 232}, 180, {}},
+      {"from 0x20001", {{kCameFrom20001, 1}}, {150, 192}, 0, {}},
+      {"from 0x20006", {{kCameFrom20006, 1}}, {106, 232}, 180, {}},
       {"from 0x20005",
-       {{kFrom20005, 1}},
+       {{kCameFrom20005, 1}},
        {250, 222},
        45,
        {"track 0xc0002 fade 1 loop 1364-161309"}},
       {"0x20001 and 0x20006: the later wins",
-       {{kFrom20001, 1}, {kFrom20006, 1}},
+       {{kCameFrom20001, 1}, {kCameFrom20006, 1}},
        {106, 232},
        180,
        {}},
       {"0x20005 and 0x20001",
-       {{kFrom20005, 1}, {kFrom20001, 1}},
+       {{kCameFrom20005, 1}, {kCameFrom20001, 1}},
        {150, 192},
        0,
        {"track 0xc0002 fade 1 loop 1364-161309"}},
@@ -329,7 +322,10 @@ TEST_F(Room20004Test, StartPlacesTheHeroByWhereItCameFrom) {
                  .room = kRoom,
                  .vars = vars,
                  .inputs = {Wait(20)},
-                 .expectVars = {{kFrom20001, 0}, {kFrom20005, 0}, {kFrom20006, 0}, {kCameFrom, 1}},
+                 .expectVars = {{kCameFrom20001, 0},
+                                {kCameFrom20005, 0},
+                                {kCameFrom20006, 0},
+                                {kCameFrom20004, 1}},
                  .expectHeroPos = c.pos,
                  .expectFacing = c.facing,
                  .expectHeroVisible = true});
@@ -338,16 +334,16 @@ TEST_F(Room20004Test, StartPlacesTheHeroByWhereItCameFrom) {
   }
   // After a load the music starts and the hero stands where the game was
   // saved.
-  Enter({{kFrom20001, 1}});
+  Enter({{kCameFrom20001, 1}});
   LoadSavedGame(kRoom, {200, 215}, 90);
   Frame();
   EXPECT_EQ(Hero().pos, Point(200, 214));
-  EXPECT_EQ(Var(kCameFrom), 1);
+  EXPECT_EQ(Var(kCameFrom20004), 1);
   EXPECT_EQ(Journal("track"), Lines{"track 0xc0002 fade 1 loop 1364-161309"});
 }
 
 TEST_F(Room20004Test, TheFirstVisitPlaysTheIntroductionWithInputOff) {
-  for (auto [from, walks] : {std::pair{kFrom20001, true}, std::pair{kFrom20006, false}}) {
+  for (auto [from, walks] : {std::pair{kCameFrom20001, true}, std::pair{kCameFrom20006, false}}) {
     SCOPED_TRACE(from);
     StartGame();
     SetVar(from, 1);
@@ -367,13 +363,13 @@ TEST_F(Room20004Test, TheFirstVisitPlaysTheIntroductionWithInputOff) {
   }
   // From room 0x20005 input stays on; the introduction still plays once.
   StartGame();
-  SetVar(kFrom20005, 1);
+  SetVar(kCameFrom20005, 1);
   ChangeRoom(kRoom);
   EXPECT_TRUE(Scene().IsInputEnabled());
   ASSERT_TRUE(RunUntil([&] { return Var(kIntroRan) == 1; }, 200));
   ASSERT_TRUE(RunUntilTalkDone());
   ChangeRoom(0x20001);
-  SetVar(kFrom20001, 1);
+  SetVar(kCameFrom20001, 1);
   ChangeRoom(kRoom);
   EXPECT_TRUE(Scene().IsInputEnabled()) << "only on the first visit";
   Frames(40);
@@ -389,25 +385,25 @@ TEST_F(Room20004Test, StartRebuildsTheRoomFromTheVariables) {
   } cases[] = {
       {"a new game",
        {},
-       {{0x105E3, true}, {0x105E2, false}, {kSecond, true}, {0x20912, true}, {kDoorA, true}}},
+       {{0x105E3, true}, {0x105E2, false}, {kSecond, true}, {0x20912, true}, {kDoorFirst, true}}},
       {"picture taken", {{kPictureTaken, 1}}, {{0x105E3, false}}},
       {"picture flag 2 leaves it", {{kPictureTaken, 2}}, {{0x105E3, false}}},
       {"second character away", {{kSecondAway, 1}}, {{0x105E2, true}, {kSecond, false}}},
       // The mend: any value but 0 shows the picture; only 1 hides the group.
       {"away flag 2", {{kSecondAway, 2}}, {{0x105E2, true}, {kSecond, true}}},
       // The third character, which the gathering showed, is not back.
-      {"pictures gathered", {{kGathered, 1}}, {{0x20917, false}}, false},
+      {"pictures gathered", {{kPicturesGathered, 1}}, {{0x20917, false}}, false},
       {"the speaker rests, before flag 18",
-       {{kSpeakerRests, 1}},
+       {{kRoom20001SpeakerRests, 1}},
        {{0x20948, true}, {0x20912, false}, {0x2092A, false}}},
       {"the speaker rests, flag 18",
-       {{kSpeakerRests, 1}, {kStory18, 1}},
+       {{kRoom20001SpeakerRests, 1}, {StoryFlag18, 1}},
        {{0x2092A, true}, {0x20912, false}, {0x20948, false}}},
       {"the speaker rests, flag 18, gathered",
-       {{kSpeakerRests, 1}, {kStory18, 1}, {kGathered, 1}},
+       {{kRoom20001SpeakerRests, 1}, {StoryFlag18, 1}, {kPicturesGathered, 1}},
        {{0x2092A, false}, {0x20912, true}},
        false},
-      {"flag 18 alone", {{kStory18, 1}}, {{0x2092A, false}, {0x20948, false}, {0x20912, true}}},
+      {"flag 18 alone", {{StoryFlag18, 1}}, {{0x2092A, false}, {0x20948, false}, {0x20912, true}}},
   };
   for (const auto& c : cases) {
     VarValues vars = c.vars;
@@ -419,12 +415,12 @@ TEST_F(Room20004Test, StartRebuildsTheRoomFromTheVariables) {
     EXPECT_EQ(Scene().IsInteractive(0xE0807), c.pictureHotspot) << c.name;
     EXPECT_EQ(Object(0x20903).frame, c.pictureHotspot ? 1 : 4) << c.name;
   }
-  Enter({{kSpeakerRests, 1}});
+  Enter({{kRoom20001SpeakerRests, 1}});
   EXPECT_EQ(GroupListen(kFirst), 0x20943u);
   EXPECT_EQ(Clip(0x20948)->GetPlayState(), PLAY_PLAYING);
-  Enter({{kSpeakerRests, 1}, {kCondition, 1}});
+  Enter({{kRoom20001SpeakerRests, 1}, {kRoom20004Condition, 1}});
   EXPECT_EQ(GroupListen(kFirst), 0x20939u);
-  Enter({{kSpeakerRests, 1}, {kStory18, 1}});
+  Enter({{kRoom20001SpeakerRests, 1}, {StoryFlag18, 1}});
   EXPECT_EQ(GroupListen(kFirst), 0x20939u);
 }
 
@@ -432,32 +428,37 @@ TEST_F(Room20004Test, StartSwitchesTextsByTheState) {
   const Scenario scenarios[] = {
       {.name = "a new game: phase one",
        .room = kRoom,
-       .vars = {{kIntroRan, 1}, {kPhaseOne, 1}},
+       .vars = {{kIntroRan, 1}, {VarStoryPhaseOne, 1}},
        .expectJournal = kNothing,
        .journalOnly = {"text"}},
       {.name = "after phase one",
        .room = kRoom,
-       .vars = {{kIntroRan, 1}, {kPhaseOne, 0}},
+       .vars = {{kIntroRan, 1}, {VarStoryPhaseOne, 0}},
        .expectJournal = {"text- 9195", "text+ 9200"},
        .journalOnly = {"text"}},
       {.name = "room 0x20005's character gone",
        .room = kRoom,
-       .vars = {{kIntroRan, 1}, {kPhaseOne, 1}, {kOperable, 1}},
+       .vars = {{kIntroRan, 1}, {VarStoryPhaseOne, 1}, {kRoom20005FirstGone, 1}},
        .expectJournal = {"text- 9074", "text- 9080", "text- 9079", "text+ 9450", "text+ 9451"},
        .journalOnly = {"text"}},
       {.name = "the speaker rests",
        .room = kRoom,
-       .vars = {{kIntroRan, 1}, {kPhaseOne, 1}, {kSpeakerRests, 1}},
+       .vars = {{kIntroRan, 1}, {VarStoryPhaseOne, 1}, {kRoom20001SpeakerRests, 1}},
        .expectJournal = {"text- 9189", "text+ 9191"},
        .journalOnly = {"text"}},
       {.name = "the speaker rests, flag 18",
        .room = kRoom,
-       .vars = {{kIntroRan, 1}, {kPhaseOne, 1}, {kSpeakerRests, 1}, {kStory18, 1}},
+       .vars =
+           {{kIntroRan, 1}, {VarStoryPhaseOne, 1}, {kRoom20001SpeakerRests, 1}, {StoryFlag18, 1}},
        .expectJournal = {"text- 9189", "text+ 9191"},
        .journalOnly = {"text"}},
       {.name = "the speaker rests, flag 18, gathered",
        .room = kRoom,
-       .vars = {{kIntroRan, 1}, {kPhaseOne, 1}, {kSpeakerRests, 1}, {kStory18, 1}, {kGathered, 1}},
+       .vars = {{kIntroRan, 1},
+                {VarStoryPhaseOne, 1},
+                {kRoom20001SpeakerRests, 1},
+                {StoryFlag18, 1},
+                {kPicturesGathered, 1}},
        .expectJournal = {"text- 9189", "text- 9191"},
        .journalOnly = {"text"}},
   };
@@ -474,31 +475,43 @@ TEST_F(Room20004Test, StartShowsTheDoorInEitherForm) {
     bool behindTappable;
     std::u16string word;
   } cases[] = {
-      {"closed", {}, kDoorA, 1, 0, true, u"Open"},
-      {"open", {{kDoorOpen, 1}}, kDoorA, 6, 0, true, u"Open"},
-      {"open from room 0x20005's side", {{kDoor20005, 1}}, kDoorA, 6, 0, true, u"Open"},
-      {"second form, closed", {{kSecondForm, 1}}, kDoorB, 1, 0, true, u"Knock on"},
-      {"second form, open", {{kSecondForm, 1}, {kDoorOpen, 1}}, kDoorB, 6, 1, false, u"Knock on"},
+      {"closed", {}, kDoorFirst, 1, 0, true, u"Open"},
+      {"open", {{kDoor20004Open, 1}}, kDoorFirst, 6, 0, true, u"Open"},
+      {"open from room 0x20005's side", {{kDoor20005Open, 1}}, kDoorFirst, 6, 0, true, u"Open"},
+      {"second form, closed", {{kDoorSecondForm, 1}}, kDoorSecond, 1, 0, true, u"Knock on"},
+      {"second form, open",
+       {{kDoorSecondForm, 1}, {kDoor20004Open, 1}},
+       kDoorSecond,
+       6,
+       1,
+       false,
+       u"Knock on"},
       {"second form, closed, operable",
-       {{kSecondForm, 1}, {kOperable, 1}},
-       kDoorB,
+       {{kDoorSecondForm, 1}, {kRoom20005FirstGone, 1}},
+       kDoorSecond,
        1,
        0,
        true,
        u"Open"},
       {"second form, open, operable",
-       {{kSecondForm, 1}, {kOperable, 1}, {kDoorOpen, 1}},
-       kDoorB,
+       {{kDoorSecondForm, 1}, {kRoom20005FirstGone, 1}, {kDoor20004Open, 1}},
+       kDoorSecond,
        6,
        1,
        false,
        u"Close"},
-      {"second form flag 2 is the first form", {{kSecondForm, 2}}, kDoorA, 1, 0, true, u"Open"},
+      {"second form flag 2 is the first form",
+       {{kDoorSecondForm, 2}},
+       kDoorFirst,
+       1,
+       0,
+       true,
+       u"Open"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Enter(c.vars);
-    const uint32_t hidden = c.shown == kDoorA ? kDoorB : kDoorA;
+    const uint32_t hidden = c.shown == kDoorFirst ? kDoorSecond : kDoorFirst;
     EXPECT_TRUE(Visible(c.shown));
     EXPECT_FALSE(Visible(hidden));
     EXPECT_EQ(Object(c.shown).frame, c.frame);
@@ -506,25 +519,25 @@ TEST_F(Room20004Test, StartShowsTheDoorInEitherForm) {
     for (uint32_t id : {0xE0802u, 0xE0804u}) {
       EXPECT_EQ(Scene().IsInteractive(id), c.behindTappable) << std::hex << id;
     }
-    if (c.shown == kDoorB) EXPECT_EQ(UseWord(kDoorB), c.word);
+    if (c.shown == kDoorSecond) EXPECT_EQ(UseWord(kDoorSecond), c.word);
   }
 }
 
 TEST_F(Room20004Test, ComingBackFromRoom20005ClosesTheDoor) {
   for (int32_t form : {0, 1}) {
     SCOPED_TRACE(form);
-    Enter({{kFrom20005, 1}, {kDoorOpen, 1}, {kDoor20005, 1}, {kSecondForm, form}});
-    EXPECT_EQ(Var(kDoorOpen), 0);
-    EXPECT_EQ(Var(kDoor20005), 0);
-    EXPECT_EQ(Clip(kDoorA)->m_nDirection, 1) << "the closing runs backward";
-    EXPECT_EQ(Clip(kDoorA)->m_nRepeat, 1u);
-    ASSERT_TRUE(RunUntil([&] { return Object(kDoorA).frame == 1; }, 200));
-    EXPECT_EQ(Visible(kDoorA), form == 0);
-    EXPECT_EQ(Object(kDoorB).frame, 1);
+    Enter({{kCameFrom20005, 1}, {kDoor20004Open, 1}, {kDoor20005Open, 1}, {kDoorSecondForm, form}});
+    EXPECT_EQ(Var(kDoor20004Open), 0);
+    EXPECT_EQ(Var(kDoor20005Open), 0);
+    EXPECT_EQ(Clip(kDoorFirst)->m_nDirection, 1) << "the closing runs backward";
+    EXPECT_EQ(Clip(kDoorFirst)->m_nRepeat, 1u);
+    ASSERT_TRUE(RunUntil([&] { return Object(kDoorFirst).frame == 1; }, 200));
+    EXPECT_EQ(Visible(kDoorFirst), form == 0);
+    EXPECT_EQ(Object(kDoorSecond).frame, 1);
   }
   StartGame();
   SetVar(kIntroRan, 1);
-  SetVar(kFrom20005, 1);
+  SetVar(kCameFrom20005, 1);
   ChangeRoom(kRoom);
   Frame();
   EXPECT_EQ(Journal("sound 0xd00e1"), Lines{"sound 0xd00e1"});
@@ -539,7 +552,7 @@ TEST_F(Room20004Test, TheExitsLeadToTheThreeNeighbours) {
   const std::pair<Scenario, uint32_t> scenarios[] = {
       {{.name = "up: a tap walks, then leaves",
         .room = kRoom,
-        .vars = with({{kFrom20006, 1}}),
+        .vars = with({{kCameFrom20006, 1}}),
         .inputs = {{Input::kTap, 150, 150}, Wait(300)}},
        0x20001},
       {{.name = "up: double tap",
@@ -554,32 +567,32 @@ TEST_F(Room20004Test, TheExitsLeadToTheThreeNeighbours) {
        0x20006},
       {{.name = "down left: a tap walks",
         .room = kRoom,
-        .vars = with({{kFrom20001, 1}}),
+        .vars = with({{kCameFrom20001, 1}}),
         .inputs = {{Input::kTap, 60, 232}, Wait(300)}},
        0x20006},
       {{.name = "the open door: a tap walks",
         .room = kRoom,
-        .vars = with({{kDoorOpen, 1}, {kFrom20001, 1}}),
+        .vars = with({{kDoor20004Open, 1}, {kCameFrom20001, 1}}),
         .inputs = {{Input::kTap, 285, 210}, Wait(300)}},
        0x20005},
       {{.name = "the open door: double tap",
         .room = kRoom,
-        .vars = with({{kDoorOpen, 1}}),
+        .vars = with({{kDoor20004Open, 1}}),
         .inputs = {{Input::kDoubleTap, 261, 118}, Wait(1)}},
        0x20005},
       {{.name = "the shut door",
         .room = kRoom,
-        .vars = with({{kFrom20001, 1}}),
+        .vars = with({{kCameFrom20001, 1}}),
         .inputs = {{Input::kDoubleTap, 285, 210}, {Input::kTap, 285, 210}, Wait(300)}},
        kRoom},
       {{.name = "only room 0x20005's flag: no exit",
         .room = kRoom,
-        .vars = with({{kDoor20005, 1}}),
+        .vars = with({{kDoor20005Open, 1}}),
         .inputs = {{Input::kDoubleTap, 285, 210}, Wait(2)}},
        kRoom},
       {{.name = "right and bottom edges are outside",
         .room = kRoom,
-        .vars = with({{kDoorOpen, 1}}),
+        .vars = with({{kDoor20004Open, 1}}),
         .inputs = {{Input::kDoubleTap, 172, 150},
                    {Input::kDoubleTap, 150, 173},
                    {Input::kDoubleTap, 290, 150},
@@ -591,12 +604,12 @@ TEST_F(Room20004Test, TheExitsLeadToTheThreeNeighbours) {
        kRoom},
       {{.name = "a tap elsewhere during the walk",
         .room = kRoom,
-        .vars = with({{kFrom20006, 1}}),
+        .vars = with({{kCameFrom20006, 1}}),
         .inputs = {{Input::kTap, 150, 150}, Wait(2), {Input::kTap, 120, 180}, Wait(300)}},
        kRoom},
   };
   for (const auto& [scenario, room] : scenarios) RunRoomScenario(scenario, room);
-  Enter({{kDoorOpen, 1}});
+  Enter({{kDoor20004Open, 1}});
   Frame(EVT_ITEM_USE, 0xA00E1, 0, 285, 210);
   Frame(EVT_ITEM_HOVER, 0xA00E1, 0, 150, 150);
   Frame();
@@ -604,7 +617,7 @@ TEST_F(Room20004Test, TheExitsLeadToTheThreeNeighbours) {
 }
 
 TEST_F(Room20004Test, TheExitCursorsShowOverTheirRectangles) {
-  Enter({{kDoorOpen, 1}});
+  Enter({{kDoor20004Open, 1}});
   const std::pair<Point, int> points[] = {
       {{150, 150}, 3}, {{60, 232}, 8}, {{285, 210}, 5}, {{0, 225}, 8}, {{261, 118}, 5}};
   for (const auto& [at, shape] : points) {
@@ -626,22 +639,34 @@ TEST_F(Room20004Test, TheDoorOperatesOnlyOnceRoom20005sCharacterIsGone) {
     uint32_t door;
     int32_t open;
   } cases[] = {
-      {"the door", kDoorA, {{kOperable, 1}}, kDoorA, 1},
-      {"the door, open", kDoorA, {{kOperable, 1}, {kDoorOpen, 1}}, kDoorA, 0},
-      {"its second form", kDoorB, {{kOperable, 1}, {kSecondForm, 1}}, kDoorB, 1},
-      {"the hotspot, first form", 0xE0801, {{kOperable, 1}}, kDoorA, 1},
-      {"the hotspot, second form", 0xE0801, {{kOperable, 1}, {kSecondForm, 1}}, kDoorB, 1},
-      {"the door, not yet", kDoorA, {}, kDoorA, 0},
-      {"the hotspot, not yet", 0xE0801, {{kSecondForm, 1}}, kDoorB, 0},
-      {"operable flag 2", kDoorA, {{kOperable, 2}}, kDoorA, 0},
+      {"the door", kDoorFirst, {{kRoom20005FirstGone, 1}}, kDoorFirst, 1},
+      {"the door, open",
+       kDoorFirst,
+       {{kRoom20005FirstGone, 1}, {kDoor20004Open, 1}},
+       kDoorFirst,
+       0},
+      {"its second form",
+       kDoorSecond,
+       {{kRoom20005FirstGone, 1}, {kDoorSecondForm, 1}},
+       kDoorSecond,
+       1},
+      {"the hotspot, first form", 0xE0801, {{kRoom20005FirstGone, 1}}, kDoorFirst, 1},
+      {"the hotspot, second form",
+       0xE0801,
+       {{kRoom20005FirstGone, 1}, {kDoorSecondForm, 1}},
+       kDoorSecond,
+       1},
+      {"the door, not yet", kDoorFirst, {}, kDoorFirst, 0},
+      {"the hotspot, not yet", 0xE0801, {{kDoorSecondForm, 1}}, kDoorSecond, 0},
+      {"operable flag 2", kDoorFirst, {{kRoom20005FirstGone, 2}}, kDoorFirst, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Enter(c.vars, Point{215, 217});
-    const int32_t before = Var(kDoorOpen);
+    const int32_t before = Var(kDoor20004Open);
     Verb(EVT_USE, c.used);
     Frames(150);
-    EXPECT_EQ(Var(kDoorOpen), c.open);
+    EXPECT_EQ(Var(kDoor20004Open), c.open);
     const bool toggled = c.open != before;
     if (toggled) {
       EXPECT_EQ(Object(c.door).frame, c.open != 0 ? 6 : 1);

@@ -9,6 +9,8 @@
 #include "objects/AnimSprite.h"
 #include "objects/Sprite.h"
 #include "rooms/FrameSteps.h"
+#include "rooms/SharedVars.h"
+#include "rooms/area2/Room20005Page.h"
 #include "sound/SoundObject.h"
 #include "tests/kit/RoomKit.h"
 #include "world/Room.h"
@@ -18,8 +20,7 @@ namespace kit::room20005hooks {
 namespace {
 
 constexpr uint32_t kRoom = 0x20005;
-constexpr uint32_t kPosture = 0xA0011;
-constexpr uint32_t kSecond = 0x100102;
+using ::room20005::kSecond;
 
 using Lines = std::vector<std::string>;
 
@@ -144,7 +145,7 @@ TEST_F(Room20005HooksTest, TheHooksStageTheLines) {
       {.name = "10209: the second posture",
        .before = false,
        .text = 10209,
-       .expectVars = {{kPosture, 1}},
+       .expectVars = {{kRoom20005SecondPosture, 1}},
        .visible = {{0x20A0D, true}, {0x20A15, false}, {0x20A13, false}, {0x20A12, false}},
        .sounds = {"sound 0xd0104", "sound 0xd0105", "sound 0xd0107"},
        .texts = Lines{"text- 10346", "text- 10349", "text- 10356", "text- 10358", "text- 10360",
@@ -152,9 +153,9 @@ TEST_F(Room20005HooksTest, TheHooksStageTheLines) {
       {.name = "10374: back to the first posture",
        .before = false,
        .text = 10374,
-       .vars = {{kPosture, 1}},
+       .vars = {{kRoom20005SecondPosture, 1}},
        .items = {0xA0121, 0xA0101},
-       .expectVars = {{kPosture, 0}, {0xA000F, 1}},
+       .expectVars = {{kRoom20005SecondPosture, 0}, {0xA000F, 1}},
        .visible = {{0x20A13, true},
                    {0x20A18, false},
                    {0x20A10, false},
@@ -169,7 +170,7 @@ TEST_F(Room20005HooksTest, TheHooksStageTheLines) {
       {.name = "10374 from the first posture",
        .before = false,
        .text = 10374,
-       .expectVars = {{kPosture, 0}, {0xA000F, 1}},
+       .expectVars = {{kRoom20005SecondPosture, 0}, {0xA000F, 1}},
        .visible = {{0x20A13, true}, {0x10606, false}}},
       {.name = "10346", .before = false, .text = 10346, .sounds = {"sound 0xd0101"}},
       {.name = "10349", .before = false, .text = 10349, .sounds = {"sound 0xd0101"}},
@@ -308,7 +309,7 @@ TEST_F(Room20005HooksTest, ClipsTheHooksStartPlayAsTheLinesAsk) {
 
   // 10372 puts the second character's posture on its frame 3 and holds the
   // line until the sound ends.
-  EnterRoomWith(kRoom, {{kPosture, 1}});
+  EnterRoomWith(kRoom, {{kRoom20005SecondPosture, 1}});
   CRoom* room = Scene().GetRoomManager()->GetCurrentRoom();
   room->PostDialogueHook(
       {.before = 1, .talkerIndex = 0, .textId = 10372, .lineIndex = 0, .lineKind = 7});

@@ -13,6 +13,8 @@
 #include "objects/WalkMap.h"
 #include "platform/Fmod.h"
 #include "rooms/SharedVars.h"
+#include "rooms/StoryFlags.h"
+#include "rooms/area2/Room20005Page.h"
 #include "sound/SoundObject.h"
 #include "sound/SoundSystem.h"
 #include "tests/kit/RoomKit.h"
@@ -23,29 +25,18 @@ namespace kit::room20005 {
 namespace {
 
 constexpr uint32_t kRoom = 0x20005;
-constexpr uint32_t kDoor20004 = 0x90001;
-constexpr uint32_t kFrom20004 = 0x90002;
-constexpr uint32_t kFrom20003 = 0x80001;
-constexpr uint32_t kDoorOpen = 0xA0003;
-constexpr uint32_t kCameFrom = 0xA0007;
-constexpr uint32_t kArrived20003 = 0xA000C;
-constexpr uint32_t kGone = 0xA000D;
-constexpr uint32_t kGoneLate = 0xA000E;
-constexpr uint32_t kCutsceneDue = 0xA0010;
-constexpr uint32_t kPosture = 0xA0011;
-constexpr uint32_t kFront = 0xA0012;
-constexpr uint32_t kBack = 0xA0013;
-constexpr uint32_t kCutscenePlayed = 0xA0014;
-constexpr uint32_t kStory06 = 0xE0000006;
-constexpr uint32_t kStory09 = 0xE0000009;
-constexpr uint32_t kDoor = 0x20A02;
-constexpr uint32_t kDoorHotspot = 0xE0909;
-constexpr uint32_t kFirst = 0x100101;
-constexpr uint32_t kSecond = 0x100102;
-constexpr uint32_t kIdleA = 0x20A26;
-constexpr uint32_t kIdleB = 0x20A04;
-constexpr uint32_t kPostureA = 0x20A13;
-constexpr uint32_t kPostureB = 0x20A0D;
+using ::room20005::kBackLayers;
+using ::room20005::kCutsceneDue;
+using ::room20005::kDoor;
+using ::room20005::kDoorHotspot;
+using ::room20005::kFirst;
+using ::room20005::kFirstGoneAfter10390;
+using ::room20005::kFrontLayers;
+using ::room20005::kIdleA;
+using ::room20005::kIdleB;
+using ::room20005::kPostureA;
+using ::room20005::kPostureB;
+using ::room20005::kSecond;
 
 using Lines = std::vector<std::string>;
 
@@ -282,10 +273,15 @@ TEST_F(Room20005Test, StartPlacesTheHeroByWhereItCameFrom) {
     int32_t arrived;
     Lines texts;
   } cases[] = {
-      {"from 0x20004", {{kFrom20004, 1}, {kStory09, 1}}, {68, 144}, 0, 0, {"text+ 10428"}},
-      {"from 0x20003", {{kFrom20003, 1}, {kStory09, 1}}, {296, 154}, 315, 1, {"text- 10428"}},
+      {"from 0x20004", {{kCameFrom20004, 1}, {StoryFlag09, 1}}, {68, 144}, 0, 0, {"text+ 10428"}},
+      {"from 0x20003",
+       {{kCameFrom20003, 1}, {StoryFlag09, 1}},
+       {296, 154},
+       315,
+       1,
+       {"text- 10428"}},
       {"both: the second wins",
-       {{kFrom20004, 1}, {kFrom20003, 1}, {kStory09, 1}},
+       {{kCameFrom20004, 1}, {kCameFrom20003, 1}, {StoryFlag09, 1}},
        {296, 154},
        315,
        1,
@@ -297,11 +293,11 @@ TEST_F(Room20005Test, StartPlacesTheHeroByWhereItCameFrom) {
                  .room = kRoom,
                  .vars = c.vars,
                  .inputs = {Wait(20)},
-                 .expectVars = {{kFrom20004, 0},
-                                {kFrom20003, 0},
-                                {kCameFrom, 1},
-                                {kArrived20003, c.arrived},
-                                {kStory09, c.arrived == 1 ? 0 : 1}},
+                 .expectVars = {{kCameFrom20004, 0},
+                                {kCameFrom20003, 0},
+                                {kCameFrom20005, 1},
+                                {kRoom20005ArrivedFrom20003, c.arrived},
+                                {StoryFlag09, c.arrived == 1 ? 0 : 1}},
                  .expectHeroPos = c.pos,
                  .expectFacing = c.facing,
                  .expectHeroVisible = true});
@@ -310,13 +306,13 @@ TEST_F(Room20005Test, StartPlacesTheHeroByWhereItCameFrom) {
   }
   // After a load the hero stands where the game was saved; 10428 stays off
   // once the hero came from room 0x20003.
-  Enter({{kFrom20003, 1}});
-  SetVar(kStory09, 1);
+  Enter({{kCameFrom20003, 1}});
+  SetVar(StoryFlag09, 1);
   LoadSavedGame(kRoom, {150, 200}, 90);
   Frame();
   EXPECT_EQ(Hero().pos, Point(150, 200));
-  EXPECT_EQ(Var(kCameFrom), 1);
-  EXPECT_EQ(Var(kStory09), 1) << "no arrival from room 0x20003 this time";
+  EXPECT_EQ(Var(kCameFrom20005), 1);
+  EXPECT_EQ(Var(StoryFlag09), 1) << "no arrival from room 0x20003 this time";
   EXPECT_EQ(Journal("text+ 10428"), Lines{});
 }
 
@@ -343,12 +339,14 @@ TEST_F(Room20005Test, StartRebuildsTheRoomFromTheVariables) {
       {"0x10603 taken", {{0xA0006, 1}}, {{0x10603, false}, {0x10602, true}}},
       {"sequence done", {{0xA000F, 1}}, {{0x10606, false}}},
       {"a taken flag of 2 still hides", {{0xA0004, 2}}, {{0x10601, false}}},
-      {"second posture", {{kPosture, 1}}, {{kPostureA, false}, {kPostureB, true}}},
-      {"gone after 10386", {{kGone, 1}}, {{kFirst, false}, {0x10604, true}}},
-      {"gone, picture taken", {{kGone, 1}, {0xA0001, 1}}, {{kFirst, false}, {0x10604, false}}},
-      {"gone after 10390", {{kGoneLate, 1}}, {{kFirst, false}, {0x10604, true}}},
+      {"second posture", {{kRoom20005SecondPosture, 1}}, {{kPostureA, false}, {kPostureB, true}}},
+      {"gone after 10386", {{kRoom20005FirstGone, 1}}, {{kFirst, false}, {0x10604, true}}},
+      {"gone, picture taken",
+       {{kRoom20005FirstGone, 1}, {0xA0001, 1}},
+       {{kFirst, false}, {0x10604, false}}},
+      {"gone after 10390", {{kFirstGoneAfter10390, 1}}, {{kFirst, false}, {0x10604, true}}},
       {"gone late, picture taken",
-       {{kGoneLate, 1}, {0xA0001, 1}},
+       {{kFirstGoneAfter10390, 1}, {0xA0001, 1}},
        {{kFirst, false}, {0x10604, false}}},
   };
   for (const auto& c : cases) {
@@ -357,7 +355,8 @@ TEST_F(Room20005Test, StartRebuildsTheRoomFromTheVariables) {
       EXPECT_EQ(Visible(id), visible) << c.name << std::hex << " 0x" << id;
     }
   }
-  RunScenario({.name = "posture at its last frame", .room = kRoom, .vars = {{kPosture, 1}}});
+  RunScenario(
+      {.name = "posture at its last frame", .room = kRoom, .vars = {{kRoom20005SecondPosture, 1}}});
   EXPECT_EQ(Object(kPostureB).frame, 4);
   EXPECT_EQ(Sprite(kSecond)->m_ptWalkPoint, Point(165, 181));
   EXPECT_EQ(Sprite(kSecond)->m_nWalkFacing, 225);
@@ -391,12 +390,12 @@ TEST_F(Room20005Test, StartSwitchesTextsByTheState) {
        .journalOnly = {"text", "state"}},
       {.name = "gone after 10386",
        .room = kRoom,
-       .vars = {{kGone, 1}},
+       .vars = {{kRoom20005FirstGone, 1}},
        .expectJournal = with({"text- 10088", "state 133633 1", "state 133654 1"}),
        .journalOnly = {"text-", "state"}},
       {.name = "gone after 10390, which wins",
        .room = kRoom,
-       .vars = {{kGone, 1}, {kGoneLate, 1}},
+       .vars = {{kRoom20005FirstGone, 1}, {kFirstGoneAfter10390, 1}},
        .expectJournal =
            with({"text- 10412", "text- 10413", "text- 10414", "text- 10415", "text- 10416",
                  "text- 10417", "text- 10418", "state 133633 1", "state 133654 1"}),
@@ -419,8 +418,8 @@ TEST_F(Room20005Test, TheDoorFollowsRoom20004sDoor) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.door20004);
-    Enter({{kDoor20004, c.door20004}, {kDoorOpen, 1 - c.open}});
-    EXPECT_EQ(Var(kDoorOpen), c.open);
+    Enter({{kDoor20004Open, c.door20004}, {kDoor20005Open, 1 - c.open}});
+    EXPECT_EQ(Var(kDoor20005Open), c.open);
     EXPECT_EQ(Object(kDoor).frame, c.frame);
     EXPECT_EQ(Visible(kDoorHotspot), c.hotspot);
     EXPECT_EQ(Scene().IsInteractive(kDoorHotspot), c.hotspot);
@@ -435,7 +434,7 @@ TEST_F(Room20005Test, TheDoorTogglesOnEachUse) {
     journal.clear();
     Verb(EVT_USE, kDoor);
     ASSERT_TRUE(RunUntil([&] { return Object(kDoor).frame == (open != 0 ? 6 : 1); }, 200));
-    EXPECT_EQ(Var(kDoorOpen), open);
+    EXPECT_EQ(Var(kDoor20005Open), open);
     EXPECT_EQ(UseWord(kDoor), open != 0 ? u"Close" : u"Open");
     EXPECT_EQ(Visible(kDoorHotspot), open == 0);
     EXPECT_EQ(Scene().IsInteractive(kDoorHotspot), open == 0);
@@ -443,44 +442,44 @@ TEST_F(Room20005Test, TheDoorTogglesOnEachUse) {
     // The hero's gesture 4 is aimed at the door.
     EXPECT_EQ(Scene().GetHero()->m_ptTarget, Point(90, 137));
   }
-  EXPECT_EQ(Var(kDoor20004), 0) << "room 0x20004 copies it back itself";
+  EXPECT_EQ(Var(kDoor20004Open), 0) << "room 0x20004 copies it back itself";
 }
 
 TEST_F(Room20005Test, TheOpenDoorIsTheExitToRoom20004) {
   const std::pair<Scenario, uint32_t> scenarios[] = {
       {{.name = "tap walks, then leaves",
         .room = kRoom,
-        .vars = {{kDoor20004, 1}, {kFrom20003, 1}},
+        .vars = {{kDoor20004Open, 1}, {kCameFrom20003, 1}},
         .inputs = {{Input::kTap, 70, 100}, Wait(300)}},
        0x20004},
       {{.name = "double tap leaves at once",
         .room = kRoom,
-        .vars = {{kDoor20004, 1}, {kFrom20003, 1}},
+        .vars = {{kDoor20004Open, 1}, {kCameFrom20003, 1}},
         .inputs = {{Input::kDoubleTap, 60, 40}, Wait(1)}},
        0x20004},
       {{.name = "shut",
         .room = kRoom,
-        .vars = {{kFrom20003, 1}},
+        .vars = {{kCameFrom20003, 1}},
         .inputs = {{Input::kDoubleTap, 70, 100}, {Input::kTap, 70, 100}, Wait(200)}},
        kRoom},
       {{.name = "outside the rectangle",
         .room = kRoom,
-        .vars = {{kDoor20004, 1}},
+        .vars = {{kDoor20004Open, 1}},
         .inputs = {{Input::kDoubleTap, 81, 100}, {Input::kDoubleTap, 70, 129}, Wait(2)}},
        kRoom},
       {{.name = "a tap elsewhere during the walk",
         .room = kRoom,
-        .vars = {{kDoor20004, 1}, {kFrom20003, 1}},
+        .vars = {{kDoor20004Open, 1}, {kCameFrom20003, 1}},
         .inputs = {{Input::kTap, 70, 100}, Wait(2), {Input::kTap, 250, 200}, Wait(300)}},
        kRoom},
       {{.name = "an item over the exit",
         .room = kRoom,
-        .vars = {{kDoor20004, 1}},
+        .vars = {{kDoor20004Open, 1}},
         .inputs = {{Input::kDrop, 0xA0101, 0}, Wait(2)}},
        kRoom},
   };
   for (const auto& [scenario, room] : scenarios) RunRoomScenario(scenario, room);
-  Enter({{kDoor20004, 1}});
+  Enter({{kDoor20004Open, 1}});
   Frame(EVT_ITEM_USE, 0xA0101, 0, 70, 100);
   Frame();
   EXPECT_EQ(CurrentRoom(), kRoom) << "an item used over the exit";
@@ -497,12 +496,12 @@ TEST_F(Room20005ExitTest, TheDoorsRectangleAndWalkPoint) {
                          .bottom = 129,
                          .walkPoint = {69, 144},
                          .target = 0x20004,
-                         .vars = {{kDoor20004, 1}},
+                         .vars = {{kDoor20004Open, 1}},
                          .heroAt = Point{150, 170}});
 }
 
 TEST_F(Room20005Test, TheExitCursorShowsOnlyOverTheOpenDoor) {
-  Enter({{kDoor20004, 1}});
+  Enter({{kDoor20004Open, 1}});
   Move(60, 40);
   EXPECT_EQ(CursorShape(), 10);
   Move(100, 140);
@@ -528,9 +527,15 @@ TEST_F(Room20005Test, UsingAPictureTakesItOnce) {
       {"0x10601", 0x10601, {}, 0xA0004, {0xA0101}, 180, {3}},
       {"0x10603", 0x10603, {}, 0xA0006, {0xA0105}, 0, {4}},
       {"0x10602", 0x10602, {}, 0xA0005, {0xA0103}, 315, {3}},
-      {"0x10605 once the story allows", 0x10605, {{kStory06, 1}}, 0xA0002, {0xA0107}, 180, {3}},
+      {"0x10605 once the story allows", 0x10605, {{StoryFlag06, 1}}, 0xA0002, {0xA0107}, 180, {3}},
       {"0x10605 too early", 0x10605, {}, 0, {}, -1, {}},
-      {"0x10605 after room 0x10002 took it", 0x10605, {{kStory06, 1}, {0x20013, 1}}, 0, {}, -1, {}},
+      {"0x10605 after room 0x10002 took it",
+       0x10605,
+       {{StoryFlag06, 1}, {0x20013, 1}},
+       0,
+       {},
+       -1,
+       {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -600,7 +605,7 @@ TEST_F(Room20005Test, OnceGoneItsIdleClipsVanishWhenTheConversationLetsItGo) {
   Enter();
   Lock(kFirst, true);
   Clip(kIdleB)->Show(1, 1);
-  SetVar(kGone, 1);
+  SetVar(kRoom20005FirstGone, 1);
   Frames(3);
   EXPECT_TRUE(Visible(kIdleA));
   EXPECT_TRUE(Visible(kIdleB));
@@ -654,7 +659,7 @@ TEST_F(Room20005Test, DialogueFlagsSwitchTextsAndRaiseTheNews) {
        .expectVars = {{VarNewsPending, 0}, {0xD000000A, 1}, {0xD000000B, 0}}},
       {.name = "the news once gone",
        .room = kRoom,
-       .vars = {{VarNewsPending, 1}, {kGone, 1}},
+       .vars = {{VarNewsPending, 1}, {kRoom20005FirstGone, 1}},
        .inputs = {Wait(1)},
        .expectVars = {{VarNewsPending, 0}, {0xD000000A, 0}, {0xD000000B, 1}}},
       {.name = "not while the reset stands",
@@ -678,7 +683,7 @@ TEST_F(Room20005Test, TheCutsceneEndsInRoom20003) {
   EXPECT_EQ(Var(kCutsceneDue), 0);
   EXPECT_EQ(Var(VarNewsPending), 1) << "the news pair is raised before the cutscene";
   EXPECT_FALSE(Scene().IsInputEnabled());
-  EXPECT_EQ(Var(kCutscenePlayed), 0);
+  EXPECT_EQ(Var(kRoom20005CutscenePlayed), 0);
   EndCutscene();
   // The event that left the room goes no further: the news reset is left
   // to the item script's pass in room 0x20003.
@@ -687,7 +692,7 @@ TEST_F(Room20005Test, TheCutsceneEndsInRoom20003) {
   Frames(2);
   EXPECT_EQ(Var(VarNewsReset), 0);
   // Room 0x20003 found the played flag: it took it and turned input on.
-  EXPECT_EQ(Var(kCutscenePlayed), 0);
+  EXPECT_EQ(Var(kRoom20005CutscenePlayed), 0);
   EXPECT_TRUE(Scene().IsInputEnabled());
   EXPECT_EQ(Var(0xD000000A), 0) << "the room was left before its news";
   EXPECT_EQ(Journal("text+ 10145"), Lines{"text+ 10145"});
@@ -715,7 +720,7 @@ TEST_F(Room20005Test, TheTickSoundsFramesAndLayersTheSecondCharacter) {
   EXPECT_EQ(Journal("sound 0xd010e"), Lines{"sound 0xd010e"});
 
   // The posture's frame 2 starts the clip that follows it, every tick.
-  Enter({{kPosture, 1}});
+  Enter({{kRoom20005SecondPosture, 1}});
   journal.clear();
   Clip(kPostureB)->SetFrame(2);
   Frame();
@@ -736,12 +741,18 @@ TEST_F(Room20005Test, TheTickSoundsFramesAndLayersTheSecondCharacter) {
     int32_t front, back;
     int second, picture;
   } cases[] = {
-      {"in front", {{kPosture, 1}}, {150, 140}, 1, 0, 0x80E8, 0x80FC},
-      {"behind", {{kPosture, 1}}, {150, 200}, 0, 1, 20, 30},
-      {"on the zone's last row", {{kPosture, 1}}, {150, 155}, 1, 0, 0x80E8, 0x80FC},
-      {"on the row below it", {{kPosture, 1}}, {150, 156}, 0, 1, 20, 30},
+      {"in front", {{kRoom20005SecondPosture, 1}}, {150, 140}, 1, 0, 0x80E8, 0x80FC},
+      {"behind", {{kRoom20005SecondPosture, 1}}, {150, 200}, 0, 1, 20, 30},
+      {"on the zone's last row", {{kRoom20005SecondPosture, 1}}, {150, 155}, 1, 0, 0x80E8, 0x80FC},
+      {"on the row below it", {{kRoom20005SecondPosture, 1}}, {150, 156}, 0, 1, 20, 30},
       {"first posture: nothing", {}, {150, 140}, 0, 0, 0, 20},
-      {"restored on start: front", {{kPosture, 1}, {kFront, 1}}, {150, 200}, 0, 1, 20, 30},
+      {"restored on start: front",
+       {{kRoom20005SecondPosture, 1}, {kFrontLayers, 1}},
+       {150, 200},
+       0,
+       1,
+       20,
+       30},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -750,14 +761,14 @@ TEST_F(Room20005Test, TheTickSoundsFramesAndLayersTheSecondCharacter) {
     ChangeRoom(kRoom);
     Scene().GetHero()->SetPosition(c.hero.x, c.hero.y);
     Frame();
-    EXPECT_EQ(Var(kFront), c.front);
-    EXPECT_EQ(Var(kBack), c.back);
+    EXPECT_EQ(Var(kFrontLayers), c.front);
+    EXPECT_EQ(Var(kBackLayers), c.back);
     EXPECT_EQ(Object(kSecond).layer, c.second);
     EXPECT_EQ(Object(0x10606).layer, c.picture);
   }
   // Each change is applied once.
-  Enter({{kPosture, 1}}, Point{150, 140});
-  EXPECT_EQ(Var(kFront), 1);
+  Enter({{kRoom20005SecondPosture, 1}}, Point{150, 140});
+  EXPECT_EQ(Var(kFrontLayers), 1);
   Sprite(kSecond)->SetLayer(5);
   Frames(2);
   EXPECT_EQ(Object(kSecond).layer, 5);
@@ -766,9 +777,9 @@ TEST_F(Room20005Test, TheTickSoundsFramesAndLayersTheSecondCharacter) {
     VarValues vars;
     int second, picture;
   } starts[] = {
-      {{{kPosture, 1}, {kFront, 1}}, 0x80E8, 0x80FC},
-      {{{kPosture, 1}, {kFront, 1}, {kBack, 1}}, 20, 30},
-      {{{kFront, 1}}, 0, 20},
+      {{{kRoom20005SecondPosture, 1}, {kFrontLayers, 1}}, 0x80E8, 0x80FC},
+      {{{kRoom20005SecondPosture, 1}, {kFrontLayers, 1}, {kBackLayers, 1}}, 20, 30},
+      {{{kFrontLayers, 1}}, 0, 20},
   };
   for (const auto& s : starts) {
     StartGame();
