@@ -32,39 +32,35 @@ constexpr uint32_t kTimer20006 = 0xF0003;
 constexpr uint32_t kFirstSound20006 = 0xD0121;
 constexpr uint32_t kLastSound20006 = 0xD0125;
 
-struct Character20006 {
-  uint32_t group;
-  std::vector<uint32_t> clips;
-  uint32_t listenClip;
-};
-
-// In the order they are made, their clips in the order they are added.
-const Character20006 kCharacters20006[] = {
-    {0x100121,
-     {0x20B01, 0x20B07, 0x20B09, 0x20B8E, 0x20B0B, 0x20B10, 0x20B11, 0x20B12, 0x20B13,
-      0x20B14, 0x20B16, 0x20B17, 0x20B18, 0x20B19, 0x20B1A, 0x20B31, 0x20B33, 0x20B42,
-      0x20B46, 0x20B68, 0x20B80, 0x20B81, 0x20B82, 0x20B83, 0x20B84, 0x20B85, 0x20B86,
-      0x20B87, 0x20B89, 0x20B88, 0x20B8A, 0x20B8B, 0x20B8C, 0x20B8D},
-     0x20B68},
-    {0x100122,
-     {0x20B02, 0x20B03, 0x20B04, 0x20B05, 0x20B06, 0x20B0C, 0x20B0E, 0x20B22, 0x20B23,
-      0x20B32, 0x20B45, 0x20B47, 0x20B91, 0x20B48, 0x20B43, 0x20B5C, 0x20B5D, 0x20B5E,
-      0x20B5F, 0x20B6F, 0x20B71, 0x20B70, 0x20B72, 0x20B73, 0x20B74, 0x20B75, 0x20B76},
-     0x20B70},
-    {0x100123,
-     {0x20B15, 0x20B24, 0x20B25, 0x20B49, 0x20B26, 0x20B27, 0x20B28, 0x20B29,
-      0x20B2A, 0x20B2B, 0x20B2C, 0x20B2D, 0x20B2E, 0x20B2F, 0x20B57, 0x20B58,
-      0x20B59, 0x20B5A, 0x20B5B, 0x20B77, 0x20B6B, 0x20B6C, 0x20B6D, 0x20B6E},
-     0x20B58},
-    {0x100124,
-     {0x20B1C, 0x20B1D, 0x20B1E, 0x20B60, 0x20B61, 0x20B62, 0x20B63, 0x20B64,
-      0x20B65, 0x20B66, 0x20B78, 0x20B79, 0x20B7A, 0x20B7B, 0x20B7C, 0x20B7D,
-      0x20B7E, 0x20B7F, 0x20B1F, 0x20B20, 0x20B67, 0x20B21},
-     0x20B78},
-    {0x100129, {0x20B0D, 0x20B44}, 0},
-    {0x100165,
-     {0x20B4A, 0x20B4B, 0x20B4C, 0x20B4D, 0x20B4E, 0x20B4F, 0x20B90, 0x20B50, 0x20B51},
-     0x20B4F},
+// The characters, in the order they are made, their clips in the order
+// they are added.
+constexpr uint32_t kHostClips[] = {0x20B01, 0x20B07, 0x20B09, 0x20B8E, 0x20B0B, 0x20B10, 0x20B11,
+                                   0x20B12, 0x20B13, 0x20B14, 0x20B16, 0x20B17, 0x20B18, 0x20B19,
+                                   0x20B1A, 0x20B31, 0x20B33, 0x20B42, 0x20B46, 0x20B68, 0x20B80,
+                                   0x20B81, 0x20B82, 0x20B83, 0x20B84, 0x20B85, 0x20B86, 0x20B87,
+                                   0x20B89, 0x20B88, 0x20B8A, 0x20B8B, 0x20B8C, 0x20B8D};
+constexpr uint32_t kPainterClips[] = {0x20B02, 0x20B03, 0x20B04, 0x20B05, 0x20B06, 0x20B0C, 0x20B0E,
+                                      0x20B22, 0x20B23, 0x20B32, 0x20B45, 0x20B47, 0x20B91, 0x20B48,
+                                      0x20B43, 0x20B5C, 0x20B5D, 0x20B5E, 0x20B5F, 0x20B6F, 0x20B71,
+                                      0x20B70, 0x20B72, 0x20B73, 0x20B74, 0x20B75, 0x20B76};
+constexpr uint32_t kKeeperClips[] = {0x20B15, 0x20B24, 0x20B25, 0x20B49, 0x20B26, 0x20B27,
+                                     0x20B28, 0x20B29, 0x20B2A, 0x20B2B, 0x20B2C, 0x20B2D,
+                                     0x20B2E, 0x20B2F, 0x20B57, 0x20B58, 0x20B59, 0x20B5A,
+                                     0x20B5B, 0x20B77, 0x20B6B, 0x20B6C, 0x20B6D, 0x20B6E};
+constexpr uint32_t kGirlClips[] = {0x20B1C, 0x20B1D, 0x20B1E, 0x20B60, 0x20B61, 0x20B62,
+                                   0x20B63, 0x20B64, 0x20B65, 0x20B66, 0x20B78, 0x20B79,
+                                   0x20B7A, 0x20B7B, 0x20B7C, 0x20B7D, 0x20B7E, 0x20B7F,
+                                   0x20B1F, 0x20B20, 0x20B67, 0x20B21};
+constexpr uint32_t kKeeperAideClips[] = {0x20B0D, 0x20B44};
+constexpr uint32_t kArrivalCastClips[] = {0x20B4A, 0x20B4B, 0x20B4C, 0x20B4D, 0x20B4E,
+                                          0x20B4F, 0x20B90, 0x20B50, 0x20B51};
+constexpr steps::CharacterRow kCharacters[] = {
+    {kHost, kHostClips, 0x20B68},
+    {kPainter, kPainterClips, 0x20B70, POINT{90, 67}},
+    {kKeeper, kKeeperClips, 0x20B58, POINT{480, 42}},
+    {kGirl, kGirlClips, 0x20B78},
+    {kKeeperAide, kKeeperAideClips},
+    {kArrivalCast, kArrivalCastClips, 0x20B4F},
 };
 
 // Speaking bodies and the clips shown while their mouths are open.
@@ -95,12 +91,12 @@ const std::vector<steps::PositionRow>& Placements20006() {
     p.push_back({0x20B73, {67, 84}});
     for (uint32_t id : {0x20B0C, 0x20B72, 0x20B74, 0x20B75, 0x20B76}) p.push_back({id, {67, 82}});
     p.push_back({0x100124, {412, 47}});
-    for (uint32_t id : kCharacters20006[2].clips) {
+    for (uint32_t id : kKeeperClips) {
       const bool low = id == 0x20B25 || id == 0x20B49;
       const bool right = id == 0x20B2C || id == 0x20B6E || id == 0x20B77;
       p.push_back({id, low ? POINT{472, 73} : right ? POINT{457, 46} : POINT{451, 46}});
     }
-    for (uint32_t id : kCharacters20006[5].clips) {
+    for (uint32_t id : kArrivalCastClips) {
       p.push_back({id, id == 0x20B50 ? POINT{126, 140} : POINT{160, 49}});
     }
     const steps::PositionRow rest[] = {
@@ -221,10 +217,7 @@ int CRoom20006::Enter() {
     scene.AddRoomObject(sound + 0x730000, sound);
   }
   steps::AddHotspots(scene, kHotspots20006);
-  for (const Character20006& character : kCharacters20006) {
-    CSpriteGroup* group = steps::AddGroup(scene, character.group, character.clips);
-    if (group != nullptr && character.listenClip != 0) group->SetListenClip(character.listenClip);
-  }
+  steps::AddCharacters(scene, kCharacters);
   steps::SetMouthClips(scene, kMouths20006);
   for (uint32_t group : {0x100122, 0x100123, 0x100121}) {
     if (CSprite* sprite = steps::FindSprite(scene, group)) sprite->SetLinkFlags(5);
@@ -247,8 +240,6 @@ int CRoom20006::Enter() {
   }
   steps::SetFrameList(scene, 0x20B0C, kFrameList0C, steps::kKeepMode);
   steps::SetFrameList(scene, 0x20B2D, kFrameList2D, steps::kKeepMode);
-  if (CSprite* sprite = steps::FindSprite(scene, 0x100122)) sprite->SetTalkPoint(90, 67);
-  if (CSprite* sprite = steps::FindSprite(scene, 0x100123)) sprite->SetTalkPoint(480, 42);
   for (uint32_t id : {0x20B0E, 0x20B43, 0x20B33, 0x20B49}) steps::PlayClip(scene, id);
   if (auto* sound = steps::FindSound(scene, kLastSound20006)) {
     sound->SetLoopCount(0);

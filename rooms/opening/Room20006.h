@@ -9,13 +9,13 @@
 // All of the room's state lives in game variables and in the objects Enter
 // builds. A room manager run without a scene changes only the variables.
 #include "rooms/Script.h"
+#include "rooms/opening/Room20006Page.h"
 #include "world/Room.h"
 
 // What the room's files share.
 class CGameState;
 
 namespace room20006 {
-constexpr char16_t kArchive[] = u"PW10";
 // Variables 0xA0005, 0xA0006 and 0x70005 of other rooms all set: the
 // host's story goes on.
 bool ConditionsA(const CGameState& state);

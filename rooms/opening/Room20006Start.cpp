@@ -18,7 +18,6 @@ namespace room20006 {
 
 constexpr uint32_t kNormalBackground = 0x2000A;
 constexpr uint32_t kArrivalBackground = 0x2000B;
-constexpr uint32_t kGirl = 0x100124;
 
 constexpr steps::WalkBand kBands30[] = {{0, 239}, {6, 138}, {72, 141}, {0, 75}};
 constexpr steps::WalkBand kBands31[] = {{0, 239}, {6, 138}, {72, 141}, {0, 75}, {0, 145}};

@@ -1,7 +1,5 @@
 #include "rooms/opening/Room20007.h"
 
-#include <array>
-
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
 #include "objects/Hotspot.h"
@@ -84,6 +82,12 @@ constexpr uint32_t kKeeperClips[] = {
     0x20C0D, 0x20C15, 0x20C16, 0x20C17, 0x20C18, 0x20C19, 0x20C31, 0x20C1A, 0x20C1B, 0x20C1C,
     0x20C1E, 0x20C1F, 0x20C1D, 0x20C20, 0x20C2B, 0x20C2C, 0x20C2D, 0x20C2E, 0x20C2F, 0x20C30};
 constexpr uint32_t kVisitorClips[] = {0x20C21, 0x20C22, 0x20C23, 0x20C25, 0x20C2A};
+constexpr uint32_t kVoiceClips[] = {0x20C26};
+constexpr steps::CharacterRow kCharacters[] = {
+    {kKeeper, kKeeperClips, kKeeperListen, POINT{102, 80}},
+    {kVisitor, kVisitorClips, kVisitorListen},
+    {kVoice, kVoiceClips, 0x20C26},
+};
 
 // Clip -> its mouth clip.
 constexpr steps::MouthRow kMouths[] = {{0x20C08, 0x20C30}, {0x20C09, 0x20C2C}, {0x20C0C, 0x20C2B},
@@ -205,26 +209,10 @@ void CRoom20007::BuildObjects() {
   steps::AddSharedCharacters(scene);
   static constexpr uint32_t kSounds[] = {kReactionSound, kCornerSound, kHumSound, kGestureSound};
   steps::AddOwnEntryObjects(scene, kSounds);
-  for (uint32_t id : {kKeeper, kVisitor, kVoice}) scene.AddRoomObject(0, id);
+  steps::AddCharacters(scene, kCharacters);
   scene.AddRoomObject(0x800000A, kWalkMap);
   scene.SetWalkMap(steps::FindWalkMap(scene, kWalkMap));
   for (const HotspotArea& hotspot : kHotspots) scene.AddRoomObject(0, hotspot.id);
-
-  auto addClips = [&scene](uint32_t groupId, std::span<const uint32_t> clips) {
-    CSpriteGroup* group = steps::FindGroup(scene, groupId);
-    for (uint32_t id : clips) {
-      if (CSprite* clip = steps::FindSprite(scene, id); clip != nullptr && group != nullptr) {
-        group->AddChild(clip);
-      }
-    }
-  };
-  addClips(kKeeper, kKeeperClips);
-  addClips(kVisitor, kVisitorClips);
-  addClips(kVoice, std::array{0x20C26u});
-  for (auto [group, listen] : {std::pair{kKeeper, kKeeperListen},
-                               std::pair{kVisitor, kVisitorListen}, std::pair{kVoice, 0x20C26u}}) {
-    if (CSpriteGroup* g = steps::FindGroup(scene, group)) g->SetListenClip(listen);
-  }
   steps::SetMouthClips(scene, kMouths);
 }
 
@@ -275,7 +263,6 @@ int CRoom20007::Enter() {
   for (uint32_t id : kVisitorClips) steps::Show(scene, id, 0);
   for (uint32_t id : kHiddenAtEnter) steps::Show(scene, id, 0);
   steps::SetPlayback(scene, kKeeperRest, {.repeat = 1, .fps = 2, .frames = {1, 1, 1, 2, 1}});
-  if (CSprite* keeper = steps::FindSprite(scene, kKeeper)) keeper->SetTalkPoint(102, 80);
   for (uint32_t id : {0x20C02u, 0x20C14u}) {
     if (CAnimSprite* clip = steps::FindClip(scene, id)) clip->Play(PLAY_PLAYING);
   }

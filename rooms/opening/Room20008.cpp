@@ -1,5 +1,6 @@
 #include "rooms/opening/Room20008.h"
 
+#include <array>
 #include <initializer_list>
 #include <span>
 
@@ -83,10 +84,7 @@ constexpr uint32_t kCreateOrder[] = {
     0x20D30, 0x20D32, 0x20D33, 0x20D36, 0x20D37, 0x20D38, 0x20D39, 0x20D34, 0x20D35, 0x20D3B,
     0x20D42, 0x20D43, 0x20D45, 0x20D46, 0x20D4B, 0x10661, 0x10662, 0x10663, 0x10664};
 
-struct Placed {
-  uint32_t id;
-  POINT pos;
-};
+using Placed = steps::PositionRow;
 
 // The characters' clips with their places, in the order they join.
 constexpr Placed kSellerClips[] = {{0x20D1A, {190, 87}}, {0x20D1B, {190, 87}}, {0x20D1C, {190, 87}},
@@ -118,16 +116,28 @@ constexpr Placed kLoosePlaces[] = {
     {0x20D10, {263, 169}}, {0x20D13, {16, 0}},    {0x20D4A, {19, 22}},  {0x20D1F, {83, 0}},
     {0x20D2E, {242, 210}}, {0x20D2F, {270, 200}}, {0x20D30, {282, 210}}};
 
-struct Group {
-  uint32_t id;
-  std::span<const Placed> clips;
-  uint32_t listen;
+// The identifiers of placed clips, in their order.
+template <size_t N>
+constexpr std::array<uint32_t, N> IdsOf(const Placed (&placed)[N]) {
+  std::array<uint32_t, N> ids{};
+  for (size_t i = 0; i < N; ++i) ids[i] = placed[i].id;
+  return ids;
+}
+constexpr auto kSellerClipIds = IdsOf(kSellerClips);
+constexpr auto kHostClipIds = IdsOf(kHostClips);
+constexpr auto kGuestClipIds = IdsOf(kGuestClips);
+constexpr auto kCompanionClipIds = IdsOf(kCompanionClips);
+constexpr auto kPartnerClipIds = IdsOf(kPartnerClips);
+const steps::CharacterRow kCharacters[] = {
+    {kSeller, kSellerClipIds, 0x20D36, POINT{207, 76}},
+    {kHost, kHostClipIds, kHostRest, POINT{259, 100}},
+    {kGuest, kGuestClipIds, kGuestRest, POINT{159, 50}},
+    {kCompanion, kCompanionClipIds, kCompanionRest, POINT{86, 97}},
+    {kPartner, kPartnerClipIds, 0x20D2B, POINT{293, 76}},
 };
-const Group kGroups[] = {{kSeller, kSellerClips, 0x20D36},
-                         {kHost, kHostClips, kHostRest},
-                         {kGuest, kGuestClips, kGuestRest},
-                         {kCompanion, kCompanionClips, kCompanionRest},
-                         {kPartner, kPartnerClips, 0x20D2B}};
+// Each character's clips placed, character after character.
+constexpr std::span<const Placed> kCharacterPlaces[] = {kSellerClips, kHostClips, kGuestClips,
+                                                        kCompanionClips, kPartnerClips};
 
 // Clip -> its mouth clip.
 constexpr std::pair<uint32_t, uint32_t> kMouths[] = {
@@ -268,15 +278,7 @@ void CRoom20008::BuildObjects() {
   scene.AddRoomObject(0x800161, 0xD0161);
   scene.AddRoomObject(0x800162, 0xD0162);
   for (const HotspotArea& hotspot : kHotspots) scene.AddRoomObject(0, hotspot.id);
-  for (const Group& group : kGroups) scene.AddRoomObject(0, group.id);
-  for (const Group& g : kGroups) {
-    CSpriteGroup* group = steps::FindGroup(scene, g.id);
-    if (group == nullptr) continue;
-    for (const Placed& clip : g.clips) {
-      if (CSprite* sprite = steps::FindSprite(scene, clip.id)) group->AddChild(sprite);
-    }
-    group->SetListenClip(g.listen);
-  }
+  steps::AddCharacters(scene, kCharacters);
   for (const auto& [clipId, mouth] : kMouths) {
     if (CAnimSprite* clip = steps::FindClip(scene, clipId)) clip->SetMouthClip(mouth);
   }
@@ -287,18 +289,8 @@ void CRoom20008::BuildObjects() {
 
 void CRoom20008::PlaceObjects() {
   CScene& scene = steps::SceneOf(*this);
-  for (const Group& group : kGroups) {
-    for (const Placed& clip : group.clips) {
-      if (CSprite* sprite = steps::FindSprite(scene, clip.id)) {
-        sprite->SetPosition(clip.pos.x, clip.pos.y);
-      }
-    }
-  }
-  for (const Placed& placed : kLoosePlaces) {
-    if (CSprite* sprite = steps::FindSprite(scene, placed.id)) {
-      sprite->SetPosition(placed.pos.x, placed.pos.y);
-    }
-  }
+  for (std::span<const Placed> clips : kCharacterPlaces) steps::SetPositions(scene, clips);
+  steps::SetPositions(scene, kLoosePlaces);
   for (const HotspotArea& hotspot : kHotspots) {
     if (auto* spot = steps::FindHotspot(scene, hotspot.id)) {
       spot->SetPosition(hotspot.pos.x, hotspot.pos.y);
@@ -307,13 +299,7 @@ void CRoom20008::PlaceObjects() {
   }
 }
 
-void CRoom20008::GuestClipsHome() {
-  CScene& scene = steps::SceneOf(*this);
-  for (const Placed& clip : kGuestClips) {
-    if (CSprite* sprite = steps::FindSprite(scene, clip.id))
-      sprite->SetPosition(clip.pos.x, clip.pos.y);
-  }
-}
+void CRoom20008::GuestClipsHome() { steps::SetPositions(steps::SceneOf(*this), kGuestClips); }
 
 int CRoom20008::Enter() {
   CScene& scene = steps::SceneOf(*this);
@@ -334,7 +320,7 @@ int CRoom20008::Enter() {
   for (const Placed& foot : kFootOffsets) {
     if (CSprite* sprite = steps::FindSprite(scene, foot.id)) {
       sprite->SetWalkMap(walkMap);
-      sprite->SetFootOffset(foot.pos.x, foot.pos.y);
+      sprite->SetFootOffset(foot.position.x, foot.position.y);
     }
   }
   for (uint32_t id : {kGuest, kHost, kSeller, kPartner}) {
@@ -359,11 +345,6 @@ int CRoom20008::Enter() {
   steps::Show(scene, kGuest, 0);
   steps::Show(scene, kCompanion, 0);
   if (CSprite* guest = steps::FindSprite(scene, kGuest)) guest->SetPosition(151, -100);
-  for (auto [id, point] : {std::pair{kHost, POINT{259, 100}}, std::pair{kGuest, POINT{159, 50}},
-                           std::pair{kPartner, POINT{293, 76}}, std::pair{kSeller, POINT{207, 76}},
-                           std::pair{kCompanion, POINT{86, 97}}}) {
-    if (CSprite* group = steps::FindSprite(scene, id)) group->SetTalkPoint(point.x, point.y);
-  }
   for (uint32_t id : {0xD0161u, 0xD0162u}) {
     if (auto* sound = steps::FindSound(scene, id)) sound->SetLoopCount(1);
   }
