@@ -61,7 +61,6 @@ class CRoom20006 : public CRoom {
   // Start: the arrival, or the normal room.
   void StartArrival();
   void StartNormal();
-  void PlaceByCameFrom();
   // Whether a character (or the hero: 0) is out of any conversation.
   bool IsFree(uint32_t groupId);
 };

@@ -53,17 +53,18 @@ constexpr steps::WalkPointRow kWalkPoints20006[] = {
     {0x100123, {510, 150}, 135}, {kGirl, {488, 166}, 135},    {0x100129, {510, 150}, 135},
 };
 
-// Entrances by the neighbour's came-from flag, tested in this order; the
-// music starts again with those named.
-constexpr steps::CameFrom kEntrances20006[] = {
-    {.flag = 0x60006, .position = {137, 124}, .facing = 315},                        // 0x20001
-    {.flag = 0x90002, .position = {585, 160}, .facing = 90, .centerCamera = true},   // 0x20004
-    {.flag = 0x50003, .position = {585, 160}, .facing = 90, .centerCamera = true},   // 0x10005
-    {.flag = 0xE0005, .position = {275, 230}, .facing = 180, .centerCamera = true},  // 0x20009
-    {.flag = 0xC0005, .position = {84, 187}, .facing = 270},                         // 0x20007
-    {.flag = 0xD0004, .position = {28, 230}, .facing = 225},                         // 0x20008
+// Arrivals by the neighbour's came-from flag, taken in this order (the
+// last one taken places the hero).
+constexpr steps::CameFrom kArrivals[] = {
+    {.flag = kCameFrom20001, .position = {137, 124}, .facing = 315},
+    {.flag = kCameFrom20004, .position = {585, 160}, .facing = 90, .centerCamera = true},
+    {.flag = kCameFrom10005, .position = {585, 160}, .facing = 90, .centerCamera = true},
+    {.flag = kCameFrom20009, .position = {275, 230}, .facing = 180, .centerCamera = true},
+    {.flag = kCameFrom20007, .position = {84, 187}, .facing = 270},
+    {.flag = kCameFrom20008, .position = {28, 230}, .facing = 225},
 };
-constexpr uint32_t kEntrancesWithMusic20006[] = {0x50003, 0xE0005, 0xC0005};
+// The arrivals that start the music again.
+constexpr uint32_t kArrivalsWithMusic[] = {kCameFrom10005, kCameFrom20009, kCameFrom20007};
 
 // The use word of character 0x100124 by its stage, highest last.
 struct Stage20006 {
@@ -191,7 +192,26 @@ void CRoom20006::StartNormal() {
     if (Var(0xB0001) == 0 && Var(0xB002F) == 1) steps::Show(scene, 0x10626, 1);
   }
   SetVar(kCameFrom20006, 1);
-  PlaceByCameFrom();
+  // More than one flag is set after a way back through other rooms; each
+  // one taken brings its own step, whichever arrival places the hero.
+  const bool withMusic =
+      std::ranges::any_of(kArrivalsWithMusic, [this](uint32_t flag) { return Var(flag) == 1; });
+  const bool fromMap = Var(kCameFrom10005) == 1;
+  // After room 0x20007's scripted scene the hero comes back hidden where
+  // that scene left him, without a turn. Room 0x20007 is reached only from
+  // here, so no other neighbour's flag is set then.
+  if (Var(kCameFrom20007) == 1 && Var(kRoom20007Return) == 1) {
+    SetVar(kCameFrom20007, 0);
+    if (CActor* hero = scene.GetHero()) hero->SetPosition(469, 74);
+    steps::CenterCameraOnHero(scene);
+    steps::InputOff(scene);
+    steps::ShowHero(scene, 0);
+  }
+  steps::PlaceByCameFrom(scene, kArrivals);
+  if (withMusic) PlayTrack2(scene);
+  if (fromMap) {
+    if (CSpriteGroup* keeper = steps::FindGroup(scene, kKeeper)) keeper->SetListenClip(0x20B5B);
+  }
   if (Var(0xB0014) == 1) {
     steps::Show(scene, 0x100123, 0);
     scene.SetTextEnabled(11045, false);
@@ -213,28 +233,5 @@ void CRoom20006::StartNormal() {
     if (Var(kStages20006[i].stage) != 1) continue;
     if (i > 0) SetVar(kStages20006[i - 1].stage, 0);
     scene.SetVerbText3(kGirl, kStages20006[i].word);
-  }
-}
-
-void CRoom20006::PlaceByCameFrom() {
-  CScene& scene = Scene();
-  for (const steps::CameFrom& entrance : kEntrances20006) {
-    if (!steps::TakeCameFrom(scene, entrance.flag)) continue;
-    // From 0x20007 after its scripted scene the hero arrives hidden there.
-    if (entrance.flag == 0xC0005 && Var(kRoom20007Return) == 1) {
-      if (CActor* hero = scene.GetHero()) hero->SetPosition(469, 74);
-      steps::CenterCameraOnHero(scene);
-      steps::InputOff(scene);
-      steps::ShowHero(scene, 0);
-    } else {
-      steps::PlaceAt(scene, entrance);
-    }
-    if (std::ranges::find(kEntrancesWithMusic20006, entrance.flag) !=
-        std::end(kEntrancesWithMusic20006)) {
-      PlayTrack2(scene);
-    }
-    if (entrance.flag == 0x50003) {
-      if (CSpriteGroup* keeper = steps::FindGroup(scene, 0x100123)) keeper->SetListenClip(0x20B5B);
-    }
   }
 }

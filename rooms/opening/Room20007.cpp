@@ -173,6 +173,10 @@ constexpr steps::WalkPointRow kWalkPoints[] = {
     {kKeeper, {140, 221}, 135}, {kVisitor, {220, 193}, 90},
 };
 
+// The one way in, from the hub.
+constexpr steps::CameFrom kArrivals[] = {
+    {.flag = kCameFrom20006, .position = {238, 186}, .facing = 45}};
+
 constexpr uint32_t kLinesClosedByGift[] = {12001, 12003, 12004, 12005, 12036,
                                            12037, 12069, 12138, 12168, 12172};
 
@@ -288,16 +292,13 @@ int CRoom20007::Start() {
   steps::ToLastFrame(scene, kDoor);
   state->SetVar(kDoorOpen, 1);
   state->SetVar(kCameFrom20007, 1);
-  if (state->GetVar(kCameFrom20006) == 1) {
-    if (state->GetVar(kDirectMove) == 1) {
-      steps::Show(scene, kVisitorListen, 1);
-      steps::Show(scene, kVisitorPicture, 1);
-      steps::ShowHero(scene, 1);
-      steps::InputOff(scene);
-      steps::AnnounceNews(scene, VarNewsPending);
-    }
-    state->SetVar(kCameFrom20006, 0);
-    steps::PlaceHero(scene, 238, 186, 45);
+  const steps::CameFrom* arrival = steps::PlaceByCameFrom(scene, kArrivals);
+  if (arrival != nullptr && arrival->flag == kCameFrom20006 && state->GetVar(kDirectMove) == 1) {
+    steps::Show(scene, kVisitorListen, 1);
+    steps::Show(scene, kVisitorPicture, 1);
+    steps::ShowHero(scene, 1);
+    steps::InputOff(scene);
+    steps::AnnounceNews(scene, VarNewsPending);
   }
   if (state->GetVar(kKeeperGone) == 1) {
     steps::Show(scene, kVisitorListen, 1);

@@ -183,6 +183,12 @@ constexpr HotspotArea kHotspots[] = {
 constexpr uint32_t kShownAtEnter[] = {kHostRest, kPicture, kTablePicture, 0x20D13, 0x20D4A,
                                       0x20D1F,   kFlame1,  kFlame2,       kFlame3};
 
+// From the travel map and from the hub.
+constexpr steps::CameFrom kArrivals[] = {
+    {.flag = kCameFrom10001, .position = {15, 190}, .facing = 270},
+    {.flag = kCameFrom20006, .position = {285, 230}, .facing = 90},
+};
+
 // In the order Start gives them; the guest's depends on the story.
 constexpr steps::WalkPointRow kWalkPoints[] = {
     {kPicture, {192, 172}, 135}, {0x20D10, {245, 177}, 270}, {0xE0C01, {85, 190}, 135},
@@ -377,8 +383,7 @@ int CRoom20008::Start() {
     steps::StartMusic(scene, kAreaTrack, 1364, 161309);
   }
   state->SetVar(kCameFrom20008, 1);
-  if (steps::TakeCameFrom(scene, kCameFrom10001)) steps::PlaceHero(scene, 15, 190, 270);
-  if (steps::TakeCameFrom(scene, kCameFrom20006)) steps::PlaceHero(scene, 285, 230, 90);
+  steps::PlaceByCameFrom(scene, kArrivals);
   if (state->GetVar(kHostInFront) == 1) {
     steps::SetLayer(scene, kHost, 33000);
     for (uint32_t id : {kFlame1, kFlame2, kFlame3}) steps::SetLayer(scene, id, 33001);
