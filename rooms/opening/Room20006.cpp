@@ -2,6 +2,7 @@
 // and what leaving releases.
 #include "rooms/opening/Room20006.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "objects/Actor.h"
@@ -136,9 +137,9 @@ constexpr uint32_t kTappable20006[] = {
     0xE0A02,  0xE0A03,  0xE0A04,  0xE0A05,  0xE0A01,  0xE0A07,
 };
 
-// What Enter leaves on screen.
-constexpr uint32_t kShown20006[] = {0x20B0A, 0x20B0D, 0x20B0E, 0x20B0F, 0x20B27, 0x20B33,
-                                    0x20B43, 0x20B44, 0x20B49, 0x10622, 0x10623};
+// What Enter leaves on screen; it hides every other clip and picture.
+constexpr uint32_t kLeftShown[] = {0x20B0A, 0x20B0D, 0x20B0E, 0x20B0F, 0x20B27, 0x20B33,
+                                   0x20B43, 0x20B44, 0x20B49, 0x10622, 0x10623};
 
 constexpr Value20006 kFps20006[] = {{0x20B0E, 3}, {0x20B32, 1}, {0x20B1D, 1}, {0x20B78, 1},
                                     {0x20B1C, 1}, {0x20B0A, 3}, {0x20B49, 1}};
@@ -171,12 +172,15 @@ const std::vector<steps::ObjectRow>& Objects20006() {
   return objects;
 }
 
-bool IsShown20006(uint32_t id) {
-  for (uint32_t shown : kShown20006) {
-    if (shown == id) return true;
-  }
-  return false;
-}
+// The clips, then the pictures, but those left shown.
+const std::vector<uint32_t> kHiddenAtEnter = [] {
+  std::vector<uint32_t> hidden = Clips20006();
+  hidden.insert(hidden.end(), std::begin(kPictures20006), std::end(kPictures20006));
+  std::erase_if(hidden, [](uint32_t id) {
+    return std::ranges::find(kLeftShown, id) != std::end(kLeftShown);
+  });
+  return hidden;
+}();
 
 }  // namespace room20006
 
@@ -226,12 +230,7 @@ int CRoom20006::Enter() {
   steps::SetPositions(scene, Placements20006());
   steps::SetLayers(scene, kLayers20006);
   steps::AddInteractive(scene, kTappable20006);
-  for (uint32_t clip : clips) {
-    if (!IsShown20006(clip)) steps::Show(scene, clip, 0);
-  }
-  for (uint32_t picture : kPictures20006) {
-    if (!IsShown20006(picture)) steps::Show(scene, picture, 0);
-  }
+  steps::ShowAll(scene, kHiddenAtEnter, 0);
   for (const Value20006& fps : kFps20006) {
     if (CAnimSprite* clip = steps::FindClip(scene, fps.id)) clip->SetFps(fps.value);
   }

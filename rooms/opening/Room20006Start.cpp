@@ -111,10 +111,10 @@ void CRoom20006::StartArrival() {
   steps::UseWalkMap(scene, 0x60009, 0x8000009, kArchive);
   PlayTrack1(scene);
   SetVar(kCameFrom20006, 1);
-  for (uint32_t id : {0x20B33, 0x20B0E, 0x20B25, 0x20B27, 0x20B1D, 0x20B43, 0x20B44, 0x20B0D,
-                      0x20B0F, 0x20B0A, 0x10622, 0x10623}) {
-    steps::Show(scene, id, 0);
-  }
+  steps::ShowAll(scene,
+                 {0x20B33, 0x20B0E, 0x20B25, 0x20B27, 0x20B1D, 0x20B43, 0x20B44, 0x20B0D, 0x20B0F,
+                  0x20B0A, 0x10622, 0x10623},
+                 0);
   steps::Show(scene, 0x10624, 1);
   steps::Show(scene, 0x10626, 0);
   if (Var(kLoadingGame) == 0) {

@@ -1,5 +1,7 @@
 #include "rooms/opening/Room20007.h"
 
+#include <vector>
+
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
 #include "objects/Hotspot.h"
@@ -159,8 +161,19 @@ constexpr uint32_t kInteractive[] = {kCorner,         kKeeper, kVisitor, kGiftCl
                                      0xE0B04,         0xE0B05, 0xE0B06,  0xE0B07,   0xE0B08,
                                      0xE0B09,         0xE0B0A, 0xE0B0B,  0xE0B0C,   0xE0B0D};
 
-constexpr uint32_t kHiddenAtEnter[] = {kGiftClip, 0x20C10, 0x20C11, 0x20C13, 0x20C12, 0x20C24,
+// Enter hides every clip of the characters but the keeper's rest clip, and
+// these.
+constexpr uint32_t kHiddenObjects[] = {kGiftClip, 0x20C10, 0x20C11, 0x20C13, 0x20C12, 0x20C24,
                                        0x20C29,   0x20C27, 0x20C28, 0x10642, 0x10643, 0x10644};
+const std::vector<uint32_t> kHiddenAtEnter = [] {
+  std::vector<uint32_t> hidden;
+  for (uint32_t id : kKeeperClips) {
+    if (id != kKeeperRest) hidden.push_back(id);
+  }
+  hidden.insert(hidden.end(), std::begin(kVisitorClips), std::end(kVisitorClips));
+  hidden.insert(hidden.end(), std::begin(kHiddenObjects), std::end(kHiddenObjects));
+  return hidden;
+}();
 
 // In the order Start gives them.
 constexpr steps::WalkPointRow kWalkPoints[] = {
@@ -261,11 +274,7 @@ int CRoom20007::Enter() {
   steps::SetLayers(scene, kLayers);
   steps::AddInteractive(scene, kInteractive);
   if (CSprite* keeper = steps::FindSprite(scene, kKeeper)) keeper->SetLinkFlags(5);
-  for (uint32_t id : kKeeperClips) {
-    if (id != kKeeperRest) steps::Show(scene, id, 0);
-  }
-  for (uint32_t id : kVisitorClips) steps::Show(scene, id, 0);
-  for (uint32_t id : kHiddenAtEnter) steps::Show(scene, id, 0);
+  steps::ShowAll(scene, kHiddenAtEnter, 0);
   steps::SetPlayback(scene, kKeeperRest, {.repeat = 1, .fps = 2, .frames = {1, 1, 1, 2, 1}});
   for (uint32_t id : {0x20C02u, 0x20C14u}) {
     if (CAnimSprite* clip = steps::FindClip(scene, id)) clip->Play(PLAY_PLAYING);

@@ -1,8 +1,10 @@
 #include "rooms/opening/Room20008.h"
 
+#include <algorithm>
 #include <array>
 #include <initializer_list>
 #include <span>
+#include <vector>
 
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
@@ -179,9 +181,19 @@ constexpr HotspotArea kHotspots[] = {
     {0xE0C04, {276, 80}, {23, 32}}, {0xE0C05, {25, 137}, {110, 25}}, {0xE0C06, {78, 66}, {37, 28}},
     {0xE0C07, {0, 39}, {60, 40}}};
 
-// Shown at Enter besides the characters' groups.
-constexpr uint32_t kShownAtEnter[] = {kHostRest, kPicture, kTablePicture, 0x20D13, 0x20D4A,
-                                      0x20D1F,   kFlame1,  kFlame2,       kFlame3};
+// What Enter leaves on screen of the objects it makes; it hides the others
+// and the two visitors.
+constexpr uint32_t kLeftShown[] = {kHostRest, kPicture, kTablePicture, 0x20D13, 0x20D4A,
+                                   0x20D1F,   kFlame1,  kFlame2,       kFlame3};
+const std::vector<uint32_t> kHiddenAtEnter = [] {
+  std::vector<uint32_t> hidden;
+  for (uint32_t id : kCreateOrder) {
+    if (std::ranges::find(kLeftShown, id) == std::end(kLeftShown)) hidden.push_back(id);
+  }
+  hidden.push_back(kGuest);
+  hidden.push_back(kCompanion);
+  return hidden;
+}();
 
 // From the travel map and from the hub.
 constexpr steps::CameFrom kArrivals[] = {
@@ -341,15 +353,7 @@ int CRoom20008::Enter() {
   }
   PlaceObjects();
   for (const auto& [id, layer] : kLayers) steps::SetLayer(scene, id, layer);
-  // Everything but the rest clip, the pictures and the decoration starts
-  // hidden; the two visitors' groups too.
-  for (uint32_t id : kCreateOrder) {
-    bool shown = false;
-    for (uint32_t s : kShownAtEnter) shown = shown || s == id;
-    if (!shown) steps::Show(scene, id, 0);
-  }
-  steps::Show(scene, kGuest, 0);
-  steps::Show(scene, kCompanion, 0);
+  steps::ShowAll(scene, kHiddenAtEnter, 0);
   if (CSprite* guest = steps::FindSprite(scene, kGuest)) guest->SetPosition(151, -100);
   for (uint32_t id : {0xD0161u, 0xD0162u}) {
     if (auto* sound = steps::FindSound(scene, id)) sound->SetLoopCount(1);
