@@ -163,7 +163,7 @@ constexpr Placed kFootOffsets[] = {{0x20D24, {23, 102}}, {0x20D25, {23, 102}}, {
                                    {0x20D23, {28, 102}}, {0x20D48, {19, 88}},  {0x20D49, {19, 88}},
                                    {kCarpet, {32, 10}}};
 
-constexpr std::pair<uint32_t, uint32_t> kLayers[] = {
+constexpr steps::LayerRow kLayers[] = {
     {0x20D13, 20},    {0x20D4A, 0},     {kShadow, 0},     {0x20D1A, 20},       {kPicture, 10},
     {kFlame1, 33001}, {kFlame2, 33001}, {kFlame3, 33001}, {0x20D10, 50},       {kCarpet, 33000},
     {kHost, 33000},   {kSeller, 20},    {kGuest, 10},     {kCompanion, 33010}, {0x20D20, 0},
@@ -245,7 +245,19 @@ constexpr GuestRequest kGuestRequests[] = {
     {0xD000E, kGuestRest, 0x20D46, 0, 13290},
 };
 
-// Repeat count, frame rate and start.
+// The host and its flames in front of the hero or behind him, by the
+// hero's row.
+struct HostDepth {
+  uint32_t host;
+  uint32_t flames;
+};
+constexpr HostDepth kInFront = {33000, 33001};
+constexpr HostDepth kBehind = {30, 40};
+void PutHost(CScene& scene, const HostDepth& depth) {
+  steps::SetLayer(scene, kHost, depth.host);
+  for (uint32_t id : {kFlame1, kFlame2, kFlame3}) steps::SetLayer(scene, id, depth.flames);
+}
+
 // The host's second rest clip, blinking, endless.
 void SecondRest(CScene& scene) {
   steps::Show(scene, kHostRest2, 1, steps::kForced);
@@ -352,7 +364,7 @@ int CRoom20008::Enter() {
     shadow->SetDrawFlag80(1);
   }
   PlaceObjects();
-  for (const auto& [id, layer] : kLayers) steps::SetLayer(scene, id, layer);
+  steps::SetLayers(scene, kLayers);
   steps::ShowAll(scene, kHiddenAtEnter, 0);
   if (CSprite* guest = steps::FindSprite(scene, kGuest)) guest->SetPosition(151, -100);
   for (uint32_t id : {0xD0161u, 0xD0162u}) {
@@ -388,14 +400,8 @@ int CRoom20008::Start() {
   }
   state->SetVar(kCameFrom20008, 1);
   steps::PlaceByCameFrom(scene, kArrivals);
-  if (state->GetVar(kHostInFront) == 1) {
-    steps::SetLayer(scene, kHost, 33000);
-    for (uint32_t id : {kFlame1, kFlame2, kFlame3}) steps::SetLayer(scene, id, 33001);
-  }
-  if (state->GetVar(kHostBehind) == 1) {
-    steps::SetLayer(scene, kHost, 30);
-    for (uint32_t id : {kFlame1, kFlame2, kFlame3}) steps::SetLayer(scene, id, 40);
-  }
+  if (state->GetVar(kHostInFront) == 1) PutHost(scene, kInFront);
+  if (state->GetVar(kHostBehind) == 1) PutHost(scene, kBehind);
   if (state->GetVar(kSceneOver) == 1) {
     steps::SwitchTexts(scene, kTextsAfterScene, false);
     steps::Show(scene, kHostRest3, state->GetVar(kGiftReceived) == 0 ? 1 : 0);
@@ -530,20 +536,16 @@ void CRoom20008::UpdateDepth() {
   CGameState* state = GetGameState();
   const CActor* hero = scene.GetHero();
   if (hero == nullptr) return;
-  auto put = [&scene](uint32_t hostLayer, uint32_t flameLayer) {
-    steps::SetLayer(scene, kHost, hostLayer);
-    for (uint32_t id : {kFlame1, kFlame2, kFlame3}) steps::SetLayer(scene, id, flameLayer);
-  };
   if (steps::InRect({0, 0, 320, 200}, hero->m_ptPos.x, hero->m_ptPos.y)) {
     if (state->GetVar(kHostInFront) != 0) return;
     state->SetVar(kHostInFront, 1);
     state->SetVar(kHostBehind, 0);
-    put(33000, 33001);
+    PutHost(scene, kInFront);
   } else {
     if (state->GetVar(kHostBehind) != 0) return;
     state->SetVar(kHostBehind, 1);
     state->SetVar(kHostInFront, 0);
-    put(30, 40);
+    PutHost(scene, kBehind);
   }
 }
 
