@@ -16,4 +16,29 @@ constexpr uint32_t kKeeperAide = 0x100129;
 // The clips of the arrival of a new game.
 constexpr uint32_t kArrivalCast = 0x100165;
 
+// The host's clips the scripts change.
+constexpr uint32_t kHostPose = 0x20B87;
+// The keeper's rest clip, its clip while it waits, and its turn to the back
+// view and back.
+constexpr uint32_t kKeeperRest = 0x20B58;
+constexpr uint32_t kKeeperWaiting = 0x20B77;
+constexpr uint32_t kKeeperTurn = 0x20B15;
+// The keeper's activity, with an item lying there.
+constexpr uint32_t kActivityClip = 0x20B0A;
+// Pictures of items lying in the room, and the picture over the whole view.
+constexpr uint32_t kKeepersPicture = 0x10622;
+constexpr uint32_t kHostsPicture = 0x10623;
+constexpr uint32_t kFullPicture = 0x10629;
+
+// The items taken.
+constexpr uint32_t kMiddlePictureTaken = 0xB0001;
+constexpr uint32_t kHostsPictureTaken = 0xB0002;
+constexpr uint32_t kKeepersPictureTaken = 0xB0004;
+constexpr uint32_t kLowPictureTaken = 0xB0006;
+constexpr uint32_t kActivityItemTaken = 0xB0015;
+// Left by line 11149 for the next tick: the host's pose changes.
+constexpr uint32_t kHostPoseChange = 0xB001C;
+// Set after line 11311: with 0xB002F it brings the middle picture back.
+constexpr uint32_t kMiddlePictureDue = 0xB002E;
+
 }  // namespace room20006

@@ -44,12 +44,6 @@ const PoseChange20006 kPoseChanges20006[] = {
     {0xB001B, 0x20B85, {0x20B87, 0x20B31, 0x20B09, 0x20B89}, 11150},
 };
 
-void SetListenClip20006(CScene& scene, uint32_t groupId, uint32_t clipId) {
-  if (auto* group = steps::FindGroup(scene, groupId)) {
-    group->SetListenClip(clipId);
-  }
-}
-
 }  // namespace room20006
 
 bool room20006::ConditionsA(const CGameState& state) {
@@ -105,13 +99,13 @@ int CRoom20006::ItemLines() {
   if (Var(0xB0020) == 1 && IsFree(kGirlStory) && IsFree(kHero20006)) {
     SetVar(0xB0020, 0);
     if (CSprite* clip = steps::FindSprite(scene, 0x20B58)) clip->Show(0, 0);
-    SetListenClip20006(scene, kGirlStory, 0x20B78);
+    if (CSpriteGroup* group = steps::FindGroup(scene, kGirlStory)) group->SetListenClip(0x20B78);
     scene.HeroSay(11431);
   }
   if (ConditionsA(*GetGameState()) && Var(0xB0018) != 0) {
     SetVar(0xB0018, 0);
     SetVar(StoryFlag27, 1);
-    SetListenClip20006(scene, kHost20006, 0x20B87);
+    if (CSpriteGroup* group = steps::FindGroup(scene, kHost20006)) group->SetListenClip(0x20B87);
     scene.SetTextEnabled(11148, true);
     scene.SetTextEnabled(11080, false);
   }
@@ -120,12 +114,13 @@ int CRoom20006::ItemLines() {
     SetVar(change.flag, 0);
     steps::Show(scene, change.show, 1, steps::kForced);
     for (uint32_t id : change.hide) steps::Show(scene, id, 0, steps::kForced);
-    SetListenClip20006(scene, kHost20006, change.show);
+    if (CSpriteGroup* group = steps::FindGroup(scene, kHost20006))
+      group->SetListenClip(change.show);
     scene.HeroSay(change.line);
   }
   if (Var(0xB0010) == 1 && IsFree(kGirlStory) && IsFree(kKeeperStory) && IsFree(kHero20006)) {
     SetVar(0xB0010, 0);
-    SetListenClip20006(scene, kKeeperStory, 0x20B58);
+    if (CSpriteGroup* group = steps::FindGroup(scene, kKeeperStory)) group->SetListenClip(0x20B58);
   }
   if (Var(0xC0002) == 0 && Var(0xB002C) == 1 && IsFree(kPainter20006)) {
     SetVar(0xB002C, 0);

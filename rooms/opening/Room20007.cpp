@@ -44,6 +44,8 @@ constexpr uint32_t kKeeperListen = 0x20C19;
 constexpr uint32_t kKeeperRest = 0x20C1A;
 constexpr uint32_t kVisitorListen = 0x20C2A;
 constexpr uint32_t kReaction = 0x20C07;
+constexpr uint32_t kKeeperPose = 0x20C0D;
+constexpr uint32_t kKeeperLean = 0x20C1B;
 constexpr uint32_t kHeroPoseClip = 0x20C27;
 constexpr uint32_t kHeroAfterScene = 0x20C24;
 constexpr uint32_t kSceneLast = 0x20C12;
@@ -279,10 +281,7 @@ int CRoom20007::Enter() {
   for (uint32_t id : {0x20C02u, 0x20C14u}) {
     if (CAnimSprite* clip = steps::FindClip(scene, id)) clip->Play(PLAY_PLAYING);
   }
-  if (auto* hum = steps::FindSound(scene, kHumSound)) {
-    hum->SetLoopCount(0);
-    hum->SetCommand(0);
-  }
+  steps::PlaySoundLooped(scene, kHumSound, 0);
   steps::StartMusic(scene, kTrack, 24039, 162692);
   return CRoom::Enter();
 }
@@ -398,28 +397,13 @@ int CRoom20007::OnEventSync(int32_t type, int32_t, int32_t, int32_t x, int32_t y
   return 1;
 }
 
-void CRoom20007::Gesture(uint32_t clipId, int fps) {
-  if (CAnimSprite* clip = steps::FindClip(steps::SceneOf(*this), clipId)) {
-    clip->SetRepeatCount(1);
-    if (fps != 0) clip->SetFps(fps);
-    clip->Play(PLAY_PLAYING);
-  }
-}
+using steps::kAnyLine;
+using steps::kForced;
+using Hook = steps::LineHook<CRoom20007>;
 
-// Frame 1 held for two frame times.
-void CRoom20007::Pose(uint32_t clipId) {
-  steps::PlayClipAndWait(*this, clipId, {.repeat = 1, .frames = {1, 1}});
-}
-
-// The hero's pose during lines 12116, 12122, 12128 and 12148.
-void CRoom20007::HeroPose(bool on) {
-  CScene& scene = steps::SceneOf(*this);
-  if (!on) {
-    steps::ShowHero(scene, 1);
-    steps::Show(scene, kHeroPoseClip, 0);
-    steps::Show(scene, kHeroShadow, 0);
-    return;
-  }
+// The hero's pose during its lines, the hero hidden, with its shadow.
+void HeroTakesHisPose(CRoom20007& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
   CAnimSprite* pose = steps::FindClip(scene, kHeroPoseClip);
   if (pose == nullptr) return;
   pose->SetRepeatCount(0);
@@ -435,20 +419,20 @@ void CRoom20007::HeroPose(bool on) {
   pose->Play(PLAY_PLAYING);
 }
 
-// Before line 12143: the hero climbs to the corner, sets it off and comes
-// back to stand beside it.
-void CRoom20007::HeroScene() {
-  CScene& scene = steps::SceneOf(*this);
-  CGameState* state = GetGameState();
+void HeroLeavesHisPose(CRoom20007& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  steps::ShowHero(scene, 1);
+  steps::ShowAll(scene, {kHeroPoseClip, kHeroShadow}, 0);
+}
+
+// The hero climbs to the corner, sets it off and comes back to stand
+// beside it.
+void HeroSetsOffTheCorner(CRoom20007& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  CGameState* state = room.GetGameState();
   scene.ClearSelection();
-  auto step = [&scene](uint32_t clipId, int fps) {
-    CAnimSprite* clip = steps::FindClip(scene, clipId);
-    if (clip == nullptr) return;
-    clip->SetRepeatCount(1);
-    clip->SetFps(fps);
-    clip->Show(1, 0);
-  };
-  step(0x20C10, 5);
+  steps::SetPlayback(scene, 0x20C10, {.repeat = 1, .fps = 5});
+  steps::Show(scene, 0x20C10, 1);
   if (steps::ShadowsOn()) {
     if (CSprite* shadow = steps::FindSprite(scene, kHeroShadow)) {
       shadow->SetPosition(211, 163);
@@ -456,210 +440,197 @@ void CRoom20007::HeroScene() {
     }
   }
   steps::ShowHero(scene, 0);
-  steps::PlayClipAndWait(*this, 0x20C10);
-  step(0x20C11, 3);
-  steps::Show(scene, 0x20C10, 0);
-  steps::PlayClipAndWait(*this, 0x20C11);
-  step(0x20C13, 1);
-  steps::Show(scene, 0x20C11, 0);
-  if (CAnimSprite* clip = steps::FindClip(scene, 0x20C13)) clip->Play(PLAY_PLAYING);
-  if (CAnimSprite* corner = steps::FindClip(scene, kCorner)) corner->SetRepeatCount(1);
-  auto* sound = steps::FindSound(scene, kCornerSound);
-  if (sound != nullptr) sound->SetLoopCount(1);
-  if (CAnimSprite* corner = steps::FindClip(scene, kCorner)) corner->SetFps(18);
-  if (sound != nullptr) sound->SetCommand(0);
-  steps::PlayClipAndWait(*this, kCorner);
+  steps::PlayClipAndWait(room, 0x20C10);
+  steps::SetPlayback(scene, 0x20C11, {.repeat = 1, .fps = 3});
+  steps::Swap(scene, 0x20C11, 0x20C10);
+  steps::PlayClipAndWait(room, 0x20C11);
+  steps::SetPlayback(scene, 0x20C13, {.repeat = 1, .fps = 1});
+  steps::Swap(scene, 0x20C13, 0x20C11);
+  steps::PlayClip(scene, 0x20C13);
+  steps::PlaySoundLooped(scene, kCornerSound, 1);
+  steps::PlayClipAndWait(room, kCorner, {.repeat = 1, .fps = 18});
   steps::Show(scene, kCorner, 0);
   state->SetVar(kCornerScene, 1);
   steps::AnnounceNews(scene, VarNewsPending2);
-  step(kSceneLast, 5);
-  steps::Show(scene, 0x20C13, 0);
+  steps::SetPlayback(scene, kSceneLast, {.repeat = 1, .fps = 5});
+  steps::Swap(scene, kSceneLast, 0x20C13);
   state->SetVar(kSceneFlag, 0);
-  steps::PlayClipAndWait(*this, kSceneLast);
+  steps::PlayClipAndWait(room, kSceneLast);
   steps::ShowHero(scene, 1);
-  steps::Show(scene, kSceneLast, 0);
-  steps::Show(scene, kHeroShadow, 0);
-  steps::WalkHeroTo(*this, 252, 150);
+  steps::ShowAll(scene, {kSceneLast, kHeroShadow}, 0);
+  steps::WalkHeroTo(room, 252, 150);
   steps::Show(scene, kHeroAfterScene, 1);
   steps::ShowHero(scene, 0);
-  if (CAnimSprite* pose = steps::FindClip(scene, kHeroAfterScene)) {
-    pose->SetRepeatCount(8);
-    pose->SetFps(5);
-    pose->Play(PLAY_PLAYING);
-  }
+  steps::PlayClip(scene, kHeroAfterScene, {.repeat = 8, .fps = 5});
 }
 
-void CRoom20007::KeeperReaction(bool hideListenClip) {
-  CScene& scene = steps::SceneOf(*this);
+// The keeper's reaction, its pictures hidden while it plays, with its
+// sound.
+void KeeperReactsHiding(CRoom20007& room, bool hideListenClip) {
+  CScene& scene = steps::SceneOf(room);
   CAnimSprite* reaction = steps::FindClip(scene, kReaction);
   if (reaction == nullptr) return;
   reaction->SetRepeatCount(1);
   reaction->SetFps(18);
-  steps::Show(scene, kKeeperPicture, 0, steps::kForced);
-  steps::Show(scene, kReaction, 1, steps::kForced);
-  if (hideListenClip) steps::Show(scene, kKeeperListen, 0, steps::kForced);
-  steps::Show(scene, kKeeperRest, 0, steps::kForced);
-  steps::Show(scene, kKeeperPicture, 0, steps::kForced);
+  steps::Show(scene, kKeeperPicture, 0, kForced);
+  steps::Show(scene, kReaction, 1, kForced);
+  if (hideListenClip) steps::Show(scene, kKeeperListen, 0, kForced);
+  steps::ShowAll(scene, {kKeeperRest, kKeeperPicture}, 0, kForced);
   steps::Show(scene, kVisitorPicture, 0);
   reaction->Play(PLAY_PLAYING);
   steps::PlaySound(scene, kReactionSound);
-  steps::WaitForClip(*this, kReaction);
-  steps::Show(scene, kKeeperRest, 1, steps::kForced);
-  steps::Show(scene, kKeeperPicture, 1, steps::kForced);
+  steps::WaitForClip(room, kReaction);
+  steps::ShowAll(scene, {kKeeperRest, kKeeperPicture}, 1, kForced);
   steps::Show(scene, kVisitorPicture, 1);
-  steps::Show(scene, kReaction, 0, steps::kForced);
-  if (auto* sound = steps::FindSound(scene, kReactionSound)) {
-    sound->SetCommand(1);
-  }
+  steps::Show(scene, kReaction, 0, kForced);
+  steps::StopSound(scene, kReactionSound);
 }
 
+// The keeper's pose clip held on its first frame, then `after` shown.
+void KeeperPosesThen(CRoom20007& room, uint32_t after) {
+  CScene& scene = steps::SceneOf(room);
+  steps::Swap(scene, kKeeperPose, kKeeperListen, kForced);
+  steps::PlayClipAndWait(room, kKeeperPose, {.repeat = 1, .frames = {1, 1}});
+  steps::Swap(scene, after, kKeeperPose, kForced);
+}
+
+// Before the lines.
+
+void KeeperShowsTheGift(CRoom20007& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  CGameState* state = room.GetGameState();
+  steps::Swap(scene, 0x20C0C, kKeeperListen, kForced);
+  steps::PlayClipAndWait(room, 0x20C0C, {.repeat = 1, .fps = 8});
+  steps::Swap(scene, 0x20C06, 0x20C0C, kForced);
+  steps::Show(scene, kKeeperPicture, 0, kForced);
+  steps::PlayOnce(scene, 0x20C06, 18);
+  if (state->GetVar(kGiftShown) == 0) {
+    state->SetVar(kGiftShown, 1);
+    steps::PlayClip(scene, kGiftClip, {.repeat = 1});
+    steps::Show(scene, kGiftClip, 1);
+  }
+  steps::WaitForClip(room, 0x20C06);
+  steps::ShowAll(scene, {kKeeperListen, kKeeperPicture}, 1, kForced);
+  steps::Show(scene, 0x20C06, 0, kForced);
+}
+
+void HeroTakesTheGift(CRoom20007& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  steps::HeroAct(room, ACTOR_DO_TURN, FacingOf(scene, kGiftClip));
+  steps::HeroAct(room, ACTOR_DO_GESTURE_3);
+  scene.AddItem(kGift);
+  steps::Show(scene, kGiftClip, 0);
+  room.GetGameState()->SetVar(kGiftTaken, 1);
+}
+
+void HeroHandsOverTheBroughtItem(CRoom20007& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  steps::HeroAct(room, ACTOR_DO_TURN, FacingOf(scene, 0xE0B01));
+  steps::HeroAct(room, ACTOR_DO_GESTURE_5);
+  steps::Show(scene, kVisitorPicture, 1);
+  scene.RemoveItem(kBroughtItem, 0);
+  if (CSprite* keeper = steps::FindSprite(scene, kKeeper)) {
+    steps::WalkHeroTo(room, keeper->m_ptWalkPoint.x, keeper->m_ptWalkPoint.y);
+  }
+  steps::HeroAct(room, ACTOR_DO_TURN, 135);
+  steps::SwitchTexts(scene, kLinesClosedByGift, false);
+}
+
+void HeroReachesForTheShelf(CRoom20007& room, uint32_t, int) {
+  steps::HeroAct(room, ACTOR_DO_TURN, FacingOf(steps::SceneOf(room), 0xE0B04));
+  steps::HeroAct(room, ACTOR_DO_GESTURE_3);
+}
+
+// Before the first line of its texts.
+void KeeperPosesToSpeak(CRoom20007& room, uint32_t, int) { KeeperPosesThen(room, 0x20C2C); }
+
+void KeeperLeansForward(CRoom20007& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  steps::Swap(scene, kKeeperLean, kKeeperListen, kForced);
+  steps::PlayClipAndWait(room, kKeeperLean, {.repeat = 1});
+  steps::Swap(scene, 0x20C2E, kKeeperLean, kForced);
+}
+
+// After the lines.
+
+void KeeperLeansBack(CRoom20007& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  steps::Swap(scene, kKeeperLean, 0x20C2E, kForced);
+  steps::Show(scene, kKeeperListen, 0, kForced);
+  if (steps::FindClip(scene, kKeeperLean) != nullptr) {
+    steps::PlayClipAndWait(room, kKeeperLean, {.repeat = 1, .direction = 1});
+    // Played forward again the next time the line comes.
+    steps::SetPlayback(scene, kKeeperLean, {.direction = 0});
+  }
+  steps::Swap(scene, kKeeperListen, kKeeperLean, kForced);
+}
+
+// After lines 1, 3 and 4 of its texts; line 0 has the pose before it.
+void KeeperPosesAgain(CRoom20007& room, uint32_t, int line) {
+  if (line != 1 && line != 3 && line != 4) return;
+  KeeperPosesThen(room, kKeeperListen);
+}
+
+void KeeperReacts(CRoom20007& room, uint32_t, int) { KeeperReactsHiding(room, true); }
+
+void HeroStepsBackFromTheCorner(CRoom20007& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  steps::ShowHero(scene, 1);
+  steps::Show(scene, kHeroAfterScene, 0);
+}
+
+void StartTheAmbientLines(CRoom20007& room, uint32_t, int) {
+  steps::StartTimer(steps::SceneOf(room), kAmbientTimer, 3000, 10000);
+}
+
+void KeeperAnswersTheAmbientLine(CRoom20007& room, uint32_t, int) {
+  KeeperReactsHiding(room, false);
+  steps::SceneOf(room).SayAmbient(kAmbientFirstAnswer + steps::RandomPick(kAmbientLines), 1, 0, 0,
+                                  1);
+}
+
+const Hook kLineActions[] = {
+    {12129, 12129, 2, KeeperShowsTheGift},
+    {12067, 12067, kAnyLine, HeroTakesTheGift},
+    {12146, 12146, kAnyLine, HeroHandsOverTheBroughtItem},
+    {12019, 12019, kAnyLine, HeroReachesForTheShelf},
+    {12028, 12028, kAnyLine, HeroReachesForTheShelf},
+    {12143, 12143, kAnyLine, HeroSetsOffTheCorner},
+    {12116, 12116, kAnyLine, HeroTakesHisPose},
+    {12122, 12122, kAnyLine, HeroTakesHisPose},
+    {12128, 12128, kAnyLine, HeroTakesHisPose},
+    {12148, 12148, kAnyLine, HeroTakesHisPose},
+    {12121, 12121, 0, KeeperPosesToSpeak},
+    {12127, 12127, 0, KeeperPosesToSpeak},
+    {12134, 12134, 0, KeeperPosesToSpeak},
+    {12115, 12115, kAnyLine, KeeperLeansForward},
+};
+
+const Hook kLinesDone[] = {
+    {12115, 12115, kAnyLine, KeeperLeansBack},
+    {12121, 12121, kAnyLine, KeeperPosesAgain},
+    {12127, 12127, kAnyLine, KeeperPosesAgain},
+    {12134, 12134, kAnyLine, KeeperPosesAgain},
+    {12153, 12153, kAnyLine, KeeperReacts},
+    {12157, 12157, kAnyLine, KeeperReacts},
+    {12159, 12159, kAnyLine, KeeperReacts},
+    {12161, 12161, kAnyLine, KeeperReacts},
+    {12145, 12145, kAnyLine, HeroStepsBackFromTheCorner},
+    {12163, 12163, kAnyLine, StartTheAmbientLines},
+    {kAmbientFirstLine, kAmbientFirstLine + kAmbientLines - 1, kAnyLine,
+     KeeperAnswersTheAmbientLine},
+    {12116, 12116, kAnyLine, HeroLeavesHisPose},
+    {12122, 12122, kAnyLine, HeroLeavesHisPose},
+    {12128, 12128, kAnyLine, HeroLeavesHisPose},
+    {12148, 12148, kAnyLine, HeroLeavesHisPose},
+};
+
 int CRoom20007::OnLineAction(int lineIndex, uint32_t textId, int) {
-  static constexpr auto kTurnToShelf = [](CRoom20007& room, uint32_t, int) {
-    steps::HeroAct(room, ACTOR_DO_TURN, FacingOf(steps::SceneOf(room), 0xE0B04));
-    steps::HeroAct(room, ACTOR_DO_GESTURE_3);
-  };
-  static constexpr auto kKeeperPoseBefore = [](CRoom20007& room, uint32_t, int) {
-    CScene& scene = steps::SceneOf(room);
-    steps::Show(scene, 0x20C0D, 1, steps::kForced);
-    steps::Show(scene, kKeeperListen, 0, steps::kForced);
-    room.Pose(0x20C0D);
-    steps::Show(scene, 0x20C2C, 1, steps::kForced);
-    steps::Show(scene, 0x20C0D, 0, steps::kForced);
-  };
-  static constexpr steps::LineHook<CRoom20007> kLineActions[] = {
-      {12129, 12129, 2,
-       [](CRoom20007& room, uint32_t, int) {
-         CScene& scene = steps::SceneOf(room);
-         CGameState* state = room.GetGameState();
-         steps::Show(scene, 0x20C0C, 1, steps::kForced);
-         steps::Show(scene, kKeeperListen, 0, steps::kForced);
-         room.Gesture(0x20C0C, 8);
-         steps::WaitForClip(room, 0x20C0C);
-         steps::Show(scene, 0x20C06, 1, steps::kForced);
-         steps::Show(scene, 0x20C0C, 0, steps::kForced);
-         steps::Show(scene, kKeeperPicture, 0, steps::kForced);
-         room.Gesture(0x20C06, 18);
-         if (state->GetVar(kGiftShown) == 0) {
-           state->SetVar(kGiftShown, 1);
-           room.Gesture(kGiftClip, 0);
-           steps::Show(scene, kGiftClip, 1);
-         }
-         steps::WaitForClip(room, 0x20C06);
-         steps::Show(scene, kKeeperListen, 1, steps::kForced);
-         steps::Show(scene, kKeeperPicture, 1, steps::kForced);
-         steps::Show(scene, 0x20C06, 0, steps::kForced);
-       }},
-      {12067, 12067, steps::kAnyLine,
-       [](CRoom20007& room, uint32_t, int) {
-         CScene& scene = steps::SceneOf(room);
-         steps::HeroAct(room, ACTOR_DO_TURN, FacingOf(scene, kGiftClip));
-         steps::HeroAct(room, ACTOR_DO_GESTURE_3);
-         scene.AddItem(kGift);
-         steps::Show(scene, kGiftClip, 0);
-         room.GetGameState()->SetVar(kGiftTaken, 1);
-       }},
-      {12146, 12146, steps::kAnyLine,
-       [](CRoom20007& room, uint32_t, int) {
-         CScene& scene = steps::SceneOf(room);
-         steps::HeroAct(room, ACTOR_DO_TURN, FacingOf(scene, 0xE0B01));
-         steps::HeroAct(room, ACTOR_DO_GESTURE_5);
-         steps::Show(scene, kVisitorPicture, 1);
-         scene.RemoveItem(kBroughtItem, 0);
-         if (CSprite* keeper = steps::FindSprite(scene, kKeeper)) {
-           steps::WalkHeroTo(room, keeper->m_ptWalkPoint.x, keeper->m_ptWalkPoint.y);
-         }
-         steps::HeroAct(room, ACTOR_DO_TURN, 135);
-         steps::SwitchTexts(scene, kLinesClosedByGift, false);
-       }},
-      {12019, 12019, steps::kAnyLine, kTurnToShelf},
-      {12028, 12028, steps::kAnyLine, kTurnToShelf},
-      {12143, 12143, steps::kAnyLine, [](CRoom20007& room, uint32_t, int) { room.HeroScene(); }},
-      {12116, 12116, steps::kAnyLine, [](CRoom20007& room, uint32_t, int) { room.HeroPose(true); }},
-      {12122, 12122, steps::kAnyLine, [](CRoom20007& room, uint32_t, int) { room.HeroPose(true); }},
-      {12128, 12128, steps::kAnyLine, [](CRoom20007& room, uint32_t, int) { room.HeroPose(true); }},
-      {12148, 12148, steps::kAnyLine, [](CRoom20007& room, uint32_t, int) { room.HeroPose(true); }},
-      {12121, 12121, 0, kKeeperPoseBefore},
-      {12127, 12127, 0, kKeeperPoseBefore},
-      {12134, 12134, 0, kKeeperPoseBefore},
-      {12115, 12115, steps::kAnyLine,
-       [](CRoom20007& room, uint32_t, int) {
-         CScene& scene = steps::SceneOf(room);
-         steps::Show(scene, 0x20C1B, 1, steps::kForced);
-         steps::Show(scene, kKeeperListen, 0, steps::kForced);
-         room.Gesture(0x20C1B, 0);
-         steps::WaitForClip(room, 0x20C1B);
-         steps::Show(scene, 0x20C2E, 1, steps::kForced);
-         steps::Show(scene, 0x20C1B, 0, steps::kForced);
-       }},
-  };
   steps::RunLineHooks(*this, kLineActions, lineIndex, textId);
   return 1;
 }
 
 int CRoom20007::OnLineDone(int lineIndex, uint32_t textId, int) {
-  // After lines 1, 3 and 4 of its texts; line 0 has the pose before it.
-  static constexpr auto kKeeperPoseAfter = [](CRoom20007& room, uint32_t, int line) {
-    if (line != 1 && line != 3 && line != 4) return;
-    CScene& scene = steps::SceneOf(room);
-    steps::Show(scene, 0x20C0D, 1, steps::kForced);
-    steps::Show(scene, kKeeperListen, 0, steps::kForced);
-    room.Pose(0x20C0D);
-    steps::Show(scene, kKeeperListen, 1, steps::kForced);
-    steps::Show(scene, 0x20C0D, 0, steps::kForced);
-  };
-  static constexpr steps::LineHook<CRoom20007> kLinesDone[] = {
-      {12115, 12115, steps::kAnyLine,
-       [](CRoom20007& room, uint32_t, int) {
-         CScene& scene = steps::SceneOf(room);
-         steps::Show(scene, 0x20C1B, 1, steps::kForced);
-         steps::Show(scene, 0x20C2E, 0, steps::kForced);
-         steps::Show(scene, kKeeperListen, 0, steps::kForced);
-         if (CAnimSprite* clip = steps::FindClip(scene, 0x20C1B)) {
-           clip->SetRepeatCount(1);
-           clip->SetDirection(1);
-           steps::PlayClipAndWait(room, 0x20C1B);
-           // Played forward again the next time the line comes.
-           clip->SetDirection(0);
-         }
-         steps::Show(scene, kKeeperListen, 1, steps::kForced);
-         steps::Show(scene, 0x20C1B, 0, steps::kForced);
-       }},
-      {12121, 12121, steps::kAnyLine, kKeeperPoseAfter},
-      {12127, 12127, steps::kAnyLine, kKeeperPoseAfter},
-      {12134, 12134, steps::kAnyLine, kKeeperPoseAfter},
-      {12153, 12153, steps::kAnyLine,
-       [](CRoom20007& room, uint32_t, int) { room.KeeperReaction(true); }},
-      {12157, 12157, steps::kAnyLine,
-       [](CRoom20007& room, uint32_t, int) { room.KeeperReaction(true); }},
-      {12159, 12159, steps::kAnyLine,
-       [](CRoom20007& room, uint32_t, int) { room.KeeperReaction(true); }},
-      {12161, 12161, steps::kAnyLine,
-       [](CRoom20007& room, uint32_t, int) { room.KeeperReaction(true); }},
-      {12145, 12145, steps::kAnyLine,
-       [](CRoom20007& room, uint32_t, int) {
-         CScene& scene = steps::SceneOf(room);
-         steps::ShowHero(scene, 1);
-         steps::Show(scene, kHeroAfterScene, 0);
-       }},
-      {12163, 12163, steps::kAnyLine,
-       [](CRoom20007& room, uint32_t, int) {
-         steps::StartTimer(steps::SceneOf(room), kAmbientTimer, 3000, 10000);
-       }},
-      {kAmbientFirstLine, kAmbientFirstLine + kAmbientLines - 1, steps::kAnyLine,
-       [](CRoom20007& room, uint32_t, int) {
-         room.KeeperReaction(false);
-         steps::SceneOf(room).SayAmbient(kAmbientFirstAnswer + steps::RandomPick(kAmbientLines), 1,
-                                         0, 0, 1);
-       }},
-      {12116, 12116, steps::kAnyLine,
-       [](CRoom20007& room, uint32_t, int) { room.HeroPose(false); }},
-      {12122, 12122, steps::kAnyLine,
-       [](CRoom20007& room, uint32_t, int) { room.HeroPose(false); }},
-      {12128, 12128, steps::kAnyLine,
-       [](CRoom20007& room, uint32_t, int) { room.HeroPose(false); }},
-      {12148, 12148, steps::kAnyLine,
-       [](CRoom20007& room, uint32_t, int) { room.HeroPose(false); }},
-  };
   steps::RunLineHooks(*this, kLinesDone, lineIndex, textId);
   return 1;
 }

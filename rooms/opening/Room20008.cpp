@@ -53,6 +53,10 @@ constexpr uint32_t kHostRest3 = 0x20D33;
 constexpr uint32_t kHostOnce = 0x20D0A;
 constexpr uint32_t kGuestRest = 0x20D16;
 constexpr uint32_t kCompanionRest = 0x20D31;
+// The hero takes something out and holds up one of two things.
+constexpr uint32_t kTakeOut = 0x20D2C;
+constexpr uint32_t kHeldFirst = 0x20D2D;
+constexpr uint32_t kHeldSecond = 0x20D4B;
 constexpr uint32_t kPicture = 0x10661;
 constexpr uint32_t kTablePicture = 0x10662;
 constexpr uint32_t kCarpet = 0x10663;
@@ -265,21 +269,8 @@ void SecondRest(CScene& scene) {
   steps::PlayClip(scene, kHostRest2, {.repeat = 0, .fps = 2, .frames = {1, 1, 1, 1, 2}});
 }
 
-void SetListen(CScene& scene, uint32_t groupId, uint32_t clipId) {
-  if (CSpriteGroup* group = steps::FindGroup(scene, groupId)) group->SetListenClip(clipId);
-}
-
-int HostFacing(CScene& scene) {
-  CSprite* host = steps::FindSprite(scene, kHost);
-  return host != nullptr ? host->m_nWalkFacing : 0;
-}
-
-bool IsAny(uint32_t textId, std::initializer_list<uint32_t> ids) {
-  for (uint32_t id : ids) {
-    if (id == textId) return true;
-  }
-  return false;
-}
+// The guest's clips back where they stand in the room.
+void PutTheGuestsClipsHome(CScene& scene) { steps::SetPositions(scene, kGuestClips); }
 
 }  // namespace
 
@@ -328,8 +319,6 @@ void CRoom20008::PlaceObjects() {
     }
   }
 }
-
-void CRoom20008::GuestClipsHome() { steps::SetPositions(steps::SceneOf(*this), kGuestClips); }
 
 int CRoom20008::Enter() {
   CScene& scene = steps::SceneOf(*this);
@@ -409,7 +398,7 @@ int CRoom20008::Start() {
     steps::PlayClip(
         scene, kHostRest3,
         {.repeat = 0, .fps = 2, .frames = {1, 1, 1, 1, 1, 1, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2}});
-    SetListen(scene, kHost, kHostRest3);
+    if (CSpriteGroup* host = steps::FindGroup(scene, kHost)) host->SetListenClip(kHostRest3);
     for (uint32_t id : {kTablePicture, kFlame1, kFlame2, kFlame3}) steps::Show(scene, id, 0);
   } else if (state->GetVar(kHubStory) == 1) {
     steps::SwitchTexts(scene, kTextsOfHubStory, false);
@@ -424,7 +413,7 @@ int CRoom20008::Start() {
   if (guestsGone) {
     scene.RemoveInteractive(0xE0C02, 0);
     steps::SwitchTexts(scene, kTextsAfterGuests, false);
-    GuestClipsHome();
+    PutTheGuestsClipsHome(scene);
   }
   steps::SetWalkPoints(scene, kWalkPoints);
   steps::SetWalkPoints(scene, guestsGone ? kGuestHere : kGuestAway);
@@ -478,7 +467,7 @@ int CRoom20008::DeferredReactions() {
   if (allFree && take(0xD000A)) scene.HeroSay(13293);
   for (const GuestRequest& request : kGuestRequests) {
     if (!allFree || !take(request.var)) continue;
-    SetListen(scene, kGuest, request.listen);
+    if (CSpriteGroup* guest = steps::FindGroup(scene, kGuest)) guest->SetListenClip(request.listen);
     steps::Show(scene, request.listen, 1, steps::kForced);
     steps::Show(scene, request.hide1, 0, steps::kForced);
     if (request.hide2 != 0) steps::Show(scene, request.hide2, 0, steps::kForced);
@@ -580,190 +569,216 @@ int CRoom20008::OnEventSync(int32_t type, int32_t, int32_t, int32_t x, int32_t y
   return 1;
 }
 
-void CRoom20008::HeroClip(uint32_t clipId, int fps, steps::Force force) {
-  CScene& scene = steps::SceneOf(*this);
+using steps::kAnyLine;
+using steps::kForced;
+using Hook = steps::LineHook<CRoom20008>;
+
+// A hero clip in place of the hero: shown, played once at fps
+// (steps::kOwnSetting: its own rate).
+void PlayHeroClip(CScene& scene, uint32_t clipId, int fps, steps::Force force) {
   steps::Show(scene, clipId, 1, force);
   steps::ShowHero(scene, 0);
   steps::PlayClip(scene, clipId, {.repeat = 1, .fps = fps});
 }
 
+// The hero takes something out and holds it up, endlessly.
+void HeroHoldsUp(CRoom20008& room, uint32_t held) {
+  CScene& scene = steps::SceneOf(room);
+  PlayHeroClip(scene, kTakeOut, steps::kOwnSetting, steps::kUnforced);
+  steps::WaitForClip(room, kTakeOut);
+  steps::Swap(scene, held, kTakeOut);
+  steps::PlayClip(scene, held, {.repeat = 0});
+}
+
+// Before the lines.
+
+void HeroAsksTheLastQuestion(CRoom20008& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  scene.SetTextEnabled(13234, true);
+  scene.HeroSay(13234);
+}
+
+void HeroHoldsUpTheFirstThing(CRoom20008& room, uint32_t, int) { HeroHoldsUp(room, kHeldFirst); }
+
+void HeroHoldsUpTheSecondThing(CRoom20008& room, uint32_t, int) { HeroHoldsUp(room, kHeldSecond); }
+
+// After the lines.
+
+void HostGivesTheHeroAnItem(CRoom20008& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kHost);
+  SecondRest(scene);
+  scene.AddItem(0xA0162);
+  room.GetGameState()->SetVar(kSecondRest, 1);
+}
+
+void HeroSaysItsThanks(CRoom20008& room, uint32_t, int) { steps::SceneOf(room).HeroSay(13199); }
+
+void TheVisitorsArrive(CRoom20008& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  steps::ShowAll(scene, {kGuestRest, kCompanionRest}, 1, kForced);
+  if (CSprite* guest = steps::FindSprite(scene, kGuest)) guest->SetTalkPoint(105, 45);
+  steps::Show(scene, kHostRest3, 1);
+  steps::ShowAll(scene, {kHostRest, kHostRest2, 0x20D27, 0x20D02, 0x20D05, kHostOnce}, 0);
+  steps::PlayClip(scene, kHostRest3, {.repeat = 0, .fps = 1});
+  if (CSpriteGroup* host = steps::FindGroup(scene, kHost)) host->SetListenClip(kHostRest3);
+  if (CActor* hero = scene.GetHero()) hero->SetPosition(50, 145);
+  scene.RemoveItem(0xA016A, 0);
+  PutTheGuestsClipsHome(scene);
+  steps::HeroAct(room, ACTOR_DO_TURN, 0);
+  steps::StartMusic(scene, kOwnTrack, 8043, 104027);
+  scene.HeroSay(13278);
+}
+
+void HeroLaysOutTheCarpet(CRoom20008& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  PlayHeroClip(scene, 0x20D24, 6, steps::kUnforced);
+  steps::WaitForFrame(room, 0x20D24, 12);
+  steps::Show(scene, kCarpet, 1);
+  steps::WaitForClip(room, 0x20D24);
+  steps::ShowHero(scene, 1);
+  steps::Show(scene, 0x20D24, 0);
+}
+
+void HeroSitsDownAndUp(CRoom20008& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  PlayHeroClip(scene, 0x20D48, 4, steps::kUnforced);
+  steps::WaitForClip(room, 0x20D48);
+  steps::Swap(scene, 0x20D49, 0x20D48);
+  steps::PlayClip(scene, 0x20D49, {.repeat = 1, .fps = 4});
+  steps::WaitForClip(room, 0x20D49);
+  steps::ShowHero(scene, 1);
+  steps::Show(scene, 0x20D49, 0);
+}
+
+void HeroStepsOnTheCarpet(CRoom20008& room, uint32_t, int) {
+  PlayHeroClip(steps::SceneOf(room), 0x20D25, 4, kForced);
+  steps::WaitForFrame(room, 0x20D25, 2);
+  steps::Show(steps::SceneOf(room), kCarpet, 0);
+  steps::WaitForClip(room, 0x20D25);
+}
+
+void CompanionPlaysItsTune(CRoom20008& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  steps::Swap(scene, 0x20D11, kCompanionRest, kForced);
+  steps::PlayClip(scene, 0x20D11, {.repeat = 8});
+  steps::PlaySound(scene, 0xD0161);
+  steps::WaitForClip(room, 0x20D11);
+  steps::Swap(scene, kCompanionRest, 0x20D11, kForced);
+}
+
+void HeroStepsOffTheCarpet(CRoom20008& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  steps::Swap(scene, 0x20D23, 0x20D25, kForced);
+  steps::PlayClip(scene, 0x20D23, {.repeat = 1, .fps = 6, .frames = {1, 1}});
+  steps::WaitForClip(room, 0x20D23);
+  steps::ShowHero(scene, 1);
+  steps::Show(scene, 0x20D23, 0, kForced);
+  steps::HeroAct(room, ACTOR_DO_TURN, 315);
+}
+
+void HeroWalksToTheVisitors(CRoom20008& room, uint32_t, int) { steps::WalkHeroTo(room, 70, 150); }
+
+void HeroReceivesTheVisitorsGifts(CRoom20008& room, uint32_t, int) {
+  steps::HeroGesture(room, ACTOR_DO_GESTURE_4, 60, 155);
+  for (uint32_t item : {0xA0169u, 0xA0166u, 0xA0168u}) steps::SceneOf(room).AddItem(item);
+}
+
+void TheVisitorsLeave(CRoom20008& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  steps::ShowAll(scene, {kGuest, kCompanion}, 0, kForced);
+  if (CActor* hero = scene.GetHero()) hero->SetPosition(185, 167);
+  steps::FaceHero(scene, 0);
+  steps::StartMusic(scene, kAreaTrack, 1364, 161309);
+  room.GetGameState()->SetVar(kGuestsGone, 1);
+}
+
+void HeroTakesThePicture(CRoom20008& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  steps::HeroGesture(room, ACTOR_DO_GESTURE_4, 182, 162);
+  scene.AddItem(0xA0167);
+  steps::Show(scene, kPicture, 0);
+  room.GetGameState()->SetVar(kPictureTaken, 1);
+  scene.SetTextEnabled(1004, false);
+}
+
+void HeroPutsItAway(CRoom20008& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  steps::ShowHero(scene, 1);
+  steps::ShowAll(scene, {kHeldFirst, kHeldSecond}, 0);
+}
+
+void HeroGivesTheHostThePicture(CRoom20008& room, uint32_t, int) {
+  steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kHost);
+  steps::SceneOf(room).RemoveItem(0xA0168, 0);
+}
+
+void HostGivesItsGift(CRoom20008& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  steps::Swap(scene, 0x20D06, kHostRest3, kForced);
+  steps::PlayClipAndWait(room, 0x20D06, {.repeat = 1});
+  steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kHost);
+  scene.AddItem(0xA0165);
+  room.GetGameState()->SetVar(kGiftReceived, 1);
+}
+
+void HeroTurnsToThePartner(CRoom20008& room, uint32_t, int) {
+  steps::HeroAct(room, ACTOR_DO_TURN, 90);
+}
+
+void RaiseTheRequestFlag(CRoom20008& room, uint32_t, int) {
+  room.GetGameState()->SetVar(StoryFlag17, 1);
+}
+
+// The host's story told; the last line opens once the other half is known.
+void MarkTheHostsStoryTold(CRoom20008& room, uint32_t, int) {
+  CGameState* state = room.GetGameState();
+  state->SetVar(StoryFlag28, 1);
+  if (state->GetVar(StoryFlag29) == 1) steps::SceneOf(room).SetTextEnabled(13265, true);
+}
+
+const Hook kLineActions[] = {
+    {13230, 13233, kAnyLine, HeroAsksTheLastQuestion},
+    {13024, 13024, kAnyLine, HeroHoldsUpTheFirstThing},
+    {13253, 13253, kAnyLine, HeroHoldsUpTheFirstThing},
+    {13064, 13064, kAnyLine, HeroHoldsUpTheSecondThing},
+    {13066, 13066, kAnyLine, HeroHoldsUpTheSecondThing},
+};
+
+const Hook kLinesDone[] = {
+    {13199, 13199, kAnyLine, HostGivesTheHeroAnItem},
+    {13195, 13197, kAnyLine, HeroSaysItsThanks},
+    {13276, 13276, kAnyLine, TheVisitorsArrive},
+    {13290, 13290, kAnyLine, HeroLaysOutTheCarpet},
+    {13291, 13291, kAnyLine, HeroSitsDownAndUp},
+    {13293, 13293, kAnyLine, HeroStepsOnTheCarpet},
+    {13295, 13295, kAnyLine, CompanionPlaysItsTune},
+    {13296, 13296, kAnyLine, HeroStepsOffTheCarpet},
+    {13297, 13297, 2, HeroWalksToTheVisitors},
+    {13297, 13297, 4, HeroReceivesTheVisitorsGifts},
+    {13301, 13301, kAnyLine, TheVisitorsLeave},
+    {13030, 13030, kAnyLine, HeroTakesThePicture},
+    {13024, 13024, kAnyLine, HeroPutsItAway},
+    {13064, 13064, kAnyLine, HeroPutsItAway},
+    {13066, 13066, kAnyLine, HeroPutsItAway},
+    {13253, 13253, kAnyLine, HeroPutsItAway},
+    {13326, 13326, kAnyLine, HeroGivesTheHostThePicture},
+    {13335, 13335, kAnyLine, HeroGivesTheHostThePicture},
+    {13328, 13328, kAnyLine, HostGivesItsGift},
+    {13337, 13337, kAnyLine, HostGivesItsGift},
+    {13395, 13395, kAnyLine, HostGivesItsGift},
+    {13397, 13397, kAnyLine, HostGivesItsGift},
+    {13236, 13236, kAnyLine, HeroTurnsToThePartner},
+    {13104, 13104, kAnyLine, RaiseTheRequestFlag},
+    {13259, 13259, kAnyLine, MarkTheHostsStoryTold},
+};
+
 int CRoom20008::OnLineAction(int lineIndex, uint32_t textId, int) {
-  // The hero takes something out; 13024 and 13253 hold 0x20D2D, the others
-  // 0x20D4B.
-  static constexpr auto kHeroHolds = [](CRoom20008& room, uint32_t text, int) {
-    CScene& scene = steps::SceneOf(room);
-    const uint32_t held = IsAny(text, {13024, 13253}) ? 0x20D2D : 0x20D4B;
-    room.HeroClip(0x20D2C, steps::kOwnSetting, steps::kUnforced);
-    steps::WaitForClip(room, 0x20D2C);
-    steps::Show(scene, held, 1);
-    steps::Show(scene, 0x20D2C, 0);
-    steps::PlayClip(scene, held, {.repeat = 0});
-  };
-  static constexpr steps::LineHook<CRoom20008> kLineActions[] = {
-      {13230, 13233, steps::kAnyLine,
-       [](CRoom20008& room, uint32_t, int) {
-         CScene& scene = steps::SceneOf(room);
-         scene.SetTextEnabled(13234, true);
-         scene.HeroSay(13234);
-       }},
-      {13024, 13024, steps::kAnyLine, kHeroHolds},
-      {13253, 13253, steps::kAnyLine, kHeroHolds},
-      {13064, 13064, steps::kAnyLine, kHeroHolds},
-      {13066, 13066, steps::kAnyLine, kHeroHolds},
-  };
   steps::RunLineHooks(*this, kLineActions, lineIndex, textId);
   return 1;
 }
 
 int CRoom20008::OnLineDone(int lineIndex, uint32_t textId, int) {
-  static constexpr auto kHeroPutsAway = [](CRoom20008& room, uint32_t, int) {
-    CScene& scene = steps::SceneOf(room);
-    steps::ShowHero(scene, 1);
-    steps::Show(scene, 0x20D2D, 0);
-    steps::Show(scene, 0x20D4B, 0);
-  };
-  static constexpr auto kHeroGivesPicture = [](CRoom20008& room, uint32_t, int) {
-    CScene& scene = steps::SceneOf(room);
-    steps::HeroAct(room, ACTOR_DO_GESTURE_4, HostFacing(scene));
-    scene.RemoveItem(0xA0168, 0);
-  };
-  static constexpr auto kHostGives = [](CRoom20008& room, uint32_t, int) {
-    CScene& scene = steps::SceneOf(room);
-    steps::Show(scene, 0x20D06, 1, steps::kForced);
-    steps::Show(scene, kHostRest3, 0, steps::kForced);
-    if (CAnimSprite* clip = steps::FindClip(scene, 0x20D06)) clip->SetRepeatCount(1);
-    steps::PlayClipAndWait(room, 0x20D06);
-    steps::HeroAct(room, ACTOR_DO_GESTURE_4, HostFacing(scene));
-    scene.AddItem(0xA0165);
-    room.GetGameState()->SetVar(kGiftReceived, 1);
-  };
-  static constexpr steps::LineHook<CRoom20008> kLinesDone[] = {
-      {13199, 13199, steps::kAnyLine,
-       [](CRoom20008& room, uint32_t, int) {
-         CScene& scene = steps::SceneOf(room);
-         steps::HeroAct(room, ACTOR_DO_GESTURE_4, HostFacing(scene));
-         SecondRest(scene);
-         scene.AddItem(0xA0162);
-         room.GetGameState()->SetVar(kSecondRest, 1);
-       }},
-      {13195, 13197, steps::kAnyLine,
-       [](CRoom20008& room, uint32_t, int) { steps::SceneOf(room).HeroSay(13199); }},
-      {13276, 13276, steps::kAnyLine,
-       [](CRoom20008& room, uint32_t, int) {
-         CScene& scene = steps::SceneOf(room);
-         steps::Show(scene, kGuestRest, 1, steps::kForced);
-         steps::Show(scene, kCompanionRest, 1, steps::kForced);
-         if (CSprite* guest = steps::FindSprite(scene, kGuest)) guest->SetTalkPoint(105, 45);
-         steps::Show(scene, kHostRest3, 1);
-         for (uint32_t id : {kHostRest, kHostRest2, 0x20D27u, 0x20D02u, 0x20D05u, kHostOnce}) {
-           steps::Show(scene, id, 0);
-         }
-         steps::PlayClip(scene, kHostRest3, {.repeat = 0, .fps = 1});
-         SetListen(scene, kHost, kHostRest3);
-         if (CActor* hero = scene.GetHero()) hero->SetPosition(50, 145);
-         scene.RemoveItem(0xA016A, 0);
-         room.GuestClipsHome();
-         steps::HeroAct(room, ACTOR_DO_TURN, 0);
-         steps::StartMusic(scene, kOwnTrack, 8043, 104027);
-         scene.HeroSay(13278);
-       }},
-      {13290, 13290, steps::kAnyLine,
-       [](CRoom20008& room, uint32_t, int) {
-         CScene& scene = steps::SceneOf(room);
-         room.HeroClip(0x20D24, 6, steps::kUnforced);
-         steps::WaitForFrame(room, 0x20D24, 12);
-         steps::Show(scene, kCarpet, 1);
-         steps::WaitForClip(room, 0x20D24);
-         steps::ShowHero(scene, 1);
-         steps::Show(scene, 0x20D24, 0);
-       }},
-      {13291, 13291, steps::kAnyLine,
-       [](CRoom20008& room, uint32_t, int) {
-         CScene& scene = steps::SceneOf(room);
-         room.HeroClip(0x20D48, 4, steps::kUnforced);
-         steps::WaitForClip(room, 0x20D48);
-         steps::Show(scene, 0x20D49, 1);
-         steps::Show(scene, 0x20D48, 0);
-         steps::PlayClip(scene, 0x20D49, {.repeat = 1, .fps = 4});
-         steps::WaitForClip(room, 0x20D49);
-         steps::ShowHero(scene, 1);
-         steps::Show(scene, 0x20D49, 0);
-       }},
-      {13293, 13293, steps::kAnyLine,
-       [](CRoom20008& room, uint32_t, int) {
-         room.HeroClip(0x20D25, 4, steps::kForced);
-         steps::WaitForFrame(room, 0x20D25, 2);
-         steps::Show(steps::SceneOf(room), kCarpet, 0);
-         steps::WaitForClip(room, 0x20D25);
-       }},
-      {13295, 13295, steps::kAnyLine,
-       [](CRoom20008& room, uint32_t, int) {
-         CScene& scene = steps::SceneOf(room);
-         steps::Show(scene, 0x20D11, 1, steps::kForced);
-         steps::Show(scene, kCompanionRest, 0, steps::kForced);
-         steps::PlayClip(scene, 0x20D11, {.repeat = 8});
-         steps::PlaySound(scene, 0xD0161);
-         steps::WaitForClip(room, 0x20D11);
-         steps::Show(scene, kCompanionRest, 1, steps::kForced);
-         steps::Show(scene, 0x20D11, 0, steps::kForced);
-       }},
-      {13296, 13296, steps::kAnyLine,
-       [](CRoom20008& room, uint32_t, int) {
-         CScene& scene = steps::SceneOf(room);
-         steps::Show(scene, 0x20D23, 1, steps::kForced);
-         steps::Show(scene, 0x20D25, 0, steps::kForced);
-         steps::PlayClip(scene, 0x20D23, {.repeat = 1, .fps = 6, .frames = {1, 1}});
-         steps::WaitForClip(room, 0x20D23);
-         steps::ShowHero(scene, 1);
-         steps::Show(scene, 0x20D23, 0, steps::kForced);
-         steps::HeroAct(room, ACTOR_DO_TURN, 315);
-       }},
-      {13297, 13297, 2, [](CRoom20008& room, uint32_t, int) { steps::WalkHeroTo(room, 70, 150); }},
-      {13297, 13297, 4,
-       [](CRoom20008& room, uint32_t, int) {
-         steps::HeroGesture(room, ACTOR_DO_GESTURE_4, 60, 155);
-         for (uint32_t item : {0xA0169u, 0xA0166u, 0xA0168u}) steps::SceneOf(room).AddItem(item);
-       }},
-      {13301, 13301, steps::kAnyLine,
-       [](CRoom20008& room, uint32_t, int) {
-         CScene& scene = steps::SceneOf(room);
-         steps::Show(scene, kGuest, 0, steps::kForced);
-         steps::Show(scene, kCompanion, 0, steps::kForced);
-         if (CActor* hero = scene.GetHero()) hero->SetPosition(185, 167);
-         steps::FaceHero(scene, 0);
-         steps::StartMusic(scene, kAreaTrack, 1364, 161309);
-         room.GetGameState()->SetVar(kGuestsGone, 1);
-       }},
-      {13030, 13030, steps::kAnyLine,
-       [](CRoom20008& room, uint32_t, int) {
-         CScene& scene = steps::SceneOf(room);
-         steps::HeroGesture(room, ACTOR_DO_GESTURE_4, 182, 162);
-         scene.AddItem(0xA0167);
-         steps::Show(scene, kPicture, 0);
-         room.GetGameState()->SetVar(kPictureTaken, 1);
-         scene.SetTextEnabled(1004, false);
-       }},
-      {13024, 13024, steps::kAnyLine, kHeroPutsAway},
-      {13064, 13064, steps::kAnyLine, kHeroPutsAway},
-      {13066, 13066, steps::kAnyLine, kHeroPutsAway},
-      {13253, 13253, steps::kAnyLine, kHeroPutsAway},
-      {13326, 13326, steps::kAnyLine, kHeroGivesPicture},
-      {13335, 13335, steps::kAnyLine, kHeroGivesPicture},
-      {13328, 13328, steps::kAnyLine, kHostGives},
-      {13337, 13337, steps::kAnyLine, kHostGives},
-      {13395, 13395, steps::kAnyLine, kHostGives},
-      {13397, 13397, steps::kAnyLine, kHostGives},
-      {13236, 13236, steps::kAnyLine,
-       [](CRoom20008& room, uint32_t, int) { steps::HeroAct(room, ACTOR_DO_TURN, 90); }},
-      {13104, 13104, steps::kAnyLine,
-       [](CRoom20008& room, uint32_t, int) { room.GetGameState()->SetVar(StoryFlag17, 1); }},
-      {13259, 13259, steps::kAnyLine,
-       [](CRoom20008& room, uint32_t, int) {
-         CGameState* state = room.GetGameState();
-         state->SetVar(StoryFlag28, 1);
-         if (state->GetVar(StoryFlag29) == 1) steps::SceneOf(room).SetTextEnabled(13265, true);
-       }},
-  };
   steps::RunLineHooks(*this, kLinesDone, lineIndex, textId);
   return 1;
 }
