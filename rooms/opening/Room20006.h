@@ -61,12 +61,14 @@ class CRoom20006 : public CRoom {
   // Start: the arrival, or the normal room.
   void StartArrival();
   void StartNormal();
+  // The girl's use word by the highest stage reached; each stage clears the
+  // one before.
+  void ShowTheGirlsUseWord();
   // Whether a character (or the hero: 0) is out of any conversation.
   bool IsFree(uint32_t groupId);
 };
 
 namespace room20006 {
 // The door to room 0x20007: its clip, its open flag and its sound.
-constexpr steps::Door kDoor20006 = {
-    .clip = 0x20B0F, .openVar = CRoom20006::kDoorOpen, .sound = 0xD0123};
+constexpr steps::Door kDoor = {.clip = 0x20B0F, .openVar = CRoom20006::kDoorOpen, .sound = 0xD0123};
 }  // namespace room20006

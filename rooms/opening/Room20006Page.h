@@ -6,6 +6,9 @@
 namespace room20006 {
 
 constexpr char16_t kArchive[] = u"PW10";
+// The backgrounds of the normal room and of a new game's arrival.
+constexpr uint32_t kNormalBackground = 0x2000A;
+constexpr uint32_t kArrivalBackground = 0x2000B;
 
 // The characters.
 constexpr uint32_t kHost = 0x100121;
@@ -29,6 +32,14 @@ constexpr uint32_t kActivityClip = 0x20B0A;
 constexpr uint32_t kKeepersPicture = 0x10622;
 constexpr uint32_t kHostsPicture = 0x10623;
 constexpr uint32_t kFullPicture = 0x10629;
+
+// The hero's stand-in of the final scene and its shadow; a shadow shown
+// while the Shadows setting is on.
+constexpr uint32_t kStandIn = 0x20B8F;
+constexpr uint32_t kStandInShadow = 0x1062A;
+constexpr uint32_t kShadowPicture = 0x1062B;
+// The timer of the room's ambient sounds.
+constexpr uint32_t kAmbientTimer = 0xF0003;
 
 // The items taken.
 constexpr uint32_t kMiddlePictureTaken = 0xB0001;

@@ -16,25 +16,23 @@
 
 namespace room20006 {
 
-constexpr uint32_t kNormalBackground = 0x2000A;
-constexpr uint32_t kArrivalBackground = 0x2000B;
+constexpr steps::WalkBand kNormalBands[] = {{0, 239}, {6, 138}, {72, 141}, {0, 75}};
+constexpr steps::WalkBand kBandsAfterTheScene[] = {
+    {0, 239}, {6, 138}, {72, 141}, {0, 75}, {0, 145}};
+constexpr steps::WalkBand kLaterBands[] = {{0, 239}, {6, 133}, {72, 141}, {0, 75}, {0, 145}};
 
-constexpr steps::WalkBand kBands30[] = {{0, 239}, {6, 138}, {72, 141}, {0, 75}};
-constexpr steps::WalkBand kBands31[] = {{0, 239}, {6, 138}, {72, 141}, {0, 75}, {0, 145}};
-constexpr steps::WalkBand kBands32[] = {{0, 239}, {6, 133}, {72, 141}, {0, 75}, {0, 145}};
+void PlayArrivalMusic(CScene& scene) { steps::StartMusic(scene, 0xC0001, 24018, 151980, 0); }
+void PlayRoomMusic(CScene& scene) { steps::StartMusic(scene, 0xC0002, 1364, 161309, 1); }
 
-void PlayTrack1(CScene& scene) { steps::StartMusic(scene, 0xC0001, 24018, 151980, 0); }
-void PlayTrack2(CScene& scene) { steps::StartMusic(scene, 0xC0002, 1364, 161309, 1); }
-
-struct Priority20006 {
+struct Priority {
   uint32_t planes;
   std::initializer_list<uint32_t> objects;
 };
 // Objects hidden behind the walk map's planes in the normal room; 0 keeps
 // the default plane.
-const Priority20006 kPriorities20006[] = {
-    {0, {0x100123, 0x20B1B, 0x20B0F}},
-    {0x02000000, {0x100124, 0x20B8F, 0x1062A}},
+const Priority kPriorities[] = {
+    {0, {kKeeper, 0x20B1B, 0x20B0F}},
+    {0x02000000, {kGirl, kStandIn, kStandInShadow}},
     {0x11000000,
      {0x20B01, 0x20B07, 0x20B8E, 0x20B0B, 0x20B11, 0x20B13, 0x20B17, 0x20B18, 0x20B19, 0x20B1A,
       0x20B31, 0x20B33, 0x20B42, 0x20B46, 0x20B68, 0x20B87, 0x20B88, 0x20B8A, 0x20B8B}},
@@ -43,14 +41,14 @@ const Priority20006 kPriorities20006[] = {
       0x20B85, 0x20B86, 0x20B89, 0x20B8C, 0x20B8D}},
 };
 
-constexpr steps::WalkPointRow kWalkPoints20006[] = {
-    {0x10622, {385, 143}, 180},  {0x10626, {380, 141}, 135},  {0x10623, {245, 142}, 135},
-    {0x20B0F, {87, 195}, 135},   {0x10628, {156, 154}, 90},   {0x10627, {165, 152}, 90},
-    {0x10621, {165, 152}, 90},   {0x20B0A, {450, 147}, 180},  {0x10625, {245, 142}, 135},
-    {0xE0A01, {532, 172}, 0},    {0xE0A06, {575, 167}, 180},  {0xE0A07, {432, 167}, 180},
-    {0xE0A02, {157, 132}, 180},  {0xE0A03, {157, 132}, 180},  {0xE0A04, {262, 135}, 135},
-    {0xE0A05, {287, 125}, 180},  {0x100121, {262, 135}, 135}, {0x100122, {127, 188}, 135},
-    {0x100123, {510, 150}, 135}, {kGirl, {488, 166}, 135},    {0x100129, {510, 150}, 135},
+constexpr steps::WalkPointRow kWalkPoints[] = {
+    {0x10622, {385, 143}, 180}, {0x10626, {380, 141}, 135}, {0x10623, {245, 142}, 135},
+    {0x20B0F, {87, 195}, 135},  {0x10628, {156, 154}, 90},  {0x10627, {165, 152}, 90},
+    {0x10621, {165, 152}, 90},  {0x20B0A, {450, 147}, 180}, {0x10625, {245, 142}, 135},
+    {0xE0A01, {532, 172}, 0},   {0xE0A06, {575, 167}, 180}, {0xE0A07, {432, 167}, 180},
+    {0xE0A02, {157, 132}, 180}, {0xE0A03, {157, 132}, 180}, {0xE0A04, {262, 135}, 135},
+    {0xE0A05, {287, 125}, 180}, {kHost, {262, 135}, 135},   {kPainter, {127, 188}, 135},
+    {kKeeper, {510, 150}, 135}, {kGirl, {488, 166}, 135},   {kKeeperAide, {510, 150}, 135},
 };
 
 // Arrivals by the neighbour's came-from flag, taken in this order (the
@@ -65,14 +63,6 @@ constexpr steps::CameFrom kArrivals[] = {
 };
 // The arrivals that start the music again.
 constexpr uint32_t kArrivalsWithMusic[] = {kCameFrom10005, kCameFrom20009, kCameFrom20007};
-
-// The use word of character 0x100124 by its stage, highest last.
-struct Stage20006 {
-  uint32_t stage;
-  uint32_t word;
-};
-constexpr Stage20006 kStages20006[] = {
-    {0xB0023, 15}, {0xB0024, 16}, {0xB0025, 17}, {0xB0026, 18}, {0xB0027, 18}};
 
 }  // namespace room20006
 
@@ -93,12 +83,12 @@ int CRoom20006::Start() {
   } else {
     StartNormal();
   }
-  steps::SetWalkPoints(scene, kWalkPoints20006);
+  steps::SetWalkPoints(scene, kWalkPoints);
   steps::Show(scene, 0x20B1D, 1);
   steps::PlayClip(scene, 0x20B1D);
   if (Var(VarStoryPhaseOne) == 0) {
     steps::UseWalkMap(scene, 0x60032, 0x8000032, kArchive);
-    steps::SetBands(scene, kBands32);
+    steps::SetBands(scene, kLaterBands);
     steps::Show(scene, kGirl, 0);
   }
   return CRoom::Start();
@@ -109,7 +99,7 @@ void CRoom20006::StartArrival() {
   steps::InputOff(scene);
   scene.LoadRoomEntry(kArrivalBackground, kArchive);
   steps::UseWalkMap(scene, 0x60009, 0x8000009, kArchive);
-  PlayTrack1(scene);
+  PlayArrivalMusic(scene);
   SetVar(kCameFrom20006, 1);
   steps::ShowAll(scene,
                  {0x20B33, 0x20B0E, 0x20B25, 0x20B27, 0x20B1D, 0x20B43, 0x20B44, 0x20B0D, 0x20B0F,
@@ -140,7 +130,7 @@ void CRoom20006::StartNormal() {
   CScene& scene = Scene();
   scene.LoadRoomEntry(kNormalBackground, kArchive);
   steps::UseWalkMap(scene, 0x60030, 0x8000030, kArchive);
-  for (const Priority20006& priority : kPriorities20006) {
+  for (const Priority& priority : kPriorities) {
     for (uint32_t id : priority.objects) {
       CSprite* sprite = steps::FindSprite(scene, id);
       if (sprite == nullptr) continue;
@@ -148,25 +138,20 @@ void CRoom20006::StartNormal() {
       if (priority.planes != 0) sprite->SetPriorityPlanes(priority.planes);
     }
   }
-  steps::SetBands(scene, kBands30);
-  for (uint32_t id : {0x1062A, 0x1062B}) {
-    if (CSprite* shadow = steps::FindSprite(scene, id)) {
-      shadow->SetDrawFlag10(1);
-      shadow->SetOpacity(75);
-      shadow->SetDrawFlag80(1);
-    }
-  }
-  if (CSprite* stand = steps::FindSprite(scene, 0x20B8F)) {
+  steps::SetBands(scene, kNormalBands);
+  steps::MakeShadow(scene, kStandInShadow);
+  steps::MakeShadow(scene, kShadowPicture);
+  if (CSprite* stand = steps::FindSprite(scene, kStandIn)) {
     stand->SetWalkMap(scene.GetWalkMap());
     stand->SetFootOffset(23, 110);
     stand->SetPosition(469, 55);
   }
-  if (CSprite* shadow = steps::FindSprite(scene, 0x1062A)) shadow->SetPosition(468, 159);
-  steps::ShowDoor(scene, kDoor20006);
+  if (CSprite* shadow = steps::FindSprite(scene, kStandInShadow)) shadow->SetPosition(468, 159);
+  steps::ShowDoor(scene, kDoor);
   if (Var(kRoom20007State) == 1) {
     if (Var(VarStoryPhaseOne) == 1) {
       steps::UseWalkMap(scene, 0x60031, 0x8000031, kArchive);
-      steps::SetBands(scene, kBands31);
+      steps::SetBands(scene, kBandsAfterTheScene);
     }
     steps::Show(scene, 0x10621, 1);
     steps::Show(scene, 0x20B0E, 0);
@@ -186,7 +171,7 @@ void CRoom20006::StartNormal() {
   steps::Show(scene, 0x20B0A, Var(0xB0015) == 0 ? 1 : 0);
   // Still set: nobody cleared it since this room's last start, as after a
   // load of a game saved here, which stopped the music.
-  if (Var(kCameFrom20006) == 1) PlayTrack2(scene);
+  if (Var(kCameFrom20006) == 1) PlayRoomMusic(scene);
   if (Var(0xB002E) == 1) {
     if (Var(0xB002F) == 0 && Var(kCameFrom20006) == 0) SetVar(0xB002F, 1);
     if (Var(0xB0001) == 0 && Var(0xB002F) == 1) steps::Show(scene, 0x10626, 1);
@@ -208,7 +193,7 @@ void CRoom20006::StartNormal() {
     steps::ShowHero(scene, 0);
   }
   steps::PlaceByCameFrom(scene, kArrivals);
-  if (withMusic) PlayTrack2(scene);
+  if (withMusic) PlayRoomMusic(scene);
   if (fromMap) {
     if (CSpriteGroup* keeper = steps::FindGroup(scene, kKeeper)) keeper->SetListenClip(0x20B5B);
   }
@@ -229,9 +214,5 @@ void CRoom20006::StartNormal() {
     steps::Show(scene, 0x10623, 0);
     steps::Show(scene, 0x100121, 0);
   }
-  for (size_t i = 0; i < std::size(kStages20006); ++i) {
-    if (Var(kStages20006[i].stage) != 1) continue;
-    if (i > 0) SetVar(kStages20006[i - 1].stage, 0);
-    scene.SetVerbText3(kGirl, kStages20006[i].word);
-  }
+  ShowTheGirlsUseWord();
 }
