@@ -107,7 +107,7 @@ int CRoom20006::OnEvent(int32_t type, int32_t a, int32_t b, int32_t, int32_t, in
 
 int CRoom20006::HandleExits(int32_t type, int32_t wx, int32_t wy) {
   CScene& scene = Scene();
-  if (Var(0xB0012) == 1 && IsFree(kKeeper)) {
+  if (Var(kDirectMove) == 1 && IsFree(kKeeper)) {
     scene.SetTextEnabled(12157, true);
     if (CSprite* clip = steps::FindSprite(scene, 0x20B77)) clip->Show(1, 1);
     scene.StopAll(1);

@@ -41,6 +41,9 @@ constexpr uint32_t kShadowPicture = 0x1062B;
 // The timer of the room's ambient sounds.
 constexpr uint32_t kAmbientTimer = 0xF0003;
 
+// The keeper asks the hero into room 0x20007 (read there too).
+constexpr uint32_t kDirectMove = 0xB0012;
+
 // The items taken.
 constexpr uint32_t kMiddlePictureTaken = 0xB0001;
 constexpr uint32_t kHostsPictureTaken = 0xB0002;

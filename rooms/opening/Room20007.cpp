@@ -8,6 +8,7 @@
 #include "objects/SpriteGroup.h"
 #include "objects/WalkMap.h"
 #include "rooms/Script.h"
+#include "rooms/opening/Room20007Page.h"
 #include "sound/SoundObject.h"
 #include "world/GameState.h"
 #include "world/RoomManager.h"
@@ -15,51 +16,6 @@
 
 namespace room20007 {
 namespace {
-
-// Story variables of the room's page.
-constexpr uint32_t kDoorOpen = 0xC0001;
-constexpr uint32_t kCornerScene = 0xC0002;
-constexpr uint32_t kGiftShown = 0xC0003;
-constexpr uint32_t kGiftTaken = 0xC0004;
-constexpr uint32_t kSceneFlag = 0xC0006;
-constexpr uint32_t kSentBack = 0xC0007;
-// Variables of the hub: the direct move and the news of the two scenes.
-constexpr uint32_t kDirectMove = 0xB0012;
-constexpr uint32_t kNewsDirectMove = 0xD000000E;
-constexpr uint32_t kNewsCornerScene = 0xD0000011;
-
-constexpr uint32_t kHub = 0x20006;
-constexpr uint32_t kGift = 0xA0141;
-constexpr uint32_t kBroughtItem = 0xA01A3;
-constexpr uint32_t kTrack = 0xC000B;
-
-// Objects.
-constexpr uint32_t kKeeper = 0x100141;
-constexpr uint32_t kVisitor = 0x100143;
-constexpr uint32_t kVoice = 0x1004A4;
-constexpr uint32_t kDoor = 0x20C03;
-constexpr uint32_t kCorner = 0x20C0E;
-constexpr uint32_t kGiftClip = 0x20C0F;
-constexpr uint32_t kKeeperListen = 0x20C19;
-constexpr uint32_t kKeeperRest = 0x20C1A;
-constexpr uint32_t kVisitorListen = 0x20C2A;
-constexpr uint32_t kReaction = 0x20C07;
-constexpr uint32_t kKeeperPose = 0x20C0D;
-constexpr uint32_t kKeeperLean = 0x20C1B;
-constexpr uint32_t kHeroPoseClip = 0x20C27;
-constexpr uint32_t kHeroAfterScene = 0x20C24;
-constexpr uint32_t kSceneLast = 0x20C12;
-constexpr uint32_t kKeeperPicture = 0x10641;
-constexpr uint32_t kVisitorPicture = 0x10642;
-constexpr uint32_t kHeroShadow = 0x10643;
-constexpr uint32_t kVisitorShadow = 0x10644;
-constexpr uint32_t kReactionSound = 0xD0141;
-constexpr uint32_t kCornerSound = 0xD0142;
-constexpr uint32_t kHumSound = 0xD0145;
-constexpr uint32_t kGestureSound = 0xD0146;
-constexpr uint32_t kWalkMap = 0x6000A;
-constexpr uint32_t kAmbientTimer = 0xF0001;
-constexpr uint32_t kRestTimer = 0xF0002;
 
 constexpr uint32_t kAmbientFirstLine = 12185;
 constexpr uint32_t kAmbientFirstAnswer = 12194;
@@ -253,13 +209,8 @@ int CRoom20007::Enter() {
       sprite->SetFootOffset(foot.position.x, foot.position.y);
     }
   }
-  for (uint32_t id : {kHeroShadow, kVisitorShadow}) {
-    if (CSprite* shadow = steps::FindSprite(scene, id)) {
-      shadow->SetDrawFlag10(1);
-      shadow->SetOpacity(75);
-      shadow->SetDrawFlag80(1);
-    }
-  }
+  steps::MakeShadow(scene, kHeroShadow);
+  steps::MakeShadow(scene, kVisitorShadow);
   scene.AddRoomObject(0, kAmbientTimer);
   scene.AddRoomObject(0, kRestTimer);
   steps::StartTimer(scene, kRestTimer, 3000, 10000);

@@ -12,6 +12,7 @@
 #include "objects/SpriteGroup.h"
 #include "objects/WalkMap.h"
 #include "rooms/Script.h"
+#include "rooms/opening/Room20008Page.h"
 #include "sound/SoundObject.h"
 #include "world/GameState.h"
 #include "world/RoomManager.h"
@@ -20,56 +21,10 @@
 namespace room20008 {
 namespace {
 
-// Story variables of the room's page.
-constexpr uint32_t kPictureTaken = 0xD0001;
-constexpr uint32_t kChainOver = 0xD0002;
-constexpr uint32_t kSecondRest = 0xD0003;
-constexpr uint32_t kChainPhase = 0xD0005;
-constexpr uint32_t kGlobalRequest = 0xD0008;
-constexpr uint32_t kHideGuests = 0xD0009;
-constexpr uint32_t kHostInFront = 0xD000F;
-constexpr uint32_t kHostBehind = 0xD0010;
-constexpr uint32_t kGuestsGone = 0xD0011;
-constexpr uint32_t kGiftReceived = 0xD0019;
-constexpr uint32_t kGuestsGoneSeen = 0xD001A;
-// Variables of other pages: the travel map's and the hub's came-from
-// flags, the hub's story state and the state of the scripted scene.
-constexpr uint32_t kHubStory = 0xB0022;
-constexpr uint32_t kSceneOver = 0x290003;
-
-constexpr uint32_t kOwnTrack = 0xC0017;
-constexpr uint32_t kAreaTrack = 0xC0002;
-
-// Characters.
-constexpr uint32_t kSeller = 0x100161;
-constexpr uint32_t kHost = 0x100162;
-constexpr uint32_t kGuest = 0x100163;
-constexpr uint32_t kCompanion = 0x100164;
-constexpr uint32_t kPartner = 0x100165;
-// Clips and pictures the scripts handle.
-constexpr uint32_t kHostRest = 0x20D0B;
-constexpr uint32_t kHostRest2 = 0x20D0C;
-constexpr uint32_t kHostRest3 = 0x20D33;
-constexpr uint32_t kHostOnce = 0x20D0A;
-constexpr uint32_t kGuestRest = 0x20D16;
-constexpr uint32_t kCompanionRest = 0x20D31;
-// The hero takes something out and holds up one of two things.
-constexpr uint32_t kTakeOut = 0x20D2C;
-constexpr uint32_t kHeldFirst = 0x20D2D;
-constexpr uint32_t kHeldSecond = 0x20D4B;
-constexpr uint32_t kPicture = 0x10661;
-constexpr uint32_t kTablePicture = 0x10662;
-constexpr uint32_t kCarpet = 0x10663;
-constexpr uint32_t kShadow = 0x10664;
-constexpr uint32_t kFlame1 = 0x20D2E;
-constexpr uint32_t kFlame2 = 0x20D2F;
-constexpr uint32_t kFlame3 = 0x20D30;
-constexpr uint32_t kWalkMap = 0x6000D;
-
 const CExit kExits[] = {
     {.rect = {310, 130, 320, 240},
      .walkPoint = {319, 235},
-     .target = 0x20006,
+     .target = kHub,
      .cursor = 5,
      .skipWhenInside = true},
     {.rect = {0, 150, 12, 210},
@@ -347,11 +302,7 @@ int CRoom20008::Enter() {
   }
   for (uint32_t timer : {0xF0001u, 0xF0002u, 0xF0003u}) scene.AddRoomObject(0, timer);
   for (uint32_t timer : {0xF0001u, 0xF0002u, 0xF0003u}) steps::StartTimer(scene, timer, 500, 2000);
-  if (CSprite* shadow = steps::FindSprite(scene, kShadow)) {
-    shadow->SetDrawFlag10(1);
-    shadow->SetOpacity(75);
-    shadow->SetDrawFlag80(1);
-  }
+  steps::MakeShadow(scene, kShadow);
   PlaceObjects();
   steps::SetLayers(scene, kLayers);
   steps::ShowAll(scene, kHiddenAtEnter, 0);
