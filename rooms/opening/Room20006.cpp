@@ -118,11 +118,6 @@ constexpr steps::HotspotRow kHotspots[] = {
     {0xE0A07, {362, 37}, 155, 32, 0},
 };
 
-// A value per object: its layer, its frame rate.
-struct Value {
-  uint32_t id;
-  int value;
-};
 constexpr steps::LayerRow kLayers[] = {
     {0x20B0F, 20},  {0x10623, 10},  {0x10625, 10},  {0x20B43, 10}, {0x20B0A, 45},
     {0x10627, 0},   {0x1062B, 0},   {0x10628, 10},  {0x10621, 0},  {0x100123, 35},
@@ -140,8 +135,13 @@ constexpr uint32_t kTappable[] = {
 constexpr uint32_t kLeftShown[] = {0x20B0A, 0x20B0D, 0x20B0E, 0x20B0F, 0x20B27, 0x20B33,
                                    0x20B43, 0x20B44, 0x20B49, 0x10622, 0x10623};
 
-constexpr Value kFps[] = {{0x20B0E, 3}, {0x20B32, 1}, {0x20B1D, 1}, {0x20B78, 1},
-                          {0x20B1C, 1}, {0x20B0A, 3}, {0x20B49, 1}};
+// Frame rates Enter gives.
+struct FpsRow {
+  uint32_t id;
+  int fps;
+};
+constexpr FpsRow kFps[] = {{0x20B0E, 3}, {0x20B32, 1}, {0x20B1D, 1}, {0x20B78, 1},
+                           {0x20B1C, 1}, {0x20B0A, 3}, {0x20B49, 1}};
 
 // Stored frame lists (their modes stay as they are).
 const std::vector<int> kPainterTalkFrames = {3, 4, 1, 2, 1,  4, 9, 10, 1,  3, 1,
@@ -181,10 +181,6 @@ const std::vector<uint32_t> kHiddenAtEnter = [] {
   return hidden;
 }();
 
-}  // namespace room20006
-
-using namespace room20006;
-
 int CRoom20006::Define() {
   CGameState* state = GetGameState();
   for (uint32_t id :
@@ -222,20 +218,16 @@ int CRoom20006::Enter() {
   steps::AddHotspots(scene, kHotspots);
   steps::AddCharacters(scene, kCharacters);
   steps::SetMouthClips(scene, kMouths);
-  for (uint32_t group : {0x100122, 0x100123, 0x100121}) {
+  for (uint32_t group : {kPainter, kKeeper, kHost}) {
     if (CSprite* sprite = steps::FindSprite(scene, group)) sprite->SetLinkFlags(5);
   }
-  if (CSprite* sprite = steps::FindSprite(scene, 0x100124)) sprite->SetLinkFlags(9);
+  if (CSprite* sprite = steps::FindSprite(scene, kGirl)) sprite->SetLinkFlags(9);
   steps::SetPositions(scene, Placements());
   steps::SetLayers(scene, kLayers);
   steps::AddInteractive(scene, kTappable);
   steps::ShowAll(scene, kHiddenAtEnter, 0);
-  for (const Value& fps : kFps) {
-    if (CAnimSprite* clip = steps::FindClip(scene, fps.id)) clip->SetFps(fps.value);
-  }
-  if (CAnimSprite* idle = steps::FindClip(scene, 0x20B33)) {
-    steps::ApplyPlayback(*idle, steps::HoldFirst(10, 3, 10));
-  }
+  for (const FpsRow& row : kFps) steps::SetPlayback(scene, row.id, {.fps = row.fps});
+  steps::SetPlayback(scene, 0x20B33, steps::HoldFirst(10, 3, 10));
   steps::SetFrameList(scene, 0x20B0C, kPainterTalkFrames, steps::kKeepMode);
   steps::SetFrameList(scene, 0x20B2D, kKeeperTalkFrames, steps::kKeepMode);
   for (uint32_t id : {0x20B0E, 0x20B43, 0x20B33, 0x20B49}) steps::PlayClip(scene, id);
@@ -261,3 +253,5 @@ bool CRoom20006::IsFree(uint32_t groupId) {
   CSprite* sprite = groupId == 0 ? Scene().GetHero() : steps::FindSprite(Scene(), groupId);
   return sprite == nullptr || sprite->IsLocked() == 0;
 }
+
+}  // namespace room20006

@@ -14,14 +14,13 @@
 
 // What the room's files share.
 class CGameState;
+class CScene;
 
 namespace room20006 {
+
 // Variables 0xA0005, 0xA0006 and 0x70005 of other rooms all set: the
 // host's story goes on.
 bool ConditionsA(const CGameState& state);
-}  // namespace room20006
-
-class CScene;
 
 class CRoom20006 : public CRoom {
  public:
@@ -68,7 +67,8 @@ class CRoom20006 : public CRoom {
   bool IsFree(uint32_t groupId);
 };
 
-namespace room20006 {
 // The door to room 0x20007: its clip, its open flag and its sound.
 constexpr steps::Door kDoor = {.clip = 0x20B0F, .openVar = CRoom20006::kDoorOpen, .sound = 0xD0123};
 }  // namespace room20006
+
+using room20006::CRoom20006;

@@ -17,7 +17,6 @@ namespace room20006 {
 constexpr uint32_t kLeaveRequest = 0xB0017;
 constexpr uint32_t kArrivalSecond = 0xB000B;
 constexpr uint32_t kArrivalClosing = 0xB000C;
-constexpr uint32_t kActivityRunning = 0xB002D;
 
 // One table for the exits and their cursors, in the order they are tested.
 const CExit kExits[] = {
@@ -74,19 +73,15 @@ const steps::ClipStep kIdleChain[] = {
 };
 constexpr uint32_t kArrivalLine = 2001;
 
-}  // namespace room20006
-
-using namespace room20006;
-
 int CRoom20006::OnEvent(int32_t type, int32_t a, int32_t b, int32_t, int32_t, int32_t wx,
                         int32_t wy) {
   if (!HasScene()) return 1;
   CScene& scene = Scene();
-  if (Var(0xC0007) == 1) {
-    SetVar(0xC0007, 0);
-    SetVar(0xB0014, 1);
-    if (auto* keeper = steps::FindGroup(scene, kKeeper)) {
-      keeper->SetListenClip(0x20B77);
+  if (Var(kRoom20007Return) == 1) {
+    SetVar(kRoom20007Return, 0);
+    SetVar(kKeeperGone, 1);
+    if (CSpriteGroup* keeper = steps::FindGroup(scene, kKeeper)) {
+      keeper->SetListenClip(kKeeperWaiting);
     }
     // Start brought the hero back hidden, with input off; nothing after
     // this line would ever give them back, so the return ends here, as the
@@ -109,7 +104,7 @@ int CRoom20006::HandleExits(int32_t type, int32_t wx, int32_t wy) {
   CScene& scene = Scene();
   if (Var(kDirectMove) == 1 && IsFree(kKeeper)) {
     scene.SetTextEnabled(12157, true);
-    if (CSprite* clip = steps::FindSprite(scene, 0x20B77)) clip->Show(1, 1);
+    steps::Show(scene, kKeeperWaiting, 1, steps::kForced);
     scene.StopAll(1);
     GetOwner()->GotoRoom(0x20007);
     return 0;
@@ -164,10 +159,9 @@ int CRoom20006::OnEventSync(int32_t type, int32_t, int32_t, int32_t, int32_t, in
   if (!arrival) {
     ShowExitCursors(scene, kExits, CRoomEvent{.type = type, .wx = wx, .wy = wy});
   }
-  if (Var(0xB001C) == 1) {
-    if (CSprite* clip = steps::FindSprite(scene, 0x20B8A)) clip->Show(1, 1);
-    if (CSprite* clip = steps::FindSprite(scene, 0x20B87)) clip->Show(0, 1);
-    SetVar(0xB001C, 0);
+  if (Var(kHostPoseChange) == 1) {
+    steps::Swap(scene, 0x20B8A, kHostPose, steps::kForced);
+    SetVar(kHostPoseChange, 0);
   }
   // The keeper's activity pauses on its first frame while the keeper talks.
   CAnimSprite* activity = steps::FindClip(scene, kActivityClip);
@@ -187,3 +181,5 @@ int CRoom20006::OnEventSync(int32_t type, int32_t, int32_t, int32_t, int32_t, in
   }
   return 1;
 }
+
+}  // namespace room20006

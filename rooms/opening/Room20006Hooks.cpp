@@ -348,14 +348,14 @@ const Hook kLinesDone[] = {
     {11590, 11590, kAnyLine, HeroSaysTheLastWord},
 };
 
-}  // namespace room20006
-
 int CRoom20006::OnLineAction(int lineIndex, uint32_t textId, int) {
-  steps::RunLineHooks(*this, room20006::kLineActions, lineIndex, textId);
+  steps::RunLineHooks(*this, kLineActions, lineIndex, textId);
   return 1;
 }
 
 int CRoom20006::OnLineDone(int lineIndex, uint32_t textId, int) {
-  steps::RunLineHooks(*this, room20006::kLinesDone, lineIndex, textId);
+  steps::RunLineHooks(*this, kLinesDone, lineIndex, textId);
   return 1;
 }
+
+}  // namespace room20006

@@ -5,6 +5,7 @@
 
 namespace room20006 {
 
+constexpr uint32_t kRoom = 0x20006;
 constexpr char16_t kArchive[] = u"PW10";
 // The backgrounds of the normal room and of a new game's arrival.
 constexpr uint32_t kNormalBackground = 0x2000A;
@@ -50,6 +51,8 @@ constexpr uint32_t kHostsPictureTaken = 0xB0002;
 constexpr uint32_t kKeepersPictureTaken = 0xB0004;
 constexpr uint32_t kLowPictureTaken = 0xB0006;
 constexpr uint32_t kActivityItemTaken = 0xB0015;
+// The keeper's activity plays (it pauses while the keeper talks).
+constexpr uint32_t kActivityRunning = 0xB002D;
 // Left by line 11149 for the next tick: the host's pose changes.
 constexpr uint32_t kHostPoseChange = 0xB001C;
 // Set after line 11311: with 0xB002F it brings the middle picture back.

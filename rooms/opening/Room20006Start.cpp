@@ -64,10 +64,6 @@ constexpr steps::CameFrom kArrivals[] = {
 // The arrivals that start the music again.
 constexpr uint32_t kArrivalsWithMusic[] = {kCameFrom10005, kCameFrom20009, kCameFrom20007};
 
-}  // namespace room20006
-
-using namespace room20006;
-
 int CRoom20006::Start() {
   if (Var(VarNewGameArrival) == 1) {
     SetVar(VarNewGameArrival, 0);
@@ -108,20 +104,13 @@ void CRoom20006::StartArrival() {
   steps::Show(scene, 0x10624, 1);
   steps::Show(scene, 0x10626, 0);
   if (Var(kLoadingGame) == 0) {
-    if (CAnimSprite* clip = steps::FindClip(scene, 0x20B4E)) {
-      steps::ApplyPlayback(*clip, steps::HoldFirst(5, 1));
-      clip->Show(1, 0);
-      clip->Play(PLAY_PLAYING);
-    }
+    steps::Show(scene, 0x20B4E, 1);
+    steps::PlayClip(scene, 0x20B4E, steps::HoldFirst(5, 1));
   }
   if (Var(kLoadingGame) == 1) {
     steps::Show(scene, 0x20B4E, 0);
-    if (CAnimSprite* clip = steps::FindClip(scene, 0x20B4C)) {
-      clip->Show(1, 0);
-      clip->SetFps(2);
-      clip->SetRepeatCount(2);
-      clip->Play(PLAY_PLAYING);
-    }
+    steps::Show(scene, 0x20B4C, 1);
+    steps::PlayClip(scene, 0x20B4C, {.repeat = 2, .fps = 2});
   }
   if (CActor* hero = scene.GetHero()) hero->Show(0, 1);
 }
@@ -154,27 +143,25 @@ void CRoom20006::StartNormal() {
       steps::SetBands(scene, kBandsAfterTheScene);
     }
     steps::Show(scene, 0x10621, 1);
-    steps::Show(scene, 0x20B0E, 0);
-    steps::Show(scene, 0x20B43, 0);
-    steps::Show(scene, 0x10628, Var(0xB0006) == 0 ? 1 : 0);
+    steps::ShowAll(scene, {0x20B0E, 0x20B43}, 0);
+    steps::Show(scene, 0x10628, Var(kLowPictureTaken) == 0 ? 1 : 0);
   } else {
     steps::Show(scene, 0x10627, 1);
     if (Var(0xB002B) == 1) {
       steps::Show(scene, 0x20B32, 1);
-      steps::Show(scene, 0x20B0E, 0);
-      steps::Show(scene, 0x20B43, 0);
+      steps::ShowAll(scene, {0x20B0E, 0x20B43}, 0);
       steps::PlayClip(scene, 0x20B32);
     }
   }
-  steps::Show(scene, 0x10623, Var(0xB0002) == 0 ? 1 : 0);
-  steps::Show(scene, 0x10622, Var(0xB0004) == 0 ? 1 : 0);
-  steps::Show(scene, 0x20B0A, Var(0xB0015) == 0 ? 1 : 0);
+  steps::Show(scene, kHostsPicture, Var(kHostsPictureTaken) == 0 ? 1 : 0);
+  steps::Show(scene, kKeepersPicture, Var(kKeepersPictureTaken) == 0 ? 1 : 0);
+  steps::Show(scene, kActivityClip, Var(kActivityItemTaken) == 0 ? 1 : 0);
   // Still set: nobody cleared it since this room's last start, as after a
   // load of a game saved here, which stopped the music.
   if (Var(kCameFrom20006) == 1) PlayRoomMusic(scene);
-  if (Var(0xB002E) == 1) {
+  if (Var(kMiddlePictureDue) == 1) {
     if (Var(0xB002F) == 0 && Var(kCameFrom20006) == 0) SetVar(0xB002F, 1);
-    if (Var(0xB0001) == 0 && Var(0xB002F) == 1) steps::Show(scene, 0x10626, 1);
+    if (Var(kMiddlePictureTaken) == 0 && Var(0xB002F) == 1) steps::Show(scene, 0x10626, 1);
   }
   SetVar(kCameFrom20006, 1);
   // More than one flag is set after a way back through other rooms; each
@@ -197,13 +184,13 @@ void CRoom20006::StartNormal() {
   if (fromMap) {
     if (CSpriteGroup* keeper = steps::FindGroup(scene, kKeeper)) keeper->SetListenClip(0x20B5B);
   }
-  if (Var(0xB0014) == 1) {
-    steps::Show(scene, 0x100123, 0);
+  if (Var(kKeeperGone) == 1) {
+    steps::Show(scene, kKeeper, 0);
     scene.SetTextEnabled(11045, false);
     steps::PlaySound(scene, 0xD0125);
   } else {
-    SetVar(0xB002D, 1);
-    steps::PlayClip(scene, 0x20B0A);
+    SetVar(kActivityRunning, 1);
+    steps::PlayClip(scene, kActivityClip);
   }
   if (Var(0xA0011) == 1) {
     scene.SetTextEnabled(11318, true);
@@ -211,8 +198,9 @@ void CRoom20006::StartNormal() {
   }
   if (Var(0xB0016) == 1) {
     steps::Show(scene, 0x10625, 1);
-    steps::Show(scene, 0x10623, 0);
-    steps::Show(scene, 0x100121, 0);
+    steps::ShowAll(scene, {kHostsPicture, kHost}, 0);
   }
   ShowTheGirlsUseWord();
 }
+
+}  // namespace room20006

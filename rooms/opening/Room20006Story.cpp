@@ -38,13 +38,9 @@ const PoseChange kPoseChanges[] = {
     {0xB001B, 0x20B85, {0x20B87, 0x20B31, 0x20B09, 0x20B89}, 11150},
 };
 
-}  // namespace room20006
-
-bool room20006::ConditionsA(const CGameState& state) {
+bool ConditionsA(const CGameState& state) {
   return state.GetVar(0xA0006) != 0 && state.GetVar(0xA0005) != 0 && state.GetVar(0x70005) != 0;
 }
-
-using namespace room20006;
 
 int CRoom20006::UseProgressObject(int32_t type, int32_t a) {
   CScene& scene = Scene();
@@ -81,14 +77,10 @@ void CRoom20006::FinalScene() {
 }
 
 int CRoom20006::UseItemOnNpc(int32_t type, int32_t a, int32_t b) {
-  const auto first = static_cast<uint32_t>(a);
-  const auto second = static_cast<uint32_t>(b);
-  const bool gift =
-      (first == 0xA0127 && second == kKeeper) || (first == kKeeper && second == 0xA0127);
-  if (type != EVT_ITEM_USE || !gift) return 1;
+  if (!steps::ItemUsedOn(CRoomEvent{.type = type, .a = a, .b = b}, 0xA0127, kKeeper)) return 1;
   CScene& scene = Scene();
   scene.AddItem(0xA0122);
-  if (CSprite* picture = steps::FindSprite(scene, 0x10622)) picture->Show(0, 0);
+  steps::Show(scene, kKeepersPicture, 0);
   return 1;
 }
 
@@ -96,7 +88,7 @@ int CRoom20006::ItemLines() {
   CScene& scene = Scene();
   if (Var(0xB0020) == 1 && IsFree(kGirl) && IsFree(kHero)) {
     SetVar(0xB0020, 0);
-    if (CSprite* clip = steps::FindSprite(scene, 0x20B58)) clip->Show(0, 0);
+    steps::Show(scene, kKeeperRest, 0);
     if (CSpriteGroup* group = steps::FindGroup(scene, kGirl)) group->SetListenClip(0x20B78);
     scene.HeroSay(11431);
   }
@@ -121,11 +113,9 @@ int CRoom20006::ItemLines() {
   }
   if (Var(0xC0002) == 0 && Var(0xB002C) == 1 && IsFree(kPainter)) {
     SetVar(0xB002C, 0);
-    if (CSprite* clip = steps::FindSprite(scene, 0x20B32)) clip->Show(1, 0);
-    for (uint32_t id : {0x20B0E, 0x20B43}) {
-      if (CSprite* clip = steps::FindSprite(scene, id)) clip->Show(0, 0);
-    }
-    if (CAnimSprite* clip = steps::FindClip(scene, 0x20B32)) clip->Play(PLAY_PLAYING);
+    steps::Show(scene, 0x20B32, 1);
+    steps::ShowAll(scene, {0x20B0E, 0x20B43}, 0);
+    steps::PlayClip(scene, 0x20B32);
   }
   if (Var(0x50006) == 1) {
     SetVar(0x50006, 0);
@@ -136,3 +126,5 @@ int CRoom20006::ItemLines() {
   }
   return 1;
 }
+
+}  // namespace room20006

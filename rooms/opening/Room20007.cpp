@@ -229,9 +229,7 @@ int CRoom20007::Enter() {
   if (CSprite* keeper = steps::FindSprite(scene, kKeeper)) keeper->SetLinkFlags(5);
   steps::ShowAll(scene, kHiddenAtEnter, 0);
   steps::SetPlayback(scene, kKeeperRest, {.repeat = 1, .fps = 2, .frames = {1, 1, 1, 2, 1}});
-  for (uint32_t id : {0x20C02u, 0x20C14u}) {
-    if (CAnimSprite* clip = steps::FindClip(scene, id)) clip->Play(PLAY_PLAYING);
-  }
+  for (uint32_t id : {0x20C02u, 0x20C14u}) steps::PlayClip(scene, id);
   steps::PlaySoundLooped(scene, kHumSound, 0);
   steps::StartMusic(scene, kTrack, 24039, 162692);
   return CRoom::Enter();
@@ -299,8 +297,7 @@ int CRoom20007::HandleExits(const CRoomEvent& event) {
 
 int CRoom20007::EndHeroAnimation() {
   CScene& scene = steps::SceneOf(*this);
-  CAnimSprite* last = steps::FindClip(scene, kSceneLast);
-  if (last != nullptr && last->m_bVisible.load() != 0 && last->m_bFinished.load() != 0) {
+  if (steps::ClipDone(scene, kSceneLast)) {
     steps::ShowHero(scene, 1);
     steps::Show(scene, kSceneLast, 0);
     steps::Show(scene, kHeroShadow, 0);
@@ -334,7 +331,7 @@ int CRoom20007::OnEventSync(int32_t type, int32_t, int32_t, int32_t x, int32_t y
   CScene& scene = steps::SceneOf(*this);
   steps::SoundOnFrame(scene, 0x20C06, 10, kGestureSound);
   if (steps::IsVisible(scene, kKeeperRest) && steps::TimerExpired(scene, kRestTimer)) {
-    if (CAnimSprite* rest = steps::FindClip(scene, kKeeperRest)) rest->Play(PLAY_PLAYING);
+    steps::PlayClip(scene, kKeeperRest);
     steps::StartTimer(scene, kRestTimer, 3000, 10000);
   }
   ShowExitCursors(scene, kExits, CRoomEvent{type, 0, 0, x, y, wx, wy});

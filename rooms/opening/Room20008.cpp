@@ -318,9 +318,7 @@ int CRoom20008::Enter() {
     rest->SetRepeatCount(7);
   }
   steps::SetPlayback(scene, kGuestRest, {.fps = 2, .frames = {1, 1, 1, 1, 2}});
-  for (uint32_t id : {kHostRest, 0x20D13u, 0x20D4Au, 0x20D1Fu}) {
-    if (CAnimSprite* clip = steps::FindClip(scene, id)) clip->Play(PLAY_PLAYING);
-  }
+  for (uint32_t id : {kHostRest, 0x20D13u, 0x20D4Au, 0x20D1Fu}) steps::PlayClip(scene, id);
   if (CAnimSprite* clip = steps::FindClip(scene, kFlame3)) clip->SetFrame(3);
   return CRoom::Enter();
 }
@@ -355,10 +353,8 @@ int CRoom20008::Start() {
     steps::SwitchTexts(scene, kTextsOfHubStory, false);
     if (CAnimSprite* rest = steps::FindClip(scene, 0x20D1A)) rest->SetFps(1);
     steps::SetPlayback(scene, 0x20D2B, {.fps = 5, .frames = {1, 1, 1, 1, 1, 1, 1, 1, 1, 2}});
-    for (uint32_t id : {0x20D2Bu, 0x20D1Au}) steps::Show(scene, id, 1);
-    for (uint32_t id : {0x20D2Bu, 0x20D1Au}) {
-      if (CAnimSprite* clip = steps::FindClip(scene, id)) clip->Play(PLAY_PLAYING);
-    }
+    steps::ShowAll(scene, {0x20D2B, 0x20D1A}, 1);
+    for (uint32_t id : {0x20D2Bu, 0x20D1Au}) steps::PlayClip(scene, id);
   }
   const bool guestsGone = state->GetVar(kGuestsGone) == 1;
   if (guestsGone) {
