@@ -9,19 +9,18 @@
 // All of the room's state lives in game variables and in the objects Enter
 // builds. A room manager run without a scene changes only the variables.
 #include "rooms/Script.h"
+#include "rooms/opening/Room20006Page.h"
 #include "world/Room.h"
 
 // What the room's files share.
 class CGameState;
+class CScene;
 
 namespace room20006 {
-constexpr char16_t kArchive[] = u"PW10";
+
 // Variables 0xA0005, 0xA0006 and 0x70005 of other rooms all set: the
 // host's story goes on.
 bool ConditionsA(const CGameState& state);
-}  // namespace room20006
-
-class CScene;
 
 class CRoom20006 : public CRoom {
  public:
@@ -61,13 +60,15 @@ class CRoom20006 : public CRoom {
   // Start: the arrival, or the normal room.
   void StartArrival();
   void StartNormal();
-  void PlaceByCameFrom();
+  // The girl's use word by the highest stage reached; each stage clears the
+  // one before.
+  void ShowTheGirlsUseWord();
   // Whether a character (or the hero: 0) is out of any conversation.
   bool IsFree(uint32_t groupId);
 };
 
-namespace room20006 {
 // The door to room 0x20007: its clip, its open flag and its sound.
-constexpr steps::Door kDoor20006 = {
-    .clip = 0x20B0F, .openVar = CRoom20006::kDoorOpen, .sound = 0xD0123};
+constexpr steps::Door kDoor = {.clip = 0x20B0F, .openVar = CRoom20006::kDoorOpen, .sound = 0xD0123};
 }  // namespace room20006
+
+using room20006::CRoom20006;

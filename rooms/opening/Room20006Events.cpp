@@ -14,13 +14,9 @@
 
 namespace room20006 {
 
-constexpr uint32_t kKeeper20006 = 0x100123;
-constexpr uint32_t kLeaveRequest20006 = 0xB0017;
-constexpr uint32_t kArrivalSecond20006 = 0xB000B;
-constexpr uint32_t kArrivalClosing20006 = 0xB000C;
-constexpr uint32_t kActivity20006 = 0xB002D;
-constexpr uint32_t kActivityClip20006 = 0x20B0A;
-constexpr uint32_t kAmbientTimer20006 = 0xF0003;
+constexpr uint32_t kLeaveRequest = 0xB0017;
+constexpr uint32_t kArrivalSecond = 0xB000B;
+constexpr uint32_t kArrivalClosing = 0xB000C;
 
 // One table for the exits and their cursors, in the order they are tested.
 const CExit kExits[] = {
@@ -49,50 +45,43 @@ const CExit kExits[] = {
 
 // The arrival's clip chain: each clip holds its first frame a while, the
 // phase flags choose where the chain goes on.
-const steps::ClipStep kArrivalSteps20006[] = {
+const steps::ClipStep kArrivalSteps[] = {
     {.from = 0x20B4E,
      .to = 0x20B4A,
      .play = steps::HoldFirst(5, 1),
-     .whenVar = kArrivalSecond20006,
+     .whenVar = kArrivalSecond,
      .whenValue = 0},
-    {.from = 0x20B4A, .to = 0x20B4E, .play = steps::HoldFirst(5, 1), .setVar = kArrivalSecond20006},
+    {.from = 0x20B4A, .to = 0x20B4E, .play = steps::HoldFirst(5, 1), .setVar = kArrivalSecond},
     {.from = 0x20B4E,
      .to = 0x20B4C,
      .play = {.repeat = 2, .fps = 2},
-     .whenVar = kArrivalSecond20006,
+     .whenVar = kArrivalSecond,
      .whenValue = 1},
     {.from = 0x20B4C, .to = 0x20B4D, .play = steps::HoldFirst(5, 1)},
     {.from = 0x20B4D, .to = 0x20B4F, .play = steps::HoldFirst(5, 1)},
     {.from = 0x20B4F,
      .to = 0x20B4B,
      .play = steps::HoldFirst(5, 1),
-     .whenVar = kArrivalClosing20006,
+     .whenVar = kArrivalClosing,
      .whenValue = 0},
-    {.from = 0x20B4B,
-     .to = 0x20B4F,
-     .play = steps::HoldFirst(5, 1),
-     .setVar = kArrivalClosing20006},
+    {.from = 0x20B4B, .to = 0x20B4F, .play = steps::HoldFirst(5, 1), .setVar = kArrivalClosing},
 };
 // The host's idle chain.
-const steps::ClipStep kIdleChain20006[] = {
+const steps::ClipStep kIdleChain[] = {
     {.from = 0x20B33, .to = 0x20B0B, .play = steps::HoldFirst(10, 1)},
     {.from = 0x20B0B, .to = 0x20B33, .play = steps::HoldFirst(10, 3, 10)},
 };
-constexpr uint32_t kArrivalLine20006 = 2001;
-
-}  // namespace room20006
-
-using namespace room20006;
+constexpr uint32_t kArrivalLine = 2001;
 
 int CRoom20006::OnEvent(int32_t type, int32_t a, int32_t b, int32_t, int32_t, int32_t wx,
                         int32_t wy) {
   if (!HasScene()) return 1;
   CScene& scene = Scene();
-  if (Var(0xC0007) == 1) {
-    SetVar(0xC0007, 0);
-    SetVar(0xB0014, 1);
-    if (auto* keeper = steps::FindGroup(scene, kKeeper20006)) {
-      keeper->SetListenClip(0x20B77);
+  if (Var(kRoom20007Return) == 1) {
+    SetVar(kRoom20007Return, 0);
+    SetVar(kKeeperGone, 1);
+    if (CSpriteGroup* keeper = steps::FindGroup(scene, kKeeper)) {
+      keeper->SetListenClip(kKeeperWaiting);
     }
     // Start brought the hero back hidden, with input off; nothing after
     // this line would ever give them back, so the return ends here, as the
@@ -113,9 +102,9 @@ int CRoom20006::OnEvent(int32_t type, int32_t a, int32_t b, int32_t, int32_t, in
 
 int CRoom20006::HandleExits(int32_t type, int32_t wx, int32_t wy) {
   CScene& scene = Scene();
-  if (Var(0xB0012) == 1 && IsFree(kKeeper20006)) {
+  if (Var(kDirectMove) == 1 && IsFree(kKeeper)) {
     scene.SetTextEnabled(12157, true);
-    if (CSprite* clip = steps::FindSprite(scene, 0x20B77)) clip->Show(1, 1);
+    steps::Show(scene, kKeeperWaiting, 1, steps::kForced);
     scene.StopAll(1);
     GetOwner()->GotoRoom(0x20007);
     return 0;
@@ -124,23 +113,23 @@ int CRoom20006::HandleExits(int32_t type, int32_t wx, int32_t wy) {
 }
 
 int CRoom20006::OperateDoor(int32_t type, int32_t a) {
-  if (type != EVT_USE || static_cast<uint32_t>(a) != kDoor20006.clip) return 1;
-  steps::ObjectGesture(*this, ACTOR_DO_GESTURE_4, kDoor20006.clip);
-  steps::ToggleDoor(Scene(), kDoor20006);
+  if (type != EVT_USE || static_cast<uint32_t>(a) != kDoor.clip) return 1;
+  steps::ObjectGesture(*this, ACTOR_DO_GESTURE_4, kDoor.clip);
+  steps::ToggleDoor(Scene(), kDoor);
   return 1;
 }
 
 int CRoom20006::SpecialArrival() {
   CScene& scene = Scene();
-  if (scene.TakeKeyPressed(1) != 0) SetVar(kLeaveRequest20006, 1);
+  if (scene.TakeKeyPressed(1) != 0) SetVar(kLeaveRequest, 1);
   if (Var(kLoadingGame) != 0) return 1;
-  steps::RunClipChain(scene, kArrivalSteps20006);
-  if (Var(kArrivalClosing20006) == 1 && steps::ClipDone(scene, 0x20B4F)) {
-    SetVar(kArrivalClosing20006, 0);
-    scene.HeroSay(kArrivalLine20006);
+  steps::RunClipChain(scene, kArrivalSteps);
+  if (Var(kArrivalClosing) == 1 && steps::ClipDone(scene, 0x20B4F)) {
+    SetVar(kArrivalClosing, 0);
+    scene.HeroSay(kArrivalLine);
   }
-  if (Var(kLeaveRequest20006) == 1) {
-    SetVar(kLeaveRequest20006, 0);
+  if (Var(kLeaveRequest) == 1) {
+    SetVar(kLeaveRequest, 0);
     scene.StopAll(1);
     GetOwner()->GotoRoom(0x10002);
     return 0;
@@ -149,7 +138,7 @@ int CRoom20006::SpecialArrival() {
 }
 
 int CRoom20006::AnimateIdle() {
-  steps::RunClipChain(Scene(), kIdleChain20006);
+  steps::RunClipChain(Scene(), kIdleChain);
   return 1;
 }
 
@@ -161,7 +150,7 @@ int CRoom20006::OnEventSync(int32_t type, int32_t, int32_t, int32_t, int32_t, in
   if (!arrival && steps::IsVisible(scene, 0x20B49)) {
     for (int frame = 1; frame <= 3; ++frame) steps::SoundOnFrame(scene, 0x20B49, frame, 0xD0124);
   }
-  if (auto* timer = steps::FindTimer(scene, kAmbientTimer20006)) {
+  if (auto* timer = steps::FindTimer(scene, kAmbientTimer)) {
     if (timer->IsExpired(1) != 0) {
       steps::PlaySound(scene, steps::RandomRound(1) == 0 ? 0xD0121 : 0xD0122);
       timer->StartRandom(5000, 20000);
@@ -170,26 +159,27 @@ int CRoom20006::OnEventSync(int32_t type, int32_t, int32_t, int32_t, int32_t, in
   if (!arrival) {
     ShowExitCursors(scene, kExits, CRoomEvent{.type = type, .wx = wx, .wy = wy});
   }
-  if (Var(0xB001C) == 1) {
-    if (CSprite* clip = steps::FindSprite(scene, 0x20B8A)) clip->Show(1, 1);
-    if (CSprite* clip = steps::FindSprite(scene, 0x20B87)) clip->Show(0, 1);
-    SetVar(0xB001C, 0);
+  if (Var(kHostPoseChange) == 1) {
+    steps::Swap(scene, 0x20B8A, kHostPose, steps::kForced);
+    SetVar(kHostPoseChange, 0);
   }
   // The keeper's activity pauses on its first frame while the keeper talks.
-  CAnimSprite* activity = steps::FindClip(scene, kActivityClip20006);
-  if (activity != nullptr && steps::IsVisible(scene, kActivityClip20006) && !IsFree(kKeeper20006) &&
-      Var(kActivity20006) == 1) {
-    SetVar(kActivity20006, 0);
+  CAnimSprite* activity = steps::FindClip(scene, kActivityClip);
+  if (activity != nullptr && steps::IsVisible(scene, kActivityClip) && !IsFree(kKeeper) &&
+      Var(kActivityRunning) == 1) {
+    SetVar(kActivityRunning, 0);
     activity->Play(PLAY_STOPPED);
     activity->SetFrame(activity->FirstFrame());
   }
-  if (activity != nullptr && steps::IsVisible(scene, 0x20B27) && IsFree(kKeeper20006) &&
-      Var(kActivity20006) == 0) {
-    SetVar(kActivity20006, 1);
+  if (activity != nullptr && steps::IsVisible(scene, 0x20B27) && IsFree(kKeeper) &&
+      Var(kActivityRunning) == 0) {
+    SetVar(kActivityRunning, 1);
     activity->Play(PLAY_PLAYING);
   }
   if (Var(0xC0002) == 0 && !arrival) {
-    steps::Show(scene, 0x1062B, steps::ShadowsOn() ? 1 : 0);
+    steps::Show(scene, kShadowPicture, steps::ShadowsOn() ? 1 : 0);
   }
   return 1;
 }
+
+}  // namespace room20006

@@ -16,26 +16,23 @@
 
 namespace room20006 {
 
-constexpr uint32_t kNormalBackground = 0x2000A;
-constexpr uint32_t kArrivalBackground = 0x2000B;
-constexpr uint32_t kGirl = 0x100124;
+constexpr steps::WalkBand kNormalBands[] = {{0, 239}, {6, 138}, {72, 141}, {0, 75}};
+constexpr steps::WalkBand kBandsAfterTheScene[] = {
+    {0, 239}, {6, 138}, {72, 141}, {0, 75}, {0, 145}};
+constexpr steps::WalkBand kLaterBands[] = {{0, 239}, {6, 133}, {72, 141}, {0, 75}, {0, 145}};
 
-constexpr steps::WalkBand kBands30[] = {{0, 239}, {6, 138}, {72, 141}, {0, 75}};
-constexpr steps::WalkBand kBands31[] = {{0, 239}, {6, 138}, {72, 141}, {0, 75}, {0, 145}};
-constexpr steps::WalkBand kBands32[] = {{0, 239}, {6, 133}, {72, 141}, {0, 75}, {0, 145}};
+void PlayArrivalMusic(CScene& scene) { steps::StartMusic(scene, 0xC0001, 24018, 151980, 0); }
+void PlayRoomMusic(CScene& scene) { steps::StartMusic(scene, 0xC0002, 1364, 161309, 1); }
 
-void PlayTrack1(CScene& scene) { steps::StartMusic(scene, 0xC0001, 24018, 151980, 0); }
-void PlayTrack2(CScene& scene) { steps::StartMusic(scene, 0xC0002, 1364, 161309, 1); }
-
-struct Priority20006 {
+struct Priority {
   uint32_t planes;
   std::initializer_list<uint32_t> objects;
 };
 // Objects hidden behind the walk map's planes in the normal room; 0 keeps
 // the default plane.
-const Priority20006 kPriorities20006[] = {
-    {0, {0x100123, 0x20B1B, 0x20B0F}},
-    {0x02000000, {0x100124, 0x20B8F, 0x1062A}},
+const Priority kPriorities[] = {
+    {0, {kKeeper, 0x20B1B, 0x20B0F}},
+    {0x02000000, {kGirl, kStandIn, kStandInShadow}},
     {0x11000000,
      {0x20B01, 0x20B07, 0x20B8E, 0x20B0B, 0x20B11, 0x20B13, 0x20B17, 0x20B18, 0x20B19, 0x20B1A,
       0x20B31, 0x20B33, 0x20B42, 0x20B46, 0x20B68, 0x20B87, 0x20B88, 0x20B8A, 0x20B8B}},
@@ -44,39 +41,28 @@ const Priority20006 kPriorities20006[] = {
       0x20B85, 0x20B86, 0x20B89, 0x20B8C, 0x20B8D}},
 };
 
-constexpr steps::WalkPointRow kWalkPoints20006[] = {
-    {0x10622, {385, 143}, 180},  {0x10626, {380, 141}, 135},  {0x10623, {245, 142}, 135},
-    {0x20B0F, {87, 195}, 135},   {0x10628, {156, 154}, 90},   {0x10627, {165, 152}, 90},
-    {0x10621, {165, 152}, 90},   {0x20B0A, {450, 147}, 180},  {0x10625, {245, 142}, 135},
-    {0xE0A01, {532, 172}, 0},    {0xE0A06, {575, 167}, 180},  {0xE0A07, {432, 167}, 180},
-    {0xE0A02, {157, 132}, 180},  {0xE0A03, {157, 132}, 180},  {0xE0A04, {262, 135}, 135},
-    {0xE0A05, {287, 125}, 180},  {0x100121, {262, 135}, 135}, {0x100122, {127, 188}, 135},
-    {0x100123, {510, 150}, 135}, {kGirl, {488, 166}, 135},    {0x100129, {510, 150}, 135},
+constexpr steps::WalkPointRow kWalkPoints[] = {
+    {0x10622, {385, 143}, 180}, {0x10626, {380, 141}, 135}, {0x10623, {245, 142}, 135},
+    {0x20B0F, {87, 195}, 135},  {0x10628, {156, 154}, 90},  {0x10627, {165, 152}, 90},
+    {0x10621, {165, 152}, 90},  {0x20B0A, {450, 147}, 180}, {0x10625, {245, 142}, 135},
+    {0xE0A01, {532, 172}, 0},   {0xE0A06, {575, 167}, 180}, {0xE0A07, {432, 167}, 180},
+    {0xE0A02, {157, 132}, 180}, {0xE0A03, {157, 132}, 180}, {0xE0A04, {262, 135}, 135},
+    {0xE0A05, {287, 125}, 180}, {kHost, {262, 135}, 135},   {kPainter, {127, 188}, 135},
+    {kKeeper, {510, 150}, 135}, {kGirl, {488, 166}, 135},   {kKeeperAide, {510, 150}, 135},
 };
 
-// Entrances by the neighbour's came-from flag, tested in this order; the
-// music starts again with those named.
-constexpr steps::CameFrom kEntrances20006[] = {
-    {.flag = 0x60006, .position = {137, 124}, .facing = 315},                        // 0x20001
-    {.flag = 0x90002, .position = {585, 160}, .facing = 90, .centerCamera = true},   // 0x20004
-    {.flag = 0x50003, .position = {585, 160}, .facing = 90, .centerCamera = true},   // 0x10005
-    {.flag = 0xE0005, .position = {275, 230}, .facing = 180, .centerCamera = true},  // 0x20009
-    {.flag = 0xC0005, .position = {84, 187}, .facing = 270},                         // 0x20007
-    {.flag = 0xD0004, .position = {28, 230}, .facing = 225},                         // 0x20008
+// Arrivals by the neighbour's came-from flag, taken in this order (the
+// last one taken places the hero).
+constexpr steps::CameFrom kArrivals[] = {
+    {.flag = kCameFrom20001, .position = {137, 124}, .facing = 315},
+    {.flag = kCameFrom20004, .position = {585, 160}, .facing = 90, .centerCamera = true},
+    {.flag = kCameFrom10005, .position = {585, 160}, .facing = 90, .centerCamera = true},
+    {.flag = kCameFrom20009, .position = {275, 230}, .facing = 180, .centerCamera = true},
+    {.flag = kCameFrom20007, .position = {84, 187}, .facing = 270},
+    {.flag = kCameFrom20008, .position = {28, 230}, .facing = 225},
 };
-constexpr uint32_t kEntrancesWithMusic20006[] = {0x50003, 0xE0005, 0xC0005};
-
-// The use word of character 0x100124 by its stage, highest last.
-struct Stage20006 {
-  uint32_t stage;
-  uint32_t word;
-};
-constexpr Stage20006 kStages20006[] = {
-    {0xB0023, 15}, {0xB0024, 16}, {0xB0025, 17}, {0xB0026, 18}, {0xB0027, 18}};
-
-}  // namespace room20006
-
-using namespace room20006;
+// The arrivals that start the music again.
+constexpr uint32_t kArrivalsWithMusic[] = {kCameFrom10005, kCameFrom20009, kCameFrom20007};
 
 int CRoom20006::Start() {
   if (Var(VarNewGameArrival) == 1) {
@@ -93,12 +79,12 @@ int CRoom20006::Start() {
   } else {
     StartNormal();
   }
-  steps::SetWalkPoints(scene, kWalkPoints20006);
+  steps::SetWalkPoints(scene, kWalkPoints);
   steps::Show(scene, 0x20B1D, 1);
   steps::PlayClip(scene, 0x20B1D);
   if (Var(VarStoryPhaseOne) == 0) {
     steps::UseWalkMap(scene, 0x60032, 0x8000032, kArchive);
-    steps::SetBands(scene, kBands32);
+    steps::SetBands(scene, kLaterBands);
     steps::Show(scene, kGirl, 0);
   }
   return CRoom::Start();
@@ -109,29 +95,22 @@ void CRoom20006::StartArrival() {
   steps::InputOff(scene);
   scene.LoadRoomEntry(kArrivalBackground, kArchive);
   steps::UseWalkMap(scene, 0x60009, 0x8000009, kArchive);
-  PlayTrack1(scene);
+  PlayArrivalMusic(scene);
   SetVar(kCameFrom20006, 1);
-  for (uint32_t id : {0x20B33, 0x20B0E, 0x20B25, 0x20B27, 0x20B1D, 0x20B43, 0x20B44, 0x20B0D,
-                      0x20B0F, 0x20B0A, 0x10622, 0x10623}) {
-    steps::Show(scene, id, 0);
-  }
+  steps::ShowAll(scene,
+                 {0x20B33, 0x20B0E, 0x20B25, 0x20B27, 0x20B1D, 0x20B43, 0x20B44, 0x20B0D, 0x20B0F,
+                  0x20B0A, 0x10622, 0x10623},
+                 0);
   steps::Show(scene, 0x10624, 1);
   steps::Show(scene, 0x10626, 0);
   if (Var(kLoadingGame) == 0) {
-    if (CAnimSprite* clip = steps::FindClip(scene, 0x20B4E)) {
-      steps::ApplyPlayback(*clip, steps::HoldFirst(5, 1));
-      clip->Show(1, 0);
-      clip->Play(PLAY_PLAYING);
-    }
+    steps::Show(scene, 0x20B4E, 1);
+    steps::PlayClip(scene, 0x20B4E, steps::HoldFirst(5, 1));
   }
   if (Var(kLoadingGame) == 1) {
     steps::Show(scene, 0x20B4E, 0);
-    if (CAnimSprite* clip = steps::FindClip(scene, 0x20B4C)) {
-      clip->Show(1, 0);
-      clip->SetFps(2);
-      clip->SetRepeatCount(2);
-      clip->Play(PLAY_PLAYING);
-    }
+    steps::Show(scene, 0x20B4C, 1);
+    steps::PlayClip(scene, 0x20B4C, {.repeat = 2, .fps = 2});
   }
   if (CActor* hero = scene.GetHero()) hero->Show(0, 1);
 }
@@ -140,7 +119,7 @@ void CRoom20006::StartNormal() {
   CScene& scene = Scene();
   scene.LoadRoomEntry(kNormalBackground, kArchive);
   steps::UseWalkMap(scene, 0x60030, 0x8000030, kArchive);
-  for (const Priority20006& priority : kPriorities20006) {
+  for (const Priority& priority : kPriorities) {
     for (uint32_t id : priority.objects) {
       CSprite* sprite = steps::FindSprite(scene, id);
       if (sprite == nullptr) continue;
@@ -148,58 +127,70 @@ void CRoom20006::StartNormal() {
       if (priority.planes != 0) sprite->SetPriorityPlanes(priority.planes);
     }
   }
-  steps::SetBands(scene, kBands30);
-  for (uint32_t id : {0x1062A, 0x1062B}) {
-    if (CSprite* shadow = steps::FindSprite(scene, id)) {
-      shadow->SetDrawFlag10(1);
-      shadow->SetOpacity(75);
-      shadow->SetDrawFlag80(1);
-    }
-  }
-  if (CSprite* stand = steps::FindSprite(scene, 0x20B8F)) {
+  steps::SetBands(scene, kNormalBands);
+  steps::MakeShadow(scene, kStandInShadow);
+  steps::MakeShadow(scene, kShadowPicture);
+  if (CSprite* stand = steps::FindSprite(scene, kStandIn)) {
     stand->SetWalkMap(scene.GetWalkMap());
     stand->SetFootOffset(23, 110);
     stand->SetPosition(469, 55);
   }
-  if (CSprite* shadow = steps::FindSprite(scene, 0x1062A)) shadow->SetPosition(468, 159);
-  steps::ShowDoor(scene, kDoor20006);
+  if (CSprite* shadow = steps::FindSprite(scene, kStandInShadow)) shadow->SetPosition(468, 159);
+  steps::ShowDoor(scene, kDoor);
   if (Var(kRoom20007State) == 1) {
     if (Var(VarStoryPhaseOne) == 1) {
       steps::UseWalkMap(scene, 0x60031, 0x8000031, kArchive);
-      steps::SetBands(scene, kBands31);
+      steps::SetBands(scene, kBandsAfterTheScene);
     }
     steps::Show(scene, 0x10621, 1);
-    steps::Show(scene, 0x20B0E, 0);
-    steps::Show(scene, 0x20B43, 0);
-    steps::Show(scene, 0x10628, Var(0xB0006) == 0 ? 1 : 0);
+    steps::ShowAll(scene, {0x20B0E, 0x20B43}, 0);
+    steps::Show(scene, 0x10628, Var(kLowPictureTaken) == 0 ? 1 : 0);
   } else {
     steps::Show(scene, 0x10627, 1);
     if (Var(0xB002B) == 1) {
       steps::Show(scene, 0x20B32, 1);
-      steps::Show(scene, 0x20B0E, 0);
-      steps::Show(scene, 0x20B43, 0);
+      steps::ShowAll(scene, {0x20B0E, 0x20B43}, 0);
       steps::PlayClip(scene, 0x20B32);
     }
   }
-  steps::Show(scene, 0x10623, Var(0xB0002) == 0 ? 1 : 0);
-  steps::Show(scene, 0x10622, Var(0xB0004) == 0 ? 1 : 0);
-  steps::Show(scene, 0x20B0A, Var(0xB0015) == 0 ? 1 : 0);
+  steps::Show(scene, kHostsPicture, Var(kHostsPictureTaken) == 0 ? 1 : 0);
+  steps::Show(scene, kKeepersPicture, Var(kKeepersPictureTaken) == 0 ? 1 : 0);
+  steps::Show(scene, kActivityClip, Var(kActivityItemTaken) == 0 ? 1 : 0);
   // Still set: nobody cleared it since this room's last start, as after a
   // load of a game saved here, which stopped the music.
-  if (Var(kCameFrom20006) == 1) PlayTrack2(scene);
-  if (Var(0xB002E) == 1) {
+  if (Var(kCameFrom20006) == 1) PlayRoomMusic(scene);
+  if (Var(kMiddlePictureDue) == 1) {
     if (Var(0xB002F) == 0 && Var(kCameFrom20006) == 0) SetVar(0xB002F, 1);
-    if (Var(0xB0001) == 0 && Var(0xB002F) == 1) steps::Show(scene, 0x10626, 1);
+    if (Var(kMiddlePictureTaken) == 0 && Var(0xB002F) == 1) steps::Show(scene, 0x10626, 1);
   }
   SetVar(kCameFrom20006, 1);
-  PlaceByCameFrom();
-  if (Var(0xB0014) == 1) {
-    steps::Show(scene, 0x100123, 0);
+  // More than one flag is set after a way back through other rooms; each
+  // one taken brings its own step, whichever arrival places the hero.
+  const bool withMusic =
+      std::ranges::any_of(kArrivalsWithMusic, [this](uint32_t flag) { return Var(flag) == 1; });
+  const bool fromMap = Var(kCameFrom10005) == 1;
+  // After room 0x20007's scripted scene the hero comes back hidden where
+  // that scene left him, without a turn. Room 0x20007 is reached only from
+  // here, so no other neighbour's flag is set then.
+  if (Var(kCameFrom20007) == 1 && Var(kRoom20007Return) == 1) {
+    SetVar(kCameFrom20007, 0);
+    if (CActor* hero = scene.GetHero()) hero->SetPosition(469, 74);
+    steps::CenterCameraOnHero(scene);
+    steps::InputOff(scene);
+    steps::ShowHero(scene, 0);
+  }
+  steps::PlaceByCameFrom(scene, kArrivals);
+  if (withMusic) PlayRoomMusic(scene);
+  if (fromMap) {
+    if (CSpriteGroup* keeper = steps::FindGroup(scene, kKeeper)) keeper->SetListenClip(0x20B5B);
+  }
+  if (Var(kKeeperGone) == 1) {
+    steps::Show(scene, kKeeper, 0);
     scene.SetTextEnabled(11045, false);
     steps::PlaySound(scene, 0xD0125);
   } else {
-    SetVar(0xB002D, 1);
-    steps::PlayClip(scene, 0x20B0A);
+    SetVar(kActivityRunning, 1);
+    steps::PlayClip(scene, kActivityClip);
   }
   if (Var(0xA0011) == 1) {
     scene.SetTextEnabled(11318, true);
@@ -207,35 +198,9 @@ void CRoom20006::StartNormal() {
   }
   if (Var(0xB0016) == 1) {
     steps::Show(scene, 0x10625, 1);
-    steps::Show(scene, 0x10623, 0);
-    steps::Show(scene, 0x100121, 0);
+    steps::ShowAll(scene, {kHostsPicture, kHost}, 0);
   }
-  for (size_t i = 0; i < std::size(kStages20006); ++i) {
-    if (Var(kStages20006[i].stage) != 1) continue;
-    if (i > 0) SetVar(kStages20006[i - 1].stage, 0);
-    scene.SetVerbText3(kGirl, kStages20006[i].word);
-  }
+  ShowTheGirlsUseWord();
 }
 
-void CRoom20006::PlaceByCameFrom() {
-  CScene& scene = Scene();
-  for (const steps::CameFrom& entrance : kEntrances20006) {
-    if (!steps::TakeCameFrom(scene, entrance.flag)) continue;
-    // From 0x20007 after its scripted scene the hero arrives hidden there.
-    if (entrance.flag == 0xC0005 && Var(kRoom20007Return) == 1) {
-      if (CActor* hero = scene.GetHero()) hero->SetPosition(469, 74);
-      steps::CenterCameraOnHero(scene);
-      steps::InputOff(scene);
-      steps::ShowHero(scene, 0);
-    } else {
-      steps::PlaceAt(scene, entrance);
-    }
-    if (std::ranges::find(kEntrancesWithMusic20006, entrance.flag) !=
-        std::end(kEntrancesWithMusic20006)) {
-      PlayTrack2(scene);
-    }
-    if (entrance.flag == 0x50003) {
-      if (CSpriteGroup* keeper = steps::FindGroup(scene, 0x100123)) keeper->SetListenClip(0x20B5B);
-    }
-  }
-}
+}  // namespace room20006

@@ -1,6 +1,6 @@
 #include "rooms/opening/Room20007.h"
 
-#include <array>
+#include <vector>
 
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
@@ -8,6 +8,7 @@
 #include "objects/SpriteGroup.h"
 #include "objects/WalkMap.h"
 #include "rooms/Script.h"
+#include "rooms/opening/Room20007Page.h"
 #include "sound/SoundObject.h"
 #include "world/GameState.h"
 #include "world/RoomManager.h"
@@ -15,49 +16,6 @@
 
 namespace room20007 {
 namespace {
-
-// Story variables of the room's page.
-constexpr uint32_t kDoorOpen = 0xC0001;
-constexpr uint32_t kCornerScene = 0xC0002;
-constexpr uint32_t kGiftShown = 0xC0003;
-constexpr uint32_t kGiftTaken = 0xC0004;
-constexpr uint32_t kSceneFlag = 0xC0006;
-constexpr uint32_t kSentBack = 0xC0007;
-// Variables of the hub: the direct move and the news of the two scenes.
-constexpr uint32_t kDirectMove = 0xB0012;
-constexpr uint32_t kNewsDirectMove = 0xD000000E;
-constexpr uint32_t kNewsCornerScene = 0xD0000011;
-
-constexpr uint32_t kHub = 0x20006;
-constexpr uint32_t kGift = 0xA0141;
-constexpr uint32_t kBroughtItem = 0xA01A3;
-constexpr uint32_t kTrack = 0xC000B;
-
-// Objects.
-constexpr uint32_t kKeeper = 0x100141;
-constexpr uint32_t kVisitor = 0x100143;
-constexpr uint32_t kVoice = 0x1004A4;
-constexpr uint32_t kDoor = 0x20C03;
-constexpr uint32_t kCorner = 0x20C0E;
-constexpr uint32_t kGiftClip = 0x20C0F;
-constexpr uint32_t kKeeperListen = 0x20C19;
-constexpr uint32_t kKeeperRest = 0x20C1A;
-constexpr uint32_t kVisitorListen = 0x20C2A;
-constexpr uint32_t kReaction = 0x20C07;
-constexpr uint32_t kHeroPoseClip = 0x20C27;
-constexpr uint32_t kHeroAfterScene = 0x20C24;
-constexpr uint32_t kSceneLast = 0x20C12;
-constexpr uint32_t kKeeperPicture = 0x10641;
-constexpr uint32_t kVisitorPicture = 0x10642;
-constexpr uint32_t kHeroShadow = 0x10643;
-constexpr uint32_t kVisitorShadow = 0x10644;
-constexpr uint32_t kReactionSound = 0xD0141;
-constexpr uint32_t kCornerSound = 0xD0142;
-constexpr uint32_t kHumSound = 0xD0145;
-constexpr uint32_t kGestureSound = 0xD0146;
-constexpr uint32_t kWalkMap = 0x6000A;
-constexpr uint32_t kAmbientTimer = 0xF0001;
-constexpr uint32_t kRestTimer = 0xF0002;
 
 constexpr uint32_t kAmbientFirstLine = 12185;
 constexpr uint32_t kAmbientFirstAnswer = 12194;
@@ -84,6 +42,12 @@ constexpr uint32_t kKeeperClips[] = {
     0x20C0D, 0x20C15, 0x20C16, 0x20C17, 0x20C18, 0x20C19, 0x20C31, 0x20C1A, 0x20C1B, 0x20C1C,
     0x20C1E, 0x20C1F, 0x20C1D, 0x20C20, 0x20C2B, 0x20C2C, 0x20C2D, 0x20C2E, 0x20C2F, 0x20C30};
 constexpr uint32_t kVisitorClips[] = {0x20C21, 0x20C22, 0x20C23, 0x20C25, 0x20C2A};
+constexpr uint32_t kVoiceClips[] = {0x20C26};
+constexpr steps::CharacterRow kCharacters[] = {
+    {kKeeper, kKeeperClips, kKeeperListen, POINT{102, 80}},
+    {kVisitor, kVisitorClips, kVisitorListen},
+    {kVoice, kVoiceClips, 0x20C26},
+};
 
 // Clip -> its mouth clip.
 constexpr steps::MouthRow kMouths[] = {{0x20C08, 0x20C30}, {0x20C09, 0x20C2C}, {0x20C0C, 0x20C2B},
@@ -155,8 +119,19 @@ constexpr uint32_t kInteractive[] = {kCorner,         kKeeper, kVisitor, kGiftCl
                                      0xE0B04,         0xE0B05, 0xE0B06,  0xE0B07,   0xE0B08,
                                      0xE0B09,         0xE0B0A, 0xE0B0B,  0xE0B0C,   0xE0B0D};
 
-constexpr uint32_t kHiddenAtEnter[] = {kGiftClip, 0x20C10, 0x20C11, 0x20C13, 0x20C12, 0x20C24,
+// Enter hides every clip of the characters but the keeper's rest clip, and
+// these.
+constexpr uint32_t kHiddenObjects[] = {kGiftClip, 0x20C10, 0x20C11, 0x20C13, 0x20C12, 0x20C24,
                                        0x20C29,   0x20C27, 0x20C28, 0x10642, 0x10643, 0x10644};
+const std::vector<uint32_t> kHiddenAtEnter = [] {
+  std::vector<uint32_t> hidden;
+  for (uint32_t id : kKeeperClips) {
+    if (id != kKeeperRest) hidden.push_back(id);
+  }
+  hidden.insert(hidden.end(), std::begin(kVisitorClips), std::end(kVisitorClips));
+  hidden.insert(hidden.end(), std::begin(kHiddenObjects), std::end(kHiddenObjects));
+  return hidden;
+}();
 
 // In the order Start gives them.
 constexpr steps::WalkPointRow kWalkPoints[] = {
@@ -168,6 +143,10 @@ constexpr steps::WalkPointRow kWalkPoints[] = {
     {0xE0B0D, {46, 201}, 180},  {0xE0B02, {255, 200}, 315},   {0xE0B0E, {46, 201}, 135},
     {kKeeper, {140, 221}, 135}, {kVisitor, {220, 193}, 90},
 };
+
+// The one way in, from the hub.
+constexpr steps::CameFrom kArrivals[] = {
+    {.flag = kCameFrom20006, .position = {238, 186}, .facing = 45}};
 
 constexpr uint32_t kLinesClosedByGift[] = {12001, 12003, 12004, 12005, 12036,
                                            12037, 12069, 12138, 12168, 12172};
@@ -205,26 +184,10 @@ void CRoom20007::BuildObjects() {
   steps::AddSharedCharacters(scene);
   static constexpr uint32_t kSounds[] = {kReactionSound, kCornerSound, kHumSound, kGestureSound};
   steps::AddOwnEntryObjects(scene, kSounds);
-  for (uint32_t id : {kKeeper, kVisitor, kVoice}) scene.AddRoomObject(0, id);
+  steps::AddCharacters(scene, kCharacters);
   scene.AddRoomObject(0x800000A, kWalkMap);
   scene.SetWalkMap(steps::FindWalkMap(scene, kWalkMap));
   for (const HotspotArea& hotspot : kHotspots) scene.AddRoomObject(0, hotspot.id);
-
-  auto addClips = [&scene](uint32_t groupId, std::span<const uint32_t> clips) {
-    CSpriteGroup* group = steps::FindGroup(scene, groupId);
-    for (uint32_t id : clips) {
-      if (CSprite* clip = steps::FindSprite(scene, id); clip != nullptr && group != nullptr) {
-        group->AddChild(clip);
-      }
-    }
-  };
-  addClips(kKeeper, kKeeperClips);
-  addClips(kVisitor, kVisitorClips);
-  addClips(kVoice, std::array{0x20C26u});
-  for (auto [group, listen] : {std::pair{kKeeper, kKeeperListen},
-                               std::pair{kVisitor, kVisitorListen}, std::pair{kVoice, 0x20C26u}}) {
-    if (CSpriteGroup* g = steps::FindGroup(scene, group)) g->SetListenClip(listen);
-  }
   steps::SetMouthClips(scene, kMouths);
 }
 
@@ -246,13 +209,8 @@ int CRoom20007::Enter() {
       sprite->SetFootOffset(foot.position.x, foot.position.y);
     }
   }
-  for (uint32_t id : {kHeroShadow, kVisitorShadow}) {
-    if (CSprite* shadow = steps::FindSprite(scene, id)) {
-      shadow->SetDrawFlag10(1);
-      shadow->SetOpacity(75);
-      shadow->SetDrawFlag80(1);
-    }
-  }
+  steps::MakeShadow(scene, kHeroShadow);
+  steps::MakeShadow(scene, kVisitorShadow);
   scene.AddRoomObject(0, kAmbientTimer);
   scene.AddRoomObject(0, kRestTimer);
   steps::StartTimer(scene, kRestTimer, 3000, 10000);
@@ -269,20 +227,10 @@ int CRoom20007::Enter() {
   steps::SetLayers(scene, kLayers);
   steps::AddInteractive(scene, kInteractive);
   if (CSprite* keeper = steps::FindSprite(scene, kKeeper)) keeper->SetLinkFlags(5);
-  for (uint32_t id : kKeeperClips) {
-    if (id != kKeeperRest) steps::Show(scene, id, 0);
-  }
-  for (uint32_t id : kVisitorClips) steps::Show(scene, id, 0);
-  for (uint32_t id : kHiddenAtEnter) steps::Show(scene, id, 0);
+  steps::ShowAll(scene, kHiddenAtEnter, 0);
   steps::SetPlayback(scene, kKeeperRest, {.repeat = 1, .fps = 2, .frames = {1, 1, 1, 2, 1}});
-  if (CSprite* keeper = steps::FindSprite(scene, kKeeper)) keeper->SetTalkPoint(102, 80);
-  for (uint32_t id : {0x20C02u, 0x20C14u}) {
-    if (CAnimSprite* clip = steps::FindClip(scene, id)) clip->Play(PLAY_PLAYING);
-  }
-  if (auto* hum = steps::FindSound(scene, kHumSound)) {
-    hum->SetLoopCount(0);
-    hum->SetCommand(0);
-  }
+  for (uint32_t id : {0x20C02u, 0x20C14u}) steps::PlayClip(scene, id);
+  steps::PlaySoundLooped(scene, kHumSound, 0);
   steps::StartMusic(scene, kTrack, 24039, 162692);
   return CRoom::Enter();
 }
@@ -301,16 +249,13 @@ int CRoom20007::Start() {
   steps::ToLastFrame(scene, kDoor);
   state->SetVar(kDoorOpen, 1);
   state->SetVar(kCameFrom20007, 1);
-  if (state->GetVar(kCameFrom20006) == 1) {
-    if (state->GetVar(kDirectMove) == 1) {
-      steps::Show(scene, kVisitorListen, 1);
-      steps::Show(scene, kVisitorPicture, 1);
-      steps::ShowHero(scene, 1);
-      steps::InputOff(scene);
-      steps::AnnounceNews(scene, VarNewsPending);
-    }
-    state->SetVar(kCameFrom20006, 0);
-    steps::PlaceHero(scene, 238, 186, 45);
+  const steps::CameFrom* arrival = steps::PlaceByCameFrom(scene, kArrivals);
+  if (arrival != nullptr && arrival->flag == kCameFrom20006 && state->GetVar(kDirectMove) == 1) {
+    steps::Show(scene, kVisitorListen, 1);
+    steps::Show(scene, kVisitorPicture, 1);
+    steps::ShowHero(scene, 1);
+    steps::InputOff(scene);
+    steps::AnnounceNews(scene, VarNewsPending);
   }
   if (state->GetVar(kKeeperGone) == 1) {
     steps::Show(scene, kVisitorListen, 1);
@@ -352,8 +297,7 @@ int CRoom20007::HandleExits(const CRoomEvent& event) {
 
 int CRoom20007::EndHeroAnimation() {
   CScene& scene = steps::SceneOf(*this);
-  CAnimSprite* last = steps::FindClip(scene, kSceneLast);
-  if (last != nullptr && last->m_bVisible.load() != 0 && last->m_bFinished.load() != 0) {
+  if (steps::ClipDone(scene, kSceneLast)) {
     steps::ShowHero(scene, 1);
     steps::Show(scene, kSceneLast, 0);
     steps::Show(scene, kHeroShadow, 0);
@@ -387,7 +331,7 @@ int CRoom20007::OnEventSync(int32_t type, int32_t, int32_t, int32_t x, int32_t y
   CScene& scene = steps::SceneOf(*this);
   steps::SoundOnFrame(scene, 0x20C06, 10, kGestureSound);
   if (steps::IsVisible(scene, kKeeperRest) && steps::TimerExpired(scene, kRestTimer)) {
-    if (CAnimSprite* rest = steps::FindClip(scene, kKeeperRest)) rest->Play(PLAY_PLAYING);
+    steps::PlayClip(scene, kKeeperRest);
     steps::StartTimer(scene, kRestTimer, 3000, 10000);
   }
   ShowExitCursors(scene, kExits, CRoomEvent{type, 0, 0, x, y, wx, wy});
@@ -401,28 +345,13 @@ int CRoom20007::OnEventSync(int32_t type, int32_t, int32_t, int32_t x, int32_t y
   return 1;
 }
 
-void CRoom20007::Gesture(uint32_t clipId, int fps) {
-  if (CAnimSprite* clip = steps::FindClip(steps::SceneOf(*this), clipId)) {
-    clip->SetRepeatCount(1);
-    if (fps != 0) clip->SetFps(fps);
-    clip->Play(PLAY_PLAYING);
-  }
-}
+using steps::kAnyLine;
+using steps::kForced;
+using Hook = steps::LineHook<CRoom20007>;
 
-// Frame 1 held for two frame times.
-void CRoom20007::Pose(uint32_t clipId) {
-  steps::PlayClipAndWait(*this, clipId, {.repeat = 1, .frames = {1, 1}});
-}
-
-// The hero's pose during lines 12116, 12122, 12128 and 12148.
-void CRoom20007::HeroPose(bool on) {
-  CScene& scene = steps::SceneOf(*this);
-  if (!on) {
-    steps::ShowHero(scene, 1);
-    steps::Show(scene, kHeroPoseClip, 0);
-    steps::Show(scene, kHeroShadow, 0);
-    return;
-  }
+// The hero's pose during its lines, the hero hidden, with its shadow.
+void HeroTakesHisPose(CRoom20007& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
   CAnimSprite* pose = steps::FindClip(scene, kHeroPoseClip);
   if (pose == nullptr) return;
   pose->SetRepeatCount(0);
@@ -438,20 +367,20 @@ void CRoom20007::HeroPose(bool on) {
   pose->Play(PLAY_PLAYING);
 }
 
-// Before line 12143: the hero climbs to the corner, sets it off and comes
-// back to stand beside it.
-void CRoom20007::HeroScene() {
-  CScene& scene = steps::SceneOf(*this);
-  CGameState* state = GetGameState();
+void HeroLeavesHisPose(CRoom20007& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  steps::ShowHero(scene, 1);
+  steps::ShowAll(scene, {kHeroPoseClip, kHeroShadow}, 0);
+}
+
+// The hero climbs to the corner, sets it off and comes back to stand
+// beside it.
+void HeroSetsOffTheCorner(CRoom20007& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  CGameState* state = room.GetGameState();
   scene.ClearSelection();
-  auto step = [&scene](uint32_t clipId, int fps) {
-    CAnimSprite* clip = steps::FindClip(scene, clipId);
-    if (clip == nullptr) return;
-    clip->SetRepeatCount(1);
-    clip->SetFps(fps);
-    clip->Show(1, 0);
-  };
-  step(0x20C10, 5);
+  steps::SetPlayback(scene, 0x20C10, {.repeat = 1, .fps = 5});
+  steps::Show(scene, 0x20C10, 1);
   if (steps::ShadowsOn()) {
     if (CSprite* shadow = steps::FindSprite(scene, kHeroShadow)) {
       shadow->SetPosition(211, 163);
@@ -459,210 +388,197 @@ void CRoom20007::HeroScene() {
     }
   }
   steps::ShowHero(scene, 0);
-  steps::PlayClipAndWait(*this, 0x20C10);
-  step(0x20C11, 3);
-  steps::Show(scene, 0x20C10, 0);
-  steps::PlayClipAndWait(*this, 0x20C11);
-  step(0x20C13, 1);
-  steps::Show(scene, 0x20C11, 0);
-  if (CAnimSprite* clip = steps::FindClip(scene, 0x20C13)) clip->Play(PLAY_PLAYING);
-  if (CAnimSprite* corner = steps::FindClip(scene, kCorner)) corner->SetRepeatCount(1);
-  auto* sound = steps::FindSound(scene, kCornerSound);
-  if (sound != nullptr) sound->SetLoopCount(1);
-  if (CAnimSprite* corner = steps::FindClip(scene, kCorner)) corner->SetFps(18);
-  if (sound != nullptr) sound->SetCommand(0);
-  steps::PlayClipAndWait(*this, kCorner);
+  steps::PlayClipAndWait(room, 0x20C10);
+  steps::SetPlayback(scene, 0x20C11, {.repeat = 1, .fps = 3});
+  steps::Swap(scene, 0x20C11, 0x20C10);
+  steps::PlayClipAndWait(room, 0x20C11);
+  steps::SetPlayback(scene, 0x20C13, {.repeat = 1, .fps = 1});
+  steps::Swap(scene, 0x20C13, 0x20C11);
+  steps::PlayClip(scene, 0x20C13);
+  steps::PlaySoundLooped(scene, kCornerSound, 1);
+  steps::PlayClipAndWait(room, kCorner, {.repeat = 1, .fps = 18});
   steps::Show(scene, kCorner, 0);
   state->SetVar(kCornerScene, 1);
   steps::AnnounceNews(scene, VarNewsPending2);
-  step(kSceneLast, 5);
-  steps::Show(scene, 0x20C13, 0);
+  steps::SetPlayback(scene, kSceneLast, {.repeat = 1, .fps = 5});
+  steps::Swap(scene, kSceneLast, 0x20C13);
   state->SetVar(kSceneFlag, 0);
-  steps::PlayClipAndWait(*this, kSceneLast);
+  steps::PlayClipAndWait(room, kSceneLast);
   steps::ShowHero(scene, 1);
-  steps::Show(scene, kSceneLast, 0);
-  steps::Show(scene, kHeroShadow, 0);
-  steps::WalkHeroTo(*this, 252, 150);
+  steps::ShowAll(scene, {kSceneLast, kHeroShadow}, 0);
+  steps::WalkHeroTo(room, 252, 150);
   steps::Show(scene, kHeroAfterScene, 1);
   steps::ShowHero(scene, 0);
-  if (CAnimSprite* pose = steps::FindClip(scene, kHeroAfterScene)) {
-    pose->SetRepeatCount(8);
-    pose->SetFps(5);
-    pose->Play(PLAY_PLAYING);
-  }
+  steps::PlayClip(scene, kHeroAfterScene, {.repeat = 8, .fps = 5});
 }
 
-void CRoom20007::KeeperReaction(bool hideListenClip) {
-  CScene& scene = steps::SceneOf(*this);
+// The keeper's reaction, its pictures hidden while it plays, with its
+// sound.
+void KeeperReactsHiding(CRoom20007& room, bool hideListenClip) {
+  CScene& scene = steps::SceneOf(room);
   CAnimSprite* reaction = steps::FindClip(scene, kReaction);
   if (reaction == nullptr) return;
   reaction->SetRepeatCount(1);
   reaction->SetFps(18);
-  steps::Show(scene, kKeeperPicture, 0, steps::kForced);
-  steps::Show(scene, kReaction, 1, steps::kForced);
-  if (hideListenClip) steps::Show(scene, kKeeperListen, 0, steps::kForced);
-  steps::Show(scene, kKeeperRest, 0, steps::kForced);
-  steps::Show(scene, kKeeperPicture, 0, steps::kForced);
+  steps::Show(scene, kKeeperPicture, 0, kForced);
+  steps::Show(scene, kReaction, 1, kForced);
+  if (hideListenClip) steps::Show(scene, kKeeperListen, 0, kForced);
+  steps::ShowAll(scene, {kKeeperRest, kKeeperPicture}, 0, kForced);
   steps::Show(scene, kVisitorPicture, 0);
   reaction->Play(PLAY_PLAYING);
   steps::PlaySound(scene, kReactionSound);
-  steps::WaitForClip(*this, kReaction);
-  steps::Show(scene, kKeeperRest, 1, steps::kForced);
-  steps::Show(scene, kKeeperPicture, 1, steps::kForced);
+  steps::WaitForClip(room, kReaction);
+  steps::ShowAll(scene, {kKeeperRest, kKeeperPicture}, 1, kForced);
   steps::Show(scene, kVisitorPicture, 1);
-  steps::Show(scene, kReaction, 0, steps::kForced);
-  if (auto* sound = steps::FindSound(scene, kReactionSound)) {
-    sound->SetCommand(1);
-  }
+  steps::Show(scene, kReaction, 0, kForced);
+  steps::StopSound(scene, kReactionSound);
 }
 
+// The keeper's pose clip held on its first frame, then `after` shown.
+void KeeperPosesThen(CRoom20007& room, uint32_t after) {
+  CScene& scene = steps::SceneOf(room);
+  steps::Swap(scene, kKeeperPose, kKeeperListen, kForced);
+  steps::PlayClipAndWait(room, kKeeperPose, {.repeat = 1, .frames = {1, 1}});
+  steps::Swap(scene, after, kKeeperPose, kForced);
+}
+
+// Before the lines.
+
+void KeeperShowsTheGift(CRoom20007& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  CGameState* state = room.GetGameState();
+  steps::Swap(scene, 0x20C0C, kKeeperListen, kForced);
+  steps::PlayClipAndWait(room, 0x20C0C, {.repeat = 1, .fps = 8});
+  steps::Swap(scene, 0x20C06, 0x20C0C, kForced);
+  steps::Show(scene, kKeeperPicture, 0, kForced);
+  steps::PlayOnce(scene, 0x20C06, 18);
+  if (state->GetVar(kGiftShown) == 0) {
+    state->SetVar(kGiftShown, 1);
+    steps::PlayClip(scene, kGiftClip, {.repeat = 1});
+    steps::Show(scene, kGiftClip, 1);
+  }
+  steps::WaitForClip(room, 0x20C06);
+  steps::ShowAll(scene, {kKeeperListen, kKeeperPicture}, 1, kForced);
+  steps::Show(scene, 0x20C06, 0, kForced);
+}
+
+void HeroTakesTheGift(CRoom20007& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  steps::HeroAct(room, ACTOR_DO_TURN, FacingOf(scene, kGiftClip));
+  steps::HeroAct(room, ACTOR_DO_GESTURE_3);
+  scene.AddItem(kGift);
+  steps::Show(scene, kGiftClip, 0);
+  room.GetGameState()->SetVar(kGiftTaken, 1);
+}
+
+void HeroHandsOverTheBroughtItem(CRoom20007& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  steps::HeroAct(room, ACTOR_DO_TURN, FacingOf(scene, 0xE0B01));
+  steps::HeroAct(room, ACTOR_DO_GESTURE_5);
+  steps::Show(scene, kVisitorPicture, 1);
+  scene.RemoveItem(kBroughtItem, 0);
+  if (CSprite* keeper = steps::FindSprite(scene, kKeeper)) {
+    steps::WalkHeroTo(room, keeper->m_ptWalkPoint.x, keeper->m_ptWalkPoint.y);
+  }
+  steps::HeroAct(room, ACTOR_DO_TURN, 135);
+  steps::SwitchTexts(scene, kLinesClosedByGift, false);
+}
+
+void HeroReachesForTheShelf(CRoom20007& room, uint32_t, int) {
+  steps::HeroAct(room, ACTOR_DO_TURN, FacingOf(steps::SceneOf(room), 0xE0B04));
+  steps::HeroAct(room, ACTOR_DO_GESTURE_3);
+}
+
+// Before the first line of its texts.
+void KeeperPosesToSpeak(CRoom20007& room, uint32_t, int) { KeeperPosesThen(room, 0x20C2C); }
+
+void KeeperLeansForward(CRoom20007& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  steps::Swap(scene, kKeeperLean, kKeeperListen, kForced);
+  steps::PlayClipAndWait(room, kKeeperLean, {.repeat = 1});
+  steps::Swap(scene, 0x20C2E, kKeeperLean, kForced);
+}
+
+// After the lines.
+
+void KeeperLeansBack(CRoom20007& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  steps::Swap(scene, kKeeperLean, 0x20C2E, kForced);
+  steps::Show(scene, kKeeperListen, 0, kForced);
+  if (steps::FindClip(scene, kKeeperLean) != nullptr) {
+    steps::PlayClipAndWait(room, kKeeperLean, {.repeat = 1, .direction = 1});
+    // Played forward again the next time the line comes.
+    steps::SetPlayback(scene, kKeeperLean, {.direction = 0});
+  }
+  steps::Swap(scene, kKeeperListen, kKeeperLean, kForced);
+}
+
+// After lines 1, 3 and 4 of its texts; line 0 has the pose before it.
+void KeeperPosesAgain(CRoom20007& room, uint32_t, int line) {
+  if (line != 1 && line != 3 && line != 4) return;
+  KeeperPosesThen(room, kKeeperListen);
+}
+
+void KeeperReacts(CRoom20007& room, uint32_t, int) { KeeperReactsHiding(room, true); }
+
+void HeroStepsBackFromTheCorner(CRoom20007& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  steps::ShowHero(scene, 1);
+  steps::Show(scene, kHeroAfterScene, 0);
+}
+
+void StartTheAmbientLines(CRoom20007& room, uint32_t, int) {
+  steps::StartTimer(steps::SceneOf(room), kAmbientTimer, 3000, 10000);
+}
+
+void KeeperAnswersTheAmbientLine(CRoom20007& room, uint32_t, int) {
+  KeeperReactsHiding(room, false);
+  steps::SceneOf(room).SayAmbient(kAmbientFirstAnswer + steps::RandomPick(kAmbientLines), 1, 0, 0,
+                                  1);
+}
+
+const Hook kLineActions[] = {
+    {12129, 12129, 2, KeeperShowsTheGift},
+    {12067, 12067, kAnyLine, HeroTakesTheGift},
+    {12146, 12146, kAnyLine, HeroHandsOverTheBroughtItem},
+    {12019, 12019, kAnyLine, HeroReachesForTheShelf},
+    {12028, 12028, kAnyLine, HeroReachesForTheShelf},
+    {12143, 12143, kAnyLine, HeroSetsOffTheCorner},
+    {12116, 12116, kAnyLine, HeroTakesHisPose},
+    {12122, 12122, kAnyLine, HeroTakesHisPose},
+    {12128, 12128, kAnyLine, HeroTakesHisPose},
+    {12148, 12148, kAnyLine, HeroTakesHisPose},
+    {12121, 12121, 0, KeeperPosesToSpeak},
+    {12127, 12127, 0, KeeperPosesToSpeak},
+    {12134, 12134, 0, KeeperPosesToSpeak},
+    {12115, 12115, kAnyLine, KeeperLeansForward},
+};
+
+const Hook kLinesDone[] = {
+    {12115, 12115, kAnyLine, KeeperLeansBack},
+    {12121, 12121, kAnyLine, KeeperPosesAgain},
+    {12127, 12127, kAnyLine, KeeperPosesAgain},
+    {12134, 12134, kAnyLine, KeeperPosesAgain},
+    {12153, 12153, kAnyLine, KeeperReacts},
+    {12157, 12157, kAnyLine, KeeperReacts},
+    {12159, 12159, kAnyLine, KeeperReacts},
+    {12161, 12161, kAnyLine, KeeperReacts},
+    {12145, 12145, kAnyLine, HeroStepsBackFromTheCorner},
+    {12163, 12163, kAnyLine, StartTheAmbientLines},
+    {kAmbientFirstLine, kAmbientFirstLine + kAmbientLines - 1, kAnyLine,
+     KeeperAnswersTheAmbientLine},
+    {12116, 12116, kAnyLine, HeroLeavesHisPose},
+    {12122, 12122, kAnyLine, HeroLeavesHisPose},
+    {12128, 12128, kAnyLine, HeroLeavesHisPose},
+    {12148, 12148, kAnyLine, HeroLeavesHisPose},
+};
+
 int CRoom20007::OnLineAction(int lineIndex, uint32_t textId, int) {
-  static constexpr auto kTurnToShelf = [](CRoom20007& room, uint32_t, int) {
-    steps::HeroAct(room, ACTOR_DO_TURN, FacingOf(steps::SceneOf(room), 0xE0B04));
-    steps::HeroAct(room, ACTOR_DO_GESTURE_3);
-  };
-  static constexpr auto kKeeperPoseBefore = [](CRoom20007& room, uint32_t, int) {
-    CScene& scene = steps::SceneOf(room);
-    steps::Show(scene, 0x20C0D, 1, steps::kForced);
-    steps::Show(scene, kKeeperListen, 0, steps::kForced);
-    room.Pose(0x20C0D);
-    steps::Show(scene, 0x20C2C, 1, steps::kForced);
-    steps::Show(scene, 0x20C0D, 0, steps::kForced);
-  };
-  static constexpr steps::LineHook<CRoom20007> kLineActions[] = {
-      {12129, 12129, 2,
-       [](CRoom20007& room, uint32_t, int) {
-         CScene& scene = steps::SceneOf(room);
-         CGameState* state = room.GetGameState();
-         steps::Show(scene, 0x20C0C, 1, steps::kForced);
-         steps::Show(scene, kKeeperListen, 0, steps::kForced);
-         room.Gesture(0x20C0C, 8);
-         steps::WaitForClip(room, 0x20C0C);
-         steps::Show(scene, 0x20C06, 1, steps::kForced);
-         steps::Show(scene, 0x20C0C, 0, steps::kForced);
-         steps::Show(scene, kKeeperPicture, 0, steps::kForced);
-         room.Gesture(0x20C06, 18);
-         if (state->GetVar(kGiftShown) == 0) {
-           state->SetVar(kGiftShown, 1);
-           room.Gesture(kGiftClip, 0);
-           steps::Show(scene, kGiftClip, 1);
-         }
-         steps::WaitForClip(room, 0x20C06);
-         steps::Show(scene, kKeeperListen, 1, steps::kForced);
-         steps::Show(scene, kKeeperPicture, 1, steps::kForced);
-         steps::Show(scene, 0x20C06, 0, steps::kForced);
-       }},
-      {12067, 12067, steps::kAnyLine,
-       [](CRoom20007& room, uint32_t, int) {
-         CScene& scene = steps::SceneOf(room);
-         steps::HeroAct(room, ACTOR_DO_TURN, FacingOf(scene, kGiftClip));
-         steps::HeroAct(room, ACTOR_DO_GESTURE_3);
-         scene.AddItem(kGift);
-         steps::Show(scene, kGiftClip, 0);
-         room.GetGameState()->SetVar(kGiftTaken, 1);
-       }},
-      {12146, 12146, steps::kAnyLine,
-       [](CRoom20007& room, uint32_t, int) {
-         CScene& scene = steps::SceneOf(room);
-         steps::HeroAct(room, ACTOR_DO_TURN, FacingOf(scene, 0xE0B01));
-         steps::HeroAct(room, ACTOR_DO_GESTURE_5);
-         steps::Show(scene, kVisitorPicture, 1);
-         scene.RemoveItem(kBroughtItem, 0);
-         if (CSprite* keeper = steps::FindSprite(scene, kKeeper)) {
-           steps::WalkHeroTo(room, keeper->m_ptWalkPoint.x, keeper->m_ptWalkPoint.y);
-         }
-         steps::HeroAct(room, ACTOR_DO_TURN, 135);
-         steps::SwitchTexts(scene, kLinesClosedByGift, false);
-       }},
-      {12019, 12019, steps::kAnyLine, kTurnToShelf},
-      {12028, 12028, steps::kAnyLine, kTurnToShelf},
-      {12143, 12143, steps::kAnyLine, [](CRoom20007& room, uint32_t, int) { room.HeroScene(); }},
-      {12116, 12116, steps::kAnyLine, [](CRoom20007& room, uint32_t, int) { room.HeroPose(true); }},
-      {12122, 12122, steps::kAnyLine, [](CRoom20007& room, uint32_t, int) { room.HeroPose(true); }},
-      {12128, 12128, steps::kAnyLine, [](CRoom20007& room, uint32_t, int) { room.HeroPose(true); }},
-      {12148, 12148, steps::kAnyLine, [](CRoom20007& room, uint32_t, int) { room.HeroPose(true); }},
-      {12121, 12121, 0, kKeeperPoseBefore},
-      {12127, 12127, 0, kKeeperPoseBefore},
-      {12134, 12134, 0, kKeeperPoseBefore},
-      {12115, 12115, steps::kAnyLine,
-       [](CRoom20007& room, uint32_t, int) {
-         CScene& scene = steps::SceneOf(room);
-         steps::Show(scene, 0x20C1B, 1, steps::kForced);
-         steps::Show(scene, kKeeperListen, 0, steps::kForced);
-         room.Gesture(0x20C1B, 0);
-         steps::WaitForClip(room, 0x20C1B);
-         steps::Show(scene, 0x20C2E, 1, steps::kForced);
-         steps::Show(scene, 0x20C1B, 0, steps::kForced);
-       }},
-  };
   steps::RunLineHooks(*this, kLineActions, lineIndex, textId);
   return 1;
 }
 
 int CRoom20007::OnLineDone(int lineIndex, uint32_t textId, int) {
-  // After lines 1, 3 and 4 of its texts; line 0 has the pose before it.
-  static constexpr auto kKeeperPoseAfter = [](CRoom20007& room, uint32_t, int line) {
-    if (line != 1 && line != 3 && line != 4) return;
-    CScene& scene = steps::SceneOf(room);
-    steps::Show(scene, 0x20C0D, 1, steps::kForced);
-    steps::Show(scene, kKeeperListen, 0, steps::kForced);
-    room.Pose(0x20C0D);
-    steps::Show(scene, kKeeperListen, 1, steps::kForced);
-    steps::Show(scene, 0x20C0D, 0, steps::kForced);
-  };
-  static constexpr steps::LineHook<CRoom20007> kLinesDone[] = {
-      {12115, 12115, steps::kAnyLine,
-       [](CRoom20007& room, uint32_t, int) {
-         CScene& scene = steps::SceneOf(room);
-         steps::Show(scene, 0x20C1B, 1, steps::kForced);
-         steps::Show(scene, 0x20C2E, 0, steps::kForced);
-         steps::Show(scene, kKeeperListen, 0, steps::kForced);
-         if (CAnimSprite* clip = steps::FindClip(scene, 0x20C1B)) {
-           clip->SetRepeatCount(1);
-           clip->SetDirection(1);
-           steps::PlayClipAndWait(room, 0x20C1B);
-           // Played forward again the next time the line comes.
-           clip->SetDirection(0);
-         }
-         steps::Show(scene, kKeeperListen, 1, steps::kForced);
-         steps::Show(scene, 0x20C1B, 0, steps::kForced);
-       }},
-      {12121, 12121, steps::kAnyLine, kKeeperPoseAfter},
-      {12127, 12127, steps::kAnyLine, kKeeperPoseAfter},
-      {12134, 12134, steps::kAnyLine, kKeeperPoseAfter},
-      {12153, 12153, steps::kAnyLine,
-       [](CRoom20007& room, uint32_t, int) { room.KeeperReaction(true); }},
-      {12157, 12157, steps::kAnyLine,
-       [](CRoom20007& room, uint32_t, int) { room.KeeperReaction(true); }},
-      {12159, 12159, steps::kAnyLine,
-       [](CRoom20007& room, uint32_t, int) { room.KeeperReaction(true); }},
-      {12161, 12161, steps::kAnyLine,
-       [](CRoom20007& room, uint32_t, int) { room.KeeperReaction(true); }},
-      {12145, 12145, steps::kAnyLine,
-       [](CRoom20007& room, uint32_t, int) {
-         CScene& scene = steps::SceneOf(room);
-         steps::ShowHero(scene, 1);
-         steps::Show(scene, kHeroAfterScene, 0);
-       }},
-      {12163, 12163, steps::kAnyLine,
-       [](CRoom20007& room, uint32_t, int) {
-         steps::StartTimer(steps::SceneOf(room), kAmbientTimer, 3000, 10000);
-       }},
-      {kAmbientFirstLine, kAmbientFirstLine + kAmbientLines - 1, steps::kAnyLine,
-       [](CRoom20007& room, uint32_t, int) {
-         room.KeeperReaction(false);
-         steps::SceneOf(room).SayAmbient(kAmbientFirstAnswer + steps::RandomPick(kAmbientLines), 1,
-                                         0, 0, 1);
-       }},
-      {12116, 12116, steps::kAnyLine,
-       [](CRoom20007& room, uint32_t, int) { room.HeroPose(false); }},
-      {12122, 12122, steps::kAnyLine,
-       [](CRoom20007& room, uint32_t, int) { room.HeroPose(false); }},
-      {12128, 12128, steps::kAnyLine,
-       [](CRoom20007& room, uint32_t, int) { room.HeroPose(false); }},
-      {12148, 12148, steps::kAnyLine,
-       [](CRoom20007& room, uint32_t, int) { room.HeroPose(false); }},
-  };
   steps::RunLineHooks(*this, kLinesDone, lineIndex, textId);
   return 1;
 }

@@ -27,11 +27,6 @@ class CRoom20007 : public CRoom {
 
  private:
   void BuildObjects();
-  void HeroScene();
-  void KeeperReaction(bool hideListenClip);
-  void Gesture(uint32_t clipId, int fps);
-  void Pose(uint32_t clipId);
-  void HeroPose(bool on);
 };
 
 }  // namespace room20007

@@ -1,7 +1,10 @@
 #include "rooms/opening/Room20008.h"
 
+#include <algorithm>
+#include <array>
 #include <initializer_list>
 #include <span>
+#include <vector>
 
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
@@ -9,6 +12,7 @@
 #include "objects/SpriteGroup.h"
 #include "objects/WalkMap.h"
 #include "rooms/Script.h"
+#include "rooms/opening/Room20008Page.h"
 #include "sound/SoundObject.h"
 #include "world/GameState.h"
 #include "world/RoomManager.h"
@@ -17,52 +21,10 @@
 namespace room20008 {
 namespace {
 
-// Story variables of the room's page.
-constexpr uint32_t kPictureTaken = 0xD0001;
-constexpr uint32_t kChainOver = 0xD0002;
-constexpr uint32_t kSecondRest = 0xD0003;
-constexpr uint32_t kChainPhase = 0xD0005;
-constexpr uint32_t kGlobalRequest = 0xD0008;
-constexpr uint32_t kHideGuests = 0xD0009;
-constexpr uint32_t kHostInFront = 0xD000F;
-constexpr uint32_t kHostBehind = 0xD0010;
-constexpr uint32_t kGuestsGone = 0xD0011;
-constexpr uint32_t kGiftReceived = 0xD0019;
-constexpr uint32_t kGuestsGoneSeen = 0xD001A;
-// Variables of other pages: the travel map's and the hub's came-from
-// flags, the hub's story state and the state of the scripted scene.
-constexpr uint32_t kHubStory = 0xB0022;
-constexpr uint32_t kSceneOver = 0x290003;
-
-constexpr uint32_t kOwnTrack = 0xC0017;
-constexpr uint32_t kAreaTrack = 0xC0002;
-
-// Characters.
-constexpr uint32_t kSeller = 0x100161;
-constexpr uint32_t kHost = 0x100162;
-constexpr uint32_t kGuest = 0x100163;
-constexpr uint32_t kCompanion = 0x100164;
-constexpr uint32_t kPartner = 0x100165;
-// Clips and pictures the scripts handle.
-constexpr uint32_t kHostRest = 0x20D0B;
-constexpr uint32_t kHostRest2 = 0x20D0C;
-constexpr uint32_t kHostRest3 = 0x20D33;
-constexpr uint32_t kHostOnce = 0x20D0A;
-constexpr uint32_t kGuestRest = 0x20D16;
-constexpr uint32_t kCompanionRest = 0x20D31;
-constexpr uint32_t kPicture = 0x10661;
-constexpr uint32_t kTablePicture = 0x10662;
-constexpr uint32_t kCarpet = 0x10663;
-constexpr uint32_t kShadow = 0x10664;
-constexpr uint32_t kFlame1 = 0x20D2E;
-constexpr uint32_t kFlame2 = 0x20D2F;
-constexpr uint32_t kFlame3 = 0x20D30;
-constexpr uint32_t kWalkMap = 0x6000D;
-
 const CExit kExits[] = {
     {.rect = {310, 130, 320, 240},
      .walkPoint = {319, 235},
-     .target = 0x20006,
+     .target = kHub,
      .cursor = 5,
      .skipWhenInside = true},
     {.rect = {0, 150, 12, 210},
@@ -83,10 +45,7 @@ constexpr uint32_t kCreateOrder[] = {
     0x20D30, 0x20D32, 0x20D33, 0x20D36, 0x20D37, 0x20D38, 0x20D39, 0x20D34, 0x20D35, 0x20D3B,
     0x20D42, 0x20D43, 0x20D45, 0x20D46, 0x20D4B, 0x10661, 0x10662, 0x10663, 0x10664};
 
-struct Placed {
-  uint32_t id;
-  POINT pos;
-};
+using Placed = steps::PositionRow;
 
 // The characters' clips with their places, in the order they join.
 constexpr Placed kSellerClips[] = {{0x20D1A, {190, 87}}, {0x20D1B, {190, 87}}, {0x20D1C, {190, 87}},
@@ -118,16 +77,28 @@ constexpr Placed kLoosePlaces[] = {
     {0x20D10, {263, 169}}, {0x20D13, {16, 0}},    {0x20D4A, {19, 22}},  {0x20D1F, {83, 0}},
     {0x20D2E, {242, 210}}, {0x20D2F, {270, 200}}, {0x20D30, {282, 210}}};
 
-struct Group {
-  uint32_t id;
-  std::span<const Placed> clips;
-  uint32_t listen;
+// The identifiers of placed clips, in their order.
+template <size_t N>
+constexpr std::array<uint32_t, N> IdsOf(const Placed (&placed)[N]) {
+  std::array<uint32_t, N> ids{};
+  for (size_t i = 0; i < N; ++i) ids[i] = placed[i].id;
+  return ids;
+}
+constexpr auto kSellerClipIds = IdsOf(kSellerClips);
+constexpr auto kHostClipIds = IdsOf(kHostClips);
+constexpr auto kGuestClipIds = IdsOf(kGuestClips);
+constexpr auto kCompanionClipIds = IdsOf(kCompanionClips);
+constexpr auto kPartnerClipIds = IdsOf(kPartnerClips);
+const steps::CharacterRow kCharacters[] = {
+    {kSeller, kSellerClipIds, 0x20D36, POINT{207, 76}},
+    {kHost, kHostClipIds, kHostRest, POINT{259, 100}},
+    {kGuest, kGuestClipIds, kGuestRest, POINT{159, 50}},
+    {kCompanion, kCompanionClipIds, kCompanionRest, POINT{86, 97}},
+    {kPartner, kPartnerClipIds, 0x20D2B, POINT{293, 76}},
 };
-const Group kGroups[] = {{kSeller, kSellerClips, 0x20D36},
-                         {kHost, kHostClips, kHostRest},
-                         {kGuest, kGuestClips, kGuestRest},
-                         {kCompanion, kCompanionClips, kCompanionRest},
-                         {kPartner, kPartnerClips, 0x20D2B}};
+// Each character's clips placed, character after character.
+constexpr std::span<const Placed> kCharacterPlaces[] = {kSellerClips, kHostClips, kGuestClips,
+                                                        kCompanionClips, kPartnerClips};
 
 // Clip -> its mouth clip.
 constexpr std::pair<uint32_t, uint32_t> kMouths[] = {
@@ -151,7 +122,7 @@ constexpr Placed kFootOffsets[] = {{0x20D24, {23, 102}}, {0x20D25, {23, 102}}, {
                                    {0x20D23, {28, 102}}, {0x20D48, {19, 88}},  {0x20D49, {19, 88}},
                                    {kCarpet, {32, 10}}};
 
-constexpr std::pair<uint32_t, uint32_t> kLayers[] = {
+constexpr steps::LayerRow kLayers[] = {
     {0x20D13, 20},    {0x20D4A, 0},     {kShadow, 0},     {0x20D1A, 20},       {kPicture, 10},
     {kFlame1, 33001}, {kFlame2, 33001}, {kFlame3, 33001}, {0x20D10, 50},       {kCarpet, 33000},
     {kHost, 33000},   {kSeller, 20},    {kGuest, 10},     {kCompanion, 33010}, {0x20D20, 0},
@@ -169,9 +140,25 @@ constexpr HotspotArea kHotspots[] = {
     {0xE0C04, {276, 80}, {23, 32}}, {0xE0C05, {25, 137}, {110, 25}}, {0xE0C06, {78, 66}, {37, 28}},
     {0xE0C07, {0, 39}, {60, 40}}};
 
-// Shown at Enter besides the characters' groups.
-constexpr uint32_t kShownAtEnter[] = {kHostRest, kPicture, kTablePicture, 0x20D13, 0x20D4A,
-                                      0x20D1F,   kFlame1,  kFlame2,       kFlame3};
+// What Enter leaves on screen of the objects it makes; it hides the others
+// and the two visitors.
+constexpr uint32_t kLeftShown[] = {kHostRest, kPicture, kTablePicture, 0x20D13, 0x20D4A,
+                                   0x20D1F,   kFlame1,  kFlame2,       kFlame3};
+const std::vector<uint32_t> kHiddenAtEnter = [] {
+  std::vector<uint32_t> hidden;
+  for (uint32_t id : kCreateOrder) {
+    if (std::ranges::find(kLeftShown, id) == std::end(kLeftShown)) hidden.push_back(id);
+  }
+  hidden.push_back(kGuest);
+  hidden.push_back(kCompanion);
+  return hidden;
+}();
+
+// From the travel map and from the hub.
+constexpr steps::CameFrom kArrivals[] = {
+    {.flag = kCameFrom10001, .position = {15, 190}, .facing = 270},
+    {.flag = kCameFrom20006, .position = {285, 230}, .facing = 90},
+};
 
 // In the order Start gives them; the guest's depends on the story.
 constexpr steps::WalkPointRow kWalkPoints[] = {
@@ -217,7 +204,19 @@ constexpr GuestRequest kGuestRequests[] = {
     {0xD000E, kGuestRest, 0x20D46, 0, 13290},
 };
 
-// Repeat count, frame rate and start.
+// The host and its flames in front of the hero or behind him, by the
+// hero's row.
+struct HostDepth {
+  uint32_t host;
+  uint32_t flames;
+};
+constexpr HostDepth kInFront = {33000, 33001};
+constexpr HostDepth kBehind = {30, 40};
+void PutHost(CScene& scene, const HostDepth& depth) {
+  steps::SetLayer(scene, kHost, depth.host);
+  for (uint32_t id : {kFlame1, kFlame2, kFlame3}) steps::SetLayer(scene, id, depth.flames);
+}
+
 // The host's second rest clip, blinking, endless.
 void SecondRest(CScene& scene) {
   steps::Show(scene, kHostRest2, 1, steps::kForced);
@@ -225,21 +224,8 @@ void SecondRest(CScene& scene) {
   steps::PlayClip(scene, kHostRest2, {.repeat = 0, .fps = 2, .frames = {1, 1, 1, 1, 2}});
 }
 
-void SetListen(CScene& scene, uint32_t groupId, uint32_t clipId) {
-  if (CSpriteGroup* group = steps::FindGroup(scene, groupId)) group->SetListenClip(clipId);
-}
-
-int HostFacing(CScene& scene) {
-  CSprite* host = steps::FindSprite(scene, kHost);
-  return host != nullptr ? host->m_nWalkFacing : 0;
-}
-
-bool IsAny(uint32_t textId, std::initializer_list<uint32_t> ids) {
-  for (uint32_t id : ids) {
-    if (id == textId) return true;
-  }
-  return false;
-}
+// The guest's clips back where they stand in the room.
+void PutTheGuestsClipsHome(CScene& scene) { steps::SetPositions(scene, kGuestClips); }
 
 }  // namespace
 
@@ -268,15 +254,7 @@ void CRoom20008::BuildObjects() {
   scene.AddRoomObject(0x800161, 0xD0161);
   scene.AddRoomObject(0x800162, 0xD0162);
   for (const HotspotArea& hotspot : kHotspots) scene.AddRoomObject(0, hotspot.id);
-  for (const Group& group : kGroups) scene.AddRoomObject(0, group.id);
-  for (const Group& g : kGroups) {
-    CSpriteGroup* group = steps::FindGroup(scene, g.id);
-    if (group == nullptr) continue;
-    for (const Placed& clip : g.clips) {
-      if (CSprite* sprite = steps::FindSprite(scene, clip.id)) group->AddChild(sprite);
-    }
-    group->SetListenClip(g.listen);
-  }
+  steps::AddCharacters(scene, kCharacters);
   for (const auto& [clipId, mouth] : kMouths) {
     if (CAnimSprite* clip = steps::FindClip(scene, clipId)) clip->SetMouthClip(mouth);
   }
@@ -287,31 +265,13 @@ void CRoom20008::BuildObjects() {
 
 void CRoom20008::PlaceObjects() {
   CScene& scene = steps::SceneOf(*this);
-  for (const Group& group : kGroups) {
-    for (const Placed& clip : group.clips) {
-      if (CSprite* sprite = steps::FindSprite(scene, clip.id)) {
-        sprite->SetPosition(clip.pos.x, clip.pos.y);
-      }
-    }
-  }
-  for (const Placed& placed : kLoosePlaces) {
-    if (CSprite* sprite = steps::FindSprite(scene, placed.id)) {
-      sprite->SetPosition(placed.pos.x, placed.pos.y);
-    }
-  }
+  for (std::span<const Placed> clips : kCharacterPlaces) steps::SetPositions(scene, clips);
+  steps::SetPositions(scene, kLoosePlaces);
   for (const HotspotArea& hotspot : kHotspots) {
     if (auto* spot = steps::FindHotspot(scene, hotspot.id)) {
       spot->SetPosition(hotspot.pos.x, hotspot.pos.y);
       spot->SetSize(hotspot.size.x, hotspot.size.y);
     }
-  }
-}
-
-void CRoom20008::GuestClipsHome() {
-  CScene& scene = steps::SceneOf(*this);
-  for (const Placed& clip : kGuestClips) {
-    if (CSprite* sprite = steps::FindSprite(scene, clip.id))
-      sprite->SetPosition(clip.pos.x, clip.pos.y);
   }
 }
 
@@ -334,7 +294,7 @@ int CRoom20008::Enter() {
   for (const Placed& foot : kFootOffsets) {
     if (CSprite* sprite = steps::FindSprite(scene, foot.id)) {
       sprite->SetWalkMap(walkMap);
-      sprite->SetFootOffset(foot.pos.x, foot.pos.y);
+      sprite->SetFootOffset(foot.position.x, foot.position.y);
     }
   }
   for (uint32_t id : {kGuest, kHost, kSeller, kPartner}) {
@@ -342,28 +302,11 @@ int CRoom20008::Enter() {
   }
   for (uint32_t timer : {0xF0001u, 0xF0002u, 0xF0003u}) scene.AddRoomObject(0, timer);
   for (uint32_t timer : {0xF0001u, 0xF0002u, 0xF0003u}) steps::StartTimer(scene, timer, 500, 2000);
-  if (CSprite* shadow = steps::FindSprite(scene, kShadow)) {
-    shadow->SetDrawFlag10(1);
-    shadow->SetOpacity(75);
-    shadow->SetDrawFlag80(1);
-  }
+  steps::MakeShadow(scene, kShadow);
   PlaceObjects();
-  for (const auto& [id, layer] : kLayers) steps::SetLayer(scene, id, layer);
-  // Everything but the rest clip, the pictures and the decoration starts
-  // hidden; the two visitors' groups too.
-  for (uint32_t id : kCreateOrder) {
-    bool shown = false;
-    for (uint32_t s : kShownAtEnter) shown = shown || s == id;
-    if (!shown) steps::Show(scene, id, 0);
-  }
-  steps::Show(scene, kGuest, 0);
-  steps::Show(scene, kCompanion, 0);
+  steps::SetLayers(scene, kLayers);
+  steps::ShowAll(scene, kHiddenAtEnter, 0);
   if (CSprite* guest = steps::FindSprite(scene, kGuest)) guest->SetPosition(151, -100);
-  for (auto [id, point] : {std::pair{kHost, POINT{259, 100}}, std::pair{kGuest, POINT{159, 50}},
-                           std::pair{kPartner, POINT{293, 76}}, std::pair{kSeller, POINT{207, 76}},
-                           std::pair{kCompanion, POINT{86, 97}}}) {
-    if (CSprite* group = steps::FindSprite(scene, id)) group->SetTalkPoint(point.x, point.y);
-  }
   for (uint32_t id : {0xD0161u, 0xD0162u}) {
     if (auto* sound = steps::FindSound(scene, id)) sound->SetLoopCount(1);
   }
@@ -375,9 +318,7 @@ int CRoom20008::Enter() {
     rest->SetRepeatCount(7);
   }
   steps::SetPlayback(scene, kGuestRest, {.fps = 2, .frames = {1, 1, 1, 1, 2}});
-  for (uint32_t id : {kHostRest, 0x20D13u, 0x20D4Au, 0x20D1Fu}) {
-    if (CAnimSprite* clip = steps::FindClip(scene, id)) clip->Play(PLAY_PLAYING);
-  }
+  for (uint32_t id : {kHostRest, 0x20D13u, 0x20D4Au, 0x20D1Fu}) steps::PlayClip(scene, id);
   if (CAnimSprite* clip = steps::FindClip(scene, kFlame3)) clip->SetFrame(3);
   return CRoom::Enter();
 }
@@ -396,16 +337,9 @@ int CRoom20008::Start() {
     steps::StartMusic(scene, kAreaTrack, 1364, 161309);
   }
   state->SetVar(kCameFrom20008, 1);
-  if (steps::TakeCameFrom(scene, kCameFrom10001)) steps::PlaceHero(scene, 15, 190, 270);
-  if (steps::TakeCameFrom(scene, kCameFrom20006)) steps::PlaceHero(scene, 285, 230, 90);
-  if (state->GetVar(kHostInFront) == 1) {
-    steps::SetLayer(scene, kHost, 33000);
-    for (uint32_t id : {kFlame1, kFlame2, kFlame3}) steps::SetLayer(scene, id, 33001);
-  }
-  if (state->GetVar(kHostBehind) == 1) {
-    steps::SetLayer(scene, kHost, 30);
-    for (uint32_t id : {kFlame1, kFlame2, kFlame3}) steps::SetLayer(scene, id, 40);
-  }
+  steps::PlaceByCameFrom(scene, kArrivals);
+  if (state->GetVar(kHostInFront) == 1) PutHost(scene, kInFront);
+  if (state->GetVar(kHostBehind) == 1) PutHost(scene, kBehind);
   if (state->GetVar(kSceneOver) == 1) {
     steps::SwitchTexts(scene, kTextsAfterScene, false);
     steps::Show(scene, kHostRest3, state->GetVar(kGiftReceived) == 0 ? 1 : 0);
@@ -413,22 +347,20 @@ int CRoom20008::Start() {
     steps::PlayClip(
         scene, kHostRest3,
         {.repeat = 0, .fps = 2, .frames = {1, 1, 1, 1, 1, 1, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2}});
-    SetListen(scene, kHost, kHostRest3);
+    if (CSpriteGroup* host = steps::FindGroup(scene, kHost)) host->SetListenClip(kHostRest3);
     for (uint32_t id : {kTablePicture, kFlame1, kFlame2, kFlame3}) steps::Show(scene, id, 0);
   } else if (state->GetVar(kHubStory) == 1) {
     steps::SwitchTexts(scene, kTextsOfHubStory, false);
     if (CAnimSprite* rest = steps::FindClip(scene, 0x20D1A)) rest->SetFps(1);
     steps::SetPlayback(scene, 0x20D2B, {.fps = 5, .frames = {1, 1, 1, 1, 1, 1, 1, 1, 1, 2}});
-    for (uint32_t id : {0x20D2Bu, 0x20D1Au}) steps::Show(scene, id, 1);
-    for (uint32_t id : {0x20D2Bu, 0x20D1Au}) {
-      if (CAnimSprite* clip = steps::FindClip(scene, id)) clip->Play(PLAY_PLAYING);
-    }
+    steps::ShowAll(scene, {0x20D2B, 0x20D1A}, 1);
+    for (uint32_t id : {0x20D2Bu, 0x20D1Au}) steps::PlayClip(scene, id);
   }
   const bool guestsGone = state->GetVar(kGuestsGone) == 1;
   if (guestsGone) {
     scene.RemoveInteractive(0xE0C02, 0);
     steps::SwitchTexts(scene, kTextsAfterGuests, false);
-    GuestClipsHome();
+    PutTheGuestsClipsHome(scene);
   }
   steps::SetWalkPoints(scene, kWalkPoints);
   steps::SetWalkPoints(scene, guestsGone ? kGuestHere : kGuestAway);
@@ -482,7 +414,7 @@ int CRoom20008::DeferredReactions() {
   if (allFree && take(0xD000A)) scene.HeroSay(13293);
   for (const GuestRequest& request : kGuestRequests) {
     if (!allFree || !take(request.var)) continue;
-    SetListen(scene, kGuest, request.listen);
+    if (CSpriteGroup* guest = steps::FindGroup(scene, kGuest)) guest->SetListenClip(request.listen);
     steps::Show(scene, request.listen, 1, steps::kForced);
     steps::Show(scene, request.hide1, 0, steps::kForced);
     if (request.hide2 != 0) steps::Show(scene, request.hide2, 0, steps::kForced);
@@ -540,20 +472,16 @@ void CRoom20008::UpdateDepth() {
   CGameState* state = GetGameState();
   const CActor* hero = scene.GetHero();
   if (hero == nullptr) return;
-  auto put = [&scene](uint32_t hostLayer, uint32_t flameLayer) {
-    steps::SetLayer(scene, kHost, hostLayer);
-    for (uint32_t id : {kFlame1, kFlame2, kFlame3}) steps::SetLayer(scene, id, flameLayer);
-  };
   if (steps::InRect({0, 0, 320, 200}, hero->m_ptPos.x, hero->m_ptPos.y)) {
     if (state->GetVar(kHostInFront) != 0) return;
     state->SetVar(kHostInFront, 1);
     state->SetVar(kHostBehind, 0);
-    put(33000, 33001);
+    PutHost(scene, kInFront);
   } else {
     if (state->GetVar(kHostBehind) != 0) return;
     state->SetVar(kHostBehind, 1);
     state->SetVar(kHostInFront, 0);
-    put(30, 40);
+    PutHost(scene, kBehind);
   }
 }
 
@@ -588,190 +516,216 @@ int CRoom20008::OnEventSync(int32_t type, int32_t, int32_t, int32_t x, int32_t y
   return 1;
 }
 
-void CRoom20008::HeroClip(uint32_t clipId, int fps, steps::Force force) {
-  CScene& scene = steps::SceneOf(*this);
+using steps::kAnyLine;
+using steps::kForced;
+using Hook = steps::LineHook<CRoom20008>;
+
+// A hero clip in place of the hero: shown, played once at fps
+// (steps::kOwnSetting: its own rate).
+void PlayHeroClip(CScene& scene, uint32_t clipId, int fps, steps::Force force) {
   steps::Show(scene, clipId, 1, force);
   steps::ShowHero(scene, 0);
   steps::PlayClip(scene, clipId, {.repeat = 1, .fps = fps});
 }
 
+// The hero takes something out and holds it up, endlessly.
+void HeroHoldsUp(CRoom20008& room, uint32_t held) {
+  CScene& scene = steps::SceneOf(room);
+  PlayHeroClip(scene, kTakeOut, steps::kOwnSetting, steps::kUnforced);
+  steps::WaitForClip(room, kTakeOut);
+  steps::Swap(scene, held, kTakeOut);
+  steps::PlayClip(scene, held, {.repeat = 0});
+}
+
+// Before the lines.
+
+void HeroAsksTheLastQuestion(CRoom20008& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  scene.SetTextEnabled(13234, true);
+  scene.HeroSay(13234);
+}
+
+void HeroHoldsUpTheFirstThing(CRoom20008& room, uint32_t, int) { HeroHoldsUp(room, kHeldFirst); }
+
+void HeroHoldsUpTheSecondThing(CRoom20008& room, uint32_t, int) { HeroHoldsUp(room, kHeldSecond); }
+
+// After the lines.
+
+void HostGivesTheHeroAnItem(CRoom20008& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kHost);
+  SecondRest(scene);
+  scene.AddItem(0xA0162);
+  room.GetGameState()->SetVar(kSecondRest, 1);
+}
+
+void HeroSaysItsThanks(CRoom20008& room, uint32_t, int) { steps::SceneOf(room).HeroSay(13199); }
+
+void TheVisitorsArrive(CRoom20008& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  steps::ShowAll(scene, {kGuestRest, kCompanionRest}, 1, kForced);
+  if (CSprite* guest = steps::FindSprite(scene, kGuest)) guest->SetTalkPoint(105, 45);
+  steps::Show(scene, kHostRest3, 1);
+  steps::ShowAll(scene, {kHostRest, kHostRest2, 0x20D27, 0x20D02, 0x20D05, kHostOnce}, 0);
+  steps::PlayClip(scene, kHostRest3, {.repeat = 0, .fps = 1});
+  if (CSpriteGroup* host = steps::FindGroup(scene, kHost)) host->SetListenClip(kHostRest3);
+  if (CActor* hero = scene.GetHero()) hero->SetPosition(50, 145);
+  scene.RemoveItem(0xA016A, 0);
+  PutTheGuestsClipsHome(scene);
+  steps::HeroAct(room, ACTOR_DO_TURN, 0);
+  steps::StartMusic(scene, kOwnTrack, 8043, 104027);
+  scene.HeroSay(13278);
+}
+
+void HeroLaysOutTheCarpet(CRoom20008& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  PlayHeroClip(scene, 0x20D24, 6, steps::kUnforced);
+  steps::WaitForFrame(room, 0x20D24, 12);
+  steps::Show(scene, kCarpet, 1);
+  steps::WaitForClip(room, 0x20D24);
+  steps::ShowHero(scene, 1);
+  steps::Show(scene, 0x20D24, 0);
+}
+
+void HeroSitsDownAndUp(CRoom20008& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  PlayHeroClip(scene, 0x20D48, 4, steps::kUnforced);
+  steps::WaitForClip(room, 0x20D48);
+  steps::Swap(scene, 0x20D49, 0x20D48);
+  steps::PlayClip(scene, 0x20D49, {.repeat = 1, .fps = 4});
+  steps::WaitForClip(room, 0x20D49);
+  steps::ShowHero(scene, 1);
+  steps::Show(scene, 0x20D49, 0);
+}
+
+void HeroStepsOnTheCarpet(CRoom20008& room, uint32_t, int) {
+  PlayHeroClip(steps::SceneOf(room), 0x20D25, 4, kForced);
+  steps::WaitForFrame(room, 0x20D25, 2);
+  steps::Show(steps::SceneOf(room), kCarpet, 0);
+  steps::WaitForClip(room, 0x20D25);
+}
+
+void CompanionPlaysItsTune(CRoom20008& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  steps::Swap(scene, 0x20D11, kCompanionRest, kForced);
+  steps::PlayClip(scene, 0x20D11, {.repeat = 8});
+  steps::PlaySound(scene, 0xD0161);
+  steps::WaitForClip(room, 0x20D11);
+  steps::Swap(scene, kCompanionRest, 0x20D11, kForced);
+}
+
+void HeroStepsOffTheCarpet(CRoom20008& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  steps::Swap(scene, 0x20D23, 0x20D25, kForced);
+  steps::PlayClip(scene, 0x20D23, {.repeat = 1, .fps = 6, .frames = {1, 1}});
+  steps::WaitForClip(room, 0x20D23);
+  steps::ShowHero(scene, 1);
+  steps::Show(scene, 0x20D23, 0, kForced);
+  steps::HeroAct(room, ACTOR_DO_TURN, 315);
+}
+
+void HeroWalksToTheVisitors(CRoom20008& room, uint32_t, int) { steps::WalkHeroTo(room, 70, 150); }
+
+void HeroReceivesTheVisitorsGifts(CRoom20008& room, uint32_t, int) {
+  steps::HeroGesture(room, ACTOR_DO_GESTURE_4, 60, 155);
+  for (uint32_t item : {0xA0169u, 0xA0166u, 0xA0168u}) steps::SceneOf(room).AddItem(item);
+}
+
+void TheVisitorsLeave(CRoom20008& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  steps::ShowAll(scene, {kGuest, kCompanion}, 0, kForced);
+  if (CActor* hero = scene.GetHero()) hero->SetPosition(185, 167);
+  steps::FaceHero(scene, 0);
+  steps::StartMusic(scene, kAreaTrack, 1364, 161309);
+  room.GetGameState()->SetVar(kGuestsGone, 1);
+}
+
+void HeroTakesThePicture(CRoom20008& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  steps::HeroGesture(room, ACTOR_DO_GESTURE_4, 182, 162);
+  scene.AddItem(0xA0167);
+  steps::Show(scene, kPicture, 0);
+  room.GetGameState()->SetVar(kPictureTaken, 1);
+  scene.SetTextEnabled(1004, false);
+}
+
+void HeroPutsItAway(CRoom20008& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  steps::ShowHero(scene, 1);
+  steps::ShowAll(scene, {kHeldFirst, kHeldSecond}, 0);
+}
+
+void HeroGivesTheHostThePicture(CRoom20008& room, uint32_t, int) {
+  steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kHost);
+  steps::SceneOf(room).RemoveItem(0xA0168, 0);
+}
+
+void HostGivesItsGift(CRoom20008& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  steps::Swap(scene, 0x20D06, kHostRest3, kForced);
+  steps::PlayClipAndWait(room, 0x20D06, {.repeat = 1});
+  steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kHost);
+  scene.AddItem(0xA0165);
+  room.GetGameState()->SetVar(kGiftReceived, 1);
+}
+
+void HeroTurnsToThePartner(CRoom20008& room, uint32_t, int) {
+  steps::HeroAct(room, ACTOR_DO_TURN, 90);
+}
+
+void RaiseTheRequestFlag(CRoom20008& room, uint32_t, int) {
+  room.GetGameState()->SetVar(StoryFlag17, 1);
+}
+
+// The host's story told; the last line opens once the other half is known.
+void MarkTheHostsStoryTold(CRoom20008& room, uint32_t, int) {
+  CGameState* state = room.GetGameState();
+  state->SetVar(StoryFlag28, 1);
+  if (state->GetVar(StoryFlag29) == 1) steps::SceneOf(room).SetTextEnabled(13265, true);
+}
+
+const Hook kLineActions[] = {
+    {13230, 13233, kAnyLine, HeroAsksTheLastQuestion},
+    {13024, 13024, kAnyLine, HeroHoldsUpTheFirstThing},
+    {13253, 13253, kAnyLine, HeroHoldsUpTheFirstThing},
+    {13064, 13064, kAnyLine, HeroHoldsUpTheSecondThing},
+    {13066, 13066, kAnyLine, HeroHoldsUpTheSecondThing},
+};
+
+const Hook kLinesDone[] = {
+    {13199, 13199, kAnyLine, HostGivesTheHeroAnItem},
+    {13195, 13197, kAnyLine, HeroSaysItsThanks},
+    {13276, 13276, kAnyLine, TheVisitorsArrive},
+    {13290, 13290, kAnyLine, HeroLaysOutTheCarpet},
+    {13291, 13291, kAnyLine, HeroSitsDownAndUp},
+    {13293, 13293, kAnyLine, HeroStepsOnTheCarpet},
+    {13295, 13295, kAnyLine, CompanionPlaysItsTune},
+    {13296, 13296, kAnyLine, HeroStepsOffTheCarpet},
+    {13297, 13297, 2, HeroWalksToTheVisitors},
+    {13297, 13297, 4, HeroReceivesTheVisitorsGifts},
+    {13301, 13301, kAnyLine, TheVisitorsLeave},
+    {13030, 13030, kAnyLine, HeroTakesThePicture},
+    {13024, 13024, kAnyLine, HeroPutsItAway},
+    {13064, 13064, kAnyLine, HeroPutsItAway},
+    {13066, 13066, kAnyLine, HeroPutsItAway},
+    {13253, 13253, kAnyLine, HeroPutsItAway},
+    {13326, 13326, kAnyLine, HeroGivesTheHostThePicture},
+    {13335, 13335, kAnyLine, HeroGivesTheHostThePicture},
+    {13328, 13328, kAnyLine, HostGivesItsGift},
+    {13337, 13337, kAnyLine, HostGivesItsGift},
+    {13395, 13395, kAnyLine, HostGivesItsGift},
+    {13397, 13397, kAnyLine, HostGivesItsGift},
+    {13236, 13236, kAnyLine, HeroTurnsToThePartner},
+    {13104, 13104, kAnyLine, RaiseTheRequestFlag},
+    {13259, 13259, kAnyLine, MarkTheHostsStoryTold},
+};
+
 int CRoom20008::OnLineAction(int lineIndex, uint32_t textId, int) {
-  // The hero takes something out; 13024 and 13253 hold 0x20D2D, the others
-  // 0x20D4B.
-  static constexpr auto kHeroHolds = [](CRoom20008& room, uint32_t text, int) {
-    CScene& scene = steps::SceneOf(room);
-    const uint32_t held = IsAny(text, {13024, 13253}) ? 0x20D2D : 0x20D4B;
-    room.HeroClip(0x20D2C, steps::kOwnSetting, steps::kUnforced);
-    steps::WaitForClip(room, 0x20D2C);
-    steps::Show(scene, held, 1);
-    steps::Show(scene, 0x20D2C, 0);
-    steps::PlayClip(scene, held, {.repeat = 0});
-  };
-  static constexpr steps::LineHook<CRoom20008> kLineActions[] = {
-      {13230, 13233, steps::kAnyLine,
-       [](CRoom20008& room, uint32_t, int) {
-         CScene& scene = steps::SceneOf(room);
-         scene.SetTextEnabled(13234, true);
-         scene.HeroSay(13234);
-       }},
-      {13024, 13024, steps::kAnyLine, kHeroHolds},
-      {13253, 13253, steps::kAnyLine, kHeroHolds},
-      {13064, 13064, steps::kAnyLine, kHeroHolds},
-      {13066, 13066, steps::kAnyLine, kHeroHolds},
-  };
   steps::RunLineHooks(*this, kLineActions, lineIndex, textId);
   return 1;
 }
 
 int CRoom20008::OnLineDone(int lineIndex, uint32_t textId, int) {
-  static constexpr auto kHeroPutsAway = [](CRoom20008& room, uint32_t, int) {
-    CScene& scene = steps::SceneOf(room);
-    steps::ShowHero(scene, 1);
-    steps::Show(scene, 0x20D2D, 0);
-    steps::Show(scene, 0x20D4B, 0);
-  };
-  static constexpr auto kHeroGivesPicture = [](CRoom20008& room, uint32_t, int) {
-    CScene& scene = steps::SceneOf(room);
-    steps::HeroAct(room, ACTOR_DO_GESTURE_4, HostFacing(scene));
-    scene.RemoveItem(0xA0168, 0);
-  };
-  static constexpr auto kHostGives = [](CRoom20008& room, uint32_t, int) {
-    CScene& scene = steps::SceneOf(room);
-    steps::Show(scene, 0x20D06, 1, steps::kForced);
-    steps::Show(scene, kHostRest3, 0, steps::kForced);
-    if (CAnimSprite* clip = steps::FindClip(scene, 0x20D06)) clip->SetRepeatCount(1);
-    steps::PlayClipAndWait(room, 0x20D06);
-    steps::HeroAct(room, ACTOR_DO_GESTURE_4, HostFacing(scene));
-    scene.AddItem(0xA0165);
-    room.GetGameState()->SetVar(kGiftReceived, 1);
-  };
-  static constexpr steps::LineHook<CRoom20008> kLinesDone[] = {
-      {13199, 13199, steps::kAnyLine,
-       [](CRoom20008& room, uint32_t, int) {
-         CScene& scene = steps::SceneOf(room);
-         steps::HeroAct(room, ACTOR_DO_GESTURE_4, HostFacing(scene));
-         SecondRest(scene);
-         scene.AddItem(0xA0162);
-         room.GetGameState()->SetVar(kSecondRest, 1);
-       }},
-      {13195, 13197, steps::kAnyLine,
-       [](CRoom20008& room, uint32_t, int) { steps::SceneOf(room).HeroSay(13199); }},
-      {13276, 13276, steps::kAnyLine,
-       [](CRoom20008& room, uint32_t, int) {
-         CScene& scene = steps::SceneOf(room);
-         steps::Show(scene, kGuestRest, 1, steps::kForced);
-         steps::Show(scene, kCompanionRest, 1, steps::kForced);
-         if (CSprite* guest = steps::FindSprite(scene, kGuest)) guest->SetTalkPoint(105, 45);
-         steps::Show(scene, kHostRest3, 1);
-         for (uint32_t id : {kHostRest, kHostRest2, 0x20D27u, 0x20D02u, 0x20D05u, kHostOnce}) {
-           steps::Show(scene, id, 0);
-         }
-         steps::PlayClip(scene, kHostRest3, {.repeat = 0, .fps = 1});
-         SetListen(scene, kHost, kHostRest3);
-         if (CActor* hero = scene.GetHero()) hero->SetPosition(50, 145);
-         scene.RemoveItem(0xA016A, 0);
-         room.GuestClipsHome();
-         steps::HeroAct(room, ACTOR_DO_TURN, 0);
-         steps::StartMusic(scene, kOwnTrack, 8043, 104027);
-         scene.HeroSay(13278);
-       }},
-      {13290, 13290, steps::kAnyLine,
-       [](CRoom20008& room, uint32_t, int) {
-         CScene& scene = steps::SceneOf(room);
-         room.HeroClip(0x20D24, 6, steps::kUnforced);
-         steps::WaitForFrame(room, 0x20D24, 12);
-         steps::Show(scene, kCarpet, 1);
-         steps::WaitForClip(room, 0x20D24);
-         steps::ShowHero(scene, 1);
-         steps::Show(scene, 0x20D24, 0);
-       }},
-      {13291, 13291, steps::kAnyLine,
-       [](CRoom20008& room, uint32_t, int) {
-         CScene& scene = steps::SceneOf(room);
-         room.HeroClip(0x20D48, 4, steps::kUnforced);
-         steps::WaitForClip(room, 0x20D48);
-         steps::Show(scene, 0x20D49, 1);
-         steps::Show(scene, 0x20D48, 0);
-         steps::PlayClip(scene, 0x20D49, {.repeat = 1, .fps = 4});
-         steps::WaitForClip(room, 0x20D49);
-         steps::ShowHero(scene, 1);
-         steps::Show(scene, 0x20D49, 0);
-       }},
-      {13293, 13293, steps::kAnyLine,
-       [](CRoom20008& room, uint32_t, int) {
-         room.HeroClip(0x20D25, 4, steps::kForced);
-         steps::WaitForFrame(room, 0x20D25, 2);
-         steps::Show(steps::SceneOf(room), kCarpet, 0);
-         steps::WaitForClip(room, 0x20D25);
-       }},
-      {13295, 13295, steps::kAnyLine,
-       [](CRoom20008& room, uint32_t, int) {
-         CScene& scene = steps::SceneOf(room);
-         steps::Show(scene, 0x20D11, 1, steps::kForced);
-         steps::Show(scene, kCompanionRest, 0, steps::kForced);
-         steps::PlayClip(scene, 0x20D11, {.repeat = 8});
-         steps::PlaySound(scene, 0xD0161);
-         steps::WaitForClip(room, 0x20D11);
-         steps::Show(scene, kCompanionRest, 1, steps::kForced);
-         steps::Show(scene, 0x20D11, 0, steps::kForced);
-       }},
-      {13296, 13296, steps::kAnyLine,
-       [](CRoom20008& room, uint32_t, int) {
-         CScene& scene = steps::SceneOf(room);
-         steps::Show(scene, 0x20D23, 1, steps::kForced);
-         steps::Show(scene, 0x20D25, 0, steps::kForced);
-         steps::PlayClip(scene, 0x20D23, {.repeat = 1, .fps = 6, .frames = {1, 1}});
-         steps::WaitForClip(room, 0x20D23);
-         steps::ShowHero(scene, 1);
-         steps::Show(scene, 0x20D23, 0, steps::kForced);
-         steps::HeroAct(room, ACTOR_DO_TURN, 315);
-       }},
-      {13297, 13297, 2, [](CRoom20008& room, uint32_t, int) { steps::WalkHeroTo(room, 70, 150); }},
-      {13297, 13297, 4,
-       [](CRoom20008& room, uint32_t, int) {
-         steps::HeroGesture(room, ACTOR_DO_GESTURE_4, 60, 155);
-         for (uint32_t item : {0xA0169u, 0xA0166u, 0xA0168u}) steps::SceneOf(room).AddItem(item);
-       }},
-      {13301, 13301, steps::kAnyLine,
-       [](CRoom20008& room, uint32_t, int) {
-         CScene& scene = steps::SceneOf(room);
-         steps::Show(scene, kGuest, 0, steps::kForced);
-         steps::Show(scene, kCompanion, 0, steps::kForced);
-         if (CActor* hero = scene.GetHero()) hero->SetPosition(185, 167);
-         steps::FaceHero(scene, 0);
-         steps::StartMusic(scene, kAreaTrack, 1364, 161309);
-         room.GetGameState()->SetVar(kGuestsGone, 1);
-       }},
-      {13030, 13030, steps::kAnyLine,
-       [](CRoom20008& room, uint32_t, int) {
-         CScene& scene = steps::SceneOf(room);
-         steps::HeroGesture(room, ACTOR_DO_GESTURE_4, 182, 162);
-         scene.AddItem(0xA0167);
-         steps::Show(scene, kPicture, 0);
-         room.GetGameState()->SetVar(kPictureTaken, 1);
-         scene.SetTextEnabled(1004, false);
-       }},
-      {13024, 13024, steps::kAnyLine, kHeroPutsAway},
-      {13064, 13064, steps::kAnyLine, kHeroPutsAway},
-      {13066, 13066, steps::kAnyLine, kHeroPutsAway},
-      {13253, 13253, steps::kAnyLine, kHeroPutsAway},
-      {13326, 13326, steps::kAnyLine, kHeroGivesPicture},
-      {13335, 13335, steps::kAnyLine, kHeroGivesPicture},
-      {13328, 13328, steps::kAnyLine, kHostGives},
-      {13337, 13337, steps::kAnyLine, kHostGives},
-      {13395, 13395, steps::kAnyLine, kHostGives},
-      {13397, 13397, steps::kAnyLine, kHostGives},
-      {13236, 13236, steps::kAnyLine,
-       [](CRoom20008& room, uint32_t, int) { steps::HeroAct(room, ACTOR_DO_TURN, 90); }},
-      {13104, 13104, steps::kAnyLine,
-       [](CRoom20008& room, uint32_t, int) { room.GetGameState()->SetVar(StoryFlag17, 1); }},
-      {13259, 13259, steps::kAnyLine,
-       [](CRoom20008& room, uint32_t, int) {
-         CGameState* state = room.GetGameState();
-         state->SetVar(StoryFlag28, 1);
-         if (state->GetVar(StoryFlag29) == 1) steps::SceneOf(room).SetTextEnabled(13265, true);
-       }},
-  };
   steps::RunLineHooks(*this, kLinesDone, lineIndex, textId);
   return 1;
 }

@@ -30,12 +30,8 @@ class CRoom20008 : public CRoom {
  private:
   void BuildObjects();
   void PlaceObjects();
-  void GuestClipsHome();
   void Replay(uint32_t timerId, uint32_t clipId);
   void UpdateDepth();
-  // A hero clip in place of the hero: shown, played once at fps
-  // (steps::kOwnSetting: its own rate).
-  void HeroClip(uint32_t clipId, int fps, steps::Force force);
 };
 
 }  // namespace room20008

@@ -5,6 +5,7 @@
 
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
+#include "tests/rooms/ExitEdges.h"
 #include "tests/rooms/Room20006Fixture.h"
 #include "world/Scene.h"
 #include "world/TalkDisplay.h"
@@ -34,7 +35,6 @@ TEST_F(Room20006Test, EachExitIsTakenByTapAndByDoubleTap) {
       {"left", {}, tap(5, 200), {"room 0x20006", "room 0x20008"}},
       {"down", {}, twice(250, 230), {"room 0x20006", "room 0x20009"}},
       {"right", {}, tap(620, 100), {"room 0x20006", "room 0x20004"}},
-      {"right edge excluded", {}, twice(640, 100), {"room 0x20006"}},
       {"an item dropped there", {}, Input{Input::kDrop, 0xA0121, 0}, {"room 0x20006"}},
   };
   for (const Row& row : rows) {
@@ -44,6 +44,24 @@ TEST_F(Room20006Test, EachExitIsTakenByTapAndByDoubleTap) {
             .expectJournal = row.rooms,
             .journalOnly = {"room"}});
   }
+}
+
+using Room20006ExitTest = ExitEdgesTest;
+
+// Each exit's rectangle to the pixel, and the point the hero walks to, in
+// the normal room (the door open). The door's clip takes a tap on its top
+// row; a picture covers a corner of the up exit, whose edges the cursor
+// test holds.
+TEST_F(Room20006ExitTest, EachExitsRectangleAndWalkPoint) {
+  const VarValues normal = {{VarNewGameArrival, 0}};
+  const VarValues doorOpen = {{VarNewGameArrival, 0}, {CRoom20006::kDoorOpen, 1}};
+  const ExitEdges exits[] = {
+      {"the door", 19, 64, 59, 163, {84, 187}, 0x20007, doorOpen, {245, 142}, false},
+      {"left", 0, 140, 15, 240, {0, 229}, 0x20008, normal, {245, 142}},
+      {"down", 220, 217, 315, 240, {273, 239}, 0x20009, normal, {245, 142}},
+      {"right", 599, 53, 640, 144, {639, 136}, 0x20004, normal, {245, 142}},
+  };
+  for (const ExitEdges& exit : exits) CheckExitEdges(kHub, exit);
 }
 
 TEST_F(Room20006Test, AnExitWalksFirstAndNewInputCancelsIt) {

@@ -8,11 +8,12 @@
 
 #include "rooms/SharedVars.h"
 #include "rooms/opening/Room20006.h"
+#include "rooms/opening/Room20006Page.h"
 #include "tests/kit/RoomKit.h"
 
 namespace kit {
 
-constexpr uint32_t kHub = 0x20006;
+constexpr uint32_t kHub = ::room20006::kRoom;
 // What the hooks and scenes of the first conversation ask for.
 inline const VarValues kConditionsA = {{0xA0005, 1}, {0xA0006, 1}, {0x70005, 1}};
 

@@ -124,6 +124,17 @@ TEST_F(Room20006Test, TheHooksPlayAndRebuildTheirClips) {
   }
 }
 
+// After 11450 the keeper is back at its work: its work clips show again,
+// whatever hid them before.
+TEST_F(Room20006Test, TheKeeperGoesBackToWorkAfter11450) {
+  EnterHub();
+  Frames(2);
+  for (uint32_t id : {0x20B27u, 0x20B49u}) Clip(id)->Show(0, 1);
+  Hook(false, 11450, 0, 5);
+  EXPECT_TRUE(Object(0x20B27).visible);
+  EXPECT_TRUE(Object(0x20B49).visible);
+}
+
 // A hook that several texts share runs for each of them: the keeper's nod
 // before its lines, its turn away and back after them, the follow-ups and
 // the host's question.

@@ -16,8 +16,8 @@
 namespace kit {
 namespace {
 
-constexpr uint32_t kGirl = 0x100124;
-constexpr uint32_t kHost = 0x100121;
+using ::room20006::kGirl;
+using ::room20006::kHost;
 constexpr int kTalkFrames = 3000;
 
 VarValues With(VarValues vars, const VarValues& more) {

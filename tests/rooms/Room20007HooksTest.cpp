@@ -4,16 +4,17 @@
 // reactions.
 #include "objects/Actor.h"
 #include "objects/ActorRules.h"
+#include "rooms/opening/Room20007Page.h"
 #include "tests/kit/RoomKit.h"
 
 namespace kit::room20007_hooks {
 namespace {
 
-constexpr uint32_t kRoom = 0x20007;
-constexpr uint32_t kGiftShown = 0xC0003;
-constexpr uint32_t kGiftClip = 0x20C0F;
-constexpr uint32_t kKeeperListen = 0x20C19;
-constexpr uint32_t kHeroShadow = 0x10643;
+using ::room20007::kGiftClip;
+using ::room20007::kGiftShown;
+using ::room20007::kHeroShadow;
+using ::room20007::kKeeperListen;
+using ::room20007::kRoom;
 
 using Lines = std::vector<std::string>;
 

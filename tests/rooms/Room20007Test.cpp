@@ -6,27 +6,25 @@
 #include "objects/AnimSprite.h"
 #include "objects/Sprite.h"
 #include "rooms/SharedVars.h"
+#include "rooms/opening/Room20007Page.h"
 #include "tests/kit/RoomKit.h"
+#include "tests/rooms/ExitEdges.h"
 #include "tests/rooms/RoomTables.h"
 #include "world/TalkDisplay.h"
 
 namespace kit::room20007 {
 namespace {
 
-constexpr uint32_t kRoom = 0x20007;
-constexpr uint32_t kHub = 0x20006;
-constexpr uint32_t kHubCameFrom = 0xB0007;
-constexpr uint32_t kDirectMove = 0xB0012;
-constexpr uint32_t kVisitorHere = 0xB0014;
-constexpr uint32_t kDoorOpen = 0xC0001;
-constexpr uint32_t kCameFrom = 0xC0005;
-constexpr uint32_t kSentBack = 0xC0007;
-constexpr uint32_t kNewsPending2 = 0xD0000016;
-constexpr uint32_t kKeeper = 0x100141;
-constexpr uint32_t kGiftClip = 0x20C0F;
-constexpr uint32_t kVisitorListen = 0x20C2A;
-constexpr uint32_t kVisitorPicture = 0x10642;
-constexpr uint32_t kKeeperRest = 0x20C1A;
+using ::room20007::kDirectMove;
+using ::room20007::kDoorOpen;
+using ::room20007::kGiftClip;
+using ::room20007::kHub;
+using ::room20007::kKeeper;
+using ::room20007::kKeeperRest;
+using ::room20007::kRoom;
+using ::room20007::kSentBack;
+using ::room20007::kVisitorListen;
+using ::room20007::kVisitorPicture;
 
 using Lines = std::vector<std::string>;
 
@@ -42,24 +40,25 @@ class Room20007Test : public RoomKit {
 TEST_F(Room20007Test, StartPlacesTheHeroByWhereItCameFrom) {
   // From the hub by its door.
   // The visitor comes only later; the door stands open on its last frame.
-  RunScenario({.name = "by the door",
-               .room = kRoom,
-               .vars = {{kHubCameFrom, 1}},
-               .inputs = {Wait(20)},
-               .expectVars = {{kHubCameFrom, 0}, {kCameFrom, 1}, {kDoorOpen, 1}, {kDirectMove, 0}},
-               .expectObjects = {{.id = 0x20C0E, .visible = true},
-                                 {.id = kVisitorListen, .visible = false},
-                                 {.id = 0x20C03, .frame = 10}},
-               .expectHeroPos = Point(238, 186),
-               .expectFacing = 45,
-               .expectHeroVisible = true,
-               .expectLines = Lines{}});
+  RunScenario(
+      {.name = "by the door",
+       .room = kRoom,
+       .vars = {{kCameFrom20006, 1}},
+       .inputs = {Wait(20)},
+       .expectVars = {{kCameFrom20006, 0}, {kCameFrom20007, 1}, {kDoorOpen, 1}, {kDirectMove, 0}},
+       .expectObjects = {{.id = 0x20C0E, .visible = true},
+                         {.id = kVisitorListen, .visible = false},
+                         {.id = 0x20C03, .frame = 10}},
+       .expectHeroPos = Point(238, 186),
+       .expectFacing = 45,
+       .expectHeroVisible = true,
+       .expectLines = Lines{}});
   EXPECT_EQ(Journal("track"), Lines{"track 0xc000b fade 1 loop 24039-162692"});
 
   // By the hub's direct move: the visitor is there, input waits for the
   // first tick, which has the hero say 12157 and lets the news settle.
   StartGame();
-  SetVar(kHubCameFrom, 1);
+  SetVar(kCameFrom20006, 1);
   SetVar(kDirectMove, 1);
   // The hub enables the line before it sends the hero.
   Scene().SetTextEnabled(12157, true);
@@ -119,7 +118,7 @@ TEST_F(Room20007Test, StartRestoresTheStoryState) {
        .expectObjects = shown(false, false, false)},
       {.name = "visitor here",
        .room = kRoom,
-       .vars = {{kVisitorHere, 1}},
+       .vars = {{kKeeperGone, 1}},
        .inputs = {Wait(1)},
        .expectObjects = shown(false, true, true)},
   };
@@ -133,7 +132,7 @@ TEST_F(Room20007Test, AfterALoadTheHeroStandsWhereItWasSaved) {
   LoadSavedGame(kRoom, {100, 210}, 270);
   EXPECT_EQ(CurrentRoom(), kRoom);
   EXPECT_EQ(Hero().pos, Point(100, 210));
-  EXPECT_EQ(Var(kCameFrom), 1) << "its own flag still stands";
+  EXPECT_EQ(Var(kCameFrom20007), 1) << "its own flag still stands";
   EXPECT_TRUE(Object(kGiftClip).visible);
 }
 
@@ -153,10 +152,6 @@ TEST_F(Room20007Test, TheBottomExitLeadsToTheHub) {
        .room = kRoom,
        .inputs = {{Input::kTap, 298, 238}, Wait(2), {Input::kTap, 100, 200}, Wait(100)},
        .expectRoom = kRoom},
-      {.name = "outside the rectangle",
-       .room = kRoom,
-       .inputs = {{Input::kDoubleTap, 299, 220}, {Input::kDoubleTap, 260, 202}, Wait(2)},
-       .expectRoom = kRoom},
       {.name = "an item over the exit",
        .room = kRoom,
        .inputs = {{Input::kDrop, 0xA0141, 0}, Wait(2)},
@@ -170,6 +165,13 @@ TEST_F(Room20007Test, TheBottomExitLeadsToTheHub) {
        .expectJournal = {"text+ 12154", "room 0x20006", "track 0xc0001 fade 0 loop 24018-151980"}},
   };
   for (const Scenario& scenario : scenarios) RunScenario(scenario);
+}
+
+using Room20007ExitTest = ExitEdgesTest;
+
+// The exit's rectangle to the pixel, and the point the hero walks to.
+TEST_F(Room20007ExitTest, TheExitsRectangleAndWalkPoint) {
+  CheckExitEdges(kRoom, {"the hub", 248, 203, 299, 239, {238, 186}, kHub, {}, {238, 186}});
 }
 
 TEST_F(Room20007Test, TheExitCursorShowsOnlyOverTheOpenExit) {
@@ -263,9 +265,9 @@ TEST_F(Room20007Test, DialogueFlagsSwitchLinesAndRaiseNews) {
       // tick later and stays.
       {.name = "news of the corner scene",
        .room = kRoom,
-       .vars = {{VarNewsReset, 1}, {kNewsPending2, 1}, {0xD000000A, 1}},
+       .vars = {{VarNewsReset, 1}, {VarNewsPending2, 1}, {0xD000000A, 1}},
        .inputs = {Wait(3)},
-       .expectVars = {{VarNewsReset, 0}, {kNewsPending2, 0}, {0xD000000A, 0}, {0xD0000011, 1}}},
+       .expectVars = {{VarNewsReset, 0}, {VarNewsPending2, 0}, {0xD000000A, 0}, {0xD0000011, 1}}},
   };
   for (const Scenario& scenario : scenarios) RunScenario(scenario);
 }
@@ -295,7 +297,7 @@ TEST_F(Room20007Test, TheVisitorBringsTheAmbientLinesAndTheShadow) {
   // keeper's reaction and an answer.
   shadows = true;
   StartGame();
-  SetVar(kVisitorHere, 1);
+  SetVar(kKeeperGone, 1);
   ChangeRoom(kRoom);
   Frames(12);
   const Lines said = Journal("line");
@@ -316,7 +318,7 @@ TEST_F(Room20007Test, TheVisitorBringsTheAmbientLinesAndTheShadow) {
 
   // With the direct move too, the ambient timer waits for line 12163.
   StartGame();
-  SetVar(kVisitorHere, 1);
+  SetVar(kKeeperGone, 1);
   SetVar(kDirectMove, 1);
   ChangeRoom(kRoom);
   Frames(40);
@@ -326,7 +328,7 @@ TEST_F(Room20007Test, TheVisitorBringsTheAmbientLinesAndTheShadow) {
 
 TEST_F(Room20007Test, AnAmbientLineDueWhileTheHeroSpeaksIsSkipped) {
   StartGame();
-  SetVar(kVisitorHere, 1);
+  SetVar(kKeeperGone, 1);
   ChangeRoom(kRoom);
   Say(12001);
   Frames(12);

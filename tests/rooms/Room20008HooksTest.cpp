@@ -8,14 +8,15 @@
 #include "objects/Actor.h"
 #include "objects/ActorRules.h"
 #include "objects/AnimSprite.h"
+#include "rooms/opening/Room20008Page.h"
 #include "tests/kit/RoomKit.h"
 #include "world/TalkDisplay.h"
 
 namespace kit::room20008_hooks {
 namespace {
 
-constexpr uint32_t kRoom = 0x20008;
-constexpr uint32_t kCarpet = 0x10663;
+using ::room20008::kCarpet;
+using ::room20008::kRoom;
 
 using Lines = std::vector<std::string>;
 

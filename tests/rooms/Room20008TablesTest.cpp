@@ -11,18 +11,19 @@
 #include "objects/AnimSprite.h"
 #include "objects/Point.h"
 #include "objects/Sprite.h"
+#include "rooms/opening/Room20008Page.h"
 #include "tests/kit/RoomKit.h"
 #include "tests/rooms/RoomTables.h"
 
 namespace kit::room20008_tables {
 namespace {
 
-constexpr uint32_t kRoom = 0x20008;
-constexpr uint32_t kSeller = 0x100161;
-constexpr uint32_t kHost = 0x100162;
-constexpr uint32_t kGuest = 0x100163;
-constexpr uint32_t kCompanion = 0x100164;
-constexpr uint32_t kPartner = 0x100165;
+using ::room20008::kCompanion;
+using ::room20008::kGuest;
+using ::room20008::kHost;
+using ::room20008::kPartner;
+using ::room20008::kRoom;
+using ::room20008::kSeller;
 
 class Room20008TablesTest : public RoomKit {
  protected:

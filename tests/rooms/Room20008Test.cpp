@@ -3,23 +3,22 @@
 // cursors, the host's idle chain, the deferred reactions, the replays on
 // their timers, the depth switch at row 200 and the shadow.
 #include "objects/Actor.h"
+#include "rooms/opening/Room20008Page.h"
 #include "tests/kit/RoomKit.h"
+#include "tests/rooms/ExitEdges.h"
 #include "world/RoomManager.h"
 
 namespace kit::room20008 {
 namespace {
 
-constexpr uint32_t kRoom = 0x20008;
-constexpr uint32_t kHub = 0x20006;
+using ::room20008::kGuest;
+using ::room20008::kHost;
+using ::room20008::kHostBehind;
+using ::room20008::kHostInFront;
+using ::room20008::kHostRest;
+using ::room20008::kHub;
+using ::room20008::kRoom;
 constexpr uint32_t kMap = 0x10001;
-constexpr uint32_t kMapCameFrom = 0x10002;
-constexpr uint32_t kHubCameFrom = 0xB0007;
-constexpr uint32_t kCameFrom = 0xD0004;
-constexpr uint32_t kHost = 0x100162;
-constexpr uint32_t kGuest = 0x100163;
-constexpr uint32_t kHostRest = 0x20D0B;
-constexpr uint32_t kInFront = 0xD000F;
-constexpr uint32_t kBehind = 0xD0010;
 
 using Lines = std::vector<std::string>;
 
@@ -54,9 +53,9 @@ TEST_F(Room20008Test, StartPlacesTheHeroByWhereItCameFrom) {
   const Scenario rows[] = {
       {.name = "from the hub: only the host is there, at rest; the hub's music goes on",
        .room = kRoom,
-       .vars = {{kHubCameFrom, 1}},
+       .vars = {{kCameFrom20006, 1}},
        .inputs = {Wait(15)},
-       .expectVars = {{kHubCameFrom, 0}, {kCameFrom, 1}},
+       .expectVars = {{kCameFrom20006, 0}, {kCameFrom20008, 1}},
        .expectObjects = {{.id = kHostRest, .visible = true},
                          {.id = 0x10661, .visible = true},
                          {.id = 0x10662, .visible = true},
@@ -80,9 +79,9 @@ TEST_F(Room20008Test, StartPlacesTheHeroByWhereItCameFrom) {
        .expectHeroVisible = true},
       {.name = "from the travel map: the area's track fades in",
        .room = kRoom,
-       .vars = {{kMapCameFrom, 1}},
+       .vars = {{kCameFrom10001, 1}},
        .inputs = {Wait(15)},
-       .expectVars = {{kMapCameFrom, 0}, {kCameFrom, 1}},
+       .expectVars = {{kCameFrom10001, 0}, {kCameFrom20008, 1}},
        .expectHeroPos = Point(14, 190),
        .expectFacing = 270,
        .expectJournal = {"track 0xc0002 fade 1 loop 1364-161309"},
@@ -97,13 +96,13 @@ TEST_F(Room20008Test, StartPlacesTheHeroByWhereItCameFrom) {
 }
 
 TEST_F(Room20008Test, AfterALoadTheMusicStartsAndTheHeroStandsWhereItWasSaved) {
-  Enter({{kHubCameFrom, 1}});
+  Enter({{kCameFrom20006, 1}});
   Frames(2);
   LoadSavedGame(kRoom, {150, 210}, 180);
   Frames(2);
   EXPECT_EQ(Journal("track"), Lines{"track 0xc0002 fade 1 loop 1364-161309"});
   EXPECT_EQ(Hero().pos, Point(150, 210));
-  EXPECT_EQ(Var(kCameFrom), 1);
+  EXPECT_EQ(Var(kCameFrom20008), 1);
 }
 
 TEST_F(Room20008Test, StartRestoresTheStoryState) {
@@ -179,13 +178,9 @@ TEST_F(Room20008Test, TheEdgesLeadToTheHubAndToTheTravelMap) {
        .inputs = {{Input::kDoubleTap, 5, 180}, Wait(1)},
        .expectRoom = kMap,
        .expectJournal = {"room 0x10001", "track 0xc000c fade 1 loop 40-138694"}},
-      {.name = "double tap on the right edge leaves at once",
-       .room = kRoom,
-       .inputs = {{Input::kDoubleTap, 315, 200}},
-       .expectRoom = kHub},
       {.name = "tap on the left edge walks to its point, then leaves",
        .room = kRoom,
-       .vars = {{kHubCameFrom, 1}},
+       .vars = {{kCameFrom20006, 1}},
        .inputs = {{Input::kTap, 5, 180}, Wait(300)},
        .expectRoom = kMap},
       {.name = "a tap elsewhere during the walk cancels",
@@ -196,21 +191,6 @@ TEST_F(Room20008Test, TheEdgesLeadToTheHubAndToTheTravelMap) {
        .room = kRoom,
        .inputs = {{Input::kDrop, 0xA0161, 0}, Wait(2)},
        .expectRoom = kRoom},
-      {.name = "just outside",
-       .room = kRoom,
-       .inputs = {{Input::kDoubleTap, 309, 200}, {Input::kDoubleTap, 12, 180}, Wait(2)},
-       .expectRoom = kRoom},
-      {.name = "just outside above and below",
-       .room = kRoom,
-       .inputs = {{Input::kDoubleTap, 315, 129},
-                  {Input::kDoubleTap, 5, 149},
-                  {Input::kDoubleTap, 5, 210},
-                  Wait(2)},
-       .expectRoom = kRoom},
-      {.name = "the left edge's last column and row",
-       .room = kRoom,
-       .inputs = {{Input::kDoubleTap, 11, 209}},
-       .expectRoom = kMap},
   };
   for (const Scenario& row : rows) RunScenario(row);
 
@@ -219,6 +199,17 @@ TEST_F(Room20008Test, TheEdgesLeadToTheHubAndToTheTravelMap) {
   PutHero(315, 200);
   Tap(312, 150);
   EXPECT_EQ(CurrentRoom(), kHub) << "on the tap's own frame";
+}
+
+using Room20008ExitTest = ExitEdgesTest;
+
+// Each exit's rectangle to the pixel, and the point the hero walks to.
+TEST_F(Room20008ExitTest, TheEdgesRectanglesAndWalkPoints) {
+  const ExitEdges exits[] = {
+      {"the hub", 310, 130, 320, 240, {319, 235}, kHub, {}, {200, 200}},
+      {"the travel map", 0, 150, 12, 210, {0, 190}, kMap, {}, {200, 200}},
+  };
+  for (const ExitEdges& exit : exits) CheckExitEdges(kRoom, exit);
 }
 
 TEST_F(Room20008Test, TheExitCursorsShowOverTheirRectangles) {
@@ -360,10 +351,10 @@ TEST_F(Room20008Test, DeferredReactionsWaitForFreeCharacters) {
 }
 
 TEST_F(Room20008Test, TheHostIsDrawnInFrontOfTheHeroAboveRow200) {
-  Enter({{kHubCameFrom, 1}});
+  Enter({{kCameFrom20006, 1}});
   EXPECT_EQ(Object(kHost).layer, 33000) << "Enter's layers until the first tick";
   Frame();
-  EXPECT_EQ(Var(kBehind), 1);
+  EXPECT_EQ(Var(kHostBehind), 1);
   const struct {
     int row;
     int inFront, behind, hostLayer, flameLayer;
@@ -372,8 +363,8 @@ TEST_F(Room20008Test, TheHostIsDrawnInFrontOfTheHeroAboveRow200) {
     PutHero(150, r.row);
     Frame();
     ASSERT_EQ(Hero().pos, Point(150, r.row));
-    EXPECT_EQ(Var(kInFront), r.inFront) << r.row;
-    EXPECT_EQ(Var(kBehind), r.behind) << r.row;
+    EXPECT_EQ(Var(kHostInFront), r.inFront) << r.row;
+    EXPECT_EQ(Var(kHostBehind), r.behind) << r.row;
     EXPECT_EQ(Object(kHost).layer, r.hostLayer) << r.row;
     EXPECT_EQ(Object(0x20D0B).layer, r.hostLayer) << r.row;
     for (uint32_t id : {0x20D2Eu, 0x20D2Fu, 0x20D30u}) {
@@ -383,8 +374,8 @@ TEST_F(Room20008Test, TheHostIsDrawnInFrontOfTheHeroAboveRow200) {
   // Start keeps the last state.
   Reenter();
   EXPECT_EQ(Object(kHost).layer, 33000);
-  SetVar(kInFront, 0);
-  SetVar(kBehind, 1);
+  SetVar(kHostInFront, 0);
+  SetVar(kHostBehind, 1);
   Reenter();
   EXPECT_EQ(Object(kHost).layer, 30);
   EXPECT_EQ(Object(0x20D30).layer, 40);
