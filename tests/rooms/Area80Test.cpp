@@ -200,7 +200,7 @@ TEST_F(Area80Test, Line29243EnablesByTheStoryFlags) {
     StartRoom();
     SetVar(StoryFlag(19), c.flag19);
     SetVar(StoryFlag(24), c.flag24);
-    area80::SharedHook29243(Scene());
+    area80::OpenTheAnswersOfTheSharedLine(Scene());
     EXPECT_EQ(Journal("text"), c.texts);
     EXPECT_EQ(Var(StoryFlag(20)), 1);
   }
