@@ -65,7 +65,8 @@ constexpr std::array<uint32_t, 20> kClips7 = {
     0x21D4A, 0x21D4C, 0x21D4D, 0x21D4E, 0x21D4F, 0x21D50, 0x21D59, 0x21D5D, 0x21D5E, 0x21D5F};
 constexpr std::array<uint32_t, 1> kClips8 = {0x21D58};
 
-// The characters' talk points: where their lines are shown.
+// The characters: their clips, their listen clips and, for the three that
+// speak here, where their lines are shown.
 constexpr steps::CharacterRow kCharacters[] = {
     {kCharacter1, kClips1, 0x21D01},
     {kCharacter2, kClips2, 0x21D10, POINT{460, 104}},
