@@ -64,7 +64,7 @@ void HandOverTimedItem(CScene& scene) {
   scene.GetGameState()->SetVar(VarAreaTimerArmed, 0);
 }
 
-void SharedHook29243(CScene& scene) {
+void OpenTheAnswersOfTheSharedLine(CScene& scene) {
   CGameState& state = *scene.GetGameState();
   if (state.GetVar(StoryFlag19) == 1) {
     scene.SetTextEnabled(kText29185, true);

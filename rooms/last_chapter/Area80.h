@@ -6,6 +6,8 @@
 // room 0x800007 as soon as he is free; and the area music.
 #include <cstdint>
 
+#include "rooms/RoomSteps.h"
+
 class CRoom;
 class CScene;
 
@@ -39,11 +41,24 @@ void StopCarryingAreaTimer(CScene& scene);
 // The hub, before line index 1 of texts 29217 and 29222: the item is handed
 // over and nothing turns back.
 void HandOverTimedItem(CScene& scene);
-// After line 29243.
-void SharedHook29243(CScene& scene);
+// After line 29243: line 29185 or 29270 opens by the story so far, and the
+// hub's counterpart after line 29158 learns that this line came first.
+void OpenTheAnswersOfTheSharedLine(CScene& scene);
 // A handler of the OnEvent chain: while room 0x800007 calls, the inventory
 // bar stays hidden; once the hero is free he goes there (0, the chain ends).
 int CallToRoom800007(CRoom& room);
 void StartAreaMusic(CScene& scene);
+
+// The two rows every room of the area has in its table after the lines:
+// the shared line's answers, and the interlude cutscene after line 27094.
+template <class Room>
+void OpenTheAnswers(Room& room, uint32_t, int) {
+  OpenTheAnswersOfTheSharedLine(steps::SceneOf(room));
+}
+template <class Room>
+void PlayTheInterlude(Room& room, uint32_t, int) {
+  steps::CutsceneInterlude(room);
+}
+constexpr uint32_t kLineInterlude = 27094;
 
 }  // namespace area80

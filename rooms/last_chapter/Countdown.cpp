@@ -9,18 +9,12 @@
 #include "world/Scene.h"
 
 namespace countdown {
-namespace {
-
-CTimer* Timer(CScene& scene) { return steps::FindTimer(scene, kTimer); }
-
-}  // namespace
-
 void StartCountdown(CScene& scene) {
   CGameState& state = *scene.GetGameState();
   scene.AddItem(kCountdownItem);
   state.SetVar(VarCountdownOn, 1);
   state.SetVar(VarCountdownMs, kCountdownStartMs);
-  if (CTimer* timer = Timer(scene)) timer->Start(state.GetVar(VarCountdownMs));
+  if (CTimer* timer = steps::FindTimer(scene, kTimer)) timer->Start(state.GetVar(VarCountdownMs));
 }
 
 void ResumeCountdown(CScene& scene) {
@@ -28,13 +22,13 @@ void ResumeCountdown(CScene& scene) {
   if (state.GetVar(VarCountdownOn) != 1 || state.GetVar(VarPuzzleSolved) != 0) return;
   // A time stored in the frame it ran out in is below 0: the timer counts it
   // as none and fires at its first test.
-  if (CTimer* timer = Timer(scene)) timer->Start(state.GetVar(VarCountdownMs));
+  if (CTimer* timer = steps::FindTimer(scene, kTimer)) timer->Start(state.GetVar(VarCountdownMs));
 }
 
 void StoreCountdown(CScene& scene) {
   CGameState& state = *scene.GetGameState();
   if (state.GetVar(VarCountdownOn) != 1) return;
-  CTimer* timer = Timer(scene);
+  CTimer* timer = steps::FindTimer(scene, kTimer);
   state.SetVar(VarCountdownMs, timer != nullptr ? timer->GetRemainingMs() : 0);
 }
 
@@ -42,7 +36,7 @@ void CheckCountdown(CScene& scene, uint32_t linePuzzleOpen) {
   if (!steps::TimerExpired(scene, kTimer)) return;
   CActor* hero = scene.GetHero();
   if (hero != nullptr && hero->IsLocked() != 0) {
-    Timer(scene)->Start(500);
+    steps::FindTimer(scene, kTimer)->Start(500);
     return;
   }
   if (scene.GetGameState()->GetVar(VarPuzzleOpen) == 0) {

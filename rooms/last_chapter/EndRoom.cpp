@@ -6,12 +6,12 @@
 #include "world/RoomManager.h"
 #include "world/Scene.h"
 
-namespace {
+namespace endroom {
 
 constexpr uint32_t kCutsceneAfterFinalRoom = 0x400004;
 constexpr uint32_t kCutsceneClosingGame = 0x400009;
 
-}  // namespace
+}  // namespace endroom
 
 // The music stops at once, its fades dropped, even a fade-in of the final
 // room's track that is still running.
@@ -28,9 +28,9 @@ int CEndRoom::OnEvent(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int3
   CGameState* state = GetGameState();
   if (state->GetVar(VarFinalRoomVisited) == 1) {
     state->SetVar(VarFinalRoomVisited, 0);
-    steps::RunCutscene(*this, kCutsceneAfterFinalRoom);
+    steps::RunCutscene(*this, endroom::kCutsceneAfterFinalRoom);
   }
-  steps::RunCutscene(*this, kCutsceneClosingGame);
+  steps::RunCutscene(*this, endroom::kCutsceneClosingGame);
   if (const CRoomServices& services = GetRoomServices(); services.setGameFinished)
     services.setGameFinished();
   GetOwner()->RequestMenu(1);

@@ -5,10 +5,7 @@
 // on, places the hero coming from the hub and restores the area timer.
 #include "rooms/last_chapter/Room800001.h"
 
-#include <span>
-
 #include "objects/AnimSprite.h"
-#include "objects/SpriteGroup.h"
 #include "rooms/Script.h"
 #include "rooms/last_chapter/Area80.h"
 #include "rooms/last_chapter/Room800001Page.h"
@@ -19,16 +16,16 @@ namespace room800001 {
 namespace {
 
 // The thirteen clips, of which two entries each make two.
-constexpr steps::ObjectRow kClips800001[] = {
+constexpr steps::ObjectRow kClips[] = {
     {0x21C01, 0x81C01}, {0x21C02, 0x81C02}, {0x21C03, 0x81C03}, {0x21C04, 0x81C04},
     {kStage1, 0x81C08}, {kStage2, 0x81C07}, {kStage3, 0x81C08}, {kStage4, 0x81C05},
     {kStage5, 0x81C06}, {kStage6, 0x81C05}, {kSpeaks, 0x81C09}, {kListen, 0x81C0B},
     {0x21C0A, 0x81C0A},
 };
 
-constexpr steps::ObjectRow kPictures800001[] = {{kTakenObject, 0x408A1}, {kShadow, 0x408A2}};
+constexpr steps::ObjectRow kPictures[] = {{kTakenObject, 0x408A1}, {kShadow, 0x408A2}};
 
-constexpr steps::HotspotRow kHotspots800001[] = {
+constexpr steps::HotspotRow kHotspots[] = {
     {0xE1B01, {0, 80}, 127, 160, 0},
     {kSpot, {139, 210}, 23, 28, 33010},
     {0xE1B03, {227, 87}, 77, 53, 10},
@@ -38,40 +35,42 @@ constexpr steps::HotspotRow kHotspots800001[] = {
 constexpr uint32_t kCharacterClips[] = {kStage4, kStage5, kStage6, kStage2, kStage1,
                                         kStage3, kSpeaks, kListen, 0x21C0A};
 
-constexpr steps::MouthRow kMouths800001[] = {{kSpeaks, kListen}};
+constexpr steps::CharacterRow kCharacters[] = {{kCharacter, kCharacterClips, kListen}};
 
-constexpr uint32_t kInteractive800001[] = {kTakenObject, kCharacter, 0xE1B01,
-                                           kSpot,        0xE1B03,    0xE1B04};
+constexpr steps::MouthRow kMouths[] = {{kSpeaks, kListen}};
+
+constexpr uint32_t kInteractive[] = {kTakenObject, kCharacter, 0xE1B01, kSpot, 0xE1B03, 0xE1B04};
 
 // Every clip but stage 5 hides behind the priority planes.
 constexpr uint32_t kPriorityClips[] = {0x21C01, 0x21C02, 0x21C03, 0x21C04, kStage4, kStage2,
                                        kStage1, kStage3, kSpeaks, kListen, 0x21C0A, kStage6};
 
-constexpr steps::WalkBand kBands800001[] = {{113, 239}};
+constexpr steps::WalkBand kBands[] = {{113, 239}};
 
 // The group first: its position passes to its clips, two of which stand
 // apart.
-constexpr steps::PositionRow kPositions800001[] = {
+constexpr steps::PositionRow kPositions[] = {
     {0x21C01, {62, -5}},   {0x21C02, {223, 0}},        {0x21C03, {295, -5}},
     {0x21C04, {153, 0}},   {kCharacter, {110, 104}},   {kStage5, {110, 104}},
     {kSpeaks, {149, 107}}, {kTakenObject, {284, 142}}, {kShadow, {157, 215}},
 };
 
-constexpr steps::LayerRow kLayers800001[] = {
+constexpr steps::LayerRow kLayers[] = {
     {0x21C01, 0},        {0x21C02, 0},     {0x21C03, 0},       {0x21C04, 0},
     {kCharacter, 33000}, {kStage5, 33000}, {kTakenObject, 20}, {kShadow, 0},
     {0xE1B01, 0},        {kSpot, 33010},   {0xE1B03, 10},      {0xE1B04, 0},
 };
 
-constexpr uint32_t kHidden800001[] = {0x21C04, kStage2, kStage3, kStage4, kStage5,
-                                      kStage6, kSpeaks, kListen, 0x21C0A, kShadow};
+constexpr uint32_t kHiddenAtEnter[] = {0x21C04, kStage2, kStage3, kStage4, kStage5,
+                                       kStage6, kSpeaks, kListen, 0x21C0A, kShadow};
 
-constexpr steps::WalkPointRow kWalkPoints800001[] = {
+constexpr steps::WalkPointRow kWalkPoints[] = {
     {kTakenObject, {265, 210}, 225}, {kCharacter, {227, 217}, 90}, {0xE1B01, {227, 217}, 90},
     {kSpot, {227, 217}, 90},         {0xE1B03, {230, 190}, 225},   {0xE1B04, {230, 190}, 225},
 };
 
-constexpr steps::CameFrom kFromHub = {.flag = VarCameFromHub, .position = {146, 186}, .facing = 0};
+constexpr steps::CameFrom kArrivals[] = {
+    {.flag = VarCameFromHub, .position = {146, 186}, .facing = 0}};
 
 }  // namespace
 
@@ -95,18 +94,17 @@ int CRoom800001::Define() {
 void CRoom800001::BuildObjects() {
   using namespace room800001;
   CScene& scene = steps::SceneOf(*this);
-  steps::AddObjects(scene, kClips800001);
+  steps::AddObjects(scene, kClips);
   steps::AddSharedCharacter(scene);
-  steps::AddObjects(scene, kPictures800001);
-  steps::AddHotspots(scene, kHotspots800001);
-  CSpriteGroup* character = steps::AddGroup(scene, kCharacter, kCharacterClips);
+  steps::AddObjects(scene, kPictures);
+  steps::AddHotspots(scene, kHotspots);
+  steps::AddCharacters(scene, kCharacters);
   steps::AddSound(scene, kIdleSound, 0x800341, 1);
   steps::AddSound(scene, kSpotSound, 0x800342, 1);
   steps::UseWalkMap(scene, 0x60018, 0x8000018);
   scene.AddRoomObject(0, area80::kAreaTimer);
-  if (character != nullptr) character->SetListenClip(kListen);
-  steps::SetMouthClips(scene, kMouths800001);
-  steps::AddInteractive(scene, kInteractive800001);
+  steps::SetMouthClips(scene, kMouths);
+  steps::AddInteractive(scene, kInteractive);
 }
 
 int CRoom800001::Enter() {
@@ -119,10 +117,10 @@ int CRoom800001::Enter() {
     if (CSprite* clip = steps::FindSprite(scene, id)) clip->SetPriorityOn(1);
   }
   steps::MakeShadow(scene, kShadow);
-  steps::SetBands(scene, kBands800001);
-  steps::SetPositions(scene, kPositions800001);
-  steps::SetLayers(scene, kLayers800001);
-  for (uint32_t id : kHidden800001) steps::Show(scene, id, 0);
+  steps::SetBands(scene, kBands);
+  steps::SetPositions(scene, kPositions);
+  steps::SetLayers(scene, kLayers);
+  steps::ShowAll(scene, kHiddenAtEnter, 0);
   if (CAnimSprite* clip = steps::FindClip(scene, kStage1)) clip->SetRepeatCount(5);
   for (uint32_t id : {kStage1, 0x21C01u, 0x21C02u, 0x21C03u}) steps::PlayClip(scene, id);
   return CRoom::Enter();
@@ -143,8 +141,8 @@ int CRoom800001::Start() {
   if (steps::MarkCameFrom(*this, kCameFrom800001)) area80::StartAreaMusic(scene);
   if (state.GetVar(kCharacterInFront) == 1) DrawCharacterOnLayer(scene, 33000);
   if (state.GetVar(kCharacterBehind) == 1) DrawCharacterOnLayer(scene, 10);
-  steps::PlaceByCameFrom(scene, std::span(&kFromHub, 1));
+  steps::PlaceByCameFrom(scene, kArrivals);
   area80::RestoreAreaTimer(scene, area80::kAreaTimer);
-  steps::SetWalkPoints(scene, kWalkPoints800001);
+  steps::SetWalkPoints(scene, kWalkPoints);
   return CRoom::Start();
 }

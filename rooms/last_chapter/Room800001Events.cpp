@@ -14,14 +14,14 @@
 namespace room800001 {
 namespace {
 
-const CExit kExits800001[] = {
+const CExit kExits[] = {
     {.rect = {127, 122, 152, 152}, .walkPoint = {139, 162}, .target = kHub, .cursor = 3},
 };
 
-constexpr steps::Departure kDeparture800001 = {
+constexpr steps::Departure kDeparture = {
     .trigger = kLeaveFor800006, .target = kRoom800006, .character = kCharacter};
 
-const steps::ClipStep kIdleChain800001[] = {
+const steps::ClipStep kIdleChain[] = {
     {.from = kStage1, .to = kStage2, .play = {.repeat = 2, .frames = {1, 1, 1, 1, 1}}},
     {.from = kStage2, .to = kStage3, .play = {.repeat = 3}},
     {.from = kStage3, .to = kStage4, .play = {.repeat = 1, .frames = {1, 1}}},
@@ -30,7 +30,7 @@ const steps::ClipStep kIdleChain800001[] = {
     {.from = kStage6, .to = kStage1, .play = {.repeat = 5}},
 };
 
-constexpr steps::FrameCue kIdleSounds800001[] = {
+constexpr steps::FrameCue kIdleSounds[] = {
     {kStage1, 1, steps::CueAction::Sound, kIdleSound},
     {kStage1, 3, steps::CueAction::Sound, kIdleSound},
     {kStage3, 1, steps::CueAction::Sound, kIdleSound},
@@ -78,18 +78,18 @@ int CRoom800001::AnimateNpc() {
   using namespace room800001;
   CScene& scene = steps::SceneOf(*this);
   if (steps::IsLocked(scene, kCharacter)) return 1;
-  steps::RunClipChain(scene, kIdleChain800001);
+  steps::RunClipChain(scene, kIdleChain);
   if (steps::TakePending(scene, kIdleChainEnds, kCharacter)) {
     steps::Show(scene, kListen, 1);
-    for (const steps::ClipStep& stage : kIdleChain800001) steps::Show(scene, stage.from, 0);
+    for (const steps::ClipStep& stage : kIdleChain) steps::Show(scene, stage.from, 0);
   }
   return 1;
 }
 
 int CRoom800001::HandleExits(const CRoomEvent& event) {
   using namespace room800001;
-  if (::HandleExits(*this, kExits800001, event) == 0) return 0;
-  return steps::ScriptedDeparture(*this, kDeparture800001);
+  if (::HandleExits(*this, kExits, event) == 0) return 0;
+  return steps::ScriptedDeparture(*this, kDeparture);
 }
 
 int CRoom800001::OnEventSync(int32_t type, int32_t, int32_t, int32_t x, int32_t y, int32_t wx,
@@ -98,8 +98,8 @@ int CRoom800001::OnEventSync(int32_t type, int32_t, int32_t, int32_t x, int32_t 
   CScene& scene = steps::SceneOf(*this);
   CGameState& state = *GetGameState();
   area80::CheckAreaTimer(scene, area80::kAreaTimer);
-  ShowExitCursors(scene, kExits800001, CRoomEvent{type, 0, 0, x, y, wx, wy});
-  steps::RunFrameCues(scene, kIdleSounds800001);
+  ShowExitCursors(scene, kExits, CRoomEvent{type, 0, 0, x, y, wx, wy});
+  steps::RunFrameCues(scene, kIdleSounds);
   if (steps::HeroIn(scene, kCharacterInFrontArea)) {
     if (state.GetVar(kCharacterInFront) == 0) {
       state.SetVar(kCharacterInFront, 1);

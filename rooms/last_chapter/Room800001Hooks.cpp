@@ -16,51 +16,53 @@ namespace {
 
 // The hero takes the object and with it the timed item; a running timer
 // keeps its deadline.
-void TakeObject(CRoom& room) {
+void HeroTakesTheObject(CRoom800001& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   steps::HeroGesture(room, ACTOR_DO_GESTURE_4, 265, 209);
   steps::Show(scene, kTakenObject, 0);
   area80::StartAreaTimer(scene, area80::kAreaTimer);
 }
 
-void FirstUseOnSpot(CRoom& room) {
+void FirstUseOnSpot(CRoom800001& room, uint32_t, int) {
   room.GetGameState()->SetVar(StoryFlag10, 1);
   TurnItemOnSpot(room);
   steps::PlaySoundAndWait(room, kSpotSound);
 }
 
-using Hook800001 = steps::LineHook<CRoom800001>;
+// The hero's answer to each of the two groups of lines.
+void HeroAnswers(CRoom800001& room, uint32_t textId, int) {
+  steps::SceneOf(room).HeroSay(textId <= 28032 ? 28034 : 28070);
+}
+
+void SendTheHeroOn(CRoom800001& room, uint32_t, int) {
+  room.GetGameState()->SetVar(kLeaveFor800006, 1);
+}
+
+using Hook = steps::LineHook<CRoom800001>;
 constexpr int kAny = steps::kAnyLine;
 
-constexpr Hook800001 kLineActions800001[] = {
-    {area80::kLineTimedItem, area80::kLineTimedItem, kAny,
-     [](CRoom800001& room, uint32_t, int) { TakeObject(room); }},
-    {28104, 28104, kAny, [](CRoom800001& room, uint32_t, int) { FirstUseOnSpot(room); }},
+constexpr Hook kLineActions[] = {
+    {area80::kLineTimedItem, area80::kLineTimedItem, kAny, &HeroTakesTheObject},
+    {28104, 28104, kAny, &FirstUseOnSpot},
 };
 
-constexpr Hook800001 kLinesDone800001[] = {
-    {28030, 28032, kAny,
-     [](CRoom800001& room, uint32_t, int) { steps::SceneOf(room).HeroSay(28034); }},
-    {28065, 28068, kAny,
-     [](CRoom800001& room, uint32_t, int) { steps::SceneOf(room).HeroSay(28070); }},
-    {28107, 28107, kAny,
-     [](CRoom800001& room, uint32_t, int) { room.GetGameState()->SetVar(kLeaveFor800006, 1); }},
-    {27094, 27094, kAny, [](CRoom800001& room, uint32_t, int) { steps::CutsceneInterlude(room); }},
-    {area80::kLineSharedHook, area80::kLineSharedHook, kAny,
-     [](CRoom800001& room, uint32_t, int) { area80::SharedHook29243(steps::SceneOf(room)); }},
+constexpr Hook kLinesDone[] = {
+    {28030, 28032, kAny, &HeroAnswers},
+    {28065, 28068, kAny, &HeroAnswers},
+    {28107, 28107, kAny, &SendTheHeroOn},
+    {area80::kLineInterlude, area80::kLineInterlude, kAny, &area80::PlayTheInterlude},
+    {area80::kLineSharedHook, area80::kLineSharedHook, kAny, &area80::OpenTheAnswers},
 };
 
 }  // namespace
 }  // namespace room800001
 
 int CRoom800001::OnLineAction(int lineIndex, uint32_t textId, int) {
-  using namespace room800001;
-  steps::RunLineHooks(*this, kLineActions800001, lineIndex, textId);
+  steps::RunLineHooks(*this, room800001::kLineActions, lineIndex, textId);
   return 1;
 }
 
 int CRoom800001::OnLineDone(int lineIndex, uint32_t textId, int) {
-  using namespace room800001;
-  steps::RunLineHooks(*this, kLinesDone800001, lineIndex, textId);
+  steps::RunLineHooks(*this, room800001::kLinesDone, lineIndex, textId);
   return 1;
 }

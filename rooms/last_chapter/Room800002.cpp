@@ -10,7 +10,6 @@
 #include <span>
 
 #include "objects/AnimSprite.h"
-#include "objects/SpriteGroup.h"
 #include "rooms/Script.h"
 #include "rooms/last_chapter/Area80.h"
 #include "rooms/last_chapter/Room800002Page.h"
@@ -22,7 +21,7 @@ namespace {
 
 // The 100 clips 0x21D01 to 0x21D65 but 0x21D4B, each from the entry of the
 // same low word, and the 14 pictures.
-constexpr auto kClips800002 = [] {
+constexpr auto kClips = [] {
   std::array<steps::ObjectRow, 100> rows{};
   size_t n = 0;
   for (uint32_t id = 0x21D01; id <= 0x21D65; ++id) {
@@ -30,13 +29,13 @@ constexpr auto kClips800002 = [] {
   }
   return rows;
 }();
-constexpr auto kPictures800002 = [] {
+constexpr auto kPictures = [] {
   std::array<steps::ObjectRow, 14> rows{};
   for (uint32_t i = 0; i < rows.size(); ++i) rows[i] = {0x108C1 + i, 0x408C1 + i};
   return rows;
 }();
 
-constexpr steps::HotspotRow kHotspots800002[] = {
+constexpr steps::HotspotRow kHotspots[] = {
     {0xE1C01, {0, 0}, 141, 40, 0},    {0xE1C02, {124, 97}, 36, 20, 0},
     {0xE1C03, {183, 106}, 20, 38, 0}, {kDoorHotspot, {297, 165}, 155, 40, 0},
     {0xE1C05, {322, 0}, 225, 155, 0}, {0xE1C06, {547, 62}, 30, 65, 0},
@@ -66,19 +65,20 @@ constexpr std::array<uint32_t, 20> kClips7 = {
     0x21D4A, 0x21D4C, 0x21D4D, 0x21D4E, 0x21D4F, 0x21D50, 0x21D59, 0x21D5D, 0x21D5E, 0x21D5F};
 constexpr std::array<uint32_t, 1> kClips8 = {0x21D58};
 
-struct Character800002 {
-  uint32_t group;
-  std::span<const uint32_t> clips;
-  uint32_t listen;
-};
-constexpr Character800002 kCharacters800002[] = {
-    {kCharacter1, kClips1, 0x21D01}, {kCharacter2, kClips2, 0x21D10},
-    {kCharacter3, kClips3, 0x21D53}, {kCharacter4, kClips4, 0x21D35},
-    {kCharacter5, kClips5, 0x21D1B}, {kCharacter6, kClips6, 0x21D38},
-    {kCharacter7, kClips7, 0x21D50}, {kCharacter8, kClips8, 0x21D58},
+// The characters: their clips, their listen clips and, for the three that
+// speak here, where their lines are shown.
+constexpr steps::CharacterRow kCharacters[] = {
+    {kCharacter1, kClips1, 0x21D01},
+    {kCharacter2, kClips2, 0x21D10, POINT{460, 104}},
+    {kCharacter3, kClips3, 0x21D53, POINT{583, 104}},
+    {kCharacter4, kClips4, 0x21D35},
+    {kCharacter5, kClips5, 0x21D1B, POINT{215, 62}},
+    {kCharacter6, kClips6, 0x21D38},
+    {kCharacter7, kClips7, 0x21D50},
+    {kCharacter8, kClips8, 0x21D58},
 };
 
-constexpr steps::MouthRow kMouths800002[] = {
+constexpr steps::MouthRow kMouths[] = {
     {0x21D0F, 0x21D5A}, {0x21D16, 0x21D11}, {0x21D17, 0x21D12}, {0x21D18, 0x21D13},
     {0x21D25, 0x21D1E}, {0x21D51, 0x21D1B}, {0x21D55, 0x21D26}, {0x21D60, 0x21D61},
     {0x21D62, 0x21D64}, {0x21D63, 0x21D65}, {0x21D3A, 0x21D56}, {0x21D3B, 0x21D38},
@@ -86,17 +86,17 @@ constexpr steps::MouthRow kMouths800002[] = {
     {0x21D5D, 0x21D5E}, {0x21D58, 0x21D58},
 };
 
-constexpr uint32_t kShadows800002[] = {kDoubleShadow, kShadowRight, kShadowStagedA, kShadowStagedB};
+constexpr uint32_t kShadows[] = {kDoubleShadow, kShadowRight, kShadowStagedA, kShadowStagedB};
 
-constexpr uint32_t kInteractive800002[] = {
-    kCharacter3, kCharacter5, 0x108C2, 0x108C3, 0x108C4, 0x108C5, 0x108C6, 0x108C7, 0x108C8,
-    0x108C9,     0x108CA,     0xE1C01, 0xE1C02, 0xE1C03, 0xE1C04, 0xE1C05, 0xE1C06};
-constexpr uint32_t kLinked800002[] = {kCharacter5, kCharacter3};
+constexpr uint32_t kInteractive[] = {kCharacter3, kCharacter5, 0x108C2, 0x108C3, 0x108C4, 0x108C5,
+                                     0x108C6,     0x108C7,     0x108C8, 0x108C9, 0x108CA, 0xE1C01,
+                                     0xE1C02,     0xE1C03,     0xE1C04, 0xE1C05, 0xE1C06};
+constexpr uint32_t kLinked[] = {kCharacter5, kCharacter3};
 
-constexpr steps::WalkBand kBands800002[] = {{97, 144}};
+constexpr steps::WalkBand kBands[] = {{97, 144}};
 
 // The characters first, then the clips placed in them, then the pictures.
-constexpr steps::PositionRow kPositions800002[] = {
+constexpr steps::PositionRow kPositions[] = {
     {kCharacter1, {401, 38}},   {kCharacter2, {308, 108}},    {kCharacter3, {520, 107}},
     {kCharacter4, {432, 46}},   {kCharacter5, {182, 66}},     {kCharacter6, {351, 34}},
     {0x21D51, {193, 66}},       {0x21D60, {192, 66}},         {0x21D61, {192, 66}},
@@ -117,7 +117,7 @@ constexpr steps::PositionRow kPositions800002[] = {
     {kShadowRight, {570, 203}}, {kShadowStagedA, {360, 119}}, {kShadowStagedB, {320, 225}},
 };
 
-constexpr steps::LayerRow kLayers800002[] = {
+constexpr steps::LayerRow kLayers[] = {
     {kCharacter1, 10}, {kCharacter2, 20},   {kCharacter3, 33000}, {kCharacter4, 10},
     {kCharacter5, 10}, {kCharacter6, 10},   {0x21D40, 0},         {0x21D41, 0},
     {0x21D42, 0},      {0x21D43, 0},        {0x21D44, 0},         {0x21D45, 0},
@@ -130,16 +130,23 @@ constexpr steps::LayerRow kLayers800002[] = {
     {kShadowRight, 0}, {kShadowStagedA, 0}, {kShadowStagedB, 0},
 };
 
-// Every clip is hidden but these, and these pictures.
-constexpr uint32_t kShownClips800002[] = {0x21D15, 0x21D2D, 0x21D3E};
-constexpr uint32_t kHiddenPictures800002[] = {0x108C4,      0x108C6,        0x108C7,
-                                              0x108C8,      0x108C9,        kDoubleShadow,
-                                              kShadowRight, kShadowStagedA, kShadowStagedB};
+// Every clip is hidden but three, and these pictures.
+constexpr uint32_t kShownClips[] = {0x21D15, 0x21D2D, 0x21D3E};
+constexpr uint32_t kHiddenPictures[] = {0x108C4,      0x108C6,        0x108C7,
+                                        0x108C8,      0x108C9,        kDoubleShadow,
+                                        kShadowRight, kShadowStagedA, kShadowStagedB};
+constexpr auto kHiddenAtEnter = [] {
+  std::array<uint32_t, std::size(kClips) - std::size(kShownClips) + std::size(kHiddenPictures)>
+      ids{};
+  size_t n = 0;
+  for (const steps::ObjectRow& clip : kClips) {
+    if (std::ranges::find(kShownClips, clip.id) == std::end(kShownClips)) ids[n++] = clip.id;
+  }
+  for (uint32_t id : kHiddenPictures) ids[n++] = id;
+  return ids;
+}();
 
-constexpr steps::PositionRow kTalkPoints800002[] = {
-    {kCharacter3, {583, 104}}, {kCharacter2, {460, 104}}, {kCharacter5, {215, 62}}};
-
-constexpr steps::WalkPointRow kWalkPoints800002[] = {
+constexpr steps::WalkPointRow kWalkPoints[] = {
     {kCharacter1, {282, 215}, 225}, {kCharacter2, {285, 232}, 270},  {kCharacter3, {549, 232}, 225},
     {kCharacter4, {282, 215}, 225}, {kCharacter5, {185, 190}, 225},  {kCharacter6, {282, 215}, 225},
     {0x108C1, {520, 217}, 180},     {0x108C2, {185, 190}, 180},      {0x108C3, {135, 192}, 135},
@@ -151,7 +158,7 @@ constexpr steps::WalkPointRow kWalkPoints800002[] = {
 };
 
 // Where the hero arrives from each door; a later row wins.
-constexpr steps::CameFrom kArrivals800002[] = {
+constexpr steps::CameFrom kArrivals[] = {
     {.flag = kCameFrom800001, .position = {55, 220}, .facing = 225},
     {.flag = kCameFrom800003, .position = {370, 219}, .facing = 0, .centerCamera = true},
     {.flag = kCameFrom800005Left, .position = {280, 135}, .facing = 0, .centerCamera = true},
@@ -197,41 +204,28 @@ int CRoom800002::Enter() {
   using namespace room800002;
   CScene& scene = steps::SceneOf(*this);
   scene.LoadRoom(u"PW28");
-  steps::AddObjects(scene, kClips800002);
-  steps::AddObjects(scene, kPictures800002);
+  steps::AddObjects(scene, kClips);
+  steps::AddObjects(scene, kPictures);
   steps::AddSharedCharacter(scene);
-  steps::AddHotspots(scene, kHotspots800002);
+  steps::AddHotspots(scene, kHotspots);
   steps::AddSound(scene, kDoubleSound, 0x800361, 1);
-  for (const Character800002& character : kCharacters800002) {
-    steps::AddGroup(scene, character.group, character.clips);
-  }
+  steps::AddCharacters(scene, kCharacters);
   steps::UseWalkMap(scene, 0x60019, 0x8000019);
   scene.AddRoomObject(0, area80::kAreaTimer);
-  for (const Character800002& character : kCharacters800002) {
-    if (CSpriteGroup* group = steps::FindGroup(scene, character.group)) {
-      group->SetListenClip(character.listen);
-    }
-  }
-  steps::SetMouthClips(scene, kMouths800002);
-  for (uint32_t id : kShadows800002) steps::MakeShadow(scene, id);
-  steps::AddInteractive(scene, kInteractive800002);
-  for (uint32_t id : kLinked800002) {
+  steps::SetMouthClips(scene, kMouths);
+  for (uint32_t id : kShadows) steps::MakeShadow(scene, id);
+  steps::AddInteractive(scene, kInteractive);
+  for (uint32_t id : kLinked) {
     if (CSprite* sprite = steps::FindSprite(scene, id)) sprite->SetLinkFlags(21);
   }
   if (CSprite* shadow = steps::FindSprite(scene, kShadowStagedA)) {
     shadow->SetPriorityOn(1);
     shadow->SetPriorityPlanes(0x03000000);
   }
-  steps::SetBands(scene, kBands800002);
-  steps::SetPositions(scene, kPositions800002);
-  steps::SetLayers(scene, kLayers800002);
-  for (const steps::ObjectRow& clip : kClips800002) {
-    if (std::find(std::begin(kShownClips800002), std::end(kShownClips800002), clip.id) ==
-        std::end(kShownClips800002)) {
-      steps::Show(scene, clip.id, 0);
-    }
-  }
-  for (uint32_t id : kHiddenPictures800002) steps::Show(scene, id, 0);
+  steps::SetBands(scene, kBands);
+  steps::SetPositions(scene, kPositions);
+  steps::SetLayers(scene, kLayers);
+  steps::ShowAll(scene, kHiddenAtEnter, 0);
   if (CAnimSprite* clip = steps::FindClip(scene, 0x21D2D)) {
     steps::ApplyPlayback(*clip, {.repeat = 1, .fps = 2});
   }
@@ -239,7 +233,6 @@ int CRoom800002::Enter() {
     steps::ApplyPlayback(*clip, steps::HoldFirst(5, 1));
   }
   for (uint32_t id : {0x21D3Eu, 0x21D2Du, 0x21D15u}) steps::PlayClip(scene, id);
-  steps::SetTalkPoints(scene, kTalkPoints800002);
   return CRoom::Enter();
 }
 
@@ -257,7 +250,7 @@ int CRoom800002::Start() {
   // rooms 0x800001 and 0x800005 the area music goes on as it plays.
   if (var(VarCameFromHub) != 0 || var(kCameFrom800003) != 0) area80::StartAreaMusic(scene);
   const bool from800005 = var(kCameFrom800005Left) != 0 || var(kCameFrom800005Right) != 0;
-  const steps::CameFrom* arrival = steps::PlaceByCameFrom(scene, kArrivals800002);
+  const steps::CameFrom* arrival = steps::PlaceByCameFrom(scene, kArrivals);
   if (from800005) state->SetVar(kCameFrom800005, 0);
   if (arrival != nullptr && arrival->flag == kCameFrom800005Right) {
     scene.SetCameraPos(kRightHalfX, 0);
@@ -283,7 +276,7 @@ int CRoom800002::Start() {
   }
   if (var(kLookAApplied) == 1) ShowLook(scene, kLookA);
   if (var(kLookBApplied) == 1) ShowLook(scene, kLookB);
-  steps::SetWalkPoints(scene, kWalkPoints800002);
+  steps::SetWalkPoints(scene, kWalkPoints);
   if (var(kHeroRight) == 1) steps::SetLayer(scene, kCharacter3, 33000);
   if (var(kHeroLeft) == 1) steps::SetLayer(scene, kCharacter3, 10);
   StageConversations(scene);

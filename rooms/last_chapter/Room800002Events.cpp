@@ -21,7 +21,7 @@ namespace {
 // tell that room by which side the hero comes, and only once he really
 // goes: a walk cut short leaves the side as it was, so that the next
 // arrival there finds the door he took.
-const CExit kExits800002[] = {
+const CExit kExits[] = {
     {.rect = {0, 219, 90, 240},
      .walkPoint = {40, 239},
      .target = 0x800001,
@@ -54,14 +54,14 @@ constexpr AfterConversation kAfterConversations[] = {
 // The fifth character's idle cycle, the last clip handing back to the
 // first; and the third character's two clips taking turns, each holding
 // its first frame.
-const steps::ClipStep kCycle800002[] = {
+const steps::ClipStep kCycle[] = {
     {.from = 0x21D2D, .to = 0x21D2E, .play = {.repeat = 1, .fps = 2}},
     {.from = 0x21D2E, .to = 0x21D2F, .play = {.repeat = 1, .fps = 2}},
     {.from = 0x21D2F, .to = 0x21D30, .play = {.repeat = 1, .fps = 2}},
     {.from = 0x21D30, .to = 0x21D31, .play = {.repeat = 1, .fps = 2}},
     {.from = 0x21D31, .to = 0x21D2D, .play = {.repeat = 1, .fps = 2}},
 };
-const steps::ClipStep kAlternation800002[] = {
+const steps::ClipStep kAlternation[] = {
     {.from = 0x21D15, .to = 0x21D11, .play = steps::HoldFirst(5, 1)},
     {.from = 0x21D11, .to = 0x21D15, .play = steps::HoldFirst(5, 1)},
 };
@@ -97,7 +97,7 @@ int CRoom800002::OnEvent(int32_t type, int32_t a, int32_t b, int32_t x, int32_t 
 int CRoom800002::HandleExits(const CRoomEvent& event) {
   using namespace room800002;
   CScene& scene = steps::SceneOf(*this);
-  if (TakeExit(*this, kExits800002[0], event) == ExitResult::Left) return 0;
+  if (TakeExit(*this, kExits[0], event) == ExitResult::Left) return 0;
   // The scene walked the hero to the door's walk point before it gave the
   // verb: nothing interrupts the gesture.
   if (event.type == EVT_USE && static_cast<uint32_t>(event.a) == kDoorHotspot) {
@@ -105,7 +105,7 @@ int CRoom800002::HandleExits(const CRoomEvent& event) {
     GoTo(*this, 0x800003);
     return 0;
   }
-  for (const CExit& exit : std::span(kExits800002).subspan(1)) {
+  for (const CExit& exit : std::span(kExits).subspan(1)) {
     if (TakeExit(*this, exit, event) == ExitResult::Left) return 0;
   }
   for (const AfterConversation& after : kAfterConversations) {
@@ -121,14 +121,14 @@ int CRoom800002::HandleExits(const CRoomEvent& event) {
 int CRoom800002::CycleIdleClips() {
   using namespace room800002;
   CScene& scene = steps::SceneOf(*this);
-  if (!steps::IsLocked(scene, kCharacter5)) steps::RunClipChain(scene, kCycle800002);
+  if (!steps::IsLocked(scene, kCharacter5)) steps::RunClipChain(scene, kCycle);
   return 1;
 }
 
 int CRoom800002::AlternateIdleClips() {
   using namespace room800002;
   CScene& scene = steps::SceneOf(*this);
-  if (!steps::IsLocked(scene, kCharacter3)) steps::RunClipChain(scene, kAlternation800002);
+  if (!steps::IsLocked(scene, kCharacter3)) steps::RunClipChain(scene, kAlternation);
   return 1;
 }
 
@@ -141,7 +141,7 @@ int CRoom800002::OnEventSync(int32_t type, int32_t a, int32_t b, int32_t x, int3
   if (steps::IsVisible(scene, kScene29162Clip) && state->GetVar(kScene29162) == 0) {
     steps::Show(scene, kScene29162Clip, 0, steps::kForced);
   }
-  ShowExitCursors(scene, kExits800002, {type, a, b, x, y, wx, wy});
+  ShowExitCursors(scene, kExits, {type, a, b, x, y, wx, wy});
   const bool right = steps::HeroIn(scene, kRightArea);
   if (right && state->GetVar(kHeroRight) == 0) {
     state->SetVar(kHeroRight, 1);

@@ -41,13 +41,6 @@ constexpr POINT kLook51At = {182, 66};
 constexpr POINT kLook60At = {192, 66};
 constexpr uint32_t kLookLayer = 10;
 
-void PlayAtOneFps(CScene& scene, uint32_t id) {
-  if (CAnimSprite* clip = steps::FindClip(scene, id)) {
-    clip->SetFps(1);
-    clip->Play(PLAY_PLAYING);
-  }
-}
-
 struct Staging {
   uint32_t request;
   std::initializer_list<uint32_t> shown;
@@ -86,7 +79,7 @@ void Stage(CScene& scene, const Staging& staging) {
   steps::ShowAll(scene, staging.shown, 1);
   steps::ShowAll(scene, staging.hidden, 0);
   steps::ShowHero(scene, 0);
-  for (uint32_t id : staging.played) PlayAtOneFps(scene, id);
+  for (uint32_t id : staging.played) steps::PlayClip(scene, id, {.fps = 1});
   if (CActor* hero = scene.GetHero()) hero->SetPosition(kStagedHero.x, kStagedHero.y);
   scene.SetCameraPos(kStagedCameraX, 0);
   steps::StartMusic(scene, kStagedTrack, 9632, 124827);
@@ -102,7 +95,7 @@ void ShowLook(CScene& scene, const Look& look) {
                      look.mouth60);
   if (look.hideCharacter) steps::Show(scene, kCharacter5, 0);
   steps::Show(scene, look.rest, 1);
-  PlayAtOneFps(scene, look.rest);
+  steps::PlayClip(scene, look.rest, {.fps = 1});
 }
 
 void ApplyLook(CScene& scene, const Look& look) {

@@ -20,7 +20,7 @@
 namespace room800003 {
 namespace {
 
-constexpr steps::HotspotRow kHotspots800003[] = {
+constexpr steps::HotspotRow kHotspots[] = {
     {0xE1D01, {17, 152}, 37, 37, 33010}, {0xE1D02, {267, 197}, 45, 35, 0},
     {0xE1D03, {137, 0}, 50, 159, 0},     {0xE1D04, {51, 24}, 48, 29, 0},
     {0xE1D05, {217, 18}, 53, 30, 0},
@@ -33,29 +33,24 @@ constexpr uint32_t kClipsB[] = {kSceneBPartner, kGivesFirst, kGivesSecond,  kGiv
 constexpr uint32_t kClipsDouble[] = {kDoubleStanding, kDoubleGettingUp, 0x21E14,
                                      0x21E15,         0x21E16,          kDoubleListen};
 
-struct Character800003 {
-  uint32_t group;
-  std::span<const uint32_t> clips;
-  uint32_t listen;
-};
-const Character800003 kCharacters800003[] = {
-    {kCharacterA, kClipsA, 0x21E01},
-    {kCharacterB, kClipsB, kListenB},
+constexpr steps::CharacterRow kCharacters[] = {
+    {kCharacterA, kClipsA, 0x21E01, POINT{271, 97}},
+    {kCharacterB, kClipsB, kListenB, POINT{59, 108}},
     {kHeroDouble, kClipsDouble, kDoubleListen},
 };
 
-constexpr steps::MouthRow kMouths800003[] = {{0x21E04, 0x21E01},
-                                             {kSpeaksB, kListenB},
-                                             {0x21E11, kListenBLater},
-                                             {0x21E14, 0x21E16},
-                                             {0x21E15, kDoubleListen}};
+constexpr steps::MouthRow kMouths[] = {{0x21E04, 0x21E01},
+                                       {kSpeaksB, kListenB},
+                                       {0x21E11, kListenBLater},
+                                       {0x21E14, 0x21E16},
+                                       {0x21E15, kDoubleListen}};
 
-constexpr uint32_t kInteractive800003[] = {kCharacterA, kCharacterB, 0xE1D04, 0xE1D05,
-                                           0xE1D01,     0xE1D02,     0xE1D03};
+constexpr uint32_t kInteractive[] = {kCharacterA, kCharacterB, 0xE1D04, 0xE1D05,
+                                     0xE1D01,     0xE1D02,     0xE1D03};
 
-constexpr steps::WalkBand kBands800003[] = {{115, 239}};
+constexpr steps::WalkBand kBands[] = {{115, 239}};
 
-constexpr steps::PositionRow kPositions800003[] = {
+constexpr steps::PositionRow kPositions[] = {
     {0x21E01, {214, 101}},        {kIdleA, {214, 100}},      {0x21E03, {214, 100}},
     {0x21E04, {214, 100}},        {kSceneB, {107, 43}},      {kSceneBPartner, {21, 103}},
     {kGivesFirst, {21, 103}},     {kGivesSecond, {21, 103}}, {kGivesSecondEnd, {21, 103}},
@@ -66,13 +61,20 @@ constexpr steps::PositionRow kPositions800003[] = {
     {0x21E16, {90, 67}},          {kDoubleListen, {90, 67}},
 };
 
-constexpr steps::LayerRow kLayers800003[] = {
+// Every clip is hidden but the two idle clips and the ambient one.
+constexpr uint32_t kHiddenAtEnter[] = {
+    0x21E01,          0x21E03,      0x21E04,         kSceneB,  kSceneBPartner,
+    kGivesFirst,      kGivesSecond, kGivesSecondEnd, kStandsB, kListenB,
+    kListenBLater,    0x21E0D,      kSpeaksB,        0x21E11,  kDoubleStanding,
+    kDoubleGettingUp, 0x21E14,      0x21E15,         0x21E16,  kDoubleListen};
+
+constexpr steps::LayerRow kLayers[] = {
     {kCharacterA, 0}, {kCharacterB, 33020}, {kAmbient, 33020}, {kSceneB, 33020}};
 
 // The double's foot point is where the first arrival puts the hero.
 constexpr POINT kDoubleFoot = {87, 107};
 
-constexpr steps::WalkPointRow kWalkPoints800003[] = {
+constexpr steps::WalkPointRow kWalkPoints[] = {
     {kCharacterA, {200, 162}, 270}, {kCharacterB, {117, 195}, 90}, {0xE1D01, {117, 195}, 90},
     {0xE1D02, {250, 207}, 315},     {0xE1D03, {164, 185}, 180},    {0xE1D04, {107, 157}, 135},
     {0xE1D05, {200, 162}, 225},
@@ -87,7 +89,7 @@ struct Purge {
   int32_t value = 0;
   bool clear = false;
 };
-constexpr Purge kPurge800003[] = {
+constexpr Purge kPurge[] = {
     {0xA0006},
     {0xA0061, kRoom10005ItemTaken, 1},
     {0xA00A1},
@@ -108,7 +110,8 @@ constexpr uint32_t kVariantItems[] = {0xA02E1, 0xA02E7, 0xA02E8, 0xA02E6};
 // Where the first arrival puts the hero, under the double.
 constexpr POINT kArrival = {177, 174};
 
-constexpr steps::CameFrom kFromHub = {.flag = VarCameFromHub, .position = {165, 175}, .facing = 0};
+constexpr steps::CameFrom kArrivals[] = {
+    {.flag = VarCameFromHub, .position = {165, 175}, .facing = 0}};
 // The texts the return from the hub's conversation B turns off.
 constexpr uint32_t kBeforeConversationBLines[] = {30051, 30054, 30055, 30058, 30059, 30095};
 
@@ -135,16 +138,13 @@ void CRoom800003::BuildObjects() {
   CScene& scene = steps::SceneOf(*this);
   for (uint32_t id = 0x21E01; id <= 0x21E17; ++id) scene.AddRoomObject(id - 0x21E01 + 0x81E01, id);
   steps::AddSharedCharacter(scene);
-  steps::AddHotspots(scene, kHotspots800003);
+  steps::AddHotspots(scene, kHotspots);
   steps::AddSound(scene, 0xD0381, 0x800381, 0);
-  for (const Character800003& character : kCharacters800003) {
-    if (CSpriteGroup* group = steps::AddGroup(scene, character.group, character.clips))
-      group->SetListenClip(character.listen);
-  }
+  steps::AddCharacters(scene, kCharacters);
   scene.AddRoomObject(0, area80::kAreaTimer);
-  steps::SetMouthClips(scene, kMouths800003);
+  steps::SetMouthClips(scene, kMouths);
   steps::UseWalkMap(scene, 0x6001A, 0x800001A);
-  steps::AddInteractive(scene, kInteractive800003);
+  steps::AddInteractive(scene, kInteractive);
 }
 
 int CRoom800003::Enter() {
@@ -165,23 +165,19 @@ int CRoom800003::Enter() {
       clip->SetShadeMode(3);
     }
   }
-  steps::SetBands(scene, kBands800003);
+  steps::SetBands(scene, kBands);
   for (uint32_t id : {kAmbient, kSceneB}) {
     if (CSprite* clip = steps::FindSprite(scene, id)) clip->SetDrawFlag10(1);
   }
-  steps::SetPositions(scene, kPositions800003);
-  steps::SetLayers(scene, kLayers800003);
-  for (uint32_t id = 0x21E01; id <= 0x21E17; ++id) {
-    if (id != kIdleA && id != kIdleB && id != kAmbient) steps::Show(scene, id, 0);
-  }
+  steps::SetPositions(scene, kPositions);
+  steps::SetLayers(scene, kLayers);
+  steps::ShowAll(scene, kHiddenAtEnter, 0);
   if (CAnimSprite* clip = steps::FindClip(scene, kIdleA)) clip->SetFps(1);
   for (uint32_t id : {kIdleB, kAmbient, kSceneB, kSceneBPartner}) {
     if (CAnimSprite* clip = steps::FindClip(scene, id)) clip->SetFps(3);
   }
   for (uint32_t id : {kIdleA, kIdleB, kAmbient}) steps::PlayClip(scene, id);
   steps::PlaySound(scene, 0xD0381);
-  if (CSprite* b = steps::FindSprite(scene, kCharacterB)) b->SetTalkPoint(59, 108);
-  if (CSprite* a = steps::FindSprite(scene, kCharacterA)) a->SetTalkPoint(271, 97);
   return CRoom::Enter();
 }
 
@@ -196,7 +192,7 @@ void CRoom800003::FirstArrival() {
   using namespace room800003;
   CScene& scene = steps::SceneOf(*this);
   CGameState& state = *GetGameState();
-  for (const Purge& purge : kPurge800003) {
+  for (const Purge& purge : kPurge) {
     if (purge.var != 0 && state.GetVar(purge.var) != purge.value) continue;
     scene.RemoveItem(purge.item, 0);
     if (purge.clear) state.SetVar(purge.var, 0);
@@ -221,9 +217,13 @@ int CRoom800003::Start() {
   CGameState& state = *GetGameState();
   steps::ShowHero(scene, 1);
   state.SetVar(kCameFrom800003, 1);
-  if (state.GetVar(kCameFrom400001) == 1 && state.GetVar(kFirstArrivalPlayed) == 0) FirstArrival();
-  steps::TakeCameFrom(scene, kCameFrom400001);
-  if (steps::PlaceByCameFrom(scene, std::span(&kFromHub, 1)) != nullptr &&
+  // From room 0x400001 the first arrival places the hero, once.
+  if (state.GetVar(kCameFrom400001) == 1) {
+    if (state.GetVar(kFirstArrivalPlayed) == 0) FirstArrival();
+    state.SetVar(kCameFrom400001, 0);
+  }
+  const steps::CameFrom* arrival = steps::PlaceByCameFrom(scene, kArrivals);
+  if (arrival != nullptr && arrival->flag == VarCameFromHub &&
       state.GetVar(VarHubConversationBDone) == 1) {
     steps::SwitchTexts(scene, kBeforeConversationBLines, false);
     scene.SetVerbText3(kCharacterB, kWordPush);
@@ -244,7 +244,7 @@ int CRoom800003::Start() {
     steps::Show(scene, kStandsB, 1);
   }
   steps::StartMusic(scene, kTrack, 42, 144027);
-  steps::SetWalkPoints(scene, kWalkPoints800003);
+  steps::SetWalkPoints(scene, kWalkPoints);
   area80::RestoreAreaTimer(scene, area80::kAreaTimer);
   return CRoom::Start();
 }

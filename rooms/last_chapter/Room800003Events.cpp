@@ -16,7 +16,7 @@
 namespace room800003 {
 namespace {
 
-const CExit kExits800003[] = {
+const CExit kExits[] = {
     {.rect = {134, 0, 190, 17}, .walkPoint = {161, 164}, .target = kHub, .cursor = 3},
 };
 
@@ -85,14 +85,14 @@ int CRoom800003::DeferredReactions() {
 
 int CRoom800003::HandleExits(const CRoomEvent& event) {
   using namespace room800003;
-  return ::HandleExits(*this, kExits800003, event);
+  return ::HandleExits(*this, kExits, event);
 }
 
 int CRoom800003::OnEventSync(int32_t type, int32_t, int32_t, int32_t x, int32_t y, int32_t wx,
                              int32_t wy) {
   using namespace room800003;
   CScene& scene = steps::SceneOf(*this);
-  ShowExitCursors(scene, kExits800003, CRoomEvent{type, 0, 0, x, y, wx, wy});
+  ShowExitCursors(scene, kExits, CRoomEvent{type, 0, 0, x, y, wx, wy});
   CGameState& state = *GetGameState();
   CSprite* hero = scene.GetHero();
   if (state.GetVar(kWakeUpBegun) == 1 && hero != nullptr && hero->IsLocked() == 0 &&

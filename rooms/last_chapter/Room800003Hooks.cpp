@@ -17,7 +17,7 @@ namespace {
 
 // B's scene: 0x21E05 twice while B's idle clip plays along, then B
 // listens again.
-void SceneOf30150(CRoom& room) {
+void BPlaysItsScene(CRoom800003& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   room.GetGameState()->SetVar(kRoom800003Scene30150, 1);
   steps::ShowAll(scene, {kSceneB, kIdleB}, 1, steps::kForced);
@@ -31,7 +31,7 @@ void SceneOf30150(CRoom& room) {
 }
 
 // The double gets up once, and the hero stands in its place and walks on.
-void GetUp(CRoom& room) {
+void TheDoubleGetsUp(CRoom800003& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   steps::SetPlayback(scene, kDoubleGettingUp, {.repeat = 1});
   steps::Show(scene, kDoubleGettingUp, 1, steps::kForced);
@@ -43,7 +43,7 @@ void GetUp(CRoom& room) {
 }
 
 // B hands over item 0xA0361 and asks for the hero's line 30156.
-void FirstItem(CRoom& room) {
+void BGivesTheFirstItem(CRoom800003& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   steps::Show(scene, kGivesFirst, 1, steps::kForced);
   steps::ShowAll(scene, {kSpeaksB, kListenB}, 0, steps::kForced);
@@ -54,7 +54,7 @@ void FirstItem(CRoom& room) {
 }
 
 // B hands over item 0xA0363, which makes the hub's line 29251 pointless.
-void SecondItem(CRoom& room) {
+void BGivesTheSecondItem(CRoom800003& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   steps::Swap(scene, kGivesSecond, kListenBLater, steps::kForced);
   steps::PlayClipAndWait(room, kGivesSecond, 1, 5);
@@ -67,49 +67,56 @@ void SecondItem(CRoom& room) {
   scene.SetTextEnabled(kHubLine29251, false);
 }
 
-using Hook800003 = steps::LineHook<CRoom800003>;
+void TheWakeUpBegins(CRoom800003& room, uint32_t, int) {
+  room.GetGameState()->SetVar(kWakeUpBegun, 1);
+}
+void TheInventoryBarShows(CRoom800003& room, uint32_t, int) {
+  steps::SceneOf(room).ShowInventory(1);
+}
+void TheInventoryBarHides(CRoom800003& room, uint32_t, int) {
+  steps::SceneOf(room).ShowInventory(0);
+}
+void HeroTurnsToTheViewer(CRoom800003& room, uint32_t, int) {
+  steps::HeroAct(room, ACTOR_DO_TURN, 0);
+}
+void HeroGivesBTheItem(CRoom800003& room, uint32_t, int) {
+  steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kCharacterB);
+  steps::SceneOf(room).RemoveItem(kItemA0126, 0);
+}
+void BAsksForTheTakeOver(CRoom800003& room, uint32_t, int) {
+  room.GetGameState()->SetVar(kTakeOverPending, 1);
+}
+
+using Hook = steps::LineHook<CRoom800003>;
 constexpr int kAny = steps::kAnyLine;
 
-constexpr Hook800003 kLineActions800003[] = {
-    {kLineWakeUp, kLineWakeUp, kAny,
-     [](CRoom800003& room, uint32_t, int) { room.GetGameState()->SetVar(kWakeUpBegun, 1); }},
-    {30012, 30012, kAny,
-     [](CRoom800003& room, uint32_t, int) { steps::SceneOf(room).ShowInventory(1); }},
-    {30034, 30034, kAny,
-     [](CRoom800003& room, uint32_t, int) { steps::HeroAct(room, ACTOR_DO_TURN, 0); }},
-    {30146, 30146, kAny,
-     [](CRoom800003& room, uint32_t, int) {
-       steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kCharacterB);
-       steps::SceneOf(room).RemoveItem(kItemA0126, 0);
-     }},
-    {30150, 30150, kAny, [](CRoom800003& room, uint32_t, int) { SceneOf30150(room); }},
+constexpr Hook kLineActions[] = {
+    {kLineWakeUp, kLineWakeUp, kAny, &TheWakeUpBegins},
+    {30012, 30012, kAny, &TheInventoryBarShows},
+    {30034, 30034, kAny, &HeroTurnsToTheViewer},
+    {30146, 30146, kAny, &HeroGivesBTheItem},
+    {30150, 30150, kAny, &BPlaysItsScene},
 };
 
-constexpr Hook800003 kLinesDone800003[] = {
-    {30002, 30002, kAny, [](CRoom800003& room, uint32_t, int) { GetUp(room); }},
-    {30014, 30014, kAny,
-     [](CRoom800003& room, uint32_t, int) { steps::SceneOf(room).ShowInventory(0); }},
-    {30154, 30154, kAny, [](CRoom800003& room, uint32_t, int) { FirstItem(room); }},
-    {kLineSecondItem, kLineSecondItem, kAny,
-     [](CRoom800003& room, uint32_t, int) { SecondItem(room); }},
-    {30158, 30158, kAny,
-     [](CRoom800003& room, uint32_t, int) { room.GetGameState()->SetVar(kTakeOverPending, 1); }},
-    {27094, 27094, kAny, [](CRoom800003& room, uint32_t, int) { steps::CutsceneInterlude(room); }},
-    {area80::kLineSharedHook, area80::kLineSharedHook, kAny,
-     [](CRoom800003& room, uint32_t, int) { area80::SharedHook29243(steps::SceneOf(room)); }},
+constexpr Hook kLinesDone[] = {
+    {30002, 30002, kAny, &TheDoubleGetsUp},
+    {30014, 30014, kAny, &TheInventoryBarHides},
+    {30154, 30154, kAny, &BGivesTheFirstItem},
+    {kLineSecondItem, kLineSecondItem, kAny, &BGivesTheSecondItem},
+    {30158, 30158, kAny, &BAsksForTheTakeOver},
+    {area80::kLineInterlude, area80::kLineInterlude, kAny, &area80::PlayTheInterlude},
+    {area80::kLineSharedHook, area80::kLineSharedHook, kAny, &area80::OpenTheAnswers},
 };
 
 }  // namespace
 }  // namespace room800003
 
 int CRoom800003::OnLineAction(int lineIndex, uint32_t textId, int) {
-  using namespace room800003;
-  steps::RunLineHooks(*this, kLineActions800003, lineIndex, textId);
+  steps::RunLineHooks(*this, room800003::kLineActions, lineIndex, textId);
   return 1;
 }
 
 int CRoom800003::OnLineDone(int lineIndex, uint32_t textId, int) {
-  using namespace room800003;
-  steps::RunLineHooks(*this, kLinesDone800003, lineIndex, textId);
+  steps::RunLineHooks(*this, room800003::kLinesDone, lineIndex, textId);
   return 1;
 }

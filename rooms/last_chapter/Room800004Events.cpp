@@ -19,7 +19,7 @@ namespace {
 
 // A tap anywhere in the rectangle leaves at once; a double tap does not.
 const CExit kExit = {.rect = {0, 162, 70, 240}, .target = 0x800005, .cursor = 8, .noWalk = true};
-const CExit kExits800004[] = {kExit};
+const CExit kExits[] = {kExit};
 constexpr steps::Departure kScriptedExit = {kExitRequest, 0x800005, kMiddle};
 
 const steps::ClipPlayback kHoldOnce5 = {.repeat = 1, .fps = 5, .frames = {1, 1}};
@@ -90,7 +90,7 @@ void BeginSecondPhase(CRoom800004& room, uint32_t, int) {
   steps::StartTimer(scene, kLeftTimer, 8000, 17000);
 }
 
-void TakeA03A2(CRoom800004& room, uint32_t, int) {
+void HeroTakesTheRightPicturesItem(CRoom800004& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kPicture23);
   room.GetGameState()->SetVar(kTookA03A2, 1);
@@ -98,18 +98,18 @@ void TakeA03A2(CRoom800004& room, uint32_t, int) {
   scene.AddItem(0xA03A2);
 }
 
-void LeftClipsFor32067(CRoom800004& room, uint32_t, int) {
+void LeftTakesItsLaterClips(CRoom800004& room, uint32_t, int) {
   if (room.GetGameState()->GetVar(kLeftDone) != 1) return;
   SwapLeftClips(steps::SceneOf(room), 0x82025, 0x82024, {120, 71});
 }
 
-void GestureToBowl(CRoom800004& room, uint32_t, int) {
+void HeroPointsAtTheBowl(CRoom800004& room, uint32_t, int) {
   steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kBowl);
 }
-void GestureToPicture23(CRoom800004& room, uint32_t, int) {
+void HeroPointsAtTheRightPicture(CRoom800004& room, uint32_t, int) {
   steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kPicture23);
 }
-void GestureToPicture21(CRoom800004& room, uint32_t, int) {
+void HeroPointsAtTheLeftPicture(CRoom800004& room, uint32_t, int) {
   steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kPicture21);
 }
 void MiddleListensAside(CRoom800004& room, uint32_t, int) {
@@ -117,13 +117,13 @@ void MiddleListensAside(CRoom800004& room, uint32_t, int) {
 }
 
 // Hooks after a line.
-void LeftClipsBack(CRoom800004& room, uint32_t, int) {
+void LeftTakesItsFirstClipsBack(CRoom800004& room, uint32_t, int) {
   if (room.GetGameState()->GetVar(kLeftDone) != 1) return;
   SwapLeftClips(steps::SceneOf(room), 0x82022, 0x82008, {126, 41});
 }
 
 // After line 32082 or 32130: item 0xA03A1 in exchange for 0xA0345.
-void TakeA03A1(CRoom800004& room, uint32_t, int) {
+void HeroExchangesForTheLeftPicturesItem(CRoom800004& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   steps::WalkHeroTo(room, 72, 203);
   steps::HeroAct(room, ACTOR_DO_TURN, 135);
@@ -158,8 +158,6 @@ void EndSecondPhase(CRoom800004& room, uint32_t, int) {
   steps::SwitchTexts(scene, {32009, 32012}, true);
 }
 
-void Interlude(CRoom800004& room, uint32_t, int) { steps::CutsceneInterlude(room); }
-
 void MiddleListensBack(CRoom800004& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   SwapMiddleListen(scene, 0x82021, {202, 79});
@@ -167,37 +165,35 @@ void MiddleListensBack(CRoom800004& room, uint32_t, int) {
   steps::PlayClip(scene, kMiddleRest);
 }
 
-void SharedHook(CRoom800004& room, uint32_t, int) { area80::SharedHook29243(steps::SceneOf(room)); }
-
 using Hook = steps::LineHook<CRoom800004>;
-constexpr uint32_t kPicture21Lines[] = {32049, 32052, 32122, 32125};
-constexpr uint32_t kPicture23Lines[] = {32073, 32012};
+constexpr uint32_t kLeftPictureLines[] = {32049, 32052, 32122, 32125};
+constexpr uint32_t kRightPictureLines[] = {32073, 32012};
 constexpr uint32_t kListenAsideLines[] = {32009, 32012, 32085};
 constexpr uint32_t kExchangeLines[] = {32130};
 constexpr uint32_t kListenBackLines[] = {32061, 32012, 32009, 32085};
-constexpr Hook kBefore[] = {
+constexpr Hook kLineActions[] = {
     {32071, 32071, steps::kAnyLine, &PlayBowl},
     {32085, 32085, steps::kAnyLine, &BeginSecondPhase},
-    {32075, 32075, steps::kAnyLine, &TakeA03A2},
-    {32067, 32067, steps::kAnyLine, &LeftClipsFor32067},
-    {32005, 32005, steps::kAnyLine, &GestureToBowl},
-    {32009, 32009, steps::kAnyLine, &GestureToPicture23},
-    {0, 0, steps::kAnyLine, &GestureToPicture21, kPicture21Lines},
-    {0, 0, steps::kAnyLine, &GestureToPicture23, kPicture23Lines},
+    {32075, 32075, steps::kAnyLine, &HeroTakesTheRightPicturesItem},
+    {32067, 32067, steps::kAnyLine, &LeftTakesItsLaterClips},
+    {32005, 32005, steps::kAnyLine, &HeroPointsAtTheBowl},
+    {32009, 32009, steps::kAnyLine, &HeroPointsAtTheRightPicture},
+    {0, 0, steps::kAnyLine, &HeroPointsAtTheLeftPicture, kLeftPictureLines},
+    {0, 0, steps::kAnyLine, &HeroPointsAtTheRightPicture, kRightPictureLines},
     {0, 0, steps::kAnyLine, &MiddleListensAside, kListenAsideLines},
 };
-constexpr Hook kAfter[] = {
-    {32067, 32067, steps::kAnyLine, &LeftClipsBack},
-    {32082, 32082, steps::kAnyLine, &TakeA03A1, kExchangeLines},
+constexpr Hook kLinesDone[] = {
+    {32067, 32067, steps::kAnyLine, &LeftTakesItsFirstClipsBack},
+    {32082, 32082, steps::kAnyLine, &HeroExchangesForTheLeftPicturesItem, kExchangeLines},
     {32071, 32071, steps::kAnyLine, &RequestLeft},
     {32085, 32085, steps::kAnyLine, &RequestMiddle},
     {32076, 32076, steps::kAnyLine, &WalkToExit},
     {32077, 32077, steps::kAnyLine, &RequestExit},
     {32093, 32093, steps::kAnyLine, &EndSecondPhase},
-    {27094, 27094, steps::kAnyLine, &Interlude},
+    {area80::kLineInterlude, area80::kLineInterlude, steps::kAnyLine, &area80::PlayTheInterlude},
     {32058, 32058, steps::kAnyLine, &MiddleListensAside},
     {0, 0, steps::kAnyLine, &MiddleListensBack, kListenBackLines},
-    {area80::kLineSharedHook, area80::kLineSharedHook, steps::kAnyLine, &SharedHook},
+    {area80::kLineSharedHook, area80::kLineSharedHook, steps::kAnyLine, &area80::OpenTheAnswers},
 };
 
 }  // namespace
@@ -331,17 +327,17 @@ int CRoom800004::OnEventSync(int32_t type, int32_t a, int32_t b, int32_t x, int3
   using namespace room800004;
   CScene& scene = steps::SceneOf(*this);
   if (GetGameState()->GetVar(kSecondPhase) == 1) steps::SoundOnFrame(scene, kBowl, 7, kBowlSound);
-  ShowExitCursors(scene, kExits800004, {type, a, b, x, y, wx, wy});
+  ShowExitCursors(scene, kExits, {type, a, b, x, y, wx, wy});
   area80::CheckAreaTimer(scene, area80::kAreaTimer800004);
   return 1;
 }
 
 int CRoom800004::OnLineAction(int lineIndex, uint32_t textId, int) {
-  steps::RunLineHooks<CRoom800004>(*this, room800004::kBefore, lineIndex, textId);
+  steps::RunLineHooks(*this, room800004::kLineActions, lineIndex, textId);
   return 1;
 }
 
 int CRoom800004::OnLineDone(int lineIndex, uint32_t textId, int) {
-  steps::RunLineHooks<CRoom800004>(*this, room800004::kAfter, lineIndex, textId);
+  steps::RunLineHooks(*this, room800004::kLinesDone, lineIndex, textId);
   return 1;
 }

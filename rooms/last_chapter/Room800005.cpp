@@ -4,12 +4,8 @@
 // restores the area timer.
 #include "rooms/last_chapter/Room800005.h"
 
-#include <algorithm>
-#include <iterator>
-
 #include "objects/AnimSprite.h"
 #include "objects/Sprite.h"
-#include "objects/SpriteGroup.h"
 #include "rooms/Script.h"
 #include "rooms/last_chapter/Area80.h"
 #include "rooms/last_chapter/Room800005Page.h"
@@ -20,11 +16,11 @@ namespace room800005 {
 namespace {
 
 // Made in this order, each from the entry numbered after it.
-constexpr uint32_t kClips800005[] = {0x21F01, 0x21F02, 0x21F03, 0x21F04, 0x21F05, 0x21F06,
-                                     0x21F07, 0x21F08, 0x21F09, 0x21F0A, 0x21F0B, 0x21F0C,
-                                     0x21F0D, 0x21F0E, 0x21F0F, 0x21F10, 0x21F11, 0x21F13,
-                                     0x21F12, 0x21F14, 0x21F15, 0x21F16, 0x21F17};
-constexpr uint32_t kPictures800005[] = {kPicture, 0x10902, kShadow};
+constexpr uint32_t kClips[] = {0x21F01, 0x21F02, 0x21F03, 0x21F04, 0x21F05, 0x21F06,
+                               0x21F07, 0x21F08, 0x21F09, 0x21F0A, 0x21F0B, 0x21F0C,
+                               0x21F0D, 0x21F0E, 0x21F0F, 0x21F10, 0x21F11, 0x21F13,
+                               0x21F12, 0x21F14, 0x21F15, 0x21F16, 0x21F17};
+constexpr uint32_t kPictures[] = {kPicture, 0x10902, kShadow};
 
 constexpr uint32_t kFirstClips[] = {0x21F01, 0x21F02, 0x21F03, 0x21F04,
                                     0x21F05, 0x21F06, 0x21F07, kFirstTalk};
@@ -32,15 +28,20 @@ constexpr uint32_t kSecondClips[] = {0x21F09, 0x21F0A, 0x21F0B,    0x21F0C,
                                      0x21F0D, 0x21F0E, kSecondTalk};
 constexpr uint32_t kKeeperClips[] = {0x21F0F, 0x21F10, kKeeperListen, 0x21F13, 0x21F12};
 
-constexpr steps::HotspotRow kHotspots800005[] = {{kHotspot, {0, 67}, 220, 132, 0}};
+constexpr steps::CharacterRow kCharacters[] = {
+    {kFirst, kFirstClips},
+    {kSecond, kSecondClips},
+    {kKeeper, kKeeperClips, kKeeperListen, POINT{412, 59}},
+};
 
-constexpr steps::MouthRow kMouths800005[] = {{0x21F0F, kKeeperListen}, {0x21F12, 0x21F13}};
+constexpr steps::HotspotRow kHotspots[] = {{kHotspot, {0, 67}, 220, 132, 0}};
 
-constexpr uint32_t kInteractive800005[] = {kFirst,   kSecond, kKeeper, kDoor,
-                                           kPicture, 0x10902, kHotspot};
-constexpr uint32_t kPriority800005[] = {kKeeper, kSecond, kFirst, kDoor};
+constexpr steps::MouthRow kMouths[] = {{0x21F0F, kKeeperListen}, {0x21F12, 0x21F13}};
 
-constexpr steps::PositionRow kPositions800005[] = {
+constexpr uint32_t kInteractive[] = {kFirst, kSecond, kKeeper, kDoor, kPicture, 0x10902, kHotspot};
+constexpr uint32_t kPriority[] = {kKeeper, kSecond, kFirst, kDoor};
+
+constexpr steps::PositionRow kPositions[] = {
     {0x21F01, {120, 50}},    {0x21F02, {120, 50}},   {0x21F03, {120, 50}},
     {0x21F04, {105, 54}},    {0x21F05, {105, 54}},   {0x21F06, {108, 44}},
     {0x21F07, {111, -5}},    {kDoor, {533, 56}},     {0x21F09, {8, 56}},
@@ -52,36 +53,34 @@ constexpr steps::PositionRow kPositions800005[] = {
     {kShadow, {99, 225}},
 };
 
-constexpr steps::LayerRow kLayers800005[] = {
+constexpr steps::LayerRow kLayers[] = {
     {kFirst, 20},   {kSecond, 20}, {kKeeper, 0}, {kDoor, 0},        {kHotspot, 0},
     {kPicture, 10}, {0x10902, 10}, {kFlash, 30}, {kHeroDouble, 30}, {kShadow, 29},
 };
 
-// Shown after Enter: the two characters' first idle clips, the door, the
-// keeper's listen clip and the picture.
-constexpr uint32_t kShownAfterEnter[] = {kFirstIdle, kDoor, kSecondIdle, kKeeperListen, kPicture};
+// Every clip and picture is hidden but the two characters' first idle
+// clips, the door, the keeper's listen clip and the picture.
+constexpr uint32_t kHiddenAtEnter[] = {
+    kFirstIdle2, 0x21F03, 0x21F04,     0x21F05,    0x21F06,     0x21F07, kSecondIdle2,
+    0x21F0B,     0x21F0C, 0x21F0D,     0x21F0E,    0x21F0F,     0x21F10, 0x21F13,
+    0x21F12,     kFlash,  kHeroDouble, kFirstTalk, kSecondTalk, 0x10902, kShadow};
 
-constexpr steps::WalkPointRow kWalkPoints800005[] = {
+constexpr steps::WalkPointRow kWalkPoints[] = {
     {kDoor, {517, 200}, 225},   {kHotspot, {127, 230}, 180}, {kFirst, {127, 230}, 180},
     {kSecond, {127, 230}, 135}, {kPicture, {125, 235}, 180}, {kKeeper, {425, 192}, 180},
 };
 
-constexpr steps::WalkBand kBands800005[] = {{169, 206}};
+constexpr steps::WalkBand kBands[] = {{169, 206}};
 
 // The arrivals from the hub's middle and right exits and from room
-// 0x800004; the right half of the room shows at once for the last two.
-struct Arrival800005 {
-  uint32_t flag;
-  POINT position;
-  int facing;
-  bool rightHalf;
-  bool fromHub;
+// 0x800004.
+constexpr steps::CameFrom kArrivals[] = {
+    {.flag = VarHubExitMiddle, .position = {34, 231}, .facing = 270},
+    {.flag = VarHubExitRight, .position = {602, 235}, .facing = 90},
+    {.flag = kCameFrom800004, .position = {521, 197}, .facing = 45},
 };
-constexpr Arrival800005 kArrivals800005[] = {
-    {VarHubExitMiddle, {34, 231}, 270, false, true},
-    {VarHubExitRight, {602, 235}, 90, true, true},
-    {kCameFrom800004, {521, 197}, 45, true, false},
-};
+// The last two show the room's right half at once.
+constexpr int kRightHalfX = 320;
 
 }  // namespace
 }  // namespace room800005
@@ -99,37 +98,29 @@ int CRoom800005::Enter() {
   using namespace room800005;
   CScene& scene = steps::SceneOf(*this);
   scene.LoadRoom(u"PW30");
-  steps::AddOwnEntryObjects(scene, kClips800005);
+  steps::AddOwnEntryObjects(scene, kClips);
   steps::AddSharedCharacter(scene);
-  steps::AddOwnEntryObjects(scene, kPictures800005);
-  steps::AddHotspots(scene, kHotspots800005);
+  steps::AddOwnEntryObjects(scene, kPictures);
+  steps::AddHotspots(scene, kHotspots);
   steps::AddSound(scene, kDepartureSound, 0x800402, 0);
   steps::AddSound(scene, kTalkSound, 0x800401, 1);
   steps::AddSound(scene, kFlashSound, 0x800403, 1);
   steps::UseWalkMap(scene, 0x6001B, 0x800001B);
-  steps::AddGroup(scene, kFirst, kFirstClips);
-  steps::AddGroup(scene, kSecond, kSecondClips);
-  CSpriteGroup* keeper = steps::AddGroup(scene, kKeeper, kKeeperClips);
+  steps::AddCharacters(scene, kCharacters);
   scene.AddRoomObject(0, area80::kAreaTimer);
-  if (keeper != nullptr) keeper->SetListenClip(kKeeperListen);
-  steps::SetMouthClips(scene, kMouths800005);
-  steps::AddInteractive(scene, kInteractive800005);
-  if (keeper != nullptr) keeper->SetLinkFlags(21);
-  for (uint32_t id : kPriority800005) {
+  steps::SetMouthClips(scene, kMouths);
+  steps::AddInteractive(scene, kInteractive);
+  if (CSprite* keeper = steps::FindSprite(scene, kKeeper)) keeper->SetLinkFlags(21);
+  for (uint32_t id : kPriority) {
     if (CSprite* sprite = steps::FindSprite(scene, id)) sprite->SetPriorityOn(1);
   }
   if (CSprite* door = steps::FindSprite(scene, kDoor)) door->SetPriorityPlanes(0x02000000);
-  steps::SetBands(scene, kBands800005);
+  steps::SetBands(scene, kBands);
   steps::MakeShadow(scene, kShadow);
   if (CSprite* picture = steps::FindSprite(scene, kPicture)) picture->m_bPixelHit = 0;
-  steps::SetPositions(scene, kPositions800005);
-  steps::SetLayers(scene, kLayers800005);
-  auto hideUnlessShown = [&scene](uint32_t id) {
-    if (std::ranges::find(kShownAfterEnter, id) == std::end(kShownAfterEnter))
-      steps::Show(scene, id, 0);
-  };
-  std::ranges::for_each(kClips800005, hideUnlessShown);
-  std::ranges::for_each(kPictures800005, hideUnlessShown);
+  steps::SetPositions(scene, kPositions);
+  steps::SetLayers(scene, kLayers);
+  steps::ShowAll(scene, kHiddenAtEnter, 0);
   if (CAnimSprite* listen = steps::FindClip(scene, kKeeperListen)) listen->SetFps(1);
   for (uint32_t id : {kFirstIdle, kSecondIdle, kFirstIdle2, kSecondIdle2}) {
     if (CAnimSprite* clip = steps::FindClip(scene, id)) {
@@ -138,7 +129,6 @@ int CRoom800005::Enter() {
     }
   }
   for (uint32_t id : {kKeeperListen, kFirstIdle, kSecondIdle}) steps::PlayClip(scene, id);
-  if (keeper != nullptr) keeper->SetTalkPoint(412, 59);
   return CRoom::Enter();
 }
 
@@ -163,13 +153,11 @@ int CRoom800005::Start() {
     scene.SetTextEnabled(31097, false);
   }
   if (var(kDeparted) == 1) steps::ShowAll(scene, {kFirstIdle, kSecondIdle}, 0);
-  for (const Arrival800005& arrival : kArrivals800005) {
-    if (!steps::TakeCameFrom(scene, arrival.flag)) continue;
-    if (arrival.fromHub) state->SetVar(VarCameFromHub, 0);
-    steps::PlaceHero(scene, arrival.position.x, arrival.position.y, arrival.facing);
-    if (arrival.rightHalf) scene.SetCameraPos(320, 0);
-  }
-  steps::SetWalkPoints(scene, kWalkPoints800005);
+  const bool fromHub = var(VarHubExitMiddle) == 1 || var(VarHubExitRight) == 1;
+  const steps::CameFrom* arrival = steps::PlaceByCameFrom(scene, kArrivals);
+  if (fromHub) state->SetVar(VarCameFromHub, 0);
+  if (arrival != nullptr && arrival->flag != VarHubExitMiddle) scene.SetCameraPos(kRightHalfX, 0);
+  steps::SetWalkPoints(scene, kWalkPoints);
   area80::RestoreAreaTimer(scene, area80::kAreaTimer);
   return CRoom::Start();
 }

@@ -48,13 +48,13 @@ void TakeDoorItem(CRoom800005& room, uint32_t, int) {
   room.GetGameState()->SetVar(kDoorUsable, 1);
 }
 
-void GestureToKeeper(CRoom800005& room, uint32_t, int) {
+void HeroPointsAtTheKeeper(CRoom800005& room, uint32_t, int) {
   steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kKeeper);
 }
-void GestureToDoor(CRoom800005& room, uint32_t, int) {
+void HeroPointsAtTheDoor(CRoom800005& room, uint32_t, int) {
   steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kDoor);
 }
-void TurnLeft(CRoom800005& room, uint32_t, int) { steps::HeroAct(room, ACTOR_DO_TURN, 135); }
+void HeroTurnsLeft(CRoom800005& room, uint32_t, int) { steps::HeroAct(room, ACTOR_DO_TURN, 135); }
 
 // Before lines 31096 and 31099: the hero's double sets off the clip at the
 // left, and the two characters go, taking the item with them.
@@ -109,25 +109,21 @@ void BothIdleAgain(CRoom800005& room, uint32_t, int) {
   steps::ShowAll(scene, {kFirstTalk, kSecondTalk}, 0);
 }
 
-void Interlude(CRoom800005& room, uint32_t, int) { steps::CutsceneInterlude(room); }
-
-void SharedHook(CRoom800005& room, uint32_t, int) { area80::SharedHook29243(steps::SceneOf(room)); }
-
 using Hook = steps::LineHook<CRoom800005>;
 constexpr uint32_t kDoorGestureLines[] = {31027};
-constexpr Hook kBefore[] = {
+constexpr Hook kLineActions[] = {
     {31088, 31088, steps::kAnyLine, &TakeDoorItem},
-    {31090, 31090, steps::kAnyLine, &GestureToKeeper},
+    {31090, 31090, steps::kAnyLine, &HeroPointsAtTheKeeper},
     {31096, 31096, steps::kAnyLine, &DepartureScene},
     {31099, 31099, steps::kAnyLine, &DepartureScene},
     {31016, 31016, steps::kAnyLine, &BothSpeak},
-    {31025, 31025, steps::kAnyLine, &TurnLeft},
-    {31024, 31024, steps::kAnyLine, &GestureToDoor, kDoorGestureLines},
+    {31025, 31025, steps::kAnyLine, &HeroTurnsLeft},
+    {31024, 31024, steps::kAnyLine, &HeroPointsAtTheDoor, kDoorGestureLines},
 };
-constexpr Hook kAfter[] = {
-    {27094, 27094, steps::kAnyLine, &Interlude},
+constexpr Hook kLinesDone[] = {
+    {area80::kLineInterlude, area80::kLineInterlude, steps::kAnyLine, &area80::PlayTheInterlude},
     {31016, 31016, steps::kAnyLine, &BothIdleAgain},
-    {area80::kLineSharedHook, area80::kLineSharedHook, steps::kAnyLine, &SharedHook},
+    {area80::kLineSharedHook, area80::kLineSharedHook, steps::kAnyLine, &area80::OpenTheAnswers},
 };
 
 }  // namespace
@@ -194,11 +190,11 @@ int CRoom800005::OnEventSync(int32_t type, int32_t a, int32_t b, int32_t x, int3
 }
 
 int CRoom800005::OnLineAction(int lineIndex, uint32_t textId, int) {
-  steps::RunLineHooks<CRoom800005>(*this, room800005::kBefore, lineIndex, textId);
+  steps::RunLineHooks(*this, room800005::kLineActions, lineIndex, textId);
   return 1;
 }
 
 int CRoom800005::OnLineDone(int lineIndex, uint32_t textId, int) {
-  steps::RunLineHooks<CRoom800005>(*this, room800005::kAfter, lineIndex, textId);
+  steps::RunLineHooks(*this, room800005::kLinesDone, lineIndex, textId);
   return 1;
 }

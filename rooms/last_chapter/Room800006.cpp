@@ -18,11 +18,11 @@
 namespace room800006 {
 namespace {
 
-constexpr uint32_t kClips800006[] = {0x22101, 0x22102, 0x22103, 0x22104, 0x22105, 0x22106, 0x22107,
-                                     0x22108, 0x22109, 0x2210A, 0x2210B, 0x2210C, 0x2210D, 0x2210E};
-constexpr uint32_t kPictures800006[] = {kFrame, kPicture, kShadow};
+constexpr uint32_t kClips[] = {0x22101, 0x22102, 0x22103, 0x22104, 0x22105, 0x22106, 0x22107,
+                               0x22108, 0x22109, 0x2210A, 0x2210B, 0x2210C, 0x2210D, 0x2210E};
+constexpr uint32_t kPictures[] = {kFrame, kPicture, kShadow};
 
-constexpr steps::HotspotRow kHotspots800006[] = {
+constexpr steps::HotspotRow kHotspots[] = {
     {0xE2001, {60, 0}, 25, 89, 0},    {0xE2002, {111, 0}, 78, 30, 0},
     {0xE2003, {190, 0}, 40, 40, 0},   {0xE2004, {255, 0}, 65, 43, 0},
     {0xE2005, {83, 89}, 17, 12, 10},  {0xE2006, {166, 91}, 20, 9, 10},
@@ -41,13 +41,19 @@ constexpr uint32_t kSpeakerClips[] = {kTurning, 0x2210B, kSpeakerListen};
 
 // The second clip of each idle pair speaks for itself; the third
 // character speaks through its listen clip.
-constexpr steps::MouthRow kMouths800006[] = {{kA2Second, kA2Second},
-                                             {kA1Second, kA1Second},
-                                             {kB2Second, kB2Second},
-                                             {kB1Second, kB1Second},
-                                             {0x2210B, kSpeakerListen}};
+constexpr steps::CharacterRow kCharacters[] = {
+    {kIdlerA, kIdlerAClips, kA1Second, POINT{116, 47}},
+    {kIdlerB, kIdlerBClips, kB1Second, POINT{230, 42}},
+    {kSpeaker, kSpeakerClips, kSpeakerListen, POINT{28, 82}},
+};
 
-constexpr uint32_t kInteractive800006[] = {
+constexpr steps::MouthRow kMouths[] = {{kA2Second, kA2Second},
+                                       {kA1Second, kA1Second},
+                                       {kB2Second, kB2Second},
+                                       {kB1Second, kB1Second},
+                                       {0x2210B, kSpeakerListen}};
+
+constexpr uint32_t kInteractive[] = {
     kFrame,  kPicture, kResting, kIdlerA, kIdlerB, 0xE2001, 0xE2002, 0xE2003,
     0xE2004, 0xE2005,  0xE2006,  0xE2007, 0xE2008, 0xE2009, 0xE200A, 0xE200B,
     0xE200C, kShelf,   0xE200E,  0xE200F, 0xE2010, 0xE2011, 0xE2012, 0xE2013,
@@ -56,9 +62,9 @@ constexpr uint32_t kInteractive800006[] = {
 // Drawn behind the priority planes of the walk map's band.
 constexpr uint32_t kBehindPlanes[] = {kSpeaker, kResting, kDouble33103, kDouble33100, kShadow};
 constexpr uint32_t kPlanes = 0x02000000;
-constexpr steps::WalkBand kBands800006[] = {{0, 239}};
+constexpr steps::WalkBand kBands[] = {{0, 239}};
 
-constexpr steps::PositionRow kPositions800006[] = {
+constexpr steps::PositionRow kPositions[] = {
     {0x22101, {94, 47}},   {0x22102, {95, 48}},       {0x22103, {94, 47}},
     {0x22104, {95, 48}},   {kResting, {0, 0}},        {0x22106, {193, 44}},
     {0x22107, {193, 44}},  {0x22108, {193, 44}},      {0x22109, {193, 44}},
@@ -67,22 +73,22 @@ constexpr steps::PositionRow kPositions800006[] = {
     {kPicture, {264, 92}}, {kShadow, {244, 179}},
 };
 
-constexpr steps::LayerRow kLayers800006[] = {
+constexpr steps::LayerRow kLayers[] = {
     {kIdlerA, 20}, {kIdlerB, 20},      {kResting, 10}, {kTurning, 0},
     {0x2210B, 0},  {kDouble33103, 30}, {0x2210D, 0},   {kDouble33100, 30},
     {kFrame, 0},   {kPicture, 10},     {kShadow, 29},
 };
 
-// After every clip but the resting one: the two pictures not there yet.
-constexpr uint32_t kHiddenAfterEnter[] = {kFrame, kShadow};
+// Every clip is hidden but the resting one, and the two pictures not there
+// yet.
+constexpr uint32_t kHiddenAtEnter[] = {
+    kA2First, kA1First, kA2Second,    kA1Second,      kB2First,     kB1First, kB2Second, kB1Second,
+    kTurning, 0x2210B,  kDouble33103, kSpeakerListen, kDouble33100, kFrame,   kShadow};
 
 // The first clip of each idle pair: three passes at 3 fps.
 constexpr uint32_t kIdleFirsts[] = {kB1First, kA1First, kB2First, kA2First};
 
-constexpr steps::PositionRow kTalkPoints800006[] = {
-    {kIdlerB, {230, 42}}, {kIdlerA, {116, 47}}, {kSpeaker, {28, 82}}};
-
-constexpr steps::WalkPointRow kWalkPoints800006[] = {
+constexpr steps::WalkPointRow kWalkPoints[] = {
     {kIdlerA, {152, 187}, 135}, {kIdlerB, {177, 187}, 225}, {0xE2001, {105, 185}, 135},
     {0xE2002, {156, 185}, 180}, {0xE2003, {214, 185}, 180}, {0xE2004, {292, 185}, 180},
     {0xE2005, {105, 185}, 135}, {0xE2006, {195, 185}, 135}, {0xE2007, {195, 185}, 135},
@@ -112,15 +118,13 @@ constexpr uint32_t kTextsDoneAfterA[] = {33002, 33001, 33078, 33079, 2138, 24193
 // Switched off as the hero comes from room 0x800001.
 constexpr uint32_t kText33200 = 33200;
 constexpr POINT kArrival = {82, 190};
-
-void SetListenClip(CScene& scene, uint32_t groupId, uint32_t clipId) {
-  if (CSpriteGroup* group = steps::FindGroup(scene, groupId)) group->SetListenClip(clipId);
-}
+constexpr steps::CameFrom kArrivals[] = {
+    {.flag = VarCameFromHub, .position = kArrival, .facing = 0}};
 
 void TakePose(CScene& scene, const Pose& pose) {
   steps::ShowAll(scene, {pose.firstA, pose.firstB}, 1);
-  SetListenClip(scene, kIdlerA, pose.listenA);
-  SetListenClip(scene, kIdlerB, pose.listenB);
+  if (CSpriteGroup* idler = steps::FindGroup(scene, kIdlerA)) idler->SetListenClip(pose.listenA);
+  if (CSpriteGroup* idler = steps::FindGroup(scene, kIdlerB)) idler->SetListenClip(pose.listenB);
   steps::PlayClip(scene, pose.firstB);
   steps::PlayClip(scene, pose.firstA);
 }
@@ -153,23 +157,18 @@ int CRoom800006::Enter() {
   using namespace room800006;
   CScene& scene = steps::SceneOf(*this);
   scene.LoadRoom(u"PW32");
-  steps::AddOwnEntryObjects(scene, kClips800006);
+  steps::AddOwnEntryObjects(scene, kClips);
   steps::AddSharedCharacter(scene);
-  steps::AddOwnEntryObjects(scene, kPictures800006);
-  steps::AddHotspots(scene, kHotspots800006);
+  steps::AddOwnEntryObjects(scene, kPictures);
+  steps::AddHotspots(scene, kHotspots);
   steps::AddSound(scene, kAmbientSound, 0x8003E1, 0);
   steps::AddSound(scene, kSound33099, 0x8003E2, 1);
   steps::AddSound(scene, kDoubleSound, 0x8003E3, 1);
   steps::UseWalkMap(scene, 0x60025, 0x8000025);
-  steps::AddGroup(scene, kIdlerA, kIdlerAClips);
-  steps::AddGroup(scene, kIdlerB, kIdlerBClips);
-  steps::AddGroup(scene, kSpeaker, kSpeakerClips);
+  steps::AddCharacters(scene, kCharacters);
   scene.AddRoomObject(0, area80::kAreaTimer);
-  SetListenClip(scene, kIdlerA, kA1Second);
-  SetListenClip(scene, kIdlerB, kB1Second);
-  SetListenClip(scene, kSpeaker, kSpeakerListen);
-  steps::SetMouthClips(scene, kMouths800006);
-  steps::AddInteractive(scene, kInteractive800006);
+  steps::SetMouthClips(scene, kMouths);
+  steps::AddInteractive(scene, kInteractive);
   for (uint32_t id : {kIdlerA, kIdlerB}) {
     if (CSprite* idler = steps::FindSprite(scene, id)) idler->SetLinkFlags(5);
   }
@@ -179,14 +178,11 @@ int CRoom800006::Enter() {
       sprite->SetPriorityPlanes(kPlanes);
     }
   }
-  steps::SetBands(scene, kBands800006);
+  steps::SetBands(scene, kBands);
   steps::MakeShadow(scene, kShadow);
-  steps::SetPositions(scene, kPositions800006);
-  steps::SetLayers(scene, kLayers800006);
-  for (uint32_t id : kClips800006) {
-    if (id != kResting) steps::Show(scene, id, 0);
-  }
-  for (uint32_t id : kHiddenAfterEnter) steps::Show(scene, id, 0);
+  steps::SetPositions(scene, kPositions);
+  steps::SetLayers(scene, kLayers);
+  steps::ShowAll(scene, kHiddenAtEnter, 0);
   for (uint32_t id : kIdleFirsts) {
     if (CAnimSprite* clip = steps::FindClip(scene, id)) {
       clip->SetRepeatCount(3);
@@ -194,7 +190,6 @@ int CRoom800006::Enter() {
     }
   }
   steps::PlaySound(scene, kAmbientSound);
-  steps::SetTalkPoints(scene, kTalkPoints800006);
   return CRoom::Enter();
 }
 
@@ -210,7 +205,7 @@ int CRoom800006::Start() {
   steps::ShowHero(scene, 1);
   steps::Show(scene, kPicture, var(kPictureTaken) == 0 ? 1 : 0);
   if (var(kFrameBroughtOut) == 1) steps::Show(scene, kFrame, var(kFrameTaken) == 0 ? 1 : 0);
-  steps::SetWalkPoints(scene, kWalkPoints800006);
+  steps::SetWalkPoints(scene, kWalkPoints);
   if (var(kPictureTaken) == 1) {
     const steps::WalkPointRow emptied = {kShelf, kShelfWalkPointEmpty, 180};
     steps::SetWalkPoints(scene, std::span(&emptied, 1));
@@ -227,10 +222,10 @@ int CRoom800006::Start() {
     state.SetVar(kPose1, 1);
     steps::PlaceHero(scene, kArrival.x, kArrival.y, 0);
   }
-  if (steps::TakeCameFrom(scene, VarCameFromHub)) {
+  const steps::CameFrom* arrival = steps::PlaceByCameFrom(scene, kArrivals);
+  if (arrival != nullptr && arrival->flag == VarCameFromHub) {
     state.SetVar(kPose2, 1);
     state.SetVar(kPose1, 0);
-    steps::PlaceHero(scene, kArrival.x, kArrival.y, 0);
     if (var(VarHubConversationADone) == 1) {
       steps::SwitchTexts(scene, kTextsDoneAfterA, false);
       state.SetVar(VarHubConversationADone, 0);

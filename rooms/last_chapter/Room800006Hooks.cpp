@@ -18,7 +18,7 @@ namespace {
 using Hook = steps::LineHook<CRoom800006>;
 constexpr int kAny = steps::kAnyLine;
 
-void TurnForward(CRoom800006& room, uint32_t, int) {
+void TheSpeakerTurnsForward(CRoom800006& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   if (CAnimSprite* clip = steps::FindClip(scene, kTurning)) {
     steps::ApplyPlayback(*clip, {.repeat = 1, .direction = 0});
@@ -27,7 +27,7 @@ void TurnForward(CRoom800006& room, uint32_t, int) {
   steps::PlayClipAndWait(room, kTurning);
 }
 
-void TurnBack(CRoom800006& room, uint32_t, int) {
+void TheSpeakerTurnsBack(CRoom800006& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   if (CAnimSprite* clip = steps::FindClip(scene, kTurning)) {
     steps::ApplyPlayback(*clip, {.repeat = 1, .direction = 1});
@@ -45,7 +45,7 @@ void HeroAnswers(CRoom800006& room, uint32_t bothHeardVar) {
 
 // Before line 33103: the hero's double hangs picture 0x10941, which takes
 // item 0xA03C1 in exchange for 0xA03C3.
-void Scene1(CRoom800006& room, uint32_t, int) {
+void TheDoubleHangsThePicture(CRoom800006& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   if (CSprite* shadow = steps::FindSprite(scene, kShadow)) {
     shadow->SetPosition(kShadowAt33103.x, kShadowAt33103.y);
@@ -58,7 +58,7 @@ void Scene1(CRoom800006& room, uint32_t, int) {
 }
 
 // After line 33100: the hero's double plays its clip forward, then back.
-void Scene2(CRoom800006& room, uint32_t, int) {
+void TheDoublePlaysForthAndBack(CRoom800006& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   scene.SetTextEnabled(33100, false);
   scene.ShowInventory(0);
@@ -71,36 +71,36 @@ void Scene2(CRoom800006& room, uint32_t, int) {
   HeroAnswers(room, kLine33099Heard);
 }
 
-void Before33074(CRoom800006& room, uint32_t, int) {
+void HeroTakesTheFrame(CRoom800006& room, uint32_t, int) {
   steps::PickUpItem(room, {kFrame, kFrameItem, kFrameTaken, ACTOR_DO_GESTURE_3});
 }
 
-void Before33099(CRoom800006& room, uint32_t, int) {
+void PlayTheSoundOfTheLine(CRoom800006& room, uint32_t, int) {
   steps::PlaySound(steps::SceneOf(room), kSound33099);
 }
 
-void After33099(CRoom800006& room, uint32_t, int) {
+void TheSoundedLineIsHeard(CRoom800006& room, uint32_t, int) {
   steps::SceneOf(room).ShowInventory(0);
   room.GetGameState()->SetVar(kLine33099Heard, 1);
   HeroAnswers(room, kScene33100Played);
 }
 
-void Before33100(CRoom800006& room, uint32_t, int) {
+void HeroStepsUpForTheDouble(CRoom800006& room, uint32_t, int) {
   steps::WalkHeroTo(room, 184, 203);
   steps::HeroAct(room, ACTOR_DO_TURN, 45);
   steps::SceneOf(room).ShowInventory(0);
 }
 
-void After33128(CRoom800006& room, uint32_t, int) {
+void AskForConversationA(CRoom800006& room, uint32_t, int) {
   room.GetGameState()->SetVar(VarHubConversationA, 1);
   steps::SceneOf(room).SetTextEnabled(33134, false);
 }
 
-void After33145(CRoom800006& room, uint32_t, int) {
+void AskForConversationB(CRoom800006& room, uint32_t, int) {
   room.GetGameState()->SetVar(VarHubConversationB, 1);
 }
 
-void After33160(CRoom800006& room, uint32_t, int) {
+void HeroHandsOverTwoItems(CRoom800006& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   scene.RemoveItem(kItemA0007, 0);
   scene.RemoveItem(kItemA02AB, 0);
@@ -108,46 +108,42 @@ void After33160(CRoom800006& room, uint32_t, int) {
   scene.HeroSay(33143);
 }
 
-void TurnLeft(CRoom800006& room, uint32_t, int) { steps::HeroAct(room, ACTOR_DO_TURN, 90); }
-
-void Interlude(CRoom800006& room, uint32_t, int) { steps::CutsceneInterlude(room); }
-
-void SharedHook(CRoom800006& room, uint32_t, int) { area80::SharedHook29243(steps::SceneOf(room)); }
+void HeroTurnsLeft(CRoom800006& room, uint32_t, int) { steps::HeroAct(room, ACTOR_DO_TURN, 90); }
 
 constexpr uint32_t kForwardLines[] = {33121, 33125, 33131, 33133, 33137, 33139, 33143};
 constexpr uint32_t kBackwardLines[] = {33123, 33128, 33131, 33133, 33137, 33141, 33145};
 constexpr uint32_t kTurnLeftLines[] = {33125, 33139, 33143};
 
-constexpr Hook kBefore[] = {
-    {33074, 33074, kAny, &Before33074},
-    {33099, 33099, kAny, &Before33099},
-    {33100, 33100, kAny, &Before33100},
-    {33103, 33103, kAny, &Scene1},
-    {33119, 33119, kAny, &TurnForward, kForwardLines},
+constexpr Hook kLineActions[] = {
+    {33074, 33074, kAny, &HeroTakesTheFrame},
+    {33099, 33099, kAny, &PlayTheSoundOfTheLine},
+    {33100, 33100, kAny, &HeroStepsUpForTheDouble},
+    {33103, 33103, kAny, &TheDoubleHangsThePicture},
+    {33119, 33119, kAny, &TheSpeakerTurnsForward, kForwardLines},
 };
 // A line in several rows runs them in this order: for 33128, the clip back
 // first, then the request.
-constexpr Hook kAfter[] = {
-    {33099, 33099, kAny, &After33099},
-    {33100, 33100, kAny, &Scene2},
-    {33119, 33119, kAny, &TurnBack, kBackwardLines},
-    {33128, 33128, kAny, &After33128},
-    {33145, 33145, kAny, &After33145},
-    {33160, 33160, 2, &After33160},
-    {33121, 33121, kAny, &TurnLeft, kTurnLeftLines},
-    {27094, 27094, kAny, &Interlude},
-    {area80::kLineSharedHook, area80::kLineSharedHook, kAny, &SharedHook},
+constexpr Hook kLinesDone[] = {
+    {33099, 33099, kAny, &TheSoundedLineIsHeard},
+    {33100, 33100, kAny, &TheDoublePlaysForthAndBack},
+    {33119, 33119, kAny, &TheSpeakerTurnsBack, kBackwardLines},
+    {33128, 33128, kAny, &AskForConversationA},
+    {33145, 33145, kAny, &AskForConversationB},
+    {33160, 33160, 2, &HeroHandsOverTwoItems},
+    {33121, 33121, kAny, &HeroTurnsLeft, kTurnLeftLines},
+    {area80::kLineInterlude, area80::kLineInterlude, kAny, &area80::PlayTheInterlude},
+    {area80::kLineSharedHook, area80::kLineSharedHook, kAny, &area80::OpenTheAnswers},
 };
 
 }  // namespace
 }  // namespace room800006
 
 int CRoom800006::OnLineAction(int lineIndex, uint32_t textId, int) {
-  steps::RunLineHooks<CRoom800006>(*this, room800006::kBefore, lineIndex, textId);
+  steps::RunLineHooks(*this, room800006::kLineActions, lineIndex, textId);
   return 1;
 }
 
 int CRoom800006::OnLineDone(int lineIndex, uint32_t textId, int) {
-  steps::RunLineHooks<CRoom800006>(*this, room800006::kAfter, lineIndex, textId);
+  steps::RunLineHooks(*this, room800006::kLinesDone, lineIndex, textId);
   return 1;
 }

@@ -4,13 +4,8 @@
 // clears the came-from flags of the area's other rooms.
 #include "rooms/last_chapter/Room800007.h"
 
-#include <algorithm>
-#include <iterator>
-#include <span>
-
 #include "objects/AnimSprite.h"
 #include "objects/Sprite.h"
-#include "objects/SpriteGroup.h"
 #include "rooms/Script.h"
 #include "rooms/last_chapter/Room800007Page.h"
 #include "sound/SoundSystem.h"
@@ -21,14 +16,14 @@ namespace room800007 {
 namespace {
 
 // Every clip, each made from the entry numbered 0x60000 above it.
-constexpr uint32_t kClips800007[] = {0x22201, 0x22202, 0x22203, 0x22204, 0x22205, 0x22206, 0x22207,
-                                     0x22208, 0x22209, 0x2220A, 0x2220B, 0x2220C, 0x2220D, 0x2220E,
-                                     0x2220F, 0x22210, 0x22211, 0x22212, 0x22213, 0x22214, 0x22215,
-                                     0x22216, 0x22218, 0x22219, 0x2221A, 0x2221B, 0x2221C, 0x2221D,
-                                     0x2221E, 0x2221F, 0x22220, 0x22221, 0x22222};
+constexpr uint32_t kClips[] = {0x22201, 0x22202, 0x22203, 0x22204, 0x22205, 0x22206, 0x22207,
+                               0x22208, 0x22209, 0x2220A, 0x2220B, 0x2220C, 0x2220D, 0x2220E,
+                               0x2220F, 0x22210, 0x22211, 0x22212, 0x22213, 0x22214, 0x22215,
+                               0x22216, 0x22218, 0x22219, 0x2221A, 0x2221B, 0x2221C, 0x2221D,
+                               0x2221E, 0x2221F, 0x22220, 0x22221, 0x22222};
 constexpr uint32_t kClipEntryOffset = 0x60000;
 
-constexpr steps::PositionRow kPositions800007[] = {
+constexpr steps::PositionRow kPositions[] = {
     {0x22201, {125, 3}},   {0x22202, {136, 3}},  {0x22203, {136, 4}},  {0x22204, {136, 2}},
     {0x22205, {233, 0}},   {0x22206, {24, 178}}, {0x22207, {24, 178}}, {0x22208, {24, 178}},
     {0x22209, {24, 178}},  {0x2220A, {142, 5}},  {0x2220B, {142, 5}},  {0x2220C, {142, 5}},
@@ -42,46 +37,45 @@ constexpr steps::PositionRow kPositions800007[] = {
 
 // The five characters: their clips in the order added, and the clip each
 // shows while it takes part without speaking.
-struct Character {
-  uint32_t group;
-  std::span<const uint32_t> clips;
-  uint32_t listen;
-};
 constexpr uint32_t kFirstClips[] = {0x22201, 0x22202, 0x22203, 0x22204};
 constexpr uint32_t kSecondClips[] = {0x22214, 0x22215, 0x22216, 0x2221A};
 constexpr uint32_t kThirdClips[] = {0x2220A, 0x2220B, 0x2220C, 0x2220D, 0x2220E, 0x2220F, 0x22210,
                                     0x22211, 0x22212, 0x22213, 0x2221B, 0x2221C, 0x2221D, 0x2221E};
 constexpr uint32_t kFourthClips[] = {0x2221F, 0x22220, 0x22221, 0x22218};
 constexpr uint32_t kFifthClips[] = {0x22222};
-constexpr Character kCharacters800007[] = {
+constexpr steps::CharacterRow kCharacters[] = {
     {kFirst, kFirstClips, kFirstListen}, {kSecond, kSecondClips, kSecondListen},
     {kThird, kThirdClips, kThirdListen}, {kFourth, kFourthClips, kFourthListen},
     {kFifth, kFifthClips, 0x22222},
 };
 
-constexpr steps::MouthRow kMouths800007[] = {
+constexpr steps::MouthRow kMouths[] = {
     {0x22204, 0x22202}, {0x22216, 0x2221A}, {0x2220A, 0x2221B}, {0x2220B, 0x2221B},
     {0x2220C, 0x2221B}, {0x2220D, 0x2221B}, {0x2220E, 0x2221C}, {0x2220F, 0x2221D},
     {0x22210, 0x2221D}, {0x22211, 0x2221D}, {0x22212, 0x2221E}, {0x22213, 0x22213},
     {0x2221F, 0x22220}, {0x22222, 0x22222},
 };
 
-constexpr steps::LayerRow kLayers800007[] = {
+constexpr steps::LayerRow kLayers[] = {
     {kFirst, 10},      {kTop, 0},   {kCornerReacts, 0}, {kCornerReactsOn, 0}, {kCornerWatches, 0},
     {kCornerRests, 0}, {kThird, 0}, {kSecond, 10},      {kFourthOnce, 0},     {kFinalClip, 10},
 };
 
-// Shown after Enter: the characters' listen and standing clips, the clip at
-// the top and the corner figure at rest.
-constexpr uint32_t kShownAfterEnter[] = {kFirstListen,  kTop,         kCornerRests,
-                                         kSecondListen, kThirdListen, kFourthStands};
+// Every clip is hidden but the characters' listen and standing clips, the
+// clip at the top and the corner figure at rest.
+constexpr uint32_t kHiddenAtEnter[] = {
+    kFirstOnce,    0x22203,       0x22204, kCornerReacts,  kCornerReactsOn, kCornerWatches,
+    0x2220A,       0x2220B,       0x2220C, 0x2220D,        0x2220E,         0x2220F,
+    0x22210,       0x22211,       0x22212, kThirdAtTheEnd, kSecondOnce,     0x22216,
+    kFourthOnce,   kFinalClip,    0x2221A, 0x2221C,        0x2221D,         0x2221E,
+    kFourthSpeaks, kFourthListen, 0x22222};
 
 struct Rate {
   uint32_t clip;
   int fps;
 };
-constexpr Rate kRates800007[] = {{kFirstListen, 3}, {kCornerRests, 1},  {kSecondListen, 2},
-                                 {0x2220A, 1},      {kFourthStands, 1}, {kTop, 2}};
+constexpr Rate kRates[] = {{kFirstListen, 3}, {kCornerRests, 1},  {kSecondListen, 2},
+                           {0x2220A, 1},      {kFourthStands, 1}, {kTop, 2}};
 // The corner figure at rest holds its first frame five seconds, then shows
 // its second for one.
 constexpr int kCornerRestFrames[] = {1, 1, 1, 1, 1, 2};
@@ -106,26 +100,18 @@ int CRoom800007::Enter() {
   using namespace room800007;
   CScene& scene = steps::SceneOf(*this);
   scene.LoadRoom(u"PW33");
-  for (uint32_t id : kClips800007) scene.AddRoomObject(id + kClipEntryOffset, id);
+  for (uint32_t id : kClips) scene.AddRoomObject(id + kClipEntryOffset, id);
   steps::AddSound(scene, kAmbientSound, 0x800401, 0);
   steps::AddSound(scene, kSceneSound, 0x800402, 1);
   steps::UseWalkMap(scene, 0x60024, 0x8000024);
   if (CSprite* top = steps::FindSprite(scene, kTop)) top->SetDrawFlag10(1);
-  for (const Character& character : kCharacters800007) {
-    if (CSpriteGroup* group = steps::AddGroup(scene, character.group, character.clips)) {
-      group->SetListenClip(character.listen);
-    }
-  }
-  steps::SetMouthClips(scene, kMouths800007);
-  steps::SetPositions(scene, kPositions800007);
-  steps::SetLayers(scene, kLayers800007);
-  for (uint32_t id : kClips800007) {
-    if (std::ranges::find(kShownAfterEnter, id) == std::end(kShownAfterEnter)) {
-      steps::Show(scene, id, 0);
-    }
-  }
+  steps::AddCharacters(scene, kCharacters);
+  steps::SetMouthClips(scene, kMouths);
+  steps::SetPositions(scene, kPositions);
+  steps::SetLayers(scene, kLayers);
+  steps::ShowAll(scene, kHiddenAtEnter, 0);
   steps::SetFrameList(scene, kCornerRests, kCornerRestFrames);
-  for (const Rate& rate : kRates800007) {
+  for (const Rate& rate : kRates) {
     if (CAnimSprite* clip = steps::FindClip(scene, rate.clip)) clip->SetFps(rate.fps);
   }
   for (uint32_t id : kPlayedByEnter) steps::PlayClip(scene, id);

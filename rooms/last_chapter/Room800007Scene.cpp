@@ -48,8 +48,8 @@ struct Sequence {
   uint32_t otherListen;
   uint32_t alsoHidden;
 };
-constexpr Sequence kBefore34004 = {kThirdBefore34004, kSecondOnce, kSecondListen, kTop};
-constexpr Sequence kBefore34009 = {kThirdBefore34009, kFirstOnce, kFirstListen, 0};
+constexpr Sequence kWithTheSecond = {kThirdBefore34004, kSecondOnce, kSecondListen, kTop};
+constexpr Sequence kWithTheFirst = {kThirdBefore34009, kFirstOnce, kFirstListen, 0};
 
 void PlaySequence(CRoom800007& room, const Sequence& sequence) {
   CScene& scene = steps::SceneOf(room);
@@ -68,8 +68,12 @@ void PlaySequence(CRoom800007& room, const Sequence& sequence) {
   steps::PlayClip(scene, third[2]);
 }
 
-void Before34004(CRoom800007& room, uint32_t, int) { PlaySequence(room, kBefore34004); }
-void Before34009(CRoom800007& room, uint32_t, int) { PlaySequence(room, kBefore34009); }
+void TheThirdPlaysWithTheSecond(CRoom800007& room, uint32_t, int) {
+  PlaySequence(room, kWithTheSecond);
+}
+void TheThirdPlaysWithTheFirst(CRoom800007& room, uint32_t, int) {
+  PlaySequence(room, kWithTheFirst);
+}
 
 // Before lines 34006 and 34014: the third character listens again.
 void ThirdListens(CRoom800007& room, uint32_t, int) {
@@ -79,7 +83,7 @@ void ThirdListens(CRoom800007& room, uint32_t, int) {
 }
 
 // After line 34015: the fourth character's clip, then the final clip.
-void After34015(CRoom800007& room, uint32_t, int) {
+void TheFourthEndsTheScene(CRoom800007& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   SetRepeatCounts(scene, {kFourthOnce, kFinalClip}, 1);
   steps::Show(scene, kFourthOnce, 1, kForced);
@@ -92,13 +96,13 @@ void After34015(CRoom800007& room, uint32_t, int) {
 
 using Hook = steps::LineHook<CRoom800007>;
 constexpr uint32_t kListenAgainLines[] = {34014};
-constexpr Hook kBefore[] = {
-    {34004, 34004, steps::kAnyLine, &Before34004},
+constexpr Hook kLineActions[] = {
+    {34004, 34004, steps::kAnyLine, &TheThirdPlaysWithTheSecond},
     {34006, 34006, steps::kAnyLine, &ThirdListens, kListenAgainLines},
-    {34009, 34009, steps::kAnyLine, &Before34009},
+    {34009, 34009, steps::kAnyLine, &TheThirdPlaysWithTheFirst},
 };
-constexpr Hook kAfter[] = {
-    {34015, 34015, steps::kAnyLine, &After34015},
+constexpr Hook kLinesDone[] = {
+    {34015, 34015, steps::kAnyLine, &TheFourthEndsTheScene},
 };
 
 }  // namespace
@@ -173,11 +177,11 @@ int CRoom800007::OnEventSync(int32_t, int32_t, int32_t, int32_t, int32_t, int32_
 }
 
 int CRoom800007::OnLineAction(int lineIndex, uint32_t textId, int) {
-  steps::RunLineHooks<CRoom800007>(*this, room800007::kBefore, lineIndex, textId);
+  steps::RunLineHooks(*this, room800007::kLineActions, lineIndex, textId);
   return 1;
 }
 
 int CRoom800007::OnLineDone(int lineIndex, uint32_t textId, int) {
-  steps::RunLineHooks<CRoom800007>(*this, room800007::kAfter, lineIndex, textId);
+  steps::RunLineHooks(*this, room800007::kLinesDone, lineIndex, textId);
   return 1;
 }

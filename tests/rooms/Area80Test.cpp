@@ -198,11 +198,11 @@ TEST_F(Area80Test, Line29243EnablesByTheStoryFlags) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     StartRoom();
-    SetVar(StoryFlag(19), c.flag19);
-    SetVar(StoryFlag(24), c.flag24);
-    area80::SharedHook29243(Scene());
+    SetVar(StoryFlag19, c.flag19);
+    SetVar(StoryFlag24, c.flag24);
+    area80::OpenTheAnswersOfTheSharedLine(Scene());
     EXPECT_EQ(Journal("text"), c.texts);
-    EXPECT_EQ(Var(StoryFlag(20)), 1);
+    EXPECT_EQ(Var(StoryFlag20), 1);
   }
 }
 

@@ -6,35 +6,33 @@
 #include <string>
 #include <vector>
 
+#include "rooms/last_chapter/Room800001Page.h"
 #include "tests/rooms/Area80RoomTest.h"
 
 namespace kit::room800001test {
 
 constexpr uint32_t kRoom = 0x800001;
-constexpr uint32_t kCameFrom = 0x1D0001;
-constexpr uint32_t kTimerOn = 0x1D0002;
-constexpr uint32_t kBehind = 0x1D0003;
-constexpr uint32_t kInFront = 0x1D0004;
-constexpr uint32_t kLeaveFor800006 = 0x1D0005;
-constexpr uint32_t kTimerArmed = 0x1D0006;
-constexpr uint32_t kTimerExpired = 0x1D0007;
-constexpr uint32_t kIdleChainEnds = 0x1D0008;
-constexpr uint32_t kTimerMs = 0x1D0009;
-constexpr uint32_t kFromHub = 0x1E0001;
-constexpr uint32_t kStoryFlag10 = 0xE0000010;
+using area80::kFormerItem;
+using area80::kTimedItem;
+using ::room800001::kCharacter;
+using ::room800001::kCharacterBehind;
+using ::room800001::kCharacterInFront;
+using ::room800001::kIdleChainEnds;
+using ::room800001::kItemA0321;
+using ::room800001::kItemA0344;
+using ::room800001::kLeaveFor800006;
+using ::room800001::kListen;
+using ::room800001::kShadow;
+using ::room800001::kSpot;
+using ::room800001::kStage5;
+using ::room800001::kTakenObject;
 
-constexpr uint32_t kCharacter = 0x1003A1;
-constexpr uint32_t kStages[] = {0x21C08, 0x21C07, 0x21C0B, 0x21C05, 0x21C06, 0x21C0C};
-constexpr uint32_t kStage5 = 0x21C06;
-constexpr uint32_t kListen = 0x21C0D;
-constexpr uint32_t kTakenObject = 0x108A1;
-constexpr uint32_t kShadow = 0x108A2;
-constexpr uint32_t kSpot = 0xE1B02;
-
-constexpr uint32_t kItemA0321 = 0xA0321;
-constexpr uint32_t kFormerItem = 0xA0322;
-constexpr uint32_t kTimedItem = 0xA0323;
-constexpr uint32_t kItemA0344 = 0xA0344;
+constexpr uint32_t kStages[] = {::room800001::kStage1,
+                                ::room800001::kStage2,
+                                ::room800001::kStage3,
+                                ::room800001::kStage4,
+                                kStage5,
+                                ::room800001::kStage6};
 
 using Lines = std::vector<std::string>;
 
@@ -48,7 +46,7 @@ class Room800001Test : public Area80RoomTest {
   }
   // From the hub, with the variables set; the hub's item 0xA0344 defined.
   void Enter(const VarValues& vars = {}) {
-    EnterFrom(kRoom, kFromHub, vars);
+    EnterFrom(kRoom, VarCameFromHub, vars);
     m_state.DefineItem(kItemA0344, 0x40321);
   }
 };

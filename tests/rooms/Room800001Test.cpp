@@ -12,6 +12,7 @@
 #include "resources/Timer.h"
 #include "sound/SoundObject.h"
 #include "sound/SoundSystem.h"
+#include "tests/rooms/ExitEdges.h"
 #include "tests/rooms/Room800001Fixture.h"
 #include "tests/rooms/RoomTables.h"
 
@@ -26,9 +27,9 @@ TEST_F(Room800001Test, StartPlacesTheHeroAndRestoresTheRoom) {
   const Scenario scenarios[] = {
       {.name = "from the hub: the music goes on",
        .room = kRoom,
-       .vars = {{kFromHub, 1}},
+       .vars = {{VarCameFromHub, 1}},
        .inputs = {Wait(2)},
-       .expectVars = {{kFromHub, 0}, {kCameFrom, 1}},
+       .expectVars = {{VarCameFromHub, 0}, {kCameFrom800001, 1}},
        .expectObjects = {{.id = kTakenObject, .visible = true},
                          {.id = kCharacter, .layer = 33000},
                          {.id = kStage5, .layer = 33000}},
@@ -39,20 +40,20 @@ TEST_F(Room800001Test, StartPlacesTheHeroAndRestoresTheRoom) {
        .journalOnly = {"track"}},
       {.name = "the own flag still set: the area music",
        .room = kRoom,
-       .vars = {{kCameFrom, 1}},
-       .expectVars = {{kCameFrom, 1}},
+       .vars = {{kCameFrom800001, 1}},
+       .expectVars = {{kCameFrom800001, 1}},
        .expectJournal = areaMusic,
        .journalOnly = {"track"}},
       {.name = "the timer carried: the object is gone",
        .room = kRoom,
-       .vars = {{kFromHub, 1}, {kTimerOn, 1}, {kTimerMs, 30000}},
+       .vars = {{VarCameFromHub, 1}, {VarAreaTimerOn, 1}, {VarAreaTimerMs, 30000}},
        .expectObjects = {{.id = kTakenObject, .visible = false}},
        .expectJournal = kNothing,
        .journalOnly = {"track"}},
       {
           .name = "the character behind the hero when he was last below",
           .room = kRoom,
-          .vars = {{kFromHub, 1}, {kBehind, 1}},
+          .vars = {{VarCameFromHub, 1}, {kCharacterBehind, 1}},
           .expectObjects = {{.id = kCharacter, .layer = 10},
                             {.id = kStage5, .layer = 10},
                             {.id = kStages[0], .layer = 10}},
@@ -60,18 +61,18 @@ TEST_F(Room800001Test, StartPlacesTheHeroAndRestoresTheRoom) {
       {
           .name = "in front of him when he was last above",
           .room = kRoom,
-          .vars = {{kFromHub, 1}, {kInFront, 1}},
+          .vars = {{VarCameFromHub, 1}, {kCharacterInFront, 1}},
           .expectObjects = {{.id = kCharacter, .layer = 33000}, {.id = kStage5, .layer = 33000}},
       },
   };
   for (const Scenario& scenario : scenarios) RunScenario(scenario);
   // The timer restored from the stored time, and running.
-  Enter({{kTimerOn, 1}, {kTimerMs, 30000}});
+  Enter({{VarAreaTimerOn, 1}, {VarAreaTimerMs, 30000}});
   auto* timer = dynamic_cast<CTimer*>(Scene().FindObject(0xF0001));
   ASSERT_NE(timer, nullptr);
   EXPECT_GT(timer->GetRemainingMs(), 29000);
   EXPECT_LE(timer->GetRemainingMs(), 30000);
-  Enter({{kTimerOn, 0}, {kTimerMs, 30000}});
+  Enter({{VarAreaTimerOn, 0}, {VarAreaTimerMs, 30000}});
   EXPECT_EQ(dynamic_cast<CTimer*>(Scene().FindObject(0xF0001))->GetRemainingMs(), 0);
 
   // A game saved here and loaded: the own flag is still 1, the area music
@@ -152,42 +153,32 @@ TEST_F(Room800001Test, TheExitLeadsToTheHubAndLine28107ToRoom800006) {
   const Scenario scenarios[] = {
       {.name = "a tap walks, then leaves",
        .room = kRoom,
-       .vars = {{kFromHub, 1}},
+       .vars = {{VarCameFromHub, 1}},
        .hero = HeroPlace{{230, 200}, 0},
        .inputs = {{Input::kTap, 140, 130}, Wait(300)},
        .expectRoom = 0x800002},
       {.name = "the hero inside still walks to the walk point",
        .room = kRoom,
-       .vars = {{kFromHub, 1}},
+       .vars = {{VarCameFromHub, 1}},
        .hero = HeroPlace{{140, 140}, 0},
        .inputs = {{Input::kTap, 130, 125}, Wait(1)},
        .expectRoom = kRoom},
       {.name = "a double tap leaves at once",
        .room = kRoom,
-       .vars = {{kFromHub, 1}},
+       .vars = {{VarCameFromHub, 1}},
        .hero = HeroPlace{{230, 200}, 0},
        .inputs = {{Input::kDoubleTap, 140, 130}, Wait(1)},
        .expectRoom = 0x800002},
       {.name = "a tap elsewhere during the walk drops it",
        .room = kRoom,
-       .vars = {{kFromHub, 1}},
+       .vars = {{VarCameFromHub, 1}},
        .hero = HeroPlace{{250, 210}, 0},
        .inputs = {{Input::kTap, 140, 130}, Wait(1), {Input::kTap, 240, 220}, Wait(300)},
        .expectHeroPos = Point(240, 220),
        .expectRoom = kRoom},
-      {.name = "outside the rectangle",
-       .room = kRoom,
-       .vars = {{kFromHub, 1}},
-       .hero = HeroPlace{{230, 200}, 0},
-       .inputs = {{Input::kDoubleTap, 126, 130},
-                  {Input::kDoubleTap, 152, 130},
-                  {Input::kDoubleTap, 140, 121},
-                  {Input::kDoubleTap, 140, 152},
-                  Wait(2)},
-       .expectRoom = kRoom},
       {.name = "after line 28107 the hero goes on without a walk",
        .room = kRoom,
-       .vars = {{kFromHub, 1}},
+       .vars = {{VarCameFromHub, 1}},
        .hero = HeroPlace{{230, 200}, 90},
        .inputs = {{Input::kHookAfter, 28107, 0}, Wait(2)},
        .expectVars = {{kLeaveFor800006, 0}},
@@ -197,7 +188,7 @@ TEST_F(Room800001Test, TheExitLeadsToTheHubAndLine28107ToRoom800006) {
   // Inside, the walk ends at the walk point before the room changes.
   RunScenario({.name = "inside, later",
                .room = kRoom,
-               .vars = {{kFromHub, 1}},
+               .vars = {{VarCameFromHub, 1}},
                .hero = HeroPlace{{140, 140}, 0},
                .inputs = {{Input::kTap, 130, 125}}});
   ASSERT_TRUE(RunUntil([&] { return Hero().pos == Point(138, 162); }, 300));
@@ -288,14 +279,14 @@ TEST_F(Room800001Test, TheCharacterIsDrawnInFrontOfTheHeroAboveTheBottomStrip) {
     Frame();
     EXPECT_EQ(Object(kCharacter).layer, c.layer);
     EXPECT_EQ(Object(kStage5).layer, c.layer);
-    EXPECT_EQ(Var(kInFront), c.layer == 33000 ? 1 : 0);
-    EXPECT_EQ(Var(kBehind), c.layer == 10 ? 1 : 0);
+    EXPECT_EQ(Var(kCharacterInFront), c.layer == 33000 ? 1 : 0);
+    EXPECT_EQ(Var(kCharacterBehind), c.layer == 10 ? 1 : 0);
   }
   // Back above: in front again.
   Scene().GetHero()->m_ptPos = {200, 200};
   Frame();
   EXPECT_EQ(Object(kCharacter).layer, 33000);
-  EXPECT_EQ(Var(kBehind), 0);
+  EXPECT_EQ(Var(kCharacterBehind), 0);
   // The shadow follows the Shadows setting.
   for (bool on : {true, false}) {
     shadows = on;
@@ -314,7 +305,7 @@ TEST_F(Room800001Test, Item0xA0344BecomesItem0xA0321OnTheSpot) {
                {"the pair the other way round", 1, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Enter({{kStoryFlag10, c.flag10}});
+    Enter({{StoryFlag10, c.flag10}});
     Scene().AddItem(kItemA0344);
     Scene().GetHero()->SetPosition(200, 180);
     const auto item = static_cast<int32_t>(kItemA0344);
@@ -338,23 +329,23 @@ TEST_F(Room800001Test, TheLineHooks) {
   const Scenario scenarios[] = {
       {.name = "28017 hands over the timed item and starts the timer",
        .room = kRoom,
-       .vars = {{kFromHub, 1}},
+       .vars = {{VarCameFromHub, 1}},
        .inputs = {{Input::kHookBefore, 28017, 0}, Wait(2)},
-       .expectVars = {{kTimerOn, 1}, {kTimerArmed, 1}},
+       .expectVars = {{VarAreaTimerOn, 1}, {VarAreaTimerArmed, 1}},
        .expectObjects = {{.id = kTakenObject, .visible = false}},
        .expectItems = std::vector<uint32_t>{kTimedItem}},
       {.name = "28017 after the item turned back takes the former one",
        .room = kRoom,
-       .vars = {{kFromHub, 1}, {kTimerExpired, 1}},
+       .vars = {{VarCameFromHub, 1}, {VarAreaTimerExpired, 1}},
        .items = {kFormerItem},
        .inputs = {{Input::kHookBefore, 28017, 0}, Wait(2)},
-       .expectVars = {{kTimerExpired, 0}},
+       .expectVars = {{VarAreaTimerExpired, 0}},
        .expectItems = std::vector<uint32_t>{kTimedItem}},
       {.name = "28104 turns the item on the spot and sets story flag 10",
        .room = kRoom,
-       .vars = {{kFromHub, 1}},
+       .vars = {{VarCameFromHub, 1}},
        .inputs = {{Input::kHookBefore, 28104, 0}, Wait(200)},
-       .expectVars = {{kStoryFlag10, 1}},
+       .expectVars = {{StoryFlag10, 1}},
        .expectHeroPos = Point(226, 216),
        .expectFacing = 90,
        .expectItems = std::vector<uint32_t>{kItemA0321},
@@ -362,7 +353,7 @@ TEST_F(Room800001Test, TheLineHooks) {
        .journalOnly = {"sound 0xd0342"}},
       {.name = "the hero answers 28030 to 28032 with 28034 and 28065 to 28068 with 28070",
        .room = kRoom,
-       .vars = {{kFromHub, 1}},
+       .vars = {{VarCameFromHub, 1}},
        .inputs = {{Input::kHookAfter, 28031, 0},
                   Wait(100),
                   {Input::kHookAfter, 28068, 1},
@@ -374,18 +365,18 @@ TEST_F(Room800001Test, TheLineHooks) {
        .expectLines = Lines{"line 28034:0", "line 28070:0"}},
       {.name = "27094 plays the interlude",
        .room = kRoom,
-       .vars = {{kFromHub, 1}},
+       .vars = {{VarCameFromHub, 1}},
        .inputs = {{Input::kHookAfter, 27094, 0}},
        .expectJournal = {"cutscene 0x400008"},
        .journalOnly = {"cutscene"}},
       {.name = "29243 has the shared effect",
        .room = kRoom,
-       .vars = {{kFromHub, 1}},
+       .vars = {{VarCameFromHub, 1}},
        .inputs = {{Input::kHookAfter, 29243, 1}},
        .expectVars = {{0xE0000020, 1}}},
       {.name = "hooks of the other time do nothing",
        .room = kRoom,
-       .vars = {{kFromHub, 1}},
+       .vars = {{VarCameFromHub, 1}},
        .inputs = {{Input::kHookAfter, 28017, 0},
                   {Input::kHookAfter, 28104, 0},
                   {Input::kHookBefore, 28107, 0},
@@ -401,7 +392,7 @@ TEST_F(Room800001Test, TheLineHooks) {
                   {Input::kHookAfter, 29242, 0},
                   {Input::kHookAfter, 29244, 0},
                   Wait(3)},
-       .expectVars = {{kTimerOn, 0}, {kStoryFlag10, 0}, {kLeaveFor800006, 0}, {0xE0000020, 0}},
+       .expectVars = {{VarAreaTimerOn, 0}, {StoryFlag10, 0}, {kLeaveFor800006, 0}, {0xE0000020, 0}},
        .expectRoom = kRoom,
        .expectItems = std::vector<uint32_t>{},
        .expectLines = Lines{}},
@@ -430,24 +421,24 @@ TEST_F(Room800001Test, TheLineHooks) {
   Enter();
   Hook(true, 28017, 0, 30);
   Frames(25);
-  const int32_t left = Var(kTimerMs);
+  const int32_t left = Var(VarAreaTimerMs);
   EXPECT_LT(left, 59000);
   Hook(true, 28017, 0, 2);
   EXPECT_EQ(Items(), std::vector<uint32_t>{kTimedItem});
-  EXPECT_LE(Var(kTimerMs), left);
+  EXPECT_LE(Var(VarAreaTimerMs), left);
 }
 
 TEST_F(Room800001Test, TheAreaTimerRunsOutInTheRoom) {
-  Enter({{kTimerOn, 1}, {kTimerArmed, 1}, {kTimerMs, 400}});
+  Enter({{VarAreaTimerOn, 1}, {VarAreaTimerArmed, 1}, {VarAreaTimerMs, 400}});
   Scene().AddItem(kTimedItem);
   Frames(5);
   EXPECT_EQ(Items(), std::vector<uint32_t>{kTimedItem});
-  EXPECT_GT(Var(kTimerMs), 0);
+  EXPECT_GT(Var(VarAreaTimerMs), 0);
   Frames(10);
   EXPECT_EQ(Items(), std::vector<uint32_t>{kFormerItem});
-  EXPECT_EQ(Var(kTimerArmed), 0);
-  EXPECT_EQ(Var(kTimerExpired), 1);
-  EXPECT_EQ(Var(kTimerMs), 0);
+  EXPECT_EQ(Var(VarAreaTimerArmed), 0);
+  EXPECT_EQ(Var(VarAreaTimerExpired), 1);
+  EXPECT_EQ(Var(VarAreaTimerMs), 0);
 }
 
 TEST_F(Room800001Test, TheCallToRoom800007WaitsUntilTheHeroIsFree) {
@@ -469,6 +460,22 @@ TEST_F(Room800001Test, TheTextsBesideTheHookedOnesDoNothing) {
   for (uint32_t id = 0x21C01; id <= 0x21C0D; ++id) objects.push_back(id);
   objects.insert(objects.end(), {kTakenObject, kShadow});
   ExpectTextsChangeNothing(texts, 0x1D0001, 0x1D0009, objects);
+}
+
+// The exit's rectangle to its edges, and its walk point.
+using Room800001ExitEdgesTest = ExitEdgesTest;
+TEST_F(Room800001ExitEdgesTest, TheExitToTheHub) {
+  CheckExitEdges(kRoom, {.name = "to the hub",
+                         .left = 127,
+                         .top = 122,
+                         .right = 152,
+                         .bottom = 152,
+                         .walkPoint = {139, 162},
+                         .target = 0x800002,
+                         .vars = {{VarCameFromHub, 1}},
+                         .heroAt = Point{230, 200},
+                         // An object there takes a tap on the top row's corner.
+                         .topReached = false});
 }
 
 }  // namespace

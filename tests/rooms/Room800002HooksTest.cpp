@@ -17,10 +17,6 @@ namespace kit::room800002 {
 namespace hooks {
 namespace {
 
-constexpr uint32_t kFlag19 = 0xE0000019;
-constexpr uint32_t kFlag20 = 0xE0000020;
-constexpr uint32_t kFlag24 = 0xE0000024;
-
 using Room800002HooksTest = Room800002Fixture;
 
 TEST_F(Room800002HooksTest, TheUseVerbTakesTheItemsOfTwoPictures) {
@@ -28,7 +24,7 @@ TEST_F(Room800002HooksTest, TheUseVerbTakesTheItemsOfTwoPictures) {
   // turns to it (gesture 3) before he takes it.
   RunScenario({.name = "0x108C6",
                .room = kRoom,
-               .vars = {{kChanged, 1}},
+               .vars = {{kChanged108C4, 1}},
                .hero = HeroPlace{{115, 180}, 0},
                .inputs = {{Input::kVerb, EVT_USE, 0x108C6}, Wait(60)},
                .expectVars = {{kTaken108C6, 1}},
@@ -36,7 +32,7 @@ TEST_F(Room800002HooksTest, TheUseVerbTakesTheItemsOfTwoPictures) {
                .expectFacing = 90,
                .expectItems = ItemList{0xA0344}});
   // The turn toward picture 0x108C6 is gesture 3.
-  EnterRoomWith(kRoom, {{kChanged, 1}}, Point{115, 180});
+  EnterRoomWith(kRoom, {{kChanged108C4, 1}}, Point{115, 180});
   Verb(EVT_USE, 0x108C6);
   EXPECT_TRUE(RunUntil([&] { return Scene().GetHero()->m_nAction == 3; }, 20));
   // Picture 0x108C3: the hero stops and gestures as he faces (the scene
@@ -72,7 +68,7 @@ TEST_F(Room800002HooksTest, TheUseVerbTakesTheItemsOfTwoPictures) {
                .vars = {{kLookARequest, 1}},
                .hero = HeroPlace{{135, 192}, 180},
                .inputs = {{Input::kVerb, EVT_USE, 0x108C3}, Wait(60)},
-               .expectVars = {{kTaken108C3, 1}, {kLookARequest, 0}, {kLookA, 1}},
+               .expectVars = {{kTaken108C3, 1}, {kLookARequest, 0}, {kLookAApplied, 1}},
                .expectItems = ItemList{0xA0343}});
 }
 
@@ -98,20 +94,20 @@ TEST_F(Room800002HooksTest, ALookRequestWaitsUntilTheCharacterIsFree) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EnterRoomWith(kRoom, {}, Point{400, 200});
-    Lock(kC5, true);
+    Lock(kCharacter5, true);
     for (const auto& [id, value] : c.requests) SetVar(id, value);
     Frames(3);
-    EXPECT_EQ(Var(kLookA), 0);
-    EXPECT_EQ(Var(kLookB), 0);
-    Lock(kC5, false);
+    EXPECT_EQ(Var(kLookAApplied), 0);
+    EXPECT_EQ(Var(kLookBApplied), 0);
+    Lock(kCharacter5, false);
     Frame();
     EXPECT_EQ(Var(kLookARequest), 0);
     EXPECT_EQ(Var(kLookBRequest), 0);
-    EXPECT_EQ(Var(kLookA), c.a);
-    EXPECT_EQ(Var(kLookB), c.b);
-    EXPECT_EQ(GroupListen(kC5), c.listen);
+    EXPECT_EQ(Var(kLookAApplied), c.a);
+    EXPECT_EQ(Var(kLookBApplied), c.b);
+    EXPECT_EQ(GroupListen(kCharacter5), c.listen);
     EXPECT_TRUE(Object(c.rest).visible);
-    EXPECT_EQ(Object(kC5).visible, c.groupShown);
+    EXPECT_EQ(Object(kCharacter5).visible, c.groupShown);
     EXPECT_EQ(Clip(c.rest)->m_nFps, 1);
   }
 }
@@ -119,14 +115,14 @@ TEST_F(Room800002HooksTest, ALookRequestWaitsUntilTheCharacterIsFree) {
 TEST_F(Room800002HooksTest, TheFinalCallWaitsUntilTheHeroIsFree) {
   EnterRoomWith(kRoom, {}, Point{400, 200});
   Lock(0, true);
-  SetVar(kFinalCall, 1);
+  SetVar(VarFinalSceneCall, 1);
   Frames(3);
   EXPECT_EQ(CurrentRoom(), kRoom);
   EXPECT_FALSE(InventoryShown());
   Lock(0, false);
   Frame();
   EXPECT_EQ(CurrentRoom(), 0x800007u);
-  EXPECT_EQ(Var(kFinalCall), 0);
+  EXPECT_EQ(Var(VarFinalSceneCall), 0);
 }
 
 TEST_F(Room800002HooksTest, PictureAndPickupHooksBeforeAndAfterTheirLines) {
@@ -141,14 +137,22 @@ TEST_F(Room800002HooksTest, PictureAndPickupHooksBeforeAndAfterTheirLines) {
     int facing;
   };
   const Case cases[] = {
-      {"29016 before", true, 29016, {}, {{kChanged, 1}}, {0x108C6}, {0x108C5, 0x108C4}, {}, 135},
-      {"29018 before", true, 29018, {}, {{kChanged, 1}}, {0x108C6}, {0x108C5}, {}, 135},
-      {"29016 after", false, 29016, {}, {{kChanged, 0}}, {0x108C4, 0x108C5}, {}, {}, 135},
+      {"29016 before",
+       true,
+       29016,
+       {},
+       {{kChanged108C4, 1}},
+       {0x108C6},
+       {0x108C5, 0x108C4},
+       {},
+       135},
+      {"29018 before", true, 29018, {}, {{kChanged108C4, 1}}, {0x108C6}, {0x108C5}, {}, 135},
+      {"29016 after", false, 29016, {}, {{kChanged108C4, 0}}, {0x108C4, 0x108C5}, {}, {}, 135},
       {"29039 before",
        true,
        29039,
        {},
-       {{kUncovered, 1}},
+       {{kUncovered108C7, 1}},
        {0x108C7, 0x108C8, 0x108C9},
        {0x108CA},
        {},
@@ -156,7 +160,7 @@ TEST_F(Room800002HooksTest, PictureAndPickupHooksBeforeAndAfterTheirLines) {
       {"29046 before",
        true,
        29046,
-       {{kUncovered, 1}},
+       {{kUncovered108C7, 1}},
        {{kTaken108C9, 1}},
        {0x108C7},
        {0x108C9},
@@ -222,7 +226,7 @@ TEST_F(Room800002HooksTest, TheSceneOfLine29162) {
     Hook(true, end, 0, 3);
     EXPECT_TRUE(Hero().visible);
     EXPECT_EQ(Var(kScene29162), 0);
-    EXPECT_EQ(Var(kFlag19), 1);
+    EXPECT_EQ(Var(StoryFlag19), 1);
     EXPECT_TRUE(Object(0x108C1).visible);
     EXPECT_TRUE(Object(0x21D53).visible);
     for (uint32_t id : {0x21D50u, 0x21D19u, 0x21D54u}) {
@@ -258,7 +262,7 @@ TEST_F(Room800002HooksTest, TheThirdCharactersGestureOfLines29149And29200) {
     EnterRoomWith(kRoom, {}, Point{549, 232});
     // Held by the conversation, the character does not idle meanwhile.
     // Its other idle clip shown, past the hold, for the hook to hide.
-    Lock(kC3, true);
+    Lock(kCharacter3, true);
     Sprite(0x21D11)->Show(1, 1);
     ASSERT_TRUE(Object(0x21D11).visible);
     HookDone(false, text, 0);
@@ -298,12 +302,13 @@ TEST_F(Room800002HooksTest, TheHandingOverLinesEndTheAreaTimerByLineIndex) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.text) + ":" + std::to_string(c.line));
-    EnterRoomWith(kRoom, {{kTimerOn, 1}, {kTimerArmed, 1}, {kTimerMs, 60000}}, kStays);
+    EnterRoomWith(kRoom, {{VarAreaTimerOn, 1}, {VarAreaTimerArmed, 1}, {VarAreaTimerMs, 60000}},
+                  kStays);
     DefineTimedItems();
     Scene().AddItem(kTimedItem);
     HookDone(true, c.text, c.line);
-    EXPECT_EQ(Var(kTimerOn), c.on);
-    EXPECT_EQ(Var(kTimerArmed), c.armed);
+    EXPECT_EQ(Var(VarAreaTimerOn), c.on);
+    EXPECT_EQ(Var(VarAreaTimerArmed), c.armed);
     EXPECT_EQ(Items(), c.items);
     EXPECT_NEAR(Hero().pos.x, c.hero.x, 1);
     EXPECT_EQ(Hero().pos.y, c.hero.y);
@@ -337,9 +342,9 @@ TEST_F(Room800002HooksTest, TheHandingOverLinesEndTheAreaTimerByLineIndex) {
 TEST_F(Room800002HooksTest, TheDoubleChangesTheFifthCharactersListenClipOrItsClip) {
   // Lines 29217/29222: the listen clip by look A.
   for (const int lookA : {0, 1}) {
-    EnterRoomWith(kRoom, {{kLookA, lookA}}, Point{225, 190});
+    EnterRoomWith(kRoom, {{kLookAApplied, lookA}}, Point{225, 190});
     HookDone(true, lookA ? 29222 : 29217, 0);
-    EXPECT_EQ(GroupListen(kC5), lookA ? 0x21D26u : 0x21D1Eu);
+    EXPECT_EQ(GroupListen(kCharacter5), lookA ? 0x21D26u : 0x21D1Eu);
   }
   // Lines 29231/29236: a clip rebuilt from another entry, in its character.
   struct Case {
@@ -347,14 +352,14 @@ TEST_F(Room800002HooksTest, TheDoubleChangesTheFifthCharactersListenClipOrItsCli
     uint32_t clip, entry;
   };
   for (const Case& c : {Case{1, 0x21D1E, 0x81D26}, Case{0, 0x21D1B, 0x81D1E}}) {
-    EnterRoomWith(kRoom, {{kLookA, c.lookA}}, Point{225, 190});
+    EnterRoomWith(kRoom, {{kLookAApplied, c.lookA}}, Point{225, 190});
     DefineTimedItems();
     HookDone(true, c.lookA ? 29231 : 29236, 0);
     const tables::Made made[] = {{c.clip, c.entry}};
     tables::ExpectMadeFrom(Scene(), made);
     const tables::At at[] = {{c.clip, {182, 66}}};
     tables::ExpectPositions(Scene(), at);
-    const auto* group = dynamic_cast<CSpriteGroup*>(Scene().FindObject(kC5));
+    const auto* group = dynamic_cast<CSpriteGroup*>(Scene().FindObject(kCharacter5));
     EXPECT_TRUE(group->Contains(c.clip));
     EXPECT_EQ(group->GetChildren().size(), 32u);
   }
@@ -425,15 +430,15 @@ TEST_F(Room800002HooksTest, TheStagedConversationsAnimateAndEnd) {
   // The sixth character held, so that the hub does not leave yet for the
   // room that clears the flag.
   EnterRoomWith(kRoom, {}, Point{400, 200});
-  Lock(kC6, true);
+  Lock(kCharacter6, true);
   Hook(false, 38020, 0, 2);
-  EXPECT_EQ(Var(kADone), 1);
-  EXPECT_EQ(Var(kBDone), 0);
+  EXPECT_EQ(Var(VarHubConversationADone), 1);
+  EXPECT_EQ(Var(VarHubConversationBDone), 0);
   EnterRoomWith(kRoom, {}, Point{400, 200});
-  Lock(kC6, true);
+  Lock(kCharacter6, true);
   Hook(false, 38039, 0, 2);
-  EXPECT_EQ(Var(kBDone), 1);
-  EXPECT_EQ(Var(kADone), 0);
+  EXPECT_EQ(Var(VarHubConversationBDone), 1);
+  EXPECT_EQ(Var(VarHubConversationADone), 0);
   EXPECT_EQ(Items(), (ItemList{0xA0347}));
   EXPECT_EQ(Journal("text"), (Lines{"text- 29054"}));
 }
@@ -455,7 +460,12 @@ TEST_F(Room800002HooksTest, Lines29158And29243SwitchTextsWhicheverComesSecond) {
        {"text+ 29160", "text+ 29270", "text- 29160"},
        1,
        1},
-      {"29243 with flag 19", {{kFlag19, 1}}, {29158, 29243}, {"text+ 29160", "text+ 29185"}, 1, 1},
+      {"29243 with flag 19",
+       {{StoryFlag19, 1}},
+       {29158, 29243},
+       {"text+ 29160", "text+ 29185"},
+       1,
+       1},
       {"29243 alone", {}, {29243}, {}, 0, 1},
   };
   for (const Case& c : cases) {
@@ -463,8 +473,8 @@ TEST_F(Room800002HooksTest, Lines29158And29243SwitchTextsWhicheverComesSecond) {
     EnterRoomWith(kRoom, c.flags, Point{400, 200});
     for (uint32_t line : c.lines) Hook(false, line, 0, 2);
     EXPECT_EQ(Journal("text"), c.texts);
-    EXPECT_EQ(Var(kFlag24), c.flag24);
-    EXPECT_EQ(Var(kFlag20), c.flag20);
+    EXPECT_EQ(Var(StoryFlag24), c.flag24);
+    EXPECT_EQ(Var(StoryFlag20), c.flag20);
   }
 }
 

@@ -31,28 +31,36 @@ TEST_F(Room800002Test, EnterBuildsTheRoomFromItsTables) {
   tables::ExpectSoundsFrom(scene, sounds);
 
   const tables::At at[] = {
-      {kC1, {401, 38}},      {kC2, {308, 108}},     {kC3, {520, 107}},     {kC4, {432, 46}},
-      {kC5, {182, 66}},      {kC6, {351, 34}},      {0x21D51, {193, 66}},  {0x21D60, {192, 66}},
-      {0x21D61, {192, 66}},  {0x21D62, {192, 66}},  {0x21D63, {192, 66}},  {0x21D64, {192, 66}},
-      {0x21D65, {192, 66}},  {0x21D12, {523, 107}}, {0x21D19, {520, 124}}, {0x21D1A, {520, 124}},
-      {0x21D54, {520, 124}}, {0x21D40, {455, 37}},  {0x21D41, {455, 37}},  {0x21D42, {455, 37}},
-      {0x21D43, {455, 37}},  {0x21D44, {455, 37}},  {0x21D45, {455, 37}},  {0x21D46, {462, 40}},
-      {0x21D47, {462, 40}},  {0x21D48, {462, 40}},  {0x21D49, {495, 87}},  {0x21D4A, {495, 87}},
-      {0x21D4C, {495, 87}},  {0x21D4D, {495, 87}},  {0x21D4E, {495, 87}},  {0x21D4F, {495, 87}},
-      {0x21D50, {495, 87}},  {0x21D59, {495, 88}},  {0x21D5D, {464, 38}},  {0x21D5E, {464, 38}},
-      {0x21D5F, {190, 76}},  {0x21D0B, {331, 107}}, {0x21D3E, {603, 0}},   {0x21D58, {582, 110}},
-      {0x20718, {182, 85}},  {0x108C1, {491, 87}},  {0x108C2, {180, 132}}, {0x108C3, {113, 113}},
-      {0x108C4, {83, 107}},  {0x108C5, {71, 107}},  {0x108C6, {67, 160}},  {0x108C7, {235, 99}},
-      {0x108C8, {248, 95}},  {0x108C9, {233, 97}},  {0x108CA, {231, 96}},  {0x108CB, {206, 181}},
-      {0x108CC, {570, 203}}, {0x108CD, {360, 119}}, {0x108CE, {320, 225}},
+      {kCharacter1, {401, 38}}, {kCharacter2, {308, 108}}, {kCharacter3, {520, 107}},
+      {kCharacter4, {432, 46}}, {kCharacter5, {182, 66}},  {kCharacter6, {351, 34}},
+      {0x21D51, {193, 66}},     {0x21D60, {192, 66}},      {0x21D61, {192, 66}},
+      {0x21D62, {192, 66}},     {0x21D63, {192, 66}},      {0x21D64, {192, 66}},
+      {0x21D65, {192, 66}},     {0x21D12, {523, 107}},     {0x21D19, {520, 124}},
+      {0x21D1A, {520, 124}},    {0x21D54, {520, 124}},     {0x21D40, {455, 37}},
+      {0x21D41, {455, 37}},     {0x21D42, {455, 37}},      {0x21D43, {455, 37}},
+      {0x21D44, {455, 37}},     {0x21D45, {455, 37}},      {0x21D46, {462, 40}},
+      {0x21D47, {462, 40}},     {0x21D48, {462, 40}},      {0x21D49, {495, 87}},
+      {0x21D4A, {495, 87}},     {0x21D4C, {495, 87}},      {0x21D4D, {495, 87}},
+      {0x21D4E, {495, 87}},     {0x21D4F, {495, 87}},      {0x21D50, {495, 87}},
+      {0x21D59, {495, 88}},     {0x21D5D, {464, 38}},      {0x21D5E, {464, 38}},
+      {0x21D5F, {190, 76}},     {0x21D0B, {331, 107}},     {0x21D3E, {603, 0}},
+      {0x21D58, {582, 110}},    {0x20718, {182, 85}},      {0x108C1, {491, 87}},
+      {0x108C2, {180, 132}},    {0x108C3, {113, 113}},     {0x108C4, {83, 107}},
+      {0x108C5, {71, 107}},     {0x108C6, {67, 160}},      {0x108C7, {235, 99}},
+      {0x108C8, {248, 95}},     {0x108C9, {233, 97}},      {0x108CA, {231, 96}},
+      {0x108CB, {206, 181}},    {0x108CC, {570, 203}},     {0x108CD, {360, 119}},
+      {0x108CE, {320, 225}},
   };
   tables::ExpectPositions(scene, at);
   std::vector<tables::Layer> layers = {
-      {kC1, 10},     {kC2, 20},     {kC3, 33000}, {kC4, 10},     {kC5, 10},     {kC6, 10},
-      {0x21D5F, 20}, {0x21D0B, 0},  {0x21D3E, 0}, {0x108C1, 10}, {0x108C2, 20}, {0x108C3, 0},
-      {0x108C4, 0},  {0x108C5, 0},  {0x108C6, 0}, {0x108C7, 0},  {0x108C8, 20}, {0x108C9, 20},
-      {0x108CA, 30}, {0x108CB, 19}, {0x108CC, 0}, {0x108CD, 0},  {0x108CE, 0},  {0xE1C01, 0},
-      {0xE1C02, 0},  {0xE1C03, 0},  {0xE1C04, 0}, {0xE1C05, 0},  {0xE1C06, 0},
+      {kCharacter1, 10}, {kCharacter2, 20}, {kCharacter3, 33000}, {kCharacter4, 10},
+      {kCharacter5, 10}, {kCharacter6, 10}, {0x21D5F, 20},        {0x21D0B, 0},
+      {0x21D3E, 0},      {0x108C1, 10},     {0x108C2, 20},        {0x108C3, 0},
+      {0x108C4, 0},      {0x108C5, 0},      {0x108C6, 0},         {0x108C7, 0},
+      {0x108C8, 20},     {0x108C9, 20},     {0x108CA, 30},        {0x108CB, 19},
+      {0x108CC, 0},      {0x108CD, 0},      {0x108CE, 0},         {0xE1C01, 0},
+      {0xE1C02, 0},      {0xE1C03, 0},      {0xE1C04, 0},         {0xE1C05, 0},
+      {0xE1C06, 0},
   };
   // The seventh character's clips lie on layer 0, as do the others of each
   // character on its own.
@@ -87,45 +95,51 @@ TEST_F(Room800002Test, EnterBuildsTheRoomFromItsTables) {
   std::vector<uint32_t> clips7 = range(0x21D40, 0x21D4A, range(0x21D4C, 0x21D50));
   for (uint32_t id : {0x21D59u, 0x21D5Du, 0x21D5Eu, 0x21D5Fu}) clips7.push_back(id);
   const tables::Group groups[] = {
-      {kC1, range(0x21D01, 0x21D0A)},
-      {kC2, range(0x21D0C, 0x21D10, {0x21D5A, 0x21D5B, 0x21D5C})},
-      {kC3, range(0x21D11, 0x21D1A, {0x21D52, 0x21D53, 0x21D54})},
-      {kC4, range(0x21D32, 0x21D35)},
-      {kC5, clips5},
-      {kC6, range(0x21D36, 0x21D3D, {0x21D56, 0x21D57})},
-      {kC7, clips7},
+      {kCharacter1, range(0x21D01, 0x21D0A)},
+      {kCharacter2, range(0x21D0C, 0x21D10, {0x21D5A, 0x21D5B, 0x21D5C})},
+      {kCharacter3, range(0x21D11, 0x21D1A, {0x21D52, 0x21D53, 0x21D54})},
+      {kCharacter4, range(0x21D32, 0x21D35)},
+      {kCharacter5, clips5},
+      {kCharacter6, range(0x21D36, 0x21D3D, {0x21D56, 0x21D57})},
+      {kCharacter7, clips7},
       {0x1004A4, {0x21D58}},
       {0x1000A3, {0x20718}},
   };
   tables::ExpectGroups(scene, groups);
   const std::pair<uint32_t, uint32_t> listens[] = {
-      {kC1, 0x21D01}, {kC2, 0x21D10}, {kC3, 0x21D53}, {kC4, 0x21D35},
-      {kC5, 0x21D1B}, {kC6, 0x21D38}, {kC7, 0x21D50}, {0x1004A4, 0x21D58},
+      {kCharacter1, 0x21D01}, {kCharacter2, 0x21D10}, {kCharacter3, 0x21D53},
+      {kCharacter4, 0x21D35}, {kCharacter5, 0x21D1B}, {kCharacter6, 0x21D38},
+      {kCharacter7, 0x21D50}, {0x1004A4, 0x21D58},
   };
   for (const auto& [group, clip] : listens)
     EXPECT_EQ(GroupListen(group), clip) << std::hex << group;
   const tables::Planes planes[] = {{0x108CD, 0x03000000}};
   tables::ExpectPriorityPlanes(scene, planes);
-  const uint32_t tappable[] = {kC3,     kC5,     0x108C2, 0x108C3, 0x108C4, 0x108C5,
-                               0x108C6, 0x108C7, 0x108C8, 0x108C9, 0x108CA, 0xE1C01,
-                               0xE1C02, 0xE1C03, 0xE1C04, 0xE1C05, 0xE1C06};
-  const uint32_t notTappable[] = {kC1, kC2, kC4, kC6, kC7, 0x108C1, 0x108CB, 0x108CC};
+  const uint32_t tappable[] = {kCharacter3, kCharacter5, 0x108C2, 0x108C3, 0x108C4, 0x108C5,
+                               0x108C6,     0x108C7,     0x108C8, 0x108C9, 0x108CA, 0xE1C01,
+                               0xE1C02,     0xE1C03,     0xE1C04, 0xE1C05, 0xE1C06};
+  const uint32_t notTappable[] = {kCharacter1, kCharacter2, kCharacter4, kCharacter6,
+                                  kCharacter7, 0x108C1,     0x108CB,     0x108CC};
   tables::ExpectTappable(scene, tappable, notTappable);
-  for (uint32_t id : {kC3, kC5}) EXPECT_EQ(Sprite(id)->m_nLinkFlags, 21u) << std::hex << id;
+  for (uint32_t id : {kCharacter3, kCharacter5})
+    EXPECT_EQ(Sprite(id)->m_nLinkFlags, 21u) << std::hex << id;
   const tables::WalkPoint walkPoints[] = {
-      {kC1, {282, 215}, 225},     {kC2, {285, 232}, 270},     {kC3, {549, 232}, 225},
-      {kC4, {282, 215}, 225},     {kC5, {185, 190}, 225},     {kC6, {282, 215}, 225},
-      {0x108C1, {520, 217}, 180}, {0x108C2, {185, 190}, 180}, {0x108C3, {135, 192}, 135},
-      {0x108C4, {115, 180}, 135}, {0x108C5, {115, 180}, 135}, {0x108C6, {115, 180}, 90},
-      {0x108C7, {285, 147}, 90},  {0x108C8, {271, 141}, 90},  {0x108C9, {271, 141}, 90},
-      {0x108CA, {271, 141}, 90},  {0xE1C01, {132, 205}, 135}, {0xE1C02, {147, 187}, 180},
-      {0xE1C03, {285, 147}, 90},  {0xE1C04, {282, 215}, 225}, {0xE1C05, {282, 215}, 225},
-      {0xE1C06, {616, 145}, 90},
+      {kCharacter1, {282, 215}, 225}, {kCharacter2, {285, 232}, 270},
+      {kCharacter3, {549, 232}, 225}, {kCharacter4, {282, 215}, 225},
+      {kCharacter5, {185, 190}, 225}, {kCharacter6, {282, 215}, 225},
+      {0x108C1, {520, 217}, 180},     {0x108C2, {185, 190}, 180},
+      {0x108C3, {135, 192}, 135},     {0x108C4, {115, 180}, 135},
+      {0x108C5, {115, 180}, 135},     {0x108C6, {115, 180}, 90},
+      {0x108C7, {285, 147}, 90},      {0x108C8, {271, 141}, 90},
+      {0x108C9, {271, 141}, 90},      {0x108CA, {271, 141}, 90},
+      {0xE1C01, {132, 205}, 135},     {0xE1C02, {147, 187}, 180},
+      {0xE1C03, {285, 147}, 90},      {0xE1C04, {282, 215}, 225},
+      {0xE1C05, {282, 215}, 225},     {0xE1C06, {616, 145}, 90},
   };
   tables::ExpectWalkPoints(scene, walkPoints);
-  EXPECT_EQ(Sprite(kC3)->m_ptTalkPoint, Point(583, 104));
-  EXPECT_EQ(Sprite(kC2)->m_ptTalkPoint, Point(460, 104));
-  EXPECT_EQ(Sprite(kC5)->m_ptTalkPoint, Point(215, 62));
+  EXPECT_EQ(Sprite(kCharacter3)->m_ptTalkPoint, Point(583, 104));
+  EXPECT_EQ(Sprite(kCharacter2)->m_ptTalkPoint, Point(460, 104));
+  EXPECT_EQ(Sprite(kCharacter5)->m_ptTalkPoint, Point(215, 62));
 
   // What shows: three clips of all the hundred, and five pictures.
   for (const tables::Made& row : made) {
@@ -164,9 +178,9 @@ TEST_F(Room800002Test, StartPlacesTheHeroByTheDoorHeCameThrough) {
   const Scenario scenarios[] = {
       {.name = "from 0x800001: the music goes on",
        .room = kRoom,
-       .vars = {{kFrom800001, 1}},
+       .vars = {{kCameFrom800001, 1}},
        .inputs = {Wait(10)},
-       .expectVars = {{kFrom800001, 0}, {kCameFrom, 1}},
+       .expectVars = {{kCameFrom800001, 0}, {VarCameFromHub, 1}},
        .expectHeroPos = Point{54, 220},
        .expectFacing = 225,
        .expectHeroVisible = true,
@@ -174,36 +188,36 @@ TEST_F(Room800002Test, StartPlacesTheHeroByTheDoorHeCameThrough) {
        .journalOnly = music},
       {.name = "from 0x800003: the area music",
        .room = kRoom,
-       .vars = {{kFrom800003, 1}},
+       .vars = {{kCameFrom800003, 1}},
        .inputs = {Wait(1)},
-       .expectVars = {{kFrom800003, 0}, {kCameFrom, 1}},
+       .expectVars = {{kCameFrom800003, 0}, {VarCameFromHub, 1}},
        .expectHeroPos = Point{370, 218},
        .expectFacing = 0,
        .expectJournal = {"track 0xc0012 fade 1 loop 1027-133019"},
        .journalOnly = music},
       {.name = "from 0x800005's first door",
        .room = kRoom,
-       .vars = {{kFrom800005First, 1}, {kFrom800005, 1}},
+       .vars = {{kCameFrom800005Left, 1}, {kCameFrom800005, 1}},
        .inputs = {Wait(1)},
-       .expectVars = {{kFrom800005First, 0}, {kFrom800005, 0}, {kCameFrom, 1}},
+       .expectVars = {{kCameFrom800005Left, 0}, {kCameFrom800005, 0}, {VarCameFromHub, 1}},
        .expectHeroPos = Point{280, 134},
        .expectFacing = 0,
        .expectJournal = kNothing,
        .journalOnly = music},
       {.name = "from 0x800005's second door",
        .room = kRoom,
-       .vars = {{kFrom800005Second, 1}, {kFrom800005, 1}},
+       .vars = {{kCameFrom800005Right, 1}, {kCameFrom800005, 1}},
        .inputs = {Wait(1)},
-       .expectVars = {{kFrom800005Second, 0}, {kFrom800005, 0}},
+       .expectVars = {{kCameFrom800005Right, 0}, {kCameFrom800005, 0}},
        .expectHeroPos = Point{566, 186},
        .expectFacing = 0,
        .expectJournal = kNothing,
        .journalOnly = music},
       {.name = "after a load here: the area music again",
        .room = kRoom,
-       .vars = {{kCameFrom, 1}, {kFrom800005, 1}},
+       .vars = {{VarCameFromHub, 1}, {kCameFrom800005, 1}},
        .inputs = {Wait(1)},
-       .expectVars = {{kFrom800005, 1}, {kCameFrom, 1}},
+       .expectVars = {{kCameFrom800005, 1}, {VarCameFromHub, 1}},
        .expectJournal = {"track 0xc0012 fade 1 loop 1027-133019"},
        .journalOnly = music},
   };
@@ -211,19 +225,19 @@ TEST_F(Room800002Test, StartPlacesTheHeroByTheDoorHeCameThrough) {
   // A game saved here and loaded: the hero where he was saved, the music
   // again, the time carried on.
   EnterRoomWith(kRoom, {}, Point{400, 200});
-  SetVar(kTimerOn, 1);
-  SetVar(kTimerMs, 20000);
+  SetVar(VarAreaTimerOn, 1);
+  SetVar(VarAreaTimerMs, 20000);
   journal.clear();
   LoadSavedGame(kRoom, Point{500, 180}, 90);
   Frame();
   EXPECT_EQ(Hero().pos, Point(500, 180));
   EXPECT_EQ(Journal("track "), (Lines{"track 0xc0012 fade 1 loop 1027-133019"}));
-  EXPECT_GT(Var(kTimerMs), 19000);
-  EXPECT_LE(Var(kTimerMs), 20000);
+  EXPECT_GT(Var(VarAreaTimerMs), 19000);
+  EXPECT_LE(Var(VarAreaTimerMs), 20000);
   // The camera: centred on the hero from 0x800003 and the first door, the
   // right half at once from the second door.
   const std::pair<uint32_t, int> cameras[] = {
-      {kFrom800003, 370 - 160}, {kFrom800005First, 280 - 160}, {kFrom800005Second, 320}};
+      {kCameFrom800003, 370 - 160}, {kCameFrom800005Left, 280 - 160}, {kCameFrom800005Right, 320}};
   for (const auto& [flag, x] : cameras) {
     EnterRoomWith(kRoom, {{flag, 1}});
     EXPECT_EQ(Scene().GetCamera().x, x) << std::hex << flag;
@@ -239,18 +253,18 @@ TEST_F(Room800002Test, StartRestoresPicturesLooksAndTheThirdCharactersSide) {
   };
   const Case cases[] = {
       {"nothing taken", {}, {0x108C2, 0x108C3, 0x108C5, 0x108CA}, {0x108C4, 0x108C6, 0x21D0B}},
-      {"29016 heard", {{kChanged, 1}}, {0x108C4, 0x108C6}, {0x108C5}},
-      {"29016 heard, its item taken", {{kChanged, 1}, {kTaken108C6, 1}}, {0x108C4}, {0x108C6}},
+      {"29016 heard", {{kChanged108C4, 1}}, {0x108C4, 0x108C6}, {0x108C5}},
+      {"29016 heard, its item taken", {{kChanged108C4, 1}, {kTaken108C6, 1}}, {0x108C4}, {0x108C6}},
       {"an item taken without 29016", {{kTaken108C6, 1}}, {0x108C5}, {0x108C4, 0x108C6}},
       {"the other pickups", {{kTaken108C2, 1}, {kTaken108C3, 1}}, {}, {0x108C2, 0x108C3}},
-      {"29039 heard", {{kUncovered, 1}}, {0x108C7, 0x108C8, 0x108C9}, {0x108CA}},
+      {"29039 heard", {{kUncovered108C7, 1}}, {0x108C7, 0x108C8, 0x108C9}, {0x108CA}},
       {"29039 heard, its item taken",
-       {{kUncovered, 1}, {kTaken108C9, 1}},
+       {{kUncovered108C7, 1}, {kTaken108C9, 1}},
        {0x108C7, 0x108C8},
        {0x108C9, 0x108CA}},
-      {"room 0x800003's scene played", {{kScene30150, 1}}, {0x21D0B}, {}},
-      {"look A", {{kLookA, 1}}, {0x21D20, kC5}, {0x21D51, 0x21D60, 0x21D29}},
-      {"look B", {{kLookB, 1}}, {0x21D29}, {kC5, 0x21D51, 0x21D60, 0x21D20}},
+      {"room 0x800003's scene played", {{kRoom800003Scene30150, 1}}, {0x21D0B}, {}},
+      {"look A", {{kLookAApplied, 1}}, {0x21D20, kCharacter5}, {0x21D51, 0x21D60, 0x21D29}},
+      {"look B", {{kLookBApplied, 1}}, {0x21D29}, {kCharacter5, 0x21D51, 0x21D60, 0x21D20}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -258,7 +272,7 @@ TEST_F(Room800002Test, StartRestoresPicturesLooksAndTheThirdCharactersSide) {
     for (uint32_t id : c.shown) EXPECT_TRUE(Object(id).visible) << std::hex << id;
     for (uint32_t id : c.hidden) EXPECT_FALSE(Object(id).visible) << std::hex << id;
   }
-  EnterRoomWith(kRoom, {{kScene30150, 1}});
+  EnterRoomWith(kRoom, {{kRoom800003Scene30150, 1}});
   EXPECT_EQ(Clip(0x21D0B)->GetPlayState(), PLAY_PLAYING);
 
   // The looks: the two clips rebuilt from the look's entries, hidden and
@@ -269,9 +283,16 @@ TEST_F(Room800002Test, StartRestoresPicturesLooksAndTheThirdCharactersSide) {
     uint32_t entry51, entry60, listen, mouth51, mouth60, rest;
   };
   const LookCase looks[] = {
-      {"A", {{kLookA, 1}}, 0x81D25, 0x81D62, 0x21D1E, 0x21D1E, 0x21D64, 0x21D20},
-      {"B", {{kLookB, 1}}, 0x81D55, 0x81D63, 0x21D26, 0x21D26, 0x21D65, 0x21D29},
-      {"A and B", {{kLookA, 1}, {kLookB, 1}}, 0x81D55, 0x81D63, 0x21D26, 0x21D26, 0x21D65, 0x21D29},
+      {"A", {{kLookAApplied, 1}}, 0x81D25, 0x81D62, 0x21D1E, 0x21D1E, 0x21D64, 0x21D20},
+      {"B", {{kLookBApplied, 1}}, 0x81D55, 0x81D63, 0x21D26, 0x21D26, 0x21D65, 0x21D29},
+      {"A and B",
+       {{kLookAApplied, 1}, {kLookBApplied, 1}},
+       0x81D55,
+       0x81D63,
+       0x21D26,
+       0x21D26,
+       0x21D65,
+       0x21D29},
   };
   for (const LookCase& c : looks) {
     SCOPED_TRACE(c.name);
@@ -284,9 +305,9 @@ TEST_F(Room800002Test, StartRestoresPicturesLooksAndTheThirdCharactersSide) {
     tables::ExpectLayers(Scene(), layers);
     const tables::Mouth mouths[] = {{0x21D51, c.mouth51}, {0x21D60, c.mouth60}};
     tables::ExpectMouthClips(Scene(), mouths);
-    EXPECT_EQ(GroupListen(kC5), c.listen);
-    EXPECT_TRUE(Sprite(kC5)->IsLocked() == 0);
-    const auto* group = dynamic_cast<CSpriteGroup*>(Scene().FindObject(kC5));
+    EXPECT_EQ(GroupListen(kCharacter5), c.listen);
+    EXPECT_TRUE(Sprite(kCharacter5)->IsLocked() == 0);
+    const auto* group = dynamic_cast<CSpriteGroup*>(Scene().FindObject(kCharacter5));
     EXPECT_TRUE(group->Contains(0x21D51) && group->Contains(0x21D60));
     EXPECT_EQ(group->GetChildren().size(), 32u);
     EXPECT_EQ(Clip(c.rest)->m_nFps, 1);
@@ -300,7 +321,7 @@ TEST_F(Room800002Test, StartRestoresPicturesLooksAndTheThirdCharactersSide) {
     StartGame();
     for (const auto& [id, value] : vars) SetVar(id, value);
     ChangeRoom(kRoom);
-    EXPECT_EQ(Object(kC3).layer, layer);
+    EXPECT_EQ(Object(kCharacter3).layer, layer);
   }
 }
 
@@ -341,7 +362,7 @@ TEST_F(Room800002Test, TheExitsLeaveByTapDoubleTapAndTheDoorsUseVerb) {
       {"right: double tap", {560, 190}, {Input::kDoubleTap, 620, 100}, 0x800005, 0, 1, {}},
       {"the door's use verb",
        {282, 215},
-       {Input::kVerb, EVT_USE, kDoor},
+       {Input::kVerb, EVT_USE, kDoorHotspot},
        0x800003,
        0,
        0,
@@ -371,14 +392,14 @@ TEST_F(Room800002Test, TheExitsLeaveByTapDoubleTapAndTheDoorsUseVerb) {
       EXPECT_NEAR(Hero().pos.x, door.x, 1) << c.name;
       EXPECT_NEAR(Hero().pos.y, door.y, 1) << c.name;
     } else {
-      EXPECT_EQ(Var(kExitMiddle), c.middle) << c.name;
-      EXPECT_EQ(Var(kExitRight), c.right) << c.name;
+      EXPECT_EQ(Var(VarHubExitMiddle), c.middle) << c.name;
+      EXPECT_EQ(Var(VarHubExitRight), c.right) << c.name;
     }
   }
   // The door's gesture turns the hero toward it, and a tap meanwhile does
   // not keep him.
   EnterRoomWith(kRoom, {}, Point{282, 215});
-  Verb(EVT_USE, kDoor);
+  Verb(EVT_USE, kDoorHotspot);
   // The scene brings the hero to the door's walk point before the room
   // gets the verb.
   ASSERT_TRUE(RunUntil([&] { return Scene().GetHero()->m_nAction == 3; }, 100));
@@ -391,13 +412,14 @@ TEST_F(Room800002Test, TheExitsLeaveByTapDoubleTapAndTheDoorsUseVerb) {
 // leaves neither side set; the next exit taken tells room 0x800005 only its
 // own side.
 TEST_F(Room800002Test, ACancelledExitLeavesItsSideUnset) {
-  const std::pair<Point, uint32_t> ways[] = {{{264, 80}, kExitMiddle}, {{620, 100}, kExitRight}};
+  const std::pair<Point, uint32_t> ways[] = {{{264, 80}, VarHubExitMiddle},
+                                             {{620, 100}, VarHubExitRight}};
   for (const auto& [at, flag] : ways) {
     RunScenario({.name = "cancelled",
                  .room = kRoom,
                  .hero = HeroPlace{{400, 200}, 0},
                  .inputs = {{Input::kTap, at.x, at.y}, Wait(3), {Input::kTap, 400, 210}, Wait(200)},
-                 .expectVars = {{kExitMiddle, 0}, {kExitRight, 0}},
+                 .expectVars = {{VarHubExitMiddle, 0}, {VarHubExitRight, 0}},
                  .expectRoom = kRoom});
   }
   RunScenario({.name = "cancelled middle, then the right way",
@@ -409,7 +431,7 @@ TEST_F(Room800002Test, ACancelledExitLeavesItsSideUnset) {
                           Wait(100),
                           {Input::kDoubleTap, 620, 100},
                           Wait(2)},
-               .expectVars = {{kExitMiddle, 0}},
+               .expectVars = {{VarHubExitMiddle, 0}},
                // Room 0x800005 reads the side (and clears it): the hero
                // arrives by the right door (602, 235), snapped to the grid.
                .expectHeroPos = Point{602, 234},
@@ -451,21 +473,21 @@ TEST_F(Room800002Test, AfterAStagedConversationTheHubLeavesOnceTheSixthCharacter
   struct End {
     uint32_t flag, target;
   };
-  const End ends[] = {{kADone, 0x800006}, {kBDone, 0x800003}};
+  const End ends[] = {{VarHubConversationADone, 0x800006}, {VarHubConversationBDone, 0x800003}};
   for (const auto& [flag, target] : ends) {
-    EnterRoomWith(kRoom, {{kStaged, 1}});
-    Lock(kC6, true);
+    EnterRoomWith(kRoom, {{VarHubConversationOn, 1}});
+    Lock(kCharacter6, true);
     SetVar(flag, 1);
     Frames(5);
     EXPECT_EQ(CurrentRoom(), kRoom);
-    EXPECT_EQ(Var(kStaged), 1);
+    EXPECT_EQ(Var(VarHubConversationOn), 1);
     // Everything stops as the hub is left: the bar closes.
     Scene().ShowInventory(1);
-    Lock(kC6, false);
+    Lock(kCharacter6, false);
     Frames(2);
     EXPECT_EQ(CurrentRoom(), target);
     EXPECT_FALSE(InventoryShown());
-    EXPECT_EQ(Var(kStaged), 0);
+    EXPECT_EQ(Var(VarHubConversationOn), 0);
     EXPECT_EQ(Var(flag), 0) << "cleared by the room it leads to";
   }
 }
@@ -479,13 +501,13 @@ TEST_F(Room800002Test, StartStagesTheConversationRoom800006AskedFor) {
   };
   const Case cases[] = {
       {"A",
-       kRequestA,
+       VarHubConversationA,
        {0x21D01, 0x21D35, 0x21D48, 0x21D10, 0x21D38},
        {},
        {0x21D01, 0x21D35, 0x21D48, 0x21D10, 0x21D38},
        "line 38001:0"},
       {"B",
-       kRequestB,
+       VarHubConversationB,
        {0x21D03, 0x21D33, 0x21D45, 0x21D10},
        {0x21D01, 0x21D35, 0x21D48, 0x21D38},
        {0x21D03, 0x21D33, 0x21D45, 0x21D10, 0x21D38},
@@ -498,7 +520,7 @@ TEST_F(Room800002Test, StartStagesTheConversationRoom800006AskedFor) {
     ChangeRoom(kRoom);
     Frame();
     EXPECT_EQ(Var(c.request), 0);
-    EXPECT_EQ(Var(kStaged), 1);
+    EXPECT_EQ(Var(VarHubConversationOn), 1);
     for (uint32_t id : c.shown) EXPECT_TRUE(Object(id).visible) << std::hex << id;
     for (uint32_t id : c.hidden) EXPECT_FALSE(Object(id).visible) << std::hex << id;
     for (uint32_t id : c.played) {
@@ -508,8 +530,8 @@ TEST_F(Room800002Test, StartStagesTheConversationRoom800006AskedFor) {
     EXPECT_FALSE(Hero().visible);
     EXPECT_EQ(Hero().pos, Point(460, 74));
     EXPECT_EQ(Scene().GetCamera().x, 300);
-    EXPECT_EQ(GroupListen(kC7), 0x21D45u);
-    const tables::Planes planes[] = {{kC7, 0x04000000}};
+    EXPECT_EQ(GroupListen(kCharacter7), 0x21D45u);
+    const tables::Planes planes[] = {{kCharacter7, 0x04000000}};
     tables::ExpectPriorityPlanes(Scene(), planes);
     const auto* map = dynamic_cast<CWalkMap*>(Scene().GetWalkMap());
     ASSERT_NE(map, nullptr);
@@ -540,8 +562,8 @@ TEST_F(Room800002Test, TheIdleClipsTakeTurnsWhileTheirCharacterIsFree) {
 
   // A character held by a conversation keeps its clip.
   EnterRoomWith(kRoom, {}, Point{400, 200});
-  Lock(kC5, true);
-  Lock(kC3, true);
+  Lock(kCharacter5, true);
+  Lock(kCharacter3, true);
   Frames(150);
   EXPECT_TRUE(Object(0x21D2D).visible);
   EXPECT_FALSE(Object(0x21D2E).visible);
@@ -565,7 +587,7 @@ TEST_F(Room800002Test, EveryFrameSetsTheSideShadowsAndTheDoublesSound) {
   for (const Side& side : sides) {
     EnterRoomWith(kRoom, {}, side.hero);
     SCOPED_TRACE(std::to_string(side.hero.x) + "," + std::to_string(side.hero.y));
-    EXPECT_EQ(Object(kC3).layer, side.layer);
+    EXPECT_EQ(Object(kCharacter3).layer, side.layer);
     EXPECT_EQ(Var(kHeroRight), side.right);
     EXPECT_EQ(Var(kHeroLeft), side.left);
   }
@@ -573,11 +595,11 @@ TEST_F(Room800002Test, EveryFrameSetsTheSideShadowsAndTheDoublesSound) {
   EnterRoomWith(kRoom, {}, Point{560, 180});
   Scene().GetHero()->SetPosition(400, 200);
   Frame();
-  EXPECT_EQ(Object(kC3).layer, 10);
+  EXPECT_EQ(Object(kCharacter3).layer, 10);
   EXPECT_EQ(Var(kHeroRight), 0);
   Scene().GetHero()->SetPosition(560, 180);
   Frame();
-  EXPECT_EQ(Object(kC3).layer, 33000);
+  EXPECT_EQ(Object(kCharacter3).layer, 33000);
   EXPECT_EQ(Var(kHeroLeft), 0);
 
   // Clip 0x21D50 goes as soon as the scene of line 29162 is over.
@@ -615,7 +637,7 @@ TEST_F(Room800002Test, EveryFrameSetsTheSideShadowsAndTheDoublesSound) {
     shadows = on;
     for (const int staged : {0, 1}) {
       EnterRoomWith(kRoom, {});
-      SetVar(kStaged, staged);
+      SetVar(VarHubConversationOn, staged);
       Frame();
       EXPECT_EQ(Object(0x108CC).visible, on);
       EXPECT_EQ(Object(0x108CD).visible, on && staged == 1);
@@ -625,19 +647,19 @@ TEST_F(Room800002Test, EveryFrameSetsTheSideShadowsAndTheDoublesSound) {
 }
 
 TEST_F(Room800002Test, TheAreaTimerIsRestoredStoredAndExpiresHere) {
-  EnterRoomWith(kRoom, {{kTimerOn, 1}, {kTimerArmed, 1}, {kTimerMs, 300}});
+  EnterRoomWith(kRoom, {{VarAreaTimerOn, 1}, {VarAreaTimerArmed, 1}, {VarAreaTimerMs, 300}});
   DefineTimedItems();
   Scene().AddItem(kTimedItem);
-  EXPECT_GT(Var(kTimerMs), 0);
-  EXPECT_LE(Var(kTimerMs), 300);
-  ASSERT_TRUE(RunUntil([&] { return Var(kTimerExpired) == 1; }, 100));
+  EXPECT_GT(Var(VarAreaTimerMs), 0);
+  EXPECT_LE(Var(VarAreaTimerMs), 300);
+  ASSERT_TRUE(RunUntil([&] { return Var(VarAreaTimerExpired) == 1; }, 100));
   EXPECT_EQ(Items(), (ItemList{kFormerItem}));
-  EXPECT_EQ(Var(kTimerArmed), 0);
+  EXPECT_EQ(Var(VarAreaTimerArmed), 0);
   // Off: nothing restored, nothing stored.
-  EnterRoomWith(kRoom, {{kTimerOn, 0}, {kTimerArmed, 1}, {kTimerMs, 300}});
+  EnterRoomWith(kRoom, {{VarAreaTimerOn, 0}, {VarAreaTimerArmed, 1}, {VarAreaTimerMs, 300}});
   Frames(30);
-  EXPECT_EQ(Var(kTimerMs), 300);
-  EXPECT_EQ(Var(kTimerArmed), 1);
+  EXPECT_EQ(Var(VarAreaTimerMs), 300);
+  EXPECT_EQ(Var(VarAreaTimerArmed), 1);
 }
 
 }  // namespace

@@ -32,18 +32,18 @@ TEST_F(Room800003Test, BsLinesGiveTheItemsAndLeaveRequestsForBsFreeMoment) {
       // What it does to the bar is checked below the table.
       {.name = "30012 says no line of its own",
        .room = kRoom,
-       .vars = {{kFromHub, 1}, {kFirstArrivalPlayed, 1}},
+       .vars = {{VarCameFromHub, 1}, {kFirstArrivalPlayed, 1}},
        .inputs = {{Input::kHookBefore, 30012, 1}},
        .expectLines = Lines{}},
       {.name = "30034 turns the hero toward the viewer",
        .room = kRoom,
-       .vars = {{kFromHub, 1}, {kFirstArrivalPlayed, 1}},
+       .vars = {{VarCameFromHub, 1}, {kFirstArrivalPlayed, 1}},
        .hero = HeroPlace{{200, 200}, 180},
        .inputs = {{Input::kHookBefore, 30034, 1}},
        .expectFacing = 0},
       {.name = "30146 takes item 0xA0126 with a gesture toward B",
        .room = kRoom,
-       .vars = {{kFromHub, 1}, {kFirstArrivalPlayed, 1}},
+       .vars = {{VarCameFromHub, 1}, {kFirstArrivalPlayed, 1}},
        .items = {0xA0126, kItemA0362},
        .hero = HeroPlace{{200, 200}, 180},
        .inputs = {{Input::kHookBefore, 30146, 0}},
@@ -51,19 +51,19 @@ TEST_F(Room800003Test, BsLinesGiveTheItemsAndLeaveRequestsForBsFreeMoment) {
        .expectItems = std::vector<uint32_t>{kItemA0362}},
       {.name = "30150 plays B's scene and marks it",
        .room = kRoom,
-       .vars = {{kFromHub, 1}, {kFirstArrivalPlayed, 1}},
+       .vars = {{VarCameFromHub, 1}, {kFirstArrivalPlayed, 1}},
        .inputs = {{Input::kHookBefore, 30150, 0}},
-       .expectVars = {{kScene30150, 1}},
+       .expectVars = {{kRoom800003Scene30150, 1}},
        .expectObjects = {{.id = kListenB, .visible = true},
                          {.id = kSceneB, .visible = false},
                          {.id = kIdleB, .visible = false},
                          {.id = kAmbient, .visible = false}}},
       {.name = "30156 gives item 0xA0363",
        .room = kRoom,
-       .vars = {{kFromHub, 1}, {kFirstArrivalPlayed, 1}},
+       .vars = {{VarCameFromHub, 1}, {kFirstArrivalPlayed, 1}},
        .hero = HeroPlace{{200, 200}, 180},
        .inputs = {{Input::kHookAfter, 30156, 0}},
-       .expectVars = {{kGaveA0363, 1}},
+       .expectVars = {{kRoom800003GaveA0363, 1}},
        .expectObjects = {{.id = kListenBLater, .visible = true},
                          {.id = 0x21E08, .visible = false},
                          {.id = 0x21E09, .visible = false}},
@@ -73,31 +73,33 @@ TEST_F(Room800003Test, BsLinesGiveTheItemsAndLeaveRequestsForBsFreeMoment) {
        .journalOnly = {"text"}},
       {.name = "30158 asks for B's other clips",
        .room = kRoom,
-       .vars = {{kFromHub, 1}, {kFirstArrivalPlayed, 1}},
+       .vars = {{VarCameFromHub, 1}, {kFirstArrivalPlayed, 1}},
        .inputs = {{Input::kHookAfter, 30158, 0}},
        .expectVars = {{kTakeOverPending, 0}},
        .expectObjects = {{.id = kSceneB, .visible = true},
                          {.id = kSceneBPartner, .visible = true}}},
       {.name = "27094 plays the interlude",
        .room = kRoom,
-       .vars = {{kFromHub, 1}, {kFirstArrivalPlayed, 1}},
+       .vars = {{VarCameFromHub, 1}, {kFirstArrivalPlayed, 1}},
        .inputs = {{Input::kHookAfter, 27094, 0}},
        .expectJournal = {"cutscene 0x400008"},
        .journalOnly = {"cutscene"}},
       {.name = "29243 has the shared effect",
        .room = kRoom,
-       .vars = {{kFromHub, 1}, {kFirstArrivalPlayed, 1}},
+       .vars = {{VarCameFromHub, 1}, {kFirstArrivalPlayed, 1}},
        .inputs = {{Input::kHookAfter, 29243, 2}},
        .expectVars = {{0xE0000020, 1}}},
       {.name = "a hook of another time does nothing",
        .room = kRoom,
-       .vars = {{kFromHub, 1}, {kFirstArrivalPlayed, 1}},
+       .vars = {{VarCameFromHub, 1}, {kFirstArrivalPlayed, 1}},
        .inputs = {{Input::kHookAfter, 30150, 0},
                   {Input::kHookBefore, 30154, 0},
                   {Input::kHookBefore, 30158, 0},
                   {Input::kHookAfter, 30001, 0}},
-       .expectVars =
-           {{kScene30150, 0}, {kLine30156Pending, 0}, {kTakeOverPending, 0}, {kWakeUpBegun, 0}},
+       .expectVars = {{kRoom800003Scene30150, 0},
+                      {kLine30156Pending, 0},
+                      {kTakeOverPending, 0},
+                      {kWakeUpBegun, 0}},
        .expectItems = std::vector<uint32_t>{}},
   };
   for (const Scenario& scenario : scenarios) RunScenario(scenario);
@@ -217,15 +219,17 @@ TEST_F(Room800003Test, Line30022FollowsTheThreeConditions) {
     VarValues vars;
     bool said;
   } cases[] = {
-      {"all three", {{kConditionA, 1}, {kConditionB, 2}, {kConditionC, 1}}, true},
-      {"A missing", {{kConditionB, 1}, {kConditionC, 1}}, false},
-      {"B missing", {{kConditionA, 1}, {kConditionC, 1}}, false},
-      {"C missing", {{kConditionA, 1}, {kConditionB, 1}}, false},
+      {"all three",
+       {{kLine30022ConditionA, 1}, {kLine30022ConditionB, 2}, {kLine30022ConditionC, 1}},
+       true},
+      {"A missing", {{kLine30022ConditionB, 1}, {kLine30022ConditionC, 1}}, false},
+      {"B missing", {{kLine30022ConditionA, 1}, {kLine30022ConditionC, 1}}, false},
+      {"C missing", {{kLine30022ConditionA, 1}, {kLine30022ConditionB, 1}}, false},
   };
   for (const auto& c : cases) {
     Scenario row{.name = c.name,
                  .room = kRoom,
-                 .vars = {{kFromHub, 1}, {kFirstArrivalPlayed, 1}},
+                 .vars = {{VarCameFromHub, 1}, {kFirstArrivalPlayed, 1}},
                  .inputs = {Wait(3)},
                  .expectLines = c.said ? Lines{"line 30022:0"} : Lines{},
                  .expectJournal = c.said ? Lines{"text+ 30022"} : Lines{},
@@ -245,29 +249,29 @@ TEST_F(Room800003Test, TheCallToRoom800007WaitsUntilTheHeroIsFree) {
 
 TEST_F(Room800003Test, TheRoomCarriesTheAreaTimer) {
   // Restored in Start, stored after every event.
-  Enter({{kTimerOn, 1}, {kTimerMs, 20000}, {kTimerArmed, 1}});
+  Enter({{VarAreaTimerOn, 1}, {VarAreaTimerMs, 20000}, {VarAreaTimerArmed, 1}});
   Frames(10);
-  const int32_t left = Var(kTimerMs);
+  const int32_t left = Var(VarAreaTimerMs);
   EXPECT_LT(left, 20000);
   EXPECT_GT(left, 19000);
   // Not while the rooms do not carry it.
-  Enter({{kTimerOn, 0}, {kTimerMs, 20000}});
+  Enter({{VarAreaTimerOn, 0}, {VarAreaTimerMs, 20000}});
   Frames(10);
-  EXPECT_EQ(Var(kTimerMs), 20000);
+  EXPECT_EQ(Var(VarAreaTimerMs), 20000);
   // A time run out turns the item back at the first frame, once.
   StartGame();
-  SetVar(kFromHub, 1);
+  SetVar(VarCameFromHub, 1);
   SetVar(kFirstArrivalPlayed, 1);
-  SetVar(kTimerOn, 1);
-  SetVar(kTimerArmed, 1);
-  SetVar(kTimerMs, -500);
+  SetVar(VarAreaTimerOn, 1);
+  SetVar(VarAreaTimerArmed, 1);
+  SetVar(VarAreaTimerMs, -500);
   Scene().AddItem(kTimedItem);
   ChangeRoom(kRoom);
   Frames(2);
   EXPECT_EQ(Items(), std::vector<uint32_t>{kFormerItem});
-  EXPECT_EQ(Var(kTimerArmed), 0);
-  EXPECT_EQ(Var(kTimerExpired), 1);
-  EXPECT_EQ(Var(kTimerMs), 0);
+  EXPECT_EQ(Var(VarAreaTimerArmed), 0);
+  EXPECT_EQ(Var(VarAreaTimerExpired), 1);
+  EXPECT_EQ(Var(VarAreaTimerMs), 0);
 }
 
 // The texts next to the hooked ones, before and after their lines, change

@@ -10,6 +10,7 @@
 #include "objects/AnimSprite.h"
 #include "resources/Timer.h"
 #include "sound/SoundObject.h"
+#include "tests/rooms/ExitEdges.h"
 #include "tests/rooms/Room800003Fixture.h"
 #include "tests/rooms/RoomTables.h"
 
@@ -102,8 +103,8 @@ TEST_F(Room800003Test, TheDepartureFrom400001EndsInTheWakeUp) {
   // still off until the first event.
   EXPECT_EQ(Items(), (std::vector<uint32_t>{0xA0283, kItemA0362}));
   EXPECT_EQ(Var(0x180013), 0);
-  EXPECT_EQ(Var(kFrom400001), 0);
-  EXPECT_EQ(Var(kCameFrom), 1);
+  EXPECT_EQ(Var(kCameFrom400001), 0);
+  EXPECT_EQ(Var(kCameFrom800003), 1);
   EXPECT_FALSE(Hero().visible);
   EXPECT_EQ(Scene().GetHero()->m_nWantedFacing, 270);
   EXPECT_EQ(Hero().pos, Point(176, 174)) << "under the double's foot point";
@@ -141,9 +142,9 @@ TEST_F(Room800003Test, StartPlacesTheHeroAndRestoresTheCharacters) {
   const Scenario scenarios[] = {
       {.name = "from the hub",
        .room = kRoom,
-       .vars = {{kFromHub, 1}, {kFirstArrivalPlayed, 1}},
+       .vars = {{VarCameFromHub, 1}, {kFirstArrivalPlayed, 1}},
        .inputs = {Wait(2)},
-       .expectVars = {{kFromHub, 0}, {kCameFrom, 1}, {kBackFromConversationB, 0}},
+       .expectVars = {{VarCameFromHub, 0}, {kCameFrom800003, 1}, {kBackFromConversationB, 0}},
        .expectObjects = {{.id = kAmbient, .visible = true},
                          {.id = kIdleB, .visible = true},
                          {.id = kIdleA, .visible = true},
@@ -157,9 +158,11 @@ TEST_F(Room800003Test, StartPlacesTheHeroAndRestoresTheCharacters) {
        .journalOnly = {"track"}},
       {.name = "back from the hub's conversation B",
        .room = kRoom,
-       .vars = {{kFromHub, 1}, {kFirstArrivalPlayed, 1}, {kConversationBDone, 1}},
+       .vars = {{VarCameFromHub, 1}, {kFirstArrivalPlayed, 1}, {VarHubConversationBDone, 1}},
        .inputs = {Wait(2)},
-       .expectVars = {{kFromHub, 0}, {kConversationBDone, 0}, {kBackFromConversationB, 1}},
+       .expectVars = {{VarCameFromHub, 0},
+                      {VarHubConversationBDone, 0},
+                      {kBackFromConversationB, 1}},
        .expectObjects = {{.id = kAmbient, .visible = false},
                          {.id = kIdleB, .visible = false},
                          {.id = kStandsB, .visible = true}},
@@ -171,8 +174,10 @@ TEST_F(Room800003Test, StartPlacesTheHeroAndRestoresTheCharacters) {
        .journalOnly = {"text", "track"}},
       {.name = "the scene of line 30150 played",
        .room = kRoom,
-       .vars =
-           {{kFromHub, 1}, {kFirstArrivalPlayed, 1}, {kScene30150, 1}, {kBackFromConversationB, 1}},
+       .vars = {{VarCameFromHub, 1},
+                {kFirstArrivalPlayed, 1},
+                {kRoom800003Scene30150, 1},
+                {kBackFromConversationB, 1}},
        .inputs = {Wait(2)},
        .expectObjects = {{.id = kAmbient, .visible = false},
                          {.id = kIdleB, .visible = false},
@@ -184,19 +189,19 @@ TEST_F(Room800003Test, StartPlacesTheHeroAndRestoresTheCharacters) {
        .journalOnly = {"track"}},
       {.name = "the conversation's end without the hub arrival does nothing",
        .room = kRoom,
-       .vars = {{kCameFrom, 1}, {kConversationBDone, 1}, {kFirstArrivalPlayed, 1}},
+       .vars = {{kCameFrom800003, 1}, {VarHubConversationBDone, 1}, {kFirstArrivalPlayed, 1}},
        .inputs = {Wait(2)},
-       .expectVars = {{kConversationBDone, 1}, {kBackFromConversationB, 0}},
+       .expectVars = {{VarHubConversationBDone, 1}, {kBackFromConversationB, 0}},
        .expectObjects = {{.id = kAmbient, .visible = true}},
        .expectLines = Lines{},
        .expectJournal = {music},
        .journalOnly = {"track"}},
       {.name = "a later arrival from room 0x400001 plays nothing again",
        .room = kRoom,
-       .vars = {{kFrom400001, 1}, {kFirstArrivalPlayed, 1}},
+       .vars = {{kCameFrom400001, 1}, {kFirstArrivalPlayed, 1}},
        .items = {0xA0006},
        .inputs = {Wait(60)},
-       .expectVars = {{kFrom400001, 0}, {kCameFrom, 1}},
+       .expectVars = {{kCameFrom400001, 0}, {kCameFrom800003, 1}},
        .expectObjects = {{.id = kDoubleStanding, .visible = false}},
        .expectHeroVisible = true,
        .expectItems = std::vector<uint32_t>{0xA0006},
@@ -207,14 +212,14 @@ TEST_F(Room800003Test, StartPlacesTheHeroAndRestoresTheCharacters) {
   for (const Scenario& scenario : scenarios) RunScenario(scenario);
 
   // The restored states: the listen clip of B and the clips that play.
-  Enter({{kScene30150, 1}});
+  Enter({{kRoom800003Scene30150, 1}});
   EXPECT_EQ(GroupListen(kCharacterB), kListenBLater);
   for (uint32_t id : {kSceneB, kSceneBPartner})
     EXPECT_EQ(Clip(id)->m_nPlayState, PLAY_PLAYING) << std::hex << id;
   Enter();
   EXPECT_EQ(GroupListen(kCharacterB), kListenB);
   EXPECT_EQ(UseWord(kCharacterB), UseWord(kCharacterA));
-  Enter({{kConversationBDone, 1}});
+  Enter({{VarHubConversationBDone, 1}});
   EXPECT_EQ(UseWord(kCharacterB), u"Push");
   EXPECT_EQ(UseWord(kCharacterA), u"Push");
 
@@ -322,45 +327,29 @@ TEST_F(Room800003Test, TheExitLeadsToTheHub) {
   const Scenario scenarios[] = {
       {.name = "a tap walks, then leaves",
        .room = kRoom,
-       .vars = {{kFromHub, 1}, {kFirstArrivalPlayed, 1}},
+       .vars = {{VarCameFromHub, 1}, {kFirstArrivalPlayed, 1}},
        .hero = HeroPlace{{230, 200}, 0},
        .inputs = {{Input::kTap, 160, 8}, Wait(300)},
        .expectRoom = 0x800002},
       {.name = "a double tap leaves at once",
        .room = kRoom,
-       .vars = {{kFromHub, 1}, {kFirstArrivalPlayed, 1}},
+       .vars = {{VarCameFromHub, 1}, {kFirstArrivalPlayed, 1}},
        .hero = HeroPlace{{230, 200}, 0},
        .inputs = {{Input::kDoubleTap, 160, 8}, Wait(1)},
        .expectRoom = 0x800002},
       {.name = "a tap elsewhere during the walk drops it",
        .room = kRoom,
-       .vars = {{kFromHub, 1}, {kFirstArrivalPlayed, 1}},
+       .vars = {{VarCameFromHub, 1}, {kFirstArrivalPlayed, 1}},
        .hero = HeroPlace{{250, 210}, 0},
        .inputs = {{Input::kTap, 160, 8}, Wait(1), {Input::kTap, 240, 220}, Wait(300)},
        .expectHeroPos = Point(240, 220),
        .expectRoom = kRoom},
-      {.name = "outside the rectangle",
-       .room = kRoom,
-       .vars = {{kFromHub, 1}, {kFirstArrivalPlayed, 1}},
-       .hero = HeroPlace{{230, 200}, 0},
-       .inputs = {{Input::kDoubleTap, 133, 8},
-                  {Input::kDoubleTap, 190, 8},
-                  {Input::kDoubleTap, 160, 17},
-                  Wait(2)},
-       .expectRoom = kRoom},
   };
   for (const Scenario& scenario : scenarios) RunScenario(scenario);
-  // The rectangle's corners inside.
-  for (Point corner : {Point(134, 0), Point(189, 16)}) {
-    Enter();
-    DoubleTap(corner.x, corner.y);
-    Frame();
-    EXPECT_EQ(CurrentRoom(), 0x800002u) << corner.x << ", " << corner.y;
-  }
   // A tap walks to the walk point before the room changes.
   RunScenario({.name = "the walk",
                .room = kRoom,
-               .vars = {{kFromHub, 1}, {kFirstArrivalPlayed, 1}},
+               .vars = {{VarCameFromHub, 1}, {kFirstArrivalPlayed, 1}},
                .hero = HeroPlace{{230, 200}, 0},
                .inputs = {{Input::kTap, 160, 8}}});
   std::vector<Point> path;
@@ -378,6 +367,20 @@ TEST_F(Room800003Test, TheExitLeadsToTheHub) {
   ExpectExitCursorWithoutItemExit(kRoom, 160, 8, 3, kItemA0362);
   Move(160, 17);
   EXPECT_NE(CursorShape(), 3);
+}
+
+// The exit's rectangle to its edges, and its walk point.
+using Room800003ExitEdgesTest = ExitEdgesTest;
+TEST_F(Room800003ExitEdgesTest, TheExitToTheHub) {
+  CheckExitEdges(kRoom, {.name = "to the hub",
+                         .left = 134,
+                         .top = 0,
+                         .right = 190,
+                         .bottom = 17,
+                         .walkPoint = {161, 164},
+                         .target = 0x800002,
+                         .vars = {{VarCameFromHub, 1}, {kFirstArrivalPlayed, 1}},
+                         .heroAt = Point{230, 200}});
 }
 
 }  // namespace

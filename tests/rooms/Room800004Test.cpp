@@ -13,6 +13,7 @@
 #include "rooms/SharedVars.h"
 #include "rooms/StoryFlags.h"
 #include "rooms/last_chapter/Area80.h"
+#include "rooms/last_chapter/Room800004Page.h"
 #include "tests/rooms/Area80RoomTest.h"
 #include "tests/rooms/RoomTables.h"
 
@@ -23,18 +24,18 @@ using Lines = std::vector<std::string>;
 using ItemList = std::vector<uint32_t>;
 
 constexpr uint32_t kRoom = 0x800004;
-constexpr uint32_t kTookA03A1 = 0x220002;
-constexpr uint32_t kTookA03A2 = 0x220003;
-constexpr uint32_t kBowlPlayed = 0x220004;
-constexpr uint32_t kSecondPhase = 0x220006;
-constexpr uint32_t kLeftRequest = 0x220007;
-constexpr uint32_t kMiddleRequest = 0x220008;
-constexpr uint32_t kExitRequest = 0x220009;
-constexpr uint32_t kLeftDone = 0x22000A;
-constexpr uint32_t kLeft = 0x100421;
-constexpr uint32_t kMiddle = 0x100422;
-constexpr uint32_t kRight = 0x100423;
-constexpr uint32_t kBowl = 0x22020;
+using ::room800004::kBowl;
+using ::room800004::kBowlPlayed;
+using ::room800004::kExitRequest;
+using ::room800004::kLeft;
+using ::room800004::kLeftDone;
+using ::room800004::kLeftRequest;
+using ::room800004::kMiddle;
+using ::room800004::kMiddleRequest;
+using ::room800004::kRight;
+using ::room800004::kSecondPhase;
+using ::room800004::kTookA03A1;
+using ::room800004::kTookA03A2;
 
 class Room800004Test : public Area80RoomTest {
  protected:

@@ -15,6 +15,7 @@
 #include "rooms/SharedVars.h"
 #include "rooms/StoryFlags.h"
 #include "rooms/last_chapter/Area80.h"
+#include "rooms/last_chapter/Room800005Page.h"
 #include "tests/rooms/Area80RoomTest.h"
 #include "tests/rooms/RoomTables.h"
 
@@ -26,18 +27,18 @@ using ItemList = std::vector<uint32_t>;
 
 constexpr uint32_t kRoom = 0x800005;
 constexpr uint32_t kHub = 0x800002;
-constexpr uint32_t kDoorOpen = 0x230004;
-constexpr uint32_t kDeparted = 0x230005;
-constexpr uint32_t kPictureTaken = 0x230006;
-constexpr uint32_t kDoorUsable = 0x230007;
-constexpr uint32_t kDoor = 0x21F08;
-constexpr uint32_t kPicture = 0x10901;
-constexpr uint32_t kShadow = 0x10903;
-constexpr uint32_t kFlash = 0x21F14;
-constexpr uint32_t kDouble = 0x21F15;
-constexpr uint32_t kFirst = 0x100401;
-constexpr uint32_t kSecond = 0x100402;
-constexpr uint32_t kKeeper = 0x100403;
+using ::room800005::kDeparted;
+using ::room800005::kDoor;
+using ::room800005::kDoorOpen;
+using ::room800005::kDoorUsable;
+using ::room800005::kFirst;
+using ::room800005::kFlash;
+using ::room800005::kHeroDouble;
+using ::room800005::kKeeper;
+using ::room800005::kPicture;
+using ::room800005::kPictureTaken;
+using ::room800005::kSecond;
+using ::room800005::kShadow;
 
 class Room800005Test : public Area80RoomTest {
  protected:
@@ -62,17 +63,17 @@ TEST_F(Room800005Test, EnterBuildsTheRoomFromItsTables) {
   const tables::Made sounds[] = {{0xD0402, 0x800402}, {0xD0401, 0x800401}, {0xD0403, 0x800403}};
   tables::ExpectSoundsFrom(scene, sounds);
   const tables::At positions[] = {
-      {0x21F01, {120, 50}}, {0x21F02, {120, 50}}, {0x21F03, {120, 50}}, {0x21F04, {105, 54}},
-      {0x21F05, {105, 54}}, {0x21F06, {108, 44}}, {0x21F07, {111, -5}}, {kDoor, {533, 56}},
-      {0x21F09, {8, 56}},   {0x21F0A, {8, 56}},   {0x21F0B, {8, 56}},   {0x21F0C, {0, 10}},
-      {0x21F0D, {0, 4}},    {0x21F0E, {0, -5}},   {0x21F0F, {387, 60}}, {0x21F10, {387, 60}},
-      {0x21F11, {387, 60}}, {0x21F12, {387, 60}}, {0x21F13, {387, 60}}, {kFlash, {37, 86}},
-      {kDouble, {93, 107}}, {0x21F16, {123, 53}}, {0x21F17, {9, 57}},   {kPicture, {101, 109}},
+      {0x21F01, {120, 50}},     {0x21F02, {120, 50}}, {0x21F03, {120, 50}}, {0x21F04, {105, 54}},
+      {0x21F05, {105, 54}},     {0x21F06, {108, 44}}, {0x21F07, {111, -5}}, {kDoor, {533, 56}},
+      {0x21F09, {8, 56}},       {0x21F0A, {8, 56}},   {0x21F0B, {8, 56}},   {0x21F0C, {0, 10}},
+      {0x21F0D, {0, 4}},        {0x21F0E, {0, -5}},   {0x21F0F, {387, 60}}, {0x21F10, {387, 60}},
+      {0x21F11, {387, 60}},     {0x21F12, {387, 60}}, {0x21F13, {387, 60}}, {kFlash, {37, 86}},
+      {kHeroDouble, {93, 107}}, {0x21F16, {123, 53}}, {0x21F17, {9, 57}},   {kPicture, {101, 109}},
       {kShadow, {99, 225}}};
   tables::ExpectPositions(scene, positions);
   const tables::Layer layers[] = {{kFirst, 20},   {0x21F03, 20}, {kSecond, 20}, {0x21F0B, 20},
                                   {kKeeper, 0},   {0x21F12, 0},  {kDoor, 0},    {0xE1E01, 0},
-                                  {kPicture, 10}, {0x10902, 10}, {kFlash, 30},  {kDouble, 30},
+                                  {kPicture, 10}, {0x10902, 10}, {kFlash, 30},  {kHeroDouble, 30},
                                   {kShadow, 29}};
   tables::ExpectLayers(scene, layers);
   const tables::Hotspot hotspots[] = {{0xE1E01, {0, 67}, 220, 132}};
@@ -90,7 +91,7 @@ TEST_F(Room800005Test, EnterBuildsTheRoomFromItsTables) {
   for (uint32_t id : {kKeeper, kSecond, kFirst})
     EXPECT_EQ(Sprite(id)->m_bPriorityOn, 1) << std::hex << id;
   const uint32_t tappable[] = {kFirst, kSecond, kKeeper, kDoor, kPicture, 0x10902, 0xE1E01};
-  const uint32_t notTappable[] = {kShadow, kFlash, kDouble};
+  const uint32_t notTappable[] = {kShadow, kFlash, kHeroDouble};
   tables::ExpectTappable(scene, tappable, notTappable);
   const tables::WalkPoint walkPoints[] = {{kDoor, {517, 200}, 225},    {0xE1E01, {127, 230}, 180},
                                           {kFirst, {127, 230}, 180},   {kSecond, {127, 230}, 135},
@@ -469,12 +470,13 @@ TEST_F(Room800005Test, TheDepartureSceneFreesThePicture) {
       Clip(0x21F0E)->SetFrameList(std::vector<int>(12, 1));
       Hook(true, line, 0, 1);
       ASSERT_TRUE(RunUntil([this] { return Object(kFlash).visible; }, 200));
-      EXPECT_EQ(Object(kDouble).frame, 20);
+      EXPECT_EQ(Object(kHeroDouble).frame, 20);
       EXPECT_EQ(Object(kShadow).visible, shadows);
       EXPECT_FALSE(Hero().visible);
       ASSERT_TRUE(RunUntil([this] { return Object(0x21F04).visible; }, 200));
       EXPECT_TRUE(Hero().visible);
-      for (uint32_t id : {kDouble, kShadow, 0x21F01u, 0x21F09u}) EXPECT_FALSE(Object(id).visible);
+      for (uint32_t id : {kHeroDouble, kShadow, 0x21F01u, 0x21F09u})
+        EXPECT_FALSE(Object(id).visible);
       EXPECT_TRUE(Object(0x21F0C).visible);
       // The characters' next clips, each pair taking over from the last
       // once the clip waited for has played; the last clips go as each
@@ -516,8 +518,8 @@ TEST_F(Room800005Test, TheDepartureSceneFreesThePicture) {
     }
   }
   // Each clip of the scene plays one pass.
-  for (uint32_t id :
-       {0x21F04u, 0x21F0Cu, 0x21F05u, 0x21F0Du, 0x21F06u, 0x21F0Eu, 0x21F07u, kFlash, kDouble}) {
+  for (uint32_t id : {0x21F04u, 0x21F0Cu, 0x21F05u, 0x21F0Du, 0x21F06u, 0x21F0Eu, 0x21F07u, kFlash,
+                      kHeroDouble}) {
     EXPECT_EQ(Clip(id)->m_nRepeat, 1u) << std::hex << id;
   }
   // Now the picture gives its item once, and stays hidden.

@@ -6,33 +6,32 @@
 #include <vector>
 
 #include "rooms/SharedVars.h"
+#include "rooms/last_chapter/Room800006Page.h"
 #include "tests/rooms/Area80RoomTest.h"
 
 namespace kit::room800006test {
 
 constexpr uint32_t kRoom = 0x800006;
-constexpr uint32_t kHub = 0x800002;
-constexpr uint32_t kOwnFlag = 0x240001;
-constexpr uint32_t kPictureTaken = 0x240002;
-constexpr uint32_t kFrameBroughtOut = 0x240003;
-constexpr uint32_t kFrameTaken = 0x240004;
-constexpr uint32_t kScene33100Played = 0x240009;
-constexpr uint32_t kLine33099Heard = 0x24000A;
-constexpr uint32_t kPose1 = 0x24000B;
-constexpr uint32_t kPose2 = 0x24000C;
-
-constexpr uint32_t kIdlerA = 0x100441;
-constexpr uint32_t kIdlerB = 0x100442;
-constexpr uint32_t kSpeaker = 0x100446;
-constexpr uint32_t kResting = 0x22105;
-constexpr uint32_t kTurning = 0x2210A;
-constexpr uint32_t kSpeakerListen = 0x2210D;
-constexpr uint32_t kDouble33103 = 0x2210C;
-constexpr uint32_t kDouble33100 = 0x2210E;
-constexpr uint32_t kFrame = 0x10941;
-constexpr uint32_t kPicture = 0x10942;
-constexpr uint32_t kShadow = 0x10943;
-constexpr uint32_t kShelf = 0xE200D;
+using ::room800006::kDouble33100;
+using ::room800006::kDouble33103;
+using ::room800006::kFrame;
+using ::room800006::kFrameBroughtOut;
+using ::room800006::kFrameTaken;
+using ::room800006::kHub;
+using ::room800006::kIdlerA;
+using ::room800006::kIdlerB;
+using ::room800006::kLine33099Heard;
+using ::room800006::kPicture;
+using ::room800006::kPictureTaken;
+using ::room800006::kPose1;
+using ::room800006::kPose2;
+using ::room800006::kResting;
+using ::room800006::kScene33100Played;
+using ::room800006::kShadow;
+using ::room800006::kShelf;
+using ::room800006::kSpeaker;
+using ::room800006::kSpeakerListen;
+using ::room800006::kTurning;
 
 using Lines = std::vector<std::string>;
 using ItemList = std::vector<uint32_t>;

@@ -188,7 +188,7 @@ TEST_F(Room800006Test, StartPlacesTheHeroAndThePoseByTheWayHeCame) {
     EXPECT_EQ(Var(kCameFrom800001), c.vars.front().first == kCameFrom800001 ? 1 : 0)
         << "Start leaves room 0x800001's flag for the first event";
     Frames(3);
-    EXPECT_EQ(Var(kOwnFlag), 1);
+    EXPECT_EQ(Var(kCameFrom800006), 1);
     for (const auto& [id, value] : c.after) EXPECT_EQ(Var(id), value) << std::hex << id;
     EXPECT_EQ(Hero().pos.x, 82);
     EXPECT_EQ(Hero().pos.y, 190);

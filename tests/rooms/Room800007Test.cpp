@@ -13,6 +13,7 @@
 #include "rooms/RoomSteps.h"
 #include "rooms/SharedVars.h"
 #include "rooms/last_chapter/Area80.h"
+#include "rooms/last_chapter/Room800007Page.h"
 #include "sound/SoundObject.h"
 #include "tests/kit/RoomKit.h"
 #include "tests/rooms/Area80RoomTest.h"
@@ -27,24 +28,20 @@ namespace {
 using Lines = std::vector<std::string>;
 
 constexpr uint32_t kRoom = 0x800007;
-constexpr uint32_t kFinalRoom = 0x1000001;
-constexpr uint32_t kStandingClipsDue = 0x220002;
-constexpr uint32_t kRequested = 0x220003;
-
-constexpr uint32_t kFirst = 0x100461;
-constexpr uint32_t kSecond = 0x100462;
-constexpr uint32_t kThird = 0x100463;
-constexpr uint32_t kFourth = 0x100464;
-constexpr uint32_t kFifth = 0x100465;
-
-// The corner figure: reaction, its second part, while the final clip
-// plays, at rest.
-constexpr uint32_t kReacts = 0x22206;
-constexpr uint32_t kReactsOn = 0x22207;
-constexpr uint32_t kWatches = 0x22208;
-constexpr uint32_t kRests = 0x22209;
-constexpr uint32_t kFinalClip = 0x22219;
-constexpr uint32_t kFourthOnce = 0x22218;
+using ::room800007::kConversationRequested;
+using ::room800007::kCornerReacts;
+using ::room800007::kCornerReactsOn;
+using ::room800007::kCornerRests;
+using ::room800007::kCornerWatches;
+using ::room800007::kFifth;
+using ::room800007::kFinalClip;
+using ::room800007::kFinalRoom;
+using ::room800007::kFirst;
+using ::room800007::kFourth;
+using ::room800007::kFourthOnce;
+using ::room800007::kSecond;
+using ::room800007::kStandingClipsDue;
+using ::room800007::kThird;
 
 // Every clip, 0x22217 not among them.
 std::vector<uint32_t> AllClips() {
@@ -55,7 +52,7 @@ std::vector<uint32_t> AllClips() {
   return clips;
 }
 
-constexpr uint32_t kShownAfterEnter[] = {0x22202, 0x22205, kRests, 0x22215, 0x2221B, 0x22221};
+constexpr uint32_t kShownAfterEnter[] = {0x22202, 0x22205, kCornerRests, 0x22215, 0x2221B, 0x22221};
 
 class Room800007Test : public RoomKit {
  protected:
@@ -108,11 +105,12 @@ TEST_F(Room800007Test, EnterBuildsThePictureFromItsTables) {
       {0x22222, {160, 225}}};
   tables::ExpectPositions(scene, positions);
   // A group's layer reaches its clips.
-  const tables::Layer layers[] = {{kFirst, 10},  {0x22201, 10}, {0x22204, 10},    {kSecond, 10},
-                                  {0x22214, 10}, {0x2221A, 10}, {kThird, 0},      {0x2220A, 0},
-                                  {0x2221E, 0},  {kFourth, 0},  {0x2221F, 0},     {kFifth, 0},
-                                  {0x22222, 0},  {0x22205, 0},  {kReacts, 0},     {kReactsOn, 0},
-                                  {kWatches, 0}, {kRests, 0},   {kFourthOnce, 0}, {kFinalClip, 10}};
+  const tables::Layer layers[] = {
+      {kFirst, 10},        {0x22201, 10},     {0x22204, 10},      {kSecond, 10},
+      {0x22214, 10},       {0x2221A, 10},     {kThird, 0},        {0x2220A, 0},
+      {0x2221E, 0},        {kFourth, 0},      {0x2221F, 0},       {kFifth, 0},
+      {0x22222, 0},        {0x22205, 0},      {kCornerReacts, 0}, {kCornerReactsOn, 0},
+      {kCornerWatches, 0}, {kCornerRests, 0}, {kFourthOnce, 0},   {kFinalClip, 10}};
   tables::ExpectLayers(scene, layers);
   const tables::Group groups[] = {{kFirst, {0x22201, 0x22202, 0x22203, 0x22204}},
                                   {kSecond, {0x22214, 0x22215, 0x22216, 0x2221A}},
@@ -148,15 +146,15 @@ TEST_F(Room800007Test, EnterBuildsThePictureFromItsTables) {
   // Started by Enter, each at its rate; the corner figure at rest holds its
   // first frame five times as long as its second.
   const std::pair<uint32_t, int> started[] = {
-      {0x22202, 3}, {kRests, 1}, {0x22215, 2}, {0x22221, 1}, {0x22205, 2}};
+      {0x22202, 3}, {kCornerRests, 1}, {0x22215, 2}, {0x22221, 1}, {0x22205, 2}};
   for (const auto& [id, fps] : started) {
     EXPECT_TRUE(Playing(id)) << std::hex << id;
     EXPECT_EQ(Clip(id)->GetFps(), fps) << std::hex << id;
   }
   EXPECT_EQ(Clip(0x2220A)->GetFps(), 1);
-  EXPECT_EQ(Clip(kRests)->m_nMode, ANIM_LIST);
-  EXPECT_EQ(Clip(kRests)->m_vFrameList, (std::vector<int>{1, 1, 1, 1, 1, 2}));
-  for (uint32_t id : {0x22201u, 0x2220Au, 0x22214u, kReacts, kFourthOnce, kFinalClip}) {
+  EXPECT_EQ(Clip(kCornerRests)->m_nMode, ANIM_LIST);
+  EXPECT_EQ(Clip(kCornerRests)->m_vFrameList, (std::vector<int>{1, 1, 1, 1, 1, 2}));
+  for (uint32_t id : {0x22201u, 0x2220Au, 0x22214u, kCornerReacts, kFourthOnce, kFinalClip}) {
     EXPECT_FALSE(Playing(id)) << std::hex << id;
   }
   ASSERT_NE(scene.GetWalkMap(), nullptr);
@@ -207,7 +205,7 @@ TEST_F(Room800007Test, TheConversationStartsOnceFromItsFirstLine) {
     StartGame();
     ChangeRoom(0x800001);
     Frame();
-    SetVar(kRequested, requested);
+    SetVar(kConversationRequested, requested);
     SetVar(VarFinalSceneCall, 1);
     journal.clear();
     ASSERT_TRUE(RunUntilLine("line 34002"));
@@ -215,7 +213,7 @@ TEST_F(Room800007Test, TheConversationStartsOnceFromItsFirstLine) {
     // Asked for again on the first tick, while its first line runs.
     if (requested == 0) lines.insert(lines.begin(), "line 34001:0");
     EXPECT_EQ(Journal("line"), lines);
-    EXPECT_EQ(Var(kRequested), 1);
+    EXPECT_EQ(Var(kConversationRequested), 1);
   }
 
   Arrive();
@@ -264,7 +262,7 @@ TEST_F(Room800007Test, TheSequencesBeforeLines34004And34009) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     // At its second line index, as at its first.
-    Arrive({{kRequested, 1}});
+    Arrive({{kConversationRequested, 1}});
     Scene().StopAll(1);
     Frame();
     journal.clear();
@@ -289,54 +287,54 @@ TEST_F(Room800007Test, TheSequencesBeforeLines34004And34009) {
     }
     // The corner figure: the reaction once at 5 fps, its second part three
     // times at 10 fps, then the rest again.
-    EXPECT_TRUE(Shown(kReacts));
-    EXPECT_FALSE(Shown(kRests));
-    EXPECT_EQ(Clip(kReacts)->GetFps(), 5);
-    EXPECT_EQ(Clip(kReacts)->m_nRepeat, 1u);
+    EXPECT_TRUE(Shown(kCornerReacts));
+    EXPECT_FALSE(Shown(kCornerRests));
+    EXPECT_EQ(Clip(kCornerReacts)->GetFps(), 5);
+    EXPECT_EQ(Clip(kCornerReacts)->m_nRepeat, 1u);
     // The other character's clip goes once it has played, and the figure
     // does not react to it again.
     ASSERT_TRUE(RunUntil([&] { return !Shown(c.once); }, 100));
-    ASSERT_TRUE(RunUntil([&] { return Shown(kReactsOn); }, 100));
-    EXPECT_FALSE(Shown(kReacts));
-    EXPECT_TRUE(Playing(kReactsOn));
-    EXPECT_EQ(Clip(kReactsOn)->GetFps(), 10);
-    EXPECT_EQ(Clip(kReactsOn)->m_nRepeat, 3u);
-    ASSERT_TRUE(RunUntil([&] { return Shown(kRests); }, 100));
-    EXPECT_FALSE(Shown(kReactsOn));
-    EXPECT_TRUE(Playing(kRests));
-    EXPECT_EQ(Clip(kRests)->m_nMode, ANIM_LIST);
-    EXPECT_EQ(Clip(kRests)->GetFps(), 1);
+    ASSERT_TRUE(RunUntil([&] { return Shown(kCornerReactsOn); }, 100));
+    EXPECT_FALSE(Shown(kCornerReacts));
+    EXPECT_TRUE(Playing(kCornerReactsOn));
+    EXPECT_EQ(Clip(kCornerReactsOn)->GetFps(), 10);
+    EXPECT_EQ(Clip(kCornerReactsOn)->m_nRepeat, 3u);
+    ASSERT_TRUE(RunUntil([&] { return Shown(kCornerRests); }, 100));
+    EXPECT_FALSE(Shown(kCornerReactsOn));
+    EXPECT_TRUE(Playing(kCornerRests));
+    EXPECT_EQ(Clip(kCornerRests)->m_nMode, ANIM_LIST);
+    EXPECT_EQ(Clip(kCornerRests)->GetFps(), 1);
     Frames(20);
-    EXPECT_TRUE(Shown(kRests));
-    EXPECT_FALSE(Shown(kReacts));
+    EXPECT_TRUE(Shown(kCornerRests));
+    EXPECT_FALSE(Shown(kCornerReacts));
   }
 }
 
 // A clip that ends while the figure is in a reaction causes none; one
 // still shown when the figure is back at rest does.
 TEST_F(Room800007Test, TheCornerFigureReactsOnlyFromRest) {
-  Arrive({{kRequested, 1}});
+  Arrive({{kConversationRequested, 1}});
   Scene().StopAll(1);
   Frame();
-  steps::Show(Scene(), kRests, 0);
-  steps::Show(Scene(), kReacts, 1);
-  Clip(kReacts)->SetRepeatCount(0);
-  Clip(kReacts)->Play(PLAY_PLAYING);
+  steps::Show(Scene(), kCornerRests, 0);
+  steps::Show(Scene(), kCornerReacts, 1);
+  Clip(kCornerReacts)->SetRepeatCount(0);
+  Clip(kCornerReacts)->Play(PLAY_PLAYING);
   steps::Show(Scene(), 0x22214, 1);
   Clip(0x22214)->SetRepeatCount(1);
   Clip(0x22214)->Play(PLAY_PLAYING);
   ASSERT_TRUE(RunUntil([&] { return !Shown(0x22214); }, 100));
   // Back at rest: nothing left to react to.
-  steps::Show(Scene(), kReacts, 0);
-  steps::Show(Scene(), kRests, 1);
+  steps::Show(Scene(), kCornerReacts, 0);
+  steps::Show(Scene(), kCornerRests, 1);
   Frames(10);
-  EXPECT_TRUE(Shown(kRests));
-  EXPECT_FALSE(Shown(kReacts));
+  EXPECT_TRUE(Shown(kCornerRests));
+  EXPECT_FALSE(Shown(kCornerReacts));
   // A clip still shown when the figure rests again starts a reaction.
   steps::Show(Scene(), 0x22201, 1);
   Frame();
-  EXPECT_TRUE(Shown(kReacts));
-  EXPECT_FALSE(Shown(kRests));
+  EXPECT_TRUE(Shown(kCornerReacts));
+  EXPECT_FALSE(Shown(kCornerRests));
 }
 
 // Before lines 34006 and 34014 the third character listens again; hooks of
@@ -344,7 +342,7 @@ TEST_F(Room800007Test, TheCornerFigureReactsOnlyFromRest) {
 TEST_F(Room800007Test, OtherHooksPutTheThirdCharacterBackOrDoNothing) {
   for (uint32_t line : {34006u, 34014u}) {
     SCOPED_TRACE(line);
-    Arrive({{kRequested, 1}});
+    Arrive({{kConversationRequested, 1}});
     Scene().StopAll(1);
     Frame();
     steps::ShowAll(Scene(), {0x2220D, 0x22212}, 1);
@@ -364,7 +362,7 @@ TEST_F(Room800007Test, OtherHooksPutTheThirdCharacterBackOrDoNothing) {
                           {true, 34016},  {false, 34016}, {false, 27094}, {false, 29243}};
   for (const Case& c : nothing) {
     SCOPED_TRACE(testing::Message() << (c.before ? "before " : "after ") << c.line);
-    Arrive({{kRequested, 1}});
+    Arrive({{kConversationRequested, 1}});
     Scene().StopAll(1);
     Frame();
     journal.clear();
@@ -384,7 +382,7 @@ TEST_F(Room800007Test, OtherHooksPutTheThirdCharacterBackOrDoNothing) {
 // character's last clip at frame 9, then cutscene 0x400005 and the final
 // room.
 TEST_F(Room800007Test, TheEndSequenceAfterLine34015) {
-  Arrive({{kRequested, 1}});
+  Arrive({{kConversationRequested, 1}});
   Scene().StopAll(1);
   Frame();
   journal.clear();
@@ -396,11 +394,11 @@ TEST_F(Room800007Test, TheEndSequenceAfterLine34015) {
   for (uint32_t id : {0x22221u, 0x2221Fu, 0x22220u}) EXPECT_FALSE(Shown(id)) << std::hex << id;
   // The figure waits for frame 6.
   ASSERT_TRUE(RunUntil([&] { return Object(kFourthOnce).frame == 5; }, 100));
-  EXPECT_TRUE(Shown(kRests));
-  ASSERT_TRUE(RunUntil([&] { return Shown(kReacts); }, 100));
+  EXPECT_TRUE(Shown(kCornerRests));
+  ASSERT_TRUE(RunUntil([&] { return Shown(kCornerReacts); }, 100));
   EXPECT_EQ(Object(kFourthOnce).frame, 6);
-  EXPECT_FALSE(Shown(kRests));
-  EXPECT_EQ(Clip(kReacts)->GetFps(), 5);
+  EXPECT_FALSE(Shown(kCornerRests));
+  EXPECT_EQ(Clip(kCornerReacts)->GetFps(), 5);
 
   ASSERT_TRUE(RunUntil([&] { return Shown(kFinalClip); }, 100));
   EXPECT_FALSE(Shown(kFourthOnce));
@@ -412,14 +410,15 @@ TEST_F(Room800007Test, TheEndSequenceAfterLine34015) {
   // While the final clip shows the figure watches, started afresh on every
   // tick.
   for (int i = 0; i < 3; ++i) {
-    EXPECT_TRUE(Shown(kWatches));
-    EXPECT_EQ(Object(kWatches).frame, 1);
-    EXPECT_TRUE(Playing(kWatches));
-    for (uint32_t id : {kReacts, kReactsOn, kRests}) EXPECT_FALSE(Shown(id)) << std::hex << id;
+    EXPECT_TRUE(Shown(kCornerWatches));
+    EXPECT_EQ(Object(kCornerWatches).frame, 1);
+    EXPECT_TRUE(Playing(kCornerWatches));
+    for (uint32_t id : {kCornerReacts, kCornerReactsOn, kCornerRests})
+      EXPECT_FALSE(Shown(id)) << std::hex << id;
     Frames(10);
   }
-  EXPECT_EQ(Clip(kWatches)->GetFps(), 1);
-  EXPECT_EQ(Clip(kWatches)->m_nRepeat, 0u);
+  EXPECT_EQ(Clip(kCornerWatches)->GetFps(), 1);
+  EXPECT_EQ(Clip(kCornerWatches)->m_nRepeat, 0u);
   // The fourth character is still held: its standing clips stay.
   for (uint32_t id : {0x22202u, 0x22215u}) EXPECT_TRUE(Shown(id)) << std::hex << id;
   EXPECT_EQ(Var(kStandingClipsDue), 1);
@@ -459,14 +458,14 @@ TEST_F(Room800007Test, TheEndSequenceAfterLine34015) {
 // character's clip never shows the frame the corner figure waits for: the
 // wait ends with the clip, and the figure reacts all the same.
 TEST_F(Room800007Test, TheFigureDoesNotWaitForAFrameThatNeverComes) {
-  Arrive({{kRequested, 1}});
+  Arrive({{kConversationRequested, 1}});
   Scene().StopAll(1);
   Frame();
   Clip(kFourthOnce)->SetMode(ANIM_LIST);
   Clip(kFourthOnce)->SetFrameList({1, 2, 3});
   Hook(false, 34015, 0, 1);
-  ASSERT_TRUE(RunUntil([&] { return Shown(kReacts) || Shown(kWatches); }, 100));
-  EXPECT_FALSE(Shown(kRests));
+  ASSERT_TRUE(RunUntil([&] { return Shown(kCornerReacts) || Shown(kCornerWatches); }, 100));
+  EXPECT_FALSE(Shown(kCornerRests));
   ASSERT_TRUE(RunUntil([&] { return CurrentRoom() == kFinalRoom; }, 200));
   EXPECT_EQ(Journal("cutscene"), Lines{"cutscene 0x400005"});
 }
@@ -475,7 +474,7 @@ TEST_F(Room800007Test, TheFigureDoesNotWaitForAFrameThatNeverComes) {
 // clip ends: the scene ends all the same, its standing clip still shown
 // and the request to hide them still up.
 TEST_F(Room800007Test, TheEndDoesNotWaitForTheFourthCharacter) {
-  Arrive({{kRequested, 1}});
+  Arrive({{kConversationRequested, 1}});
   Scene().StopAll(1);
   Frame();
   Lock(kFourth, true);
@@ -513,7 +512,7 @@ TEST_F(Room800007Test, TheWholeSceneEndsInTheFinalRoom) {
     EXPECT_FALSE(Shown(id)) << std::hex << id;
   }
   EXPECT_TRUE(Shown(0x22213));
-  EXPECT_TRUE(Shown(kWatches));
+  EXPECT_TRUE(Shown(kCornerWatches));
   EXPECT_EQ(Var(kStandingClipsDue), 0);
   EXPECT_FALSE(Hero().visible);
   EXPECT_FALSE(Scene().IsInputEnabled());
