@@ -46,8 +46,8 @@ constexpr uint32_t kInteractive[] = {kCharacter, 0x10801, 0x10802, 0x10803, kPla
                                      0xE1603,    kFaced,  0xE1605, 0xE1606, 0xE1607};
 
 // Priority on, behind the planes given.
-constexpr steps::LayerRow kPriorities[] = {{kTakingThePicture, 0x07000000},
-                                           {kCharacter, 0x03000000}};
+constexpr steps::PriorityRow kPriorities[] = {{kTakingThePicture, 0x07000000},
+                                              {kCharacter, 0x03000000}};
 
 constexpr steps::WalkBand kBands[] = {{181, 239}, {98, 191}};
 
@@ -175,12 +175,7 @@ int CRoom400001::Enter() {
   CScene& scene = steps::SceneOf(*this);
   scene.LoadRoom(u"PW22");
   BuildObjects();
-  for (const steps::LayerRow& priority : kPriorities) {
-    if (CSprite* sprite = steps::FindSprite(scene, priority.id)) {
-      sprite->SetPriorityOn(1);
-      sprite->SetPriorityPlanes(priority.layer);
-    }
-  }
+  steps::SetPriorities(scene, kPriorities);
   steps::SetBands(scene, kBands);
   if (CSprite* scene23120 = steps::FindSprite(scene, kTakingThePicture)) {
     scene23120->SetFootOffset(103, 128);

@@ -73,9 +73,16 @@ constexpr uint32_t kInteractive[] = {kFirst, kSecond, 0x10821, 0x10824, 0x10825,
 
 constexpr uint32_t kShadows[] = {0x10829, 0x1082A};
 constexpr uint32_t kLinked[] = {kFirst, kSecond, kCycleA, kCycleB};
-constexpr uint32_t kPriorityOnly[] = {kSecond};
-// Behind the room's plane 1.
-constexpr uint32_t kBehindPlane[] = {0x2182E, 0x2182F, 0x21830, 0x21831, 0x21832, kWayClip};
+// Priority on; the clips behind the room's plane 1.
+constexpr steps::PriorityRow kPriorities[] = {
+    {kSecond},
+    {0x2182E, 0x2000000},
+    {0x2182F, 0x2000000},
+    {0x21830, 0x2000000},
+    {0x21831, 0x2000000},
+    {0x21832, 0x2000000},
+    {kWayClip, 0x2000000},
+};
 
 constexpr steps::NumberedBand kBands[] = {{1, 0, 239}, {2, 98, 188}};
 
@@ -203,15 +210,7 @@ int CRoom400002::Enter() {
   for (uint32_t id : kLinked) {
     if (CSprite* sprite = steps::FindSprite(scene, id)) sprite->SetLinkFlags(5);
   }
-  for (uint32_t id : kPriorityOnly) {
-    if (CSprite* sprite = steps::FindSprite(scene, id)) sprite->SetPriorityOn(1);
-  }
-  for (uint32_t id : kBehindPlane) {
-    if (CSprite* sprite = steps::FindSprite(scene, id)) {
-      sprite->SetPriorityOn(1);
-      sprite->SetPriorityPlanes(0x2000000);
-    }
-  }
+  steps::SetPriorities(scene, kPriorities);
   steps::ChooseWalkMap(scene, wayOpen ? 0x6002E : 0x6001D, kBands);
   steps::SetPositions(scene, kPositions);
   steps::SetLayers(scene, kLayers);

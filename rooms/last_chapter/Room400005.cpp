@@ -37,8 +37,8 @@ constexpr uint32_t kInteractive[] = {kPassage,   kAmbient,      kPicture61,   kP
                                      kPicture63, kMachineThird, kMachineRest, kMachineSecond,
                                      kMachine,   0xE1901};
 
-constexpr uint32_t kPriority[] = {kAmbient,       kMachineRest, kMachineThird,
-                                  kMachineSecond, kPicture61,   kPassage};
+constexpr steps::PriorityRow kPriorities[] = {{kAmbient},       {kMachineRest}, {kMachineThird},
+                                              {kMachineSecond}, {kPicture61},   {kPassage}};
 
 constexpr steps::PositionRow kPositions[] = {
     {kPassage, {9, 0}},           {kBlocked0, {104, 56}},      {kBlocked2, {112, 155}},
@@ -136,9 +136,7 @@ int CRoom400005::Enter() {
   scene.LoadRoom(u"PW25");
   BuildObjects();
   steps::AddInteractive(scene, kInteractive);
-  for (uint32_t id : kPriority) {
-    if (CSprite* sprite = steps::FindSprite(scene, id)) sprite->SetPriorityOn(1);
-  }
+  steps::SetPriorities(scene, kPriorities);
   steps::SetBands(scene, kBands);
   steps::MakeShadow(scene, kShadow);
   steps::SetPositions(scene, kPositions);

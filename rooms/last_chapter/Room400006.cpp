@@ -85,21 +85,41 @@ constexpr steps::MouthRow kMouths[] = {
 // What can be tapped; the niche only until the first character went.
 constexpr uint32_t kInteractive[] = {kPicture, kFirstPlace, kFirst, 0xE1A01, 0xE1A02};
 
-constexpr uint32_t kPriority[] = {kFirst,      kGiveStage1, kGiveStage2, kGiveStage3,
-                                  kFirstPlace, kGlowLoop,   kSecond};
-// The planes each stands before: the first character's clips those of the
-// hero's surroundings, but the making clip one plane more.
-constexpr steps::LayerRow kPriorityPlanes[] = {
-    {kHiding, 0x1C000000},     {0x21B11, 0x1C000000},      {0x21B21, 0x1C000000},
-    {kTalk12, 0x1C000000},     {kTalk13, 0x1C000000},      {kIdlePose, 0x1C000000},
-    {0x21B15, 0x1C000000},     {kGesture, 0x1C000000},     {kAfterGesture, 0x1C000000},
-    {kMaking, 0x0C000000},     {0x21B19, 0x1C000000},      {kTurningBack, 0x1C000000},
-    {0x21B22, 0x1C000000},     {kListen23, 0x1C000000},    {0x21B24, 0x1C000000},
-    {0x21B25, 0x1C000000},     {kListen26, 0x1C000000},    {kListenIdle, 0x1C000000},
-    {kListen28, 0x1C000000},   {kListenFirst, 0x1C000000}, {kListen2C, 0x1C000000},
-    {kListen2D, 0x1C000000},   {0x21B2E, 0x1C000000},      {kGoing, 0x1C000000},
-    {kFirstPlace, 0x1E000000}, {kGiveStage1, 0x1C000000},  {kGiveStage2, 0x0C000000},
-    {kGiveStage3, 0x0C000000}, {kGlowLoop, 0x0C000000},    {kSecond, 0x1C000000},
+// Priority on, and the planes each stands before: the first character's
+// clips (priority on from their group) those of the hero's surroundings,
+// but the making clip one plane more.
+constexpr steps::PriorityRow kPriorities[] = {
+    {kFirst},
+    {kHiding, 0x1C000000},
+    {0x21B11, 0x1C000000},
+    {0x21B21, 0x1C000000},
+    {kTalk12, 0x1C000000},
+    {kTalk13, 0x1C000000},
+    {kIdlePose, 0x1C000000},
+    {0x21B15, 0x1C000000},
+    {kGesture, 0x1C000000},
+    {kAfterGesture, 0x1C000000},
+    {kMaking, 0x0C000000},
+    {0x21B19, 0x1C000000},
+    {kTurningBack, 0x1C000000},
+    {0x21B22, 0x1C000000},
+    {kListen23, 0x1C000000},
+    {0x21B24, 0x1C000000},
+    {0x21B25, 0x1C000000},
+    {kListen26, 0x1C000000},
+    {kListenIdle, 0x1C000000},
+    {kListen28, 0x1C000000},
+    {kListenFirst, 0x1C000000},
+    {kListen2C, 0x1C000000},
+    {kListen2D, 0x1C000000},
+    {0x21B2E, 0x1C000000},
+    {kGoing, 0x1C000000},
+    {kFirstPlace, 0x1E000000},
+    {kGiveStage1, 0x1C000000},
+    {kGiveStage2, 0x0C000000},
+    {kGiveStage3, 0x0C000000},
+    {kGlowLoop, 0x0C000000},
+    {kSecond, 0x1C000000},
 };
 
 // The clips that scale with the walk map like the hero.
@@ -259,12 +279,7 @@ int CRoom400006::Enter() {
   steps::AddInteractive(scene, kInteractive);
   if (GetGameState()->GetVar(kFirstGone) == 0)
     steps::AddInteractive(scene, std::span<const uint32_t>(&kNiche, 1));
-  for (uint32_t id : kPriority) {
-    if (CSprite* sprite = steps::FindSprite(scene, id)) sprite->SetPriorityOn(1);
-  }
-  for (const steps::LayerRow& row : kPriorityPlanes) {
-    if (CSprite* sprite = steps::FindSprite(scene, row.id)) sprite->SetPriorityPlanes(row.layer);
-  }
+  steps::SetPriorities(scene, kPriorities);
   for (uint32_t id : kScaledClips) {
     if (CSprite* clip = steps::FindSprite(scene, id)) {
       clip->SetWalkMap(scene.GetWalkMap());
