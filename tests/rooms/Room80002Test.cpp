@@ -6,28 +6,27 @@
 
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
+#include "rooms/SharedVars.h"
+#include "rooms/small_areas/Room80002Page.h"
 #include "tests/rooms/RoomTables.h"
 #include "tests/rooms/SmallAreaTest.h"
 
 namespace kit::room80002test {
 namespace {
 
+using room80002::kApproached;
+using room80002::kDoor;
+using room80002::kDoorFree;
+using room80002::kDoorOpen;
+using room80002::kGiver;
+using room80002::kGiverCopy;
+using room80002::kItem;
+using room80002::kItemTaken;
+using room80002::kOccasional;
+using room80002::kOnApproach;
+using room80002::kTimer;
+using room80002::kWorked;
 constexpr uint32_t kRoom = 0x80002;
-constexpr uint32_t kCameFrom80001 = 0x110002;
-constexpr uint32_t kCameFrom80003 = 0x130001;
-constexpr uint32_t kCameFrom = 0x120003;
-constexpr uint32_t kDoorOpen = 0x120001;
-constexpr uint32_t kItemTaken = 0x120002;
-constexpr uint32_t kApproached = 0x120005;
-constexpr uint32_t kDoorFree = 0x120006;
-constexpr uint32_t kGiver = 0x21201;
-constexpr uint32_t kGiverCopy = 0x21202;
-constexpr uint32_t kOccasional = 0x21203;
-constexpr uint32_t kDoor = 0x21204;
-constexpr uint32_t kWorked = 0x21206;
-constexpr uint32_t kOnApproach = 0x21207;
-constexpr uint32_t kItem = 0xA01E1;
-constexpr uint32_t kTimer = 0xF0001;
 constexpr uint32_t kDoorLastFrame = 5;
 
 using Lines = std::vector<std::string>;
@@ -50,7 +49,7 @@ TEST_F(Room80002Test, StartPlacesTheHeroByWhereHeCameFrom) {
        .room = kRoom,
        .vars = {{kCameFrom80001, 1}},
        .inputs = {Wait(20)},
-       .expectVars = {{kCameFrom80001, 0}, {kCameFrom, 1}},
+       .expectVars = {{kCameFrom80001, 0}, {kCameFrom80002, 1}},
        .expectHeroPos = Point(18, 212),
        .expectFacing = 270,
        .expectHeroVisible = true,
@@ -60,7 +59,7 @@ TEST_F(Room80002Test, StartPlacesTheHeroByWhereHeCameFrom) {
        .room = kRoom,
        .vars = {{kCameFrom80003, 1}},
        .inputs = {Wait(20)},
-       .expectVars = {{kCameFrom80003, 0}, {kCameFrom, 1}},
+       .expectVars = {{kCameFrom80003, 0}, {kCameFrom80002, 1}},
        .expectHeroPos = Point(184, 154),
        .expectFacing = 0,
        .expectJournal = {"track 0xc000d fade 1"},
@@ -83,7 +82,7 @@ TEST_F(Room80002Test, StartPlacesTheHeroByWhereHeCameFrom) {
   SetVar(kCameFrom80001, 1);
   ChangeRoom(kRoom);
   Frames(5);
-  EXPECT_EQ(Var(kCameFrom), 1);
+  EXPECT_EQ(Var(kCameFrom80002), 1);
   EXPECT_TRUE(Journal("track").empty());
   LoadSavedGame(kRoom, {120, 214}, 90);
   Frame();
