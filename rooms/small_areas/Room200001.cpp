@@ -13,10 +13,10 @@ namespace room200001 {
 namespace {
 
 constexpr uint32_t kVariables[] = {
-    kOpened,       kReacted,       kLastState,           kGone,
-    kHeroAbove,    kHeroBelow,     kRoom200001GaveItems, kLastStateDue,
-    kChangeADue,   kChangeBDue,    kChangeCDue,          kChangeDDue,
-    kDepartureDue, kSaid22059,     kSaid22061,           kSaid22063,
+    kOpened,       kReacted,          kLastState,           kGone,
+    kHeroAbove,    kHeroBelow,        kRoom200001GaveItems, kLastStateDue,
+    kChangeADue,   kChangeBDue,       kChangeCDue,          kChangeDDue,
+    kDepartureDue, kSaidFirstOfThree, kSaidSecondOfThree,   kSaidThirdOfThree,
     kOnUpper,      kCameFrom200001};
 
 // The clips and pictures in the order Enter makes them; each comes from the

@@ -129,7 +129,7 @@ constexpr PendingScene kPendingScenes[] = {{kLastStateDue, &PlayLastState},
                                            {kChangeCDue, &PlayChangeC},
                                            {kChangeDDue, &PlayChangeD}};
 
-constexpr uint32_t kSaidFlags[] = {kSaid22059, kSaid22061, kSaid22063};
+constexpr uint32_t kSaidFlags[] = {kSaidFirstOfThree, kSaidSecondOfThree, kSaidThirdOfThree};
 
 void SetFlag(CRoom200001& room, uint32_t flag) { room.GetGameState()->SetVar(flag, 1); }
 
@@ -234,11 +234,11 @@ void HeroWalksToTheWayOut(CRoom200001& room, uint32_t, int) {
   SetFlag(room, kDepartureDue);
 }
 
-void FirstOfThreeSaid(CRoom200001& room, uint32_t, int) { SetFlag(room, kSaid22059); }
+void FirstOfThreeSaid(CRoom200001& room, uint32_t, int) { SetFlag(room, kSaidFirstOfThree); }
 
-void SecondOfThreeSaid(CRoom200001& room, uint32_t, int) { SetFlag(room, kSaid22061); }
+void SecondOfThreeSaid(CRoom200001& room, uint32_t, int) { SetFlag(room, kSaidSecondOfThree); }
 
-void ThirdOfThreeSaid(CRoom200001& room, uint32_t, int) { SetFlag(room, kSaid22063); }
+void ThirdOfThreeSaid(CRoom200001& room, uint32_t, int) { SetFlag(room, kSaidThirdOfThree); }
 
 void HeroStepsUp(CRoom200001& room, uint32_t, int) {
   steps::ChooseWalkMap(steps::SceneOf(room), kUpperWalkMap);
