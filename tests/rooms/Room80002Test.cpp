@@ -8,6 +8,7 @@
 #include "objects/AnimSprite.h"
 #include "rooms/SharedVars.h"
 #include "rooms/small_areas/Room80002Page.h"
+#include "tests/rooms/ExitEdges.h"
 #include "tests/rooms/RoomTables.h"
 #include "tests/rooms/SmallAreaTest.h"
 
@@ -193,11 +194,6 @@ TEST_F(Room80002Test, TheExitsLeaveByTapOrDoubleTap) {
        .room = kRoom,
        .vars = {{kDoorOpen, 1}, {kCameFrom80001, 1}},
        .inputs = {{Input::kDoubleTap, 170, 100}, Wait(1)},
-       .expectRoom = 0x80003},
-      {.name = "the open door: its left edge",
-       .room = kRoom,
-       .vars = {{kDoorOpen, 1}, {kCameFrom80001, 1}},
-       .inputs = {{Input::kDoubleTap, 161, 110}, Wait(1)},
        .expectRoom = 0x80003},
       {.name = "the shut door is no exit",
        .room = kRoom,
@@ -408,6 +404,21 @@ TEST_F(Room80002Test, TheLineHooksTurnTheHeroAndWorkTheAnimation) {
       EXPECT_EQ(Object(kWorked).frame, c.frame);
     }
   }
+}
+
+using Room80002ExitTest = ExitEdgesTest;
+
+// Each exit's rectangle, its right and bottom edges left out, and walk
+// point; the door's with the door open.
+TEST_F(Room80002ExitTest, EachExitHasItsRectangleAndWalkPoint) {
+  tracks.push_back({0xC000D, 0x200000D});
+  // The door clip takes a tap on the top row.
+  const VarValues open = {{kDoorOpen, 1}};
+  const ExitEdges exits[] = {
+      {"left edge", 0, 105, 15, 225, {0, 211}, 0x80001, {}, {230, 200}},
+      {"the open door", 161, 62, 177, 145, {185, 155}, 0x80003, open, {230, 200}, false},
+  };
+  for (const ExitEdges& exit : exits) CheckExitEdges(kRoom, exit);
 }
 
 }  // namespace
