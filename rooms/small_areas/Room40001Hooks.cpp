@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "objects/Actor.h"
-#include "objects/AnimSprite.h"
 #include "objects/SpriteGroup.h"
 #include "rooms/Script.h"
 #include "rooms/small_areas/Room40001.h"
@@ -31,8 +30,7 @@ void RunSceneStep(CRoom& room, const SceneStep& step) {
   const steps::Force force = step.forced ? steps::kForced : steps::kUnforced;
   steps::Show(scene, step.clip, 1, force);
   for (uint32_t id : step.hidden) steps::Show(scene, id, 0, force);
-  if (CAnimSprite* clip = steps::FindClip(scene, step.clip)) steps::ApplyPlayback(*clip, step.play);
-  steps::PlayClipAndWait(room, step.clip);
+  steps::PlayClipAndWait(room, step.clip, step.play);
 }
 
 // The middle character leaves (after line 16157).
@@ -67,10 +65,7 @@ void MiddleCharacterTalks(CRoom40001& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   steps::Show(scene, kMiddleTalk, 1);
   steps::ShowAll(scene, {kMiddleOnce, kMiddleIdle, 0x2101B, kMiddleLoop, 0x2100D}, 0);
-  if (CAnimSprite* clip = steps::FindClip(scene, kMiddleTalk)) {
-    steps::ApplyPlayback(*clip, {.repeat = 1, .fps = 2, .frames = {1, 1, 1}});
-  }
-  steps::PlayClipAndWait(room, kMiddleTalk);
+  steps::PlayClipAndWait(room, kMiddleTalk, {.repeat = 1, .fps = 2, .frames = {1, 1, 1}});
   steps::Swap(scene, kMiddleLoop, kMiddleTalk);
 }
 
@@ -101,12 +96,8 @@ void RightCharacterChanges(CRoom40001& room, uint32_t, int) {
   CGameState* state = room.GetGameState();
   for (const SceneStep& step : kRightChanges) RunSceneStep(room, step);
   steps::Show(scene, kRight, 0, steps::kForced);
-  if (CAnimSprite* clip = steps::FindClip(scene, kSceneEnd)) {
-    clip->SetRepeatCount(1);
-    clip->SetFps(10);
-  }
   scene.SetCamera(0, 0);
-  steps::PlayClipAndWait(room, kSceneEnd);
+  steps::PlayClipAndWait(room, kSceneEnd, {.repeat = 1, .fps = 10});
   steps::ShowHero(scene, 1);
   steps::Show(scene, kSceneEnd, 0, steps::kForced);
   if (steps::ShadowsOn()) steps::Show(scene, kSceneShadow, 0);
@@ -120,45 +111,33 @@ void LeftCharacterBegins(CRoom40001& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   steps::Show(scene, 0x2101D, 1);
   steps::ShowHero(scene, 0);
-  if (CAnimSprite* clip = steps::FindClip(scene, 0x2101D)) clip->SetRepeatCount(1);
   if (CSpriteGroup* group = steps::FindGroup(scene, kLeft)) group->SetListenClip(0x21029);
-  steps::PlayClip(scene, 0x2101D);
+  steps::PlayClip(scene, 0x2101D, {.repeat = 1});
   steps::WaitForFrame(room, 0x2101D, 3);
   steps::Show(scene, kLeft, 0);
   steps::Show(scene, kLeftListen, 1);
-  if (CAnimSprite* clip = steps::FindClip(scene, kLeftListen)) clip->SetRepeatCount(1);
-  steps::PlayClip(scene, kLeftListen);
+  steps::PlayClip(scene, kLeftListen, {.repeat = 1});
   steps::WaitForClip(room, 0x2101D);
 }
 
 void LeftCharacterHandsOver(CRoom40001& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
-  auto repeat = [&scene](uint32_t id, uint32_t passes) {
-    if (CAnimSprite* clip = steps::FindClip(scene, id)) clip->SetRepeatCount(passes);
-  };
   steps::Swap(scene, 0x2101E, 0x2101D);
-  repeat(0x2101E, 3);
-  steps::PlayClip(scene, 0x2101E);
+  steps::PlayClip(scene, 0x2101E, {.repeat = 3});
   steps::Show(scene, 0x21014, 1, steps::kForced);
-  repeat(0x21014, 1);
-  steps::PlayClip(scene, 0x21014);
+  steps::PlayClip(scene, 0x21014, {.repeat = 1});
   steps::WaitForFrame(room, 0x21014, 3);
   steps::Show(scene, 0x21029, 0, steps::kForced);
   steps::WaitForClip(room, 0x21014);
   if (CSpriteGroup* group = steps::FindGroup(scene, kLeft)) group->SetListenClip(0x21013);
-  if (CAnimSprite* clip = steps::FindClip(scene, 0x21014)) {
-    steps::ApplyPlayback(*clip, {.repeat = 3, .frames = {3, 4, 5, 6, 7}});
-  }
-  steps::PlayClip(scene, 0x21014);
+  steps::PlayClip(scene, 0x21014, {.repeat = 3, .frames = {3, 4, 5, 6, 7}});
   steps::WaitForClip(room, 0x2101E);
   steps::Swap(scene, 0x2101F, 0x2101E);
-  repeat(0x2101F, 1);
-  steps::PlayClip(scene, 0x2101F);
+  steps::PlayClip(scene, 0x2101F, {.repeat = 1});
   steps::ShowAll(scene, {0x21015, kLeftSecondA}, 1, steps::kForced);
   steps::PlayClip(scene, kLeftSecondA);
   steps::Show(scene, 0x21014, 0, steps::kForced);
-  repeat(0x21015, 1);
-  steps::PlayClip(scene, 0x21015);
+  steps::PlayClip(scene, 0x21015, {.repeat = 1});
   steps::WaitForClip(room, 0x2101F);
   steps::ShowHero(scene, 1);
   steps::ShowAll(scene, {0x2101F, 0x21015}, 0, steps::kForced);
