@@ -3,16 +3,13 @@
 // the passage's hotspot.
 #include "rooms/small_areas/Room100001.h"
 
-#include "objects/SpriteGroup.h"
 #include "rooms/Script.h"
+#include "rooms/small_areas/Room100001Page.h"
 #include "world/Scene.h"
 
 namespace room100001 {
 namespace {
 
-constexpr uint32_t kSpeaker = 0x100261;
-constexpr uint32_t kSpeakerClip = 0x21401;
-constexpr uint32_t kPassage = 0xE1302;
 constexpr uint32_t kHum = 0xD0241;
 constexpr uint32_t kTrack = 0xC000D;
 
@@ -21,6 +18,10 @@ constexpr steps::HotspotRow kHotspots[] = {{0xE1301, {106, 57}, 75, 56, 0},
                                            {0xE1303, {90, 160}, 22, 20, 0}};
 constexpr uint32_t kInteractive[] = {0xE1301, kPassage, 0xE1303};
 constexpr steps::WalkBand kBands[] = {{0, 239}, {57, 194}};
+constexpr uint32_t kSpeakerClips[] = {kSpeakerClip};
+constexpr steps::CharacterRow kCharacters[] = {
+    {kSpeaker, kSpeakerClips, kSpeakerClip, POINT{40, 107}}};
+constexpr steps::MouthRow kMouths[] = {{kSpeakerClip, kSpeakerClip}};
 constexpr steps::PositionRow kPositions[] = {{kSpeakerClip, {-75, 90}}};
 
 constexpr steps::CameFrom kArrivals[] = {{kCameFrom10001, {229, 181}, 0},
@@ -56,18 +57,13 @@ int CRoom100001::Enter() {
   steps::AddHotspots(scene, kHotspots);
   steps::AddSound(scene, kHum, 0x800241, 0);
   steps::UseWalkMap(scene, 0x60014, 0x8000014);
-  const uint32_t children[] = {kSpeakerClip};
-  if (CSpriteGroup* group = steps::AddGroup(scene, kSpeaker, children)) {
-    group->SetListenClip(kSpeakerClip);
-  }
-  const steps::MouthRow mouths[] = {{kSpeakerClip, kSpeakerClip}};
-  steps::SetMouthClips(scene, mouths);
+  steps::AddCharacters(scene, kCharacters);
+  steps::SetMouthClips(scene, kMouths);
   steps::AddInteractive(scene, kInteractive);
   steps::SetBands(scene, kBands);
   steps::SetPositions(scene, kPositions);
   steps::StartMusic(scene, kTrack, 0, 0);
   steps::PlaySound(scene, kHum);
-  if (CSprite* group = steps::FindSprite(scene, kSpeaker)) group->SetTalkPoint(40, 107);
   return CRoom::Enter();
 }
 

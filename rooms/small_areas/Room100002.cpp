@@ -45,9 +45,10 @@ constexpr steps::HotspotRow kHotspots[] = {
     {0xE140B, {271, 118}, 22, 20, 10}, {0xE140D, {304, 112}, 15, 21, 10},
     {0xE140F, {197, 159}, 52, 24, 0}};
 
-constexpr uint32_t kChildren[] = {0x21506, 0x21509, 0x2150A, 0x2150B, 0x21510, 0x21511, 0x21512,
-                                  0x21513, 0x21514, 0x21515, 0x21516, 0x21517, 0x21518, 0x21519,
-                                  0x2151A, 0x2151B, 0x2151C, 0x2151D, 0x2151E};
+constexpr uint32_t kCharacterClips[] = {
+    0x21506, 0x21509, 0x2150A, 0x2150B, 0x21510, 0x21511, 0x21512, 0x21513, 0x21514, 0x21515,
+    0x21516, 0x21517, 0x21518, 0x21519, 0x2151A, 0x2151B, 0x2151C, 0x2151D, 0x2151E};
+constexpr steps::CharacterRow kCharacters[] = {{kCharacter, kCharacterClips, kListenClip}};
 constexpr steps::MouthRow kMouths[] = {{0x21510, 0x21514}, {0x21518, 0x21519}, {0x21517, 0x2151A},
                                        {0x21516, 0x2151B}, {0x21515, 0x2151C}, {0x21512, 0x2151D},
                                        {0x21506, 0x2151E}};
@@ -55,6 +56,8 @@ constexpr steps::MouthRow kMouths[] = {{0x21510, 0x21514}, {0x21518, 0x21519}, {
 constexpr uint32_t kInteractive[] = {kCharacter, kDevice, kPictureA, kPictureB, kPictureC,
                                      0xE1401,    0xE1403, 0xE1404,   0xE1406,   0xE1408,
                                      0xE140A,    0xE140B, 0xE140D,   0xE140F};
+// Drawn by priority.
+constexpr uint32_t kPriorityOn[] = {kCharacter, kOverlay};
 constexpr steps::WalkBand kBands[] = {{0, 239}, {152, 214}};
 
 constexpr steps::PositionRow kPositions[] = {
@@ -77,6 +80,10 @@ constexpr steps::WalkPointRow kWalkPoints[] = {
     {0xE1408, {177, 180}, 225},    {0xE140A, {230, 192}, 225},   {0xE140B, {230, 192}, 225},
     {0xE140D, {230, 192}, 225},    {0xE140F, {177, 180}, 270}};
 
+constexpr uint32_t kHiddenAtEnter[] = {
+    0x21506, 0x21509, 0x2150A, 0x2150B, 0x21510, 0x21511, 0x21512, 0x21513, 0x21515, 0x21516,
+    0x21517, 0x21518, 0x21519, 0x2151A, 0x2151B, 0x2151C, 0x2151E, 0x2151D, kOverlay};
+
 // Room 0x200001 has given its items: texts that ask for them are done.
 constexpr uint32_t kTextsDoneWithItems[] = {21016, 21019, 21022};
 
@@ -97,27 +104,22 @@ int CRoom100002::Enter() {
   steps::AddOwnEntryObjects(scene, kObjects);
   steps::AddSharedCharacters(scene);
   steps::AddHotspots(scene, kHotspots);
-  CSpriteGroup* group = steps::AddGroup(scene, kCharacter, kChildren);
+  steps::AddCharacters(scene, kCharacters);
   steps::UseWalkMap(scene, 0x60015, 0x8000015);
   // The hum (the last) plays without end.
   for (uint32_t id = 0xD0261; id <= kHum; ++id) {
     steps::AddSound(scene, id, id + 0x730000, id == kHum ? 0 : 1);
   }
-  if (group != nullptr) group->SetListenClip(kListenClip);
   steps::SetMouthClips(scene, kMouths);
   steps::AddInteractive(scene, kInteractive);
-  for (uint32_t id : {kCharacter, kOverlay}) {
+  for (uint32_t id : kPriorityOn) {
     if (CSprite* sprite = steps::FindSprite(scene, id)) sprite->SetPriorityOn(1);
   }
   steps::SetBands(scene, kBands);
-  if (group != nullptr) group->SetLinkFlags(5);
+  if (CSpriteGroup* group = steps::FindGroup(scene, kCharacter)) group->SetLinkFlags(5);
   steps::SetPositions(scene, kPositions);
   steps::SetLayers(scene, kLayers);
-  steps::ShowAll(
-      scene,
-      {0x21506, 0x21509, 0x2150A, 0x2150B, 0x21510, 0x21511, 0x21512, 0x21513, 0x21515, 0x21516,
-       0x21517, 0x21518, 0x21519, 0x2151A, 0x2151B, 0x2151C, 0x2151E, 0x2151D, kOverlay},
-      0);
+  steps::ShowAll(scene, kHiddenAtEnter, 0);
   steps::SetPlayback(scene, kListenClip, {.fps = 1, .frames = {1, 1, 1, 2}});
   for (uint32_t id : {kOverlay, kDevice}) {
     if (CAnimSprite* clip = steps::FindClip(scene, id)) {

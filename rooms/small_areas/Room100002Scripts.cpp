@@ -101,22 +101,64 @@ void RunDevice(CRoom100002& room, uint32_t, int) {
   steps::PlaySoundLooped(scene, 0xD0261, 1);
 }
 
+// The first picture handed back at once: the hero takes it back and says
+// the line of handing it back.
+void HeroTakesBackTheFirstPicture(CRoom100002& room, uint32_t textId, int lineIndex) {
+  TakeBack<kPictureA>(room, textId, lineIndex);
+  steps::SceneOf(room).HeroSay(21228);
+}
+
+void HeroStepsAside(CRoom100002& room, uint32_t, int) {
+  steps::HeroAct(room, ACTOR_DO_TURN, 315);
+  steps::WalkHeroTo(room, 158, 204);
+}
+
+void HeroTurnsRight(CRoom100002& room, uint32_t, int) { steps::HeroAct(room, ACTOR_DO_TURN, 90); }
+
+void HeroTurnsToTheCharacter(CRoom100002& room, uint32_t, int) {
+  steps::HeroAct(room, ACTOR_DO_TURN, 135);
+}
+
+void HeroGoesBackToTheCharacter(CRoom100002& room, uint32_t, int) { BackToCharacter(room); }
+
+// The character's last sequence, up to the clip it holds while the hero
+// answers.
+void CharacterBeginsItsLastSequence(CRoom100002& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  steps::Swap(scene, 0x21509, kListenClip, steps::kForced);
+  steps::PlayClipAndWait(room, 0x21509, 1);
+  steps::Swap(scene, 0x2151C, 0x21509, steps::kForced);
+}
+
+void HeroStandsStill(CRoom100002& room, uint32_t, int) {
+  if (CActor* hero = steps::SceneOf(room).GetHero()) hero->SetIdleVariant(0);
+}
+
+void HeroGesturesAtTheCharacter(CRoom100002& room, uint32_t, int) {
+  steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kCharacter);
+}
+
+void HeroWalksBack(CRoom100002& room, uint32_t, int) { steps::WalkHeroTo(room, 253, 200); }
+
+// The end of the last sequence: the character hands over its item, and the
+// pictures stay hidden from then on.
+void CharacterGivesItsItem(CRoom100002& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  steps::Swap(scene, 0x21513, kListenClip, steps::kForced);
+  steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kCharacter);
+  steps::Swap(scene, kListenClip, 0x21513, steps::kForced);
+  scene.AddItem(kItem);
+  room.GetGameState()->SetVar(kLastSequenceRan, 1);
+  room.GetGameState()->SetVar(kRoom100002LastSequence, 1);
+}
+
 using Hook = steps::LineHook<CRoom100002>;
 constexpr int kAny = steps::kAnyLine;
 
 constexpr Hook kLineActions[] = {
-    {175, 175, kAny,
-     [](CRoom100002& room, uint32_t textId, int line) {
-       TakeBack<kPictureA>(room, textId, line);
-       steps::SceneOf(room).HeroSay(21228);
-     }},
-    {21199, 21199, kAny,
-     [](CRoom100002& room, uint32_t, int) {
-       steps::HeroAct(room, ACTOR_DO_TURN, 315);
-       steps::WalkHeroTo(room, 158, 204);
-     }},
-    {21203, 21203, kAny,
-     [](CRoom100002& room, uint32_t, int) { steps::HeroAct(room, ACTOR_DO_TURN, 90); }},
+    {175, 175, kAny, &HeroTakesBackTheFirstPicture},
+    {21199, 21199, kAny, &HeroStepsAside},
+    {21203, 21203, kAny, &HeroTurnsRight},
     {0, 0, kAny, &GiveBack<kPictureA>, kGiveBackA},
     {0, 0, kAny, &GiveBack<kPictureB>, kGiveBackB},
     {0, 0, kAny, &GiveBack<kPictureC>, kGiveBackC},
@@ -126,48 +168,20 @@ constexpr Hook kLineActions[] = {
     {0, 0, kAny, &TakeBack<kPictureA>, kTakeA},
     {0, 0, kAny, &TakeBack<kPictureB>, kTakeB},
     {0, 0, kAny, &TakeBack<kPictureC>, kTakeC},
-    {0, 0, kAny, [](CRoom100002& room, uint32_t, int) { BackToCharacter(room); }, kBackToCharacter},
-    {0, 0, kAny,
-     [](CRoom100002& room, uint32_t, int) {
-       CScene& scene = steps::SceneOf(room);
-       steps::Swap(scene, 0x21509, kListenClip, steps::kForced);
-       steps::PlayClipAndWait(room, 0x21509, 1);
-       steps::Swap(scene, 0x2151C, 0x21509, steps::kForced);
-     },
-     kLastSequence},
-    {0, 0, kAny, [](CRoom100002& room, uint32_t, int) { steps::HeroAct(room, ACTOR_DO_TURN, 90); },
-     kTurnRight},
-    {21028, 21028, kAny,
-     [](CRoom100002& room, uint32_t, int) { steps::HeroAct(room, ACTOR_DO_TURN, 135); }},
+    {0, 0, kAny, &HeroGoesBackToTheCharacter, kBackToCharacter},
+    {0, 0, kAny, &CharacterBeginsItsLastSequence, kLastSequence},
+    {0, 0, kAny, &HeroTurnsRight, kTurnRight},
+    {21028, 21028, kAny, &HeroTurnsToTheCharacter},
 };
 
 constexpr Hook kLinesDone[] = {
-    {0, 0, kAny,
-     [](CRoom100002& room, uint32_t, int) {
-       if (CActor* hero = steps::SceneOf(room).GetHero()) hero->SetIdleVariant(0);
-     },
-     kIdleVariantReset},
-    {0, 0, kAny,
-     [](CRoom100002& room, uint32_t, int) {
-       steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kCharacter);
-     },
-     kCharacterGesture},
-    {21199, 21199, kAny,
-     [](CRoom100002& room, uint32_t, int) { steps::WalkHeroTo(room, 253, 200); }},
+    {0, 0, kAny, &HeroStandsStill, kIdleVariantReset},
+    {0, 0, kAny, &HeroGesturesAtTheCharacter, kCharacterGesture},
+    {21199, 21199, kAny, &HeroWalksBack},
     {0, 0, kAny, &RunDevice<kPictureA>, kRunA},
     {0, 0, kAny, &RunDevice<kPictureB>, kRunB},
     {0, 0, kAny, &RunDevice<kPictureC>, kRunC},
-    {0, 0, kAny,
-     [](CRoom100002& room, uint32_t, int) {
-       CScene& scene = steps::SceneOf(room);
-       steps::Swap(scene, 0x21513, kListenClip, steps::kForced);
-       steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kCharacter);
-       steps::Swap(scene, kListenClip, 0x21513, steps::kForced);
-       scene.AddItem(kItem);
-       room.GetGameState()->SetVar(kLastSequenceRan, 1);
-       room.GetGameState()->SetVar(kRoom100002LastSequence, 1);
-     },
-     kLastSequence},
+    {0, 0, kAny, &CharacterGivesItsItem, kLastSequence},
 };
 
 }  // namespace
@@ -201,11 +215,11 @@ int CRoom100002::OnEventSync(int32_t type, int32_t a, int32_t b, int32_t x, int3
 }
 
 int CRoom100002::OnLineAction(int lineIndex, uint32_t textId, int) {
-  steps::RunLineHooks<CRoom100002>(*this, room100002::kLineActions, lineIndex, textId);
+  steps::RunLineHooks(*this, room100002::kLineActions, lineIndex, textId);
   return 1;
 }
 
 int CRoom100002::OnLineDone(int lineIndex, uint32_t textId, int) {
-  steps::RunLineHooks<CRoom100002>(*this, room100002::kLinesDone, lineIndex, textId);
+  steps::RunLineHooks(*this, room100002::kLinesDone, lineIndex, textId);
   return 1;
 }

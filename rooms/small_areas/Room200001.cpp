@@ -13,10 +13,10 @@ namespace room200001 {
 namespace {
 
 constexpr uint32_t kVariables[] = {
-    kOpened,       kReacted,       kLastState,           kGone,
-    kHeroAbove,    kHeroBelow,     kRoom200001GaveItems, kLastStateDue,
-    kChangeADue,   kChangeBDue,    kChangeCDue,          kChangeDDue,
-    kDepartureDue, kSaid22059,     kSaid22061,           kSaid22063,
+    kOpened,       kReacted,          kLastState,           kGone,
+    kHeroAbove,    kHeroBelow,        kRoom200001GaveItems, kLastStateDue,
+    kChangeADue,   kChangeBDue,       kChangeCDue,          kChangeDDue,
+    kDepartureDue, kSaidFirstOfThree, kSaidSecondOfThree,   kSaidThirdOfThree,
     kOnUpper,      kCameFrom200001};
 
 // The clips and pictures in the order Enter makes them; each comes from the
@@ -27,10 +27,12 @@ constexpr uint32_t kObjects[] = {0x21601, 0x21602, 0x21603, 0x21604, 0x21605, 0x
                                  0x21616, 0x21617, 0x2161A, 0x21618, 0x21619, 0x2161B, 0x2161C,
                                  0x2161D, 0x2161E, 0x10781, 0x10782, 0x10783, 0x10784};
 
-constexpr uint32_t kChildren[] = {0x21602, 0x21603, 0x21604, 0x21605, 0x21606, 0x21607, 0x21608,
-                                  0x21609, 0x2160A, 0x2160B, 0x2160C, 0x2160D, 0x2160E, 0x2160F,
-                                  0x21610, 0x21611, 0x21612, 0x21613, 0x21614, 0x21616, 0x21617,
-                                  0x2161A, 0x21618, 0x21619, 0x2161B, 0x2161C, 0x2161D, 0x2161E};
+constexpr uint32_t kCharacterClips[] = {
+    0x21602, 0x21603, 0x21604, 0x21605, 0x21606, 0x21607, 0x21608, 0x21609, 0x2160A, 0x2160B,
+    0x2160C, 0x2160D, 0x2160E, 0x2160F, 0x21610, 0x21611, 0x21612, 0x21613, 0x21614, 0x21616,
+    0x21617, 0x2161A, 0x21618, 0x21619, 0x2161B, 0x2161C, 0x2161D, 0x2161E};
+constexpr steps::CharacterRow kCharacters[] = {
+    {kCharacter, kCharacterClips, kListen, POINT{176, 116}}};
 constexpr steps::MouthRow kMouths[] = {{0x21613, 0x21618}, {0x21614, 0x21619}, {0x21610, 0x21616},
                                        {0x21611, 0x21617}, {0x21612, 0x2161A}, {0x2161D, 0x2161E},
                                        {0x2161B, 0x2161C}};
@@ -64,6 +66,15 @@ constexpr steps::PositionRow kPositions[] = {
     {0x2161E, {64, 45}},       {kGonePicture, {143, 85}}, {kHeroShadow, {202, 203}}};
 
 constexpr steps::LayerRow kLayers[] = {{kHatch, 33000}, {kGonePicture, 0}, {kSpotHigh, 10}};
+
+// Every object Enter made but the hatch and the first idle clip.
+constexpr uint32_t kHiddenAtEnter[] = {
+    0x21602, 0x21603, 0x21604, 0x21606, 0x21607, 0x21608, 0x21609, 0x2160A,
+    0x2160B, 0x2160C, 0x2160D, 0x2160E, 0x2160F, 0x21610, 0x21611, 0x21612,
+    0x21613, 0x21614, 0x21615, 0x21616, 0x21617, 0x2161A, 0x21618, 0x21619,
+    0x2161B, 0x2161C, 0x2161D, 0x2161E, 0x10781, 0x10782, 0x10783, 0x10784};
+
+constexpr steps::CameFrom kArrivals[] = {{kCameFrom10001, {50, 132}, 270}};
 
 constexpr steps::WalkPointRow kSpotWalkPoints[] = {{kSpotLow, {90, 233}, 90},
                                                    {kSpotHigh, {183, 228}, 135}};
@@ -107,9 +118,7 @@ int CRoom200001::Enter() {
     clip->SetFootOffset(26, 82);
     clip->SetWalkMap(scene.GetWalkMap());
   }
-  if (CSpriteGroup* group = steps::AddGroup(scene, kCharacter, kChildren)) {
-    group->SetListenClip(kListen);
-  }
+  steps::AddCharacters(scene, kCharacters);
   steps::SetMouthClips(scene, kMouths);
   const uint32_t interactive[] = {kCharacter, kHatch};
   steps::AddInteractive(scene, interactive);
@@ -124,15 +133,12 @@ int CRoom200001::Enter() {
   steps::MakeShadow(scene, kHeroShadow);
   steps::SetPositions(scene, kPositions);
   steps::SetLayers(scene, kLayers);
-  for (uint32_t id : kObjects) {
-    if (id != kHatch && id != kFirstIdle) steps::Show(scene, id, 0);
-  }
+  steps::ShowAll(scene, kHiddenAtEnter, 0);
   if (CAnimSprite* idle = steps::FindClip(scene, kFirstIdle)) {
     idle->SetFps(3);
     idle->Play(PLAY_PLAYING);
   }
   steps::StartMusic(scene, kTrack, 0, 0);
-  if (CSprite* group = steps::FindSprite(scene, kCharacter)) group->SetTalkPoint(176, 116);
   return CRoom::Enter();
 }
 
@@ -188,7 +194,7 @@ int CRoom200001::Start() {
     steps::ToFirstFrame(scene, kHatch);
   }
   state.SetVar(kCameFrom200001, 1);
-  if (steps::TakeCameFrom(scene, kCameFrom10001)) steps::PlaceHero(scene, 50, 132, 270);
+  steps::PlaceByCameFrom(scene, kArrivals);
   steps::SetWalkPoints(scene, kSpotWalkPoints);
   return CRoom::Start();
 }

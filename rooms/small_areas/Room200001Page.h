@@ -30,9 +30,9 @@ constexpr uint32_t kChangeCDue = 0x16000C;
 constexpr uint32_t kChangeDDue = 0x16000D;
 constexpr uint32_t kDepartureDue = 0x16000E;
 // Lines 22059, 22061 and 22063 said.
-constexpr uint32_t kSaid22059 = 0x16000F;
-constexpr uint32_t kSaid22061 = 0x160010;
-constexpr uint32_t kSaid22063 = 0x160011;
+constexpr uint32_t kSaidFirstOfThree = 0x16000F;
+constexpr uint32_t kSaidSecondOfThree = 0x160010;
+constexpr uint32_t kSaidThirdOfThree = 0x160011;
 // The hero reached the upper rectangle: walk map 0x6002B.
 constexpr uint32_t kOnUpper = 0x160012;
 

@@ -22,14 +22,6 @@ bool PuzzleHolds(CGameState& state) {
   return state.GetVar(kLastState) == 0 && state.GetVar(kGone) == 0;
 }
 
-void SetListen(CScene& scene, uint32_t clip) {
-  if (CSpriteGroup* group = steps::FindGroup(scene, kCharacter)) group->SetListenClip(clip);
-}
-
-void SetTalkPoint(CScene& scene, int x, int y) {
-  if (CSprite* group = steps::FindSprite(scene, kCharacter)) group->SetTalkPoint(x, y);
-}
-
 // The end of each pending scene: input back, and the line it leads to.
 void SayEnabled(CScene& scene, uint32_t line) {
   scene.SetTextEnabled(line, true);
@@ -53,13 +45,6 @@ void React(CScene& scene) {
   scene.GetGameState()->SetVar(kOnUpper, 0);
   steps::InputOn(scene);
   scene.HeroSay(22121);
-}
-
-// A clip of the character in place of another, played once at 4 frames
-// per second and waited for.
-void PlayInPlaceOf(CRoom& room, uint32_t clip, uint32_t hidden) {
-  steps::Swap(steps::SceneOf(room), clip, hidden, steps::kForced);
-  steps::PlayClipAndWait(room, clip, 1, 4);
 }
 
 // The character's last state, after line 22134.
@@ -89,7 +74,7 @@ void PlayLastState(CRoom& room) {
   HatchOpenWalkPoint(scene);
   const steps::WalkPointRow character[] = {{kCharacter, {183, 228}, 135}};
   steps::SetWalkPoints(scene, character);
-  SetListen(scene, 0x2161C);
+  if (CSpriteGroup* group = steps::FindGroup(scene, kCharacter)) group->SetListenClip(0x2161C);
   room.GetGameState()->SetVar(kLastState, 1);
   steps::InputOn(scene);
   SayEnabled(scene, 22136);
@@ -97,27 +82,27 @@ void PlayLastState(CRoom& room) {
 
 void PlayChangeA(CRoom& room) {
   CScene& scene = steps::SceneOf(room);
-  PlayInPlaceOf(room, 0x2160B, kIdle);
-  PlayInPlaceOf(room, 0x2160C, 0x2160B);
-  SetListen(scene, 0x2161E);
+  steps::SwapAndPlay(room, 0x2160B, kIdle, 1, 4);
+  steps::SwapAndPlay(room, 0x2160C, 0x2160B, 1, 4);
+  if (CSpriteGroup* group = steps::FindGroup(scene, kCharacter)) group->SetListenClip(0x2161E);
   steps::InputOn(scene);
-  SetTalkPoint(scene, 105, 45);
+  if (CSprite* group = steps::FindSprite(scene, kCharacter)) group->SetTalkPoint(105, 45);
   SayEnabled(scene, 22072);
 }
 
 void PlayChangeB(CRoom& room) {
   CScene& scene = steps::SceneOf(room);
-  PlayInPlaceOf(room, 0x2160A, 0x2160C);
-  SetListen(scene, kListen);
+  steps::SwapAndPlay(room, 0x2160A, 0x2160C, 1, 4);
+  if (CSpriteGroup* group = steps::FindGroup(scene, kCharacter)) group->SetListenClip(kListen);
   steps::InputOn(scene);
   SayEnabled(scene, 22075);
 }
 
 void PlayChangeC(CRoom& room) {
   CScene& scene = steps::SceneOf(room);
-  PlayInPlaceOf(room, 0x2160B, 0x2160A);
+  steps::SwapAndPlay(room, 0x2160B, 0x2160A, 1, 4);
   steps::Swap(scene, 0x2160D, 0x2160B, steps::kForced);
-  SetListen(scene, 0x2160D);
+  if (CSpriteGroup* group = steps::FindGroup(scene, kCharacter)) group->SetListenClip(0x2160D);
   steps::InputOn(scene);
   SayEnabled(scene, 22079);
 }
@@ -125,9 +110,9 @@ void PlayChangeC(CRoom& room) {
 void PlayChangeD(CRoom& room) {
   CScene& scene = steps::SceneOf(room);
   steps::SetFrameList(scene, 0x2160A, {9, 10, 11, 12, 13, 14});
-  PlayInPlaceOf(room, 0x2160A, 0x2160D);
+  steps::SwapAndPlay(room, 0x2160A, 0x2160D, 1, 4);
   steps::Swap(scene, kIdle, 0x2160A, steps::kForced);
-  SetListen(scene, kListen);
+  if (CSpriteGroup* group = steps::FindGroup(scene, kCharacter)) group->SetListenClip(kListen);
   steps::InputOn(scene);
   SayEnabled(scene, 22081);
 }
@@ -144,9 +129,49 @@ constexpr PendingScene kPendingScenes[] = {{kLastStateDue, &PlayLastState},
                                            {kChangeCDue, &PlayChangeC},
                                            {kChangeDDue, &PlayChangeD}};
 
-constexpr uint32_t kSaidFlags[] = {kSaid22059, kSaid22061, kSaid22063};
+constexpr uint32_t kSaidFlags[] = {kSaidFirstOfThree, kSaidSecondOfThree, kSaidThirdOfThree};
 
-void Turn(CRoom200001& room, int facing) { steps::HeroAct(room, ACTOR_DO_TURN, facing); }
+void SetFlag(CRoom200001& room, uint32_t flag) { room.GetGameState()->SetVar(flag, 1); }
+
+// The lines that follow the character's reaction wait until it has played
+// out.
+void WaitForTheReaction(CRoom200001& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  if (room.GetGameState()->GetVar(kReacted) == 0 && steps::IsVisible(scene, kReaction)) {
+    steps::WaitForClip(room, kReaction);
+  }
+}
+
+void HeroOpensTheHatch(CRoom200001& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kHatch);
+  CAnimSprite* hatch = steps::FindClip(scene, kHatch);
+  if (hatch != nullptr) hatch->SetDirection(0);
+  room.GetGameState()->SetVar(kOpened, 1);
+  if (hatch != nullptr) {
+    hatch->SetRepeatCount(1);
+    hatch->Play(PLAY_PLAYING);
+  }
+  steps::PlaySound(scene, 0xD0284);
+  steps::WaitForClip(room, kHatch);
+  scene.RemoveInteractive(kHatch, 0);
+  UseMapWithBands(scene, kOpenWalkMap);
+  HatchOpenWalkPoint(scene);
+}
+
+void HeroTakesTheItems(CRoom200001& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  steps::WalkHeroTo(room, 72, 232);
+  steps::WalkHeroTo(room, 49, 212);
+  scene.AddItem(0xA0261);
+  scene.AddItem(0xA0262);
+  room.GetGameState()->SetVar(kRoom200001GaveItems, 1);
+  steps::AnnounceNews(scene, VarNewsPending);
+}
+
+void HeroTurnsToTheCharacter(CRoom200001& room, uint32_t, int) {
+  steps::HeroAct(room, ACTOR_DO_TURN, 135);
+}
 
 using Hook = steps::LineHook<CRoom200001>;
 constexpr int kAny = steps::kAnyLine;
@@ -154,106 +179,104 @@ constexpr uint32_t kAfterReaction[] = {22002, 22006, 22121, 22132};
 constexpr uint32_t kTextsAskingTheWay[] = {22021, 22022, 22023, 22024};
 
 constexpr Hook kLineActions[] = {
-    {0, 0, kAny,
-     [](CRoom200001& room, uint32_t, int) {
-       CScene& scene = steps::SceneOf(room);
-       if (room.GetGameState()->GetVar(kReacted) == 0 && steps::IsVisible(scene, kReaction)) {
-         steps::WaitForClip(room, kReaction);
-       }
-     },
-     kAfterReaction},
-    {22122, 22122, kAny,
-     [](CRoom200001& room, uint32_t, int) {
-       CScene& scene = steps::SceneOf(room);
-       steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kHatch);
-       CAnimSprite* hatch = steps::FindClip(scene, kHatch);
-       if (hatch != nullptr) hatch->SetDirection(0);
-       room.GetGameState()->SetVar(kOpened, 1);
-       if (hatch != nullptr) {
-         hatch->SetRepeatCount(1);
-         hatch->Play(PLAY_PLAYING);
-       }
-       steps::PlaySound(scene, 0xD0284);
-       steps::WaitForClip(room, kHatch);
-       scene.RemoveInteractive(kHatch, 0);
-       UseMapWithBands(scene, kOpenWalkMap);
-       HatchOpenWalkPoint(scene);
-     }},
-    {22124, 22124, 0,
-     [](CRoom200001& room, uint32_t, int) {
-       CScene& scene = steps::SceneOf(room);
-       steps::WalkHeroTo(room, 72, 232);
-       steps::WalkHeroTo(room, 49, 212);
-       scene.AddItem(0xA0261);
-       scene.AddItem(0xA0262);
-       room.GetGameState()->SetVar(kRoom200001GaveItems, 1);
-       steps::AnnounceNews(scene, VarNewsPending);
-     }},
-    {22121, 22121, kAny, [](CRoom200001& room, uint32_t, int) { Turn(room, 135); }},
+    {0, 0, kAny, &WaitForTheReaction, kAfterReaction},
+    {22122, 22122, kAny, &HeroOpensTheHatch},
+    {22124, 22124, 0, &HeroTakesTheItems},
+    {22121, 22121, kAny, &HeroTurnsToTheCharacter},
 };
 
-void SetFlag(CRoom200001& room, uint32_t flag) { room.GetGameState()->SetVar(flag, 1); }
+void HatchSounds(CRoom200001& room, uint32_t, int) {
+  steps::PlaySound(steps::SceneOf(room), 0xD0283);
+}
+
+// The hero's own animation; he stays hidden until the scene of the
+// character's last state shows him again.
+void HeroPlaysHisOwnAnimation(CRoom200001& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  steps::Show(scene, kHeroClip, 1);
+  if (steps::ShadowsOn()) steps::Show(scene, kHeroShadow, 1);
+  steps::ShowHero(scene, 0);
+  steps::PlayClipAndWait(room, kHeroClip, 1, 7);
+  scene.RemoveItem(0xA00E5, 0);
+  if (CSprite* group = steps::FindSprite(scene, kCharacter)) group->SetTalkPoint(147, 130);
+}
+
+void LastStateFollows(CRoom200001& room, uint32_t, int) { SetFlag(room, kLastStateDue); }
+
+void HeroStopsAskingTheWay(CRoom200001& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  steps::SwitchTexts(scene, kTextsAskingTheWay, false);
+  scene.HeroSay(22025);
+}
+
+void ChangeAFollows(CRoom200001& room, uint32_t, int) {
+  steps::InputOff(steps::SceneOf(room));
+  SetFlag(room, kChangeADue);
+}
+
+void ChangeBFollows(CRoom200001& room, uint32_t, int) {
+  SetFlag(room, kChangeBDue);
+  if (CSprite* group = steps::FindSprite(steps::SceneOf(room), kCharacter)) {
+    group->SetTalkPoint(176, 112);
+  }
+}
+
+void ChangeCFollows(CRoom200001& room, uint32_t, int) { SetFlag(room, kChangeCDue); }
+
+void ChangeDFollows(CRoom200001& room, uint32_t, int) { SetFlag(room, kChangeDDue); }
+
+void HeroWalksToTheHatch(CRoom200001& room, uint32_t, int) {
+  steps::WalkHeroToObject(room, kHatch);
+}
+
+void HeroWalksToTheWayOut(CRoom200001& room, uint32_t, int) {
+  steps::WalkHeroTo(room, 41, 133);
+  SetFlag(room, kDepartureDue);
+}
+
+void FirstOfThreeSaid(CRoom200001& room, uint32_t, int) { SetFlag(room, kSaidFirstOfThree); }
+
+void SecondOfThreeSaid(CRoom200001& room, uint32_t, int) { SetFlag(room, kSaidSecondOfThree); }
+
+void ThirdOfThreeSaid(CRoom200001& room, uint32_t, int) { SetFlag(room, kSaidThirdOfThree); }
+
+void HeroStepsUp(CRoom200001& room, uint32_t, int) {
+  steps::ChooseWalkMap(steps::SceneOf(room), kUpperWalkMap);
+  steps::WalkHeroTo(room, 190, 227);
+}
+
+void HeroTurnsDown(CRoom200001& room, uint32_t, int) { steps::HeroAct(room, ACTOR_DO_TURN, 180); }
+
+void HeroStepsBackToTheStrip(CRoom200001& room, uint32_t, int) {
+  steps::WalkHeroTo(room, 230, 210);
+  room.GetGameState()->SetVar(kOnUpper, 0);
+  steps::ChooseWalkMap(steps::SceneOf(room), kStripWalkMap);
+}
+
+// The hero goes on with the line that follows.
+void HeroSaysTheNextLine(CRoom200001& room, uint32_t textId, int) {
+  steps::SceneOf(room).HeroSay(textId + 1);
+}
 
 constexpr Hook kLinesDone[] = {
-    {22124, 22124, 2,
-     [](CRoom200001& room, uint32_t, int) { steps::PlaySound(steps::SceneOf(room), 0xD0283); }},
-    {22132, 22132, kAny,
-     [](CRoom200001& room, uint32_t, int) {
-       // The hero's own animation; he stays hidden until the scene of his
-       // last state shows him again.
-       CScene& scene = steps::SceneOf(room);
-       steps::Show(scene, kHeroClip, 1);
-       if (steps::ShadowsOn()) steps::Show(scene, kHeroShadow, 1);
-       steps::ShowHero(scene, 0);
-       steps::PlayClipAndWait(room, kHeroClip, 1, 7);
-       scene.RemoveItem(0xA00E5, 0);
-       SetTalkPoint(scene, 147, 130);
-     }},
-    {22134, 22134, 1, [](CRoom200001& room, uint32_t, int) { SetFlag(room, kLastStateDue); }},
-    {22021, 22023, kAny,
-     [](CRoom200001& room, uint32_t, int) {
-       CScene& scene = steps::SceneOf(room);
-       steps::SwitchTexts(scene, kTextsAskingTheWay, false);
-       scene.HeroSay(22025);
-     }},
-    {22071, 22071, 1,
-     [](CRoom200001& room, uint32_t, int) {
-       steps::InputOff(steps::SceneOf(room));
-       SetFlag(room, kChangeADue);
-     }},
-    {22074, 22074, 1,
-     [](CRoom200001& room, uint32_t, int) {
-       SetFlag(room, kChangeBDue);
-       SetTalkPoint(steps::SceneOf(room), 176, 112);
-     }},
-    {22078, 22078, 1, [](CRoom200001& room, uint32_t, int) { SetFlag(room, kChangeCDue); }},
-    {22080, 22080, 1, [](CRoom200001& room, uint32_t, int) { SetFlag(room, kChangeDDue); }},
-    {22126, 22126, kAny,
-     [](CRoom200001& room, uint32_t, int) { steps::WalkHeroToObject(room, kHatch); }},
-    {22130, 22130, kAny,
-     [](CRoom200001& room, uint32_t, int) {
-       steps::WalkHeroTo(room, 41, 133);
-       SetFlag(room, kDepartureDue);
-     }},
-    {22059, 22059, kAny, [](CRoom200001& room, uint32_t, int) { SetFlag(room, kSaid22059); }},
-    {22061, 22061, kAny, [](CRoom200001& room, uint32_t, int) { SetFlag(room, kSaid22061); }},
-    {22063, 22063, kAny, [](CRoom200001& room, uint32_t, int) { SetFlag(room, kSaid22063); }},
-    {22093, 22093, kAny,
-     [](CRoom200001& room, uint32_t, int) {
-       steps::ChooseWalkMap(steps::SceneOf(room), kUpperWalkMap);
-       steps::WalkHeroTo(room, 190, 227);
-     }},
-    {22095, 22095, kAny, [](CRoom200001& room, uint32_t, int) { Turn(room, 180); }},
-    {22096, 22096, kAny,
-     [](CRoom200001& room, uint32_t, int) {
-       steps::WalkHeroTo(room, 230, 210);
-       room.GetGameState()->SetVar(kOnUpper, 0);
-       steps::ChooseWalkMap(steps::SceneOf(room), kStripWalkMap);
-     }},
-    {22064, 22064, kAny,
-     [](CRoom200001& room, uint32_t, int) { steps::SceneOf(room).HeroSay(22065); }},
-    {22065, 22065, kAny,
-     [](CRoom200001& room, uint32_t, int) { steps::SceneOf(room).HeroSay(22066); }},
+    {22124, 22124, 2, &HatchSounds},
+    {22132, 22132, kAny, &HeroPlaysHisOwnAnimation},
+    {22134, 22134, 1, &LastStateFollows},
+    {22021, 22023, kAny, &HeroStopsAskingTheWay},
+    {22071, 22071, 1, &ChangeAFollows},
+    {22074, 22074, 1, &ChangeBFollows},
+    {22078, 22078, 1, &ChangeCFollows},
+    {22080, 22080, 1, &ChangeDFollows},
+    {22126, 22126, kAny, &HeroWalksToTheHatch},
+    {22130, 22130, kAny, &HeroWalksToTheWayOut},
+    {22059, 22059, kAny, &FirstOfThreeSaid},
+    {22061, 22061, kAny, &SecondOfThreeSaid},
+    {22063, 22063, kAny, &ThirdOfThreeSaid},
+    {22093, 22093, kAny, &HeroStepsUp},
+    {22095, 22095, kAny, &HeroTurnsDown},
+    {22096, 22096, kAny, &HeroStepsBackToTheStrip},
+    {22064, 22064, kAny, &HeroSaysTheNextLine},
+    {22065, 22065, kAny, &HeroSaysTheNextLine},
 };
 
 }  // namespace
@@ -357,11 +380,11 @@ int CRoom200001::OnEventSync(int32_t type, int32_t a, int32_t b, int32_t x, int3
 }
 
 int CRoom200001::OnLineAction(int lineIndex, uint32_t textId, int) {
-  steps::RunLineHooks<CRoom200001>(*this, room200001::kLineActions, lineIndex, textId);
+  steps::RunLineHooks(*this, room200001::kLineActions, lineIndex, textId);
   return 1;
 }
 
 int CRoom200001::OnLineDone(int lineIndex, uint32_t textId, int) {
-  steps::RunLineHooks<CRoom200001>(*this, room200001::kLinesDone, lineIndex, textId);
+  steps::RunLineHooks(*this, room200001::kLinesDone, lineIndex, textId);
   return 1;
 }

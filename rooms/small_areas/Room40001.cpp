@@ -4,7 +4,6 @@
 #include "rooms/small_areas/Room40001.h"
 
 #include "objects/AnimSprite.h"
-#include "objects/SpriteGroup.h"
 #include "rooms/Script.h"
 #include "rooms/small_areas/Room40001Page.h"
 #include "world/GameState.h"
@@ -14,7 +13,7 @@ namespace room40001 {
 namespace {
 
 // In the order Enter makes them.
-constexpr steps::ObjectRow kObjects40001[] = {
+constexpr steps::ObjectRow kObjects[] = {
     {0x21001, 0x81001}, {0x21002, 0x81002}, {0x21003, 0x81003}, {0x21004, 0x81004},
     {0x21005, 0x81005}, {0x21028, 0x81027}, {0x21027, 0x81026}, {0x21006, 0x81006},
     {0x21007, 0x81007}, {0x21026, 0x81025}, {0x2101A, 0x8101A}, {0x21008, 0x81008},
@@ -37,27 +36,38 @@ constexpr uint32_t kMiddleClips[] = {0x21008, 0x21009, 0x2100A, 0x2100B, 0x2100C
 constexpr uint32_t kLeftClips[] = {0x21011, 0x21012, 0x21013, 0x21014, 0x21015, 0x21016,
                                    0x21017, 0x21018, 0x21029, 0x2102B, 0x2102C};
 
-constexpr steps::MouthRow kMouths40001[] = {
+constexpr steps::CharacterRow kCharacters[] = {
+    {kRight, kRightClips, kRightIdle, POINT{355, 86}},
+    {kMiddle, kMiddleClips},
+    {kLeft, kLeftClips, 0x21012},
+};
+
+constexpr steps::MouthRow kMouths[] = {
     {0x21007, 0x21005}, {0x21026, 0x21028}, {0x21012, 0x21012},
     {0x21013, 0x21013}, {0x21029, 0x21029},
 };
 
-constexpr steps::HotspotRow kHotspots40001[] = {
+constexpr steps::HotspotRow kHotspots[] = {
     {0xE0F06, {193, 147}, 23, 19, 0}, {0xE0F01, {31, 55}, 30, 80, 0},
     {0xE0F02, {87, 19}, 163, 65, 0},  {0xE0F03, {221, 155}, 36, 84, 0},
     {0xE0F04, {256, 92}, 34, 28, 0},  {0xE0F05, {371, 54}, 28, 82, 0},
 };
 
 // 0xE0F03 stays out: it is never tappable.
-constexpr uint32_t kInteractive40001[] = {kFrontPicture, kRightPicture, kMiddlePicture, kMiddle,
-                                          kLeft,         kRight,        0xE0F06,        0xE0F01,
-                                          0xE0F02,       0xE0F04,       0xE0F05};
+constexpr uint32_t kInteractive[] = {kFrontPicture, kRightPicture, kMiddlePicture, kMiddle,
+                                     kLeft,         kRight,        0xE0F06,        0xE0F01,
+                                     0xE0F02,       0xE0F04,       0xE0F05};
+
+// Drawn by priority; the left character and its scene animations behind
+// the first plane.
+constexpr uint32_t kPriorityOn[] = {kLeft, kMiddle, 0x2101D, 0x2101E, 0x2101F};
+constexpr uint32_t kBehindFirstPlane[] = {kLeft, 0x2101D, 0x2101E, 0x2101F};
 
 // The scene animations of lines 16161 and 16162.
 constexpr uint32_t kLeftSceneClips[] = {0x2101D, 0x2101E, 0x2101F};
 
 // The groups before their clips that stand elsewhere.
-constexpr steps::PositionRow kPositions40001[] = {
+constexpr steps::PositionRow kPositions[] = {
     {kRight, {332, 85}},
     {0x21007, {332, 91}},
     {0x21026, {332, 85}},
@@ -97,7 +107,7 @@ constexpr steps::PositionRow kPositions40001[] = {
     {kStandingShadow, {346, 195}},
 };
 
-constexpr uint32_t kHidden40001[] = {
+constexpr uint32_t kHiddenAtEnter[] = {
     0x21001, 0x21002, 0x21003, 0x21004, 0x21006, 0x21027, 0x21007,      0x21026,         0x21028,
     0x2101A, 0x21008, 0x21009, 0x2100A, 0x2100B, 0x2101B, 0x2100D,      0x2100E,         0x2100F,
     0x21010, 0x2101C, 0x2102A, 0x21011, 0x21012, 0x21013, 0x21014,      0x21015,         0x21016,
@@ -105,7 +115,7 @@ constexpr uint32_t kHidden40001[] = {
     0x21021, 0x21022, 0x21023, 0x21024, 0x21025, 0x106C4, kSceneShadow, kStandingShadow,
 };
 
-constexpr steps::LayerRow kLayers40001[] = {
+constexpr steps::LayerRow kLayers[] = {
     {0x21019, 10},    {kMiddlePicture, 33000}, {0x106C4, 33000},   {kFrontPicture, 33000},
     {0x2101D, 50},    {0x2101E, 50},           {0x2101F, 50},      {0x21020, 20},
     {0x21021, 20},    {0x21022, 20},           {0x21023, 20},      {0x21024, 20},
@@ -113,7 +123,9 @@ constexpr steps::LayerRow kLayers40001[] = {
     {0x21014, 34000}, {0x21015, 34000},        {kSceneShadow, 10}, {kStandingShadow, 0},
 };
 
-constexpr steps::WalkPointRow kWalkPoints40001[] = {
+constexpr steps::CameFrom kArrivals[] = {{kCameFrom10001, {22, 153}, 270}};
+
+constexpr steps::WalkPointRow kWalkPoints[] = {
     {kFrontPicture, {250, 212}, 0},   {kMiddlePicture, {188, 210}, 0},
     {kRightPicture, {334, 142}, 180}, {0xE0F06, {215, 215}, 0},
     {0xE0F01, {42, 140}, 180},        {0xE0F02, {161, 150}, 180},
@@ -128,8 +140,8 @@ constexpr steps::WalkPointRow kWalkPoints40001[] = {
 int CRoom40001::Define() {
   using namespace room40001;
   static constexpr uint32_t kVars[] = {
-      kMiddlePictureTaken, kFrontPictureTaken, kRightPictureTaken, kItemA01C3Given, kRightChanged,
-      kMiddleGone,         kSwitchFirst,       kSwitchBoth1,       kSwitchBoth2,    kSwitchSecond,
+      kMiddlePictureTaken, kFrontPictureTaken, kRightPictureTaken, kItemGiven,    kRightChanged,
+      kMiddleGone,         kSwitchFirst,       kSwitchBoth1,       kSwitchBoth2,  kSwitchSecond,
       kLeftSwitchDue,      kDeclaredOnly,      kLeftSecondState,   kCameFrom40001};
   static constexpr steps::ItemRow kItems[] = {
       {0xA01C1, 0x401C1}, {0xA01C2, 0x401C2}, {0xA01C3, 0x401C3}, {0xA01C4, 0x401C4},
@@ -141,20 +153,16 @@ int CRoom40001::Define() {
 void CRoom40001::BuildObjects() {
   using namespace room40001;
   CScene& scene = steps::SceneOf(*this);
-  steps::AddObjects(scene, kObjects40001);
+  steps::AddObjects(scene, kObjects);
   steps::AddSharedCharacters(scene);
   steps::UseWalkMap(scene, 0x60010, 0x8000010);
-  steps::AddHotspots(scene, kHotspots40001);
+  steps::AddHotspots(scene, kHotspots);
   for (uint32_t id = 0xD01C1; id <= 0xD01CE; ++id) {
     const bool ambient = id == 0xD01C1 || id == 0xD01CC;
     steps::AddSound(scene, id, steps::OwnEntry(id), ambient ? 0 : 1);
   }
-  if (CSpriteGroup* right = steps::AddGroup(scene, kRight, kRightClips)) {
-    right->SetListenClip(kRightIdle);
-  }
-  steps::AddGroup(scene, kMiddle, kMiddleClips);
-  if (CSpriteGroup* left = steps::AddGroup(scene, kLeft, kLeftClips)) left->SetListenClip(0x21012);
-  steps::SetMouthClips(scene, kMouths40001);
+  steps::AddCharacters(scene, kCharacters);
+  steps::SetMouthClips(scene, kMouths);
 }
 
 int CRoom40001::Enter() {
@@ -162,11 +170,11 @@ int CRoom40001::Enter() {
   CScene& scene = steps::SceneOf(*this);
   scene.LoadRoom(u"PW15");
   BuildObjects();
-  steps::AddInteractive(scene, kInteractive40001);
-  for (uint32_t id : {kLeft, kMiddle, 0x2101Du, 0x2101Eu, 0x2101Fu}) {
+  steps::AddInteractive(scene, kInteractive);
+  for (uint32_t id : kPriorityOn) {
     if (CSprite* sprite = steps::FindSprite(scene, id)) sprite->SetPriorityOn(1);
   }
-  for (uint32_t id : {kLeft, 0x2101Du, 0x2101Eu, 0x2101Fu}) {
+  for (uint32_t id : kBehindFirstPlane) {
     if (CSprite* sprite = steps::FindSprite(scene, id)) sprite->SetPriorityPlanes(0x02000000);
   }
   constexpr steps::WalkBand kBands[] = {{0, 239}, {145, 206}};
@@ -176,7 +184,7 @@ int CRoom40001::Enter() {
   for (auto [id, flags] : {std::pair{kRight, 5u}, std::pair{kLeft, 5u}, std::pair{kMiddle, 9u}}) {
     if (CSprite* group = steps::FindSprite(scene, id)) group->SetLinkFlags(flags);
   }
-  steps::SetPositions(scene, kPositions40001);
+  steps::SetPositions(scene, kPositions);
   // The scene animations of the left character are scaled like the hero.
   for (uint32_t id : kLeftSceneClips) {
     if (CSprite* clip = steps::FindSprite(scene, id)) {
@@ -184,8 +192,8 @@ int CRoom40001::Enter() {
       clip->SetWalkMap(scene.GetWalkMap());
     }
   }
-  for (uint32_t id : kHidden40001) steps::Show(scene, id, 0);
-  steps::SetLayers(scene, kLayers40001);
+  steps::ShowAll(scene, kHiddenAtEnter, 0);
+  steps::SetLayers(scene, kLayers);
   steps::StartMusic(scene, kTrack, 2442, 117627);
   for (uint32_t id : {0xD01C1u, 0xD01CCu}) steps::PlaySound(scene, id);
   scene.AddRoomObject(0, kTimer);
@@ -199,7 +207,6 @@ int CRoom40001::Enter() {
   }
   if (CAnimSprite* clip = steps::FindClip(scene, kLeftSecondA)) clip->SetRepeatCount(1);
   for (uint32_t id : {kMiddleIdle, 0x21001u, 0x21019u}) steps::PlayClip(scene, id);
-  if (CSprite* right = steps::FindSprite(scene, kRight)) right->SetTalkPoint(355, 86);
   return CRoom::Enter();
 }
 
@@ -217,7 +224,7 @@ int CRoom40001::Start() {
   steps::Show(scene, kRightIdle, unset(kRightChanged));
   steps::Show(scene, kMiddleIdle, unset(kMiddleGone));
   state->SetVar(kCameFrom40001, 1);
-  if (steps::TakeCameFrom(scene, kCameFrom10001)) steps::PlaceHero(scene, 22, 153, 270);
+  steps::PlaceByCameFrom(scene, kArrivals);
   if (state->GetVar(kLeftSecondState) == 1) {
     steps::Show(scene, kLeftSecondA, 1);
     if (CAnimSprite* clip = steps::FindClip(scene, kLeftSecondA)) clip->SetFps(5);
@@ -234,6 +241,6 @@ int CRoom40001::Start() {
   if (state->GetVar(kRightChanged) == 1) {
     steps::SwitchTexts(scene, kFirstStateTexts, false);
   }
-  steps::SetWalkPoints(scene, kWalkPoints40001);
+  steps::SetWalkPoints(scene, kWalkPoints);
   return CRoom::Start();
 }

@@ -13,11 +13,11 @@
 namespace room40001 {
 namespace {
 
-const CExit kExits40001[] = {{.rect = {0, 87, 12, 155},
-                              .walkPoint = {0, 152},
-                              .target = 0x10001,
-                              .cursor = 9,
-                              .skipWhenInside = true}};
+const CExit kExits[] = {{.rect = {0, 87, 12, 155},
+                         .walkPoint = {0, 152},
+                         .target = 0x10001,
+                         .cursor = 9,
+                         .skipWhenInside = true}};
 
 // The middle character's idle clip once, then its loop until the timer
 // runs out, then one more clip, and over again.
@@ -34,7 +34,7 @@ const steps::ClipStep kLeftFirstChain[] = {
     {.from = kLeftBack, .to = kLeftFirst, .play = {.repeat = 1, .fps = 5}},
 };
 
-const steps::FrameCue kSoundCues40001[] = {
+const steps::FrameCue kSoundCues[] = {
     {.clip = kMiddleIdle,
      .frame = steps::kLastFrame,
      .action = steps::CueAction::Sound,
@@ -82,7 +82,7 @@ int CRoom40001::TakeItems(const CRoomEvent& event) {
 
 int CRoom40001::HandleExits(const CRoomEvent& event) {
   using namespace room40001;
-  return ::HandleExits(*this, kExits40001, event);
+  return ::HandleExits(*this, kExits, event);
 }
 
 int CRoom40001::AnimateIdleB() {
@@ -143,13 +143,10 @@ int CRoom40001::OnEventSync(int32_t type, int32_t, int32_t, int32_t x, int32_t y
   using namespace room40001;
   CScene& scene = steps::SceneOf(*this);
   CGameState* state = GetGameState();
-  steps::RunFrameCues(scene, kSoundCues40001);
+  steps::RunFrameCues(scene, kSoundCues);
   // This clip's sounds go with its frames, shown or not.
-  if (CAnimSprite* clip = steps::FindClip(scene, 0x21004)) {
-    const int frame = clip->m_nFrame.load();
-    if (frame == 2) steps::PlaySound(scene, 0xD01CA);
-    if (frame == 3) steps::PlaySound(scene, 0xD01CB);
-  }
+  if (steps::ShowsFrame(scene, 0x21004, 2)) steps::PlaySound(scene, 0xD01CA);
+  if (steps::ShowsFrame(scene, 0x21004, 3)) steps::PlaySound(scene, 0xD01CB);
   if (steps::TakePending(scene, kLeftSwitchDue, kLeft)) {
     state->SetVar(kLeftSecondState, 1);
     steps::Show(scene, kLeftSecondA, 1, steps::kForced);
@@ -159,7 +156,7 @@ int CRoom40001::OnEventSync(int32_t type, int32_t, int32_t, int32_t x, int32_t y
     scene.SetTextEnabled(16164, true);
     scene.HeroSay(16164);
   }
-  ShowExitCursors(scene, kExits40001, CRoomEvent{type, 0, 0, x, y, wx, wy});
+  ShowExitCursors(scene, kExits, CRoomEvent{type, 0, 0, x, y, wx, wy});
   const bool changed = state->GetVar(kRightChanged) == 1;
   if (changed && steps::IsVisible(scene, kRightIdle) && !steps::IsLocked(scene, kRight)) {
     steps::Show(scene, kRightIdle, 0);

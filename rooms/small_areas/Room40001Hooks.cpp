@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "objects/Actor.h"
-#include "objects/AnimSprite.h"
 #include "objects/SpriteGroup.h"
 #include "rooms/Script.h"
 #include "rooms/small_areas/Room40001.h"
@@ -31,8 +30,7 @@ void RunSceneStep(CRoom& room, const SceneStep& step) {
   const steps::Force force = step.forced ? steps::kForced : steps::kUnforced;
   steps::Show(scene, step.clip, 1, force);
   for (uint32_t id : step.hidden) steps::Show(scene, id, 0, force);
-  if (CAnimSprite* clip = steps::FindClip(scene, step.clip)) steps::ApplyPlayback(*clip, step.play);
-  steps::PlayClipAndWait(room, step.clip);
+  steps::PlayClipAndWait(room, step.clip, step.play);
 }
 
 // The middle character leaves (after line 16157).
@@ -61,28 +59,21 @@ const SceneStep kRightChanges[] = {
     {0x2101A, {0x21004, kRightIdle, kRightListenLater}, {.repeat = 1, .fps = 5}, true},
     {0x21002, {0x2101A}, {.repeat = 1, .fps = 5}, true},
 };
-constexpr uint32_t kSceneEnd = 0x21024;
 
 // The middle character's clip 0x21009 once, in place of its other clips.
-void MiddleTalks(CRoom& room) {
+void MiddleCharacterTalks(CRoom40001& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   steps::Show(scene, kMiddleTalk, 1);
   steps::ShowAll(scene, {kMiddleOnce, kMiddleIdle, 0x2101B, kMiddleLoop, 0x2100D}, 0);
-  if (CAnimSprite* clip = steps::FindClip(scene, kMiddleTalk)) {
-    steps::ApplyPlayback(*clip, {.repeat = 1, .fps = 2, .frames = {1, 1, 1}});
-  }
-  steps::PlayClipAndWait(room, kMiddleTalk);
+  steps::PlayClipAndWait(room, kMiddleTalk, {.repeat = 1, .fps = 2, .frames = {1, 1, 1}});
   steps::Swap(scene, kMiddleLoop, kMiddleTalk);
 }
 
-void SetListen(CScene& scene, uint32_t groupId, uint32_t clipId) {
-  if (CSpriteGroup* group = steps::FindGroup(scene, groupId)) group->SetListenClip(clipId);
-}
-
-void MiddleLeaves(CRoom& room) {
+void MiddleCharacterLeaves(CRoom40001& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   scene.ClearSelection();
-  SetListen(scene, kRight, kRightListenLater);
+  if (CSpriteGroup* group = steps::FindGroup(scene, kRight))
+    group->SetListenClip(kRightListenLater);
   steps::ShowHero(scene, 0);
   for (size_t i = 0; i < std::size(kMiddleLeaves); ++i) {
     if (i == 0 && steps::ShadowsOn()) steps::Show(scene, kSceneShadow, 1);
@@ -100,17 +91,13 @@ void MiddleLeaves(CRoom& room) {
   steps::CameraWait(room, 270);
 }
 
-void RightChanges(CRoom& room) {
+void RightCharacterChanges(CRoom40001& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   CGameState* state = room.GetGameState();
   for (const SceneStep& step : kRightChanges) RunSceneStep(room, step);
   steps::Show(scene, kRight, 0, steps::kForced);
-  if (CAnimSprite* clip = steps::FindClip(scene, kSceneEnd)) {
-    clip->SetRepeatCount(1);
-    clip->SetFps(10);
-  }
   scene.SetCamera(0, 0);
-  steps::PlayClipAndWait(room, kSceneEnd);
+  steps::PlayClipAndWait(room, kSceneEnd, {.repeat = 1, .fps = 10});
   steps::ShowHero(scene, 1);
   steps::Show(scene, kSceneEnd, 0, steps::kForced);
   if (steps::ShadowsOn()) steps::Show(scene, kSceneShadow, 0);
@@ -120,49 +107,37 @@ void RightChanges(CRoom& room) {
   steps::SwitchTexts(scene, kFirstStateTexts, false);
 }
 
-void LeftBegins(CRoom& room) {
+void LeftCharacterBegins(CRoom40001& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   steps::Show(scene, 0x2101D, 1);
   steps::ShowHero(scene, 0);
-  if (CAnimSprite* clip = steps::FindClip(scene, 0x2101D)) clip->SetRepeatCount(1);
-  SetListen(scene, kLeft, 0x21029);
-  steps::PlayClip(scene, 0x2101D);
+  if (CSpriteGroup* group = steps::FindGroup(scene, kLeft)) group->SetListenClip(0x21029);
+  steps::PlayClip(scene, 0x2101D, {.repeat = 1});
   steps::WaitForFrame(room, 0x2101D, 3);
   steps::Show(scene, kLeft, 0);
   steps::Show(scene, kLeftListen, 1);
-  if (CAnimSprite* clip = steps::FindClip(scene, kLeftListen)) clip->SetRepeatCount(1);
-  steps::PlayClip(scene, kLeftListen);
+  steps::PlayClip(scene, kLeftListen, {.repeat = 1});
   steps::WaitForClip(room, 0x2101D);
 }
 
-void LeftHandsOver(CRoom& room) {
+void LeftCharacterHandsOver(CRoom40001& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
-  auto repeat = [&scene](uint32_t id, uint32_t passes) {
-    if (CAnimSprite* clip = steps::FindClip(scene, id)) clip->SetRepeatCount(passes);
-  };
   steps::Swap(scene, 0x2101E, 0x2101D);
-  repeat(0x2101E, 3);
-  steps::PlayClip(scene, 0x2101E);
+  steps::PlayClip(scene, 0x2101E, {.repeat = 3});
   steps::Show(scene, 0x21014, 1, steps::kForced);
-  repeat(0x21014, 1);
-  steps::PlayClip(scene, 0x21014);
+  steps::PlayClip(scene, 0x21014, {.repeat = 1});
   steps::WaitForFrame(room, 0x21014, 3);
   steps::Show(scene, 0x21029, 0, steps::kForced);
   steps::WaitForClip(room, 0x21014);
-  SetListen(scene, kLeft, 0x21013);
-  if (CAnimSprite* clip = steps::FindClip(scene, 0x21014)) {
-    steps::ApplyPlayback(*clip, {.repeat = 3, .frames = {3, 4, 5, 6, 7}});
-  }
-  steps::PlayClip(scene, 0x21014);
+  if (CSpriteGroup* group = steps::FindGroup(scene, kLeft)) group->SetListenClip(0x21013);
+  steps::PlayClip(scene, 0x21014, {.repeat = 3, .frames = {3, 4, 5, 6, 7}});
   steps::WaitForClip(room, 0x2101E);
   steps::Swap(scene, 0x2101F, 0x2101E);
-  repeat(0x2101F, 1);
-  steps::PlayClip(scene, 0x2101F);
+  steps::PlayClip(scene, 0x2101F, {.repeat = 1});
   steps::ShowAll(scene, {0x21015, kLeftSecondA}, 1, steps::kForced);
   steps::PlayClip(scene, kLeftSecondA);
   steps::Show(scene, 0x21014, 0, steps::kForced);
-  repeat(0x21015, 1);
-  steps::PlayClip(scene, 0x21015);
+  steps::PlayClip(scene, 0x21015, {.repeat = 1});
   steps::WaitForClip(room, 0x2101F);
   steps::ShowHero(scene, 1);
   steps::ShowAll(scene, {0x2101F, 0x21015}, 0, steps::kForced);
@@ -170,89 +145,90 @@ void LeftHandsOver(CRoom& room) {
   scene.RemoveInteractive(kLeft, 0);
 }
 
-using Hook40001 = steps::LineHook<CRoom40001>;
+void SwitchOnTheLineOfTheMiddlePicture(CRoom40001& room, uint32_t, int) {
+  const bool taken = room.GetGameState()->GetVar(kMiddlePictureTaken) == 1;
+  steps::SceneOf(room).SetTextEnabled(taken ? 16080 : 16072, true);
+}
+
+void HeroTakesTheRightPicture(CRoom40001& room, uint32_t, int) {
+  CGameState* state = room.GetGameState();
+  if (state->GetVar(kRightChanged) != 1) return;
+  steps::HeroGesture(room, ACTOR_DO_GESTURE_3, 334, 142);
+  steps::SceneOf(room).AddItem(0xA01C5);
+  steps::Show(steps::SceneOf(room), kRightPicture, 0);
+  state->SetVar(kRightPictureTaken, 1);
+}
+
+void HeroTakesTheItemOnce(CRoom40001& room, uint32_t, int) {
+  CGameState* state = room.GetGameState();
+  if (state->GetVar(kItemGiven) != 0) return;
+  steps::HeroGesture(room, ACTOR_DO_GESTURE_4, 215, 225);
+  steps::SceneOf(room).AddItem(0xA01C3);
+  state->SetVar(kItemGiven, 1);
+}
+
+void HeroReachesLeft(CRoom40001& room, uint32_t, int) {
+  steps::HeroGesture(room, ACTOR_DO_GESTURE_4, 42, 0);
+}
+
+using Hook = steps::LineHook<CRoom40001>;
 constexpr int kAny = steps::kAnyLine;
 
-constexpr Hook40001 kLineActions40001[] = {
-    {16156, 16156, kAny, [](CRoom40001& room, uint32_t, int) { MiddleTalks(room); }},
-    {16066, 16066, kAny,
-     [](CRoom40001& room, uint32_t, int) {
-       const bool taken = room.GetGameState()->GetVar(kMiddlePictureTaken) == 1;
-       steps::SceneOf(room).SetTextEnabled(taken ? 16080 : 16072, true);
-     }},
-    {16055, 16055, kAny,
-     [](CRoom40001& room, uint32_t, int) {
-       CGameState* state = room.GetGameState();
-       if (state->GetVar(kRightChanged) != 1) return;
-       steps::HeroGesture(room, ACTOR_DO_GESTURE_3, 334, 142);
-       steps::SceneOf(room).AddItem(0xA01C5);
-       steps::Show(steps::SceneOf(room), kRightPicture, 0);
-       state->SetVar(kRightPictureTaken, 1);
-     }},
-    {16020, 16020, kAny,
-     [](CRoom40001& room, uint32_t, int) {
-       CGameState* state = room.GetGameState();
-       if (state->GetVar(kItemA01C3Given) != 0) return;
-       steps::HeroGesture(room, ACTOR_DO_GESTURE_4, 215, 225);
-       steps::SceneOf(room).AddItem(0xA01C3);
-       state->SetVar(kItemA01C3Given, 1);
-     }},
-    {16002, 16002, kAny,
-     [](CRoom40001& room, uint32_t, int) { steps::HeroGesture(room, ACTOR_DO_GESTURE_4, 42, 0); }},
+constexpr Hook kLineActions[] = {
+    {16156, 16156, kAny, &MiddleCharacterTalks},
+    {16066, 16066, kAny, &SwitchOnTheLineOfTheMiddlePicture},
+    {16055, 16055, kAny, &HeroTakesTheRightPicture},
+    {16020, 16020, kAny, &HeroTakesTheItemOnce},
+    {16002, 16002, kAny, &HeroReachesLeft},
 };
 
 constexpr uint32_t kBothTalkLines[] = {16029};
 
-constexpr Hook40001 kLinesDone40001[] = {
-    {16027, 16027, kAny, [](CRoom40001& room, uint32_t, int) { MiddleTalks(room); },
-     kBothTalkLines},
-    {16154, 16154, kAny,
-     [](CRoom40001& room, uint32_t, int) {
-       CGameState* state = room.GetGameState();
-       if (state->GetVar(StoryFlag12) != 0) return;
-       state->SetVar(StoryFlag12, 1);
-       steps::SceneOf(room).SetTextEnabled(16096, true);
-     }},
-    {16077, 16077, kAny,
-     [](CRoom40001& room, uint32_t, int) {
-       CScene& scene = steps::SceneOf(room);
-       auto walkTo = [&room](uint32_t id) {
-         if (CSprite* object = steps::FindSprite(steps::SceneOf(room), id)) {
-           steps::WalkHeroTo(room, object->m_ptWalkPoint.x, object->m_ptWalkPoint.y);
-         }
-       };
-       walkTo(kMiddlePicture);
-       steps::HeroAct(room, ACTOR_DO_TURN, 0);
-       steps::HeroGesture(room, ACTOR_DO_GESTURE_4, 170, 239);
-       steps::Show(scene, kMiddlePicture, 0);
-       scene.AddItem(0xA01C2);
-       room.GetGameState()->SetVar(kMiddlePictureTaken, 1);
-       walkTo(kRight);
-     }},
-    {16029, 16029, kAny,
-     [](CRoom40001& room, uint32_t, int) {
-       CScene& scene = steps::SceneOf(room);
-       steps::Show(scene, kMiddle, 0);
-       RunSceneStep(room, {kMiddleTalk, {}, {.repeat = 1, .fps = 1, .frames = {1, 1, 1}}});
-       steps::Swap(scene, kMiddleIdle, kMiddleTalk);
-     }},
-    {16157, 16157, kAny, [](CRoom40001& room, uint32_t, int) { MiddleLeaves(room); }},
-    {16160, 16160, kAny, [](CRoom40001& room, uint32_t, int) { RightChanges(room); }},
-    {16161, 16161, kAny, [](CRoom40001& room, uint32_t, int) { LeftBegins(room); }},
-    {16162, 16162, kAny, [](CRoom40001& room, uint32_t, int) { LeftHandsOver(room); }},
+void SwitchOnTheStoryLineOnce(CRoom40001& room, uint32_t, int) {
+  CGameState* state = room.GetGameState();
+  if (state->GetVar(StoryFlag12) != 0) return;
+  state->SetVar(StoryFlag12, 1);
+  steps::SceneOf(room).SetTextEnabled(16096, true);
+}
+
+void HeroFetchesTheMiddlePicture(CRoom40001& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  steps::WalkHeroToObject(room, kMiddlePicture);
+  steps::HeroAct(room, ACTOR_DO_TURN, 0);
+  steps::HeroGesture(room, ACTOR_DO_GESTURE_4, 170, 239);
+  steps::Show(scene, kMiddlePicture, 0);
+  scene.AddItem(0xA01C2);
+  room.GetGameState()->SetVar(kMiddlePictureTaken, 1);
+  steps::WalkHeroToObject(room, kRight);
+}
+
+void MiddleCharacterTalksAlone(CRoom40001& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  steps::Show(scene, kMiddle, 0);
+  RunSceneStep(room, {kMiddleTalk, {}, {.repeat = 1, .fps = 1, .frames = {1, 1, 1}}});
+  steps::Swap(scene, kMiddleIdle, kMiddleTalk);
+}
+
+constexpr Hook kLinesDone[] = {
+    {16027, 16027, kAny, &MiddleCharacterTalks, kBothTalkLines},
+    {16154, 16154, kAny, &SwitchOnTheStoryLineOnce},
+    {16077, 16077, kAny, &HeroFetchesTheMiddlePicture},
+    {16029, 16029, kAny, &MiddleCharacterTalksAlone},
+    {16157, 16157, kAny, &MiddleCharacterLeaves},
+    {16160, 16160, kAny, &RightCharacterChanges},
+    {16161, 16161, kAny, &LeftCharacterBegins},
+    {16162, 16162, kAny, &LeftCharacterHandsOver},
 };
 
 }  // namespace
 }  // namespace room40001
 
 int CRoom40001::OnLineAction(int lineIndex, uint32_t textId, int) {
-  using namespace room40001;
-  steps::RunLineHooks(*this, kLineActions40001, lineIndex, textId);
+  steps::RunLineHooks(*this, room40001::kLineActions, lineIndex, textId);
   return 1;
 }
 
 int CRoom40001::OnLineDone(int lineIndex, uint32_t textId, int) {
-  using namespace room40001;
-  steps::RunLineHooks(*this, kLinesDone40001, lineIndex, textId);
+  steps::RunLineHooks(*this, room40001::kLinesDone, lineIndex, textId);
   return 1;
 }

@@ -7,7 +7,8 @@ namespace room40001 {
 constexpr uint32_t kMiddlePictureTaken = 0x100001;  // 0x106C2, item 0xA01C2
 constexpr uint32_t kFrontPictureTaken = 0x100002;   // 0x106C1, item 0xA012A
 constexpr uint32_t kRightPictureTaken = 0x100003;   // 0x106C3, item 0xA01C5
-constexpr uint32_t kItemA01C3Given = 0x100004;
+// The item the hero is given once, before the right character's line.
+constexpr uint32_t kItemGiven = 0x100004;
 // The scene after line 16160 has run: the right character in its second
 // state, the middle one gone.
 constexpr uint32_t kRightChanged = 0x100005;
@@ -44,6 +45,8 @@ constexpr uint32_t kRightPicture = 0x106C3;
 constexpr uint32_t kSceneShadow = 0x106C5;
 constexpr uint32_t kStandingShadow = 0x106C6;
 constexpr uint32_t kTimer = 0xF0001;
+// The animation the middle character's leaving leaves standing.
+constexpr uint32_t kSceneEnd = 0x21024;
 
 constexpr uint32_t kTrack = 0xC0009;
 

@@ -4,7 +4,6 @@
 #include "rooms/small_areas/Room80001.h"
 
 #include "objects/AnimSprite.h"
-#include "objects/SpriteGroup.h"
 #include "rooms/Script.h"
 #include "rooms/small_areas/Room80001Page.h"
 #include "world/GameState.h"
@@ -13,7 +12,7 @@
 namespace room80001 {
 namespace {
 
-constexpr steps::ObjectRow kObjects80001[] = {
+constexpr steps::ObjectRow kObjects[] = {
     {0x21101, 0x81101}, {0x21102, 0x81102}, {0x21103, 0x81103}, {0x21104, 0x81104},
     {0x21105, 0x81105}, {0x21115, 0x81115}, {0x21116, 0x81116}, {0x21106, 0x81106},
     {0x21107, 0x81107}, {0x21108, 0x81108}, {0x21109, 0x81109}, {0x2110A, 0x8110A},
@@ -26,49 +25,53 @@ constexpr uint32_t kCharacterClips[] = {
     0x21101, 0x21102, 0x21103, 0x21104, 0x21105, 0x21115, 0x21116, 0x21106, 0x21107, 0x21108,
     0x21109, 0x2110A, 0x2110B, 0x2110C, 0x2110D, 0x2110E, 0x2110F, 0x21110, 0x21111};
 
-constexpr steps::MouthRow kMouths80001[] = {
+constexpr steps::CharacterRow kCharacters[] = {
+    {kCharacter, kCharacterClips, kIdle, POINT{281, 84}}};
+
+constexpr steps::MouthRow kMouths[] = {
     {0x21110, 0x2110E}, {0x21111, 0x2110F}, {0x21104, 0x21115},
     {0x21105, 0x21116}, {0x21101, 0x21115},
 };
 
-constexpr uint32_t kInteractive80001[] = {kSwitch, kCharacter};
+constexpr uint32_t kInteractive[] = {kSwitch, kCharacter};
 
 // The group first: its place is its clips' place, some of which stand
 // elsewhere.
-constexpr steps::PositionRow kPositions80001[] = {
+constexpr steps::PositionRow kPositions[] = {
     {kCharacter, {254, 85}},   {kLastStep, {244, 74}}, {0x21104, {232, 87}}, {0x21105, {233, 87}},
     {kClosingStep, {218, 76}}, {0x21115, {232, 87}},   {0x21116, {233, 87}}, {kSwitch, {195, 80}},
     {kGlow, {265, 45}},        {kAmbient, {179, 79}},
 };
 
-constexpr steps::LayerRow kLayers80001[] = {
+constexpr steps::LayerRow kLayers[] = {
     {kCharacter, 20}, {kClosingStep, 20}, {kLastStep, 20},
     {kSwitch, 10},    {kGlow, 30},        {kAmbient, 0},
 };
 
-constexpr uint32_t kHidden80001[] = {
+constexpr uint32_t kHiddenAtEnter[] = {
     0x21101, 0x21102, 0x21103, 0x21104, 0x21105, 0x21106, 0x21107, 0x21108, 0x21109, 0x2110A,
     0x2110B, 0x2110C, 0x2110D, 0x2110F, 0x21110, 0x21111, 0x21115, 0x21116, kGlow,
 };
 
-constexpr steps::WalkPointRow kWalkPoints80001[] = {
+constexpr steps::WalkPointRow kWalkPoints[] = {
     {kCharacter, {247, 186}, 270},
     {kSwitch, {247, 180}, 180},
 };
 
-constexpr steps::CameFrom kFrom80002{kCameFrom80002, {28, 230}, 180};
+constexpr steps::CameFrom kArrivals[] = {{kCameFrom80002, {28, 230}, 180}};
+// By the side the hero left for the travel map.
 constexpr steps::CameFrom kFromEastEdge{0, {297, 195}, 90};
 constexpr steps::CameFrom kFromWestEdge{0, {26, 131}, 315};
 
 // Priority on, behind the planes given.
-constexpr steps::LayerRow kPriorities80001[] = {
+constexpr steps::LayerRow kPriorities[] = {
     {kCharacter, 0x06000000}, {kAmbient, 0x09000000}, {kSwitch, 0x04000000}};
 
 }  // namespace
 
 void ChoosePassageWalkMap(CScene& scene, bool open) {
   steps::ChooseWalkMap(scene, open ? kOpenWalkMap : kClosedWalkMap);
-  for (const steps::LayerRow& priority : kPriorities80001) {
+  for (const steps::LayerRow& priority : kPriorities) {
     if (CSprite* sprite = steps::FindSprite(scene, priority.id)) {
       sprite->SetPriorityOn(1);
       sprite->SetPriorityPlanes(priority.layer);
@@ -91,29 +94,26 @@ int CRoom80001::Enter() {
   using namespace room80001;
   CScene& scene = steps::SceneOf(*this);
   scene.LoadRoom(u"PW16");
-  steps::AddObjects(scene, kObjects80001);
+  steps::AddObjects(scene, kObjects);
   steps::AddSharedCharacters(scene);
   scene.AddRoomObject(0x8000011, kOpenWalkMap);
   scene.AddRoomObject(0x8000026, kClosedWalkMap);
   steps::AddSound(scene, kGlowSound, 0x8001E1, 1);
   steps::AddSound(scene, 0xD01E2, 0x8001E2, 0);
   steps::AddSound(scene, 0xD01E3, 0x8001E3, 0);
-  if (CSpriteGroup* group = steps::AddGroup(scene, kCharacter, kCharacterClips)) {
-    group->SetListenClip(kIdle);
-  }
-  steps::SetMouthClips(scene, kMouths80001);
-  steps::AddInteractive(scene, kInteractive80001);
+  steps::AddCharacters(scene, kCharacters);
+  steps::SetMouthClips(scene, kMouths);
+  steps::AddInteractive(scene, kInteractive);
   if (CSprite* group = steps::FindSprite(scene, kCharacter)) group->SetLinkFlags(5);
-  steps::SetPositions(scene, kPositions80001);
-  steps::SetLayers(scene, kLayers80001);
-  for (uint32_t id : kHidden80001) steps::Show(scene, id, 0);
+  steps::SetPositions(scene, kPositions);
+  steps::SetLayers(scene, kLayers);
+  steps::ShowAll(scene, kHiddenAtEnter, 0);
   steps::PlaySound(scene, 0xD01E3);
   steps::PlaySound(scene, 0xD01E2);
   if (CAnimSprite* ambient = steps::FindClip(scene, kAmbient)) ambient->SetFps(5);
   steps::SetPlayback(scene, kIdle, {.fps = 2, .frames = {1, 1, 1, 1, 1, 1, 1, 2}});
   steps::PlayClip(scene, kAmbient);
   steps::PlayClip(scene, kIdle);
-  if (CSprite* group = steps::FindSprite(scene, kCharacter)) group->SetTalkPoint(281, 84);
   return CRoom::Enter();
 }
 
@@ -135,7 +135,7 @@ int CRoom80001::Start() {
     steps::SwitchTexts(scene, kSequenceTexts, false);
   }
   ChoosePassageWalkMap(scene, open);
-  if (steps::TakeCameFrom(scene, kCameFrom80002)) steps::PlaceAt(scene, kFrom80002);
+  steps::PlaceByCameFrom(scene, kArrivals);
   // From the travel map, or a game saved here loaded: the edge of the side
   // the hero stands on, and the area's music.
   if (state->GetVar(kCameFrom10001) != 0 || state->GetVar(kCameFrom80001) != 0) {
@@ -145,6 +145,6 @@ int CRoom80001::Start() {
     steps::StartMusic(scene, kTrack, 0, 0);
   }
   state->SetVar(kCameFrom80001, 1);
-  steps::SetWalkPoints(scene, kWalkPoints80001);
+  steps::SetWalkPoints(scene, kWalkPoints);
   return CRoom::Start();
 }

@@ -12,7 +12,7 @@
 namespace room80001 {
 namespace {
 
-const CExit kExits80001[] = {
+const CExit kExits[] = {
     {.rect = {35, 175, 87, 240},
      .walkPoint = {77, 238},
      .target = 0x80002,
@@ -37,6 +37,44 @@ const CExit kExits80001[] = {
 // The middle steps of the sequence, each taking over from the one before.
 constexpr uint32_t kMiddleSteps[] = {0x21106, 0x21107, 0x21108, 0x21109, 0x2110A, 0x2110B, 0x2110C};
 
+// The character's sequence: a gesture, its steps one after the other, and
+// the last one played with the glow.
+void CharacterRunsItsSequence(CRoom80001& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kCharacter);
+  steps::Swap(scene, kFirstStep, kIdle);
+  steps::PlayClipAndWait(room, kFirstStep, 1);
+  uint32_t previous = kFirstStep;
+  for (uint32_t step : kMiddleSteps) {
+    steps::ClipStepAndWait(room, {.from = previous, .to = step, .play = {.repeat = 1, .fps = 3}});
+    previous = step;
+  }
+  steps::ShowAll(scene, {kLastStep, kGlow}, 1);
+  steps::Show(scene, previous, 0);
+  steps::PlayClip(scene, kLastStep, {.repeat = 5, .fps = 3});
+  steps::PlayClip(scene, kGlow, {.repeat = 5, .fps = 4});
+  steps::WaitForClip(room, kLastStep);
+  steps::Show(scene, kGlow, 0);
+}
+
+// The character closes and is gone; its item taken, the switch usable.
+void CharacterLeavesTheSwitchUsable(CRoom80001& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  steps::Show(scene, kClosingStep, 1, steps::kForced);
+  steps::ShowAll(scene, {kIdle, kLastStep}, 0, steps::kForced);
+  steps::PlayClipAndWait(room, kClosingStep, {.repeat = 1, .fps = 10});
+  steps::Show(scene, kCharacter, 0, steps::kForced);
+  room.GetGameState()->SetVar(kSequenceDone, 1);
+  scene.RemoveItem(kTakenItem, 0);
+  steps::SwitchTexts(scene, kSequenceTexts, false);
+  steps::AnnounceNews(scene, VarNewsPending);
+}
+
+constexpr steps::LineHook<CRoom80001> kLineActions[] = {
+    {kSequenceLine, kSequenceLine, steps::kAnyLine, &CharacterRunsItsSequence}};
+constexpr steps::LineHook<CRoom80001> kLinesDone[] = {
+    {kSequenceLine, kSequenceLine, steps::kAnyLine, &CharacterLeavesTheSwitchUsable}};
+
 }  // namespace
 }  // namespace room80001
 
@@ -49,7 +87,7 @@ int CRoom80001::OnEvent(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y
 
 int CRoom80001::HandleExits(const CRoomEvent& event) {
   using namespace room80001;
-  if (::HandleExits(*this, kExits80001, event) == 0) return 0;
+  if (::HandleExits(*this, kExits, event) == 0) return 0;
   steps::SettleNews(steps::SceneOf(*this), VarNewsPending, kNewsFlag);
   return 1;
 }
@@ -83,7 +121,7 @@ int CRoom80001::OnEventSync(int32_t type, int32_t, int32_t, int32_t x, int32_t y
   CScene& scene = steps::SceneOf(*this);
   // The glow's sound starts again each time it has ended.
   if (steps::IsVisible(scene, kGlow)) steps::PlaySound(scene, kGlowSound);
-  ShowExitCursors(scene, kExits80001, CRoomEvent{type, 0, 0, x, y, wx, wy});
+  ShowExitCursors(scene, kExits, CRoomEvent{type, 0, 0, x, y, wx, wy});
   if (GetGameState()->GetVar(kSequenceDone) == 1 && !steps::IsLocked(scene, kCharacter) &&
       steps::IsVisible(scene, kLastStep)) {
     steps::Show(scene, kLastStep, 0);
@@ -91,38 +129,12 @@ int CRoom80001::OnEventSync(int32_t type, int32_t, int32_t, int32_t x, int32_t y
   return 1;
 }
 
-int CRoom80001::OnLineAction(int, uint32_t textId, int) {
-  using namespace room80001;
-  if (textId != kSequenceLine) return 1;
-  CScene& scene = steps::SceneOf(*this);
-  steps::ObjectGesture(*this, ACTOR_DO_GESTURE_4, kCharacter);
-  steps::Swap(scene, kFirstStep, kIdle);
-  steps::PlayClipAndWait(*this, kFirstStep, 1);
-  uint32_t previous = kFirstStep;
-  for (uint32_t step : kMiddleSteps) {
-    steps::ClipStepAndWait(*this, {.from = previous, .to = step, .play = {.repeat = 1, .fps = 3}});
-    previous = step;
-  }
-  steps::ShowAll(scene, {kLastStep, kGlow}, 1);
-  steps::Show(scene, previous, 0);
-  steps::PlayClip(scene, kLastStep, {.repeat = 5, .fps = 3});
-  steps::PlayClip(scene, kGlow, {.repeat = 5, .fps = 4});
-  steps::WaitForClip(*this, kLastStep);
-  steps::Show(scene, kGlow, 0);
+int CRoom80001::OnLineAction(int lineIndex, uint32_t textId, int) {
+  steps::RunLineHooks(*this, room80001::kLineActions, lineIndex, textId);
   return 1;
 }
 
-int CRoom80001::OnLineDone(int, uint32_t textId, int) {
-  using namespace room80001;
-  if (textId != kSequenceLine) return 1;
-  CScene& scene = steps::SceneOf(*this);
-  steps::Show(scene, kClosingStep, 1, steps::kForced);
-  steps::ShowAll(scene, {kIdle, kLastStep}, 0, steps::kForced);
-  steps::PlayClipAndWait(*this, kClosingStep, {.repeat = 1, .fps = 10});
-  steps::Show(scene, kCharacter, 0, steps::kForced);
-  GetGameState()->SetVar(kSequenceDone, 1);
-  scene.RemoveItem(kTakenItem, 0);
-  steps::SwitchTexts(scene, kSequenceTexts, false);
-  steps::AnnounceNews(scene, VarNewsPending);
+int CRoom80001::OnLineDone(int lineIndex, uint32_t textId, int) {
+  steps::RunLineHooks(*this, room80001::kLinesDone, lineIndex, textId);
   return 1;
 }

@@ -13,40 +13,41 @@
 namespace room80002 {
 namespace {
 
-constexpr steps::ObjectRow kObjects80002[] = {
+constexpr steps::ObjectRow kObjects[] = {
     {kGiver, 0x81201},  {kGiverCopy, 0x81201}, {kOccasional, 0x81203}, {kDoor, 0x81204},
     {0x21205, 0x81205}, {kWorked, 0x81206},    {kOnApproach, 0x81207},
 };
 
-constexpr steps::HotspotRow kHotspots80002[] = {
+constexpr steps::HotspotRow kHotspots[] = {
     {0xE1101, {56, 103}, 54, 64, 0},
     {0xE1102, {94, 62}, 28, 33, 0},
     {0xE1105, {136, 202}, 130, 37, 5},
 };
 
-constexpr uint32_t kInteractive80002[] = {kDoor,   kGiver,  kGiverCopy, kWorked,
-                                          0xE1101, 0xE1102, 0xE1105};
+constexpr uint32_t kInteractive[] = {kDoor, kGiver, kGiverCopy, kWorked, 0xE1101, 0xE1102, 0xE1105};
 
 // Priority on, behind the planes given (0: the default planes).
-constexpr steps::LayerRow kPriorities80002[] = {
+constexpr steps::LayerRow kPriorities[] = {
     {kDoor, 0}, {kGiver, 0x04000000}, {kGiverCopy, 0x04000000}, {kOnApproach, 0x07000000}};
 
-constexpr steps::PositionRow kPositions80002[] = {
+constexpr steps::PositionRow kPositions[] = {
     {kGiver, {260, 175}}, {kGiverCopy, {267, 183}}, {kOccasional, {121, 195}}, {kDoor, {147, 58}},
     {0x21205, {5, 142}},  {kWorked, {137, 96}},     {kOnApproach, {134, 144}},
 };
 
-constexpr steps::LayerRow kLayers80002[] = {
+constexpr steps::LayerRow kLayers[] = {
     {kGiver, 10}, {kGiverCopy, 11}, {kOccasional, 10}, {kDoor, 0}, {kWorked, 10}, {kOnApproach, 10},
 };
 
-constexpr steps::WalkPointRow kWalkPoints80002[] = {
+constexpr uint32_t kHiddenAtEnter[] = {kOccasional};
+
+constexpr steps::WalkPointRow kWalkPoints[] = {
     {kDoor, {195, 157}, 135},   {kGiver, {237, 180}, 225}, {kGiverCopy, {237, 180}, 225},
     {kWorked, {175, 157}, 135}, {0xE1101, {95, 180}, 180}, {0xE1102, {132, 165}, 135},
     {0xE1105, {33, 217}, 315},
 };
 
-constexpr steps::CameFrom kArrivals80002[] = {
+constexpr steps::CameFrom kArrivals[] = {
     {kCameFrom80001, {18, 212}, 270},
     {kCameFrom80003, {185, 155}, 0},
 };
@@ -66,14 +67,14 @@ int CRoom80002::Enter() {
   using namespace room80002;
   CScene& scene = steps::SceneOf(*this);
   scene.LoadRoom(u"PW17");
-  steps::AddObjects(scene, kObjects80002);
+  steps::AddObjects(scene, kObjects);
   steps::AddSharedCharacters(scene);
   steps::AddSound(scene, kOccasionalSound, 0x800201, 1);
   steps::AddSound(scene, 0xD0202, 0x800202, 0);
-  steps::AddHotspots(scene, kHotspots80002);
+  steps::AddHotspots(scene, kHotspots);
   steps::UseWalkMap(scene, 0x60012, 0x8000012);
-  steps::AddInteractive(scene, kInteractive80002);
-  for (const steps::LayerRow& priority : kPriorities80002) {
+  steps::AddInteractive(scene, kInteractive);
+  for (const steps::LayerRow& priority : kPriorities) {
     if (CSprite* sprite = steps::FindSprite(scene, priority.id)) {
       sprite->SetPriorityOn(1);
       if (priority.layer != 0) sprite->SetPriorityPlanes(priority.layer);
@@ -81,9 +82,9 @@ int CRoom80002::Enter() {
   }
   constexpr steps::WalkBand kBands[] = {{144, 235}, {150, 200}};
   steps::SetBands(scene, kBands);
-  steps::SetPositions(scene, kPositions80002);
-  steps::SetLayers(scene, kLayers80002);
-  steps::Show(scene, kOccasional, 0);
+  steps::SetPositions(scene, kPositions);
+  steps::SetLayers(scene, kLayers);
+  steps::ShowAll(scene, kHiddenAtEnter, 0);
   for (uint32_t id : {kGiver, kGiverCopy}) {
     if (CAnimSprite* clip = steps::FindClip(scene, id)) {
       clip->SetFps(5);
@@ -113,8 +114,8 @@ int CRoom80002::Start() {
   if (state->GetVar(kCameFrom80003) != 0 || state->GetVar(kCameFrom80002) != 0) {
     steps::StartMusic(scene, kTrack, 0, 0);
   }
-  steps::PlaceByCameFrom(scene, kArrivals80002);
+  steps::PlaceByCameFrom(scene, kArrivals);
   state->SetVar(kCameFrom80002, 1);
-  steps::SetWalkPoints(scene, kWalkPoints80002);
+  steps::SetWalkPoints(scene, kWalkPoints);
   return CRoom::Start();
 }

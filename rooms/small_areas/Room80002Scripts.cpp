@@ -12,7 +12,7 @@
 namespace room80002 {
 namespace {
 
-const CExit kExits80002[] = {
+const CExit kExits[] = {
     {.rect = {0, 105, 15, 225},
      .walkPoint = {0, 211},
      .target = 0x80001,
@@ -37,39 +37,42 @@ void WorkAnimation(CRoom& room, std::vector<int> frames) {
   steps::PlayClipAndWait(room, kWorked, {.repeat = 1, .frames = std::move(frames)});
 }
 
-using Hook80002 = steps::LineHook<CRoom80002>;
+void HeroGesturesAtTheLowSpot(CRoom80002& room, uint32_t, int) {
+  steps::ObjectGesture(room, ACTOR_DO_GESTURE_3, 0xE1105);
+}
+
+void HeroGesturesAtTheHighSpot(CRoom80002& room, uint32_t, int) {
+  steps::ObjectGesture(room, ACTOR_DO_GESTURE_5, 0xE1102);
+}
+
+using Hook = steps::LineHook<CRoom80002>;
 constexpr int kAny = steps::kAnyLine;
 
-constexpr Hook80002 kLineActions80002[] = {
-    {18019, 18019, kAny,
-     [](CRoom80002& room, uint32_t, int) {
-       steps::ObjectGesture(room, ACTOR_DO_GESTURE_3, 0xE1105);
-     }},
-    {18033, 18033, kAny,
-     [](CRoom80002& room, uint32_t, int) {
-       steps::ObjectGesture(room, ACTOR_DO_GESTURE_5, 0xE1102);
-     }},
+constexpr Hook kLineActions[] = {
+    {18019, 18019, kAny, &HeroGesturesAtTheLowSpot},
+    {18033, 18033, kAny, &HeroGesturesAtTheHighSpot},
 };
 
-constexpr Hook80002 kLinesDone80002[] = {
-    {18005, 18005, kAny,
-     [](CRoom80002& room, uint32_t, int) {
-       DoorGesture(room);
-       // The dialogue opens the door whatever it stood at, and hands it to
-       // the player from then on.
-       CGameState* state = room.GetGameState();
-       state->SetVar(kDoorOpen, 0);
-       steps::ToggleDoor(steps::SceneOf(room), kDoorStep);
-       state->SetVar(kDoorFree, 1);
-     }},
-    {18028, 18028, kAny,
-     [](CRoom80002& room, uint32_t, int) {
-       WorkAnimation(room, {1, 2, 3});
-     }},
-    {18029, 18029, kAny,
-     [](CRoom80002& room, uint32_t, int) {
-       WorkAnimation(room, {3, 2, 1});
-     }},
+// The dialogue opens the door whatever it stood at, and hands it to the
+// player from then on.
+void HeroOpensTheDoor(CRoom80002& room, uint32_t, int) {
+  DoorGesture(room);
+  CGameState* state = room.GetGameState();
+  state->SetVar(kDoorOpen, 0);
+  steps::ToggleDoor(steps::SceneOf(room), kDoorStep);
+  state->SetVar(kDoorFree, 1);
+}
+
+void HeroWorksTheAnimationForward(CRoom80002& room, uint32_t, int) {
+  WorkAnimation(room, {1, 2, 3});
+}
+
+void HeroWorksTheAnimationBack(CRoom80002& room, uint32_t, int) { WorkAnimation(room, {3, 2, 1}); }
+
+constexpr Hook kLinesDone[] = {
+    {18005, 18005, kAny, &HeroOpensTheDoor},
+    {18028, 18028, kAny, &HeroWorksTheAnimationForward},
+    {18029, 18029, kAny, &HeroWorksTheAnimationBack},
 };
 
 }  // namespace
@@ -87,7 +90,7 @@ int CRoom80002::OnEvent(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y
 
 int CRoom80002::HandleExits(const CRoomEvent& event) {
   using namespace room80002;
-  return ::HandleExits(*this, kExits80002, event);
+  return ::HandleExits(*this, kExits, event);
 }
 
 int CRoom80002::OperateDoor(const CRoomEvent& event) {
@@ -141,22 +144,17 @@ int CRoom80002::OnEventSync(int32_t type, int32_t, int32_t, int32_t x, int32_t y
   using namespace room80002;
   CScene& scene = steps::SceneOf(*this);
   // The sound goes with the frame, shown or not.
-  if (CAnimSprite* clip = steps::FindClip(scene, kOccasional);
-      clip != nullptr && clip->m_nFrame.load() == 9) {
-    steps::PlaySound(scene, kOccasionalSound);
-  }
-  ShowExitCursors(scene, kExits80002, CRoomEvent{type, 0, 0, x, y, wx, wy});
+  if (steps::ShowsFrame(scene, kOccasional, 9)) steps::PlaySound(scene, kOccasionalSound);
+  ShowExitCursors(scene, kExits, CRoomEvent{type, 0, 0, x, y, wx, wy});
   return 1;
 }
 
 int CRoom80002::OnLineAction(int lineIndex, uint32_t textId, int) {
-  using namespace room80002;
-  steps::RunLineHooks(*this, kLineActions80002, lineIndex, textId);
+  steps::RunLineHooks(*this, room80002::kLineActions, lineIndex, textId);
   return 1;
 }
 
 int CRoom80002::OnLineDone(int lineIndex, uint32_t textId, int) {
-  using namespace room80002;
-  steps::RunLineHooks(*this, kLinesDone80002, lineIndex, textId);
+  steps::RunLineHooks(*this, room80002::kLinesDone, lineIndex, textId);
   return 1;
 }

@@ -5,7 +5,6 @@
 #include "rooms/small_areas/Room80003.h"
 
 #include "objects/AnimSprite.h"
-#include "objects/SpriteGroup.h"
 #include "rooms/Script.h"
 #include "rooms/small_areas/Room80003Page.h"
 #include "world/GameState.h"
@@ -16,22 +15,27 @@ namespace {
 
 // Clips and pictures from the entries of their own numbers, in the order
 // Enter makes them.
-constexpr uint32_t kClipOrder80003[] = {
+constexpr uint32_t kClips[] = {
     0x21301, 0x21302, 0x21303, 0x21304, 0x21305, 0x21306, 0x21307, 0x21308, 0x21309, 0x2130A,
     0x2130B, 0x2130C, 0x2130D, 0x21313, 0x2130E, 0x2130F, 0x21310, 0x21311, 0x21312, 0x21314,
     0x21315, 0x21316, 0x21317, 0x21318, 0x21319, 0x2131A, 0x2131B, 0x2131C, 0x2131D,
 };
-constexpr uint32_t kPictures80003[] = {kPicture, kTakeable, kReplaced, kShadow};
+constexpr uint32_t kPictures[] = {kPicture, kTakeable, kReplaced, kShadow};
 
 constexpr uint32_t kMainClips[] = {0x21302, 0x21303, 0x21304, 0x21305, 0x21306,  0x21307, 0x21308,
                                    0x21309, 0x2130A, 0x2130B, 0x21317, 0x21318,  0x2130C, 0x2130D,
                                    0x21319, 0x2131A, 0x2131C, 0x2131D, kLongClip};
 constexpr uint32_t kSecondClips[] = {0x2131B, 0x21314, kDouble, 0x21316};
 
-constexpr steps::MouthRow kMouths80003[] = {
+constexpr steps::CharacterRow kCharacters[] = {
+    {kMain, kMainClips, kListen, POINT{276, 67}},
+    {kSecond, kSecondClips, 0x2131B},
+};
+
+constexpr steps::MouthRow kMouths[] = {
     {kTalking, kListen}, {0x21317, 0x21319}, {0x21318, 0x2131A}, {0x21316, 0x2131B}};
 
-constexpr steps::HotspotRow kHotspots80003[] = {
+constexpr steps::HotspotRow kHotspots[] = {
     {0xE1201, {39, 126}, 61, 18, 0},  {0xE1202, {125, 45}, 67, 130, 10},
     {0xE1203, {138, 97}, 17, 14, 30}, {0xE1204, {119, 127}, 7, 41, 0},
     {0xE1205, {187, 142}, 33, 49, 0}, {0xE1206, {19, 85}, 9, 7, 0},
@@ -41,38 +45,40 @@ constexpr steps::HotspotRow kHotspots80003[] = {
     {0xE120D, {2, 57}, 32, 13, 0},
 };
 
-constexpr uint32_t kInteractive80003[] = {
+constexpr uint32_t kInteractive[] = {
     kMain,   kLongClip, 0x2130F, kBackward, kPicture, kTakeable, 0xE1201, 0xE1202, 0xE1203, 0xE1204,
     0xE1205, 0xE1206,   0xE1207, 0xE1208,   0xE1209,  0xE120A,   0xE120B, 0xE120C, 0xE120D,
 };
 
 // Priority on, behind the planes given (0: the default planes).
-constexpr steps::LayerRow kPriorities80003[] = {
+constexpr steps::LayerRow kPriorities[] = {
     {kMain, 0x02000000},   {0x2130F, 0},          {kTakeable, 0},
     {kSecond, 0x02000000}, {kShadow, 0x02000000}, {kReplaced, 0},
 };
 
 // The groups first: their place is their clips' place.
-constexpr steps::PositionRow kPositions80003[] = {
+constexpr steps::PositionRow kPositions[] = {
     {kMain, {198, 54}},      {kSecond, {172, 67}},  {kLongClip, {32, 74}},   {kStandIn, {107, 46}},
     {kEffect, {26, 115}},    {0x2130F, {1, 158}},   {0x21310, {259, 132}},   {0x21311, {0, 0}},
     {kBackward, {236, 167}}, {kPicture, {30, 137}}, {kTakeable, {195, 207}}, {kReplaced, {125, 51}},
     {kShadow, {162, 197}},
 };
 
-constexpr steps::LayerRow kLayers80003[] = {
+constexpr steps::LayerRow kLayers[] = {
     {kMain, 100},        {kSecond, 50},      {kLongClip, 0x80FC}, {kStandIn, 10},
     {kEffect, 0x8110},   {0x2130F, 0x8106},  {0x21310, 0x8110},   {0x21311, 0},
     {kBackward, 0x8106}, {kPicture, 0x8110}, {kTakeable, 0x8106}, {kShadow, 40},
 };
 
-constexpr uint32_t kHidden80003[] = {
+constexpr uint32_t kHiddenAtEnter[] = {
     0x21302, 0x21303, 0x21304, 0x21305, 0x21307,  0x21308, 0x21309, 0x2130A, 0x2130B,
     0x2130C, 0x2130D, 0x21317, 0x21318, 0x21319,  0x2131A, 0x2131C, 0x2131D, kLongClip,
     0x2131B, 0x21314, kDouble, 0x21316, kStandIn, 0x21310, 0x21311, kShadow,
 };
 
-constexpr steps::WalkPointRow kWalkPoints80003[] = {
+constexpr steps::CameFrom kArrivals[] = {{kCameFrom80002, {65, 195}, 270}};
+
+constexpr steps::WalkPointRow kWalkPoints[] = {
     {kMain, {182, 215}, 270},     {kStandIn, {140, 195}, 180}, {0x2130F, {95, 217}, 45},
     {kBackward, {167, 207}, 315}, {kPicture, {95, 217}, 45},   {kTakeable, {200, 217}, 315},
     {0xE1201, {82, 190}, 180},    {0xE1202, {139, 194}, 180},  {0xE1203, {140, 195}, 180},
@@ -107,20 +113,17 @@ int CRoom80003::Define() {
 void CRoom80003::BuildObjects() {
   using namespace room80003;
   CScene& scene = steps::SceneOf(*this);
-  steps::AddOwnEntryObjects(scene, kClipOrder80003);
-  steps::AddOwnEntryObjects(scene, kPictures80003);
+  steps::AddOwnEntryObjects(scene, kClips);
+  steps::AddOwnEntryObjects(scene, kPictures);
   steps::AddSharedCharacters(scene);
   for (auto [id, loops] : {std::pair{0xD0221u, 0}, std::pair{0xD0222u, 1}, std::pair{0xD0224u, 1},
                            std::pair{0xD0223u, 1}, std::pair{kSecondIdleSound, 0}}) {
     steps::AddSound(scene, id, steps::OwnEntry(id), loops);
   }
-  steps::AddHotspots(scene, kHotspots80003);
+  steps::AddHotspots(scene, kHotspots);
   steps::UseWalkMap(scene, 0x60013, 0x8000013);
-  if (CSpriteGroup* main = steps::AddGroup(scene, kMain, kMainClips)) main->SetListenClip(kListen);
-  if (CSpriteGroup* second = steps::AddGroup(scene, kSecond, kSecondClips)) {
-    second->SetListenClip(0x2131B);
-  }
-  steps::SetMouthClips(scene, kMouths80003);
+  steps::AddCharacters(scene, kCharacters);
+  steps::SetMouthClips(scene, kMouths);
 }
 
 int CRoom80003::Enter() {
@@ -128,9 +131,9 @@ int CRoom80003::Enter() {
   CScene& scene = steps::SceneOf(*this);
   scene.LoadRoom(u"PW18");
   BuildObjects();
-  steps::AddInteractive(scene, kInteractive80003);
+  steps::AddInteractive(scene, kInteractive);
   if (CSprite* main = steps::FindSprite(scene, kMain)) main->SetLinkFlags(5);
-  for (const steps::LayerRow& priority : kPriorities80003) {
+  for (const steps::LayerRow& priority : kPriorities) {
     if (CSprite* sprite = steps::FindSprite(scene, priority.id)) {
       sprite->SetPriorityOn(1);
       if (priority.layer != 0) sprite->SetPriorityPlanes(priority.layer);
@@ -149,15 +152,14 @@ int CRoom80003::Enter() {
   }
   scene.AddRoomObject(0, kTimer);
   steps::MakeShadow(scene, kShadow);
-  steps::SetPositions(scene, kPositions80003);
-  steps::SetLayers(scene, kLayers80003);
-  for (uint32_t id : kHidden80003) steps::Show(scene, id, 0);
+  steps::SetPositions(scene, kPositions);
+  steps::SetLayers(scene, kLayers);
+  steps::ShowAll(scene, kHiddenAtEnter, 0);
   steps::SetPlayback(scene, kFirstIdle, {.fps = 1, .frames = {1, 1, 1, 2, 2, 1, 1, 2, 2, 2}});
   if (CAnimSprite* effect = steps::FindClip(scene, kEffect)) effect->SetRepeatCount(1);
   for (uint32_t id : {0x2130Fu, kEffect, kFirstIdle}) steps::PlayClip(scene, id);
   steps::StartMusic(scene, kTrack, 915, 138041);
   steps::PlaySound(scene, 0xD0221);
-  if (CSprite* main = steps::FindSprite(scene, kMain)) main->SetTalkPoint(276, 67);
   return CRoom::Enter();
 }
 
@@ -176,9 +178,10 @@ int CRoom80003::Start() {
     steps::ToLastFrame(scene, kBackward);
   }
   state->SetVar(kCameFrom80003, 1);
-  if (steps::TakeCameFrom(scene, kCameFrom80002)) {
-    steps::PlaceHero(scene, 65, 195, 270);
-    if (var(kGreetingDue) == 1 && var(kSecondIdle) == 0) scene.SayAt(19206, 1, 0, 0);
+  const steps::CameFrom* arrival = steps::PlaceByCameFrom(scene, kArrivals);
+  if (arrival != nullptr && arrival->flag == kCameFrom80002 && var(kGreetingDue) == 1 &&
+      var(kSecondIdle) == 0) {
+    scene.SayAt(19206, 1, 0, 0);
   }
   if (var(kTopicsAOff) == 1) steps::SwitchTexts(scene, kTopicsATexts, false);
   if (var(kTopicsBOff) == 1) steps::SwitchTexts(scene, kTopicsBTexts, false);
@@ -194,6 +197,6 @@ int CRoom80003::Start() {
     steps::SwitchTexts(scene, kAfterSceneTexts, false);
     scene.RemoveInteractive(kTakeable, 0);
   }
-  steps::SetWalkPoints(scene, kWalkPoints80003);
+  steps::SetWalkPoints(scene, kWalkPoints);
   return CRoom::Start();
 }

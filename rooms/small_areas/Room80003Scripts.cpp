@@ -13,7 +13,7 @@
 namespace room80003 {
 namespace {
 
-const CExit kExits80003[] = {
+const CExit kExits[] = {
     {.rect = {0, 94, 35, 147}, .walkPoint = {27, 198}, .target = 0x80002, .cursor = 9}};
 
 // The layer of 0x21312 while the long clip reaches over it, and after.
@@ -63,7 +63,7 @@ void WorkStandIn(CRoom& room, bool withSound) {
   steps::HeroGesture(room, ACTOR_DO_GESTURE_4, 140, 0);
 }
 
-void HandOver(CRoom80003& room) {
+void MainCharacterHandsOver(CRoom80003& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   MainClipOnce(room, 0x21303);
   steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kMain);
@@ -75,7 +75,7 @@ void HandOver(CRoom80003& room) {
 
 // After lines 19221 and 19244: the long clip reaches over 0x21312, which
 // plays backward, the hero takes the stand-in back and is handed a clip.
-void LongSequence(CRoom80003& room) {
+void MainCharacterReachesOver(CRoom80003& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   steps::SetPlayback(scene, kLongClip, {.repeat = 1, .fps = 10});
   steps::Swap(scene, kLongClip, kListen, steps::kForced);
@@ -103,7 +103,7 @@ void LongSequence(CRoom80003& room) {
 }
 
 // After line 19263 the second character's animation takes the hero's place.
-void TakeHerosPlace(CRoom80003& room) {
+void SecondCharacterTakesTheHerosPlace(CRoom80003& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   CGameState* state = room.GetGameState();
   steps::WalkHeroTo(room, 193, 205);
@@ -121,92 +121,104 @@ void TakeHerosPlace(CRoom80003& room) {
   steps::SwitchTexts(scene, kAfterSceneTexts, false);
 }
 
-using Hook80003 = steps::LineHook<CRoom80003>;
+void HeroGesturesAtTheMainCharacter(CRoom80003& room, uint32_t, int) {
+  steps::SceneOf(room).ClearSelection();
+  steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kMain);
+}
+
+void MainCharacterListens(CRoom80003& room, uint32_t, int) {
+  steps::Swap(steps::SceneOf(room), kListen, kFirstIdle, steps::kForced);
+}
+
+void MainCharacterRunsTheLongChain(CRoom80003& room, uint32_t, int) { ClipChain(room, true); }
+
+void MainCharacterRunsTheShortChain(CRoom80003& room, uint32_t, int) { ClipChain(room, false); }
+
+void MainCharacterTakesItsSecondIdle(CRoom80003& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  room.GetGameState()->SetVar(kSecondIdle, 1);
+  steps::SwitchTexts(scene, kIdleLineTexts, false);
+  ShowSecondIdle(scene);
+}
+
+void HeroTakesThePicture(CRoom80003& room, uint32_t, int) {
+  steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kTakeable);
+  steps::Show(steps::SceneOf(room), kTakeable, 0);
+  steps::HeroAct(room, ACTOR_DO_TURN, 180);
+}
+
+using Hook = steps::LineHook<CRoom80003>;
 constexpr int kAny = steps::kAnyLine;
 
-constexpr uint32_t kGesture2[] = {19229, 19240, 19253};
-constexpr uint32_t kHandOver2[] = {19242};
-constexpr uint32_t kListen2[] = {19244};
-constexpr uint32_t kShortChain2[] = {19251, 19256};
-constexpr uint32_t kSecondIdle2[] = {19256};
-constexpr uint32_t kFirstLine2[] = {19058};
+constexpr uint32_t kMoreGestureLines[] = {19229, 19240, 19253};
+constexpr uint32_t kMoreHandOverLines[] = {19242};
+constexpr uint32_t kMoreListenLines[] = {19244};
+constexpr uint32_t kMoreShortChainLines[] = {19251, 19256};
+constexpr uint32_t kMoreSecondIdleLines[] = {19256};
+constexpr uint32_t kMoreFirstTopicLines[] = {19058};
 
-constexpr Hook80003 kLineActions80003[] = {
-    {19217, 19217, kAny,
-     [](CRoom80003& room, uint32_t, int) {
-       steps::SceneOf(room).ClearSelection();
-       steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kMain);
-     },
-     kGesture2},
-    {19219, 19219, kAny, [](CRoom80003& room, uint32_t, int) { HandOver(room); }, kHandOver2},
-    {19221, 19221, kAny,
-     [](CRoom80003& room, uint32_t, int) {
-       steps::Swap(steps::SceneOf(room), kListen, kFirstIdle, steps::kForced);
-     },
-     kListen2},
-    {19227, 19227, kAny, [](CRoom80003& room, uint32_t, int) { ClipChain(room, true); }},
-    {19231, 19231, kAny, [](CRoom80003& room, uint32_t, int) { ClipChain(room, false); },
-     kShortChain2},
-    {19251, 19251, kAny,
-     [](CRoom80003& room, uint32_t, int) {
-       CScene& scene = steps::SceneOf(room);
-       room.GetGameState()->SetVar(kSecondIdle, 1);
-       steps::SwitchTexts(scene, kIdleLineTexts, false);
-       ShowSecondIdle(scene);
-     },
-     kSecondIdle2},
-    {19262, 19262, kAny,
-     [](CRoom80003& room, uint32_t, int) {
-       steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kTakeable);
-       steps::Show(steps::SceneOf(room), kTakeable, 0);
-       steps::HeroAct(room, ACTOR_DO_TURN, 180);
-     }},
+constexpr Hook kLineActions[] = {
+    {19217, 19217, kAny, &HeroGesturesAtTheMainCharacter, kMoreGestureLines},
+    {19219, 19219, kAny, &MainCharacterHandsOver, kMoreHandOverLines},
+    {19221, 19221, kAny, &MainCharacterListens, kMoreListenLines},
+    {19227, 19227, kAny, &MainCharacterRunsTheLongChain},
+    {19231, 19231, kAny, &MainCharacterRunsTheShortChain, kMoreShortChainLines},
+    {19251, 19251, kAny, &MainCharacterTakesItsSecondIdle, kMoreSecondIdleLines},
+    {19262, 19262, kAny, &HeroTakesThePicture},
 };
 
-constexpr Hook80003 kLinesDone80003[] = {
-    {19057, 19057, kAny,
-     [](CRoom80003& room, uint32_t, int) {
-       CGameState* state = room.GetGameState();
-       if (state->GetVar(StoryFlag01) != 0) return;
-       state->SetVar(StoryFlag01, 1);
-       steps::SceneOf(room).SetTextEnabled(19125, true);
-     },
-     kFirstLine2},
-    {19106, 19109, kAny,
-     [](CRoom80003& room, uint32_t, int) { steps::SceneOf(room).HeroSay(19110); }},
-    {19267, 19270, kAny,
-     [](CRoom80003& room, uint32_t, int) { steps::SceneOf(room).HeroSay(19271); }},
-    {19207, 19207, kAny,
-     [](CRoom80003& room, uint32_t, int) {
-       steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kMain);
-       steps::SceneOf(room).RemoveItem(0xA0165, 0);
-     }},
-    {19219, 19219, kAny,
-     [](CRoom80003& room, uint32_t, int) {
-       CScene& scene = steps::SceneOf(room);
-       steps::WalkHeroTo(room, 139, 194);
-       steps::HeroAct(room, ACTOR_DO_TURN, 180);
-       WorkStandIn(room, true);
-       steps::Swap(scene, kStandIn, kReplaced);
-       steps::PlayClipAndWait(room, kStandIn, {.repeat = 1, .direction = 0});
-     },
-     kHandOver2},
-    {19221, 19221, kAny, [](CRoom80003& room, uint32_t, int) { LongSequence(room); }, kListen2},
-    {19263, 19263, kAny, [](CRoom80003& room, uint32_t, int) { TakeHerosPlace(room); }},
-    {19272, 19272, kAny,
-     [](CRoom80003& room, uint32_t, int) {
-       CScene& scene = steps::SceneOf(room);
-       steps::WalkHeroTo(room, 200, 217);
-       steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kTakeable);
-       steps::Show(scene, kTakeable, 1);
-       scene.RemoveInteractive(kTakeable, 0);
-     }},
-    {19119, 19119, kAny,
-     [](CRoom80003& room, uint32_t, int) {
-       CGameState* state = room.GetGameState();
-       state->SetVar(StoryFlag29, 1);
-       if (state->GetVar(StoryFlag28) == 1) steps::SceneOf(room).SetTextEnabled(13265, true);
-     }},
+void SwitchOnTheTopicOnce(CRoom80003& room, uint32_t, int) {
+  CGameState* state = room.GetGameState();
+  if (state->GetVar(StoryFlag01) != 0) return;
+  state->SetVar(StoryFlag01, 1);
+  steps::SceneOf(room).SetTextEnabled(19125, true);
+}
+
+// The hero answers the last of a range of lines with the line after it.
+void HeroAnswersTheRange(CRoom80003& room, uint32_t, int) { steps::SceneOf(room).HeroSay(19110); }
+
+void HeroAnswersTheLaterRange(CRoom80003& room, uint32_t, int) {
+  steps::SceneOf(room).HeroSay(19271);
+}
+
+void HeroHandsOverTheItem(CRoom80003& room, uint32_t, int) {
+  steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kMain);
+  steps::SceneOf(room).RemoveItem(0xA0165, 0);
+}
+
+void HeroPutsTheStandInInPlace(CRoom80003& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  steps::WalkHeroTo(room, 139, 194);
+  steps::HeroAct(room, ACTOR_DO_TURN, 180);
+  WorkStandIn(room, true);
+  steps::Swap(scene, kStandIn, kReplaced);
+  steps::PlayClipAndWait(room, kStandIn, {.repeat = 1, .direction = 0});
+}
+
+void HeroPutsThePictureBack(CRoom80003& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  steps::WalkHeroTo(room, 200, 217);
+  steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kTakeable);
+  steps::Show(scene, kTakeable, 1);
+  scene.RemoveInteractive(kTakeable, 0);
+}
+
+void SwitchOnTheLaterLineWhenBothSaid(CRoom80003& room, uint32_t, int) {
+  CGameState* state = room.GetGameState();
+  state->SetVar(StoryFlag29, 1);
+  if (state->GetVar(StoryFlag28) == 1) steps::SceneOf(room).SetTextEnabled(13265, true);
+}
+
+constexpr Hook kLinesDone[] = {
+    {19057, 19057, kAny, &SwitchOnTheTopicOnce, kMoreFirstTopicLines},
+    {19106, 19109, kAny, &HeroAnswersTheRange},
+    {19267, 19270, kAny, &HeroAnswersTheLaterRange},
+    {19207, 19207, kAny, &HeroHandsOverTheItem},
+    {19219, 19219, kAny, &HeroPutsTheStandInInPlace, kMoreHandOverLines},
+    {19221, 19221, kAny, &MainCharacterReachesOver, kMoreListenLines},
+    {19263, 19263, kAny, &SecondCharacterTakesTheHerosPlace},
+    {19272, 19272, kAny, &HeroPutsThePictureBack},
+    {19119, 19119, kAny, &SwitchOnTheLaterLineWhenBothSaid},
 };
 
 }  // namespace
@@ -234,7 +246,7 @@ int CRoom80003::RestoreHero() {
 
 int CRoom80003::HandleExits(const CRoomEvent& event) {
   using namespace room80003;
-  return ::HandleExits(*this, kExits80003, event);
+  return ::HandleExits(*this, kExits, event);
 }
 
 int CRoom80003::OnEventSync(int32_t type, int32_t, int32_t, int32_t x, int32_t y, int32_t wx,
@@ -246,7 +258,7 @@ int CRoom80003::OnEventSync(int32_t type, int32_t, int32_t, int32_t x, int32_t y
     ShowSecondIdle(scene);
     steps::SwitchTexts(scene, kIdleChangeTexts, false);
   }
-  ShowExitCursors(scene, kExits80003, CRoomEvent{type, 0, 0, x, y, wx, wy});
+  ShowExitCursors(scene, kExits, CRoomEvent{type, 0, 0, x, y, wx, wy});
   // The effect plays once, rests 800 ms hidden, and plays again.
   if (steps::ClipDone(scene, kEffect)) {
     steps::Show(scene, kEffect, 0);
@@ -254,8 +266,7 @@ int CRoom80003::OnEventSync(int32_t type, int32_t, int32_t, int32_t x, int32_t y
       effect->SetFrame(effect->FirstFrame());
     if (auto* timer = steps::FindTimer(scene, kTimer)) timer->Start(800);
   }
-  if (CAnimSprite* clip = steps::FindClip(scene, kLongClip);
-      clip != nullptr && clip->m_bVisible.load() != 0 && clip->m_nFrame.load() == 18) {
+  if (steps::IsVisible(scene, kLongClip) && steps::ShowsFrame(scene, kLongClip, 18)) {
     steps::SetLayer(scene, kBackward, kBehindLayer);
   }
   if (steps::TimerExpired(scene, kTimer)) {
@@ -266,13 +277,11 @@ int CRoom80003::OnEventSync(int32_t type, int32_t, int32_t, int32_t x, int32_t y
 }
 
 int CRoom80003::OnLineAction(int lineIndex, uint32_t textId, int) {
-  using namespace room80003;
-  steps::RunLineHooks(*this, kLineActions80003, lineIndex, textId);
+  steps::RunLineHooks(*this, room80003::kLineActions, lineIndex, textId);
   return 1;
 }
 
 int CRoom80003::OnLineDone(int lineIndex, uint32_t textId, int) {
-  using namespace room80003;
-  steps::RunLineHooks(*this, kLinesDone80003, lineIndex, textId);
+  steps::RunLineHooks(*this, room80003::kLinesDone, lineIndex, textId);
   return 1;
 }

@@ -3,23 +3,20 @@
 // the side of area 0x8 that leaving for the map writes.
 #include "objects/Actor.h"
 #include "objects/WalkMap.h"
+#include "rooms/SharedVars.h"
+#include "rooms/small_areas/Room100001Page.h"
 #include "tests/rooms/RoomTables.h"
 #include "tests/rooms/SmallAreaTest.h"
 
 namespace kit::room100001test {
 namespace {
 
+using room100001::kPassage;
+using room100001::kSpeaker;
+using room100001::kSpeakerClip;
 constexpr uint32_t kRoom = 0x100001;
 constexpr uint32_t kMap = 0x10001;
 constexpr uint32_t kNext = 0x100002;
-constexpr uint32_t kCameFrom = 0x140001;
-constexpr uint32_t kMapCameFrom = 0x10002;
-constexpr uint32_t kNextCameFrom = 0x150002;
-constexpr uint32_t kSideFirst = 0x110003;
-constexpr uint32_t kSideSecond = 0x110004;
-constexpr uint32_t kSpeaker = 0x100261;
-constexpr uint32_t kSpeakerClip = 0x21401;
-constexpr uint32_t kPassage = 0xE1302;
 
 using Lines = std::vector<std::string>;
 
@@ -39,18 +36,19 @@ TEST_F(Room100001Test, StartPlacesTheHeroByTheRoomHeComesFrom) {
     Point pos;
   };
   const Case cases[] = {
-      {"from the travel map", {{kMapCameFrom, 1}}, {229, 181}},
-      {"from room 0x100002", {{kNextCameFrom, 1}}, {65, 200}},
-      {"both at once: room 0x100002 wins", {{kMapCameFrom, 1}, {kNextCameFrom, 1}}, {65, 200}},
+      {"from the travel map", {{kCameFrom10001, 1}}, {229, 181}},
+      {"from room 0x100002", {{kCameFrom100002, 1}}, {65, 200}},
+      {"both at once: room 0x100002 wins", {{kCameFrom10001, 1}, {kCameFrom100002, 1}}, {65, 200}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    RunRoomScenario({.name = c.name,
-                     .room = kRoom,
-                     .vars = c.vars,
-                     .inputs = {Wait(20)},
-                     .expectVars = {{kMapCameFrom, 0}, {kNextCameFrom, 0}, {kCameFrom, 1}},
-                     .expectHeroVisible = true});
+    RunRoomScenario(
+        {.name = c.name,
+         .room = kRoom,
+         .vars = c.vars,
+         .inputs = {Wait(20)},
+         .expectVars = {{kCameFrom10001, 0}, {kCameFrom100002, 0}, {kCameFrom100001, 1}},
+         .expectHeroVisible = true});
     EXPECT_NEAR(Hero().pos.x, c.pos.x, 1);
     EXPECT_NEAR(Hero().pos.y, c.pos.y, 1);
     EXPECT_EQ(Hero().facing, 0);
@@ -63,7 +61,7 @@ TEST_F(Room100001Test, StartPlacesTheHeroByTheRoomHeComesFrom) {
   Frames(5);
   EXPECT_EQ(Hero().pos, Point(120, 220));
   EXPECT_EQ(Hero().facing, 90);
-  EXPECT_EQ(Var(kCameFrom), 1);
+  EXPECT_EQ(Var(kCameFrom100001), 1);
 }
 
 TEST_F(Room100001Test, EnterBuildsTheSpeakerTheHotspotsAndTheSounds) {
@@ -110,8 +108,8 @@ TEST_F(Room100001Test, TheExitsLeadToTheMapAndToRoom100002) {
     uint32_t room;
     VarValues sides;
   };
-  const VarValues west = {{kSideFirst, 1}, {kSideSecond, 0}};
-  const VarValues unchanged = {{kSideFirst, 0}, {kSideSecond, 1}};
+  const VarValues west = {{kMapSide80001First, 1}, {kMapSide80001Second, 0}};
+  const VarValues unchanged = {{kMapSide80001First, 0}, {kMapSide80001Second, 1}};
   const Case cases[] = {
       {"map: tap walks, then leaves", {}, {{Input::kTap, 200, 120}, Wait(300)}, kMap, west},
       {"map: double tap", {}, {{Input::kDoubleTap, 200, 120}, Wait(1)}, kMap, west},
@@ -135,7 +133,7 @@ TEST_F(Room100001Test, TheExitsLeadToTheMapAndToRoom100002) {
   for (const Case& c : cases) {
     RunRoomScenario({.name = c.name,
                      .room = kRoom,
-                     .vars = {{kMapCameFrom, 1}, {kSideSecond, 1}},
+                     .vars = {{kCameFrom10001, 1}, {kMapSide80001Second, 1}},
                      .hero = c.hero,
                      .inputs = c.inputs,
                      .expectVars = c.sides},

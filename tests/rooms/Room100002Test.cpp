@@ -5,26 +5,24 @@
 #include "objects/Actor.h"
 #include "objects/SpriteGroup.h"
 #include "objects/WalkMap.h"
+#include "rooms/SharedVars.h"
+#include "rooms/small_areas/Room100002Page.h"
 #include "tests/rooms/RoomTables.h"
 #include "tests/rooms/SmallAreaTest.h"
 
 namespace kit::room100002test {
 namespace {
 
+using room100002::kCharacter;
+using room100002::kDevice;
+using room100002::kLastSequenceRan;
+using room100002::kListenClip;
+using room100002::kOverlay;
+using room100002::kPictureA;
+using room100002::kPictureB;
+using room100002::kPictureC;
 constexpr uint32_t kRoom = 0x100002;
 constexpr uint32_t kBack = 0x100001;
-constexpr uint32_t kCameFrom = 0x150002;
-constexpr uint32_t kBackCameFrom = 0x140001;
-constexpr uint32_t kLastSequenceRan = 0x150001;
-constexpr uint32_t kLastSequenceShared = 0x15000C;
-constexpr uint32_t kGaveItems200001 = 0x160008;
-constexpr uint32_t kCharacter = 0x100261;
-constexpr uint32_t kListen = 0x21514;
-constexpr uint32_t kDevice = 0x21501;
-constexpr uint32_t kOverlay = 0x2151F;
-constexpr uint32_t kPictureA = 0x10761;
-constexpr uint32_t kPictureB = 0x10762;
-constexpr uint32_t kPictureC = 0x10763;
 
 using Lines = std::vector<std::string>;
 
@@ -39,9 +37,9 @@ class Room100002Test : public SmallAreaTest {
 TEST_F(Room100002Test, StartPlacesTheHeroComingFromRoom100001AndRebuildsThePictures) {
   RunRoomScenario({.name = "from 0x100001",
                    .room = kRoom,
-                   .vars = {{kBackCameFrom, 1}},
+                   .vars = {{kCameFrom100001, 1}},
                    .inputs = {Wait(20)},
-                   .expectVars = {{kBackCameFrom, 0}, {kCameFrom, 1}},
+                   .expectVars = {{kCameFrom100001, 0}, {kCameFrom100002, 1}},
                    .expectObjects = {{kPictureA, true}, {kPictureB, true}, {kPictureC, true}},
                    .expectHeroPos = Point(296, 162),
                    .expectFacing = 90,
@@ -51,7 +49,7 @@ TEST_F(Room100002Test, StartPlacesTheHeroComingFromRoom100001AndRebuildsThePictu
 
   RunRoomScenario({.name = "the last sequence ran, items of 0x200001 given",
                    .room = kRoom,
-                   .vars = {{kLastSequenceRan, 1}, {kGaveItems200001, 1}},
+                   .vars = {{kLastSequenceRan, 1}, {kRoom200001GaveItems, 1}},
                    .expectObjects = {{kPictureA, false}, {kPictureB, false}, {kPictureC, false}},
                    .expectJournal = {"text- 21016", "text- 21019", "text- 21022"},
                    .journalOnly = {"text"}});
@@ -109,7 +107,7 @@ TEST_F(Room100002Test, EnterBuildsTheCharacterTheDeviceAndThePictures) {
                                0xE140A,    0xE140B, 0xE140D,   0xE140F};
   const uint32_t notTappable[] = {kOverlay, 0x21502};
   tables::ExpectTappable(scene, tappable, notTappable);
-  EXPECT_EQ(GroupListen(kCharacter), kListen);
+  EXPECT_EQ(GroupListen(kCharacter), kListenClip);
   // The character holds each of its clips.
   auto* group = dynamic_cast<CSpriteGroup*>(scene.FindObject(kCharacter));
   ASSERT_NE(group, nullptr);
@@ -130,7 +128,7 @@ TEST_F(Room100002Test, EnterBuildsTheCharacterTheDeviceAndThePictures) {
   EXPECT_EQ(Sprite(kCharacter)->m_bPriorityOn, 1);
   EXPECT_EQ(Sprite(kOverlay)->m_bPriorityOn, 1);
   EXPECT_EQ(Clip(kDevice)->m_nDirection, 1) << "it plays backward";
-  for (uint32_t id : {kDevice, 0x21502u, 0x21503u, 0x21504u, 0x21505u, kListen, kPictureA}) {
+  for (uint32_t id : {kDevice, 0x21502u, 0x21503u, 0x21504u, 0x21505u, kListenClip, kPictureA}) {
     EXPECT_TRUE(Object(id).visible) << std::hex << id;
   }
   for (uint32_t id : {0x21506u, 0x21509u, 0x2150Au, 0x2150Bu, 0x21510u, 0x21511u, 0x21512u,
@@ -140,7 +138,7 @@ TEST_F(Room100002Test, EnterBuildsTheCharacterTheDeviceAndThePictures) {
   }
   // The listen clip rests on its first frame three beats in four; the
   // device stands still until a picture is put on it.
-  const CAnimSprite* listen = Clip(kListen);
+  const CAnimSprite* listen = Clip(kListenClip);
   ASSERT_NE(listen, nullptr);
   EXPECT_EQ(listen->m_vFrameList, (std::vector<int>{1, 1, 1, 2}));
   EXPECT_EQ(listen->m_nMode, ANIM_LIST);
@@ -150,7 +148,7 @@ TEST_F(Room100002Test, EnterBuildsTheCharacterTheDeviceAndThePictures) {
     EXPECT_EQ(Clip(id)->GetFps(), 30) << std::hex << id;
     EXPECT_EQ(Clip(id)->m_nRepeat, 1u) << std::hex << id << " plays once";
   }
-  for (uint32_t id : {kListen, 0x21502u, 0x21503u, 0x21504u, 0x21505u}) {
+  for (uint32_t id : {kListenClip, 0x21502u, 0x21503u, 0x21504u, 0x21505u}) {
     EXPECT_EQ(Clip(id)->GetPlayState(), PLAY_PLAYING) << std::hex << id;
   }
   EXPECT_EQ(Journal("sound"), Lines{"sound 0xd0266"});
@@ -162,10 +160,10 @@ TEST_F(Room100002Test, TheExitLeadsBackToRoom100001) {
   const std::pair<Scenario, uint32_t> scenarios[] = {
       {{.name = "tap walks, then leaves",
         .room = kRoom,
-        .vars = {{kBackCameFrom, 1}},
+        .vars = {{kCameFrom100001, 1}},
         .hero = HeroPlace{{200, 200}, 0},
         .inputs = {{Input::kTap, 310, 180}, Wait(2)},
-        .expectVars = {{kCameFrom, 1}}},
+        .expectVars = {{kCameFrom100002, 1}}},
        kRoom},
       {{.name = "tap, and the walk ends there",
         .room = kRoom,
@@ -393,14 +391,14 @@ TEST_F(Room100002Test, TheLineHooksTurnAndWalkTheHeroAndGiveTheItem) {
                      .room = kRoom,
                      .inputs = {before(text), Wait(60)},
                      .expectVars = {{kLastSequenceRan, 0}},
-                     .expectObjects = {{0x2151C, true}, {0x21509, false}, {kListen, false}},
+                     .expectObjects = {{0x2151C, true}, {0x21509, false}, {kListenClip, false}},
                      .expectItems = std::vector<uint32_t>{}});
     RunRoomScenario({.name = "the last sequence, after",
                      .room = kRoom,
                      .hero = HeroPlace{{200, 200}, 0},
                      .inputs = {after(text), Wait(60)},
-                     .expectVars = {{kLastSequenceRan, 1}, {kLastSequenceShared, 1}},
-                     .expectObjects = {{kListen, true}, {0x21513, false}},
+                     .expectVars = {{kLastSequenceRan, 1}, {kRoom100002LastSequence, 1}},
+                     .expectObjects = {{kListenClip, true}, {0x21513, false}},
                      .expectFacing = 135,
                      .expectItems = std::vector<uint32_t>{0xA0241}});
   }
@@ -452,12 +450,12 @@ TEST_F(Room100002Test, TheCharactersLastLinesForceItsClipsAsItSpeaks) {
     // Held by the conversation since its earlier lines.
     Lock(kCharacter, true);
     EXPECT_EQ(ShownThroughHookedLine(text, 0, kSpeaksLast, clips),
-              (std::vector<std::vector<uint32_t>>{{kListen},
+              (std::vector<std::vector<uint32_t>>{{kListenClip},
                                                   {0x21509},
                                                   {kSpeaksLast, 0x2151C},
-                                                  {kListen},
+                                                  {kListenClip},
                                                   {0x21513},
-                                                  {kListen},
+                                                  {kListenClip},
                                                   {0x2151C}}));
     EXPECT_EQ(Items(), std::vector<uint32_t>{0xA0241});
     EXPECT_EQ(Var(kLastSequenceRan), 1);
@@ -502,7 +500,7 @@ TEST_F(Room100002Test, OtherTextsMoveNothing) {
          .expectObjects = {{kPictureA, true, {}, Point(219, 104)},
                            {kPictureB, true, {}, Point(202, 102)},
                            {kPictureC, true, {}, Point(183, 100)},
-                           {kListen, true}},
+                           {kListenClip, true}},
          .expectHeroPos = Point(200, 200),
          .expectFacing = 0,
          .expectItems = std::vector<uint32_t>{0xA0262}});

@@ -6,38 +6,36 @@
 #include "objects/Actor.h"
 #include "objects/WalkMap.h"
 #include "rooms/SharedVars.h"
+#include "rooms/small_areas/Room200001Page.h"
 #include "tests/rooms/RoomTables.h"
 #include "tests/rooms/SmallAreaTest.h"
 
 namespace kit::room200001test {
 namespace {
 
+using room200001::kCharacter;
+using room200001::kDepartureDue;
+using room200001::kFirstIdle;
+using room200001::kGone;
+using room200001::kGonePicture;
+using room200001::kHatch;
+using room200001::kHeroAbove;
+using room200001::kHeroBelow;
+using room200001::kHeroClip;
+using room200001::kHeroShadow;
+using room200001::kIdle;
+using room200001::kLastClip;
+using room200001::kLastPicture;
+using room200001::kLastState;
+using room200001::kMap;
+using room200001::kNewsFlag;
+using room200001::kOnUpper;
+using room200001::kOpened;
+using room200001::kReacted;
+using room200001::kReaction;
+using room200001::kSpotHigh;
+using room200001::kSpotLow;
 constexpr uint32_t kRoom = 0x200001;
-constexpr uint32_t kMap = 0x10001;
-constexpr uint32_t kMapCameFrom = 0x10002;
-constexpr uint32_t kCameFrom = 0x160001;
-constexpr uint32_t kOpened = 0x160002;
-constexpr uint32_t kReacted = 0x160003;
-constexpr uint32_t kLastState = 0x160004;
-constexpr uint32_t kGone = 0x160005;
-constexpr uint32_t kAbove = 0x160006;
-constexpr uint32_t kBelow = 0x160007;
-constexpr uint32_t kGaveItems = 0x160008;
-constexpr uint32_t kDeparture = 0x16000E;
-constexpr uint32_t kOnUpper = 0x160012;
-constexpr uint32_t kNewsFlag = 0xD000000D;
-constexpr uint32_t kCharacter = 0x100281;
-constexpr uint32_t kHatch = 0x21601;
-constexpr uint32_t kLastClip = 0x21602;
-constexpr uint32_t kFirstIdle = 0x21605;
-constexpr uint32_t kIdle = 0x21608;
-constexpr uint32_t kReaction = 0x21609;
-constexpr uint32_t kHeroClip = 0x21615;
-constexpr uint32_t kLastPicture = 0x10782;
-constexpr uint32_t kGonePicture = 0x10783;
-constexpr uint32_t kShadow = 0x10784;
-constexpr uint32_t kSpotHigh = 0xE1501;
-constexpr uint32_t kSpotLow = 0xE1502;
 
 using Lines = std::vector<std::string>;
 
@@ -71,15 +69,15 @@ TEST_F(Room200001Test, StartRebuildsTheStageTheStoryHasReached) {
   };
   const Case cases[] = {
       {"first visit",
-       {{kMapCameFrom, 1}},
+       {{kCameFrom10001, 1}},
        {{kFirstIdle, true}, {kIdle, false}, {kLastClip, false}, {kHatch, true, 1}},
        0x6002B,
        true,
        false,
-       {{kMapCameFrom, 0}, {kCameFrom, 1}, {kGone, 0}}},
+       {{kCameFrom10001, 0}, {kCameFrom200001, 1}, {kGone, 0}}},
       {"puzzle", {{kReacted, 1}}, {{kFirstIdle, false}, {kIdle, true}}, 0x6002B, true, false, {}},
       {"last state, hatch shut",
-       {{kLastState, 1}, {kCameFrom, 1}, {kGaveItems, 1}},
+       {{kLastState, 1}, {kCameFrom200001, 1}, {kRoom200001GaveItems, 1}},
        {{kFirstIdle, false}, {kLastClip, true, 4}, {kLastPicture, true}, {kHatch, true, 1}},
        0x6002B,
        true,
@@ -93,7 +91,7 @@ TEST_F(Room200001Test, StartRebuildsTheStageTheStoryHasReached) {
        false,
        {}},
       {"arrival after the items: gone from the next start on",
-       {{kLastState, 1}, {kGaveItems, 1}},
+       {{kLastState, 1}, {kRoom200001GaveItems, 1}},
        {{kLastClip, true}, {kGonePicture, false}},
        0x6002B,
        true,
@@ -140,7 +138,7 @@ TEST_F(Room200001Test, StartRebuildsTheStageTheStoryHasReached) {
 TEST_F(Room200001Test, TheHeroArrivesFromTheMapOrWhereTheGameWasSaved) {
   RunRoomScenario({.name = "from the map",
                    .room = kRoom,
-                   .vars = {{kMapCameFrom, 1}},
+                   .vars = {{kCameFrom10001, 1}},
                    .inputs = {Wait(20)},
                    .expectHeroPos = Point(50, 132),
                    .expectFacing = 270});
@@ -149,7 +147,7 @@ TEST_F(Room200001Test, TheHeroArrivesFromTheMapOrWhereTheGameWasSaved) {
   StartGame();
   SetVar(kLastState, 1);
   ChangeRoom(kRoom);
-  SetVar(kGaveItems, 1);
+  SetVar(kRoom200001GaveItems, 1);
   LoadSavedGame(kRoom, {200, 220}, 90);
   Frames(5);
   EXPECT_EQ(Hero().pos, Point(200, 220));
@@ -159,8 +157,8 @@ TEST_F(Room200001Test, TheHeroArrivesFromTheMapOrWhereTheGameWasSaved) {
   for (auto [above, below, layer] :
        {std::tuple{1, 0, 33000}, std::tuple{0, 1, 10}, std::tuple{1, 1, 10}, std::tuple{0, 0, 0}}) {
     StartGame();
-    SetVar(kAbove, above);
-    SetVar(kBelow, below);
+    SetVar(kHeroAbove, above);
+    SetVar(kHeroBelow, below);
     ChangeRoom(kRoom);
     EXPECT_EQ(Object(kCharacter).layer, layer) << above << below;
   }
@@ -184,7 +182,7 @@ TEST_F(Room200001Test, EnterBuildsTheCharacterTheHatchAndThePictures) {
       {0x21617, {155, 118}},     {0x21618, {153, 118}},     {0x21619, {153, 118}},
       {0x2161A, {153, 118}},     {0x2161B, {130, 86}},      {0x2161C, {130, 86}},
       {0x2161D, {64, 45}},       {0x2161E, {64, 45}},       {kHeroClip, {204, 128}},
-      {kLastPicture, {155, 65}}, {kGonePicture, {143, 85}}, {kShadow, {202, 203}}};
+      {kLastPicture, {155, 65}}, {kGonePicture, {143, 85}}, {kHeroShadow, {202, 203}}};
   tables::ExpectPositions(scene, positions);
   const tables::Hotspot hotspots[] = {{kSpotHigh, {141, 87}, 15, 42},
                                       {kSpotLow, {45, 159}, 31, 65}};
@@ -229,7 +227,7 @@ TEST_F(Room200001Test, EnterBuildsTheCharacterTheHatchAndThePictures) {
                       0x21616u, 0x21617u, 0x2161Au,     kHatch,   0x2161Du, 0x2161Eu}) {
     EXPECT_EQ(Sprite(id)->m_bPriorityOn, 1) << std::hex << id;
   }
-  EXPECT_EQ(Sprite(kShadow)->m_nOpacity, 75);
+  EXPECT_EQ(Sprite(kHeroShadow)->m_nOpacity, 75);
   EXPECT_EQ(Clip(kFirstIdle)->GetFps(), 3);
   // The five bands, on the walk map in use.
   const std::pair<int, int> bands[] = {{145, 239}, {129, 190}, {65, 198}, {50, 140}, {46, 239}};
@@ -246,7 +244,7 @@ TEST_F(Room200001Test, EnterBuildsTheCharacterTheHatchAndThePictures) {
 // map 0x6002B and the strip 0x6002A again, each time the hero stops there
 // and speaks.
 TEST_F(Room200001Test, TheWalkMapPuzzleIsPlayedByTaps) {
-  Enter({{kMapCameFrom, 1}});
+  Enter({{kCameFrom10001, 1}});
   EXPECT_EQ(WalkMap(), 0x6002Bu);
   Tap(120, 225);
   ASSERT_TRUE(RunUntil([&] { return Object(kReaction).visible; }, 400));
@@ -375,12 +373,12 @@ TEST_F(Room200001Test, TheCharacterIsDrawnInFrontOfTheHeroAboveRow192) {
   Enter({}, HeroPlace{{150, 150}, 0});
   Frame();
   EXPECT_EQ(Object(kCharacter).layer, 33000);
-  EXPECT_EQ(Var(kAbove), 1);
+  EXPECT_EQ(Var(kHeroAbove), 1);
   Scene().GetHero()->SetPosition(150, 192);
   Frame();
   EXPECT_EQ(Object(kCharacter).layer, 10);
-  EXPECT_EQ(Var(kAbove), 0);
-  EXPECT_EQ(Var(kBelow), 1);
+  EXPECT_EQ(Var(kHeroAbove), 0);
+  EXPECT_EQ(Var(kHeroBelow), 1);
   // Only the crossing sets the layer.
   Scene().GetHero()->SetPosition(150, 230);
   Scene().FindObject(kCharacter)->SetLayer(5);
@@ -415,9 +413,9 @@ TEST_F(Room200001Test, TheExitAndTheScriptedDepartureLeadToTheMap) {
        kRoom},
       {{.name = "departure due",
         .room = kRoom,
-        .vars = {{kDeparture, 1}},
+        .vars = {{kDepartureDue, 1}},
         .inputs = {Wait(2)},
-        .expectVars = {{kDeparture, 0}}},
+        .expectVars = {{kDepartureDue, 0}}},
        kMap},
   };
   for (const auto& [scenario, room] : scenarios) RunRoomScenario(scenario, room);
@@ -435,7 +433,7 @@ TEST_F(Room200001Test, TheExitAndTheScriptedDepartureLeadToTheMap) {
   // The departure waits for the conversation's end.
   Enter({});
   Lock(kCharacter, true);
-  SetVar(kDeparture, 1);
+  SetVar(kDepartureDue, 1);
   Frames(10);
   EXPECT_EQ(CurrentRoom(), kRoom);
   Lock(kCharacter, false);
@@ -444,7 +442,7 @@ TEST_F(Room200001Test, TheExitAndTheScriptedDepartureLeadToTheMap) {
   // It leaves even when the player tapped meanwhile.
   Enter({}, HeroPlace{{150, 150}, 0});
   Lock(kCharacter, true);
-  SetVar(kDeparture, 1);
+  SetVar(kDepartureDue, 1);
   Tap(150, 160);
   Frames(2);
   EXPECT_EQ(Scene().IsInterrupted(), 1);
@@ -599,12 +597,13 @@ TEST_F(Room200001Test, TheLineHooksOpenTheHatchGiveTheItemsAndMoveTheHero) {
        .vars = {{kLastState, 1}},
        .hero = HeroPlace{{150, 200}, 0},
        .inputs = {before(22124, 0), Wait(200)},
-       .expectVars = {{kGaveItems, 1}, {VarNewsReset, 0}, {VarNewsPending, 0}, {kNewsFlag, 1}},
+       .expectVars =
+           {{kRoom200001GaveItems, 1}, {VarNewsReset, 0}, {VarNewsPending, 0}, {kNewsFlag, 1}},
        .expectHeroPos = Point(48, 212),
        .expectItems = std::vector<uint32_t>{0xA0261, 0xA0262}},
       {.name = "22124 before another line",
        .inputs = {before(22124, 1), Wait(20)},
-       .expectVars = {{kGaveItems, 0}},
+       .expectVars = {{kRoom200001GaveItems, 0}},
        .expectItems = std::vector<uint32_t>{}},
       {.name = "22124 after its third line",
        .inputs = {after(22124, 2), after(22124, 1)},
@@ -614,7 +613,7 @@ TEST_F(Room200001Test, TheLineHooksOpenTheHatchGiveTheItemsAndMoveTheHero) {
        .vars = {{kLastState, 1}},
        .hero = HeroPlace{{150, 200}, 0},
        .inputs = {after(22130), Wait(5)},
-       .expectVars = {{kDeparture, 0}},
+       .expectVars = {{kDepartureDue, 0}},
        .expectRoom = kMap},
       {.name = "22126 walks to the hatch",
        .vars = {{kLastState, 1}},
@@ -688,7 +687,7 @@ TEST_F(Room200001Test, Line22132PlaysTheHerosAnimation) {
     Scene().AddItem(0xA00E5);
     Hook(false, 22132, 0, 2);
     EXPECT_TRUE(Object(kHeroClip).visible);
-    EXPECT_EQ(Object(kShadow).visible, withShadows);
+    EXPECT_EQ(Object(kHeroShadow).visible, withShadows);
     EXPECT_FALSE(Hero().visible);
     ASSERT_TRUE(RunUntil([&] { return Items() == std::vector<uint32_t>{0xA0261}; }, 200));
     EXPECT_EQ(Sprite(kCharacter)->m_ptTalkPoint, Point(147, 130));
@@ -699,7 +698,7 @@ TEST_F(Room200001Test, Line22132PlaysTheHerosAnimation) {
     ASSERT_TRUE(RunUntil([&] { return !Journal("line 22136").empty(); }, 600));
     EXPECT_TRUE(Hero().visible);
     EXPECT_FALSE(Object(kHeroClip).visible);
-    EXPECT_FALSE(Object(kShadow).visible);
+    EXPECT_FALSE(Object(kHeroShadow).visible);
   }
   // The lines after the reaction wait for it: their hook ends only once it
   // has played.

@@ -11,6 +11,9 @@
 
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
+#include "rooms/SharedVars.h"
+#include "rooms/StoryFlags.h"
+#include "rooms/small_areas/Room40001Page.h"
 #include "sound/SoundObject.h"
 #include "tests/rooms/RoomTables.h"
 #include "tests/rooms/SmallAreaTest.h"
@@ -18,39 +21,36 @@
 namespace kit::room40001test {
 namespace {
 
+using room40001::kFrontPicture;
+using room40001::kFrontPictureTaken;
+using room40001::kItemGiven;
+using room40001::kLeft;
+using room40001::kLeftBack;
+using room40001::kLeftFirst;
+using room40001::kLeftLoop;
+using room40001::kLeftSecondA;
+using room40001::kLeftSecondB;
+using room40001::kLeftSecondState;
+using room40001::kLeftSwitchDue;
+using room40001::kMiddle;
+using room40001::kMiddleGone;
+using room40001::kMiddleIdle;
+using room40001::kMiddleLoop;
+using room40001::kMiddleOnce;
+using room40001::kMiddlePicture;
+using room40001::kMiddlePictureTaken;
+using room40001::kMiddleTalk;
+using room40001::kNewsFlag;
+using room40001::kRight;
+using room40001::kRightChanged;
+using room40001::kRightIdle;
+using room40001::kRightPicture;
+using room40001::kRightPictureTaken;
+using room40001::kSceneEnd;
+using room40001::kSceneShadow;
+using room40001::kStandingShadow;
 constexpr uint32_t kRoom = 0x40001;
 constexpr uint32_t kMap = 0x10001;
-constexpr uint32_t kMapCameFrom = 0x10002;
-constexpr uint32_t kMiddlePictureTaken = 0x100001;
-constexpr uint32_t kFrontPictureTaken = 0x100002;
-constexpr uint32_t kRightPictureTaken = 0x100003;
-constexpr uint32_t kItemGiven = 0x100004;
-constexpr uint32_t kRightChanged = 0x100005;
-constexpr uint32_t kMiddleGone = 0x100006;
-constexpr uint32_t kCameFrom = 0x100007;
-constexpr uint32_t kLeftSwitchDue = 0x100008;
-constexpr uint32_t kLeftSecond = 0x10000F;
-constexpr uint32_t kNewsFlag = 0xD0000010;
-constexpr uint32_t kStory12 = 0xE0000012;
-constexpr uint32_t kRight = 0x1001C1;
-constexpr uint32_t kMiddle = 0x1001C2;
-constexpr uint32_t kLeft = 0x1001C3;
-constexpr uint32_t kRightIdle = 0x21005;
-constexpr uint32_t kMiddleIdle = 0x2100C;
-constexpr uint32_t kMiddleLoop = 0x2102A;
-constexpr uint32_t kMiddleOnce = 0x21008;
-constexpr uint32_t kMiddleTalk = 0x21009;
-constexpr uint32_t kLeftFirst = 0x21018;
-constexpr uint32_t kLeftLoop = 0x2102B;
-constexpr uint32_t kLeftBack = 0x2102C;
-constexpr uint32_t kLeftSecondA = 0x21016;
-constexpr uint32_t kLeftSecondB = 0x21017;
-constexpr uint32_t kFrontPicture = 0x106C1;
-constexpr uint32_t kMiddlePicture = 0x106C2;
-constexpr uint32_t kRightPicture = 0x106C3;
-constexpr uint32_t kSceneShadow = 0x106C5;
-constexpr uint32_t kStandingShadow = 0x106C6;
-constexpr uint32_t kSceneEnd = 0x21024;
 
 using Lines = std::vector<std::string>;
 
@@ -62,7 +62,7 @@ class Room40001Test : public SmallAreaTest {
   }
   // From the travel map, with the variables set.
   void Enter(const VarValues& vars = {}) {
-    EnterFrom(kRoom, kMapCameFrom, vars);
+    EnterFrom(kRoom, kCameFrom10001, vars);
     // Item 0xA012A is another room's.
     m_state.DefineItem(0xA012A, 0x401C7);
   }
@@ -71,9 +71,9 @@ class Room40001Test : public SmallAreaTest {
 TEST_F(Room40001Test, StartPlacesTheHeroWhenHeComesFromTheMap) {
   RunScenario({.name = "from the map",
                .room = kRoom,
-               .vars = {{kMapCameFrom, 1}},
+               .vars = {{kCameFrom10001, 1}},
                .inputs = {Wait(20)},
-               .expectVars = {{kMapCameFrom, 0}, {kCameFrom, 1}},
+               .expectVars = {{kCameFrom10001, 0}, {kCameFrom40001, 1}},
                .expectHeroPos = Point(22, 152),
                .expectFacing = 270,
                .expectHeroVisible = true,
@@ -107,7 +107,7 @@ TEST_F(Room40001Test, StartRebuildsTheRoomFromTheVariables) {
       {"0x100002", {{kFrontPictureTaken, 1}}, {{kFrontPicture, false}, {kRightPicture, true}}},
       {"0x100003", {{kRightPictureTaken, 1}}, {{kRightPicture, false}, {kMiddlePicture, true}}},
       {"0x100006", {{kMiddleGone, 1}}, {{kMiddleIdle, false}, {kRightIdle, true}}},
-      {"0x10000F", {{kLeftSecond, 1}}, {{kLeftSecondA, true}, {kLeftFirst, false}}},
+      {"0x10000F", {{kLeftSecondState, 1}}, {{kLeftSecondA, true}, {kLeftFirst, false}}},
       // Written down from the room's description, apart from the room's list.
       {"0x100005",
        {{kRightChanged, 1}},
@@ -121,11 +121,11 @@ TEST_F(Room40001Test, StartRebuildsTheRoomFromTheVariables) {
     ChangeRoom(kRoom);
     for (const auto& [id, visible] : c.visible) EXPECT_EQ(Shown(id), visible) << std::hex << id;
     EXPECT_EQ(Switched("text-"), c.off);
-    EXPECT_EQ(Scene().IsInteractive(kLeft), c.vars.empty() || c.vars[0].first != kLeftSecond);
+    EXPECT_EQ(Scene().IsInteractive(kLeft), c.vars.empty() || c.vars[0].first != kLeftSecondState);
     EXPECT_TRUE(Scene().IsInteractive(kRight)) << "the left character alone";
   }
   StartGame();
-  SetVar(kLeftSecond, 1);
+  SetVar(kLeftSecondState, 1);
   ChangeRoom(kRoom);
   EXPECT_EQ(Clip(kLeftSecondA)->m_nPlayState, PLAY_PLAYING);
   EXPECT_EQ(Clip(kLeftSecondA)->m_nFps, 5);
@@ -318,7 +318,7 @@ TEST_F(Room40001Test, TheLeftCharactersIdleChainsFollowItsState) {
   }
   EXPECT_GT(passes.size(), 1u) << "drawn anew each time";
 
-  Enter({{kLeftSecond, 1}});
+  Enter({{kLeftSecondState, 1}});
   for (int round = 0; round < 2; ++round) {
     ASSERT_TRUE(RunUntil([&] { return Shown(kLeftSecondB); }, 200)) << round;
     EXPECT_FALSE(Shown(kLeftSecondA));
@@ -332,10 +332,10 @@ TEST_F(Room40001Test, TheLeftCharactersIdleChainsFollowItsState) {
 // passes (a draw of 0 gives 5, of 32759 gives 10). Each character is
 // watched with the other's chain still, so that the draw is its own.
 TEST_F(Room40001Test, TheIdleChainsDrawTheirWaitsAndPassesWithinTheirBounds) {
-  constexpr uint32_t kTimer = 0xF0001;
+  using room40001::kTimer;
   for (const auto& [draw, waitMs] : {std::pair{0, 3000}, std::pair{kRandomMax, 12999}}) {
     SCOPED_TRACE(waitMs);
-    Enter({{kLeftSecond, 1}});
+    Enter({{kLeftSecondState, 1}});
     // Each frame draws from the seed until the timer starts.
     const uint32_t seed = SeedDrawing(draw);
     SeedRandom(seed);
@@ -401,11 +401,11 @@ TEST_F(Room40001Test, OnEventSyncKeepsTheCharactersInStep) {
   Lock(kLeft, true);
   SetVar(kLeftSwitchDue, 1);
   Frames(3);
-  EXPECT_EQ(Var(kLeftSecond), 0);
+  EXPECT_EQ(Var(kLeftSecondState), 0);
   Lock(kLeft, false);
   Frame();
   EXPECT_EQ(Var(kLeftSwitchDue), 0);
-  EXPECT_EQ(Var(kLeftSecond), 1);
+  EXPECT_EQ(Var(kLeftSecondState), 1);
   EXPECT_TRUE(Shown(kLeftSecondA));
   EXPECT_FALSE(Shown(0x21011));
   EXPECT_EQ(Journal("text+"), Lines{"text+ 16164"});
@@ -509,9 +509,9 @@ TEST_F(Room40001Test, TheLineHooksGiveItemsAndPlayTheMiddleCharacter) {
       {.name = "16154 the first time",
        .before = false,
        .text = 16154,
-       .expectVars = {{kStory12, 1}},
+       .expectVars = {{StoryFlag12, 1}},
        .on = {16096}},
-      {.name = "16154 later", .before = false, .text = 16154, .vars = {{kStory12, 1}}},
+      {.name = "16154 later", .before = false, .text = 16154, .vars = {{StoryFlag12, 1}}},
       {.name = "16077 hands the picture over",
        .before = false,
        .text = 16077,
@@ -665,7 +665,7 @@ TEST_F(Room40001Test, TheTextsNextToTheHookedOnesDoNothing) {
     EXPECT_FALSE(gestured);
     EXPECT_TRUE(Items().empty());
     EXPECT_TRUE(Journal("text").empty());
-    EXPECT_EQ(Var(kStory12), 0);
+    EXPECT_EQ(Var(StoryFlag12), 0);
     EXPECT_EQ(Var(kMiddleGone), 0);
     EXPECT_TRUE(Hero().visible);
     for (uint32_t id : {kMiddleTalk, 0x2101Du, 0x2101Eu, 0x21025u, 0x2101Au}) {

@@ -10,6 +10,7 @@
 #include "objects/WalkMap.h"
 #include "rooms/SharedVars.h"
 #include "rooms/WalkMapChoice.h"
+#include "rooms/small_areas/Room80001Page.h"
 #include "sound/SoundObject.h"
 #include "tests/rooms/ExitEdges.h"
 #include "tests/rooms/RoomTables.h"
@@ -18,24 +19,21 @@
 namespace kit::room80001test {
 namespace {
 
+using room80001::kCharacter;
+using room80001::kClosedWalkMap;
+using room80001::kClosingStep;
+using room80001::kEastSide;
+using room80001::kGlow;
+using room80001::kIdle;
+using room80001::kLastStep;
+using room80001::kNewsFlag;
+using room80001::kOpenWalkMap;
+using room80001::kPassageOpen;
+using room80001::kSequenceDone;
+using room80001::kSwitch;
+using room80001::kWestSide;
 constexpr uint32_t kRoom = 0x80001;
 constexpr uint32_t kMap = 0x10001;
-constexpr uint32_t kMapCameFrom = 0x10002;
-constexpr uint32_t kCameFrom80002 = 0x120003;
-constexpr uint32_t kPassageOpen = 0x110001;
-constexpr uint32_t kCameFrom = 0x110002;
-constexpr uint32_t kWest = 0x110003;
-constexpr uint32_t kEast = 0x110004;
-constexpr uint32_t kSequenceDone = 0x110005;
-constexpr uint32_t kNewsFlag = 0xD0000012;
-constexpr uint32_t kCharacter = 0x1001E1;
-constexpr uint32_t kIdle = 0x2110E;
-constexpr uint32_t kLastStep = 0x21102;
-constexpr uint32_t kClosingStep = 0x2110D;
-constexpr uint32_t kSwitch = 0x21112;
-constexpr uint32_t kGlow = 0x21113;
-constexpr uint32_t kOpenWalkMap = 0x60011;
-constexpr uint32_t kClosedWalkMap = 0x60026;
 constexpr int kSwitchLastFrame = 4;
 
 using Lines = std::vector<std::string>;
@@ -58,16 +56,16 @@ TEST_F(Room80001Test, StartPlacesTheHeroByWhereHeCameFrom) {
   const Scenario scenarios[] = {
       {.name = "the map's west side",
        .room = kRoom,
-       .vars = {{kMapCameFrom, 1}, {kWest, 1}},
+       .vars = {{kCameFrom10001, 1}, {kWestSide, 1}},
        .inputs = {Wait(20)},
-       .expectVars = {{kMapCameFrom, 0}, {kCameFrom, 1}},
+       .expectVars = {{kCameFrom10001, 0}, {kCameFrom80001, 1}},
        .expectHeroPos = Point(26, 130),
        .expectFacing = 315,
        .expectJournal = {"track 0xc000d fade 1"},
        .journalOnly = {"track"}},
       {.name = "the map's east side",
        .room = kRoom,
-       .vars = {{kMapCameFrom, 1}, {kEast, 1}},
+       .vars = {{kCameFrom10001, 1}, {kEastSide, 1}},
        .inputs = {Wait(20)},
        .expectHeroPos = Point(296, 194),
        .expectFacing = 90,
@@ -75,14 +73,14 @@ TEST_F(Room80001Test, StartPlacesTheHeroByWhereHeCameFrom) {
        .journalOnly = {"track"}},
       {.name = "both sides: the west one wins",
        .room = kRoom,
-       .vars = {{kMapCameFrom, 1}, {kEast, 1}, {kWest, 1}},
+       .vars = {{kCameFrom10001, 1}, {kEastSide, 1}, {kWestSide, 1}},
        .inputs = {Wait(20)},
        .expectHeroPos = Point(26, 130)},
       {.name = "from 0x80002 the music goes on",
        .room = kRoom,
-       .vars = {{kCameFrom80002, 1}, {kWest, 1}},
+       .vars = {{kCameFrom80002, 1}, {kWestSide, 1}},
        .inputs = {Wait(20)},
-       .expectVars = {{kCameFrom80002, 0}, {kCameFrom, 1}},
+       .expectVars = {{kCameFrom80002, 0}, {kCameFrom80001, 1}},
        .expectHeroPos = Point(28, 230),
        .expectFacing = 180,
        .expectHeroVisible = true,
@@ -92,7 +90,7 @@ TEST_F(Room80001Test, StartPlacesTheHeroByWhereHeCameFrom) {
   for (const Scenario& scenario : scenarios) RunScenario(scenario);
   EXPECT_TRUE(Journal("track").empty());
 
-  Enter({{kWest, 1}});
+  Enter({{kWestSide, 1}});
   LoadSavedGame(kRoom, {150, 200}, 90);
   Frame();
   EXPECT_EQ(Hero().pos, Point(150, 200)) << "a load places by the saved game";
@@ -182,13 +180,14 @@ TEST_F(Room80001Test, TheExitsLeaveByTapOrDoubleTapWhileTheyAreOpen) {
   };
   const Case open[] = {
       {"to 0x80002", {60, 200}, 0x80002},
-      {"left edge", {10, 100}, kMap, {{kWest, 1}, {kEast, 0}}},
-      {"right edge", {315, 180}, kMap, {{kEast, 1}, {kWest, 0}}},
+      {"left edge", {10, 100}, kMap, {{kWestSide, 1}, {kEastSide, 0}}},
+      {"right edge", {315, 180}, kMap, {{kEastSide, 1}, {kWestSide, 0}}},
   };
   for (const Case& c : open) {
     SCOPED_TRACE(c.name);
-    const VarValues vars = {
-        {kPassageOpen, 1}, {kEast, 1 - (c.at.x > 300 ? 1 : 0)}, {kWest, c.at.x > 300 ? 1 : 0}};
+    const VarValues vars = {{kPassageOpen, 1},
+                            {kEastSide, 1 - (c.at.x > 300 ? 1 : 0)},
+                            {kWestSide, c.at.x > 300 ? 1 : 0}};
     Scenario tap{.name = "a tap walks, then leaves",
                  .room = kRoom,
                  .vars = vars,
@@ -222,7 +221,7 @@ TEST_F(Room80001Test, TheExitsLeaveByTapOrDoubleTapWhileTheyAreOpen) {
       {.name = "closed: left edge",
        .room = kRoom,
        .inputs = {{Input::kDoubleTap, 10, 100}, Wait(2)},
-       .expectVars = {{kWest, 0}},
+       .expectVars = {{kWestSide, 0}},
        .expectRoom = kRoom},
       {.name = "closed: right edge",
        .room = kRoom,

@@ -6,28 +6,28 @@
 
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
+#include "rooms/SharedVars.h"
+#include "rooms/small_areas/Room80002Page.h"
+#include "tests/rooms/ExitEdges.h"
 #include "tests/rooms/RoomTables.h"
 #include "tests/rooms/SmallAreaTest.h"
 
 namespace kit::room80002test {
 namespace {
 
+using room80002::kApproached;
+using room80002::kDoor;
+using room80002::kDoorFree;
+using room80002::kDoorOpen;
+using room80002::kGiver;
+using room80002::kGiverCopy;
+using room80002::kItem;
+using room80002::kItemTaken;
+using room80002::kOccasional;
+using room80002::kOnApproach;
+using room80002::kTimer;
+using room80002::kWorked;
 constexpr uint32_t kRoom = 0x80002;
-constexpr uint32_t kCameFrom80001 = 0x110002;
-constexpr uint32_t kCameFrom80003 = 0x130001;
-constexpr uint32_t kCameFrom = 0x120003;
-constexpr uint32_t kDoorOpen = 0x120001;
-constexpr uint32_t kItemTaken = 0x120002;
-constexpr uint32_t kApproached = 0x120005;
-constexpr uint32_t kDoorFree = 0x120006;
-constexpr uint32_t kGiver = 0x21201;
-constexpr uint32_t kGiverCopy = 0x21202;
-constexpr uint32_t kOccasional = 0x21203;
-constexpr uint32_t kDoor = 0x21204;
-constexpr uint32_t kWorked = 0x21206;
-constexpr uint32_t kOnApproach = 0x21207;
-constexpr uint32_t kItem = 0xA01E1;
-constexpr uint32_t kTimer = 0xF0001;
 constexpr uint32_t kDoorLastFrame = 5;
 
 using Lines = std::vector<std::string>;
@@ -50,7 +50,7 @@ TEST_F(Room80002Test, StartPlacesTheHeroByWhereHeCameFrom) {
        .room = kRoom,
        .vars = {{kCameFrom80001, 1}},
        .inputs = {Wait(20)},
-       .expectVars = {{kCameFrom80001, 0}, {kCameFrom, 1}},
+       .expectVars = {{kCameFrom80001, 0}, {kCameFrom80002, 1}},
        .expectHeroPos = Point(18, 212),
        .expectFacing = 270,
        .expectHeroVisible = true,
@@ -60,7 +60,7 @@ TEST_F(Room80002Test, StartPlacesTheHeroByWhereHeCameFrom) {
        .room = kRoom,
        .vars = {{kCameFrom80003, 1}},
        .inputs = {Wait(20)},
-       .expectVars = {{kCameFrom80003, 0}, {kCameFrom, 1}},
+       .expectVars = {{kCameFrom80003, 0}, {kCameFrom80002, 1}},
        .expectHeroPos = Point(184, 154),
        .expectFacing = 0,
        .expectJournal = {"track 0xc000d fade 1"},
@@ -83,7 +83,7 @@ TEST_F(Room80002Test, StartPlacesTheHeroByWhereHeCameFrom) {
   SetVar(kCameFrom80001, 1);
   ChangeRoom(kRoom);
   Frames(5);
-  EXPECT_EQ(Var(kCameFrom), 1);
+  EXPECT_EQ(Var(kCameFrom80002), 1);
   EXPECT_TRUE(Journal("track").empty());
   LoadSavedGame(kRoom, {120, 214}, 90);
   Frame();
@@ -194,11 +194,6 @@ TEST_F(Room80002Test, TheExitsLeaveByTapOrDoubleTap) {
        .room = kRoom,
        .vars = {{kDoorOpen, 1}, {kCameFrom80001, 1}},
        .inputs = {{Input::kDoubleTap, 170, 100}, Wait(1)},
-       .expectRoom = 0x80003},
-      {.name = "the open door: its left edge",
-       .room = kRoom,
-       .vars = {{kDoorOpen, 1}, {kCameFrom80001, 1}},
-       .inputs = {{Input::kDoubleTap, 161, 110}, Wait(1)},
        .expectRoom = 0x80003},
       {.name = "the shut door is no exit",
        .room = kRoom,
@@ -409,6 +404,21 @@ TEST_F(Room80002Test, TheLineHooksTurnTheHeroAndWorkTheAnimation) {
       EXPECT_EQ(Object(kWorked).frame, c.frame);
     }
   }
+}
+
+using Room80002ExitTest = ExitEdgesTest;
+
+// Each exit's rectangle, its right and bottom edges left out, and walk
+// point; the door's with the door open.
+TEST_F(Room80002ExitTest, EachExitHasItsRectangleAndWalkPoint) {
+  tracks.push_back({0xC000D, 0x200000D});
+  // The door clip takes a tap on the top row.
+  const VarValues open = {{kDoorOpen, 1}};
+  const ExitEdges exits[] = {
+      {"left edge", 0, 105, 15, 225, {0, 211}, 0x80001, {}, {230, 200}},
+      {"the open door", 161, 62, 177, 145, {185, 155}, 0x80003, open, {230, 200}, false},
+  };
+  for (const ExitEdges& exit : exits) CheckExitEdges(kRoom, exit);
 }
 
 }  // namespace

@@ -10,39 +10,35 @@
 
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
+#include "rooms/SharedVars.h"
+#include "rooms/StoryFlags.h"
+#include "rooms/small_areas/Room80003Page.h"
 #include "tests/rooms/RoomTables.h"
 #include "tests/rooms/SmallAreaTest.h"
 
 namespace kit::room80003test {
 namespace {
 
+using room80003::kBackward;
+using room80003::kDouble;
+using room80003::kEffect;
+using room80003::kFirstIdle;
+using room80003::kGiveHeroBack;
+using room80003::kGreetingDue;
+using room80003::kListen;
+using room80003::kLongClip;
+using room80003::kLongSequenceDone;
+using room80003::kMain;
+using room80003::kPicture;
+using room80003::kPictureGone;
+using room80003::kReplaced;
+using room80003::kSecond;
+using room80003::kSecondIdle;
+using room80003::kSecondIdleClip;
+using room80003::kShadow;
+using room80003::kStandIn;
+using room80003::kTakeable;
 constexpr uint32_t kRoom = 0x80003;
-constexpr uint32_t kCameFrom80002 = 0x120003;
-constexpr uint32_t kCameFrom = 0x130001;
-constexpr uint32_t kPictureGone = 0x130002;
-constexpr uint32_t kSecondIdle = 0x130003;
-constexpr uint32_t kSceneDone = 0x130004;
-constexpr uint32_t kGreetingDue = 0x130005;
-constexpr uint32_t kGiveHeroBack = 0x130009;
-constexpr uint32_t kLongDone = 0x13000A;
-constexpr uint32_t kStory1 = 0xE0000001;
-constexpr uint32_t StoryFlag18 = 0xE0000018;
-constexpr uint32_t kStory28 = 0xE0000028;
-constexpr uint32_t kStory29 = 0xE0000029;
-constexpr uint32_t kMain = 0x100221;
-constexpr uint32_t kSecond = 0x100223;
-constexpr uint32_t kListen = 0x21302;
-constexpr uint32_t kFirstIdle = 0x21306;
-constexpr uint32_t kSecondIdleClip = 0x21308;
-constexpr uint32_t kStandIn = 0x21301;
-constexpr uint32_t kEffect = 0x2130E;
-constexpr uint32_t kBackward = 0x21312;
-constexpr uint32_t kLongClip = 0x21313;
-constexpr uint32_t kDouble = 0x21315;
-constexpr uint32_t kPicture = 0x10721;
-constexpr uint32_t kTakeable = 0x10722;
-constexpr uint32_t kReplaced = 0x10723;
-constexpr uint32_t kShadow = 0x10724;
 
 using Lines = std::vector<std::string>;
 
@@ -62,7 +58,7 @@ TEST_F(Room80003Test, StartPlacesTheHeroAndGreetsHimOnlyWhenHeComesIn) {
        .room = kRoom,
        .vars = {{kCameFrom80002, 1}},
        .inputs = {Wait(20)},
-       .expectVars = {{kCameFrom80002, 0}, {kCameFrom, 1}},
+       .expectVars = {{kCameFrom80002, 0}, {kCameFrom80003, 1}},
        .expectHeroPos = Point(64, 194),
        .expectFacing = 270,
        .expectHeroVisible = true,
@@ -126,7 +122,7 @@ TEST_F(Room80003Test, StartRebuildsTheCharacterAndThePictures) {
   EXPECT_TRUE(Scene().IsInteractive(kTakeable));
   EXPECT_EQ(Object(kBackward).frame, 6) << "its last frame before the long sequence";
 
-  Enter({{kSecondIdle, 1}, {kPictureGone, 1}, {kLongDone, 1}});
+  Enter({{kSecondIdle, 1}, {kPictureGone, 1}, {kLongSequenceDone, 1}});
   EXPECT_FALSE(Shown(kFirstIdle));
   EXPECT_TRUE(Shown(kSecondIdleClip));
   EXPECT_EQ(Clip(kSecondIdleClip)->m_nFps, 1);
@@ -382,9 +378,9 @@ TEST_F(Room80003Test, TheLineHooksCarryTheStory) {
       {.name = "19058 the first time",
        .before = false,
        .text = 19058,
-       .expectVars = {{kStory1, 1}},
+       .expectVars = {{StoryFlag01, 1}},
        .on = {19125}},
-      {.name = "19057 later", .before = false, .text = 19057, .vars = {{kStory1, 1}}},
+      {.name = "19057 later", .before = false, .text = 19057, .vars = {{StoryFlag01, 1}}},
       {.name = "19106, first of its four",
        .before = false,
        .text = 19106,
@@ -413,7 +409,7 @@ TEST_F(Room80003Test, TheLineHooksCarryTheStory) {
       {.name = "19221 the long sequence",
        .before = false,
        .text = 19221,
-       .expectVars = {{kLongDone, 1}},
+       .expectVars = {{kLongSequenceDone, 1}},
        .visible = {{kListen, true},
                    {kLongClip, false},
                    {kStandIn, false},
@@ -431,7 +427,7 @@ TEST_F(Room80003Test, TheLineHooksCarryTheStory) {
       {.name = "19263 the second character's scene",
        .before = false,
        .text = 19263,
-       .expectVars = {{0x90019, 1}, {kSceneDone, 1}, {StoryFlag18, 1}},
+       .expectVars = {{0x90019, 1}, {kCarerAway, 1}, {StoryFlag18, 1}},
        .visible = {{kDouble, true}, {kShadow, false}},
        .facing = 225,
        .off = {6767, 6766, 19261, 19262, 19273},
@@ -443,12 +439,12 @@ TEST_F(Room80003Test, TheLineHooksCarryTheStory) {
        .visible = {{kTakeable, true}},
        .facing = 315,
        .gestures = {ACTOR_DO_GESTURE_4}},
-      {.name = "19119 alone", .before = false, .text = 19119, .expectVars = {{kStory29, 1}}},
+      {.name = "19119 alone", .before = false, .text = 19119, .expectVars = {{StoryFlag29, 1}}},
       {.name = "19119 after room 0x20008's flag",
        .before = false,
        .text = 19119,
-       .vars = {{kStory28, 1}},
-       .expectVars = {{kStory29, 1}},
+       .vars = {{StoryFlag28, 1}},
+       .expectVars = {{StoryFlag29, 1}},
        .on = {13265}},
       {.name = "19119 before its line is done", .before = true, .text = 19119},
   };
@@ -495,7 +491,7 @@ TEST_F(Room80003Test, TheLongSequenceEndsWhenItsClipNeverShowsAFrameItWaitsFor) 
   Clip(kLongClip)->SetFrameList({1, 2, 3, 4, 5});
   Clip(kLongClip)->SetMode(ANIM_LIST);
   Hook(false, 19221, 0, 700);
-  EXPECT_EQ(Var(kLongDone), 1);
+  EXPECT_EQ(Var(kLongSequenceDone), 1);
   EXPECT_TRUE(Shown(kListen));
   EXPECT_EQ(Object(kBackward).layer, 0x8106);
   EXPECT_FALSE(Scene().GetRoomManager()->GetCurrentRoom()->IsHookThreadDetached());
