@@ -109,6 +109,10 @@ constexpr steps::PositionRow kPositions[] = {
     {0x10588, {154, 201}}, {0x10589, {227, 194}}, {0x1058A, {154, 201}},
 };
 
+// Priority on: the carer on the default plane, the side door behind the
+// planes given.
+constexpr steps::PriorityRow kPriorities[] = {{kCarer}, {kSideDoor, 0x3000000}};
+
 constexpr steps::LayerRow kLayers[] = {
     {0x10583, 20},    {0x10584, 20}, {0x20608, 20}, {0x20647, 50},     {0x20648, 33000},
     {0x2064B, 33000}, {kCarer, 10},  {0x20649, 10}, {kWatcher, 33000}, {kSpeaker, 20},
@@ -190,11 +194,7 @@ int CRoom20001::Enter() {
   scene.LoadRoom(u"PW05");
   steps::UseWalkMap(scene, 0x60005, 0x8000005);
   BuildObjects();
-  if (CSprite* carer = steps::FindSprite(scene, kCarer)) carer->SetPriorityOn(1);
-  if (CSprite* door = steps::FindSprite(scene, kSideDoor)) {
-    door->SetPriorityOn(1);
-    door->SetPriorityPlanes(0x3000000);
-  }
+  steps::SetPriorities(scene, kPriorities);
   constexpr steps::WalkBand kBands[] = {{117, 239}, {100, 211}};
   steps::SetBands(scene, kBands);
   for (auto [id, foot] : {std::pair{0x20648u, POINT{20, 90}}, std::pair{0x2064Bu, POINT{17, 90}}}) {

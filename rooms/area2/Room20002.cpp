@@ -64,11 +64,15 @@ constexpr uint32_t kInteractive[] = {
     kTarget, kTargetDone, kDoor,   0x2072E, kPicture, 0xE0601, 0xE0609, 0xE060A, 0xE060B, 0xE060C,
     kPickUp, 0xE0602,     0xE0603, 0xE0604, 0xE0605,  0xE0606, 0xE0607, 0xE0608, 0xE060D, 0xE060E};
 
-// Priority on, behind the planes given (0: the default plane).
-constexpr steps::LayerRow kPriorities[] = {
+// Priority on, behind the planes given. Of the giver only its clips after
+// the first are listed: the group and 0x2071A keep priority off.
+constexpr steps::PriorityRow kPriorities[] = {
     {kDoor, 0x02000000},   {0x2072E, 0x02000000}, {0x2070A, 0x04000000}, {0x2070B, 0x04000000},
     {0x2070C, 0x04000000}, {0x2070D, 0x04000000}, {0x20719, 0x04000000}, {kShadow, 0x04000000},
-    {kSitter, 0x04000000}, {kOther, 0x04000000},
+    {kSitter, 0x04000000}, {kOther, 0x04000000},  {0x2071B, 0x04000000}, {0x2071E, 0x04000000},
+    {0x2071D, 0x04000000}, {0x2071F, 0x04000000}, {0x2071C, 0x04000000}, {0x20720, 0x04000000},
+    {0x20723, 0x04000000}, {0x20721, 0x04000000}, {0x20728, 0x04000000}, {0x2072B, 0x04000000},
+    {0x20729, 0x04000000}, {0x2072A, 0x04000000}, {0x2072C, 0x04000000},
 };
 
 constexpr steps::PositionRow kPositions[] = {
@@ -156,19 +160,7 @@ int CRoom20002::Enter() {
   steps::UseWalkMap(scene, 0x60007, 0x8000007);
   BuildObjects();
   steps::AddInteractive(scene, kInteractive);
-  for (const steps::LayerRow& priority : kPriorities) {
-    if (CSprite* sprite = steps::FindSprite(scene, priority.id)) {
-      sprite->SetPriorityOn(1);
-      sprite->SetPriorityPlanes(priority.layer);
-    }
-  }
-  for (uint32_t id : kGiverClips) {
-    if (id == 0x2071A) continue;
-    if (CSprite* clip = steps::FindSprite(scene, id)) {
-      clip->SetPriorityOn(1);
-      clip->SetPriorityPlanes(0x04000000);
-    }
-  }
+  steps::SetPriorities(scene, kPriorities);
   constexpr steps::WalkBand kBands[] = {{27, 184}, {124, 239}};
   steps::SetBands(scene, kBands);
   if (CSprite* clip = steps::FindSprite(scene, 0x20719)) {

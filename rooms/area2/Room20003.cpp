@@ -101,6 +101,14 @@ constexpr steps::PositionRow kPositions[] = {
     {0x105C5, {189, 199}},
 };
 
+// Priority on, behind the planes given (none: the default plane).
+constexpr steps::PriorityRow kPriorities[] = {{0x20816},
+                                              {0x20817},
+                                              {kGlow, 0x02000000},
+                                              {kSitter},
+                                              {kStandIn, 0x02000000},
+                                              {kStandInShadow, 0x02000000}};
+
 constexpr steps::LayerRow kLayers[] = {
     {kShade, 30},  {kSitter, 10}, {kStandIn, 50}, {0x105C5, 45}, {0x20801, 40},
     {0x2082A, 40}, {0x2082B, 40}, {0x2082C, 40},  {0x2082D, 40}, {0x2082E, 40},
@@ -187,12 +195,7 @@ int CRoom20003::Enter() {
   scene.LoadRoom(u"PW07");
   steps::UseWalkMap(scene, 0x60006, 0x8000006);
   BuildObjects();
-  for (uint32_t id : {0x20816u, 0x20817u, kGlow, kSitter, kStandIn, kStandInShadow}) {
-    if (CSprite* sprite = steps::FindSprite(scene, id)) sprite->SetPriorityOn(1);
-  }
-  for (uint32_t id : {kGlow, kStandIn, kStandInShadow}) {
-    if (CSprite* sprite = steps::FindSprite(scene, id)) sprite->SetPriorityPlanes(0x02000000);
-  }
+  steps::SetPriorities(scene, kPriorities);
   constexpr steps::WalkBand kBands[] = {{0, 239}};
   steps::SetBands(scene, kBands);
   for (auto [id, opacity] : {std::pair{kShade, 35}, std::pair{kGlow, 25}}) {

@@ -85,7 +85,7 @@ constexpr steps::MouthRow kMouths[] = {
 };
 
 // Priority on, behind the planes given.
-constexpr steps::LayerRow kPriorities[] = {
+constexpr steps::PriorityRow kPriorities[] = {
     {kDoorFirst, 0x03000000}, {kDoorSecond, 0x03000000}, {kKnock, 0x03000000},
     {kKnockEnd, 0x03000000},  {0x20903, 0x05000000},     {kStandInShadow, 0x03000000},
     {kFirst, 0x05000000},
@@ -288,12 +288,7 @@ int CRoom20004::Enter() {
   CScene& scene = steps::SceneOf(*this);
   scene.LoadRoom(u"PW08");
   BuildObjects();
-  for (const steps::LayerRow& priority : kPriorities) {
-    if (CSprite* sprite = steps::FindSprite(scene, priority.id)) {
-      sprite->SetPriorityOn(1);
-      sprite->SetPriorityPlanes(priority.layer);
-    }
-  }
+  steps::SetPriorities(scene, kPriorities);
   steps::SetBands(scene, kBands);
   for (const StandIn& standIn : kStandIns) {
     if (CSprite* clip = steps::FindSprite(scene, standIn.clip)) {

@@ -61,7 +61,7 @@ constexpr steps::MouthRow kMouths[] = {
     {0x20A0A, 0x20A24}, {0x20A09, 0x20A27}, {0x20A08, 0x20A26}, {0x20A28, 0x20A29}};
 
 // Priority on, behind the planes given.
-constexpr steps::LayerRow kPriorities[] = {
+constexpr steps::PriorityRow kPriorities[] = {
     {kFirst, 0x03000000},  {0x20A01, 0x04000000},   {kRingClip, 0x04000000}, {0x10604, 0x0D000000},
     {0x10605, 0x02000000}, {kPostureB, 0x0D000000}, {0x20A12, 0x0D000000},   {0x20A13, 0x0D000000},
     {0x20A14, 0x0D000000}, {0x20A15, 0x0D000000},   {0x20A18, 0x0D000000},   {0x20A19, 0x0D000000},
@@ -190,12 +190,7 @@ int CRoom20005::Enter() {
   CScene& scene = steps::SceneOf(*this);
   scene.LoadRoom(u"PW09");
   BuildObjects();
-  for (const steps::LayerRow& priority : kPriorities) {
-    if (CSprite* sprite = steps::FindSprite(scene, priority.id)) {
-      sprite->SetPriorityOn(1);
-      sprite->SetPriorityPlanes(priority.layer);
-    }
-  }
+  steps::SetPriorities(scene, kPriorities);
   steps::SetBands(scene, kBands);
   steps::SetPositions(scene, kPositions);
   steps::SetLayers(scene, kLayers);

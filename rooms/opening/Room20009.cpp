@@ -106,6 +106,10 @@ constexpr steps::PositionRow kPositions[] = {
     {0x20E01, {31, 90}},    {0x20E1E, {268, 154}}, {0x10681, {96, 151}},   {0x20E20, {125, 81}},
     {0x10682, {124, 177}}};
 
+// Priority on: the idle character and clip 0x20E19 on the default plane,
+// the door behind the planes given.
+constexpr steps::PriorityRow kPriorities[] = {{kIdleCharacter}, {kDoor, 0x3000000}, {0x20E19}};
+
 constexpr steps::LayerRow kLayers[] = {{0x10681, 40},    {0x20E1E, 10}, {0x20E20, 0},
                                        {0x20E01, 0},     {0x10682, 0},  {0x100182, 20},
                                        {0x100183, 33000}};
@@ -215,11 +219,7 @@ int CRoom20009::Enter() {
   for (CSpriteGroup* group : {idle, sequence}) {
     if (group != nullptr) group->SetLinkFlags(5);
   }
-  if (idle != nullptr) idle->SetPriorityOn(1);
-  for (uint32_t id : {kDoor, 0x20E19u}) {
-    if (CSprite* sprite = steps::FindSprite(scene, id)) sprite->SetPriorityOn(1);
-  }
-  if (CSprite* door = steps::FindSprite(scene, kDoor)) door->SetPriorityPlanes(0x3000000);
+  steps::SetPriorities(scene, kPriorities);
   steps::SetBands(scene, kBands);
   steps::SetPositions(scene, kPositions);
   steps::SetLayers(scene, kLayers);

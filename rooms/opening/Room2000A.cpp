@@ -79,38 +79,26 @@ constexpr steps::ObjectRow kObjects[] = {
     {0x20F28, 0x80F28}, {0x20F2D, 0x80F29}, {0x106A1, 0x406A1}, {0x106A2, 0x406A2},
     {0x106A3, 0x406A3}, {0x106A4, 0x406A4}, {0x106A5, 0x406A5}, {0x106A6, 0x406A6}};
 
-// A clip with its place and planes (0: none).
-struct ClipPlace {
-  uint32_t id;
-  POINT position;
-  uint32_t planes;
-};
-
-constexpr ClipPlace kClipsA[] = {{0x20F01, {195, 25}, 0x32000000}, {0x20F02, {195, 25}, 0x32000000},
-                                 {0x20F03, {170, 25}, 0x32000000}, {0x20F04, {195, 26}, 0x32000000},
-                                 {0x20F05, {195, 25}, 0x32000000}, {0x20F2E, {195, 25}, 0x32000000},
-                                 {0x20F35, {195, 25}, 0x32000000}, {0x20F06, {195, 25}, 0x32000000},
-                                 {0x20F07, {195, 25}, 0x32000000}, {0x20F08, {195, 25}, 0x32000000},
-                                 {0x20F3F, {195, 25}, 0x32000000}, {0x20F33, {195, 25}, 0x32000000},
-                                 {0x20F34, {195, 25}, 0x32000000}, {0x20F09, {195, 25}, 0x32000000},
-                                 {0x20F3D, {195, 25}, 0x32000000}, {0x20F3E, {195, 25}, 0x32000000},
-                                 {0x20F0A, {170, 24}, 0},          {0x20F0B, {170, 24}, 0},
-                                 {0x20F29, {170, 24}, 0},          {0x20F0C, {170, 24}, 0}};
+// The characters' clips with their places.
+constexpr steps::PositionRow kClipsA[] = {
+    {0x20F01, {195, 25}}, {0x20F02, {195, 25}}, {0x20F03, {170, 25}}, {0x20F04, {195, 26}},
+    {0x20F05, {195, 25}}, {0x20F2E, {195, 25}}, {0x20F35, {195, 25}}, {0x20F06, {195, 25}},
+    {0x20F07, {195, 25}}, {0x20F08, {195, 25}}, {0x20F3F, {195, 25}}, {0x20F33, {195, 25}},
+    {0x20F34, {195, 25}}, {0x20F09, {195, 25}}, {0x20F3D, {195, 25}}, {0x20F3E, {195, 25}},
+    {0x20F0A, {170, 24}}, {0x20F0B, {170, 24}}, {0x20F29, {170, 24}}, {0x20F0C, {170, 24}}};
 constexpr uint32_t kClipsB[] = {0x20F0D, 0x20F0E, 0x20F2A, 0x20F0F, 0x20F10, 0x20F11, 0x20F12,
                                 0x20F13, 0x20F3B, 0x20F3C, 0x20F37, 0x20F14, 0x20F15, 0x20F16,
                                 0x20F17, 0x20F36, 0x20F3A, 0x20F38, 0x20F39};
 constexpr uint32_t kClipsC[] = {0x20F18, 0x20F19, 0x20F2F, 0x20F30, 0x20F31,
                                 0x20F1A, 0x20F1B, 0x20F1C, 0x20F1D, 0x20F1F};
 constexpr uint32_t kRaisedC[] = {0x20F2F, 0x20F30, 0x20F31, 0x20F1B, 0x20F1C, 0x20F1D};
-constexpr ClipPlace kClipsD[] = {{0x20F20, {192, 47}, 0x2000000}, {0x20F21, {192, 47}, 0x2000000},
-                                 {0x20F22, {192, 47}, 0x2000000}, {0x20F32, {192, 47}, 0x2000000},
-                                 {0x20F23, {-20, 47}, 0x6000000}, {0x20F24, {-20, 47}, 0x6000000},
-                                 {0x20F25, {-20, 47}, 0x2000000}, {0x20F2C, {-20, 47}, 0x2000000},
-                                 {0x20F2B, {-20, 47}, 0x2000000}, {0x20F26, {-20, 47}, 0x6000000},
-                                 {0x20F27, {-20, 47}, 0x6000000}, {0x20F28, {-20, 47}, 0x6000000}};
+constexpr steps::PositionRow kClipsD[] = {
+    {0x20F20, {192, 47}}, {0x20F21, {192, 47}}, {0x20F22, {192, 47}}, {0x20F32, {192, 47}},
+    {0x20F23, {-20, 47}}, {0x20F24, {-20, 47}}, {0x20F25, {-20, 47}}, {0x20F2C, {-20, 47}},
+    {0x20F2B, {-20, 47}}, {0x20F26, {-20, 47}}, {0x20F27, {-20, 47}}, {0x20F28, {-20, 47}}};
 
 template <std::size_t N>
-constexpr std::array<uint32_t, N> IdsOf(const ClipPlace (&rows)[N]) {
+constexpr std::array<uint32_t, N> IdsOf(const steps::PositionRow (&rows)[N]) {
   std::array<uint32_t, N> ids{};
   for (std::size_t i = 0; i < N; ++i) ids[i] = rows[i].id;
   return ids;
@@ -149,6 +137,24 @@ constexpr steps::HotspotRow kHotspots[] = {
 constexpr steps::PositionRow kPictures[] = {
     {0x106A1, {161, 129}}, {0x106A2, {22, 104}}, {0x106A3, {59, 108}}, {0x106A4, {212, 105}},
     {0x106A5, {0, 86}},    {0x106A6, {99, 112}}, {0x20F2D, {25, 81}}};
+
+// Priority on, behind the planes given (none: the default plane). A group
+// passes both to its clips, so kNpcD's clips come after it, each with its
+// own planes. kNpcA and its last four clips keep priority off.
+constexpr steps::PriorityRow kPriorities[] = {
+    {0x20F01, 0x32000000},    {0x20F02, 0x32000000},       {0x20F03, 0x32000000},
+    {0x20F04, 0x32000000},    {0x20F05, 0x32000000},       {0x20F2E, 0x32000000},
+    {0x20F35, 0x32000000},    {0x20F06, 0x32000000},       {0x20F07, 0x32000000},
+    {0x20F08, 0x32000000},    {0x20F3F, 0x32000000},       {0x20F33, 0x32000000},
+    {0x20F34, 0x32000000},    {0x20F09, 0x32000000},       {0x20F3D, 0x32000000},
+    {0x20F3E, 0x32000000},    {kNpcC, 0x2000000},          {kNpcD},
+    {kNpcB, 0x8000000},       {kPictureToTake, 0x2000000}, {0x20F2D, 0x4000000},
+    {kPictureOfD, 0x2000000}, {0x20F20, 0x2000000},        {0x20F21, 0x2000000},
+    {0x20F22, 0x2000000},     {0x20F32, 0x2000000},        {0x20F23, 0x6000000},
+    {0x20F24, 0x6000000},     {0x20F25, 0x2000000},        {0x20F2C, 0x2000000},
+    {0x20F2B, 0x2000000},     {0x20F26, 0x6000000},        {0x20F27, 0x6000000},
+    {0x20F28, 0x6000000},
+};
 
 constexpr steps::LayerRow kLayers[] = {
     {0x106A1, 0}, {0x106A6, 0}, {0x106A3, 80}, {kNpcC, 61},  {kNpcD, 60},      {0x20F2B, 66},
@@ -285,30 +291,7 @@ int CRoom2000A::Enter() {
   scene.AddRoomObject(0x8001A2, 0xD01A2);
   steps::UseWalkMap(scene, 0x6000F, 0x800000F);
   steps::AddHotspots(scene, kHotspots);
-  for (const ClipPlace& row : kClipsA) {
-    CSprite* clip = steps::FindSprite(scene, row.id);
-    if (clip != nullptr && row.planes != 0) clip->SetPriorityOn(1);
-  }
-  c->SetPriorityOn(1);
-  d->SetPriorityOn(1);
-  b->SetPriorityOn(1);
-  for (uint32_t id : {kPictureToTake, 0x20F2Du, kPictureOfD}) {
-    if (CSprite* sprite = steps::FindSprite(scene, id)) sprite->SetPriorityOn(1);
-  }
-  for (const ClipPlace& row : kClipsA) {
-    CSprite* clip = steps::FindSprite(scene, row.id);
-    if (clip != nullptr && row.planes != 0) clip->SetPriorityPlanes(row.planes);
-  }
-  c->SetPriorityPlanes(0x2000000);
-  b->SetPriorityPlanes(0x8000000);
-  for (const ClipPlace& row : kClipsD) {
-    if (CSprite* clip = steps::FindSprite(scene, row.id)) clip->SetPriorityPlanes(row.planes);
-  }
-  for (const auto& [id, planes] :
-       {std::pair{kPictureToTake, 0x2000000u}, std::pair{0x20F2Du, 0x4000000u},
-        std::pair{kPictureOfD, 0x2000000u}}) {
-    if (CSprite* sprite = steps::FindSprite(scene, id)) sprite->SetPriorityPlanes(planes);
-  }
+  steps::SetPriorities(scene, kPriorities);
   steps::SetBands(scene, kBands);
   for (uint32_t id : {0x106A4u, 0x106A5u}) {
     if (CSprite* sprite = steps::FindSprite(scene, id)) sprite->SetDrawFlag10(1);
@@ -318,16 +301,8 @@ int CRoom2000A::Enter() {
     if (CSprite* clip = steps::FindSprite(scene, id)) clip->SetPosition(240, 49);
   }
   b->SetPosition(81, 34);
-  for (const ClipPlace& row : kClipsA) {
-    if (CSprite* clip = steps::FindSprite(scene, row.id)) {
-      clip->SetPosition(row.position.x, row.position.y);
-    }
-  }
-  for (const ClipPlace& row : kClipsD) {
-    if (CSprite* clip = steps::FindSprite(scene, row.id)) {
-      clip->SetPosition(row.position.x, row.position.y);
-    }
-  }
+  steps::SetPositions(scene, kClipsA);
+  steps::SetPositions(scene, kClipsD);
   steps::SetPositions(scene, kPictures);
   steps::SetLayers(scene, kLayers);
   steps::AddInteractive(scene, kInteractive);
