@@ -13,7 +13,7 @@ namespace room20001 {
 namespace {
 
 using Hook = steps::LineHook<CRoom20001>;
-constexpr int kAny = steps::kAnyLine;
+using steps::kAnyLine;
 
 void OpenTheSideDoor(CRoom20001& room, uint32_t, int) { room.OpenSideDoor(); }
 
@@ -152,31 +152,37 @@ void LetTheWatcherPlay(CRoom20001& room, uint32_t, int) {
 constexpr uint32_t kCarerLooksAsideAlso[] = {6534, 6536, 6538, 6540};
 
 constexpr Hook kLineActions[] = {
-    {6062, 6062, kAny, OpenTheSideDoor},          {6064, 6064, kAny, OpenTheSideDoor},
-    {6812, 6812, kAny, OpenTheSideDoor},          {6700, 6700, kAny, HeroTakesTheTool},
-    {6455, 6458, kAny, HeroAddsTheLastWord},      {6761, 6761, kAny, HeroTakesTheLentItem},
-    {6686, 6686, kAny, HeroHandsTheCarerTheItem}, {6706, 6706, kAny, HeroTurnsBackToTheCarer},
-    {6039, 6039, kAny, HeroGesturesAtTheDoor},    {6780, 6780, kAny, HeroGesturesAtTheSideDoor},
-    {6012, 6012, kAny, PlayTheSlowHeroDouble},    {6581, 6581, kAny, PlayTheQuickHeroDouble},
-    {6543, 6543, kAny, CarerListensAgain},
+    {6062, 6062, kAnyLine, OpenTheSideDoor},
+    {6064, 6064, kAnyLine, OpenTheSideDoor},
+    {6812, 6812, kAnyLine, OpenTheSideDoor},
+    {6700, 6700, kAnyLine, HeroTakesTheTool},
+    {6455, 6458, kAnyLine, HeroAddsTheLastWord},
+    {6761, 6761, kAnyLine, HeroTakesTheLentItem},
+    {6686, 6686, kAnyLine, HeroHandsTheCarerTheItem},
+    {6706, 6706, kAnyLine, HeroTurnsBackToTheCarer},
+    {6039, 6039, kAnyLine, HeroGesturesAtTheDoor},
+    {6780, 6780, kAnyLine, HeroGesturesAtTheSideDoor},
+    {6012, 6012, kAnyLine, PlayTheSlowHeroDouble},
+    {6581, 6581, kAnyLine, PlayTheQuickHeroDouble},
+    {6543, 6543, kAnyLine, CarerListensAgain},
 };
 
 constexpr Hook kLinesDone[] = {
-    {6703, 6703, kAny, SpeakerGoesToRest},
-    {6052, 6052, kAny, OpenTheSideDoor},
-    {6055, 6055, kAny, OpenTheSideDoor},
-    {6733, 6733, kAny, CarerGivesTheGift},
-    {6743, 6743, kAny, CarerGoesOffAndComesBack},
-    {6745, 6745, kAny, HeroGesturesToTheCarer},
-    {6532, 6532, kAny, CarerLooksAside, kCarerLooksAsideAlso},
-    {6694, 6694, kAny, CarerUsesTheGivenItem},
-    {6012, 6012, kAny, ShowTheHeroAgain},
-    {6243, 6243, kAny, HeroAnswers},
-    {6107, 6107, kAny, HeroTakesTheShelfItem},
-    {6388, 6388, kAny, PauseTwoSeconds},
-    {6030, 6030, kAny, PauseTwoSeconds},
-    {6352, 6352, kAny, RaiseStoryFlag07},
-    {6253, 6253, kAny, LetTheWatcherPlay},
+    {6703, 6703, kAnyLine, SpeakerGoesToRest},
+    {6052, 6052, kAnyLine, OpenTheSideDoor},
+    {6055, 6055, kAnyLine, OpenTheSideDoor},
+    {6733, 6733, kAnyLine, CarerGivesTheGift},
+    {6743, 6743, kAnyLine, CarerGoesOffAndComesBack},
+    {6745, 6745, kAnyLine, HeroGesturesToTheCarer},
+    {6532, 6532, kAnyLine, CarerLooksAside, kCarerLooksAsideAlso},
+    {6694, 6694, kAnyLine, CarerUsesTheGivenItem},
+    {6012, 6012, kAnyLine, ShowTheHeroAgain},
+    {6243, 6243, kAnyLine, HeroAnswers},
+    {6107, 6107, kAnyLine, HeroTakesTheShelfItem},
+    {6388, 6388, kAnyLine, PauseTwoSeconds},
+    {6030, 6030, kAnyLine, PauseTwoSeconds},
+    {6352, 6352, kAnyLine, RaiseStoryFlag07},
+    {6253, 6253, kAnyLine, LetTheWatcherPlay},
 };
 
 }  // namespace

@@ -133,29 +133,29 @@ void GiverPutsTheGiftAway(CRoom20002& room, uint32_t, int) {
 }
 
 using Hook = steps::LineHook<CRoom20002>;
-constexpr int kAny = steps::kAnyLine;
+using steps::kAnyLine;
 
 // The other's turn comes at these lines of the series that starts at 7070.
 constexpr uint32_t kOtherTurnsAlso[] = {7072, 7077};
 
 constexpr Hook kLineActions[] = {
-    {7100, 7100, kAny, HeroTakesThePicture},
-    {7101, 7101, kAny, GiverGestures},
-    {7102, 7102, kAny, GiverGesturesAndListens},
-    {7110, 7110, kAny, GiverGesturesLongerAndListens},
+    {7100, 7100, kAnyLine, HeroTakesThePicture},
+    {7101, 7101, kAnyLine, GiverGestures},
+    {7102, 7102, kAnyLine, GiverGesturesAndListens},
+    {7110, 7110, kAnyLine, GiverGesturesLongerAndListens},
     {7067, 7067, 0, SitterComesOut},
-    {7068, 7068, kAny, HeroTurnsFromTheSitter},
-    {7065, 7065, kAny, HeroGesturesAtTheTarget},
-    {7070, 7070, kAny, OtherTurnsToTheHero, kOtherTurnsAlso},
-    {7070, 7075, kAny, PauseBriefly},
-    {7078, 7079, kAny, PauseBriefly},
+    {7068, 7068, kAnyLine, HeroTurnsFromTheSitter},
+    {7065, 7065, kAnyLine, HeroGesturesAtTheTarget},
+    {7070, 7070, kAnyLine, OtherTurnsToTheHero, kOtherTurnsAlso},
+    {7070, 7075, kAnyLine, PauseBriefly},
+    {7078, 7079, kAnyLine, PauseBriefly},
 };
 
 constexpr Hook kLinesDone[] = {
     {7067, 7067, 10, SitterRevealsTheClip},
-    {7050, 7050, kAny, HeroReachesUp},
-    {7082, 7082, kAny, OtherTurnsBackAway},
-    {7110, 7110, kAny, GiverPutsTheGiftAway},
+    {7050, 7050, kAnyLine, HeroReachesUp},
+    {7082, 7082, kAnyLine, OtherTurnsBackAway},
+    {7110, 7110, kAnyLine, GiverPutsTheGiftAway},
 };
 
 }  // namespace

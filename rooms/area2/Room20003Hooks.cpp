@@ -21,7 +21,7 @@ namespace room20003 {
 namespace {
 
 using Hook = steps::LineHook<CRoom20003>;
-constexpr int kAny = steps::kAnyLine;
+using steps::kAnyLine;
 
 constexpr uint32_t kPassClip = 0x20801;
 constexpr uint32_t kPassSound = 0xD00C2;
@@ -143,20 +143,20 @@ constexpr uint32_t kTurnsRight[] = {8003};
 constexpr uint32_t kSitterAside[] = {8155, 8161};
 
 constexpr Hook kLineActions[] = {
-    {8264, 8264, kAny, AnswerWithNext},
-    {8268, 8268, kAny, AnswerWithNext},
-    {8179, 8182, kAny, HeroAddsTheFollowUp},
-    {8045, 8045, kAny, GestureAtGift, kGiftGestures},
-    {8486, 8486, kAny, TakeGiftClip},
-    {8491, 8491, kAny, TakeGiftPicture},
-    {8470, 8470, kAny, AmbientAfterPause},
-    {8372, 8372, kAny, ShadeListensAgain},
-    {8028, 8028, kAny, StandInTakesOver},
-    {8024, 8024, kAny, TurnBack, kTurnsBack},
-    {8012, 8012, kAny, TurnRight, kTurnsRight},
-    {8114, 8114, kAny, SitterListensAside, kSitterAside},
-    {8374, 8374, kAny, ShadeListensAsBefore},
-    {8373, 8373, kAny, ShadeListenShows},
+    {8264, 8264, kAnyLine, AnswerWithNext},
+    {8268, 8268, kAnyLine, AnswerWithNext},
+    {8179, 8182, kAnyLine, HeroAddsTheFollowUp},
+    {8045, 8045, kAnyLine, GestureAtGift, kGiftGestures},
+    {8486, 8486, kAnyLine, TakeGiftClip},
+    {8491, 8491, kAnyLine, TakeGiftPicture},
+    {8470, 8470, kAnyLine, AmbientAfterPause},
+    {8372, 8372, kAnyLine, ShadeListensAgain},
+    {8028, 8028, kAnyLine, StandInTakesOver},
+    {8024, 8024, kAnyLine, TurnBack, kTurnsBack},
+    {8012, 8012, kAnyLine, TurnRight, kTurnsRight},
+    {8114, 8114, kAnyLine, SitterListensAside, kSitterAside},
+    {8374, 8374, kAnyLine, ShadeListensAsBefore},
+    {8373, 8373, kAnyLine, ShadeListenShows},
 };
 
 // After lines.
@@ -374,21 +374,21 @@ constexpr uint32_t kPauses[] = {8188, 8192};
 constexpr uint32_t kResumes[] = {8190};
 
 constexpr Hook kLinesDone[] = {
-    {8120, 8120, kAny, SitterListensAgain, kSitterBack},
-    {8373, 8373, kAny, HandOverLaterItem},
-    {8332, 8332, kAny, ShadeTalks, kTalks},
-    {8334, 8334, kAny, ShadeRests, kRests},
-    {8348, 8348, kAny, ShadeTurnsAround},
-    {8352, 8352, kAny, ShadeTurnsBack},
-    {8354, 8354, kAny, ShadeTalksAtOnce},
-    {8362, 8362, kAny, ShadeLifts, kLifts},
-    {8360, 8360, kAny, ShadeClimbs},
-    {8370, 8370, kAny, ShadeBrings},
-    {8184, 8184, kAny, MusicPaused, kPauses},
-    {8186, 8186, kAny, MusicResumed, kResumes},
-    {8194, 8194, kAny, LaterMusic},
-    {8493, 8493, kAny, ArmDeparture},
-    {8217, 8217, kAny, OpenNorthWay},
+    {8120, 8120, kAnyLine, SitterListensAgain, kSitterBack},
+    {8373, 8373, kAnyLine, HandOverLaterItem},
+    {8332, 8332, kAnyLine, ShadeTalks, kTalks},
+    {8334, 8334, kAnyLine, ShadeRests, kRests},
+    {8348, 8348, kAnyLine, ShadeTurnsAround},
+    {8352, 8352, kAnyLine, ShadeTurnsBack},
+    {8354, 8354, kAnyLine, ShadeTalksAtOnce},
+    {8362, 8362, kAnyLine, ShadeLifts, kLifts},
+    {8360, 8360, kAnyLine, ShadeClimbs},
+    {8370, 8370, kAnyLine, ShadeBrings},
+    {8184, 8184, kAnyLine, MusicPaused, kPauses},
+    {8186, 8186, kAnyLine, MusicResumed, kResumes},
+    {8194, 8194, kAnyLine, LaterMusic},
+    {8493, 8493, kAnyLine, ArmDeparture},
+    {8217, 8217, kAnyLine, OpenNorthWay},
 };
 
 }  // namespace

@@ -20,7 +20,7 @@ namespace room20004 {
 namespace {
 
 using Hook = steps::LineHook<CRoom20004>;
-constexpr int kAny = steps::kAnyLine;
+using steps::kAnyLine;
 
 constexpr uint32_t kItemGathered = 0xA00E1;
 constexpr uint32_t kItemGiven = 0xA00E2;
@@ -144,17 +144,17 @@ constexpr uint32_t kTowardFourth[] = {9042, 9057};
 constexpr uint32_t kKnocks[] = {9081};
 
 constexpr Hook kLineActions[] = {
-    {9191, 9191, kAny, HeroAnswersWhenItMatters},
-    {9030, 9030, kAny, AnswerWithNext, kAnswered},
-    {9320, 9324, kAny, HeroAddsTheFollowUp},
-    {9027, 9027, kAny, GestureToFourth, kTowardFourth},
-    {9079, 9079, kAny, HeroGesturesAtTheDoor},
-    {9075, 9075, kAny, KnockWithShadow, kKnocks},
-    {9093, 9093, kAny, TakePicture},
-    {9136, 9136, kAny, SendSecondAway},
-    {9138, 9138, kAny, BringSecondBack},
-    {9329, 9329, kAny, ExchangeItems},
-    {9330, 9330, kAny, PauseAMoment},
+    {9191, 9191, kAnyLine, HeroAnswersWhenItMatters},
+    {9030, 9030, kAnyLine, AnswerWithNext, kAnswered},
+    {9320, 9324, kAnyLine, HeroAddsTheFollowUp},
+    {9027, 9027, kAnyLine, GestureToFourth, kTowardFourth},
+    {9079, 9079, kAnyLine, HeroGesturesAtTheDoor},
+    {9075, 9075, kAnyLine, KnockWithShadow, kKnocks},
+    {9093, 9093, kAnyLine, TakePicture},
+    {9136, 9136, kAnyLine, SendSecondAway},
+    {9138, 9138, kAnyLine, BringSecondBack},
+    {9329, 9329, kAnyLine, ExchangeItems},
+    {9330, 9330, kAnyLine, PauseAMoment},
 };
 
 // After lines.
@@ -230,15 +230,15 @@ void HeroTurnsBack(CRoom20004& room, uint32_t, int) { Turn(room, 135); }
 constexpr uint32_t kTurnsBack[] = {9335};
 
 constexpr Hook kLinesDone[] = {
-    {9259, 9259, kAny, FirstBowsAndWaits},
-    {9266, 9266, kAny, FirstLaysOutPictures},
-    {9073, 9073, kAny, OpenTheFirstDoor},
-    {9077, 9077, kAny, OpenTheShownDoor},
-    {9083, 9083, kAny, OpenTheSecondDoor},
-    {9069, 9069, kAny, HeroKnocks},
-    {9279, 9279, kAny, HeroTurnsBack, kTurnsBack},
-    {9273, 9273, kAny, GatherPictures},
-    {9327, 9327, kAny, ThirdLeaves},
+    {9259, 9259, kAnyLine, FirstBowsAndWaits},
+    {9266, 9266, kAnyLine, FirstLaysOutPictures},
+    {9073, 9073, kAnyLine, OpenTheFirstDoor},
+    {9077, 9077, kAnyLine, OpenTheShownDoor},
+    {9083, 9083, kAnyLine, OpenTheSecondDoor},
+    {9069, 9069, kAnyLine, HeroKnocks},
+    {9279, 9279, kAnyLine, HeroTurnsBack, kTurnsBack},
+    {9273, 9273, kAnyLine, GatherPictures},
+    {9327, 9327, kAnyLine, ThirdLeaves},
 };
 
 }  // namespace

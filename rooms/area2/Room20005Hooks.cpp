@@ -232,25 +232,25 @@ void RaiseStoryFlag06(CRoom20005& room, uint32_t, int) {
 }
 
 using Hook = steps::LineHook<CRoom20005>;
-constexpr int kAny = steps::kAnyLine;
+using steps::kAnyLine;
 
 constexpr uint32_t kRingsAlso[] = {10433};
 constexpr uint32_t kTurnsTo45Also[] = {10040, 10051, 10066, 10074, 10084, 10108};
 
 constexpr Hook kLineActions[] = {
-    {10374, 10374, kAny, FirstGestures},
-    {10207, 10207, kAny, FirstLooksUp},
-    {10204, 10204, kAny, FirstGestures},
-    {10429, 10429, kAny, HeroWalksUpAsItRings, kRingsAlso},
-    {10378, 10378, kAny, FirstTurnsToGo},
-    {10386, 10386, kAny, FirstGoesAndItRings},
-    {10401, 10401, kAny, HeroTradesTheItem},
-    {10206, 10206, kAny, FirstWaits},
-    {10377, 10377, kAny, HeroTurnsTo45},
-    {10372, 10372, kAny, HeroNudgesTheSecond},
-    {10389, 10389, kAny, WaitForTheRing},
-    {10390, 10390, kAny, HeroWalksUpAndGestures},
-    {10020, 10020, kAny, HeroTurnsTo45, kTurnsTo45Also},
+    {10374, 10374, kAnyLine, FirstGestures},
+    {10207, 10207, kAnyLine, FirstLooksUp},
+    {10204, 10204, kAnyLine, FirstGestures},
+    {10429, 10429, kAnyLine, HeroWalksUpAsItRings, kRingsAlso},
+    {10378, 10378, kAnyLine, FirstTurnsToGo},
+    {10386, 10386, kAnyLine, FirstGoesAndItRings},
+    {10401, 10401, kAnyLine, HeroTradesTheItem},
+    {10206, 10206, kAnyLine, FirstWaits},
+    {10377, 10377, kAnyLine, HeroTurnsTo45},
+    {10372, 10372, kAnyLine, HeroNudgesTheSecond},
+    {10389, 10389, kAnyLine, WaitForTheRing},
+    {10390, 10390, kAnyLine, HeroWalksUpAndGestures},
+    {10020, 10020, kAnyLine, HeroTurnsTo45, kTurnsTo45Also},
 };
 
 constexpr uint32_t kReactsAlso[] = {10349, 10356, 10360, 10362, 10957, 10354, 10358};
@@ -258,20 +258,20 @@ constexpr uint32_t kPlaysAlso[] = {10432};
 constexpr uint32_t kTurnsAfterAlso[] = {10028};
 
 constexpr Hook kLinesDone[] = {
-    {10209, 10209, kAny, SecondTakesItsSecondPosture},
-    {10374, 10374, kAny, SecondGoesBackToItsFirstPosture},
-    {10346, 10346, kAny, SecondReacts, kReactsAlso},
-    {10204, 10204, kAny, FirstGesturesAndListens},
-    {10420, 10420, kAny, HeroTakesTheFirstsPicture},
-    {10091, 10091, kAny, HeroTakesThePicture},
-    {10390, 10390, kAny, FirstIsGoneForGood},
-    {10428, 10428, kAny, HeroPlaysTheClip, kPlaysAlso},
-    {10386, 10386, kAny, FirstIsGone},
-    {10430, 10430, kAny, CutsceneForTheLine},
-    {10434, 10434, kAny, CutsceneDue},
-    {10017, 10017, kAny, HeroTurnsTo45, kTurnsAfterAlso},
-    {10006, 10006, kAny, HeroTurnsTo90},
-    {10084, 10084, kAny, RaiseStoryFlag06},
+    {10209, 10209, kAnyLine, SecondTakesItsSecondPosture},
+    {10374, 10374, kAnyLine, SecondGoesBackToItsFirstPosture},
+    {10346, 10346, kAnyLine, SecondReacts, kReactsAlso},
+    {10204, 10204, kAnyLine, FirstGesturesAndListens},
+    {10420, 10420, kAnyLine, HeroTakesTheFirstsPicture},
+    {10091, 10091, kAnyLine, HeroTakesThePicture},
+    {10390, 10390, kAnyLine, FirstIsGoneForGood},
+    {10428, 10428, kAnyLine, HeroPlaysTheClip, kPlaysAlso},
+    {10386, 10386, kAnyLine, FirstIsGone},
+    {10430, 10430, kAnyLine, CutsceneForTheLine},
+    {10434, 10434, kAnyLine, CutsceneDue},
+    {10017, 10017, kAnyLine, HeroTurnsTo45, kTurnsAfterAlso},
+    {10006, 10006, kAnyLine, HeroTurnsTo90},
+    {10084, 10084, kAnyLine, RaiseStoryFlag06},
 };
 
 }  // namespace

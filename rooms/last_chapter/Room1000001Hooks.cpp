@@ -189,27 +189,31 @@ void Interlude(CRoom1000001& room, uint32_t, int) { steps::CutsceneInterlude(roo
 }  // namespace
 
 using Hook = steps::LineHook<CRoom1000001>;
-constexpr int kAny = steps::kAnyLine;
+using steps::kAnyLine;
 
 constexpr Hook kLineActions[] = {
-    {35004, 35004, kAny, &HeroWalksIn},
-    {35023, 35023, kAny, &HeroWalksLeft},
-    {35026, 35026, kAny, &HeroStops},
-    {35031, 35031, kAny, &HeroPointsUp},
-    {35072, 35072, kAny, &HeroClipsThenTheTopClip},
-    {35074, 35074, kAny, &SecondCharacterTurns},
-    {35075, 35075, kAny, &ThirdCharacterComes},
-    {35078, 35078, kAny, &ThirdCharacterSteps},
-    {35079, 35079, kAny, &FourClipsThenTheCutscene},
-    {35090, 35090, kAny, &ClosingMusicStarts},
-    {35091, 35091, kAny, &HeroFacesRight},
+    {35004, 35004, kAnyLine, &HeroWalksIn},
+    {35023, 35023, kAnyLine, &HeroWalksLeft},
+    {35026, 35026, kAnyLine, &HeroStops},
+    {35031, 35031, kAnyLine, &HeroPointsUp},
+    {35072, 35072, kAnyLine, &HeroClipsThenTheTopClip},
+    {35074, 35074, kAnyLine, &SecondCharacterTurns},
+    {35075, 35075, kAnyLine, &ThirdCharacterComes},
+    {35078, 35078, kAnyLine, &ThirdCharacterSteps},
+    {35079, 35079, kAnyLine, &FourClipsThenTheCutscene},
+    {35090, 35090, kAnyLine, &ClosingMusicStarts},
+    {35091, 35091, kAnyLine, &HeroFacesRight},
 };
 
 constexpr Hook kLinesDone[] = {
-    {35029, 35029, kAny, &CameraBackToTheLeft},  {35074, 35074, kAny, &ThirdCharacterComesNext},
-    {35078, 35078, kAny, &FourClipsNext},        {35081, 35081, kAny, &FirstCharacterHidesNext},
-    {35085, 35085, kAny, &ThirdCharacterLeaves}, {35090, 35090, kAny, &FirstCharacterRises},
-    {35102, 35102, kAny, &EndingNext},           {27094, 27094, kAny, &Interlude},
+    {35029, 35029, kAnyLine, &CameraBackToTheLeft},
+    {35074, 35074, kAnyLine, &ThirdCharacterComesNext},
+    {35078, 35078, kAnyLine, &FourClipsNext},
+    {35081, 35081, kAnyLine, &FirstCharacterHidesNext},
+    {35085, 35085, kAnyLine, &ThirdCharacterLeaves},
+    {35090, 35090, kAnyLine, &FirstCharacterRises},
+    {35102, 35102, kAnyLine, &EndingNext},
+    {27094, 27094, kAnyLine, &Interlude},
 };
 
 }  // namespace room1000001

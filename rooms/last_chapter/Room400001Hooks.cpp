@@ -80,22 +80,22 @@ void Interlude(CRoom400001& room, uint32_t, int) { steps::CutsceneInterlude(room
 }  // namespace
 
 using Hook = steps::LineHook<CRoom400001>;
-constexpr int kAny = steps::kAnyLine;
+using steps::kAnyLine;
 
 constexpr Hook kLineActions[] = {
-    {countdown::kLineItemReverts, countdown::kLineItemReverts, kAny, &RevertItem},
-    {23098, 23098, kAny, &HeroTurnsAway},
-    {23020, 23020, kAny, &HeroPointsAtTheFacedSpot},
-    {23110, 23110, kAny, &MakeCountdownItem},
-    {23111, 23111, kAny, &DeliverTheFirst},
-    {23114, 23114, kAny, &DeliverTheSecond},
-    {23116, 23116, kAny, &HeroDeliversTheSecond},
-    {23120, 23120, kAny, &HeroTakesThePictureDown},
+    {countdown::kLineItemReverts, countdown::kLineItemReverts, kAnyLine, &RevertItem},
+    {23098, 23098, kAnyLine, &HeroTurnsAway},
+    {23020, 23020, kAnyLine, &HeroPointsAtTheFacedSpot},
+    {23110, 23110, kAnyLine, &MakeCountdownItem},
+    {23111, 23111, kAnyLine, &DeliverTheFirst},
+    {23114, 23114, kAnyLine, &DeliverTheSecond},
+    {23116, 23116, kAnyLine, &HeroDeliversTheSecond},
+    {23120, 23120, kAnyLine, &HeroTakesThePictureDown},
 };
 
 constexpr Hook kLinesDone[] = {
-    {23107, 23107, kAny, &LeaveTheAreaNext},
-    {27094, 27094, kAny, &Interlude},
+    {23107, 23107, kAnyLine, &LeaveTheAreaNext},
+    {27094, 27094, kAnyLine, &Interlude},
 };
 
 }  // namespace room400001

@@ -19,7 +19,7 @@ namespace room400002 {
 namespace {
 
 using Hook = steps::LineHook<CRoom400002>;
-constexpr int kAny = steps::kAnyLine;
+using steps::kAnyLine;
 constexpr steps::Force kForced = steps::kForced;
 // What the hero says after the lines that ask him.
 constexpr uint32_t kHeroAnswer = 24131;
@@ -229,29 +229,29 @@ constexpr uint32_t kSpotSequenceLines[] = {24163};
 constexpr uint32_t kSecondGesturesLines[] = {24166};
 
 constexpr Hook kLineActions[] = {
-    {countdown::kLineItemReverts, countdown::kLineItemReverts, kAny, &RevertItem},
-    {24006, 24006, kAny, &TakeFromSpot},
-    {24032, 24032, kAny, &HeroFacesUp},
-    {24029, 24029, kAny, &HeroTakesHisPose},
-    {24099, 24099, kAny, &FirstCharacterGestures},
-    {24100, 24100, kAny, &FirstCharacterGesturesTwice},
+    {countdown::kLineItemReverts, countdown::kLineItemReverts, kAnyLine, &RevertItem},
+    {24006, 24006, kAnyLine, &TakeFromSpot},
+    {24032, 24032, kAnyLine, &HeroFacesUp},
+    {24029, 24029, kAnyLine, &HeroTakesHisPose},
+    {24099, 24099, kAnyLine, &FirstCharacterGestures},
+    {24100, 24100, kAnyLine, &FirstCharacterGesturesTwice},
     {24170, 24170, 0, &PutOnSpot},
-    {24184, 24184, kAny, &OpenWayScene},
-    {24185, 24185, kAny, &WayOpens},
-    {24040, 24040, kAny, &FirstCharacterTakesOtherPictures, kRebuildLines},
+    {24184, 24184, kAnyLine, &OpenWayScene},
+    {24185, 24185, kAnyLine, &WayOpens},
+    {24040, 24040, kAnyLine, &FirstCharacterTakesOtherPictures, kRebuildLines},
 };
 
 constexpr Hook kLinesDone[] = {
-    {24040, 24040, kAny, &FirstCharacterTakesItsPicturesBack, kRebuildLines},
-    {24152, 24152, kAny, &IdleVariantOff, kIdleOffLines},
-    {24006, 24006, kAny, &PutBackOnSpot},
-    {24115, 24115, kAny, &HeroAnswers, kHeroAnswersLines},
-    {24029, 24029, kAny, &HeroLeavesHisPose},
-    {24099, 24099, kAny, &SecondPhaseOfSecond},
-    {24153, 24153, kAny, &SequenceAtSpot, kSpotSequenceLines},
-    {24160, 24160, kAny, &SecondCharacterGestures, kSecondGesturesLines},
+    {24040, 24040, kAnyLine, &FirstCharacterTakesItsPicturesBack, kRebuildLines},
+    {24152, 24152, kAnyLine, &IdleVariantOff, kIdleOffLines},
+    {24006, 24006, kAnyLine, &PutBackOnSpot},
+    {24115, 24115, kAnyLine, &HeroAnswers, kHeroAnswersLines},
+    {24029, 24029, kAnyLine, &HeroLeavesHisPose},
+    {24099, 24099, kAnyLine, &SecondPhaseOfSecond},
+    {24153, 24153, kAnyLine, &SequenceAtSpot, kSpotSequenceLines},
+    {24160, 24160, kAnyLine, &SecondCharacterGestures, kSecondGesturesLines},
     {24170, 24170, 1, &PutBackFromPicture},
-    {27094, 27094, kAny, &Interlude},
+    {27094, 27094, kAnyLine, &Interlude},
 };
 
 }  // namespace room400002

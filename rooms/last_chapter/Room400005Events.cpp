@@ -205,15 +205,15 @@ void Interlude(CRoom400005& room, uint32_t, int) { steps::CutsceneInterlude(room
 }  // namespace
 
 using Hook = steps::LineHook<CRoom400005>;
-constexpr int kAny = steps::kAnyLine;
+using steps::kAnyLine;
 
 constexpr Hook kLineActions[] = {
-    {26049, 26049, kAny, &HeroTurnsTheItemByHand},
-    {26109, 26109, kAny, &OpenPassage},
+    {26049, 26049, kAnyLine, &HeroTurnsTheItemByHand},
+    {26109, 26109, kAnyLine, &OpenPassage},
 };
 
 constexpr Hook kLinesDone[] = {
-    {27094, 27094, kAny, &Interlude},
+    {27094, 27094, kAnyLine, &Interlude},
 };
 
 }  // namespace room400005

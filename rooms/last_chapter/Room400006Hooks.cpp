@@ -187,25 +187,25 @@ void HeroIdlesAsAtFirst(CRoom400006& room, uint32_t, int) {
 constexpr uint32_t kIdleResetLines[] = {27081};
 
 using Hook = steps::LineHook<CRoom400006>;
-constexpr int kAny = steps::kAnyLine;
+using steps::kAnyLine;
 
 constexpr Hook kLineActions[] = {
-    {27003, 27003, kAny, &FirstCharacterGestures},
-    {27005, 27005, kAny, &FirstCharacterTurns},
-    {27013, 27013, kAny, &FirstCharacterMakesThePicture},
-    {27031, 27031, kAny, &HeroHidesInTheNiche},
-    {27075, 27075, kAny, &HeroComesOut},
-    {27078, 27078, kAny, &HeroJoinsTheSecondCharacter},
-    {27085, 27085, kAny, &HeroIsGivenTheItem},
+    {27003, 27003, kAnyLine, &FirstCharacterGestures},
+    {27005, 27005, kAnyLine, &FirstCharacterTurns},
+    {27013, 27013, kAnyLine, &FirstCharacterMakesThePicture},
+    {27031, 27031, kAnyLine, &HeroHidesInTheNiche},
+    {27075, 27075, kAnyLine, &HeroComesOut},
+    {27078, 27078, kAnyLine, &HeroJoinsTheSecondCharacter},
+    {27085, 27085, kAnyLine, &HeroIsGivenTheItem},
 };
 
 constexpr Hook kLinesDone[] = {
-    {27003, 27003, kAny, &HeroStepsBack},
-    {27083, 27083, kAny, &FirstCharacterGoes},
-    {27079, 27079, kAny, &HeroStepsOutWithTheItem},
-    {27014, 27014, kAny, &FaintClipPlaysFourTimes},
-    {27094, 27094, kAny, &HeroFacesUpForTheInterlude},
-    {27077, 27077, kAny, &HeroIdlesAsAtFirst, kIdleResetLines},
+    {27003, 27003, kAnyLine, &HeroStepsBack},
+    {27083, 27083, kAnyLine, &FirstCharacterGoes},
+    {27079, 27079, kAnyLine, &HeroStepsOutWithTheItem},
+    {27014, 27014, kAnyLine, &FaintClipPlaysFourTimes},
+    {27094, 27094, kAnyLine, &HeroFacesUpForTheInterlude},
+    {27077, 27077, kAnyLine, &HeroIdlesAsAtFirst, kIdleResetLines},
 };
 
 }  // namespace room400006

@@ -39,19 +39,19 @@ void SendTheHeroOn(CRoom800001& room, uint32_t, int) {
 }
 
 using Hook = steps::LineHook<CRoom800001>;
-constexpr int kAny = steps::kAnyLine;
+using steps::kAnyLine;
 
 constexpr Hook kLineActions[] = {
-    {area80::kLineTimedItem, area80::kLineTimedItem, kAny, &HeroTakesTheObject},
-    {28104, 28104, kAny, &FirstUseOnSpot},
+    {area80::kLineTimedItem, area80::kLineTimedItem, kAnyLine, &HeroTakesTheObject},
+    {28104, 28104, kAnyLine, &FirstUseOnSpot},
 };
 
 constexpr Hook kLinesDone[] = {
-    {28030, 28032, kAny, &HeroAnswers},
-    {28065, 28068, kAny, &HeroAnswers},
-    {28107, 28107, kAny, &SendTheHeroOn},
-    {area80::kLineInterlude, area80::kLineInterlude, kAny, &area80::PlayTheInterlude},
-    {area80::kLineSharedHook, area80::kLineSharedHook, kAny, &area80::OpenTheAnswers},
+    {28030, 28032, kAnyLine, &HeroAnswers},
+    {28065, 28068, kAnyLine, &HeroAnswers},
+    {28107, 28107, kAnyLine, &SendTheHeroOn},
+    {area80::kLineInterlude, area80::kLineInterlude, kAnyLine, &area80::PlayTheInterlude},
+    {area80::kLineSharedHook, area80::kLineSharedHook, kAnyLine, &area80::OpenTheAnswers},
 };
 
 }  // namespace

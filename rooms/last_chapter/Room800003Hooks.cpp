@@ -88,24 +88,24 @@ void BAsksForTheTakeOver(CRoom800003& room, uint32_t, int) {
 }
 
 using Hook = steps::LineHook<CRoom800003>;
-constexpr int kAny = steps::kAnyLine;
+using steps::kAnyLine;
 
 constexpr Hook kLineActions[] = {
-    {kLineWakeUp, kLineWakeUp, kAny, &TheWakeUpBegins},
-    {30012, 30012, kAny, &TheInventoryBarShows},
-    {30034, 30034, kAny, &HeroTurnsToTheViewer},
-    {30146, 30146, kAny, &HeroGivesBTheItem},
-    {30150, 30150, kAny, &BPlaysItsScene},
+    {kLineWakeUp, kLineWakeUp, kAnyLine, &TheWakeUpBegins},
+    {30012, 30012, kAnyLine, &TheInventoryBarShows},
+    {30034, 30034, kAnyLine, &HeroTurnsToTheViewer},
+    {30146, 30146, kAnyLine, &HeroGivesBTheItem},
+    {30150, 30150, kAnyLine, &BPlaysItsScene},
 };
 
 constexpr Hook kLinesDone[] = {
-    {30002, 30002, kAny, &TheDoubleGetsUp},
-    {30014, 30014, kAny, &TheInventoryBarHides},
-    {30154, 30154, kAny, &BGivesTheFirstItem},
-    {kLineSecondItem, kLineSecondItem, kAny, &BGivesTheSecondItem},
-    {30158, 30158, kAny, &BAsksForTheTakeOver},
-    {area80::kLineInterlude, area80::kLineInterlude, kAny, &area80::PlayTheInterlude},
-    {area80::kLineSharedHook, area80::kLineSharedHook, kAny, &area80::OpenTheAnswers},
+    {30002, 30002, kAnyLine, &TheDoubleGetsUp},
+    {30014, 30014, kAnyLine, &TheInventoryBarHides},
+    {30154, 30154, kAnyLine, &BGivesTheFirstItem},
+    {kLineSecondItem, kLineSecondItem, kAnyLine, &BGivesTheSecondItem},
+    {30158, 30158, kAnyLine, &BAsksForTheTakeOver},
+    {area80::kLineInterlude, area80::kLineInterlude, kAnyLine, &area80::PlayTheInterlude},
+    {area80::kLineSharedHook, area80::kLineSharedHook, kAnyLine, &area80::OpenTheAnswers},
 };
 
 }  // namespace

@@ -153,35 +153,35 @@ void CharacterGivesItsItem(CRoom100002& room, uint32_t, int) {
 }
 
 using Hook = steps::LineHook<CRoom100002>;
-constexpr int kAny = steps::kAnyLine;
+using steps::kAnyLine;
 
 constexpr Hook kLineActions[] = {
-    {175, 175, kAny, &HeroTakesBackTheFirstPicture},
-    {21199, 21199, kAny, &HeroStepsAside},
-    {21203, 21203, kAny, &HeroTurnsRight},
-    {0, 0, kAny, &GiveBack<kPictureA>, kGiveBackA},
-    {0, 0, kAny, &GiveBack<kPictureB>, kGiveBackB},
-    {0, 0, kAny, &GiveBack<kPictureC>, kGiveBackC},
-    {0, 0, kAny, &PutOnDevice<kPictureA>, kPutA},
-    {0, 0, kAny, &PutOnDevice<kPictureB>, kPutB},
-    {0, 0, kAny, &PutOnDevice<kPictureC>, kPutC},
-    {0, 0, kAny, &TakeBack<kPictureA>, kTakeA},
-    {0, 0, kAny, &TakeBack<kPictureB>, kTakeB},
-    {0, 0, kAny, &TakeBack<kPictureC>, kTakeC},
-    {0, 0, kAny, &HeroGoesBackToTheCharacter, kBackToCharacter},
-    {0, 0, kAny, &CharacterBeginsItsLastSequence, kLastSequence},
-    {0, 0, kAny, &HeroTurnsRight, kTurnRight},
-    {21028, 21028, kAny, &HeroTurnsToTheCharacter},
+    {175, 175, kAnyLine, &HeroTakesBackTheFirstPicture},
+    {21199, 21199, kAnyLine, &HeroStepsAside},
+    {21203, 21203, kAnyLine, &HeroTurnsRight},
+    {0, 0, kAnyLine, &GiveBack<kPictureA>, kGiveBackA},
+    {0, 0, kAnyLine, &GiveBack<kPictureB>, kGiveBackB},
+    {0, 0, kAnyLine, &GiveBack<kPictureC>, kGiveBackC},
+    {0, 0, kAnyLine, &PutOnDevice<kPictureA>, kPutA},
+    {0, 0, kAnyLine, &PutOnDevice<kPictureB>, kPutB},
+    {0, 0, kAnyLine, &PutOnDevice<kPictureC>, kPutC},
+    {0, 0, kAnyLine, &TakeBack<kPictureA>, kTakeA},
+    {0, 0, kAnyLine, &TakeBack<kPictureB>, kTakeB},
+    {0, 0, kAnyLine, &TakeBack<kPictureC>, kTakeC},
+    {0, 0, kAnyLine, &HeroGoesBackToTheCharacter, kBackToCharacter},
+    {0, 0, kAnyLine, &CharacterBeginsItsLastSequence, kLastSequence},
+    {0, 0, kAnyLine, &HeroTurnsRight, kTurnRight},
+    {21028, 21028, kAnyLine, &HeroTurnsToTheCharacter},
 };
 
 constexpr Hook kLinesDone[] = {
-    {0, 0, kAny, &HeroStandsStill, kIdleVariantReset},
-    {0, 0, kAny, &HeroGesturesAtTheCharacter, kCharacterGesture},
-    {21199, 21199, kAny, &HeroWalksBack},
-    {0, 0, kAny, &RunDevice<kPictureA>, kRunA},
-    {0, 0, kAny, &RunDevice<kPictureB>, kRunB},
-    {0, 0, kAny, &RunDevice<kPictureC>, kRunC},
-    {0, 0, kAny, &CharacterGivesItsItem, kLastSequence},
+    {0, 0, kAnyLine, &HeroStandsStill, kIdleVariantReset},
+    {0, 0, kAnyLine, &HeroGesturesAtTheCharacter, kCharacterGesture},
+    {21199, 21199, kAnyLine, &HeroWalksBack},
+    {0, 0, kAnyLine, &RunDevice<kPictureA>, kRunA},
+    {0, 0, kAnyLine, &RunDevice<kPictureB>, kRunB},
+    {0, 0, kAnyLine, &RunDevice<kPictureC>, kRunC},
+    {0, 0, kAnyLine, &CharacterGivesItsItem, kLastSequence},
 };
 
 }  // namespace
