@@ -616,6 +616,36 @@ TEST_F(Room10003Test, AfterText3081TheHeroLeavesWithTheGroup) {
   EXPECT_TRUE(Scene().IsInputEnabled());
 }
 
+// A departure still due when the room starts (a game saved between text
+// 3081 and the departure, loaded) takes input away itself while the hero
+// leaves inside the departure's clip.
+TEST_F(Room10003Test, ADepartureDueAtStartTakesInputAwayWhileTheHeroLeaves) {
+  struct Case {
+    const char* name;
+    VarValues vars;
+    uint32_t departure;
+  };
+  const Case cases[] = {
+      {"first state", {{kFirstState, 1}, {room10003::kDepartFirst, 1}}, 0x2030B},
+      {"second state", {{kRoom10003SecondState, 1}, {room10003::kDepartSecond, 1}}, 0x2030A},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EnterRoomWith(kRoom, c.vars);
+    bool departureSeen = false;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+          if (CurrentRoom() == kRoom && Shown(c.departure)) {
+            departureSeen = true;
+            EXPECT_FALSE(Scene().IsInputEnabled());
+          }
+          return CurrentRoom() == kGroupRoom;
+        },
+        600));
+    EXPECT_TRUE(departureSeen);
+  }
+}
+
 TEST_F(Room10003Test, Text3103PlaysTheSceneAndPutsTheGroupInItsFirstState) {
   for (bool withShadows : {true, false}) {
     SCOPED_TRACE(withShadows);
