@@ -53,6 +53,13 @@ void PauseAmbient(CScene& scene) {
   if (auto* sound = steps::FindSound(scene, kAmbientSound)) sound->SetCommand(SOUNDCMD_PAUSE);
 }
 
+// The idle cycle's clips stopped where they stand.
+void StopIdleCycle(CScene& scene) {
+  for (uint32_t id : {kIdleFirst, kIdleSecond, kIdleThird}) {
+    if (CAnimSprite* clip = steps::FindClip(scene, id)) clip->Play(PLAY_STOPPED);
+  }
+}
+
 // The pose's middle: the first clip plays in the hero's place, then the
 // middle clip shows its two frames in turn with its sound.
 void PoseMiddle(CRoom& room) {
@@ -172,9 +179,7 @@ void FigureHoldsStill(CRoom10004& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   steps::WaitForClip(room, kIdleFirst);
   PauseAmbient(scene);
-  for (uint32_t id : {kIdleFirst, kIdleSecond, kIdleThird}) {
-    if (CAnimSprite* clip = steps::FindClip(scene, id)) clip->Play(PLAY_STOPPED);
-  }
+  StopIdleCycle(scene);
   steps::ShowAll(scene, {kIdleFirst, kIdleThird}, 0);
   CAnimSprite* second = steps::FindClip(scene, kIdleSecond);
   if (second == nullptr) return;
@@ -306,9 +311,7 @@ int CRoom10004::HandleObjects(const CRoomEvent& event) {
       third->m_bFinished.load() != 0) {
     state.SetVar(kPoseHeld, 1);
     state.SetVar(kFigureStopped, 1);
-    for (uint32_t id : {kIdleFirst, kIdleSecond, kIdleThird}) {
-      if (CAnimSprite* clip = steps::FindClip(scene, id)) clip->Play(PLAY_STOPPED);
-    }
+    StopIdleCycle(scene);
     if (CAnimSprite* clip = steps::FindClip(scene, kIdleFirst)) clip->SetRepeatCount(1);
     steps::Show(scene, kIdleFirst, 1);
     steps::ShowAll(scene, {kIdleThird, kIdleSecond}, 0);
