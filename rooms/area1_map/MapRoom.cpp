@@ -33,11 +33,16 @@ constexpr steps::PositionRow kPositions[] = {{0x22501, {245, 84}},
 constexpr steps::LayerRow kLayers[] = {
     {0x22501, 10}, {0x22502, 20}, {0x22503, 10}, {0x22504, 0}, {0x22506, 10}};
 
-// Came-from flags in the order Start tests them; a later one wins.
+constexpr uint32_t kHiddenAtEnter[] = {0x22501, 0x22502, 0x22506};
+
+// Came-from flags in the order Start tests them; a later one wins. From
+// room 0x80001 the hero stands at the point of the side he left by: the
+// first side's point here, the second side's placed by Start.
 constexpr steps::CameFrom kArrivals[] = {
-    {kCameFrom100001, {118, 61}, 270},     {kCameFrom10005, kHarbourPoint, 270},
-    {kCameFrom20001, kUpperRoomPoint, 90}, {kCameFrom20008, kFieldPoint, 90},
-    {kCameFrom40001, kTowerPoint, 0},      {kCameFrom200001, kSouthPoint, 45}};
+    {kCameFrom80001, {149, 65}, 225},     {kCameFrom100001, {118, 61}, 270},
+    {kCameFrom10005, kHarbourPoint, 270}, {kCameFrom20001, kUpperRoomPoint, 90},
+    {kCameFrom20008, kFieldPoint, 90},    {kCameFrom40001, kTowerPoint, 0},
+    {kCameFrom200001, kSouthPoint, 45}};
 
 }  // namespace
 
@@ -63,7 +68,7 @@ int CMapRoom::Enter() {
   steps::SetBands(scene, kBands);
   steps::SetPositions(scene, kPositions);
   steps::SetLayers(scene, kLayers);
-  steps::ShowAll(scene, {0x22501, 0x22502, 0x22506}, 0);
+  steps::ShowAll(scene, kHiddenAtEnter, 0);
   steps::AddHotspots(scene, kRegions);
   steps::PlayClip(scene, 0x22503);
   steps::PlayClip(scene, 0x22504);
@@ -97,17 +102,18 @@ int CMapRoom::Start() {
     steps::PlayClip(scene, 0x22502);
   }
   state->SetVar(kCameFrom10001, 1);
-  if (steps::TakeCameFrom(scene, kCameFrom80001)) {
-    if (state->GetVar(kMapSide80001First) == 1) steps::PlaceHero(scene, 149, 65, 225);
-    if (state->GetVar(kMapSide80001Second) == 1) {
-      steps::PlaceHero(scene, kSideSecondPoint.x, kSideSecondPoint.y, 0);
-    }
-  } else {
+  // Only when the hero did not come from room 0x80001 is his side set from
+  // where he came.
+  if (state->GetVar(kCameFrom80001) != 1) {
     const bool fromNorth = state->GetVar(kCameFrom100001) == 1;
     state->SetVar(kMapSide80001First, fromNorth ? 1 : 0);
     state->SetVar(kMapSide80001Second, fromNorth ? 0 : 1);
   }
   if (state->GetVar(kCameFrom200001) == 1) state->SetVar(kRoom200001PuzzleActive, 0);
-  steps::PlaceByCameFrom(scene, kArrivals);
+  const steps::CameFrom* arrival = steps::PlaceByCameFrom(scene, kArrivals);
+  if (arrival != nullptr && arrival->flag == kCameFrom80001 &&
+      state->GetVar(kMapSide80001Second) == 1) {
+    steps::PlaceHero(scene, kSideSecondPoint.x, kSideSecondPoint.y, 0);
+  }
   return CRoom::Start();
 }

@@ -60,46 +60,50 @@ bool SouthOpen(const CGameState& state) {
 }
 
 // A caption under the pen and the cursor shape that goes with it (0:
-// none); a caption with a condition shows its other text while the
-// condition fails.
+// none), or the shape the state asks for; a caption with a condition shows
+// its other text while the condition fails.
 struct Caption {
   uint32_t region;
   uint32_t text;
   POINT at;
-  int (*shape)(const CGameState&);
+  int shape;
+  int (*shapeFor)(const CGameState&) = nullptr;
   bool (*holds)(const CGameState&) = nullptr;
   uint32_t otherText = 0;
+
+  int ShapeIn(const CGameState& state) const {
+    return shapeFor != nullptr ? shapeFor(state) : shape;
+  }
 };
-int Shape5(const CGameState&) { return 5; }
-int Shape6(const CGameState&) { return 6; }
-int Shape10(const CGameState&) { return 10; }
-int NoShape(const CGameState&) { return 0; }
 const Caption kCaptions[] = {
-    {0xE0003, 39001, {200, 130}, &Shape5},
-    {0xE0001, 39002, {20, 100}, &Shape10},
-    {0xE0002, 39001, {200, 100}, &Shape6},
+    {0xE0003, 39001, {200, 130}, 5},
+    {0xE0001, 39002, {20, 100}, 10},
+    {0xE0002, 39001, {200, 100}, 6},
     {0xE0004,
      39004,
      {140, 72},
+     0,
      [](const CGameState& state) { return state.GetVar(kMapSide80001First) == 1 ? 8 : 4; }},
     {0xE0005,
      39006,
      {77, 27},
+     0,
      [](const CGameState& state) {
        if (state.GetVar(kMapWayNorthOpen) != 1) return 0;
        return state.GetVar(kMapSecondWalkMap) == 1 ? 10 : 0;
      },
      [](const CGameState& state) { return state.GetVar(kMapWayNorthOpen) == 1; },
      39009},
-    {0xE0009, 39003, {77, 72}, &Shape10},
+    {0xE0009, 39003, {77, 72}, 10},
     {0xE0008,
      39005,
      {87, 187},
+     0,
      [](const CGameState& state) { return SouthOpen(state) ? 8 : 0; },
      &SouthOpen,
      39010},
-    {0xE0006, 39007, {287, 220}, &NoShape},
-    {0xE0007, 39008, {177, 27}, &NoShape},
+    {0xE0006, 39007, {287, 220}, 0},
+    {0xE0007, 39008, {177, 27}, 0},
 };
 
 // The region's hotspot under the room point, visible or not.
@@ -172,7 +176,7 @@ int CMapRoom::OnEventSync(int32_t type, int32_t, int32_t, int32_t, int32_t, int3
     const bool holds = caption.holds == nullptr || caption.holds(state);
     const uint32_t text = holds ? caption.text : caption.otherText;
     scene.ShowCaption(text, caption.at.x, caption.at.y);
-    const int shape = caption.shape(state);
+    const int shape = caption.ShapeIn(state);
     if (shape != 0 && scene.GetCursor() != nullptr) scene.GetCursor()->SetShape(shape);
   }
   return 1;

@@ -4,7 +4,6 @@
 
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
-#include "objects/SpriteGroup.h"
 #include "rooms/Script.h"
 #include "rooms/area1_map/Room10002Page.h"
 #include "world/GameState.h"
@@ -53,8 +52,12 @@ constexpr steps::ObjectRow kObjects[] = {
     {0x20211, 0x8020E}, {0x10501, 0x40501}, {0x10502, 0x40502}, {0x10503, 0x40503},
     {0x10504, 0x40504}, {0x10505, 0x40505}, {0x10506, 0x40506}};
 
+// A character of one clip that speaks and listens with it.
 constexpr uint32_t kGroup = 0x100001;
 constexpr uint32_t kGroupClip = 0x20211;
+constexpr uint32_t kGroupClips[] = {kGroupClip};
+constexpr steps::CharacterRow kCharacters[] = {{kGroup, kGroupClips, kGroupClip}};
+constexpr steps::MouthRow kMouths[] = {{kGroupClip, kGroupClip}};
 
 // Hotspots with their layers (0: the layer they are made with).
 constexpr steps::HotspotRow kHotspots[] = {
@@ -74,6 +77,11 @@ constexpr PriorityRow kPriorities[] = {
     {0x2020E, 0x02000000}, {0x2020C, 0x04000000}, {0x2020D, 0x04000000}};
 
 constexpr steps::WalkBand kBands[] = {{83, 154}, {141, 223}, {133, 239}};
+
+constexpr uint32_t kHiddenAtEnter[] = {
+    kArrivalA,     kArrivalB,      kArrivalC,        kArrivalD,     kDoubleFirst,
+    kDoubleSecond, kReplacedClip,  kReplacedPicture, kPictureA0006, kGroupClip,
+    kDoubleShadow, kArrivalShadow, kDoorOpenClip,    kLeftOpenClip};
 
 constexpr steps::PositionRow kPositions[] = {
     {0x20201, {172, 26}}, {0x20202, {0, 114}},   {0x20203, {39, 21}},  {0x20204, {293, 28}},
@@ -108,6 +116,10 @@ struct FpsRow {
   int fps;
 };
 constexpr FpsRow kPlaying[] = {{0x20201, 9}, {0x20202, 8}, {0x20203, 6}, {0x20204, 6}};
+
+// From room 0x10006 (back from room 0x10003 is placed by Start: after the
+// opening cutscene the flag stays set).
+constexpr steps::CameFrom kArrivals[] = {{kCameFrom10006, {268, 186}, 45}};
 
 // One of the two pairs (the door, the left clips): open or closed by its
 // variable, the clip not in use hidden.
@@ -163,11 +175,8 @@ int CRoom10002::Enter() {
     steps::AddSound(scene, id, steps::OwnEntry(id), 1);
   }
   steps::AddHotspots(scene, kHotspots);
-  const uint32_t groupClips[] = {kGroupClip};
-  if (CSpriteGroup* group = steps::AddGroup(scene, kGroup, groupClips)) {
-    group->SetListenClip(kGroupClip);
-  }
-  if (CAnimSprite* clip = steps::FindClip(scene, kGroupClip)) clip->SetMouthClip(kGroupClip);
+  steps::AddCharacters(scene, kCharacters);
+  steps::SetMouthClips(scene, kMouths);
   for (const PriorityRow& row : kPriorities) {
     if (CSprite* sprite = steps::FindSprite(scene, row.id)) {
       sprite->SetPriorityOn(1);
@@ -184,11 +193,7 @@ int CRoom10002::Enter() {
   }
   for (uint32_t id : {kDoubleShadow, kArrivalShadow}) steps::MakeShadow(scene, id, 70);
   steps::SetPositions(scene, kPositions);
-  steps::ShowAll(scene,
-                 {kArrivalA, kArrivalB, kArrivalC, kArrivalD, kDoubleFirst, kDoubleSecond,
-                  kReplacedClip, kReplacedPicture, kPictureA0006, kGroupClip, kDoubleShadow,
-                  kArrivalShadow, kDoorOpenClip, kLeftOpenClip},
-                 0);
+  steps::ShowAll(scene, kHiddenAtEnter, 0);
   steps::SetLayers(scene, kLayers);
   steps::AddInteractive(scene, kInteractive);
   if (CAnimSprite* clip = steps::FindClip(scene, kFrameSoundClip)) clip->SetPingPong(1);
@@ -251,9 +256,9 @@ int CRoom10002::Start() {
     steps::ShowHero(scene, 0);
     steps::InputOff(scene);
   }
-  if (steps::TakeCameFrom(scene, kCameFrom10006)) {
+  if (const steps::CameFrom* arrival = steps::PlaceByCameFrom(scene, kArrivals);
+      arrival != nullptr && arrival->flag == kCameFrom10006) {
     steps::StartMusic(scene, kTrack, kLoopStart, kLoopEnd, 1);
-    steps::PlaceHero(scene, 268, 186, 45);
     steps::InputOn(scene);
     state->SetVar(kRoom10003SecondState, 1);
   }

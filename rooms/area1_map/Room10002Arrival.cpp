@@ -32,17 +32,12 @@ void GiveItem(CRoom& room, uint32_t item, uint32_t var) {
 }
 
 // The hero's double takes the picture down in the hero's place.
-void HeroDouble(CRoom& room) {
+void DoubleSwapsThePictures(CRoom& room) {
   CScene& scene = steps::SceneOf(room);
   steps::Show(scene, kDoubleFirst, 1);
   if (steps::ShadowsOn()) steps::Show(scene, kDoubleShadow, 1);
   steps::ShowHero(scene, 0);
-  CAnimSprite* first = steps::FindClip(scene, kDoubleFirst);
-  if (first != nullptr) {
-    first->SetRepeatCount(1);
-    first->SetFps(10);
-    first->Play(PLAY_PLAYING);
-  }
+  steps::PlayClip(scene, kDoubleFirst, {.repeat = 1, .fps = 10});
   steps::WaitForFrame(room, kDoubleFirst, 0, WAIT_LAST);
   steps::PlaySound(scene, kDoubleSound);
   steps::Swap(scene, kReplacedPicture, kReplacedClip);
@@ -67,59 +62,74 @@ void WorkReceptacle(CRoom10002& room, uint32_t, int) {
   steps::WaitForClip(room, kReceptacleClip);
 }
 
-const steps::LineHook<CRoom10002> kBeforeLine[] = {
-    {2030, 2030, steps::kAnyLine,
-     [](CRoom10002& room, uint32_t, int) {
-       steps::PickUpItem(room, {kPictureA0007, kItemA0007, kTookA0007, ACTOR_DO_GESTURE_4});
-     }},
-    {2100, 2100, steps::kAnyLine,
-     [](CRoom10002& room, uint32_t, int) {
-       HeroDouble(room);
-       room.GetGameState()->SetVar(kPictureReplaced, 1);
-     }},
-    {2101, 2101, steps::kAnyLine,
-     [](CRoom10002& room, uint32_t, int) {
-       steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kReplacedPicture);
-       GiveItem(room, kItemA0008, kRoom10002GaveA0008);
-       room.GetGameState()->SetVar(kRoom10002SceneFor20001, 1);
-     }},
-    {2121, 2123, steps::kAnyLine, &WorkReceptacle},
-    {2126, 2128, steps::kAnyLine, &WorkReceptacle},
-    {2129, 2134, steps::kAnyLine, &UseReceptacle},
-    {2164, 2166, steps::kAnyLine, &UseReceptacle},
-    {2033, 2033, steps::kAnyLine, [](CRoom10002& room, uint32_t, int) { room.ScriptSleep(1500); }},
-    {2036, 2036, steps::kAnyLine, [](CRoom10002& room, uint32_t, int) { room.ScriptSleep(1500); }},
-    {2038, 2038, steps::kAnyLine, [](CRoom10002& room, uint32_t, int) { room.ScriptSleep(1500); }},
-    {2070, 2070, steps::kAnyLine, [](CRoom10002& room, uint32_t, int) { room.ScriptSleep(600); }},
+void TakeThePictureOnTheRight(CRoom10002& room, uint32_t, int) {
+  steps::PickUpItem(room, {kPictureA0007, kItemA0007, kTookA0007, ACTOR_DO_GESTURE_4});
+}
+
+void ReplaceThePicture(CRoom10002& room, uint32_t, int) {
+  DoubleSwapsThePictures(room);
+  room.GetGameState()->SetVar(kPictureReplaced, 1);
+}
+
+void TakeWhatThePictureHid(CRoom10002& room, uint32_t, int) {
+  steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kReplacedPicture);
+  GiveItem(room, kItemA0008, kRoom10002GaveA0008);
+  room.GetGameState()->SetVar(kRoom10002SceneFor20001, 1);
+}
+
+// A pause of the row's length around a line.
+template <int Milliseconds>
+void Pause(CRoom10002& room, uint32_t, int) {
+  room.ScriptSleep(Milliseconds);
+}
+
+// Offered every time: the hero holds it at most once.
+void TakeTheOfferedItem(CRoom10002& room, uint32_t, int) {
+  steps::ObjectGesture(room, ACTOR_DO_GESTURE_3, kSpotA0001);
+  GiveItem(room, kItemA0001, kRoom10002TookA0001);
+}
+
+void TakeTheThreeGifts(CRoom10002& room, uint32_t, int) {
+  if (room.GetGameState()->GetVar(kGaveThreeItems) != 0) return;
+  steps::ObjectGesture(room, ACTOR_DO_GESTURE_5, kGiftSpot);
+  CScene& scene = steps::SceneOf(room);
+  for (uint32_t item : {0xA0002u, 0xA0004u}) scene.AddItem(item);
+  GiveItem(room, 0xA0009, kGaveThreeItems);
+}
+
+// The hero turns to the door and finds the item; the departure follows
+// once the conversation lets him go.
+void FindTheItemByTheDoor(CRoom10002& room, uint32_t, int) {
+  steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kDoorClosed);
+  steps::Show(steps::SceneOf(room), kPictureA0006, 0);
+  GiveItem(room, kItemA0006, kTookA0006);
+  room.GetGameState()->SetVar(kDepartureDue, 1);
+  room.GetGameState()->SetVar(kStepOutDue, 0);
+}
+
+using Hook = steps::LineHook<CRoom10002>;
+constexpr int kAny = steps::kAnyLine;
+
+constexpr Hook kLineActions[] = {
+    {2030, 2030, kAny, &TakeThePictureOnTheRight},
+    {2100, 2100, kAny, &ReplaceThePicture},
+    {2101, 2101, kAny, &TakeWhatThePictureHid},
+    {2121, 2123, kAny, &WorkReceptacle},
+    {2126, 2128, kAny, &WorkReceptacle},
+    {2129, 2134, kAny, &UseReceptacle},
+    {2164, 2166, kAny, &UseReceptacle},
+    {2033, 2033, kAny, &Pause<1500>},
+    {2036, 2036, kAny, &Pause<1500>},
+    {2038, 2038, kAny, &Pause<1500>},
+    {2070, 2070, kAny, &Pause<600>},
 };
 
-const steps::LineHook<CRoom10002> kAfterLine[] = {
-    {2067, 2067, steps::kAnyLine,
-     [](CRoom10002& room, uint32_t, int) {
-       // Offered every time: the hero holds it at most once.
-       steps::ObjectGesture(room, ACTOR_DO_GESTURE_3, kSpotA0001);
-       GiveItem(room, kItemA0001, kRoom10002TookA0001);
-     }},
-    {2161, 2162, steps::kAnyLine, &UseReceptacle},
-    {2087, 2087, steps::kAnyLine,
-     [](CRoom10002& room, uint32_t, int) {
-       if (room.GetGameState()->GetVar(kGaveThreeItems) != 0) return;
-       steps::ObjectGesture(room, ACTOR_DO_GESTURE_5, kGiftSpot);
-       CScene& scene = steps::SceneOf(room);
-       for (uint32_t item : {0xA0002u, 0xA0004u}) scene.AddItem(item);
-       GiveItem(room, 0xA0009, kGaveThreeItems);
-     }},
-    {2136, 2136, steps::kAnyLine, &UseReceptacle},
-    {kStepOutLine, kStepOutLine, steps::kAnyLine,
-     [](CRoom10002& room, uint32_t, int) {
-       // The hero turns to the door and finds the item; the departure
-       // follows once the conversation lets him go.
-       steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kDoorClosed);
-       steps::Show(steps::SceneOf(room), kPictureA0006, 0);
-       GiveItem(room, kItemA0006, kTookA0006);
-       room.GetGameState()->SetVar(kDepartureDue, 1);
-       room.GetGameState()->SetVar(kStepOutDue, 0);
-     }},
+constexpr Hook kLinesDone[] = {
+    {2067, 2067, kAny, &TakeTheOfferedItem},
+    {2161, 2162, kAny, &UseReceptacle},
+    {2087, 2087, kAny, &TakeTheThreeGifts},
+    {2136, 2136, kAny, &UseReceptacle},
+    {kStepOutLine, kStepOutLine, kAny, &FindTheItemByTheDoor},
 };
 
 }  // namespace
@@ -131,10 +141,7 @@ int CRoom10002::PlayArrival() {
   CScene& scene = steps::SceneOf(*this);
   CGameState* state = GetGameState();
   if (steps::IsVisible(scene, kArrivalB)) {
-    if (CAnimSprite* clip = steps::FindClip(scene, kArrivalB)) {
-      steps::ApplyPlayback(*clip, steps::HoldFirst(10, 1, 10));
-    }
-    steps::PlayClipAndWait(*this, kArrivalB);
+    steps::PlayClipAndWait(*this, kArrivalB, steps::HoldFirst(10, 1, 10));
     for (const steps::ClipStep& step : kArrivalSteps) steps::ClipStepAndWait(*this, step);
     // The line runs on while the clip plays back.
     scene.HeroSay(kArrivalLine);
@@ -166,13 +173,11 @@ int CRoom10002::LeaveAfterArrival() {
 }
 
 int CRoom10002::OnLineAction(int lineIndex, uint32_t textId, int) {
-  using namespace room10002;
-  steps::RunLineHooks(*this, kBeforeLine, lineIndex, textId);
+  steps::RunLineHooks(*this, room10002::kLineActions, lineIndex, textId);
   return 1;
 }
 
 int CRoom10002::OnLineDone(int lineIndex, uint32_t textId, int) {
-  using namespace room10002;
-  steps::RunLineHooks(*this, kAfterLine, lineIndex, textId);
+  steps::RunLineHooks(*this, room10002::kLinesDone, lineIndex, textId);
   return 1;
 }

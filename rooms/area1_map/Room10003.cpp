@@ -58,6 +58,7 @@ constexpr steps::HotspotRow kHotspots[] = {
     {0xE020F, {549, 2}, 33, 50, 0}};
 
 constexpr uint32_t kGroupClips[] = {kSecondStateChild, kFirstStateChild};
+constexpr steps::CharacterRow kCharacters[] = {{kGroup, kGroupClips}};
 
 // The normal mode's interactive objects in their order; 0xE0204 is taken
 // out between them.
@@ -92,6 +93,11 @@ constexpr PriorityRow kPriorities[] = {
     {0x20301, 0x03000000}, {0x20305, 0x03000000}, {0x20307, 0x03000000},
     {0x20309, 0},          {0x2030A, 0x03000000}, {0x2030B, 0x03000000},
     {0x2030C, 0x02000000}, {0x2030D, 0x02000000}, {0x10523, 0x02000000}};
+
+constexpr uint32_t kHiddenAtEnter[] = {
+    kDoorOpen,        kSecondStateClip, kSceneClip,   kFirstStateClip,   kSceneEnd,
+    kSecondDeparture, kFirstDeparture,  kSceneDouble, 0x2030D,           0x2030F,
+    0x20310,          kPicture,         kShadow,      kSecondStateChild, kFirstStateChild};
 
 constexpr steps::WalkPointRow kWalkPoints[] = {
     {0x20303, {340, 182}, 135}, {0x20312, {340, 182}, 180}, {0x20309, {383, 196}, 180},
@@ -166,7 +172,7 @@ int CRoom10003::Enter() {
     steps::AddSound(scene, row.id, steps::OwnEntry(row.id), row.loopCount);
   }
   steps::AddHotspots(scene, kHotspots);
-  steps::AddGroup(scene, kGroup, kGroupClips);
+  steps::AddCharacters(scene, kCharacters);
   if (arrival) {
     steps::AddInteractive(scene, kArrivalInteractive);
     steps::PlaceHero(scene, 344, 153, 270);
@@ -185,11 +191,7 @@ int CRoom10003::Enter() {
     }
   }
   steps::MakeShadow(scene, kShadow, 70);
-  steps::ShowAll(scene,
-                 {kDoorOpen, kSecondStateClip, kSceneClip, kFirstStateClip, kSceneEnd,
-                  kSecondDeparture, kFirstDeparture, kSceneDouble, 0x2030D, 0x2030F, 0x20310,
-                  kPicture, kShadow, kSecondStateChild, kFirstStateChild},
-                 0);
+  steps::ShowAll(scene, kHiddenAtEnter, 0);
   if (CAnimSprite* clip = steps::FindClip(scene, 0x2030E)) clip->SetRepeatCount(1);
   steps::ToFirstFrame(scene, kDoorOpen);
   steps::ToLastFrame(scene, kDoorClosed);

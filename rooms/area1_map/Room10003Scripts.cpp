@@ -73,8 +73,7 @@ void DepartWithFirstState(CRoom& room) {
   steps::Show(scene, kFirstDeparture, 1);
   steps::ShowHero(scene, 0);
   steps::ShowAll(scene, {kFirstStateChild, kFirstStateClip}, 0);
-  if (CAnimSprite* clip = steps::FindClip(scene, kFirstDeparture)) clip->SetRepeatCount(1);
-  steps::PlayClip(scene, kFirstDeparture);
+  steps::PlayClip(scene, kFirstDeparture, {.repeat = 1});
   steps::PlaySound(scene, 0xD0027);
   steps::PlaySound(scene, 0xD0028);
   steps::WaitForFrame(room, kFirstDeparture, 0, WAIT_LAST);
@@ -132,127 +131,137 @@ void GroupBow(CRoom& room, uint32_t clipId) {
   }
 }
 
-// Texts that share a pause with another.
-constexpr uint32_t kText3095[] = {3095};
+void GestureAtTheSpot(CRoom10003& room, uint32_t, int) {
+  steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kSpot);
+}
 
-const steps::LineHook<CRoom10003> kBeforeLine[] = {
-    {3091, 3091, steps::kAnyLine,
-     [](CRoom10003& room, uint32_t, int) {
-       steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kSpot);
-     }},
-    {3101, 3101, steps::kAnyLine,
-     [](CRoom10003& room, uint32_t, int) {
-       steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kSpot);
-     }},
-    {3103, 3103, steps::kAnyLine,
-     [](CRoom10003& room, uint32_t, int) {
-       CScene& scene = steps::SceneOf(room);
-       room.ScriptSleep(1000);
-       BeginScene(scene);
-       PlayScene(scene, 1);
-       steps::WaitForClip(room, kSceneDouble);
-       Stop(scene, kSceneClip);
-       steps::ShowHero(scene, 1);
-       steps::Show(scene, kGroupPicture, 1);
-       steps::ShowAll(scene, {kSceneClip, kSceneDouble, kShadow}, 0);
-     }},
-    {3093, 3093, steps::kAnyLine, [](CRoom10003& room, uint32_t, int) { room.ScriptSleep(2500); }},
-    {3010, 3010, steps::kAnyLine, [](CRoom10003& room, uint32_t, int) { room.ScriptSleep(500); },
-     kText3095},
-};
+// The scene played once, the group's picture left in its place.
+void PlayTheSceneOnce(CRoom10003& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  room.ScriptSleep(1000);
+  BeginScene(scene);
+  PlayScene(scene, 1);
+  steps::WaitForClip(room, kSceneDouble);
+  Stop(scene, kSceneClip);
+  steps::ShowHero(scene, 1);
+  steps::Show(scene, kGroupPicture, 1);
+  steps::ShowAll(scene, {kSceneClip, kSceneDouble, kShadow}, 0);
+}
+
+// A pause of the row's length around a line.
+template <int Milliseconds>
+void Pause(CRoom10003& room, uint32_t, int) {
+  room.ScriptSleep(Milliseconds);
+}
 
 constexpr steps::NumberedBand kSceneBands[] = {{1, 117, 239}, {2, 101, 169}, {4, 0, 239}};
 
-constexpr uint32_t kText3091[] = {3091};
+// The group takes its first state; the hero walks on another map.
+void GroupTakesItsFirstState(CRoom10003& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  CGameState& state = *room.GetGameState();
+  steps::ShowAll(
+      scene, {kFirstStateClip, kSceneEnd, kFirstStateChild, kSecondStateClip, kSecondStateChild},
+      0);
+  steps::Show(scene, kSceneDouble, 1);
+  if (steps::ShadowsOn()) steps::Show(scene, kShadow, 1);
+  steps::ShowHero(scene, 0);
+  steps::ChooseWalkMap(scene, kSceneWalkMap, kSceneBands);
+  steps::PlayClip(scene, kSceneDouble, {.repeat = 4, .fps = 10});
+  steps::Show(scene, kSceneClip, 1);
+  steps::Show(scene, kGroupPicture, 0);
+  if (CAnimSprite* clip = steps::FindClip(scene, kSceneClip)) {
+    clip->SetDirection(1);
+    clip->SetRepeatCount(14);
+  }
+  steps::PlayClipAndWait(room, kSceneClip);
+  if (CAnimSprite* clip = steps::FindClip(scene, kSceneEnd)) {
+    clip->SetDirection(1);
+    clip->SetRepeatCount(1);
+  }
+  steps::Swap(scene, kSceneEnd, kSceneClip);
+  steps::PlayClip(scene, kSceneEnd);
+  steps::WaitForClip(room, kSceneDouble);
+  Stop(scene, kSceneClip);
+  Stop(scene, kSceneEnd);
+  steps::Swap(scene, kFirstStateClip, kSceneEnd);
+  steps::Show(scene, kFirstStateChild, 1);
+  state.SetVar(kFirstState, 1);
+  state.SetVar(kPictureInPlace, 1);
+  steps::Swap(scene, kPicture, kSceneDouble);
+  steps::Show(scene, kShadow, 0);
+  steps::ShowHero(scene, 1);
+  scene.SetTextEnabled(3012, false);
+  scene.RemoveItem(kItemA0003, 0);
+}
 
-const steps::LineHook<CRoom10003> kAfterLine[] = {
-    {3103, 3103, steps::kAnyLine,
-     [](CRoom10003& room, uint32_t, int) {
-       // The group takes its first state; the hero walks on another map.
-       CScene& scene = steps::SceneOf(room);
-       CGameState& state = *room.GetGameState();
-       steps::ShowAll(
-           scene,
-           {kFirstStateClip, kSceneEnd, kFirstStateChild, kSecondStateClip, kSecondStateChild}, 0);
-       steps::Show(scene, kSceneDouble, 1);
-       if (steps::ShadowsOn()) steps::Show(scene, kShadow, 1);
-       steps::ShowHero(scene, 0);
-       steps::ChooseWalkMap(scene, kSceneWalkMap, kSceneBands);
-       if (CAnimSprite* clip = steps::FindClip(scene, kSceneDouble)) {
-         clip->SetRepeatCount(4);
-         clip->SetFps(10);
-       }
-       steps::PlayClip(scene, kSceneDouble);
-       steps::Show(scene, kSceneClip, 1);
-       steps::Show(scene, kGroupPicture, 0);
-       if (CAnimSprite* clip = steps::FindClip(scene, kSceneClip)) {
-         clip->SetDirection(1);
-         clip->SetRepeatCount(14);
-       }
-       steps::PlayClipAndWait(room, kSceneClip);
-       if (CAnimSprite* clip = steps::FindClip(scene, kSceneEnd)) {
-         clip->SetDirection(1);
-         clip->SetRepeatCount(1);
-       }
-       steps::Swap(scene, kSceneEnd, kSceneClip);
-       steps::PlayClip(scene, kSceneEnd);
-       steps::WaitForClip(room, kSceneDouble);
-       Stop(scene, kSceneClip);
-       Stop(scene, kSceneEnd);
-       steps::Swap(scene, kFirstStateClip, kSceneEnd);
-       steps::Show(scene, kFirstStateChild, 1);
-       state.SetVar(kFirstState, 1);
-       state.SetVar(kPictureInPlace, 1);
-       steps::Swap(scene, kPicture, kSceneDouble);
-       steps::Show(scene, kShadow, 0);
-       steps::ShowHero(scene, 1);
-       scene.SetTextEnabled(3012, false);
-       scene.RemoveItem(kItemA0003, 0);
-     }},
-    {3091, 3091, steps::kAnyLine,
-     [](CRoom10003& room, uint32_t, int) {
-       CScene& scene = steps::SceneOf(room);
-       BeginScene(scene);
-       PlayScene(scene, 28);
-     }},
-    {3081, 3081, steps::kAnyLine,
-     [](CRoom10003& room, uint32_t, int) {
-       CScene& scene = steps::SceneOf(room);
-       CGameState& state = *room.GetGameState();
-       if (steps::IsVisible(scene, kFirstStateChild)) {
-         steps::InputOff(scene);
-         steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kGroup);
-         GroupBow(room, kFirstStateChild);
-         steps::PlayClip(scene, kFirstStateChild);
-         steps::WaitForFrame(room, kFirstStateChild, 0, WAIT_LAST);
-         steps::WalkHeroTo(room, 525, 197);
-         state.SetVar(kDepartFirst, 1);
-       }
-       if (steps::IsVisible(scene, kSecondStateChild)) {
-         steps::InputOff(scene);
-         steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kSecondStateChild);
-         GroupBow(room, kSecondStateChild);
-         steps::PlayClipAndWait(room, kSecondStateChild);
-         state.SetVar(kDepartSecond, 1);
-       }
-     }},
-    {3094, 3094, steps::kAnyLine,
-     [](CRoom10003& room, uint32_t, int) {
-       CScene& scene = steps::SceneOf(room);
-       room.ScriptSleep(3000);
-       steps::PlaySound(scene, 0xD0026);
-       Stop(scene, kSceneDouble);
-       Stop(scene, kSceneClip);
-       scene.AddItem(kItemA0021);
-       scene.RemoveItem(kItemA0042, 0);
-       steps::ShowAll(scene, {kSceneDouble, kShadow}, 0);
-       steps::ShowHero(scene, 1);
-       room.GetGameState()->SetVar(kGaveA0021, 1);
-     }},
-    {3095, 3095, steps::kAnyLine, [](CRoom10003& room, uint32_t, int) { room.ScriptSleep(2000); },
-     kText3091},
-    {3101, 3101, steps::kAnyLine, [](CRoom10003& room, uint32_t, int) { room.ScriptSleep(1000); }},
-    {3093, 3093, steps::kAnyLine, [](CRoom10003& room, uint32_t, int) { room.ScriptSleep(5000); }},
+// The scene begins and plays on through the lines that follow.
+void BeginTheLongScene(CRoom10003& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  BeginScene(scene);
+  PlayScene(scene, 28);
+}
+
+// The character of the group that is shown bows, and the departure with it
+// is raised.
+void GroupBowsToDepart(CRoom10003& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  CGameState& state = *room.GetGameState();
+  if (steps::IsVisible(scene, kFirstStateChild)) {
+    steps::InputOff(scene);
+    steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kGroup);
+    GroupBow(room, kFirstStateChild);
+    steps::PlayClip(scene, kFirstStateChild);
+    steps::WaitForFrame(room, kFirstStateChild, 0, WAIT_LAST);
+    steps::WalkHeroTo(room, 525, 197);
+    state.SetVar(kDepartFirst, 1);
+  }
+  if (steps::IsVisible(scene, kSecondStateChild)) {
+    steps::InputOff(scene);
+    steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kSecondStateChild);
+    GroupBow(room, kSecondStateChild);
+    steps::PlayClipAndWait(room, kSecondStateChild);
+    state.SetVar(kDepartSecond, 1);
+  }
+}
+
+// The scene ends with one item given for another.
+void EndTheSceneWithTheItem(CRoom10003& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  room.ScriptSleep(3000);
+  steps::PlaySound(scene, 0xD0026);
+  Stop(scene, kSceneDouble);
+  Stop(scene, kSceneClip);
+  scene.AddItem(kItemA0021);
+  scene.RemoveItem(kItemA0042, 0);
+  steps::ShowAll(scene, {kSceneDouble, kShadow}, 0);
+  steps::ShowHero(scene, 1);
+  room.GetGameState()->SetVar(kGaveA0021, 1);
+}
+
+using Hook = steps::LineHook<CRoom10003>;
+constexpr int kAny = steps::kAnyLine;
+
+// Texts that share a pause with the row's own.
+constexpr uint32_t kAlsoHalfASecondBefore[] = {3095};
+constexpr uint32_t kAlsoTwoSecondsAfter[] = {3091};
+
+constexpr Hook kLineActions[] = {
+    {3091, 3091, kAny, &GestureAtTheSpot},
+    {3101, 3101, kAny, &GestureAtTheSpot},
+    {3103, 3103, kAny, &PlayTheSceneOnce},
+    {3093, 3093, kAny, &Pause<2500>},
+    {3010, 3010, kAny, &Pause<500>, kAlsoHalfASecondBefore},
+};
+
+constexpr Hook kLinesDone[] = {
+    {3103, 3103, kAny, &GroupTakesItsFirstState},
+    {3091, 3091, kAny, &BeginTheLongScene},
+    {3081, 3081, kAny, &GroupBowsToDepart},
+    {3094, 3094, kAny, &EndTheSceneWithTheItem},
+    {3095, 3095, kAny, &Pause<2000>, kAlsoTwoSecondsAfter},
+    {3101, 3101, kAny, &Pause<1000>},
+    {3093, 3093, kAny, &Pause<5000>},
 };
 
 }  // namespace
@@ -332,11 +341,11 @@ int CRoom10003::OnEventSync(int32_t type, int32_t a, int32_t b, int32_t x, int32
 }
 
 int CRoom10003::OnLineAction(int lineIndex, uint32_t textId, int) {
-  steps::RunLineHooks(*this, room10003::kBeforeLine, lineIndex, textId);
+  steps::RunLineHooks(*this, room10003::kLineActions, lineIndex, textId);
   return 1;
 }
 
 int CRoom10003::OnLineDone(int lineIndex, uint32_t textId, int) {
-  steps::RunLineHooks(*this, room10003::kAfterLine, lineIndex, textId);
+  steps::RunLineHooks(*this, room10003::kLinesDone, lineIndex, textId);
   return 1;
 }

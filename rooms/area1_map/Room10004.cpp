@@ -2,7 +2,6 @@
 // Leave and Start.
 #include "rooms/area1_map/Room10004.h"
 
-#include "objects/AnimSprite.h"
 #include "objects/SpriteGroup.h"
 #include "rooms/Script.h"
 #include "rooms/area1_map/Room10004Page.h"
@@ -14,9 +13,10 @@ namespace room10004 {
 namespace {
 
 // In the order Define declares them.
-constexpr uint32_t kVariables[] = {kTook10542,         kTook10545,    kTook10544,    kTook10543,
-                                   kGaveLine4066Items, kTook10546,    kTook10547,    kFigureStopped,
-                                   kPoseHeld,          kDepartureDue, kCameFrom10004};
+constexpr uint32_t kVariables[] = {
+    kTookPictureBehind, kTookUpperLeftPicture, kTookUpperRightPicture, kTookLowerRightPicture,
+    kGaveTwoItems,      kTookLowerLeftPicture, kTookPictureInFront,    kFigureStopped,
+    kPoseHeld,          kDepartureDue,         kCameFrom10004};
 
 constexpr steps::ItemRow kItems[] = {{0xA0041, 0x40041}, {0xA0042, 0x40042}, {0xA0043, 0x40043},
                                      {0xA0044, 0x40044}, {0xA0045, 0x40045}, {0xA0046, 0x40046},
@@ -45,6 +45,7 @@ constexpr SoundRow kSounds[] = {{0xD0041, 0}, {0xD0042, 0}, {0xD0043, 1}, {0xD00
 
 constexpr uint32_t kFigureClips[] = {0x20401, 0x20402, 0x2040B, 0x20403, 0x20404, 0x20405,
                                      0x20406, 0x20407, 0x20408, 0x20409, 0x2040A};
+constexpr steps::CharacterRow kCharacters[] = {{kFigure, kFigureClips}};
 
 constexpr uint32_t kInteractive[] = {0x10543, 0x10544, 0x10545, 0x10546, 0x10547, 0xE0301,
                                      0xE0302, 0xE0303, 0xE0304, 0xE0305, 0xE0306, 0xE0307};
@@ -64,6 +65,10 @@ constexpr steps::LayerRow kLayers[] = {{0x2040E, 0},  {0x10542, 20}, {0x10543, 1
                                        {0x2040C, 10}, {0x2040F, 10}, {0x2040D, 10}, {0x20401, 0},
                                        {0x20402, 0},  {0x2040B, 0}};
 
+constexpr uint32_t kHiddenAtEnter[] = {0x20402,    0x20403,   0x20404,     0x20405,    0x20406,
+                                       0x20407,    0x20408,   0x20409,     0x2040A,    kIdleThird,
+                                       kPoseFirst, kPoseLast, kPoseMiddle, kPoseShadow};
+
 constexpr steps::WalkPointRow kWalkPoints[] = {
     {0x10542, {214, 187}, 135}, {0x10545, {82, 180}, 135},  {0x10544, {263, 191}, 180},
     {0x10543, {245, 187}, 225}, {0x10546, {71, 167}, 90},   {0x10547, {214, 187}, 135},
@@ -76,9 +81,10 @@ struct PictureRow {
   uint32_t id;
   uint32_t taken;
 };
-constexpr PictureRow kPictures[] = {{0x10542, kTook10542}, {0x10545, kTook10545},
-                                    {0x10544, kTook10544}, {0x10543, kTook10543},
-                                    {0x10546, kTook10546}, {0x10547, kTook10547}};
+constexpr PictureRow kPictures[] = {
+    {kPictureBehind, kTookPictureBehind}, {0x10545, kTookUpperLeftPicture},
+    {0x10544, kTookUpperRightPicture},    {0x10543, kTookLowerRightPicture},
+    {0x10546, kTookLowerLeftPicture},     {kPictureInFront, kTookPictureInFront}};
 
 constexpr steps::CameFrom kArrivals[] = {{kCameFrom10003, {304, 180}, 45}};
 
@@ -102,21 +108,18 @@ int CRoom10004::Enter() {
   for (const SoundRow& row : kSounds) {
     steps::AddSound(scene, row.id, steps::OwnEntry(row.id), row.loopCount);
   }
-  if (CSpriteGroup* figure = steps::AddGroup(scene, kFigure, kFigureClips)) figure->SetLinkFlags(1);
+  steps::AddCharacters(scene, kCharacters);
+  if (CSpriteGroup* figure = steps::FindGroup(scene, kFigure)) figure->SetLinkFlags(1);
   steps::MakeShadow(scene, kPoseShadow, 75);
   steps::AddInteractive(scene, kInteractive);
   if (CSprite* clip = steps::FindSprite(scene, 0x2040E)) clip->SetPriorityOn(1);
   steps::SetBands(scene, kBands);
   steps::SetPositions(scene, kPositions);
   steps::SetLayers(scene, kLayers);
-  steps::ShowAll(scene,
-                 {0x20402, 0x20403, 0x20404, 0x20405, 0x20406, 0x20407, 0x20408, 0x20409, 0x2040A,
-                  kIdleThird, kPoseFirst, kPoseLast, kPoseMiddle, kPoseShadow},
-                 0);
+  steps::ShowAll(scene, kHiddenAtEnter, 0);
   steps::PlaySound(scene, 0xD0041);
   steps::PlaySound(scene, kAmbientSound);
-  if (CAnimSprite* clip = steps::FindClip(scene, kIdleFirst)) clip->SetRepeatCount(1);
-  steps::PlayClip(scene, kIdleFirst);
+  steps::PlayClip(scene, kIdleFirst, {.repeat = 1});
   steps::PlayClip(scene, 0x2040E);
   return CRoom::Enter();
 }
@@ -134,8 +137,8 @@ int CRoom10004::Start() {
     steps::StartMusic(scene, kTrack, kLoopStart, kLoopEnd, 1);
   }
   steps::PlaceByCameFrom(scene, kArrivals);
-  if (state.GetVar(kTook10547) == 1 && state.GetVar(kTook10542) == 0) {
-    const uint32_t ids[] = {kPicture10542};
+  if (state.GetVar(kTookPictureInFront) == 1 && state.GetVar(kTookPictureBehind) == 0) {
+    const uint32_t ids[] = {kPictureBehind};
     steps::AddInteractive(scene, ids);
   }
   steps::SetWalkPoints(scene, kWalkPoints);

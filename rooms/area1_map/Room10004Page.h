@@ -6,14 +6,15 @@
 
 namespace room10004 {
 
-// Pictures taken.
-constexpr uint32_t kTook10542 = 0x40001;
-constexpr uint32_t kTook10545 = 0x40002;
-constexpr uint32_t kTook10544 = 0x40003;
-constexpr uint32_t kTook10543 = 0x40004;
-constexpr uint32_t kGaveLine4066Items = 0x40005;
-constexpr uint32_t kTook10546 = 0x40006;
-constexpr uint32_t kTook10547 = 0x40007;
+// Pictures taken: four about the room, the one in front and the one it
+// hides.
+constexpr uint32_t kTookPictureBehind = 0x40001;
+constexpr uint32_t kTookUpperLeftPicture = 0x40002;
+constexpr uint32_t kTookUpperRightPicture = 0x40003;
+constexpr uint32_t kTookLowerRightPicture = 0x40004;
+constexpr uint32_t kGaveTwoItems = 0x40005;
+constexpr uint32_t kTookLowerLeftPicture = 0x40006;
+constexpr uint32_t kTookPictureInFront = 0x40007;
 // The figure's idle cycle stopped, and the exit refused.
 constexpr uint32_t kFigureStopped = 0x40008;
 constexpr uint32_t kPoseHeld = 0x4000A;
@@ -38,6 +39,8 @@ constexpr uint32_t kPoseSound = 0xD0044;
 constexpr uint32_t kAmbientSound = 0xD0042;
 constexpr uint32_t kLineSound = 0xD0043;
 
-constexpr uint32_t kPicture10542 = 0x10542;
+// The picture in front hides the one behind until it is taken.
+constexpr uint32_t kPictureBehind = 0x10542;
+constexpr uint32_t kPictureInFront = 0x10547;
 
 }  // namespace room10004

@@ -43,12 +43,21 @@ struct TakeRow {
   uint32_t item;
   uint32_t taken;
 };
-constexpr TakeRow kTakes[] = {{0x10542, ACTOR_DO_GESTURE_4, false, {205, 177}, 0xA0042, kTook10542},
-                              {0x10545, ACTOR_DO_GESTURE_5, false, {72, 170}, 0xA0046, kTook10545},
-                              {0x10547, ACTOR_DO_GESTURE_4, true, {}, 0xA0048, kTook10547}};
+constexpr TakeRow kTakes[] = {
+    {kPictureBehind, ACTOR_DO_GESTURE_4, false, {205, 177}, 0xA0042, kTookPictureBehind},
+    {0x10545, ACTOR_DO_GESTURE_5, false, {72, 170}, 0xA0046, kTookUpperLeftPicture},
+    {kPictureInFront, ACTOR_DO_GESTURE_4, true, {}, 0xA0048, kTookPictureInFront}};
 
-void SetSound(CScene& scene, uint32_t id, uint32_t command) {
-  if (auto* sound = steps::FindSound(scene, id)) sound->SetCommand(command);
+// The ambient sound holds while the figure stands still.
+void PauseAmbient(CScene& scene) {
+  if (auto* sound = steps::FindSound(scene, kAmbientSound)) sound->SetCommand(SOUNDCMD_PAUSE);
+}
+
+// The idle cycle's clips stopped where they stand.
+void StopIdleCycle(CScene& scene) {
+  for (uint32_t id : {kIdleFirst, kIdleSecond, kIdleThird}) {
+    if (CAnimSprite* clip = steps::FindClip(scene, id)) clip->Play(PLAY_STOPPED);
+  }
 }
 
 // The pose's middle: the first clip plays in the hero's place, then the
@@ -56,14 +65,9 @@ void SetSound(CScene& scene, uint32_t id, uint32_t command) {
 void PoseMiddle(CRoom& room) {
   CScene& scene = steps::SceneOf(room);
   steps::PlayClipAndWait(room, kPoseFirst, 1, 5);
-  if (CAnimSprite* clip = steps::FindClip(scene, kPoseMiddle)) {
-    steps::ApplyPlayback(*clip, {.repeat = 1, .fps = 1, .frames = {1, 2, 1, 2}});
-  }
+  steps::SetPlayback(scene, kPoseMiddle, {.repeat = 1, .fps = 1, .frames = {1, 2, 1, 2}});
   steps::Swap(scene, kPoseMiddle, kPoseFirst);
-  if (auto* sound = steps::FindSound(scene, kPoseSound)) {
-    sound->SetLoopCount(1);
-  }
-  SetSound(scene, kPoseSound, 0);
+  steps::PlaySoundLooped(scene, kPoseSound, 1);
   steps::PlayClipAndWait(room, kPoseMiddle);
 }
 
@@ -84,7 +88,8 @@ void PoseEnd(CRoom& room) {
   steps::ShowAll(scene, {kPoseLast, kPoseShadow}, 0);
 }
 
-void PoseSequence(CRoom10004& room, uint32_t, int) {
+// The hero strikes the pose and comes out of it at once, the figure let go.
+void StrikeThePose(CRoom10004& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   CGameState& state = *room.GetGameState();
   const uint32_t spot[] = {kPoseSpot};
@@ -92,7 +97,7 @@ void PoseSequence(CRoom10004& room, uint32_t, int) {
   PoseStart(scene);
   PoseMiddle(room);
   state.SetVar(kPoseHeld, 0);
-  SetSound(scene, kAmbientSound, 0);
+  steps::PlaySound(scene, kAmbientSound);
   state.SetVar(kFigureStopped, 0);
   steps::ShowAll(scene, {kPoseLast, kIdleFirst}, 1);
   PoseEnd(room);
@@ -145,113 +150,125 @@ void FigureGesture(CRoom10004& room, uint32_t textId, int) {
   }
 }
 
+// The pictures the hero takes with lines.
+struct PictureLine {
+  uint32_t text;
+  steps::PickUp pickUp;
+};
+constexpr PictureLine kPictureLines[] = {
+    {4008, {0x10544, 0xA0045, kTookUpperRightPicture, ACTOR_DO_GESTURE_4}},
+    {4012, {0x10546, 0xA0047, kTookLowerLeftPicture, ACTOR_DO_GESTURE_4}},
+    {4025, {0x10543, 0xA0043, kTookLowerRightPicture, ACTOR_DO_GESTURE_3}}};
+
+void TakeThePictureOfTheLine(CRoom10004& room, uint32_t textId, int) {
+  for (const PictureLine& row : kPictureLines) {
+    if (row.text == textId) steps::PickUpItem(room, row.pickUp);
+  }
+}
+
+void LeaveThePose(CRoom10004& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  steps::Show(scene, kPoseLast, 1);
+  steps::Show(scene, kIdleFirst, 0);
+  PoseEnd(room);
+}
+
+// The figure holds still for a while on two frames of its second clip;
+// line 4057 lets it go on.
+void FigureHoldsStill(CRoom10004& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  steps::WaitForClip(room, kIdleFirst);
+  PauseAmbient(scene);
+  StopIdleCycle(scene);
+  steps::ShowAll(scene, {kIdleFirst, kIdleThird}, 0);
+  CAnimSprite* second = steps::FindClip(scene, kIdleSecond);
+  if (second == nullptr) return;
+  steps::ApplyPlayback(*second, {.repeat = 3, .fps = 4, .frames = {3, 4}});
+  second->Play(PLAY_PLAYING);
+  steps::WaitForClip(room, kIdleSecond);
+  second->SetRepeatCount(8);
+  second->Play(PLAY_PLAYING);
+}
+
+void FigureGoesOn(CRoom10004& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  steps::WaitForClip(room, kIdleSecond);
+  steps::PlaySound(scene, kAmbientSound);
+  if (CAnimSprite* clip = steps::FindClip(scene, kIdleFirst)) clip->SetRepeatCount(1);
+  steps::Swap(scene, kIdleFirst, kIdleSecond);
+  if (CAnimSprite* clip = steps::FindClip(scene, kIdleSecond)) {
+    clip->SetMode(ANIM_ALL);
+    clip->SetFps(10);
+  }
+  steps::PlayClip(scene, kIdleFirst);
+}
+
+void TradeTheItemAfterThePose(CRoom10004& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  scene.RemoveItem(0xA0049, 0);
+  scene.AddItem(0xA0107);
+}
+
+// The hero stays in the pose: the figure stops at its next event.
+void HeroHoldsThePose(CRoom10004& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  scene.RemoveInteractive(kPoseSpot, 0);
+  PoseStart(scene);
+  PoseMiddle(room);
+  PauseAmbient(scene);
+  room.GetGameState()->SetVar(kPoseHeld, 1);
+}
+
+void FigureGivesTwoItems(CRoom10004& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  scene.RemoveItem(0xA0107, 0);
+  scene.AddItem(0xA0049);
+  steps::ObjectGesture(room, ACTOR_DO_GESTURE_5, kPoseSpot);
+  scene.AddItem(0xA0041);
+  scene.AddItem(0xA0044);
+  room.GetGameState()->SetVar(kGaveTwoItems, 1);
+  scene.SetTextEnabled(4062, false);
+}
+
+void StepBackToTheFigure(CRoom10004& room, uint32_t, int) {
+  steps::SceneOf(room).ShowInventory(0);
+  steps::WalkHeroTo(room, 112, 182);
+  steps::HeroAct(room, ACTOR_DO_TURN, 135);
+}
+
+void WalkOutAfterTheTalk(CRoom10004& room, uint32_t, int) {
+  steps::WalkHeroTo(room, 304, 180);
+  room.GetGameState()->SetVar(kDepartureDue, 1);
+}
+
+void PlayTheLineSound(CRoom10004& room, uint32_t, int) {
+  steps::PlaySound(steps::SceneOf(room), kLineSound);
+}
+
 using Hook = steps::LineHook<CRoom10004>;
 constexpr int kAny = steps::kAnyLine;
 
-constexpr uint32_t kText4103[] = {4103};
-constexpr uint32_t kText4102[] = {4102};
-constexpr uint32_t kText4105[] = {4105};
+// Texts that take the same action as the row's own.
+constexpr uint32_t kAlsoThePose[] = {4103};
+constexpr uint32_t kAlsoStepBack[] = {4102};
+constexpr uint32_t kAlsoWalkOut[] = {4105};
 
-const Hook kBeforeLine[] = {
-    {4008, 4008, kAny,
-     [](CRoom10004& room, uint32_t, int) {
-       steps::PickUpItem(room, {0x10544, 0xA0045, kTook10544, ACTOR_DO_GESTURE_4});
-     }},
-    {4012, 4012, kAny,
-     [](CRoom10004& room, uint32_t, int) {
-       steps::PickUpItem(room, {0x10546, 0xA0047, kTook10546, ACTOR_DO_GESTURE_4});
-     }},
-    {4025, 4025, kAny,
-     [](CRoom10004& room, uint32_t, int) {
-       steps::PickUpItem(room, {0x10543, 0xA0043, kTook10543, ACTOR_DO_GESTURE_3});
-     }},
-    {4064, 4064, kAny,
-     [](CRoom10004& room, uint32_t, int) {
-       CScene& scene = steps::SceneOf(room);
-       steps::Show(scene, kPoseLast, 1);
-       steps::Show(scene, kIdleFirst, 0);
-       PoseEnd(room);
-     }},
-    {4098, 4098, kAny, &PoseSequence, kText4103},
+constexpr Hook kLineActions[] = {
+    {4008, 4008, kAny, &TakeThePictureOfTheLine},     {4012, 4012, kAny, &TakeThePictureOfTheLine},
+    {4025, 4025, kAny, &TakeThePictureOfTheLine},     {4064, 4064, kAny, &LeaveThePose},
+    {4098, 4098, kAny, &StrikeThePose, kAlsoThePose},
 };
 
-const Hook kAfterLine[] = {
+constexpr Hook kLinesDone[] = {
     {4040, 4060, kAny, &FigureGesture},
-    {4055, 4055, kAny,
-     [](CRoom10004& room, uint32_t, int) {
-       // The figure holds still for a while on two frames of its second
-       // clip; line 4057 lets it go on.
-       CScene& scene = steps::SceneOf(room);
-       steps::WaitForClip(room, kIdleFirst);
-       SetSound(scene, kAmbientSound, 2);
-       for (uint32_t id : {kIdleFirst, kIdleSecond, kIdleThird}) {
-         if (CAnimSprite* clip = steps::FindClip(scene, id)) clip->Play(PLAY_STOPPED);
-       }
-       steps::ShowAll(scene, {kIdleFirst, kIdleThird}, 0);
-       CAnimSprite* second = steps::FindClip(scene, kIdleSecond);
-       if (second == nullptr) return;
-       steps::ApplyPlayback(*second, {.repeat = 3, .fps = 4, .frames = {3, 4}});
-       second->Play(PLAY_PLAYING);
-       steps::WaitForClip(room, kIdleSecond);
-       second->SetRepeatCount(8);
-       second->Play(PLAY_PLAYING);
-     }},
-    {4057, 4057, kAny,
-     [](CRoom10004& room, uint32_t, int) {
-       CScene& scene = steps::SceneOf(room);
-       steps::WaitForClip(room, kIdleSecond);
-       SetSound(scene, kAmbientSound, 0);
-       if (CAnimSprite* clip = steps::FindClip(scene, kIdleFirst)) clip->SetRepeatCount(1);
-       steps::Swap(scene, kIdleFirst, kIdleSecond);
-       if (CAnimSprite* clip = steps::FindClip(scene, kIdleSecond)) {
-         clip->SetMode(ANIM_ALL);
-         clip->SetFps(10);
-       }
-       steps::PlayClip(scene, kIdleFirst);
-     }},
-    {4098, 4098, kAny,
-     [](CRoom10004& room, uint32_t, int) {
-       CScene& scene = steps::SceneOf(room);
-       scene.RemoveItem(0xA0049, 0);
-       scene.AddItem(0xA0107);
-     },
-     kText4103},
-    {4062, 4062, kAny,
-     [](CRoom10004& room, uint32_t, int) {
-       // The hero stays in the pose: the figure stops at its next event.
-       CScene& scene = steps::SceneOf(room);
-       scene.RemoveInteractive(kPoseSpot, 0);
-       PoseStart(scene);
-       PoseMiddle(room);
-       SetSound(scene, kAmbientSound, 2);
-       room.GetGameState()->SetVar(kPoseHeld, 1);
-     }},
-    {4066, 4066, kAny,
-     [](CRoom10004& room, uint32_t, int) {
-       CScene& scene = steps::SceneOf(room);
-       scene.RemoveItem(0xA0107, 0);
-       scene.AddItem(0xA0049);
-       steps::ObjectGesture(room, ACTOR_DO_GESTURE_5, kPoseSpot);
-       scene.AddItem(0xA0041);
-       scene.AddItem(0xA0044);
-       room.GetGameState()->SetVar(kGaveLine4066Items, 1);
-       scene.SetTextEnabled(4062, false);
-     }},
-    {4096, 4096, kAny,
-     [](CRoom10004& room, uint32_t, int) {
-       steps::SceneOf(room).ShowInventory(0);
-       steps::WalkHeroTo(room, 112, 182);
-       steps::HeroAct(room, ACTOR_DO_TURN, 135);
-     },
-     kText4102},
-    {4100, 4100, kAny,
-     [](CRoom10004& room, uint32_t, int) {
-       steps::WalkHeroTo(room, 304, 180);
-       room.GetGameState()->SetVar(kDepartureDue, 1);
-     },
-     kText4105},
-    {4106, 4106, kAny,
-     [](CRoom10004& room, uint32_t, int) { SetSound(steps::SceneOf(room), kLineSound, 0); }},
+    {4055, 4055, kAny, &FigureHoldsStill},
+    {4057, 4057, kAny, &FigureGoesOn},
+    {4098, 4098, kAny, &TradeTheItemAfterThePose, kAlsoThePose},
+    {4062, 4062, kAny, &HeroHoldsThePose},
+    {4066, 4066, kAny, &FigureGivesTwoItems},
+    {4096, 4096, kAny, &StepBackToTheFigure, kAlsoStepBack},
+    {4100, 4100, kAny, &WalkOutAfterTheTalk, kAlsoWalkOut},
+    {4106, 4106, kAny, &PlayTheLineSound},
 };
 
 }  // namespace
@@ -280,8 +297,8 @@ int CRoom10004::HandleObjects(const CRoomEvent& event) {
       scene.AddItem(row.item);
       steps::Show(scene, row.picture, 0);
       state.SetVar(row.taken, 1);
-      if (row.picture == 0x10547) {
-        const uint32_t ids[] = {kPicture10542};
+      if (row.picture == kPictureInFront) {
+        const uint32_t ids[] = {kPictureBehind};
         steps::AddInteractive(scene, ids);
       }
     }
@@ -294,9 +311,7 @@ int CRoom10004::HandleObjects(const CRoomEvent& event) {
       third->m_bFinished.load() != 0) {
     state.SetVar(kPoseHeld, 1);
     state.SetVar(kFigureStopped, 1);
-    for (uint32_t id : {kIdleFirst, kIdleSecond, kIdleThird}) {
-      if (CAnimSprite* clip = steps::FindClip(scene, id)) clip->Play(PLAY_STOPPED);
-    }
+    StopIdleCycle(scene);
     if (CAnimSprite* clip = steps::FindClip(scene, kIdleFirst)) clip->SetRepeatCount(1);
     steps::Show(scene, kIdleFirst, 1);
     steps::ShowAll(scene, {kIdleThird, kIdleSecond}, 0);
@@ -325,11 +340,11 @@ int CRoom10004::OnEventSync(int32_t type, int32_t a, int32_t b, int32_t x, int32
 }
 
 int CRoom10004::OnLineAction(int lineIndex, uint32_t textId, int) {
-  steps::RunLineHooks(*this, room10004::kBeforeLine, lineIndex, textId);
+  steps::RunLineHooks(*this, room10004::kLineActions, lineIndex, textId);
   return 1;
 }
 
 int CRoom10004::OnLineDone(int lineIndex, uint32_t textId, int) {
-  steps::RunLineHooks(*this, room10004::kAfterLine, lineIndex, textId);
+  steps::RunLineHooks(*this, room10004::kLinesDone, lineIndex, textId);
   return 1;
 }

@@ -3,7 +3,6 @@
 #include "rooms/area1_map/Room10005.h"
 
 #include "objects/AnimSprite.h"
-#include "objects/SpriteGroup.h"
 #include "rooms/Script.h"
 #include "rooms/area1_map/Room10005Page.h"
 #include "sound/SoundSystem.h"
@@ -34,6 +33,9 @@ constexpr steps::HotspotRow kHotspots[] = {{0xE0401, {98, 0}, 14, 66, 0},
 // A voice without a body: its one clip speaks and listens.
 constexpr uint32_t kVoice = 0x1004A4;
 constexpr uint32_t kVoiceClip = 0x2050C;
+constexpr uint32_t kVoiceClips[] = {kVoiceClip};
+constexpr steps::CharacterRow kCharacters[] = {{kVoice, kVoiceClips, kVoiceClip}};
+constexpr steps::MouthRow kMouths[] = {{kVoiceClip, kVoiceClip}};
 
 struct SoundRow {
   uint32_t id;
@@ -64,6 +66,10 @@ constexpr steps::PositionRow kPositions[] = {
     {0x10561, {77, 170}},  {0x10562, {125, 125}}, {0x10563, {125, 125}}, {0x10564, {97, 182}},
     {kVoice, {16, 105}}};
 
+constexpr uint32_t kHiddenAtEnter[] = {
+    kDepartureClip, kSequenceLast, kItemPicture,    kRevealClip,     kTakenPicture, kArrivalFirst,
+    kArrivalSecond, kArrivalThird, kSequenceSecond, kSequenceShadow, kCurtain};
+
 constexpr steps::LayerRow kLayers[] = {
     {0x10562, 10}, {0x20504, 20}, {0x20503, 0},   {0x20508, 10},   {0x20509, 10},
     {0x2050A, 10}, {0x2050B, 10}, {0x20507, 100}, {0x20506, 100},  {0x20502, 10},
@@ -77,10 +83,10 @@ constexpr steps::WalkPointRow kWalkPoints[] = {
     {0xE0402, {65, 187}, 90},   {0xE0401, {130, 190}, 135}};
 
 // From the travel map, and from room 0x10003 (where the sequence, when it
-// is due, has the hero hidden a little further in).
-constexpr steps::CameFrom kFromMap = {kCameFrom10001, {298, 199}, 90};
-constexpr steps::CameFrom kFrom10003 = {kCameFrom10003, {102, 190}, 315};
-constexpr steps::CameFrom kFrom10003Sequence = {kCameFrom10003, {124, 191}, 315};
+// is due, has the hero hidden a little further in: placed by Start).
+constexpr steps::CameFrom kArrivals[] = {{kCameFrom10001, {298, 199}, 90},
+                                         {kCameFrom10003, {102, 190}, 315}};
+constexpr POINT kSequencePoint = {124, 191};
 
 }  // namespace
 
@@ -101,12 +107,8 @@ int CRoom10005::Enter() {
   steps::AddSharedCharacters(scene);
   steps::AddHotspots(scene, kHotspots);
   for (const SoundRow& row : kSounds) steps::AddSound(scene, row.id, row.entry, row.loopCount);
-  const uint32_t voiceClips[] = {kVoiceClip};
-  if (CSpriteGroup* voice = steps::AddGroup(scene, kVoice, voiceClips)) {
-    voice->SetListenClip(kVoiceClip);
-  }
-  const steps::MouthRow mouths[] = {{kVoiceClip, kVoiceClip}};
-  steps::SetMouthClips(scene, mouths);
+  steps::AddCharacters(scene, kCharacters);
+  steps::SetMouthClips(scene, kMouths);
   for (const PriorityRow& row : kPriorities) {
     if (CSprite* sprite = steps::FindSprite(scene, row.id)) {
       sprite->SetPriorityOn(1);
@@ -117,11 +119,7 @@ int CRoom10005::Enter() {
   steps::SetBands(scene, kBands);
   steps::MakeShadow(scene, kSequenceSecond, 70);
   steps::SetPositions(scene, kPositions);
-  steps::ShowAll(
-      scene,
-      {kDepartureClip, kSequenceLast, kItemPicture, kRevealClip, kTakenPicture, kArrivalFirst,
-       kArrivalSecond, kArrivalThird, kSequenceSecond, kSequenceShadow, kCurtain},
-      0);
+  steps::ShowAll(scene, kHiddenAtEnter, 0);
   steps::SetLayers(scene, kLayers);
   steps::AddInteractive(scene, kInteractive);
   if (CAnimSprite* clip = steps::FindClip(scene, kArrivalFirst)) clip->SetRepeatCount(1);
@@ -167,8 +165,9 @@ int CRoom10005::Start() {
     }
   }
   state->SetVar(kCameFrom10005, 1);
-  const steps::CameFrom arrivals[] = {kFromMap, sequenceDue ? kFrom10003Sequence : kFrom10003};
-  if (steps::PlaceByCameFrom(scene, arrivals) == &arrivals[1]) {
+  const steps::CameFrom* arrival = steps::PlaceByCameFrom(scene, kArrivals);
+  if (arrival != nullptr && arrival->flag == kCameFrom10003) {
+    if (sequenceDue) steps::PlaceHero(scene, kSequencePoint.x, kSequencePoint.y, arrival->facing);
     steps::ShowHero(scene, state->GetVar(kRoom10005SequenceDue) != 0 ? 0 : 1);
     steps::InputOn(scene);
   }

@@ -40,7 +40,7 @@ void DrawCurtain(CRoom& room) {
   }
   room.ScriptSleep(3000);
 }
-constexpr steps::Departure kTo20006 = {kDepartureDue, 0x20006};
+constexpr steps::Departure kCurtainDeparture = {kDepartureDue, 0x20006};
 
 // The arrival animation's first two hand-overs; the third clip ends it.
 const steps::ClipStep kArrival[] = {
@@ -55,9 +55,7 @@ void StartDeparture(CRoom10005& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   steps::InputOff(scene);
   steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kLineClip);
-  if (CAnimSprite* clip = steps::FindClip(scene, kLineClip)) {
-    steps::ApplyPlayback(*clip, {.repeat = 1, .fps = 3, .direction = 1});
-  }
+  steps::SetPlayback(scene, kLineClip, {.repeat = 1, .fps = 3, .direction = 1});
   steps::PlaySound(scene, kDepartureSound);
   steps::PlayClip(scene, kLineClip);
 }
@@ -127,9 +125,7 @@ int CRoom10005::RevealItem(const CRoomEvent& event) {
     return 1;
   }
   steps::ObjectGesture(*this, ACTOR_DO_GESTURE_4, kRevealClip);
-  if (CAnimSprite* clip = steps::FindClip(scene, kRevealClip)) {
-    steps::ApplyPlayback(*clip, {.repeat = 1, .direction = 0});
-  }
+  steps::SetPlayback(scene, kRevealClip, {.repeat = 1, .direction = 0});
   state->SetVar(kRoom10005ItemRevealed, 1);
   steps::PlayClip(scene, kRevealClip);
   steps::PlaySound(scene, kRevealSound);
@@ -153,7 +149,7 @@ int CRoom10005::HandleExits(const CRoomEvent& event) {
     state->SetVar(kDepartureDue, 1);
   }
   if (::HandleExits(*this, kExits, event) == 0) return 0;
-  return steps::ScriptedDeparture(*this, kTo20006, &DrawCurtain);
+  return steps::ScriptedDeparture(*this, kCurtainDeparture, &DrawCurtain);
 }
 
 int CRoom10005::DepartAfterLine() {
@@ -210,6 +206,6 @@ int CRoom10005::OnEventSync(int32_t type, int32_t a, int32_t b, int32_t x, int32
 int CRoom10005::OnLineAction(int, uint32_t, int) { return 1; }
 
 int CRoom10005::OnLineDone(int lineIndex, uint32_t textId, int) {
-  steps::RunLineHooks<CRoom10005>(*this, room10005::kLinesDone, lineIndex, textId);
+  steps::RunLineHooks(*this, room10005::kLinesDone, lineIndex, textId);
   return 1;
 }

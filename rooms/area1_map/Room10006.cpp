@@ -4,8 +4,8 @@
 #include "rooms/area1_map/Room10006.h"
 
 #include "objects/AnimSprite.h"
-#include "objects/SpriteGroup.h"
 #include "rooms/Script.h"
+#include "rooms/area1_map/Room10006Page.h"
 #include "world/GameState.h"
 #include "world/RoomManager.h"
 #include "world/Scene.h"
@@ -14,10 +14,6 @@ namespace room10006 {
 
 namespace {
 
-// The room's page: the conversation started, and over (raised by its last
-// text).
-constexpr uint32_t kTalkStarted = 0x2A0002;
-constexpr uint32_t kTalkOver = 0x2A0003;
 constexpr uint32_t kVariables[] = {kTalkStarted, kTalkOver, kCameFrom10006};
 
 constexpr uint32_t kTrack = 0xC0015;
@@ -25,8 +21,7 @@ constexpr steps::TrackRow kTracks[] = {{kTrack, 0x2000015}};
 constexpr uint32_t kNextRoom = 0x10002;
 constexpr uint32_t kFirstLine = 37057;
 
-// The character and its clips.
-constexpr uint32_t kCharacter = 0x1004C1;
+// The character's clips.
 constexpr uint32_t kLineClip = 0x22602;
 constexpr uint32_t kLastClip = 0x22603;
 constexpr uint32_t kForwardClip = 0x22604;
@@ -39,11 +34,9 @@ constexpr uint32_t kRevealedPicture = 0x109D1;
 constexpr uint32_t kTakenPicture = 0x109D2;
 constexpr uint32_t kHum = 0xD0441;
 
-// The character's seventeen clips, in the order the group takes them, then
-// the room's other objects.
-constexpr uint32_t kCharacterClips[] = {0x22602, 0x22603, 0x22604, 0x22613, 0x22605, 0x22606,
-                                        0x22607, 0x22608, 0x2260A, 0x2260B, 0x2260C, 0x2260E,
-                                        0x2260F, 0x22610, 0x22611, 0x22612, 0x2260D};
+// The character, then the room's objects: its clips first.
+constexpr steps::CharacterRow kCharacters[] = {
+    {kCharacter, kCharacterClips, kListenClip, POINT{191, 93}}};
 constexpr steps::ObjectRow kObjects[] = {
     {0x22602, 0x82602}, {0x22603, 0x82603}, {0x22604, 0x82604}, {0x22613, 0x82604},
     {0x22605, 0x82605}, {0x22606, 0x82606}, {0x22607, 0x82607}, {0x22608, 0x82608},
@@ -67,12 +60,10 @@ constexpr steps::PositionRow kPositions[] = {
 
 constexpr steps::LayerRow kLayers[] = {{0x22604, 33000}, {0x22613, 33000}, {0x109D1, 10}};
 
-// Every object but the ambient clip starts hidden.
-void HideAll(CScene& scene) {
-  for (const steps::ObjectRow& row : kObjects) {
-    if (row.id != kAmbientClip) steps::Show(scene, row.id, 0);
-  }
-}
+// Every object but the ambient clip, in the order they are made.
+constexpr uint32_t kHiddenAtEnter[] = {
+    0x22602, 0x22603, 0x22604, 0x22613, 0x22605, 0x22606, 0x22607, 0x22608, 0x2260A, 0x2260B,
+    0x2260C, 0x2260E, 0x2260F, 0x22610, 0x22611, 0x22612, 0x2260D, 0x22614, 0x109D1, 0x109D2};
 
 // Before the first line the character plays its clip, the hero turning
 // toward it on the way.
@@ -92,10 +83,7 @@ void StepForward(CRoom10006& room, uint32_t, int) {
   steps::Swap(scene, kForwardClip, kListenClip, steps::kForced);
   steps::PlayClipAndWait(room, kForwardClip, 1);
   steps::Swap(scene, kBackwardClip, kForwardClip, steps::kForced);
-  if (CAnimSprite* clip = steps::FindClip(scene, kBackwardClip)) {
-    steps::ApplyPlayback(*clip, {.repeat = 1, .direction = 1});
-  }
-  steps::PlayClipAndWait(room, kBackwardClip);
+  steps::PlayClipAndWait(room, kBackwardClip, {.repeat = 1, .direction = 1});
   steps::Swap(scene, kListenClip, kBackwardClip, steps::kForced);
 }
 
@@ -107,9 +95,9 @@ void TakeLeave(CRoom10006& room, uint32_t, int) {
   steps::Show(scene, kCharacter, 0, steps::kForced);
 }
 
-constexpr steps::LineHook<CRoom10006> kBeforeLines[] = {
+constexpr steps::LineHook<CRoom10006> kLineActions[] = {
     {37057, 37057, steps::kAnyLine, &OpenTalk}, {37087, 37087, steps::kAnyLine, &StepForward}};
-constexpr steps::LineHook<CRoom10006> kAfterLines[] = {{37091, 37091, steps::kAnyLine, &TakeLeave}};
+constexpr steps::LineHook<CRoom10006> kLinesDone[] = {{37091, 37091, steps::kAnyLine, &TakeLeave}};
 
 }  // namespace
 
@@ -127,9 +115,7 @@ int CRoom10006::Enter() {
   steps::AddObjects(scene, kObjects);
   steps::AddSound(scene, kHum, 0x800441, 0);
   steps::UseWalkMap(scene, 0x6002D, 0x800002D);
-  if (CSpriteGroup* character = steps::AddGroup(scene, kCharacter, kCharacterClips)) {
-    character->SetListenClip(kListenClip);
-  }
+  steps::AddCharacters(scene, kCharacters);
   steps::SetMouthClips(scene, kMouths);
   for (uint32_t id : {kCharacter, kAmbientClip}) {
     if (CSprite* sprite = steps::FindSprite(scene, id)) sprite->SetPriorityOn(1);
@@ -140,12 +126,11 @@ int CRoom10006::Enter() {
   steps::SetBands(scene, kBands);
   steps::SetPositions(scene, kPositions);
   steps::SetLayers(scene, kLayers);
-  HideAll(scene);
+  steps::ShowAll(scene, kHiddenAtEnter, 0);
   if (CAnimSprite* clip = steps::FindClip(scene, kAmbientClip)) clip->SetFps(8);
   steps::PlayClip(scene, kAmbientClip);
   steps::StartMusic(scene, kTrack, 38, 128027);
   steps::PlaySound(scene, kHum);
-  if (CSprite* character = steps::FindSprite(scene, kCharacter)) character->SetTalkPoint(191, 93);
   return CRoom::Enter();
 }
 
@@ -206,11 +191,11 @@ int CRoom10006::OnEventSync(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t
 }
 
 int CRoom10006::OnLineAction(int lineIndex, uint32_t textId, int) {
-  steps::RunLineHooks<CRoom10006>(*this, room10006::kBeforeLines, lineIndex, textId);
+  steps::RunLineHooks(*this, room10006::kLineActions, lineIndex, textId);
   return 1;
 }
 
 int CRoom10006::OnLineDone(int lineIndex, uint32_t textId, int) {
-  steps::RunLineHooks<CRoom10006>(*this, room10006::kAfterLines, lineIndex, textId);
+  steps::RunLineHooks(*this, room10006::kLinesDone, lineIndex, textId);
   return 1;
 }

@@ -17,10 +17,6 @@ namespace maptest {
 using Lines = std::vector<std::string>;
 
 constexpr uint32_t kMap = 0x10001;
-constexpr uint32_t kCameFromMap = 0x10002;
-constexpr uint32_t kJourneyDue = 0xE000F;
-constexpr uint32_t kSideFirst = 0x110003;
-constexpr uint32_t kSideSecond = 0x110004;
 
 class MapRoomTest : public RoomKit {
  protected:
@@ -55,8 +51,8 @@ TEST_F(MapRoomTest, DefineDeclaresTheThirtyStoryFlagsCountedInDecimalDigits) {
   EXPECT_FALSE(m_state.HasVar(0xE0000031));
   EXPECT_TRUE(m_state.HasVar(0x10001));
   EXPECT_EQ(Var(0x10001), 0);
-  EXPECT_TRUE(m_state.HasVar(kCameFromMap));
-  EXPECT_EQ(Var(kCameFromMap), 0);
+  EXPECT_TRUE(m_state.HasVar(kCameFrom10001));
+  EXPECT_EQ(Var(kCameFrom10001), 0);
 }
 
 // Where the hero stands coming back from each place; room 0x80001's side
@@ -74,33 +70,33 @@ TEST_F(MapRoomTest, StartPlacesTheHeroAtThePlaceHeComesFrom) {
        {{0x140001, 1}},
        {118, 61},
        270,
-       {{0x140001, 0}, {kSideFirst, 1}, {kSideSecond, 0}}},
+       {{0x140001, 0}, {kMapSide80001First, 1}, {kMapSide80001Second, 0}}},
       {"0x10005",
        {{0x50003, 1}},
        {60, 174},
        270,
-       {{0x50003, 0}, {kSideFirst, 0}, {kSideSecond, 1}}},
+       {{0x50003, 0}, {kMapSide80001First, 0}, {kMapSide80001Second, 1}}},
       {"0x20001", {{0x60006, 1}}, {158, 111}, 90, {{0x60006, 0}}},
       {"0x20008", {{0xD0004, 1}}, {154, 126}, 90, {{0xD0004, 0}}},
       {"0x40001", {{0x100007, 1}}, {57, 87}, 0, {{0x100007, 0}}},
       {"0x200001", {{0x160001, 1}, {0x160003, 1}}, {100, 180}, 45, {{0x160001, 0}, {0x160003, 0}}},
       {"0x80001 on its first side",
-       {{0x110002, 1}, {kSideFirst, 1}},
+       {{0x110002, 1}, {kMapSide80001First, 1}},
        {149, 65},
        225,
-       {{0x110002, 0}, {kSideFirst, 1}, {kSideSecond, 0}}},
+       {{0x110002, 0}, {kMapSide80001First, 1}, {kMapSide80001Second, 0}}},
       {"0x80001 on its second side",
-       {{0x110002, 1}, {kSideSecond, 1}},
+       {{0x110002, 1}, {kMapSide80001Second, 1}},
        {117, 82},
        0,
-       {{0x110002, 0}, {kSideFirst, 0}, {kSideSecond, 1}}},
+       {{0x110002, 0}, {kMapSide80001First, 0}, {kMapSide80001Second, 1}}},
       {"two flags: the later wins", {{0x140001, 1}, {0x100007, 1}}, {57, 87}, 0, {{0x140001, 0}}},
   };
   for (const Case& c : cases) {
     RunRoomScenario({.name = c.name, .room = kMap, .vars = c.vars, .inputs = {Wait(30)}});
     ExpectHeroAt(c.at, c.facing);
     EXPECT_TRUE(Hero().visible);
-    EXPECT_EQ(Var(kCameFromMap), 1);
+    EXPECT_EQ(Var(kCameFrom10001), 1);
     for (const auto& [id, value] : c.after) EXPECT_EQ(Var(id), value) << std::hex << id;
   }
 }
@@ -162,23 +158,23 @@ TEST_F(MapRoomTest, ThePlacesLeadToTheirRooms) {
   const Case cases[] = {
       {"0x10005", {}, {Input::kTap, 20, 100}, 0x10005, {60, 174}},
       {"0x80001, first side",
-       {{0x110002, 1}, {kSideFirst, 1}},
+       {{0x110002, 1}, {kMapSide80001First, 1}},
        {Input::kTap, 140, 72},
        0x80001,
        {152, 66},
-       {{kSideFirst, 1}, {kSideSecond, 0}}},
+       {{kMapSide80001First, 1}, {kMapSide80001Second, 0}}},
       {"0x80001, second side",
        {},
        {Input::kTap, 140, 72},
        0x80001,
        {117, 82},
-       {{kSideFirst, 0}, {kSideSecond, 1}}},
+       {{kMapSide80001First, 0}, {kMapSide80001Second, 1}}},
       {"0x80001 at once keeps the pair",
-       {{0x110002, 1}, {kSideFirst, 1}, {kSideSecond, 1}},
+       {{0x110002, 1}, {kMapSide80001First, 1}, {kMapSide80001Second, 1}},
        {Input::kDoubleTap, 140, 72},
        0x80001,
        {},
-       {{kSideFirst, 1}, {kSideSecond, 1}}},
+       {{kMapSide80001First, 1}, {kMapSide80001Second, 1}}},
       {"0x20001", {}, {Input::kTap, 200, 100}, 0x20001, {158, 111}},
       {"0x20001 over 0x20008", {}, {Input::kTap, 200, 121}, 0x20001, {158, 111}},
       {"0x20008", {}, {Input::kTap, 200, 130}, 0x20008, {154, 126}},
@@ -312,9 +308,9 @@ TEST_F(MapRoomTest, ItemEventsTakeNoPlaceAndTheJourneyStillFollows) {
     }
     if (type == EVT_ITEM_USE) continue;
     Enter();
-    SetVar(kJourneyDue, 1);
+    SetVar(kRoom20009Journey, 1);
     Frame(type, 0xA0005, 0, 20, 100);
-    EXPECT_EQ(Var(kJourneyDue), 0) << type;
+    EXPECT_EQ(Var(kRoom20009Journey), 0) << type;
     EXPECT_TRUE(Object(0x22506).visible) << type;
     EXPECT_FALSE(Hero().visible) << type;
     ASSERT_TRUE(RunUntil([this] { return CurrentRoom() == 0x400001u; }, 60)) << type;
@@ -334,7 +330,7 @@ TEST_F(MapRoomTest, TheEventThatLeavesGoesNoFurther) {
       {"0x10005", {}, {20, 100}, 0x10005},
       {"0x20001", {}, {200, 100}, 0x20001},
       {"0x20008", {}, {200, 130}, 0x20008},
-      {"0x80001, first side", {{kSideFirst, 1}}, {140, 72}, 0x80001},
+      {"0x80001, first side", {{kMapSide80001First, 1}}, {140, 72}, 0x80001},
       {"0x80001, second side", {}, {140, 72}, 0x80001},
       {"0x100001", {{0x15000D, 1}, {0x110001, 1}}, {77, 27}, 0x100001},
       {"0x40001", {}, {77, 72}, 0x40001},
@@ -350,7 +346,7 @@ TEST_F(MapRoomTest, TheEventThatLeavesGoesNoFurther) {
     EXPECT_TRUE(Journal("text-").empty());
   }
   // Nor the event that ends the journey.
-  Enter({{kJourneyDue, 1}});
+  Enter({{kRoom20009Journey, 1}});
   ASSERT_TRUE(RunUntil([this] { return Object(0x22506).visible; }, 5));
   SetVar(VarNewsReset, 1);
   journal.clear();
@@ -359,10 +355,10 @@ TEST_F(MapRoomTest, TheEventThatLeavesGoesNoFurther) {
 }
 
 TEST_F(MapRoomTest, TheJourneyCarriesTheHeroOffWithInputOff) {
-  Enter({{kJourneyDue, 1}});
+  Enter({{kRoom20009Journey, 1}});
   EXPECT_FALSE(Hero().visible);
   Frame();
-  EXPECT_EQ(Var(kJourneyDue), 0);
+  EXPECT_EQ(Var(kRoom20009Journey), 0);
   EXPECT_TRUE(Object(0x22506).visible);
   EXPECT_FALSE(Scene().IsInputEnabled());
   EXPECT_FALSE(Scene().IsCursorShown());
@@ -384,7 +380,7 @@ TEST_F(MapRoomTest, TheJourneyCarriesTheHeroOffWithInputOff) {
   // Falling due while the map is current, after its Start, the journey
   // hides the hero itself.
   ASSERT_TRUE(Hero().visible);
-  SetVar(kJourneyDue, 1);
+  SetVar(kRoom20009Journey, 1);
   Frame();
   EXPECT_TRUE(Object(0x22506).visible);
   EXPECT_FALSE(Hero().visible);
@@ -406,7 +402,7 @@ TEST_F(MapRoomTest, CaptionsAndCursorsFollowThePen) {
       {"0x10005", {}, {20, 100}, 39002, 10},
       {"0x20001", {}, {200, 100}, 39001, 6},
       {"both: the later caption and shape", {}, {200, 120}, 39001, 6, Point{200, 100}},
-      {"0x80001, first side", {{0x110002, 1}, {kSideFirst, 1}}, {140, 72}, 39004, 8},
+      {"0x80001, first side", {{0x110002, 1}, {kMapSide80001First, 1}}, {140, 72}, 39004, 8},
       {"0x80001, second side", {}, {140, 72}, 39004, 4},
       {"north open", {{0x15000D, 1}, {0x110001, 1}}, {77, 27}, 39006, 10},
       {"north without the walk map", {{0x15000D, 1}}, {77, 27}, 39006, 1},

@@ -5,6 +5,8 @@
 #include <set>
 
 #include "objects/Actor.h"
+#include "rooms/SharedVars.h"
+#include "rooms/area1_map/Room10002Page.h"
 #include "rooms/opening/StartRoom.h"
 #include "tests/kit/RoomKit.h"
 #include "tests/rooms/ExitEdges.h"
@@ -18,14 +20,14 @@ namespace room10002test {
 
 using Lines = std::vector<std::string>;
 
+using room10002::kCoverSpot;
+using room10002::kDoorClosed;
+using room10002::kDoorOpenClip;
+using room10002::kReceptacle;
+using room10002::kSlotSpot;
+
 constexpr uint32_t kRoom = 0x10002;
 constexpr uint32_t kDoorRoom = 0x10003;
-constexpr uint32_t kDoorOpen = 0x20001;
-constexpr uint32_t kDoorClosedClip = 0x20207;
-constexpr uint32_t kDoorOpenClip = 0x2020E;
-constexpr uint32_t kReceptacle = 0xE0103;
-constexpr uint32_t kSlot = 0xE010D;
-constexpr uint32_t kCover = 0xE010C;
 
 class Room10002Test : public RoomKit {
  protected:
@@ -212,10 +214,10 @@ TEST_F(Room10002Test, StartRebuildsTheRoomFromItsVariables) {
   // eight).
   EXPECT_EQ(Object(0x2020E).frame, 10);
   EXPECT_EQ(Object(0x2020F).frame, 8);
-  EXPECT_TRUE(Scene().IsInteractive(kSlot));
-  EXPECT_TRUE(Scene().IsInteractive(kCover));
-  EXPECT_EQ(Object(kSlot).layer, 10);
-  EXPECT_EQ(Object(kCover).layer, 11);
+  EXPECT_TRUE(Scene().IsInteractive(kSlotSpot));
+  EXPECT_TRUE(Scene().IsInteractive(kCoverSpot));
+  EXPECT_EQ(Object(kSlotSpot).layer, 10);
+  EXPECT_EQ(Object(kCoverSpot).layer, 11);
   EXPECT_FALSE(Scene().IsInteractive(0xE010B));
 
   Enter();
@@ -225,8 +227,8 @@ TEST_F(Room10002Test, StartRebuildsTheRoomFromItsVariables) {
   for (uint32_t id : {0x2020Eu, 0x2020Fu, 0x10504u}) {
     EXPECT_FALSE(Shown(id)) << std::hex << id;
   }
-  EXPECT_EQ(Scene().FindObject(kSlot), nullptr);
-  EXPECT_EQ(Scene().FindObject(kCover), nullptr);
+  EXPECT_EQ(Scene().FindObject(kSlotSpot), nullptr);
+  EXPECT_EQ(Scene().FindObject(kCoverSpot), nullptr);
   EXPECT_TRUE(Scene().IsInteractive(0xE010B));
 }
 
@@ -238,7 +240,7 @@ TEST_F(Room10002Test, ThePairsOpenAndClose) {
     const char* name;
     uint32_t closed, open, var, openSound, closeSound;
   };
-  for (const Case& c : {Case{"door", kDoorClosedClip, kDoorOpenClip, kDoorOpen, 0xD0005, 0xD0006},
+  for (const Case& c : {Case{"door", kDoorClosed, kDoorOpenClip, kDoor10002Open, 0xD0005, 0xD0006},
                         Case{"left", 0x20206, 0x2020F, 0x20002, 0xD0003, 0xD0004}}) {
     SCOPED_TRACE(c.name);
     Enter();
@@ -324,18 +326,18 @@ TEST_F(Room10002Test, TheDoorExitTakesTheHeroOnlyWhileTheDoorIsOpen) {
     inputs.push_back(Wait(150));
     RunRoomScenario({.name = c.name,
                      .room = kRoom,
-                     .vars = {{kDoorOpen, c.door}},
+                     .vars = {{kDoor10002Open, c.door}},
                      .items = {0xA0005, 0xA0047},
                      .inputs = inputs},
                     c.room);
   }
   // A double tap changes rooms at once; a tap walks there first.
-  RunRoomScenario({.name = "double", .room = kRoom, .vars = {{kDoorOpen, 1}}});
+  RunRoomScenario({.name = "double", .room = kRoom, .vars = {{kDoor10002Open, 1}}});
   DoubleTap(240, 100);
   Frames(2);
   EXPECT_EQ(CurrentRoom(), kDoorRoom);
   // A tap elsewhere during the walk drops the exit.
-  RunRoomScenario({.name = "interrupted", .room = kRoom, .vars = {{kDoorOpen, 1}}});
+  RunRoomScenario({.name = "interrupted", .room = kRoom, .vars = {{kDoor10002Open, 1}}});
   Tap(240, 100);
   Frames(2);
   Tap(60, 200);
@@ -354,7 +356,7 @@ TEST_F(Room10002ExitTest, TheDoorsRectangleAndWalkPoint) {
                          .bottom = 106,
                          .walkPoint = {245, 125},
                          .target = kDoorRoom,
-                         .vars = {{kDoorOpen, 1}},
+                         .vars = {{kDoor10002Open, 1}},
                          .heroAt = Point{100, 180},
                          // The open door's clip takes a tap on the top row.
                          .topReached = false});
@@ -362,7 +364,7 @@ TEST_F(Room10002ExitTest, TheDoorsRectangleAndWalkPoint) {
 
 TEST_F(Room10002Test, TheExitCursorShowsOverTheOpenDoorOnly) {
   for (int32_t door : {0, 1}) {
-    Enter({{kDoorOpen, door}});
+    Enter({{kDoor10002Open, door}});
     Move(240, 100);
     EXPECT_EQ(CursorShape() == 5, door == 1) << door;
     Frame(EVT_ITEM_HOVER, 0xA0005, 0, 240, 100);
@@ -399,22 +401,22 @@ TEST_F(Room10002Test, TheReceptacleTakesFourItemsAndTradesAFifth) {
     ASSERT_TRUE(RunUntil([&] { return Var(flag) == 1; }, 200)) << std::hex << item;
   };
   drop(0xA0005, kReceptacle, 0x20008);
-  ASSERT_NE(Scene().FindObject(kSlot), nullptr);
+  ASSERT_NE(Scene().FindObject(kSlotSpot), nullptr);
   EXPECT_EQ(Var(0x20010), 1);
   drop(0xA0047, kReceptacle, 0x20009);
-  drop(0xA0045, kSlot, 0x2000A);
+  drop(0xA0045, kSlotSpot, 0x2000A);
   DropItem(0xA0021, kReceptacle);
   Frames(60);
-  EXPECT_EQ(Scene().FindObject(kCover), nullptr);
-  drop(0xA0004, kSlot, 0x2000B);
+  EXPECT_EQ(Scene().FindObject(kCoverSpot), nullptr);
+  drop(0xA0004, kSlotSpot, 0x2000B);
   EXPECT_EQ(Var(0x2000C), 0) << "after a pause";
   ASSERT_TRUE(RunUntil([this] { return Var(0x2000C) == 1; }, 200));
-  EXPECT_NE(Scene().FindObject(kCover), nullptr);
-  EXPECT_TRUE(Scene().IsInteractive(kCover));
+  EXPECT_NE(Scene().FindObject(kCoverSpot), nullptr);
+  EXPECT_TRUE(Scene().IsInteractive(kCoverSpot));
   EXPECT_EQ(Journal("sound 0xd000a").size(), 2u);
   EXPECT_EQ(Journal("item-"),
             (Lines{"item- 0xa0005", "item- 0xa0047", "item- 0xa0045", "item- 0xa0004"}));
-  DropItem(0xA0021, kCover);
+  DropItem(0xA0021, kCoverSpot);
   ASSERT_TRUE(RunUntil([this] { return !Journal("item+ 0xa0003").empty(); }, 200));
   EXPECT_EQ(Journal("item-").back(), "item- 0xa0021");
   EXPECT_EQ(Items(), (std::vector<uint32_t>{0xA0002, 0xA0003}));
@@ -438,7 +440,7 @@ TEST_F(Room10002Test, AnItemAndItsTargetMatchInEitherOrder) {
     uint32_t item, target, flag;
   };
   for (const Case& c : {Case{0xA0005, kReceptacle, 0x20008}, Case{0xA0047, kReceptacle, 0x20009},
-                        Case{0xA0045, kSlot, 0x2000A}, Case{0xA0004, kSlot, 0x2000B}}) {
+                        Case{0xA0045, kSlotSpot, 0x2000A}, Case{0xA0004, kSlotSpot, 0x2000B}}) {
     SCOPED_TRACE(c.item);
     Enter({{0x20010, 1}});
     m_state.DefineItem(c.item, c.item - 0x60000);
@@ -451,7 +453,7 @@ TEST_F(Room10002Test, AnItemAndItsTargetMatchInEitherOrder) {
   Enter({{0x20008, 1}, {0x20009, 1}, {0x2000A, 1}, {0x2000B, 1}, {0x2000C, 1}});
   m_state.DefineItem(0xA0021, 0x40021);
   Scene().AddItem(0xA0021);
-  Frame(EVT_ITEM_USE, static_cast<int32_t>(kCover), 0xA0021);
+  Frame(EVT_ITEM_USE, static_cast<int32_t>(kCoverSpot), 0xA0021);
   Frames(5);
   EXPECT_EQ(Items(), std::vector<uint32_t>{0xA0003});
 }
@@ -460,7 +462,7 @@ TEST_F(Room10002Test, TheTradeNeedsTheReceptacleToHaveRun) {
   Enter({{0x20008, 1}, {0x20009, 1}, {0x2000A, 1}, {0x2000B, 1}, {0x2000C, 1}});
   Scene().AddItem(0xA0021);
   SetVar(0x2000B, 0);
-  DropItem(0xA0021, kCover);
+  DropItem(0xA0021, kCoverSpot);
   Frames(100);
   EXPECT_TRUE(Journal("item+ 0xa0003").empty());
 }
@@ -551,11 +553,11 @@ TEST_F(Room10002Test, EachScriptMakesItsGesturesTowardItsObject) {
        {{ACTOR_DO_GESTURE_5, 180}}},
       {"the door opened", {}, {{Input::kVerb, EVT_USE, 0x20207}}, {{ACTOR_DO_GESTURE_4, 270}}},
       {"the door closed",
-       {{kDoorOpen, 1}},
+       {{kDoor10002Open, 1}},
        {{Input::kVerb, EVT_USE, 0x2020E}},
        {{ACTOR_DO_GESTURE_4, 90}}},
       {"the open door opened again",
-       {{kDoorOpen, 1}},
+       {{kDoor10002Open, 1}},
        {{Input::kVerb, EVT_USE, 0x20207}},
        {{ACTOR_DO_GESTURE_4, 270}}},
       {"the receptacle used", {}, {{Input::kVerb, EVT_USE, kReceptacle}}, once},

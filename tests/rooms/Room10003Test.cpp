@@ -10,6 +10,8 @@
 #include "objects/AnimSprite.h"
 #include "objects/SpriteGroup.h"
 #include "objects/WalkMap.h"
+#include "rooms/SharedVars.h"
+#include "rooms/area1_map/Room10003Page.h"
 #include "tests/kit/RoomKit.h"
 #include "tests/rooms/RoomTables.h"
 #include "world/RoomManager.h"
@@ -18,26 +20,21 @@ namespace kit::room10003test {
 namespace {
 
 using Lines = std::vector<std::string>;
+
+using room10003::kArrivalSpot;
+using room10003::kDoorClosed;
+using room10003::kDoorOpen;
+using room10003::kFirstState;
+using room10003::kGroup;
+using room10003::kPictureInPlace;
+using room10003::kSpot;
+
 namespace t = kit::tables;
 
 constexpr uint32_t kRoom = 0x10003;
 constexpr uint32_t kDoorRoom = 0x10002;
 constexpr uint32_t kLeftRoom = 0x10004;
 constexpr uint32_t kGroupRoom = 0x10005;
-constexpr uint32_t kArrival = 0xB0008;
-constexpr uint32_t kDoorOpen = 0x20001;
-constexpr uint32_t kOwnFlag = 0x30006;
-constexpr uint32_t kFromDoorRoom = 0x2000D;
-constexpr uint32_t kFromLeftRoom = 0x40009;
-constexpr uint32_t kFromGroupRoom = 0x50003;
-constexpr uint32_t kFirstState = 0x30002;
-constexpr uint32_t kSecondState = 0x30003;
-constexpr uint32_t kPictureInPlace = 0x30005;
-constexpr uint32_t kDoorClosedClip = 0x20303;
-constexpr uint32_t kDoorOpenClip = 0x20312;
-constexpr uint32_t kGroup = 0x100021;
-constexpr uint32_t kSpot = 0xE0201;
-constexpr uint32_t kArrivalSpot = 0xE0204;
 // The left exit and the door exit, inside and just outside.
 constexpr Point kLeftExit{20, 100};
 constexpr Point kDoorExit{310, 130};
@@ -160,7 +157,7 @@ TEST_F(Room10003Test, EnterBuildsTheSceneAndLeaveReleasesIt) {
   EXPECT_TRUE(Sprite(0x20309)->m_bPriorityOn);
   EXPECT_EQ(Sprite(0x10523)->m_nOpacity, 70);
   // The closed door on its last frame, the ambient clips playing.
-  EXPECT_EQ(Object(kDoorClosedClip).frame, 10);
+  EXPECT_EQ(Object(kDoorClosed).frame, 10);
   for (uint32_t id : {0x20309u, 0x2030Eu}) {
     EXPECT_EQ(Clip(id)->GetPlayState(), PLAY_PLAYING) << std::hex << id;
   }
@@ -199,22 +196,22 @@ TEST_F(Room10003Test, StartPlacesTheHeroByTheRoomHeComesFrom) {
     bool music;
   };
   const Case cases[] = {
-      {"through the door", {{kFromDoorRoom, 1}}, {340, 194}, 315, 180, false},
+      {"through the door", {{kCameFrom10002, 1}}, {340, 194}, 315, 180, false},
       {"from the left room: the view stops at the edge",
-       {{kFromLeftRoom, 1}},
+       {{kCameFrom10004, 1}},
        {22, 153},
        315,
        0,
        false},
-      {"from the group's room", {{kFromGroupRoom, 1}}, {490, 192}, 90, 320, true},
+      {"from the group's room", {{kCameFrom10005, 1}}, {490, 192}, 90, 320, true},
       {"two at once: the later wins",
-       {{kFromDoorRoom, 1}, {kFromLeftRoom, 1}},
+       {{kCameFrom10002, 1}, {kCameFrom10004, 1}},
        {22, 153},
        315,
        0,
        false},
       {"no flag: where Enter put him", {}, {340, 194}, 0, 180, false},
-      {"the own flag still set, as after a load", {{kOwnFlag, 1}}, {340, 194}, 0, 180, true},
+      {"the own flag still set, as after a load", {{kCameFrom10003, 1}}, {340, 194}, 0, 180, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -224,7 +221,7 @@ TEST_F(Room10003Test, StartPlacesTheHeroByTheRoomHeComesFrom) {
          .vars = c.vars,
          .inputs = {Wait(20)},
          .expectVars = {
-             {kFromDoorRoom, 0}, {kFromLeftRoom, 0}, {kFromGroupRoom, 0}, {kOwnFlag, 1}}});
+             {kCameFrom10002, 0}, {kCameFrom10004, 0}, {kCameFrom10005, 0}, {kCameFrom10003, 1}}});
     // The hero stands on even points of the walk map.
     EXPECT_NEAR(Hero().pos.x, c.pos.x, 1);
     EXPECT_NEAR(Hero().pos.y, c.pos.y, 1);
@@ -240,7 +237,7 @@ TEST_F(Room10003Test, StartPlacesTheHeroByTheRoomHeComesFrom) {
 // A hero hidden by the room he comes from is seen again here.
 TEST_F(Room10003Test, AHiddenHeroIsShownOnArrival) {
   StartGame();
-  SetVar(kFromDoorRoom, 1);
+  SetVar(kCameFrom10002, 1);
   Scene().GetHero()->Show(0, 1);
   ChangeRoom(kRoom);
   EXPECT_TRUE(Hero().visible);
@@ -248,7 +245,7 @@ TEST_F(Room10003Test, AHiddenHeroIsShownOnArrival) {
 
 TEST_F(Room10003Test, ComingBackFromTheGroupsRoomGivesInputBack) {
   StartGame();
-  SetVar(kFromGroupRoom, 1);
+  SetVar(kCameFrom10005, 1);
   Scene().EnableInput(0, 1);
   Scene().ShowCursor(0, 1);
   Scene().GetHero()->Show(0, 1);
@@ -259,7 +256,7 @@ TEST_F(Room10003Test, ComingBackFromTheGroupsRoomGivesInputBack) {
 }
 
 TEST_F(Room10003Test, ALoadKeepsTheSavedPlaceAndRestartsTheMusic) {
-  Enter({{kFromDoorRoom, 1}});
+  Enter({{kCameFrom10002, 1}});
   Frames(2);
   EXPECT_TRUE(Journal("track").empty());
   LoadSavedGame(kRoom, {450, 200}, 90);
@@ -279,19 +276,19 @@ TEST_F(Room10003Test, StartRebuildsTheRoomFromItsVariables) {
   const Case cases[] = {
       {"nothing yet",
        {},
-       {kDoorClosedClip},
-       {kDoorOpenClip, 0x20301, 0x20302, 0x20304, 0x20305, 0x20307, 0x20308, 0x10521}},
-      {"door open", {{kDoorOpen, 1}}, {kDoorOpenClip}, {kDoorClosedClip}},
+       {kDoorClosed},
+       {kDoorOpen, 0x20301, 0x20302, 0x20304, 0x20305, 0x20307, 0x20308, 0x10521}},
+      {"door open", {{kDoor10002Open, 1}}, {kDoorOpen}, {kDoorClosed}},
       {"first state",
        {{kFirstState, 1}},
        {0x20305, 0x20308},
        {0x20307, 0x20301, 0x20302, 0x20304, 0x10522}},
       {"second state",
-       {{kSecondState, 1}},
+       {{kRoom10003SecondState, 1}},
        {0x20301, 0x20302},
        {0x20305, 0x20307, 0x20308, 0x20304, 0x10522}},
       {"both states: the first wins",
-       {{kFirstState, 1}, {kSecondState, 1}},
+       {{kFirstState, 1}, {kRoom10003SecondState, 1}},
        {0x20305, 0x20308},
        {0x20301, 0x20302}},
       {"picture in place", {{kPictureInPlace, 1}}, {0x10521, 0x20306}, {}},
@@ -302,11 +299,11 @@ TEST_F(Room10003Test, StartRebuildsTheRoomFromItsVariables) {
     for (uint32_t id : c.shown) EXPECT_TRUE(Shown(id)) << std::hex << id;
     for (uint32_t id : c.hidden) EXPECT_FALSE(Shown(id)) << std::hex << id;
   }
-  Enter({{kDoorOpen, 1}});
-  EXPECT_EQ(Object(kDoorOpenClip).frame, 1);
+  Enter({{kDoor10002Open, 1}});
+  EXPECT_EQ(Object(kDoorOpen).frame, 1);
   Enter({{kPictureInPlace, 1}});
   EXPECT_EQ(Clip(0x20306)->GetPlayState(), PLAY_PLAYING);
-  Enter({{kSecondState, 1}});
+  Enter({{kRoom10003SecondState, 1}});
   const t::WalkPoint second[] = {{kGroup, {498, 195}, 270}};
   t::ExpectWalkPoints(Scene(), second);
 }
@@ -314,11 +311,11 @@ TEST_F(Room10003Test, StartRebuildsTheRoomFromItsVariables) {
 TEST_F(Room10003Test, TheScriptedArrivalPlaysTheCutsceneAndReturnsToTheDoorRoom) {
   shadows = true;
   StartGame();
-  SetVar(kArrival, 1);
+  SetVar(kOpeningArrival, 1);
   ChangeRoom(kRoom);
   EXPECT_FALSE(Scene().IsInputEnabled());
   EXPECT_FALSE(Scene().IsCursorShown());
-  EXPECT_EQ(Object(kDoorClosedClip).layer, 33000) << "in front of the hero";
+  EXPECT_EQ(Object(kDoorClosed).layer, 33000) << "in front of the hero";
   EXPECT_EQ(Scene().GetWalkMap(), Scene().FindRoomObject(0x6002C));
   EXPECT_EQ(Scene().FindRoomObject(0x60002), nullptr);
   for (const auto& [band, top, bottom] : {std::tuple{1, 0, 181}, std::tuple{2, 103, 168}}) {
@@ -326,7 +323,7 @@ TEST_F(Room10003Test, TheScriptedArrivalPlaysTheCutsceneAndReturnsToTheDoorRoom)
     EXPECT_EQ(Scene().GetWalkMap()->GetBand(band).bottom, bottom) << band;
   }
   t::ExpectTappable(Scene(), std::vector<uint32_t>{kArrivalSpot},
-                    std::vector<uint32_t>{kGroup, kDoorClosedClip, kSpot, 0xE020F});
+                    std::vector<uint32_t>{kGroup, kDoorClosed, kSpot, 0xE020F});
   const t::WalkPoint spot[] = {{kArrivalSpot, {376, 152}, 270}};
   t::ExpectWalkPoints(Scene(), spot);
   EXPECT_NEAR(Hero().pos.y, 153, 1);
@@ -334,7 +331,7 @@ TEST_F(Room10003Test, TheScriptedArrivalPlaysTheCutsceneAndReturnsToTheDoorRoom)
   EXPECT_EQ(Scene().GetHero()->m_nWantedFacing, 270);
   // A tap on the left exit plays no part: the first event starts the scene.
   Tap(kLeftExit.x, kLeftExit.y);
-  EXPECT_EQ(Var(kArrival), 0);
+  EXPECT_EQ(Var(kOpeningArrival), 0);
   Point atCutscene{};
   int facingAtCutscene = 0;
   Point last{};
@@ -355,7 +352,7 @@ TEST_F(Room10003Test, TheScriptedArrivalPlaysTheCutsceneAndReturnsToTheDoorRoom)
   EXPECT_EQ(facingAtCutscene, 270) << "the gesture toward the spot";
   EXPECT_EQ(Journal("cutscene"), Lines{"cutscene 0x400002"});
   EXPECT_EQ(Journal("track"), Lines{"track 0xc0001 fade 0 loop 24018-151980 from loop"});
-  EXPECT_EQ(Var(kArrival), 0);
+  EXPECT_EQ(Var(kOpeningArrival), 0);
   EXPECT_EQ(Var(0x3000D), 0) << "read and cleared by the door room";
   // The door room puts the hero where the opening ends and hands over.
   Frames(20);
@@ -364,7 +361,7 @@ TEST_F(Room10003Test, TheScriptedArrivalPlaysTheCutsceneAndReturnsToTheDoorRoom)
   // A later entry is a normal one: the arrival's spot, tappable during the
   // arrival, is no longer (what can be tapped outlives the room).
   ChangeRoom(kRoom);
-  EXPECT_EQ(Object(kDoorClosedClip).layer, 10);
+  EXPECT_EQ(Object(kDoorClosed).layer, 10);
   EXPECT_TRUE(Scene().IsInputEnabled());
   t::ExpectTappable(Scene(), kTappable, kNotTappable);
 }
@@ -379,15 +376,16 @@ TEST_F(Room10003Test, TheArrivalModeAnswersNoTapExitOrDoor) {
                           {Input::kTap, 420, 200}};
   for (const Input& input : inputs) {
     SCOPED_TRACE(std::to_string(input.kind) + " at " + std::to_string(input.x));
-    RunRoomScenario({.name = "arrival", .room = kRoom, .vars = {{kArrival, 1}, {kDoorOpen, 1}}});
+    RunRoomScenario(
+        {.name = "arrival", .room = kRoom, .vars = {{kOpeningArrival, 1}, {kDoor10002Open, 1}}});
     Scene().EnableInput(1, 1);
     journal.clear();
     Apply(input);
-    EXPECT_EQ(Var(kArrival), 0) << "the scene starts on this event";
+    EXPECT_EQ(Var(kOpeningArrival), 0) << "the scene starts on this event";
     ASSERT_TRUE(RunUntil([this] { return CurrentRoom() != kRoom; }, 600));
     EXPECT_EQ(CurrentRoom(), kDoorRoom);
     EXPECT_EQ(Journal("cutscene"), Lines{"cutscene 0x400002"});
-    EXPECT_EQ(Var(kDoorOpen), 1);
+    EXPECT_EQ(Var(kDoor10002Open), 1);
   }
 }
 
@@ -442,16 +440,16 @@ TEST_F(Room10003Test, TheExitsTakeTheHeroAway) {
   for (const Case& c : cases) {
     RunRoomScenario({.name = c.name,
                      .room = kRoom,
-                     .vars = {{kDoorOpen, c.door}, {kFromDoorRoom, 1}},
+                     .vars = {{kDoor10002Open, c.door}, {kCameFrom10002, 1}},
                      .inputs = {c.input, Wait(250)}},
                     c.room);
   }
   // A double tap leaves at once; a tap walks to the walk point first.
-  Enter({{kFromDoorRoom, 1}});
+  Enter({{kCameFrom10002, 1}});
   DoubleTap(kLeftExit.x, kLeftExit.y);
   Frames(2);
   EXPECT_EQ(CurrentRoom(), kLeftRoom);
-  Enter({{kFromDoorRoom, 1}});
+  Enter({{kCameFrom10002, 1}});
   Tap(kLeftExit.x, kLeftExit.y);
   Point last{};
   ASSERT_TRUE(RunUntil(
@@ -463,7 +461,7 @@ TEST_F(Room10003Test, TheExitsTakeTheHeroAway) {
   EXPECT_NEAR(last.x, 22, 1);
   EXPECT_NEAR(last.y, 153, 1);
   // Another tap during the walk drops the exit.
-  Enter({{kFromDoorRoom, 1}});
+  Enter({{kCameFrom10002, 1}});
   Tap(kLeftExit.x, kLeftExit.y);
   Frames(2);
   Tap(340, 200);
@@ -481,7 +479,7 @@ TEST_F(Room10003Test, TheExitCursorShowsOverTheLeftEdgeAndTheOpenDoor) {
                         {kDoorExit, 1, true},   {kDoorExit, 0, false}, {{300, 90}, 1, true},
                         {{326, 130}, 1, false}, {{310, 173}, 1, false}};
   for (const Case& c : cases) {
-    Enter({{kDoorOpen, c.door}});
+    Enter({{kDoor10002Open, c.door}});
     Move(c.at.x, c.at.y);
     EXPECT_EQ(CursorShape() == 10, c.arrow) << c.at.x << "," << c.at.y << " door " << c.door;
   }
@@ -492,8 +490,8 @@ TEST_F(Room10003Test, TheExitCursorShowsOverTheLeftEdgeAndTheOpenDoor) {
 
 TEST_F(Room10003Test, TheDoorOpensAndCloses) {
   Enter();
-  const int last = Clip(kDoorClosedClip)->LastFrame();
-  const int first = Clip(kDoorClosedClip)->FirstFrame();
+  const int last = Clip(kDoorClosed)->LastFrame();
+  const int first = Clip(kDoorClosed)->FirstFrame();
   ASSERT_GT(last - first, 3);
   std::vector<int> frames;
   auto record = [&](uint32_t clip) {
@@ -501,11 +499,11 @@ TEST_F(Room10003Test, TheDoorOpensAndCloses) {
     const int frame = Object(clip).frame;
     if (frames.empty() || frames.back() != frame) frames.push_back(frame);
   };
-  Verb(EVT_USE, kDoorClosedClip);
+  Verb(EVT_USE, kDoorClosed);
   ASSERT_TRUE(RunUntil(
       [&] {
-        record(kDoorClosedClip);
-        return Shown(kDoorOpenClip);
+        record(kDoorClosed);
+        return Shown(kDoorOpen);
       },
       300));
   // The closed door stands on its last frame and plays backward to its
@@ -513,32 +511,32 @@ TEST_F(Room10003Test, TheDoorOpensAndCloses) {
   std::vector<int> backward;
   for (int frame = last; frame >= first; --frame) backward.push_back(frame);
   EXPECT_EQ(frames, backward) << "the closed door plays backward to open";
-  EXPECT_EQ(Object(kDoorOpenClip).frame, 1) << "the open door shows its first frame";
-  EXPECT_FALSE(Shown(kDoorClosedClip));
-  EXPECT_EQ(Var(kDoorOpen), 1);
-  EXPECT_EQ(Object(kDoorClosedClip).frame, 6);
+  EXPECT_EQ(Object(kDoorOpen).frame, 1) << "the open door shows its first frame";
+  EXPECT_FALSE(Shown(kDoorClosed));
+  EXPECT_EQ(Var(kDoor10002Open), 1);
+  EXPECT_EQ(Object(kDoorClosed).frame, 6);
   EXPECT_EQ(Journal("sound 0xd0024").size(), 1u);
-  Verb(EVT_USE, kDoorClosedClip);
+  Verb(EVT_USE, kDoorClosed);
   Frames(60);
-  EXPECT_TRUE(Shown(kDoorOpenClip)) << "already open: only the gesture";
+  EXPECT_TRUE(Shown(kDoorOpen)) << "already open: only the gesture";
   frames.clear();
-  Verb(EVT_USE, kDoorOpenClip);
+  Verb(EVT_USE, kDoorOpen);
   ASSERT_TRUE(RunUntil(
       [&] {
-        record(kDoorOpenClip);
-        return Shown(kDoorClosedClip);
+        record(kDoorOpen);
+        return Shown(kDoorClosed);
       },
       300));
   // The open door plays forward to close.
   std::vector<int> forward;
   for (int frame = first; frame <= last; ++frame) forward.push_back(frame);
   EXPECT_EQ(frames, forward);
-  EXPECT_EQ(Var(kDoorOpen), 0);
-  EXPECT_EQ(Object(kDoorOpenClip).frame, 1);
+  EXPECT_EQ(Var(kDoor10002Open), 0);
+  EXPECT_EQ(Object(kDoorOpen).frame, 1);
   EXPECT_EQ(Journal("sound 0xd0025").size(), 1u);
-  Verb(EVT_USE, kDoorOpenClip);
+  Verb(EVT_USE, kDoorOpen);
   Frames(60);
-  EXPECT_EQ(Var(kDoorOpen), 0);
+  EXPECT_EQ(Var(kDoor10002Open), 0);
   EXPECT_EQ(Journal("sound 0xd0024").size(), 1u) << "already shut: only the gesture";
 }
 
@@ -578,11 +576,11 @@ TEST_F(Room10003Test, AfterText3081TheHeroLeavesWithTheGroup) {
        {525, 197},
        {{kFirstState, 0}, {0x30007, 1}, {0x3000E, 0}}},
       {"second state",
-       {{kSecondState, 1}},
+       {{kRoom10003SecondState, 1}},
        0x20302,
        0x2030A,
        {340, 194},
-       {{kSecondState, 0}, {0x30007, 0}, {0x3000F, 0}}},
+       {{kRoom10003SecondState, 0}, {0x30007, 0}, {0x3000F, 0}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -616,6 +614,36 @@ TEST_F(Room10003Test, AfterText3081TheHeroLeavesWithTheGroup) {
   Hook(false, 3081, 0, 60);
   EXPECT_EQ(CurrentRoom(), kRoom) << "no group there: nothing happens";
   EXPECT_TRUE(Scene().IsInputEnabled());
+}
+
+// A departure still due when the room starts (a game saved between text
+// 3081 and the departure, loaded) takes input away itself while the hero
+// leaves inside the departure's clip.
+TEST_F(Room10003Test, ADepartureDueAtStartTakesInputAwayWhileTheHeroLeaves) {
+  struct Case {
+    const char* name;
+    VarValues vars;
+    uint32_t departure;
+  };
+  const Case cases[] = {
+      {"first state", {{kFirstState, 1}, {room10003::kDepartFirst, 1}}, 0x2030B},
+      {"second state", {{kRoom10003SecondState, 1}, {room10003::kDepartSecond, 1}}, 0x2030A},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EnterRoomWith(kRoom, c.vars);
+    bool departureSeen = false;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+          if (CurrentRoom() == kRoom && Shown(c.departure)) {
+            departureSeen = true;
+            EXPECT_FALSE(Scene().IsInputEnabled());
+          }
+          return CurrentRoom() == kGroupRoom;
+        },
+        600));
+    EXPECT_TRUE(departureSeen);
+  }
 }
 
 TEST_F(Room10003Test, Text3103PlaysTheSceneAndPutsTheGroupInItsFirstState) {
@@ -731,7 +759,7 @@ TEST_F(Room10003Test, HooksPauseAroundTheirLines) {
     EXPECT_EQ(frames, (c.ms + 39) / 40 + 1) << c.text << (c.before ? " before" : " after");
   }
   for (uint32_t text : {3091u, 3101u}) {
-    Enter({{kFromDoorRoom, 1}});
+    Enter({{kCameFrom10002, 1}});
     Hook(true, text, 0, 40);
     EXPECT_EQ(Hero().facing, 180) << text;
   }

@@ -10,6 +10,8 @@
 #include "objects/AnimSprite.h"
 #include "objects/SpriteGroup.h"
 #include "objects/WalkMap.h"
+#include "rooms/SharedVars.h"
+#include "rooms/area1_map/Room10004Page.h"
 #include "tests/kit/RoomKit.h"
 #include "tests/rooms/RoomTables.h"
 #include "world/Room.h"
@@ -19,24 +21,24 @@ namespace kit::room10004test {
 namespace {
 
 using Lines = std::vector<std::string>;
+
+using room10004::kDepartureDue;
+using room10004::kFigure;
+using room10004::kFigureStopped;
+using room10004::kIdleFirst;
+using room10004::kIdleSecond;
+using room10004::kIdleThird;
+using room10004::kPoseFirst;
+using room10004::kPoseHeld;
+using room10004::kPoseLast;
+using room10004::kPoseMiddle;
+using room10004::kPoseShadow;
+using room10004::kPoseSpot;
+
 namespace t = kit::tables;
 
 constexpr uint32_t kRoom = 0x10004;
 constexpr uint32_t kBackRoom = 0x10003;
-constexpr uint32_t kFromBackRoom = 0x30006;
-constexpr uint32_t kOwnFlag = 0x40009;
-constexpr uint32_t kStopped = 0x40008;
-constexpr uint32_t kPoseHeld = 0x4000A;
-constexpr uint32_t kDeparture = 0x4000B;
-constexpr uint32_t kFigure = 0x100041;
-constexpr uint32_t kIdleFirst = 0x20401;
-constexpr uint32_t kIdleSecond = 0x20402;
-constexpr uint32_t kIdleThird = 0x2040B;
-constexpr uint32_t kPoseFirst = 0x2040C;
-constexpr uint32_t kPoseMiddle = 0x2040D;
-constexpr uint32_t kPoseLast = 0x2040F;
-constexpr uint32_t kShadow = 0x10548;
-constexpr uint32_t kPoseSpot = 0xE0301;
 constexpr Point kExit{310, 150};
 
 class Room10004Test : public RoomKit {
@@ -45,7 +47,7 @@ class Room10004Test : public RoomKit {
     RoomKit::SetUp();
     quiet = {"room 0x10004"};
   }
-  void Enter(const VarValues& vars = {{kFromBackRoom, 1}}) {
+  void Enter(const VarValues& vars = {{kCameFrom10003, 1}}) {
     RunRoomScenario({.name = "enter", .room = kRoom, .vars = vars});
   }
   bool Shown(uint32_t id) const { return Object(id).visible; }
@@ -154,7 +156,7 @@ TEST_F(Room10004Test, EnterBuildsTheSceneAndLeaveReleasesIt) {
   }
   for (uint32_t id = 0x20402; id <= 0x2040D; ++id) EXPECT_FALSE(Shown(id)) << std::hex << id;
   EXPECT_FALSE(Shown(kPoseLast));
-  EXPECT_FALSE(Shown(kShadow));
+  EXPECT_FALSE(Shown(kPoseShadow));
   auto* figure = dynamic_cast<CSpriteGroup*>(Scene().FindObject(kFigure));
   ASSERT_NE(figure, nullptr);
   EXPECT_EQ(figure->m_nLinkFlags, 1u);
@@ -164,7 +166,7 @@ TEST_F(Room10004Test, EnterBuildsTheSceneAndLeaveReleasesIt) {
   }
   EXPECT_EQ(figure->GetListenClip(), 0u);
   EXPECT_TRUE(Sprite(0x2040E)->m_bPriorityOn);
-  EXPECT_EQ(Sprite(kShadow)->m_nOpacity, 75);
+  EXPECT_EQ(Sprite(kPoseShadow)->m_nOpacity, 75);
   EXPECT_EQ(Clip(kIdleFirst)->m_nRepeat, 1u);
   EXPECT_EQ(Clip(kIdleFirst)->GetPlayState(), PLAY_PLAYING);
   EXPECT_EQ(Clip(0x2040E)->GetPlayState(), PLAY_PLAYING);
@@ -184,9 +186,9 @@ TEST_F(Room10004Test, EnterBuildsTheSceneAndLeaveReleasesIt) {
 TEST_F(Room10004Test, StartPlacesTheHeroAndRebuildsThePictures) {
   RunRoomScenario({.name = "from 0x10003",
                    .room = kRoom,
-                   .vars = {{kFromBackRoom, 1}},
+                   .vars = {{kCameFrom10003, 1}},
                    .inputs = {Wait(20)},
-                   .expectVars = {{kFromBackRoom, 0}, {kOwnFlag, 1}},
+                   .expectVars = {{kCameFrom10003, 0}, {kCameFrom10004, 1}},
                    .expectHeroPos = Point{304, 180},
                    .expectFacing = 45,
                    .expectHeroVisible = true});
@@ -216,7 +218,7 @@ TEST_F(Room10004Test, StartPlacesTheHeroAndRebuildsThePictures) {
 // A hero hidden by the room he comes from is seen again here.
 TEST_F(Room10004Test, AHiddenHeroIsShownOnArrival) {
   StartGame();
-  SetVar(kFromBackRoom, 1);
+  SetVar(kCameFrom10003, 1);
   Scene().GetHero()->Show(0, 1);
   ChangeRoom(kRoom);
   EXPECT_TRUE(Hero().visible);
@@ -248,7 +250,7 @@ TEST_F(Room10004Test, UsingAPictureTakesItsItem) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.item);
     VarValues vars = c.vars;
-    vars.emplace_back(kFromBackRoom, 1);
+    vars.emplace_back(kCameFrom10003, 1);
     RunRoomScenario({.name = c.item,
                      .room = kRoom,
                      .vars = vars,
@@ -286,7 +288,7 @@ TEST_F(Room10004Test, TheIdleCycleRunsWhileTheFigureIsNotStopped) {
   EXPECT_NE(std::search(seen.begin(), seen.end(), round.begin(), round.end()), seen.end());
   EXPECT_EQ(Clip(kIdleThird)->m_nDirection, 1) << "played backward";
   // Stopped: the first clip stays once it has played.
-  Enter({{kFromBackRoom, 1}, {kStopped, 1}});
+  Enter({{kCameFrom10003, 1}, {kFigureStopped, 1}});
   Frames(100);
   EXPECT_TRUE(Shown(kIdleFirst));
   EXPECT_FALSE(Shown(kIdleSecond));
@@ -363,19 +365,19 @@ TEST_F(Room10004Test, TheExitLeavesForRoom10003UnlessTheFigureIsStopped) {
     inputs.push_back(Wait(250));
     RunRoomScenario({.name = c.name,
                      .room = kRoom,
-                     .vars = {{kFromBackRoom, 1}, {kStopped, c.stopped}},
+                     .vars = {{kCameFrom10003, 1}, {kFigureStopped, c.stopped}},
                      .items = {0xA0041, 0xA0042},
                      .inputs = inputs},
                     c.room);
     EXPECT_EQ(!Journal("line 4096").empty(), c.refused) << c.name;
   }
   // Refused after the walk on a tap, at once on a double tap.
-  Enter({{kFromBackRoom, 1}, {kStopped, 1}});
+  Enter({{kCameFrom10003, 1}, {kFigureStopped, 1}});
   Frames(20);
   DoubleTap(kExit.x, kExit.y);
   ASSERT_TRUE(RunUntil([this] { return !Journal("line 4096").empty(); }, 20));
   EXPECT_NEAR(Hero().pos.x, 304, 1) << "no walk";
-  Enter({{kStopped, 1}});
+  Enter({{kFigureStopped, 1}});
   Tap(kExit.x, kExit.y);
   ASSERT_TRUE(RunUntil([this] { return !Journal("line 4096").empty(); }, 300));
   EXPECT_NEAR(Hero().pos.x, 304, 1);
@@ -391,7 +393,7 @@ TEST_F(Room10004Test, TheExitLeavesForRoom10003UnlessTheFigureIsStopped) {
 
 TEST_F(Room10004Test, TheExitCursorShowsAlsoWhileTheExitIsRefused) {
   for (int32_t stopped : {0, 1}) {
-    Enter({{kFromBackRoom, 1}, {kStopped, stopped}});
+    Enter({{kCameFrom10003, 1}, {kFigureStopped, stopped}});
     Move(kExit.x, kExit.y);
     EXPECT_EQ(CursorShape(), 4) << stopped;
     Move(300, 150);
@@ -405,14 +407,14 @@ TEST_F(Room10004Test, TheDepartureWaitsForTheConversationToLetTheHeroGo) {
   Enter();
   Lock(0, true);
   Hook(false, 4100, 0, 0);
-  ASSERT_TRUE(RunUntil([this] { return Var(kDeparture) == 1; }, 300));
+  ASSERT_TRUE(RunUntil([this] { return Var(kDepartureDue) == 1; }, 300));
   EXPECT_NEAR(Hero().pos.x, 304, 1);
   EXPECT_NEAR(Hero().pos.y, 180, 1);
   Frames(30);
   EXPECT_EQ(CurrentRoom(), kRoom);
   Lock(0, false);
   ASSERT_TRUE(RunUntil([this] { return CurrentRoom() == kBackRoom; }, 50));
-  EXPECT_EQ(Var(kDeparture), 0);
+  EXPECT_EQ(Var(kDepartureDue), 0);
   // Back in room 0x10003 at its left edge.
   EXPECT_NEAR(Hero().pos.x, 22, 1);
   // Line 4105 does the same.
@@ -438,8 +440,8 @@ TEST_F(Room10004Test, ThePoseSequenceStopsTheFigureForAWhile) {
       EXPECT_TRUE(Scene().IsInteractive(kPoseSpot));
       ASSERT_TRUE(RunUntil(
           [&] {
-            shadowSeen = shadowSeen || Shown(kShadow);
-            stopped = stopped || Var(kStopped) == 1;
+            shadowSeen = shadowSeen || Shown(kPoseShadow);
+            stopped = stopped || Var(kFigureStopped) == 1;
             heroHidden = heroHidden || !Hero().visible;
             return heroHidden && Hero().visible;
           },
@@ -447,10 +449,10 @@ TEST_F(Room10004Test, ThePoseSequenceStopsTheFigureForAWhile) {
       EXPECT_EQ(shadowSeen, withShadows);
       EXPECT_TRUE(stopped);
       Frame();
-      EXPECT_EQ(Var(kStopped), 0);
+      EXPECT_EQ(Var(kFigureStopped), 0);
       EXPECT_EQ(Var(kPoseHeld), 0);
       EXPECT_TRUE(Shown(kIdleFirst) || Shown(kIdleSecond)) << "the cycle runs again";
-      for (uint32_t id : {kPoseFirst, kPoseMiddle, kPoseLast, kShadow}) {
+      for (uint32_t id : {kPoseFirst, kPoseMiddle, kPoseLast, kPoseShadow}) {
         EXPECT_FALSE(Shown(id)) << std::hex << id;
       }
       EXPECT_EQ(Journal("sound 0xd0044").size(), 1u);
@@ -464,7 +466,7 @@ TEST_F(Room10004Test, Line4062LeavesTheHeroInThePoseAndLine4064BringsHimBack) {
   // The figure's first clip shows again as the cycle stops, during the
   // middle clip's second frame.
   EXPECT_EQ(order, (std::vector<uint32_t>{kIdleFirst, kPoseFirst, kPoseMiddle, kIdleFirst}));
-  EXPECT_EQ(Var(kStopped), 1);
+  EXPECT_EQ(Var(kFigureStopped), 1);
   EXPECT_FALSE(Hero().visible);
   EXPECT_FALSE(Scene().IsInteractive(kPoseSpot));
   EXPECT_EQ(Var(kPoseHeld), 1);
@@ -478,7 +480,7 @@ TEST_F(Room10004Test, Line4062LeavesTheHeroInThePoseAndLine4064BringsHimBack) {
   Frame();
   EXPECT_FALSE(Shown(kPoseMiddle));
   EXPECT_FALSE(Shown(kPoseLast));
-  EXPECT_EQ(Var(kStopped), 1) << "the exit stays refused";
+  EXPECT_EQ(Var(kFigureStopped), 1) << "the exit stays refused";
 }
 
 TEST_F(Room10004Test, LinesGiveAndTakeItems) {

@@ -6,6 +6,8 @@
 #include <set>
 
 #include "objects/Actor.h"
+#include "rooms/SharedVars.h"
+#include "rooms/area1_map/Room10005Page.h"
 #include "tests/kit/RoomKit.h"
 #include "tests/rooms/RoomTables.h"
 #include "world/RoomManager.h"
@@ -15,21 +17,15 @@ namespace room10005test {
 
 using Lines = std::vector<std::string>;
 
+using room10005::kArrivalRan;
+using room10005::kCurtain;
+using room10005::kDepartureDue;
+using room10005::kItemPicture;
+using room10005::kRevealClip;
+using room10005::kTakenPicture;
+
 constexpr uint32_t kRoom = 0x10005;
 constexpr uint32_t kMap = 0x10001;
-constexpr uint32_t kFromMap = 0x10002;
-constexpr uint32_t kFrom10003 = 0x30006;
-constexpr uint32_t kSequenceDue = 0x30007;
-constexpr uint32_t kRevealed = 0x50001;
-constexpr uint32_t kCameFrom = 0x50003;
-constexpr uint32_t kTaken = 0x50004;
-constexpr uint32_t kArrivalRan = 0x50005;
-constexpr uint32_t kSequenceRan = 0x50006;
-constexpr uint32_t kDepartureDue = 0x50007;
-constexpr uint32_t kRevealClip = 0x20503;
-constexpr uint32_t kItemPicture = 0x10562;
-constexpr uint32_t kTakenPicture = 0x10563;
-constexpr uint32_t kCurtain = 0x10565;
 
 class Room10005Test : public RoomKit {
  protected:
@@ -143,17 +139,17 @@ TEST_F(Room10005Test, StartPlacesTheHeroByTheRoomHeComesFrom) {
     bool input;
   };
   const Case cases[] = {
-      {"from the travel map", {{kFromMap, 1}}, {298, 199}, 90, true, true, false},
-      {"from 0x10003", {{kFrom10003, 1}}, {102, 190}, 315, true, true, true},
+      {"from the travel map", {{kCameFrom10001, 1}}, {298, 199}, 90, true, true, false},
+      {"from 0x10003", {{kCameFrom10003, 1}}, {102, 190}, 315, true, true, true},
       {"from 0x10003 into the sequence",
-       {{kFrom10003, 1}, {kSequenceDue, 1}},
+       {{kCameFrom10003, 1}, {kRoom10005SequenceDue, 1}},
        {124, 191},
        315,
        false,
        false,
        true},
       {"from 0x10003, an odd sequence flag",
-       {{kFrom10003, 1}, {kSequenceDue, 2}},
+       {{kCameFrom10003, 1}, {kRoom10005SequenceDue, 2}},
        {102, 190},
        315,
        false,
@@ -176,16 +172,16 @@ TEST_F(Room10005Test, StartPlacesTheHeroByTheRoomHeComesFrom) {
     // A hidden hero does not turn.
     if (c.visible) EXPECT_EQ(Hero().facing, c.facing);
     EXPECT_EQ(Journal("track 0xc000d fade 1").size(), c.music ? 1u : 0u);
-    EXPECT_EQ(Var(kCameFrom), 1);
-    EXPECT_EQ(Var(kFromMap), 0);
-    EXPECT_EQ(Var(kFrom10003), 0);
+    EXPECT_EQ(Var(kCameFrom10005), 1);
+    EXPECT_EQ(Var(kCameFrom10001), 0);
+    EXPECT_EQ(Var(kCameFrom10003), 0);
   }
 }
 
 // A hero hidden by the room he comes from is seen again here.
 TEST_F(Room10005Test, AHiddenHeroIsShownOnArrival) {
   StartGame();
-  SetVar(kFromMap, 1);
+  SetVar(kCameFrom10001, 1);
   Scene().GetHero()->Show(0, 1);
   ChangeRoom(kRoom);
   EXPECT_TRUE(Hero().visible);
@@ -214,10 +210,13 @@ TEST_F(Room10005Test, StartShowsTheObjectAndTheSceneByTheFlags) {
        {},
        {kRevealClip, 0x10561, 0x20501, 0x20502},
        {kItemPicture, kTakenPicture, 0x20504}},
-      {"revealed", {{kRevealed, 1}}, {kItemPicture}, {kRevealClip, kTakenPicture}},
-      {"taken", {{kRevealed, 1}, {kTaken, 1}}, {kTakenPicture}, {kRevealClip, kItemPicture}},
-      {"taken only", {{kTaken, 1}}, {kRevealClip}, {kItemPicture, kTakenPicture}},
-      {"sequence due", {{kSequenceDue, 1}}, {0x20504}, {0x10561, 0x20501, 0x20502}},
+      {"revealed", {{kRoom10005ItemRevealed, 1}}, {kItemPicture}, {kRevealClip, kTakenPicture}},
+      {"taken",
+       {{kRoom10005ItemRevealed, 1}, {kRoom10005ItemTaken, 1}},
+       {kTakenPicture},
+       {kRevealClip, kItemPicture}},
+      {"taken only", {{kRoom10005ItemTaken, 1}}, {kRevealClip}, {kItemPicture, kTakenPicture}},
+      {"sequence due", {{kRoom10005SequenceDue, 1}}, {0x20504}, {0x10561, 0x20501, 0x20502}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -262,21 +261,27 @@ TEST_F(Room10005Test, TheRightHandEdgeLeadsToTheMapBeforeTheSequence) {
        {},
        {{Input::kTap, 310, 150}, Wait(2), {Input::kTap, 150, 200}},
        kRoom},
-      {"after the sequence", {{kSequenceRan, 1}}, {{Input::kTap, 310, 150}}, 0x20006},
+      {"after the sequence", {{kRoom10005SequenceRan, 1}}, {{Input::kTap, 310, 150}}, 0x20006},
       {"after the sequence, double tap",
-       {{kSequenceRan, 1}},
+       {{kRoom10005SequenceRan, 1}},
        {{Input::kDoubleTap, 310, 150}},
        0x20006},
-      {"after the sequence, an item used on another", {{kSequenceRan, 1}}, usedThere, kRoom},
+      {"after the sequence, an item used on another",
+       {{kRoom10005SequenceRan, 1}},
+       usedThere,
+       kRoom},
       {"after the sequence, an item dropped on nothing",
-       {{kSequenceRan, 1}},
+       {{kRoom10005SequenceRan, 1}},
        {ItemAt(EVT_ITEM_CANCEL, 0xA0061, edge)},
        kRoom},
       {"after the sequence, an item dropped on nothing to act on",
-       {{kSequenceRan, 1}},
+       {{kRoom10005SequenceRan, 1}},
        {DropAt(0xA0061, edge)},
        0x20006},
-      {"after the sequence, below the edge", {{kSequenceRan, 1}}, {{Input::kTap, 310, 206}}, kRoom},
+      {"after the sequence, below the edge",
+       {{kRoom10005SequenceRan, 1}},
+       {{Input::kTap, 310, 206}},
+       kRoom},
   };
   for (const Case& c : cases) {
     std::vector<Input> inputs = c.inputs;
@@ -317,7 +322,7 @@ TEST_F(Room10005Test, TheMapExitWalksOnlyWhenTheHeroStandsOutsideTheEdge) {
 // After the sequence a tap on the edge stops the hero, shows the curtain
 // over the view with input off, and leaves for room 0x20006 3 s later.
 TEST_F(Room10005Test, AfterTheSequenceTheEdgeDrawsTheCurtainAndLeaves) {
-  RunRoomScenario({.name = "curtain", .room = kRoom, .vars = {{kSequenceRan, 1}}});
+  RunRoomScenario({.name = "curtain", .room = kRoom, .vars = {{kRoom10005SequenceRan, 1}}});
   Scene().SetCameraPos(0, 0);
   Tap(310, 150);
   Frames(2);
@@ -330,12 +335,12 @@ TEST_F(Room10005Test, AfterTheSequenceTheEdgeDrawsTheCurtainAndLeaves) {
   Frames(60);
   EXPECT_EQ(CurrentRoom(), kRoom);
   ASSERT_TRUE(RunUntil([this] { return CurrentRoom() == 0x20006u; }, 200));
-  EXPECT_EQ(Var(kSequenceRan), 1) << "room 0x20006 takes it";
+  EXPECT_EQ(Var(kRoom10005SequenceRan), 1) << "room 0x20006 takes it";
 }
 
 TEST_F(Room10005Test, TheExitCursorShowsOverTheEdgeWhicheverWayItLeads) {
   for (int32_t ran : {0, 1}) {
-    Enter({{kSequenceRan, ran}});
+    Enter({{kRoom10005SequenceRan, ran}});
     Move(310, 150);
     EXPECT_EQ(CursorShape(), 5) << ran;
     Move(200, 150);
@@ -352,7 +357,7 @@ TEST_F(Room10005Test, TheSequencePlaysItsCutsceneAndHandsTheRoomBack) {
   for (bool withShadows : {true, false}) {
     SCOPED_TRACE(withShadows);
     shadows = withShadows;
-    Enter({{kFrom10003, 1}, {kSequenceDue, 1}});
+    Enter({{kCameFrom10003, 1}, {kRoom10005SequenceDue, 1}});
     EXPECT_FALSE(Hero().visible);
     EXPECT_EQ(Journal("track 0xc000d fade 1").size(), 0u) << "the music waits for the sequence";
     Frame();
@@ -371,7 +376,7 @@ TEST_F(Room10005Test, TheSequencePlaysItsCutsceneAndHandsTheRoomBack) {
           if (!Journal("cutscene").empty() && Journal("track 0xc000d fade 1").empty()) {
             EXPECT_FALSE(Shown(0x10561)) << "the scene returns after the cutscene";
           }
-          return Var(kSequenceRan) == 1;
+          return Var(kRoom10005SequenceRan) == 1;
         },
         1500);
     EXPECT_EQ(shown, (std::vector<uint32_t>{0x20504, 0x2050D, 0x20507}));
@@ -382,7 +387,7 @@ TEST_F(Room10005Test, TheSequencePlaysItsCutsceneAndHandsTheRoomBack) {
     // The closing clip played through to its last frame.
     EXPECT_GT(lastClipFrames.size(), 2u);
     EXPECT_TRUE(lastClipFrames.count(Clip(0x20507)->LastFrame()));
-    EXPECT_EQ(Var(kSequenceDue), 0);
+    EXPECT_EQ(Var(kRoom10005SequenceDue), 0);
     EXPECT_EQ(Var(0xD0000014), 0);
     EXPECT_TRUE(Hero().visible);
     EXPECT_TRUE(Scene().IsInputEnabled());
@@ -404,18 +409,18 @@ TEST_F(Room10005Test, TheSequencePlaysItsCutsceneAndHandsTheRoomBack) {
 // again for the rest of its sequence.
 TEST_F(Room10005Test, InputStaysOffAfterTheSequencesCutscene) {
   cutsceneFrames = 0;
-  Enter({{kFrom10003, 1}, {kSequenceDue, 1}});
+  Enter({{kCameFrom10003, 1}, {kRoom10005SequenceDue, 1}});
   ASSERT_TRUE(RunUntil([this] { return InCutscene(); }, 400));
   EndCutscene();
   Scene().EnableInput(1, 1);
   Frames(5);
   EXPECT_FALSE(Scene().IsInputEnabled());
-  ASSERT_TRUE(RunUntil([this] { return Var(kSequenceRan) == 1; }, 400));
+  ASSERT_TRUE(RunUntil([this] { return Var(kRoom10005SequenceRan) == 1; }, 400));
   EXPECT_TRUE(Scene().IsInputEnabled());
 }
 
 TEST_F(Room10005Test, TheSequenceWaitsForTheFourteenthFrameBeforeItsSecondClip) {
-  Enter({{kFrom10003, 1}, {kSequenceDue, 1}});
+  Enter({{kCameFrom10003, 1}, {kRoom10005SequenceDue, 1}});
   ASSERT_TRUE(RunUntil([this] { return Shown(0x2050D); }, 200));
   EXPECT_GE(Object(0x20504).frame, 14);
   // The closing clip waits four seconds (100 frames) on the fixed-step
@@ -433,14 +438,14 @@ TEST_F(Room10005Test, TheObjectRevealsTheItemToTake) {
   ASSERT_TRUE(RunUntil([this] { return Shown(kItemPicture); }, 300));
   EXPECT_FALSE(Shown(kRevealClip));
   EXPECT_FALSE(Scene().IsInteractive(kRevealClip));
-  EXPECT_EQ(Var(kRevealed), 1);
+  EXPECT_EQ(Var(kRoom10005ItemRevealed), 1);
   EXPECT_EQ(Journal("sound 0xd0063").size(), 1u);
   // Only the use verb takes it.
   Verb(EVT_LOOK, kItemPicture);
   Frames(60);
-  EXPECT_EQ(Var(kTaken), 0);
+  EXPECT_EQ(Var(kRoom10005ItemTaken), 0);
   Verb(EVT_USE, kItemPicture);
-  ASSERT_TRUE(RunUntil([this] { return Var(kTaken) == 1; }, 300));
+  ASSERT_TRUE(RunUntil([this] { return Var(kRoom10005ItemTaken) == 1; }, 300));
   Frame();
   EXPECT_EQ(Items(), std::vector<uint32_t>{0xA0061});
   EXPECT_TRUE(Shown(kTakenPicture));
@@ -448,9 +453,9 @@ TEST_F(Room10005Test, TheObjectRevealsTheItemToTake) {
 }
 
 TEST_F(Room10005Test, WithTheItemTakenTheObjectOnlyPlays) {
-  Enter({{kTaken, 1}});
+  Enter({{kRoom10005ItemTaken, 1}});
   Verb(EVT_USE, kRevealClip);
-  ASSERT_TRUE(RunUntil([this] { return Var(kRevealed) == 1; }, 300));
+  ASSERT_TRUE(RunUntil([this] { return Var(kRoom10005ItemRevealed) == 1; }, 300));
   Frames(120);
   EXPECT_TRUE(Shown(kRevealClip));
   EXPECT_FALSE(Shown(kItemPicture));
@@ -465,7 +470,7 @@ TEST_F(Room10005Test, WithTheItemTakenTheObjectOnlyPlays) {
 // The first arrival from the travel map plays three clips in turn, the
 // second twice; later arrivals and arrivals from elsewhere play none.
 TEST_F(Room10005Test, TheFirstArrivalFromTheMapPlaysItsAnimation) {
-  Enter({{kFromMap, 1}});
+  Enter({{kCameFrom10001, 1}});
   EXPECT_TRUE(Shown(0x20508));
   EXPECT_FALSE(Clip(0x20508)->m_bFinished.load()) << "it plays";
   const std::vector<uint32_t> shown = ShownInTurn(
@@ -473,7 +478,7 @@ TEST_F(Room10005Test, TheFirstArrivalFromTheMapPlaysItsAnimation) {
   EXPECT_EQ(shown, (std::vector<uint32_t>{0x20508, 0x20509, 0x2050A}));
   for (uint32_t id : {0x20508u, 0x20509u, 0x2050Au}) EXPECT_FALSE(Shown(id)) << std::hex << id;
   for (const VarValues& vars :
-       {VarValues{{kFromMap, 1}, {kArrivalRan, 1}}, VarValues{{kFrom10003, 1}}}) {
+       {VarValues{{kCameFrom10001, 1}, {kArrivalRan, 1}}, VarValues{{kCameFrom10003, 1}}}) {
     Enter(vars);
     Frames(60);
     for (uint32_t id : {0x20508u, 0x20509u, 0x2050Au}) EXPECT_FALSE(Shown(id)) << std::hex << id;
@@ -482,7 +487,7 @@ TEST_F(Room10005Test, TheFirstArrivalFromTheMapPlaysItsAnimation) {
 }
 
 TEST_F(Room10005Test, TheSecondArrivalClipPlaysTwoPassesAtTwoFramesASecond) {
-  Enter({{kFromMap, 1}});
+  Enter({{kCameFrom10001, 1}});
   ASSERT_TRUE(RunUntil([this] { return Shown(0x20509); }, 300));
   // Ten frames twice at 2 a second: ten seconds.
   int frames = 0;

@@ -5,6 +5,7 @@
 #include "objects/Actor.h"
 #include "objects/SpriteGroup.h"
 #include "rooms/SharedVars.h"
+#include "rooms/area1_map/Room10006Page.h"
 #include "tests/kit/RoomKit.h"
 #include "tests/rooms/RoomTables.h"
 #include "world/RoomManager.h"
@@ -14,20 +15,13 @@ namespace room10006test {
 
 using Lines = std::vector<std::string>;
 
+using room10006::kCharacter;
+using room10006::kCharacterClips;
+using room10006::kTalkOver;
+using room10006::kTalkStarted;
+
 constexpr uint32_t kRoom = 0x10006;
 constexpr uint32_t kNext = 0x10002;
-constexpr uint32_t kCameFrom = 0x2A0001;
-constexpr uint32_t kTalkStarted = 0x2A0002;
-constexpr uint32_t kTalkOver = 0x2A0003;
-constexpr uint32_t kCharacter = 0x1004C1;
-constexpr uint32_t kNews = 0xD000000F;
-constexpr uint32_t kPhaseOne = 0xD0000005;
-constexpr uint32_t kPhaseD06 = 0xD0000006;
-
-// The character's clips.
-constexpr uint32_t kClips[] = {0x22602, 0x22603, 0x22604, 0x22613, 0x22605, 0x22606,
-                               0x22607, 0x22608, 0x2260A, 0x2260B, 0x2260C, 0x2260E,
-                               0x2260F, 0x22610, 0x22611, 0x22612, 0x2260D};
 
 class Room10006Test : public RoomKit {
  protected:
@@ -75,7 +69,7 @@ TEST_F(Room10006Test, EnterBuildsTheCharacterAndTheObject) {
                            {0x22601, {169, 193}}, {0x22614, {125, 125}}, {0x109D1, {125, 125}},
                            {0x109D2, {125, 125}}};
   tables::ExpectPositions(scene, at);
-  for (uint32_t id : kClips) {
+  for (uint32_t id : kCharacterClips) {
     if (id == 0x22602 || id == 0x22604 || id == 0x22613) continue;
     EXPECT_EQ(Object(id).pos, (Point{203, 97})) << std::hex << id;
   }
@@ -88,7 +82,7 @@ TEST_F(Room10006Test, EnterBuildsTheCharacterAndTheObject) {
   EXPECT_EQ(GroupListen(kCharacter), 0x2260Fu);
   auto* group = dynamic_cast<CSpriteGroup*>(scene.FindObject(kCharacter));
   ASSERT_NE(group, nullptr);
-  for (uint32_t id : kClips) {
+  for (uint32_t id : kCharacterClips) {
     EXPECT_NE(group->FindChild(id), nullptr) << std::hex << id;
     EXPECT_FALSE(Shown(id)) << std::hex << id;
   }
@@ -139,7 +133,7 @@ TEST_F(Room10006Test, StartShowsTheObjectAsRoom10005LeftItAndPlacesTheHero) {
     EXPECT_TRUE(Hero().visible);
     EXPECT_NEAR(Hero().pos.x, 180, 1);
     EXPECT_NEAR(Hero().pos.y, 203, 1);
-    EXPECT_EQ(Var(kCameFrom), 1);
+    EXPECT_EQ(Var(kCameFrom10006), 1);
     EXPECT_EQ(Var(VarNewsReset), 1);
     EXPECT_EQ(Var(VarNewsPending), 1);
     EXPECT_FALSE(Scene().IsInputEnabled()) << "the room leaves input alone";
@@ -173,10 +167,10 @@ TEST_F(Room10006Test, TheConversationRunsAndSendsTheHeroOn) {
   EXPECT_TRUE(facedLeft);
   EXPECT_EQ(Journal("line 370"), (Lines{"line 37057:0", "line 37087:0", "line 37091:0"}));
   EXPECT_EQ(Var(kTalkOver), 1);
-  EXPECT_EQ(Var(kPhaseD06), 1);
-  EXPECT_EQ(Var(kPhaseOne), 0);
+  EXPECT_EQ(Var(VarStoryD06), 1);
+  EXPECT_EQ(Var(VarStoryPhaseOne), 0);
   // Room 0x10002 takes the came-from flag.
-  EXPECT_EQ(Var(kCameFrom), 0);
+  EXPECT_EQ(Var(kCameFrom10006), 0);
 }
 
 TEST_F(Room10006Test, TheFirstLinesClipTurnsTheHeroAtItsFifthFrame) {
@@ -229,15 +223,15 @@ TEST_F(Room10006Test, TheHeroLeavesOnceTheCharacterIsFree) {
   Frames(3);
   EXPECT_EQ(CurrentRoom(), kRoom);
   EXPECT_FALSE(Shown(kCharacter));
-  EXPECT_EQ(Var(kPhaseD06), 0);
+  EXPECT_EQ(Var(VarStoryD06), 0);
   Scene().ShowInventory(1);
   Lock(kCharacter, false);
   Frame();
   EXPECT_EQ(CurrentRoom(), kNext);
   EXPECT_FALSE(InventoryShown()) << "everything stopped before the change";
   EXPECT_EQ(Var(kTalkOver), 1);
-  EXPECT_EQ(Var(kPhaseD06), 1);
-  EXPECT_EQ(Var(kPhaseOne), 0);
+  EXPECT_EQ(Var(VarStoryD06), 1);
+  EXPECT_EQ(Var(VarStoryPhaseOne), 0);
 }
 
 // The news flag rises once the reset was carried out, and not in the event
@@ -257,13 +251,13 @@ TEST_F(Room10006Test, TheNewsFlagRisesAfterTheReset) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EnterSilent();
-    SetVar(kPhaseOne, 1);
+    SetVar(VarStoryPhaseOne, 1);
     SetVar(VarNewsReset, 1);
     SetVar(VarNewsPending, 1);
-    SetVar(kNews, 0);
+    SetVar(kNewsFlag10006, 0);
     for (const auto& [id, value] : c.set) SetVar(id, value);
     Frame();
-    EXPECT_EQ(Var(kNews), c.news);
+    EXPECT_EQ(Var(kNewsFlag10006), c.news);
     EXPECT_EQ(Var(VarNewsPending), c.pending);
   }
 }
