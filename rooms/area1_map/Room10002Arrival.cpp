@@ -108,28 +108,28 @@ void FindTheItemByTheDoor(CRoom10002& room, uint32_t, int) {
 }
 
 using Hook = steps::LineHook<CRoom10002>;
-constexpr int kAny = steps::kAnyLine;
+using steps::kAnyLine;
 
 constexpr Hook kLineActions[] = {
-    {2030, 2030, kAny, &TakeThePictureOnTheRight},
-    {2100, 2100, kAny, &ReplaceThePicture},
-    {2101, 2101, kAny, &TakeWhatThePictureHid},
-    {2121, 2123, kAny, &WorkReceptacle},
-    {2126, 2128, kAny, &WorkReceptacle},
-    {2129, 2134, kAny, &UseReceptacle},
-    {2164, 2166, kAny, &UseReceptacle},
-    {2033, 2033, kAny, &Pause<1500>},
-    {2036, 2036, kAny, &Pause<1500>},
-    {2038, 2038, kAny, &Pause<1500>},
-    {2070, 2070, kAny, &Pause<600>},
+    {2030, 2030, kAnyLine, &TakeThePictureOnTheRight},
+    {2100, 2100, kAnyLine, &ReplaceThePicture},
+    {2101, 2101, kAnyLine, &TakeWhatThePictureHid},
+    {2121, 2123, kAnyLine, &WorkReceptacle},
+    {2126, 2128, kAnyLine, &WorkReceptacle},
+    {2129, 2134, kAnyLine, &UseReceptacle},
+    {2164, 2166, kAnyLine, &UseReceptacle},
+    {2033, 2033, kAnyLine, &Pause<1500>},
+    {2036, 2036, kAnyLine, &Pause<1500>},
+    {2038, 2038, kAnyLine, &Pause<1500>},
+    {2070, 2070, kAnyLine, &Pause<600>},
 };
 
 constexpr Hook kLinesDone[] = {
-    {2067, 2067, kAny, &TakeTheOfferedItem},
-    {2161, 2162, kAny, &UseReceptacle},
-    {2087, 2087, kAny, &TakeTheThreeGifts},
-    {2136, 2136, kAny, &UseReceptacle},
-    {kStepOutLine, kStepOutLine, kAny, &FindTheItemByTheDoor},
+    {2067, 2067, kAnyLine, &TakeTheOfferedItem},
+    {2161, 2162, kAnyLine, &UseReceptacle},
+    {2087, 2087, kAnyLine, &TakeTheThreeGifts},
+    {2136, 2136, kAnyLine, &UseReceptacle},
+    {kStepOutLine, kStepOutLine, kAnyLine, &FindTheItemByTheDoor},
 };
 
 }  // namespace
