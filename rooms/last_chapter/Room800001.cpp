@@ -42,8 +42,9 @@ constexpr steps::MouthRow kMouths[] = {{kSpeaks, kListen}};
 constexpr uint32_t kInteractive[] = {kTakenObject, kCharacter, 0xE1B01, kSpot, 0xE1B03, 0xE1B04};
 
 // Every clip but stage 5 hides behind the priority planes.
-constexpr uint32_t kPriorityClips[] = {0x21C01, 0x21C02, 0x21C03, 0x21C04, kStage4, kStage2,
-                                       kStage1, kStage3, kSpeaks, kListen, 0x21C0A, kStage6};
+constexpr steps::PriorityRow kPriorities[] = {{0x21C01}, {0x21C02}, {0x21C03}, {0x21C04},
+                                              {kStage4}, {kStage2}, {kStage1}, {kStage3},
+                                              {kSpeaks}, {kListen}, {0x21C0A}, {kStage6}};
 
 constexpr steps::WalkBand kBands[] = {{113, 239}};
 
@@ -113,9 +114,7 @@ int CRoom800001::Enter() {
   scene.LoadRoom(u"PW27");
   BuildObjects();
   if (CSprite* character = steps::FindSprite(scene, kCharacter)) character->SetLinkFlags(21);
-  for (uint32_t id : kPriorityClips) {
-    if (CSprite* clip = steps::FindSprite(scene, id)) clip->SetPriorityOn(1);
-  }
+  steps::SetPriorities(scene, kPriorities);
   steps::MakeShadow(scene, kShadow);
   steps::SetBands(scene, kBands);
   steps::SetPositions(scene, kPositions);

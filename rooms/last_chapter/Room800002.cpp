@@ -93,6 +93,7 @@ constexpr uint32_t kInteractive[] = {kCharacter3, kCharacter5, 0x108C2, 0x108C3,
                                      0xE1C02,     0xE1C03,     0xE1C04, 0xE1C05, 0xE1C06};
 constexpr uint32_t kLinked[] = {kCharacter5, kCharacter3};
 
+constexpr steps::PriorityRow kPriorities[] = {{kShadowStagedA, 0x03000000}};
 constexpr steps::WalkBand kBands[] = {{97, 144}};
 
 // The characters first, then the clips placed in them, then the pictures.
@@ -218,10 +219,7 @@ int CRoom800002::Enter() {
   for (uint32_t id : kLinked) {
     if (CSprite* sprite = steps::FindSprite(scene, id)) sprite->SetLinkFlags(21);
   }
-  if (CSprite* shadow = steps::FindSprite(scene, kShadowStagedA)) {
-    shadow->SetPriorityOn(1);
-    shadow->SetPriorityPlanes(0x03000000);
-  }
+  steps::SetPriorities(scene, kPriorities);
   steps::SetBands(scene, kBands);
   steps::SetPositions(scene, kPositions);
   steps::SetLayers(scene, kLayers);

@@ -48,6 +48,7 @@ constexpr steps::MouthRow kMouths[] = {{0x21E04, 0x21E01},
 constexpr uint32_t kInteractive[] = {kCharacterA, kCharacterB, 0xE1D04, 0xE1D05,
                                      0xE1D01,     0xE1D02,     0xE1D03};
 
+constexpr steps::PriorityRow kPriorities[] = {{kCharacterB, 0x02000000}};
 constexpr steps::WalkBand kBands[] = {{115, 239}};
 
 constexpr steps::PositionRow kPositions[] = {
@@ -155,10 +156,7 @@ int CRoom800003::Enter() {
   for (uint32_t id : {kCharacterA, kCharacterB}) {
     if (CSprite* character = steps::FindSprite(scene, id)) character->SetLinkFlags(5);
   }
-  if (CSprite* b = steps::FindSprite(scene, kCharacterB)) {
-    b->SetPriorityOn(1);
-    b->SetPriorityPlanes(0x02000000);
-  }
+  steps::SetPriorities(scene, kPriorities);
   for (uint32_t id : kClipsDouble) {
     if (CSprite* clip = steps::FindSprite(scene, id)) {
       clip->SetFootOffset(kDoubleFoot.x, kDoubleFoot.y);

@@ -94,6 +94,7 @@ constexpr uint32_t kHiddenAtEnter[] = {
 constexpr uint32_t kPlayedByEnter[] = {0x2200C,    0x2200D, kLeftRest, kMiddleRest,
                                        kRightRest, 0x22022, 0x22025};
 
+constexpr steps::PriorityRow kPriorities[] = {{0x2200C, 0x4000000}};
 constexpr steps::WalkBand kBands[] = {{184, 239}, {118, 239}};
 
 constexpr steps::WalkPointRow kWalkPoints[] = {
@@ -186,10 +187,7 @@ int CRoom800004::Enter() {
   for (uint32_t id : {kLeft, kMiddle, kRight}) {
     if (CSprite* group = steps::FindSprite(scene, id)) group->SetLinkFlags(21);
   }
-  if (CSprite* clip = steps::FindSprite(scene, 0x2200C)) {
-    clip->SetPriorityOn(1);
-    clip->SetPriorityPlanes(0x4000000);
-  }
+  steps::SetPriorities(scene, kPriorities);
   steps::SetBands(scene, kBands);
   steps::SetPositions(scene, kPositions);
   const uint32_t hotspot03[] = {kHotspot03};

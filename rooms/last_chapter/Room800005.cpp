@@ -39,7 +39,7 @@ constexpr steps::HotspotRow kHotspots[] = {{kHotspot, {0, 67}, 220, 132, 0}};
 constexpr steps::MouthRow kMouths[] = {{0x21F0F, kKeeperListen}, {0x21F12, 0x21F13}};
 
 constexpr uint32_t kInteractive[] = {kFirst, kSecond, kKeeper, kDoor, kPicture, 0x10902, kHotspot};
-constexpr uint32_t kPriority[] = {kKeeper, kSecond, kFirst, kDoor};
+constexpr steps::PriorityRow kPriorities[] = {{kKeeper}, {kSecond}, {kFirst}, {kDoor, 0x02000000}};
 
 constexpr steps::PositionRow kPositions[] = {
     {0x21F01, {120, 50}},    {0x21F02, {120, 50}},   {0x21F03, {120, 50}},
@@ -111,10 +111,7 @@ int CRoom800005::Enter() {
   steps::SetMouthClips(scene, kMouths);
   steps::AddInteractive(scene, kInteractive);
   if (CSprite* keeper = steps::FindSprite(scene, kKeeper)) keeper->SetLinkFlags(21);
-  for (uint32_t id : kPriority) {
-    if (CSprite* sprite = steps::FindSprite(scene, id)) sprite->SetPriorityOn(1);
-  }
-  if (CSprite* door = steps::FindSprite(scene, kDoor)) door->SetPriorityPlanes(0x02000000);
+  steps::SetPriorities(scene, kPriorities);
   steps::SetBands(scene, kBands);
   steps::MakeShadow(scene, kShadow);
   if (CSprite* picture = steps::FindSprite(scene, kPicture)) picture->m_bPixelHit = 0;

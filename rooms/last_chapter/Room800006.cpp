@@ -60,8 +60,11 @@ constexpr uint32_t kInteractive[] = {
 };
 
 // Drawn behind the priority planes of the walk map's band.
-constexpr uint32_t kBehindPlanes[] = {kSpeaker, kResting, kDouble33103, kDouble33100, kShadow};
-constexpr uint32_t kPlanes = 0x02000000;
+constexpr steps::PriorityRow kPriorities[] = {{kSpeaker, 0x02000000},
+                                              {kResting, 0x02000000},
+                                              {kDouble33103, 0x02000000},
+                                              {kDouble33100, 0x02000000},
+                                              {kShadow, 0x02000000}};
 constexpr steps::WalkBand kBands[] = {{0, 239}};
 
 constexpr steps::PositionRow kPositions[] = {
@@ -172,12 +175,7 @@ int CRoom800006::Enter() {
   for (uint32_t id : {kIdlerA, kIdlerB}) {
     if (CSprite* idler = steps::FindSprite(scene, id)) idler->SetLinkFlags(5);
   }
-  for (uint32_t id : kBehindPlanes) {
-    if (CSprite* sprite = steps::FindSprite(scene, id)) {
-      sprite->SetPriorityOn(1);
-      sprite->SetPriorityPlanes(kPlanes);
-    }
-  }
+  steps::SetPriorities(scene, kPriorities);
   steps::SetBands(scene, kBands);
   steps::MakeShadow(scene, kShadow);
   steps::SetPositions(scene, kPositions);

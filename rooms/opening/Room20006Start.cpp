@@ -24,22 +24,23 @@ constexpr steps::WalkBand kLaterBands[] = {{0, 239}, {6, 133}, {72, 141}, {0, 75
 void PlayArrivalMusic(CScene& scene) { steps::StartMusic(scene, 0xC0001, 24018, 151980, 0); }
 void PlayRoomMusic(CScene& scene) { steps::StartMusic(scene, 0xC0002, 1364, 161309, 1); }
 
-struct Priority {
-  uint32_t planes;
-  std::initializer_list<uint32_t> objects;
-};
-// Objects hidden behind the walk map's planes in the normal room; 0 keeps
-// the default plane.
-const Priority kPriorities[] = {
-    {0, {kKeeper, 0x20B1B, 0x20B0F}},
-    {0x02000000, {kGirl, kStandIn, kStandInShadow}},
-    {0x11000000,
-     {0x20B01, 0x20B07, 0x20B8E, 0x20B0B, 0x20B11, 0x20B13, 0x20B17, 0x20B18, 0x20B19, 0x20B1A,
-      0x20B31, 0x20B33, 0x20B42, 0x20B46, 0x20B68, 0x20B87, 0x20B88, 0x20B8A, 0x20B8B}},
-    {0x10000000,
-     {0x20B09, 0x20B10, 0x20B12, 0x20B14, 0x20B16, 0x20B80, 0x20B81, 0x20B82, 0x20B83, 0x20B84,
-      0x20B85, 0x20B86, 0x20B89, 0x20B8C, 0x20B8D}},
-};
+// Objects hidden behind the walk map's planes in the normal room (planes
+// 0: the ones they have).
+constexpr steps::PriorityRow kPriorities[] = {
+    {kKeeper, 0},          {0x20B1B, 0},           {0x20B0F, 0},
+    {kGirl, 0x02000000},   {kStandIn, 0x02000000}, {kStandInShadow, 0x02000000},
+    {0x20B01, 0x11000000}, {0x20B07, 0x11000000},  {0x20B8E, 0x11000000},
+    {0x20B0B, 0x11000000}, {0x20B11, 0x11000000},  {0x20B13, 0x11000000},
+    {0x20B17, 0x11000000}, {0x20B18, 0x11000000},  {0x20B19, 0x11000000},
+    {0x20B1A, 0x11000000}, {0x20B31, 0x11000000},  {0x20B33, 0x11000000},
+    {0x20B42, 0x11000000}, {0x20B46, 0x11000000},  {0x20B68, 0x11000000},
+    {0x20B87, 0x11000000}, {0x20B88, 0x11000000},  {0x20B8A, 0x11000000},
+    {0x20B8B, 0x11000000}, {0x20B09, 0x10000000},  {0x20B10, 0x10000000},
+    {0x20B12, 0x10000000}, {0x20B14, 0x10000000},  {0x20B16, 0x10000000},
+    {0x20B80, 0x10000000}, {0x20B81, 0x10000000},  {0x20B82, 0x10000000},
+    {0x20B83, 0x10000000}, {0x20B84, 0x10000000},  {0x20B85, 0x10000000},
+    {0x20B86, 0x10000000}, {0x20B89, 0x10000000},  {0x20B8C, 0x10000000},
+    {0x20B8D, 0x10000000}};
 
 constexpr steps::WalkPointRow kWalkPoints[] = {
     {0x10622, {385, 143}, 180}, {0x10626, {380, 141}, 135}, {0x10623, {245, 142}, 135},
@@ -119,14 +120,7 @@ void CRoom20006::StartNormal() {
   CScene& scene = Scene();
   scene.LoadRoomEntry(kNormalBackground, kArchive);
   steps::UseWalkMap(scene, 0x60030, 0x8000030, kArchive);
-  for (const Priority& priority : kPriorities) {
-    for (uint32_t id : priority.objects) {
-      CSprite* sprite = steps::FindSprite(scene, id);
-      if (sprite == nullptr) continue;
-      sprite->SetPriorityOn(1);
-      if (priority.planes != 0) sprite->SetPriorityPlanes(priority.planes);
-    }
-  }
+  steps::SetPriorities(scene, kPriorities);
   steps::SetBands(scene, kNormalBands);
   steps::MakeShadow(scene, kStandInShadow);
   steps::MakeShadow(scene, kShadowPicture);

@@ -79,19 +79,16 @@ constexpr steps::LayerRow kLayers[] = {
     {0x10641, 10}, {0x10642, 30}, {0x10643, 30}, {0x10644, 0},    {0xE0B01, 25}, {0xE0B04, 15},
 };
 
-// Priority planes; 0 means priority on alone.
-struct PriorityRow {
-  uint32_t id, planes;
-};
-constexpr PriorityRow kPriorities[] = {
+// Priority planes (none given: the ones it has).
+constexpr steps::PriorityRow kPriorities[] = {
     {kKeeper, 0x3000000},
     {kVisitor, 0x2000000},
-    {kDoor, 0},
-    {kCorner, 0},
-    {kGiftClip, 0},
+    {kDoor},
+    {kCorner},
+    {kGiftClip},
     {0x20C27, 0x2000000},
     {0x20C28, 0x2000000},
-    {kKeeperPicture, 0},
+    {kKeeperPicture},
     {kHeroShadow, 0x2000000},
     {kVisitorShadow, 0x2000000},
 };
@@ -195,12 +192,7 @@ int CRoom20007::Enter() {
   CScene& scene = steps::SceneOf(*this);
   scene.LoadRoom(u"PW11");
   BuildObjects();
-  for (const PriorityRow& p : kPriorities) {
-    if (CSprite* sprite = steps::FindSprite(scene, p.id)) {
-      sprite->SetPriorityOn(1);
-      if (p.planes != 0) sprite->SetPriorityPlanes(p.planes);
-    }
-  }
+  steps::SetPriorities(scene, kPriorities);
   CWalkMap* walkMap = scene.GetWalkMap();
   if (walkMap != nullptr) walkMap->SetBand(1, 0, 239);
   for (const steps::PositionRow& foot : kFootOffsets) {

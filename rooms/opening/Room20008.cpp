@@ -113,7 +113,7 @@ constexpr uint32_t kInteractive[] = {kHost,    kSeller, kGuest,  kPicture, 0x20D
                                      kPartner, 0xE0C01, 0xE0C02, 0xE0C03,  0xE0C04,
                                      0xE0C05,  0xE0C06, 0xE0C07};
 
-constexpr std::pair<uint32_t, uint32_t> kPriorities[] = {
+constexpr steps::PriorityRow kPriorities[] = {
     {kCompanion, 0x3000000}, {kPartner, 0x3000000}, {0x20D24, 0x5000000}, {0x20D23, 0x5000000},
     {0x20D25, 0x5000000},    {0x20D26, 0x5000000},  {0x20D48, 0x5000000}, {0x20D49, 0x5000000},
     {kCarpet, 0x5000000},    {0x20D2C, 0x8000000},  {0x20D2D, 0x8000000}, {0x20D4B, 0x8000000}};
@@ -279,12 +279,7 @@ int CRoom20008::Enter() {
   CScene& scene = steps::SceneOf(*this);
   scene.LoadRoom(u"PW12");
   BuildObjects();
-  for (const auto& [id, bits] : kPriorities) {
-    if (CSprite* sprite = steps::FindSprite(scene, id)) {
-      sprite->SetPriorityOn(1);
-      sprite->SetPriorityPlanes(bits);
-    }
-  }
+  steps::SetPriorities(scene, kPriorities);
   CWalkMap* walkMap = scene.GetWalkMap();
   if (walkMap != nullptr) {
     walkMap->SetBand(1, 174, 239);
