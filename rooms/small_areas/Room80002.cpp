@@ -26,7 +26,7 @@ constexpr steps::HotspotRow kHotspots[] = {
 
 constexpr uint32_t kInteractive[] = {kDoor, kGiver, kGiverCopy, kWorked, 0xE1101, 0xE1102, 0xE1105};
 
-// Priority on, behind the planes given (0: the default planes).
+// Priority on, behind the planes given (none given: the default planes).
 constexpr steps::PriorityRow kPriorities[] = {
     {kDoor}, {kGiver, 0x04000000}, {kGiverCopy, 0x04000000}, {kOnApproach, 0x07000000}};
 

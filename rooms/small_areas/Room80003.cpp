@@ -50,7 +50,7 @@ constexpr uint32_t kInteractive[] = {
     0xE1205, 0xE1206,   0xE1207, 0xE1208,   0xE1209,  0xE120A,   0xE120B, 0xE120C, 0xE120D,
 };
 
-// Priority on, behind the planes given (0: the default planes).
+// Priority on, behind the planes given (none given: the default planes).
 constexpr steps::PriorityRow kPriorities[] = {
     {kMain, 0x02000000},   {0x2130F},   {kTakeable}, {kSecond, 0x02000000},
     {kShadow, 0x02000000}, {kReplaced},
