@@ -57,7 +57,7 @@ constexpr uint32_t kInteractive[] = {kCharacter, kDevice, kPictureA, kPictureB, 
                                      0xE1401,    0xE1403, 0xE1404,   0xE1406,   0xE1408,
                                      0xE140A,    0xE140B, 0xE140D,   0xE140F};
 // Drawn by priority.
-constexpr uint32_t kPriorityOn[] = {kCharacter, kOverlay};
+constexpr steps::PriorityRow kPriorities[] = {{kCharacter}, {kOverlay}};
 constexpr steps::WalkBand kBands[] = {{0, 239}, {152, 214}};
 
 constexpr steps::PositionRow kPositions[] = {
@@ -112,9 +112,7 @@ int CRoom100002::Enter() {
   }
   steps::SetMouthClips(scene, kMouths);
   steps::AddInteractive(scene, kInteractive);
-  for (uint32_t id : kPriorityOn) {
-    if (CSprite* sprite = steps::FindSprite(scene, id)) sprite->SetPriorityOn(1);
-  }
+  steps::SetPriorities(scene, kPriorities);
   steps::SetBands(scene, kBands);
   if (CSpriteGroup* group = steps::FindGroup(scene, kCharacter)) group->SetLinkFlags(5);
   steps::SetPositions(scene, kPositions);

@@ -40,17 +40,35 @@ constexpr steps::MouthRow kMouths[] = {{0x21613, 0x21618}, {0x21614, 0x21619}, {
 constexpr steps::HotspotRow kHotspots[] = {{kSpotHigh, {141, 87}, 15, 42, 10},
                                            {kSpotLow, {45, 159}, 31, 65, 0}};
 
-constexpr uint32_t kPriority[] = {
-    0x21603, 0x21604, 0x21605, 0x21606, 0x21607, 0x21608, 0x21609, 0x2160A,      0x2160B,
-    0x2160C, 0x2160D, 0x2160E, 0x2160F, 0x21610, 0x21611, 0x21612, kLastPicture, 0x21613,
-    0x21614, 0x21619, 0x21618, 0x21616, 0x21617, 0x2161A, kHatch,  0x2161D,      0x2161E};
-constexpr steps::LayerRow kPlanes[] = {
-    {0x2160F, 0x09000000}, {0x21609, 0x0B000000}, {0x2160A, 0x0B000000}, {0x2160B, 0x0B000000},
-    {0x2160C, 0x0B000000}, {kHatch, 0x22000000},  {0x21610, 0x0B000000}, {0x21611, 0x0B000000},
-    {0x21612, 0x0B000000}, {0x21613, 0x0B000000}, {0x21614, 0x0B000000}, {0x21619, 0x0B000000},
-    {0x21618, 0x0B000000}, {0x21616, 0x0B000000}, {0x21617, 0x0B000000}, {0x2161A, 0x0B000000},
-    {0x21607, 0x0B000000}, {0x21608, 0x0B000000}, {0x2161D, 0x0B000000}, {0x2161E, 0x0B000000},
-    {0x2160D, 0x0B000000}};
+constexpr steps::PriorityRow kPriorities[] = {
+    {0x21603},
+    {0x21604},
+    {0x21605},
+    {0x21606},
+    {0x21607, 0x0B000000},
+    {0x21608, 0x0B000000},
+    {0x21609, 0x0B000000},
+    {0x2160A, 0x0B000000},
+    {0x2160B, 0x0B000000},
+    {0x2160C, 0x0B000000},
+    {0x2160D, 0x0B000000},
+    {0x2160E},
+    {0x2160F, 0x09000000},
+    {0x21610, 0x0B000000},
+    {0x21611, 0x0B000000},
+    {0x21612, 0x0B000000},
+    {kLastPicture},
+    {0x21613, 0x0B000000},
+    {0x21614, 0x0B000000},
+    {0x21619, 0x0B000000},
+    {0x21618, 0x0B000000},
+    {0x21616, 0x0B000000},
+    {0x21617, 0x0B000000},
+    {0x2161A, 0x0B000000},
+    {kHatch, 0x22000000},
+    {0x2161D, 0x0B000000},
+    {0x2161E, 0x0B000000},
+};
 
 constexpr steps::PositionRow kPositions[] = {
     {kHatch, {42, 143}},       {0x21602, {92, 8}},        {0x21603, {104, 43}},
@@ -123,12 +141,7 @@ int CRoom200001::Enter() {
   const uint32_t interactive[] = {kCharacter, kHatch};
   steps::AddInteractive(scene, interactive);
   if (CSprite* group = steps::FindSprite(scene, kCharacter)) group->SetLinkFlags(21);
-  for (uint32_t id : kPriority) {
-    if (CSprite* sprite = steps::FindSprite(scene, id)) sprite->SetPriorityOn(1);
-  }
-  for (const steps::LayerRow& row : kPlanes) {
-    if (CSprite* sprite = steps::FindSprite(scene, row.id)) sprite->SetPriorityPlanes(row.layer);
-  }
+  steps::SetPriorities(scene, kPriorities);
   steps::SetBands(scene, kBands);
   steps::MakeShadow(scene, kHeroShadow);
   steps::SetPositions(scene, kPositions);

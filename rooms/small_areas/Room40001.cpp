@@ -60,8 +60,10 @@ constexpr uint32_t kInteractive[] = {kFrontPicture, kRightPicture, kMiddlePictur
 
 // Drawn by priority; the left character and its scene animations behind
 // the first plane.
-constexpr uint32_t kPriorityOn[] = {kLeft, kMiddle, 0x2101D, 0x2101E, 0x2101F};
-constexpr uint32_t kBehindFirstPlane[] = {kLeft, 0x2101D, 0x2101E, 0x2101F};
+constexpr steps::PriorityRow kPriorities[] = {
+    {kLeft, 0x02000000},   {kMiddle}, {0x2101D, 0x02000000}, {0x2101E, 0x02000000},
+    {0x2101F, 0x02000000},
+};
 
 // The scene animations of lines 16161 and 16162.
 constexpr uint32_t kLeftSceneClips[] = {0x2101D, 0x2101E, 0x2101F};
@@ -171,12 +173,7 @@ int CRoom40001::Enter() {
   scene.LoadRoom(u"PW15");
   BuildObjects();
   steps::AddInteractive(scene, kInteractive);
-  for (uint32_t id : kPriorityOn) {
-    if (CSprite* sprite = steps::FindSprite(scene, id)) sprite->SetPriorityOn(1);
-  }
-  for (uint32_t id : kBehindFirstPlane) {
-    if (CSprite* sprite = steps::FindSprite(scene, id)) sprite->SetPriorityPlanes(0x02000000);
-  }
+  steps::SetPriorities(scene, kPriorities);
   constexpr steps::WalkBand kBands[] = {{0, 239}, {145, 206}};
   steps::SetBands(scene, kBands);
   steps::MakeShadow(scene, kStandingShadow);

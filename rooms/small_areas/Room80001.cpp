@@ -64,19 +64,14 @@ constexpr steps::CameFrom kFromEastEdge{0, {297, 195}, 90};
 constexpr steps::CameFrom kFromWestEdge{0, {26, 131}, 315};
 
 // Priority on, behind the planes given.
-constexpr steps::LayerRow kPriorities[] = {
+constexpr steps::PriorityRow kPriorities[] = {
     {kCharacter, 0x06000000}, {kAmbient, 0x09000000}, {kSwitch, 0x04000000}};
 
 }  // namespace
 
 void ChoosePassageWalkMap(CScene& scene, bool open) {
   steps::ChooseWalkMap(scene, open ? kOpenWalkMap : kClosedWalkMap);
-  for (const steps::LayerRow& priority : kPriorities) {
-    if (CSprite* sprite = steps::FindSprite(scene, priority.id)) {
-      sprite->SetPriorityOn(1);
-      sprite->SetPriorityPlanes(priority.layer);
-    }
-  }
+  steps::SetPriorities(scene, kPriorities);
   constexpr steps::WalkBand kBands[] = {{0, 239}, {135, 239}, {102, 173}, {0, 149}};
   steps::SetBands(scene, kBands);
 }

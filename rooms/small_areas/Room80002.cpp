@@ -26,9 +26,9 @@ constexpr steps::HotspotRow kHotspots[] = {
 
 constexpr uint32_t kInteractive[] = {kDoor, kGiver, kGiverCopy, kWorked, 0xE1101, 0xE1102, 0xE1105};
 
-// Priority on, behind the planes given (0: the default planes).
-constexpr steps::LayerRow kPriorities[] = {
-    {kDoor, 0}, {kGiver, 0x04000000}, {kGiverCopy, 0x04000000}, {kOnApproach, 0x07000000}};
+// Priority on, behind the planes given (none given: the default planes).
+constexpr steps::PriorityRow kPriorities[] = {
+    {kDoor}, {kGiver, 0x04000000}, {kGiverCopy, 0x04000000}, {kOnApproach, 0x07000000}};
 
 constexpr steps::PositionRow kPositions[] = {
     {kGiver, {260, 175}}, {kGiverCopy, {267, 183}}, {kOccasional, {121, 195}}, {kDoor, {147, 58}},
@@ -74,12 +74,7 @@ int CRoom80002::Enter() {
   steps::AddHotspots(scene, kHotspots);
   steps::UseWalkMap(scene, 0x60012, 0x8000012);
   steps::AddInteractive(scene, kInteractive);
-  for (const steps::LayerRow& priority : kPriorities) {
-    if (CSprite* sprite = steps::FindSprite(scene, priority.id)) {
-      sprite->SetPriorityOn(1);
-      if (priority.layer != 0) sprite->SetPriorityPlanes(priority.layer);
-    }
-  }
+  steps::SetPriorities(scene, kPriorities);
   constexpr steps::WalkBand kBands[] = {{144, 235}, {150, 200}};
   steps::SetBands(scene, kBands);
   steps::SetPositions(scene, kPositions);

@@ -50,10 +50,10 @@ constexpr uint32_t kInteractive[] = {
     0xE1205, 0xE1206,   0xE1207, 0xE1208,   0xE1209,  0xE120A,   0xE120B, 0xE120C, 0xE120D,
 };
 
-// Priority on, behind the planes given (0: the default planes).
-constexpr steps::LayerRow kPriorities[] = {
-    {kMain, 0x02000000},   {0x2130F, 0},          {kTakeable, 0},
-    {kSecond, 0x02000000}, {kShadow, 0x02000000}, {kReplaced, 0},
+// Priority on, behind the planes given (none given: the default planes).
+constexpr steps::PriorityRow kPriorities[] = {
+    {kMain, 0x02000000},   {0x2130F},   {kTakeable}, {kSecond, 0x02000000},
+    {kShadow, 0x02000000}, {kReplaced},
 };
 
 // The groups first: their place is their clips' place.
@@ -133,12 +133,7 @@ int CRoom80003::Enter() {
   BuildObjects();
   steps::AddInteractive(scene, kInteractive);
   if (CSprite* main = steps::FindSprite(scene, kMain)) main->SetLinkFlags(5);
-  for (const steps::LayerRow& priority : kPriorities) {
-    if (CSprite* sprite = steps::FindSprite(scene, priority.id)) {
-      sprite->SetPriorityOn(1);
-      if (priority.layer != 0) sprite->SetPriorityPlanes(priority.layer);
-    }
-  }
+  steps::SetPriorities(scene, kPriorities);
   constexpr steps::WalkBand kBands[] = {{186, 239}, {0, 239}};
   steps::SetBands(scene, kBands);
   // The second character is scaled like the hero.
