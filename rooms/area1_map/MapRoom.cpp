@@ -35,6 +35,9 @@ constexpr steps::LayerRow kLayers[] = {
 
 constexpr uint32_t kHiddenAtEnter[] = {0x22501, 0x22502, 0x22506};
 
+// Priority on, with the default planes.
+constexpr steps::PriorityRow kPriorities[] = {{0x22504}};
+
 // Came-from flags in the order Start tests them; a later one wins. From
 // room 0x80001 the hero stands at the point of the side he left by: the
 // first side's point here, the second side's placed by Start.
@@ -64,7 +67,7 @@ int CMapRoom::Enter() {
   scene.LoadRoom(u"PW00");
   steps::AddObjects(scene, kObjects);
   steps::UseWalkMap(scene, kFirstWalkMap, 0x80000FE);
-  if (CSprite* sprite = steps::FindSprite(scene, 0x22504)) sprite->SetPriorityOn(1);
+  steps::SetPriorities(scene, kPriorities);
   steps::SetBands(scene, kBands);
   steps::SetPositions(scene, kPositions);
   steps::SetLayers(scene, kLayers);

@@ -68,13 +68,13 @@ constexpr steps::HotspotRow kHotspots[] = {
     {0xE010B, {249, 166}, 49, 11, 0},    {0xE0104, {79, 53}, 12, 4, 20}};
 
 // Priority on; planes 0 keeps the default.
-struct PriorityRow {
-  uint32_t id;
-  uint32_t planes;
-};
-constexpr PriorityRow kPriorities[] = {
-    {0x20201, 0},          {0x20202, 0},          {0x20207, 0x02000000}, {0x10505, 0x04000000},
-    {0x2020E, 0x02000000}, {0x2020C, 0x04000000}, {0x2020D, 0x04000000}};
+constexpr steps::PriorityRow kPriorities[] = {{0x20201},
+                                              {0x20202},
+                                              {0x20207, 0x02000000},
+                                              {0x10505, 0x04000000},
+                                              {0x2020E, 0x02000000},
+                                              {0x2020C, 0x04000000},
+                                              {0x2020D, 0x04000000}};
 
 constexpr steps::WalkBand kBands[] = {{83, 154}, {141, 223}, {133, 239}};
 
@@ -177,12 +177,7 @@ int CRoom10002::Enter() {
   steps::AddHotspots(scene, kHotspots);
   steps::AddCharacters(scene, kCharacters);
   steps::SetMouthClips(scene, kMouths);
-  for (const PriorityRow& row : kPriorities) {
-    if (CSprite* sprite = steps::FindSprite(scene, row.id)) {
-      sprite->SetPriorityOn(1);
-      if (row.planes != 0) sprite->SetPriorityPlanes(row.planes);
-    }
-  }
+  steps::SetPriorities(scene, kPriorities);
   steps::SetBands(scene, kBands);
   for (uint32_t id : {kDoubleFirst, kDoubleSecond}) {
     if (CSprite* clip = steps::FindSprite(scene, id)) {

@@ -85,14 +85,10 @@ constexpr steps::LayerRow kLayers[] = {{0x20303, 10}, {0x20312, 10}, {0x20301, 2
 constexpr uint32_t kArrivalDoorLayer = 33000;
 
 // Priority on; planes 0 keeps the sprite's default.
-struct PriorityRow {
-  uint32_t id;
-  uint32_t planes;
-};
-constexpr PriorityRow kPriorities[] = {
-    {0x20301, 0x03000000}, {0x20305, 0x03000000}, {0x20307, 0x03000000},
-    {0x20309, 0},          {0x2030A, 0x03000000}, {0x2030B, 0x03000000},
-    {0x2030C, 0x02000000}, {0x2030D, 0x02000000}, {0x10523, 0x02000000}};
+constexpr steps::PriorityRow kPriorities[] = {
+    {0x20301, 0x03000000}, {0x20305, 0x03000000}, {0x20307, 0x03000000}, {0x20309},
+    {0x2030A, 0x03000000}, {0x2030B, 0x03000000}, {0x2030C, 0x02000000}, {0x2030D, 0x02000000},
+    {0x10523, 0x02000000}};
 
 constexpr uint32_t kHiddenAtEnter[] = {
     kDoorOpen,        kSecondStateClip, kSceneClip,   kFirstStateClip,   kSceneEnd,
@@ -184,12 +180,7 @@ int CRoom10003::Enter() {
   }
   steps::SetPositions(scene, kPositions);
   steps::SetLayers(scene, kLayers);
-  for (const PriorityRow& row : kPriorities) {
-    if (CSprite* sprite = steps::FindSprite(scene, row.id)) {
-      sprite->SetPriorityOn(1);
-      if (row.planes != 0) sprite->SetPriorityPlanes(row.planes);
-    }
-  }
+  steps::SetPriorities(scene, kPriorities);
   steps::MakeShadow(scene, kShadow, 70);
   steps::ShowAll(scene, kHiddenAtEnter, 0);
   if (CAnimSprite* clip = steps::FindClip(scene, 0x2030E)) clip->SetRepeatCount(1);

@@ -50,6 +50,9 @@ constexpr steps::CharacterRow kCharacters[] = {{kFigure, kFigureClips}};
 constexpr uint32_t kInteractive[] = {0x10543, 0x10544, 0x10545, 0x10546, 0x10547, 0xE0301,
                                      0xE0302, 0xE0303, 0xE0304, 0xE0305, 0xE0306, 0xE0307};
 
+// Priority on, with the default planes.
+constexpr steps::PriorityRow kPriorities[] = {{0x2040E}};
+
 constexpr steps::WalkBand kBands[] = {{0, 239}, {144, 178}};
 
 constexpr steps::PositionRow kPositions[] = {
@@ -112,7 +115,7 @@ int CRoom10004::Enter() {
   if (CSpriteGroup* figure = steps::FindGroup(scene, kFigure)) figure->SetLinkFlags(1);
   steps::MakeShadow(scene, kPoseShadow, 75);
   steps::AddInteractive(scene, kInteractive);
-  if (CSprite* clip = steps::FindSprite(scene, 0x2040E)) clip->SetPriorityOn(1);
+  steps::SetPriorities(scene, kPriorities);
   steps::SetBands(scene, kBands);
   steps::SetPositions(scene, kPositions);
   steps::SetLayers(scene, kLayers);

@@ -50,12 +50,8 @@ constexpr SoundRow kSounds[] = {{0xD0064, 0x800064, 1},
 constexpr uint32_t kHum = 0xD0061;
 
 // Priority on; planes 0 keeps the default.
-struct PriorityRow {
-  uint32_t id;
-  uint32_t planes;
-};
-constexpr PriorityRow kPriorities[] = {{0x20505, 0}, {0x20504, 0x06000000}, {0x20508, 0},
-                                       {0x20509, 0}, {0x2050A, 0},          {0x10561, 0x02000000}};
+constexpr steps::PriorityRow kPriorities[] = {
+    {0x20505}, {0x20504, 0x06000000}, {0x20508}, {0x20509}, {0x2050A}, {0x10561, 0x02000000}};
 
 constexpr steps::WalkBand kBands[] = {{0, 239}, {156, 217}, {153, 185}};
 
@@ -109,12 +105,7 @@ int CRoom10005::Enter() {
   for (const SoundRow& row : kSounds) steps::AddSound(scene, row.id, row.entry, row.loopCount);
   steps::AddCharacters(scene, kCharacters);
   steps::SetMouthClips(scene, kMouths);
-  for (const PriorityRow& row : kPriorities) {
-    if (CSprite* sprite = steps::FindSprite(scene, row.id)) {
-      sprite->SetPriorityOn(1);
-      if (row.planes != 0) sprite->SetPriorityPlanes(row.planes);
-    }
-  }
+  steps::SetPriorities(scene, kPriorities);
   steps::MakeShadow(scene, kSequenceShadow, 70);
   steps::SetBands(scene, kBands);
   steps::MakeShadow(scene, kSequenceSecond, 70);

@@ -48,6 +48,9 @@ constexpr steps::ObjectRow kObjects[] = {
 constexpr steps::MouthRow kMouths[] = {{0x22605, 0x2260C}, {0x22606, 0x2260E}, {0x22607, 0x2260F},
                                        {0x22608, 0x22610}, {0x2260A, 0x22611}, {0x2260B, 0x22612}};
 
+// Priority on; the character (and so its clips) behind the planes given.
+constexpr steps::PriorityRow kPriorities[] = {{kCharacter, 0x06000000}, {kAmbientClip}};
+
 constexpr steps::WalkBand kBands[] = {{0, 239}, {156, 217}};
 
 constexpr steps::PositionRow kPositions[] = {
@@ -117,12 +120,7 @@ int CRoom10006::Enter() {
   steps::UseWalkMap(scene, 0x6002D, 0x800002D);
   steps::AddCharacters(scene, kCharacters);
   steps::SetMouthClips(scene, kMouths);
-  for (uint32_t id : {kCharacter, kAmbientClip}) {
-    if (CSprite* sprite = steps::FindSprite(scene, id)) sprite->SetPriorityOn(1);
-  }
-  if (CSprite* character = steps::FindSprite(scene, kCharacter)) {
-    character->SetPriorityPlanes(0x06000000);
-  }
+  steps::SetPriorities(scene, kPriorities);
   steps::SetBands(scene, kBands);
   steps::SetPositions(scene, kPositions);
   steps::SetLayers(scene, kLayers);
