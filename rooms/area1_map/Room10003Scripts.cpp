@@ -247,21 +247,21 @@ constexpr uint32_t kAlsoHalfASecondBefore[] = {3095};
 constexpr uint32_t kAlsoTwoSecondsAfter[] = {3091};
 
 constexpr Hook kLineActions[] = {
-    {3091, 3091, kAnyLine, &GestureAtTheSpot},
-    {3101, 3101, kAnyLine, &GestureAtTheSpot},
-    {3103, 3103, kAnyLine, &PlayTheSceneOnce},
-    {3093, 3093, kAnyLine, &Pause<2500>},
-    {3010, 3010, kAnyLine, &Pause<500>, kAlsoHalfASecondBefore},
+    {3091, 3091, kAnyLine, GestureAtTheSpot},
+    {3101, 3101, kAnyLine, GestureAtTheSpot},
+    {3103, 3103, kAnyLine, PlayTheSceneOnce},
+    {3093, 3093, kAnyLine, Pause<2500>},
+    {3010, 3010, kAnyLine, Pause<500>, kAlsoHalfASecondBefore},
 };
 
 constexpr Hook kLinesDone[] = {
-    {3103, 3103, kAnyLine, &GroupTakesItsFirstState},
-    {3091, 3091, kAnyLine, &BeginTheLongScene},
-    {3081, 3081, kAnyLine, &GroupBowsToDepart},
-    {3094, 3094, kAnyLine, &EndTheSceneWithTheItem},
-    {3095, 3095, kAnyLine, &Pause<2000>, kAlsoTwoSecondsAfter},
-    {3101, 3101, kAnyLine, &Pause<1000>},
-    {3093, 3093, kAnyLine, &Pause<5000>},
+    {3103, 3103, kAnyLine, GroupTakesItsFirstState},
+    {3091, 3091, kAnyLine, BeginTheLongScene},
+    {3081, 3081, kAnyLine, GroupBowsToDepart},
+    {3094, 3094, kAnyLine, EndTheSceneWithTheItem},
+    {3095, 3095, kAnyLine, Pause<2000>, kAlsoTwoSecondsAfter},
+    {3101, 3101, kAnyLine, Pause<1000>},
+    {3093, 3093, kAnyLine, Pause<5000>},
 };
 
 }  // namespace

@@ -254,23 +254,23 @@ constexpr uint32_t kAlsoStepBack[] = {4102};
 constexpr uint32_t kAlsoWalkOut[] = {4105};
 
 constexpr Hook kLineActions[] = {
-    {4008, 4008, kAnyLine, &TakeThePictureOfTheLine},
-    {4012, 4012, kAnyLine, &TakeThePictureOfTheLine},
-    {4025, 4025, kAnyLine, &TakeThePictureOfTheLine},
-    {4064, 4064, kAnyLine, &LeaveThePose},
-    {4098, 4098, kAnyLine, &StrikeThePose, kAlsoThePose},
+    {4008, 4008, kAnyLine, TakeThePictureOfTheLine},
+    {4012, 4012, kAnyLine, TakeThePictureOfTheLine},
+    {4025, 4025, kAnyLine, TakeThePictureOfTheLine},
+    {4064, 4064, kAnyLine, LeaveThePose},
+    {4098, 4098, kAnyLine, StrikeThePose, kAlsoThePose},
 };
 
 constexpr Hook kLinesDone[] = {
-    {4040, 4060, kAnyLine, &FigureGesture},
-    {4055, 4055, kAnyLine, &FigureHoldsStill},
-    {4057, 4057, kAnyLine, &FigureGoesOn},
-    {4098, 4098, kAnyLine, &TradeTheItemAfterThePose, kAlsoThePose},
-    {4062, 4062, kAnyLine, &HeroHoldsThePose},
-    {4066, 4066, kAnyLine, &FigureGivesTwoItems},
-    {4096, 4096, kAnyLine, &StepBackToTheFigure, kAlsoStepBack},
-    {4100, 4100, kAnyLine, &WalkOutAfterTheTalk, kAlsoWalkOut},
-    {4106, 4106, kAnyLine, &PlayTheLineSound},
+    {4040, 4060, kAnyLine, FigureGesture},
+    {4055, 4055, kAnyLine, FigureHoldsStill},
+    {4057, 4057, kAnyLine, FigureGoesOn},
+    {4098, 4098, kAnyLine, TradeTheItemAfterThePose, kAlsoThePose},
+    {4062, 4062, kAnyLine, HeroHoldsThePose},
+    {4066, 4066, kAnyLine, FigureGivesTwoItems},
+    {4096, 4096, kAnyLine, StepBackToTheFigure, kAlsoStepBack},
+    {4100, 4100, kAnyLine, WalkOutAfterTheTalk, kAlsoWalkOut},
+    {4106, 4106, kAnyLine, PlayTheLineSound},
 };
 
 }  // namespace

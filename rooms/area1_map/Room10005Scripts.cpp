@@ -60,7 +60,7 @@ void StartDeparture(CRoom10005& room, uint32_t, int) {
   steps::PlayClip(scene, kLineClip);
 }
 constexpr steps::LineHook<CRoom10005> kLinesDone[] = {
-    {5002, 5002, steps::kAnyLine, &StartDeparture}};
+    {5002, 5002, steps::kAnyLine, StartDeparture}};
 
 }  // namespace
 

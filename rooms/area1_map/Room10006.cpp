@@ -99,8 +99,8 @@ void TakeLeave(CRoom10006& room, uint32_t, int) {
 }
 
 constexpr steps::LineHook<CRoom10006> kLineActions[] = {
-    {37057, 37057, steps::kAnyLine, &OpenTalk}, {37087, 37087, steps::kAnyLine, &StepForward}};
-constexpr steps::LineHook<CRoom10006> kLinesDone[] = {{37091, 37091, steps::kAnyLine, &TakeLeave}};
+    {37057, 37057, steps::kAnyLine, OpenTalk}, {37087, 37087, steps::kAnyLine, StepForward}};
+constexpr steps::LineHook<CRoom10006> kLinesDone[] = {{37091, 37091, steps::kAnyLine, TakeLeave}};
 
 }  // namespace
 

@@ -83,19 +83,19 @@ using Hook = steps::LineHook<CRoom400001>;
 using steps::kAnyLine;
 
 constexpr Hook kLineActions[] = {
-    {countdown::kLineItemReverts, countdown::kLineItemReverts, kAnyLine, &RevertItem},
-    {23098, 23098, kAnyLine, &HeroTurnsAway},
-    {23020, 23020, kAnyLine, &HeroPointsAtTheFacedSpot},
-    {23110, 23110, kAnyLine, &MakeCountdownItem},
-    {23111, 23111, kAnyLine, &DeliverTheFirst},
-    {23114, 23114, kAnyLine, &DeliverTheSecond},
-    {23116, 23116, kAnyLine, &HeroDeliversTheSecond},
-    {23120, 23120, kAnyLine, &HeroTakesThePictureDown},
+    {countdown::kLineItemReverts, countdown::kLineItemReverts, kAnyLine, RevertItem},
+    {23098, 23098, kAnyLine, HeroTurnsAway},
+    {23020, 23020, kAnyLine, HeroPointsAtTheFacedSpot},
+    {23110, 23110, kAnyLine, MakeCountdownItem},
+    {23111, 23111, kAnyLine, DeliverTheFirst},
+    {23114, 23114, kAnyLine, DeliverTheSecond},
+    {23116, 23116, kAnyLine, HeroDeliversTheSecond},
+    {23120, 23120, kAnyLine, HeroTakesThePictureDown},
 };
 
 constexpr Hook kLinesDone[] = {
-    {23107, 23107, kAnyLine, &LeaveTheAreaNext},
-    {27094, 27094, kAnyLine, &Interlude},
+    {23107, 23107, kAnyLine, LeaveTheAreaNext},
+    {27094, 27094, kAnyLine, Interlude},
 };
 
 }  // namespace room400001

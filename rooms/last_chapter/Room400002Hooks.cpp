@@ -229,29 +229,29 @@ constexpr uint32_t kSpotSequenceLines[] = {24163};
 constexpr uint32_t kSecondGesturesLines[] = {24166};
 
 constexpr Hook kLineActions[] = {
-    {countdown::kLineItemReverts, countdown::kLineItemReverts, kAnyLine, &RevertItem},
-    {24006, 24006, kAnyLine, &TakeFromSpot},
-    {24032, 24032, kAnyLine, &HeroFacesUp},
-    {24029, 24029, kAnyLine, &HeroTakesHisPose},
-    {24099, 24099, kAnyLine, &FirstCharacterGestures},
-    {24100, 24100, kAnyLine, &FirstCharacterGesturesTwice},
-    {24170, 24170, 0, &PutOnSpot},
-    {24184, 24184, kAnyLine, &OpenWayScene},
-    {24185, 24185, kAnyLine, &WayOpens},
-    {24040, 24040, kAnyLine, &FirstCharacterTakesOtherPictures, kRebuildLines},
+    {countdown::kLineItemReverts, countdown::kLineItemReverts, kAnyLine, RevertItem},
+    {24006, 24006, kAnyLine, TakeFromSpot},
+    {24032, 24032, kAnyLine, HeroFacesUp},
+    {24029, 24029, kAnyLine, HeroTakesHisPose},
+    {24099, 24099, kAnyLine, FirstCharacterGestures},
+    {24100, 24100, kAnyLine, FirstCharacterGesturesTwice},
+    {24170, 24170, 0, PutOnSpot},
+    {24184, 24184, kAnyLine, OpenWayScene},
+    {24185, 24185, kAnyLine, WayOpens},
+    {24040, 24040, kAnyLine, FirstCharacterTakesOtherPictures, kRebuildLines},
 };
 
 constexpr Hook kLinesDone[] = {
-    {24040, 24040, kAnyLine, &FirstCharacterTakesItsPicturesBack, kRebuildLines},
-    {24152, 24152, kAnyLine, &IdleVariantOff, kIdleOffLines},
-    {24006, 24006, kAnyLine, &PutBackOnSpot},
-    {24115, 24115, kAnyLine, &HeroAnswers, kHeroAnswersLines},
-    {24029, 24029, kAnyLine, &HeroLeavesHisPose},
-    {24099, 24099, kAnyLine, &SecondPhaseOfSecond},
-    {24153, 24153, kAnyLine, &SequenceAtSpot, kSpotSequenceLines},
-    {24160, 24160, kAnyLine, &SecondCharacterGestures, kSecondGesturesLines},
-    {24170, 24170, 1, &PutBackFromPicture},
-    {27094, 27094, kAnyLine, &Interlude},
+    {24040, 24040, kAnyLine, FirstCharacterTakesItsPicturesBack, kRebuildLines},
+    {24152, 24152, kAnyLine, IdleVariantOff, kIdleOffLines},
+    {24006, 24006, kAnyLine, PutBackOnSpot},
+    {24115, 24115, kAnyLine, HeroAnswers, kHeroAnswersLines},
+    {24029, 24029, kAnyLine, HeroLeavesHisPose},
+    {24099, 24099, kAnyLine, SecondPhaseOfSecond},
+    {24153, 24153, kAnyLine, SequenceAtSpot, kSpotSequenceLines},
+    {24160, 24160, kAnyLine, SecondCharacterGestures, kSecondGesturesLines},
+    {24170, 24170, 1, PutBackFromPicture},
+    {27094, 27094, kAnyLine, Interlude},
 };
 
 }  // namespace room400002

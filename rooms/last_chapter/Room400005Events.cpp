@@ -208,12 +208,12 @@ using Hook = steps::LineHook<CRoom400005>;
 using steps::kAnyLine;
 
 constexpr Hook kLineActions[] = {
-    {26049, 26049, kAnyLine, &HeroTurnsTheItemByHand},
-    {26109, 26109, kAnyLine, &OpenPassage},
+    {26049, 26049, kAnyLine, HeroTurnsTheItemByHand},
+    {26109, 26109, kAnyLine, OpenPassage},
 };
 
 constexpr Hook kLinesDone[] = {
-    {27094, 27094, kAnyLine, &Interlude},
+    {27094, 27094, kAnyLine, Interlude},
 };
 
 }  // namespace room400005

@@ -190,22 +190,22 @@ using Hook = steps::LineHook<CRoom400006>;
 using steps::kAnyLine;
 
 constexpr Hook kLineActions[] = {
-    {27003, 27003, kAnyLine, &FirstCharacterGestures},
-    {27005, 27005, kAnyLine, &FirstCharacterTurns},
-    {27013, 27013, kAnyLine, &FirstCharacterMakesThePicture},
-    {27031, 27031, kAnyLine, &HeroHidesInTheNiche},
-    {27075, 27075, kAnyLine, &HeroComesOut},
-    {27078, 27078, kAnyLine, &HeroJoinsTheSecondCharacter},
-    {27085, 27085, kAnyLine, &HeroIsGivenTheItem},
+    {27003, 27003, kAnyLine, FirstCharacterGestures},
+    {27005, 27005, kAnyLine, FirstCharacterTurns},
+    {27013, 27013, kAnyLine, FirstCharacterMakesThePicture},
+    {27031, 27031, kAnyLine, HeroHidesInTheNiche},
+    {27075, 27075, kAnyLine, HeroComesOut},
+    {27078, 27078, kAnyLine, HeroJoinsTheSecondCharacter},
+    {27085, 27085, kAnyLine, HeroIsGivenTheItem},
 };
 
 constexpr Hook kLinesDone[] = {
-    {27003, 27003, kAnyLine, &HeroStepsBack},
-    {27083, 27083, kAnyLine, &FirstCharacterGoes},
-    {27079, 27079, kAnyLine, &HeroStepsOutWithTheItem},
-    {27014, 27014, kAnyLine, &FaintClipPlaysFourTimes},
-    {27094, 27094, kAnyLine, &HeroFacesUpForTheInterlude},
-    {27077, 27077, kAnyLine, &HeroIdlesAsAtFirst, kIdleResetLines},
+    {27003, 27003, kAnyLine, HeroStepsBack},
+    {27083, 27083, kAnyLine, FirstCharacterGoes},
+    {27079, 27079, kAnyLine, HeroStepsOutWithTheItem},
+    {27014, 27014, kAnyLine, FaintClipPlaysFourTimes},
+    {27094, 27094, kAnyLine, HeroFacesUpForTheInterlude},
+    {27077, 27077, kAnyLine, HeroIdlesAsAtFirst, kIdleResetLines},
 };
 
 }  // namespace room400006

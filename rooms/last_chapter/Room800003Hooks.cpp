@@ -91,19 +91,19 @@ using Hook = steps::LineHook<CRoom800003>;
 using steps::kAnyLine;
 
 constexpr Hook kLineActions[] = {
-    {kLineWakeUp, kLineWakeUp, kAnyLine, &TheWakeUpBegins},
-    {30012, 30012, kAnyLine, &TheInventoryBarShows},
-    {30034, 30034, kAnyLine, &HeroTurnsToTheViewer},
-    {30146, 30146, kAnyLine, &HeroGivesBTheItem},
-    {30150, 30150, kAnyLine, &BPlaysItsScene},
+    {kLineWakeUp, kLineWakeUp, kAnyLine, TheWakeUpBegins},
+    {30012, 30012, kAnyLine, TheInventoryBarShows},
+    {30034, 30034, kAnyLine, HeroTurnsToTheViewer},
+    {30146, 30146, kAnyLine, HeroGivesBTheItem},
+    {30150, 30150, kAnyLine, BPlaysItsScene},
 };
 
 constexpr Hook kLinesDone[] = {
-    {30002, 30002, kAnyLine, &TheDoubleGetsUp},
-    {30014, 30014, kAnyLine, &TheInventoryBarHides},
-    {30154, 30154, kAnyLine, &BGivesTheFirstItem},
-    {kLineSecondItem, kLineSecondItem, kAnyLine, &BGivesTheSecondItem},
-    {30158, 30158, kAnyLine, &BAsksForTheTakeOver},
+    {30002, 30002, kAnyLine, TheDoubleGetsUp},
+    {30014, 30014, kAnyLine, TheInventoryBarHides},
+    {30154, 30154, kAnyLine, BGivesTheFirstItem},
+    {kLineSecondItem, kLineSecondItem, kAnyLine, BGivesTheSecondItem},
+    {30158, 30158, kAnyLine, BAsksForTheTakeOver},
     {area80::kLineInterlude, area80::kLineInterlude, kAnyLine, &area80::PlayTheInterlude},
     {area80::kLineSharedHook, area80::kLineSharedHook, kAnyLine, &area80::OpenTheAnswers},
 };

@@ -115,22 +115,22 @@ constexpr uint32_t kBackwardLines[] = {33123, 33128, 33131, 33133, 33137, 33141,
 constexpr uint32_t kTurnLeftLines[] = {33125, 33139, 33143};
 
 constexpr Hook kLineActions[] = {
-    {33074, 33074, kAnyLine, &HeroTakesTheFrame},
-    {33099, 33099, kAnyLine, &PlayTheSoundOfTheLine},
-    {33100, 33100, kAnyLine, &HeroStepsUpForTheDouble},
-    {33103, 33103, kAnyLine, &TheDoubleHangsThePicture},
-    {33119, 33119, kAnyLine, &TheSpeakerTurnsForward, kForwardLines},
+    {33074, 33074, kAnyLine, HeroTakesTheFrame},
+    {33099, 33099, kAnyLine, PlayTheSoundOfTheLine},
+    {33100, 33100, kAnyLine, HeroStepsUpForTheDouble},
+    {33103, 33103, kAnyLine, TheDoubleHangsThePicture},
+    {33119, 33119, kAnyLine, TheSpeakerTurnsForward, kForwardLines},
 };
 // A line in several rows runs them in this order: for 33128, the clip back
 // first, then the request.
 constexpr Hook kLinesDone[] = {
-    {33099, 33099, kAnyLine, &TheSoundedLineIsHeard},
-    {33100, 33100, kAnyLine, &TheDoublePlaysForthAndBack},
-    {33119, 33119, kAnyLine, &TheSpeakerTurnsBack, kBackwardLines},
-    {33128, 33128, kAnyLine, &AskForConversationA},
-    {33145, 33145, kAnyLine, &AskForConversationB},
-    {33160, 33160, 2, &HeroHandsOverTwoItems},
-    {33121, 33121, kAnyLine, &HeroTurnsLeft, kTurnLeftLines},
+    {33099, 33099, kAnyLine, TheSoundedLineIsHeard},
+    {33100, 33100, kAnyLine, TheDoublePlaysForthAndBack},
+    {33119, 33119, kAnyLine, TheSpeakerTurnsBack, kBackwardLines},
+    {33128, 33128, kAnyLine, AskForConversationA},
+    {33145, 33145, kAnyLine, AskForConversationB},
+    {33160, 33160, 2, HeroHandsOverTwoItems},
+    {33121, 33121, kAnyLine, HeroTurnsLeft, kTurnLeftLines},
     {area80::kLineInterlude, area80::kLineInterlude, kAnyLine, &area80::PlayTheInterlude},
     {area80::kLineSharedHook, area80::kLineSharedHook, kAnyLine, &area80::OpenTheAnswers},
 };

@@ -97,12 +97,12 @@ void TheFourthEndsTheScene(CRoom800007& room, uint32_t, int) {
 using Hook = steps::LineHook<CRoom800007>;
 constexpr uint32_t kListenAgainLines[] = {34014};
 constexpr Hook kLineActions[] = {
-    {34004, 34004, steps::kAnyLine, &TheThirdPlaysWithTheSecond},
-    {34006, 34006, steps::kAnyLine, &ThirdListens, kListenAgainLines},
-    {34009, 34009, steps::kAnyLine, &TheThirdPlaysWithTheFirst},
+    {34004, 34004, steps::kAnyLine, TheThirdPlaysWithTheSecond},
+    {34006, 34006, steps::kAnyLine, ThirdListens, kListenAgainLines},
+    {34009, 34009, steps::kAnyLine, TheThirdPlaysWithTheFirst},
 };
 constexpr Hook kLinesDone[] = {
-    {34015, 34015, steps::kAnyLine, &TheFourthEndsTheScene},
+    {34015, 34015, steps::kAnyLine, TheFourthEndsTheScene},
 };
 
 }  // namespace

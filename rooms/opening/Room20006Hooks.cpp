@@ -306,7 +306,7 @@ void HeroSaysTheFollowUp(CRoom20006& room, uint32_t, int) { steps::SceneOf(room)
 
 void HeroSaysTheLastWord(CRoom20006& room, uint32_t, int) { steps::SceneOf(room).HeroSay(11426); }
 
-const Hook kLineActions[] = {
+constexpr Hook kLineActions[] = {
     {61, 61, kAnyLine, HeroAsksAboutTheStory, kStoryQuestionTexts},
     {11060, 11060, kAnyLine, PlayTheFinalScene, kFinalSceneTexts},
     {11048, 11048, kAnyLine, HeroTakesTheMiddlePicture},
@@ -325,7 +325,7 @@ const Hook kLineActions[] = {
     {11495, 11495, kAnyLine, ShowTheFullPicture},
 };
 
-const Hook kLinesDone[] = {
+constexpr Hook kLinesDone[] = {
     {11496, 11496, kAnyLine, HideTheFullPicture},
     {11015, 11016, kAnyLine, HostTakesBackItsPose},
     {11224, 11229, kAnyLine, HeroSaysTheClosingLine},

@@ -529,7 +529,7 @@ void KeeperAnswersTheAmbientLine(CRoom20007& room, uint32_t, int) {
                                   1);
 }
 
-const Hook kLineActions[] = {
+constexpr Hook kLineActions[] = {
     {12129, 12129, 2, KeeperShowsTheGift},
     {12067, 12067, kAnyLine, HeroTakesTheGift},
     {12146, 12146, kAnyLine, HeroHandsOverTheBroughtItem},
@@ -546,7 +546,7 @@ const Hook kLineActions[] = {
     {12115, 12115, kAnyLine, KeeperLeansForward},
 };
 
-const Hook kLinesDone[] = {
+constexpr Hook kLinesDone[] = {
     {12115, 12115, kAnyLine, KeeperLeansBack},
     {12121, 12121, kAnyLine, KeeperPosesAgain},
     {12127, 12127, kAnyLine, KeeperPosesAgain},

@@ -679,7 +679,7 @@ void MarkTheHostsStoryTold(CRoom20008& room, uint32_t, int) {
   if (state->GetVar(StoryFlag29) == 1) steps::SceneOf(room).SetTextEnabled(13265, true);
 }
 
-const Hook kLineActions[] = {
+constexpr Hook kLineActions[] = {
     {13230, 13233, kAnyLine, HeroAsksTheLastQuestion},
     {13024, 13024, kAnyLine, HeroHoldsUpTheFirstThing},
     {13253, 13253, kAnyLine, HeroHoldsUpTheFirstThing},
@@ -687,7 +687,7 @@ const Hook kLineActions[] = {
     {13066, 13066, kAnyLine, HeroHoldsUpTheSecondThing},
 };
 
-const Hook kLinesDone[] = {
+constexpr Hook kLinesDone[] = {
     {13199, 13199, kAnyLine, HostGivesTheHeroAnItem},
     {13195, 13197, kAnyLine, HeroSaysItsThanks},
     {13276, 13276, kAnyLine, TheVisitorsArrive},

@@ -179,10 +179,10 @@ constexpr uint32_t kAfterReaction[] = {22002, 22006, 22121, 22132};
 constexpr uint32_t kTextsAskingTheWay[] = {22021, 22022, 22023, 22024};
 
 constexpr Hook kLineActions[] = {
-    {0, 0, kAnyLine, &WaitForTheReaction, kAfterReaction},
-    {22122, 22122, kAnyLine, &HeroOpensTheHatch},
-    {22124, 22124, 0, &HeroTakesTheItems},
-    {22121, 22121, kAnyLine, &HeroTurnsToTheCharacter},
+    {0, 0, kAnyLine, WaitForTheReaction, kAfterReaction},
+    {22122, 22122, kAnyLine, HeroOpensTheHatch},
+    {22124, 22124, 0, HeroTakesTheItems},
+    {22121, 22121, kAnyLine, HeroTurnsToTheCharacter},
 };
 
 void HatchSounds(CRoom200001& room, uint32_t, int) {
@@ -259,24 +259,24 @@ void HeroSaysTheNextLine(CRoom200001& room, uint32_t textId, int) {
 }
 
 constexpr Hook kLinesDone[] = {
-    {22124, 22124, 2, &HatchSounds},
-    {22132, 22132, kAnyLine, &HeroPlaysHisOwnAnimation},
-    {22134, 22134, 1, &LastStateFollows},
-    {22021, 22023, kAnyLine, &HeroStopsAskingTheWay},
-    {22071, 22071, 1, &ChangeAFollows},
-    {22074, 22074, 1, &ChangeBFollows},
-    {22078, 22078, 1, &ChangeCFollows},
-    {22080, 22080, 1, &ChangeDFollows},
-    {22126, 22126, kAnyLine, &HeroWalksToTheHatch},
-    {22130, 22130, kAnyLine, &HeroWalksToTheWayOut},
-    {22059, 22059, kAnyLine, &FirstOfThreeSaid},
-    {22061, 22061, kAnyLine, &SecondOfThreeSaid},
-    {22063, 22063, kAnyLine, &ThirdOfThreeSaid},
-    {22093, 22093, kAnyLine, &HeroStepsUp},
-    {22095, 22095, kAnyLine, &HeroTurnsDown},
-    {22096, 22096, kAnyLine, &HeroStepsBackToTheStrip},
-    {22064, 22064, kAnyLine, &HeroSaysTheNextLine},
-    {22065, 22065, kAnyLine, &HeroSaysTheNextLine},
+    {22124, 22124, 2, HatchSounds},
+    {22132, 22132, kAnyLine, HeroPlaysHisOwnAnimation},
+    {22134, 22134, 1, LastStateFollows},
+    {22021, 22023, kAnyLine, HeroStopsAskingTheWay},
+    {22071, 22071, 1, ChangeAFollows},
+    {22074, 22074, 1, ChangeBFollows},
+    {22078, 22078, 1, ChangeCFollows},
+    {22080, 22080, 1, ChangeDFollows},
+    {22126, 22126, kAnyLine, HeroWalksToTheHatch},
+    {22130, 22130, kAnyLine, HeroWalksToTheWayOut},
+    {22059, 22059, kAnyLine, FirstOfThreeSaid},
+    {22061, 22061, kAnyLine, SecondOfThreeSaid},
+    {22063, 22063, kAnyLine, ThirdOfThreeSaid},
+    {22093, 22093, kAnyLine, HeroStepsUp},
+    {22095, 22095, kAnyLine, HeroTurnsDown},
+    {22096, 22096, kAnyLine, HeroStepsBackToTheStrip},
+    {22064, 22064, kAnyLine, HeroSaysTheNextLine},
+    {22065, 22065, kAnyLine, HeroSaysTheNextLine},
 };
 
 }  // namespace

@@ -175,11 +175,11 @@ using Hook = steps::LineHook<CRoom40001>;
 using steps::kAnyLine;
 
 constexpr Hook kLineActions[] = {
-    {16156, 16156, kAnyLine, &MiddleCharacterTalks},
-    {16066, 16066, kAnyLine, &SwitchOnTheLineOfTheMiddlePicture},
-    {16055, 16055, kAnyLine, &HeroTakesTheRightPicture},
-    {16020, 16020, kAnyLine, &HeroTakesTheItemOnce},
-    {16002, 16002, kAnyLine, &HeroReachesLeft},
+    {16156, 16156, kAnyLine, MiddleCharacterTalks},
+    {16066, 16066, kAnyLine, SwitchOnTheLineOfTheMiddlePicture},
+    {16055, 16055, kAnyLine, HeroTakesTheRightPicture},
+    {16020, 16020, kAnyLine, HeroTakesTheItemOnce},
+    {16002, 16002, kAnyLine, HeroReachesLeft},
 };
 
 constexpr uint32_t kBothTalkLines[] = {16029};
@@ -210,14 +210,14 @@ void MiddleCharacterTalksAlone(CRoom40001& room, uint32_t, int) {
 }
 
 constexpr Hook kLinesDone[] = {
-    {16027, 16027, kAnyLine, &MiddleCharacterTalks, kBothTalkLines},
-    {16154, 16154, kAnyLine, &SwitchOnTheStoryLineOnce},
-    {16077, 16077, kAnyLine, &HeroFetchesTheMiddlePicture},
-    {16029, 16029, kAnyLine, &MiddleCharacterTalksAlone},
-    {16157, 16157, kAnyLine, &MiddleCharacterLeaves},
-    {16160, 16160, kAnyLine, &RightCharacterChanges},
-    {16161, 16161, kAnyLine, &LeftCharacterBegins},
-    {16162, 16162, kAnyLine, &LeftCharacterHandsOver},
+    {16027, 16027, kAnyLine, MiddleCharacterTalks, kBothTalkLines},
+    {16154, 16154, kAnyLine, SwitchOnTheStoryLineOnce},
+    {16077, 16077, kAnyLine, HeroFetchesTheMiddlePicture},
+    {16029, 16029, kAnyLine, MiddleCharacterTalksAlone},
+    {16157, 16157, kAnyLine, MiddleCharacterLeaves},
+    {16160, 16160, kAnyLine, RightCharacterChanges},
+    {16161, 16161, kAnyLine, LeftCharacterBegins},
+    {16162, 16162, kAnyLine, LeftCharacterHandsOver},
 };
 
 }  // namespace

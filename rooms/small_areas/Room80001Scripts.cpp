@@ -71,9 +71,9 @@ void CharacterLeavesTheSwitchUsable(CRoom80001& room, uint32_t, int) {
 }
 
 constexpr steps::LineHook<CRoom80001> kLineActions[] = {
-    {kSequenceLine, kSequenceLine, steps::kAnyLine, &CharacterRunsItsSequence}};
+    {kSequenceLine, kSequenceLine, steps::kAnyLine, CharacterRunsItsSequence}};
 constexpr steps::LineHook<CRoom80001> kLinesDone[] = {
-    {kSequenceLine, kSequenceLine, steps::kAnyLine, &CharacterLeavesTheSwitchUsable}};
+    {kSequenceLine, kSequenceLine, steps::kAnyLine, CharacterLeavesTheSwitchUsable}};
 
 }  // namespace
 }  // namespace room80001

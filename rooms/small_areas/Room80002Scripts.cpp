@@ -49,8 +49,8 @@ using Hook = steps::LineHook<CRoom80002>;
 using steps::kAnyLine;
 
 constexpr Hook kLineActions[] = {
-    {18019, 18019, kAnyLine, &HeroGesturesAtTheLowSpot},
-    {18033, 18033, kAnyLine, &HeroGesturesAtTheHighSpot},
+    {18019, 18019, kAnyLine, HeroGesturesAtTheLowSpot},
+    {18033, 18033, kAnyLine, HeroGesturesAtTheHighSpot},
 };
 
 // The dialogue opens the door whatever it stood at, and hands it to the
@@ -70,9 +70,9 @@ void HeroWorksTheAnimationForward(CRoom80002& room, uint32_t, int) {
 void HeroWorksTheAnimationBack(CRoom80002& room, uint32_t, int) { WorkAnimation(room, {3, 2, 1}); }
 
 constexpr Hook kLinesDone[] = {
-    {18005, 18005, kAnyLine, &HeroOpensTheDoor},
-    {18028, 18028, kAnyLine, &HeroWorksTheAnimationForward},
-    {18029, 18029, kAnyLine, &HeroWorksTheAnimationBack},
+    {18005, 18005, kAnyLine, HeroOpensTheDoor},
+    {18028, 18028, kAnyLine, HeroWorksTheAnimationForward},
+    {18029, 18029, kAnyLine, HeroWorksTheAnimationBack},
 };
 
 }  // namespace

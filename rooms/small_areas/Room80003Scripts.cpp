@@ -158,13 +158,13 @@ constexpr uint32_t kMoreSecondIdleLines[] = {19256};
 constexpr uint32_t kMoreFirstTopicLines[] = {19058};
 
 constexpr Hook kLineActions[] = {
-    {19217, 19217, kAnyLine, &HeroGesturesAtTheMainCharacter, kMoreGestureLines},
-    {19219, 19219, kAnyLine, &MainCharacterHandsOver, kMoreHandOverLines},
-    {19221, 19221, kAnyLine, &MainCharacterListens, kMoreListenLines},
-    {19227, 19227, kAnyLine, &MainCharacterRunsTheLongChain},
-    {19231, 19231, kAnyLine, &MainCharacterRunsTheShortChain, kMoreShortChainLines},
-    {19251, 19251, kAnyLine, &MainCharacterTakesItsSecondIdle, kMoreSecondIdleLines},
-    {19262, 19262, kAnyLine, &HeroTakesThePicture},
+    {19217, 19217, kAnyLine, HeroGesturesAtTheMainCharacter, kMoreGestureLines},
+    {19219, 19219, kAnyLine, MainCharacterHandsOver, kMoreHandOverLines},
+    {19221, 19221, kAnyLine, MainCharacterListens, kMoreListenLines},
+    {19227, 19227, kAnyLine, MainCharacterRunsTheLongChain},
+    {19231, 19231, kAnyLine, MainCharacterRunsTheShortChain, kMoreShortChainLines},
+    {19251, 19251, kAnyLine, MainCharacterTakesItsSecondIdle, kMoreSecondIdleLines},
+    {19262, 19262, kAnyLine, HeroTakesThePicture},
 };
 
 void SwitchOnTheTopicOnce(CRoom80003& room, uint32_t, int) {
@@ -210,15 +210,15 @@ void SwitchOnTheLaterLineWhenBothSaid(CRoom80003& room, uint32_t, int) {
 }
 
 constexpr Hook kLinesDone[] = {
-    {19057, 19057, kAnyLine, &SwitchOnTheTopicOnce, kMoreFirstTopicLines},
-    {19106, 19109, kAnyLine, &HeroAnswersTheRange},
-    {19267, 19270, kAnyLine, &HeroAnswersTheLaterRange},
-    {19207, 19207, kAnyLine, &HeroHandsOverTheItem},
-    {19219, 19219, kAnyLine, &HeroPutsTheStandInInPlace, kMoreHandOverLines},
-    {19221, 19221, kAnyLine, &MainCharacterReachesOver, kMoreListenLines},
-    {19263, 19263, kAnyLine, &SecondCharacterTakesTheHerosPlace},
-    {19272, 19272, kAnyLine, &HeroPutsThePictureBack},
-    {19119, 19119, kAnyLine, &SwitchOnTheLaterLineWhenBothSaid},
+    {19057, 19057, kAnyLine, SwitchOnTheTopicOnce, kMoreFirstTopicLines},
+    {19106, 19109, kAnyLine, HeroAnswersTheRange},
+    {19267, 19270, kAnyLine, HeroAnswersTheLaterRange},
+    {19207, 19207, kAnyLine, HeroHandsOverTheItem},
+    {19219, 19219, kAnyLine, HeroPutsTheStandInInPlace, kMoreHandOverLines},
+    {19221, 19221, kAnyLine, MainCharacterReachesOver, kMoreListenLines},
+    {19263, 19263, kAnyLine, SecondCharacterTakesTheHerosPlace},
+    {19272, 19272, kAnyLine, HeroPutsThePictureBack},
+    {19119, 19119, kAnyLine, SwitchOnTheLaterLineWhenBothSaid},
 };
 
 }  // namespace
