@@ -4,6 +4,7 @@
 #include "objects/AnimSprite.h"
 #include "objects/Hotspot.h"
 #include "objects/SpriteGroup.h"
+#include "rooms/OwnEntryObjects.h"
 #include "rooms/RoomSteps.h"
 #include "sound/SoundObject.h"
 #include "world/Scene.h"
@@ -124,6 +125,10 @@ void AddSound(CScene& scene, uint32_t id, uint32_t entry, int loopCount) {
   if (auto* sound = dynamic_cast<CSoundObject*>(scene.FindObject(id))) {
     sound->SetLoopCount(loopCount);
   }
+}
+
+void AddSounds(CScene& scene, std::span<const SoundRow> rows) {
+  for (const SoundRow& row : rows) AddSound(scene, row.id, OwnEntry(row.id), row.loopCount);
 }
 
 void PlayClip(CScene& scene, uint32_t id) {

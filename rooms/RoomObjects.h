@@ -92,6 +92,12 @@ void Swap(CScene& scene, uint32_t show, uint32_t hide, Force force = kUnforced);
 void MakeShadow(CScene& scene, uint32_t id, int opacity = 75);
 // A sound effect with its loop count.
 void AddSound(CScene& scene, uint32_t id, uint32_t entry, int loopCount);
+// A room's sound effects, each made from its own entry with its loop count.
+struct SoundRow {
+  uint32_t id;
+  int loopCount;
+};
+void AddSounds(CScene& scene, std::span<const SoundRow> rows);
 
 // Clips.
 void PlayClip(CScene& scene, uint32_t id);

@@ -39,12 +39,8 @@ constexpr steps::ObjectRow kObjects[] = {
     {0x20310, 0x80310}, {0x20311, 0x80311}, {0x10521, 0x40521}, {0x10523, 0x40523},
     {0x10522, 0x40522}};
 
-struct SoundRow {
-  uint32_t id;
-  int loopCount;
-};
-constexpr SoundRow kSounds[] = {{0xD0021, 0}, {0xD0022, 1}, {0xD0023, 1}, {0xD0027, 1},
-                                {0xD0025, 1}, {0xD0024, 1}, {0xD0026, 1}, {0xD0028, 1}};
+constexpr steps::SoundRow kSounds[] = {{0xD0021, 0}, {0xD0022, 1}, {0xD0023, 1}, {0xD0027, 1},
+                                       {0xD0025, 1}, {0xD0024, 1}, {0xD0026, 1}, {0xD0028, 1}};
 constexpr uint32_t kAmbientSound = 0xD0021;
 
 constexpr steps::HotspotRow kHotspots[] = {
@@ -164,9 +160,7 @@ int CRoom10003::Enter() {
   }
   steps::AddObjects(scene, kObjects);
   steps::AddSharedCharacters(scene);
-  for (const SoundRow& row : kSounds) {
-    steps::AddSound(scene, row.id, steps::OwnEntry(row.id), row.loopCount);
-  }
+  steps::AddSounds(scene, kSounds);
   steps::AddHotspots(scene, kHotspots);
   steps::AddCharacters(scene, kCharacters);
   if (arrival) {

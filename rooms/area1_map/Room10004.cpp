@@ -37,11 +37,7 @@ constexpr steps::HotspotRow kHotspots[] = {
     {0xE0305, {70, 50}, 7, 5, 30},   {0xE0306, {77, 50}, 7, 5, 30},
     {0xE0307, {122, 75}, 37, 42, 0}};
 
-struct SoundRow {
-  uint32_t id;
-  int loopCount;
-};
-constexpr SoundRow kSounds[] = {{0xD0041, 0}, {0xD0042, 0}, {0xD0043, 1}, {0xD0044, 1}};
+constexpr steps::SoundRow kSounds[] = {{0xD0041, 0}, {0xD0042, 0}, {0xD0043, 1}, {0xD0044, 1}};
 
 constexpr uint32_t kFigureClips[] = {0x20401, 0x20402, 0x2040B, 0x20403, 0x20404, 0x20405,
                                      0x20406, 0x20407, 0x20408, 0x20409, 0x2040A};
@@ -108,9 +104,7 @@ int CRoom10004::Enter() {
   steps::AddObjects(scene, kObjects);
   steps::AddSharedCharacters(scene);
   steps::AddHotspots(scene, kHotspots);
-  for (const SoundRow& row : kSounds) {
-    steps::AddSound(scene, row.id, steps::OwnEntry(row.id), row.loopCount);
-  }
+  steps::AddSounds(scene, kSounds);
   steps::AddCharacters(scene, kCharacters);
   if (CSpriteGroup* figure = steps::FindGroup(scene, kFigure)) figure->SetLinkFlags(1);
   steps::MakeShadow(scene, kPoseShadow, 75);

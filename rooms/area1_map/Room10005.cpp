@@ -37,15 +37,7 @@ constexpr uint32_t kVoiceClips[] = {kVoiceClip};
 constexpr steps::CharacterRow kCharacters[] = {{kVoice, kVoiceClips, kVoiceClip}};
 constexpr steps::MouthRow kMouths[] = {{kVoiceClip, kVoiceClip}};
 
-struct SoundRow {
-  uint32_t id;
-  uint32_t entry;
-  int loopCount;
-};
-constexpr SoundRow kSounds[] = {{0xD0064, 0x800064, 1},
-                                {0xD0061, 0x800061, 0},
-                                {0xD0062, 0x800062, 1},
-                                {kRevealSound, 0x800063, 1}};
+constexpr steps::SoundRow kSounds[] = {{0xD0064, 1}, {0xD0061, 0}, {0xD0062, 1}, {kRevealSound, 1}};
 // The hum that plays endlessly while the room is entered.
 constexpr uint32_t kHum = 0xD0061;
 
@@ -102,7 +94,7 @@ int CRoom10005::Enter() {
   steps::AddObjects(scene, kObjects);
   steps::AddSharedCharacters(scene);
   steps::AddHotspots(scene, kHotspots);
-  for (const SoundRow& row : kSounds) steps::AddSound(scene, row.id, row.entry, row.loopCount);
+  steps::AddSounds(scene, kSounds);
   steps::AddCharacters(scene, kCharacters);
   steps::SetMouthClips(scene, kMouths);
   steps::SetPriorities(scene, kPriorities);

@@ -38,11 +38,7 @@ constexpr steps::HotspotRow kHotspots[] = {
     {0xE1707, {250, 175}, 111, 27, 0},
 };
 
-struct SoundRow {
-  uint32_t id;
-  int loopCount;
-};
-constexpr SoundRow kSounds[] = {
+constexpr steps::SoundRow kSounds[] = {
     {0xD02C2, 0},   {0xD02C1, 1},      {kSoundSpotB, 0},    {kSoundSpotA, 0},   {kSoundCycleA, 1},
     {kSoundWay, 1}, {kSoundCycleB, 1}, {kSoundWayOpens, 1}, {kSoundArrival, 0},
 };
@@ -197,9 +193,7 @@ int CRoom400002::Enter() {
   steps::AddHotspots(scene, kHotspots);
   for (uint32_t id : {countdown::kTimer, kIdleTimer}) scene.AddRoomObject(0, id);
   StartIdleTimer(scene, SecondIdle());
-  for (const SoundRow& sound : kSounds) {
-    steps::AddSound(scene, sound.id, steps::OwnEntry(sound.id), sound.loopCount);
-  }
+  steps::AddSounds(scene, kSounds);
   scene.AddRoomObject(0x800001D, 0x6001D);
   scene.AddRoomObject(0x800002E, 0x6002E);
   steps::AddCharacters(scene, kCharacters);

@@ -21,15 +21,8 @@ constexpr uint32_t kPictures[] = {kPicture61, kPicture62, kPicture63, kShadow};
 constexpr uint32_t kMachineClips[] = {kMachineRest, kMachineThird, kMachineSecond};
 constexpr steps::CharacterRow kCharacters[] = {{kMachine, kMachineClips}};
 
-struct SoundRow {
-  uint32_t id;
-  uint32_t entry;
-  int loops;
-};
-constexpr SoundRow kSounds[] = {{kOpeningSound, 0x800303, 0},
-                                {kOpenedSound, 0x800304, 1},
-                                {kBlockedSound, 0x800302, 1},
-                                {kBlockedSound2, 0x800305, 1}};
+constexpr steps::SoundRow kSounds[] = {
+    {kOpeningSound, 0}, {kOpenedSound, 1}, {kBlockedSound, 1}, {kBlockedSound2, 1}};
 
 constexpr steps::HotspotRow kHotspots[] = {{0xE1901, {201, 110}, 33, 84, 25}};
 
@@ -124,7 +117,7 @@ void CRoom400005::BuildObjects() {
   steps::AddHotspots(scene, kHotspots);
   // The machine's sound keeps the loop count of its entry.
   scene.AddRoomObject(0x800301, kMachineSound);
-  for (const SoundRow& row : kSounds) steps::AddSound(scene, row.id, row.entry, row.loops);
+  steps::AddSounds(scene, kSounds);
   steps::UseWalkMap(scene, kClosedMap, 0x8000022);
   scene.AddRoomObject(0x8000028, kOpenMap);
   steps::AddCharacters(scene, kCharacters);

@@ -47,15 +47,11 @@ constexpr steps::HotspotRow kHotspots[] = {
 };
 constexpr steps::HotspotRow kHidingPlaceRow = {kHidingPlace, {80, 68}, 50, 51, 10};
 
-struct SoundRow {
-  uint32_t id;
-  int loopCount;
-};
-constexpr SoundRow kSounds[] = {{kSoundComingOut, 1},
-                                {kSoundFirstPlace, 1},
-                                {kSoundAmbient, 0},
-                                {kSoundMaking, 1},
-                                {kSoundGoing, 1}};
+constexpr steps::SoundRow kSounds[] = {{kSoundComingOut, 1},
+                                       {kSoundFirstPlace, 1},
+                                       {kSoundAmbient, 0},
+                                       {kSoundMaking, 1},
+                                       {kSoundGoing, 1}};
 
 // The two characters' clips, in the order of their tables.
 constexpr uint32_t kFirstClips[] = {
@@ -262,9 +258,7 @@ void CRoom400006::BuildObjects() {
   steps::AddSharedCharacter(scene);
   steps::AddOwnEntryObjects(scene, kPictures);
   steps::AddHotspots(scene, kHotspots);
-  for (const SoundRow& sound : kSounds) {
-    steps::AddSound(scene, sound.id, steps::OwnEntry(sound.id), sound.loopCount);
-  }
+  steps::AddSounds(scene, kSounds);
   steps::UseWalkMap(scene, 0x60027, 0x8000027);
   scene.AddRoomObject(0, kChatterTimer);
   steps::AddCharacters(scene, kCharacters);

@@ -1010,6 +1010,12 @@ TEST_F(RoomStepsTest, ObjectsNumberedAfterTheirEntriesComeFromThem) {
   m_scene->LoadRoomEntry(0x800001, u"PW07");
   steps::AddOwnEntryObjects(*m_scene, sounds);
   EXPECT_NE(steps::FindSound(*m_scene, 0xD0001), nullptr);
+  // A room's sound rows: each from its own entry.
+  m_scene->RemoveRoomObject(0xD0001, 0);
+  const steps::SoundRow rows[] = {{0xD0001, 0}, {0xD0002, 1}};
+  steps::AddSounds(*m_scene, rows);
+  EXPECT_NE(steps::FindSound(*m_scene, 0xD0001), nullptr);
+  EXPECT_EQ(steps::FindSound(*m_scene, 0xD0002), nullptr) << "its entry is not loaded";
 }
 
 TEST_F(ClipStepsTest, AClipGoesToTheFirstOrLastFrameItPlaysWithoutPlaying) {
