@@ -30,6 +30,13 @@ struct LineHook {
   }
 };
 
+// A row's action that only holds the conversation's script for
+// `Milliseconds` (the room is taken from the table the row stands in).
+template <int Milliseconds, class Room>
+void Pause(Room& room, uint32_t, int) {
+  room.ScriptSleep(Milliseconds);
+}
+
 // Runs every row that takes the text and the line, in table order. A table
 // whose rows never share a text and a line runs at most one action per line.
 template <class Room>

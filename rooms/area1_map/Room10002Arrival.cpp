@@ -77,12 +77,6 @@ void TakeWhatThePictureHid(CRoom10002& room, uint32_t, int) {
   room.GetGameState()->SetVar(kRoom10002SceneFor20001, 1);
 }
 
-// A pause of the row's length around a line.
-template <int Milliseconds>
-void Pause(CRoom10002& room, uint32_t, int) {
-  room.ScriptSleep(Milliseconds);
-}
-
 // Offered every time: the hero holds it at most once.
 void TakeTheOfferedItem(CRoom10002& room, uint32_t, int) {
   steps::ObjectGesture(room, ACTOR_DO_GESTURE_3, kSpotA0001);
@@ -118,10 +112,10 @@ constexpr Hook kLineActions[] = {
     {2126, 2128, kAnyLine, WorkReceptacle},
     {2129, 2134, kAnyLine, UseReceptacle},
     {2164, 2166, kAnyLine, UseReceptacle},
-    {2033, 2033, kAnyLine, Pause<1500>},
-    {2036, 2036, kAnyLine, Pause<1500>},
-    {2038, 2038, kAnyLine, Pause<1500>},
-    {2070, 2070, kAnyLine, Pause<600>},
+    {2033, 2033, kAnyLine, steps::Pause<1500>},
+    {2036, 2036, kAnyLine, steps::Pause<1500>},
+    {2038, 2038, kAnyLine, steps::Pause<1500>},
+    {2070, 2070, kAnyLine, steps::Pause<600>},
 };
 
 constexpr Hook kLinesDone[] = {

@@ -148,12 +148,6 @@ void PlayTheSceneOnce(CRoom10003& room, uint32_t, int) {
   steps::ShowAll(scene, {kSceneClip, kSceneDouble, kShadow}, 0);
 }
 
-// A pause of the row's length around a line.
-template <int Milliseconds>
-void Pause(CRoom10003& room, uint32_t, int) {
-  room.ScriptSleep(Milliseconds);
-}
-
 constexpr steps::NumberedBand kSceneBands[] = {{1, 117, 239}, {2, 101, 169}, {4, 0, 239}};
 
 // The group takes its first state; the hero walks on another map.
@@ -250,8 +244,8 @@ constexpr Hook kLineActions[] = {
     {3091, 3091, kAnyLine, GestureAtTheSpot},
     {3101, 3101, kAnyLine, GestureAtTheSpot},
     {3103, 3103, kAnyLine, PlayTheSceneOnce},
-    {3093, 3093, kAnyLine, Pause<2500>},
-    {3010, 3010, kAnyLine, Pause<500>, kAlsoHalfASecondBefore},
+    {3093, 3093, kAnyLine, steps::Pause<2500>},
+    {3010, 3010, kAnyLine, steps::Pause<500>, kAlsoHalfASecondBefore},
 };
 
 constexpr Hook kLinesDone[] = {
@@ -259,9 +253,9 @@ constexpr Hook kLinesDone[] = {
     {3091, 3091, kAnyLine, BeginTheLongScene},
     {3081, 3081, kAnyLine, GroupBowsToDepart},
     {3094, 3094, kAnyLine, EndTheSceneWithTheItem},
-    {3095, 3095, kAnyLine, Pause<2000>, kAlsoTwoSecondsAfter},
-    {3101, 3101, kAnyLine, Pause<1000>},
-    {3093, 3093, kAnyLine, Pause<5000>},
+    {3095, 3095, kAnyLine, steps::Pause<2000>, kAlsoTwoSecondsAfter},
+    {3101, 3101, kAnyLine, steps::Pause<1000>},
+    {3093, 3093, kAnyLine, steps::Pause<5000>},
 };
 
 }  // namespace

@@ -138,8 +138,6 @@ void HeroTakesTheShelfItem(CRoom20001& room, uint32_t, int) {
   room.GetGameState()->SetVar(kShelfItemTaken, 1);
 }
 
-void PauseTwoSeconds(CRoom20001& room, uint32_t, int) { room.ScriptSleep(2000); }
-
 void RaiseStoryFlag07(CRoom20001& room, uint32_t, int) {
   room.GetGameState()->SetVar(StoryFlag07, 1);
 }
@@ -179,8 +177,8 @@ constexpr Hook kLinesDone[] = {
     {6012, 6012, kAnyLine, ShowTheHeroAgain},
     {6243, 6243, kAnyLine, HeroAnswers},
     {6107, 6107, kAnyLine, HeroTakesTheShelfItem},
-    {6388, 6388, kAnyLine, PauseTwoSeconds},
-    {6030, 6030, kAnyLine, PauseTwoSeconds},
+    {6388, 6388, kAnyLine, steps::Pause<2000>},
+    {6030, 6030, kAnyLine, steps::Pause<2000>},
     {6352, 6352, kAnyLine, RaiseStoryFlag07},
     {6253, 6253, kAnyLine, LetTheWatcherPlay},
 };

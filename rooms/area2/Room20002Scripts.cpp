@@ -80,8 +80,6 @@ void OtherTurnsToTheHero(CRoom20002& room, uint32_t, int) {
   steps::Swap(scene, 0x20722, 0x20713, steps::kForced);
 }
 
-void PauseBriefly(CRoom20002& room, uint32_t, int) { room.ScriptSleep(700); }
-
 // The sitter hands over what it hid and the clip to pick up shows.
 void SitterRevealsTheClip(CRoom20002& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
@@ -147,8 +145,8 @@ constexpr Hook kLineActions[] = {
     {7068, 7068, kAnyLine, HeroTurnsFromTheSitter},
     {7065, 7065, kAnyLine, HeroGesturesAtTheTarget},
     {7070, 7070, kAnyLine, OtherTurnsToTheHero, kOtherTurnsAlso},
-    {7070, 7075, kAnyLine, PauseBriefly},
-    {7078, 7079, kAnyLine, PauseBriefly},
+    {7070, 7075, kAnyLine, steps::Pause<700>},
+    {7078, 7079, kAnyLine, steps::Pause<700>},
 };
 
 constexpr Hook kLinesDone[] = {

@@ -137,8 +137,6 @@ void HeroGesturesAtTheDoor(CRoom20004& room, uint32_t, int) {
   steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kDoorFirst);
 }
 
-void PauseAMoment(CRoom20004& room, uint32_t, int) { room.ScriptSleep(1500); }
-
 constexpr uint32_t kAnswered[] = {9033, 9036, 9045, 9048, 9051, 9060, 9062, 9064};
 constexpr uint32_t kTowardFourth[] = {9042, 9057};
 constexpr uint32_t kKnocks[] = {9081};
@@ -154,7 +152,7 @@ constexpr Hook kLineActions[] = {
     {9136, 9136, kAnyLine, SendSecondAway},
     {9138, 9138, kAnyLine, BringSecondBack},
     {9329, 9329, kAnyLine, ExchangeItems},
-    {9330, 9330, kAnyLine, PauseAMoment},
+    {9330, 9330, kAnyLine, steps::Pause<1500>},
 };
 
 // After lines.

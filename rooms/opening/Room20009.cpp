@@ -459,8 +459,6 @@ void TellingHeardHere(CRoom20009& room, uint32_t, int) {
   if (state.GetVar(StoryFlag25) == 1) steps::SceneOf(room).SetTextEnabled(kLaterLine, true);
 }
 
-void PauseAfterLine(CRoom20009& room, uint32_t, int) { room.ScriptSleep(1500); }
-
 void HeroAnswers(CRoom20009& room, uint32_t, int) { steps::SceneOf(room).HeroSay(kHeroAnswer); }
 
 void ArmTheSequence(CRoom20009& room, uint32_t, int) {
@@ -482,8 +480,8 @@ constexpr steps::LineHook<CRoom20009> kLinesDone[] = {
     {14131, 14131, steps::kAnyLine, IdleCharacterGestures},
     {14092, 14092, steps::kAnyLine, LastConditionMet},
     {14158, 14158, steps::kAnyLine, TellingHeardHere},
-    {14163, 14163, steps::kAnyLine, PauseAfterLine},
-    {14165, 14165, steps::kAnyLine, PauseAfterLine},
+    {14163, 14163, steps::kAnyLine, steps::Pause<1500>},
+    {14165, 14165, steps::kAnyLine, steps::Pause<1500>},
     {14034, 14034, steps::kAnyLine, HeroAnswers},
     {14123, 14123, steps::kAnyLine, ArmTheSequence},
 };

@@ -970,6 +970,23 @@ TEST_F(RoomStepsTest, AnItemIsUsedOnAnObjectInEitherOrderAndOnlyByTheUseEvent) {
   }
 }
 
+TEST_F(RoomStepsTest, APauseRowHoldsTheScriptForItsTimeOnTheClock) {
+  // 40 ms a frame: one second is 25 frames, a fifth of one 5.
+  const auto framesOf = [this](void (*pause)(SceneRoom&, uint32_t, int)) {
+    Script([pause](SceneRoom& room) { pause(room, 0, 0); });
+    int frames = 0;
+    EXPECT_TRUE(RunUntil([&] {
+      ++frames;
+      return Done();
+    }));
+    return frames;
+  };
+  const int second = framesOf(steps::Pause<1000>);
+  const int fifth = framesOf(steps::Pause<200>);
+  EXPECT_GE(second, 25);
+  EXPECT_EQ(second - fifth, 20);
+}
+
 TEST_F(RoomStepsTest, TextsAreSwitchedInTheirOrder) {
   constexpr uint32_t kTexts[] = {8108, 8110, 8121};
   steps::SwitchTexts(*m_scene, kTexts, false);
