@@ -2,6 +2,8 @@
 // Steps that build a room's objects from its tables in Enter and Start, and
 // the small operations on clips and the hero's place that scripts use every
 // tick. A missing object is skipped.
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
@@ -37,6 +39,14 @@ struct PositionRow {
   uint32_t id;
   POINT position;
 };
+// The identifiers of placed rows, in their order (a character's clips taken
+// from the table that places them).
+template <size_t N>
+constexpr std::array<uint32_t, N> IdsOf(const PositionRow (&rows)[N]) {
+  std::array<uint32_t, N> ids{};
+  for (size_t i = 0; i < N; ++i) ids[i] = rows[i].id;
+  return ids;
+}
 struct LayerRow {
   uint32_t id;
   uint32_t layer;

@@ -77,18 +77,11 @@ constexpr Placed kLoosePlaces[] = {
     {0x20D10, {263, 169}}, {0x20D13, {16, 0}},    {0x20D4A, {19, 22}},  {0x20D1F, {83, 0}},
     {0x20D2E, {242, 210}}, {0x20D2F, {270, 200}}, {0x20D30, {282, 210}}};
 
-// The identifiers of placed clips, in their order.
-template <size_t N>
-constexpr std::array<uint32_t, N> IdsOf(const Placed (&placed)[N]) {
-  std::array<uint32_t, N> ids{};
-  for (size_t i = 0; i < N; ++i) ids[i] = placed[i].id;
-  return ids;
-}
-constexpr auto kSellerClipIds = IdsOf(kSellerClips);
-constexpr auto kHostClipIds = IdsOf(kHostClips);
-constexpr auto kGuestClipIds = IdsOf(kGuestClips);
-constexpr auto kCompanionClipIds = IdsOf(kCompanionClips);
-constexpr auto kPartnerClipIds = IdsOf(kPartnerClips);
+constexpr auto kSellerClipIds = steps::IdsOf(kSellerClips);
+constexpr auto kHostClipIds = steps::IdsOf(kHostClips);
+constexpr auto kGuestClipIds = steps::IdsOf(kGuestClips);
+constexpr auto kCompanionClipIds = steps::IdsOf(kCompanionClips);
+constexpr auto kPartnerClipIds = steps::IdsOf(kPartnerClips);
 const steps::CharacterRow kCharacters[] = {
     {kSeller, kSellerClipIds, 0x20D36, POINT{207, 76}},
     {kHost, kHostClipIds, kHostRest, POINT{259, 100}},

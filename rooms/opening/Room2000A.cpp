@@ -97,14 +97,8 @@ constexpr steps::PositionRow kClipsD[] = {
     {0x20F23, {-20, 47}}, {0x20F24, {-20, 47}}, {0x20F25, {-20, 47}}, {0x20F2C, {-20, 47}},
     {0x20F2B, {-20, 47}}, {0x20F26, {-20, 47}}, {0x20F27, {-20, 47}}, {0x20F28, {-20, 47}}};
 
-template <std::size_t N>
-constexpr std::array<uint32_t, N> IdsOf(const steps::PositionRow (&rows)[N]) {
-  std::array<uint32_t, N> ids{};
-  for (std::size_t i = 0; i < N; ++i) ids[i] = rows[i].id;
-  return ids;
-}
-constexpr std::array kClipIdsA = IdsOf(kClipsA);
-constexpr std::array kClipIdsD = IdsOf(kClipsD);
+constexpr std::array kClipIdsA = steps::IdsOf(kClipsA);
+constexpr std::array kClipIdsD = steps::IdsOf(kClipsD);
 
 // The four characters, in the order their groups are made.
 constexpr steps::CharacterRow kCharacters[] = {{kNpcA, kClipIdsA, kRestA, POINT{228, 22}},
