@@ -522,6 +522,18 @@ TEST_F(RoomStepsTest, PrioritiesAreSwitchedOnWithThePlanesTheRowsGive) {
   EXPECT_EQ(Clip().m_nPriorityPlanes, 0x06000000u);
 }
 
+TEST_F(RoomStepsTest, HotspotsAndPlacesComeFromTheirRows) {
+  const steps::HotspotRow hotspots[] = {{0xE0002, {30, 40}, 20, 10, 5}};
+  steps::AddHotspots(*m_scene, hotspots);
+  CHotspot* hotspot = steps::FindHotspot(*m_scene, 0xE0002);
+  ASSERT_NE(hotspot, nullptr);
+  EXPECT_EQ(hotspot->m_ptPos, Point(30, 40));
+  EXPECT_EQ(hotspot->GetLayer(), 5);
+  const steps::PositionRow places[] = {{kChestId, {70, 90}}, {0x2FFFF, {1, 1}}};
+  steps::SetPositions(*m_scene, places);
+  EXPECT_EQ(steps::FindSprite(*m_scene, kChestId)->m_ptPos, Point(70, 90));
+}
+
 TEST_F(RoomStepsTest, ARoomsListIsShownOrHiddenAsOne) {
   const uint32_t shown[] = {kChestId, kClipId};
   steps::ShowAll(*m_scene, shown, 0);
