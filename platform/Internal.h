@@ -6,6 +6,7 @@
 
 #include "platform/Window.h"
 
+struct SDL_Texture;
 struct SDL_Window;
 
 namespace platform_internal {
@@ -55,6 +56,9 @@ void ReleaseInstanceLock();
 int OpenOutsideFile(const std::string& path, int flags, unsigned mode = 0);
 
 // Test controls.
+// The texture the window's frames go through, for a test that spoils it as
+// a reset of the render device does; null without a window.
+SDL_Texture* FrameTexture();
 // Appends the scripted messages of frame `frame` (and any earlier ones not yet
 // given) to the queue.
 void InjectScriptedInput(uint32_t frame, HWND window, std::deque<MSG>& queue);

@@ -180,6 +180,16 @@ void Push(std::deque<MSG>& queue, HWND window, uint32_t message, uintptr_t w, in
   queue.push_back(MSG{window, message, w, l});
 }
 
+// The texture each frame is widened into. The format is that of the window
+// surfaces of X11 (24-bit) and of the dummy driver; on another the renderer
+// converts while it scales.
+void MakeFrameTexture(WindowImpl* window) {
+  if (window->texture != nullptr) SDL_DestroyTexture(window->texture);
+  window->texture =
+      SDL_CreateTexture(window->renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                        platform_internal::kLogicalWidth, platform_internal::kLogicalHeight);
+}
+
 void TranslateSdlEvent(const SDL_Event& event, std::deque<MSG>& queue) {
   WindowImpl* window = g_window;
   if (window == nullptr) return;
@@ -197,8 +207,12 @@ void TranslateSdlEvent(const SDL_Event& event, std::deque<MSG>& queue) {
         Push(queue, window, WM_PAINT, 0, 0);
       }
       break;
-    case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:
+      // The renderer's textures went with the device: the frame's is made
+      // again.
+      if (window->renderer != nullptr) MakeFrameTexture(window);
+      [[fallthrough]];
+    case SDL_RENDER_TARGETS_RESET:
       // The renderer lost what it showed: the next frame is drawn even if
       // it is the one shown last.
       window->stale = true;
@@ -329,6 +343,8 @@ void ShowFrame(const uint16_t* landscape) {
   window->stale = false;
 }
 
+SDL_Texture* FrameTexture() { return g_window != nullptr ? g_window->texture : nullptr; }
+
 }  // namespace platform_internal
 
 int GetSystemMetrics(int index) {
@@ -444,11 +460,7 @@ HWND CreateWindow(const char16_t* className, const char16_t* title, int, int, in
   if (window->renderer != nullptr) {
     SDL_RenderSetLogicalSize(window->renderer, platform_internal::kLogicalWidth,
                              platform_internal::kLogicalHeight);
-    // The format of the window surfaces of X11 (24-bit) and of the dummy
-    // driver; on another the renderer converts while it scales.
-    window->texture =
-        SDL_CreateTexture(window->renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                          platform_internal::kLogicalWidth, platform_internal::kLogicalHeight);
+    MakeFrameTexture(window);
   }
   window->seen = !platform_internal::IsHeadless();
   platform_internal::WatchDisplay(window->sdlWindow);
