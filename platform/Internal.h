@@ -43,12 +43,9 @@ void ShowFrame(const uint16_t* landscape);
 void ShowPendingFrame();
 // True on the thread that called ClockSetMainThread.
 bool IsMainThread();
-// Gives up the single-instance lock and removes its file; for a process
-// that ends without running its static destructors.
-void ReleaseInstanceLock();
 
 // Opens a file that comes from outside the program (an archive, a saved
-// game, the settings, the lock file) so that the open itself never blocks,
+// game, the settings) so that the open itself never blocks,
 // and keeps it only when the open descriptor is a regular file: a FIFO, a
 // directory or a device (a symlink to one included) is refused. `flags` are
 // open's access and creation flags. Returns the descriptor, or -1 with errno
