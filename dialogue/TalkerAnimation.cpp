@@ -59,10 +59,16 @@ void GiveBackModes(const CTalkAnimation& record) {
 // script started during the conversation would never be given back: a
 // talking action would stop him short of where he was sent and the
 // script's wait for the walk would last for ever, so he speaks walking.
-void SetTalkAction(CActor& hero, int action) {
-  const bool walkOfTheConversation =
-      hero.m_nAction == ACTOR_DO_WALK && hero.GetSavedAction() != ACTOR_DO_WALK;
-  if (!walkOfTheConversation) hero.SetAction(action);
+// The conversation's own walk is the one still running since it began:
+// once a talking action stopped it, or it ended, any walk is a later one.
+void SetTalkAction(CActor& hero, int action, uint32_t& ownWalkRunning) {
+  if (hero.m_nAction != ACTOR_DO_WALK) {
+    ownWalkRunning = 0;
+  } else if (ownWalkRunning == 0) {
+    return;
+  }
+  hero.SetAction(action);
+  ownWalkRunning = 0;
 }
 
 }  // namespace
@@ -130,7 +136,7 @@ int CTalker::StartTalkAnimation() {
   } else if (CActor* hero = SpeakingHero()) {
     const int variant = HeroVariant(line.directiveKind);
     if (variant >= 0) hero->SetIdleVariant(variant);
-    SetTalkAction(*hero, ACTOR_DO_SPEAK);
+    SetTalkAction(*hero, ACTOR_DO_SPEAK, m_bOwnWalkRunning);
   }
   m_bTalkAnimationActive = 1;
   return 1;
@@ -153,7 +159,7 @@ int CTalker::StopTalkAnimation() {
       }
     }
   } else if (CActor* hero = SpeakingHero()) {
-    SetTalkAction(*hero, ACTOR_DO_PAUSE);
+    SetTalkAction(*hero, ACTOR_DO_PAUSE, m_bOwnWalkRunning);
   }
   return 1;
 }
@@ -176,7 +182,7 @@ int CTalker::UpdateLipSync(CSoundSystem* sound) {
     }
   } else if (CActor* hero = SpeakingHero()) {
     const int action = quiet ? ACTOR_DO_PAUSE : ACTOR_DO_SPEAK;
-    if (hero->m_nAction != action) SetTalkAction(*hero, action);
+    if (hero->m_nAction != action) SetTalkAction(*hero, action, m_bOwnWalkRunning);
   }
   return 1;
 }

@@ -57,10 +57,10 @@ class CActor : public CAnimSprite {
   void SetIdleVariant(int variant) { m_nIdleVariant = variant; }
   void SetShadow(int on) { m_bShadow = on; }
   // Keeps the action and variant across a conversation. A walk in progress
-  // is not replaced by the restore.
+  // is not replaced by the restore; a saved action with nothing left to do
+  // (its walk or turn ended meanwhile) gives back the idle pose.
   void SaveAction();
   void RestoreAction();
-  int GetSavedAction() const { return m_nSavedAction; }
 
   using CAnimSprite::Update;
   // The hero's step of a frame, from the scene list's draw pass: move, turn,

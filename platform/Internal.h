@@ -6,6 +6,7 @@
 
 #include "platform/Window.h"
 
+struct SDL_Texture;
 struct SDL_Window;
 
 namespace platform_internal {
@@ -42,12 +43,9 @@ void ShowFrame(const uint16_t* landscape);
 void ShowPendingFrame();
 // True on the thread that called ClockSetMainThread.
 bool IsMainThread();
-// Gives up the single-instance lock and removes its file; for a process
-// that ends without running its static destructors.
-void ReleaseInstanceLock();
 
 // Opens a file that comes from outside the program (an archive, a saved
-// game, the settings, the lock file) so that the open itself never blocks,
+// game, the settings) so that the open itself never blocks,
 // and keeps it only when the open descriptor is a regular file: a FIFO, a
 // directory or a device (a symlink to one included) is refused. `flags` are
 // open's access and creation flags. Returns the descriptor, or -1 with errno
@@ -55,6 +53,9 @@ void ReleaseInstanceLock();
 int OpenOutsideFile(const std::string& path, int flags, unsigned mode = 0);
 
 // Test controls.
+// The texture the window's frames go through, for a test that spoils it as
+// a reset of the render device does; null without a window.
+SDL_Texture* FrameTexture();
 // Appends the scripted messages of frame `frame` (and any earlier ones not yet
 // given) to the queue.
 void InjectScriptedInput(uint32_t frame, HWND window, std::deque<MSG>& queue);

@@ -54,7 +54,6 @@ void MessageBeep() {
 }
 
 void ExitProcessNow(int code) {
-  platform_internal::ReleaseInstanceLock();
   platform_internal::FlushFrameDump();
   std::fflush(stdout);
   std::fflush(stderr);

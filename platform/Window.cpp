@@ -3,16 +3,13 @@
 #include <SDL.h>
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
-#include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -68,55 +65,11 @@ bool g_closeForEndRequest = false;
 WindowImpl* g_window = nullptr;
 int g_viewOrientation = 1;
 
-// The single-instance lock: the file is there for as long as a game holds it,
-// and goes when the process ends by returning from main, by exit or by
-// ExitProcessNow.
-class InstanceLock {
- public:
-  ~InstanceLock() { Release(); }
-  bool Held() const { return m_fd.load() >= 0; }
-  void Hold(int fd, std::string path) {
-    m_path = std::move(path);
-    m_owner = getpid();
-    m_fd.store(fd);
-  }
-  void Release() {
-    const int fd = m_fd.exchange(-1);
-    if (fd < 0) return;
-    // Removed while still locked, so that no start can take the lock of a
-    // file that is about to go; a forked child that ends leaves its
-    // parent's file alone.
-    if (getpid() == m_owner) unlink(m_path.c_str());
-    close(fd);
-  }
-
- private:
-  std::atomic<int> m_fd{-1};
-  std::string m_path;
-  pid_t m_owner = 0;
-};
-InstanceLock g_instanceLock;
-
-// Where the lock file may go, in order: the user's runtime folder, then the
-// temporary folder when the runtime folder cannot hold it.
-std::vector<std::string> InstanceLockPaths(const char16_t* className) {
-  // One game per program folder: the lock's name carries the folder, so
-  // separate installations (and parallel test runs) do not meet.
-  const std::string folder = WideToUtf8(GetModuleFileName());
-  const size_t hash = std::hash<std::string>{}(WideToUtf8(className) + "|" + folder);
-  const std::string name =
-      "/PembletPDA-" + std::to_string(getuid()) + "-" + std::to_string(hash) + ".lock";
-  auto folderOf = [](const char* variable, const char* fallback) -> std::string {
-    const char* dir = std::getenv(variable);
-    return dir != nullptr && *dir == '/' ? dir : fallback;
-  };
-  std::vector<std::string> paths;
-  if (const std::string runtime = folderOf("XDG_RUNTIME_DIR", ""); !runtime.empty()) {
-    paths.push_back(runtime + name);
-  }
-  paths.push_back(folderOf("TMPDIR", "/tmp") + name);
-  return paths;
-}
+// The single-instance lock: an advisory lock on the program folder itself,
+// held for the rest of the process. Every start of one folder meets it,
+// whatever its environment and whichever path names the folder; no file is
+// made, and the lock goes with the process however it ends.
+int g_instanceLockFd = -1;
 
 int ScaleFactor() {
   SDL_DisplayMode mode;
@@ -131,8 +84,6 @@ int ScaleFactor() {
 }  // namespace
 
 namespace platform_internal {
-
-void ReleaseInstanceLock() { g_instanceLock.Release(); }
 
 POINT WindowPointToDevice(HWND window, int wx, int wy) {
   // With a logical render size, SDL already reports mouse points on the
@@ -180,6 +131,16 @@ void Push(std::deque<MSG>& queue, HWND window, uint32_t message, uintptr_t w, in
   queue.push_back(MSG{window, message, w, l});
 }
 
+// The texture each frame is widened into. The format is that of the window
+// surfaces of X11 (24-bit) and of the dummy driver; on another the renderer
+// converts while it scales.
+void MakeFrameTexture(WindowImpl* window) {
+  if (window->texture != nullptr) SDL_DestroyTexture(window->texture);
+  window->texture =
+      SDL_CreateTexture(window->renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                        platform_internal::kLogicalWidth, platform_internal::kLogicalHeight);
+}
+
 void TranslateSdlEvent(const SDL_Event& event, std::deque<MSG>& queue) {
   WindowImpl* window = g_window;
   if (window == nullptr) return;
@@ -197,8 +158,12 @@ void TranslateSdlEvent(const SDL_Event& event, std::deque<MSG>& queue) {
         Push(queue, window, WM_PAINT, 0, 0);
       }
       break;
-    case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:
+      // The renderer's textures went with the device: the frame's is made
+      // again.
+      if (window->renderer != nullptr) MakeFrameTexture(window);
+      [[fallthrough]];
+    case SDL_RENDER_TARGETS_RESET:
       // The renderer lost what it showed: the next frame is drawn even if
       // it is the one shown last.
       window->stale = true;
@@ -329,6 +294,8 @@ void ShowFrame(const uint16_t* landscape) {
   window->stale = false;
 }
 
+SDL_Texture* FrameTexture() { return g_window != nullptr ? g_window->texture : nullptr; }
+
 }  // namespace platform_internal
 
 int GetSystemMetrics(int index) {
@@ -341,76 +308,46 @@ int GetSystemMetrics(int index) {
 
 namespace {
 
-bool SameFile(int fd, const std::string& path) {
-  struct stat held, named;
-  return fstat(fd, &held) == 0 && stat(path.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
-         held.st_ino == named.st_ino;
-}
-
-// kNoFolder: the folder cannot hold a lock file (none can be made there, or
-// its file system takes no locks); kNoLock: something this process cannot
-// open or lock stands at the lock's name, which may be another game's lock.
-enum class Claim { kTaken, kHeldByAnother, kNoLock, kNoFolder };
+// kNoLock: the program folder cannot be opened or takes no locks.
+enum class Claim { kTaken, kHeldByAnother, kNoLock };
 Claim g_lastClaim = Claim::kTaken;
 
-// Takes the lock at `path` for this process.
-Claim ClaimAt(const std::string& path) {
-  // A game that ends removes its file: one that did so between this open and
-  // this lock leaves a lock on a file no later start can see, so only the
-  // file still at the path counts. Each round that loses so is a game that
-  // ended meanwhile; a few are plenty.
-  for (int round = 0; round < 8; ++round) {
-    // The temporary folder is everyone's: a link planted at the path is not
-    // followed.
-    const int fd = platform_internal::OpenOutsideFile(path, O_RDWR | O_CREAT | O_NOFOLLOW, 0600);
-    if (fd < 0) {
-      struct stat st {};
-      return lstat(path.c_str(), &st) == 0 ? Claim::kNoLock : Claim::kNoFolder;
-    }
-    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
-      const bool held = errno == EWOULDBLOCK;
-      close(fd);
-      return held ? Claim::kHeldByAnother : Claim::kNoFolder;
-    }
-    if (SameFile(fd, path)) {
-      g_instanceLock.Hold(fd, path);
-      return Claim::kTaken;
-    }
+// Takes the lock of the program folder for this process; the lock is kept
+// until the process ends.
+bool ClaimFolder() {
+  if (g_instanceLockFd >= 0) return true;
+  const std::string program = WideToUtf8(GetModuleFileName());
+  const size_t slash = program.rfind('/');
+  const std::string folder = slash == 0 ? "/" : program.substr(0, slash);
+  // Without the program's path there is no folder to lock.
+  const int fd =
+      slash == std::string::npos ? -1 : open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) {
+    g_lastClaim = Claim::kNoLock;
+    return false;
+  }
+  if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    g_lastClaim = errno == EWOULDBLOCK ? Claim::kHeldByAnother : Claim::kNoLock;
     close(fd);
+    return false;
   }
-  return Claim::kHeldByAnother;
-}
-
-// Takes the class's lock for this process; false when another process holds
-// it or no lock can be made (IsInstanceLockUnavailable tells which). The
-// lock is kept until the process ends.
-bool ClaimClass(const char16_t* className) {
-  if (g_instanceLock.Held()) return true;
-  g_lastClaim = Claim::kNoLock;
-  for (const std::string& path : InstanceLockPaths(className)) {
-    // Only a folder that cannot hold the lock sends it to the next one: a
-    // game whose lock this process may not open must not find another game
-    // beside it.
-    g_lastClaim = ClaimAt(path);
-    if (g_lastClaim != Claim::kNoFolder) break;
-  }
-  return g_lastClaim == Claim::kTaken;
+  g_instanceLockFd = fd;
+  g_lastClaim = Claim::kTaken;
+  return true;
 }
 
 }  // namespace
 
-bool IsInstanceLockUnavailable() {
-  return g_lastClaim == Claim::kNoLock || g_lastClaim == Claim::kNoFolder;
-}
+bool IsInstanceLockUnavailable() { return g_lastClaim == Claim::kNoLock; }
 
 bool FindWindow(const char16_t* className) {
   // Looking and claiming are one step, so two starts at the same moment
   // cannot both miss each other.
-  return className != nullptr && !ClaimClass(className);
+  return className != nullptr && !ClaimFolder();
 }
 
 bool RegisterWindowClass(const char16_t* className) {
-  return className != nullptr && ClaimClass(className);
+  return className != nullptr && ClaimFolder();
 }
 
 void SetViewOrientation(int orientation) { g_viewOrientation = orientation & 3; }
@@ -444,11 +381,7 @@ HWND CreateWindow(const char16_t* className, const char16_t* title, int, int, in
   if (window->renderer != nullptr) {
     SDL_RenderSetLogicalSize(window->renderer, platform_internal::kLogicalWidth,
                              platform_internal::kLogicalHeight);
-    // The format of the window surfaces of X11 (24-bit) and of the dummy
-    // driver; on another the renderer converts while it scales.
-    window->texture =
-        SDL_CreateTexture(window->renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                          platform_internal::kLogicalWidth, platform_internal::kLogicalHeight);
+    MakeFrameTexture(window);
   }
   window->seen = !platform_internal::IsHeadless();
   platform_internal::WatchDisplay(window->sdlWindow);

@@ -58,9 +58,8 @@ int GetSystemMetrics(int index);
 // the class. Registering the class claims it for this process.
 bool FindWindow(const char16_t* className);
 bool RegisterWindowClass(const char16_t* className);
-// True when the last claim failed because no lock file could be made or
-// opened (in the runtime folder, or in the temporary folder when the runtime
-// folder cannot hold one), not because another game holds it.
+// True when the last claim failed because the program folder could not be
+// opened or locked, not because another game holds it.
 bool IsInstanceLockUnavailable();
 
 // How the landscape picture lies on the portrait device (1 right-handed,

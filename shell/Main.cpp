@@ -9,8 +9,7 @@
 namespace {
 
 constexpr char16_t kNoLockText[] =
-    u"The game cannot start: no lock file can be made or opened in $XDG_RUNTIME_DIR or the "
-    u"temporary folder.";
+    u"The game cannot start: its program folder cannot be opened or locked.";
 
 }  // namespace
 

@@ -43,7 +43,7 @@ TEST(ScratchFoldersTest, NothingIsWrittenOutsideTheScratchFolders) {
   }
 
   // A whole run of the program with its settings in their own place: they
-  // are saved there, and the lock of the run is gone with it.
+  // are saved there, and the runtime folder is left as it was.
   test::TempDir home;
   ASSERT_TRUE(Below(home.Path(), root));
   ASSERT_TRUE(test::WriteTestDataSet(home.Path()));

@@ -33,9 +33,12 @@
 //    run; every later wait of that script throws again (one in a destructor
 //    that runs while it unwinds returns at once). A destructor that waits
 //    runs that code in CScriptCleanup::Run: nothing may throw out of a
-//    destructor, so there a stop ends the cleanup at its wait, and the next
-//    wait outside throws. A handler may clean up in a catch block but must
-//    not return after a stop, unless a cleanup scope held the stop back.
+//    destructor, so there a stop ends the cleanup at its wait. The cleanup
+//    unwinds from that wait and nothing after it runs, but the destructors
+//    of its locals do, and their waits return at once; the cleanup scope
+//    returns to its caller, and the next wait outside throws. A handler may
+//    clean up in a catch block but must not return after a stop, unless a
+//    cleanup scope held the stop back.
 //    [debug check]
 // 6. A wait's condition may throw: the script resynchronises, then the wait
 //    rethrows, so a handler that catches it may wait again. Anything a

@@ -16,6 +16,10 @@ struct ScriptStop {};
 thread_local CScriptThread* t_current = nullptr;
 // Open CScriptCleanup scopes of the calling script thread.
 thread_local int t_cleanupDepth = 0;
+// Exceptions in flight when the innermost open cleanup scope began (none
+// outside one): a wait throws only when no more are, for a wait that runs
+// while something unwinds is in a destructor and must not throw.
+thread_local int t_cleanupUnwinding = 0;
 
 #ifndef NDEBUG
 uint32_t g_handBackLimitMs = 10000;
@@ -150,14 +154,12 @@ bool CScriptThread::Wait(CEvent& event) {
   }
   // A stop stays requested: every wait unwinds the handler, or the cleanup
   // scope it is in, which ends there. A destructor that runs while the
-  // handler unwinds must not throw: outside a cleanup scope its wait ends at
+  // handler or the cleanup scope unwinds must not throw: its wait ends at
   // once.
-  if (t_cleanupDepth > 0) {
-    if (std::uncaught_exceptions() == 0) m_stopHeld = true;
-    throw ScriptStop{};
-  }
-  if (std::uncaught_exceptions() == 0) throw ScriptStop{};
-  return false;
+  const int unwinding = std::uncaught_exceptions();
+  if (unwinding != t_cleanupUnwinding) return false;
+  if (t_cleanupDepth > 0 && unwinding == 0) m_stopHeld = true;
+  throw ScriptStop{};
 }
 
 void CScriptThread::ThreadProc() {
@@ -192,8 +194,15 @@ void CScriptThread::ThreadProc() {
 
 void CScriptCleanup::Run(const std::function<void()>& cleanup) {
   struct Depth {
-    Depth() { ++t_cleanupDepth; }
-    ~Depth() { --t_cleanupDepth; }
+    Depth() : outerUnwinding(t_cleanupUnwinding) {
+      ++t_cleanupDepth;
+      t_cleanupUnwinding = std::uncaught_exceptions();
+    }
+    ~Depth() {
+      --t_cleanupDepth;
+      t_cleanupUnwinding = outerUnwinding;
+    }
+    const int outerUnwinding;
   } depth;
   try {
     cleanup();

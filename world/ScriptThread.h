@@ -15,8 +15,8 @@
 // every later wait of the thread throws too, so the handler unwinds to the
 // thread function (destructors run) and the thread is joined. Inside a
 // CScriptCleanup scope the stop ends the scope instead; a wait reached
-// outside one while the thread already unwinds returns at once instead of
-// throwing. Anything else a handler throws is a fatal error, which the
+// while the thread already unwinds (the handler or a cleanup scope) returns
+// at once instead of throwing. Anything else a handler throws is a fatal error, which the
 // main thread reports naming the room.
 #include <cstdint>
 #include <functional>
@@ -112,8 +112,9 @@ class CScriptThread {
 
 // Cleanup code that waits, where nothing may throw out (a destructor): a
 // stop that reaches one of its waits ends the cleanup there, and no more of
-// it runs. The stop stays requested: the next wait outside throws, and a
-// handler that returns first ends its thread.
+// it runs but its locals' destructors, whose waits return at once. The stop
+// stays requested: the next wait outside throws, and a handler that returns
+// first ends its thread.
 class CScriptCleanup {
  public:
   CScriptCleanup() = delete;

@@ -360,4 +360,37 @@ TEST_F(SpeakingTest, AWalkRunningAsTheConversationBeginsWaitsForItsEnd) {
   EXPECT_EQ(Hero().m_ptPos, target);
 }
 
+// In a conversation that began mid-walk, once his first line stopped that
+// walk, a walk a script starts later (a line's hook sends him on without
+// waiting) is left alone by his next line: he speaks walking and arrives.
+TEST_F(SpeakingTest, ALaterWalkInAConversationThatBeganMidWalkGoesOn) {
+  const Point later(400, 200);
+  PlaceHero(100, 200, 90);
+  Frame();
+  Hero().SetDestination(560, 200);
+  Hero().SetAction(ACTOR_DO_WALK);
+  Frame();
+  m_scene->HeroSay(kThreeLines);
+  Frame();
+  Main().SkipLine();
+  Frame();
+  ASSERT_EQ(Main().GetResponse().currentLine, 1);
+  ASSERT_EQ(Hero().m_nAction, ACTOR_DO_SPEAK);
+  Hero().SetDestination(later.x, later.y);
+  Hero().SetAction(ACTOR_DO_WALK);
+  Frame();
+  Main().SkipLine();
+  Frame();
+  ASSERT_EQ(Main().GetResponse().currentLine, 2);
+  ASSERT_TRUE(RunUntil([this] {
+    if (Hero().m_bWalkDone.load() != 0) return true;
+    EXPECT_EQ(Hero().m_nAction, ACTOR_DO_WALK);
+    return false;
+  }));
+  EXPECT_EQ(Hero().m_ptPos, later);
+  EXPECT_TRUE(Main().IsBusy()) << "he arrived while he spoke";
+  ASSERT_TRUE(RunUntilIdle());
+  EXPECT_FALSE(Hero().IsLocked());
+}
+
 }  // namespace

@@ -172,7 +172,8 @@ uint32_t MiddlePixel(SDL_Window* window) {
 // its picture meanwhile must get it again. SDL's render resets say the
 // picture is lost: after one the same frame is drawn again, without one it
 // is not (the window keeps what it has, here a picture wiped behind the
-// game's back).
+// game's back). A device reset takes the textures too: the frame's texture
+// is made again.
 TEST(WindowRedrawTest, ARenderResetDrawsTheLastFrameAgain) {
   if (!test::XvfbInstalled()) GTEST_SKIP() << "Xvfb is not installed: no window to look at";
   test::PrivateXServer server;
@@ -196,12 +197,16 @@ TEST(WindowRedrawTest, ARenderResetDrawsTheLastFrameAgain) {
   struct Case {
     const char* what;
     Uint32 event;  // 0: none
+    // The device took the renderer's textures with it: the frame's texture
+    // shows nothing any more.
+    bool texturesLost;
     uint32_t shown;
   };
   const Case cases[] = {
-      {"no event: the same frame is not drawn", 0, 0x000000},
-      {"render targets reset", SDL_RENDER_TARGETS_RESET, 0xFF0000},
-      {"render device reset", SDL_RENDER_DEVICE_RESET, 0xFF0000},
+      {"no event: the same frame is not drawn", 0, false, 0x000000},
+      {"render targets reset", SDL_RENDER_TARGETS_RESET, false, 0xFF0000},
+      {"render device reset", SDL_RENDER_DEVICE_RESET, false, 0xFF0000},
+      {"render device reset, textures lost", SDL_RENDER_DEVICE_RESET, true, 0xFF0000},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -213,6 +218,9 @@ TEST(WindowRedrawTest, ARenderResetDrawsTheLastFrameAgain) {
     SDL_RenderClear(renderer);
     SDL_RenderPresent(renderer);
     ASSERT_EQ(MiddlePixel(sdlWindow), 0x000000u);
+    if (c.texturesLost) {
+      ASSERT_EQ(SDL_SetTextureColorMod(platform_internal::FrameTexture(), 0, 0, 0), 0);
+    }
     if (c.event != 0) {
       SDL_Event e{};
       e.type = c.event;

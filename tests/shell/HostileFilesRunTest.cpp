@@ -1,5 +1,5 @@
 // The real program among hostile files: whatever stands where it expects a
-// saved game, its settings, an archive or its lock, it neither hangs nor
+// saved game, its settings, an archive or its folder, it neither hangs nor
 // loses what the player has, and it still ends on SIGTERM.
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -164,90 +164,71 @@ TEST(HostileFilesRunTest, ArchivesThatAreNoFileNeitherHangNorCrash) {
   }
 }
 
-// Without a runtime folder the lock goes into the temporary folder; when no
-// lock can be made at all, the program says so and fails, rather than take
-// it for another game.
-TEST(HostileFilesRunTest, TheLockFallsBackToTheTemporaryFolder) {
-  for (const bool unset : {true, false}) {
-    SCOPED_TRACE(unset ? "no XDG_RUNTIME_DIR" : "XDG_RUNTIME_DIR names no folder");
-    test::ScratchRun run;
-    ASSERT_TRUE(run.Ready());
-    const std::string temp = run.Dir() / "tmp";
-    std::filesystem::create_directory(temp);
-    const Env env = {{"XDG_RUNTIME_DIR", unset ? test::kUnset : run.Dir() / "gone"},
-                     {"TMPDIR", temp},
-                     {"PEMBLET_FIXED_STEP_MS", "40"}};
-    test::ProgramRunner program(run.Env(env));
-    ASSERT_TRUE(program.Start());
-    ASSERT_TRUE(run.WaitForFrame(5, FrameBoundMs(5))) << program.Wait(0).errors;
-    ASSERT_TRUE(program.Pause());
-    const std::vector<std::string> locks = test::SortedNames(temp);
-    ASSERT_TRUE(program.Resume());
-    ASSERT_EQ(locks.size(), 1u);
-    EXPECT_EQ(locks[0].rfind("PembletPDA-", 0), 0u) << locks[0];
-    ASSERT_TRUE(program.Signal(SIGTERM));
-    ExpectEndedOnSigterm(program.Wait(test::kEndBoundMs));
-    EXPECT_TRUE(test::SortedNames(temp).empty()) << "the lock is gone with the game";
-  }
+// A program folder that cannot be opened or locked (none stands at its name,
+// or something else does) keeps the game from starting: it says so and
+// fails, rather than take it for another game or wait at the name.
+TEST(HostileFilesRunTest, AProgramFolderThatCannotBeLockedStopsTheStart) {
   test::ScratchRun run;
   ASSERT_TRUE(run.Ready());
-  const test::ProgramResult result =
-      test::RunProgram(run.Env({{"XDG_RUNTIME_DIR", test::kUnset}, {"TMPDIR", run.Dir() / "gone"}}),
-                       test::kEndBoundMs);
-  EXPECT_NE(result.exitCode, 0);
-  EXPECT_NE(result.exitCode, -1) << "did not end by itself";
-  EXPECT_NE(result.errors.find("no lock file"), std::string::npos) << result.errors;
-  EXPECT_EQ(result.errors.find("beep"), std::string::npos) << result.errors;
+  const std::string name = run.Dir() / "elsewhere";
+  for (const test::Hostile kind :
+       {test::Hostile::kDanglingLink, test::Hostile::kFifo, test::Hostile::kDeviceLink}) {
+    SCOPED_TRACE(int(kind));
+    std::filesystem::remove_all(name);
+    ASSERT_TRUE(test::MakeHostile(name, kind));
+    const test::ProgramResult result = test::RunProgram(
+        run.Env(
+            {{"PEMBLET_HOME", name}, {"PEMBLET_FIXED_STEP_MS", "40"}, {"PEMBLET_MAX_FRAMES", "3"}}),
+        test::kEndBoundMs);
+    EXPECT_EQ(result.exitCode, 1) << "-1: did not end by itself\n" << result.errors;
+    EXPECT_NE(result.errors.find("cannot be opened or locked"), std::string::npos) << result.errors;
+    EXPECT_EQ(result.errors.find("beep"), std::string::npos) << result.errors;
+  }
 }
 
-// Two games never run at once on one program folder: a start whose runtime
-// folder holds something at the lock's name that it cannot open or lock
-// (another game's lock it may not open, a folder, a dangling link, a FIFO)
-// does not go and take a lock in the temporary folder beside the running
-// game; it says so and fails.
-TEST(HostileFilesRunTest, ALockNameThatCannotBeOpenedKeepsTheSecondGameOut) {
+// Two games never run at once on one program folder: a second start meets
+// the running game's lock whatever its runtime and temporary folders (other
+// ones, unset, naming nothing) and whichever path names the folder; it beeps
+// and ends with status 0, and the running game goes on.
+TEST(HostileFilesRunTest, EveryStartOfTheFolderMeetsTheRunningGame) {
   test::ScratchRun run;
   ASSERT_TRUE(run.Ready());
   const std::string temp = run.Dir() / "tmp";
   const std::string other = run.Dir() / "other-runtime";
+  const std::string link = run.Dir() / "home/game";
   std::filesystem::create_directory(temp);
   std::filesystem::create_directory(other);
+  std::filesystem::create_directory_symlink(run.Dir().Path(), link);
   test::ProgramRunner first(run.Env({{"TMPDIR", temp}, {"PEMBLET_FIXED_STEP_MS", "40"}}));
   ASSERT_TRUE(first.Start());
   ASSERT_TRUE(run.WaitForFrame(1, FrameBoundMs(1))) << first.Wait(0).errors;
   ASSERT_TRUE(first.Pause());
-  const std::vector<std::string> locks = test::SortedNames(run.Dir() / "runtime");
-  ASSERT_EQ(locks.size(), 1u);
-  const std::string held = run.Dir() / ("runtime/" + locks[0]);
-  const std::string name = other + "/" + locks[0];
 
-  struct Case {
-    const char* what;
-    std::function<bool()> make;
+  const Env cases[] = {
+      {},
+      {{"XDG_RUNTIME_DIR", other}, {"TMPDIR", other}},
+      {{"XDG_RUNTIME_DIR", test::kUnset}, {"TMPDIR", other}},
+      {{"XDG_RUNTIME_DIR", run.Dir() / "gone"}, {"TMPDIR", run.Dir() / "gone"}},
+      {{"PEMBLET_HOME", link}},
   };
-  const Case cases[] = {
-      {"a link to the running game's lock",
-       [&] { return symlink(held.c_str(), name.c_str()) == 0; }},
-      {"a folder", [&] { return test::MakeHostile(name, test::Hostile::kFolder); }},
-      {"a dangling link", [&] { return test::MakeHostile(name, test::Hostile::kDanglingLink); }},
-      {"a FIFO", [&] { return test::MakeHostile(name, test::Hostile::kFifo); }},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    std::filesystem::remove_all(name);
-    ASSERT_TRUE(c.make());
+  for (const Env& folders : cases) {
+    std::string what;
+    for (const auto& [variable, value] : folders) what += variable + "=" + value + " ";
+    SCOPED_TRACE(what);
+    Env env = folders;
+    env.merge(Env{{"TMPDIR", temp},
+                  {"PEMBLET_FRAMES", test::kUnset},
+                  {"PEMBLET_FIXED_STEP_MS", "40"},
+                  {"PEMBLET_MAX_FRAMES", "3"}});
     // Bounded, should it run all the same.
-    const test::ProgramResult second = test::RunProgram(run.Env({{"XDG_RUNTIME_DIR", other},
-                                                                 {"TMPDIR", temp},
-                                                                 {"PEMBLET_FRAMES", test::kUnset},
-                                                                 {"PEMBLET_FIXED_STEP_MS", "40"},
-                                                                 {"PEMBLET_MAX_FRAMES", "3"}}),
-                                                        test::kEndBoundMs);
-    EXPECT_NE(second.exitCode, 0) << second.errors;
-    EXPECT_NE(second.exitCode, -1) << "did not end by itself";
-    EXPECT_NE(second.errors.find("no lock file"), std::string::npos) << second.errors;
+    const test::ProgramResult second = test::RunProgram(run.Env(env), test::kEndBoundMs);
+    EXPECT_EQ(second.exitCode, 0) << second.errors;
+    EXPECT_NE(second.errors.find("beep"), std::string::npos) << second.errors;
   }
+  EXPECT_TRUE(test::SortedNames(temp).empty()) << "no lock file";
+  EXPECT_TRUE(test::SortedNames(run.Dir() / "runtime").empty()) << "no lock file";
   ASSERT_TRUE(first.Resume());
+  ASSERT_TRUE(run.WaitForFrame(5, FrameBoundMs(5))) << "the running game goes on";
   ASSERT_TRUE(first.Signal(SIGTERM));
   ExpectEndedOnSigterm(first.Wait(test::kEndBoundMs));
 }

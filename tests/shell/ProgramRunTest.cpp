@@ -69,19 +69,14 @@ TEST(ProgramRunTest, SecondStartBeepsAndLeavesTheFirstAlone) {
   // Its first frame comes after it took the lock.
   ASSERT_TRUE(test::WaitUntil([&] { return !test::SortedNames(out.Path()).empty(); }));
   ASSERT_TRUE(first.Pause());
-  const std::vector<std::string> locks = test::SortedNames(runtime.Path());
-  ASSERT_EQ(locks.size(), 1u);
-  EXPECT_EQ(locks[0].rfind("PembletPDA-", 0), 0u) << locks[0];
 
   const test::ProgramResult second = test::RunProgram(env);
   EXPECT_EQ(second.exitCode, 0);
   EXPECT_NE(second.errors.find("beep"), std::string::npos) << second.errors;
-  EXPECT_EQ(test::SortedNames(runtime.Path()), locks) << "the first game's lock stays";
 
   ASSERT_TRUE(first.Resume());
   const test::ProgramResult result = first.Wait(60000);
   EXPECT_EQ(result.exitCode, 0) << result.errors;
-  EXPECT_TRUE(test::SortedNames(runtime.Path()).empty()) << "the lock is gone with the game";
   // The folder is free again.
   std::map<std::string, std::string> thirdEnv = env;
   thirdEnv["PEMBLET_FIXED_STEP_MS"] = "40";

@@ -1,6 +1,7 @@
 // Stopping a room's scripts: the stop stays requested until the script has
 // ended, and it comes before any of the room's own leaving or destruction.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "tests/world/WorldFixture.h"
@@ -91,55 +92,64 @@ TEST_F(ScriptStopTest, EveryWaitAfterAStopEndsAtOnce) {
 
 // Waits in its destructor at the normal end of its scope, in a cleanup
 // scope; `finished` tells whether the cleanup ran past its wait, `returned`
-// whether the destructor returned.
+// whether the destructor returned. A guarded cleanup holds a local that
+// waits in its own destructor, which runs while the cleanup unwinds from
+// the stop.
 struct CleanupGuard {
-  CleanupGuard(ScriptRoom& room, bool& finished, bool& returned)
-      : m_room(room), m_finished(finished), m_returned(returned) {}
+  CleanupGuard(ScriptRoom& room, bool guarded, bool& finished, bool& returned)
+      : m_room(room), m_guarded(guarded), m_finished(finished), m_returned(returned) {}
   ~CleanupGuard() {
     CScriptCleanup::Run([this] {
+      bool unused = false;
+      std::optional<WaitingGuard> local;
+      if (m_guarded) local.emplace(m_room, false, unused);
       m_room.WaitUntil([] { return false; }, 0);
       m_finished = true;
     });
     m_returned = true;
   }
   ScriptRoom& m_room;
+  bool m_guarded;
   bool& m_finished;
   bool& m_returned;
 };
 
 // A stop that comes while a destructor waits at the normal end of its scope
-// ends the cleanup at that wait: none of it runs after the stop, and nothing
-// is thrown out of the destructor. The script ends at its next wait, or when
-// its handler returns. A cleanup that meets no stop runs whole.
+// ends the cleanup at that wait: none of it runs after the stop, the
+// cleanup's own locals unwind without throwing again, and nothing is thrown
+// out of the destructor. The script ends at its next wait, or when its
+// handler returns. A cleanup that meets no stop runs whole.
 TEST_F(ScriptStopTest, AStopWhileADestructorWaitsEndsItsCleanupThere) {
-  for (bool waitsAgain : {true, false}) {
-    for (bool leave : {true, false}) {
-      SCOPED_TRACE(std::string(waitsAgain ? "waits again" : "returns") +
-                   (leave ? " leave" : " pause"));
-      EnterFirstRoom();
-      bool unstopped = false;
-      bool finished = false;
-      bool returned = false;
-      bool ranOn = false;
-      Room(1).onEvent = [&](ScriptRoom& room, const CRoomEvent& event) {
-        if (event.type != EVT_TAP_OBJECT) return 1;
-        CScriptCleanup::Run([&] { unstopped = true; });
-        { CleanupGuard guard(room, finished, returned); }
-        if (waitsAgain) {
-          room.WaitUntil([] { return false; }, 0);
-          ranOn = true;
-        }
-        return 1;
-      };
-      Frame(EVT_TAP_OBJECT);
-      Frame();
-      ASSERT_TRUE(Room(1).IsEventThreadDetached());
-      EXPECT_TRUE(unstopped);
-      StopTheScript(leave);
-      EXPECT_FALSE(finished);
-      EXPECT_TRUE(returned);
-      EXPECT_FALSE(ranOn);
-      if (!leave) ExpectFreshThreadsAfterTheResume();
+  for (bool guarded : {false, true}) {
+    for (bool waitsAgain : {true, false}) {
+      for (bool leave : {true, false}) {
+        SCOPED_TRACE(std::string(guarded ? "guarded " : "") +
+                     (waitsAgain ? "waits again" : "returns") + (leave ? " leave" : " pause"));
+        EnterFirstRoom();
+        bool unstopped = false;
+        bool finished = false;
+        bool returned = false;
+        bool ranOn = false;
+        Room(1).onEvent = [&](ScriptRoom& room, const CRoomEvent& event) {
+          if (event.type != EVT_TAP_OBJECT) return 1;
+          CScriptCleanup::Run([&] { unstopped = true; });
+          { CleanupGuard guard(room, guarded, finished, returned); }
+          if (waitsAgain) {
+            room.WaitUntil([] { return false; }, 0);
+            ranOn = true;
+          }
+          return 1;
+        };
+        Frame(EVT_TAP_OBJECT);
+        Frame();
+        ASSERT_TRUE(Room(1).IsEventThreadDetached());
+        EXPECT_TRUE(unstopped);
+        StopTheScript(leave);
+        EXPECT_FALSE(finished);
+        EXPECT_TRUE(returned);
+        EXPECT_FALSE(ranOn);
+        if (!leave) ExpectFreshThreadsAfterTheResume();
+      }
     }
   }
 }
