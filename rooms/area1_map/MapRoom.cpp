@@ -38,14 +38,17 @@ constexpr uint32_t kHiddenAtEnter[] = {0x22501, 0x22502, 0x22506};
 // Priority on, with the default planes.
 constexpr steps::PriorityRow kPriorities[] = {{0x22504}};
 
-// Came-from flags in the order Start tests them; a later one wins. From
-// room 0x80001 the hero stands at the point of the side he left by: the
-// first side's point here, the second side's placed by Start.
+// From room 0x80001 the hero stands at the point of the side he left by;
+// the pair of side flags stays as that room set it.
+constexpr steps::CameFrom kFromSideFirst = {kMapSide80001First, {149, 65}, 225};
+constexpr steps::CameFrom kFromSideSecond = {kMapSide80001Second, kSideSecondPoint, 0};
+
+// The other came-from flags in the order Start tests them, after room
+// 0x80001's; a later one wins.
 constexpr steps::CameFrom kArrivals[] = {
-    {kCameFrom80001, {149, 65}, 225},     {kCameFrom100001, {118, 61}, 270},
-    {kCameFrom10005, kHarbourPoint, 270}, {kCameFrom20001, kUpperRoomPoint, 90},
-    {kCameFrom20008, kFieldPoint, 90},    {kCameFrom40001, kTowerPoint, 0},
-    {kCameFrom200001, kSouthPoint, 45}};
+    {kCameFrom100001, {118, 61}, 270},     {kCameFrom10005, kHarbourPoint, 270},
+    {kCameFrom20001, kUpperRoomPoint, 90}, {kCameFrom20008, kFieldPoint, 90},
+    {kCameFrom40001, kTowerPoint, 0},      {kCameFrom200001, kSouthPoint, 45}};
 
 }  // namespace
 
@@ -105,18 +108,19 @@ int CMapRoom::Start() {
     steps::PlayClip(scene, 0x22502);
   }
   state->SetVar(kCameFrom10001, 1);
-  // Only when the hero did not come from room 0x80001 is his side set from
-  // where he came.
-  if (state->GetVar(kCameFrom80001) != 1) {
+  // Back from room 0x80001 only a side flag places the hero (with neither
+  // set he stays where he is); from anywhere else his side there is set
+  // from where he came.
+  if (steps::TakeCameFrom(scene, kCameFrom80001)) {
+    for (const steps::CameFrom& side : {kFromSideFirst, kFromSideSecond}) {
+      if (state->GetVar(side.flag) == 1) steps::PlaceAt(scene, side);
+    }
+  } else {
     const bool fromNorth = state->GetVar(kCameFrom100001) == 1;
     state->SetVar(kMapSide80001First, fromNorth ? 1 : 0);
     state->SetVar(kMapSide80001Second, fromNorth ? 0 : 1);
   }
   if (state->GetVar(kCameFrom200001) == 1) state->SetVar(kRoom200001PuzzleActive, 0);
-  const steps::CameFrom* arrival = steps::PlaceByCameFrom(scene, kArrivals);
-  if (arrival != nullptr && arrival->flag == kCameFrom80001 &&
-      state->GetVar(kMapSide80001Second) == 1) {
-    steps::PlaceHero(scene, kSideSecondPoint.x, kSideSecondPoint.y, 0);
-  }
+  steps::PlaceByCameFrom(scene, kArrivals);
   return CRoom::Start();
 }

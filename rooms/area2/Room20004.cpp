@@ -202,9 +202,13 @@ constexpr steps::WalkPointRow kWalkPoints[] = {
     {kFifth, {232, 217}, 225},
 };
 
-constexpr steps::CameFrom kArrivals[] = {
+// Arrivals in the order Start takes them; the first visit's walk from room
+// 0x20001 comes between the two tables.
+constexpr steps::CameFrom kArrivalsTo20001[] = {
     {kCameFrom20005, {250, 222}, 45},
     {kCameFrom20001, {150, 192}, 0},
+};
+constexpr steps::CameFrom kArrivalsFrom20006[] = {
     {kCameFrom20006, {107, 232}, 180},
 };
 
@@ -338,12 +342,19 @@ int CRoom20004::Start() {
   }
   if (steps::MarkCameFrom(*this, kCameFrom20004)) StartAreaTrack(scene);
   // Each arrival's own steps run whenever its flag was up, even when a
-  // later row places the hero: the flags are read before the table clears
+  // later row places the hero: the flags are read before the tables clear
   // them.
   const bool fromSideRoom = var(kCameFrom20005) == 1;
   const bool fromUpperRoom = var(kCameFrom20001) == 1;
-  const steps::CameFrom* arrival = steps::PlaceByCameFrom(scene, kArrivals);
-  const uint32_t placedBy = arrival != nullptr ? arrival->flag : 0;
+  const bool firstVisit = var(kIntroRan) == 0;
+  steps::PlaceByCameFrom(scene, kArrivalsTo20001);
+  if (fromUpperRoom && firstVisit) {
+    steps::InputOff(scene);
+    steps::SendHeroTo(scene, 134, 217);
+  }
+  if (steps::PlaceByCameFrom(scene, kArrivalsFrom20006) != nullptr && firstVisit) {
+    steps::InputOff(scene);
+  }
   if (fromSideRoom) {
     // The door shuts behind the hero.
     StartAreaTrack(scene);
@@ -353,13 +364,6 @@ int CRoom20004::Start() {
     steps::PlaySoundLooped(scene, kDoorSound, 1);
     steps::PlayClip(scene, kDoorFirst);
   }
-  const bool firstVisit = var(kIntroRan) == 0;
-  if (fromUpperRoom && firstVisit) {
-    steps::InputOff(scene);
-    // A later arrival's placement turns the hero instead.
-    if (placedBy == kCameFrom20001) steps::SendHeroTo(scene, 134, 217);
-  }
-  if (placedBy == kCameFrom20006 && firstVisit) steps::InputOff(scene);
   const bool open = var(kDoor20004Open) != 0 || var(kDoor20005Open) != 0;
   const bool secondForm = var(kDoorSecondForm) == 1;
   const bool operable = var(kRoom20005FirstGone) == 1;

@@ -37,10 +37,13 @@ constexpr steps::PositionRow kPositions[] = {{kGlow, {262, 192}},
 // Every view's walk map has one band over the whole screen.
 constexpr steps::NumberedBand kBands[] = {{1, 0, 239}};
 
-// Taken once the view is rebuilt: the walk map of the view holds the
-// arrival's place.
-constexpr steps::CameFrom kArrivals[] = {
+// From room 0x400002 the hero is placed before the open view is rebuilt,
+// on the ground of the view the room starts in; from the puzzle and from
+// room 0x400005, after it.
+constexpr steps::CameFrom kArrivalsBeforeTheView[] = {
     {.flag = kCameFrom400002, .position = {59, 206}, .facing = 315, .showHero = true},
+};
+constexpr steps::CameFrom kArrivalsAfterTheView[] = {
     {.flag = kCameFrom400004, .position = {250, 211}, .facing = 45, .showHero = true},
     {.flag = kCameFrom400005, .position = {288, 197}, .facing = 0},
 };
@@ -113,6 +116,7 @@ int CRoom400003::Start() {
     scene.RemoveInteractive(kPuzzleDoor, 0);
     steps::ShowAll(scene, {kFirstPicture, kSecondPicture}, 1);
   }
+  steps::PlaceByCameFrom(scene, kArrivalsBeforeTheView);
   steps::MarkCameFrom(*this, kCameFrom400003);
   if (state.GetVar(VarCountdownOn) == 1 && state.GetVar(VarPuzzleSolved) == 0) {
     countdown::ResumeCountdown(scene);
@@ -121,9 +125,10 @@ int CRoom400003::Start() {
       ShowPuzzleOpen(scene, true);
     }
   }
-  const steps::CameFrom* arrival = steps::PlaceByCameFrom(scene, kArrivals);
-  if (arrival != nullptr && arrival->flag == kCameFrom400004)
-    scene.RemoveInteractive(kPuzzleDoor, 0);
+  // Back from the puzzle its door is not tappable, whichever arrival
+  // places the hero.
+  if (state.GetVar(kCameFrom400004) == 1) scene.RemoveInteractive(kPuzzleDoor, 0);
+  steps::PlaceByCameFrom(scene, kArrivalsAfterTheView);
   if (state.GetVar(kRoom400005TookPicture) == 1) steps::Show(scene, kFirstPicture, 0);
   if (state.GetVar(kRoom400005TookA02E1) == 1) steps::Show(scene, kSecondPicture, 0);
   if (state.GetVar(kPassage400005Open) == 1) {

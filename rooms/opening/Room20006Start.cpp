@@ -53,12 +53,15 @@ constexpr steps::WalkPointRow kWalkPoints[] = {
 };
 
 // Arrivals by the neighbour's came-from flag, taken in this order (the
-// last one taken places the hero).
-constexpr steps::CameFrom kArrivals[] = {
+// last one taken places the hero): those before room 0x20007's, whose
+// return after its scene comes next, then the rest.
+constexpr steps::CameFrom kArrivalsBefore20007[] = {
     {.flag = kCameFrom20001, .position = {137, 124}, .facing = 315},
     {.flag = kCameFrom20004, .position = {585, 160}, .facing = 90, .centerCamera = true},
     {.flag = kCameFrom10005, .position = {585, 160}, .facing = 90, .centerCamera = true},
     {.flag = kCameFrom20009, .position = {275, 230}, .facing = 180, .centerCamera = true},
+};
+constexpr steps::CameFrom kArrivalsFrom20007On[] = {
     {.flag = kCameFrom20007, .position = {84, 187}, .facing = 270},
     {.flag = kCameFrom20008, .position = {28, 230}, .facing = 225},
 };
@@ -163,9 +166,9 @@ void CRoom20006::StartNormal() {
   const bool withMusic =
       std::ranges::any_of(kArrivalsWithMusic, [this](uint32_t flag) { return Var(flag) == 1; });
   const bool fromMap = Var(kCameFrom10005) == 1;
+  steps::PlaceByCameFrom(scene, kArrivalsBefore20007);
   // After room 0x20007's scripted scene the hero comes back hidden where
-  // that scene left him, without a turn. Room 0x20007 is reached only from
-  // here, so no other neighbour's flag is set then.
+  // that scene left him, without a turn.
   if (Var(kCameFrom20007) == 1 && Var(kRoom20007Return) == 1) {
     SetVar(kCameFrom20007, 0);
     if (CActor* hero = scene.GetHero()) hero->SetPosition(469, 74);
@@ -173,7 +176,7 @@ void CRoom20006::StartNormal() {
     steps::InputOff(scene);
     steps::ShowHero(scene, 0);
   }
-  steps::PlaceByCameFrom(scene, kArrivals);
+  steps::PlaceByCameFrom(scene, kArrivalsFrom20007On);
   if (withMusic) PlayRoomMusic(scene);
   if (fromMap) {
     if (CSpriteGroup* keeper = steps::FindGroup(scene, kKeeper)) keeper->SetListenClip(0x20B5B);

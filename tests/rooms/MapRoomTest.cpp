@@ -101,6 +101,22 @@ TEST_F(MapRoomTest, StartPlacesTheHeroAtThePlaceHeComesFrom) {
   }
 }
 
+// Room 0x80001 with neither of its sides set places nobody: the hero
+// stands and faces as after the journey, which sets no came-from flag.
+TEST_F(MapRoomTest, FromRoom80001WithoutASideNobodyIsPlaced) {
+  const auto arrive = [this](const VarValues& vars) {
+    RunRoomScenario({.name = "arrival", .room = kMap, .vars = vars, .inputs = {Wait(30)}});
+    return Hero();
+  };
+  const HeroState unplaced = arrive({});
+  const HeroState fromNeitherSide = arrive({{0x110002, 1}});
+  EXPECT_EQ(fromNeitherSide.pos, unplaced.pos);
+  EXPECT_EQ(fromNeitherSide.facing, unplaced.facing);
+  EXPECT_EQ(Var(0x110002), 0);
+  EXPECT_EQ(Var(kMapSide80001First), 0);
+  EXPECT_EQ(Var(kMapSide80001Second), 0);
+}
+
 // A hero hidden by the room he comes from is seen again on the map.
 TEST_F(MapRoomTest, AHiddenHeroIsShownOnArrival) {
   StartGame();

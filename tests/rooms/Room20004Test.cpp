@@ -376,6 +376,36 @@ TEST_F(Room20004Test, TheFirstVisitPlaysTheIntroductionWithInputOff) {
   EXPECT_EQ(Journal("line"), Lines{});
 }
 
+// A first visit with both flags up (a way back through other rooms): room
+// 0x20001's walk is asked before room 0x20006's place and turn. The turn
+// takes the walk's place, unless the hero already faces that way: then
+// there is nothing to turn and the walk goes on.
+TEST_F(Room20004Test, OnAFirstVisitFromBothSidesTheWalkComesBeforeTheHubsPlace) {
+  const struct {
+    const char* name;
+    int facingBefore;
+    Point end;
+  } rows[] = {
+      {"facing right: he turns where the hub's row puts him", 270, {106, 232}},
+      {"facing left already: the walk goes on", 180, {134, 216}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    StartGame();
+    SetVar(kCameFrom20001, 1);
+    SetVar(kCameFrom20006, 1);
+    Scene().GetHero()->m_nFacing = row.facingBefore;
+    ChangeRoom(kRoom);
+    EXPECT_EQ(Hero().pos, Point(106, 232));
+    EXPECT_FALSE(Scene().IsInputEnabled());
+    ASSERT_TRUE(RunUntil([&] { return Var(kIntroRan) == 1; }, 200));
+    ASSERT_TRUE(RunUntilTalkDone());
+    EXPECT_EQ(Hero().pos, row.end);
+    EXPECT_EQ(Hero().facing, 180);
+    EXPECT_TRUE(Scene().IsInputEnabled());
+  }
+}
+
 TEST_F(Room20004Test, StartRebuildsTheRoomFromTheVariables) {
   const struct {
     const char* name;

@@ -178,21 +178,32 @@ TEST_F(Room20006Test, TheHeroEntersWhereTheRoomItCameFromLies) {
   }
 }
 
+// The return after room 0x20007's scene is taken in that room's turn: an
+// earlier neighbour's flag still set (a way back through other rooms)
+// places the hero first, and the return then wins.
 TEST_F(Room20006Test, AfterRoom20007sSceneTheHeroArrivesHiddenAndTheReturnGivesHimBack) {
-  EnterHub({{0xC0005, 1}, {0xC0007, 1}});
-  ExpectNear(Hero().pos, Point(469, 74));
-  EXPECT_FALSE(Hero().visible);
-  EXPECT_FALSE(Scene().IsInputEnabled());
-  // The room takes the return flag on its first tick, shows the hero and
-  // gives input back for good once his line is said.
-  Frame();
-  EXPECT_EQ(Var(0xC0007), 0);
-  EXPECT_EQ(Var(0xB0014), 1);
-  EXPECT_EQ(Journal("line"), Lines{"line 12154:0"});
-  EXPECT_TRUE(Hero().visible);
-  ExpectNear(Hero().pos, Point(469, 74));
-  ASSERT_TRUE(RunUntilTalkDone());
-  EXPECT_TRUE(Scene().IsInputEnabled());
+  const std::pair<const char*, VarValues> rows[] = {
+      {"from 0x20007", {{0xC0005, 1}, {0xC0007, 1}}},
+      {"from 0x20001 and 0x20007", {{0x60006, 1}, {0xC0005, 1}, {0xC0007, 1}}}};
+  for (const auto& [name, vars] : rows) {
+    SCOPED_TRACE(name);
+    EnterHub(vars);
+    ExpectNear(Hero().pos, Point(469, 74));
+    EXPECT_LE(std::abs(Scene().GetCamera().x - (469 - 160)), 1);
+    EXPECT_FALSE(Hero().visible);
+    EXPECT_FALSE(Scene().IsInputEnabled());
+    for (const auto& [flag, value] : vars) EXPECT_EQ(Var(flag), flag == 0xC0007 ? 1 : 0);
+    // The room takes the return flag on its first tick, shows the hero and
+    // gives input back for good once his line is said.
+    Frame();
+    EXPECT_EQ(Var(0xC0007), 0);
+    EXPECT_EQ(Var(0xB0014), 1);
+    EXPECT_EQ(Journal("line"), Lines{"line 12154:0"});
+    EXPECT_TRUE(Hero().visible);
+    ExpectNear(Hero().pos, Point(469, 74));
+    ASSERT_TRUE(RunUntilTalkDone());
+    EXPECT_TRUE(Scene().IsInputEnabled());
+  }
 }
 
 TEST_F(Room20006Test, StartRestoresTheStoryState) {

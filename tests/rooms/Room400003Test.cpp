@@ -113,11 +113,14 @@ TEST_F(Room400003Test, StartPlacesTheHeroByTheRoomHeComesFrom) {
     VarValues after;
   };
   const Case cases[] = {
-      {"from 0x400002", {{kCameFrom400002, 1}}, {59, 206}, 315, true, {{kCameFrom400002, 0}}},
-      // The open view's walk map holds the arrival's place too.
+      // The data set's closed view has a post at the arrival's place, which
+      // puts the hero on the ground beside it: (59, 208).
+      {"from 0x400002", {{kCameFrom400002, 1}}, {59, 208}, 315, true, {{kCameFrom400002, 0}}},
+      // Placed before the open view is rebuilt: on the closed view's ground,
+      // although the open view has none of its post.
       {"from 0x400002, the puzzle open",
        {{kCameFrom400002, 1}, {VarCountdownOn, 1}, {VarCountdownMs, 60000}, {VarPuzzleOpen, 1}},
-       {59, 206},
+       {59, 208},
        315,
        true,
        {{kCameFrom400002, 0}, {VarPuzzleOpen, 1}}},
@@ -180,6 +183,19 @@ TEST_F(Room400003Test, StartRebuildsTheViewFromThePuzzlesState) {
        {}},
       {"puzzle open, back from it",
        {{VarCountdownOn, 1}, {VarCountdownMs, 60000}, {VarPuzzleOpen, 1}, {kCameFrom400004, 1}},
+       kOpen,
+       true,
+       false,
+       true,
+       {}},
+      // Room 0x400005's arrival places the hero later; the puzzle's door
+      // stays untappable all the same.
+      {"puzzle open, back from it and from 0x400005",
+       {{VarCountdownOn, 1},
+        {VarCountdownMs, 60000},
+        {VarPuzzleOpen, 1},
+        {kCameFrom400004, 1},
+        {kCameFrom400005, 1}},
        kOpen,
        true,
        false,
@@ -451,7 +467,9 @@ TEST_F(Room400003Test, TheCursorShowsTheOpenExits) {
   EXPECT_EQ(CursorShape(), 3);
 }
 
-// The exits' rectangles to their edges, and their walk points.
+// The exits' rectangles to their edges, and their walk points (the left
+// one in the solved view, whose ground lacks the closed view's post at
+// that point).
 using Room400003ExitEdgesTest = ExitEdgesTest;
 TEST_F(Room400003ExitEdgesTest, TheTwoExits) {
   CheckExitEdges(kRoom, {.name = "to 0x400002",
@@ -461,7 +479,7 @@ TEST_F(Room400003ExitEdgesTest, TheTwoExits) {
                          .bottom = 195,
                          .walkPoint = {59, 206},
                          .target = 0x400002,
-                         .vars = {},
+                         .vars = {{VarPuzzleSolved, 1}},
                          .heroAt = Point{150, 220}});
   CheckExitEdges(kRoom, {.name = "to 0x400005",
                          .left = 272,

@@ -71,7 +71,8 @@ void AddWalkMap(ArchiveWriter& archive, const ManifestEntry& entry) {
     const auto scale =
         static_cast<uint8_t>(160 + 95 * (y - kWalkableTop) / (entry.h - kWalkableTop));
     for (int x = 0; x < entry.w; ++x) {
-      ground[y * row + 3 * x + 1] = 1;
+      const bool post = entry.postX >= 0 && (x & ~1) == entry.postX && (y & ~1) == entry.postY;
+      ground[y * row + 3 * x + 1] = post ? 0 : 1;
       ground[y * row + 3 * x + 2] = scale;
     }
   }

@@ -18,6 +18,13 @@ ManifestEntry WalkMap(uint32_t id, int w) {
   return {.id = id, .kind = EntryKind::WalkMap, .w = w, .h = 240};
 }
 
+ManifestEntry WalkMapWithPost(uint32_t id, int x, int y) {
+  ManifestEntry entry = WalkMap(id);
+  entry.postX = x & ~1;
+  entry.postY = y & ~1;
+  return entry;
+}
+
 ManifestEntry Sound(uint32_t id, uint32_t ms) {
   return {.id = id, .kind = EntryKind::Sound, .ms = ms};
 }

@@ -26,6 +26,10 @@ struct ManifestEntry {
   int h = 0;
   int frames = 1;
   uint32_t ms = 0;
+  // A walk map's post: the cell of 2 x 2 pixels at (postX, postY) that is
+  // not ground (none while postX is negative).
+  int postX = -1;
+  int postY = 0;
 };
 
 // The archives that several manifests or writers fill.
@@ -41,6 +45,8 @@ ManifestEntry Picture(uint32_t id, int w = 32, int h = 24);
 ManifestEntry Clip(uint32_t id, int frames = 10, int w = 32, int h = 40);
 ManifestEntry Background(uint32_t id, int w = 320);
 ManifestEntry WalkMap(uint32_t id, int w = 320);
+// A 320-pixel walk map with a post whose cell holds the point (x, y).
+ManifestEntry WalkMapWithPost(uint32_t id, int x, int y);
 ManifestEntry Sound(uint32_t id, uint32_t ms = 500);
 ManifestEntry Music(uint32_t id, uint32_t ms);
 // Rows for every identifier from first to last.

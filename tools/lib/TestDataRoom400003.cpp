@@ -10,7 +10,11 @@ std::vector<ArchiveManifest> Room400003Manifest() {
   ArchiveManifest room{.archive = 24, .entries = {}};
   auto& e = room.entries;
   AddRange(e, 0x2001F, 0x20021, [](uint32_t id) { return Background(id); });
-  AddRange(e, 0x800001F, 0x8000021, [](uint32_t id) { return WalkMap(id); });
+  // The closed view has a post where room 0x400002's arrival puts the
+  // hero, which the open and the solved views lack: the ground he is put
+  // on shows where he ends up.
+  e.push_back(WalkMapWithPost(0x800001F, 59, 206));
+  AddRange(e, 0x8000020, 0x8000021, [](uint32_t id) { return WalkMap(id); });
   e.push_back(Clip(0x81901, 4));
   AddRange(e, 0x40841, 0x40843, [](uint32_t id) { return Picture(id); });
   // Track 0xC0010 loops 2442-156027 ms.
