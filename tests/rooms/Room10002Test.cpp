@@ -35,6 +35,8 @@ class Room10002Test : public RoomKit {
     RunRoomScenario({.name = "enter", .room = kRoom, .vars = vars});
   }
   bool Shown(uint32_t id) const { return Object(id).visible; }
+  // A point on the receptacle's hotspots, where an item is dropped on them.
+  static Point At(uint32_t spot) { return spot == kSlotSpot ? Point{100, 87} : Point{100, 78}; }
   void LockHero(bool on) {
     if (on) {
       Scene().GetHero()->Lock();
@@ -397,7 +399,7 @@ TEST_F(Room10002Test, TheReceptacleTakesFourItemsAndTradesAFifth) {
   EXPECT_EQ(Journal("sound 0xd000a").size(), 1u) << "it runs even while empty";
   // The scene walks the hero to the target before the room sees a drop.
   auto drop = [this](uint32_t item, uint32_t target, uint32_t flag) {
-    DropItem(item, target);
+    DropItem(item, target, At(target));
     ASSERT_TRUE(RunUntil([&] { return Var(flag) == 1; }, 200)) << std::hex << item;
   };
   drop(0xA0005, kReceptacle, 0x20008);
@@ -405,7 +407,7 @@ TEST_F(Room10002Test, TheReceptacleTakesFourItemsAndTradesAFifth) {
   EXPECT_EQ(Var(0x20010), 1);
   drop(0xA0047, kReceptacle, 0x20009);
   drop(0xA0045, kSlotSpot, 0x2000A);
-  DropItem(0xA0021, kReceptacle);
+  DropItem(0xA0021, kReceptacle, At(kReceptacle));
   Frames(60);
   EXPECT_EQ(Scene().FindObject(kCoverSpot), nullptr);
   drop(0xA0004, kSlotSpot, 0x2000B);
@@ -416,7 +418,7 @@ TEST_F(Room10002Test, TheReceptacleTakesFourItemsAndTradesAFifth) {
   EXPECT_EQ(Journal("sound 0xd000a").size(), 2u);
   EXPECT_EQ(Journal("item-"),
             (Lines{"item- 0xa0005", "item- 0xa0047", "item- 0xa0045", "item- 0xa0004"}));
-  DropItem(0xA0021, kCoverSpot);
+  DropItem(0xA0021, kCoverSpot, At(kCoverSpot));
   ASSERT_TRUE(RunUntil([this] { return !Journal("item+ 0xa0003").empty(); }, 200));
   EXPECT_EQ(Journal("item-").back(), "item- 0xa0021");
   EXPECT_EQ(Items(), (std::vector<uint32_t>{0xA0002, 0xA0003}));
@@ -445,7 +447,8 @@ TEST_F(Room10002Test, AnItemAndItsTargetMatchInEitherOrder) {
     Enter({{0x20010, 1}});
     m_state.DefineItem(c.item, c.item - 0x60000);
     Scene().AddItem(c.item);
-    Frame(EVT_ITEM_USE, static_cast<int32_t>(c.target), static_cast<int32_t>(c.item));
+    Frame(EVT_ITEM_USE, static_cast<int32_t>(c.target), static_cast<int32_t>(c.item),
+          At(c.target).x, At(c.target).y);
     Frames(5);
     EXPECT_EQ(Var(c.flag), 1);
     EXPECT_TRUE(Items().empty());
@@ -453,7 +456,8 @@ TEST_F(Room10002Test, AnItemAndItsTargetMatchInEitherOrder) {
   Enter({{0x20008, 1}, {0x20009, 1}, {0x2000A, 1}, {0x2000B, 1}, {0x2000C, 1}});
   m_state.DefineItem(0xA0021, 0x40021);
   Scene().AddItem(0xA0021);
-  Frame(EVT_ITEM_USE, static_cast<int32_t>(kCoverSpot), 0xA0021);
+  Frame(EVT_ITEM_USE, static_cast<int32_t>(kCoverSpot), 0xA0021, At(kCoverSpot).x,
+        At(kCoverSpot).y);
   Frames(5);
   EXPECT_EQ(Items(), std::vector<uint32_t>{0xA0003});
 }
@@ -462,7 +466,7 @@ TEST_F(Room10002Test, TheTradeNeedsTheReceptacleToHaveRun) {
   Enter({{0x20008, 1}, {0x20009, 1}, {0x2000A, 1}, {0x2000B, 1}, {0x2000C, 1}});
   Scene().AddItem(0xA0021);
   SetVar(0x2000B, 0);
-  DropItem(0xA0021, kCoverSpot);
+  DropItem(0xA0021, kCoverSpot, At(kCoverSpot));
   Frames(100);
   EXPECT_TRUE(Journal("item+ 0xa0003").empty());
 }
@@ -470,7 +474,6 @@ TEST_F(Room10002Test, TheTradeNeedsTheReceptacleToHaveRun) {
 TEST_F(Room10002Test, LineHooksGiveItemsAndRunTheirScenes) {
   struct Case {
     const char* name;
-    bool before;
     uint32_t text;
     Lines items;
     VarValues vars;
@@ -479,11 +482,10 @@ TEST_F(Room10002Test, LineHooksGiveItemsAndRunTheirScenes) {
     int facing;
   };
   const Case cases[] = {
-      {"2030", true, 2030, {"item+ 0xa0007"}, {{0x20004, 1}}, 4, 180},
-      {"2101", true, 2101, {"item+ 0xa0008"}, {{0x20011, 1}, {0x20012, 1}}, 4, 225},
-      {"2067", false, 2067, {"item+ 0xa0001"}, {{0x20013, 1}}, 3, 180},
+      {"2030", 2030, {"item+ 0xa0007"}, {{0x20004, 1}}, 4, 180},
+      {"2101", 2101, {"item+ 0xa0008"}, {{0x20011, 1}, {0x20012, 1}}, 4, 225},
+      {"2067", 2067, {"item+ 0xa0001"}, {{0x20013, 1}}, 3, 180},
       {"2087",
-       false,
        2087,
        {"item+ 0xa0002", "item+ 0xa0004", "item+ 0xa0009"},
        {{0x20006, 1}},
@@ -493,15 +495,11 @@ TEST_F(Room10002Test, LineHooksGiveItemsAndRunTheirScenes) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Enter();
-    Hook(c.before, c.text, 0, 0);
+    // Said by the hero, whom the conversation holds.
     std::set<int> actions;
-    ASSERT_TRUE(RunUntil(
-        [&] {
-          actions.insert(Scene().GetHero()->m_nAction);
-          return Journal("item+").size() == c.items.size();
-        },
-        120));
-    Frames(60);
+    everyFrame = [&] { actions.insert(Scene().GetHero()->m_nAction); };
+    SayHooked(c.text, 0);
+    everyFrame = nullptr;
     EXPECT_TRUE(actions.count(c.gesture)) << "gesture " << c.gesture;
     EXPECT_EQ(Hero().facing, c.facing);
     EXPECT_EQ(Journal("item+"), c.items);
@@ -517,14 +515,11 @@ TEST_F(Room10002Test, LineHooksGiveItemsAndRunTheirScenes) {
   // The three items of 2087 come once only: given away since, they are not
   // given again, and the hero does not reach for them.
   for (uint32_t item : {0xA0002u, 0xA0004u, 0xA0009u}) Scene().RemoveItem(item, 0);
-  Hook(false, 2087, 0, 0);
   std::set<int> actions;
-  RunUntil(
-      [&] {
-        actions.insert(Scene().GetHero()->m_nAction);
-        return false;
-      },
-      60);
+  everyFrame = [&] { actions.insert(Scene().GetHero()->m_nAction); };
+  SayHooked(2087, 0);
+  Frames(60);
+  everyFrame = nullptr;
   EXPECT_TRUE(Items().empty());
   EXPECT_EQ(Journal("item+").size(), 3u);
   EXPECT_FALSE(actions.count(5)) << "no gesture";
@@ -648,26 +643,27 @@ TEST_F(Room10002Test, HooksPauseBeforeTheirLines) {
   EXPECT_EQ(HookFrames(false, 2070), 1) << "not after the line";
 }
 
+// Said by the hero, whom the conversation holds: the double takes his
+// place while the hook runs.
 TEST_F(Room10002Test, BeforeLine2100TheHerosDoubleTakesThePictureDown) {
   for (bool withShadows : {true, false}) {
+    SCOPED_TRACE(withShadows);
     shadows = withShadows;
     Enter();
-    CRoom* room = Scene().GetRoomManager()->GetCurrentRoom();
-    room->PostDialogueHook({.before = 1, .talkerIndex = 0, .textId = 2100, .lineIndex = 0});
     bool shadowSeen = false;
     bool heroHidden = false;
     // The double's two clips in turn.
     std::vector<uint32_t> doubles;
-    ASSERT_TRUE(RunUntil(
-        [&] {
-          shadowSeen = shadowSeen || Shown(0x10505);
-          heroHidden = heroHidden || !Hero().visible;
-          for (uint32_t id : {0x2020Cu, 0x2020Du}) {
-            if (Shown(id) && (doubles.empty() || doubles.back() != id)) doubles.push_back(id);
-          }
-          return Var(0x2000F) == 1;
-        },
-        300));
+    everyFrame = [&] {
+      shadowSeen = shadowSeen || Shown(0x10505);
+      heroHidden = heroHidden || !Hero().visible;
+      for (uint32_t id : {0x2020Cu, 0x2020Du}) {
+        if (Shown(id) && (doubles.empty() || doubles.back() != id)) doubles.push_back(id);
+      }
+    };
+    SayHooked(2100, 0);
+    everyFrame = nullptr;
+    EXPECT_EQ(Var(0x2000F), 1);
     EXPECT_EQ(doubles, (std::vector<uint32_t>{0x2020C, 0x2020D}));
     EXPECT_TRUE(heroHidden);
     EXPECT_EQ(shadowSeen, withShadows);
@@ -695,23 +691,24 @@ TEST_F(Room10002Test, HooksOfTheReceptacleWaitForItsClip) {
     Enter();
     // The hero's idle variant goes back to the plain one first.
     Scene().GetHero()->SetIdleVariant(2);
-    Hook(true, c.text, 0, 1);
     CRoom* room = Scene().GetRoomManager()->GetCurrentRoom();
     bool playedWhileHeld = false;
-    ASSERT_TRUE(RunUntil(
-        [&] {
-          if (!Journal("sound 0xd000a").empty() && room->IsHookThreadDetached()) {
-            playedWhileHeld = playedWhileHeld || !Clip(0x20210)->m_bFinished.load();
-          }
-          return !room->IsHookThreadDetached();
-        },
-        400));
+    int variantWhileHeld = 2;
+    everyFrame = [&] {
+      if (!room->IsHookThreadDetached()) return;
+      variantWhileHeld = Scene().GetHero()->GetIdleVariant();
+      if (!Journal("sound 0xd000a").empty()) {
+        playedWhileHeld = playedWhileHeld || !Clip(0x20210)->m_bFinished.load();
+      }
+    };
+    SayHooked(c.text, 0);
+    everyFrame = nullptr;
     EXPECT_EQ(playedWhileHeld, c.runs) << "the clip plays while the line waits";
     EXPECT_EQ(Journal("sound 0xd000a").size(), c.runs ? 1u : 0u);
     if (c.runs) {
       EXPECT_TRUE(Clip(0x20210)->m_bFinished.load()) << "stopped once its sound has ended";
     }
-    EXPECT_EQ(Scene().GetHero()->GetIdleVariant(), c.runs ? 0 : 2);
+    EXPECT_EQ(variantWhileHeld, c.runs ? 0 : 2);
   }
 }
 

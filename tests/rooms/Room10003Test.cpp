@@ -4,6 +4,7 @@
 // arrival of a new game with its cutscene, the exits and their cursors, the
 // door, the ambient cycle, the departures with the group, and the line
 // hooks.
+#include <map>
 #include <set>
 
 #include "objects/Actor.h"
@@ -585,33 +586,42 @@ TEST_F(Room10003Test, AfterText3081TheHeroLeavesWithTheGroup) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Enter(c.vars);
-    Hook(false, 3081, 0, 0);
     // The character bows: its clip once backward at 3 frames a second,
     // with its sound.
-    ASSERT_TRUE(RunUntil([&] { return Clip(c.bow)->GetPlayState() == PLAY_PLAYING; }, 100));
-    EXPECT_EQ(Clip(c.bow)->GetFps(), 3);
-    EXPECT_EQ(Clip(c.bow)->m_nDirection, 1);
-    EXPECT_EQ(Clip(c.bow)->m_nRepeat, 1u);
-    EXPECT_EQ(Journal("sound 0xd0022").size(), 1u);
+    bool bowed = false;
+    int fps = 0;
+    int direction = 0;
+    uint32_t repeat = 0;
     bool departureSeen = false;
     Point last{};
-    ASSERT_TRUE(RunUntil(
-        [&] {
-          if (CurrentRoom() == kRoom) {
-            departureSeen = departureSeen || (Shown(c.departure) && !Hero().visible);
-            if (Hero().visible) last = Hero().pos;
-            EXPECT_FALSE(Scene().IsInputEnabled() && (Var(0x3000E) == 1 || Var(0x3000F) == 1));
-          }
-          return CurrentRoom() == kGroupRoom;
-        },
-        600));
+    everyFrame = [&] {
+      if (CurrentRoom() != kRoom) return;
+      if (!bowed && Clip(c.bow)->GetPlayState() == PLAY_PLAYING) {
+        bowed = true;
+        fps = Clip(c.bow)->GetFps();
+        direction = Clip(c.bow)->m_nDirection;
+        repeat = Clip(c.bow)->m_nRepeat;
+      }
+      departureSeen = departureSeen || (Shown(c.departure) && !Hero().visible);
+      if (Hero().visible) last = Hero().pos;
+      EXPECT_FALSE(Scene().IsInputEnabled() && (Var(0x3000E) == 1 || Var(0x3000F) == 1));
+    };
+    SayHooked(3081, 0);
+    ASSERT_TRUE(RunUntil([&] { return CurrentRoom() == kGroupRoom; }, 600));
+    everyFrame = nullptr;
+    EXPECT_TRUE(bowed);
+    EXPECT_EQ(fps, 3);
+    EXPECT_EQ(direction, 1);
+    EXPECT_EQ(repeat, 1u);
+    EXPECT_EQ(Journal("sound 0xd0022").size(), 1u);
     EXPECT_TRUE(departureSeen);
     EXPECT_NEAR(last.x, c.heroBefore.x, 1);
     EXPECT_NEAR(last.y, c.heroBefore.y, 1);
     for (const auto& [id, value] : c.after) EXPECT_EQ(Var(id), value) << std::hex << id;
   }
   Enter();
-  Hook(false, 3081, 0, 60);
+  SayHooked(3081, 0);
+  Frames(60);
   EXPECT_EQ(CurrentRoom(), kRoom) << "no group there: nothing happens";
   EXPECT_TRUE(Scene().IsInputEnabled());
 }
@@ -653,38 +663,53 @@ TEST_F(Room10003Test, Text3103PlaysTheSceneAndPutsTheGroupInItsFirstState) {
     Enter();
     Scene().AddItem(0xA0005);
     Scene().AddItem(0xA0003);
-    Hook(true, 3103, 0, 0);
+    // Said by the hero, whom the conversation holds. Before the line the
+    // scene plays once and leaves the group's picture; after it the group
+    // takes its first state.
+    CRoom* room = Scene().GetRoomManager()->GetCurrentRoom();
+    int hooksDone = 0;
+    bool detached = false;
     bool shadowSeen = false;
     bool heroHidden = false;
-    ASSERT_TRUE(RunUntil(
-        [&] {
-          shadowSeen = shadowSeen || Shown(0x10523);
-          heroHidden = heroHidden || !Hero().visible;
-          return heroHidden && Hero().visible;
-        },
-        300));
-    EXPECT_EQ(shadowSeen, withShadows);
-    EXPECT_TRUE(Shown(0x10522));
-    EXPECT_FALSE(Shown(0x20304));
-    EXPECT_FALSE(Shown(0x2030C));
-    // The double played once, the scene's clip backward beside it.
-    EXPECT_EQ(Clip(0x2030C)->m_nRepeat, 1u);
-    EXPECT_EQ(Clip(0x2030C)->GetFps(), 10);
-    EXPECT_EQ(Clip(0x20304)->m_nDirection, 1);
-    Hook(false, 3103, 0, 0);
-    // While the double plays, the hero is out of sight and the scene's clip
-    // plays beside it in place of the group's picture.
     bool heroAway = false;
     bool sceneShown = false;
-    ASSERT_TRUE(RunUntil(
-        [&] {
-          if (Shown(0x2030C)) {
-            heroAway = heroAway || !Hero().visible;
-            sceneShown = sceneShown || (Shown(0x20304) && !Shown(0x10522));
-          }
-          return Var(kFirstState) == 1;
-        },
-        600));
+    std::map<uint32_t, bool> shownBetween;
+    uint32_t doubleRepeat = 0;
+    int doubleFps = 0;
+    int sceneDirection = 0;
+    everyFrame = [&] {
+      const bool now = room->IsHookThreadDetached();
+      if (detached && !now && ++hooksDone == 1) {
+        for (uint32_t id : {0x10522u, 0x20304u, 0x2030Cu}) shownBetween[id] = Shown(id);
+        shownBetween[0] = Hero().visible;
+        doubleRepeat = Clip(0x2030C)->m_nRepeat;
+        doubleFps = Clip(0x2030C)->GetFps();
+        sceneDirection = Clip(0x20304)->m_nDirection;
+      }
+      detached = now;
+      if (hooksDone == 0) {
+        shadowSeen = shadowSeen || Shown(0x10523);
+        heroHidden = heroHidden || !Hero().visible;
+      } else if (Shown(0x2030C)) {
+        // While the double plays, the hero is out of sight and the scene's
+        // clip plays beside it in place of the group's picture.
+        heroAway = heroAway || !Hero().visible;
+        sceneShown = sceneShown || (Shown(0x20304) && !Shown(0x10522));
+      }
+    };
+    SayHooked(3103, 0);
+    everyFrame = nullptr;
+    ASSERT_EQ(hooksDone, 2);
+    EXPECT_TRUE(heroHidden);
+    EXPECT_EQ(shadowSeen, withShadows);
+    EXPECT_TRUE(shownBetween[0]) << "the hero back before the line";
+    EXPECT_TRUE(shownBetween[0x10522]);
+    EXPECT_FALSE(shownBetween[0x20304]);
+    EXPECT_FALSE(shownBetween[0x2030C]);
+    // The double played once, the scene's clip backward beside it.
+    EXPECT_EQ(doubleRepeat, 1u);
+    EXPECT_EQ(doubleFps, 10);
+    EXPECT_EQ(sceneDirection, 1);
     EXPECT_TRUE(heroAway);
     EXPECT_TRUE(sceneShown);
     Frame();
@@ -717,8 +742,10 @@ TEST_F(Room10003Test, Text3094GivesTheItemForTheOtherAfterThe3091Scene) {
   // Room 0x10004 gives the item; its icon plays no part here.
   m_state.DefineItem(0xA0042, 0x40021);
   Scene().AddItem(0xA0042);
-  Hook(false, 3091, 0, 0);
-  ASSERT_TRUE(RunUntil([this] { return !Hero().visible; }, 100));
+  // Said by the hero, whom the conversation holds; the scene plays on
+  // through the lines that follow.
+  SayHooked(3091, 0);
+  EXPECT_FALSE(Hero().visible);
   EXPECT_TRUE(Shown(0x2030C));
   EXPECT_TRUE(Shown(0x20304));
   EXPECT_TRUE(Shown(0x10523));
@@ -726,9 +753,8 @@ TEST_F(Room10003Test, Text3094GivesTheItemForTheOtherAfterThe3091Scene) {
   EXPECT_EQ(Clip(0x2030C)->m_nRepeat, 28u);
   EXPECT_EQ(Clip(0x2030C)->GetFps(), 10);
   EXPECT_EQ(Clip(0x20304)->m_nDirection, 1);
-  Hook(false, 3094, 0, 0);
-  ASSERT_TRUE(RunUntil([this] { return Var(0x30004) == 1; }, 400));
-  Frame();
+  SayHooked(3094, 0);
+  EXPECT_EQ(Var(0x30004), 1);
   EXPECT_EQ(Journal("item+").back(), "item+ 0xa0021");
   EXPECT_EQ(Journal("item-"), Lines{"item- 0xa0042"});
   EXPECT_EQ(Journal("sound 0xd0026").size(), 1u);
@@ -758,10 +784,16 @@ TEST_F(Room10003Test, HooksPauseAroundTheirLines) {
     const int frames = HookFrames(c.before, c.text);
     EXPECT_EQ(frames, (c.ms + 39) / 40 + 1) << c.text << (c.before ? " before" : " after");
   }
+  // The gesture before the line, said by the hero.
   for (uint32_t text : {3091u, 3101u}) {
     Enter({{kCameFrom10002, 1}});
-    Hook(true, text, 0, 40);
-    EXPECT_EQ(Hero().facing, 180) << text;
+    int facing = 0;
+    everyFrame = [&] {
+      if (Scene().GetHero()->m_nAction == ACTOR_DO_GESTURE_4) facing = Hero().facing;
+    };
+    SayHooked(text, 0);
+    everyFrame = nullptr;
+    EXPECT_EQ(facing, 180) << text;
   }
 }
 

@@ -505,19 +505,19 @@ TEST_F(Room10005Test, TheSecondArrivalClipPlaysTwoPassesAtTwoFramesASecond) {
 TEST_F(Room10005Test, Line5002SendsTheHeroToRoom10003) {
   Enter();
   Scene().ShowInventory(1);
-  Hook(false, 5002, 0, 1);
-  EXPECT_FALSE(Scene().IsInputEnabled());
+  // Said by the hero, whom the conversation holds.
   bool heroHidden = false;
   bool departureSeen = false;
-  ASSERT_TRUE(RunUntil(
-      [&] {
-        if (CurrentRoom() == kRoom) {
-          heroHidden = heroHidden || !Hero().visible;
-          departureSeen = departureSeen || Shown(0x20506);
-        }
-        return CurrentRoom() == 0x10003u;
-      },
-      600));
+  everyFrame = [&] {
+    if (CurrentRoom() == kRoom) {
+      heroHidden = heroHidden || !Hero().visible;
+      departureSeen = departureSeen || Shown(0x20506);
+    }
+  };
+  SayHooked(5002, 0);
+  EXPECT_FALSE(Scene().IsInputEnabled());
+  ASSERT_TRUE(RunUntil([this] { return CurrentRoom() == 0x10003u; }, 600));
+  everyFrame = nullptr;
   EXPECT_TRUE(heroHidden);
   EXPECT_TRUE(departureSeen);
   EXPECT_FALSE(InventoryShown()) << "everything stopped before the change";
@@ -525,7 +525,8 @@ TEST_F(Room10005Test, Line5002SendsTheHeroToRoom10003) {
   EXPECT_EQ(Journal("sound 0xd0064").size(), 1u);
   // Other texts do nothing.
   Enter();
-  Hook(false, 5003, 0);
+  SayHooked(5003, 0);
+  SayHooked(5001, 0);
   Hook(true, 5002, 0);
   EXPECT_TRUE(Scene().IsInputEnabled());
   EXPECT_EQ(CurrentRoom(), kRoom);
