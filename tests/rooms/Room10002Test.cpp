@@ -97,6 +97,9 @@ TEST_F(Room10002Test, ANewGameArrivesThroughTheSceneAndLeavesForTheDoorRoomWithI
   EXPECT_NEAR(shown[5].second, 109, 1);
   EXPECT_EQ(Var(0xB0007), 0) << "taken by the first event";
   EXPECT_FALSE(Shown(0x10506));
+  // He steps out where the last clip left him, in front of the scene.
+  EXPECT_NEAR(Hero().pos.x, 210, 2);
+  EXPECT_NEAR(Hero().pos.y, 203, 2);
   // He steps out to (137, 145) first, then on to (227, 117).
   const Point stops[] = {{137, 145}, {227, 117}};
   std::vector<Point> reached;
@@ -485,12 +488,7 @@ TEST_F(Room10002Test, LineHooksGiveItemsAndRunTheirScenes) {
       {"2030", 2030, {"item+ 0xa0007"}, {{0x20004, 1}}, 4, 180},
       {"2101", 2101, {"item+ 0xa0008"}, {{0x20011, 1}, {0x20012, 1}}, 4, 225},
       {"2067", 2067, {"item+ 0xa0001"}, {{0x20013, 1}}, 3, 180},
-      {"2087",
-       2087,
-       {"item+ 0xa0002", "item+ 0xa0004", "item+ 0xa0009"},
-       {{0x20006, 1}},
-       5,
-       180},
+      {"2087", 2087, {"item+ 0xa0002", "item+ 0xa0004", "item+ 0xa0009"}, {{0x20006, 1}}, 5, 180},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
