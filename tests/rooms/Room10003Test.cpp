@@ -15,6 +15,7 @@
 #include "rooms/area1_map/Room10003Page.h"
 #include "tests/kit/RoomKit.h"
 #include "tests/rooms/RoomTables.h"
+#include "world/Room.h"
 #include "world/RoomManager.h"
 
 namespace kit::room10003test {
