@@ -774,7 +774,9 @@ TEST_F(Room10002Test, EnterMakesEveryObjectAndLeaveReleasesThem) {
   // Room 0x10003 makes the shared speaking characters again.
   const std::set<uint32_t> shared = {0x1000A3, 0x1000E2, 0x20718, 0x2093A};
   for (uint32_t id : census) {
-    if (shared.count(id) == 0) EXPECT_EQ(Scene().FindObject(id), nullptr) << std::hex << id;
+    if (shared.count(id) == 0) {
+      EXPECT_EQ(Scene().FindObject(id), nullptr) << std::hex << id;
+    }
   }
 }
 

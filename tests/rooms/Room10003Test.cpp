@@ -180,7 +180,9 @@ TEST_F(Room10003Test, EnterBuildsTheSceneAndLeaveReleasesIt) {
   // The next room makes the shared speaking characters again.
   const std::set<uint32_t> shared = {0x1000A3, 0x1000E2, 0x20718, 0x2093A};
   for (uint32_t id : census) {
-    if (shared.count(id) == 0) EXPECT_EQ(Scene().FindObject(id), nullptr) << std::hex << id;
+    if (shared.count(id) == 0) {
+      EXPECT_EQ(Scene().FindObject(id), nullptr) << std::hex << id;
+    }
   }
 }
 

@@ -170,7 +170,9 @@ TEST_F(Room10005Test, StartPlacesTheHeroByTheRoomHeComesFrom) {
     EXPECT_NEAR(Hero().pos.y, c.at.y, 1);
     EXPECT_EQ(Scene().GetHero()->m_nWantedFacing, c.facing);
     // A hidden hero does not turn.
-    if (c.visible) EXPECT_EQ(Hero().facing, c.facing);
+    if (c.visible) {
+      EXPECT_EQ(Hero().facing, c.facing);
+    }
     EXPECT_EQ(Journal("track 0xc000d fade 1").size(), c.music ? 1u : 0u);
     EXPECT_EQ(Var(kCameFrom10005), 1);
     EXPECT_EQ(Var(kCameFrom10001), 0);
