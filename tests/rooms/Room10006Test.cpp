@@ -293,9 +293,13 @@ TEST_F(Room10006Test, TheHeroLeavesOnceTheCharacterIsFree) {
   EXPECT_FALSE(Shown(kCharacter));
   EXPECT_EQ(Var(VarStoryD06), 0);
   Scene().ShowInventory(1);
+  // The event that leaves goes no further: the game-wide item script, which
+  // would carry out the news reset, waits for the next room's first event.
+  SetVar(VarNewsReset, 1);
   Lock(kCharacter, false);
   Frame();
   EXPECT_EQ(CurrentRoom(), kNext);
+  EXPECT_EQ(Var(VarNewsReset), 1);
   EXPECT_FALSE(InventoryShown()) << "everything stopped before the change";
   EXPECT_EQ(Var(kTalkOver), 1);
   EXPECT_EQ(Var(VarStoryD06), 1);
