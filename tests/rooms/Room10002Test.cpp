@@ -9,6 +9,7 @@
 #include "rooms/area1_map/Room10002Page.h"
 #include "rooms/opening/StartRoom.h"
 #include "tests/kit/RoomKit.h"
+#include "tests/rooms/EventThatLeaves.h"
 #include "tests/rooms/ExitEdges.h"
 #include "tests/rooms/HeroGestures.h"
 #include "tests/rooms/RoomTables.h"
@@ -29,7 +30,7 @@ using room10002::kSlotSpot;
 constexpr uint32_t kRoom = 0x10002;
 constexpr uint32_t kDoorRoom = 0x10003;
 
-class Room10002Test : public RoomKit {
+class Room10002Test : public EventThatLeavesKit {
  protected:
   void Enter(const VarValues& vars = {}) {
     RunRoomScenario({.name = "enter", .room = kRoom, .vars = vars});
@@ -348,6 +349,26 @@ TEST_F(Room10002Test, TheDoorExitTakesTheHeroOnlyWhileTheDoorIsOpen) {
   Tap(60, 200);
   Frames(200);
   EXPECT_EQ(CurrentRoom(), kRoom);
+}
+
+// The event that leaves the room goes no further than the room.
+TEST_F(Room10002Test, TheEventThatLeavesGoesNoFurther) {
+  struct Case {
+    const char* name;
+    VarValues vars;
+    Input input;
+    uint32_t room;
+  };
+  const Case cases[] = {
+      {"the door, a tap", {{kDoor10002Open, 1}}, {Input::kTap, 240, 100}, kDoorRoom},
+      {"the door, a double tap", {{kDoor10002Open, 1}}, {Input::kDoubleTap, 240, 100}, kDoorRoom},
+      {"the departure after the arrival", {{0x20014, 1}}, Wait(1), kDoorRoom},
+  };
+  for (const Case& c : cases) {
+    RunRoomScenario({.name = c.name, .room = kRoom, .vars = c.vars});
+    EXPECT_TRUE(LeavesBeforeTheItemScript(kRoom, c.input)) << c.name;
+    EXPECT_EQ(CurrentRoom(), c.room) << c.name;
+  }
 }
 
 using Room10002ExitTest = ExitEdgesTest;

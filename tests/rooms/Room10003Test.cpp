@@ -14,6 +14,7 @@
 #include "rooms/SharedVars.h"
 #include "rooms/area1_map/Room10003Page.h"
 #include "tests/kit/RoomKit.h"
+#include "tests/rooms/EventThatLeaves.h"
 #include "tests/rooms/RoomTables.h"
 #include "world/Room.h"
 #include "world/RoomManager.h"
@@ -41,7 +42,7 @@ constexpr uint32_t kGroupRoom = 0x10005;
 constexpr Point kLeftExit{20, 100};
 constexpr Point kDoorExit{310, 130};
 
-class Room10003Test : public RoomKit {
+class Room10003Test : public EventThatLeavesKit {
  protected:
   void SetUp() override {
     RoomKit::SetUp();
@@ -471,6 +472,40 @@ TEST_F(Room10003Test, TheExitsTakeTheHeroAway) {
   Tap(340, 200);
   Frames(250);
   EXPECT_EQ(CurrentRoom(), kRoom);
+}
+
+// The event that leaves the room goes no further than the room.
+TEST_F(Room10003Test, TheEventThatLeavesGoesNoFurther) {
+  struct Case {
+    const char* name;
+    VarValues vars;
+    Input input;
+    uint32_t room;
+  };
+  const Case cases[] = {
+      {"the left edge",
+       {{kCameFrom10002, 1}},
+       {Input::kDoubleTap, kLeftExit.x, kLeftExit.y},
+       kLeftRoom},
+      {"the open door",
+       {{kCameFrom10002, 1}, {kDoor10002Open, 1}},
+       {Input::kDoubleTap, kDoorExit.x, kDoorExit.y},
+       kDoorRoom},
+      {"with the group's first state",
+       {{kFirstState, 1}, {room10003::kDepartFirst, 1}},
+       Wait(1),
+       kGroupRoom},
+      {"with its second state",
+       {{kRoom10003SecondState, 1}, {room10003::kDepartSecond, 1}},
+       Wait(1),
+       kGroupRoom},
+      {"the scripted arrival", {{kOpeningArrival, 1}}, Wait(1), kDoorRoom},
+  };
+  for (const Case& c : cases) {
+    RunRoomScenario({.name = c.name, .room = kRoom, .vars = c.vars});
+    EXPECT_TRUE(LeavesBeforeTheItemScript(kRoom, c.input)) << c.name;
+    EXPECT_EQ(CurrentRoom(), c.room) << c.name;
+  }
 }
 
 TEST_F(Room10003Test, TheExitCursorShowsOverTheLeftEdgeAndTheOpenDoor) {

@@ -13,6 +13,7 @@
 #include "rooms/SharedVars.h"
 #include "rooms/area1_map/Room10004Page.h"
 #include "tests/kit/RoomKit.h"
+#include "tests/rooms/EventThatLeaves.h"
 #include "tests/rooms/RoomTables.h"
 #include "world/Room.h"
 #include "world/RoomManager.h"
@@ -41,7 +42,7 @@ constexpr uint32_t kRoom = 0x10004;
 constexpr uint32_t kBackRoom = 0x10003;
 constexpr Point kExit{310, 150};
 
-class Room10004Test : public RoomKit {
+class Room10004Test : public EventThatLeavesKit {
  protected:
   void SetUp() override {
     RoomKit::SetUp();
@@ -391,6 +392,25 @@ TEST_F(Room10004Test, TheExitLeavesForRoom10003UnlessTheFigureIsStopped) {
   Tap(150, 200);
   Frames(250);
   EXPECT_EQ(CurrentRoom(), kRoom);
+}
+
+// The event that leaves the room goes no further than the room.
+TEST_F(Room10004Test, TheEventThatLeavesGoesNoFurther) {
+  struct Case {
+    const char* name;
+    VarValues vars;
+    Input input;
+    uint32_t room;
+  };
+  const Case cases[] = {
+      {"the exit", {{kCameFrom10003, 1}}, {Input::kDoubleTap, kExit.x, kExit.y}, kBackRoom},
+      {"the departure after the conversation", {{kDepartureDue, 1}}, Wait(1), kBackRoom},
+  };
+  for (const Case& c : cases) {
+    RunRoomScenario({.name = c.name, .room = kRoom, .vars = c.vars});
+    EXPECT_TRUE(LeavesBeforeTheItemScript(kRoom, c.input)) << c.name;
+    EXPECT_EQ(CurrentRoom(), c.room) << c.name;
+  }
 }
 
 TEST_F(Room10004Test, TheExitCursorShowsAlsoWhileTheExitIsRefused) {

@@ -9,6 +9,7 @@
 #include "rooms/SharedVars.h"
 #include "rooms/area1_map/Room10005Page.h"
 #include "tests/kit/RoomKit.h"
+#include "tests/rooms/EventThatLeaves.h"
 #include "tests/rooms/RoomTables.h"
 #include "world/RoomManager.h"
 
@@ -27,7 +28,7 @@ using room10005::kTakenPicture;
 constexpr uint32_t kRoom = 0x10005;
 constexpr uint32_t kMap = 0x10001;
 
-class Room10005Test : public RoomKit {
+class Room10005Test : public EventThatLeavesKit {
  protected:
   void Enter(const VarValues& vars = {}) {
     RunRoomScenario({.name = "enter", .room = kRoom, .vars = vars});
@@ -338,6 +339,29 @@ TEST_F(Room10005Test, AfterTheSequenceTheEdgeDrawsTheCurtainAndLeaves) {
   EXPECT_EQ(CurrentRoom(), kRoom);
   ASSERT_TRUE(RunUntil([this] { return CurrentRoom() == 0x20006u; }, 200));
   EXPECT_EQ(Var(kRoom10005SequenceRan), 1) << "room 0x20006 takes it";
+}
+
+// The event that leaves the room goes no further than the room.
+TEST_F(Room10005Test, TheEventThatLeavesGoesNoFurther) {
+  struct Case {
+    const char* name;
+    VarValues vars;
+    Input input;
+    uint32_t room;
+  };
+  const Case cases[] = {
+      {"to the map", {{kCameFrom10003, 1}}, {Input::kDoubleTap, 310, 150}, kMap},
+      {"behind the curtain",
+       {{kCameFrom10003, 1}, {kRoom10005SequenceRan, 1}},
+       {Input::kDoubleTap, 310, 150},
+       0x20006},
+      {"after line 5002", {{kCameFrom10003, 1}}, HookedLine(5002, 0), 0x10003},
+  };
+  for (const Case& c : cases) {
+    RunRoomScenario({.name = c.name, .room = kRoom, .vars = c.vars});
+    EXPECT_TRUE(LeavesBeforeTheItemScript(kRoom, c.input)) << c.name;
+    EXPECT_EQ(CurrentRoom(), c.room) << c.name;
+  }
 }
 
 TEST_F(Room10005Test, TheExitCursorShowsOverTheEdgeWhicheverWayItLeads) {
