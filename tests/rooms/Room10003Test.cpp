@@ -426,27 +426,68 @@ TEST_F(Room10003Test, TheDiscOrTheRodOnTheNicheTurnsTheHero) {
   }
 }
 
+// An item over an exit never leaves when it is used there on another item
+// (the use reaches the room once the hero has turned, the pen still on the
+// exit) or dropped on nothing (a cancelled drop); dropped on something the
+// player cannot act on, it is a tap on the ground there, and a tap goes
+// through.
 TEST_F(Room10003Test, TheExitsTakeTheHeroAway) {
   struct Case {
     const char* name;
     int32_t door;
-    Input input;
+    std::vector<Input> inputs;
     uint32_t room;
   };
+  auto usedOnAnother = [](Point at) {
+    std::vector<Input> inputs = {DropAt(0xA0021, at, 0xA0005)};
+    inputs.insert(inputs.end(), 40, Input{Input::kMove, at.x, at.y});
+    return inputs;
+  };
   const Case cases[] = {
-      {"tap on the left edge", 0, {Input::kTap, kLeftExit.x, kLeftExit.y}, kLeftRoom},
-      {"double tap on the left edge", 0, {Input::kDoubleTap, kLeftExit.x, kLeftExit.y}, kLeftRoom},
-      {"tap on the shut door", 0, {Input::kTap, kDoorExit.x, kDoorExit.y}, kRoom},
-      {"tap on the open door", 1, {Input::kTap, kDoorExit.x, kDoorExit.y}, kDoorRoom},
-      {"double tap on the open door", 1, {Input::kDoubleTap, kDoorExit.x, kDoorExit.y}, kDoorRoom},
-      {"below the left edge", 0, {Input::kTap, 20, 150}, kRoom},
-      {"right of the open door", 1, {Input::kTap, 330, 130}, kRoom},
+      {"tap on the left edge", 0, {{Input::kTap, kLeftExit.x, kLeftExit.y}}, kLeftRoom},
+      {"double tap on the left edge",
+       0,
+       {{Input::kDoubleTap, kLeftExit.x, kLeftExit.y}},
+       kLeftRoom},
+      {"tap on the shut door", 0, {{Input::kTap, kDoorExit.x, kDoorExit.y}}, kRoom},
+      {"tap on the open door", 1, {{Input::kTap, kDoorExit.x, kDoorExit.y}}, kDoorRoom},
+      {"double tap on the open door",
+       1,
+       {{Input::kDoubleTap, kDoorExit.x, kDoorExit.y}},
+       kDoorRoom},
+      {"below the left edge", 0, {{Input::kTap, 20, 150}}, kRoom},
+      {"right of the open door", 1, {{Input::kTap, 330, 130}}, kRoom},
+      {"an item used on another at the left edge", 0, usedOnAnother(kLeftExit), kRoom},
+      {"an item dropped on nothing at the left edge",
+       0,
+       {ItemAt(EVT_ITEM_CANCEL, 0xA0021, kLeftExit)},
+       kRoom},
+      {"an item dropped at the left edge on nothing to act on",
+       0,
+       {DropAt(0xA0021, kLeftExit)},
+       kLeftRoom},
+      {"an item used on another at the open door", 1, usedOnAnother(kDoorExit), kRoom},
+      {"an item dropped on nothing at the open door",
+       1,
+       {ItemAt(EVT_ITEM_CANCEL, 0xA0021, kDoorExit)},
+       kRoom},
+      {"an item dropped at the open door on nothing to act on",
+       1,
+       {DropAt(0xA0021, kDoorExit)},
+       kDoorRoom},
+      {"an item dropped at the shut door on nothing to act on",
+       0,
+       {DropAt(0xA0021, kDoorExit)},
+       kRoom},
   };
   for (const Case& c : cases) {
+    std::vector<Input> inputs = c.inputs;
+    inputs.push_back(Wait(250));
     RunRoomScenario({.name = c.name,
                      .room = kRoom,
                      .vars = {{kDoor10002Open, c.door}, {kCameFrom10002, 1}},
-                     .inputs = {c.input, Wait(250)}},
+                     .items = {0xA0021, 0xA0005},
+                     .inputs = inputs},
                     c.room);
   }
   // A double tap leaves at once; a tap walks to the walk point first.
