@@ -158,7 +158,8 @@ TEST_F(Room10002Test, StartPlacesTheHeroByTheRoomHeComesFrom) {
     VarValues after;
   };
   const Case cases[] = {
-      {"through the door", {{0x30006, 1}}, {230, 125}, 45, true, false, {{0x30006, 0}}},
+      // The room leaves input as it was.
+      {"through the door", {{0x30006, 1}}, {230, 125}, 45, false, false, {{0x30006, 0}}},
       {"after the opening cutscene",
        {{0x30006, 1}, {0x3000D, 1}},
        {165, 115},
@@ -177,8 +178,13 @@ TEST_F(Room10002Test, StartPlacesTheHeroByTheRoomHeComesFrom) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    // Input off as room 0x10003 hands the hero over after its cutscene.
-    RunRoomScenario({.name = c.name, .room = kRoom, .vars = c.vars, .inputs = {Wait(30)}});
+    // Input off as room 0x10003 hands the hero over after its cutscene,
+    // and as room 0x10006's scene leaves it.
+    StartGame();
+    Scene().EnableInput(0, 1);
+    for (const auto& [id, value] : c.vars) SetVar(id, value);
+    ChangeRoom(kRoom);
+    Frames(30);
     // The hero stands on even points of the walk map.
     EXPECT_NEAR(Hero().pos.x, c.pos.x, 1);
     EXPECT_NEAR(Hero().pos.y, c.pos.y, 1);
@@ -671,19 +677,29 @@ TEST_F(Room10002Test, BeforeLine2100TheHerosDoubleTakesThePictureDown) {
     Enter();
     bool shadowSeen = false;
     bool heroHidden = false;
-    // The double's two clips in turn.
+    // The double's two clips in turn, the frames the second one shows, and
+    // the first one's frame as the pictures swap.
     std::vector<uint32_t> doubles;
+    std::vector<int> secondFrames;
+    int frameAtSwap = 0;
     everyFrame = [&] {
       shadowSeen = shadowSeen || Shown(0x10505);
       heroHidden = heroHidden || !Hero().visible;
       for (uint32_t id : {0x2020Cu, 0x2020Du}) {
         if (Shown(id) && (doubles.empty() || doubles.back() != id)) doubles.push_back(id);
       }
+      if (Shown(0x2020D) &&
+          (secondFrames.empty() || secondFrames.back() != Object(0x2020D).frame)) {
+        secondFrames.push_back(Object(0x2020D).frame);
+      }
+      if (frameAtSwap == 0 && Shown(0x10504)) frameAtSwap = Object(0x2020C).frame;
     };
     SayHooked(2100, 0);
     everyFrame = nullptr;
     EXPECT_EQ(Var(0x2000F), 1);
     EXPECT_EQ(doubles, (std::vector<uint32_t>{0x2020C, 0x2020D}));
+    EXPECT_EQ(secondFrames, (std::vector<int>{3, 2, 1}));
+    EXPECT_EQ(frameAtSwap, Clip(0x2020C)->LastFrame()) << "on the first clip's last frame";
     EXPECT_TRUE(heroHidden);
     EXPECT_EQ(shadowSeen, withShadows);
     EXPECT_TRUE(Hero().visible);
