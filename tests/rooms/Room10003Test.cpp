@@ -15,6 +15,7 @@
 #include "rooms/area1_map/Room10003Page.h"
 #include "tests/kit/RoomKit.h"
 #include "tests/rooms/EventThatLeaves.h"
+#include "tests/rooms/ExitEdges.h"
 #include "tests/rooms/RoomTables.h"
 #include "world/Room.h"
 #include "world/RoomManager.h"
@@ -547,6 +548,23 @@ TEST_F(Room10003Test, TheEventThatLeavesGoesNoFurther) {
     EXPECT_TRUE(LeavesBeforeTheItemScript(kRoom, c.input)) << c.name;
     EXPECT_EQ(CurrentRoom(), c.room) << c.name;
   }
+}
+
+using Room10003ExitTest = ExitEdgesTest;
+
+// The open door's rectangle to the pixel, and the point the hero walks to.
+TEST_F(Room10003ExitTest, TheDoorsRectangleAndWalkPoint) {
+  CheckExitEdges(kRoom, {.name = "room 0x10002",
+                         .left = 300,
+                         .top = 90,
+                         .right = 326,
+                         .bottom = 173,
+                         .walkPoint = {340, 194},
+                         .target = kDoorRoom,
+                         .vars = {{kCameFrom10002, 1}, {kDoor10002Open, 1}},
+                         .heroAt = Point{420, 200},
+                         // The open door's clip takes a tap on the top row.
+                         .topReached = false});
 }
 
 TEST_F(Room10003Test, TheExitCursorShowsOverTheLeftEdgeAndTheOpenDoor) {

@@ -14,6 +14,7 @@
 #include "rooms/area1_map/Room10004Page.h"
 #include "tests/kit/RoomKit.h"
 #include "tests/rooms/EventThatLeaves.h"
+#include "tests/rooms/ExitEdges.h"
 #include "tests/rooms/RoomTables.h"
 #include "world/Room.h"
 #include "world/RoomManager.h"
@@ -326,10 +327,14 @@ TEST_F(Room10004Test, Line4055HoldsTheFigureOnTwoFramesUntilLine4057) {
   EXPECT_EQ(Clip(kIdleSecond)->m_vFrameList, (std::vector<int>{3, 4}));
   EXPECT_EQ(Clip(kIdleSecond)->m_nMode, ANIM_LIST);
   EXPECT_EQ(Clip(kIdleSecond)->GetFps(), 4);
+  // The ambient sound holds while the figure stands still.
+  EXPECT_EQ(Commands("0xd0042 pause").size(), 1u);
+  const size_t playsBefore = Commands("0xd0042 play").size();
   HookShows(4057, {});
   EXPECT_FALSE(Shown(kIdleSecond));
   EXPECT_EQ(Clip(kIdleSecond)->GetFps(), 10);
   EXPECT_EQ(Clip(kIdleFirst)->m_nRepeat, 1u);
+  EXPECT_EQ(Commands("0xd0042 play").size(), playsBefore + 1) << "and goes on with it";
 }
 
 TEST_F(Room10004Test, TheExitLeavesForRoom10003UnlessTheFigureIsStopped) {
@@ -413,6 +418,21 @@ TEST_F(Room10004Test, TheEventThatLeavesGoesNoFurther) {
   }
 }
 
+using Room10004ExitTest = ExitEdgesTest;
+
+// The exit's rectangle to the pixel, and the point the hero walks to.
+TEST_F(Room10004ExitTest, TheExitsRectangleAndWalkPoint) {
+  CheckExitEdges(kRoom, {.name = "room 0x10003",
+                         .left = 301,
+                         .top = 98,
+                         .right = 320,
+                         .bottom = 188,
+                         .walkPoint = {304, 180},
+                         .target = kBackRoom,
+                         .vars = {{kCameFrom10003, 1}},
+                         .heroAt = Point{150, 190}});
+}
+
 TEST_F(Room10004Test, TheExitCursorShowsAlsoWhileTheExitIsRefused) {
   for (int32_t stopped : {0, 1}) {
     Enter({{kCameFrom10003, 1}, {kFigureStopped, stopped}});
@@ -461,6 +481,7 @@ TEST_F(Room10004Test, ThePoseSequenceStopsTheFigureForAWhile) {
       bool stopped = false;
       bool heroHidden = false;
       bool heroBack = false;
+      const size_t ambientPlays = Commands("0xd0042 play").size();
       everyFrame = [&] {
         shadowSeen = shadowSeen || Shown(kPoseShadow);
         stopped = stopped || Var(kFigureStopped) == 1;
@@ -481,6 +502,7 @@ TEST_F(Room10004Test, ThePoseSequenceStopsTheFigureForAWhile) {
         EXPECT_FALSE(Shown(id)) << std::hex << id;
       }
       EXPECT_EQ(Journal("sound 0xd0044").size(), 1u);
+      EXPECT_EQ(Commands("0xd0042 play").size(), ambientPlays + 1) << "the ambient sound goes on";
     }
   }
 }
@@ -497,6 +519,7 @@ TEST_F(Room10004Test, Line4062LeavesTheHeroInThePoseAndLine4064BringsHimBack) {
   EXPECT_EQ(Var(kPoseHeld), 1);
   EXPECT_EQ(Object(kPoseMiddle).frame, 2);
   EXPECT_EQ(Clip(kPoseMiddle)->m_vFrameList, (std::vector<int>{1, 2, 1, 2}));
+  EXPECT_EQ(Commands("0xd0042 pause").size(), 1u) << "the ambient sound holds";
   Frames(100);
   EXPECT_TRUE(Shown(kIdleFirst));
   EXPECT_FALSE(Shown(kIdleSecond));

@@ -10,6 +10,7 @@
 #include "rooms/area1_map/Room10005Page.h"
 #include "tests/kit/RoomKit.h"
 #include "tests/rooms/EventThatLeaves.h"
+#include "tests/rooms/ExitEdges.h"
 #include "tests/rooms/RoomTables.h"
 #include "world/RoomManager.h"
 
@@ -298,6 +299,21 @@ TEST_F(Room10005Test, TheRightHandEdgeLeadsToTheMapBeforeTheSequence) {
                      .expectVars = {{kDepartureDue, 0}}},
                     c.room);
   }
+}
+
+using Room10005ExitTest = ExitEdgesTest;
+
+// The edge's rectangle to the pixel, and the point the hero walks to.
+TEST_F(Room10005ExitTest, TheEdgesRectangleAndWalkPoint) {
+  CheckExitEdges(kRoom, {.name = "the travel map",
+                         .left = 300,
+                         .top = 141,
+                         .right = 320,
+                         .bottom = 206,
+                         .walkPoint = {319, 197},
+                         .target = kMap,
+                         .vars = {{kCameFrom10003, 1}},
+                         .heroAt = Point{200, 200}});
 }
 
 TEST_F(Room10005Test, TheMapExitWalksOnlyWhenTheHeroStandsOutsideTheEdge) {
