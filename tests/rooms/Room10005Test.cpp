@@ -4,6 +4,7 @@
 // with its cutscene, the item revealed and taken, the arrival animation,
 // and the departure to room 0x10003 after line 5002.
 #include <set>
+#include <tuple>
 
 #include "objects/Actor.h"
 #include "rooms/SharedVars.h"
@@ -117,6 +118,12 @@ TEST_F(Room10005Test, EnterBuildsTheRoomFromItsEntries) {
   const uint32_t planes = Sprite(0x20503)->m_nPriorityPlanes;
   for (uint32_t id : {0x20505u, 0x20508u, 0x20509u, 0x2050Au}) {
     EXPECT_EQ(Sprite(id)->m_nPriorityPlanes, planes) << std::hex << id;
+  }
+  // The walk map's three bands.
+  for (const auto& [band, top, bottom] :
+       {std::tuple{1, 0, 239}, std::tuple{2, 156, 217}, std::tuple{3, 153, 185}}) {
+    EXPECT_EQ(Scene().GetWalkMap()->GetBand(band).top, top) << band;
+    EXPECT_EQ(Scene().GetWalkMap()->GetBand(band).bottom, bottom) << band;
   }
   Frames(2);
   EXPECT_EQ(Journal("sound"), Lines{"sound 0xd0061"}) << "the hum, from Enter on";
