@@ -376,6 +376,8 @@ TEST_F(MapRoomTest, TheJourneyCarriesTheHeroOffWithInputOff) {
   Frame();
   EXPECT_EQ(Var(kRoom20009Journey), 0);
   EXPECT_TRUE(Object(0x22506).visible);
+  EXPECT_EQ(Clip(0x22506)->GetFps(), 4);
+  EXPECT_EQ(Clip(0x22506)->m_nRepeat, 1u);
   EXPECT_FALSE(Scene().IsInputEnabled());
   EXPECT_FALSE(Scene().IsCursorShown());
   // One pass of four frames at 4 frames a second: a second, the hero

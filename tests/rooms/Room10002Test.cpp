@@ -9,6 +9,7 @@
 #include "rooms/area1_map/Room10002Page.h"
 #include "rooms/opening/StartRoom.h"
 #include "tests/kit/RoomKit.h"
+#include "tests/rooms/EventThatLeaves.h"
 #include "tests/rooms/ExitEdges.h"
 #include "tests/rooms/HeroGestures.h"
 #include "tests/rooms/RoomTables.h"
@@ -29,12 +30,14 @@ using room10002::kSlotSpot;
 constexpr uint32_t kRoom = 0x10002;
 constexpr uint32_t kDoorRoom = 0x10003;
 
-class Room10002Test : public RoomKit {
+class Room10002Test : public EventThatLeavesKit {
  protected:
   void Enter(const VarValues& vars = {}) {
     RunRoomScenario({.name = "enter", .room = kRoom, .vars = vars});
   }
   bool Shown(uint32_t id) const { return Object(id).visible; }
+  // A point on the receptacle's hotspots, where an item is dropped on them.
+  static Point At(uint32_t spot) { return spot == kSlotSpot ? Point{100, 87} : Point{100, 78}; }
   void LockHero(bool on) {
     if (on) {
       Scene().GetHero()->Lock();
@@ -95,6 +98,9 @@ TEST_F(Room10002Test, ANewGameArrivesThroughTheSceneAndLeavesForTheDoorRoomWithI
   EXPECT_NEAR(shown[5].second, 109, 1);
   EXPECT_EQ(Var(0xB0007), 0) << "taken by the first event";
   EXPECT_FALSE(Shown(0x10506));
+  // He steps out where the last clip left him, in front of the scene.
+  EXPECT_NEAR(Hero().pos.x, 210, 2);
+  EXPECT_NEAR(Hero().pos.y, 203, 2);
   // He steps out to (137, 145) first, then on to (227, 117).
   const Point stops[] = {{137, 145}, {227, 117}};
   std::vector<Point> reached;
@@ -152,7 +158,8 @@ TEST_F(Room10002Test, StartPlacesTheHeroByTheRoomHeComesFrom) {
     VarValues after;
   };
   const Case cases[] = {
-      {"through the door", {{0x30006, 1}}, {230, 125}, 45, true, false, {{0x30006, 0}}},
+      // The room leaves input as it was.
+      {"through the door", {{0x30006, 1}}, {230, 125}, 45, false, false, {{0x30006, 0}}},
       {"after the opening cutscene",
        {{0x30006, 1}, {0x3000D, 1}},
        {165, 115},
@@ -171,8 +178,13 @@ TEST_F(Room10002Test, StartPlacesTheHeroByTheRoomHeComesFrom) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    // Input off as room 0x10003 hands the hero over after its cutscene.
-    RunRoomScenario({.name = c.name, .room = kRoom, .vars = c.vars, .inputs = {Wait(30)}});
+    // Input off as room 0x10003 hands the hero over after its cutscene,
+    // and as room 0x10006's scene leaves it.
+    StartGame();
+    Scene().EnableInput(0, 1);
+    for (const auto& [id, value] : c.vars) SetVar(id, value);
+    ChangeRoom(kRoom);
+    Frames(30);
     // The hero stands on even points of the walk map.
     EXPECT_NEAR(Hero().pos.x, c.pos.x, 1);
     EXPECT_NEAR(Hero().pos.y, c.pos.y, 1);
@@ -345,6 +357,26 @@ TEST_F(Room10002Test, TheDoorExitTakesTheHeroOnlyWhileTheDoorIsOpen) {
   EXPECT_EQ(CurrentRoom(), kRoom);
 }
 
+// The event that leaves the room goes no further than the room.
+TEST_F(Room10002Test, TheEventThatLeavesGoesNoFurther) {
+  struct Case {
+    const char* name;
+    VarValues vars;
+    Input input;
+    uint32_t room;
+  };
+  const Case cases[] = {
+      {"the door, a tap", {{kDoor10002Open, 1}}, {Input::kTap, 240, 100}, kDoorRoom},
+      {"the door, a double tap", {{kDoor10002Open, 1}}, {Input::kDoubleTap, 240, 100}, kDoorRoom},
+      {"the departure after the arrival", {{0x20014, 1}}, Wait(1), kDoorRoom},
+  };
+  for (const Case& c : cases) {
+    RunRoomScenario({.name = c.name, .room = kRoom, .vars = c.vars});
+    EXPECT_TRUE(LeavesBeforeTheItemScript(kRoom, c.input)) << c.name;
+    EXPECT_EQ(CurrentRoom(), c.room) << c.name;
+  }
+}
+
 using Room10002ExitTest = ExitEdgesTest;
 
 // The door's rectangle to the pixel, and the point the hero walks to.
@@ -397,7 +429,7 @@ TEST_F(Room10002Test, TheReceptacleTakesFourItemsAndTradesAFifth) {
   EXPECT_EQ(Journal("sound 0xd000a").size(), 1u) << "it runs even while empty";
   // The scene walks the hero to the target before the room sees a drop.
   auto drop = [this](uint32_t item, uint32_t target, uint32_t flag) {
-    DropItem(item, target);
+    DropItem(item, target, At(target));
     ASSERT_TRUE(RunUntil([&] { return Var(flag) == 1; }, 200)) << std::hex << item;
   };
   drop(0xA0005, kReceptacle, 0x20008);
@@ -405,7 +437,7 @@ TEST_F(Room10002Test, TheReceptacleTakesFourItemsAndTradesAFifth) {
   EXPECT_EQ(Var(0x20010), 1);
   drop(0xA0047, kReceptacle, 0x20009);
   drop(0xA0045, kSlotSpot, 0x2000A);
-  DropItem(0xA0021, kReceptacle);
+  DropItem(0xA0021, kReceptacle, At(kReceptacle));
   Frames(60);
   EXPECT_EQ(Scene().FindObject(kCoverSpot), nullptr);
   drop(0xA0004, kSlotSpot, 0x2000B);
@@ -416,7 +448,7 @@ TEST_F(Room10002Test, TheReceptacleTakesFourItemsAndTradesAFifth) {
   EXPECT_EQ(Journal("sound 0xd000a").size(), 2u);
   EXPECT_EQ(Journal("item-"),
             (Lines{"item- 0xa0005", "item- 0xa0047", "item- 0xa0045", "item- 0xa0004"}));
-  DropItem(0xA0021, kCoverSpot);
+  DropItem(0xA0021, kCoverSpot, At(kCoverSpot));
   ASSERT_TRUE(RunUntil([this] { return !Journal("item+ 0xa0003").empty(); }, 200));
   EXPECT_EQ(Journal("item-").back(), "item- 0xa0021");
   EXPECT_EQ(Items(), (std::vector<uint32_t>{0xA0002, 0xA0003}));
@@ -445,7 +477,8 @@ TEST_F(Room10002Test, AnItemAndItsTargetMatchInEitherOrder) {
     Enter({{0x20010, 1}});
     m_state.DefineItem(c.item, c.item - 0x60000);
     Scene().AddItem(c.item);
-    Frame(EVT_ITEM_USE, static_cast<int32_t>(c.target), static_cast<int32_t>(c.item));
+    Frame(EVT_ITEM_USE, static_cast<int32_t>(c.target), static_cast<int32_t>(c.item),
+          At(c.target).x, At(c.target).y);
     Frames(5);
     EXPECT_EQ(Var(c.flag), 1);
     EXPECT_TRUE(Items().empty());
@@ -453,7 +486,8 @@ TEST_F(Room10002Test, AnItemAndItsTargetMatchInEitherOrder) {
   Enter({{0x20008, 1}, {0x20009, 1}, {0x2000A, 1}, {0x2000B, 1}, {0x2000C, 1}});
   m_state.DefineItem(0xA0021, 0x40021);
   Scene().AddItem(0xA0021);
-  Frame(EVT_ITEM_USE, static_cast<int32_t>(kCoverSpot), 0xA0021);
+  Frame(EVT_ITEM_USE, static_cast<int32_t>(kCoverSpot), 0xA0021, At(kCoverSpot).x,
+        At(kCoverSpot).y);
   Frames(5);
   EXPECT_EQ(Items(), std::vector<uint32_t>{0xA0003});
 }
@@ -462,7 +496,7 @@ TEST_F(Room10002Test, TheTradeNeedsTheReceptacleToHaveRun) {
   Enter({{0x20008, 1}, {0x20009, 1}, {0x2000A, 1}, {0x2000B, 1}, {0x2000C, 1}});
   Scene().AddItem(0xA0021);
   SetVar(0x2000B, 0);
-  DropItem(0xA0021, kCoverSpot);
+  DropItem(0xA0021, kCoverSpot, At(kCoverSpot));
   Frames(100);
   EXPECT_TRUE(Journal("item+ 0xa0003").empty());
 }
@@ -470,7 +504,6 @@ TEST_F(Room10002Test, TheTradeNeedsTheReceptacleToHaveRun) {
 TEST_F(Room10002Test, LineHooksGiveItemsAndRunTheirScenes) {
   struct Case {
     const char* name;
-    bool before;
     uint32_t text;
     Lines items;
     VarValues vars;
@@ -479,29 +512,19 @@ TEST_F(Room10002Test, LineHooksGiveItemsAndRunTheirScenes) {
     int facing;
   };
   const Case cases[] = {
-      {"2030", true, 2030, {"item+ 0xa0007"}, {{0x20004, 1}}, 4, 180},
-      {"2101", true, 2101, {"item+ 0xa0008"}, {{0x20011, 1}, {0x20012, 1}}, 4, 225},
-      {"2067", false, 2067, {"item+ 0xa0001"}, {{0x20013, 1}}, 3, 180},
-      {"2087",
-       false,
-       2087,
-       {"item+ 0xa0002", "item+ 0xa0004", "item+ 0xa0009"},
-       {{0x20006, 1}},
-       5,
-       180},
+      {"2030", 2030, {"item+ 0xa0007"}, {{0x20004, 1}}, 4, 180},
+      {"2101", 2101, {"item+ 0xa0008"}, {{0x20011, 1}, {0x20012, 1}}, 4, 225},
+      {"2067", 2067, {"item+ 0xa0001"}, {{0x20013, 1}}, 3, 180},
+      {"2087", 2087, {"item+ 0xa0002", "item+ 0xa0004", "item+ 0xa0009"}, {{0x20006, 1}}, 5, 180},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Enter();
-    Hook(c.before, c.text, 0, 0);
+    // Said by the hero, whom the conversation holds.
     std::set<int> actions;
-    ASSERT_TRUE(RunUntil(
-        [&] {
-          actions.insert(Scene().GetHero()->m_nAction);
-          return Journal("item+").size() == c.items.size();
-        },
-        120));
-    Frames(60);
+    everyFrame = [&] { actions.insert(Scene().GetHero()->m_nAction); };
+    SayHooked(c.text, 0);
+    everyFrame = nullptr;
     EXPECT_TRUE(actions.count(c.gesture)) << "gesture " << c.gesture;
     EXPECT_EQ(Hero().facing, c.facing);
     EXPECT_EQ(Journal("item+"), c.items);
@@ -517,14 +540,11 @@ TEST_F(Room10002Test, LineHooksGiveItemsAndRunTheirScenes) {
   // The three items of 2087 come once only: given away since, they are not
   // given again, and the hero does not reach for them.
   for (uint32_t item : {0xA0002u, 0xA0004u, 0xA0009u}) Scene().RemoveItem(item, 0);
-  Hook(false, 2087, 0, 0);
   std::set<int> actions;
-  RunUntil(
-      [&] {
-        actions.insert(Scene().GetHero()->m_nAction);
-        return false;
-      },
-      60);
+  everyFrame = [&] { actions.insert(Scene().GetHero()->m_nAction); };
+  SayHooked(2087, 0);
+  Frames(60);
+  everyFrame = nullptr;
   EXPECT_TRUE(Items().empty());
   EXPECT_EQ(Journal("item+").size(), 3u);
   EXPECT_FALSE(actions.count(5)) << "no gesture";
@@ -648,27 +668,38 @@ TEST_F(Room10002Test, HooksPauseBeforeTheirLines) {
   EXPECT_EQ(HookFrames(false, 2070), 1) << "not after the line";
 }
 
+// Said by the hero, whom the conversation holds: the double takes his
+// place while the hook runs.
 TEST_F(Room10002Test, BeforeLine2100TheHerosDoubleTakesThePictureDown) {
   for (bool withShadows : {true, false}) {
+    SCOPED_TRACE(withShadows);
     shadows = withShadows;
     Enter();
-    CRoom* room = Scene().GetRoomManager()->GetCurrentRoom();
-    room->PostDialogueHook({.before = 1, .talkerIndex = 0, .textId = 2100, .lineIndex = 0});
     bool shadowSeen = false;
     bool heroHidden = false;
-    // The double's two clips in turn.
+    // The double's two clips in turn, the frames the second one shows, and
+    // the first one's frame as the pictures swap.
     std::vector<uint32_t> doubles;
-    ASSERT_TRUE(RunUntil(
-        [&] {
-          shadowSeen = shadowSeen || Shown(0x10505);
-          heroHidden = heroHidden || !Hero().visible;
-          for (uint32_t id : {0x2020Cu, 0x2020Du}) {
-            if (Shown(id) && (doubles.empty() || doubles.back() != id)) doubles.push_back(id);
-          }
-          return Var(0x2000F) == 1;
-        },
-        300));
+    std::vector<int> secondFrames;
+    int frameAtSwap = 0;
+    everyFrame = [&] {
+      shadowSeen = shadowSeen || Shown(0x10505);
+      heroHidden = heroHidden || !Hero().visible;
+      for (uint32_t id : {0x2020Cu, 0x2020Du}) {
+        if (Shown(id) && (doubles.empty() || doubles.back() != id)) doubles.push_back(id);
+      }
+      if (Shown(0x2020D) &&
+          (secondFrames.empty() || secondFrames.back() != Object(0x2020D).frame)) {
+        secondFrames.push_back(Object(0x2020D).frame);
+      }
+      if (frameAtSwap == 0 && Shown(0x10504)) frameAtSwap = Object(0x2020C).frame;
+    };
+    SayHooked(2100, 0);
+    everyFrame = nullptr;
+    EXPECT_EQ(Var(0x2000F), 1);
     EXPECT_EQ(doubles, (std::vector<uint32_t>{0x2020C, 0x2020D}));
+    EXPECT_EQ(secondFrames, (std::vector<int>{3, 2, 1}));
+    EXPECT_EQ(frameAtSwap, Clip(0x2020C)->LastFrame()) << "on the first clip's last frame";
     EXPECT_TRUE(heroHidden);
     EXPECT_EQ(shadowSeen, withShadows);
     EXPECT_TRUE(Hero().visible);
@@ -695,23 +726,24 @@ TEST_F(Room10002Test, HooksOfTheReceptacleWaitForItsClip) {
     Enter();
     // The hero's idle variant goes back to the plain one first.
     Scene().GetHero()->SetIdleVariant(2);
-    Hook(true, c.text, 0, 1);
     CRoom* room = Scene().GetRoomManager()->GetCurrentRoom();
     bool playedWhileHeld = false;
-    ASSERT_TRUE(RunUntil(
-        [&] {
-          if (!Journal("sound 0xd000a").empty() && room->IsHookThreadDetached()) {
-            playedWhileHeld = playedWhileHeld || !Clip(0x20210)->m_bFinished.load();
-          }
-          return !room->IsHookThreadDetached();
-        },
-        400));
+    int variantWhileHeld = 2;
+    everyFrame = [&] {
+      if (!room->IsHookThreadDetached()) return;
+      variantWhileHeld = Scene().GetHero()->GetIdleVariant();
+      if (!Journal("sound 0xd000a").empty()) {
+        playedWhileHeld = playedWhileHeld || !Clip(0x20210)->m_bFinished.load();
+      }
+    };
+    SayHooked(c.text, 0);
+    everyFrame = nullptr;
     EXPECT_EQ(playedWhileHeld, c.runs) << "the clip plays while the line waits";
     EXPECT_EQ(Journal("sound 0xd000a").size(), c.runs ? 1u : 0u);
     if (c.runs) {
       EXPECT_TRUE(Clip(0x20210)->m_bFinished.load()) << "stopped once its sound has ended";
     }
-    EXPECT_EQ(Scene().GetHero()->GetIdleVariant(), c.runs ? 0 : 2);
+    EXPECT_EQ(variantWhileHeld, c.runs ? 0 : 2);
   }
 }
 
@@ -779,7 +811,9 @@ TEST_F(Room10002Test, EnterMakesEveryObjectAndLeaveReleasesThem) {
   // Room 0x10003 makes the shared speaking characters again.
   const std::set<uint32_t> shared = {0x1000A3, 0x1000E2, 0x20718, 0x2093A};
   for (uint32_t id : census) {
-    if (shared.count(id) == 0) EXPECT_EQ(Scene().FindObject(id), nullptr) << std::hex << id;
+    if (shared.count(id) == 0) {
+      EXPECT_EQ(Scene().FindObject(id), nullptr) << std::hex << id;
+    }
   }
 }
 

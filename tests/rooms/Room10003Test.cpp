@@ -4,6 +4,7 @@
 // arrival of a new game with its cutscene, the exits and their cursors, the
 // door, the ambient cycle, the departures with the group, and the line
 // hooks.
+#include <map>
 #include <set>
 
 #include "objects/Actor.h"
@@ -13,7 +14,10 @@
 #include "rooms/SharedVars.h"
 #include "rooms/area1_map/Room10003Page.h"
 #include "tests/kit/RoomKit.h"
+#include "tests/rooms/EventThatLeaves.h"
+#include "tests/rooms/ExitEdges.h"
 #include "tests/rooms/RoomTables.h"
+#include "world/Room.h"
 #include "world/RoomManager.h"
 
 namespace kit::room10003test {
@@ -39,7 +43,7 @@ constexpr uint32_t kGroupRoom = 0x10005;
 constexpr Point kLeftExit{20, 100};
 constexpr Point kDoorExit{310, 130};
 
-class Room10003Test : public RoomKit {
+class Room10003Test : public EventThatLeavesKit {
  protected:
   void SetUp() override {
     RoomKit::SetUp();
@@ -178,7 +182,9 @@ TEST_F(Room10003Test, EnterBuildsTheSceneAndLeaveReleasesIt) {
   // The next room makes the shared speaking characters again.
   const std::set<uint32_t> shared = {0x1000A3, 0x1000E2, 0x20718, 0x2093A};
   for (uint32_t id : census) {
-    if (shared.count(id) == 0) EXPECT_EQ(Scene().FindObject(id), nullptr) << std::hex << id;
+    if (shared.count(id) == 0) {
+      EXPECT_EQ(Scene().FindObject(id), nullptr) << std::hex << id;
+    }
   }
 }
 
@@ -421,27 +427,68 @@ TEST_F(Room10003Test, TheDiscOrTheRodOnTheNicheTurnsTheHero) {
   }
 }
 
+// An item over an exit never leaves when it is used there on another item
+// (the use reaches the room once the hero has turned, the pen still on the
+// exit) or dropped on nothing (a cancelled drop); dropped on something the
+// player cannot act on, it is a tap on the ground there, and a tap goes
+// through.
 TEST_F(Room10003Test, TheExitsTakeTheHeroAway) {
   struct Case {
     const char* name;
     int32_t door;
-    Input input;
+    std::vector<Input> inputs;
     uint32_t room;
   };
+  auto usedOnAnother = [](Point at) {
+    std::vector<Input> inputs = {DropAt(0xA0021, at, 0xA0005)};
+    inputs.insert(inputs.end(), 40, Input{Input::kMove, at.x, at.y});
+    return inputs;
+  };
   const Case cases[] = {
-      {"tap on the left edge", 0, {Input::kTap, kLeftExit.x, kLeftExit.y}, kLeftRoom},
-      {"double tap on the left edge", 0, {Input::kDoubleTap, kLeftExit.x, kLeftExit.y}, kLeftRoom},
-      {"tap on the shut door", 0, {Input::kTap, kDoorExit.x, kDoorExit.y}, kRoom},
-      {"tap on the open door", 1, {Input::kTap, kDoorExit.x, kDoorExit.y}, kDoorRoom},
-      {"double tap on the open door", 1, {Input::kDoubleTap, kDoorExit.x, kDoorExit.y}, kDoorRoom},
-      {"below the left edge", 0, {Input::kTap, 20, 150}, kRoom},
-      {"right of the open door", 1, {Input::kTap, 330, 130}, kRoom},
+      {"tap on the left edge", 0, {{Input::kTap, kLeftExit.x, kLeftExit.y}}, kLeftRoom},
+      {"double tap on the left edge",
+       0,
+       {{Input::kDoubleTap, kLeftExit.x, kLeftExit.y}},
+       kLeftRoom},
+      {"tap on the shut door", 0, {{Input::kTap, kDoorExit.x, kDoorExit.y}}, kRoom},
+      {"tap on the open door", 1, {{Input::kTap, kDoorExit.x, kDoorExit.y}}, kDoorRoom},
+      {"double tap on the open door",
+       1,
+       {{Input::kDoubleTap, kDoorExit.x, kDoorExit.y}},
+       kDoorRoom},
+      {"below the left edge", 0, {{Input::kTap, 20, 150}}, kRoom},
+      {"right of the open door", 1, {{Input::kTap, 330, 130}}, kRoom},
+      {"an item used on another at the left edge", 0, usedOnAnother(kLeftExit), kRoom},
+      {"an item dropped on nothing at the left edge",
+       0,
+       {ItemAt(EVT_ITEM_CANCEL, 0xA0021, kLeftExit)},
+       kRoom},
+      {"an item dropped at the left edge on nothing to act on",
+       0,
+       {DropAt(0xA0021, kLeftExit)},
+       kLeftRoom},
+      {"an item used on another at the open door", 1, usedOnAnother(kDoorExit), kRoom},
+      {"an item dropped on nothing at the open door",
+       1,
+       {ItemAt(EVT_ITEM_CANCEL, 0xA0021, kDoorExit)},
+       kRoom},
+      {"an item dropped at the open door on nothing to act on",
+       1,
+       {DropAt(0xA0021, kDoorExit)},
+       kDoorRoom},
+      {"an item dropped at the shut door on nothing to act on",
+       0,
+       {DropAt(0xA0021, kDoorExit)},
+       kRoom},
   };
   for (const Case& c : cases) {
+    std::vector<Input> inputs = c.inputs;
+    inputs.push_back(Wait(250));
     RunRoomScenario({.name = c.name,
                      .room = kRoom,
                      .vars = {{kDoor10002Open, c.door}, {kCameFrom10002, 1}},
-                     .inputs = {c.input, Wait(250)}},
+                     .items = {0xA0021, 0xA0005},
+                     .inputs = inputs},
                     c.room);
   }
   // A double tap leaves at once; a tap walks to the walk point first.
@@ -467,6 +514,57 @@ TEST_F(Room10003Test, TheExitsTakeTheHeroAway) {
   Tap(340, 200);
   Frames(250);
   EXPECT_EQ(CurrentRoom(), kRoom);
+}
+
+// The event that leaves the room goes no further than the room.
+TEST_F(Room10003Test, TheEventThatLeavesGoesNoFurther) {
+  struct Case {
+    const char* name;
+    VarValues vars;
+    Input input;
+    uint32_t room;
+  };
+  const Case cases[] = {
+      {"the left edge",
+       {{kCameFrom10002, 1}},
+       {Input::kDoubleTap, kLeftExit.x, kLeftExit.y},
+       kLeftRoom},
+      {"the open door",
+       {{kCameFrom10002, 1}, {kDoor10002Open, 1}},
+       {Input::kDoubleTap, kDoorExit.x, kDoorExit.y},
+       kDoorRoom},
+      {"with the group's first state",
+       {{kFirstState, 1}, {room10003::kDepartFirst, 1}},
+       Wait(1),
+       kGroupRoom},
+      {"with its second state",
+       {{kRoom10003SecondState, 1}, {room10003::kDepartSecond, 1}},
+       Wait(1),
+       kGroupRoom},
+      {"the scripted arrival", {{kOpeningArrival, 1}}, Wait(1), kDoorRoom},
+  };
+  for (const Case& c : cases) {
+    RunRoomScenario({.name = c.name, .room = kRoom, .vars = c.vars});
+    EXPECT_TRUE(LeavesBeforeTheItemScript(kRoom, c.input)) << c.name;
+    EXPECT_EQ(CurrentRoom(), c.room) << c.name;
+  }
+}
+
+using Room10003ExitTest = ExitEdgesTest;
+
+// The open door's rectangle to the pixel, and the point the hero walks to.
+TEST_F(Room10003ExitTest, TheDoorsRectangleAndWalkPoint) {
+  CheckExitEdges(kRoom, {.name = "room 0x10002",
+                         .left = 300,
+                         .top = 90,
+                         .right = 326,
+                         .bottom = 173,
+                         .walkPoint = {340, 194},
+                         .target = kDoorRoom,
+                         .vars = {{kCameFrom10002, 1}, {kDoor10002Open, 1}},
+                         .heroAt = Point{420, 200},
+                         // The open door's clip takes a tap on the top row.
+                         .topReached = false});
 }
 
 TEST_F(Room10003Test, TheExitCursorShowsOverTheLeftEdgeAndTheOpenDoor) {
@@ -585,33 +683,42 @@ TEST_F(Room10003Test, AfterText3081TheHeroLeavesWithTheGroup) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Enter(c.vars);
-    Hook(false, 3081, 0, 0);
     // The character bows: its clip once backward at 3 frames a second,
     // with its sound.
-    ASSERT_TRUE(RunUntil([&] { return Clip(c.bow)->GetPlayState() == PLAY_PLAYING; }, 100));
-    EXPECT_EQ(Clip(c.bow)->GetFps(), 3);
-    EXPECT_EQ(Clip(c.bow)->m_nDirection, 1);
-    EXPECT_EQ(Clip(c.bow)->m_nRepeat, 1u);
-    EXPECT_EQ(Journal("sound 0xd0022").size(), 1u);
+    bool bowed = false;
+    int fps = 0;
+    int direction = 0;
+    uint32_t repeat = 0;
     bool departureSeen = false;
     Point last{};
-    ASSERT_TRUE(RunUntil(
-        [&] {
-          if (CurrentRoom() == kRoom) {
-            departureSeen = departureSeen || (Shown(c.departure) && !Hero().visible);
-            if (Hero().visible) last = Hero().pos;
-            EXPECT_FALSE(Scene().IsInputEnabled() && (Var(0x3000E) == 1 || Var(0x3000F) == 1));
-          }
-          return CurrentRoom() == kGroupRoom;
-        },
-        600));
+    everyFrame = [&] {
+      if (CurrentRoom() != kRoom) return;
+      if (!bowed && Clip(c.bow)->GetPlayState() == PLAY_PLAYING) {
+        bowed = true;
+        fps = Clip(c.bow)->GetFps();
+        direction = Clip(c.bow)->m_nDirection;
+        repeat = Clip(c.bow)->m_nRepeat;
+      }
+      departureSeen = departureSeen || (Shown(c.departure) && !Hero().visible);
+      if (Hero().visible) last = Hero().pos;
+      EXPECT_FALSE(Scene().IsInputEnabled() && (Var(0x3000E) == 1 || Var(0x3000F) == 1));
+    };
+    SayHooked(3081, 0);
+    ASSERT_TRUE(RunUntil([&] { return CurrentRoom() == kGroupRoom; }, 600));
+    everyFrame = nullptr;
+    EXPECT_TRUE(bowed);
+    EXPECT_EQ(fps, 3);
+    EXPECT_EQ(direction, 1);
+    EXPECT_EQ(repeat, 1u);
+    EXPECT_EQ(Journal("sound 0xd0022").size(), 1u);
     EXPECT_TRUE(departureSeen);
     EXPECT_NEAR(last.x, c.heroBefore.x, 1);
     EXPECT_NEAR(last.y, c.heroBefore.y, 1);
     for (const auto& [id, value] : c.after) EXPECT_EQ(Var(id), value) << std::hex << id;
   }
   Enter();
-  Hook(false, 3081, 0, 60);
+  SayHooked(3081, 0);
+  Frames(60);
   EXPECT_EQ(CurrentRoom(), kRoom) << "no group there: nothing happens";
   EXPECT_TRUE(Scene().IsInputEnabled());
 }
@@ -653,38 +760,53 @@ TEST_F(Room10003Test, Text3103PlaysTheSceneAndPutsTheGroupInItsFirstState) {
     Enter();
     Scene().AddItem(0xA0005);
     Scene().AddItem(0xA0003);
-    Hook(true, 3103, 0, 0);
+    // Said by the hero, whom the conversation holds. Before the line the
+    // scene plays once and leaves the group's picture; after it the group
+    // takes its first state.
+    CRoom* room = Scene().GetRoomManager()->GetCurrentRoom();
+    int hooksDone = 0;
+    bool detached = false;
     bool shadowSeen = false;
     bool heroHidden = false;
-    ASSERT_TRUE(RunUntil(
-        [&] {
-          shadowSeen = shadowSeen || Shown(0x10523);
-          heroHidden = heroHidden || !Hero().visible;
-          return heroHidden && Hero().visible;
-        },
-        300));
-    EXPECT_EQ(shadowSeen, withShadows);
-    EXPECT_TRUE(Shown(0x10522));
-    EXPECT_FALSE(Shown(0x20304));
-    EXPECT_FALSE(Shown(0x2030C));
-    // The double played once, the scene's clip backward beside it.
-    EXPECT_EQ(Clip(0x2030C)->m_nRepeat, 1u);
-    EXPECT_EQ(Clip(0x2030C)->GetFps(), 10);
-    EXPECT_EQ(Clip(0x20304)->m_nDirection, 1);
-    Hook(false, 3103, 0, 0);
-    // While the double plays, the hero is out of sight and the scene's clip
-    // plays beside it in place of the group's picture.
     bool heroAway = false;
     bool sceneShown = false;
-    ASSERT_TRUE(RunUntil(
-        [&] {
-          if (Shown(0x2030C)) {
-            heroAway = heroAway || !Hero().visible;
-            sceneShown = sceneShown || (Shown(0x20304) && !Shown(0x10522));
-          }
-          return Var(kFirstState) == 1;
-        },
-        600));
+    std::map<uint32_t, bool> shownBetween;
+    uint32_t doubleRepeat = 0;
+    int doubleFps = 0;
+    int sceneDirection = 0;
+    everyFrame = [&] {
+      const bool now = room->IsHookThreadDetached();
+      if (detached && !now && ++hooksDone == 1) {
+        for (uint32_t id : {0x10522u, 0x20304u, 0x2030Cu}) shownBetween[id] = Shown(id);
+        shownBetween[0] = Hero().visible;
+        doubleRepeat = Clip(0x2030C)->m_nRepeat;
+        doubleFps = Clip(0x2030C)->GetFps();
+        sceneDirection = Clip(0x20304)->m_nDirection;
+      }
+      detached = now;
+      if (hooksDone == 0) {
+        shadowSeen = shadowSeen || Shown(0x10523);
+        heroHidden = heroHidden || !Hero().visible;
+      } else if (Shown(0x2030C)) {
+        // While the double plays, the hero is out of sight and the scene's
+        // clip plays beside it in place of the group's picture.
+        heroAway = heroAway || !Hero().visible;
+        sceneShown = sceneShown || (Shown(0x20304) && !Shown(0x10522));
+      }
+    };
+    SayHooked(3103, 0);
+    everyFrame = nullptr;
+    ASSERT_EQ(hooksDone, 2);
+    EXPECT_TRUE(heroHidden);
+    EXPECT_EQ(shadowSeen, withShadows);
+    EXPECT_TRUE(shownBetween[0]) << "the hero back before the line";
+    EXPECT_TRUE(shownBetween[0x10522]);
+    EXPECT_FALSE(shownBetween[0x20304]);
+    EXPECT_FALSE(shownBetween[0x2030C]);
+    // The double played once, the scene's clip backward beside it.
+    EXPECT_EQ(doubleRepeat, 1u);
+    EXPECT_EQ(doubleFps, 10);
+    EXPECT_EQ(sceneDirection, 1);
     EXPECT_TRUE(heroAway);
     EXPECT_TRUE(sceneShown);
     Frame();
@@ -717,8 +839,10 @@ TEST_F(Room10003Test, Text3094GivesTheItemForTheOtherAfterThe3091Scene) {
   // Room 0x10004 gives the item; its icon plays no part here.
   m_state.DefineItem(0xA0042, 0x40021);
   Scene().AddItem(0xA0042);
-  Hook(false, 3091, 0, 0);
-  ASSERT_TRUE(RunUntil([this] { return !Hero().visible; }, 100));
+  // Said by the hero, whom the conversation holds; the scene plays on
+  // through the lines that follow.
+  SayHooked(3091, 0);
+  EXPECT_FALSE(Hero().visible);
   EXPECT_TRUE(Shown(0x2030C));
   EXPECT_TRUE(Shown(0x20304));
   EXPECT_TRUE(Shown(0x10523));
@@ -726,9 +850,8 @@ TEST_F(Room10003Test, Text3094GivesTheItemForTheOtherAfterThe3091Scene) {
   EXPECT_EQ(Clip(0x2030C)->m_nRepeat, 28u);
   EXPECT_EQ(Clip(0x2030C)->GetFps(), 10);
   EXPECT_EQ(Clip(0x20304)->m_nDirection, 1);
-  Hook(false, 3094, 0, 0);
-  ASSERT_TRUE(RunUntil([this] { return Var(0x30004) == 1; }, 400));
-  Frame();
+  SayHooked(3094, 0);
+  EXPECT_EQ(Var(0x30004), 1);
   EXPECT_EQ(Journal("item+").back(), "item+ 0xa0021");
   EXPECT_EQ(Journal("item-"), Lines{"item- 0xa0042"});
   EXPECT_EQ(Journal("sound 0xd0026").size(), 1u);
@@ -758,10 +881,16 @@ TEST_F(Room10003Test, HooksPauseAroundTheirLines) {
     const int frames = HookFrames(c.before, c.text);
     EXPECT_EQ(frames, (c.ms + 39) / 40 + 1) << c.text << (c.before ? " before" : " after");
   }
+  // The gesture before the line, said by the hero.
   for (uint32_t text : {3091u, 3101u}) {
     Enter({{kCameFrom10002, 1}});
-    Hook(true, text, 0, 40);
-    EXPECT_EQ(Hero().facing, 180) << text;
+    int facing = 0;
+    everyFrame = [&] {
+      if (Scene().GetHero()->m_nAction == ACTOR_DO_GESTURE_4) facing = Hero().facing;
+    };
+    SayHooked(text, 0);
+    everyFrame = nullptr;
+    EXPECT_EQ(facing, 180) << text;
   }
 }
 

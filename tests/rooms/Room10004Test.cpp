@@ -13,6 +13,8 @@
 #include "rooms/SharedVars.h"
 #include "rooms/area1_map/Room10004Page.h"
 #include "tests/kit/RoomKit.h"
+#include "tests/rooms/EventThatLeaves.h"
+#include "tests/rooms/ExitEdges.h"
 #include "tests/rooms/RoomTables.h"
 #include "world/Room.h"
 #include "world/RoomManager.h"
@@ -41,7 +43,7 @@ constexpr uint32_t kRoom = 0x10004;
 constexpr uint32_t kBackRoom = 0x10003;
 constexpr Point kExit{310, 150};
 
-class Room10004Test : public RoomKit {
+class Room10004Test : public EventThatLeavesKit {
  protected:
   void SetUp() override {
     RoomKit::SetUp();
@@ -51,9 +53,10 @@ class Room10004Test : public RoomKit {
     RunRoomScenario({.name = "enter", .room = kRoom, .vars = vars});
   }
   bool Shown(uint32_t id) const { return Object(id).visible; }
-  // Runs frames until the hook thread is free again, noting each of `ids`
-  // as it comes into view.
-  std::vector<uint32_t> HookShows(bool before, uint32_t text, const std::vector<uint32_t>& ids) {
+  // Says line 0 of a text through the talk controller (the hero speaking,
+  // whom the conversation holds), noting each of `ids` as it comes into
+  // view, and the frames the room's hooks kept their thread waiting.
+  std::vector<uint32_t> HookShows(uint32_t text, const std::vector<uint32_t>& ids) {
     std::vector<uint32_t> seen;
     std::set<uint32_t> shown;
     auto note = [&] {
@@ -63,15 +66,14 @@ class Room10004Test : public RoomKit {
       }
     };
     note();
-    Hook(before, text, 0, 1);
     CRoom* room = Scene().GetRoomManager()->GetCurrentRoom();
-    m_hookFrames = 1;
-    for (; m_hookFrames < 600 && room->IsHookThreadDetached(); ++m_hookFrames) {
+    m_hookFrames = 0;
+    everyFrame = [&] {
       note();
-      Frame();
-    }
-    note();
-    EXPECT_FALSE(room->IsHookThreadDetached()) << text;
+      if (room->IsHookThreadDetached()) ++m_hookFrames;
+    };
+    SayHooked(text, 0);
+    everyFrame = nullptr;
     return seen;
   }
   // The frames the last hook of HookShows took.
@@ -278,8 +280,8 @@ TEST_F(Room10004Test, TheIdleCycleRunsWhileTheFigureIsNotStopped) {
   RunUntil(note, 150);
   EXPECT_EQ(seen, (std::vector<uint32_t>{kIdleFirst, kIdleSecond}));
   EXPECT_EQ(Clip(kIdleSecond)->GetPlayState(), PLAY_PLAYING);
-  Hook(false, 4055, 0, 0);
-  Hook(false, 4057, 0, 0);
+  SayHooked(4055, 0);
+  SayHooked(4057, 0);
   seen.clear();
   RunUntil(note, 400);
   EXPECT_EQ(Clip(kIdleSecond)->m_nRepeat, 8u) << "kept from line 4055";
@@ -294,6 +296,8 @@ TEST_F(Room10004Test, TheIdleCycleRunsWhileTheFigureIsNotStopped) {
   EXPECT_FALSE(Shown(kIdleSecond));
 }
 
+// The figure is no speaker a conversation holds: the hooks are posted alone
+// here, so that the first idle clip is still playing as the hook begins.
 TEST_F(Room10004Test, Line4055HoldsTheFigureOnTwoFramesUntilLine4057) {
   Enter();
   Hook(false, 4055, 0, 0);
@@ -323,10 +327,14 @@ TEST_F(Room10004Test, Line4055HoldsTheFigureOnTwoFramesUntilLine4057) {
   EXPECT_EQ(Clip(kIdleSecond)->m_vFrameList, (std::vector<int>{3, 4}));
   EXPECT_EQ(Clip(kIdleSecond)->m_nMode, ANIM_LIST);
   EXPECT_EQ(Clip(kIdleSecond)->GetFps(), 4);
-  HookShows(false, 4057, {});
+  // The ambient sound holds while the figure stands still.
+  EXPECT_EQ(Commands("0xd0042 pause").size(), 1u);
+  const size_t playsBefore = Commands("0xd0042 play").size();
+  HookShows(4057, {});
   EXPECT_FALSE(Shown(kIdleSecond));
   EXPECT_EQ(Clip(kIdleSecond)->GetFps(), 10);
   EXPECT_EQ(Clip(kIdleFirst)->m_nRepeat, 1u);
+  EXPECT_EQ(Commands("0xd0042 play").size(), playsBefore + 1) << "and goes on with it";
 }
 
 TEST_F(Room10004Test, TheExitLeavesForRoom10003UnlessTheFigureIsStopped) {
@@ -391,6 +399,40 @@ TEST_F(Room10004Test, TheExitLeavesForRoom10003UnlessTheFigureIsStopped) {
   EXPECT_EQ(CurrentRoom(), kRoom);
 }
 
+// The event that leaves the room goes no further than the room.
+TEST_F(Room10004Test, TheEventThatLeavesGoesNoFurther) {
+  struct Case {
+    const char* name;
+    VarValues vars;
+    Input input;
+    uint32_t room;
+  };
+  const Case cases[] = {
+      {"the exit", {{kCameFrom10003, 1}}, {Input::kDoubleTap, kExit.x, kExit.y}, kBackRoom},
+      {"the departure after the conversation", {{kDepartureDue, 1}}, Wait(1), kBackRoom},
+  };
+  for (const Case& c : cases) {
+    RunRoomScenario({.name = c.name, .room = kRoom, .vars = c.vars});
+    EXPECT_TRUE(LeavesBeforeTheItemScript(kRoom, c.input)) << c.name;
+    EXPECT_EQ(CurrentRoom(), c.room) << c.name;
+  }
+}
+
+using Room10004ExitTest = ExitEdgesTest;
+
+// The exit's rectangle to the pixel, and the point the hero walks to.
+TEST_F(Room10004ExitTest, TheExitsRectangleAndWalkPoint) {
+  CheckExitEdges(kRoom, {.name = "room 0x10003",
+                         .left = 301,
+                         .top = 98,
+                         .right = 320,
+                         .bottom = 188,
+                         .walkPoint = {304, 180},
+                         .target = kBackRoom,
+                         .vars = {{kCameFrom10003, 1}},
+                         .heroAt = Point{150, 190}});
+}
+
 TEST_F(Room10004Test, TheExitCursorShowsAlsoWhileTheExitIsRefused) {
   for (int32_t stopped : {0, 1}) {
     Enter({{kCameFrom10003, 1}, {kFigureStopped, stopped}});
@@ -433,19 +475,23 @@ TEST_F(Room10004Test, ThePoseSequenceStopsTheFigureForAWhile) {
       SCOPED_TRACE(std::to_string(text) + (withShadows ? " shadows" : ""));
       shadows = withShadows;
       Enter();
+      // The item the line after trades, defined by a room of another area.
+      m_state.DefineItem(0xA0107, 0x40107);
       bool shadowSeen = false;
       bool stopped = false;
       bool heroHidden = false;
-      Hook(true, text, 0, 0);
+      bool heroBack = false;
+      const size_t ambientPlays = Commands("0xd0042 play").size();
+      everyFrame = [&] {
+        shadowSeen = shadowSeen || Shown(kPoseShadow);
+        stopped = stopped || Var(kFigureStopped) == 1;
+        heroBack = heroBack || (heroHidden && Hero().visible);
+        heroHidden = heroHidden || !Hero().visible;
+      };
+      SayHooked(text, 0);
+      everyFrame = nullptr;
+      EXPECT_TRUE(heroBack);
       EXPECT_TRUE(Scene().IsInteractive(kPoseSpot));
-      ASSERT_TRUE(RunUntil(
-          [&] {
-            shadowSeen = shadowSeen || Shown(kPoseShadow);
-            stopped = stopped || Var(kFigureStopped) == 1;
-            heroHidden = heroHidden || !Hero().visible;
-            return heroHidden && Hero().visible;
-          },
-          600));
       EXPECT_EQ(shadowSeen, withShadows);
       EXPECT_TRUE(stopped);
       Frame();
@@ -456,13 +502,14 @@ TEST_F(Room10004Test, ThePoseSequenceStopsTheFigureForAWhile) {
         EXPECT_FALSE(Shown(id)) << std::hex << id;
       }
       EXPECT_EQ(Journal("sound 0xd0044").size(), 1u);
+      EXPECT_EQ(Commands("0xd0042 play").size(), ambientPlays + 1) << "the ambient sound goes on";
     }
   }
 }
 
 TEST_F(Room10004Test, Line4062LeavesTheHeroInThePoseAndLine4064BringsHimBack) {
   Enter();
-  const std::vector<uint32_t> order = HookShows(false, 4062, {kPoseFirst, kPoseMiddle, kIdleFirst});
+  const std::vector<uint32_t> order = HookShows(4062, {kPoseFirst, kPoseMiddle, kIdleFirst});
   // The figure's first clip shows again as the cycle stops, during the
   // middle clip's second frame.
   EXPECT_EQ(order, (std::vector<uint32_t>{kIdleFirst, kPoseFirst, kPoseMiddle, kIdleFirst}));
@@ -472,12 +519,12 @@ TEST_F(Room10004Test, Line4062LeavesTheHeroInThePoseAndLine4064BringsHimBack) {
   EXPECT_EQ(Var(kPoseHeld), 1);
   EXPECT_EQ(Object(kPoseMiddle).frame, 2);
   EXPECT_EQ(Clip(kPoseMiddle)->m_vFrameList, (std::vector<int>{1, 2, 1, 2}));
+  EXPECT_EQ(Commands("0xd0042 pause").size(), 1u) << "the ambient sound holds";
   Frames(100);
   EXPECT_TRUE(Shown(kIdleFirst));
   EXPECT_FALSE(Shown(kIdleSecond));
-  Hook(true, 4064, 0, 0);
-  ASSERT_TRUE(RunUntil([this] { return Hero().visible; }, 200));
-  Frame();
+  SayHooked(4064, 0);
+  EXPECT_TRUE(Hero().visible);
   EXPECT_FALSE(Shown(kPoseMiddle));
   EXPECT_FALSE(Shown(kPoseLast));
   EXPECT_EQ(Var(kFigureStopped), 1) << "the exit stays refused";
@@ -485,7 +532,6 @@ TEST_F(Room10004Test, Line4062LeavesTheHeroInThePoseAndLine4064BringsHimBack) {
 
 TEST_F(Room10004Test, LinesGiveAndTakeItems) {
   struct Case {
-    bool before;
     uint32_t text;
     Lines gained;
     Lines lost;
@@ -493,13 +539,12 @@ TEST_F(Room10004Test, LinesGiveAndTakeItems) {
     uint32_t hidden;
   };
   const Case cases[] = {
-      {true, 4008, {"item+ 0xa0045"}, {}, {{0x40003, 1}}, 0x10544},
-      {true, 4012, {"item+ 0xa0047"}, {}, {{0x40006, 1}}, 0x10546},
-      {true, 4025, {"item+ 0xa0043"}, {}, {{0x40004, 1}}, 0x10543},
-      {false, 4098, {"item+ 0xa0107"}, {"item- 0xa0049"}, {}, 0},
-      {false, 4103, {"item+ 0xa0107"}, {"item- 0xa0049"}, {}, 0},
-      {false,
-       4066,
+      {4008, {"item+ 0xa0045"}, {}, {{0x40003, 1}}, 0x10544},
+      {4012, {"item+ 0xa0047"}, {}, {{0x40006, 1}}, 0x10546},
+      {4025, {"item+ 0xa0043"}, {}, {{0x40004, 1}}, 0x10543},
+      {4098, {"item+ 0xa0107"}, {"item- 0xa0049"}, {}, 0},
+      {4103, {"item+ 0xa0107"}, {"item- 0xa0049"}, {}, 0},
+      {4066,
        {"item+ 0xa0049", "item+ 0xa0041", "item+ 0xa0044"},
        {"item- 0xa0107"},
        {{0x40005, 1}},
@@ -513,7 +558,7 @@ TEST_F(Room10004Test, LinesGiveAndTakeItems) {
     Scene().AddItem(c.text == 4066 ? 0xA0107 : 0xA0049);
     Frame();
     journal.clear();
-    Hook(c.before, c.text, 0, 100);
+    SayHooked(c.text, 0);
     EXPECT_EQ(Journal("item+"), c.gained);
     EXPECT_EQ(Journal("item-"), c.lost);
     for (const auto& [id, value] : c.vars) EXPECT_EQ(Var(id), value) << std::hex << id;
@@ -547,7 +592,7 @@ TEST_F(Room10004Test, TheFigureGesturesAfterItsLines) {
     ASSERT_FALSE(Shown(kIdleFirst));
     std::vector<uint32_t> expected = c.clips;
     expected.push_back(kIdleFirst);
-    EXPECT_EQ(HookShows(false, c.text, all), expected);
+    EXPECT_EQ(HookShows(c.text, all), expected);
     // Passes of ten frames at ten a second: each frame lasts three ticks
     // of 40 ms.
     EXPECT_NEAR(m_hookFrames, c.passes * 10 * 3, 8);
@@ -562,13 +607,13 @@ TEST_F(Room10004Test, TheFigureGesturesAfterItsLines) {
 TEST_F(Room10004Test, Lines4096And4102WalkTheHeroBackToTheFigure) {
   for (uint32_t text : {4096u, 4102u}) {
     Enter();
-    Hook(false, text, 0, 200);
+    SayHooked(text, 0);
     EXPECT_NEAR(Hero().pos.x, 112, 1) << text;
     EXPECT_NEAR(Hero().pos.y, 182, 1) << text;
     EXPECT_EQ(Hero().facing, 135) << text;
   }
   Enter();
-  Hook(false, 4106, 0, 5);
+  SayHooked(4106, 0);
   EXPECT_EQ(Journal("sound 0xd0043").size(), 1u);
 }
 

@@ -4,11 +4,14 @@
 // with its cutscene, the item revealed and taken, the arrival animation,
 // and the departure to room 0x10003 after line 5002.
 #include <set>
+#include <tuple>
 
 #include "objects/Actor.h"
 #include "rooms/SharedVars.h"
 #include "rooms/area1_map/Room10005Page.h"
 #include "tests/kit/RoomKit.h"
+#include "tests/rooms/EventThatLeaves.h"
+#include "tests/rooms/ExitEdges.h"
 #include "tests/rooms/RoomTables.h"
 #include "world/RoomManager.h"
 
@@ -27,7 +30,7 @@ using room10005::kTakenPicture;
 constexpr uint32_t kRoom = 0x10005;
 constexpr uint32_t kMap = 0x10001;
 
-class Room10005Test : public RoomKit {
+class Room10005Test : public EventThatLeavesKit {
  protected:
   void Enter(const VarValues& vars = {}) {
     RunRoomScenario({.name = "enter", .room = kRoom, .vars = vars});
@@ -116,6 +119,12 @@ TEST_F(Room10005Test, EnterBuildsTheRoomFromItsEntries) {
   for (uint32_t id : {0x20505u, 0x20508u, 0x20509u, 0x2050Au}) {
     EXPECT_EQ(Sprite(id)->m_nPriorityPlanes, planes) << std::hex << id;
   }
+  // The walk map's three bands.
+  for (const auto& [band, top, bottom] :
+       {std::tuple{1, 0, 239}, std::tuple{2, 156, 217}, std::tuple{3, 153, 185}}) {
+    EXPECT_EQ(Scene().GetWalkMap()->GetBand(band).top, top) << band;
+    EXPECT_EQ(Scene().GetWalkMap()->GetBand(band).bottom, bottom) << band;
+  }
   Frames(2);
   EXPECT_EQ(Journal("sound"), Lines{"sound 0xd0061"}) << "the hum, from Enter on";
   // Leave stops it with the other effects.
@@ -170,7 +179,9 @@ TEST_F(Room10005Test, StartPlacesTheHeroByTheRoomHeComesFrom) {
     EXPECT_NEAR(Hero().pos.y, c.at.y, 1);
     EXPECT_EQ(Scene().GetHero()->m_nWantedFacing, c.facing);
     // A hidden hero does not turn.
-    if (c.visible) EXPECT_EQ(Hero().facing, c.facing);
+    if (c.visible) {
+      EXPECT_EQ(Hero().facing, c.facing);
+    }
     EXPECT_EQ(Journal("track 0xc000d fade 1").size(), c.music ? 1u : 0u);
     EXPECT_EQ(Var(kCameFrom10005), 1);
     EXPECT_EQ(Var(kCameFrom10001), 0);
@@ -297,6 +308,21 @@ TEST_F(Room10005Test, TheRightHandEdgeLeadsToTheMapBeforeTheSequence) {
   }
 }
 
+using Room10005ExitTest = ExitEdgesTest;
+
+// The edge's rectangle to the pixel, and the point the hero walks to.
+TEST_F(Room10005ExitTest, TheEdgesRectangleAndWalkPoint) {
+  CheckExitEdges(kRoom, {.name = "the travel map",
+                         .left = 300,
+                         .top = 141,
+                         .right = 320,
+                         .bottom = 206,
+                         .walkPoint = {319, 197},
+                         .target = kMap,
+                         .vars = {{kCameFrom10003, 1}},
+                         .heroAt = Point{200, 200}});
+}
+
 TEST_F(Room10005Test, TheMapExitWalksOnlyWhenTheHeroStandsOutsideTheEdge) {
   for (Point from : {Point{200, 200}, Point{312, 190}}) {
     SCOPED_TRACE(from.x);
@@ -336,6 +362,29 @@ TEST_F(Room10005Test, AfterTheSequenceTheEdgeDrawsTheCurtainAndLeaves) {
   EXPECT_EQ(CurrentRoom(), kRoom);
   ASSERT_TRUE(RunUntil([this] { return CurrentRoom() == 0x20006u; }, 200));
   EXPECT_EQ(Var(kRoom10005SequenceRan), 1) << "room 0x20006 takes it";
+}
+
+// The event that leaves the room goes no further than the room.
+TEST_F(Room10005Test, TheEventThatLeavesGoesNoFurther) {
+  struct Case {
+    const char* name;
+    VarValues vars;
+    Input input;
+    uint32_t room;
+  };
+  const Case cases[] = {
+      {"to the map", {{kCameFrom10003, 1}}, {Input::kDoubleTap, 310, 150}, kMap},
+      {"behind the curtain",
+       {{kCameFrom10003, 1}, {kRoom10005SequenceRan, 1}},
+       {Input::kDoubleTap, 310, 150},
+       0x20006},
+      {"after line 5002", {{kCameFrom10003, 1}}, HookedLine(5002, 0), 0x10003},
+  };
+  for (const Case& c : cases) {
+    RunRoomScenario({.name = c.name, .room = kRoom, .vars = c.vars});
+    EXPECT_TRUE(LeavesBeforeTheItemScript(kRoom, c.input)) << c.name;
+    EXPECT_EQ(CurrentRoom(), c.room) << c.name;
+  }
 }
 
 TEST_F(Room10005Test, TheExitCursorShowsOverTheEdgeWhicheverWayItLeads) {
@@ -505,19 +554,19 @@ TEST_F(Room10005Test, TheSecondArrivalClipPlaysTwoPassesAtTwoFramesASecond) {
 TEST_F(Room10005Test, Line5002SendsTheHeroToRoom10003) {
   Enter();
   Scene().ShowInventory(1);
-  Hook(false, 5002, 0, 1);
-  EXPECT_FALSE(Scene().IsInputEnabled());
+  // Said by the hero, whom the conversation holds.
   bool heroHidden = false;
   bool departureSeen = false;
-  ASSERT_TRUE(RunUntil(
-      [&] {
-        if (CurrentRoom() == kRoom) {
-          heroHidden = heroHidden || !Hero().visible;
-          departureSeen = departureSeen || Shown(0x20506);
-        }
-        return CurrentRoom() == 0x10003u;
-      },
-      600));
+  everyFrame = [&] {
+    if (CurrentRoom() == kRoom) {
+      heroHidden = heroHidden || !Hero().visible;
+      departureSeen = departureSeen || Shown(0x20506);
+    }
+  };
+  SayHooked(5002, 0);
+  EXPECT_FALSE(Scene().IsInputEnabled());
+  ASSERT_TRUE(RunUntil([this] { return CurrentRoom() == 0x10003u; }, 600));
+  everyFrame = nullptr;
   EXPECT_TRUE(heroHidden);
   EXPECT_TRUE(departureSeen);
   EXPECT_FALSE(InventoryShown()) << "everything stopped before the change";
@@ -525,7 +574,8 @@ TEST_F(Room10005Test, Line5002SendsTheHeroToRoom10003) {
   EXPECT_EQ(Journal("sound 0xd0064").size(), 1u);
   // Other texts do nothing.
   Enter();
-  Hook(false, 5003, 0);
+  SayHooked(5003, 0);
+  SayHooked(5001, 0);
   Hook(true, 5002, 0);
   EXPECT_TRUE(Scene().IsInputEnabled());
   EXPECT_EQ(CurrentRoom(), kRoom);

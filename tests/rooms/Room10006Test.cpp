@@ -2,12 +2,15 @@
 // states, the hero's place, the news), the conversation it opens and the
 // character's clips around its lines, the departure once it is over, the
 // news flag, and a load in the middle of the conversation.
+#include <map>
+
 #include "objects/Actor.h"
 #include "objects/SpriteGroup.h"
 #include "rooms/SharedVars.h"
 #include "rooms/area1_map/Room10006Page.h"
 #include "tests/kit/RoomKit.h"
 #include "tests/rooms/RoomTables.h"
+#include "world/Room.h"
 #include "world/RoomManager.h"
 
 namespace kit {
@@ -22,6 +25,9 @@ using room10006::kTalkStarted;
 
 constexpr uint32_t kRoom = 0x10006;
 constexpr uint32_t kNext = 0x10002;
+// The character's listen clip, and the talking clip its lines are said by.
+constexpr uint32_t kListenClip = 0x2260F;
+constexpr uint32_t kSpeaker = 0x22605;
 
 class Room10006Test : public RoomKit {
  protected:
@@ -173,42 +179,104 @@ TEST_F(Room10006Test, TheConversationRunsAndSendsTheHeroOn) {
   EXPECT_EQ(Var(kCameFrom10006), 0);
 }
 
+// Line 37057 is the hero's (the room starts it): its hook shows the
+// character's clip, which turns the hero at its fifth frame.
 TEST_F(Room10006Test, TheFirstLinesClipTurnsTheHeroAtItsFifthFrame) {
   EnterSilent();
-  Hook(true, 37057, 0, 1);
-  EXPECT_TRUE(Shown(0x22602));
+  Database().SetTextEnabled(37057, 1);
+  int frameAtTurn = 0;
+  bool playingAtTurn = false;
+  bool shownAtTurn = false;
+  everyFrame = [&] {
+    if (frameAtTurn == 0 && Scene().GetHero()->m_nWantedFacing == 270) {
+      frameAtTurn = Object(0x22602).frame;
+      playingAtTurn = !Clip(0x22602)->m_bFinished.load();
+      shownAtTurn = Shown(0x22602);
+    }
+  };
+  SayHooked(37057, 0);
+  everyFrame = nullptr;
+  EXPECT_TRUE(shownAtTurn);
+  EXPECT_EQ(frameAtTurn, 5);
+  EXPECT_TRUE(playingAtTurn) << "turned while it plays";
   EXPECT_EQ(Clip(0x22602)->GetFps(), 8);
-  ASSERT_TRUE(RunUntil([this] { return Scene().GetHero()->m_nWantedFacing == 270; }, 200));
-  EXPECT_GE(Object(0x22602).frame, 5);
-  EXPECT_FALSE(Clip(0x22602)->m_bFinished.load()) << "turned while it plays";
-  ASSERT_TRUE(RunUntil([this] { return Clip(0x22602)->m_bFinished.load() != 0; }, 200));
+  EXPECT_TRUE(Clip(0x22602)->m_bFinished.load()) << "played to its end before the line";
   EXPECT_TRUE(Shown(0x22602)) << "left shown";
 }
 
-TEST_F(Room10006Test, TheHooksShowTheListenClipOnlyBetweenTheirClips) {
-  EnterSilent();
-  Sprite(0x2260F)->Show(1, 1);
-  Hook(true, 37087, 0, 1);
-  EXPECT_FALSE(Shown(0x2260F));
-  EXPECT_TRUE(Shown(0x22604));
-  ASSERT_TRUE(RunUntil([this] { return Shown(0x2260F); }, 400));
-  EXPECT_FALSE(Shown(0x22604));
-  EXPECT_FALSE(Shown(0x22613));
-  // Played backward, it ends on its first frame.
-  EXPECT_EQ(Object(0x22613).frame, 1);
-  Hook(false, 37091, 0, 1);
-  EXPECT_FALSE(Shown(0x2260F));
-  EXPECT_TRUE(Shown(0x22603));
-  ASSERT_TRUE(RunUntil([this] { return !Shown(kCharacter); }, 400));
-  // Other texts and the other side of each line do nothing.
-  EnterSilent();
-  for (auto [before, text] :
-       {std::pair{false, 37057u}, std::pair{false, 37087u}, std::pair{true, 37091u},
-        std::pair{true, 37058u}, std::pair{true, 37088u}, std::pair{true, 37056u}}) {
-    Hook(before, text, 0, 60);
+// The character's own lines: said by it, the conversation holds it, and
+// only the hooks' forced shows and hides reach its clips. Before 37087 it
+// steps forward and back in place of its listen clip; after 37091 it plays
+// its last clip and goes.
+TEST_F(Room10006Test, TheHooksPlayTheCharactersClipsWhileTheConversationHoldsIt) {
+  struct Case {
+    const char* name;
+    uint32_t text;
+    // The clips of the hook in the order they come into view, and those out
+    // of view once the hook is done (before the line for 37087, after it
+    // for 37091).
+    std::vector<uint32_t> order;
+    std::vector<uint32_t> hiddenAfter;
+  };
+  const Case cases[] = {
+      {"37087", 37087, {0x22604, 0x22613}, {0x22604, 0x22613, 0x22603}},
+      {"37091", 37091, {0x22603}, {kListenClip, 0x22604, 0x22613, 0x22603}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EnterSilent();
+    // The character listens, held by the conversation from its lines
+    // before this one.
+    Sprite(kListenClip)->Show(1, 1);
+    Lock(kCharacter, true);
+    std::vector<uint32_t> order;
+    std::map<uint32_t, bool> after;
+    bool characterHidden = false;
+    CRoom* room = Scene().GetRoomManager()->GetCurrentRoom();
+    bool hookSeen = false;
+    bool hookDone = false;
+    everyFrame = [&] {
+      for (uint32_t id : {0x22604u, 0x22613u, 0x22603u}) {
+        if (Shown(id) && (order.empty() || order.back() != id)) order.push_back(id);
+      }
+      hookSeen = hookSeen || room->IsHookThreadDetached();
+      if (hookSeen && !hookDone && !room->IsHookThreadDetached()) {
+        hookDone = true;
+        for (uint32_t id : {kListenClip, 0x22604u, 0x22613u, 0x22603u}) after[id] = Shown(id);
+        characterHidden = !Shown(kCharacter);
+      }
+    };
+    SayHooked(c.text, 0, kSpeaker);
+    everyFrame = nullptr;
+    ASSERT_TRUE(hookDone);
+    EXPECT_EQ(order, c.order);
+    for (uint32_t id : c.hiddenAfter) EXPECT_FALSE(after[id]) << std::hex << id;
+    EXPECT_EQ(characterHidden, c.text == 37091) << "the character goes after its last clip";
   }
-  for (uint32_t id : {0x22602u, 0x22603u, 0x22604u, 0x22613u}) {
-    EXPECT_FALSE(Shown(id)) << std::hex << id;
+  // Played backward, the second clip of 37087 ends on its first frame.
+  EXPECT_EQ(Object(0x22613).frame, 1);
+}
+
+// Other texts and the other side of each hooked line do nothing.
+TEST_F(Room10006Test, TheNeighbouringLinesPlayNoClip) {
+  for (auto [before, text] :
+       {std::pair{false, 37057u}, std::pair{false, 37087u}, std::pair{true, 37091u}}) {
+    EnterSilent();
+    Hook(before, text, 0, 60);
+    for (uint32_t id : {0x22602u, 0x22603u, 0x22604u, 0x22613u}) {
+      EXPECT_FALSE(Shown(id)) << text << " " << std::hex << id;
+    }
+  }
+  for (uint32_t text : {37056u, 37058u, 37086u, 37088u, 37090u, 37092u}) {
+    EnterSilent();
+    Sprite(kListenClip)->Show(1, 1);
+    bool clipSeen = false;
+    everyFrame = [&] {
+      for (uint32_t id : {0x22602u, 0x22603u, 0x22604u, 0x22613u}) clipSeen = clipSeen || Shown(id);
+    };
+    SayHooked(text, 0, kSpeaker);
+    everyFrame = nullptr;
+    EXPECT_FALSE(clipSeen) << text;
   }
 }
 
@@ -225,9 +293,13 @@ TEST_F(Room10006Test, TheHeroLeavesOnceTheCharacterIsFree) {
   EXPECT_FALSE(Shown(kCharacter));
   EXPECT_EQ(Var(VarStoryD06), 0);
   Scene().ShowInventory(1);
+  // The event that leaves goes no further: the game-wide item script, which
+  // would carry out the news reset, waits for the next room's first event.
+  SetVar(VarNewsReset, 1);
   Lock(kCharacter, false);
   Frame();
   EXPECT_EQ(CurrentRoom(), kNext);
+  EXPECT_EQ(Var(VarNewsReset), 1);
   EXPECT_FALSE(InventoryShown()) << "everything stopped before the change";
   EXPECT_EQ(Var(kTalkOver), 1);
   EXPECT_EQ(Var(VarStoryD06), 1);

@@ -88,10 +88,12 @@ TEST_F(StartRoomTest, WithSavedGamesTheHighlightFollowsThePenOverTheButtons) {
     Move(c.x, c.y);
     EXPECT_EQ(Buttons(), c.shown) << c.x << "," << c.y;
   }
-  // An item dragged over a button highlights nothing.
-  Frame(EVT_ITEM_HOVER, 0, 0, 150, 140);
-  EXPECT_EQ(Buttons(), none);
-  EXPECT_FALSE(Chose());
+  // An item dragged over either button highlights and chooses nothing.
+  for (const Point at : {Point{150, 140}, Point{150, 170}}) {
+    Frame(EVT_ITEM_HOVER, 0, 0, at.x, at.y);
+    EXPECT_EQ(Buttons(), none) << at.x << "," << at.y;
+    EXPECT_FALSE(Chose()) << at.x << "," << at.y;
+  }
   EXPECT_EQ(journal, Lines{"room 0x10000001"});
 }
 
