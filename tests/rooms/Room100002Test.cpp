@@ -200,6 +200,9 @@ TEST_F(Room100002Test, TheExitLeadsBackToRoom100001) {
   EXPECT_NE(CursorShape(), 5);
   Frames(5);
   EXPECT_EQ(CurrentRoom(), kRoom) << "an inventory event over the exit";
+  ExpectItemsAtTheExit([&] { RunRoomScenario({.name = "items", .room = kRoom}); }, {310, 180}, 5,
+                       0xA0241, kBack);
+  RunRoomScenario({.name = "cursor", .room = kRoom});
   Move(250, 180);
   EXPECT_NE(CursorShape(), 5);
   // The rectangle's edges: left and top inside, bottom outside.

@@ -230,14 +230,9 @@ TEST_F(Room80001Test, TheExitsLeaveByTapOrDoubleTapWhileTheyAreOpen) {
   };
   for (const Scenario& scenario : closed) RunScenario(scenario);
 
-  Enter({{kPassageOpen, 1}});
-  for (auto [x, y, shape] :
-       {std::tuple{60, 200, 6}, std::tuple{10, 100, 9}, std::tuple{315, 180, 5}}) {
-    Move(x, y);
-    EXPECT_EQ(CursorShape(), shape) << x;
-    Frame(EVT_ITEM_USE, 0xA01A4, 0, x, y);
-    Frame();
-    EXPECT_EQ(CurrentRoom(), kRoom) << "an item over the exit";
+  for (auto [x, y, shape, target] : {std::tuple{60, 200, 6, 0x80002u}, std::tuple{10, 100, 9, kMap},
+                                     std::tuple{315, 180, 5, kMap}}) {
+    ExpectItemsAtTheExit([&] { Enter({{kPassageOpen, 1}}); }, {x, y}, shape, 0xA01A4, target);
   }
   Enter();
   for (auto [x, y] : {std::pair{60, 200}, std::pair{10, 100}}) {

@@ -212,9 +212,9 @@ TEST_F(Room80002Test, TheExitsLeaveByTapOrDoubleTap) {
                .inputs = {{Input::kTap, 170, 100}, Wait(1)},
                .expectRoom = kRoom});
 
-  Enter({{kDoorOpen, 1}});
-  for (auto [x, y, shape] : {std::tuple{5, 150, 9}, std::tuple{170, 100, 3}}) {
-    ExpectExitCursorWithoutItemExit(kRoom, x, y, shape, kItem);
+  for (auto [x, y, shape, target] :
+       {std::tuple{5, 150, 9, 0x80001u}, std::tuple{170, 100, 3, 0x80003u}}) {
+    ExpectItemsAtTheExit([&] { Enter({{kDoorOpen, 1}}); }, {x, y}, shape, kItem, target);
   }
   // The rectangles' edges: left and top inside, right and bottom outside.
   Enter({{kDoorOpen, 1}});

@@ -242,8 +242,7 @@ TEST_F(Room80003Test, TheExitLeadsBackTo80002) {
        .expectRoom = kRoom},
   };
   for (const Scenario& scenario : scenarios) RunScenario(scenario);
-  Enter();
-  ExpectExitCursorWithoutItemExit(kRoom, 20, 120, 9, 0xA0202);
+  ExpectItemsAtTheExit([&] { Enter(); }, {20, 120}, 9, 0xA0202, 0x80002);
 }
 
 TEST_F(Room80003Test, TheEffectPlaysRestsAndPlaysAgain) {
