@@ -581,15 +581,19 @@ TEST_F(Room200001Test, LinesOfTheThreeQuestionsLeadToTheHerosThreeLines) {
 }
 
 TEST_F(Room200001Test, TheLineHooksOpenTheHatchGiveTheItemsAndMoveTheHero) {
-  const auto before = [](uint32_t text, int line = 0) {
+  // Said by the hero through the talk controller, which holds him: the
+  // hooks before and after the line run around it.
+  const auto said = [](uint32_t text, int line = 0) { return HookedLine(text, line); };
+  // The line tests of 22124, and its sound, with one hook alone.
+  const auto before = [](uint32_t text, int line) {
     return Input{Input::kHookBefore, int(text), line};
   };
-  const auto after = [](uint32_t text, int line = 0) {
+  const auto after = [](uint32_t text, int line) {
     return Input{Input::kHookAfter, int(text), line};
   };
   const std::vector<Scenario> scenarios = {
       {.name = "22122 opens the hatch",
-       .inputs = {before(22122), Wait(100)},
+       .inputs = {said(22122), Wait(100)},
        .expectVars = {{kOpened, 1}},
        .expectObjects = {{kHatch, true, 4}},
        .expectFacing = 90,
@@ -598,7 +602,7 @@ TEST_F(Room200001Test, TheLineHooksOpenTheHatchGiveTheItemsAndMoveTheHero) {
       {.name = "22124 before its first line gives the items",
        .vars = {{kLastState, 1}},
        .hero = HeroPlace{{150, 200}, 0},
-       .inputs = {before(22124, 0), Wait(200)},
+       .inputs = {said(22124, 0), Wait(200)},
        .expectVars =
            {{kRoom200001GaveItems, 1}, {VarNewsReset, 0}, {VarNewsPending, 0}, {kNewsFlag, 1}},
        .expectHeroPos = Point(48, 212),
@@ -614,27 +618,27 @@ TEST_F(Room200001Test, TheLineHooksOpenTheHatchGiveTheItemsAndMoveTheHero) {
       {.name = "22130 walks to the exit's point and leaves",
        .vars = {{kLastState, 1}},
        .hero = HeroPlace{{150, 200}, 0},
-       .inputs = {after(22130), Wait(5)},
+       .inputs = {said(22130), Wait(5)},
        .expectVars = {{kDepartureDue, 0}},
        .expectRoom = kMap},
       {.name = "22126 walks to the hatch",
        .vars = {{kLastState, 1}},
        .hero = HeroPlace{{150, 200}, 0},
-       .inputs = {after(22126), Wait(100)},
+       .inputs = {said(22126), Wait(100)},
        .expectHeroPos = Point(90, 232)},
       {.name = "22093",
        .vars = {{kLastState, 1}},
        .hero = HeroPlace{{150, 200}, 0},
-       .inputs = {after(22093), Wait(100)},
+       .inputs = {said(22093), Wait(100)},
        .expectHeroPos = Point(190, 226)},
-      {.name = "22095", .inputs = {after(22095)}, .expectFacing = 180},
+      {.name = "22095", .inputs = {said(22095)}, .expectFacing = 180},
       {.name = "22096",
        .vars = {{kLastState, 1}, {kOnUpper, 1}},
        .hero = HeroPlace{{150, 200}, 0},
-       .inputs = {after(22096), Wait(100)},
+       .inputs = {said(22096), Wait(100)},
        .expectVars = {{kOnUpper, 0}},
        .expectHeroPos = Point(230, 210)},
-      {.name = "22121 turns the hero", .inputs = {before(22121)}, .expectFacing = 135},
+      {.name = "22121 turns the hero", .inputs = {said(22121)}, .expectFacing = 135},
   };
   for (Scenario row : scenarios) {
     row.room = kRoom;
