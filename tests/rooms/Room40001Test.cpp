@@ -553,6 +553,49 @@ TEST_F(Room40001Test, TheLineHooksGiveItemsAndPlayTheMiddleCharacter) {
   EXPECT_EQ(Hero().pos, Point(22, 152));
 }
 
+// The hooks that give the hero items run as he says their lines, held by
+// the conversation: the items, the pictures he takes, and where his walk
+// ends (the right character's walk point, on the walk map's even rows).
+TEST_F(Room40001Test, TheHerosItemHooksRunAsHeSaysTheirLines) {
+  const Scenario rows[] = {
+      {.name = "16055 before the change",
+       .vars = {{kRightChanged, 0}},
+       .inputs = {HookedLine(16055, 0)},
+       .expectVars = {{kRightPictureTaken, 0}},
+       .expectObjects = {{kRightPicture, true}},
+       .expectItems = std::vector<uint32_t>{}},
+      {.name = "16055 after it",
+       .vars = {{kRightChanged, 1}},
+       .inputs = {HookedLine(16055, 0)},
+       .expectVars = {{kRightPictureTaken, 1}},
+       .expectObjects = {{kRightPicture, false}},
+       .expectItems = std::vector<uint32_t>{0xA01C5}},
+      {.name = "16020 the first time",
+       .inputs = {HookedLine(16020, 0)},
+       .expectVars = {{kItemGiven, 1}},
+       .expectItems = std::vector<uint32_t>{0xA01C3}},
+      {.name = "16020 later",
+       .vars = {{kItemGiven, 1}},
+       .inputs = {HookedLine(16020, 0)},
+       .expectItems = std::vector<uint32_t>{}},
+      {.name = "16077 hands the picture over",
+       .inputs = {HookedLine(16077, 0)},
+       .expectVars = {{kMiddlePictureTaken, 1}},
+       .expectObjects = {{kMiddlePicture, false}},
+       .expectHeroPos = Point(310, 204),
+       .expectItems = std::vector<uint32_t>{0xA01C2}},
+      {.name = "16002 keeps the hero where he stands",
+       .inputs = {HookedLine(16002, 0)},
+       .expectHeroPos = Point(22, 152),
+       .expectItems = std::vector<uint32_t>{}},
+  };
+  for (Scenario row : rows) {
+    row.room = kRoom;
+    row.vars.push_back({kCameFrom10001, 1});
+    RunScenario(row);
+  }
+}
+
 TEST_F(Room40001Test, TheScenesChangeTheCharactersForGood) {
   for (bool on : {false, true}) {
     SCOPED_TRACE(on ? "shadows on" : "shadows off");
