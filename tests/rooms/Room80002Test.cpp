@@ -242,7 +242,11 @@ TEST_F(Room80002Test, TheDoorIsThePlayersOnlyOnceTheDialogueOpenedIt) {
   EXPECT_EQ(GesturesIn(3), std::vector<int>{ACTOR_DO_GESTURE_4});
   EXPECT_EQ(Scene().GetHero()->m_ptTarget, Point(182, 145));
   EXPECT_TRUE(HookBusy()) << "the hero works the door first";
-  Frames(200);
+  // Said by the hero, held by the conversation, the line opens the door
+  // for good.
+  Enter();
+  SayHooked(18005, 0);
+  Frames(100);
   EXPECT_EQ(Var(kDoorOpen), 1);
   EXPECT_EQ(Var(kDoorFree), 1);
   EXPECT_EQ(Object(kDoor).frame, int(kDoorLastFrame));
@@ -389,13 +393,20 @@ TEST_F(Room80002Test, TheLineHooksTurnTheHeroAndWorkTheAnimation) {
     SCOPED_TRACE(c.text);
     Enter();
     Scene().GetHero()->m_nWantedFacing = 90;
-    Hook(c.before, c.text, 0, 1);
     int gesture = 0;
-    for (int i = 0; i < 150; ++i) {
+    everyFrame = [&] {
       const int action = Scene().GetHero()->m_nAction;
       if (action >= ACTOR_DO_GESTURE_3 && action <= ACTOR_DO_GESTURE_5) gesture = action;
-      Frame();
+    };
+    // A hook that moves the hero runs as he says its line, held by the
+    // conversation; the texts next to them are posted alone.
+    if (c.gesture != 0) {
+      SayHooked(c.text, 0);
+    } else {
+      Hook(c.before, c.text, 0, 1);
     }
+    Frames(150);
+    everyFrame = nullptr;
     EXPECT_EQ(gesture, c.gesture);
     EXPECT_EQ(Hero().facing, c.facing);
     EXPECT_EQ(Var(kDoorOpen), 0);
