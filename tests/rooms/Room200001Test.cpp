@@ -3,6 +3,8 @@
 // walk-map puzzle played by taps, the layer that follows the hero across
 // row 192, the exit and the scripted departure, the news, the scenes that
 // lines leave pending and the line hooks.
+#include <algorithm>
+
 #include "objects/Actor.h"
 #include "objects/WalkMap.h"
 #include "rooms/SharedVars.h"
@@ -644,6 +646,14 @@ TEST_F(Room200001Test, TheLineHooksOpenTheHatchGiveTheItemsAndMoveTheHero) {
     row.room = kRoom;
     RunScenario(row);
   }
+  // The items are fetched by way of (72, 232).
+  Enter({{kLastState, 1}}, HeroPlace{{150, 200}, 0});
+  std::vector<Point> path;
+  everyFrame = [&] { path.push_back(Hero().pos); };
+  SayHooked(22124, 0);
+  everyFrame = nullptr;
+  EXPECT_NE(std::find(path.begin(), path.end(), Point(72, 232)), path.end());
+  EXPECT_EQ(Hero().pos, Point(48, 212));
   // The walk maps of 22122, 22093 and 22096.
   for (auto [text, map] :
        {std::pair{22122u, 0x60023u}, std::pair{22093u, 0x6002Bu}, std::pair{22096u, 0x6002Au}}) {
