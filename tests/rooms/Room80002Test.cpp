@@ -413,6 +413,10 @@ TEST_F(Room80002Test, TheLineHooksTurnTheHeroAndWorkTheAnimation) {
     if (c.frame != 0) {
       EXPECT_TRUE(Clip(kWorked)->m_bFinished);
       EXPECT_EQ(Object(kWorked).frame, c.frame);
+      // Forward through its three frames, or back.
+      const std::vector<int> frames =
+          c.frame == 3 ? std::vector<int>{1, 2, 3} : std::vector<int>{3, 2, 1};
+      EXPECT_EQ(Clip(kWorked)->m_vFrameList, frames);
     }
   }
 }

@@ -325,6 +325,8 @@ TEST_F(Room80003Test, TheLineHooksCarryTheStory) {
        .text = 19217,
        .facing = 270,
        .gestures = {ACTOR_DO_GESTURE_4}},
+      {.name = "19216, before 19217", .before = true, .text = 19216},
+      {.name = "19218, after it", .before = true, .text = 19218},
       {.name = "19253 too",
        .before = true,
        .text = 19253,
