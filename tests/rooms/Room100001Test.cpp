@@ -180,6 +180,10 @@ TEST_F(Room100001Test, TheCursorShowsBothExits) {
     Frames(10);
     EXPECT_EQ(CurrentRoom(), kRoom);
   }
+  const auto enter = [&] { RunRoomScenario({.name = "items", .room = kRoom}); };
+  ExpectItemsAtTheExit(enter, {200, 120}, 10, 0xA0261, kMap);
+  ExpectItemsAtTheExit(enter, {50, 150}, 10, 0xA0261, kNext);
+  RunRoomScenario({.name = "cursor", .room = kRoom});
   Move(120, 220);
   EXPECT_NE(CursorShape(), 10);
   // The rectangles' edges: left and top inside, right and bottom outside.

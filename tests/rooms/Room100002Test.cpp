@@ -200,6 +200,9 @@ TEST_F(Room100002Test, TheExitLeadsBackToRoom100001) {
   EXPECT_NE(CursorShape(), 5);
   Frames(5);
   EXPECT_EQ(CurrentRoom(), kRoom) << "an inventory event over the exit";
+  ExpectItemsAtTheExit([&] { RunRoomScenario({.name = "items", .room = kRoom}); }, {310, 180}, 5,
+                       0xA0241, kBack);
+  RunRoomScenario({.name = "cursor", .room = kRoom});
   Move(250, 180);
   EXPECT_NE(CursorShape(), 5);
   // The rectangle's edges: left and top inside, bottom outside.
@@ -348,20 +351,24 @@ TEST_F(Room100002Test, TheLineHooksTurnAndWalkTheHeroAndGiveTheItem) {
   };
   const auto before = [](uint32_t text) { return Input{Input::kHookBefore, int(text), 0}; };
   const auto after = [](uint32_t text) { return Input{Input::kHookAfter, int(text), 0}; };
+  // Said by the hero, whom the conversation holds, through the talk
+  // controller; the step aside before 21199 alone, since the hook after it
+  // walks him back.
+  const auto said = [](uint32_t text) { return HookedLine(text, 0); };
   std::vector<Case> cases = {
       {"21199 before", before(21199), Point(158, 204), {}},
-      {"21203", before(21203), {}, 90},
-      {"21028", before(21028), {}, 135},
-      {"the text after 21028", before(21029), Point(200, 200), 0},
+      {"21203", said(21203), {}, 90},
+      {"21028", said(21028), {}, 135},
+      {"the text after 21028", said(21029), Point(200, 200), 0},
   };
   for (uint32_t text : {21005u, 21050u, 21061u, 21071u, 21085u, 21096u}) {
-    cases.push_back({"a turn to the right", before(text), {}, 90});
+    cases.push_back({"a turn to the right", said(text), {}, 90});
   }
   for (uint32_t text : {21354u, 21305u, 21256u}) {
-    cases.push_back({"back to the character", before(text), Point(114, 192), 135});
+    cases.push_back({"back to the character", said(text), Point(114, 192), 135});
   }
   for (uint32_t text : {21230u, 21279u, 21328u}) {
-    cases.push_back({"a gesture toward the character", after(text), Point(200, 200), 135});
+    cases.push_back({"a gesture toward the character", said(text), Point(200, 200), 135});
   }
   for (const Case& c : cases) {
     RunRoomScenario({.name = c.name,
@@ -371,10 +378,10 @@ TEST_F(Room100002Test, TheLineHooksTurnAndWalkTheHeroAndGiveTheItem) {
                      .expectHeroPos = c.pos,
                      .expectFacing = c.facing});
   }
-  RunRoomScenario({.name = "21199 after",
+  RunRoomScenario({.name = "21199 said",
                    .room = kRoom,
                    .hero = HeroPlace{{200, 200}, 0},
-                   .inputs = {after(21199), Wait(200)}});
+                   .inputs = {said(21199), Wait(200)}});
   EXPECT_NEAR(Hero().pos.x, 253, 1);
   EXPECT_EQ(Hero().pos.y, 200);
 

@@ -3,6 +3,8 @@
 // walk-map puzzle played by taps, the layer that follows the hero across
 // row 192, the exit and the scripted departure, the news, the scenes that
 // lines leave pending and the line hooks.
+#include <algorithm>
+
 #include "objects/Actor.h"
 #include "objects/WalkMap.h"
 #include "rooms/SharedVars.h"
@@ -456,6 +458,8 @@ TEST_F(Room200001Test, TheExitAndTheScriptedDepartureLeadToTheMap) {
   EXPECT_EQ(CursorShape(), 9);
   Frame(EVT_ITEM_HOVER, 0, 0, 20, 100);
   EXPECT_NE(CursorShape(), 9);
+  ExpectItemsAtTheExit([&] { Enter({}); }, {20, 100}, 9, 0xA0261, kMap);
+  Enter({});
   // The rectangle's edges: left and top inside, right and bottom outside.
   const std::pair<Point, bool> edges[] = {{{0, 70}, true},
                                           {{52, 123}, true},
@@ -579,15 +583,19 @@ TEST_F(Room200001Test, LinesOfTheThreeQuestionsLeadToTheHerosThreeLines) {
 }
 
 TEST_F(Room200001Test, TheLineHooksOpenTheHatchGiveTheItemsAndMoveTheHero) {
-  const auto before = [](uint32_t text, int line = 0) {
+  // Said by the hero through the talk controller, which holds him: the
+  // hooks before and after the line run around it.
+  const auto said = [](uint32_t text, int line = 0) { return HookedLine(text, line); };
+  // The line tests of 22124, and its sound, with one hook alone.
+  const auto before = [](uint32_t text, int line) {
     return Input{Input::kHookBefore, int(text), line};
   };
-  const auto after = [](uint32_t text, int line = 0) {
+  const auto after = [](uint32_t text, int line) {
     return Input{Input::kHookAfter, int(text), line};
   };
   const std::vector<Scenario> scenarios = {
       {.name = "22122 opens the hatch",
-       .inputs = {before(22122), Wait(100)},
+       .inputs = {said(22122), Wait(100)},
        .expectVars = {{kOpened, 1}},
        .expectObjects = {{kHatch, true, 4}},
        .expectFacing = 90,
@@ -596,7 +604,7 @@ TEST_F(Room200001Test, TheLineHooksOpenTheHatchGiveTheItemsAndMoveTheHero) {
       {.name = "22124 before its first line gives the items",
        .vars = {{kLastState, 1}},
        .hero = HeroPlace{{150, 200}, 0},
-       .inputs = {before(22124, 0), Wait(200)},
+       .inputs = {said(22124, 0), Wait(200)},
        .expectVars =
            {{kRoom200001GaveItems, 1}, {VarNewsReset, 0}, {VarNewsPending, 0}, {kNewsFlag, 1}},
        .expectHeroPos = Point(48, 212),
@@ -612,32 +620,40 @@ TEST_F(Room200001Test, TheLineHooksOpenTheHatchGiveTheItemsAndMoveTheHero) {
       {.name = "22130 walks to the exit's point and leaves",
        .vars = {{kLastState, 1}},
        .hero = HeroPlace{{150, 200}, 0},
-       .inputs = {after(22130), Wait(5)},
+       .inputs = {said(22130), Wait(5)},
        .expectVars = {{kDepartureDue, 0}},
        .expectRoom = kMap},
       {.name = "22126 walks to the hatch",
        .vars = {{kLastState, 1}},
        .hero = HeroPlace{{150, 200}, 0},
-       .inputs = {after(22126), Wait(100)},
+       .inputs = {said(22126), Wait(100)},
        .expectHeroPos = Point(90, 232)},
       {.name = "22093",
        .vars = {{kLastState, 1}},
        .hero = HeroPlace{{150, 200}, 0},
-       .inputs = {after(22093), Wait(100)},
+       .inputs = {said(22093), Wait(100)},
        .expectHeroPos = Point(190, 226)},
-      {.name = "22095", .inputs = {after(22095)}, .expectFacing = 180},
+      {.name = "22095", .inputs = {said(22095)}, .expectFacing = 180},
       {.name = "22096",
        .vars = {{kLastState, 1}, {kOnUpper, 1}},
        .hero = HeroPlace{{150, 200}, 0},
-       .inputs = {after(22096), Wait(100)},
+       .inputs = {said(22096), Wait(100)},
        .expectVars = {{kOnUpper, 0}},
        .expectHeroPos = Point(230, 210)},
-      {.name = "22121 turns the hero", .inputs = {before(22121)}, .expectFacing = 135},
+      {.name = "22121 turns the hero", .inputs = {said(22121)}, .expectFacing = 135},
   };
   for (Scenario row : scenarios) {
     row.room = kRoom;
     RunScenario(row);
   }
+  // The items are fetched by way of (72, 232).
+  Enter({{kLastState, 1}}, HeroPlace{{150, 200}, 0});
+  std::vector<Point> path;
+  everyFrame = [&] { path.push_back(Hero().pos); };
+  SayHooked(22124, 0);
+  everyFrame = nullptr;
+  EXPECT_NE(std::find(path.begin(), path.end(), Point(72, 232)), path.end());
+  EXPECT_EQ(Hero().pos, Point(48, 212));
   // The walk maps of 22122, 22093 and 22096.
   for (auto [text, map] :
        {std::pair{22122u, 0x60023u}, std::pair{22093u, 0x6002Bu}, std::pair{22096u, 0x6002Au}}) {

@@ -268,8 +268,7 @@ TEST_F(Room400001Test, TheExitLeadsToRoom400002) {
        .expectRoom = kRoom},
   };
   for (const Scenario& scenario : scenarios) RunScenario(scenario);
-  Enter();
-  ExpectExitCursorWithoutItemExit(kRoom, 540, 200, 5, kItemA0282);
+  ExpectItemsAtTheExit([&] { Enter(); }, {540, 200}, 5, kItemA0282, 0x400002);
 }
 
 TEST_F(Room400001Test, AfterLine23107TheAreaIsLeftOnceTheCharacterIsFree) {

@@ -255,8 +255,7 @@ TEST_F(Room40001Test, TheExitLeadsBackToTheMap) {
        .expectRoom = kRoom},
   };
   for (const Scenario& scenario : scenarios) RunScenario(scenario);
-  Enter();
-  ExpectExitCursorWithoutItemExit(kRoom, 5, 120, 9, 0xA01C1);
+  ExpectItemsAtTheExit([&] { Enter(); }, {5, 120}, 9, 0xA01C1, kMap);
 }
 
 TEST_F(Room40001Test, ThePicturesAreTakenByUse) {
@@ -554,6 +553,49 @@ TEST_F(Room40001Test, TheLineHooksGiveItemsAndPlayTheMiddleCharacter) {
   EXPECT_EQ(Hero().pos, Point(22, 152));
 }
 
+// The hooks that give the hero items run as he says their lines, held by
+// the conversation: the items, the pictures he takes, and where his walk
+// ends (the right character's walk point, on the walk map's even rows).
+TEST_F(Room40001Test, TheHerosItemHooksRunAsHeSaysTheirLines) {
+  const Scenario rows[] = {
+      {.name = "16055 before the change",
+       .vars = {{kRightChanged, 0}},
+       .inputs = {HookedLine(16055, 0)},
+       .expectVars = {{kRightPictureTaken, 0}},
+       .expectObjects = {{kRightPicture, true}},
+       .expectItems = std::vector<uint32_t>{}},
+      {.name = "16055 after it",
+       .vars = {{kRightChanged, 1}},
+       .inputs = {HookedLine(16055, 0)},
+       .expectVars = {{kRightPictureTaken, 1}},
+       .expectObjects = {{kRightPicture, false}},
+       .expectItems = std::vector<uint32_t>{0xA01C5}},
+      {.name = "16020 the first time",
+       .inputs = {HookedLine(16020, 0)},
+       .expectVars = {{kItemGiven, 1}},
+       .expectItems = std::vector<uint32_t>{0xA01C3}},
+      {.name = "16020 later",
+       .vars = {{kItemGiven, 1}},
+       .inputs = {HookedLine(16020, 0)},
+       .expectItems = std::vector<uint32_t>{}},
+      {.name = "16077 hands the picture over",
+       .inputs = {HookedLine(16077, 0)},
+       .expectVars = {{kMiddlePictureTaken, 1}},
+       .expectObjects = {{kMiddlePicture, false}},
+       .expectHeroPos = Point(310, 204),
+       .expectItems = std::vector<uint32_t>{0xA01C2}},
+      {.name = "16002 keeps the hero where he stands",
+       .inputs = {HookedLine(16002, 0)},
+       .expectHeroPos = Point(22, 152),
+       .expectItems = std::vector<uint32_t>{}},
+  };
+  for (Scenario row : rows) {
+    row.room = kRoom;
+    row.vars.push_back({kCameFrom10001, 1});
+    RunScenario(row);
+  }
+}
+
 TEST_F(Room40001Test, TheScenesChangeTheCharactersForGood) {
   for (bool on : {false, true}) {
     SCOPED_TRACE(on ? "shadows on" : "shadows off");
@@ -590,37 +632,6 @@ TEST_F(Room40001Test, TheScenesChangeTheCharactersForGood) {
     const Texts off = Switched("text-");
     EXPECT_TRUE(std::includes(off.begin(), off.end(), firstState.begin(), firstState.end()));
   }
-
-  Enter();
-  Hook(false, 16161, 0, 1);
-  // The listen clip takes over at the third frame of the first clip.
-  int frameAtListen = 0;
-  ASSERT_TRUE(RunUntil(
-      [&] {
-        if (frameAtListen == 0 && Shown(0x21011)) frameAtListen = Object(0x2101D).frame;
-        return !HookBusy();
-      },
-      200));
-  EXPECT_GE(frameAtListen, 3);
-  EXPECT_FALSE(Hero().visible);
-  EXPECT_TRUE(Shown(0x2101D));
-  EXPECT_TRUE(Shown(0x21011));
-  EXPECT_FALSE(Shown(kLeftFirst));
-  EXPECT_EQ(GroupListen(kLeft), 0x21029u);
-  // Shown as a conversation shows it, the listen clip goes with the
-  // hand-over.
-  Sprite(0x21029)->Show(1, 1);
-  Hook(false, 16162, 0, 400);
-  EXPECT_FALSE(HookBusy());
-  EXPECT_TRUE(Hero().visible);
-  EXPECT_TRUE(Shown(kLeftSecondA));
-  for (uint32_t id : {0x2101Du, 0x2101Eu, 0x2101Fu, 0x21014u, 0x21015u, 0x21029u}) {
-    EXPECT_FALSE(Shown(id)) << std::hex << id;
-  }
-  EXPECT_EQ(GroupListen(kLeft), 0x21013u);
-  EXPECT_EQ(Items(), std::vector<uint32_t>{0xA01C4});
-  EXPECT_FALSE(Scene().IsInteractive(kLeft));
-  EXPECT_TRUE(Scene().IsInteractive(kRight)) << "the left character alone";
 }
 
 // After line 16160 the right character takes its two clips in turn, each
@@ -745,6 +756,73 @@ TEST_F(Room40001Test, TheSceneOf16160ForcesTheClipsOfTheCharacterWhoSpeaks) {
   EXPECT_TRUE(Hero().visible);
 }
 
+// Lines 16161 and 16162 are the left character's: its group is locked
+// while it speaks. The scene of 16161 hides the group and shows the clip
+// 0x21011 without force, which the lock holds off: the character keeps the
+// clip it speaks with while its first scene animation plays. The scene of
+// 16162 forces the clips it hands the item over with, each in its turn,
+// and leaves the character on its second state.
+TEST_F(Room40001Test, TheLeftScenesThroughTheLeftCharactersLines) {
+  Enter();
+  const uint32_t watched[] = {kLeftFirst, 0x21011, 0x21012, 0x21013, 0x21014,     0x21015,
+                              0x21029,    0x2101D, 0x2101E, 0x2101F, kLeftSecondA};
+  using Seen = std::vector<std::vector<uint32_t>>;
+  EXPECT_EQ(ShownThroughHookedLine(16161, 0, 0x21012, watched),
+            (Seen{{kLeftFirst}, {0x21012}, {0x21012, 0x2101D}, {kLeftFirst, 0x2101D}}));
+  EXPECT_FALSE(Hero().visible);
+  EXPECT_EQ(GroupListen(kLeft), 0x21029u);
+  // The talk's end gives the group back as the line found it: the second
+  // state shows once the dialogue hands it over (OnEventSync).
+  EXPECT_EQ(ShownThroughHookedLine(16162, 0, 0x21029, watched),
+            (Seen{{kLeftFirst, 0x2101D},
+                  {0x2101D},
+                  {0x21029, 0x2101D},
+                  {0x21014, 0x21029, 0x2101E},
+                  {0x21014, 0x2101E},
+                  {0x21015, 0x2101F, kLeftSecondA},
+                  {kLeftSecondA},
+                  {}}));
+  EXPECT_TRUE(Hero().visible);
+  EXPECT_EQ(GroupListen(kLeft), 0x21013u);
+  EXPECT_EQ(Items(), std::vector<uint32_t>{0xA01C4});
+  EXPECT_FALSE(Scene().IsInteractive(kLeft));
+}
+
+// The sounds that go with a clip's frame get their play command on every
+// frame the clip holds that frame, shown (0x2101E, 0x2100C) or, for
+// 0x21004, hidden.
+TEST_F(Room40001Test, AFramesSoundIsPlayedOnEveryFrameTheClipHoldsIt) {
+  const struct {
+    uint32_t clip;
+    int frame;  // 0: the clip's last
+    bool show;
+    const char* sound;
+  } cases[] = {{0x2101E, 2, true, "0xd01cd "},  {0x2101E, 7, true, "0xd01ce "},
+               {0x2101E, 2, false, "0xd01cd "}, {0x21004, 2, false, "0xd01ca "},
+               {0x21004, 3, false, "0xd01cb "}, {kMiddleIdle, 0, true, "0xd01c5 "}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << std::hex << c.clip << " frame " << c.frame << " "
+                                    << (c.show ? "shown" : "hidden"));
+    Enter();
+    CAnimSprite* clip = Clip(c.clip);
+    const int frame = c.frame != 0 ? c.frame : clip->LastFrame();
+    if (c.clip != kMiddleIdle) {
+      Sprite(c.clip)->Show(c.show ? 1 : 0, 1);
+      clip->SetFrame(frame);
+    }
+    ASSERT_TRUE(RunUntil([&] { return Object(c.clip).frame == frame; }, 200));
+    commands.clear();
+    int held = 0;
+    while (held < 20 && Object(c.clip).frame == frame) {
+      Frame();
+      ++held;
+    }
+    const bool heard = c.show || c.clip == 0x21004;
+    EXPECT_GE(held, 3);
+    EXPECT_EQ(Commands(c.sound).size(), heard ? static_cast<size_t>(held) : 0u);
+  }
+}
+
 // The scenes of the left character wait for frame 3 of two clips; a clip
 // that never shows it ends the wait as it finishes, and the scene goes on.
 TEST_F(Room40001Test, TheLeftScenesEndWhenAClipNeverShowsTheFrameTheyWaitFor) {
@@ -753,10 +831,10 @@ TEST_F(Room40001Test, TheLeftScenesEndWhenAClipNeverShowsTheFrameTheyWaitFor) {
     Clip(id)->SetFrameList({1, 2});
     Clip(id)->SetMode(ANIM_LIST);
   }
-  Hook(false, 16161, 0, 200);
+  SayHooked(16161, 0, 0x21012, 200);
   EXPECT_FALSE(HookBusy());
-  EXPECT_TRUE(Shown(0x21011));
-  Hook(false, 16162, 0, 400);
+  EXPECT_TRUE(Shown(0x2101D));
+  SayHooked(16162, 0, 0x21029, 400);
   EXPECT_FALSE(HookBusy());
   EXPECT_TRUE(Hero().visible);
   EXPECT_EQ(Items(), std::vector<uint32_t>{0xA01C4});
@@ -872,9 +950,8 @@ TEST_F(Room40001Test, TheScenesStartTheSoundAndPlayEachClipItsPasses) {
   EXPECT_TRUE(Shown(0x21024));
 
   Enter();
-  Hook(false, 16161, 0, 200);
+  SayHooked(16161, 0, 0x21012);
   EXPECT_EQ(Clip(0x2101D)->m_nRepeat, 1u);
-  Hook(false, 16162, 0, 1);
   std::set<uint32_t> firstPasses;
   // The last clip follows once the one before has played its passes, and
   // plays through.
@@ -882,23 +959,21 @@ TEST_F(Room40001Test, TheScenesStartTheSoundAndPlayEachClipItsPasses) {
   std::set<int> lastFrames;
   // While 0x2101E plays, 0x21014 plays its second run, frames 3 to 7.
   std::set<int> secondRunFrames;
-  ASSERT_TRUE(RunUntil(
-      [&] {
-        if (Shown(0x21014) && Clip(0x21014)->m_vFrameList.empty()) {
-          firstPasses.insert(Clip(0x21014)->m_nRepeat);
-        }
-        if (Shown(0x21014) && !Clip(0x21014)->m_vFrameList.empty() && Shown(0x2101E) &&
-            Clip(0x2101E)->m_bFinished.load() == 0) {
-          secondRunFrames.insert(Object(0x21014).frame);
-        }
-        if (Shown(0x2101F)) {
-          if (!lastAfterItsForerunner)
-            lastAfterItsForerunner = Clip(0x2101E)->m_bFinished.load() != 0;
-          lastFrames.insert(Object(0x2101F).frame);
-        }
-        return !HookBusy();
-      },
-      400));
+  everyFrame = [&] {
+    if (Shown(0x21014) && Clip(0x21014)->m_vFrameList.empty()) {
+      firstPasses.insert(Clip(0x21014)->m_nRepeat);
+    }
+    if (Shown(0x21014) && !Clip(0x21014)->m_vFrameList.empty() && Shown(0x2101E) &&
+        Clip(0x2101E)->m_bFinished.load() == 0) {
+      secondRunFrames.insert(Object(0x21014).frame);
+    }
+    if (Shown(0x2101F)) {
+      if (!lastAfterItsForerunner) lastAfterItsForerunner = Clip(0x2101E)->m_bFinished.load() != 0;
+      lastFrames.insert(Object(0x2101F).frame);
+    }
+  };
+  SayHooked(16162, 0, 0x21029);
+  everyFrame = nullptr;
   EXPECT_EQ(firstPasses, std::set<uint32_t>{1});
   EXPECT_EQ(lastAfterItsForerunner, std::optional<bool>{true});
   EXPECT_GT(lastFrames.size(), 1u);

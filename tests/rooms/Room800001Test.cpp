@@ -196,8 +196,7 @@ TEST_F(Room800001Test, TheExitLeadsToTheHubAndLine28107ToRoom800006) {
   Frames(2);
   EXPECT_EQ(CurrentRoom(), 0x800002u);
 
-  Enter();
-  ExpectExitCursorWithoutItemExit(kRoom, 140, 130, 3, kTimedItem);
+  ExpectItemsAtTheExit([&] { Enter(); }, {140, 130}, 3, kTimedItem, 0x800002);
   // Line 28107 waits until the character is free.
   Enter();
   Lock(kCharacter, true);

@@ -363,8 +363,8 @@ TEST_F(Room800003Test, TheExitLeadsToTheHub) {
   EXPECT_EQ(path.back(), Point(160, 164));
   EXPECT_EQ(CurrentRoom(), 0x800002u);
 
+  ExpectItemsAtTheExit([&] { Enter(); }, {160, 8}, 3, kItemA0362, 0x800002);
   Enter();
-  ExpectExitCursorWithoutItemExit(kRoom, 160, 8, 3, kItemA0362);
   Move(160, 17);
   EXPECT_NE(CursorShape(), 3);
 }

@@ -311,8 +311,8 @@ TEST_F(Room800006Test, TheLeftEdgeOnlyMakesTheHeroSpeak) {
                .inputs = {{Input::kDoubleTap, 50, 150}, Wait(60)},
                .expectFacing = 0,
                .expectRoom = kRoom});
+  ExpectItemsAtTheExit([&] { Enter(); }, {50, 150}, 9, 0xA03C1, kRoom);
   Enter();
-  ExpectExitCursorWithoutItemExit(kRoom, 50, 150, 9, 0xA03C1);
   Move(150, 150);
   EXPECT_NE(CursorShape(), 9);
 }

@@ -23,6 +23,7 @@ using room80001::kCharacter;
 using room80001::kClosedWalkMap;
 using room80001::kClosingStep;
 using room80001::kEastSide;
+using room80001::kFirstStep;
 using room80001::kGlow;
 using room80001::kIdle;
 using room80001::kLastStep;
@@ -230,14 +231,9 @@ TEST_F(Room80001Test, TheExitsLeaveByTapOrDoubleTapWhileTheyAreOpen) {
   };
   for (const Scenario& scenario : closed) RunScenario(scenario);
 
-  Enter({{kPassageOpen, 1}});
-  for (auto [x, y, shape] :
-       {std::tuple{60, 200, 6}, std::tuple{10, 100, 9}, std::tuple{315, 180, 5}}) {
-    Move(x, y);
-    EXPECT_EQ(CursorShape(), shape) << x;
-    Frame(EVT_ITEM_USE, 0xA01A4, 0, x, y);
-    Frame();
-    EXPECT_EQ(CurrentRoom(), kRoom) << "an item over the exit";
+  for (auto [x, y, shape, target] : {std::tuple{60, 200, 6, 0x80002u}, std::tuple{10, 100, 9, kMap},
+                                     std::tuple{315, 180, 5, kMap}}) {
+    ExpectItemsAtTheExit([&] { Enter({{kPassageOpen, 1}}); }, {x, y}, shape, 0xA01A4, target);
   }
   Enter();
   for (auto [x, y] : {std::pair{60, 200}, std::pair{10, 100}}) {
@@ -336,6 +332,34 @@ TEST_F(Room80001Test, TheSequenceOfLine17122LeavesTheSwitchUsable) {
   Hook(false, 17121, 0, 20);
   EXPECT_TRUE(Shown(kIdle));
   EXPECT_EQ(Var(kSequenceDone), 0);
+}
+
+// Line 17122 is the character's: the sequence before it plays while the
+// character is free, and the scene after it, with the character held by
+// the conversation, closes it by force.
+TEST_F(Room80001Test, TheSceneAfterLine17122ForcesTheClipsOfTheCharacterWhoSpeaks) {
+  const uint32_t clips[] = {0x21101, 0x21102, 0x21103, 0x21104, 0x21105, 0x21115, 0x21116,
+                            0x21106, 0x21107, 0x21108, 0x21109, 0x2110A, 0x2110B, 0x2110C,
+                            0x2110D, 0x2110E, 0x2110F, 0x21110, 0x21111};
+  Enter();
+  EXPECT_EQ(ShownThroughHookedLine(room80001::kSequenceLine, 0, 0x21110, clips),
+            (std::vector<std::vector<uint32_t>>{{kIdle},
+                                                {kFirstStep},
+                                                {0x21106},
+                                                {0x21107},
+                                                {0x21108},
+                                                {0x21109},
+                                                {0x2110A},
+                                                {0x2110B},
+                                                {0x2110C},
+                                                {kLastStep},
+                                                {0x21110},
+                                                {kIdle},
+                                                {kClosingStep},
+                                                {},
+                                                {kLastStep}}));
+  EXPECT_FALSE(Shown(kCharacter));
+  EXPECT_EQ(Var(kSequenceDone), 1);
 }
 
 TEST_F(Room80001Test, TheLastStepGoesOnceTheCharacterIsFree) {

@@ -212,9 +212,9 @@ TEST_F(Room80002Test, TheExitsLeaveByTapOrDoubleTap) {
                .inputs = {{Input::kTap, 170, 100}, Wait(1)},
                .expectRoom = kRoom});
 
-  Enter({{kDoorOpen, 1}});
-  for (auto [x, y, shape] : {std::tuple{5, 150, 9}, std::tuple{170, 100, 3}}) {
-    ExpectExitCursorWithoutItemExit(kRoom, x, y, shape, kItem);
+  for (auto [x, y, shape, target] :
+       {std::tuple{5, 150, 9, 0x80001u}, std::tuple{170, 100, 3, 0x80003u}}) {
+    ExpectItemsAtTheExit([&] { Enter({{kDoorOpen, 1}}); }, {x, y}, shape, kItem, target);
   }
   // The rectangles' edges: left and top inside, right and bottom outside.
   Enter({{kDoorOpen, 1}});
@@ -242,7 +242,11 @@ TEST_F(Room80002Test, TheDoorIsThePlayersOnlyOnceTheDialogueOpenedIt) {
   EXPECT_EQ(GesturesIn(3), std::vector<int>{ACTOR_DO_GESTURE_4});
   EXPECT_EQ(Scene().GetHero()->m_ptTarget, Point(182, 145));
   EXPECT_TRUE(HookBusy()) << "the hero works the door first";
-  Frames(200);
+  // Said by the hero, held by the conversation, the line opens the door
+  // for good.
+  Enter();
+  SayHooked(18005, 0);
+  Frames(100);
   EXPECT_EQ(Var(kDoorOpen), 1);
   EXPECT_EQ(Var(kDoorFree), 1);
   EXPECT_EQ(Object(kDoor).frame, int(kDoorLastFrame));
@@ -389,19 +393,30 @@ TEST_F(Room80002Test, TheLineHooksTurnTheHeroAndWorkTheAnimation) {
     SCOPED_TRACE(c.text);
     Enter();
     Scene().GetHero()->m_nWantedFacing = 90;
-    Hook(c.before, c.text, 0, 1);
     int gesture = 0;
-    for (int i = 0; i < 150; ++i) {
+    everyFrame = [&] {
       const int action = Scene().GetHero()->m_nAction;
       if (action >= ACTOR_DO_GESTURE_3 && action <= ACTOR_DO_GESTURE_5) gesture = action;
-      Frame();
+    };
+    // A hook that moves the hero runs as he says its line, held by the
+    // conversation; the texts next to them are posted alone.
+    if (c.gesture != 0) {
+      SayHooked(c.text, 0);
+    } else {
+      Hook(c.before, c.text, 0, 1);
     }
+    Frames(150);
+    everyFrame = nullptr;
     EXPECT_EQ(gesture, c.gesture);
     EXPECT_EQ(Hero().facing, c.facing);
     EXPECT_EQ(Var(kDoorOpen), 0);
     if (c.frame != 0) {
       EXPECT_TRUE(Clip(kWorked)->m_bFinished);
       EXPECT_EQ(Object(kWorked).frame, c.frame);
+      // Forward through its three frames, or back.
+      const std::vector<int> frames =
+          c.frame == 3 ? std::vector<int>{1, 2, 3} : std::vector<int>{3, 2, 1};
+      EXPECT_EQ(Clip(kWorked)->m_vFrameList, frames);
     }
   }
 }

@@ -242,8 +242,7 @@ TEST_F(Room80003Test, TheExitLeadsBackTo80002) {
        .expectRoom = kRoom},
   };
   for (const Scenario& scenario : scenarios) RunScenario(scenario);
-  Enter();
-  ExpectExitCursorWithoutItemExit(kRoom, 20, 120, 9, 0xA0202);
+  ExpectItemsAtTheExit([&] { Enter(); }, {20, 120}, 9, 0xA0202, 0x80002);
 }
 
 TEST_F(Room80003Test, TheEffectPlaysRestsAndPlaysAgain) {
@@ -326,6 +325,8 @@ TEST_F(Room80003Test, TheLineHooksCarryTheStory) {
        .text = 19217,
        .facing = 270,
        .gestures = {ACTOR_DO_GESTURE_4}},
+      {.name = "19216, before 19217", .before = true, .text = 19216},
+      {.name = "19218, after it", .before = true, .text = 19218},
       {.name = "19253 too",
        .before = true,
        .text = 19253,
@@ -480,6 +481,88 @@ TEST_F(Room80003Test, TheLineHooksCarryTheStory) {
     }
     ASSERT_TRUE(RunUntilTalkDone());
     EXPECT_EQ(Journal("line"), c.lines);
+  }
+}
+
+// The main character's lines come in a conversation that holds it, so the
+// hooks around them show and hide its clips by force, each in its turn;
+// the talk's end gives the group back as the line found it.
+TEST_F(Room80003Test, TheMainCharactersLinesForceItsClipsAsItSpeaks) {
+  using room80003::kTalking;
+  const uint32_t clips[] = {0x21302, 0x21303, 0x21304, 0x21305, 0x21306,   0x21307, 0x21308,
+                            0x21309, 0x2130A, 0x2130B, 0x21317, 0x21318,   0x2130C, 0x2130D,
+                            0x21319, 0x2131A, 0x2131C, 0x2131D, kLongClip, 0x21310};
+  using Seen = std::vector<std::vector<uint32_t>>;
+  constexpr uint32_t kCarry = 0x2130C;
+  constexpr uint32_t kPut = 0x21310;
+  // Held on its listen clip, as its earlier lines leave it, or on its idle
+  // clip, as the start of a conversation finds it.
+  const struct {
+    uint32_t text;
+    bool onIdle;
+    Seen seen;
+  } cases[] = {
+      {19219,
+       false,
+       {{kListen},
+        {0x21303},
+        {0x21304},
+        {kFirstIdle, kTalking},
+        {kListen, kFirstIdle},
+        {kFirstIdle}}},
+      {19227,
+       false,
+       {{kListen},
+        {kCarry},
+        {kCarry, kPut},
+        {0x2130A, kPut},
+        {0x21309},
+        {0x21307},
+        {kTalking},
+        {kListen}}},
+      {19231,
+       false,
+       {{kListen}, {kCarry}, {kCarry, kPut}, {0x2130A, kPut}, {0x21307}, {kTalking}, {kListen}}},
+      {19251,
+       false,
+       {{kListen},
+        {kCarry},
+        {kCarry, kPut},
+        {0x2130A, kPut},
+        {0x21307},
+        {kSecondIdleClip, kTalking},
+        {kListen, kSecondIdleClip},
+        {kSecondIdleClip}}},
+      {19244,
+       true,
+       {{kFirstIdle},
+        {kTalking},
+        {kListen},
+        {kLongClip},
+        {kListen},
+        {0x2131C},
+        {0x2131D},
+        {kListen}}},
+      {19221,
+       true,
+       {{kFirstIdle},
+        {kTalking},
+        {kListen},
+        {kLongClip},
+        {kListen},
+        {0x2131C},
+        {0x2131D},
+        {kListen}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    Enter();
+    if (!c.onIdle) {
+      Sprite(kFirstIdle)->Show(0, 1);
+      Sprite(kListen)->Show(1, 1);
+    }
+    Lock(kMain, true);
+    EXPECT_EQ(ShownThroughHookedLine(c.text, 0, kTalking, clips), c.seen);
   }
 }
 

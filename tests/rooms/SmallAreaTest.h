@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <set>
 #include <span>
 #include <string>
@@ -60,17 +61,45 @@ class SmallAreaTest : public RoomKit {
     }
     return texts;
   }
-  // The exit's cursor shows over (x, y), and neither an item carried
-  // there nor dropped there takes the exit.
-  void ExpectExitCursorWithoutItemExit(uint32_t room, int x, int y, int shape, uint32_t item) {
-    SCOPED_TRACE(testing::Message() << "exit at " << x << ", " << y);
-    Move(x, y);
-    EXPECT_EQ(CursorShape(), shape);
-    Frame(EVT_ITEM_HOVER, 0, 0, x, y);
+  // An item at an exit of the room `enter` enters, each row in a fresh
+  // entry: carried over the exit, the exit's cursor gives way to the
+  // item's. Each drop is followed until every walk has ended: used there on
+  // another item, or dropped on nothing (the scene cancels it), it leaves
+  // the hero in the room; dropped there on nothing to act on, it is a tap
+  // there, and the room is `target` once the walk has ended (the room
+  // itself when its exit there only speaks).
+  void ExpectItemsAtTheExit(const std::function<void()>& enter, Point exit, int shape,
+                            uint32_t item, uint32_t target) {
+    SCOPED_TRACE(testing::Message() << "exit at " << exit.x << ", " << exit.y);
+    // An item of another room, which no room here handles.
+    constexpr uint32_t kOther = 0xA0042;
+    enter();
+    const uint32_t room = CurrentRoom();
+    Move(exit.x, exit.y);
+    EXPECT_EQ(CursorShape(), shape) << "the pen over the exit";
+    ItemEvent(EVT_ITEM_HOVER, item, 0, exit);
     EXPECT_NE(CursorShape(), shape) << "an item over the exit";
-    Frame(EVT_ITEM_USE, static_cast<int32_t>(item), 0, x, y);
-    Frame();
-    EXPECT_EQ(CurrentRoom(), room) << "an item over the exit";
+    // The item used on another is delivered once the hero has turned,
+    // with the pen still over the exit.
+    std::vector<Input> usedThere = {DropAt(item, exit, kOther)};
+    usedThere.insert(usedThere.end(), 40, Input{Input::kMove, exit.x, exit.y});
+    usedThere.push_back(Wait(300));
+    const Scenario rows[] = {
+        {.name = "an item used on another at the exit", .inputs = usedThere, .expectRoom = room},
+        {.name = "an item dropped on nothing at the exit",
+         .inputs = {ItemAt(EVT_ITEM_CANCEL, item, exit), Wait(300)},
+         .expectRoom = room},
+        {.name = "an item dropped at the exit on nothing to act on",
+         .inputs = {DropAt(item, exit), Wait(300)},
+         .expectRoom = target},
+    };
+    for (const Scenario& row : rows) {
+      SCOPED_TRACE(row.name);
+      enter();
+      for (uint32_t id : {item, kOther}) Scene().AddItem(id);
+      for (const Input& input : row.inputs) Apply(input);
+      Check(row);
+    }
   }
   // The room's news flag is raised at the first event after the news reset
   // was carried out (by the game-wide item script, after the room's turn),
