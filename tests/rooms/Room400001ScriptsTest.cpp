@@ -38,6 +38,9 @@ TEST_F(Room400001ScriptsTest, TheUsedItemSplitsInTwo) {
   EXPECT_EQ(Items(), (std::vector<uint32_t>{0xA00C1, kItemA0282, kItemA0284}));
 }
 
+// A point on the place in front of the character.
+constexpr Point kOnThePlace = {237, 204};
+
 TEST_F(Room400001ScriptsTest, DeliveriesToThePlaceOnlyInTheSecondPhase) {
   const struct {
     const char* name;
@@ -55,7 +58,7 @@ TEST_F(Room400001ScriptsTest, DeliveriesToThePlaceOnlyInTheSecondPhase) {
       if (c.placeFirst)
         Frame(EVT_ITEM_USE, static_cast<int32_t>(kPlace), static_cast<int32_t>(c.item));
       else
-        DropItem(c.item, kPlace);
+        DropItem(c.item, kPlace, kOnThePlace);
     };
     Enter();
     Carry({c.item});
@@ -74,7 +77,7 @@ TEST_F(Room400001ScriptsTest, DeliveriesToThePlaceOnlyInTheSecondPhase) {
     EXPECT_EQ(Journal("text+"), Lines{"text+ 10103"});
     EXPECT_EQ(Items(), std::vector<uint32_t>{c.item}) << "the first phase keeps the item";
     EXPECT_FALSE(Shown(c.picture));
-    DropItem(c.item, kFaced);
+    DropItem(c.item, kFaced, {407, 186});
     Frames(150);
     EXPECT_EQ(Journal("line").size(), 1u) << "on another object";
 

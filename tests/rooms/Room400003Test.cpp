@@ -12,6 +12,7 @@
 #include "tests/rooms/ExitEdges.h"
 #include "tests/rooms/HeroAtRest.h"
 #include "tests/rooms/HeroGestures.h"
+#include "tests/rooms/ItemsOverExit.h"
 #include "tests/rooms/RoomTables.h"
 #include "world/Room.h"
 #include "world/RoomEvent.h"
@@ -472,6 +473,34 @@ TEST_F(Room400003ExitEdgesTest, TheTwoExits) {
                          .target = 0x400005,
                          .vars = {{VarPuzzleSolved, 1}},
                          .heroAt = Point{150, 220}});
+}
+
+// Items let go over the exits: only the drop on nothing to act on is a tap
+// there, which leaves after the walk where the exit is open.
+using Room400003ItemsOverExitTest = ItemsOverExitTest;
+TEST_F(Room400003ItemsOverExitTest, ItemsOverTheExits) {
+  const ItemsOverExit exits[] = {
+      {.name = "to 0x400002",
+       .at = {30, 190},
+       .tapTarget = 0x400002,
+       .item = 0xA0284,
+       .other = 0xA0286,
+       .heroAt = {150, 220}},
+      {.name = "to 0x400005, open",
+       .at = {290, 150},
+       .tapTarget = 0x400005,
+       .item = 0xA0284,
+       .other = 0xA0286,
+       .vars = {{VarPuzzleSolved, 1}},
+       .heroAt = {150, 220}},
+      {.name = "to 0x400005, closed",
+       .at = {290, 150},
+       .tapTarget = kRoom,
+       .item = 0xA0284,
+       .other = 0xA0286,
+       .heroAt = {150, 220}},
+  };
+  for (const ItemsOverExit& exit : exits) CheckItemsOverExit(kRoom, exit);
 }
 
 }  // namespace
