@@ -303,6 +303,8 @@ TEST_F(Room1000001Test, TheDeferredScenesWaitForTheSecondCharacter) {
     Frame();
     EXPECT_EQ(Var(c.due), 0);
     EXPECT_EQ(Switched("text+"), Texts{c.line});
+    // The first character goes with force, though a conversation holds it.
+    EXPECT_EQ(Object(kFirst).visible, c.firstShown);
     // With everybody free: the clips.
     Enter();
     for (uint32_t id : c.shown) Sprite(id)->Show(0, 0);
