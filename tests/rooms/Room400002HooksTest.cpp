@@ -5,6 +5,8 @@
 // and the departure the dialogue leaves pending, the idle of the first
 // phase, the cycle of the third character, and the countdown the room
 // carries.
+#include <gtest/gtest-spi.h>
+
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -48,7 +50,9 @@ TEST_F(Room400002HooksTest, TheWayOpensWithTheSceneOfLines24184And24185) {
   // Sound 0xD02C5 goes with 0x2182F's first frame, and with 0x2182C's
   // frame 13.
   const auto played = [this] { return Commands("0xd02c5 play").size(); };
-  Hook(true, 24184, 0, 1);
+  // Said as a conversation says them; the kit, given no frame, only starts
+  // each line.
+  EXPECT_NONFATAL_FAILURE(SayHooked(24184, 0, 0, 0), "still said");
   ASSERT_TRUE(RunUntil([&] { return played() > 0; }, 400));
   EXPECT_TRUE(Object(0x2182F).visible);
   EXPECT_EQ(Object(0x2182F).frame, 1);
@@ -73,7 +77,8 @@ TEST_F(Room400002HooksTest, TheWayOpensWithTheSceneOfLines24184And24185) {
   EXPECT_EQ(Var(kWayOpen), 0);
 
   const size_t before = played();
-  Hook(true, 24185, 0, 1);
+  ASSERT_TRUE(RunUntilTalkDone());
+  EXPECT_NONFATAL_FAILURE(SayHooked(24185, 0, 0, 0), "still said");
   ASSERT_TRUE(RunUntil([&] { return played() > before; }, 200));
   EXPECT_EQ(Object(0x2182C).frame, 13);
   Frames(200);
@@ -82,8 +87,9 @@ TEST_F(Room400002HooksTest, TheWayOpensWithTheSceneOfLines24184And24185) {
   EXPECT_EQ(Var(VarArrivalRemark), 1);
   EXPECT_EQ(Clip(0x2182C)->m_vFrameList, (std::vector<int>{16, 13, 14, 15, 16}));
   EXPECT_FALSE(Hero().visible);
-  // The right exit works at once; the walk map changes only at the next
-  // Enter.
+  // The right exit works at once, once the talk is over; the walk map
+  // changes only at the next Enter.
+  ASSERT_TRUE(RunUntilTalkDone());
   EXPECT_EQ(Scene().GetWalkMap(), Scene().FindRoomObject(0x6001D));
   DoubleTap(540, 185);
   Frames(2);
