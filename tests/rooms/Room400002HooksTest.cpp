@@ -86,6 +86,8 @@ TEST_F(Room400002HooksTest, TheWayOpensWithTheSceneOfLines24184And24185) {
   EXPECT_EQ(Var(kWayOpen), 1);
   EXPECT_EQ(Var(VarArrivalRemark), 1);
   EXPECT_EQ(Clip(0x2182C)->m_vFrameList, (std::vector<int>{16, 13, 14, 15, 16}));
+  EXPECT_EQ(Clip(0x2182C)->m_nRepeat, 3u);
+  EXPECT_EQ(Clip(0x2182C)->m_nFps, 4);
   EXPECT_FALSE(Hero().visible);
   // The right exit works at once, once the talk is over; the walk map
   // changes only at the next Enter.

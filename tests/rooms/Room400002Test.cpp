@@ -110,6 +110,7 @@ TEST_F(Room400002Test, EnterBuildsTheRoomFromItsTables) {
   EXPECT_EQ(GroupListen(0x1004A4), 0x21833u);
   EXPECT_EQ(Clip(0x2182A)->m_nDirection, 1);
   EXPECT_EQ(Clip(0x2182A)->m_nRepeat, 5u);
+  EXPECT_EQ(Clip(0x2182A)->m_nFps, 5);
   EXPECT_EQ(Clip(0x2183D)->m_nFps, 3);
   EXPECT_EQ(Clip(0x21834)->m_vFrameList, (std::vector<int>{1, 1, 1, 1, 1, 1, 2}));
   EXPECT_EQ(Clip(0x21835)->m_vFrameList, (std::vector<int>{1, 1, 1, 1, 1, 2}));
