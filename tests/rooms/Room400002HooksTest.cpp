@@ -424,6 +424,7 @@ TEST_F(Room400002HooksTest, TheThirdCharacterCyclesEndlessly) {
   EXPECT_FALSE(Object(0x2182A).visible);
   EXPECT_EQ(Object(0x2182A).frame, Clip(0x2182A)->LastFrame());
   EXPECT_EQ(Clip(0x2182B)->GetFps(), 3);
+  EXPECT_EQ(Clip(0x2182B)->m_nRepeat, 1u);
   ASSERT_TRUE(RunUntil([this] { return Object(0x10826).visible; }, 100));
   EXPECT_EQ(Object(0x2182B).frame, Clip(0x2182B)->LastFrame());
   ASSERT_TRUE(RunUntil([this] { return Object(0x2182A).visible; }, 200));
