@@ -9,6 +9,7 @@
 #include "rooms/SharedVars.h"
 #include "rooms/StoryFlags.h"
 #include "rooms/last_chapter/Room1000001Page.h"
+#include "tests/rooms/HeldLine.h"
 #include "tests/rooms/SmallAreaTest.h"
 
 namespace kit::room1000001test {
@@ -20,10 +21,10 @@ constexpr uint32_t kRoom = 0x1000001;
 
 using Lines = std::vector<std::string>;
 
-class Room1000001Test : public SmallAreaTest {
+class Room1000001Test : public HeldLineTest<SmallAreaTest> {
  protected:
   void SetUp() override {
-    SmallAreaTest::SetUp();
+    HeldLineTest::SetUp();
     quiet = {"room 0x1000001", "track 0xc0018 fade 1 loop 28-134427"};
   }
   // A later start (the hero has arrived before), with the variables set,

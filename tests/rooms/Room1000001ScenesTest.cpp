@@ -2,7 +2,9 @@
 // gesture, the lines that make the deferred scenes and the ending due, the
 // music of line 35090 and the interlude; then each of the seven staged
 // scenes, what it shows while it runs and what it leaves.
+#include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,20 +24,20 @@ TEST_F(Room1000001Test, TheHooksOfTheLines) {
        .room = kRoom,
        .vars = later,
        .hero = HeroPlace{{400, 200}, 0},
-       .inputs = {{Input::kHookBefore, 35004, 0}},
+       .inputs = {HookedLine(35004, 0)},
        // The walk map's even point.
        .expectHeroPos = Point(284, 224)},
       {.name = "35023 sends him off without waiting",
        .room = kRoom,
        .vars = later,
        .hero = HeroPlace{{400, 200}, 0},
-       .inputs = {{Input::kHookBefore, 35023, 0}, Wait(300)},
+       .inputs = {HookedLine(35023, 0), Wait(300)},
        .expectHeroPos = Point(122, 216)},
       {.name = "35024, the next text, sends him nowhere",
        .room = kRoom,
        .vars = later,
        .hero = HeroPlace{{400, 200}, 0},
-       .inputs = {{Input::kHookBefore, 35024, 0}, Wait(300)},
+       .inputs = {HookedLine(35024, 0), Wait(300)},
        .expectHeroPos = Point(400, 200)},
       {.name = "35074 after: the scene after it is due",
        .room = kRoom,
@@ -43,14 +45,6 @@ TEST_F(Room1000001Test, TheHooksOfTheLines) {
        .inputs = {{Input::kHookAfter, 35074, 0}},
        .expectVars = {{kThirdComesDue, 0}},
        .expectJournal = {"text+ 35075"},
-       .journalOnly = {"text+"}},
-      {.name = "35078 after: 0x2230F shows, the scene after it is due",
-       .room = kRoom,
-       .vars = later,
-       .inputs = {{Input::kHookAfter, 35078, 0}},
-       .expectVars = {{kFourClipsDue, 0}},
-       .expectObjects = {{.id = 0x2230F, .visible = false}},
-       .expectJournal = {"text+ 35079"},
        .journalOnly = {"text+"}},
       {.name = "35081 after: the scene after it is due",
        .room = kRoom,
@@ -63,7 +57,7 @@ TEST_F(Room1000001Test, TheHooksOfTheLines) {
        .room = kRoom,
        .vars = later,
        .hero = HeroPlace{{400, 200}, 270},
-       .inputs = {{Input::kHookBefore, 35091, 0}, Wait(10)},
+       .inputs = {HookedLine(35091, 0, 0x22308), Wait(10)},
        .expectFacing = 90},
       {.name = "27094 plays the interlude",
        .room = kRoom,
@@ -78,6 +72,20 @@ TEST_F(Room1000001Test, TheHooksOfTheLines) {
       EXPECT_TRUE(HeroAtRestFacing(*Scene().GetHero(), *scenario.expectFacing)) << scenario.name;
     }
   }
+  // 35078 after, the third character held: 0x2230F shows (forced) and the
+  // scene after it is due; that scene, once the second character is free,
+  // hides it again, unforced, while the third is still held.
+  Enter();
+  std::optional<bool> shownAsDue;
+  std::optional<bool> shownAsTaken;
+  SayHeld({kThird}, 35078, 0, 0, {}, [&] {
+    if (!shownAsDue && Var(kFourClipsDue) == 1) shownAsDue = Shown(0x2230F);
+    if (shownAsDue && !shownAsTaken && Var(kFourClipsDue) == 0) shownAsTaken = Shown(0x2230F);
+  });
+  EXPECT_EQ(shownAsDue, true);
+  EXPECT_EQ(shownAsTaken, true);
+  ASSERT_FALSE(Journal("text+").empty());
+  EXPECT_EQ(Journal("text+").front(), "text+ 35079");
   RunScenario({.name = "35090 before: no more ambient sounds, the closing music",
                .room = kRoom,
                .vars = later,
@@ -106,24 +114,29 @@ TEST_F(Room1000001Test, TheHooksOfTheLines) {
                .expectLines = Lines{}});
   EXPECT_TRUE(Journal("cutscene").empty());
 
-  // 35026 stops the walk that 35023 began, where the hero stands.
+  // 35026, said by a character, stops the walk that 35023 began where the
+  // hero stands: he stays there while the line plays.
   Enter();
-  Scene().GetHero()->SetPosition(400, 200);
-  Hook(true, 35023, 0, 10);
-  const Point walked = Hero().pos;
-  EXPECT_LT(walked.x, 400);
-  Hook(true, 35026, 0, 1);
-  Frames(20);
-  EXPECT_LE(std::abs(Hero().pos.x - walked.x), 12);
-  EXPECT_GT(Hero().pos.x, 200);
+  Scene().GetHero()->SetPosition(480, 216);
+  Scene().GetHero()->SetDestination(122, 217);
+  Scene().GetHero()->SetAction(ACTOR_DO_WALK);
+  std::optional<Point> atLine;
+  SayHeld({}, 35026, 0, 0x22308, {}, [&] {
+    if (!atLine && !Journal("line 35026:0").empty()) atLine = Hero().pos;
+  });
+  EXPECT_EQ(atLine, Point(480, 216));
+  EXPECT_EQ(Hero().pos, Point(480, 216));
 
-  // 35031: stopped at (275, 115), the hero makes gesture 4 where he stands.
+  // 35031: the hero makes gesture 4 towards (275, 115) where he stands.
   Enter();
   Scene().GetHero()->SetPosition(400, 200);
-  Hook(true, 35031, 0, 1);
-  EXPECT_EQ(Scene().GetHero()->m_nAction, ACTOR_DO_GESTURE_4);
-  EXPECT_EQ(Scene().GetHero()->m_ptTarget, Point(275, 115));
-  ASSERT_TRUE(RunUntilHookDone());
+  bool pointed = false;
+  SayHeld({}, 35031, 0, 0, {}, [&] {
+    const CActor& hero = *Scene().GetHero();
+    pointed =
+        pointed || (hero.m_nAction == ACTOR_DO_GESTURE_4 && hero.m_ptTarget == Point(275, 115));
+  });
+  EXPECT_TRUE(pointed);
   EXPECT_EQ(Hero().pos, Point(400, 200));
 
   // 35029: the camera that held x = 439 follows the hero again.
@@ -159,23 +172,25 @@ TEST_F(Room1000001Test, TheTextsBesideTheHookedOnesDoNothing) {
 // take his place, then he is back and clip 0x22301 plays once.
 TEST_F(Room1000001Test, Scene1BeforeLine35072) {
   Enter();
-  Hook(true, 35072, 0, 1);
-  EXPECT_FALSE(Scene().IsInputEnabled());
-  EXPECT_FALSE(Scene().IsCursorShown());
-  EXPECT_FALSE(Hero().visible);
-  EXPECT_TRUE(Object(0x22320).visible);
+  int heroHidden = 0;
+  int frameAtSecond = -1;
+  bool topClipPlayed = false;
+  const LineStages seen = SayHeld({}, 35072, 0, 0, {0x22320, 0x22321}, [&] {
+    if (!Hero().visible) ++heroHidden;
+    if (frameAtSecond < 0 && Object(0x22321).visible) frameAtSecond = Object(0x22320).frame;
+    topClipPlayed = topClipPlayed || Clip(0x22301)->GetPlayState() == PLAY_PLAYING;
+  });
+  EXPECT_EQ(seen.seen, (std::vector<ShownIds>{{}, {0x22320}, {0x22320, 0x22321}, {}}));
+  EXPECT_GT(heroHidden, 10) << "hidden while his clips play";
+  EXPECT_TRUE(topClipPlayed);
   EXPECT_EQ(Clip(0x22320)->m_nRepeat, 1u);
-  EXPECT_EQ(Clip(0x22320)->GetPlayState(), PLAY_PLAYING);
   EXPECT_EQ(Clip(0x22321)->m_nRepeat, 1u);
-  ASSERT_TRUE(RunUntil([&] { return Object(0x22321).visible; }));
-  EXPECT_EQ(Object(0x22320).frame, 8) << "0x22321 comes at 0x22320's frame 8";
-  ASSERT_TRUE(RunUntilHookDone());
+  EXPECT_EQ(frameAtSecond, 8) << "0x22321 comes at 0x22320's frame 8";
   EXPECT_TRUE(Hero().visible);
   EXPECT_FALSE(Object(0x22320).visible);
   EXPECT_FALSE(Object(0x22321).visible);
   EXPECT_EQ(Journal("sound"), Lines{"sound 0xd0423"});
   EXPECT_EQ(Clip(0x22301)->m_nRepeat, 1u);
-  EXPECT_EQ(Clip(0x22301)->GetPlayState(), PLAY_PLAYING);
   EXPECT_FALSE(Scene().IsInputEnabled());
 }
 
@@ -206,18 +221,18 @@ TEST_F(Room1000001Test, Scene2BeforeLine35074) {
 TEST_F(Room1000001Test, Scene3BeforeLine35075) {
   Enter();
   Sprite(0x22309)->Show(1, 0);
-  Lock(kSecond, true);
-  Hook(true, 35075, 0, 1);
-  EXPECT_FALSE(Hero().visible);
-  EXPECT_TRUE(Object(0x2230A).visible);
+  // The deferred scene enables the line as it starts it.
+  Scene().SetTextEnabled(35075, true);
+  int frameAtPlay = -1;
+  const LineStages seen = SayHeld({kSecond}, 35075, 0, 0, {0x22309, 0x2230A, 0x2230C}, [&] {
+    if (frameAtPlay < 0 && Clip(0x2230A)->GetPlayState() == PLAY_PLAYING)
+      frameAtPlay = Object(0x22309).frame;
+  });
+  // 0x2230C in the place of 0x22309: forced, the second character held.
+  EXPECT_EQ(seen.seen, (std::vector<ShownIds>{{0x22309}, {0x22309, 0x2230A}, {0x2230A, 0x2230C}}));
+  EXPECT_EQ(frameAtPlay, 4) << "0x2230A plays at 0x22309's frame 4";
   EXPECT_EQ(Clip(0x22309)->m_nRepeat, 1u);
   EXPECT_EQ(Clip(0x2230A)->m_nRepeat, 1u);
-  EXPECT_NE(Clip(0x2230A)->GetPlayState(), PLAY_PLAYING) << "not before 0x22309's frame 4";
-  ASSERT_TRUE(RunUntil([&] { return Clip(0x2230A)->GetPlayState() == PLAY_PLAYING; }));
-  EXPECT_EQ(Object(0x22309).frame, 4);
-  ASSERT_TRUE(RunUntilHookDone());
-  EXPECT_TRUE(Object(0x2230C).visible) << "forced";
-  EXPECT_FALSE(Object(0x22309).visible) << "forced";
   EXPECT_FALSE(Hero().visible);
   // The camera settles within a step of the view centred on x = 439.
   ASSERT_TRUE(RunUntil([&] { return Scene().IsCameraSettled(); }, 200));
@@ -226,69 +241,91 @@ TEST_F(Room1000001Test, Scene3BeforeLine35075) {
 
 // Scene 4, before line 35078.
 TEST_F(Room1000001Test, Scene4BeforeLine35078) {
+  // The third character free: 0x2230E in the place of 0x2230A, played to
+  // its end before the line.
   Enter();
   Sprite(0x2230A)->Show(1, 0);
-  Hook(true, 35078, 0, 1);
-  EXPECT_TRUE(Object(0x2230E).visible) << "forced";
-  EXPECT_FALSE(Object(0x2230A).visible);
+  bool finishedAtLine = false;
+  const LineStages free = SayHeld({}, 35078, 0, 0, {0x2230A, 0x2230E}, [&] {
+    if (!Journal("line 35078:0").empty() && !finishedAtLine)
+      finishedAtLine = Clip(0x2230E)->m_bFinished.load();
+  });
+  EXPECT_EQ(free.atLine, ShownIds{0x2230E});
+  EXPECT_TRUE(finishedAtLine);
   EXPECT_EQ(Clip(0x2230E)->m_nRepeat, 1u);
-  EXPECT_TRUE(HookBusy());
-  ASSERT_TRUE(RunUntilHookDone());
-  EXPECT_TRUE(Clip(0x2230E)->m_bFinished.load());
+  // Held: the forced show takes, the unforced hide does not.
+  Enter();
+  Sprite(0x2230A)->Show(1, 0);
+  const LineStages held = SayHeld({kThird}, 35078, 0, 0, {0x2230A, 0x2230E});
+  EXPECT_EQ(held.atLine, (ShownIds{0x2230A, 0x2230E}));
 }
 
 // Scene 5, before line 35079: the four clips one after the other, then
 // cutscene 0x40000B with the screen frozen.
 TEST_F(Room1000001Test, Scene5BeforeLine35079) {
-  cutsceneFrames = 0;
   Enter();
-  Lock(kSecond, true);
   Sprite(0x22311)->Show(1, 0);
-  Hook(true, 35079, 0, 1);
+  Scene().SetTextEnabled(35079, true);
+  // Each clip in its turn once the one before finished; during the
+  // cutscene the screen frozen and input off.
+  std::vector<uint32_t> finishedBefore;
+  bool frozenInCutscene = true;
+  bool inputOffInCutscene = true;
+  int cutsceneFramesSeen = 0;
+  const LineStages seen =
+      SayHeld({kSecond}, 35079, 0, 0, {0x22311, 0x22312, 0x22313, 0x22314}, [&] {
+        for (uint32_t id : {0x22312u, 0x22313u, 0x22314u}) {
+          if (Object(id).visible && Clip(id - 1)->m_bFinished.load() &&
+              std::ranges::find(finishedBefore, id) == finishedBefore.end())
+            finishedBefore.push_back(id);
+        }
+        if (InCutscene()) {
+          ++cutsceneFramesSeen;
+          frozenInCutscene = frozenInCutscene && ScreenFrozen();
+          inputOffInCutscene = inputOffInCutscene && !Scene().IsInputEnabled();
+        }
+      });
+  EXPECT_EQ(seen.seen, (std::vector<ShownIds>{{0x22311}, {0x22312}, {0x22313}, {0x22314}}));
+  EXPECT_EQ(finishedBefore, (std::vector<uint32_t>{0x22312, 0x22313, 0x22314}));
   for (uint32_t id : {0x22311u, 0x22312u, 0x22313u, 0x22314u})
     EXPECT_EQ(Clip(id)->m_nRepeat, 1u) << std::hex << id;
-  for (uint32_t id : {0x22312u, 0x22313u, 0x22314u}) {
-    SCOPED_TRACE(testing::Message() << std::hex << id);
-    ASSERT_TRUE(RunUntil([&] { return Object(id).visible; }));
-    EXPECT_FALSE(Object(id - 1).visible);
-    EXPECT_TRUE(Clip(id - 1)->m_bFinished.load());
-  }
-  ASSERT_TRUE(RunUntil([&] { return InCutscene(); }));
   EXPECT_EQ(Journal("cutscene"), Lines{"cutscene 0x40000b"});
-  EXPECT_TRUE(ScreenFrozen());
-  EXPECT_FALSE(Scene().IsInputEnabled());
-  EndCutscene();
-  ASSERT_TRUE(RunUntilHookDone());
+  EXPECT_GT(cutsceneFramesSeen, 0);
+  EXPECT_TRUE(frozenInCutscene);
+  EXPECT_TRUE(inputOffInCutscene);
   EXPECT_FALSE(ScreenFrozen());
   EXPECT_TRUE(Scene().IsInputEnabled());
-  EXPECT_TRUE(Object(0x22314).visible) << "left shown";
 }
 
 // Scene 6, after line 35085: the third character's clips, cutscene
 // 0x40000A, the hero back at the right facing right, the third character
 // gone; input stays off.
 TEST_F(Room1000001Test, Scene6AfterLine35085) {
-  cutsceneFrames = 0;
   Enter();
   for (uint32_t id : {0x22317u, 0x22315u}) Sprite(id)->Show(1, 0);
   Scene().GetHero()->Show(0, 1);
-  Lock(kThird, true);
-  Lock(kSecond, true);
-  Hook(false, 35085, 0, 1);
-  EXPECT_TRUE(Object(0x22319).visible);
-  EXPECT_FALSE(Object(0x22317).visible);
-  EXPECT_FALSE(Object(0x22315).visible);
+  bool finishedAtCutscene = false;
+  bool frozenInCutscene = true;
+  bool inputOffInCutscene = true;
+  int cutsceneFramesSeen = 0;
+  const LineStages seen =
+      SayHeld({kThird, kSecond}, 35085, 0, 0, {kThird, 0x22315, 0x22317, 0x22319, 0x2231D}, [&] {
+        if (InCutscene()) {
+          if (cutsceneFramesSeen++ == 0) finishedAtCutscene = Clip(0x2231D)->m_bFinished.load();
+          frozenInCutscene = frozenInCutscene && ScreenFrozen();
+          inputOffInCutscene = inputOffInCutscene && !Scene().IsInputEnabled();
+        }
+      });
+  // Forced all through: both characters are held.
+  EXPECT_EQ(seen.seen, (std::vector<ShownIds>{
+                           {kThird, 0x22315, 0x22317}, {kThird, 0x22319}, {kThird, 0x2231D}, {}}));
   EXPECT_EQ(Clip(0x22319)->m_nRepeat, 1u);
-  ASSERT_TRUE(RunUntil([&] { return Object(0x2231D).visible; }));
-  EXPECT_FALSE(Object(0x22319).visible);
   EXPECT_EQ(Clip(0x2231D)->m_nRepeat, 1u);
-  ASSERT_TRUE(RunUntil([&] { return InCutscene(); }));
-  EXPECT_TRUE(Clip(0x2231D)->m_bFinished.load());
+  EXPECT_TRUE(finishedAtCutscene);
   EXPECT_EQ(Journal("cutscene"), Lines{"cutscene 0x40000a"});
-  EXPECT_TRUE(ScreenFrozen());
-  EXPECT_FALSE(Scene().IsInputEnabled());
-  EndCutscene();
-  ASSERT_TRUE(RunUntilHookDone());
+  EXPECT_GT(cutsceneFramesSeen, 0);
+  EXPECT_TRUE(frozenInCutscene);
+  EXPECT_TRUE(inputOffInCutscene);
   EXPECT_TRUE(Hero().visible);
   EXPECT_EQ(Hero().pos, Point(520, 196));
   EXPECT_TRUE(HeroAtRestFacing(*Scene().GetHero(), 270));
@@ -303,15 +340,13 @@ TEST_F(Room1000001Test, Scene6AfterLine35085) {
 TEST_F(Room1000001Test, Scene7AfterLine35090) {
   Enter();
   Scene().GetHero()->SetPosition(520, 196);
-  Lock(kFirst, true);
-  Hook(false, 35090, 0, 1);
-  EXPECT_FALSE(Scene().IsInputEnabled());
-  ASSERT_TRUE(RunUntil([&] { return Object(0x22304).visible; }, 400));
-  EXPECT_EQ(Hero().pos, Point(436, 222));
+  Point heroAtRise;
+  const LineStages seen = SayHeld({kFirst}, 35090, 0, 0, {0x22302, 0x22304}, [&] {
+    if (heroAtRise == Point() && Object(0x22304).visible) heroAtRise = Hero().pos;
+  });
+  EXPECT_EQ(seen.seen, (std::vector<ShownIds>{{}, {0x22304}, {0x22302}}));
+  EXPECT_EQ(heroAtRise, Point(436, 222));
   EXPECT_EQ(Clip(0x22304)->m_nRepeat, 1u);
-  ASSERT_TRUE(RunUntilHookDone());
-  EXPECT_FALSE(Object(0x22304).visible);
-  EXPECT_TRUE(Object(0x22302).visible);
   EXPECT_EQ(Object(0x22302).pos, Point(360, 145));
   EXPECT_EQ(Object(0x22303).pos, Point(360, 145));
   EXPECT_FALSE(Scene().IsInputEnabled());

@@ -303,6 +303,8 @@ TEST_F(Room1000001Test, TheDeferredScenesWaitForTheSecondCharacter) {
     Frame();
     EXPECT_EQ(Var(c.due), 0);
     EXPECT_EQ(Switched("text+"), Texts{c.line});
+    // The first character goes with force, though a conversation holds it.
+    EXPECT_EQ(Object(kFirst).visible, c.firstShown);
     // With everybody free: the clips.
     Enter();
     for (uint32_t id : c.shown) Sprite(id)->Show(0, 0);
@@ -421,6 +423,31 @@ TEST_F(Room1000001Test, SoundsOnClipFrames) {
   clip->SetFrame(21);
   Frames(2);
   EXPECT_NE(sound->GetState(), SOUNDSTATE_PLAYING);
+
+  // The command is given again on every frame while the clip holds the
+  // frame: three frames at 17, three plays; two at 21, two stops; none on
+  // the frames between.
+  Enter();
+  clip = Clip(0x22319);
+  clip->Play(PLAY_STOPPED);
+  clip->Show(1, 0);
+  clip->SetFrame(17);
+  Frames(3);
+  clip->SetFrame(18);
+  Frames(2);
+  clip->SetFrame(21);
+  Frames(2);
+  const Lines given = Commands("0xd0424 ");
+  ASSERT_EQ(given.size(), 5u) << testing::PrintToString(given);
+  const auto frameOf = [](const std::string& command) {
+    return std::stoi(command.substr(command.rfind(' ') + 1));
+  };
+  const int first = frameOf(given[0]);
+  EXPECT_EQ(given, (Lines{"0xd0424 play " + std::to_string(first),
+                          "0xd0424 play " + std::to_string(first + 1),
+                          "0xd0424 play " + std::to_string(first + 2),
+                          "0xd0424 stop " + std::to_string(first + 5),
+                          "0xd0424 stop " + std::to_string(first + 6)}));
 }
 
 }  // namespace

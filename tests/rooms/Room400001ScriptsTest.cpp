@@ -38,6 +38,9 @@ TEST_F(Room400001ScriptsTest, TheUsedItemSplitsInTwo) {
   EXPECT_EQ(Items(), (std::vector<uint32_t>{0xA00C1, kItemA0282, kItemA0284}));
 }
 
+// A point on the place in front of the character.
+constexpr Point kOnThePlace = {237, 204};
+
 TEST_F(Room400001ScriptsTest, DeliveriesToThePlaceOnlyInTheSecondPhase) {
   const struct {
     const char* name;
@@ -55,7 +58,7 @@ TEST_F(Room400001ScriptsTest, DeliveriesToThePlaceOnlyInTheSecondPhase) {
       if (c.placeFirst)
         Frame(EVT_ITEM_USE, static_cast<int32_t>(kPlace), static_cast<int32_t>(c.item));
       else
-        DropItem(c.item, kPlace);
+        DropItem(c.item, kPlace, kOnThePlace);
     };
     Enter();
     Carry({c.item});
@@ -74,7 +77,7 @@ TEST_F(Room400001ScriptsTest, DeliveriesToThePlaceOnlyInTheSecondPhase) {
     EXPECT_EQ(Journal("text+"), Lines{"text+ 10103"});
     EXPECT_EQ(Items(), std::vector<uint32_t>{c.item}) << "the first phase keeps the item";
     EXPECT_FALSE(Shown(c.picture));
-    DropItem(c.item, kFaced);
+    DropItem(c.item, kFaced, {407, 186});
     Frames(150);
     EXPECT_EQ(Journal("line").size(), 1u) << "on another object";
 
@@ -140,7 +143,9 @@ TEST_F(Room400001ScriptsTest, TheLinesDeliverAndMakeTheItems) {
     Scene().GetHero()->m_nWantedFacing = 0;
     Hook(false, c.line, 0, 5);
     EXPECT_EQ(Var(c.flag), 0) << "after the line: nothing";
-    Hook(true, c.line, 0, 1);
+    // Said as a conversation says it; the kit, given no frame, only starts
+    // it.
+    EXPECT_NONFATAL_FAILURE(SayHooked(c.line, 0, 0, 0), "still said");
     HeroGestures gestures;
     for (int i = 0; i < 60; ++i) {
       gestures.Look(*Scene().GetHero());
@@ -159,8 +164,8 @@ TEST_F(Room400001ScriptsTest, Line23110MakesTheCountdownItemAndStartsTheCountdow
   Enter();
   Carry({0xA00C1, countdown::kFormerItem});
   Scene().GetHero()->m_nWantedFacing = 0;
-  Hook(true, 23110, 0, 1);
-  EXPECT_TRUE(HookBusy());
+  EXPECT_NONFATAL_FAILURE(SayHooked(23110, 0, 0, 0), "still said");
+  ASSERT_TRUE(RunUntil([&] { return HookBusy(); }, 5));
   // A gesture toward 0xE1604 before the first clip and after the second.
   HeroGestures gestures;
   const auto look = [&] { gestures.Look(*Scene().GetHero()); };
@@ -232,7 +237,9 @@ TEST_F(Room400001ScriptsTest, TheHooksTurnTheHeroAndRunTheSceneOf23120) {
 
   Enter({{Var400001Phase2, 1}});
   Carry({0xA00C1});
-  Hook(true, 23120, 0, 2);
+  EXPECT_NONFATAL_FAILURE(SayHooked(23120, 0, 0, 0), "still said");
+  ASSERT_TRUE(RunUntil([&] { return HookBusy(); }, 5));
+  Frame();
   EXPECT_FALSE(Hero().visible);
   EXPECT_TRUE(Shown(kTakingThePicture));
   EXPECT_EQ(Clip(kTakingThePicture)->m_nFps, 10);
@@ -246,6 +253,7 @@ TEST_F(Room400001ScriptsTest, TheHooksTurnTheHeroAndRunTheSceneOf23120) {
   EXPECT_TRUE(Hero().visible);
   EXPECT_EQ(Hero().pos, Point(232, 166));
   EXPECT_FALSE(Shown(kTakingThePicture));
+  ASSERT_TRUE(RunUntilTalkDone());
   Frames(20);
   EXPECT_TRUE(HeroAtRestFacing(*Scene().GetHero(), 45));
 

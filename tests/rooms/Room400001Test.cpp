@@ -10,6 +10,7 @@
 #include "sound/SoundObject.h"
 #include "tests/rooms/ExitEdges.h"
 #include "tests/rooms/HeroAtRest.h"
+#include "tests/rooms/ItemsOverExit.h"
 #include "tests/rooms/Room400001Fixture.h"
 #include "tests/rooms/RoomTables.h"
 
@@ -305,6 +306,18 @@ TEST_F(Room400001ExitEdgesTest, TheExitToRoom400002) {
                          .target = 0x400002,
                          .vars = {{kCameFrom400002, 1}},
                          .heroAt = Point{450, 200}});
+}
+
+// Items let go over the exit: only the drop on nothing to act on is a tap
+// there, which leaves after the walk.
+using Room400001ItemsOverExitTest = ItemsOverExitTest;
+TEST_F(Room400001ItemsOverExitTest, ItemsOverTheExit) {
+  CheckItemsOverExit(kRoom, {.name = "to 0x400002",
+                             .at = {540, 200},
+                             .tapTarget = 0x400002,
+                             .item = 0xA0284,
+                             .other = 0xA0286,
+                             .heroAt = {450, 200}});
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 
 #include "rooms/SharedVars.h"
 #include "rooms/last_chapter/Room400002Page.h"
-#include "tests/kit/RoomKit.h"
+#include "tests/rooms/HeldLine.h"
 
 namespace kit::room400002 {
 
@@ -22,10 +22,10 @@ using ItemList = std::vector<uint32_t>;
 
 // Room 0x400001's track defined, as that room does, and the room's own
 // ambient sound left out of the journal.
-class Room400002Fixture : public RoomKit {
+class Room400002Fixture : public HeldLineTest<RoomKit> {
  protected:
   void SetUp() override {
-    RoomKit::SetUp();
+    HeldLineTest::SetUp();
     tracks = {{0xC000F, 0x200000F}};
     quiet = {"room 0x400002", "sound 0xd02c2"};
   }

@@ -5,7 +5,10 @@
 // and the departure the dialogue leaves pending, the idle of the first
 // phase, the cycle of the third character, and the countdown the room
 // carries.
+#include <gtest/gtest-spi.h>
+
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,7 +50,9 @@ TEST_F(Room400002HooksTest, TheWayOpensWithTheSceneOfLines24184And24185) {
   // Sound 0xD02C5 goes with 0x2182F's first frame, and with 0x2182C's
   // frame 13.
   const auto played = [this] { return Commands("0xd02c5 play").size(); };
-  Hook(true, 24184, 0, 1);
+  // Said as a conversation says them; the kit, given no frame, only starts
+  // each line.
+  EXPECT_NONFATAL_FAILURE(SayHooked(24184, 0, 0, 0), "still said");
   ASSERT_TRUE(RunUntil([&] { return played() > 0; }, 400));
   EXPECT_TRUE(Object(0x2182F).visible);
   EXPECT_EQ(Object(0x2182F).frame, 1);
@@ -72,7 +77,8 @@ TEST_F(Room400002HooksTest, TheWayOpensWithTheSceneOfLines24184And24185) {
   EXPECT_EQ(Var(kWayOpen), 0);
 
   const size_t before = played();
-  Hook(true, 24185, 0, 1);
+  ASSERT_TRUE(RunUntilTalkDone());
+  EXPECT_NONFATAL_FAILURE(SayHooked(24185, 0, 0, 0), "still said");
   ASSERT_TRUE(RunUntil([&] { return played() > before; }, 200));
   EXPECT_EQ(Object(0x2182C).frame, 13);
   Frames(200);
@@ -80,9 +86,12 @@ TEST_F(Room400002HooksTest, TheWayOpensWithTheSceneOfLines24184And24185) {
   EXPECT_EQ(Var(kWayOpen), 1);
   EXPECT_EQ(Var(VarArrivalRemark), 1);
   EXPECT_EQ(Clip(0x2182C)->m_vFrameList, (std::vector<int>{16, 13, 14, 15, 16}));
+  EXPECT_EQ(Clip(0x2182C)->m_nRepeat, 3u);
+  EXPECT_EQ(Clip(0x2182C)->m_nFps, 4);
   EXPECT_FALSE(Hero().visible);
-  // The right exit works at once; the walk map changes only at the next
-  // Enter.
+  // The right exit works at once, once the talk is over; the walk map
+  // changes only at the next Enter.
+  ASSERT_TRUE(RunUntilTalkDone());
   EXPECT_EQ(Scene().GetWalkMap(), Scene().FindRoomObject(0x6001D));
   DoubleTap(540, 185);
   Frames(2);
@@ -152,15 +161,36 @@ TEST_F(Room400002HooksTest, TheSequenceAtTheSpotGivesEachItemOnce) {
                   Point{200, 190});
     const bool objectThere = Object(kSpotObject).visible;
     const bool pictureThere = Object(kSpotPicture).visible;
-    Hook(false, c.text, 0, 1);
-    // What lies there goes at the third frame of the clip reaching for it.
+    // The character, held, reaches for the spot with the clips of what the
+    // variables say lies there; what does goes at the reaching clip's third
+    // frame.
     const uint32_t there = objectThere ? kSpotObject : kSpotPicture;
-    const uint32_t reach = objectThere ? 0x2180D : 0x2183A;
-    if (objectThere || pictureThere) {
-      ASSERT_TRUE(RunUntil([&] { return !Object(there).visible; }, 600));
-      EXPECT_EQ(Object(reach).frame, 3);
-    }
-    Frames(1500);
+    const uint32_t reach = c.onSpot == 1 ? 0x2183A : 0x2180D;
+    const uint32_t hold = c.onSpot == 1 ? 0x2183B : 0x2180E;
+    int reachFrame = -1;
+    const LineStages sequence =
+        SayHeld({kSecond}, c.text, 0, 0,
+                {kSecondListen2, 0x2180A, 0x2180B, 0x2180C, reach, hold, 0x2180F, 0x21820, 0x21821,
+                 0x21822, 0x21823},
+                [&] {
+                  if (reachFrame < 0 && (objectThere || pictureThere) && !Object(there).visible)
+                    reachFrame = Object(reach).frame;
+                });
+    EXPECT_EQ(sequence.seen, (std::vector<ShownIds>{{kSecondListen2},
+                                                    {0x2180A},
+                                                    {0x2180B},
+                                                    {0x2180C},
+                                                    {reach},
+                                                    {hold},
+                                                    {reach},
+                                                    {0x2180F},
+                                                    {0x21820},
+                                                    {0x21821},
+                                                    {0x21822},
+                                                    {0x21823},
+                                                    {0x2180A},
+                                                    {kSecondListen2}}));
+    if (objectThere || pictureThere) EXPECT_EQ(reachFrame, 3);
     EXPECT_EQ(Items(), c.items);
     EXPECT_EQ(Var(kRoom400002GaveA02A3), c.gaveA3After);
     EXPECT_EQ(Var(kRoom400002GaveA02A5), c.gaveA5After);
@@ -209,41 +239,51 @@ TEST_F(Room400002HooksTest, ThreeLinesRebuildTheFirstCharactersClipsInTheSecondP
 TEST_F(Room400002HooksTest, TheOtherHooksOfTheHeroAndTheCharacters) {
   // The hero's animation of line 24029, and back after it.
   EnterRoomWith(kRoom, {});
-  Hook(true, 24029, 0, 40);
-  EXPECT_FALSE(Hero().visible);
-  EXPECT_TRUE(Object(0x21832).visible);
-  EXPECT_FALSE(Object(0x21831).visible);
+  std::optional<bool> heroAtLine;
+  std::optional<int> poseAtLine;
+  const LineStages pose = SayHeld({}, 24029, 0, 0, {0x21831, 0x21832}, [&] {
+    if (!heroAtLine && !Journal("line 24029:0").empty()) {
+      heroAtLine = Hero().visible;
+      poseAtLine = Clip(0x21832)->GetPlayState();
+    }
+  });
+  EXPECT_EQ(pose.seen, (std::vector<ShownIds>{{}, {0x21831}, {0x21832}, {}}));
+  EXPECT_EQ(heroAtLine, false);
+  EXPECT_EQ(poseAtLine, int{PLAY_PLAYING});
   EXPECT_EQ(Clip(0x21832)->m_nRepeat, 10u);
-  EXPECT_EQ(Clip(0x21832)->GetPlayState(), PLAY_PLAYING);
-  Hook(false, 24029, 0, 2);
   EXPECT_TRUE(Hero().visible);
-  EXPECT_FALSE(Object(0x21832).visible);
 
-  // The first character's gestures before 24099 and 24100.
-  Hook(true, 24099, 0, 200);
-  EXPECT_TRUE(Object(0x10822).visible);
-  EXPECT_TRUE(Object(0x21835).visible);
-  EXPECT_FALSE(Object(0x21834).visible);
-  EXPECT_FALSE(Object(0x21806).visible);
-  Hook(true, 24100, 0, 300);
-  EXPECT_TRUE(Object(0x21835).visible);
-  EXPECT_FALSE(Object(0x21804).visible);
-  EXPECT_FALSE(Object(0x21805).visible);
-
-  // The second character changes into its second phase after 24099 (the
-  // dialogue has raised the phase by then).
+  // The first character's gestures before 24099 and 24100, while a
+  // conversation holds it; after 24099 the second character, held too,
+  // changes into its second phase (the dialogue has raised the phase by
+  // then), its picture coming at 0x21825's frame 14.
   SetVar(kSecondPhase, 1);
-  Hook(false, 24099, 0, 1);
-  ASSERT_TRUE(RunUntil([this] { return Object(0x10823).visible; }, 400));
-  EXPECT_EQ(Object(0x21825).frame, 14) << "the picture comes at 0x21825's frame 14";
-  Frames(400);
-  EXPECT_TRUE(Object(0x10823).visible);
-  EXPECT_TRUE(Object(0x21837).visible);
-  for (uint32_t id : {0x21824u, 0x2183Du, 0x21825u, 0x21826u, 0x21827u}) {
-    EXPECT_FALSE(Object(id).visible) << std::hex << id;
-  }
+  for (uint32_t text : {24099u, 24100u}) Scene().SetTextEnabled(text, true);
+  Sprite(kSecondIdleVariant)->Show(1, 0);
+  int frameAtPicture = -1;
+  const LineStages gestures =
+      SayHeld({kFirst, kSecond}, 24099, 0, 0,
+              {kFirstListen, 0x21806, 0x10822, kFirstListen2, kSecondIdleVariant, kSecondIdle,
+               0x21825, 0x10823, 0x21826, 0x21827, kSecondListen2},
+              [&] {
+                if (frameAtPicture < 0 && Object(0x10823).visible)
+                  frameAtPicture = Object(0x21825).frame;
+              });
+  EXPECT_EQ(gestures.seen,
+            (std::vector<ShownIds>{{kFirstListen, kSecondIdleVariant, kSecondIdle},
+                                   {0x21806, kSecondIdleVariant, kSecondIdle},
+                                   {0x10822, kFirstListen2, kSecondIdleVariant, kSecondIdle},
+                                   {0x10822, kFirstListen2, 0x21825},
+                                   {0x10822, kFirstListen2, 0x21825, 0x10823},
+                                   {0x10822, kFirstListen2, 0x10823, 0x21826},
+                                   {0x10822, kFirstListen2, 0x10823, 0x21827},
+                                   {0x10822, kFirstListen2, 0x10823, kSecondListen2}}));
+  EXPECT_EQ(frameAtPicture, 14) << "the picture comes at 0x21825's frame 14";
   EXPECT_EQ(Var(kFirstPairNext), 1);
   EXPECT_EQ(Journal("text- "), Lines{"text- 24172"});
+  const LineStages twice = SayHeld({kFirst}, 24100, 0, 0, {kFirstListen2, 0x21804, 0x21805});
+  EXPECT_EQ(twice.seen,
+            (std::vector<ShownIds>{{kFirstListen2}, {0x21804}, {0x21805}, {kFirstListen2}}));
   // Its three clips, one pass, one pass, three passes.
   const std::pair<uint32_t, unsigned> passes[] = {{0x21825, 1}, {0x21826, 1}, {0x21827, 3}};
   for (const auto& [clip, repeat] : passes) {
@@ -251,11 +291,11 @@ TEST_F(Room400002HooksTest, TheOtherHooksOfTheHeroAndTheCharacters) {
     EXPECT_EQ(Clip(clip)->GetFps(), 4) << std::hex << clip;
   }
 
-  // Its gesture after 24160 and 24166.
+  // Its gesture after 24160 and 24166, held.
   for (const uint32_t text : {24160u, 24166u}) {
-    Hook(false, text, 0, 200);
-    EXPECT_TRUE(Object(0x21837).visible);
-    EXPECT_FALSE(Object(0x21839).visible);
+    Sprite(kSecondListen2)->Show(1, 0);
+    const LineStages gesture = SayHeld({kSecond}, text, 0, 0, {kSecondListen2, 0x21839});
+    EXPECT_EQ(gesture.seen, (std::vector<ShownIds>{{kSecondListen2}, {0x21839}, {kSecondListen2}}));
     EXPECT_EQ(Clip(0x21839)->m_nRepeat, 3u);
   }
 
@@ -384,6 +424,7 @@ TEST_F(Room400002HooksTest, TheThirdCharacterCyclesEndlessly) {
   EXPECT_FALSE(Object(0x2182A).visible);
   EXPECT_EQ(Object(0x2182A).frame, Clip(0x2182A)->LastFrame());
   EXPECT_EQ(Clip(0x2182B)->GetFps(), 3);
+  EXPECT_EQ(Clip(0x2182B)->m_nRepeat, 1u);
   ASSERT_TRUE(RunUntil([this] { return Object(0x10826).visible; }, 100));
   EXPECT_EQ(Object(0x2182B).frame, Clip(0x2182B)->LastFrame());
   ASSERT_TRUE(RunUntil([this] { return Object(0x2182A).visible; }, 200));

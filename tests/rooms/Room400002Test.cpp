@@ -10,6 +10,7 @@
 #include "objects/WalkMap.h"
 #include "tests/rooms/ExitEdges.h"
 #include "tests/rooms/HeroAtRest.h"
+#include "tests/rooms/ItemsOverExit.h"
 #include "tests/rooms/Room400002Fixture.h"
 #include "tests/rooms/RoomTables.h"
 #include "world/Room.h"
@@ -109,6 +110,7 @@ TEST_F(Room400002Test, EnterBuildsTheRoomFromItsTables) {
   EXPECT_EQ(GroupListen(0x1004A4), 0x21833u);
   EXPECT_EQ(Clip(0x2182A)->m_nDirection, 1);
   EXPECT_EQ(Clip(0x2182A)->m_nRepeat, 5u);
+  EXPECT_EQ(Clip(0x2182A)->m_nFps, 5);
   EXPECT_EQ(Clip(0x2183D)->m_nFps, 3);
   EXPECT_EQ(Clip(0x21834)->m_vFrameList, (std::vector<int>{1, 1, 1, 1, 1, 1, 2}));
   EXPECT_EQ(Clip(0x21835)->m_vFrameList, (std::vector<int>{1, 1, 1, 1, 1, 2}));
@@ -296,8 +298,8 @@ TEST_F(Room400002Test, TheSpotSwapsWhatLiesOnIt) {
     bool objectShown, pictureShown;
   };
   const Input take = {Input::kVerb, EVT_USE, kSpotObject};
-  const Input putBrought = {Input::kDrop, static_cast<int>(kItemBrought), kSpot};
-  const Input putBack = {Input::kDrop, static_cast<int>(kItemSpotObject), kSpot};
+  const Input putBrought = DropAt(kItemBrought, {128, 97}, kSpot);
+  const Input putBack = DropAt(kItemSpotObject, {128, 97}, kSpot);
   const Case cases[] = {
       {"take the object", 1, 0, 0, {}, take, 1, 0, {kItemSpotObject}, false, false},
       {"the item on the object: the object comes along",
@@ -405,7 +407,7 @@ TEST_F(Room400002Test, TheItemOnTheWayTakesTwoHotspotsOutInBothPhases) {
                      .room = kRoom,
                      .vars = {{kSecondPhase, phase}},
                      .items = {0xA02AA},
-                     .inputs = {{Input::kDrop, 0xA02AA, 0xE1706}, Wait(120)}});
+                     .inputs = {DropAt(0xA02AA, {540, 181}, 0xE1706), Wait(120)}});
     EXPECT_FALSE(Scene().IsInteractive(0xE1706));
     EXPECT_FALSE(Scene().IsInteractive(0xE1705));
     EXPECT_TRUE(Scene().IsInteractive(0xE1707));
@@ -473,6 +475,36 @@ TEST_F(Room400002ExitEdgesTest, TheTwoExits) {
                          .target = 0x400003,
                          .vars = {{kCameFrom400003, 1}, {kWayOpen, 1}},
                          .heroAt = Point{450, 190}});
+}
+
+// Items let go over the exits: only the drop on nothing to act on is a tap
+// there, which leaves after the walk where the exit is open.
+using Room400002ItemsOverExitTest = ItemsOverExitTest;
+TEST_F(Room400002ItemsOverExitTest, ItemsOverTheExits) {
+  const ItemsOverExit exits[] = {
+      {.name = "left",
+       .at = {12, 150},
+       .tapTarget = 0x400001,
+       .item = 0xA0284,
+       .other = 0xA0286,
+       .vars = {{kCameFrom400001, 1}},
+       .heroAt = {150, 190}},
+      {.name = "right, open",
+       .at = {540, 185},
+       .tapTarget = 0x400003,
+       .item = 0xA0284,
+       .other = 0xA0286,
+       .vars = {{kCameFrom400003, 1}, {kWayOpen, 1}},
+       .heroAt = {450, 190}},
+      {.name = "right, closed",
+       .at = {540, 185},
+       .tapTarget = kRoom,
+       .item = 0xA0284,
+       .other = 0xA0286,
+       .vars = {{kCameFrom400003, 1}},
+       .heroAt = {450, 190}},
+  };
+  for (const ItemsOverExit& exit : exits) CheckItemsOverExit(kRoom, exit);
 }
 
 }  // namespace

@@ -18,6 +18,9 @@
 namespace kit::room400005test {
 namespace {
 
+// A point on the machine.
+constexpr Point kOnTheMachine = {266, 140};
+
 bool Playing(CScene& scene, uint32_t id) {
   const auto* sound = dynamic_cast<const CSoundObject*>(scene.FindObject(id));
   return sound != nullptr && sound->GetState() == SOUNDSTATE_PLAYING;
@@ -151,9 +154,9 @@ TEST_F(Room400005MachineTest, TheMachineTurnsItemsIntoOthers) {
     const uint32_t third = a ? kDoubleA3 : kDoubleB3;
     const Run run = Sequence(third, prop, [&] {
       if (c.machineOnItem) {
-        DropItem(kMachineRest, c.item);
+        DropItem(kMachineRest, c.item, kOnTheMachine);
       } else {
-        DropItem(c.item, kMachineRest);
+        DropItem(c.item, kMachineRest, kOnTheMachine);
       }
     });
     EXPECT_EQ(run.seen, (std::vector<uint32_t>{kDouble1, a ? kDoubleA2 : kDoubleB2, prop, third}));
@@ -196,7 +199,7 @@ TEST_F(Room400005MachineTest, TheMachineTurnsItemsIntoOthers) {
   for (uint32_t item : {0xA02E4u, 0xA02E6u}) {
     Enter({}, HeroPlace{{271, 220}, 180});
     Scene().AddItem(item);
-    DropItem(item, kMachineRest);
+    DropItem(item, kMachineRest, kOnTheMachine);
     Frames(40);
     EXPECT_FALSE(Shown(kDouble1));
     EXPECT_TRUE(Hero().visible);

@@ -10,6 +10,7 @@
 #include "platform/Random.h"
 #include "tests/rooms/ExitEdges.h"
 #include "tests/rooms/HeroAtRest.h"
+#include "tests/rooms/ItemsOverExit.h"
 #include "tests/rooms/Room400005Fixture.h"
 #include "tests/rooms/RoomTables.h"
 
@@ -433,6 +434,36 @@ TEST_F(Room400005ExitEdgesTest, TheTwoExits) {
                          .target = 0x400006,
                          .vars = {{kPassage400005Open, 1}},
                          .heroAt = Point{200, 210}});
+}
+
+// Items let go over the exits: only the drop on nothing to act on is a tap
+// there, which leaves after the walk where the way is open, and at the
+// closed passage makes the hero say that it is blocked.
+using Room400005ItemsOverExitTest = ItemsOverExitTest;
+TEST_F(Room400005ItemsOverExitTest, ItemsOverTheExits) {
+  const ItemsOverExit exits[] = {
+      {.name = "to 0x400003",
+       .at = {310, 225},
+       .tapTarget = 0x400003,
+       .item = 0xA0284,
+       .other = 0xA0286,
+       .heroAt = {200, 210}},
+      {.name = "the open passage",
+       .at = {20, 150},
+       .tapTarget = 0x400006,
+       .item = 0xA0284,
+       .other = 0xA0286,
+       .vars = {{kPassage400005Open, 1}},
+       .heroAt = {200, 210}},
+      {.name = "the closed passage",
+       .at = {20, 150},
+       .tapTarget = kRoom,
+       .item = 0xA0284,
+       .other = 0xA0286,
+       .heroAt = {200, 210},
+       .tapLine = "line 26024:0"},
+  };
+  for (const ItemsOverExit& exit : exits) CheckItemsOverExit(kRoom, exit);
 }
 
 }  // namespace

@@ -11,7 +11,8 @@
 #include "rooms/SharedVars.h"
 #include "rooms/StoryFlags.h"
 #include "rooms/last_chapter/Room400006Page.h"
-#include "tests/kit/RoomKit.h"
+#include "tests/rooms/HeldLine.h"
+#include "tests/rooms/SmallAreaTest.h"
 
 namespace kit::room400006test {
 
@@ -22,10 +23,10 @@ using Lines = std::vector<std::string>;
 
 constexpr uint32_t kRoom = 0x400006;
 
-class Room400006Test : public RoomKit {
+class Room400006Test : public HeldLineTest<SmallAreaTest> {
  protected:
   void SetUp() override {
-    RoomKit::SetUp();
+    HeldLineTest::SetUp();
     tracks.push_back({0xC0010, 0x2000010});
   }
   // Into the room from a fresh game with the variables, the hero placed
@@ -35,7 +36,6 @@ class Room400006Test : public RoomKit {
     Frame();
     journal.clear();
   }
-  bool Shown(uint32_t id) const { return Object(id).visible; }
   CTimer* Timer() { return dynamic_cast<CTimer*>(Scene().FindObject(kChatterTimer)); }
   // The chatter timer runs out at once: stopped and started for no time.
   void ExpireChatterTimer() {

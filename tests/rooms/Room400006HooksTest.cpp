@@ -13,42 +13,48 @@
 namespace kit::room400006test {
 namespace {
 
+using Seen = std::vector<ShownIds>;
+
+// The first character's lines, said while a conversation holds it: each
+// clip its hooks show or hide in its place.
 TEST_F(Room400006Test, TheFirstCharactersLines) {
   // 27003: the gesture clip, then 0x21B17 in its place; after it the hero
   // walks to (275, 194).
   Enter({}, HeroPlace{{200, 200}, 0});
-  Sprite(0x21B2B)->Show(1, 0);
-  Sprite(0x21B12)->Show(1, 0);
-  Hook(true, 27003, 0, 200);
-  EXPECT_TRUE(Shown(0x21B17));
-  for (uint32_t id : {0x21B16u, 0x21B2Bu, 0x21B12u}) EXPECT_FALSE(Shown(id)) << std::hex << id;
-  EXPECT_EQ(Clip(0x21B16)->GetFps(), 4);
-  EXPECT_EQ(Clip(0x21B16)->m_nRepeat, 1u);
-  Hook(false, 27003, 0, 300);
+  for (uint32_t id : {kListenFirst, kTalk12, kListenIdle}) Sprite(id)->Show(1, 0);
+  const LineStages gesture =
+      SayHeld({kFirst}, 27003, 0, 0, {kListenFirst, kTalk12, kGesture, kAfterGesture});
+  EXPECT_EQ(gesture.seen, (Seen{{kListenFirst, kTalk12}, {kGesture}, {kAfterGesture}}));
+  EXPECT_EQ(Clip(kGesture)->GetFps(), 4);
+  EXPECT_EQ(Clip(kGesture)->m_nRepeat, 1u);
   EXPECT_EQ(Hero().pos, (Point{274, 194}));
 
   // 27005: clip 0x21B1A in the place of the listen clip, which comes back.
-  Hook(true, 27005, 0, 200);
-  EXPECT_TRUE(Shown(0x21B27));
-  EXPECT_FALSE(Shown(0x21B1A));
-  EXPECT_EQ(Clip(0x21B1A)->GetFps(), 4);
-  EXPECT_EQ(Clip(0x21B1A)->m_nRepeat, 1u);
+  const LineStages turn = SayHeld({kFirst}, 27005, 0, 0, {kListenIdle, kTurningBack});
+  EXPECT_EQ(turn.seen, (Seen{{kListenIdle}, {kTurningBack}, {kListenIdle}}));
+  EXPECT_EQ(Clip(kTurningBack)->GetFps(), 4);
+  EXPECT_EQ(Clip(kTurningBack)->m_nRepeat, 1u);
 
-  // The texts next to 27013 make no picture.
-  for (uint32_t text : {27012u, 27014u}) {
-    Hook(true, text, 0, 60);
-    EXPECT_EQ(Var(kPictureIn), 0) << text;
-    EXPECT_FALSE(Shown(kPicture)) << text;
-  }
+  // The texts next to the hooked ones make nothing.
+  const uint32_t neighbours[] = {27002, 27004, 27006, 27012, 27015, 27030, 27032, 27074,
+                                 27076, 27080, 27082, 27084, 27086, 27093, 27095};
+  const uint32_t vars[] = {kPictureIn, kHeroHidden, kFirstGone, kMayLeave, StoryFlag13};
+  const uint32_t watched[] = {kPicture,  kGesture, kAfterGesture, kTurningBack, kMaking,
+                              kHiding,   kGoing,   kComingOut,    kWithHero,    kGiveStage1,
+                              kListen2C, kFirst,   kListenIdle,   kFaintClip};
+  ExpectHooksChangeNothing(neighbours, vars, watched);
 
   // 27013: the making of the picture; the arrival clip gives way to the
   // rest clip, the glow runs on.
   Sprite(kArrivalClip)->Show(1, 0);
   Sprite(kRestClip)->Show(0, 0);
-  Hook(true, 27013, 0, 1);
-  ASSERT_TRUE(RunUntil([&] { return Shown(kPicture); }, 300));
-  EXPECT_EQ(Object(0x21B18).frame, 5) << "the picture comes at the making clip's frame 5";
-  Frames(400);
+  int makingFrame = -1;
+  const LineStages making =
+      SayHeld({kFirst}, 27013, 0, 0, {kListenIdle, kGesture, kMaking, kListen2C}, [&] {
+        if (makingFrame < 0 && Shown(kPicture)) makingFrame = Object(kMaking).frame;
+      });
+  EXPECT_EQ(making.seen, (Seen{{kListenIdle}, {kGesture}, {kMaking}, {kListen2C}}));
+  EXPECT_EQ(makingFrame, 5) << "the picture comes at the making clip's frame 5";
   EXPECT_EQ(Var(kPictureIn), 1);
   for (uint32_t id : {kPicture, kRestClip, 0x21B39u, 0x21B2Cu})
     EXPECT_TRUE(Shown(id)) << std::hex << id;
@@ -73,7 +79,11 @@ TEST_F(Room400006Test, TheFirstCharactersLines) {
 // 27031 hides the hero; 27075 brings him out again and ends the chatter.
 TEST_F(Room400006Test, TheHeroHidesAndComesOut) {
   Enter({}, HeroPlace{{160, 174}, 90});
-  Hook(true, 27031, 0, 300);
+  for (uint32_t id : {kTalk13, kTalk12, kListen2C, kListenFirst}) Sprite(id)->Show(1, 0);
+  const LineStages hiding = SayHeld(
+      {kFirst}, 27031, 0, 0, {kIdlePose, kTalk13, kTalk12, kListen2C, kListenFirst, kHiding});
+  EXPECT_EQ(hiding.seen,
+            (Seen{{kIdlePose, kTalk13, kTalk12, kListen2C, kListenFirst}, {kHiding}, {}}));
   EXPECT_EQ(Var(kHeroHidden), 1);
   EXPECT_FALSE(Hero().visible);
   EXPECT_EQ(Journal("text"), Lines{"text- 27150"});
@@ -85,25 +95,29 @@ TEST_F(Room400006Test, TheHeroHidesAndComesOut) {
   const tables::Hotspot place[] = {{kHidingPlace, {80, 68}, 50, 51}};
   tables::ExpectHotspots(Scene(), place);
   EXPECT_EQ(Scene().FindObject(kHidingPlace)->GetLayer(), 10);
-  EXPECT_TRUE(Shown(0x21B29));
-  for (uint32_t id : {0x21B10u, kIdlePose, 0x21B13u, 0x21B12u, 0x21B2Cu, 0x21B2Bu})
-    EXPECT_FALSE(Shown(id)) << std::hex << id;
+  EXPECT_TRUE(Shown(kListen29));
   const tables::WalkPoint points[] = {{kPicture, {92, 159}, 0}, {0xE1A01, {92, 159}, 0}};
   tables::ExpectWalkPoints(Scene(), points);
   SetVar(kSecondPose, 1);
   Frame();
   ASSERT_TRUE(Timer()->IsRunning());
-  Hook(true, 27075, 0, 1);
-  ASSERT_TRUE(RunUntil([&] { return !Journal("sound 0xd0324").empty(); }, 300));
-  EXPECT_EQ(Object(0x21B1D).frame, 7) << "its sound at frame 7";
-  Frames(300);
+  EXPECT_TRUE(Shown(kPose));
+
+  // Out again, with both characters held; its sound with frame 7.
+  Sprite(kIdlePose)->Show(1, 0);
+  int soundFrame = -1;
+  const LineStages out =
+      SayHeld({kFirst, kSecond}, 27075, 0, 0, {kPose, kComingOut, kListen28, kIdlePose}, [&] {
+        if (soundFrame < 0 && !Journal("sound 0xd0324").empty())
+          soundFrame = Object(kComingOut).frame;
+      });
+  EXPECT_EQ(out.seen, (Seen{{kPose, kIdlePose}, {kComingOut, kIdlePose}, {kListen28}}));
+  EXPECT_EQ(soundFrame, 7) << "its sound at frame 7";
   EXPECT_EQ(Var(StoryFlag13), 1);
   EXPECT_FALSE(Timer()->IsRunning());
   EXPECT_TRUE(Hero().visible);
   EXPECT_EQ(Hero().pos, (Point{184, 162}));
-  EXPECT_TRUE(Shown(0x21B28));
-  for (uint32_t id : {0x21B1Du, kPose, kIdlePose}) EXPECT_FALSE(Shown(id)) << std::hex << id;
-  EXPECT_EQ(Clip(0x21B1D)->GetFps(), 4);
+  EXPECT_EQ(Clip(kComingOut)->GetFps(), 4);
   EXPECT_EQ(Journal("sound 0xd0324"), Lines{"sound 0xd0324"});
   // No chatter follows.
   journal.clear();
@@ -112,28 +126,26 @@ TEST_F(Room400006Test, TheHeroHidesAndComesOut) {
   EXPECT_TRUE(Journal("line ").empty());
 }
 
-// 27078 and 27079: the hero with the second character, forward and then
-// backward, item 0xA0302; a second 27078 plays backward too.
+// 27078 and 27079, the second character held: the hero with it, forward
+// and then backward, item 0xA0302; a second 27078 plays backward too.
 TEST_F(Room400006Test, TheExchangeWithTheSecondCharacter) {
   Enter({{kHeroHidden, 1}}, HeroPlace{{184, 162}, 0});
-  Sprite(0x21B33)->Show(1, 0);
-  Hook(true, 27078, 0, 300);
+  Sprite(kListen33)->Show(1, 0);
+  const LineStages joins = SayHeld({kSecond}, 27078, 0, 0, {kListen33, kWithHero, kWithHero34});
+  EXPECT_EQ(joins.seen, (Seen{{kListen33}, {kListen33, kWithHero}, {kListen33, kWithHero34}}));
   EXPECT_EQ(Hero().facing, 45);
   EXPECT_FALSE(Hero().visible);
-  EXPECT_TRUE(Shown(0x21B34));
-  EXPECT_FALSE(Shown(0x21B35));
-  EXPECT_EQ(Clip(0x21B35)->GetFps(), 4);
-  EXPECT_EQ(Clip(0x21B35)->m_nDirection, 0);
-  Hook(false, 27079, 0, 300);
+  EXPECT_EQ(Clip(kWithHero)->GetFps(), 4);
+  EXPECT_EQ(Clip(kWithHero)->m_nDirection, 0);
+  const LineStages back = SayHeld({kSecond}, 27079, 0, 0, {kListen33, kWithHero, kWithHero34});
+  EXPECT_EQ(back.seen, (Seen{{kListen33, kWithHero34}, {kWithHero, kWithHero34}, {kWithHero34}}));
   EXPECT_EQ(Items(), (std::vector<uint32_t>{0xA0302}));
   EXPECT_TRUE(Hero().visible);
   EXPECT_TRUE(HeroAtRestFacing(*Scene().GetHero(), 90));
-  EXPECT_FALSE(Shown(0x21B35));
-  EXPECT_FALSE(Shown(0x21B33));
-  EXPECT_EQ(Clip(0x21B35)->m_nDirection, 1);
-  EXPECT_EQ(Clip(0x21B35)->m_nRepeat, 1u);
-  Hook(true, 27078, 0, 300);
-  EXPECT_EQ(Clip(0x21B35)->m_nDirection, 1);
+  EXPECT_EQ(Clip(kWithHero)->m_nDirection, 1);
+  EXPECT_EQ(Clip(kWithHero)->m_nRepeat, 1u);
+  SayHeld({kSecond}, 27078, 0, 0, {});
+  EXPECT_EQ(Clip(kWithHero)->m_nDirection, 1);
 
   // 27077 and 27081 give the hero's idle its first variant.
   for (uint32_t text : {27077u, 27081u}) {
@@ -146,48 +158,52 @@ TEST_F(Room400006Test, TheExchangeWithTheSecondCharacter) {
   EXPECT_EQ(Scene().GetHero()->GetIdleVariant(), 2);
 }
 
-// 27083: the first character goes for good; 27085: item 0xA0301, and the
-// exit leads back to room 0x400005.
+// 27083: the first character, held, goes for good; 27085: item 0xA0301,
+// and the exit leads back to room 0x400005.
 TEST_F(Room400006Test, TheFirstCharacterGoesAndTheHeroMayLeave) {
-  Enter({{kHeroHidden, 1}, {kPictureIn, 1}}, HeroPlace{{200, 200}, 0});
-  Hook(true, 27031, 0, 300);
-  SetVar(kHeroHidden, 1);
-  for (uint32_t id : {0x21B26u, 0x21B28u}) Sprite(id)->Show(1, 1);
-  std::vector<int> framesSeen;
-  Hook(false, 27083, 0, 1);
+  Enter({{kPictureIn, 1}}, HeroPlace{{200, 200}, 0});
+  SayHeld({kFirst}, 27031, 0, 0, {});
+  for (uint32_t id : {kListen26, kListen28}) Sprite(id)->Show(1, 1);
+  int goingFrame = -1;
+  const LineStages goes =
+      SayHeld({kFirst}, 27083, 0, 0, {kFirst, kListen26, kListen28, kGoing}, [&] {
+        if (goingFrame < 0 && !Commands("0xd0328 play").empty()) goingFrame = Object(kGoing).frame;
+      });
+  EXPECT_EQ(goes.seen, (Seen{{kFirst, kListen26, kListen28}, {kFirst, kGoing}, {}}));
+  EXPECT_EQ(goingFrame, 6) << "the sound of its going with the clip's frame 6";
   EXPECT_FALSE(Scene().IsInteractive(kHidingPlace));
   for (uint32_t id : {kPicture, 0xE1A01u, 0xE1A02u})
     EXPECT_TRUE(Scene().IsInteractive(id)) << "the rest stays tappable " << std::hex << id;
-  // The sound of its going with the clip's frame 6.
-  ASSERT_TRUE(RunUntil([&] { return !Commands("0xd0328 play").empty(); }, 400));
-  EXPECT_EQ(Object(0x21B36).frame, 6);
-  EXPECT_TRUE(RunUntil(
-      [&] { return !Scene().GetRoomManager()->GetCurrentRoom()->IsHookThreadDetached(); }, 400));
   EXPECT_EQ(Var(Var400001Phase2), 1);
   EXPECT_EQ(Var(kFirstGone), 1);
   EXPECT_EQ(Var(kHeroHidden), 0);
   EXPECT_EQ(Journal("text"), (Lines{"text- 27150", "text- 27151"}));
   EXPECT_FALSE(Shown(kFirst));
   EXPECT_TRUE(Shown(kFirstPlace));
-  for (uint32_t id : {0x21B26u, 0x21B28u, 0x21B36u}) EXPECT_FALSE(Shown(id)) << std::hex << id;
-  EXPECT_EQ(Clip(0x21B36)->GetFps(), 7);
+  EXPECT_EQ(Clip(kGoing)->GetFps(), 7);
   EXPECT_EQ(Clip(kFirstPlace)->m_nRepeat, 1u);
   EXPECT_EQ(Journal("sound 0xd0328"), Lines{"sound 0xd0328"});
   EXPECT_EQ(Journal("sound 0xd0325"), Lines{"sound 0xd0325"});
 
-  Hook(true, 27085, 0, 1);
-  ASSERT_TRUE(RunUntil([&] { return !Shown(kPicture); }, 300));
-  EXPECT_EQ(Object(0x21B0F).frame, 1) << "the picture goes as the last stage begins";
-  Frames(400);
+  // 27085 said by the hero: the picture goes as the last stage begins.
+  int stageFrame = -1;
+  const LineStages given =
+      SayHeld({}, 27085, 0, 0, {kGiveStage1, kGiveStage2, kGiveStage3, kPicture}, [&] {
+        if (stageFrame < 0 && !Shown(kPicture)) stageFrame = Object(kGiveStage3).frame;
+      });
+  EXPECT_EQ(given.seen, (Seen{{kPicture},
+                              {kGiveStage1, kPicture},
+                              {kGiveStage2, kPicture},
+                              {kGiveStage3, kPicture},
+                              {kGiveStage3},
+                              {}}));
+  EXPECT_EQ(stageFrame, 1) << "the picture goes as the last stage begins";
   EXPECT_EQ(Items(), (std::vector<uint32_t>{0xA0301}));
   EXPECT_EQ(Var(kMayLeave), 1);
   EXPECT_EQ(Var(kPictureIn), 0);
-  EXPECT_FALSE(Shown(kPicture));
   EXPECT_TRUE(Hero().visible);
-  for (uint32_t id : {0x21B0Du, 0x21B0Eu, 0x21B0Fu}) {
-    EXPECT_FALSE(Shown(id)) << std::hex << id;
+  for (uint32_t id : {0x21B0Du, 0x21B0Eu, 0x21B0Fu})
     EXPECT_EQ(Clip(id)->GetFps(), 3) << std::hex << id;
-  }
   EXPECT_EQ(Clip(0x21B0E)->m_nRepeat, 4u);
   EXPECT_EQ(Clip(0x21B0D)->m_nRepeat, 1u);
   DoubleTap(310, 190);
@@ -198,7 +214,7 @@ TEST_F(Room400006Test, TheFirstCharacterGoesAndTheHeroMayLeave) {
 // 27094: the hero turns to the player and the interlude cutscene plays.
 TEST_F(Room400006Test, TheInterlude) {
   Enter({}, HeroPlace{{200, 200}, 270});
-  Hook(false, 27094, 0, 60);
+  SayHooked(27094, 0);
   EXPECT_EQ(Journal("cutscene"), Lines{"cutscene 0x400008"});
   EXPECT_TRUE(HeroAtRestFacing(*Scene().GetHero(), 0));
 }

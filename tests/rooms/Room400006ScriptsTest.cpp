@@ -220,7 +220,7 @@ TEST_F(Room400006Test, TheChatterCounterOutlivesLoadsAndStartsOverOnlyAtTheEnd) 
        [&] {
          SetVar(kHeroHidden, 0);
          Timer()->Stop();
-         Hook(true, 27031, 0, 200);
+         SayHeld({kFirst}, 27031, 0, 0, {});
          SetVar(kSecondPose, 1);
        },
        {"line 27102:0"}},

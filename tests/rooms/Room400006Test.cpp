@@ -5,6 +5,7 @@
 #include "objects/WalkMap.h"
 #include "tests/rooms/ExitEdges.h"
 #include "tests/rooms/HeroAtRest.h"
+#include "tests/rooms/ItemsOverExit.h"
 #include "tests/rooms/Room400006Fixture.h"
 #include "tests/rooms/RoomTables.h"
 
@@ -364,6 +365,12 @@ TEST_F(Room400006Test, TheExitRefusesUntilTheHeroHoldsTheItem) {
        {{Input::kTap, 301, 190}, Wait(60)},
        kRoom,
        {}},
+      {"no item, outside the rectangle: no refusal",
+       {},
+       {250, 200},
+       {{Input::kTap, 301, 190}, Wait(60)},
+       kRoom,
+       {}},
   };
   for (const Case& c : cases) {
     RunScenario({.name = c.name,
@@ -409,6 +416,30 @@ TEST_F(Room400006ExitEdgesTest, TheExitToRoom400005) {
                          .target = 0x400005,
                          .vars = {{kMayLeave, 1}},
                          .heroAt = Point{250, 200}});
+}
+
+// Items let go over the exit: only the drop on nothing to act on is a tap
+// there, which leaves after the walk once the hero may leave, and is
+// refused before.
+using Room400006ItemsOverExitTest = ItemsOverExitTest;
+TEST_F(Room400006ItemsOverExitTest, ItemsOverTheExit) {
+  const ItemsOverExit exits[] = {
+      {.name = "he may leave",
+       .at = {310, 190},
+       .tapTarget = 0x400005,
+       .item = 0xA0301,
+       .other = 0xA0302,
+       .vars = {{kMayLeave, 1}},
+       .heroAt = {250, 200}},
+      {.name = "refused",
+       .at = {310, 190},
+       .tapTarget = kRoom,
+       .item = 0xA0301,
+       .other = 0xA0302,
+       .heroAt = {250, 200},
+       .tapLine = "line 27155:0"},
+  };
+  for (const ItemsOverExit& exit : exits) CheckItemsOverExit(kRoom, exit);
 }
 
 }  // namespace
