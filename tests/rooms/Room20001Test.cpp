@@ -256,6 +256,13 @@ TEST_F(Room20001Test, TheExitsLeadToTheNeighbours) {
                      .vars = c.vars,
                      .inputs = {{Input::kTap, c.tap.x, c.tap.y}, Wait(300)}},
                     c.target);
+    // An item dropped there on nothing the player can act on is a tap.
+    RunRoomScenario({.name = c.name,
+                     .room = kRoom,
+                     .vars = c.vars,
+                     .items = {0xA0081},
+                     .inputs = {DropAt(0xA0081, c.tap), Wait(300)}},
+                    c.target);
     RunRoomScenario({.name = c.name,
                      .room = kRoom,
                      .vars = c.vars,
@@ -278,15 +285,14 @@ TEST_F(Room20001Test, ExitsThatAreClosedOrInterruptedKeepTheHeroHere) {
        .room = kRoom,
        .vars = {{0xB0007, 1}},
        .inputs = {{Input::kTap, 340, 120}, Wait(2), {Input::kTap, 200, 210}, Wait(200)}},
-      {.name = "an item over the exit",
+      {.name = "an item dragged over the exit",
        .room = kRoom,
        .vars = {{0xB0007, 1}},
-       .inputs = {{Input::kFrames, 1}}},
+       .items = {0xA0081},
+       .inputs = {ItemAt(EVT_ITEM_HOVER, 0xA0081, {140, 120}),
+                  ItemAt(EVT_ITEM_PICK, 0xA0081, {140, 120}), Wait(300)}},
   };
   for (const Scenario& scenario : scenarios) RunRoomScenario(scenario, kRoom);
-  Frame(EVT_ITEM_USE, 0xA0081, 0, 140, 120);
-  Frames(2);
-  EXPECT_EQ(CurrentRoom(), kRoom);
 }
 
 TEST_F(Room20001Test, AHeroInsideTheEdgeExitsLeavesWithoutAWalk) {

@@ -353,6 +353,8 @@ TEST_F(Room20005HooksTest, TheHooksStageTheLines) {
     for (uint32_t group : c.held) Lock(group, true);
     SayHooked(c.text, c.line, c.speaker);
     everyFrame = nullptr;
+    // The conversation is over.
+    for (uint32_t group : c.held) Lock(group, false);
     // The cutscene the lines ask for comes at the next event after the talk.
     if (c.room != kRoom) Frames(100);
     EXPECT_EQ(CurrentRoom(), c.room);
