@@ -339,6 +339,8 @@ TEST_F(Room20005HooksTest, TheHooksStageTheLines) {
     const std::string said = "line " + std::to_string(c.text) + ":" + std::to_string(c.line);
     std::map<uint32_t, int> asSaid;
     std::optional<int> facingAsSaid;
+    // The hero's facing once the hook after the line is done.
+    std::optional<int> facingWhenDone;
     std::vector<uint32_t> seen;
     everyFrame = [&] {
       for (uint32_t id : c.shownOnTheWay) {
@@ -346,9 +348,14 @@ TEST_F(Room20005HooksTest, TheHooksStageTheLines) {
           seen.push_back(id);
         }
       }
-      if (facingAsSaid || Journal(said).empty()) return;
-      facingAsSaid = Hero().facing;
-      for (const auto& [id, visible] : c.visible) asSaid[id] = Object(id).visibleFlag;
+      if (Journal(said).empty()) return;
+      if (!facingAsSaid) {
+        facingAsSaid = Hero().facing;
+        for (const auto& [id, visible] : c.visible) asSaid[id] = Object(id).visibleFlag;
+      }
+      // The talk may go on to a line after it, with hooks of its own.
+      const Lines lines = Journal("line ");
+      if (!facingWhenDone && lines.back() != said) facingWhenDone = Hero().facing;
     };
     for (uint32_t group : c.held) Lock(group, true);
     SayHooked(c.text, c.line, c.speaker);
@@ -369,7 +376,8 @@ TEST_F(Room20005HooksTest, TheHooksStageTheLines) {
     for (uint32_t id : c.shownOnTheWay) {
       EXPECT_NE(std::ranges::find(seen, id), seen.end()) << std::hex << "never shown: 0x" << id;
     }
-    if (c.facing) EXPECT_EQ(c.before ? facingAsSaid : Hero().facing, *c.facing);
+    if (!facingWhenDone) facingWhenDone = Hero().facing;
+    if (c.facing) EXPECT_EQ(c.before ? facingAsSaid : facingWhenDone, *c.facing);
     if (c.heroPos) EXPECT_EQ(Hero().pos, *c.heroPos);
     if (c.aim) EXPECT_EQ(hero->m_ptTarget, *c.aim);
     const Lines sounds = Journal("sound");
