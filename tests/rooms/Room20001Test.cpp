@@ -45,6 +45,24 @@ class Room20001Test : public RoomKit {
   }
 };
 
+// Every clip and picture Enter hides, as the room's first start leaves them
+// with no story behind it (the tool picture 0x10587, which Start shows
+// then, aside).
+TEST_F(Room20001Test, EnterHidesTheClipsTheRoomDoesNotStartWith) {
+  constexpr uint32_t kHidden[] = {
+      0x20603, 0x20604, 0x20605, 0x20606, 0x2060F, 0x20610, 0x20611, 0x20612, 0x20614,
+      0x2061C, 0x20622, 0x20623, 0x20624, 0x20625, 0x20626, 0x20627, 0x20628, 0x20629,
+      0x2062B, 0x2062C, 0x2062D, 0x20630, 0x20631, 0x20632, 0x20633, 0x20634, 0x20635,
+      0x20644, 0x2064E, 0x20652, 0x2064F, 0x20650, 0x20651, 0x2063B, 0x2063C, 0x2063D,
+      0x20640, 0x20653, 0x20654, 0x20655, 0x20607, 0x2060E, 0x2061B, 0x2061D, 0x2061E,
+      0x2061F, 0x20636, 0x20637, 0x20638, 0x20639, 0x2063A, 0x20641, 0x20642, 0x20643,
+      0x20646, 0x20649, 0x2064C, 0x2064D, 0x20656, 0x20657, 0x20658, 0x20608, 0x20647,
+      0x2064B, 0x20648, 0x10581, 0x10582, 0x10584, 0x10588, 0x10589, 0x1058A};
+  Scenario row = {.name = "first start", .room = kRoom};
+  for (uint32_t id : kHidden) row.expectObjects.push_back({.id = id, .visible = false});
+  RunRoomScenario(row);
+}
+
 TEST_F(Room20001Test, StartPlacesTheHeroByTheRoomItCameFrom) {
   const struct {
     const char* name;
@@ -256,6 +274,13 @@ TEST_F(Room20001Test, TheExitsLeadToTheNeighbours) {
                      .vars = c.vars,
                      .inputs = {{Input::kTap, c.tap.x, c.tap.y}, Wait(300)}},
                     c.target);
+    // An item dropped there on nothing the player can act on is a tap.
+    RunRoomScenario({.name = c.name,
+                     .room = kRoom,
+                     .vars = c.vars,
+                     .items = {0xA0081},
+                     .inputs = {DropAt(0xA0081, c.tap), Wait(300)}},
+                    c.target);
     RunRoomScenario({.name = c.name,
                      .room = kRoom,
                      .vars = c.vars,
@@ -278,15 +303,14 @@ TEST_F(Room20001Test, ExitsThatAreClosedOrInterruptedKeepTheHeroHere) {
        .room = kRoom,
        .vars = {{0xB0007, 1}},
        .inputs = {{Input::kTap, 340, 120}, Wait(2), {Input::kTap, 200, 210}, Wait(200)}},
-      {.name = "an item over the exit",
+      {.name = "an item dragged over the exit",
        .room = kRoom,
        .vars = {{0xB0007, 1}},
-       .inputs = {{Input::kFrames, 1}}},
+       .items = {0xA0081},
+       .inputs = {ItemAt(EVT_ITEM_HOVER, 0xA0081, {140, 120}),
+                  ItemAt(EVT_ITEM_PICK, 0xA0081, {140, 120}), Wait(300)}},
   };
   for (const Scenario& scenario : scenarios) RunRoomScenario(scenario, kRoom);
-  Frame(EVT_ITEM_USE, 0xA0081, 0, 140, 120);
-  Frames(2);
-  EXPECT_EQ(CurrentRoom(), kRoom);
 }
 
 TEST_F(Room20001Test, AHeroInsideTheEdgeExitsLeavesWithoutAWalk) {

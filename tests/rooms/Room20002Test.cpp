@@ -117,6 +117,20 @@ TEST_F(Room20002Test, TheDoorIsTheExitWhileItStandsOpen) {
         .vars = {{kDoor20001Open, 1}, {kCameFrom20001, 1}},
         .inputs = {{Input::kTap, 200, 120}, Wait(1), {Input::kTap, 100, 220}, Wait(200)}},
        kRoom},
+      // An item dropped in the doorway on nothing the player can act on is
+      // a tap there.
+      {{.name = "an item dropped in the open doorway",
+        .room = kRoom,
+        .vars = {{kDoor20001Open, 1}, {kCameFrom20001, 1}},
+        .items = {0xA00A1},
+        .inputs = {DropAt(0xA00A1, {200, 120}), Wait(300)}},
+       0x20001},
+      {{.name = "an item dropped in the shut doorway",
+        .room = kRoom,
+        .vars = {{kCameFrom20001, 1}},
+        .items = {0xA00A1},
+        .inputs = {DropAt(0xA00A1, {200, 120}), Wait(300)}},
+       kRoom},
   };
   for (const auto& [scenario, room] : scenarios) RunRoomScenario(scenario, room);
   Enter({{kDoor20001Open, 1}});
@@ -124,9 +138,8 @@ TEST_F(Room20002Test, TheDoorIsTheExitWhileItStandsOpen) {
   EXPECT_EQ(CursorShape(), 3);
   Frame(EVT_ITEM_HOVER, 0, 0, 200, 120);
   EXPECT_NE(CursorShape(), 3);
-  Frame(EVT_ITEM_USE, 0xA00A1, 0, 200, 120);
-  Frame();
-  EXPECT_EQ(CurrentRoom(), kRoom) << "an item over the exit";
+  Frames(300);
+  EXPECT_EQ(CurrentRoom(), kRoom) << "an item dragged over the exit";
   Enter();
   Move(200, 120);
   EXPECT_NE(CursorShape(), 3) << "door shut";

@@ -4,6 +4,7 @@
 // shade's sequences play, the third item is handed over, the music pauses
 // and resumes and the departure to room 0x20005 is armed.
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <tuple>
 #include <utility>
@@ -56,7 +57,15 @@ struct HookCase {
   bool heroVisible = true;
   // Where the hero's gesture is aimed.
   std::optional<Point> aim = {};
+  // The characters the conversation holds, the line said through the talk
+  // controller (the hook posted alone when none).
+  std::vector<uint32_t> held = {};
 };
+
+// The room's characters in a conversation they all spoke in, and one the
+// shade keeps out of.
+const std::vector<uint32_t> kAllHeld = {kSitter, kShade, ::room20003::kStandIn};
+const std::vector<uint32_t> kShadeFree = {kSitter, ::room20003::kStandIn};
 
 TEST_F(Room20003HooksTest, TheHooksBeforeALine) {
   const HookCase cases[] = {
@@ -275,6 +284,7 @@ TEST_F(Room20003HooksTest, TheHooksAfterALine) {
       {.name = "8373: the third item",
        .before = false,
        .text = 8373,
+       .held = kShadeFree,
        .visible = {{0x105C3, false}, {kShadeListen, true}},
        .items = {0xA00C3},
        .wantedFacing = 135,
@@ -282,6 +292,7 @@ TEST_F(Room20003HooksTest, TheHooksAfterALine) {
       {.name = "8332: the shade talks",
        .before = false,
        .text = 8332,
+       .held = kAllHeld,
        // The pass is its own clip's: the gift's clip beside it stays.
        .visible =
            {{kShade, false}, {0x2081D, true}, {0x20801, false}, {0x2080E, false}, {0x20802, true}},
@@ -289,18 +300,22 @@ TEST_F(Room20003HooksTest, TheHooksAfterALine) {
       {.name = "8336: the shade talks",
        .before = false,
        .text = 8336,
+       .held = kAllHeld,
        .visible = {{0x2081D, true}, {0x20801, false}}},
       {.name = "8340: the shade talks",
        .before = false,
        .text = 8340,
+       .held = kAllHeld,
        .visible = {{0x2081D, true}, {0x20801, false}}},
       {.name = "8344: the shade talks",
        .before = false,
        .text = 8344,
+       .held = kAllHeld,
        .visible = {{0x2081D, true}, {0x20801, false}}},
       {.name = "8334: the shade rests",
        .before = false,
        .text = 8334,
+       .held = kAllHeld,
        .visible = {{0x20823, true},
                    {0x2081D, false},
                    {0x20814, false},
@@ -310,22 +325,27 @@ TEST_F(Room20003HooksTest, TheHooksAfterALine) {
       {.name = "8338: the shade rests",
        .before = false,
        .text = 8338,
+       .held = kAllHeld,
        .visible = {{0x20823, true}, {0x20801, false}}},
       {.name = "8342: the shade rests",
        .before = false,
        .text = 8342,
+       .held = kAllHeld,
        .visible = {{0x20823, true}, {0x20801, false}}},
       {.name = "8346: the shade rests",
        .before = false,
        .text = 8346,
+       .held = kAllHeld,
        .visible = {{0x20823, true}, {0x20801, false}}},
       {.name = "8350: the shade rests",
        .before = false,
        .text = 8350,
+       .held = kAllHeld,
        .visible = {{0x20823, true}, {0x20801, false}}},
       {.name = "8356: the shade rests",
        .before = false,
        .text = 8356,
+       .held = kAllHeld,
        .visible = {{0x20823, true}, {0x20801, false}}},
       {.name = "8348: the shade turns",
        .before = false,
@@ -334,51 +354,66 @@ TEST_F(Room20003HooksTest, TheHooksAfterALine) {
       {.name = "8352: the shade turns the other way",
        .before = false,
        .text = 8352,
+       .held = kAllHeld,
        .visible = {{0x20813, true}, {0x20814, false}}},
       {.name = "8354: the shade talks at once",
        .before = false,
        .text = 8354,
+       .held = kAllHeld,
        .visible = {{kShade, false}, {0x2081D, true}, {0x20801, false}},
        .journal = {"sound 0xd00c2", "sound 0xd00c7"}},
       {.name = "8362: the shade lifts",
        .before = false,
        .text = 8362,
+       .held = kAllHeld,
        .visible = {{0x20823, true}, {0x20804, false}, {0x20815, false}},
        .journal = {"sound 0xd00c5", "sound 0xd00c4"}},
       {.name = "8364: the shade lifts",
        .before = false,
        .text = 8364,
+       .held = kAllHeld,
        .visible = {{0x20823, true}, {0x20804, false}}},
       {.name = "8366: the shade lifts",
        .before = false,
        .text = 8366,
+       .held = kAllHeld,
        .visible = {{0x20823, true}, {0x20804, false}}},
       {.name = "8368: the shade lifts",
        .before = false,
        .text = 8368,
+       .held = kAllHeld,
        .visible = {{0x20823, true}, {0x20804, false}}},
       {.name = "8360: the shade climbs",
        .before = false,
        .text = 8360,
+       .held = kAllHeld,
        .visible = {{0x20823, true}, {0x20815, false}, {0x2081C, false}, {0x20819, false}},
        .journal = {"sound 0xd00c5", "sound 0xd00c4"}},
       {.name = "8370: the shade brings the picture",
        .before = false,
        .text = 8370,
+       .held = kAllHeld,
        .visible = {{0x105C3, true}, {0x20840, true}, {0x2081A, false}, {0x20815, false}},
        .journal = {"sound 0xd00c5", "sound 0xd00c4"}},
-      {.name = "8217: the way north", .before = false, .text = 8217, .expectVars = {{0x15000D, 1}}},
+      {.name = "8217: the way north",
+       .before = false,
+       .text = 8217,
+       .held = kAllHeld,
+       .expectVars = {{0x15000D, 1}}},
       {.name = "8361 has no hook",
        .before = false,
        .text = 8361,
+       .held = kAllHeld,
        .visible = {{kShade, true}, {0x20819, false}, {0x20815, false}}},
       {.name = "8371 has no hook",
        .before = false,
        .text = 8371,
+       .held = kAllHeld,
        .visible = {{0x105C3, false}, {kShade, true}, {0x2081A, false}}},
       {.name = "8332 is no before-line hook",
        .before = true,
        .text = 8332,
+       .held = kAllHeld,
        .visible = {{kShade, true}, {0x2081D, false}}},
   };
   for (const HookCase& c : cases) {
@@ -386,9 +421,27 @@ TEST_F(Room20003HooksTest, TheHooksAfterALine) {
     Enter();
     HeroActor().m_nWantedFacing = 270;
     if (c.text == 8373) Sprite(0x105C3)->Show(1, 0);
-    Hook(c.before, c.text, c.line, 400);
+    // The hook before the line has run once the line plays: a case about it
+    // reads the objects then.
+    const std::string said = "line " + std::to_string(c.text) + ":" + std::to_string(c.line);
+    std::map<uint32_t, int> asSaid;
+    everyFrame = [&] {
+      if (!asSaid.empty() || Journal(said).empty()) return;
+      for (const auto& [id, visible] : c.visible) asSaid[id] = Object(id).visibleFlag;
+    };
+    if (c.held.empty()) {
+      Hook(c.before, c.text, c.line, 400);
+    } else {
+      for (uint32_t group : c.held) Lock(group, true);
+      SayHooked(c.text, c.line);
+      for (uint32_t group : c.held) Lock(group, false);
+    }
+    everyFrame = nullptr;
     for (const auto& [id, value] : c.expectVars) EXPECT_EQ(Var(id), value) << std::hex << id;
-    for (const auto& [id, visible] : c.visible) EXPECT_EQ(Visible(id), visible) << std::hex << id;
+    for (const auto& [id, visible] : c.visible) {
+      const int flag = c.before ? asSaid[id] : Object(id).visibleFlag;
+      EXPECT_EQ(flag, visible ? 1 : 0) << std::hex << id;
+    }
     EXPECT_EQ(Items(), c.items);
     if (!c.journal.empty()) {
       EXPECT_EQ(Journal("sound"), c.journal);

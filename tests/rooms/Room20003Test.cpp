@@ -537,14 +537,37 @@ TEST_F(Room20003Test, TheExitsFollowTheStory) {
         .vars = {{StoryFlag05, 1}, {kRoom20005LineCutscene, 1}},
         .inputs = {{Input::kDoubleTap, 270, 80}, Wait(2)}},
        kRoom},
+      // An item dropped on an exit, on nothing the player can act on, is a
+      // tap there.
+      {{.name = "A: an item dropped there",
+        .room = kRoom,
+        .vars = {{kCameFrom20001, 1}},
+        .items = {0xA00C1},
+        .hero = HeroPlace{{150, 210}, 90},
+        .inputs = {DropAt(0xA00C1, {310, 150}), Wait(300)}},
+       0x20001},
+      {{.name = "A closed: an item dropped there",
+        .room = kRoom,
+        .vars = {{StoryFlag05, 1}},
+        .items = {0xA00C1},
+        .hero = HeroPlace{{150, 210}, 90},
+        .inputs = {DropAt(0xA00C1, {310, 150}), Wait(300)}},
+       kRoom},
+      {{.name = "B: an item dropped there",
+        .room = kRoom,
+        .vars = {{StoryFlag05, 1}, {kRoom20005LineCutscene, 1}},
+        .items = {0xA00C1},
+        .hero = HeroPlace{{150, 210}, 90},
+        .inputs = {DropAt(0xA00C1, {270, 150}), Wait(300)}},
+       0x20005},
   };
   for (const auto& [scenario, room] : scenarios) RunRoomScenario(scenario, room);
   // Items dragged over an exit take none.
   Enter();
-  for (int32_t type : {EVT_ITEM_HOVER2, EVT_ITEM_HOVER, EVT_ITEM_PICK, EVT_ITEM_USE}) {
+  for (int32_t type : {EVT_ITEM_HOVER2, EVT_ITEM_HOVER, EVT_ITEM_PICK}) {
     Frame(type, 0xA00C1, 0, 310, 150);
   }
-  Frames(2);
+  Frames(300);
   EXPECT_EQ(CurrentRoom(), kRoom);
 }
 

@@ -4,6 +4,7 @@
 // character's sequences, the gathering of the five pictures and the third
 // character's leaving.
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <set>
 
@@ -46,11 +47,25 @@ class Room20004HooksTest : public RoomKit {
   bool Visible(uint32_t id) const { return Object(id).visible; }
 };
 
+// The characters of the room, held by a conversation they all spoke in;
+// the second character is not in the conversations that send it away or
+// bring it back.
+const std::vector<uint32_t> kAllHeld = {
+    ::room20004::kFirst,   kSecond, kThird, ::room20004::kFourth, ::room20004::kFifth,
+    ::room20004::kSequence};
+const std::vector<uint32_t> kAllButSecond = {::room20004::kFirst, kThird, ::room20004::kFourth,
+                                             ::room20004::kFifth, ::room20004::kSequence};
+
+// A case with characters held says its line through the talk controller:
+// the hook before it has run once the line plays (its `visible` column is
+// read then), the hook after it once the talk is done. The others post
+// their hook alone, for the talk it leads into.
 struct HookCase {
   const char* name;
   bool before;
   uint32_t text;
   int line = 0;
+  std::vector<uint32_t> held = {};
   VarValues vars = {};
   std::vector<uint32_t> items = {};
   VarValues expectVars = {};
@@ -126,12 +141,14 @@ TEST_F(Room20004HooksTest, TheHooksStageTheLines) {
       {.name = "9093: the picture",
        .before = true,
        .text = 9093,
+       .held = kAllHeld,
        .expectVars = {{0x90003, 1}},
        .visible = {{0x105E3, false}},
        .expectItems = std::vector<uint32_t>{0xA00E4}},
       {.name = "9136: away",
        .before = true,
        .text = 9136,
+       .held = kAllButSecond,
        .expectVars = {{kSecondAway, 1}},
        .visible = {{kSecond, false}, {0x105E2, false}}},
       {.name = "9138, line 2: back all the same",
@@ -144,12 +161,14 @@ TEST_F(Room20004HooksTest, TheHooksStageTheLines) {
       {.name = "9138: back",
        .before = true,
        .text = 9138,
+       .held = kAllButSecond,
        .vars = {{kSecondAway, 1}},
        .expectVars = {{kSecondAway, 0}},
        .visible = {{0x20908, true}}},
       {.name = "9329: an item for another, with news",
        .before = true,
        .text = 9329,
+       .held = kAllButSecond,
        .items = {0xA00E3},
        .expectVars = {{kSecondAway, 1}, {0xD0000015, 0}, {0xD000000C, 1}},
        .visible = {{kSecond, false}, {0x105E2, true}},
@@ -172,14 +191,16 @@ TEST_F(Room20004HooksTest, TheHooksStageTheLines) {
       {.name = "9273: the gathering",
        .before = false,
        .text = 9273,
+       .held = kAllHeld,
        .expectVars = {{0x90012, 1}, {0x9001A, 0}},
        .visible = {{0x20938, false}, {0x20949, false}, {0x105E4, false}},
        .expectItems = std::vector<uint32_t>{0xA00E1},
        .facing = 0,
-       .lines = Lines{"line 9290:0"}},
+       .lines = Lines{"line 9273:0", "line 9290:0"}},
       {.name = "9327: the third character leaves",
        .before = false,
        .text = 9327,
+       .held = kAllHeld,
        .visible = {{kThird, false}, {0x20918, false}}},
   };
   for (const HookCase& c : cases) {
@@ -192,7 +213,21 @@ TEST_F(Room20004HooksTest, TheHooksStageTheLines) {
     hero->SetAction(ACTOR_DO_TURN);
     Frames(10);
     journal.clear();
-    Hook(c.before, c.text, c.line, 400);
+    std::map<uint32_t, int> asSaid;
+    if (c.held.empty()) {
+      Hook(c.before, c.text, c.line, 400);
+    } else {
+      const std::string said = "line " + std::to_string(c.text) + ":" + std::to_string(c.line);
+      everyFrame = [&] {
+        if (!asSaid.empty() || Journal(said).empty()) return;
+        for (const auto& [id, visible] : c.visible) asSaid[id] = Object(id).visibleFlag;
+      };
+      for (uint32_t group : c.held) Lock(group, true);
+      SayHooked(c.text, c.line);
+      everyFrame = nullptr;
+      // The conversation is over.
+      for (uint32_t group : c.held) Lock(group, false);
+    }
     if (c.choices) {
       const auto* talker = dynamic_cast<const CTalker*>(Scene().GetMainTalker());
       ASSERT_NE(talker, nullptr);
@@ -207,7 +242,8 @@ TEST_F(Room20004HooksTest, TheHooksStageTheLines) {
     }
     if (c.room != kRoom) continue;
     for (const auto& [id, visible] : c.visible) {
-      EXPECT_EQ(Visible(id), visible) << std::hex << "object 0x" << id;
+      const int flag = c.before && !c.held.empty() ? asSaid[id] : Object(id).visibleFlag;
+      EXPECT_EQ(flag, visible ? 1 : 0) << std::hex << "object 0x" << id;
     }
     if (c.expectItems) {
       EXPECT_EQ(Items(), *c.expectItems);

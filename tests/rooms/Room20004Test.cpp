@@ -637,13 +637,39 @@ TEST_F(Room20004Test, TheExitsLeadToTheThreeNeighbours) {
         .vars = with({{kCameFrom20006, 1}}),
         .inputs = {{Input::kTap, 150, 150}, Wait(2), {Input::kTap, 120, 180}, Wait(300)}},
        kRoom},
+      // An item dropped on an exit, on nothing the player can act on, is a
+      // tap there.
+      {{.name = "up: an item dropped there",
+        .room = kRoom,
+        .vars = with({{kCameFrom20006, 1}}),
+        .items = {0xA00E1},
+        .inputs = {DropAt(0xA00E1, {150, 150}), Wait(300)}},
+       0x20001},
+      {{.name = "down left: an item dropped there",
+        .room = kRoom,
+        .vars = with({{kCameFrom20001, 1}}),
+        .items = {0xA00E1},
+        .inputs = {DropAt(0xA00E1, {60, 232}), Wait(300)}},
+       0x20006},
+      {{.name = "the open door: an item dropped there",
+        .room = kRoom,
+        .vars = with({{kDoor20004Open, 1}, {kCameFrom20001, 1}}),
+        .items = {0xA00E1},
+        .inputs = {DropAt(0xA00E1, {285, 210}), Wait(300)}},
+       0x20005},
+      {{.name = "the shut door: an item dropped there",
+        .room = kRoom,
+        .vars = with({{kCameFrom20001, 1}}),
+        .items = {0xA00E1},
+        .inputs = {DropAt(0xA00E1, {285, 210}), Wait(300)}},
+       kRoom},
   };
   for (const auto& [scenario, room] : scenarios) RunRoomScenario(scenario, room);
   Enter({{kDoor20004Open, 1}});
-  Frame(EVT_ITEM_USE, 0xA00E1, 0, 285, 210);
   Frame(EVT_ITEM_HOVER, 0xA00E1, 0, 150, 150);
-  Frame();
-  EXPECT_EQ(CurrentRoom(), kRoom) << "items over the exits";
+  Frame(EVT_ITEM_PICK, 0xA00E1, 0, 285, 210);
+  Frames(300);
+  EXPECT_EQ(CurrentRoom(), kRoom) << "items dragged over the exits";
 }
 
 TEST_F(Room20004Test, TheExitCursorsShowOverTheirRectangles) {

@@ -3,6 +3,7 @@
 // texts switched off, the news and story flags and the cutscene the last
 // lines ask for.
 #include <algorithm>
+#include <map>
 #include <optional>
 
 #include "objects/Actor.h"
@@ -20,6 +21,8 @@ namespace kit::room20005hooks {
 namespace {
 
 constexpr uint32_t kRoom = 0x20005;
+using ::room20005::kFirst;
+using ::room20005::kPostureA;
 using ::room20005::kSecond;
 
 using Lines = std::vector<std::string>;
@@ -33,17 +36,30 @@ class Room20005HooksTest : public RoomKit {
   bool Visible(uint32_t id) const { return Object(id).visible; }
 };
 
+// The first character's speaking clip.
+constexpr uint32_t kFirstSpeaker = 0x20A28;
+
+// A line said through the talk controller, its speaker held: the hook
+// before it has run once the line plays, the hook after it once the talk
+// is done. `before` names the hook the case is about: its `visible`
+// column is read as the line starts, or after the talk.
 struct HookCase {
   const char* name;
   bool before;
   uint32_t text;
   int line = 0;
+  uint32_t speaker = 0;
+  // The characters the conversation holds besides the speaker (they spoke
+  // before in it).
+  std::vector<uint32_t> held = {};
   VarValues vars = {};
   std::vector<uint32_t> items = {};
   // Shown before the hook, so that its hiding shows.
   std::vector<uint32_t> shown = {};
   VarValues expectVars = {};
   std::vector<std::pair<uint32_t, bool>> visible = {};
+  // Clips seen shown at some frame while the talk runs.
+  std::vector<uint32_t> shownOnTheWay = {};
   std::vector<uint32_t> expectItems = {};
   std::optional<int> facing = {};
   std::optional<Point> heroPos = {};
@@ -72,17 +88,21 @@ TEST_F(Room20005HooksTest, TheHooksStageTheLines) {
       {.name = "10374: a gesture, then talking",
        .before = true,
        .text = 10374,
+       .speaker = kFirstSpeaker,
        .shown = {0x20A24},
+       .shownOnTheWay = {0x20A06},
        .visible = {{0x20A28, true}, {0x20A06, false}, {0x20A24, false}}},
       {.name = "10204 before: the same gesture",
        .before = true,
        .text = 10204,
-       .line = 2,
+       .held = {kFirst},
        .shown = {0x20A24},
+       .shownOnTheWay = {0x20A06},
        .visible = {{0x20A28, true}, {0x20A06, false}, {0x20A24, false}}},
       {.name = "10207",
        .before = true,
        .text = 10207,
+       .held = {kFirst},
        .shown = {0x20A23},
        .visible = {{0x20A28, true}, {0x20A23, false}}},
       {.name = "10429: to the ringing clip",
@@ -98,13 +118,17 @@ TEST_F(Room20005HooksTest, TheHooksStageTheLines) {
       {.name = "10378",
        .before = true,
        .text = 10378,
+       .held = {kFirst},
        .shown = {0x20A24},
+       .shownOnTheWay = {0x20A22},
        .visible = {{0x20A20, true}, {0x20A22, false}, {0x20A24, false}},
        .facing = 315},
       {.name = "10386 before",
        .before = true,
        .text = 10386,
+       .held = {kFirst},
        .shown = {0x20A20},
+       .shownOnTheWay = {0x20A21},
        .visible = {{0x20A21, false}, {0x20A20, false}},
        .facing = 315,
        .sounds = {"sound 0xd010b"}},
@@ -122,6 +146,7 @@ TEST_F(Room20005HooksTest, TheHooksStageTheLines) {
       {.name = "10206",
        .before = true,
        .text = 10206,
+       .held = {kFirst},
        .shown = {0x20A24},
        .visible = {{0x20A23, true}, {0x20A24, false}}},
       {.name = "10377", .before = true, .text = 10377, .facing = 45},
@@ -145,6 +170,8 @@ TEST_F(Room20005HooksTest, TheHooksStageTheLines) {
       {.name = "10209: the second posture",
        .before = false,
        .text = 10209,
+       .held = {kSecond},
+       .shownOnTheWay = {0x20A15, 0x20A0D, 0x20A12},
        .expectVars = {{kRoom20005SecondPosture, 1}},
        .visible = {{0x20A0D, true}, {0x20A15, false}, {0x20A13, false}, {0x20A12, false}},
        .sounds = {"sound 0xd0104", "sound 0xd0105", "sound 0xd0107"},
@@ -153,6 +180,8 @@ TEST_F(Room20005HooksTest, TheHooksStageTheLines) {
       {.name = "10374: back to the first posture",
        .before = false,
        .text = 10374,
+       .speaker = kFirstSpeaker,
+       .held = {kSecond},
        .vars = {{kRoom20005SecondPosture, 1}},
        .items = {0xA0121, 0xA0101},
        .expectVars = {{kRoom20005SecondPosture, 0}, {0xA000F, 1}},
@@ -164,25 +193,78 @@ TEST_F(Room20005HooksTest, TheHooksStageTheLines) {
                    {0x20A11, false},
                    {0x10606, false},
                    {0x20A0D, false}},
+       .shownOnTheWay = {0x20A10, 0x20A0C, 0x20A1A, 0x20A11, 0x20A18},
        .expectItems = {0xA0101},
        .sounds = {"sound 0xd0105", "sound 0xd0103", "sound 0xd0104"},
        .texts = Lines{"text- 10956"}},
       {.name = "10374 from the first posture",
        .before = false,
        .text = 10374,
+       .speaker = kFirstSpeaker,
+       .held = {kSecond},
        .expectVars = {{kRoom20005SecondPosture, 0}, {0xA000F, 1}},
        .visible = {{0x20A13, true}, {0x10606, false}}},
-      {.name = "10346", .before = false, .text = 10346, .sounds = {"sound 0xd0101"}},
-      {.name = "10349", .before = false, .text = 10349, .sounds = {"sound 0xd0101"}},
-      {.name = "10356", .before = false, .text = 10356, .sounds = {"sound 0xd0111"}},
-      {.name = "10360", .before = false, .text = 10360, .sounds = {"sound 0xd010c"}},
-      {.name = "10362", .before = false, .text = 10362, .sounds = {"sound 0xd010c"}},
-      {.name = "10957", .before = false, .text = 10957, .sounds = {"sound 0xd010c"}},
-      {.name = "10354", .before = false, .text = 10354, .sounds = {"sound 0xd0106"}},
-      {.name = "10358", .before = false, .text = 10358, .sounds = {"sound 0xd010a"}},
+      {.name = "10346",
+       .before = false,
+       .text = 10346,
+       .held = {kSecond},
+       .visible = {{kPostureA, true}, {0x20A19, false}},
+       .shownOnTheWay = {0x20A19},
+       .sounds = {"sound 0xd0101"}},
+      {.name = "10349",
+       .before = false,
+       .text = 10349,
+       .held = {kSecond},
+       .visible = {{kPostureA, true}, {0x20A19, false}},
+       .shownOnTheWay = {0x20A19},
+       .sounds = {"sound 0xd0101"}},
+      {.name = "10356",
+       .before = false,
+       .text = 10356,
+       .held = {kSecond},
+       .visible = {{kPostureA, true}, {0x20A19, false}},
+       .shownOnTheWay = {0x20A19},
+       .sounds = {"sound 0xd0111"}},
+      {.name = "10360",
+       .before = false,
+       .text = 10360,
+       .held = {kSecond},
+       .visible = {{kPostureA, true}, {0x20A19, false}},
+       .shownOnTheWay = {0x20A19},
+       .sounds = {"sound 0xd010c"}},
+      {.name = "10362",
+       .before = false,
+       .text = 10362,
+       .held = {kSecond},
+       .visible = {{kPostureA, true}, {0x20A19, false}},
+       .shownOnTheWay = {0x20A19},
+       .sounds = {"sound 0xd010c"}},
+      {.name = "10957",
+       .before = false,
+       .text = 10957,
+       .held = {kSecond},
+       .visible = {{kPostureA, true}, {0x20A19, false}},
+       .shownOnTheWay = {0x20A19},
+       .sounds = {"sound 0xd010c"}},
+      {.name = "10354",
+       .before = false,
+       .text = 10354,
+       .held = {kSecond},
+       .visible = {{kPostureA, true}, {0x20A19, false}},
+       .shownOnTheWay = {0x20A19},
+       .sounds = {"sound 0xd0106"}},
+      {.name = "10358",
+       .before = false,
+       .text = 10358,
+       .held = {kSecond},
+       .visible = {{kPostureA, true}, {0x20A19, false}},
+       .shownOnTheWay = {0x20A19},
+       .sounds = {"sound 0xd010a"}},
       {.name = "10204 after",
        .before = false,
        .text = 10204,
+       .held = {kFirst},
+       .shownOnTheWay = {0x20A07},
        .visible = {{0x20A24, true}, {0x20A07, false}}},
       {.name = "10420: the picture handed over",
        .before = false,
@@ -234,8 +316,11 @@ TEST_F(Room20005HooksTest, TheHooksStageTheLines) {
        .before = false,
        .text = 10084,
        .expectVars = {{0xE0000006, 1}},
-       .facing = 270},
-      {.name = "10020 after: nothing", .before = false, .text = 10020, .facing = 270},
+       .facing = 45},
+      {.name = "10020 after: nothing but the turn before",
+       .before = false,
+       .text = 10020,
+       .facing = 45},
   };
   for (const HookCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -251,16 +336,48 @@ TEST_F(Room20005HooksTest, TheHooksStageTheLines) {
     hero->SetAction(ACTOR_DO_TURN);
     Frames(10);
     journal.clear();
-    Hook(c.before, c.text, c.line, 400);
+    const std::string said = "line " + std::to_string(c.text) + ":" + std::to_string(c.line);
+    std::map<uint32_t, int> asSaid;
+    std::optional<int> facingAsSaid;
+    // The hero's facing once the hook after the line is done.
+    std::optional<int> facingWhenDone;
+    std::vector<uint32_t> seen;
+    everyFrame = [&] {
+      for (uint32_t id : c.shownOnTheWay) {
+        if (Object(id).visibleFlag == 1 && std::ranges::find(seen, id) == seen.end()) {
+          seen.push_back(id);
+        }
+      }
+      if (Journal(said).empty()) return;
+      if (!facingAsSaid) {
+        facingAsSaid = Hero().facing;
+        for (const auto& [id, visible] : c.visible) asSaid[id] = Object(id).visibleFlag;
+      }
+      // The talk may go on to a line after it, with hooks of its own.
+      const Lines lines = Journal("line ");
+      if (!facingWhenDone && lines.back() != said) facingWhenDone = Hero().facing;
+    };
+    for (uint32_t group : c.held) Lock(group, true);
+    SayHooked(c.text, c.line, c.speaker);
+    everyFrame = nullptr;
+    // The conversation is over.
+    for (uint32_t group : c.held) Lock(group, false);
+    // The cutscene the lines ask for comes at the next event after the talk.
+    if (c.room != kRoom) Frames(100);
     EXPECT_EQ(CurrentRoom(), c.room);
     for (const auto& [id, value] : c.expectVars) {
       EXPECT_EQ(Var(id), value) << std::hex << "variable 0x" << id;
     }
     for (const auto& [id, visible] : c.visible) {
-      EXPECT_EQ(Visible(id), visible) << std::hex << "object 0x" << id;
+      const int flag = c.before ? asSaid[id] : Object(id).visibleFlag;
+      EXPECT_EQ(flag, visible ? 1 : 0) << std::hex << "object 0x" << id;
     }
     if (!c.items.empty() || !c.expectItems.empty()) EXPECT_EQ(Items(), c.expectItems);
-    if (c.facing) EXPECT_EQ(Hero().facing, *c.facing);
+    for (uint32_t id : c.shownOnTheWay) {
+      EXPECT_NE(std::ranges::find(seen, id), seen.end()) << std::hex << "never shown: 0x" << id;
+    }
+    if (!facingWhenDone) facingWhenDone = Hero().facing;
+    if (c.facing) EXPECT_EQ(c.before ? facingAsSaid : facingWhenDone, *c.facing);
     if (c.heroPos) EXPECT_EQ(Hero().pos, *c.heroPos);
     if (c.aim) EXPECT_EQ(hero->m_ptTarget, *c.aim);
     const Lines sounds = Journal("sound");

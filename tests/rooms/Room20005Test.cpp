@@ -472,17 +472,30 @@ TEST_F(Room20005Test, TheOpenDoorIsTheExitToRoom20004) {
         .vars = {{kDoor20004Open, 1}, {kCameFrom20003, 1}},
         .inputs = {{Input::kTap, 70, 100}, Wait(2), {Input::kTap, 250, 200}, Wait(300)}},
        kRoom},
-      {{.name = "an item over the exit",
+      // An item dropped in the doorway, on nothing the player can act on,
+      // is a tap there: the hero walks in and leaves, or with the door
+      // shut only walks there; used on the door itself it never leaves.
+      {{.name = "an item dropped in the open doorway",
         .room = kRoom,
         .vars = {{kDoor20004Open, 1}},
-        .inputs = {{Input::kDrop, 0xA0101, 0}, Wait(2)}},
+        .items = {0xA0101},
+        .inputs = {DropAt(0xA0101, {70, 100}), Wait(300)}},
+       0x20004},
+      {{.name = "an item dropped in the shut doorway",
+        .room = kRoom,
+        .items = {0xA0101},
+        .inputs = {DropAt(0xA0101, {70, 100}), Wait(300)},
+        .expectHeroPos = Point{70, 100}},
+       kRoom},
+      {{.name = "an item used on the open door",
+        .room = kRoom,
+        .vars = {{kDoor20004Open, 1}},
+        .items = {0xA0101},
+        .inputs = {DropAt(0xA0101, {60, 50}, kDoor), Wait(300)},
+        .expectHeroPos = Point{100, 136}},
        kRoom},
   };
   for (const auto& [scenario, room] : scenarios) RunRoomScenario(scenario, room);
-  Enter({{kDoor20004Open, 1}});
-  Frame(EVT_ITEM_USE, 0xA0101, 0, 70, 100);
-  Frame();
-  EXPECT_EQ(CurrentRoom(), kRoom) << "an item used over the exit";
 }
 
 using Room20005ExitTest = ExitEdgesTest;
