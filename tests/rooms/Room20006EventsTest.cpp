@@ -6,6 +6,7 @@
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
 #include "tests/rooms/ExitEdges.h"
+#include "tests/rooms/ItemOverExit.h"
 #include "tests/rooms/Room20006Fixture.h"
 #include "world/Scene.h"
 #include "world/TalkDisplay.h"
@@ -35,7 +36,6 @@ TEST_F(Room20006Test, EachExitIsTakenByTapAndByDoubleTap) {
       {"left", {}, tap(5, 200), {"room 0x20006", "room 0x20008"}},
       {"down", {}, twice(250, 230), {"room 0x20006", "room 0x20009"}},
       {"right", {}, tap(620, 100), {"room 0x20006", "room 0x20004"}},
-      {"an item dropped there", {}, Input{Input::kDrop, 0xA0121, 0}, {"room 0x20006"}},
   };
   for (const Row& row : rows) {
     RunHub({.name = row.name,
@@ -43,6 +43,27 @@ TEST_F(Room20006Test, EachExitIsTakenByTapAndByDoubleTap) {
             .inputs = {{Input::kFrames, 2}, row.input, {Input::kFrames, kWalkFrames}},
             .expectJournal = row.rooms,
             .journalOnly = {"room"}});
+  }
+}
+
+// An item over each exit, the door open, the hero away from them all.
+TEST_F(Room20006Test, AnItemOverAnExitIsATapThereOnlyWhenDroppedOnNothingToActOn) {
+  const struct {
+    Point at;
+    uint32_t target;
+  } exits[] = {{{120, 60}, 0x20001},
+               {{30, 100}, 0x20007},
+               {{5, 200}, 0x20008},
+               {{250, 230}, 0x20009},
+               {{620, 100}, 0x20004}};
+  for (const auto& exit : exits) {
+    for (const ItemOverExitCase& c : ItemOverExitCases(0xA0121, 0xA0122, exit.at, kWalkFrames)) {
+      RunHub({.name = c.name,
+              .vars = {{CRoom20006::kDoorOpen, 1}},
+              .items = {0xA0121, 0xA0122},
+              .inputs = c.inputs,
+              .expectRoom = c.leaves ? exit.target : kHub});
+    }
   }
 }
 

@@ -6,6 +6,7 @@
 #include "objects/ActorRules.h"
 #include "rooms/opening/Room20007Page.h"
 #include "tests/kit/RoomKit.h"
+#include "tests/rooms/HookedShows.h"
 
 namespace kit::room20007_hooks {
 namespace {
@@ -13,7 +14,11 @@ namespace {
 using ::room20007::kGiftClip;
 using ::room20007::kGiftShown;
 using ::room20007::kHeroShadow;
+using ::room20007::kKeeper;
+using ::room20007::kKeeperLean;
 using ::room20007::kKeeperListen;
+using ::room20007::kKeeperPose;
+using ::room20007::kReaction;
 using ::room20007::kRoom;
 
 using Lines = std::vector<std::string>;
@@ -410,6 +415,62 @@ TEST_F(Room20007HooksTest, TheTextsNextToTheHookedOnesChangeNothing) {
       EXPECT_FALSE(Object(id).visible) << text << std::hex << " 0x" << id;
     }
   }
+}
+
+using Room20007HookedShowsTest = HookedShowsTest;
+
+// The keeper's gestures inside a conversation that holds it: each gesture
+// shows in place of the clip before it while it plays, and the hook puts
+// it away before its line.
+TEST_F(Room20007HookedShowsTest, TheKeepersGesturesReachItWhileAConversationHoldsIt) {
+  constexpr uint32_t kSpeaks = 0x20C08;
+  const std::vector<HookedShow> rows = {
+      {.name = "the pose before 12121, the keeper held",
+       .text = 12121,
+       .line = 0,
+       .speaker = kSpeaks,
+       .shown = {kKeeperPose, 0x20C2C},
+       .hiddenOnceSaid = {kKeeperPose},
+       .held = kKeeper},
+      {.name = "the gift's gestures before line 2 of 12129",
+       .text = 12129,
+       .line = 2,
+       .speaker = kSpeaks,
+       .shown = {0x20C0C, 0x20C06},
+       .hiddenOnceSaid = {0x20C0C, 0x20C06}},
+      {.name = "the pose after line 3 of 12121",
+       .text = 12121,
+       .line = 3,
+       .speaker = kSpeaks,
+       .shown = {kKeeperPose}},
+      {.name = "the lean before 12115",
+       .text = 12115,
+       .line = 0,
+       .speaker = kSpeaks,
+       .shown = {kKeeperLean, 0x20C2E},
+       .held = kKeeper},
+      {.name = "the lean back after 12115",
+       .text = 12115,
+       .line = 0,
+       .speaker = kSpeaks,
+       .shown = {kKeeperLean},
+       .afterLine = true,
+       .held = kKeeper},
+      {.name = "the reaction after 12153",
+       .text = 12153,
+       .line = 0,
+       .speaker = kSpeaks,
+       .shown = {kReaction},
+       .afterLine = true,
+       .held = kKeeper},
+      {.name = "the reaction after an ambient line",
+       .text = 12190,
+       .line = 0,
+       .speaker = kSpeaks,
+       .shown = {kReaction},
+       .afterLine = true},
+  };
+  CheckHookedShows({.name = "the keeper's room", .room = kRoom}, rows);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "objects/AnimSprite.h"
 #include "rooms/opening/Room20008Page.h"
 #include "tests/kit/RoomKit.h"
+#include "tests/rooms/HookedShows.h"
 #include "world/TalkDisplay.h"
 
 namespace kit::room20008_hooks {
@@ -296,6 +297,72 @@ TEST_F(Room20008HooksTest, EveryTextOfASharedHookRunsIt) {
     Hook(false, text, 0, 2);
     EXPECT_TRUE(Hero().visible) << text;
   }
+}
+
+using Room20008HookedShowsTest = HookedShowsTest;
+
+// The host's, the guest's and the companion's clips inside a conversation
+// that holds them: each shows while the hook plays it.
+TEST_F(Room20008HookedShowsTest, TheCharactersClipsReachThemWhileAConversationHoldsThem) {
+  using ::room20008::kCompanion;
+  using ::room20008::kCompanionRest;
+  using ::room20008::kGuest;
+  using ::room20008::kGuestRest;
+  using ::room20008::kHostRest2;
+  constexpr uint32_t kHostSpeaks = 0x20D04;
+  constexpr uint32_t kCompanionSpeaks = 0x20D3E;
+  const std::vector<HookedShow> rows = {
+      {.name = "after 13199: the host's second rest clip",
+       .text = 13199,
+       .line = 0,
+       .speaker = kHostSpeaks,
+       .shown = {kHostRest2},
+       .afterLine = true,
+       .held = ::room20008::kHost},
+      {.name = "after 13276: the guest arrives",
+       .text = 13276,
+       .line = 0,
+       .speaker = 0,
+       .shown = {kGuestRest},
+       .afterLine = true,
+       .held = kGuest},
+      {.name = "after 13276: the companion arrives",
+       .text = 13276,
+       .line = 0,
+       .speaker = 0,
+       .shown = {kCompanionRest},
+       .afterLine = true,
+       .held = kCompanion},
+      {.name = "after 13295: the companion's tune",
+       .text = 13295,
+       .line = 0,
+       .speaker = kCompanionSpeaks,
+       .shown = {0x20D11},
+       .afterLine = true,
+       .held = kCompanion},
+      {.name = "after 13301: the guest leaves",
+       .text = 13301,
+       .line = 0,
+       .speaker = 0,
+       .held = kGuest,
+       .preShown = {kGuest},
+       .hiddenAfter = {kGuest, kGuestRest}},
+      {.name = "after 13301: the companion leaves",
+       .text = 13301,
+       .line = 0,
+       .speaker = 0,
+       .held = kCompanion,
+       .preShown = {kCompanion},
+       .hiddenAfter = {kCompanion, kCompanionRest}},
+      {.name = "after 13328: the host's gift",
+       .text = 13328,
+       .line = 0,
+       .speaker = kHostSpeaks,
+       .shown = {0x20D06},
+       .afterLine = true,
+       .held = ::room20008::kHost},
+  };
+  CheckHookedShows({.name = "the room", .room = kRoom}, rows);
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "resources/Timer.h"
 #include "rooms/opening/Room2000APage.h"
 #include "tests/kit/RoomKit.h"
+#include "tests/rooms/HookedShows.h"
+#include "tests/rooms/ItemOverExit.h"
 #include "tests/rooms/RoomTables.h"
 #include "world/RoomManager.h"
 #include "world/TalkDisplay.h"
@@ -150,9 +152,18 @@ TEST_F(Room2000ATest, Exits) {
   Scene().GetHero()->SetPosition(312, 170);
   Tap(312, 150);
   EXPECT_EQ(CurrentRoom(), 0x20009u) << "the hero already at the edge: no walk";
+  // An item over the edge, the hero away from it.
+  for (const ItemOverExitCase& c : ItemOverExitCases(0xA0121, 0xA0122, {312, 150})) {
+    SCOPED_TRACE(c.name);
+    Enter({{VarStoryPhaseOne, 1}});
+    Scene().AddItem(0xA0121);
+    Scene().AddItem(0xA0122);
+    Tap(100, 200);
+    Frames(200);
+    for (const Input& input : c.inputs) Apply(input);
+    EXPECT_EQ(CurrentRoom(), c.leaves ? 0x20009u : kRoom);
+  }
   Enter({});
-  Frame(EVT_ITEM_USE, 0, 0, 312, 150);
-  EXPECT_EQ(CurrentRoom(), kRoom);
   Move(312, 150);
   EXPECT_EQ(CursorShape(), 5);
 }
@@ -568,6 +579,24 @@ TEST_F(Room2000ATest, EnterMakesEveryObjectAndLeaveReleasesThem) {
   for (uint32_t id : census) EXPECT_NE(Scene().FindObject(id), nullptr) << std::hex << id;
   Scene().GetRoomManager()->ChangeRoom(0x10006, 1);
   for (uint32_t id : census) EXPECT_EQ(Scene().FindObject(id), nullptr) << std::hex << id;
+}
+
+using Room2000AHookedShowsTest = HookedShowsTest;
+
+// After 15032 and 15037 character 0x1001A2 rests again, inside a
+// conversation that holds it.
+TEST_F(Room2000AHookedShowsTest, TheRestAfterTheRaisedListenReachesTheHeldCharacter) {
+  std::vector<HookedShow> rows;
+  for (uint32_t text : {15032u, 15037u}) {
+    rows.push_back({.name = "after its line",
+                    .text = text,
+                    .line = 0,
+                    .speaker = 0x20F1B,
+                    .shown = {0x20F19},
+                    .afterLine = true,
+                    .held = kNpcC});
+  }
+  CheckHookedShows({.name = "the room", .room = kRoom, .vars = {{VarStoryPhaseOne, 0}}}, rows);
 }
 
 }  // namespace room2000atest
