@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "tests/kit/RoomKit.h"
+#include "world/Scene.h"
+#include "world/TalkDisplay.h"
 
 namespace kit {
 
@@ -28,6 +30,11 @@ struct HookedShow {
   std::vector<uint32_t> hiddenMeanwhile = {};
   // Each hidden at every frame from the line's start until the talk ends.
   std::vector<uint32_t> hiddenOnceSaid = {};
+  // Each shown at every frame from the line's start until the talk ends.
+  std::vector<uint32_t> shownOnceSaid = {};
+  // Each hidden at the talk's last frame, once the hook after the line is
+  // done and before the talk gives the speaker back.
+  std::vector<uint32_t> hiddenAtEnd = {};
   // `shown` and `hiddenMeanwhile` looked at only from the line's start (the
   // hook after it alone).
   bool afterLine = false;
@@ -36,8 +43,9 @@ struct HookedShow {
   // A character the conversation already holds before the line, as one
   // that spoke before in it (its first line's hook runs inside it too).
   uint32_t held = 0;
-  // Shown before the line, so that a hiding shows.
+  // Shown (hidden) before the line, so that a hiding (showing) shows.
   std::vector<uint32_t> preShown = {};
+  std::vector<uint32_t> preHidden = {};
   // Each hidden once the talk is done (of a held character, which the talk
   // does not give back).
   std::vector<uint32_t> hiddenAfter = {};
@@ -53,10 +61,13 @@ class HookedShowsTest : public RoomKit {
       Frames(2);
       for (const auto& [id, value] : row.vars) SetVar(id, value);
       for (uint32_t id : row.preShown) Sprite(id)->Show(1, 1);
+      for (uint32_t id : row.preHidden) Sprite(id)->Show(0, 1);
       if (row.held != 0) Lock(row.held, true);
       std::vector<bool> seenShown(row.shown.size(), false);
       std::vector<bool> seenHidden(row.hiddenMeanwhile.size(), false);
       std::vector<bool> seenAgain(row.hiddenOnceSaid.size(), false);
+      std::vector<bool> seenGone(row.shownOnceSaid.size(), false);
+      std::vector<bool> shownLast(row.hiddenAtEnd.size(), false);
       const std::string started =
           "line " + std::to_string(row.text) + ":" + std::to_string(row.line);
       journal.clear();
@@ -64,6 +75,14 @@ class HookedShowsTest : public RoomKit {
         const bool said = !Journal(started).empty();
         for (size_t i = 0; said && i < row.hiddenOnceSaid.size(); ++i) {
           seenAgain[i] = seenAgain[i] || Object(row.hiddenOnceSaid[i]).visible;
+        }
+        for (size_t i = 0; said && i < row.shownOnceSaid.size(); ++i) {
+          seenGone[i] = seenGone[i] || !Object(row.shownOnceSaid[i]).visible;
+        }
+        if (Scene().GetMainTalker()->IsBusy()) {
+          for (size_t i = 0; i < row.hiddenAtEnd.size(); ++i) {
+            shownLast[i] = Object(row.hiddenAtEnd[i]).visible;
+          }
         }
         if (row.afterLine && !said) return;
         for (size_t i = 0; i < row.shown.size(); ++i) {
@@ -84,6 +103,12 @@ class HookedShowsTest : public RoomKit {
       }
       for (size_t i = 0; i < row.hiddenOnceSaid.size(); ++i) {
         EXPECT_FALSE(seenAgain[i]) << "shown once said: 0x" << std::hex << row.hiddenOnceSaid[i];
+      }
+      for (size_t i = 0; i < row.shownOnceSaid.size(); ++i) {
+        EXPECT_FALSE(seenGone[i]) << "hidden once said: 0x" << std::hex << row.shownOnceSaid[i];
+      }
+      for (size_t i = 0; i < row.hiddenAtEnd.size(); ++i) {
+        EXPECT_FALSE(shownLast[i]) << "shown at the end: 0x" << std::hex << row.hiddenAtEnd[i];
       }
       for (uint32_t id : row.hiddenAfter) EXPECT_FALSE(Object(id).visible) << std::hex << id;
     }

@@ -609,6 +609,8 @@ TEST_F(Room20009HookedShowsTest, TheIdleCharactersClipsReachItWhileAConversation
        .line = 0,
        .speaker = kSpeaks,
        .shown = {0x20E02},
+       .hiddenMeanwhile = {0x20E09},
+       .hiddenAtEnd = {0x20E02},
        .afterLine = true,
        .held = ::room20009::kIdleCharacter},
       {.name = "after 14131: it gestures",
@@ -616,6 +618,8 @@ TEST_F(Room20009HookedShowsTest, TheIdleCharactersClipsReachItWhileAConversation
        .line = 0,
        .speaker = kSpeaks,
        .shown = {0x20E23},
+       .hiddenMeanwhile = {0x20E09},
+       .hiddenAtEnd = {0x20E23},
        .afterLine = true,
        .held = ::room20009::kIdleCharacter},
   };

@@ -593,6 +593,7 @@ TEST_F(Room2000AHookedShowsTest, TheRestAfterTheRaisedListenReachesTheHeldCharac
                     .line = 0,
                     .speaker = 0x20F1B,
                     .shown = {0x20F19},
+                    .hiddenAtEnd = {0x20F2F},
                     .afterLine = true,
                     .held = kNpcC});
   }
