@@ -8,10 +8,12 @@
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
 #include "resources/Timer.h"
+#include "rooms/StoryFlags.h"
 #include "rooms/opening/Room20009Page.h"
 #include "tests/kit/RoomKit.h"
 #include "tests/rooms/HookedShows.h"
 #include "tests/rooms/ItemOverExit.h"
+#include "tests/rooms/QuietTexts.h"
 #include "world/Room.h"
 #include "world/RoomManager.h"
 #include "world/TalkDisplay.h"
@@ -626,5 +628,17 @@ TEST_F(Room20009HookedShowsTest, TheIdleCharactersClipsReachItWhileAConversation
   CheckHookedShows({.name = "the room", .room = kRoom, .vars = {{kCameFrom20006, 1}}}, rows);
 }
 
+using Room20009QuietTextsTest = QuietTextsTest;
+
+TEST_F(Room20009QuietTextsTest, TheTextsNextToTheHookedOnesChangeNothing) {
+  std::vector<QuietText> texts;
+  for (uint32_t text :
+       {14237u, 14257u, 14046u, 14232u, 14132u, 14093u, 14159u, 14164u, 14166u, 14035u, 14124u}) {
+    texts.push_back({text});
+  }
+  CheckQuietTexts({.name = "the room", .room = kRoom, .vars = {{kCameFrom20006, 1}}}, texts,
+                  {0x20E02, 0x20E23, 0x20E09},
+                  {StoryFlag23, StoryFlag26, kCondition4, kSequenceArmed});
+}
 }  // namespace room20009test
 }  // namespace kit

@@ -13,6 +13,7 @@
 #include "tests/kit/RoomKit.h"
 #include "tests/rooms/HookedShows.h"
 #include "tests/rooms/ItemOverExit.h"
+#include "tests/rooms/QuietTexts.h"
 #include "tests/rooms/RoomTables.h"
 #include "world/RoomManager.h"
 #include "world/TalkDisplay.h"
@@ -600,5 +601,17 @@ TEST_F(Room2000AHookedShowsTest, TheRestAfterTheRaisedListenReachesTheHeldCharac
   CheckHookedShows({.name = "the room", .room = kRoom, .vars = {{VarStoryPhaseOne, 0}}}, rows);
 }
 
+using Room2000AQuietTextsTest = QuietTextsTest;
+
+TEST_F(Room2000AQuietTextsTest, TheTextsNextToTheHookedOnesChangeNothing) {
+  std::vector<QuietText> texts;
+  for (uint32_t text : {15209u, 15211u, 15227u, 15129u, 15026u, 15036u, 15237u, 15033u, 15038u}) {
+    texts.push_back({text});
+  }
+  // Text 15236 sends the hero off after its second line only.
+  texts.push_back({15236, {0, 2}});
+  CheckQuietTexts({.name = "the room", .room = kRoom, .vars = {{VarStoryPhaseOne, 0}}}, texts,
+                  {0x20F19, 0x20F2F, kPictureToTake}, {kPictureTaken});
+}
 }  // namespace room2000atest
 }  // namespace kit
