@@ -169,9 +169,12 @@ TEST_F(Room20006Test, TheArrivalLoopsItsClipsAndTheLineUntilAnActionKey) {
   std::vector<int> stays;
   size_t firstLineAt = 0;
   int framesOf4C = 0;
+  // The closing phase's flag, raised by 0x20B4B and lowered by the line.
+  std::vector<int32_t> closing;
   RunUntil(
       [&] {
         if (Object(0x20B4C).visible) ++framesOf4C;
+        if (closing.empty() || closing.back() != Var(0xB000C)) closing.push_back(Var(0xB000C));
         for (uint32_t id : clips) {
           if (!Object(id).visible) continue;
           if (shown.empty() || shown.back() != id) {
@@ -196,6 +199,8 @@ TEST_F(Room20006Test, TheArrivalLoopsItsClipsAndTheLineUntilAnActionKey) {
   EXPECT_GE(framesOf4C, 48);
   EXPECT_LE(framesOf4C, 56);
   EXPECT_EQ(std::vector<uint32_t>(shown.begin(), shown.begin() + 8), first);
+  EXPECT_EQ(Var(0xB000B), 1) << "the second pass's flag";
+  EXPECT_EQ(closing, (std::vector<int32_t>{0, 1, 0, 1, 0}));
   // The others hold their first frame for five frame times at 10 a second,
   // once: half a second, which 40 ms frames round up to at most 16 (a
   // sixth frame time would take 18 or more).

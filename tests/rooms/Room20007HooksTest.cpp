@@ -198,6 +198,7 @@ TEST_F(Room20007HooksTest, TheCornerSceneRaisesItsNewsAndTheHeroComesBackAfter12
   } steps[] = {{0x20C10, 5}, {0x20C11, 3}, {0x20C13, 1}, {0x20C0E, 18}, {0x20C12, 5}};
   for (const auto& step : steps) {
     EXPECT_EQ(Clip(step.clip)->GetFps(), step.fps) << std::hex << step.clip;
+    EXPECT_EQ(Clip(step.clip)->m_nRepeat, 1u) << std::hex << step.clip;
     EXPECT_FALSE(Object(step.clip).visible) << std::hex << step.clip;
   }
   EXPECT_TRUE(Object(0x20C24).visible) << "the hero's pose beside the corner";

@@ -446,6 +446,11 @@ TEST_F(Room20007Test, EnterSetsUpTheCharactersSoundsAndDrawing) {
       EXPECT_EQ(Object(clip).visible, clip == 0x20C1A || clip == 0x20C26) << std::hex << clip;
     }
   }
+  // The gift, the hero's clips and the pictures but the keeper's.
+  for (uint32_t id : {0x20C0Fu, 0x20C10u, 0x20C11u, 0x20C13u, 0x20C12u, 0x20C24u, 0x20C29u,
+                      0x20C27u, 0x20C28u, 0x10642u, 0x10643u, 0x10644u}) {
+    EXPECT_FALSE(Object(id).visible) << std::hex << id;
+  }
 }
 
 // Every object the room makes, by kind, written down apart from the room's

@@ -205,6 +205,14 @@ TEST_F(Room2000ATest, TheEventThatLeavesGoesNoFurther) {
 
 TEST_F(Room2000ATest, TheItemIsTakenOnce) {
   Enter({{VarStoryPhaseOne, 0}, {0xB0004, 1}});
+  // Only the use verb on the source gives it: not a look at it, nor a use
+  // of something else.
+  Verb(EVT_LOOK, kItemSource);
+  Frames(100);
+  Verb(EVT_USE, kPictureToTake);
+  Frames(100);
+  EXPECT_EQ(Var(kItemTaken), 0);
+  EXPECT_TRUE(Journal("item+ 0xa01a3").empty());
   Verb(EVT_USE, kItemSource);
   // The hero reaches for it with his gesture 4 before the item is his.
   bool reached = false;

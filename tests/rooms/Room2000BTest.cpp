@@ -267,6 +267,7 @@ TEST_F(Room2000BTest, FrameFourOfTheLeavingClipStartsItsNeighbourWithItsSound) {
   Enter({{kOpeningStarted, 1}});
   Lock(kRight, true);
   trigger = dynamic_cast<CAnimSprite*>(Scene().FindObject(0x22417));
+  Sprite(0x22403)->Show(1, 1);
   trigger->Show(1, 1);
   trigger->SetFrame(4);
   Frame();
