@@ -6,6 +6,7 @@
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
 #include "tests/rooms/ExitEdges.h"
+#include "tests/rooms/ItemOverExit.h"
 #include "tests/rooms/Room20006Fixture.h"
 #include "world/Scene.h"
 #include "world/TalkDisplay.h"
@@ -35,7 +36,6 @@ TEST_F(Room20006Test, EachExitIsTakenByTapAndByDoubleTap) {
       {"left", {}, tap(5, 200), {"room 0x20006", "room 0x20008"}},
       {"down", {}, twice(250, 230), {"room 0x20006", "room 0x20009"}},
       {"right", {}, tap(620, 100), {"room 0x20006", "room 0x20004"}},
-      {"an item dropped there", {}, Input{Input::kDrop, 0xA0121, 0}, {"room 0x20006"}},
   };
   for (const Row& row : rows) {
     RunHub({.name = row.name,
@@ -43,6 +43,27 @@ TEST_F(Room20006Test, EachExitIsTakenByTapAndByDoubleTap) {
             .inputs = {{Input::kFrames, 2}, row.input, {Input::kFrames, kWalkFrames}},
             .expectJournal = row.rooms,
             .journalOnly = {"room"}});
+  }
+}
+
+// An item over each exit, the door open, the hero away from them all.
+TEST_F(Room20006Test, AnItemOverAnExitIsATapThereOnlyWhenDroppedOnNothingToActOn) {
+  const struct {
+    Point at;
+    uint32_t target;
+  } exits[] = {{{120, 60}, 0x20001},
+               {{30, 100}, 0x20007},
+               {{5, 200}, 0x20008},
+               {{250, 230}, 0x20009},
+               {{620, 100}, 0x20004}};
+  for (const auto& exit : exits) {
+    for (const ItemOverExitCase& c : ItemOverExitCases(0xA0121, 0xA0122, exit.at, kWalkFrames)) {
+      RunHub({.name = c.name,
+              .vars = {{CRoom20006::kDoorOpen, 1}},
+              .items = {0xA0121, 0xA0122},
+              .inputs = c.inputs,
+              .expectRoom = c.leaves ? exit.target : kHub});
+    }
   }
 }
 
@@ -148,9 +169,12 @@ TEST_F(Room20006Test, TheArrivalLoopsItsClipsAndTheLineUntilAnActionKey) {
   std::vector<int> stays;
   size_t firstLineAt = 0;
   int framesOf4C = 0;
+  // The closing phase's flag, raised by 0x20B4B and lowered by the line.
+  std::vector<int32_t> closing;
   RunUntil(
       [&] {
         if (Object(0x20B4C).visible) ++framesOf4C;
+        if (closing.empty() || closing.back() != Var(0xB000C)) closing.push_back(Var(0xB000C));
         for (uint32_t id : clips) {
           if (!Object(id).visible) continue;
           if (shown.empty() || shown.back() != id) {
@@ -175,6 +199,8 @@ TEST_F(Room20006Test, TheArrivalLoopsItsClipsAndTheLineUntilAnActionKey) {
   EXPECT_GE(framesOf4C, 48);
   EXPECT_LE(framesOf4C, 56);
   EXPECT_EQ(std::vector<uint32_t>(shown.begin(), shown.begin() + 8), first);
+  EXPECT_EQ(Var(0xB000B), 1) << "the second pass's flag";
+  EXPECT_EQ(closing, (std::vector<int32_t>{0, 1, 0, 1, 0}));
   // The others hold their first frame for five frame times at 10 a second,
   // once: half a second, which 40 ms frames round up to at most 16 (a
   // sixth frame time would take 18 or more).

@@ -7,6 +7,7 @@
 
 #include "objects/AnimSprite.h"
 #include "objects/Sprite.h"
+#include "tests/rooms/HookedShows.h"
 #include "tests/rooms/Room20006Fixture.h"
 #include "tests/rooms/RoomTables.h"
 
@@ -192,6 +193,170 @@ TEST_F(Room20006Test, EveryTextOfASharedHookRunsIt) {
     Hook(true, text, 0, 0);
     EXPECT_TRUE(RunUntil([this] { return Object(0x20B8F).visible; }, 10)) << "the final scene";
   }
+}
+
+class Room20006HookedShowsTest : public HookedShowsTest {
+ protected:
+  void SetUp() override {
+    HookedShowsTest::SetUp();
+    tracks.push_back({0xC0001, 0x2000001});
+  }
+  void Check(const std::vector<HookedShow>& rows) {
+    CheckHookedShows(
+        {.name = "the hub", .savedGames = true, .room = kHub, .vars = {{VarNewGameArrival, 0}}},
+        rows);
+  }
+};
+
+// The host's and the keeper's gestures inside a conversation that holds
+// them: each shows while it plays, and a hook before a line puts it away
+// before the line.
+TEST_F(Room20006HookedShowsTest, TheCharactersGesturesReachThemWhileAConversationHoldsThem) {
+  using ::room20006::kHost;
+  using ::room20006::kHostPose;
+  using ::room20006::kKeeper;
+  using ::room20006::kKeeperRest;
+  using ::room20006::kKeeperTurn;
+  using ::room20006::kKeeperWaiting;
+  constexpr uint32_t kHostSpeaks = 0x20B07;
+  constexpr uint32_t kKeeperSpeaks = 0x20B2B;
+  const std::vector<HookedShow> rows = {
+      {.name = "before 11149: the host takes the item",
+       .text = 11149,
+       .line = 0,
+       .speaker = 0,
+       .shown = {0x20B14, kHostPose},
+       .hiddenMeanwhile = {0x20B33, 0x20B68},
+       .hiddenOnceSaid = {0x20B14, 0x20B33, 0x20B68},
+       .shownOnceSaid = {kHostPose},
+       .held = kHost},
+      {.name = "before 11157: three gestures",
+       .text = 11157,
+       .line = 0,
+       .speaker = kHostSpeaks,
+       .shown = {0x20B10, 0x20B81},
+       .hiddenOnceSaid = {0x20B10},
+       .held = kHost},
+      {.name = "before 11015: the other pose put away",
+       .text = 11015,
+       .line = 0,
+       .speaker = kHostSpeaks,
+       .hiddenOnceSaid = {kHostPose},
+       .vars = kConditionsA,
+       .held = kHost},
+      {.name = "after 11016: the pose taken back",
+       .text = 11016,
+       .line = 0,
+       .speaker = kHostSpeaks,
+       .hiddenAtEnd = {kHostPose},
+       .vars = kConditionsA,
+       .held = kHost},
+      {.name = "before 11532: the keeper's activity while the hero fetches",
+       .text = 11532,
+       .line = 0,
+       .speaker = 0,
+       .shown = {0x20B27, kKeeperRest},
+       .hiddenMeanwhile = {kKeeperRest},
+       .hiddenOnceSaid = {0x20B27, 0x20B49},
+       .shownOnceSaid = {kKeeperRest},
+       .held = kKeeper,
+       .preShown = {kKeeperRest},
+       .preHidden = {0x20B27, 0x20B49}},
+      {.name = "before 11527: the keeper nods",
+       .text = 11527,
+       .line = 0,
+       .speaker = kKeeperSpeaks,
+       .shown = {0x20B24},
+       .hiddenMeanwhile = {kKeeperRest},
+       .hiddenOnceSaid = {0x20B24},
+       .held = kKeeper,
+       .preShown = {kKeeperRest}},
+      {.name = "before 12156: the waiting keeper nods",
+       .text = 12156,
+       .line = 0,
+       .speaker = kKeeperSpeaks,
+       .shown = {0x20B24},
+       .hiddenMeanwhile = {kKeeperWaiting},
+       .hiddenOnceSaid = {0x20B24},
+       .shownOnceSaid = {kKeeperWaiting},
+       .held = kKeeper,
+       .preShown = {kKeeperWaiting}},
+      {.name = "after 11154: the host takes its picture",
+       .text = 11154,
+       .line = 0,
+       .speaker = kHostSpeaks,
+       .shown = {0x20B12, 0x20B81},
+       .hiddenMeanwhile = {0x20B85},
+       .hiddenAtEnd = {0x20B12},
+       .afterLine = true,
+       .held = kHost,
+       .preShown = {0x20B85}},
+      {.name = "after 11162: the short gesture",
+       .text = 11162,
+       .line = 0,
+       .speaker = kHostSpeaks,
+       .shown = {0x20B42, 0x20B8A},
+       .hiddenMeanwhile = {0x20B8B},
+       .hiddenAtEnd = {0x20B42},
+       .afterLine = true,
+       .held = kHost,
+       .preShown = {0x20B8B}},
+      {.name = "after 11161: the host hands over its picture",
+       .text = 11161,
+       .line = 0,
+       .speaker = kHostSpeaks,
+       .shown = {0x20B8D},
+       .hiddenMeanwhile = {0x20B81, 0x20B89},
+       .afterLine = true,
+       .held = kHost,
+       .preShown = {0x20B81, 0x20B89}},
+      {.name = "after 11150: the host beckons",
+       .text = 11150,
+       .line = 0,
+       .speaker = kHostSpeaks,
+       .shown = {0x20B85},
+       .hiddenMeanwhile = {0x20B81},
+       .afterLine = true,
+       .held = kHost,
+       .preShown = {0x20B81}},
+      {.name = "after 11152: the host turns to the hero",
+       .text = 11152,
+       .line = 0,
+       .speaker = kHostSpeaks,
+       .shown = {0x20B82, 0x20B85},
+       .hiddenMeanwhile = {0x20B85},
+       .hiddenAtEnd = {0x20B82},
+       .afterLine = true,
+       .held = kHost,
+       .preShown = {0x20B85}},
+      {.name = "after 11260: the keeper turns away",
+       .text = 11260,
+       .line = 0,
+       .speaker = kKeeperSpeaks,
+       .shown = {kKeeperTurn, kKeeperRest},
+       .hiddenMeanwhile = {0x20B6B},
+       .hiddenAtEnd = {kKeeperTurn},
+       .afterLine = true,
+       .held = kKeeper,
+       .preShown = {0x20B6B}},
+      {.name = "after 11266: the keeper turns back",
+       .text = 11266,
+       .line = 0,
+       .speaker = kKeeperSpeaks,
+       .shown = {kKeeperTurn, kKeeperRest},
+       .hiddenAtEnd = {kKeeperTurn},
+       .afterLine = true,
+       .held = kKeeper},
+      {.name = "after 11450: the keeper back at work",
+       .text = 11450,
+       .line = 0,
+       .speaker = kKeeperSpeaks,
+       .shown = {0x20B27, 0x20B49},
+       .afterLine = true,
+       .held = kKeeper,
+       .preHidden = {0x20B27, 0x20B49}},
+  };
+  Check(rows);
 }
 
 }  // namespace

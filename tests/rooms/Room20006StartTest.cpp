@@ -128,6 +128,38 @@ TEST_F(Room20006Test, ANewGameStartsTheArrival) {
   EXPECT_TRUE(Object(0x20B1D).visible) << "shown again after the arrival's set-up";
 }
 
+// The arrival lives from one start to the next: a game saved while it
+// played loads into the normal room, which takes input and taps again.
+TEST_F(Room20006Test, AGameSavedDuringTheArrivalLoadsIntoTheNormalRoom) {
+  EnterHub({}, true);
+  Frames(5);
+  ASSERT_EQ(Var(kOpeningArrival), 1);
+  journal.clear();
+  // The menu gives input back; the game it loads starts the room anew.
+  Scene().OpenMenu();
+  LoadSavedGame(kHub, {244, 142}, 135);
+  Scene().GetRoomManager()->Pause(0, 0);
+  Frame();
+  EXPECT_EQ(Var(kOpeningArrival), 0);
+  EXPECT_TRUE(Hero().visible);
+  EXPECT_EQ(Hero().pos, Point(244, 142));
+  EXPECT_TRUE(Scene().IsInputEnabled());
+  EXPECT_EQ(Journal("track"), Lines{"track 0xc0002 fade 1 loop 1364-161309"});
+  EXPECT_EQ(Scene().GetWalkMap(), Scene().FindObject(0x60030)) << "the normal room's walk map";
+  EXPECT_FALSE(Object(0x20B4E).visible);
+  EXPECT_FALSE(Object(0x10624).visible);
+  for (uint32_t id : {0x20B33, 0x20B0F, 0x20B0A, 0x10622, 0x10623}) {
+    EXPECT_TRUE(Object(id).visible) << std::hex << id;
+  }
+  // An action key no longer leads on; the exits are back.
+  Key(1);
+  Frames(5);
+  EXPECT_EQ(CurrentRoom(), kHub);
+  Tap(620, 100);
+  Frames(400);
+  EXPECT_EQ(CurrentRoom(), 0x20004u);
+}
+
 // The tracks belong to rooms 0x10002 and 0x20001, which define them: a new
 // game's arrival plays room 0x10002's; without room 0x20001's the hub goes
 // on all the same.

@@ -6,6 +6,7 @@
 #include "objects/ActorRules.h"
 #include "rooms/opening/Room20007Page.h"
 #include "tests/kit/RoomKit.h"
+#include "tests/rooms/HookedShows.h"
 
 namespace kit::room20007_hooks {
 namespace {
@@ -13,7 +14,12 @@ namespace {
 using ::room20007::kGiftClip;
 using ::room20007::kGiftShown;
 using ::room20007::kHeroShadow;
+using ::room20007::kKeeper;
+using ::room20007::kKeeperLean;
 using ::room20007::kKeeperListen;
+using ::room20007::kKeeperPose;
+using ::room20007::kKeeperRest;
+using ::room20007::kReaction;
 using ::room20007::kRoom;
 
 using Lines = std::vector<std::string>;
@@ -192,6 +198,7 @@ TEST_F(Room20007HooksTest, TheCornerSceneRaisesItsNewsAndTheHeroComesBackAfter12
   } steps[] = {{0x20C10, 5}, {0x20C11, 3}, {0x20C13, 1}, {0x20C0E, 18}, {0x20C12, 5}};
   for (const auto& step : steps) {
     EXPECT_EQ(Clip(step.clip)->GetFps(), step.fps) << std::hex << step.clip;
+    EXPECT_EQ(Clip(step.clip)->m_nRepeat, 1u) << std::hex << step.clip;
     EXPECT_FALSE(Object(step.clip).visible) << std::hex << step.clip;
   }
   EXPECT_TRUE(Object(0x20C24).visible) << "the hero's pose beside the corner";
@@ -410,6 +417,79 @@ TEST_F(Room20007HooksTest, TheTextsNextToTheHookedOnesChangeNothing) {
       EXPECT_FALSE(Object(id).visible) << text << std::hex << " 0x" << id;
     }
   }
+}
+
+using Room20007HookedShowsTest = HookedShowsTest;
+
+// The keeper's gestures inside a conversation that holds it: each gesture
+// shows in place of the clip before it while it plays, and the hook puts
+// it away before its line.
+TEST_F(Room20007HookedShowsTest, TheKeepersGesturesReachItWhileAConversationHoldsIt) {
+  constexpr uint32_t kSpeaks = 0x20C08;
+  const std::vector<HookedShow> rows = {
+      {.name = "the pose before 12121, the keeper held",
+       .text = 12121,
+       .line = 0,
+       .speaker = kSpeaks,
+       .shown = {kKeeperPose, 0x20C2C},
+       .hiddenMeanwhile = {kKeeperListen},
+       .hiddenOnceSaid = {kKeeperPose},
+       .held = kKeeper,
+       .preShown = {kKeeperListen}},
+      {.name = "the gift's gestures before line 2 of 12129",
+       .text = 12129,
+       .line = 2,
+       .speaker = kSpeaks,
+       .shown = {0x20C0C, 0x20C06},
+       .hiddenOnceSaid = {0x20C0C, 0x20C06}},
+      {.name = "the gift's gestures, the keeper held",
+       .text = 12129,
+       .line = 2,
+       .speaker = kSpeaks,
+       .shown = {0x20C0C},
+       .hiddenMeanwhile = {kKeeperListen},
+       .held = kKeeper,
+       .preShown = {kKeeperListen}},
+      {.name = "the pose after line 3 of 12121",
+       .text = 12121,
+       .line = 3,
+       .speaker = kSpeaks,
+       .shown = {kKeeperPose},
+       .hiddenAtEnd = {kKeeperPose}},
+      {.name = "the lean before 12115",
+       .text = 12115,
+       .line = 0,
+       .speaker = kSpeaks,
+       .shown = {kKeeperLean, 0x20C2E},
+       .hiddenMeanwhile = {kKeeperListen},
+       .held = kKeeper,
+       .preShown = {kKeeperListen}},
+      {.name = "the lean back after 12115",
+       .text = 12115,
+       .line = 0,
+       .speaker = kSpeaks,
+       .shown = {kKeeperLean},
+       .hiddenMeanwhile = {0x20C2E},
+       .hiddenAtEnd = {kKeeperLean},
+       .afterLine = true,
+       .held = kKeeper},
+      {.name = "the reaction after 12153",
+       .text = 12153,
+       .line = 0,
+       .speaker = kSpeaks,
+       .shown = {kReaction},
+       .hiddenMeanwhile = {kKeeperRest},
+       .hiddenAtEnd = {kReaction},
+       .afterLine = true,
+       .held = kKeeper},
+      {.name = "the reaction after an ambient line",
+       .text = 12190,
+       .line = 0,
+       .speaker = kSpeaks,
+       .shown = {kReaction},
+       .afterLine = true},
+  };
+  CheckHookedShows({.name = "the keeper's room", .room = kRoom}, rows);
 }
 
 }  // namespace

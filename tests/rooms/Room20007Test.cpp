@@ -9,6 +9,7 @@
 #include "rooms/opening/Room20007Page.h"
 #include "tests/kit/RoomKit.h"
 #include "tests/rooms/ExitEdges.h"
+#include "tests/rooms/ItemOverExit.h"
 #include "tests/rooms/RoomTables.h"
 #include "world/TalkDisplay.h"
 
@@ -17,6 +18,7 @@ namespace {
 
 using ::room20007::kDirectMove;
 using ::room20007::kDoorOpen;
+using ::room20007::kGift;
 using ::room20007::kGiftClip;
 using ::room20007::kHub;
 using ::room20007::kKeeper;
@@ -152,10 +154,6 @@ TEST_F(Room20007Test, TheBottomExitLeadsToTheHub) {
        .room = kRoom,
        .inputs = {{Input::kTap, 298, 238}, Wait(2), {Input::kTap, 100, 200}, Wait(100)},
        .expectRoom = kRoom},
-      {.name = "an item over the exit",
-       .room = kRoom,
-       .inputs = {{Input::kDrop, 0xA0141, 0}, Wait(2)},
-       .expectRoom = kRoom},
       {.name = "the dialogue sends the hero back",
        .room = kRoom,
        .vars = {{kSentBack, 1}},
@@ -165,6 +163,13 @@ TEST_F(Room20007Test, TheBottomExitLeadsToTheHub) {
        .expectJournal = {"text+ 12154", "room 0x20006", "track 0xc0001 fade 0 loop 24018-151980"}},
   };
   for (const Scenario& scenario : scenarios) RunScenario(scenario);
+  for (const ItemOverExitCase& c : ItemOverExitCases(kGift, 0xA0121, {270, 220})) {
+    RunScenario({.name = c.name,
+                 .room = kRoom,
+                 .items = {kGift, 0xA0121},
+                 .inputs = c.inputs,
+                 .expectRoom = c.leaves ? kHub : kRoom});
+  }
 }
 
 using Room20007ExitTest = ExitEdgesTest;
@@ -440,6 +445,11 @@ TEST_F(Room20007Test, EnterSetsUpTheCharactersSoundsAndDrawing) {
     for (uint32_t clip : group.clips) {
       EXPECT_EQ(Object(clip).visible, clip == 0x20C1A || clip == 0x20C26) << std::hex << clip;
     }
+  }
+  // The gift, the hero's clips and the pictures but the keeper's.
+  for (uint32_t id : {0x20C0Fu, 0x20C10u, 0x20C11u, 0x20C13u, 0x20C12u, 0x20C24u, 0x20C29u,
+                      0x20C27u, 0x20C28u, 0x10642u, 0x10643u, 0x10644u}) {
+    EXPECT_FALSE(Object(id).visible) << std::hex << id;
   }
 }
 

@@ -8,8 +8,11 @@
 #include "objects/Actor.h"
 #include "objects/ActorRules.h"
 #include "objects/AnimSprite.h"
+#include "rooms/StoryFlags.h"
 #include "rooms/opening/Room20008Page.h"
 #include "tests/kit/RoomKit.h"
+#include "tests/rooms/HookedShows.h"
+#include "tests/rooms/QuietTexts.h"
 #include "world/TalkDisplay.h"
 
 namespace kit::room20008_hooks {
@@ -298,5 +301,92 @@ TEST_F(Room20008HooksTest, EveryTextOfASharedHookRunsIt) {
   }
 }
 
+using Room20008HookedShowsTest = HookedShowsTest;
+
+// The host's, the guest's and the companion's clips inside a conversation
+// that holds them: each shows while the hook plays it.
+TEST_F(Room20008HookedShowsTest, TheCharactersClipsReachThemWhileAConversationHoldsThem) {
+  using ::room20008::kCompanion;
+  using ::room20008::kCompanionRest;
+  using ::room20008::kGuest;
+  using ::room20008::kGuestRest;
+  using ::room20008::kHostRest2;
+  constexpr uint32_t kHostSpeaks = 0x20D04;
+  constexpr uint32_t kCompanionSpeaks = 0x20D3E;
+  const std::vector<HookedShow> rows = {
+      {.name = "after 13199: the host's second rest clip",
+       .text = 13199,
+       .line = 0,
+       .speaker = kHostSpeaks,
+       .shown = {kHostRest2},
+       .hiddenMeanwhile = {::room20008::kHostRest},
+       .afterLine = true,
+       .held = ::room20008::kHost},
+      {.name = "after 13276: the guest arrives",
+       .text = 13276,
+       .line = 0,
+       .speaker = 0,
+       .shown = {kGuestRest},
+       .afterLine = true,
+       .held = kGuest},
+      {.name = "after 13276: the companion arrives",
+       .text = 13276,
+       .line = 0,
+       .speaker = 0,
+       .shown = {kCompanionRest},
+       .afterLine = true,
+       .held = kCompanion},
+      {.name = "after 13295: the companion's tune",
+       .text = 13295,
+       .line = 0,
+       .speaker = kCompanionSpeaks,
+       .shown = {0x20D11},
+       .hiddenMeanwhile = {kCompanionRest},
+       .hiddenAtEnd = {0x20D11},
+       .afterLine = true,
+       .held = kCompanion},
+      {.name = "after 13301: the guest leaves",
+       .text = 13301,
+       .line = 0,
+       .speaker = 0,
+       .held = kGuest,
+       .preShown = {kGuest},
+       .hiddenAfter = {kGuest, kGuestRest}},
+      {.name = "after 13301: the companion leaves",
+       .text = 13301,
+       .line = 0,
+       .speaker = 0,
+       .held = kCompanion,
+       .preShown = {kCompanion},
+       .hiddenAfter = {kCompanion, kCompanionRest}},
+      {.name = "after 13328: the host's gift",
+       .text = 13328,
+       .line = 0,
+       .speaker = kHostSpeaks,
+       .shown = {0x20D06},
+       .hiddenMeanwhile = {::room20008::kHostRest3},
+       .afterLine = true,
+       .held = ::room20008::kHost},
+  };
+  CheckHookedShows({.name = "the room", .room = kRoom}, rows);
+}
+
+using Room20008QuietTextsTest = QuietTextsTest;
+
+TEST_F(Room20008QuietTextsTest, TheTextsNextToTheHookedOnesChangeNothing) {
+  std::vector<QuietText> texts;
+  for (uint32_t text :
+       {13234u, 13025u, 13254u, 13065u, 13067u, 13200u, 13198u, 13277u, 13292u, 13294u, 13298u,
+        13302u, 13031u, 13327u, 13336u, 13329u, 13338u, 13396u, 13398u, 13237u, 13105u, 13260u}) {
+    texts.push_back({text});
+  }
+  // Text 13297 hooks its third and fifth lines only.
+  texts.push_back({13297, {0, 1, 3, 5}});
+  CheckQuietTexts(
+      {.name = "the room", .room = kRoom}, texts,
+      {0x20D0B, 0x20D0C, 0x20D33, 0x20D16, 0x20D31, 0x20D11, 0x20D06, 0x10663, 0x10661, 0x20D2C,
+       0x20D2D, 0x20D4B, 0x20D24, 0x20D48, 0x20D25, 0x20D23, 0x100163, 0x100164},
+      {0xD0001, 0xD0003, 0xD0011, 0xD0019, StoryFlag17, StoryFlag28});
+}
 }  // namespace
 }  // namespace kit::room20008_hooks

@@ -6,6 +6,7 @@
 #include "rooms/opening/Room20008Page.h"
 #include "tests/kit/RoomKit.h"
 #include "tests/rooms/ExitEdges.h"
+#include "tests/rooms/ItemOverExit.h"
 #include "world/RoomManager.h"
 
 namespace kit::room20008 {
@@ -187,12 +188,23 @@ TEST_F(Room20008Test, TheEdgesLeadToTheHubAndToTheTravelMap) {
        .room = kRoom,
        .inputs = {{Input::kTap, 5, 160}, Wait(2), {Input::kTap, 150, 200}, Wait(150)},
        .expectRoom = kRoom},
-      {.name = "an item over the exit",
-       .room = kRoom,
-       .inputs = {{Input::kDrop, 0xA0161, 0}, Wait(2)},
-       .expectRoom = kRoom},
   };
   for (const Scenario& row : rows) RunScenario(row);
+  // An item over either edge, the hero away from it.
+  const struct {
+    Point at;
+    uint32_t target;
+  } edges[] = {{{315, 200}, kHub}, {{5, 180}, kMap}};
+  for (const auto& edge : edges) {
+    for (const ItemOverExitCase& c : ItemOverExitCases(0xA0161, 0xA0121, edge.at)) {
+      RunScenario({.name = c.name,
+                   .room = kRoom,
+                   .vars = {{kCameFrom20006, 1}},
+                   .items = {0xA0161, 0xA0121},
+                   .inputs = c.inputs,
+                   .expectRoom = c.leaves ? edge.target : kRoom});
+    }
+  }
 
   // With the hero already in the rectangle a tap leaves without a walk.
   Enter();

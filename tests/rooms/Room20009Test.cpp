@@ -8,8 +8,12 @@
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
 #include "resources/Timer.h"
+#include "rooms/StoryFlags.h"
 #include "rooms/opening/Room20009Page.h"
 #include "tests/kit/RoomKit.h"
+#include "tests/rooms/HookedShows.h"
+#include "tests/rooms/ItemOverExit.h"
+#include "tests/rooms/QuietTexts.h"
 #include "world/Room.h"
 #include "world/RoomManager.h"
 #include "world/TalkDisplay.h"
@@ -166,9 +170,13 @@ TEST_F(Room20009Test, Exits) {
        {{kCameFrom2000A, 1}},
        {{Input::kDoubleTap, 100, 230}},
        0x20006},
-      {"an item dragged over the band does not leave",
+      {"a double tap on the band's left edge",
        {{kCameFrom2000A, 1}},
-       {{Input::kFrames, 1}},
+       {{Input::kDoubleTap, 44, 230}},
+       0x20006},
+      {"a double tap left of the band",
+       {{kCameFrom2000A, 1}},
+       {{Input::kDoubleTap, 43, 230}},
        kRoom},
       {"the closed door is no exit",
        {{kCameFrom20006, 1}},
@@ -188,8 +196,22 @@ TEST_F(Room20009Test, Exits) {
     Enter(c.vars);
     Frames(2);
     for (const Input& input : c.inputs) Apply(input);
-    if (c.room == kRoom) Frame(EVT_ITEM_USE, 0, 0, 100, 230);
     EXPECT_EQ(CurrentRoom(), c.room);
+  }
+  // An item over the bottom band, and over the open door.
+  const struct {
+    Point at;
+    uint32_t target;
+  } exits[] = {{{100, 230}, 0x20006}, {{72, 165}, 0x2000A}};
+  for (const auto& exit : exits) {
+    for (const ItemOverExitCase& c : ItemOverExitCases(0xA0121, 0xA0122, exit.at)) {
+      RunScenario({.name = c.name,
+                   .room = kRoom,
+                   .vars = {{kCameFrom20006, 1}, {kDoorOpen, 1}},
+                   .items = {0xA0121, 0xA0122},
+                   .inputs = c.inputs,
+                   .expectRoom = c.leaves ? exit.target : kRoom});
+    }
   }
 }
 
@@ -585,5 +607,46 @@ TEST_F(Room20009Test, EnterMakesEveryObjectAndLeaveReleasesThem) {
   for (uint32_t id : census) EXPECT_EQ(Scene().FindObject(id), nullptr) << std::hex << id;
 }
 
+using Room20009HookedShowsTest = HookedShowsTest;
+
+// The idle character's clips after its lines, inside a conversation that
+// holds it.
+TEST_F(Room20009HookedShowsTest, TheIdleCharactersClipsReachItWhileAConversationHoldsIt) {
+  constexpr uint32_t kSpeaks = 0x20E03;
+  const std::vector<HookedShow> rows = {
+      {.name = "after 14231: it hands over the item",
+       .text = 14231,
+       .line = 0,
+       .speaker = kSpeaks,
+       .shown = {0x20E02},
+       .hiddenMeanwhile = {0x20E09},
+       .hiddenAtEnd = {0x20E02},
+       .afterLine = true,
+       .held = ::room20009::kIdleCharacter},
+      {.name = "after 14131: it gestures",
+       .text = 14131,
+       .line = 0,
+       .speaker = kSpeaks,
+       .shown = {0x20E23},
+       .hiddenMeanwhile = {0x20E09},
+       .hiddenAtEnd = {0x20E23},
+       .afterLine = true,
+       .held = ::room20009::kIdleCharacter},
+  };
+  CheckHookedShows({.name = "the room", .room = kRoom, .vars = {{kCameFrom20006, 1}}}, rows);
+}
+
+using Room20009QuietTextsTest = QuietTextsTest;
+
+TEST_F(Room20009QuietTextsTest, TheTextsNextToTheHookedOnesChangeNothing) {
+  std::vector<QuietText> texts;
+  for (uint32_t text :
+       {14237u, 14257u, 14046u, 14232u, 14132u, 14093u, 14159u, 14164u, 14166u, 14035u, 14124u}) {
+    texts.push_back({text});
+  }
+  CheckQuietTexts({.name = "the room", .room = kRoom, .vars = {{kCameFrom20006, 1}}}, texts,
+                  {0x20E02, 0x20E23, 0x20E09},
+                  {StoryFlag23, StoryFlag26, kCondition4, kSequenceArmed});
+}
 }  // namespace room20009test
 }  // namespace kit

@@ -11,6 +11,9 @@
 #include "resources/Timer.h"
 #include "rooms/opening/Room2000APage.h"
 #include "tests/kit/RoomKit.h"
+#include "tests/rooms/HookedShows.h"
+#include "tests/rooms/ItemOverExit.h"
+#include "tests/rooms/QuietTexts.h"
 #include "tests/rooms/RoomTables.h"
 #include "world/RoomManager.h"
 #include "world/TalkDisplay.h"
@@ -150,9 +153,18 @@ TEST_F(Room2000ATest, Exits) {
   Scene().GetHero()->SetPosition(312, 170);
   Tap(312, 150);
   EXPECT_EQ(CurrentRoom(), 0x20009u) << "the hero already at the edge: no walk";
+  // An item over the edge, the hero away from it.
+  for (const ItemOverExitCase& c : ItemOverExitCases(0xA0121, 0xA0122, {312, 150})) {
+    SCOPED_TRACE(c.name);
+    Enter({{VarStoryPhaseOne, 1}});
+    Scene().AddItem(0xA0121);
+    Scene().AddItem(0xA0122);
+    Tap(100, 200);
+    Frames(200);
+    for (const Input& input : c.inputs) Apply(input);
+    EXPECT_EQ(CurrentRoom(), c.leaves ? 0x20009u : kRoom);
+  }
   Enter({});
-  Frame(EVT_ITEM_USE, 0, 0, 312, 150);
-  EXPECT_EQ(CurrentRoom(), kRoom);
   Move(312, 150);
   EXPECT_EQ(CursorShape(), 5);
 }
@@ -193,6 +205,14 @@ TEST_F(Room2000ATest, TheEventThatLeavesGoesNoFurther) {
 
 TEST_F(Room2000ATest, TheItemIsTakenOnce) {
   Enter({{VarStoryPhaseOne, 0}, {0xB0004, 1}});
+  // Only the use verb on the source gives it: not a look at it, nor a use
+  // of something else.
+  Verb(EVT_LOOK, kItemSource);
+  Frames(100);
+  Verb(EVT_USE, kPictureToTake);
+  Frames(100);
+  EXPECT_EQ(Var(kItemTaken), 0);
+  EXPECT_TRUE(Journal("item+ 0xa01a3").empty());
   Verb(EVT_USE, kItemSource);
   // The hero reaches for it with his gesture 4 before the item is his.
   bool reached = false;
@@ -570,5 +590,36 @@ TEST_F(Room2000ATest, EnterMakesEveryObjectAndLeaveReleasesThem) {
   for (uint32_t id : census) EXPECT_EQ(Scene().FindObject(id), nullptr) << std::hex << id;
 }
 
+using Room2000AHookedShowsTest = HookedShowsTest;
+
+// After 15032 and 15037 character 0x1001A2 rests again, inside a
+// conversation that holds it.
+TEST_F(Room2000AHookedShowsTest, TheRestAfterTheRaisedListenReachesTheHeldCharacter) {
+  std::vector<HookedShow> rows;
+  for (uint32_t text : {15032u, 15037u}) {
+    rows.push_back({.name = "after its line",
+                    .text = text,
+                    .line = 0,
+                    .speaker = 0x20F1B,
+                    .shown = {0x20F19},
+                    .hiddenAtEnd = {0x20F2F},
+                    .afterLine = true,
+                    .held = kNpcC});
+  }
+  CheckHookedShows({.name = "the room", .room = kRoom, .vars = {{VarStoryPhaseOne, 0}}}, rows);
+}
+
+using Room2000AQuietTextsTest = QuietTextsTest;
+
+TEST_F(Room2000AQuietTextsTest, TheTextsNextToTheHookedOnesChangeNothing) {
+  std::vector<QuietText> texts;
+  for (uint32_t text : {15209u, 15211u, 15227u, 15129u, 15026u, 15036u, 15237u, 15033u, 15038u}) {
+    texts.push_back({text});
+  }
+  // Text 15236 sends the hero off after its second line only.
+  texts.push_back({15236, {0, 2}});
+  CheckQuietTexts({.name = "the room", .room = kRoom, .vars = {{VarStoryPhaseOne, 0}}}, texts,
+                  {0x20F19, 0x20F2F, kPictureToTake}, {kPictureTaken});
+}
 }  // namespace room2000atest
 }  // namespace kit

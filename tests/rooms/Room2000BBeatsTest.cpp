@@ -9,6 +9,7 @@
 #include "objects/AnimSprite.h"
 #include "rooms/opening/Room2000BPage.h"
 #include "tests/kit/RoomKit.h"
+#include "tests/rooms/QuietTexts.h"
 
 namespace kit {
 namespace room2000bbeats {
@@ -257,6 +258,22 @@ TEST_F(Room2000BBeatsTest, CharactersThatLeftStayHidden) {
   Frame();
   EXPECT_FALSE(Object(0x22432).visible);
   EXPECT_TRUE(Object(0x22415).visible) << "the others stay";
+  // Held by a conversation, those that left are hidden all the same.
+  const struct {
+    uint32_t flag;
+    std::vector<uint32_t> gone;
+  } rows[] = {{StoryFlag15, {kFirst, kRight}}, {StoryFlag16, {kLate}}};
+  for (const auto& row : rows) {
+    RunScenario({.name = "held", .room = kScene, .vars = {{kOpeningStarted, 1}}});
+    Frame();
+    for (uint32_t group : row.gone) {
+      Sprite(group)->Show(1, 1);
+      Lock(group, true);
+    }
+    SetVar(row.flag, 1);
+    Frame();
+    for (uint32_t group : row.gone) EXPECT_FALSE(Object(group).visible) << std::hex << group;
+  }
 }
 
 TEST_F(Room2000BBeatsTest, TheOpeningWaitsFiveToTenSeconds) {
@@ -273,5 +290,14 @@ TEST_F(Room2000BBeatsTest, TheOpeningWaitsFiveToTenSeconds) {
   EXPECT_LE(frames * 40, 10080);
 }
 
+using Room2000BQuietTextsTest = QuietTextsTest;
+
+TEST_F(Room2000BQuietTextsTest, TheTextsNextToTheHookedOnesChangeNothing) {
+  std::vector<QuietText> texts;
+  for (uint32_t text : {37002u, 37049u, 37018u, 37030u, 37032u, 37055u}) texts.push_back({text});
+  CheckQuietTexts({.name = "the scene", .room = kScene, .vars = {{kOpeningStarted, 1}}}, texts,
+                  {0x22401, 0x22403, 0x22404, 0x22405, 0x22415, 0x22417, 0x22418, 0x22432, 0x22445},
+                  {StoryFlag15, StoryFlag16});
+}
 }  // namespace room2000bbeats
 }  // namespace kit

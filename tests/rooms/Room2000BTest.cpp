@@ -263,6 +263,19 @@ TEST_F(Room2000BTest, FrameFourOfTheLeavingClipStartsItsNeighbourWithItsSound) {
   EXPECT_EQ(neighbour->GetFps(), 5);
   // Hidden once it has played.
   ASSERT_TRUE(RunUntil([this] { return !Shown(0x22402); }, 100));
+  // The same while a conversation holds the neighbour.
+  Enter({{kOpeningStarted, 1}});
+  Lock(kRight, true);
+  trigger = dynamic_cast<CAnimSprite*>(Scene().FindObject(0x22417));
+  Sprite(0x22403)->Show(1, 1);
+  trigger->Show(1, 1);
+  trigger->SetFrame(4);
+  Frame();
+  trigger->Show(0, 1);
+  EXPECT_TRUE(Shown(0x22402));
+  EXPECT_FALSE(Shown(0x22401));
+  EXPECT_FALSE(Shown(0x22403));
+  ASSERT_TRUE(RunUntil([this] { return !Shown(0x22402); }, 100));
 }
 
 TEST_F(Room2000BTest, EachStretchGivesItsListenerTheListenClip) {
