@@ -5,6 +5,7 @@
 // item used on the bowl, the area timer on its own timer object, and what
 // leaving in the second phase loses.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "objects/Actor.h"
@@ -15,6 +16,7 @@
 #include "rooms/last_chapter/Area80.h"
 #include "rooms/last_chapter/Room800004Page.h"
 #include "tests/rooms/Area80RoomTest.h"
+#include "tests/rooms/HeroGestures.h"
 #include "tests/rooms/RoomTables.h"
 
 namespace kit::room800004test {
@@ -479,26 +481,54 @@ TEST_F(Room800004Test, TheHooksGiveTheItems) {
                .expectItems = ItemList{0xA03A2}});
 }
 
-// Item 0xA0081 on the bowl's picture: the hero says line 32075 first only
-// once Left's sequence is over in the second phase, and gestures always.
+// Item 0xA0081 on the bowl's picture: the hero says line
+// 32075 first only once Left's sequence is over in the second phase, and
+// gestures toward the picture always; another item is no gesture of the
+// room's.
 TEST_F(Room800004Test, TheItemOnTheBowl) {
+  using Gestures = std::vector<std::pair<int, int>>;
+  const Gestures gesture = {{ACTOR_DO_GESTURE_4, 225}};
   struct Case {
     const char* name;
     VarValues vars;
+    Input drop;
     Lines lines;
+    Gestures gestures;
   };
   const Case cases[] = {
-      {"second phase, Left done", {{kLeftDone, 1}, {kSecondPhase, 1}}, {"line 32075:0"}},
-      {"Left done only", {{kLeftDone, 1}}, {}},
-      {"second phase only", {{kSecondPhase, 1}}, {}}};
+      // The line's own hook gestures first.
+      {"second phase, Left done",
+       {{kLeftDone, 1}, {kSecondPhase, 1}},
+       DropAt(0xA0081, {212, 70}, 0x10923),
+       {"line 32075:0"},
+       {{ACTOR_DO_GESTURE_4, 225}, {ACTOR_DO_GESTURE_4, 225}}},
+      {"Left done only", {{kLeftDone, 1}}, DropAt(0xA0081, {212, 70}, 0x10923), {}, gesture},
+      {"second phase only", {{kSecondPhase, 1}}, DropAt(0xA0081, {212, 70}, 0x10923), {}, gesture},
+      {"neither", {}, DropAt(0xA0081, {212, 70}, 0x10923), {}, gesture},
+      {"another item",
+       {{kLeftDone, 1}, {kSecondPhase, 1}},
+       DropAt(0xA0345, {212, 70}, 0x10923),
+       {},
+       {}},
+      {"on another picture",
+       {{kLeftDone, 1}, {kSecondPhase, 1}},
+       DropAt(0xA0081, {212, 70}, 0x10921),
+       {},
+       {}},
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EnterRoomWith(kRoom, c.vars, Point{205, 170});
-    Scene().GetHero()->SetFacing(0);
-    Frame(EVT_ITEM_USE, 0xA0081, 0x10923, 212, 70);
-    Frames(200);
-    EXPECT_EQ(Journal("line "), c.lines);
-    EXPECT_EQ(Scene().GetHero()->m_nWantedFacing, 225);
+    HeroGestures watched;
+    everyFrame = [&] { watched.Look(*Scene().GetHero()); };
+    // Facing away at first: the gesture turns him toward the picture.
+    RunScenario({.name = c.name,
+                 .room = kRoom,
+                 .vars = c.vars,
+                 .hero = HeroPlace{{205, 170}, 45},
+                 .inputs = {c.drop, Wait(200)},
+                 .expectLines = c.lines});
+    everyFrame = nullptr;
+    EXPECT_EQ(watched.facings, c.gestures);
   }
 }
 
