@@ -445,6 +445,36 @@ TEST_F(Room800004Test, Line32085RunsTheSecondPhase) {
 // Leaving in the second phase loses the timers the dialogue started: back
 // in the room, Left has no idle loop and Middle's sequence never ends, so
 // the phase stays; a pending request for Middle's sequence still runs.
+// The clips the hooks show and hide while a conversation holds Middle:
+// its idle loop played once before line 32085, and its rest clip back in
+// place of its listen clip after the lines that swapped the listen clip.
+TEST_F(Room800004Test, TheHooksShowTheClipsOfAHeldCharacter) {
+  const std::vector<uint32_t> middle = {0x2200F, 0x22010, 0x2201E, 0x2200E, 0x22021, 0x22023};
+  const HeldLine rows[] = {
+      {"32085",
+       kMiddle,
+       {},
+       32085,
+       middle,
+       {{0x22023},
+        {0x2200F, 0x22023},
+        {0x22010, 0x22023},
+        {0x2201E, 0x22023},
+        {0x2200E, 0x22023},
+        {0x22021}}},
+      {"32061", kMiddle, {{false, 32058}}, 32061, middle, {{}, {0x22021}}},
+      {"32012", kMiddle, {}, 32012, middle, {{0x22023}, {}, {0x22021}}},
+  };
+  // The conversation shows Middle listening.
+  ExpectHeldLines(
+      [this] {
+        EnterRoomWith(kRoom, {}, Point{200, 200});
+        Sprite(0x22023)->Show(1, 1);
+        Sprite(0x22021)->Show(0, 1);
+      },
+      rows);
+}
+
 TEST_F(Room800004Test, LeavingInTheSecondPhaseLosesItsTimers) {
   RunScenario({.name = "back in the second phase",
                .room = kRoom,
