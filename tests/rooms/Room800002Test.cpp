@@ -643,9 +643,11 @@ TEST_F(Room800002Test, EveryFrameSetsTheSideShadowsAndTheDoublesSound) {
   EXPECT_EQ(Object(kCharacter3).layer, 33000);
   EXPECT_EQ(Var(kHeroLeft), 0);
 
-  // Clip 0x21D50 goes as soon as the scene of line 29162 is over.
+  // Clip 0x21D50 goes as soon as the scene of line 29162 is over, also
+  // while a conversation holds the seventh character.
   EnterRoomWith(kRoom, {{kScene29162, 1}});
   Sprite(0x21D50)->Show(1, 1);
+  Lock(kCharacter7, true);
   Frame();
   EXPECT_TRUE(Object(0x21D50).visible);
   SetVar(kScene29162, 0);
