@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <span>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -59,6 +61,8 @@ struct HeldLine {
   uint32_t text;
   std::vector<uint32_t> ids;
   std::vector<std::vector<uint32_t>> shown;
+  // Those of `ids` that show as the line starts, between its hooks.
+  std::optional<std::vector<uint32_t>> said = {};
 };
 
 class Area80RoomTest : public SmallAreaTest {
@@ -145,17 +149,24 @@ class Area80RoomTest : public SmallAreaTest {
   // controller while the conversation holds character `held` (its earlier
   // lines did: an unforced show or hide of its clips is ignored), until the
   // room's hooks are done: each change in which of `ids` show, from before
-  // the line on.
+  // the line on; and in `said`, those that show as the line starts.
   std::vector<std::vector<uint32_t>> ShownThroughHeldLine(uint32_t held, uint32_t textId,
                                                           int lineIndex,
-                                                          std::span<const uint32_t> ids) {
+                                                          std::span<const uint32_t> ids,
+                                                          std::vector<uint32_t>* said = nullptr) {
     std::vector<std::vector<uint32_t>> seen;
+    const std::string line = "line " + std::to_string(textId) + ":" + std::to_string(lineIndex);
+    bool started = false;
     const auto note = [&] {
       std::vector<uint32_t> shown;
       for (uint32_t id : ids) {
         if (Shown(id)) shown.push_back(id);
       }
       if (seen.empty() || seen.back() != shown) seen.push_back(shown);
+      if (!started && !Journal(line).empty()) {
+        started = true;
+        if (said != nullptr) *said = shown;
+      }
     };
     Lock(held, true);
     note();
@@ -173,7 +184,9 @@ class Area80RoomTest : public SmallAreaTest {
       SCOPED_TRACE(row.name);
       enter();
       for (const auto& [before, text] : row.stage) Hook(before, text, 0, 200);
-      EXPECT_EQ(ShownThroughHeldLine(row.held, row.text, 0, row.ids), row.shown);
+      std::vector<uint32_t> said;
+      EXPECT_EQ(ShownThroughHeldLine(row.held, row.text, 0, row.ids, &said), row.shown);
+      if (row.said) EXPECT_EQ(said, *row.said);
     }
   }
 

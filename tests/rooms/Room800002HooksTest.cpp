@@ -256,12 +256,14 @@ TEST_F(Room800002HooksTest, TheHooksShowTheClipsOfAHeldCharacter) {
   const std::vector<uint32_t> second = {0x21D0D, 0x21D0E, 0x21D10};
   const std::pair<bool, uint32_t> scene = {true, 29162};
   const HeldLine rows[] = {
+      // The gesture shows as the line starts.
       {"29149",
        kCharacter3,
        {},
        29149,
        gesture,
-       {{0x21D15}, {0x21D52, 0x21D15}, {0x21D53, 0x21D15}}},
+       {{0x21D15}, {0x21D52, 0x21D15}, {0x21D53, 0x21D15}},
+       std::vector<uint32_t>{0x21D52, 0x21D15}},
       {"29200",
        kCharacter3,
        {},
