@@ -206,6 +206,8 @@ TEST_F(Room800004Test, TheExits) {
   };
   const Case cases[] = {{"tap", {Input::kTap, 30, 200}, 0x800005},
                         {"double tap", {Input::kDoubleTap, 30, 200}, kRoom},
+                        // Where nothing takes it, a dropped item is a tap.
+                        {"an item dropped there", DropAt(0xA0081, {30, 200}), 0x800005},
                         {"tap outside", {Input::kTap, 100, 220}, kRoom}};
   for (const Case& c : cases) {
     RunScenario({.name = c.name,
