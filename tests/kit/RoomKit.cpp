@@ -522,7 +522,9 @@ void RoomKit::Check(const Scenario& scenario) {
     SCOPED_TRACE("object " + Hex(check.id));
     const ObjectState object = Object(check.id);
     ASSERT_TRUE(object.exists);
-    if (check.visible) EXPECT_EQ(object.visible, *check.visible);
+    // Shown is the flag a show stores, 1; hidden is 0. Any other value is
+    // drawn, yet no room step leaves it: a row expecting either sees it.
+    if (check.visible) EXPECT_EQ(object.visibleFlag, *check.visible ? 1 : 0) << "visible flag";
     if (check.frame) EXPECT_EQ(object.frame, *check.frame);
     if (check.pos) EXPECT_EQ(object.pos, *check.pos);
     if (check.layer) EXPECT_EQ(object.layer, *check.layer);

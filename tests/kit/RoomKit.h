@@ -130,6 +130,7 @@ struct Input {
 };
 
 // What a scenario checks of one object; an empty column is not checked.
+// `visible`: shown, the flag a show stores (1), or hidden, the flag 0.
 struct ObjectCheck {
   uint32_t id = 0;
   std::optional<bool> visible = {};

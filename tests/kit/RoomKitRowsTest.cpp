@@ -17,6 +17,8 @@ class RoomKitRowsTest : public RoomKit {};
 
 // Room 0x20005 turns its pending news into its news flag at its first tick.
 constexpr uint32_t kNewsRoom = 0x20005;
+// Room 0x10005's right-hand edge leads out; the point inside does not.
+constexpr Point kInside = {150, 200};
 
 TEST_F(RoomKitRowsTest, ARowThatChecksWhatTheRoomDoesGetsAFrame) {
   // Without a frame the journal has not even seen the room come in.
@@ -31,6 +33,30 @@ TEST_F(RoomKitRowsTest, ARowThatChecksWhatTheRoomDoesGetsAFrame) {
                .room = kNewsRoom,
                .vars = {{VarNewsPending, 1}},
                .expectVars = {{VarNewsPending, 1}}});
+}
+
+// The lines, the sound commands and the cursor are seen in frames too: a
+// row that checks one of them, its inputs running no frame (a text
+// started), gets one.
+TEST_F(RoomKitRowsTest, ARowThatChecksLinesCommandsOrTheCursorGetsAFrame) {
+  // The start screen with saved games waits: the text is all that talks.
+  RunScenario({.name = "a text started",
+               .savedGames = true,
+               .inputs = {{Input::kSay, 101}},
+               .expectLines = Lines{"line 101:0"}});
+  // Room 0x40001 starts a clip on its last frame; the sound tied to that
+  // frame gets its play command in the first frame.
+  RunScenario({.name = "the first frame's commands",
+               .room = 0x40001,
+               .expectCommands = {"0xd01c5 play 1"},
+               .commandsOnly = {"0xd01c5 "}});
+  // The kit's cursor outlives a game; the first frame of the next one
+  // turns it back to the pointer while the pen is up.
+  RunScenario({.name = "over the exit",
+               .room = 0x10005,
+               .inputs = {{Input::kMove, 310, 150}},
+               .expectCursor = 5});
+  RunScenario({.name = "the next game", .room = 0x10005, .expectCursor = CURSOR_DEFAULT});
 }
 
 TEST_F(RoomKitRowsTest, NothingHappensIsCheckedAndLeftOutIsNot) {
@@ -130,6 +156,54 @@ TEST_F(RoomKitRowsTest, AnItemOnAnExitNeverLeaves) {
                    .expectRoom = exit.room});
     }
   }
+}
+
+// A drop on nothing the player can act on is a tap where it lands: on room
+// 0x10005's edge the hero walks out, a step inside he walks there and
+// stays. A drop and an inventory event of a drop land at the row's point.
+TEST_F(RoomKitRowsTest, AnItemIsDroppedWhereTheRowSays) {
+  constexpr uint32_t kRoom = 0x10005;
+  constexpr uint32_t kItem = 0xA0061;
+  struct Drop {
+    const char* name;
+    Point at;
+    uint32_t room;
+    std::optional<Point> heroAt;
+  };
+  const Drop drops[] = {
+      {"on the edge", {310, 150}, 0x10001, std::nullopt},
+      {"inside", kInside, kRoom, kInside},
+  };
+  for (const Drop& drop : drops) {
+    for (const Input& input : {DropAt(kItem, drop.at), ItemAt(EVT_ITEM_USE, kItem, drop.at)}) {
+      SCOPED_TRACE(input.kind == Input::kDrop ? "DropAt" : "ItemAt");
+      RunScenario({.name = drop.name,
+                   .room = kRoom,
+                   .items = {kItem},
+                   .inputs = {input, Wait(300)},
+                   .expectHeroPos = drop.heroAt,
+                   .expectRoom = drop.room});
+    }
+  }
+}
+
+// Hidden is the visible flag 0 and shown the flag a show stores, 1: an
+// object left at another value is drawn, and a row expecting either fails.
+TEST_F(RoomKitRowsTest, HiddenIsTheFlagZero) {
+  constexpr uint32_t kPicture = 0x10601;
+  StartGame(kNewsRoom);
+  Frame();
+  const Scenario hidden = {.name = "hidden", .expectObjects = {{.id = kPicture, .visible = false}}};
+  const Scenario shown = {.name = "shown", .expectObjects = {{.id = kPicture, .visible = true}}};
+  Sprite(kPicture)->m_bVisible = 0;
+  Check(hidden);
+  EXPECT_NONFATAL_FAILURE(Check(shown), "visible flag");
+  Sprite(kPicture)->m_bVisible = 1;
+  Check(shown);
+  EXPECT_NONFATAL_FAILURE(Check(hidden), "visible flag");
+  Sprite(kPicture)->m_bVisible = 2;
+  EXPECT_NONFATAL_FAILURE(Check(hidden), "visible flag");
+  EXPECT_NONFATAL_FAILURE(Check(shown), "visible flag");
 }
 
 }  // namespace
