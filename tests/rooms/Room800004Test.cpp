@@ -4,6 +4,7 @@
 // sequences, the line hooks with the item exchange and the clip swaps, the
 // item used on the bowl, the area timer on its own timer object, and what
 // leaving in the second phase loses.
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -338,6 +339,23 @@ TEST_F(Room800004Test, TheCallWaitsForASequence) {
   EXPECT_FALSE(leftBeforeTheEnd);
 }
 
+// Said through the talk controller, line 32071 waits until the bowl's clip
+// has played.
+TEST_F(Room800004Test, Line32071WaitsForTheBowl) {
+  // Said through the talk controller, the line waits until the bowl's
+  // clip has played.
+  EnterRoomWith(kRoom, {}, Point{150, 200});
+  std::optional<bool> playedAtTheLine;
+  everyFrame = [&] {
+    if (!playedAtTheLine && !Journal("line 32071:0").empty()) {
+      playedAtTheLine = Clip(kBowl)->m_bFinished != 0;
+    }
+  };
+  SayHooked(32071, 0);
+  everyFrame = nullptr;
+  EXPECT_EQ(playedAtTheLine, true);
+}
+
 // Line 32071 plays the bowl and, once Left is free, Left's sequence runs
 // with input and cursor off and leaves Left in 0x22007 listening in
 // 0x22027, six texts off.
@@ -436,7 +454,9 @@ TEST_F(Room800004Test, Line32085RunsTheSecondPhase) {
   Lock(kLeft, false);
   ASSERT_TRUE(RunUntil([this] { return Var(kSecondPhase) == 0; }, 400));
   EXPECT_TRUE(Object(0x22021).visible);
-  EXPECT_FALSE(Object(0x22016).visible);
+  for (uint32_t id : {0x22013u, 0x22014u, 0x22015u, 0x22016u}) {
+    EXPECT_FALSE(Object(id).visible) << std::hex << id;
+  }
   EXPECT_EQ(Journal("line "), Lines{"line 32093:0"});
   EXPECT_TRUE(Tappable(0xE1F03));
   for (uint32_t text : {32009u, 32012u, 32069u}) EXPECT_TRUE(Database().IsTextEnabled(text));
@@ -444,9 +464,6 @@ TEST_F(Room800004Test, Line32085RunsTheSecondPhase) {
   ASSERT_TRUE(RunUntil([this] { return Object(0x2200F).visible; }, 20));
 }
 
-// Leaving in the second phase loses the timers the dialogue started: back
-// in the room, Left has no idle loop and Middle's sequence never ends, so
-// the phase stays; a pending request for Middle's sequence still runs.
 // The clips the hooks show and hide while a conversation holds Middle:
 // its idle loop played once before line 32085, and its rest clip back in
 // place of its listen clip after the lines that swapped the listen clip.
@@ -477,6 +494,9 @@ TEST_F(Room800004Test, TheHooksShowTheClipsOfAHeldCharacter) {
       rows);
 }
 
+// Leaving in the second phase loses the timers the dialogue started: back
+// in the room, Left has no idle loop and Middle's sequence never ends, so
+// the phase stays; a pending request for Middle's sequence still runs.
 TEST_F(Room800004Test, LeavingInTheSecondPhaseLosesItsTimers) {
   RunScenario({.name = "back in the second phase",
                .room = kRoom,
