@@ -5,8 +5,11 @@
 // the call to room 0x800007, which waits while a conversation holds the
 // hero; the hook after line 29243 and the interlude after line 27094.
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
+#include <optional>
 #include <span>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -46,6 +49,21 @@ inline void ExpectWalkMapFrom(CScene& scene, uint32_t id, uint32_t entry) {
   EXPECT_EQ(scene.GetWalkMap(), scene.FindRoomObject(id)) << std::hex << id;
   tables::ExpectWalkMapFrom(scene, {id, entry});
 }
+
+// A hooked line said while a conversation holds a character, as a row: the
+// room entered by the test, hooks run alone before it (the conversation's
+// earlier lines, which set the stage), then the line; the changes in which
+// of `ids` show, from before the line until its hooks are done.
+struct HeldLine {
+  const char* name;
+  uint32_t held;
+  std::vector<std::pair<bool, uint32_t>> stage;
+  uint32_t text;
+  std::vector<uint32_t> ids;
+  std::vector<std::vector<uint32_t>> shown;
+  // Those of `ids` that show as the line starts, between its hooks.
+  std::optional<std::vector<uint32_t>> said = {};
+};
 
 class Area80RoomTest : public SmallAreaTest {
  protected:
@@ -125,6 +143,51 @@ class Area80RoomTest : public SmallAreaTest {
     for (uint32_t id = firstVar; id <= lastVar; ++id) vars.push_back(id);
     vars.push_back(StoryFlag20);
     ExpectHooksChangeNothing(texts, vars, objects);
+  }
+
+  // Line `lineIndex` of `textId` said by the hero through the talk
+  // controller while the conversation holds character `held` (its earlier
+  // lines did: an unforced show or hide of its clips is ignored), until the
+  // room's hooks are done: each change in which of `ids` show, from before
+  // the line on; and in `said`, those that show as the line starts.
+  std::vector<std::vector<uint32_t>> ShownThroughHeldLine(uint32_t held, uint32_t textId,
+                                                          int lineIndex,
+                                                          std::span<const uint32_t> ids,
+                                                          std::vector<uint32_t>* said = nullptr) {
+    std::vector<std::vector<uint32_t>> seen;
+    const std::string line = "line " + std::to_string(textId) + ":" + std::to_string(lineIndex);
+    bool started = false;
+    const auto note = [&] {
+      std::vector<uint32_t> shown;
+      for (uint32_t id : ids) {
+        if (Shown(id)) shown.push_back(id);
+      }
+      if (seen.empty() || seen.back() != shown) seen.push_back(shown);
+      if (!started && !Journal(line).empty()) {
+        started = true;
+        if (said != nullptr) *said = shown;
+      }
+    };
+    Lock(held, true);
+    note();
+    everyFrame = note;
+    SayHooked(textId, lineIndex);
+    CRoom* room = Scene().GetRoomManager()->GetCurrentRoom();
+    EXPECT_TRUE(RunUntil([room] { return !room->IsHookThreadDetached(); }, 1000));
+    everyFrame = nullptr;
+    return seen;
+  }
+
+  // Each row in a room entered afresh by `enter`.
+  void ExpectHeldLines(const std::function<void()>& enter, std::span<const HeldLine> rows) {
+    for (const HeldLine& row : rows) {
+      SCOPED_TRACE(row.name);
+      enter();
+      for (const auto& [before, text] : row.stage) Hook(before, text, 0, 200);
+      std::vector<uint32_t> said;
+      EXPECT_EQ(ShownThroughHeldLine(row.held, row.text, 0, row.ids, &said), row.shown);
+      if (row.said) EXPECT_EQ(said, *row.said);
+    }
   }
 
   void ExpectInterludeAndSharedHook(uint32_t room) {

@@ -247,6 +247,46 @@ TEST_F(Room800002HooksTest, TheSceneOfLine29162) {
   EXPECT_TRUE(Journal("line ").empty());
 }
 
+// The clips the hooks show and hide while a conversation holds their
+// character: the third's gesture, the scene of line 29162 (the third's
+// poses and the seventh's clip), and the second's speaking clips.
+TEST_F(Room800002HooksTest, TheHooksShowTheClipsOfAHeldCharacter) {
+  const std::vector<uint32_t> gesture = {0x21D52, 0x21D53, 0x21D15};
+  const std::vector<uint32_t> poses = {0x21D19, 0x21D1A, 0x21D54, 0x21D53, 0x21D11, 0x21D15};
+  const std::vector<uint32_t> second = {0x21D0D, 0x21D0E, 0x21D10};
+  const std::pair<bool, uint32_t> scene = {true, 29162};
+  const HeldLine rows[] = {
+      // The gesture shows as the line starts.
+      {"29149",
+       kCharacter3,
+       {},
+       29149,
+       gesture,
+       {{0x21D15}, {0x21D52, 0x21D15}, {0x21D53, 0x21D15}},
+       std::vector<uint32_t>{0x21D52, 0x21D15}},
+      {"29200",
+       kCharacter3,
+       {},
+       29200,
+       gesture,
+       {{0x21D15}, {0x21D52, 0x21D15}, {0x21D53, 0x21D15}}},
+      {"29162", kCharacter3, {}, 29162, poses, {{0x21D15}, {0x21D19}}},
+      {"29162, the seventh", kCharacter7, {}, 29162, {0x21D50}, {{}, {0x21D50}}},
+      {"29192", kCharacter3, {scene}, 29192, poses, {{0x21D19}, {0x21D1A}}},
+      {"29194",
+       kCharacter3,
+       {scene, {true, 29192}},
+       29194,
+       poses,
+       {{0x21D1A}, {0x21D54}, {0x21D19}}},
+      {"29166", kCharacter3, {scene}, 29166, poses, {{0x21D19}, {0x21D53}}},
+      {"29166, the seventh", kCharacter7, {scene}, 29166, {0x21D50}, {{0x21D50}, {}}},
+      {"38002", kCharacter2, {}, 38002, second, {{}, {0x21D0D}, {0x21D10}}},
+      {"38004", kCharacter2, {}, 38004, second, {{}, {0x21D0E}, {0x21D10}}},
+  };
+  ExpectHeldLines([this] { EnterRoomWith(kRoom, {}, Point{549, 232}); }, rows);
+}
+
 TEST_F(Room800002HooksTest, TheThirdCharactersGestureOfLines29149And29200) {
   EnterRoomWith(kRoom, {}, Point{549, 232});
   HookDone(true, 29149, 0);

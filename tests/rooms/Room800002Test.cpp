@@ -408,6 +408,50 @@ TEST_F(Room800002Test, TheExitsLeaveByTapDoubleTapAndTheDoorsUseVerb) {
   EXPECT_TRUE(RunUntil([&] { return CurrentRoom() == 0x800003u; }, 100));
 }
 
+// An item dropped on an exit's rectangle, where nothing takes it, is a tap
+// there: the hero walks to the exit's walk point and leaves by it (with
+// the side he took toward room 0x800005), as a tap would. While he walks
+// the room stays.
+TEST_F(Room800002Test, AnItemDroppedOnAnExitIsATapThere) {
+  struct Case {
+    const char* name;
+    Point heroAt;
+    Point at;
+    Point walkTo;
+    uint32_t room;
+    Point arrival;
+  };
+  // Room 0x800005 places the hero by the side he left by (snapped to the
+  // walk map's grid); room 0x800001 by its door.
+  const Case cases[] = {
+      {"bottom left", {150, 200}, {40, 230}, {40, 239}, 0x800001, {}},
+      {"middle", {200, 200}, {264, 80}, {272, 135}, 0x800005, {34, 231}},
+      {"right", {560, 190}, {620, 100}, {632, 145}, 0x800005, {602, 234}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RunScenario({.name = c.name,
+                 .room = kRoom,
+                 .items = {0xA0345},
+                 .hero = HeroPlace{c.heroAt, 0},
+                 .inputs = {DropAt(0xA0345, c.at), Wait(3)},
+                 .expectRoom = kRoom});
+    // The walk point as the walk map snaps it.
+    EXPECT_NEAR(Scene().GetHero()->m_ptTarget.x, c.walkTo.x, 1);
+    EXPECT_NEAR(Scene().GetHero()->m_ptTarget.y, c.walkTo.y, 1);
+    const std::optional<Point> left = HeroPosAsTheRoomChanges(400);
+    ASSERT_TRUE(left.has_value());
+    EXPECT_NEAR(left->x, c.walkTo.x, 1);
+    EXPECT_NEAR(left->y, c.walkTo.y, 1);
+    Frames(2);
+    EXPECT_EQ(CurrentRoom(), c.room);
+    if (c.room == 0x800005) {
+      EXPECT_NEAR(Hero().pos.x, c.arrival.x, 1);
+      EXPECT_NEAR(Hero().pos.y, c.arrival.y, 1);
+    }
+  }
+}
+
 // A walk to either way toward room 0x800005 that new input cuts short
 // leaves neither side set; the next exit taken tells room 0x800005 only its
 // own side.
@@ -448,9 +492,6 @@ TEST_F(Room800002Test, ExitCursorsShowOverTheExitsAndNeverForItems) {
     Move(400, 200);
     Frame(EVT_ITEM_HOVER, 0, 0, at.x, at.y);
     EXPECT_NE(CursorShape(), shape);
-    Frame(EVT_ITEM_USE, 0, 0, at.x, at.y);
-    Frames(3);
-    EXPECT_EQ(CurrentRoom(), kRoom);
   }
   // The rectangles' edges: left and top inside, right and bottom outside.
   const std::pair<Point, int> edges[] = {{{255, 75}, 3}, {{275, 80}, 0},  {{264, 92}, 0},
@@ -602,9 +643,11 @@ TEST_F(Room800002Test, EveryFrameSetsTheSideShadowsAndTheDoublesSound) {
   EXPECT_EQ(Object(kCharacter3).layer, 33000);
   EXPECT_EQ(Var(kHeroLeft), 0);
 
-  // Clip 0x21D50 goes as soon as the scene of line 29162 is over.
+  // Clip 0x21D50 goes as soon as the scene of line 29162 is over, also
+  // while a conversation holds the seventh character.
   EnterRoomWith(kRoom, {{kScene29162, 1}});
   Sprite(0x21D50)->Show(1, 1);
+  Lock(kCharacter7, true);
   Frame();
   EXPECT_TRUE(Object(0x21D50).visible);
   SetVar(kScene29162, 0);

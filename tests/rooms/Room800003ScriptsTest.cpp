@@ -133,6 +133,44 @@ TEST_F(Room800003Test, BsLinesGiveTheItemsAndLeaveRequestsForBsFreeMoment) {
   }
 }
 
+// The clips the hooks show and hide while a conversation holds B or the
+// hero's double: B's scene, the two items B hands over, the double
+// getting up.
+TEST_F(Room800003Test, TheHooksShowTheClipsOfAHeldCharacter) {
+  const std::vector<uint32_t> b = {kSceneB, 0x21E0E, kListenB, 0x21E0F,
+                                   0x21E07, 0x21E08, 0x21E09,  kListenBLater};
+  const std::vector<uint32_t> double_ = {0x21E12, 0x21E13, 0x21E17};
+  const HeldLine rows[] = {
+      {"30150", kCharacterB, {}, 30150, b, {{kListenB}, {kSceneB, 0x21E0E}, {kListenB}}},
+      {"30154", kCharacterB, {}, 30154, b, {{kListenB}, {0x21E07}}},
+      {"30002", kHeroDouble, {}, 30002, double_, {{0x21E17}, {0x21E13}, {}}},
+  };
+  // The conversation shows B and the double listening.
+  ExpectHeldLines(
+      [this] {
+        Enter();
+        Sprite(kListenB)->Show(1, 1);
+        Sprite(0x21E0E)->Show(0, 1);
+        Sprite(0x21E17)->Show(1, 1);
+      },
+      rows);
+  // Line 30156 comes once B listens in its later clip.
+  const HeldLine later[] = {{"30156",
+                             kCharacterB,
+                             {},
+                             30156,
+                             b,
+                             {{kListenBLater}, {0x21E08}, {0x21E09}, {kListenBLater}}}};
+  ExpectHeldLines(
+      [this] {
+        Enter();
+        Scene().SetTextEnabled(30156, true);
+        Sprite(kListenBLater)->Show(1, 1);
+        Sprite(0x21E0E)->Show(0, 1);
+      },
+      later);
+}
+
 TEST_F(Room800003Test, TheWakeUpEndsOnlyWithTheDoubleStandingAndEveryoneFree) {
   const struct {
     const char* name;

@@ -4,7 +4,9 @@
 // sequences, the line hooks with the item exchange and the clip swaps, the
 // item used on the bowl, the area timer on its own timer object, and what
 // leaving in the second phase loses.
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "objects/Actor.h"
@@ -15,6 +17,7 @@
 #include "rooms/last_chapter/Area80.h"
 #include "rooms/last_chapter/Room800004Page.h"
 #include "tests/rooms/Area80RoomTest.h"
+#include "tests/rooms/HeroGestures.h"
 #include "tests/rooms/RoomTables.h"
 
 namespace kit::room800004test {
@@ -204,6 +207,8 @@ TEST_F(Room800004Test, TheExits) {
   };
   const Case cases[] = {{"tap", {Input::kTap, 30, 200}, 0x800005},
                         {"double tap", {Input::kDoubleTap, 30, 200}, kRoom},
+                        // Where nothing takes it, a dropped item is a tap.
+                        {"an item dropped there", DropAt(0xA0081, {30, 200}), 0x800005},
                         {"tap outside", {Input::kTap, 100, 220}, kRoom}};
   for (const Case& c : cases) {
     RunScenario({.name = c.name,
@@ -334,6 +339,23 @@ TEST_F(Room800004Test, TheCallWaitsForASequence) {
   EXPECT_FALSE(leftBeforeTheEnd);
 }
 
+// Said through the talk controller, line 32071 waits until the bowl's clip
+// has played.
+TEST_F(Room800004Test, Line32071WaitsForTheBowl) {
+  // Said through the talk controller, the line waits until the bowl's
+  // clip has played.
+  EnterRoomWith(kRoom, {}, Point{150, 200});
+  std::optional<bool> playedAtTheLine;
+  everyFrame = [&] {
+    if (!playedAtTheLine && !Journal("line 32071:0").empty()) {
+      playedAtTheLine = Clip(kBowl)->m_bFinished != 0;
+    }
+  };
+  SayHooked(32071, 0);
+  everyFrame = nullptr;
+  EXPECT_EQ(playedAtTheLine, true);
+}
+
 // Line 32071 plays the bowl and, once Left is free, Left's sequence runs
 // with input and cursor off and leaves Left in 0x22007 listening in
 // 0x22027, six texts off.
@@ -432,12 +454,44 @@ TEST_F(Room800004Test, Line32085RunsTheSecondPhase) {
   Lock(kLeft, false);
   ASSERT_TRUE(RunUntil([this] { return Var(kSecondPhase) == 0; }, 400));
   EXPECT_TRUE(Object(0x22021).visible);
-  EXPECT_FALSE(Object(0x22016).visible);
+  for (uint32_t id : {0x22013u, 0x22014u, 0x22015u, 0x22016u}) {
+    EXPECT_FALSE(Object(id).visible) << std::hex << id;
+  }
   EXPECT_EQ(Journal("line "), Lines{"line 32093:0"});
   EXPECT_TRUE(Tappable(0xE1F03));
   for (uint32_t text : {32009u, 32012u, 32069u}) EXPECT_TRUE(Database().IsTextEnabled(text));
   // Middle's loop starts again 100 ms later.
   ASSERT_TRUE(RunUntil([this] { return Object(0x2200F).visible; }, 20));
+}
+
+// The clips the hooks show and hide while a conversation holds Middle:
+// its idle loop played once before line 32085, and its rest clip back in
+// place of its listen clip after the lines that swapped the listen clip.
+TEST_F(Room800004Test, TheHooksShowTheClipsOfAHeldCharacter) {
+  const std::vector<uint32_t> middle = {0x2200F, 0x22010, 0x2201E, 0x2200E, 0x22021, 0x22023};
+  const HeldLine rows[] = {
+      {"32085",
+       kMiddle,
+       {},
+       32085,
+       middle,
+       {{0x22023},
+        {0x2200F, 0x22023},
+        {0x22010, 0x22023},
+        {0x2201E, 0x22023},
+        {0x2200E, 0x22023},
+        {0x22021}}},
+      {"32061", kMiddle, {{false, 32058}}, 32061, middle, {{}, {0x22021}}},
+      {"32012", kMiddle, {}, 32012, middle, {{0x22023}, {}, {0x22021}}},
+  };
+  // The conversation shows Middle listening.
+  ExpectHeldLines(
+      [this] {
+        EnterRoomWith(kRoom, {}, Point{200, 200});
+        Sprite(0x22023)->Show(1, 1);
+        Sprite(0x22021)->Show(0, 1);
+      },
+      rows);
 }
 
 // Leaving in the second phase loses the timers the dialogue started: back
@@ -479,26 +533,54 @@ TEST_F(Room800004Test, TheHooksGiveTheItems) {
                .expectItems = ItemList{0xA03A2}});
 }
 
-// Item 0xA0081 on the bowl's picture: the hero says line 32075 first only
-// once Left's sequence is over in the second phase, and gestures always.
+// Item 0xA0081 on the bowl's picture: the hero says line
+// 32075 first only once Left's sequence is over in the second phase, and
+// gestures toward the picture always; another item is no gesture of the
+// room's.
 TEST_F(Room800004Test, TheItemOnTheBowl) {
+  using Gestures = std::vector<std::pair<int, int>>;
+  const Gestures gesture = {{ACTOR_DO_GESTURE_4, 225}};
   struct Case {
     const char* name;
     VarValues vars;
+    Input drop;
     Lines lines;
+    Gestures gestures;
   };
   const Case cases[] = {
-      {"second phase, Left done", {{kLeftDone, 1}, {kSecondPhase, 1}}, {"line 32075:0"}},
-      {"Left done only", {{kLeftDone, 1}}, {}},
-      {"second phase only", {{kSecondPhase, 1}}, {}}};
+      // The line's own hook gestures first.
+      {"second phase, Left done",
+       {{kLeftDone, 1}, {kSecondPhase, 1}},
+       DropAt(0xA0081, {212, 70}, 0x10923),
+       {"line 32075:0"},
+       {{ACTOR_DO_GESTURE_4, 225}, {ACTOR_DO_GESTURE_4, 225}}},
+      {"Left done only", {{kLeftDone, 1}}, DropAt(0xA0081, {212, 70}, 0x10923), {}, gesture},
+      {"second phase only", {{kSecondPhase, 1}}, DropAt(0xA0081, {212, 70}, 0x10923), {}, gesture},
+      {"neither", {}, DropAt(0xA0081, {212, 70}, 0x10923), {}, gesture},
+      {"another item",
+       {{kLeftDone, 1}, {kSecondPhase, 1}},
+       DropAt(0xA0345, {212, 70}, 0x10923),
+       {},
+       {}},
+      {"on another picture",
+       {{kLeftDone, 1}, {kSecondPhase, 1}},
+       DropAt(0xA0081, {212, 70}, 0x10921),
+       {},
+       {}},
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EnterRoomWith(kRoom, c.vars, Point{205, 170});
-    Scene().GetHero()->SetFacing(0);
-    Frame(EVT_ITEM_USE, 0xA0081, 0x10923, 212, 70);
-    Frames(200);
-    EXPECT_EQ(Journal("line "), c.lines);
-    EXPECT_EQ(Scene().GetHero()->m_nWantedFacing, 225);
+    HeroGestures watched;
+    everyFrame = [&] { watched.Look(*Scene().GetHero()); };
+    // Facing away at first: the gesture turns him toward the picture.
+    RunScenario({.name = c.name,
+                 .room = kRoom,
+                 .vars = c.vars,
+                 .hero = HeroPlace{{205, 170}, 45},
+                 .inputs = {c.drop, Wait(200)},
+                 .expectLines = c.lines});
+    everyFrame = nullptr;
+    EXPECT_EQ(watched.facings, c.gestures);
   }
 }
 

@@ -18,6 +18,40 @@ namespace {
 // and the resting clip comes back. Some of the hero's lines turn him left
 // after them; lines 33128 and 33145 ask for the hub's conversations, which
 // the room leaves for once the character is free.
+// Said through the talk controller while the conversation holds the
+// third character: its turning clip takes the resting clip's place before
+// the line and gives it back after it.
+TEST_F(Room800006Test, TheHooksShowTheClipsOfTheHeldCharacter) {
+  const std::vector<uint32_t> clips = {kTurning, kSpeakerListen, kResting};
+  const HeldLine rows[] = {
+      {"33119",
+       kSpeaker,
+       {},
+       33119,
+       clips,
+       {{kSpeakerListen, kResting}, {kTurning, kSpeakerListen}, {kTurning}, {kResting}}},
+      {"33121",
+       kSpeaker,
+       {},
+       33121,
+       clips,
+       {{kSpeakerListen, kResting}, {kTurning, kSpeakerListen}}},
+      {"33123",
+       kSpeaker,
+       {},
+       33123,
+       clips,
+       {{kSpeakerListen, kResting}, {kTurning, kResting}, {kResting}}},
+  };
+  // The conversation shows the character listening.
+  ExpectHeldLines(
+      [this] {
+        Enter({}, Point{200, 200});
+        Sprite(kSpeakerListen)->Show(1, 1);
+      },
+      rows);
+}
+
 TEST_F(Room800006Test, TheThirdCharactersClipRunsAroundItsLines) {
   struct Case {
     uint32_t line;

@@ -256,16 +256,20 @@ TEST_F(Room800007Test, TheSequencesBeforeLines34004And34009) {
     uint32_t once;
     uint32_t listen;
     bool topHidden;
+    uint32_t other;
   };
-  const Case cases[] = {{34004, {0x2220B, 0x2220C, 0x2220D}, 0x22214, 0x22215, true},
-                        {34009, {0x22210, 0x22211, 0x22212}, 0x22201, 0x22202, false}};
+  const Case cases[] = {{34004, {0x2220B, 0x2220C, 0x2220D}, 0x22214, 0x22215, true, kSecond},
+                        {34009, {0x22210, 0x22211, 0x22212}, 0x22201, 0x22202, false, kFirst}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
-    // At its second line index, as at its first.
+    // At its second line index, as at its first; the conversation holds
+    // the characters, whose clips the room shows and hides regardless.
     Arrive({{kConversationRequested, 1}});
     Scene().StopAll(1);
     Frame();
     journal.clear();
+    Lock(kThird, true);
+    Lock(c.other, true);
     Hook(true, c.line, 1, 1);
     EXPECT_TRUE(Shown(c.third[0]));
     EXPECT_TRUE(Playing(c.third[0]));
