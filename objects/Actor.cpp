@@ -80,9 +80,6 @@ void CActor::RestoreAction() {
   if (m_nAction == ACTOR_DO_WALK) return;
   m_nIdleVariant = m_nSavedVariant;
   SetAction(m_nSavedAction);
-  // A walk already at its target and a turn already made are not started
-  // again, which would leave the talking pose of the conversation showing.
-  if (m_nAction != m_nSavedAction) SetAction(ACTOR_DO_STOP);
 }
 
 CAnimSprite* CActor::FindAnimation(int state, int facing, int& mirrored) const {

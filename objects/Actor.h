@@ -57,8 +57,7 @@ class CActor : public CAnimSprite {
   void SetIdleVariant(int variant) { m_nIdleVariant = variant; }
   void SetShadow(int on) { m_bShadow = on; }
   // Keeps the action and variant across a conversation. A walk in progress
-  // is not replaced by the restore; a saved action with nothing left to do
-  // (its walk or turn ended meanwhile) gives back the idle pose.
+  // is not replaced by the restore.
   void SaveAction();
   void RestoreAction();
 

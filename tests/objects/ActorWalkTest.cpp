@@ -275,30 +275,4 @@ TEST_F(ActorWalkTest, AShadowShorterThanTheWalkHoldsItsLastFrame) {
   EXPECT_EQ(ShadowFrames(), std::vector<int>(20, 4));
 }
 
-// A conversation keeps the hero's action; a walk or a turn that ended
-// before the conversation gave it back is not started again, and the hero
-// stands idle instead of keeping his talking pose.
-TEST_F(ActorWalkTest, AGivenBackActionThatEndedMeanwhileLeavesTheHeroIdle) {
-  for (const int action : {ACTOR_DO_WALK, ACTOR_DO_TURN}) {
-    SCOPED_TRACE(action);
-    Place(100, 100, 270);
-    if (action == ACTOR_DO_WALK) {
-      WalkTo(130, 100);
-    } else {
-      m_hero.SetWantedFacing(90);
-      m_hero.SetAction(ACTOR_DO_TURN);
-    }
-    Frame();
-    m_hero.SaveAction();
-    for (int i = 0; i < 50 && m_hero.m_bActionDone == 0; ++i) Frame();
-    ASSERT_EQ(m_hero.m_nAction, ACTOR_DO_STOP);
-    m_hero.SetAction(ACTOR_DO_SPEAK);
-    m_hero.SetAction(ACTOR_DO_PAUSE);
-    m_hero.RestoreAction();
-    EXPECT_EQ(m_hero.m_nAction, ACTOR_DO_STOP);
-    Frame();
-    EXPECT_EQ(m_hero.GetAnimState(), ACTOR_IDLE);
-  }
-}
-
 }  // namespace
