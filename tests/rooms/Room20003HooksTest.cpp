@@ -49,6 +49,9 @@ struct HookCase {
   bool before;
   uint32_t text;
   int line = 0;
+  // The characters the conversation holds, the line said through the talk
+  // controller (the hook posted alone when none).
+  std::vector<uint32_t> held = {};
   VarValues expectVars = {};
   std::vector<std::pair<uint32_t, bool>> visible = {};
   std::vector<uint32_t> items = {};
@@ -57,9 +60,6 @@ struct HookCase {
   bool heroVisible = true;
   // Where the hero's gesture is aimed.
   std::optional<Point> aim = {};
-  // The characters the conversation holds, the line said through the talk
-  // controller (the hook posted alone when none).
-  std::vector<uint32_t> held = {};
 };
 
 // The room's characters in a conversation they all spoke in, and one the
