@@ -7,11 +7,12 @@
 #include <cstdint>
 
 #include "rooms/SharedVars.h"
+#include "tests/kit/ItemsOverExit.h"
 #include "tests/kit/RoomKit.h"
 
 namespace kit {
 
-class EventThatLeavesKit : public RoomKit {
+class EventThatLeavesKit : public ItemsOverExitTest {
  protected:
   // The input, then frames (at most `limit`) until the room is no longer
   // `room`; whether the news reset was still due in the frame it changed.

@@ -5,8 +5,8 @@
 
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
+#include "tests/kit/ItemsOverExit.h"
 #include "tests/rooms/ExitEdges.h"
-#include "tests/rooms/ItemOverExit.h"
 #include "tests/rooms/Room20006Fixture.h"
 #include "world/Scene.h"
 #include "world/TalkDisplay.h"
@@ -57,13 +57,16 @@ TEST_F(Room20006Test, AnItemOverAnExitIsATapThereOnlyWhenDroppedOnNothingToActOn
                {{250, 230}, 0x20009},
                {{620, 100}, 0x20004}};
   for (const auto& exit : exits) {
-    for (const ItemOverExitCase& c : ItemOverExitCases(0xA0121, 0xA0122, exit.at, kWalkFrames)) {
-      RunHub({.name = c.name,
-              .vars = {{CRoom20006::kDoorOpen, 1}},
-              .items = {0xA0121, 0xA0122},
-              .inputs = c.inputs,
-              .expectRoom = c.leaves ? exit.target : kHub});
-    }
+    CheckItemsOverExit({.room = kHub,
+                        .at = exit.at,
+                        .tapTarget = exit.target,
+                        .item = 0xA0121,
+                        .other = 0xA0122,
+                        .enter =
+                            [&] {
+                              RunHub({.vars = {{CRoom20006::kDoorOpen, 1}}});
+                            },
+                        .walkFrames = kWalkFrames});
   }
 }
 

@@ -242,7 +242,13 @@ TEST_F(Room80003Test, TheExitLeadsBackTo80002) {
        .expectRoom = kRoom},
   };
   for (const Scenario& scenario : scenarios) RunScenario(scenario);
-  ExpectItemsAtTheExit([&] { Enter(); }, {20, 120}, 9, 0xA0202, 0x80002);
+  CheckItemsOverExit({.room = kRoom,
+                      .at = {20, 120},
+                      .tapTarget = 0x80002,
+                      .item = 0xA0202,
+                      .other = kForeignItem,
+                      .enter = [&] { Enter(); },
+                      .exitCursor = 9});
 }
 
 TEST_F(Room80003Test, TheEffectPlaysRestsAndPlaysAgain) {
