@@ -16,6 +16,10 @@
 
 namespace kit {
 
+// An item of another room, which the rooms tested with it do not handle:
+// the item an item is used on over their exits.
+inline constexpr uint32_t kItemOfAnotherRoom = 0xA0042;
+
 struct ItemsOverExit {
   const char* name = "";
   // The room the hero stays in when no tap leaves it.

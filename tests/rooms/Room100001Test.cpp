@@ -185,14 +185,14 @@ TEST_F(Room100001Test, TheCursorShowsBothExits) {
                       .at = {200, 120},
                       .tapTarget = kMap,
                       .item = 0xA0261,
-                      .other = kForeignItem,
+                      .other = kItemOfAnotherRoom,
                       .enter = enter,
                       .exitCursor = 10});
   CheckItemsOverExit({.room = kRoom,
                       .at = {50, 150},
                       .tapTarget = kNext,
                       .item = 0xA0261,
-                      .other = kForeignItem,
+                      .other = kItemOfAnotherRoom,
                       .enter = enter,
                       .exitCursor = 10});
   RunRoomScenario({.name = "cursor", .room = kRoom});

@@ -204,7 +204,7 @@ TEST_F(Room100002Test, TheExitLeadsBackToRoom100001) {
                       .at = {310, 180},
                       .tapTarget = kBack,
                       .item = 0xA0241,
-                      .other = kForeignItem,
+                      .other = kItemOfAnotherRoom,
                       .enter = [&] { RunRoomScenario({.name = "items", .room = kRoom}); },
                       .exitCursor = 5});
   RunRoomScenario({.name = "cursor", .room = kRoom});

@@ -462,7 +462,7 @@ TEST_F(Room200001Test, TheExitAndTheScriptedDepartureLeadToTheMap) {
                       .at = {20, 100},
                       .tapTarget = kMap,
                       .item = 0xA0261,
-                      .other = kForeignItem,
+                      .other = kItemOfAnotherRoom,
                       .enter = [&] { Enter({}); },
                       .exitCursor = 9});
   Enter({});

@@ -273,7 +273,7 @@ TEST_F(Room400001Test, TheExitLeadsToRoom400002) {
                       .at = {540, 200},
                       .tapTarget = 0x400002,
                       .item = kItemA0282,
-                      .other = kForeignItem,
+                      .other = kItemOfAnotherRoom,
                       .enter = [&] { Enter(); },
                       .exitCursor = 5});
 }

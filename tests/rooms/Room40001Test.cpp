@@ -259,7 +259,7 @@ TEST_F(Room40001Test, TheExitLeadsBackToTheMap) {
                       .at = {5, 120},
                       .tapTarget = kMap,
                       .item = 0xA01C1,
-                      .other = kForeignItem,
+                      .other = kItemOfAnotherRoom,
                       .enter = [&] { Enter(); },
                       .exitCursor = 9});
 }

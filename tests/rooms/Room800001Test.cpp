@@ -213,7 +213,7 @@ TEST_F(Room800001Test, TheExitLeadsToTheHubAndLine28107ToRoom800006) {
                       .at = {140, 130},
                       .tapTarget = 0x800002,
                       .item = kTimedItem,
-                      .other = kForeignItem,
+                      .other = kItemOfAnotherRoom,
                       .enter = [&] { Enter(); },
                       .exitCursor = 3});
   // Line 28107 waits until the character is free.

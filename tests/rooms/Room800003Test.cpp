@@ -380,7 +380,7 @@ TEST_F(Room800003Test, TheExitLeadsToTheHub) {
                       .at = {160, 8},
                       .tapTarget = 0x800002,
                       .item = kItemA0362,
-                      .other = kForeignItem,
+                      .other = kItemOfAnotherRoom,
                       .enter = [&] { Enter(); },
                       .exitCursor = 3});
   Enter();

@@ -315,7 +315,7 @@ TEST_F(Room800006Test, TheLeftEdgeOnlyMakesTheHeroSpeak) {
                       .at = {50, 150},
                       .tapTarget = kRoom,
                       .item = 0xA03C1,
-                      .other = kForeignItem,
+                      .other = kItemOfAnotherRoom,
                       .enter = [&] { Enter(); },
                       .exitCursor = 9});
   Enter();

@@ -237,7 +237,7 @@ TEST_F(Room80001Test, TheExitsLeaveByTapOrDoubleTapWhileTheyAreOpen) {
                         .at = {x, y},
                         .tapTarget = target,
                         .item = 0xA01A4,
-                        .other = kForeignItem,
+                        .other = kItemOfAnotherRoom,
                         .enter =
                             [&] {
                               Enter({{kPassageOpen, 1}});

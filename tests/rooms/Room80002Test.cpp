@@ -218,7 +218,7 @@ TEST_F(Room80002Test, TheExitsLeaveByTapOrDoubleTap) {
                         .at = {x, y},
                         .tapTarget = target,
                         .item = kItem,
-                        .other = kForeignItem,
+                        .other = kItemOfAnotherRoom,
                         .enter =
                             [&] {
                               Enter({{kDoorOpen, 1}});

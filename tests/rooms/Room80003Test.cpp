@@ -246,7 +246,7 @@ TEST_F(Room80003Test, TheExitLeadsBackTo80002) {
                       .at = {20, 120},
                       .tapTarget = 0x80002,
                       .item = 0xA0202,
-                      .other = kForeignItem,
+                      .other = kItemOfAnotherRoom,
                       .enter = [&] { Enter(); },
                       .exitCursor = 9});
 }

@@ -29,9 +29,6 @@ namespace kit {
 // Texts by their identifiers.
 using Texts = std::set<uint32_t>;
 
-// An item of another room, which no room of the small areas handles.
-inline constexpr uint32_t kForeignItem = 0xA0042;
-
 class SmallAreaTest : public ItemsOverExitTest {
  protected:
   // Into the room from the neighbour whose came-from flag is given, with
