@@ -5,12 +5,22 @@
 // frame is still due as the room changes only when the leaving event
 // stopped at the room.
 #include <cstdint>
+#include <span>
 
 #include "rooms/SharedVars.h"
 #include "tests/kit/ItemsOverExit.h"
 #include "tests/kit/RoomKit.h"
 
 namespace kit {
+
+// An event that leaves: the room entered with `vars`, then `input`, and
+// the room it leads to.
+struct LeavingEvent {
+  const char* name;
+  VarValues vars;
+  Input input;
+  uint32_t target;
+};
 
 class EventThatLeavesKit : public ItemsOverExitTest {
  protected:
@@ -34,6 +44,14 @@ class EventThatLeavesKit : public ItemsOverExitTest {
     if (!changed) RunUntil([&] { return changed; }, limit);
     everyFrame = nullptr;
     return changed && stillDue;
+  }
+  // Each event leaves `room` for its target before the item script sees it.
+  void CheckEventsThatLeave(uint32_t room, std::span<const LeavingEvent> events) {
+    for (const LeavingEvent& event : events) {
+      RunRoomScenario({.name = event.name, .room = room, .vars = event.vars});
+      EXPECT_TRUE(LeavesBeforeTheItemScript(room, event.input)) << event.name;
+      EXPECT_EQ(CurrentRoom(), event.target) << event.name;
+    }
   }
 };
 

@@ -358,22 +358,12 @@ TEST_F(Room10002Test, TheDoorExitTakesTheHeroOnlyWhileTheDoorIsOpen) {
 
 // The event that leaves the room goes no further than the room.
 TEST_F(Room10002Test, TheEventThatLeavesGoesNoFurther) {
-  struct Case {
-    const char* name;
-    VarValues vars;
-    Input input;
-    uint32_t room;
-  };
-  const Case cases[] = {
+  const LeavingEvent events[] = {
       {"the door, a tap", {{kDoor10002Open, 1}}, {Input::kTap, 240, 100}, kDoorRoom},
       {"the door, a double tap", {{kDoor10002Open, 1}}, {Input::kDoubleTap, 240, 100}, kDoorRoom},
       {"the departure after the arrival", {{0x20014, 1}}, Wait(1), kDoorRoom},
   };
-  for (const Case& c : cases) {
-    RunRoomScenario({.name = c.name, .room = kRoom, .vars = c.vars});
-    EXPECT_TRUE(LeavesBeforeTheItemScript(kRoom, c.input)) << c.name;
-    EXPECT_EQ(CurrentRoom(), c.room) << c.name;
-  }
+  CheckEventsThatLeave(kRoom, events);
 }
 
 using Room10002ExitTest = ExitEdgesTest;

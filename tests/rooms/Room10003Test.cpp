@@ -509,13 +509,7 @@ TEST_F(Room10003Test, TheExitsTakeTheHeroAway) {
 
 // The event that leaves the room goes no further than the room.
 TEST_F(Room10003Test, TheEventThatLeavesGoesNoFurther) {
-  struct Case {
-    const char* name;
-    VarValues vars;
-    Input input;
-    uint32_t room;
-  };
-  const Case cases[] = {
+  const LeavingEvent events[] = {
       {"the left edge",
        {{kCameFrom10002, 1}},
        {Input::kDoubleTap, kLeftExit.x, kLeftExit.y},
@@ -534,11 +528,7 @@ TEST_F(Room10003Test, TheEventThatLeavesGoesNoFurther) {
        kGroupRoom},
       {"the scripted arrival", {{kOpeningArrival, 1}}, Wait(1), kDoorRoom},
   };
-  for (const Case& c : cases) {
-    RunRoomScenario({.name = c.name, .room = kRoom, .vars = c.vars});
-    EXPECT_TRUE(LeavesBeforeTheItemScript(kRoom, c.input)) << c.name;
-    EXPECT_EQ(CurrentRoom(), c.room) << c.name;
-  }
+  CheckEventsThatLeave(kRoom, events);
 }
 
 using Room10003ExitTest = ExitEdgesTest;

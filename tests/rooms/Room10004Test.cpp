@@ -396,21 +396,11 @@ TEST_F(Room10004Test, TheExitLeavesForRoom10003UnlessTheFigureIsStopped) {
 
 // The event that leaves the room goes no further than the room.
 TEST_F(Room10004Test, TheEventThatLeavesGoesNoFurther) {
-  struct Case {
-    const char* name;
-    VarValues vars;
-    Input input;
-    uint32_t room;
-  };
-  const Case cases[] = {
+  const LeavingEvent events[] = {
       {"the exit", {{kCameFrom10003, 1}}, {Input::kDoubleTap, kExit.x, kExit.y}, kBackRoom},
       {"the departure after the conversation", {{kDepartureDue, 1}}, Wait(1), kBackRoom},
   };
-  for (const Case& c : cases) {
-    RunRoomScenario({.name = c.name, .room = kRoom, .vars = c.vars});
-    EXPECT_TRUE(LeavesBeforeTheItemScript(kRoom, c.input)) << c.name;
-    EXPECT_EQ(CurrentRoom(), c.room) << c.name;
-  }
+  CheckEventsThatLeave(kRoom, events);
 }
 
 using Room10004ExitTest = ExitEdgesTest;

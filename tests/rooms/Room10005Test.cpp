@@ -363,13 +363,7 @@ TEST_F(Room10005Test, AfterTheSequenceTheEdgeDrawsTheCurtainAndLeaves) {
 
 // The event that leaves the room goes no further than the room.
 TEST_F(Room10005Test, TheEventThatLeavesGoesNoFurther) {
-  struct Case {
-    const char* name;
-    VarValues vars;
-    Input input;
-    uint32_t room;
-  };
-  const Case cases[] = {
+  const LeavingEvent events[] = {
       {"to the map", {{kCameFrom10003, 1}}, {Input::kDoubleTap, 310, 150}, kMap},
       {"behind the curtain",
        {{kCameFrom10003, 1}, {kRoom10005SequenceRan, 1}},
@@ -377,11 +371,7 @@ TEST_F(Room10005Test, TheEventThatLeavesGoesNoFurther) {
        0x20006},
       {"after line 5002", {{kCameFrom10003, 1}}, HookedLine(5002, 0), 0x10003},
   };
-  for (const Case& c : cases) {
-    RunRoomScenario({.name = c.name, .room = kRoom, .vars = c.vars});
-    EXPECT_TRUE(LeavesBeforeTheItemScript(kRoom, c.input)) << c.name;
-    EXPECT_EQ(CurrentRoom(), c.room) << c.name;
-  }
+  CheckEventsThatLeave(kRoom, events);
 }
 
 TEST_F(Room10005Test, TheExitCursorShowsOverTheEdgeWhicheverWayItLeads) {
