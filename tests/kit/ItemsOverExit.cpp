@@ -63,4 +63,16 @@ void ItemsOverExitTest::CheckItemsOverExit(const ItemsOverExit& exit) {
   }
 }
 
+void ItemsOverExitTest::CheckItemsOverExits(const ItemsOverExit& common,
+                                            std::span<const ExitWay> ways) {
+  for (const ExitWay& way : ways) {
+    ItemsOverExit exit = common;
+    exit.name = way.name;
+    exit.at = way.at;
+    exit.tapTarget = way.tapTarget;
+    exit.vars.insert(exit.vars.end(), way.vars.begin(), way.vars.end());
+    CheckItemsOverExit(exit);
+  }
+}
+
 }  // namespace kit

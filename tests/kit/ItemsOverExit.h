@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "objects/Point.h"
@@ -51,9 +52,20 @@ struct ItemsOverExit {
   int walkFrames = 300;
 };
 
+// One of several exits the same items are let go over: its point, where a
+// tap there leads, and the variables its start adds.
+struct ExitWay {
+  const char* name;
+  Point at;
+  uint32_t tapTarget;
+  VarValues vars = {};
+};
+
 class ItemsOverExitTest : public RoomKit {
  protected:
   void CheckItemsOverExit(const ItemsOverExit& exit);
+  // `common` over each of `ways` in turn.
+  void CheckItemsOverExits(const ItemsOverExit& common, std::span<const ExitWay> ways);
 
  private:
   void StartBeforeExit(const ItemsOverExit& exit);

@@ -542,26 +542,16 @@ TEST_F(Room20003Test, TheExitsFollowTheStory) {
   for (const auto& [scenario, room] : scenarios) RunRoomScenario(scenario, room);
   // An item dropped on an exit, on nothing the player can act on, is a tap
   // there.
-  const struct {
-    const char* name;
-    VarValues vars;
-    Point at;
-    uint32_t target;
-  } exits[] = {
-      {"A", {{kCameFrom20001, 1}}, {310, 150}, 0x20001},
-      {"A closed", {{StoryFlag05, 1}}, {310, 150}, kRoom},
-      {"B", {{StoryFlag05, 1}, {kRoom20005LineCutscene, 1}}, {270, 150}, 0x20005},
+  const ExitWay exits[] = {
+      {"A", {310, 150}, 0x20001, {{kCameFrom20001, 1}}},
+      {"A closed", {310, 150}, kRoom, {{StoryFlag05, 1}}},
+      {"B", {270, 150}, 0x20005, {{StoryFlag05, 1}, {kRoom20005LineCutscene, 1}}},
   };
-  for (const auto& exit : exits) {
-    CheckItemsOverExit({.name = exit.name,
-                        .room = kRoom,
-                        .at = exit.at,
-                        .tapTarget = exit.target,
-                        .item = 0xA00C1,
-                        .other = kItemOfAnotherRoom,
-                        .vars = exit.vars,
-                        .hero = HeroPlace{{150, 210}, 90}});
-  }
+  CheckItemsOverExits({.room = kRoom,
+                       .item = 0xA00C1,
+                       .other = kItemOfAnotherRoom,
+                       .hero = HeroPlace{{150, 210}, 90}},
+                      exits);
   // Items dragged over an exit take none.
   Enter();
   for (int32_t type : {EVT_ITEM_HOVER2, EVT_ITEM_HOVER, EVT_ITEM_PICK}) {

@@ -642,26 +642,14 @@ TEST_F(Room20004Test, TheExitsLeadToTheThreeNeighbours) {
   for (const auto& [scenario, room] : scenarios) RunRoomScenario(scenario, room);
   // An item dropped on an exit, on nothing the player can act on, is a tap
   // there.
-  const struct {
-    const char* name;
-    VarValues vars;
-    Point at;
-    uint32_t target;
-  } exits[] = {
-      {"up", {{kCameFrom20006, 1}}, {150, 150}, 0x20001},
-      {"down left", {{kCameFrom20001, 1}}, {60, 232}, 0x20006},
-      {"the open door", {{kDoor20004Open, 1}, {kCameFrom20001, 1}}, {285, 210}, 0x20005},
-      {"the shut door", {{kCameFrom20001, 1}}, {285, 210}, kRoom},
+  const ExitWay exits[] = {
+      {"up", {150, 150}, 0x20001, {{kCameFrom20006, 1}}},
+      {"down left", {60, 232}, 0x20006, {{kCameFrom20001, 1}}},
+      {"the open door", {285, 210}, 0x20005, {{kDoor20004Open, 1}, {kCameFrom20001, 1}}},
+      {"the shut door", {285, 210}, kRoom, {{kCameFrom20001, 1}}},
   };
-  for (const auto& exit : exits) {
-    CheckItemsOverExit({.name = exit.name,
-                        .room = kRoom,
-                        .at = exit.at,
-                        .tapTarget = exit.target,
-                        .item = 0xA00E1,
-                        .other = kItemOfAnotherRoom,
-                        .vars = with(exit.vars)});
-  }
+  CheckItemsOverExits(
+      {.room = kRoom, .item = 0xA00E1, .other = kItemOfAnotherRoom, .vars = with({})}, exits);
   Enter({{kDoor20004Open, 1}});
   Frame(EVT_ITEM_HOVER, 0xA00E1, 0, 150, 150);
   Frame(EVT_ITEM_PICK, 0xA00E1, 0, 285, 210);

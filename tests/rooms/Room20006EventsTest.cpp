@@ -48,26 +48,20 @@ TEST_F(Room20006Test, EachExitIsTakenByTapAndByDoubleTap) {
 
 // An item over each exit, the door open, the hero away from them all.
 TEST_F(Room20006Test, AnItemOverAnExitIsATapThereOnlyWhenDroppedOnNothingToActOn) {
-  const struct {
-    Point at;
-    uint32_t target;
-  } exits[] = {{{120, 60}, 0x20001},
-               {{30, 100}, 0x20007},
-               {{5, 200}, 0x20008},
-               {{250, 230}, 0x20009},
-               {{620, 100}, 0x20004}};
-  for (const auto& exit : exits) {
-    CheckItemsOverExit({.room = kHub,
-                        .at = exit.at,
-                        .tapTarget = exit.target,
-                        .item = 0xA0121,
-                        .other = 0xA0122,
-                        .enter =
-                            [&] {
-                              RunHub({.vars = {{CRoom20006::kDoorOpen, 1}}});
-                            },
-                        .walkFrames = kWalkFrames});
-  }
+  const ExitWay exits[] = {{"the top", {120, 60}, 0x20001},
+                           {"the door", {30, 100}, 0x20007},
+                           {"the left edge", {5, 200}, 0x20008},
+                           {"the bottom", {250, 230}, 0x20009},
+                           {"the right edge", {620, 100}, 0x20004}};
+  CheckItemsOverExits({.room = kHub,
+                       .item = 0xA0121,
+                       .other = 0xA0122,
+                       .enter =
+                           [&] {
+                             RunHub({.vars = {{CRoom20006::kDoorOpen, 1}}});
+                           },
+                       .walkFrames = kWalkFrames},
+                      exits);
 }
 
 using Room20006ExitTest = ExitEdgesTest;

@@ -191,18 +191,9 @@ TEST_F(Room20008Test, TheEdgesLeadToTheHubAndToTheTravelMap) {
   };
   for (const Scenario& row : rows) RunScenario(row);
   // An item over either edge, the hero away from it.
-  const struct {
-    Point at;
-    uint32_t target;
-  } edges[] = {{{315, 200}, kHub}, {{5, 180}, kMap}};
-  for (const auto& edge : edges) {
-    CheckItemsOverExit({.room = kRoom,
-                        .at = edge.at,
-                        .tapTarget = edge.target,
-                        .item = 0xA0161,
-                        .other = 0xA0121,
-                        .vars = {{kCameFrom20006, 1}}});
-  }
+  const ExitWay edges[] = {{"the hub", {315, 200}, kHub}, {"the travel map", {5, 180}, kMap}};
+  CheckItemsOverExits(
+      {.room = kRoom, .item = 0xA0161, .other = 0xA0121, .vars = {{kCameFrom20006, 1}}}, edges);
 
   // With the hero already in the rectangle a tap leaves without a walk.
   Enter();

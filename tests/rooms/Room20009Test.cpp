@@ -199,18 +199,13 @@ TEST_F(Room20009Test, Exits) {
     EXPECT_EQ(CurrentRoom(), c.room);
   }
   // An item over the bottom band, and over the open door.
-  const struct {
-    Point at;
-    uint32_t target;
-  } exits[] = {{{100, 230}, 0x20006}, {{72, 165}, 0x2000A}};
-  for (const auto& exit : exits) {
-    CheckItemsOverExit({.room = kRoom,
-                        .at = exit.at,
-                        .tapTarget = exit.target,
-                        .item = 0xA0121,
-                        .other = 0xA0122,
-                        .vars = {{kCameFrom20006, 1}, {kDoorOpen, 1}}});
-  }
+  const ExitWay exits[] = {{"the bottom band", {100, 230}, 0x20006},
+                           {"the open door", {72, 165}, 0x2000A}};
+  CheckItemsOverExits({.room = kRoom,
+                       .item = 0xA0121,
+                       .other = 0xA0122,
+                       .vars = {{kCameFrom20006, 1}, {kDoorOpen, 1}}},
+                      exits);
 }
 
 TEST_F(Room20009Test, AnInterruptedWalkToTheExitStaysInTheRoom) {
