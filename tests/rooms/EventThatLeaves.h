@@ -5,13 +5,24 @@
 // frame is still due as the room changes only when the leaving event
 // stopped at the room.
 #include <cstdint>
+#include <span>
 
 #include "rooms/SharedVars.h"
+#include "tests/kit/ItemsOverExit.h"
 #include "tests/kit/RoomKit.h"
 
 namespace kit {
 
-class EventThatLeavesKit : public RoomKit {
+// An event that leaves: the room entered with `vars`, then `input`, and
+// the room it leads to.
+struct LeavingEvent {
+  const char* name;
+  VarValues vars;
+  Input input;
+  uint32_t target;
+};
+
+class EventThatLeavesKit : public ItemsOverExitTest {
  protected:
   // The input, then frames (at most `limit`) until the room is no longer
   // `room`; whether the news reset was still due in the frame it changed.
@@ -33,6 +44,14 @@ class EventThatLeavesKit : public RoomKit {
     if (!changed) RunUntil([&] { return changed; }, limit);
     everyFrame = nullptr;
     return changed && stillDue;
+  }
+  // Each event leaves `room` for its target before the item script sees it.
+  void CheckEventsThatLeave(uint32_t room, std::span<const LeavingEvent> events) {
+    for (const LeavingEvent& event : events) {
+      RunRoomScenario({.name = event.name, .room = room, .vars = event.vars});
+      EXPECT_TRUE(LeavesBeforeTheItemScript(room, event.input)) << event.name;
+      EXPECT_EQ(CurrentRoom(), event.target) << event.name;
+    }
   }
 };
 

@@ -181,8 +181,20 @@ TEST_F(Room100001Test, TheCursorShowsBothExits) {
     EXPECT_EQ(CurrentRoom(), kRoom);
   }
   const auto enter = [&] { RunRoomScenario({.name = "items", .room = kRoom}); };
-  ExpectItemsAtTheExit(enter, {200, 120}, 10, 0xA0261, kMap);
-  ExpectItemsAtTheExit(enter, {50, 150}, 10, 0xA0261, kNext);
+  CheckItemsOverExit({.room = kRoom,
+                      .at = {200, 120},
+                      .tapTarget = kMap,
+                      .item = 0xA0261,
+                      .other = kItemOfAnotherRoom,
+                      .enter = enter,
+                      .exitCursor = 10});
+  CheckItemsOverExit({.room = kRoom,
+                      .at = {50, 150},
+                      .tapTarget = kNext,
+                      .item = 0xA0261,
+                      .other = kItemOfAnotherRoom,
+                      .enter = enter,
+                      .exitCursor = 10});
   RunRoomScenario({.name = "cursor", .room = kRoom});
   Move(120, 220);
   EXPECT_NE(CursorShape(), 10);

@@ -200,8 +200,13 @@ TEST_F(Room100002Test, TheExitLeadsBackToRoom100001) {
   EXPECT_NE(CursorShape(), 5);
   Frames(5);
   EXPECT_EQ(CurrentRoom(), kRoom) << "an inventory event over the exit";
-  ExpectItemsAtTheExit([&] { RunRoomScenario({.name = "items", .room = kRoom}); }, {310, 180}, 5,
-                       0xA0241, kBack);
+  CheckItemsOverExit({.room = kRoom,
+                      .at = {310, 180},
+                      .tapTarget = kBack,
+                      .item = 0xA0241,
+                      .other = kItemOfAnotherRoom,
+                      .enter = [&] { RunRoomScenario({.name = "items", .room = kRoom}); },
+                      .exitCursor = 5});
   RunRoomScenario({.name = "cursor", .room = kRoom});
   Move(250, 180);
   EXPECT_NE(CursorShape(), 5);

@@ -318,20 +318,11 @@ TEST_F(Room10002Test, TheDoorExitTakesTheHeroOnlyWhileTheDoorIsOpen) {
     std::vector<Input> inputs;
     uint32_t room;
   };
-  const Point door = {240, 100};
-  std::vector<Input> usedThere = {DropAt(0xA0005, door, 0xA0047)};
-  usedThere.insert(usedThere.end(), 40, Input{Input::kMove, door.x, door.y});
   const Case cases[] = {
       {"tap, door shut", 0, {{Input::kTap, 240, 100}}, kRoom},
       {"tap, door open", 1, {{Input::kTap, 240, 100}}, kDoorRoom},
       {"double tap, door open", 1, {{Input::kDoubleTap, 240, 100}}, kDoorRoom},
       {"tap beside the door", 1, {{Input::kTap, 260, 100}}, kRoom},
-      {"an item used on another at the door", 1, usedThere, kRoom},
-      {"an item dropped on nothing at the door",
-       1,
-       {ItemAt(EVT_ITEM_CANCEL, 0xA0005, door)},
-       kRoom},
-      {"an item dropped at the door on nothing to act on", 1, {DropAt(0xA0005, door)}, kDoorRoom},
   };
   for (const Case& c : cases) {
     std::vector<Input> inputs = c.inputs;
@@ -343,6 +334,14 @@ TEST_F(Room10002Test, TheDoorExitTakesTheHeroOnlyWhileTheDoorIsOpen) {
                      .inputs = inputs},
                     c.room);
   }
+  CheckItemsOverExit({.name = "the open door",
+                      .room = kRoom,
+                      .at = {240, 100},
+                      .tapTarget = kDoorRoom,
+                      .item = 0xA0005,
+                      .other = 0xA0047,
+                      .vars = {{kDoor10002Open, 1}},
+                      .walkFrames = 150});
   // A double tap changes rooms at once; a tap walks there first.
   RunRoomScenario({.name = "double", .room = kRoom, .vars = {{kDoor10002Open, 1}}});
   DoubleTap(240, 100);
@@ -359,22 +358,12 @@ TEST_F(Room10002Test, TheDoorExitTakesTheHeroOnlyWhileTheDoorIsOpen) {
 
 // The event that leaves the room goes no further than the room.
 TEST_F(Room10002Test, TheEventThatLeavesGoesNoFurther) {
-  struct Case {
-    const char* name;
-    VarValues vars;
-    Input input;
-    uint32_t room;
-  };
-  const Case cases[] = {
+  const LeavingEvent events[] = {
       {"the door, a tap", {{kDoor10002Open, 1}}, {Input::kTap, 240, 100}, kDoorRoom},
       {"the door, a double tap", {{kDoor10002Open, 1}}, {Input::kDoubleTap, 240, 100}, kDoorRoom},
       {"the departure after the arrival", {{0x20014, 1}}, Wait(1), kDoorRoom},
   };
-  for (const Case& c : cases) {
-    RunRoomScenario({.name = c.name, .room = kRoom, .vars = c.vars});
-    EXPECT_TRUE(LeavesBeforeTheItemScript(kRoom, c.input)) << c.name;
-    EXPECT_EQ(CurrentRoom(), c.room) << c.name;
-  }
+  CheckEventsThatLeave(kRoom, events);
 }
 
 using Room10002ExitTest = ExitEdgesTest;

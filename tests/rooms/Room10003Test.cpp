@@ -439,11 +439,6 @@ TEST_F(Room10003Test, TheExitsTakeTheHeroAway) {
     std::vector<Input> inputs;
     uint32_t room;
   };
-  auto usedOnAnother = [](Point at) {
-    std::vector<Input> inputs = {DropAt(0xA0021, at, 0xA0005)};
-    inputs.insert(inputs.end(), 40, Input{Input::kMove, at.x, at.y});
-    return inputs;
-  };
   const Case cases[] = {
       {"tap on the left edge", 0, {{Input::kTap, kLeftExit.x, kLeftExit.y}}, kLeftRoom},
       {"double tap on the left edge",
@@ -458,28 +453,6 @@ TEST_F(Room10003Test, TheExitsTakeTheHeroAway) {
        kDoorRoom},
       {"below the left edge", 0, {{Input::kTap, 20, 150}}, kRoom},
       {"right of the open door", 1, {{Input::kTap, 330, 130}}, kRoom},
-      {"an item used on another at the left edge", 0, usedOnAnother(kLeftExit), kRoom},
-      {"an item dropped on nothing at the left edge",
-       0,
-       {ItemAt(EVT_ITEM_CANCEL, 0xA0021, kLeftExit)},
-       kRoom},
-      {"an item dropped at the left edge on nothing to act on",
-       0,
-       {DropAt(0xA0021, kLeftExit)},
-       kLeftRoom},
-      {"an item used on another at the open door", 1, usedOnAnother(kDoorExit), kRoom},
-      {"an item dropped on nothing at the open door",
-       1,
-       {ItemAt(EVT_ITEM_CANCEL, 0xA0021, kDoorExit)},
-       kRoom},
-      {"an item dropped at the open door on nothing to act on",
-       1,
-       {DropAt(0xA0021, kDoorExit)},
-       kDoorRoom},
-      {"an item dropped at the shut door on nothing to act on",
-       0,
-       {DropAt(0xA0021, kDoorExit)},
-       kRoom},
   };
   for (const Case& c : cases) {
     std::vector<Input> inputs = c.inputs;
@@ -490,6 +463,24 @@ TEST_F(Room10003Test, TheExitsTakeTheHeroAway) {
                      .items = {0xA0021, 0xA0005},
                      .inputs = inputs},
                     c.room);
+  }
+  const struct {
+    const char* name;
+    Point at;
+    int32_t door;
+    uint32_t target;
+  } exits[] = {{"the left edge", kLeftExit, 0, kLeftRoom},
+               {"the open door", kDoorExit, 1, kDoorRoom},
+               {"the shut door", kDoorExit, 0, kRoom}};
+  for (const auto& exit : exits) {
+    CheckItemsOverExit({.name = exit.name,
+                        .room = kRoom,
+                        .at = exit.at,
+                        .tapTarget = exit.target,
+                        .item = 0xA0021,
+                        .other = 0xA0005,
+                        .vars = {{kDoor10002Open, exit.door}, {kCameFrom10002, 1}},
+                        .walkFrames = 250});
   }
   // A double tap leaves at once; a tap walks to the walk point first.
   Enter({{kCameFrom10002, 1}});
@@ -518,13 +509,7 @@ TEST_F(Room10003Test, TheExitsTakeTheHeroAway) {
 
 // The event that leaves the room goes no further than the room.
 TEST_F(Room10003Test, TheEventThatLeavesGoesNoFurther) {
-  struct Case {
-    const char* name;
-    VarValues vars;
-    Input input;
-    uint32_t room;
-  };
-  const Case cases[] = {
+  const LeavingEvent events[] = {
       {"the left edge",
        {{kCameFrom10002, 1}},
        {Input::kDoubleTap, kLeftExit.x, kLeftExit.y},
@@ -543,11 +528,7 @@ TEST_F(Room10003Test, TheEventThatLeavesGoesNoFurther) {
        kGroupRoom},
       {"the scripted arrival", {{kOpeningArrival, 1}}, Wait(1), kDoorRoom},
   };
-  for (const Case& c : cases) {
-    RunRoomScenario({.name = c.name, .room = kRoom, .vars = c.vars});
-    EXPECT_TRUE(LeavesBeforeTheItemScript(kRoom, c.input)) << c.name;
-    EXPECT_EQ(CurrentRoom(), c.room) << c.name;
-  }
+  CheckEventsThatLeave(kRoom, events);
 }
 
 using Room10003ExitTest = ExitEdgesTest;

@@ -345,26 +345,10 @@ TEST_F(Room10004Test, TheExitLeavesForRoom10003UnlessTheFigureIsStopped) {
     uint32_t room;
     bool refused;
   };
-  // An item used at the exit on another one reaches the room there once the
-  // hero has turned; a drop on nothing is cancelled; a drop on something the
-  // player cannot act on is a tap there.
-  std::vector<Input> usedThere = {DropAt(0xA0041, kExit, 0xA0042)};
-  usedThere.insert(usedThere.end(), 40, Input{Input::kMove, kExit.x, kExit.y});
   const Case cases[] = {
       {"tap", 0, {{Input::kTap, kExit.x, kExit.y}}, kBackRoom, false},
       {"double tap", 0, {{Input::kDoubleTap, kExit.x, kExit.y}}, kBackRoom, false},
       {"above the exit", 0, {{Input::kTap, kExit.x, 90}}, kRoom, false},
-      {"an item used on another at the exit", 0, usedThere, kRoom, false},
-      {"an item dropped on nothing at the exit",
-       0,
-       {ItemAt(EVT_ITEM_CANCEL, 0xA0041, kExit)},
-       kRoom,
-       false},
-      {"an item dropped at the exit on nothing to act on",
-       0,
-       {DropAt(0xA0041, kExit)},
-       kBackRoom,
-       false},
       {"tap, refused", 1, {{Input::kTap, kExit.x, kExit.y}}, kRoom, true},
       {"double tap, refused", 1, {{Input::kDoubleTap, kExit.x, kExit.y}}, kRoom, true},
   };
@@ -379,6 +363,17 @@ TEST_F(Room10004Test, TheExitLeavesForRoom10003UnlessTheFigureIsStopped) {
                     c.room);
     EXPECT_EQ(!Journal("line 4096").empty(), c.refused) << c.name;
   }
+  // An item used at the exit on another one reaches the room there once the
+  // hero has turned; a drop on nothing is cancelled; a drop on something the
+  // player cannot act on is a tap there. None is refused.
+  CheckItemsOverExit({.room = kRoom,
+                      .at = kExit,
+                      .tapTarget = kBackRoom,
+                      .item = 0xA0041,
+                      .other = 0xA0042,
+                      .vars = {{kCameFrom10003, 1}, {kFigureStopped, 0}},
+                      .silent = "line 4096",
+                      .walkFrames = 250});
   // Refused after the walk on a tap, at once on a double tap.
   Enter({{kCameFrom10003, 1}, {kFigureStopped, 1}});
   Frames(20);
@@ -401,21 +396,11 @@ TEST_F(Room10004Test, TheExitLeavesForRoom10003UnlessTheFigureIsStopped) {
 
 // The event that leaves the room goes no further than the room.
 TEST_F(Room10004Test, TheEventThatLeavesGoesNoFurther) {
-  struct Case {
-    const char* name;
-    VarValues vars;
-    Input input;
-    uint32_t room;
-  };
-  const Case cases[] = {
+  const LeavingEvent events[] = {
       {"the exit", {{kCameFrom10003, 1}}, {Input::kDoubleTap, kExit.x, kExit.y}, kBackRoom},
       {"the departure after the conversation", {{kDepartureDue, 1}}, Wait(1), kBackRoom},
   };
-  for (const Case& c : cases) {
-    RunRoomScenario({.name = c.name, .room = kRoom, .vars = c.vars});
-    EXPECT_TRUE(LeavesBeforeTheItemScript(kRoom, c.input)) << c.name;
-    EXPECT_EQ(CurrentRoom(), c.room) << c.name;
-  }
+  CheckEventsThatLeave(kRoom, events);
 }
 
 using Room10004ExitTest = ExitEdgesTest;

@@ -254,20 +254,11 @@ TEST_F(Room10005Test, TheRightHandEdgeLeadsToTheMapBeforeTheSequence) {
     std::vector<Input> inputs;
     uint32_t room;
   };
-  const Point edge = {310, 150};
-  std::vector<Input> usedThere = {DropAt(0xA0061, edge, 0xA0005)};
-  usedThere.insert(usedThere.end(), 40, Input{Input::kMove, edge.x, edge.y});
   const Case cases[] = {
       {"tap", {}, {{Input::kTap, 310, 150}}, kMap},
       {"double tap", {}, {{Input::kDoubleTap, 310, 150}}, kMap},
       {"below the edge", {}, {{Input::kDoubleTap, 310, 206}}, kRoom},
       {"left of the edge", {}, {{Input::kDoubleTap, 299, 150}}, kRoom},
-      {"an item used on another at the edge", {}, usedThere, kRoom},
-      {"an item dropped on nothing at the edge",
-       {},
-       {ItemAt(EVT_ITEM_CANCEL, 0xA0061, edge)},
-       kRoom},
-      {"an item dropped at the edge on nothing to act on", {}, {DropAt(0xA0061, edge)}, kMap},
       {"a tap elsewhere during the walk",
        {},
        {{Input::kTap, 310, 150}, Wait(2), {Input::kTap, 150, 200}},
@@ -276,18 +267,6 @@ TEST_F(Room10005Test, TheRightHandEdgeLeadsToTheMapBeforeTheSequence) {
       {"after the sequence, double tap",
        {{kRoom10005SequenceRan, 1}},
        {{Input::kDoubleTap, 310, 150}},
-       0x20006},
-      {"after the sequence, an item used on another",
-       {{kRoom10005SequenceRan, 1}},
-       usedThere,
-       kRoom},
-      {"after the sequence, an item dropped on nothing",
-       {{kRoom10005SequenceRan, 1}},
-       {ItemAt(EVT_ITEM_CANCEL, 0xA0061, edge)},
-       kRoom},
-      {"after the sequence, an item dropped on nothing to act on",
-       {{kRoom10005SequenceRan, 1}},
-       {DropAt(0xA0061, edge)},
        0x20006},
       {"after the sequence, below the edge",
        {{kRoom10005SequenceRan, 1}},
@@ -305,6 +284,24 @@ TEST_F(Room10005Test, TheRightHandEdgeLeadsToTheMapBeforeTheSequence) {
                      .inputs = inputs,
                      .expectVars = {{kDepartureDue, 0}}},
                     c.room);
+  }
+  const struct {
+    const char* name;
+    VarValues vars;
+    uint32_t target;
+  } edges[] = {{"before the sequence", {}, kMap},
+               {"after the sequence", {{kRoom10005SequenceRan, 1}}, 0x20006}};
+  for (const auto& edge : edges) {
+    CheckItemsOverExit({.name = edge.name,
+                        .room = kRoom,
+                        .at = {310, 150},
+                        .tapTarget = edge.target,
+                        .item = 0xA0061,
+                        .other = 0xA0005,
+                        .vars = edge.vars,
+                        .hero = HeroPlace{{200, 200}, 90},
+                        .expectVars = {{kDepartureDue, 0}},
+                        .walkFrames = 300});
   }
 }
 
@@ -366,13 +363,7 @@ TEST_F(Room10005Test, AfterTheSequenceTheEdgeDrawsTheCurtainAndLeaves) {
 
 // The event that leaves the room goes no further than the room.
 TEST_F(Room10005Test, TheEventThatLeavesGoesNoFurther) {
-  struct Case {
-    const char* name;
-    VarValues vars;
-    Input input;
-    uint32_t room;
-  };
-  const Case cases[] = {
+  const LeavingEvent events[] = {
       {"to the map", {{kCameFrom10003, 1}}, {Input::kDoubleTap, 310, 150}, kMap},
       {"behind the curtain",
        {{kCameFrom10003, 1}, {kRoom10005SequenceRan, 1}},
@@ -380,11 +371,7 @@ TEST_F(Room10005Test, TheEventThatLeavesGoesNoFurther) {
        0x20006},
       {"after line 5002", {{kCameFrom10003, 1}}, HookedLine(5002, 0), 0x10003},
   };
-  for (const Case& c : cases) {
-    RunRoomScenario({.name = c.name, .room = kRoom, .vars = c.vars});
-    EXPECT_TRUE(LeavesBeforeTheItemScript(kRoom, c.input)) << c.name;
-    EXPECT_EQ(CurrentRoom(), c.room) << c.name;
-  }
+  CheckEventsThatLeave(kRoom, events);
 }
 
 TEST_F(Room10005Test, TheExitCursorShowsOverTheEdgeWhicheverWayItLeads) {

@@ -458,7 +458,13 @@ TEST_F(Room200001Test, TheExitAndTheScriptedDepartureLeadToTheMap) {
   EXPECT_EQ(CursorShape(), 9);
   Frame(EVT_ITEM_HOVER, 0, 0, 20, 100);
   EXPECT_NE(CursorShape(), 9);
-  ExpectItemsAtTheExit([&] { Enter({}); }, {20, 100}, 9, 0xA0261, kMap);
+  CheckItemsOverExit({.room = kRoom,
+                      .at = {20, 100},
+                      .tapTarget = kMap,
+                      .item = 0xA0261,
+                      .other = kItemOfAnotherRoom,
+                      .enter = [&] { Enter({}); },
+                      .exitCursor = 9});
   Enter({});
   // The rectangle's edges: left and top inside, right and bottom outside.
   const std::pair<Point, bool> edges[] = {{{0, 70}, true},

@@ -9,6 +9,7 @@
 #include "rooms/SharedVars.h"
 #include "rooms/StoryFlags.h"
 #include "rooms/area2/Room20001Page.h"
+#include "tests/kit/ItemsOverExit.h"
 #include "tests/kit/RoomKit.h"
 #include "tests/rooms/ExitEdges.h"
 #include "tests/rooms/RoomTables.h"
@@ -29,10 +30,10 @@ using ::room20001::kWatcher;
 
 using Lines = std::vector<std::string>;
 
-class Room20001Test : public RoomKit {
+class Room20001Test : public ItemsOverExitTest {
  protected:
   void SetUp() override {
-    RoomKit::SetUp();
+    ItemsOverExitTest::SetUp();
     quiet = {"room 0x20001"};
   }
   // Enters the room with the variables set and the hero placed at `pos`.
@@ -275,12 +276,13 @@ TEST_F(Room20001Test, TheExitsLeadToTheNeighbours) {
                      .inputs = {{Input::kTap, c.tap.x, c.tap.y}, Wait(300)}},
                     c.target);
     // An item dropped there on nothing the player can act on is a tap.
-    RunRoomScenario({.name = c.name,
-                     .room = kRoom,
-                     .vars = c.vars,
-                     .items = {0xA0081},
-                     .inputs = {DropAt(0xA0081, c.tap), Wait(300)}},
-                    c.target);
+    CheckItemsOverExit({.name = c.name,
+                        .room = kRoom,
+                        .at = c.tap,
+                        .tapTarget = c.target,
+                        .item = 0xA0081,
+                        .other = kItemOfAnotherRoom,
+                        .vars = c.vars});
     RunRoomScenario({.name = c.name,
                      .room = kRoom,
                      .vars = c.vars,

@@ -10,6 +10,7 @@
 #include "objects/Sprite.h"
 #include "rooms/SharedVars.h"
 #include "rooms/area2/Room20002Page.h"
+#include "tests/kit/ItemsOverExit.h"
 #include "tests/kit/RoomKit.h"
 #include "world/Room.h"
 #include "world/RoomManager.h"
@@ -30,10 +31,10 @@ using ::room20002::kTargetDone;
 
 using Lines = std::vector<std::string>;
 
-class Room20002Test : public RoomKit {
+class Room20002Test : public ItemsOverExitTest {
  protected:
   void SetUp() override {
-    RoomKit::SetUp();
+    ItemsOverExitTest::SetUp();
     quiet = {"room 0x20002", "track 0xc0003 fade 1 loop 28-134427"};
   }
   void Enter(const VarValues& vars = {}) { EnterRoomWith(kRoom, vars); }
@@ -117,22 +118,27 @@ TEST_F(Room20002Test, TheDoorIsTheExitWhileItStandsOpen) {
         .vars = {{kDoor20001Open, 1}, {kCameFrom20001, 1}},
         .inputs = {{Input::kTap, 200, 120}, Wait(1), {Input::kTap, 100, 220}, Wait(200)}},
        kRoom},
-      // An item dropped in the doorway on nothing the player can act on is
-      // a tap there.
-      {{.name = "an item dropped in the open doorway",
-        .room = kRoom,
-        .vars = {{kDoor20001Open, 1}, {kCameFrom20001, 1}},
-        .items = {0xA00A1},
-        .inputs = {DropAt(0xA00A1, {200, 120}), Wait(300)}},
-       0x20001},
-      {{.name = "an item dropped in the shut doorway",
-        .room = kRoom,
-        .vars = {{kCameFrom20001, 1}},
-        .items = {0xA00A1},
-        .inputs = {DropAt(0xA00A1, {200, 120}), Wait(300)}},
-       kRoom},
   };
   for (const auto& [scenario, room] : scenarios) RunRoomScenario(scenario, room);
+  // An item dropped in the doorway on nothing the player can act on is a
+  // tap there.
+  const ItemsOverExit doorways[] = {
+      {.name = "the open doorway",
+       .room = kRoom,
+       .at = {200, 120},
+       .tapTarget = 0x20001,
+       .item = 0xA00A1,
+       .other = kItemOfAnotherRoom,
+       .vars = {{kDoor20001Open, 1}, {kCameFrom20001, 1}}},
+      {.name = "the shut doorway",
+       .room = kRoom,
+       .at = {200, 120},
+       .tapTarget = kRoom,
+       .item = 0xA00A1,
+       .other = kItemOfAnotherRoom,
+       .vars = {{kCameFrom20001, 1}}},
+  };
+  for (const ItemsOverExit& doorway : doorways) CheckItemsOverExit(doorway);
   Enter({{kDoor20001Open, 1}});
   Move(200, 120);
   EXPECT_EQ(CursorShape(), 3);

@@ -13,6 +13,7 @@
 #include "rooms/SharedVars.h"
 #include "rooms/StoryFlags.h"
 #include "rooms/area2/Room20003Page.h"
+#include "tests/kit/ItemsOverExit.h"
 #include "tests/kit/RoomKit.h"
 #include "tests/rooms/RoomTables.h"
 
@@ -41,10 +42,10 @@ using ::room20003::kStandInShadow;
 
 using Lines = std::vector<std::string>;
 
-class Room20003Test : public RoomKit {
+class Room20003Test : public ItemsOverExitTest {
  protected:
   void SetUp() override {
-    RoomKit::SetUp();
+    ItemsOverExitTest::SetUp();
     quiet = {"room 0x20003", "track 0xc0004 fade 1", "track 0xc0005 fade 1 loop 2691-130664"};
   }
   void Enter(const VarValues& vars = {}, std::optional<Point> heroAt = {}) {
@@ -537,31 +538,20 @@ TEST_F(Room20003Test, TheExitsFollowTheStory) {
         .vars = {{StoryFlag05, 1}, {kRoom20005LineCutscene, 1}},
         .inputs = {{Input::kDoubleTap, 270, 80}, Wait(2)}},
        kRoom},
-      // An item dropped on an exit, on nothing the player can act on, is a
-      // tap there.
-      {{.name = "A: an item dropped there",
-        .room = kRoom,
-        .vars = {{kCameFrom20001, 1}},
-        .items = {0xA00C1},
-        .hero = HeroPlace{{150, 210}, 90},
-        .inputs = {DropAt(0xA00C1, {310, 150}), Wait(300)}},
-       0x20001},
-      {{.name = "A closed: an item dropped there",
-        .room = kRoom,
-        .vars = {{StoryFlag05, 1}},
-        .items = {0xA00C1},
-        .hero = HeroPlace{{150, 210}, 90},
-        .inputs = {DropAt(0xA00C1, {310, 150}), Wait(300)}},
-       kRoom},
-      {{.name = "B: an item dropped there",
-        .room = kRoom,
-        .vars = {{StoryFlag05, 1}, {kRoom20005LineCutscene, 1}},
-        .items = {0xA00C1},
-        .hero = HeroPlace{{150, 210}, 90},
-        .inputs = {DropAt(0xA00C1, {270, 150}), Wait(300)}},
-       0x20005},
   };
   for (const auto& [scenario, room] : scenarios) RunRoomScenario(scenario, room);
+  // An item dropped on an exit, on nothing the player can act on, is a tap
+  // there.
+  const ExitWay exits[] = {
+      {"A", {310, 150}, 0x20001, {{kCameFrom20001, 1}}},
+      {"A closed", {310, 150}, kRoom, {{StoryFlag05, 1}}},
+      {"B", {270, 150}, 0x20005, {{StoryFlag05, 1}, {kRoom20005LineCutscene, 1}}},
+  };
+  CheckItemsOverExits({.room = kRoom,
+                       .item = 0xA00C1,
+                       .other = kItemOfAnotherRoom,
+                       .hero = HeroPlace{{150, 210}, 90}},
+                      exits);
   // Items dragged over an exit take none.
   Enter();
   for (int32_t type : {EVT_ITEM_HOVER2, EVT_ITEM_HOVER, EVT_ITEM_PICK}) {

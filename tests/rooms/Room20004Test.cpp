@@ -13,6 +13,7 @@
 #include "rooms/SharedVars.h"
 #include "rooms/StoryFlags.h"
 #include "rooms/area2/Room20004Page.h"
+#include "tests/kit/ItemsOverExit.h"
 #include "tests/kit/RoomKit.h"
 #include "tests/rooms/RoomTables.h"
 
@@ -35,10 +36,10 @@ using ::room20004::kThird;
 
 using Lines = std::vector<std::string>;
 
-class Room20004Test : public RoomKit {
+class Room20004Test : public ItemsOverExitTest {
  protected:
   void SetUp() override {
-    RoomKit::SetUp();
+    ItemsOverExitTest::SetUp();
     quiet = {"room 0x20004", "sound 0xd00e3"};
   }
   // Into the room with the introduction already seen, unless the row says
@@ -637,34 +638,18 @@ TEST_F(Room20004Test, TheExitsLeadToTheThreeNeighbours) {
         .vars = with({{kCameFrom20006, 1}}),
         .inputs = {{Input::kTap, 150, 150}, Wait(2), {Input::kTap, 120, 180}, Wait(300)}},
        kRoom},
-      // An item dropped on an exit, on nothing the player can act on, is a
-      // tap there.
-      {{.name = "up: an item dropped there",
-        .room = kRoom,
-        .vars = with({{kCameFrom20006, 1}}),
-        .items = {0xA00E1},
-        .inputs = {DropAt(0xA00E1, {150, 150}), Wait(300)}},
-       0x20001},
-      {{.name = "down left: an item dropped there",
-        .room = kRoom,
-        .vars = with({{kCameFrom20001, 1}}),
-        .items = {0xA00E1},
-        .inputs = {DropAt(0xA00E1, {60, 232}), Wait(300)}},
-       0x20006},
-      {{.name = "the open door: an item dropped there",
-        .room = kRoom,
-        .vars = with({{kDoor20004Open, 1}, {kCameFrom20001, 1}}),
-        .items = {0xA00E1},
-        .inputs = {DropAt(0xA00E1, {285, 210}), Wait(300)}},
-       0x20005},
-      {{.name = "the shut door: an item dropped there",
-        .room = kRoom,
-        .vars = with({{kCameFrom20001, 1}}),
-        .items = {0xA00E1},
-        .inputs = {DropAt(0xA00E1, {285, 210}), Wait(300)}},
-       kRoom},
   };
   for (const auto& [scenario, room] : scenarios) RunRoomScenario(scenario, room);
+  // An item dropped on an exit, on nothing the player can act on, is a tap
+  // there.
+  const ExitWay exits[] = {
+      {"up", {150, 150}, 0x20001, {{kCameFrom20006, 1}}},
+      {"down left", {60, 232}, 0x20006, {{kCameFrom20001, 1}}},
+      {"the open door", {285, 210}, 0x20005, {{kDoor20004Open, 1}, {kCameFrom20001, 1}}},
+      {"the shut door", {285, 210}, kRoom, {{kCameFrom20001, 1}}},
+  };
+  CheckItemsOverExits(
+      {.room = kRoom, .item = 0xA00E1, .other = kItemOfAnotherRoom, .vars = with({})}, exits);
   Enter({{kDoor20004Open, 1}});
   Frame(EVT_ITEM_HOVER, 0xA00E1, 0, 150, 150);
   Frame(EVT_ITEM_PICK, 0xA00E1, 0, 285, 210);

@@ -17,6 +17,7 @@
 #include "rooms/area2/Room20005Page.h"
 #include "sound/SoundObject.h"
 #include "sound/SoundSystem.h"
+#include "tests/kit/ItemsOverExit.h"
 #include "tests/kit/RoomKit.h"
 #include "tests/rooms/ExitEdges.h"
 #include "tests/rooms/RoomTables.h"
@@ -40,10 +41,10 @@ using ::room20005::kSecond;
 
 using Lines = std::vector<std::string>;
 
-class Room20005Test : public RoomKit {
+class Room20005Test : public ItemsOverExitTest {
  protected:
   void SetUp() override {
-    RoomKit::SetUp();
+    ItemsOverExitTest::SetUp();
     quiet = {"room 0x20005", "track 0xc0007 fade 1 loop 1521-133527"};
   }
   void Enter(const VarValues& vars = {}, std::optional<Point> heroAt = {}) {
@@ -475,12 +476,6 @@ TEST_F(Room20005Test, TheOpenDoorIsTheExitToRoom20004) {
       // An item dropped in the doorway, on nothing the player can act on,
       // is a tap there: the hero walks in and leaves, or with the door
       // shut only walks there; used on the door itself it never leaves.
-      {{.name = "an item dropped in the open doorway",
-        .room = kRoom,
-        .vars = {{kDoor20004Open, 1}},
-        .items = {0xA0101},
-        .inputs = {DropAt(0xA0101, {70, 100}), Wait(300)}},
-       0x20004},
       {{.name = "an item dropped in the shut doorway",
         .room = kRoom,
         .items = {0xA0101},
@@ -496,6 +491,13 @@ TEST_F(Room20005Test, TheOpenDoorIsTheExitToRoom20004) {
        kRoom},
   };
   for (const auto& [scenario, room] : scenarios) RunRoomScenario(scenario, room);
+  CheckItemsOverExit({.name = "the open doorway",
+                      .room = kRoom,
+                      .at = {70, 100},
+                      .tapTarget = 0x20004,
+                      .item = 0xA0101,
+                      .other = kItemOfAnotherRoom,
+                      .vars = {{kDoor20004Open, 1}}});
 }
 
 using Room20005ExitTest = ExitEdgesTest;

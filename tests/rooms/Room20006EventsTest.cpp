@@ -5,8 +5,8 @@
 
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
+#include "tests/kit/ItemsOverExit.h"
 #include "tests/rooms/ExitEdges.h"
-#include "tests/rooms/ItemOverExit.h"
 #include "tests/rooms/Room20006Fixture.h"
 #include "world/Scene.h"
 #include "world/TalkDisplay.h"
@@ -48,23 +48,20 @@ TEST_F(Room20006Test, EachExitIsTakenByTapAndByDoubleTap) {
 
 // An item over each exit, the door open, the hero away from them all.
 TEST_F(Room20006Test, AnItemOverAnExitIsATapThereOnlyWhenDroppedOnNothingToActOn) {
-  const struct {
-    Point at;
-    uint32_t target;
-  } exits[] = {{{120, 60}, 0x20001},
-               {{30, 100}, 0x20007},
-               {{5, 200}, 0x20008},
-               {{250, 230}, 0x20009},
-               {{620, 100}, 0x20004}};
-  for (const auto& exit : exits) {
-    for (const ItemOverExitCase& c : ItemOverExitCases(0xA0121, 0xA0122, exit.at, kWalkFrames)) {
-      RunHub({.name = c.name,
-              .vars = {{CRoom20006::kDoorOpen, 1}},
-              .items = {0xA0121, 0xA0122},
-              .inputs = c.inputs,
-              .expectRoom = c.leaves ? exit.target : kHub});
-    }
-  }
+  const ExitWay exits[] = {{"the top", {120, 60}, 0x20001},
+                           {"the door", {30, 100}, 0x20007},
+                           {"the left edge", {5, 200}, 0x20008},
+                           {"the bottom", {250, 230}, 0x20009},
+                           {"the right edge", {620, 100}, 0x20004}};
+  CheckItemsOverExits({.room = kHub,
+                       .item = 0xA0121,
+                       .other = 0xA0122,
+                       .enter =
+                           [&] {
+                             RunHub({.vars = {{CRoom20006::kDoorOpen, 1}}});
+                           },
+                       .walkFrames = kWalkFrames},
+                      exits);
 }
 
 using Room20006ExitTest = ExitEdgesTest;

@@ -9,6 +9,7 @@
 #include "rooms/SharedVars.h"
 #include "rooms/opening/Room20006.h"
 #include "rooms/opening/Room20006Page.h"
+#include "tests/kit/ItemsOverExit.h"
 #include "tests/kit/RoomKit.h"
 
 namespace kit {
@@ -19,10 +20,10 @@ inline const VarValues kConditionsA = {{0xA0005, 1}, {0xA0006, 1}, {0x70005, 1}}
 
 using Lines = std::vector<std::string>;
 
-class Room20006Test : public RoomKit {
+class Room20006Test : public ItemsOverExitTest {
  protected:
   void SetUp() override {
-    RoomKit::SetUp();
+    ItemsOverExitTest::SetUp();
     tracks.push_back({0xC0001, 0x2000001});
   }
 

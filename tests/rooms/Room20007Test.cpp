@@ -7,9 +7,9 @@
 #include "objects/Sprite.h"
 #include "rooms/SharedVars.h"
 #include "rooms/opening/Room20007Page.h"
+#include "tests/kit/ItemsOverExit.h"
 #include "tests/kit/RoomKit.h"
 #include "tests/rooms/ExitEdges.h"
-#include "tests/rooms/ItemOverExit.h"
 #include "tests/rooms/RoomTables.h"
 #include "world/TalkDisplay.h"
 
@@ -30,11 +30,11 @@ using ::room20007::kVisitorPicture;
 
 using Lines = std::vector<std::string>;
 
-class Room20007Test : public RoomKit {
+class Room20007Test : public ItemsOverExitTest {
  protected:
   // Every start journals the room, its track and its hum.
   void SetUp() override {
-    RoomKit::SetUp();
+    ItemsOverExitTest::SetUp();
     quiet = {"room 0x20007", "track 0xc000b fade 1 loop 24039-162692", "sound 0xd0145"};
   }
 };
@@ -163,13 +163,8 @@ TEST_F(Room20007Test, TheBottomExitLeadsToTheHub) {
        .expectJournal = {"text+ 12154", "room 0x20006", "track 0xc0001 fade 0 loop 24018-151980"}},
   };
   for (const Scenario& scenario : scenarios) RunScenario(scenario);
-  for (const ItemOverExitCase& c : ItemOverExitCases(kGift, 0xA0121, {270, 220})) {
-    RunScenario({.name = c.name,
-                 .room = kRoom,
-                 .items = {kGift, 0xA0121},
-                 .inputs = c.inputs,
-                 .expectRoom = c.leaves ? kHub : kRoom});
-  }
+  CheckItemsOverExit(
+      {.room = kRoom, .at = {270, 220}, .tapTarget = kHub, .item = kGift, .other = 0xA0121});
 }
 
 using Room20007ExitTest = ExitEdgesTest;

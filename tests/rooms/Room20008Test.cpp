@@ -4,9 +4,9 @@
 // their timers, the depth switch at row 200 and the shadow.
 #include "objects/Actor.h"
 #include "rooms/opening/Room20008Page.h"
+#include "tests/kit/ItemsOverExit.h"
 #include "tests/kit/RoomKit.h"
 #include "tests/rooms/ExitEdges.h"
-#include "tests/rooms/ItemOverExit.h"
 #include "world/RoomManager.h"
 
 namespace kit::room20008 {
@@ -23,10 +23,10 @@ constexpr uint32_t kMap = 0x10001;
 
 using Lines = std::vector<std::string>;
 
-class Room20008Test : public RoomKit {
+class Room20008Test : public ItemsOverExitTest {
  protected:
   void SetUp() override {
-    RoomKit::SetUp();
+    ItemsOverExitTest::SetUp();
     quiet = {"room 0x20008"};
   }
   // A fresh game straight into the room.
@@ -191,20 +191,9 @@ TEST_F(Room20008Test, TheEdgesLeadToTheHubAndToTheTravelMap) {
   };
   for (const Scenario& row : rows) RunScenario(row);
   // An item over either edge, the hero away from it.
-  const struct {
-    Point at;
-    uint32_t target;
-  } edges[] = {{{315, 200}, kHub}, {{5, 180}, kMap}};
-  for (const auto& edge : edges) {
-    for (const ItemOverExitCase& c : ItemOverExitCases(0xA0161, 0xA0121, edge.at)) {
-      RunScenario({.name = c.name,
-                   .room = kRoom,
-                   .vars = {{kCameFrom20006, 1}},
-                   .items = {0xA0161, 0xA0121},
-                   .inputs = c.inputs,
-                   .expectRoom = c.leaves ? edge.target : kRoom});
-    }
-  }
+  const ExitWay edges[] = {{"the hub", {315, 200}, kHub}, {"the travel map", {5, 180}, kMap}};
+  CheckItemsOverExits(
+      {.room = kRoom, .item = 0xA0161, .other = 0xA0121, .vars = {{kCameFrom20006, 1}}}, edges);
 
   // With the hero already in the rectangle a tap leaves without a walk.
   Enter();

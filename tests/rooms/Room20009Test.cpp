@@ -10,9 +10,9 @@
 #include "resources/Timer.h"
 #include "rooms/StoryFlags.h"
 #include "rooms/opening/Room20009Page.h"
+#include "tests/kit/ItemsOverExit.h"
 #include "tests/kit/RoomKit.h"
 #include "tests/rooms/HookedShows.h"
-#include "tests/rooms/ItemOverExit.h"
 #include "tests/rooms/QuietTexts.h"
 #include "world/Room.h"
 #include "world/RoomManager.h"
@@ -54,7 +54,7 @@ VarValues With(VarValues vars, const VarValues& more) {
   return vars;
 }
 
-class Room20009Test : public RoomKit {
+class Room20009Test : public ItemsOverExitTest {
  protected:
   CAnimSprite& ClipOf(uint32_t id) { return *dynamic_cast<CAnimSprite*>(Scene().FindObject(id)); }
   // A fresh game with the variables, in this room.
@@ -199,20 +199,13 @@ TEST_F(Room20009Test, Exits) {
     EXPECT_EQ(CurrentRoom(), c.room);
   }
   // An item over the bottom band, and over the open door.
-  const struct {
-    Point at;
-    uint32_t target;
-  } exits[] = {{{100, 230}, 0x20006}, {{72, 165}, 0x2000A}};
-  for (const auto& exit : exits) {
-    for (const ItemOverExitCase& c : ItemOverExitCases(0xA0121, 0xA0122, exit.at)) {
-      RunScenario({.name = c.name,
-                   .room = kRoom,
-                   .vars = {{kCameFrom20006, 1}, {kDoorOpen, 1}},
-                   .items = {0xA0121, 0xA0122},
-                   .inputs = c.inputs,
-                   .expectRoom = c.leaves ? exit.target : kRoom});
-    }
-  }
+  const ExitWay exits[] = {{"the bottom band", {100, 230}, 0x20006},
+                           {"the open door", {72, 165}, 0x2000A}};
+  CheckItemsOverExits({.room = kRoom,
+                       .item = 0xA0121,
+                       .other = 0xA0122,
+                       .vars = {{kCameFrom20006, 1}, {kDoorOpen, 1}}},
+                      exits);
 }
 
 TEST_F(Room20009Test, AnInterruptedWalkToTheExitStaysInTheRoom) {

@@ -10,9 +10,9 @@
 #include "objects/SpriteGroup.h"
 #include "resources/Timer.h"
 #include "rooms/opening/Room2000APage.h"
+#include "tests/kit/ItemsOverExit.h"
 #include "tests/kit/RoomKit.h"
 #include "tests/rooms/HookedShows.h"
-#include "tests/rooms/ItemOverExit.h"
 #include "tests/rooms/QuietTexts.h"
 #include "tests/rooms/RoomTables.h"
 #include "world/RoomManager.h"
@@ -44,7 +44,7 @@ using room2000A::kSecondIdleRunning;
 using room2000A::kSecondPlace;
 using room2000A::kTraded;
 
-class Room2000ATest : public RoomKit {
+class Room2000ATest : public ItemsOverExitTest {
  protected:
   // A fresh game with the variables, in this room. They are set once the
   // rooms are defined, since the hub's definition starts the first story
@@ -154,16 +154,16 @@ TEST_F(Room2000ATest, Exits) {
   Tap(312, 150);
   EXPECT_EQ(CurrentRoom(), 0x20009u) << "the hero already at the edge: no walk";
   // An item over the edge, the hero away from it.
-  for (const ItemOverExitCase& c : ItemOverExitCases(0xA0121, 0xA0122, {312, 150})) {
-    SCOPED_TRACE(c.name);
-    Enter({{VarStoryPhaseOne, 1}});
-    Scene().AddItem(0xA0121);
-    Scene().AddItem(0xA0122);
-    Tap(100, 200);
-    Frames(200);
-    for (const Input& input : c.inputs) Apply(input);
-    EXPECT_EQ(CurrentRoom(), c.leaves ? 0x20009u : kRoom);
-  }
+  CheckItemsOverExit({.room = kRoom,
+                      .at = {312, 150},
+                      .tapTarget = 0x20009,
+                      .item = 0xA0121,
+                      .other = 0xA0122,
+                      .enter = [&] {
+                        Enter({{VarStoryPhaseOne, 1}});
+                        Tap(100, 200);
+                        Frames(200);
+                      }});
   Enter({});
   Move(312, 150);
   EXPECT_EQ(CursorShape(), 5);

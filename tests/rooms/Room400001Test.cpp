@@ -8,9 +8,9 @@
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
 #include "sound/SoundObject.h"
+#include "tests/kit/ItemsOverExit.h"
 #include "tests/rooms/ExitEdges.h"
 #include "tests/rooms/HeroAtRest.h"
-#include "tests/rooms/ItemsOverExit.h"
 #include "tests/rooms/Room400001Fixture.h"
 #include "tests/rooms/RoomTables.h"
 
@@ -269,7 +269,13 @@ TEST_F(Room400001Test, TheExitLeadsToRoom400002) {
        .expectRoom = kRoom},
   };
   for (const Scenario& scenario : scenarios) RunScenario(scenario);
-  ExpectItemsAtTheExit([&] { Enter(); }, {540, 200}, 5, kItemA0282, 0x400002);
+  CheckItemsOverExit({.room = kRoom,
+                      .at = {540, 200},
+                      .tapTarget = 0x400002,
+                      .item = kItemA0282,
+                      .other = kItemOfAnotherRoom,
+                      .enter = [&] { Enter(); },
+                      .exitCursor = 5});
 }
 
 TEST_F(Room400001Test, AfterLine23107TheAreaIsLeftOnceTheCharacterIsFree) {
@@ -312,12 +318,13 @@ TEST_F(Room400001ExitEdgesTest, TheExitToRoom400002) {
 // there, which leaves after the walk.
 using Room400001ItemsOverExitTest = ItemsOverExitTest;
 TEST_F(Room400001ItemsOverExitTest, ItemsOverTheExit) {
-  CheckItemsOverExit(kRoom, {.name = "to 0x400002",
-                             .at = {540, 200},
-                             .tapTarget = 0x400002,
-                             .item = 0xA0284,
-                             .other = 0xA0286,
-                             .heroAt = {450, 200}});
+  CheckItemsOverExit({.name = "to 0x400002",
+                      .room = kRoom,
+                      .at = {540, 200},
+                      .tapTarget = 0x400002,
+                      .item = 0xA0284,
+                      .other = 0xA0286,
+                      .hero = HeroPlace{{450, 200}, 0}});
 }
 
 }  // namespace

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "objects/WalkMap.h"
+#include "tests/kit/ItemsOverExit.h"
 #include "tests/rooms/ExitEdges.h"
 #include "tests/rooms/HeroAtRest.h"
-#include "tests/rooms/ItemsOverExit.h"
 #include "tests/rooms/Room400002Fixture.h"
 #include "tests/rooms/RoomTables.h"
 #include "world/Room.h"
@@ -483,28 +483,31 @@ using Room400002ItemsOverExitTest = ItemsOverExitTest;
 TEST_F(Room400002ItemsOverExitTest, ItemsOverTheExits) {
   const ItemsOverExit exits[] = {
       {.name = "left",
+       .room = kRoom,
        .at = {12, 150},
        .tapTarget = 0x400001,
        .item = 0xA0284,
        .other = 0xA0286,
        .vars = {{kCameFrom400001, 1}},
-       .heroAt = {150, 190}},
+       .hero = HeroPlace{{150, 190}, 0}},
       {.name = "right, open",
+       .room = kRoom,
        .at = {540, 185},
        .tapTarget = 0x400003,
        .item = 0xA0284,
        .other = 0xA0286,
        .vars = {{kCameFrom400003, 1}, {kWayOpen, 1}},
-       .heroAt = {450, 190}},
+       .hero = HeroPlace{{450, 190}, 0}},
       {.name = "right, closed",
+       .room = kRoom,
        .at = {540, 185},
        .tapTarget = kRoom,
        .item = 0xA0284,
        .other = 0xA0286,
        .vars = {{kCameFrom400003, 1}},
-       .heroAt = {450, 190}},
+       .hero = HeroPlace{{450, 190}, 0}},
   };
-  for (const ItemsOverExit& exit : exits) CheckItemsOverExit(kRoom, exit);
+  for (const ItemsOverExit& exit : exits) CheckItemsOverExit(exit);
 }
 
 }  // namespace

@@ -10,11 +10,11 @@
 #include "rooms/SharedVars.h"
 #include "rooms/last_chapter/Countdown.h"
 #include "rooms/last_chapter/Room400003Page.h"
+#include "tests/kit/ItemsOverExit.h"
 #include "tests/kit/RoomKit.h"
 #include "tests/rooms/ExitEdges.h"
 #include "tests/rooms/HeroAtRest.h"
 #include "tests/rooms/HeroGestures.h"
-#include "tests/rooms/ItemsOverExit.h"
 #include "tests/rooms/RoomTables.h"
 #include "world/Room.h"
 #include "world/RoomEvent.h"
@@ -502,26 +502,29 @@ using Room400003ItemsOverExitTest = ItemsOverExitTest;
 TEST_F(Room400003ItemsOverExitTest, ItemsOverTheExits) {
   const ItemsOverExit exits[] = {
       {.name = "to 0x400002",
+       .room = kRoom,
        .at = {30, 190},
        .tapTarget = 0x400002,
        .item = 0xA0284,
        .other = 0xA0286,
-       .heroAt = {150, 220}},
+       .hero = HeroPlace{{150, 220}, 0}},
       {.name = "to 0x400005, open",
+       .room = kRoom,
        .at = {290, 150},
        .tapTarget = 0x400005,
        .item = 0xA0284,
        .other = 0xA0286,
        .vars = {{VarPuzzleSolved, 1}},
-       .heroAt = {150, 220}},
+       .hero = HeroPlace{{150, 220}, 0}},
       {.name = "to 0x400005, closed",
+       .room = kRoom,
        .at = {290, 150},
        .tapTarget = kRoom,
        .item = 0xA0284,
        .other = 0xA0286,
-       .heroAt = {150, 220}},
+       .hero = HeroPlace{{150, 220}, 0}},
   };
-  for (const ItemsOverExit& exit : exits) CheckItemsOverExit(kRoom, exit);
+  for (const ItemsOverExit& exit : exits) CheckItemsOverExit(exit);
 }
 
 }  // namespace

@@ -8,9 +8,9 @@
 
 #include "objects/WalkMap.h"
 #include "platform/Random.h"
+#include "tests/kit/ItemsOverExit.h"
 #include "tests/rooms/ExitEdges.h"
 #include "tests/rooms/HeroAtRest.h"
-#include "tests/rooms/ItemsOverExit.h"
 #include "tests/rooms/Room400005Fixture.h"
 #include "tests/rooms/RoomTables.h"
 
@@ -443,27 +443,30 @@ using Room400005ItemsOverExitTest = ItemsOverExitTest;
 TEST_F(Room400005ItemsOverExitTest, ItemsOverTheExits) {
   const ItemsOverExit exits[] = {
       {.name = "to 0x400003",
+       .room = kRoom,
        .at = {310, 225},
        .tapTarget = 0x400003,
        .item = 0xA0284,
        .other = 0xA0286,
-       .heroAt = {200, 210}},
+       .hero = HeroPlace{{200, 210}, 0}},
       {.name = "the open passage",
+       .room = kRoom,
        .at = {20, 150},
        .tapTarget = 0x400006,
        .item = 0xA0284,
        .other = 0xA0286,
        .vars = {{kPassage400005Open, 1}},
-       .heroAt = {200, 210}},
+       .hero = HeroPlace{{200, 210}, 0}},
       {.name = "the closed passage",
+       .room = kRoom,
        .at = {20, 150},
        .tapTarget = kRoom,
        .item = 0xA0284,
        .other = 0xA0286,
-       .heroAt = {200, 210},
+       .hero = HeroPlace{{200, 210}, 0},
        .tapLine = "line 26024:0"},
   };
-  for (const ItemsOverExit& exit : exits) CheckItemsOverExit(kRoom, exit);
+  for (const ItemsOverExit& exit : exits) CheckItemsOverExit(exit);
 }
 
 }  // namespace

@@ -3,9 +3,9 @@
 // it restores from the variables, and the exit that refuses until the hero
 // holds item 0xA0301.
 #include "objects/WalkMap.h"
+#include "tests/kit/ItemsOverExit.h"
 #include "tests/rooms/ExitEdges.h"
 #include "tests/rooms/HeroAtRest.h"
-#include "tests/rooms/ItemsOverExit.h"
 #include "tests/rooms/Room400006Fixture.h"
 #include "tests/rooms/RoomTables.h"
 
@@ -425,21 +425,23 @@ using Room400006ItemsOverExitTest = ItemsOverExitTest;
 TEST_F(Room400006ItemsOverExitTest, ItemsOverTheExit) {
   const ItemsOverExit exits[] = {
       {.name = "he may leave",
+       .room = kRoom,
        .at = {310, 190},
        .tapTarget = 0x400005,
        .item = 0xA0301,
        .other = 0xA0302,
        .vars = {{kMayLeave, 1}},
-       .heroAt = {250, 200}},
+       .hero = HeroPlace{{250, 200}, 0}},
       {.name = "refused",
+       .room = kRoom,
        .at = {310, 190},
        .tapTarget = kRoom,
        .item = 0xA0301,
        .other = 0xA0302,
-       .heroAt = {250, 200},
+       .hero = HeroPlace{{250, 200}, 0},
        .tapLine = "line 27155:0"},
   };
-  for (const ItemsOverExit& exit : exits) CheckItemsOverExit(kRoom, exit);
+  for (const ItemsOverExit& exit : exits) CheckItemsOverExit(exit);
 }
 
 }  // namespace

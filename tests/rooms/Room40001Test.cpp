@@ -255,7 +255,13 @@ TEST_F(Room40001Test, TheExitLeadsBackToTheMap) {
        .expectRoom = kRoom},
   };
   for (const Scenario& scenario : scenarios) RunScenario(scenario);
-  ExpectItemsAtTheExit([&] { Enter(); }, {5, 120}, 9, 0xA01C1, kMap);
+  CheckItemsOverExit({.room = kRoom,
+                      .at = {5, 120},
+                      .tapTarget = kMap,
+                      .item = 0xA01C1,
+                      .other = kItemOfAnotherRoom,
+                      .enter = [&] { Enter(); },
+                      .exitCursor = 9});
 }
 
 TEST_F(Room40001Test, ThePicturesAreTakenByUse) {

@@ -209,7 +209,13 @@ TEST_F(Room800001Test, TheExitLeadsToTheHubAndLine28107ToRoom800006) {
   Frames(2);
   EXPECT_EQ(CurrentRoom(), 0x800002u);
 
-  ExpectItemsAtTheExit([&] { Enter(); }, {140, 130}, 3, kTimedItem, 0x800002);
+  CheckItemsOverExit({.room = kRoom,
+                      .at = {140, 130},
+                      .tapTarget = 0x800002,
+                      .item = kTimedItem,
+                      .other = kItemOfAnotherRoom,
+                      .enter = [&] { Enter(); },
+                      .exitCursor = 3});
   // Line 28107 waits until the character is free.
   Enter();
   Lock(kCharacter, true);

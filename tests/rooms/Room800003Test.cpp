@@ -376,7 +376,13 @@ TEST_F(Room800003Test, TheExitLeadsToTheHub) {
   EXPECT_EQ(path.back(), Point(160, 164));
   EXPECT_EQ(CurrentRoom(), 0x800002u);
 
-  ExpectItemsAtTheExit([&] { Enter(); }, {160, 8}, 3, kItemA0362, 0x800002);
+  CheckItemsOverExit({.room = kRoom,
+                      .at = {160, 8},
+                      .tapTarget = 0x800002,
+                      .item = kItemA0362,
+                      .other = kItemOfAnotherRoom,
+                      .enter = [&] { Enter(); },
+                      .exitCursor = 3});
   Enter();
   Move(160, 17);
   EXPECT_NE(CursorShape(), 3);

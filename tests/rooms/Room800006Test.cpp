@@ -311,7 +311,13 @@ TEST_F(Room800006Test, TheLeftEdgeOnlyMakesTheHeroSpeak) {
                .inputs = {{Input::kDoubleTap, 50, 150}, Wait(60)},
                .expectFacing = 0,
                .expectRoom = kRoom});
-  ExpectItemsAtTheExit([&] { Enter(); }, {50, 150}, 9, 0xA03C1, kRoom);
+  CheckItemsOverExit({.room = kRoom,
+                      .at = {50, 150},
+                      .tapTarget = kRoom,
+                      .item = 0xA03C1,
+                      .other = kItemOfAnotherRoom,
+                      .enter = [&] { Enter(); },
+                      .exitCursor = 9});
   Enter();
   Move(150, 150);
   EXPECT_NE(CursorShape(), 9);

@@ -233,7 +233,16 @@ TEST_F(Room80001Test, TheExitsLeaveByTapOrDoubleTapWhileTheyAreOpen) {
 
   for (auto [x, y, shape, target] : {std::tuple{60, 200, 6, 0x80002u}, std::tuple{10, 100, 9, kMap},
                                      std::tuple{315, 180, 5, kMap}}) {
-    ExpectItemsAtTheExit([&] { Enter({{kPassageOpen, 1}}); }, {x, y}, shape, 0xA01A4, target);
+    CheckItemsOverExit({.room = kRoom,
+                        .at = {x, y},
+                        .tapTarget = target,
+                        .item = 0xA01A4,
+                        .other = kItemOfAnotherRoom,
+                        .enter =
+                            [&] {
+                              Enter({{kPassageOpen, 1}});
+                            },
+                        .exitCursor = shape});
   }
   Enter();
   for (auto [x, y] : {std::pair{60, 200}, std::pair{10, 100}}) {

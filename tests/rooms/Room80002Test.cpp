@@ -214,7 +214,16 @@ TEST_F(Room80002Test, TheExitsLeaveByTapOrDoubleTap) {
 
   for (auto [x, y, shape, target] :
        {std::tuple{5, 150, 9, 0x80001u}, std::tuple{170, 100, 3, 0x80003u}}) {
-    ExpectItemsAtTheExit([&] { Enter({{kDoorOpen, 1}}); }, {x, y}, shape, kItem, target);
+    CheckItemsOverExit({.room = kRoom,
+                        .at = {x, y},
+                        .tapTarget = target,
+                        .item = kItem,
+                        .other = kItemOfAnotherRoom,
+                        .enter =
+                            [&] {
+                              Enter({{kDoorOpen, 1}});
+                            },
+                        .exitCursor = shape});
   }
   // The rectangles' edges: left and top inside, right and bottom outside.
   Enter({{kDoorOpen, 1}});

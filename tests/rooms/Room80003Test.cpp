@@ -242,7 +242,13 @@ TEST_F(Room80003Test, TheExitLeadsBackTo80002) {
        .expectRoom = kRoom},
   };
   for (const Scenario& scenario : scenarios) RunScenario(scenario);
-  ExpectItemsAtTheExit([&] { Enter(); }, {20, 120}, 9, 0xA0202, 0x80002);
+  CheckItemsOverExit({.room = kRoom,
+                      .at = {20, 120},
+                      .tapTarget = 0x80002,
+                      .item = 0xA0202,
+                      .other = kItemOfAnotherRoom,
+                      .enter = [&] { Enter(); },
+                      .exitCursor = 9});
 }
 
 TEST_F(Room80003Test, TheEffectPlaysRestsAndPlaysAgain) {
@@ -495,6 +501,9 @@ TEST_F(Room80003Test, TheMainCharactersLinesForceItsClipsAsItSpeaks) {
   using Seen = std::vector<std::vector<uint32_t>>;
   constexpr uint32_t kCarry = 0x2130C;
   constexpr uint32_t kPut = 0x21310;
+  // The two lines that play the long clip show the same clips.
+  const Seen longAnswer = {{kFirstIdle}, {kTalking}, {kListen}, {kLongClip},
+                           {kListen},    {0x2131C},  {0x2131D}, {kListen}};
   // Held on its listen clip, as its earlier lines leave it, or on its idle
   // clip, as the start of a conversation finds it.
   const struct {
@@ -533,26 +542,8 @@ TEST_F(Room80003Test, TheMainCharactersLinesForceItsClipsAsItSpeaks) {
         {kSecondIdleClip, kTalking},
         {kListen, kSecondIdleClip},
         {kSecondIdleClip}}},
-      {19244,
-       true,
-       {{kFirstIdle},
-        {kTalking},
-        {kListen},
-        {kLongClip},
-        {kListen},
-        {0x2131C},
-        {0x2131D},
-        {kListen}}},
-      {19221,
-       true,
-       {{kFirstIdle},
-        {kTalking},
-        {kListen},
-        {kLongClip},
-        {kListen},
-        {0x2131C},
-        {0x2131D},
-        {kListen}}},
+      {19244, true, longAnswer},
+      {19221, true, longAnswer},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);

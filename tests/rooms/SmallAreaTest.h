@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <functional>
 #include <set>
 #include <span>
 #include <string>
@@ -18,6 +17,7 @@
 #include "platform/Random.h"
 #include "resources/Timer.h"
 #include "sound/SoundObject.h"
+#include "tests/kit/ItemsOverExit.h"
 #include "tests/kit/RoomKit.h"
 #include "tests/rooms/HeroGestures.h"
 #include "world/Room.h"
@@ -29,7 +29,7 @@ namespace kit {
 // Texts by their identifiers.
 using Texts = std::set<uint32_t>;
 
-class SmallAreaTest : public RoomKit {
+class SmallAreaTest : public ItemsOverExitTest {
  protected:
   // Into the room from the neighbour whose came-from flag is given, with
   // the variables set, and one frame on; the journal starts after it.
@@ -60,46 +60,6 @@ class SmallAreaTest : public RoomKit {
       texts.insert(static_cast<uint32_t>(std::stoul(line.substr(line.find(' ') + 1))));
     }
     return texts;
-  }
-  // An item at an exit of the room `enter` enters, each row in a fresh
-  // entry: carried over the exit, the exit's cursor gives way to the
-  // item's. Each drop is followed until every walk has ended: used there on
-  // another item, or dropped on nothing (the scene cancels it), it leaves
-  // the hero in the room; dropped there on nothing to act on, it is a tap
-  // there, and the room is `target` once the walk has ended (the room
-  // itself when its exit there only speaks).
-  void ExpectItemsAtTheExit(const std::function<void()>& enter, Point exit, int shape,
-                            uint32_t item, uint32_t target) {
-    SCOPED_TRACE(testing::Message() << "exit at " << exit.x << ", " << exit.y);
-    // An item of another room, which no room here handles.
-    constexpr uint32_t kOther = 0xA0042;
-    enter();
-    const uint32_t room = CurrentRoom();
-    Move(exit.x, exit.y);
-    EXPECT_EQ(CursorShape(), shape) << "the pen over the exit";
-    ItemEvent(EVT_ITEM_HOVER, item, 0, exit);
-    EXPECT_NE(CursorShape(), shape) << "an item over the exit";
-    // The item used on another is delivered once the hero has turned,
-    // with the pen still over the exit.
-    std::vector<Input> usedThere = {DropAt(item, exit, kOther)};
-    usedThere.insert(usedThere.end(), 40, Input{Input::kMove, exit.x, exit.y});
-    usedThere.push_back(Wait(300));
-    const Scenario rows[] = {
-        {.name = "an item used on another at the exit", .inputs = usedThere, .expectRoom = room},
-        {.name = "an item dropped on nothing at the exit",
-         .inputs = {ItemAt(EVT_ITEM_CANCEL, item, exit), Wait(300)},
-         .expectRoom = room},
-        {.name = "an item dropped at the exit on nothing to act on",
-         .inputs = {DropAt(item, exit), Wait(300)},
-         .expectRoom = target},
-    };
-    for (const Scenario& row : rows) {
-      SCOPED_TRACE(row.name);
-      enter();
-      for (uint32_t id : {item, kOther}) Scene().AddItem(id);
-      for (const Input& input : row.inputs) Apply(input);
-      Check(row);
-    }
   }
   // The room's news flag is raised at the first event after the news reset
   // was carried out (by the game-wide item script, after the room's turn),
