@@ -147,23 +147,16 @@ bool LeftBehindDeviceHolds(DeviceState& state) {
   return false;
 }
 
-}  // namespace
-
-bool AudioDeviceOpen(uint32_t rate, AudioDrive drive) {
-  DeviceState& state = State();
-  std::lock_guard lock(state.mutex);
-  state.drive = drive;
-  state.rate = rate;
-  state.baseMicros = CounterMicros();
-  state.mixedFrames = 0;
-  if (drive == AudioDrive::Manual) return true;
-  if (LeftBehindDeviceHolds(state) || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+// Opens SDL's default device for the state's drive; false when there is
+// none to be had.
+bool OpenDevice(DeviceState& state) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   SDL_AudioSpec wanted{};
-  wanted.freq = static_cast<int>(rate);
+  wanted.freq = static_cast<int>(state.rate);
   wanted.format = AUDIO_S16SYS;
   wanted.channels = 2;
   wanted.samples = 512;
-  wanted.callback = drive == AudioDrive::Device ? Pull : nullptr;
+  wanted.callback = state.drive == AudioDrive::Device ? Pull : nullptr;
   wanted.userdata = &state;
   state.lastPull.store(Steady::now().time_since_epoch().count());
   state.gapSeen = {};
@@ -174,6 +167,27 @@ bool AudioDeviceOpen(uint32_t rate, AudioDrive drive) {
     return false;
   }
   SDL_PauseAudioDevice(state.device, 0);
+  return true;
+}
+
+}  // namespace
+
+bool AudioDeviceOpen(uint32_t rate, AudioDrive drive) {
+  DeviceState& state = State();
+  std::lock_guard lock(state.mutex);
+  state.drive = drive;
+  state.rate = rate;
+  state.baseMicros = CounterMicros();
+  state.mixedFrames = 0;
+  if (drive == AudioDrive::Manual) return true;
+  if (LeftBehindDeviceHolds(state)) return false;
+  if (!OpenDevice(state)) {
+    // No sound device here: the mix follows the clock into silence. Every
+    // sound still lasts its length, so the game keeps the timing it has with
+    // sound (a line is shown as long as its recording plays).
+    std::fputs("[Sound] No sound device opens; the game plays silent.\n", stderr);
+    state.drive = AudioDrive::Clock;
+  }
   return true;
 }
 
@@ -194,7 +208,7 @@ void AudioDeviceCatchUp() {
   DeviceState& state = State();
   std::lock_guard lock(state.mutex);
   CheckDevice(state);
-  if (state.device == 0 || state.drive != AudioDrive::Clock) return;
+  if (state.drive != AudioDrive::Clock) return;
   const int64_t now = CounterMicros();
   if (now < state.baseMicros) {
     // The clock was set back (a test resets it): count from here.
@@ -209,7 +223,7 @@ void AudioDeviceCatchUp() {
   int16_t block[kClockBlock * 2];
   for (; state.mixedFrames < due; state.mixedFrames += kClockBlock) {
     state.mixer.Mix(block, kClockBlock);
-    if (SDL_GetQueuedAudioSize(state.device) < queueLimit) {
+    if (state.device != 0 && SDL_GetQueuedAudioSize(state.device) < queueLimit) {
       SDL_QueueAudio(state.device, block, sizeof(block));
     }
   }

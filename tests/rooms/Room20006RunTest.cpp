@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "tests/InputScript.h"
 #include "tests/ProgramRunner.h"
@@ -86,6 +88,51 @@ TEST_F(Room20006RunTest, ASinglePressBetweenTheArrivalsLinesLeadsOn) {
   EXPECT_GT(std::count(room.begin(), room.end(), tools::PlaceholderColour(kRoom10002Background)),
             long(room.size() / 4))
       << "room 0x10002 after the one press";
+}
+
+// A machine without a sound device plays the game silent, each line shown
+// as long as its recording would play: the arrival's line leaves the screen
+// before it is said again, and a single action key pressed between two
+// sayings leads on to room 0x10002, as it does with a device. (SDL's disk
+// driver cannot open a file in a folder that is not there.)
+TEST_F(Room20006RunTest, WithOrWithoutSoundOnePressBetweenTwoSayingsLeadsOn) {
+  ASSERT_TRUE(m_run.Ready());
+  using Env = std::map<std::string, std::string>;
+  const std::pair<const char*, Env> devices[] = {
+      {"no sound device",
+       {{"SDL_AUDIODRIVER", "disk"},
+        {"SDL_DISKAUDIOFILE", m_run.Dir() / "no-such-folder/sound.raw"}}},
+      {"a sound device", {}},
+  };
+  constexpr int kListen = 500;
+  for (const auto& [name, env] : devices) {
+    SCOPED_TRACE(name);
+    const test::ProgramResult listened =
+        m_run.RunScript(test::InputScript().Text(), "listen.txt", kListen, env);
+    EXPECT_EQ(listened.exitCode, 0) << listened.errors;
+    const auto says = [this](int frame) {
+      return test::FindText(Frame(frame), "Where am I?", kWhite).has_value();
+    };
+    int said = 0;
+    while (said < kListen && !says(said)) ++said;
+    int ended = said;
+    while (ended < kListen && says(ended)) ++ended;
+    int again = ended;
+    while (again < kListen && !says(again)) ++again;
+    ASSERT_LT(said, kListen) << "the line is said";
+    ASSERT_LT(again, kListen) << "the line leaves the screen (from frame " << said
+                              << ") and is said again";
+    test::InputScript script;
+    script.Wait((ended + again) / 2);
+    script.Key("a", 60);
+    const test::ProgramResult result =
+        m_run.RunScript(script.Text(), "press.txt", script.Frame(), env);
+    EXPECT_EQ(result.exitCode, 0) << result.errors;
+    const std::vector<uint16_t> room = Frame(script.Frame() - 1);
+    EXPECT_GT(std::count(room.begin(), room.end(), tools::PlaceholderColour(kRoom10002Background)),
+              long(room.size() / 4))
+        << "room 0x10002 after the one press between frames " << ended << " and " << again;
+  }
 }
 
 // A game saved in the hub is loaded from the start screen; the door is used

@@ -64,16 +64,18 @@ class ScratchRun {
 
   // Runs the program headless under the fixed-step clock on the input
   // `script` (written as `name` in the run's folder) for `maxFrames` frames,
-  // with an empty frame dump.
-  ProgramResult RunScript(const std::string& script, const std::string& name, int maxFrames) const {
+  // with an empty frame dump and `extra` added to its environment.
+  ProgramResult RunScript(const std::string& script, const std::string& name, int maxFrames,
+                          std::map<std::string, std::string> extra = {}) const {
     const std::string path = m_dir / name;
     std::ofstream(path) << script;
     std::filesystem::remove_all(m_dir / "frames");
     std::filesystem::create_directory(m_dir / "frames");
-    return RunProgram(Env({{"PEMBLET_INPUT", path},
-                           {"PEMBLET_FIXED_STEP_MS", "40"},
-                           {"PEMBLET_MAX_FRAMES", std::to_string(maxFrames)}}),
-                      kEndBoundMs);
+    extra.merge(
+        std::map<std::string, std::string>{{"PEMBLET_INPUT", path},
+                                           {"PEMBLET_FIXED_STEP_MS", "40"},
+                                           {"PEMBLET_MAX_FRAMES", std::to_string(maxFrames)}});
+    return RunProgram(Env(std::move(extra)), kEndBoundMs);
   }
 
   std::string FramePath(uint32_t frame) const {

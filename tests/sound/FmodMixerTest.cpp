@@ -378,13 +378,29 @@ TEST(FmodDeviceTest, DeviceThreadAndGameThreadShareTheMixer) {
 
 // Under the fixed-step clock the mix follows the program's clock, not the
 // device's thread, so a run hears (and reports) the same at the same times.
-TEST(FmodClockTest, SoundsFollowTheFixedStepClock) {
+// Where no device opens, the sound plays all the same, silent, and ends when
+// it would have with a device.
+struct DriverCase {
+  const char* name;
+  const char* driver;
+  const char* file;  // the disk driver's file, in the test's folder
+};
+
+void PrintTo(const DriverCase& c, std::ostream* out) { *out << c.name; }
+
+class FmodClockTest : public ::testing::TestWithParam<DriverCase> {};
+
+TEST_P(FmodClockTest, SoundsFollowTheFixedStepClock) {
+  test::TempDir dir;
+  test::ScopedEnv driver("SDL_AUDIODRIVER", GetParam().driver);
+  test::ScopedEnv file("SDL_DISKAUDIOFILE", dir / GetParam().file);
   ClockSetFixedStep(10);
   ASSERT_TRUE(FSOUND_Init(22050, 32, 0));
   const std::vector<uint8_t> mp3 = MakeMp3(22050, {{true, 4410}});  // 200 ms
   FSOUND_STREAM* stream = FSOUND_Stream_Open(reinterpret_cast<const char*>(mp3.data()),
                                              FSOUND_LOADMEMORY, 0, int(mp3.size()));
   const int channel = FSOUND_Stream_PlayEx(FSOUND_FREE, stream, nullptr, 0);
+  EXPECT_NE(channel, -1);
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
   EXPECT_TRUE(FSOUND_IsPlaying(channel)) << "real time does not count";
   Sleep(190);
@@ -394,5 +410,13 @@ TEST(FmodClockTest, SoundsFollowTheFixedStepClock) {
   FSOUND_Close();
   ClockSetFixedStep(0);
 }
+
+const DriverCase kDrivers[] = {
+    {"Device", "dummy", "sound.raw"},
+    {"DeviceThatCannotOpen", "disk", "no-such-folder/sound.raw"},
+    {"NoSuchDriver", "no-such-driver", "sound.raw"},
+};
+INSTANTIATE_TEST_SUITE_P(Drivers, FmodClockTest, ::testing::ValuesIn(kDrivers),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
