@@ -3,6 +3,8 @@
 // the line, then the one after it, in a conversation that holds the hero):
 // a 0 would end the room's hook thread, and the hooks of every later line of
 // the visit would be answered without running.
+#include <gtest/gtest.h>
+
 #include "dialogue/Talker.h"
 #include "rooms/RoomTable.h"
 #include "tests/kit/RoomKit.h"

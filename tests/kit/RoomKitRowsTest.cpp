@@ -3,6 +3,7 @@
 // with its fade and loop section and every sound command with its frame,
 // and an item is dropped where the row says.
 #include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
 
 #include "rooms/RoomSteps.h"
 #include "rooms/SharedVars.h"

@@ -1,5 +1,7 @@
 // The kit's talk: texts said through the main display journal each line as
 // it starts, and the scene's text switches journal the flag they set.
+#include <gtest/gtest.h>
+
 #include <atomic>
 #include <vector>
 

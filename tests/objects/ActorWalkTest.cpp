@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include "objects/WalkMath.h"
 #include "tests/objects/ActorTestSupport.h"
 

@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include "objects/AnimSprite.h"
 #include "platform/Random.h"
 #include "tests/objects/ObjectTestSupport.h"

@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include "objects/ActionPopup.h"
 #include "objects/Button.h"
 #include "objects/Cursor.h"

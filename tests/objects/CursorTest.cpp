@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include "objects/Cursor.h"
 #include "objects/ItemSprite.h"
 #include "tests/TestSupport.h"

@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include "objects/Hotspot.h"
 #include "objects/ItemSprite.h"
 #include "objects/SpriteGroup.h"

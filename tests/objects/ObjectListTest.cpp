@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include "objects/Hotspot.h"
 #include "objects/ObjectList.h"
 #include "objects/SpriteGroup.h"

@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include "objects/Sprite.h"
 #include "objects/WalkMap.h"
 #include "tests/objects/ObjectTestSupport.h"

@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include "graphics/Palette.h"
 #include "objects/TextLabel.h"
 #include "tests/objects/ObjectTestSupport.h"

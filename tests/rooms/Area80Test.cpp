@@ -3,6 +3,8 @@
 // timer to the next, its expiry turning the item back once, its end in the
 // hub; the hook after line 29243; the call to room 0x800007 that waits for
 // the hero to be free; the area music.
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 

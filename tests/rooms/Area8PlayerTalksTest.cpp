@@ -3,6 +3,8 @@
 // character plays its sequence and leaves it gone, and the first use of
 // room 0x80002's door has the hero say the line that opens it, after which
 // the door is the player's to open and shut.
+#include <gtest/gtest.h>
+
 #include "tests/rooms/SmallAreaTest.h"
 
 namespace kit::area8talkstest {

@@ -3,6 +3,8 @@
 // its expiry (the hero's line once he is free, the item turning back), the
 // tile puzzle's budget made of the time left, and the puzzle's layout: the
 // one of a new game, and whether a stored one can still be solved.
+#include <gtest/gtest.h>
+
 #include <string>
 #include <utility>
 #include <vector>

@@ -2,6 +2,8 @@
 // each until it is done, the game marked finished and the menu opened in
 // mode 1; leaving the menu runs the sequence again without the first
 // cutscene; the music silenced on entering; taps change nothing.
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 

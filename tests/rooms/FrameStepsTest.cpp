@@ -1,5 +1,7 @@
 // Frame numbers given to clips stay within the clip's frames: on a clip of
 // the data set with two frames, and on a clip without any.
+#include <gtest/gtest.h>
+
 #include "objects/AnimSprite.h"
 #include "rooms/ClipSteps.h"
 #include "rooms/FrameSteps.h"

@@ -2,6 +2,8 @@
 // the hub's exits and left back to it, with the came-from flags each side
 // reads and clears, and the news that hands over from one announcement to
 // the next.
+#include <gtest/gtest.h>
+
 #include "rooms/SharedVars.h"
 #include "tests/kit/RoomKit.h"
 

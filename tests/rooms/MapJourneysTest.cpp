@@ -2,6 +2,8 @@
 // themselves: a double tap on a place enters its room, whose own exit to
 // the map (double tapped) brings the hero back to that place's point on
 // the map, facing away from where he came from, his came-from flag taken.
+#include <gtest/gtest.h>
+
 #include "tests/kit/RoomKit.h"
 
 namespace kit {

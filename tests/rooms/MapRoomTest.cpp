@@ -2,6 +2,8 @@
 // declares, Start from each place and after a load, the places that lead to
 // rooms in both directions, the ways that open with the story, the journey,
 // and the captions and exit cursors under the pen.
+#include <gtest/gtest.h>
+
 #include "base/MemMgr.h"
 #include "dialogue/Talker.h"
 #include "objects/Actor.h"

@@ -2,6 +2,8 @@
 // turn: taps over the whole room, double taps, keys and frames, then a
 // change of room. A room whose entry is missing does without the object; it
 // never crashes.
+#include <gtest/gtest.h>
+
 #include <cstdio>
 #include <string>
 #include <vector>

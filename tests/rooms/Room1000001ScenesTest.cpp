@@ -2,6 +2,8 @@
 // gesture, the lines that make the deferred scenes and the ending due, the
 // music of line 35090 and the interlude; then each of the seven staged
 // scenes, what it shows while it runs and what it leaves.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <optional>

@@ -4,6 +4,8 @@
 // locked, and what OnEventSync does every frame: the deferred scenes, the
 // ending's clips, the clip that hides at its last frame, the ambient
 // sounds and the sounds bound to clip frames.
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 

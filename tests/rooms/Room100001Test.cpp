@@ -1,6 +1,8 @@
 // Room 0x100001 on the room kit: its start from the travel map, from room
 // 0x100002 and after a load, the objects it builds, and its two exits with
 // the side of area 0x8 that leaving for the map writes.
+#include <gtest/gtest.h>
+
 #include "objects/Actor.h"
 #include "objects/WalkMap.h"
 #include "rooms/SharedVars.h"

@@ -2,6 +2,8 @@
 // load, the objects it builds, its exit, the hero's comments on the two
 // sets of flags dialogue raises, and the line hooks that carry the three
 // pictures between their places, the character and the device.
+#include <gtest/gtest.h>
+
 #include "objects/Actor.h"
 #include "objects/SpriteGroup.h"
 #include "objects/WalkMap.h"

@@ -2,6 +2,8 @@
 // key through the arrival scene to room 0x10003, Start from each neighbour
 // and after a load, the door and its exit, the left pair, the item taken,
 // the receptacle's puzzle, and the line hooks.
+#include <gtest/gtest.h>
+
 #include <set>
 
 #include "objects/Actor.h"

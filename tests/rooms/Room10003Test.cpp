@@ -4,6 +4,8 @@
 // arrival of a new game with its cutscene, the exits and their cursors, the
 // door, the ambient cycle, the departures with the group, and the line
 // hooks.
+#include <gtest/gtest.h>
+
 #include <map>
 #include <set>
 

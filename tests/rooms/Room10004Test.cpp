@@ -3,6 +3,8 @@
 // after a load, the pictures taken, the figure's idle cycle and its stop,
 // the exit and its refusal, the departure after the conversation, and the
 // line hooks: items, gestures, the hero's pose sequence and the way out.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <set>
 

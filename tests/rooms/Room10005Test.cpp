@@ -3,6 +3,8 @@
 // load, the right-hand exit before and after the sequence, the sequence
 // with its cutscene, the item revealed and taken, the arrival animation,
 // and the departure to room 0x10003 after line 5002.
+#include <gtest/gtest.h>
+
 #include <set>
 #include <tuple>
 

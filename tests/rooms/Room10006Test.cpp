@@ -2,6 +2,8 @@
 // states, the hero's place, the news), the conversation it opens and the
 // character's clips around its lines, the departure once it is over, the
 // news flag, and a load in the middle of the conversation.
+#include <gtest/gtest.h>
+
 #include <map>
 
 #include "objects/Actor.h"

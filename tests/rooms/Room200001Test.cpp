@@ -3,6 +3,8 @@
 // walk-map puzzle played by taps, the layer that follows the hero across
 // row 192, the exit and the scripted departure, the news, the scenes that
 // lines leave pending and the line hooks.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 
 #include "objects/Actor.h"

@@ -2,6 +2,8 @@
 // sixteen-clip chain with the pictures it moves and its ambient lines, the
 // carer's chain, and what the room does before and after the lines of its
 // conversations.
+#include <gtest/gtest.h>
+
 #include <map>
 #include <set>
 

@@ -1,6 +1,8 @@
 // Room 0x20001 on the room kit: its start from each neighbour and after a
 // load, the state it rebuilds, the exits and their cursors, the door, the
 // news and the reactions to what dialogue raised, and the item scenes.
+#include <gtest/gtest.h>
+
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
 #include "objects/Sprite.h"

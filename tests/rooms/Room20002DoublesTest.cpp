@@ -1,6 +1,8 @@
 // Room 0x20002's after-line hooks whose clips stand in for the hero: while
 // the clip of line 7050 plays the hero is hidden, and line 7082 plays the
 // character's clip backward before the hero comes back.
+#include <gtest/gtest.h>
+
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
 #include "tests/kit/RoomKit.h"

@@ -2,6 +2,8 @@
 // releases, which entry each comes from, where it stands, its layer, the
 // hotspots, walk points, mouth clips, characters, priorities and what is
 // tappable, shown and playing.
+#include <gtest/gtest.h>
+
 #include <tuple>
 #include <utility>
 #include <vector>

@@ -2,6 +2,8 @@
 // load, the state it rebuilds, the door and the exit it opens, the item
 // scene, the clip picked up, the reactions dialogue raises and the line
 // hooks.
+#include <gtest/gtest.h>
+
 #include <optional>
 #include <set>
 

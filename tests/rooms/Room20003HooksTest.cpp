@@ -3,6 +3,8 @@
 // takes his place and the listening clips are rebuilt; after a line the
 // shade's sequences play, the third item is handed over, the music pauses
 // and resumes and the departure to room 0x20005 is armed.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <map>
 #include <optional>

@@ -3,6 +3,8 @@
 // choose, the two exits and the departure after line 8493, the completion
 // checks, the sitter's listening posture and ambient animation, and the
 // per-frame steps.
+#include <gtest/gtest.h>
+
 #include <tuple>
 
 #include "objects/Actor.h"

@@ -2,6 +2,8 @@
 // loop, the sequence the knocking starts, the remarks and the departure
 // the dialogue leaves due, the news, the cues of the gathering animation,
 // and the timed animations of the second, fourth and first characters.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 
 #include "objects/AnimSprite.h"

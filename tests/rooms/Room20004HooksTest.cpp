@@ -3,6 +3,8 @@
 // away and back, the door opened by the lines and the knocking, the first
 // character's sequences, the gathering of the five pictures and the third
 // character's leaving.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <map>
 #include <optional>

@@ -3,6 +3,8 @@
 // (pictures, the second character away, the door in either form, the
 // first character's state, texts), the exits and their cursors, and the
 // door operated from this side.
+#include <gtest/gtest.h>
+
 #include <tuple>
 
 #include "objects/Actor.h"

@@ -2,6 +2,8 @@
 // the characters' clips, the hero's turns and walks, items given and taken,
 // texts switched off, the news and story flags and the cutscene the last
 // lines ask for.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <map>
 #include <optional>

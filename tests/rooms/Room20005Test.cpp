@@ -3,6 +3,8 @@
 // and the exit behind it, the pictures taken, the first character's idle
 // clips, what the dialogue leaves to do and the tick's frame sounds and
 // layers.
+#include <gtest/gtest.h>
+
 #include <set>
 #include <tuple>
 

@@ -1,6 +1,8 @@
 // Room 0x20006's event chain: the exits by tap and double tap, the door and
 // its word, the arrival of a new game until an action key, and the idle
 // loop of character 0x100121.
+#include <gtest/gtest.h>
+
 #include <vector>
 
 #include "objects/Actor.h"

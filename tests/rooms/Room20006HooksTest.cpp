@@ -2,6 +2,8 @@
 // them: the clips they play (passes, rate, direction, frames), the clips
 // they rebuild from other pictures, and every text of a hook that several
 // texts share.
+#include <gtest/gtest.h>
+
 #include <optional>
 #include <vector>
 

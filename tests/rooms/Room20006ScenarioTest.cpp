@@ -1,6 +1,8 @@
 // Room 0x20006 as the player meets it, one row a case: the exits that
 // always walk and those that skip the walk when the hero already stands
 // there, and hooks that act on one line index only.
+#include <gtest/gtest.h>
+
 #include "tests/rooms/Room20006Fixture.h"
 #include "world/RoomEvent.h"
 

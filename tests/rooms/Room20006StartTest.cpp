@@ -1,5 +1,7 @@
 // Room 0x20006: what it defines, the objects it builds on entry and how its
 // start restores the arrival or the normal room.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <string>

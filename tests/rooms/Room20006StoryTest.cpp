@@ -2,6 +2,8 @@
 // scene, the gift to the keeper, the reactions that wait until the
 // characters are out of their conversation, and every line hook through a
 // line of the data set's dialogue.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <utility>

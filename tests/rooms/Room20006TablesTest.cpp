@@ -2,6 +2,8 @@
 // the variables it declares, positions, layers, hotspot rectangles, walk
 // points, mouth clips and what can be tapped, each written down apart from
 // the room's own tables.
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <utility>
 #include <vector>

@@ -2,6 +2,8 @@
 // index, the gift and the item exchange, the hero's scene in the corner, the
 // hero's poses with and without the Shadows setting, and the keeper's
 // reactions.
+#include <gtest/gtest.h>
+
 #include "objects/Actor.h"
 #include "objects/ActorRules.h"
 #include "rooms/opening/Room20007Page.h"

@@ -1,6 +1,8 @@
 // Room 0x20007 on the room kit: its start from the hub (by the door and by
 // the direct move) and after a load, the exit and the scripted exit, the
 // line switches and news, the rest clip, the ambient lines and the shadow.
+#include <gtest/gtest.h>
+
 #include <tuple>
 
 #include "objects/AnimSprite.h"

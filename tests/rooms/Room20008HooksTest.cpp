@@ -2,6 +2,8 @@
 // hero clips that stand in for the hero, the visit of the guest and its
 // companion with the room's own music, the items handed over and the paired
 // story flags.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <iterator>
 

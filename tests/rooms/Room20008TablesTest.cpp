@@ -3,6 +3,8 @@
 // layers, walk points and facings, hotspots, mouth and listen clips, the
 // characters' clips and talk points, priorities, foot offsets and what can
 // be tapped.
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <initializer_list>
 #include <utility>

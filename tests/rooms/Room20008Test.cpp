@@ -2,6 +2,8 @@
 // and after a load, the story states Start restores, the two exits and their
 // cursors, the host's idle chain, the deferred reactions, the replays on
 // their timers, the depth switch at row 200 and the shadow.
+#include <gtest/gtest.h>
+
 #include "objects/Actor.h"
 #include "rooms/opening/Room20008Page.h"
 #include "tests/kit/ItemsOverExit.h"

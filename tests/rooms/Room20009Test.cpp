@@ -3,6 +3,8 @@
 // object it brings out, the item puzzle, the scripted arrival, the journey,
 // the corner animation, the idle timers, the layers by the hero's place and
 // the line hooks.
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 
 #include "objects/Actor.h"

@@ -3,6 +3,8 @@
 // entry of each object, positions, layers, priorities, walk points and
 // facings, hotspots, mouth and listen clips, the characters' clips and
 // talk points and what can be tapped.
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <initializer_list>
 #include <iterator>

@@ -3,6 +3,8 @@
 // dialogue asks for), the item, the seeded idle timers (one used up while
 // its character talks stays used up), the move of character 0x1001A3 and
 // the line hooks with their clip rebuilds.
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 
 #include "objects/Actor.h"

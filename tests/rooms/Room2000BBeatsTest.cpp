@@ -3,6 +3,8 @@
 // characters show afterwards, the clips' playback, the lines said and the
 // sounds. The shows are forced where the scene says so: the characters
 // concerned are held as a conversation holds them.
+#include <gtest/gtest.h>
+
 #include <optional>
 #include <vector>
 

@@ -2,6 +2,8 @@
 // own: where every clip of the ten characters stands and on which layer,
 // what each character listens with and where it talks, which clips show,
 // the sounds and what the scene asks of them.
+#include <gtest/gtest.h>
+
 #include <vector>
 
 #include "objects/AnimSprite.h"

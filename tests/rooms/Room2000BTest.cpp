@@ -2,6 +2,8 @@
 // the dialogue raises 0xB0013, the scene's beats as the test data's texts
 // raise the room's variables, the frame trigger, the cleared came-from
 // flags and the change to room 0x10006.
+#include <gtest/gtest.h>
+
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
 #include "objects/SpriteGroup.h"

@@ -5,6 +5,8 @@
 // in this room: stored every event, resumed by Start, its expiry saying
 // line 25025 (again 500 ms later while the hero talks) and giving the item
 // back in its slot.
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 

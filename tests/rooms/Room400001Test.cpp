@@ -2,6 +2,8 @@
 // 0x400002 and after a load, the state Start rebuilds in either phase, the
 // objects Enter builds, the exit to room 0x400002, and the departure from
 // the area after line 23107.
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 

@@ -6,6 +6,7 @@
 // phase, the cycle of the third character, and the countdown the room
 // carries.
 #include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <optional>

@@ -3,6 +3,8 @@
 // rebuilds (pickups, the spot, the second phase, the way open), the two
 // exits and their cursors, the spot and the pickups, and the talk to the
 // second character.
+#include <gtest/gtest.h>
+
 #include <set>
 #include <string>
 #include <vector>

@@ -3,6 +3,7 @@
 // way into the puzzle with the countdown's budget, room 0x400002's remark,
 // the two exits, and the line hooks that open and close the puzzle.
 #include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
 
 #include "objects/Actor.h"
 #include "objects/WalkMap.h"

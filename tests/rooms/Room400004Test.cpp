@@ -5,6 +5,8 @@
 // and the hidden hero to the side and back, the rumble looping) and the way
 // back to the solved door, the budget running out with line 25012, also
 // during the shake, and the layout and budget kept by a saved game.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <array>
 #include <tuple>

@@ -2,6 +2,8 @@
 // which it turns an item into another (and line 26049's), the pictures
 // taken, the passage that line 26109 opens, and the interlude after line
 // 27094.
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <optional>
 #include <string>

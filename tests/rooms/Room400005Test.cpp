@@ -2,6 +2,8 @@
 // rooms 0x400003 and 0x400006 and after a load with the pictures and the
 // passage rebuilt, the exits and their cursors, and the closed passage
 // with its three blocked animations.
+#include <gtest/gtest.h>
+
 #include <map>
 #include <set>
 #include <string>

@@ -4,6 +4,8 @@
 // character's going (27083) and item 0xA0301 (27085); and on every frame
 // the first character's layer by where the hero stands and the sound of
 // its going.
+#include <gtest/gtest.h>
+
 #include "tests/rooms/HeroAtRest.h"
 #include "tests/rooms/Room400006Fixture.h"
 #include "tests/rooms/RoomTables.h"

@@ -2,6 +2,8 @@
 // dialogue leaves pending, the second character's pose and listen clips,
 // its chatter and the chatter counter, the line hooks, and on every frame
 // the first character's layer and the sound of its going.
+#include <gtest/gtest.h>
+
 #include "tests/rooms/Room400006Fixture.h"
 #include "tests/rooms/RoomTables.h"
 

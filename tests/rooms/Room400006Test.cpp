@@ -2,6 +2,8 @@
 // room 0x400005 and after a load (the hidden-hero phase back), the states
 // it restores from the variables, and the exit that refuses until the hero
 // holds item 0xA0301.
+#include <gtest/gtest.h>
+
 #include "objects/WalkMap.h"
 #include "tests/kit/ItemsOverExit.h"
 #include "tests/rooms/ExitEdges.h"

@@ -3,6 +3,8 @@
 // pictures taken, the idle chains of two characters, the switch of the
 // dialogue lines and the news, what OnEventSync keeps in step, and the line
 // hooks with the scenes of lines 16157 to 16162.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <optional>
 #include <set>

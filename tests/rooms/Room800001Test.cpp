@@ -4,6 +4,8 @@
 // side of the hero the character is drawn on, item 0xA0344 on the spot, the
 // line hooks (the timed item of line 28017 among them) and the call to
 // room 0x800007.
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 

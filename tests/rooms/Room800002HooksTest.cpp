@@ -4,6 +4,8 @@
 // pictures and pickups, the scene of line 29162, the hero double that ends
 // the area timer, the staged conversations' animations and their ends, and
 // the story flags of lines 29158 and 29243.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <string>
 #include <vector>

@@ -3,6 +3,8 @@
 // restores (pictures, looks, the third character's side, the staged
 // conversations), the exits with the side they leave by, the departures
 // after the conversations, the two idle animations and the per-frame work.
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 

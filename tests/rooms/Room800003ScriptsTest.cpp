@@ -2,6 +2,8 @@
 // double getting up, B's scene and the items B gives), the reactions that
 // wait until B or the hero is free, the call to room 0x800007, and the area
 // timer carried through the room.
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 

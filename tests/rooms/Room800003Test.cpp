@@ -3,6 +3,8 @@
 // screen given back, the wake-up line), its start from the hub and after a
 // load, the clip states Start restores, the objects Enter builds, and the
 // exit to the hub.
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 

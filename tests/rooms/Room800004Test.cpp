@@ -4,6 +4,8 @@
 // sequences, the line hooks with the item exchange and the clip swaps, the
 // item used on the bowl, the area timer on its own timer object, and what
 // leaving in the second phase loses.
+#include <gtest/gtest.h>
+
 #include <optional>
 #include <string>
 #include <utility>

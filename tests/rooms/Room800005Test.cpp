@@ -4,6 +4,8 @@
 // three exits (the hub's side flags set only when the room is left), the
 // two characters' idle clips, the departure scene and the picture it frees,
 // the other line hooks, and the area timer and the call to room 0x800007.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <optional>
 #include <string>

@@ -4,6 +4,8 @@
 // lines 33103 and 33100 with and without shadows, the hero's line after
 // whichever of lines 33099 and 33100 comes second, the interlude and the
 // area's shared hook.
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <vector>
 

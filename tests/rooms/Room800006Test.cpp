@@ -4,6 +4,8 @@
 // edge that only makes the hero walk there and speak, the picture taken,
 // the two idle characters' clip pairs in both poses, the departure to the
 // hub that lines 33128 and 33145 ask for, and the area timer.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <optional>
 #include <string>

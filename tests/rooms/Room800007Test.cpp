@@ -3,6 +3,8 @@
 // once more on the first tick, the clip sequences of the line hooks, the
 // corner figure's reactions, the per-tick rules of the clips, and the end:
 // cutscene 0x400005 and the change to the final room.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <iterator>
 #include <string>

@@ -2,6 +2,8 @@
 // from room 0x80002 and after a load, the objects Enter builds, the three
 // exits and the passage they need, the news, the switch, the glow's sound
 // and the character's sequence around line 17122.
+#include <gtest/gtest.h>
+
 #include <tuple>
 
 #include "objects/Actor.h"

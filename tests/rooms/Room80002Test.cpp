@@ -2,6 +2,8 @@
 // load, the objects Enter builds, the two exits, the door the dialogue hands
 // to the player, the item of the animations, the occasional animation on
 // its timer, the one-time animation near the hero, and the line hooks.
+#include <gtest/gtest.h>
+
 #include <tuple>
 
 #include "objects/Actor.h"

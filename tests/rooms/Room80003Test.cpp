@@ -2,6 +2,8 @@
 // load, the texts its state switches off (compared with lists written down
 // apart from the room's own), the objects Enter builds, the exit, the
 // effect on its timer, the hero given back, and the line hooks.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <optional>
 #include <set>

@@ -1,6 +1,8 @@
 // The room step library on a test room of the real scene under the
 // fixed-step clock: the hero's steps, the waits and their ends, exits and
 // their cursors, flags, music, layers, clips and random picks.
+#include <gtest/gtest.h>
+
 #include <functional>
 
 #include "graphics/FrameTable.h"

@@ -1,10 +1,9 @@
 // The Shadows setting as the rooms see it: the shell's answer, and off
 // without one.
-#include "rooms/ShadowSetting.h"
-
 #include <gtest/gtest.h>
 
 #include "rooms/RoomServices.h"
+#include "rooms/ShadowSetting.h"
 
 namespace {
 

@@ -1,6 +1,8 @@
 // The start screen on the room kit: a new game at once without saved games;
 // with them the title, the highlight that follows the pen, and the load and
 // new-game buttons.
+#include <gtest/gtest.h>
+
 #include "rooms/SharedVars.h"
 #include "rooms/opening/StartRoom.h"
 #include "rooms/opening/StartRoomPage.h"

@@ -1,6 +1,8 @@
 // The steps that choose one of a room's walk maps with numbered bands and
 // start music at its loop section, and the camera's limits that rooms wider
 // and narrower than the screen rely on, on the test rooms of the real scene.
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <memory>
 

@@ -1,6 +1,8 @@
 // The menu after the end screen: the mark the end screen gives through the
 // room services takes Resume and Save away until a game runs again (a new
 // game or a load).
+#include <gtest/gtest.h>
+
 #include "rooms/RoomServices.h"
 #include "tests/screens/MenuFixture.h"
 

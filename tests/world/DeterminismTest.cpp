@@ -1,4 +1,6 @@
 // The same scripted run gives the same frames every time.
+#include <gtest/gtest.h>
+
 #include <map>
 
 #include "tests/world/WorldFixture.h"

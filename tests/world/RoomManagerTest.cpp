@@ -1,4 +1,6 @@
 // Room changes and the requests carried out at the end of the tick.
+#include <gtest/gtest.h>
+
 #include "tests/world/WorldFixture.h"
 #include "world/SaveState.h"
 

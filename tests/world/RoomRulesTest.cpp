@@ -1,5 +1,7 @@
 // The rules for room code: what the compiler refuses, what debug builds stop
 // at with a message naming the room, and how release builds go on.
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <string>
 #include <vector>

@@ -1,4 +1,6 @@
 // The room's two script threads in lock step with the frames.
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 

@@ -1,4 +1,6 @@
 // The room table, and the start and end screens over it.
+#include <gtest/gtest.h>
+
 #include <cstdio>
 #include <cstring>
 #include <set>

@@ -1,4 +1,6 @@
 // The camera over a wide and a narrow room.
+#include <gtest/gtest.h>
+
 #include "tests/world/SceneFixture.h"
 #include "world/SaveState.h"
 

@@ -1,5 +1,7 @@
 // A frame's pen event through the scene: feedback, walks, walk-and-act
 // actions and what the room receives.
+#include <gtest/gtest.h>
+
 #include "tests/world/SceneFixture.h"
 
 namespace scenetest {

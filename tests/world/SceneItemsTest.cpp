@@ -1,4 +1,6 @@
 // The items the hero carries, their objects and icons.
+#include <gtest/gtest.h>
+
 #include "graphics/Bitmap.h"
 #include "tests/world/SceneFixture.h"
 

@@ -1,5 +1,7 @@
 // Music tracks from the music archive: defined, loaded, played, faded,
 // looped and released.
+#include <gtest/gtest.h>
+
 #include "sound/SoundObject.h"
 #include "tests/sound/TestSounds.h"
 #include "tests/world/SceneFixture.h"

@@ -1,4 +1,6 @@
 // The scene's life, its room objects and registries, and the hero it loads.
+#include <gtest/gtest.h>
+
 #include "graphics/Bitmap.h"
 #include "objects/SpriteGroup.h"
 #include "objects/WalkMap.h"

@@ -1,5 +1,7 @@
 // The detached scripts' look at the world between two ticks, which the scene
 // gives them after it stopped the hero.
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 

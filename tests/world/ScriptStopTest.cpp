@@ -1,5 +1,7 @@
 // Stopping a room's scripts: the stop stays requested until the script has
 // ended, and it comes before any of the room's own leaving or destruction.
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <optional>
 #include <string>

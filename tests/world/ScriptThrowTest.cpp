@@ -1,6 +1,7 @@
 // What a script throws: a wait's condition that throws, which the handler
 // may catch and wait again, and anything else a handler lets out.
 #include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include <cstdio>
 #include <stdexcept>
