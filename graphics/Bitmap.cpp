@@ -1,6 +1,8 @@
 #include "graphics/Bitmap.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 #include "base/MemMgr.h"
 #include "graphics/Palette.h"
@@ -34,17 +36,21 @@ Place TurnAny(int rotation, uint32_t x, uint32_t y, uint32_t width, uint32_t hei
 }
 
 // What a converter writes for one raw pixel: the three members of each
-// rotation differ only here.
+// rotation differ only here. `kAsStored`: the raw pixels are already laid
+// out as the prepared buffer holds them.
 struct CopyIndex {
   using Out = uint8_t;
+  static constexpr bool kAsStored = true;
   uint8_t operator()(const uint8_t* raw, uint32_t x) const { return raw[x]; }
 };
 struct CopyColour {
   using Out = uint16_t;
+  static constexpr bool kAsStored = std::endian::native == std::endian::little;
   uint16_t operator()(const uint8_t* raw, uint32_t x) const { return ReadU16(raw + 2 * x); }
 };
 struct ExpandIndex {
   using Out = uint16_t;
+  static constexpr bool kAsStored = false;
   const CPalette* palette;
   uint16_t operator()(const uint8_t* raw, uint32_t x) const {
     return palette != nullptr ? palette->GetEntry(raw[x]) : raw[x];
@@ -57,9 +63,14 @@ void Convert(const uint8_t* raw, uint32_t stride, uint32_t width, uint32_t heigh
   using Out = typename Pixel::Out;
   for (uint32_t y = 0; y < height; ++y) {
     const uint8_t* row = raw + static_cast<uintptr_t>(y) * stride;
-    for (uint32_t x = 0; x < width; ++x) {
-      const Place place = Turn<Rotation>(x, y, width, height);
-      reinterpret_cast<Out*>(out.GetRow(place.row))[place.column] = pixel(row, x);
+    if constexpr (Rotation == 0 && Pixel::kAsStored) {
+      // Neither turned nor converted: the row is copied whole.
+      std::memcpy(out.GetRow(y), row, static_cast<size_t>(width) * sizeof(Out));
+    } else {
+      for (uint32_t x = 0; x < width; ++x) {
+        const Place place = Turn<Rotation>(x, y, width, height);
+        reinterpret_cast<Out*>(out.GetRow(place.row))[place.column] = pixel(row, x);
+      }
     }
   }
 }
