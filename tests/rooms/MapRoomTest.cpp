@@ -144,6 +144,10 @@ TEST_F(MapRoomTest, StartShowsWhatTheStoryHasOpened) {
   EXPECT_EQ(Journal("track"), Lines{"track 0xc000c fade 1 loop 40-138694"});
   EXPECT_NE(Clip(0x22501)->GetPlayState(), PLAY_PLAYING);
   EXPECT_NE(Clip(0x22502)->GetPlayState(), PLAY_PLAYING);
+  // The map's own two clips play from the start; the journey's waits.
+  EXPECT_EQ(Clip(0x22503)->GetPlayState(), PLAY_PLAYING);
+  EXPECT_EQ(Clip(0x22504)->GetPlayState(), PLAY_PLAYING);
+  EXPECT_FALSE(Object(0x22506).visible);
   Enter({{0xB0014, 1}, {0x110001, 1}});
   // The two clips the story opens are shown and play.
   for (uint32_t id : {0x22501u, 0x22502u}) {

@@ -174,6 +174,8 @@ TEST_F(Room10004Test, EnterBuildsTheSceneAndLeaveReleasesIt) {
   EXPECT_EQ(Clip(0x2040E)->GetPlayState(), PLAY_PLAYING);
   const CWalkMap* map = Scene().GetWalkMap();
   ASSERT_EQ(map, Scene().FindRoomObject(0x60003));
+  t::ExpectWalkMapFrom(Scene(), {0x60003, 0x8000003});
+  EXPECT_EQ(map->GetBand(1).top, 0);
   EXPECT_EQ(map->GetBand(1).bottom, 239);
   EXPECT_EQ(map->GetBand(2).top, 144);
   EXPECT_EQ(map->GetBand(2).bottom, 178);
@@ -313,13 +315,19 @@ TEST_F(Room10004Test, Line4055HoldsTheFigureOnTwoFramesUntilLine4057) {
   EXPECT_EQ(lastFrame, Clip(kIdleFirst)->LastFrame());
   EXPECT_FALSE(Shown(kIdleThird));
   std::set<int> frames;
+  // Three passes of its two frames at 4 a second: a second and a half.
+  int held = 0;
   ASSERT_TRUE(RunUntil(
       [&] {
-        if (Shown(kIdleSecond)) frames.insert(Object(kIdleSecond).frame);
+        if (Shown(kIdleSecond)) {
+          frames.insert(Object(kIdleSecond).frame);
+          ++held;
+        }
         return Clip(kIdleSecond)->m_nRepeat == 8;
       },
       200));
   EXPECT_EQ(frames, (std::set<int>{3, 4}));
+  EXPECT_NEAR(held, 38, 2);
   // Then eight passes more, playing on.
   Frame();
   EXPECT_EQ(Clip(kIdleSecond)->GetPlayState(), PLAY_PLAYING);
@@ -488,6 +496,13 @@ TEST_F(Room10004Test, ThePoseSequenceStopsTheFigureForAWhile) {
       }
       EXPECT_EQ(Journal("sound 0xd0044").size(), 1u);
       EXPECT_EQ(Commands("0xd0042 play").size(), ambientPlays + 1) << "the ambient sound goes on";
+      // The first clip once at 5 frames a second, the middle one's four
+      // frames at one a second, the last one once backward at 5.
+      for (uint32_t id : {kPoseFirst, kPoseMiddle, kPoseLast}) {
+        EXPECT_EQ(Clip(id)->m_nRepeat, 1u) << std::hex << id;
+        EXPECT_EQ(Clip(id)->GetFps(), id == kPoseMiddle ? 1 : 5) << std::hex << id;
+      }
+      EXPECT_EQ(Clip(kPoseLast)->m_nDirection, 1);
     }
   }
 }
@@ -592,7 +607,9 @@ TEST_F(Room10004Test, TheFigureGesturesAfterItsLines) {
 TEST_F(Room10004Test, Lines4096And4102WalkTheHeroBackToTheFigure) {
   for (uint32_t text : {4096u, 4102u}) {
     Enter();
+    Scene().ShowInventory(1);
     SayHooked(text, 0);
+    EXPECT_FALSE(InventoryShown()) << text;
     EXPECT_NEAR(Hero().pos.x, 112, 1) << text;
     EXPECT_NEAR(Hero().pos.y, 182, 1) << text;
     EXPECT_EQ(Hero().facing, 135) << text;
@@ -600,6 +617,37 @@ TEST_F(Room10004Test, Lines4096And4102WalkTheHeroBackToTheFigure) {
   Enter();
   SayHooked(4106, 0);
   EXPECT_EQ(Journal("sound 0xd0043").size(), 1u);
+}
+
+// The texts next to the hooked ones, on either side of their lines, are not
+// hooked: nothing is journalled, the hero stays as he is, and the hook
+// thread is free again at once (the figure's hooks wait for its clips).
+TEST_F(Room10004Test, TheNeighbouringTextsAreNotHooked) {
+  const std::pair<bool, uint32_t> hooks[] = {
+      {true, 4007},  {true, 4009},  {true, 4011},  {true, 4013},  {true, 4024},
+      {true, 4026},  {true, 4063},  {true, 4065},  {true, 4097},  {true, 4099},
+      {true, 4104},  {false, 4039}, {false, 4054}, {false, 4056}, {false, 4058},
+      {false, 4061}, {false, 4063}, {false, 4065}, {false, 4067}, {false, 4095},
+      {false, 4097}, {false, 4099}, {false, 4101}, {false, 4104}, {false, 4107}};
+  for (const auto& [before, text] : hooks) {
+    SCOPED_TRACE(testing::Message() << text << (before ? " before" : " after"));
+    Enter();
+    // The first idle clip has played its pass.
+    Frames(40);
+    m_state.DefineItem(0xA0107, 0x40107);
+    Scene().AddItem(0xA0049);
+    Scene().AddItem(0xA0107);
+    Frame();
+    const HeroState hero = Hero();
+    journal.clear();
+    EXPECT_EQ(HookFrames(before, text), 1);
+    Frames(2);
+    EXPECT_TRUE(Story().empty());
+    EXPECT_EQ(Hero().pos, hero.pos);
+    EXPECT_EQ(Hero().facing, hero.facing);
+    EXPECT_TRUE(Hero().visible);
+    EXPECT_EQ(Var(kDepartureDue), 0);
+  }
 }
 
 }  // namespace
