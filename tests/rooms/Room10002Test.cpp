@@ -410,6 +410,12 @@ TEST_F(Room10002Test, TheExitCursorShowsOverTheOpenDoorOnly) {
     Enter({{kDoor10002Open, door}});
     Move(240, 100);
     EXPECT_EQ(CursorShape() == 5, door == 1) << door;
+    // The rectangle's top row, where the open door's clip lies over it,
+    // and the row above.
+    Move(227, 35);
+    EXPECT_EQ(CursorShape() == 5, door == 1) << door;
+    Move(227, 34);
+    EXPECT_NE(CursorShape(), 5) << door;
     Frame(EVT_ITEM_HOVER, 0xA0005, 0, 240, 100);
     EXPECT_NE(CursorShape(), 5) << "not for an item";
   }
@@ -802,6 +808,7 @@ TEST_F(Room10002Test, EnterMakesEveryObjectAndLeaveReleasesThem) {
   const std::vector<uint32_t> census = Census10002();
   ASSERT_EQ(census.size(), 50u);
   for (uint32_t id : census) EXPECT_NE(Scene().FindObject(id), nullptr) << std::hex << id;
+  EXPECT_EQ(Scene().FindObject(0xD000C), nullptr) << "eleven sounds";
   struct Placed {
     uint32_t id;
     Point pos;

@@ -595,9 +595,10 @@ TEST_F(Room10003Test, TheExitCursorShowsOverTheLeftEdgeAndTheOpenDoor) {
     int32_t door;
     bool arrow;
   };
-  const Case cases[] = {{kLeftExit, 0, true},   {{35, 100}, 0, false}, {{20, 145}, 0, false},
-                        {kDoorExit, 1, true},   {kDoorExit, 0, false}, {{300, 90}, 1, true},
-                        {{326, 130}, 1, false}, {{310, 173}, 1, false}};
+  const Case cases[] = {{kLeftExit, 0, true},   {{35, 100}, 0, false},  {{20, 145}, 0, false},
+                        {kDoorExit, 1, true},   {kDoorExit, 0, false},  {{300, 90}, 1, true},
+                        {{326, 130}, 1, false}, {{310, 173}, 1, false}, {{300, 89}, 1, false},
+                        {{299, 130}, 1, false}, {{0, 60}, 0, true},     {{0, 59}, 0, false}};
   for (const Case& c : cases) {
     Enter({{kDoor10002Open, c.door}});
     Move(c.at.x, c.at.y);

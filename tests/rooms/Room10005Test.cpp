@@ -493,7 +493,7 @@ TEST_F(Room10005Test, InputStaysOffAfterTheSequencesCutscene) {
 TEST_F(Room10005Test, TheSequenceWaitsForTheFourteenthFrameBeforeItsSecondClip) {
   Enter({{kCameFrom10003, 1}, {kRoom10005SequenceDue, 1}});
   ASSERT_TRUE(RunUntil([this] { return Shown(0x2050D); }, 200));
-  EXPECT_GE(Object(0x20504).frame, 14);
+  EXPECT_EQ(Object(0x20504).frame, 14);
   // The closing clip waits four seconds (100 frames) on the fixed-step
   // clock.
   ASSERT_TRUE(RunUntil([this] { return Shown(0x20507); }, 400));
