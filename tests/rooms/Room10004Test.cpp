@@ -15,6 +15,7 @@
 #include "tests/kit/RoomKit.h"
 #include "tests/rooms/EventThatLeaves.h"
 #include "tests/rooms/ExitEdges.h"
+#include "tests/rooms/HeroGestures.h"
 #include "tests/rooms/RoomTables.h"
 #include "world/Room.h"
 #include "world/RoomManager.h"
@@ -472,12 +473,14 @@ TEST_F(Room10004Test, ThePoseSequenceStopsTheFigureForAWhile) {
       m_state.DefineItem(0xA0107, 0x40107);
       bool shadowSeen = false;
       bool stopped = false;
+      bool held = false;
       bool heroHidden = false;
       bool heroBack = false;
       const size_t ambientPlays = Commands("0xd0042 play").size();
       everyFrame = [&] {
         shadowSeen = shadowSeen || Shown(kPoseShadow);
         stopped = stopped || Var(kFigureStopped) == 1;
+        held = held || (Var(kFigureStopped) == 1 && Var(kPoseHeld) == 1);
         heroBack = heroBack || (heroHidden && Hero().visible);
         heroHidden = heroHidden || !Hero().visible;
       };
@@ -487,6 +490,7 @@ TEST_F(Room10004Test, ThePoseSequenceStopsTheFigureForAWhile) {
       EXPECT_TRUE(Scene().IsInteractive(kPoseSpot));
       EXPECT_EQ(shadowSeen, withShadows);
       EXPECT_TRUE(stopped);
+      EXPECT_TRUE(held) << "the pose holds the figure while it stands";
       Frame();
       EXPECT_EQ(Var(kFigureStopped), 0);
       EXPECT_EQ(Var(kPoseHeld), 0);
@@ -514,6 +518,7 @@ TEST_F(Room10004Test, Line4062LeavesTheHeroInThePoseAndLine4064BringsHimBack) {
   // middle clip's second frame.
   EXPECT_EQ(order, (std::vector<uint32_t>{kIdleFirst, kPoseFirst, kPoseMiddle, kIdleFirst}));
   EXPECT_EQ(Var(kFigureStopped), 1);
+  EXPECT_EQ(Clip(kIdleFirst)->m_nRepeat, 1u) << "the stopped figure's first clip, once";
   EXPECT_FALSE(Hero().visible);
   EXPECT_FALSE(Scene().IsInteractive(kPoseSpot));
   EXPECT_EQ(Var(kPoseHeld), 1);
@@ -537,18 +542,21 @@ TEST_F(Room10004Test, LinesGiveAndTakeItems) {
     Lines lost;
     VarValues vars;
     uint32_t hidden;
+    // The hero's gestures, toward the picture or the figure.
+    std::vector<std::pair<int, int>> gestures;
   };
   const Case cases[] = {
-      {4008, {"item+ 0xa0045"}, {}, {{0x40003, 1}}, 0x10544},
-      {4012, {"item+ 0xa0047"}, {}, {{0x40006, 1}}, 0x10546},
-      {4025, {"item+ 0xa0043"}, {}, {{0x40004, 1}}, 0x10543},
-      {4098, {"item+ 0xa0107"}, {"item- 0xa0049"}, {}, 0},
-      {4103, {"item+ 0xa0107"}, {"item- 0xa0049"}, {}, 0},
+      {4008, {"item+ 0xa0045"}, {}, {{0x40003, 1}}, 0x10544, {{ACTOR_DO_GESTURE_4, 180}}},
+      {4012, {"item+ 0xa0047"}, {}, {{0x40006, 1}}, 0x10546, {{ACTOR_DO_GESTURE_4, 90}}},
+      {4025, {"item+ 0xa0043"}, {}, {{0x40004, 1}}, 0x10543, {{ACTOR_DO_GESTURE_3, 225}}},
+      {4098, {"item+ 0xa0107"}, {"item- 0xa0049"}, {}, 0, {}},
+      {4103, {"item+ 0xa0107"}, {"item- 0xa0049"}, {}, 0, {}},
       {4066,
        {"item+ 0xa0049", "item+ 0xa0041", "item+ 0xa0044"},
        {"item- 0xa0107"},
        {{0x40005, 1}},
-       0},
+       0,
+       {{ACTOR_DO_GESTURE_5, 135}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -558,7 +566,11 @@ TEST_F(Room10004Test, LinesGiveAndTakeItems) {
     Scene().AddItem(c.text == 4066 ? 0xA0107 : 0xA0049);
     Frame();
     journal.clear();
+    HeroGestures gestures;
+    everyFrame = [&] { gestures.Look(*Scene().GetHero()); };
     SayHooked(c.text, 0);
+    everyFrame = nullptr;
+    EXPECT_EQ(gestures.facings, c.gestures);
     EXPECT_EQ(Journal("item+"), c.gained);
     EXPECT_EQ(Journal("item-"), c.lost);
     for (const auto& [id, value] : c.vars) EXPECT_EQ(Var(id), value) << std::hex << id;
