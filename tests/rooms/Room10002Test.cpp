@@ -767,23 +767,35 @@ TEST_F(Room10002Test, HooksOfTheReceptacleWaitForItsClip) {
   }
 }
 
+// Line 2004 said by the hero, whom the conversation holds: the item is
+// found after it, and the departure waits until the talk lets him go.
 TEST_F(Room10002Test, TheDepartureWaitsUntilTheHeroIsFree) {
   Enter({{0x20007, 1}});
-  LockHero(true);
-  Hook(false, 2004, 0);
-  EXPECT_EQ(Var(0x20014), 1);
-  EXPECT_FALSE(Shown(0x10502)) << "the item found, its picture goes";
+  Scene().SetTextEnabled(2004, true);
+  // The frames of the talk after the item was found, all in the room.
+  int heldFrames = 0;
+  everyFrame = [&] {
+    if (Var(0x20014) == 1 && Scene().GetMainTalker()->IsBusy()) {
+      ++heldFrames;
+      EXPECT_EQ(CurrentRoom(), kRoom);
+    }
+  };
+  SayHooked(2004, 0);
+  everyFrame = nullptr;
+  EXPECT_GT(heldFrames, 0);
   EXPECT_EQ(Journal("item+"), Lines{"item+ 0xa0006"});
-  Frames(50);
-  EXPECT_EQ(CurrentRoom(), kRoom);
-  LockHero(false);
   Point last = Hero().pos;
+  bool pictureSeen = false;
   ASSERT_TRUE(RunUntil(
       [&] {
-        if (CurrentRoom() == kRoom) last = Hero().pos;
+        if (CurrentRoom() == kRoom) {
+          last = Hero().pos;
+          pictureSeen = pictureSeen || Shown(0x10502);
+        }
         return CurrentRoom() == kDoorRoom;
       },
       300));
+  EXPECT_FALSE(pictureSeen) << "the item found, its picture goes";
   EXPECT_EQ(last, (Point{164, 114})) << "walks to the door first";
   EXPECT_EQ(Hero().facing, 135);
   EXPECT_EQ(Var(0x2000E), 1);

@@ -439,24 +439,35 @@ TEST_F(Room10004Test, TheExitCursorShowsAlsoWhileTheExitIsRefused) {
   }
 }
 
+// Lines 4100 and 4105 said by the hero, whom the conversation holds: he
+// walks to the exit after the line, and the departure waits until the talk
+// lets him go.
 TEST_F(Room10004Test, TheDepartureWaitsForTheConversationToLetTheHeroGo) {
-  Enter();
-  Lock(0, true);
-  Hook(false, 4100, 0, 0);
-  ASSERT_TRUE(RunUntil([this] { return Var(kDepartureDue) == 1; }, 300));
-  EXPECT_NEAR(Hero().pos.x, 304, 1);
-  EXPECT_NEAR(Hero().pos.y, 180, 1);
-  Frames(30);
-  EXPECT_EQ(CurrentRoom(), kRoom);
-  Lock(0, false);
-  ASSERT_TRUE(RunUntil([this] { return CurrentRoom() == kBackRoom; }, 50));
-  EXPECT_EQ(Var(kDepartureDue), 0);
-  // Back in room 0x10003 at its left edge.
-  EXPECT_NEAR(Hero().pos.x, 22, 1);
-  // Line 4105 does the same.
-  Enter();
-  Hook(false, 4105, 0, 0);
-  ASSERT_TRUE(RunUntil([this] { return CurrentRoom() == kBackRoom; }, 300));
+  for (uint32_t text : {4100u, 4105u}) {
+    SCOPED_TRACE(text);
+    Enter();
+    int heldFrames = 0;
+    everyFrame = [&] {
+      if (Var(kDepartureDue) == 1 && Scene().GetMainTalker()->IsBusy()) {
+        ++heldFrames;
+        EXPECT_EQ(CurrentRoom(), kRoom);
+      }
+    };
+    SayHooked(text, 0);
+    everyFrame = nullptr;
+    EXPECT_GT(heldFrames, 0);
+    Point last = Hero().pos;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+          if (CurrentRoom() == kRoom) last = Hero().pos;
+          return CurrentRoom() == kBackRoom;
+        },
+        50));
+    EXPECT_EQ(last, (Point{304, 180})) << "at the exit's point";
+    EXPECT_EQ(Var(kDepartureDue), 0);
+    // Back in room 0x10003 at its left edge.
+    EXPECT_NEAR(Hero().pos.x, 22, 1);
+  }
 }
 
 // The pose sequence of lines 4098 and 4103: the hero gives way to the pose's
