@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 #include <numeric>
+#include <optional>
 #include <tuple>
 
 #include "objects/Actor.h"
@@ -197,11 +198,15 @@ TEST_F(Room10006Test, TheFirstLinesClipTurnsTheHeroAtItsFifthFrame) {
   int frameAtTurn = 0;
   bool playingAtTurn = false;
   bool shownAtTurn = false;
+  std::optional<bool> finishedAtLine;
   everyFrame = [&] {
     if (frameAtTurn == 0 && Scene().GetHero()->m_nWantedFacing == 270) {
       frameAtTurn = Object(0x22602).frame;
       playingAtTurn = !Clip(0x22602)->m_bFinished.load();
       shownAtTurn = Shown(0x22602);
+    }
+    if (!finishedAtLine && !Journal("line 37057:0").empty()) {
+      finishedAtLine = Clip(0x22602)->m_bFinished.load();
     }
   };
   SayHooked(37057, 0);
@@ -210,7 +215,8 @@ TEST_F(Room10006Test, TheFirstLinesClipTurnsTheHeroAtItsFifthFrame) {
   EXPECT_EQ(frameAtTurn, 5);
   EXPECT_TRUE(playingAtTurn) << "turned while it plays";
   EXPECT_EQ(Clip(0x22602)->GetFps(), 8);
-  EXPECT_TRUE(Clip(0x22602)->m_bFinished.load()) << "played to its end before the line";
+  ASSERT_TRUE(finishedAtLine.has_value());
+  EXPECT_TRUE(*finishedAtLine) << "played to its end before the line";
   EXPECT_TRUE(Shown(0x22602)) << "left shown";
 }
 
