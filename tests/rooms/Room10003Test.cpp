@@ -451,7 +451,9 @@ TEST_F(Room10003Test, TheDiscOrTheRodOnTheNicheTurnsTheHero) {
     ASSERT_EQ(Hero().facing, 0);
     Frame(EVT_ITEM_USE, static_cast<int32_t>(c.a), static_cast<int32_t>(c.b), 0, 0);
     Frames(40);
+    // Turned and settled: the facing he was asked for is the one he has.
     EXPECT_EQ(Hero().facing, c.facing);
+    EXPECT_EQ(Scene().GetHero()->m_nWantedFacing, c.facing);
   }
 }
 
