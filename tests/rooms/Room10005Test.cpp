@@ -60,6 +60,10 @@ TEST_F(Room10005Test, EnterBuildsTheRoomFromItsEntries) {
   CScene& scene = Scene();
   ASSERT_NE(scene.FindTrack(0xC000D), nullptr);
   EXPECT_EQ(scene.FindTrack(0xC000D)->entryId, 0x200000Du);
+  // The shared speaking characters, for the lines said here.
+  for (uint32_t id : {0x1000A3u, 0x1000E2u, 0x20718u, 0x2093Au}) {
+    EXPECT_NE(scene.FindObject(id), nullptr) << std::hex << id;
+  }
   ASSERT_NE(m_state.FindItem(0xA0061), nullptr);
   EXPECT_EQ(m_state.FindItem(0xA0061)->iconEntryId, 0x40061u);
   tables::ExpectWalkMapFrom(scene, {0x60004, 0x8000004});
