@@ -8,6 +8,7 @@
 #include "objects/WalkMap.h"
 #include "rooms/SharedVars.h"
 #include "tests/kit/RoomKit.h"
+#include "tests/rooms/HeroAtRest.h"
 #include "tests/rooms/RoomTables.h"
 #include "world/RoomManager.h"
 
@@ -34,7 +35,7 @@ class MapRoomTest : public RoomKit {
     // The hero stands on the even point of the walk map at or before the
     // one he was put on.
     EXPECT_EQ(Hero().pos, (Point{at.x & ~1, at.y & ~1}));
-    EXPECT_EQ(Hero().facing, facing);
+    EXPECT_TRUE(HeroAtRestFacing(*Scene().GetHero(), facing));
   }
 };
 

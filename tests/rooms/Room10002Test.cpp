@@ -12,6 +12,7 @@
 #include "tests/kit/RoomKit.h"
 #include "tests/rooms/EventThatLeaves.h"
 #include "tests/rooms/ExitEdges.h"
+#include "tests/rooms/HeroAtRest.h"
 #include "tests/rooms/HeroGestures.h"
 #include "tests/rooms/RoomTables.h"
 #include "world/Room.h"
@@ -204,7 +205,7 @@ TEST_F(Room10002Test, StartPlacesTheHeroByTheRoomHeComesFrom) {
     // The hero stands on the even point of the walk map at or before the
     // one he was put on.
     EXPECT_EQ(Hero().pos, (Point{c.pos.x & ~1, c.pos.y & ~1}));
-    EXPECT_EQ(Hero().facing, c.facing);
+    EXPECT_TRUE(HeroAtRestFacing(*Scene().GetHero(), c.facing));
     EXPECT_TRUE(Hero().visible);
     EXPECT_EQ(Scene().IsInputEnabled(), c.input);
     EXPECT_EQ(Journal("track 0xc0001"),
@@ -543,7 +544,7 @@ TEST_F(Room10002Test, LineHooksGiveItemsAndRunTheirScenes) {
     SayHooked(c.text, 0);
     everyFrame = nullptr;
     EXPECT_TRUE(actions.count(c.gesture)) << "gesture " << c.gesture;
-    EXPECT_EQ(Hero().facing, c.facing);
+    EXPECT_TRUE(HeroAtRestFacing(*Scene().GetHero(), c.facing));
     EXPECT_EQ(Journal("item+"), c.items);
     // The rest of the room's page as it was (0x2000D: the room's came-from
     // flag, set by Start).

@@ -18,6 +18,7 @@
 #include "tests/kit/RoomKit.h"
 #include "tests/rooms/EventThatLeaves.h"
 #include "tests/rooms/ExitEdges.h"
+#include "tests/rooms/HeroAtRest.h"
 #include "tests/rooms/HeroGestures.h"
 #include "tests/rooms/RoomTables.h"
 #include "world/Room.h"
@@ -240,7 +241,7 @@ TEST_F(Room10003Test, StartPlacesTheHeroByTheRoomHeComesFrom) {
     // The hero stands on the even point of the walk map at or before the
     // one he was put on.
     EXPECT_EQ(Hero().pos, (Point{c.pos.x & ~1, c.pos.y & ~1}));
-    EXPECT_EQ(Hero().facing, c.facing);
+    EXPECT_TRUE(HeroAtRestFacing(*Scene().GetHero(), c.facing));
     EXPECT_TRUE(Hero().visible);
     EXPECT_EQ(Scene().GetCamera().x, c.cameraX);
     EXPECT_EQ(Journal("track"),
@@ -451,9 +452,7 @@ TEST_F(Room10003Test, TheDiscOrTheRodOnTheNicheTurnsTheHero) {
     ASSERT_EQ(Hero().facing, 0);
     Frame(EVT_ITEM_USE, static_cast<int32_t>(c.a), static_cast<int32_t>(c.b), 0, 0);
     Frames(40);
-    // Turned and settled: the facing he was asked for is the one he has.
-    EXPECT_EQ(Hero().facing, c.facing);
-    EXPECT_EQ(Scene().GetHero()->m_nWantedFacing, c.facing);
+    EXPECT_TRUE(HeroAtRestFacing(*Scene().GetHero(), c.facing));
   }
 }
 

@@ -15,6 +15,7 @@
 #include "tests/kit/RoomKit.h"
 #include "tests/rooms/EventThatLeaves.h"
 #include "tests/rooms/ExitEdges.h"
+#include "tests/rooms/HeroAtRest.h"
 #include "tests/rooms/HeroGestures.h"
 #include "tests/rooms/RoomTables.h"
 #include "world/Room.h"
@@ -195,8 +196,8 @@ TEST_F(Room10004Test, StartPlacesTheHeroAndRebuildsThePictures) {
                    .inputs = {Wait(20)},
                    .expectVars = {{kCameFrom10003, 0}, {kCameFrom10004, 1}},
                    .expectHeroPos = Point{304, 180},
-                   .expectFacing = 45,
                    .expectHeroVisible = true});
+  EXPECT_TRUE(HeroAtRestFacing(*Scene().GetHero(), 45));
   EXPECT_TRUE(Journal("track").empty()) << "room 0x10003's music goes on";
   struct Case {
     const char* name;

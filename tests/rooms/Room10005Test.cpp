@@ -12,6 +12,7 @@
 #include "tests/kit/RoomKit.h"
 #include "tests/rooms/EventThatLeaves.h"
 #include "tests/rooms/ExitEdges.h"
+#include "tests/rooms/HeroAtRest.h"
 #include "tests/rooms/HeroGestures.h"
 #include "tests/rooms/RoomTables.h"
 #include "world/RoomManager.h"
@@ -196,7 +197,7 @@ TEST_F(Room10005Test, StartPlacesTheHeroByTheRoomHeComesFrom) {
     EXPECT_EQ(Scene().GetHero()->m_nWantedFacing, c.facing);
     // A hidden hero does not turn.
     if (c.visible) {
-      EXPECT_EQ(Hero().facing, c.facing);
+      EXPECT_TRUE(HeroAtRestFacing(*Scene().GetHero(), c.facing));
     }
     EXPECT_EQ(Journal("track 0xc000d fade 1").size(), c.music ? 1u : 0u);
     EXPECT_EQ(Var(kCameFrom10005), 1);
