@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/kit/RoomKit.h"
+#include "tests/rooms/HeroAtRest.h"
 
 namespace kit {
 namespace mapjourneystest {
@@ -76,7 +77,7 @@ TEST_F(MapJourneysTest, EachPlaceLeadsToItsRoomAndItsRoomBackToThePlace) {
     // The hero stands on the even point of the walk map at or before the
     // place's point.
     EXPECT_EQ(Hero().pos, (Point{c.back.x & ~1, c.back.y & ~1}));
-    EXPECT_EQ(Hero().facing, c.facing);
+    EXPECT_TRUE(HeroAtRestFacing(*Scene().GetHero(), c.facing));
     EXPECT_TRUE(Hero().visible);
     EXPECT_EQ(Var(c.cameFrom), 0);
   }

@@ -10,6 +10,7 @@
 #include "objects/WalkMap.h"
 #include "rooms/SharedVars.h"
 #include "tests/kit/RoomKit.h"
+#include "tests/rooms/HeroAtRest.h"
 #include "tests/rooms/RoomTables.h"
 #include "world/RoomManager.h"
 
@@ -36,7 +37,7 @@ class MapRoomTest : public RoomKit {
     // The hero stands on the even point of the walk map at or before the
     // one he was put on.
     EXPECT_EQ(Hero().pos, (Point{at.x & ~1, at.y & ~1}));
-    EXPECT_EQ(Hero().facing, facing);
+    EXPECT_TRUE(HeroAtRestFacing(*Scene().GetHero(), facing));
   }
 };
 
@@ -146,6 +147,10 @@ TEST_F(MapRoomTest, StartShowsWhatTheStoryHasOpened) {
   EXPECT_EQ(Journal("track"), Lines{"track 0xc000c fade 1 loop 40-138694"});
   EXPECT_NE(Clip(0x22501)->GetPlayState(), PLAY_PLAYING);
   EXPECT_NE(Clip(0x22502)->GetPlayState(), PLAY_PLAYING);
+  // The map's own two clips play from the start; the journey's waits.
+  EXPECT_EQ(Clip(0x22503)->GetPlayState(), PLAY_PLAYING);
+  EXPECT_EQ(Clip(0x22504)->GetPlayState(), PLAY_PLAYING);
+  EXPECT_FALSE(Object(0x22506).visible);
   Enter({{0xB0014, 1}, {0x110001, 1}});
   // The two clips the story opens are shown and play.
   for (uint32_t id : {0x22501u, 0x22502u}) {
@@ -193,6 +198,12 @@ TEST_F(MapRoomTest, ThePlacesLeadToTheirRooms) {
        0x80001,
        {},
        {{kMapSide80001First, 1}, {kMapSide80001Second, 1}}},
+      {"0x80001 at once from the second side keeps the pair",
+       {{0x110002, 1}, {kMapSide80001First, 0}, {kMapSide80001Second, 0}},
+       {Input::kDoubleTap, 140, 72},
+       0x80001,
+       {},
+       {{kMapSide80001First, 0}, {kMapSide80001Second, 0}}},
       {"0x20001", {}, {Input::kTap, 200, 100}, 0x20001, {158, 111}},
       {"0x20001 over 0x20008", {}, {Input::kTap, 200, 121}, 0x20001, {158, 111}},
       {"0x20008", {}, {Input::kTap, 200, 130}, 0x20008, {154, 126}},

@@ -4,6 +4,7 @@
 // the receptacle's puzzle, and the line hooks.
 #include <gtest/gtest.h>
 
+#include <numeric>
 #include <set>
 
 #include "objects/Actor.h"
@@ -13,6 +14,7 @@
 #include "tests/kit/RoomKit.h"
 #include "tests/rooms/EventThatLeaves.h"
 #include "tests/rooms/ExitEdges.h"
+#include "tests/rooms/HeroAtRest.h"
 #include "tests/rooms/HeroGestures.h"
 #include "tests/rooms/RoomTables.h"
 #include "world/Room.h"
@@ -75,8 +77,11 @@ TEST_F(Room10002Test, ANewGameArrivesThroughTheSceneAndLeavesForTheDoorRoomWithI
   EXPECT_TRUE(Shown(0x10506));
   EXPECT_FALSE(Scene().IsInputEnabled());
   EXPECT_FALSE(Scene().IsCursorShown());
-  // Each clip in turn, with the frames (of 40 ms) it stays shown.
+  // Each clip in turn, with the frames (of 40 ms) it stays shown, and the
+  // frames the last two show in turn.
   std::vector<std::pair<uint32_t, int>> shown;
+  std::vector<int> thirdFrames;
+  std::vector<int> lastFrames;
   ASSERT_TRUE(RunUntil(
       [&] {
         for (uint32_t id : {0x20208u, 0x20209u, 0x2020Au, 0x2020Bu}) {
@@ -84,9 +89,20 @@ TEST_F(Room10002Test, ANewGameArrivesThroughTheSceneAndLeavesForTheDoorRoomWithI
           if (shown.empty() || shown.back().first != id) shown.push_back({id, 0});
           ++shown.back().second;
         }
+        for (auto [id, frames] :
+             {std::pair{0x2020Au, &thirdFrames}, std::pair{0x2020Bu, &lastFrames}}) {
+          if (Shown(id) && (frames->empty() || frames->back() != Object(id).frame)) {
+            frames->push_back(Object(id).frame);
+          }
+        }
         return Hero().visible;
       },
       600));
+  std::vector<int> all(static_cast<size_t>(Clip(0x2020A)->LastFrame()));
+  std::iota(all.begin(), all.end(), 1);
+  EXPECT_EQ(thirdFrames, all) << "the third clip once through";
+  EXPECT_EQ(lastFrames, (std::vector<int>{1, 2, 3, 4, 5, 6, 5, 4, 3, 2, 1}))
+      << "the last clip's six frames forward and back";
   std::vector<uint32_t> clips;
   for (const auto& [id, frames] : shown) clips.push_back(id);
   EXPECT_EQ(clips, (std::vector<uint32_t>{0x20209, 0x20208, 0x20209, 0x20208, 0x2020A, 0x2020B}));
@@ -100,9 +116,9 @@ TEST_F(Room10002Test, ANewGameArrivesThroughTheSceneAndLeavesForTheDoorRoomWithI
   EXPECT_NEAR(shown[5].second, 109, 1);
   EXPECT_EQ(Var(0xB0007), 0) << "taken by the first event";
   EXPECT_FALSE(Shown(0x10506));
-  // He steps out where the last clip left him, in front of the scene.
-  EXPECT_NEAR(Hero().pos.x, 210, 2);
-  EXPECT_NEAR(Hero().pos.y, 203, 2);
+  // He steps out where the last clip left him, in front of the scene: on
+  // the even point of the walk map at or before (210, 203).
+  EXPECT_EQ(Hero().pos, (Point{210, 202}));
   // He steps out to (137, 145) first, then on to (227, 117).
   const Point stops[] = {{137, 145}, {227, 117}};
   std::vector<Point> reached;
@@ -144,6 +160,7 @@ TEST_F(Room10002Test, WithShadowsOffTheArrivalShowsNoShadow) {
   EXPECT_TRUE(Shown(0x20209));
   EXPECT_FALSE(Shown(0x10506));
   EXPECT_FALSE(Hero().visible);
+  EXPECT_EQ(Scene().GetHero()->m_nWantedFacing, 45) << "turned for the scene";
 }
 
 // The hero's place and facing, input and music by the room the hero comes
@@ -187,13 +204,14 @@ TEST_F(Room10002Test, StartPlacesTheHeroByTheRoomHeComesFrom) {
     for (const auto& [id, value] : c.vars) SetVar(id, value);
     ChangeRoom(kRoom);
     Frames(30);
-    // The hero stands on even points of the walk map.
-    EXPECT_NEAR(Hero().pos.x, c.pos.x, 1);
-    EXPECT_NEAR(Hero().pos.y, c.pos.y, 1);
-    EXPECT_EQ(Hero().facing, c.facing);
+    // The hero stands on the even point of the walk map at or before the
+    // one he was put on.
+    EXPECT_EQ(Hero().pos, (Point{c.pos.x & ~1, c.pos.y & ~1}));
+    EXPECT_TRUE(HeroAtRestFacing(*Scene().GetHero(), c.facing));
     EXPECT_TRUE(Hero().visible);
     EXPECT_EQ(Scene().IsInputEnabled(), c.input);
-    EXPECT_EQ(Journal("track 0xc0001").size(), c.music ? 1u : 0u);
+    EXPECT_EQ(Journal("track 0xc0001"),
+              c.music ? Lines{"track 0xc0001 fade 1 loop 24018-151980"} : Lines{});
     EXPECT_EQ(Var(0x2000D), 1);
     for (const auto& [id, value] : c.after) EXPECT_EQ(Var(id), value) << std::hex << id;
   }
@@ -232,6 +250,10 @@ TEST_F(Room10002Test, StartRebuildsTheRoomFromItsVariables) {
   EXPECT_TRUE(Scene().IsInteractive(kCoverSpot));
   EXPECT_EQ(Object(kSlotSpot).layer, 10);
   EXPECT_EQ(Object(kCoverSpot).layer, 11);
+  const tables::Hotspot spots[] = {{kSlotSpot, {91, 85}, 22, 5}, {kCoverSpot, {91, 66}, 22, 24}};
+  tables::ExpectHotspots(Scene(), spots);
+  const tables::WalkPoint walk[] = {{kSlotSpot, {120, 135}, 135}, {kCoverSpot, {120, 135}, 135}};
+  tables::ExpectWalkPoints(Scene(), walk);
   EXPECT_FALSE(Scene().IsInteractive(0xE010B));
 
   Enter();
@@ -280,6 +302,7 @@ TEST_F(Room10002Test, ThePairsOpenAndClose) {
     EXPECT_FALSE(Shown(c.closed));
     EXPECT_EQ(Var(c.var), 1);
     EXPECT_EQ(Object(c.closed).frame, 1);
+    EXPECT_EQ(Object(c.open).frame, Clip(c.open)->LastFrame()) << "the open clip shows it open";
     Verb(EVT_USE, c.closed);
     Frames(60);
     EXPECT_TRUE(Shown(c.open)) << "already open: only the gesture";
@@ -390,6 +413,12 @@ TEST_F(Room10002Test, TheExitCursorShowsOverTheOpenDoorOnly) {
     Enter({{kDoor10002Open, door}});
     Move(240, 100);
     EXPECT_EQ(CursorShape() == 5, door == 1) << door;
+    // The rectangle's top row, where the open door's clip lies over it,
+    // and the row above.
+    Move(227, 35);
+    EXPECT_EQ(CursorShape() == 5, door == 1) << door;
+    Move(227, 34);
+    EXPECT_NE(CursorShape(), 5) << door;
     Frame(EVT_ITEM_HOVER, 0xA0005, 0, 240, 100);
     EXPECT_NE(CursorShape(), 5) << "not for an item";
   }
@@ -517,7 +546,7 @@ TEST_F(Room10002Test, LineHooksGiveItemsAndRunTheirScenes) {
     SayHooked(c.text, 0);
     everyFrame = nullptr;
     EXPECT_TRUE(actions.count(c.gesture)) << "gesture " << c.gesture;
-    EXPECT_EQ(Hero().facing, c.facing);
+    EXPECT_TRUE(HeroAtRestFacing(*Scene().GetHero(), c.facing));
     EXPECT_EQ(Journal("item+"), c.items);
     // The rest of the room's page as it was (0x2000D: the room's came-from
     // flag, set by Start).
@@ -648,8 +677,8 @@ TEST_F(Room10002Test, HooksPauseBeforeTheirLines) {
     uint32_t text;
     int ms;
   };
-  const Case cases[] = {{2033, 1500}, {2036, 1500}, {2038, 1500}, {2070, 600},
-                        {2034, 0},    {2037, 0},    {2069, 0},    {2071, 0}};
+  const Case cases[] = {{2033, 1500}, {2036, 1500}, {2038, 1500}, {2070, 600}, {2032, 0}, {2034, 0},
+                        {2035, 0},    {2037, 0},    {2039, 0},    {2069, 0},   {2071, 0}};
   for (const Case& c : cases) {
     Enter();
     // The hook's own frame, then every frame of 40 ms the pause began.
@@ -691,6 +720,9 @@ TEST_F(Room10002Test, BeforeLine2100TheHerosDoubleTakesThePictureDown) {
     EXPECT_EQ(doubles, (std::vector<uint32_t>{0x2020C, 0x2020D}));
     EXPECT_EQ(secondFrames, (std::vector<int>{3, 2, 1}));
     EXPECT_EQ(frameAtSwap, Clip(0x2020C)->LastFrame()) << "on the first clip's last frame";
+    // The first clip once at 10 frames a second.
+    EXPECT_EQ(Clip(0x2020C)->m_nRepeat, 1u);
+    EXPECT_EQ(Clip(0x2020C)->GetFps(), 10);
     EXPECT_TRUE(heroHidden);
     EXPECT_EQ(shadowSeen, withShadows);
     EXPECT_TRUE(Hero().visible);
@@ -738,24 +770,36 @@ TEST_F(Room10002Test, HooksOfTheReceptacleWaitForItsClip) {
   }
 }
 
+// Line 2004 said by the hero, whom the conversation holds: the item is
+// found after it, and the departure waits until the talk lets him go.
 TEST_F(Room10002Test, TheDepartureWaitsUntilTheHeroIsFree) {
   Enter({{0x20007, 1}});
-  LockHero(true);
-  Hook(false, 2004, 0);
-  EXPECT_EQ(Var(0x20014), 1);
+  Scene().SetTextEnabled(2004, true);
+  // The frames of the talk after the item was found, all in the room.
+  int heldFrames = 0;
+  everyFrame = [&] {
+    if (Var(0x20014) == 1 && Scene().GetMainTalker()->IsBusy()) {
+      ++heldFrames;
+      EXPECT_EQ(CurrentRoom(), kRoom);
+    }
+  };
+  SayHooked(2004, 0);
+  everyFrame = nullptr;
+  EXPECT_GT(heldFrames, 0);
   EXPECT_EQ(Journal("item+"), Lines{"item+ 0xa0006"});
-  Frames(50);
-  EXPECT_EQ(CurrentRoom(), kRoom);
-  LockHero(false);
   Point last = Hero().pos;
+  bool pictureSeen = false;
   ASSERT_TRUE(RunUntil(
       [&] {
-        if (CurrentRoom() == kRoom) last = Hero().pos;
+        if (CurrentRoom() == kRoom) {
+          last = Hero().pos;
+          pictureSeen = pictureSeen || Shown(0x10502);
+        }
         return CurrentRoom() == kDoorRoom;
       },
       300));
-  EXPECT_NEAR(last.x, 165, 1) << "walks to the door first";
-  EXPECT_NEAR(last.y, 115, 1);
+  EXPECT_FALSE(pictureSeen) << "the item found, its picture goes";
+  EXPECT_EQ(last, (Point{164, 114})) << "walks to the door first";
   EXPECT_EQ(Hero().facing, 135);
   EXPECT_EQ(Var(0x2000E), 1);
   EXPECT_EQ(Var(0x20014), 0);
@@ -779,6 +823,7 @@ TEST_F(Room10002Test, EnterMakesEveryObjectAndLeaveReleasesThem) {
   const std::vector<uint32_t> census = Census10002();
   ASSERT_EQ(census.size(), 50u);
   for (uint32_t id : census) EXPECT_NE(Scene().FindObject(id), nullptr) << std::hex << id;
+  EXPECT_EQ(Scene().FindObject(0xD000C), nullptr) << "eleven sounds";
   struct Placed {
     uint32_t id;
     Point pos;
@@ -828,6 +873,14 @@ TEST_F(Room10002Test, EnterBuildsEachObjectAsItsTablesSay) {
       {0xD0005, 0x800005}, {0xD0006, 0x800006}, {0xD0007, 0x800007}, {0xD0008, 0x800008},
       {0xD0009, 0x800009}, {0xD000A, 0x80000A}, {0xD000B, 0x80000B}};
   tables::ExpectSoundsFrom(scene, soundEntries);
+  tables::ExpectWalkMapFrom(scene, {0x60001, 0x8000001});
+  // Each item the room declares with its icon.
+  for (uint32_t item :
+       {0xA0001u, 0xA0002u, 0xA0003u, 0xA0004u, 0xA0005u, 0xA0006u, 0xA0007u, 0xA0008u, 0xA0009u}) {
+    const CItemRecord* record = m_state.FindItem(item);
+    ASSERT_NE(record, nullptr) << std::hex << item;
+    EXPECT_EQ(record->iconEntryId, item - 0x60000) << std::hex << item;
+  }
   // The track the room declares for itself and its neighbours.
   ASSERT_NE(scene.FindTrack(0xC0001), nullptr);
   EXPECT_EQ(scene.FindTrack(0xC0001)->entryId, 0x2000001u);

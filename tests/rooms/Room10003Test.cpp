@@ -6,8 +6,10 @@
 // hooks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
@@ -18,6 +20,8 @@
 #include "tests/kit/RoomKit.h"
 #include "tests/rooms/EventThatLeaves.h"
 #include "tests/rooms/ExitEdges.h"
+#include "tests/rooms/HeroAtRest.h"
+#include "tests/rooms/HeroGestures.h"
 #include "tests/rooms/RoomTables.h"
 #include "world/Room.h"
 #include "world/RoomManager.h"
@@ -55,6 +59,9 @@ class Room10003Test : public EventThatLeavesKit {
     RunRoomScenario({.name = "enter", .room = kRoom, .vars = vars});
   }
   bool Shown(uint32_t id) const { return Object(id).visible; }
+  // From now on, every gesture the hero starts goes to `watched`.
+  void WatchGestures() { watched = {}; }
+  HeroGestures watched;
 };
 
 // The objects made from entries of the archive (written down from the
@@ -167,12 +174,15 @@ TEST_F(Room10003Test, EnterBuildsTheSceneAndLeaveReleasesIt) {
   for (uint32_t id : {0x20309u, 0x2030Eu}) {
     EXPECT_EQ(Clip(id)->GetPlayState(), PLAY_PLAYING) << std::hex << id;
   }
+  EXPECT_EQ(Clip(0x2030E)->m_nRepeat, 1u) << "the ambient cycle's first clip, once";
   Frames(2);
   EXPECT_EQ(Journal("sound"), Lines{"sound 0xd0021"}) << "the ambient loop";
   EXPECT_NE(Scene().FindRoomObject(0x60002), nullptr);
   EXPECT_EQ(Scene().FindRoomObject(0x6002C), nullptr);
   EXPECT_NE(Scene().FindRoomObject(0x6002F), nullptr);
   EXPECT_EQ(Scene().GetWalkMap(), Scene().FindRoomObject(0x60002));
+  const t::Made maps[] = {{0x60002, 0x8000002}, {0x6002F, 0x800002F}};
+  t::ExpectWalkMapsFrom(Scene(), maps);
   const CWalkMap* map = Scene().GetWalkMap();
   ASSERT_NE(map, nullptr);
   for (const auto& [band, top, bottom] : {std::tuple{1, 117, 239}, std::tuple{2, 101, 169},
@@ -230,10 +240,10 @@ TEST_F(Room10003Test, StartPlacesTheHeroByTheRoomHeComesFrom) {
          .inputs = {Wait(20)},
          .expectVars = {
              {kCameFrom10002, 0}, {kCameFrom10004, 0}, {kCameFrom10005, 0}, {kCameFrom10003, 1}}});
-    // The hero stands on even points of the walk map.
-    EXPECT_NEAR(Hero().pos.x, c.pos.x, 1);
-    EXPECT_NEAR(Hero().pos.y, c.pos.y, 1);
-    EXPECT_EQ(Hero().facing, c.facing);
+    // The hero stands on the even point of the walk map at or before the
+    // one he was put on.
+    EXPECT_EQ(Hero().pos, (Point{c.pos.x & ~1, c.pos.y & ~1}));
+    EXPECT_TRUE(HeroAtRestFacing(*Scene().GetHero(), c.facing));
     EXPECT_TRUE(Hero().visible);
     EXPECT_EQ(Scene().GetCamera().x, c.cameraX);
     EXPECT_EQ(Journal("track"),
@@ -334,8 +344,7 @@ TEST_F(Room10003Test, TheScriptedArrivalPlaysTheCutsceneAndReturnsToTheDoorRoom)
                     std::vector<uint32_t>{kGroup, kDoorClosed, kSpot, 0xE020F});
   const t::WalkPoint spot[] = {{kArrivalSpot, {376, 152}, 270}};
   t::ExpectWalkPoints(Scene(), spot);
-  EXPECT_NEAR(Hero().pos.y, 153, 1);
-  EXPECT_EQ(Hero().pos.x, 344);
+  EXPECT_EQ(Hero().pos, (Point{344, 152}));
   EXPECT_EQ(Scene().GetHero()->m_nWantedFacing, 270);
   // A tap on the left exit plays no part: the first event starts the scene.
   Tap(kLeftExit.x, kLeftExit.y);
@@ -343,18 +352,30 @@ TEST_F(Room10003Test, TheScriptedArrivalPlaysTheCutsceneAndReturnsToTheDoorRoom)
   Point atCutscene{};
   int facingAtCutscene = 0;
   Point last{};
+  // After the cutscene, with the screen shown again, he walks back with
+  // input off.
+  bool cutsceneSeen = false;
+  int framesAfter = 0;
+  bool frozen = false;
   ASSERT_TRUE(RunUntil(
       [&] {
         if (InCutscene() && atCutscene == Point{}) {
           atCutscene = Hero().pos;
           facingAtCutscene = Hero().facing;
         }
+        cutsceneSeen = cutsceneSeen || InCutscene();
+        if (CurrentRoom() == kRoom) frozen = ScreenFrozen();
+        if (CurrentRoom() == kRoom && cutsceneSeen && !InCutscene() && !frozen) {
+          ++framesAfter;
+          EXPECT_FALSE(Scene().IsInputEnabled());
+        }
         if (CurrentRoom() == kRoom) last = Hero().pos;
         return CurrentRoom() == kDoorRoom;
       },
       600));
-  EXPECT_NEAR(last.x, 344, 1) << "back where he stood before he leaves";
-  EXPECT_NEAR(last.y, 153, 1);
+  EXPECT_GT(framesAfter, 10);
+  EXPECT_FALSE(frozen) << "the screen shown again before he leaves";
+  EXPECT_EQ(last, (Point{344, 152})) << "back where he stood before he leaves";
   EXPECT_NEAR(atCutscene.x, 376, 1) << "at the spot's walk point";
   EXPECT_NEAR(atCutscene.y, 152, 1);
   EXPECT_EQ(facingAtCutscene, 270) << "the gesture toward the spot";
@@ -372,6 +393,14 @@ TEST_F(Room10003Test, TheScriptedArrivalPlaysTheCutsceneAndReturnsToTheDoorRoom)
   EXPECT_EQ(Object(kDoorClosed).layer, 10);
   EXPECT_TRUE(Scene().IsInputEnabled());
   t::ExpectTappable(Scene(), kTappable, kNotTappable);
+}
+
+// The arrival's walk map comes from its own entry.
+TEST_F(Room10003Test, TheArrivalsWalkMapIsItsOwn) {
+  StartGame();
+  SetVar(kOpeningArrival, 1);
+  ChangeRoom(kRoom);
+  t::ExpectWalkMapFrom(Scene(), {0x6002C, 0x800002C});
 }
 
 // In the scripted-arrival mode the room answers nothing but its scene: even
@@ -425,7 +454,7 @@ TEST_F(Room10003Test, TheDiscOrTheRodOnTheNicheTurnsTheHero) {
     ASSERT_EQ(Hero().facing, 0);
     Frame(EVT_ITEM_USE, static_cast<int32_t>(c.a), static_cast<int32_t>(c.b), 0, 0);
     Frames(40);
-    EXPECT_EQ(Hero().facing, c.facing);
+    EXPECT_TRUE(HeroAtRestFacing(*Scene().GetHero(), c.facing));
   }
 }
 
@@ -535,6 +564,19 @@ TEST_F(Room10003Test, TheEventThatLeavesGoesNoFurther) {
 
 using Room10003ExitTest = ExitEdgesTest;
 
+// The left exit's rectangle to the pixel, and the point the hero walks to.
+TEST_F(Room10003ExitTest, TheLeftExitsRectangleAndWalkPoint) {
+  CheckExitEdges(kRoom, {.name = "room 0x10004",
+                         .left = 0,
+                         .top = 60,
+                         .right = 35,
+                         .bottom = 145,
+                         .walkPoint = {22, 153},
+                         .target = kLeftRoom,
+                         .vars = {{kCameFrom10004, 1}},
+                         .heroAt = Point{200, 200}});
+}
+
 // The open door's rectangle to the pixel, and the point the hero walks to.
 TEST_F(Room10003ExitTest, TheDoorsRectangleAndWalkPoint) {
   CheckExitEdges(kRoom, {.name = "room 0x10002",
@@ -556,9 +598,10 @@ TEST_F(Room10003Test, TheExitCursorShowsOverTheLeftEdgeAndTheOpenDoor) {
     int32_t door;
     bool arrow;
   };
-  const Case cases[] = {{kLeftExit, 0, true},   {{35, 100}, 0, false}, {{20, 145}, 0, false},
-                        {kDoorExit, 1, true},   {kDoorExit, 0, false}, {{300, 90}, 1, true},
-                        {{326, 130}, 1, false}, {{310, 173}, 1, false}};
+  const Case cases[] = {{kLeftExit, 0, true},   {{35, 100}, 0, false},  {{20, 145}, 0, false},
+                        {kDoorExit, 1, true},   {kDoorExit, 0, false},  {{300, 90}, 1, true},
+                        {{326, 130}, 1, false}, {{310, 173}, 1, false}, {{300, 89}, 1, false},
+                        {{299, 130}, 1, false}, {{0, 60}, 0, true},     {{0, 59}, 0, false}};
   for (const Case& c : cases) {
     Enter({{kDoor10002Open, c.door}});
     Move(c.at.x, c.at.y);
@@ -592,6 +635,7 @@ TEST_F(Room10003Test, TheDoorOpensAndCloses) {
   std::vector<int> backward;
   for (int frame = last; frame >= first; --frame) backward.push_back(frame);
   EXPECT_EQ(frames, backward) << "the closed door plays backward to open";
+  EXPECT_EQ(Scene().GetHero()->m_ptTarget, (Point{330, 172})) << "he steps up to the door";
   EXPECT_EQ(Object(kDoorOpen).frame, 1) << "the open door shows its first frame";
   EXPECT_FALSE(Shown(kDoorClosed));
   EXPECT_EQ(Var(kDoor10002Open), 1);
@@ -633,8 +677,11 @@ TEST_F(Room10003Test, TheAmbientClipsTakeTurns) {
       },
       400);
   EXPECT_EQ(seen, (std::vector<uint32_t>{0x2030E, 0x2030F, 0x20310, 0x2030E, 0x2030F}));
-  EXPECT_EQ(Clip(0x2030F)->GetFps(), 8);
-  EXPECT_EQ(Clip(0x20310)->GetFps(), 8);
+  // Each once at 8 frames a second as its turn comes.
+  for (uint32_t id : {0x2030Eu, 0x2030Fu, 0x20310u}) {
+    EXPECT_EQ(Clip(id)->GetFps(), 8) << std::hex << id;
+    EXPECT_EQ(Clip(id)->m_nRepeat, 1u) << std::hex << id;
+  }
 }
 
 // After text 3081 the hero leaves with the group, whichever state it
@@ -648,20 +695,31 @@ TEST_F(Room10003Test, AfterText3081TheHeroLeavesWithTheGroup) {
     uint32_t departure;
     Point heroBefore;
     VarValues after;
+    // The group's clips, gone while the departure plays, and its sounds.
+    std::vector<uint32_t> gone;
+    Lines sounds;
+    // The facing the hero bows with, toward the character that bows.
+    int facing;
   };
   const Case cases[] = {
       {"first state",
        {{kFirstState, 1}},
        0x20308,
        0x2030B,
-       {525, 197},
-       {{kFirstState, 0}, {0x30007, 1}, {0x3000E, 0}}},
+       {524, 196},
+       {{kFirstState, 0}, {0x30007, 1}, {0x3000E, 0}},
+       {0x20308, 0x20305},
+       {"sound 0xd0027", "sound 0xd0028"},
+       225},
       {"second state",
        {{kRoom10003SecondState, 1}},
        0x20302,
        0x2030A,
        {340, 194},
-       {{kRoom10003SecondState, 0}, {0x30007, 0}, {0x3000F, 0}}},
+       {{kRoom10003SecondState, 0}, {0x30007, 0}, {0x3000F, 0}},
+       {0x20302, 0x20301},
+       {},
+       270},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -673,9 +731,14 @@ TEST_F(Room10003Test, AfterText3081TheHeroLeavesWithTheGroup) {
     int direction = 0;
     uint32_t repeat = 0;
     bool departureSeen = false;
+    bool groupSeen = false;
+    // The departure's frames in turn: one pass.
+    std::vector<int> frames;
     Point last{};
+    WatchGestures();
     everyFrame = [&] {
       if (CurrentRoom() != kRoom) return;
+      if (const CActor* hero = Scene().GetHero()) watched.Look(*hero);
       if (!bowed && Clip(c.bow)->GetPlayState() == PLAY_PLAYING) {
         bowed = true;
         fps = Clip(c.bow)->GetFps();
@@ -683,6 +746,12 @@ TEST_F(Room10003Test, AfterText3081TheHeroLeavesWithTheGroup) {
         repeat = Clip(c.bow)->m_nRepeat;
       }
       departureSeen = departureSeen || (Shown(c.departure) && !Hero().visible);
+      if (Shown(c.departure)) {
+        for (uint32_t id : c.gone) groupSeen = groupSeen || Shown(id);
+        if (frames.empty() || frames.back() != Object(c.departure).frame) {
+          frames.push_back(Object(c.departure).frame);
+        }
+      }
       if (Hero().visible) last = Hero().pos;
       EXPECT_FALSE(Scene().IsInputEnabled() && (Var(0x3000E) == 1 || Var(0x3000F) == 1));
     };
@@ -695,8 +764,15 @@ TEST_F(Room10003Test, AfterText3081TheHeroLeavesWithTheGroup) {
     EXPECT_EQ(repeat, 1u);
     EXPECT_EQ(Journal("sound 0xd0022").size(), 1u);
     EXPECT_TRUE(departureSeen);
-    EXPECT_NEAR(last.x, c.heroBefore.x, 1);
-    EXPECT_NEAR(last.y, c.heroBefore.y, 1);
+    EXPECT_FALSE(groupSeen) << "the group leaves inside the departure";
+    EXPECT_TRUE(std::is_sorted(frames.begin(), frames.end())) << "one pass";
+    EXPECT_GT(frames.size(), 2u);
+    for (const std::string sound : {"sound 0xd0027", "sound 0xd0028"}) {
+      EXPECT_EQ(Journal(sound).size(), static_cast<size_t>(std::ranges::count(c.sounds, sound)))
+          << sound;
+    }
+    EXPECT_EQ(watched.facings, (std::vector<std::pair<int, int>>{{ACTOR_DO_GESTURE_4, c.facing}}));
+    EXPECT_EQ(last, c.heroBefore);
     for (const auto& [id, value] : c.after) EXPECT_EQ(Var(id), value) << std::hex << id;
   }
   Enter();
@@ -757,6 +833,10 @@ TEST_F(Room10003Test, Text3103PlaysTheSceneAndPutsTheGroupInItsFirstState) {
     uint32_t doubleRepeat = 0;
     int doubleFps = 0;
     int sceneDirection = 0;
+    bool scenePlaysBetween = true;
+    // The frames of the first hook before the double shows: a second's
+    // pause first.
+    int framesBeforeDouble = 0;
     everyFrame = [&] {
       const bool now = room->IsHookThreadDetached();
       if (detached && !now && ++hooksDone == 1) {
@@ -765,8 +845,10 @@ TEST_F(Room10003Test, Text3103PlaysTheSceneAndPutsTheGroupInItsFirstState) {
         doubleRepeat = Clip(0x2030C)->m_nRepeat;
         doubleFps = Clip(0x2030C)->GetFps();
         sceneDirection = Clip(0x20304)->m_nDirection;
+        scenePlaysBetween = Clip(0x20304)->GetPlayState() == PLAY_PLAYING;
       }
       detached = now;
+      if (hooksDone == 0 && now && !Shown(0x2030C) && !heroHidden) ++framesBeforeDouble;
       if (hooksDone == 0) {
         shadowSeen = shadowSeen || Shown(0x10523);
         heroHidden = heroHidden || !Hero().visible;
@@ -786,6 +868,8 @@ TEST_F(Room10003Test, Text3103PlaysTheSceneAndPutsTheGroupInItsFirstState) {
     EXPECT_TRUE(shownBetween[0x10522]);
     EXPECT_FALSE(shownBetween[0x20304]);
     EXPECT_FALSE(shownBetween[0x2030C]);
+    EXPECT_FALSE(scenePlaysBetween) << "the scene's clip stopped with the double";
+    EXPECT_NEAR(framesBeforeDouble, 25, 1);
     // The double played once, the scene's clip backward beside it.
     EXPECT_EQ(doubleRepeat, 1u);
     EXPECT_EQ(doubleFps, 10);
@@ -794,6 +878,7 @@ TEST_F(Room10003Test, Text3103PlaysTheSceneAndPutsTheGroupInItsFirstState) {
     EXPECT_TRUE(sceneShown);
     Frame();
     EXPECT_EQ(Var(kPictureInPlace), 1);
+    EXPECT_EQ(Var(kFirstState), 1);
     EXPECT_TRUE(Hero().visible);
     for (uint32_t id : {0x20305u, 0x20308u, 0x10521u}) EXPECT_TRUE(Shown(id)) << std::hex << id;
     for (uint32_t id : {0x20307u, 0x2030Cu, 0x10523u, 0x10522u, 0x20304u}) {
@@ -803,13 +888,16 @@ TEST_F(Room10003Test, Text3103PlaysTheSceneAndPutsTheGroupInItsFirstState) {
     EXPECT_EQ(Journal("item-"), Lines{"item- 0xa0003"});
     EXPECT_EQ(Items(), std::vector<uint32_t>{0xA0005}) << "the other item kept";
     EXPECT_EQ(Scene().GetWalkMap(), Scene().FindRoomObject(0x6002F));
-    EXPECT_EQ(Scene().GetWalkMap()->GetBand(4).bottom, 239);
-    EXPECT_EQ(Scene().GetWalkMap()->GetBand(1).top, 117);
-    EXPECT_EQ(Scene().GetWalkMap()->GetBand(2).top, 101);
+    for (const auto& [band, top, bottom] :
+         {std::tuple{1, 117, 239}, std::tuple{2, 101, 169}, std::tuple{4, 0, 239}}) {
+      EXPECT_EQ(Scene().GetWalkMap()->GetBand(band).top, top) << band;
+      EXPECT_EQ(Scene().GetWalkMap()->GetBand(band).bottom, bottom) << band;
+    }
     EXPECT_NE(Scene().GetWalkMap()->GetBand(3).top, 175) << "not set";
-    // The double four times, the scene's clip fourteen passes backward,
-    // then the clip that ends it, backward once.
+    // The double four times at 10 frames a second, the scene's clip
+    // fourteen passes backward, then the clip that ends it, backward once.
     EXPECT_EQ(Clip(0x2030C)->m_nRepeat, 4u);
+    EXPECT_EQ(Clip(0x2030C)->GetFps(), 10);
     EXPECT_EQ(Clip(0x20304)->m_nRepeat, 14u);
     EXPECT_EQ(Clip(0x20307)->m_nDirection, 1);
     EXPECT_EQ(Clip(0x20307)->m_nRepeat, 1u);
@@ -833,7 +921,15 @@ TEST_F(Room10003Test, Text3094GivesTheItemForTheOtherAfterThe3091Scene) {
   EXPECT_EQ(Clip(0x2030C)->m_nRepeat, 28u);
   EXPECT_EQ(Clip(0x2030C)->GetFps(), 10);
   EXPECT_EQ(Clip(0x20304)->m_nDirection, 1);
+  // The hook after the line waits three seconds before it ends the scene.
+  CRoom* room = Scene().GetRoomManager()->GetCurrentRoom();
+  int held = 0;
+  everyFrame = [&] {
+    if (room->IsHookThreadDetached() && Var(0x30004) == 0) ++held;
+  };
   SayHooked(3094, 0);
+  everyFrame = nullptr;
+  EXPECT_NEAR(held, 75, 1);
   EXPECT_EQ(Var(0x30004), 1);
   EXPECT_EQ(Journal("item+").back(), "item+ 0xa0021");
   EXPECT_EQ(Journal("item-"), Lines{"item- 0xa0042"});
@@ -851,15 +947,20 @@ TEST_F(Room10003Test, HooksPauseAroundTheirLines) {
     bool before;
     uint32_t text;
     int ms;
+    VarValues vars = {};
   };
-  // Texts without a pause of their own take no time.
-  const Case cases[] = {{true, 3093, 2500},  {true, 3095, 500},   {true, 3010, 500},
-                        {false, 3095, 2000}, {false, 3091, 2000}, {false, 3101, 1000},
-                        {false, 3093, 5000}, {false, 3010, 0},    {true, 3012, 0},
-                        {false, 3096, 0},    {true, 3094, 0},     {false, 3102, 0},
-                        {true, 3011, 0}};
+  // Texts without a hook of their own take no time, a group standing in its
+  // first state as the one after 3081 would have it bow.
+  const VarValues group = {{kFirstState, 1}};
+  const Case cases[] = {
+      {true, 3093, 2500},  {true, 3095, 500},       {true, 3010, 500},      {false, 3095, 2000},
+      {false, 3091, 2000}, {false, 3101, 1000},     {false, 3093, 5000},    {false, 3010, 0},
+      {true, 3012, 0},     {false, 3096, 0},        {true, 3094, 0},        {false, 3102, 0},
+      {true, 3011, 0},     {true, 3092, 0},         {false, 3092, 0},       {true, 3102, 0},
+      {true, 3104, 0},     {false, 3104, 0},        {true, 3090, 0},        {false, 3090, 0},
+      {true, 3100, 0},     {false, 3082, 0, group}, {false, 3080, 0, group}};
   for (const Case& c : cases) {
-    Enter();
+    Enter(c.vars);
     // The hook's own frame, then every frame of 40 ms the pause began.
     const int frames = HookFrames(c.before, c.text);
     EXPECT_EQ(frames, (c.ms + 39) / 40 + 1) << c.text << (c.before ? " before" : " after");

@@ -17,6 +17,8 @@
 #include "tests/kit/RoomKit.h"
 #include "tests/rooms/EventThatLeaves.h"
 #include "tests/rooms/ExitEdges.h"
+#include "tests/rooms/HeroAtRest.h"
+#include "tests/rooms/HeroGestures.h"
 #include "tests/rooms/RoomTables.h"
 #include "world/Room.h"
 #include "world/RoomManager.h"
@@ -176,6 +178,8 @@ TEST_F(Room10004Test, EnterBuildsTheSceneAndLeaveReleasesIt) {
   EXPECT_EQ(Clip(0x2040E)->GetPlayState(), PLAY_PLAYING);
   const CWalkMap* map = Scene().GetWalkMap();
   ASSERT_EQ(map, Scene().FindRoomObject(0x60003));
+  t::ExpectWalkMapFrom(Scene(), {0x60003, 0x8000003});
+  EXPECT_EQ(map->GetBand(1).top, 0);
   EXPECT_EQ(map->GetBand(1).bottom, 239);
   EXPECT_EQ(map->GetBand(2).top, 144);
   EXPECT_EQ(map->GetBand(2).bottom, 178);
@@ -194,8 +198,8 @@ TEST_F(Room10004Test, StartPlacesTheHeroAndRebuildsThePictures) {
                    .inputs = {Wait(20)},
                    .expectVars = {{kCameFrom10003, 0}, {kCameFrom10004, 1}},
                    .expectHeroPos = Point{304, 180},
-                   .expectFacing = 45,
                    .expectHeroVisible = true});
+  EXPECT_TRUE(HeroAtRestFacing(*Scene().GetHero(), 45));
   EXPECT_TRUE(Journal("track").empty()) << "room 0x10003's music goes on";
   struct Case {
     const char* name;
@@ -315,13 +319,19 @@ TEST_F(Room10004Test, Line4055HoldsTheFigureOnTwoFramesUntilLine4057) {
   EXPECT_EQ(lastFrame, Clip(kIdleFirst)->LastFrame());
   EXPECT_FALSE(Shown(kIdleThird));
   std::set<int> frames;
+  // Three passes of its two frames at 4 a second: a second and a half.
+  int held = 0;
   ASSERT_TRUE(RunUntil(
       [&] {
-        if (Shown(kIdleSecond)) frames.insert(Object(kIdleSecond).frame);
+        if (Shown(kIdleSecond)) {
+          frames.insert(Object(kIdleSecond).frame);
+          ++held;
+        }
         return Clip(kIdleSecond)->m_nRepeat == 8;
       },
       200));
   EXPECT_EQ(frames, (std::set<int>{3, 4}));
+  EXPECT_NEAR(held, 38, 2);
   // Then eight passes more, playing on.
   Frame();
   EXPECT_EQ(Clip(kIdleSecond)->GetPlayState(), PLAY_PLAYING);
@@ -432,24 +442,35 @@ TEST_F(Room10004Test, TheExitCursorShowsAlsoWhileTheExitIsRefused) {
   }
 }
 
+// Lines 4100 and 4105 said by the hero, whom the conversation holds: he
+// walks to the exit after the line, and the departure waits until the talk
+// lets him go.
 TEST_F(Room10004Test, TheDepartureWaitsForTheConversationToLetTheHeroGo) {
-  Enter();
-  Lock(0, true);
-  Hook(false, 4100, 0, 0);
-  ASSERT_TRUE(RunUntil([this] { return Var(kDepartureDue) == 1; }, 300));
-  EXPECT_NEAR(Hero().pos.x, 304, 1);
-  EXPECT_NEAR(Hero().pos.y, 180, 1);
-  Frames(30);
-  EXPECT_EQ(CurrentRoom(), kRoom);
-  Lock(0, false);
-  ASSERT_TRUE(RunUntil([this] { return CurrentRoom() == kBackRoom; }, 50));
-  EXPECT_EQ(Var(kDepartureDue), 0);
-  // Back in room 0x10003 at its left edge.
-  EXPECT_NEAR(Hero().pos.x, 22, 1);
-  // Line 4105 does the same.
-  Enter();
-  Hook(false, 4105, 0, 0);
-  ASSERT_TRUE(RunUntil([this] { return CurrentRoom() == kBackRoom; }, 300));
+  for (uint32_t text : {4100u, 4105u}) {
+    SCOPED_TRACE(text);
+    Enter();
+    int heldFrames = 0;
+    everyFrame = [&] {
+      if (Var(kDepartureDue) == 1 && Scene().GetMainTalker()->IsBusy()) {
+        ++heldFrames;
+        EXPECT_EQ(CurrentRoom(), kRoom);
+      }
+    };
+    SayHooked(text, 0);
+    everyFrame = nullptr;
+    EXPECT_GT(heldFrames, 0);
+    Point last = Hero().pos;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+          if (CurrentRoom() == kRoom) last = Hero().pos;
+          return CurrentRoom() == kBackRoom;
+        },
+        50));
+    EXPECT_EQ(last, (Point{304, 180})) << "at the exit's point";
+    EXPECT_EQ(Var(kDepartureDue), 0);
+    // Back in room 0x10003 at its left edge.
+    EXPECT_NEAR(Hero().pos.x, 22, 1);
+  }
 }
 
 // The pose sequence of lines 4098 and 4103: the hero gives way to the pose's
@@ -466,12 +487,14 @@ TEST_F(Room10004Test, ThePoseSequenceStopsTheFigureForAWhile) {
       m_state.DefineItem(0xA0107, 0x40107);
       bool shadowSeen = false;
       bool stopped = false;
+      bool held = false;
       bool heroHidden = false;
       bool heroBack = false;
       const size_t ambientPlays = Commands("0xd0042 play").size();
       everyFrame = [&] {
         shadowSeen = shadowSeen || Shown(kPoseShadow);
         stopped = stopped || Var(kFigureStopped) == 1;
+        held = held || (Var(kFigureStopped) == 1 && Var(kPoseHeld) == 1);
         heroBack = heroBack || (heroHidden && Hero().visible);
         heroHidden = heroHidden || !Hero().visible;
       };
@@ -481,6 +504,7 @@ TEST_F(Room10004Test, ThePoseSequenceStopsTheFigureForAWhile) {
       EXPECT_TRUE(Scene().IsInteractive(kPoseSpot));
       EXPECT_EQ(shadowSeen, withShadows);
       EXPECT_TRUE(stopped);
+      EXPECT_TRUE(held) << "the pose holds the figure while it stands";
       Frame();
       EXPECT_EQ(Var(kFigureStopped), 0);
       EXPECT_EQ(Var(kPoseHeld), 0);
@@ -490,6 +514,13 @@ TEST_F(Room10004Test, ThePoseSequenceStopsTheFigureForAWhile) {
       }
       EXPECT_EQ(Journal("sound 0xd0044").size(), 1u);
       EXPECT_EQ(Commands("0xd0042 play").size(), ambientPlays + 1) << "the ambient sound goes on";
+      // The first clip once at 5 frames a second, the middle one's four
+      // frames at one a second, the last one once backward at 5.
+      for (uint32_t id : {kPoseFirst, kPoseMiddle, kPoseLast}) {
+        EXPECT_EQ(Clip(id)->m_nRepeat, 1u) << std::hex << id;
+        EXPECT_EQ(Clip(id)->GetFps(), id == kPoseMiddle ? 1 : 5) << std::hex << id;
+      }
+      EXPECT_EQ(Clip(kPoseLast)->m_nDirection, 1);
     }
   }
 }
@@ -501,6 +532,7 @@ TEST_F(Room10004Test, Line4062LeavesTheHeroInThePoseAndLine4064BringsHimBack) {
   // middle clip's second frame.
   EXPECT_EQ(order, (std::vector<uint32_t>{kIdleFirst, kPoseFirst, kPoseMiddle, kIdleFirst}));
   EXPECT_EQ(Var(kFigureStopped), 1);
+  EXPECT_EQ(Clip(kIdleFirst)->m_nRepeat, 1u) << "the stopped figure's first clip, once";
   EXPECT_FALSE(Hero().visible);
   EXPECT_FALSE(Scene().IsInteractive(kPoseSpot));
   EXPECT_EQ(Var(kPoseHeld), 1);
@@ -524,18 +556,21 @@ TEST_F(Room10004Test, LinesGiveAndTakeItems) {
     Lines lost;
     VarValues vars;
     uint32_t hidden;
+    // The hero's gestures, toward the picture or the figure.
+    std::vector<std::pair<int, int>> gestures;
   };
   const Case cases[] = {
-      {4008, {"item+ 0xa0045"}, {}, {{0x40003, 1}}, 0x10544},
-      {4012, {"item+ 0xa0047"}, {}, {{0x40006, 1}}, 0x10546},
-      {4025, {"item+ 0xa0043"}, {}, {{0x40004, 1}}, 0x10543},
-      {4098, {"item+ 0xa0107"}, {"item- 0xa0049"}, {}, 0},
-      {4103, {"item+ 0xa0107"}, {"item- 0xa0049"}, {}, 0},
+      {4008, {"item+ 0xa0045"}, {}, {{0x40003, 1}}, 0x10544, {{ACTOR_DO_GESTURE_4, 180}}},
+      {4012, {"item+ 0xa0047"}, {}, {{0x40006, 1}}, 0x10546, {{ACTOR_DO_GESTURE_4, 90}}},
+      {4025, {"item+ 0xa0043"}, {}, {{0x40004, 1}}, 0x10543, {{ACTOR_DO_GESTURE_3, 225}}},
+      {4098, {"item+ 0xa0107"}, {"item- 0xa0049"}, {}, 0, {}},
+      {4103, {"item+ 0xa0107"}, {"item- 0xa0049"}, {}, 0, {}},
       {4066,
        {"item+ 0xa0049", "item+ 0xa0041", "item+ 0xa0044"},
        {"item- 0xa0107"},
        {{0x40005, 1}},
-       0},
+       0,
+       {{ACTOR_DO_GESTURE_5, 135}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -545,7 +580,11 @@ TEST_F(Room10004Test, LinesGiveAndTakeItems) {
     Scene().AddItem(c.text == 4066 ? 0xA0107 : 0xA0049);
     Frame();
     journal.clear();
+    HeroGestures gestures;
+    everyFrame = [&] { gestures.Look(*Scene().GetHero()); };
     SayHooked(c.text, 0);
+    everyFrame = nullptr;
+    EXPECT_EQ(gestures.facings, c.gestures);
     EXPECT_EQ(Journal("item+"), c.gained);
     EXPECT_EQ(Journal("item-"), c.lost);
     for (const auto& [id, value] : c.vars) EXPECT_EQ(Var(id), value) << std::hex << id;
@@ -594,7 +633,9 @@ TEST_F(Room10004Test, TheFigureGesturesAfterItsLines) {
 TEST_F(Room10004Test, Lines4096And4102WalkTheHeroBackToTheFigure) {
   for (uint32_t text : {4096u, 4102u}) {
     Enter();
+    Scene().ShowInventory(1);
     SayHooked(text, 0);
+    EXPECT_FALSE(InventoryShown()) << text;
     EXPECT_NEAR(Hero().pos.x, 112, 1) << text;
     EXPECT_NEAR(Hero().pos.y, 182, 1) << text;
     EXPECT_EQ(Hero().facing, 135) << text;
@@ -602,6 +643,37 @@ TEST_F(Room10004Test, Lines4096And4102WalkTheHeroBackToTheFigure) {
   Enter();
   SayHooked(4106, 0);
   EXPECT_EQ(Journal("sound 0xd0043").size(), 1u);
+}
+
+// The texts next to the hooked ones, on either side of their lines, are not
+// hooked: nothing is journalled, the hero stays as he is, and the hook
+// thread is free again at once (the figure's hooks wait for its clips).
+TEST_F(Room10004Test, TheNeighbouringTextsAreNotHooked) {
+  const std::pair<bool, uint32_t> hooks[] = {
+      {true, 4007},  {true, 4009},  {true, 4011},  {true, 4013},  {true, 4024},
+      {true, 4026},  {true, 4063},  {true, 4065},  {true, 4097},  {true, 4099},
+      {true, 4104},  {false, 4039}, {false, 4054}, {false, 4056}, {false, 4058},
+      {false, 4061}, {false, 4063}, {false, 4065}, {false, 4067}, {false, 4095},
+      {false, 4097}, {false, 4099}, {false, 4101}, {false, 4104}, {false, 4107}};
+  for (const auto& [before, text] : hooks) {
+    SCOPED_TRACE(testing::Message() << text << (before ? " before" : " after"));
+    Enter();
+    // The first idle clip has played its pass.
+    Frames(40);
+    m_state.DefineItem(0xA0107, 0x40107);
+    Scene().AddItem(0xA0049);
+    Scene().AddItem(0xA0107);
+    Frame();
+    const HeroState hero = Hero();
+    journal.clear();
+    EXPECT_EQ(HookFrames(before, text), 1);
+    Frames(2);
+    EXPECT_TRUE(Story().empty());
+    EXPECT_EQ(Hero().pos, hero.pos);
+    EXPECT_EQ(Hero().facing, hero.facing);
+    EXPECT_TRUE(Hero().visible);
+    EXPECT_EQ(Var(kDepartureDue), 0);
+  }
 }
 
 }  // namespace

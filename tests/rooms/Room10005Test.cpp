@@ -14,6 +14,8 @@
 #include "tests/kit/RoomKit.h"
 #include "tests/rooms/EventThatLeaves.h"
 #include "tests/rooms/ExitEdges.h"
+#include "tests/rooms/HeroAtRest.h"
+#include "tests/rooms/HeroGestures.h"
 #include "tests/rooms/RoomTables.h"
 #include "world/RoomManager.h"
 
@@ -61,6 +63,13 @@ TEST_F(Room10005Test, EnterBuildsTheRoomFromItsEntries) {
   CScene& scene = Scene();
   ASSERT_NE(scene.FindTrack(0xC000D), nullptr);
   EXPECT_EQ(scene.FindTrack(0xC000D)->entryId, 0x200000Du);
+  // The shared speaking characters, for the lines said here.
+  for (uint32_t id : {0x1000A3u, 0x1000E2u, 0x20718u, 0x2093Au}) {
+    EXPECT_NE(scene.FindObject(id), nullptr) << std::hex << id;
+  }
+  ASSERT_NE(m_state.FindItem(0xA0061), nullptr);
+  EXPECT_EQ(m_state.FindItem(0xA0061)->iconEntryId, 0x40061u);
+  tables::ExpectWalkMapFrom(scene, {0x60004, 0x8000004});
   const tables::Made made[] = {{0x20505, 0x80505}, {0x20503, 0x80503}, {0x20501, 0x80501},
                                {0x20502, 0x80502}, {0x20504, 0x80504}, {0x20506, 0x80506},
                                {0x20507, 0x80507}, {0x20508, 0x80508}, {0x20509, 0x80509},
@@ -79,10 +88,10 @@ TEST_F(Room10005Test, EnterBuildsTheRoomFromItsEntries) {
                            {0x2050D, {10, 0}},    {0x10561, {77, 170}},  {0x10562, {125, 125}},
                            {0x10563, {125, 125}}, {0x10564, {97, 182}},  {0x1004A4, {16, 105}}};
   tables::ExpectPositions(scene, at);
-  const tables::Layer layers[] = {{0x10562, 10},  {0x20504, 20},   {0x20503, 0},  {0x20508, 10},
-                                  {0x20509, 10},  {0x2050A, 10},   {0x2050B, 10}, {0x20507, 100},
-                                  {0x20506, 100}, {0x20502, 10},   {0x10561, 0},  {0x2050D, 10},
-                                  {0x10564, 10},  {0x10565, 33000}};
+  const tables::Layer layers[] = {{0x10562, 10},  {0x20504, 20},    {0x20503, 0},  {0x20508, 10},
+                                  {0x20509, 10},  {0x2050A, 10},    {0x2050B, 10}, {0x20507, 100},
+                                  {0x20506, 100}, {0x20502, 10},    {0x10561, 0},  {0x2050D, 10},
+                                  {0x10564, 10},  {0x10565, 33000}, {0xE0401, 0},  {0xE0402, 0}};
   tables::ExpectLayers(scene, layers);
   const tables::WalkPoint walk[] = {{0x20503, {161, 197}, 135}, {0x10562, {161, 197}, 135},
                                     {0x10563, {161, 197}, 135}, {0x20501, {130, 187}, 135},
@@ -113,6 +122,14 @@ TEST_F(Room10005Test, EnterBuildsTheRoomFromItsEntries) {
   for (uint32_t id : {0x20503u, 0x20501u, 0x20502u, 0x2050Bu, 0x10562u}) {
     EXPECT_FALSE(Sprite(id)->m_bPriorityOn) << std::hex << id;
   }
+  // The sequence's shadow and second clip drawn see-through.
+  for (uint32_t id : {0x10564u, 0x2050Du}) {
+    EXPECT_EQ(Sprite(id)->m_nOpacity, 70) << std::hex << id;
+    EXPECT_TRUE(Sprite(id)->m_bDrawFlag10) << std::hex << id;
+    EXPECT_TRUE(Sprite(id)->m_bDrawFlag80) << std::hex << id;
+  }
+  EXPECT_EQ(Clip(0x20505)->GetFps(), 8);
+  EXPECT_EQ(Clip(0x20508)->m_nRepeat, 1u) << "the arrival's first clip, once";
   // The priority planes that hide the two clips behind the scenery.
   EXPECT_EQ(Sprite(0x20504)->m_nPriorityPlanes, 0x06000000u);
   EXPECT_EQ(Sprite(0x10561)->m_nPriorityPlanes, 0x02000000u);
@@ -177,12 +194,12 @@ TEST_F(Room10005Test, StartPlacesTheHeroByTheRoomHeComesFrom) {
     EXPECT_EQ(Scene().GetHero()->m_bVisible.load(), c.visible ? 1 : 0);
     EXPECT_EQ(Scene().IsInputEnabled(), c.input);
     Frames(20);
-    EXPECT_NEAR(Hero().pos.x, c.at.x, 1);
-    EXPECT_NEAR(Hero().pos.y, c.at.y, 1);
+    // The even point of the walk map at or before the one he was put on.
+    EXPECT_EQ(Hero().pos, (Point{c.at.x & ~1, c.at.y & ~1}));
     EXPECT_EQ(Scene().GetHero()->m_nWantedFacing, c.facing);
     // A hidden hero does not turn.
     if (c.visible) {
-      EXPECT_EQ(Hero().facing, c.facing);
+      EXPECT_TRUE(HeroAtRestFacing(*Scene().GetHero(), c.facing));
     }
     EXPECT_EQ(Journal("track 0xc000d fade 1").size(), c.music ? 1u : 0u);
     EXPECT_EQ(Var(kCameFrom10005), 1);
@@ -349,9 +366,12 @@ TEST_F(Room10005Test, TheMapExitWalksOnlyWhenTheHeroStandsOutsideTheEdge) {
 TEST_F(Room10005Test, AfterTheSequenceTheEdgeDrawsTheCurtainAndLeaves) {
   RunRoomScenario({.name = "curtain", .room = kRoom, .vars = {{kRoom10005SequenceRan, 1}}});
   Scene().SetCameraPos(0, 0);
+  const Point stood = Hero().pos;
   Tap(310, 150);
   Frames(2);
   EXPECT_EQ(CurrentRoom(), kRoom);
+  Point last = Hero().pos;
+  EXPECT_EQ(last, stood) << "stopped where he stands";
   EXPECT_TRUE(Shown(kCurtain));
   EXPECT_EQ(Object(kCurtain).pos, (Point{0, 0}));
   EXPECT_FALSE(Scene().IsInputEnabled());
@@ -359,7 +379,13 @@ TEST_F(Room10005Test, AfterTheSequenceTheEdgeDrawsTheCurtainAndLeaves) {
   // Most of the three seconds (75 frames) pass in the room.
   Frames(60);
   EXPECT_EQ(CurrentRoom(), kRoom);
-  ASSERT_TRUE(RunUntil([this] { return CurrentRoom() == 0x20006u; }, 200));
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        if (CurrentRoom() == kRoom) last = Hero().pos;
+        return CurrentRoom() == 0x20006u;
+      },
+      200));
+  EXPECT_EQ(last, stood);
   EXPECT_EQ(Var(kRoom10005SequenceRan), 1) << "room 0x20006 takes it";
 }
 
@@ -405,10 +431,13 @@ TEST_F(Room10005Test, TheSequencePlaysItsCutsceneAndHandsTheRoomBack) {
     // whose news reset answers any event.
     SetVar(0xD0000014, 1);
     bool shadowSeen = false;
+    // The closing clip's frame as its shadow first shows.
+    int frameAtShadow = 0;
     std::set<int> lastClipFrames;
     const std::vector<uint32_t> shown = ShownInTurn(
         {0x20504, 0x2050D, 0x20507},
         [&] {
+          if (!shadowSeen && Shown(0x10564)) frameAtShadow = Object(0x20507).frame;
           shadowSeen = shadowSeen || Shown(0x10564);
           if (Shown(0x20507)) lastClipFrames.insert(Object(0x20507).frame);
           if (!Journal("cutscene").empty() && Journal("track 0xc000d fade 1").empty()) {
@@ -422,10 +451,21 @@ TEST_F(Room10005Test, TheSequencePlaysItsCutsceneAndHandsTheRoomBack) {
     // The room's track fades in, without a loop section.
     EXPECT_EQ(Journal("track 0xc000d"), Lines{"track 0xc000d fade 1"});
     EXPECT_EQ(shadowSeen, withShadows);
+    if (withShadows) {
+      EXPECT_EQ(frameAtShadow, 9) << "from the closing clip's ninth frame";
+    }
+    // The first clip once at 7 frames a second, the second once, the
+    // closing one once at 7.
+    EXPECT_EQ(Clip(0x20504)->GetFps(), 7);
+    EXPECT_EQ(Clip(0x20504)->m_nRepeat, 1u);
+    EXPECT_EQ(Clip(0x2050D)->m_nRepeat, 1u);
+    EXPECT_EQ(Clip(0x20507)->GetFps(), 7);
+    EXPECT_EQ(Clip(0x20507)->m_nRepeat, 1u);
     // The closing clip played through to its last frame.
     EXPECT_GT(lastClipFrames.size(), 2u);
     EXPECT_TRUE(lastClipFrames.count(Clip(0x20507)->LastFrame()));
     EXPECT_EQ(Var(kRoom10005SequenceDue), 0);
+    EXPECT_FALSE(ScreenFrozen()) << "shown again after the cutscene";
     EXPECT_EQ(Var(0xD0000014), 0);
     EXPECT_TRUE(Hero().visible);
     EXPECT_TRUE(Scene().IsInputEnabled());
@@ -460,7 +500,7 @@ TEST_F(Room10005Test, InputStaysOffAfterTheSequencesCutscene) {
 TEST_F(Room10005Test, TheSequenceWaitsForTheFourteenthFrameBeforeItsSecondClip) {
   Enter({{kCameFrom10003, 1}, {kRoom10005SequenceDue, 1}});
   ASSERT_TRUE(RunUntil([this] { return Shown(0x2050D); }, 200));
-  EXPECT_GE(Object(0x20504).frame, 14);
+  EXPECT_EQ(Object(0x20504).frame, 14);
   // The closing clip waits four seconds (100 frames) on the fixed-step
   // clock.
   ASSERT_TRUE(RunUntil([this] { return Shown(0x20507); }, 400));
@@ -471,9 +511,25 @@ TEST_F(Room10005Test, TheSequenceWaitsForTheFourteenthFrameBeforeItsSecondClip) 
 
 // Using the object reveals the item once; taken, the place shows empty.
 TEST_F(Room10005Test, TheObjectRevealsTheItemToTake) {
+  // Only a use of the object itself reveals it.
+  for (const auto& [type, object] :
+       {std::pair{EVT_USE, 0x20501u}, std::pair{EVT_LOOK, kRevealClip}}) {
+    Enter();
+    Verb(type, object);
+    Frames(80);
+    EXPECT_EQ(Var(kRoom10005ItemRevealed), 0) << std::hex << object;
+    EXPECT_TRUE(Journal("sound 0xd0063").empty()) << std::hex << object;
+  }
   Enter();
+  HeroGestures gestures;
+  everyFrame = [&] { gestures.Look(*Scene().GetHero()); };
   Verb(EVT_USE, kRevealClip);
   ASSERT_TRUE(RunUntil([this] { return Shown(kItemPicture); }, 300));
+  everyFrame = nullptr;
+  EXPECT_EQ(gestures.facings, (std::vector<std::pair<int, int>>{{ACTOR_DO_GESTURE_4, 135}}));
+  // The object plays once forward to show the item.
+  EXPECT_EQ(Clip(kRevealClip)->m_nRepeat, 1u);
+  EXPECT_EQ(Clip(kRevealClip)->m_nDirection, 0);
   EXPECT_FALSE(Shown(kRevealClip));
   EXPECT_FALSE(Scene().IsInteractive(kRevealClip));
   EXPECT_EQ(Var(kRoom10005ItemRevealed), 1);
@@ -535,7 +591,12 @@ TEST_F(Room10005Test, TheSecondArrivalClipPlaysTwoPassesAtTwoFramesASecond) {
         return !Shown(0x20509);
       },
       1500));
-  EXPECT_GT(frames, 250);
+  // Its last frame held until the next pass's first is due, and the
+  // hand-over to the third clip.
+  EXPECT_NEAR(frames, 262, 3);
+  EXPECT_EQ(Clip(0x20509)->m_nRepeat, 2u);
+  EXPECT_EQ(Clip(0x20509)->GetFps(), 2);
+  EXPECT_EQ(Clip(0x2050A)->m_nRepeat, 1u) << "the third clip once";
 }
 
 // After line 5002 the hero gestures, the clip plays backward with its
@@ -546,18 +607,34 @@ TEST_F(Room10005Test, Line5002SendsTheHeroToRoom10003) {
   // Said by the hero, whom the conversation holds.
   bool heroHidden = false;
   bool departureSeen = false;
+  bool sceneSeen = false;
+  uint32_t departureRepeat = 0;
+  HeroGestures gestures;
   everyFrame = [&] {
     if (CurrentRoom() == kRoom) {
+      gestures.Look(*Scene().GetHero());
       heroHidden = heroHidden || !Hero().visible;
       departureSeen = departureSeen || Shown(0x20506);
+      if (Shown(0x20506)) {
+        departureRepeat = Clip(0x20506)->m_nRepeat;
+        sceneSeen = sceneSeen || Shown(0x20502) || Shown(0x20501);
+      }
     }
   };
   SayHooked(5002, 0);
   EXPECT_FALSE(Scene().IsInputEnabled());
+  // The hero turns to the clip, which plays once backward at 3 frames a
+  // second.
+  EXPECT_EQ(gestures.facings, (std::vector<std::pair<int, int>>{{ACTOR_DO_GESTURE_4, 135}}));
+  EXPECT_EQ(Clip(0x20502)->GetFps(), 3);
+  EXPECT_EQ(Clip(0x20502)->m_nDirection, 1);
+  EXPECT_EQ(Clip(0x20502)->m_nRepeat, 1u);
   ASSERT_TRUE(RunUntil([this] { return CurrentRoom() == 0x10003u; }, 600));
   everyFrame = nullptr;
   EXPECT_TRUE(heroHidden);
   EXPECT_TRUE(departureSeen);
+  EXPECT_FALSE(sceneSeen) << "the departure takes the clips' place";
+  EXPECT_EQ(departureRepeat, 1u) << "the departure clip once, then the room changes";
   EXPECT_FALSE(InventoryShown()) << "everything stopped before the change";
   EXPECT_EQ(Var(0x30003), 1);
   EXPECT_EQ(Journal("sound 0xd0064").size(), 1u);

@@ -4,7 +4,11 @@
 // news flag, and a load in the middle of the conversation.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <numeric>
+#include <optional>
+#include <tuple>
 
 #include "objects/Actor.h"
 #include "objects/SpriteGroup.h"
@@ -95,6 +99,13 @@ TEST_F(Room10006Test, EnterBuildsTheCharacterAndTheObject) {
     EXPECT_FALSE(Shown(id)) << std::hex << id;
   }
   EXPECT_EQ(group->m_nPriorityPlanes, 0x06000000u);
+  EXPECT_TRUE(Sprite(0x22601)->m_bPriorityOn);
+  EXPECT_FALSE(Sprite(0x22614)->m_bPriorityOn);
+  tables::ExpectWalkMapFrom(scene, {0x6002D, 0x800002D});
+  for (const auto& [band, top, bottom] : {std::tuple{1, 0, 239}, std::tuple{2, 156, 217}}) {
+    EXPECT_EQ(scene.GetWalkMap()->GetBand(band).top, top) << band;
+    EXPECT_EQ(scene.GetWalkMap()->GetBand(band).bottom, bottom) << band;
+  }
   EXPECT_EQ(group->m_ptTalkPoint, (Point{191, 93}));
   EXPECT_TRUE(Shown(0x22601));
   EXPECT_FALSE(Clip(0x22601)->m_bFinished.load());
@@ -139,8 +150,8 @@ TEST_F(Room10006Test, StartShowsTheObjectAsRoom10005LeftItAndPlacesTheHero) {
     }
     EXPECT_EQ(Object(0x22614).frame, 1);
     EXPECT_TRUE(Hero().visible);
-    EXPECT_NEAR(Hero().pos.x, 180, 1);
-    EXPECT_NEAR(Hero().pos.y, 203, 1);
+    // The even point of the walk map at or before (180, 203).
+    EXPECT_EQ(Hero().pos, (Point{180, 202}));
     EXPECT_EQ(Var(kCameFrom10006), 1);
     EXPECT_EQ(Var(VarNewsReset), 1);
     EXPECT_EQ(Var(VarNewsPending), 1);
@@ -189,11 +200,15 @@ TEST_F(Room10006Test, TheFirstLinesClipTurnsTheHeroAtItsFifthFrame) {
   int frameAtTurn = 0;
   bool playingAtTurn = false;
   bool shownAtTurn = false;
+  std::optional<bool> finishedAtLine;
   everyFrame = [&] {
     if (frameAtTurn == 0 && Scene().GetHero()->m_nWantedFacing == 270) {
       frameAtTurn = Object(0x22602).frame;
       playingAtTurn = !Clip(0x22602)->m_bFinished.load();
       shownAtTurn = Shown(0x22602);
+    }
+    if (!finishedAtLine && !Journal("line 37057:0").empty()) {
+      finishedAtLine = Clip(0x22602)->m_bFinished.load();
     }
   };
   SayHooked(37057, 0);
@@ -202,7 +217,8 @@ TEST_F(Room10006Test, TheFirstLinesClipTurnsTheHeroAtItsFifthFrame) {
   EXPECT_EQ(frameAtTurn, 5);
   EXPECT_TRUE(playingAtTurn) << "turned while it plays";
   EXPECT_EQ(Clip(0x22602)->GetFps(), 8);
-  EXPECT_TRUE(Clip(0x22602)->m_bFinished.load()) << "played to its end before the line";
+  ASSERT_TRUE(finishedAtLine.has_value());
+  EXPECT_TRUE(*finishedAtLine) << "played to its end before the line";
   EXPECT_TRUE(Shown(0x22602)) << "left shown";
 }
 
@@ -232,6 +248,8 @@ TEST_F(Room10006Test, TheHooksPlayTheCharactersClipsWhileTheConversationHoldsIt)
     Sprite(kListenClip)->Show(1, 1);
     Lock(kCharacter, true);
     std::vector<uint32_t> order;
+    // The frames each clip shows in turn.
+    std::map<uint32_t, std::vector<int>> frames;
     std::map<uint32_t, bool> after;
     bool characterHidden = false;
     CRoom* room = Scene().GetRoomManager()->GetCurrentRoom();
@@ -240,6 +258,10 @@ TEST_F(Room10006Test, TheHooksPlayTheCharactersClipsWhileTheConversationHoldsIt)
     everyFrame = [&] {
       for (uint32_t id : {0x22604u, 0x22613u, 0x22603u}) {
         if (Shown(id) && (order.empty() || order.back() != id)) order.push_back(id);
+        std::vector<int>& seen = frames[id];
+        if (Shown(id) && (seen.empty() || seen.back() != Object(id).frame)) {
+          seen.push_back(Object(id).frame);
+        }
       }
       hookSeen = hookSeen || room->IsHookThreadDetached();
       if (hookSeen && !hookDone && !room->IsHookThreadDetached()) {
@@ -254,6 +276,15 @@ TEST_F(Room10006Test, TheHooksPlayTheCharactersClipsWhileTheConversationHoldsIt)
     EXPECT_EQ(order, c.order);
     for (uint32_t id : c.hiddenAfter) EXPECT_FALSE(after[id]) << std::hex << id;
     EXPECT_EQ(characterHidden, c.text == 37091) << "the character goes after its last clip";
+    // Each clip once through, the step back backward.
+    for (uint32_t id : c.order) {
+      // The first frame of a clip played backward is its last.
+      std::vector<int> once(
+          static_cast<size_t>(std::max(Clip(id)->FirstFrame(), Clip(id)->LastFrame())));
+      std::iota(once.begin(), once.end(), 1);
+      if (id == 0x22613) std::reverse(once.begin(), once.end());
+      EXPECT_EQ(frames[id], once) << std::hex << id;
+    }
   }
   // Played backward, the second clip of 37087 ends on its first frame.
   EXPECT_EQ(Object(0x22613).frame, 1);

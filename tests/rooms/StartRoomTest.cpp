@@ -3,6 +3,7 @@
 // new-game buttons.
 #include <gtest/gtest.h>
 
+#include "base/MemMgr.h"
 #include "rooms/SharedVars.h"
 #include "rooms/opening/StartRoom.h"
 #include "rooms/opening/StartRoomPage.h"
@@ -39,6 +40,7 @@ TEST_F(StartRoomTest, WithoutSavedGamesANewGameStartsAtOnce) {
   EXPECT_FALSE(Object(kTitle).exists) << "nothing of its own is drawn";
   EXPECT_FALSE(Object(kLoadNormal).exists);
   EXPECT_FALSE(Scene().IsLongPressOn());
+  EXPECT_FALSE(Scene().IsHeroOpensInventory());
   Frame();
   EXPECT_EQ(Journal("cutscene"), Lines{"cutscene 0x400001"});
   EXPECT_TRUE(InCutscene());
@@ -52,6 +54,7 @@ TEST_F(StartRoomTest, WithoutSavedGamesANewGameStartsAtOnce) {
   EXPECT_EQ(journal, (Lines{"room 0x10000001", "cutscene 0x400001", "game running", "room 0x20006",
                             "track 0xc0001 fade 0 loop 24018-151980"}));
   EXPECT_TRUE(Scene().IsLongPressOn()) << "long presses work again after the start screen";
+  EXPECT_TRUE(Scene().IsHeroOpensInventory());
 }
 
 TEST_F(StartRoomTest, WithSavedGamesTheHighlightFollowsThePenOverTheButtons) {
@@ -84,7 +87,7 @@ TEST_F(StartRoomTest, WithSavedGamesTheHighlightFollowsThePenOverTheButtons) {
   } cases[] = {
       {110, 128, load},    {209, 156, load}, {150, 157, none}, {150, 158, newGame},
       {209, 186, newGame}, {210, 140, none}, {109, 170, none}, {150, 187, none},
-      {210, 170, none},    {110, 127, none},
+      {210, 170, none},    {110, 127, none}, {109, 140, none}, {110, 170, newGame},
   };
   for (const auto& c : cases) {
     Move(c.x, c.y);
@@ -138,6 +141,8 @@ TEST_F(StartRoomTest, OnlyATapInsideAButtonChooses) {
        .expectJournal = startOnly},
       {.name = "tap on the last pixel of load",
        .savedGames = true,
+       // Whatever the opening arrival stood at, a load takes it back.
+       .vars = {{kOpeningArrival, 1}},
        .inputs = {{Input::kTap, 209, 156}, frames(2)},
        .expectVars =
            {{VarLoadChosen, 1}, {VarNewGameArrival, 0}, {kOpeningArrival, 0}, {0x2000E, 1}},
@@ -149,6 +154,22 @@ TEST_F(StartRoomTest, OnlyATapInsideAButtonChooses) {
        .expectJournal = newGame},
   };
   for (const Scenario& scenario : scenarios) RunScenario(scenario);
+  // The start screen entered again with a choice of an earlier visit still
+  // set asks afresh: with saved games nothing is chosen, without them a
+  // new game, never the load.
+  for (bool saved : {true, false}) {
+    SCOPED_TRACE(saved);
+    savedGames = saved;
+    StartGame();
+    SetVar(VarLoadChosen, 1);
+    SetVar(VarNewGameChosen, 1);
+    Scene().GetRoomManager()->ChangeRoom(kStartRoomId, 1);
+    EXPECT_EQ(Var(VarLoadChosen), 0);
+    EXPECT_EQ(Var(VarNewGameChosen), saved ? 0 : 1);
+    Frames(6);
+    EXPECT_TRUE(Journal("menu").empty());
+    EXPECT_EQ(CurrentRoom(), saved ? kStartRoomId : kFirstRoom);
+  }
   // An item over load neither chooses nor highlights.
   RunScenario({.name = "item over load", .savedGames = true});
   Frame(EVT_ITEM_HOVER, 0, 0, 150, 140);
@@ -202,6 +223,9 @@ TEST_F(StartRoomTest, NewGamePlaysTheOpeningCutsceneThenEntersTheFirstRoom) {
   Tap(150, 170);
   EXPECT_EQ(Var(VarNewGameChosen), 1);
   EXPECT_EQ(Journal("cutscene"), Lines{"cutscene 0x400001"});
+  // The new game asks for the arrival itself, whatever the flag holds by
+  // the cutscene's end.
+  SetVar(VarNewGameArrival, 0);
   // Nor the event that leaves for the first room, after everything stopped.
   SetVar(VarNewsReset, 1);
   Scene().ShowInventory(1);
@@ -214,6 +238,18 @@ TEST_F(StartRoomTest, NewGamePlaysTheOpeningCutsceneThenEntersTheFirstRoom) {
   EXPECT_TRUE(Journal("menu").empty());
   EXPECT_EQ(Journal("game running"), Lines{"game running"});
   EXPECT_FALSE(Object(kTitle).exists) << "the start screen released its pictures";
+}
+
+// The title and buttons are given back with the start screen: the room
+// after it holds as much as when it is entered from itself.
+TEST_F(StartRoomTest, LeavingReleasesTheTitleAndButtons) {
+  savedGames = true;
+  StartGame();
+  Scene().DefineTrack(0xC0002, 0x2000002);
+  Scene().GetRoomManager()->ChangeRoom(0x20008, 1);
+  const uint32_t afterStart = CMemMgr::GetStat(MEMCAT_GFX);
+  Scene().GetRoomManager()->ChangeRoom(0x20008, 1);
+  EXPECT_EQ(CMemMgr::GetStat(MEMCAT_GFX), afterStart);
 }
 
 }  // namespace
