@@ -5,6 +5,7 @@
 // line hooks (the timed item of line 28017 among them) and the call to
 // room 0x800007.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "objects/Actor.h"
@@ -13,6 +14,7 @@
 #include "sound/SoundObject.h"
 #include "sound/SoundSystem.h"
 #include "tests/rooms/ExitEdges.h"
+#include "tests/rooms/HeroGestures.h"
 #include "tests/rooms/Room800001Fixture.h"
 #include "tests/rooms/RoomTables.h"
 
@@ -328,10 +330,17 @@ TEST_F(Room800001Test, Item0xA0344BecomesItem0xA0321OnTheSpot) {
     Scene().GetHero()->SetPosition(200, 180);
     const auto item = static_cast<int32_t>(kItemA0344);
     const auto spot = static_cast<int32_t>(kSpot);
+    HeroGestures watched;
+    everyFrame = [&] { watched.Look(*Scene().GetHero()); };
     Frame(EVT_ITEM_USE, c.itemFirst ? item : spot, c.itemFirst ? spot : item, 150, 220);
     // With story flag 10 the hero first walks below the spot.
     EXPECT_EQ(RunUntil([&] { return Hero().pos == Point(192, 234); }, 200), c.flag10 == 1);
     Frames(100);
+    everyFrame = nullptr;
+    // There he reaches for the spot, facing as its walk point says.
+    using Gestures = std::vector<std::pair<int, int>>;
+    const Gestures expected = c.flag10 == 1 ? Gestures{{ACTOR_DO_GESTURE_3, 90}} : Gestures{};
+    EXPECT_EQ(watched.facings, expected);
     if (c.flag10 == 0) {
       EXPECT_EQ(Items(), std::vector<uint32_t>{kItemA0344});
     } else {
@@ -422,6 +431,15 @@ TEST_F(Room800001Test, TheLineHooks) {
     ASSERT_TRUE(RunUntilTalkDone());
     EXPECT_EQ(Journal("line").size(), 1u) << line;
   }
+
+  // Before 28017 the hero reaches toward the object, and only once.
+  Enter();
+  HeroGestures watched;
+  everyFrame = [&] { watched.Look(*Scene().GetHero()); };
+  Hook(true, 28017, 0, 60);
+  everyFrame = nullptr;
+  EXPECT_EQ(watched.seen, std::vector<int>{ACTOR_DO_GESTURE_4});
+  EXPECT_EQ(Scene().GetHero()->m_ptTarget, Point(265, 209));
 
   // 28104 waits for its sound.
   Enter();

@@ -5,6 +5,7 @@
 // item used on the bowl, the area timer on its own timer object, and what
 // leaving in the second phase loses.
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -611,42 +612,72 @@ TEST_F(Room800004Test, TheOtherHooks) {
   EXPECT_NEAR(Scene().GetHero()->m_ptTarget.x, 40, 1);
   EXPECT_NEAR(Scene().GetHero()->m_ptTarget.y, 217, 1);
 
-  // The conversation holds Left with its own clips shown; they come back
-  // held after the line and are hidden all the same.
+  // Said through the talk controller while the conversation holds Left
+  // with its own clips shown: as the line starts both come from the later
+  // entries, and after it from their own again, hidden each time though
+  // held. Left keeps the listen clip its sequence gave it, and its own
+  // speaking clip speaks through its listen clip again.
   EnterRoomWith(kRoom, {{kLeftDone, 1}});
   for (uint32_t id : {0x22024u, 0x22008u}) Sprite(id)->Show(1, 1);
-  Lock(kLeft, true);
-  Hook(true, 32067, 0, 2);
   const tables::Made aside[] = {{0x22024, 0x82025}, {0x22008, 0x82024}};
-  tables::ExpectMadeFrom(Scene(), aside);
-  for (uint32_t id : {0x22024u, 0x22008u}) {
-    EXPECT_EQ(Object(id).pos, Point(120, 71));
-    EXPECT_EQ(Object(id).layer, 30);
-    EXPECT_FALSE(Object(id).visible) << std::hex << id;
-  }
-  // Only the end of line 32067 itself puts them back.
-  Hook(false, 32068, 0, 2);
-  tables::ExpectMadeFrom(Scene(), aside);
-  Hook(false, 32067, 0, 2);
   const tables::Made back[] = {{0x22024, 0x82022}, {0x22008, 0x82008}};
+  bool atLine = false;
+  everyFrame = [&] {
+    if (atLine || Journal("line 32067:0").empty()) return;
+    atLine = true;
+    tables::ExpectMadeFrom(Scene(), aside);
+    for (uint32_t id : {0x22024u, 0x22008u}) {
+      EXPECT_EQ(Object(id).pos, Point(120, 71));
+      EXPECT_EQ(Object(id).layer, 30);
+      EXPECT_FALSE(Object(id).visible) << std::hex << id;
+    }
+    EXPECT_EQ(GroupListen(kLeft), 0x22027u);
+    EXPECT_EQ(Clip(0x22008)->GetMouthClip(), 0u) << "the later entry's clip has none";
+  };
+  Lock(kLeft, true);
+  SayHooked(32067, 0);
+  everyFrame = nullptr;
+  EXPECT_TRUE(atLine);
   tables::ExpectMadeFrom(Scene(), back);
   for (uint32_t id : {0x22024u, 0x22008u}) {
     EXPECT_EQ(Object(id).pos, Point(126, 41));
+    EXPECT_EQ(Object(id).layer, 30);
     EXPECT_FALSE(Object(id).visible) << std::hex << id;
   }
+  EXPECT_EQ(GroupListen(kLeft), 0x22027u);
+  const tables::Mouth speaks[] = {{0x22008, 0x22024}};
+  tables::ExpectMouthClips(Scene(), speaks);
   Lock(kLeft, false);
+  // Only the end of line 32067 itself puts them back.
+  EnterRoomWith(kRoom, {{kLeftDone, 1}});
+  Hook(true, 32067, 0, 2);
+  Hook(false, 32068, 0, 2);
+  tables::ExpectMadeFrom(Scene(), aside);
   // Before Left's sequence the clips stay.
   EnterRoomWith(kRoom, {});
-  Hook(true, 32067, 0, 2);
+  SayHooked(32067, 0);
   tables::ExpectMadeFrom(Scene(), back);
 
+  // Middle's listen clip aside after line 32058 and back after 32061: on
+  // Middle's layer each time, still Middle's listen clip, and no speaking
+  // clip of its own (Middle speaks in 0x22017 through it).
   EnterRoomWith(kRoom, {});
-  Hook(false, 32058, 0, 2);
-  const tables::Made listenAside[] = {{0x22023, 0x82027}};
-  tables::ExpectMadeFrom(Scene(), listenAside);
-  Hook(false, 32061, 0, 2);
-  const tables::Made listenBack[] = {{0x22023, 0x82021}};
-  tables::ExpectMadeFrom(Scene(), listenBack);
+  const tables::Mouth middleSpeaks[] = {{0x22017, 0x22023}, {0x22023, 0}};
+  struct Swap {
+    uint32_t line;
+    tables::Made made;
+    Point at;
+  };
+  for (const Swap& swap :
+       {Swap{32058, {0x22023, 0x82027}, {202, 82}}, Swap{32061, {0x22023, 0x82021}, {202, 79}}}) {
+    SCOPED_TRACE(swap.line);
+    Hook(false, swap.line, 0, 2);
+    tables::ExpectMadeFrom(Scene(), std::span(&swap.made, 1));
+    EXPECT_EQ(Object(0x22023).pos, swap.at);
+    EXPECT_EQ(Object(0x22023).layer, 33040);
+    EXPECT_EQ(GroupListen(kMiddle), 0x22023u);
+    tables::ExpectMouthClips(Scene(), middleSpeaks);
+  }
   EXPECT_TRUE(Object(0x22021).visible);
 
   ExpectInterludeAndSharedHook(kRoom);

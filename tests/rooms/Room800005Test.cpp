@@ -569,15 +569,24 @@ TEST_F(Room800005Test, ThePictureGivesNothingBeforeTheDeparture) {
 // clips with a sound and back; lines 31090, 31024, 31027 and 31025 turn the
 // hero; line 27094 plays the interlude; line 29243 the area's shared hook.
 TEST_F(Room800005Test, TheLineHooks) {
+  // Said through the talk controller (the two characters never speak, so
+  // no conversation holds them): as the line starts, both speak in their
+  // own clips; once it is said, they idle again.
   EnterRoomWith(kRoom, {}, Point{300, 220});
-  Hook(true, 31016, 0, 3);
-  for (uint32_t id : {0x21F16u, 0x21F17u}) {
-    EXPECT_TRUE(Object(id).visible) << std::hex << id;
-    EXPECT_EQ(Clip(id)->GetPlayState(), PLAY_PLAYING);
-  }
-  for (uint32_t id : {0x21F01u, 0x21F02u, 0x21F09u, 0x21F0Au}) EXPECT_FALSE(Object(id).visible);
-  EXPECT_EQ(Journal("sound"), Lines{"sound 0xd0401"});
-  Hook(false, 31016, 0, 3);
+  bool atLine = false;
+  everyFrame = [&] {
+    if (atLine || Journal("line 31016:0").empty()) return;
+    atLine = true;
+    for (uint32_t id : {0x21F16u, 0x21F17u}) {
+      EXPECT_TRUE(Object(id).visible) << std::hex << id;
+      EXPECT_EQ(Clip(id)->GetPlayState(), PLAY_PLAYING);
+    }
+    for (uint32_t id : {0x21F01u, 0x21F02u, 0x21F09u, 0x21F0Au}) EXPECT_FALSE(Object(id).visible);
+    EXPECT_EQ(Journal("sound"), Lines{"sound 0xd0401"});
+  };
+  SayHooked(31016, 0);
+  everyFrame = nullptr;
+  EXPECT_TRUE(atLine);
   for (uint32_t id : {0x21F01u, 0x21F09u}) EXPECT_TRUE(Object(id).visible) << std::hex << id;
   for (uint32_t id : {0x21F16u, 0x21F17u}) EXPECT_FALSE(Object(id).visible) << std::hex << id;
   // The text after it leaves the idle clips as they are: the first
