@@ -658,9 +658,11 @@ TEST_F(Room800004Test, TheOtherHooks) {
   SayHooked(32067, 0);
   tables::ExpectMadeFrom(Scene(), back);
 
-  // Middle's listen clip aside after line 32058 and back after 32061: on
-  // Middle's layer each time, still Middle's listen clip, and no speaking
-  // clip of its own (Middle speaks in 0x22017 through it).
+  // Middle's listen clip aside after line 32058 and back after 32061, said
+  // through the talk controller while the conversation holds Middle
+  // listening: on Middle's layer each time, hidden though held, still
+  // Middle's listen clip, and no speaking clip of its own (Middle speaks in
+  // 0x22017 through it).
   EnterRoomWith(kRoom, {});
   const tables::Mouth middleSpeaks[] = {{0x22017, 0x22023}, {0x22023, 0}};
   struct Swap {
@@ -668,16 +670,20 @@ TEST_F(Room800004Test, TheOtherHooks) {
     tables::Made made;
     Point at;
   };
+  Lock(kMiddle, true);
   for (const Swap& swap :
        {Swap{32058, {0x22023, 0x82027}, {202, 82}}, Swap{32061, {0x22023, 0x82021}, {202, 79}}}) {
     SCOPED_TRACE(swap.line);
-    Hook(false, swap.line, 0, 2);
+    Sprite(0x22023)->Show(1, 1);
+    SayHooked(swap.line, 0);
     tables::ExpectMadeFrom(Scene(), std::span(&swap.made, 1));
     EXPECT_EQ(Object(0x22023).pos, swap.at);
     EXPECT_EQ(Object(0x22023).layer, 33040);
+    EXPECT_FALSE(Object(0x22023).visible);
     EXPECT_EQ(GroupListen(kMiddle), 0x22023u);
     tables::ExpectMouthClips(Scene(), middleSpeaks);
   }
+  Lock(kMiddle, false);
   EXPECT_TRUE(Object(0x22021).visible);
 
   ExpectInterludeAndSharedHook(kRoom);
