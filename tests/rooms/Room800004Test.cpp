@@ -265,8 +265,23 @@ TEST_F(Room800004Test, TheIdleLoopsRunOnTheirTimers) {
   EXPECT_FALSE(Object(0x22021).visible);
   EXPECT_EQ(Clip(0x2200F)->m_vFrameList, (std::vector<int>{1, 1}));
   EXPECT_EQ(Clip(0x2200F)->GetFps(), 5);
-  for (uint32_t id : {0x22010u, 0x2201Eu, 0x2200Eu, 0x22021u}) {
-    ASSERT_TRUE(RunUntil([this, id] { return Object(id).visible; }, 200)) << std::hex << id;
+  EXPECT_EQ(Clip(0x2200F)->m_nRepeat, 1u);
+  // Each one pass, at its rate and with its frames; the rest clip plays on.
+  struct Pass {
+    uint32_t id;
+    int fps;
+    uint32_t repeat;
+    std::vector<int> frames;
+  };
+  const Pass passes[] = {{0x22010, 3, 1, {}},
+                         {0x2201E, 5, 1, {1, 1}},
+                         {0x2200E, 3, 1, {}},
+                         {0x22021, 1, 0, {1, 1, 1, 2}}};
+  for (const Pass& pass : passes) {
+    ASSERT_TRUE(RunUntil([&] { return Object(pass.id).visible; }, 200)) << std::hex << pass.id;
+    EXPECT_EQ(Clip(pass.id)->GetFps(), pass.fps) << std::hex << pass.id;
+    EXPECT_EQ(Clip(pass.id)->m_nRepeat, pass.repeat) << std::hex << pass.id;
+    if (!pass.frames.empty()) EXPECT_EQ(Clip(pass.id)->m_vFrameList, pass.frames);
   }
   EXPECT_TRUE(Running(0xF0001));
   EXPECT_LE(Timer(0xF0001)->GetElapsedMs(), 40);
@@ -284,8 +299,11 @@ TEST_F(Room800004Test, TheIdleLoopsRunOnTheirTimers) {
   ASSERT_TRUE(RunUntil([this] { return Object(0x22002).visible; }, 800));
   EXPECT_FALSE(Object(0x22001).visible);
   EXPECT_FALSE(Database().IsTextEnabled(32005));
+  EXPECT_EQ(Clip(0x22002)->m_nRepeat, 1u);
+  EXPECT_EQ(Clip(0x22002)->GetFps(), 3);
   ASSERT_TRUE(RunUntil([this] { return Object(0x22003).visible; }, 200));
   EXPECT_EQ(Clip(0x22003)->m_nRepeat, 3u);
+  EXPECT_EQ(Clip(0x22003)->GetFps(), 3);
   ASSERT_TRUE(RunUntil([this] { return Object(0x22001).visible; }, 400));
   EXPECT_EQ(Clip(0x22001)->GetFps(), 3);
   EXPECT_TRUE(Database().IsTextEnabled(32005));
@@ -381,7 +399,9 @@ TEST_F(Room800004Test, LeftsSequenceFollowsLine32071) {
   EXPECT_FALSE(Object(0x22001).visible);
   EXPECT_FALSE(Scene().IsInputEnabled());
   ASSERT_TRUE(RunUntil([this] { return Var(kLeftDone) == 1; }, 400));
-  EXPECT_EQ(Clip(0x22005)->m_nRepeat, 2u);
+  for (const auto& [id, passes] : {std::pair{0x22004u, 1u}, {0x22005u, 2u}, {0x22006u, 1u}}) {
+    EXPECT_EQ(Clip(id)->m_nRepeat, passes) << std::hex << id;
+  }
   EXPECT_TRUE(Scene().IsInputEnabled());
   EXPECT_TRUE(Object(0x22007).visible);
   for (uint32_t id : {0x22004u, 0x22005u, 0x22006u}) EXPECT_FALSE(Object(id).visible);
@@ -459,6 +479,7 @@ TEST_F(Room800004Test, Line32085RunsTheSecondPhase) {
     EXPECT_FALSE(Object(id).visible) << std::hex << id;
   }
   EXPECT_EQ(Journal("line "), Lines{"line 32093:0"});
+  EXPECT_FALSE(Database().IsTextEnabled(32100));
   EXPECT_TRUE(Tappable(0xE1F03));
   for (uint32_t text : {32009u, 32012u, 32069u}) EXPECT_TRUE(Database().IsTextEnabled(text));
   // Middle's loop starts again 100 ms later.
@@ -523,6 +544,9 @@ TEST_F(Room800004Test, TheHooksGiveTheItems) {
     EXPECT_TRUE(Object(0x10924).visible);
     EXPECT_FALSE(Object(0x10921).visible);
     EXPECT_EQ(Scene().GetHero()->m_ptTarget, Point(62, 193));
+    // He walked to the picture first (the walk map snaps the point).
+    EXPECT_NEAR(Hero().pos.x, 72, 1);
+    EXPECT_NEAR(Hero().pos.y, 203, 1);
   }
   RunScenario({.name = "32075",
                .room = kRoom,
