@@ -503,6 +503,14 @@ TEST_F(Room800004Test, TheHooksShowTheClipsOfAHeldCharacter) {
         {0x2201E, 0x22023},
         {0x2200E, 0x22023},
         {0x22021}}},
+      // Earlier in the conversation line 32061 put Middle back at rest,
+      // held: its rest clip goes all the same while its loop plays once.
+      {"32085 after 32061",
+       kMiddle,
+       {{false, 32061}},
+       32085,
+       middle,
+       {{0x22021}, {0x2200F}, {0x22010}, {0x2201E}, {0x2200E}, {0x22021}}},
       {"32061", kMiddle, {{false, 32058}}, 32061, middle, {{}, {0x22021}}},
       {"32012", kMiddle, {}, 32012, middle, {{0x22023}, {}, {0x22021}}},
   };

@@ -283,17 +283,13 @@ TEST_F(Room800006Test, TheLeftEdgeOnlyMakesTheHeroSpeak) {
       {"above it", {Input::kDoubleTap, 50, 89}, false},
       {"below it", {Input::kDoubleTap, 50, 180}, false},
       {"held", {Input::kHold, 50, 150}, false},
-      {"an item carried over it", {Input::kDrop, 0xA03C1, 0}, false},
+      {"an item carried over it", ItemAt(EVT_ITEM_HOVER, 0xA03C1, {50, 150}), false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Enter({}, Point{120, 190});
     Scene().AddItem(0xA03C1);
-    if (c.input.kind == Input::kDrop) {
-      Frame(EVT_ITEM_HOVER, 0xA03C1, 0, 50, 150);
-    } else {
-      Apply(c.input);
-    }
+    Apply(c.input);
     Frames(60);
     EXPECT_EQ(CurrentRoom(), kRoom);
     EXPECT_EQ(Journal("line "), c.speaks ? Lines{"line 33118:0"} : Lines{});
