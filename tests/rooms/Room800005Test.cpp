@@ -17,6 +17,7 @@
 #include "rooms/last_chapter/Area80.h"
 #include "rooms/last_chapter/Room800005Page.h"
 #include "tests/rooms/Area80RoomTest.h"
+#include "tests/rooms/ExitEdges.h"
 #include "tests/rooms/RoomTables.h"
 
 namespace kit::room800005test {
@@ -676,6 +677,40 @@ TEST_F(Room800005Test, TheAreaTimerThroughAWalkedExit) {
     ASSERT_NE(hubTimer, nullptr);
     EXPECT_NEAR(hubTimer->GetRemainingMs(), atTheTap, 80);
   }
+}
+
+// Each exit's rectangle to its edges, and its walk point on the walk map's
+// grid.
+using Room800005ExitEdgesTest = ExitEdgesTest;
+TEST_F(Room800005ExitEdgesTest, TheThreeExits) {
+  const ExitEdges exits[] = {
+      {.name = "left, to the hub",
+       .left = 0,
+       .top = 210,
+       .right = 22,
+       .bottom = 240,
+       .walkPoint = {34, 231},
+       .target = kHub,
+       .heroAt = {150, 230}},
+      {.name = "right, to the hub",
+       .left = 617,
+       .top = 110,
+       .right = 640,
+       .bottom = 240,
+       .walkPoint = {602, 235},
+       .target = kHub,
+       .heroAt = {560, 230}},
+      {.name = "the open door",
+       .left = 530,
+       .top = 60,
+       .right = 552,
+       .bottom = 177,
+       .walkPoint = {521, 197},
+       .target = 0x800004,
+       .vars = {{kDoorOpen, 1}},
+       .heroAt = {480, 210}},
+  };
+  for (const ExitEdges& exit : exits) CheckExitEdges(kRoom, exit);
 }
 
 }  // namespace
