@@ -285,6 +285,14 @@ TEST_F(Room800002HooksTest, TheHooksShowTheClipsOfAHeldCharacter) {
       {"38004", kCharacter2, {}, 38004, second, {{}, {0x21D0E}, {0x21D10}}},
   };
   ExpectHeldLines([this] { EnterRoomWith(kRoom, {}, Point{549, 232}); }, rows);
+  // Said by the third character itself: the talk holds it from the line's
+  // start, speaking in its listen clip; the hook after the line plays the
+  // gesture back over that all the same, and the talk's end gives back what
+  // showed as the line began.
+  EnterRoomWith(kRoom, {}, Point{549, 232});
+  const std::vector<std::vector<uint32_t>> saidByTheThird = {
+      {0x21D15}, {0x21D52, 0x21D15}, {0x21D53}, {0x21D52}, {0x21D53}, {0x21D52, 0x21D15}};
+  EXPECT_EQ(ShownThroughHookedLine(29149, 0, 0x21D53, gesture), saidByTheThird);
 }
 
 TEST_F(Room800002HooksTest, TheThirdCharactersGestureOfLines29149And29200) {
