@@ -121,6 +121,8 @@ TEST_F(Room800001Test, EnterBuildsTheObjectsOfItsTables) {
   const tables::Mouth mouths[] = {{0x21C09, kListen}};
   tables::ExpectMouthClips(scene, mouths);
   const tables::Group groups[] = {
+      // The character every room of the area shares.
+      {0x1000A3, {0x20718}},
       {kCharacter,
        {0x21C05, 0x21C06, 0x21C0C, 0x21C07, 0x21C08, 0x21C0B, 0x21C09, 0x21C0D, 0x21C0A}}};
   tables::ExpectGroups(scene, groups);

@@ -278,6 +278,8 @@ TEST_F(Room800003Test, EnterBuildsTheObjectsOfItsTables) {
   const tables::Planes planes[] = {{kCharacterB, 0x02000000}};
   tables::ExpectPriorityPlanes(scene, planes);
   const tables::Group groups[] = {
+      // The character every room of the area shares.
+      {0x1000A3, {0x20718}},
       {kCharacterA, {0x21E01, 0x21E02, 0x21E03, 0x21E04}},
       {kCharacterB,
        {0x21E06, 0x21E07, 0x21E08, 0x21E09, 0x21E0A, 0x21E0B, 0x21E0C, 0x21E0D, 0x21E0E, 0x21E0F,

@@ -91,6 +91,8 @@ TEST_F(Room800004Test, EnterBuildsTheRoomFromItsTables) {
       {0xE1F08, {26, 86}, 7, 36},    {0xE1F09, {229, 70}, 62, 24},  {0xE1F0A, {305, 129}, 34, 17}};
   tables::ExpectHotspots(scene, hotspots);
   const tables::Group groups[] = {
+      // The character every room of the area shares.
+      {0x1000A3, {0x20718}},
       {kLeft,
        {0x22001, 0x22002, 0x22003, 0x22004, 0x22005, 0x22006, 0x22007, 0x22008, 0x22009, 0x2200A,
         0x2200B, 0x22024, 0x22026, 0x22027}},
@@ -665,6 +667,7 @@ TEST_F(Room800004Test, TheOtherHooks) {
     }
     EXPECT_EQ(GroupListen(kLeft), 0x22027u);
     EXPECT_EQ(Clip(0x22008)->GetMouthClip(), 0u) << "the later entry's clip has none";
+    EXPECT_EQ(Clip(0x22024)->GetMouthClip(), 0u) << "a listen clip speaks through none";
   };
   Lock(kLeft, true);
   SayHooked(32067, 0);
@@ -677,7 +680,7 @@ TEST_F(Room800004Test, TheOtherHooks) {
     EXPECT_FALSE(Object(id).visible) << std::hex << id;
   }
   EXPECT_EQ(GroupListen(kLeft), 0x22027u);
-  const tables::Mouth speaks[] = {{0x22008, 0x22024}};
+  const tables::Mouth speaks[] = {{0x22008, 0x22024}, {0x22024, 0}};
   tables::ExpectMouthClips(Scene(), speaks);
   Lock(kLeft, false);
   // Only the end of line 32067 itself puts them back.

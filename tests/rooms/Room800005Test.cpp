@@ -80,6 +80,8 @@ TEST_F(Room800005Test, EnterBuildsTheRoomFromItsTables) {
   const tables::Hotspot hotspots[] = {{0xE1E01, {0, 67}, 220, 132}};
   tables::ExpectHotspots(scene, hotspots);
   const tables::Group groups[] = {
+      // The character every room of the area shares.
+      {0x1000A3, {0x20718}},
       {kFirst, {0x21F01, 0x21F02, 0x21F03, 0x21F04, 0x21F05, 0x21F06, 0x21F07, 0x21F16}},
       {kSecond, {0x21F09, 0x21F0A, 0x21F0B, 0x21F0C, 0x21F0D, 0x21F0E, 0x21F17}},
       {kKeeper, {0x21F0F, 0x21F10, 0x21F11, 0x21F13, 0x21F12}}};

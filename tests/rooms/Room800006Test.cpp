@@ -57,7 +57,9 @@ TEST_F(Room800006Test, EnterBuildsTheRoomFromItsTables) {
                                          {kShelf, 0},   {0xE200E, 0},  {0xE200F, 10}, {0xE2010, 10},
                                          {0xE2011, 0},  {0xE2012, 0},  {0xE2013, 0}};
   tables::ExpectLayers(scene, hotspotLayers);
-  const tables::Group groups[] = {{kIdlerA, {0x22101, 0x22102, 0x22103, 0x22104}},
+  const tables::Group groups[] = {// The character every room of the area shares.
+                                  {0x1000A3, {0x20718}},
+                                  {kIdlerA, {0x22101, 0x22102, 0x22103, 0x22104}},
                                   {kIdlerB, {0x22106, 0x22107, 0x22108, 0x22109}},
                                   {kSpeaker, {kTurning, 0x2210B, kSpeakerListen}}};
   tables::ExpectGroups(scene, groups);
