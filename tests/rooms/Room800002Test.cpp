@@ -234,13 +234,19 @@ TEST_F(Room800002Test, StartPlacesTheHeroByTheDoorHeCameThrough) {
   EXPECT_EQ(Journal("track "), (Lines{"track 0xc0012 fade 1 loop 1027-133019"}));
   EXPECT_GT(Var(VarAreaTimerMs), 19000);
   EXPECT_LE(Var(VarAreaTimerMs), 20000);
-  // The camera: centred on the hero from 0x800003 and the first door, the
-  // right half at once from the second door.
-  const std::pair<uint32_t, int> cameras[] = {
-      {kCameFrom800003, 370 - 160}, {kCameFrom800005Left, 280 - 160}, {kCameFrom800005Right, 320}};
-  for (const auto& [flag, x] : cameras) {
-    EnterRoomWith(kRoom, {{flag, 1}});
-    EXPECT_EQ(Scene().GetCamera().x, x) << std::hex << flag;
+  // The camera: centred on the hero from 0x800003 and the first door (at
+  // the hero's row, which the drawing does not use), the right half at
+  // once from the second door.
+  struct Camera {
+    uint32_t flag;
+    Point at;
+  };
+  for (const Camera& camera :
+       {Camera{kCameFrom800003, {370 - 160, 218}}, Camera{kCameFrom800005Left, {280 - 160, 134}},
+        Camera{kCameFrom800005Right, {320, 0}}}) {
+    EnterRoomWith(kRoom, {{camera.flag, 1}});
+    EXPECT_EQ(Scene().GetCamera().x, camera.at.x) << std::hex << camera.flag;
+    EXPECT_EQ(Scene().GetCamera().y, camera.at.y) << std::hex << camera.flag;
   }
 }
 
@@ -571,6 +577,7 @@ TEST_F(Room800002Test, StartStagesTheConversationRoom800006AskedFor) {
     EXPECT_FALSE(Hero().visible);
     EXPECT_EQ(Hero().pos, Point(460, 74));
     EXPECT_EQ(Scene().GetCamera().x, 300);
+    EXPECT_EQ(Scene().GetCamera().y, 0);
     EXPECT_EQ(GroupListen(kCharacter7), 0x21D45u);
     const tables::Planes planes[] = {{kCharacter7, 0x04000000}};
     tables::ExpectPriorityPlanes(Scene(), planes);

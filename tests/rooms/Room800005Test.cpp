@@ -184,6 +184,7 @@ TEST_F(Room800005Test, StartPlacesTheHeroByTheWayHeCame) {
                  .journalOnly = {"track"}});
     ExpectHeroNear(c.pos);
     EXPECT_EQ(Scene().GetCamera().x, c.cameraX) << c.name;
+    EXPECT_EQ(Scene().GetCamera().y, 0) << c.name;
   }
   // From room 0x800004 the hub's came-from flag stays for the hub to clear.
   RunScenario({.name = "hub flag kept",
