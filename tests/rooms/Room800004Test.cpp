@@ -283,7 +283,9 @@ TEST_F(Room800004Test, TheIdleLoopsRunOnTheirTimers) {
     ASSERT_TRUE(RunUntil([&] { return Object(pass.id).visible; }, 200)) << std::hex << pass.id;
     EXPECT_EQ(Clip(pass.id)->GetFps(), pass.fps) << std::hex << pass.id;
     EXPECT_EQ(Clip(pass.id)->m_nRepeat, pass.repeat) << std::hex << pass.id;
-    if (!pass.frames.empty()) EXPECT_EQ(Clip(pass.id)->m_vFrameList, pass.frames);
+    if (!pass.frames.empty()) {
+      EXPECT_EQ(Clip(pass.id)->m_vFrameList, pass.frames);
+    }
   }
   EXPECT_TRUE(Running(0xF0001));
   EXPECT_LE(Timer(0xF0001)->GetElapsedMs(), 40);
