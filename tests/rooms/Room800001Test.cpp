@@ -61,6 +61,12 @@ TEST_F(Room800001Test, StartPlacesTheHeroAndRestoresTheRoom) {
                             {.id = kStages[0], .layer = 10}},
       },
       {
+          .name = "on a first visit, in front of him as Enter and Start leave it",
+          .room = kRoom,
+          .vars = {{VarCameFromHub, 1}},
+          .expectObjects = {{.id = kCharacter, .layer = 33000}, {.id = kStage5, .layer = 33000}},
+      },
+      {
           .name = "in front of him when he was last above",
           .room = kRoom,
           .vars = {{VarCameFromHub, 1}, {kCharacterInFront, 1}},
@@ -467,6 +473,7 @@ TEST_F(Room800001Test, TheLineHooks) {
 }
 
 TEST_F(Room800001Test, TheAreaTimerRunsOutInTheRoom) {
+  ExpectCarriesAreaTimer(kRoom, area80::kAreaTimer);
   Enter({{VarAreaTimerOn, 1}, {VarAreaTimerArmed, 1}, {VarAreaTimerMs, 400}});
   Scene().AddItem(kTimedItem);
   Frames(5);
