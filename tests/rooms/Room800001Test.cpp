@@ -296,14 +296,16 @@ TEST_F(Room800001Test, TheIdleChainRunsUntilTheDatabaseEndsIt) {
 }
 
 TEST_F(Room800001Test, TheCharacterIsDrawnInFrontOfTheHeroAboveTheBottomStrip) {
+  // The top part reaches the screen's top left corner and its right edge.
   const struct {
-    int y;
+    Point at;
     int layer;
-  } cases[] = {{223, 33000}, {224, 10}, {150, 33000}, {239, 10}};
+  } cases[] = {{{200, 223}, 33000}, {{200, 224}, 10}, {{200, 150}, 33000},
+               {{200, 239}, 10},    {{0, 0}, 33000},  {{319, 223}, 33000}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.y);
+    SCOPED_TRACE(testing::Message() << c.at.x << "," << c.at.y);
     Enter();
-    Scene().GetHero()->m_ptPos = {200, c.y};
+    Scene().GetHero()->m_ptPos = {c.at.x, c.at.y};
     Frame();
     EXPECT_EQ(Object(kCharacter).layer, c.layer);
     EXPECT_EQ(Object(kStage5).layer, c.layer);
