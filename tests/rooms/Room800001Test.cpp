@@ -13,6 +13,7 @@
 #include "resources/Timer.h"
 #include "sound/SoundObject.h"
 #include "sound/SoundSystem.h"
+#include "tests/rooms/EventThatLeaves.h"
 #include "tests/rooms/ExitEdges.h"
 #include "tests/rooms/HeroGestures.h"
 #include "tests/rooms/Room800001Fixture.h"
@@ -523,6 +524,23 @@ TEST_F(Room800001ExitEdgesTest, TheExitToTheHub) {
                          .heroAt = Point{230, 200},
                          // An object there takes a tap on the top row's corner.
                          .topReached = false});
+}
+
+// The event that leaves the room goes no further than the room.
+using Room800001LeavingTest = EventThatLeavesKit;
+TEST_F(Room800001LeavingTest, TheEventThatLeavesGoesNoFurther) {
+  const LeavingEvent events[] = {
+      {"the exit to the hub", {{VarCameFromHub, 1}}, {Input::kDoubleTap, 140, 130}, 0x800002},
+      {"the departure after line 28107",
+       {{VarCameFromHub, 1}, {kLeaveFor800006, 1}},
+       Wait(1),
+       0x800006},
+      {"the call to room 0x800007",
+       {{VarCameFromHub, 1}, {VarFinalSceneCall, 1}},
+       Wait(1),
+       0x800007},
+  };
+  CheckEventsThatLeave(kRoom, events);
 }
 
 }  // namespace

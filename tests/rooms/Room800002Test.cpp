@@ -9,6 +9,7 @@
 #include "objects/WalkMap.h"
 #include "sound/SoundObject.h"
 #include "tests/rooms/Area80RoomTest.h"
+#include "tests/rooms/EventThatLeaves.h"
 #include "tests/rooms/Room800002Fixture.h"
 #include "tests/rooms/RoomTables.h"
 
@@ -710,6 +711,24 @@ TEST_F(Room800002Test, TheAreaTimerIsRestoredStoredAndExpiresHere) {
   Frames(30);
   EXPECT_EQ(Var(VarAreaTimerMs), 300);
   EXPECT_EQ(Var(VarAreaTimerArmed), 1);
+}
+
+// The event that leaves the room goes no further than the room.
+using Room800002LeavingTest = EventThatLeavesKit;
+TEST_F(Room800002LeavingTest, TheEventThatLeavesGoesNoFurther) {
+  const LeavingEvent events[] = {
+      {"the bottom-left door", {}, {Input::kDoubleTap, 40, 230}, 0x800001},
+      {"the middle way", {}, {Input::kDoubleTap, 264, 80}, 0x800005},
+      {"the right way", {{kCameFrom800005Right, 1}}, {Input::kDoubleTap, 620, 100}, 0x800005},
+      {"the door's use verb",
+       {},
+       {Input::kVerb, EVT_USE, static_cast<int>(kDoorHotspot)},
+       0x800003},
+      {"after conversation A", {{VarHubConversationADone, 1}}, Wait(1), 0x800006},
+      {"after conversation B", {{VarHubConversationBDone, 1}}, Wait(1), 0x800003},
+      {"the call to room 0x800007", {{VarFinalSceneCall, 1}}, Wait(1), 0x800007},
+  };
+  CheckEventsThatLeave(kRoom, events);
 }
 
 }  // namespace

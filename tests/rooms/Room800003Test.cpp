@@ -10,6 +10,7 @@
 #include "objects/AnimSprite.h"
 #include "resources/Timer.h"
 #include "sound/SoundObject.h"
+#include "tests/rooms/EventThatLeaves.h"
 #include "tests/rooms/ExitEdges.h"
 #include "tests/rooms/Room800003Fixture.h"
 #include "tests/rooms/RoomTables.h"
@@ -402,6 +403,22 @@ TEST_F(Room800003ExitEdgesTest, TheExitToTheHub) {
                          .target = 0x800002,
                          .vars = {{VarCameFromHub, 1}, {kFirstArrivalPlayed, 1}},
                          .heroAt = Point{230, 200}});
+}
+
+// The event that leaves the room goes no further than the room.
+using Room800003LeavingTest = EventThatLeavesKit;
+TEST_F(Room800003LeavingTest, TheEventThatLeavesGoesNoFurther) {
+  const LeavingEvent events[] = {
+      {"the exit to the hub",
+       {{VarCameFromHub, 1}, {kFirstArrivalPlayed, 1}},
+       {Input::kDoubleTap, 160, 8},
+       0x800002},
+      {"the call to room 0x800007",
+       {{VarCameFromHub, 1}, {kFirstArrivalPlayed, 1}, {VarFinalSceneCall, 1}},
+       Wait(1),
+       0x800007},
+  };
+  CheckEventsThatLeave(kRoom, events);
 }
 
 }  // namespace

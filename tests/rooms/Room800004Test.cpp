@@ -18,6 +18,7 @@
 #include "rooms/last_chapter/Area80.h"
 #include "rooms/last_chapter/Room800004Page.h"
 #include "tests/rooms/Area80RoomTest.h"
+#include "tests/rooms/EventThatLeaves.h"
 #include "tests/rooms/HeroGestures.h"
 #include "tests/rooms/RoomTables.h"
 
@@ -766,6 +767,17 @@ TEST_F(Room800004Test, TheTextsBesideTheHookedOnesDoNothing) {
     EXPECT_EQ(CurrentRoom(), kRoom);
     EXPECT_EQ(Hero().pos, Point(150, 210));
   }
+}
+
+// The event that leaves the room goes no further than the room.
+using Room800004LeavingTest = EventThatLeavesKit;
+TEST_F(Room800004LeavingTest, TheEventThatLeavesGoesNoFurther) {
+  const LeavingEvent events[] = {
+      {"a tap on the exit", {}, {Input::kTap, 30, 200}, 0x800005},
+      {"the departure after line 32077", {{kExitRequest, 1}}, Wait(1), 0x800005},
+      {"the call to room 0x800007", {{VarFinalSceneCall, 1}}, Wait(1), 0x800007},
+  };
+  CheckEventsThatLeave(kRoom, events);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "rooms/last_chapter/Area80.h"
 #include "rooms/last_chapter/Room800005Page.h"
 #include "tests/rooms/Area80RoomTest.h"
+#include "tests/rooms/EventThatLeaves.h"
 #include "tests/rooms/ExitEdges.h"
 #include "tests/rooms/RoomTables.h"
 
@@ -716,6 +717,21 @@ TEST_F(Room800005ExitEdgesTest, TheThreeExits) {
        .heroAt = {480, 210}},
   };
   for (const ExitEdges& exit : exits) CheckExitEdges(kRoom, exit);
+}
+
+// The event that leaves the room goes no further than the room.
+using Room800005LeavingTest = EventThatLeavesKit;
+TEST_F(Room800005LeavingTest, TheEventThatLeavesGoesNoFurther) {
+  const LeavingEvent events[] = {
+      {"the left exit", {}, {Input::kDoubleTap, 10, 225}, kHub},
+      {"the right exit", {{VarHubExitRight, 1}}, {Input::kDoubleTap, 630, 200}, kHub},
+      {"the open door",
+       {{VarHubExitRight, 1}, {kDoorOpen, 1}},
+       {Input::kDoubleTap, 540, 150},
+       0x800004},
+      {"the call to room 0x800007", {{VarFinalSceneCall, 1}}, Wait(1), 0x800007},
+  };
+  CheckEventsThatLeave(kRoom, events);
 }
 
 }  // namespace

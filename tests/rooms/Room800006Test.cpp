@@ -12,6 +12,7 @@
 #include "objects/Actor.h"
 #include "objects/WalkMap.h"
 #include "resources/Timer.h"
+#include "tests/rooms/EventThatLeaves.h"
 #include "tests/rooms/Room800006Fixture.h"
 #include "tests/rooms/RoomTables.h"
 
@@ -437,6 +438,16 @@ TEST_F(Room800006Test, TheRoomCarriesTheAreaTimerButNotTheCall) {
                .expectVars = {{VarFinalSceneCall, 1}},
                .expectRoom = kRoom});
   EXPECT_TRUE(InventoryShown());
+}
+
+// The event that leaves the room goes no further than the room.
+using Room800006LeavingTest = EventThatLeavesKit;
+TEST_F(Room800006LeavingTest, TheEventThatLeavesGoesNoFurther) {
+  const LeavingEvent events[] = {
+      {"for the hub's conversation A", {{VarHubConversationA, 1}}, Wait(1), kHub},
+      {"for the hub's conversation B", {{VarHubConversationB, 1}}, Wait(1), kHub},
+  };
+  CheckEventsThatLeave(kRoom, events);
 }
 
 }  // namespace
