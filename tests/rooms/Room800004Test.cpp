@@ -401,6 +401,7 @@ TEST_F(Room800004Test, LeftsSequenceFollowsLine32071) {
   Frames(2);
   EXPECT_EQ(Var(kLeftRequest), 0);
   EXPECT_TRUE(Object(0x22004).visible);
+  EXPECT_EQ(Clip(0x22004)->GetPlayState(), PLAY_PLAYING);
   EXPECT_FALSE(Object(0x22001).visible);
   EXPECT_FALSE(Scene().IsInputEnabled());
   ASSERT_TRUE(RunUntil([this] { return Var(kLeftDone) == 1; }, 400));
@@ -464,6 +465,7 @@ TEST_F(Room800004Test, Line32085RunsTheSecondPhase) {
   Lock(kMiddle, false);
   // Middle's sequence shows each of its clips in turn, then stays looping.
   ASSERT_TRUE(RunUntil([this] { return Object(0x22013).visible; }, 20));
+  EXPECT_EQ(Clip(0x22013)->GetPlayState(), PLAY_PLAYING);
   EXPECT_FALSE(Object(0x22021).visible);
   ASSERT_TRUE(RunUntil([this] { return Object(0x22016).visible; }, 400));
   EXPECT_EQ(Clip(0x22016)->m_nRepeat, 0u);
