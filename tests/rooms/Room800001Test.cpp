@@ -297,7 +297,7 @@ TEST_F(Room800001Test, TheIdleChainRunsUntilTheDatabaseEndsIt) {
 }
 
 TEST_F(Room800001Test, TheCharacterIsDrawnInFrontOfTheHeroAboveTheBottomStrip) {
-  // The top part reaches the screen's top left corner and its right edge.
+  // The upper area reaches the screen's top left corner and its right edge.
   const struct {
     Point at;
     int layer;
