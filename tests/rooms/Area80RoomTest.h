@@ -186,7 +186,9 @@ class Area80RoomTest : public SmallAreaTest {
       for (const auto& [before, text] : row.stage) Hook(before, text, 0, 200);
       std::vector<uint32_t> said;
       EXPECT_EQ(ShownThroughHeldLine(row.held, row.text, 0, row.ids, &said), row.shown);
-      if (row.said) EXPECT_EQ(said, *row.said);
+      if (row.said) {
+        EXPECT_EQ(said, *row.said);
+      }
     }
   }
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "objects/Actor.h"
@@ -14,7 +15,9 @@
 #include "resources/Timer.h"
 #include "sound/SoundObject.h"
 #include "sound/SoundSystem.h"
+#include "tests/rooms/EventThatLeaves.h"
 #include "tests/rooms/ExitEdges.h"
+#include "tests/rooms/HeroGestures.h"
 #include "tests/rooms/Room800001Fixture.h"
 #include "tests/rooms/RoomTables.h"
 
@@ -59,6 +62,12 @@ TEST_F(Room800001Test, StartPlacesTheHeroAndRestoresTheRoom) {
           .expectObjects = {{.id = kCharacter, .layer = 10},
                             {.id = kStage5, .layer = 10},
                             {.id = kStages[0], .layer = 10}},
+      },
+      {
+          .name = "on a first visit, in front of him as Enter and Start leave it",
+          .room = kRoom,
+          .vars = {{VarCameFromHub, 1}},
+          .expectObjects = {{.id = kCharacter, .layer = 33000}, {.id = kStage5, .layer = 33000}},
       },
       {
           .name = "in front of him when he was last above",
@@ -121,6 +130,8 @@ TEST_F(Room800001Test, EnterBuildsTheObjectsOfItsTables) {
   const tables::Mouth mouths[] = {{0x21C09, kListen}};
   tables::ExpectMouthClips(scene, mouths);
   const tables::Group groups[] = {
+      // The character every room of the area shares.
+      {0x1000A3, {0x20718}},
       {kCharacter,
        {0x21C05, 0x21C06, 0x21C0C, 0x21C07, 0x21C08, 0x21C0B, 0x21C09, 0x21C0D, 0x21C0A}}};
   tables::ExpectGroups(scene, groups);
@@ -288,14 +299,16 @@ TEST_F(Room800001Test, TheIdleChainRunsUntilTheDatabaseEndsIt) {
 }
 
 TEST_F(Room800001Test, TheCharacterIsDrawnInFrontOfTheHeroAboveTheBottomStrip) {
+  // The upper area reaches the screen's top left corner and its right edge.
   const struct {
-    int y;
+    Point at;
     int layer;
-  } cases[] = {{223, 33000}, {224, 10}, {150, 33000}, {239, 10}};
+  } cases[] = {{{200, 223}, 33000}, {{200, 224}, 10}, {{200, 150}, 33000},
+               {{200, 239}, 10},    {{0, 0}, 33000},  {{319, 223}, 33000}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.y);
+    SCOPED_TRACE(testing::Message() << c.at.x << "," << c.at.y);
     Enter();
-    Scene().GetHero()->m_ptPos = {200, c.y};
+    Scene().GetHero()->m_ptPos = {c.at.x, c.at.y};
     Frame();
     EXPECT_EQ(Object(kCharacter).layer, c.layer);
     EXPECT_EQ(Object(kStage5).layer, c.layer);
@@ -330,10 +343,17 @@ TEST_F(Room800001Test, Item0xA0344BecomesItem0xA0321OnTheSpot) {
     Scene().GetHero()->SetPosition(200, 180);
     const auto item = static_cast<int32_t>(kItemA0344);
     const auto spot = static_cast<int32_t>(kSpot);
+    HeroGestures watched;
+    everyFrame = [&] { watched.Look(*Scene().GetHero()); };
     Frame(EVT_ITEM_USE, c.itemFirst ? item : spot, c.itemFirst ? spot : item, 150, 220);
     // With story flag 10 the hero first walks below the spot.
     EXPECT_EQ(RunUntil([&] { return Hero().pos == Point(192, 234); }, 200), c.flag10 == 1);
     Frames(100);
+    everyFrame = nullptr;
+    // There he reaches for the spot, facing as its walk point says.
+    using Gestures = std::vector<std::pair<int, int>>;
+    const Gestures expected = c.flag10 == 1 ? Gestures{{ACTOR_DO_GESTURE_3, 90}} : Gestures{};
+    EXPECT_EQ(watched.facings, expected);
     if (c.flag10 == 0) {
       EXPECT_EQ(Items(), std::vector<uint32_t>{kItemA0344});
     } else {
@@ -425,6 +445,15 @@ TEST_F(Room800001Test, TheLineHooks) {
     EXPECT_EQ(Journal("line").size(), 1u) << line;
   }
 
+  // Before 28017 the hero reaches toward the object, and only once.
+  Enter();
+  HeroGestures watched;
+  everyFrame = [&] { watched.Look(*Scene().GetHero()); };
+  Hook(true, 28017, 0, 60);
+  everyFrame = nullptr;
+  EXPECT_EQ(watched.seen, std::vector<int>{ACTOR_DO_GESTURE_4});
+  EXPECT_EQ(Scene().GetHero()->m_ptTarget, Point(265, 209));
+
   // 28104 waits for its sound.
   Enter();
   Scene().AddItem(kItemA0344);
@@ -449,6 +478,7 @@ TEST_F(Room800001Test, TheLineHooks) {
 }
 
 TEST_F(Room800001Test, TheAreaTimerRunsOutInTheRoom) {
+  ExpectCarriesAreaTimer(kRoom, area80::kAreaTimer);
   Enter({{VarAreaTimerOn, 1}, {VarAreaTimerArmed, 1}, {VarAreaTimerMs, 400}});
   Scene().AddItem(kTimedItem);
   Frames(5);
@@ -496,6 +526,23 @@ TEST_F(Room800001ExitEdgesTest, TheExitToTheHub) {
                          .heroAt = Point{230, 200},
                          // An object there takes a tap on the top row's corner.
                          .topReached = false});
+}
+
+// The event that leaves the room goes no further than the room.
+using Room800001LeavingTest = EventThatLeavesKit;
+TEST_F(Room800001LeavingTest, TheEventThatLeavesGoesNoFurther) {
+  const LeavingEvent events[] = {
+      {"the exit to the hub", {{VarCameFromHub, 1}}, {Input::kDoubleTap, 140, 130}, 0x800002},
+      {"the departure after line 28107",
+       {{VarCameFromHub, 1}, {kLeaveFor800006, 1}},
+       Wait(1),
+       0x800006},
+      {"the call to room 0x800007",
+       {{VarCameFromHub, 1}, {VarFinalSceneCall, 1}},
+       Wait(1),
+       0x800007},
+  };
+  CheckEventsThatLeave(kRoom, events);
 }
 
 }  // namespace

@@ -287,6 +287,14 @@ TEST_F(Room800002HooksTest, TheHooksShowTheClipsOfAHeldCharacter) {
       {"38004", kCharacter2, {}, 38004, second, {{}, {0x21D0E}, {0x21D10}}},
   };
   ExpectHeldLines([this] { EnterRoomWith(kRoom, {}, Point{549, 232}); }, rows);
+  // Said by the third character itself: the talk holds it from the line's
+  // start, speaking in its listen clip; the hook after the line plays the
+  // gesture back over that all the same, and the talk's end gives back what
+  // showed as the line began.
+  EnterRoomWith(kRoom, {}, Point{549, 232});
+  const std::vector<std::vector<uint32_t>> saidByTheThird = {
+      {0x21D15}, {0x21D52, 0x21D15}, {0x21D53}, {0x21D52}, {0x21D53}, {0x21D52, 0x21D15}};
+  EXPECT_EQ(ShownThroughHookedLine(29149, 0, 0x21D53, gesture), saidByTheThird);
 }
 
 TEST_F(Room800002HooksTest, TheThirdCharactersGestureOfLines29149And29200) {
@@ -413,25 +421,38 @@ TEST_F(Room800002HooksTest, TheDoubleChangesTheFifthCharactersListenClipOrItsCli
   EXPECT_EQ(Items(), ItemList{});
 }
 
+// The lines of the staged conversations said through the talk controller
+// while the conversation holds the second character: it speaks in one of
+// its clips as each line starts and listens again once it is said; and
+// after some lines another character's clips replace each other.
 TEST_F(Room800002HooksTest, TheStagedConversationsAnimateAndEnd) {
   EnterRoomWith(kRoom, {}, Point{400, 200});
   struct Talk {
     uint32_t text;
     uint32_t clip;
   };
+  Lock(kCharacter2, true);
   for (const Talk& talk : {Talk{38002, 0x21D0D}, Talk{38006, 0x21D0D}, Talk{38011, 0x21D0D},
                            Talk{38025, 0x21D0D}, Talk{38004, 0x21D0E}, Talk{38023, 0x21D0E}}) {
     SCOPED_TRACE(talk.text);
-    Hook(true, talk.text, 0, 2);
-    EXPECT_TRUE(Object(talk.clip).visible);
-    EXPECT_FALSE(Object(0x21D10).visible);
-    EXPECT_EQ(Clip(talk.clip)->m_nRepeat, 0u);
-    EXPECT_EQ(Clip(talk.clip)->GetPlayState(), PLAY_PLAYING);
-    Hook(false, talk.text, 0, 2);
+    bool atLine = false;
+    const std::string line = "line " + std::to_string(talk.text) + ":0";
+    everyFrame = [&] {
+      if (atLine || Journal(line).empty()) return;
+      atLine = true;
+      EXPECT_TRUE(Object(talk.clip).visible);
+      EXPECT_FALSE(Object(0x21D10).visible);
+      EXPECT_EQ(Clip(talk.clip)->m_nRepeat, 0u);
+      EXPECT_EQ(Clip(talk.clip)->GetPlayState(), PLAY_PLAYING);
+    };
+    SayHooked(talk.text, 0);
+    everyFrame = nullptr;
+    EXPECT_TRUE(atLine);
     EXPECT_TRUE(Object(0x21D10).visible);
     EXPECT_FALSE(Object(talk.clip).visible);
     EXPECT_EQ(Clip(talk.clip)->GetPlayState(), PLAY_STOPPED);
   }
+  Lock(kCharacter2, false);
   // The chains of replacing animations end on their first clip again.
   struct Played {
     uint32_t clip;
@@ -454,9 +475,14 @@ TEST_F(Room800002HooksTest, TheStagedConversationsAnimateAndEnd) {
     SCOPED_TRACE(chain.text);
     EnterRoomWith(kRoom, {}, Point{400, 200});
     Sprite(chain.rest)->Show(1, 0);
-    Hook(false, chain.text, 0, 1);
-    ASSERT_TRUE(RunUntil([&] { return Object(chain.played.front().clip).visible; }, 50));
-    EXPECT_FALSE(Object(chain.rest).visible);
+    bool replaced = false;
+    everyFrame = [&] {
+      replaced =
+          replaced || (Object(chain.played.front().clip).visible && !Object(chain.rest).visible);
+    };
+    SayHooked(chain.text, 0);
+    everyFrame = nullptr;
+    EXPECT_TRUE(replaced);
     ASSERT_TRUE(RunUntil(
         [&] { return !Scene().GetRoomManager()->GetCurrentRoom()->IsHookThreadDetached(); }, 400));
     Frames(2);

@@ -11,6 +11,7 @@
 #include "objects/WalkMap.h"
 #include "sound/SoundObject.h"
 #include "tests/rooms/Area80RoomTest.h"
+#include "tests/rooms/EventThatLeaves.h"
 #include "tests/rooms/Room800002Fixture.h"
 #include "tests/rooms/RoomTables.h"
 
@@ -236,13 +237,19 @@ TEST_F(Room800002Test, StartPlacesTheHeroByTheDoorHeCameThrough) {
   EXPECT_EQ(Journal("track "), (Lines{"track 0xc0012 fade 1 loop 1027-133019"}));
   EXPECT_GT(Var(VarAreaTimerMs), 19000);
   EXPECT_LE(Var(VarAreaTimerMs), 20000);
-  // The camera: centred on the hero from 0x800003 and the first door, the
-  // right half at once from the second door.
-  const std::pair<uint32_t, int> cameras[] = {
-      {kCameFrom800003, 370 - 160}, {kCameFrom800005Left, 280 - 160}, {kCameFrom800005Right, 320}};
-  for (const auto& [flag, x] : cameras) {
-    EnterRoomWith(kRoom, {{flag, 1}});
-    EXPECT_EQ(Scene().GetCamera().x, x) << std::hex << flag;
+  // The camera: centred on the hero from 0x800003 and the first door (at
+  // the hero's row, which the drawing does not use), the right half at
+  // once from the second door.
+  struct Camera {
+    uint32_t flag;
+    Point at;
+  };
+  for (const Camera& camera :
+       {Camera{kCameFrom800003, {370 - 160, 218}}, Camera{kCameFrom800005Left, {280 - 160, 134}},
+        Camera{kCameFrom800005Right, {320, 0}}}) {
+    EnterRoomWith(kRoom, {{camera.flag, 1}});
+    EXPECT_EQ(Scene().GetCamera().x, camera.at.x) << std::hex << camera.flag;
+    EXPECT_EQ(Scene().GetCamera().y, camera.at.y) << std::hex << camera.flag;
   }
 }
 
@@ -573,6 +580,7 @@ TEST_F(Room800002Test, StartStagesTheConversationRoom800006AskedFor) {
     EXPECT_FALSE(Hero().visible);
     EXPECT_EQ(Hero().pos, Point(460, 74));
     EXPECT_EQ(Scene().GetCamera().x, 300);
+    EXPECT_EQ(Scene().GetCamera().y, 0);
     EXPECT_EQ(GroupListen(kCharacter7), 0x21D45u);
     const tables::Planes planes[] = {{kCharacter7, 0x04000000}};
     tables::ExpectPriorityPlanes(Scene(), planes);
@@ -705,6 +713,24 @@ TEST_F(Room800002Test, TheAreaTimerIsRestoredStoredAndExpiresHere) {
   Frames(30);
   EXPECT_EQ(Var(VarAreaTimerMs), 300);
   EXPECT_EQ(Var(VarAreaTimerArmed), 1);
+}
+
+// The event that leaves the room goes no further than the room.
+using Room800002LeavingTest = EventThatLeavesKit;
+TEST_F(Room800002LeavingTest, TheEventThatLeavesGoesNoFurther) {
+  const LeavingEvent events[] = {
+      {"the bottom-left door", {}, {Input::kDoubleTap, 40, 230}, 0x800001},
+      {"the middle way", {}, {Input::kDoubleTap, 264, 80}, 0x800005},
+      {"the right way", {{kCameFrom800005Right, 1}}, {Input::kDoubleTap, 620, 100}, 0x800005},
+      {"the door's use verb",
+       {},
+       {Input::kVerb, EVT_USE, static_cast<int>(kDoorHotspot)},
+       0x800003},
+      {"after conversation A", {{VarHubConversationADone, 1}}, Wait(1), 0x800006},
+      {"after conversation B", {{VarHubConversationBDone, 1}}, Wait(1), 0x800003},
+      {"the call to room 0x800007", {{VarFinalSceneCall, 1}}, Wait(1), 0x800007},
+  };
+  CheckEventsThatLeave(kRoom, events);
 }
 
 }  // namespace

@@ -97,7 +97,9 @@ TEST_F(Room800003Test, BsLinesGiveTheItemsAndLeaveRequestsForBsFreeMoment) {
        .inputs = {{Input::kHookAfter, 30150, 0},
                   {Input::kHookBefore, 30154, 0},
                   {Input::kHookBefore, 30158, 0},
-                  {Input::kHookAfter, 30001, 0}},
+                  {Input::kHookAfter, 30001, 0},
+                  // The line after the wake-up line is hooked only after it.
+                  {Input::kHookBefore, 30002, 0}},
        .expectVars = {{kRoom800003Scene30150, 0},
                       {kLine30156Pending, 0},
                       {kTakeOverPending, 0},

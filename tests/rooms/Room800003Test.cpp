@@ -12,6 +12,7 @@
 #include "objects/AnimSprite.h"
 #include "resources/Timer.h"
 #include "sound/SoundObject.h"
+#include "tests/rooms/EventThatLeaves.h"
 #include "tests/rooms/ExitEdges.h"
 #include "tests/rooms/Room800003Fixture.h"
 #include "tests/rooms/RoomTables.h"
@@ -280,6 +281,8 @@ TEST_F(Room800003Test, EnterBuildsTheObjectsOfItsTables) {
   const tables::Planes planes[] = {{kCharacterB, 0x02000000}};
   tables::ExpectPriorityPlanes(scene, planes);
   const tables::Group groups[] = {
+      // The character every room of the area shares.
+      {0x1000A3, {0x20718}},
       {kCharacterA, {0x21E01, 0x21E02, 0x21E03, 0x21E04}},
       {kCharacterB,
        {0x21E06, 0x21E07, 0x21E08, 0x21E09, 0x21E0A, 0x21E0B, 0x21E0C, 0x21E0D, 0x21E0E, 0x21E0F,
@@ -402,6 +405,22 @@ TEST_F(Room800003ExitEdgesTest, TheExitToTheHub) {
                          .target = 0x800002,
                          .vars = {{VarCameFromHub, 1}, {kFirstArrivalPlayed, 1}},
                          .heroAt = Point{230, 200}});
+}
+
+// The event that leaves the room goes no further than the room.
+using Room800003LeavingTest = EventThatLeavesKit;
+TEST_F(Room800003LeavingTest, TheEventThatLeavesGoesNoFurther) {
+  const LeavingEvent events[] = {
+      {"the exit to the hub",
+       {{VarCameFromHub, 1}, {kFirstArrivalPlayed, 1}},
+       {Input::kDoubleTap, 160, 8},
+       0x800002},
+      {"the call to room 0x800007",
+       {{VarCameFromHub, 1}, {kFirstArrivalPlayed, 1}, {VarFinalSceneCall, 1}},
+       Wait(1),
+       0x800007},
+  };
+  CheckEventsThatLeave(kRoom, events);
 }
 
 }  // namespace

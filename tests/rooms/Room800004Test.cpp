@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "rooms/last_chapter/Area80.h"
 #include "rooms/last_chapter/Room800004Page.h"
 #include "tests/rooms/Area80RoomTest.h"
+#include "tests/rooms/EventThatLeaves.h"
 #include "tests/rooms/HeroGestures.h"
 #include "tests/rooms/RoomTables.h"
 
@@ -92,6 +94,8 @@ TEST_F(Room800004Test, EnterBuildsTheRoomFromItsTables) {
       {0xE1F08, {26, 86}, 7, 36},    {0xE1F09, {229, 70}, 62, 24},  {0xE1F0A, {305, 129}, 34, 17}};
   tables::ExpectHotspots(scene, hotspots);
   const tables::Group groups[] = {
+      // The character every room of the area shares.
+      {0x1000A3, {0x20718}},
       {kLeft,
        {0x22001, 0x22002, 0x22003, 0x22004, 0x22005, 0x22006, 0x22007, 0x22008, 0x22009, 0x2200A,
         0x2200B, 0x22024, 0x22026, 0x22027}},
@@ -266,8 +270,25 @@ TEST_F(Room800004Test, TheIdleLoopsRunOnTheirTimers) {
   EXPECT_FALSE(Object(0x22021).visible);
   EXPECT_EQ(Clip(0x2200F)->m_vFrameList, (std::vector<int>{1, 1}));
   EXPECT_EQ(Clip(0x2200F)->GetFps(), 5);
-  for (uint32_t id : {0x22010u, 0x2201Eu, 0x2200Eu, 0x22021u}) {
-    ASSERT_TRUE(RunUntil([this, id] { return Object(id).visible; }, 200)) << std::hex << id;
+  EXPECT_EQ(Clip(0x2200F)->m_nRepeat, 1u);
+  // Each one pass, at its rate and with its frames; the rest clip plays on.
+  struct Pass {
+    uint32_t id;
+    int fps;
+    uint32_t repeat;
+    std::vector<int> frames;
+  };
+  const Pass passes[] = {{0x22010, 3, 1, {}},
+                         {0x2201E, 5, 1, {1, 1}},
+                         {0x2200E, 3, 1, {}},
+                         {0x22021, 1, 0, {1, 1, 1, 2}}};
+  for (const Pass& pass : passes) {
+    ASSERT_TRUE(RunUntil([&] { return Object(pass.id).visible; }, 200)) << std::hex << pass.id;
+    EXPECT_EQ(Clip(pass.id)->GetFps(), pass.fps) << std::hex << pass.id;
+    EXPECT_EQ(Clip(pass.id)->m_nRepeat, pass.repeat) << std::hex << pass.id;
+    if (!pass.frames.empty()) {
+      EXPECT_EQ(Clip(pass.id)->m_vFrameList, pass.frames);
+    }
   }
   EXPECT_TRUE(Running(0xF0001));
   EXPECT_LE(Timer(0xF0001)->GetElapsedMs(), 40);
@@ -285,8 +306,11 @@ TEST_F(Room800004Test, TheIdleLoopsRunOnTheirTimers) {
   ASSERT_TRUE(RunUntil([this] { return Object(0x22002).visible; }, 800));
   EXPECT_FALSE(Object(0x22001).visible);
   EXPECT_FALSE(Database().IsTextEnabled(32005));
+  EXPECT_EQ(Clip(0x22002)->m_nRepeat, 1u);
+  EXPECT_EQ(Clip(0x22002)->GetFps(), 3);
   ASSERT_TRUE(RunUntil([this] { return Object(0x22003).visible; }, 200));
   EXPECT_EQ(Clip(0x22003)->m_nRepeat, 3u);
+  EXPECT_EQ(Clip(0x22003)->GetFps(), 3);
   ASSERT_TRUE(RunUntil([this] { return Object(0x22001).visible; }, 400));
   EXPECT_EQ(Clip(0x22001)->GetFps(), 3);
   EXPECT_TRUE(Database().IsTextEnabled(32005));
@@ -379,10 +403,13 @@ TEST_F(Room800004Test, LeftsSequenceFollowsLine32071) {
   Frames(2);
   EXPECT_EQ(Var(kLeftRequest), 0);
   EXPECT_TRUE(Object(0x22004).visible);
+  EXPECT_EQ(Clip(0x22004)->GetPlayState(), PLAY_PLAYING);
   EXPECT_FALSE(Object(0x22001).visible);
   EXPECT_FALSE(Scene().IsInputEnabled());
   ASSERT_TRUE(RunUntil([this] { return Var(kLeftDone) == 1; }, 400));
-  EXPECT_EQ(Clip(0x22005)->m_nRepeat, 2u);
+  for (const auto& [id, passes] : {std::pair{0x22004u, 1u}, {0x22005u, 2u}, {0x22006u, 1u}}) {
+    EXPECT_EQ(Clip(id)->m_nRepeat, passes) << std::hex << id;
+  }
   EXPECT_TRUE(Scene().IsInputEnabled());
   EXPECT_TRUE(Object(0x22007).visible);
   for (uint32_t id : {0x22004u, 0x22005u, 0x22006u}) EXPECT_FALSE(Object(id).visible);
@@ -440,6 +467,7 @@ TEST_F(Room800004Test, Line32085RunsTheSecondPhase) {
   Lock(kMiddle, false);
   // Middle's sequence shows each of its clips in turn, then stays looping.
   ASSERT_TRUE(RunUntil([this] { return Object(0x22013).visible; }, 20));
+  EXPECT_EQ(Clip(0x22013)->GetPlayState(), PLAY_PLAYING);
   EXPECT_FALSE(Object(0x22021).visible);
   ASSERT_TRUE(RunUntil([this] { return Object(0x22016).visible; }, 400));
   EXPECT_EQ(Clip(0x22016)->m_nRepeat, 0u);
@@ -460,6 +488,7 @@ TEST_F(Room800004Test, Line32085RunsTheSecondPhase) {
     EXPECT_FALSE(Object(id).visible) << std::hex << id;
   }
   EXPECT_EQ(Journal("line "), Lines{"line 32093:0"});
+  EXPECT_FALSE(Database().IsTextEnabled(32100));
   EXPECT_TRUE(Tappable(0xE1F03));
   for (uint32_t text : {32009u, 32012u, 32069u}) EXPECT_TRUE(Database().IsTextEnabled(text));
   // Middle's loop starts again 100 ms later.
@@ -483,6 +512,14 @@ TEST_F(Room800004Test, TheHooksShowTheClipsOfAHeldCharacter) {
         {0x2201E, 0x22023},
         {0x2200E, 0x22023},
         {0x22021}}},
+      // Earlier in the conversation line 32061 put Middle back at rest,
+      // held: its rest clip goes all the same while its loop plays once.
+      {"32085 after 32061",
+       kMiddle,
+       {{false, 32061}},
+       32085,
+       middle,
+       {{0x22021}, {0x2200F}, {0x22010}, {0x2201E}, {0x2200E}, {0x22021}}},
       {"32061", kMiddle, {{false, 32058}}, 32061, middle, {{}, {0x22021}}},
       {"32012", kMiddle, {}, 32012, middle, {{0x22023}, {}, {0x22021}}},
   };
@@ -524,6 +561,9 @@ TEST_F(Room800004Test, TheHooksGiveTheItems) {
     EXPECT_TRUE(Object(0x10924).visible);
     EXPECT_FALSE(Object(0x10921).visible);
     EXPECT_EQ(Scene().GetHero()->m_ptTarget, Point(62, 193));
+    // He walked to the picture first (the walk map snaps the point).
+    EXPECT_NEAR(Hero().pos.x, 72, 1);
+    EXPECT_NEAR(Hero().pos.y, 203, 1);
   }
   RunScenario({.name = "32075",
                .room = kRoom,
@@ -613,42 +653,79 @@ TEST_F(Room800004Test, TheOtherHooks) {
   EXPECT_NEAR(Scene().GetHero()->m_ptTarget.x, 40, 1);
   EXPECT_NEAR(Scene().GetHero()->m_ptTarget.y, 217, 1);
 
-  // The conversation holds Left with its own clips shown; they come back
-  // held after the line and are hidden all the same.
+  // Said through the talk controller while the conversation holds Left
+  // with its own clips shown: as the line starts both come from the later
+  // entries, and after it from their own again, hidden each time though
+  // held. Left keeps the listen clip its sequence gave it, and its own
+  // speaking clip speaks through its listen clip again.
   EnterRoomWith(kRoom, {{kLeftDone, 1}});
   for (uint32_t id : {0x22024u, 0x22008u}) Sprite(id)->Show(1, 1);
-  Lock(kLeft, true);
-  Hook(true, 32067, 0, 2);
   const tables::Made aside[] = {{0x22024, 0x82025}, {0x22008, 0x82024}};
-  tables::ExpectMadeFrom(Scene(), aside);
-  for (uint32_t id : {0x22024u, 0x22008u}) {
-    EXPECT_EQ(Object(id).pos, Point(120, 71));
-    EXPECT_EQ(Object(id).layer, 30);
-    EXPECT_FALSE(Object(id).visible) << std::hex << id;
-  }
-  // Only the end of line 32067 itself puts them back.
-  Hook(false, 32068, 0, 2);
-  tables::ExpectMadeFrom(Scene(), aside);
-  Hook(false, 32067, 0, 2);
   const tables::Made back[] = {{0x22024, 0x82022}, {0x22008, 0x82008}};
+  bool atLine = false;
+  everyFrame = [&] {
+    if (atLine || Journal("line 32067:0").empty()) return;
+    atLine = true;
+    tables::ExpectMadeFrom(Scene(), aside);
+    for (uint32_t id : {0x22024u, 0x22008u}) {
+      EXPECT_EQ(Object(id).pos, Point(120, 71));
+      EXPECT_EQ(Object(id).layer, 30);
+      EXPECT_FALSE(Object(id).visible) << std::hex << id;
+    }
+    EXPECT_EQ(GroupListen(kLeft), 0x22027u);
+    EXPECT_EQ(Clip(0x22008)->GetMouthClip(), 0u) << "the later entry's clip has none";
+    EXPECT_EQ(Clip(0x22024)->GetMouthClip(), 0u) << "a listen clip speaks through none";
+  };
+  Lock(kLeft, true);
+  SayHooked(32067, 0);
+  everyFrame = nullptr;
+  EXPECT_TRUE(atLine);
   tables::ExpectMadeFrom(Scene(), back);
   for (uint32_t id : {0x22024u, 0x22008u}) {
     EXPECT_EQ(Object(id).pos, Point(126, 41));
+    EXPECT_EQ(Object(id).layer, 30);
     EXPECT_FALSE(Object(id).visible) << std::hex << id;
   }
+  EXPECT_EQ(GroupListen(kLeft), 0x22027u);
+  const tables::Mouth speaks[] = {{0x22008, 0x22024}, {0x22024, 0}};
+  tables::ExpectMouthClips(Scene(), speaks);
   Lock(kLeft, false);
+  // Only the end of line 32067 itself puts them back.
+  EnterRoomWith(kRoom, {{kLeftDone, 1}});
+  Hook(true, 32067, 0, 2);
+  Hook(false, 32068, 0, 2);
+  tables::ExpectMadeFrom(Scene(), aside);
   // Before Left's sequence the clips stay.
   EnterRoomWith(kRoom, {});
-  Hook(true, 32067, 0, 2);
+  SayHooked(32067, 0);
   tables::ExpectMadeFrom(Scene(), back);
 
+  // Middle's listen clip aside after line 32058 and back after 32061, said
+  // through the talk controller while the conversation holds Middle
+  // listening: on Middle's layer each time, hidden though held, still
+  // Middle's listen clip, and no speaking clip of its own (Middle speaks in
+  // 0x22017 through it).
   EnterRoomWith(kRoom, {});
-  Hook(false, 32058, 0, 2);
-  const tables::Made listenAside[] = {{0x22023, 0x82027}};
-  tables::ExpectMadeFrom(Scene(), listenAside);
-  Hook(false, 32061, 0, 2);
-  const tables::Made listenBack[] = {{0x22023, 0x82021}};
-  tables::ExpectMadeFrom(Scene(), listenBack);
+  const tables::Mouth middleSpeaks[] = {{0x22017, 0x22023}, {0x22023, 0}};
+  struct Swap {
+    uint32_t line;
+    tables::Made made;
+    Point at;
+  };
+  Lock(kMiddle, true);
+  for (const Swap& swap :
+       {Swap{32058, {0x22023, 0x82027}, {202, 82}}, Swap{32061, {0x22023, 0x82021}, {202, 79}}}) {
+    SCOPED_TRACE(swap.line);
+    Sprite(0x22023)->Show(1, 1);
+    SayHooked(swap.line, 0);
+    tables::ExpectMadeFrom(Scene(), std::span(&swap.made, 1));
+    EXPECT_EQ(Object(0x22023).pos, swap.at);
+    EXPECT_EQ(Object(0x22023).layer, 33040);
+    EXPECT_FALSE(Object(0x22023).visible);
+    EXPECT_EQ(GroupListen(kMiddle), 0x22023u);
+    tables::ExpectMouthClips(Scene(), middleSpeaks);
+  }
+  Lock(kMiddle, false);
   EXPECT_TRUE(Object(0x22021).visible);
 
   ExpectInterludeAndSharedHook(kRoom);
@@ -694,6 +771,17 @@ TEST_F(Room800004Test, TheTextsBesideTheHookedOnesDoNothing) {
     EXPECT_EQ(CurrentRoom(), kRoom);
     EXPECT_EQ(Hero().pos, Point(150, 210));
   }
+}
+
+// The event that leaves the room goes no further than the room.
+using Room800004LeavingTest = EventThatLeavesKit;
+TEST_F(Room800004LeavingTest, TheEventThatLeavesGoesNoFurther) {
+  const LeavingEvent events[] = {
+      {"a tap on the exit", {}, {Input::kTap, 30, 200}, 0x800005},
+      {"the departure after line 32077", {{kExitRequest, 1}}, Wait(1), 0x800005},
+      {"the call to room 0x800007", {{VarFinalSceneCall, 1}}, Wait(1), 0x800007},
+  };
+  CheckEventsThatLeave(kRoom, events);
 }
 
 }  // namespace

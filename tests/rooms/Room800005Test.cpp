@@ -19,6 +19,8 @@
 #include "rooms/last_chapter/Area80.h"
 #include "rooms/last_chapter/Room800005Page.h"
 #include "tests/rooms/Area80RoomTest.h"
+#include "tests/rooms/EventThatLeaves.h"
+#include "tests/rooms/ExitEdges.h"
 #include "tests/rooms/RoomTables.h"
 
 namespace kit::room800005test {
@@ -81,6 +83,8 @@ TEST_F(Room800005Test, EnterBuildsTheRoomFromItsTables) {
   const tables::Hotspot hotspots[] = {{0xE1E01, {0, 67}, 220, 132}};
   tables::ExpectHotspots(scene, hotspots);
   const tables::Group groups[] = {
+      // The character every room of the area shares.
+      {0x1000A3, {0x20718}},
       {kFirst, {0x21F01, 0x21F02, 0x21F03, 0x21F04, 0x21F05, 0x21F06, 0x21F07, 0x21F16}},
       {kSecond, {0x21F09, 0x21F0A, 0x21F0B, 0x21F0C, 0x21F0D, 0x21F0E, 0x21F17}},
       {kKeeper, {0x21F0F, 0x21F10, 0x21F11, 0x21F13, 0x21F12}}};
@@ -183,6 +187,7 @@ TEST_F(Room800005Test, StartPlacesTheHeroByTheWayHeCame) {
                  .journalOnly = {"track"}});
     ExpectHeroNear(c.pos);
     EXPECT_EQ(Scene().GetCamera().x, c.cameraX) << c.name;
+    EXPECT_EQ(Scene().GetCamera().y, 0) << c.name;
   }
   // From room 0x800004 the hub's came-from flag stays for the hub to clear.
   RunScenario({.name = "hub flag kept",
@@ -571,15 +576,24 @@ TEST_F(Room800005Test, ThePictureGivesNothingBeforeTheDeparture) {
 // clips with a sound and back; lines 31090, 31024, 31027 and 31025 turn the
 // hero; line 27094 plays the interlude; line 29243 the area's shared hook.
 TEST_F(Room800005Test, TheLineHooks) {
+  // Said through the talk controller (the two characters never speak, so
+  // no conversation holds them): as the line starts, both speak in their
+  // own clips; once it is said, they idle again.
   EnterRoomWith(kRoom, {}, Point{300, 220});
-  Hook(true, 31016, 0, 3);
-  for (uint32_t id : {0x21F16u, 0x21F17u}) {
-    EXPECT_TRUE(Object(id).visible) << std::hex << id;
-    EXPECT_EQ(Clip(id)->GetPlayState(), PLAY_PLAYING);
-  }
-  for (uint32_t id : {0x21F01u, 0x21F02u, 0x21F09u, 0x21F0Au}) EXPECT_FALSE(Object(id).visible);
-  EXPECT_EQ(Journal("sound"), Lines{"sound 0xd0401"});
-  Hook(false, 31016, 0, 3);
+  bool atLine = false;
+  everyFrame = [&] {
+    if (atLine || Journal("line 31016:0").empty()) return;
+    atLine = true;
+    for (uint32_t id : {0x21F16u, 0x21F17u}) {
+      EXPECT_TRUE(Object(id).visible) << std::hex << id;
+      EXPECT_EQ(Clip(id)->GetPlayState(), PLAY_PLAYING);
+    }
+    for (uint32_t id : {0x21F01u, 0x21F02u, 0x21F09u, 0x21F0Au}) EXPECT_FALSE(Object(id).visible);
+    EXPECT_EQ(Journal("sound"), Lines{"sound 0xd0401"});
+  };
+  SayHooked(31016, 0);
+  everyFrame = nullptr;
+  EXPECT_TRUE(atLine);
   for (uint32_t id : {0x21F01u, 0x21F09u}) EXPECT_TRUE(Object(id).visible) << std::hex << id;
   for (uint32_t id : {0x21F16u, 0x21F17u}) EXPECT_FALSE(Object(id).visible) << std::hex << id;
   // The text after it leaves the idle clips as they are: the first
@@ -669,6 +683,57 @@ TEST_F(Room800005Test, TheAreaTimerThroughAWalkedExit) {
     ASSERT_NE(hubTimer, nullptr);
     EXPECT_NEAR(hubTimer->GetRemainingMs(), atTheTap, 80);
   }
+}
+
+// Each exit's rectangle to its edges, and its walk point on the walk map's
+// grid.
+using Room800005ExitEdgesTest = ExitEdgesTest;
+TEST_F(Room800005ExitEdgesTest, TheThreeExits) {
+  const ExitEdges exits[] = {
+      {.name = "left, to the hub",
+       .left = 0,
+       .top = 210,
+       .right = 22,
+       .bottom = 240,
+       .walkPoint = {34, 231},
+       .target = kHub,
+       .vars = {},
+       .heroAt = {150, 230}},
+      {.name = "right, to the hub",
+       .left = 617,
+       .top = 110,
+       .right = 640,
+       .bottom = 240,
+       .walkPoint = {602, 235},
+       .target = kHub,
+       .vars = {},
+       .heroAt = {560, 230}},
+      {.name = "the open door",
+       .left = 530,
+       .top = 60,
+       .right = 552,
+       .bottom = 177,
+       .walkPoint = {521, 197},
+       .target = 0x800004,
+       .vars = {{kDoorOpen, 1}},
+       .heroAt = {480, 210}},
+  };
+  for (const ExitEdges& exit : exits) CheckExitEdges(kRoom, exit);
+}
+
+// The event that leaves the room goes no further than the room.
+using Room800005LeavingTest = EventThatLeavesKit;
+TEST_F(Room800005LeavingTest, TheEventThatLeavesGoesNoFurther) {
+  const LeavingEvent events[] = {
+      {"the left exit", {}, {Input::kDoubleTap, 10, 225}, kHub},
+      {"the right exit", {{VarHubExitRight, 1}}, {Input::kDoubleTap, 630, 200}, kHub},
+      {"the open door",
+       {{VarHubExitRight, 1}, {kDoorOpen, 1}},
+       {Input::kDoubleTap, 540, 150},
+       0x800004},
+      {"the call to room 0x800007", {{VarFinalSceneCall, 1}}, Wait(1), 0x800007},
+  };
+  CheckEventsThatLeave(kRoom, events);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "objects/Actor.h"
 #include "objects/WalkMap.h"
 #include "resources/Timer.h"
+#include "tests/rooms/EventThatLeaves.h"
 #include "tests/rooms/Room800006Fixture.h"
 #include "tests/rooms/RoomTables.h"
 
@@ -59,7 +60,9 @@ TEST_F(Room800006Test, EnterBuildsTheRoomFromItsTables) {
                                          {kShelf, 0},   {0xE200E, 0},  {0xE200F, 10}, {0xE2010, 10},
                                          {0xE2011, 0},  {0xE2012, 0},  {0xE2013, 0}};
   tables::ExpectLayers(scene, hotspotLayers);
-  const tables::Group groups[] = {{kIdlerA, {0x22101, 0x22102, 0x22103, 0x22104}},
+  const tables::Group groups[] = {// The character every room of the area shares.
+                                  {0x1000A3, {0x20718}},
+                                  {kIdlerA, {0x22101, 0x22102, 0x22103, 0x22104}},
                                   {kIdlerB, {0x22106, 0x22107, 0x22108, 0x22109}},
                                   {kSpeaker, {kTurning, 0x2210B, kSpeakerListen}}};
   tables::ExpectGroups(scene, groups);
@@ -285,17 +288,13 @@ TEST_F(Room800006Test, TheLeftEdgeOnlyMakesTheHeroSpeak) {
       {"above it", {Input::kDoubleTap, 50, 89}, false},
       {"below it", {Input::kDoubleTap, 50, 180}, false},
       {"held", {Input::kHold, 50, 150}, false},
-      {"an item carried over it", {Input::kDrop, 0xA03C1, 0}, false},
+      {"an item carried over it", ItemAt(EVT_ITEM_HOVER, 0xA03C1, {50, 150}), false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Enter({}, Point{120, 190});
     Scene().AddItem(0xA03C1);
-    if (c.input.kind == Input::kDrop) {
-      Frame(EVT_ITEM_HOVER, 0xA03C1, 0, 50, 150);
-    } else {
-      Apply(c.input);
-    }
+    Apply(c.input);
     Frames(60);
     EXPECT_EQ(CurrentRoom(), kRoom);
     EXPECT_EQ(Journal("line "), c.speaks ? Lines{"line 33118:0"} : Lines{});
@@ -441,6 +440,16 @@ TEST_F(Room800006Test, TheRoomCarriesTheAreaTimerButNotTheCall) {
                .expectVars = {{VarFinalSceneCall, 1}},
                .expectRoom = kRoom});
   EXPECT_TRUE(InventoryShown());
+}
+
+// The event that leaves the room goes no further than the room.
+using Room800006LeavingTest = EventThatLeavesKit;
+TEST_F(Room800006LeavingTest, TheEventThatLeavesGoesNoFurther) {
+  const LeavingEvent events[] = {
+      {"for the hub's conversation A", {{VarHubConversationA, 1}}, Wait(1), kHub},
+      {"for the hub's conversation B", {{VarHubConversationB, 1}}, Wait(1), kHub},
+  };
+  CheckEventsThatLeave(kRoom, events);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // once more on the first tick, the clip sequences of the line hooks, the
 // corner figure's reactions, the per-tick rules of the clips, and the end:
 // cutscene 0x400005 and the change to the final room.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -74,6 +75,12 @@ class Room800007Test : public RoomKit {
   // Frames until the journal has the line.
   bool RunUntilLine(const std::string& line, int limit = 600) {
     return RunUntil([&] { return !Journal(line).empty(); }, limit);
+  }
+  // Line `line` of `text` said by the hero through the talk controller, as
+  // the conversation says it while it holds the characters the test locked;
+  // returns as the talk begins, for the test to follow it frame by frame.
+  void StartHookedLine(uint32_t text, int line) {
+    EXPECT_NONFATAL_FAILURE(SayHooked(text, line, 0, 0), "still said");
   }
   // The clips shown, for comparing the picture before and after a step.
   std::vector<uint32_t> ShownClips() const {
@@ -264,16 +271,17 @@ TEST_F(Room800007Test, TheSequencesBeforeLines34004And34009) {
                         {34009, {0x22210, 0x22211, 0x22212}, 0x22201, 0x22202, false, kFirst}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
-    // At its second line index, as at its first; the conversation holds
-    // the characters, whose clips the room shows and hides regardless.
+    // The conversation holds the characters, whose clips the room shows
+    // and hides regardless.
     Arrive({{kConversationRequested, 1}});
     Scene().StopAll(1);
     Frame();
     journal.clear();
     Lock(kThird, true);
     Lock(c.other, true);
-    Hook(true, c.line, 1, 1);
-    EXPECT_TRUE(Shown(c.third[0]));
+    StartHookedLine(c.line, 0);
+    ASSERT_TRUE(RunUntil([&] { return Shown(c.third[0]); }, 10));
+    EXPECT_TRUE(Journal("line").empty()) << "the line waits for the sequence";
     EXPECT_TRUE(Playing(c.third[0]));
     EXPECT_FALSE(Shown(0x2221B));
     EXPECT_FALSE(Shown(c.once)) << "not before the first clip has played";
@@ -288,6 +296,8 @@ TEST_F(Room800007Test, TheSequencesBeforeLines34004And34009) {
     EXPECT_FALSE(Shown(c.third[1]));
     EXPECT_TRUE(Playing(c.third[2]));
     EXPECT_FALSE(Room()->IsHookThreadDetached()) << "no wait for the last clip";
+    ASSERT_TRUE(RunUntilLine("line " + std::to_string(c.line) + ":0", 5));
+    EXPECT_TRUE(Shown(c.third[2])) << "the line begins with the last clip";
     for (uint32_t id : {c.third[0], c.third[1], c.third[2], c.once}) {
       EXPECT_EQ(Clip(id)->m_nRepeat, 1u) << std::hex << id;
     }
@@ -354,7 +364,7 @@ TEST_F(Room800007Test, OtherHooksPutTheThirdCharacterBackOrDoNothing) {
     steps::ShowAll(Scene(), {0x2220D, 0x22212}, 1);
     steps::Show(Scene(), 0x2221B, 0);
     Lock(kThird, true);
-    Hook(true, line, 2, 2);
+    SayHooked(line, 0);
     EXPECT_TRUE(Shown(0x2221B));
     EXPECT_FALSE(Shown(0x2220D));
     EXPECT_FALSE(Shown(0x22212));
@@ -363,9 +373,10 @@ TEST_F(Room800007Test, OtherHooksPutTheThirdCharacterBackOrDoNothing) {
     bool before;
     uint32_t line;
   };
-  const Case nothing[] = {{true, 34001},  {true, 34005},  {true, 34015},  {false, 34004},
-                          {false, 34006}, {false, 34009}, {false, 34014}, {true, 34013},
-                          {true, 34016},  {false, 34016}, {false, 27094}, {false, 29243}};
+  const Case nothing[] = {{true, 34001},  {true, 34005},  {true, 34007},  {true, 34010},
+                          {true, 34015},  {false, 34004}, {false, 34006}, {false, 34009},
+                          {false, 34014}, {true, 34013},  {true, 34016},  {false, 34016},
+                          {false, 27094}, {false, 29243}};
   for (const Case& c : nothing) {
     SCOPED_TRACE(testing::Message() << (c.before ? "before " : "after ") << c.line);
     Arrive({{kConversationRequested, 1}});
@@ -393,8 +404,9 @@ TEST_F(Room800007Test, TheEndSequenceAfterLine34015) {
   Frame();
   journal.clear();
   Lock(kFourth, true);
-  Hook(false, 34015, 0, 1);
-  EXPECT_TRUE(Shown(kFourthOnce));
+  StartHookedLine(34015, 0);
+  ASSERT_TRUE(RunUntil([&] { return Shown(kFourthOnce); }, 600));
+  EXPECT_FALSE(Journal("line 34015:0").empty()) << "after the line";
   EXPECT_TRUE(Playing(kFourthOnce));
   EXPECT_EQ(Clip(kFourthOnce)->m_nRepeat, 1u);
   for (uint32_t id : {0x22221u, 0x2221Fu, 0x22220u}) EXPECT_FALSE(Shown(id)) << std::hex << id;
@@ -456,8 +468,8 @@ TEST_F(Room800007Test, TheEndSequenceAfterLine34015) {
   ASSERT_TRUE(RunUntil([&] { return CurrentRoom() == kFinalRoom; }, 20));
   EXPECT_EQ(Journal("room"), Lines{"room 0x1000001"});
   journal.clear();
-  Frames(60);
-  EXPECT_TRUE(Journal("line 340").empty());
+  // Longer than any of its lines: left running, it would go on to the next.
+  EXPECT_FALSE(RunUntil([&] { return !Journal("line 340").empty(); }, 700));
 }
 
 // The last clip of the conversation ends the scene even when the fourth
@@ -469,8 +481,8 @@ TEST_F(Room800007Test, TheFigureDoesNotWaitForAFrameThatNeverComes) {
   Frame();
   Clip(kFourthOnce)->SetMode(ANIM_LIST);
   Clip(kFourthOnce)->SetFrameList({1, 2, 3});
-  Hook(false, 34015, 0, 1);
-  ASSERT_TRUE(RunUntil([&] { return Shown(kCornerReacts) || Shown(kCornerWatches); }, 100));
+  StartHookedLine(34015, 0);
+  ASSERT_TRUE(RunUntil([&] { return Shown(kCornerReacts) || Shown(kCornerWatches); }, 600));
   EXPECT_FALSE(Shown(kCornerRests));
   ASSERT_TRUE(RunUntil([&] { return CurrentRoom() == kFinalRoom; }, 200));
   EXPECT_EQ(Journal("cutscene"), Lines{"cutscene 0x400005"});
@@ -484,8 +496,8 @@ TEST_F(Room800007Test, TheEndDoesNotWaitForTheFourthCharacter) {
   Scene().StopAll(1);
   Frame();
   Lock(kFourth, true);
-  Hook(false, 34015, 0, 1);
-  ASSERT_TRUE(RunUntil([&] { return InCutscene(); }, 300));
+  StartHookedLine(34015, 0);
+  ASSERT_TRUE(RunUntil([&] { return InCutscene(); }, 900));
   EXPECT_FALSE(Shown(kFinalClip));
   EXPECT_TRUE(Shown(0x22215));
   EXPECT_EQ(Var(kStandingClipsDue), 1);
