@@ -207,6 +207,17 @@ TEST_F(Room40001Test, EnterBuildsTheObjectsOfItsTables) {
   EXPECT_EQ(Clip(kLeftSecondB)->m_nRepeat, 2u);
   EXPECT_EQ(Clip(0x21019)->m_nPlayState, PLAY_PLAYING);
   EXPECT_EQ(Clip(0x21001)->m_nPlayState, PLAY_PLAYING);
+  EXPECT_EQ(Clip(kMiddleIdle)->m_nPlayState, PLAY_PLAYING);
+  EXPECT_EQ(Clip(kMiddleIdle)->m_vFrameList, (std::vector<int>{1, 2, 1, 2, 1, 2, 1}));
+  EXPECT_EQ(Clip(kMiddleIdle)->m_nRepeat, 1u);
+  EXPECT_EQ(Clip(kLeftSecondA)->m_nRepeat, 1u);
+  EXPECT_EQ(Clip(kLeftFirst)->m_nRepeat, 1u);
+  // How the characters' clips follow their groups, and where the right one
+  // is spoken to.
+  for (auto [id, flags] : {std::pair{kRight, 5u}, std::pair{kLeft, 5u}, std::pair{kMiddle, 9u}}) {
+    EXPECT_EQ(Sprite(id)->m_nLinkFlags, flags) << std::hex << id;
+  }
+  EXPECT_EQ(Sprite(kRight)->m_ptTalkPoint, Point(355, 86));
   for (uint32_t id : {kLeft, 0x2101Du, 0x2101Eu, 0x2101Fu}) {
     EXPECT_TRUE(Sprite(id)->m_bPriorityOn) << std::hex << id;
     EXPECT_EQ(Sprite(id)->m_nPriorityPlanes, 0x02000000u) << std::hex << id;
