@@ -13,6 +13,7 @@
 #include "rooms/small_areas/Room80001Page.h"
 #include "sound/SoundObject.h"
 #include "tests/rooms/ExitEdges.h"
+#include "tests/rooms/HeroGestures.h"
 #include "tests/rooms/RoomTables.h"
 #include "tests/rooms/SmallAreaTest.h"
 
@@ -297,25 +298,31 @@ TEST_F(Room80001Test, TheSequenceOfLine17122LeavesTheSwitchUsable) {
   m_state.DefineItem(0xA01A4, 0x401C1);
   Scene().AddItem(0xA01A4);
   Scene().GetHero()->m_nWantedFacing = 0;
-  Hook(true, 17122, 0, 0);
-  EXPECT_EQ(GesturesIn(3), std::vector<int>{ACTOR_DO_GESTURE_4});
+  // The character says the line through the talk controller: the sequence
+  // before it, the scene after it.
+  HeroGestures gestures;
   std::vector<uint32_t> shown;
   bool glowSounded = false;
-  ASSERT_TRUE(RunUntil(
-      [&] {
-        for (uint32_t id = 0x21102; id <= 0x2110C; ++id) {
-          if (Shown(id) && (shown.empty() || shown.back() != id)) shown.push_back(id);
-        }
-        glowSounded = glowSounded || !Journal("sound 0xd01e1").empty();
-        return !Scene().GetRoomManager()->GetCurrentRoom()->IsHookThreadDetached() &&
-               !Shown(kGlow) && Shown(kLastStep);
-      },
-      600));
+  bool idleSeen = false;
+  everyFrame = [&] {
+    gestures.Look(*Scene().GetHero());
+    for (uint32_t id = 0x21102; id <= 0x2110C; ++id) {
+      if (Shown(id) && (shown.empty() || shown.back() != id)) shown.push_back(id);
+    }
+    glowSounded = glowSounded || !Journal("sound 0xd01e1").empty();
+    // The idle clip stays away from the sequence's first step until the
+    // line.
+    idleSeen = idleSeen || (!shown.empty() && Journal("line 17122").empty() && Shown(kIdle));
+  };
+  SayHooked(17122, 0, 0x21110);
+  Frames(100);
+  everyFrame = nullptr;
+  EXPECT_EQ(gestures.seen, std::vector<int>{ACTOR_DO_GESTURE_4});
   EXPECT_EQ(shown, (std::vector<uint32_t>{0x21103, 0x21106, 0x21107, 0x21108, 0x21109, 0x2110A,
                                           0x2110B, 0x2110C, 0x21102}));
   EXPECT_TRUE(glowSounded);
   EXPECT_EQ(Hero().facing, 270);
-  EXPECT_FALSE(Shown(kIdle));
+  EXPECT_FALSE(idleSeen);
   // Each clip's passes and rate: the first step once, the middle steps
   // once at three frames a second, the last step and the glow five times
   // at three and four.
@@ -328,8 +335,7 @@ TEST_F(Room80001Test, TheSequenceOfLine17122LeavesTheSwitchUsable) {
   EXPECT_EQ(Clip(kLastStep)->m_nFps, 3);
   EXPECT_EQ(Clip(kGlow)->m_nRepeat, 5u);
   EXPECT_EQ(Clip(kGlow)->m_nFps, 4);
-
-  Hook(false, 17122, 0, 100);
+  // The scene after the line.
   EXPECT_EQ(Clip(kClosingStep)->m_nRepeat, 1u);
   EXPECT_EQ(Clip(kClosingStep)->m_nFps, 10);
   EXPECT_FALSE(Shown(kCharacter));
