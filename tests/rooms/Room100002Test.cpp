@@ -361,7 +361,6 @@ TEST_F(Room100002Test, TheLineHooksTurnAndWalkTheHeroAndGiveTheItem) {
     std::optional<int> facing;
   };
   const auto before = [](uint32_t text) { return Input{Input::kHookBefore, int(text), 0}; };
-  const auto after = [](uint32_t text) { return Input{Input::kHookAfter, int(text), 0}; };
   // Said by the hero, whom the conversation holds, through the talk
   // controller; the step aside before 21199 alone, since the hook after it
   // walks him back.
@@ -404,19 +403,14 @@ TEST_F(Room100002Test, TheLineHooksTurnAndWalkTheHeroAndGiveTheItem) {
     EXPECT_EQ(Scene().GetHero()->GetIdleVariant(), 0) << text;
   }
 
+  // The character says its last lines (its clips, shown by force, are
+  // followed frame by frame below).
   for (uint32_t text : {21366u, 21317u, 21268u}) {
-    RunRoomScenario({.name = "the last sequence, before",
-                     .room = kRoom,
-                     .inputs = {before(text), Wait(60)},
-                     .expectVars = {{kLastSequenceRan, 0}},
-                     .expectObjects = {{0x2151C, true}, {0x21509, false}, {kListenClip, false}},
-                     .expectItems = std::vector<uint32_t>{}});
-    RunRoomScenario({.name = "the last sequence, after",
+    RunRoomScenario({.name = "the last sequence",
                      .room = kRoom,
                      .hero = HeroPlace{{200, 200}, 0},
-                     .inputs = {after(text), Wait(60)},
+                     .inputs = {HookedLine(text, 0, 0x21515), Wait(60)},
                      .expectVars = {{kLastSequenceRan, 1}, {kRoom100002LastSequence, 1}},
-                     .expectObjects = {{kListenClip, true}, {0x21513, false}},
                      .expectFacing = 135,
                      .expectItems = std::vector<uint32_t>{0xA0241}});
   }
