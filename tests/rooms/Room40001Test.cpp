@@ -1044,7 +1044,7 @@ TEST_F(Room40001Test, TheScenesStartTheSoundAndPlayEachClipItsPasses) {
   EXPECT_EQ(firstPasses, std::set<uint32_t>{1});
   EXPECT_EQ(lastAfterItsForerunner, std::optional<bool>{true});
   EXPECT_GT(lastFrames.size(), 1u);
-  EXPECT_GT(secondRunFrames.size(), 1u) << "the second run plays";
+  ASSERT_GT(secondRunFrames.size(), 1u) << "the second run plays";
   EXPECT_GE(*secondRunFrames.begin(), 3);
   EXPECT_LE(*secondRunFrames.rbegin(), 7);
   EXPECT_EQ(Clip(0x21014)->m_nRepeat, 3u);
