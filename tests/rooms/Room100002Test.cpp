@@ -573,5 +573,14 @@ TEST_F(Room100002Test, EveryEventGoesOnToTheGameWideItemScript) {
                    .expectVars = {{0xD0000014, 0}}});
 }
 
+// The event that leaves the room goes no further than the room.
+TEST_F(Room100002Test, TheEventThatLeavesGoesNoFurther) {
+  const LeavingEvent events[] = {
+      {"a tap", {}, {Input::kTap, 310, 180}, kBack},
+      {"a double tap", {}, {Input::kDoubleTap, 310, 180}, kBack},
+  };
+  CheckEventsThatLeave(kRoom, events);
+}
+
 }  // namespace
 }  // namespace kit::room100002test

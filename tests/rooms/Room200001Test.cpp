@@ -792,6 +792,8 @@ TEST_F(Room200001Test, Line22132PlaysTheHerosAnimation) {
     Scene().AddItem(0xA00E5);
     Hook(false, 22132, 0, 2);
     EXPECT_TRUE(Object(kHeroClip).visible);
+    EXPECT_EQ(Clip(kHeroClip)->m_nRepeat, 1u);
+    EXPECT_EQ(Clip(kHeroClip)->GetFps(), 7);
     EXPECT_EQ(Object(kHeroShadow).visible, withShadows);
     EXPECT_FALSE(Hero().visible);
     ASSERT_TRUE(RunUntil([&] { return Items() == std::vector<uint32_t>{0xA0261}; }, 200));
@@ -823,6 +825,17 @@ TEST_F(Room200001Test, Line22132PlaysTheHerosAnimation) {
     ASSERT_TRUE(RunUntil([&] { return !HookBusy(); }, 300));
     EXPECT_EQ(Var(kReacted), 1);
   }
+}
+
+// The event that leaves the room, by the exit or the scripted departure,
+// goes no further than the room.
+TEST_F(Room200001Test, TheEventThatLeavesGoesNoFurther) {
+  const LeavingEvent events[] = {
+      {"a tap", {}, {Input::kTap, 20, 100}, kMap},
+      {"a double tap", {}, {Input::kDoubleTap, 20, 100}, kMap},
+      {"the departure", {{kDepartureDue, 1}}, Wait(1), kMap},
+  };
+  CheckEventsThatLeave(kRoom, events);
 }
 
 }  // namespace

@@ -218,6 +218,11 @@ TEST_F(Room40001Test, EnterBuildsTheObjectsOfItsTables) {
     EXPECT_EQ(Sprite(id)->m_nLinkFlags, flags) << std::hex << id;
   }
   EXPECT_EQ(Sprite(kRight)->m_ptTalkPoint, Point(355, 86));
+  // The two shadows are drawn as shadows.
+  for (uint32_t id : {kSceneShadow, kStandingShadow}) {
+    EXPECT_EQ(Sprite(id)->m_nOpacity, 75) << std::hex << id;
+    EXPECT_EQ(Sprite(id)->m_bDrawFlag80, 1) << std::hex << id;
+  }
   for (uint32_t id : {kLeft, 0x2101Du, 0x2101Eu, 0x2101Fu}) {
     EXPECT_TRUE(Sprite(id)->m_bPriorityOn) << std::hex << id;
     EXPECT_EQ(Sprite(id)->m_nPriorityPlanes, 0x02000000u) << std::hex << id;
@@ -1052,6 +1057,15 @@ TEST_F(Room40001Test, TheScenesStartTheSoundAndPlayEachClipItsPasses) {
   EXPECT_EQ(Clip(0x2101E)->m_nRepeat, 3u);
   EXPECT_EQ(Clip(0x2101F)->m_nRepeat, 1u);
   EXPECT_EQ(Clip(0x21015)->m_nRepeat, 1u);
+}
+
+// The event that leaves the room goes no further than the room.
+TEST_F(Room40001Test, TheEventThatLeavesGoesNoFurther) {
+  const LeavingEvent events[] = {
+      {"a tap", {}, {Input::kTap, 5, 120}, kMap},
+      {"a double tap", {}, {Input::kDoubleTap, 5, 120}, kMap},
+  };
+  CheckEventsThatLeave(kRoom, events);
 }
 
 }  // namespace

@@ -454,5 +454,16 @@ TEST_F(Room80001ExitTest, EachExitHasItsRectangleAndWalkPoint) {
   for (const ExitEdges& exit : exits) CheckExitEdges(kRoom, exit);
 }
 
+// The event that leaves the room goes no further than the room.
+TEST_F(Room80001Test, TheEventThatLeavesGoesNoFurther) {
+  const LeavingEvent events[] = {
+      {"the passage", {{kPassageOpen, 1}}, {Input::kDoubleTap, 60, 200}, 0x80002},
+      {"the west edge", {{kPassageOpen, 1}}, {Input::kDoubleTap, 10, 100}, kMap},
+      {"the east edge, a tap", {}, {Input::kTap, 315, 180}, kMap},
+      {"the east edge, a double tap", {}, {Input::kDoubleTap, 315, 180}, kMap},
+  };
+  CheckEventsThatLeave(kRoom, events);
+}
+
 }  // namespace
 }  // namespace kit::room80001test

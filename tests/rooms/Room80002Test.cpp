@@ -476,5 +476,15 @@ TEST_F(Room80002ExitTest, EachExitHasItsRectangleAndWalkPoint) {
   for (const ExitEdges& exit : exits) CheckExitEdges(kRoom, exit);
 }
 
+// The event that leaves the room goes no further than the room.
+TEST_F(Room80002Test, TheEventThatLeavesGoesNoFurther) {
+  const LeavingEvent events[] = {
+      {"the left edge, a tap", {}, {Input::kTap, 5, 150}, 0x80001},
+      {"the left edge, a double tap", {}, {Input::kDoubleTap, 5, 150}, 0x80001},
+      {"the open door", {{kDoorOpen, 1}}, {Input::kDoubleTap, 170, 100}, 0x80003},
+  };
+  CheckEventsThatLeave(kRoom, events);
+}
+
 }  // namespace
 }  // namespace kit::room80002test
