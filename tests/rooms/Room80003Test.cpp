@@ -331,6 +331,10 @@ struct HookCase {
   std::vector<std::pair<uint32_t, bool>> visible = {};
   std::vector<uint32_t> expectItems = {};
   std::optional<int> facing = {};
+  // Where the hero's walk ends (on the walk map's even rows and columns).
+  std::optional<Point> pos = {};
+  // Objects no longer tappable.
+  std::vector<uint32_t> untappable = {};
   Texts off = {};
   Texts on = {};
   Lines sounds = {};
@@ -362,7 +366,9 @@ TEST_F(Room80003Test, TheLineHooksCarryTheStory) {
                                 {kReplaced, false}},
                     .expectItems = {0xA0202},
                     .facing = 180,
+                    .pos = Point(138, 194),
                     .sounds = {"sound 0xd0224"},
+                    .playback = {{0x21303, 1, 0}, {0x21304, 1, 0}, {kStandIn, 1, 0}},
                     .gestures = {g4, g4},
                     .toward = Point(140, 0)};
   };
@@ -382,6 +388,7 @@ TEST_F(Room80003Test, TheLineHooksCarryTheStory) {
                                 {kPicture, true},
                                 {0x2131D, false}},
                     .facing = 270,
+                    .pos = Point(182, 214),
                     .playback = {{kLongClip, 1, 10},
                                  {kBackward, 1, 10},
                                  {kStandIn, 1, 0},
@@ -522,8 +529,10 @@ TEST_F(Room80003Test, TheLineHooksCarryTheStory) {
        .expectVars = {{0x90019, 1}, {kCarerAway, 1}, {StoryFlag18, 1}},
        .visible = {{kDouble, true}, {kShadow, false}},
        .facing = 225,
+       .pos = Point(192, 204),
        .off = {6767, 6766, 19261, 19262, 19273},
-       .on = {6387, 6019}},
+       .on = {6387, 6019},
+       .playback = {{kDouble, 1, 0}}},
       {.name = "19264", .before = false, .text = 19264},
       {.name = "19272 puts the picture back",
        .before = false,
@@ -532,6 +541,8 @@ TEST_F(Room80003Test, TheLineHooksCarryTheStory) {
        .vars = {{kPictureGone, 1}},
        .visible = {{kTakeable, true}},
        .facing = 315,
+       .pos = Point(200, 216),
+       .untappable = {kTakeable},
        .gestures = {g4}},
       {.name = "19273", .before = false, .text = 19273, .vars = {{kPictureGone, 1}}},
       {.name = "19119 alone", .before = false, .text = 19119, .expectVars = {{StoryFlag29, 1}}},
@@ -572,6 +583,8 @@ TEST_F(Room80003Test, TheLineHooksCarryTheStory) {
     if (c.text != 19207) items.insert(items.begin(), 0xA0165);
     EXPECT_EQ(Items(), items);
     EXPECT_EQ(Hero().facing, c.facing.value_or(90));
+    if (c.pos) EXPECT_EQ(Hero().pos, *c.pos);
+    for (uint32_t id : c.untappable) EXPECT_FALSE(Scene().IsInteractive(id)) << std::hex << id;
     EXPECT_TRUE(Hero().visible || c.text == 19263);
     EXPECT_TRUE(Scene().IsInteractive(kMain)) << "no hook takes it";
     EXPECT_EQ(Switched("text-"), c.off);
@@ -664,6 +677,25 @@ TEST_F(Room80003Test, TheMainCharactersLinesForceItsClipsAsItSpeaks) {
     }
     Lock(kMain, true);
     EXPECT_EQ(ShownThroughHookedLine(c.text, 0, kTalking, clips), c.seen);
+  }
+  // The long answer's hook ends by putting the listen clip back in place of
+  // the last clip, by force: so the character stands at the talk's last
+  // frame, before the talk gives it back.
+  for (uint32_t text : {19244u, 19221u}) {
+    SCOPED_TRACE(text);
+    Enter();
+    Lock(kMain, true);
+    std::vector<uint32_t> atEnd;
+    everyFrame = [&] {
+      if (!Scene().GetMainTalker()->IsBusy()) return;
+      atEnd.clear();
+      for (uint32_t id : clips) {
+        if (Shown(id)) atEnd.push_back(id);
+      }
+    };
+    SayHooked(text, 0, kTalking);
+    everyFrame = nullptr;
+    EXPECT_EQ(atEnd, std::vector<uint32_t>{kListen});
   }
 }
 
