@@ -94,6 +94,7 @@ TEST_F(Room100001Test, EnterBuildsTheSpeakerTheHotspotsAndTheSounds) {
   EXPECT_FALSE(Object(0x20718).visible);
   EXPECT_FALSE(Object(0x2093A).visible);
   EXPECT_EQ(Journal("sound"), Lines{"sound 0xd0241"});
+  ExpectSharedCharacters();
   // The hum and the walk map from their entries.
   const tables::Made sounds[] = {{0xD0241, 0x800241}};
   tables::ExpectSoundsFrom(scene, sounds);

@@ -152,6 +152,7 @@ TEST_F(Room100002Test, EnterBuildsTheCharacterTheDeviceAndThePictures) {
     EXPECT_EQ(Clip(id)->GetPlayState(), PLAY_PLAYING) << std::hex << id;
   }
   EXPECT_EQ(Journal("sound"), Lines{"sound 0xd0266"});
+  ExpectSharedCharacters();
   // The sounds, the walk map, the item and the track from their entries.
   std::vector<tables::Made> sounds;
   for (uint32_t id = 0xD0261; id <= 0xD0266; ++id) sounds.push_back({id, id + 0x730000});

@@ -240,6 +240,7 @@ TEST_F(Room200001Test, EnterBuildsTheCharacterTheHatchAndThePictures) {
     EXPECT_EQ(scene.GetWalkMap()->GetBand(band).top, bands[band - 1].first) << band;
     EXPECT_EQ(scene.GetWalkMap()->GetBand(band).bottom, bands[band - 1].second) << band;
   }
+  ExpectSharedCharacters();
   // The sounds, the walk maps, the items and the track from their entries;
   // the variables declared.
   std::vector<tables::Made> sounds;

@@ -235,6 +235,7 @@ TEST_F(Room40001Test, EnterBuildsTheObjectsOfItsTables) {
   EXPECT_TRUE(Sprite(kMiddle)->m_bPriorityOn);
   EXPECT_EQ(Band(1), (std::pair{0, 239}));
   EXPECT_EQ(Band(2), (std::pair{145, 206}));
+  ExpectSharedCharacters();
   // The sounds, the walk map, the items and the track from their entries;
   // the variables declared.
   std::vector<tables::Made> sounds;

@@ -170,6 +170,7 @@ TEST_F(Room80001Test, EnterBuildsTheObjectsOfItsTables) {
   EXPECT_EQ(Sprite(kCharacter)->m_nPriorityPlanes, 0x06000000u);
   EXPECT_EQ(Sprite(0x21114)->m_nPriorityPlanes, 0x09000000u);
   EXPECT_EQ(Sprite(kSwitch)->m_nPriorityPlanes, 0x04000000u);
+  ExpectSharedCharacters();
   // Each sound and walk map from its entry; the variables declared.
   const tables::Made sounds[] = {{0xD01E1, 0x8001E1}, {0xD01E2, 0x8001E2}, {0xD01E3, 0x8001E3}};
   tables::ExpectSoundsFrom(scene, sounds);

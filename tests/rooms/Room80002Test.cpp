@@ -159,6 +159,7 @@ TEST_F(Room80002Test, EnterBuildsTheObjectsOfItsTables) {
   EXPECT_EQ(Sprite(kOnApproach)->m_nPriorityPlanes, 0x07000000u);
   EXPECT_EQ(Band(1), (std::pair{144, 235}));
   EXPECT_EQ(Band(2), (std::pair{150, 200}));
+  ExpectSharedCharacters();
   // Each sound, the walk map and the item from its entry; the variables
   // declared.
   const tables::Made sounds[] = {{0xD0201, 0x800201}, {0xD0202, 0x800202}};

@@ -217,6 +217,7 @@ TEST_F(Room80003Test, EnterBuildsTheObjectsOfItsTables) {
   }
   EXPECT_EQ(Band(1), (std::pair{186, 239}));
   EXPECT_EQ(Band(2), (std::pair{0, 239}));
+  ExpectSharedCharacters();
   // The sounds, the walk map, the items and the track from their entries;
   // the variables declared.
   std::vector<tables::Made> sounds;

@@ -41,6 +41,15 @@ class SmallAreaTest : public EventThatLeavesKit {
     journal.clear();
   }
   bool Shown(uint32_t id) const { return Object(id).visible; }
+  // The two characters every room can hear speak are there, each holding
+  // its clip, hidden until it speaks.
+  void ExpectSharedCharacters() {
+    for (auto [group, clip] : {std::pair{0x1000A3u, 0x20718u}, std::pair{0x1000E2u, 0x2093Au}}) {
+      EXPECT_EQ(GroupListen(group), clip) << std::hex << group;
+      EXPECT_TRUE(Object(clip).exists) << std::hex << clip;
+      EXPECT_FALSE(Shown(clip)) << std::hex << clip;
+    }
+  }
   // Whether the room's start shows a hero that the room before hid.
   bool StartShowsTheHero(uint32_t room) {
     StartGame();
