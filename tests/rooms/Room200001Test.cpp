@@ -826,6 +826,13 @@ TEST_F(Room200001Test, Line22132PlaysTheHerosAnimation) {
     ASSERT_TRUE(RunUntil([&] { return !HookBusy(); }, 300));
     EXPECT_EQ(Var(kReacted), 1);
   }
+  // Another text does not wait.
+  Enter({}, HeroPlace{{150, 150}, 0});
+  Sprite(kReaction)->Show(1, 1);
+  Clip(kReaction)->SetRepeatCount(1);
+  Clip(kReaction)->Play(PLAY_PLAYING);
+  Hook(true, 1, 0, 5);
+  EXPECT_FALSE(HookBusy());
 }
 
 // The event that leaves the room, by the exit or the scripted departure,

@@ -289,6 +289,8 @@ TEST_F(Room80003Test, TheSecondIdleClipTakesOverOnceTheCharacterIsFree) {
   Frame();
   EXPECT_FALSE(Shown(kFirstIdle));
   EXPECT_TRUE(Shown(kSecondIdleClip));
+  EXPECT_EQ(Clip(kSecondIdleClip)->m_nFps, 1);
+  EXPECT_EQ(Clip(kSecondIdleClip)->m_nPlayState, PLAY_PLAYING);
   EXPECT_EQ(Switched("text-"), (Texts{19009, 19010, 19013, 19047, 19048, 19049, 19051, 19053, 19057,
                                       19058, 19059, 19074, 19084}));
   Frames(3);
@@ -719,9 +721,11 @@ TEST_F(Room80003Test, TheLongSequenceEndsWhenItsClipNeverShowsAFrameItWaitsFor) 
 // 32, and all comes back at frame 53; the stand-in then plays backward.
 TEST_F(Room80003Test, TheLongClipReachesOverAtItsFrames) {
   Enter();
-  std::optional<int> hiddenAt, playedAt, backAt;
+  std::optional<int> hiddenAt, playedAt, backAt, facingAtLastClip;
   int layerHidden = 0;
   everyFrame = [&] {
+    // The hero has turned to the character before its last clip.
+    if (!facingAtLastClip && Shown(0x2131C)) facingAtLastClip = Hero().facing;
     if (!Shown(kLongClip)) return;
     const int frame = Object(kLongClip).frame;
     if (!hiddenAt && !Shown(kPicture)) {
@@ -743,6 +747,7 @@ TEST_F(Room80003Test, TheLongClipReachesOverAtItsFrames) {
   EXPECT_EQ(layerHidden, 20);
   EXPECT_EQ(playedAt, std::optional<int>{32});
   EXPECT_EQ(backAt, std::optional<int>{53});
+  EXPECT_EQ(facingAtLastClip, std::optional<int>{270});
   EXPECT_EQ(Clip(kBackward)->m_nDirection, 1);
   EXPECT_EQ(Clip(kStandIn)->m_nDirection, 1);
 }
