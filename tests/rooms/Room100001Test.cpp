@@ -96,6 +96,12 @@ TEST_F(Room100001Test, EnterBuildsTheSpeakerTheHotspotsAndTheSounds) {
   EXPECT_FALSE(Object(0x20718).visible);
   EXPECT_FALSE(Object(0x2093A).visible);
   EXPECT_EQ(Journal("sound"), Lines{"sound 0xd0241"});
+  ExpectSharedCharacters();
+  // The hum and the walk map from their entries.
+  const tables::Made sounds[] = {{0xD0241, 0x800241}};
+  tables::ExpectSoundsFrom(scene, sounds);
+  tables::ExpectWalkMapFrom(scene, {0x60014, 0x8000014});
+  EXPECT_TRUE(m_state.HasVar(kCameFrom100001));
   // A room before may have hidden the hero.
   EXPECT_TRUE(StartShowsTheHero(kRoom));
 }

@@ -154,6 +154,16 @@ TEST_F(Room100002Test, EnterBuildsTheCharacterTheDeviceAndThePictures) {
     EXPECT_EQ(Clip(id)->GetPlayState(), PLAY_PLAYING) << std::hex << id;
   }
   EXPECT_EQ(Journal("sound"), Lines{"sound 0xd0266"});
+  ExpectSharedCharacters();
+  // The sounds, the walk map, the item and the track from their entries.
+  std::vector<tables::Made> sounds;
+  for (uint32_t id = 0xD0261; id <= 0xD0266; ++id) sounds.push_back({id, id + 0x730000});
+  tables::ExpectSoundsFrom(scene, sounds);
+  tables::ExpectWalkMapFrom(scene, {0x60015, 0x8000015});
+  const tables::Made items[] = {{0xA0241, 0x40241}};
+  tables::ExpectItemIcons(m_state, items);
+  ASSERT_NE(scene.FindTrack(0xC000A), nullptr);
+  EXPECT_EQ(scene.FindTrack(0xC000A)->entryId, 0x200000Au);
   // A room before may have hidden the hero.
   EXPECT_TRUE(StartShowsTheHero(kRoom));
 }
@@ -269,64 +279,61 @@ TEST_F(Room100002Test, TheHeroCommentsOnEachCompleteSetOfFlags) {
   }
 }
 
-// Before and after a line, by text: which picture the hooks move where.
-// Each family of lines names one picture; the other two stay where they lie.
+// Each line of a family, said by the hero through the talk controller with
+// the hooks before and after it: which picture the hooks move where. Each
+// family of lines names one picture; the other two stay where they lie.
+// Some lines put their picture on the device before and run the device
+// after them.
 TEST_F(Room100002Test, TheLineHooksCarryEachPictureByItsFamilyOfLines) {
-  enum Move { kPut, kRun, kTake, kGiveBack };
-  struct Family {
-    Move move;
-    bool before;
-    std::vector<uint32_t> texts[3];
+  enum Move { kPut = 1, kRun = 2, kTake = 4, kGiveBack = 8 };
+  struct Line {
+    uint32_t text;
+    int picture;
+    int moves;
   };
-  const Family families[] = {
-      {kPut, true, {{21233, 21301, 21339}, {21241, 21282, 21350}, {21252, 21290, 21331}}},
-      {kRun, false, {{21233, 21302, 21339}, {21241, 21282, 21351}, {21253, 21290, 21331}}},
-      {kTake, true, {{21294, 21335}, {21237, 21343}, {21245, 21286}}},
-      {kGiveBack, true, {{21228}, {21277}, {21326}}},
+  const Line lines[] = {
+      {21233, 0, kPut | kRun}, {21301, 0, kPut},        {21302, 0, kRun},
+      {21339, 0, kPut | kRun}, {21294, 0, kTake},       {21335, 0, kTake},
+      {21228, 0, kGiveBack},   {21241, 1, kPut | kRun}, {21282, 1, kPut | kRun},
+      {21350, 1, kPut},        {21351, 1, kRun},        {21237, 1, kTake},
+      {21343, 1, kTake},       {21277, 1, kGiveBack},   {21252, 2, kPut},
+      {21253, 2, kRun},        {21290, 2, kPut | kRun}, {21331, 2, kPut | kRun},
+      {21245, 2, kTake},       {21286, 2, kTake},       {21326, 2, kGiveBack},
   };
   const uint32_t pictures[] = {kPictureA, kPictureB, kPictureC};
   const Point home[] = {{219, 104}, {202, 102}, {183, 100}};
-  for (const Family& family : families) {
-    for (int p = 0; p < 3; ++p) {
-      for (uint32_t text : family.texts[p]) {
-        std::vector<ObjectCheck> objects;
-        for (int other = 0; other < 3; ++other) {
-          if (other != p) objects.push_back({pictures[other], true, {}, home[other]});
-        }
-        const bool onDevice = family.move == kPut;
-        objects.push_back({pictures[p], onDevice, {}, onDevice ? Point(118, 135) : home[p]});
-        if (family.move == kRun) objects.push_back({kOverlay, false});
-        RunRoomScenario(
-            {.name = "a family of lines",
-             .room = kRoom,
-             .items = {0xA0262},
-             .hero = HeroPlace{{200, 200}, 0},
-             .inputs = {{family.before ? Input::kHookBefore : Input::kHookAfter, int(text), 0},
-                        Wait(200)},
-             .expectObjects = objects,
-             .expectItems = family.move == kGiveBack ? std::vector<uint32_t>{}
-                                                     : std::vector<uint32_t>{0xA0262},
-             .expectJournal = family.move == kRun
-                                  ? Lines{"sound 0xd0262", "sound 0xd0264", "sound 0xd0261"}
-                                  : Lines{},
-             .journalOnly = {"sound"}});
-        SCOPED_TRACE(text);
-        if (family.move != kRun) {
-          EXPECT_EQ(Journal("sound 0xd026"), Lines{"sound 0xd0266"});
-        } else {
-          EXPECT_NE(Clip(kDevice)->GetPlayState(), PLAY_PLAYING);
-        }
-        if (family.move == kRun) {
-          EXPECT_EQ(Hero().pos, Point(200, 200)) << "the device runs without the hero";
-          EXPECT_EQ(Hero().facing, 0);
-          continue;
-        }
-        // Put down, the hero stands at the device facing it; taken up, he
-        // goes back to the character and faces it.
-        EXPECT_EQ(Hero().pos, family.move == kPut ? Point(152, 196) : Point(114, 192));
-        EXPECT_EQ(Hero().facing, 135);
-      }
+  for (const Line& line : lines) {
+    const bool put = (line.moves & kPut) != 0;
+    const bool run = (line.moves & kRun) != 0;
+    const bool fetched = (line.moves & (kTake | kGiveBack)) != 0;
+    std::vector<ObjectCheck> objects;
+    for (int other = 0; other < 3; ++other) {
+      if (other != line.picture) objects.push_back({pictures[other], true, {}, home[other]});
     }
+    objects.push_back(
+        {pictures[line.picture], put && !run, {}, put ? Point(118, 135) : home[line.picture]});
+    if (run) objects.push_back({kOverlay, false});
+    // Put down, the hero stands at the device facing it; taken up, he goes
+    // back to the character and faces it; the device runs without him.
+    std::optional<Point> heroAt = put       ? Point(152, 196)
+                                  : fetched ? Point(114, 192)
+                                            : Point(200, 200);
+    RunRoomScenario(
+        {.name = "a family of lines",
+         .room = kRoom,
+         .items = {0xA0262},
+         .hero = HeroPlace{{200, 200}, 0},
+         .inputs = {HookedLine(line.text, 0), Wait(200)},
+         .expectObjects = objects,
+         .expectHeroPos = heroAt,
+         .expectFacing = run && !put ? 0 : 135,
+         .expectItems = (line.moves & kGiveBack) != 0 ? std::vector<uint32_t>{}
+                                                      : std::vector<uint32_t>{0xA0262},
+         .expectJournal =
+             run ? ExpectedLines{"sound 0xd0262", "sound 0xd0264", "sound 0xd0261"} : kNothing,
+         .journalOnly = {"sound"}});
+    SCOPED_TRACE(line.text);
+    if (run) EXPECT_NE(Clip(kDevice)->GetPlayState(), PLAY_PLAYING);
   }
 }
 
@@ -357,7 +364,6 @@ TEST_F(Room100002Test, TheLineHooksTurnAndWalkTheHeroAndGiveTheItem) {
     std::optional<int> facing;
   };
   const auto before = [](uint32_t text) { return Input{Input::kHookBefore, int(text), 0}; };
-  const auto after = [](uint32_t text) { return Input{Input::kHookAfter, int(text), 0}; };
   // Said by the hero, whom the conversation holds, through the talk
   // controller; the step aside before 21199 alone, since the hook after it
   // walks him back.
@@ -400,19 +406,14 @@ TEST_F(Room100002Test, TheLineHooksTurnAndWalkTheHeroAndGiveTheItem) {
     EXPECT_EQ(Scene().GetHero()->GetIdleVariant(), 0) << text;
   }
 
+  // The character says its last lines (its clips, shown by force, are
+  // followed frame by frame below).
   for (uint32_t text : {21366u, 21317u, 21268u}) {
-    RunRoomScenario({.name = "the last sequence, before",
-                     .room = kRoom,
-                     .inputs = {before(text), Wait(60)},
-                     .expectVars = {{kLastSequenceRan, 0}},
-                     .expectObjects = {{0x2151C, true}, {0x21509, false}, {kListenClip, false}},
-                     .expectItems = std::vector<uint32_t>{}});
-    RunRoomScenario({.name = "the last sequence, after",
+    RunRoomScenario({.name = "the last sequence",
                      .room = kRoom,
                      .hero = HeroPlace{{200, 200}, 0},
-                     .inputs = {after(text), Wait(60)},
+                     .inputs = {HookedLine(text, 0, 0x21515), Wait(60)},
                      .expectVars = {{kLastSequenceRan, 1}, {kRoom100002LastSequence, 1}},
-                     .expectObjects = {{kListenClip, true}, {0x21513, false}},
                      .expectFacing = 135,
                      .expectItems = std::vector<uint32_t>{0xA0241}});
   }
@@ -488,6 +489,30 @@ TEST_F(Room100002Test, TheDeviceHumsWhileItRunsAndClosesWithTwoSounds) {
   EXPECT_FALSE(HookBusy());
 }
 
+// A picture taken up: the hero's first turn is to the right, once it is in
+// his hands; then he walks back to the character and faces it.
+TEST_F(Room100002Test, TheHeroTurnsRightWithAPictureTakenUp) {
+  for (uint32_t text : {21294u, 21228u}) {
+    SCOPED_TRACE(text);
+    RunRoomScenario(
+        {.name = "taken up", .room = kRoom, .items = {0xA0262}, .hero = HeroPlace{{200, 200}, 0}});
+    std::vector<int> turns;
+    everyFrame = [&] {
+      const CActor& hero = *Scene().GetHero();
+      if (hero.m_nAction == ACTOR_DO_TURN &&
+          (turns.empty() || turns.back() != hero.m_nWantedFacing)) {
+        turns.push_back(hero.m_nWantedFacing);
+      }
+    };
+    SayHooked(text, 0);
+    Frames(200);
+    everyFrame = nullptr;
+    ASSERT_FALSE(turns.empty());
+    EXPECT_EQ(turns.front(), 90);
+    EXPECT_EQ(Hero().facing, 135);
+  }
+}
+
 // While the device runs, the overlay shows over it and plays.
 TEST_F(Room100002Test, TheOverlayPlaysOverTheRunningDevice) {
   RunRoomScenario({.name = "the device", .room = kRoom, .inputs = {Wait(2)}});
@@ -549,6 +574,15 @@ TEST_F(Room100002Test, EveryEventGoesOnToTheGameWideItemScript) {
                    .vars = {{0xD0000014, 1}},
                    .inputs = {Wait(2)},
                    .expectVars = {{0xD0000014, 0}}});
+}
+
+// The event that leaves the room goes no further than the room.
+TEST_F(Room100002Test, TheEventThatLeavesGoesNoFurther) {
+  const LeavingEvent events[] = {
+      {"a tap", {}, {Input::kTap, 310, 180}, kBack},
+      {"a double tap", {}, {Input::kDoubleTap, 310, 180}, kBack},
+  };
+  CheckEventsThatLeave(kRoom, events);
 }
 
 }  // namespace

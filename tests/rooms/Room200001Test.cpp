@@ -93,7 +93,7 @@ TEST_F(Room200001Test, StartRebuildsTheStageTheStoryHasReached) {
        0x60023,
        false,
        false,
-       {}},
+       {{kGone, 0}}},
       {"arrival after the items: gone from the next start on",
        {{kLastState, 1}, {kRoom200001GaveItems, 1}},
        {{kLastClip, true}, {kGonePicture, false}},
@@ -125,7 +125,9 @@ TEST_F(Room200001Test, StartRebuildsTheStageTheStoryHasReached) {
   // The stages' walk points, talk points and listen clips.
   Enter({{kLastState, 1}});
   EXPECT_EQ(Sprite(kCharacter)->m_ptWalkPoint, Point(183, 228));
+  EXPECT_EQ(Sprite(kCharacter)->m_nWalkFacing, 135);
   EXPECT_EQ(Sprite(kHatch)->m_ptWalkPoint, Point(90, 233));
+  EXPECT_EQ(Sprite(kHatch)->m_nWalkFacing, 90);
   EXPECT_EQ(Sprite(kCharacter)->m_ptTalkPoint, Point(147, 130));
   EXPECT_EQ(GroupListen(kCharacter), 0x2161Cu);
   Enter({});
@@ -233,12 +235,35 @@ TEST_F(Room200001Test, EnterBuildsTheCharacterTheHatchAndThePictures) {
   }
   EXPECT_EQ(Sprite(kHeroShadow)->m_nOpacity, 75);
   EXPECT_EQ(Clip(kFirstIdle)->GetFps(), 3);
+  EXPECT_EQ(Clip(kFirstIdle)->GetPlayState(), PLAY_PLAYING);
   // The five bands, on the walk map in use.
   const std::pair<int, int> bands[] = {{145, 239}, {129, 190}, {65, 198}, {50, 140}, {46, 239}};
   for (int band = 1; band <= 5; ++band) {
     EXPECT_EQ(scene.GetWalkMap()->GetBand(band).top, bands[band - 1].first) << band;
     EXPECT_EQ(scene.GetWalkMap()->GetBand(band).bottom, bands[band - 1].second) << band;
   }
+  ExpectSharedCharacters();
+  // The sounds, the walk maps, the items and the track from their entries;
+  // the variables declared.
+  std::vector<tables::Made> sounds;
+  for (uint32_t id = 0xD0281; id <= 0xD0284; ++id) sounds.push_back({id, id + 0x730000});
+  tables::ExpectSoundsFrom(scene, sounds);
+  const tables::Made walkMaps[] = {
+      {0x60023, 0x8000023}, {0x6002A, 0x800002A}, {0x6002B, 0x800002B}};
+  tables::ExpectWalkMapsFrom(scene, walkMaps);
+  const tables::Made items[] = {{0xA0261, 0x40261}, {0xA0262, 0x40262}};
+  tables::ExpectItemIcons(m_state, items);
+  ASSERT_NE(scene.FindTrack(0xC000D), nullptr);
+  EXPECT_EQ(scene.FindTrack(0xC000D)->entryId, 0x200000Du);
+  for (uint32_t id : {kOpened, kReacted, kLastState, kGone, kHeroAbove, kHeroBelow,
+                      kRoom200001GaveItems, kOnUpper, kCameFrom200001}) {
+    EXPECT_TRUE(m_state.HasVar(id)) << std::hex << id;
+  }
+  tables::ExpectDeclared(m_state, 0x160009, 0x160011);
+  // The hero's own animation is scaled by its feet, on the walk map of the
+  // upper rectangle.
+  EXPECT_EQ(Sprite(kHeroClip)->m_ptFootOffset, Point(26, 82));
+  EXPECT_EQ(Sprite(kHeroClip)->m_pWalkMap, scene.FindRoomObject(0x6002B));
   // A room before may have hidden the hero.
   EXPECT_TRUE(StartShowsTheHero(kRoom));
 }
@@ -252,6 +277,9 @@ TEST_F(Room200001Test, TheWalkMapPuzzleIsPlayedByTaps) {
   EXPECT_EQ(WalkMap(), 0x6002Bu);
   Tap(120, 225);
   ASSERT_TRUE(RunUntil([&] { return Object(kReaction).visible; }, 400));
+  EXPECT_EQ(Clip(kReaction)->m_nRepeat, 1u);
+  EXPECT_EQ(Clip(kReaction)->GetFps(), 4);
+  EXPECT_EQ(Clip(kReaction)->GetPlayState(), PLAY_PLAYING);
   EXPECT_FALSE(Object(kFirstIdle).visible);
   EXPECT_EQ(WalkMap(), 0x6002Au);
   ASSERT_TRUE(RunUntil([&] { return Var(kReacted) == 1; }, 400));
@@ -331,13 +359,23 @@ TEST_F(Room200001Test, ThePuzzleRestsOnceTheCharacterReachedItsLastState) {
 TEST_F(Room200001Test, TheStripAnswersAsTheStageStands) {
   const auto use = Input{Input::kVerb, EVT_USE, int(kHatch)};
   const Scenario scenarios[] = {
+      // The reaction also clears a mark of the upper rectangle left from
+      // before.
       {.name = "first step, facing away: the turn takes the walk's place",
        .room = kRoom,
+       .vars = {{kOnUpper, 1}},
        .hero = HeroPlace{{120, 225}, 0},
        .inputs = {Wait(8)},
+       .expectVars = {{kOnUpper, 0}},
        .expectObjects = {{kReaction, true}},
        .expectHeroPos = Point(120, 224),
        .expectFacing = 90},
+      {.name = "first visit: the upper rectangle before the reaction is not marked",
+       .room = kRoom,
+       .hero = HeroPlace{{190, 140}, 0},
+       .inputs = {Wait(5)},
+       .expectVars = {{kOnUpper, 0}},
+       .expectObjects = {{kReaction, false}}},
       {.name = "first step, facing the character: he walks on",
        .room = kRoom,
        .hero = HeroPlace{{120, 225}, 90},
@@ -351,6 +389,19 @@ TEST_F(Room200001Test, TheStripAnswersAsTheStageStands) {
        .inputs = {{Input::kTap, 120, 225}, Wait(300)},
        .expectVars = {{kOnUpper, 0}},
        .expectHeroPos = Point(120, 224),
+       .expectLines = Lines{}},
+      {.name = "puzzle: a tap off the strip from it is an ordinary walk",
+       .room = kRoom,
+       .vars = {{kReacted, 1}},
+       .hero = HeroPlace{{120, 225}, 0},
+       .inputs = {{Input::kTap, 190, 140}, Wait(300)},
+       .expectVars = {{kOnUpper, 1}},
+       .expectLines = Lines{}},
+      {.name = "last state: the use verb on the character is not the hatch's",
+       .room = kRoom,
+       .vars = {{kLastState, 1}},
+       .hero = HeroPlace{{150, 200}, 0},
+       .inputs = {{Input::kVerb, EVT_USE, int(kCharacter)}, Wait(200)},
        .expectLines = Lines{}},
       {.name = "puzzle: the hatch used from the strip",
        .room = kRoom,
@@ -566,7 +617,18 @@ TEST_F(Room200001Test, ThePendingScenesRunOnceTheCharacterIsFree) {
     if (c.flag == 0x16000D) {
       EXPECT_EQ(Clip(0x2160A)->m_vFrameList, (std::vector<int>{9, 10, 11, 12, 13, 14}));
     }
+    // The changes play each clip they play once at four frames a second;
+    // the last clip of the third and fourth only takes over.
+    for (uint32_t id : c.played) {
+      if (c.flag == 0x160009 || id == kIdle || id == 0x2160D) continue;
+      EXPECT_EQ(Clip(id)->m_nRepeat, 1u) << std::hex << id;
+      EXPECT_EQ(Clip(id)->GetFps(), 4) << std::hex << id;
+    }
+    if (c.flag == 0x16000A) EXPECT_EQ(Sprite(kCharacter)->m_ptTalkPoint, Point(105, 45));
   }
+  // The last state's clip sounds, stopped as the clip ends.
+  EXPECT_EQ(Journal("sound 0xd0282"), Lines{"sound 0xd0282"});
+  EXPECT_EQ(Commands("0xd0282 stop").size(), 1u);
   EXPECT_EQ(Var(kLastState), 1);
   EXPECT_EQ(WalkMap(), 0x6002Bu);
   EXPECT_TRUE(Hero().visible);
@@ -694,11 +756,33 @@ TEST_F(Room200001Test, TheLineHooksOpenTheHatchGiveTheItemsAndMoveTheHero) {
     EXPECT_EQ(Scene().IsInputEnabled(), p.text != 22071) << p.text;
     if (p.text == 22074) EXPECT_EQ(Sprite(kCharacter)->m_ptTalkPoint, Point(176, 112));
   }
-  // The questions of the way: disabled, and the hero's answer.
-  Enter({});
-  Hook(false, 22022, 0);
-  EXPECT_EQ(Journal("text-"), (Lines{"text- 22021", "text- 22022", "text- 22023", "text- 22024"}));
-  EXPECT_EQ(Journal("line"), Lines{"line 22025:0"});
+  // The questions of the way, after any of the three: disabled, and the
+  // hero's answer.
+  for (uint32_t text : {22021u, 22022u, 22023u}) {
+    SCOPED_TRACE(text);
+    Enter({});
+    Hook(false, text, 0);
+    EXPECT_EQ(Journal("text-"),
+              (Lines{"text- 22021", "text- 22022", "text- 22023", "text- 22024"}));
+    EXPECT_EQ(Journal("line"), Lines{"line 22025:0"});
+  }
+}
+
+// The texts after each hooked one or range run no hook, before or after
+// their lines.
+TEST_F(Room200001Test, TheTextsNextToTheHookedOnesDoNothing) {
+  const uint32_t texts[] = {22123, 22125, 22127, 22131, 22133, 22060,
+                            22062, 22094, 22097, 22024, 22067};
+  const uint32_t vars[] = {kOpened,       kRoom200001GaveItems,
+                           kDepartureDue, 0x160009,
+                           0x16000A,      0x16000B,
+                           0x16000C,      0x16000D,
+                           0x16000F,      0x160010,
+                           0x160011,      kOnUpper,
+                           VarNewsPending};
+  const uint32_t objects[] = {kHeroClip, kHeroShadow, kReaction, kIdle, kFirstIdle};
+  Enter({{kLastState, 1}}, HeroPlace{{150, 200}, 0});
+  ExpectHooksChangeNothing(texts, vars, objects);
 }
 
 // After line 22132 the hero's own animation plays in his place, with its
@@ -711,6 +795,8 @@ TEST_F(Room200001Test, Line22132PlaysTheHerosAnimation) {
     Scene().AddItem(0xA00E5);
     Hook(false, 22132, 0, 2);
     EXPECT_TRUE(Object(kHeroClip).visible);
+    EXPECT_EQ(Clip(kHeroClip)->m_nRepeat, 1u);
+    EXPECT_EQ(Clip(kHeroClip)->GetFps(), 7);
     EXPECT_EQ(Object(kHeroShadow).visible, withShadows);
     EXPECT_FALSE(Hero().visible);
     ASSERT_TRUE(RunUntil([&] { return Items() == std::vector<uint32_t>{0xA0261}; }, 200));
@@ -719,6 +805,9 @@ TEST_F(Room200001Test, Line22132PlaysTheHerosAnimation) {
     // The last state puts the hero back in place of his animation and its
     // shadow.
     SetVar(0x160009, 1);
+    // He shows again at the scene clip's second frame.
+    ASSERT_TRUE(RunUntil([&] { return Hero().visible; }, 600));
+    EXPECT_EQ(Object(room200001::kLastScene).frame, 2);
     ASSERT_TRUE(RunUntil([&] { return !Journal("line 22136").empty(); }, 600));
     EXPECT_TRUE(Hero().visible);
     EXPECT_FALSE(Object(kHeroClip).visible);
@@ -739,6 +828,24 @@ TEST_F(Room200001Test, Line22132PlaysTheHerosAnimation) {
     ASSERT_TRUE(RunUntil([&] { return !HookBusy(); }, 300));
     EXPECT_EQ(Var(kReacted), 1);
   }
+  // Another text does not wait.
+  Enter({}, HeroPlace{{150, 150}, 0});
+  Sprite(kReaction)->Show(1, 1);
+  Clip(kReaction)->SetRepeatCount(1);
+  Clip(kReaction)->Play(PLAY_PLAYING);
+  Hook(true, 1, 0, 5);
+  EXPECT_FALSE(HookBusy());
+}
+
+// The event that leaves the room, by the exit or the scripted departure,
+// goes no further than the room.
+TEST_F(Room200001Test, TheEventThatLeavesGoesNoFurther) {
+  const LeavingEvent events[] = {
+      {"a tap", {}, {Input::kTap, 20, 100}, kMap},
+      {"a double tap", {}, {Input::kDoubleTap, 20, 100}, kMap},
+      {"the departure", {{kDepartureDue, 1}}, Wait(1), kMap},
+  };
+  CheckEventsThatLeave(kRoom, events);
 }
 
 }  // namespace

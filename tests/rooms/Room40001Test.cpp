@@ -51,6 +51,9 @@ using room40001::kRightPictureTaken;
 using room40001::kSceneEnd;
 using room40001::kSceneShadow;
 using room40001::kStandingShadow;
+using room40001::kSwitchBoth1;
+using room40001::kSwitchBoth2;
+using room40001::kSwitchFirst;
 constexpr uint32_t kRoom = 0x40001;
 constexpr uint32_t kMap = 0x10001;
 
@@ -206,6 +209,22 @@ TEST_F(Room40001Test, EnterBuildsTheObjectsOfItsTables) {
   EXPECT_EQ(Clip(kLeftSecondB)->m_nRepeat, 2u);
   EXPECT_EQ(Clip(0x21019)->m_nPlayState, PLAY_PLAYING);
   EXPECT_EQ(Clip(0x21001)->m_nPlayState, PLAY_PLAYING);
+  EXPECT_EQ(Clip(kMiddleIdle)->m_nPlayState, PLAY_PLAYING);
+  EXPECT_EQ(Clip(kMiddleIdle)->m_vFrameList, (std::vector<int>{1, 2, 1, 2, 1, 2, 1}));
+  EXPECT_EQ(Clip(kMiddleIdle)->m_nRepeat, 1u);
+  EXPECT_EQ(Clip(kLeftSecondA)->m_nRepeat, 1u);
+  EXPECT_EQ(Clip(kLeftFirst)->m_nRepeat, 1u);
+  // How the characters' clips follow their groups, and where the right one
+  // is spoken to.
+  for (auto [id, flags] : {std::pair{kRight, 5u}, std::pair{kLeft, 5u}, std::pair{kMiddle, 9u}}) {
+    EXPECT_EQ(Sprite(id)->m_nLinkFlags, flags) << std::hex << id;
+  }
+  EXPECT_EQ(Sprite(kRight)->m_ptTalkPoint, Point(355, 86));
+  // The two shadows are drawn as shadows.
+  for (uint32_t id : {kSceneShadow, kStandingShadow}) {
+    EXPECT_EQ(Sprite(id)->m_nOpacity, 75) << std::hex << id;
+    EXPECT_EQ(Sprite(id)->m_bDrawFlag80, 1) << std::hex << id;
+  }
   for (uint32_t id : {kLeft, 0x2101Du, 0x2101Eu, 0x2101Fu}) {
     EXPECT_TRUE(Sprite(id)->m_bPriorityOn) << std::hex << id;
     EXPECT_EQ(Sprite(id)->m_nPriorityPlanes, 0x02000000u) << std::hex << id;
@@ -218,6 +237,20 @@ TEST_F(Room40001Test, EnterBuildsTheObjectsOfItsTables) {
   EXPECT_TRUE(Sprite(kMiddle)->m_bPriorityOn);
   EXPECT_EQ(Band(1), (std::pair{0, 239}));
   EXPECT_EQ(Band(2), (std::pair{145, 206}));
+  ExpectSharedCharacters();
+  // The sounds, the walk map, the items and the track from their entries;
+  // the variables declared.
+  std::vector<tables::Made> sounds;
+  for (uint32_t id = 0xD01C1; id <= 0xD01CE; ++id) sounds.push_back({id, id + 0x730000});
+  tables::ExpectSoundsFrom(scene, sounds);
+  tables::ExpectWalkMapFrom(scene, {0x60010, 0x8000010});
+  tables::ExpectItemIcons(m_state, 0xA01C1, 0xA01C7, 0x401C1);
+  ASSERT_NE(scene.FindTrack(0xC0009), nullptr);
+  EXPECT_EQ(scene.FindTrack(0xC0009)->entryId, 0x2000009u);
+  tables::ExpectDeclared(m_state, 0x100001, 0x100006);
+  tables::ExpectDeclared(m_state, 0x100008, 0x100009);
+  tables::ExpectDeclared(m_state, 0x10000B, 0x10000F);
+  EXPECT_TRUE(m_state.HasVar(kCameFrom40001));
   EXPECT_TRUE(StartShowsTheHero(kRoom));
   // Hidden by Enter, as the room's table gives them; Start shows the left
   // character's first idle clip.
@@ -403,8 +436,11 @@ TEST_F(Room40001Test, TheDialogueSwitchAndTheNews) {
 }
 
 TEST_F(Room40001Test, OnEventSyncKeepsTheCharactersInStep) {
-  // The left character's second state, once its conversation is over.
+  // The left character's second state, once its conversation is over; it
+  // takes the place of the clip the scene of 16161 shows when another
+  // speaker says that line.
   Enter();
+  Sprite(0x21011)->Show(1, 1);
   Lock(kLeft, true);
   SetVar(kLeftSwitchDue, 1);
   Frames(3);
@@ -414,6 +450,8 @@ TEST_F(Room40001Test, OnEventSyncKeepsTheCharactersInStep) {
   EXPECT_EQ(Var(kLeftSwitchDue), 0);
   EXPECT_EQ(Var(kLeftSecondState), 1);
   EXPECT_TRUE(Shown(kLeftSecondA));
+  EXPECT_EQ(Clip(kLeftSecondA)->m_nFps, 5);
+  EXPECT_EQ(Clip(kLeftSecondA)->m_nPlayState, PLAY_PLAYING);
   EXPECT_FALSE(Shown(0x21011));
   EXPECT_EQ(Journal("text+"), Lines{"text+ 16164"});
   ASSERT_TRUE(RunUntilTalkDone());
@@ -460,6 +498,9 @@ struct HookCase {
   const char* name;
   bool before;
   uint32_t text;
+  // Said by the hero through the talk controller (a hook that plays the
+  // middle character's clips), rather than posted alone.
+  bool said = false;
   VarValues vars = {};
   VarValues expectVars = {};
   std::vector<std::pair<uint32_t, bool>> visible = {};
@@ -475,6 +516,7 @@ TEST_F(Room40001Test, TheLineHooksGiveItemsAndPlayTheMiddleCharacter) {
       {.name = "16156",
        .before = true,
        .text = 16156,
+       .said = true,
        .visible = {{kMiddleLoop, true}, {kMiddleTalk, false}, {kMiddleIdle, false}}},
       {.name = "16066 before the picture", .before = true, .text = 16066, .on = {16072}},
       {.name = "16066 after it",
@@ -506,12 +548,14 @@ TEST_F(Room40001Test, TheLineHooksGiveItemsAndPlayTheMiddleCharacter) {
       {.name = "16027",
        .before = false,
        .text = 16027,
+       .said = true,
        .visible = {{kMiddleLoop, true}, {kMiddleTalk, false}}},
       // With the character gone its idle chain stands still on the clip.
       {.name = "16029 plays twice and ends on the idle clip",
        .before = false,
        .text = 16029,
-       .vars = {{kMiddleGone, 1}},
+       .said = true,
+       .vars = {{kMiddleGone, 1}, {kSwitchFirst, 1}, {kSwitchBoth1, 1}, {kSwitchBoth2, 1}},
        .visible = {{kMiddleIdle, true}, {kMiddleTalk, false}}},
       {.name = "16154 the first time",
        .before = false,
@@ -535,7 +579,11 @@ TEST_F(Room40001Test, TheLineHooksGiveItemsAndPlayTheMiddleCharacter) {
     SCOPED_TRACE(c.name);
     Enter(c.vars);
     journal.clear();
-    Hook(c.before, c.text, 0, 0);
+    if (c.said) {
+      SayHooked(c.text, 0);
+    } else {
+      Hook(c.before, c.text, 0, 0);
+    }
     EXPECT_EQ(GesturesIn(300), c.gestures);
     if (c.toward) {
       EXPECT_EQ(Scene().GetHero()->m_ptTarget, *c.toward);
@@ -630,6 +678,11 @@ TEST_F(Room40001Test, TheScenesChangeTheCharactersForGood) {
     Hook(false, 16160, 0, 300);
     EXPECT_FALSE(HookBusy());
     EXPECT_TRUE(Hero().visible);
+    // The last animation once at ten frames a second, and the camera back
+    // on the hero.
+    EXPECT_EQ(Clip(kSceneEnd)->m_nRepeat, 1u);
+    EXPECT_EQ(Clip(kSceneEnd)->m_nFps, 10);
+    EXPECT_NEAR(Scene().GetCamera().x, 300 - 160, 3);
     EXPECT_FALSE(Shown(kSceneEnd));
     EXPECT_FALSE(Shown(kSceneShadow));
     EXPECT_FALSE(Shown(kRight));
@@ -779,6 +832,7 @@ TEST_F(Room40001Test, TheLeftScenesThroughTheLeftCharactersLines) {
             (Seen{{kLeftFirst}, {0x21012}, {0x21012, 0x2101D}, {kLeftFirst, 0x2101D}}));
   EXPECT_FALSE(Hero().visible);
   EXPECT_EQ(GroupListen(kLeft), 0x21029u);
+  EXPECT_EQ(Var(kRightChanged), 0) << "the right character's scene is 16160's alone";
   // The talk's end gives the group back as the line found it: the second
   // state shows once the dialogue hands it over (OnEventSync).
   EXPECT_EQ(ShownThroughHookedLine(16162, 0, 0x21029, watched),
@@ -902,31 +956,40 @@ TEST_F(Room40001Test, EveryObjectComesFromItsEntryAndBelongsToItsCharacter) {
 // Clip 0x21009 plays at two frames a second before line 16156 and after
 // 16027, never after 16156; after line 16029 it plays once more at one
 // frame a second, with the whole character hidden, and the character ends
-// on its idle clip.
+// on its idle clip. The hero says the lines through the talk controller;
+// the hook after 16156, which does nothing, is posted alone.
 TEST_F(Room40001Test, TheMiddleCharactersClipPlaysAtTheRateOfEachLine) {
+  // The dialogue switch enables 16029; with the character gone its idle
+  // chain stands still on the clip the line ends on.
+  const VarValues switched = {
+      {kSwitchFirst, 1}, {kSwitchBoth1, 1}, {kSwitchBoth2, 1}, {kMiddleGone, 1}};
   const struct {
-    bool before;
+    bool said;
     uint32_t text;
     std::vector<int> rates;
-  } cases[] = {{true, 16156, {2}}, {false, 16156, {}}, {false, 16027, {2}}, {false, 16029, {2, 1}}};
+    VarValues vars = {};
+  } cases[] = {
+      {true, 16156, {2}}, {false, 16156, {}}, {true, 16027, {2}}, {true, 16029, {2, 1}, switched}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
-    Enter();
-    Hook(c.before, c.text, 0, 1);
+    Enter(c.vars);
     std::vector<int> rates;
     bool groupHidden = false;
-    ASSERT_TRUE(RunUntil(
-        [&] {
-          if (Shown(kMiddleTalk)) {
-            if (rates.empty() || rates.back() != Clip(kMiddleTalk)->m_nFps) {
-              rates.push_back(Clip(kMiddleTalk)->m_nFps);
-            }
-            EXPECT_EQ(Clip(kMiddleTalk)->m_vFrameList, (std::vector<int>{1, 1, 1}));
-            groupHidden = groupHidden || !Shown(kMiddle);
-          }
-          return !HookBusy();
-        },
-        300));
+    everyFrame = [&] {
+      if (!Shown(kMiddleTalk)) return;
+      if (rates.empty() || rates.back() != Clip(kMiddleTalk)->m_nFps) {
+        rates.push_back(Clip(kMiddleTalk)->m_nFps);
+      }
+      EXPECT_EQ(Clip(kMiddleTalk)->m_vFrameList, (std::vector<int>{1, 1, 1}));
+      groupHidden = groupHidden || !Shown(kMiddle);
+    };
+    if (c.said) {
+      SayHooked(c.text, 0);
+    } else {
+      Hook(false, c.text, 0, 1);
+    }
+    ASSERT_TRUE(RunUntil([&] { return !HookBusy(); }, 300));
+    everyFrame = nullptr;
     EXPECT_EQ(rates, c.rates);
     EXPECT_EQ(groupHidden, c.text == 16029);
     if (c.rates.empty()) continue;
@@ -952,7 +1015,11 @@ TEST_F(Room40001Test, TheScenesStartTheSoundAndPlayEachClipItsPasses) {
       },
       1000));
   EXPECT_TRUE(heard);
-  for (uint32_t id : {0x2100Bu, 0x2101Cu, 0x2100Au, 0x21021u}) {
+  // Each step's clip hidden by the next; the scene leaves its last
+  // animation alone.
+  for (uint32_t id :
+       {0x21025u, 0x21022u, 0x21023u, 0x21020u, 0x21021u, 0x21009u, 0x21010u, 0x2100Eu, 0x2100Fu,
+        0x2100Bu, 0x2101Cu, 0x2100Au, kMiddleIdle, kMiddleLoop, kMiddleOnce}) {
     EXPECT_FALSE(Shown(id)) << std::hex << id;
   }
   EXPECT_TRUE(Shown(0x21024));
@@ -985,7 +1052,7 @@ TEST_F(Room40001Test, TheScenesStartTheSoundAndPlayEachClipItsPasses) {
   EXPECT_EQ(firstPasses, std::set<uint32_t>{1});
   EXPECT_EQ(lastAfterItsForerunner, std::optional<bool>{true});
   EXPECT_GT(lastFrames.size(), 1u);
-  EXPECT_GT(secondRunFrames.size(), 1u) << "the second run plays";
+  ASSERT_GT(secondRunFrames.size(), 1u) << "the second run plays";
   EXPECT_GE(*secondRunFrames.begin(), 3);
   EXPECT_LE(*secondRunFrames.rbegin(), 7);
   EXPECT_EQ(Clip(0x21014)->m_nRepeat, 3u);
@@ -993,6 +1060,15 @@ TEST_F(Room40001Test, TheScenesStartTheSoundAndPlayEachClipItsPasses) {
   EXPECT_EQ(Clip(0x2101E)->m_nRepeat, 3u);
   EXPECT_EQ(Clip(0x2101F)->m_nRepeat, 1u);
   EXPECT_EQ(Clip(0x21015)->m_nRepeat, 1u);
+}
+
+// The event that leaves the room goes no further than the room.
+TEST_F(Room40001Test, TheEventThatLeavesGoesNoFurther) {
+  const LeavingEvent events[] = {
+      {"a tap", {}, {Input::kTap, 5, 120}, kMap},
+      {"a double tap", {}, {Input::kDoubleTap, 5, 120}, kMap},
+  };
+  CheckEventsThatLeave(kRoom, events);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "rooms/small_areas/Room80001Page.h"
 #include "sound/SoundObject.h"
 #include "tests/rooms/ExitEdges.h"
+#include "tests/rooms/HeroGestures.h"
 #include "tests/rooms/RoomTables.h"
 #include "tests/rooms/SmallAreaTest.h"
 
@@ -171,6 +172,15 @@ TEST_F(Room80001Test, EnterBuildsTheObjectsOfItsTables) {
   EXPECT_EQ(Sprite(kCharacter)->m_nPriorityPlanes, 0x06000000u);
   EXPECT_EQ(Sprite(0x21114)->m_nPriorityPlanes, 0x09000000u);
   EXPECT_EQ(Sprite(kSwitch)->m_nPriorityPlanes, 0x04000000u);
+  ExpectSharedCharacters();
+  // Each sound and walk map from its entry; the variables declared.
+  const tables::Made sounds[] = {{0xD01E1, 0x8001E1}, {0xD01E2, 0x8001E2}, {0xD01E3, 0x8001E3}};
+  tables::ExpectSoundsFrom(scene, sounds);
+  const tables::Made walkMaps[] = {{kOpenWalkMap, 0x8000011}, {kClosedWalkMap, 0x8000026}};
+  tables::ExpectWalkMapsFrom(scene, walkMaps);
+  for (uint32_t id : {kPassageOpen, kSequenceDone, kCameFrom80001, kWestSide, kEastSide}) {
+    EXPECT_TRUE(m_state.HasVar(id)) << std::hex << id;
+  }
   EXPECT_TRUE(StartShowsTheHero(kRoom));
 }
 
@@ -291,25 +301,31 @@ TEST_F(Room80001Test, TheSequenceOfLine17122LeavesTheSwitchUsable) {
   m_state.DefineItem(0xA01A4, 0x401C1);
   Scene().AddItem(0xA01A4);
   Scene().GetHero()->m_nWantedFacing = 0;
-  Hook(true, 17122, 0, 0);
-  EXPECT_EQ(GesturesIn(3), std::vector<int>{ACTOR_DO_GESTURE_4});
+  // The character says the line through the talk controller: the sequence
+  // before it, the scene after it.
+  HeroGestures gestures;
   std::vector<uint32_t> shown;
   bool glowSounded = false;
-  ASSERT_TRUE(RunUntil(
-      [&] {
-        for (uint32_t id = 0x21102; id <= 0x2110C; ++id) {
-          if (Shown(id) && (shown.empty() || shown.back() != id)) shown.push_back(id);
-        }
-        glowSounded = glowSounded || !Journal("sound 0xd01e1").empty();
-        return !Scene().GetRoomManager()->GetCurrentRoom()->IsHookThreadDetached() &&
-               !Shown(kGlow) && Shown(kLastStep);
-      },
-      600));
+  bool idleSeen = false;
+  everyFrame = [&] {
+    gestures.Look(*Scene().GetHero());
+    for (uint32_t id = 0x21102; id <= 0x2110C; ++id) {
+      if (Shown(id) && (shown.empty() || shown.back() != id)) shown.push_back(id);
+    }
+    glowSounded = glowSounded || !Journal("sound 0xd01e1").empty();
+    // The idle clip stays away from the sequence's first step until the
+    // line.
+    idleSeen = idleSeen || (!shown.empty() && Journal("line 17122").empty() && Shown(kIdle));
+  };
+  SayHooked(17122, 0, 0x21110);
+  Frames(100);
+  everyFrame = nullptr;
+  EXPECT_EQ(gestures.seen, std::vector<int>{ACTOR_DO_GESTURE_4});
   EXPECT_EQ(shown, (std::vector<uint32_t>{0x21103, 0x21106, 0x21107, 0x21108, 0x21109, 0x2110A,
                                           0x2110B, 0x2110C, 0x21102}));
   EXPECT_TRUE(glowSounded);
   EXPECT_EQ(Hero().facing, 270);
-  EXPECT_FALSE(Shown(kIdle));
+  EXPECT_FALSE(idleSeen);
   // Each clip's passes and rate: the first step once, the middle steps
   // once at three frames a second, the last step and the glow five times
   // at three and four.
@@ -322,8 +338,7 @@ TEST_F(Room80001Test, TheSequenceOfLine17122LeavesTheSwitchUsable) {
   EXPECT_EQ(Clip(kLastStep)->m_nFps, 3);
   EXPECT_EQ(Clip(kGlow)->m_nRepeat, 5u);
   EXPECT_EQ(Clip(kGlow)->m_nFps, 4);
-
-  Hook(false, 17122, 0, 100);
+  // The scene after the line.
   EXPECT_EQ(Clip(kClosingStep)->m_nRepeat, 1u);
   EXPECT_EQ(Clip(kClosingStep)->m_nFps, 10);
   EXPECT_FALSE(Shown(kCharacter));
@@ -440,6 +455,17 @@ TEST_F(Room80001ExitTest, EachExitHasItsRectangleAndWalkPoint) {
       {"right edge", 310, 135, 320, 225, {319, 215}, kMap, open, {160, 200}},
   };
   for (const ExitEdges& exit : exits) CheckExitEdges(kRoom, exit);
+}
+
+// The event that leaves the room goes no further than the room.
+TEST_F(Room80001Test, TheEventThatLeavesGoesNoFurther) {
+  const LeavingEvent events[] = {
+      {"the passage", {{kPassageOpen, 1}}, {Input::kDoubleTap, 60, 200}, 0x80002},
+      {"the west edge", {{kPassageOpen, 1}}, {Input::kDoubleTap, 10, 100}, kMap},
+      {"the east edge, a tap", {}, {Input::kTap, 315, 180}, kMap},
+      {"the east edge, a double tap", {}, {Input::kDoubleTap, 315, 180}, kMap},
+  };
+  CheckEventsThatLeave(kRoom, events);
 }
 
 }  // namespace

@@ -161,6 +161,17 @@ TEST_F(Room80002Test, EnterBuildsTheObjectsOfItsTables) {
   EXPECT_EQ(Sprite(kOnApproach)->m_nPriorityPlanes, 0x07000000u);
   EXPECT_EQ(Band(1), (std::pair{144, 235}));
   EXPECT_EQ(Band(2), (std::pair{150, 200}));
+  ExpectSharedCharacters();
+  // Each sound, the walk map and the item from its entry; the variables
+  // declared.
+  const tables::Made sounds[] = {{0xD0201, 0x800201}, {0xD0202, 0x800202}};
+  tables::ExpectSoundsFrom(scene, sounds);
+  tables::ExpectWalkMapFrom(scene, {0x60012, 0x8000012});
+  const tables::Made items[] = {{kItem, 0x40201}};
+  tables::ExpectItemIcons(m_state, items);
+  for (uint32_t id : {kDoorOpen, kItemTaken, 0x120004u, kApproached, kDoorFree, kCameFrom80002}) {
+    EXPECT_TRUE(m_state.HasVar(id)) << std::hex << id;
+  }
   EXPECT_TRUE(StartShowsTheHero(kRoom));
   EXPECT_EQ(Sprite(kGiver)->m_nPriorityPlanes, 0x04000000u);
 }
@@ -326,6 +337,27 @@ TEST_F(Room80002Test, TheOccasionalAnimationPlaysOnItsTimerWithItsSound) {
   }
 }
 
+// The occasional animation's sound goes with its frame 9, shown or not: a
+// play command on every frame the clip holds it, none on the frames beside
+// it.
+TEST_F(Room80002Test, TheOccasionalSoundGoesWithFrame9ShownOrNot) {
+  const struct {
+    int frame;
+    bool shown;
+    size_t plays;
+  } cases[] = {{9, true, 3}, {9, false, 3}, {8, true, 0}, {10, true, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "frame " << c.frame << (c.shown ? " shown" : " hidden"));
+    Enter();
+    Sprite(kOccasional)->Show(c.shown ? 1 : 0, 1);
+    Clip(kOccasional)->SetFrame(c.frame);
+    commands.clear();
+    Frames(3);
+    EXPECT_EQ(Object(kOccasional).frame, c.frame);
+    EXPECT_EQ(Commands("0xd0201 play").size(), c.plays);
+  }
+}
+
 // The timer's wait runs from 5 to 20 seconds: the lowest draw waits 5000 ms,
 // the highest 19999 ms, at Enter and again after each showing.
 TEST_F(Room80002Test, TheOccasionalAnimationsWaitLiesOnItsBounds) {
@@ -445,6 +477,16 @@ TEST_F(Room80002ExitTest, EachExitHasItsRectangleAndWalkPoint) {
       {"the open door", 161, 62, 177, 145, {185, 155}, 0x80003, open, {230, 200}, false},
   };
   for (const ExitEdges& exit : exits) CheckExitEdges(kRoom, exit);
+}
+
+// The event that leaves the room goes no further than the room.
+TEST_F(Room80002Test, TheEventThatLeavesGoesNoFurther) {
+  const LeavingEvent events[] = {
+      {"the left edge, a tap", {}, {Input::kTap, 5, 150}, 0x80001},
+      {"the left edge, a double tap", {}, {Input::kDoubleTap, 5, 150}, 0x80001},
+      {"the open door", {{kDoorOpen, 1}}, {Input::kDoubleTap, 170, 100}, 0x80003},
+  };
+  CheckEventsThatLeave(kRoom, events);
 }
 
 }  // namespace

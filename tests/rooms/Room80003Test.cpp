@@ -15,6 +15,7 @@
 #include "rooms/SharedVars.h"
 #include "rooms/StoryFlags.h"
 #include "rooms/small_areas/Room80003Page.h"
+#include "tests/rooms/HeroGestures.h"
 #include "tests/rooms/RoomTables.h"
 #include "tests/rooms/SmallAreaTest.h"
 
@@ -201,6 +202,8 @@ TEST_F(Room80003Test, EnterBuildsTheObjectsOfItsTables) {
   EXPECT_EQ(Sprite(kEffect)->m_bDrawFlag10, 1);
   EXPECT_EQ(Sprite(kEffect)->m_nOpacity, 50);
   EXPECT_EQ(Clip(kEffect)->m_nRepeat, 1u);
+  EXPECT_EQ(Sprite(kShadow)->m_nOpacity, 75);
+  EXPECT_EQ(Sprite(kShadow)->m_bDrawFlag80, 1);
   // The second character is scaled like the hero.
   EXPECT_EQ(Sprite(kSecond)->m_ptFootOffset, Point(21, 138));
   EXPECT_EQ(Sprite(kSecond)->m_pWalkMap, scene.GetWalkMap());
@@ -216,6 +219,18 @@ TEST_F(Room80003Test, EnterBuildsTheObjectsOfItsTables) {
   }
   EXPECT_EQ(Band(1), (std::pair{186, 239}));
   EXPECT_EQ(Band(2), (std::pair{0, 239}));
+  ExpectSharedCharacters();
+  // The sounds, the walk map, the items and the track from their entries;
+  // the variables declared.
+  std::vector<tables::Made> sounds;
+  for (uint32_t id = 0xD0221; id <= 0xD0225; ++id) sounds.push_back({id, id + 0x730000});
+  tables::ExpectSoundsFrom(scene, sounds);
+  tables::ExpectWalkMapFrom(scene, {0x60013, 0x8000013});
+  const tables::Made items[] = {{0xA0202, 0x40221}, {0xA0203, 0x40222}, {0xA0201, 0x40223}};
+  tables::ExpectItemIcons(m_state, items);
+  ASSERT_NE(scene.FindTrack(0xC000E), nullptr);
+  EXPECT_EQ(scene.FindTrack(0xC000E)->entryId, 0x200000Eu);
+  tables::ExpectDeclared(m_state, 0x130001, 0x13000A);
   EXPECT_TRUE(StartShowsTheHero(kRoom));
 }
 
@@ -276,6 +291,8 @@ TEST_F(Room80003Test, TheSecondIdleClipTakesOverOnceTheCharacterIsFree) {
   Frame();
   EXPECT_FALSE(Shown(kFirstIdle));
   EXPECT_TRUE(Shown(kSecondIdleClip));
+  EXPECT_EQ(Clip(kSecondIdleClip)->m_nFps, 1);
+  EXPECT_EQ(Clip(kSecondIdleClip)->m_nPlayState, PLAY_PLAYING);
   EXPECT_EQ(Switched("text-"), (Texts{19009, 19010, 19013, 19047, 19048, 19049, 19051, 19053, 19057,
                                       19058, 19059, 19074, 19084}));
   Frames(3);
@@ -286,7 +303,8 @@ TEST_F(Room80003Test, TheHeroComesBackOnceTheSecondCharacterIsFree) {
   for (bool shadows : {false, true}) {
     this->shadows = shadows;
     Enter();
-    Hook(false, 19263, 0, 400);
+    SayHooked(19263, 0);
+    Frames(200);
     EXPECT_FALSE(Hero().visible);
     EXPECT_TRUE(Shown(kDouble));
     EXPECT_EQ(Shown(kShadow), shadows);
@@ -310,11 +328,18 @@ struct HookCase {
   const char* name;
   bool before;
   uint32_t text;
+  // Said by the hero through the talk controller, both of its hooks around
+  // it, rather than one hook posted alone.
+  bool said = false;
   VarValues vars = {};
   VarValues expectVars = {};
   std::vector<std::pair<uint32_t, bool>> visible = {};
   std::vector<uint32_t> expectItems = {};
   std::optional<int> facing = {};
+  // Where the hero's walk ends (on the walk map's even rows and columns).
+  std::optional<Point> pos = {};
+  // Objects no longer tappable.
+  std::vector<uint32_t> untappable = {};
   Texts off = {};
   Texts on = {};
   Lines sounds = {};
@@ -326,64 +351,151 @@ struct HookCase {
   std::optional<Point> toward = {};
 };
 
+// Every text of the hook tables, each hook that moves the hero or shows a
+// character's clips said by the hero as the data has him say it; the text
+// after each range, alone, does nothing.
 TEST_F(Room80003Test, TheLineHooksCarryTheStory) {
+  const int g4 = ACTOR_DO_GESTURE_4;
+  // Before line 19219 or 19242 an item is handed over, after it the
+  // stand-in is put in place.
+  const auto handOver = [&](const char* name, uint32_t text) {
+    return HookCase{.name = name,
+                    .before = true,
+                    .text = text,
+                    .said = true,
+                    .visible = {{kFirstIdle, true},
+                                {0x21303, false},
+                                {0x21304, false},
+                                {kListen, false},
+                                {kStandIn, true},
+                                {kReplaced, false}},
+                    .expectItems = {0xA0202},
+                    .facing = 180,
+                    .pos = Point(138, 194),
+                    .sounds = {"sound 0xd0224"},
+                    .playback = {{0x21303, 1, 0}, {0x21304, 1, 0}, {kStandIn, 1, 0}},
+                    .gestures = {g4, g4},
+                    .toward = Point(140, 0)};
+  };
+  // Before line 19221 or 19244 the main character listens; after it the
+  // long clip reaches over and the stand-in goes back.
+  const auto longSequence = [&](const char* name, uint32_t text) {
+    return HookCase{.name = name,
+                    .before = true,
+                    .text = text,
+                    .said = true,
+                    .expectVars = {{kLongSequenceDone, 1}},
+                    .visible = {{kListen, true},
+                                {kFirstIdle, false},
+                                {kLongClip, false},
+                                {kStandIn, false},
+                                {kReplaced, true},
+                                {kPicture, true},
+                                {0x2131D, false}},
+                    .facing = 270,
+                    .pos = Point(182, 214),
+                    .playback = {{kLongClip, 1, 10},
+                                 {kBackward, 1, 10},
+                                 {kStandIn, 1, 0},
+                                 {0x2131C, 1, 0},
+                                 {0x2131D, 1, 0}},
+                    .gestures = {g4, g4}};
+  };
+  const std::vector<std::tuple<uint32_t, uint32_t, int>> shortChain = {
+      {0x2130C, 1, 5}, {0x2130A, 5, 5}, {0x21307, 1, 5}};
+  const Texts secondIdleOff = {19042, 19209, 19213, 19228, 19236, 19252, 19401, 19402, 19403};
   const HookCase cases[] = {
       {.name = "19217 gestures at the main character",
        .before = true,
        .text = 19217,
+       .said = true,
        .facing = 270,
-       .gestures = {ACTOR_DO_GESTURE_4}},
+       .gestures = {g4}},
       {.name = "19216, before 19217", .before = true, .text = 19216},
       {.name = "19218, after it", .before = true, .text = 19218},
+      {.name = "19229 too",
+       .before = true,
+       .text = 19229,
+       .said = true,
+       .facing = 270,
+       .gestures = {g4}},
+      {.name = "19240 too",
+       .before = true,
+       .text = 19240,
+       .said = true,
+       .facing = 270,
+       .gestures = {g4}},
       {.name = "19253 too",
        .before = true,
        .text = 19253,
+       .said = true,
        .facing = 270,
-       .gestures = {ACTOR_DO_GESTURE_4}},
-      {.name = "19219 hands over an item",
+       .gestures = {g4}},
+      handOver("19219 hands over an item and puts the stand-in in place", 19219),
+      handOver("19242 too", 19242),
+      {.name = "19220 before", .before = true, .text = 19220},
+      {.name = "19220 after", .before = false, .text = 19220},
+      longSequence("19221 the long sequence", 19221),
+      longSequence("19244 too", 19244),
+      {.name = "19222 before",
        .before = true,
-       .text = 19219,
-       .visible = {{kFirstIdle, true}, {0x21303, false}, {0x21304, false}, {kListen, false}},
-       .expectItems = {0xA0202},
-       .facing = 270,
-       .gestures = {ACTOR_DO_GESTURE_4}},
-      {.name = "19244 listens",
-       .before = true,
-       .text = 19244,
-       .visible = {{kListen, true}, {kFirstIdle, false}}},
+       .text = 19222,
+       .visible = {{kListen, false}, {kFirstIdle, true}}},
+      {.name = "19222 after", .before = false, .text = 19222},
       {.name = "19227 with the long ending",
        .before = true,
        .text = 19227,
+       .said = true,
        .visible = {{kListen, true}, {0x21310, false}, {0x21309, false}, {0x21307, false}},
        .sounds = {"sound 0xd0223"},
        .playback =
            {{0x2130C, 1, 5}, {0x21310, 0, 5}, {0x2130A, 5, 5}, {0x21309, 1, 10}, {0x21307, 1, 5}}},
+      {.name = "19228", .before = true, .text = 19228},
       {.name = "19231 with the short ending",
        .before = true,
        .text = 19231,
+       .said = true,
        .expectVars = {{kSecondIdle, 0}},
        .visible = {{kListen, true}, {0x21310, false}, {0x2130A, false}},
-       .playback = {{0x2130C, 1, 5}, {0x2130A, 5, 5}, {0x21307, 1, 5}}},
+       .playback = shortChain},
+      {.name = "19232",
+       .before = true,
+       .text = 19232,
+       .visible = {{kListen, false}, {kFirstIdle, true}}},
       {.name = "19251 runs the short chain, then changes the idle clip",
        .before = true,
        .text = 19251,
+       .said = true,
        .expectVars = {{kSecondIdle, 1}},
        .visible = {{kSecondIdleClip, true}, {kListen, false}, {kFirstIdle, false}},
-       .off = {19042, 19209, 19213, 19228, 19236, 19252, 19401, 19402, 19403},
-       .playback = {{0x2130C, 1, 5}, {0x2130A, 5, 5}, {0x21307, 1, 5}}},
+       .off = secondIdleOff,
+       .playback = shortChain},
+      {.name = "19252",
+       .before = true,
+       .text = 19252,
+       .expectVars = {{kSecondIdle, 0}},
+       .visible = {{kListen, false}, {kFirstIdle, true}}},
       {.name = "19256 too",
        .before = true,
        .text = 19256,
+       .said = true,
        .expectVars = {{kSecondIdle, 1}},
        .visible = {{kSecondIdleClip, true}, {kListen, false}, {kFirstIdle, false}},
-       .off = {19042, 19209, 19213, 19228, 19236, 19252, 19401, 19402, 19403},
-       .playback = {{0x2130C, 1, 5}, {0x2130A, 5, 5}, {0x21307, 1, 5}}},
+       .off = secondIdleOff,
+       .playback = shortChain},
       {.name = "19262 takes the picture away",
        .before = true,
        .text = 19262,
+       .said = true,
        .visible = {{kTakeable, false}},
        .facing = 180,
-       .gestures = {ACTOR_DO_GESTURE_4}},
+       .gestures = {g4}},
+      {.name = "19263 before", .before = true, .text = 19263, .visible = {{kTakeable, true}}},
+      {.name = "19057 the first time",
+       .before = false,
+       .text = 19057,
+       .expectVars = {{StoryFlag01, 1}},
+       .on = {19125}},
       {.name = "19058 the first time",
        .before = false,
        .text = 19058,
@@ -400,54 +512,44 @@ TEST_F(Room80003Test, TheLineHooksCarryTheStory) {
        .text = 19109,
        .lines = {"line 19110:0"}},
       {.name = "19105, before them", .before = false, .text = 19105},
+      {.name = "19110, after them", .before = false, .text = 19110},
+      {.name = "19267, first of the later four",
+       .before = false,
+       .text = 19267,
+       .lines = {"line 19271:0"}},
       {.name = "19270", .before = false, .text = 19270, .lines = {"line 19271:0"}},
+      {.name = "19271, after them", .before = false, .text = 19271},
       {.name = "19207 takes an item",
        .before = false,
        .text = 19207,
+       .said = true,
        .expectItems = {},
        .facing = 270,
-       .gestures = {ACTOR_DO_GESTURE_4}},
-      {.name = "19242 puts the stand-in in place",
-       .before = false,
-       .text = 19242,
-       .visible = {{kStandIn, true}, {kReplaced, false}},
-       .facing = 180,
-       .sounds = {"sound 0xd0224"},
-       .gestures = {ACTOR_DO_GESTURE_4},
-       .toward = Point(140, 0)},
-      {.name = "19221 the long sequence",
-       .before = false,
-       .text = 19221,
-       .expectVars = {{kLongSequenceDone, 1}},
-       .visible = {{kListen, true},
-                   {kLongClip, false},
-                   {kStandIn, false},
-                   {kReplaced, true},
-                   {kEffect, true},
-                   {kPicture, true},
-                   {0x2131D, false}},
-       .facing = 270,
-       .playback = {{kLongClip, 1, 10},
-                    {kBackward, 1, 10},
-                    {kStandIn, 1, 0},
-                    {0x2131C, 1, 0},
-                    {0x2131D, 1, 0}},
-       .gestures = {ACTOR_DO_GESTURE_4, ACTOR_DO_GESTURE_4}},
+       .gestures = {g4}},
+      {.name = "19208", .before = false, .text = 19208},
       {.name = "19263 the second character's scene",
        .before = false,
        .text = 19263,
+       .said = true,
        .expectVars = {{0x90019, 1}, {kCarerAway, 1}, {StoryFlag18, 1}},
        .visible = {{kDouble, true}, {kShadow, false}},
        .facing = 225,
+       .pos = Point(192, 204),
        .off = {6767, 6766, 19261, 19262, 19273},
-       .on = {6387, 6019}},
+       .on = {6387, 6019},
+       .playback = {{kDouble, 1, 0}}},
+      {.name = "19264", .before = false, .text = 19264},
       {.name = "19272 puts the picture back",
        .before = false,
        .text = 19272,
+       .said = true,
        .vars = {{kPictureGone, 1}},
        .visible = {{kTakeable, true}},
        .facing = 315,
-       .gestures = {ACTOR_DO_GESTURE_4}},
+       .pos = Point(200, 216),
+       .untappable = {kTakeable},
+       .gestures = {g4}},
+      {.name = "19273", .before = false, .text = 19273, .vars = {{kPictureGone, 1}}},
       {.name = "19119 alone", .before = false, .text = 19119, .expectVars = {{StoryFlag29, 1}}},
       {.name = "19119 after room 0x20008's flag",
        .before = false,
@@ -456,6 +558,7 @@ TEST_F(Room80003Test, TheLineHooksCarryTheStory) {
        .expectVars = {{StoryFlag29, 1}},
        .on = {13265}},
       {.name = "19119 before its line is done", .before = true, .text = 19119},
+      {.name = "19120", .before = false, .text = 19120, .vars = {{StoryFlag28, 1}}},
   };
   for (const HookCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -463,9 +566,19 @@ TEST_F(Room80003Test, TheLineHooksCarryTheStory) {
     m_state.DefineItem(0xA0165, 0x40221);
     Scene().AddItem(0xA0165);
     Scene().GetHero()->m_nWantedFacing = 90;
+    // A text said is one the dialogue offers.
+    if (c.said) Scene().SetTextEnabled(c.text, true);
     journal.clear();
-    Hook(c.before, c.text, 0, 0);
-    EXPECT_EQ(GesturesIn(700), c.gestures);
+    HeroGestures gestures;
+    everyFrame = [&] { gestures.Look(*Scene().GetHero()); };
+    if (c.said) {
+      SayHooked(c.text, 0, 0, 3000);
+    } else {
+      Hook(c.before, c.text, 0, 0);
+    }
+    Frames(700);
+    everyFrame = nullptr;
+    EXPECT_EQ(gestures.seen, c.gestures);
     if (c.toward) {
       EXPECT_EQ(Scene().GetHero()->m_ptTarget, *c.toward);
     }
@@ -475,6 +588,9 @@ TEST_F(Room80003Test, TheLineHooksCarryTheStory) {
     if (c.text != 19207) items.insert(items.begin(), 0xA0165);
     EXPECT_EQ(Items(), items);
     EXPECT_EQ(Hero().facing, c.facing.value_or(90));
+    if (c.pos) EXPECT_EQ(Hero().pos, *c.pos);
+    for (uint32_t id : c.untappable) EXPECT_FALSE(Scene().IsInteractive(id)) << std::hex << id;
+    EXPECT_TRUE(Hero().visible || c.text == 19263);
     EXPECT_TRUE(Scene().IsInteractive(kMain)) << "no hook takes it";
     EXPECT_EQ(Switched("text-"), c.off);
     EXPECT_EQ(Switched("text+"), c.on);
@@ -488,8 +604,18 @@ TEST_F(Room80003Test, TheLineHooksCarryTheStory) {
       }
     }
     ASSERT_TRUE(RunUntilTalkDone());
-    EXPECT_EQ(Journal("line"), c.lines);
+    Lines lines = c.lines;
+    if (c.said) lines.insert(lines.begin(), "line " + std::to_string(c.text) + ":0");
+    EXPECT_EQ(Journal("line"), lines);
   }
+  // The stand-in is put in place forward; the chain plays 0x21310
+  // backward.
+  Enter();
+  Hook(false, 19242, 0, 600);
+  EXPECT_EQ(Clip(kStandIn)->m_nDirection, 0);
+  Enter();
+  Hook(true, 19231, 0, 600);
+  EXPECT_EQ(Clip(0x21310)->m_nDirection, 1);
 }
 
 // The main character's lines come in a conversation that holds it, so the
@@ -557,6 +683,25 @@ TEST_F(Room80003Test, TheMainCharactersLinesForceItsClipsAsItSpeaks) {
     Lock(kMain, true);
     EXPECT_EQ(ShownThroughHookedLine(c.text, 0, kTalking, clips), c.seen);
   }
+  // The long answer's hook ends by putting the listen clip back in place of
+  // the last clip, by force: so the character stands at the talk's last
+  // frame, before the talk gives it back.
+  for (uint32_t text : {19244u, 19221u}) {
+    SCOPED_TRACE(text);
+    Enter();
+    Lock(kMain, true);
+    std::vector<uint32_t> atEnd;
+    everyFrame = [&] {
+      if (!Scene().GetMainTalker()->IsBusy()) return;
+      atEnd.clear();
+      for (uint32_t id : clips) {
+        if (Shown(id)) atEnd.push_back(id);
+      }
+    };
+    SayHooked(text, 0, kTalking);
+    everyFrame = nullptr;
+    EXPECT_EQ(atEnd, std::vector<uint32_t>{kListen});
+  }
 }
 
 // The long sequence waits for frames 18, 32 and 53 of the long clip; a
@@ -571,6 +716,42 @@ TEST_F(Room80003Test, TheLongSequenceEndsWhenItsClipNeverShowsAFrameItWaitsFor) 
   EXPECT_TRUE(Shown(kListen));
   EXPECT_EQ(Object(kBackward).layer, 0x8106);
   EXPECT_FALSE(Scene().GetRoomManager()->GetCurrentRoom()->IsHookThreadDetached());
+}
+
+// While the long clip reaches over, the effect and the picture go at its
+// frame 18 with 0x21312 put behind it, 0x21312 plays backward from frame
+// 32, and all comes back at frame 53; the stand-in then plays backward.
+TEST_F(Room80003Test, TheLongClipReachesOverAtItsFrames) {
+  Enter();
+  std::optional<int> hiddenAt, playedAt, backAt, facingAtLastClip;
+  int layerHidden = 0;
+  everyFrame = [&] {
+    // The hero has turned to the character before its last clip.
+    if (!facingAtLastClip && Shown(0x2131C)) facingAtLastClip = Hero().facing;
+    if (!Shown(kLongClip)) return;
+    const int frame = Object(kLongClip).frame;
+    if (!hiddenAt && !Shown(kPicture)) {
+      hiddenAt = frame;
+      layerHidden = Object(kBackward).layer;
+      EXPECT_FALSE(Shown(kEffect));
+    }
+    if (!playedAt && Clip(kBackward)->GetPlayState() == PLAY_PLAYING) playedAt = frame;
+    if (hiddenAt && !backAt && Shown(kPicture)) {
+      backAt = frame;
+      EXPECT_TRUE(Shown(kEffect));
+      EXPECT_EQ(Object(kBackward).layer, 0x8106);
+    }
+  };
+  SayHooked(19221, 0);
+  ASSERT_TRUE(RunUntil([&] { return !HookBusy(); }, 700));
+  everyFrame = nullptr;
+  EXPECT_EQ(hiddenAt, std::optional<int>{18});
+  EXPECT_EQ(layerHidden, 20);
+  EXPECT_EQ(playedAt, std::optional<int>{32});
+  EXPECT_EQ(backAt, std::optional<int>{53});
+  EXPECT_EQ(facingAtLastClip, std::optional<int>{270});
+  EXPECT_EQ(Clip(kBackward)->m_nDirection, 1);
+  EXPECT_EQ(Clip(kStandIn)->m_nDirection, 1);
 }
 
 TEST_F(Room80003Test, TheLongClipPutsTheAnimationBehindItAtFrame18) {

@@ -1,7 +1,7 @@
 #pragma once
 // The room tests of the small areas: a room entered from a neighbour with
-// the variables set, what shows, the texts switched, and whether a line
-// hook still runs.
+// the variables set, what shows, the texts switched, whether a line hook
+// still runs, and the events that leave the room.
 #include <gtest/gtest-spi.h>
 
 #include <algorithm>
@@ -19,6 +19,7 @@
 #include "sound/SoundObject.h"
 #include "tests/kit/ItemsOverExit.h"
 #include "tests/kit/RoomKit.h"
+#include "tests/rooms/EventThatLeaves.h"
 #include "tests/rooms/HeroGestures.h"
 #include "world/Room.h"
 #include "world/RoomManager.h"
@@ -29,7 +30,7 @@ namespace kit {
 // Texts by their identifiers.
 using Texts = std::set<uint32_t>;
 
-class SmallAreaTest : public ItemsOverExitTest {
+class SmallAreaTest : public EventThatLeavesKit {
  protected:
   // Into the room from the neighbour whose came-from flag is given, with
   // the variables set, and one frame on; the journal starts after it.
@@ -40,6 +41,15 @@ class SmallAreaTest : public ItemsOverExitTest {
     journal.clear();
   }
   bool Shown(uint32_t id) const { return Object(id).visible; }
+  // The two characters every room can hear speak are there, each holding
+  // its clip, hidden until it speaks.
+  void ExpectSharedCharacters() {
+    for (auto [group, clip] : {std::pair{0x1000A3u, 0x20718u}, std::pair{0x1000E2u, 0x2093Au}}) {
+      EXPECT_EQ(GroupListen(group), clip) << std::hex << group;
+      EXPECT_TRUE(Object(clip).exists) << std::hex << clip;
+      EXPECT_FALSE(Shown(clip)) << std::hex << clip;
+    }
+  }
   // Whether the room's start shows a hero that the room before hid.
   bool StartShowsTheHero(uint32_t room) {
     StartGame();
