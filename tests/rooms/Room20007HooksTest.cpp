@@ -203,6 +203,8 @@ TEST_F(Room20007HooksTest, TheCornerSceneRaisesItsNewsAndTheHeroComesBackAfter12
   }
   EXPECT_TRUE(Object(0x20C24).visible) << "the hero's pose beside the corner";
   EXPECT_EQ(Clip(0x20C24)->GetPlayState(), PLAY_PLAYING);
+  EXPECT_EQ(Clip(0x20C24)->m_nRepeat, 8u);
+  EXPECT_EQ(Clip(0x20C24)->GetFps(), 5);
   EXPECT_FALSE(Hero().visible);
   EXPECT_EQ(Hero().pos, Point(252, 150));
   EXPECT_EQ(Journal("sound 0xd0142"), Lines{"sound 0xd0142"});
@@ -222,6 +224,10 @@ TEST_F(Room20007HooksTest, TheHerosPoseCastsAShadowOnlyWithTheShadowsSetting) {
       Hook(true, text, 0, 2);
       EXPECT_FALSE(Hero().visible) << text;
       EXPECT_TRUE(Object(0x20C27).visible) << text;
+      // Endless, at 10 frames a second.
+      EXPECT_EQ(Clip(0x20C27)->m_nRepeat, 0u) << text;
+      EXPECT_EQ(Clip(0x20C27)->GetFps(), 10) << text;
+      EXPECT_EQ(Clip(0x20C27)->GetPlayState(), PLAY_PLAYING) << text;
       EXPECT_EQ(Object(kHeroShadow).visible, on) << text;
       if (on) {
         EXPECT_EQ(Object(kHeroShadow).pos, Point(113, 211));
@@ -277,7 +283,12 @@ TEST_F(Room20007HooksTest, TheKeeperReactsAndAnswersTheAmbientLines) {
     EXPECT_TRUE(Object(0x20C2E).visible);
     EXPECT_FALSE(Object(0x20C1B).visible);
     EXPECT_EQ(Clip(0x20C1B)->m_nDirection, 0) << "played forward again";
-    Hook(false, 12115, 0, 40);
+    // Backward after the line, once.
+    Hook(false, 12115, 0, 0);
+    ASSERT_TRUE(RunUntil([this] { return Object(0x20C1B).visible; }, 20));
+    EXPECT_EQ(Clip(0x20C1B)->m_nDirection, 1);
+    EXPECT_EQ(Clip(0x20C1B)->m_nRepeat, 1u);
+    Frames(40);
     EXPECT_TRUE(Object(kKeeperListen).visible);
     EXPECT_FALSE(Object(0x20C2E).visible);
   }

@@ -127,6 +127,10 @@ TEST_F(Room20008HooksTest, HeroClipsStandInForTheHero) {
   EXPECT_EQ(Journal("sound 0xd0161"), Lines{"sound 0xd0161"});
   EXPECT_TRUE(Object(0x20D31).visible);
   EXPECT_FALSE(Object(0x20D11).visible);
+  // 13291, the text after the carpet's, lays none.
+  Enter();
+  Hook(false, 13291, 0, 160);
+  EXPECT_FALSE(Object(kCarpet).visible);
 }
 
 TEST_F(Room20008HooksTest, TheVisitorsComeWithTheirMusicAndGoWithIt) {

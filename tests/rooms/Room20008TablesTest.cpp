@@ -11,6 +11,7 @@
 #include "objects/AnimSprite.h"
 #include "objects/Point.h"
 #include "objects/Sprite.h"
+#include "objects/WalkMap.h"
 #include "rooms/opening/Room20008Page.h"
 #include "tests/kit/RoomKit.h"
 #include "tests/rooms/RoomTables.h"
@@ -53,6 +54,14 @@ TEST_F(Room20008TablesTest, EnterMakesEachObjectFromItsEntry) {
   const tables::Made sounds[] = {{0xD0161, 0x800161}, {0xD0162, 0x800162}};
   tables::ExpectSoundsFrom(Scene(), sounds);
   tables::ExpectWalkMapFrom(Scene(), {0x6000D, 0x800000D});
+  // The walk map's bands, by their rows.
+  const CWalkMap* map = Scene().GetWalkMap();
+  ASSERT_NE(map, nullptr);
+  const std::pair<int, int> bands[] = {{174, 239}, {17, 176}, {0, 179}};
+  for (int band = 1; band <= 3; ++band) {
+    EXPECT_EQ(map->GetBand(band).top, bands[band - 1].first) << band;
+    EXPECT_EQ(map->GetBand(band).bottom, bands[band - 1].second) << band;
+  }
   EXPECT_EQ(Scene().GetWalkMap(), Scene().FindObject(0x6000D));
 }
 

@@ -11,6 +11,7 @@
 #include "objects/AnimSprite.h"
 #include "objects/Point.h"
 #include "objects/Sprite.h"
+#include "objects/WalkMap.h"
 #include "rooms/opening/Room20009Page.h"
 #include "tests/kit/RoomKit.h"
 #include "tests/rooms/RoomTables.h"
@@ -44,6 +45,14 @@ TEST_F(Room20009TablesTest, EnterMakesEachObjectFromItsEntry) {
   tables::ExpectSoundsFrom(Scene(), sounds);
   tables::ExpectWalkMapFrom(Scene(), {0x6000E, 0x800000E});
   EXPECT_EQ(Scene().GetWalkMap(), Scene().FindObject(0x6000E));
+  // The walk map's two bands, by their rows.
+  const CWalkMap* map = Scene().GetWalkMap();
+  ASSERT_NE(map, nullptr);
+  const std::pair<int, int> bands[] = {{173, 239}, {19, 177}};
+  for (int band = 1; band <= 2; ++band) {
+    EXPECT_EQ(map->GetBand(band).top, bands[band - 1].first) << band;
+    EXPECT_EQ(map->GetBand(band).bottom, bands[band - 1].second) << band;
+  }
 }
 
 TEST_F(Room20009TablesTest, EnterPlacesLayersAndGroupsTheObjects) {

@@ -108,6 +108,9 @@ TEST_F(Room2000ATest, TheStoryPhaseDecidesTheLayout) {
     EXPECT_EQ(Shown(kItemSource), c.source);
     EXPECT_EQ(Var(kAfterFirstPhase), c.afterPhase);
     EXPECT_TRUE(Shown(0x20F2C)) << "0x1001A3 starts its first idle at once";
+    EXPECT_EQ(Clip(0x20F2C)->GetPlayState(), PLAY_PLAYING);
+    EXPECT_EQ(Clip(0x20F2C)->m_nRepeat, 1u);
+    EXPECT_EQ(Clip(0x20F2C)->m_vFrameList, (std::vector<int>{1, 1}));
     EXPECT_EQ(Var(kFirstIdleRunning), 0);
     EXPECT_TRUE(Shown(0x20F2E));
     EXPECT_TRUE(Shown(0x20F19));
@@ -404,6 +407,29 @@ TEST_F(Room2000ATest, TheListenClipIsRebuiltFromItsEntriesForEachOfItsTexts) {
   Hook(true, 15226, 0, 100);
   const tables::Made rest[] = {{0x20F12, 0x80F35}};
   tables::ExpectMadeFrom(Scene(), rest);
+}
+
+// The texts after those of the listen clip's two rebuilds leave its picture
+// as it is: before their lines it keeps its own, after them the raised one
+// a line before left.
+TEST_F(Room2000ATest, TheTextsNextToTheRebuildsLeaveTheListenClipsPicture) {
+  const struct {
+    uint32_t raisedBy;
+    bool before;
+    uint32_t text;
+    uint32_t entry;
+  } rows[] = {{0, true, 15026, 0x80F2B},
+              {0, true, 15036, 0x80F2B},
+              {15025, false, 15033, 0x80F2D},
+              {15035, false, 15038, 0x80F2D}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.text);
+    Enter({{VarStoryPhaseOne, 0}});
+    if (row.raisedBy != 0) Hook(true, row.raisedBy, 0, 2);
+    Hook(row.before, row.text, 0, 2);
+    const tables::Made made[] = {{0x20F2F, row.entry}};
+    tables::ExpectMadeFrom(Scene(), made);
+  }
 }
 
 TEST_F(Room2000ATest, Line15236SendsTheHeroOffAfterItsSecondLineOnly) {
