@@ -430,6 +430,36 @@ TEST_F(Room20007HooksTest, TheTextsNextToTheHookedOnesChangeNothing) {
   }
 }
 
+// The texts after the hooks that turn the hero, gesture and hand things
+// over change nothing, however long one waits: the hero stays as he stood
+// and keeps his items.
+TEST_F(Room20007HooksTest, TheTextsAfterTheHerosHooksChangeNothingLater) {
+  for (uint32_t text : {12020u, 12029u, 12068u, 12147u}) {
+    SCOPED_TRACE(text);
+    StartGame();
+    m_state.DefineItem(0xA01A3, 0x40141);
+    ChangeRoom(kRoom);
+    Scene().AddItem(0xA01A3);
+    SetVar(kGiftShown, 1);
+    Frames(100);
+    const HeroState hero = Hero();
+    journal.clear();
+    bool gestured = false;
+    everyFrame = [this, &gestured] {
+      const int action = Scene().GetHero()->m_nAction;
+      gestured = gestured || action == ACTOR_DO_GESTURE_3 || action == ACTOR_DO_GESTURE_4 ||
+                 action == ACTOR_DO_GESTURE_5;
+    };
+    Hook(true, text, 0, 200);
+    everyFrame = nullptr;
+    EXPECT_FALSE(gestured);
+    EXPECT_TRUE(Story().empty());
+    EXPECT_EQ(Hero().pos, hero.pos);
+    EXPECT_EQ(Hero().facing, hero.facing);
+    EXPECT_EQ(Items(), std::vector<uint32_t>{0xA01A3});
+  }
+}
+
 using Room20007HookedShowsTest = HookedShowsTest;
 
 // The keeper's gestures inside a conversation that holds it: each gesture

@@ -305,6 +305,32 @@ TEST_F(Room20008HooksTest, EveryTextOfASharedHookRunsIt) {
   }
 }
 
+// The texts after the hooks that begin with the hero's gesture (and hand
+// things over only once it is done) change nothing, however long one
+// waits: the hero stays as he stood and keeps his items.
+TEST_F(Room20008HooksTest, TheTextsAfterTheGesturingHooksChangeNothingLater) {
+  for (uint32_t text : {13031u, 13200u, 13327u, 13336u}) {
+    SCOPED_TRACE(text);
+    RunScenario({.name = "entered", .room = kRoom, .items = {0xA0168}});
+    Frames(100);
+    const HeroState hero = Hero();
+    bool gestured = false;
+    everyFrame = [this, &gestured] {
+      const int action = Scene().GetHero()->m_nAction;
+      gestured = gestured || action == ACTOR_DO_GESTURE_3 || action == ACTOR_DO_GESTURE_4 ||
+                 action == ACTOR_DO_GESTURE_5;
+    };
+    journal.clear();
+    Hook(false, text, 0, 200);
+    everyFrame = nullptr;
+    EXPECT_FALSE(gestured);
+    EXPECT_TRUE(Story().empty());
+    EXPECT_EQ(Hero().pos, hero.pos);
+    EXPECT_EQ(Hero().facing, hero.facing);
+    EXPECT_EQ(Items(), std::vector<uint32_t>{0xA0168});
+  }
+}
+
 using Room20008HookedShowsTest = HookedShowsTest;
 
 // The host's, the guest's and the companion's clips inside a conversation

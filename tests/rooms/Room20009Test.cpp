@@ -666,6 +666,11 @@ TEST_F(Room20009Test, Line14045TurnsTheHeroDuringItsSecondPause) {
   ASSERT_TRUE(RunUntil([this] { return Hero().facing == 315; }, 100));
   EXPECT_TRUE(Journal("line").empty()) << "the line waits for the second pause";
   ASSERT_TRUE(RunUntil([this] { return !Journal("line 14045").empty(); }, 100));
+  // The text after it turns him neither soon nor late.
+  Enter({{kCameFrom20006, 1}});
+  Frames(20);
+  Hook(true, 14046, 0, 100);
+  EXPECT_EQ(Hero().facing, 180);
 }
 
 // After 14163 and 14165 the room's hooks rest for a second and a half: a
@@ -689,12 +694,17 @@ TEST_F(Room20009Test, TheHooksAfter14163And14165PauseForASecondAndAHalf) {
     EXPECT_GE(frames * 40, 1500);
     EXPECT_LE(frames * 40, 1500 + 4 * 40);
   }
-  // Without a pause the follow-up comes at once.
-  Enter({{kCameFrom20006, 1}});
-  Frames(2);
-  journal.clear();
-  Hook(false, 14034, 0, 3);
-  EXPECT_EQ(Journal("line"), Lines{"line 14059:0"});
+  // Without a pause the follow-up comes at once, also behind the texts
+  // after the two.
+  for (uint32_t text : {0u, 14164u, 14166u}) {
+    SCOPED_TRACE(text);
+    Enter({{kCameFrom20006, 1}});
+    Frames(2);
+    journal.clear();
+    if (text != 0) Hook(false, text, 0, 0);
+    Hook(false, 14034, 0, 3);
+    EXPECT_EQ(Journal("line"), Lines{"line 14059:0"});
+  }
 }
 
 // The clips of lines 14231 and 14131 play once; the first at 5 frames per

@@ -432,6 +432,40 @@ TEST_F(Room2000ATest, TheTextsNextToTheRebuildsLeaveTheListenClipsPicture) {
   }
 }
 
+// The texts after the hooks that begin with the hero's gesture, or send him
+// off, change nothing, however long one waits: the hero stays as he stood
+// and keeps his items.
+TEST_F(Room2000ATest, TheTextsAfterTheGesturingHooksChangeNothingLater) {
+  const struct {
+    bool before;
+    uint32_t text;
+  } rows[] = {{true, 15209}, {true, 15211}, {true, 15227}, {true, 15129}, {false, 15237}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.text);
+    Enter({{VarStoryPhaseOne, 0}});
+    Carry(0xA0041);
+    Carry(0xA0122);
+    Carry(0xA00C1);
+    Frames(100);
+    const Point pos = Hero().pos;
+    const int facing = Hero().facing;
+    journal.clear();
+    bool gestured = false;
+    everyFrame = [this, &gestured] {
+      const int action = Scene().GetHero()->m_nAction;
+      gestured = gestured || action == ACTOR_DO_GESTURE_3 || action == ACTOR_DO_GESTURE_4 ||
+                 action == ACTOR_DO_GESTURE_5;
+    };
+    Hook(row.before, row.text, 0, 200);
+    everyFrame = nullptr;
+    EXPECT_FALSE(gestured);
+    EXPECT_TRUE(Journal("item").empty());
+    EXPECT_TRUE(Journal("text").empty());
+    EXPECT_EQ(Hero().pos, pos);
+    EXPECT_EQ(Hero().facing, facing);
+  }
+}
+
 TEST_F(Room2000ATest, Line15236SendsTheHeroOffAfterItsSecondLineOnly) {
   Enter({{VarStoryPhaseOne, 0}});
   const Point start = Hero().pos;
