@@ -707,18 +707,18 @@ TEST_F(Room20009Test, TheHooksAfter14163And14165PauseForASecondAndAHalf) {
   }
 }
 
-// The clips of lines 14231 and 14131 play once; the first at 5 frames per
-// second.
+// The clips of lines 14231 and 14131 play once, the first at 5 frames a
+// second, said by the idle character inside a conversation that holds it.
 TEST_F(Room20009Test, TheLineClipsPlayOnce) {
-  Enter({{kCameFrom20006, 1}});
-  Hook(false, 14231, 0, 0);
-  ASSERT_TRUE(RunUntil([this] { return Object(0x20E02).visible; }, 10));
-  EXPECT_EQ(ClipOf(0x20E02).m_nRepeat, 1u);
-  EXPECT_EQ(ClipOf(0x20E02).GetFps(), 5);
-  Enter({{kCameFrom20006, 1}});
-  Hook(false, 14131, 0, 0);
-  ASSERT_TRUE(RunUntil([this] { return Object(0x20E23).visible; }, 10));
-  EXPECT_EQ(ClipOf(0x20E23).m_nRepeat, 1u);
+  for (auto [text, clip] : {std::pair{14231u, 0x20E02u}, std::pair{14131u, 0x20E23u}}) {
+    SCOPED_TRACE(text);
+    RunScenario({.name = "said",
+                 .room = kRoom,
+                 .vars = {{kCameFrom20006, 1}},
+                 .inputs = {HookedLine(text, 0, 0x20E03)}});
+    EXPECT_EQ(ClipOf(clip).m_nRepeat, 1u);
+    if (clip == 0x20E02) EXPECT_EQ(ClipOf(clip).GetFps(), 5);
+  }
 }
 
 // Every object the room makes, by kind, written down apart from the room's

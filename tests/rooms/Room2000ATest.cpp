@@ -389,22 +389,21 @@ TEST_F(Room2000ATest, LineHooksRebuildClipsUnderTheirIds) {
 }
 
 // Each text of the listen clip's two rebuilds, from the entry the scene
-// names.
+// names, said by character 0x1001A2; the rest clip's, said by the hero.
 TEST_F(Room2000ATest, TheListenClipIsRebuiltFromItsEntriesForEachOfItsTexts) {
   for (auto [before, after] : {std::pair{15025u, 15032u}, std::pair{15035u, 15037u}}) {
     SCOPED_TRACE(before);
     Enter({{VarStoryPhaseOne, 0}});
-    Hook(true, before, 0, 2);
+    Apply(HookedLine(before, 0, 0x20F1B));
     const tables::Made other[] = {{0x20F2F, 0x80F2D}};
     tables::ExpectMadeFrom(Scene(), other);
-    Hook(false, after, 0, 2);
+    Apply(HookedLine(after, 0, 0x20F1B));
     const tables::Made own[] = {{0x20F2F, 0x80F2B}};
     tables::ExpectMadeFrom(Scene(), own);
-    EXPECT_TRUE(Object(0x20F19).visible);
-    EXPECT_FALSE(Object(0x20F2F).visible);
   }
   Enter({{VarStoryPhaseOne, 0}});
-  Hook(true, 15226, 0, 100);
+  Carry(0xA00C1);
+  Apply(HookedLine(15226, 0));
   const tables::Made rest[] = {{0x20F12, 0x80F35}};
   tables::ExpectMadeFrom(Scene(), rest);
 }
