@@ -2,10 +2,13 @@
 // index, the gift and the item exchange, the hero's scene in the corner, the
 // hero's poses with and without the Shadows setting, and the keeper's
 // reactions.
+#include <initializer_list>
+
 #include "objects/Actor.h"
 #include "objects/ActorRules.h"
 #include "rooms/opening/Room20007Page.h"
 #include "tests/kit/RoomKit.h"
+#include "tests/rooms/HeldLine.h"
 #include "tests/rooms/HookedShows.h"
 
 namespace kit::room20007_hooks {
@@ -531,6 +534,41 @@ TEST_F(Room20007HookedShowsTest, TheKeepersGesturesReachItWhileAConversationHold
        .afterLine = true},
   };
   CheckHookedShows({.name = "the keeper's room", .room = kRoom}, rows);
+}
+
+using Room20007HeldLineTest = HeldLineTest<RoomKit>;
+
+// The keeper held by the conversation while another says the hooked line:
+// its clips change only as the hooks force them, seen as the line starts
+// and in the talk's last frame.
+TEST_F(Room20007HeldLineTest, TheHooksForceTheHeldKeepersClips) {
+  const std::initializer_list<uint32_t> clips = {kKeeperListen, kKeeperRest, kReaction, 0x20C06};
+  // Before line 2 of 12129 the keeper shows the gift and listens again.
+  EnterRoom(kRoom);
+  Frames(2);
+  Clip(kKeeperListen)->Show(1, 1);
+  LineStages stages = SayHeld({kKeeper}, 12129, 2, 0, clips);
+  EXPECT_EQ(stages.atLine, (ShownIds{kKeeperListen, kKeeperRest}));
+  // After 12153 it reacts, its listen clip put away for good and its rest
+  // clip back.
+  EnterRoom(kRoom);
+  Frames(2);
+  Clip(kKeeperListen)->Show(1, 1);
+  stages = SayHeld({kKeeper}, 12153, 0, 0, clips);
+  EXPECT_EQ(stages.atLine, (ShownIds{kKeeperListen, kKeeperRest}));
+  EXPECT_EQ(stages.atEnd, ShownIds{kKeeperRest});
+  // Before 12115 it leans forward in place of its listen clip.
+  EnterRoom(kRoom);
+  Frames(2);
+  Clip(kKeeperListen)->Show(1, 1);
+  bool leaned = false;
+  stages = SayHeld({kKeeper}, 12115, 0, 0, {kKeeperListen, kKeeperLean, 0x20C2E}, [&] {
+    if (Journal("line 12115:0").empty()) {
+      leaned = leaned || (Object(kKeeperLean).visible && !Object(kKeeperListen).visible);
+    }
+  });
+  EXPECT_TRUE(leaned);
+  EXPECT_EQ(stages.atLine, ShownIds{0x20C2E});
 }
 
 }  // namespace

@@ -652,7 +652,8 @@ TEST_F(Room2000ATest, EnterMakesEveryObjectAndLeaveReleasesThem) {
 using Room2000AHookedShowsTest = HookedShowsTest;
 
 // After 15032 and 15037 character 0x1001A2 rests again, inside a
-// conversation that holds it.
+// conversation that holds it (its rest clip hidden before, so that the
+// talk's giving it back does not show it).
 TEST_F(Room2000AHookedShowsTest, TheRestAfterTheRaisedListenReachesTheHeldCharacter) {
   std::vector<HookedShow> rows;
   for (uint32_t text : {15032u, 15037u}) {
@@ -663,7 +664,8 @@ TEST_F(Room2000AHookedShowsTest, TheRestAfterTheRaisedListenReachesTheHeldCharac
                     .shown = {0x20F19},
                     .hiddenAtEnd = {0x20F2F},
                     .afterLine = true,
-                    .held = kNpcC});
+                    .held = kNpcC,
+                    .preHidden = {0x20F19}});
   }
   CheckHookedShows({.name = "the room", .room = kRoom, .vars = {{VarStoryPhaseOne, 0}}}, rows);
 }
