@@ -45,6 +45,9 @@ struct Beat {
   std::vector<uint32_t> shownAtLine = {};
   std::vector<uint32_t> hiddenAtLine = {};
   std::vector<uint32_t> seenShown = {};
+  // Each hidden at every frame `whileShown` shows while the line is said.
+  uint32_t whileShown = 0;
+  std::vector<uint32_t> hiddenWhile = {};
   VarValues expectVars = {};
   std::optional<Lines> expectLines = {};
   std::optional<Lines> expectCommands = {};
@@ -92,6 +95,11 @@ class Room2000BBeatsTest : public RoomKit {
     everyFrame = [&] {
       for (size_t i = 0; i < seen.size(); ++i)
         seen[i] = seen[i] || Object(beat.seenShown[i]).visible;
+      if (beat.whileShown != 0 && Object(beat.whileShown).visible) {
+        for (uint32_t id : beat.hiddenWhile) {
+          EXPECT_FALSE(Object(id).visible) << "while " << std::hex << beat.whileShown << ": " << id;
+        }
+      }
       if (atLine || Journal(started).empty()) return;
       atLine = true;
       for (uint32_t id : beat.shownAtLine)
@@ -202,6 +210,8 @@ TEST_F(Room2000BBeatsTest, TheHooksPlayTheCharactersClips) {
        .shownAtLine = {0x22403},
        .hiddenAtLine = {0x22401},
        .seenShown = {0x22417, 0x22416},
+       .whileShown = 0x22417,
+       .hiddenWhile = {0x22415, 0x22440},
        .expectVars = {{StoryFlag15, 1}}},
       {.name = "after the first part of 37017: 0x1004A6 turns",
        .text = 37017,
