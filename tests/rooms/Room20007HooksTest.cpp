@@ -3,6 +3,8 @@
 // hero's poses with and without the Shadows setting, and the keeper's
 // reactions.
 #include <initializer_list>
+#include <optional>
+#include <string>
 
 #include "objects/Actor.h"
 #include "objects/ActorRules.h"
@@ -329,53 +331,6 @@ TEST_F(Room20007HooksTest, AKeepersGestureHidesItsListenClipWhileItPlays) {
   }
 }
 
-// The keeper's reaction after its lines: the reaction clip plays once at
-// 18 frames per second with its sound, in place of the rest clip and the
-// keeper's picture, which come back after it. After 12153, 12157, 12159
-// and 12161 the listen clip goes too; after an ambient line it stays, and
-// an answer follows on the ambient display.
-TEST_F(Room20007HooksTest, TheKeeperReactsAfterItsLines) {
-  const struct {
-    uint32_t text;
-    bool listenHidden;
-  } rows[] = {{12153, true}, {12157, true},  {12159, true},
-              {12161, true}, {12185, false}, {12193, false}};
-  for (const auto& row : rows) {
-    SCOPED_TRACE(row.text);
-    EnterRoom(kRoom);
-    Frames(2);
-    Clip(kKeeperListen)->Show(1, 1);
-    commands.clear();
-    journal.clear();
-    Hook(false, row.text, 0, 0);
-    ASSERT_TRUE(RunUntil([this] { return Object(0x20C07).visible; }, 3));
-    EXPECT_FALSE(Object(0x20C1A).visible);
-    EXPECT_FALSE(Object(0x10641).visible);
-    EXPECT_FALSE(Object(0x10642).visible);
-    EXPECT_EQ(Object(kKeeperListen).visible, !row.listenHidden);
-    EXPECT_EQ(Clip(0x20C07)->GetFps(), 18);
-    EXPECT_EQ(Clip(0x20C07)->m_nRepeat, 1u);
-    ASSERT_TRUE(RunUntil([this] { return !Object(0x20C07).visible; }, 200));
-    EXPECT_TRUE(Object(0x20C1A).visible);
-    EXPECT_TRUE(Object(0x10641).visible);
-    EXPECT_TRUE(Object(0x10642).visible);
-    EXPECT_EQ(Object(kKeeperListen).visible, !row.listenHidden);
-    const Lines sounds = Commands("0xd0141 ");
-    ASSERT_EQ(sounds.size(), 2u);
-    EXPECT_EQ(sounds[0].rfind("0xd0141 play", 0), 0u);
-    EXPECT_EQ(sounds[1].rfind("0xd0141 stop", 0), 0u);
-    Frames(2);
-    const Lines said = Journal("line");
-    if (row.listenHidden) {
-      EXPECT_TRUE(said.empty());
-    } else {
-      ASSERT_EQ(said.size(), 1u);
-      EXPECT_GE(said[0], "line 12194:0");
-      EXPECT_LE(said[0], "line 12202:0");
-    }
-  }
-}
-
 // Before 12019 and 12028 the hero turns to the shelf's facing and makes
 // his gesture 3; before 12146 his gesture 5 towards the visitor's corner.
 TEST_F(Room20007HooksTest, TheHeroTurnsAndGesturesBeforeHisLines) {
@@ -569,6 +524,73 @@ TEST_F(Room20007HeldLineTest, TheHooksForceTheHeldKeepersClips) {
   });
   EXPECT_TRUE(leaned);
   EXPECT_EQ(stages.atLine, ShownIds{0x20C2E});
+}
+
+// The keeper's reaction after its lines, said by the hero while the
+// conversation holds the keeper: the reaction clip plays once at 18 frames
+// per second with its sound, in place of the rest clip, the listen clip and
+// the keeper's picture; the rest clip and the picture come back after it.
+TEST_F(Room20007HeldLineTest, TheKeeperReactsAfterItsLines) {
+  for (uint32_t text : {12153u, 12157u, 12159u, 12161u}) {
+    SCOPED_TRACE(text);
+    EnterRoom(kRoom);
+    Frames(2);
+    Scene().SetTextEnabled(text, true);
+    Clip(kKeeperListen)->Show(1, 1);
+    commands.clear();
+    journal.clear();
+    // What shows while the reaction plays.
+    std::optional<ShownIds> during;
+    const std::initializer_list<uint32_t> clips = {kKeeperListen, kKeeperRest, kReaction, 0x10641,
+                                                   0x10642};
+    const LineStages stages = SayHeld({kKeeper}, text, 0, 0, clips, [&] {
+      if (during || !Object(kReaction).visible) return;
+      during = ShownIds{};
+      for (uint32_t id : clips) {
+        if (Object(id).visible) during->push_back(id);
+      }
+    });
+    EXPECT_EQ(during, ShownIds{kReaction});
+    EXPECT_EQ(Clip(kReaction)->GetFps(), 18);
+    EXPECT_EQ(Clip(kReaction)->m_nRepeat, 1u);
+    EXPECT_EQ(stages.atEnd, (ShownIds{kKeeperRest, 0x10641, 0x10642}));
+    const Lines sounds = Commands("0xd0141 ");
+    ASSERT_EQ(sounds.size(), 2u);
+    EXPECT_EQ(sounds[0].rfind("0xd0141 play", 0), 0u);
+    EXPECT_EQ(sounds[1].rfind("0xd0141 stop", 0), 0u);
+    EXPECT_EQ(Journal("line"), Lines{"line " + std::to_string(text) + ":0"}) << "no answer";
+  }
+}
+
+// After an ambient line, which the ambient display says on its own, the
+// keeper reacts without putting its listen clip away, and an answer
+// follows on the ambient display.
+TEST_F(Room20007HooksTest, TheKeeperReactsToTheAmbientLinesAndAnswers) {
+  for (uint32_t text : {12185u, 12193u}) {
+    SCOPED_TRACE(text);
+    EnterRoom(kRoom);
+    Frames(2);
+    Clip(kKeeperListen)->Show(1, 1);
+    commands.clear();
+    journal.clear();
+    Hook(false, text, 0, 0);
+    ASSERT_TRUE(RunUntil([this] { return Object(kReaction).visible; }, 3));
+    EXPECT_FALSE(Object(kKeeperRest).visible);
+    EXPECT_FALSE(Object(0x10641).visible);
+    EXPECT_FALSE(Object(0x10642).visible);
+    EXPECT_TRUE(Object(kKeeperListen).visible);
+    ASSERT_TRUE(RunUntil([this] { return !Object(kReaction).visible; }, 200));
+    EXPECT_TRUE(Object(kKeeperRest).visible);
+    EXPECT_TRUE(Object(0x10641).visible);
+    EXPECT_TRUE(Object(0x10642).visible);
+    EXPECT_TRUE(Object(kKeeperListen).visible);
+    EXPECT_EQ(Commands("0xd0141 ").size(), 2u);
+    Frames(2);
+    const Lines said = Journal("line");
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_GE(said[0], "line 12194:0");
+    EXPECT_LE(said[0], "line 12202:0");
+  }
 }
 
 }  // namespace
