@@ -48,6 +48,9 @@ struct Beat {
   // Each hidden at every frame `whileShown` shows while the line is said.
   uint32_t whileShown = 0;
   std::vector<uint32_t> hiddenWhile = {};
+  // Each hidden at every frame from the one `flag` is raised in.
+  uint32_t flag = 0;
+  std::vector<uint32_t> hiddenOnceRaised = {};
   VarValues expectVars = {};
   std::optional<Lines> expectLines = {};
   std::optional<Lines> expectCommands = {};
@@ -95,6 +98,11 @@ class Room2000BBeatsTest : public RoomKit {
     everyFrame = [&] {
       for (size_t i = 0; i < seen.size(); ++i)
         seen[i] = seen[i] || Object(beat.seenShown[i]).visible;
+      if (beat.flag != 0 && Var(beat.flag) == 1) {
+        for (uint32_t id : beat.hiddenOnceRaised) {
+          EXPECT_FALSE(Object(id).visible) << "once raised: " << std::hex << id;
+        }
+      }
       if (beat.whileShown != 0 && Object(beat.whileShown).visible) {
         for (uint32_t id : beat.hiddenWhile) {
           EXPECT_FALSE(Object(id).visible) << "while " << std::hex << beat.whileShown << ": " << id;
@@ -212,6 +220,8 @@ TEST_F(Room2000BBeatsTest, TheHooksPlayTheCharactersClips) {
        .seenShown = {0x22417, 0x22416},
        .whileShown = 0x22417,
        .hiddenWhile = {0x22415, 0x22440},
+       .flag = StoryFlag15,
+       .hiddenOnceRaised = {kFirst},
        .expectVars = {{StoryFlag15, 1}}},
       {.name = "after the first part of 37017: 0x1004A6 turns",
        .text = 37017,
@@ -242,6 +252,8 @@ TEST_F(Room2000BBeatsTest, TheHooksPlayTheCharactersClips) {
        .locked = {kLate, kLeft},
        .hidden = {0x22405, 0x22445, 0x22432, kLate},
        .seenShown = {0x22405},
+       .flag = StoryFlag16,
+       .hiddenOnceRaised = {0x22405},
        .expectVars = {{StoryFlag16, 1}}},
   };
   for (const Beat& beat : beats) Run(beat);
