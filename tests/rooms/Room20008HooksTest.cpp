@@ -135,7 +135,11 @@ TEST_F(Room20008HooksTest, HeroClipsStandInForTheHero) {
 
 TEST_F(Room20008HooksTest, TheVisitorsComeWithTheirMusicAndGoWithIt) {
   RunScenario({.name = "the visit", .room = kRoom, .items = {0xA016A}});
+  // Whichever of the host's clips showed gives way to its third rest clip.
+  const uint32_t hostClips[] = {0x20D0B, 0x20D0C, 0x20D27, 0x20D02, 0x20D05, 0x20D0A};
+  for (uint32_t id : hostClips) Sprite(id)->Show(1, 1);
   SayAll(13276);
+  for (uint32_t id : hostClips) EXPECT_FALSE(Object(id).visible) << std::hex << id;
   EXPECT_EQ(Story(), (Lines{"item+ 0xa016a", "line 13276:0", "item- 0xa016a",
                             "track 0xc0017 fade 1 loop 8043-104027", "line 13278:0"}));
   EXPECT_TRUE(Object(0x20D16).visible);

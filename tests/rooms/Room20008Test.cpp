@@ -419,6 +419,26 @@ TEST_F(Room20008Test, TheShadowFollowsTheSettingUntilTheGift) {
   EXPECT_EQ(HostClip(), 0x20D0Cu);
 }
 
+// Once the gift is given, the host's third rest clip (of the visitors'
+// scene) and its gesture give way to the second rest clip at the next tick,
+// unless the conversation still holds the host.
+TEST_F(Room20008Test, AfterTheGiftTheHostRestsOnItsSecondRestClip) {
+  for (bool held : {false, true}) {
+    SCOPED_TRACE(held);
+    Enter({{0x290003, 1}});
+    Frame();
+    ASSERT_TRUE(Object(0x20D33).visible);
+    Sprite(0x20D06)->Show(1, 1);
+    if (held) Lock(0x100162, true);
+    SetVar(0xD0019, 1);
+    Frame();
+    EXPECT_EQ(Object(0x20D33).visible, held);
+    EXPECT_EQ(Object(0x20D06).visible, held);
+    EXPECT_EQ(Object(0x20D0C).visible, !held);
+    if (held) Lock(0x100162, false);
+  }
+}
+
 // Every object the room makes, by kind, written down apart from the room's
 // own tables: a mistyped entry shows up as a missing object.
 std::vector<uint32_t> Census() {
