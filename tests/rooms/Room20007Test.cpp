@@ -359,6 +359,20 @@ TEST_F(Room20007Test, FrameTenOfTheGestureSounds) {
   EXPECT_TRUE(Journal("sound 0xd0146").empty());
 }
 
+TEST_F(Room20007Test, DefineDeclaresItsVariablesTheGiftAndTheTrack) {
+  StartGame();
+  tables::ExpectDeclared(m_state, 0xC0001, 0xC0004);
+  tables::ExpectDeclared(m_state, 0xC0006, 0xC000C);
+  tables::ExpectDeclared(m_state, 0xC0010, 0xC0013);
+  for (uint32_t id : {VarNewsPending2, kCameFrom20007}) {
+    EXPECT_TRUE(m_state.HasVar(id)) << std::hex << id;
+  }
+  const tables::Made items[] = {{kGift, 0x40141}};
+  tables::ExpectItemIcons(m_state, items);
+  ASSERT_NE(Scene().FindTrack(0xC000B), nullptr);
+  EXPECT_EQ(Scene().FindTrack(0xC000B)->entryId, 0x200000Bu);
+}
+
 TEST_F(Room20007Test, EnterSetsUpTheCharactersSoundsAndDrawing) {
   EnterRoom(kRoom);
   const tables::Made sounds[] = {

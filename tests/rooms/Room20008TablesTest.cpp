@@ -41,6 +41,11 @@ class Room20008TablesTest : public RoomKit {
 TEST_F(Room20008TablesTest, DefineDeclaresThePagesVariables) {
   StartGame();
   tables::ExpectDeclared(m_state, 0xD0001, 0xD001A);
+  EXPECT_TRUE(m_state.HasVar(kCameFrom20008));
+  // Its ten items, each with the icon of its own number, and its track.
+  tables::ExpectItemIcons(m_state, 0xA0161, 0xA016A, 0x40161);
+  ASSERT_NE(Scene().FindTrack(0xC0017), nullptr);
+  EXPECT_EQ(Scene().FindTrack(0xC0017)->entryId, 0x2000017u);
 }
 
 TEST_F(Room20008TablesTest, EnterMakesEachObjectFromItsEntry) {

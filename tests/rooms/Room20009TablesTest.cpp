@@ -29,6 +29,10 @@ using Room20009TablesTest = RoomKit;
 TEST_F(Room20009TablesTest, DefineDeclaresThePagesVariables) {
   StartGame();
   tables::ExpectDeclared(m_state, 0xE0001, 0xE0018);
+  EXPECT_TRUE(m_state.HasVar(kCameFrom20009));
+  tables::ExpectItemIcons(m_state, 0xA0181, 0xA0183, 0x40181);
+  ASSERT_NE(Scene().FindTrack(0xC0008), nullptr);
+  EXPECT_EQ(Scene().FindTrack(0xC0008)->entryId, 0x2000008u);
 }
 
 TEST_F(Room20009TablesTest, EnterMakesEachObjectFromItsEntry) {
