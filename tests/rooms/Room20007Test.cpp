@@ -359,6 +359,25 @@ TEST_F(Room20007Test, FrameTenOfTheGestureSounds) {
   EXPECT_TRUE(Journal("sound 0xd0146").empty());
 }
 
+// The corner scene's last clip stands in for the hero until it is done:
+// then the hero is back and the clip and his shadow go, whatever left them.
+TEST_F(Room20007Test, TheCornerScenesLastClipGivesTheHeroBackOnceDone) {
+  EnterRoom(kRoom);
+  Frames(2);
+  Scene().GetHero()->Show(0, 1);
+  Sprite(0x10643)->Show(1, 1);
+  CAnimSprite* last = Clip(0x20C12);
+  last->Show(1, 1);
+  last->SetRepeatCount(1);
+  last->SetFps(5);
+  last->Play(PLAY_PLAYING);
+  Frame();
+  EXPECT_FALSE(Hero().visible) << "not while it plays";
+  ASSERT_TRUE(RunUntil([this] { return Hero().visible; }, 200));
+  EXPECT_FALSE(Object(0x20C12).visible);
+  EXPECT_FALSE(Object(0x10643).visible);
+}
+
 TEST_F(Room20007Test, DefineDeclaresItsVariablesTheGiftAndTheTrack) {
   StartGame();
   tables::ExpectDeclared(m_state, 0xC0001, 0xC0004);
