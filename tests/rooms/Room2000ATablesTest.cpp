@@ -199,6 +199,7 @@ TEST_F(Room2000ATablesTest, EnterDrawsTheClipsByTheirPlanes) {
   for (uint32_t id : {0x106A4u, 0x106A5u, 0x20F2Du}) {
     EXPECT_TRUE(Object(id).visible) << std::hex << id;
   }
+  EXPECT_EQ(Clip(0x20F2D)->GetPlayState(), PLAY_PLAYING);
   // Character 0x1001A2 shows only its rest clip.
   for (uint32_t id :
        {0x20F18u, 0x20F2Fu, 0x20F30u, 0x20F31u, 0x20F1Au, 0x20F1Bu, 0x20F1Cu, 0x20F1Du, 0x20F1Fu}) {

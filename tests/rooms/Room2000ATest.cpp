@@ -298,6 +298,7 @@ TEST_F(Room2000ATest, TheFirstIdleOf1001A3PutsItsPictureBack) {
   ASSERT_TRUE(RunUntil([this] { return Shown(0x20F2B); }, 200));
   ASSERT_TRUE(RunUntil([this] { return Shown(kPictureOfD); }, 200));
   EXPECT_TRUE(Shown(0x20F2B)) << "put back while the last step shows its frame 2";
+  EXPECT_EQ(Object(0x20F2B).frame, 2);
   EXPECT_FALSE(Shown(0x20F26));
   ASSERT_TRUE(RunUntil([this] { return Shown(0x20F26); }, 200));
   EXPECT_EQ(Var(kFirstIdleRunning), 0);
@@ -331,6 +332,9 @@ TEST_F(Room2000ATest, LineHooksTradeItemsAndMoveTheCharacter) {
   Say(15210);
   ASSERT_TRUE(RunUntilTalkDone());
   EXPECT_EQ(Var(kSecondPlace), 1);
+  // The hero walks to the character's second place from now on.
+  EXPECT_EQ(Sprite(kNpcD)->m_ptWalkPoint, Point(182, 143));
+  EXPECT_EQ(Sprite(kNpcD)->m_nWalkFacing, 270);
   EXPECT_EQ(Journal("text"), (Lines{"text- 15016", "text- 15017", "text- 15039", "text- 15024",
                                     "text- 15034", "text- 15038", "text- 15109", "text- 15120"}));
   Say(15128);
