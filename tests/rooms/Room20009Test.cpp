@@ -717,7 +717,9 @@ TEST_F(Room20009Test, TheLineClipsPlayOnce) {
                  .vars = {{kCameFrom20006, 1}},
                  .inputs = {HookedLine(text, 0, 0x20E03)}});
     EXPECT_EQ(ClipOf(clip).m_nRepeat, 1u);
-    if (clip == 0x20E02) EXPECT_EQ(ClipOf(clip).GetFps(), 5);
+    if (clip == 0x20E02) {
+      EXPECT_EQ(ClipOf(clip).GetFps(), 5);
+    }
   }
 }
 

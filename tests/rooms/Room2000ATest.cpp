@@ -251,7 +251,9 @@ TEST_F(Room2000ATest, SeededIdleTimersPlayTheCharactersSequences) {
   for (const auto& step : steps) {
     EXPECT_EQ(Clip(step.clip)->m_nRepeat, step.passes) << std::hex << step.clip;
     EXPECT_EQ(Clip(step.clip)->GetFps(), step.fps) << std::hex << step.clip;
-    if (!step.frames.empty()) EXPECT_EQ(Clip(step.clip)->m_vFrameList, step.frames);
+    if (!step.frames.empty()) {
+      EXPECT_EQ(Clip(step.clip)->m_vFrameList, step.frames);
+    }
   }
   ASSERT_TRUE(RunUntil([this] { return Shown(0x20F11); }, 800));
   ASSERT_TRUE(RunUntil([this] { return !Journal("sound 0xd01a1").empty(); }, 10));
@@ -522,7 +524,9 @@ TEST_F(Room2000ATest, TheTimerOf1001A3PlaysItsFirstSequence) {
     EXPECT_EQ(Clip(step.clip)->m_nDirection, step.direction) << std::hex << step.clip;
     EXPECT_EQ(Clip(step.clip)->m_vFrameList, step.frames) << std::hex << step.clip;
     // Taken down once the first step is over, until the last shows frame 2.
-    if (step.clip == 0x20F25) EXPECT_FALSE(Shown(kPictureOfD));
+    if (step.clip == 0x20F25) {
+      EXPECT_FALSE(Shown(kPictureOfD));
+    }
   }
   ASSERT_TRUE(RunUntil([this] { return Shown(0x20F26); }, 300));
   EXPECT_TRUE(Shown(kPictureOfD));

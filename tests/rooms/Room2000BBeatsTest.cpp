@@ -82,11 +82,17 @@ class Room2000BBeatsTest : public RoomKit {
     for (uint32_t id : beat.shown) EXPECT_TRUE(Object(id).visible) << std::hex << id;
     for (uint32_t id : beat.hidden) EXPECT_FALSE(Object(id).visible) << std::hex << id;
     for (auto [id, value] : beat.expectVars) EXPECT_EQ(Var(id), value) << std::hex << id;
-    if (beat.listenGroup != 0) EXPECT_EQ(GroupListen(beat.listenGroup), beat.listen);
+    if (beat.listenGroup != 0) {
+      EXPECT_EQ(GroupListen(beat.listenGroup), beat.listen);
+    }
     // The line starts once the talk controller has taken it up.
     if (beat.var != 0) Frames(2);
-    if (beat.expectLines) EXPECT_EQ(Journal("line"), *beat.expectLines);
-    if (beat.expectCommands) EXPECT_EQ(commands, *beat.expectCommands);
+    if (beat.expectLines) {
+      EXPECT_EQ(Journal("line"), *beat.expectLines);
+    }
+    if (beat.expectCommands) {
+      EXPECT_EQ(commands, *beat.expectCommands);
+    }
     for (uint32_t group : beat.locked) Lock(group, false);
   }
   // The beat's line said, watched frame by frame.
