@@ -260,6 +260,16 @@ TEST_F(Room20006Test, OnEventSyncKeepsSoundsClipsAndTheShadowInStep) {
   EXPECT_TRUE(Object(0x20B8A).visible);
   EXPECT_EQ(Var(0xB001C), 0);
   EXPECT_TRUE(Object(0x1062B).visible) << "the Shadows option is on";
+  // The pose change comes while the conversation still holds the host.
+  EnterHub({});
+  Frame();
+  Lock(0x100121, true);
+  Sprite(0x20B87)->Show(1, 1);
+  SetVar(0xB001C, 1);
+  Frame();
+  EXPECT_TRUE(Object(0x20B8A).visible);
+  EXPECT_FALSE(Object(0x20B87).visible);
+  Lock(0x100121, false);
   // The keeper's activity pauses on its first frame while the keeper talks.
   Frames(5);
   Lock(0x100123, true);

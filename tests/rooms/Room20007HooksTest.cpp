@@ -4,10 +4,15 @@
 // reactions.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <optional>
+#include <string>
+
 #include "objects/Actor.h"
 #include "objects/ActorRules.h"
 #include "rooms/opening/Room20007Page.h"
 #include "tests/kit/RoomKit.h"
+#include "tests/rooms/HeldLine.h"
 #include "tests/rooms/HookedShows.h"
 
 namespace kit::room20007_hooks {
@@ -205,6 +210,8 @@ TEST_F(Room20007HooksTest, TheCornerSceneRaisesItsNewsAndTheHeroComesBackAfter12
   }
   EXPECT_TRUE(Object(0x20C24).visible) << "the hero's pose beside the corner";
   EXPECT_EQ(Clip(0x20C24)->GetPlayState(), PLAY_PLAYING);
+  EXPECT_EQ(Clip(0x20C24)->m_nRepeat, 8u);
+  EXPECT_EQ(Clip(0x20C24)->GetFps(), 5);
   EXPECT_FALSE(Hero().visible);
   EXPECT_EQ(Hero().pos, Point(252, 150));
   EXPECT_EQ(Journal("sound 0xd0142"), Lines{"sound 0xd0142"});
@@ -224,6 +231,10 @@ TEST_F(Room20007HooksTest, TheHerosPoseCastsAShadowOnlyWithTheShadowsSetting) {
       Hook(true, text, 0, 2);
       EXPECT_FALSE(Hero().visible) << text;
       EXPECT_TRUE(Object(0x20C27).visible) << text;
+      // Endless, at 10 frames a second.
+      EXPECT_EQ(Clip(0x20C27)->m_nRepeat, 0u) << text;
+      EXPECT_EQ(Clip(0x20C27)->GetFps(), 10) << text;
+      EXPECT_EQ(Clip(0x20C27)->GetPlayState(), PLAY_PLAYING) << text;
       EXPECT_EQ(Object(kHeroShadow).visible, on) << text;
       if (on) {
         EXPECT_EQ(Object(kHeroShadow).pos, Point(113, 211));
@@ -279,7 +290,12 @@ TEST_F(Room20007HooksTest, TheKeeperReactsAndAnswersTheAmbientLines) {
     EXPECT_TRUE(Object(0x20C2E).visible);
     EXPECT_FALSE(Object(0x20C1B).visible);
     EXPECT_EQ(Clip(0x20C1B)->m_nDirection, 0) << "played forward again";
-    Hook(false, 12115, 0, 40);
+    // Backward after the line, once.
+    Hook(false, 12115, 0, 0);
+    ASSERT_TRUE(RunUntil([this] { return Object(0x20C1B).visible; }, 20));
+    EXPECT_EQ(Clip(0x20C1B)->m_nDirection, 1);
+    EXPECT_EQ(Clip(0x20C1B)->m_nRepeat, 1u);
+    Frames(40);
     EXPECT_TRUE(Object(kKeeperListen).visible);
     EXPECT_FALSE(Object(0x20C2E).visible);
   }
@@ -314,53 +330,6 @@ TEST_F(Room20007HooksTest, AKeepersGestureHidesItsListenClipWhileItPlays) {
     Frames(200);
     EXPECT_FALSE(Object(row.gesture).visible);
     EXPECT_EQ(Object(kKeeperListen).visible, row.listenAfter);
-  }
-}
-
-// The keeper's reaction after its lines: the reaction clip plays once at
-// 18 frames per second with its sound, in place of the rest clip and the
-// keeper's picture, which come back after it. After 12153, 12157, 12159
-// and 12161 the listen clip goes too; after an ambient line it stays, and
-// an answer follows on the ambient display.
-TEST_F(Room20007HooksTest, TheKeeperReactsAfterItsLines) {
-  const struct {
-    uint32_t text;
-    bool listenHidden;
-  } rows[] = {{12153, true}, {12157, true},  {12159, true},
-              {12161, true}, {12185, false}, {12193, false}};
-  for (const auto& row : rows) {
-    SCOPED_TRACE(row.text);
-    EnterRoom(kRoom);
-    Frames(2);
-    Clip(kKeeperListen)->Show(1, 1);
-    commands.clear();
-    journal.clear();
-    Hook(false, row.text, 0, 0);
-    ASSERT_TRUE(RunUntil([this] { return Object(0x20C07).visible; }, 3));
-    EXPECT_FALSE(Object(0x20C1A).visible);
-    EXPECT_FALSE(Object(0x10641).visible);
-    EXPECT_FALSE(Object(0x10642).visible);
-    EXPECT_EQ(Object(kKeeperListen).visible, !row.listenHidden);
-    EXPECT_EQ(Clip(0x20C07)->GetFps(), 18);
-    EXPECT_EQ(Clip(0x20C07)->m_nRepeat, 1u);
-    ASSERT_TRUE(RunUntil([this] { return !Object(0x20C07).visible; }, 200));
-    EXPECT_TRUE(Object(0x20C1A).visible);
-    EXPECT_TRUE(Object(0x10641).visible);
-    EXPECT_TRUE(Object(0x10642).visible);
-    EXPECT_EQ(Object(kKeeperListen).visible, !row.listenHidden);
-    const Lines sounds = Commands("0xd0141 ");
-    ASSERT_EQ(sounds.size(), 2u);
-    EXPECT_EQ(sounds[0].rfind("0xd0141 play", 0), 0u);
-    EXPECT_EQ(sounds[1].rfind("0xd0141 stop", 0), 0u);
-    Frames(2);
-    const Lines said = Journal("line");
-    if (row.listenHidden) {
-      EXPECT_TRUE(said.empty());
-    } else {
-      ASSERT_EQ(said.size(), 1u);
-      EXPECT_GE(said[0], "line 12194:0");
-      EXPECT_LE(said[0], "line 12202:0");
-    }
   }
 }
 
@@ -418,6 +387,36 @@ TEST_F(Room20007HooksTest, TheTextsNextToTheHookedOnesChangeNothing) {
                         0x20C27u, 0x20C24u, 0x20C10u}) {
       EXPECT_FALSE(Object(id).visible) << text << std::hex << " 0x" << id;
     }
+  }
+}
+
+// The texts after the hooks that turn the hero, gesture and hand things
+// over change nothing, however long one waits: the hero stays as he stood
+// and keeps his items.
+TEST_F(Room20007HooksTest, TheTextsAfterTheHerosHooksChangeNothingLater) {
+  for (uint32_t text : {12020u, 12029u, 12068u, 12147u}) {
+    SCOPED_TRACE(text);
+    StartGame();
+    m_state.DefineItem(0xA01A3, 0x40141);
+    ChangeRoom(kRoom);
+    Scene().AddItem(0xA01A3);
+    SetVar(kGiftShown, 1);
+    Frames(100);
+    const HeroState hero = Hero();
+    journal.clear();
+    bool gestured = false;
+    everyFrame = [this, &gestured] {
+      const int action = Scene().GetHero()->m_nAction;
+      gestured = gestured || action == ACTOR_DO_GESTURE_3 || action == ACTOR_DO_GESTURE_4 ||
+                 action == ACTOR_DO_GESTURE_5;
+    };
+    Hook(true, text, 0, 200);
+    everyFrame = nullptr;
+    EXPECT_FALSE(gestured);
+    EXPECT_TRUE(Story().empty());
+    EXPECT_EQ(Hero().pos, hero.pos);
+    EXPECT_EQ(Hero().facing, hero.facing);
+    EXPECT_EQ(Items(), std::vector<uint32_t>{0xA01A3});
   }
 }
 
@@ -492,6 +491,108 @@ TEST_F(Room20007HookedShowsTest, TheKeepersGesturesReachItWhileAConversationHold
        .afterLine = true},
   };
   CheckHookedShows({.name = "the keeper's room", .room = kRoom}, rows);
+}
+
+using Room20007HeldLineTest = HeldLineTest<RoomKit>;
+
+// The keeper held by the conversation while another says the hooked line:
+// its clips change only as the hooks force them, seen as the line starts
+// and in the talk's last frame.
+TEST_F(Room20007HeldLineTest, TheHooksForceTheHeldKeepersClips) {
+  const std::initializer_list<uint32_t> clips = {kKeeperListen, kKeeperRest, kReaction, 0x20C06};
+  // Before line 2 of 12129 the keeper shows the gift and listens again.
+  EnterRoom(kRoom);
+  Frames(2);
+  Clip(kKeeperListen)->Show(1, 1);
+  LineStages stages = SayHeld({kKeeper}, 12129, 2, 0, clips);
+  EXPECT_EQ(stages.atLine, (ShownIds{kKeeperListen, kKeeperRest}));
+  // After 12153 it reacts, its listen clip put away for good and its rest
+  // clip back.
+  EnterRoom(kRoom);
+  Frames(2);
+  Clip(kKeeperListen)->Show(1, 1);
+  stages = SayHeld({kKeeper}, 12153, 0, 0, clips);
+  EXPECT_EQ(stages.atLine, (ShownIds{kKeeperListen, kKeeperRest}));
+  EXPECT_EQ(stages.atEnd, ShownIds{kKeeperRest});
+  // Before 12115 it leans forward in place of its listen clip.
+  EnterRoom(kRoom);
+  Frames(2);
+  Clip(kKeeperListen)->Show(1, 1);
+  bool leaned = false;
+  stages = SayHeld({kKeeper}, 12115, 0, 0, {kKeeperListen, kKeeperLean, 0x20C2E}, [&] {
+    if (Journal("line 12115:0").empty()) {
+      leaned = leaned || (Object(kKeeperLean).visible && !Object(kKeeperListen).visible);
+    }
+  });
+  EXPECT_TRUE(leaned);
+  EXPECT_EQ(stages.atLine, ShownIds{0x20C2E});
+}
+
+// The keeper's reaction after its lines, said by the hero while the
+// conversation holds the keeper: the reaction clip plays once at 18 frames
+// per second with its sound, in place of the rest clip, the listen clip and
+// the keeper's picture; the rest clip and the picture come back after it.
+TEST_F(Room20007HeldLineTest, TheKeeperReactsAfterItsLines) {
+  for (uint32_t text : {12153u, 12157u, 12159u, 12161u}) {
+    SCOPED_TRACE(text);
+    EnterRoom(kRoom);
+    Frames(2);
+    Scene().SetTextEnabled(text, true);
+    Clip(kKeeperListen)->Show(1, 1);
+    commands.clear();
+    journal.clear();
+    // What shows while the reaction plays.
+    std::optional<ShownIds> during;
+    const std::initializer_list<uint32_t> clips = {kKeeperListen, kKeeperRest, kReaction, 0x10641,
+                                                   0x10642};
+    const LineStages stages = SayHeld({kKeeper}, text, 0, 0, clips, [&] {
+      if (during || !Object(kReaction).visible) return;
+      during = ShownIds{};
+      for (uint32_t id : clips) {
+        if (Object(id).visible) during->push_back(id);
+      }
+    });
+    EXPECT_EQ(during, ShownIds{kReaction});
+    EXPECT_EQ(Clip(kReaction)->GetFps(), 18);
+    EXPECT_EQ(Clip(kReaction)->m_nRepeat, 1u);
+    EXPECT_EQ(stages.atEnd, (ShownIds{kKeeperRest, 0x10641, 0x10642}));
+    const Lines sounds = Commands("0xd0141 ");
+    ASSERT_EQ(sounds.size(), 2u);
+    EXPECT_EQ(sounds[0].rfind("0xd0141 play", 0), 0u);
+    EXPECT_EQ(sounds[1].rfind("0xd0141 stop", 0), 0u);
+    EXPECT_EQ(Journal("line"), Lines{"line " + std::to_string(text) + ":0"}) << "no answer";
+  }
+}
+
+// After an ambient line, which the ambient display says on its own, the
+// keeper reacts without putting its listen clip away, and an answer
+// follows on the ambient display.
+TEST_F(Room20007HooksTest, TheKeeperReactsToTheAmbientLinesAndAnswers) {
+  for (uint32_t text : {12185u, 12193u}) {
+    SCOPED_TRACE(text);
+    EnterRoom(kRoom);
+    Frames(2);
+    Clip(kKeeperListen)->Show(1, 1);
+    commands.clear();
+    journal.clear();
+    Hook(false, text, 0, 0);
+    ASSERT_TRUE(RunUntil([this] { return Object(kReaction).visible; }, 3));
+    EXPECT_FALSE(Object(kKeeperRest).visible);
+    EXPECT_FALSE(Object(0x10641).visible);
+    EXPECT_FALSE(Object(0x10642).visible);
+    EXPECT_TRUE(Object(kKeeperListen).visible);
+    ASSERT_TRUE(RunUntil([this] { return !Object(kReaction).visible; }, 200));
+    EXPECT_TRUE(Object(kKeeperRest).visible);
+    EXPECT_TRUE(Object(0x10641).visible);
+    EXPECT_TRUE(Object(0x10642).visible);
+    EXPECT_TRUE(Object(kKeeperListen).visible);
+    EXPECT_EQ(Commands("0xd0141 ").size(), 2u);
+    Frames(2);
+    const Lines said = Journal("line");
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_GE(said[0], "line 12194:0");
+    EXPECT_LE(said[0], "line 12202:0");
+  }
 }
 
 }  // namespace

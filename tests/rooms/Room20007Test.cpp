@@ -361,6 +361,39 @@ TEST_F(Room20007Test, FrameTenOfTheGestureSounds) {
   EXPECT_TRUE(Journal("sound 0xd0146").empty());
 }
 
+// The corner scene's last clip stands in for the hero until it is done:
+// then the hero is back and the clip and his shadow go, whatever left them.
+TEST_F(Room20007Test, TheCornerScenesLastClipGivesTheHeroBackOnceDone) {
+  EnterRoom(kRoom);
+  Frames(2);
+  Scene().GetHero()->Show(0, 1);
+  Sprite(0x10643)->Show(1, 1);
+  CAnimSprite* last = Clip(0x20C12);
+  last->Show(1, 1);
+  last->SetRepeatCount(1);
+  last->SetFps(5);
+  last->Play(PLAY_PLAYING);
+  Frame();
+  EXPECT_FALSE(Hero().visible) << "not while it plays";
+  ASSERT_TRUE(RunUntil([this] { return Hero().visible; }, 200));
+  EXPECT_FALSE(Object(0x20C12).visible);
+  EXPECT_FALSE(Object(0x10643).visible);
+}
+
+TEST_F(Room20007Test, DefineDeclaresItsVariablesTheGiftAndTheTrack) {
+  StartGame();
+  tables::ExpectDeclared(m_state, 0xC0001, 0xC0004);
+  tables::ExpectDeclared(m_state, 0xC0006, 0xC000C);
+  tables::ExpectDeclared(m_state, 0xC0010, 0xC0013);
+  for (uint32_t id : {VarNewsPending2, kCameFrom20007}) {
+    EXPECT_TRUE(m_state.HasVar(id)) << std::hex << id;
+  }
+  const tables::Made items[] = {{kGift, 0x40141}};
+  tables::ExpectItemIcons(m_state, items);
+  ASSERT_NE(Scene().FindTrack(0xC000B), nullptr);
+  EXPECT_EQ(Scene().FindTrack(0xC000B)->entryId, 0x200000Bu);
+}
+
 TEST_F(Room20007Test, EnterSetsUpTheCharactersSoundsAndDrawing) {
   EnterRoom(kRoom);
   const tables::Made sounds[] = {

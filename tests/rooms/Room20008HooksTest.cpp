@@ -129,11 +129,19 @@ TEST_F(Room20008HooksTest, HeroClipsStandInForTheHero) {
   EXPECT_EQ(Journal("sound 0xd0161"), Lines{"sound 0xd0161"});
   EXPECT_TRUE(Object(0x20D31).visible);
   EXPECT_FALSE(Object(0x20D11).visible);
+  // 13291, the text after the carpet's, lays none.
+  Enter();
+  Hook(false, 13291, 0, 160);
+  EXPECT_FALSE(Object(kCarpet).visible);
 }
 
 TEST_F(Room20008HooksTest, TheVisitorsComeWithTheirMusicAndGoWithIt) {
   RunScenario({.name = "the visit", .room = kRoom, .items = {0xA016A}});
+  // Whichever of the host's clips showed gives way to its third rest clip.
+  const uint32_t hostClips[] = {0x20D0B, 0x20D0C, 0x20D27, 0x20D02, 0x20D05, 0x20D0A};
+  for (uint32_t id : hostClips) Sprite(id)->Show(1, 1);
   SayAll(13276);
+  for (uint32_t id : hostClips) EXPECT_FALSE(Object(id).visible) << std::hex << id;
   EXPECT_EQ(Story(), (Lines{"item+ 0xa016a", "line 13276:0", "item- 0xa016a",
                             "track 0xc0017 fade 1 loop 8043-104027", "line 13278:0"}));
   EXPECT_TRUE(Object(0x20D16).visible);
@@ -300,6 +308,32 @@ TEST_F(Room20008HooksTest, EveryTextOfASharedHookRunsIt) {
     EXPECT_FALSE(Hero().visible) << text;
     Hook(false, text, 0, 2);
     EXPECT_TRUE(Hero().visible) << text;
+  }
+}
+
+// The texts after the hooks that begin with the hero's gesture (and hand
+// things over only once it is done) change nothing, however long one
+// waits: the hero stays as he stood and keeps his items.
+TEST_F(Room20008HooksTest, TheTextsAfterTheGesturingHooksChangeNothingLater) {
+  for (uint32_t text : {13031u, 13200u, 13327u, 13336u}) {
+    SCOPED_TRACE(text);
+    RunScenario({.name = "entered", .room = kRoom, .items = {0xA0168}});
+    Frames(100);
+    const HeroState hero = Hero();
+    bool gestured = false;
+    everyFrame = [this, &gestured] {
+      const int action = Scene().GetHero()->m_nAction;
+      gestured = gestured || action == ACTOR_DO_GESTURE_3 || action == ACTOR_DO_GESTURE_4 ||
+                 action == ACTOR_DO_GESTURE_5;
+    };
+    journal.clear();
+    Hook(false, text, 0, 200);
+    everyFrame = nullptr;
+    EXPECT_FALSE(gestured);
+    EXPECT_TRUE(Story().empty());
+    EXPECT_EQ(Hero().pos, hero.pos);
+    EXPECT_EQ(Hero().facing, hero.facing);
+    EXPECT_EQ(Items(), std::vector<uint32_t>{0xA0168});
   }
 }
 

@@ -13,6 +13,7 @@
 #include "objects/AnimSprite.h"
 #include "objects/Point.h"
 #include "objects/Sprite.h"
+#include "objects/WalkMap.h"
 #include "rooms/opening/Room20008Page.h"
 #include "tests/kit/RoomKit.h"
 #include "tests/rooms/RoomTables.h"
@@ -42,6 +43,11 @@ class Room20008TablesTest : public RoomKit {
 TEST_F(Room20008TablesTest, DefineDeclaresThePagesVariables) {
   StartGame();
   tables::ExpectDeclared(m_state, 0xD0001, 0xD001A);
+  EXPECT_TRUE(m_state.HasVar(kCameFrom20008));
+  // Its ten items, each with the icon of its own number, and its track.
+  tables::ExpectItemIcons(m_state, 0xA0161, 0xA016A, 0x40161);
+  ASSERT_NE(Scene().FindTrack(0xC0017), nullptr);
+  EXPECT_EQ(Scene().FindTrack(0xC0017)->entryId, 0x2000017u);
 }
 
 TEST_F(Room20008TablesTest, EnterMakesEachObjectFromItsEntry) {
@@ -55,6 +61,14 @@ TEST_F(Room20008TablesTest, EnterMakesEachObjectFromItsEntry) {
   const tables::Made sounds[] = {{0xD0161, 0x800161}, {0xD0162, 0x800162}};
   tables::ExpectSoundsFrom(Scene(), sounds);
   tables::ExpectWalkMapFrom(Scene(), {0x6000D, 0x800000D});
+  // The walk map's bands, by their rows.
+  const CWalkMap* map = Scene().GetWalkMap();
+  ASSERT_NE(map, nullptr);
+  const std::pair<int, int> bands[] = {{174, 239}, {17, 176}, {0, 179}};
+  for (int band = 1; band <= 3; ++band) {
+    EXPECT_EQ(map->GetBand(band).top, bands[band - 1].first) << band;
+    EXPECT_EQ(map->GetBand(band).bottom, bands[band - 1].second) << band;
+  }
   EXPECT_EQ(Scene().GetWalkMap(), Scene().FindObject(0x6000D));
 }
 

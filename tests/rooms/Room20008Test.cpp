@@ -314,18 +314,28 @@ TEST_F(Room20008Test, DeferredReactionsWaitForFreeCharacters) {
   };
   for (const Scenario& scenario : scenarios) RunScenario(scenario);
 
-  // 3 to 6: the guest's rest clip changes before the hero speaks.
+  // 3 to 6: the guest's rest clip changes before the hero speaks: the new
+  // one in place of those shown before.
   const struct {
-    uint32_t var, listen, line;
-  } guest[] = {{0xD000B, 0x20D45, 13297},
-               {0xD000C, 0x20D42, 13299},
-               {0xD000D, 0x20D46, 13287},
-               {0xD000E, 0x20D16, 13290}};
+    uint32_t var, listen;
+    std::vector<uint32_t> hidden;
+    uint32_t line;
+  } guest[] = {{0xD000B, 0x20D45, {0x20D42, 0x20D16}, 13297},
+               {0xD000C, 0x20D42, {0x20D45}, 13299},
+               {0xD000D, 0x20D46, {0x20D16}, 13287},
+               {0xD000E, 0x20D16, {0x20D46}, 13290}};
   for (const auto& g : guest) {
-    RunScenario({.name = "guest", .room = kRoom, .vars = {{g.var, 1}}, .inputs = {Wait(2)}});
+    SCOPED_TRACE(testing::Message() << std::hex << g.var);
+    RunScenario({.name = "guest", .room = kRoom});
+    for (uint32_t id : g.hidden) Clip(id)->Show(1, 1);
+    journal.clear();
+    SetVar(g.var, 1);
+    Frames(2);
     EXPECT_EQ(Var(g.var), 0);
     EXPECT_TRUE(Object(g.listen).visible);
+    for (uint32_t id : g.hidden) EXPECT_FALSE(Object(id).visible) << std::hex << id;
     EXPECT_EQ(GroupListen(kGuest), g.listen);
+    ASSERT_FALSE(Journal("line").empty());
     EXPECT_EQ(Journal("line").front(), "line " + std::to_string(g.line) + ":0");
   }
 
@@ -419,6 +429,26 @@ TEST_F(Room20008Test, TheShadowFollowsTheSettingUntilTheGift) {
   Enter({{0xD0003, 1}});
   Frame();
   EXPECT_EQ(HostClip(), 0x20D0Cu);
+}
+
+// Once the gift is given, the host's third rest clip (of the visitors'
+// scene) and its gesture give way to the second rest clip at the next tick,
+// unless the conversation still holds the host.
+TEST_F(Room20008Test, AfterTheGiftTheHostRestsOnItsSecondRestClip) {
+  for (bool held : {false, true}) {
+    SCOPED_TRACE(held);
+    Enter({{0x290003, 1}});
+    Frame();
+    ASSERT_TRUE(Object(0x20D33).visible);
+    Sprite(0x20D06)->Show(1, 1);
+    if (held) Lock(0x100162, true);
+    SetVar(0xD0019, 1);
+    Frame();
+    EXPECT_EQ(Object(0x20D33).visible, held);
+    EXPECT_EQ(Object(0x20D06).visible, held);
+    EXPECT_EQ(Object(0x20D0C).visible, !held);
+    if (held) Lock(0x100162, false);
+  }
 }
 
 // Every object the room makes, by kind, written down apart from the room's

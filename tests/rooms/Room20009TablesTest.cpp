@@ -13,6 +13,7 @@
 #include "objects/AnimSprite.h"
 #include "objects/Point.h"
 #include "objects/Sprite.h"
+#include "objects/WalkMap.h"
 #include "rooms/opening/Room20009Page.h"
 #include "tests/kit/RoomKit.h"
 #include "tests/rooms/RoomTables.h"
@@ -30,6 +31,10 @@ using Room20009TablesTest = RoomKit;
 TEST_F(Room20009TablesTest, DefineDeclaresThePagesVariables) {
   StartGame();
   tables::ExpectDeclared(m_state, 0xE0001, 0xE0018);
+  EXPECT_TRUE(m_state.HasVar(kCameFrom20009));
+  tables::ExpectItemIcons(m_state, 0xA0181, 0xA0183, 0x40181);
+  ASSERT_NE(Scene().FindTrack(0xC0008), nullptr);
+  EXPECT_EQ(Scene().FindTrack(0xC0008)->entryId, 0x2000008u);
 }
 
 TEST_F(Room20009TablesTest, EnterMakesEachObjectFromItsEntry) {
@@ -46,6 +51,14 @@ TEST_F(Room20009TablesTest, EnterMakesEachObjectFromItsEntry) {
   tables::ExpectSoundsFrom(Scene(), sounds);
   tables::ExpectWalkMapFrom(Scene(), {0x6000E, 0x800000E});
   EXPECT_EQ(Scene().GetWalkMap(), Scene().FindObject(0x6000E));
+  // The walk map's two bands, by their rows.
+  const CWalkMap* map = Scene().GetWalkMap();
+  ASSERT_NE(map, nullptr);
+  const std::pair<int, int> bands[] = {{173, 239}, {19, 177}};
+  for (int band = 1; band <= 2; ++band) {
+    EXPECT_EQ(map->GetBand(band).top, bands[band - 1].first) << band;
+    EXPECT_EQ(map->GetBand(band).bottom, bands[band - 1].second) << band;
+  }
 }
 
 TEST_F(Room20009TablesTest, EnterPlacesLayersAndGroupsTheObjects) {

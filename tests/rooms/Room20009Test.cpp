@@ -5,6 +5,7 @@
 // the line hooks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "objects/Actor.h"
@@ -300,7 +301,13 @@ TEST_F(Room20009Test, TheScriptedArrivalWalksTheHeroInAndSaysItsLine) {
   Frame();
   EXPECT_EQ(Var(kScriptedArrival), 0);
   EXPECT_FALSE(Scene().IsInputEnabled());
+  std::vector<int> facings;
+  everyFrame = [this, &facings] {
+    if (facings.empty() || facings.back() != Hero().facing) facings.push_back(Hero().facing);
+  };
   ASSERT_TRUE(RunUntil([this] { return !Journal("line 14235").empty(); }, 1500));
+  everyFrame = nullptr;
+  EXPECT_NE(std::ranges::find(facings, 90), facings.end()) << "the walk ends facing right";
   EXPECT_EQ(Hero().pos, Point(184, 116)) << "the walk map's cell of (185, 117)";
   EXPECT_EQ(Hero().facing, 225) << "turned by the line's hook";
   ASSERT_TRUE(RunUntilTalkDone());
@@ -362,6 +369,7 @@ TEST_F(Room20009Test, SeededIdleTimersPlayOneIdleSequenceAtATime) {
   ASSERT_TRUE(
       RunUntil([this] { return Var(kIdleTwoRunning) == 0 && Var(kIdleThreeRunning) == 0; }, 2000));
   EXPECT_TRUE(Object(0x20E09).visible);
+  EXPECT_EQ(ClipOf(0x20E09).GetPlayState(), PLAY_PLAYING) << "the rest clip plays again";
   EXPECT_FALSE(Object(second ? 0x20E26 : 0x20E27).visible);
   // The first step plays its picture forward, the last the same picture
   // backward.
@@ -371,6 +379,24 @@ TEST_F(Room20009Test, SeededIdleTimersPlayOneIdleSequenceAtATime) {
   const uint32_t other = second ? 0x20E07 : 0x20E03;
   ASSERT_TRUE(RunUntil([this, other] { return Object(other).visible; }, 3000));
   EXPECT_EQ(ClipOf(other).m_nDirection, 0);
+  // Every step of both, and of the ambient animation, as they played.
+  ASSERT_TRUE(
+      RunUntil([this] { return Var(kIdleTwoRunning) == 0 && Var(kIdleThreeRunning) == 0; }, 2000));
+  const struct {
+    uint32_t clip;
+    uint32_t passes;
+    int fps;
+    int direction;
+  } played[] = {{0x20E03, 1, 3, 0}, {0x20E04, 4, 1, 0}, {0x20E26, 1, 3, 1},
+                {0x20E07, 1, 3, 0}, {0x20E08, 2, 4, 0}, {0x20E27, 1, 3, 1}};
+  for (const auto& step : played) {
+    EXPECT_EQ(ClipOf(step.clip).m_nRepeat, step.passes) << std::hex << step.clip;
+    EXPECT_EQ(ClipOf(step.clip).GetFps(), step.fps) << std::hex << step.clip;
+    EXPECT_EQ(ClipOf(step.clip).m_nDirection, step.direction) << std::hex << step.clip;
+  }
+  for (uint32_t id : {0x20E19u, 0x20E1Fu, 0x20E1Au}) {
+    EXPECT_EQ(ClipOf(id).m_nRepeat, 1u) << std::hex << id;
+  }
 }
 
 TEST_F(Room20009Test, AnIdleStepWaitsWhileTheCharacterTalks) {
@@ -402,6 +428,113 @@ TEST_F(Room20009Test, TheCharacterAndTheDoorChangeLayerByTheHerosPlace) {
   ASSERT_TRUE(RunUntil([this] { return Object(0x100182).layer == 33000; }, 300));
   EXPECT_EQ(Var(kCharacterInFront), 1);
   EXPECT_EQ(Var(kCharacterBehind), 0);
+}
+
+// The rectangles the hero's place is measured against: their left and top
+// edges lie inside, their right and bottom edges outside. The hero stands
+// on the walk map's two-pixel cells: the edges he can reach are tried.
+TEST_F(Room20009Test, TheLayersChangeAtTheEdgesOfTheirRectangles) {
+  const struct {
+    const char* name;
+    Point at;
+    int character;
+    int door;
+  } places[] = {
+      {"inside the character's rectangle", {116, 136}, 33000, 0},
+      {"on its right edge", {160, 136}, 20, 0},
+      {"at its bottom right", {158, 174}, 33000, 0},
+      {"below it", {158, 176}, 20, 0},
+      {"on the open door's left edge", {70, 196}, 20, 33000},
+      {"on its right edge", {100, 196}, 20, 0},
+      {"at its bottom right", {98, 214}, 20, 33000},
+      {"on its bottom edge", {70, 216}, 20, 0},
+  };
+  Enter({{kCameFrom20006, 1}, {kDoorOpen, 1}});
+  Frames(10);
+  for (const auto& place : places) {
+    SCOPED_TRACE(place.name);
+    Scene().GetHero()->SetPosition(place.at.x, place.at.y);
+    ASSERT_EQ(Hero().pos, place.at);
+    Frame();
+    EXPECT_EQ(Object(0x100182).layer, place.character);
+    EXPECT_EQ(Object(kDoor).layer, place.door);
+  }
+  // The closed door stays behind him.
+  Enter({{kCameFrom20006, 1}});
+  Frames(10);
+  Scene().GetHero()->SetPosition(70, 196);
+  Frame();
+  EXPECT_EQ(Object(kDoor).layer, 0);
+  EXPECT_EQ(Var(kDoorInFront), 0);
+
+  // The corner group stirs inside (172, 212)-(255, 239).
+  const struct {
+    Point at;
+    int played;
+  } corner[] = {{{172, 212}, 1}, {{254, 238}, 1}, {{170, 212}, 0}, {{172, 210}, 0}};
+  for (const auto& c : corner) {
+    SCOPED_TRACE(testing::Message() << c.at.x << "," << c.at.y);
+    Enter({{kCameFrom20006, 1}});
+    Frames(10);
+    Scene().GetHero()->SetPosition(c.at.x, c.at.y);
+    ASSERT_EQ(Hero().pos, c.at);
+    Frame();
+    EXPECT_EQ(Var(kCornerPlayed), c.played);
+    EXPECT_EQ(Object(0x20E1B).visible, c.played == 1);
+  }
+}
+
+// Each step of the one-time sequence and of the corner animation plays its
+// own passes at its own rate.
+TEST_F(Room20009Test, TheSequenceAndTheCornerPlayTheirStepsAtTheirPace) {
+  Enter(With(kAllConditions, {{kCameFrom20006, 1}}));
+  Frame();
+  ASSERT_TRUE(RunUntil([this] { return Var(kSequencePlayed) == 1; }, 2000));
+  const struct {
+    uint32_t clip;
+    uint32_t passes;
+    int fps;
+  } steps[] = {{0x20E0C, 2, 1}, {0x20E0F, 5, 2}};
+  for (const auto& step : steps) {
+    EXPECT_EQ(Clip(step.clip)->m_nRepeat, step.passes) << std::hex << step.clip;
+    EXPECT_EQ(Clip(step.clip)->GetFps(), step.fps) << std::hex << step.clip;
+  }
+  EXPECT_EQ(Clip(kObjectToTake)->m_nRepeat, 1u);
+  EXPECT_EQ(Clip(0x20E10)->GetFps(), 2);
+  EXPECT_EQ(Clip(0x20E10)->GetPlayState(), PLAY_PLAYING);
+  EXPECT_FALSE(Object(0x20E0C).visible);
+  EXPECT_FALSE(Object(0x20E0F).visible);
+
+  Enter({{kCameFrom20006, 1}});
+  Frames(10);
+  Scene().GetHero()->SetPosition(210, 220);
+  ASSERT_TRUE(RunUntil([this] { return Object(0x20E1C).visible; }, 500));
+  EXPECT_EQ(Clip(0x20E1B)->m_nRepeat, 1u);
+  EXPECT_EQ(Clip(0x20E1B)->GetFps(), 3);
+  EXPECT_EQ(Clip(0x20E1C)->m_nRepeat, 1u);
+}
+
+// The later line opens only with both halves of the story told.
+TEST_F(Room20009Test, StartOpensTheLaterLineOnlyWithBothFlags) {
+  const struct {
+    const char* name;
+    VarValues vars;
+    Lines texts;
+  } cases[] = {
+      {"both", {{StoryFlag25, 1}, {StoryFlag26, 1}}, {"text+ 14180"}},
+      {"only room 0x20006's", {{StoryFlag25, 1}}, {}},
+      {"only this room's", {{StoryFlag26, 1}}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Enter(With(c.vars, {{kCameFrom20006, 1}}));
+    EXPECT_EQ(Journal("text"), c.texts);
+  }
+  // Line 14088 waits for the fourth condition as for the others.
+  Enter({{kCameFrom20006, 1}, {kCondition1, 1}, {kCondition2, 1}, {StoryFlag23, 1}});
+  Frames(3);
+  EXPECT_TRUE(Journal("text").empty());
+  EXPECT_EQ(Var(StoryFlag23), 1);
 }
 
 TEST_F(Room20009Test, LineHooksGiveItemsAndSetTheStory) {
@@ -463,6 +596,7 @@ TEST_F(Room20009Test, Line14231TurnsTheHeroAtTheClipsThirdFrame) {
   ASSERT_TRUE(RunUntil([this] { return Object(0x20E02).visible; }, 500));
   ASSERT_TRUE(RunUntil([this] { return Hero().facing != 0; }, 500));
   EXPECT_EQ(Object(0x20E02).frame, 3);
+  ASSERT_TRUE(RunUntil([this] { return Hero().facing == 180; }, 50)) << "turned down";
 }
 
 TEST_F(Room20009Test, Line14034IsFollowedByTheHerosLine14059) {
@@ -534,6 +668,11 @@ TEST_F(Room20009Test, Line14045TurnsTheHeroDuringItsSecondPause) {
   ASSERT_TRUE(RunUntil([this] { return Hero().facing == 315; }, 100));
   EXPECT_TRUE(Journal("line").empty()) << "the line waits for the second pause";
   ASSERT_TRUE(RunUntil([this] { return !Journal("line 14045").empty(); }, 100));
+  // The text after it turns him neither soon nor late.
+  Enter({{kCameFrom20006, 1}});
+  Frames(20);
+  Hook(true, 14046, 0, 100);
+  EXPECT_EQ(Hero().facing, 180);
 }
 
 // After 14163 and 14165 the room's hooks rest for a second and a half: a
@@ -557,26 +696,33 @@ TEST_F(Room20009Test, TheHooksAfter14163And14165PauseForASecondAndAHalf) {
     EXPECT_GE(frames * 40, 1500);
     EXPECT_LE(frames * 40, 1500 + 4 * 40);
   }
-  // Without a pause the follow-up comes at once.
-  Enter({{kCameFrom20006, 1}});
-  Frames(2);
-  journal.clear();
-  Hook(false, 14034, 0, 3);
-  EXPECT_EQ(Journal("line"), Lines{"line 14059:0"});
+  // Without a pause the follow-up comes at once, also behind the texts
+  // after the two.
+  for (uint32_t text : {0u, 14164u, 14166u}) {
+    SCOPED_TRACE(text);
+    Enter({{kCameFrom20006, 1}});
+    Frames(2);
+    journal.clear();
+    if (text != 0) Hook(false, text, 0, 0);
+    Hook(false, 14034, 0, 3);
+    EXPECT_EQ(Journal("line"), Lines{"line 14059:0"});
+  }
 }
 
-// The clips of lines 14231 and 14131 play once; the first at 5 frames per
-// second.
+// The clips of lines 14231 and 14131 play once, the first at 5 frames a
+// second, said by the idle character inside a conversation that holds it.
 TEST_F(Room20009Test, TheLineClipsPlayOnce) {
-  Enter({{kCameFrom20006, 1}});
-  Hook(false, 14231, 0, 0);
-  ASSERT_TRUE(RunUntil([this] { return Object(0x20E02).visible; }, 10));
-  EXPECT_EQ(ClipOf(0x20E02).m_nRepeat, 1u);
-  EXPECT_EQ(ClipOf(0x20E02).GetFps(), 5);
-  Enter({{kCameFrom20006, 1}});
-  Hook(false, 14131, 0, 0);
-  ASSERT_TRUE(RunUntil([this] { return Object(0x20E23).visible; }, 10));
-  EXPECT_EQ(ClipOf(0x20E23).m_nRepeat, 1u);
+  for (auto [text, clip] : {std::pair{14231u, 0x20E02u}, std::pair{14131u, 0x20E23u}}) {
+    SCOPED_TRACE(text);
+    RunScenario({.name = "said",
+                 .room = kRoom,
+                 .vars = {{kCameFrom20006, 1}},
+                 .inputs = {HookedLine(text, 0, 0x20E03)}});
+    EXPECT_EQ(ClipOf(clip).m_nRepeat, 1u);
+    if (clip == 0x20E02) {
+      EXPECT_EQ(ClipOf(clip).GetFps(), 5);
+    }
+  }
 }
 
 // Every object the room makes, by kind, written down apart from the room's

@@ -14,6 +14,7 @@
 #include "objects/AnimSprite.h"
 #include "objects/Point.h"
 #include "objects/Sprite.h"
+#include "objects/WalkMap.h"
 #include "rooms/opening/Room2000APage.h"
 #include "tests/kit/RoomKit.h"
 #include "tests/rooms/RoomTables.h"
@@ -62,6 +63,14 @@ TEST_F(Room2000ATablesTest, EnterMakesEachObjectFromItsEntry) {
   const tables::Made sounds[] = {{0xD01A1, 0x8001A1}, {0xD01A2, 0x8001A2}};
   tables::ExpectSoundsFrom(Scene(), sounds);
   tables::ExpectWalkMapFrom(Scene(), {0x6000F, 0x800000F});
+  // The walk map's bands, by their rows.
+  const CWalkMap* map = Scene().GetWalkMap();
+  ASSERT_NE(map, nullptr);
+  const std::pair<int, int> bands[] = {{124, 239}, {110, 137}, {70, 153}, {105, 145}, {85, 135}};
+  for (int band = 1; band <= 5; ++band) {
+    EXPECT_EQ(map->GetBand(band).top, bands[band - 1].first) << band;
+    EXPECT_EQ(map->GetBand(band).bottom, bands[band - 1].second) << band;
+  }
   EXPECT_EQ(Scene().GetWalkMap(), Scene().FindObject(0x6000F));
 }
 
@@ -183,6 +192,16 @@ TEST_F(Room2000ATablesTest, EnterDrawsTheClipsByTheirPlanes) {
         0x20F26u, 0x20F27u, 0x20F28u}) {
     EXPECT_FALSE(Object(id).visible) << std::hex << id;
   }
+  // The pictures: the fourth character's (it takes it down in its idle),
+  // the item's source (Start shows it later in the story) and the shadow
+  // hidden; the others stay.
+  for (uint32_t id : {0x106A2u, 0x106A3u, 0x106A6u}) {
+    EXPECT_FALSE(Object(id).visible) << std::hex << id;
+  }
+  for (uint32_t id : {0x106A4u, 0x106A5u, 0x20F2Du}) {
+    EXPECT_TRUE(Object(id).visible) << std::hex << id;
+  }
+  EXPECT_EQ(Clip(0x20F2D)->GetPlayState(), PLAY_PLAYING);
   // Character 0x1001A2 shows only its rest clip.
   for (uint32_t id :
        {0x20F18u, 0x20F2Fu, 0x20F30u, 0x20F31u, 0x20F1Au, 0x20F1Bu, 0x20F1Cu, 0x20F1Du, 0x20F1Fu}) {

@@ -110,6 +110,9 @@ TEST_F(Room2000ATest, TheStoryPhaseDecidesTheLayout) {
     EXPECT_EQ(Shown(kItemSource), c.source);
     EXPECT_EQ(Var(kAfterFirstPhase), c.afterPhase);
     EXPECT_TRUE(Shown(0x20F2C)) << "0x1001A3 starts its first idle at once";
+    EXPECT_EQ(Clip(0x20F2C)->GetPlayState(), PLAY_PLAYING);
+    EXPECT_EQ(Clip(0x20F2C)->m_nRepeat, 1u);
+    EXPECT_EQ(Clip(0x20F2C)->m_vFrameList, (std::vector<int>{1, 1}));
     EXPECT_EQ(Var(kFirstIdleRunning), 0);
     EXPECT_TRUE(Shown(0x20F2E));
     EXPECT_TRUE(Shown(0x20F19));
@@ -250,7 +253,9 @@ TEST_F(Room2000ATest, SeededIdleTimersPlayTheCharactersSequences) {
   for (const auto& step : steps) {
     EXPECT_EQ(Clip(step.clip)->m_nRepeat, step.passes) << std::hex << step.clip;
     EXPECT_EQ(Clip(step.clip)->GetFps(), step.fps) << std::hex << step.clip;
-    if (!step.frames.empty()) EXPECT_EQ(Clip(step.clip)->m_vFrameList, step.frames);
+    if (!step.frames.empty()) {
+      EXPECT_EQ(Clip(step.clip)->m_vFrameList, step.frames);
+    }
   }
   ASSERT_TRUE(RunUntil([this] { return Shown(0x20F11); }, 800));
   ASSERT_TRUE(RunUntil([this] { return !Journal("sound 0xd01a1").empty(); }, 10));
@@ -297,6 +302,7 @@ TEST_F(Room2000ATest, TheFirstIdleOf1001A3PutsItsPictureBack) {
   ASSERT_TRUE(RunUntil([this] { return Shown(0x20F2B); }, 200));
   ASSERT_TRUE(RunUntil([this] { return Shown(kPictureOfD); }, 200));
   EXPECT_TRUE(Shown(0x20F2B)) << "put back while the last step shows its frame 2";
+  EXPECT_EQ(Object(0x20F2B).frame, 2);
   EXPECT_FALSE(Shown(0x20F26));
   ASSERT_TRUE(RunUntil([this] { return Shown(0x20F26); }, 200));
   EXPECT_EQ(Var(kFirstIdleRunning), 0);
@@ -330,6 +336,9 @@ TEST_F(Room2000ATest, LineHooksTradeItemsAndMoveTheCharacter) {
   Say(15210);
   ASSERT_TRUE(RunUntilTalkDone());
   EXPECT_EQ(Var(kSecondPlace), 1);
+  // The hero walks to the character's second place from now on.
+  EXPECT_EQ(Sprite(kNpcD)->m_ptWalkPoint, Point(182, 143));
+  EXPECT_EQ(Sprite(kNpcD)->m_nWalkFacing, 270);
   EXPECT_EQ(Journal("text"), (Lines{"text- 15016", "text- 15017", "text- 15039", "text- 15024",
                                     "text- 15034", "text- 15038", "text- 15109", "text- 15120"}));
   Say(15128);
@@ -388,24 +397,80 @@ TEST_F(Room2000ATest, LineHooksRebuildClipsUnderTheirIds) {
 }
 
 // Each text of the listen clip's two rebuilds, from the entry the scene
-// names.
+// names, said by character 0x1001A2; the rest clip's, said by the hero.
 TEST_F(Room2000ATest, TheListenClipIsRebuiltFromItsEntriesForEachOfItsTexts) {
   for (auto [before, after] : {std::pair{15025u, 15032u}, std::pair{15035u, 15037u}}) {
     SCOPED_TRACE(before);
     Enter({{VarStoryPhaseOne, 0}});
-    Hook(true, before, 0, 2);
+    Apply(HookedLine(before, 0, 0x20F1B));
     const tables::Made other[] = {{0x20F2F, 0x80F2D}};
     tables::ExpectMadeFrom(Scene(), other);
-    Hook(false, after, 0, 2);
+    Apply(HookedLine(after, 0, 0x20F1B));
     const tables::Made own[] = {{0x20F2F, 0x80F2B}};
     tables::ExpectMadeFrom(Scene(), own);
-    EXPECT_TRUE(Object(0x20F19).visible);
-    EXPECT_FALSE(Object(0x20F2F).visible);
   }
   Enter({{VarStoryPhaseOne, 0}});
-  Hook(true, 15226, 0, 100);
+  Carry(0xA00C1);
+  Apply(HookedLine(15226, 0));
   const tables::Made rest[] = {{0x20F12, 0x80F35}};
   tables::ExpectMadeFrom(Scene(), rest);
+}
+
+// The texts after those of the listen clip's two rebuilds leave its picture
+// as it is: before their lines it keeps its own, after them the raised one
+// a line before left.
+TEST_F(Room2000ATest, TheTextsNextToTheRebuildsLeaveTheListenClipsPicture) {
+  const struct {
+    uint32_t raisedBy;
+    bool before;
+    uint32_t text;
+    uint32_t entry;
+  } rows[] = {{0, true, 15026, 0x80F2B},
+              {0, true, 15036, 0x80F2B},
+              {15025, false, 15033, 0x80F2D},
+              {15035, false, 15038, 0x80F2D}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.text);
+    Enter({{VarStoryPhaseOne, 0}});
+    if (row.raisedBy != 0) Hook(true, row.raisedBy, 0, 2);
+    Hook(row.before, row.text, 0, 2);
+    const tables::Made made[] = {{0x20F2F, row.entry}};
+    tables::ExpectMadeFrom(Scene(), made);
+  }
+}
+
+// The texts after the hooks that begin with the hero's gesture, or send him
+// off, change nothing, however long one waits: the hero stays as he stood
+// and keeps his items.
+TEST_F(Room2000ATest, TheTextsAfterTheGesturingHooksChangeNothingLater) {
+  const struct {
+    bool before;
+    uint32_t text;
+  } rows[] = {{true, 15209}, {true, 15211}, {true, 15227}, {true, 15129}, {false, 15237}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.text);
+    Enter({{VarStoryPhaseOne, 0}});
+    Carry(0xA0041);
+    Carry(0xA0122);
+    Carry(0xA00C1);
+    Frames(100);
+    const Point pos = Hero().pos;
+    const int facing = Hero().facing;
+    journal.clear();
+    bool gestured = false;
+    everyFrame = [this, &gestured] {
+      const int action = Scene().GetHero()->m_nAction;
+      gestured = gestured || action == ACTOR_DO_GESTURE_3 || action == ACTOR_DO_GESTURE_4 ||
+                 action == ACTOR_DO_GESTURE_5;
+    };
+    Hook(row.before, row.text, 0, 200);
+    everyFrame = nullptr;
+    EXPECT_FALSE(gestured);
+    EXPECT_TRUE(Journal("item").empty());
+    EXPECT_TRUE(Journal("text").empty());
+    EXPECT_EQ(Hero().pos, pos);
+    EXPECT_EQ(Hero().facing, facing);
+  }
 }
 
 TEST_F(Room2000ATest, Line15236SendsTheHeroOffAfterItsSecondLineOnly) {
@@ -461,7 +526,9 @@ TEST_F(Room2000ATest, TheTimerOf1001A3PlaysItsFirstSequence) {
     EXPECT_EQ(Clip(step.clip)->m_nDirection, step.direction) << std::hex << step.clip;
     EXPECT_EQ(Clip(step.clip)->m_vFrameList, step.frames) << std::hex << step.clip;
     // Taken down once the first step is over, until the last shows frame 2.
-    if (step.clip == 0x20F25) EXPECT_FALSE(Shown(kPictureOfD));
+    if (step.clip == 0x20F25) {
+      EXPECT_FALSE(Shown(kPictureOfD));
+    }
   }
   ASSERT_TRUE(RunUntil([this] { return Shown(0x20F26); }, 300));
   EXPECT_TRUE(Shown(kPictureOfD));
@@ -595,7 +662,8 @@ TEST_F(Room2000ATest, EnterMakesEveryObjectAndLeaveReleasesThem) {
 using Room2000AHookedShowsTest = HookedShowsTest;
 
 // After 15032 and 15037 character 0x1001A2 rests again, inside a
-// conversation that holds it.
+// conversation that holds it (its rest clip hidden before, so that the
+// talk's giving it back does not show it).
 TEST_F(Room2000AHookedShowsTest, TheRestAfterTheRaisedListenReachesTheHeldCharacter) {
   std::vector<HookedShow> rows;
   for (uint32_t text : {15032u, 15037u}) {
@@ -606,7 +674,8 @@ TEST_F(Room2000AHookedShowsTest, TheRestAfterTheRaisedListenReachesTheHeldCharac
                     .shown = {0x20F19},
                     .hiddenAtEnd = {0x20F2F},
                     .afterLine = true,
-                    .held = kNpcC});
+                    .held = kNpcC,
+                    .preHidden = {0x20F19}});
   }
   CheckHookedShows({.name = "the room", .room = kRoom, .vars = {{VarStoryPhaseOne, 0}}}, rows);
 }

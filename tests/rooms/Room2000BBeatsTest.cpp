@@ -1,11 +1,13 @@
 // Room 0x2000B's beats one at a time: each variable the dialogue data
-// raises and each line hook, from a scene that has started, with what the
-// characters show afterwards, the clips' playback, the lines said and the
-// sounds. The shows are forced where the scene says so: the characters
-// concerned are held as a conversation holds them.
+// raises and each hooked line, said by the hero through the talk
+// controller, from a scene that has started, with what the characters show
+// as the line starts and afterwards, the clips' playback, the lines said
+// and the sounds. The shows are forced where the scene says so: the
+// characters concerned are held as the conversation holds them.
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "objects/AnimSprite.h"
@@ -28,12 +30,10 @@ using room2000B::kOpeningStarted;
 
 struct Beat {
   const char* name;
-  // A variable raised, or a hook posted (before or after its line).
+  // A variable raised, or a hooked line said by the hero.
   uint32_t var = 0;
-  std::optional<bool> before = {};
   uint32_t text = 0;
   int line = 0;
-  int frames = 400;
   VarValues vars = {};
   // Shown before the beat, so that its hiding shows.
   std::vector<uint32_t> preShown = {};
@@ -42,6 +42,17 @@ struct Beat {
   std::vector<uint32_t> locked = {};
   std::vector<uint32_t> shown = {};
   std::vector<uint32_t> hidden = {};
+  // A hooked line's: as the line starts (the hook before it done), and
+  // seen shown at some frame while it is said.
+  std::vector<uint32_t> shownAtLine = {};
+  std::vector<uint32_t> hiddenAtLine = {};
+  std::vector<uint32_t> seenShown = {};
+  // Each hidden at every frame `whileShown` shows while the line is said.
+  uint32_t whileShown = 0;
+  std::vector<uint32_t> hiddenWhile = {};
+  // Each hidden at every frame from the one `flag` is raised in.
+  uint32_t flag = 0;
+  std::vector<uint32_t> hiddenOnceRaised = {};
   VarValues expectVars = {};
   std::optional<Lines> expectLines = {};
   std::optional<Lines> expectCommands = {};
@@ -68,17 +79,55 @@ class Room2000BBeatsTest : public RoomKit {
       SetVar(beat.var, 1);
       Frame();
     } else {
-      Hook(*beat.before, beat.text, beat.line, beat.frames);
+      SayLine(beat);
     }
     for (uint32_t id : beat.shown) EXPECT_TRUE(Object(id).visible) << std::hex << id;
     for (uint32_t id : beat.hidden) EXPECT_FALSE(Object(id).visible) << std::hex << id;
     for (auto [id, value] : beat.expectVars) EXPECT_EQ(Var(id), value) << std::hex << id;
-    if (beat.listenGroup != 0) EXPECT_EQ(GroupListen(beat.listenGroup), beat.listen);
+    if (beat.listenGroup != 0) {
+      EXPECT_EQ(GroupListen(beat.listenGroup), beat.listen);
+    }
     // The line starts once the talk controller has taken it up.
     if (beat.var != 0) Frames(2);
-    if (beat.expectLines) EXPECT_EQ(Journal("line"), *beat.expectLines);
-    if (beat.expectCommands) EXPECT_EQ(commands, *beat.expectCommands);
+    if (beat.expectLines) {
+      EXPECT_EQ(Journal("line"), *beat.expectLines);
+    }
+    if (beat.expectCommands) {
+      EXPECT_EQ(commands, *beat.expectCommands);
+    }
     for (uint32_t group : beat.locked) Lock(group, false);
+  }
+  // The beat's line said, watched frame by frame.
+  void SayLine(const Beat& beat) {
+    const std::string started =
+        "line " + std::to_string(beat.text) + ":" + std::to_string(beat.line);
+    bool atLine = false;
+    std::vector<bool> seen(beat.seenShown.size(), false);
+    everyFrame = [&] {
+      for (size_t i = 0; i < seen.size(); ++i)
+        seen[i] = seen[i] || Object(beat.seenShown[i]).visible;
+      if (beat.flag != 0 && Var(beat.flag) == 1) {
+        for (uint32_t id : beat.hiddenOnceRaised) {
+          EXPECT_FALSE(Object(id).visible) << "once raised: " << std::hex << id;
+        }
+      }
+      if (beat.whileShown != 0 && Object(beat.whileShown).visible) {
+        for (uint32_t id : beat.hiddenWhile) {
+          EXPECT_FALSE(Object(id).visible) << "while " << std::hex << beat.whileShown << ": " << id;
+        }
+      }
+      if (atLine || Journal(started).empty()) return;
+      atLine = true;
+      for (uint32_t id : beat.shownAtLine)
+        EXPECT_TRUE(Object(id).visible) << "at the line " << std::hex << id;
+      for (uint32_t id : beat.hiddenAtLine)
+        EXPECT_FALSE(Object(id).visible) << "at the line " << std::hex << id;
+    };
+    Apply(HookedLine(beat.text, beat.line));
+    everyFrame = nullptr;
+    EXPECT_TRUE(atLine) << started << " never said";
+    for (size_t i = 0; i < seen.size(); ++i)
+      EXPECT_TRUE(seen[i]) << "seen: " << std::hex << beat.seenShown[i];
   }
   void PlaysOnce(uint32_t clip, int fps, int repeat = 1) {
     ASSERT_NE(Clip(clip), nullptr) << std::hex << clip;
@@ -93,6 +142,7 @@ using room2000B::kCentreLeft;
 using room2000B::kCentreRight;
 using room2000B::kFirst;
 using room2000B::kLate;
+using room2000B::kLeft;
 using room2000B::kRight;
 using room2000B::kVoice;
 
@@ -163,58 +213,55 @@ TEST_F(Room2000BBeatsTest, TheRaisedVariablesStartTheirStretches) {
 
 TEST_F(Room2000BBeatsTest, TheHooksPlayTheCharactersClips) {
   const Beat beats[] = {
-      {.name = "before 37001: the opening sound stops, back on the rest clip",
-       .before = true,
+      {.name = "37001: the first character opens the scene and rests again",
        .text = 37001,
-       .frames = 600,
        .shown = {0x22415},
-       .hidden = {0x22418, 0x22419, 0x22428}},
-      {.name = "before 37048: 0x1004A6 turns",
-       .before = true,
+       .hidden = {0x22418, 0x22419, 0x22428},
+       .seenShown = {0x22418, 0x22419, 0x22428}},
+      {.name = "37048: 0x1004A6 turns before it, then the pair leaves for good",
        .text = 37048,
-       .locked = {kRight},
-       .shown = {0x22403},
-       .hidden = {0x22401}},
+       .preShown = {0x22440},
+       .locked = {kRight, kFirst},
+       .hidden = {0x22415, 0x22416, 0x22417, 0x22440, 0x22401, kFirst, kRight},
+       .shownAtLine = {0x22403},
+       .hiddenAtLine = {0x22401},
+       .seenShown = {0x22417, 0x22416},
+       .whileShown = 0x22417,
+       .hiddenWhile = {0x22415, 0x22440},
+       .flag = StoryFlag15,
+       .hiddenOnceRaised = {kFirst},
+       .expectVars = {{StoryFlag15, 1}}},
       {.name = "after the first part of 37017: 0x1004A6 turns",
-       .before = false,
        .text = 37017,
        .locked = {kRight},
-       .shown = {0x22403},
-       .hidden = {0x22401}},
+       .hiddenAtLine = {0x22403},
+       .seenShown = {0x22403}},
       {.name = "after a later part of 37017: nothing",
-       .before = false,
        .text = 37017,
        .line = 1,
+       .locked = {kRight},
        .shown = {0x22401},
        .hidden = {0x22403}},
       {.name = "after 37029: the late character comes in",
-       .before = false,
        .text = 37029,
        .preShown = {0x22403, 0x22427},
        .preHidden = {0x22401},
        .locked = {kRight, kCentreLeft, kCentreRight, kCentre},
        .shown = {0x22432, 0x22401, 0x22449, 0x2244B, 0x2243E},
-       .hidden = {0x22404, 0x22403, 0x22426, 0x22427, 0x2242A, 0x2242F}},
+       .hidden = {0x22404, 0x22403, 0x22426, 0x22427, 0x2242A, 0x2242F},
+       .seenShown = {0x22404}},
       {.name = "after 37031: 37032",
-       .before = false,
        .text = 37031,
-       .frames = 2,
-       .expectLines = Lines{"line 37032:0"}},
-      {.name = "after 37048: two characters leave for good",
-       .before = false,
-       .text = 37048,
-       .frames = 600,
-       .preShown = {0x22440},
-       .locked = {kFirst},
-       .hidden = {0x22415, 0x22416, 0x22417, 0x22440, 0x22401},
-       .expectVars = {{StoryFlag15, 1}}},
+       .locked = {kRight},
+       .expectLines = Lines{"line 37031:0", "line 37032:0"}},
       {.name = "after 37054: the late character leaves for good",
-       .before = false,
        .text = 37054,
-       .frames = 600,
        .preShown = {0x22445},
-       .locked = {kLate},
-       .hidden = {0x22405, 0x22445, 0x22432},
+       .locked = {kLate, kLeft},
+       .hidden = {0x22405, 0x22445, 0x22432, kLate},
+       .seenShown = {0x22405},
+       .flag = StoryFlag16,
+       .hiddenOnceRaised = {0x22405},
        .expectVars = {{StoryFlag16, 1}}},
   };
   for (const Beat& beat : beats) Run(beat);
@@ -222,34 +269,41 @@ TEST_F(Room2000BBeatsTest, TheHooksPlayTheCharactersClips) {
 
 TEST_F(Room2000BBeatsTest, TheOpeningClipsPlayAtTheirPace) {
   RunScenario({.name = "enter", .room = kScene, .vars = {{kOpeningStarted, 1}}});
-  Hook(true, 37001, 0, 1);
-  ASSERT_TRUE(RunUntil([this] { return Object(0x22419).visible; }, 200));
+  // The opening sound stops only after the three passes of 0x22419.
+  std::optional<size_t> stopsBefore;
+  everyFrame = [this, &stopsBefore] {
+    if (!stopsBefore && Object(0x22428).visible) stopsBefore = Commands("0xd0461 stop").size();
+  };
+  Apply(HookedLine(37001, 0));
+  everyFrame = nullptr;
+  ASSERT_TRUE(stopsBefore.has_value());
+  EXPECT_EQ(*stopsBefore, 1u);
   PlaysOnce(0x22418, 5);
   EXPECT_EQ(Clip(0x22418)->m_vFrameList, (std::vector<int>{1, 1}));
   EXPECT_EQ(Clip(0x22418)->m_nMode, ANIM_LIST);
   PlaysOnce(0x22419, 5, 3);
-  EXPECT_TRUE(Commands("0xd0461 stop").empty()) << "not before the three passes";
-  ASSERT_TRUE(RunUntil([this] { return Object(0x22428).visible; }, 400));
-  EXPECT_EQ(Commands("0xd0461 stop").size(), 1u);
   PlaysOnce(0x22428, 5);
+  EXPECT_EQ(Clip(0x22428)->m_vFrameList, (std::vector<int>{1, 1}));
   EXPECT_EQ(Clip(0x22428)->m_nMode, ANIM_LIST);
+  EXPECT_EQ(Commands("0xd0461 stop").size(), 1u);
 
   // The late character's entrance and the two leaving clips, at 5 frames
   // per second, once.
-  RunScenario({.name = "enter", .room = kScene, .vars = {{kOpeningStarted, 1}}});
-  Hook(false, 37029, 0, 1);
-  ASSERT_TRUE(RunUntil([this] { return Object(0x22404).visible; }, 50));
-  PlaysOnce(0x22404, 5);
-  RunScenario({.name = "enter", .room = kScene, .vars = {{kOpeningStarted, 1}}});
-  Hook(false, 37048, 0, 1);
-  ASSERT_TRUE(RunUntil([this] { return Object(0x22417).visible; }, 50));
-  PlaysOnce(0x22417, 5);
-  ASSERT_TRUE(RunUntil([this] { return Object(0x22416).visible; }, 400));
-  PlaysOnce(0x22416, 5);
-  RunScenario({.name = "enter", .room = kScene, .vars = {{kOpeningStarted, 1}}});
-  Hook(false, 37054, 0, 1);
-  ASSERT_TRUE(RunUntil([this] { return Object(0x22405).visible; }, 50));
-  PlaysOnce(0x22405, 5);
+  // The characters whose next stretch would go on and end the scene are
+  // held.
+  const struct {
+    uint32_t text;
+    std::vector<uint32_t> clips;
+    uint32_t held;
+  } lines[] = {
+      {37029, {0x22404}, kVoice}, {37048, {0x22417, 0x22416}, kFirst}, {37054, {0x22405}, kLeft}};
+  for (const auto& line : lines) {
+    SCOPED_TRACE(line.text);
+    RunScenario({.name = "enter", .room = kScene, .vars = {{kOpeningStarted, 1}}});
+    Lock(line.held, true);
+    Apply(HookedLine(line.text, 0));
+    for (uint32_t clip : line.clips) PlaysOnce(clip, 5);
+  }
 }
 
 TEST_F(Room2000BBeatsTest, CharactersThatLeftStayHidden) {

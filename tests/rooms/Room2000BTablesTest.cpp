@@ -8,6 +8,7 @@
 
 #include "objects/AnimSprite.h"
 #include "objects/SpriteGroup.h"
+#include "rooms/SharedVars.h"
 #include "tests/kit/RoomKit.h"
 #include "tests/rooms/RoomTables.h"
 
@@ -113,6 +114,13 @@ TEST_F(Room2000BTablesTest, OnlyTheRestClipsShow) {
   EXPECT_FALSE(Object(0x109A2).visible);
   EXPECT_FALSE(Scene().IsInputEnabled());
   EXPECT_FALSE(Scene().IsCursorShown());
+}
+
+TEST_F(Room2000BTablesTest, DefineDeclaresThePageAndTheTrack) {
+  tables::ExpectDeclared(m_state, 0x290002, 0x290008);
+  EXPECT_TRUE(m_state.HasVar(kCameFrom2000B));
+  ASSERT_NE(Scene().FindTrack(0xC0019), nullptr);
+  EXPECT_EQ(Scene().FindTrack(0xC0019)->entryId, 0x2000019u);
 }
 
 TEST_F(Room2000BTablesTest, TheSoundsAndTheWalkMapComeFromTheirEntries) {
