@@ -15,6 +15,7 @@
 #include "tests/rooms/ExitEdges.h"
 #include "tests/rooms/HeroAtRest.h"
 #include "tests/rooms/HeroGestures.h"
+#include "tests/rooms/QuietTexts.h"
 #include "tests/rooms/RoomTables.h"
 #include "world/Room.h"
 #include "world/RoomEvent.h"
@@ -40,10 +41,10 @@ constexpr View kClosed = {0x2001F, 0x6001F};
 constexpr View kOpen = {0x20020, 0x60020};
 constexpr View kSolved = {0x20021, 0x60021};
 
-class Room400003Test : public RoomKit {
+class Room400003Test : public QuietTextsTest {
  protected:
   void SetUp() override {
-    RoomKit::SetUp();
+    QuietTextsTest::SetUp();
     quiet = {"room 0x400003", "track 0xc0010 fade 1 loop 2442-156027"};
   }
   // The scenario with the countdown item defined (room 0x400001 defines it)
@@ -404,6 +405,19 @@ TEST_F(Room400003Test, TheInterludeHookPlaysItsCutscene) {
                .expectJournal = {"cutscene 0x400008"},
                .journalOnly = {"cutscene"}});
   EXPECT_TRUE(Scene().IsInputEnabled());
+}
+
+// The texts next to the hooked ones change nothing: the door stays shut,
+// the countdown runs on, the hero stays, no item, line or cutscene.
+TEST_F(Room400003Test, TheTextsBesideTheHookedOnesDoNothing) {
+  CheckQuietTexts({.name = "the countdown running",
+                   .room = kRoom,
+                   .vars = {{VarCountdownOn, 1}, {VarCountdownMs, 100000}},
+                   .items = {countdown::kFormerItem},
+                   .hero = HeroPlace{{200, 215}, 0}},
+                  {{23139, {0, 2}}, {27095, {0, 2}}, {24187, {0, 2}}, {25013, {0, 2}}},
+                  {kGlow, kFirstPicture, kSecondPicture, kPassagePicture},
+                  {VarPuzzleOpen, VarCountdownOn});
 }
 
 // An event that changes no room answers 1, so the item script goes on with
