@@ -262,6 +262,11 @@ TEST_F(Room400004Test, TwentySixTapsSolveThePuzzleAndTheDoorShowsTheSolvedView) 
   for (size_t step = 1; step <= views.size(); ++step) {
     EXPECT_EQ(views[step - 1], step % 2 == 0 ? View(300, {5, 0}) : View(0, {0, 0})) << step;
   }
+  // Solved: the rumble is stopped, then the done sound played.
+  const Lines rumble = Commands("0xd0482 ");
+  ASSERT_FALSE(rumble.empty());
+  EXPECT_EQ(rumble.back().rfind("0xd0482 stop ", 0), 0u) << rumble.back();
+  EXPECT_FALSE(Commands("0xd0481 play").empty());
   EXPECT_EQ(Var(VarPuzzleSolved), 1);
   EXPECT_TRUE(Hero().visible);
   EXPECT_NEAR(Hero().pos.x, 250, 1);
