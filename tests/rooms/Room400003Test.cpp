@@ -12,6 +12,7 @@
 #include "rooms/last_chapter/Room400003Page.h"
 #include "tests/kit/ItemsOverExit.h"
 #include "tests/kit/RoomKit.h"
+#include "tests/rooms/EventThatLeaves.h"
 #include "tests/rooms/ExitEdges.h"
 #include "tests/rooms/HeroAtRest.h"
 #include "tests/rooms/HeroGestures.h"
@@ -461,6 +462,21 @@ TEST_F(Room400003Test, TheExitsLeadToTheNeighbours) {
                      .inputs = c.inputs},
                     c.room);
   }
+}
+
+// The events that leave go no further than the room: the exits and the
+// open puzzle's door.
+using Room400003LeavingTest = EventThatLeavesKit;
+TEST_F(Room400003LeavingTest, TheEventsThatLeaveGoNoFurther) {
+  const LeavingEvent events[] = {
+      {"0x400002: double tap", {}, {Input::kDoubleTap, 30, 190}, 0x400002},
+      {"0x400005: double tap", {{VarPuzzleSolved, 1}}, {Input::kDoubleTap, 300, 120}, 0x400005},
+      {"the open puzzle used",
+       {{VarCountdownMs, 53000}, {VarPuzzleOpen, 1}},
+       {Input::kVerb, EVT_USE, kPuzzleDoor},
+       kPuzzleRoom},
+  };
+  CheckEventsThatLeave(kRoom, events);
 }
 
 TEST_F(Room400003Test, TheCursorShowsTheOpenExits) {
