@@ -173,6 +173,8 @@ TEST_F(Room400002HooksTest, TheSequenceAtTheSpotGivesEachItemOnce) {
                    {kRoom400002GaveA02A3, c.gaveA3},
                    {kRoom400002GaveA02A5, c.gaveA5}},
                   Point{200, 190});
+    // Line 24152's end of the hero's idle variant does not come with it.
+    Scene().GetHero()->SetIdleVariant(2);
     const bool objectThere = Object(kSpotObject).visible;
     const bool pictureThere = Object(kSpotPicture).visible;
     // The character, held, reaches for the spot with the clips of what the
@@ -218,6 +220,7 @@ TEST_F(Room400002HooksTest, TheSequenceAtTheSpotGivesEachItemOnce) {
     }
     for (uint32_t id : {0x2180Au, 0x2180Du, 0x2183Au}) EXPECT_EQ(Clip(id)->m_nDirection, 0);
     EXPECT_EQ(Scene().GetHero()->m_ptTarget, Point(165, 165)) << "stopped there for his gesture";
+    EXPECT_EQ(Scene().GetHero()->GetIdleVariant(), 2);
     EXPECT_EQ(Sounds({"sound 0xd02c3", "sound 0xd02c8"}),
               (Lines{"sound 0xd02c3", "sound 0xd02c8"}));
     // Its clips, each with its passes, at 4 frames a second.
@@ -299,7 +302,10 @@ TEST_F(Room400002HooksTest, TheOtherHooksOfTheHeroAndTheCharacters) {
   EXPECT_EQ(frameAtPicture, 14) << "the picture comes at 0x21825's frame 14";
   EXPECT_EQ(Var(kFirstPairNext), 1);
   EXPECT_EQ(Journal("text- "), Lines{"text- 24172"});
-  const LineStages twice = SayHeld({kFirst}, 24100, 0, 0, {kFirstListen2, 0x21804, 0x21805});
+  // Neither 24099's gesture nor the second character's change comes with
+  // it.
+  const LineStages twice =
+      SayHeld({kFirst}, 24100, 0, 0, {kFirstListen2, 0x21804, 0x21805, 0x21806, 0x21825});
   EXPECT_EQ(twice.seen,
             (std::vector<ShownIds>{{kFirstListen2}, {0x21804}, {0x21805}, {kFirstListen2}}));
   // The second character's three clips, one pass, one pass, three passes;
