@@ -281,6 +281,21 @@ TEST_F(Room400004Test, TwentySixTapsSolveThePuzzleAndTheDoorShowsTheSolvedView) 
 
 // The shake takes 100 steps of 50 ms; a tile moved away from home stops it
 // until the board is whole again.
+// The rumble and the shake begin once every tile, the first and the last
+// too, stands at home.
+TEST_F(Room400004Test, EveryTileMustBeHomeForTheShake) {
+  for (const int away : {0, 7, -1}) {
+    SCOPED_TRACE(away);
+    Enter(32);
+    for (int i = 0; i < 8; ++i) {
+      if (i != away) Sprite(kFirstTile + i)->SetPosition(kHomes[i].x, kHomes[i].y);
+    }
+    Frames(20);
+    EXPECT_EQ(Var(kRumbleStarted), away < 0 ? 1 : 0);
+    EXPECT_EQ(Journal("sound 0xd0482").empty(), away >= 0);
+  }
+}
+
 TEST_F(Room400004Test, TheShakeWaitsWhileATileIsAwayFromHome) {
   VarValues vars = LayoutVars(kOneMoveFromSolved);
   vars.push_back({VarPuzzleSetUp, 1});
