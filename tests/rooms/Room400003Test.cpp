@@ -323,11 +323,12 @@ TEST_F(Room400003Test, Line23138OpensThePuzzle) {
   Run({.name = "23138",
        .room = kRoom,
        .vars = {{VarCountdownOn, 1}, {VarCountdownMs, 100000}, {kCameFrom400002, 1}},
-       .items = {countdown::kCountdownItem},
+       // The hero's other items stay with him.
+       .items = {0xA00C1, countdown::kCountdownItem, countdown::kFormerItem},
        .inputs = {{Input::kSay, 23138}, Wait(200)},
        .expectVars = {{VarPuzzleOpen, 1}, {VarCountdownOn, 1}},
        .expectFacing = 270,
-       .expectItems = ItemList{},
+       .expectItems = ItemList{0xA00C1, countdown::kFormerItem},
        .expectLines = Lines{"line 23138:0"}});
   ExpectHeroAt({250, 211});
   EXPECT_EQ(Hero().pos.x, 250) << "walked to the door";
