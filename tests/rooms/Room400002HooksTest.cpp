@@ -54,7 +54,18 @@ TEST_F(Room400002HooksTest, TheWayOpensWithTheSceneOfLines24184And24185) {
   // Said as a conversation says them; the kit, given no frame, only starts
   // each line.
   EXPECT_NONFATAL_FAILURE(SayHooked(24184, 0, 0, 0), "still said");
+  // The hero's two clips, one after the other.
+  std::vector<ShownIds> clips;
+  everyFrame = [&] {
+    ShownIds shown;
+    for (uint32_t id : {0x2182Eu, 0x2182Fu}) {
+      if (Object(id).visible) shown.push_back(id);
+    }
+    if (clips.empty() || clips.back() != shown) clips.push_back(shown);
+  };
   ASSERT_TRUE(RunUntil([&] { return played() > 0; }, 400));
+  everyFrame = nullptr;
+  EXPECT_EQ(clips, (std::vector<ShownIds>{{}, {0x2182E}, {0x2182F}}));
   EXPECT_TRUE(Object(0x2182F).visible);
   EXPECT_EQ(Object(0x2182F).frame, 1);
   // A glimpse of 0x1082B for 500 ms: the 13 frames of 40 ms that begin in
