@@ -171,12 +171,18 @@ TEST_F(Room400004Test, PointingSelectsATileAndATapSlidesIt) {
   Move(20, 230);
   Tap(20, 230);
   EXPECT_TRUE(Journal("sound").empty()) << "nothing selected";
-  // A tile that cannot slide leaves the cursor as the scene set it.
-  Scene().GetCursor()->SetShape(1);
-  Hold(Object(kFirstTile).pos.x + 10, Object(kFirstTile).pos.y + 10);
-  EXPECT_EQ(CursorShape(), 1);
+  // A tile that cannot slide leaves the cursor as the scene set it: in the
+  // middle, two above the empty place, two right of it, and one off in
+  // both ways.
+  for (const int tile : {0, 4, 5, 3}) {
+    Scene().GetCursor()->SetShape(1);
+    Hold(Object(kFirstTile + tile).pos.x + 10, Object(kFirstTile + tile).pos.y + 10);
+    EXPECT_EQ(CursorShape(), 1) << tile;
+  }
   TapTile(0);  // in the middle: not next to the empty place
   EXPECT_EQ(Journal("sound"), Lines{"sound 0xd0483"});
+  EXPECT_EQ(Shown(), kInitial);
+  for (const int tile : {4, 5, 3}) TapTile(tile);
   EXPECT_EQ(Shown(), kInitial);
   EXPECT_EQ(Var(VarPuzzleSetUp), 0);
 
