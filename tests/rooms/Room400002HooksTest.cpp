@@ -118,7 +118,8 @@ TEST_F(Room400002HooksTest, TheWayOpensWithTheSceneOfLines24184And24185) {
 TEST_F(Room400002HooksTest, TheSpotHooksTakeTheLineIndex) {
   // Said by the hero as a conversation says them: what lies on the spot as
   // the line starts (its hook before done) and as the talk ends (its hook
-  // after done), and whether the hero went to the spot for his gesture.
+  // after done), and whether the hero went to the spot for his gesture
+  // before the line and after it.
   struct Case {
     const char* name;
     uint32_t text;
@@ -126,7 +127,7 @@ TEST_F(Room400002HooksTest, TheSpotHooksTakeTheLineIndex) {
     // The start: the object on the spot, or the item's picture.
     bool fromObject;
     ShownIds atLine, atEnd;
-    bool acts = true;
+    bool before, after;
   };
   const Case cases[] = {
       {"24170 line 0: the item goes on the spot before it",
@@ -134,15 +135,27 @@ TEST_F(Room400002HooksTest, TheSpotHooksTakeTheLineIndex) {
        0,
        true,
        {kSpotPicture},
-       {kSpotPicture}},
+       {kSpotPicture},
+       true,
+       false},
       {"24170 line 1: the object comes back after it",
        24170,
        1,
        false,
        {kSpotPicture},
-       {kSpotObject}},
-      {"24006: the object taken before, put back after", 24006, 0, true, {}, {kSpotObject}},
-      {"24171: nothing", 24171, 0, true, {kSpotObject}, {kSpotObject}, false},
+       {kSpotObject},
+       // Line 0, said first, puts the item there before it.
+       true,
+       true},
+      {"24006: the object taken before, put back after",
+       24006,
+       0,
+       true,
+       {},
+       {kSpotObject},
+       true,
+       true},
+      {"24171: nothing", 24171, 0, true, {kSpotObject}, {kSpotObject}, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -150,13 +163,22 @@ TEST_F(Room400002HooksTest, TheSpotHooksTakeTheLineIndex) {
                   {{kRoom400002SpotEmptied, c.fromObject ? 0 : 1},
                    {kRoom400002ItemOnSpot, c.fromObject ? 0 : 1}},
                   Point{200, 190});
-    bool wentThere = false;
+    const std::string started = "line " + std::to_string(c.text) + ":" + std::to_string(c.line);
+    bool lineSeen = false;
+    bool before = false;
+    bool after = false;
     const LineStages stages = SayHeld({}, c.text, c.line, 0, {kSpotObject, kSpotPicture}, [&] {
-      wentThere = wentThere || Scene().GetHero()->m_ptTarget == Point(122, 157);
+      CActor& hero = *Scene().GetHero();
+      if (!lineSeen && !Journal(started).empty()) {
+        lineSeen = true;
+        hero.m_ptTarget = Point();
+      }
+      (lineSeen ? after : before) |= hero.m_ptTarget == Point(122, 157);
     });
     EXPECT_EQ(stages.atLine, c.atLine);
     EXPECT_EQ(stages.atEnd, c.atEnd);
-    EXPECT_EQ(wentThere, c.acts);
+    EXPECT_EQ(before, c.before);
+    EXPECT_EQ(after, c.after);
   }
 }
 
