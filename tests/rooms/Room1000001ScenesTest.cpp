@@ -141,14 +141,20 @@ TEST_F(Room1000001Test, TheHooksOfTheLines) {
   EXPECT_TRUE(pointed);
   EXPECT_EQ(Hero().pos, Point(400, 200));
 
-  // 35029: the camera that held x = 439 follows the hero again.
+  // 35029, said as a conversation says it: the camera that held x = 439
+  // follows the hero again once the line is said.
   Enter();
   Scene().GetHero()->SetPosition(100, 200);
   Scene().SetCamera(1, 439);
   Scene().SetCameraPos(279, 0);
   Frames(2);
   EXPECT_EQ(Scene().GetCamera().x, 279);
-  Hook(false, 35029, 0, 120);
+  std::optional<int> cameraAtLine;
+  SayHeld({}, 35029, 0, 0x22308, {}, [&] {
+    if (!cameraAtLine && !Journal("line 35029:0").empty()) cameraAtLine = Scene().GetCamera().x;
+  });
+  EXPECT_EQ(cameraAtLine, 279) << "held while the line is said";
+  Frames(120);
   EXPECT_EQ(Scene().GetCamera().x, 0);
 }
 
@@ -202,7 +208,10 @@ TEST_F(Room1000001Test, Scene1BeforeLine35072) {
 TEST_F(Room1000001Test, Scene2BeforeLine35074) {
   Enter();
   Scene().GetHero()->SetFacing(270);
-  Hook(true, 35074, 0, 2);
+  // Said as a conversation says it; the kit, given no frame, only starts
+  // the line.
+  EXPECT_NONFATAL_FAILURE(SayHooked(35074, 0, 0, 0), "still said");
+  ASSERT_TRUE(RunUntil([&] { return !Journal("track").empty(); }, 5));
   EXPECT_EQ(Journal("track"), Lines{"track 0xc001b fade 0 loop 816-35711"});
   ASSERT_FALSE(Journal("sound").empty());
   for (const std::string& sound : Journal("sound")) EXPECT_EQ(sound, "sound 0xd0427");

@@ -274,6 +274,22 @@ TEST_F(Room400001ScriptsTest, TheHooksTurnTheHeroAndRunTheSceneOf23120) {
   EXPECT_TRUE(Scene().IsInputEnabled());
 }
 
+// The texts next to the hooked ones, before and after their lines, change
+// nothing: no delivery, no item made or turned back, no turn or gesture,
+// no departure, no cutscene.
+TEST_F(Room400001ScriptsTest, TheTextsBesideTheHookedOnesDoNothing) {
+  Enter({{Var400001Phase2, 1}, {VarCountdownOn, 1}, {VarCountdownMs, 60000}});
+  Carry({countdown::kCountdownItem, countdown::kFormerItem, kItemA02AC, kItemA0284});
+  // Held, so that its idle clips stay as they are.
+  Lock(kCharacter, true);
+  const uint32_t texts[] = {25026, 23099, 23021, 23112, 23115, 23117, 23121, 23108, 27095};
+  const uint32_t vars[] = {kDeliveredA02AC, kDeliveredA0284, kDeliveryMade,
+                           kPictureGone,    kLeaveArea,      VarCountdownOn};
+  const uint32_t objects[] = {kMakeFirst, kMakeSecond, kTakingThePicture,
+                              0x10803,    0x10804,     0x10805};
+  ExpectHooksChangeNothing(texts, vars, objects);
+}
+
 TEST_F(Room400001ScriptsTest, TheCharacterIdlesInItsFirstPlaceOnly) {
   Enter();
   ASSERT_TRUE(RunUntil([&] { return Shown(kIdleSecond); }, 300));

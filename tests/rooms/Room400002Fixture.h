@@ -9,6 +9,7 @@
 #include "rooms/SharedVars.h"
 #include "rooms/last_chapter/Room400002Page.h"
 #include "tests/rooms/HeldLine.h"
+#include "tests/rooms/SmallAreaTest.h"
 
 namespace kit::room400002 {
 
@@ -22,7 +23,7 @@ using ItemList = std::vector<uint32_t>;
 
 // Room 0x400001's track defined, as that room does, and the room's own
 // ambient sound left out of the journal.
-class Room400002Fixture : public HeldLineTest<RoomKit> {
+class Room400002Fixture : public HeldLineTest<SmallAreaTest> {
  protected:
   void SetUp() override {
     HeldLineTest::SetUp();

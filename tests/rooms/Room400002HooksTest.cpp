@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "resources/Timer.h"
@@ -54,7 +55,18 @@ TEST_F(Room400002HooksTest, TheWayOpensWithTheSceneOfLines24184And24185) {
   // Said as a conversation says them; the kit, given no frame, only starts
   // each line.
   EXPECT_NONFATAL_FAILURE(SayHooked(24184, 0, 0, 0), "still said");
+  // The hero's two clips, one after the other.
+  std::vector<ShownIds> clips;
+  everyFrame = [&] {
+    ShownIds shown;
+    for (uint32_t id : {0x2182Eu, 0x2182Fu}) {
+      if (Object(id).visible) shown.push_back(id);
+    }
+    if (clips.empty() || clips.back() != shown) clips.push_back(shown);
+  };
   ASSERT_TRUE(RunUntil([&] { return played() > 0; }, 400));
+  everyFrame = nullptr;
+  EXPECT_EQ(clips, (std::vector<ShownIds>{{}, {0x2182E}, {0x2182F}}));
   EXPECT_TRUE(Object(0x2182F).visible);
   EXPECT_EQ(Object(0x2182F).frame, 1);
   // A glimpse of 0x1082B for 500 ms: the 13 frames of 40 ms that begin in
@@ -89,6 +101,11 @@ TEST_F(Room400002HooksTest, TheWayOpensWithTheSceneOfLines24184And24185) {
   EXPECT_EQ(Clip(0x2182C)->m_vFrameList, (std::vector<int>{16, 13, 14, 15, 16}));
   EXPECT_EQ(Clip(0x2182C)->m_nRepeat, 3u);
   EXPECT_EQ(Clip(0x2182C)->m_nFps, 4);
+  // The hero's two clips of the scene: once, then twice, at 5 frames a
+  // second.
+  EXPECT_EQ(Clip(0x2182E)->m_nRepeat, 1u);
+  EXPECT_EQ(Clip(0x2182F)->m_nRepeat, 2u);
+  for (uint32_t id : {0x2182Eu, 0x2182Fu}) EXPECT_EQ(Clip(id)->GetFps(), 5) << std::hex << id;
   EXPECT_FALSE(Hero().visible);
   // The right exit works at once, once the talk is over; the walk map
   // changes only at the next Enter.
@@ -100,39 +117,69 @@ TEST_F(Room400002HooksTest, TheWayOpensWithTheSceneOfLines24184And24185) {
 }
 
 TEST_F(Room400002HooksTest, TheSpotHooksTakeTheLineIndex) {
+  // Said by the hero as a conversation says them: what lies on the spot as
+  // the line starts (its hook before done) and as the talk ends (its hook
+  // after done), and whether the hero went to the spot for his gesture
+  // before the line and after it.
   struct Case {
     const char* name;
-    bool before;
     uint32_t text;
     int line;
-    bool objectShown, pictureShown;
-    // Whether the hook acts: the hero stopped at the spot for his gesture.
-    bool acts = true;
+    // The start: the object on the spot, or the item's picture.
+    bool fromObject;
+    ShownIds atLine, atEnd;
+    bool before, after;
   };
-  // The start: the object on the spot hidden, the picture shown, or the
-  // reverse, so that each hook shows a change.
   const Case cases[] = {
-      {"24170 before line 0", true, 24170, 0, false, true},
-      {"24170 before line 1: nothing", true, 24170, 1, true, false, false},
-      {"24170 after line 1", false, 24170, 1, true, false},
-      {"24170 after line 0: nothing", false, 24170, 0, false, true, false},
-      {"24171 before line 0: nothing", true, 24171, 0, true, false, false},
-      {"24006 before", true, 24006, 0, false, false},
-      {"24006 after", false, 24006, 0, true, false},
+      {"24170 line 0: the item goes on the spot before it",
+       24170,
+       0,
+       true,
+       {kSpotPicture},
+       {kSpotPicture},
+       true,
+       false},
+      {"24170 line 1: the object comes back after it",
+       24170,
+       1,
+       false,
+       {kSpotPicture},
+       {kSpotObject},
+       // Line 0, said first, puts the item there before it.
+       true,
+       true},
+      {"24006: the object taken before, put back after",
+       24006,
+       0,
+       true,
+       {},
+       {kSpotObject},
+       true,
+       true},
+      {"24171: nothing", 24171, 0, true, {kSpotObject}, {kSpotObject}, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    // Before-hooks start from the object there, after-hooks from the
-    // picture there (24006 after: from nothing there).
-    const bool fromObject = c.before;
     EnterRoomWith(kRoom,
-                  {{kRoom400002SpotEmptied, fromObject ? 0 : 1},
-                   {kRoom400002ItemOnSpot, fromObject || c.text == 24006 ? 0 : 1}},
+                  {{kRoom400002SpotEmptied, c.fromObject ? 0 : 1},
+                   {kRoom400002ItemOnSpot, c.fromObject ? 0 : 1}},
                   Point{200, 190});
-    Hook(c.before, c.text, c.line, 80);
-    EXPECT_EQ(Scene().GetHero()->m_ptTarget == Point(122, 157), c.acts);
-    EXPECT_EQ(Object(kSpotObject).visible, c.objectShown);
-    EXPECT_EQ(Object(kSpotPicture).visible, c.pictureShown);
+    const std::string started = "line " + std::to_string(c.text) + ":" + std::to_string(c.line);
+    bool lineSeen = false;
+    bool before = false;
+    bool after = false;
+    const LineStages stages = SayHeld({}, c.text, c.line, 0, {kSpotObject, kSpotPicture}, [&] {
+      CActor& hero = *Scene().GetHero();
+      if (!lineSeen && !Journal(started).empty()) {
+        lineSeen = true;
+        hero.m_ptTarget = Point();
+      }
+      (lineSeen ? after : before) |= hero.m_ptTarget == Point(122, 157);
+    });
+    EXPECT_EQ(stages.atLine, c.atLine);
+    EXPECT_EQ(stages.atEnd, c.atEnd);
+    EXPECT_EQ(before, c.before);
+    EXPECT_EQ(after, c.after);
   }
 }
 
@@ -160,6 +207,8 @@ TEST_F(Room400002HooksTest, TheSequenceAtTheSpotGivesEachItemOnce) {
                    {kRoom400002GaveA02A3, c.gaveA3},
                    {kRoom400002GaveA02A5, c.gaveA5}},
                   Point{200, 190});
+    // Line 24152's end of the hero's idle variant does not come with it.
+    Scene().GetHero()->SetIdleVariant(2);
     const bool objectThere = Object(kSpotObject).visible;
     const bool pictureThere = Object(kSpotPicture).visible;
     // The character, held, reaches for the spot with the clips of what the
@@ -205,12 +254,13 @@ TEST_F(Room400002HooksTest, TheSequenceAtTheSpotGivesEachItemOnce) {
     }
     for (uint32_t id : {0x2180Au, 0x2180Du, 0x2183Au}) EXPECT_EQ(Clip(id)->m_nDirection, 0);
     EXPECT_EQ(Scene().GetHero()->m_ptTarget, Point(165, 165)) << "stopped there for his gesture";
+    EXPECT_EQ(Scene().GetHero()->GetIdleVariant(), 2);
     EXPECT_EQ(Sounds({"sound 0xd02c3", "sound 0xd02c8"}),
               (Lines{"sound 0xd02c3", "sound 0xd02c8"}));
     // Its clips, each with its passes, at 4 frames a second.
-    const std::pair<uint32_t, unsigned> passes[] = {{0x2180B, 1}, {0x2180C, 3}, {0x2180F, 1},
-                                                    {0x21820, 3}, {0x21821, 4}, {0x21822, 1},
-                                                    {0x21823, 2}};
+    const std::pair<uint32_t, unsigned> passes[] = {
+        {0x2180A, 1}, {0x2180B, 1}, {0x2180C, 3}, {reach, 1},   {hold, 3},
+        {0x2180F, 1}, {0x21820, 3}, {0x21821, 4}, {0x21822, 1}, {0x21823, 2}};
     for (const auto& [clip, repeat] : passes) {
       EXPECT_EQ(Clip(clip)->m_nRepeat, repeat) << std::hex << clip;
       EXPECT_EQ(Clip(clip)->GetFps(), 4) << std::hex << clip;
@@ -231,6 +281,7 @@ TEST_F(Room400002HooksTest, ThreeLinesRebuildTheFirstCharactersClipsInTheSecondP
         EXPECT_TRUE(dynamic_cast<CSpriteGroup*>(Scene().FindObject(kFirst))->Contains(id));
       }
       EXPECT_EQ(Object(0x21834).visible, phase == 0);
+      EXPECT_FALSE(Object(0x21807).visible) << "rebuilt hidden";
       Hook(false, text, 0, 2);
       ExpectFirstClipsFrom(0x81807, 0x81834);
     }
@@ -252,6 +303,9 @@ TEST_F(Room400002HooksTest, TheOtherHooksOfTheHeroAndTheCharacters) {
   EXPECT_EQ(heroAtLine, false);
   EXPECT_EQ(poseAtLine, int{PLAY_PLAYING});
   EXPECT_EQ(Clip(0x21832)->m_nRepeat, 10u);
+  EXPECT_EQ(Clip(0x21832)->GetFps(), 5);
+  EXPECT_EQ(Clip(0x21831)->m_nRepeat, 3u);
+  EXPECT_EQ(Clip(0x21831)->GetFps(), 5);
   EXPECT_TRUE(Hero().visible);
 
   // The first character's gestures before 24099 and 24100, while a
@@ -282,14 +336,21 @@ TEST_F(Room400002HooksTest, TheOtherHooksOfTheHeroAndTheCharacters) {
   EXPECT_EQ(frameAtPicture, 14) << "the picture comes at 0x21825's frame 14";
   EXPECT_EQ(Var(kFirstPairNext), 1);
   EXPECT_EQ(Journal("text- "), Lines{"text- 24172"});
-  const LineStages twice = SayHeld({kFirst}, 24100, 0, 0, {kFirstListen2, 0x21804, 0x21805});
+  // Neither 24099's gesture nor the second character's change comes with
+  // it.
+  const LineStages twice =
+      SayHeld({kFirst}, 24100, 0, 0, {kFirstListen2, 0x21804, 0x21805, 0x21806, 0x21825});
   EXPECT_EQ(twice.seen,
             (std::vector<ShownIds>{{kFirstListen2}, {0x21804}, {0x21805}, {kFirstListen2}}));
-  // Its three clips, one pass, one pass, three passes.
-  const std::pair<uint32_t, unsigned> passes[] = {{0x21825, 1}, {0x21826, 1}, {0x21827, 3}};
-  for (const auto& [clip, repeat] : passes) {
+  // The second character's three clips, one pass, one pass, three passes;
+  // the first character's gesture once at 6 frames a second, then its two
+  // clips twice each.
+  const std::tuple<uint32_t, unsigned, int> passes[] = {{0x21825, 1, 4}, {0x21826, 1, 4},
+                                                        {0x21827, 3, 4}, {0x21806, 1, 6},
+                                                        {0x21804, 2, 4}, {0x21805, 2, 4}};
+  for (const auto& [clip, repeat, fps] : passes) {
     EXPECT_EQ(Clip(clip)->m_nRepeat, repeat) << std::hex << clip;
-    EXPECT_EQ(Clip(clip)->GetFps(), 4) << std::hex << clip;
+    EXPECT_EQ(Clip(clip)->GetFps(), fps) << std::hex << clip;
   }
 
   // Its gesture after 24160 and 24166, held.
@@ -298,6 +359,7 @@ TEST_F(Room400002HooksTest, TheOtherHooksOfTheHeroAndTheCharacters) {
     const LineStages gesture = SayHeld({kSecond}, text, 0, 0, {kSecondListen2, 0x21839});
     EXPECT_EQ(gesture.seen, (std::vector<ShownIds>{{kSecondListen2}, {0x21839}, {kSecondListen2}}));
     EXPECT_EQ(Clip(0x21839)->m_nRepeat, 3u);
+    EXPECT_EQ(Clip(0x21839)->GetFps(), 4);
   }
 
   // The hero's idle variant ends after 24152 and 24159, and he turns
@@ -321,6 +383,37 @@ TEST_F(Room400002HooksTest, TheOtherHooksOfTheHeroAndTheCharacters) {
   EXPECT_TRUE(Journal("cutscene ").empty()) << "nor after the next text";
   Hook(false, 27094, 0, 2);
   EXPECT_EQ(Journal("cutscene "), Lines{"cutscene 0x400008"});
+}
+
+// The texts next to the hooked ones, before and after their lines 0 and
+// 2, change nothing: nothing on the spot, no step, turn or pose of the
+// hero, no clip of the two characters, no item, line or cutscene. In the
+// second phase, with the object on the spot, the characters held.
+TEST_F(Room400002HooksTest, TheTextsBesideTheHookedOnesDoNothing) {
+  EnterRoomWith(kRoom, {{kSecondPhase, 1}, {VarCountdownOn, 1}, {VarCountdownMs, 60000}},
+                Point{300, 190});
+  Scene().AddItem(0xA0281);
+  // The third character's endless cycle sounds on its own.
+  quiet.insert(quiet.end(), {"sound 0xd02c4", "sound 0xd02c6"});
+  Lock(kFirst, true);
+  Lock(kSecond, true);
+  Frames(20);
+  const uint32_t texts[] = {25026, 24007, 24033, 24030, 24101, 24171, 24186, 24041, 24043,
+                            24055, 24116, 24121, 24127, 24154, 24164, 24161, 24167, 27095};
+  const uint32_t vars[] = {kWayOpen,
+                           kFirstPairNext,
+                           kRoom400002SpotEmptied,
+                           kRoom400002ItemOnSpot,
+                           kRoom400002GaveA02A3,
+                           kRoom400002GaveA02A5,
+                           VarArrivalRemark};
+  const uint32_t objects[] = {kSpotObject,    kSpotPicture, 0x21831, 0x21832, kFirstListen2,
+                              0x21806,        0x10822,      0x21804, 0x21805, 0x2182C,
+                              0x2182E,        0x2182F,      0x1082B, 0x21825, 0x10823,
+                              kSecondListen2, 0x21839,      0x2180A, 0x2180F};
+  ExpectHooksChangeNothing(texts, vars, objects);
+  // Nor do they rebuild the first character's clips.
+  ExpectFirstClipsFrom(0x81807, 0x81834);
 }
 
 TEST_F(Room400002HooksTest, PendingLinesWaitUntilTheCharactersAreFree) {

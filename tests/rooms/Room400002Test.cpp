@@ -54,9 +54,11 @@ TEST_F(Room400002Test, EnterBuildsTheRoomFromItsTables) {
   };
   tables::ExpectPositions(scene, at);
   const tables::Layer layers[] = {
-      {kFirst, 40},  {0x21801, 40}, {0x21835, 40},    {kSecond, 20}, {0x2183D, 20},
-      {0x2182A, 0},  {0x2182D, 30}, {0x2182E, 10},    {0x2182F, 10}, {0x21830, 10},
-      {0x10824, 20}, {0x10828, 10}, {0x1082B, 33000},
+      {kFirst, 40},  {0x21801, 40}, {0x21835, 40},    {kSecond, 20}, {0x2183D, 20}, {0x2182A, 0},
+      {0x2182B, 0},  {0x2183C, 0},  {0x21809, 0},     {0x2182C, 0},  {0x2182D, 30}, {0x2182E, 10},
+      {0x2182F, 10}, {0x21830, 10}, {0x21831, 0},     {0x21832, 0},  {0x10821, 0},  {0x10822, 0},
+      {0x10823, 0},  {0x10824, 20}, {0x10825, 0},     {0x10826, 0},  {0x10827, 0},  {0x10828, 10},
+      {0x10829, 0},  {0x1082A, 0},  {0x1082B, 33000},
   };
   tables::ExpectLayers(scene, layers);
   const tables::Hotspot hotspots[] = {
@@ -169,6 +171,11 @@ TEST_F(Room400002Test, StartPlacesTheHeroAndRestoresTheRoom) {
                    .expectJournal = {"track 0xc000f fade 1 loop 3043-111027"},
                    .journalOnly = {"track"}});
   EXPECT_TRUE(HeroAtRestFacing(*Scene().GetHero(), 90));
+  // The view is centred on him as the room starts, as far as the room goes.
+  StartGame();
+  SetVar(kCameFrom400003, 1);
+  ChangeRoom(kRoom);
+  EXPECT_EQ(Scene().GetCamera().x, 320);
   RunRoomScenario({.name = "after a load here, with room 0x400001's second phase new",
                    .room = kRoom,
                    .vars = {{kCameFrom400002, 1}, {Var400001Phase2, 1}},

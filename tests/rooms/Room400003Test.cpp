@@ -13,9 +13,11 @@
 #include "rooms/last_chapter/Room400003Page.h"
 #include "tests/kit/ItemsOverExit.h"
 #include "tests/kit/RoomKit.h"
+#include "tests/rooms/EventThatLeaves.h"
 #include "tests/rooms/ExitEdges.h"
 #include "tests/rooms/HeroAtRest.h"
 #include "tests/rooms/HeroGestures.h"
+#include "tests/rooms/QuietTexts.h"
 #include "tests/rooms/RoomTables.h"
 #include "world/Room.h"
 #include "world/RoomEvent.h"
@@ -41,10 +43,10 @@ constexpr View kClosed = {0x2001F, 0x6001F};
 constexpr View kOpen = {0x20020, 0x60020};
 constexpr View kSolved = {0x20021, 0x60021};
 
-class Room400003Test : public RoomKit {
+class Room400003Test : public QuietTextsTest {
  protected:
   void SetUp() override {
-    RoomKit::SetUp();
+    QuietTextsTest::SetUp();
     quiet = {"room 0x400003", "track 0xc0010 fade 1 loop 2442-156027"};
   }
   // The scenario with the countdown item defined (room 0x400001 defines it)
@@ -322,11 +324,12 @@ TEST_F(Room400003Test, Line23138OpensThePuzzle) {
   Run({.name = "23138",
        .room = kRoom,
        .vars = {{VarCountdownOn, 1}, {VarCountdownMs, 100000}, {kCameFrom400002, 1}},
-       .items = {countdown::kCountdownItem},
+       // The hero's other items stay with him.
+       .items = {0xA00C1, countdown::kCountdownItem, countdown::kFormerItem},
        .inputs = {{Input::kSay, 23138}, Wait(200)},
        .expectVars = {{VarPuzzleOpen, 1}, {VarCountdownOn, 1}},
        .expectFacing = 270,
-       .expectItems = ItemList{},
+       .expectItems = ItemList{0xA00C1, countdown::kFormerItem},
        .expectLines = Lines{"line 23138:0"}});
   ExpectHeroAt({250, 211});
   EXPECT_EQ(Hero().pos.x, 250) << "walked to the door";
@@ -407,6 +410,19 @@ TEST_F(Room400003Test, TheInterludeHookPlaysItsCutscene) {
   EXPECT_TRUE(Scene().IsInputEnabled());
 }
 
+// The texts next to the hooked ones change nothing: the door stays shut,
+// the countdown runs on, the hero stays, no item, line or cutscene.
+TEST_F(Room400003Test, TheTextsBesideTheHookedOnesDoNothing) {
+  CheckQuietTexts({.name = "the countdown running",
+                   .room = kRoom,
+                   .vars = {{VarCountdownOn, 1}, {VarCountdownMs, 100000}},
+                   .items = {countdown::kFormerItem},
+                   .hero = HeroPlace{{200, 215}, 0}},
+                  {{23139, {0, 2}}, {27095, {0, 2}}, {24187, {0, 2}}, {25013, {0, 2}}},
+                  {kGlow, kFirstPicture, kSecondPicture, kPassagePicture},
+                  {VarPuzzleOpen, VarCountdownOn});
+}
+
 // An event that changes no room answers 1, so the item script goes on with
 // it; so does the per-frame part.
 TEST_F(Room400003Test, AnOrdinaryEventAnswersOne) {
@@ -448,6 +464,21 @@ TEST_F(Room400003Test, TheExitsLeadToTheNeighbours) {
                      .inputs = c.inputs},
                     c.room);
   }
+}
+
+// The events that leave go no further than the room: the exits and the
+// open puzzle's door.
+using Room400003LeavingTest = EventThatLeavesKit;
+TEST_F(Room400003LeavingTest, TheEventsThatLeaveGoNoFurther) {
+  const LeavingEvent events[] = {
+      {"0x400002: double tap", {}, {Input::kDoubleTap, 30, 190}, 0x400002},
+      {"0x400005: double tap", {{VarPuzzleSolved, 1}}, {Input::kDoubleTap, 300, 120}, 0x400005},
+      {"the open puzzle used",
+       {{VarCountdownMs, 53000}, {VarPuzzleOpen, 1}},
+       {Input::kVerb, EVT_USE, kPuzzleDoor},
+       kPuzzleRoom},
+  };
+  CheckEventsThatLeave(kRoom, events);
 }
 
 TEST_F(Room400003Test, TheCursorShowsTheOpenExits) {

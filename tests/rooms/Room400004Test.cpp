@@ -173,12 +173,18 @@ TEST_F(Room400004Test, PointingSelectsATileAndATapSlidesIt) {
   Move(20, 230);
   Tap(20, 230);
   EXPECT_TRUE(Journal("sound").empty()) << "nothing selected";
-  // A tile that cannot slide leaves the cursor as the scene set it.
-  Scene().GetCursor()->SetShape(1);
-  Hold(Object(kFirstTile).pos.x + 10, Object(kFirstTile).pos.y + 10);
-  EXPECT_EQ(CursorShape(), 1);
+  // A tile that cannot slide leaves the cursor as the scene set it: in the
+  // middle, two above the empty place, two right of it, and one off in
+  // both ways.
+  for (const int tile : {0, 4, 5, 3}) {
+    Scene().GetCursor()->SetShape(1);
+    Hold(Object(kFirstTile + tile).pos.x + 10, Object(kFirstTile + tile).pos.y + 10);
+    EXPECT_EQ(CursorShape(), 1) << tile;
+  }
   TapTile(0);  // in the middle: not next to the empty place
   EXPECT_EQ(Journal("sound"), Lines{"sound 0xd0483"});
+  EXPECT_EQ(Shown(), kInitial);
+  for (const int tile : {4, 5, 3}) TapTile(tile);
   EXPECT_EQ(Shown(), kInitial);
   EXPECT_EQ(Var(VarPuzzleSetUp), 0);
 
@@ -264,6 +270,11 @@ TEST_F(Room400004Test, TwentySixTapsSolveThePuzzleAndTheDoorShowsTheSolvedView) 
   for (size_t step = 1; step <= views.size(); ++step) {
     EXPECT_EQ(views[step - 1], step % 2 == 0 ? View(300, {5, 0}) : View(0, {0, 0})) << step;
   }
+  // Solved: the rumble is stopped, then the done sound played.
+  const Lines rumble = Commands("0xd0482 ");
+  ASSERT_FALSE(rumble.empty());
+  EXPECT_EQ(rumble.back().rfind("0xd0482 stop ", 0), 0u) << rumble.back();
+  EXPECT_FALSE(Commands("0xd0481 play").empty());
   EXPECT_EQ(Var(VarPuzzleSolved), 1);
   EXPECT_TRUE(Hero().visible);
   EXPECT_NEAR(Hero().pos.x, 250, 1);
@@ -278,6 +289,21 @@ TEST_F(Room400004Test, TwentySixTapsSolveThePuzzleAndTheDoorShowsTheSolvedView) 
 
 // The shake takes 100 steps of 50 ms; a tile moved away from home stops it
 // until the board is whole again.
+// The rumble and the shake begin once every tile, the first and the last
+// too, stands at home.
+TEST_F(Room400004Test, EveryTileMustBeHomeForTheShake) {
+  for (const int away : {0, 7, -1}) {
+    SCOPED_TRACE(away);
+    Enter(32);
+    for (int i = 0; i < 8; ++i) {
+      if (i != away) Sprite(kFirstTile + i)->SetPosition(kHomes[i].x, kHomes[i].y);
+    }
+    Frames(20);
+    EXPECT_EQ(Var(kRumbleStarted), away < 0 ? 1 : 0);
+    EXPECT_EQ(Journal("sound 0xd0482").empty(), away >= 0);
+  }
+}
+
 TEST_F(Room400004Test, TheShakeWaitsWhileATileIsAwayFromHome) {
   VarValues vars = LayoutVars(kOneMoveFromSolved);
   vars.push_back({VarPuzzleSetUp, 1});

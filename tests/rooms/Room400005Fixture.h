@@ -11,6 +11,7 @@
 #include "rooms/SharedVars.h"
 #include "rooms/last_chapter/Room400005Page.h"
 #include "tests/kit/RoomKit.h"
+#include "tests/rooms/QuietTexts.h"
 #include "world/Room.h"
 #include "world/RoomManager.h"
 
@@ -23,10 +24,10 @@ using Lines = std::vector<std::string>;
 
 constexpr uint32_t kRoom = 0x400005;
 
-class Room400005Test : public RoomKit {
+class Room400005Test : public QuietTextsTest {
  protected:
   void SetUp() override {
-    RoomKit::SetUp();
+    QuietTextsTest::SetUp();
     tracks.push_back({0xC0010, 0x2000010});
   }
   // Into the room from a fresh game with the variables, the hero placed

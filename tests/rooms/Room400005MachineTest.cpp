@@ -349,6 +349,21 @@ TEST_F(Room400005MachineTest, Line26109OpensThePassage) {
   }
 }
 
+// The texts next to the hooked ones change nothing: no sequence, no
+// passage opened, no turn of the hero, no cutscene.
+TEST_F(Room400005MachineTest, TheTextsBesideTheHookedOnesDoNothing) {
+  // The machine's cycle sounds on its own.
+  quiet = {"room 0x400005", "sound 0xd0301"};
+  CheckQuietTexts({.name = "the machine's item carried",
+                   .room = kRoom,
+                   .vars = {{kRoom400005TookPicture, 1}, {kRoom400005Variant, 1}},
+                   .items = {0xA02ED, 0xA02EC},
+                   .hero = HeroPlace{{271, 220}, 180}},
+                  {{26050, {0, 2}}, {26110, {0, 2}}, {27095, {0, 2}}},
+                  {kPassage, kPicture62, kDouble1, kDoubleA2, kDoubleA3},
+                  {kPassage400005Open, kRoom400005Variant});
+}
+
 // After line 27094 the interlude cutscene plays with input off, and input
 // comes back once it ended.
 TEST_F(Room400005MachineTest, Line27094PlaysTheInterlude) {

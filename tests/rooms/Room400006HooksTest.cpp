@@ -184,6 +184,9 @@ TEST_F(Room400006Test, TheFirstCharacterGoesAndTheHeroMayLeave) {
   EXPECT_TRUE(Shown(kFirstPlace));
   EXPECT_EQ(Clip(kGoing)->GetFps(), 7);
   EXPECT_EQ(Clip(kFirstPlace)->m_nRepeat, 1u);
+  // Its place played through once, to its last picture.
+  EXPECT_TRUE(Clip(kFirstPlace)->m_bFinished.load());
+  EXPECT_EQ(Object(kFirstPlace).frame, Clip(kFirstPlace)->LastFrame());
   EXPECT_EQ(Journal("sound 0xd0328"), Lines{"sound 0xd0328"});
   EXPECT_EQ(Journal("sound 0xd0325"), Lines{"sound 0xd0325"});
 
