@@ -321,6 +321,15 @@ void RoomKit::Frames(int count) {
   for (int i = 0; i < count; ++i) Frame();
 }
 
+void RoomKit::NoteGestures(bool& gestured) {
+  gestured = false;
+  everyFrame = [this, &gestured] {
+    const int action = Scene().GetHero()->m_nAction;
+    gestured = gestured || action == ACTOR_DO_GESTURE_3 || action == ACTOR_DO_GESTURE_4 ||
+               action == ACTOR_DO_GESTURE_5;
+  };
+}
+
 bool RoomKit::RunUntil(const std::function<bool()>& done, int limit) {
   for (int i = 0; i < limit; ++i) {
     if (done()) return true;

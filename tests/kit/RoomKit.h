@@ -258,6 +258,9 @@ class RoomKit : public ::testing::Test {
   // Run at the end of every frame while set: a test's own look at the game
   // frame by frame, also inside inputs that run many frames (a said line).
   std::function<void()> everyFrame;
+  // Sets `everyFrame` to raise `gestured` once the hero makes one of the
+  // gestures a hook may ask for (3 to 5).
+  void NoteGestures(bool& gestured);
   // Frames until `done` holds; false after `limit` frames.
   bool RunUntil(const std::function<bool()>& done, int limit = 500);
   // Frames until the hero is in `action` (a gesture, say); false after

@@ -405,11 +405,7 @@ TEST_F(Room20007HooksTest, TheTextsAfterTheHerosHooksChangeNothingLater) {
     const HeroState hero = Hero();
     journal.clear();
     bool gestured = false;
-    everyFrame = [this, &gestured] {
-      const int action = Scene().GetHero()->m_nAction;
-      gestured = gestured || action == ACTOR_DO_GESTURE_3 || action == ACTOR_DO_GESTURE_4 ||
-                 action == ACTOR_DO_GESTURE_5;
-    };
+    NoteGestures(gestured);
     Hook(true, text, 0, 200);
     everyFrame = nullptr;
     EXPECT_FALSE(gestured);

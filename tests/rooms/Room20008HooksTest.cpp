@@ -321,11 +321,7 @@ TEST_F(Room20008HooksTest, TheTextsAfterTheGesturingHooksChangeNothingLater) {
     Frames(100);
     const HeroState hero = Hero();
     bool gestured = false;
-    everyFrame = [this, &gestured] {
-      const int action = Scene().GetHero()->m_nAction;
-      gestured = gestured || action == ACTOR_DO_GESTURE_3 || action == ACTOR_DO_GESTURE_4 ||
-                 action == ACTOR_DO_GESTURE_5;
-    };
+    NoteGestures(gestured);
     journal.clear();
     Hook(false, text, 0, 200);
     everyFrame = nullptr;

@@ -458,11 +458,7 @@ TEST_F(Room2000ATest, TheTextsAfterTheGesturingHooksChangeNothingLater) {
     const int facing = Hero().facing;
     journal.clear();
     bool gestured = false;
-    everyFrame = [this, &gestured] {
-      const int action = Scene().GetHero()->m_nAction;
-      gestured = gestured || action == ACTOR_DO_GESTURE_3 || action == ACTOR_DO_GESTURE_4 ||
-                 action == ACTOR_DO_GESTURE_5;
-    };
+    NoteGestures(gestured);
     Hook(row.before, row.text, 0, 200);
     everyFrame = nullptr;
     EXPECT_FALSE(gestured);
