@@ -3,6 +3,7 @@
 // (pictures, the second character away, the door in either form, the
 // first character's state, texts), the exits and their cursors, and the
 // door operated from this side.
+#include <span>
 #include <tuple>
 
 #include "objects/Actor.h"
@@ -261,15 +262,19 @@ TEST_F(Room20004Test, EnterSetsCharactersClipsAndSounds) {
   EXPECT_EQ(Clip(0x20939)->GetFps(), 1);
   EXPECT_EQ(Clip(0x20948)->GetFps(), 1);
   const std::pair<uint32_t, std::vector<int>> lists[] = {
+      // The fifth character's fourteen clips, each played once a turn.
       {0x2092B, {1, 1, 1, 1, 1, 1, 1, 1}},
+      {0x2092C, {1, 1, 1, 1, 1, 1, 1, 1}},
       {0x20920, {2, 1, 2, 1, 1, 2, 1, 2}},
       {0x20921, {2, 1, 1, 2, 1, 1, 2, 2}},
+      {0x20922, {1, 1, 1, 1, 1, 1, 1, 1}},
       {0x20923, {1, 2, 2, 1, 2, 1, 2, 1}},
       {0x20924, {1, 1, 2, 1, 2, 2, 1, 1}},
       {0x2092D, {1, 2, 2, 1, 1, 2, 2, 1}},
       {0x2092E, {1, 2, 2, 1}},
       {0x2092F, {1, 2, 1, 1}},
       {0x20930, {1, 1, 2, 1}},
+      {0x20931, {1, 1, 2, 1}},
       {0x20932, {1, 2, 2, 1}},
       {0x20933, {1, 2, 1, 1}},
       {0x2091D, {3, 2, 4, 3, 2, 2, 3, 2, 4, 2, 2, 5, 3, 4, 5}},
@@ -282,7 +287,10 @@ TEST_F(Room20004Test, EnterSetsCharactersClipsAndSounds) {
     EXPECT_EQ(Clip(id)->m_vFrameList, list) << std::hex << id;
     EXPECT_EQ(Clip(id)->m_nMode, ANIM_LIST) << std::hex << id;
   }
-  for (uint32_t id : {0x2092Bu, 0x20931u, 0x2091Cu, 0x2090Au}) {
+  for (const auto& [id, list] : std::span(lists).first(14)) {
+    EXPECT_EQ(Clip(id)->m_nRepeat, 1u) << std::hex << id;
+  }
+  for (uint32_t id : {0x2091Cu, 0x2090Au}) {
     EXPECT_EQ(Clip(id)->m_nRepeat, 1u) << std::hex << id;
   }
   EXPECT_EQ(Journal("sound"), Lines{"sound 0xd00e3"}) << "the ambient sound, without end";
