@@ -589,9 +589,10 @@ TEST_F(Room20001IdleHooksTest, TheHerosDoublesShowTheirShadowOnlyWithTheSetting)
   }
 }
 
-// The carer's scenes after its lines: the clips that stand in for the carer
-// come up one after the other, each played through (passes, frames per
-// second) before the next, and leave the listening clip in the end.
+// The carer's scenes after its lines, said in its conversation: the clips
+// that stand in for the carer come up one after the other, each played
+// through (passes, frames per second) before the next, and leave the
+// listening clip in the end.
 TEST_F(Room20001IdleHooksTest, TheCarersScenesPlayTheirClipsInTurn) {
   struct Step {
     uint32_t clip;
@@ -619,10 +620,9 @@ TEST_F(Room20001IdleHooksTest, TheCarersScenesPlayTheirClipsInTurn) {
       int fps = 0;
     };
     std::map<uint32_t, Seen> seen;
-    Scene().GetRoomManager()->GetCurrentRoom()->PostDialogueHook(
-        {.before = 0, .textId = scene.text, .lineKind = 7});
-    for (int frame = 0; frame < 400; ++frame) {
-      Frame();
+    int frame = 0;
+    everyFrame = [&] {
+      ++frame;
       for (const Step& step : scene.steps) {
         const CAnimSprite* clip = Clip(step.clip);
         if (!Visible(step.clip) || clip->GetPlayState() != PLAY_PLAYING) continue;
@@ -632,7 +632,11 @@ TEST_F(Room20001IdleHooksTest, TheCarersScenesPlayTheirClipsInTurn) {
         s.passes = clip->m_nRepeat;
         s.fps = clip->GetFps();
       }
-    }
+    };
+    // Said in the carer's conversation, which holds the carer.
+    Lock(kCarer, true);
+    SayHooked(scene.text, 0);
+    everyFrame = nullptr;
     int last = -1;
     for (const Step& step : scene.steps) {
       const Seen& s = seen[step.clip];
@@ -647,6 +651,7 @@ TEST_F(Room20001IdleHooksTest, TheCarersScenesPlayTheirClipsInTurn) {
     for (const Step& step : scene.steps) EXPECT_FALSE(Visible(step.clip)) << std::hex << step.clip;
     EXPECT_FALSE(Visible(kCarer));
     EXPECT_TRUE(Visible(0x2063A));
+    Lock(kCarer, false);
   }
 }
 

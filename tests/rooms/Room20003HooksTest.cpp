@@ -118,6 +118,7 @@ TEST_F(Room20003HooksTest, TheHooksBeforeALine) {
       {.name = "8028: the stand-in takes the hero's place",
        .before = true,
        .text = 8028,
+       .held = kShadeFree,
        .visible = {{0x2084A, true}, {0x105C5, false}},
        .heroVisible = false},
       {.name = "a text without a hook", .before = true, .text = 8265, .visible = {{0x20802, true}}},
@@ -131,13 +132,30 @@ TEST_F(Room20003HooksTest, TheHooksBeforeALine) {
     Enter();
     HeroActor().m_nWantedFacing = 270;
     if (c.text == 8373) Sprite(kShadeListen)->Show(0, 0);
-    // The stand-in stays while its conversation holds it.
-    if (c.text == 8028) Lock(0x1000C5, true);
-    Hook(c.before, c.text, c.line, 150);
-    ASSERT_TRUE(RunUntilTalkDone());
-    Frame();
+    // Read as the line plays, while the conversation holds its characters.
+    std::map<uint32_t, int> asSaid;
+    bool heroAsSaid = false;
+    if (c.held.empty()) {
+      Hook(c.before, c.text, c.line, 150);
+      ASSERT_TRUE(RunUntilTalkDone());
+      Frame();
+    } else {
+      const std::string said = "line " + std::to_string(c.text) + ":" + std::to_string(c.line);
+      everyFrame = [&] {
+        if (!asSaid.empty() || Journal(said).empty()) return;
+        for (const auto& [id, visible] : c.visible) asSaid[id] = Object(id).visibleFlag;
+        heroAsSaid = Hero().visible;
+      };
+      for (uint32_t group : c.held) Lock(group, true);
+      SayHooked(c.text, c.line);
+      everyFrame = nullptr;
+      for (uint32_t group : c.held) Lock(group, false);
+    }
     for (const auto& [id, value] : c.expectVars) EXPECT_EQ(Var(id), value) << std::hex << id;
-    for (const auto& [id, visible] : c.visible) EXPECT_EQ(Visible(id), visible) << std::hex << id;
+    for (const auto& [id, visible] : c.visible) {
+      const int flag = c.held.empty() ? Object(id).visibleFlag : asSaid[id];
+      EXPECT_EQ(flag, visible ? 1 : 0) << std::hex << id;
+    }
     EXPECT_EQ(Items(), c.items);
     if (!c.journal.empty()) {
       // The hero's answer comes first; the talk may go on from it.
@@ -151,7 +169,7 @@ TEST_F(Room20003HooksTest, TheHooksBeforeALine) {
     if (c.wantedFacing) {
       EXPECT_EQ(HeroActor().m_nWantedFacing, *c.wantedFacing);
     }
-    EXPECT_EQ(Hero().visible, c.heroVisible);
+    EXPECT_EQ(c.held.empty() ? Hero().visible : heroAsSaid, c.heroVisible);
   }
 }
 
@@ -178,34 +196,48 @@ TEST_F(Room20003HooksTest, TheGlowComesInFrontWhileThePictureIsTaken) {
   EXPECT_EQ(HeroActor().m_nWantedFacing, 135);
 }
 
+// Said in a conversation that holds the sitter: the hook's forced shows
+// and hides reach the sitter's clips, the unforced ones at the end wait for
+// the conversation to let the sitter go, and the room tidies them then.
 TEST_F(Room20003HooksTest, Line8470PlaysTheAmbientAnimationAfterAPause) {
   Enter();
   // The hero's gesture toward the bowl comes first.
   HeroActor().m_nWantedFacing = 1;
   bool gestured = false;
-  everyFrame = [&] { gestured = gestured || HeroActor().m_nAction == ACTOR_DO_GESTURE_4; };
-  Hook(true, 8470, 0, 1);
-  EXPECT_EQ(Var(0xE0000002), 1);
-  EXPECT_EQ(Journal("text"), Lines{"text- 8470"});
-  int frames = 1;
-  while (!Visible(0x2083E) && frames < 400) {
-    Frame();
+  bool flagged = false;
+  int frames = 0;
+  int shownAt = 0;
+  bool idleHidden = false;
+  bool bowlHidden = false;
+  everyFrame = [&] {
     ++frames;
-  }
+    gestured = gestured || HeroActor().m_nAction == ACTOR_DO_GESTURE_4;
+    flagged = flagged || Var(0xE0000002) == 1;
+    if (shownAt != 0 || !Visible(0x2083E)) return;
+    shownAt = frames;
+    idleHidden = !Visible(0x20805);
+    bowlHidden = !Visible(0x105C4);
+  };
+  Lock(kSitter, true);
+  SayHooked(8470, 0);
+  everyFrame = nullptr;
+  EXPECT_TRUE(flagged);
+  EXPECT_EQ(Var(0xE0000002), 0);
+  EXPECT_EQ(Journal("text"), Lines{"text- 8470"});
   // Five to ten seconds of 40 ms frames, after the gesture.
-  EXPECT_GE(frames, 125);
-  EXPECT_LE(frames, 300);
-  EXPECT_FALSE(Visible(0x105C4));
-  EXPECT_FALSE(Visible(0x20805));
-  ASSERT_TRUE(RunUntil([&] { return Var(0xE0000002) == 0; }, 300));
-  EXPECT_TRUE(Visible(0x105C4));
-  EXPECT_TRUE(Visible(0x20805));
-  EXPECT_FALSE(Visible(0x2083E));
-  EXPECT_FALSE(Visible(0x2083F));
+  EXPECT_GE(shownAt, 125);
+  EXPECT_LE(shownAt, 300);
+  EXPECT_TRUE(idleHidden);
+  EXPECT_TRUE(bowlHidden);
   EXPECT_EQ(Journal("sound"), Lines{"sound 0xd00c8"});
   EXPECT_TRUE(gestured);
   EXPECT_EQ(HeroActor().m_nWantedFacing, Sprite(0x105C4)->m_nWalkFacing);
-  everyFrame = nullptr;
+  EXPECT_TRUE(Visible(0x105C4));
+  EXPECT_FALSE(Visible(0x2083F));
+  Lock(kSitter, false);
+  Frame();
+  EXPECT_TRUE(Visible(0x20805));
+  EXPECT_FALSE(Visible(0x2083E));
 }
 
 // The shade's climb plays its clip once at 10 frames a second.
