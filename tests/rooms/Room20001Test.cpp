@@ -738,6 +738,14 @@ TEST_F(Room20001Test, EnterBuildsTheRoomFromItsTables) {
   EXPECT_EQ(map->GetBand(1).bottom, 239);
   EXPECT_EQ(map->GetBand(2).top, 100);
   EXPECT_EQ(map->GetBand(2).bottom, 211);
+  // The hero's doubles stand on the walk map at their feet.
+  for (auto [id, foot] : {std::pair{0x20648u, Point(20, 90)}, std::pair{0x2064Bu, Point(17, 90)}}) {
+    EXPECT_EQ(Sprite(id)->m_pWalkMap, map) << std::hex << id;
+    EXPECT_EQ(Sprite(id)->m_ptFootOffset, foot) << std::hex << id;
+  }
+  // The tool picture is tapped by its rectangle, not its pixels.
+  EXPECT_EQ(Sprite(0x10587)->m_bPixelHit, 0);
+  EXPECT_NE(Sprite(0x10583)->m_bPixelHit, 0);
 
   // Frame lists and the clips that play from the start.
   EXPECT_EQ(Clip(0x20631)->m_vFrameList,
@@ -758,6 +766,8 @@ TEST_F(Room20001Test, EnterBuildsTheRoomFromItsTables) {
     EXPECT_EQ(Clip(id)->GetPlayState(), PLAY_PLAYING) << std::hex << id;
   }
   EXPECT_EQ(Clip(0x2060D)->GetFps(), 10);
+  EXPECT_EQ(Clip(0x2062A)->GetFps(), 10);
+  EXPECT_EQ(Clip(0x2062A)->m_nRepeat, 1u);
   EXPECT_GE(Clip(0x2060D)->m_nRepeat, 2u);
   EXPECT_LE(Clip(0x2060D)->m_nRepeat, 6u);
   for (uint32_t id : {0x2063Eu, 0x2060Du, 0x2062Au, 0x20645u, 0x10583u, 0x10585u, 0x10586u}) {

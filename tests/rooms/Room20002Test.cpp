@@ -365,6 +365,10 @@ struct HookCase {
   // hide of their clips is ignored. A hook before the line has run once the
   // line plays: its `visible` column is read then.
   std::vector<uint32_t> held = {};
+  // Each seen shown at some frame while the line is said.
+  std::vector<uint32_t> seenShown = {};
+  // Each seen hidden at a frame the first of `seenShown` was shown.
+  std::vector<uint32_t> hiddenMeanwhile = {};
 };
 
 TEST_F(Room20002Test, TheLineHooksStageTheConversations) {
@@ -377,7 +381,8 @@ TEST_F(Room20002Test, TheLineHooksStageTheConversations) {
        .expectItems = {0xA00A3},
        .heroVisible = false,
        .played = {{0x2071A, 1, 10}},
-       .held = {kGiver}},
+       .held = {kGiver},
+       .seenShown = {0x2071A}},
       {.name = "7110 brings the hero back",
        .before = false,
        .text = 7110,
@@ -391,19 +396,22 @@ TEST_F(Room20002Test, TheLineHooksStageTheConversations) {
        .text = 7101,
        .visible = {{0x2072B, true}, {0x20721, false}},
        .played = {{0x20721, 3, 3}},
-       .held = {kGiver}},
+       .held = {kGiver},
+       .seenShown = {0x20721}},
       {.name = "7102",
        .before = true,
        .text = 7102,
        .visible = {{0x20723, true}, {0x2072B, true}, {0x20721, false}},
        .played = {{0x20721, 4, 5}},
-       .held = {kGiver}},
+       .held = {kGiver},
+       .seenShown = {0x20721}},
       {.name = "7110 before its line",
        .before = true,
        .text = 7110,
        .visible = {{0x20723, true}, {0x2072B, true}, {0x20721, false}},
        .played = {{0x20721, 7, 7}},
-       .held = {kGiver}},
+       .held = {kGiver},
+       .seenShown = {0x20721}},
       {.name = "7067 before its first line",
        .before = true,
        .text = 7067,
@@ -424,7 +432,10 @@ TEST_F(Room20002Test, TheLineHooksStageTheConversations) {
        // between them, turns to 45 before he stands in for the other.
        .played = {{0x20717, 1, 8, 1}, {0x20714, 1, 4}, {kPickUp, 1, 10}},
        .facing = 45,
-       .held = {kSitter, kOther}},
+       .held = {kSitter, kOther},
+       .seenShown = {0x20717, 0x20714},
+       // Shown by the hook before the text's first line.
+       .hiddenMeanwhile = {0x20716}},
       {.name = "7067 after another line", .before = false, .text = 7067, .line = 9},
       {.name = "7068 puts the sitter's clip away",
        .before = true,
@@ -436,7 +447,8 @@ TEST_F(Room20002Test, TheLineHooksStageTheConversations) {
        .text = 7070,
        .visible = {{0x20722, true}},
        .played = {{0x20713, 1, 4}},
-       .held = {kOther}},
+       .held = {kOther},
+       .seenShown = {0x20713}},
       {.name = "7071 only pauses",
        .before = true,
        .text = 7071,
@@ -446,19 +458,24 @@ TEST_F(Room20002Test, TheLineHooksStageTheConversations) {
        .before = true,
        .text = 7072,
        .visible = {{0x20722, true}},
-       .held = {kOther}},
+       .held = {kOther},
+       .seenShown = {0x20713}},
       {.name = "7077 plays the clip",
        .before = true,
        .text = 7077,
        .visible = {{0x20722, true}},
-       .held = {kOther}},
+       .held = {kOther},
+       .seenShown = {0x20713}},
       {.name = "7050", .before = false, .text = 7050, .visible = {{0x20719, false}}},
       {.name = "7082",
        .before = false,
        .text = 7082,
-       .visible = {{0x20714, false}, {0x20722, false}, {0x105A3, false}},
+       // The other listening, as its conversation leaves it.
+       .shown = {0x20722, 0x2072F},
+       .visible = {{0x20714, false}, {0x20722, false}, {0x2072F, false}, {0x105A3, false}},
        .played = {{0x20714, 1, 4, 1}},
-       .held = {kOther}},
+       .held = {kOther},
+       .seenShown = {0x20714}},
   };
   for (const HookCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -467,11 +484,19 @@ TEST_F(Room20002Test, TheLineHooksStageTheConversations) {
     Scene().GetHero()->m_nFacing = 270;
     Scene().GetHero()->m_nWantedFacing = 270;
     std::map<uint32_t, int> asSaid;
+    std::set<uint32_t> seen;
+    std::set<uint32_t> hidden;
     if (c.held.empty()) {
       Hook(c.before, c.text, c.line, 300);
     } else {
       const std::string said = "line " + std::to_string(c.text) + ":" + std::to_string(c.line);
       everyFrame = [&] {
+        for (uint32_t id : c.seenShown) {
+          if (Visible(id)) seen.insert(id);
+        }
+        for (uint32_t id : c.hiddenMeanwhile) {
+          if (Visible(c.seenShown.front()) && !Visible(id)) hidden.insert(id);
+        }
         if (!asSaid.empty() || Journal(said).empty()) return;
         for (const auto& [id, visible] : c.visible) asSaid[id] = Object(id).visibleFlag;
       };
@@ -489,6 +514,10 @@ TEST_F(Room20002Test, TheLineHooksStageTheConversations) {
     for (const auto& [id, visible] : c.visible) {
       const int flag = c.before && !c.held.empty() ? asSaid[id] : Object(id).visibleFlag;
       EXPECT_EQ(flag, visible ? 1 : 0) << std::hex << "object 0x" << id;
+    }
+    for (uint32_t id : c.seenShown) EXPECT_EQ(seen.count(id), 1u) << std::hex << "seen 0x" << id;
+    for (uint32_t id : c.hiddenMeanwhile) {
+      EXPECT_EQ(hidden.count(id), 1u) << std::hex << "hidden meanwhile 0x" << id;
     }
     EXPECT_EQ(Items(), c.expectItems);
     EXPECT_EQ(Hero().visible, c.heroVisible);

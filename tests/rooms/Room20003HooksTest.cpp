@@ -260,6 +260,7 @@ TEST_F(Room20003HooksTest, TheListenClipsAreRebuiltAndBack) {
   EXPECT_EQ(Object(kShadeListen).pos, Point(-1, 10));
   EXPECT_EQ(Object(kShadeListen).layer, 30);
   EXPECT_EQ(Sprite(kShadeListen)->m_nOpacity, 35);
+  EXPECT_EQ(Sprite(kShadeListen)->m_bDrawFlag10, 1);
   EXPECT_EQ(HeroActor().m_nWantedFacing, 180);
   Hook(true, 8374, 0);
   made[0].entry = 0x8082D;

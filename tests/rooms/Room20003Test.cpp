@@ -254,6 +254,9 @@ TEST_F(Room20003Test, EnterBuildsTheRoomFromItsTables) {
   EXPECT_EQ(Sprite(kSitter)->m_ptTalkPoint, Point(177, 67));
   EXPECT_EQ(Sprite(0x1004A4)->m_ptTalkPoint, Point(32, 86));
   EXPECT_EQ(Sprite(kShade)->m_nOpacity, 35);
+  EXPECT_EQ(Sprite(kShade)->m_nLinkFlags, 5);
+  EXPECT_EQ(Sprite(kSitter)->m_nLinkFlags, 9);
+  for (uint32_t id : {kShade, kGlow}) EXPECT_EQ(Sprite(id)->m_bDrawFlag10, 1) << std::hex << id;
   EXPECT_EQ(Sprite(0x20837)->m_nOpacity, 25);
   EXPECT_EQ(Sprite(kStandInShadow)->m_nOpacity, 75);
   // The frame lists and rates the clips play.
