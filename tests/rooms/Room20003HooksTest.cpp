@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <set>
 #include <tuple>
 #include <utility>
 
@@ -60,6 +61,10 @@ struct HookCase {
   bool heroVisible = true;
   // Where the hero's gesture is aimed.
   std::optional<Point> aim = {};
+  // Shown before the line, as the line before it leaves them.
+  std::vector<uint32_t> preShown = {};
+  // Each seen shown at some frame while the line is said.
+  std::vector<uint32_t> seenShown = {};
 };
 
 // The room's characters in a conversation they all spoke in, and one the
@@ -329,12 +334,14 @@ TEST_F(Room20003HooksTest, TheHooksAfterALine) {
        // The pass is its own clip's: the gift's clip beside it stays.
        .visible =
            {{kShade, false}, {0x2081D, true}, {0x20801, false}, {0x2080E, false}, {0x20802, true}},
-       .journal = {"sound 0xd00c2", "sound 0xd00c7"}},
+       .journal = {"sound 0xd00c2", "sound 0xd00c7"},
+       .seenShown = {0x2080E}},
       {.name = "8336: the shade talks",
        .before = false,
        .text = 8336,
        .held = kAllHeld,
-       .visible = {{0x2081D, true}, {0x20801, false}}},
+       .visible = {{0x2081D, true}, {0x20801, false}},
+       .seenShown = {0x2080E}},
       {.name = "8340: the shade talks",
        .before = false,
        .text = 8340,
@@ -354,12 +361,14 @@ TEST_F(Room20003HooksTest, TheHooksAfterALine) {
                    {0x20814, false},
                    {0x20813, false},
                    {0x20801, false}},
-       .journal = {"sound 0xd00c2"}},
+       .journal = {"sound 0xd00c2"},
+       .preShown = {0x2081D, 0x20814, 0x20813}},
       {.name = "8338: the shade rests",
        .before = false,
        .text = 8338,
        .held = kAllHeld,
-       .visible = {{0x20823, true}, {0x20801, false}}},
+       .visible = {{0x20823, true}, {0x20801, false}},
+       .preShown = {0x2081D}},
       {.name = "8342: the shade rests",
        .before = false,
        .text = 8342,
@@ -388,24 +397,28 @@ TEST_F(Room20003HooksTest, TheHooksAfterALine) {
        .before = false,
        .text = 8352,
        .held = kAllHeld,
-       .visible = {{0x20813, true}, {0x20814, false}}},
+       .visible = {{0x20813, true}, {0x20814, false}},
+       .seenShown = {0x2080E}},
       {.name = "8354: the shade talks at once",
        .before = false,
        .text = 8354,
        .held = kAllHeld,
        .visible = {{kShade, false}, {0x2081D, true}, {0x20801, false}},
-       .journal = {"sound 0xd00c2", "sound 0xd00c7"}},
+       .journal = {"sound 0xd00c2", "sound 0xd00c7"},
+       .seenShown = {0x2081D}},
       {.name = "8362: the shade lifts",
        .before = false,
        .text = 8362,
        .held = kAllHeld,
-       .visible = {{0x20823, true}, {0x20804, false}, {0x20815, false}},
-       .journal = {"sound 0xd00c5", "sound 0xd00c4"}},
+       .visible = {{kShade, false}, {0x20823, true}, {0x20804, false}, {0x20815, false}},
+       .journal = {"sound 0xd00c5", "sound 0xd00c4"},
+       .seenShown = {0x20804, 0x20815}},
       {.name = "8364: the shade lifts",
        .before = false,
        .text = 8364,
        .held = kAllHeld,
-       .visible = {{0x20823, true}, {0x20804, false}}},
+       .visible = {{0x20823, true}, {0x20804, false}},
+       .seenShown = {0x20804, 0x20815}},
       {.name = "8366: the shade lifts",
        .before = false,
        .text = 8366,
@@ -421,13 +434,15 @@ TEST_F(Room20003HooksTest, TheHooksAfterALine) {
        .text = 8360,
        .held = kAllHeld,
        .visible = {{0x20823, true}, {0x20815, false}, {0x2081C, false}, {0x20819, false}},
-       .journal = {"sound 0xd00c5", "sound 0xd00c4"}},
+       .journal = {"sound 0xd00c5", "sound 0xd00c4"},
+       .seenShown = {0x20819, 0x2081C, 0x20815}},
       {.name = "8370: the shade brings the picture",
        .before = false,
        .text = 8370,
        .held = kAllHeld,
        .visible = {{0x105C3, true}, {0x20840, true}, {0x2081A, false}, {0x20815, false}},
-       .journal = {"sound 0xd00c5", "sound 0xd00c4"}},
+       .journal = {"sound 0xd00c5", "sound 0xd00c4"},
+       .seenShown = {0x2081A, 0x20815}},
       {.name = "8217: the way north",
        .before = false,
        .text = 8217,
@@ -456,9 +471,14 @@ TEST_F(Room20003HooksTest, TheHooksAfterALine) {
     if (c.text == 8373) Sprite(0x105C3)->Show(1, 0);
     // The hook before the line has run once the line plays: a case about it
     // reads the objects then.
+    for (uint32_t id : c.preShown) Sprite(id)->Show(1, 1);
     const std::string said = "line " + std::to_string(c.text) + ":" + std::to_string(c.line);
     std::map<uint32_t, int> asSaid;
+    std::set<uint32_t> seen;
     everyFrame = [&] {
+      for (uint32_t id : c.seenShown) {
+        if (Visible(id)) seen.insert(id);
+      }
       if (!asSaid.empty() || Journal(said).empty()) return;
       for (const auto& [id, visible] : c.visible) asSaid[id] = Object(id).visibleFlag;
     };
@@ -476,6 +496,7 @@ TEST_F(Room20003HooksTest, TheHooksAfterALine) {
       EXPECT_EQ(flag, visible ? 1 : 0) << std::hex << id;
     }
     EXPECT_EQ(Items(), c.items);
+    for (uint32_t id : c.seenShown) EXPECT_EQ(seen.count(id), 1u) << std::hex << "seen 0x" << id;
     if (!c.journal.empty()) {
       EXPECT_EQ(Journal("sound"), c.journal);
     }
