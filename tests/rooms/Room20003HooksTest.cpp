@@ -16,6 +16,7 @@
 #include "rooms/area2/Room20003Page.h"
 #include "sound/SoundSystem.h"
 #include "tests/kit/RoomKit.h"
+#include "tests/rooms/QuietTexts.h"
 #include "tests/rooms/RoomTables.h"
 
 namespace kit::room20003_hooks {
@@ -597,6 +598,31 @@ TEST_F(Room20003HooksTest, Line8493SendsTheHeroToRoom20005AfterTheConversation) 
   Lock(kSitter, false);
   Frames(2);
   EXPECT_EQ(CurrentRoom(), 0x20005u);
+}
+
+class Room20003QuietTextsTest : public QuietTextsTest {
+ protected:
+  void SetUp() override {
+    QuietTextsTest::SetUp();
+    // The sitter's own ambient animation may sound meanwhile.
+    quiet = {"room 0x20003", "track 0xc0004 fade 1", "sound 0xd00c8"};
+  }
+};
+
+TEST_F(Room20003QuietTextsTest, TheTextsNextToTheHookedOnesChangeNothing) {
+  std::vector<QuietText> texts;
+  for (uint32_t text : {8265u, 8269u, 8183u, 8046u, 8273u, 8390u, 8398u, 8404u, 8412u, 8487u, 8492u,
+                        8471u, 8029u, 8025u, 8123u, 8133u, 8013u, 8004u, 8115u, 8156u, 8162u, 8375u,
+                        8121u, 8160u, 8165u, 8333u, 8337u, 8341u, 8345u, 8335u, 8339u, 8343u, 8347u,
+                        8351u, 8357u, 8349u, 8353u, 8355u, 8363u, 8365u, 8367u, 8369u, 8361u, 8371u,
+                        8185u, 8189u, 8193u, 8187u, 8191u, 8195u, 8494u, 8218u}) {
+    texts.push_back({text});
+  }
+  CheckQuietTexts(
+      {.name = "the room", .room = kRoom, .vars = {{0x60006, 1}}}, texts,
+      {0x20802, 0x105C2, 0x105C3, kShade, kShadeListen, kSitterListen, 0x2080E, 0x20801, 0x2081D,
+       0x20823, 0x20804, 0x20815, 0x20819, 0x2081A, 0x20840, 0x20811, 0x20839, 0x2084A},
+      {0x80002, 0x8000D, 0x80015, 0x8000F, 0x15000D});
 }
 
 }  // namespace
