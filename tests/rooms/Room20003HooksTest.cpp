@@ -558,7 +558,9 @@ TEST_F(Room20003HooksTest, TheSitterGesturesAndTheLaterTrackStarts) {
         if (Visible(id) && (sitter.empty() || sitter.back() != id)) sitter.push_back(id);
       }
     };
-    Hook(false, pause, 0, 200);
+    // Said in the sitter's conversation, which holds it.
+    Lock(kSitter, true);
+    SayHooked(pause, 0);
     EXPECT_EQ(Journal("sound 0xd00c6").size(), 1u);
     EXPECT_TRUE(Scene().GetSoundSystem()->IsPaused(kFirstMusic));
     EXPECT_TRUE(Visible(0x20839));
@@ -573,7 +575,7 @@ TEST_F(Room20003HooksTest, TheSitterGesturesAndTheLaterTrackStarts) {
     EXPECT_TRUE(Scene().GetSoundSystem()->IsPaused(kFirstMusic)) << "paused through the talk";
     EXPECT_TRUE(Visible(0x20839));
     EXPECT_EQ(Clip(0x20839)->GetPlayState(), PLAY_PLAYING);
-    Hook(false, resume, 0, 200);
+    SayHooked(resume, 0);
     EXPECT_TRUE(Visible(kSitterListen));
     EXPECT_FALSE(Visible(0x20811));
     EXPECT_FALSE(Visible(0x20839));
@@ -584,6 +586,7 @@ TEST_F(Room20003HooksTest, TheSitterGesturesAndTheLaterTrackStarts) {
     EXPECT_EQ(sitter, (std::vector<uint32_t>{0x20811, 0x20839, 0x20811, kSitterListen}));
     EXPECT_EQ(Journal("sound 0xd00c6").size(), 2u);
     everyFrame = nullptr;
+    Lock(kSitter, false);
   }
   EXPECT_EQ(Journal("track"), Lines{"track 0xc0005 fade 0 loop 2691-130664"});
 }

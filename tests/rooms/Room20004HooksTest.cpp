@@ -79,6 +79,8 @@ struct HookCase {
   uint32_t room = kRoom;
   // The talk goes on from the line said to the hero's choices after it.
   bool choices = false;
+  // Each seen shown at some frame while the line is said.
+  std::vector<uint32_t> seenShown = {};
 };
 
 TEST_F(Room20004HooksTest, TheHooksStageTheLines) {
@@ -213,7 +215,8 @@ TEST_F(Room20004HooksTest, TheHooksStageTheLines) {
        .before = false,
        .text = 9327,
        .held = kAllHeld,
-       .visible = {{kThird, false}, {0x20918, false}}},
+       .visible = {{kThird, false}, {0x20918, false}},
+       .seenShown = {0x20918}},
   };
   for (const HookCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -226,11 +229,15 @@ TEST_F(Room20004HooksTest, TheHooksStageTheLines) {
     Frames(10);
     journal.clear();
     std::map<uint32_t, int> asSaid;
+    std::set<uint32_t> seen;
     if (c.held.empty()) {
       Hook(c.before, c.text, c.line, 400);
     } else {
       const std::string said = "line " + std::to_string(c.text) + ":" + std::to_string(c.line);
       everyFrame = [&] {
+        for (uint32_t id : c.seenShown) {
+          if (Visible(id)) seen.insert(id);
+        }
         if (!asSaid.empty() || Journal(said).empty()) return;
         for (const auto& [id, visible] : c.visible) asSaid[id] = Object(id).visibleFlag;
       };
@@ -257,6 +264,7 @@ TEST_F(Room20004HooksTest, TheHooksStageTheLines) {
       const int flag = c.before && !c.held.empty() ? asSaid[id] : Object(id).visibleFlag;
       EXPECT_EQ(flag, visible ? 1 : 0) << std::hex << "object 0x" << id;
     }
+    for (uint32_t id : c.seenShown) EXPECT_EQ(seen.count(id), 1u) << std::hex << "seen 0x" << id;
     if (c.expectItems) {
       EXPECT_EQ(Items(), *c.expectItems);
     }
