@@ -793,11 +793,16 @@ TEST_F(Room20003Test, TheBowlGetsAGestureOnceTheClipIsTaken) {
 }
 
 TEST_F(Room20003Test, EachFrameTidiesTheClipsTheScriptsLeft) {
-  Enter();
-  Sprite(0x20818)->Show(1, 1);
-  Sprite(kShadeRest)->Show(1, 1);
-  Frame();
-  EXPECT_FALSE(Visible(kShadeRest)) << "the shade talks";
+  // The shade talks, in a conversation that holds it or not.
+  for (bool held : {false, true}) {
+    Enter();
+    Sprite(0x20818)->Show(1, 1);
+    Sprite(kShadeRest)->Show(1, 1);
+    Lock(kShade, held);
+    Frame();
+    EXPECT_FALSE(Visible(kShadeRest)) << (held ? "held" : "free");
+    Lock(kShade, false);
+  }
 
   Enter();
   Sprite(kStandInClip)->Show(1, 1);
