@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <tuple>
 
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
@@ -188,9 +189,19 @@ TEST_F(Room20002Test, TheItemSetsOffTheSceneOnce) {
     if (shadows) {
       EXPECT_EQ(Object(0x105A3).pos, Point(135, 81));
     }
-    for (uint32_t clip : {0x2070Au, 0x2070Bu, 0x2070Du}) {
-      ASSERT_TRUE(RunUntil([&] { return Visible(clip); }, 200)) << std::hex << clip;
+    EXPECT_EQ(Clip(0x2070C)->m_nRepeat, 1u);
+    EXPECT_EQ(Clip(0x2070C)->GetFps(), 5);
+    // Each clip of the scene as it comes up: its passes and rate.
+    for (auto [clip, passes, fps] :
+         {std::tuple{0x2070Au, 2u, 3}, std::tuple{0x2070Bu, 2u, 3}, std::tuple{0x2070Du, 1u, 3}}) {
+      ASSERT_TRUE(RunUntil([&, id = clip] { return Visible(id); }, 200)) << std::hex << clip;
+      EXPECT_EQ(Clip(clip)->m_nRepeat, passes) << std::hex << clip;
+      EXPECT_EQ(Clip(clip)->GetFps(), fps) << std::hex << clip;
     }
+    // The clip the item was used on plays forward once with the last.
+    EXPECT_EQ(Clip(kTarget)->GetPlayState(), PLAY_PLAYING);
+    EXPECT_EQ(Clip(kTarget)->m_nRepeat, 1u);
+    EXPECT_EQ(Clip(kTarget)->m_nDirection, 0);
     ASSERT_TRUE(RunUntil([&] { return Var(kSceneDone) == 1; }, 200));
     EXPECT_TRUE(Scene().IsInputEnabled());
     EXPECT_TRUE(Hero().visible);
