@@ -544,6 +544,26 @@ TEST_F(Room20002Test, TheLineHooksStageTheConversations) {
   }
 }
 
+// The picture the giver hands over goes as its clip shows the fourth frame,
+// not before.
+TEST_F(Room20002Test, ThePictureGoesAtTheGiversFourthFrame) {
+  Enter();
+  bool goneEarly = false;
+  bool goneAtFourth = false;
+  everyFrame = [&] {
+    const ObjectState clip = Object(0x2071A);
+    if (!clip.visible) return;
+    goneEarly = goneEarly || (clip.frame < 4 && !Visible(kPicture));
+    goneAtFourth = goneAtFourth || (clip.frame == 4 && !Visible(kPicture));
+  };
+  Lock(kGiver, true);
+  SayHooked(7100, 0);
+  everyFrame = nullptr;
+  Lock(kGiver, false);
+  EXPECT_FALSE(goneEarly);
+  EXPECT_TRUE(goneAtFourth);
+}
+
 TEST_F(Room20002Test, After7067TheSittersClipIsPutAwayBeforeTheHerosLine) {
   Enter();
   // The sitter still talking: the hero's line 7068 waits, the clip is away.
