@@ -365,6 +365,19 @@ TEST_F(Room20001Test, TheDoorToggles) {
   Verb(EVT_USE, kDoor);
   Frames(30);
   EXPECT_EQ(Var(kDoor20001Open), 0) << "the door does not work yet";
+  // Once it works, only its use operates it: not a look or talk at it, nor
+  // the use of another object.
+  const std::pair<int32_t, uint32_t> others[] = {
+      {EVT_LOOK, kDoor}, {EVT_TALK, kDoor}, {EVT_USE, kSideDoor}};
+  for (auto [type, object] : others) {
+    SCOPED_TRACE(testing::Message() << type << std::hex << " 0x" << object);
+    EnterAt({300, 200}, {{VarStoryD06, 1}});
+    HoldTheChains();
+    Verb(type, object);
+    Frames(60);
+    EXPECT_EQ(Var(kDoor20001Open), 0);
+    EXPECT_EQ(Object(kDoor).frame, 1);
+  }
   EnterAt({300, 200}, {{VarStoryD06, 1}});
   HoldTheChains();
   Verb(EVT_USE, kDoor);
