@@ -417,7 +417,9 @@ TEST_F(Room20003Test, StartChoosesTheStageByWhereTheHeroCameFrom) {
     // The glow and the shade's rest play where they show, the rest slowly
     // and without end.
     for (uint32_t id : {kGlow, kShadeRest}) {
-      if (Visible(id)) EXPECT_EQ(Clip(id)->GetPlayState(), PLAY_PLAYING) << std::hex << id;
+      if (Visible(id)) {
+        EXPECT_EQ(Clip(id)->GetPlayState(), PLAY_PLAYING) << std::hex << id;
+      }
     }
     if (Visible(kShadeRest)) {
       EXPECT_EQ(Clip(kShadeRest)->m_nRepeat, 0u);
@@ -788,7 +790,9 @@ TEST_F(Room20003Test, TheBowlGetsAGestureOnceTheClipIsTaken) {
     Scene().AddItem(0xA0124);
     Frame(EVT_ITEM_USE, static_cast<int32_t>(a), static_cast<int32_t>(b), 0, 0);
     EXPECT_EQ(RunUntil(gestures, 200), taken == 1);
-    if (taken == 1) EXPECT_EQ(Scene().GetHero()->m_nWantedFacing, 135);
+    if (taken == 1) {
+      EXPECT_EQ(Scene().GetHero()->m_nWantedFacing, 135);
+    }
   }
 }
 

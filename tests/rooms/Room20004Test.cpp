@@ -214,9 +214,12 @@ TEST_F(Room20004Test, EnterSetsCharactersClipsAndSounds) {
   };
   for (const auto& c : characters) {
     EXPECT_EQ(GroupListen(c.group), c.listen) << std::hex << c.group;
-    if (c.linkFlags != 0)
+    if (c.linkFlags != 0) {
       EXPECT_EQ(Sprite(c.group)->m_nLinkFlags, c.linkFlags) << std::hex << c.group;
-    if (c.talk) EXPECT_EQ(Sprite(c.group)->m_ptTalkPoint, *c.talk) << std::hex << c.group;
+    }
+    if (c.talk) {
+      EXPECT_EQ(Sprite(c.group)->m_ptTalkPoint, *c.talk) << std::hex << c.group;
+    }
   }
   const std::pair<uint32_t, uint32_t> priorities[] = {
       {kDoorFirst, 0x03000000}, {kDoorSecond, 0x03000000}, {0x2093E, 0x03000000},
@@ -287,8 +290,8 @@ TEST_F(Room20004Test, EnterSetsCharactersClipsAndSounds) {
     EXPECT_EQ(Clip(id)->m_vFrameList, list) << std::hex << id;
     EXPECT_EQ(Clip(id)->m_nMode, ANIM_LIST) << std::hex << id;
   }
-  for (const auto& [id, list] : std::span(lists).first(14)) {
-    EXPECT_EQ(Clip(id)->m_nRepeat, 1u) << std::hex << id;
+  for (const auto& loop : std::span(lists).first(14)) {
+    EXPECT_EQ(Clip(loop.first)->m_nRepeat, 1u) << std::hex << loop.first;
   }
   for (uint32_t id : {0x2091Cu, 0x2090Au}) {
     EXPECT_EQ(Clip(id)->m_nRepeat, 1u) << std::hex << id;
@@ -378,14 +381,18 @@ TEST_F(Room20004Test, TheFirstVisitPlaysTheIntroductionWithInputOff) {
     EXPECT_FALSE(Scene().IsCursorShown());
     Frames(15);
     EXPECT_EQ(Var(kIntroRan), 0) << "a second's pause first";
-    if (walks) EXPECT_NE(Hero().pos, Point(150, 192)) << "walking to (134, 217)";
+    if (walks) {
+      EXPECT_NE(Hero().pos, Point(150, 192)) << "walking to (134, 217)";
+    }
     ASSERT_TRUE(RunUntil([&] { return Var(kIntroRan) == 1; }, 200));
     EXPECT_EQ(Journal("sound 0xd00e2"), Lines{"sound 0xd00e2"});
     ASSERT_TRUE(RunUntilTalkDone());
     EXPECT_TRUE(Scene().IsInputEnabled());
     EXPECT_TRUE(Scene().IsCursorShown());
     EXPECT_EQ(Journal("line"), Lines{"line 9278:0"});
-    if (walks) EXPECT_EQ(Hero().pos, Point(134, 216));
+    if (walks) {
+      EXPECT_EQ(Hero().pos, Point(134, 216));
+    }
   }
   // From room 0x20005 input stays on; the introduction still plays once.
   StartGame();
@@ -575,7 +582,9 @@ TEST_F(Room20004Test, StartShowsTheDoorInEitherForm) {
     for (uint32_t id : {0xE0802u, 0xE0804u}) {
       EXPECT_EQ(Scene().IsInteractive(id), c.behindTappable) << std::hex << id;
     }
-    if (c.shown == kDoorSecond) EXPECT_EQ(UseWord(kDoorSecond), c.word);
+    if (c.shown == kDoorSecond) {
+      EXPECT_EQ(UseWord(kDoorSecond), c.word);
+    }
   }
 }
 

@@ -374,14 +374,22 @@ TEST_F(Room20005HooksTest, TheHooksStageTheLines) {
       const int flag = c.before ? asSaid[id] : Object(id).visibleFlag;
       EXPECT_EQ(flag, visible ? 1 : 0) << std::hex << "object 0x" << id;
     }
-    if (!c.items.empty() || !c.expectItems.empty()) EXPECT_EQ(Items(), c.expectItems);
+    if (!c.items.empty() || !c.expectItems.empty()) {
+      EXPECT_EQ(Items(), c.expectItems);
+    }
     for (uint32_t id : c.shownOnTheWay) {
       EXPECT_NE(std::ranges::find(seen, id), seen.end()) << std::hex << "never shown: 0x" << id;
     }
     if (!facingWhenDone) facingWhenDone = Hero().facing;
-    if (c.facing) EXPECT_EQ(c.before ? facingAsSaid : facingWhenDone, *c.facing);
-    if (c.heroPos) EXPECT_EQ(Hero().pos, *c.heroPos);
-    if (c.aim) EXPECT_EQ(hero->m_ptTarget, *c.aim);
+    if (c.facing) {
+      EXPECT_EQ(c.before ? facingAsSaid : facingWhenDone, *c.facing);
+    }
+    if (c.heroPos) {
+      EXPECT_EQ(Hero().pos, *c.heroPos);
+    }
+    if (c.aim) {
+      EXPECT_EQ(hero->m_ptTarget, *c.aim);
+    }
     const Lines sounds = Journal("sound");
     for (const std::string& sound : c.sounds) {
       EXPECT_NE(std::find(sounds.begin(), sounds.end(), sound), sounds.end()) << sound;
