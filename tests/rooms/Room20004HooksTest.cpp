@@ -81,6 +81,8 @@ struct HookCase {
   bool choices = false;
   // Each seen shown at some frame while the line is said.
   std::vector<uint32_t> seenShown = {};
+  // Each seen hidden at a frame the first of `seenShown` was shown.
+  std::vector<uint32_t> hiddenMeanwhile = {};
 };
 
 TEST_F(Room20004HooksTest, TheHooksStageTheLines) {
@@ -216,7 +218,8 @@ TEST_F(Room20004HooksTest, TheHooksStageTheLines) {
        .text = 9327,
        .held = kAllHeld,
        .visible = {{kThird, false}, {0x20918, false}},
-       .seenShown = {0x20918}},
+       .seenShown = {0x20918},
+       .hiddenMeanwhile = {kThird}},
   };
   for (const HookCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -230,6 +233,7 @@ TEST_F(Room20004HooksTest, TheHooksStageTheLines) {
     journal.clear();
     std::map<uint32_t, int> asSaid;
     std::set<uint32_t> seen;
+    std::set<uint32_t> hidden;
     if (c.held.empty()) {
       Hook(c.before, c.text, c.line, 400);
     } else {
@@ -237,6 +241,9 @@ TEST_F(Room20004HooksTest, TheHooksStageTheLines) {
       everyFrame = [&] {
         for (uint32_t id : c.seenShown) {
           if (Visible(id)) seen.insert(id);
+        }
+        for (uint32_t id : c.hiddenMeanwhile) {
+          if (Visible(c.seenShown.front()) && !Visible(id)) hidden.insert(id);
         }
         if (!asSaid.empty() || Journal(said).empty()) return;
         for (const auto& [id, visible] : c.visible) asSaid[id] = Object(id).visibleFlag;
@@ -265,6 +272,9 @@ TEST_F(Room20004HooksTest, TheHooksStageTheLines) {
       EXPECT_EQ(flag, visible ? 1 : 0) << std::hex << "object 0x" << id;
     }
     for (uint32_t id : c.seenShown) EXPECT_EQ(seen.count(id), 1u) << std::hex << "seen 0x" << id;
+    for (uint32_t id : c.hiddenMeanwhile) {
+      EXPECT_EQ(hidden.count(id), 1u) << std::hex << "hidden meanwhile 0x" << id;
+    }
     if (c.expectItems) {
       EXPECT_EQ(Items(), *c.expectItems);
     }
