@@ -9,6 +9,7 @@
 #include "objects/AnimSprite.h"
 #include "objects/Sprite.h"
 #include "objects/SpriteGroup.h"
+#include "objects/WalkMap.h"
 #include "resources/Timer.h"
 #include "rooms/SharedVars.h"
 #include "rooms/StoryFlags.h"
@@ -254,6 +255,10 @@ TEST_F(Room20003Test, EnterBuildsTheRoomFromItsTables) {
   EXPECT_EQ(Sprite(kSitter)->m_ptTalkPoint, Point(177, 67));
   EXPECT_EQ(Sprite(0x1004A4)->m_ptTalkPoint, Point(32, 86));
   EXPECT_EQ(Sprite(kShade)->m_nOpacity, 35);
+  // One walk band over the whole height.
+  ASSERT_NE(Scene().GetWalkMap(), nullptr);
+  EXPECT_EQ(Scene().GetWalkMap()->GetBand(1).top, 0);
+  EXPECT_EQ(Scene().GetWalkMap()->GetBand(1).bottom, 239);
   EXPECT_EQ(Sprite(kShade)->m_nLinkFlags, 5);
   EXPECT_EQ(Sprite(kSitter)->m_nLinkFlags, 9);
   for (uint32_t id : {kShade, kGlow}) EXPECT_EQ(Sprite(id)->m_bDrawFlag10, 1) << std::hex << id;
