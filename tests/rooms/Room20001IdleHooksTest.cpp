@@ -233,14 +233,20 @@ struct HookCase {
   std::vector<std::pair<uint32_t, bool>> visible = {};
   std::vector<uint32_t> expectItems = {};
   Lines journal = {};
-  // A character held by the conversation, so that what the line raised
-  // stays pending.
-  uint32_t locked = 0;
+  // The characters the conversation holds, the line said through the talk
+  // controller (the hook posted alone when none): a hook's unforced show or
+  // hide of their clips is ignored, and what the line raised for them stays
+  // pending. A hook before the line has run once the line plays: its
+  // `visible` column is read then.
+  std::vector<uint32_t> held = {};
   // The lines the room has the hero say.
   Lines said = {};
   // The hero hidden before the line, as a double that stood in for him
   // leaves him.
   bool heroHidden = false;
+  // Shown before the line, as the line before it in the conversation
+  // leaves them.
+  std::vector<uint32_t> preShown = {};
 };
 
 TEST_F(Room20001IdleHooksTest, TheLineHooksStageTheConversations) {
@@ -277,6 +283,11 @@ TEST_F(Room20001IdleHooksTest, TheLineHooksStageTheConversations) {
        .text = 6457,
        .journal = {"text+ 6459"},
        .said = {"line 6459:0"}},
+      {.name = "6455 starts the hero's answers",
+       .before = true,
+       .text = 6455,
+       .journal = {"text+ 6459"},
+       .said = {"line 6459:0"}},
       {.name = "6456 has the hero answer",
        .before = true,
        .text = 6456,
@@ -301,10 +312,12 @@ TEST_F(Room20001IdleHooksTest, TheLineHooksStageTheConversations) {
        .visible = {{0x20647, true}},
        .expectItems = {}},
       {.name = "6706", .before = true, .text = 6706, .expectVars = {{0x60019, 1}}},
-      {.name = "6543",
+      {.name = "6543: the carer listens again",
        .before = true,
        .text = 6543,
-       .visible = {{0x2063A, true}, {0x20646, false}}},
+       .visible = {{0x2063A, true}, {0x20646, false}},
+       .held = {kCarer},
+       .preShown = {0x20646}},
       {.name = "6703", .before = false, .text = 6703, .expectVars = {{0x60005, 1}}},
       {.name = "6733 gives the carer's gift",
        .before = false,
@@ -318,36 +331,43 @@ TEST_F(Room20001IdleHooksTest, TheLineHooksStageTheConversations) {
        .expectVars = {{0x60018, 1}},
        .visible = {{kCarer, false}, {0x2063A, true}, {0x20657, false}, {0x20658, false}},
        .journal = {"sound 0xd0081"},
-       .locked = kCarer},
+       .held = {kCarer}},
       {.name = "6534",
        .before = false,
        .text = 6534,
-       .visible = {{kCarer, false}, {0x20646, true}}},
+       .visible = {{kCarer, false}, {0x20646, true}},
+       .held = {kCarer}},
       {.name = "6536",
        .before = false,
        .text = 6536,
-       .visible = {{kCarer, false}, {0x20646, true}}},
+       .visible = {{kCarer, false}, {0x20646, true}},
+       .held = {kCarer}},
       {.name = "6538",
        .before = false,
        .text = 6538,
-       .visible = {{kCarer, false}, {0x20646, true}}},
+       .visible = {{kCarer, false}, {0x20646, true}},
+       .held = {kCarer}},
       {.name = "6540 ends the carer's range",
        .before = false,
        .text = 6540,
-       .visible = {{kCarer, false}, {0x20646, true}}},
+       .visible = {{kCarer, false}, {0x20646, true}},
+       .held = {kCarer}},
       {.name = "6542 past the range",
        .before = false,
        .text = 6542,
-       .visible = {{kCarer, true}, {0x20646, false}}},
+       .visible = {{kCarer, true}, {0x20646, false}},
+       .held = {kCarer}},
       {.name = "6532 starts the carer's range",
        .before = false,
        .text = 6532,
-       .visible = {{kCarer, false}, {0x20646, true}}},
+       .visible = {{kCarer, false}, {0x20646, true}},
+       .held = {kCarer}},
       // Only the even texts of the carer's range play its clip.
       {.name = "6533 inside the range",
        .before = false,
        .text = 6533,
-       .visible = {{kCarer, true}, {0x20646, false}}},
+       .visible = {{kCarer, true}, {0x20646, false}},
+       .held = {kCarer}},
       {.name = "6243 has the hero add a line",
        .before = false,
        .text = 6243,
@@ -356,7 +376,8 @@ TEST_F(Room20001IdleHooksTest, TheLineHooksStageTheConversations) {
        .before = false,
        .text = 6694,
        .visible = {{kCarer, false}, {0x2063A, true}, {0x20649, false}, {0x20647, false}},
-       .journal = {"sound 0xd0081"}},
+       .journal = {"sound 0xd0081"},
+       .held = {kCarer}},
       {.name = "6012 brings the hero back after the line",
        .before = false,
        .text = 6012,
@@ -372,17 +393,19 @@ TEST_F(Room20001IdleHooksTest, TheLineHooksStageTheConversations) {
        .before = false,
        .text = 6253,
        .expectVars = {{0x6001A, 1}},
-       .locked = 0x100082},
+       .held = {::room20001::kWatcher}},
       // The texts after the carer's scenes leave the carer be; a scene runs
       // longer than the few frames each neighbouring text gets further down.
       {.name = "6744 after the carer's listening scene",
        .before = false,
        .text = 6744,
-       .visible = {{kCarer, true}, {0x2063A, false}}},
+       .visible = {{kCarer, true}, {0x2063A, false}},
+       .held = {kCarer}},
       {.name = "6695 after the carer's handing scene",
        .before = false,
        .text = 6695,
-       .visible = {{kCarer, true}, {0x2063A, false}}},
+       .visible = {{kCarer, true}, {0x2063A, false}},
+       .held = {kCarer}},
       {.name = "a text without a hook",
        .before = true,
        .text = 6063,
@@ -395,17 +418,31 @@ TEST_F(Room20001IdleHooksTest, TheLineHooksStageTheConversations) {
     // the carer's rest clip stopped, whose frame sounds as the hooks do.
     EnterAt({400, 200}, c.vars);
     Clip(0x2060D)->Play(PLAY_STOPPED);
-    if (c.locked != 0) Sprite(c.locked)->Lock();
     for (uint32_t item : c.items) Scene().AddItem(item);
+    for (uint32_t id : c.preShown) Sprite(id)->Show(1, 1);
     if (c.heroHidden) Scene().GetHero()->Show(0, 1);
     Frame();
     journal.clear();
-    Hook(c.before, c.text, 0, 300);
+    std::map<uint32_t, int> asSaid;
+    if (c.held.empty()) {
+      Hook(c.before, c.text, 0, 300);
+    } else {
+      const std::string said = "line " + std::to_string(c.text) + ":0";
+      everyFrame = [&] {
+        if (!asSaid.empty() || Journal(said).empty()) return;
+        for (const auto& [id, visible] : c.visible) asSaid[id] = Object(id).visibleFlag;
+      };
+      for (uint32_t group : c.held) Lock(group, true);
+      SayHooked(c.text, 0);
+      everyFrame = nullptr;
+      for (uint32_t group : c.held) Lock(group, false);
+    }
     for (const auto& [id, value] : c.expectVars) {
       EXPECT_EQ(Var(id), value) << std::hex << "variable 0x" << id;
     }
     for (const auto& [id, visible] : c.visible) {
-      EXPECT_EQ(Visible(id), visible) << std::hex << "object 0x" << id;
+      const int flag = c.before && !c.held.empty() ? asSaid[id] : Object(id).visibleFlag;
+      EXPECT_EQ(flag, visible ? 1 : 0) << std::hex << "object 0x" << id;
     }
     EXPECT_EQ(Items(), c.expectItems);
     Lines story;
@@ -559,9 +596,10 @@ TEST_F(Room20001IdleHooksTest, TheHerosDoublesShowTheirShadowOnlyWithTheSetting)
   }
 }
 
-// The carer's scenes after its lines: the clips that stand in for the carer
-// come up one after the other, each played through (passes, frames per
-// second) before the next, and leave the listening clip in the end.
+// The carer's scenes after its lines, said in its conversation: the clips
+// that stand in for the carer come up one after the other, each played
+// through (passes, frames per second) before the next, and leave the
+// listening clip in the end.
 TEST_F(Room20001IdleHooksTest, TheCarersScenesPlayTheirClipsInTurn) {
   struct Step {
     uint32_t clip;
@@ -589,10 +627,9 @@ TEST_F(Room20001IdleHooksTest, TheCarersScenesPlayTheirClipsInTurn) {
       int fps = 0;
     };
     std::map<uint32_t, Seen> seen;
-    Scene().GetRoomManager()->GetCurrentRoom()->PostDialogueHook(
-        {.before = 0, .textId = scene.text, .lineKind = 7});
-    for (int frame = 0; frame < 400; ++frame) {
-      Frame();
+    int frame = 0;
+    everyFrame = [&] {
+      ++frame;
       for (const Step& step : scene.steps) {
         const CAnimSprite* clip = Clip(step.clip);
         if (!Visible(step.clip) || clip->GetPlayState() != PLAY_PLAYING) continue;
@@ -602,7 +639,11 @@ TEST_F(Room20001IdleHooksTest, TheCarersScenesPlayTheirClipsInTurn) {
         s.passes = clip->m_nRepeat;
         s.fps = clip->GetFps();
       }
-    }
+    };
+    // Said in the carer's conversation, which holds the carer.
+    Lock(kCarer, true);
+    SayHooked(scene.text, 0);
+    everyFrame = nullptr;
     int last = -1;
     for (const Step& step : scene.steps) {
       const Seen& s = seen[step.clip];
@@ -617,6 +658,7 @@ TEST_F(Room20001IdleHooksTest, TheCarersScenesPlayTheirClipsInTurn) {
     for (const Step& step : scene.steps) EXPECT_FALSE(Visible(step.clip)) << std::hex << step.clip;
     EXPECT_FALSE(Visible(kCarer));
     EXPECT_TRUE(Visible(0x2063A));
+    Lock(kCarer, false);
   }
 }
 

@@ -367,6 +367,19 @@ TEST_F(Room20001Test, TheDoorToggles) {
   Verb(EVT_USE, kDoor);
   Frames(30);
   EXPECT_EQ(Var(kDoor20001Open), 0) << "the door does not work yet";
+  // Once it works, only its use operates it: not a look or talk at it, nor
+  // the use of another object.
+  const std::pair<int32_t, uint32_t> others[] = {
+      {EVT_LOOK, kDoor}, {EVT_TALK, kDoor}, {EVT_USE, kSideDoor}};
+  for (auto [type, object] : others) {
+    SCOPED_TRACE(testing::Message() << type << std::hex << " 0x" << object);
+    EnterAt({300, 200}, {{VarStoryD06, 1}});
+    HoldTheChains();
+    Verb(type, object);
+    Frames(60);
+    EXPECT_EQ(Var(kDoor20001Open), 0);
+    EXPECT_EQ(Object(kDoor).frame, 1);
+  }
   EnterAt({300, 200}, {{VarStoryD06, 1}});
   HoldTheChains();
   Verb(EVT_USE, kDoor);
@@ -740,6 +753,14 @@ TEST_F(Room20001Test, EnterBuildsTheRoomFromItsTables) {
   EXPECT_EQ(map->GetBand(1).bottom, 239);
   EXPECT_EQ(map->GetBand(2).top, 100);
   EXPECT_EQ(map->GetBand(2).bottom, 211);
+  // The hero's doubles stand on the walk map at their feet.
+  for (auto [id, foot] : {std::pair{0x20648u, Point(20, 90)}, std::pair{0x2064Bu, Point(17, 90)}}) {
+    EXPECT_EQ(Sprite(id)->m_pWalkMap, map) << std::hex << id;
+    EXPECT_EQ(Sprite(id)->m_ptFootOffset, foot) << std::hex << id;
+  }
+  // The tool picture is tapped by its rectangle, not its pixels.
+  EXPECT_EQ(Sprite(0x10587)->m_bPixelHit, 0);
+  EXPECT_NE(Sprite(0x10583)->m_bPixelHit, 0);
 
   // Frame lists and the clips that play from the start.
   EXPECT_EQ(Clip(0x20631)->m_vFrameList,
@@ -760,6 +781,8 @@ TEST_F(Room20001Test, EnterBuildsTheRoomFromItsTables) {
     EXPECT_EQ(Clip(id)->GetPlayState(), PLAY_PLAYING) << std::hex << id;
   }
   EXPECT_EQ(Clip(0x2060D)->GetFps(), 10);
+  EXPECT_EQ(Clip(0x2062A)->GetFps(), 10);
+  EXPECT_EQ(Clip(0x2062A)->m_nRepeat, 1u);
   EXPECT_GE(Clip(0x2060D)->m_nRepeat, 2u);
   EXPECT_LE(Clip(0x2060D)->m_nRepeat, 6u);
   for (uint32_t id : {0x2063Eu, 0x2060Du, 0x2062Au, 0x20645u, 0x10583u, 0x10585u, 0x10586u}) {

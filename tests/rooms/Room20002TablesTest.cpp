@@ -199,11 +199,27 @@ TEST_F(Room20002TablesTest, EnterSetsPrioritiesShadingAndAnimations) {
     EXPECT_EQ(Clip(id)->GetPlayState(), PLAY_PLAYING) << std::hex << id;
     EXPECT_TRUE(Object(id).visible) << std::hex << id;
   }
-  for (uint32_t id : {0x2070Au, 0x20715u, 0x20717u, 0x20719u, 0x105A3u, 0x2072Eu, 0x2071Bu,
-                      0x20716u, 0x2070Eu, 0x2093Au}) {
-    EXPECT_FALSE(Object(id).visible) << std::hex << id;
-  }
   EXPECT_TRUE(Object(0x20718).visible);
+}
+
+// Every clip Enter hides, as the room's first start leaves them with no
+// story behind it: the characters' children, the door's other form, the
+// scene's four clips, the clip to pick up, the sitter's and the hero's
+// doubles and the shadow; the second shared speaking character too. Shown:
+// the first shared speaking character and what plays from the start.
+TEST_F(Room20002TablesTest, EnterHidesTheClipsTheRoomDoesNotStartWith) {
+  std::vector<uint32_t> hidden = {0x2072D, 0x2072E, 0x2070A, 0x2070B, 0x2070C, 0x2070D,
+                                  0x20715, 0x20717, 0x20719, 0x105A3, 0x2093A};
+  for (const auto* clips : {&kSitterClips, &kGiverClips, &kOtherClips}) {
+    hidden.insert(hidden.end(), clips->begin(), clips->end());
+  }
+  Scenario row = {.name = "first start", .room = kRoom};
+  for (uint32_t id : hidden) row.expectObjects.push_back({.id = id, .visible = false});
+  for (uint32_t id : {0x20718u, 0x20701u, 0x20702u, 0x20703u, 0x20704u, 0x20705u, 0x20706u,
+                      0x20707u, 0x20708u, 0x20709u, 0x105A2u}) {
+    row.expectObjects.push_back({.id = id, .visible = true});
+  }
+  RunRoomScenario(row);
 }
 
 }  // namespace

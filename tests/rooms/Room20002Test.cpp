@@ -4,8 +4,10 @@
 // hooks.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
 #include <set>
+#include <tuple>
 
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
@@ -189,9 +191,19 @@ TEST_F(Room20002Test, TheItemSetsOffTheSceneOnce) {
     if (shadows) {
       EXPECT_EQ(Object(0x105A3).pos, Point(135, 81));
     }
-    for (uint32_t clip : {0x2070Au, 0x2070Bu, 0x2070Du}) {
-      ASSERT_TRUE(RunUntil([&] { return Visible(clip); }, 200)) << std::hex << clip;
+    EXPECT_EQ(Clip(0x2070C)->m_nRepeat, 1u);
+    EXPECT_EQ(Clip(0x2070C)->GetFps(), 5);
+    // Each clip of the scene as it comes up: its passes and rate.
+    for (auto [clip, passes, fps] :
+         {std::tuple{0x2070Au, 2u, 3}, std::tuple{0x2070Bu, 2u, 3}, std::tuple{0x2070Du, 1u, 3}}) {
+      ASSERT_TRUE(RunUntil([&, id = clip] { return Visible(id); }, 200)) << std::hex << clip;
+      EXPECT_EQ(Clip(clip)->m_nRepeat, passes) << std::hex << clip;
+      EXPECT_EQ(Clip(clip)->GetFps(), fps) << std::hex << clip;
     }
+    // The clip the item was used on plays forward once with the last.
+    EXPECT_EQ(Clip(kTarget)->GetPlayState(), PLAY_PLAYING);
+    EXPECT_EQ(Clip(kTarget)->m_nRepeat, 1u);
+    EXPECT_EQ(Clip(kTarget)->m_nDirection, 0);
     ASSERT_TRUE(RunUntil([&] { return Var(kSceneDone) == 1; }, 200));
     EXPECT_TRUE(Scene().IsInputEnabled());
     EXPECT_TRUE(Hero().visible);
@@ -361,6 +373,15 @@ struct HookCase {
   std::vector<ClipPlayed> played = {};
   // The hero's facing after the hook (he faces 270 before it).
   std::optional<int> facing = {};
+  // The characters the conversation holds, the line said through the talk
+  // controller (the hook posted alone when none): a hook's unforced show or
+  // hide of their clips is ignored. A hook before the line has run once the
+  // line plays: its `visible` column is read then.
+  std::vector<uint32_t> held = {};
+  // Each seen shown at some frame while the line is said.
+  std::vector<uint32_t> seenShown = {};
+  // Each seen hidden at a frame the first of `seenShown` was shown.
+  std::vector<uint32_t> hiddenMeanwhile = {};
 };
 
 TEST_F(Room20002Test, TheLineHooksStageTheConversations) {
@@ -372,34 +393,44 @@ TEST_F(Room20002Test, TheLineHooksStageTheConversations) {
        .visible = {{0x2071B, true}, {0x2071A, false}, {kPicture, false}},
        .expectItems = {0xA00A3},
        .heroVisible = false,
-       .played = {{0x2071A, 1, 10}}},
+       .played = {{0x2071A, 1, 10}},
+       .held = {kGiver},
+       .seenShown = {0x2071A}},
       {.name = "7110 brings the hero back",
        .before = false,
        .text = 7110,
        .shown = {0x2071A, 0x2071B, 0x2070E},
        // The gift's clip goes too, the giver being free.
        .expectVars = {{0x70009, 0}},
-       .visible = {{0x2071A, false}, {0x2071B, false}, {0x2070E, false}}},
+       .visible = {{0x2071A, false}, {0x2071B, false}, {0x2070E, false}},
+       .held = {kGiver, kOther}},
       {.name = "7101",
        .before = true,
        .text = 7101,
        .visible = {{0x2072B, true}, {0x20721, false}},
-       .played = {{0x20721, 3, 3}}},
+       .played = {{0x20721, 3, 3}},
+       .held = {kGiver},
+       .seenShown = {0x20721}},
       {.name = "7102",
        .before = true,
        .text = 7102,
        .visible = {{0x20723, true}, {0x2072B, true}, {0x20721, false}},
-       .played = {{0x20721, 4, 5}}},
+       .played = {{0x20721, 4, 5}},
+       .held = {kGiver},
+       .seenShown = {0x20721}},
       {.name = "7110 before its line",
        .before = true,
        .text = 7110,
        .visible = {{0x20723, true}, {0x2072B, true}, {0x20721, false}},
-       .played = {{0x20721, 7, 7}}},
+       .played = {{0x20721, 7, 7}},
+       .held = {kGiver},
+       .seenShown = {0x20721}},
       {.name = "7067 before its first line",
        .before = true,
        .text = 7067,
        .visible = {{0x20716, true}},
-       .heroVisible = false},
+       .heroVisible = false,
+       .held = {kSitter}},
       {.name = "7067 before another line", .before = true, .text = 7067, .line = 1},
       {.name = "7067 after its eleventh line",
        .before = false,
@@ -413,7 +444,11 @@ TEST_F(Room20002Test, TheLineHooksStageTheConversations) {
        // The sitter's clip plays forward, then backward; the hero, shown
        // between them, turns to 45 before he stands in for the other.
        .played = {{0x20717, 1, 8, 1}, {0x20714, 1, 4}, {kPickUp, 1, 10}},
-       .facing = 45},
+       .facing = 45,
+       .held = {kSitter, kOther},
+       .seenShown = {0x20717, 0x20714},
+       // Shown by the hook before the text's first line.
+       .hiddenMeanwhile = {0x20716}},
       {.name = "7067 after another line", .before = false, .text = 7067, .line = 9},
       {.name = "7068 puts the sitter's clip away",
        .before = true,
@@ -424,16 +459,36 @@ TEST_F(Room20002Test, TheLineHooksStageTheConversations) {
        .before = true,
        .text = 7070,
        .visible = {{0x20722, true}},
-       .played = {{0x20713, 1, 4}}},
-      {.name = "7071 only pauses", .before = true, .text = 7071, .visible = {{0x20722, false}}},
-      {.name = "7072 plays the clip", .before = true, .text = 7072, .visible = {{0x20722, true}}},
-      {.name = "7077 plays the clip", .before = true, .text = 7077, .visible = {{0x20722, true}}},
+       .played = {{0x20713, 1, 4}},
+       .held = {kOther},
+       .seenShown = {0x20713}},
+      {.name = "7071 only pauses",
+       .before = true,
+       .text = 7071,
+       .visible = {{0x20722, false}},
+       .held = {kOther}},
+      {.name = "7072 plays the clip",
+       .before = true,
+       .text = 7072,
+       .visible = {{0x20722, true}},
+       .held = {kOther},
+       .seenShown = {0x20713}},
+      {.name = "7077 plays the clip",
+       .before = true,
+       .text = 7077,
+       .visible = {{0x20722, true}},
+       .held = {kOther},
+       .seenShown = {0x20713}},
       {.name = "7050", .before = false, .text = 7050, .visible = {{0x20719, false}}},
       {.name = "7082",
        .before = false,
        .text = 7082,
-       .visible = {{0x20714, false}, {0x20722, false}, {0x105A3, false}},
-       .played = {{0x20714, 1, 4, 1}}},
+       // The other listening, as its conversation leaves it.
+       .shown = {0x20722, 0x2072F},
+       .visible = {{0x20714, false}, {0x20722, false}, {0x2072F, false}, {0x105A3, false}},
+       .played = {{0x20714, 1, 4, 1}},
+       .held = {kOther},
+       .seenShown = {0x20714}},
   };
   for (const HookCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -441,12 +496,41 @@ TEST_F(Room20002Test, TheLineHooksStageTheConversations) {
     for (uint32_t id : c.shown) Sprite(id)->Show(1, 1);
     Scene().GetHero()->m_nFacing = 270;
     Scene().GetHero()->m_nWantedFacing = 270;
-    Hook(c.before, c.text, c.line, 300);
+    std::map<uint32_t, int> asSaid;
+    std::set<uint32_t> seen;
+    std::set<uint32_t> hidden;
+    if (c.held.empty()) {
+      Hook(c.before, c.text, c.line, 300);
+    } else {
+      const std::string said = "line " + std::to_string(c.text) + ":" + std::to_string(c.line);
+      everyFrame = [&] {
+        for (uint32_t id : c.seenShown) {
+          if (Visible(id)) seen.insert(id);
+        }
+        for (uint32_t id : c.hiddenMeanwhile) {
+          if (Visible(c.seenShown.front()) && !Visible(id)) hidden.insert(id);
+        }
+        if (!asSaid.empty() || Journal(said).empty()) return;
+        for (const auto& [id, visible] : c.visible) asSaid[id] = Object(id).visibleFlag;
+      };
+      for (uint32_t group : c.held) Lock(group, true);
+      SayHooked(c.text, c.line);
+      everyFrame = nullptr;
+      // The conversation is over: what waited for its characters follows.
+      for (uint32_t group : c.held) Lock(group, false);
+      Frame();
+      ASSERT_TRUE(RunUntilTalkDone());
+    }
     for (const auto& [id, value] : c.expectVars) {
       EXPECT_EQ(Var(id), value) << std::hex << "variable 0x" << id;
     }
     for (const auto& [id, visible] : c.visible) {
-      EXPECT_EQ(Visible(id), visible) << std::hex << "object 0x" << id;
+      const int flag = c.before && !c.held.empty() ? asSaid[id] : Object(id).visibleFlag;
+      EXPECT_EQ(flag, visible ? 1 : 0) << std::hex << "object 0x" << id;
+    }
+    for (uint32_t id : c.seenShown) EXPECT_EQ(seen.count(id), 1u) << std::hex << "seen 0x" << id;
+    for (uint32_t id : c.hiddenMeanwhile) {
+      EXPECT_EQ(hidden.count(id), 1u) << std::hex << "hidden meanwhile 0x" << id;
     }
     EXPECT_EQ(Items(), c.expectItems);
     EXPECT_EQ(Hero().visible, c.heroVisible);
@@ -460,6 +544,26 @@ TEST_F(Room20002Test, TheLineHooksStageTheConversations) {
       EXPECT_EQ(Hero().facing, *c.facing);
     }
   }
+}
+
+// The picture the giver hands over goes as its clip shows the fourth frame,
+// not before.
+TEST_F(Room20002Test, ThePictureGoesAtTheGiversFourthFrame) {
+  Enter();
+  bool goneEarly = false;
+  bool goneAtFourth = false;
+  everyFrame = [&] {
+    const ObjectState clip = Object(0x2071A);
+    if (!clip.visible) return;
+    goneEarly = goneEarly || (clip.frame < 4 && !Visible(kPicture));
+    goneAtFourth = goneAtFourth || (clip.frame == 4 && !Visible(kPicture));
+  };
+  Lock(kGiver, true);
+  SayHooked(7100, 0);
+  everyFrame = nullptr;
+  Lock(kGiver, false);
+  EXPECT_FALSE(goneEarly);
+  EXPECT_TRUE(goneAtFourth);
 }
 
 TEST_F(Room20002Test, After7067TheSittersClipIsPutAwayBeforeTheHerosLine) {

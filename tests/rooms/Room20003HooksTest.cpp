@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <set>
 #include <tuple>
 #include <utility>
 
@@ -17,6 +18,7 @@
 #include "rooms/area2/Room20003Page.h"
 #include "sound/SoundSystem.h"
 #include "tests/kit/RoomKit.h"
+#include "tests/rooms/QuietTexts.h"
 #include "tests/rooms/RoomTables.h"
 
 namespace kit::room20003_hooks {
@@ -62,6 +64,10 @@ struct HookCase {
   bool heroVisible = true;
   // Where the hero's gesture is aimed.
   std::optional<Point> aim = {};
+  // Shown before the line, as the line before it leaves them.
+  std::vector<uint32_t> preShown = {};
+  // Each seen shown at some frame while the line is said.
+  std::vector<uint32_t> seenShown = {};
 };
 
 // The room's characters in a conversation they all spoke in, and one the
@@ -120,6 +126,7 @@ TEST_F(Room20003HooksTest, TheHooksBeforeALine) {
       {.name = "8028: the stand-in takes the hero's place",
        .before = true,
        .text = 8028,
+       .held = kShadeFree,
        .visible = {{0x2084A, true}, {0x105C5, false}},
        .heroVisible = false},
       {.name = "a text without a hook", .before = true, .text = 8265, .visible = {{0x20802, true}}},
@@ -133,13 +140,30 @@ TEST_F(Room20003HooksTest, TheHooksBeforeALine) {
     Enter();
     HeroActor().m_nWantedFacing = 270;
     if (c.text == 8373) Sprite(kShadeListen)->Show(0, 0);
-    // The stand-in stays while its conversation holds it.
-    if (c.text == 8028) Lock(0x1000C5, true);
-    Hook(c.before, c.text, c.line, 150);
-    ASSERT_TRUE(RunUntilTalkDone());
-    Frame();
+    // Read as the line plays, while the conversation holds its characters.
+    std::map<uint32_t, int> asSaid;
+    bool heroAsSaid = false;
+    if (c.held.empty()) {
+      Hook(c.before, c.text, c.line, 150);
+      ASSERT_TRUE(RunUntilTalkDone());
+      Frame();
+    } else {
+      const std::string said = "line " + std::to_string(c.text) + ":" + std::to_string(c.line);
+      everyFrame = [&] {
+        if (!asSaid.empty() || Journal(said).empty()) return;
+        for (const auto& [id, visible] : c.visible) asSaid[id] = Object(id).visibleFlag;
+        heroAsSaid = Hero().visible;
+      };
+      for (uint32_t group : c.held) Lock(group, true);
+      SayHooked(c.text, c.line);
+      everyFrame = nullptr;
+      for (uint32_t group : c.held) Lock(group, false);
+    }
     for (const auto& [id, value] : c.expectVars) EXPECT_EQ(Var(id), value) << std::hex << id;
-    for (const auto& [id, visible] : c.visible) EXPECT_EQ(Visible(id), visible) << std::hex << id;
+    for (const auto& [id, visible] : c.visible) {
+      const int flag = c.held.empty() ? Object(id).visibleFlag : asSaid[id];
+      EXPECT_EQ(flag, visible ? 1 : 0) << std::hex << id;
+    }
     EXPECT_EQ(Items(), c.items);
     if (!c.journal.empty()) {
       // The hero's answer comes first; the talk may go on from it.
@@ -153,7 +177,7 @@ TEST_F(Room20003HooksTest, TheHooksBeforeALine) {
     if (c.wantedFacing) {
       EXPECT_EQ(HeroActor().m_nWantedFacing, *c.wantedFacing);
     }
-    EXPECT_EQ(Hero().visible, c.heroVisible);
+    EXPECT_EQ(c.held.empty() ? Hero().visible : heroAsSaid, c.heroVisible);
   }
 }
 
@@ -180,34 +204,48 @@ TEST_F(Room20003HooksTest, TheGlowComesInFrontWhileThePictureIsTaken) {
   EXPECT_EQ(HeroActor().m_nWantedFacing, 135);
 }
 
+// Said in a conversation that holds the sitter: the hook's forced shows
+// and hides reach the sitter's clips, the unforced ones at the end wait for
+// the conversation to let the sitter go, and the room tidies them then.
 TEST_F(Room20003HooksTest, Line8470PlaysTheAmbientAnimationAfterAPause) {
   Enter();
   // The hero's gesture toward the bowl comes first.
   HeroActor().m_nWantedFacing = 1;
   bool gestured = false;
-  everyFrame = [&] { gestured = gestured || HeroActor().m_nAction == ACTOR_DO_GESTURE_4; };
-  Hook(true, 8470, 0, 1);
-  EXPECT_EQ(Var(0xE0000002), 1);
-  EXPECT_EQ(Journal("text"), Lines{"text- 8470"});
-  int frames = 1;
-  while (!Visible(0x2083E) && frames < 400) {
-    Frame();
+  bool flagged = false;
+  int frames = 0;
+  int shownAt = 0;
+  bool idleHidden = false;
+  bool bowlHidden = false;
+  everyFrame = [&] {
     ++frames;
-  }
+    gestured = gestured || HeroActor().m_nAction == ACTOR_DO_GESTURE_4;
+    flagged = flagged || Var(0xE0000002) == 1;
+    if (shownAt != 0 || !Visible(0x2083E)) return;
+    shownAt = frames;
+    idleHidden = !Visible(0x20805);
+    bowlHidden = !Visible(0x105C4);
+  };
+  Lock(kSitter, true);
+  SayHooked(8470, 0);
+  everyFrame = nullptr;
+  EXPECT_TRUE(flagged);
+  EXPECT_EQ(Var(0xE0000002), 0);
+  EXPECT_EQ(Journal("text"), Lines{"text- 8470"});
   // Five to ten seconds of 40 ms frames, after the gesture.
-  EXPECT_GE(frames, 125);
-  EXPECT_LE(frames, 300);
-  EXPECT_FALSE(Visible(0x105C4));
-  EXPECT_FALSE(Visible(0x20805));
-  ASSERT_TRUE(RunUntil([&] { return Var(0xE0000002) == 0; }, 300));
-  EXPECT_TRUE(Visible(0x105C4));
-  EXPECT_TRUE(Visible(0x20805));
-  EXPECT_FALSE(Visible(0x2083E));
-  EXPECT_FALSE(Visible(0x2083F));
+  EXPECT_GE(shownAt, 125);
+  EXPECT_LE(shownAt, 300);
+  EXPECT_TRUE(idleHidden);
+  EXPECT_TRUE(bowlHidden);
   EXPECT_EQ(Journal("sound"), Lines{"sound 0xd00c8"});
   EXPECT_TRUE(gestured);
   EXPECT_EQ(HeroActor().m_nWantedFacing, Sprite(0x105C4)->m_nWalkFacing);
-  everyFrame = nullptr;
+  EXPECT_TRUE(Visible(0x105C4));
+  EXPECT_FALSE(Visible(0x2083F));
+  Lock(kSitter, false);
+  Frame();
+  EXPECT_TRUE(Visible(0x20805));
+  EXPECT_FALSE(Visible(0x2083E));
 }
 
 // The shade's climb plays its clip once at 10 frames a second.
@@ -230,6 +268,7 @@ TEST_F(Room20003HooksTest, TheListenClipsAreRebuiltAndBack) {
   EXPECT_EQ(Object(kShadeListen).pos, Point(-1, 10));
   EXPECT_EQ(Object(kShadeListen).layer, 30);
   EXPECT_EQ(Sprite(kShadeListen)->m_nOpacity, 35);
+  EXPECT_EQ(Sprite(kShadeListen)->m_bDrawFlag10, 1);
   EXPECT_EQ(HeroActor().m_nWantedFacing, 180);
   Hook(true, 8374, 0);
   made[0].entry = 0x8082D;
@@ -298,12 +337,14 @@ TEST_F(Room20003HooksTest, TheHooksAfterALine) {
        // The pass is its own clip's: the gift's clip beside it stays.
        .visible =
            {{kShade, false}, {0x2081D, true}, {0x20801, false}, {0x2080E, false}, {0x20802, true}},
-       .journal = {"sound 0xd00c2", "sound 0xd00c7"}},
+       .journal = {"sound 0xd00c2", "sound 0xd00c7"},
+       .seenShown = {0x2080E}},
       {.name = "8336: the shade talks",
        .before = false,
        .text = 8336,
        .held = kAllHeld,
-       .visible = {{0x2081D, true}, {0x20801, false}}},
+       .visible = {{0x2081D, true}, {0x20801, false}},
+       .seenShown = {0x2080E}},
       {.name = "8340: the shade talks",
        .before = false,
        .text = 8340,
@@ -323,12 +364,14 @@ TEST_F(Room20003HooksTest, TheHooksAfterALine) {
                    {0x20814, false},
                    {0x20813, false},
                    {0x20801, false}},
-       .journal = {"sound 0xd00c2"}},
+       .journal = {"sound 0xd00c2"},
+       .preShown = {0x2081D, 0x20814, 0x20813}},
       {.name = "8338: the shade rests",
        .before = false,
        .text = 8338,
        .held = kAllHeld,
-       .visible = {{0x20823, true}, {0x20801, false}}},
+       .visible = {{0x20823, true}, {0x20801, false}},
+       .preShown = {0x2081D}},
       {.name = "8342: the shade rests",
        .before = false,
        .text = 8342,
@@ -357,24 +400,28 @@ TEST_F(Room20003HooksTest, TheHooksAfterALine) {
        .before = false,
        .text = 8352,
        .held = kAllHeld,
-       .visible = {{0x20813, true}, {0x20814, false}}},
+       .visible = {{0x20813, true}, {0x20814, false}},
+       .seenShown = {0x2080E}},
       {.name = "8354: the shade talks at once",
        .before = false,
        .text = 8354,
        .held = kAllHeld,
        .visible = {{kShade, false}, {0x2081D, true}, {0x20801, false}},
-       .journal = {"sound 0xd00c2", "sound 0xd00c7"}},
+       .journal = {"sound 0xd00c2", "sound 0xd00c7"},
+       .seenShown = {0x2081D}},
       {.name = "8362: the shade lifts",
        .before = false,
        .text = 8362,
        .held = kAllHeld,
-       .visible = {{0x20823, true}, {0x20804, false}, {0x20815, false}},
-       .journal = {"sound 0xd00c5", "sound 0xd00c4"}},
+       .visible = {{kShade, false}, {0x20823, true}, {0x20804, false}, {0x20815, false}},
+       .journal = {"sound 0xd00c5", "sound 0xd00c4"},
+       .seenShown = {0x20804, 0x20815}},
       {.name = "8364: the shade lifts",
        .before = false,
        .text = 8364,
        .held = kAllHeld,
-       .visible = {{0x20823, true}, {0x20804, false}}},
+       .visible = {{0x20823, true}, {0x20804, false}},
+       .seenShown = {0x20804, 0x20815}},
       {.name = "8366: the shade lifts",
        .before = false,
        .text = 8366,
@@ -390,13 +437,15 @@ TEST_F(Room20003HooksTest, TheHooksAfterALine) {
        .text = 8360,
        .held = kAllHeld,
        .visible = {{0x20823, true}, {0x20815, false}, {0x2081C, false}, {0x20819, false}},
-       .journal = {"sound 0xd00c5", "sound 0xd00c4"}},
+       .journal = {"sound 0xd00c5", "sound 0xd00c4"},
+       .seenShown = {0x20819, 0x2081C, 0x20815}},
       {.name = "8370: the shade brings the picture",
        .before = false,
        .text = 8370,
        .held = kAllHeld,
        .visible = {{0x105C3, true}, {0x20840, true}, {0x2081A, false}, {0x20815, false}},
-       .journal = {"sound 0xd00c5", "sound 0xd00c4"}},
+       .journal = {"sound 0xd00c5", "sound 0xd00c4"},
+       .seenShown = {0x2081A, 0x20815}},
       {.name = "8217: the way north",
        .before = false,
        .text = 8217,
@@ -425,9 +474,14 @@ TEST_F(Room20003HooksTest, TheHooksAfterALine) {
     if (c.text == 8373) Sprite(0x105C3)->Show(1, 0);
     // The hook before the line has run once the line plays: a case about it
     // reads the objects then.
+    for (uint32_t id : c.preShown) Sprite(id)->Show(1, 1);
     const std::string said = "line " + std::to_string(c.text) + ":" + std::to_string(c.line);
     std::map<uint32_t, int> asSaid;
+    std::set<uint32_t> seen;
     everyFrame = [&] {
+      for (uint32_t id : c.seenShown) {
+        if (Visible(id)) seen.insert(id);
+      }
       if (!asSaid.empty() || Journal(said).empty()) return;
       for (const auto& [id, visible] : c.visible) asSaid[id] = Object(id).visibleFlag;
     };
@@ -445,6 +499,7 @@ TEST_F(Room20003HooksTest, TheHooksAfterALine) {
       EXPECT_EQ(flag, visible ? 1 : 0) << std::hex << id;
     }
     EXPECT_EQ(Items(), c.items);
+    for (uint32_t id : c.seenShown) EXPECT_EQ(seen.count(id), 1u) << std::hex << "seen 0x" << id;
     if (!c.journal.empty()) {
       EXPECT_EQ(Journal("sound"), c.journal);
     }
@@ -505,7 +560,9 @@ TEST_F(Room20003HooksTest, TheSitterGesturesAndTheLaterTrackStarts) {
         if (Visible(id) && (sitter.empty() || sitter.back() != id)) sitter.push_back(id);
       }
     };
-    Hook(false, pause, 0, 200);
+    // Said in the sitter's conversation, which holds it.
+    Lock(kSitter, true);
+    SayHooked(pause, 0);
     EXPECT_EQ(Journal("sound 0xd00c6").size(), 1u);
     EXPECT_TRUE(Scene().GetSoundSystem()->IsPaused(kFirstMusic));
     EXPECT_TRUE(Visible(0x20839));
@@ -520,7 +577,7 @@ TEST_F(Room20003HooksTest, TheSitterGesturesAndTheLaterTrackStarts) {
     EXPECT_TRUE(Scene().GetSoundSystem()->IsPaused(kFirstMusic)) << "paused through the talk";
     EXPECT_TRUE(Visible(0x20839));
     EXPECT_EQ(Clip(0x20839)->GetPlayState(), PLAY_PLAYING);
-    Hook(false, resume, 0, 200);
+    SayHooked(resume, 0);
     EXPECT_TRUE(Visible(kSitterListen));
     EXPECT_FALSE(Visible(0x20811));
     EXPECT_FALSE(Visible(0x20839));
@@ -531,6 +588,7 @@ TEST_F(Room20003HooksTest, TheSitterGesturesAndTheLaterTrackStarts) {
     EXPECT_EQ(sitter, (std::vector<uint32_t>{0x20811, 0x20839, 0x20811, kSitterListen}));
     EXPECT_EQ(Journal("sound 0xd00c6").size(), 2u);
     everyFrame = nullptr;
+    Lock(kSitter, false);
   }
   EXPECT_EQ(Journal("track"), Lines{"track 0xc0005 fade 0 loop 2691-130664"});
 }
@@ -545,6 +603,31 @@ TEST_F(Room20003HooksTest, Line8493SendsTheHeroToRoom20005AfterTheConversation) 
   Lock(kSitter, false);
   Frames(2);
   EXPECT_EQ(CurrentRoom(), 0x20005u);
+}
+
+class Room20003QuietTextsTest : public QuietTextsTest {
+ protected:
+  void SetUp() override {
+    QuietTextsTest::SetUp();
+    // The sitter's own ambient animation may sound meanwhile.
+    quiet = {"room 0x20003", "track 0xc0004 fade 1", "sound 0xd00c8"};
+  }
+};
+
+TEST_F(Room20003QuietTextsTest, TheTextsNextToTheHookedOnesChangeNothing) {
+  std::vector<QuietText> texts;
+  for (uint32_t text : {8265u, 8269u, 8183u, 8046u, 8273u, 8390u, 8398u, 8404u, 8412u, 8487u, 8492u,
+                        8471u, 8029u, 8025u, 8123u, 8133u, 8013u, 8004u, 8115u, 8156u, 8162u, 8375u,
+                        8121u, 8160u, 8165u, 8333u, 8337u, 8341u, 8345u, 8335u, 8339u, 8343u, 8347u,
+                        8351u, 8357u, 8349u, 8353u, 8355u, 8363u, 8365u, 8367u, 8369u, 8361u, 8371u,
+                        8185u, 8189u, 8193u, 8187u, 8191u, 8195u, 8494u, 8218u}) {
+    texts.push_back({text});
+  }
+  CheckQuietTexts(
+      {.name = "the room", .room = kRoom, .vars = {{0x60006, 1}}}, texts,
+      {0x20802, 0x105C2, 0x105C3, kShade, kShadeListen, kSitterListen, 0x2080E, 0x20801, 0x2081D,
+       0x20823, 0x20804, 0x20815, 0x20819, 0x2081A, 0x20840, 0x20811, 0x20839, 0x2084A},
+      {0x80002, 0x8000D, 0x80015, 0x8000F, 0x15000D});
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "objects/AnimSprite.h"
 #include "objects/Sprite.h"
 #include "objects/SpriteGroup.h"
+#include "objects/WalkMap.h"
 #include "resources/Timer.h"
 #include "rooms/SharedVars.h"
 #include "rooms/StoryFlags.h"
@@ -256,6 +257,13 @@ TEST_F(Room20003Test, EnterBuildsTheRoomFromItsTables) {
   EXPECT_EQ(Sprite(kSitter)->m_ptTalkPoint, Point(177, 67));
   EXPECT_EQ(Sprite(0x1004A4)->m_ptTalkPoint, Point(32, 86));
   EXPECT_EQ(Sprite(kShade)->m_nOpacity, 35);
+  // One walk band over the whole height.
+  ASSERT_NE(Scene().GetWalkMap(), nullptr);
+  EXPECT_EQ(Scene().GetWalkMap()->GetBand(1).top, 0);
+  EXPECT_EQ(Scene().GetWalkMap()->GetBand(1).bottom, 239);
+  EXPECT_EQ(Sprite(kShade)->m_nLinkFlags, 5);
+  EXPECT_EQ(Sprite(kSitter)->m_nLinkFlags, 9);
+  for (uint32_t id : {kShade, kGlow}) EXPECT_EQ(Sprite(id)->m_bDrawFlag10, 1) << std::hex << id;
   EXPECT_EQ(Sprite(0x20837)->m_nOpacity, 25);
   EXPECT_EQ(Sprite(kStandInShadow)->m_nOpacity, 75);
   // The frame lists and rates the clips play.
@@ -272,6 +280,28 @@ TEST_F(Room20003Test, EnterBuildsTheRoomFromItsTables) {
     EXPECT_EQ(Clip(id)->m_nRepeat, 4u) << std::hex << id;
     EXPECT_EQ(Clip(id)->GetFps(), 8) << std::hex << id;
   }
+}
+
+// Every clip and picture Enter hides, as the room's first start leaves
+// them with no story behind it; shown: the gift clip and picture, the bowl,
+// the two clips that play from the start, the sitter's idle clip and the
+// voice's clip.
+TEST_F(Room20003Test, EnterHidesTheClipsTheRoomDoesNotStartWith) {
+  constexpr uint32_t kHidden[] = {
+      0x20803, 0x20831, 0x20804, 0x20812, 0x20813, 0x20814, 0x20815, 0x20818, 0x20819,
+      0x2081A, 0x2081B, 0x2081C, 0x2081D, 0x2083C, 0x20840, 0x20841, 0x20806, 0x20807,
+      0x20808, 0x20809, 0x20842, 0x20843, 0x20844, 0x2080A, 0x2080B, 0x2080C, 0x2080D,
+      0x2080F, 0x20810, 0x20811, 0x2081E, 0x2081F, 0x20820, 0x20821, 0x20822, 0x20832,
+      0x20845, 0x20835, 0x20833, 0x20834, 0x2083A, 0x2083B, 0x20839, 0x20838, 0x2083D,
+      0x2083E, 0x20823, 0x20824, 0x20825, 0x20826, 0x2080E, 0x20827, 0x20828, 0x20829,
+      0x20801, 0x2082A, 0x2082B, 0x2082C, 0x2082D, 0x2082E, 0x2082F, 0x20830, 0x20837,
+      0x2083F, 0x20846, 0x20847, 0x20848, 0x20849, 0x2084A, 0x2084B, 0x105C3, 0x105C5};
+  Scenario row = {.name = "first start", .room = kRoom};
+  for (uint32_t id : kHidden) row.expectObjects.push_back({.id = id, .visible = false});
+  for (uint32_t id : {0x20802u, 0x105C2u, 0x105C4u, 0x20816u, 0x20817u, 0x20805u, 0x20836u}) {
+    row.expectObjects.push_back({.id = id, .visible = true});
+  }
+  RunRoomScenario(row);
 }
 
 // The talking clip 0x20822 names frames up to 12; the data set's entry has
@@ -394,7 +424,9 @@ TEST_F(Room20003Test, StartChoosesTheStageByWhereTheHeroCameFrom) {
     // The glow and the shade's rest play where they show, the rest slowly
     // and without end.
     for (uint32_t id : {kGlow, kShadeRest}) {
-      if (Visible(id)) EXPECT_EQ(Clip(id)->GetPlayState(), PLAY_PLAYING) << std::hex << id;
+      if (Visible(id)) {
+        EXPECT_EQ(Clip(id)->GetPlayState(), PLAY_PLAYING) << std::hex << id;
+      }
     }
     if (Visible(kShadeRest)) {
       EXPECT_EQ(Clip(kShadeRest)->m_nRepeat, 0u);
@@ -765,16 +797,23 @@ TEST_F(Room20003Test, TheBowlGetsAGestureOnceTheClipIsTaken) {
     Scene().AddItem(0xA0124);
     Frame(EVT_ITEM_USE, static_cast<int32_t>(a), static_cast<int32_t>(b), 0, 0);
     EXPECT_EQ(RunUntil(gestures, 200), taken == 1);
-    if (taken == 1) EXPECT_EQ(Scene().GetHero()->m_nWantedFacing, 135);
+    if (taken == 1) {
+      EXPECT_EQ(Scene().GetHero()->m_nWantedFacing, 135);
+    }
   }
 }
 
 TEST_F(Room20003Test, EachFrameTidiesTheClipsTheScriptsLeft) {
-  Enter();
-  Sprite(0x20818)->Show(1, 1);
-  Sprite(kShadeRest)->Show(1, 1);
-  Frame();
-  EXPECT_FALSE(Visible(kShadeRest)) << "the shade talks";
+  // The shade talks, in a conversation that holds it or not.
+  for (bool held : {false, true}) {
+    Enter();
+    Sprite(0x20818)->Show(1, 1);
+    Sprite(kShadeRest)->Show(1, 1);
+    Lock(kShade, held);
+    Frame();
+    EXPECT_FALSE(Visible(kShadeRest)) << (held ? "held" : "free");
+    Lock(kShade, false);
+  }
 
   Enter();
   Sprite(kStandInClip)->Show(1, 1);

@@ -81,6 +81,10 @@ struct HookCase {
   uint32_t room = kRoom;
   // The talk goes on from the line said to the hero's choices after it.
   bool choices = false;
+  // Each seen shown at some frame while the line is said.
+  std::vector<uint32_t> seenShown = {};
+  // Each seen hidden at a frame the first of `seenShown` was shown.
+  std::vector<uint32_t> hiddenMeanwhile = {};
 };
 
 TEST_F(Room20004HooksTest, TheHooksStageTheLines) {
@@ -175,7 +179,19 @@ TEST_F(Room20004HooksTest, TheHooksStageTheLines) {
        .expectVars = {{kSecondAway, 1}, {0xD0000015, 0}, {0xD000000C, 1}},
        .visible = {{kSecond, false}, {0x105E2, true}},
        .expectItems = std::vector<uint32_t>{0xA00E2}},
+      {.name = "9075: the knocking starts the sequence",
+       .before = true,
+       .text = 9075,
+       .held = kAllHeld,
+       .vars = {{kDoorSecondForm, 1}, {0xA000D, 1}},
+       .visible = {{0x2090C, true}, {0x2093F, false}}},
       // After the lines.
+      {.name = "9069: the knocking starts the sequence",
+       .before = false,
+       .text = 9069,
+       .held = kAllHeld,
+       .vars = {{kDoorSecondForm, 1}, {0xA000D, 1}},
+       .visible = {{0x2090C, true}, {0x2093F, false}}},
       {.name = "9073: the first door opens, then the departure",
        .before = false,
        .text = 9073,
@@ -203,7 +219,9 @@ TEST_F(Room20004HooksTest, TheHooksStageTheLines) {
        .before = false,
        .text = 9327,
        .held = kAllHeld,
-       .visible = {{kThird, false}, {0x20918, false}}},
+       .visible = {{kThird, false}, {0x20918, false}},
+       .seenShown = {0x20918},
+       .hiddenMeanwhile = {kThird}},
   };
   for (const HookCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -216,11 +234,19 @@ TEST_F(Room20004HooksTest, TheHooksStageTheLines) {
     Frames(10);
     journal.clear();
     std::map<uint32_t, int> asSaid;
+    std::set<uint32_t> seen;
+    std::set<uint32_t> hidden;
     if (c.held.empty()) {
       Hook(c.before, c.text, c.line, 400);
     } else {
       const std::string said = "line " + std::to_string(c.text) + ":" + std::to_string(c.line);
       everyFrame = [&] {
+        for (uint32_t id : c.seenShown) {
+          if (Visible(id)) seen.insert(id);
+        }
+        for (uint32_t id : c.hiddenMeanwhile) {
+          if (Visible(c.seenShown.front()) && !Visible(id)) hidden.insert(id);
+        }
         if (!asSaid.empty() || Journal(said).empty()) return;
         for (const auto& [id, visible] : c.visible) asSaid[id] = Object(id).visibleFlag;
       };
@@ -246,6 +272,10 @@ TEST_F(Room20004HooksTest, TheHooksStageTheLines) {
     for (const auto& [id, visible] : c.visible) {
       const int flag = c.before && !c.held.empty() ? asSaid[id] : Object(id).visibleFlag;
       EXPECT_EQ(flag, visible ? 1 : 0) << std::hex << "object 0x" << id;
+    }
+    for (uint32_t id : c.seenShown) EXPECT_EQ(seen.count(id), 1u) << std::hex << "seen 0x" << id;
+    for (uint32_t id : c.hiddenMeanwhile) {
+      EXPECT_EQ(hidden.count(id), 1u) << std::hex << "hidden meanwhile 0x" << id;
     }
     if (c.expectItems) {
       EXPECT_EQ(Items(), *c.expectItems);
@@ -366,33 +396,54 @@ TEST_F(Room20004HooksTest, TheKnockingTakesTheHerosPlaceAndStartsTheSequence) {
   }
 }
 
+// Said in the first character's conversation, which holds it: the hooks
+// after the lines put its clips away and bring them back with force.
 TEST_F(Room20004HooksTest, TheFirstCharactersSequencesFollowTheirLines) {
   Enter();
   Sprite(0x20928)->Show(1, 1);
-  Hook(false, 9259, 0, 1);
-  ASSERT_TRUE(RunUntil([&] { return Visible(0x20904); }, 20));
-  EXPECT_FALSE(Visible(0x20928));
-  EXPECT_FALSE(Visible(0x20912));
-  EXPECT_EQ(Clip(0x20904)->m_nRepeat, 5u);
-  EXPECT_EQ(Clip(0x20903)->GetPlayState(), PLAY_PLAYING);
-  EXPECT_EQ(Clip(0x20903)->m_nRepeat, 1u);
-  ASSERT_TRUE(RunUntil([&] { return !Visible(0x20904); }, 300));
+  // How things stand as the bow first shows.
+  std::optional<std::vector<bool>> atBow;
+  everyFrame = [&] {
+    if (atBow || !Visible(0x20904)) return;
+    atBow = std::vector<bool>{Visible(0x20928), Visible(0x20912), Visible(0x20939)};
+    EXPECT_EQ(Clip(0x20904)->m_nRepeat, 5u);
+    EXPECT_EQ(Clip(0x20903)->GetPlayState(), PLAY_PLAYING);
+    EXPECT_EQ(Clip(0x20903)->m_nRepeat, 1u);
+  };
+  Lock(::room20004::kFirst, true);
+  SayHooked(9259, 0);
+  everyFrame = nullptr;
+  ASSERT_TRUE(atBow.has_value());
+  EXPECT_EQ(*atBow, (std::vector<bool>{false, false, false}));
+  EXPECT_FALSE(Visible(0x20904));
   EXPECT_TRUE(Visible(0x20939));
+  Lock(::room20004::kFirst, false);
 
   Enter();
-  Hook(false, 9266, 0, 1);
-  ASSERT_TRUE(RunUntil([&] { return Visible(0x20929); }, 20));
-  EXPECT_EQ(Clip(0x20929)->m_vFrameList, (std::vector<int>{1, 1}));
-  EXPECT_EQ(Clip(0x20929)->m_nMode, ANIM_ALL) << "the list alone";
-  EXPECT_EQ(Clip(0x20929)->m_nRepeat, 1u);
-  ASSERT_TRUE(RunUntil([&] { return Visible(0x20902); }, 300));
+  Sprite(0x20928)->Show(1, 1);
+  std::optional<std::vector<bool>> atLayOut;
+  bool secondSeen = false;
+  everyFrame = [&] {
+    secondSeen = secondSeen || Visible(0x20902);
+    if (atLayOut || !Visible(0x20929)) return;
+    atLayOut = std::vector<bool>{Visible(0x20928), Visible(0x20939)};
+    EXPECT_EQ(Clip(0x20929)->m_vFrameList, (std::vector<int>{1, 1}));
+    EXPECT_EQ(Clip(0x20929)->m_nMode, ANIM_ALL) << "the list alone";
+    EXPECT_EQ(Clip(0x20929)->m_nRepeat, 1u);
+  };
+  Lock(::room20004::kFirst, true);
+  SayHooked(9266, 0);
+  everyFrame = nullptr;
+  ASSERT_TRUE(atLayOut.has_value());
+  EXPECT_EQ(*atLayOut, (std::vector<bool>{false, false}));
+  EXPECT_TRUE(secondSeen);
   EXPECT_EQ(Clip(0x20902)->m_nRepeat, 1u);
-  ASSERT_TRUE(RunUntil([&] { return Visible(0x105E5); }, 300));
   for (uint32_t id = 0x105E5; id <= 0x105E9; ++id) EXPECT_TRUE(Visible(id)) << std::hex << id;
   EXPECT_FALSE(Visible(0x20929));
   EXPECT_FALSE(Visible(0x20902));
   EXPECT_TRUE(Visible(0x20939));
   EXPECT_FALSE(Scene().IsInteractive(0xE0807));
+  Lock(::room20004::kFirst, false);
 }
 
 TEST_F(Room20004HooksTest, TheGatheringShowsItsShadowOnlyWithTheSetting) {

@@ -5,6 +5,7 @@
 // door operated from this side.
 #include <gtest/gtest.h>
 
+#include <span>
 #include <tuple>
 
 #include "objects/Actor.h"
@@ -215,9 +216,12 @@ TEST_F(Room20004Test, EnterSetsCharactersClipsAndSounds) {
   };
   for (const auto& c : characters) {
     EXPECT_EQ(GroupListen(c.group), c.listen) << std::hex << c.group;
-    if (c.linkFlags != 0)
+    if (c.linkFlags != 0) {
       EXPECT_EQ(Sprite(c.group)->m_nLinkFlags, c.linkFlags) << std::hex << c.group;
-    if (c.talk) EXPECT_EQ(Sprite(c.group)->m_ptTalkPoint, *c.talk) << std::hex << c.group;
+    }
+    if (c.talk) {
+      EXPECT_EQ(Sprite(c.group)->m_ptTalkPoint, *c.talk) << std::hex << c.group;
+    }
   }
   const std::pair<uint32_t, uint32_t> priorities[] = {
       {kDoorFirst, 0x03000000}, {kDoorSecond, 0x03000000}, {0x2093E, 0x03000000},
@@ -263,15 +267,19 @@ TEST_F(Room20004Test, EnterSetsCharactersClipsAndSounds) {
   EXPECT_EQ(Clip(0x20939)->GetFps(), 1);
   EXPECT_EQ(Clip(0x20948)->GetFps(), 1);
   const std::pair<uint32_t, std::vector<int>> lists[] = {
+      // The fifth character's fourteen clips, each played once a turn.
       {0x2092B, {1, 1, 1, 1, 1, 1, 1, 1}},
+      {0x2092C, {1, 1, 1, 1, 1, 1, 1, 1}},
       {0x20920, {2, 1, 2, 1, 1, 2, 1, 2}},
       {0x20921, {2, 1, 1, 2, 1, 1, 2, 2}},
+      {0x20922, {1, 1, 1, 1, 1, 1, 1, 1}},
       {0x20923, {1, 2, 2, 1, 2, 1, 2, 1}},
       {0x20924, {1, 1, 2, 1, 2, 2, 1, 1}},
       {0x2092D, {1, 2, 2, 1, 1, 2, 2, 1}},
       {0x2092E, {1, 2, 2, 1}},
       {0x2092F, {1, 2, 1, 1}},
       {0x20930, {1, 1, 2, 1}},
+      {0x20931, {1, 1, 2, 1}},
       {0x20932, {1, 2, 2, 1}},
       {0x20933, {1, 2, 1, 1}},
       {0x2091D, {3, 2, 4, 3, 2, 2, 3, 2, 4, 2, 2, 5, 3, 4, 5}},
@@ -284,11 +292,31 @@ TEST_F(Room20004Test, EnterSetsCharactersClipsAndSounds) {
     EXPECT_EQ(Clip(id)->m_vFrameList, list) << std::hex << id;
     EXPECT_EQ(Clip(id)->m_nMode, ANIM_LIST) << std::hex << id;
   }
-  for (uint32_t id : {0x2092Bu, 0x20931u, 0x2091Cu, 0x2090Au}) {
+  for (const auto& loop : std::span(lists).first(14)) {
+    EXPECT_EQ(Clip(loop.first)->m_nRepeat, 1u) << std::hex << loop.first;
+  }
+  for (uint32_t id : {0x2091Cu, 0x2090Au}) {
     EXPECT_EQ(Clip(id)->m_nRepeat, 1u) << std::hex << id;
   }
   EXPECT_EQ(Journal("sound"), Lines{"sound 0xd00e3"}) << "the ambient sound, without end";
   EXPECT_EQ(Journal("track"), Lines{}) << "the room has no track of its own";
+}
+
+// Every clip and picture Enter hides, as a start with no story behind it
+// leaves them (the introduction already run).
+TEST_F(Room20004Test, EnterHidesTheClipsTheRoomDoesNotStartWith) {
+  constexpr uint32_t kHidden[] = {
+      0x20901, 0x20902, 0x20904, 0x20907, 0x20909, 0x2090A, 0x20937, 0x20947, 0x2090C,
+      0x20934, 0x2090D, 0x2090E, 0x2090F, 0x20935, 0x20936, 0x20911, 0x20913, 0x20914,
+      0x20915, 0x20916, 0x20917, 0x20918, 0x20919, 0x2091A, 0x2091B, 0x2093D, 0x2093C,
+      0x20944, 0x2091C, 0x2091D, 0x2091E, 0x2091F, 0x20920, 0x20921, 0x20922, 0x20923,
+      0x20924, 0x20925, 0x20926, 0x2092C, 0x2092D, 0x2092E, 0x2092F, 0x20930, 0x20931,
+      0x20932, 0x20933, 0x20927, 0x20928, 0x20929, 0x2092A, 0x20939, 0x20938, 0x20949,
+      0x2093E, 0x2093F, 0x20940, 0x20941, 0x20942, 0x20943, 0x20945, 0x20946, 0x20948,
+      0x105E1, 0x105E2, 0x105E5, 0x105E6, 0x105E7, 0x105E8, 0x105E9, 0x105EA};
+  Scenario row = {.name = "first start", .room = kRoom, .vars = {{kIntroRan, 1}}};
+  for (uint32_t id : kHidden) row.expectObjects.push_back({.id = id, .visible = false});
+  RunRoomScenario(row);
 }
 
 TEST_F(Room20004Test, StartPlacesTheHeroByWhereItCameFrom) {
@@ -355,14 +383,18 @@ TEST_F(Room20004Test, TheFirstVisitPlaysTheIntroductionWithInputOff) {
     EXPECT_FALSE(Scene().IsCursorShown());
     Frames(15);
     EXPECT_EQ(Var(kIntroRan), 0) << "a second's pause first";
-    if (walks) EXPECT_NE(Hero().pos, Point(150, 192)) << "walking to (134, 217)";
+    if (walks) {
+      EXPECT_NE(Hero().pos, Point(150, 192)) << "walking to (134, 217)";
+    }
     ASSERT_TRUE(RunUntil([&] { return Var(kIntroRan) == 1; }, 200));
     EXPECT_EQ(Journal("sound 0xd00e2"), Lines{"sound 0xd00e2"});
     ASSERT_TRUE(RunUntilTalkDone());
     EXPECT_TRUE(Scene().IsInputEnabled());
     EXPECT_TRUE(Scene().IsCursorShown());
     EXPECT_EQ(Journal("line"), Lines{"line 9278:0"});
-    if (walks) EXPECT_EQ(Hero().pos, Point(134, 216));
+    if (walks) {
+      EXPECT_EQ(Hero().pos, Point(134, 216));
+    }
   }
   // From room 0x20005 input stays on; the introduction still plays once.
   StartGame();
@@ -552,7 +584,9 @@ TEST_F(Room20004Test, StartShowsTheDoorInEitherForm) {
     for (uint32_t id : {0xE0802u, 0xE0804u}) {
       EXPECT_EQ(Scene().IsInteractive(id), c.behindTappable) << std::hex << id;
     }
-    if (c.shown == kDoorSecond) EXPECT_EQ(UseWord(kDoorSecond), c.word);
+    if (c.shown == kDoorSecond) {
+      EXPECT_EQ(UseWord(kDoorSecond), c.word);
+    }
   }
 }
 

@@ -13,9 +13,11 @@
 #include "objects/Sprite.h"
 #include "rooms/FrameSteps.h"
 #include "rooms/SharedVars.h"
+#include "rooms/StoryFlags.h"
 #include "rooms/area2/Room20005Page.h"
 #include "sound/SoundObject.h"
 #include "tests/kit/RoomKit.h"
+#include "tests/rooms/QuietTexts.h"
 #include "world/Room.h"
 #include "world/RoomManager.h"
 
@@ -374,14 +376,22 @@ TEST_F(Room20005HooksTest, TheHooksStageTheLines) {
       const int flag = c.before ? asSaid[id] : Object(id).visibleFlag;
       EXPECT_EQ(flag, visible ? 1 : 0) << std::hex << "object 0x" << id;
     }
-    if (!c.items.empty() || !c.expectItems.empty()) EXPECT_EQ(Items(), c.expectItems);
+    if (!c.items.empty() || !c.expectItems.empty()) {
+      EXPECT_EQ(Items(), c.expectItems);
+    }
     for (uint32_t id : c.shownOnTheWay) {
       EXPECT_NE(std::ranges::find(seen, id), seen.end()) << std::hex << "never shown: 0x" << id;
     }
     if (!facingWhenDone) facingWhenDone = Hero().facing;
-    if (c.facing) EXPECT_EQ(c.before ? facingAsSaid : facingWhenDone, *c.facing);
-    if (c.heroPos) EXPECT_EQ(Hero().pos, *c.heroPos);
-    if (c.aim) EXPECT_EQ(hero->m_ptTarget, *c.aim);
+    if (c.facing) {
+      EXPECT_EQ(c.before ? facingAsSaid : facingWhenDone, *c.facing);
+    }
+    if (c.heroPos) {
+      EXPECT_EQ(Hero().pos, *c.heroPos);
+    }
+    if (c.aim) {
+      EXPECT_EQ(hero->m_ptTarget, *c.aim);
+    }
     const Lines sounds = Journal("sound");
     for (const std::string& sound : c.sounds) {
       EXPECT_NE(std::find(sounds.begin(), sounds.end(), sound), sounds.end()) << sound;
@@ -586,6 +596,32 @@ TEST_F(Room20005HooksTest, ANamedFrameStaysWithinTheClipsFrames) {
     EXPECT_EQ(Object(0x20A12).frame, shown) << asked;
   }
   steps::SetClipFrame(Scene(), 0x20AFF, 3);  // no such clip: nothing
+}
+
+class Room20005QuietTextsTest : public QuietTextsTest {
+ protected:
+  void SetUp() override {
+    QuietTextsTest::SetUp();
+    // The clock ticks meanwhile.
+    quiet = {"room 0x20005", "track 0xc0007 fade 1 loop 1521-133527", "sound 0xd0112"};
+  }
+};
+
+TEST_F(Room20005QuietTextsTest, TheTextsNextToTheHookedOnesChangeNothing) {
+  std::vector<QuietText> texts;
+  for (uint32_t text :
+       {10375u, 10208u, 10205u, 10379u, 10387u, 10402u, 10373u, 10391u, 10021u, 10041u, 10052u,
+        10067u, 10075u, 10085u, 10109u, 10210u, 10347u, 10350u, 10357u, 10361u, 10363u, 10958u,
+        10355u, 10359u, 10421u, 10092u, 10431u, 10435u, 10018u, 10029u, 10007u}) {
+    texts.push_back({text});
+  }
+  using namespace ::room20005;
+  CheckQuietTexts({.name = "the room", .room = 0x20005}, texts,
+                  {kFirst, kSecond, kPostureA, kPostureB, kPostureFollow, kRingClip,
+                   kLayeredPicture, 0x10604, 0x20A19, 0x20A28, 0x20A23, 0x20A22, 0x20A20, 0x20A21,
+                   0x20A0C, 0x20A10, 0x20A11, 0x20A1A, 0x20A18},
+                  {kCutsceneDue, kRoom20005LineCutscene, kRoom20005FirstGone, StoryFlag06,
+                   kFirstGoneAfter10390, kPicture604Taken});
 }
 
 }  // namespace
