@@ -15,28 +15,30 @@ namespace map10001 {
 namespace {
 
 constexpr uint32_t kTrack = 0xC000C;
-constexpr uint32_t kFirstWalkMap = 0x600EF;
-constexpr uint32_t kOtherWalkMap = 0x600FF;
 
-constexpr steps::ObjectRow kObjects[] = {
-    {0x22501, 0x82501}, {0x22502, 0x82502},         {0x22503, 0x82503},        {0x22504, 0x82504},
-    {0x22506, 0x82506}, {kOtherWalkMap, 0x80000FF}, {kFirstWalkMap, 0x80000FE}};
+constexpr steps::ObjectRow kObjects[] = {{kKeeperGoneFirst, 0x82501}, {kKeeperGoneSecond, 0x82502},
+                                         {kAmbientFirst, 0x82503},    {kAmbientSecond, 0x82504},
+                                         {kJourneyClip, 0x82506},     {kOtherWalkMap, 0x80000FF},
+                                         {kFirstWalkMap, 0x80000FE}};
 
 constexpr steps::WalkBand kBands[] = {{175, 203}, {139, 169}, {100, 121}, {66, 78}};
 
-constexpr steps::PositionRow kPositions[] = {{0x22501, {245, 84}},
-                                             {0x22502, {204, 55}},
-                                             {0x22503, {49, 57}},
-                                             {0x22504, {32, 2}},
-                                             {0x22506, {244, 122}}};
+constexpr steps::PositionRow kPositions[] = {{kKeeperGoneFirst, {245, 84}},
+                                             {kKeeperGoneSecond, {204, 55}},
+                                             {kAmbientFirst, {49, 57}},
+                                             {kAmbientSecond, {32, 2}},
+                                             {kJourneyClip, {244, 122}}};
 
-constexpr steps::LayerRow kLayers[] = {
-    {0x22501, 10}, {0x22502, 20}, {0x22503, 10}, {0x22504, 0}, {0x22506, 10}};
+constexpr steps::LayerRow kLayers[] = {{kKeeperGoneFirst, 10},
+                                       {kKeeperGoneSecond, 20},
+                                       {kAmbientFirst, 10},
+                                       {kAmbientSecond, 0},
+                                       {kJourneyClip, 10}};
 
-constexpr uint32_t kHiddenAtEnter[] = {0x22501, 0x22502, 0x22506};
+constexpr uint32_t kHiddenAtEnter[] = {kKeeperGoneFirst, kKeeperGoneSecond, kJourneyClip};
 
 // Priority on, with the default planes.
-constexpr steps::PriorityRow kPriorities[] = {{0x22504}};
+constexpr steps::PriorityRow kPriorities[] = {{kAmbientSecond}};
 
 // From room 0x80001 the hero stands at the point of the side he left by;
 // the pair of side flags stays as that room set it.
@@ -76,8 +78,8 @@ int CMapRoom::Enter() {
   steps::SetLayers(scene, kLayers);
   steps::ShowAll(scene, kHiddenAtEnter, 0);
   steps::AddHotspots(scene, kRegions);
-  steps::PlayClip(scene, 0x22503);
-  steps::PlayClip(scene, 0x22504);
+  steps::PlayClip(scene, kAmbientFirst);
+  steps::PlayClip(scene, kAmbientSecond);
   steps::StartMusic(scene, kTrack, 40, 138694);
   // No action popup and no inventory bar by a long press on the map.
   scene.SetLongPressOn(false);
@@ -103,9 +105,9 @@ int CMapRoom::Start() {
   if (state->GetVar(kRoom20009Journey) == 1) steps::ShowHero(scene, 0);
   if (state->GetVar(kMapSecondWalkMap) == 1) steps::UseWalkMap(scene, kOtherWalkMap, 0x80000FF);
   if (state->GetVar(kKeeperGone) == 1) {
-    steps::ShowAll(scene, {0x22501, 0x22502}, 1);
-    steps::PlayClip(scene, 0x22501);
-    steps::PlayClip(scene, 0x22502);
+    steps::ShowAll(scene, {kKeeperGoneFirst, kKeeperGoneSecond}, 1);
+    steps::PlayClip(scene, kKeeperGoneFirst);
+    steps::PlayClip(scene, kKeeperGoneSecond);
   }
   state->SetVar(kCameFrom10001, 1);
   // Back from room 0x80001 only a side flag places the hero (with neither

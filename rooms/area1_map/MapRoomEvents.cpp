@@ -1,4 +1,4 @@
-// The travel map's scripts: the places that lead to rooms, tried in order,
+// The travel map's events: the places that lead to rooms, tried in order,
 // the journey to room 0x400001, and the captions and exit cursors under the
 // pen.
 #include "objects/AnimSprite.h"
@@ -15,7 +15,6 @@ namespace map10001 {
 
 namespace {
 
-constexpr uint32_t kJourneyClip = 0x22506;
 constexpr uint32_t kJourneyEnd = 0x400001;
 
 // A place is hit by its hotspot's own test; no test whether the hero stands
@@ -25,10 +24,10 @@ CExit Place(uint32_t region, POINT walkPoint, uint32_t target) {
 }
 
 // The places that lead on at once, by their order among all the places.
-const CExit kToHarbour = Place(0xE0001, kHarbourPoint, 0x10005);
-const CExit kToUpperRoom = Place(0xE0002, kUpperRoomPoint, 0x20001);
-const CExit kToField = Place(0xE0003, kFieldPoint, 0x20008);
-const CExit kToTower = Place(0xE0009, kTowerPoint, 0x40001);
+const CExit kToHarbour = Place(kHarbourRegion, kHarbourPoint, 0x10005);
+const CExit kToUpperRoom = Place(kUpperRoomRegion, kUpperRoomPoint, 0x20001);
+const CExit kToField = Place(kFieldRegion, kFieldPoint, 0x20008);
+const CExit kToTower = Place(kTowerRegion, kTowerPoint, 0x40001);
 // Room 0x80001 has two points on the map; a tap walks to the one of the
 // side the hero is on and writes that side, a double tap leaves it as it
 // is.
@@ -39,7 +38,7 @@ const CExit kToSideFirst = {.walkPoint = {152, 66},
                             .setOnLeave = {{kMapSide80001First, 1}, {kMapSide80001Second, 0}},
                             .setBeforeWalk = true,
                             .setOnTapOnly = true,
-                            .hotspot = 0xE0004};
+                            .hotspot = kSideRegion};
 const CExit kToSideSecond = {.walkPoint = kSideSecondPoint,
                              .target = 0x80001,
                              .conditionVar = kMapSide80001First,
@@ -47,9 +46,9 @@ const CExit kToSideSecond = {.walkPoint = kSideSecondPoint,
                              .setOnLeave = {{kMapSide80001Second, 1}, {kMapSide80001First, 0}},
                              .setBeforeWalk = true,
                              .setOnTapOnly = true,
-                             .hotspot = 0xE0004};
-const CExit kToNorth = Place(0xE0005, {123, 59}, 0x100001);
-const CExit kToSouth = Place(0xE0008, kSouthPoint, 0x200001);
+                             .hotspot = kSideRegion};
+const CExit kToNorth = Place(kNorthRegion, {123, 59}, 0x100001);
+const CExit kToSouth = Place(kSouthRegion, kSouthPoint, 0x200001);
 
 bool Set(const CGameState& state, uint32_t id) { return state.GetVar(id) != 0; }
 bool NorthOpen(const CGameState& state) {
@@ -76,15 +75,15 @@ struct Caption {
   }
 };
 const Caption kCaptions[] = {
-    {0xE0003, 39001, {200, 130}, 5},
-    {0xE0001, 39002, {20, 100}, 10},
-    {0xE0002, 39001, {200, 100}, 6},
-    {0xE0004,
+    {kFieldRegion, 39001, {200, 130}, 5},
+    {kHarbourRegion, 39002, {20, 100}, 10},
+    {kUpperRoomRegion, 39001, {200, 100}, 6},
+    {kSideRegion,
      39004,
      {140, 72},
      0,
      [](const CGameState& state) { return state.GetVar(kMapSide80001First) == 1 ? 8 : 4; }},
-    {0xE0005,
+    {kNorthRegion,
      39006,
      {77, 27},
      0,
@@ -94,16 +93,16 @@ const Caption kCaptions[] = {
      },
      [](const CGameState& state) { return state.GetVar(kMapWayNorthOpen) == 1; },
      39009},
-    {0xE0009, 39003, {77, 72}, 10},
-    {0xE0008,
+    {kTowerRegion, 39003, {77, 72}, 10},
+    {kSouthRegion,
      39005,
      {87, 187},
      0,
      [](const CGameState& state) { return SouthOpen(state) ? 8 : 0; },
      &SouthOpen,
      39010},
-    {0xE0006, 39007, {287, 220}, 0},
-    {0xE0007, 39008, {177, 27}, 0},
+    {kLowerRightRegion, 39007, {287, 220}, 0},
+    {kTopRegion, 39008, {177, 27}, 0},
 };
 
 // The region's hotspot under the room point, visible or not.
@@ -134,13 +133,13 @@ int CMapRoom::HandleRegions(const CRoomEvent& event) {
     if (TakeExit(*this, *exit, event) == ExitResult::Left) return 0;
   }
   // The way north: the interruption is cleared before its condition.
-  if (pen && !steps::IsItemEvent(event.type) && Hit(scene, 0xE0005, event)) {
+  if (pen && !steps::IsItemEvent(event.type) && Hit(scene, kNorthRegion, event)) {
     scene.SetInterrupted(0);
     if (NorthOpen(state) && TakeExit(*this, kToNorth, event) == ExitResult::Left) return 0;
   }
   if (TakeExit(*this, kToTower, event) == ExitResult::Left) return 0;
   // The way south: while it is closed a tap only walks the hero near it.
-  if (Hit(scene, 0xE0008, event)) {
+  if (Hit(scene, kSouthRegion, event)) {
     if (SouthOpen(state)) {
       if (TakeExit(*this, kToSouth, event) == ExitResult::Left) return 0;
     } else if (steps::IsTap(event.type)) {
