@@ -40,41 +40,46 @@ constexpr uint32_t kVariables[] = {kLeftPairOpen,
                                    kCameFrom10006,
                                    kRoom10003SecondState};
 
-constexpr steps::ItemRow kItems[] = {{0xA0002, 0x40002}, {0xA0004, 0x40004}, {0xA0005, 0x40005},
-                                     {0xA0006, 0x40006}, {0xA0007, 0x40007}, {0xA0008, 0x40008},
-                                     {0xA0009, 0x40009}, {0xA0001, 0x40001}, {0xA0003, 0x40003}};
+constexpr steps::ItemRow kItems[] = {
+    {kItemA0002, 0x40002}, {kItemA0004, 0x40004}, {kItemA0005, 0x40005},
+    {kItemA0006, 0x40006}, {kItemA0007, 0x40007}, {kItemA0008, 0x40008},
+    {kItemA0009, 0x40009}, {kItemA0001, 0x40001}, {kItemA0003, 0x40003}};
 
 constexpr steps::ObjectRow kObjects[] = {
-    {0x20201, 0x80201}, {0x20202, 0x80202}, {0x20203, 0x80203}, {0x20204, 0x80204},
-    {0x20205, 0x80205}, {0x20206, 0x80206}, {0x2020F, 0x80206}, {0x20207, 0x80207},
-    {0x2020E, 0x80207}, {0x20208, 0x80208}, {0x20209, 0x80209}, {0x2020A, 0x8020A},
-    {0x2020B, 0x8020B}, {0x2020C, 0x8020C}, {0x2020D, 0x8020C}, {0x20210, 0x8020D},
-    {0x20211, 0x8020E}, {0x10501, 0x40501}, {0x10502, 0x40502}, {0x10503, 0x40503},
-    {0x10504, 0x40504}, {0x10505, 0x40505}, {0x10506, 0x40506}};
+    {kFrameSoundClip, 0x80201}, {0x20202, 0x80202},       {0x20203, 0x80203},
+    {0x20204, 0x80204},         {kReplacedClip, 0x80205}, {kLeftClosed, 0x80206},
+    {kLeftOpenClip, 0x80206},   {kDoorClosed, 0x80207},   {kDoorOpenClip, 0x80207},
+    {kArrivalA, 0x80208},       {kArrivalB, 0x80209},     {kArrivalC, 0x8020A},
+    {kArrivalD, 0x8020B},       {kDoubleFirst, 0x8020C},  {kDoubleSecond, 0x8020C},
+    {kReceptacleClip, 0x8020D}, {kGroupClip, 0x8020E},    {kPictureA0005, 0x40501},
+    {kPictureA0006, 0x40502},   {kPictureA0007, 0x40503}, {kReplacedPicture, 0x40504},
+    {kDoubleShadow, 0x40505},   {kArrivalShadow, 0x40506}};
 
 // A character of one clip that speaks and listens with it.
-constexpr uint32_t kGroup = 0x100001;
-constexpr uint32_t kGroupClip = 0x20211;
 constexpr uint32_t kGroupClips[] = {kGroupClip};
 constexpr steps::CharacterRow kCharacters[] = {{kGroup, kGroupClips, kGroupClip}};
 constexpr steps::MouthRow kMouths[] = {{kGroupClip, kGroupClip}};
 
+// Every sound plays once when told.
+constexpr steps::SoundRow kSounds[] = {
+    {0xD0001, 1},        {kReplacedSound, 1},   {kLeftOpenSound, 1},   {kLeftCloseSound, 1},
+    {kDoorOpenSound, 1}, {kDoorCloseSound, 1},  {kFrameSoundFirst, 1}, {kFrameSoundSecond, 1},
+    {0xD0009, 1},        {kReceptacleSound, 1}, {kDoubleSound, 1}};
+
 // Hotspots with their layers (0: the layer they are made with).
 constexpr steps::HotspotRow kHotspots[] = {
-    {0xE0101, {45, 146}, 27, 20, 33000}, {0xE0103, {91, 66}, 22, 24, 5},
+    {0xE0101, {45, 146}, 27, 20, 33000}, {kReceptacle, {91, 66}, 22, 24, 5},
     {0xE0105, {296, 113}, 15, 7, 0},     {0xE0106, {270, 46}, 20, 24, 0},
     {0xE0107, {0, 92}, 24, 27, 0},       {0xE0108, {37, 51}, 5, 20, 0},
     {0xE0109, {47, 52}, 5, 24, 0},       {0xE010A, {294, 123}, 25, 16, 0},
-    {0xE010B, {249, 166}, 49, 11, 0},    {0xE0104, {79, 53}, 12, 4, 20}};
+    {kSpotA0001, {249, 166}, 49, 11, 0}, {kGiftSpot, {79, 53}, 12, 4, 20}};
 
 // Priority on; planes 0 keeps the default.
-constexpr steps::PriorityRow kPriorities[] = {{0x20201},
-                                              {0x20202},
-                                              {0x20207, 0x02000000},
-                                              {0x10505, 0x04000000},
-                                              {0x2020E, 0x02000000},
-                                              {0x2020C, 0x04000000},
-                                              {0x2020D, 0x04000000}};
+constexpr steps::PriorityRow kPriorities[] = {
+    {kFrameSoundClip},           {0x20202},
+    {kDoorClosed, 0x02000000},   {kDoubleShadow, 0x04000000},
+    {kDoorOpenClip, 0x02000000}, {kDoubleFirst, 0x04000000},
+    {kDoubleSecond, 0x04000000}};
 
 constexpr steps::WalkBand kBands[] = {{83, 154}, {141, 223}, {133, 239}};
 
@@ -84,38 +89,55 @@ constexpr uint32_t kHiddenAtEnter[] = {
     kDoubleShadow, kArrivalShadow, kDoorOpenClip,    kLeftOpenClip};
 
 constexpr steps::PositionRow kPositions[] = {
-    {0x20201, {172, 26}}, {0x20202, {0, 114}},   {0x20203, {39, 21}},  {0x20204, {293, 28}},
-    {0x20205, {266, 85}}, {0x20206, {71, 27}},   {0x2020F, {71, 27}},  {0x20207, {198, 27}},
-    {0x2020E, {198, 27}}, {0x20208, {165, 75}},  {0x20209, {165, 75}}, {0x2020A, {165, 75}},
-    {0x2020B, {165, 75}}, {0x2020C, {268, 68}},  {0x2020D, {268, 68}}, {0x20210, {95, 77}},
-    {0x20211, {165, 75}}, {0x10501, {113, 76}},  {0x10502, {246, 64}}, {0x10503, {254, 97}},
-    {0x10504, {310, 92}}, {0x10505, {264, 167}}, {0x10506, {163, 66}}};
+    {kFrameSoundClip, {172, 26}}, {0x20202, {0, 114}},        {0x20203, {39, 21}},
+    {0x20204, {293, 28}},         {kReplacedClip, {266, 85}}, {kLeftClosed, {71, 27}},
+    {kLeftOpenClip, {71, 27}},    {kDoorClosed, {198, 27}},   {kDoorOpenClip, {198, 27}},
+    {kArrivalA, {165, 75}},       {kArrivalB, {165, 75}},     {kArrivalC, {165, 75}},
+    {kArrivalD, {165, 75}},       {kDoubleFirst, {268, 68}},  {kDoubleSecond, {268, 68}},
+    {kReceptacleClip, {95, 77}},  {kGroupClip, {165, 75}},    {kPictureA0005, {113, 76}},
+    {kPictureA0006, {246, 64}},   {kPictureA0007, {254, 97}}, {kReplacedPicture, {310, 92}},
+    {kDoubleShadow, {264, 167}},  {kArrivalShadow, {163, 66}}};
 
 constexpr steps::LayerRow kLayers[] = {
-    {0x20201, 0},  {0x20202, 0},  {0x20203, 0},  {0x20204, 0},  {0x10503, 20}, {0x20205, 30},
-    {0x10504, 30}, {0x20206, 30}, {0x2020F, 30}, {0x20207, 10}, {0x2020E, 10}, {0x10501, 0},
-    {0x10502, 15}, {0x10505, 0},  {0x10506, 0},  {0x20210, 0},  {0x20211, 0},  {0x20208, 20},
-    {0x20209, 20}, {0x2020A, 20}, {0x2020B, 20}, {0x2020C, 40}, {0x2020D, 40}};
+    {kFrameSoundClip, 0}, {0x20202, 0},        {0x20203, 0},           {0x20204, 0},
+    {kPictureA0007, 20},  {kReplacedClip, 30}, {kReplacedPicture, 30}, {kLeftClosed, 30},
+    {kLeftOpenClip, 30},  {kDoorClosed, 10},   {kDoorOpenClip, 10},    {kPictureA0005, 0},
+    {kPictureA0006, 15},  {kDoubleShadow, 0},  {kArrivalShadow, 0},    {kReceptacleClip, 0},
+    {kGroupClip, 0},      {kArrivalA, 20},     {kArrivalB, 20},        {kArrivalC, 20},
+    {kArrivalD, 20},      {kDoubleFirst, 40},  {kDoubleSecond, 40}};
 
-constexpr uint32_t kInteractive[] = {0x10503, 0x20205, 0x10504, 0x20206, 0x2020F, 0x20207, 0x2020E,
-                                     0x10501, 0x10502, 0x20201, 0xE0101, 0xE0103, 0xE0104, 0xE0105,
-                                     0xE0106, 0xE0107, 0xE0108, 0xE0109, 0xE010A};
+constexpr uint32_t kInteractive[] = {
+    kPictureA0007, kReplacedClip, kReplacedPicture, kLeftClosed,   kLeftOpenClip,
+    kDoorClosed,   kDoorOpenClip, kPictureA0005,    kPictureA0006, kFrameSoundClip,
+    0xE0101,       kReceptacle,   kGiftSpot,        0xE0105,       0xE0106,
+    0xE0107,       0xE0108,       0xE0109,          0xE010A};
 
-constexpr steps::WalkPointRow kWalkPoints[] = {
-    {0x10503, {280, 163}, 180}, {0x20206, {88, 136}, 180},  {0x2020F, {88, 136}, 180},
-    {0x10501, {135, 135}, 135}, {0xE0101, {59, 185}, 0},    {0xE0103, {120, 140}, 135},
-    {0xE0104, {88, 136}, 180},  {0x20207, {232, 120}, 270}, {0x2020E, {232, 120}, 90},
-    {0x20205, {284, 170}, 225}, {0x10504, {280, 163}, 225}, {0x20201, {182, 122}, 180},
-    {0xE0105, {284, 170}, 225}, {0xE0106, {227, 117}, 270}, {0xE0107, {37, 147}, 135},
-    {0xE0108, {75, 145}, 135},  {0xE0109, {75, 145}, 135},  {0xE010A, {284, 170}, 225},
-    {0xE010B, {269, 197}, 180}};
+constexpr steps::WalkPointRow kWalkPoints[] = {{kPictureA0007, {280, 163}, 180},
+                                               {kLeftClosed, {88, 136}, 180},
+                                               {kLeftOpenClip, {88, 136}, 180},
+                                               {kPictureA0005, {135, 135}, 135},
+                                               {0xE0101, {59, 185}, 0},
+                                               {kReceptacle, {120, 140}, 135},
+                                               {kGiftSpot, {88, 136}, 180},
+                                               {kDoorClosed, {232, 120}, 270},
+                                               {kDoorOpenClip, {232, 120}, 90},
+                                               {kReplacedClip, {284, 170}, 225},
+                                               {kReplacedPicture, {280, 163}, 225},
+                                               {kFrameSoundClip, {182, 122}, 180},
+                                               {0xE0105, {284, 170}, 225},
+                                               {0xE0106, {227, 117}, 270},
+                                               {0xE0107, {37, 147}, 135},
+                                               {0xE0108, {75, 145}, 135},
+                                               {0xE0109, {75, 145}, 135},
+                                               {0xE010A, {284, 170}, 225},
+                                               {kSpotA0001, {269, 197}, 180}};
 
 // The clips Enter starts, with their frame rates.
 struct FpsRow {
   uint32_t id;
   int fps;
 };
-constexpr FpsRow kPlaying[] = {{0x20201, 9}, {0x20202, 8}, {0x20203, 6}, {0x20204, 6}};
+constexpr FpsRow kPlaying[] = {{kFrameSoundClip, 9}, {0x20202, 8}, {0x20203, 6}, {0x20204, 6}};
 
 // From room 0x10006 (back from room 0x10003 is placed by Start: after the
 // opening cutscene the flag stays set).
@@ -148,11 +170,6 @@ void MakeSlotSpot(CScene& scene) { MakeSpot(scene, {kSlotSpot, {91, 85}, 22, 5, 
 
 void MakeCoverSpot(CScene& scene) { MakeSpot(scene, {kCoverSpot, {91, 66}, 22, 24, 11}); }
 
-void RunReceptacle(CScene& scene) {
-  steps::PlayClip(scene, kReceptacleClip);
-  steps::PlaySound(scene, kReceptacleSound);
-}
-
 }  // namespace room10002
 
 int CRoom10002::Define() {
@@ -171,9 +188,7 @@ int CRoom10002::Enter() {
   steps::UseWalkMap(scene, 0x60001, 0x8000001);
   steps::AddObjects(scene, kObjects);
   steps::AddSharedCharacters(scene);
-  for (uint32_t id = 0xD0001; id <= 0xD000B; ++id) {
-    steps::AddSound(scene, id, steps::OwnEntry(id), 1);
-  }
+  steps::AddSounds(scene, kSounds);
   steps::AddHotspots(scene, kHotspots);
   steps::AddCharacters(scene, kCharacters);
   steps::SetMouthClips(scene, kMouths);

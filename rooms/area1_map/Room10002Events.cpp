@@ -15,9 +15,9 @@ namespace {
 
 // Given on every frame on which they hold: a playing sound goes on.
 const steps::FrameCue kFrameCues[] = {
-    {kFrameSoundClip, 1, steps::CueAction::Sound, 0xD0007},
-    {kFrameSoundClip, 9, steps::CueAction::Sound, 0xD0008},
-    {kReplacedClip, steps::kLastFrame, steps::CueAction::Sound, 0xD0002}};
+    {kFrameSoundClip, 1, steps::CueAction::Sound, kFrameSoundFirst},
+    {kFrameSoundClip, 9, steps::CueAction::Sound, kFrameSoundSecond},
+    {kReplacedClip, steps::kLastFrame, steps::CueAction::Sound, kReplacedSound}};
 
 const CExit kExits[] = {{.rect = {227, 35, 254, 106},
                          .walkPoint = {245, 125},
@@ -35,10 +35,10 @@ struct Pair {
   uint32_t openSound;
   uint32_t closeSound;
 };
-constexpr Pair kLeftPair = {kLeftClosed,        kLeftOpenClip, kLeftPairOpen,
-                            ACTOR_DO_GESTURE_5, 0xD0003,       0xD0004};
-constexpr Pair kDoor = {kDoorClosed,        kDoorOpenClip, kDoor10002Open,
-                        ACTOR_DO_GESTURE_4, 0xD0005,       0xD0006};
+constexpr Pair kLeftPair = {kLeftClosed,        kLeftOpenClip,  kLeftPairOpen,
+                            ACTOR_DO_GESTURE_5, kLeftOpenSound, kLeftCloseSound};
+constexpr Pair kDoor = {kDoorClosed,        kDoorOpenClip,  kDoor10002Open,
+                        ACTOR_DO_GESTURE_4, kDoorOpenSound, kDoorCloseSound};
 // The frame the open clip is left on after closing.
 constexpr int kClosedFrame = 6;
 
@@ -47,10 +47,10 @@ struct Placed {
   uint32_t item;
   uint32_t flag;
 };
-constexpr Placed kPlaced[] = {{0xA0005, kPlacedA0005},
+constexpr Placed kPlaced[] = {{kItemA0005, kPlacedA0005},
                               {0xA0047, kPlacedA0047},
                               {0xA0045, kPlacedA0045},
-                              {0xA0004, kPlacedA0004}};
+                              {kItemA0004, kPlacedA0004}};
 
 bool AllPlaced(CGameState& state) {
   for (const Placed& placed : kPlaced) {
@@ -92,6 +92,11 @@ void OperatePair(CRoom& room, const Pair& pair, const CRoomEvent& event) {
 
 }  // namespace
 
+void RunReceptacle(CScene& scene) {
+  steps::PlayClip(scene, kReceptacleClip);
+  steps::PlaySound(scene, kReceptacleSound);
+}
+
 }  // namespace room10002
 
 int CRoom10002::OnEvent(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y, int32_t wx,
@@ -102,10 +107,7 @@ int CRoom10002::OnEvent(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y
       HandleExit(event) == 0 || PlaceItems(event) == 0) {
     return 0;
   }
-  if (GetGameState()->GetVar(kCameFrom20006) == 1) {
-    GetGameState()->SetVar(kCameFrom20006, 0);
-    if (PlayArrival() == 0) return 0;
-  }
+  if (steps::TakeCameFrom(steps::SceneOf(*this), kCameFrom20006) && PlayArrival() == 0) return 0;
   return LeaveAfterArrival();
 }
 

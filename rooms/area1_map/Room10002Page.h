@@ -32,7 +32,9 @@ constexpr int kLoopStart = 24018;
 constexpr int kLoopEnd = 151980;
 constexpr uint32_t kNextRoom = 0x10003;
 
-// Objects.
+// Objects: a character of one clip first.
+constexpr uint32_t kGroup = 0x100001;
+constexpr uint32_t kGroupClip = 0x20211;
 constexpr uint32_t kDoorClosed = 0x20207;
 constexpr uint32_t kDoorOpenClip = 0x2020E;
 constexpr uint32_t kLeftClosed = 0x20206;
@@ -57,10 +59,24 @@ constexpr uint32_t kGiftSpot = 0xE0104;
 constexpr uint32_t kSpotA0001 = 0xE010B;
 constexpr uint32_t kCoverSpot = 0xE010C;
 constexpr uint32_t kSlotSpot = 0xE010D;
+
+// Sounds: of the frame-sound clip's frames 1 and 9, of the replaced clip's
+// last frame, of the left pair and the door opening and closing, of the
+// receptacle and of the hero double.
+constexpr uint32_t kFrameSoundFirst = 0xD0007;
+constexpr uint32_t kFrameSoundSecond = 0xD0008;
+constexpr uint32_t kReplacedSound = 0xD0002;
+constexpr uint32_t kLeftOpenSound = 0xD0003;
+constexpr uint32_t kLeftCloseSound = 0xD0004;
+constexpr uint32_t kDoorOpenSound = 0xD0005;
+constexpr uint32_t kDoorCloseSound = 0xD0006;
 constexpr uint32_t kReceptacleSound = 0xD000A;
 constexpr uint32_t kDoubleSound = 0xD000B;
 
 // Items.
+constexpr uint32_t kItemA0002 = 0xA0002;
+constexpr uint32_t kItemA0004 = 0xA0004;
+constexpr uint32_t kItemA0009 = 0xA0009;
 constexpr uint32_t kItemA0006 = 0xA0006;
 constexpr uint32_t kItemA0007 = 0xA0007;
 constexpr uint32_t kItemA0005 = 0xA0005;
@@ -68,6 +84,10 @@ constexpr uint32_t kItemA0008 = 0xA0008;
 constexpr uint32_t kItemA0001 = 0xA0001;
 constexpr uint32_t kItemA0003 = 0xA0003;
 constexpr uint32_t kItemA0021 = 0xA0021;
+
+// The line after which the hero finds the item by the door; the arrival
+// scene has him say it.
+constexpr uint32_t kStepOutLine = 2004;
 
 // The two hotspots the receptacle adds, made again by Start from their
 // flags: the slot once the first item is in, the cover once it has run.
