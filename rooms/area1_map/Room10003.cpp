@@ -1,5 +1,6 @@
 // Room 0x10003's declarations and the building of its scene: Define, Enter,
-// Leave and Start, in its normal mode or its scripted-arrival mode.
+// Leave and Start, in its normal mode or its scripted-arrival mode, and the
+// scripted arrival's cutscene.
 #include "rooms/area1_map/Room10003.h"
 
 #include "objects/AnimSprite.h"
@@ -11,6 +12,9 @@
 namespace room10003 {
 
 namespace {
+
+// Played by the scripted arrival.
+constexpr uint32_t kOpeningCutscene = 0x400002;
 
 // In the order Define declares them.
 constexpr uint32_t kVariables[] = {kFirstState,
@@ -32,25 +36,26 @@ constexpr steps::ItemRow kItems[] = {{kItemA0021, 0x40021}};
 
 // In the order Enter makes them.
 constexpr steps::ObjectRow kObjects[] = {
-    {0x20301, 0x80301}, {0x20303, 0x80303}, {0x20312, 0x80303}, {0x20304, 0x80304},
-    {0x20305, 0x80305}, {0x20306, 0x80306}, {0x20307, 0x80307}, {0x20309, 0x80309},
-    {0x20308, 0x80308}, {0x20302, 0x80302}, {0x2030A, 0x8030A}, {0x2030B, 0x8030B},
-    {0x2030C, 0x8030C}, {0x2030D, 0x8030D}, {0x2030E, 0x8030E}, {0x2030F, 0x8030F},
-    {0x20310, 0x80310}, {0x20311, 0x80311}, {0x10521, 0x40521}, {0x10523, 0x40523},
-    {0x10522, 0x40522}};
+    {kSecondStateClip, 0x80301},  {kDoorClosed, 0x80303},      {kDoorOpen, 0x80303},
+    {kSceneClip, 0x80304},        {kFirstStateClip, 0x80305},  {kPictureClip, 0x80306},
+    {kSceneEnd, 0x80307},         {kScenery, 0x80309},         {kFirstStateChild, 0x80308},
+    {kSecondStateChild, 0x80302}, {kSecondDeparture, 0x8030A}, {kFirstDeparture, 0x8030B},
+    {kSceneDouble, 0x8030C},      {0x2030D, 0x8030D},          {kAmbientFirst, 0x8030E},
+    {kAmbientSecond, 0x8030F},    {kAmbientThird, 0x80310},    {0x20311, 0x80311},
+    {kPicture, 0x40521},          {kShadow, 0x40523},          {kGroupPicture, 0x40522}};
 
-constexpr steps::SoundRow kSounds[] = {{0xD0021, 0}, {0xD0022, 1}, {0xD0023, 1}, {0xD0027, 1},
-                                       {0xD0025, 1}, {0xD0024, 1}, {0xD0026, 1}, {0xD0028, 1}};
-constexpr uint32_t kAmbientSound = 0xD0021;
+constexpr steps::SoundRow kSounds[] = {
+    {kAmbientSound, 0},   {kBowSound, 1},      {0xD0023, 1},    {kDepartureSoundA, 1},
+    {kDoorCloseSound, 1}, {kDoorOpenSound, 1}, {kItemSound, 1}, {kDepartureSoundB, 1}};
 
 constexpr steps::HotspotRow kHotspots[] = {
-    {0xE0201, {418, 146}, 34, 27, 50}, {0xE0202, {413, 137}, 6, 6, 10},
-    {0xE0203, {472, 65}, 25, 61, 40},  {0xE0204, {382, 101}, 32, 12, 40},
-    {0xE0205, {421, 60}, 12, 86, 40},  {0xE0206, {508, 150}, 94, 43, 15},
-    {0xE0207, {350, 74}, 7, 20, 20},   {0xE0208, {357, 84}, 8, 7, 20},
-    {0xE0209, {367, 87}, 11, 6, 20},   {0xE020A, {392, 75}, 10, 20, 20},
-    {0xE020B, {505, 66}, 12, 10, 20},  {0xE020C, {534, 62}, 10, 10, 20},
-    {0xE020D, {445, 88}, 15, 12, 20},  {0xE020E, {575, 59}, 20, 10, 20},
+    {kSpot, {418, 146}, 34, 27, 50},  {0xE0202, {413, 137}, 6, 6, 10},
+    {0xE0203, {472, 65}, 25, 61, 40}, {kArrivalSpot, {382, 101}, 32, 12, 40},
+    {0xE0205, {421, 60}, 12, 86, 40}, {0xE0206, {508, 150}, 94, 43, 15},
+    {0xE0207, {350, 74}, 7, 20, 20},  {0xE0208, {357, 84}, 8, 7, 20},
+    {0xE0209, {367, 87}, 11, 6, 20},  {0xE020A, {392, 75}, 10, 20, 20},
+    {0xE020B, {505, 66}, 12, 10, 20}, {0xE020C, {534, 62}, 10, 10, 20},
+    {0xE020D, {445, 88}, 15, 12, 20}, {0xE020E, {575, 59}, 20, 10, 20},
     {0xE020F, {549, 2}, 33, 50, 0}};
 
 constexpr uint32_t kGroupClips[] = {kSecondStateChild, kFirstStateChild};
@@ -58,47 +63,55 @@ constexpr steps::CharacterRow kCharacters[] = {{kGroup, kGroupClips}};
 
 // The normal mode's interactive objects in their order; 0xE0204 is taken
 // out between them.
-constexpr uint32_t kInteractiveFirst[] = {kGroup,  0x20303, 0x20312, 0x10521,
-                                          0xE0201, 0xE0202, 0xE0203};
+constexpr uint32_t kInteractiveFirst[] = {kGroup, kDoorClosed, kDoorOpen, kPicture,
+                                          kSpot,  0xE0202,     0xE0203};
 constexpr uint32_t kInteractiveRest[] = {0xE0205, 0xE0206, 0xE0207, 0xE0208, 0xE0209, 0xE020A,
                                          0xE020B, 0xE020C, 0xE020D, 0xE020E, 0xE020F};
 constexpr uint32_t kArrivalInteractive[] = {kArrivalSpot};
 
 constexpr steps::PositionRow kPositions[] = {
-    {0x20303, {300, 85}},  {0x20312, {300, 85}}, {0x20301, {417, 25}},  {0x20304, {417, 25}},
-    {0x20305, {388, 25}},  {0x20306, {466, 1}},  {0x20307, {417, 25}},  {0x20309, {343, 74}},
-    {0x2030A, {417, 25}},  {0x2030B, {388, 25}}, {0x2030C, {431, 102}}, {0x2030D, {431, 102}},
-    {0x2030E, {301, 210}}, {0x2030F, {77, 209}}, {0x20310, {58, 210}},  {0x20311, {414, 137}},
-    {0x10521, {446, 164}}, {0x10522, {417, 25}}, {0x10523, {431, 199}}, {0x20302, {517, 145}},
-    {0x20308, {498, 128}}};
+    {kDoorClosed, {300, 85}},     {kDoorOpen, {300, 85}},          {kSecondStateClip, {417, 25}},
+    {kSceneClip, {417, 25}},      {kFirstStateClip, {388, 25}},    {kPictureClip, {466, 1}},
+    {kSceneEnd, {417, 25}},       {kScenery, {343, 74}},           {kSecondDeparture, {417, 25}},
+    {kFirstDeparture, {388, 25}}, {kSceneDouble, {431, 102}},      {0x2030D, {431, 102}},
+    {kAmbientFirst, {301, 210}},  {kAmbientSecond, {77, 209}},     {kAmbientThird, {58, 210}},
+    {0x20311, {414, 137}},        {kPicture, {446, 164}},          {kGroupPicture, {417, 25}},
+    {kShadow, {431, 199}},        {kSecondStateChild, {517, 145}}, {kFirstStateChild, {498, 128}}};
 
-constexpr steps::LayerRow kLayers[] = {{0x20303, 10}, {0x20312, 10}, {0x20301, 20}, {0x20304, 20},
-                                       {0x20305, 20}, {0x20306, 30}, {0x20307, 20}, {0x20309, 0},
-                                       {0x2030A, 20}, {0x2030B, 20}, {0x2030C, 50}, {0x2030D, 50},
-                                       {0x2030E, 50}, {0x2030F, 50}, {0x20310, 50}, {0x10521, 50},
-                                       {0x10522, 30}, {0x10523, 0},  {0x20302, 45}, {0x20308, 45}};
+constexpr steps::LayerRow kLayers[] = {
+    {kDoorClosed, 10},      {kDoorOpen, 10},       {kSecondStateClip, 20},  {kSceneClip, 20},
+    {kFirstStateClip, 20},  {kPictureClip, 30},    {kSceneEnd, 20},         {kScenery, 0},
+    {kSecondDeparture, 20}, {kFirstDeparture, 20}, {kSceneDouble, 50},      {0x2030D, 50},
+    {kAmbientFirst, 50},    {kAmbientSecond, 50},  {kAmbientThird, 50},     {kPicture, 50},
+    {kGroupPicture, 30},    {kShadow, 0},          {kSecondStateChild, 45}, {kFirstStateChild, 45}};
 // The door in front of the hero while the arrival plays.
 constexpr uint32_t kArrivalDoorLayer = 33000;
 
 // Priority on; planes 0 keeps the sprite's default.
 constexpr steps::PriorityRow kPriorities[] = {
-    {0x20301, 0x03000000}, {0x20305, 0x03000000}, {0x20307, 0x03000000}, {0x20309},
-    {0x2030A, 0x03000000}, {0x2030B, 0x03000000}, {0x2030C, 0x02000000}, {0x2030D, 0x02000000},
-    {0x10523, 0x02000000}};
+    {kSecondStateClip, 0x03000000}, {kFirstStateClip, 0x03000000},
+    {kSceneEnd, 0x03000000},        {kScenery},
+    {kSecondDeparture, 0x03000000}, {kFirstDeparture, 0x03000000},
+    {kSceneDouble, 0x02000000},     {0x2030D, 0x02000000},
+    {kShadow, 0x02000000}};
 
 constexpr uint32_t kHiddenAtEnter[] = {
     kDoorOpen,        kSecondStateClip, kSceneClip,   kFirstStateClip,   kSceneEnd,
-    kSecondDeparture, kFirstDeparture,  kSceneDouble, 0x2030D,           0x2030F,
-    0x20310,          kPicture,         kShadow,      kSecondStateChild, kFirstStateChild};
+    kSecondDeparture, kFirstDeparture,  kSceneDouble, 0x2030D,           kAmbientSecond,
+    kAmbientThird,    kPicture,         kShadow,      kSecondStateChild, kFirstStateChild};
 
 constexpr steps::WalkPointRow kWalkPoints[] = {
-    {0x20303, {340, 182}, 135}, {0x20312, {340, 182}, 180}, {0x20309, {383, 196}, 180},
-    {0x10521, {450, 202}, 180}, {kGroup, {484, 194}, 225},  {0x20302, {484, 194}, 225},
-    {0x20308, {484, 194}, 225}, {0xE0201, {450, 210}, 180}, {0xE0202, {387, 195}, 225},
-    {0xE0203, {470, 195}, 180}, {0xE0205, {433, 202}, 180}, {0xE0206, {475, 182}, 225},
-    {0xE0207, {383, 196}, 180}, {0xE0208, {383, 196}, 180}, {0xE0209, {383, 196}, 180},
-    {0xE020A, {383, 196}, 180}, {0xE020B, {475, 182}, 225}, {0xE020C, {475, 182}, 225},
-    {0xE020D, {470, 195}, 180}, {0xE020E, {475, 182}, 225}, {0xE020F, {475, 182}, 225}};
+    {kDoorClosed, {340, 182}, 135},      {kDoorOpen, {340, 182}, 180},
+    {kScenery, {383, 196}, 180},         {kPicture, {450, 202}, 180},
+    {kGroup, {484, 194}, 225},           {kSecondStateChild, {484, 194}, 225},
+    {kFirstStateChild, {484, 194}, 225}, {kSpot, {450, 210}, 180},
+    {0xE0202, {387, 195}, 225},          {0xE0203, {470, 195}, 180},
+    {0xE0205, {433, 202}, 180},          {0xE0206, {475, 182}, 225},
+    {0xE0207, {383, 196}, 180},          {0xE0208, {383, 196}, 180},
+    {0xE0209, {383, 196}, 180},          {0xE020A, {383, 196}, 180},
+    {0xE020B, {475, 182}, 225},          {0xE020C, {475, 182}, 225},
+    {0xE020D, {470, 195}, 180},          {0xE020E, {475, 182}, 225},
+    {0xE020F, {475, 182}, 225}};
 constexpr steps::WalkPointRow kSecondStateGroup[] = {{kGroup, {498, 195}, 270}};
 constexpr steps::WalkPointRow kArrivalSpotPoint[] = {{kArrivalSpot, {376, 152}, 270}};
 constexpr steps::WalkPointRow kNormalSpotPoint[] = {{kArrivalSpot, {383, 196}, 180}};
@@ -177,11 +190,11 @@ int CRoom10003::Enter() {
   steps::SetPriorities(scene, kPriorities);
   steps::MakeShadow(scene, kShadow, 70);
   steps::ShowAll(scene, kHiddenAtEnter, 0);
-  if (CAnimSprite* clip = steps::FindClip(scene, 0x2030E)) clip->SetRepeatCount(1);
+  if (CAnimSprite* clip = steps::FindClip(scene, kAmbientFirst)) clip->SetRepeatCount(1);
   steps::ToFirstFrame(scene, kDoorOpen);
   steps::ToLastFrame(scene, kDoorClosed);
-  steps::PlayClip(scene, 0x20309);
-  steps::PlayClip(scene, 0x2030E);
+  steps::PlayClip(scene, kScenery);
+  steps::PlayClip(scene, kAmbientFirst);
   steps::PlaySound(scene, kAmbientSound);
   return CRoom::Enter();
 }
@@ -225,4 +238,24 @@ int CRoom10003::Start() {
   steps::SetWalkPoints(scene, kWalkPoints);
   if (state.GetVar(kRoom10003SecondState) == 1) steps::SetWalkPoints(scene, kSecondStateGroup);
   return CRoom::Start();
+}
+
+int CRoom10003::ArrivalCutscene() {
+  using namespace room10003;
+  // Nothing interrupts it: the hero walks to the spot, the cutscene plays,
+  // and he goes back to room 0x10002, where the player takes over.
+  return steps::ScriptedDeparture(*this, {.trigger = kOpeningArrival, .target = 0x10002},
+                                  [](CRoom& room) {
+                                    CScene& scene = steps::SceneOf(room);
+                                    steps::WalkHeroToObject(room, kArrivalSpot);
+                                    steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kArrivalSpot);
+                                    steps::CutsceneRequest(room, kOpeningCutscene);
+                                    scene.EnableInput(1, 1);
+                                    scene.FreezeScreen(0);
+                                    steps::StartMusicAtLoop(scene, kTrack, kLoopStart, kLoopEnd, 0);
+                                    steps::InputOff(scene);
+                                    room.GetGameState()->SetVar(kOpeningArrival, 0);
+                                    room.GetGameState()->SetVar(kRoom10003ArrivalRan, 1);
+                                    steps::WalkHeroTo(room, 344, 153);
+                                  });
 }

@@ -42,6 +42,23 @@ constexpr uint32_t kGroupPicture = 0x10522;
 constexpr uint32_t kShadow = 0x10523;
 constexpr uint32_t kSpot = 0xE0201;
 constexpr uint32_t kArrivalSpot = 0xE0204;
+// A scenery clip that plays from Enter on, and the three clips of the
+// ambient cycle.
+constexpr uint32_t kScenery = 0x20309;
+constexpr uint32_t kAmbientFirst = 0x2030E;
+constexpr uint32_t kAmbientSecond = 0x2030F;
+constexpr uint32_t kAmbientThird = 0x20310;
+
+// Sounds: the ambient loop, a character of the group bowing, the door
+// opening and closing, the item given after text 3094, and the two of the
+// departure with the group in its first state.
+constexpr uint32_t kAmbientSound = 0xD0021;
+constexpr uint32_t kBowSound = 0xD0022;
+constexpr uint32_t kDoorOpenSound = 0xD0024;
+constexpr uint32_t kDoorCloseSound = 0xD0025;
+constexpr uint32_t kItemSound = 0xD0026;
+constexpr uint32_t kDepartureSoundA = 0xD0027;
+constexpr uint32_t kDepartureSoundB = 0xD0028;
 
 constexpr uint32_t kItemA0021 = 0xA0021;
 constexpr uint32_t kItemA0042 = 0xA0042;
