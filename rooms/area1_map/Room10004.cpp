@@ -18,62 +18,103 @@ constexpr uint32_t kVariables[] = {
     kGaveTwoItems,      kTookLowerLeftPicture, kTookPictureInFront,    kFigureStopped,
     kPoseHeld,          kDepartureDue,         kCameFrom10004};
 
-constexpr steps::ItemRow kItems[] = {{0xA0041, 0x40041}, {0xA0042, 0x40042}, {0xA0043, 0x40043},
-                                     {0xA0044, 0x40044}, {0xA0045, 0x40045}, {0xA0046, 0x40046},
-                                     {0xA0047, 0x40047}, {0xA0048, 0x40048}, {0xA0049, 0x40107}};
+constexpr steps::ItemRow kItems[] = {
+    {kItemA0041, 0x40041}, {kItemA0042, 0x40042}, {kItemA0043, 0x40043},
+    {kItemA0044, 0x40044}, {kItemA0045, 0x40045}, {kItemA0046, 0x40046},
+    {kItemA0047, 0x40047}, {kItemA0048, 0x40048}, {kItemA0049, 0x40107}};
 
 // In the order Enter makes them.
 constexpr steps::ObjectRow kObjects[] = {
-    {0x20401, 0x80401}, {0x20402, 0x80402}, {0x20403, 0x80403}, {0x20404, 0x80404},
-    {0x20405, 0x80405}, {0x20406, 0x80406}, {0x20407, 0x80407}, {0x20408, 0x80408},
-    {0x20409, 0x80409}, {0x2040A, 0x8040A}, {0x2040B, 0x80401}, {0x2040C, 0x8040B},
-    {0x2040F, 0x8040B}, {0x2040D, 0x8040C}, {0x2040E, 0x8040D}, {0x10542, 0x40542},
-    {0x10543, 0x40543}, {0x10544, 0x40544}, {0x10545, 0x40545}, {0x10546, 0x40546},
-    {0x10547, 0x40547}, {0x10548, 0x40548}};
+    {kIdleFirst, 0x80401},        {kIdleSecond, 0x80402},        {kGestureA, 0x80403},
+    {kGestureAHeld, 0x80404},     {kGestureB, 0x80405},          {kGestureBHeld, 0x80406},
+    {kGestureC, 0x80407},         {kGestureCHeld, 0x80408},      {kGestureD, 0x80409},
+    {kGestureDHeld, 0x8040A},     {kIdleThird, 0x80401},         {kPoseFirst, 0x8040B},
+    {kPoseLast, 0x8040B},         {kPoseMiddle, 0x8040C},        {kAmbientClip, 0x8040D},
+    {kPictureBehind, 0x40542},    {kLowerRightPicture, 0x40543}, {kUpperRightPicture, 0x40544},
+    {kUpperLeftPicture, 0x40545}, {kLowerLeftPicture, 0x40546},  {kPictureInFront, 0x40547},
+    {kPoseShadow, 0x40548}};
 
 constexpr steps::HotspotRow kHotspots[] = {
-    {0xE0301, {70, 41}, 24, 13, 10}, {0xE0302, {208, 128}, 75, 35, 0},
-    {0xE0303, {222, 77}, 40, 24, 0}, {0xE0304, {146, 122}, 38, 35, 0},
-    {0xE0305, {70, 50}, 7, 5, 30},   {0xE0306, {77, 50}, 7, 5, 30},
+    {kPoseSpot, {70, 41}, 24, 13, 10}, {0xE0302, {208, 128}, 75, 35, 0},
+    {0xE0303, {222, 77}, 40, 24, 0},   {0xE0304, {146, 122}, 38, 35, 0},
+    {0xE0305, {70, 50}, 7, 5, 30},     {0xE0306, {77, 50}, 7, 5, 30},
     {0xE0307, {122, 75}, 37, 42, 0}};
 
-constexpr steps::SoundRow kSounds[] = {{0xD0041, 0}, {0xD0042, 0}, {0xD0043, 1}, {0xD0044, 1}};
+constexpr steps::SoundRow kSounds[] = {
+    {kAmbientSound, 0}, {kFigureSound, 0}, {kLineSound, 1}, {kPoseSound, 1}};
 
-constexpr uint32_t kFigureClips[] = {0x20401, 0x20402, 0x2040B, 0x20403, 0x20404, 0x20405,
-                                     0x20406, 0x20407, 0x20408, 0x20409, 0x2040A};
+constexpr uint32_t kFigureClips[] = {kIdleFirst,    kIdleSecond, kIdleThird,    kGestureA,
+                                     kGestureAHeld, kGestureB,   kGestureBHeld, kGestureC,
+                                     kGestureCHeld, kGestureD,   kGestureDHeld};
 constexpr steps::CharacterRow kCharacters[] = {{kFigure, kFigureClips}};
 
-constexpr uint32_t kInteractive[] = {0x10543, 0x10544, 0x10545, 0x10546, 0x10547, 0xE0301,
-                                     0xE0302, 0xE0303, 0xE0304, 0xE0305, 0xE0306, 0xE0307};
+constexpr uint32_t kInteractive[] = {kLowerRightPicture,
+                                     kUpperRightPicture,
+                                     kUpperLeftPicture,
+                                     kLowerLeftPicture,
+                                     kPictureInFront,
+                                     kPoseSpot,
+                                     0xE0302,
+                                     0xE0303,
+                                     0xE0304,
+                                     0xE0305,
+                                     0xE0306,
+                                     0xE0307};
 
 // Priority on, with the default planes.
-constexpr steps::PriorityRow kPriorities[] = {{0x2040E}};
+constexpr steps::PriorityRow kPriorities[] = {{kAmbientClip}};
 
 constexpr steps::WalkBand kBands[] = {{0, 239}, {144, 178}};
 
-constexpr steps::PositionRow kPositions[] = {
-    {0x20401, {77, 48}},   {0x20402, {69, 41}},  {0x20403, {82, 40}}, {0x20404, {100, 40}},
-    {0x20405, {77, 36}},   {0x20406, {95, 35}},  {0x20407, {82, 35}}, {0x20408, {87, 35}},
-    {0x20409, {85, 33}},   {0x2040A, {95, 33}},  {0x2040B, {77, 48}}, {0x2040C, {76, 52}},
-    {0x2040F, {76, 52}},   {0x2040D, {76, 52}},  {0x2040E, {42, 70}}, {0x10542, {184, 123}},
-    {0x10543, {265, 164}}, {0x10544, {268, 99}}, {0x10545, {53, 76}}, {0x10546, {41, 110}},
-    {0x10547, {167, 118}}, {0x10548, {64, 45}}};
+constexpr steps::PositionRow kPositions[] = {{kIdleFirst, {77, 48}},
+                                             {kIdleSecond, {69, 41}},
+                                             {kGestureA, {82, 40}},
+                                             {kGestureAHeld, {100, 40}},
+                                             {kGestureB, {77, 36}},
+                                             {kGestureBHeld, {95, 35}},
+                                             {kGestureC, {82, 35}},
+                                             {kGestureCHeld, {87, 35}},
+                                             {kGestureD, {85, 33}},
+                                             {kGestureDHeld, {95, 33}},
+                                             {kIdleThird, {77, 48}},
+                                             {kPoseFirst, {76, 52}},
+                                             {kPoseLast, {76, 52}},
+                                             {kPoseMiddle, {76, 52}},
+                                             {kAmbientClip, {42, 70}},
+                                             {kPictureBehind, {184, 123}},
+                                             {kLowerRightPicture, {265, 164}},
+                                             {kUpperRightPicture, {268, 99}},
+                                             {kUpperLeftPicture, {53, 76}},
+                                             {kLowerLeftPicture, {41, 110}},
+                                             {kPictureInFront, {167, 118}},
+                                             {kPoseShadow, {64, 45}}};
 
-constexpr steps::LayerRow kLayers[] = {{0x2040E, 0},  {0x10542, 20}, {0x10543, 10}, {0x10544, 0},
-                                       {0x10545, 10}, {0x10546, 0},  {0x10548, 0},  {0x10547, 30},
-                                       {0x2040C, 10}, {0x2040F, 10}, {0x2040D, 10}, {0x20401, 0},
-                                       {0x20402, 0},  {0x2040B, 0}};
+constexpr steps::LayerRow kLayers[] = {
+    {kAmbientClip, 0},       {kPictureBehind, 20},    {kLowerRightPicture, 10},
+    {kUpperRightPicture, 0}, {kUpperLeftPicture, 10}, {kLowerLeftPicture, 0},
+    {kPoseShadow, 0},        {kPictureInFront, 30},   {kPoseFirst, 10},
+    {kPoseLast, 10},         {kPoseMiddle, 10},       {kIdleFirst, 0},
+    {kIdleSecond, 0},        {kIdleThird, 0}};
 
-constexpr uint32_t kHiddenAtEnter[] = {0x20402,    0x20403,   0x20404,     0x20405,    0x20406,
-                                       0x20407,    0x20408,   0x20409,     0x2040A,    kIdleThird,
-                                       kPoseFirst, kPoseLast, kPoseMiddle, kPoseShadow};
+constexpr uint32_t kHiddenAtEnter[] = {kIdleSecond,   kGestureA,  kGestureAHeld, kGestureB,
+                                       kGestureBHeld, kGestureC,  kGestureCHeld, kGestureD,
+                                       kGestureDHeld, kIdleThird, kPoseFirst,    kPoseLast,
+                                       kPoseMiddle,   kPoseShadow};
 
-constexpr steps::WalkPointRow kWalkPoints[] = {
-    {0x10542, {214, 187}, 135}, {0x10545, {82, 180}, 135},  {0x10544, {263, 191}, 180},
-    {0x10543, {245, 187}, 225}, {0x10546, {71, 167}, 90},   {0x10547, {214, 187}, 135},
-    {0xE0301, {112, 182}, 135}, {kFigure, {112, 182}, 135}, {0xE0302, {187, 191}, 225},
-    {0xE0303, {187, 191}, 225}, {0xE0304, {187, 191}, 135}, {0xE0305, {112, 182}, 135},
-    {0xE0306, {112, 182}, 135}, {0xE0307, {187, 191}, 135}};
+constexpr steps::WalkPointRow kWalkPoints[] = {{kPictureBehind, {214, 187}, 135},
+                                               {kUpperLeftPicture, {82, 180}, 135},
+                                               {kUpperRightPicture, {263, 191}, 180},
+                                               {kLowerRightPicture, {245, 187}, 225},
+                                               {kLowerLeftPicture, {71, 167}, 90},
+                                               {kPictureInFront, {214, 187}, 135},
+                                               {kPoseSpot, {112, 182}, 135},
+                                               {kFigure, {112, 182}, 135},
+                                               {0xE0302, {187, 191}, 225},
+                                               {0xE0303, {187, 191}, 225},
+                                               {0xE0304, {187, 191}, 135},
+                                               {0xE0305, {112, 182}, 135},
+                                               {0xE0306, {112, 182}, 135},
+                                               {0xE0307, {187, 191}, 135}};
 
 // Each picture with the variable that says it was taken.
 struct PictureRow {
@@ -81,9 +122,9 @@ struct PictureRow {
   uint32_t taken;
 };
 constexpr PictureRow kPictures[] = {
-    {kPictureBehind, kTookPictureBehind}, {0x10545, kTookUpperLeftPicture},
-    {0x10544, kTookUpperRightPicture},    {0x10543, kTookLowerRightPicture},
-    {0x10546, kTookLowerLeftPicture},     {kPictureInFront, kTookPictureInFront}};
+    {kPictureBehind, kTookPictureBehind},         {kUpperLeftPicture, kTookUpperLeftPicture},
+    {kUpperRightPicture, kTookUpperRightPicture}, {kLowerRightPicture, kTookLowerRightPicture},
+    {kLowerLeftPicture, kTookLowerLeftPicture},   {kPictureInFront, kTookPictureInFront}};
 
 constexpr steps::CameFrom kArrivals[] = {{kCameFrom10003, {304, 180}, 45}};
 
@@ -114,10 +155,10 @@ int CRoom10004::Enter() {
   steps::SetPositions(scene, kPositions);
   steps::SetLayers(scene, kLayers);
   steps::ShowAll(scene, kHiddenAtEnter, 0);
-  steps::PlaySound(scene, 0xD0041);
   steps::PlaySound(scene, kAmbientSound);
+  steps::PlaySound(scene, kFigureSound);
   steps::PlayClip(scene, kIdleFirst, {.repeat = 1});
-  steps::PlayClip(scene, 0x2040E);
+  steps::PlayClip(scene, kAmbientClip);
   return CRoom::Enter();
 }
 

@@ -23,4 +23,6 @@ class CRoom10004 : public CRoom {
   int HandleObjects(const CRoomEvent& event);
   int ScriptedDeparture();
   int HandleExits(const CRoomEvent& event);
+  // OnEventSync's idle cycle of the figure.
+  void RunIdleCycle();
 };

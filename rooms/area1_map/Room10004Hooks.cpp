@@ -1,11 +1,8 @@
-// Room 0x10004's scripts: the pictures taken by using them and the stop of
-// the figure's idle cycle when the pose holds it, the departure after the
-// conversation, the exit (refused while the figure is stopped), the idle
-// cycle and exit cursor of each frame, and the line hooks: items given with
-// lines, the figure's gestures, the hero's pose sequence and the way out.
+// Room 0x10004's line hooks: pictures taken with lines, the figure's
+// gestures and its stillness, the hero's pose sequence, items traded and
+// given, and the way out after the conversation.
 #include <vector>
 
-#include "objects/Actor.h"
 #include "objects/AnimSprite.h"
 #include "rooms/Script.h"
 #include "rooms/area1_map/Room10004.h"
@@ -18,46 +15,9 @@ namespace room10004 {
 
 namespace {
 
-const CExit kExits[] = {{.rect = {301, 98, 320, 188},
-                         .walkPoint = {304, 180},
-                         .target = 0x10003,
-                         .cursor = 4,
-                         .refuseVar = kFigureStopped,
-                         .refuseLine = 4096}};
-
-// The idle cycle, while the figure is not stopped; the second clip plays
-// with whatever repeat count it has.
-const steps::ClipStep kIdleCycle[] = {
-    {kIdleFirst, kIdleSecond, {}, false, false, kFigureStopped, 0},
-    {kIdleSecond, kIdleThird, {.repeat = 1, .direction = 1}, false, false, kFigureStopped, 0},
-    {kIdleThird, kIdleFirst, {.repeat = 1}, false, false, kFigureStopped, 0},
-};
-
-// A picture taken by using it: the hero's gesture where he stands (stopped
-// at `at`), or toward the picture.
-struct TakeRow {
-  uint32_t picture;
-  ActorAction gesture;
-  bool towardPicture;
-  POINT at;
-  uint32_t item;
-  uint32_t taken;
-};
-constexpr TakeRow kTakes[] = {
-    {kPictureBehind, ACTOR_DO_GESTURE_4, false, {205, 177}, 0xA0042, kTookPictureBehind},
-    {0x10545, ACTOR_DO_GESTURE_5, false, {72, 170}, 0xA0046, kTookUpperLeftPicture},
-    {kPictureInFront, ACTOR_DO_GESTURE_4, true, {}, 0xA0048, kTookPictureInFront}};
-
-// The ambient sound holds while the figure stands still.
-void PauseAmbient(CScene& scene) {
-  if (auto* sound = steps::FindSound(scene, kAmbientSound)) sound->SetCommand(SOUNDCMD_PAUSE);
-}
-
-// The idle cycle's clips stopped where they stand.
-void StopIdleCycle(CScene& scene) {
-  for (uint32_t id : {kIdleFirst, kIdleSecond, kIdleThird}) {
-    if (CAnimSprite* clip = steps::FindClip(scene, id)) clip->Play(PLAY_STOPPED);
-  }
+// The figure's sound holds while the figure stands still.
+void PauseFigureSound(CScene& scene) {
+  if (auto* sound = steps::FindSound(scene, kFigureSound)) sound->SetCommand(SOUNDCMD_PAUSE);
 }
 
 // The pose's middle: the first clip plays in the hero's place, then the
@@ -97,7 +57,7 @@ void StrikeThePose(CRoom10004& room, uint32_t, int) {
   PoseStart(scene);
   PoseMiddle(room);
   state.SetVar(kPoseHeld, 0);
-  steps::PlaySound(scene, kAmbientSound);
+  steps::PlaySound(scene, kFigureSound);
   state.SetVar(kFigureStopped, 0);
   steps::ShowAll(scene, {kPoseLast, kIdleFirst}, 1);
   PoseEnd(room);
@@ -135,13 +95,13 @@ struct GestureRow {
   std::vector<GestureClip> clips;
 };
 const GestureRow kGestures[] = {
-    {4040, {{0x20405, 1, 0}, {0x20406, 2, -1}, {0x20405, 1, 1}}},
-    {4043, {{0x20407, 1, 0}, {0x20408, 3, -1}, {0x20407, 1, 1}}},
-    {4048, {{0x20405, 1, 0}, {0x20406, 2, -1}, {0x2040A, 2, -1}, {0x20409, 1, 1}}},
-    {4050, {{0x20409, 1, 0}, {0x2040A, 2, -1}, {0x20409, 1, 1}}},
-    {4046, {{0x20403, 1, 0}, {0x20404, 2, -1}, {0x20403, 1, 1}}},
-    {4052, {{0x20403, 1, 0}, {0x20404, 2, -1}, {0x20403, 1, 1}}},
-    {4060, {{0x20403, 1, 0}, {0x20404, 2, -1}, {0x20403, 1, 1}}},
+    {4040, {{kGestureB, 1, 0}, {kGestureBHeld, 2, -1}, {kGestureB, 1, 1}}},
+    {4043, {{kGestureC, 1, 0}, {kGestureCHeld, 3, -1}, {kGestureC, 1, 1}}},
+    {4048, {{kGestureB, 1, 0}, {kGestureBHeld, 2, -1}, {kGestureDHeld, 2, -1}, {kGestureD, 1, 1}}},
+    {4050, {{kGestureD, 1, 0}, {kGestureDHeld, 2, -1}, {kGestureD, 1, 1}}},
+    {4046, {{kGestureA, 1, 0}, {kGestureAHeld, 2, -1}, {kGestureA, 1, 1}}},
+    {4052, {{kGestureA, 1, 0}, {kGestureAHeld, 2, -1}, {kGestureA, 1, 1}}},
+    {4060, {{kGestureA, 1, 0}, {kGestureAHeld, 2, -1}, {kGestureA, 1, 1}}},
 };
 
 void FigureGesture(CRoom10004& room, uint32_t textId, int) {
@@ -156,9 +116,9 @@ struct PictureLine {
   steps::PickUp pickUp;
 };
 constexpr PictureLine kPictureLines[] = {
-    {4008, {0x10544, 0xA0045, kTookUpperRightPicture, ACTOR_DO_GESTURE_4}},
-    {4012, {0x10546, 0xA0047, kTookLowerLeftPicture, ACTOR_DO_GESTURE_4}},
-    {4025, {0x10543, 0xA0043, kTookLowerRightPicture, ACTOR_DO_GESTURE_3}}};
+    {4008, {kUpperRightPicture, kItemA0045, kTookUpperRightPicture, ACTOR_DO_GESTURE_4}},
+    {4012, {kLowerLeftPicture, kItemA0047, kTookLowerLeftPicture, ACTOR_DO_GESTURE_4}},
+    {4025, {kLowerRightPicture, kItemA0043, kTookLowerRightPicture, ACTOR_DO_GESTURE_3}}};
 
 void TakeThePictureOfTheLine(CRoom10004& room, uint32_t textId, int) {
   for (const PictureLine& row : kPictureLines) {
@@ -178,7 +138,7 @@ void LeaveThePose(CRoom10004& room, uint32_t, int) {
 void FigureHoldsStill(CRoom10004& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   steps::WaitForClip(room, kIdleFirst);
-  PauseAmbient(scene);
+  PauseFigureSound(scene);
   StopIdleCycle(scene);
   steps::ShowAll(scene, {kIdleFirst, kIdleThird}, 0);
   CAnimSprite* second = steps::FindClip(scene, kIdleSecond);
@@ -193,7 +153,7 @@ void FigureHoldsStill(CRoom10004& room, uint32_t, int) {
 void FigureGoesOn(CRoom10004& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   steps::WaitForClip(room, kIdleSecond);
-  steps::PlaySound(scene, kAmbientSound);
+  steps::PlaySound(scene, kFigureSound);
   if (CAnimSprite* clip = steps::FindClip(scene, kIdleFirst)) clip->SetRepeatCount(1);
   steps::Swap(scene, kIdleFirst, kIdleSecond);
   if (CAnimSprite* clip = steps::FindClip(scene, kIdleSecond)) {
@@ -205,8 +165,8 @@ void FigureGoesOn(CRoom10004& room, uint32_t, int) {
 
 void TradeTheItemAfterThePose(CRoom10004& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
-  scene.RemoveItem(0xA0049, 0);
-  scene.AddItem(0xA0107);
+  scene.RemoveItem(kItemA0049, 0);
+  scene.AddItem(kItemA0107);
 }
 
 // The hero stays in the pose: the figure stops at its next event.
@@ -215,17 +175,17 @@ void HeroHoldsThePose(CRoom10004& room, uint32_t, int) {
   scene.RemoveInteractive(kPoseSpot, 0);
   PoseStart(scene);
   PoseMiddle(room);
-  PauseAmbient(scene);
+  PauseFigureSound(scene);
   room.GetGameState()->SetVar(kPoseHeld, 1);
 }
 
 void FigureGivesTwoItems(CRoom10004& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
-  scene.RemoveItem(0xA0107, 0);
-  scene.AddItem(0xA0049);
+  scene.RemoveItem(kItemA0107, 0);
+  scene.AddItem(kItemA0049);
   steps::ObjectGesture(room, ACTOR_DO_GESTURE_5, kPoseSpot);
-  scene.AddItem(0xA0041);
-  scene.AddItem(0xA0044);
+  scene.AddItem(kItemA0041);
+  scene.AddItem(kItemA0044);
   room.GetGameState()->SetVar(kGaveTwoItems, 1);
   scene.SetTextEnabled(4062, false);
 }
@@ -276,70 +236,6 @@ constexpr Hook kLinesDone[] = {
 }  // namespace
 
 }  // namespace room10004
-
-int CRoom10004::OnEvent(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y, int32_t wx,
-                        int32_t wy) {
-  const CRoomEvent event{type, a, b, x, y, wx, wy};
-  if (HandleObjects(event) == 0 || ScriptedDeparture() == 0) return 0;
-  return HandleExits(event);
-}
-
-int CRoom10004::HandleObjects(const CRoomEvent& event) {
-  using namespace room10004;
-  CScene& scene = steps::SceneOf(*this);
-  CGameState& state = *GetGameState();
-  if (event.type == EVT_USE) {
-    for (const TakeRow& row : kTakes) {
-      if (static_cast<uint32_t>(event.a) != row.picture) continue;
-      if (row.towardPicture) {
-        steps::ObjectGesture(*this, row.gesture, row.picture);
-      } else {
-        steps::HeroGesture(*this, row.gesture, row.at.x, row.at.y);
-      }
-      scene.AddItem(row.item);
-      steps::Show(scene, row.picture, 0);
-      state.SetVar(row.taken, 1);
-      if (row.picture == kPictureInFront) {
-        const uint32_t ids[] = {kPictureBehind};
-        steps::AddInteractive(scene, ids);
-      }
-    }
-  }
-  // The pose holds the figure: its idle cycle stops between two clips.
-  const CAnimSprite* middle = steps::FindClip(scene, kPoseMiddle);
-  const CAnimSprite* third = steps::FindClip(scene, kIdleThird);
-  if (middle != nullptr && third != nullptr && middle->m_bVisible.load() != 0 &&
-      state.GetVar(kFigureStopped) == 0 && middle->m_nFrame.load() == 2 &&
-      third->m_bFinished.load() != 0) {
-    state.SetVar(kPoseHeld, 1);
-    state.SetVar(kFigureStopped, 1);
-    StopIdleCycle(scene);
-    if (CAnimSprite* clip = steps::FindClip(scene, kIdleFirst)) clip->SetRepeatCount(1);
-    steps::Show(scene, kIdleFirst, 1);
-    steps::ShowAll(scene, {kIdleThird, kIdleSecond}, 0);
-    steps::PlayClip(scene, kIdleFirst);
-  }
-  return 1;
-}
-
-int CRoom10004::ScriptedDeparture() {
-  using namespace room10004;
-  return steps::ScriptedDeparture(*this,
-                                  {.trigger = kDepartureDue, .target = 0x10003, .heroFree = true});
-}
-
-int CRoom10004::HandleExits(const CRoomEvent& event) {
-  return ::HandleExits(*this, room10004::kExits, event);
-}
-
-int CRoom10004::OnEventSync(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y, int32_t wx,
-                            int32_t wy) {
-  using namespace room10004;
-  CScene& scene = steps::SceneOf(*this);
-  steps::RunClipChain(scene, kIdleCycle);
-  ShowExitCursors(scene, kExits, {type, a, b, x, y, wx, wy});
-  return 1;
-}
 
 int CRoom10004::OnLineAction(int lineIndex, uint32_t textId, int) {
   steps::RunLineHooks(*this, room10004::kLineActions, lineIndex, textId);
