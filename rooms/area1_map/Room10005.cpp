@@ -1,5 +1,6 @@
 // Room 0x10005's declarations and the building of its scene: Define, Enter,
-// Leave and Start.
+// Leave and Start, and the arrival animation of a first visit from the
+// travel map.
 #include "rooms/area1_map/Room10005.h"
 
 #include "objects/AnimSprite.h"
@@ -15,66 +16,77 @@ namespace {
 
 // In the order Define declares them (the came-from flag after the item).
 constexpr uint32_t kVariables[] = {kRoom10005ItemRevealed, kRoom10005ItemTaken, kArrivalRan,
-                                   kRoom10005SequenceRan,  kDepartureDue,       kCameFrom10005};
+                                   kRoom10005SequenceRan,  kCurtainDue,         kCameFrom10005};
 
 constexpr steps::ItemRow kItems[] = {{kItem, 0x40061}};
 constexpr steps::TrackRow kTracks[] = {{kTrack, 0x200000D}};
 
 constexpr steps::ObjectRow kObjects[] = {
-    {0x20505, 0x80505}, {0x20503, 0x80503}, {0x20501, 0x80501}, {0x20502, 0x80502},
-    {0x20504, 0x80504}, {0x20506, 0x80506}, {0x20507, 0x80507}, {0x20508, 0x80508},
-    {0x20509, 0x80509}, {0x2050A, 0x8050A}, {0x2050B, 0x8050B}, {0x2050C, 0x8050C},
-    {0x2050D, 0x8050D}, {0x10561, 0x40561}, {0x10562, 0x40562}, {0x10563, 0x40563},
-    {0x10564, 0x40564}, {0x10565, 0x40565}};
+    {kAmbientFirst, 0x80505},   {kRevealClip, 0x80503},     {kSceneClip, 0x80501},
+    {kLineClip, 0x80502},       {kSequenceFirst, 0x80504},  {kDepartureClip, 0x80506},
+    {kSequenceLast, 0x80507},   {kArrivalFirst, 0x80508},   {kArrivalSecond, 0x80509},
+    {kArrivalThird, 0x8050A},   {kAmbientSecond, 0x8050B},  {kVoiceClip, 0x8050C},
+    {kSequenceSecond, 0x8050D}, {kPicture, 0x40561},        {kItemPicture, 0x40562},
+    {kTakenPicture, 0x40563},   {kSequenceShadow, 0x40564}, {kCurtain, 0x40565}};
 
 constexpr steps::HotspotRow kHotspots[] = {{0xE0401, {98, 0}, 14, 66, 0},
                                            {0xE0402, {16, 105}, 26, 67, 0}};
 
-// A voice without a body: its one clip speaks and listens.
-constexpr uint32_t kVoice = 0x1004A4;
-constexpr uint32_t kVoiceClip = 0x2050C;
+// The voice.
 constexpr uint32_t kVoiceClips[] = {kVoiceClip};
 constexpr steps::CharacterRow kCharacters[] = {{kVoice, kVoiceClips, kVoiceClip}};
 constexpr steps::MouthRow kMouths[] = {{kVoiceClip, kVoiceClip}};
 
-constexpr steps::SoundRow kSounds[] = {{0xD0064, 1}, {0xD0061, 0}, {0xD0062, 1}, {kRevealSound, 1}};
-// The hum that plays endlessly while the room is entered.
-constexpr uint32_t kHum = 0xD0061;
+constexpr steps::SoundRow kSounds[] = {
+    {kDepartureSound, 1}, {kHum, 0}, {0xD0062, 1}, {kRevealSound, 1}};
 
 // Priority on; planes 0 keeps the default.
-constexpr steps::PriorityRow kPriorities[] = {
-    {0x20505}, {0x20504, 0x06000000}, {0x20508}, {0x20509}, {0x2050A}, {0x10561, 0x02000000}};
+constexpr steps::PriorityRow kPriorities[] = {{kAmbientFirst}, {kSequenceFirst, 0x06000000},
+                                              {kArrivalFirst}, {kArrivalSecond},
+                                              {kArrivalThird}, {kPicture, 0x02000000}};
 
 constexpr steps::WalkBand kBands[] = {{0, 239}, {156, 217}, {153, 185}};
 
 constexpr steps::PositionRow kPositions[] = {
-    {0x20505, {169, 193}}, {0x20503, {125, 125}}, {0x20501, {64, 0}},    {0x20502, {104, 125}},
-    {0x20504, {2, 88}},    {0x20506, {64, 0}},    {0x20507, {89, 85}},   {0x20508, {151, 112}},
-    {0x20509, {230, 144}}, {0x2050A, {187, 98}},  {0x2050B, {250, 111}}, {0x2050D, {10, 0}},
-    {0x10561, {77, 170}},  {0x10562, {125, 125}}, {0x10563, {125, 125}}, {0x10564, {97, 182}},
-    {kVoice, {16, 105}}};
+    {kAmbientFirst, {169, 193}},  {kRevealClip, {125, 125}},    {kSceneClip, {64, 0}},
+    {kLineClip, {104, 125}},      {kSequenceFirst, {2, 88}},    {kDepartureClip, {64, 0}},
+    {kSequenceLast, {89, 85}},    {kArrivalFirst, {151, 112}},  {kArrivalSecond, {230, 144}},
+    {kArrivalThird, {187, 98}},   {kAmbientSecond, {250, 111}}, {kSequenceSecond, {10, 0}},
+    {kPicture, {77, 170}},        {kItemPicture, {125, 125}},   {kTakenPicture, {125, 125}},
+    {kSequenceShadow, {97, 182}}, {kVoice, {16, 105}}};
 
 constexpr uint32_t kHiddenAtEnter[] = {
     kDepartureClip, kSequenceLast, kItemPicture,    kRevealClip,     kTakenPicture, kArrivalFirst,
     kArrivalSecond, kArrivalThird, kSequenceSecond, kSequenceShadow, kCurtain};
 
 constexpr steps::LayerRow kLayers[] = {
-    {0x10562, 10}, {0x20504, 20}, {0x20503, 0},   {0x20508, 10},   {0x20509, 10},
-    {0x2050A, 10}, {0x2050B, 10}, {0x20507, 100}, {0x20506, 100},  {0x20502, 10},
-    {0x10561, 0},  {0x2050D, 10}, {0x10564, 10},  {0x10565, 33000}};
+    {kItemPicture, 10},    {kSequenceFirst, 20}, {kRevealClip, 0},     {kArrivalFirst, 10},
+    {kArrivalSecond, 10},  {kArrivalThird, 10},  {kAmbientSecond, 10}, {kSequenceLast, 100},
+    {kDepartureClip, 100}, {kLineClip, 10},      {kPicture, 0},        {kSequenceSecond, 10},
+    {kSequenceShadow, 10}, {kCurtain, 33000}};
 
-constexpr uint32_t kInteractive[] = {0x20503, 0x20501, 0x10561, 0x20502, 0x10562, 0xE0401, 0xE0402};
+constexpr uint32_t kInteractive[] = {kRevealClip,  kSceneClip, kPicture, kLineClip,
+                                     kItemPicture, 0xE0401,    0xE0402};
 
 constexpr steps::WalkPointRow kWalkPoints[] = {
-    {0x20503, {161, 197}, 135}, {0x10562, {161, 197}, 135}, {0x10563, {161, 197}, 135},
-    {0x20501, {130, 187}, 135}, {0x10561, {165, 210}, 90},  {0x20502, {130, 187}, 135},
-    {0xE0402, {65, 187}, 90},   {0xE0401, {130, 190}, 135}};
+    {kRevealClip, {161, 197}, 135},   {kItemPicture, {161, 197}, 135},
+    {kTakenPicture, {161, 197}, 135}, {kSceneClip, {130, 187}, 135},
+    {kPicture, {165, 210}, 90},       {kLineClip, {130, 187}, 135},
+    {0xE0402, {65, 187}, 90},         {0xE0401, {130, 190}, 135}};
 
 // From the travel map, and from room 0x10003 (where the sequence, when it
 // is due, has the hero hidden a little further in: placed by Start).
 constexpr steps::CameFrom kArrivals[] = {{kCameFrom10001, {298, 199}, 90},
                                          {kCameFrom10003, {102, 190}, 315}};
 constexpr POINT kSequencePoint = {124, 191};
+
+// The arrival animation's first two hand-overs; the third clip ends it.
+const steps::ClipStep kArrival[] = {
+    {.from = kArrivalFirst,
+     .to = kArrivalSecond,
+     .play = {.repeat = 2, .fps = 2},
+     .whenVar = kArrivalRan},
+    {.from = kArrivalSecond, .to = kArrivalThird, .play = {.repeat = 1}, .whenVar = kArrivalRan}};
 
 }  // namespace
 
@@ -106,9 +118,9 @@ int CRoom10005::Enter() {
   steps::SetLayers(scene, kLayers);
   steps::AddInteractive(scene, kInteractive);
   if (CAnimSprite* clip = steps::FindClip(scene, kArrivalFirst)) clip->SetRepeatCount(1);
-  if (CAnimSprite* clip = steps::FindClip(scene, 0x20505)) clip->SetFps(8);
-  steps::PlayClip(scene, 0x20505);
-  steps::PlayClip(scene, 0x2050B);
+  if (CAnimSprite* clip = steps::FindClip(scene, kAmbientFirst)) clip->SetFps(8);
+  steps::PlayClip(scene, kAmbientFirst);
+  steps::PlayClip(scene, kAmbientSecond);
   if (state->GetVar(kCameFrom10001) == 1 && state->GetVar(kArrivalRan) == 0) {
     steps::Show(scene, kArrivalFirst, 1);
     steps::PlayClip(scene, kArrivalFirst);
@@ -156,4 +168,15 @@ int CRoom10005::Start() {
   }
   steps::SetWalkPoints(scene, kWalkPoints);
   return CRoom::Start();
+}
+
+int CRoom10005::AnimateArrival() {
+  using namespace room10005;
+  CScene& scene = steps::SceneOf(*this);
+  steps::RunClipChain(scene, kArrival);
+  if (GetGameState()->GetVar(kArrivalRan) == 0 && steps::ClipDone(scene, kArrivalThird)) {
+    steps::Show(scene, kArrivalThird, 0);
+    GetGameState()->SetVar(kArrivalRan, 1);
+  }
+  return 1;
 }

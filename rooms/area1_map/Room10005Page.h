@@ -9,7 +9,8 @@ namespace room10005 {
 
 // The room's page (what rooms 0x10006 and 0x20006 read is shared).
 constexpr uint32_t kArrivalRan = 0x50005;
-constexpr uint32_t kDepartureDue = 0x50007;
+// The departure to room 0x20006, behind the curtain, is due.
+constexpr uint32_t kCurtainDue = 0x50007;
 
 constexpr uint32_t kTrack = 0xC000D;
 constexpr uint32_t kItem = 0xA0061;
@@ -31,8 +32,17 @@ constexpr uint32_t kItemPicture = 0x10562;
 constexpr uint32_t kTakenPicture = 0x10563;
 constexpr uint32_t kSequenceShadow = 0x10564;
 constexpr uint32_t kCurtain = 0x10565;
+// Two ambient animations, and a voice without a body: its one clip speaks
+// and listens.
+constexpr uint32_t kAmbientFirst = 0x20505;
+constexpr uint32_t kAmbientSecond = 0x2050B;
+constexpr uint32_t kVoice = 0x1004A4;
+constexpr uint32_t kVoiceClip = 0x2050C;
+// Sounds: the departure to room 0x10003, the object's reveal, and the hum
+// that plays endlessly while the room is entered.
 constexpr uint32_t kDepartureSound = 0xD0064;
 constexpr uint32_t kRevealSound = 0xD0063;
+constexpr uint32_t kHum = 0xD0061;
 
 // The right-hand edge: the exit to the travel map, or after the sequence
 // to room 0x20006.

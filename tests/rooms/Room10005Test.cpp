@@ -26,7 +26,7 @@ using Lines = std::vector<std::string>;
 
 using room10005::kArrivalRan;
 using room10005::kCurtain;
-using room10005::kDepartureDue;
+using room10005::kCurtainDue;
 using room10005::kItemPicture;
 using room10005::kRevealClip;
 using room10005::kTakenPicture;
@@ -301,7 +301,7 @@ TEST_F(Room10005Test, TheRightHandEdgeLeadsToTheMapBeforeTheSequence) {
                      .items = {0xA0061, 0xA0005},
                      .hero = HeroPlace{{200, 200}, 90},
                      .inputs = inputs,
-                     .expectVars = {{kDepartureDue, 0}}},
+                     .expectVars = {{kCurtainDue, 0}}},
                     c.room);
   }
   const struct {
@@ -319,7 +319,7 @@ TEST_F(Room10005Test, TheRightHandEdgeLeadsToTheMapBeforeTheSequence) {
                         .other = 0xA0005,
                         .vars = edge.vars,
                         .hero = HeroPlace{{200, 200}, 90},
-                        .expectVars = {{kDepartureDue, 0}},
+                        .expectVars = {{kCurtainDue, 0}},
                         .walkFrames = 300});
   }
 }
@@ -375,7 +375,7 @@ TEST_F(Room10005Test, AfterTheSequenceTheEdgeDrawsTheCurtainAndLeaves) {
   EXPECT_TRUE(Shown(kCurtain));
   EXPECT_EQ(Object(kCurtain).pos, (Point{0, 0}));
   EXPECT_FALSE(Scene().IsInputEnabled());
-  EXPECT_EQ(Var(kDepartureDue), 0);
+  EXPECT_EQ(Var(kCurtainDue), 0);
   // Most of the three seconds (75 frames) pass in the room.
   Frames(60);
   EXPECT_EQ(CurrentRoom(), kRoom);
