@@ -1,0 +1,58 @@
+// Room 0x10006's line hooks: the character's clips around the lines
+// 37057, 37087 and 37091.
+#include "rooms/Script.h"
+#include "rooms/area1_map/Room10006.h"
+#include "rooms/area1_map/Room10006Page.h"
+#include "world/Scene.h"
+
+namespace room10006 {
+
+namespace {
+
+// Before the first line the character plays its clip, the hero turning
+// toward it on the way.
+void OpenTalk(CRoom10006& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  steps::Show(scene, kLineClip, 1);
+  steps::PlayOnce(scene, kLineClip, 8);
+  steps::WaitForFrame(room, kLineClip, 5);
+  steps::FaceHero(scene, 270);
+  steps::WaitForClip(room, kLineClip);
+}
+
+// Before 37087 the character steps forward and back again, in place of its
+// listen clip.
+void StepForward(CRoom10006& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  steps::Swap(scene, kForwardClip, kListenClip, steps::kForced);
+  steps::PlayClipAndWait(room, kForwardClip, 1);
+  steps::Swap(scene, kBackwardClip, kForwardClip, steps::kForced);
+  steps::PlayClipAndWait(room, kBackwardClip, {.repeat = 1, .direction = 1});
+  steps::Swap(scene, kListenClip, kBackwardClip, steps::kForced);
+}
+
+// After 37091 the character plays its last clip and goes.
+void TakeLeave(CRoom10006& room, uint32_t, int) {
+  CScene& scene = steps::SceneOf(room);
+  steps::Swap(scene, kLastClip, kListenClip, steps::kForced);
+  steps::PlayClipAndWait(room, kLastClip, 1);
+  steps::Show(scene, kCharacter, 0, steps::kForced);
+}
+
+constexpr steps::LineHook<CRoom10006> kLineActions[] = {
+    {37057, 37057, steps::kAnyLine, OpenTalk}, {37087, 37087, steps::kAnyLine, StepForward}};
+constexpr steps::LineHook<CRoom10006> kLinesDone[] = {{37091, 37091, steps::kAnyLine, TakeLeave}};
+
+}  // namespace
+
+}  // namespace room10006
+
+int CRoom10006::OnLineAction(int lineIndex, uint32_t textId, int) {
+  steps::RunLineHooks(*this, room10006::kLineActions, lineIndex, textId);
+  return 1;
+}
+
+int CRoom10006::OnLineDone(int lineIndex, uint32_t textId, int) {
+  steps::RunLineHooks(*this, room10006::kLinesDone, lineIndex, textId);
+  return 1;
+}
