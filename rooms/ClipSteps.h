@@ -29,7 +29,7 @@ struct ClipPlayback {
 };
 // A clip that stands still on its first frame for `count` frame times, the
 // given number of passes.
-ClipPlayback HoldFirst(int count, int passes, int fps = -1);
+ClipPlayback HoldFirst(int count, int passes, int fps = kOwnSetting);
 void ApplyPlayback(CAnimSprite& clip, const ClipPlayback& play);
 // The room's clip given its playback; a missing clip is left alone.
 void SetPlayback(CScene& scene, uint32_t clipId, const ClipPlayback& play);
