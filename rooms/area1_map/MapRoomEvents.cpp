@@ -1,7 +1,6 @@
 // The travel map's events: the places that lead to rooms, tried in order,
 // the journey to room 0x400001, and the captions and exit cursors under the
 // pen.
-#include "objects/AnimSprite.h"
 #include "objects/Cursor.h"
 #include "objects/Sprite.h"
 #include "rooms/Script.h"
@@ -23,40 +22,47 @@ CExit Place(uint32_t region, POINT walkPoint, uint32_t target) {
   return {.walkPoint = walkPoint, .target = target, .hotspot = region};
 }
 
-// The places that lead on at once, by their order among all the places.
-const CExit kToHarbour = Place(kHarbourRegion, kHarbourPoint, 0x10005);
-const CExit kToUpperRoom = Place(kUpperRoomRegion, kUpperRoomPoint, 0x20001);
-const CExit kToField = Place(kFieldRegion, kFieldPoint, 0x20008);
-const CExit kToTower = Place(kTowerRegion, kTowerPoint, 0x40001);
-// Room 0x80001 has two points on the map; a tap walks to the one of the
-// side the hero is on and writes that side, a double tap leaves it as it
-// is.
-const CExit kToSideFirst = {.walkPoint = {152, 66},
-                            .target = 0x80001,
-                            .conditionVar = kMapSide80001First,
-                            .conditionValue = 1,
-                            .setOnLeave = {{kMapSide80001First, 1}, {kMapSide80001Second, 0}},
-                            .setBeforeWalk = true,
-                            .setOnTapOnly = true,
-                            .hotspot = kSideRegion};
-const CExit kToSideSecond = {.walkPoint = kSideSecondPoint,
-                             .target = 0x80001,
-                             .conditionVar = kMapSide80001First,
-                             .conditionValue = 0,
-                             .setOnLeave = {{kMapSide80001Second, 1}, {kMapSide80001First, 0}},
-                             .setBeforeWalk = true,
-                             .setOnTapOnly = true,
-                             .hotspot = kSideRegion};
-const CExit kToNorth = Place(kNorthRegion, {123, 59}, 0x100001);
-const CExit kToSouth = Place(kSouthRegion, kSouthPoint, 0x200001);
-
 bool Set(const CGameState& state, uint32_t id) { return state.GetVar(id) != 0; }
 bool NorthOpen(const CGameState& state) {
   return Set(state, kMapWayNorthOpen) && Set(state, kMapSecondWalkMap);
 }
+bool NorthClosed(const CGameState& state) { return !NorthOpen(state); }
 bool SouthOpen(const CGameState& state) {
   return Set(state, kRoom2000AJourney) && Set(state, kMapWaySouthOpen);
 }
+
+// The places that lead to rooms, in the order they are tried.
+const CExit kPlaces[] = {
+    Place(kHarbourRegion, kHarbourPoint, 0x10005),
+    Place(kUpperRoomRegion, kUpperRoomPoint, 0x20001),
+    Place(kFieldRegion, kFieldPoint, 0x20008),
+    // Room 0x80001 has two points on the map; a tap walks to the one of the
+    // side the hero is on and writes that side, a double tap leaves it as
+    // it is.
+    {.walkPoint = {152, 66},
+     .target = 0x80001,
+     .conditionVar = kMapSide80001First,
+     .conditionValue = 1,
+     .setOnLeave = {{kMapSide80001First, 1}, {kMapSide80001Second, 0}},
+     .setBeforeWalk = true,
+     .setOnTapOnly = true,
+     .hotspot = kSideRegion},
+    {.walkPoint = kSideSecondPoint,
+     .target = 0x80001,
+     .conditionVar = kMapSide80001First,
+     .conditionValue = 0,
+     .setOnLeave = {{kMapSide80001Second, 1}, {kMapSide80001First, 0}},
+     .setBeforeWalk = true,
+     .setOnTapOnly = true,
+     .hotspot = kSideRegion},
+    // The way north clears the interruption before it tests its
+    // conditions: while it is closed, a tap or a double tap on it does no
+    // more.
+    {.target = 0, .openWhen = &NorthClosed, .noWalk = true, .hotspot = kNorthRegion},
+    {.walkPoint = {123, 59}, .target = 0x100001, .openWhen = &NorthOpen, .hotspot = kNorthRegion},
+    Place(kTowerRegion, kTowerPoint, 0x40001),
+    {.walkPoint = kSouthPoint, .target = 0x200001, .openWhen = &SouthOpen, .hotspot = kSouthRegion},
+};
 
 // A caption under the pen and the cursor shape that goes with it (0:
 // none), or the shape the state asks for; a caption with a condition shows
@@ -125,38 +131,19 @@ int CMapRoom::HandleRegions(const CRoomEvent& event) {
   using namespace map10001;
   CScene& scene = steps::SceneOf(*this);
   CGameState& state = *GetGameState();
-  const bool pen = steps::IsTap(event.type) || IsDoubleTap(event.type);
-  for (const CExit* exit : {&kToHarbour, &kToUpperRoom, &kToField}) {
-    if (TakeExit(*this, *exit, event) == ExitResult::Left) return 0;
-  }
-  for (const CExit* exit : {&kToSideFirst, &kToSideSecond}) {
-    if (TakeExit(*this, *exit, event) == ExitResult::Left) return 0;
-  }
-  // The way north: the interruption is cleared before its condition.
-  if (pen && !steps::IsItemEvent(event.type) && Hit(scene, kNorthRegion, event)) {
+  if (HandleExits(*this, kPlaces, event) == 0) return 0;
+  // While the way south is closed a tap on it only sends the hero toward
+  // it; the journey's check follows at once.
+  if (steps::IsTap(event.type) && !SouthOpen(state) && Hit(scene, kSouthRegion, event)) {
     scene.SetInterrupted(0);
-    if (NorthOpen(state) && TakeExit(*this, kToNorth, event) == ExitResult::Left) return 0;
-  }
-  if (TakeExit(*this, kToTower, event) == ExitResult::Left) return 0;
-  // The way south: while it is closed a tap only walks the hero near it.
-  if (Hit(scene, kSouthRegion, event)) {
-    if (SouthOpen(state)) {
-      if (TakeExit(*this, kToSouth, event) == ExitResult::Left) return 0;
-    } else if (steps::IsTap(event.type)) {
-      scene.SetInterrupted(0);
-      steps::SendHeroTo(scene, kSouthPoint.x, kSouthPoint.y);
-    }
+    steps::SendHeroTo(scene, kSouthPoint.x, kSouthPoint.y);
   }
   if (state.GetVar(kRoom20009Journey) != 1) return 1;
   steps::InputOff(scene);
   state.SetVar(kRoom20009Journey, 0);
   steps::Show(scene, kJourneyClip, 1);
   steps::ShowHero(scene, 0);
-  if (CAnimSprite* clip = steps::FindClip(scene, kJourneyClip)) {
-    clip->SetFps(4);
-    clip->SetRepeatCount(1);
-  }
-  steps::PlayClipAndWait(*this, kJourneyClip);
+  steps::PlayClipAndWait(*this, kJourneyClip, {.repeat = 1, .fps = 4});
   steps::InputOn(scene);
   scene.StopAll(1);
   GetOwner()->GotoRoom(kJourneyEnd);

@@ -207,18 +207,13 @@ int CRoom10002::Enter() {
   steps::SetLayers(scene, kLayers);
   steps::AddInteractive(scene, kInteractive);
   if (CAnimSprite* clip = steps::FindClip(scene, kFrameSoundClip)) clip->SetPingPong(1);
-  for (const FpsRow& row : kPlaying) {
-    if (CAnimSprite* clip = steps::FindClip(scene, row.id)) clip->SetFps(row.fps);
-  }
   steps::ToLastFrame(scene, kDoorOpenClip);
   steps::ToLastFrame(scene, kLeftOpenClip);
   steps::ToFirstFrame(scene, kDoorClosed);
   steps::ToFirstFrame(scene, kLeftClosed);
-  if (CAnimSprite* clip = steps::FindClip(scene, kReceptacleClip)) {
-    clip->SetRepeatCount(0);
-    clip->SetFps(20);
-  }
-  for (const FpsRow& row : kPlaying) steps::PlayClip(scene, row.id);
+  // Endless when the receptacle runs.
+  steps::SetPlayback(scene, kReceptacleClip, {.repeat = 0, .fps = 20});
+  for (const FpsRow& row : kPlaying) steps::PlayClip(scene, row.id, {.fps = row.fps});
   return CRoom::Enter();
 }
 

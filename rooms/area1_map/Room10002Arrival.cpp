@@ -47,8 +47,7 @@ int CRoom10002::PlayArrival() {
     steps::ShowAll(scene, {kArrivalD, kArrivalShadow}, 0);
     steps::WalkHeroTo(*this, 137, 145);
     steps::WalkHeroTo(*this, 227, 117);
-    scene.SetTextEnabled(kStepOutLine, true);
-    scene.HeroSay(kStepOutLine);
+    steps::EnableAndSay(scene, kStepOutLine);
   }
   return 1;
 }

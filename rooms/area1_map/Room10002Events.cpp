@@ -52,12 +52,8 @@ constexpr Placed kPlaced[] = {{kItemA0005, kPlacedA0005},
                               {0xA0045, kPlacedA0045},
                               {kItemA0004, kPlacedA0004}};
 
-bool AllPlaced(CGameState& state) {
-  for (const Placed& placed : kPlaced) {
-    if (state.GetVar(placed.flag) == 0) return false;
-  }
-  return true;
-}
+// Every item placed.
+constexpr uint32_t kAllPlaced[] = {kPlacedA0005, kPlacedA0047, kPlacedA0045, kPlacedA0004};
 
 void OperatePair(CRoom& room, const Pair& pair, const CRoomEvent& event) {
   if (event.type != EVT_USE) return;
@@ -67,25 +63,18 @@ void OperatePair(CRoom& room, const Pair& pair, const CRoomEvent& event) {
   if (a == pair.closed) {
     steps::ObjectGesture(room, pair.gesture, pair.closed);
     if (state.GetVar(pair.var) != 0) return;
-    CAnimSprite* clip = steps::FindClip(scene, pair.closed);
-    if (clip != nullptr) clip->SetRepeatCount(1);
     state.SetVar(pair.var, 1);
     steps::PlaySound(scene, pair.openSound);
-    steps::PlayClipAndWait(room, pair.closed);
-    if (clip != nullptr) clip->SetFrame(clip->FirstFrame());
+    steps::PlayClipAndWait(room, pair.closed, {.repeat = 1});
+    steps::ToFirstFrame(scene, pair.closed);
     steps::Swap(scene, pair.open, pair.closed);
   } else if (a == pair.open) {
     steps::ObjectGesture(room, pair.gesture, pair.open);
     if (state.GetVar(pair.var) != 1) return;
-    CAnimSprite* clip = steps::FindClip(scene, pair.open);
-    if (clip != nullptr) {
-      clip->SetRepeatCount(1);
-      clip->SetDirection(1);
-    }
     state.SetVar(pair.var, 0);
     steps::PlaySound(scene, pair.closeSound);
-    steps::PlayClipAndWait(room, pair.open);
-    if (clip != nullptr) clip->SetFrame(kClosedFrame);
+    steps::PlayClipAndWait(room, pair.open, {.repeat = 1, .direction = 1});
+    if (CAnimSprite* clip = steps::FindClip(scene, pair.open)) clip->SetFrame(kClosedFrame);
     steps::Swap(scene, pair.closed, pair.open);
   }
 }
@@ -154,7 +143,7 @@ int CRoom10002::PlaceItems(const CRoomEvent& event) {
         state.SetVar(placed.flag, 1);
       }
     }
-    if (steps::ItemUsedOn(event, kItemA0021, kCoverSpot) && AllPlaced(state) &&
+    if (steps::ItemUsedOn(event, kItemA0021, kCoverSpot) && steps::AllSet(scene, kAllPlaced) &&
         state.GetVar(kReceptacleRan) != 0) {
       scene.RemoveItem(kItemA0021, 0);
       scene.AddItem(kItemA0003);
@@ -165,7 +154,7 @@ int CRoom10002::PlaceItems(const CRoomEvent& event) {
     RunReceptacle(scene);
   }
   // Not while a conversation holds the hero.
-  if (AllPlaced(state) && state.GetVar(kReceptacleRan) == 0 &&
+  if (steps::AllSet(scene, kAllPlaced) && state.GetVar(kReceptacleRan) == 0 &&
       !steps::IsLocked(scene, CScene::kHeroId)) {
     ScriptSleep(2500);
     steps::ObjectGesture(*this, ACTOR_DO_GESTURE_4, kReceptacle);

@@ -190,11 +190,10 @@ int CRoom10003::Enter() {
   steps::SetPriorities(scene, kPriorities);
   steps::MakeShadow(scene, kShadow, 70);
   steps::ShowAll(scene, kHiddenAtEnter, 0);
-  if (CAnimSprite* clip = steps::FindClip(scene, kAmbientFirst)) clip->SetRepeatCount(1);
   steps::ToFirstFrame(scene, kDoorOpen);
   steps::ToLastFrame(scene, kDoorClosed);
   steps::PlayClip(scene, kScenery);
-  steps::PlayClip(scene, kAmbientFirst);
+  steps::PlayClip(scene, kAmbientFirst, {.repeat = 1});
   steps::PlaySound(scene, kAmbientSound);
   return CRoom::Enter();
 }

@@ -21,9 +21,9 @@ const CExit kExits[] = {
      .conditionVar = kDoor10002Open},
     {.rect = {0, 60, 35, 145}, .walkPoint = {22, 153}, .target = 0x10004, .cursor = 10}};
 
-// One side of the door: the clip used, how it plays (-1: its own direction),
-// the frame it is left on (-1: its first), the clip that takes its place,
-// the open state it needs and the one it leaves, and its sound.
+// One side of the door: the clip used, the direction it plays in, the frame
+// it is left on (-1: its first), the clip that takes its place, the open
+// state it needs and the one it leaves, and its sound.
 struct DoorSide {
   uint32_t clip;
   int direction;
@@ -35,22 +35,22 @@ struct DoorSide {
 };
 // The closed door plays backward to open.
 constexpr DoorSide kOpenDoor = {kDoorClosed, 1, 6, kDoorOpen, 0, 1, kDoorOpenSound};
-constexpr DoorSide kCloseDoor = {kDoorOpen, -1, -1, kDoorClosed, 1, 0, kDoorCloseSound};
+constexpr DoorSide kCloseDoor = {kDoorOpen, steps::kOwnSetting, -1, kDoorClosed, 1,
+                                 0,         kDoorCloseSound};
 
 void OperateDoorSide(CRoom& room, const DoorSide& side) {
   CScene& scene = steps::SceneOf(room);
   CGameState& state = *room.GetGameState();
   steps::HeroGesture(room, ACTOR_DO_GESTURE_4, 330, 172);
   if (state.GetVar(kDoor10002Open) != side.needs) return;
-  CAnimSprite* clip = steps::FindClip(scene, side.clip);
-  if (clip != nullptr) {
-    clip->SetRepeatCount(1);
-    if (side.direction >= 0) clip->SetDirection(side.direction);
-  }
   state.SetVar(kDoor10002Open, side.leaves);
   steps::PlaySoundLooped(scene, side.sound, 1);
-  steps::PlayClipAndWait(room, side.clip);
-  if (clip != nullptr) clip->SetFrame(side.endFrame >= 0 ? side.endFrame : clip->FirstFrame());
+  steps::PlayClipAndWait(room, side.clip, {.repeat = 1, .direction = side.direction});
+  if (side.endFrame < 0) {
+    steps::ToFirstFrame(scene, side.clip);
+  } else if (CAnimSprite* clip = steps::FindClip(scene, side.clip)) {
+    clip->SetFrame(side.endFrame);
+  }
   steps::Swap(scene, side.other, side.clip);
 }
 
@@ -72,10 +72,10 @@ void DepartWithFirstState(CRoom& room) {
 void DepartWithSecondState(CRoom& room) {
   CScene& scene = steps::SceneOf(room);
   steps::InputOff(scene);
+  steps::Show(scene, kSecondDeparture, 1);
   steps::ShowHero(scene, 0);
   steps::ShowAll(scene, {kSecondStateChild, kSecondStateClip}, 0);
-  // Shown as it starts.
-  steps::PlayClipAndWait(room, kSecondDeparture, 1);
+  steps::PlayClipAndWait(room, kSecondDeparture, {.repeat = 1});
   room.GetGameState()->SetVar(kRoom10003SecondState, 0);
 }
 

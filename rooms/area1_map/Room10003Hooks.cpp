@@ -26,13 +26,8 @@ void BeginScene(CScene& scene) {
 
 // The double and the scene's clip play together, the double `passes` times.
 void PlayScene(CScene& scene, int passes) {
-  if (CAnimSprite* clip = steps::FindClip(scene, kSceneDouble)) {
-    clip->SetRepeatCount(static_cast<uint32_t>(passes));
-    clip->SetFps(10);
-  }
-  if (CAnimSprite* clip = steps::FindClip(scene, kSceneClip)) clip->SetDirection(1);
-  steps::PlayClip(scene, kSceneDouble);
-  steps::PlayClip(scene, kSceneClip);
+  steps::PlayClip(scene, kSceneDouble, {.repeat = passes, .fps = 10});
+  steps::PlayClip(scene, kSceneClip, {.direction = 1});
 }
 
 void Stop(CScene& scene, uint32_t id) {
@@ -40,17 +35,8 @@ void Stop(CScene& scene, uint32_t id) {
 }
 
 // A character of the group bows and leaves: its clip played backward once at
-// 3 frames a second with its sound.
-void GroupBow(CRoom& room, uint32_t clipId) {
-  CScene& scene = steps::SceneOf(room);
-  CAnimSprite* clip = steps::FindClip(scene, clipId);
-  if (clip != nullptr) clip->SetFps(3);
-  steps::PlaySound(scene, kBowSound);
-  if (clip != nullptr) {
-    clip->SetRepeatCount(1);
-    clip->SetDirection(1);
-  }
-}
+// 3 frames a second, with its sound.
+const steps::ClipPlayback kBow = {.repeat = 1, .fps = 3, .direction = 1};
 
 void GestureAtTheSpot(CRoom10003& room, uint32_t, int) {
   steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kSpot);
@@ -85,17 +71,9 @@ void GroupTakesItsFirstState(CRoom10003& room, uint32_t, int) {
   steps::PlayClip(scene, kSceneDouble, {.repeat = 4, .fps = 10});
   steps::Show(scene, kSceneClip, 1);
   steps::Show(scene, kGroupPicture, 0);
-  if (CAnimSprite* clip = steps::FindClip(scene, kSceneClip)) {
-    clip->SetDirection(1);
-    clip->SetRepeatCount(14);
-  }
-  steps::PlayClipAndWait(room, kSceneClip);
-  if (CAnimSprite* clip = steps::FindClip(scene, kSceneEnd)) {
-    clip->SetDirection(1);
-    clip->SetRepeatCount(1);
-  }
+  steps::PlayClipAndWait(room, kSceneClip, {.repeat = 14, .direction = 1});
   steps::Swap(scene, kSceneEnd, kSceneClip);
-  steps::PlayClip(scene, kSceneEnd);
+  steps::PlayClip(scene, kSceneEnd, {.repeat = 1, .direction = 1});
   steps::WaitForClip(room, kSceneDouble);
   Stop(scene, kSceneClip);
   Stop(scene, kSceneEnd);
@@ -125,8 +103,8 @@ void GroupBowsToDepart(CRoom10003& room, uint32_t, int) {
   if (steps::IsVisible(scene, kFirstStateChild)) {
     steps::InputOff(scene);
     steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kGroup);
-    GroupBow(room, kFirstStateChild);
-    steps::PlayClip(scene, kFirstStateChild);
+    steps::PlaySound(scene, kBowSound);
+    steps::PlayClip(scene, kFirstStateChild, kBow);
     steps::WaitForFrame(room, kFirstStateChild, 0, WAIT_LAST);
     steps::WalkHeroTo(room, 525, 197);
     state.SetVar(kDepartFirst, 1);
@@ -134,8 +112,8 @@ void GroupBowsToDepart(CRoom10003& room, uint32_t, int) {
   if (steps::IsVisible(scene, kSecondStateChild)) {
     steps::InputOff(scene);
     steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kSecondStateChild);
-    GroupBow(room, kSecondStateChild);
-    steps::PlayClipAndWait(room, kSecondStateChild);
+    steps::PlaySound(scene, kBowSound);
+    steps::PlayClipAndWait(room, kSecondStateChild, kBow);
     state.SetVar(kDepartSecond, 1);
   }
 }
@@ -155,28 +133,18 @@ void EndTheSceneWithTheItem(CRoom10003& room, uint32_t, int) {
 }
 
 using Hook = steps::LineHook<CRoom10003>;
-using steps::kAnyLine;
-
-// Texts that share a pause with the row's own.
-constexpr uint32_t kAlsoHalfASecondBefore[] = {3095};
-constexpr uint32_t kAlsoTwoSecondsAfter[] = {3091};
 
 constexpr Hook kLineActions[] = {
-    {3091, 3091, kAnyLine, GestureAtTheSpot},
-    {3101, 3101, kAnyLine, GestureAtTheSpot},
-    {3103, 3103, kAnyLine, PlayTheSceneOnce},
-    {3093, 3093, kAnyLine, steps::Pause<2500>},
-    {3010, 3010, kAnyLine, steps::Pause<500>, kAlsoHalfASecondBefore},
+    {{3091, 3101}, GestureAtTheSpot},
+    {3103, PlayTheSceneOnce},
+    {3093, steps::Pause<2500>},
+    {{3095, 3010}, steps::Pause<500>},
 };
 
 constexpr Hook kLinesDone[] = {
-    {3103, 3103, kAnyLine, GroupTakesItsFirstState},
-    {3091, 3091, kAnyLine, BeginTheLongScene},
-    {3081, 3081, kAnyLine, GroupBowsToDepart},
-    {3094, 3094, kAnyLine, EndTheSceneWithTheItem},
-    {3095, 3095, kAnyLine, steps::Pause<2000>, kAlsoTwoSecondsAfter},
-    {3101, 3101, kAnyLine, steps::Pause<1000>},
-    {3093, 3093, kAnyLine, steps::Pause<5000>},
+    {3103, GroupTakesItsFirstState}, {3091, BeginTheLongScene},          {3081, GroupBowsToDepart},
+    {3094, EndTheSceneWithTheItem},  {{3095, 3091}, steps::Pause<2000>}, {3101, steps::Pause<1000>},
+    {3093, steps::Pause<5000>},
 };
 
 }  // namespace

@@ -19,7 +19,7 @@ const CExit kExits[] = {{.rect = {301, 98, 320, 188},
                          .target = 0x10003,
                          .cursor = 4,
                          .refuseVar = kFigureStopped,
-                         .refuseLine = 4096}};
+                         .refuseLine = kRefusalLine}};
 
 // A picture taken by using it: the hero's gesture where he stands (stopped
 // at `at`), or toward the picture.
@@ -77,10 +77,9 @@ int CRoom10004::HandleObjects(const CRoomEvent& event) {
     state.SetVar(kPoseHeld, 1);
     state.SetVar(kFigureStopped, 1);
     StopIdleCycle(scene);
-    if (CAnimSprite* clip = steps::FindClip(scene, kIdleFirst)) clip->SetRepeatCount(1);
     steps::Show(scene, kIdleFirst, 1);
     steps::ShowAll(scene, {kIdleThird, kIdleSecond}, 0);
-    steps::PlayClip(scene, kIdleFirst);
+    steps::PlayClip(scene, kIdleFirst, {.repeat = 1});
   }
   return 1;
 }

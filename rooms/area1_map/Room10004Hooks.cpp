@@ -1,7 +1,7 @@
 // Room 0x10004's line hooks: pictures taken with lines, the figure's
 // gestures and its stillness, the hero's pose sequence, items traded and
 // given, and the way out after the conversation.
-#include <vector>
+#include <initializer_list>
 
 #include "objects/AnimSprite.h"
 #include "rooms/Script.h"
@@ -24,7 +24,7 @@ void PauseFigureSound(CScene& scene) {
 // middle clip shows its two frames in turn with its sound.
 void PoseMiddle(CRoom& room) {
   CScene& scene = steps::SceneOf(room);
-  steps::PlayClipAndWait(room, kPoseFirst, 1, 5);
+  steps::PlayClipAndWait(room, kPoseFirst, {.repeat = 1, .fps = 5});
   steps::SetPlayback(scene, kPoseMiddle, {.repeat = 1, .fps = 1, .frames = {1, 2, 1, 2}});
   steps::Swap(scene, kPoseMiddle, kPoseFirst);
   steps::PlaySoundLooped(scene, kPoseSound, 1);
@@ -38,12 +38,12 @@ void PoseStart(CScene& scene) {
   if (steps::ShadowsOn()) steps::Show(scene, kPoseShadow, 1);
 }
 
-// The pose's end: the last clip plays backward and gives the hero back.
+// The pose's end: the last clip, shown, plays backward and gives the hero
+// back.
 void PoseEnd(CRoom& room) {
   CScene& scene = steps::SceneOf(room);
   steps::Show(scene, kPoseMiddle, 0);
-  if (CAnimSprite* clip = steps::FindClip(scene, kPoseLast)) clip->SetDirection(1);
-  steps::PlayClipAndWait(room, kPoseLast, 1, 5);
+  steps::PlayClipAndWait(room, kPoseLast, {.repeat = 1, .fps = 5, .direction = 1});
   steps::ShowHero(scene, 1);
   steps::ShowAll(scene, {kPoseLast, kPoseShadow}, 0);
 }
@@ -64,66 +64,69 @@ void StrikeThePose(CRoom10004& room, uint32_t, int) {
 }
 
 // A gesture of the figure: once its first idle clip has finished, the
-// cycle's clips give way to the gesture's clips in turn, then the first idle
-// clip plays again.
+// cycle's clips give way to the gesture's clips in turn, each played its
+// passes in its direction, then the first idle clip plays again.
 struct GestureClip {
   uint32_t clip;
   int passes;
   int direction;
 };
-void Gesture(CRoom& room, const std::vector<GestureClip>& clips) {
+constexpr int kForward = 0;
+constexpr int kBackward = 1;
+constexpr int kItsOwn = steps::kOwnSetting;
+void Gesture(CRoom& room, std::initializer_list<GestureClip> clips) {
   CScene& scene = steps::SceneOf(room);
   steps::WaitForClip(room, kIdleFirst);
   steps::ShowAll(scene, {kIdleFirst, kIdleSecond, kIdleThird}, 0);
   uint32_t previous = 0;
   for (const GestureClip& step : clips) {
     if (previous != 0) steps::Show(scene, previous, 0);
-    if (CAnimSprite* clip = steps::FindClip(scene, step.clip); clip && step.direction >= 0) {
-      clip->SetDirection(step.direction);
-    }
-    steps::PlayClipAndWait(room, step.clip, step.passes);
+    steps::Show(scene, step.clip, 1);
+    steps::PlayClipAndWait(room, step.clip, {.repeat = step.passes, .direction = step.direction});
     previous = step.clip;
   }
-  if (CAnimSprite* clip = steps::FindClip(scene, kIdleFirst)) clip->SetRepeatCount(1);
   steps::Swap(scene, kIdleFirst, previous);
-  steps::PlayClip(scene, kIdleFirst);
+  steps::PlayClip(scene, kIdleFirst, {.repeat = 1});
 }
 
-// The figure's gestures after lines.
-struct GestureRow {
-  uint32_t text;
-  std::vector<GestureClip> clips;
-};
-const GestureRow kGestures[] = {
-    {4040, {{kGestureB, 1, 0}, {kGestureBHeld, 2, -1}, {kGestureB, 1, 1}}},
-    {4043, {{kGestureC, 1, 0}, {kGestureCHeld, 3, -1}, {kGestureC, 1, 1}}},
-    {4048, {{kGestureB, 1, 0}, {kGestureBHeld, 2, -1}, {kGestureDHeld, 2, -1}, {kGestureD, 1, 1}}},
-    {4050, {{kGestureD, 1, 0}, {kGestureDHeld, 2, -1}, {kGestureD, 1, 1}}},
-    {4046, {{kGestureA, 1, 0}, {kGestureAHeld, 2, -1}, {kGestureA, 1, 1}}},
-    {4052, {{kGestureA, 1, 0}, {kGestureAHeld, 2, -1}, {kGestureA, 1, 1}}},
-    {4060, {{kGestureA, 1, 0}, {kGestureAHeld, 2, -1}, {kGestureA, 1, 1}}},
-};
+void FigureGesturesA(CRoom10004& room, uint32_t, int) {
+  Gesture(room, {{kGestureA, 1, kForward}, {kGestureAHeld, 2, kItsOwn}, {kGestureA, 1, kBackward}});
+}
 
-void FigureGesture(CRoom10004& room, uint32_t textId, int) {
-  for (const GestureRow& row : kGestures) {
-    if (row.text == textId) Gesture(room, row.clips);
-  }
+void FigureGesturesB(CRoom10004& room, uint32_t, int) {
+  Gesture(room, {{kGestureB, 1, kForward}, {kGestureBHeld, 2, kItsOwn}, {kGestureB, 1, kBackward}});
+}
+
+void FigureGesturesC(CRoom10004& room, uint32_t, int) {
+  Gesture(room, {{kGestureC, 1, kForward}, {kGestureCHeld, 3, kItsOwn}, {kGestureC, 1, kBackward}});
+}
+
+void FigureGesturesD(CRoom10004& room, uint32_t, int) {
+  Gesture(room, {{kGestureD, 1, kForward}, {kGestureDHeld, 2, kItsOwn}, {kGestureD, 1, kBackward}});
+}
+
+// B's start and hold, then D's hold and end.
+void FigureGesturesBThenD(CRoom10004& room, uint32_t, int) {
+  Gesture(room, {{kGestureB, 1, kForward},
+                 {kGestureBHeld, 2, kItsOwn},
+                 {kGestureDHeld, 2, kItsOwn},
+                 {kGestureD, 1, kBackward}});
 }
 
 // The pictures the hero takes with lines.
-struct PictureLine {
-  uint32_t text;
-  steps::PickUp pickUp;
-};
-constexpr PictureLine kPictureLines[] = {
-    {4008, {kUpperRightPicture, kItemA0045, kTookUpperRightPicture, ACTOR_DO_GESTURE_4}},
-    {4012, {kLowerLeftPicture, kItemA0047, kTookLowerLeftPicture, ACTOR_DO_GESTURE_4}},
-    {4025, {kLowerRightPicture, kItemA0043, kTookLowerRightPicture, ACTOR_DO_GESTURE_3}}};
+void TakeTheUpperRightPicture(CRoom10004& room, uint32_t, int) {
+  steps::PickUpItem(room,
+                    {kUpperRightPicture, kItemA0045, kTookUpperRightPicture, ACTOR_DO_GESTURE_4});
+}
 
-void TakeThePictureOfTheLine(CRoom10004& room, uint32_t textId, int) {
-  for (const PictureLine& row : kPictureLines) {
-    if (row.text == textId) steps::PickUpItem(room, row.pickUp);
-  }
+void TakeTheLowerLeftPicture(CRoom10004& room, uint32_t, int) {
+  steps::PickUpItem(room,
+                    {kLowerLeftPicture, kItemA0047, kTookLowerLeftPicture, ACTOR_DO_GESTURE_4});
+}
+
+void TakeTheLowerRightPicture(CRoom10004& room, uint32_t, int) {
+  steps::PickUpItem(room,
+                    {kLowerRightPicture, kItemA0043, kTookLowerRightPicture, ACTOR_DO_GESTURE_3});
 }
 
 void LeaveThePose(CRoom10004& room, uint32_t, int) {
@@ -141,26 +144,19 @@ void FigureHoldsStill(CRoom10004& room, uint32_t, int) {
   PauseFigureSound(scene);
   StopIdleCycle(scene);
   steps::ShowAll(scene, {kIdleFirst, kIdleThird}, 0);
-  CAnimSprite* second = steps::FindClip(scene, kIdleSecond);
-  if (second == nullptr) return;
-  steps::ApplyPlayback(*second, {.repeat = 3, .fps = 4, .frames = {3, 4}});
-  second->Play(PLAY_PLAYING);
-  steps::WaitForClip(room, kIdleSecond);
-  second->SetRepeatCount(8);
-  second->Play(PLAY_PLAYING);
+  steps::PlayClipAndWait(room, kIdleSecond, {.repeat = 3, .fps = 4, .frames = {3, 4}});
+  steps::PlayClip(scene, kIdleSecond, {.repeat = 8});
 }
 
 void FigureGoesOn(CRoom10004& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   steps::WaitForClip(room, kIdleSecond);
   steps::PlaySound(scene, kFigureSound);
-  if (CAnimSprite* clip = steps::FindClip(scene, kIdleFirst)) clip->SetRepeatCount(1);
   steps::Swap(scene, kIdleFirst, kIdleSecond);
-  if (CAnimSprite* clip = steps::FindClip(scene, kIdleSecond)) {
-    clip->SetMode(ANIM_ALL);
-    clip->SetFps(10);
-  }
-  steps::PlayClip(scene, kIdleFirst);
+  // The second clip plays all its frames again, at its first rate.
+  if (CAnimSprite* clip = steps::FindClip(scene, kIdleSecond)) clip->SetMode(ANIM_ALL);
+  steps::SetPlayback(scene, kIdleSecond, {.fps = 10});
+  steps::PlayClip(scene, kIdleFirst, {.repeat = 1});
 }
 
 void TradeTheItemAfterThePose(CRoom10004& room, uint32_t, int) {
@@ -187,7 +183,7 @@ void FigureGivesTwoItems(CRoom10004& room, uint32_t, int) {
   scene.AddItem(kItemA0041);
   scene.AddItem(kItemA0044);
   room.GetGameState()->SetVar(kGaveTwoItems, 1);
-  scene.SetTextEnabled(4062, false);
+  scene.SetTextEnabled(kPoseLine, false);
 }
 
 void StepBackToTheFigure(CRoom10004& room, uint32_t, int) {
@@ -206,31 +202,27 @@ void PlayTheLineSound(CRoom10004& room, uint32_t, int) {
 }
 
 using Hook = steps::LineHook<CRoom10004>;
-using steps::kAnyLine;
-
-// Texts that take the same action as the row's own.
-constexpr uint32_t kAlsoThePose[] = {4103};
-constexpr uint32_t kAlsoStepBack[] = {4102};
-constexpr uint32_t kAlsoWalkOut[] = {4105};
 
 constexpr Hook kLineActions[] = {
-    {4008, 4008, kAnyLine, TakeThePictureOfTheLine},
-    {4012, 4012, kAnyLine, TakeThePictureOfTheLine},
-    {4025, 4025, kAnyLine, TakeThePictureOfTheLine},
-    {4064, 4064, kAnyLine, LeaveThePose},
-    {4098, 4098, kAnyLine, StrikeThePose, kAlsoThePose},
+    {4008, TakeTheUpperRightPicture}, {4012, TakeTheLowerLeftPicture},
+    {4025, TakeTheLowerRightPicture}, {4064, LeaveThePose},
+    {{4098, 4103}, StrikeThePose},
 };
 
 constexpr Hook kLinesDone[] = {
-    {4040, 4060, kAnyLine, FigureGesture},
-    {4055, 4055, kAnyLine, FigureHoldsStill},
-    {4057, 4057, kAnyLine, FigureGoesOn},
-    {4098, 4098, kAnyLine, TradeTheItemAfterThePose, kAlsoThePose},
-    {4062, 4062, kAnyLine, HeroHoldsThePose},
-    {4066, 4066, kAnyLine, FigureGivesTwoItems},
-    {4096, 4096, kAnyLine, StepBackToTheFigure, kAlsoStepBack},
-    {4100, 4100, kAnyLine, WalkOutAfterTheTalk, kAlsoWalkOut},
-    {4106, 4106, kAnyLine, PlayTheLineSound},
+    {4040, FigureGesturesB},
+    {4043, FigureGesturesC},
+    {4048, FigureGesturesBThenD},
+    {4050, FigureGesturesD},
+    {{4046, 4052, 4060}, FigureGesturesA},
+    {4055, FigureHoldsStill},
+    {4057, FigureGoesOn},
+    {{4098, 4103}, TradeTheItemAfterThePose},
+    {kPoseLine, HeroHoldsThePose},
+    {4066, FigureGivesTwoItems},
+    {{kRefusalLine, 4102}, StepBackToTheFigure},
+    {{4100, 4105}, WalkOutAfterTheTalk},
+    {4106, PlayTheLineSound},
 };
 
 }  // namespace

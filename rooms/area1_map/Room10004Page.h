@@ -77,6 +77,11 @@ constexpr uint32_t kItemA0044 = 0xA0044;
 constexpr uint32_t kItemA0049 = 0xA0049;
 constexpr uint32_t kItemA0107 = 0xA0107;
 
+// The hero's line when the exit is refused (after it he steps back to the
+// figure), and the line after which he stays in the pose.
+constexpr uint32_t kRefusalLine = 4096;
+constexpr uint32_t kPoseLine = 4062;
+
 // The idle cycle's clips stopped where they stand.
 void StopIdleCycle(CScene& scene);
 

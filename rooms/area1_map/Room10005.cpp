@@ -3,10 +3,8 @@
 // travel map.
 #include "rooms/area1_map/Room10005.h"
 
-#include "objects/AnimSprite.h"
 #include "rooms/Script.h"
 #include "rooms/area1_map/Room10005Page.h"
-#include "sound/SoundSystem.h"
 #include "world/GameState.h"
 #include "world/Scene.h"
 
@@ -117,9 +115,8 @@ int CRoom10005::Enter() {
   steps::ShowAll(scene, kHiddenAtEnter, 0);
   steps::SetLayers(scene, kLayers);
   steps::AddInteractive(scene, kInteractive);
-  if (CAnimSprite* clip = steps::FindClip(scene, kArrivalFirst)) clip->SetRepeatCount(1);
-  if (CAnimSprite* clip = steps::FindClip(scene, kAmbientFirst)) clip->SetFps(8);
-  steps::PlayClip(scene, kAmbientFirst);
+  steps::SetPlayback(scene, kArrivalFirst, {.repeat = 1});
+  steps::PlayClip(scene, kAmbientFirst, {.fps = 8});
   steps::PlayClip(scene, kAmbientSecond);
   if (state->GetVar(kCameFrom10001) == 1 && state->GetVar(kArrivalRan) == 0) {
     steps::Show(scene, kArrivalFirst, 1);
@@ -156,7 +153,7 @@ int CRoom10005::Start() {
       steps::StartMusic(scene, kTrack, 0, 0);
     } else if (sequenceDue) {
       // Until the sequence has played its cutscene.
-      if (CSoundSystem* sound = scene.GetSoundSystem()) sound->Pause(0, 1, 2);
+      steps::PauseMusic(scene, true);
     }
   }
   state->SetVar(kCameFrom10005, 1);

@@ -4,7 +4,6 @@
 // travel map or room 0x20006, the departure to room 0x10003 after line
 // 5002, and the exit cursor.
 #include "objects/Actor.h"
-#include "objects/AnimSprite.h"
 #include "rooms/Script.h"
 #include "rooms/area1_map/Room10005.h"
 #include "rooms/area1_map/Room10005Page.h"
@@ -19,14 +18,24 @@ namespace {
 // The right-hand edge, whichever room it leads to.
 constexpr RECT kEdge = {300, 141, 320, 206};
 
-const CExit kExits[] = {{.rect = kEdge,
-                         .walkPoint = {319, 197},
-                         .target = 0x10001,
-                         .cursor = kExitCursor,
-                         .conditionVar = kRoom10005SequenceRan,
-                         .conditionValue = 0,
-                         .skipWhenInside = true}};
-const CExit kCursors[] = {{.rect = kEdge, .cursor = kExitCursor}};
+const CExit kExits[] = {
+    // Before the sequence: to the travel map.
+    {.rect = kEdge,
+     .walkPoint = {319, 197},
+     .target = 0x10001,
+     .cursor = kExitCursor,
+     .conditionVar = kRoom10005SequenceRan,
+     .conditionValue = 0,
+     .skipWhenInside = true},
+    // After it: no walk, and the curtain's departure to room 0x20006 takes
+    // it on at once.
+    {.rect = kEdge,
+     .target = 0,
+     .cursor = kExitCursor,
+     .conditionVar = kRoom10005SequenceRan,
+     .conditionValue = 1,
+     .noWalk = true,
+     .setOnLeave = {{kCurtainDue, 1}}}};
 
 // After the sequence the edge leads to room 0x20006: the view goes dark
 // for a while first, with the hero stopped where he stands.
@@ -36,8 +45,8 @@ void DrawCurtain(CRoom& room) {
   if (CActor* hero = scene.GetHero()) hero->SetAction(ACTOR_DO_STOP);
   if (CSprite* curtain = steps::FindSprite(scene, kCurtain)) {
     curtain->SetPosition(scene.GetCamera().x, 0);
-    curtain->Show(1, 0);
   }
+  steps::Show(scene, kCurtain, 1);
   room.ScriptSleep(3000);
 }
 constexpr steps::Departure kCurtainDeparture = {kCurtainDue, 0x20006};
@@ -67,9 +76,8 @@ int CRoom10005::RevealItem(const CRoomEvent& event) {
     return 1;
   }
   steps::ObjectGesture(*this, ACTOR_DO_GESTURE_4, kRevealClip);
-  steps::SetPlayback(scene, kRevealClip, {.repeat = 1, .direction = 0});
   state->SetVar(kRoom10005ItemRevealed, 1);
-  steps::PlayClip(scene, kRevealClip);
+  steps::PlayClip(scene, kRevealClip, {.repeat = 1, .direction = 0});
   steps::PlaySound(scene, kRevealSound);
   // Its item already taken (as a saved game may hold), it only plays.
   if (state->GetVar(kRoom10005ItemTaken) == 0) {
@@ -82,14 +90,6 @@ int CRoom10005::RevealItem(const CRoomEvent& event) {
 
 int CRoom10005::HandleExits(const CRoomEvent& event) {
   using namespace room10005;
-  CScene& scene = steps::SceneOf(*this);
-  CGameState* state = GetGameState();
-  if (!steps::IsItemEvent(event.type) && steps::InRect(kEdge, event.wx, event.wy) &&
-      state->GetVar(kRoom10005SequenceRan) == 1 &&
-      (steps::IsTap(event.type) || IsDoubleTap(event.type))) {
-    scene.SetInterrupted(0);
-    state->SetVar(kCurtainDue, 1);
-  }
   if (::HandleExits(*this, kExits, event) == 0) return 0;
   return steps::ScriptedDeparture(*this, kCurtainDeparture, &DrawCurtain);
 }
@@ -99,16 +99,12 @@ int CRoom10005::DepartAfterLine() {
   CScene& scene = steps::SceneOf(*this);
   // Played backward after line 5002, the clip's last frame is where it
   // started from.
-  CAnimSprite* clip = steps::FindClip(scene, kLineClip);
-  if (clip != nullptr && clip->m_bVisible.load() != 0 &&
-      clip->m_nFrame.load() == clip->LastFrame()) {
+  if (steps::IsVisible(scene, kLineClip) &&
+      steps::ShowsFrame(scene, kLineClip, steps::kLastFrame)) {
     steps::ShowHero(scene, 0);
-    if (CAnimSprite* departure = steps::FindClip(scene, kDepartureClip)) {
-      departure->SetRepeatCount(1);
-    }
     steps::Show(scene, kDepartureClip, 1);
     steps::ShowAll(scene, {kLineClip, kSceneClip}, 0);
-    steps::PlayClip(scene, kDepartureClip);
+    steps::PlayClip(scene, kDepartureClip, {.repeat = 1});
   }
   if (steps::ClipDone(scene, kDepartureClip)) {
     GetGameState()->SetVar(kRoom10003SecondState, 1);
@@ -130,6 +126,6 @@ int CRoom10005::TakeItem(const CRoomEvent& event) {
 
 int CRoom10005::OnEventSync(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y, int32_t wx,
                             int32_t wy) {
-  ShowExitCursors(steps::SceneOf(*this), room10005::kCursors, {type, a, b, x, y, wx, wy});
+  ShowExitCursors(steps::SceneOf(*this), room10005::kExits, {type, a, b, x, y, wx, wy});
   return 1;
 }

@@ -14,12 +14,10 @@ void StartDeparture(CRoom10005& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   steps::InputOff(scene);
   steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kLineClip);
-  steps::SetPlayback(scene, kLineClip, {.repeat = 1, .fps = 3, .direction = 1});
   steps::PlaySound(scene, kDepartureSound);
-  steps::PlayClip(scene, kLineClip);
+  steps::PlayClip(scene, kLineClip, {.repeat = 1, .fps = 3, .direction = 1});
 }
-constexpr steps::LineHook<CRoom10005> kLinesDone[] = {
-    {5002, 5002, steps::kAnyLine, StartDeparture}};
+constexpr steps::LineHook<CRoom10005> kLinesDone[] = {{5002, StartDeparture}};
 
 }  // namespace
 

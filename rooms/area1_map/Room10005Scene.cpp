@@ -1,11 +1,9 @@
 // Room 0x10005's scripted sequence, when room 0x10003 sends the hero here:
 // two clips, the cutscene, and the closing clip with its shadow, while the
 // hero is hidden and input is off.
-#include "objects/AnimSprite.h"
 #include "rooms/Script.h"
 #include "rooms/area1_map/Room10005.h"
 #include "rooms/area1_map/Room10005Page.h"
-#include "sound/SoundSystem.h"
 #include "world/GameState.h"
 #include "world/Scene.h"
 
@@ -15,23 +13,19 @@ int CRoom10005::RunCutsceneSequence() {
   CGameState* state = GetGameState();
   if (state->GetVar(kRoom10005SequenceDue) != 1) return 1;
   steps::InputOff(scene);
-  steps::PlayOnce(scene, kSequenceFirst, 7);
+  steps::PlayClip(scene, kSequenceFirst, {.repeat = 1, .fps = 7});
   steps::WaitForFrame(*this, kSequenceFirst, 14);
   steps::Show(scene, kSequenceSecond, 1);
-  if (CAnimSprite* clip = steps::FindClip(scene, kSequenceSecond)) clip->SetRepeatCount(1);
-  steps::PlayClip(scene, kSequenceSecond);
+  steps::PlayClip(scene, kSequenceSecond, {.repeat = 1});
   steps::WaitForClip(*this, kSequenceFirst);
   steps::ShowAll(scene, {kSequenceFirst, kSequenceSecond}, 0);
   steps::CutsceneRequest(*this, kCutscene);
   // The resume after the cutscene let the music go on: paused again, and
   // the room's track fades in.
-  if (CSoundSystem* sound = scene.GetSoundSystem()) sound->Pause(0, 1, 2);
+  steps::PauseMusic(scene, true);
   steps::StartMusic(scene, kTrack, 0, 0);
   steps::ShowAll(scene, {kSequenceLast, kPicture, kSceneClip, kLineClip}, 1);
-  if (CAnimSprite* clip = steps::FindClip(scene, kSequenceLast)) {
-    clip->SetRepeatCount(1);
-    clip->SetFps(7);
-  }
+  steps::SetPlayback(scene, kSequenceLast, {.repeat = 1, .fps = 7});
   scene.FreezeScreen(0);
   steps::InputOff(scene);
   ScriptSleep(4000);

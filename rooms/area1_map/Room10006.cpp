@@ -2,7 +2,6 @@
 // Enter, Leave and Start.
 #include "rooms/area1_map/Room10006.h"
 
-#include "objects/AnimSprite.h"
 #include "rooms/Script.h"
 #include "rooms/area1_map/Room10006Page.h"
 #include "world/GameState.h"
@@ -81,8 +80,7 @@ int CRoom10006::Enter() {
   steps::SetPositions(scene, kPositions);
   steps::SetLayers(scene, kLayers);
   steps::ShowAll(scene, kHiddenAtEnter, 0);
-  if (CAnimSprite* clip = steps::FindClip(scene, kAmbientClip)) clip->SetFps(8);
-  steps::PlayClip(scene, kAmbientClip);
+  steps::PlayClip(scene, kAmbientClip, {.fps = 8});
   steps::StartMusic(scene, kTrack, 38, 128027);
   steps::PlaySound(scene, kHum);
   return CRoom::Enter();

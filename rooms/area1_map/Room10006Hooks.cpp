@@ -14,7 +14,7 @@ namespace {
 void OpenTalk(CRoom10006& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   steps::Show(scene, kLineClip, 1);
-  steps::PlayOnce(scene, kLineClip, 8);
+  steps::PlayClip(scene, kLineClip, {.repeat = 1, .fps = 8});
   steps::WaitForFrame(room, kLineClip, 5);
   steps::FaceHero(scene, 270);
   steps::WaitForClip(room, kLineClip);
@@ -23,25 +23,20 @@ void OpenTalk(CRoom10006& room, uint32_t, int) {
 // Before 37087 the character steps forward and back again, in place of its
 // listen clip.
 void StepForward(CRoom10006& room, uint32_t, int) {
-  CScene& scene = steps::SceneOf(room);
-  steps::Swap(scene, kForwardClip, kListenClip, steps::kForced);
-  steps::PlayClipAndWait(room, kForwardClip, 1);
-  steps::Swap(scene, kBackwardClip, kForwardClip, steps::kForced);
-  steps::PlayClipAndWait(room, kBackwardClip, {.repeat = 1, .direction = 1});
-  steps::Swap(scene, kListenClip, kBackwardClip, steps::kForced);
+  steps::SwapAndPlay(room, kForwardClip, kListenClip, {.repeat = 1});
+  steps::SwapAndPlay(room, kBackwardClip, kForwardClip, {.repeat = 1, .direction = 1});
+  steps::Swap(steps::SceneOf(room), kListenClip, kBackwardClip, steps::kForced);
 }
 
 // After 37091 the character plays its last clip and goes.
 void TakeLeave(CRoom10006& room, uint32_t, int) {
-  CScene& scene = steps::SceneOf(room);
-  steps::Swap(scene, kLastClip, kListenClip, steps::kForced);
-  steps::PlayClipAndWait(room, kLastClip, 1);
-  steps::Show(scene, kCharacter, 0, steps::kForced);
+  steps::SwapAndPlay(room, kLastClip, kListenClip, {.repeat = 1});
+  steps::Show(steps::SceneOf(room), kCharacter, 0, steps::kForced);
 }
 
-constexpr steps::LineHook<CRoom10006> kLineActions[] = {
-    {37057, 37057, steps::kAnyLine, OpenTalk}, {37087, 37087, steps::kAnyLine, StepForward}};
-constexpr steps::LineHook<CRoom10006> kLinesDone[] = {{37091, 37091, steps::kAnyLine, TakeLeave}};
+constexpr steps::LineHook<CRoom10006> kLineActions[] = {{kFirstLine, OpenTalk},
+                                                        {37087, StepForward}};
+constexpr steps::LineHook<CRoom10006> kLinesDone[] = {{37091, TakeLeave}};
 
 }  // namespace
 
