@@ -38,8 +38,8 @@ void PoseStart(CScene& scene) {
   if (steps::ShadowsOn()) steps::Show(scene, kPoseShadow, 1);
 }
 
-// The pose's end: the last clip, shown, plays backward and gives the hero
-// back.
+// The pose's end: the last clip, which the caller has shown, plays backward
+// and gives the hero back.
 void PoseEnd(CRoom& room) {
   CScene& scene = steps::SceneOf(room);
   steps::Show(scene, kPoseMiddle, 0);
@@ -153,7 +153,7 @@ void FigureGoesOn(CRoom10004& room, uint32_t, int) {
   steps::WaitForClip(room, kIdleSecond);
   steps::PlaySound(scene, kFigureSound);
   steps::Swap(scene, kIdleFirst, kIdleSecond);
-  // The second clip plays all its frames again, at its first rate.
+  // The second clip, hidden, goes back to all its frames at 10 a second.
   if (CAnimSprite* clip = steps::FindClip(scene, kIdleSecond)) clip->SetMode(ANIM_ALL);
   steps::SetPlayback(scene, kIdleSecond, {.fps = 10});
   steps::PlayClip(scene, kIdleFirst, {.repeat = 1});
