@@ -4,7 +4,6 @@
 // 0x800007), the exit to the hub; and, every frame, the exit cursor, the
 // end of the wake-up scene and the expiry of the area timer.
 #include "objects/Actor.h"
-#include "objects/AnimSprite.h"
 #include "objects/SpriteGroup.h"
 #include "rooms/Script.h"
 #include "rooms/last_chapter/Area80.h"
@@ -27,8 +26,7 @@ constexpr uint32_t kLine30022Conditions[] = {kLine30022ConditionA, kLine30022Con
 void TakeOver(CScene& scene) {
   steps::ShowAll(scene, {kSceneBPartner, kSceneB}, 1);
   steps::Show(scene, kListenBLater, 0, steps::kForced);
-  if (CAnimSprite* clip = steps::FindClip(scene, kSceneB)) clip->SetRepeatCount(0);
-  steps::PlayClip(scene, kSceneB);
+  steps::PlayClip(scene, kSceneB, {.repeat = 0});
   steps::PlayClip(scene, kSceneBPartner);
 }
 
