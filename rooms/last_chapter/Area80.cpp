@@ -11,7 +11,6 @@
 namespace area80 {
 namespace {
 
-constexpr uint32_t kTrack = 0xC0012;
 constexpr int kLoopStart = 1027;
 constexpr int kLoopEnd = 133019;
 constexpr uint32_t kText29185 = 29185;
@@ -89,6 +88,6 @@ int CallToRoom800007(CRoom& room) {
   return 0;
 }
 
-void StartAreaMusic(CScene& scene) { steps::StartMusic(scene, kTrack, kLoopStart, kLoopEnd); }
+void StartAreaMusic(CScene& scene) { steps::StartMusic(scene, kAreaTrack, kLoopStart, kLoopEnd); }
 
 }  // namespace area80

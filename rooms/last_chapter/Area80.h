@@ -24,6 +24,8 @@ constexpr uint32_t kAreaTimer = 0xF0001;
 constexpr uint32_t kAreaTimer800004 = 0xF0005;
 constexpr int32_t kAreaTimerMs = 60000;
 constexpr uint32_t kRoom800007 = 0x800007;
+// The area music, which rooms 0x800002 and 0x800006 define.
+constexpr uint32_t kAreaTrack = 0xC0012;
 
 // Before line 28017: the timed item (the former one taken back if it had
 // turned), the variables, and 60 s on the room's timer unless it runs
