@@ -35,8 +35,7 @@ void AskForSecondItem(CScene& scene) {
   steps::Show(scene, kListenBLater, 1);
   steps::ShowAll(scene, {kGivesFirst, kListenB, kStandsB}, 0);
   if (CSpriteGroup* b = steps::FindGroup(scene, kCharacterB)) b->SetListenClip(kListenBLater);
-  scene.SetTextEnabled(kLineSecondItem, true);
-  scene.HeroSay(kLineSecondItem);
+  steps::EnableAndSay(scene, kLineSecondItem);
 }
 
 }  // namespace
@@ -68,13 +67,9 @@ void CRoom800003::WakeUp() {
 int CRoom800003::DeferredReactions() {
   using namespace room800003;
   CScene& scene = steps::SceneOf(*this);
-  CGameState& state = *GetGameState();
-  bool allMet = true;
-  for (uint32_t condition : kLine30022Conditions) allMet = allMet && state.GetVar(condition) != 0;
-  if (allMet) {
-    scene.SetTextEnabled(kLineConditions, true);
-    scene.HeroSay(kLineConditions);
-    for (uint32_t condition : kLine30022Conditions) state.SetVar(condition, 0);
+  if (steps::AllSet(scene, kLine30022Conditions)) {
+    steps::EnableAndSay(scene, kLineConditions);
+    steps::SetAll(scene, kLine30022Conditions, 0);
   }
   if (steps::TakePending(scene, kTakeOverPending, kCharacterB)) TakeOver(scene);
   if (steps::TakePending(scene, kLine30156Pending, kCharacterB)) AskForSecondItem(scene);
