@@ -11,12 +11,8 @@
 namespace area80 {
 namespace {
 
-constexpr uint32_t kTrack = 0xC0012;
 constexpr int kLoopStart = 1027;
 constexpr int kLoopEnd = 133019;
-constexpr uint32_t kText29185 = 29185;
-constexpr uint32_t kText29270 = 29270;
-constexpr uint32_t kText29160 = 29160;
 
 }  // namespace
 
@@ -66,13 +62,13 @@ void HandOverTimedItem(CScene& scene) {
 
 void OpenTheAnswersOfTheSharedLine(CScene& scene) {
   CGameState& state = *scene.GetGameState();
-  if (state.GetVar(StoryFlag19) == 1) {
-    scene.SetTextEnabled(kText29185, true);
-  } else if (state.GetVar(StoryFlag24) == 1) {
-    scene.SetTextEnabled(kText29270, true);
-    scene.SetTextEnabled(kText29160, false);
+  if (state.GetVar(kHubSceneEnded) == 1) {
+    scene.SetTextEnabled(kAnswerAfterTheScene, true);
+  } else if (state.GetVar(kHubLine29158Spoken) == 1) {
+    scene.SetTextEnabled(kAnswerAfterBothLines, true);
+    scene.SetTextEnabled(kAnswerAfterTheHubLine, false);
   }
-  state.SetVar(StoryFlag20, 1);
+  state.SetVar(kSharedLineSpoken, 1);
 }
 
 int CallToRoom800007(CRoom& room) {
@@ -89,6 +85,6 @@ int CallToRoom800007(CRoom& room) {
   return 0;
 }
 
-void StartAreaMusic(CScene& scene) { steps::StartMusic(scene, kTrack, kLoopStart, kLoopEnd); }
+void StartAreaMusic(CScene& scene) { steps::StartMusic(scene, kAreaTrack, kLoopStart, kLoopEnd); }
 
 }  // namespace area80

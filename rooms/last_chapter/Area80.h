@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "rooms/RoomSteps.h"
+#include "rooms/StoryFlags.h"
 
 class CRoom;
 class CScene;
@@ -18,12 +19,25 @@ constexpr uint32_t kTimedItem = 0xA0323;
 constexpr uint32_t kFormerItem = 0xA0322;
 constexpr uint32_t kLineTimedItem = 28017;
 constexpr uint32_t kLineSharedHook = 29243;
+// The story flags the shared line and its counterpart in the hub, line
+// 29158, read: the hub's scene of line 29162 has ended once; line 29243
+// was spoken; line 29158 was spoken.
+constexpr uint32_t kHubSceneEnded = StoryFlag19;
+constexpr uint32_t kSharedLineSpoken = StoryFlag20;
+constexpr uint32_t kHubLine29158Spoken = StoryFlag24;
+// The answers they open: after the hub's scene, after both lines, and
+// after line 29158 alone.
+constexpr uint32_t kAnswerAfterTheScene = 29185;
+constexpr uint32_t kAnswerAfterBothLines = 29270;
+constexpr uint32_t kAnswerAfterTheHubLine = 29160;
 // The area timer object each taking-part room makes in Enter; room 0x800004
 // uses its 0xF0001 to 0xF0004 for other things.
 constexpr uint32_t kAreaTimer = 0xF0001;
 constexpr uint32_t kAreaTimer800004 = 0xF0005;
 constexpr int32_t kAreaTimerMs = 60000;
 constexpr uint32_t kRoom800007 = 0x800007;
+// The area music, which rooms 0x800002 and 0x800006 define.
+constexpr uint32_t kAreaTrack = 0xC0012;
 
 // Before line 28017: the timed item (the former one taken back if it had
 // turned), the variables, and 60 s on the room's timer unless it runs

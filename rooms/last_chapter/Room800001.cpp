@@ -5,7 +5,7 @@
 // on, places the hero coming from the hub and restores the area timer.
 #include "rooms/last_chapter/Room800001.h"
 
-#include "objects/AnimSprite.h"
+#include "objects/Sprite.h"
 #include "rooms/Script.h"
 #include "rooms/last_chapter/Area80.h"
 #include "rooms/last_chapter/Room800001Page.h"
@@ -17,57 +17,88 @@ namespace {
 
 // The thirteen clips, of which two entries each make two.
 constexpr steps::ObjectRow kClips[] = {
-    {0x21C01, 0x81C01}, {0x21C02, 0x81C02}, {0x21C03, 0x81C03}, {0x21C04, 0x81C04},
-    {kStage1, 0x81C08}, {kStage2, 0x81C07}, {kStage3, 0x81C08}, {kStage4, 0x81C05},
-    {kStage5, 0x81C06}, {kStage6, 0x81C05}, {kSpeaks, 0x81C09}, {kListen, 0x81C0B},
-    {0x21C0A, 0x81C0A},
+    {kAmbientLeft, 0x81C01},
+    {kAmbientMiddle, 0x81C02},
+    {kAmbientRight, 0x81C03},
+    {kUnusedClip, 0x81C04},
+    {kStage1, 0x81C08},
+    {kStage2, 0x81C07},
+    {kStage3, 0x81C08},
+    {kStage4, 0x81C05},
+    {kStage5, 0x81C06},
+    {kStage6, 0x81C05},
+    {kSpeaks, 0x81C09},
+    {kListen, 0x81C0B},
+    {kUnusedCharacterClip, 0x81C0A},
 };
 
 constexpr steps::ObjectRow kPictures[] = {{kTakenObject, 0x408A1}, {kShadow, 0x408A2}};
 
 constexpr steps::HotspotRow kHotspots[] = {
-    {0xE1B01, {0, 80}, 127, 160, 0},
+    {kHotspot01, {0, 80}, 127, 160, 0},
     {kSpot, {139, 210}, 23, 28, 33010},
-    {0xE1B03, {227, 87}, 77, 53, 10},
-    {0xE1B04, {226, 86}, 85, 85, 0},
+    {kHotspot03, {227, 87}, 77, 53, 10},
+    {kHotspot04, {226, 86}, 85, 85, 0},
 };
 
-constexpr uint32_t kCharacterClips[] = {kStage4, kStage5, kStage6, kStage2, kStage1,
-                                        kStage3, kSpeaks, kListen, 0x21C0A};
+constexpr uint32_t kCharacterClips[] = {
+    kStage4, kStage5, kStage6, kStage2, kStage1, kStage3, kSpeaks, kListen, kUnusedCharacterClip};
+
+constexpr steps::SoundRow kSounds[] = {{kIdleSound, 1}, {kSpotSound, 1}};
 
 constexpr steps::CharacterRow kCharacters[] = {{kCharacter, kCharacterClips, kListen}};
 
 constexpr steps::MouthRow kMouths[] = {{kSpeaks, kListen}};
 
-constexpr uint32_t kInteractive[] = {kTakenObject, kCharacter, 0xE1B01, kSpot, 0xE1B03, 0xE1B04};
+constexpr uint32_t kInteractive[] = {kTakenObject, kCharacter, kHotspot01,
+                                     kSpot,        kHotspot03, kHotspot04};
 
 // Every clip but stage 5 hides behind the priority planes.
-constexpr steps::PriorityRow kPriorities[] = {{0x21C01}, {0x21C02}, {0x21C03}, {0x21C04},
-                                              {kStage4}, {kStage2}, {kStage1}, {kStage3},
-                                              {kSpeaks}, {kListen}, {0x21C0A}, {kStage6}};
+constexpr steps::PriorityRow kPriorities[] = {{kAmbientLeft},
+                                              {kAmbientMiddle},
+                                              {kAmbientRight},
+                                              {kUnusedClip},
+                                              {kStage4},
+                                              {kStage2},
+                                              {kStage1},
+                                              {kStage3},
+                                              {kSpeaks},
+                                              {kListen},
+                                              {kUnusedCharacterClip},
+                                              {kStage6}};
 
 constexpr steps::WalkBand kBands[] = {{113, 239}};
 
 // The group first: its position passes to its clips, two of which stand
 // apart.
 constexpr steps::PositionRow kPositions[] = {
-    {0x21C01, {62, -5}},   {0x21C02, {223, 0}},        {0x21C03, {295, -5}},
-    {0x21C04, {153, 0}},   {kCharacter, {110, 104}},   {kStage5, {110, 104}},
-    {kSpeaks, {149, 107}}, {kTakenObject, {284, 142}}, {kShadow, {157, 215}},
+    {kAmbientLeft, {62, -5}}, {kAmbientMiddle, {223, 0}}, {kAmbientRight, {295, -5}},
+    {kUnusedClip, {153, 0}},  {kCharacter, {110, 104}},   {kStage5, {110, 104}},
+    {kSpeaks, {149, 107}},    {kTakenObject, {284, 142}}, {kShadow, {157, 215}},
 };
 
 constexpr steps::LayerRow kLayers[] = {
-    {0x21C01, 0},        {0x21C02, 0},     {0x21C03, 0},       {0x21C04, 0},
-    {kCharacter, 33000}, {kStage5, 33000}, {kTakenObject, 20}, {kShadow, 0},
-    {0xE1B01, 0},        {kSpot, 33010},   {0xE1B03, 10},      {0xE1B04, 0},
+    {kAmbientLeft, 0},
+    {kAmbientMiddle, 0},
+    {kAmbientRight, 0},
+    {kUnusedClip, 0},
+    {kCharacter, kInFrontOfHero},
+    {kStage5, kInFrontOfHero},
+    {kTakenObject, 20},
+    {kShadow, 0},
+    {kHotspot01, 0},
+    {kSpot, 33010},
+    {kHotspot03, 10},
+    {kHotspot04, 0},
 };
 
-constexpr uint32_t kHiddenAtEnter[] = {0x21C04, kStage2, kStage3, kStage4, kStage5,
-                                       kStage6, kSpeaks, kListen, 0x21C0A, kShadow};
+constexpr uint32_t kHiddenAtEnter[] = {
+    kUnusedClip,          kStage2, kStage3, kStage4, kStage5, kStage6, kSpeaks, kListen,
+    kUnusedCharacterClip, kShadow};
 
 constexpr steps::WalkPointRow kWalkPoints[] = {
-    {kTakenObject, {265, 210}, 225}, {kCharacter, {227, 217}, 90}, {0xE1B01, {227, 217}, 90},
-    {kSpot, {227, 217}, 90},         {0xE1B03, {230, 190}, 225},   {0xE1B04, {230, 190}, 225},
+    {kTakenObject, {265, 210}, 225}, {kCharacter, {227, 217}, 90},  {kHotspot01, {227, 217}, 90},
+    {kSpot, {227, 217}, 90},         {kHotspot03, {230, 190}, 225}, {kHotspot04, {230, 190}, 225},
 };
 
 constexpr steps::CameFrom kArrivals[] = {
@@ -100,8 +131,7 @@ void CRoom800001::BuildObjects() {
   steps::AddObjects(scene, kPictures);
   steps::AddHotspots(scene, kHotspots);
   steps::AddCharacters(scene, kCharacters);
-  steps::AddSound(scene, kIdleSound, 0x800341, 1);
-  steps::AddSound(scene, kSpotSound, 0x800342, 1);
+  steps::AddSounds(scene, kSounds);
   steps::UseWalkMap(scene, 0x60018, 0x8000018);
   scene.AddRoomObject(0, area80::kAreaTimer);
   steps::SetMouthClips(scene, kMouths);
@@ -120,8 +150,8 @@ int CRoom800001::Enter() {
   steps::SetPositions(scene, kPositions);
   steps::SetLayers(scene, kLayers);
   steps::ShowAll(scene, kHiddenAtEnter, 0);
-  if (CAnimSprite* clip = steps::FindClip(scene, kStage1)) clip->SetRepeatCount(5);
-  for (uint32_t id : {kStage1, 0x21C01u, 0x21C02u, 0x21C03u}) steps::PlayClip(scene, id);
+  steps::PlayClip(scene, kStage1, {.repeat = 5});
+  for (uint32_t id : {kAmbientLeft, kAmbientMiddle, kAmbientRight}) steps::PlayClip(scene, id);
   return CRoom::Enter();
 }
 
@@ -138,8 +168,8 @@ int CRoom800001::Start() {
   // The own flag still set: a game saved here was loaded, which stopped the
   // music; from the hub it plays on.
   if (steps::MarkCameFrom(*this, kCameFrom800001)) area80::StartAreaMusic(scene);
-  if (state.GetVar(kCharacterInFront) == 1) DrawCharacterOnLayer(scene, 33000);
-  if (state.GetVar(kCharacterBehind) == 1) DrawCharacterOnLayer(scene, 10);
+  if (state.GetVar(kCharacterInFront) == 1) DrawCharacterOnLayer(scene, kInFrontOfHero);
+  if (state.GetVar(kCharacterBehind) == 1) DrawCharacterOnLayer(scene, kBehindHero);
   steps::PlaceByCameFrom(scene, kArrivals);
   area80::RestoreAreaTimer(scene, area80::kAreaTimer);
   steps::SetWalkPoints(scene, kWalkPoints);

@@ -1,8 +1,8 @@
 // Room 0x800001's scripts of every event: item 0xA0344 on the spot, the
-// call to room 0x800007, the character's idle chain and its end, the exit
-// to the hub and the departure to room 0x800006 after line 28107; and,
-// every frame, the area timer's expiry, the exit cursor, the idle sound,
-// the side of the hero the character is drawn on, and its shadow.
+// call to room 0x800007, the exit to the hub and the departure to room
+// 0x800006 after line 28107; and, every frame, the area timer's expiry, the
+// exit cursor, the idle sound, the side of the hero the character is drawn
+// on, and its shadow.
 #include "objects/Actor.h"
 #include "rooms/Script.h"
 #include "rooms/last_chapter/Area80.h"
@@ -20,22 +20,6 @@ const CExit kExits[] = {
 
 constexpr steps::Departure kDeparture = {
     .trigger = kLeaveFor800006, .target = kRoom800006, .character = kCharacter};
-
-const steps::ClipStep kIdleChain[] = {
-    {.from = kStage1, .to = kStage2, .play = {.repeat = 2, .frames = {1, 1, 1, 1, 1}}},
-    {.from = kStage2, .to = kStage3, .play = {.repeat = 3}},
-    {.from = kStage3, .to = kStage4, .play = {.repeat = 1, .frames = {1, 1}}},
-    {.from = kStage4, .to = kStage5, .play = {.repeat = 3}},
-    {.from = kStage5, .to = kStage6, .play = {.repeat = 1, .frames = {1, 1}}},
-    {.from = kStage6, .to = kStage1, .play = {.repeat = 5}},
-};
-
-constexpr steps::FrameCue kIdleSounds[] = {
-    {kStage1, 1, steps::CueAction::Sound, kIdleSound},
-    {kStage1, 3, steps::CueAction::Sound, kIdleSound},
-    {kStage3, 1, steps::CueAction::Sound, kIdleSound},
-    {kStage3, 3, steps::CueAction::Sound, kIdleSound},
-};
 
 // The hero in the top part of the screen: the character in front of him;
 // in the bottom strip: behind him.
@@ -67,23 +51,12 @@ int CRoom800001::OnEvent(int32_t type, int32_t a, int32_t b, int32_t x, int32_t 
 
 int CRoom800001::UseItemOnHotspot(const CRoomEvent& event) {
   using namespace room800001;
-  // Before story flag 10 the first use runs through line 28104.
-  if (steps::ItemUsedOn(event, kItemA0344, kSpot) && GetGameState()->GetVar(StoryFlag10) == 1) {
+  // Until line 28104 was spoken, the first use runs through that line.
+  if (steps::ItemUsedOn(event, kItemA0344, kSpot) &&
+      GetGameState()->GetVar(kItemWorksOnSpot) == 1) {
     TurnItemOnSpot(*this);
   }
   return area80::CallToRoom800007(*this);
-}
-
-int CRoom800001::AnimateNpc() {
-  using namespace room800001;
-  CScene& scene = steps::SceneOf(*this);
-  if (steps::IsLocked(scene, kCharacter)) return 1;
-  steps::RunClipChain(scene, kIdleChain);
-  if (steps::TakePending(scene, kIdleChainEnds, kCharacter)) {
-    steps::Show(scene, kListen, 1);
-    for (const steps::ClipStep& stage : kIdleChain) steps::Show(scene, stage.from, 0);
-  }
-  return 1;
 }
 
 int CRoom800001::HandleExits(const CRoomEvent& event) {
@@ -99,17 +72,17 @@ int CRoom800001::OnEventSync(int32_t type, int32_t, int32_t, int32_t x, int32_t 
   CGameState& state = *GetGameState();
   area80::CheckAreaTimer(scene, area80::kAreaTimer);
   ShowExitCursors(scene, kExits, CRoomEvent{type, 0, 0, x, y, wx, wy});
-  steps::RunFrameCues(scene, kIdleSounds);
+  SoundTheIdleStages(scene);
   if (steps::HeroIn(scene, kCharacterInFrontArea)) {
     if (state.GetVar(kCharacterInFront) == 0) {
       state.SetVar(kCharacterInFront, 1);
       state.SetVar(kCharacterBehind, 0);
-      DrawCharacterOnLayer(scene, 33000);
+      DrawCharacterOnLayer(scene, kInFrontOfHero);
     }
   } else if (state.GetVar(kCharacterBehind) == 0) {
     state.SetVar(kCharacterBehind, 1);
     state.SetVar(kCharacterInFront, 0);
-    DrawCharacterOnLayer(scene, 10);
+    DrawCharacterOnLayer(scene, kBehindHero);
   }
   steps::Show(scene, kShadow, steps::ShadowsOn() ? 1 : 0);
   return 1;

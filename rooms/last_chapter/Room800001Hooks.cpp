@@ -24,7 +24,7 @@ void HeroTakesTheObject(CRoom800001& room, uint32_t, int) {
 }
 
 void FirstUseOnSpot(CRoom800001& room, uint32_t, int) {
-  room.GetGameState()->SetVar(StoryFlag10, 1);
+  room.GetGameState()->SetVar(kItemWorksOnSpot, 1);
   TurnItemOnSpot(room);
   steps::PlaySoundAndWait(room, kSpotSound);
 }

@@ -9,7 +9,7 @@
 #include <span>
 
 #include "objects/Actor.h"
-#include "objects/AnimSprite.h"
+#include "objects/Sprite.h"
 #include "objects/SpriteGroup.h"
 #include "rooms/Script.h"
 #include "rooms/last_chapter/Area80.h"
@@ -20,54 +20,63 @@
 namespace room800003 {
 namespace {
 
+// The 23 clips, each from the entry numbered after it.
+constexpr auto kClips = [] {
+  std::array<uint32_t, kDoubleListen - kListenA + 1> ids{};
+  for (uint32_t i = 0; i < ids.size(); ++i) ids[i] = kListenA + i;
+  return ids;
+}();
+
 constexpr steps::HotspotRow kHotspots[] = {
-    {0xE1D01, {17, 152}, 37, 37, 33010}, {0xE1D02, {267, 197}, 45, 35, 0},
-    {0xE1D03, {137, 0}, 50, 159, 0},     {0xE1D04, {51, 24}, 48, 29, 0},
-    {0xE1D05, {217, 18}, 53, 30, 0},
+    {kHotspot01, {17, 152}, 37, 37, 33010}, {kHotspot02, {267, 197}, 45, 35, 0},
+    {kHotspot03, {137, 0}, 50, 159, 0},     {kHotspot04, {51, 24}, 48, 29, 0},
+    {kHotspot05, {217, 18}, 53, 30, 0},
 };
 
-constexpr uint32_t kClipsA[] = {0x21E01, 0x21E02, 0x21E03, 0x21E04};
+constexpr uint32_t kClipsA[] = {kListenA, kIdleA, kUnusedA, kSpeaksA};
 constexpr uint32_t kClipsB[] = {kSceneBPartner, kGivesFirst, kGivesSecond,  kGivesSecondEnd,
-                                kStandsB,       kListenB,    kListenBLater, 0x21E0D,
-                                kIdleB,         kSpeaksB,    0x21E11};
-constexpr uint32_t kClipsDouble[] = {kDoubleStanding, kDoubleGettingUp, 0x21E14,
-                                     0x21E15,         0x21E16,          kDoubleListen};
+                                kStandsB,       kListenB,    kListenBLater, kUnusedB,
+                                kIdleB,         kSpeaksB,    kSpeaksBLater};
+constexpr uint32_t kClipsDouble[] = {kDoubleStanding, kDoubleGettingUp, kDoubleSpeaks,
+                                     kDoubleSpeaks2,  kDoubleMouth,     kDoubleListen};
+
+constexpr steps::SoundRow kSounds[] = {{kEnterSound, 0}};
 
 constexpr steps::CharacterRow kCharacters[] = {
-    {kCharacterA, kClipsA, 0x21E01, POINT{271, 97}},
+    {kCharacterA, kClipsA, kListenA, POINT{271, 97}},
     {kCharacterB, kClipsB, kListenB, POINT{59, 108}},
     {kHeroDouble, kClipsDouble, kDoubleListen},
 };
 
-constexpr steps::MouthRow kMouths[] = {{0x21E04, 0x21E01},
+constexpr steps::MouthRow kMouths[] = {{kSpeaksA, kListenA},
                                        {kSpeaksB, kListenB},
-                                       {0x21E11, kListenBLater},
-                                       {0x21E14, 0x21E16},
-                                       {0x21E15, kDoubleListen}};
+                                       {kSpeaksBLater, kListenBLater},
+                                       {kDoubleSpeaks, kDoubleMouth},
+                                       {kDoubleSpeaks2, kDoubleListen}};
 
-constexpr uint32_t kInteractive[] = {kCharacterA, kCharacterB, 0xE1D04, 0xE1D05,
-                                     0xE1D01,     0xE1D02,     0xE1D03};
+constexpr uint32_t kInteractive[] = {kCharacterA, kCharacterB, kHotspot04, kHotspot05,
+                                     kHotspot01,  kHotspot02,  kHotspot03};
 
 constexpr steps::PriorityRow kPriorities[] = {{kCharacterB, 0x02000000}};
 constexpr steps::WalkBand kBands[] = {{115, 239}};
 
 constexpr steps::PositionRow kPositions[] = {
-    {0x21E01, {214, 101}},        {kIdleA, {214, 100}},      {0x21E03, {214, 100}},
-    {0x21E04, {214, 100}},        {kSceneB, {107, 43}},      {kSceneBPartner, {21, 103}},
-    {kGivesFirst, {21, 103}},     {kGivesSecond, {21, 103}}, {kGivesSecondEnd, {21, 103}},
-    {kStandsB, {21, 103}},        {kListenB, {21, 110}},     {kListenBLater, {29, 131}},
-    {0x21E0D, {21, 100}},         {kIdleB, {21, 103}},       {kSpeaksB, {21, 110}},
-    {kAmbient, {97, 94}},         {0x21E11, {29, 131}},      {kDoubleStanding, {90, 67}},
-    {kDoubleGettingUp, {90, 67}}, {0x21E14, {90, 67}},       {0x21E15, {90, 67}},
-    {0x21E16, {90, 67}},          {kDoubleListen, {90, 67}},
+    {kListenA, {214, 101}},       {kIdleA, {214, 100}},       {kUnusedA, {214, 100}},
+    {kSpeaksA, {214, 100}},       {kSceneB, {107, 43}},       {kSceneBPartner, {21, 103}},
+    {kGivesFirst, {21, 103}},     {kGivesSecond, {21, 103}},  {kGivesSecondEnd, {21, 103}},
+    {kStandsB, {21, 103}},        {kListenB, {21, 110}},      {kListenBLater, {29, 131}},
+    {kUnusedB, {21, 100}},        {kIdleB, {21, 103}},        {kSpeaksB, {21, 110}},
+    {kAmbient, {97, 94}},         {kSpeaksBLater, {29, 131}}, {kDoubleStanding, {90, 67}},
+    {kDoubleGettingUp, {90, 67}}, {kDoubleSpeaks, {90, 67}},  {kDoubleSpeaks2, {90, 67}},
+    {kDoubleMouth, {90, 67}},     {kDoubleListen, {90, 67}},
 };
 
 // Every clip is hidden but the two idle clips and the ambient one.
 constexpr uint32_t kHiddenAtEnter[] = {
-    0x21E01,          0x21E03,      0x21E04,         kSceneB,  kSceneBPartner,
-    kGivesFirst,      kGivesSecond, kGivesSecondEnd, kStandsB, kListenB,
-    kListenBLater,    0x21E0D,      kSpeaksB,        0x21E11,  kDoubleStanding,
-    kDoubleGettingUp, 0x21E14,      0x21E15,         0x21E16,  kDoubleListen};
+    kListenA,         kUnusedA,      kSpeaksA,        kSceneB,       kSceneBPartner,
+    kGivesFirst,      kGivesSecond,  kGivesSecondEnd, kStandsB,      kListenB,
+    kListenBLater,    kUnusedB,      kSpeaksB,        kSpeaksBLater, kDoubleStanding,
+    kDoubleGettingUp, kDoubleSpeaks, kDoubleSpeaks2,  kDoubleMouth,  kDoubleListen};
 
 constexpr steps::LayerRow kLayers[] = {
     {kCharacterA, 0}, {kCharacterB, 33020}, {kAmbient, 33020}, {kSceneB, 33020}};
@@ -76,10 +85,15 @@ constexpr steps::LayerRow kLayers[] = {
 constexpr POINT kDoubleFoot = {87, 107};
 
 constexpr steps::WalkPointRow kWalkPoints[] = {
-    {kCharacterA, {200, 162}, 270}, {kCharacterB, {117, 195}, 90}, {0xE1D01, {117, 195}, 90},
-    {0xE1D02, {250, 207}, 315},     {0xE1D03, {164, 185}, 180},    {0xE1D04, {107, 157}, 135},
-    {0xE1D05, {200, 162}, 225},
+    {kCharacterA, {200, 162}, 270}, {kCharacterB, {117, 195}, 90}, {kHotspot01, {117, 195}, 90},
+    {kHotspot02, {250, 207}, 315},  {kHotspot03, {164, 185}, 180}, {kHotspot04, {107, 157}, 135},
+    {kHotspot05, {200, 162}, 225},
 };
+
+// The items the room declares for the later rooms and the game-wide item
+// script, first to last.
+constexpr uint32_t kFirstItem = 0xA035E;
+constexpr uint32_t kLastItem = 0xA0380;
 
 // The items of the earlier chapters the first arrival takes: always (no
 // variable), or while the variable has the value, which is then cleared
@@ -126,8 +140,8 @@ int CRoom800003::Define() {
       kLine30022ConditionC, kFirstArrivalPlayed, kBackFromConversationB, kRoom800003Scene30150,
       kTakeOverPending,     kLine30156Pending,   kRoom800003GaveA0363,   kWakeUpBegun};
   static constexpr auto kItems = [] {
-    std::array<steps::ItemRow, 0xA0380 - 0xA035E + 1> items{};
-    for (uint32_t i = 0; i < items.size(); ++i) items[i] = {0xA035E + i, 0x4035E + i};
+    std::array<steps::ItemRow, kLastItem - kFirstItem + 1> items{};
+    for (uint32_t i = 0; i < items.size(); ++i) items[i] = {kFirstItem + i, 0x4035E + i};
     return items;
   }();
   static constexpr steps::TrackRow kTracks[] = {{kTrack, 0x2000014}};
@@ -137,10 +151,10 @@ int CRoom800003::Define() {
 void CRoom800003::BuildObjects() {
   using namespace room800003;
   CScene& scene = steps::SceneOf(*this);
-  for (uint32_t id = 0x21E01; id <= 0x21E17; ++id) scene.AddRoomObject(id - 0x21E01 + 0x81E01, id);
+  steps::AddOwnEntryObjects(scene, kClips);
   steps::AddSharedCharacter(scene);
   steps::AddHotspots(scene, kHotspots);
-  steps::AddSound(scene, 0xD0381, 0x800381, 0);
+  steps::AddSounds(scene, kSounds);
   steps::AddCharacters(scene, kCharacters);
   scene.AddRoomObject(0, area80::kAreaTimer);
   steps::SetMouthClips(scene, kMouths);
@@ -170,12 +184,12 @@ int CRoom800003::Enter() {
   steps::SetPositions(scene, kPositions);
   steps::SetLayers(scene, kLayers);
   steps::ShowAll(scene, kHiddenAtEnter, 0);
-  if (CAnimSprite* clip = steps::FindClip(scene, kIdleA)) clip->SetFps(1);
+  steps::SetPlayback(scene, kIdleA, {.fps = 1});
   for (uint32_t id : {kIdleB, kAmbient, kSceneB, kSceneBPartner}) {
-    if (CAnimSprite* clip = steps::FindClip(scene, id)) clip->SetFps(3);
+    steps::SetPlayback(scene, id, {.fps = 3});
   }
   for (uint32_t id : {kIdleA, kIdleB, kAmbient}) steps::PlayClip(scene, id);
-  steps::PlaySound(scene, 0xD0381);
+  steps::PlaySound(scene, kEnterSound);
   return CRoom::Enter();
 }
 

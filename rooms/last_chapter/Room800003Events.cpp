@@ -4,7 +4,6 @@
 // 0x800007), the exit to the hub; and, every frame, the exit cursor, the
 // end of the wake-up scene and the expiry of the area timer.
 #include "objects/Actor.h"
-#include "objects/AnimSprite.h"
 #include "objects/SpriteGroup.h"
 #include "rooms/Script.h"
 #include "rooms/last_chapter/Area80.h"
@@ -27,8 +26,7 @@ constexpr uint32_t kLine30022Conditions[] = {kLine30022ConditionA, kLine30022Con
 void TakeOver(CScene& scene) {
   steps::ShowAll(scene, {kSceneBPartner, kSceneB}, 1);
   steps::Show(scene, kListenBLater, 0, steps::kForced);
-  if (CAnimSprite* clip = steps::FindClip(scene, kSceneB)) clip->SetRepeatCount(0);
-  steps::PlayClip(scene, kSceneB);
+  steps::PlayClip(scene, kSceneB, {.repeat = 0});
   steps::PlayClip(scene, kSceneBPartner);
 }
 
@@ -37,8 +35,7 @@ void AskForSecondItem(CScene& scene) {
   steps::Show(scene, kListenBLater, 1);
   steps::ShowAll(scene, {kGivesFirst, kListenB, kStandsB}, 0);
   if (CSpriteGroup* b = steps::FindGroup(scene, kCharacterB)) b->SetListenClip(kListenBLater);
-  scene.SetTextEnabled(kLineSecondItem, true);
-  scene.HeroSay(kLineSecondItem);
+  steps::EnableAndSay(scene, kLineSecondItem);
 }
 
 }  // namespace
@@ -70,13 +67,9 @@ void CRoom800003::WakeUp() {
 int CRoom800003::DeferredReactions() {
   using namespace room800003;
   CScene& scene = steps::SceneOf(*this);
-  CGameState& state = *GetGameState();
-  bool allMet = true;
-  for (uint32_t condition : kLine30022Conditions) allMet = allMet && state.GetVar(condition) != 0;
-  if (allMet) {
-    scene.SetTextEnabled(kLineConditions, true);
-    scene.HeroSay(kLineConditions);
-    for (uint32_t condition : kLine30022Conditions) state.SetVar(condition, 0);
+  if (steps::AllSet(scene, kLine30022Conditions)) {
+    steps::EnableAndSay(scene, kLineConditions);
+    steps::SetAll(scene, kLine30022Conditions, 0);
   }
   if (steps::TakePending(scene, kTakeOverPending, kCharacterB)) TakeOver(scene);
   if (steps::TakePending(scene, kLine30156Pending, kCharacterB)) AskForSecondItem(scene);

@@ -47,7 +47,6 @@ void BGivesTheFirstItem(CRoom800003& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   steps::Show(scene, kGivesFirst, 1, steps::kForced);
   steps::ShowAll(scene, {kSpeaksB, kListenB}, 0, steps::kForced);
-  steps::Show(scene, kGivesFirst, 1);
   steps::PlayClipAndWait(room, kGivesFirst, {.repeat = 1, .fps = 5});
   steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kCharacterB);
   scene.AddItem(kItemA0361);
@@ -58,7 +57,6 @@ void BGivesTheFirstItem(CRoom800003& room, uint32_t, int) {
 void BGivesTheSecondItem(CRoom800003& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   steps::Swap(scene, kGivesSecond, kListenBLater, steps::kForced);
-  steps::Show(scene, kGivesSecond, 1);
   steps::PlayClipAndWait(room, kGivesSecond, {.repeat = 1, .fps = 5});
   steps::Swap(scene, kGivesSecondEnd, kGivesSecond, steps::kForced);
   steps::PlayClip(scene, kGivesSecondEnd);

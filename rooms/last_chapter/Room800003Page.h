@@ -25,11 +25,21 @@ constexpr uint32_t kWakeUpBegun = 0x20000C;
 constexpr uint32_t kCharacterA = 0x1003E1;
 constexpr uint32_t kCharacterB = 0x1003E2;
 constexpr uint32_t kHeroDouble = 0x1003E6;
-// The double standing where the hero arrives, and its clip of getting up.
+// A's clips: its listen clip, its idle clip, one no script shows, and its
+// speaking clip.
+constexpr uint32_t kListenA = 0x21E01;
+constexpr uint32_t kIdleA = 0x21E02;
+constexpr uint32_t kUnusedA = 0x21E03;
+constexpr uint32_t kSpeaksA = 0x21E04;
+// The double standing where the hero arrives, its clip of getting up, its
+// two speaking clips with the mouth clip of the first, and its listen clip.
 constexpr uint32_t kDoubleStanding = 0x21E12;
 constexpr uint32_t kDoubleGettingUp = 0x21E13;
+constexpr uint32_t kDoubleSpeaks = 0x21E14;
+constexpr uint32_t kDoubleSpeaks2 = 0x21E15;
+constexpr uint32_t kDoubleMouth = 0x21E16;
 constexpr uint32_t kDoubleListen = 0x21E17;
-constexpr uint32_t kIdleA = 0x21E02;
+// B's clips.
 constexpr uint32_t kIdleB = 0x21E0E;
 constexpr uint32_t kListenB = 0x21E0B;
 constexpr uint32_t kSceneB = 0x21E05;
@@ -39,8 +49,19 @@ constexpr uint32_t kGivesSecond = 0x21E08;
 constexpr uint32_t kGivesSecondEnd = 0x21E09;
 constexpr uint32_t kStandsB = 0x21E0A;
 constexpr uint32_t kListenBLater = 0x21E0C;
+constexpr uint32_t kUnusedB = 0x21E0D;
 constexpr uint32_t kSpeaksB = 0x21E0F;
+constexpr uint32_t kSpeaksBLater = 0x21E11;
 constexpr uint32_t kAmbient = 0x21E10;
+
+// The hotspots, which no script names but their set-up.
+constexpr uint32_t kHotspot01 = 0xE1D01;
+constexpr uint32_t kHotspot02 = 0xE1D02;
+constexpr uint32_t kHotspot03 = 0xE1D03;
+constexpr uint32_t kHotspot04 = 0xE1D04;
+constexpr uint32_t kHotspot05 = 0xE1D05;
+// The sound Enter plays once.
+constexpr uint32_t kEnterSound = 0xD0381;
 
 constexpr uint32_t kTrack = 0xC0014;
 constexpr uint32_t kHub = 0x800002;

@@ -4,7 +4,6 @@
 // restores the area timer.
 #include "rooms/last_chapter/Room800005.h"
 
-#include "objects/AnimSprite.h"
 #include "objects/Sprite.h"
 #include "rooms/Script.h"
 #include "rooms/last_chapter/Area80.h"
@@ -16,17 +15,19 @@ namespace room800005 {
 namespace {
 
 // Made in this order, each from the entry numbered after it.
-constexpr uint32_t kClips[] = {0x21F01, 0x21F02, 0x21F03, 0x21F04, 0x21F05, 0x21F06,
-                               0x21F07, 0x21F08, 0x21F09, 0x21F0A, 0x21F0B, 0x21F0C,
-                               0x21F0D, 0x21F0E, 0x21F0F, 0x21F10, 0x21F11, 0x21F13,
-                               0x21F12, 0x21F14, 0x21F15, 0x21F16, 0x21F17};
-constexpr uint32_t kPictures[] = {kPicture, 0x10902, kShadow};
+constexpr uint32_t kClips[] = {
+    kFirstIdle,     kFirstIdle2,  kFirstUnused,  kFirstGoes1,   kFirstGoes2,   kFirstGoes3,
+    kFirstGoes4,    kDoor,        kSecondIdle,   kSecondIdle2,  kSecondUnused, kSecondGoes1,
+    kSecondGoes2,   kSecondGoes3, kKeeperSpeaks, kKeeperUnused, kKeeperListen, kKeeperMouth2,
+    kKeeperSpeaks2, kFlash,       kHeroDouble,   kFirstTalk,    kSecondTalk};
+constexpr uint32_t kPictures[] = {kPicture, kUnusedPicture, kShadow};
 
-constexpr uint32_t kFirstClips[] = {0x21F01, 0x21F02, 0x21F03, 0x21F04,
-                                    0x21F05, 0x21F06, 0x21F07, kFirstTalk};
-constexpr uint32_t kSecondClips[] = {0x21F09, 0x21F0A, 0x21F0B,    0x21F0C,
-                                     0x21F0D, 0x21F0E, kSecondTalk};
-constexpr uint32_t kKeeperClips[] = {0x21F0F, 0x21F10, kKeeperListen, 0x21F13, 0x21F12};
+constexpr uint32_t kFirstClips[] = {kFirstIdle,  kFirstIdle2, kFirstUnused, kFirstGoes1,
+                                    kFirstGoes2, kFirstGoes3, kFirstGoes4,  kFirstTalk};
+constexpr uint32_t kSecondClips[] = {kSecondIdle,  kSecondIdle2, kSecondUnused, kSecondGoes1,
+                                     kSecondGoes2, kSecondGoes3, kSecondTalk};
+constexpr uint32_t kKeeperClips[] = {kKeeperSpeaks, kKeeperUnused, kKeeperListen, kKeeperMouth2,
+                                     kKeeperSpeaks2};
 
 constexpr steps::CharacterRow kCharacters[] = {
     {kFirst, kFirstClips},
@@ -34,36 +35,41 @@ constexpr steps::CharacterRow kCharacters[] = {
     {kKeeper, kKeeperClips, kKeeperListen, POINT{412, 59}},
 };
 
+constexpr steps::SoundRow kSounds[] = {{kDepartureSound, 0}, {kTalkSound, 1}, {kFlashSound, 1}};
+
 constexpr steps::HotspotRow kHotspots[] = {{kHotspot, {0, 67}, 220, 132, 0}};
 
-constexpr steps::MouthRow kMouths[] = {{0x21F0F, kKeeperListen}, {0x21F12, 0x21F13}};
+constexpr steps::MouthRow kMouths[] = {{kKeeperSpeaks, kKeeperListen},
+                                       {kKeeperSpeaks2, kKeeperMouth2}};
 
-constexpr uint32_t kInteractive[] = {kFirst, kSecond, kKeeper, kDoor, kPicture, 0x10902, kHotspot};
+constexpr uint32_t kInteractive[] = {kFirst,   kSecond,        kKeeper, kDoor,
+                                     kPicture, kUnusedPicture, kHotspot};
 constexpr steps::PriorityRow kPriorities[] = {{kKeeper}, {kSecond}, {kFirst}, {kDoor, 0x02000000}};
 
 constexpr steps::PositionRow kPositions[] = {
-    {0x21F01, {120, 50}},    {0x21F02, {120, 50}},   {0x21F03, {120, 50}},
-    {0x21F04, {105, 54}},    {0x21F05, {105, 54}},   {0x21F06, {108, 44}},
-    {0x21F07, {111, -5}},    {kDoor, {533, 56}},     {0x21F09, {8, 56}},
-    {0x21F0A, {8, 56}},      {0x21F0B, {8, 56}},     {0x21F0C, {0, 10}},
-    {0x21F0D, {0, 4}},       {0x21F0E, {0, -5}},     {0x21F0F, {387, 60}},
-    {0x21F10, {387, 60}},    {0x21F11, {387, 60}},   {0x21F12, {387, 60}},
-    {0x21F13, {387, 60}},    {kFlash, {37, 86}},     {kHeroDouble, {93, 107}},
-    {kFirstTalk, {123, 53}}, {kSecondTalk, {9, 57}}, {kPicture, {101, 109}},
+    {kFirstIdle, {120, 50}},    {kFirstIdle2, {120, 50}},   {kFirstUnused, {120, 50}},
+    {kFirstGoes1, {105, 54}},   {kFirstGoes2, {105, 54}},   {kFirstGoes3, {108, 44}},
+    {kFirstGoes4, {111, -5}},   {kDoor, {533, 56}},         {kSecondIdle, {8, 56}},
+    {kSecondIdle2, {8, 56}},    {kSecondUnused, {8, 56}},   {kSecondGoes1, {0, 10}},
+    {kSecondGoes2, {0, 4}},     {kSecondGoes3, {0, -5}},    {kKeeperSpeaks, {387, 60}},
+    {kKeeperUnused, {387, 60}}, {kKeeperListen, {387, 60}}, {kKeeperSpeaks2, {387, 60}},
+    {kKeeperMouth2, {387, 60}}, {kFlash, {37, 86}},         {kHeroDouble, {93, 107}},
+    {kFirstTalk, {123, 53}},    {kSecondTalk, {9, 57}},     {kPicture, {101, 109}},
     {kShadow, {99, 225}},
 };
 
 constexpr steps::LayerRow kLayers[] = {
-    {kFirst, 20},   {kSecond, 20}, {kKeeper, 0}, {kDoor, 0},        {kHotspot, 0},
-    {kPicture, 10}, {0x10902, 10}, {kFlash, 30}, {kHeroDouble, 30}, {kShadow, 29},
+    {kFirst, 20},   {kSecond, 20},        {kKeeper, 0}, {kDoor, 0},        {kHotspot, 0},
+    {kPicture, 10}, {kUnusedPicture, 10}, {kFlash, 30}, {kHeroDouble, 30}, {kShadow, 29},
 };
 
 // Every clip and picture is hidden but the two characters' first idle
 // clips, the door, the keeper's listen clip and the picture.
 constexpr uint32_t kHiddenAtEnter[] = {
-    kFirstIdle2, 0x21F03, 0x21F04,     0x21F05,    0x21F06,     0x21F07, kSecondIdle2,
-    0x21F0B,     0x21F0C, 0x21F0D,     0x21F0E,    0x21F0F,     0x21F10, 0x21F13,
-    0x21F12,     kFlash,  kHeroDouble, kFirstTalk, kSecondTalk, 0x10902, kShadow};
+    kFirstIdle2,   kFirstUnused,   kFirstGoes1,    kFirstGoes2,  kFirstGoes3,  kFirstGoes4,
+    kSecondIdle2,  kSecondUnused,  kSecondGoes1,   kSecondGoes2, kSecondGoes3, kKeeperSpeaks,
+    kKeeperUnused, kKeeperMouth2,  kKeeperSpeaks2, kFlash,       kHeroDouble,  kFirstTalk,
+    kSecondTalk,   kUnusedPicture, kShadow};
 
 constexpr steps::WalkPointRow kWalkPoints[] = {
     {kDoor, {517, 200}, 225},   {kHotspot, {127, 230}, 180}, {kFirst, {127, 230}, 180},
@@ -102,9 +108,7 @@ int CRoom800005::Enter() {
   steps::AddSharedCharacter(scene);
   steps::AddOwnEntryObjects(scene, kPictures);
   steps::AddHotspots(scene, kHotspots);
-  steps::AddSound(scene, kDepartureSound, 0x800402, 0);
-  steps::AddSound(scene, kTalkSound, 0x800401, 1);
-  steps::AddSound(scene, kFlashSound, 0x800403, 1);
+  steps::AddSounds(scene, kSounds);
   steps::UseWalkMap(scene, 0x6001B, 0x800001B);
   steps::AddCharacters(scene, kCharacters);
   scene.AddRoomObject(0, area80::kAreaTimer);
@@ -118,12 +122,9 @@ int CRoom800005::Enter() {
   steps::SetPositions(scene, kPositions);
   steps::SetLayers(scene, kLayers);
   steps::ShowAll(scene, kHiddenAtEnter, 0);
-  if (CAnimSprite* listen = steps::FindClip(scene, kKeeperListen)) listen->SetFps(1);
+  steps::SetPlayback(scene, kKeeperListen, {.fps = 1});
   for (uint32_t id : {kFirstIdle, kSecondIdle, kFirstIdle2, kSecondIdle2}) {
-    if (CAnimSprite* clip = steps::FindClip(scene, id)) {
-      clip->SetFps(2);
-      clip->SetRepeatCount(2);
-    }
+    steps::SetPlayback(scene, id, {.repeat = 2, .fps = 2});
   }
   for (uint32_t id : {kKeeperListen, kFirstIdle, kSecondIdle}) steps::PlayClip(scene, id);
   return CRoom::Enter();

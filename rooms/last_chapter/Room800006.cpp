@@ -4,9 +4,6 @@
 // and restores the area timer.
 #include "rooms/last_chapter/Room800006.h"
 
-#include <span>
-
-#include "objects/AnimSprite.h"
 #include "objects/Sprite.h"
 #include "objects/SpriteGroup.h"
 #include "rooms/Script.h"
@@ -18,26 +15,29 @@
 namespace room800006 {
 namespace {
 
-constexpr uint32_t kClips[] = {0x22101, 0x22102, 0x22103, 0x22104, 0x22105, 0x22106, 0x22107,
-                               0x22108, 0x22109, 0x2210A, 0x2210B, 0x2210C, 0x2210D, 0x2210E};
+constexpr uint32_t kClips[] = {kA2First,       kA1First,     kA2Second,      kA1Second,   kResting,
+                               kB2First,       kB1First,     kB2Second,      kB1Second,   kTurning,
+                               kSpeakerSpeaks, kDouble33103, kSpeakerListen, kDouble33100};
 constexpr uint32_t kPictures[] = {kFrame, kPicture, kShadow};
 
 constexpr steps::HotspotRow kHotspots[] = {
-    {0xE2001, {60, 0}, 25, 89, 0},    {0xE2002, {111, 0}, 78, 30, 0},
-    {0xE2003, {190, 0}, 40, 40, 0},   {0xE2004, {255, 0}, 65, 43, 0},
-    {0xE2005, {83, 89}, 17, 12, 10},  {0xE2006, {166, 91}, 20, 9, 10},
-    {0xE2007, {145, 91}, 15, 8, 10},  {0xE2008, {191, 92}, 17, 8, 10},
-    {0xE2009, {306, 91}, 13, 10, 10}, {0xE200A, {109, 46}, 33, 40, 0},
-    {0xE200B, {230, 200}, 34, 40, 0}, {0xE200C, {211, 207}, 25, 23, 10},
-    {kShelf, {75, 92}, 245, 20, 0},   {0xE200E, {163, 117}, 14, 12, 0},
-    {0xE200F, {247, 92}, 17, 11, 10}, {0xE2010, {292, 93}, 14, 9, 10},
-    {0xE2011, {160, 46}, 32, 40, 0},  {0xE2012, {211, 46}, 32, 40, 0},
-    {0xE2013, {263, 46}, 33, 40, 0},
+    {kHotspot01, {60, 0}, 25, 89, 0},    {kHotspot02, {111, 0}, 78, 30, 0},
+    {kHotspot03, {190, 0}, 40, 40, 0},   {kHotspot04, {255, 0}, 65, 43, 0},
+    {kHotspot05, {83, 89}, 17, 12, 10},  {kHotspot06, {166, 91}, 20, 9, 10},
+    {kHotspot07, {145, 91}, 15, 8, 10},  {kHotspot08, {191, 92}, 17, 8, 10},
+    {kHotspot09, {306, 91}, 13, 10, 10}, {kHotspot0A, {109, 46}, 33, 40, 0},
+    {kHotspot0B, {230, 200}, 34, 40, 0}, {kHotspot0C, {211, 207}, 25, 23, 10},
+    {kShelf, {75, 92}, 245, 20, 0},      {kHotspot0E, {163, 117}, 14, 12, 0},
+    {kHotspot0F, {247, 92}, 17, 11, 10}, {kHotspot10, {292, 93}, 14, 9, 10},
+    {kHotspot11, {160, 46}, 32, 40, 0},  {kHotspot12, {211, 46}, 32, 40, 0},
+    {kHotspot13, {263, 46}, 33, 40, 0},
 };
+
+constexpr steps::SoundRow kSounds[] = {{kAmbientSound, 0}, {kSound33099, 1}, {kDoubleSound, 1}};
 
 constexpr uint32_t kIdlerAClips[] = {kA2First, kA1First, kA2Second, kA1Second};
 constexpr uint32_t kIdlerBClips[] = {kB2First, kB1First, kB2Second, kB1Second};
-constexpr uint32_t kSpeakerClips[] = {kTurning, 0x2210B, kSpeakerListen};
+constexpr uint32_t kSpeakerClips[] = {kTurning, kSpeakerSpeaks, kSpeakerListen};
 
 // The second clip of each idle pair speaks for itself; the third
 // character speaks through its listen clip.
@@ -51,56 +51,61 @@ constexpr steps::MouthRow kMouths[] = {{kA2Second, kA2Second},
                                        {kA1Second, kA1Second},
                                        {kB2Second, kB2Second},
                                        {kB1Second, kB1Second},
-                                       {0x2210B, kSpeakerListen}};
+                                       {kSpeakerSpeaks, kSpeakerListen}};
 
 constexpr uint32_t kInteractive[] = {
-    kFrame,  kPicture, kResting, kIdlerA, kIdlerB, 0xE2001, 0xE2002, 0xE2003,
-    0xE2004, 0xE2005,  0xE2006,  0xE2007, 0xE2008, 0xE2009, 0xE200A, 0xE200B,
-    0xE200C, kShelf,   0xE200E,  0xE200F, 0xE2010, 0xE2011, 0xE2012, 0xE2013,
+    kFrame,     kPicture,   kResting,   kIdlerA,    kIdlerB,    kHotspot01, kHotspot02, kHotspot03,
+    kHotspot04, kHotspot05, kHotspot06, kHotspot07, kHotspot08, kHotspot09, kHotspot0A, kHotspot0B,
+    kHotspot0C, kShelf,     kHotspot0E, kHotspot0F, kHotspot10, kHotspot11, kHotspot12, kHotspot13,
 };
 
 // Drawn behind the priority planes of the walk map's band.
-constexpr steps::PriorityRow kPriorities[] = {{kSpeaker, 0x02000000},
-                                              {kResting, 0x02000000},
-                                              {kDouble33103, 0x02000000},
-                                              {kDouble33100, 0x02000000},
-                                              {kShadow, 0x02000000}};
+constexpr uint32_t kBandPlanes = 0x02000000;
+constexpr steps::PriorityRow kPriorities[] = {{kSpeaker, kBandPlanes},
+                                              {kResting, kBandPlanes},
+                                              {kDouble33103, kBandPlanes},
+                                              {kDouble33100, kBandPlanes},
+                                              {kShadow, kBandPlanes}};
 constexpr steps::WalkBand kBands[] = {{0, 239}};
 
 constexpr steps::PositionRow kPositions[] = {
-    {0x22101, {94, 47}},   {0x22102, {95, 48}},       {0x22103, {94, 47}},
-    {0x22104, {95, 48}},   {kResting, {0, 0}},        {0x22106, {193, 44}},
-    {0x22107, {193, 44}},  {0x22108, {193, 44}},      {0x22109, {193, 44}},
-    {kTurning, {0, 0}},    {0x2210B, {0, 0}},         {kDouble33103, {236, 62}},
-    {0x2210D, {0, 0}},     {kDouble33100, {160, 74}}, {kFrame, {250, 163}},
-    {kPicture, {264, 92}}, {kShadow, {244, 179}},
+    {kA2First, {94, 47}},     {kA1First, {95, 48}},      {kA2Second, {94, 47}},
+    {kA1Second, {95, 48}},    {kResting, {0, 0}},        {kB2First, {193, 44}},
+    {kB1First, {193, 44}},    {kB2Second, {193, 44}},    {kB1Second, {193, 44}},
+    {kTurning, {0, 0}},       {kSpeakerSpeaks, {0, 0}},  {kDouble33103, {236, 62}},
+    {kSpeakerListen, {0, 0}}, {kDouble33100, {160, 74}}, {kFrame, {250, 163}},
+    {kPicture, {264, 92}},    {kShadow, {244, 179}},
 };
 
 constexpr steps::LayerRow kLayers[] = {
-    {kIdlerA, 20}, {kIdlerB, 20},      {kResting, 10}, {kTurning, 0},
-    {0x2210B, 0},  {kDouble33103, 30}, {0x2210D, 0},   {kDouble33100, 30},
-    {kFrame, 0},   {kPicture, 10},     {kShadow, 29},
+    {kIdlerA, 20},       {kIdlerB, 20},      {kResting, 10},      {kTurning, 0},
+    {kSpeakerSpeaks, 0}, {kDouble33103, 30}, {kSpeakerListen, 0}, {kDouble33100, 30},
+    {kFrame, 0},         {kPicture, 10},     {kShadow, 29},
 };
 
 // Every clip is hidden but the resting one, and the two pictures not there
 // yet.
-constexpr uint32_t kHiddenAtEnter[] = {
-    kA2First, kA1First, kA2Second,    kA1Second,      kB2First,     kB1First, kB2Second, kB1Second,
-    kTurning, 0x2210B,  kDouble33103, kSpeakerListen, kDouble33100, kFrame,   kShadow};
+constexpr uint32_t kHiddenAtEnter[] = {kA2First,     kA1First,       kA2Second,    kA1Second,
+                                       kB2First,     kB1First,       kB2Second,    kB1Second,
+                                       kTurning,     kSpeakerSpeaks, kDouble33103, kSpeakerListen,
+                                       kDouble33100, kFrame,         kShadow};
 
 // The first clip of each idle pair: three passes at 3 fps.
 constexpr uint32_t kIdleFirsts[] = {kB1First, kA1First, kB2First, kA2First};
 
 constexpr steps::WalkPointRow kWalkPoints[] = {
-    {kIdlerA, {152, 187}, 135}, {kIdlerB, {177, 187}, 225}, {0xE2001, {105, 185}, 135},
-    {0xE2002, {156, 185}, 180}, {0xE2003, {214, 185}, 180}, {0xE2004, {292, 185}, 180},
-    {0xE2005, {105, 185}, 135}, {0xE2006, {195, 185}, 135}, {0xE2007, {195, 185}, 135},
-    {0xE2008, {203, 172}, 180}, {0xE2009, {270, 180}, 225}, {0xE200A, {126, 185}, 180},
-    {0xE200B, {235, 215}, 0},   {0xE200C, {235, 215}, 0},   {kShelf, {200, 185}, 180},
-    {0xE200E, {195, 185}, 135}, {0xE200F, {260, 170}, 180}, {0xE2010, {270, 180}, 225},
-    {0xE2011, {176, 185}, 180}, {0xE2012, {228, 185}, 180}, {0xE2013, {280, 185}, 180},
-    {kResting, {77, 197}, 90},  {kFrame, {260, 190}, 180},  {kPicture, {267, 185}, 180},
+    {kIdlerA, {152, 187}, 135},    {kIdlerB, {177, 187}, 225},    {kHotspot01, {105, 185}, 135},
+    {kHotspot02, {156, 185}, 180}, {kHotspot03, {214, 185}, 180}, {kHotspot04, {292, 185}, 180},
+    {kHotspot05, {105, 185}, 135}, {kHotspot06, {195, 185}, 135}, {kHotspot07, {195, 185}, 135},
+    {kHotspot08, {203, 172}, 180}, {kHotspot09, {270, 180}, 225}, {kHotspot0A, {126, 185}, 180},
+    {kHotspot0B, {235, 215}, 0},   {kHotspot0C, {235, 215}, 0},   {kShelf, {200, 185}, 180},
+    {kHotspot0E, {195, 185}, 135}, {kHotspot0F, {260, 170}, 180}, {kHotspot10, {270, 180}, 225},
+    {kHotspot11, {176, 185}, 180}, {kHotspot12, {228, 185}, 180}, {kHotspot13, {280, 185}, 180},
+    {kResting, {77, 197}, 90},     {kFrame, {260, 190}, 180},     {kPicture, {267, 185}, 180},
 };
+
+// The shelf's walk point once the picture was taken.
+constexpr steps::WalkPointRow kShelfEmptied[] = {{kShelf, {262, 185}, 180}};
 
 // Each pose: its variable, the clip pair each idle character starts with,
 // and the clip each listens with.
@@ -133,6 +138,9 @@ void TakePose(CScene& scene, const Pose& pose) {
 }
 
 }  // namespace
+
+void MoveShelfWalkPoint(CScene& scene) { steps::SetWalkPoints(scene, kShelfEmptied); }
+
 }  // namespace room800006
 
 int CRoom800006::Define() {
@@ -152,7 +160,7 @@ int CRoom800006::Define() {
                                               {kFrameItem, 0x403C2},
                                               {0xA03C4, 0x403C4},
                                               {0xA03C6, 0x403C5}};
-  static constexpr steps::TrackRow kTracks[] = {{0xC0012, 0x2000012}};
+  static constexpr steps::TrackRow kTracks[] = {{area80::kAreaTrack, 0x2000012}};
   return steps::StandardDefine(*this, kVars, kItems, kTracks);
 }
 
@@ -164,9 +172,7 @@ int CRoom800006::Enter() {
   steps::AddSharedCharacter(scene);
   steps::AddOwnEntryObjects(scene, kPictures);
   steps::AddHotspots(scene, kHotspots);
-  steps::AddSound(scene, kAmbientSound, 0x8003E1, 0);
-  steps::AddSound(scene, kSound33099, 0x8003E2, 1);
-  steps::AddSound(scene, kDoubleSound, 0x8003E3, 1);
+  steps::AddSounds(scene, kSounds);
   steps::UseWalkMap(scene, 0x60025, 0x8000025);
   steps::AddCharacters(scene, kCharacters);
   scene.AddRoomObject(0, area80::kAreaTimer);
@@ -181,12 +187,7 @@ int CRoom800006::Enter() {
   steps::SetPositions(scene, kPositions);
   steps::SetLayers(scene, kLayers);
   steps::ShowAll(scene, kHiddenAtEnter, 0);
-  for (uint32_t id : kIdleFirsts) {
-    if (CAnimSprite* clip = steps::FindClip(scene, id)) {
-      clip->SetRepeatCount(3);
-      clip->SetFps(3);
-    }
-  }
+  for (uint32_t id : kIdleFirsts) steps::SetPlayback(scene, id, {.repeat = 3, .fps = 3});
   steps::PlaySound(scene, kAmbientSound);
   return CRoom::Enter();
 }
@@ -204,10 +205,7 @@ int CRoom800006::Start() {
   steps::Show(scene, kPicture, var(kPictureTaken) == 0 ? 1 : 0);
   if (var(kFrameBroughtOut) == 1) steps::Show(scene, kFrame, var(kFrameTaken) == 0 ? 1 : 0);
   steps::SetWalkPoints(scene, kWalkPoints);
-  if (var(kPictureTaken) == 1) {
-    const steps::WalkPointRow emptied = {kShelf, kShelfWalkPointEmpty, 180};
-    steps::SetWalkPoints(scene, std::span(&emptied, 1));
-  }
+  if (var(kPictureTaken) == 1) MoveShelfWalkPoint(scene);
   area80::RestoreAreaTimer(scene, area80::kAreaTimer);
   // Own flag still set: a game saved here was loaded, which stopped the
   // music. From the hub the track starts again, keeping its place.

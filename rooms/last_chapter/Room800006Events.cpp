@@ -1,9 +1,8 @@
-// Room 0x800006's event handlers: the two idle characters' clip pairs, the
-// picture taken, the departure to the hub that lines 33128 and 33145 ask
-// for, the hero's line on the arrival from room 0x800001, and the left
-// edge, which only makes the hero walk there and speak.
-#include <span>
-
+// Room 0x800006's event handlers: the picture taken, the departure to the
+// hub that lines 33128 and 33145 ask for, the hero's line on the arrival
+// from room 0x800001, and the left edge, which only makes the hero walk
+// there and speak; and, every frame, the double's sound, the area timer's
+// expiry and the left edge's cursor.
 #include "rooms/Script.h"
 #include "rooms/last_chapter/Area80.h"
 #include "rooms/last_chapter/Room800006.h"
@@ -16,31 +15,10 @@
 namespace room800006 {
 namespace {
 
-// Each character's first clip of a pair plays five passes at 3 fps and
-// hands over to the second, which holds one frame time at 1 fps (the
-// second character's shows its first frame twice) and hands back.
-const steps::ClipStep kIdleChainA[] = {
-    {.from = kA1First, .to = kA1Second, .play = {.repeat = 1, .fps = 1}},
-    {.from = kA1Second, .to = kA1First, .play = {.repeat = 5, .fps = 3}},
-    {.from = kA2First, .to = kA2Second, .play = {.repeat = 1, .fps = 1}},
-    {.from = kA2Second, .to = kA2First, .play = {.repeat = 5, .fps = 3}},
-};
-const steps::ClipStep kIdleChainB[] = {
-    {.from = kB1First, .to = kB1Second, .play = {.repeat = 1, .fps = 1, .frames = {1, 1}}},
-    {.from = kB1Second, .to = kB1First, .play = {.repeat = 5, .fps = 3}},
-    {.from = kB2First, .to = kB2Second, .play = {.repeat = 1, .fps = 1, .frames = {1, 1}}},
-    {.from = kB2Second, .to = kB2First, .play = {.repeat = 5, .fps = 3}},
-};
-
 // The left edge looks like an exit (its cursor shows) but leads nowhere.
 constexpr RECT kLeftEdge = {47, 90, 60, 180};
 const CExit kLeftEdgeCursor[] = {{.rect = kLeftEdge, .cursor = 9}};
 constexpr POINT kLeftEdgeWalkPoint = {86, 183};
-
-int AnimateIdle(CScene& scene, uint32_t idler, std::span<const steps::ClipStep> chain) {
-  if (!steps::IsLocked(scene, idler)) steps::RunClipChain(scene, chain);
-  return 1;
-}
 
 }  // namespace
 }  // namespace room800006
@@ -56,22 +34,11 @@ int CRoom800006::OnEvent(int32_t type, int32_t a, int32_t b, int32_t x, int32_t 
   return 1;
 }
 
-int CRoom800006::AnimateIdleA() {
-  using namespace room800006;
-  return AnimateIdle(steps::SceneOf(*this), kIdlerA, kIdleChainA);
-}
-
-int CRoom800006::AnimateIdleB() {
-  using namespace room800006;
-  return AnimateIdle(steps::SceneOf(*this), kIdlerB, kIdleChainB);
-}
-
 int CRoom800006::TakeObject(const CRoomEvent& event) {
   using namespace room800006;
   if (event.type != EVT_USE || static_cast<uint32_t>(event.a) != kPicture) return 1;
   steps::PickUpItem(*this, {kPicture, kPictureItem, kPictureTaken, ACTOR_DO_GESTURE_4});
-  const steps::WalkPointRow emptied = {kShelf, kShelfWalkPointEmpty, 180};
-  steps::SetWalkPoints(steps::SceneOf(*this), std::span(&emptied, 1));
+  MoveShelfWalkPoint(steps::SceneOf(*this));
   return 1;
 }
 

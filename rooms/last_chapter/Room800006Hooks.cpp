@@ -4,7 +4,7 @@
 // the two scenes of lines 33103 and 33100 with the hero's line after
 // whichever of lines 33099 and 33100 came second, the interlude cutscene
 // and the area's shared hook of line 29243.
-#include "objects/AnimSprite.h"
+#include "objects/Sprite.h"
 #include "rooms/Script.h"
 #include "rooms/last_chapter/Area80.h"
 #include "rooms/last_chapter/Room800006.h"
@@ -19,18 +19,14 @@ using Hook = steps::LineHook<CRoom800006>;
 
 void TheSpeakerTurnsForward(CRoom800006& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
-  if (CAnimSprite* clip = steps::FindClip(scene, kTurning)) {
-    steps::ApplyPlayback(*clip, {.repeat = 1, .direction = 0});
-  }
+  steps::SetPlayback(scene, kTurning, {.repeat = 1, .direction = 0});
   steps::Swap(scene, kTurning, kResting, steps::kForced);
   steps::PlayClipAndWait(room, kTurning);
 }
 
 void TheSpeakerTurnsBack(CRoom800006& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
-  if (CAnimSprite* clip = steps::FindClip(scene, kTurning)) {
-    steps::ApplyPlayback(*clip, {.repeat = 1, .direction = 1});
-  }
+  steps::SetPlayback(scene, kTurning, {.repeat = 1, .direction = 1});
   steps::Swap(scene, kTurning, kSpeakerListen, steps::kForced);
   steps::PlayClipAndWait(room, kTurning);
   steps::Swap(scene, kResting, kTurning, steps::kForced);

@@ -4,6 +4,8 @@
 
 #include "platform/Types.h"
 
+class CScene;
+
 namespace room800006 {
 
 // Picture 0x10942 taken; picture 0x10941 brought out by line 33103 and
@@ -36,6 +38,7 @@ constexpr uint32_t kB2First = 0x22106;
 constexpr uint32_t kB2Second = 0x22108;
 constexpr uint32_t kResting = 0x22105;
 constexpr uint32_t kTurning = 0x2210A;
+constexpr uint32_t kSpeakerSpeaks = 0x2210B;
 constexpr uint32_t kSpeakerListen = 0x2210D;
 // The hero doubles of line 33103 and of the scene after line 33100, and
 // their shadow.
@@ -47,9 +50,27 @@ constexpr POINT kShadowAt33100 = {164, 192};
 
 constexpr uint32_t kFrame = 0x10941;
 constexpr uint32_t kPicture = 0x10942;
-// The hotspot whose walk point moves once the picture is taken.
+// The hotspots: the one whose walk point moves once the picture is taken,
+// and eighteen that no script names but their set-up.
+constexpr uint32_t kHotspot01 = 0xE2001;
+constexpr uint32_t kHotspot02 = 0xE2002;
+constexpr uint32_t kHotspot03 = 0xE2003;
+constexpr uint32_t kHotspot04 = 0xE2004;
+constexpr uint32_t kHotspot05 = 0xE2005;
+constexpr uint32_t kHotspot06 = 0xE2006;
+constexpr uint32_t kHotspot07 = 0xE2007;
+constexpr uint32_t kHotspot08 = 0xE2008;
+constexpr uint32_t kHotspot09 = 0xE2009;
+constexpr uint32_t kHotspot0A = 0xE200A;
+constexpr uint32_t kHotspot0B = 0xE200B;
+constexpr uint32_t kHotspot0C = 0xE200C;
 constexpr uint32_t kShelf = 0xE200D;
-constexpr POINT kShelfWalkPointEmpty = {262, 185};
+constexpr uint32_t kHotspot0E = 0xE200E;
+constexpr uint32_t kHotspot0F = 0xE200F;
+constexpr uint32_t kHotspot10 = 0xE2010;
+constexpr uint32_t kHotspot11 = 0xE2011;
+constexpr uint32_t kHotspot12 = 0xE2012;
+constexpr uint32_t kHotspot13 = 0xE2013;
 
 constexpr uint32_t kAmbientSound = 0xD03E1;
 constexpr uint32_t kSound33099 = 0xD03E2;
@@ -64,6 +85,9 @@ constexpr uint32_t kItemA0007 = 0xA0007;
 constexpr uint32_t kItemA02AB = 0xA02AB;
 
 constexpr uint32_t kHub = 0x800002;
+
+// The shelf's walk point once the picture was taken.
+void MoveShelfWalkPoint(CScene& scene);
 // The hero's lines: at the left edge, on the arrival from room 0x800001
 // and on the return from the hub's conversation A.
 constexpr uint32_t kLineLeftEdge = 33118;

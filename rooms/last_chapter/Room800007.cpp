@@ -4,7 +4,8 @@
 // clears the came-from flags of the area's other rooms.
 #include "rooms/last_chapter/Room800007.h"
 
-#include "objects/AnimSprite.h"
+#include <array>
+
 #include "objects/Sprite.h"
 #include "rooms/Script.h"
 #include "rooms/last_chapter/Room800007Page.h"
@@ -15,45 +16,78 @@
 namespace room800007 {
 namespace {
 
-// Every clip, each made from the entry numbered 0x60000 above it.
-constexpr uint32_t kClips[] = {0x22201, 0x22202, 0x22203, 0x22204, 0x22205, 0x22206, 0x22207,
-                               0x22208, 0x22209, 0x2220A, 0x2220B, 0x2220C, 0x2220D, 0x2220E,
-                               0x2220F, 0x22210, 0x22211, 0x22212, 0x22213, 0x22214, 0x22215,
-                               0x22216, 0x22218, 0x22219, 0x2221A, 0x2221B, 0x2221C, 0x2221D,
-                               0x2221E, 0x2221F, 0x22220, 0x22221, 0x22222};
-constexpr uint32_t kClipEntryOffset = 0x60000;
+// Every clip, 0x22201 to 0x22216 and 0x22218 to 0x22222, each made from the
+// entry numbered after it.
+constexpr auto kClips = [] {
+  std::array<uint32_t, 33> ids{};
+  size_t n = 0;
+  for (uint32_t id = kFirstOnce; id <= kSecondSpeaks; ++id) ids[n++] = id;
+  for (uint32_t id = kFourthOnce; id <= kFifthListen; ++id) ids[n++] = id;
+  return ids;
+}();
+
+constexpr steps::SoundRow kSounds[] = {{kAmbientSound, 0}, {kSceneSound, 1}};
 
 constexpr steps::PositionRow kPositions[] = {
-    {0x22201, {125, 3}},   {0x22202, {136, 3}},  {0x22203, {136, 4}},  {0x22204, {136, 2}},
-    {0x22205, {233, 0}},   {0x22206, {24, 178}}, {0x22207, {24, 178}}, {0x22208, {24, 178}},
-    {0x22209, {24, 178}},  {0x2220A, {142, 5}},  {0x2220B, {142, 5}},  {0x2220C, {142, 5}},
-    {0x2220D, {142, 5}},   {0x2220E, {142, 5}},  {0x2220F, {142, 5}},  {0x22210, {142, 5}},
-    {0x22211, {142, 5}},   {0x22212, {142, 5}},  {0x22213, {142, 5}},  {0x22214, {203, 18}},
-    {0x22215, {200, 17}},  {0x22216, {200, 17}}, {0x22218, {67, -2}},  {0x22219, {16, -2}},
-    {0x2221A, {200, 17}},  {0x2221B, {142, 5}},  {0x2221C, {142, 9}},  {0x2221D, {142, 5}},
-    {0x2221E, {142, 5}},   {0x2221F, {70, 6}},   {0x22220, {70, 6}},   {0x22221, {70, 6}},
-    {0x22222, {160, 225}},
+    {kFirstOnce, {125, 3}},
+    {kFirstListen, {136, 3}},
+    {kFirstUnused, {136, 4}},
+    {kFirstSpeaks, {136, 2}},
+    {kTop, {233, 0}},
+    {kCornerReacts, {24, 178}},
+    {kCornerReactsOn, {24, 178}},
+    {kCornerWatches, {24, 178}},
+    {kCornerRests, {24, 178}},
+    {kThirdSpeaks, {142, 5}},
+    {kThird34004First, {142, 5}},
+    {kThird34004Second, {142, 5}},
+    {kThird34004Third, {142, 5}},
+    {kThirdSpeaks0E, {142, 5}},
+    {kThirdSpeaks0F, {142, 5}},
+    {kThird34009First, {142, 5}},
+    {kThird34009Second, {142, 5}},
+    {kThird34009Third, {142, 5}},
+    {kThirdAtTheEnd, {142, 5}},
+    {kSecondOnce, {203, 18}},
+    {kSecondListen, {200, 17}},
+    {kSecondSpeaks, {200, 17}},
+    {kFourthOnce, {67, -2}},
+    {kFinalClip, {16, -2}},
+    {kSecondMouth, {200, 17}},
+    {kThirdListen, {142, 5}},
+    {kThirdMouth1C, {142, 9}},
+    {kThirdMouth1D, {142, 5}},
+    {kThirdMouth1E, {142, 5}},
+    {kFourthSpeaks, {70, 6}},
+    {kFourthListen, {70, 6}},
+    {kFourthStands, {70, 6}},
+    {kFifthListen, {160, 225}},
 };
 
 // The five characters: their clips in the order added, and the clip each
 // shows while it takes part without speaking.
-constexpr uint32_t kFirstClips[] = {0x22201, 0x22202, 0x22203, 0x22204};
-constexpr uint32_t kSecondClips[] = {0x22214, 0x22215, 0x22216, 0x2221A};
-constexpr uint32_t kThirdClips[] = {0x2220A, 0x2220B, 0x2220C, 0x2220D, 0x2220E, 0x2220F, 0x22210,
-                                    0x22211, 0x22212, 0x22213, 0x2221B, 0x2221C, 0x2221D, 0x2221E};
-constexpr uint32_t kFourthClips[] = {0x2221F, 0x22220, 0x22221, 0x22218};
-constexpr uint32_t kFifthClips[] = {0x22222};
+constexpr uint32_t kFirstClips[] = {kFirstOnce, kFirstListen, kFirstUnused, kFirstSpeaks};
+constexpr uint32_t kSecondClips[] = {kSecondOnce, kSecondListen, kSecondSpeaks, kSecondMouth};
+constexpr uint32_t kThirdClips[] = {
+    kThirdSpeaks,   kThird34004First, kThird34004Second, kThird34004Third, kThirdSpeaks0E,
+    kThirdSpeaks0F, kThird34009First, kThird34009Second, kThird34009Third, kThirdAtTheEnd,
+    kThirdListen,   kThirdMouth1C,    kThirdMouth1D,     kThirdMouth1E};
+constexpr uint32_t kFourthClips[] = {kFourthSpeaks, kFourthListen, kFourthStands, kFourthOnce};
+constexpr uint32_t kFifthClips[] = {kFifthListen};
 constexpr steps::CharacterRow kCharacters[] = {
     {kFirst, kFirstClips, kFirstListen}, {kSecond, kSecondClips, kSecondListen},
     {kThird, kThirdClips, kThirdListen}, {kFourth, kFourthClips, kFourthListen},
-    {kFifth, kFifthClips, 0x22222},
+    {kFifth, kFifthClips, kFifthListen},
 };
 
 constexpr steps::MouthRow kMouths[] = {
-    {0x22204, 0x22202}, {0x22216, 0x2221A}, {0x2220A, 0x2221B}, {0x2220B, 0x2221B},
-    {0x2220C, 0x2221B}, {0x2220D, 0x2221B}, {0x2220E, 0x2221C}, {0x2220F, 0x2221D},
-    {0x22210, 0x2221D}, {0x22211, 0x2221D}, {0x22212, 0x2221E}, {0x22213, 0x22213},
-    {0x2221F, 0x22220}, {0x22222, 0x22222},
+    {kFirstSpeaks, kFirstListen},      {kSecondSpeaks, kSecondMouth},
+    {kThirdSpeaks, kThirdListen},      {kThird34004First, kThirdListen},
+    {kThird34004Second, kThirdListen}, {kThird34004Third, kThirdListen},
+    {kThirdSpeaks0E, kThirdMouth1C},   {kThirdSpeaks0F, kThirdMouth1D},
+    {kThird34009First, kThirdMouth1D}, {kThird34009Second, kThirdMouth1D},
+    {kThird34009Third, kThirdMouth1E}, {kThirdAtTheEnd, kThirdAtTheEnd},
+    {kFourthSpeaks, kFourthListen},    {kFifthListen, kFifthListen},
 };
 
 constexpr steps::LayerRow kLayers[] = {
@@ -64,18 +98,19 @@ constexpr steps::LayerRow kLayers[] = {
 // Every clip is hidden but the characters' listen and standing clips, the
 // clip at the top and the corner figure at rest.
 constexpr uint32_t kHiddenAtEnter[] = {
-    kFirstOnce,    0x22203,       0x22204, kCornerReacts,  kCornerReactsOn, kCornerWatches,
-    0x2220A,       0x2220B,       0x2220C, 0x2220D,        0x2220E,         0x2220F,
-    0x22210,       0x22211,       0x22212, kThirdAtTheEnd, kSecondOnce,     0x22216,
-    kFourthOnce,   kFinalClip,    0x2221A, 0x2221C,        0x2221D,         0x2221E,
-    kFourthSpeaks, kFourthListen, 0x22222};
+    kFirstOnce,     kFirstUnused,   kFirstSpeaks,     kCornerReacts,     kCornerReactsOn,
+    kCornerWatches, kThirdSpeaks,   kThird34004First, kThird34004Second, kThird34004Third,
+    kThirdSpeaks0E, kThirdSpeaks0F, kThird34009First, kThird34009Second, kThird34009Third,
+    kThirdAtTheEnd, kSecondOnce,    kSecondSpeaks,    kFourthOnce,       kFinalClip,
+    kSecondMouth,   kThirdMouth1C,  kThirdMouth1D,    kThirdMouth1E,     kFourthSpeaks,
+    kFourthListen,  kFifthListen};
 
 struct Rate {
   uint32_t clip;
   int fps;
 };
 constexpr Rate kRates[] = {{kFirstListen, 3}, {kCornerRests, 1},  {kSecondListen, 2},
-                           {0x2220A, 1},      {kFourthStands, 1}, {kTop, 2}};
+                           {kThirdSpeaks, 1}, {kFourthStands, 1}, {kTop, 2}};
 // The corner figure at rest holds its first frame five seconds, then shows
 // its second for one.
 constexpr int kCornerRestFrames[] = {1, 1, 1, 1, 1, 2};
@@ -100,9 +135,8 @@ int CRoom800007::Enter() {
   using namespace room800007;
   CScene& scene = steps::SceneOf(*this);
   scene.LoadRoom(u"PW33");
-  for (uint32_t id : kClips) scene.AddRoomObject(id + kClipEntryOffset, id);
-  steps::AddSound(scene, kAmbientSound, 0x800401, 0);
-  steps::AddSound(scene, kSceneSound, 0x800402, 1);
+  steps::AddOwnEntryObjects(scene, kClips);
+  steps::AddSounds(scene, kSounds);
   steps::UseWalkMap(scene, 0x60024, 0x8000024);
   if (CSprite* top = steps::FindSprite(scene, kTop)) top->SetDrawFlag10(1);
   steps::AddCharacters(scene, kCharacters);
@@ -112,7 +146,7 @@ int CRoom800007::Enter() {
   steps::ShowAll(scene, kHiddenAtEnter, 0);
   steps::SetFrameList(scene, kCornerRests, kCornerRestFrames);
   for (const Rate& rate : kRates) {
-    if (CAnimSprite* clip = steps::FindClip(scene, rate.clip)) clip->SetFps(rate.fps);
+    steps::SetPlayback(scene, rate.clip, {.fps = rate.fps});
   }
   for (uint32_t id : kPlayedByEnter) steps::PlayClip(scene, id);
   steps::PlaySound(scene, kAmbientSound);
