@@ -9,7 +9,6 @@
 
 #include "objects/SpriteGroup.h"
 #include "rooms/Script.h"
-#include "sound/SoundObject.h"
 #include "world/GameState.h"
 #include "world/RoomManager.h"
 #include "world/Scene.h"
@@ -31,8 +30,13 @@ constexpr uint32_t kPictures[] = {0x10621,        kKeepersPicture, kHostsPicture
 constexpr uint32_t kGirlStill = 0x20B1C;
 constexpr uint32_t kGirlStillEntry = 0x80B78;
 
-constexpr uint32_t kSounds[] = {kAmbientSoundA, kAmbientSoundB, kDoorSound, kAtWorkSound,
-                                kKeeperGoneSound};
+// The sounds, each played once but the one that plays once the keeper has
+// gone.
+constexpr steps::SoundRow kSounds[] = {{kAmbientSoundA, 1},
+                                       {kAmbientSoundB, 1},
+                                       {kDoorSound, 1},
+                                       {kAtWorkSound, 1},
+                                       {kKeeperGoneSound, 0}};
 
 // The characters, in the order they are made, their clips in the order
 // they are added.
@@ -278,12 +282,14 @@ int CRoom20006::Enter() {
   const std::vector<uint32_t> clips = Clips();
   for (uint32_t clip : clips) scene.LoadRoomEntry(steps::OwnEntry(clip), kArchive);
   for (uint32_t picture : kPictures) scene.LoadRoomEntry(steps::OwnEntry(picture), kArchive);
-  for (uint32_t sound : kSounds) scene.LoadRoomEntry(steps::OwnEntry(sound), kArchive);
+  for (const steps::SoundRow& sound : kSounds) {
+    scene.LoadRoomEntry(steps::OwnEntry(sound.id), kArchive);
+  }
   steps::AddObjects(scene, Objects());
   steps::AddSharedCharacters(scene);
   scene.AddRoomObject(0, kAmbientTimer);
   steps::StartTimer(scene, kAmbientTimer, kAmbientWaitMs, kAmbientWaitSpreadMs);
-  for (uint32_t sound : kSounds) scene.AddRoomObject(steps::OwnEntry(sound), sound);
+  steps::AddSounds(scene, kSounds);
   steps::AddHotspots(scene, kHotspots);
   steps::AddCharacters(scene, kCharacters);
   steps::SetMouthClips(scene, kMouths);
@@ -302,7 +308,6 @@ int CRoom20006::Enter() {
   for (uint32_t id : {kPainterRest, kPainterRestBelow, kHostIdle, kKeeperAtWorkBelow}) {
     steps::PlayClip(scene, id);
   }
-  if (auto* sound = steps::FindSound(scene, kKeeperGoneSound)) sound->SetLoopCount(0);
   return CRoom::Enter();
 }
 
