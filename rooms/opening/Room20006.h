@@ -11,13 +11,13 @@
 #include "rooms/opening/Room20006Page.h"
 #include "world/Room.h"
 
-class CGameState;
+class CScene;
 
 namespace room20006 {
 
-// Variables 0xA0005, 0xA0006 and 0x70005 of other rooms all set: the
-// host's story goes on.
-bool ConditionsA(const CGameState& state);
+// Rooms 0x20002's clip and 0x20005's two pictures all taken (variables
+// 0x70005, 0xA0005 and 0xA0006): the host's story goes on.
+bool ConditionsA(CScene& scene);
 
 class CRoom20006 : public CRoom {
  public:

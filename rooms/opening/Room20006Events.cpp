@@ -75,9 +75,9 @@ bool HeroFree(CScene& scene) {
 
 }  // namespace
 
-bool ConditionsA(const CGameState& state) {
-  return state.GetVar(kRoom20005Picture603Taken) != 0 &&
-         state.GetVar(kRoom20005Picture602Taken) != 0 && state.GetVar(kRoom20002ClipTaken) != 0;
+bool ConditionsA(CScene& scene) {
+  return steps::AllSet(scene,
+                       {kRoom20005Picture603Taken, kRoom20005Picture602Taken, kRoom20002ClipTaken});
 }
 
 int CRoom20006::OnEvent(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y, int32_t wx,
@@ -182,7 +182,7 @@ int CRoom20006::ItemLines() {
     if (CSpriteGroup* girl = steps::FindGroup(scene, kGirl)) girl->SetListenClip(0x20B78);
     scene.HeroSay(11431);
   }
-  if (ConditionsA(state) && state.GetVar(kHostStoryDue) != 0) {
+  if (ConditionsA(scene) && state.GetVar(kHostStoryDue) != 0) {
     state.SetVar(kHostStoryDue, 0);
     state.SetVar(kStoryQuestionOpen, 1);
     if (CSpriteGroup* host = steps::FindGroup(scene, kHost)) host->SetListenClip(kHostPose);

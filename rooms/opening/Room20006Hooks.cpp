@@ -32,12 +32,6 @@ constexpr steps::PickUp kTakeActivityItem = {.object = kActivityClip,
                                              .flag = kActivityItemTaken,
                                              .gesture = ACTOR_DO_GESTURE_4};
 
-// The hero enables a line and says it.
-void HeroSaysNew(CRoom20006& room, uint32_t textId) {
-  steps::SceneOf(room).SetTextEnabled(textId, true);
-  steps::SceneOf(room).HeroSay(textId);
-}
-
 // Starts a clip with its playback, waits for its cue frame, runs `between`
 // and waits for its end.
 void PlayWithCue(CRoom20006& room, uint32_t clipId, const steps::ClipPlayback& play, int cue,
@@ -95,9 +89,10 @@ void KeeperNodsFrom(CRoom20006& room, uint32_t restClip) {
 // Before the lines.
 
 void HeroAsksAboutTheStory(CRoom20006& room, uint32_t, int) {
-  const CGameState& state = *room.GetGameState();
-  if (ConditionsA(state) && state.GetVar(kStoryQuestionOpen) != 0)
-    steps::SceneOf(room).HeroSay(11148);
+  CScene& scene = steps::SceneOf(room);
+  if (ConditionsA(scene) && room.GetGameState()->GetVar(kStoryQuestionOpen) != 0) {
+    scene.HeroSay(11148);
+  }
 }
 
 void PlayTheFinalScene(CRoom20006& room, uint32_t, int) { room.FinalScene(); }
@@ -135,21 +130,28 @@ void HostGesturesThreeTimes(CRoom20006& room, uint32_t, int) {
   steps::Swap(steps::SceneOf(room), kHostHoldsPicture, kHostGesture, kForced);
 }
 
-void HeroSaysTheFirstAnswer(CRoom20006& room, uint32_t, int) { HeroSaysNew(room, 11590); }
+void HeroSaysTheFirstAnswer(CRoom20006& room, uint32_t, int) {
+  steps::EnableAndSay(steps::SceneOf(room), 11590);
+}
 
 // Each text of the chain opens the next and closes itself.
 void HeroMovesAlongTheChain(CRoom20006& room, uint32_t textId, int) {
-  steps::SceneOf(room).SetTextEnabled(textId, false);
-  steps::SceneOf(room).SetTextEnabled(textId + 1, true);
-  HeroSaysNew(room, 11591);
+  CScene& scene = steps::SceneOf(room);
+  scene.SetTextEnabled(textId, false);
+  scene.SetTextEnabled(textId + 1, true);
+  steps::EnableAndSay(scene, 11591);
 }
 
-void HeroGivesTheChainsAnswer(CRoom20006& room, uint32_t, int) { HeroSaysNew(room, 11591); }
+void HeroGivesTheChainsAnswer(CRoom20006& room, uint32_t, int) {
+  steps::EnableAndSay(steps::SceneOf(room), 11591);
+}
 
-void HeroSaysTheLateAnswer(CRoom20006& room, uint32_t, int) { HeroSaysNew(room, 11703); }
+void HeroSaysTheLateAnswer(CRoom20006& room, uint32_t, int) {
+  steps::EnableAndSay(steps::SceneOf(room), 11703);
+}
 
 void HostTakesTheOtherPose(CRoom20006& room, uint32_t, int) {
-  if (!ConditionsA(*room.GetGameState())) return;
+  if (!ConditionsA(steps::SceneOf(room))) return;
   RebuildHostPose(room, steps::OwnEntry(kHostOtherPose));
   steps::Show(steps::SceneOf(room), kHostPose, 0, kForced);
 }
@@ -191,8 +193,8 @@ void ShowTheFullPicture(CRoom20006& room, uint32_t, int) {
   steps::SetLayer(scene, kFullPicture, 33000);
   if (CSprite* picture = steps::FindSprite(scene, kFullPicture)) {
     picture->SetPosition(scene.GetCamera().x, 0);
-    picture->Show(1, 0);
   }
+  steps::Show(scene, kFullPicture, 1);
 }
 
 // After the lines.
@@ -202,7 +204,7 @@ void HideTheFullPicture(CRoom20006& room, uint32_t, int) {
 }
 
 void HostTakesBackItsPose(CRoom20006& room, uint32_t, int) {
-  if (!ConditionsA(*room.GetGameState())) return;
+  if (!ConditionsA(steps::SceneOf(room))) return;
   RebuildHostPose(room, steps::OwnEntry(kHostPose));
   steps::Swap(steps::SceneOf(room), kHostListen, kHostPose, kForced);
 }
@@ -323,9 +325,9 @@ constexpr Hook kLineActions[] = {
     {steps::Texts::Range(11508, 11518), HeroMovesAlongTheChain},
     {11519, HeroGivesTheChainsAnswer},
     {11694, HeroSaysTheLateAnswer},
-    {steps::Texts::Range(11015, 11016), HostTakesTheOtherPose},
+    {{11015, 11016}, HostTakesTheOtherPose},
     {11532, HeroFetchesThePictureForTheKeeper},
-    {{11527, 11528, 11529, 11530, 11262, 11264, 11298, 11300, 11302, 11303, 11305, 11311, 11524},
+    {{11262, 11264, 11298, 11300, 11302, 11303, 11305, 11311, 11524, 11527, 11528, 11529, 11530},
      KeeperNods},
     {12156, KeeperNodsWhileWaiting},
     {11495, ShowTheFullPicture},
@@ -333,7 +335,7 @@ constexpr Hook kLineActions[] = {
 
 constexpr Hook kLinesDone[] = {
     {11496, HideTheFullPicture},
-    {steps::Texts::Range(11015, 11016), HostTakesBackItsPose},
+    {{11015, 11016}, HostTakesBackItsPose},
     {steps::Texts::Range(11224, 11229), HeroSaysTheClosingLine},
     {11149, LeaveTheHostsPoseChangePending, 4},
     {11492, HeroTakesTheGivenItem},
