@@ -13,25 +13,24 @@
 #include "world/Scene.h"
 
 namespace room20006 {
+namespace {
 
 using steps::kForced;
 using Hook = steps::LineHook<CRoom20006>;
 
 // The items lying in the room that lines hand to the hero.
-constexpr steps::PickUp kMiddlePicture = {
-    .object = 0x10626, .item = 0xA0125, .flag = kMiddlePictureTaken, .gesture = ACTOR_DO_GESTURE_4};
-constexpr steps::PickUp kLowPicture = {
-    .object = 0x10628, .item = 0xA0123, .flag = kLowPictureTaken, .gesture = ACTOR_DO_GESTURE_3};
-constexpr steps::PickUp kActivityItem = {.object = kActivityClip,
-                                         .item = 0xA0121,
-                                         .flag = kActivityItemTaken,
-                                         .gesture = ACTOR_DO_GESTURE_4};
-
-// The hero enables a line and says it.
-void HeroSaysNew(CRoom20006& room, uint32_t textId) {
-  steps::SceneOf(room).SetTextEnabled(textId, true);
-  steps::SceneOf(room).HeroSay(textId);
-}
+constexpr steps::PickUp kTakeMiddlePicture = {.object = kMiddlePicture,
+                                              .item = 0xA0125,
+                                              .flag = kMiddlePictureTaken,
+                                              .gesture = ACTOR_DO_GESTURE_4};
+constexpr steps::PickUp kTakeLowPicture = {.object = kLowPicture,
+                                           .item = 0xA0123,
+                                           .flag = kLowPictureTaken,
+                                           .gesture = ACTOR_DO_GESTURE_3};
+constexpr steps::PickUp kTakeActivityItem = {.object = kActivityClip,
+                                             .item = 0xA0121,
+                                             .flag = kActivityItemTaken,
+                                             .gesture = ACTOR_DO_GESTURE_4};
 
 // Starts a clip with its playback, waits for its cue frame, runs `between`
 // and waits for its end.
@@ -63,15 +62,16 @@ void RebuildKeeperRest(CRoom20006& room, uint32_t entryId, uint32_t layer) {
 void RebuildHostPose(CRoom20006& room, uint32_t entryId) {
   CScene& scene = steps::SceneOf(room);
   CAnimSprite* pose = steps::RebuildClip(scene, kHost, kHostPose, entryId, {195, 30}, 0, 1);
-  if (CSprite* clip = steps::FindSprite(scene, 0x20B31)) clip->SetPriorityOn(1);
+  if (CSprite* clip = steps::FindSprite(scene, kHostPoseTalk)) clip->SetPriorityOn(1);
   if (pose != nullptr) pose->SetPriorityPlanes(0x11000000);
 }
 
 // The keeper back from the back view, its rest clip from its own picture.
 void KeeperFacesTheHero(CRoom20006& room) {
   CScene& scene = steps::SceneOf(room);
-  RebuildKeeperRest(room, 0x80B58, 35);
-  if (CAnimSprite* clip = steps::FindClip(scene, 0x20B2F)) clip->SetMouthClip(0x20B6D);
+  RebuildKeeperRest(room, steps::OwnEntry(kKeeperRest), 35);
+  if (CAnimSprite* clip = steps::FindClip(scene, kKeeperBackTalk))
+    clip->SetMouthClip(kKeeperBackView);
   steps::Swap(scene, kKeeperTurn, kKeeperRest, kForced);
   steps::PlayClipAndWait(room, kKeeperTurn, {.repeat = 1, .fps = 8, .direction = 1});
   steps::Swap(scene, kKeeperRest, kKeeperTurn, kForced);
@@ -79,75 +79,88 @@ void KeeperFacesTheHero(CRoom20006& room) {
 
 void KeeperNodsFrom(CRoom20006& room, uint32_t restClip) {
   CScene& scene = steps::SceneOf(room);
-  steps::Show(scene, 0x20B24, 1, kForced);
+  steps::Show(scene, kKeeperNod, 1, kForced);
   steps::Show(scene, restClip, 0, kForced);
-  steps::PlayClipAndWait(room, 0x20B24, {.repeat = 1});
+  steps::PlayClipAndWait(room, kKeeperNod, {.repeat = 1});
   steps::Show(scene, restClip, 1, kForced);
-  steps::Show(scene, 0x20B24, 0, kForced);
+  steps::Show(scene, kKeeperNod, 0, kForced);
 }
 
 // Before the lines.
 
 void HeroAsksAboutTheStory(CRoom20006& room, uint32_t, int) {
-  const CGameState& state = *room.GetGameState();
-  if (ConditionsA(state) && state.GetVar(StoryFlag27) != 0) steps::SceneOf(room).HeroSay(11148);
+  CScene& scene = steps::SceneOf(room);
+  if (ConditionsA(scene) && room.GetGameState()->GetVar(kStoryQuestionOpen) != 0) {
+    scene.HeroSay(11148);
+  }
 }
 
 void PlayTheFinalScene(CRoom20006& room, uint32_t, int) { room.FinalScene(); }
 
 void HeroTakesTheMiddlePicture(CRoom20006& room, uint32_t, int) {
-  steps::PickUpItem(room, kMiddlePicture);
+  steps::PickUpItem(room, kTakeMiddlePicture);
 }
 
 void HeroTakesTheLowPicture(CRoom20006& room, uint32_t, int) {
-  steps::PickUpItem(room, kLowPicture);
+  steps::PickUpItem(room, kTakeLowPicture);
 }
 
 void HeroTakesTheActivityItem(CRoom20006& room, uint32_t, int) {
-  steps::PickUpItem(room, kActivityItem);
+  steps::PickUpItem(room, kTakeActivityItem);
 }
 
 void HeroHandsTheHostItsItem(CRoom20006& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   GestureTowardTheHost(room);
-  steps::Show(scene, 0x20B14, 1, kForced);
-  steps::ShowAll(scene, {kHostPose, 0x20B31, 0x20B68, 0x20B89, 0x20B09, 0x20B33, 0x20B0B}, 0,
-                 kForced);
-  steps::PlayClipAndWait(room, 0x20B14, {.repeat = 1, .fps = 4});
+  steps::Show(scene, kHostTakesItem, 1, kForced);
+  steps::ShowAll(
+      scene,
+      {kHostPose, kHostPoseTalk, kHostListen, kHostTalkMouth, kHostTalk, kHostIdle, kHostIdleBreak},
+      0, kForced);
+  steps::PlayClipAndWait(room, kHostTakesItem, {.repeat = 1, .fps = 4});
   steps::Show(scene, kHostPose, 1, kForced);
-  steps::ShowAll(scene, {0x20B14, 0x20B68, 0x20B89, 0x20B09, 0x20B33, 0x20B0B}, 0, kForced);
+  steps::ShowAll(
+      scene, {kHostTakesItem, kHostListen, kHostTalkMouth, kHostTalk, kHostIdle, kHostIdleBreak}, 0,
+      kForced);
   scene.RemoveItem(0xA00A2, 0);
 }
 
 void HostGesturesThreeTimes(CRoom20006& room, uint32_t, int) {
-  steps::SwapAndPlay(room, 0x20B10, 0x20B81, {.repeat = 3, .fps = 4});
-  steps::Swap(steps::SceneOf(room), 0x20B81, 0x20B10, kForced);
+  steps::SwapAndPlay(room, kHostGesture, kHostHoldsPicture, {.repeat = 3, .fps = 4});
+  steps::Swap(steps::SceneOf(room), kHostHoldsPicture, kHostGesture, kForced);
 }
 
-void HeroSaysTheFirstAnswer(CRoom20006& room, uint32_t, int) { HeroSaysNew(room, 11590); }
+void HeroSaysTheFirstAnswer(CRoom20006& room, uint32_t, int) {
+  steps::EnableAndSay(steps::SceneOf(room), 11590);
+}
 
 // Each text of the chain opens the next and closes itself.
 void HeroMovesAlongTheChain(CRoom20006& room, uint32_t textId, int) {
-  steps::SceneOf(room).SetTextEnabled(textId, false);
-  steps::SceneOf(room).SetTextEnabled(textId + 1, true);
-  HeroSaysNew(room, 11591);
+  CScene& scene = steps::SceneOf(room);
+  scene.SetTextEnabled(textId, false);
+  scene.SetTextEnabled(textId + 1, true);
+  steps::EnableAndSay(scene, 11591);
 }
 
-void HeroGivesTheChainsAnswer(CRoom20006& room, uint32_t, int) { HeroSaysNew(room, 11591); }
+void HeroGivesTheChainsAnswer(CRoom20006& room, uint32_t, int) {
+  steps::EnableAndSay(steps::SceneOf(room), 11591);
+}
 
-void HeroSaysTheLateAnswer(CRoom20006& room, uint32_t, int) { HeroSaysNew(room, 11703); }
+void HeroSaysTheLateAnswer(CRoom20006& room, uint32_t, int) {
+  steps::EnableAndSay(steps::SceneOf(room), 11703);
+}
 
 void HostTakesTheOtherPose(CRoom20006& room, uint32_t, int) {
-  if (!ConditionsA(*room.GetGameState())) return;
-  RebuildHostPose(room, 0x80B8A);
+  if (!ConditionsA(steps::SceneOf(room))) return;
+  RebuildHostPose(room, steps::OwnEntry(kHostOtherPose));
   steps::Show(steps::SceneOf(room), kHostPose, 0, kForced);
 }
 
 void HeroFetchesThePictureForTheKeeper(CRoom20006& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
-  steps::ShowAll(scene, {0x20B27, 0x20B49}, 1, kForced);
+  steps::ShowAll(scene, {kKeeperAtWork, kKeeperAtWorkBelow}, 1, kForced);
   steps::Show(scene, kKeeperRest, 0, kForced);
-  steps::PlayClip(scene, 0x20B49, {.repeat = 30});
+  steps::PlayClip(scene, kKeeperAtWorkBelow, {.repeat = 30});
   steps::PlayClip(scene, kActivityClip);
   if (CSprite* picture = steps::FindSprite(scene, kKeepersPicture)) {
     steps::WalkHeroTo(room, picture->m_ptWalkPoint.x, picture->m_ptWalkPoint.y);
@@ -155,7 +168,7 @@ void HeroFetchesThePictureForTheKeeper(CRoom20006& room, uint32_t, int) {
   steps::HeroAct(room, ACTOR_DO_TURN, 180);
   steps::HeroAct(room, ACTOR_DO_GESTURE_4);
   steps::Show(scene, kKeepersPicture, 0);
-  scene.AddItem(0xA0122);
+  scene.AddItem(kKeepersPictureItem);
   room.GetGameState()->SetVar(kKeepersPictureTaken, 1);
   if (CSprite* keeper = steps::FindSprite(scene, kKeeper)) {
     steps::WalkHeroTo(room, keeper->m_ptWalkPoint.x, keeper->m_ptWalkPoint.y);
@@ -163,7 +176,7 @@ void HeroFetchesThePictureForTheKeeper(CRoom20006& room, uint32_t, int) {
   steps::HeroAct(room, ACTOR_DO_TURN, 135);
   if (CAnimSprite* activity = steps::FindClip(scene, kActivityClip)) activity->Play(PLAY_STOPPED);
   steps::Show(scene, kKeeperRest, 1, kForced);
-  steps::ShowAll(scene, {0x20B27, 0x20B49}, 0, kForced);
+  steps::ShowAll(scene, {kKeeperAtWork, kKeeperAtWorkBelow}, 0, kForced);
 }
 
 void KeeperNods(CRoom20006& room, uint32_t, int) { KeeperNodsFrom(room, kKeeperRest); }
@@ -175,13 +188,13 @@ void KeeperNodsWhileWaiting(CRoom20006& room, uint32_t, int) {
 // The picture over the whole view, at the left edge of the camera.
 void ShowTheFullPicture(CRoom20006& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
-  scene.LoadRoomEntry(0x40629, kArchive);
-  scene.AddRoomObject(0x40629, kFullPicture);
+  scene.LoadRoomEntry(steps::OwnEntry(kFullPicture), kArchive);
+  scene.AddRoomObject(steps::OwnEntry(kFullPicture), kFullPicture);
   steps::SetLayer(scene, kFullPicture, 33000);
   if (CSprite* picture = steps::FindSprite(scene, kFullPicture)) {
     picture->SetPosition(scene.GetCamera().x, 0);
-    picture->Show(1, 0);
   }
+  steps::Show(scene, kFullPicture, 1);
 }
 
 // After the lines.
@@ -191,9 +204,9 @@ void HideTheFullPicture(CRoom20006& room, uint32_t, int) {
 }
 
 void HostTakesBackItsPose(CRoom20006& room, uint32_t, int) {
-  if (!ConditionsA(*room.GetGameState())) return;
-  RebuildHostPose(room, 0x80B87);
-  steps::Swap(steps::SceneOf(room), 0x20B68, kHostPose, kForced);
+  if (!ConditionsA(steps::SceneOf(room))) return;
+  RebuildHostPose(room, steps::OwnEntry(kHostPose));
+  steps::Swap(steps::SceneOf(room), kHostListen, kHostPose, kForced);
 }
 
 void HeroSaysTheClosingLine(CRoom20006& room, uint32_t, int) {
@@ -207,12 +220,12 @@ void LeaveTheHostsPoseChangePending(CRoom20006& room, uint32_t, int) {
 void HeroTakesTheGivenItem(CRoom20006& room, uint32_t, int) {
   steps::HeroAct(room, ACTOR_DO_GESTURE_4);
   steps::SceneOf(room).AddItem(0xA0128);
-  room.GetGameState()->SetVar(0xB000F, 1);
+  room.GetGameState()->SetVar(kGivenItemReceived, 1);
 }
 
 void HeroGivesTheKeeperItsItem(CRoom20006& room, uint32_t, int) {
   steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kKeeper);
-  steps::SceneOf(room).RemoveItem(0xA0127, 0);
+  steps::SceneOf(room).RemoveItem(kGiftForTheKeeper, 0);
 }
 
 void HeroTakesTheSecondItem(CRoom20006& room, uint32_t, int) {
@@ -222,25 +235,26 @@ void HeroTakesTheSecondItem(CRoom20006& room, uint32_t, int) {
 
 void HostTakesItsPicture(CRoom20006& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
-  steps::Show(scene, 0x20B12, 1, kForced);
-  steps::ShowAll(scene, {0x20B81, 0x20B85, 0x20B86}, 0, kForced);
-  PlayWithCue(room, 0x20B12, {.repeat = 1, .fps = 4}, 2, HideTheHostsPicture);
-  steps::Swap(scene, 0x20B81, 0x20B12, kForced);
+  steps::Show(scene, kHostTakesPicture, 1, kForced);
+  steps::ShowAll(scene, {kHostHoldsPicture, kHostBeckon, 0x20B86}, 0, kForced);
+  PlayWithCue(room, kHostTakesPicture, {.repeat = 1, .fps = 4}, 2, HideTheHostsPicture);
+  steps::Swap(scene, kHostHoldsPicture, kHostTakesPicture, kForced);
 }
 
 void HostPlaysItsShortGesture(CRoom20006& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
-  steps::Show(scene, 0x20B42, 1, kForced);
-  steps::ShowAll(scene, {0x20B8A, 0x20B8B, 0x20B89}, 0, kForced);
-  steps::PlayClipAndWait(room, 0x20B42, {.repeat = 1});
-  steps::Swap(scene, 0x20B8A, 0x20B42, kForced);
+  steps::Show(scene, kHostShortGesture, 1, kForced);
+  steps::ShowAll(scene, {kHostOtherPose, 0x20B8B, kHostTalkMouth}, 0, kForced);
+  steps::PlayClipAndWait(room, kHostShortGesture, {.repeat = 1});
+  steps::Swap(scene, kHostOtherPose, kHostShortGesture, kForced);
 }
 
 void HostHandsTheHeroItsPicture(CRoom20006& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
-  steps::Show(scene, 0x20B8D, 1, kForced);
-  steps::ShowAll(scene, {0x20B89, kHostPose, 0x20B81}, 0, kForced);
-  PlayWithCue(room, 0x20B8D, {.repeat = 1, .frames = {1, 1, 1, 1}}, 1, GestureTowardTheHost);
+  steps::Show(scene, kHostHandsPicture, 1, kForced);
+  steps::ShowAll(scene, {kHostTalkMouth, kHostPose, kHostHoldsPicture}, 0, kForced);
+  PlayWithCue(room, kHostHandsPicture, {.repeat = 1, .frames = {1, 1, 1, 1}}, 1,
+              GestureTowardTheHost);
   scene.AddItem(0xA0124);
   HideTheHostsPicture(room);
   room.GetGameState()->SetVar(kHostsPictureTaken, 1);
@@ -248,20 +262,22 @@ void HostHandsTheHeroItsPicture(CRoom20006& room, uint32_t, int) {
 
 void HostBeckonsTheHero(CRoom20006& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
-  steps::Show(scene, 0x20B85, 1, kForced);
-  steps::ShowAll(scene, {kHostPose, 0x20B31, 0x20B89, 0x20B14, 0x20B81}, 0, kForced);
-  PlayWithCue(room, 0x20B85, {.repeat = 1, .frames = {1, 2, 1, 2}}, 1, GestureTowardTheHost);
+  steps::Show(scene, kHostBeckon, 1, kForced);
+  steps::ShowAll(scene,
+                 {kHostPose, kHostPoseTalk, kHostTalkMouth, kHostTakesItem, kHostHoldsPicture}, 0,
+                 kForced);
+  PlayWithCue(room, kHostBeckon, {.repeat = 1, .frames = {1, 2, 1, 2}}, 1, GestureTowardTheHost);
 }
 
 // The keeper turns away with its rest clip rebuilt from the back view.
 void KeeperTurnsAway(CRoom20006& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
-  RebuildKeeperRest(room, 0x80B6D, 34);
+  RebuildKeeperRest(room, steps::OwnEntry(kKeeperBackView), 34);
   steps::Show(scene, kKeeperTurn, 1, kForced);
-  steps::ShowAll(scene, {kKeeperRest, 0x20B2F, 0x20B6D, 0x20B6B}, 0, kForced);
+  steps::ShowAll(scene, {kKeeperRest, kKeeperBackTalk, kKeeperBackView, kKeeperMouth}, 0, kForced);
   steps::PlayClipAndWait(room, kKeeperTurn, {.repeat = 1, .fps = 5, .direction = 0});
   steps::Show(scene, kKeeperRest, 1, kForced);
-  steps::ShowAll(scene, {kKeeperTurn, 0x20B6D, 0x20B6B, 0x20B2F}, 0, kForced);
+  steps::ShowAll(scene, {kKeeperTurn, kKeeperBackView, kKeeperMouth, kKeeperBackTalk}, 0, kForced);
 }
 
 void KeeperTurnsBack(CRoom20006& room, uint32_t, int) { KeeperFacesTheHero(room); }
@@ -273,16 +289,16 @@ void KeeperTurnsBackForGood(CRoom20006& room, uint32_t, int) {
 
 void HostTurnsToTheHero(CRoom20006& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
-  steps::Swap(scene, 0x20B82, 0x20B85, kForced);
-  PlayWithCue(room, 0x20B82, {.repeat = 1, .fps = 8, .direction = 1}, 3, GestureTowardTheHost);
-  steps::Swap(scene, 0x20B85, 0x20B82, kForced);
+  steps::Swap(scene, kHostTurn, kHostBeckon, kForced);
+  PlayWithCue(room, kHostTurn, {.repeat = 1, .fps = 8, .direction = 1}, 3, GestureTowardTheHost);
+  steps::Swap(scene, kHostBeckon, kHostTurn, kForced);
 }
 
 void KeeperGoesBackToWork(CRoom20006& room, uint32_t, int) {
-  RebuildKeeperRest(room, 0x80B58, 35);
+  RebuildKeeperRest(room, steps::OwnEntry(kKeeperRest), 35);
   if (CAnimSprite* clip = steps::FindClip(steps::SceneOf(room), 0x20B2C))
-    clip->SetMouthClip(0x20B77);
-  steps::ShowAll(steps::SceneOf(room), {0x20B27, 0x20B49}, 1, kForced);
+    clip->SetMouthClip(kKeeperWaiting);
+  steps::ShowAll(steps::SceneOf(room), {kKeeperAtWork, kKeeperAtWorkBelow}, 1, kForced);
 }
 
 void HeroStandsPlainly(CRoom20006& room, uint32_t, int) {
@@ -290,7 +306,7 @@ void HeroStandsPlainly(CRoom20006& room, uint32_t, int) {
 }
 
 void MarkTheStoryTold(CRoom20006& room, uint32_t, int) {
-  room.GetGameState()->SetVar(StoryFlag25, 1);
+  room.GetGameState()->SetVar(kStoryTold, 1);
 }
 
 void HeroSaysTheFollowUp(CRoom20006& room, uint32_t, int) { steps::SceneOf(room).HeroSay(11448); }
@@ -309,9 +325,9 @@ constexpr Hook kLineActions[] = {
     {steps::Texts::Range(11508, 11518), HeroMovesAlongTheChain},
     {11519, HeroGivesTheChainsAnswer},
     {11694, HeroSaysTheLateAnswer},
-    {steps::Texts::Range(11015, 11016), HostTakesTheOtherPose},
+    {{11015, 11016}, HostTakesTheOtherPose},
     {11532, HeroFetchesThePictureForTheKeeper},
-    {{11527, 11528, 11529, 11530, 11262, 11264, 11298, 11300, 11302, 11303, 11305, 11311, 11524},
+    {{11262, 11264, 11298, 11300, 11302, 11303, 11305, 11311, 11524, 11527, 11528, 11529, 11530},
      KeeperNods},
     {12156, KeeperNodsWhileWaiting},
     {11495, ShowTheFullPicture},
@@ -319,7 +335,7 @@ constexpr Hook kLineActions[] = {
 
 constexpr Hook kLinesDone[] = {
     {11496, HideTheFullPicture},
-    {steps::Texts::Range(11015, 11016), HostTakesBackItsPose},
+    {{11015, 11016}, HostTakesBackItsPose},
     {steps::Texts::Range(11224, 11229), HeroSaysTheClosingLine},
     {11149, LeaveTheHostsPoseChangePending, 4},
     {11492, HeroTakesTheGivenItem},
@@ -339,6 +355,8 @@ constexpr Hook kLinesDone[] = {
     {{11441, 11443, 11447}, HeroSaysTheFollowUp},
     {11590, HeroSaysTheLastWord},
 };
+
+}  // namespace
 
 int CRoom20006::OnLineAction(int lineIndex, uint32_t textId, int) {
   steps::RunLineHooks(*this, kLineActions, lineIndex, textId);

@@ -31,7 +31,7 @@ TEST_F(Room20006Test, EachExitIsTakenByTapAndByDoubleTap) {
       {"up by tap", {}, tap(120, 60), {"room 0x20006", "room 0x20001"}},
       {"up by double tap", {}, twice(120, 60), {"room 0x20006", "room 0x20001"}},
       {"the open door",
-       {{CRoom20006::kDoorOpen, 1}},
+       {{room20006::kDoorOpen, 1}},
        tap(30, 100),
        {"room 0x20006", "room 0x20007"}},
       {"the shut door", {}, tap(30, 100), {"room 0x20006"}},
@@ -60,7 +60,7 @@ TEST_F(Room20006Test, AnItemOverAnExitIsATapThereOnlyWhenDroppedOnNothingToActOn
                        .other = 0xA0122,
                        .enter =
                            [&] {
-                             RunHub({.vars = {{CRoom20006::kDoorOpen, 1}}});
+                             RunHub({.vars = {{room20006::kDoorOpen, 1}}});
                            },
                        .walkFrames = kWalkFrames},
                       exits);
@@ -74,7 +74,7 @@ using Room20006ExitTest = ExitEdgesTest;
 // test holds.
 TEST_F(Room20006ExitTest, EachExitsRectangleAndWalkPoint) {
   const VarValues normal = {{VarNewGameArrival, 0}};
-  const VarValues doorOpen = {{VarNewGameArrival, 0}, {CRoom20006::kDoorOpen, 1}};
+  const VarValues doorOpen = {{VarNewGameArrival, 0}, {room20006::kDoorOpen, 1}};
   const ExitEdges exits[] = {
       {"the door", 19, 64, 59, 163, {84, 187}, 0x20007, doorOpen, {245, 142}, false},
       {"left", 0, 140, 15, 240, {0, 229}, 0x20008, normal, {245, 142}},
@@ -127,7 +127,7 @@ TEST_F(Room20006Test, EachExitsCursorStopsAtItsRectanglesEdges) {
       {6, {{220, 217}, {314, 239}}, {{219, 230}, {315, 230}, {250, 216}}},
       {4, {{599, 53}, {639, 143}}, {{598, 100}, {620, 52}, {620, 144}}},
   };
-  EnterHub({{CRoom20006::kDoorOpen, 1}});
+  EnterHub({{room20006::kDoorOpen, 1}});
   Frames(2);
   for (const auto& exit : exits) {
     for (Point p : exit.inside) {
@@ -145,13 +145,13 @@ TEST_F(Room20006Test, UsingTheDoorTogglesItAndItsWord) {
   EnterHub();
   Frames(2);
   Verb(EVT_USE, 0x20B0F);
-  ASSERT_TRUE(RunUntil([this] { return Var(CRoom20006::kDoorOpen) == 1; }, kWalkFrames));
+  ASSERT_TRUE(RunUntil([this] { return Var(room20006::kDoorOpen) == 1; }, kWalkFrames));
   EXPECT_EQ(UseWord(0x20B0F), u"Close");
   ASSERT_TRUE(RunUntil([this] { return Object(0x20B0F).frame == 6; }, 100)) << "opening forward";
   EXPECT_EQ(Journal("sound 0xd0123"), Lines{"sound 0xd0123"});
   Frames(30);
   Verb(EVT_USE, 0x20B0F);
-  ASSERT_TRUE(RunUntil([this] { return Var(CRoom20006::kDoorOpen) == 0; }, kWalkFrames));
+  ASSERT_TRUE(RunUntil([this] { return Var(room20006::kDoorOpen) == 0; }, kWalkFrames));
   EXPECT_EQ(UseWord(0x20B0F), u"Open");
   ASSERT_TRUE(RunUntil([this] { return Object(0x20B0F).frame == 1; }, 100)) << "closing backward";
   // The door exit went with it.

@@ -26,7 +26,7 @@ TEST_F(Room20006Test, ScenariosOfExitsAndLineHooks) {
        .inputs = {Wait(2), {Input::kTap, 250, 230}, Wait(2)},
        .expectRoom = 0x20009},
       {.name = "the door's cursor",
-       .vars = {{CRoom20006::kDoorOpen, 1}},
+       .vars = {{room20006::kDoorOpen, 1}},
        .inputs = {Wait(2), {Input::kMove, 30, 100}},
        .expectCursor = 10},
       {.name = "the left exit's cursor",
@@ -36,7 +36,7 @@ TEST_F(Room20006Test, ScenariosOfExitsAndLineHooks) {
       // also once the hero has walked over.
       {.name = "using a picture leaves the door",
        .inputs = {Wait(2), {Input::kVerb, EVT_USE, 0x10622}, Wait(200)},
-       .expectVars = {{CRoom20006::kDoorOpen, 0}},
+       .expectVars = {{room20006::kDoorOpen, 0}},
        .expectObjects = {{.id = 0x20B0F, .frame = 1}}},
       // A nod plays the keeper's nod clip to its end and hides it again;
       // texts next to a nodding one leave the clip where it was.

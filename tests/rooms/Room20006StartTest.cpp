@@ -287,7 +287,7 @@ TEST_F(Room20006Test, StartRestoresTheStoryState) {
 }
 
 TEST_F(Room20006Test, TheDoorAndTheGirlsUseWordFollowTheirVariables) {
-  EnterHub({{CRoom20006::kDoorOpen, 1}, {0xB0024, 1}, {0xB0023, 1}, {0xB0027, 1}, {0xB0026, 1}});
+  EnterHub({{room20006::kDoorOpen, 1}, {0xB0024, 1}, {0xB0023, 1}, {0xB0027, 1}, {0xB0026, 1}});
   Frame();
   auto* door = dynamic_cast<CAnimSprite*>(Scene().FindObject(0x20B0F));
   EXPECT_EQ(Object(0x20B0F).frame, door->LastFrame());
