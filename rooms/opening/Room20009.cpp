@@ -237,7 +237,7 @@ int CRoom20009::Leave() { return steps::StandardLeave(*this); }
 int CRoom20009::Start() {
   CScene& scene = steps::SceneOf(*this);
   CGameState& state = *GetGameState();
-  if (CActor* hero = scene.GetHero()) hero->Show(1, 1);
+  steps::ShowHero(scene, 1);
   steps::ShowDoor(scene, kDoorStep);
   steps::SetLayer(scene, kDoor, state.GetVar(kDoorOpen) == 1 ? 33000 : 0);
   if (steps::MarkCameFrom(*this, kCameFrom20009)) {

@@ -320,7 +320,7 @@ int CRoom2000A::Leave() { return steps::StandardLeave(*this); }
 int CRoom2000A::Start() {
   CScene& scene = steps::SceneOf(*this);
   CGameState& state = *GetGameState();
-  if (CActor* hero = scene.GetHero()) hero->Show(1, 1);
+  steps::ShowHero(scene, 1);
   if (PhaseOne(state)) {
     steps::ShowAll(scene, {kRestB, kPictureToTake}, 0);
   } else {
