@@ -24,7 +24,7 @@ int CRoom2000B::AnimateScene() {
   if (steps::IsVisible(scene, kFirstTurnsAway) && steps::ShowsFrame(scene, kFirstTurnsAway, 4)) {
     steps::Show(scene, kRightStarts, 1, steps::kForced);
     steps::ShowAll(scene, {kRightRest, kRightTurned}, 0, steps::kForced);
-    steps::PlayOnce(scene, 0x22402, 5);
+    steps::PlayClip(scene, kRightStarts, {.repeat = 1, .fps = 5});
     steps::PlaySound(scene, kTriggerSound);
   }
   if (steps::ClipDone(scene, kRightStarts)) steps::Show(scene, kRightStarts, 0, steps::kForced);

@@ -33,7 +33,7 @@ void LateCharacterComesIn(CRoom2000B& room, uint32_t, int) {
   steps::ShowAll(scene,
                  {kRightTurned, kCentreRightRest, kCentreRightTalks, kCentreLeftRest, kCentreRest},
                  0, steps::kForced);
-  steps::PlayOnce(scene, 0x22404, 5);
+  steps::PlayClip(scene, kLateComesIn, {.repeat = 1, .fps = 5});
   steps::WaitForClip(room, kLateComesIn);
   steps::Swap(scene, kLateRest, kLateComesIn, steps::kForced);
 }
@@ -45,10 +45,10 @@ void PairLeaves(CRoom2000B& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   steps::Swap(scene, kFirstTurnsAway, kFirstRest, steps::kForced);
   steps::Show(scene, kFirstTurned, 0, steps::kForced);
-  steps::PlayOnce(scene, 0x22417, 5);
+  steps::PlayClip(scene, kFirstTurnsAway, {.repeat = 1, .fps = 5});
   steps::WaitForClip(room, kFirstTurnsAway);
   steps::Swap(scene, kFirstLeaves, kFirstTurnsAway, steps::kForced);
-  steps::PlayOnce(scene, 0x22416, 5);
+  steps::PlayClip(scene, kFirstLeaves, {.repeat = 1, .fps = 5});
   steps::WaitForClip(room, kFirstLeaves);
   room.GetGameState()->SetVar(kPairGone, 1);
   steps::Show(scene, kFirst, 0, steps::kForced);
@@ -57,24 +57,24 @@ void PairLeaves(CRoom2000B& room, uint32_t, int) {
 void LateCharacterLeaves(CRoom2000B& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   steps::Swap(scene, kLateLeaves, kLateSecondRest, steps::kForced);
-  steps::PlayOnce(scene, 0x22405, 5);
+  steps::PlayClip(scene, kLateLeaves, {.repeat = 1, .fps = 5});
   steps::WaitForClip(room, kLateLeaves);
   room.GetGameState()->SetVar(kLateGone, 1);
   steps::Show(scene, kLateLeaves, 0, steps::kForced);
 }
 
 constexpr steps::LineHook<CRoom2000B> kLineActions[] = {
-    {37001, 37001, steps::kAnyLine, FirstCharacterOpensTheScene},
-    {37048, 37048, steps::kAnyLine, RightCharacterTurns},
+    {37001, FirstCharacterOpensTheScene},
+    {37048, RightCharacterTurns},
 };
 
 constexpr steps::LineHook<CRoom2000B> kLinesDone[] = {
     // Only the end of its first part.
-    {37017, 37017, 0, RightCharacterTurns},
-    {37029, 37029, steps::kAnyLine, LateCharacterComesIn},
-    {37031, 37031, steps::kAnyLine, HeroAnswers},
-    {37048, 37048, steps::kAnyLine, PairLeaves},
-    {37054, 37054, steps::kAnyLine, LateCharacterLeaves},
+    {37017, RightCharacterTurns, 0},
+    {37029, LateCharacterComesIn},
+    {37031, HeroAnswers},
+    {37048, PairLeaves},
+    {37054, LateCharacterLeaves},
 };
 
 }  // namespace
