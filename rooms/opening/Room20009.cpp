@@ -176,7 +176,9 @@ int CRoom20009::Start() {
   const bool fromHub = state.GetVar(kCameFrom20006) == 1;
   const steps::CameFrom* arrival = steps::PlaceByCameFrom(scene, kArrivals);
   if (fromHub) steps::StartMusic(scene, kTrack20009, kLoopStart, kLoopEnd);
-  if (arrival != nullptr && SequenceConditionsMet()) state.SetVar(kSequenceArmed, 1);
+  if (arrival != nullptr && steps::AllSet(scene, kSequenceConditions)) {
+    state.SetVar(kSequenceArmed, 1);
+  }
   if (state.GetVar(kSequencePlayed) == 1) {
     steps::Swap(scene, kSequenceStep3, kSequenceRest);
     steps::PlayClip(scene, kSequenceStep3, {.fps = 2});
@@ -193,12 +195,6 @@ int CRoom20009::Start() {
   state.SetVar(kCornerPlayed, 0);
   steps::SetWalkPoints(scene, kWalkPoints);
   return CRoom::Start();
-}
-
-bool CRoom20009::SequenceConditionsMet() const {
-  const CGameState& state = *GetGameState();
-  return state.GetVar(kCondition1) != 0 && state.GetVar(kCondition2) != 0 &&
-         state.GetVar(kCondition3) != 0 && state.GetVar(kCondition4) != 0;
 }
 
 }  // namespace room20009

@@ -28,9 +28,6 @@ class CRoom20009 : public CRoom {
   int ItemPuzzles(const CRoomEvent& event);
   int ArrivalScript(const CRoomEvent& event);
 
-  // Whether the four conditions of the one-time sequence all hold.
-  bool SequenceConditionsMet() const;
-
  private:
   // The timers of the ambient animation and of the idle sequences, made and
   // started (Enter), and the sequences started and advanced (OnEventSync).

@@ -84,8 +84,7 @@ int CRoom20009::ScriptedSequence(const CRoomEvent&) {
     steps::PlayClip(scene, kSequenceStep3, {.fps = 2});
     state.SetVar(kSequencePlayed, 1);
   }
-  if (state.GetVar(kCondition1) != 0 && state.GetVar(kCondition2) != 0 &&
-      state.GetVar(kCondition4) != 0 && state.GetVar(kLine14088Asked) != 0) {
+  if (steps::AllSet(scene, {kCondition1, kCondition2, kCondition4, kLine14088Asked})) {
     state.SetVar(kLine14088Asked, 0);
     scene.SetTextEnabled(14088, true);
   }

@@ -66,7 +66,8 @@ void HeroAnswers(CRoom20009& room, uint32_t, int) { steps::SceneOf(room).HeroSay
 
 void ArmTheSequence(CRoom20009& room, uint32_t, int) {
   CGameState& state = *room.GetGameState();
-  if (room.SequenceConditionsMet() && state.GetVar(kSequenceArmed) == 0) {
+  if (steps::AllSet(steps::SceneOf(room), kSequenceConditions) &&
+      state.GetVar(kSequenceArmed) == 0) {
     state.SetVar(kSequenceArmed, 1);
   }
 }
@@ -83,8 +84,7 @@ constexpr steps::LineHook<CRoom20009> kLinesDone[] = {
     {14131, IdleCharacterGestures},
     {14092, LastConditionMet},
     {14158, TellingHeardHere},
-    {14163, steps::Pause<1500>},
-    {14165, steps::Pause<1500>},
+    {{14163, 14165}, steps::Pause<1500>},
     {14034, HeroAnswers},
     {14123, ArmTheSequence},
 };

@@ -17,6 +17,7 @@ constexpr uint32_t kCondition1 = 0xE0006;
 constexpr uint32_t kCondition2 = 0xE0007;
 constexpr uint32_t kCondition3 = 0xE0008;
 constexpr uint32_t kCondition4 = 0xE0009;
+constexpr uint32_t kSequenceConditions[] = {kCondition1, kCondition2, kCondition3, kCondition4};
 constexpr uint32_t kSequenceArmed = 0xE000E;
 constexpr uint32_t kIdleTwoRunning = 0xE0010;
 constexpr uint32_t kIdleThreeRunning = 0xE0011;
