@@ -40,8 +40,8 @@ int CRoom2000A::HandleExits(const CRoomEvent& event) {
   // The exit the dialogue asks for waits until the conversation is over;
   // room 0x20009 clears the request.
   if (state.GetVar(kScriptedExit) == 1 && !steps::IsLocked(scene, kNpcB)) {
-    state.SetVar(VarStoryD07, 1);
-    state.SetVar(VarStoryD06, 0);
+    state.SetVar(kThirdPhase, 1);
+    state.SetVar(kSecondPhase, 0);
     scene.StopAll(1);
     GetOwner()->GotoRoom(kBackTo);
     return 0;

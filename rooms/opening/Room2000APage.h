@@ -26,6 +26,11 @@ constexpr uint32_t kHideMouths2 = 0xF000E;
 // gives item 0xA01A3 shows here.
 constexpr uint32_t kPresentTakenInTheHub = room20006::kKeepersPictureTaken;
 
+// The story's phases: the scripted exit ends the second and raises the
+// third.
+constexpr uint32_t kSecondPhase = VarStoryD06;
+constexpr uint32_t kThirdPhase = VarStoryD07;
+
 // The one room it leads back to.
 constexpr uint32_t kBackTo = 0x20009;
 
