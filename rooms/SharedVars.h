@@ -72,6 +72,14 @@ constexpr uint32_t kRoom20007Return = 0xC0007;
 // Raised only by dialogue texts, read by the travel map.
 constexpr uint32_t kRoom20009Journey = 0xE000F;
 constexpr uint32_t kRoom2000AJourney = 0xF0008;
+// Room 0x2000A's scripted exit to room 0x20009, raised by the dialogue
+// data; room 0x20009 answers it with its scripted arrival and clears it.
+constexpr uint32_t kRoom2000AScriptedExit = 0xF0006;
+// Room 0x2000B's scene is over (raised by the dialogue data); room 0x20008
+// shows its later state from then on.
+constexpr uint32_t kRoom2000BSceneOver = 0x290003;
+// Room 0x20009's track, which room 0x2000A plays too.
+constexpr uint32_t kTrack20009 = 0xC0008;
 // Room 0x10002's variable: the player chose to load a game on the start
 // screen (room 0x20006 then plays its arrival's other form).
 constexpr uint32_t kLoadingGame = 0x2000E;

@@ -27,6 +27,10 @@ class CRoom20007 : public CRoom {
 
  private:
   void BuildObjects();
+  // The idle timers (OnEventSync): the keeper's rest clip played once more,
+  // and the next ambient line.
+  void ReplayRestClip();
+  void SayAmbientLine();
 };
 
 }  // namespace room20007

@@ -27,11 +27,21 @@ class CRoom20008 : public CRoom {
   int AnimateNpc();
   int DeferredReactions();
 
+  // The host's second rest clip, blinking, endless; the guest's clips back
+  // where they stand in the room (both for the hooks too).
+  void ShowSecondRest();
+  void PutTheGuestsClipsHome();
+
  private:
   void BuildObjects();
   void PlaceObjects();
-  void Replay(uint32_t timerId, uint32_t clipId);
+  // The three flames replayed on their timers (OnEventSync).
+  void ReplayFlames();
+  // The host in front of the hero or behind him, by the hero's row.
   void UpdateDepth();
+  void PutHost(bool inFront);
+  // The visitors' corner closed once they have gone.
+  void CloseTheVisitorsCorner();
 };
 
 }  // namespace room20008

@@ -27,6 +27,12 @@ class CRoom20009 : public CRoom {
   int ScriptedSequence(const CRoomEvent& event);
   int ItemPuzzles(const CRoomEvent& event);
   int ArrivalScript(const CRoomEvent& event);
+
+ private:
+  // The timers of the ambient animation and of the idle sequences, made and
+  // started (Enter), and the sequences started and advanced (OnEventSync).
+  void AddIdleTimers();
+  void AnimateIdles();
 };
 
 }  // namespace room20009

@@ -29,6 +29,14 @@ class CRoom2000A : public CRoom {
   int AnimateNpcB();
   int AnimateNpcC();
   int AnimateNpcD();
+
+ private:
+  // The idle timers made and started (Enter), and the idle sequences
+  // started as their timers expire (OnEventSync).
+  void AddIdleTimers();
+  void StartIdles();
+  // The first story phase, in which the second character rests unseen.
+  bool InPhaseOne() const;
 };
 
 }  // namespace room2000A

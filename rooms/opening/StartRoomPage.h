@@ -1,8 +1,13 @@
 #pragma once
-// The start screen's objects and the room a new game goes to.
+// The start screen's variables, its objects and the room a new game goes to.
 #include <cstdint>
 
 namespace startroom {
+
+// The start screen's game variables.
+constexpr uint32_t VarLoadChosen = 0xD0000018;
+constexpr uint32_t VarNewGameChosen = 0xD0000019;
+constexpr uint32_t VarHasSavedGames = 0xD000001A;
 
 constexpr uint32_t kTitle = 0x1E800;
 constexpr uint32_t kLoadNormal = 0x1F020;

@@ -21,6 +21,9 @@ using startroom::kLoadNormal;
 using startroom::kNewHighlight;
 using startroom::kNewNormal;
 using startroom::kTitle;
+using startroom::VarHasSavedGames;
+using startroom::VarLoadChosen;
+using startroom::VarNewGameChosen;
 
 using Lines = std::vector<std::string>;
 
