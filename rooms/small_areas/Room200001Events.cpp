@@ -1,9 +1,8 @@
-// Room 0x200001's scripts: the walk-map puzzle on the bottom strip and the
+// Room 0x200001's events: the walk-map puzzle on the bottom strip and the
 // upper rectangle, the character's reaction, the scenes that lines leave
-// pending, the exit and the scripted departure to the travel map, the
-// character drawn in front of or behind the hero, and the line hooks.
+// pending, the exit and the scripted departure to the travel map, and the
+// character drawn in front of or behind the hero.
 #include "objects/Actor.h"
-#include "objects/AnimSprite.h"
 #include "objects/SpriteGroup.h"
 #include "rooms/Script.h"
 #include "rooms/small_areas/Room200001.h"
@@ -16,7 +15,7 @@ namespace {
 
 // No hero-inside test: a tap always walks to the exit's point.
 const CExit kExits[] = {
-    {.rect = {0, 70, 53, 124}, .walkPoint = {41, 133}, .target = kMap, .cursor = 9}};
+    {.rect = {0, 70, 53, 124}, .walkPoint = {41, 133}, .target = kTravelMap, .cursor = 9}};
 
 bool PuzzleHolds(CGameState& state) {
   return state.GetVar(kLastState) == 0 && state.GetVar(kGone) == 0;
@@ -34,11 +33,7 @@ void SayEnabled(CScene& scene, uint32_t line) {
 void React(CScene& scene) {
   steps::InputOff(scene);
   steps::Swap(scene, kReaction, kFirstIdle);
-  if (CAnimSprite* clip = steps::FindClip(scene, kReaction)) {
-    clip->SetRepeatCount(1);
-    clip->SetFps(4);
-    clip->Play(PLAY_PLAYING);
-  }
+  steps::PlayClip(scene, kReaction, {.repeat = 1, .fps = 4});
   steps::SendHeroTo(scene, 230, 210);
   steps::FaceHero(scene, 90);
   steps::ChooseWalkMap(scene, kStripWalkMap);
@@ -59,22 +54,20 @@ void PlayLastState(CRoom& room) {
   steps::WaitForFrame(room, kLastScene, 31);
   steps::Show(scene, kLastPicture, 1, steps::kForced);
   steps::WaitForClip(room, kLastScene);
-  steps::Show(scene, 0x21604, 1, steps::kForced);
-  steps::ShowAll(scene, {0x21603, kLastScene}, 0, steps::kForced);
+  steps::Show(scene, kLastSceneEnd, 1, steps::kForced);
+  steps::ShowAll(scene, {kLastSceneTwin, kLastScene}, 0, steps::kForced);
   steps::PlayClipAndWait(room, 0x21604, 2, 7);
-  steps::Swap(scene, kLastClip, 0x21604, steps::kForced);
-  if (CAnimSprite* clip = steps::FindClip(scene, kLastClip)) {
-    clip->SetRepeatCount(1);
-    clip->SetFps(10);
-  }
-  steps::PlaySoundLooped(scene, 0xD0282, 1);
+  steps::Swap(scene, kLastClip, kLastSceneEnd, steps::kForced);
+  steps::SetPlayback(scene, kLastClip, {.repeat = 1, .fps = 10});
+  steps::PlaySoundLooped(scene, kLastClipSound, 1);
   steps::PlayClipAndWait(room, kLastClip);
-  steps::StopSound(scene, 0xD0282);
+  steps::StopSound(scene, kLastClipSound);
   UseMapWithBands(scene, kUpperWalkMap);
   HatchOpenWalkPoint(scene);
   const steps::WalkPointRow character[] = {{kCharacter, {183, 228}, 135}};
   steps::SetWalkPoints(scene, character);
-  if (CSpriteGroup* group = steps::FindGroup(scene, kCharacter)) group->SetListenClip(0x2161C);
+  if (CSpriteGroup* group = steps::FindGroup(scene, kCharacter))
+    group->SetListenClip(kLastStateListen);
   room.GetGameState()->SetVar(kLastState, 1);
   steps::InputOn(scene);
   SayEnabled(scene, 22136);
@@ -84,7 +77,8 @@ void PlayChangeA(CRoom& room) {
   CScene& scene = steps::SceneOf(room);
   steps::SwapAndPlay(room, 0x2160B, kIdle, 1, 4);
   steps::SwapAndPlay(room, 0x2160C, 0x2160B, 1, 4);
-  if (CSpriteGroup* group = steps::FindGroup(scene, kCharacter)) group->SetListenClip(0x2161E);
+  if (CSpriteGroup* group = steps::FindGroup(scene, kCharacter))
+    group->SetListenClip(kChangeAListen);
   steps::InputOn(scene);
   if (CSprite* group = steps::FindSprite(scene, kCharacter)) group->SetTalkPoint(105, 45);
   SayEnabled(scene, 22072);
@@ -101,17 +95,17 @@ void PlayChangeB(CRoom& room) {
 void PlayChangeC(CRoom& room) {
   CScene& scene = steps::SceneOf(room);
   steps::SwapAndPlay(room, 0x2160B, 0x2160A, 1, 4);
-  steps::Swap(scene, 0x2160D, 0x2160B, steps::kForced);
-  if (CSpriteGroup* group = steps::FindGroup(scene, kCharacter)) group->SetListenClip(0x2160D);
+  steps::Swap(scene, kPoseD, kPoseB, steps::kForced);
+  if (CSpriteGroup* group = steps::FindGroup(scene, kCharacter)) group->SetListenClip(kPoseD);
   steps::InputOn(scene);
   SayEnabled(scene, 22079);
 }
 
 void PlayChangeD(CRoom& room) {
   CScene& scene = steps::SceneOf(room);
-  steps::SetFrameList(scene, 0x2160A, {9, 10, 11, 12, 13, 14});
+  steps::SetFrameList(scene, kPoseA, {9, 10, 11, 12, 13, 14});
   steps::SwapAndPlay(room, 0x2160A, 0x2160D, 1, 4);
-  steps::Swap(scene, kIdle, 0x2160A, steps::kForced);
+  steps::Swap(scene, kIdle, kPoseA, steps::kForced);
   if (CSpriteGroup* group = steps::FindGroup(scene, kCharacter)) group->SetListenClip(kListen);
   steps::InputOn(scene);
   SayEnabled(scene, 22081);
@@ -130,154 +124,6 @@ constexpr PendingScene kPendingScenes[] = {{kLastStateDue, &PlayLastState},
                                            {kChangeDDue, &PlayChangeD}};
 
 constexpr uint32_t kSaidFlags[] = {kSaidFirstOfThree, kSaidSecondOfThree, kSaidThirdOfThree};
-
-void SetFlag(CRoom200001& room, uint32_t flag) { room.GetGameState()->SetVar(flag, 1); }
-
-// The lines that follow the character's reaction wait until it has played
-// out.
-void WaitForTheReaction(CRoom200001& room, uint32_t, int) {
-  CScene& scene = steps::SceneOf(room);
-  if (room.GetGameState()->GetVar(kReacted) == 0 && steps::IsVisible(scene, kReaction)) {
-    steps::WaitForClip(room, kReaction);
-  }
-}
-
-void HeroOpensTheHatch(CRoom200001& room, uint32_t, int) {
-  CScene& scene = steps::SceneOf(room);
-  steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kHatch);
-  CAnimSprite* hatch = steps::FindClip(scene, kHatch);
-  if (hatch != nullptr) hatch->SetDirection(0);
-  room.GetGameState()->SetVar(kOpened, 1);
-  if (hatch != nullptr) {
-    hatch->SetRepeatCount(1);
-    hatch->Play(PLAY_PLAYING);
-  }
-  steps::PlaySound(scene, 0xD0284);
-  steps::WaitForClip(room, kHatch);
-  scene.RemoveInteractive(kHatch, 0);
-  UseMapWithBands(scene, kOpenWalkMap);
-  HatchOpenWalkPoint(scene);
-}
-
-void HeroTakesTheItems(CRoom200001& room, uint32_t, int) {
-  CScene& scene = steps::SceneOf(room);
-  steps::WalkHeroTo(room, 72, 232);
-  steps::WalkHeroTo(room, 49, 212);
-  scene.AddItem(0xA0261);
-  scene.AddItem(0xA0262);
-  room.GetGameState()->SetVar(kRoom200001GaveItems, 1);
-  steps::AnnounceNews(scene, VarNewsPending);
-}
-
-void HeroTurnsToTheCharacter(CRoom200001& room, uint32_t, int) {
-  steps::HeroAct(room, ACTOR_DO_TURN, 135);
-}
-
-using Hook = steps::LineHook<CRoom200001>;
-using steps::kAnyLine;
-constexpr uint32_t kAfterReaction[] = {22002, 22006, 22121, 22132};
-constexpr uint32_t kTextsAskingTheWay[] = {22021, 22022, 22023, 22024};
-
-constexpr Hook kLineActions[] = {
-    {0, 0, kAnyLine, WaitForTheReaction, kAfterReaction},
-    {22122, 22122, kAnyLine, HeroOpensTheHatch},
-    {22124, 22124, 0, HeroTakesTheItems},
-    {22121, 22121, kAnyLine, HeroTurnsToTheCharacter},
-};
-
-void HatchSounds(CRoom200001& room, uint32_t, int) {
-  steps::PlaySound(steps::SceneOf(room), 0xD0283);
-}
-
-// The hero's own animation; he stays hidden until the scene of the
-// character's last state shows him again.
-void HeroPlaysHisOwnAnimation(CRoom200001& room, uint32_t, int) {
-  CScene& scene = steps::SceneOf(room);
-  steps::Show(scene, kHeroClip, 1);
-  if (steps::ShadowsOn()) steps::Show(scene, kHeroShadow, 1);
-  steps::ShowHero(scene, 0);
-  steps::PlayClipAndWait(room, kHeroClip, 1, 7);
-  scene.RemoveItem(0xA00E5, 0);
-  if (CSprite* group = steps::FindSprite(scene, kCharacter)) group->SetTalkPoint(147, 130);
-}
-
-void LastStateFollows(CRoom200001& room, uint32_t, int) { SetFlag(room, kLastStateDue); }
-
-void HeroStopsAskingTheWay(CRoom200001& room, uint32_t, int) {
-  CScene& scene = steps::SceneOf(room);
-  steps::SwitchTexts(scene, kTextsAskingTheWay, false);
-  scene.HeroSay(22025);
-}
-
-void ChangeAFollows(CRoom200001& room, uint32_t, int) {
-  steps::InputOff(steps::SceneOf(room));
-  SetFlag(room, kChangeADue);
-}
-
-void ChangeBFollows(CRoom200001& room, uint32_t, int) {
-  SetFlag(room, kChangeBDue);
-  if (CSprite* group = steps::FindSprite(steps::SceneOf(room), kCharacter)) {
-    group->SetTalkPoint(176, 112);
-  }
-}
-
-void ChangeCFollows(CRoom200001& room, uint32_t, int) { SetFlag(room, kChangeCDue); }
-
-void ChangeDFollows(CRoom200001& room, uint32_t, int) { SetFlag(room, kChangeDDue); }
-
-void HeroWalksToTheHatch(CRoom200001& room, uint32_t, int) {
-  steps::WalkHeroToObject(room, kHatch);
-}
-
-void HeroWalksToTheWayOut(CRoom200001& room, uint32_t, int) {
-  steps::WalkHeroTo(room, 41, 133);
-  SetFlag(room, kDepartureDue);
-}
-
-void FirstOfThreeSaid(CRoom200001& room, uint32_t, int) { SetFlag(room, kSaidFirstOfThree); }
-
-void SecondOfThreeSaid(CRoom200001& room, uint32_t, int) { SetFlag(room, kSaidSecondOfThree); }
-
-void ThirdOfThreeSaid(CRoom200001& room, uint32_t, int) { SetFlag(room, kSaidThirdOfThree); }
-
-void HeroStepsUp(CRoom200001& room, uint32_t, int) {
-  steps::ChooseWalkMap(steps::SceneOf(room), kUpperWalkMap);
-  steps::WalkHeroTo(room, 190, 227);
-}
-
-void HeroTurnsDown(CRoom200001& room, uint32_t, int) { steps::HeroAct(room, ACTOR_DO_TURN, 180); }
-
-void HeroStepsBackToTheStrip(CRoom200001& room, uint32_t, int) {
-  steps::WalkHeroTo(room, 230, 210);
-  room.GetGameState()->SetVar(kOnUpper, 0);
-  steps::ChooseWalkMap(steps::SceneOf(room), kStripWalkMap);
-}
-
-// The hero goes on with the line that follows.
-void HeroSaysTheNextLine(CRoom200001& room, uint32_t textId, int) {
-  steps::SceneOf(room).HeroSay(textId + 1);
-}
-
-constexpr Hook kLinesDone[] = {
-    {22124, 22124, 2, HatchSounds},
-    {22132, 22132, kAnyLine, HeroPlaysHisOwnAnimation},
-    {22134, 22134, 1, LastStateFollows},
-    {22021, 22023, kAnyLine, HeroStopsAskingTheWay},
-    {22071, 22071, 1, ChangeAFollows},
-    {22074, 22074, 1, ChangeBFollows},
-    {22078, 22078, 1, ChangeCFollows},
-    {22080, 22080, 1, ChangeDFollows},
-    {22126, 22126, kAnyLine, HeroWalksToTheHatch},
-    {22130, 22130, kAnyLine, HeroWalksToTheWayOut},
-    {22059, 22059, kAnyLine, FirstOfThreeSaid},
-    {22061, 22061, kAnyLine, SecondOfThreeSaid},
-    {22063, 22063, kAnyLine, ThirdOfThreeSaid},
-    {22093, 22093, kAnyLine, HeroStepsUp},
-    {22095, 22095, kAnyLine, HeroTurnsDown},
-    {22096, 22096, kAnyLine, HeroStepsBackToTheStrip},
-    {22064, 22064, kAnyLine, HeroSaysTheNextLine},
-    {22065, 22065, kAnyLine, HeroSaysTheNextLine},
-};
 
 }  // namespace
 }  // namespace room200001
@@ -340,7 +186,7 @@ int CRoom200001::HandleExits(const CRoomEvent& event) {
   using namespace room200001;
   if (::HandleExits(*this, kExits, event) == 0) return 0;
   if (steps::ScriptedDeparture(
-          *this, {.trigger = kDepartureDue, .target = kMap, .character = kCharacter}) == 0) {
+          *this, {.trigger = kDepartureDue, .target = kTravelMap, .character = kCharacter}) == 0) {
     return 0;
   }
   CScene& scene = steps::SceneOf(*this);
@@ -376,15 +222,5 @@ int CRoom200001::OnEventSync(int32_t type, int32_t a, int32_t b, int32_t x, int3
     state.SetVar(kHeroAbove, 0);
     steps::SetLayer(scene, kCharacter, 10);
   }
-  return 1;
-}
-
-int CRoom200001::OnLineAction(int lineIndex, uint32_t textId, int) {
-  steps::RunLineHooks(*this, room200001::kLineActions, lineIndex, textId);
-  return 1;
-}
-
-int CRoom200001::OnLineDone(int lineIndex, uint32_t textId, int) {
-  steps::RunLineHooks(*this, room200001::kLinesDone, lineIndex, textId);
   return 1;
 }
