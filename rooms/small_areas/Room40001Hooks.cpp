@@ -184,8 +184,8 @@ constexpr uint32_t kBothTalkLines[] = {16029};
 
 void SwitchOnTheStoryLineOnce(CRoom40001& room, uint32_t, int) {
   CGameState* state = room.GetGameState();
-  if (state->GetVar(StoryFlag12) != 0) return;
-  state->SetVar(StoryFlag12, 1);
+  if (state->GetVar(kText16096Open) != 0) return;
+  state->SetVar(kText16096Open, 1);
   steps::SceneOf(room).SetTextEnabled(16096, true);
 }
 

@@ -2,6 +2,8 @@
 // Room 0x40001's own page of variables and the objects its scripts name.
 #include <cstdint>
 
+#include "rooms/StoryFlags.h"
+
 namespace room40001 {
 
 constexpr uint32_t kMiddlePictureTaken = 0x100001;  // 0x106C2, item 0xA01C2
@@ -23,6 +25,8 @@ constexpr uint32_t kSwitchBoth2 = 0x10000D;
 constexpr uint32_t kSwitchSecond = 0x10000E;
 constexpr uint32_t kLeftSecondState = 0x10000F;
 constexpr uint32_t kNewsFlag = 0xD0000010;
+// Line 16154 has opened text 16096.
+constexpr uint32_t kText16096Open = StoryFlag12;
 
 constexpr uint32_t kRight = 0x1001C1;
 constexpr uint32_t kMiddle = 0x1001C2;

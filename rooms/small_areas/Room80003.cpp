@@ -232,7 +232,7 @@ int CRoom80003::Start() {
     steps::PlaySound(scene, kSecondIdleSound);
     steps::SwitchTexts(scene, kSecondIdleTexts, false);
   }
-  if (var(StoryFlag18) == 1) {
+  if (var(kHeroReplacedSceneRan) == 1) {
     steps::SwitchTexts(scene, kAfterSceneTexts, false);
     scene.RemoveInteractive(kTakeable, 0);
   }

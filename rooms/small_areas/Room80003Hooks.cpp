@@ -107,7 +107,7 @@ void SecondCharacterTakesTheHerosPlace(CRoom80003& room, uint32_t, int) {
   steps::PlayClipAndWait(room, kDouble);
   state->SetVar(kRoom20004Condition, 1);
   state->SetVar(kCarerAway, 1);
-  state->SetVar(StoryFlag18, 1);
+  state->SetVar(kHeroReplacedSceneRan, 1);
   steps::SwitchTexts(scene, {6767u, 6766u}, false);
   steps::SwitchTexts(scene, {6387u, 6019u}, true);
   steps::SwitchTexts(scene, kAfterSceneTexts, false);
@@ -161,8 +161,8 @@ constexpr Hook kLineActions[] = {
 
 void SwitchOnTheTopicOnce(CRoom80003& room, uint32_t, int) {
   CGameState* state = room.GetGameState();
-  if (state->GetVar(StoryFlag01) != 0) return;
-  state->SetVar(StoryFlag01, 1);
+  if (state->GetVar(kText19125Open) != 0) return;
+  state->SetVar(kText19125Open, 1);
   steps::SceneOf(room).SetTextEnabled(19125, true);
 }
 
@@ -197,8 +197,8 @@ void HeroPutsThePictureBack(CRoom80003& room, uint32_t, int) {
 
 void SwitchOnTheLaterLineWhenBothSaid(CRoom80003& room, uint32_t, int) {
   CGameState* state = room.GetGameState();
-  state->SetVar(StoryFlag29, 1);
-  if (state->GetVar(StoryFlag28) == 1) steps::SceneOf(room).SetTextEnabled(13265, true);
+  state->SetVar(kLine19119Said, 1);
+  if (state->GetVar(kRoom20008Line13259Said) == 1) steps::SceneOf(room).SetTextEnabled(13265, true);
 }
 
 constexpr Hook kLinesDone[] = {

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <span>
 
+#include "rooms/StoryFlags.h"
+
 class CScene;
 
 namespace room80003 {
@@ -16,6 +18,13 @@ constexpr uint32_t kTopicsBOff = 0x130007;          // dialogue
 constexpr uint32_t kTopicsAOff = 0x130008;          // dialogue
 constexpr uint32_t kGiveHeroBack = 0x130009;        // dialogue, after the scene of 19263
 constexpr uint32_t kLongSequenceDone = 0x13000A;
+// The story: the scene of line 19263 has run; the first of lines 19057 and
+// 19058 has opened text 19125; line 19119 was said, and room 0x20008's line
+// 13259, the two that open text 13265.
+constexpr uint32_t kHeroReplacedSceneRan = StoryFlag18;
+constexpr uint32_t kText19125Open = StoryFlag01;
+constexpr uint32_t kLine19119Said = StoryFlag29;
+constexpr uint32_t kRoom20008Line13259Said = StoryFlag28;
 
 constexpr uint32_t kMain = 0x100221;
 constexpr uint32_t kSecond = 0x100223;
