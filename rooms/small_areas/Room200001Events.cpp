@@ -46,7 +46,7 @@ void React(CScene& scene) {
 void PlayLastState(CRoom& room) {
   CScene& scene = steps::SceneOf(room);
   steps::Swap(scene, kLastScene, kIdle, steps::kForced);
-  steps::PlayOnce(scene, kLastScene, 7);
+  steps::PlayClip(scene, kLastScene, {.repeat = 1, .fps = 7});
   steps::WaitForFrame(room, kLastScene, 2);
   steps::ShowHero(scene, 1);
   steps::Show(scene, kHeroClip, 0, steps::kForced);
@@ -56,11 +56,10 @@ void PlayLastState(CRoom& room) {
   steps::WaitForClip(room, kLastScene);
   steps::Show(scene, kLastSceneEnd, 1, steps::kForced);
   steps::ShowAll(scene, {kLastSceneTwin, kLastScene}, 0, steps::kForced);
-  steps::PlayClipAndWait(room, 0x21604, 2, 7);
+  steps::PlayClipAndWait(room, kLastSceneEnd, {.repeat = 2, .fps = 7});
   steps::Swap(scene, kLastClip, kLastSceneEnd, steps::kForced);
-  steps::SetPlayback(scene, kLastClip, {.repeat = 1, .fps = 10});
   steps::PlaySoundLooped(scene, kLastClipSound, 1);
-  steps::PlayClipAndWait(room, kLastClip);
+  steps::PlayClipAndWait(room, kLastClip, {.repeat = 1, .fps = 10});
   steps::StopSound(scene, kLastClipSound);
   UseMapWithBands(scene, kUpperWalkMap);
   HatchOpenWalkPoint(scene);
@@ -75,8 +74,8 @@ void PlayLastState(CRoom& room) {
 
 void PlayChangeA(CRoom& room) {
   CScene& scene = steps::SceneOf(room);
-  steps::SwapAndPlay(room, 0x2160B, kIdle, 1, 4);
-  steps::SwapAndPlay(room, 0x2160C, 0x2160B, 1, 4);
+  steps::SwapAndPlay(room, kPoseB, kIdle, {.repeat = 1, .fps = 4});
+  steps::SwapAndPlay(room, kPoseC, kPoseB, {.repeat = 1, .fps = 4});
   if (CSpriteGroup* group = steps::FindGroup(scene, kCharacter))
     group->SetListenClip(kChangeAListen);
   steps::InputOn(scene);
@@ -86,7 +85,7 @@ void PlayChangeA(CRoom& room) {
 
 void PlayChangeB(CRoom& room) {
   CScene& scene = steps::SceneOf(room);
-  steps::SwapAndPlay(room, 0x2160A, 0x2160C, 1, 4);
+  steps::SwapAndPlay(room, kPoseA, kPoseC, {.repeat = 1, .fps = 4});
   if (CSpriteGroup* group = steps::FindGroup(scene, kCharacter)) group->SetListenClip(kListen);
   steps::InputOn(scene);
   SayEnabled(scene, 22075);
@@ -94,7 +93,7 @@ void PlayChangeB(CRoom& room) {
 
 void PlayChangeC(CRoom& room) {
   CScene& scene = steps::SceneOf(room);
-  steps::SwapAndPlay(room, 0x2160B, 0x2160A, 1, 4);
+  steps::SwapAndPlay(room, kPoseB, kPoseA, {.repeat = 1, .fps = 4});
   steps::Swap(scene, kPoseD, kPoseB, steps::kForced);
   if (CSpriteGroup* group = steps::FindGroup(scene, kCharacter)) group->SetListenClip(kPoseD);
   steps::InputOn(scene);
@@ -104,7 +103,7 @@ void PlayChangeC(CRoom& room) {
 void PlayChangeD(CRoom& room) {
   CScene& scene = steps::SceneOf(room);
   steps::SetFrameList(scene, kPoseA, {9, 10, 11, 12, 13, 14});
-  steps::SwapAndPlay(room, 0x2160A, 0x2160D, 1, 4);
+  steps::SwapAndPlay(room, kPoseA, kPoseD, {.repeat = 1, .fps = 4});
   steps::Swap(scene, kIdle, kPoseA, steps::kForced);
   if (CSpriteGroup* group = steps::FindGroup(scene, kCharacter)) group->SetListenClip(kListen);
   steps::InputOn(scene);

@@ -51,18 +51,16 @@ void HeroTurnsToTheCharacter(CRoom200001& room, uint32_t, int) {
 }
 
 using Hook = steps::LineHook<CRoom200001>;
-using steps::kAnyLine;
-constexpr uint32_t kAfterReaction[] = {22002, 22006, 22121, 22132};
 constexpr uint32_t kTextsAskingTheWay[] = {22021, 22022, 22023, 22024};
 
 constexpr Hook kLineActions[] = {
-    {0, 0, kAnyLine, WaitForTheReaction, kAfterReaction},
-    {22122, 22122, kAnyLine, HeroOpensTheHatch},
-    {22124, 22124, 0, HeroTakesTheItems},
-    {22121, 22121, kAnyLine, HeroTurnsToTheCharacter},
+    {{22002, 22006, 22121, 22132}, WaitForTheReaction},
+    {22122, HeroOpensTheHatch},
+    {22124, HeroTakesTheItems, 0},
+    {22121, HeroTurnsToTheCharacter},
 };
 
-void HatchSounds(CRoom200001& room, uint32_t, int) {
+void ItemsSoundPlays(CRoom200001& room, uint32_t, int) {
   steps::PlaySound(steps::SceneOf(room), kItemsSound);
 }
 
@@ -73,7 +71,7 @@ void HeroPlaysHisOwnAnimation(CRoom200001& room, uint32_t, int) {
   steps::Show(scene, kHeroClip, 1);
   if (steps::ShadowsOn()) steps::Show(scene, kHeroShadow, 1);
   steps::ShowHero(scene, 0);
-  steps::PlayClipAndWait(room, kHeroClip, 1, 7);
+  steps::PlayClipAndWait(room, kHeroClip, {.repeat = 1, .fps = 7});
   scene.RemoveItem(0xA00E5, 0);
   if (CSprite* group = steps::FindSprite(scene, kCharacter)) group->SetTalkPoint(147, 130);
 }
@@ -136,24 +134,15 @@ void HeroSaysTheNextLine(CRoom200001& room, uint32_t textId, int) {
 }
 
 constexpr Hook kLinesDone[] = {
-    {22124, 22124, 2, HatchSounds},
-    {22132, 22132, kAnyLine, HeroPlaysHisOwnAnimation},
-    {22134, 22134, 1, LastStateFollows},
-    {22021, 22023, kAnyLine, HeroStopsAskingTheWay},
-    {22071, 22071, 1, ChangeAFollows},
-    {22074, 22074, 1, ChangeBFollows},
-    {22078, 22078, 1, ChangeCFollows},
-    {22080, 22080, 1, ChangeDFollows},
-    {22126, 22126, kAnyLine, HeroWalksToTheHatch},
-    {22130, 22130, kAnyLine, HeroWalksToTheWayOut},
-    {22059, 22059, kAnyLine, FirstOfThreeSaid},
-    {22061, 22061, kAnyLine, SecondOfThreeSaid},
-    {22063, 22063, kAnyLine, ThirdOfThreeSaid},
-    {22093, 22093, kAnyLine, HeroStepsUp},
-    {22095, 22095, kAnyLine, HeroTurnsDown},
-    {22096, 22096, kAnyLine, HeroStepsBackToTheStrip},
-    {22064, 22064, kAnyLine, HeroSaysTheNextLine},
-    {22065, 22065, kAnyLine, HeroSaysTheNextLine},
+    {22124, ItemsSoundPlays, 2},  {22132, HeroPlaysHisOwnAnimation},
+    {22134, LastStateFollows, 1}, {{22021, 22022, 22023}, HeroStopsAskingTheWay},
+    {22071, ChangeAFollows, 1},   {22074, ChangeBFollows, 1},
+    {22078, ChangeCFollows, 1},   {22080, ChangeDFollows, 1},
+    {22126, HeroWalksToTheHatch}, {22130, HeroWalksToTheWayOut},
+    {22059, FirstOfThreeSaid},    {22061, SecondOfThreeSaid},
+    {22063, ThirdOfThreeSaid},    {22093, HeroStepsUp},
+    {22095, HeroTurnsDown},       {22096, HeroStepsBackToTheStrip},
+    {22064, HeroSaysTheNextLine}, {22065, HeroSaysTheNextLine},
 };
 
 }  // namespace

@@ -88,7 +88,7 @@ int CRoom80002::TriggerOnApproach() {
   CScene& scene = steps::SceneOf(*this);
   if (GetGameState()->GetVar(kApproached) != 0 || !steps::HeroIn(scene, kApproach)) return 1;
   GetGameState()->SetVar(kApproached, 1);
-  steps::PlayClipAndWait(*this, kOnApproach, 1);
+  steps::PlayClipAndWait(*this, kOnApproach, {.repeat = 1});
   steps::Show(scene, kOnApproach, 0);
   return 1;
 }

@@ -22,14 +22,14 @@ void ClipChain(CRoom& room, bool longEnding) {
   steps::Show(scene, kChainAnimation, 1);
   steps::PlayClip(scene, kChainAnimation, {.repeat = 0, .fps = 5, .direction = 1});
   steps::WaitForClip(room, kChainStart);
-  steps::SwapAndPlay(room, 0x2130A, 0x2130C, 5, 5);
+  steps::SwapAndPlay(room, kChainMiddle, kChainStart, {.repeat = 5, .fps = 5});
   if (longEnding) {
     steps::Swap(scene, kChainKnocks, kChainMiddle, steps::kForced);
     steps::Show(scene, kChainAnimation, 0);
     steps::PlayClip(scene, kChainKnocks, {.repeat = 1, .fps = 10});
     steps::PlaySound(scene, kKnockSound);
     steps::WaitForClip(room, kChainKnocks);
-    steps::SwapAndPlay(room, 0x21307, 0x21309, 1, 5);
+    steps::SwapAndPlay(room, kChainEnd, kChainKnocks, {.repeat = 1, .fps = 5});
   } else {
     steps::Swap(scene, kChainEnd, kChainMiddle, steps::kForced);
     steps::Show(scene, kChainAnimation, 0);
@@ -42,10 +42,9 @@ void ClipChain(CRoom& room, bool longEnding) {
 // clips, played once and waited for.
 void MainClipOnce(CRoom& room, uint32_t clip) {
   CScene& scene = steps::SceneOf(room);
-  steps::SetPlayback(scene, clip, {.repeat = 1});
   steps::Show(scene, clip, 1, steps::kForced);
   steps::ShowAll(scene, {kFirstIdle, kTalking, kListen}, 0, steps::kForced);
-  steps::PlayClipAndWait(room, clip);
+  steps::PlayClipAndWait(room, clip, {.repeat = 1});
 }
 
 // The hero at the stand-in, working it: with the gesture's sound when he
@@ -59,7 +58,7 @@ void MainCharacterHandsOver(CRoom80003& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   MainClipOnce(room, kHandsOver);
   steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kMain);
-  steps::SwapAndPlay(room, 0x21304, 0x21303, 1, 0);
+  steps::SwapAndPlay(room, kHandsOverEnd, kHandsOver, {.repeat = 1});
   steps::Swap(scene, kFirstIdle, kHandsOverEnd, steps::kForced);
   steps::PlayClip(scene, kFirstIdle);
   scene.AddItem(kMainGift);
@@ -69,9 +68,8 @@ void MainCharacterHandsOver(CRoom80003& room, uint32_t, int) {
 // plays backward, the hero takes the stand-in back and is handed a clip.
 void MainCharacterReachesOver(CRoom80003& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
-  steps::SetPlayback(scene, kLongClip, {.repeat = 1, .fps = 10});
   steps::Swap(scene, kLongClip, kListen, steps::kForced);
-  steps::PlayClip(scene, kLongClip);
+  steps::PlayClip(scene, kLongClip, {.repeat = 1, .fps = 10});
   steps::WaitForFrame(room, kLongClip, 18);
   steps::ShowAll(scene, {kEffect, kPicture}, 0);
   steps::SetLayer(scene, kBackward, kBehindLayer);
@@ -89,7 +87,7 @@ void MainCharacterReachesOver(CRoom80003& room, uint32_t, int) {
   steps::HeroAct(room, ACTOR_DO_TURN, 270);
   MainClipOnce(room, kHandsOverAgain);
   steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kMain);
-  steps::SwapAndPlay(room, 0x2131D, 0x2131C, 1, 0);
+  steps::SwapAndPlay(room, kHandsOverAgainEnd, kHandsOverAgain, {.repeat = 1});
   steps::Swap(scene, kListen, kHandsOverAgainEnd, steps::kForced);
   room.GetGameState()->SetVar(kLongSequenceDone, 1);
 }
@@ -100,11 +98,10 @@ void SecondCharacterTakesTheHerosPlace(CRoom80003& room, uint32_t, int) {
   CGameState* state = room.GetGameState();
   steps::WalkHeroTo(room, 193, 205);
   steps::HeroAct(room, ACTOR_DO_TURN, 225);
-  steps::SetPlayback(scene, kDouble, {.repeat = 1});
   steps::Show(scene, kDouble, 1);
   if (steps::ShadowsOn()) steps::Show(scene, kShadow, 1);
   steps::ShowHero(scene, 0);
-  steps::PlayClipAndWait(room, kDouble);
+  steps::PlayClipAndWait(room, kDouble, {.repeat = 1});
   state->SetVar(kRoom20004Condition, 1);
   state->SetVar(kCarerAway, 1);
   state->SetVar(kHeroReplacedSceneRan, 1);
@@ -140,23 +137,14 @@ void HeroTakesThePicture(CRoom80003& room, uint32_t, int) {
 }
 
 using Hook = steps::LineHook<CRoom80003>;
-using steps::kAnyLine;
-
-constexpr uint32_t kMoreGestureLines[] = {19229, 19240, 19253};
-constexpr uint32_t kMoreHandOverLines[] = {19242};
-constexpr uint32_t kMoreListenLines[] = {19244};
-constexpr uint32_t kMoreShortChainLines[] = {19251, 19256};
-constexpr uint32_t kMoreSecondIdleLines[] = {19256};
-constexpr uint32_t kMoreFirstTopicLines[] = {19058};
-
 constexpr Hook kLineActions[] = {
-    {19217, 19217, kAnyLine, HeroGesturesAtTheMainCharacter, kMoreGestureLines},
-    {19219, 19219, kAnyLine, MainCharacterHandsOver, kMoreHandOverLines},
-    {19221, 19221, kAnyLine, MainCharacterListens, kMoreListenLines},
-    {19227, 19227, kAnyLine, MainCharacterRunsTheLongChain},
-    {19231, 19231, kAnyLine, MainCharacterRunsTheShortChain, kMoreShortChainLines},
-    {19251, 19251, kAnyLine, MainCharacterTakesItsSecondIdle, kMoreSecondIdleLines},
-    {19262, 19262, kAnyLine, HeroTakesThePicture},
+    {{19217, 19229, 19240, 19253}, HeroGesturesAtTheMainCharacter},
+    {{19219, 19242}, MainCharacterHandsOver},
+    {{19221, 19244}, MainCharacterListens},
+    {19227, MainCharacterRunsTheLongChain},
+    {{19231, 19251, 19256}, MainCharacterRunsTheShortChain},
+    {{19251, 19256}, MainCharacterTakesItsSecondIdle},
+    {19262, HeroTakesThePicture},
 };
 
 void SwitchOnTheTopicOnce(CRoom80003& room, uint32_t, int) {
@@ -202,15 +190,15 @@ void SwitchOnTheLaterLineWhenBothSaid(CRoom80003& room, uint32_t, int) {
 }
 
 constexpr Hook kLinesDone[] = {
-    {19057, 19057, kAnyLine, SwitchOnTheTopicOnce, kMoreFirstTopicLines},
-    {19106, 19109, kAnyLine, HeroAnswersTheRange},
-    {19267, 19270, kAnyLine, HeroAnswersTheLaterRange},
-    {19207, 19207, kAnyLine, HeroHandsOverTheItem},
-    {19219, 19219, kAnyLine, HeroPutsTheStandInInPlace, kMoreHandOverLines},
-    {19221, 19221, kAnyLine, MainCharacterReachesOver, kMoreListenLines},
-    {19263, 19263, kAnyLine, SecondCharacterTakesTheHerosPlace},
-    {19272, 19272, kAnyLine, HeroPutsThePictureBack},
-    {19119, 19119, kAnyLine, SwitchOnTheLaterLineWhenBothSaid},
+    {{19057, 19058}, SwitchOnTheTopicOnce},
+    {steps::Texts::Range(19106, 19109), HeroAnswersTheRange},
+    {steps::Texts::Range(19267, 19270), HeroAnswersTheLaterRange},
+    {19207, HeroHandsOverTheItem},
+    {{19219, 19242}, HeroPutsTheStandInInPlace},
+    {{19221, 19244}, MainCharacterReachesOver},
+    {19263, SecondCharacterTakesTheHerosPlace},
+    {19272, HeroPutsThePictureBack},
+    {19119, SwitchOnTheLaterLineWhenBothSaid},
 };
 
 }  // namespace
