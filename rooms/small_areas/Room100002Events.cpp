@@ -5,7 +5,6 @@
 #include "rooms/Script.h"
 #include "rooms/small_areas/Room100002.h"
 #include "rooms/small_areas/Room100002Page.h"
-#include "world/GameState.h"
 #include "world/Scene.h"
 
 namespace room100002 {
@@ -20,13 +19,9 @@ const CExit kExits[] = {{.rect = {300, 133, 320, 225},
 // When every flag of the set is raised: the hero's comment, and the set
 // cleared.
 void CheckSet(CScene& scene, std::span<const uint32_t> set, uint32_t line) {
-  CGameState& state = *scene.GetGameState();
-  for (uint32_t flag : set) {
-    if (state.GetVar(flag) == 0) return;
-  }
-  scene.SetTextEnabled(line, true);
-  scene.HeroSay(line);
-  for (uint32_t flag : set) state.SetVar(flag, 0);
+  if (!steps::AllSet(scene, set)) return;
+  steps::EnableAndSay(scene, line);
+  steps::SetAll(scene, set, 0);
 }
 
 }  // namespace

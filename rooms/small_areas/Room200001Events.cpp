@@ -21,12 +21,6 @@ bool PuzzleHolds(CGameState& state) {
   return state.GetVar(kLastState) == 0 && state.GetVar(kGone) == 0;
 }
 
-// The end of each pending scene: input back, and the line it leads to.
-void SayEnabled(CScene& scene, uint32_t line) {
-  scene.SetTextEnabled(line, true);
-  scene.HeroSay(line);
-}
-
 // The character reacts to the hero's first step onto the strip: the hero
 // turns toward it (the turn takes the place of the walk unless he already
 // faces right) and the reaction plays on while he speaks.
@@ -69,7 +63,7 @@ void PlayLastState(CRoom& room) {
     group->SetListenClip(kLastStateListen);
   room.GetGameState()->SetVar(kLastState, 1);
   steps::InputOn(scene);
-  SayEnabled(scene, 22136);
+  steps::EnableAndSay(scene, 22136);
 }
 
 void PlayChangeA(CRoom& room) {
@@ -80,7 +74,7 @@ void PlayChangeA(CRoom& room) {
     group->SetListenClip(kChangeAListen);
   steps::InputOn(scene);
   if (CSprite* group = steps::FindSprite(scene, kCharacter)) group->SetTalkPoint(105, 45);
-  SayEnabled(scene, 22072);
+  steps::EnableAndSay(scene, 22072);
 }
 
 void PlayChangeB(CRoom& room) {
@@ -88,7 +82,7 @@ void PlayChangeB(CRoom& room) {
   steps::SwapAndPlay(room, kPoseA, kPoseC, {.repeat = 1, .fps = 4});
   if (CSpriteGroup* group = steps::FindGroup(scene, kCharacter)) group->SetListenClip(kListen);
   steps::InputOn(scene);
-  SayEnabled(scene, 22075);
+  steps::EnableAndSay(scene, 22075);
 }
 
 void PlayChangeC(CRoom& room) {
@@ -97,7 +91,7 @@ void PlayChangeC(CRoom& room) {
   steps::Swap(scene, kPoseD, kPoseB, steps::kForced);
   if (CSpriteGroup* group = steps::FindGroup(scene, kCharacter)) group->SetListenClip(kPoseD);
   steps::InputOn(scene);
-  SayEnabled(scene, 22079);
+  steps::EnableAndSay(scene, 22079);
 }
 
 void PlayChangeD(CRoom& room) {
@@ -107,7 +101,7 @@ void PlayChangeD(CRoom& room) {
   steps::Swap(scene, kIdle, kPoseA, steps::kForced);
   if (CSpriteGroup* group = steps::FindGroup(scene, kCharacter)) group->SetListenClip(kListen);
   steps::InputOn(scene);
-  SayEnabled(scene, 22081);
+  steps::EnableAndSay(scene, 22081);
 }
 
 // The scenes that lines leave pending, in their order, each once the
@@ -172,11 +166,9 @@ int CRoom200001::WalkMapScript(const CRoomEvent& event) {
     steps::InputOff(scene);
     pending.play(*this);
   }
-  bool allSaid = true;
-  for (uint32_t flag : kSaidFlags) allSaid = allSaid && state.GetVar(flag) != 0;
-  if (allSaid) {
-    for (uint32_t flag : kSaidFlags) state.SetVar(flag, 0);
-    SayEnabled(scene, 22064);
+  if (steps::AllSet(scene, kSaidFlags)) {
+    steps::SetAll(scene, kSaidFlags, 0);
+    steps::EnableAndSay(scene, 22064);
   }
   return 1;
 }

@@ -119,13 +119,9 @@ int CRoom40001::AnimateIdleA() {
 int CRoom40001::UpdateDialogueLines() {
   using namespace room40001;
   CScene& scene = steps::SceneOf(*this);
-  CGameState* state = GetGameState();
   for (const auto& condition : kSwitchConditions) {
-    if (state->GetVar(condition[0]) == 0 || state->GetVar(condition[1]) == 0 ||
-        state->GetVar(condition[2]) == 0) {
-      continue;
-    }
-    for (uint32_t id : condition) state->SetVar(id, 0);
+    if (!steps::AllSet(scene, condition)) continue;
+    steps::SetAll(scene, condition, 0);
     scene.SetTextEnabled(16027, false);
     scene.SetTextEnabled(16029, true);
     scene.SetTextEnabled(16154, false);
@@ -149,8 +145,7 @@ int CRoom40001::OnEventSync(int32_t type, int32_t, int32_t, int32_t x, int32_t y
     steps::Show(scene, kLeftSecondA, 1, steps::kForced);
     steps::PlayClip(scene, kLeftSecondA, {.fps = 5});
     steps::Show(scene, kLeftDuringScene, 0, steps::kForced);
-    scene.SetTextEnabled(16164, true);
-    scene.HeroSay(16164);
+    steps::EnableAndSay(scene, 16164);
   }
   ShowExitCursors(scene, kExits, CRoomEvent{type, 0, 0, x, y, wx, wy});
   const bool changed = state->GetVar(kRightChanged) == 1;

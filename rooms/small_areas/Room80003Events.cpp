@@ -31,8 +31,7 @@ int CRoom80003::RestoreHero() {
   steps::ShowHero(scene, 1);
   steps::Show(scene, kDouble, 0, steps::kForced);
   steps::Show(scene, kShadow, 0);
-  scene.SetTextEnabled(19272, true);
-  scene.HeroSay(19272);
+  steps::EnableAndSay(scene, 19272);
   return 1;
 }
 
