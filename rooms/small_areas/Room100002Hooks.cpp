@@ -27,10 +27,9 @@ void TakePicture(CRoom& room, uint32_t picture) {
   BackToCharacter(room);
 }
 
-// Each family of lines names one picture, P (kPictureA, kPictureB or kPictureC).
-
-// The picture handed back: the item it stood for taken, the picture taken
-// up from where it lies.
+// Each family of lines names one picture, P (kPictureA, kPictureB or
+// kPictureC). The picture handed back: the item it stood for taken, the
+// picture taken up from where it lies.
 template <uint32_t P>
 void GiveBack(CRoom100002& room, uint32_t, int) {
   steps::SceneOf(room).RemoveItem(0xA0262, 0);

@@ -3,6 +3,7 @@
 // from the variables and places the hero when he comes from the travel map.
 #include "rooms/small_areas/Room40001.h"
 
+#include "objects/Sprite.h"
 #include "rooms/Script.h"
 #include "rooms/small_areas/Room40001Page.h"
 #include "world/GameState.h"

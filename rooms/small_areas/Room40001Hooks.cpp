@@ -77,9 +77,7 @@ void MiddleCharacterLeaves(CRoom40001& room, uint32_t, int) {
   steps::ShowHero(scene, 0);
   for (size_t i = 0; i < std::size(kMiddleLeaves); ++i) {
     if (i == 0 && steps::ShadowsOn()) steps::Show(scene, kSceneShadow, 1);
-    if (i == kSoundStep) {
-      steps::PlaySoundLooped(scene, kDoorSound, 1);
-    }
+    if (i == kSoundStep) steps::PlaySoundLooped(scene, kDoorSound, 1);
     RunSceneStep(room, kMiddleLeaves[i]);
   }
   steps::Show(scene, kMiddleLastStep, 0);

@@ -3,6 +3,7 @@
 // variables and places the hero by where he came from.
 #include "rooms/small_areas/Room80001.h"
 
+#include "objects/Sprite.h"
 #include "rooms/Script.h"
 #include "rooms/small_areas/Room80001Page.h"
 #include "world/GameState.h"

@@ -4,6 +4,7 @@
 // in from room 0x80002.
 #include "rooms/small_areas/Room80003.h"
 
+#include "objects/Sprite.h"
 #include "rooms/Script.h"
 #include "rooms/small_areas/Room80003Page.h"
 #include "world/GameState.h"
