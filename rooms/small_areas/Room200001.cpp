@@ -104,13 +104,12 @@ constexpr uint32_t kHiddenAtEnter[] = {
 
 constexpr steps::CameFrom kArrivals[] = {{kCameFrom10001, {50, 132}, 270}};
 
+// Before the last state: the character and the hatch walked to from the
+// strip.
+constexpr steps::WalkPointRow kPuzzleWalkPoints[] = {{kCharacter, {230, 210}, 135},
+                                                     {kHatch, {230, 210}, 90}};
 constexpr steps::WalkPointRow kSpotWalkPoints[] = {{kSpotLow, {90, 233}, 90},
                                                    {kSpotHigh, {183, 228}, 135}};
-
-void SetWalkPoint(CScene& scene, uint32_t id, POINT point, int facing) {
-  const steps::WalkPointRow rows[] = {{id, point, facing}};
-  steps::SetWalkPoints(scene, rows);
-}
 
 }  // namespace
 
@@ -118,8 +117,6 @@ void UseMapWithBands(CScene& scene, uint32_t mapId) {
   steps::ChooseWalkMap(scene, mapId);
   steps::SetBands(scene, kBands);
 }
-
-void HatchOpenWalkPoint(CScene& scene) { SetWalkPoint(scene, kHatch, {90, 233}, 90); }
 
 }  // namespace room200001
 
@@ -183,12 +180,10 @@ int CRoom200001::Start() {
       group->SetListenClip(kLastStateListen);
     }
     UseMapWithBands(scene, var(kOpened) == 1 ? kOpenWalkMap : kUpperWalkMap);
-    HatchOpenWalkPoint(scene);
-    SetWalkPoint(scene, kCharacter, {183, 228}, 135);
+    steps::SetWalkPoints(scene, kLastStateWalkPoints);
   } else {
     if (var(kReacted) == 1) steps::Swap(scene, kIdle, kFirstIdle);
-    SetWalkPoint(scene, kCharacter, {230, 210}, 135);
-    SetWalkPoint(scene, kHatch, {230, 210}, 90);
+    steps::SetWalkPoints(scene, kPuzzleWalkPoints);
   }
   if (var(kGone) == 1) {
     state.SetVar(kOpened, 1);
@@ -198,7 +193,7 @@ int CRoom200001::Start() {
     steps::ShowAll(scene, {kFirstIdle, kLastClip}, 0);
     steps::Show(scene, kGonePicture, 1);
     UseMapWithBands(scene, kOpenWalkMap);
-    HatchOpenWalkPoint(scene);
+    steps::SetWalkPoints(scene, kHatchOpenWalkPoint);
   } else {
     scene.RemoveInteractive(kSpotHigh, 0);
     scene.RemoveInteractive(kSpotLow, 0);

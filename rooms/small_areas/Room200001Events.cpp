@@ -56,9 +56,7 @@ void PlayLastState(CRoom& room) {
   steps::PlayClipAndWait(room, kLastClip, {.repeat = 1, .fps = 10});
   steps::StopSound(scene, kLastClipSound);
   UseMapWithBands(scene, kUpperWalkMap);
-  HatchOpenWalkPoint(scene);
-  const steps::WalkPointRow character[] = {{kCharacter, {183, 228}, 135}};
-  steps::SetWalkPoints(scene, character);
+  steps::SetWalkPoints(scene, kLastStateWalkPoints);
   if (CSpriteGroup* group = steps::FindGroup(scene, kCharacter))
     group->SetListenClip(kLastStateListen);
   room.GetGameState()->SetVar(kLastState, 1);

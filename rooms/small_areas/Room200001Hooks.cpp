@@ -33,7 +33,7 @@ void HeroOpensTheHatch(CRoom200001& room, uint32_t, int) {
   steps::WaitForClip(room, kHatch);
   scene.RemoveInteractive(kHatch, 0);
   UseMapWithBands(scene, kOpenWalkMap);
-  HatchOpenWalkPoint(scene);
+  steps::SetWalkPoints(scene, kHatchOpenWalkPoint);
 }
 
 void HeroTakesTheItems(CRoom200001& room, uint32_t, int) {
