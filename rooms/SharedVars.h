@@ -153,6 +153,9 @@ constexpr uint32_t kRoom20004Condition = 0x90019;
 // two items (read by room 0x100002).
 constexpr uint32_t kRoom100002LastSequence = 0x15000C;
 constexpr uint32_t kRoom200001GaveItems = 0x160008;
+// The track of the small areas, which rooms 0x80001, 0x80002, 0x100001 and
+// 0x200001 play (room 0x200001 defines it, as room 0x10005 does).
+constexpr uint32_t kSmallAreasTrack = 0xC000D;
 // Rooms 0x10005 and 0x10006: room 0x10003 sends the hero into room
 // 0x10005's scripted sequence (by leaving with its group in the first state), which tells room
 // 0x20006 once it has run; room 0x10005's object, revealed and its item taken, which room 0x10006

@@ -17,6 +17,6 @@ class CRoom100001 : public CRoom {
                   int32_t wy) override;
   // No line of this room is hooked: both hooks answer 1, which keeps the
   // hook thread taking the next hook.
-  int OnLineAction(int lineIndex, uint32_t textId, int lineKind) override;
-  int OnLineDone(int lineIndex, uint32_t textId, int lineKind) override;
+  int OnLineAction(int, uint32_t, int) override { return 1; }
+  int OnLineDone(int, uint32_t, int) override { return 1; }
 };

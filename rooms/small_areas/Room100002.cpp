@@ -4,9 +4,6 @@
 // 0x100001.
 #include "rooms/small_areas/Room100002.h"
 
-#include <vector>
-
-#include "objects/AnimSprite.h"
 #include "objects/SpriteGroup.h"
 #include "rooms/Script.h"
 #include "rooms/small_areas/Room100002Page.h"
@@ -17,15 +14,15 @@ namespace room100002 {
 namespace {
 
 constexpr uint32_t kVariables[] = {kLastSequenceRan,
-                                   0x150003,
-                                   0x150004,
-                                   0x150005,
-                                   0x150006,
-                                   0x150007,
-                                   0x150008,
-                                   0x150009,
-                                   0x15000A,
-                                   0x15000B,
+                                   kFirstSet[0],
+                                   kFirstSet[1],
+                                   kFirstSet[2],
+                                   kFirstSet[3],
+                                   kFirstSet[4],
+                                   kSecondSet[0],
+                                   kSecondSet[1],
+                                   kSecondSet[2],
+                                   kSecondSet[3],
                                    kRoom100002LastSequence,
                                    kMapWayNorthOpen,
                                    kMapWaySouthOpen,
@@ -34,9 +31,10 @@ constexpr uint32_t kVariables[] = {kLastSequenceRan,
 // The clips and pictures in the order Enter makes them; each comes from the
 // entry of its own number.
 constexpr uint32_t kObjects[] = {
-    0x21501, 0x21502, 0x21503, 0x21504, 0x21505,  0x21506,   0x21509,   0x2150A,  0x2150B, 0x21510,
-    0x21511, 0x21512, 0x21513, 0x21514, 0x21515,  0x21516,   0x21517,   0x21518,  0x21519, 0x2151A,
-    0x2151B, 0x2151D, 0x2151E, 0x2151C, kOverlay, kPictureA, kPictureB, kPictureC};
+    kDevice, 0x21502, 0x21503,           0x21504,  0x21505,   0x21506,   kLastSequenceStart,
+    0x2150A, 0x2150B, 0x21510,           0x21511,  0x21512,   kHandOver, kListenClip,
+    0x21515, 0x21516, 0x21517,           0x21518,  0x21519,   0x2151A,   0x2151B,
+    0x2151D, 0x2151E, kLastSequenceHold, kOverlay, kPictureA, kPictureB, kPictureC};
 
 constexpr steps::HotspotRow kHotspots[] = {
     {0xE1401, {230, 62}, 63, 23, 10},  {0xE1403, {155, 77}, 25, 48, 0},
@@ -45,13 +43,33 @@ constexpr steps::HotspotRow kHotspots[] = {
     {0xE140B, {271, 118}, 22, 20, 10}, {0xE140D, {304, 112}, 15, 21, 10},
     {0xE140F, {197, 159}, 52, 24, 0}};
 
-constexpr uint32_t kCharacterClips[] = {
-    0x21506, 0x21509, 0x2150A, 0x2150B, 0x21510, 0x21511, 0x21512, 0x21513, 0x21514, 0x21515,
-    0x21516, 0x21517, 0x21518, 0x21519, 0x2151A, 0x2151B, 0x2151C, 0x2151D, 0x2151E};
+// Made from their own entries; the hum (the last) plays without end.
+constexpr steps::SoundRow kSounds[] = {{kDeviceEndSound, 1},  {kDeviceRunSound, 1}, {0xD0263, 1},
+                                       {kDeviceStopSound, 1}, {0xD0265, 1},         {kHum, 0}};
+
+constexpr uint32_t kCharacterClips[] = {0x21506,
+                                        kLastSequenceStart,
+                                        0x2150A,
+                                        0x2150B,
+                                        0x21510,
+                                        0x21511,
+                                        0x21512,
+                                        kHandOver,
+                                        kListenClip,
+                                        0x21515,
+                                        0x21516,
+                                        0x21517,
+                                        0x21518,
+                                        0x21519,
+                                        0x2151A,
+                                        0x2151B,
+                                        kLastSequenceHold,
+                                        0x2151D,
+                                        0x2151E};
 constexpr steps::CharacterRow kCharacters[] = {{kCharacter, kCharacterClips, kListenClip}};
-constexpr steps::MouthRow kMouths[] = {{0x21510, 0x21514}, {0x21518, 0x21519}, {0x21517, 0x2151A},
-                                       {0x21516, 0x2151B}, {0x21515, 0x2151C}, {0x21512, 0x2151D},
-                                       {0x21506, 0x2151E}};
+constexpr steps::MouthRow kMouths[] = {
+    {0x21510, kListenClip},       {0x21518, 0x21519}, {0x21517, 0x2151A}, {0x21516, 0x2151B},
+    {0x21515, kLastSequenceHold}, {0x21512, 0x2151D}, {0x21506, 0x2151E}};
 
 constexpr uint32_t kInteractive[] = {kCharacter, kDevice, kPictureA, kPictureB, kPictureC,
                                      0xE1401,    0xE1403, 0xE1404,   0xE1406,   0xE1408,
@@ -80,9 +98,16 @@ constexpr steps::WalkPointRow kWalkPoints[] = {
     {0xE1408, {177, 180}, 225},    {0xE140A, {230, 192}, 225},   {0xE140B, {230, 192}, 225},
     {0xE140D, {230, 192}, 225},    {0xE140F, {177, 180}, 270}};
 
-constexpr uint32_t kHiddenAtEnter[] = {
-    0x21506, 0x21509, 0x2150A, 0x2150B, 0x21510, 0x21511, 0x21512, 0x21513, 0x21515, 0x21516,
-    0x21517, 0x21518, 0x21519, 0x2151A, 0x2151B, 0x2151C, 0x2151E, 0x2151D, kOverlay};
+constexpr uint32_t kHiddenAtEnter[] = {0x21506, kLastSequenceStart,
+                                       0x2150A, 0x2150B,
+                                       0x21510, 0x21511,
+                                       0x21512, kHandOver,
+                                       0x21515, 0x21516,
+                                       0x21517, 0x21518,
+                                       0x21519, 0x2151A,
+                                       0x2151B, kLastSequenceHold,
+                                       0x2151E, 0x2151D,
+                                       kOverlay};
 
 // Room 0x200001 has given its items: texts that ask for them are done.
 constexpr uint32_t kTextsDoneWithItems[] = {21016, 21019, 21022};
@@ -106,10 +131,7 @@ int CRoom100002::Enter() {
   steps::AddHotspots(scene, kHotspots);
   steps::AddCharacters(scene, kCharacters);
   steps::UseWalkMap(scene, 0x60015, 0x8000015);
-  // The hum (the last) plays without end.
-  for (uint32_t id = 0xD0261; id <= kHum; ++id) {
-    steps::AddSound(scene, id, id + 0x730000, id == kHum ? 0 : 1);
-  }
+  steps::AddSounds(scene, kSounds);
   steps::SetMouthClips(scene, kMouths);
   steps::AddInteractive(scene, kInteractive);
   steps::SetPriorities(scene, kPriorities);
@@ -119,13 +141,8 @@ int CRoom100002::Enter() {
   steps::SetLayers(scene, kLayers);
   steps::ShowAll(scene, kHiddenAtEnter, 0);
   steps::SetPlayback(scene, kListenClip, {.fps = 1, .frames = {1, 1, 1, 2}});
-  for (uint32_t id : {kOverlay, kDevice}) {
-    if (CAnimSprite* clip = steps::FindClip(scene, id)) {
-      clip->SetRepeatCount(1);
-      clip->SetFps(30);
-    }
-  }
-  if (CAnimSprite* device = steps::FindClip(scene, kDevice)) device->SetDirection(1);
+  steps::SetPlayback(scene, kOverlay, {.repeat = 1, .fps = 30});
+  steps::SetPlayback(scene, kDevice, {.repeat = 1, .fps = 30, .direction = 1});
   for (uint32_t id : {kListenClip, 0x21502u, 0x21503u, 0x21504u, 0x21505u}) {
     steps::PlayClip(scene, id);
   }

@@ -21,39 +21,47 @@ constexpr uint32_t kVariables[] = {
 
 // The clips and pictures in the order Enter makes them; each comes from the
 // entry of its own number.
-constexpr uint32_t kObjects[] = {0x21601, 0x21602, 0x21603, 0x21604, 0x21605, 0x21606, 0x21607,
-                                 0x21608, 0x21609, 0x2160A, 0x2160B, 0x2160C, 0x2160D, 0x2160E,
-                                 0x2160F, 0x21610, 0x21611, 0x21612, 0x21613, 0x21614, 0x21615,
-                                 0x21616, 0x21617, 0x2161A, 0x21618, 0x21619, 0x2161B, 0x2161C,
-                                 0x2161D, 0x2161E, 0x10781, 0x10782, 0x10783, 0x10784};
+constexpr uint32_t kObjects[] = {
+    kHatch,  kLastClip,    kLastSceneTwin, kLastSceneEnd,    kFirstIdle, 0x21606,
+    kListen, kIdle,        kReaction,      kPoseA,           kPoseB,     kPoseC,
+    kPoseD,  0x2160E,      kLastScene,     0x21610,          0x21611,    0x21612,
+    0x21613, 0x21614,      kHeroClip,      0x21616,          0x21617,    0x2161A,
+    0x21618, 0x21619,      0x2161B,        kLastStateListen, 0x2161D,    kChangeAListen,
+    0x10781, kLastPicture, kGonePicture,   kHeroShadow};
 
 constexpr uint32_t kCharacterClips[] = {
-    0x21602, 0x21603, 0x21604, 0x21605, 0x21606, 0x21607, 0x21608, 0x21609, 0x2160A, 0x2160B,
-    0x2160C, 0x2160D, 0x2160E, 0x2160F, 0x21610, 0x21611, 0x21612, 0x21613, 0x21614, 0x21616,
-    0x21617, 0x2161A, 0x21618, 0x21619, 0x2161B, 0x2161C, 0x2161D, 0x2161E};
+    kLastClip, kLastSceneTwin,   kLastSceneEnd, kFirstIdle,    0x21606, kListen,
+    kIdle,     kReaction,        kPoseA,        kPoseB,        kPoseC,  kPoseD,
+    0x2160E,   kLastScene,       0x21610,       0x21611,       0x21612, 0x21613,
+    0x21614,   0x21616,          0x21617,       0x2161A,       0x21618, 0x21619,
+    0x2161B,   kLastStateListen, 0x2161D,       kChangeAListen};
 constexpr steps::CharacterRow kCharacters[] = {
     {kCharacter, kCharacterClips, kListen, POINT{176, 116}}};
-constexpr steps::MouthRow kMouths[] = {{0x21613, 0x21618}, {0x21614, 0x21619}, {0x21610, 0x21616},
-                                       {0x21611, 0x21617}, {0x21612, 0x2161A}, {0x2161D, 0x2161E},
-                                       {0x2161B, 0x2161C}};
+constexpr steps::MouthRow kMouths[] = {
+    {0x21613, 0x21618}, {0x21614, 0x21619},        {0x21610, 0x21616},         {0x21611, 0x21617},
+    {0x21612, 0x2161A}, {0x2161D, kChangeAListen}, {0x2161B, kLastStateListen}};
 
 constexpr steps::HotspotRow kHotspots[] = {{kSpotHigh, {141, 87}, 15, 42, 10},
                                            {kSpotLow, {45, 159}, 31, 65, 0}};
 
+// Made from their own entries.
+constexpr steps::SoundRow kSounds[] = {
+    {0xD0281, 1}, {kLastClipSound, 1}, {kItemsSound, 1}, {kHatchSound, 1}};
+
 constexpr steps::PriorityRow kPriorities[] = {
-    {0x21603},
-    {0x21604},
-    {0x21605},
+    {kLastSceneTwin},
+    {kLastSceneEnd},
+    {kFirstIdle},
     {0x21606},
-    {0x21607, 0x0B000000},
-    {0x21608, 0x0B000000},
-    {0x21609, 0x0B000000},
-    {0x2160A, 0x0B000000},
-    {0x2160B, 0x0B000000},
-    {0x2160C, 0x0B000000},
-    {0x2160D, 0x0B000000},
+    {kListen, 0x0B000000},
+    {kIdle, 0x0B000000},
+    {kReaction, 0x0B000000},
+    {kPoseA, 0x0B000000},
+    {kPoseB, 0x0B000000},
+    {kPoseC, 0x0B000000},
+    {kPoseD, 0x0B000000},
     {0x2160E},
-    {0x2160F, 0x09000000},
+    {kLastScene, 0x09000000},
     {0x21610, 0x0B000000},
     {0x21611, 0x0B000000},
     {0x21612, 0x0B000000},
@@ -67,40 +75,41 @@ constexpr steps::PriorityRow kPriorities[] = {
     {0x2161A, 0x0B000000},
     {kHatch, 0x22000000},
     {0x2161D, 0x0B000000},
-    {0x2161E, 0x0B000000},
+    {kChangeAListen, 0x0B000000},
 };
 
 constexpr steps::PositionRow kPositions[] = {
-    {kHatch, {42, 143}},       {0x21602, {92, 8}},        {0x21603, {104, 43}},
-    {0x21604, {104, 43}},      {0x21605, {97, 43}},       {0x21606, {149, 110}},
-    {0x21607, {149, 110}},     {0x21608, {149, 110}},     {0x21609, {31, 28}},
-    {0x2160A, {34, 32}},       {0x2160B, {139, 92}},      {0x2160C, {51, 37}},
-    {0x2160D, {95, 114}},      {0x2160E, {149, 110}},     {0x2160F, {45, 36}},
-    {0x21610, {149, 110}},     {0x21616, {149, 110}},     {0x21611, {149, 110}},
-    {0x21617, {155, 118}},     {0x21612, {149, 110}},     {0x2161A, {153, 118}},
-    {kLastPicture, {155, 65}}, {0x21613, {149, 110}},     {0x21614, {149, 110}},
-    {0x21618, {153, 118}},     {0x21619, {153, 118}},     {kHeroClip, {204, 128}},
-    {0x2161B, {130, 86}},      {0x2161C, {130, 86}},      {0x2161D, {64, 45}},
-    {0x2161E, {64, 45}},       {kGonePicture, {143, 85}}, {kHeroShadow, {202, 203}}};
+    {kHatch, {42, 143}},        {kLastClip, {92, 8}},          {kLastSceneTwin, {104, 43}},
+    {kLastSceneEnd, {104, 43}}, {kFirstIdle, {97, 43}},        {0x21606, {149, 110}},
+    {kListen, {149, 110}},      {kIdle, {149, 110}},           {kReaction, {31, 28}},
+    {kPoseA, {34, 32}},         {kPoseB, {139, 92}},           {kPoseC, {51, 37}},
+    {kPoseD, {95, 114}},        {0x2160E, {149, 110}},         {kLastScene, {45, 36}},
+    {0x21610, {149, 110}},      {0x21616, {149, 110}},         {0x21611, {149, 110}},
+    {0x21617, {155, 118}},      {0x21612, {149, 110}},         {0x2161A, {153, 118}},
+    {kLastPicture, {155, 65}},  {0x21613, {149, 110}},         {0x21614, {149, 110}},
+    {0x21618, {153, 118}},      {0x21619, {153, 118}},         {kHeroClip, {204, 128}},
+    {0x2161B, {130, 86}},       {kLastStateListen, {130, 86}}, {0x2161D, {64, 45}},
+    {kChangeAListen, {64, 45}}, {kGonePicture, {143, 85}},     {kHeroShadow, {202, 203}}};
 
 constexpr steps::LayerRow kLayers[] = {{kHatch, 33000}, {kGonePicture, 0}, {kSpotHigh, 10}};
 
 // Every object Enter made but the hatch and the first idle clip.
 constexpr uint32_t kHiddenAtEnter[] = {
-    0x21602, 0x21603, 0x21604, 0x21606, 0x21607, 0x21608, 0x21609, 0x2160A,
-    0x2160B, 0x2160C, 0x2160D, 0x2160E, 0x2160F, 0x21610, 0x21611, 0x21612,
-    0x21613, 0x21614, 0x21615, 0x21616, 0x21617, 0x2161A, 0x21618, 0x21619,
-    0x2161B, 0x2161C, 0x2161D, 0x2161E, 0x10781, 0x10782, 0x10783, 0x10784};
+    kLastClip,    kLastSceneTwin,   kLastSceneEnd, 0x21606,        kListen, kIdle,
+    kReaction,    kPoseA,           kPoseB,        kPoseC,         kPoseD,  0x2160E,
+    kLastScene,   0x21610,          0x21611,       0x21612,        0x21613, 0x21614,
+    kHeroClip,    0x21616,          0x21617,       0x2161A,        0x21618, 0x21619,
+    0x2161B,      kLastStateListen, 0x2161D,       kChangeAListen, 0x10781, kLastPicture,
+    kGonePicture, kHeroShadow};
 
 constexpr steps::CameFrom kArrivals[] = {{kCameFrom10001, {50, 132}, 270}};
 
+// Before the last state: the character and the hatch walked to from the
+// strip.
+constexpr steps::WalkPointRow kPuzzleWalkPoints[] = {{kCharacter, {230, 210}, 135},
+                                                     {kHatch, {230, 210}, 90}};
 constexpr steps::WalkPointRow kSpotWalkPoints[] = {{kSpotLow, {90, 233}, 90},
                                                    {kSpotHigh, {183, 228}, 135}};
-
-void SetWalkPoint(CScene& scene, uint32_t id, POINT point, int facing) {
-  const steps::WalkPointRow rows[] = {{id, point, facing}};
-  steps::SetWalkPoints(scene, rows);
-}
 
 }  // namespace
 
@@ -109,13 +118,11 @@ void UseMapWithBands(CScene& scene, uint32_t mapId) {
   steps::SetBands(scene, kBands);
 }
 
-void HatchOpenWalkPoint(CScene& scene) { SetWalkPoint(scene, kHatch, {90, 233}, 90); }
-
 }  // namespace room200001
 
 int CRoom200001::Define() {
   using namespace room200001;
-  static constexpr steps::ItemRow kItems[] = {{0xA0261, 0x40261}, {0xA0262, 0x40262}};
+  static constexpr steps::ItemRow kItems[] = {{kFirstItem, 0x40261}, {kSecondItem, 0x40262}};
   static constexpr steps::TrackRow kTracks[] = {{kTrack, 0x200000D}};
   return steps::StandardDefine(*this, kVariables, kItems, kTracks);
 }
@@ -127,7 +134,7 @@ int CRoom200001::Enter() {
   steps::AddOwnEntryObjects(scene, kObjects);
   steps::AddSharedCharacters(scene);
   steps::AddHotspots(scene, kHotspots);
-  for (uint32_t id = 0xD0281; id <= 0xD0284; ++id) steps::AddSound(scene, id, id + 0x730000, 1);
+  steps::AddSounds(scene, kSounds);
   for (uint32_t id : {kOpenWalkMap, kStripWalkMap, kUpperWalkMap}) {
     scene.AddRoomObject(0x8000000 | (id & 0xFF), id);
   }
@@ -147,10 +154,7 @@ int CRoom200001::Enter() {
   steps::SetPositions(scene, kPositions);
   steps::SetLayers(scene, kLayers);
   steps::ShowAll(scene, kHiddenAtEnter, 0);
-  if (CAnimSprite* idle = steps::FindClip(scene, kFirstIdle)) {
-    idle->SetFps(3);
-    idle->Play(PLAY_PLAYING);
-  }
+  steps::PlayClip(scene, kFirstIdle, {.fps = 3});
   steps::StartMusic(scene, kTrack, 0, 0);
   return CRoom::Enter();
 }
@@ -173,15 +177,13 @@ int CRoom200001::Start() {
     steps::Show(scene, kLastPicture, 1);
     if (group != nullptr) {
       group->SetTalkPoint(147, 130);
-      group->SetListenClip(0x2161C);
+      group->SetListenClip(kLastStateListen);
     }
     UseMapWithBands(scene, var(kOpened) == 1 ? kOpenWalkMap : kUpperWalkMap);
-    HatchOpenWalkPoint(scene);
-    SetWalkPoint(scene, kCharacter, {183, 228}, 135);
+    steps::SetWalkPoints(scene, kLastStateWalkPoints);
   } else {
     if (var(kReacted) == 1) steps::Swap(scene, kIdle, kFirstIdle);
-    SetWalkPoint(scene, kCharacter, {230, 210}, 135);
-    SetWalkPoint(scene, kHatch, {230, 210}, 90);
+    steps::SetWalkPoints(scene, kPuzzleWalkPoints);
   }
   if (var(kGone) == 1) {
     state.SetVar(kOpened, 1);
@@ -191,7 +193,7 @@ int CRoom200001::Start() {
     steps::ShowAll(scene, {kFirstIdle, kLastClip}, 0);
     steps::Show(scene, kGonePicture, 1);
     UseMapWithBands(scene, kOpenWalkMap);
-    HatchOpenWalkPoint(scene);
+    steps::SetWalkPoints(scene, kHatchOpenWalkPoint);
   } else {
     scene.RemoveInteractive(kSpotHigh, 0);
     scene.RemoveInteractive(kSpotLow, 0);

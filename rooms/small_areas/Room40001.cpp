@@ -3,7 +3,7 @@
 // from the variables and places the hero when he comes from the travel map.
 #include "rooms/small_areas/Room40001.h"
 
-#include "objects/AnimSprite.h"
+#include "objects/Sprite.h"
 #include "rooms/Script.h"
 #include "rooms/small_areas/Room40001Page.h"
 #include "world/GameState.h"
@@ -14,37 +14,87 @@ namespace {
 
 // In the order Enter makes them.
 constexpr steps::ObjectRow kObjects[] = {
-    {0x21001, 0x81001}, {0x21002, 0x81002}, {0x21003, 0x81003}, {0x21004, 0x81004},
-    {0x21005, 0x81005}, {0x21028, 0x81027}, {0x21027, 0x81026}, {0x21006, 0x81006},
-    {0x21007, 0x81007}, {0x21026, 0x81025}, {0x2101A, 0x8101A}, {0x21008, 0x81008},
-    {0x21009, 0x81009}, {0x2100A, 0x8100A}, {0x2100B, 0x8100B}, {0x2100C, 0x8100C},
-    {0x2101B, 0x8100C}, {0x2100D, 0x8100D}, {0x2100E, 0x8100E}, {0x2100F, 0x8100F},
-    {0x21010, 0x81010}, {0x2101C, 0x81010}, {0x21011, 0x81011}, {0x21012, 0x81012},
-    {0x21013, 0x81013}, {0x21014, 0x81014}, {0x21015, 0x81015}, {0x21016, 0x81016},
-    {0x21017, 0x81017}, {0x21018, 0x81018}, {0x21019, 0x81019}, {0x2101D, 0x8101B},
-    {0x2101E, 0x8101C}, {0x2101F, 0x8101D}, {0x21020, 0x8101F}, {0x21021, 0x81020},
-    {0x21022, 0x81021}, {0x21023, 0x81022}, {0x21024, 0x81023}, {0x21025, 0x81024},
-    {0x21029, 0x81028}, {0x2102A, 0x81029}, {0x2102B, 0x8102A}, {0x2102C, 0x8102B},
-    {0x106C1, 0x406C1}, {0x106C2, 0x406C2}, {0x106C4, 0x406C2}, {0x106C3, 0x406C3},
-    {0x106C5, 0x406C4}, {0x106C6, 0x406C5},
+    {kRightSlowClip, 0x81001},
+    {0x21002, 0x81002},
+    {0x21003, 0x81003},
+    {kRightSoundClip, 0x81004},
+    {kRightIdle, 0x81005},
+    {kRightListenLater, 0x81027},
+    {0x21027, 0x81026},
+    {0x21006, 0x81006},
+    {0x21007, 0x81007},
+    {0x21026, 0x81025},
+    {0x2101A, 0x8101A},
+    {kMiddleOnce, 0x81008},
+    {kMiddleTalk, 0x81009},
+    {kMiddleLastStep, 0x8100A},
+    {0x2100B, 0x8100B},
+    {kMiddleIdle, 0x8100C},
+    {kMiddleIdleTwin, 0x8100C},
+    {kMiddleIdleOther, 0x8100D},
+    {0x2100E, 0x8100E},
+    {0x2100F, 0x8100F},
+    {0x21010, 0x81010},
+    {0x2101C, 0x81010},
+    {kLeftDuringScene, 0x81011},
+    {kLeftListen, 0x81012},
+    {kLeftListenLater, 0x81013},
+    {kLeftHandsOver, 0x81014},
+    {kLeftHandsOverEnd, 0x81015},
+    {kLeftSecondA, 0x81016},
+    {kLeftSecondB, 0x81017},
+    {kLeftFirst, 0x81018},
+    {kAmbient, 0x81019},
+    {kLeftSceneA, 0x8101B},
+    {kLeftSceneB, 0x8101C},
+    {kLeftSceneC, 0x8101D},
+    {0x21020, 0x8101F},
+    {kSceneHalfway, 0x81020},
+    {0x21022, 0x81021},
+    {0x21023, 0x81022},
+    {kSceneEnd, 0x81023},
+    {0x21025, 0x81024},
+    {kLeftListenInScene, 0x81028},
+    {kMiddleLoop, 0x81029},
+    {kLeftLoop, 0x8102A},
+    {kLeftBack, 0x8102B},
+    {kFrontPicture, 0x406C1},
+    {kMiddlePicture, 0x406C2},
+    {0x106C4, 0x406C2},
+    {kRightPicture, 0x406C3},
+    {kSceneShadow, 0x406C4},
+    {kStandingShadow, 0x406C5},
 };
 
-constexpr uint32_t kRightClips[] = {0x21001, 0x21002, 0x21003, 0x21004, 0x21005, 0x21028,
-                                    0x21027, 0x21006, 0x21007, 0x21026, 0x2101A};
-constexpr uint32_t kMiddleClips[] = {0x21008, 0x21009, 0x2100A, 0x2100B, 0x2100C, 0x2101B,
-                                     0x2100D, 0x2100E, 0x2100F, 0x21010, 0x2101C, 0x2102A};
-constexpr uint32_t kLeftClips[] = {0x21011, 0x21012, 0x21013, 0x21014, 0x21015, 0x21016,
-                                   0x21017, 0x21018, 0x21029, 0x2102B, 0x2102C};
+constexpr uint32_t kRightClips[] = {kRightSlowClip, 0x21002,           0x21003, kRightSoundClip,
+                                    kRightIdle,     kRightListenLater, 0x21027, 0x21006,
+                                    0x21007,        0x21026,           0x2101A};
+constexpr uint32_t kMiddleClips[] = {kMiddleOnce, kMiddleTalk,     kMiddleLastStep,  0x2100B,
+                                     kMiddleIdle, kMiddleIdleTwin, kMiddleIdleOther, 0x2100E,
+                                     0x2100F,     0x21010,         0x2101C,          kMiddleLoop};
+constexpr uint32_t kLeftClips[] = {kLeftDuringScene, kLeftListen,       kLeftListenLater,
+                                   kLeftHandsOver,   kLeftHandsOverEnd, kLeftSecondA,
+                                   kLeftSecondB,     kLeftFirst,        kLeftListenInScene,
+                                   kLeftLoop,        kLeftBack};
+
+// Made from their own entries; the two ambient sounds play without end.
+constexpr steps::SoundRow kSounds[] = {
+    {kAmbientSoundA, 0}, {kDoorSound, 1},     {0xD01C3, 1}, {0xD01C4, 1}, {0xD01C5, 1},
+    {0xD01C6, 1},        {0xD01C7, 1},        {0xD01C8, 1}, {0xD01C9, 1}, {kRightSoundA, 1},
+    {kRightSoundB, 1},   {kAmbientSoundB, 0}, {0xD01CD, 1}, {0xD01CE, 1}};
 
 constexpr steps::CharacterRow kCharacters[] = {
     {kRight, kRightClips, kRightIdle, POINT{355, 86}},
     {kMiddle, kMiddleClips},
-    {kLeft, kLeftClips, 0x21012},
+    {kLeft, kLeftClips, kLeftListen},
 };
 
 constexpr steps::MouthRow kMouths[] = {
-    {0x21007, 0x21005}, {0x21026, 0x21028}, {0x21012, 0x21012},
-    {0x21013, 0x21013}, {0x21029, 0x21029},
+    {0x21007, kRightIdle},
+    {0x21026, kRightListenLater},
+    {kLeftListen, kLeftListen},
+    {kLeftListenLater, kLeftListenLater},
+    {kLeftListenInScene, kLeftListenInScene},
 };
 
 constexpr steps::HotspotRow kHotspots[] = {
@@ -61,12 +111,12 @@ constexpr uint32_t kInteractive[] = {kFrontPicture, kRightPicture, kMiddlePictur
 // Drawn by priority; the left character and its scene animations behind
 // the first plane.
 constexpr steps::PriorityRow kPriorities[] = {
-    {kLeft, 0x02000000},   {kMiddle}, {0x2101D, 0x02000000}, {0x2101E, 0x02000000},
-    {0x2101F, 0x02000000},
+    {kLeft, 0x02000000},       {kMiddle}, {kLeftSceneA, 0x02000000}, {kLeftSceneB, 0x02000000},
+    {kLeftSceneC, 0x02000000},
 };
 
 // The scene animations of lines 16161 and 16162.
-constexpr uint32_t kLeftSceneClips[] = {0x2101D, 0x2101E, 0x2101F};
+constexpr uint32_t kLeftSceneClips[] = {kLeftSceneA, kLeftSceneB, kLeftSceneC};
 
 // The groups before their clips that stand elsewhere.
 constexpr steps::PositionRow kPositions[] = {
@@ -74,33 +124,33 @@ constexpr steps::PositionRow kPositions[] = {
     {0x21007, {332, 91}},
     {0x21026, {332, 85}},
     {kRightListenLater, {336, 85}},
-    {0x21008, {197, 83}},
-    {0x21009, {197, 83}},
-    {0x2100A, {197, 83}},
+    {kMiddleOnce, {197, 83}},
+    {kMiddleTalk, {197, 83}},
+    {kMiddleLastStep, {197, 83}},
     {0x2100B, {183, 91}},
-    {0x2100C, {197, 88}},
-    {0x2101B, {197, 88}},
-    {0x2100D, {197, 88}},
+    {kMiddleIdle, {197, 88}},
+    {kMiddleIdleTwin, {197, 88}},
+    {kMiddleIdleOther, {197, 88}},
     {0x2100E, {183, 98}},
     {0x2100F, {183, 98}},
     {0x21010, {183, 83}},
     {0x2101C, {183, 83}},
-    {0x2102A, {197, 83}},
+    {kMiddleLoop, {197, 83}},
     {kLeft, {66, 107}},
-    {0x21014, {34, 55}},
-    {0x21015, {41, 97}},
-    {0x21011, {50, 103}},
-    {0x21029, {57, 109}},
-    {0x2101D, {94, 36}},
-    {0x2101E, {94, 36}},
-    {0x2101F, {94, 36}},
+    {kLeftHandsOver, {34, 55}},
+    {kLeftHandsOverEnd, {41, 97}},
+    {kLeftDuringScene, {50, 103}},
+    {kLeftListenInScene, {57, 109}},
+    {kLeftSceneA, {94, 36}},
+    {kLeftSceneB, {94, 36}},
+    {kLeftSceneC, {94, 36}},
     {0x21020, {127, 37}},
-    {0x21021, {127, 37}},
+    {kSceneHalfway, {127, 37}},
     {0x21022, {127, 37}},
     {0x21023, {127, 37}},
-    {0x21024, {127, 37}},
+    {kSceneEnd, {127, 37}},
     {0x21025, {127, 37}},
-    {0x21019, {0, 0}},
+    {kAmbient, {0, 0}},
     {kFrontPicture, {213, 146}},
     {kMiddlePicture, {168, 160}},
     {0x106C4, {168, 160}},
@@ -110,19 +160,25 @@ constexpr steps::PositionRow kPositions[] = {
 };
 
 constexpr uint32_t kHiddenAtEnter[] = {
-    0x21001, 0x21002, 0x21003, 0x21004, 0x21006, 0x21027, 0x21007,      0x21026,         0x21028,
-    0x2101A, 0x21008, 0x21009, 0x2100A, 0x2100B, 0x2101B, 0x2100D,      0x2100E,         0x2100F,
-    0x21010, 0x2101C, 0x2102A, 0x21011, 0x21012, 0x21013, 0x21014,      0x21015,         0x21016,
-    0x21017, 0x21018, 0x21029, 0x2102B, 0x2102C, 0x2101D, 0x2101E,      0x2101F,         0x21020,
-    0x21021, 0x21022, 0x21023, 0x21024, 0x21025, 0x106C4, kSceneShadow, kStandingShadow,
+    kRightSlowClip,    0x21002,          0x21003,         kRightSoundClip,   0x21006,
+    0x21027,           0x21007,          0x21026,         kRightListenLater, 0x2101A,
+    kMiddleOnce,       kMiddleTalk,      kMiddleLastStep, 0x2100B,           kMiddleIdleTwin,
+    kMiddleIdleOther,  0x2100E,          0x2100F,         0x21010,           0x2101C,
+    kMiddleLoop,       kLeftDuringScene, kLeftListen,     kLeftListenLater,  kLeftHandsOver,
+    kLeftHandsOverEnd, kLeftSecondA,     kLeftSecondB,    kLeftFirst,        kLeftListenInScene,
+    kLeftLoop,         kLeftBack,        kLeftSceneA,     kLeftSceneB,       kLeftSceneC,
+    0x21020,           kSceneHalfway,    0x21022,         0x21023,           kSceneEnd,
+    0x21025,           0x106C4,          kSceneShadow,    kStandingShadow,
 };
 
 constexpr steps::LayerRow kLayers[] = {
-    {0x21019, 10},    {kMiddlePicture, 33000}, {0x106C4, 33000},   {kFrontPicture, 33000},
-    {0x2101D, 50},    {0x2101E, 50},           {0x2101F, 50},      {0x21020, 20},
-    {0x21021, 20},    {0x21022, 20},           {0x21023, 20},      {0x21024, 20},
-    {0x21025, 20},    {kMiddle, 10},           {kLeft, 33000},     {kRight, 33000},
-    {0x21014, 34000}, {0x21015, 34000},        {kSceneShadow, 10}, {kStandingShadow, 0},
+    {kAmbient, 10},         {kMiddlePicture, 33000}, {0x106C4, 33000},
+    {kFrontPicture, 33000}, {kLeftSceneA, 50},       {kLeftSceneB, 50},
+    {kLeftSceneC, 50},      {0x21020, 20},           {kSceneHalfway, 20},
+    {0x21022, 20},          {0x21023, 20},           {kSceneEnd, 20},
+    {0x21025, 20},          {kMiddle, 10},           {kLeft, 33000},
+    {kRight, 33000},        {kLeftHandsOver, 34000}, {kLeftHandsOverEnd, 34000},
+    {kSceneShadow, 10},     {kStandingShadow, 0},
 };
 
 constexpr steps::CameFrom kArrivals[] = {{kCameFrom10001, {22, 153}, 270}};
@@ -146,8 +202,9 @@ int CRoom40001::Define() {
       kMiddleGone,         kSwitchFirst,       kSwitchBoth1,       kSwitchBoth2,  kSwitchSecond,
       kLeftSwitchDue,      kDeclaredOnly,      kLeftSecondState,   kCameFrom40001};
   static constexpr steps::ItemRow kItems[] = {
-      {0xA01C1, 0x401C1}, {0xA01C2, 0x401C2}, {0xA01C3, 0x401C3}, {0xA01C4, 0x401C4},
-      {0xA01C5, 0x401C5}, {0xA01C6, 0x401C6}, {0xA01C7, 0x401C7}};
+      {0xA01C1, 0x401C1},   {kMiddlePictureItem, 0x401C2}, {kGift, 0x401C3},
+      {kLeftGift, 0x401C4}, {kRightPictureItem, 0x401C5},  {0xA01C6, 0x401C6},
+      {0xA01C7, 0x401C7}};
   static constexpr steps::TrackRow kTracks[] = {{kTrack, 0x2000009}};
   return steps::StandardDefine(*this, kVars, kItems, kTracks);
 }
@@ -159,10 +216,7 @@ void CRoom40001::BuildObjects() {
   steps::AddSharedCharacters(scene);
   steps::UseWalkMap(scene, 0x60010, 0x8000010);
   steps::AddHotspots(scene, kHotspots);
-  for (uint32_t id = 0xD01C1; id <= 0xD01CE; ++id) {
-    const bool ambient = id == 0xD01C1 || id == 0xD01CC;
-    steps::AddSound(scene, id, steps::OwnEntry(id), ambient ? 0 : 1);
-  }
+  steps::AddSounds(scene, kSounds);
   steps::AddCharacters(scene, kCharacters);
   steps::SetMouthClips(scene, kMouths);
 }
@@ -192,18 +246,15 @@ int CRoom40001::Enter() {
   steps::ShowAll(scene, kHiddenAtEnter, 0);
   steps::SetLayers(scene, kLayers);
   steps::StartMusic(scene, kTrack, 2442, 117627);
-  for (uint32_t id : {0xD01C1u, 0xD01CCu}) steps::PlaySound(scene, id);
+  for (uint32_t id : {kAmbientSoundA, kAmbientSoundB}) steps::PlaySound(scene, id);
   scene.AddRoomObject(0, kTimer);
   steps::SetPlayback(scene, kMiddleLoop,
                      {.fps = 4, .frames = {1, 1, 1, 1, 1, 1, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2}});
   steps::SetPlayback(scene, kMiddleIdle, {.repeat = 1, .fps = 2, .frames = {1, 2, 1, 2, 1, 2, 1}});
-  if (CAnimSprite* clip = steps::FindClip(scene, 0x21001)) clip->SetFps(1);
-  if (CAnimSprite* clip = steps::FindClip(scene, kLeftSecondB)) {
-    clip->SetFps(5);
-    clip->SetRepeatCount(2);
-  }
-  if (CAnimSprite* clip = steps::FindClip(scene, kLeftSecondA)) clip->SetRepeatCount(1);
-  for (uint32_t id : {kMiddleIdle, 0x21001u, 0x21019u}) steps::PlayClip(scene, id);
+  steps::SetPlayback(scene, kRightSlowClip, {.fps = 1});
+  steps::SetPlayback(scene, kLeftSecondB, {.repeat = 2, .fps = 5});
+  steps::SetPlayback(scene, kLeftSecondA, {.repeat = 1});
+  for (uint32_t id : {kMiddleIdle, kRightSlowClip, kAmbient}) steps::PlayClip(scene, id);
   return CRoom::Enter();
 }
 
@@ -224,16 +275,11 @@ int CRoom40001::Start() {
   steps::PlaceByCameFrom(scene, kArrivals);
   if (state->GetVar(kLeftSecondState) == 1) {
     steps::Show(scene, kLeftSecondA, 1);
-    if (CAnimSprite* clip = steps::FindClip(scene, kLeftSecondA)) clip->SetFps(5);
-    steps::PlayClip(scene, kLeftSecondA);
+    steps::PlayClip(scene, kLeftSecondA, {.fps = 5});
     scene.RemoveInteractive(kLeft, 0);
   } else {
     steps::Show(scene, kLeftFirst, 1);
-    if (CAnimSprite* clip = steps::FindClip(scene, kLeftFirst)) {
-      clip->SetRepeatCount(1);
-      clip->SetFps(5);
-    }
-    steps::PlayClip(scene, kLeftFirst);
+    steps::PlayClip(scene, kLeftFirst, {.repeat = 1, .fps = 5});
   }
   if (state->GetVar(kRightChanged) == 1) {
     steps::SwitchTexts(scene, kFirstStateTexts, false);

@@ -3,7 +3,6 @@
 // characters, the switch of the dialogue lines and the news, and what
 // OnEventSync keeps in step: frame sounds, the left character's second
 // state, the exit cursor, the right character's idle clip and the shadow.
-#include "objects/AnimSprite.h"
 #include "rooms/Script.h"
 #include "rooms/small_areas/Room40001.h"
 #include "rooms/small_areas/Room40001Page.h"
@@ -39,8 +38,8 @@ const steps::FrameCue kSoundCues[] = {
      .frame = steps::kLastFrame,
      .action = steps::CueAction::Sound,
      .target = 0xD01C5},
-    {.clip = 0x2101E, .frame = 2, .action = steps::CueAction::Sound, .target = 0xD01CD},
-    {.clip = 0x2101E, .frame = 7, .action = steps::CueAction::Sound, .target = 0xD01CE},
+    {.clip = kLeftSceneB, .frame = 2, .action = steps::CueAction::Sound, .target = 0xD01CD},
+    {.clip = kLeftSceneB, .frame = 7, .action = steps::CueAction::Sound, .target = 0xD01CE},
 };
 
 // Each pair of conditions of the dialogue switch, tested in turn.
@@ -68,12 +67,13 @@ int CRoom40001::TakeItems(const CRoomEvent& event) {
   CScene& scene = steps::SceneOf(*this);
   const auto a = static_cast<uint32_t>(event.a);
   if (a == kMiddlePicture) {
-    steps::PickUpItem(*this, {kMiddlePicture, 0xA01C2, kMiddlePictureTaken, ACTOR_DO_GESTURE_4});
+    steps::PickUpItem(
+        *this, {kMiddlePicture, kMiddlePictureItem, kMiddlePictureTaken, ACTOR_DO_GESTURE_4});
     scene.SetTextEnabled(16072, false);
     scene.SetTextEnabled(16080, true);
   } else if (a == kFrontPicture && GetGameState()->GetVar(kRightChanged) == 1) {
     steps::HeroGesture(*this, ACTOR_DO_GESTURE_4, 250, 222);
-    scene.AddItem(0xA012A);
+    scene.AddItem(kFrontPictureItem);
     steps::Show(scene, kFrontPicture, 0);
     GetGameState()->SetVar(kFrontPictureTaken, 1);
   }
@@ -92,11 +92,8 @@ int CRoom40001::AnimateIdleB() {
   if (steps::RunClipStep(scene, kMiddleToLoop)) steps::StartTimer(scene, kTimer, 3000, 10000);
   // The loop is endless: the timer, not its end, hands it over.
   if (steps::IsVisible(scene, kMiddleLoop) && steps::TimerExpired(scene, kTimer)) {
-    if (CAnimSprite* once = steps::FindClip(scene, kMiddleOnce)) {
-      steps::ApplyPlayback(*once, {.repeat = 1, .frames = {1, 1}});
-    }
     steps::Swap(scene, kMiddleOnce, kMiddleLoop);
-    steps::PlayClip(scene, kMiddleOnce);
+    steps::PlayClip(scene, kMiddleOnce, {.repeat = 1, .frames = {1, 1}});
   }
   steps::RunClipStep(scene, kOnceToIdle);
   return 1;
@@ -122,13 +119,9 @@ int CRoom40001::AnimateIdleA() {
 int CRoom40001::UpdateDialogueLines() {
   using namespace room40001;
   CScene& scene = steps::SceneOf(*this);
-  CGameState* state = GetGameState();
   for (const auto& condition : kSwitchConditions) {
-    if (state->GetVar(condition[0]) == 0 || state->GetVar(condition[1]) == 0 ||
-        state->GetVar(condition[2]) == 0) {
-      continue;
-    }
-    for (uint32_t id : condition) state->SetVar(id, 0);
+    if (!steps::AllSet(scene, condition)) continue;
+    steps::SetAll(scene, condition, 0);
     scene.SetTextEnabled(16027, false);
     scene.SetTextEnabled(16029, true);
     scene.SetTextEnabled(16154, false);
@@ -145,16 +138,14 @@ int CRoom40001::OnEventSync(int32_t type, int32_t, int32_t, int32_t x, int32_t y
   CGameState* state = GetGameState();
   steps::RunFrameCues(scene, kSoundCues);
   // This clip's sounds go with its frames, shown or not.
-  if (steps::ShowsFrame(scene, 0x21004, 2)) steps::PlaySound(scene, 0xD01CA);
-  if (steps::ShowsFrame(scene, 0x21004, 3)) steps::PlaySound(scene, 0xD01CB);
+  if (steps::ShowsFrame(scene, kRightSoundClip, 2)) steps::PlaySound(scene, kRightSoundA);
+  if (steps::ShowsFrame(scene, kRightSoundClip, 3)) steps::PlaySound(scene, kRightSoundB);
   if (steps::TakePending(scene, kLeftSwitchDue, kLeft)) {
     state->SetVar(kLeftSecondState, 1);
     steps::Show(scene, kLeftSecondA, 1, steps::kForced);
-    if (CAnimSprite* clip = steps::FindClip(scene, kLeftSecondA)) clip->SetFps(5);
-    steps::PlayClip(scene, kLeftSecondA);
-    steps::Show(scene, kLeftListen, 0, steps::kForced);
-    scene.SetTextEnabled(16164, true);
-    scene.HeroSay(16164);
+    steps::PlayClip(scene, kLeftSecondA, {.fps = 5});
+    steps::Show(scene, kLeftDuringScene, 0, steps::kForced);
+    steps::EnableAndSay(scene, 16164);
   }
   ShowExitCursors(scene, kExits, CRoomEvent{type, 0, 0, x, y, wx, wy});
   const bool changed = state->GetVar(kRightChanged) == 1;

@@ -9,7 +9,6 @@
 #include "rooms/Script.h"
 #include "rooms/small_areas/Room40001.h"
 #include "rooms/small_areas/Room40001Page.h"
-#include "sound/SoundObject.h"
 #include "world/GameState.h"
 #include "world/Scene.h"
 
@@ -39,7 +38,7 @@ const SceneStep kMiddleLeaves[] = {
     {0x21022, {0x21025}, {.repeat = 1, .fps = 10}},
     {0x21023, {0x21022}, {.repeat = 3, .fps = 10}},
     {0x21020, {0x21023}, {.repeat = 1, .fps = 20, .frames = {1, 1}}},
-    {0x21021, {0x21020}, {.repeat = 1, .fps = 10, .frames = {1, 1}}},
+    {kSceneHalfway, {0x21020}, {.repeat = 1, .fps = 10, .frames = {1, 1}}},
     {kMiddleTalk,
      {kMiddleIdle, kMiddleLoop, kMiddleOnce},
      {.repeat = 1, .fps = 5, .frames = {1, 1, 1, 1}}},
@@ -48,7 +47,7 @@ const SceneStep kMiddleLeaves[] = {
     {0x2100F, {0x2100E}, {.repeat = 4, .fps = 5}},
     {0x2100B, {0x2100F}, {.repeat = 2, .fps = 10, .frames = {1, 1}}},
     {0x2101C, {0x2100B}, {.repeat = 1, .fps = 10, .frames = {10, 9, 8, 7, 6, 5, 4, 3}}},
-    {0x2100A, {0x2101C}, {.repeat = 1, .fps = 10}},
+    {kMiddleLastStep, {0x2101C}, {.repeat = 1, .fps = 10}},
 };
 // The index of the step whose clip starts the door's sound.
 constexpr size_t kSoundStep = 9;
@@ -56,7 +55,7 @@ constexpr size_t kSoundStep = 9;
 // The right character changes (after line 16160); the last step plays the
 // animation the scene of 16157 left standing.
 const SceneStep kRightChanges[] = {
-    {0x2101A, {0x21004, kRightIdle, kRightListenLater}, {.repeat = 1, .fps = 5}, true},
+    {0x2101A, {kRightSoundClip, kRightIdle, kRightListenLater}, {.repeat = 1, .fps = 5}, true},
     {0x21002, {0x2101A}, {.repeat = 1, .fps = 5}, true},
 };
 
@@ -64,7 +63,8 @@ const SceneStep kRightChanges[] = {
 void MiddleCharacterTalks(CRoom40001& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   steps::Show(scene, kMiddleTalk, 1);
-  steps::ShowAll(scene, {kMiddleOnce, kMiddleIdle, 0x2101B, kMiddleLoop, 0x2100D}, 0);
+  steps::ShowAll(scene, {kMiddleOnce, kMiddleIdle, kMiddleIdleTwin, kMiddleLoop, kMiddleIdleOther},
+                 0);
   steps::PlayClipAndWait(room, kMiddleTalk, {.repeat = 1, .fps = 2, .frames = {1, 1, 1}});
   steps::Swap(scene, kMiddleLoop, kMiddleTalk);
 }
@@ -77,17 +77,12 @@ void MiddleCharacterLeaves(CRoom40001& room, uint32_t, int) {
   steps::ShowHero(scene, 0);
   for (size_t i = 0; i < std::size(kMiddleLeaves); ++i) {
     if (i == 0 && steps::ShadowsOn()) steps::Show(scene, kSceneShadow, 1);
-    if (i == kSoundStep) {
-      if (auto* sound = steps::FindSound(scene, 0xD01C2)) {
-        sound->SetLoopCount(1);
-      }
-      steps::PlaySound(scene, 0xD01C2);
-    }
+    if (i == kSoundStep) steps::PlaySoundLooped(scene, kDoorSound, 1);
     RunSceneStep(room, kMiddleLeaves[i]);
   }
-  steps::Show(scene, 0x2100A, 0);
+  steps::Show(scene, kMiddleLastStep, 0);
   steps::Show(scene, kSceneEnd, 1);
-  steps::Show(scene, 0x21021, 0);
+  steps::Show(scene, kSceneHalfway, 0);
   steps::CameraWait(room, 270);
 }
 
@@ -109,39 +104,40 @@ void RightCharacterChanges(CRoom40001& room, uint32_t, int) {
 
 void LeftCharacterBegins(CRoom40001& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
-  steps::Show(scene, 0x2101D, 1);
+  steps::Show(scene, kLeftSceneA, 1);
   steps::ShowHero(scene, 0);
-  if (CSpriteGroup* group = steps::FindGroup(scene, kLeft)) group->SetListenClip(0x21029);
-  steps::PlayClip(scene, 0x2101D, {.repeat = 1});
-  steps::WaitForFrame(room, 0x2101D, 3);
+  if (CSpriteGroup* group = steps::FindGroup(scene, kLeft))
+    group->SetListenClip(kLeftListenInScene);
+  steps::PlayClip(scene, kLeftSceneA, {.repeat = 1});
+  steps::WaitForFrame(room, kLeftSceneA, 3);
   steps::Show(scene, kLeft, 0);
-  steps::Show(scene, kLeftListen, 1);
-  steps::PlayClip(scene, kLeftListen, {.repeat = 1});
-  steps::WaitForClip(room, 0x2101D);
+  steps::Show(scene, kLeftDuringScene, 1);
+  steps::PlayClip(scene, kLeftDuringScene, {.repeat = 1});
+  steps::WaitForClip(room, kLeftSceneA);
 }
 
 void LeftCharacterHandsOver(CRoom40001& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
-  steps::Swap(scene, 0x2101E, 0x2101D);
-  steps::PlayClip(scene, 0x2101E, {.repeat = 3});
-  steps::Show(scene, 0x21014, 1, steps::kForced);
-  steps::PlayClip(scene, 0x21014, {.repeat = 1});
-  steps::WaitForFrame(room, 0x21014, 3);
-  steps::Show(scene, 0x21029, 0, steps::kForced);
-  steps::WaitForClip(room, 0x21014);
-  if (CSpriteGroup* group = steps::FindGroup(scene, kLeft)) group->SetListenClip(0x21013);
-  steps::PlayClip(scene, 0x21014, {.repeat = 3, .frames = {3, 4, 5, 6, 7}});
-  steps::WaitForClip(room, 0x2101E);
-  steps::Swap(scene, 0x2101F, 0x2101E);
-  steps::PlayClip(scene, 0x2101F, {.repeat = 1});
-  steps::ShowAll(scene, {0x21015, kLeftSecondA}, 1, steps::kForced);
+  steps::Swap(scene, kLeftSceneB, kLeftSceneA);
+  steps::PlayClip(scene, kLeftSceneB, {.repeat = 3});
+  steps::Show(scene, kLeftHandsOver, 1, steps::kForced);
+  steps::PlayClip(scene, kLeftHandsOver, {.repeat = 1});
+  steps::WaitForFrame(room, kLeftHandsOver, 3);
+  steps::Show(scene, kLeftListenInScene, 0, steps::kForced);
+  steps::WaitForClip(room, kLeftHandsOver);
+  if (CSpriteGroup* group = steps::FindGroup(scene, kLeft)) group->SetListenClip(kLeftListenLater);
+  steps::PlayClip(scene, kLeftHandsOver, {.repeat = 3, .frames = {3, 4, 5, 6, 7}});
+  steps::WaitForClip(room, kLeftSceneB);
+  steps::Swap(scene, kLeftSceneC, kLeftSceneB);
+  steps::PlayClip(scene, kLeftSceneC, {.repeat = 1});
+  steps::ShowAll(scene, {kLeftHandsOverEnd, kLeftSecondA}, 1, steps::kForced);
   steps::PlayClip(scene, kLeftSecondA);
-  steps::Show(scene, 0x21014, 0, steps::kForced);
-  steps::PlayClip(scene, 0x21015, {.repeat = 1});
-  steps::WaitForClip(room, 0x2101F);
+  steps::Show(scene, kLeftHandsOver, 0, steps::kForced);
+  steps::PlayClip(scene, kLeftHandsOverEnd, {.repeat = 1});
+  steps::WaitForClip(room, kLeftSceneC);
   steps::ShowHero(scene, 1);
-  steps::ShowAll(scene, {0x2101F, 0x21015}, 0, steps::kForced);
-  scene.AddItem(0xA01C4);
+  steps::ShowAll(scene, {kLeftSceneC, kLeftHandsOverEnd}, 0, steps::kForced);
+  scene.AddItem(kLeftGift);
   scene.RemoveInteractive(kLeft, 0);
 }
 
@@ -154,7 +150,7 @@ void HeroTakesTheRightPicture(CRoom40001& room, uint32_t, int) {
   CGameState* state = room.GetGameState();
   if (state->GetVar(kRightChanged) != 1) return;
   steps::HeroGesture(room, ACTOR_DO_GESTURE_3, 334, 142);
-  steps::SceneOf(room).AddItem(0xA01C5);
+  steps::SceneOf(room).AddItem(kRightPictureItem);
   steps::Show(steps::SceneOf(room), kRightPicture, 0);
   state->SetVar(kRightPictureTaken, 1);
 }
@@ -163,7 +159,7 @@ void HeroTakesTheItemOnce(CRoom40001& room, uint32_t, int) {
   CGameState* state = room.GetGameState();
   if (state->GetVar(kItemGiven) != 0) return;
   steps::HeroGesture(room, ACTOR_DO_GESTURE_4, 215, 225);
-  steps::SceneOf(room).AddItem(0xA01C3);
+  steps::SceneOf(room).AddItem(kGift);
   state->SetVar(kItemGiven, 1);
 }
 
@@ -181,8 +177,8 @@ constexpr Hook kLineActions[] = {
 
 void SwitchOnTheStoryLineOnce(CRoom40001& room, uint32_t, int) {
   CGameState* state = room.GetGameState();
-  if (state->GetVar(StoryFlag12) != 0) return;
-  state->SetVar(StoryFlag12, 1);
+  if (state->GetVar(kText16096Open) != 0) return;
+  state->SetVar(kText16096Open, 1);
   steps::SceneOf(room).SetTextEnabled(16096, true);
 }
 
@@ -192,7 +188,7 @@ void HeroFetchesTheMiddlePicture(CRoom40001& room, uint32_t, int) {
   steps::HeroAct(room, ACTOR_DO_TURN, 0);
   steps::HeroGesture(room, ACTOR_DO_GESTURE_4, 170, 239);
   steps::Show(scene, kMiddlePicture, 0);
-  scene.AddItem(0xA01C2);
+  scene.AddItem(kMiddlePictureItem);
   room.GetGameState()->SetVar(kMiddlePictureTaken, 1);
   steps::WalkHeroToObject(room, kRight);
 }

@@ -3,7 +3,7 @@
 // variables and places the hero by where he came from.
 #include "rooms/small_areas/Room80001.h"
 
-#include "objects/AnimSprite.h"
+#include "objects/Sprite.h"
 #include "rooms/Script.h"
 #include "rooms/small_areas/Room80001Page.h"
 #include "world/GameState.h"
@@ -13,25 +13,29 @@ namespace room80001 {
 namespace {
 
 constexpr steps::ObjectRow kObjects[] = {
-    {0x21101, 0x81101}, {0x21102, 0x81102}, {0x21103, 0x81103}, {0x21104, 0x81104},
-    {0x21105, 0x81105}, {0x21115, 0x81115}, {0x21116, 0x81116}, {0x21106, 0x81106},
-    {0x21107, 0x81107}, {0x21108, 0x81108}, {0x21109, 0x81109}, {0x2110A, 0x8110A},
-    {0x2110B, 0x8110B}, {0x2110C, 0x8110C}, {0x2110D, 0x8110D}, {0x2110E, 0x8110E},
-    {0x2110F, 0x8110F}, {0x21110, 0x81110}, {0x21111, 0x81111}, {0x21112, 0x81112},
-    {0x21113, 0x81113}, {0x21114, 0x81114},
+    {0x21101, 0x81101}, {kLastStep, 0x81102}, {kFirstStep, 0x81103},   {0x21104, 0x81104},
+    {0x21105, 0x81105}, {0x21115, 0x81115},   {0x21116, 0x81116},      {0x21106, 0x81106},
+    {0x21107, 0x81107}, {0x21108, 0x81108},   {0x21109, 0x81109},      {0x2110A, 0x8110A},
+    {0x2110B, 0x8110B}, {0x2110C, 0x8110C},   {kClosingStep, 0x8110D}, {kIdle, 0x8110E},
+    {0x2110F, 0x8110F}, {0x21110, 0x81110},   {0x21111, 0x81111},      {kSwitch, 0x81112},
+    {kGlow, 0x81113},   {kAmbient, 0x81114},
 };
 
-constexpr uint32_t kCharacterClips[] = {
-    0x21101, 0x21102, 0x21103, 0x21104, 0x21105, 0x21115, 0x21116, 0x21106, 0x21107, 0x21108,
-    0x21109, 0x2110A, 0x2110B, 0x2110C, 0x2110D, 0x2110E, 0x2110F, 0x21110, 0x21111};
+constexpr uint32_t kCharacterClips[] = {0x21101, kLastStep, kFirstStep, 0x21104, 0x21105,
+                                        0x21115, 0x21116,   0x21106,    0x21107, 0x21108,
+                                        0x21109, 0x2110A,   0x2110B,    0x2110C, kClosingStep,
+                                        kIdle,   0x2110F,   0x21110,    0x21111};
 
 constexpr steps::CharacterRow kCharacters[] = {
     {kCharacter, kCharacterClips, kIdle, POINT{281, 84}}};
 
 constexpr steps::MouthRow kMouths[] = {
-    {0x21110, 0x2110E}, {0x21111, 0x2110F}, {0x21104, 0x21115},
+    {0x21110, kIdle},   {0x21111, 0x2110F}, {0x21104, 0x21115},
     {0x21105, 0x21116}, {0x21101, 0x21115},
 };
+
+// Made from their own entries; the two ambient sounds play without end.
+constexpr steps::SoundRow kSounds[] = {{kGlowSound, 1}, {kAmbientSoundA, 0}, {kAmbientSoundB, 0}};
 
 constexpr uint32_t kInteractive[] = {kSwitch, kCharacter};
 
@@ -49,8 +53,8 @@ constexpr steps::LayerRow kLayers[] = {
 };
 
 constexpr uint32_t kHiddenAtEnter[] = {
-    0x21101, 0x21102, 0x21103, 0x21104, 0x21105, 0x21106, 0x21107, 0x21108, 0x21109, 0x2110A,
-    0x2110B, 0x2110C, 0x2110D, 0x2110F, 0x21110, 0x21111, 0x21115, 0x21116, kGlow,
+    0x21101, kLastStep, kFirstStep,   0x21104, 0x21105, 0x21106, 0x21107, 0x21108, 0x21109, 0x2110A,
+    0x2110B, 0x2110C,   kClosingStep, 0x2110F, 0x21110, 0x21111, 0x21115, 0x21116, kGlow,
 };
 
 constexpr steps::WalkPointRow kWalkPoints[] = {
@@ -93,9 +97,7 @@ int CRoom80001::Enter() {
   steps::AddSharedCharacters(scene);
   scene.AddRoomObject(0x8000011, kOpenWalkMap);
   scene.AddRoomObject(0x8000026, kClosedWalkMap);
-  steps::AddSound(scene, kGlowSound, 0x8001E1, 1);
-  steps::AddSound(scene, 0xD01E2, 0x8001E2, 0);
-  steps::AddSound(scene, 0xD01E3, 0x8001E3, 0);
+  steps::AddSounds(scene, kSounds);
   steps::AddCharacters(scene, kCharacters);
   steps::SetMouthClips(scene, kMouths);
   steps::AddInteractive(scene, kInteractive);
@@ -103,12 +105,10 @@ int CRoom80001::Enter() {
   steps::SetPositions(scene, kPositions);
   steps::SetLayers(scene, kLayers);
   steps::ShowAll(scene, kHiddenAtEnter, 0);
-  steps::PlaySound(scene, 0xD01E3);
-  steps::PlaySound(scene, 0xD01E2);
-  if (CAnimSprite* ambient = steps::FindClip(scene, kAmbient)) ambient->SetFps(5);
-  steps::SetPlayback(scene, kIdle, {.fps = 2, .frames = {1, 1, 1, 1, 1, 1, 1, 2}});
-  steps::PlayClip(scene, kAmbient);
-  steps::PlayClip(scene, kIdle);
+  steps::PlaySound(scene, kAmbientSoundB);
+  steps::PlaySound(scene, kAmbientSoundA);
+  steps::PlayClip(scene, kAmbient, {.fps = 5});
+  steps::PlayClip(scene, kIdle, {.fps = 2, .frames = {1, 1, 1, 1, 1, 1, 1, 2}});
   return CRoom::Enter();
 }
 
@@ -122,8 +122,10 @@ int CRoom80001::Start() {
   const bool sequenceDone = state->GetVar(kSequenceDone) != 0;
   steps::Show(scene, kIdle, sequenceDone ? 0 : 1);
   const bool open = state->GetVar(kPassageOpen) == 1;
-  if (CAnimSprite* lever = steps::FindClip(scene, kSwitch)) {
-    lever->SetFrame(open ? lever->LastFrame() : lever->FirstFrame());
+  if (open) {
+    steps::ToLastFrame(scene, kSwitch);
+  } else {
+    steps::ToFirstFrame(scene, kSwitch);
   }
   if (open) scene.RemoveInteractive(kSwitch, 0);
   if (sequenceDone) {

@@ -29,13 +29,16 @@ constexpr uint32_t kGlow = 0x21113;
 constexpr uint32_t kAmbient = 0x21114;
 constexpr uint32_t kOpenWalkMap = 0x60011;
 constexpr uint32_t kClosedWalkMap = 0x60026;
+// The glow's sound, and the two sounds that play without end.
 constexpr uint32_t kGlowSound = 0xD01E1;
+constexpr uint32_t kAmbientSoundA = 0xD01E2;
+constexpr uint32_t kAmbientSoundB = 0xD01E3;
 
 constexpr uint32_t kSequenceLine = 17122;
 // The character's texts that the sequence has used up.
 constexpr uint32_t kSequenceTexts[] = {17012, 17014, 17016, 17017, 17018, 17019};
 constexpr uint32_t kTakenItem = 0xA01A4;
-constexpr uint32_t kTrack = 0xC000D;
+constexpr uint32_t kTrack = kSmallAreasTrack;
 
 // The walk map of the passage's state, with the priorities and bands that
 // go with it.

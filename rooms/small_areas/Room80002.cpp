@@ -6,7 +6,6 @@
 #include "objects/AnimSprite.h"
 #include "rooms/Script.h"
 #include "rooms/small_areas/Room80002Page.h"
-#include "sound/SoundObject.h"
 #include "world/GameState.h"
 #include "world/Scene.h"
 
@@ -14,17 +13,21 @@ namespace room80002 {
 namespace {
 
 constexpr steps::ObjectRow kObjects[] = {
-    {kGiver, 0x81201},  {kGiverCopy, 0x81201}, {kOccasional, 0x81203}, {kDoor, 0x81204},
-    {0x21205, 0x81205}, {kWorked, 0x81206},    {kOnApproach, 0x81207},
+    {kGiver, 0x81201},   {kGiverCopy, 0x81201}, {kOccasional, 0x81203}, {kDoor, 0x81204},
+    {kAmbient, 0x81205}, {kWorked, 0x81206},    {kOnApproach, 0x81207},
 };
+
+// Made from their own entries; the ambient sound plays without end.
+constexpr steps::SoundRow kSounds[] = {{kOccasionalSound, 1}, {kAmbientSound, 0}};
 
 constexpr steps::HotspotRow kHotspots[] = {
     {0xE1101, {56, 103}, 54, 64, 0},
-    {0xE1102, {94, 62}, 28, 33, 0},
-    {0xE1105, {136, 202}, 130, 37, 5},
+    {kHighSpot, {94, 62}, 28, 33, 0},
+    {kLowSpot, {136, 202}, 130, 37, 5},
 };
 
-constexpr uint32_t kInteractive[] = {kDoor, kGiver, kGiverCopy, kWorked, 0xE1101, 0xE1102, 0xE1105};
+constexpr uint32_t kInteractive[] = {kDoor,   kGiver,    kGiverCopy, kWorked,
+                                     0xE1101, kHighSpot, kLowSpot};
 
 // Priority on, behind the planes given (none given: the default planes).
 constexpr steps::PriorityRow kPriorities[] = {
@@ -32,7 +35,7 @@ constexpr steps::PriorityRow kPriorities[] = {
 
 constexpr steps::PositionRow kPositions[] = {
     {kGiver, {260, 175}}, {kGiverCopy, {267, 183}}, {kOccasional, {121, 195}}, {kDoor, {147, 58}},
-    {0x21205, {5, 142}},  {kWorked, {137, 96}},     {kOnApproach, {134, 144}},
+    {kAmbient, {5, 142}}, {kWorked, {137, 96}},     {kOnApproach, {134, 144}},
 };
 
 constexpr steps::LayerRow kLayers[] = {
@@ -43,8 +46,8 @@ constexpr uint32_t kHiddenAtEnter[] = {kOccasional};
 
 constexpr steps::WalkPointRow kWalkPoints[] = {
     {kDoor, {195, 157}, 135},   {kGiver, {237, 180}, 225}, {kGiverCopy, {237, 180}, 225},
-    {kWorked, {175, 157}, 135}, {0xE1101, {95, 180}, 180}, {0xE1102, {132, 165}, 135},
-    {0xE1105, {33, 217}, 315},
+    {kWorked, {175, 157}, 135}, {0xE1101, {95, 180}, 180}, {kHighSpot, {132, 165}, 135},
+    {kLowSpot, {33, 217}, 315},
 };
 
 constexpr steps::CameFrom kArrivals[] = {
@@ -57,7 +60,7 @@ constexpr steps::CameFrom kArrivals[] = {
 
 int CRoom80002::Define() {
   using namespace room80002;
-  static constexpr uint32_t kVars[] = {kDoorOpen,   kItemTaken, 0x120004,
+  static constexpr uint32_t kVars[] = {kDoorOpen,   kItemTaken, kDeclaredOnly,
                                        kApproached, kDoorFree,  kCameFrom80002};
   static constexpr steps::ItemRow kItems[] = {{kItem, 0x40201}};
   return steps::StandardDefine(*this, kVars, kItems);
@@ -69,8 +72,7 @@ int CRoom80002::Enter() {
   scene.LoadRoom(u"PW17");
   steps::AddObjects(scene, kObjects);
   steps::AddSharedCharacters(scene);
-  steps::AddSound(scene, kOccasionalSound, 0x800201, 1);
-  steps::AddSound(scene, 0xD0202, 0x800202, 0);
+  steps::AddSounds(scene, kSounds);
   steps::AddHotspots(scene, kHotspots);
   steps::UseWalkMap(scene, 0x60012, 0x8000012);
   steps::AddInteractive(scene, kInteractive);
@@ -80,15 +82,13 @@ int CRoom80002::Enter() {
   steps::SetPositions(scene, kPositions);
   steps::SetLayers(scene, kLayers);
   steps::ShowAll(scene, kHiddenAtEnter, 0);
+  steps::SetPlayback(scene, kGiver, {.fps = 5});
+  steps::SetPlayback(scene, kGiverCopy, {.fps = 5, .direction = 1});
   for (uint32_t id : {kGiver, kGiverCopy}) {
-    if (CAnimSprite* clip = steps::FindClip(scene, id)) {
-      clip->SetFps(5);
-      if (id == kGiverCopy) clip->SetDirection(1);
-      clip->SetPingPong(1);
-    }
+    if (CAnimSprite* clip = steps::FindClip(scene, id)) clip->SetPingPong(1);
   }
-  for (uint32_t id : {kGiver, kGiverCopy, 0x21205u}) steps::PlayClip(scene, id);
-  steps::PlaySound(scene, 0xD0202);
+  for (uint32_t id : {kGiver, kGiverCopy, kAmbient}) steps::PlayClip(scene, id);
+  steps::PlaySound(scene, kAmbientSound);
   scene.AddRoomObject(0, kTimer);
   steps::StartTimer(scene, kTimer, 5000, 15000);
   return CRoom::Enter();
@@ -101,7 +101,7 @@ int CRoom80002::Start() {
   CScene& scene = steps::SceneOf(*this);
   CGameState* state = GetGameState();
   steps::ShowHero(scene, 1);
-  steps::ShowDoor(scene, kDoorStep);
+  steps::ShowDoor(scene, kDoorWithFlag);
   const int giver = state->GetVar(kItemTaken) == 0 ? 1 : 0;
   steps::ShowAll(scene, {kGiver, kGiverCopy}, giver);
   steps::Show(scene, kOnApproach, state->GetVar(kApproached) == 0 ? 1 : 0);

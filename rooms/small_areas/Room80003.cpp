@@ -4,7 +4,7 @@
 // in from room 0x80002.
 #include "rooms/small_areas/Room80003.h"
 
-#include "objects/AnimSprite.h"
+#include "objects/Sprite.h"
 #include "rooms/Script.h"
 #include "rooms/small_areas/Room80003Page.h"
 #include "world/GameState.h"
@@ -16,15 +16,23 @@ namespace {
 // Clips and pictures from the entries of their own numbers, in the order
 // Enter makes them.
 constexpr uint32_t kClips[] = {
-    0x21301, 0x21302, 0x21303, 0x21304, 0x21305, 0x21306, 0x21307, 0x21308, 0x21309, 0x2130A,
-    0x2130B, 0x2130C, 0x2130D, 0x21313, 0x2130E, 0x2130F, 0x21310, 0x21311, 0x21312, 0x21314,
-    0x21315, 0x21316, 0x21317, 0x21318, 0x21319, 0x2131A, 0x2131B, 0x2131C, 0x2131D,
-};
+    kStandIn,  kListen,         kHandsOver,   kHandsOverEnd,   0x21305,           kFirstIdle,
+    kChainEnd, kSecondIdleClip, kChainKnocks, kChainMiddle,    kTalking,          kChainStart,
+    0x2130D,   kLongClip,       kEffect,      kAmbient,        kChainAnimation,   0x21311,
+    kBackward, 0x21314,         kDouble,      0x21316,         0x21317,           0x21318,
+    0x21319,   0x2131A,         0x2131B,      kHandsOverAgain, kHandsOverAgainEnd};
 constexpr uint32_t kPictures[] = {kPicture, kTakeable, kReplaced, kShadow};
 
-constexpr uint32_t kMainClips[] = {0x21302, 0x21303, 0x21304, 0x21305, 0x21306,  0x21307, 0x21308,
-                                   0x21309, 0x2130A, 0x2130B, 0x21317, 0x21318,  0x2130C, 0x2130D,
-                                   0x21319, 0x2131A, 0x2131C, 0x2131D, kLongClip};
+// Made from their own entries; the ambient sound and the second idle clip's
+// play without end.
+constexpr steps::SoundRow kSounds[] = {
+    {kAmbientSound, 0}, {0xD0222, 1}, {kGestureSound, 1}, {kKnockSound, 1}, {kSecondIdleSound, 0}};
+
+constexpr uint32_t kMainClips[] = {
+    kListen,   kHandsOver,      kHandsOverEnd,      0x21305,      kFirstIdle,
+    kChainEnd, kSecondIdleClip, kChainKnocks,       kChainMiddle, kTalking,
+    0x21317,   0x21318,         kChainStart,        0x2130D,      0x21319,
+    0x2131A,   kHandsOverAgain, kHandsOverAgainEnd, kLongClip};
 constexpr uint32_t kSecondClips[] = {0x2131B, 0x21314, kDouble, 0x21316};
 
 constexpr steps::CharacterRow kCharacters[] = {
@@ -46,40 +54,82 @@ constexpr steps::HotspotRow kHotspots[] = {
 };
 
 constexpr uint32_t kInteractive[] = {
-    kMain,   kLongClip, 0x2130F, kBackward, kPicture, kTakeable, 0xE1201, 0xE1202, 0xE1203, 0xE1204,
-    0xE1205, 0xE1206,   0xE1207, 0xE1208,   0xE1209,  0xE120A,   0xE120B, 0xE120C, 0xE120D,
+    kMain,   kLongClip, kAmbient, kBackward, kPicture, kTakeable, 0xE1201,
+    0xE1202, 0xE1203,   0xE1204,  0xE1205,   0xE1206,  0xE1207,   0xE1208,
+    0xE1209, 0xE120A,   0xE120B,  0xE120C,   0xE120D,
 };
 
 // Priority on, behind the planes given (none given: the default planes).
 constexpr steps::PriorityRow kPriorities[] = {
-    {kMain, 0x02000000},   {0x2130F},   {kTakeable}, {kSecond, 0x02000000},
+    {kMain, 0x02000000},   {kAmbient},  {kTakeable}, {kSecond, 0x02000000},
     {kShadow, 0x02000000}, {kReplaced},
 };
 
 // The groups first: their place is their clips' place.
 constexpr steps::PositionRow kPositions[] = {
-    {kMain, {198, 54}},      {kSecond, {172, 67}},  {kLongClip, {32, 74}},   {kStandIn, {107, 46}},
-    {kEffect, {26, 115}},    {0x2130F, {1, 158}},   {0x21310, {259, 132}},   {0x21311, {0, 0}},
-    {kBackward, {236, 167}}, {kPicture, {30, 137}}, {kTakeable, {195, 207}}, {kReplaced, {125, 51}},
+    {kMain, {198, 54}},
+    {kSecond, {172, 67}},
+    {kLongClip, {32, 74}},
+    {kStandIn, {107, 46}},
+    {kEffect, {26, 115}},
+    {kAmbient, {1, 158}},
+    {kChainAnimation, {259, 132}},
+    {0x21311, {0, 0}},
+    {kBackward, {236, 167}},
+    {kPicture, {30, 137}},
+    {kTakeable, {195, 207}},
+    {kReplaced, {125, 51}},
     {kShadow, {162, 197}},
 };
 
 constexpr steps::LayerRow kLayers[] = {
-    {kMain, 100},        {kSecond, 50},      {kLongClip, 0x80FC}, {kStandIn, 10},
-    {kEffect, 0x8110},   {0x2130F, 0x8106},  {0x21310, 0x8110},   {0x21311, 0},
-    {kBackward, 0x8106}, {kPicture, 0x8110}, {kTakeable, 0x8106}, {kShadow, 40},
+    {kMain, 100},
+    {kSecond, 50},
+    {kLongClip, 0x80FC},
+    {kStandIn, 10},
+    {kEffect, 0x8110},
+    {kAmbient, 0x8106},
+    {kChainAnimation, 0x8110},
+    {0x21311, 0},
+    {kBackward, kFrontLayer},
+    {kPicture, 0x8110},
+    {kTakeable, 0x8106},
+    {kShadow, 40},
 };
 
 constexpr uint32_t kHiddenAtEnter[] = {
-    0x21302, 0x21303, 0x21304, 0x21305, 0x21307,  0x21308, 0x21309, 0x2130A, 0x2130B,
-    0x2130C, 0x2130D, 0x21317, 0x21318, 0x21319,  0x2131A, 0x2131C, 0x2131D, kLongClip,
-    0x2131B, 0x21314, kDouble, 0x21316, kStandIn, 0x21310, 0x21311, kShadow,
+    kListen,
+    kHandsOver,
+    kHandsOverEnd,
+    0x21305,
+    kChainEnd,
+    kSecondIdleClip,
+    kChainKnocks,
+    kChainMiddle,
+    kTalking,
+    kChainStart,
+    0x2130D,
+    0x21317,
+    0x21318,
+    0x21319,
+    0x2131A,
+    kHandsOverAgain,
+    kHandsOverAgainEnd,
+    kLongClip,
+    0x2131B,
+    0x21314,
+    kDouble,
+    0x21316,
+    kStandIn,
+    kChainAnimation,
+    0x21311,
+    kShadow,
 };
 
 constexpr steps::CameFrom kArrivals[] = {{kCameFrom80002, {65, 195}, 270}};
 
 constexpr steps::WalkPointRow kWalkPoints[] = {
-    {kMain, {182, 215}, 270},     {kStandIn, {140, 195}, 180}, {0x2130F, {95, 217}, 45},
+    {kMain, {182, 215}, 270},     {kStandIn, {140, 195}, 180}, {kAmbient, {95, 217}, 45},
     {kBackward, {167, 207}, 315}, {kPicture, {95, 217}, 45},   {kTakeable, {200, 217}, 315},
     {0xE1201, {82, 190}, 180},    {0xE1202, {139, 194}, 180},  {0xE1203, {140, 195}, 180},
     {0xE1205, {182, 205}, 225},   {0xE1204, {140, 195}, 135},  {0xE1206, {95, 220}, 135},
@@ -91,21 +141,20 @@ constexpr steps::WalkPointRow kWalkPoints[] = {
 }  // namespace
 
 void ShowSecondIdle(CScene& scene) {
-  if (CAnimSprite* clip = steps::FindClip(scene, kSecondIdleClip)) clip->SetFps(1);
   steps::ShowAll(scene, {kListen, kFirstIdle}, 0, steps::kForced);
   steps::Show(scene, kSecondIdleClip, 1, steps::kForced);
-  steps::PlayClip(scene, kSecondIdleClip);
+  steps::PlayClip(scene, kSecondIdleClip, {.fps = 1});
 }
 
 }  // namespace room80003
 
 int CRoom80003::Define() {
   using namespace room80003;
-  static constexpr uint32_t kVars[] = {kPictureGone,      kSecondIdle,   kCarerAway,  kGreetingDue,
-                                       kTopicsCOff,       kTopicsBOff,   kTopicsAOff, kGiveHeroBack,
-                                       kLongSequenceDone, kCameFrom80003};
+  static constexpr uint32_t kVars[] = {
+      kPictureGone, kTurnedToSecondIdle, kCarerAway,    kGreetingDue,      kTopicsCOff,
+      kTopicsBOff,  kTopicsAOff,         kGiveHeroBack, kLongSequenceDone, kCameFrom80003};
   static constexpr steps::ItemRow kItems[] = {
-      {0xA0202, 0x40221}, {0xA0203, 0x40222}, {0xA0201, 0x40223}};
+      {kMainGift, 0x40221}, {0xA0203, 0x40222}, {0xA0201, 0x40223}};
   static constexpr steps::TrackRow kTracks[] = {{kTrack, 0x200000E}};
   return steps::StandardDefine(*this, kVars, kItems, kTracks);
 }
@@ -116,10 +165,7 @@ void CRoom80003::BuildObjects() {
   steps::AddOwnEntryObjects(scene, kClips);
   steps::AddOwnEntryObjects(scene, kPictures);
   steps::AddSharedCharacters(scene);
-  for (auto [id, loops] : {std::pair{0xD0221u, 0}, std::pair{0xD0222u, 1}, std::pair{0xD0224u, 1},
-                           std::pair{0xD0223u, 1}, std::pair{kSecondIdleSound, 0}}) {
-    steps::AddSound(scene, id, steps::OwnEntry(id), loops);
-  }
+  steps::AddSounds(scene, kSounds);
   steps::AddHotspots(scene, kHotspots);
   steps::UseWalkMap(scene, 0x60013, 0x8000013);
   steps::AddCharacters(scene, kCharacters);
@@ -151,10 +197,10 @@ int CRoom80003::Enter() {
   steps::SetLayers(scene, kLayers);
   steps::ShowAll(scene, kHiddenAtEnter, 0);
   steps::SetPlayback(scene, kFirstIdle, {.fps = 1, .frames = {1, 1, 1, 2, 2, 1, 1, 2, 2, 2}});
-  if (CAnimSprite* effect = steps::FindClip(scene, kEffect)) effect->SetRepeatCount(1);
-  for (uint32_t id : {0x2130Fu, kEffect, kFirstIdle}) steps::PlayClip(scene, id);
+  steps::SetPlayback(scene, kEffect, {.repeat = 1});
+  for (uint32_t id : {kAmbient, kEffect, kFirstIdle}) steps::PlayClip(scene, id);
   steps::StartMusic(scene, kTrack, 915, 138041);
-  steps::PlaySound(scene, 0xD0221);
+  steps::PlaySound(scene, kAmbientSound);
   return CRoom::Enter();
 }
 
@@ -175,20 +221,19 @@ int CRoom80003::Start() {
   state->SetVar(kCameFrom80003, 1);
   const steps::CameFrom* arrival = steps::PlaceByCameFrom(scene, kArrivals);
   if (arrival != nullptr && arrival->flag == kCameFrom80002 && var(kGreetingDue) == 1 &&
-      var(kSecondIdle) == 0) {
+      var(kTurnedToSecondIdle) == 0) {
     scene.SayAt(19206, 1, 0, 0);
   }
   if (var(kTopicsAOff) == 1) steps::SwitchTexts(scene, kTopicsATexts, false);
   if (var(kTopicsBOff) == 1) steps::SwitchTexts(scene, kTopicsBTexts, false);
   if (var(kTopicsCOff) == 1) steps::SwitchTexts(scene, kTopicsCTexts, false);
-  if (var(kSecondIdle) == 1) {
+  if (var(kTurnedToSecondIdle) == 1) {
     steps::Swap(scene, kSecondIdleClip, kFirstIdle);
-    if (CAnimSprite* clip = steps::FindClip(scene, kSecondIdleClip)) clip->SetFps(1);
-    steps::PlayClip(scene, kSecondIdleClip);
+    steps::PlayClip(scene, kSecondIdleClip, {.fps = 1});
     steps::PlaySound(scene, kSecondIdleSound);
     steps::SwitchTexts(scene, kSecondIdleTexts, false);
   }
-  if (var(StoryFlag18) == 1) {
+  if (var(kHeroReplacedSceneRan) == 1) {
     steps::SwitchTexts(scene, kAfterSceneTexts, false);
     scene.RemoveInteractive(kTakeable, 0);
   }

@@ -31,7 +31,7 @@ using room200001::kIdle;
 using room200001::kLastClip;
 using room200001::kLastPicture;
 using room200001::kLastState;
-using room200001::kMap;
+constexpr uint32_t kMap = room200001::kTravelMap;
 using room200001::kNewsFlag;
 using room200001::kOnUpper;
 using room200001::kOpened;

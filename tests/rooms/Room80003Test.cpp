@@ -36,11 +36,11 @@ using room80003::kPicture;
 using room80003::kPictureGone;
 using room80003::kReplaced;
 using room80003::kSecond;
-using room80003::kSecondIdle;
 using room80003::kSecondIdleClip;
 using room80003::kShadow;
 using room80003::kStandIn;
 using room80003::kTakeable;
+using room80003::kTurnedToSecondIdle;
 constexpr uint32_t kRoom = 0x80003;
 
 using Lines = std::vector<std::string>;
@@ -73,7 +73,7 @@ TEST_F(Room80003Test, StartPlacesTheHeroAndGreetsHimOnlyWhenHeComesIn) {
        .expectLines = Lines{"line 19206:0"}},
       {.name = "not greeted on the second idle clip",
        .room = kRoom,
-       .vars = {{kCameFrom80002, 1}, {kGreetingDue, 1}, {kSecondIdle, 1}},
+       .vars = {{kCameFrom80002, 1}, {kGreetingDue, 1}, {kTurnedToSecondIdle, 1}},
        .inputs = {Wait(5)},
        .expectLines = Lines{}},
   };
@@ -104,7 +104,7 @@ TEST_F(Room80003Test, StartSwitchesOffTheTextsOfTheRoomsState) {
       {"0x130008", {{0x130008, 1}}, {19400, 19401, 19402}},
       {"0x130007", {{0x130007, 1}}, {19209, 19403}},
       {"0x130006", {{0x130006, 1}}, {19213, 19236}},
-      {"second idle clip", {{kSecondIdle, 1}}, secondIdle},
+      {"second idle clip", {{kTurnedToSecondIdle, 1}}, secondIdle},
       {"after the second character's scene", {{StoryFlag18, 1}}, {19261, 19262, 19273}},
   };
   for (const auto& c : cases) {
@@ -125,7 +125,7 @@ TEST_F(Room80003Test, StartRebuildsTheCharacterAndThePictures) {
   EXPECT_TRUE(Scene().IsInteractive(kTakeable));
   EXPECT_EQ(Object(kBackward).frame, 6) << "its last frame before the long sequence";
 
-  Enter({{kSecondIdle, 1}, {kPictureGone, 1}, {kLongSequenceDone, 1}});
+  Enter({{kTurnedToSecondIdle, 1}, {kPictureGone, 1}, {kLongSequenceDone, 1}});
   EXPECT_FALSE(Shown(kFirstIdle));
   EXPECT_TRUE(Shown(kSecondIdleClip));
   EXPECT_EQ(Clip(kSecondIdleClip)->m_nFps, 1);
@@ -133,7 +133,7 @@ TEST_F(Room80003Test, StartRebuildsTheCharacterAndThePictures) {
   EXPECT_FALSE(Shown(kTakeable));
   EXPECT_EQ(Object(kBackward).frame, 1);
   StartGame();
-  SetVar(kSecondIdle, 1);
+  SetVar(kTurnedToSecondIdle, 1);
   ChangeRoom(kRoom);
   Frame();
   EXPECT_EQ(Journal("sound 0xd0225"), Lines{"sound 0xd0225"});
@@ -284,7 +284,7 @@ TEST_F(Room80003Test, TheEffectPlaysRestsAndPlaysAgain) {
 TEST_F(Room80003Test, TheSecondIdleClipTakesOverOnceTheCharacterIsFree) {
   Enter();
   Lock(kMain, true);
-  SetVar(kSecondIdle, 1);
+  SetVar(kTurnedToSecondIdle, 1);
   Frames(3);
   EXPECT_TRUE(Shown(kFirstIdle));
   Lock(kMain, false);
@@ -455,7 +455,7 @@ TEST_F(Room80003Test, TheLineHooksCarryTheStory) {
        .before = true,
        .text = 19231,
        .said = true,
-       .expectVars = {{kSecondIdle, 0}},
+       .expectVars = {{kTurnedToSecondIdle, 0}},
        .visible = {{kListen, true}, {0x21310, false}, {0x2130A, false}},
        .playback = shortChain},
       {.name = "19232",
@@ -466,20 +466,20 @@ TEST_F(Room80003Test, TheLineHooksCarryTheStory) {
        .before = true,
        .text = 19251,
        .said = true,
-       .expectVars = {{kSecondIdle, 1}},
+       .expectVars = {{kTurnedToSecondIdle, 1}},
        .visible = {{kSecondIdleClip, true}, {kListen, false}, {kFirstIdle, false}},
        .off = secondIdleOff,
        .playback = shortChain},
       {.name = "19252",
        .before = true,
        .text = 19252,
-       .expectVars = {{kSecondIdle, 0}},
+       .expectVars = {{kTurnedToSecondIdle, 0}},
        .visible = {{kListen, false}, {kFirstIdle, true}}},
       {.name = "19256 too",
        .before = true,
        .text = 19256,
        .said = true,
-       .expectVars = {{kSecondIdle, 1}},
+       .expectVars = {{kTurnedToSecondIdle, 1}},
        .visible = {{kSecondIdleClip, true}, {kListen, false}, {kFirstIdle, false}},
        .off = secondIdleOff,
        .playback = shortChain},

@@ -1,7 +1,6 @@
-// Room 0x100002's scripts: the exit back to room 0x100001, the hero's
-// comments on the two sets of flags that dialogue completes, and the line
-// hooks that carry the three pictures between their places, the character
-// and the device.
+// Room 0x100002's line hooks: they carry the three pictures between their
+// places, the character and the device, and play the character's last
+// sequence.
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
 #include "rooms/Script.h"
@@ -12,24 +11,6 @@
 
 namespace room100002 {
 namespace {
-
-const CExit kExits[] = {{.rect = {300, 133, 320, 225},
-                         .walkPoint = {319, 210},
-                         .target = 0x100001,
-                         .cursor = 5,
-                         .skipWhenInside = true}};
-
-// When every flag of the set is raised: the hero's comment, and the set
-// cleared.
-void CheckSet(CScene& scene, uint32_t first, int count, uint32_t line) {
-  CGameState& state = *scene.GetGameState();
-  for (int i = 0; i < count; ++i) {
-    if (state.GetVar(first + i) == 0) return;
-  }
-  scene.SetTextEnabled(line, true);
-  scene.HeroSay(line);
-  for (int i = 0; i < count; ++i) state.SetVar(first + i, 0);
-}
 
 // Back to the character, facing it.
 void BackToCharacter(CRoom& room) {
@@ -46,10 +27,9 @@ void TakePicture(CRoom& room, uint32_t picture) {
   BackToCharacter(room);
 }
 
-// Each family of lines names one picture, P (kPictureA, kPictureB or kPictureC).
-
-// The picture handed back: the item it stood for taken, the picture taken
-// up from where it lies.
+// Each family of lines names one picture, P (kPictureA, kPictureB or
+// kPictureC). The picture handed back: the item it stood for taken, the
+// picture taken up from where it lies.
 template <uint32_t P>
 void GiveBack(CRoom100002& room, uint32_t, int) {
   steps::SceneOf(room).RemoveItem(0xA0262, 0);
@@ -80,13 +60,13 @@ void RunDevice(CRoom100002& room, uint32_t, int) {
   steps::Swap(scene, kOverlay, P);
   steps::PlayClip(scene, kDevice);
   steps::PlayClip(scene, kOverlay);
-  steps::PlaySoundLooped(scene, 0xD0262, 0);
+  steps::PlaySoundLooped(scene, kDeviceRunSound, 0);
   steps::WaitForClip(room, kOverlay);
   steps::Show(scene, kOverlay, 0);
-  steps::PlaySoundLooped(scene, 0xD0264, 1);
+  steps::PlaySoundLooped(scene, kDeviceStopSound, 1);
   if (CAnimSprite* device = steps::FindClip(scene, kDevice)) device->Play(PLAY_STOPPED);
-  steps::StopSound(scene, 0xD0262);
-  steps::PlaySoundLooped(scene, 0xD0261, 1);
+  steps::StopSound(scene, kDeviceRunSound);
+  steps::PlaySoundLooped(scene, kDeviceEndSound, 1);
 }
 
 // The first picture handed back at once: the hero takes it back and says
@@ -113,10 +93,9 @@ void HeroGoesBackToTheCharacter(CRoom100002& room, uint32_t, int) { BackToCharac
 // answers.
 void CharacterBeginsItsLastSequence(CRoom100002& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
-  steps::Swap(scene, 0x21509, kListenClip, steps::kForced);
-  steps::Show(scene, 0x21509, 1);
-  steps::PlayClipAndWait(room, 0x21509, {.repeat = 1});
-  steps::Swap(scene, 0x2151C, 0x21509, steps::kForced);
+  steps::Swap(scene, kLastSequenceStart, kListenClip, steps::kForced);
+  steps::PlayClipAndWait(room, kLastSequenceStart, {.repeat = 1});
+  steps::Swap(scene, kLastSequenceHold, kLastSequenceStart, steps::kForced);
 }
 
 void HeroStandsStill(CRoom100002& room, uint32_t, int) {
@@ -133,9 +112,9 @@ void HeroWalksBack(CRoom100002& room, uint32_t, int) { steps::WalkHeroTo(room, 2
 // pictures stay hidden from then on.
 void CharacterGivesItsItem(CRoom100002& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
-  steps::Swap(scene, 0x21513, kListenClip, steps::kForced);
+  steps::Swap(scene, kHandOver, kListenClip, steps::kForced);
   steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kCharacter);
-  steps::Swap(scene, kListenClip, 0x21513, steps::kForced);
+  steps::Swap(scene, kListenClip, kHandOver, steps::kForced);
   scene.AddItem(kItem);
   room.GetGameState()->SetVar(kLastSequenceRan, 1);
   room.GetGameState()->SetVar(kRoom100002LastSequence, 1);
@@ -175,33 +154,6 @@ constexpr Hook kLinesDone[] = {
 
 }  // namespace
 }  // namespace room100002
-
-int CRoom100002::OnEvent(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y, int32_t wx,
-                         int32_t wy) {
-  const CRoomEvent event{type, a, b, x, y, wx, wy};
-  if (PassThrough(event) == 0 || HandleExit(event) == 0 || CheckFlagSets(event) == 0) return 0;
-  return 1;
-}
-
-int CRoom100002::PassThrough(const CRoomEvent&) { return 1; }
-
-int CRoom100002::HandleExit(const CRoomEvent& event) {
-  return HandleExits(*this, room100002::kExits, event);
-}
-
-int CRoom100002::CheckFlagSets(const CRoomEvent&) {
-  using namespace room100002;
-  CScene& scene = steps::SceneOf(*this);
-  CheckSet(scene, kFirstSet, kFirstSetSize, kFirstSetLine);
-  CheckSet(scene, kSecondSet, kSecondSetSize, kSecondSetLine);
-  return 1;
-}
-
-int CRoom100002::OnEventSync(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y, int32_t wx,
-                             int32_t wy) {
-  ShowExitCursors(steps::SceneOf(*this), room100002::kExits, {type, a, b, x, y, wx, wy});
-  return 1;
-}
 
 int CRoom100002::OnLineAction(int lineIndex, uint32_t textId, int) {
   steps::RunLineHooks(*this, room100002::kLineActions, lineIndex, textId);
