@@ -36,7 +36,7 @@ void HeroTakesThePictureDown(CRoom400001& room, uint32_t, int) {
   steps::ShowHero(scene, 0);
   steps::PlayOnce(scene, kTakingThePicture, 10);
   steps::WaitForFrame(room, kTakingThePicture, 15);
-  steps::Show(scene, 0x10803, 0);
+  steps::Show(scene, kPictureTakenDown, 0);
   steps::WaitForClip(room, kTakingThePicture);
   room.GetGameState()->SetVar(kPictureGone, 1);
   scene.AddItem(kItemA0283);
