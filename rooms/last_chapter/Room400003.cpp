@@ -76,7 +76,7 @@ int CRoom400003::Define() {
   using namespace room400003;
   static constexpr uint32_t kVars[] = {VarPuzzleOpen, kDeclaredOnly, VarArrivalRemark,
                                        kCameFrom400003};
-  static constexpr steps::TrackRow kTracks[] = {{kTrack, 0x2000010}};
+  static constexpr steps::TrackRow kTracks[] = {{kAreaTrack400003, 0x2000010}};
   return steps::StandardDefine(*this, kVars, {}, kTracks);
 }
 
@@ -109,7 +109,7 @@ int CRoom400003::Start() {
   // From room 0x400002, or after a load here: the music that the other
   // room or the loading stopped.
   if (state.GetVar(kCameFrom400002) != 0 || state.GetVar(kCameFrom400003) != 0) {
-    steps::StartMusic(scene, kTrack, kLoopStart, kLoopEnd);
+    steps::StartMusic(scene, kAreaTrack400003, kAreaTrack400003LoopStart, kAreaTrack400003LoopEnd);
   }
   if (state.GetVar(VarPuzzleSolved) == 1) {
     ChangeView(scene, kClosed, kSolved);

@@ -27,9 +27,6 @@ constexpr uint32_t kDoor = 0xE1801;
 constexpr uint32_t kPuzzleDoor = 0xE1802;
 
 constexpr uint32_t kPuzzleRoom = 0x400004;
-constexpr uint32_t kTrack = 0xC0010;
-constexpr int kLoopStart = 2442;
-constexpr int kLoopEnd = 156027;
 constexpr uint32_t kArrivalLine = 24186;
 
 // Swaps the room's background and walk map from one view to the other.
