@@ -20,18 +20,18 @@ constexpr int kGivingFps = 3;
 
 // A clip played once in the place of others: shown (forced), the others
 // hidden, played and waited for, then `after` shown and the clip hidden.
-struct Interlude {
+struct InPlace {
   uint32_t clip;
   std::initializer_list<uint32_t> hides;
   uint32_t after;
 };
 
-void PlayInterlude(CRoom400006& room, const Interlude& interlude) {
+void PlayInPlace(CRoom400006& room, const InPlace& inPlace) {
   CScene& scene = steps::SceneOf(room);
-  steps::Show(scene, interlude.clip, 1, steps::kForced);
-  steps::ShowAll(scene, interlude.hides, 0, steps::kForced);
-  steps::PlayClipAndWait(room, interlude.clip, 1, kClipFps);
-  steps::Swap(scene, interlude.after, interlude.clip, steps::kForced);
+  steps::Show(scene, inPlace.clip, 1, steps::kForced);
+  steps::ShowAll(scene, inPlace.hides, 0, steps::kForced);
+  steps::PlayClipAndWait(room, inPlace.clip, 1, kClipFps);
+  steps::Swap(scene, inPlace.after, inPlace.clip, steps::kForced);
 }
 
 // Shows the clip and plays it once at `fps`, waiting until it showed
@@ -132,10 +132,7 @@ void FirstCharacterGoes(CRoom400006& room, uint32_t, int) {
   steps::StopSound(scene, kSoundGoing);
   steps::Show(scene, kFirstPlace, 1);
   steps::Show(scene, kFirst, 0, steps::kForced);
-  if (CAnimSprite* place = steps::FindClip(scene, kFirstPlace)) {
-    place->SetRepeatCount(1);
-    place->Play(PLAY_PLAYING);
-  }
+  steps::PlayClip(scene, kFirstPlace, {.repeat = 1});
   steps::PlaySound(scene, kSoundFirstPlace);
   steps::WaitForClip(room, kFirstPlace);
   CGameState* state = room.GetGameState();
@@ -163,11 +160,11 @@ void FaintClipPlaysFourTimes(CRoom400006& room, uint32_t, int) {
 }
 
 void FirstCharacterGestures(CRoom400006& room, uint32_t, int) {
-  PlayInterlude(room, {kGesture, {kListenFirst, kTalk12}, kAfterGesture});
+  PlayInPlace(room, {kGesture, {kListenFirst, kTalk12}, kAfterGesture});
 }
 
 void FirstCharacterTurns(CRoom400006& room, uint32_t, int) {
-  PlayInterlude(room, {kTurningBack, {kListenIdle}, kListenIdle});
+  PlayInPlace(room, {kTurningBack, {kListenIdle}, kListenIdle});
 }
 
 void HeroStepsBack(CRoom400006& room, uint32_t, int) { steps::WalkHeroTo(room, 275, 194); }
