@@ -8,6 +8,7 @@
 #include "objects/Actor.h"
 #include "resources/Timer.h"
 #include "rooms/Script.h"
+#include "rooms/last_chapter/Countdown.h"
 #include "rooms/last_chapter/PuzzleLayout.h"
 #include "rooms/last_chapter/PuzzleRecords.h"
 #include "rooms/last_chapter/Room400004Page.h"
@@ -82,7 +83,9 @@ int CRoom400004::Enter() {
   Records& r = g_records;
   r.budget = state.GetVar(VarPuzzleBudget);
   if (CTimer* budget = steps::FindTimer(scene, kBudgetTimer)) {
-    budget->Start(static_cast<uint32_t>(r.budget) > kNoTimeLeft ? kStepMs : 1);
+    budget->Start(static_cast<uint32_t>(r.budget) > countdown::kBudgetNoTimeLeft
+                      ? countdown::kBudgetStepMs
+                      : 1);
   }
   r.shakeStep = 0;
   for (int i = 0; i < kPlaces; ++i) {

@@ -162,8 +162,8 @@ int CRoom400004::OnEventSync(int32_t, int32_t, int32_t, int32_t, int32_t, int32_
   GetGameState()->SetVar(VarPuzzleBudget, r.budget);
   CTimer* timer = steps::FindTimer(scene, kBudgetTimer);
   timer->Stop();
-  if (static_cast<uint32_t>(r.budget) > kNoTimeLeft) {
-    timer->Start(kStepMs);
+  if (static_cast<uint32_t>(r.budget) > countdown::kBudgetNoTimeLeft) {
+    timer->Start(countdown::kBudgetStepMs);
   } else {
     scene.HeroSay(countdown::kLinePuzzleCloses);
   }
