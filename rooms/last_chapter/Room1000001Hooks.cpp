@@ -161,7 +161,7 @@ void HeroPointsUp(CRoom1000001& room, uint32_t, int) {
 }
 
 void ClosingMusicStarts(CRoom1000001& room, uint32_t, int) {
-  Raise(room, StoryFlag11);
+  Raise(room, kAmbientSoundsEnded);
   steps::StartMusic(steps::SceneOf(room), kTrackClosing, 38, 128027);
 }
 

@@ -17,7 +17,7 @@ void StartAmbientTimer(CScene& scene) {
 }
 
 void PlayAmbientSound(CScene& scene) {
-  if (scene.GetGameState()->GetVar(StoryFlag11) != 0 ||
+  if (scene.GetGameState()->GetVar(kAmbientSoundsEnded) != 0 ||
       !steps::TimerExpired(scene, kAmbientTimer)) {
     return;
   }

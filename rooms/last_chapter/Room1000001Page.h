@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "rooms/SharedVars.h"
+#include "rooms/StoryFlags.h"
 
 class CScene;
 
@@ -98,6 +99,9 @@ constexpr uint32_t kSound25 = 0xD0425;
 constexpr uint32_t kSound26 = 0xD0426;
 constexpr uint32_t kSound27 = 0xD0427;
 constexpr uint32_t kSound28 = 0xD0428;
+
+// The ambient sounds have ended (before line 35090).
+constexpr uint32_t kAmbientSoundsEnded = StoryFlag11;
 
 // The ambient timer's wait: 15 s and a random part below 25 s.
 constexpr uint32_t kAmbientTimer = 0xF0001;

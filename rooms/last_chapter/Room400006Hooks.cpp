@@ -81,7 +81,7 @@ void HeroHidesInTheNiche(CRoom400006& room, uint32_t, int) {
 // The hero comes out: the chatter ends for good.
 void HeroComesOut(CRoom400006& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
-  room.GetGameState()->SetVar(StoryFlag13, 1);
+  room.GetGameState()->SetVar(kChatterEnded, 1);
   if (auto* timer = steps::FindTimer(scene, kChatterTimer)) timer->Stop();
   steps::Swap(scene, kComingOut, kPose, steps::kForced);
   PlayUntilFrame(room, kComingOut, kClipFps, 7);

@@ -31,7 +31,7 @@ void RestartChatter(CScene& scene) {
 }
 
 void Chatter(CScene& scene) {
-  if (scene.GetGameState()->GetVar(StoryFlag13) != 0 || steps::IsLocked(scene, kSecond) ||
+  if (scene.GetGameState()->GetVar(kChatterEnded) != 0 || steps::IsLocked(scene, kSecond) ||
       !steps::TimerExpired(scene, kChatterTimer)) {
     return;
   }

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "platform/Types.h"
+#include "rooms/StoryFlags.h"
 
 class CScene;
 
@@ -135,6 +136,8 @@ constexpr uint32_t kSoundMaking = 0xD0327;
 constexpr uint32_t kSoundGoing = 0xD0328;
 
 constexpr uint32_t kChatterTimer = 0xF0001;
+// The second character's chatter has ended for good (before line 27075).
+constexpr uint32_t kChatterEnded = StoryFlag13;
 constexpr uint32_t kTrack = 0xC0011;
 
 constexpr uint32_t kItemGiven = 0xA0301;
