@@ -24,7 +24,8 @@ const CExit kExits[] = {{.rect = {187, 66, 219, 157},
 // A clip played backward once and waited for.
 void PlayBackward(CRoom& room, uint32_t clipId, int fps) {
   if (CAnimSprite* clip = steps::FindClip(steps::SceneOf(room), clipId)) clip->SetDirection(1);
-  steps::PlayClipAndWait(room, clipId, 1, fps);
+  steps::Show(steps::SceneOf(room), clipId, 1);
+  steps::PlayClipAndWait(room, clipId, {.repeat = 1, .fps = fps});
 }
 
 // The giver's gesture on 0x20721 before lines 7101, 7102 and 7110; the last
@@ -32,7 +33,8 @@ void PlayBackward(CRoom& room, uint32_t clipId, int fps) {
 void GiverGesture(CRoom& room, int passes, int fps, bool backToListen) {
   CScene& scene = steps::SceneOf(room);
   steps::Swap(scene, 0x20721, 0x20723, steps::kForced);
-  steps::PlayClipAndWait(room, 0x20721, passes, fps);
+  steps::Show(scene, 0x20721, 1);
+  steps::PlayClipAndWait(room, 0x20721, {.repeat = passes, .fps = fps});
   steps::Swap(scene, 0x2072B, 0x20721, steps::kForced);
   if (backToListen) steps::Swap(scene, 0x20723, 0x20721, steps::kForced);
 }
@@ -51,7 +53,8 @@ void HeroTakesThePicture(CRoom20002& room, uint32_t, int) {
     steps::Show(scene, kShadow, 1);
   }
   steps::ShowHero(scene, 0);
-  steps::PlayClipAndWait(room, 0x2071A, 1, 0);
+  steps::Show(scene, 0x2071A, 1);
+  steps::PlayClipAndWait(room, 0x2071A, {.repeat = 1});
   steps::Swap(scene, 0x2071B, 0x2071A, steps::kForced);
   scene.AddItem(kPictureItem);
   room.GetGameState()->SetVar(kRoom20002PictureTaken, 1);
@@ -76,7 +79,8 @@ void HeroGesturesAtTheTarget(CRoom20002& room, uint32_t, int) {
 void OtherTurnsToTheHero(CRoom20002& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   steps::Swap(scene, 0x20713, 0x20722, steps::kForced);
-  steps::PlayClipAndWait(room, 0x20713, 1, 4);
+  steps::Show(scene, 0x20713, 1);
+  steps::PlayClipAndWait(room, 0x20713, {.repeat = 1, .fps = 4});
   steps::Swap(scene, 0x20722, 0x20713, steps::kForced);
 }
 
@@ -85,7 +89,8 @@ void SitterRevealsTheClip(CRoom20002& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   CGameState* state = room.GetGameState();
   steps::Swap(scene, 0x20717, 0x20716, steps::kForced);
-  steps::PlayClipAndWait(room, 0x20717, 1, 5);
+  steps::Show(scene, 0x20717, 1);
+  steps::PlayClipAndWait(room, 0x20717, {.repeat = 1, .fps = 5});
   PlayBackward(room, 0x20717, 8);
   steps::ShowHero(scene, 1);
   steps::Show(scene, 0x20717, 0, steps::kForced);
@@ -93,7 +98,8 @@ void SitterRevealsTheClip(CRoom20002& room, uint32_t, int) {
   steps::Show(scene, 0x20714, 1, steps::kForced);
   if (CActor* hero = scene.GetHero()) hero->SetPosition(185, 219);
   steps::ShowHero(scene, 0);
-  steps::PlayClipAndWait(room, 0x20714, 1, 4);
+  steps::Show(scene, 0x20714, 1);
+  steps::PlayClipAndWait(room, 0x20714, {.repeat = 1, .fps = 4});
   steps::Swap(scene, 0x20722, 0x20714, steps::kForced);
   if (CAnimSprite* clip = steps::FindClip(scene, kPickUp)) {
     clip->SetRepeatCount(1);
@@ -109,7 +115,8 @@ void HeroReachesUp(CRoom20002& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   steps::Show(scene, 0x20719, 1, steps::kForced);
   steps::ShowHero(scene, 0);
-  steps::PlayClipAndWait(room, 0x20719, 3, 3);
+  steps::Show(scene, 0x20719, 1);
+  steps::PlayClipAndWait(room, 0x20719, {.repeat = 3, .fps = 3});
   steps::ShowHero(scene, 1);
   steps::Show(scene, 0x20719, 0, steps::kForced);
 }
@@ -131,29 +138,26 @@ void GiverPutsTheGiftAway(CRoom20002& room, uint32_t, int) {
 }
 
 using Hook = steps::LineHook<CRoom20002>;
-using steps::kAnyLine;
-
-// The other's turn comes at these lines of the series that starts at 7070.
-constexpr uint32_t kOtherTurnsAlso[] = {7072, 7077};
 
 constexpr Hook kLineActions[] = {
-    {7100, 7100, kAnyLine, HeroTakesThePicture},
-    {7101, 7101, kAnyLine, GiverGestures},
-    {7102, 7102, kAnyLine, GiverGesturesAndListens},
-    {7110, 7110, kAnyLine, GiverGesturesLongerAndListens},
-    {7067, 7067, 0, SitterComesOut},
-    {7068, 7068, kAnyLine, HeroTurnsFromTheSitter},
-    {7065, 7065, kAnyLine, HeroGesturesAtTheTarget},
-    {7070, 7070, kAnyLine, OtherTurnsToTheHero, kOtherTurnsAlso},
-    {7070, 7075, kAnyLine, steps::Pause<700>},
-    {7078, 7079, kAnyLine, steps::Pause<700>},
+    {7100, HeroTakesThePicture},
+    {7101, GiverGestures},
+    {7102, GiverGesturesAndListens},
+    {7110, GiverGesturesLongerAndListens},
+    {7067, SitterComesOut, 0},
+    {7068, HeroTurnsFromTheSitter},
+    {7065, HeroGesturesAtTheTarget},
+    // The other's turn comes at these lines of the series that starts at 7070.
+    {{7070, 7072, 7077}, OtherTurnsToTheHero},
+    {steps::Texts::Range(7070, 7075), steps::Pause<700>},
+    {steps::Texts::Range(7078, 7079), steps::Pause<700>},
 };
 
 constexpr Hook kLinesDone[] = {
-    {7067, 7067, 10, SitterRevealsTheClip},
-    {7050, 7050, kAnyLine, HeroReachesUp},
-    {7082, 7082, kAnyLine, OtherTurnsBackAway},
-    {7110, 7110, kAnyLine, GiverPutsTheGiftAway},
+    {7067, SitterRevealsTheClip, 10},
+    {7050, HeroReachesUp},
+    {7082, OtherTurnsBackAway},
+    {7110, GiverPutsTheGiftAway},
 };
 
 }  // namespace

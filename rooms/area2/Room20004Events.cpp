@@ -241,7 +241,7 @@ int CRoom20004::HandleCues() {
   // Started over on every event while the frame shows.
   if (gather != nullptr && gather->m_bVisible.load() != 0 && gather->m_nFrame.load() == 22) {
     steps::Show(scene, 0x20917, 1);
-    steps::PlayOnce(scene, 0x20917, 5);
+    steps::PlayClip(scene, 0x20917, {.repeat = 1, .fps = 5});
   }
   if (!steps::IsLocked(scene, kThird) && steps::TakePending(scene, kThirdLeaves, 0)) {
     steps::Show(scene, kThird, 0);

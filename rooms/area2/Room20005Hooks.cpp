@@ -34,7 +34,8 @@ void PlayWithSound(CRoom& room, uint32_t show, uint32_t hide, const steps::ClipP
 void Gesture(CRoom& room, uint32_t clip, uint32_t after) {
   CScene& scene = steps::SceneOf(room);
   steps::Swap(scene, clip, kFirstListen, steps::kForced);
-  steps::PlayClipAndWait(room, clip, 1);
+  steps::Show(scene, clip, 1);
+  steps::PlayClipAndWait(room, clip, {.repeat = 1});
   steps::Swap(scene, after, clip, steps::kForced);
 }
 
@@ -69,7 +70,8 @@ void HeroWalksUpAsItRings(CRoom20005& room, uint32_t, int) {
 void FirstTurnsToGo(CRoom20005& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   steps::Swap(scene, 0x20A22, kFirstListen, steps::kForced);
-  steps::PlayClipAndWait(room, 0x20A22, 1);
+  steps::Show(scene, 0x20A22, 1);
+  steps::PlayClipAndWait(room, 0x20A22, {.repeat = 1});
   steps::Swap(scene, 0x20A20, 0x20A22, steps::kForced);
   steps::PlayClip(scene, 0x20A20,
                   {.repeat = 0, .fps = 8, .frames = {1, 2, 3, 4, 5, 4, 3, 2, 1, 3, 2,
@@ -81,7 +83,8 @@ void FirstTurnsToGo(CRoom20005& room, uint32_t, int) {
 void FirstGoesAndItRings(CRoom20005& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   steps::Swap(scene, 0x20A21, 0x20A20, steps::kForced);
-  steps::PlayClipAndWait(room, 0x20A21, 1);
+  steps::Show(scene, 0x20A21, 1);
+  steps::PlayClipAndWait(room, 0x20A21, {.repeat = 1});
   steps::Show(scene, 0x20A21, 0, steps::kForced);
   if (CSprite* voice = steps::FindSprite(scene, kVoiceClip)) voice->SetPosition(250, 52);
   Turn(room, 225);
@@ -150,10 +153,12 @@ void SecondGoesBackToItsFirstPosture(CRoom20005& room, uint32_t, int) {
   steps::Show(scene, kLayeredPicture, 0, steps::kForced);
   PlayWithSound(room, 0x20A10, kPostureB, {.repeat = 1}, 0xD0105, true);
   steps::Swap(scene, 0x20A0C, 0x20A10, steps::kForced);
-  steps::PlayClipAndWait(room, 0x20A0C, 2);
+  steps::Show(scene, 0x20A0C, 1);
+  steps::PlayClipAndWait(room, 0x20A0C, {.repeat = 2});
   PlayWithSound(room, 0x20A1A, 0x20A0C, {.repeat = 5}, 0xD0103, true);
   steps::Swap(scene, 0x20A11, 0x20A1A, steps::kForced);
-  steps::PlayClipAndWait(room, 0x20A11, 1);
+  steps::Show(scene, 0x20A11, 1);
+  steps::PlayClipAndWait(room, 0x20A11, {.repeat = 1});
   PlayWithSound(room, 0x20A18, 0x20A11, {.repeat = 1, .direction = 1}, 0xD0104, true);
   steps::Swap(scene, kPostureA, 0x20A18, steps::kForced);
   SetSecondPosture(scene, false);
@@ -232,46 +237,38 @@ void RaiseStoryFlag06(CRoom20005& room, uint32_t, int) {
 }
 
 using Hook = steps::LineHook<CRoom20005>;
-using steps::kAnyLine;
-
-constexpr uint32_t kRingsAlso[] = {10433};
-constexpr uint32_t kTurnsTo45Also[] = {10040, 10051, 10066, 10074, 10084, 10108};
 
 constexpr Hook kLineActions[] = {
-    {10374, 10374, kAnyLine, FirstGestures},
-    {10207, 10207, kAnyLine, FirstLooksUp},
-    {10204, 10204, kAnyLine, FirstGestures},
-    {10429, 10429, kAnyLine, HeroWalksUpAsItRings, kRingsAlso},
-    {10378, 10378, kAnyLine, FirstTurnsToGo},
-    {10386, 10386, kAnyLine, FirstGoesAndItRings},
-    {10401, 10401, kAnyLine, HeroTradesTheItem},
-    {10206, 10206, kAnyLine, FirstWaits},
-    {10377, 10377, kAnyLine, HeroTurnsTo45},
-    {10372, 10372, kAnyLine, HeroNudgesTheSecond},
-    {10389, 10389, kAnyLine, WaitForTheRing},
-    {10390, 10390, kAnyLine, HeroWalksUpAndGestures},
-    {10020, 10020, kAnyLine, HeroTurnsTo45, kTurnsTo45Also},
+    {10374, FirstGestures},
+    {10207, FirstLooksUp},
+    {10204, FirstGestures},
+    {{10429, 10433}, HeroWalksUpAsItRings},
+    {10378, FirstTurnsToGo},
+    {10386, FirstGoesAndItRings},
+    {10401, HeroTradesTheItem},
+    {10206, FirstWaits},
+    {10377, HeroTurnsTo45},
+    {10372, HeroNudgesTheSecond},
+    {10389, WaitForTheRing},
+    {10390, HeroWalksUpAndGestures},
+    {{10020, 10040, 10051, 10066, 10074, 10084, 10108}, HeroTurnsTo45},
 };
 
-constexpr uint32_t kReactsAlso[] = {10349, 10356, 10360, 10362, 10957, 10354, 10358};
-constexpr uint32_t kPlaysAlso[] = {10432};
-constexpr uint32_t kTurnsAfterAlso[] = {10028};
-
 constexpr Hook kLinesDone[] = {
-    {10209, 10209, kAnyLine, SecondTakesItsSecondPosture},
-    {10374, 10374, kAnyLine, SecondGoesBackToItsFirstPosture},
-    {10346, 10346, kAnyLine, SecondReacts, kReactsAlso},
-    {10204, 10204, kAnyLine, FirstGesturesAndListens},
-    {10420, 10420, kAnyLine, HeroTakesTheFirstsPicture},
-    {10091, 10091, kAnyLine, HeroTakesThePicture},
-    {10390, 10390, kAnyLine, FirstIsGoneForGood},
-    {10428, 10428, kAnyLine, HeroPlaysTheClip, kPlaysAlso},
-    {10386, 10386, kAnyLine, FirstIsGone},
-    {10430, 10430, kAnyLine, CutsceneForTheLine},
-    {10434, 10434, kAnyLine, CutsceneDue},
-    {10017, 10017, kAnyLine, HeroTurnsTo45, kTurnsAfterAlso},
-    {10006, 10006, kAnyLine, HeroTurnsTo90},
-    {10084, 10084, kAnyLine, RaiseStoryFlag06},
+    {10209, SecondTakesItsSecondPosture},
+    {10374, SecondGoesBackToItsFirstPosture},
+    {{10346, 10349, 10356, 10360, 10362, 10957, 10354, 10358}, SecondReacts},
+    {10204, FirstGesturesAndListens},
+    {10420, HeroTakesTheFirstsPicture},
+    {10091, HeroTakesThePicture},
+    {10390, FirstIsGoneForGood},
+    {{10428, 10432}, HeroPlaysTheClip},
+    {10386, FirstIsGone},
+    {10430, CutsceneForTheLine},
+    {10434, CutsceneDue},
+    {{10017, 10028}, HeroTurnsTo45},
+    {10006, HeroTurnsTo90},
+    {10084, RaiseStoryFlag06},
 };
 
 }  // namespace

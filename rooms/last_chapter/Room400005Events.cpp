@@ -94,7 +94,7 @@ int CRoom400005::RunMachine(const CRoomEvent& event) {
     const CSpriteGroup* machine = steps::FindGroup(scene, kMachine);
     if (a == kMachine || (machine != nullptr && machine->Contains(a) != 0)) {
       steps::HeroGesture(*this, ACTOR_DO_GESTURE_4, 273, 205);
-      steps::PlayOnce(scene, kMachineRest, kMachineFps);
+      steps::PlayClip(scene, kMachineRest, {.repeat = 1, .fps = kMachineFps});
     }
   }
   for (const MachineStage& stage : kMachineCycle) {
@@ -105,7 +105,7 @@ int CRoom400005::RunMachine(const CRoomEvent& event) {
     }
     if (stage.plays) {
       steps::Swap(scene, stage.to, stage.from);
-      steps::PlayOnce(scene, stage.to, kMachineFps);
+      steps::PlayClip(scene, stage.to, {.repeat = 1, .fps = kMachineFps});
     } else if (CAnimSprite* to = steps::FindClip(scene, stage.to)) {
       to->SetFrame(to->FirstFrame());
       steps::Swap(scene, stage.to, stage.from);
@@ -167,7 +167,7 @@ int CRoom400005::PlayBlockedAnimation() {
   const uint32_t clip = kBlockedClips[steps::RandomRound(2)];
   CScene& scene = steps::SceneOf(*this);
   steps::Show(scene, clip, 1);
-  steps::PlayClipAndWait(*this, clip, 1);
+  steps::PlayClipAndWait(*this, clip, {.repeat = 1});
   steps::Show(scene, clip, 0);
   return 1;
 }

@@ -18,15 +18,14 @@ void Interlude(CRoom400005& room, uint32_t, int) { steps::CutsceneInterlude(room
 }  // namespace
 
 using Hook = steps::LineHook<CRoom400005>;
-using steps::kAnyLine;
 
 constexpr Hook kLineActions[] = {
-    {26049, 26049, kAnyLine, HeroTurnsTheItemByHand},
-    {26109, 26109, kAnyLine, HeroOpensThePassage},
+    {26049, HeroTurnsTheItemByHand},
+    {26109, HeroOpensThePassage},
 };
 
 constexpr Hook kLinesDone[] = {
-    {27094, 27094, kAnyLine, Interlude},
+    {27094, Interlude},
 };
 
 }  // namespace room400005

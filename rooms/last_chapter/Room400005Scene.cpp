@@ -123,7 +123,7 @@ void OpenPassage(CRoom& room) {
   steps::PlayHeroDouble(room, Double(kDoubleA2, {1, 2, 3}));
   PutPicture62InPassage(scene);
   scene.RemoveItem(kItemA02EC, 0);
-  steps::PlayOnce(scene, kPassage, 5);
+  steps::PlayClip(scene, kPassage, {.repeat = 1, .fps = 5});
   steps::PlaySound(scene, kOpeningSound);
   scene.RemoveInteractive(kPassage, 0);
   CGameState* state = room.GetGameState();
