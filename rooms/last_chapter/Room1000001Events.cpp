@@ -58,8 +58,7 @@ void PlayDeferredScene(CScene& scene, const DeferredScene& deferred) {
   if (deferred.hideFirst) steps::Show(scene, kFirst, 0, steps::kForced);
   steps::Show(scene, deferred.show, 1);
   steps::ShowAll(scene, deferred.hide, 0);
-  scene.SetTextEnabled(deferred.line, true);
-  scene.HeroSay(deferred.line);
+  steps::EnableAndSay(scene, deferred.line);
 }
 
 // Nobody speaks: none of the three characters, nor the hero.

@@ -266,7 +266,7 @@ int CRoom400001::Start() {
     scene.RemoveItem(kItemA00A3, 0);
   }
   state.SetVar(kCameFrom400001, 1);
-  if (AllDelivered(state)) scene.SetVerbText3(kPlace, kWordUse);
+  if (steps::AllSet(scene, kDeliveryFlags)) scene.SetVerbText3(kPlace, kWordUse);
   countdown::ResumeCountdown(scene);
   steps::SetWalkPoints(scene, kWalkPoints);
   const steps::WalkPointRow place[] = {secondPlace ? kCharacterSecondPlace : kCharacterFirstPlace};

@@ -36,16 +36,7 @@ void LeaveArea(CRoom& room) {
 constexpr steps::Departure kDeparture = {
     .trigger = kLeaveArea, .target = kNextArea, .character = kCharacter};
 
-constexpr uint32_t kDeliveryFlags[] = {kDeliveredA02AC, kDeliveredA0284, kDeliveredA0285};
-
 }  // namespace
-
-bool AllDelivered(const CGameState& state) {
-  for (uint32_t flag : kDeliveryFlags) {
-    if (state.GetVar(flag) != 1) return false;
-  }
-  return true;
-}
 
 void Deliver(CScene& scene, const Delivery& delivery) {
   steps::Show(scene, delivery.picture, 1);
@@ -90,7 +81,7 @@ int CRoom400001::UseItems(const CRoomEvent& event) {
   CGameState& state = *GetGameState();
   if (state.GetVar(kDeliveryMade) == 1) {
     state.SetVar(kDeliveryMade, 0);
-    if (AllDelivered(state)) {
+    if (steps::AllSet(scene, kDeliveryFlags)) {
       steps::SwitchTexts(scene, kBeforeDeliveryLines, false);
       scene.SetObjectState(kPlace, 1);
       scene.SetVerbText3(kPlace, kWordUse);
@@ -103,8 +94,7 @@ int CRoom400001::UseItems(const CRoomEvent& event) {
       steps::ObjectGesture(*this, ACTOR_DO_GESTURE_4, kPlace);
       Deliver(scene, delivery);
     } else {
-      scene.SetTextEnabled(kLineRefused, true);
-      scene.HeroSay(kLineRefused);
+      steps::EnableAndSay(scene, kLineRefused);
     }
   }
   return 1;

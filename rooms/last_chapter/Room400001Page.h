@@ -4,7 +4,6 @@
 
 #include "rooms/SharedVars.h"
 
-class CGameState;
 class CScene;
 
 namespace room400001 {
@@ -92,8 +91,9 @@ constexpr Delivery kDeliverA02AC = {kItemA02AC, kPictureA02AC, kDeliveredA02AC};
 constexpr Delivery kDeliverA0284 = {kItemA0284, kPictureA0284, kDeliveredA0284};
 constexpr Delivery kDeliverA0285 = {kItemA0285, kPictureA0285, kDeliveredA0285};
 
-// Whether the three deliveries are done.
-bool AllDelivered(const CGameState& state);
+// The flags of the three deliveries: all set once they are done.
+constexpr uint32_t kDeliveryFlags[] = {kDeliveredA02AC, kDeliveredA0284, kDeliveredA0285};
+
 // The picture shown, the item taken, the flag set, and the check of the
 // three asked for.
 void Deliver(CScene& scene, const Delivery& delivery);

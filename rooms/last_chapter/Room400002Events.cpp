@@ -83,8 +83,7 @@ int CRoom400002::TalkAndIdle(const CRoomEvent& event) {
       state->SetVar(kFirstPairNext, 0);
       line = spotTaken ? 24155 : 24148;
     }
-    scene.SetTextEnabled(line, true);
-    scene.HeroSay(line);
+    steps::EnableAndSay(scene, line);
   }
   AdvanceIdle(scene, SecondIdle());
   return 1;
@@ -99,13 +98,11 @@ int CRoom400002::RunPendingLines() {
     steps::PlayClip(scene, kSecondListen2);
     if (CSpriteGroup* group = steps::FindGroup(scene, kSecond))
       group->SetListenClip(kSecondListen2);
-    scene.SetTextEnabled(24100, true);
-    scene.HeroSay(24100);
+    steps::EnableAndSay(scene, 24100);
   }
   if (steps::TakePending(scene, kPendingFirstGesture, kFirst)) {
     if (CSpriteGroup* group = steps::FindGroup(scene, kFirst)) group->SetListenClip(kFirstListen2);
-    scene.SetTextEnabled(24099, true);
-    scene.HeroSay(24099);
+    steps::EnableAndSay(scene, 24099);
   }
   if (steps::TakePending(scene, kPendingFirstClip, kFirst)) {
     steps::PlayClip(scene, kSecondListen2);

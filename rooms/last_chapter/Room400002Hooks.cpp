@@ -36,7 +36,9 @@ void TakeFromSpot(CRoom400002& room, uint32_t, int) {
   steps::Show(steps::SceneOf(room), kSpotObject, 0);
 }
 
-void HeroFacesUp(CRoom400002& room, uint32_t, int) { steps::HeroAct(room, ACTOR_DO_TURN, 0); }
+void HeroFacesTheViewer(CRoom400002& room, uint32_t, int) {
+  steps::HeroAct(room, ACTOR_DO_TURN, 0);
+}
 
 void HeroTakesHisPose(CRoom400002& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
@@ -65,7 +67,7 @@ void PutOnSpot(CRoom400002& room, uint32_t, int) {
   steps::Swap(steps::SceneOf(room), kSpotPicture, kSpotObject);
 }
 
-void OpenWayScene(CRoom400002& room, uint32_t, int) {
+void HeroOpensTheWay(CRoom400002& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   steps::WalkHeroTo(room, 487, 190);
   steps::HeroAct(room, ACTOR_DO_TURN, 270);
@@ -113,7 +115,7 @@ void FirstCharacterTakesItsPicturesBack(CRoom400002& room, uint32_t, int) {
   RebuildFirstClips(room, 0x81807, 0x81834);
 }
 
-void IdleVariantOff(CRoom400002& room, uint32_t, int) {
+void HeroIdlesAsAtFirst(CRoom400002& room, uint32_t, int) {
   if (CActor* hero = steps::SceneOf(room).GetHero()) hero->SetIdleVariant(0);
 }
 
@@ -135,7 +137,7 @@ void HeroLeavesHisPose(CRoom400002& room, uint32_t, int) {
   steps::Show(scene, kHeroPose, 0);
 }
 
-void SecondPhaseOfSecond(CRoom400002& room, uint32_t, int) {
+void SecondCharacterChangesPhase(CRoom400002& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   steps::Show(scene, kSecondChangeA, 1, kForced);
   steps::ShowAll(scene, {kSecondIdleVariant, kSecondIdle}, 0, kForced);
@@ -172,7 +174,7 @@ void PlayWithSound(CRoom& room, uint32_t clip, uint32_t hide, int passes, uint32
   steps::StopSound(scene, sound);
 }
 
-void SequenceAtSpot(CRoom400002& room, uint32_t, int) {
+void SecondCharacterAtTheSpot(CRoom400002& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   CGameState* state = room.GetGameState();
   steps::SwapAndPlay(room, kAtSpot1, kSecondListen2, {.repeat = 1, .fps = 4});
@@ -224,24 +226,24 @@ void Interlude(CRoom400002& room, uint32_t, int) { steps::CutsceneInterlude(room
 constexpr Hook kLineActions[] = {
     {countdown::kLineItemReverts, RevertItem},
     {24006, TakeFromSpot},
-    {24032, HeroFacesUp},
+    {24032, HeroFacesTheViewer},
     {24029, HeroTakesHisPose},
     {24099, FirstCharacterGestures},
     {24100, FirstCharacterGesturesTwice},
     {24170, PutOnSpot, 0},
-    {24184, OpenWayScene},
+    {24184, HeroOpensTheWay},
     {24185, WayOpens},
     {{24040, 24042, 24054}, FirstCharacterTakesOtherPictures},
 };
 
 constexpr Hook kLinesDone[] = {
     {{24040, 24042, 24054}, FirstCharacterTakesItsPicturesBack},
-    {{24152, 24159}, IdleVariantOff},
+    {{24152, 24159}, HeroIdlesAsAtFirst},
     {24006, PutBackOnSpot},
     {{24115, 24120, 24126}, HeroAnswers},
     {24029, HeroLeavesHisPose},
-    {24099, SecondPhaseOfSecond},
-    {{24153, 24163}, SequenceAtSpot},
+    {24099, SecondCharacterChangesPhase},
+    {{24153, 24163}, SecondCharacterAtTheSpot},
     {{24160, 24166}, SecondCharacterGestures},
     {24170, PutBackFromPicture, 1},
     {27094, Interlude},

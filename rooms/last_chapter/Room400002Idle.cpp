@@ -30,20 +30,19 @@ const CIdleSequence& SecondIdle() {
 int CRoom400002::AnimateCycle() {
   using namespace room400002;
   CScene& scene = steps::SceneOf(*this);
-  CAnimSprite* first = steps::FindClip(scene, kCycleA);
-  CAnimSprite* second = steps::FindClip(scene, kCycleB);
-  if (first == nullptr || second == nullptr) return 1;
+  const CAnimSprite* second = steps::FindClip(scene, kCycleB);
+  if (steps::FindClip(scene, kCycleA) == nullptr || second == nullptr) return 1;
   if (steps::ClipDone(scene, kCycleA)) {
     steps::Swap(scene, kCycleB, kCycleA);
     steps::ToLastFrame(scene, kCycleA);
     steps::PlayClip(scene, kCycleB, {.repeat = 1, .fps = 3});
   }
   if (!steps::IsVisible(scene, kCycleB)) return 1;
-  if (second->m_nFrame.load() == second->LastFrame()) {
+  if (steps::ShowsFrame(scene, kCycleB, steps::kLastFrame)) {
     steps::Show(scene, kCyclePicture, 1);
     steps::PlaySound(scene, kSoundCycleB);
   }
-  if (second->m_nFrame.load() == second->FirstFrame()) steps::Show(scene, kCyclePicture, 0);
+  if (steps::ShowsFrame(scene, kCycleB, second->FirstFrame())) steps::Show(scene, kCyclePicture, 0);
   if (steps::ClipDone(scene, kCycleB)) {
     steps::Swap(scene, kCycleA, kCycleB);
     steps::Show(scene, kCyclePicture, 0);

@@ -50,8 +50,7 @@ int CRoom400003::ArrivalRemark() {
   state.SetVar(VarArrivalRemark, 0);
   CScene& scene = steps::SceneOf(*this);
   if (auto* timer = steps::FindTimer(scene, countdown::kTimer)) timer->Stop();
-  scene.SetTextEnabled(kArrivalLine, true);
-  scene.HeroSay(kArrivalLine);
+  steps::EnableAndSay(scene, kArrivalLine);
   return 1;
 }
 

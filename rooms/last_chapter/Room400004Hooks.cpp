@@ -12,11 +12,9 @@ namespace {
 
 // After line 25012: the countdown is over and the hero has his item back.
 void HeroHasHisItemBack(CRoom400004& room, uint32_t, int) {
-  steps::SceneOf(room).AddItem(countdown::kFormerItem);
-  CGameState& state = *room.GetGameState();
-  for (uint32_t id : {VarPuzzleBudget, VarPuzzleOpen, VarCountdownMs, VarCountdownOn}) {
-    state.SetVar(id, 0);
-  }
+  CScene& scene = steps::SceneOf(room);
+  scene.AddItem(countdown::kFormerItem);
+  steps::SetAll(scene, {VarPuzzleBudget, VarPuzzleOpen, VarCountdownMs, VarCountdownOn}, 0);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 // it, the pictures taken, the exits and the closed passage, and every frame
 // the exit cursors and the clip-bound sounds.
 #include "objects/Actor.h"
-#include "objects/AnimSprite.h"
 #include "objects/SpriteGroup.h"
 #include "rooms/Script.h"
 #include "rooms/last_chapter/Room400005.h"
@@ -98,16 +97,15 @@ int CRoom400005::RunMachine(const CRoomEvent& event) {
     }
   }
   for (const MachineStage& stage : kMachineCycle) {
-    CAnimSprite* from = steps::FindClip(scene, stage.from);
-    if (from == nullptr || from->m_bVisible.load() == 0 ||
-        from->m_nFrame.load() != from->LastFrame()) {
+    if (!steps::IsVisible(scene, stage.from) ||
+        !steps::ShowsFrame(scene, stage.from, steps::kLastFrame)) {
       continue;
     }
     if (stage.plays) {
       steps::Swap(scene, stage.to, stage.from);
       steps::PlayClip(scene, stage.to, {.repeat = 1, .fps = kMachineFps});
-    } else if (CAnimSprite* to = steps::FindClip(scene, stage.to)) {
-      to->SetFrame(to->FirstFrame());
+    } else if (steps::FindClip(scene, stage.to) != nullptr) {
+      steps::ToFirstFrame(scene, stage.to);
       steps::Swap(scene, stage.to, stage.from);
     }
     if (stage.soundCommand == 0) steps::PlaySound(scene, kMachineSound);

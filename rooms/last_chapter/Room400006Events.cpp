@@ -96,8 +96,7 @@ int CRoom400006::DeferredLines() {
   using namespace room400006;
   CScene& scene = steps::SceneOf(*this);
   if (TakeRequest(scene, VarArrivalRemarkPending, 0)) {
-    scene.SetTextEnabled(27001, true);
-    scene.HeroSay(27001);
+    steps::EnableAndSay(scene, 27001);
   }
   for (const DeferredLine& row : kDeferredLines) {
     if (!TakeRequest(scene, row.request, row.needsFree)) continue;

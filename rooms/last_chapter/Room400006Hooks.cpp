@@ -169,7 +169,7 @@ void FirstCharacterTurns(CRoom400006& room, uint32_t, int) {
 
 void HeroStepsBack(CRoom400006& room, uint32_t, int) { steps::WalkHeroTo(room, 275, 194); }
 
-void HeroFacesUpForTheInterlude(CRoom400006& room, uint32_t, int) {
+void HeroFacesTheViewerForTheInterlude(CRoom400006& room, uint32_t, int) {
   steps::FaceHero(steps::SceneOf(room), 0);
   steps::CutsceneInterlude(room);
 }
@@ -198,7 +198,7 @@ constexpr Hook kLinesDone[] = {
     {27083, FirstCharacterGoes},
     {27079, HeroStepsOutWithTheItem},
     {27014, FaintClipPlaysFourTimes},
-    {27094, HeroFacesUpForTheInterlude},
+    {27094, HeroFacesTheViewerForTheInterlude},
     {{27077, 27081}, HeroIdlesAsAtFirst},
 };
 
