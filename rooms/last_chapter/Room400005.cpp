@@ -20,8 +20,11 @@ constexpr uint32_t kPictures[] = {kPicture61, kPicture62, kPicture63, kShadow};
 constexpr uint32_t kMachineClips[] = {kMachineRest, kMachineThird, kMachineSecond};
 constexpr steps::CharacterRow kCharacters[] = {{kMachine, kMachineClips}};
 
+// The machine's sound keeps the loop count every sound starts with, 1.
 constexpr steps::SoundRow kSounds[] = {
-    {kOpeningSound, 0}, {kOpenedSound, 1}, {kBlockedSound, 1}, {kBlockedSound2, 1}};
+    {kMachineSound, 1}, {kOpeningSound, 0},  {kOpenedSound, 1},
+    {kBlockedSound, 1}, {kBlockedSound2, 1},
+};
 
 constexpr steps::HotspotRow kHotspots[] = {{kHotspot01, {201, 110}, 33, 84, 25}};
 
@@ -117,8 +120,6 @@ void CRoom400005::BuildObjects() {
   steps::AddSharedCharacter(scene);
   steps::AddOwnEntryObjects(scene, kPictures);
   steps::AddHotspots(scene, kHotspots);
-  // The machine's sound keeps the loop count of its entry.
-  scene.AddRoomObject(0x800301, kMachineSound);
   steps::AddSounds(scene, kSounds);
   steps::UseWalkMap(scene, kClosedMap, 0x8000022);
   scene.AddRoomObject(0x8000028, kOpenMap);
