@@ -3,6 +3,7 @@
 // the variables and places the hero by where he came from.
 #include "rooms/last_chapter/Room400005.h"
 
+#include "objects/Sprite.h"
 #include "rooms/Script.h"
 #include "rooms/last_chapter/Room400005Page.h"
 #include "world/GameState.h"

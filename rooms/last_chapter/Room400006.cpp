@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "objects/Sprite.h"
 #include "rooms/Script.h"
 #include "rooms/last_chapter/Room400006Page.h"
 #include "world/GameState.h"
