@@ -24,7 +24,7 @@ const CExit kExits[] = {
      .skipWhenInside = true},
     {.rect = {515, 172, 587, 197},
      .walkPoint = {492, 190},
-     .target = 0x400003,
+     .target = kPuzzleDoorRoom,
      .cursor = 7,
      .conditionVar = kWayOpen},
 };
@@ -36,7 +36,7 @@ constexpr steps::FrameCue kSoundCues[] = {
 };
 
 constexpr steps::Departure kDeparture = {
-    .trigger = kPendingDeparture, .target = 0x400003, .character = kVoice};
+    .trigger = kPendingDeparture, .target = kPuzzleDoorRoom, .character = kVoice};
 
 // The use verb on the object.
 bool UsedOn(const CRoomEvent& event, uint32_t object) {

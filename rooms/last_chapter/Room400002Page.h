@@ -142,6 +142,9 @@ constexpr uint32_t kSoundSpotA = 0xD02C3;
 constexpr uint32_t kSoundSpotB = 0xD02C8;
 constexpr uint32_t kSoundArrival = 0xD02C9;
 
+// The room of the puzzle's door, behind the way.
+constexpr uint32_t kPuzzleDoorRoom = 0x400003;
+
 // Where the hero stops to reach the spot.
 constexpr int kSpotX = 122;
 constexpr int kSpotY = 157;
