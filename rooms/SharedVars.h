@@ -177,6 +177,15 @@ constexpr uint32_t VarArrivalRemark = 0x190004;
 constexpr uint32_t VarPuzzleSolved = 0x1A0014;
 constexpr uint32_t VarPuzzleSetUp = 0x1A0015;
 constexpr uint32_t VarPuzzleBudget = 0x1A0017;
+// The area's two tracks and their loop sections: room 0x400001's, which
+// room 0x400002 plays on, and room 0x400003's, which rooms 0x400004 and
+// 0x400005 play on.
+constexpr uint32_t kAreaTrack400001 = 0xC000F;
+constexpr int kAreaTrack400001LoopStart = 3043;
+constexpr int kAreaTrack400001LoopEnd = 111027;
+constexpr uint32_t kAreaTrack400003 = 0xC0010;
+constexpr int kAreaTrack400003LoopStart = 2442;
+constexpr int kAreaTrack400003LoopEnd = 156027;
 // Room 0x400001: its came-from flag (room 0x400002's, which it clears, is
 // below), its two phases (the second raised by room 0x400006, read by room
 // 0x400002), and room 0x20002's picture taken as item 0xA00A3 (the journey's

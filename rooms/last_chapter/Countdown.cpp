@@ -54,6 +54,8 @@ void RevertCountdownItem(CScene& scene) {
   state.SetVar(VarCountdownOn, 0);
 }
 
-int32_t PuzzleBudget(int32_t countdownMs) { return std::max(countdownMs, 0) / 9000 + 12; }
+int32_t PuzzleBudget(int32_t countdownMs) {
+  return std::max(countdownMs, 0) / kBudgetStepMs + kBudgetNoTimeLeft;
+}
 
 }  // namespace countdown

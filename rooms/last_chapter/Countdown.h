@@ -33,8 +33,11 @@ void StoreCountdown(CScene& scene);
 void CheckCountdown(CScene& scene, uint32_t linePuzzleOpen);
 // Before line 25025: the item turns back and the countdown ends.
 void RevertCountdownItem(CScene& scene);
-// The tile puzzle's budget: steps of 9000 ms left above 12, a time below 0
-// counting as none.
+// The tile puzzle's budget counts the steps of kBudgetStepMs left above
+// kBudgetNoTimeLeft.
+constexpr int kBudgetStepMs = 9000;
+constexpr int32_t kBudgetNoTimeLeft = 12;
+// The budget for the time left, a time below 0 counting as none.
 int32_t PuzzleBudget(int32_t countdownMs);
 
 }  // namespace countdown

@@ -13,76 +13,108 @@
 namespace room1000001 {
 namespace {
 
-constexpr uint32_t kFirstClip = 0x22301;
-constexpr uint32_t kLastClip = 0x22321;
-constexpr uint32_t kClipEntryOffset = 0x60000;
+// The clips in the order Enter makes them, each from its own entry.
+constexpr uint32_t kClips[] = {
+    kOpeningClip,   kFirstListens,  kFirstTalk,   kFirstRises,         kListenAll,
+    kSecondTurns,   kSecondListenA, kSecondTalkA, kSecondAsThirdComes, kThirdComes,
+    kThirdClip0B,   kSecondListenB, kSecondTalkB, kThirdSteps,         kThirdListen,
+    kThirdTalk,     kFourClip1,     kFourClip2,   kFourClip3,          kFourClip4,
+    kSecondListenC, kSecondTalkC,   kThirdWaits,  kThirdClip18,        kThirdLeavesA,
+    kThirdAtTheEnd, kThirdListen2,  kThirdTalk2,  kThirdLeavesB,       kThirdClip1E,
+    kMeetingClip,   kHeroClipA,     kHeroClipB,
+};
 
 constexpr steps::HotspotRow kHotspots[] = {
-    {0xE2201, {253, 116}, 45, 85, 10}, {0xE2202, {100, 116}, 30, 80, 0},
-    {0xE2203, {313, 176}, 43, 25, 0},  {0xE2204, {334, 186}, 7, 8, 10},
-    {0xE2205, {165, 125}, 35, 45, 0},  {0xE2206, {317, 140}, 26, 33, 0},
-    {0xE2207, {262, 70}, 30, 37, 0},   {0xE2208, {312, 14}, 27, 7, 0},
-    {0xE2209, {0, 120}, 73, 119, 0},   {0xE220A, {23, 176}, 19, 24, 10},
-    {0xE220B, {130, 45}, 27, 152, 0},  {0xE220C, {206, 113}, 40, 10, 0},
-    {0xE220D, {359, 87}, 16, 82, 0},
+    {kHotspot01, {253, 116}, 45, 85, 10}, {kHotspot02, {100, 116}, 30, 80, 0},
+    {kHotspot03, {313, 176}, 43, 25, 0},  {kHotspot04, {334, 186}, 7, 8, 10},
+    {kHotspot05, {165, 125}, 35, 45, 0},  {kHotspot06, {317, 140}, 26, 33, 0},
+    {kHotspot07, {262, 70}, 30, 37, 0},   {kHotspot08, {312, 14}, 27, 7, 0},
+    {kHotspot09, {0, 120}, 73, 119, 0},   {kHotspot0A, {23, 176}, 19, 24, 10},
+    {kHotspot0B, {130, 45}, 27, 152, 0},  {kHotspot0C, {206, 113}, 40, 10, 0},
+    {kHotspot0D, {359, 87}, 16, 82, 0},
 };
 
 // Only the hotspots can be tapped; the characters speak through them.
-constexpr uint32_t kInteractive[] = {0xE2201, 0xE2202, 0xE2203, 0xE2204, 0xE2205, 0xE2206, 0xE2207,
-                                     0xE2208, 0xE2209, 0xE220A, 0xE220B, 0xE220C, 0xE220D};
+constexpr uint32_t kInteractive[] = {
+    kHotspot01, kHotspot02, kHotspot03, kHotspot04, kHotspot05, kHotspot06, kHotspot07,
+    kHotspot08, kHotspot09, kHotspot0A, kHotspot0B, kHotspot0C, kHotspot0D,
+};
 
-constexpr uint32_t kClipsFirst[] = {0x22302, 0x22303, 0x22304, 0x22305};
-constexpr uint32_t kClipsSecond[] = {0x22305, 0x22306, 0x22307, 0x22308, 0x22309, 0x2230C, 0x2230D,
-                                     0x22311, 0x22312, 0x22313, 0x22314, 0x22315, 0x22316};
-constexpr uint32_t kClipsThird[] = {0x22305, 0x2230A, 0x2230B, 0x2230E, 0x2230F, 0x22310, 0x22317,
-                                    0x22318, 0x22319, 0x2231A, 0x2231B, 0x2231C, 0x2231D, 0x2231E};
-// The three characters' common listen clip at Enter.
-constexpr uint32_t kListenAll = 0x22305;
+constexpr uint32_t kClipsFirst[] = {kFirstListens, kFirstTalk, kFirstRises, kListenAll};
+constexpr uint32_t kClipsSecond[] = {
+    kListenAll,     kSecondTurns,   kSecondListenA, kSecondTalkA, kSecondAsThirdComes,
+    kSecondListenB, kSecondTalkB,   kFourClip1,     kFourClip2,   kFourClip3,
+    kFourClip4,     kSecondListenC, kSecondTalkC,
+};
+constexpr uint32_t kClipsThird[] = {
+    kListenAll,    kThirdComes, kThirdClip0B,  kThirdSteps,   kThirdListen,
+    kThirdTalk,    kThirdWaits, kThirdClip18,  kThirdLeavesA, kThirdAtTheEnd,
+    kThirdListen2, kThirdTalk2, kThirdLeavesB, kThirdClip1E,
+};
 constexpr steps::CharacterRow kCharacters[] = {{kFirst, kClipsFirst, kListenAll},
                                                {kSecond, kClipsSecond, kListenAll},
                                                {kThird, kClipsThird, kListenAll}};
 
-constexpr steps::MouthRow kMouths[] = {{0x22303, 0x22302}, {0x22305, 0x22305}, {0x22308, 0x22307},
-                                       {0x2230D, 0x2230C}, {0x22316, 0x22315}, {0x22310, 0x2230F},
-                                       {0x2231C, 0x2231B}};
+constexpr steps::MouthRow kMouths[] = {
+    {kFirstTalk, kFirstListens},    {kListenAll, kListenAll},       {kSecondTalkA, kSecondListenA},
+    {kSecondTalkB, kSecondListenB}, {kSecondTalkC, kSecondListenC}, {kThirdTalk, kThirdListen},
+    {kThirdTalk2, kThirdListen2},
+};
 
 constexpr steps::WalkBand kBands[] = {{112, 239}, {0, 206}};
 
 constexpr steps::LayerRow kLayers[] = {
-    {0x22301, 0},  {0x22302, 10}, {0x22303, 10}, {0x22304, 10}, {0x22306, 10}, {0x22307, 10},
-    {0x22308, 10}, {0x22309, 10}, {0x2230A, 10}, {0x2230B, 10}, {0x2230C, 10}, {0x2230D, 10},
-    {0x2230E, 10}, {0x2230F, 10}, {0x22310, 10}, {0x22311, 10}, {0x22312, 10}, {0x22313, 10},
-    {0x22314, 10}, {0x22315, 10}, {0x22316, 10}, {0x22317, 10}, {0x22318, 10}, {0x22319, 10},
-    {0x2231A, 10}, {0x2231B, 10}, {0x2231C, 10}, {0x2231D, 10}, {0x2231E, 10}, {0x2231F, 0},
-    {0x22320, 10}, {0x22321, 20}};
+    {kOpeningClip, 0},    {kFirstListens, 10},  {kFirstTalk, 10},     {kFirstRises, 10},
+    {kSecondTurns, 10},   {kSecondListenA, 10}, {kSecondTalkA, 10},   {kSecondAsThirdComes, 10},
+    {kThirdComes, 10},    {kThirdClip0B, 10},   {kSecondListenB, 10}, {kSecondTalkB, 10},
+    {kThirdSteps, 10},    {kThirdListen, 10},   {kThirdTalk, 10},     {kFourClip1, 10},
+    {kFourClip2, 10},     {kFourClip3, 10},     {kFourClip4, 10},     {kSecondListenC, 10},
+    {kSecondTalkC, 10},   {kThirdWaits, 10},    {kThirdClip18, 10},   {kThirdLeavesA, 10},
+    {kThirdAtTheEnd, 10}, {kThirdListen2, 10},  {kThirdTalk2, 10},    {kThirdLeavesB, 10},
+    {kThirdClip1E, 10},   {kMeetingClip, 0},    {kHeroClipA, 10},     {kHeroClipB, 20},
+};
 
 constexpr steps::PositionRow kPositions[] = {
-    {0x22302, {232, 145}}, {0x22303, {232, 145}}, {0x22304, {232, 145}}, {0x22305, {100, 50}},
-    {0x22306, {253, 126}}, {0x22307, {264, 146}}, {0x22308, {264, 146}}, {0x22309, {264, 121}},
-    {0x2230A, {354, 113}}, {0x2230B, {443, 107}}, {0x2230C, {423, 120}}, {0x2230D, {423, 120}},
-    {0x2230E, {474, 115}}, {0x2230F, {474, 115}}, {0x22310, {474, 115}}, {0x22311, {422, 95}},
-    {0x22312, {403, 95}},  {0x22313, {403, 95}},  {0x22314, {403, 95}},  {0x22315, {493, 136}},
-    {0x22316, {493, 136}}, {0x22317, {457, 136}}, {0x22318, {457, 150}}, {0x22319, {395, 94}},
-    {0x2231A, {458, 117}}, {0x2231B, {458, 117}}, {0x2231C, {458, 117}}, {0x2231D, {449, 117}},
-    {0x2231E, {455, 116}}, {0x2231F, {252, 113}}, {0x22320, {354, 120}}, {0x22321, {329, 7}},
+    {kFirstListens, {232, 145}},  {kFirstTalk, {232, 145}},
+    {kFirstRises, {232, 145}},    {kListenAll, {100, 50}},
+    {kSecondTurns, {253, 126}},   {kSecondListenA, {264, 146}},
+    {kSecondTalkA, {264, 146}},   {kSecondAsThirdComes, {264, 121}},
+    {kThirdComes, {354, 113}},    {kThirdClip0B, {443, 107}},
+    {kSecondListenB, {423, 120}}, {kSecondTalkB, {423, 120}},
+    {kThirdSteps, {474, 115}},    {kThirdListen, {474, 115}},
+    {kThirdTalk, {474, 115}},     {kFourClip1, {422, 95}},
+    {kFourClip2, {403, 95}},      {kFourClip3, {403, 95}},
+    {kFourClip4, {403, 95}},      {kSecondListenC, {493, 136}},
+    {kSecondTalkC, {493, 136}},   {kThirdWaits, {457, 136}},
+    {kThirdClip18, {457, 150}},   {kThirdLeavesA, {395, 94}},
+    {kThirdAtTheEnd, {458, 117}}, {kThirdListen2, {458, 117}},
+    {kThirdTalk2, {458, 117}},    {kThirdLeavesB, {449, 117}},
+    {kThirdClip1E, {455, 116}},   {kMeetingClip, {252, 113}},
+    {kHeroClipA, {354, 120}},     {kHeroClipB, {329, 7}},
 };
-// Every clip but the opening clip, the common listen clip and 0x2231F.
+// Every clip but the opening clip, the common listen clip and the meeting
+// clip.
 constexpr uint32_t kHiddenAtEnter[] = {
-    0x22302, 0x22303, 0x22304, 0x22306, 0x22307, 0x22308, 0x22309, 0x2230A, 0x2230B, 0x2230C,
-    0x2230D, 0x2230E, 0x2230F, 0x22310, 0x22311, 0x22312, 0x22313, 0x22314, 0x22315, 0x22316,
-    0x22317, 0x22318, 0x22319, 0x2231A, 0x2231B, 0x2231C, 0x2231D, 0x2231E, 0x22320, 0x22321};
+    kFirstListens, kFirstTalk,          kFirstRises,   kSecondTurns,   kSecondListenA,
+    kSecondTalkA,  kSecondAsThirdComes, kThirdComes,   kThirdClip0B,   kSecondListenB,
+    kSecondTalkB,  kThirdSteps,         kThirdListen,  kThirdTalk,     kFourClip1,
+    kFourClip2,    kFourClip3,          kFourClip4,    kSecondListenC, kSecondTalkC,
+    kThirdWaits,   kThirdClip18,        kThirdLeavesA, kThirdAtTheEnd, kThirdListen2,
+    kThirdTalk2,   kThirdLeavesB,       kThirdClip1E,  kHeroClipA,     kHeroClipB,
+};
 
 constexpr steps::WalkPointRow kWalkPoints[] = {
-    {0xE2201, {276, 208}, 180}, {0xE2202, {95, 213}, 225},  {0xE2203, {357, 207}, 135},
-    {0xE2204, {357, 207}, 135}, {0xE2205, {207, 215}, 135}, {0xE2206, {357, 207}, 135},
-    {0xE2207, {276, 208}, 180}, {0xE2208, {370, 215}, 180}, {0xE2209, {90, 237}, 90},
-    {0xE220A, {90, 237}, 90},   {0xE220B, {147, 218}, 180}, {0xE220C, {221, 220}, 180},
-    {0xE220D, {387, 197}, 135},
+    {kHotspot01, {276, 208}, 180}, {kHotspot02, {95, 213}, 225},  {kHotspot03, {357, 207}, 135},
+    {kHotspot04, {357, 207}, 135}, {kHotspot05, {207, 215}, 135}, {kHotspot06, {357, 207}, 135},
+    {kHotspot07, {276, 208}, 180}, {kHotspot08, {370, 215}, 180}, {kHotspot09, {90, 237}, 90},
+    {kHotspot0A, {90, 237}, 90},   {kHotspot0B, {147, 218}, 180}, {kHotspot0C, {221, 220}, 180},
+    {kHotspot0D, {387, 197}, 135},
 };
 
-constexpr uint32_t kFirstSound = 0xD0421;
-constexpr uint32_t kLastSound = 0xD0428;
-constexpr uint32_t kSoundEntryOffset = 0x800000 - 0xD0000;
+constexpr steps::SoundRow kSounds[] = {
+    {kAmbientSoundA, 1}, {kAmbientSoundB, 1}, {kSound23, 1}, {kSound24, 1},
+    {kSound25, 1},       {kSound26, 1},       {kSound27, 1}, {kSound28, 1},
+};
 
 constexpr POINT kArrival = {463, 216};
 constexpr int kArrivalFacing = 90;
@@ -103,16 +135,14 @@ int CRoom1000001::Enter() {
   using namespace room1000001;
   CScene& scene = steps::SceneOf(*this);
   scene.LoadRoom(u"PW34");
-  for (uint32_t id = kFirstClip; id <= kLastClip; ++id)
-    scene.AddRoomObject(id + kClipEntryOffset, id);
+  steps::AddOwnEntryObjects(scene, kClips);
   steps::AddSharedCharacter(scene);
   steps::AddHotspots(scene, kHotspots);
-  for (uint32_t id = kFirstSound; id <= kLastSound; ++id)
-    steps::AddSound(scene, id, id + kSoundEntryOffset, 1);
+  steps::AddSounds(scene, kSounds);
   steps::UseWalkMap(scene, 0x60029, 0x8000029);
   steps::AddCharacters(scene, kCharacters);
   scene.AddRoomObject(0, kAmbientTimer);
-  steps::StartTimer(scene, kAmbientTimer, kAmbientBaseMs, kAmbientSpreadMs);
+  StartAmbientTimer(scene);
   steps::SetMouthClips(scene, kMouths);
   steps::AddInteractive(scene, kInteractive);
   steps::SetBands(scene, kBands);

@@ -1,7 +1,7 @@
 // The final room's scripts of every event: the hand-over to the end screen
 // once the ending is due and nobody speaks any more; and, every frame, the
 // scenes deferred until character 0x100482 is free, the ending's last
-// clips, the random ambient sounds and the sounds bound to clip frames.
+// clips, the ambient sounds and the sounds bound to clip frames.
 #include <initializer_list>
 #include <utility>
 
@@ -31,14 +31,20 @@ struct DeferredScene {
   uint32_t line;
 };
 const DeferredScene kDeferredScenes[] = {
-    {kThirdComesDue, 0x2230C, 0, false, 0x22309, {0x22306}, 35075},
-    {kFourClipsDue, 0x22315, kFirstListens, false, 0x22311, {0x2230C, 0x2230F, 0x2230E}, 35079},
+    {kThirdComesDue, kSecondListenB, 0, false, kSecondAsThirdComes, {kSecondTurns}, 35075},
+    {kFourClipsDue,
+     kSecondListenC,
+     kFirstListens,
+     false,
+     kFourClip1,
+     {kSecondListenB, kThirdListen, kThirdSteps},
+     35079},
     {kFirstHidesDue,
-     0x22305,
+     kListenAll,
      kFirstListens,
      true,
-     0x22317,
-     {0x22318, 0x22314, 0x22311, 0x22315, kFirstListens},
+     kThirdWaits,
+     {kThirdClip18, kFourClip4, kFourClip1, kSecondListenC, kFirstListens},
      35082},
 };
 
@@ -52,8 +58,7 @@ void PlayDeferredScene(CScene& scene, const DeferredScene& deferred) {
   if (deferred.hideFirst) steps::Show(scene, kFirst, 0, steps::kForced);
   steps::Show(scene, deferred.show, 1);
   steps::ShowAll(scene, deferred.hide, 0);
-  scene.SetTextEnabled(deferred.line, true);
-  scene.HeroSay(deferred.line);
+  steps::EnableAndSay(scene, deferred.line);
 }
 
 // Nobody speaks: none of the three characters, nor the hero.
@@ -74,16 +79,13 @@ constexpr steps::FrameCue kOpeningClipEnds = {kOpeningClip, steps::kLastFrame,
                                               steps::CueAction::Hide, kOpeningClip};
 
 constexpr steps::FrameCue kFrameSounds[] = {
-    {0x22311, 9, steps::CueAction::Sound, 0xD0424},
-    {0x22312, 9, steps::CueAction::Sound, 0xD0426},
-    {0x22314, 2, steps::CueAction::Sound, 0xD0428},
-    {0x22319, 17, steps::CueAction::Sound, 0xD0424},
-    {0x22319, 21, steps::CueAction::Sound, 0xD0424, 1},
-    {0x22319, 22, steps::CueAction::Sound, 0xD0424},
+    {kFourClip1, 9, steps::CueAction::Sound, kSound24},
+    {kFourClip2, 9, steps::CueAction::Sound, kSound26},
+    {kFourClip4, 2, steps::CueAction::Sound, kSound28},
+    {kThirdLeavesA, 17, steps::CueAction::Sound, kSound24},
+    {kThirdLeavesA, 21, steps::CueAction::Sound, kSound24, 1},
+    {kThirdLeavesA, 22, steps::CueAction::Sound, kSound24},
 };
-
-// The two ambient sounds, one picked at random at each expiry.
-constexpr uint32_t kAmbientSounds[] = {0xD0421, 0xD0422};
 
 }  // namespace
 }  // namespace room1000001
@@ -103,15 +105,12 @@ int CRoom1000001::OnEventSync(int32_t, int32_t, int32_t, int32_t, int32_t, int32
   using namespace room1000001;
   CScene& scene = steps::SceneOf(*this);
   CGameState& state = *GetGameState();
-  if (steps::IsVisible(scene, 0x22309) && steps::IsVisible(scene, 0x22307))
-    steps::Show(scene, 0x22307, 0, steps::kForced);
+  if (steps::IsVisible(scene, kSecondAsThirdComes) && steps::IsVisible(scene, kSecondListenA))
+    steps::Show(scene, kSecondListenA, 0, steps::kForced);
   for (const DeferredScene& deferred : kDeferredScenes) PlayDeferredScene(scene, deferred);
   if (state.GetVar(kEndingDue) == 1 && NobodyLocked(scene)) EndingClips(*this);
   steps::RunFrameCue(scene, kOpeningClipEnds);
-  if (state.GetVar(StoryFlag11) == 0 && steps::TimerExpired(scene, kAmbientTimer)) {
-    steps::PlaySound(scene, kAmbientSounds[steps::RandomRound(1)]);
-    steps::StartTimer(scene, kAmbientTimer, kAmbientBaseMs, kAmbientSpreadMs);
-  }
+  PlayAmbientSound(scene);
   steps::RunFrameCues(scene, kFrameSounds);
   return 1;
 }

@@ -20,10 +20,9 @@ constexpr uint32_t kCutsceneOfTheFour = 0x40000B;
 constexpr uint32_t kCutsceneOfTheThird = 0x40000A;
 constexpr uint32_t kPause = 300;
 
+// The clips' repeat count set to 1 ahead of their playing.
 void RepeatOnce(CScene& scene, std::initializer_list<uint32_t> ids) {
-  for (uint32_t id : ids) {
-    if (CAnimSprite* clip = steps::FindClip(scene, id)) clip->SetRepeatCount(1);
-  }
+  for (uint32_t id : ids) steps::SetPlayback(scene, id, {.repeat = 1});
 }
 
 void Raise(CRoom& room, uint32_t id) { room.GetGameState()->SetVar(id, 1); }
@@ -39,18 +38,18 @@ void AfterCutscene(CScene& scene) {
 void HeroClipsThenTheTopClip(CRoom1000001& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   steps::InputOff(scene);
-  RepeatOnce(scene, {0x22320, 0x22321});
-  steps::Show(scene, 0x22320, 1);
+  RepeatOnce(scene, {kHeroClipA, kHeroClipB});
+  steps::Show(scene, kHeroClipA, 1);
   steps::ShowHero(scene, 0);
-  steps::PlayClip(scene, 0x22320);
-  steps::WaitForFrame(room, 0x22320, 8);
-  steps::Show(scene, 0x22321, 1);
-  steps::PlayClipAndWait(room, 0x22321);
-  steps::Show(scene, 0x22321, 0);
+  steps::PlayClip(scene, kHeroClipA);
+  steps::WaitForFrame(room, kHeroClipA, 8);
+  steps::Show(scene, kHeroClipB, 1);
+  steps::PlayClipAndWait(room, kHeroClipB);
+  steps::Show(scene, kHeroClipB, 0);
   steps::ShowHero(scene, 1);
-  steps::Show(scene, 0x22320, 0);
+  steps::Show(scene, kHeroClipA, 0);
   room.ScriptSleep(kPause);
-  steps::PlaySound(scene, 0xD0423);
+  steps::PlaySound(scene, kSound23);
   RepeatOnce(scene, {kOpeningClip});
   steps::PlayClip(scene, kOpeningClip);
   room.ScriptSleep(kPause);
@@ -61,45 +60,46 @@ void HeroClipsThenTheTopClip(CRoom1000001& room, uint32_t, int) {
 void SecondCharacterTurns(CRoom1000001& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   steps::StartMusic(scene, kTrackMeeting, 816, 35711, 0);
-  RepeatOnce(scene, {0x2231F, 0x22306});
-  steps::PlayClip(scene, 0x2231F);
-  steps::PlaySound(scene, 0xD0427);
-  steps::WaitForFrame(room, 0x2231F, 4);
+  RepeatOnce(scene, {kMeetingClip, kSecondTurns});
+  steps::PlayClip(scene, kMeetingClip);
+  steps::PlaySound(scene, kSound27);
+  steps::WaitForFrame(room, kMeetingClip, 4);
   steps::FaceHero(scene, 90);
   steps::WaitForHeroWalk(room);
-  steps::Show(scene, 0x22306, 1);
-  steps::PlayClipAndWait(room, 0x22306);
-  if (CSpriteGroup* second = steps::FindGroup(scene, kSecond)) second->SetListenClip(0x22307);
+  steps::Show(scene, kSecondTurns, 1);
+  steps::PlayClipAndWait(room, kSecondTurns);
+  if (CSpriteGroup* second = steps::FindGroup(scene, kSecond))
+    second->SetListenClip(kSecondListenA);
 }
 
 // Before line 35075: the third character comes while the hero, hidden
 // until the third character leaves, steps away; the camera holds at 439.
 void ThirdCharacterComes(CRoom1000001& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
-  RepeatOnce(scene, {0x22309, 0x2230A});
-  steps::Show(scene, 0x2230A, 1);
+  RepeatOnce(scene, {kSecondAsThirdComes, kThirdComes});
+  steps::Show(scene, kThirdComes, 1);
   steps::ShowHero(scene, 0);
-  steps::PlayClip(scene, 0x22309);
-  steps::WaitForFrame(room, 0x22309, 4);
-  steps::PlayClip(scene, 0x2230A);
+  steps::PlayClip(scene, kSecondAsThirdComes);
+  steps::WaitForFrame(room, kSecondAsThirdComes, 4);
+  steps::PlayClip(scene, kThirdComes);
   scene.SetCamera(1, 439);
-  steps::WaitForClip(room, 0x2230A);
-  steps::Swap(scene, 0x2230C, 0x22309, steps::kForced);
+  steps::WaitForClip(room, kThirdComes);
+  steps::Swap(scene, kSecondListenB, kSecondAsThirdComes, steps::kForced);
 }
 
 // Before line 35078.
 void ThirdCharacterSteps(CRoom1000001& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
-  RepeatOnce(scene, {0x2230E});
-  steps::Show(scene, 0x2230E, 1, steps::kForced);
-  steps::Show(scene, 0x2230A, 0);
-  steps::PlayClipAndWait(room, 0x2230E);
+  RepeatOnce(scene, {kThirdSteps});
+  steps::Show(scene, kThirdSteps, 1, steps::kForced);
+  steps::Show(scene, kThirdComes, 0);
+  steps::PlayClipAndWait(room, kThirdSteps);
 }
 
 // Before line 35079: four clips one after the other, then the cutscene.
 void FourClipsThenTheCutscene(CRoom1000001& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
-  constexpr uint32_t kFour[] = {0x22311, 0x22312, 0x22313, 0x22314};
+  constexpr uint32_t kFour[] = {kFourClip1, kFourClip2, kFourClip3, kFourClip4};
   RepeatOnce(scene, {kFour[0], kFour[1], kFour[2], kFour[3]});
   steps::PlayClipAndWait(room, kFour[0]);
   for (int i = 1; i < 4; ++i) {
@@ -114,13 +114,13 @@ void FourClipsThenTheCutscene(CRoom1000001& room, uint32_t, int) {
 // the hero back at the right, facing right; input stays off.
 void ThirdCharacterLeaves(CRoom1000001& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
-  steps::Show(scene, 0x22319, 1, steps::kForced);
-  steps::ShowAll(scene, {0x22317, 0x22315}, 0, steps::kForced);
-  RepeatOnce(scene, {0x22319});
-  steps::PlayClipAndWait(room, 0x22319);
-  RepeatOnce(scene, {0x2231D});
-  steps::Swap(scene, 0x2231D, 0x22319, steps::kForced);
-  steps::PlayClipAndWait(room, 0x2231D);
+  steps::Show(scene, kThirdLeavesA, 1, steps::kForced);
+  steps::ShowAll(scene, {kThirdWaits, kSecondListenC}, 0, steps::kForced);
+  RepeatOnce(scene, {kThirdLeavesA});
+  steps::PlayClipAndWait(room, kThirdLeavesA);
+  RepeatOnce(scene, {kThirdLeavesB});
+  steps::Swap(scene, kThirdLeavesB, kThirdLeavesA, steps::kForced);
+  steps::PlayClipAndWait(room, kThirdLeavesB);
   steps::CutsceneRequest(room, kCutsceneOfTheThird);
   if (CActor* hero = scene.GetHero()) hero->SetPosition(520, 196);
   steps::Show(scene, kThird, 0, steps::kForced);
@@ -137,13 +137,13 @@ void FirstCharacterRises(CRoom1000001& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   steps::InputOff(scene);
   steps::WalkHeroTo(room, 436, 222);
-  steps::Show(scene, 0x22304, 1, steps::kForced);
-  RepeatOnce(scene, {0x22304});
-  steps::PlayClipAndWait(room, 0x22304);
-  for (uint32_t id : {kFirstListens, 0x22303u}) {
+  steps::Show(scene, kFirstRises, 1, steps::kForced);
+  RepeatOnce(scene, {kFirstRises});
+  steps::PlayClipAndWait(room, kFirstRises);
+  for (uint32_t id : {kFirstListens, kFirstTalk}) {
     if (CSprite* clip = steps::FindSprite(scene, id)) clip->SetPosition(360, 145);
   }
-  steps::Swap(scene, kFirstListens, 0x22304, steps::kForced);
+  steps::Swap(scene, kFirstListens, kFirstRises, steps::kForced);
 }
 
 void HeroWalksIn(CRoom1000001& room, uint32_t, int) { steps::WalkHeroTo(room, 285, 225); }
@@ -161,7 +161,7 @@ void HeroPointsUp(CRoom1000001& room, uint32_t, int) {
 }
 
 void ClosingMusicStarts(CRoom1000001& room, uint32_t, int) {
-  Raise(room, StoryFlag11);
+  Raise(room, kAmbientSoundsEnded);
   steps::StartMusic(steps::SceneOf(room), kTrackClosing, 38, 128027);
 }
 
@@ -176,7 +176,7 @@ void CameraBackToTheLeft(CRoom1000001& room, uint32_t, int) {
 void ThirdCharacterComesNext(CRoom1000001& room, uint32_t, int) { Raise(room, kThirdComesDue); }
 
 void FourClipsNext(CRoom1000001& room, uint32_t, int) {
-  steps::Show(steps::SceneOf(room), 0x2230F, 1, steps::kForced);
+  steps::Show(steps::SceneOf(room), kThirdListen, 1, steps::kForced);
   Raise(room, kFourClipsDue);
 }
 

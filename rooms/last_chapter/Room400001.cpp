@@ -16,34 +16,39 @@
 namespace room400001 {
 namespace {
 
-// The clips and pictures in the order Enter creates them.
-constexpr steps::ObjectRow kObjects[] = {
-    {kIdleFirst, 0x81701}, {0x21702, 0x81702},           {0x2170D, 0x8170D},
-    {kMakeFirst, 0x81703}, {kMakeSecond, 0x81704},       {kIdleSecond, 0x81705},
-    {0x21706, 0x81706},    {kSecondPlace, 0x81707},      {0x21708, 0x81708},
-    {0x2170C, 0x8170C},    {0x21709, 0x81709},           {0x2170A, 0x8170A},
-    {0x2170B, 0x8170B},    {kTakingThePicture, 0x8170E}, {0x10801, 0x40801},
-    {0x10802, 0x40802},    {0x10803, 0x40803},           {0x10804, 0x40804},
-    {0x10805, 0x40805},    {0x10807, 0x40807},           {0x10808, 0x40808},
+// The clips and the pictures in the order Enter creates them, each from
+// its own entry.
+constexpr uint32_t kClips[] = {
+    kIdleFirst,  kTalk,   kListen,      kMakeFirst,        kMakeSecond,
+    kIdleSecond, kClip06, kSecondPlace, kClip08,           kSecondPlaceTalk,
+    kClip09,     kClip0A, kAmbient,     kTakingThePicture,
+};
+constexpr uint32_t kPictures[] = {
+    kFirstPlacePicture, kSecondPlacePicture, kPictureTakenDown,   kPictureA02AC,
+    kPictureA0284,      kPictureA0285,       kSecondPlaceOverlay,
 };
 
 constexpr steps::HotspotRow kHotspots[] = {
-    {kPlace, {154, 184}, 167, 40, 40}, {0xE1602, {343, 109}, 94, 67, 0},
-    {0xE1603, {452, 155}, 35, 34, 0},  {kFaced, {398, 183}, 18, 7, 0},
-    {0xE1605, {511, 141}, 5, 12, 0},   {0xE1606, {499, 149}, 9, 6, 0},
-    {0xE1607, {518, 150}, 28, 18, 0},
+    {kPlace, {154, 184}, 167, 40, 40},   {kHotspot02, {343, 109}, 94, 67, 0},
+    {kHotspot03, {452, 155}, 35, 34, 0}, {kFaced, {398, 183}, 18, 7, 0},
+    {kHotspot05, {511, 141}, 5, 12, 0},  {kHotspot06, {499, 149}, 9, 6, 0},
+    {kHotspot07, {518, 150}, 28, 18, 0},
 };
 
-constexpr uint32_t kCharacterClips[] = {kIdleFirst,   0x21702, 0x2170D, kIdleSecond, 0x21706,
-                                        kSecondPlace, 0x21708, 0x2170C, 0x21709,     0x2170A};
+constexpr uint32_t kCharacterClips[] = {kIdleFirst, kTalk,        kListen, kIdleSecond,
+                                        kClip06,    kSecondPlace, kClip08, kSecondPlaceTalk,
+                                        kClip09,    kClip0A};
 
 constexpr steps::CharacterRow kCharacters[] = {
-    {kCharacter, kCharacterClips, 0x2170D, POINT{310, 157}}};
+    {kCharacter, kCharacterClips, kListen, POINT{310, 157}}};
 
-constexpr steps::MouthRow kMouths[] = {{0x21702, 0x2170D}, {0x2170C, kSecondPlace}};
+constexpr steps::MouthRow kMouths[] = {{kTalk, kListen}, {kSecondPlaceTalk, kSecondPlace}};
 
-constexpr uint32_t kInteractive[] = {kCharacter, 0x10801, 0x10802, 0x10803, kPlace, 0xE1602,
-                                     0xE1603,    kFaced,  0xE1605, 0xE1606, 0xE1607};
+constexpr uint32_t kInteractive[] = {
+    kCharacter, kFirstPlacePicture, kSecondPlacePicture, kPictureTakenDown,
+    kPlace,     kHotspot02,         kHotspot03,          kFaced,
+    kHotspot05, kHotspot06,         kHotspot07,
+};
 
 // Priority on, behind the planes given.
 constexpr steps::PriorityRow kPriorities[] = {{kTakingThePicture, 0x07000000},
@@ -52,43 +57,97 @@ constexpr steps::PriorityRow kPriorities[] = {{kTakingThePicture, 0x07000000},
 constexpr steps::WalkBand kBands[] = {{181, 239}, {98, 191}};
 
 // Drawn blended, at the opacity given.
-constexpr steps::LayerRow kBlended[] = {{kMakeFirst, 20}, {kMakeSecond, 20}, {0x10808, 80}};
+struct BlendRow {
+  uint32_t id;
+  int opacity;
+};
+constexpr BlendRow kBlends[] = {{kMakeFirst, 20}, {kMakeSecond, 20}, {kSecondPlaceOverlay, 80}};
+
+constexpr steps::SoundRow kSounds[] = {{kAmbientSound, 0}, {kIdleSound, 1}};
 
 constexpr steps::PositionRow kPositions[] = {
-    {kIdleFirst, {267, 161}},  {0x21702, {267, 161}},          {0x2170D, {267, 161}},
-    {kIdleSecond, {267, 161}}, {0x21706, {267, 161}},          {kSecondPlace, {327, 85}},
-    {0x21708, {340, 94}},      {0x2170C, {327, 85}},           {0x21709, {340, 94}},
-    {0x2170A, {340, 94}},      {kMakeFirst, {400, 175}},       {kMakeSecond, {398, 174}},
-    {0x2170B, {0, 115}},       {kTakingThePicture, {147, 41}}, {0x10801, {94, 128}},
-    {0x10802, {76, 143}},      {0x10803, {138, 160}},          {0x10804, {169, 189}},
-    {0x10805, {189, 192}},     {0x10807, {274, 189}},          {0x10808, {98, 170}},
+    {kIdleFirst, {267, 161}},
+    {kTalk, {267, 161}},
+    {kListen, {267, 161}},
+    {kIdleSecond, {267, 161}},
+    {kClip06, {267, 161}},
+    {kSecondPlace, {327, 85}},
+    {kClip08, {340, 94}},
+    {kSecondPlaceTalk, {327, 85}},
+    {kClip09, {340, 94}},
+    {kClip0A, {340, 94}},
+    {kMakeFirst, {400, 175}},
+    {kMakeSecond, {398, 174}},
+    {kAmbient, {0, 115}},
+    {kTakingThePicture, {147, 41}},
+    {kFirstPlacePicture, {94, 128}},
+    {kSecondPlacePicture, {76, 143}},
+    {kPictureTakenDown, {138, 160}},
+    {kPictureA02AC, {169, 189}},
+    {kPictureA0284, {189, 192}},
+    {kPictureA0285, {274, 189}},
+    {kSecondPlaceOverlay, {98, 170}},
 };
 
-// 0x10808 keeps the layer its entry brings.
+// kSecondPlaceOverlay keeps the layer its entry brings.
 constexpr steps::LayerRow kLayers[] = {
-    {kIdleFirst, 33000}, {0x21702, 33000},
-    {0x2170D, 33000},    {kIdleSecond, 33000},
-    {0x21706, 33000},    {kSecondPlace, 0},
-    {0x21708, 0},        {0x2170C, 0},
-    {0x21709, 0},        {0x2170A, 0},
-    {kMakeFirst, 10},    {kMakeSecond, 10},
-    {0x2170B, 0},        {kTakingThePicture, 10},
-    {0x10801, 10},       {0x10802, 0},
-    {0x10803, 0},        {0x10804, 20},
-    {0x10805, 10},       {0x10807, 30},
+    {kIdleFirst, 33000},
+    {kTalk, 33000},
+    {kListen, 33000},
+    {kIdleSecond, 33000},
+    {kClip06, 33000},
+    {kSecondPlace, 0},
+    {kClip08, 0},
+    {kSecondPlaceTalk, 0},
+    {kClip09, 0},
+    {kClip0A, 0},
+    {kMakeFirst, 10},
+    {kMakeSecond, 10},
+    {kAmbient, 0},
+    {kTakingThePicture, 10},
+    {kFirstPlacePicture, 10},
+    {kSecondPlacePicture, 0},
+    {kPictureTakenDown, 0},
+    {kPictureA02AC, 20},
+    {kPictureA0284, 10},
+    {kPictureA0285, 30},
 };
 
 constexpr uint32_t kHiddenAtEnter[] = {
-    0x21702, 0x2170D, kIdleSecond, 0x21706,    kSecondPlace, 0x21708,
-    0x2170C, 0x21709, 0x2170A,     kMakeFirst, kMakeSecond,  kTakingThePicture,
-    0x10802, 0x10803, 0x10804,     0x10805,    0x10807,      0x10808};
+    kTalk,
+    kListen,
+    kIdleSecond,
+    kClip06,
+    kSecondPlace,
+    kClip08,
+    kSecondPlaceTalk,
+    kClip09,
+    kClip0A,
+    kMakeFirst,
+    kMakeSecond,
+    kTakingThePicture,
+    kSecondPlacePicture,
+    kPictureTakenDown,
+    kPictureA02AC,
+    kPictureA0284,
+    kPictureA0285,
+    kSecondPlaceOverlay,
+};
 
 constexpr steps::WalkPointRow kWalkPoints[] = {
-    {0x10801, {233, 167}, 90},  {0x10802, {233, 167}, 90},  {0x10803, {251, 169}, 90},
-    {0x10804, {280, 172}, 0},   {0x10805, {280, 172}, 0},   {0x10807, {280, 172}, 0},
-    {kPlace, {332, 215}, 135},  {0xE1602, {370, 192}, 225}, {0xE1603, {435, 192}, 225},
-    {kFaced, {380, 192}, 270},  {0xE1605, {486, 182}, 225}, {0xE1606, {486, 182}, 225},
-    {0xE1607, {510, 182}, 225},
+    {kFirstPlacePicture, {233, 167}, 90},
+    {kSecondPlacePicture, {233, 167}, 90},
+    {kPictureTakenDown, {251, 169}, 90},
+    {kPictureA02AC, {280, 172}, 0},
+    {kPictureA0284, {280, 172}, 0},
+    {kPictureA0285, {280, 172}, 0},
+    {kPlace, {332, 215}, 135},
+    {kHotspot02, {370, 192}, 225},
+    {kHotspot03, {435, 192}, 225},
+    {kFaced, {380, 192}, 270},
+    {kHotspot05, {486, 182}, 225},
+    {kHotspot06, {486, 182}, 225},
+    {kHotspot07, {510, 182}, 225},
 };
 constexpr steps::WalkPointRow kCharacterFirstPlace = {kCharacter, {357, 215}, 45};
 constexpr steps::WalkPointRow kCharacterSecondPlace = {kCharacter, {338, 179}, 180};
@@ -110,8 +169,9 @@ constexpr steps::CameFrom kArrivals[] = {
 };
 
 void SecondPlace(CScene& scene, CGameState& state) {
-  steps::ShowAll(scene, {0x10801, kIdleFirst}, 0);
-  steps::ShowAll(scene, {0x10802, 0x10808, 0x10803, kSecondPlace}, 1);
+  steps::ShowAll(scene, {kFirstPlacePicture, kIdleFirst}, 0);
+  steps::ShowAll(scene, {kSecondPlacePicture, kSecondPlaceOverlay, kPictureTakenDown, kSecondPlace},
+                 1);
   if (CSprite* character = steps::FindSprite(scene, kCharacter)) character->SetTalkPoint(340, 82);
   steps::SwitchTexts(scene, kFirstPlaceLines, false);
   state.SetVar(Var400001Phase2Seen, 1);
@@ -122,22 +182,6 @@ void SecondPlace(CScene& scene, CGameState& state) {
 }
 
 }  // namespace
-
-bool AllDelivered(const CGameState& state) {
-  for (uint32_t flag : kDeliveryFlags) {
-    if (state.GetVar(flag) != 1) return false;
-  }
-  return true;
-}
-
-void Deliver(CScene& scene, const Delivery& delivery) {
-  steps::Show(scene, delivery.picture, 1);
-  scene.RemoveItem(delivery.item, 0);
-  CGameState& state = *scene.GetGameState();
-  state.SetVar(delivery.flag, 1);
-  state.SetVar(kDeliveryMade, 1);
-}
-
 }  // namespace room400001
 
 int CRoom400001::Define() {
@@ -151,19 +195,19 @@ int CRoom400001::Define() {
                                               {kItemA0284, 0x40284},
                                               {kItemA0285, 0x40285},
                                               {kItemA0286, 0x40286}};
-  static constexpr steps::TrackRow kTracks[] = {{kTrack, 0x200000F}};
+  static constexpr steps::TrackRow kTracks[] = {{kAreaTrack400001, 0x200000F}};
   return steps::StandardDefine(*this, kVars, kItems, kTracks);
 }
 
 void CRoom400001::BuildObjects() {
   using namespace room400001;
   CScene& scene = steps::SceneOf(*this);
-  steps::AddObjects(scene, kObjects);
+  steps::AddOwnEntryObjects(scene, kClips);
+  steps::AddOwnEntryObjects(scene, kPictures);
   steps::AddSharedCharacter(scene);
   steps::AddHotspots(scene, kHotspots);
   scene.AddRoomObject(0, countdown::kTimer);
-  steps::AddSound(scene, 0xD02A1, 0x8002A1, 0);
-  steps::AddSound(scene, kIdleSound, 0x8002A2, 1);
+  steps::AddSounds(scene, kSounds);
   steps::UseWalkMap(scene, 0x60017, 0x8000017);
   steps::AddCharacters(scene, kCharacters);
   steps::SetMouthClips(scene, kMouths);
@@ -177,14 +221,14 @@ int CRoom400001::Enter() {
   BuildObjects();
   steps::SetPriorities(scene, kPriorities);
   steps::SetBands(scene, kBands);
-  if (CSprite* scene23120 = steps::FindSprite(scene, kTakingThePicture)) {
-    scene23120->SetFootOffset(103, 128);
-    scene23120->SetWalkMap(scene.GetWalkMap());
+  if (CSprite* clip = steps::FindSprite(scene, kTakingThePicture)) {
+    clip->SetFootOffset(103, 128);
+    clip->SetWalkMap(scene.GetWalkMap());
   }
-  for (const steps::LayerRow& blended : kBlended) {
-    if (CSprite* sprite = steps::FindSprite(scene, blended.id)) {
+  for (const BlendRow& row : kBlends) {
+    if (CSprite* sprite = steps::FindSprite(scene, row.id)) {
       sprite->SetDrawFlag10(1);
-      sprite->SetOpacity(static_cast<int>(blended.layer));
+      sprite->SetOpacity(row.opacity);
     }
   }
   if (CSprite* character = steps::FindSprite(scene, kCharacter)) character->SetLinkFlags(5);
@@ -193,8 +237,8 @@ int CRoom400001::Enter() {
   steps::ShowAll(scene, kHiddenAtEnter, 0);
   steps::SetPlayback(scene, kSecondPlace, {.fps = 1, .frames = {1, 1, 1, 2}});
   steps::PlayClip(scene, kIdleFirst, {.repeat = 5, .fps = 3});
-  steps::PlayClip(scene, 0x2170B);
-  steps::PlaySound(scene, 0xD02A1);
+  steps::PlayClip(scene, kAmbient);
+  steps::PlaySound(scene, kAmbientSound);
   return CRoom::Enter();
 }
 
@@ -211,18 +255,18 @@ int CRoom400001::Start() {
     steps::Show(scene, delivery.picture, state.GetVar(delivery.flag));
   const bool secondPlace = state.GetVar(Var400001Phase2) == 1;
   if (secondPlace) SecondPlace(scene, state);
-  if (state.GetVar(kPictureGone) == 1) steps::Show(scene, 0x10803, 0);
+  if (state.GetVar(kPictureGone) == 1) steps::Show(scene, kPictureTakenDown, 0);
   // The own flag still set: a game saved here was loaded, which stopped the
   // music.
   if (state.GetVar(kCameFrom20009) != 0 || state.GetVar(kCameFrom400001) != 0)
-    steps::StartMusic(scene, kTrack, 3043, 111027);
+    steps::StartMusic(scene, kAreaTrack400001, kAreaTrack400001LoopStart, kAreaTrack400001LoopEnd);
   const steps::CameFrom* arrival = steps::PlaceByCameFrom(scene, kArrivals);
   if (arrival != nullptr && arrival->flag == kCameFrom20009 &&
       state.GetVar(kRoom20002PictureTaken) == 1) {
     scene.RemoveItem(kItemA00A3, 0);
   }
   state.SetVar(kCameFrom400001, 1);
-  if (AllDelivered(state)) scene.SetVerbText3(kPlace, kWordUse);
+  if (steps::AllSet(scene, kDeliveryFlags)) scene.SetVerbText3(kPlace, kWordUse);
   countdown::ResumeCountdown(scene);
   steps::SetWalkPoints(scene, kWalkPoints);
   const steps::WalkPointRow place[] = {secondPlace ? kCharacterSecondPlace : kCharacterFirstPlace};

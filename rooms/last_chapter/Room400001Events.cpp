@@ -1,8 +1,7 @@
 // Room 0x400001's scripts of every event: the item that splits in two, the
 // exit to room 0x400002 and the departure from the area after line 23107,
-// the deliveries to the place in front of the character, its idle
-// alternation in its first place, and, every frame, the exit cursor, the
-// idle clip's sound and the countdown.
+// the deliveries to the place in front of the character, and, every frame,
+// the exit cursor, the idle clip's sound and the countdown.
 #include "rooms/Script.h"
 #include "rooms/last_chapter/Countdown.h"
 #include "rooms/last_chapter/Room400001.h"
@@ -37,13 +36,16 @@ void LeaveArea(CRoom& room) {
 constexpr steps::Departure kDeparture = {
     .trigger = kLeaveArea, .target = kNextArea, .character = kCharacter};
 
-// The idle alternation of the first place.
-const steps::ClipStep kIdleChain[] = {
-    {.from = kIdleFirst, .to = kIdleSecond, .play = {.repeat = 3, .fps = 7}},
-    {.from = kIdleSecond, .to = kIdleFirst, .play = {.repeat = 8, .fps = 3}},
-};
-
 }  // namespace
+
+void Deliver(CScene& scene, const Delivery& delivery) {
+  steps::Show(scene, delivery.picture, 1);
+  scene.RemoveItem(delivery.item, 0);
+  CGameState& state = *scene.GetGameState();
+  state.SetVar(delivery.flag, 1);
+  state.SetVar(kDeliveryMade, 1);
+}
+
 }  // namespace room400001
 
 int CRoom400001::OnEvent(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y, int32_t wx,
@@ -79,7 +81,7 @@ int CRoom400001::UseItems(const CRoomEvent& event) {
   CGameState& state = *GetGameState();
   if (state.GetVar(kDeliveryMade) == 1) {
     state.SetVar(kDeliveryMade, 0);
-    if (AllDelivered(state)) {
+    if (steps::AllSet(scene, kDeliveryFlags)) {
       steps::SwitchTexts(scene, kBeforeDeliveryLines, false);
       scene.SetObjectState(kPlace, 1);
       scene.SetVerbText3(kPlace, kWordUse);
@@ -92,17 +94,9 @@ int CRoom400001::UseItems(const CRoomEvent& event) {
       steps::ObjectGesture(*this, ACTOR_DO_GESTURE_4, kPlace);
       Deliver(scene, delivery);
     } else {
-      scene.SetTextEnabled(kLineRefused, true);
-      scene.HeroSay(kLineRefused);
+      steps::EnableAndSay(scene, kLineRefused);
     }
   }
-  return 1;
-}
-
-int CRoom400001::AnimateNpc() {
-  using namespace room400001;
-  CScene& scene = steps::SceneOf(*this);
-  if (!steps::IsLocked(scene, kCharacter)) steps::RunClipChain(scene, kIdleChain);
   return 1;
 }
 

@@ -20,10 +20,8 @@ void MakeCountdownItem(CRoom400001& room, uint32_t, int) {
   steps::ObjectGesture(room, ACTOR_DO_GESTURE_3, kFaced);
   steps::Show(scene, kMakeFirst, 1);
   scene.RemoveItem(countdown::kFormerItem, 0);
-  steps::Show(scene, kMakeFirst, 1);
   steps::PlayClipAndWait(room, kMakeFirst, {.repeat = 8, .fps = 5});
   steps::Swap(scene, kMakeSecond, kMakeFirst);
-  steps::Show(scene, kMakeSecond, 1);
   steps::PlayClipAndWait(room, kMakeSecond, {.repeat = 10});
   steps::ObjectGesture(room, ACTOR_DO_GESTURE_3, kFaced);
   steps::Show(scene, kMakeSecond, 0);
@@ -38,7 +36,7 @@ void HeroTakesThePictureDown(CRoom400001& room, uint32_t, int) {
   steps::ShowHero(scene, 0);
   steps::PlayClip(scene, kTakingThePicture, {.repeat = 1, .fps = 10});
   steps::WaitForFrame(room, kTakingThePicture, 15);
-  steps::Show(scene, 0x10803, 0);
+  steps::Show(scene, kPictureTakenDown, 0);
   steps::WaitForClip(room, kTakingThePicture);
   room.GetGameState()->SetVar(kPictureGone, 1);
   scene.AddItem(kItemA0283);

@@ -15,68 +15,86 @@
 namespace room400002 {
 namespace {
 
-// Clips, pictures and walk maps in the order Enter creates them.
+// The clips and the pictures in the order Enter creates them, each from
+// its own entry.
 constexpr uint32_t kClips[] = {
-    0x21801, 0x21804, 0x21805, 0x21806, 0x21807, 0x21834, 0x21835, 0x21838, 0x21808,
-    0x21809, 0x21836, 0x21837, 0x2180A, 0x2180B, 0x2180C, 0x2180D, 0x2180E, 0x2180F,
-    0x21820, 0x21821, 0x21822, 0x21823, 0x21824, 0x2183D, 0x21825, 0x21826, 0x21827,
-    0x21828, 0x21829, 0x21839, 0x2183A, 0x2183B, 0x2182A, 0x2182B, 0x2182C, 0x2182D,
-    0x2182E, 0x2182F, 0x2183C, 0x21830, 0x21831, 0x21832, 0x21833,
+    kFirstTalk,        kFirstGestureA, kFirstGestureB,     kFirstGesture,
+    kFirstTalkPhase1,  kFirstListen,   kFirstListen2,      kFirstMouth,
+    kFirstTalkPhase2,  kAmbient,       kSecondListen,      kSecondListen2,
+    kAtSpot1,          kAtSpot2,       kAtSpot3,           kReachForObject,
+    kHoldObject,       kAtSpot4,       kAtSpot5,           kAtSpot6,
+    kAtSpot7,          kAtSpot8,       kSecondIdleVariant, kSecondIdle,
+    kSecondChangeA,    kSecondChangeB, kSecondChangeC,     kSecondTalkPhase1,
+    kSecondTalkPhase2, kSecondGesture, kReachForItem,      kHoldItem,
+    kCycleA,           kCycleB,        kWayClip,           kClip2D,
+    kHeroAtWayA,       kHeroAtWayB,    kVoiceClip,         kClip30,
+    kHeroIntoPose,     kHeroPose,      kCyclerListen,
 };
 constexpr uint32_t kPictures[] = {
-    0x10821, 0x10822, 0x10823, 0x10824, 0x10825, 0x10826,
-    0x10827, 0x10828, 0x10829, 0x1082A, 0x1082B,
+    kPickUp10821,  kSecondPhasePictureA, kSecondPhasePictureB, kPickUp10824, kPickUp10825,
+    kCyclePicture, kSpotObject,          kSpotPicture,         kShadowA,     kShadowB,
+    kGlimpse,
 };
 
 constexpr steps::HotspotRow kHotspots[] = {
     {kSpot, {100, 80}, 56, 35, 0},
-    {0xE1702, {223, 147}, 22, 13, 0},
-    {0xE1703, {324, 72}, 6, 128, 20},
-    {0xE1704, {339, 100}, 41, 39, 10},
+    {kHotspot02, {223, 147}, 22, 13, 0},
+    {kHotspot03, {324, 72}, 6, 128, 20},
+    {kHotspot04, {339, 100}, 41, 39, 10},
     {kWayHotspotBeside, {575, 47}, 60, 122, 0},
     {kWayHotspot, {505, 160}, 70, 42, 0},
-    {0xE1707, {250, 175}, 111, 27, 0},
+    {kCyclerHotspot, {250, 175}, 111, 27, 0},
 };
 
 constexpr steps::SoundRow kSounds[] = {
-    {0xD02C2, 0},   {0xD02C1, 1},      {kSoundSpotB, 0},    {kSoundSpotA, 0},   {kSoundCycleA, 1},
-    {kSoundWay, 1}, {kSoundCycleB, 1}, {kSoundWayOpens, 1}, {kSoundArrival, 0},
+    {kSoundAmbient, 0}, {kSoundC1, 1},       {kSoundSpotB, 0},
+    {kSoundSpotA, 0},   {kSoundCycleA, 1},   {kSoundWay, 1},
+    {kSoundCycleB, 1},  {kSoundWayOpens, 1}, {kSoundArrival, 0},
 };
 
-constexpr uint32_t kFirstClips[] = {0x21801, 0x21838, 0x21804, 0x21805, 0x21806,
-                                    0x21834, 0x21835, 0x21807, 0x21808};
-constexpr uint32_t kSecondClips[] = {0x2180A, 0x2180B, 0x2180C, 0x2180D, 0x2180E, 0x2180F,
-                                     0x21820, 0x21821, 0x21822, 0x21823, 0x21824, 0x2183D,
-                                     0x21825, 0x21826, 0x21827, 0x21828, 0x21829, 0x21836,
-                                     0x21837, 0x21839, 0x2183A, 0x2183B};
-constexpr uint32_t kVoiceClips[] = {0x2183C};
-constexpr uint32_t kCyclerClips[] = {0x21833, kCycleA, kCycleB};
+constexpr uint32_t kFirstClips[] = {
+    kFirstTalk,   kFirstMouth,   kFirstGestureA,   kFirstGestureB,   kFirstGesture,
+    kFirstListen, kFirstListen2, kFirstTalkPhase1, kFirstTalkPhase2,
+};
+constexpr uint32_t kSecondClips[] = {
+    kAtSpot1,           kAtSpot2,          kAtSpot3,       kReachForObject, kHoldObject,
+    kAtSpot4,           kAtSpot5,          kAtSpot6,       kAtSpot7,        kAtSpot8,
+    kSecondIdleVariant, kSecondIdle,       kSecondChangeA, kSecondChangeB,  kSecondChangeC,
+    kSecondTalkPhase1,  kSecondTalkPhase2, kSecondListen,  kSecondListen2,  kSecondGesture,
+    kReachForItem,      kHoldItem,
+};
+constexpr uint32_t kVoiceClips[] = {kVoiceClip};
+constexpr uint32_t kCyclerClips[] = {kCyclerListen, kCycleA, kCycleB};
 
 constexpr steps::CharacterRow kCharacters[] = {
     {kFirst, kFirstClips, kFirstListen, POINT{288, 90}},
     {kSecond, kSecondClips, kSecondListen, POINT{163, 54}},
-    {kVoice, kVoiceClips, 0x2183C},
-    {kCycler, kCyclerClips, 0x21833, POINT{305, 176}},
+    {kVoice, kVoiceClips, kVoiceClip},
+    {kCycler, kCyclerClips, kCyclerListen, POINT{305, 176}},
 };
 
 constexpr steps::MouthRow kMouths[] = {
-    {0x21801, 0x21838}, {0x21807, 0x21834}, {0x21808, 0x21835}, {0x21829, 0x21837},
-    {0x21828, 0x21836}, {0x2183C, 0x2183C}, {0x21833, 0x21833},
+    {kFirstTalk, kFirstMouth},          {kFirstTalkPhase1, kFirstListen},
+    {kFirstTalkPhase2, kFirstListen2},  {kSecondTalkPhase2, kSecondListen2},
+    {kSecondTalkPhase1, kSecondListen}, {kVoiceClip, kVoiceClip},
+    {kCyclerListen, kCyclerListen},
 };
 
-constexpr uint32_t kInteractive[] = {kFirst, kSecond, 0x10821, 0x10824, 0x10825, 0x10827,
-                                     kSpot,  0xE1702, 0xE1703, 0xE1704, 0xE1705, 0xE1707};
+constexpr uint32_t kInteractive[] = {
+    kFirst, kSecond,    kPickUp10821, kPickUp10824, kPickUp10825,      kSpotObject,
+    kSpot,  kHotspot02, kHotspot03,   kHotspot04,   kWayHotspotBeside, kCyclerHotspot,
+};
 
-constexpr uint32_t kShadows[] = {0x10829, 0x1082A};
+constexpr uint32_t kShadows[] = {kShadowA, kShadowB};
 constexpr uint32_t kLinked[] = {kFirst, kSecond, kCycleA, kCycleB};
 // Priority on; the clips behind the room's plane 1.
 constexpr steps::PriorityRow kPriorities[] = {
     {kSecond},
-    {0x2182E, 0x2000000},
-    {0x2182F, 0x2000000},
-    {0x21830, 0x2000000},
-    {0x21831, 0x2000000},
-    {0x21832, 0x2000000},
+    {kHeroAtWayA, 0x2000000},
+    {kHeroAtWayB, 0x2000000},
+    {kClip30, 0x2000000},
+    {kHeroIntoPose, 0x2000000},
+    {kHeroPose, 0x2000000},
     {kWayClip, 0x2000000},
 };
 
@@ -85,33 +103,119 @@ constexpr steps::NumberedBand kBands[] = {{1, 0, 239}, {2, 98, 188}};
 // The characters first, then the second character's clips placed apart,
 // the pictures and the other clips.
 constexpr steps::PositionRow kPositions[] = {
-    {kFirst, {238, 95}},   {kSecond, {115, 56}},  {0x21836, {132, 57}},  {0x21837, {132, 57}},
-    {0x21829, {132, 57}},  {0x21824, {132, 57}},  {0x2183D, {132, 57}},  {0x2180D, {116, 56}},
-    {0x2183A, {116, 56}},  {0x2183B, {116, 56}},  {0x2180E, {133, 56}},  {0x21839, {115, 57}},
-    {0x10821, {93, 100}},  {0x10822, {225, 192}}, {0x10823, {121, 148}}, {0x10824, {349, 114}},
-    {0x10825, {370, 111}}, {0x10826, {339, 120}}, {0x10827, {116, 101}}, {0x10828, {117, 101}},
-    {0x21809, {239, 0}},   {kCycleB, {285, 140}}, {kCycleA, {285, 171}}, {kWayClip, {427, 127}},
-    {0x2182D, {167, 87}},  {0x2182E, {477, 30}},  {0x2182F, {477, 100}}, {0x21830, {477, 30}},
-    {0x21831, {567, 52}},  {0x21832, {567, 52}},  {0x2183C, {540, 160}}, {0x21833, {250, 175}},
-    {0x10829, {135, 143}}, {0x1082A, {270, 200}},
+    {kFirst, {238, 95}},
+    {kSecond, {115, 56}},
+    {kSecondListen, {132, 57}},
+    {kSecondListen2, {132, 57}},
+    {kSecondTalkPhase2, {132, 57}},
+    {kSecondIdleVariant, {132, 57}},
+    {kSecondIdle, {132, 57}},
+    {kReachForObject, {116, 56}},
+    {kReachForItem, {116, 56}},
+    {kHoldItem, {116, 56}},
+    {kHoldObject, {133, 56}},
+    {kSecondGesture, {115, 57}},
+    {kPickUp10821, {93, 100}},
+    {kSecondPhasePictureA, {225, 192}},
+    {kSecondPhasePictureB, {121, 148}},
+    {kPickUp10824, {349, 114}},
+    {kPickUp10825, {370, 111}},
+    {kCyclePicture, {339, 120}},
+    {kSpotObject, {116, 101}},
+    {kSpotPicture, {117, 101}},
+    {kAmbient, {239, 0}},
+    {kCycleB, {285, 140}},
+    {kCycleA, {285, 171}},
+    {kWayClip, {427, 127}},
+    {kClip2D, {167, 87}},
+    {kHeroAtWayA, {477, 30}},
+    {kHeroAtWayB, {477, 100}},
+    {kClip30, {477, 30}},
+    {kHeroIntoPose, {567, 52}},
+    {kHeroPose, {567, 52}},
+    {kVoiceClip, {540, 160}},
+    {kCyclerListen, {250, 175}},
+    {kShadowA, {135, 143}},
+    {kShadowB, {270, 200}},
 };
 
 constexpr steps::LayerRow kLayers[] = {
-    {kFirst, 40},  {kSecond, 20}, {kCycleA, 0},  {kCycleB, 0},  {0x2183C, 0},  {0x21809, 0},
-    {kWayClip, 0}, {0x2182D, 30}, {0x2182E, 10}, {0x2182F, 10}, {0x21830, 10}, {0x21831, 0},
-    {0x21832, 0},  {0x10821, 0},  {0x10822, 0},  {0x10823, 0},  {0x10824, 20}, {0x10825, 0},
-    {0x10826, 0},  {0x10827, 0},  {0x10828, 10}, {0x10829, 0},  {0x1082A, 0},  {0x1082B, 33000},
+    {kFirst, 40},
+    {kSecond, 20},
+    {kCycleA, 0},
+    {kCycleB, 0},
+    {kVoiceClip, 0},
+    {kAmbient, 0},
+    {kWayClip, 0},
+    {kClip2D, 30},
+    {kHeroAtWayA, 10},
+    {kHeroAtWayB, 10},
+    {kClip30, 10},
+    {kHeroIntoPose, 0},
+    {kHeroPose, 0},
+    {kPickUp10821, 0},
+    {kSecondPhasePictureA, 0},
+    {kSecondPhasePictureB, 0},
+    {kPickUp10824, 20},
+    {kPickUp10825, 0},
+    {kCyclePicture, 0},
+    {kSpotObject, 0},
+    {kSpotPicture, 10},
+    {kShadowA, 0},
+    {kShadowB, 0},
+    {kGlimpse, 33000},
 };
 
 constexpr uint32_t kHiddenAtEnter[] = {
-    0x21801, 0x21838, 0x21804, 0x21805, 0x21806,  0x21835, 0x21807, 0x21808, 0x2180A,
-    0x2180B, 0x2180C, 0x2180D, 0x2180E, 0x2180F,  0x21820, 0x21821, 0x21822, 0x21823,
-    0x21824, 0x21825, 0x21826, 0x21827, 0x21828,  0x21829, 0x21836, 0x21837, 0x21839,
-    0x2183A, 0x2183B, kCycleB, 0x2183C, kWayClip, 0x2182D, 0x2182E, 0x2182F, 0x21830,
-    0x21831, 0x21832, 0x10822, 0x10823, 0x10826,  0x10828, 0x10829, 0x1082A, 0x1082B,
+    kFirstTalk,
+    kFirstMouth,
+    kFirstGestureA,
+    kFirstGestureB,
+    kFirstGesture,
+    kFirstListen2,
+    kFirstTalkPhase1,
+    kFirstTalkPhase2,
+    kAtSpot1,
+    kAtSpot2,
+    kAtSpot3,
+    kReachForObject,
+    kHoldObject,
+    kAtSpot4,
+    kAtSpot5,
+    kAtSpot6,
+    kAtSpot7,
+    kAtSpot8,
+    kSecondIdleVariant,
+    kSecondChangeA,
+    kSecondChangeB,
+    kSecondChangeC,
+    kSecondTalkPhase1,
+    kSecondTalkPhase2,
+    kSecondListen,
+    kSecondListen2,
+    kSecondGesture,
+    kReachForItem,
+    kHoldItem,
+    kCycleB,
+    kVoiceClip,
+    kWayClip,
+    kClip2D,
+    kHeroAtWayA,
+    kHeroAtWayB,
+    kClip30,
+    kHeroIntoPose,
+    kHeroPose,
+    kSecondPhasePictureA,
+    kSecondPhasePictureB,
+    kCyclePicture,
+    kSpotPicture,
+    kShadowA,
+    kShadowB,
+    kGlimpse,
 };
 
-// The listen clips stand on their first picture and blink on the last.
+// How Enter sets the clips up: the cycle backward; the listen clips stand
+// on their first picture and blink on the last; the idle at its rate.
 struct PlaybackRow {
   uint32_t clip;
   steps::ClipPlayback play;
@@ -123,23 +227,29 @@ const PlaybackRow kPlayback[] = {
     {kSecondListen2, {.fps = 1, .frames = {1, 1, 1, 1, 1, 1, 2}}},
     {kSecondIdle, {.fps = 3}},
 };
-constexpr uint32_t kPlayedAtEnter[] = {kFirstListen, kSecondIdleVariant, 0x21809, kCycleA,
-                                       0x2182D,      kSecondIdle};
+constexpr uint32_t kPlayedAtEnter[] = {kFirstListen, kSecondIdleVariant, kAmbient, kCycleA,
+                                       kClip2D,      kSecondIdle};
 
 constexpr steps::WalkPointRow kWalkPoints[] = {
-    {kFirst, {250, 217}, 225},  {kSecond, {175, 175}, 180}, {0x10821, {132, 167}, 135},
-    {0x10824, {412, 167}, 90},  {0x10825, {413, 190}, 135}, {0x10827, {142, 170}, 135},
-    {kSpot, {132, 167}, 135},   {0xE1702, {220, 207}, 180}, {0xE1703, {327, 225}, 180},
-    {0xE1704, {392, 195}, 135}, {0xE1705, {590, 177}, 225}, {kWayHotspot, {487, 190}, 270},
-    {0xE1707, {230, 207}, 225},
+    {kFirst, {250, 217}, 225},
+    {kSecond, {175, 175}, 180},
+    {kPickUp10821, {132, 167}, 135},
+    {kPickUp10824, {412, 167}, 90},
+    {kPickUp10825, {413, 190}, 135},
+    {kSpotObject, {142, 170}, 135},
+    {kSpot, {132, 167}, 135},
+    {kHotspot02, {220, 207}, 180},
+    {kHotspot03, {327, 225}, 180},
+    {kHotspot04, {392, 195}, 135},
+    {kWayHotspotBeside, {590, 177}, 225},
+    {kWayHotspot, {487, 190}, 270},
+    {kCyclerHotspot, {230, 207}, 225},
 };
 
 constexpr steps::CameFrom kArrivals[] = {
     {.flag = kCameFrom400001, .position = {42, 182}, .facing = 270, .centerCamera = true},
     {.flag = kCameFrom400003, .position = {492, 190}, .facing = 90, .centerCamera = true},
 };
-
-constexpr uint32_t kAreaTrack = 0xC000F;
 
 }  // namespace
 }  // namespace room400002
@@ -194,8 +304,8 @@ int CRoom400002::Enter() {
   for (uint32_t id : {countdown::kTimer, kIdleTimer}) scene.AddRoomObject(0, id);
   StartIdleTimer(scene, SecondIdle());
   steps::AddSounds(scene, kSounds);
-  scene.AddRoomObject(0x800001D, 0x6001D);
-  scene.AddRoomObject(0x800002E, 0x6002E);
+  scene.AddRoomObject(0x800001D, kWalkMapClosed);
+  scene.AddRoomObject(0x800002E, kWalkMapOpen);
   steps::AddCharacters(scene, kCharacters);
   steps::SetMouthClips(scene, kMouths);
   steps::AddInteractive(scene, kInteractive);
@@ -205,13 +315,13 @@ int CRoom400002::Enter() {
     if (CSprite* sprite = steps::FindSprite(scene, id)) sprite->SetLinkFlags(5);
   }
   steps::SetPriorities(scene, kPriorities);
-  steps::ChooseWalkMap(scene, wayOpen ? 0x6002E : 0x6001D, kBands);
+  steps::ChooseWalkMap(scene, wayOpen ? kWalkMapOpen : kWalkMapClosed, kBands);
   steps::SetPositions(scene, kPositions);
   steps::SetLayers(scene, kLayers);
   steps::ShowAll(scene, kHiddenAtEnter, 0);
   for (const PlaybackRow& row : kPlayback) steps::SetPlayback(scene, row.clip, row.play);
   for (uint32_t id : kPlayedAtEnter) steps::PlayClip(scene, id);
-  steps::PlaySound(scene, 0xD02C2);
+  steps::PlaySound(scene, kSoundAmbient);
   return CRoom::Enter();
 }
 
@@ -225,16 +335,16 @@ int CRoom400002::Start() {
   CGameState* state = GetGameState();
   auto var = [state](uint32_t id) { return state->GetVar(id); };
   steps::ShowHero(scene, 1);
-  steps::Show(scene, 0x10824, var(kTaken10824) == 0 ? 1 : 0);
-  steps::Show(scene, 0x10825, var(kTaken10825) == 0 ? 1 : 0);
-  steps::Show(scene, 0x10821, var(kTaken10821) == 0 ? 1 : 0);
+  steps::Show(scene, kPickUp10824, var(kTaken10824) == 0 ? 1 : 0);
+  steps::Show(scene, kPickUp10825, var(kTaken10825) == 0 ? 1 : 0);
+  steps::Show(scene, kPickUp10821, var(kTaken10821) == 0 ? 1 : 0);
   steps::Show(scene, kSpotObject, var(kRoom400002SpotEmptied) == 0 ? 1 : 0);
   steps::Show(scene, kSpotPicture, var(kRoom400002ItemOnSpot) != 0 ? 1 : 0);
   // A game saved here and loaded finds the room's own flag still set; from
   // room 0x400001 its music, the same track, goes on.
   const bool loadedHere = var(kCameFrom400002) != 0;
   if (loadedHere || var(kCameFrom400003) != 0) {
-    steps::StartMusic(scene, kAreaTrack, 3043, 111027);
+    steps::StartMusic(scene, kAreaTrack400001, kAreaTrack400001LoopStart, kAreaTrack400001LoopEnd);
   }
   if (var(kSecondPhase) == 1) {
     steps::ShowAll(scene, {kFirstListen2, kSecondListen2}, 1);
@@ -244,10 +354,10 @@ int CRoom400002::Start() {
       group->SetListenClip(kSecondListen2);
     steps::PlayClip(scene, kSecondListen2);
     steps::PlayClip(scene, kFirstListen2);
-    steps::ShowAll(scene, {0x10822, 0x10823}, 1);
+    steps::ShowAll(scene, {kSecondPhasePictureA, kSecondPhasePictureB}, 1);
   }
   if (var(kWayOpen) == 1) {
-    if (CAnimSprite* clip = steps::FindClip(scene, kWayClip)) clip->SetFrame(16);
+    if (CAnimSprite* clip = steps::FindClip(scene, kWayClip)) clip->SetFrame(kWayOpenFrame);
     steps::Show(scene, kWayClip, 1);
   }
   steps::MarkCameFrom(*this, kCameFrom400002);

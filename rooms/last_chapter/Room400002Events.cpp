@@ -1,9 +1,8 @@
-// Room 0x400002's event scripts: the third character's endless cycle, the
-// talk to the second character and the end of its idle, the lines and the
-// departure the dialogue leaves pending, the spot and the pickups of the
-// second phase, and the two exits; on every frame the idle's start, the
-// exit cursors, the sound cues, the shadows and the countdown's end.
-#include "objects/AnimSprite.h"
+// Room 0x400002's event scripts: the talk to the second character and the
+// end of its idle, the lines and the departure the dialogue leaves pending,
+// the spot and the pickups of the second phase, and the two exits; on every
+// frame the idle's start, the exit cursors, the sound cues, the shadows and
+// the countdown's end.
 #include "objects/SpriteGroup.h"
 #include "rooms/Script.h"
 #include "rooms/last_chapter/Countdown.h"
@@ -25,22 +24,22 @@ const CExit kExits[] = {
      .skipWhenInside = true},
     {.rect = {515, 172, 587, 197},
      .walkPoint = {492, 190},
-     .target = 0x400003,
+     .target = kPuzzleDoorRoom,
      .cursor = 7,
      .conditionVar = kWayOpen},
 };
 
 constexpr steps::FrameCue kSoundCues[] = {
     {kWayClip, 13, steps::CueAction::Sound, kSoundWay},
-    {0x2182F, 1, steps::CueAction::Sound, kSoundWay},
+    {kHeroAtWayB, 1, steps::CueAction::Sound, kSoundWay},
     {kCycleA, 2, steps::CueAction::Sound, kSoundCycleA},
 };
 
 constexpr steps::Departure kDeparture = {
-    .trigger = kPendingDeparture, .target = 0x400003, .character = kVoice};
+    .trigger = kPendingDeparture, .target = kPuzzleDoorRoom, .character = kVoice};
 
-// An item and an object in either order.
-bool Used(const CRoomEvent& event, uint32_t object) {
+// The use verb on the object.
+bool UsedOn(const CRoomEvent& event, uint32_t object) {
   return event.type == EVT_USE && static_cast<uint32_t>(event.a) == object;
 }
 
@@ -52,28 +51,12 @@ struct PickUpRow {
 };
 constexpr PickUpRow kPickUps[] = {
     {kSpotObject, kItemSpotObject, kRoom400002SpotEmptied, {kSpotX, kSpotY}},
-    {0x10821, kItem10821, kTaken10821, {kSpotX, kSpotY}},
-    {0x10825, kItem10825, kTaken10825, {382, 185}},
-    {0x10824, kItem10824, kTaken10824, {382, 195}},
+    {kPickUp10821, kItem10821, kTaken10821, {kSpotX, kSpotY}},
+    {kPickUp10825, kItem10825, kTaken10825, {382, 185}},
+    {kPickUp10824, kItem10824, kTaken10824, {382, 195}},
 };
 
 }  // namespace
-
-const CIdleSequence& SecondIdle() {
-  static const CIdleSequence idle = {.timerId = kIdleTimer,
-                                     .groupId = kSecond,
-                                     .restClip = kSecondIdle,
-                                     .clips = {kSecondIdleVariant},
-                                     .baseMs = 10000,
-                                     .spreadMs = 20000,
-                                     .playback = {{.repeat = 2}},
-                                     .blockVar = kSecondPhase,
-                                     .timerFirst = true,
-                                     .holdWhileLocked = true,
-                                     .replayRest = true};
-  return idle;
-}
-
 }  // namespace room400002
 
 int CRoom400002::OnEvent(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y, int32_t wx,
@@ -84,32 +67,6 @@ int CRoom400002::OnEvent(int32_t type, int32_t a, int32_t b, int32_t x, int32_t 
     return 0;
   }
   countdown::StoreCountdown(steps::SceneOf(*this));
-  return 1;
-}
-
-int CRoom400002::AnimateCycle() {
-  using namespace room400002;
-  CScene& scene = steps::SceneOf(*this);
-  CAnimSprite* first = steps::FindClip(scene, kCycleA);
-  CAnimSprite* second = steps::FindClip(scene, kCycleB);
-  if (first == nullptr || second == nullptr) return 1;
-  if (steps::ClipDone(scene, kCycleA)) {
-    steps::Swap(scene, kCycleB, kCycleA);
-    first->SetFrame(first->LastFrame());
-    steps::ApplyPlayback(*second, {.repeat = 1, .fps = 3});
-    steps::PlayClip(scene, kCycleB);
-  }
-  if (!steps::IsVisible(scene, kCycleB)) return 1;
-  if (second->m_nFrame.load() == second->LastFrame()) {
-    steps::Show(scene, kCyclePicture, 1);
-    steps::PlaySound(scene, kSoundCycleB);
-  }
-  if (second->m_nFrame.load() == second->FirstFrame()) steps::Show(scene, kCyclePicture, 0);
-  if (second->m_bFinished.load() != 0) {
-    steps::Swap(scene, kCycleA, kCycleB);
-    steps::Show(scene, kCyclePicture, 0);
-    steps::PlayClip(scene, kCycleA);
-  }
   return 1;
 }
 
@@ -126,8 +83,7 @@ int CRoom400002::TalkAndIdle(const CRoomEvent& event) {
       state->SetVar(kFirstPairNext, 0);
       line = spotTaken ? 24155 : 24148;
     }
-    scene.SetTextEnabled(line, true);
-    scene.HeroSay(line);
+    steps::EnableAndSay(scene, line);
   }
   AdvanceIdle(scene, SecondIdle());
   return 1;
@@ -142,13 +98,11 @@ int CRoom400002::RunPendingLines() {
     steps::PlayClip(scene, kSecondListen2);
     if (CSpriteGroup* group = steps::FindGroup(scene, kSecond))
       group->SetListenClip(kSecondListen2);
-    scene.SetTextEnabled(24100, true);
-    scene.HeroSay(24100);
+    steps::EnableAndSay(scene, 24100);
   }
   if (steps::TakePending(scene, kPendingFirstGesture, kFirst)) {
     if (CSpriteGroup* group = steps::FindGroup(scene, kFirst)) group->SetListenClip(kFirstListen2);
-    scene.SetTextEnabled(24099, true);
-    scene.HeroSay(24099);
+    steps::EnableAndSay(scene, 24099);
   }
   if (steps::TakePending(scene, kPendingFirstClip, kFirst)) {
     steps::PlayClip(scene, kSecondListen2);
@@ -188,7 +142,7 @@ int CRoom400002::UseItems(const CRoomEvent& event) {
     return 1;
   }
   for (const PickUpRow& pickUp : kPickUps) {
-    if (!Used(event, pickUp.object)) continue;
+    if (!UsedOn(event, pickUp.object)) continue;
     steps::HeroGesture(*this, ACTOR_DO_GESTURE_4, pickUp.stop.x, pickUp.stop.y);
     scene.AddItem(pickUp.item);
     steps::Show(scene, pickUp.object, 0);
@@ -209,7 +163,7 @@ int CRoom400002::OnEventSync(int32_t type, int32_t a, int32_t b, int32_t x, int3
   StartIdle(scene, SecondIdle());
   ShowExitCursors(scene, kExits, CRoomEvent{type, a, b, x, y, wx, wy});
   steps::RunFrameCues(scene, kSoundCues);
-  steps::ShowAll(scene, {0x10829, 0x1082A}, steps::ShadowsOn() ? 1 : 0);
+  steps::ShowAll(scene, {kShadowA, kShadowB}, steps::ShadowsOn() ? 1 : 0);
   countdown::CheckCountdown(scene, 0);
   return 1;
 }

@@ -36,29 +36,30 @@ void TakeFromSpot(CRoom400002& room, uint32_t, int) {
   steps::Show(steps::SceneOf(room), kSpotObject, 0);
 }
 
-void HeroFacesUp(CRoom400002& room, uint32_t, int) { steps::HeroAct(room, ACTOR_DO_TURN, 0); }
+void HeroFacesTheViewer(CRoom400002& room, uint32_t, int) {
+  steps::HeroAct(room, ACTOR_DO_TURN, 0);
+}
 
 void HeroTakesHisPose(CRoom400002& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   steps::ShowHero(scene, 0);
-  steps::Show(scene, 0x21831, 1);
-  steps::Show(scene, 0x21831, 1);
-  steps::PlayClipAndWait(room, 0x21831, {.repeat = 3, .fps = 5});
-  steps::Swap(scene, 0x21832, 0x21831);
-  steps::PlayClip(scene, 0x21832, {.repeat = 10, .fps = 5});
+  steps::Show(scene, kHeroIntoPose, 1);
+  steps::PlayClipAndWait(room, kHeroIntoPose, {.repeat = 3, .fps = 5});
+  steps::Swap(scene, kHeroPose, kHeroIntoPose);
+  steps::PlayClip(scene, kHeroPose, {.repeat = 10, .fps = 5});
 }
 
 void FirstCharacterGestures(CRoom400002& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
-  steps::SwapAndPlay(room, 0x21806, kFirstListen, {.repeat = 1, .fps = 6});
-  steps::ShowAll(scene, {0x10822, kFirstListen2}, 1, kForced);
-  steps::Show(scene, 0x21806, 0, kForced);
+  steps::SwapAndPlay(room, kFirstGesture, kFirstListen, {.repeat = 1, .fps = 6});
+  steps::ShowAll(scene, {kSecondPhasePictureA, kFirstListen2}, 1, kForced);
+  steps::Show(scene, kFirstGesture, 0, kForced);
 }
 
 void FirstCharacterGesturesTwice(CRoom400002& room, uint32_t, int) {
-  steps::SwapAndPlay(room, 0x21804, kFirstListen2, {.repeat = 2, .fps = 4});
-  steps::SwapAndPlay(room, 0x21805, 0x21804, {.repeat = 2, .fps = 4});
-  steps::Swap(steps::SceneOf(room), kFirstListen2, 0x21805, kForced);
+  steps::SwapAndPlay(room, kFirstGestureA, kFirstListen2, {.repeat = 2, .fps = 4});
+  steps::SwapAndPlay(room, kFirstGestureB, kFirstGestureA, {.repeat = 2, .fps = 4});
+  steps::Swap(steps::SceneOf(room), kFirstListen2, kFirstGestureB, kForced);
 }
 
 void PutOnSpot(CRoom400002& room, uint32_t, int) {
@@ -66,26 +67,24 @@ void PutOnSpot(CRoom400002& room, uint32_t, int) {
   steps::Swap(steps::SceneOf(room), kSpotPicture, kSpotObject);
 }
 
-void OpenWayScene(CRoom400002& room, uint32_t, int) {
+void HeroOpensTheWay(CRoom400002& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   steps::WalkHeroTo(room, 487, 190);
   steps::HeroAct(room, ACTOR_DO_TURN, 270);
-  steps::Show(scene, 0x2182E, 1);
+  steps::Show(scene, kHeroAtWayA, 1);
   steps::ShowHero(scene, 0);
-  steps::Show(scene, 0x2182E, 1);
-  steps::PlayClipAndWait(room, 0x2182E, {.repeat = 1, .fps = 5});
-  steps::Swap(scene, 0x2182F, 0x2182E);
-  steps::Show(scene, 0x2182F, 1);
-  steps::PlayClipAndWait(room, 0x2182F, {.repeat = 2, .fps = 5});
+  steps::PlayClipAndWait(room, kHeroAtWayA, {.repeat = 1, .fps = 5});
+  steps::Swap(scene, kHeroAtWayB, kHeroAtWayA);
+  steps::PlayClipAndWait(room, kHeroAtWayB, {.repeat = 2, .fps = 5});
   // A glimpse at the left edge of the view.
-  if (CSprite* picture = steps::FindSprite(scene, 0x1082B)) {
+  if (CSprite* picture = steps::FindSprite(scene, kGlimpse)) {
     picture->SetPosition(scene.GetCamera().x, 0);
   }
-  steps::Show(scene, 0x1082B, 1);
+  steps::Show(scene, kGlimpse, 1);
   room.ScriptSleep(500);
-  steps::Show(scene, 0x1082B, 0);
-  steps::Swap(scene, kWayClip, 0x2182F);
-  if (CAnimSprite* clip = steps::FindClip(scene, kWayClip)) clip->SetFrame(16);
+  steps::Show(scene, kGlimpse, 0);
+  steps::Swap(scene, kWayClip, kHeroAtWayB);
+  if (CAnimSprite* clip = steps::FindClip(scene, kWayClip)) clip->SetFrame(kWayOpenFrame);
   steps::PlaySound(scene, kSoundWayOpens);
 }
 
@@ -102,7 +101,7 @@ void WayOpens(CRoom400002& room, uint32_t, int) {
 void RebuildFirstClips(CRoom400002& room, uint32_t talkEntry, uint32_t listenEntry) {
   if (room.GetGameState()->GetVar(kSecondPhase) != 1) return;
   CScene& scene = steps::SceneOf(room);
-  steps::RebuildClip(scene, kFirst, 0x21807, talkEntry, {238, 95}, 40, 0);
+  steps::RebuildClip(scene, kFirst, kFirstTalkPhase1, talkEntry, {238, 95}, 40, 0);
   steps::RebuildClip(scene, kFirst, kFirstListen, listenEntry, {238, 95}, 40, 0);
 }
 
@@ -116,7 +115,7 @@ void FirstCharacterTakesItsPicturesBack(CRoom400002& room, uint32_t, int) {
   RebuildFirstClips(room, 0x81807, 0x81834);
 }
 
-void IdleVariantOff(CRoom400002& room, uint32_t, int) {
+void HeroIdlesAsAtFirst(CRoom400002& room, uint32_t, int) {
   if (CActor* hero = steps::SceneOf(room).GetHero()) hero->SetIdleVariant(0);
 }
 
@@ -135,20 +134,20 @@ void HeroAnswers(CRoom400002& room, uint32_t, int) { steps::SceneOf(room).HeroSa
 void HeroLeavesHisPose(CRoom400002& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   steps::ShowHero(scene, 1);
-  steps::Show(scene, 0x21832, 0);
+  steps::Show(scene, kHeroPose, 0);
 }
 
-void SecondPhaseOfSecond(CRoom400002& room, uint32_t, int) {
+void SecondCharacterChangesPhase(CRoom400002& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
-  steps::Show(scene, 0x21825, 1, kForced);
+  steps::Show(scene, kSecondChangeA, 1, kForced);
   steps::ShowAll(scene, {kSecondIdleVariant, kSecondIdle}, 0, kForced);
-  steps::PlayClip(scene, 0x21825, {.repeat = 1, .fps = 4});
-  steps::WaitForFrame(room, 0x21825, 14);
-  steps::Show(scene, 0x10823, 1, kForced);
-  steps::WaitForClip(room, 0x21825);
-  steps::SwapAndPlay(room, 0x21826, 0x21825, {.repeat = 1, .fps = 4});
-  steps::SwapAndPlay(room, 0x21827, 0x21826, {.repeat = 3, .fps = 4});
-  steps::Swap(scene, kSecondListen2, 0x21827, kForced);
+  steps::PlayClip(scene, kSecondChangeA, {.repeat = 1, .fps = 4});
+  steps::WaitForFrame(room, kSecondChangeA, 14);
+  steps::Show(scene, kSecondPhasePictureB, 1, kForced);
+  steps::WaitForClip(room, kSecondChangeA);
+  steps::SwapAndPlay(room, kSecondChangeB, kSecondChangeA, {.repeat = 1, .fps = 4});
+  steps::SwapAndPlay(room, kSecondChangeC, kSecondChangeB, {.repeat = 3, .fps = 4});
+  steps::Swap(scene, kSecondListen2, kSecondChangeC, kForced);
   scene.SetTextEnabled(24172, false);
   room.GetGameState()->SetVar(kFirstPairNext, 1);
 }
@@ -175,30 +174,29 @@ void PlayWithSound(CRoom& room, uint32_t clip, uint32_t hide, int passes, uint32
   steps::StopSound(scene, sound);
 }
 
-void SequenceAtSpot(CRoom400002& room, uint32_t, int) {
+void SecondCharacterAtTheSpot(CRoom400002& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   CGameState* state = room.GetGameState();
-  steps::SwapAndPlay(room, 0x2180A, kSecondListen2, {.repeat = 1, .fps = 4});
-  steps::SwapAndPlay(room, 0x2180B, 0x2180A, {.repeat = 1, .fps = 4});
-  PlayWithSound(room, 0x2180C, 0x2180B, 3, kSoundSpotA);
+  steps::SwapAndPlay(room, kAtSpot1, kSecondListen2, {.repeat = 1, .fps = 4});
+  steps::SwapAndPlay(room, kAtSpot2, kAtSpot1, {.repeat = 1, .fps = 4});
+  PlayWithSound(room, kAtSpot3, kAtSpot2, 3, kSoundSpotA);
   const bool itemOnSpot = state->GetVar(kRoom400002ItemOnSpot) == 1;
-  const uint32_t reach = itemOnSpot ? 0x2183A : 0x2180D;
-  const uint32_t hold = itemOnSpot ? 0x2183B : 0x2180E;
+  const uint32_t reach = itemOnSpot ? kReachForItem : kReachForObject;
+  const uint32_t hold = itemOnSpot ? kHoldItem : kHoldObject;
   // With the spot empty (the hero holds its object) the character reaches
   // into nothing: the object must not show again there.
   const bool spotEmpty = state->GetVar(kRoom400002SpotEmptied) == 1 && !itemOnSpot;
   const uint32_t onSpot = itemOnSpot ? kSpotPicture : (spotEmpty ? 0 : kSpotObject);
-  ReachSpot(room, reach, 0x2180C, -1, onSpot, 0);
+  ReachSpot(room, reach, kAtSpot3, -1, onSpot, 0);
   steps::SwapAndPlay(room, hold, reach, {.repeat = 3, .fps = 4});
   ReachSpot(room, reach, hold, 1, onSpot, 1);
-  steps::Show(scene, 0x2180F, 1, kForced);
-  steps::ShowAll(scene, {0x2180D, 0x2183A}, 0, kForced);
-  steps::Show(scene, 0x2180F, 1);
-  steps::PlayClipAndWait(room, 0x2180F, {.repeat = 1, .fps = 4});
-  steps::SwapAndPlay(room, 0x21820, 0x2180F, {.repeat = 3, .fps = 4});
-  PlayWithSound(room, 0x21821, 0x21820, 4, kSoundSpotB);
-  steps::SwapAndPlay(room, 0x21822, 0x21821, {.repeat = 1, .fps = 4});
-  steps::SwapAndPlay(room, 0x21823, 0x21822, {.repeat = 2, .fps = 4});
+  steps::Show(scene, kAtSpot4, 1, kForced);
+  steps::ShowAll(scene, {kReachForObject, kReachForItem}, 0, kForced);
+  steps::PlayClipAndWait(room, kAtSpot4, {.repeat = 1, .fps = 4});
+  steps::SwapAndPlay(room, kAtSpot5, kAtSpot4, {.repeat = 3, .fps = 4});
+  PlayWithSound(room, kAtSpot6, kAtSpot5, 4, kSoundSpotB);
+  steps::SwapAndPlay(room, kAtSpot7, kAtSpot6, {.repeat = 1, .fps = 4});
+  steps::SwapAndPlay(room, kAtSpot8, kAtSpot7, {.repeat = 2, .fps = 4});
   steps::HeroGesture(room, ACTOR_DO_GESTURE_4, 165, 165);
   if (state->GetVar(kRoom400002SpotEmptied) == 0 && state->GetVar(kRoom400002GaveA02A3) == 0) {
     scene.AddItem(kItemFromSpotObject);
@@ -208,17 +206,17 @@ void SequenceAtSpot(CRoom400002& room, uint32_t, int) {
     scene.AddItem(kItemFromSpotPicture);
     state->SetVar(kRoom400002GaveA02A5, 1);
   }
-  steps::Swap(scene, 0x2180A, 0x21823, kForced);
-  steps::PlayClipAndWait(room, 0x2180A, {.repeat = 1, .fps = 4, .direction = 1});
-  steps::Swap(scene, kSecondListen2, 0x2180A, kForced);
-  for (uint32_t id : {0x2180Au, 0x2180Du, 0x2183Au}) {
-    if (CAnimSprite* clip = steps::FindClip(scene, id)) clip->SetDirection(0);
+  steps::Swap(scene, kAtSpot1, kAtSpot8, kForced);
+  steps::PlayClipAndWait(room, kAtSpot1, {.repeat = 1, .fps = 4, .direction = 1});
+  steps::Swap(scene, kSecondListen2, kAtSpot1, kForced);
+  for (uint32_t id : {kAtSpot1, kReachForObject, kReachForItem}) {
+    steps::SetPlayback(scene, id, {.direction = 0});
   }
 }
 
 void SecondCharacterGestures(CRoom400002& room, uint32_t, int) {
-  steps::SwapAndPlay(room, 0x21839, kSecondListen2, {.repeat = 3, .fps = 4});
-  steps::Swap(steps::SceneOf(room), kSecondListen2, 0x21839, kForced);
+  steps::SwapAndPlay(room, kSecondGesture, kSecondListen2, {.repeat = 3, .fps = 4});
+  steps::Swap(steps::SceneOf(room), kSecondListen2, kSecondGesture, kForced);
 }
 
 void Interlude(CRoom400002& room, uint32_t, int) { steps::CutsceneInterlude(room); }
@@ -228,24 +226,24 @@ void Interlude(CRoom400002& room, uint32_t, int) { steps::CutsceneInterlude(room
 constexpr Hook kLineActions[] = {
     {countdown::kLineItemReverts, RevertItem},
     {24006, TakeFromSpot},
-    {24032, HeroFacesUp},
+    {24032, HeroFacesTheViewer},
     {24029, HeroTakesHisPose},
     {24099, FirstCharacterGestures},
     {24100, FirstCharacterGesturesTwice},
     {24170, PutOnSpot, 0},
-    {24184, OpenWayScene},
+    {24184, HeroOpensTheWay},
     {24185, WayOpens},
     {{24040, 24042, 24054}, FirstCharacterTakesOtherPictures},
 };
 
 constexpr Hook kLinesDone[] = {
     {{24040, 24042, 24054}, FirstCharacterTakesItsPicturesBack},
-    {{24152, 24159}, IdleVariantOff},
+    {{24152, 24159}, HeroIdlesAsAtFirst},
     {24006, PutBackOnSpot},
     {{24115, 24120, 24126}, HeroAnswers},
     {24029, HeroLeavesHisPose},
-    {24099, SecondPhaseOfSecond},
-    {{24153, 24163}, SequenceAtSpot},
+    {24099, SecondCharacterChangesPhase},
+    {{24153, 24163}, SecondCharacterAtTheSpot},
     {{24160, 24166}, SecondCharacterGestures},
     {24170, PutBackFromPicture, 1},
     {27094, Interlude},

@@ -18,15 +18,22 @@ constexpr char16_t kArchive[] = u"PW24";
 // Loaded one by one: the closed view's background, the three walk maps,
 // the glow and the three pictures.
 constexpr uint32_t kEntries[] = {
-    kClosed.background, 0x800001F, 0x8000020, 0x8000021, 0x81901, 0x40841, 0x40842, 0x40843};
+    kClosed.background,
+    kClosed.walkMapEntry,
+    kOpen.walkMapEntry,
+    kSolved.walkMapEntry,
+    steps::OwnEntry(kGlow),
+    steps::OwnEntry(kFirstPicture),
+    steps::OwnEntry(kSecondPicture),
+    steps::OwnEntry(kPassagePicture),
+};
 
-constexpr steps::ObjectRow kObjects[] = {{kGlow, 0x81901},
-                                         {kFirstPicture, 0x40841},
-                                         {kSecondPicture, 0x40842},
-                                         {kPassagePicture, 0x40843},
-                                         {kClosed.walkMap, 0x800001F},
-                                         {kOpen.walkMap, 0x8000020},
-                                         {kSolved.walkMap, 0x8000021},
+// The glow and the pictures from their own entries, then the walk maps and
+// the timer.
+constexpr uint32_t kGlowAndPictures[] = {kGlow, kFirstPicture, kSecondPicture, kPassagePicture};
+constexpr steps::ObjectRow kObjects[] = {{kClosed.walkMap, kClosed.walkMapEntry},
+                                         {kOpen.walkMap, kOpen.walkMapEntry},
+                                         {kSolved.walkMap, kSolved.walkMapEntry},
                                          {countdown::kTimer, 0}};
 constexpr steps::HotspotRow kHotspots[] = {{kDoor, {0, 118}, 30, 69, 0},
                                            {kPuzzleDoor, {270, 113}, 49, 47, 0}};
@@ -76,7 +83,7 @@ int CRoom400003::Define() {
   using namespace room400003;
   static constexpr uint32_t kVars[] = {VarPuzzleOpen, kDeclaredOnly, VarArrivalRemark,
                                        kCameFrom400003};
-  static constexpr steps::TrackRow kTracks[] = {{kTrack, 0x2000010}};
+  static constexpr steps::TrackRow kTracks[] = {{kAreaTrack400003, 0x2000010}};
   return steps::StandardDefine(*this, kVars, {}, kTracks);
 }
 
@@ -85,6 +92,7 @@ int CRoom400003::Enter() {
   CScene& scene = steps::SceneOf(*this);
   for (uint32_t entry : kEntries) scene.LoadRoomEntry(entry, kArchive);
   steps::AddSharedCharacter(scene);
+  steps::AddOwnEntryObjects(scene, kGlowAndPictures);
   steps::AddObjects(scene, kObjects);
   steps::AddHotspots(scene, kHotspots);
   steps::ChooseWalkMap(scene, kClosed.walkMap, kBands);
@@ -109,7 +117,7 @@ int CRoom400003::Start() {
   // From room 0x400002, or after a load here: the music that the other
   // room or the loading stopped.
   if (state.GetVar(kCameFrom400002) != 0 || state.GetVar(kCameFrom400003) != 0) {
-    steps::StartMusic(scene, kTrack, kLoopStart, kLoopEnd);
+    steps::StartMusic(scene, kAreaTrack400003, kAreaTrack400003LoopStart, kAreaTrack400003LoopEnd);
   }
   if (state.GetVar(VarPuzzleSolved) == 1) {
     ChangeView(scene, kClosed, kSolved);

@@ -8,14 +8,15 @@ namespace room400003 {
 
 constexpr uint32_t kDeclaredOnly = 0x190003;
 
-// The three views: background and walk map.
+// The three views: background, walk map and the walk map's entry.
 struct View {
   uint32_t background;
   uint32_t walkMap;
+  uint32_t walkMapEntry;
 };
-constexpr View kClosed = {0x2001F, 0x6001F};
-constexpr View kOpen = {0x20020, 0x60020};
-constexpr View kSolved = {0x20021, 0x60021};
+constexpr View kClosed = {0x2001F, 0x6001F, 0x800001F};
+constexpr View kOpen = {0x20020, 0x60020, 0x8000020};
+constexpr View kSolved = {0x20021, 0x60021, 0x8000021};
 
 // The glow of the open puzzle, and the pictures of the solved view.
 constexpr uint32_t kGlow = 0x21901;
@@ -27,9 +28,6 @@ constexpr uint32_t kDoor = 0xE1801;
 constexpr uint32_t kPuzzleDoor = 0xE1802;
 
 constexpr uint32_t kPuzzleRoom = 0x400004;
-constexpr uint32_t kTrack = 0xC0010;
-constexpr int kLoopStart = 2442;
-constexpr int kLoopEnd = 156027;
 constexpr uint32_t kArrivalLine = 24186;
 
 // Swaps the room's background and walk map from one view to the other.

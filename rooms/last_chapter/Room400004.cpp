@@ -1,6 +1,6 @@
 // Room 0x400004's set-up: what it declares, Enter, which builds the board
 // and rebuilds the working records from the layout kept in the variables,
-// Start, and the budget that steps on the main thread.
+// and Start.
 #include "rooms/last_chapter/Room400004.h"
 
 #include <vector>
@@ -24,6 +24,8 @@ namespace {
 
 constexpr POINT kEmptyHome = {51, 157};
 
+constexpr steps::SoundRow kSounds[] = {{kDoneSound, 1}, {kRumble, 0}, {kClick, 1}};
+
 // The layout of the variables; the initial one written in its place when
 // the puzzle was never set up, or when what a saved game left could never
 // be solved.
@@ -39,20 +41,7 @@ Layout ReadLayout(CGameState& state) {
   return layout;
 }
 
-// After line 25012: the countdown is over and the hero has his item back.
-void HeroHasHisItemBack(CRoom400004& room, uint32_t, int) {
-  steps::SceneOf(room).AddItem(countdown::kFormerItem);
-  CGameState& state = *room.GetGameState();
-  for (uint32_t id : {VarPuzzleBudget, VarPuzzleOpen, VarCountdownMs, VarCountdownOn}) {
-    state.SetVar(id, 0);
-  }
-}
-
 }  // namespace
-
-constexpr steps::LineHook<CRoom400004> kLinesDone[] = {
-    {countdown::kLinePuzzleCloses, &HeroHasHisItemBack},
-};
 
 void WritePlace(CGameState& state, int index, POINT position) {
   state.SetVar(kFirstPositionVar + 2 * index, position.x);
@@ -85,9 +74,7 @@ int CRoom400004::Enter() {
   const steps::HotspotRow hotspot[] = {{kEmptyHotspot, {empty.x >> 1, empty.y >> 1}, 0, 0, 0}};
   steps::AddHotspots(scene, hotspot);
   steps::Show(scene, kEmptyHotspot, 0);
-  steps::AddSound(scene, kDoneSound, 0x800481, 1);
-  steps::AddSound(scene, kRumble, 0x800482, 0);
-  steps::AddSound(scene, kClick, 0x800483, 1);
+  steps::AddSounds(scene, kSounds);
   const steps::ObjectRow timers[] = {{kBudgetTimer, 0}, {kShakeTimer, 0}};
   steps::AddObjects(scene, timers);
   if (CTimer* shake = steps::FindTimer(scene, kShakeTimer)) shake->Start(1);
@@ -96,7 +83,9 @@ int CRoom400004::Enter() {
   Records& r = g_records;
   r.budget = state.GetVar(VarPuzzleBudget);
   if (CTimer* budget = steps::FindTimer(scene, kBudgetTimer)) {
-    budget->Start(static_cast<uint32_t>(r.budget) > kNoTimeLeft ? kStepMs : 1);
+    budget->Start(static_cast<uint32_t>(r.budget) > countdown::kBudgetNoTimeLeft
+                      ? countdown::kBudgetStepMs
+                      : 1);
   }
   r.shakeStep = 0;
   for (int i = 0; i < kPlaces; ++i) {
@@ -121,7 +110,7 @@ int CRoom400004::Start() {
   steps::ShowHero(scene, 0);
   // After a load here: the music that the loading stopped.
   if (steps::MarkCameFrom(*this, kCameFrom400004)) {
-    steps::StartMusic(scene, 0xC0010, 2442, 156027);
+    steps::StartMusic(scene, kAreaTrack400003, kAreaTrack400003LoopStart, kAreaTrack400003LoopEnd);
   }
   GetGameState()->SetVar(kCameFrom400003, 0);
   steps::WalkPointRow homes[kPlaces];
@@ -134,30 +123,6 @@ int CRoom400004::Start() {
   homes[kTiles] = {kEmptyHotspot, kEmptyHome, 180};
   steps::SetWalkPoints(scene, homes);
   return CRoom::Start();
-}
-
-int CRoom400004::OnEventSync(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) {
-  using namespace room400004;
-  CScene& scene = steps::SceneOf(*this);
-  if (!steps::TimerExpired(scene, kBudgetTimer)) return 1;
-  Records& r = g_records;
-  r.budget -= 1;
-  GetGameState()->SetVar(VarPuzzleBudget, r.budget);
-  CTimer* timer = steps::FindTimer(scene, kBudgetTimer);
-  timer->Stop();
-  if (static_cast<uint32_t>(r.budget) > kNoTimeLeft) {
-    timer->Start(kStepMs);
-  } else {
-    scene.HeroSay(countdown::kLinePuzzleCloses);
-  }
-  return 1;
-}
-
-int CRoom400004::OnLineAction(int, uint32_t, int) { return 1; }
-
-int CRoom400004::OnLineDone(int lineIndex, uint32_t textId, int) {
-  steps::RunLineHooks(*this, room400004::kLinesDone, lineIndex, textId);
-  return 1;
 }
 
 int CRoom400004::Shutdown() { return steps::StandardShutdown(*this); }

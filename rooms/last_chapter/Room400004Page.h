@@ -29,9 +29,6 @@ constexpr uint32_t kRumble = 0xD0482;
 constexpr uint32_t kClick = 0xD0483;
 constexpr uint32_t kBudgetTimer = 0xF0001;
 constexpr uint32_t kShakeTimer = 0xF0002;
-constexpr int kStepMs = 9000;
-// The budget counts steps above this.
-constexpr int32_t kNoTimeLeft = 12;
 constexpr int kShakeSteps = 100;
 constexpr int kShakeMs = 50;
 

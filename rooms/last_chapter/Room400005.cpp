@@ -3,7 +3,7 @@
 // the variables and places the hero by where he came from.
 #include "rooms/last_chapter/Room400005.h"
 
-#include "objects/AnimSprite.h"
+#include "objects/Sprite.h"
 #include "rooms/Script.h"
 #include "rooms/last_chapter/Room400005Page.h"
 #include "world/GameState.h"
@@ -21,14 +21,17 @@ constexpr uint32_t kPictures[] = {kPicture61, kPicture62, kPicture63, kShadow};
 constexpr uint32_t kMachineClips[] = {kMachineRest, kMachineThird, kMachineSecond};
 constexpr steps::CharacterRow kCharacters[] = {{kMachine, kMachineClips}};
 
+// The machine's sound keeps the loop count every sound starts with, 1.
 constexpr steps::SoundRow kSounds[] = {
-    {kOpeningSound, 0}, {kOpenedSound, 1}, {kBlockedSound, 1}, {kBlockedSound2, 1}};
+    {kMachineSound, 1}, {kOpeningSound, 0},  {kOpenedSound, 1},
+    {kBlockedSound, 1}, {kBlockedSound2, 1},
+};
 
-constexpr steps::HotspotRow kHotspots[] = {{0xE1901, {201, 110}, 33, 84, 25}};
+constexpr steps::HotspotRow kHotspots[] = {{kHotspot01, {201, 110}, 33, 84, 25}};
 
 constexpr uint32_t kInteractive[] = {kPassage,   kAmbient,      kPicture61,   kPicture62,
                                      kPicture63, kMachineThird, kMachineRest, kMachineSecond,
-                                     kMachine,   0xE1901};
+                                     kMachine,   kHotspot01};
 
 constexpr steps::PriorityRow kPriorities[] = {{kAmbient},       {kMachineRest}, {kMachineThird},
                                               {kMachineSecond}, {kPicture61},   {kPassage}};
@@ -57,7 +60,7 @@ constexpr steps::WalkPointRow kWalkPoints[] = {
     {kPicture61, {290, 220}, 180},   {kPicture63, {290, 220}, 180},
     {kPicture62, {247, 207}, 180},   {kMachineThird, {271, 220}, 180},
     {kMachineRest, {271, 220}, 180}, {kMachineSecond, {271, 220}, 180},
-    {kMachine, {271, 220}, 180},     {0xE1901, {212, 209}, 180},
+    {kMachine, {271, 220}, 180},     {kHotspot01, {212, 209}, 180},
 };
 
 constexpr steps::WalkBand kBands[] = {{0, 239}, {0, 220}};
@@ -70,14 +73,17 @@ constexpr steps::CameFrom kArrivals[] = {
 
 }  // namespace
 
-void ShowPassageOpen(CScene& scene) {
+void PutPicture62InPassage(CScene& scene) {
   if (CSprite* picture = steps::FindSprite(scene, kPicture62)) {
     picture->SetPosition(kPicture62InPassage.x, kPicture62InPassage.y);
-    picture->Show(1, 0);
   }
+  steps::Show(scene, kPicture62, 1);
   scene.RemoveInteractive(kPicture62, 0);
-  if (CAnimSprite* passage = steps::FindClip(scene, kPassage))
-    passage->SetFrame(passage->LastFrame());
+}
+
+void ShowPassageOpen(CScene& scene) {
+  PutPicture62InPassage(scene);
+  steps::ToLastFrame(scene, kPassage);
   scene.RemoveInteractive(kPassage, 0);
   UseOpenWalkMap(scene);
 }
@@ -101,10 +107,10 @@ int CRoom400005::Define() {
                                        kRoom400005Variant,
                                        kCameFrom400005};
   static constexpr steps::ItemRow kItems[] = {
-      {0xA02E1, 0x402E1}, {0xA02E7, 0x402E7}, {0xA02E8, 0x402E8}, {0xA02E6, 0x402E6},
-      {0xA02E2, 0x402E2}, {0xA02E3, 0x402E3}, {0xA02E5, 0x402E5}, {0xA02E9, 0x402E9},
-      {0xA02EA, 0x402EA}, {0xA02EB, 0x402EB}, {0xA02EC, 0x402EC}, {0xA02ED, 0x402ED},
-      {0xA02E4, 0x402E4}};
+      {kItemA02E1, 0x402E1}, {kItemA02E7, 0x402E7}, {kItemA02E8, 0x402E8}, {kItemA02E6, 0x402E6},
+      {kItemA02E2, 0x402E2}, {kItemA02E3, 0x402E3}, {kItemA02E5, 0x402E5}, {kItemA02E9, 0x402E9},
+      {kItemA02EA, 0x402EA}, {kItemA02EB, 0x402EB}, {kItemA02EC, 0x402EC}, {kItemA02ED, 0x402ED},
+      {kItemA02E4, 0x402E4}};
   return steps::StandardDefine(*this, kVars, kItems);
 }
 
@@ -115,8 +121,6 @@ void CRoom400005::BuildObjects() {
   steps::AddSharedCharacter(scene);
   steps::AddOwnEntryObjects(scene, kPictures);
   steps::AddHotspots(scene, kHotspots);
-  // The machine's sound keeps the loop count of its entry.
-  scene.AddRoomObject(0x800301, kMachineSound);
   steps::AddSounds(scene, kSounds);
   steps::UseWalkMap(scene, kClosedMap, 0x8000022);
   scene.AddRoomObject(0x8000028, kOpenMap);
@@ -154,17 +158,15 @@ int CRoom400005::Start() {
   if (var(kPassage400005Open) == 1) {
     ShowPassageOpen(scene);
   } else {
-    if (CSprite* picture = steps::FindSprite(scene, kPicture62)) {
-      picture->SetPosition(234, 167);
-      picture->Show(var(kRoom400005TookPicture) == 0 ? 1 : 0, 0);
-    }
-    if (CAnimSprite* passage = steps::FindClip(scene, kPassage))
-      passage->SetFrame(passage->FirstFrame());
+    if (CSprite* picture = steps::FindSprite(scene, kPicture62)) picture->SetPosition(234, 167);
+    steps::Show(scene, kPicture62, var(kRoom400005TookPicture) == 0 ? 1 : 0);
+    steps::ToFirstFrame(scene, kPassage);
   }
   // The track goes on from room 0x400003; after a load here or coming back
   // from room 0x400006 it starts again.
   const bool loaded = steps::MarkCameFrom(*this, kCameFrom400005);
-  if (loaded || var(kCameFrom400006) == 1) steps::StartMusic(scene, kTrack, 2442, 156027);
+  if (loaded || var(kCameFrom400006) == 1)
+    steps::StartMusic(scene, kAreaTrack400003, kAreaTrack400003LoopStart, kAreaTrack400003LoopEnd);
   steps::PlaceByCameFrom(scene, kArrivals);
   steps::SetWalkPoints(scene, kWalkPoints);
   return CRoom::Start();

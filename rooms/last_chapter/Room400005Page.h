@@ -4,6 +4,7 @@
 
 #include "platform/Types.h"
 
+class CRoom;
 class CScene;
 
 namespace room400005 {
@@ -41,14 +42,44 @@ constexpr uint32_t kOpeningSound = 0xD0303;
 constexpr uint32_t kOpenedSound = 0xD0304;
 constexpr uint32_t kBlockedSound2 = 0xD0305;
 
+constexpr uint32_t kHotspot01 = 0xE1901;
+
 constexpr uint32_t kClosedMap = 0x60022;
 constexpr uint32_t kOpenMap = 0x60028;
 
-constexpr uint32_t kTrack = 0xC0010;
+// Items: those of the three pictures (the second gives one of two), those
+// the machine takes and what it makes of them, the one that opens the
+// passage and the one a line turns by hand.
+constexpr uint32_t kItemA02E1 = 0xA02E1;
+constexpr uint32_t kItemA02E2 = 0xA02E2;
+constexpr uint32_t kItemA02E3 = 0xA02E3;
+constexpr uint32_t kItemA02E4 = 0xA02E4;
+constexpr uint32_t kItemA02E5 = 0xA02E5;
+constexpr uint32_t kItemA02E6 = 0xA02E6;
+constexpr uint32_t kItemA02E7 = 0xA02E7;
+constexpr uint32_t kItemA02E8 = 0xA02E8;
+constexpr uint32_t kItemA02E9 = 0xA02E9;
+constexpr uint32_t kItemA02EA = 0xA02EA;
+constexpr uint32_t kItemA02EB = 0xA02EB;
+constexpr uint32_t kItemA02EC = 0xA02EC;
+constexpr uint32_t kItemA02ED = 0xA02ED;
 
 // Where picture 0x10862 lies in the open passage.
 constexpr POINT kPicture62InPassage = {200, 157};
 
+// The machine's turns: the one of the items turned into 0xA02E5, the one of
+// those turned into 0xA02E6, and the one a line plays without the machine
+// running.
+enum class MachineTurn { kA, kB, kByHand };
+// The hero, played by the clips in his place, brings the used item to the
+// machine and takes what it made of it.
+void TurnOnMachine(CRoom& room, MachineTurn turn, uint32_t used);
+// Line 26109: the hero, played by the clips in his place, climbs into the
+// passage, leaves picture 0x10862 there and opens it.
+void OpenPassage(CRoom& room);
+
+// Picture 0x10862 lies in the open passage, shown and no longer tappable.
+void PutPicture62InPassage(CScene& scene);
 // The open passage: picture 0x10862 in it, the passage clip at its last
 // frame, neither tappable, and the open walk map.
 void ShowPassageOpen(CScene& scene);

@@ -7,42 +7,47 @@
 #include <span>
 #include <vector>
 
-#include "objects/AnimSprite.h"
-#include "objects/SpriteGroup.h"
+#include "objects/Sprite.h"
 #include "rooms/Script.h"
 #include "rooms/last_chapter/Room400006Page.h"
 #include "world/GameState.h"
 #include "world/Scene.h"
 
 namespace room400006 {
-
-uint32_t s_nChatterLine = kFirstChatterLine;
-
 namespace {
 
 // The clips in the order Enter makes them.
 constexpr uint32_t kClips[] = {
-    0x21B01, 0x21B02, 0x21B03, 0x21B04, 0x21B05, 0x21B06, 0x21B07, 0x21B08, 0x21B09, 0x21B0A,
-    0x21B0B, 0x21B0C, 0x21B0D, 0x21B0E, 0x21B0F, 0x21B1B, 0x21B1C, 0x21B1D, 0x21B2F, 0x21B30,
-    0x21B33, 0x21B34, 0x21B35, 0x21B10, 0x21B11, 0x21B12, 0x21B13, 0x21B14, 0x21B15, 0x21B16,
-    0x21B17, 0x21B18, 0x21B19, 0x21B1A, 0x21B1E, 0x21B1F, 0x21B20, 0x21B21, 0x21B27, 0x21B22,
-    0x21B23, 0x21B28, 0x21B29, 0x21B2A, 0x21B2B, 0x21B2C, 0x21B2D, 0x21B2E, 0x21B32, 0x21B24,
-    0x21B25, 0x21B26, 0x21B31, 0x21B36, 0x21B38, 0x21B37, 0x21B39, 0x21B3A,
+    kAmbient,      kArrivalClip,  kRestClip,     kFirstPlace,   kSecondClip05, kSecondClip06,
+    kSecondClip07, kSecondClip08, kSecondClip09, kSecondClip0A, kSecondClip0B, kSecondClip0C,
+    kGiveStage1,   kGiveStage2,   kGiveStage3,   kSecondClip1B, kSecondClip1C, kComingOut,
+    kListen2F,     kSecondClip30, kListen33,     kWithHero34,   kWithHero,     kHiding,
+    kFirstClip11,  kTalk12,       kTalk13,       kIdlePose,     kFirstClip15,  kGesture,
+    kAfterGesture, kMaking,       kFirstClip19,  kTurningBack,  kSecondClip1E, kSecondClip1F,
+    kPose,         kFirstClip21,  kListenIdle,   kFirstClip22,  kListen23,     kListen28,
+    kListen29,     kSecondClip2A, kListenFirst,  kListen2C,     kListen2D,     kFirstClip2E,
+    kSecondClip32, kFirstClip24,  kFirstClip25,  kListen26,     kSecondClip31, kGoing,
+    kFaintClip,    kGlow,         kGlowLoop,     kClip3A,
 };
-constexpr uint32_t kPictures[] = {kPicture, 0x10882};
+constexpr uint32_t kPictures[] = {kPicture, kPicture82};
 // Every clip but the ambient one, and the pictures, in the order Enter
 // makes them.
 constexpr uint32_t kHiddenAtEnter[] = {
-    0x21B02, 0x21B03, 0x21B04, 0x21B05, 0x21B06, 0x21B07, 0x21B08, 0x21B09,  0x21B0A, 0x21B0B,
-    0x21B0C, 0x21B0D, 0x21B0E, 0x21B0F, 0x21B1B, 0x21B1C, 0x21B1D, 0x21B2F,  0x21B30, 0x21B33,
-    0x21B34, 0x21B35, 0x21B10, 0x21B11, 0x21B12, 0x21B13, 0x21B14, 0x21B15,  0x21B16, 0x21B17,
-    0x21B18, 0x21B19, 0x21B1A, 0x21B1E, 0x21B1F, 0x21B20, 0x21B21, 0x21B27,  0x21B22, 0x21B23,
-    0x21B28, 0x21B29, 0x21B2A, 0x21B2B, 0x21B2C, 0x21B2D, 0x21B2E, 0x21B32,  0x21B24, 0x21B25,
-    0x21B26, 0x21B31, 0x21B36, 0x21B38, 0x21B37, 0x21B39, 0x21B3A, kPicture, 0x10882};
+    kArrivalClip,  kRestClip,     kFirstPlace,   kSecondClip05, kSecondClip06, kSecondClip07,
+    kSecondClip08, kSecondClip09, kSecondClip0A, kSecondClip0B, kSecondClip0C, kGiveStage1,
+    kGiveStage2,   kGiveStage3,   kSecondClip1B, kSecondClip1C, kComingOut,    kListen2F,
+    kSecondClip30, kListen33,     kWithHero34,   kWithHero,     kHiding,       kFirstClip11,
+    kTalk12,       kTalk13,       kIdlePose,     kFirstClip15,  kGesture,      kAfterGesture,
+    kMaking,       kFirstClip19,  kTurningBack,  kSecondClip1E, kSecondClip1F, kPose,
+    kFirstClip21,  kListenIdle,   kFirstClip22,  kListen23,     kListen28,     kListen29,
+    kSecondClip2A, kListenFirst,  kListen2C,     kListen2D,     kFirstClip2E,  kSecondClip32,
+    kFirstClip24,  kFirstClip25,  kListen26,     kSecondClip31, kGoing,        kFaintClip,
+    kGlow,         kGlowLoop,     kClip3A,       kPicture,      kPicture82,
+};
 
 constexpr steps::HotspotRow kHotspots[] = {
-    {0xE1A01, {65, 132}, 47, 25, 10},
-    {0xE1A02, {170, 65}, 50, 60, 50},
+    {kHotspot01, {65, 132}, 47, 25, 10},
+    {kHotspot02, {170, 65}, 50, 60, 50},
     {kNiche, {93, 105}, 26, 15, 5},
 };
 constexpr steps::HotspotRow kHidingPlaceRow = {kHidingPlace, {80, 68}, 50, 51, 10};
@@ -55,14 +60,16 @@ constexpr steps::SoundRow kSounds[] = {{kSoundComingOut, 1},
 
 // The two characters' clips, in the order of their tables.
 constexpr uint32_t kFirstClips[] = {
-    kHiding,       0x21B11,     0x21B21,   kTalk12,      kTalk13,   kIdlePose, 0x21B15, kGesture,
-    kAfterGesture, kMaking,     0x21B19,   kTurningBack, 0x21B22,   kListen23, 0x21B24, 0x21B25,
-    kListen26,     kListenIdle, kListen28, kListenFirst, kListen2C, kListen2D, 0x21B2E, kGoing,
+    kHiding,      kFirstClip11, kFirstClip21,  kTalk12,      kTalk13,      kIdlePose,
+    kFirstClip15, kGesture,     kAfterGesture, kMaking,      kFirstClip19, kTurningBack,
+    kFirstClip22, kListen23,    kFirstClip24,  kFirstClip25, kListen26,    kListenIdle,
+    kListen28,    kListenFirst, kListen2C,     kListen2D,    kFirstClip2E, kGoing,
 };
 constexpr uint32_t kSecondClips[] = {
-    0x21B05,   0x21B06, 0x21B07,    0x21B08, 0x21B09,   0x21B0A,     0x21B0B,   0x21B0C,
-    0x21B1B,   0x21B1C, kComingOut, 0x21B1E, 0x21B1F,   kPose,       kListen29, 0x21B2A,
-    kListen2F, 0x21B30, 0x21B31,    0x21B32, kListen33, kWithHero34, kWithHero,
+    kSecondClip05, kSecondClip06, kSecondClip07, kSecondClip08, kSecondClip09, kSecondClip0A,
+    kSecondClip0B, kSecondClip0C, kSecondClip1B, kSecondClip1C, kComingOut,    kSecondClip1E,
+    kSecondClip1F, kPose,         kListen29,     kSecondClip2A, kListen2F,     kSecondClip30,
+    kSecondClip31, kSecondClip32, kListen33,     kWithHero34,   kWithHero,
 };
 
 constexpr steps::CharacterRow kCharacters[] = {
@@ -71,15 +78,15 @@ constexpr steps::CharacterRow kCharacters[] = {
 };
 
 constexpr steps::MouthRow kMouths[] = {
-    {kTalk12, kListenFirst},    {kTalk13, kListen2C},     {0x21B15, 0x21B2E},
-    {kAfterGesture, kListen2D}, {0x21B19, kListenIdle},   {0x21B24, 0x21B22},
-    {0x21B25, kListen23},       {kListen26, kListen28},   {0x21B1B, kListen2F},
-    {0x21B1C, 0x21B30},         {0x21B1E, kListen29},     {0x21B1F, 0x21B2A},
-    {0x21B31, 0x21B32},         {kWithHero34, kListen33},
+    {kTalk12, kListenFirst},        {kTalk13, kListen2C},        {kFirstClip15, kFirstClip2E},
+    {kAfterGesture, kListen2D},     {kFirstClip19, kListenIdle}, {kFirstClip24, kFirstClip22},
+    {kFirstClip25, kListen23},      {kListen26, kListen28},      {kSecondClip1B, kListen2F},
+    {kSecondClip1C, kSecondClip30}, {kSecondClip1E, kListen29},  {kSecondClip1F, kSecondClip2A},
+    {kSecondClip31, kSecondClip32}, {kWithHero34, kListen33},
 };
 
 // What can be tapped; the niche only until the first character went.
-constexpr uint32_t kInteractive[] = {kPicture, kFirstPlace, kFirst, 0xE1A01, 0xE1A02};
+constexpr uint32_t kInteractive[] = {kPicture, kFirstPlace, kFirst, kHotspot01, kHotspot02};
 
 // Priority on, and the planes each stands before: the first character's
 // clips (priority on from their group) those of the hero's surroundings,
@@ -87,28 +94,28 @@ constexpr uint32_t kInteractive[] = {kPicture, kFirstPlace, kFirst, 0xE1A01, 0xE
 constexpr steps::PriorityRow kPriorities[] = {
     {kFirst},
     {kHiding, 0x1C000000},
-    {0x21B11, 0x1C000000},
-    {0x21B21, 0x1C000000},
+    {kFirstClip11, 0x1C000000},
+    {kFirstClip21, 0x1C000000},
     {kTalk12, 0x1C000000},
     {kTalk13, 0x1C000000},
     {kIdlePose, 0x1C000000},
-    {0x21B15, 0x1C000000},
+    {kFirstClip15, 0x1C000000},
     {kGesture, 0x1C000000},
     {kAfterGesture, 0x1C000000},
     {kMaking, 0x0C000000},
-    {0x21B19, 0x1C000000},
+    {kFirstClip19, 0x1C000000},
     {kTurningBack, 0x1C000000},
-    {0x21B22, 0x1C000000},
+    {kFirstClip22, 0x1C000000},
     {kListen23, 0x1C000000},
-    {0x21B24, 0x1C000000},
-    {0x21B25, 0x1C000000},
+    {kFirstClip24, 0x1C000000},
+    {kFirstClip25, 0x1C000000},
     {kListen26, 0x1C000000},
     {kListenIdle, 0x1C000000},
     {kListen28, 0x1C000000},
     {kListenFirst, 0x1C000000},
     {kListen2C, 0x1C000000},
     {kListen2D, 0x1C000000},
-    {0x21B2E, 0x1C000000},
+    {kFirstClip2E, 0x1C000000},
     {kGoing, 0x1C000000},
     {kFirstPlace, 0x1E000000},
     {kGiveStage1, 0x1C000000},
@@ -126,7 +133,7 @@ struct BlendRow {
   int opacity;
 };
 constexpr BlendRow kBlends[] = {
-    {kGlow, 50}, {kFaintClip, 30}, {0x10882, 80}, {kGlowLoop, 50}, {0x21B3A, 50}};
+    {kGlow, 50}, {kFaintClip, 30}, {kPicture82, 80}, {kGlowLoop, 50}, {kClip3A, 50}};
 
 constexpr steps::WalkBand kBands[] = {{0, 239}, {11, 181}, {145, 189}, {118, 174}};
 
@@ -141,55 +148,55 @@ constexpr steps::PositionRow kPositions[] = {
     {kGlow, {47, 50}},
     {kFaintClip, {171, 65}},
     {kGlowLoop, {77, 17}},
-    {0x21B3A, {77, 17}},
+    {kClip3A, {77, 17}},
     {kPicture, {84, 122}},
-    {0x10882, {0, 0}},
+    {kPicture82, {0, 0}},
     // The first character.
     {kHiding, {82, 62}},
-    {0x21B11, {88, 68}},
-    {0x21B21, {88, 68}},
+    {kFirstClip11, {88, 68}},
+    {kFirstClip21, {88, 68}},
     {kTalk12, {88, 68}},
     {kTalk13, {88, 68}},
     {kIdlePose, {88, 68}},
-    {0x21B15, {85, 65}},
+    {kFirstClip15, {85, 65}},
     {kGesture, {88, 68}},
     {kAfterGesture, {88, 68}},
     {kMaking, {91, 68}},
-    {0x21B19, {88, 68}},
+    {kFirstClip19, {88, 68}},
     {kTurningBack, {85, 65}},
-    {0x21B22, {83, 70}},
+    {kFirstClip22, {83, 70}},
     {kListen23, {83, 70}},
-    {0x21B24, {83, 70}},
-    {0x21B25, {83, 70}},
+    {kFirstClip24, {83, 70}},
+    {kFirstClip25, {83, 70}},
     {kListen26, {83, 70}},
     {kListenIdle, {88, 68}},
     {kListen28, {83, 70}},
     {kListenFirst, {88, 68}},
     {kListen2C, {88, 68}},
     {kListen2D, {88, 68}},
-    {0x21B2E, {85, 66}},
+    {kFirstClip2E, {85, 66}},
     {kGoing, {-6, 63}},
     // The second character.
-    {0x21B05, {88, 68}},
-    {0x21B06, {88, 68}},
-    {0x21B07, {88, 68}},
-    {0x21B08, {88, 68}},
-    {0x21B09, {88, 68}},
-    {0x21B0A, {88, 68}},
-    {0x21B0B, {88, 68}},
-    {0x21B0C, {88, 68}},
-    {0x21B1B, {72, 45}},
-    {0x21B1C, {72, 45}},
+    {kSecondClip05, {88, 68}},
+    {kSecondClip06, {88, 68}},
+    {kSecondClip07, {88, 68}},
+    {kSecondClip08, {88, 68}},
+    {kSecondClip09, {88, 68}},
+    {kSecondClip0A, {88, 68}},
+    {kSecondClip0B, {88, 68}},
+    {kSecondClip0C, {88, 68}},
+    {kSecondClip1B, {72, 45}},
+    {kSecondClip1C, {72, 45}},
     {kComingOut, {80, 53}},
-    {0x21B1E, {72, 45}},
-    {0x21B1F, {72, 45}},
+    {kSecondClip1E, {72, 45}},
+    {kSecondClip1F, {72, 45}},
     {kPose, {72, 45}},
     {kListen29, {80, 67}},
-    {0x21B2A, {87, 57}},
+    {kSecondClip2A, {87, 57}},
     {kListen2F, {87, 57}},
-    {0x21B30, {72, 45}},
-    {0x21B31, {72, 66}},
-    {0x21B32, {72, 66}},
+    {kSecondClip30, {72, 45}},
+    {kSecondClip31, {72, 66}},
+    {kSecondClip32, {72, 66}},
     {kListen33, {164, 59}},
     {kWithHero34, {163, 58}},
     {kWithHero, {163, 58}},
@@ -197,29 +204,28 @@ constexpr steps::PositionRow kPositions[] = {
 
 // The layers that are not 0.
 constexpr steps::LayerRow kLayers[] = {
-    {kAmbient, 20},    {kArrivalClip, 10}, {kRestClip, 10}, {kGiveStage1, 15}, {kGiveStage2, 15},
-    {kGiveStage3, 15}, {kGlow, 35},        {kGlowLoop, 20}, {0x21B3A, 20},     {kPicture, 13},
-    {kHiding, 5},      {kMaking, 30},      {0x21B1B, 5},    {0x21B1C, 5},      {kComingOut, 5},
-    {0x21B1E, 5},      {0x21B1F, 5},       {kPose, 5},      {kListen29, 5},    {0x21B2A, 5},
-    {kListen2F, 5},    {0x21B30, 5},       {0x21B31, 5},    {0x21B32, 5},      {kListen33, 5},
-    {kWithHero34, 5},  {kWithHero, 5},
+    {kAmbient, 20},     {kArrivalClip, 10}, {kRestClip, 10},    {kGiveStage1, 15},
+    {kGiveStage2, 15},  {kGiveStage3, 15},  {kGlow, 35},        {kGlowLoop, 20},
+    {kClip3A, 20},      {kPicture, 13},     {kHiding, 5},       {kMaking, 30},
+    {kSecondClip1B, 5}, {kSecondClip1C, 5}, {kComingOut, 5},    {kSecondClip1E, 5},
+    {kSecondClip1F, 5}, {kPose, 5},         {kListen29, 5},     {kSecondClip2A, 5},
+    {kListen2F, 5},     {kSecondClip30, 5}, {kSecondClip31, 5}, {kSecondClip32, 5},
+    {kListen33, 5},     {kWithHero34, 5},   {kWithHero, 5},
 };
 
 // Walk points and facings: the base ones, those once the first character
 // went, and those of the hidden-hero phase.
 constexpr steps::WalkPointRow kWalkPoints[] = {
-    {kPicture, {160, 174}, 90}, {kFirstPlace, {45, 157}, 135}, {0xE1A01, {160, 174}, 90},
-    {0xE1A02, {200, 180}, 180}, {kFirst, {188, 169}, 90},      {kNiche, {160, 174}, 90},
+    {kPicture, {160, 174}, 90},    {kFirstPlace, {45, 157}, 135}, {kHotspot01, {160, 174}, 90},
+    {kHotspot02, {200, 180}, 180}, {kFirst, {188, 169}, 90},      {kNiche, {160, 174}, 90},
 };
 constexpr steps::WalkPointRow kWalkPointsFirstGone[] = {{kPicture, {92, 159}, 0},
-                                                        {0xE1A01, {89, 147}, 0}};
+                                                        {kHotspot01, {89, 147}, 0}};
 constexpr steps::WalkPointRow kWalkPointsHidden[] = {{kPicture, {92, 159}, 0},
-                                                     {0xE1A01, {92, 159}, 0}};
+                                                     {kHotspot01, {92, 159}, 0}};
 
 constexpr steps::CameFrom kArrivals[] = {
     {.flag = kCameFrom400005, .position = {295, 194}, .facing = 90}};
-
-constexpr int kPoseFps = 3;
 
 }  // namespace
 
@@ -229,16 +235,6 @@ void AddHidingPlace(CScene& scene) {
 }
 
 void UseHidingWalkPoints(CScene& scene) { steps::SetWalkPoints(scene, kWalkPointsHidden); }
-
-void TakePose(CScene& scene) {
-  if (CAnimSprite* pose = steps::FindClip(scene, kPose)) pose->SetFps(kPoseFps);
-  if (CSpriteGroup* second = steps::FindGroup(scene, kSecond)) second->SetListenClip(kListen29);
-}
-
-void RestartChatter(CScene& scene) {
-  steps::PlayClip(scene, kPose);
-  steps::StartTimer(scene, kChatterTimer, 3000, 8000);
-}
 
 }  // namespace room400006
 
@@ -291,7 +287,7 @@ int CRoom400006::Enter() {
   steps::SetLayers(scene, kLayers);
   steps::ShowAll(scene, kHiddenAtEnter, 0);
   steps::SetPlayback(scene, kListenIdle, {.fps = 1, .frames = {1, 1, 1, 1, 1, 2}});
-  if (CAnimSprite* glow = steps::FindClip(scene, kGlow)) glow->SetRepeatCount(1);
+  steps::SetPlayback(scene, kGlow, {.repeat = 1});
   steps::SetPlayback(scene, kIdlePose, {.fps = 2, .frames = {1, 1, 1, 2}});
   steps::PlayClip(scene, kAmbient);
   steps::PlayClip(scene, kListenIdle);
@@ -326,8 +322,7 @@ int CRoom400006::Start() {
   }
   if (var(kFirstGone) == 1) {
     steps::Show(scene, kFirst, 0);
-    if (CAnimSprite* place = steps::FindClip(scene, kFirstPlace))
-      place->SetFrame(place->LastFrame());
+    steps::ToLastFrame(scene, kFirstPlace);
     steps::Show(scene, kFirstPlace, 1);
   } else if (!remark && var(kHeroHidden) == 0) {
     steps::Show(scene, kIdlePose, 1);

@@ -1,13 +1,12 @@
 // Room 0x400006's event scripts: the exit, which refuses until the hero
 // holds item 0xA0301 and is closed while he hides; the lines and clip
-// changes the dialogue leaves pending for the two characters; the second
-// character's pose and listen clips; and on every frame its chatter, the
-// exit cursor, the sound of the first character's going and the first
-// character's layer by where the hero stands.
+// changes the dialogue leaves pending for the two characters; and on every
+// frame the second character's chatter, the exit cursor, the sound of the
+// first character's going and the first character's layer by where the
+// hero stands.
 #include <span>
 
 #include "objects/Actor.h"
-#include "objects/AnimSprite.h"
 #include "objects/SpriteGroup.h"
 #include "rooms/Script.h"
 #include "rooms/last_chapter/Room400006.h"
@@ -97,8 +96,7 @@ int CRoom400006::DeferredLines() {
   using namespace room400006;
   CScene& scene = steps::SceneOf(*this);
   if (TakeRequest(scene, VarArrivalRemarkPending, 0)) {
-    scene.SetTextEnabled(27001, true);
-    scene.HeroSay(27001);
+    steps::EnableAndSay(scene, 27001);
   }
   for (const DeferredLine& row : kDeferredLines) {
     if (!TakeRequest(scene, row.request, row.needsFree)) continue;
@@ -118,40 +116,12 @@ int CRoom400006::DeferredLines() {
   return 1;
 }
 
-int CRoom400006::ChatterReactions() {
-  using namespace room400006;
-  CScene& scene = steps::SceneOf(*this);
-  if (TakeRequest(scene, kSecondPose, kSecond)) {
-    steps::Swap(scene, kPose, kListen29);
-    TakePose(scene);
-    GetGameState()->SetVar(kRestartChatter, 1);
-  }
-  if (TakeRequest(scene, kRestartChatter, kSecond)) RestartChatter(scene);
-  // The switches alternate between the two listen clips; the last one
-  // also closes the chatter's cycle.
-  for (uint32_t request = kFirstListenSwitch; request <= kLastListenSwitch; ++request) {
-    if (!TakeRequest(scene, request, kSecond)) continue;
-    if (CSpriteGroup* second = steps::FindGroup(scene, kSecond))
-      second->SetListenClip((request - kFirstListenSwitch) % 2 == 0 ? kListen2F : kListen29);
-    if (request == kLastListenSwitch) s_nChatterLine = kFirstChatterLine;
-  }
-  return 1;
-}
-
 int CRoom400006::OnEventSync(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y, int32_t wx,
                              int32_t wy) {
   using namespace room400006;
   CScene& scene = steps::SceneOf(*this);
   CGameState* state = GetGameState();
-  if (state->GetVar(StoryFlag13) == 0 && !steps::IsLocked(scene, kSecond) &&
-      steps::TimerExpired(scene, kChatterTimer)) {
-    if (CAnimSprite* pose = steps::FindClip(scene, kPose)) pose->Play(PLAY_STOPPED);
-    // The data decides how many chatter lines there are: past the last one
-    // the chatter starts over instead of showing a missing text.
-    if (!scene.HasText(s_nChatterLine)) s_nChatterLine = kFirstChatterLine;
-    scene.HeroSay(s_nChatterLine);
-    ++s_nChatterLine;
-  }
+  Chatter(scene);
   ShowExitCursors(scene, std::span<const CExit>(&kExit, 1), CRoomEvent{type, a, b, x, y, wx, wy});
   steps::SoundOnFrame(scene, kGoing, 6, kSoundGoing);
   const bool inFront = steps::HeroIn(scene, kInFrontRect);

@@ -20,19 +20,18 @@ constexpr int kGivingFps = 3;
 
 // A clip played once in the place of others: shown (forced), the others
 // hidden, played and waited for, then `after` shown and the clip hidden.
-struct Interlude {
+struct InPlace {
   uint32_t clip;
   std::initializer_list<uint32_t> hides;
   uint32_t after;
 };
 
-void PlayInterlude(CRoom400006& room, const Interlude& interlude) {
+void PlayInPlace(CRoom400006& room, const InPlace& inPlace) {
   CScene& scene = steps::SceneOf(room);
-  steps::Show(scene, interlude.clip, 1, steps::kForced);
-  steps::ShowAll(scene, interlude.hides, 0, steps::kForced);
-  steps::Show(scene, interlude.clip, 1);
-  steps::PlayClipAndWait(room, interlude.clip, {.repeat = 1, .fps = kClipFps});
-  steps::Swap(scene, interlude.after, interlude.clip, steps::kForced);
+  steps::Show(scene, inPlace.clip, 1, steps::kForced);
+  steps::ShowAll(scene, inPlace.hides, 0, steps::kForced);
+  steps::PlayClipAndWait(room, inPlace.clip, {.repeat = 1, .fps = kClipFps});
+  steps::Swap(scene, inPlace.after, inPlace.clip, steps::kForced);
 }
 
 // Shows the clip and plays it once at `fps`, waiting until it showed
@@ -46,7 +45,6 @@ void PlayUntilFrame(CRoom400006& room, uint32_t clip, int fps, int frame) {
 void FirstCharacterMakesThePicture(CRoom400006& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   steps::Swap(scene, kGesture, kListenIdle, steps::kForced);
-  steps::Show(scene, kGesture, 1);
   steps::PlayClipAndWait(room, kGesture, {.repeat = 1, .fps = kClipFps});
   steps::Swap(scene, kMaking, kGesture, steps::kForced);
   PlayUntilFrame(room, kMaking, kClipFps, 5);
@@ -70,7 +68,6 @@ void HeroHidesInTheNiche(CRoom400006& room, uint32_t, int) {
   scene.SetTextEnabled(27150, false);
   steps::Show(scene, kHiding, 1, steps::kForced);
   steps::ShowAll(scene, {kIdlePose, kTalk13, kTalk12, kListen2C, kListenFirst}, 0, steps::kForced);
-  steps::Show(scene, kHiding, 1);
   steps::PlayClipAndWait(room, kHiding, {.repeat = 1});
   scene.RemoveInteractive(kNiche, 0);
   steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kNiche);
@@ -84,7 +81,7 @@ void HeroHidesInTheNiche(CRoom400006& room, uint32_t, int) {
 // The hero comes out: the chatter ends for good.
 void HeroComesOut(CRoom400006& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
-  room.GetGameState()->SetVar(StoryFlag13, 1);
+  room.GetGameState()->SetVar(kChatterEnded, 1);
   if (auto* timer = steps::FindTimer(scene, kChatterTimer)) timer->Stop();
   steps::Swap(scene, kComingOut, kPose, steps::kForced);
   PlayUntilFrame(room, kComingOut, kClipFps, 7);
@@ -101,7 +98,6 @@ void HeroJoinsTheSecondCharacter(CRoom400006& room, uint32_t, int) {
   steps::HeroAct(room, ACTOR_DO_TURN, 45);
   steps::Show(scene, kWithHero, 1, steps::kForced);
   steps::ShowHero(scene, 0);
-  steps::Show(scene, kWithHero, 1);
   steps::PlayClipAndWait(room, kWithHero, {.repeat = 1, .fps = kClipFps});
   steps::Swap(scene, kWithHero34, kWithHero, steps::kForced);
 }
@@ -111,10 +107,8 @@ void HeroIsGivenTheItem(CRoom400006& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   steps::Show(scene, kGiveStage1, 1);
   steps::ShowHero(scene, 0);
-  steps::Show(scene, kGiveStage1, 1);
   steps::PlayClipAndWait(room, kGiveStage1, {.repeat = 1, .fps = kGivingFps});
   steps::Swap(scene, kGiveStage2, kGiveStage1);
-  steps::Show(scene, kGiveStage2, 1);
   steps::PlayClipAndWait(room, kGiveStage2, {.repeat = 4, .fps = kGivingFps});
   steps::Swap(scene, kGiveStage3, kGiveStage2);
   PlayUntilFrame(room, kGiveStage3, kGivingFps, 1);
@@ -134,15 +128,11 @@ void FirstCharacterGoes(CRoom400006& room, uint32_t, int) {
   scene.RemoveInteractive(kHidingPlace, 0);
   steps::Show(scene, kGoing, 1, steps::kForced);
   steps::ShowAll(scene, {kListen26, kListen28}, 0, steps::kForced);
-  steps::Show(scene, kGoing, 1);
   steps::PlayClipAndWait(room, kGoing, {.repeat = 1, .fps = 7});
   steps::StopSound(scene, kSoundGoing);
   steps::Show(scene, kFirstPlace, 1);
   steps::Show(scene, kFirst, 0, steps::kForced);
-  if (CAnimSprite* place = steps::FindClip(scene, kFirstPlace)) {
-    place->SetRepeatCount(1);
-    place->Play(PLAY_PLAYING);
-  }
+  steps::PlayClip(scene, kFirstPlace, {.repeat = 1});
   steps::PlaySound(scene, kSoundFirstPlace);
   steps::WaitForClip(room, kFirstPlace);
   CGameState* state = room.GetGameState();
@@ -170,16 +160,16 @@ void FaintClipPlaysFourTimes(CRoom400006& room, uint32_t, int) {
 }
 
 void FirstCharacterGestures(CRoom400006& room, uint32_t, int) {
-  PlayInterlude(room, {kGesture, {kListenFirst, kTalk12}, kAfterGesture});
+  PlayInPlace(room, {kGesture, {kListenFirst, kTalk12}, kAfterGesture});
 }
 
 void FirstCharacterTurns(CRoom400006& room, uint32_t, int) {
-  PlayInterlude(room, {kTurningBack, {kListenIdle}, kListenIdle});
+  PlayInPlace(room, {kTurningBack, {kListenIdle}, kListenIdle});
 }
 
 void HeroStepsBack(CRoom400006& room, uint32_t, int) { steps::WalkHeroTo(room, 275, 194); }
 
-void HeroFacesUpForTheInterlude(CRoom400006& room, uint32_t, int) {
+void HeroFacesTheViewerForTheInterlude(CRoom400006& room, uint32_t, int) {
   steps::FaceHero(steps::SceneOf(room), 0);
   steps::CutsceneInterlude(room);
 }
@@ -208,7 +198,7 @@ constexpr Hook kLinesDone[] = {
     {27083, FirstCharacterGoes},
     {27079, HeroStepsOutWithTheItem},
     {27014, FaintClipPlaysFourTimes},
-    {27094, HeroFacesUpForTheInterlude},
+    {27094, HeroFacesTheViewerForTheInterlude},
     {{27077, 27081}, HeroIdlesAsAtFirst},
 };
 

@@ -1,12 +1,14 @@
 // Room 0x400004's event chain: the solved board's shake and the way back,
 // the way back once the budget was spent, and the tiles selected by
-// pointing and slid by tapping.
+// pointing and slid by tapping; and the budget, which steps on the main
+// thread.
 #include <optional>
 
 #include "objects/Actor.h"
 #include "objects/Cursor.h"
 #include "resources/Timer.h"
 #include "rooms/Script.h"
+#include "rooms/last_chapter/Countdown.h"
 #include "rooms/last_chapter/PuzzleRecords.h"
 #include "rooms/last_chapter/Room400004.h"
 #include "world/GameState.h"
@@ -148,5 +150,22 @@ int CRoom400004::MoveTile(const CRoomEvent& event) {
   const std::optional<POINT> tile = DoubledPosition(scene, r.selected);
   const int shape = tile ? SlideCursor(*tile, r.empty) : 0;
   if (shape != 0 && scene.GetCursor() != nullptr) scene.GetCursor()->SetShape(shape);
+  return 1;
+}
+
+int CRoom400004::OnEventSync(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) {
+  using namespace room400004;
+  CScene& scene = steps::SceneOf(*this);
+  if (!steps::TimerExpired(scene, kBudgetTimer)) return 1;
+  Records& r = g_records;
+  r.budget -= 1;
+  GetGameState()->SetVar(VarPuzzleBudget, r.budget);
+  CTimer* timer = steps::FindTimer(scene, kBudgetTimer);
+  timer->Stop();
+  if (static_cast<uint32_t>(r.budget) > countdown::kBudgetNoTimeLeft) {
+    timer->Start(countdown::kBudgetStepMs);
+  } else {
+    scene.HeroSay(countdown::kLinePuzzleCloses);
+  }
   return 1;
 }
