@@ -43,7 +43,7 @@ void HeroHandsTheCarerTheItem(CRoom20001& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kCarer);
   scene.RemoveItem(0xA0102, 0);
-  steps::Show(scene, 0x20647, 1);
+  steps::Show(scene, kHandedItem, 1);
 }
 
 void HeroTurnsBackToTheCarer(CRoom20001& room, uint32_t, int) {
@@ -65,15 +65,15 @@ void HeroGesturesToTheCarer(CRoom20001& room, uint32_t, int) {
 }
 
 void PlayTheSlowHeroDouble(CRoom20001& room, uint32_t, int) {
-  steps::PlayHeroDouble(room, {0x20648, kShadow, 2, 1});
+  steps::PlayHeroDouble(room, {kSlowDouble, kShadow, 2, 1});
 }
 
 void PlayTheQuickHeroDouble(CRoom20001& room, uint32_t, int) {
-  steps::PlayHeroDouble(room, {0x2064B, kShadow, 1, 3});
+  steps::PlayHeroDouble(room, {kQuickDouble, kShadow, 1, 3});
 }
 
 void CarerListensAgain(CRoom20001& room, uint32_t, int) {
-  steps::Swap(steps::SceneOf(room), kCarerListen, 0x20646, steps::kForced);
+  steps::Swap(steps::SceneOf(room), kCarerListen, kCarerLooksAside, steps::kForced);
 }
 
 void SpeakerGoesToRest(CRoom20001& room, uint32_t, int) {
@@ -86,7 +86,7 @@ void CarerGivesTheGift(CRoom20001& room, uint32_t, int) {
   scene.AddItem(kCarerGift);
   scene.RemoveItem(0xA01A1, 0);
   scene.RemoveItem(0xA00E2, 0);
-  if (CSpriteGroup* carer = steps::FindGroup(scene, kCarer)) carer->SetListenClip(0x20643);
+  if (CSpriteGroup* carer = steps::FindGroup(scene, kCarer)) carer->SetListenClip(kCarerGiftListen);
   room.GetGameState()->SetVar(kFlickerShown, 1);
 }
 
@@ -94,36 +94,36 @@ void CarerGoesOffAndComesBack(CRoom20001& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kCarer);
   steps::Show(scene, kCarer, 0, steps::kForced);
-  steps::Show(scene, 0x20657, 1, steps::kForced);
-  steps::PlayClipAndWait(room, 0x20657, 1, 5);
-  steps::Swap(scene, 0x20658, 0x20657, steps::kForced);
-  steps::PlayClipAndWait(room, 0x20658, 1, 5);
+  steps::Show(scene, kCarerGoesOff, 1, steps::kForced);
+  steps::PlayClipAndWait(room, kCarerGoesOff, 1, 5);
+  steps::Swap(scene, kCarerComesBack, kCarerGoesOff, steps::kForced);
+  steps::PlayClipAndWait(room, kCarerComesBack, 1, 5);
   steps::PlaySound(scene, kCarerSound);
-  steps::Swap(scene, kCarerListen, 0x20658, steps::kForced);
+  steps::Swap(scene, kCarerListen, kCarerComesBack, steps::kForced);
   room.GetGameState()->SetVar(kCarerListens, 1);
 }
 
 void CarerLooksAside(CRoom20001& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   steps::Show(scene, kCarer, 0, steps::kForced);
-  steps::Show(scene, 0x20646, 1, steps::kForced);
-  if (CAnimSprite* clip = steps::FindClip(scene, 0x20646)) {
+  steps::Show(scene, kCarerLooksAside, 1, steps::kForced);
+  if (CAnimSprite* clip = steps::FindClip(scene, kCarerLooksAside)) {
     steps::ApplyPlayback(*clip, steps::HoldFirst(4, 1, 1));
   }
-  steps::PlayClipAndWait(room, 0x20646);
+  steps::PlayClipAndWait(room, kCarerLooksAside);
 }
 
 void CarerUsesTheGivenItem(CRoom20001& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   steps::Show(scene, kCarer, 0, steps::kForced);
-  steps::Show(scene, 0x20649, 1, steps::kForced);
-  steps::PlayClipAndWait(room, 0x20649, 1, 5);
+  steps::Show(scene, kCarerUsesItem, 1, steps::kForced);
+  steps::PlayClipAndWait(room, kCarerUsesItem, 1, 5);
   steps::PlaySound(scene, kCarerSound);
   // Played where it stands: hidden, as when the item was not handed over
   // in this visit, it plays unseen.
-  steps::PlayClipAndWait(room, 0x20647, {.repeat = 1});
-  steps::Swap(scene, kCarerListen, 0x20649, steps::kForced);
-  steps::Show(scene, 0x20647, 0);
+  steps::PlayClipAndWait(room, kHandedItem, {.repeat = 1});
+  steps::Swap(scene, kCarerListen, kCarerUsesItem, steps::kForced);
+  steps::Show(scene, kHandedItem, 0);
 }
 
 void ShowTheHeroAgain(CRoom20001& room, uint32_t, int) { steps::ShowHero(steps::SceneOf(room), 1); }
@@ -138,8 +138,8 @@ void HeroTakesTheShelfItem(CRoom20001& room, uint32_t, int) {
   room.GetGameState()->SetVar(kShelfItemTaken, 1);
 }
 
-void RaiseStoryFlag07(CRoom20001& room, uint32_t, int) {
-  room.GetGameState()->SetVar(StoryFlag07, 1);
+void NoteLine6352(CRoom20001& room, uint32_t, int) {
+  room.GetGameState()->SetVar(kLine6352Said, 1);
 }
 
 void LetTheWatcherPlay(CRoom20001& room, uint32_t, int) {
@@ -179,7 +179,7 @@ constexpr Hook kLinesDone[] = {
     {6107, 6107, kAnyLine, HeroTakesTheShelfItem},
     {6388, 6388, kAnyLine, steps::Pause<2000>},
     {6030, 6030, kAnyLine, steps::Pause<2000>},
-    {6352, 6352, kAnyLine, RaiseStoryFlag07},
+    {6352, 6352, kAnyLine, NoteLine6352},
     {6253, 6253, kAnyLine, LetTheWatcherPlay},
 };
 
