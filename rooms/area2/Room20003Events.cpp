@@ -16,21 +16,21 @@
 namespace room20003 {
 namespace {
 
-// Exit A to the hub while the story keeps it open, then exit B to room
-// 0x20005 once that room has moved on; B's cursor shows from a row above
-// its rectangle.
+// Exit A back to room 0x20001 while the story keeps it open, then exit B on
+// to room 0x20005 once that room has moved on; B's cursor shows from a row
+// above its rectangle.
 const CExit kExits[] = {
     {.rect = {303, 76, 320, 213},
      .walkPoint = {291, 207},
      .target = 0x20001,
      .cursor = 5,
-     .conditionVar = StoryFlag05,
+     .conditionVar = kWayTo20005Open,
      .conditionValue = 0},
     {.rect = {260, 87, 319, 200},
      .walkPoint = {260, 215},
      .target = 0x20005,
      .cursor = 5,
-     .conditionVar = StoryFlag05,
+     .conditionVar = kWayTo20005Open,
      .conditionValue = 1,
      .cursorRect = {260, 75, 319, 200}},
 };
@@ -53,22 +53,22 @@ struct ListenRow {
   uint32_t listen;
 };
 constexpr ListenRow kSitterListenByEvent[] = {
-    {EVT_LOOK, 0xE0702, kSitterListen2},     {EVT_USE, 0xE0702, kSitterListen2},
-    {EVT_LOOK, 0xE0704, kSitterListen},      {EVT_USE, kGiftClip, kSitterListen},
+    {EVT_LOOK, kHotspot1, kSitterListen2},   {EVT_USE, kHotspot1, kSitterListen2},
+    {EVT_LOOK, kHotspot2, kSitterListen},    {EVT_USE, kGiftClip, kSitterListen},
     {EVT_USE, kRub, kSitterListen2},         {EVT_TALK, kRub, kSitterListen2},
     {EVT_LOOK, kGiftPicture, kSitterListen}, {EVT_USE, kGiftPicture, kSitterListen},
     {EVT_TALK, kSitter, kSitterListen},      {EVT_LOOK, kSitter, kSitterListen},
 };
 
-bool AllSet(const CGameState& state, uint32_t first, uint32_t count) {
-  for (uint32_t id = first; id < first + count; ++id) {
+bool AllSet(const CGameState& state, std::span<const uint32_t> vars) {
+  for (uint32_t id : vars) {
     if (state.GetVar(id) == 0) return false;
   }
   return true;
 }
 
-void ClearAll(CGameState& state, uint32_t first, uint32_t count) {
-  for (uint32_t id = first; id < first + count; ++id) state.SetVar(id, 0);
+void ClearAll(CGameState& state, std::span<const uint32_t> vars) {
+  for (uint32_t id : vars) state.SetVar(id, 0);
 }
 
 }  // namespace
@@ -104,13 +104,13 @@ int CRoom20003::UpdateProgress(const CRoomEvent& event) {
   if (event.type == EVT_LOOK && a == kRub && state.GetVar(kRubWord) == 0) {
     scene.SetVerbText3(kRub, kWordRub);
   }
-  if (AllSet(state, kFirstCheck, 4)) {
-    ClearAll(state, kFirstCheck, 4);
+  if (AllSet(state, kFirstCheck)) {
+    ClearAll(state, kFirstCheck);
     scene.SetTextEnabled(8348, true);
     scene.HeroSay(8348);
   }
-  if (AllSet(state, kSecondCheck, 6)) {
-    ClearAll(state, kSecondCheck, 6);
+  if (AllSet(state, kSecondCheck)) {
+    ClearAll(state, kSecondCheck);
     if (state.GetVar(kRoom20005ArrivedFrom20003) == 1) {
       scene.SetTextEnabled(8466, true);
     } else if (state.GetVar(kRoom20005LineCutscene) == 1) {
@@ -124,15 +124,15 @@ int CRoom20003::UpdateProgress(const CRoomEvent& event) {
     if (steps::ItemUsedOn(event, kBowlItem, kGiftClip)) sitter->SetListenClip(kSitterListen);
   }
   if (steps::IsLocked(scene, kSitter)) return 1;
-  const bool present = state.GetVar(StoryFlag05) == 1
+  const bool present = state.GetVar(kWayTo20005Open) == 1
                            ? state.GetVar(kRoom20005LineCutscene) != 0 ||
                                  state.GetVar(kRoom20005ArrivedFrom20003) != 0
                            : state.GetVar(kRoom100002LastSequence) == 0;
   if (!present || !steps::TimerExpired(scene, kAmbientTimer)) return 1;
-  state.SetVar(StoryFlag02, 1);
+  state.SetVar(kAmbientRunning, 1);
   PlayAmbient(false);
   steps::StartTimer(scene, kAmbientTimer, 10000, 30000);
-  state.SetVar(StoryFlag02, 0);
+  state.SetVar(kAmbientRunning, 0);
   return 1;
 }
 
@@ -174,7 +174,7 @@ int CRoom20003::OnEventSync(int32_t type, int32_t, int32_t, int32_t x, int32_t y
     steps::ShowHero(scene, 1);
     steps::ShowAll(scene, {kStandInClip, kStandInShadow}, 0);
   }
-  if (steps::IsVisible(scene, kAmbientFirst) && GetGameState()->GetVar(StoryFlag02) == 0) {
+  if (steps::IsVisible(scene, kAmbientFirst) && GetGameState()->GetVar(kAmbientRunning) == 0) {
     steps::Swap(scene, kSitterIdle, kAmbientFirst);
   }
   return 1;

@@ -23,18 +23,6 @@ namespace {
 using Hook = steps::LineHook<CRoom20003>;
 using steps::kAnyLine;
 
-constexpr uint32_t kPassClip = 0x20801;
-constexpr uint32_t kPassSound = 0xD00C2;
-constexpr uint32_t kStepSound = 0xD00C4;
-constexpr uint32_t kHumSound = 0xD00C5;
-constexpr uint32_t kGestureSound = 0xD00C6;
-constexpr uint32_t kTalkSound = 0xD00C7;
-constexpr uint32_t kTalkClip = 0x2081D;
-constexpr uint32_t kBridge = 0x2080E;
-constexpr uint32_t kLift = 0x20815;
-constexpr uint32_t kSitterGesture = 0x20811;
-constexpr uint32_t kSitterPause = 0x20839;
-
 constexpr int kFacingBack = 135;
 constexpr int kFacingRight = 225;
 
@@ -88,22 +76,24 @@ void TakeGiftPicture(CRoom20003& room, uint32_t, int) {
 void AmbientAfterPause(CRoom20003& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   CGameState& state = *room.GetGameState();
-  state.SetVar(StoryFlag02, 1);
+  state.SetVar(kAmbientRunning, 1);
   scene.SetTextEnabled(8470, false);
   steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kBowl);
   room.ScriptSleep(static_cast<uint32_t>(5000 + steps::RandomPick(5001)));
   room.PlayAmbient(true);
-  state.SetVar(StoryFlag02, 0);
+  state.SetVar(kAmbientRunning, 0);
 }
 
-// The shade listens on entry 0x80832, which also becomes 0x20840's mouth.
-void ShadeListensAgain(CRoom20003& room, uint32_t, int) {
+// The shade listens on entry 0x80832, which also becomes the mouth of the
+// clip it is left on after bringing the picture.
+void ShadeListensAside(CRoom20003& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   if (CActor* hero = scene.GetHero()) hero->SetIdleVariant(0);
   steps::HeroAct(room, ACTOR_DO_TURN, 180);
   CAnimSprite* listen =
       steps::RebuildClip(scene, kShade, kShadeListen, 0x80832, {-1, 10}, 30, 1, kShadeListen);
-  if (CAnimSprite* speaker = steps::FindClip(scene, 0x20840)) speaker->SetMouthClip(kShadeListen);
+  if (CAnimSprite* speaker = steps::FindClip(scene, kShadeBrought))
+    speaker->SetMouthClip(kShadeListen);
   if (listen != nullptr) {
     listen->SetDrawFlag10(1);
     listen->SetOpacity(35);
@@ -150,7 +140,7 @@ constexpr Hook kLineActions[] = {
     {8486, 8486, kAnyLine, TakeGiftClip},
     {8491, 8491, kAnyLine, TakeGiftPicture},
     {8470, 8470, kAnyLine, AmbientAfterPause},
-    {8372, 8372, kAnyLine, ShadeListensAgain},
+    {8372, 8372, kAnyLine, ShadeListensAside},
     {8028, 8028, kAnyLine, StandInTakesOver},
     {8024, 8024, kAnyLine, TurnBack, kTurnsBack},
     {8012, 8012, kAnyLine, TurnRight, kTurnsRight},
@@ -161,7 +151,7 @@ constexpr Hook kLineActions[] = {
 
 // After lines.
 
-// The pass of clip 0x20801 up to its fifth frame.
+// The pass clip up to its fifth frame.
 void StartThePass(CRoom20003& room) {
   CScene& scene = steps::SceneOf(room);
   steps::Show(scene, kPassClip, 1, steps::kForced);
@@ -173,11 +163,11 @@ void StartThePass(CRoom20003& room) {
 
 void PlayTheTalk(CRoom20003& room) {
   CScene& scene = steps::SceneOf(room);
-  steps::SetPlayback(scene, kTalkClip,
+  steps::SetPlayback(scene, kShadeSpeaks,
                      {.repeat = 1, .frames = {1, 2, 3, 2, 3, 2, 3, 2, 3, 4, 5, 6}});
   steps::PlaySound(scene, kTalkSound);
-  steps::PlayClip(scene, kTalkClip);
-  steps::WaitForClip(room, kTalkClip);
+  steps::PlayClip(scene, kShadeSpeaks);
+  steps::WaitForClip(room, kShadeSpeaks);
 }
 
 // The shade's group hidden and the bridge clip played once.
@@ -198,7 +188,7 @@ void PassOnto(CRoom20003& room, uint32_t clip) {
   steps::Show(scene, kPassClip, 0, steps::kForced);
 }
 
-void SitterListensAgain(CRoom20003& room, uint32_t, int) {
+void SitterListensAsBefore(CRoom20003& room, uint32_t, int) {
   RebuildSitterListen(steps::SceneOf(room), 0x80823, {105, 69});
 }
 
@@ -215,7 +205,7 @@ void HandOverLaterItem(CRoom20003& room, uint32_t, int) {
 void ShadeTalks(CRoom20003& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   BridgeIn(room);
-  PassOnto(room, kTalkClip);
+  PassOnto(room, kShadeSpeaks);
   PlayTheTalk(room);
   steps::WaitForClip(room, kPassClip);
   steps::StopSound(scene, kTalkSound);
@@ -225,7 +215,7 @@ void ShadeRests(CRoom20003& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   StartThePass(room);
   steps::Show(scene, kShadeRest, 1, steps::kForced);
-  steps::ShowAll(scene, {kTalkClip, 0x20814, 0x20813}, 0, steps::kForced);
+  steps::ShowAll(scene, {kShadeSpeaks, kShadeTurnsAround, kShadeTurnsBack}, 0, steps::kForced);
   steps::PlayClip(scene, kShadeRest);
   steps::WaitForClip(room, kPassClip);
   steps::Show(scene, kPassClip, 0, steps::kForced);
@@ -238,13 +228,13 @@ void ShadeTurns(CRoom20003& room, uint32_t clip) {
   steps::WaitForClip(room, kPassClip);
 }
 
-void ShadeTurnsAround(CRoom20003& room, uint32_t, int) { ShadeTurns(room, 0x20814); }
-void ShadeTurnsBack(CRoom20003& room, uint32_t, int) { ShadeTurns(room, 0x20813); }
+void ShadeTurnsAround(CRoom20003& room, uint32_t, int) { ShadeTurns(room, kShadeTurnsAround); }
+void ShadeTurnsBack(CRoom20003& room, uint32_t, int) { ShadeTurns(room, kShadeTurnsBack); }
 
 void ShadeTalksAtOnce(CRoom20003& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   steps::Show(scene, kShade, 0, steps::kForced);
-  PassOnto(room, kTalkClip);
+  PassOnto(room, kShadeSpeaks);
   PlayTheTalk(room);
   steps::StopSound(scene, kTalkSound);
   steps::WaitForClip(room, kPassClip);
@@ -274,37 +264,37 @@ void ShadeRises(CRoom20003& room, uint32_t clip, POINT lift) {
 
 void ShadeLifts(CRoom20003& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
-  ShadeRises(room, 0x20804, {67, 55});
-  steps::WaitForFrame(room, 0x20804, 10);
+  ShadeRises(room, kShadeRises, {67, 55});
+  steps::WaitForFrame(room, kShadeRises, 10);
   Lift(room);
   steps::Show(scene, kLift, 0, steps::kForced);
-  steps::WaitForClip(room, 0x20804);
+  steps::WaitForClip(room, kShadeRises);
   steps::Show(scene, kShadeRest, 1, steps::kForced);
-  steps::Show(scene, 0x20804, 0, steps::kForced);
+  steps::Show(scene, kShadeRises, 0, steps::kForced);
 }
 
 void ShadeClimbs(CRoom20003& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
-  ShadeRises(room, 0x20819, {0, 45});
-  steps::WaitForClip(room, 0x20819);
-  steps::Show(scene, 0x2081C, 1, steps::kForced);
-  steps::Show(scene, 0x20819, 0, steps::kForced);
-  steps::PlayClipAndWait(room, 0x2081C, {.repeat = 1, .fps = 10});
+  ShadeRises(room, kShadeClimbs, {0, 45});
+  steps::WaitForClip(room, kShadeClimbs);
+  steps::Show(scene, kShadeClimbsOn, 1, steps::kForced);
+  steps::Show(scene, kShadeClimbs, 0, steps::kForced);
+  steps::PlayClipAndWait(room, kShadeClimbsOn, {.repeat = 1, .fps = 10});
   Lift(room);
   steps::Show(scene, kShadeRest, 1, steps::kForced);
-  steps::ShowAll(scene, {kLift, 0x2081C}, 0, steps::kForced);
+  steps::ShowAll(scene, {kLift, kShadeClimbsOn}, 0, steps::kForced);
 }
 
 void ShadeBrings(CRoom20003& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
-  ShadeRises(room, 0x2081A, {67, 55});
-  steps::WaitForClip(room, 0x2081A);
+  ShadeRises(room, kShadeBrings, {67, 55});
+  steps::WaitForClip(room, kShadeBrings);
   Lift(room);
   steps::Show(scene, kLaterPicture, 1);
   steps::Show(scene, kLift, 0, steps::kForced);
-  steps::WaitForClip(room, 0x2081A);
-  steps::Show(scene, 0x20840, 1, steps::kForced);
-  steps::Show(scene, 0x2081A, 0, steps::kForced);
+  steps::WaitForClip(room, kShadeBrings);
+  steps::Show(scene, kShadeBrought, 1, steps::kForced);
+  steps::Show(scene, kShadeBrings, 0, steps::kForced);
 }
 
 // The sitter's gesture in place of the clip `hide`.
@@ -351,9 +341,9 @@ void MusicResumed(CRoom20003& room, uint32_t, int) {
 void LaterMusic(CRoom20003& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   GestureBack(room);
-  steps::StartMusic(scene, kLaterTrackId, kLaterLoopStart, kLaterLoopEnd, 0);
+  steps::StartMusic(scene, kLaterTrack, kLaterLoopStart, kLaterLoopEnd, 0);
   PauseMusic(scene, false);
-  room.GetGameState()->SetVar(kLaterTrack, 1);
+  room.GetGameState()->SetVar(kMusicChanged, 1);
   SitterListensOn(room);
 }
 
@@ -374,7 +364,7 @@ constexpr uint32_t kPauses[] = {8188, 8192};
 constexpr uint32_t kResumes[] = {8190};
 
 constexpr Hook kLinesDone[] = {
-    {8120, 8120, kAnyLine, SitterListensAgain, kSitterBack},
+    {8120, 8120, kAnyLine, SitterListensAsBefore, kSitterBack},
     {8373, 8373, kAnyLine, HandOverLaterItem},
     {8332, 8332, kAnyLine, ShadeTalks, kTalks},
     {8334, 8334, kAnyLine, ShadeRests, kRests},
