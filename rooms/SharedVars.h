@@ -38,6 +38,11 @@ constexpr uint32_t kAreaTrack20001 = 0xC0002;
 constexpr uint32_t kRoom20002ClipTaken = 0x70005;
 constexpr uint32_t kRoom20005Picture602Taken = 0xA0005;
 constexpr uint32_t kRoom20005Picture603Taken = 0xA0006;
+// The news flags of rooms 0x20004 and 0x20005 (the second while room
+// 0x20005's first character is gone).
+constexpr uint32_t kNewsFlag20004 = 0xD000000C;
+constexpr uint32_t kNewsFlag20005 = 0xD000000A;
+constexpr uint32_t kNewsFlag20005Gone = 0xD000000B;
 
 // Rooms 0x20003, 0x20004 and 0x20005. Room 0x20003's item taken, and its
 // flag that disables a text in room 0x20005. The door between rooms

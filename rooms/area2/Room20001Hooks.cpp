@@ -95,9 +95,9 @@ void CarerGoesOffAndComesBack(CRoom20001& room, uint32_t, int) {
   steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kCarer);
   steps::Show(scene, kCarer, 0, steps::kForced);
   steps::Show(scene, kCarerGoesOff, 1, steps::kForced);
-  steps::PlayClipAndWait(room, kCarerGoesOff, 1, 5);
+  steps::PlayClipAndWait(room, 0x20657, 1, 5);
   steps::Swap(scene, kCarerComesBack, kCarerGoesOff, steps::kForced);
-  steps::PlayClipAndWait(room, kCarerComesBack, 1, 5);
+  steps::PlayClipAndWait(room, 0x20658, 1, 5);
   steps::PlaySound(scene, kCarerSound);
   steps::Swap(scene, kCarerListen, kCarerComesBack, steps::kForced);
   room.GetGameState()->SetVar(kCarerListens, 1);
@@ -117,7 +117,7 @@ void CarerUsesTheGivenItem(CRoom20001& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   steps::Show(scene, kCarer, 0, steps::kForced);
   steps::Show(scene, kCarerUsesItem, 1, steps::kForced);
-  steps::PlayClipAndWait(room, kCarerUsesItem, 1, 5);
+  steps::PlayClipAndWait(room, 0x20649, 1, 5);
   steps::PlaySound(scene, kCarerSound);
   // Played where it stands: hidden, as when the item was not handed over
   // in this visit, it plays unseen.

@@ -33,33 +33,34 @@ const CExit kExits[] = {
 // The fifth character's loop: each clip set back to its first frame as
 // the next one takes over.
 constexpr steps::ClipStep kAmbientLoop[] = {
-    {.from = 0x2092B, .to = 0x2092C, .rewind = true},
-    {.from = 0x2092C, .to = 0x20922, .rewind = true},
-    {.from = 0x20922, .to = 0x20923, .rewind = true},
-    {.from = 0x20923, .to = 0x20920, .rewind = true},
-    {.from = 0x20920, .to = 0x20921, .rewind = true},
-    {.from = 0x20921, .to = 0x20924, .rewind = true},
-    {.from = 0x20924, .to = 0x2092D, .rewind = true},
-    {.from = 0x2092D, .to = 0x20931, .rewind = true},
-    {.from = 0x20931, .to = 0x2092E, .rewind = true},
-    {.from = 0x2092E, .to = 0x20932, .rewind = true},
-    {.from = 0x20932, .to = 0x2092F, .rewind = true},
-    {.from = 0x2092F, .to = 0x20933, .rewind = true},
-    {.from = 0x20933, .to = 0x20930, .rewind = true},
-    {.from = 0x20930, .to = 0x2092B, .rewind = true},
+    {.from = kLoop1, .to = kLoop2, .rewind = true},
+    {.from = kLoop2, .to = kLoop3, .rewind = true},
+    {.from = kLoop3, .to = kLoop4, .rewind = true},
+    {.from = kLoop4, .to = kLoop5, .rewind = true},
+    {.from = kLoop5, .to = kLoop6, .rewind = true},
+    {.from = kLoop6, .to = kLoop7, .rewind = true},
+    {.from = kLoop7, .to = kLoop8, .rewind = true},
+    {.from = kLoop8, .to = kLoop9, .rewind = true},
+    {.from = kLoop9, .to = kLoop10, .rewind = true},
+    {.from = kLoop10, .to = kLoop11, .rewind = true},
+    {.from = kLoop11, .to = kLoop12, .rewind = true},
+    {.from = kLoop12, .to = kLoop13, .rewind = true},
+    {.from = kLoop13, .to = kLoop14, .rewind = true},
+    {.from = kLoop14, .to = kLoop1, .rewind = true},
 };
 
 // The sequence of the sixth group, which the knocking starts; its last
 // clip plays backward and then hides.
 const steps::ClipStep kDoorSequence[] = {
-    {.from = kSequenceFirst, .to = 0x2090F, .play = {.repeat = 1, .frames = {1, 1, 1, 1}}},
-    {.from = 0x2090F, .to = 0x2090E, .play = {.repeat = 1, .frames = {1, 1, 1, 1}}},
-    {.from = 0x2090E, .to = 0x20935, .play = {.repeat = 1, .frames = {1, 1, 1, 1}}},
-    {.from = 0x20935, .to = 0x2090D, .play = {.repeat = 1, .frames = {1, 2, 3, 4, 4, 3, 2, 1}}},
-    {.from = 0x2090D, .to = 0x20936, .play = {.repeat = 1, .frames = {1, 1, 1, 1}}},
-    {.from = 0x20936, .to = 0x20934, .play = {.repeat = 1, .direction = 1}},
+    {.from = kSequenceFirst, .to = kSequence2, .play = {.repeat = 1, .frames = {1, 1, 1, 1}}},
+    {.from = kSequence2, .to = kSequence3, .play = {.repeat = 1, .frames = {1, 1, 1, 1}}},
+    {.from = kSequence3, .to = kSequence4, .play = {.repeat = 1, .frames = {1, 1, 1, 1}}},
+    {.from = kSequence4,
+     .to = kSequence5,
+     .play = {.repeat = 1, .frames = {1, 2, 3, 4, 4, 3, 2, 1}}},
+    {.from = kSequence5, .to = kSequence6, .play = {.repeat = 1, .frames = {1, 1, 1, 1}}},
+    {.from = kSequence6, .to = kSequenceLast, .play = {.repeat = 1, .direction = 1}},
 };
-constexpr uint32_t kSequenceLast = 0x20934;
 
 // The hero's remarks once the dialogue completed their conditions.
 struct Remark {
@@ -70,9 +71,11 @@ const Remark kRemarks[] = {{kRemark9039, 9039}, {kRemark9054, 9054}, {kRemark906
 
 // The five small pictures, each taken away at a frame of the animation.
 constexpr steps::FrameCue kPicturesTaken[] = {
-    {kGather, 9, steps::CueAction::Hide, 0x105E8},  {kGather, 13, steps::CueAction::Hide, 0x105E9},
-    {kGather, 17, steps::CueAction::Hide, 0x105E7}, {kGather, 21, steps::CueAction::Hide, 0x105E6},
-    {kGather, 28, steps::CueAction::Hide, 0x105E5},
+    {kGather, 9, steps::CueAction::Hide, kSmallPicture4},
+    {kGather, 13, steps::CueAction::Hide, kSmallPicture5},
+    {kGather, 17, steps::CueAction::Hide, kSmallPicture3},
+    {kGather, 21, steps::CueAction::Hide, kSmallPicture2},
+    {kGather, 28, steps::CueAction::Hide, kSmallPicture1},
 };
 
 bool AllSet(CGameState& state, std::span<const uint32_t> vars) {
@@ -220,10 +223,10 @@ int CRoom20004::HandleStoryEvents() {
                                [](CRoom& room) { steps::WalkHeroTo(room, 257, 220); }) == 0) {
     return 0;
   }
-  steps::SettleNews(scene, VarNewsPending, 0xD000000C);
+  steps::SettleNews(scene, VarNewsPending, kNewsFlag20004);
   if (steps::IsLocked(scene, kFirst)) return 1;
-  if (state->GetVar(StoryFlag14) == 1) {
-    state->SetVar(StoryFlag14, 0);
+  if (state->GetVar(kLine9192Due) == 1) {
+    state->SetVar(kLine9192Due, 0);
     if (CSpriteGroup* group = steps::FindGroup(scene, kFirst)) group->SetListenClip(kFirstListen);
     scene.HeroSay(9192);
   }
@@ -237,10 +240,9 @@ int CRoom20004::HandleStoryEvents() {
 int CRoom20004::HandleCues() {
   using namespace room20004;
   CScene& scene = steps::SceneOf(*this);
-  const CAnimSprite* gather = steps::FindClip(scene, kGather);
   // Started over on every event while the frame shows.
-  if (gather != nullptr && gather->m_bVisible.load() != 0 && gather->m_nFrame.load() == 22) {
-    steps::Show(scene, 0x20917, 1);
+  if (steps::IsVisible(scene, kGather) && steps::ShowsFrame(scene, kGather, 22)) {
+    steps::Show(scene, kThirdCued, 1);
     steps::PlayOnce(scene, 0x20917, 5);
   }
   if (!steps::IsLocked(scene, kThird) && steps::TakePending(scene, kThirdLeaves, 0)) {
@@ -256,11 +258,11 @@ int CRoom20004::OnEventSync(int32_t type, int32_t, int32_t, int32_t x, int32_t y
   CGameState* state = GetGameState();
   if (state->GetVar(kSecondAway) == 0) AnimateSecondAndFourth(scene);
   if (state->GetVar(kRoom20001SpeakerRests) == 0 ||
-      (state->GetVar(StoryFlag18) == 1 && state->GetVar(kPicturesGathered) == 1)) {
+      (state->GetVar(kAwaySceneRan) == 1 && state->GetVar(kPicturesGathered) == 1)) {
     AnimateFirst(scene);
   }
   ShowExitCursors(scene, kExits, CRoomEvent{type, 0, 0, x, y, wx, wy});
   steps::RunFrameCues(scene, kPicturesTaken);
-  steps::Show(scene, 0x105EA, steps::ShadowsOn() ? 1 : 0);
+  steps::Show(scene, kShadow, steps::ShadowsOn() ? 1 : 0);
   return 1;
 }
