@@ -87,10 +87,7 @@ int CRoom20002::PlayItemSequence(const CRoomEvent& event) {
       target->SetDirection(0);
       target->Play(PLAY_PLAYING);
     }
-    if (auto* sound = steps::FindSound(scene, kTargetSound)) {
-      sound->SetLoopCount(1);
-      sound->SetCommand(0);
-    }
+    steps::PlaySoundLooped(scene, kTargetSound, 1);
     next(kSceneThird, kSceneLast, 1, 3);
   }
   if (steps::ClipDone(scene, kSceneLast)) {

@@ -26,12 +26,12 @@ struct TakenPicture {
   bool (*allowed)(CGameState& state);
 };
 const TakenPicture kPictures[] = {
-    {{0x10601, 0xA0101, kPicture601Taken, ACTOR_DO_GESTURE_3}, nullptr},
-    {{0x10603, 0xA0105, kPicture603Taken, ACTOR_DO_GESTURE_4}, nullptr},
-    {{0x10602, 0xA0103, kPicture602Taken, ACTOR_DO_GESTURE_3}, nullptr},
-    {{0x10605, 0xA0107, kPicture605Taken, ACTOR_DO_GESTURE_3},
+    {{kPicture601, kItem601, kPicture601Taken, ACTOR_DO_GESTURE_3}, nullptr},
+    {{kPicture603, kItem603, kPicture603Taken, ACTOR_DO_GESTURE_4}, nullptr},
+    {{kPicture602, kItem602, kPicture602Taken, ACTOR_DO_GESTURE_3}, nullptr},
+    {{kPicture605, kItem605, kPicture605Taken, ACTOR_DO_GESTURE_3},
      [](CGameState& state) {
-       return state.GetVar(kRoom10002TookA0001) == 0 && state.GetVar(StoryFlag06) == 1;
+       return state.GetVar(kRoom10002TookA0001) == 0 && state.GetVar(kPicture605Free) == 1;
      }},
 };
 
@@ -45,9 +45,9 @@ constexpr PendingText kPendingTexts[] = {
 
 // Sounds tied to frames of the clips that play on their own.
 constexpr steps::FrameCue kFrameSounds[] = {
-    {kRingClip, 13, steps::CueAction::Sound, 0xD010E, 0},
-    {kIdleB, 3, steps::CueAction::Sound, 0xD0112, 0},
-    {kIdleB, 2, steps::CueAction::Sound, 0xD0112, 1},
+    {kRingClip, 13, steps::CueAction::Sound, kRingFrameSound, 0},
+    {kIdleB, 3, steps::CueAction::Sound, kIdleSound, 0},
+    {kIdleB, 2, steps::CueAction::Sound, kIdleSound, 1},
 };
 
 // Where the hero walks past the second character in its second posture:
@@ -148,7 +148,7 @@ int CRoom20005::DeferredEffects() {
     return 0;
   }
   steps::SettleNews(scene, VarNewsPending,
-                    state->GetVar(kRoom20005FirstGone) == 1 ? 0xD000000B : 0xD000000A);
+                    state->GetVar(kRoom20005FirstGone) == 1 ? kNewsFlag20005Gone : kNewsFlag20005);
   return 1;
 }
 
@@ -176,19 +176,14 @@ int CRoom20005::OnEventSync(int32_t type, int32_t, int32_t, int32_t x, int32_t y
   steps::RunFrameCue(scene, kFrameSounds[1]);
   steps::RunFrameCue(scene, kFrameSounds[2]);
   // Repeated on every tick while the posture shows frame 2.
-  if (steps::IsVisible(scene, kPostureB)) {
-    CAnimSprite* posture = steps::FindClip(scene, kPostureB);
-    if (posture != nullptr && posture->m_nFrame.load() == 2) {
-      steps::Show(scene, kPostureFollow, 1, steps::kForced);
-      if (CAnimSprite* follow = steps::FindClip(scene, kPostureFollow)) {
-        follow->SetRepeatCount(1);
-      }
-      steps::PlaySoundLooped(scene, 0xD0107, 1);
-      if (auto* sound = steps::FindSound(scene, 0xD0105)) {
-        sound->SetCommand(1);
-      }
-      steps::PlayClip(scene, kPostureFollow);
+  if (steps::IsVisible(scene, kPostureB) && steps::ShowsFrame(scene, kPostureB, 2)) {
+    steps::Show(scene, kPostureFollow, 1, steps::kForced);
+    if (CAnimSprite* follow = steps::FindClip(scene, kPostureFollow)) {
+      follow->SetRepeatCount(1);
     }
+    steps::PlaySoundLooped(scene, kFollowSound, 1);
+    steps::StopSound(scene, kPostureSound);
+    steps::PlayClip(scene, kPostureFollow);
   }
   return 1;
 }
