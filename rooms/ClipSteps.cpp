@@ -65,9 +65,9 @@ void PlayClipAndWait(CRoom& room, uint32_t clipId, const ClipPlayback& play) {
   WaitForClip(room, clipId);
 }
 
-void SwapAndPlay(CRoom& room, uint32_t show, uint32_t hide, int passes, int fps) {
+void SwapAndPlay(CRoom& room, uint32_t show, uint32_t hide, const ClipPlayback& play) {
   Swap(SceneOf(room), show, hide, kForced);
-  PlayClipAndWait(room, show, passes, fps);
+  PlayClipAndWait(room, show, play);
 }
 
 bool RunClipStep(CScene& scene, const ClipStep& step) {

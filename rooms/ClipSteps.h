@@ -9,6 +9,8 @@
 #include <span>
 #include <vector>
 
+#include "rooms/RoomObjects.h"
+
 class CAnimSprite;
 class CRoom;
 class CScene;
@@ -27,22 +29,19 @@ struct ClipPlayback {
 };
 // A clip that stands still on its first frame for `count` frame times, the
 // given number of passes.
-ClipPlayback HoldFirst(int count, int passes, int fps = -1);
+ClipPlayback HoldFirst(int count, int passes, int fps = kOwnSetting);
 void ApplyPlayback(CAnimSprite& clip, const ClipPlayback& play);
 // The room's clip given its playback; a missing clip is left alone.
 void SetPlayback(CScene& scene, uint32_t clipId, const ClipPlayback& play);
 // The clip given its playback and played; the script goes on at once, or
-// waits until it finished (as PlayClipAndWait). Its visibility is left as
-// it is.
-void PlayClip(CScene& scene, uint32_t clipId, const ClipPlayback& play);
-void PlayClipAndWait(CRoom& room, uint32_t clipId, const ClipPlayback& play);
+// waits until it finished (or is gone). Its visibility is left as it is: a
+// room shows a hidden clip itself, where its description does.
+void PlayClip(CScene& scene, uint32_t clipId, const ClipPlayback& play = {});
+void PlayClipAndWait(CRoom& room, uint32_t clipId, const ClipPlayback& play = {});
 // One clip takes over from another: `show` shown and `hide` hidden, forced
-// (a conversation may hold either), and `show` played its passes at its
-// rate (0: the clip's own) and waited for.
-void SwapAndPlay(CRoom& room, uint32_t show, uint32_t hide, int passes, int fps);
-
-// The frame a cue or step waits for when it names the clip's last frame.
-constexpr int kLastFrame = -1;
+// (a conversation may hold either), and `show` played with its playback and
+// waited for.
+void SwapAndPlay(CRoom& room, uint32_t show, uint32_t hide, const ClipPlayback& play);
 
 // Clip `from` hands over to clip `to`: when `from` is visible and finished
 // (and shows its last frame, with atLastFrame), `from` is set back to its

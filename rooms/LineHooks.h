@@ -3,7 +3,10 @@
 // conversations, keyed by text and line. A room lists its rows and runs the
 // table from `OnLineAction` and `OnLineDone`.
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 #include <type_traits>
 
@@ -12,22 +15,43 @@ namespace steps {
 // The row's line field for a hook that runs at every line of its texts.
 constexpr int kAnyLine = -1;
 
-// A row of a hook table: the texts first to last, the line index it takes
-// (kAnyLine: every line), what it does, and further texts, not in that
-// range, that take the same action. The action gets the text and the line
-// index for the rows that cover several texts or lines.
+// The texts a hook row takes: one text (`8045`), a list written in the row
+// (`{8045, 8046, 8101}`), or a run of consecutive texts
+// (`Texts::Range(8179, 8182)`).
+class Texts {
+ public:
+  static constexpr std::size_t kMaxListed = 16;
+
+  constexpr Texts(uint32_t text) : Texts(text, text) {}
+  consteval Texts(std::initializer_list<uint32_t> texts) : count_(texts.size()) {
+    // More than kMaxListed texts stop the build here.
+    if (texts.size() > kMaxListed) throw "too many texts for one hook row";
+    std::copy(texts.begin(), texts.end(), listed_.begin());
+  }
+  static constexpr Texts Range(uint32_t first, uint32_t last) { return Texts(first, last); }
+
+  constexpr bool Takes(uint32_t textId) const {
+    if (count_ == 0) return textId >= first_ && textId <= last_;
+    return std::find(listed_.begin(), listed_.begin() + count_, textId) != listed_.begin() + count_;
+  }
+
+ private:
+  constexpr Texts(uint32_t first, uint32_t last) : first_(first), last_(last) {}
+
+  uint32_t first_ = 0;
+  uint32_t last_ = 0;
+  std::array<uint32_t, kMaxListed> listed_{};
+  std::size_t count_ = 0;
+};
+
+// A row of a hook table: the texts it takes, what it does, and the line
+// index it runs at (kAnyLine: every line of its texts). The action gets
+// the text and the line index for the rows that take several.
 template <class Room>
 struct LineHook {
-  uint32_t first;
-  uint32_t last;
-  int line;
+  Texts texts;
   void (*action)(Room& room, uint32_t textId, int lineIndex);
-  std::span<const uint32_t> more = {};
-
-  bool Takes(uint32_t textId) const {
-    if (textId >= first && textId <= last) return true;
-    return std::find(more.begin(), more.end(), textId) != more.end();
-  }
+  int line = kAnyLine;
 };
 
 // A row's action that only holds the conversation's script for
@@ -43,7 +67,7 @@ template <class Room>
 void RunLineHooks(Room& room, std::span<const LineHook<std::type_identity_t<Room>>> hooks,
                   int lineIndex, uint32_t textId) {
   for (const LineHook<Room>& hook : hooks) {
-    if (!hook.Takes(textId)) continue;
+    if (!hook.texts.Takes(textId)) continue;
     if (hook.line != kAnyLine && hook.line != lineIndex) continue;
     hook.action(room, textId, lineIndex);
   }

@@ -2,6 +2,7 @@
 
 #include "rooms/RoomSteps.h"
 #include "sound/SoundObject.h"
+#include "sound/SoundSystem.h"
 #include "world/Scene.h"
 
 namespace steps {
@@ -13,6 +14,10 @@ void StartMusicAtLoop(CScene& scene, uint32_t trackId, int loopStart, int loopEn
   if (auto* track = dynamic_cast<CSoundObject*>(scene.FindObject(trackId))) {
     track->SetKeepPosition(false);
   }
+}
+
+void PauseMusic(CScene& scene, bool pause) {
+  if (CSoundSystem* sound = scene.GetSoundSystem()) sound->Pause(0, pause, SNDCAT_MUSIC);
 }
 
 }  // namespace steps

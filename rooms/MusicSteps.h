@@ -10,4 +10,8 @@ namespace steps {
 // As StartMusic, but the track starts at loopStart.
 void StartMusicAtLoop(CScene& scene, uint32_t trackId, int loopStart, int loopEnd, int fade);
 
+// The music paused (a scene's silence) or taken up again where it stood;
+// sound effects and speech go on.
+void PauseMusic(CScene& scene, bool pause);
+
 }  // namespace steps

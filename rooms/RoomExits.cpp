@@ -12,8 +12,9 @@
 namespace {
 
 bool IsOpen(CScene& scene, const CExit& exit) {
-  return exit.conditionVar == 0 ||
-         scene.GetGameState()->GetVar(exit.conditionVar) == exit.conditionValue;
+  const CGameState& state = *scene.GetGameState();
+  return (exit.conditionVar == 0 || state.GetVar(exit.conditionVar) == exit.conditionValue) &&
+         (exit.openWhen == nullptr || exit.openWhen(state));
 }
 
 void SetOnLeave(CScene& scene, const CExit& exit) {
@@ -39,6 +40,7 @@ bool Hits(CScene& scene, const CExit& exit, const RECT& rect, int32_t wx, int32_
 ExitResult TakeExit(CRoom& room, const CExit& exit, const CRoomEvent& event) {
   CScene& scene = steps::SceneOf(room);
   if (steps::IsItemEvent(event.type) || !IsOpen(scene, exit)) return ExitResult::NotTaken;
+  if (exit.tapOnly && !steps::IsTap(event.type)) return ExitResult::NotTaken;
   bool walk = false;
   if (exit.useObject != 0) {
     if (event.type != EVT_USE || static_cast<uint32_t>(event.a) != exit.useObject) {
@@ -62,6 +64,7 @@ ExitResult TakeExit(CRoom& room, const CExit& exit, const CRoomEvent& event) {
     return ExitResult::Refused;
   }
   if (!exit.setBeforeWalk && !exit.setWhenTaken && set) SetOnLeave(scene, exit);
+  if (exit.target == 0) return ExitResult::NotTaken;
   // The verb comes after the scene's own walk: nothing can interrupt it.
   if (exit.useObject == 0 && scene.IsInterrupted() != 0) return ExitResult::NotTaken;
   if (exit.setWhenTaken && set) SetOnLeave(scene, exit);

@@ -4,13 +4,15 @@
 //
 // An exit is taken on a tap in its rectangle (after a walk to its walk
 // point) or on a double tap (at once), never on an inventory event, and
-// only while no new input interrupted the walk. Its variants: no walk when
-// the hero already stands in the rectangle, no walk at all, variables set
-// before the walk or only once the exit is taken instead of before the
+// only while no new input interrupted the walk. Its variants: open only
+// while its conditions hold, taken on a tap only, no walk when the hero
+// already stands in the rectangle, no walk at all, variables set before
+// the walk or only once the exit is taken instead of before the
 // interruption test, or only on a tap, a refusal with a line while a
 // variable holds, a hotspot object's own hit test in place of the
-// rectangle, a cursor rectangle of its own, and the use verb on an object
-// as the exit.
+// rectangle, a cursor rectangle of its own, the use verb on an object as
+// the exit, and an exit that leads nowhere but writes its variables for
+// the room's script to take it on.
 #include <cstdint>
 #include <span>
 #include <utility>
@@ -19,17 +21,24 @@
 #include "platform/Types.h"
 #include "world/RoomEvent.h"
 
+class CGameState;
 class CRoom;
 class CScene;
 
 struct CExit {
   RECT rect{};
   POINT walkPoint{};
+  // The room it leads to; 0: none, and once taken the exit only writes its
+  // variables (setOnLeave) and the room's script goes on from there.
   uint32_t target = 0;
   int cursor = 0;
   // Open only while this variable has this value (no variable: always).
   uint32_t conditionVar = 0;
   int32_t conditionValue = 1;
+  // A further condition of the exit's, open only when it holds too.
+  bool (*openWhen)(const CGameState& state) = nullptr;
+  // Taken on a tap only: a double tap passes it by.
+  bool tapOnly = false;
   bool skipWhenInside = false;
   // Where the hero must stand to skip the walk, when not the exit's own
   // rectangle.

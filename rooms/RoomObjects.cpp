@@ -128,24 +128,15 @@ void AddSound(CScene& scene, uint32_t id, uint32_t entry, int loopCount) {
 }
 
 void AddSounds(CScene& scene, std::span<const SoundRow> rows) {
-  for (const SoundRow& row : rows) AddSound(scene, row.id, OwnEntry(row.id), row.loopCount);
-}
-
-void PlayClip(CScene& scene, uint32_t id) {
-  if (CAnimSprite* clip = FindClip(scene, id)) clip->Play(PLAY_PLAYING);
-}
-
-void PlayOnce(CScene& scene, uint32_t id, int fps) {
-  if (CAnimSprite* clip = FindClip(scene, id)) {
-    clip->SetRepeatCount(1);
-    clip->SetFps(fps);
-    clip->Play(PLAY_PLAYING);
+  for (const SoundRow& row : rows) {
+    AddSound(scene, row.id, row.entry != 0 ? row.entry : OwnEntry(row.id), row.loopCount);
   }
 }
 
 bool ShowsFrame(CScene& scene, uint32_t id, int frame) {
   const auto* clip = dynamic_cast<const CAnimSprite*>(scene.FindObject(id));
-  return clip != nullptr && clip->m_nFrame.load() == frame;
+  if (clip == nullptr) return false;
+  return clip->m_nFrame.load() == (frame == kLastFrame ? clip->LastFrame() : frame);
 }
 
 bool ClipDone(CScene& scene, uint32_t id) {

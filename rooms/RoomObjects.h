@@ -102,22 +102,24 @@ void Swap(CScene& scene, uint32_t show, uint32_t hide, Force force = kUnforced);
 void MakeShadow(CScene& scene, uint32_t id, int opacity = 75);
 // A sound effect with its loop count.
 void AddSound(CScene& scene, uint32_t id, uint32_t entry, int loopCount);
-// A room's sound effects, each made from its own entry with its loop count.
+// A room's sound effects, each made from its entry (0: the sound's own, as
+// OwnEntry gives it) with its loop count (0: without end).
 struct SoundRow {
   uint32_t id;
   int loopCount;
+  uint32_t entry = 0;
 };
 void AddSounds(CScene& scene, std::span<const SoundRow> rows);
 
-// Clips.
-void PlayClip(CScene& scene, uint32_t id);
-// Repeat count 1, the frame rate, played.
-void PlayOnce(CScene& scene, uint32_t id, int fps);
+// Clips (played with the steps of ClipSteps.h).
 // A clip is done when it is visible and finished. Both ask quietly: a
 // missing object is neither.
 bool ClipDone(CScene& scene, uint32_t id);
 bool IsVisible(CScene& scene, uint32_t id);
-// Whether the clip shows the frame, visible or not; asked quietly too.
+// The frame a question, cue or step names when it means the clip's last.
+constexpr int kLastFrame = -1;
+// Whether the clip shows the frame (kLastFrame: its last), visible or not;
+// asked quietly too.
 bool ShowsFrame(CScene& scene, uint32_t id, int frame);
 
 // Whether the hero stands in the rectangle.

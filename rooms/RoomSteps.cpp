@@ -1,5 +1,6 @@
 #include "rooms/RoomSteps.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -175,22 +176,6 @@ void PickUpItem(CRoom& room, const PickUp& pickUp) {
   scene.AddItem(pickUp.item);
   Show(scene, pickUp.object, 0);
   scene.GetGameState()->SetVar(pickUp.flag, 1);
-}
-
-void PlayClipAndWait(CRoom& room, uint32_t clipId) {
-  CAnimSprite* clip = FindClip(SceneOf(room), clipId);
-  if (clip == nullptr) return;
-  clip->Play(PLAY_PLAYING);
-  WaitForClip(room, clipId);
-}
-
-void PlayClipAndWait(CRoom& room, uint32_t clipId, int passes, int fps) {
-  CAnimSprite* clip = FindClip(SceneOf(room), clipId);
-  if (clip == nullptr) return;
-  if (clip->m_bVisible.load() == 0) clip->Show(1, 0);
-  clip->SetRepeatCount(static_cast<uint32_t>(passes));
-  if (fps != 0) clip->SetFps(fps);
-  PlayClipAndWait(room, clipId);
 }
 
 void WaitForClip(CRoom& room, uint32_t clipId) {
@@ -376,6 +361,29 @@ void SwitchTexts(CScene& scene, std::span<const uint32_t> texts, bool on) {
 
 void SwitchTexts(CScene& scene, std::initializer_list<uint32_t> texts, bool on) {
   SwitchTexts(scene, std::span<const uint32_t>(texts.begin(), texts.size()), on);
+}
+
+void EnableAndSay(CScene& scene, uint32_t textId) {
+  scene.SetTextEnabled(textId, true);
+  scene.HeroSay(textId);
+}
+
+bool AllSet(CScene& scene, std::span<const uint32_t> varIds) {
+  const CGameState& state = *scene.GetGameState();
+  return std::all_of(varIds.begin(), varIds.end(),
+                     [&state](uint32_t id) { return state.GetVar(id) != 0; });
+}
+
+bool AllSet(CScene& scene, std::initializer_list<uint32_t> varIds) {
+  return AllSet(scene, std::span<const uint32_t>(varIds.begin(), varIds.size()));
+}
+
+void SetAll(CScene& scene, std::span<const uint32_t> varIds, int32_t value) {
+  for (uint32_t id : varIds) scene.GetGameState()->SetVar(id, value);
+}
+
+void SetAll(CScene& scene, std::initializer_list<uint32_t> varIds, int32_t value) {
+  SetAll(scene, std::span<const uint32_t>(varIds.begin(), varIds.size()), value);
 }
 
 bool TakeCameFrom(CScene& scene, uint32_t flagId) {

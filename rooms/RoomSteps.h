@@ -95,12 +95,6 @@ struct PickUp {
 void PickUpItem(CRoom& room, const PickUp& pickUp);
 
 // Waits. (The fixed pause is CRoom::ScriptSleep.)
-// Plays the clip and waits until it finished (or is gone); its visibility
-// plays no part.
-void PlayClipAndWait(CRoom& room, uint32_t clipId);
-// The same, shown first when hidden, with its passes and frames per second
-// (0: the clip's own rate).
-void PlayClipAndWait(CRoom& room, uint32_t clipId, int passes, int fps = 0);
 // Waits until a playing clip finished (or is gone); a hidden clip that is
 // not playing ends the wait at once.
 void WaitForClip(CRoom& room, uint32_t clipId);
@@ -173,8 +167,16 @@ void AddSharedCharacters(CScene& scene);
 // topics and lines.
 void SwitchTexts(CScene& scene, std::span<const uint32_t> texts, bool on);
 void SwitchTexts(CScene& scene, std::initializer_list<uint32_t> texts, bool on);
+// A text enabled and then said by the hero at once.
+void EnableAndSay(CScene& scene, uint32_t textId);
 
 // Flags.
+// Whether every variable of the list is set (not 0).
+bool AllSet(CScene& scene, std::span<const uint32_t> varIds);
+bool AllSet(CScene& scene, std::initializer_list<uint32_t> varIds);
+// Every variable of the list given the value (0: cleared).
+void SetAll(CScene& scene, std::span<const uint32_t> varIds, int32_t value);
+void SetAll(CScene& scene, std::initializer_list<uint32_t> varIds, int32_t value);
 // Came-from: whether the flag was 1, clearing it.
 bool TakeCameFrom(CScene& scene, uint32_t flagId);
 // A pending flag raised by a dialogue text or a hook: when it is 1 and the

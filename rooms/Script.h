@@ -2,10 +2,10 @@
 // The script API a room is written in: include this header for everything
 // a room does. Each section's steps live in the header named beside it.
 //
-// What a room still calls directly: an object's own operations where the
-// room's description names them (a clip's SetRepeatCount, SetFps, Show,
-// SetFrame), the scene's dialogue calls (HeroSay, SetTextEnabled for one
-// text) and the game state's variables.
+// What a room still calls directly: an object's own operations that no
+// step covers (a clip's SetFrame, say), the scene's dialogue calls (HeroSay,
+// SetTextEnabled for one text) and the game state's variables. Clips are
+// shown with steps::Show and played with the playback steps of ClipSteps.h.
 
 // The hero: walks, turns, gestures, placing it and the camera, the hero
 // double (RoomSteps.h, ObjectWalk.h, ClipSteps.h).

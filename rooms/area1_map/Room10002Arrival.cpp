@@ -102,28 +102,27 @@ void FindTheItemByTheDoor(CRoom10002& room, uint32_t, int) {
 }
 
 using Hook = steps::LineHook<CRoom10002>;
-using steps::kAnyLine;
 
 constexpr Hook kLineActions[] = {
-    {2030, 2030, kAnyLine, TakeThePictureOnTheRight},
-    {2100, 2100, kAnyLine, ReplaceThePicture},
-    {2101, 2101, kAnyLine, TakeWhatThePictureHid},
-    {2121, 2123, kAnyLine, WorkReceptacle},
-    {2126, 2128, kAnyLine, WorkReceptacle},
-    {2129, 2134, kAnyLine, UseReceptacle},
-    {2164, 2166, kAnyLine, UseReceptacle},
-    {2033, 2033, kAnyLine, steps::Pause<1500>},
-    {2036, 2036, kAnyLine, steps::Pause<1500>},
-    {2038, 2038, kAnyLine, steps::Pause<1500>},
-    {2070, 2070, kAnyLine, steps::Pause<600>},
+    {2030, TakeThePictureOnTheRight},
+    {2100, ReplaceThePicture},
+    {2101, TakeWhatThePictureHid},
+    {steps::Texts::Range(2121, 2123), WorkReceptacle},
+    {steps::Texts::Range(2126, 2128), WorkReceptacle},
+    {steps::Texts::Range(2129, 2134), UseReceptacle},
+    {steps::Texts::Range(2164, 2166), UseReceptacle},
+    {2033, steps::Pause<1500>},
+    {2036, steps::Pause<1500>},
+    {2038, steps::Pause<1500>},
+    {2070, steps::Pause<600>},
 };
 
 constexpr Hook kLinesDone[] = {
-    {2067, 2067, kAnyLine, TakeTheOfferedItem},
-    {2161, 2162, kAnyLine, UseReceptacle},
-    {2087, 2087, kAnyLine, TakeTheThreeGifts},
-    {2136, 2136, kAnyLine, UseReceptacle},
-    {kStepOutLine, kStepOutLine, kAnyLine, FindTheItemByTheDoor},
+    {2067, TakeTheOfferedItem},
+    {steps::Texts::Range(2161, 2162), UseReceptacle},
+    {2087, TakeTheThreeGifts},
+    {2136, UseReceptacle},
+    {kStepOutLine, FindTheItemByTheDoor},
 };
 
 }  // namespace

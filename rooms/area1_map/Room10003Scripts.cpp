@@ -87,7 +87,8 @@ void DepartWithSecondState(CRoom& room) {
   steps::ShowHero(scene, 0);
   steps::ShowAll(scene, {kSecondStateChild, kSecondStateClip}, 0);
   // Shown as it starts.
-  steps::PlayClipAndWait(room, kSecondDeparture, 1);
+  steps::Show(scene, kSecondDeparture, 1);
+  steps::PlayClipAndWait(room, kSecondDeparture, {.repeat = 1});
   room.GetGameState()->SetVar(kRoom10003SecondState, 0);
 }
 
@@ -234,28 +235,16 @@ void EndTheSceneWithTheItem(CRoom10003& room, uint32_t, int) {
 }
 
 using Hook = steps::LineHook<CRoom10003>;
-using steps::kAnyLine;
-
-// Texts that share a pause with the row's own.
-constexpr uint32_t kAlsoHalfASecondBefore[] = {3095};
-constexpr uint32_t kAlsoTwoSecondsAfter[] = {3091};
 
 constexpr Hook kLineActions[] = {
-    {3091, 3091, kAnyLine, GestureAtTheSpot},
-    {3101, 3101, kAnyLine, GestureAtTheSpot},
-    {3103, 3103, kAnyLine, PlayTheSceneOnce},
-    {3093, 3093, kAnyLine, steps::Pause<2500>},
-    {3010, 3010, kAnyLine, steps::Pause<500>, kAlsoHalfASecondBefore},
+    {3091, GestureAtTheSpot},   {3101, GestureAtTheSpot},          {3103, PlayTheSceneOnce},
+    {3093, steps::Pause<2500>}, {{3010, 3095}, steps::Pause<500>},
 };
 
 constexpr Hook kLinesDone[] = {
-    {3103, 3103, kAnyLine, GroupTakesItsFirstState},
-    {3091, 3091, kAnyLine, BeginTheLongScene},
-    {3081, 3081, kAnyLine, GroupBowsToDepart},
-    {3094, 3094, kAnyLine, EndTheSceneWithTheItem},
-    {3095, 3095, kAnyLine, steps::Pause<2000>, kAlsoTwoSecondsAfter},
-    {3101, 3101, kAnyLine, steps::Pause<1000>},
-    {3093, 3093, kAnyLine, steps::Pause<5000>},
+    {3103, GroupTakesItsFirstState}, {3091, BeginTheLongScene},          {3081, GroupBowsToDepart},
+    {3094, EndTheSceneWithTheItem},  {{3095, 3091}, steps::Pause<2000>}, {3101, steps::Pause<1000>},
+    {3093, steps::Pause<5000>},
 };
 
 }  // namespace

@@ -64,7 +64,8 @@ void StopIdleCycle(CScene& scene) {
 // middle clip shows its two frames in turn with its sound.
 void PoseMiddle(CRoom& room) {
   CScene& scene = steps::SceneOf(room);
-  steps::PlayClipAndWait(room, kPoseFirst, 1, 5);
+  steps::Show(scene, kPoseFirst, 1);
+  steps::PlayClipAndWait(room, kPoseFirst, {.repeat = 1, .fps = 5});
   steps::SetPlayback(scene, kPoseMiddle, {.repeat = 1, .fps = 1, .frames = {1, 2, 1, 2}});
   steps::Swap(scene, kPoseMiddle, kPoseFirst);
   steps::PlaySoundLooped(scene, kPoseSound, 1);
@@ -83,7 +84,8 @@ void PoseEnd(CRoom& room) {
   CScene& scene = steps::SceneOf(room);
   steps::Show(scene, kPoseMiddle, 0);
   if (CAnimSprite* clip = steps::FindClip(scene, kPoseLast)) clip->SetDirection(1);
-  steps::PlayClipAndWait(room, kPoseLast, 1, 5);
+  steps::Show(scene, kPoseLast, 1);
+  steps::PlayClipAndWait(room, kPoseLast, {.repeat = 1, .fps = 5});
   steps::ShowHero(scene, 1);
   steps::ShowAll(scene, {kPoseLast, kPoseShadow}, 0);
 }
@@ -121,7 +123,8 @@ void Gesture(CRoom& room, const std::vector<GestureClip>& clips) {
     if (CAnimSprite* clip = steps::FindClip(scene, step.clip); clip && step.direction >= 0) {
       clip->SetDirection(step.direction);
     }
-    steps::PlayClipAndWait(room, step.clip, step.passes);
+    steps::Show(scene, step.clip, 1);
+    steps::PlayClipAndWait(room, step.clip, {.repeat = step.passes});
     previous = step.clip;
   }
   if (CAnimSprite* clip = steps::FindClip(scene, kIdleFirst)) clip->SetRepeatCount(1);
@@ -246,31 +249,23 @@ void PlayTheLineSound(CRoom10004& room, uint32_t, int) {
 }
 
 using Hook = steps::LineHook<CRoom10004>;
-using steps::kAnyLine;
-
-// Texts that take the same action as the row's own.
-constexpr uint32_t kAlsoThePose[] = {4103};
-constexpr uint32_t kAlsoStepBack[] = {4102};
-constexpr uint32_t kAlsoWalkOut[] = {4105};
 
 constexpr Hook kLineActions[] = {
-    {4008, 4008, kAnyLine, TakeThePictureOfTheLine},
-    {4012, 4012, kAnyLine, TakeThePictureOfTheLine},
-    {4025, 4025, kAnyLine, TakeThePictureOfTheLine},
-    {4064, 4064, kAnyLine, LeaveThePose},
-    {4098, 4098, kAnyLine, StrikeThePose, kAlsoThePose},
+    {4008, TakeThePictureOfTheLine}, {4012, TakeThePictureOfTheLine},
+    {4025, TakeThePictureOfTheLine}, {4064, LeaveThePose},
+    {{4098, 4103}, StrikeThePose},
 };
 
 constexpr Hook kLinesDone[] = {
-    {4040, 4060, kAnyLine, FigureGesture},
-    {4055, 4055, kAnyLine, FigureHoldsStill},
-    {4057, 4057, kAnyLine, FigureGoesOn},
-    {4098, 4098, kAnyLine, TradeTheItemAfterThePose, kAlsoThePose},
-    {4062, 4062, kAnyLine, HeroHoldsThePose},
-    {4066, 4066, kAnyLine, FigureGivesTwoItems},
-    {4096, 4096, kAnyLine, StepBackToTheFigure, kAlsoStepBack},
-    {4100, 4100, kAnyLine, WalkOutAfterTheTalk, kAlsoWalkOut},
-    {4106, 4106, kAnyLine, PlayTheLineSound},
+    {steps::Texts::Range(4040, 4060), FigureGesture},
+    {4055, FigureHoldsStill},
+    {4057, FigureGoesOn},
+    {{4098, 4103}, TradeTheItemAfterThePose},
+    {4062, HeroHoldsThePose},
+    {4066, FigureGivesTwoItems},
+    {{4096, 4102}, StepBackToTheFigure},
+    {{4100, 4105}, WalkOutAfterTheTalk},
+    {4106, PlayTheLineSound},
 };
 
 }  // namespace

@@ -59,8 +59,7 @@ void StartDeparture(CRoom10005& room, uint32_t, int) {
   steps::PlaySound(scene, kDepartureSound);
   steps::PlayClip(scene, kLineClip);
 }
-constexpr steps::LineHook<CRoom10005> kLinesDone[] = {
-    {5002, 5002, steps::kAnyLine, StartDeparture}};
+constexpr steps::LineHook<CRoom10005> kLinesDone[] = {{5002, StartDeparture}};
 
 }  // namespace
 
@@ -84,7 +83,7 @@ int CRoom10005::RunCutsceneSequence() {
   CGameState* state = GetGameState();
   if (state->GetVar(kRoom10005SequenceDue) != 1) return 1;
   steps::InputOff(scene);
-  steps::PlayOnce(scene, kSequenceFirst, 7);
+  steps::PlayClip(scene, kSequenceFirst, {.repeat = 1, .fps = 7});
   steps::WaitForFrame(*this, kSequenceFirst, 14);
   steps::Show(scene, kSequenceSecond, 1);
   if (CAnimSprite* clip = steps::FindClip(scene, kSequenceSecond)) clip->SetRepeatCount(1);

@@ -73,7 +73,7 @@ constexpr uint32_t kHiddenAtEnter[] = {
 void OpenTalk(CRoom10006& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   steps::Show(scene, kLineClip, 1);
-  steps::PlayOnce(scene, kLineClip, 8);
+  steps::PlayClip(scene, kLineClip, {.repeat = 1, .fps = 8});
   steps::WaitForFrame(room, kLineClip, 5);
   steps::FaceHero(scene, 270);
   steps::WaitForClip(room, kLineClip);
@@ -84,7 +84,8 @@ void OpenTalk(CRoom10006& room, uint32_t, int) {
 void StepForward(CRoom10006& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   steps::Swap(scene, kForwardClip, kListenClip, steps::kForced);
-  steps::PlayClipAndWait(room, kForwardClip, 1);
+  steps::Show(scene, kForwardClip, 1);
+  steps::PlayClipAndWait(room, kForwardClip, {.repeat = 1});
   steps::Swap(scene, kBackwardClip, kForwardClip, steps::kForced);
   steps::PlayClipAndWait(room, kBackwardClip, {.repeat = 1, .direction = 1});
   steps::Swap(scene, kListenClip, kBackwardClip, steps::kForced);
@@ -94,13 +95,13 @@ void StepForward(CRoom10006& room, uint32_t, int) {
 void TakeLeave(CRoom10006& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   steps::Swap(scene, kLastClip, kListenClip, steps::kForced);
-  steps::PlayClipAndWait(room, kLastClip, 1);
+  steps::Show(scene, kLastClip, 1);
+  steps::PlayClipAndWait(room, kLastClip, {.repeat = 1});
   steps::Show(scene, kCharacter, 0, steps::kForced);
 }
 
-constexpr steps::LineHook<CRoom10006> kLineActions[] = {
-    {37057, 37057, steps::kAnyLine, OpenTalk}, {37087, 37087, steps::kAnyLine, StepForward}};
-constexpr steps::LineHook<CRoom10006> kLinesDone[] = {{37091, 37091, steps::kAnyLine, TakeLeave}};
+constexpr steps::LineHook<CRoom10006> kLineActions[] = {{37057, OpenTalk}, {37087, StepForward}};
+constexpr steps::LineHook<CRoom10006> kLinesDone[] = {{37091, TakeLeave}};
 
 }  // namespace
 

@@ -13,7 +13,6 @@ namespace room20001 {
 namespace {
 
 using Hook = steps::LineHook<CRoom20001>;
-using steps::kAnyLine;
 
 void OpenTheSideDoor(CRoom20001& room, uint32_t, int) { room.OpenSideDoor(); }
 
@@ -95,9 +94,8 @@ void CarerGoesOffAndComesBack(CRoom20001& room, uint32_t, int) {
   steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kCarer);
   steps::Show(scene, kCarer, 0, steps::kForced);
   steps::Show(scene, kCarerGoesOff, 1, steps::kForced);
-  steps::PlayClipAndWait(room, 0x20657, 1, 5);
-  steps::Swap(scene, kCarerComesBack, kCarerGoesOff, steps::kForced);
-  steps::PlayClipAndWait(room, 0x20658, 1, 5);
+  steps::PlayClipAndWait(room, kCarerGoesOff, {.repeat = 1, .fps = 5});
+  steps::SwapAndPlay(room, kCarerComesBack, kCarerGoesOff, {.repeat = 1, .fps = 5});
   steps::PlaySound(scene, kCarerSound);
   steps::Swap(scene, kCarerListen, kCarerComesBack, steps::kForced);
   room.GetGameState()->SetVar(kCarerListens, 1);
@@ -117,7 +115,7 @@ void CarerUsesTheGivenItem(CRoom20001& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   steps::Show(scene, kCarer, 0, steps::kForced);
   steps::Show(scene, kCarerUsesItem, 1, steps::kForced);
-  steps::PlayClipAndWait(room, 0x20649, 1, 5);
+  steps::PlayClipAndWait(room, kCarerUsesItem, {.repeat = 1, .fps = 5});
   steps::PlaySound(scene, kCarerSound);
   // Played where it stands: hidden, as when the item was not handed over
   // in this visit, it plays unseen.
@@ -146,41 +144,39 @@ void LetTheWatcherPlay(CRoom20001& room, uint32_t, int) {
   room.GetGameState()->SetVar(kWatcherPlays, 1);
 }
 
-// The carer looks aside after every other line of the series from 6532.
-constexpr uint32_t kCarerLooksAsideAlso[] = {6534, 6536, 6538, 6540};
-
 constexpr Hook kLineActions[] = {
-    {6062, 6062, kAnyLine, OpenTheSideDoor},
-    {6064, 6064, kAnyLine, OpenTheSideDoor},
-    {6812, 6812, kAnyLine, OpenTheSideDoor},
-    {6700, 6700, kAnyLine, HeroTakesTheTool},
-    {6455, 6458, kAnyLine, HeroAddsTheLastWord},
-    {6761, 6761, kAnyLine, HeroTakesTheLentItem},
-    {6686, 6686, kAnyLine, HeroHandsTheCarerTheItem},
-    {6706, 6706, kAnyLine, HeroTurnsBackToTheCarer},
-    {6039, 6039, kAnyLine, HeroGesturesAtTheDoor},
-    {6780, 6780, kAnyLine, HeroGesturesAtTheSideDoor},
-    {6012, 6012, kAnyLine, PlayTheSlowHeroDouble},
-    {6581, 6581, kAnyLine, PlayTheQuickHeroDouble},
-    {6543, 6543, kAnyLine, CarerListensAgain},
+    {6062, OpenTheSideDoor},
+    {6064, OpenTheSideDoor},
+    {6812, OpenTheSideDoor},
+    {6700, HeroTakesTheTool},
+    {steps::Texts::Range(6455, 6458), HeroAddsTheLastWord},
+    {6761, HeroTakesTheLentItem},
+    {6686, HeroHandsTheCarerTheItem},
+    {6706, HeroTurnsBackToTheCarer},
+    {6039, HeroGesturesAtTheDoor},
+    {6780, HeroGesturesAtTheSideDoor},
+    {6012, PlayTheSlowHeroDouble},
+    {6581, PlayTheQuickHeroDouble},
+    {6543, CarerListensAgain},
 };
 
 constexpr Hook kLinesDone[] = {
-    {6703, 6703, kAnyLine, SpeakerGoesToRest},
-    {6052, 6052, kAnyLine, OpenTheSideDoor},
-    {6055, 6055, kAnyLine, OpenTheSideDoor},
-    {6733, 6733, kAnyLine, CarerGivesTheGift},
-    {6743, 6743, kAnyLine, CarerGoesOffAndComesBack},
-    {6745, 6745, kAnyLine, HeroGesturesToTheCarer},
-    {6532, 6532, kAnyLine, CarerLooksAside, kCarerLooksAsideAlso},
-    {6694, 6694, kAnyLine, CarerUsesTheGivenItem},
-    {6012, 6012, kAnyLine, ShowTheHeroAgain},
-    {6243, 6243, kAnyLine, HeroAnswers},
-    {6107, 6107, kAnyLine, HeroTakesTheShelfItem},
-    {6388, 6388, kAnyLine, steps::Pause<2000>},
-    {6030, 6030, kAnyLine, steps::Pause<2000>},
-    {6352, 6352, kAnyLine, NoteLine6352},
-    {6253, 6253, kAnyLine, LetTheWatcherPlay},
+    {6703, SpeakerGoesToRest},
+    {6052, OpenTheSideDoor},
+    {6055, OpenTheSideDoor},
+    {6733, CarerGivesTheGift},
+    {6743, CarerGoesOffAndComesBack},
+    {6745, HeroGesturesToTheCarer},
+    // The carer looks aside after every other line of the series from 6532.
+    {{6532, 6534, 6536, 6538, 6540}, CarerLooksAside},
+    {6694, CarerUsesTheGivenItem},
+    {6012, ShowTheHeroAgain},
+    {6243, HeroAnswers},
+    {6107, HeroTakesTheShelfItem},
+    {6388, steps::Pause<2000>},
+    {6030, steps::Pause<2000>},
+    {6352, NoteLine6352},
+    {6253, LetTheWatcherPlay},
 };
 
 }  // namespace

@@ -13,18 +13,11 @@
 namespace room20002 {
 namespace {
 
-// A clip played backward once and waited for.
-void PlayBackward(CRoom& room, uint32_t clipId, int fps) {
-  if (CAnimSprite* clip = steps::FindClip(steps::SceneOf(room), clipId)) clip->SetDirection(1);
-  steps::PlayClipAndWait(room, clipId, 1, fps);
-}
-
 // The giver's gesture before lines 7101, 7102 and 7110; the last two leave
 // it on its later listen clip.
 void GiverGesture(CRoom& room, int passes, int fps, bool backToListen) {
   CScene& scene = steps::SceneOf(room);
-  steps::Swap(scene, kGiverGesture, kGiverLaterListen, steps::kForced);
-  steps::PlayClipAndWait(room, kGiverGesture, passes, fps);
+  steps::SwapAndPlay(room, kGiverGesture, kGiverLaterListen, {.repeat = passes, .fps = fps});
   steps::Swap(scene, kGiverMouth5, kGiverGesture, steps::kForced);
   if (backToListen) steps::Swap(scene, kGiverLaterListen, kGiverGesture, steps::kForced);
 }
@@ -43,7 +36,7 @@ void HeroTakesThePicture(CRoom20002& room, uint32_t, int) {
     steps::Show(scene, kShadow, 1);
   }
   steps::ShowHero(scene, 0);
-  steps::PlayClipAndWait(room, kGiverHandsPicture, 1, 0);
+  steps::PlayClipAndWait(room, kGiverHandsPicture, {.repeat = 1});
   steps::Swap(scene, kGiverWithGift, kGiverHandsPicture, steps::kForced);
   scene.AddItem(kPictureItem);
   room.GetGameState()->SetVar(kPictureTaken, 1);
@@ -67,8 +60,7 @@ void HeroGesturesAtTheTarget(CRoom20002& room, uint32_t, int) {
 
 void OtherTurnsToTheHero(CRoom20002& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
-  steps::Swap(scene, kOtherTurns, kOtherListen, steps::kForced);
-  steps::PlayClipAndWait(room, kOtherTurns, 1, 4);
+  steps::SwapAndPlay(room, kOtherTurns, kOtherListen, {.repeat = 1, .fps = 4});
   steps::Swap(scene, kOtherListen, kOtherTurns, steps::kForced);
 }
 
@@ -76,16 +68,15 @@ void OtherTurnsToTheHero(CRoom20002& room, uint32_t, int) {
 void SitterRevealsTheClip(CRoom20002& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   CGameState* state = room.GetGameState();
-  steps::Swap(scene, kSitterReveals, kSitterListen, steps::kForced);
-  steps::PlayClipAndWait(room, kSitterReveals, 1, 5);
-  PlayBackward(room, kSitterReveals, 8);
+  steps::SwapAndPlay(room, kSitterReveals, kSitterListen, {.repeat = 1, .fps = 5});
+  steps::PlayClipAndWait(room, kSitterReveals, {.repeat = 1, .direction = 1, .fps = 8});
   steps::ShowHero(scene, 1);
   steps::Show(scene, kSitterReveals, 0, steps::kForced);
   steps::HeroAct(room, ACTOR_DO_TURN, 45);
   steps::Show(scene, kOtherMoves, 1, steps::kForced);
   if (CActor* hero = scene.GetHero()) hero->SetPosition(185, 219);
   steps::ShowHero(scene, 0);
-  steps::PlayClipAndWait(room, kOtherMoves, 1, 4);
+  steps::PlayClipAndWait(room, kOtherMoves, {.repeat = 1, .fps = 4});
   steps::Swap(scene, kOtherListen, kOtherMoves, steps::kForced);
   if (CAnimSprite* clip = steps::FindClip(scene, kPickUp)) {
     clip->SetRepeatCount(1);
@@ -101,7 +92,7 @@ void HeroReachesUp(CRoom20002& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   steps::Show(scene, kReachUp, 1, steps::kForced);
   steps::ShowHero(scene, 0);
-  steps::PlayClipAndWait(room, kReachUp, 3, 3);
+  steps::PlayClipAndWait(room, kReachUp, {.repeat = 3, .fps = 3});
   steps::ShowHero(scene, 1);
   steps::Show(scene, kReachUp, 0, steps::kForced);
 }
@@ -111,7 +102,7 @@ void OtherTurnsBackAway(CRoom20002& room, uint32_t, int) {
   steps::Show(scene, kOtherMoves, 1, steps::kForced);
   steps::ShowAll(scene, {kOtherListen, kOtherTurns, kOtherLaterListen, kOtherMouth6}, 0,
                  steps::kForced);
-  PlayBackward(room, kOtherMoves, 4);
+  steps::PlayClipAndWait(room, kOtherMoves, {.repeat = 1, .direction = 1, .fps = 4});
   steps::ShowHero(scene, 1);
   steps::ShowAll(scene, {kOtherMoves, kShadow}, 0, steps::kForced);
 }
@@ -124,29 +115,26 @@ void GiverPutsTheGiftAway(CRoom20002& room, uint32_t, int) {
 }
 
 using Hook = steps::LineHook<CRoom20002>;
-using steps::kAnyLine;
-
-// The other's turn comes at these lines of the series that starts at 7070.
-constexpr uint32_t kOtherTurnsAlso[] = {7072, 7077};
 
 constexpr Hook kLineActions[] = {
-    {7100, 7100, kAnyLine, HeroTakesThePicture},
-    {7101, 7101, kAnyLine, GiverGestures},
-    {7102, 7102, kAnyLine, GiverGesturesAndListens},
-    {7110, 7110, kAnyLine, GiverGesturesLongerAndListens},
-    {7067, 7067, 0, SitterComesOut},
-    {7068, 7068, kAnyLine, HeroTurnsFromTheSitter},
-    {7065, 7065, kAnyLine, HeroGesturesAtTheTarget},
-    {7070, 7070, kAnyLine, OtherTurnsToTheHero, kOtherTurnsAlso},
-    {7070, 7075, kAnyLine, steps::Pause<700>},
-    {7078, 7079, kAnyLine, steps::Pause<700>},
+    {7100, HeroTakesThePicture},
+    {7101, GiverGestures},
+    {7102, GiverGesturesAndListens},
+    {7110, GiverGesturesLongerAndListens},
+    {7067, SitterComesOut, 0},
+    {7068, HeroTurnsFromTheSitter},
+    {7065, HeroGesturesAtTheTarget},
+    // The other's turn comes at these lines of the series that starts at 7070.
+    {{7070, 7072, 7077}, OtherTurnsToTheHero},
+    {steps::Texts::Range(7070, 7075), steps::Pause<700>},
+    {steps::Texts::Range(7078, 7079), steps::Pause<700>},
 };
 
 constexpr Hook kLinesDone[] = {
-    {7067, 7067, 10, SitterRevealsTheClip},
-    {7050, 7050, kAnyLine, HeroReachesUp},
-    {7082, 7082, kAnyLine, OtherTurnsBackAway},
-    {7110, 7110, kAnyLine, GiverPutsTheGiftAway},
+    {7067, SitterRevealsTheClip, 10},
+    {7050, HeroReachesUp},
+    {7082, OtherTurnsBackAway},
+    {7110, GiverPutsTheGiftAway},
 };
 
 }  // namespace

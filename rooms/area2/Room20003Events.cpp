@@ -149,7 +149,8 @@ void CRoom20003::PlayAmbient(bool forced) {
   steps::WaitForFrame(*this, kAmbientFirst, 4);
   steps::PlaySound(scene, kAmbientSound);
   steps::WaitForClip(*this, kAmbientFirst);
-  steps::PlayClipAndWait(*this, kAmbientSecond, 1);
+  steps::Show(scene, kAmbientSecond, 1);
+  steps::PlayClipAndWait(*this, kAmbientSecond, {.repeat = 1});
   steps::Show(scene, kSitterIdle, 1);
   steps::ShowAll(scene, {kAmbientSecond, kAmbientFirst}, 0);
   steps::Show(scene, kBowl, 1);

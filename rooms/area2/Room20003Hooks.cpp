@@ -21,7 +21,6 @@ namespace room20003 {
 namespace {
 
 using Hook = steps::LineHook<CRoom20003>;
-using steps::kAnyLine;
 
 constexpr int kFacingBack = 135;
 constexpr int kFacingRight = 225;
@@ -127,26 +126,21 @@ void ShadeListenShows(CRoom20003& room, uint32_t, int) {
   steps::Show(steps::SceneOf(room), kShadeListen, 1);
 }
 
-constexpr uint32_t kGiftGestures[] = {8272, 8389, 8397, 8403, 8411};
-constexpr uint32_t kTurnsBack[] = {8122, 8132};
-constexpr uint32_t kTurnsRight[] = {8003};
-constexpr uint32_t kSitterAside[] = {8155, 8161};
-
 constexpr Hook kLineActions[] = {
-    {8264, 8264, kAnyLine, AnswerWithNext},
-    {8268, 8268, kAnyLine, AnswerWithNext},
-    {8179, 8182, kAnyLine, HeroAddsTheFollowUp},
-    {8045, 8045, kAnyLine, GestureAtGift, kGiftGestures},
-    {8486, 8486, kAnyLine, TakeGiftClip},
-    {8491, 8491, kAnyLine, TakeGiftPicture},
-    {8470, 8470, kAnyLine, AmbientAfterPause},
-    {8372, 8372, kAnyLine, ShadeListensAside},
-    {8028, 8028, kAnyLine, StandInTakesOver},
-    {8024, 8024, kAnyLine, TurnBack, kTurnsBack},
-    {8012, 8012, kAnyLine, TurnRight, kTurnsRight},
-    {8114, 8114, kAnyLine, SitterListensAside, kSitterAside},
-    {8374, 8374, kAnyLine, ShadeListensAsBefore},
-    {8373, 8373, kAnyLine, ShadeListenShows},
+    {8264, AnswerWithNext},
+    {8268, AnswerWithNext},
+    {steps::Texts::Range(8179, 8182), HeroAddsTheFollowUp},
+    {{8045, 8272, 8389, 8397, 8403, 8411}, GestureAtGift},
+    {8486, TakeGiftClip},
+    {8491, TakeGiftPicture},
+    {8470, AmbientAfterPause},
+    {8372, ShadeListensAside},
+    {8028, StandInTakesOver},
+    {{8024, 8122, 8132}, TurnBack},
+    {{8012, 8003}, TurnRight},
+    {{8114, 8155, 8161}, SitterListensAside},
+    {8374, ShadeListensAsBefore},
+    {8373, ShadeListenShows},
 };
 
 // After lines.
@@ -175,7 +169,8 @@ void BridgeIn(CRoom20003& room) {
   CScene& scene = steps::SceneOf(room);
   steps::Show(scene, kShade, 0, steps::kForced);
   steps::Show(scene, kBridge, 1, steps::kForced);
-  steps::PlayClipAndWait(room, kBridge, 1);
+  steps::Show(scene, kBridge, 1);
+  steps::PlayClipAndWait(room, kBridge, {.repeat = 1});
 }
 
 // The pass hands over from the bridge to `clip`.
@@ -356,29 +351,22 @@ void OpenNorthWay(CRoom20003& room, uint32_t, int) {
   room.GetGameState()->SetVar(kMapWayNorthOpen, 1);
 }
 
-constexpr uint32_t kSitterBack[] = {8159, 8164};
-constexpr uint32_t kTalks[] = {8336, 8340, 8344};
-constexpr uint32_t kRests[] = {8338, 8342, 8346, 8350, 8356};
-constexpr uint32_t kLifts[] = {8364, 8366, 8368};
-constexpr uint32_t kPauses[] = {8188, 8192};
-constexpr uint32_t kResumes[] = {8190};
-
 constexpr Hook kLinesDone[] = {
-    {8120, 8120, kAnyLine, SitterListensAsBefore, kSitterBack},
-    {8373, 8373, kAnyLine, HandOverLaterItem},
-    {8332, 8332, kAnyLine, ShadeTalks, kTalks},
-    {8334, 8334, kAnyLine, ShadeRests, kRests},
-    {8348, 8348, kAnyLine, ShadeTurnsAround},
-    {8352, 8352, kAnyLine, ShadeTurnsBack},
-    {8354, 8354, kAnyLine, ShadeTalksAtOnce},
-    {8362, 8362, kAnyLine, ShadeLifts, kLifts},
-    {8360, 8360, kAnyLine, ShadeClimbs},
-    {8370, 8370, kAnyLine, ShadeBrings},
-    {8184, 8184, kAnyLine, MusicPaused, kPauses},
-    {8186, 8186, kAnyLine, MusicResumed, kResumes},
-    {8194, 8194, kAnyLine, LaterMusic},
-    {8493, 8493, kAnyLine, ArmDeparture},
-    {8217, 8217, kAnyLine, OpenNorthWay},
+    {{8120, 8159, 8164}, SitterListensAsBefore},
+    {8373, HandOverLaterItem},
+    {{8332, 8336, 8340, 8344}, ShadeTalks},
+    {{8334, 8338, 8342, 8346, 8350, 8356}, ShadeRests},
+    {8348, ShadeTurnsAround},
+    {8352, ShadeTurnsBack},
+    {8354, ShadeTalksAtOnce},
+    {{8362, 8364, 8366, 8368}, ShadeLifts},
+    {8360, ShadeClimbs},
+    {8370, ShadeBrings},
+    {{8184, 8188, 8192}, MusicPaused},
+    {{8186, 8190}, MusicResumed},
+    {8194, LaterMusic},
+    {8493, ArmDeparture},
+    {8217, OpenNorthWay},
 };
 
 }  // namespace

@@ -243,7 +243,7 @@ int CRoom20004::HandleCues() {
   // Started over on every event while the frame shows.
   if (steps::IsVisible(scene, kGather) && steps::ShowsFrame(scene, kGather, 22)) {
     steps::Show(scene, kThirdCued, 1);
-    steps::PlayOnce(scene, 0x20917, 5);
+    steps::PlayClip(scene, kThirdCued, {.repeat = 1, .fps = 5});
   }
   if (!steps::IsLocked(scene, kThird) && steps::TakePending(scene, kThirdLeaves, 0)) {
     steps::Show(scene, kThird, 0);

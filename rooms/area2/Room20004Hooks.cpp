@@ -20,7 +20,6 @@ namespace room20004 {
 namespace {
 
 using Hook = steps::LineHook<CRoom20004>;
-using steps::kAnyLine;
 
 void Turn(CRoom& room, int facing) { steps::HeroAct(room, ACTOR_DO_TURN, facing); }
 
@@ -132,22 +131,18 @@ void HeroGesturesAtTheDoor(CRoom20004& room, uint32_t, int) {
   steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kDoorFirst);
 }
 
-constexpr uint32_t kAnswered[] = {9033, 9036, 9045, 9048, 9051, 9060, 9062, 9064};
-constexpr uint32_t kTowardFourth[] = {9042, 9057};
-constexpr uint32_t kKnocks[] = {9081};
-
 constexpr Hook kLineActions[] = {
-    {9191, 9191, kAnyLine, HeroAnswersWhenItMatters},
-    {9030, 9030, kAnyLine, AnswerWithNext, kAnswered},
-    {9320, 9324, kAnyLine, HeroAddsTheFollowUp},
-    {9027, 9027, kAnyLine, GestureToFourth, kTowardFourth},
-    {9079, 9079, kAnyLine, HeroGesturesAtTheDoor},
-    {9075, 9075, kAnyLine, KnockWithShadow, kKnocks},
-    {9093, 9093, kAnyLine, TakePicture},
-    {9136, 9136, kAnyLine, SendSecondAway},
-    {9138, 9138, kAnyLine, BringSecondBack},
-    {9329, 9329, kAnyLine, ExchangeItems},
-    {9330, 9330, kAnyLine, steps::Pause<1500>},
+    {9191, HeroAnswersWhenItMatters},
+    {{9030, 9033, 9036, 9045, 9048, 9051, 9060, 9062, 9064}, AnswerWithNext},
+    {steps::Texts::Range(9320, 9324), HeroAddsTheFollowUp},
+    {{9027, 9042, 9057}, GestureToFourth},
+    {9079, HeroGesturesAtTheDoor},
+    {{9075, 9081}, KnockWithShadow},
+    {9093, TakePicture},
+    {9136, SendSecondAway},
+    {9138, BringSecondBack},
+    {9329, ExchangeItems},
+    {9330, steps::Pause<1500>},
 };
 
 // After lines.
@@ -222,18 +217,10 @@ void HeroKnocks(CRoom20004& room, uint32_t, int) { Knock(room, false); }
 
 void HeroTurnsBack(CRoom20004& room, uint32_t, int) { Turn(room, 135); }
 
-constexpr uint32_t kTurnsBack[] = {9335};
-
 constexpr Hook kLinesDone[] = {
-    {9259, 9259, kAnyLine, FirstBowsAndWaits},
-    {9266, 9266, kAnyLine, FirstLaysOutPictures},
-    {9073, 9073, kAnyLine, OpenTheFirstDoor},
-    {9077, 9077, kAnyLine, OpenTheShownDoor},
-    {9083, 9083, kAnyLine, OpenTheSecondDoor},
-    {9069, 9069, kAnyLine, HeroKnocks},
-    {9279, 9279, kAnyLine, HeroTurnsBack, kTurnsBack},
-    {9273, 9273, kAnyLine, GatherPictures},
-    {9327, 9327, kAnyLine, ThirdLeaves},
+    {9259, FirstBowsAndWaits},     {9266, FirstLaysOutPictures}, {9073, OpenTheFirstDoor},
+    {9077, OpenTheShownDoor},      {9083, OpenTheSecondDoor},    {9069, HeroKnocks},
+    {{9279, 9335}, HeroTurnsBack}, {9273, GatherPictures},       {9327, ThirdLeaves},
 };
 
 }  // namespace

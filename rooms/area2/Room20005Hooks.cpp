@@ -32,10 +32,8 @@ void PlayWithSound(CRoom& room, uint32_t show, uint32_t hide, const steps::ClipP
 // The first character's gesture on `clip` in place of its listen clip,
 // then `after` shows.
 void Gesture(CRoom& room, uint32_t clip, uint32_t after) {
-  CScene& scene = steps::SceneOf(room);
-  steps::Swap(scene, clip, kFirstListen, steps::kForced);
-  steps::PlayClipAndWait(room, clip, 1);
-  steps::Swap(scene, after, clip, steps::kForced);
+  steps::SwapAndPlay(room, clip, kFirstListen, {.repeat = 1});
+  steps::Swap(steps::SceneOf(room), after, clip, steps::kForced);
 }
 
 void Turn(CRoom& room, int facing) { steps::HeroAct(room, ACTOR_DO_TURN, facing); }
@@ -68,8 +66,7 @@ void HeroWalksUpAsItRings(CRoom20005& room, uint32_t, int) {
 
 void FirstTurnsToGo(CRoom20005& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
-  steps::Swap(scene, kFirstTurns, kFirstListen, steps::kForced);
-  steps::PlayClipAndWait(room, 0x20A22, 1);
+  steps::SwapAndPlay(room, kFirstTurns, kFirstListen, {.repeat = 1});
   steps::Swap(scene, kFirstReadyToGo, kFirstTurns, steps::kForced);
   steps::PlayClip(scene, kFirstReadyToGo,
                   {.repeat = 0, .fps = 8, .frames = {1, 2, 3, 4, 5, 4, 3, 2, 1, 3, 2,
@@ -80,8 +77,7 @@ void FirstTurnsToGo(CRoom20005& room, uint32_t, int) {
 
 void FirstGoesAndItRings(CRoom20005& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
-  steps::Swap(scene, kFirstGoes, kFirstReadyToGo, steps::kForced);
-  steps::PlayClipAndWait(room, 0x20A21, 1);
+  steps::SwapAndPlay(room, kFirstGoes, kFirstReadyToGo, {.repeat = 1});
   steps::Show(scene, kFirstGoes, 0, steps::kForced);
   if (CSprite* voice = steps::FindSprite(scene, kVoiceClip)) voice->SetPosition(250, 52);
   Turn(room, 225);
@@ -150,11 +146,9 @@ void SecondGoesBackToItsFirstPosture(CRoom20005& room, uint32_t, int) {
   scene.RemoveItem(0xA0121, 0);
   steps::Show(scene, kLayeredPicture, 0, steps::kForced);
   PlayWithSound(room, kFromPostureB1, kPostureB, {.repeat = 1}, kPostureSound, true);
-  steps::Swap(scene, kSecondListen, kFromPostureB1, steps::kForced);
-  steps::PlayClipAndWait(room, 0x20A0C, 2);
+  steps::SwapAndPlay(room, kSecondListen, kFromPostureB1, {.repeat = 2});
   PlayWithSound(room, kFromPostureB2, kSecondListen, {.repeat = 5}, kBackSound, true);
-  steps::Swap(scene, kFromPostureB3, kFromPostureB2, steps::kForced);
-  steps::PlayClipAndWait(room, 0x20A11, 1);
+  steps::SwapAndPlay(room, kFromPostureB3, kFromPostureB2, {.repeat = 1});
   PlayWithSound(room, kFromPostureB4, kFromPostureB3, {.repeat = 1, .direction = 1}, kTurnSound,
                 true);
   steps::Swap(scene, kPostureA, kFromPostureB4, steps::kForced);
@@ -234,46 +228,38 @@ void FreePicture605(CRoom20005& room, uint32_t, int) {
 }
 
 using Hook = steps::LineHook<CRoom20005>;
-using steps::kAnyLine;
-
-constexpr uint32_t kRingsAlso[] = {10433};
-constexpr uint32_t kTurnsTo45Also[] = {10040, 10051, 10066, 10074, 10084, 10108};
 
 constexpr Hook kLineActions[] = {
-    {10374, 10374, kAnyLine, FirstGestures},
-    {10207, 10207, kAnyLine, FirstLooksUp},
-    {10204, 10204, kAnyLine, FirstGestures},
-    {10429, 10429, kAnyLine, HeroWalksUpAsItRings, kRingsAlso},
-    {10378, 10378, kAnyLine, FirstTurnsToGo},
-    {10386, 10386, kAnyLine, FirstGoesAndItRings},
-    {10401, 10401, kAnyLine, HeroTradesTheItem},
-    {10206, 10206, kAnyLine, FirstWaits},
-    {10377, 10377, kAnyLine, HeroTurnsTo45},
-    {10372, 10372, kAnyLine, HeroNudgesTheSecond},
-    {10389, 10389, kAnyLine, WaitForTheRing},
-    {10390, 10390, kAnyLine, HeroWalksUpAndGestures},
-    {10020, 10020, kAnyLine, HeroTurnsTo45, kTurnsTo45Also},
+    {10374, FirstGestures},
+    {10207, FirstLooksUp},
+    {10204, FirstGestures},
+    {{10429, 10433}, HeroWalksUpAsItRings},
+    {10378, FirstTurnsToGo},
+    {10386, FirstGoesAndItRings},
+    {10401, HeroTradesTheItem},
+    {10206, FirstWaits},
+    {10377, HeroTurnsTo45},
+    {10372, HeroNudgesTheSecond},
+    {10389, WaitForTheRing},
+    {10390, HeroWalksUpAndGestures},
+    {{10020, 10040, 10051, 10066, 10074, 10084, 10108}, HeroTurnsTo45},
 };
 
-constexpr uint32_t kReactsAlso[] = {10349, 10356, 10360, 10362, 10957, 10354, 10358};
-constexpr uint32_t kPlaysAlso[] = {10432};
-constexpr uint32_t kTurnsAfterAlso[] = {10028};
-
 constexpr Hook kLinesDone[] = {
-    {10209, 10209, kAnyLine, SecondTakesItsSecondPosture},
-    {10374, 10374, kAnyLine, SecondGoesBackToItsFirstPosture},
-    {10346, 10346, kAnyLine, SecondReacts, kReactsAlso},
-    {10204, 10204, kAnyLine, FirstGesturesAndListens},
-    {10420, 10420, kAnyLine, HeroTakesTheFirstsPicture},
-    {10091, 10091, kAnyLine, HeroTakesThePicture},
-    {10390, 10390, kAnyLine, FirstIsGoneForGood},
-    {10428, 10428, kAnyLine, HeroPlaysTheClip, kPlaysAlso},
-    {10386, 10386, kAnyLine, FirstIsGone},
-    {10430, 10430, kAnyLine, CutsceneForTheLine},
-    {10434, 10434, kAnyLine, CutsceneDue},
-    {10017, 10017, kAnyLine, HeroTurnsTo45, kTurnsAfterAlso},
-    {10006, 10006, kAnyLine, HeroTurnsTo90},
-    {10084, 10084, kAnyLine, FreePicture605},
+    {10209, SecondTakesItsSecondPosture},
+    {10374, SecondGoesBackToItsFirstPosture},
+    {{10346, 10349, 10356, 10360, 10362, 10957, 10354, 10358}, SecondReacts},
+    {10204, FirstGesturesAndListens},
+    {10420, HeroTakesTheFirstsPicture},
+    {10091, HeroTakesThePicture},
+    {10390, FirstIsGoneForGood},
+    {{10428, 10432}, HeroPlaysTheClip},
+    {10386, FirstIsGone},
+    {10430, CutsceneForTheLine},
+    {10434, CutsceneDue},
+    {{10017, 10028}, HeroTurnsTo45},
+    {10006, HeroTurnsTo90},
+    {10084, FreePicture605},
 };
 
 }  // namespace

@@ -189,31 +189,26 @@ void Interlude(CRoom1000001& room, uint32_t, int) { steps::CutsceneInterlude(roo
 }  // namespace
 
 using Hook = steps::LineHook<CRoom1000001>;
-using steps::kAnyLine;
 
 constexpr Hook kLineActions[] = {
-    {35004, 35004, kAnyLine, HeroWalksIn},
-    {35023, 35023, kAnyLine, HeroWalksLeft},
-    {35026, 35026, kAnyLine, HeroStops},
-    {35031, 35031, kAnyLine, HeroPointsUp},
-    {35072, 35072, kAnyLine, HeroClipsThenTheTopClip},
-    {35074, 35074, kAnyLine, SecondCharacterTurns},
-    {35075, 35075, kAnyLine, ThirdCharacterComes},
-    {35078, 35078, kAnyLine, ThirdCharacterSteps},
-    {35079, 35079, kAnyLine, FourClipsThenTheCutscene},
-    {35090, 35090, kAnyLine, ClosingMusicStarts},
-    {35091, 35091, kAnyLine, HeroFacesRight},
+    {35004, HeroWalksIn},
+    {35023, HeroWalksLeft},
+    {35026, HeroStops},
+    {35031, HeroPointsUp},
+    {35072, HeroClipsThenTheTopClip},
+    {35074, SecondCharacterTurns},
+    {35075, ThirdCharacterComes},
+    {35078, ThirdCharacterSteps},
+    {35079, FourClipsThenTheCutscene},
+    {35090, ClosingMusicStarts},
+    {35091, HeroFacesRight},
 };
 
 constexpr Hook kLinesDone[] = {
-    {35029, 35029, kAnyLine, CameraBackToTheLeft},
-    {35074, 35074, kAnyLine, ThirdCharacterComesNext},
-    {35078, 35078, kAnyLine, FourClipsNext},
-    {35081, 35081, kAnyLine, FirstCharacterHidesNext},
-    {35085, 35085, kAnyLine, ThirdCharacterLeaves},
-    {35090, 35090, kAnyLine, FirstCharacterRises},
-    {35102, 35102, kAnyLine, EndingNext},
-    {27094, 27094, kAnyLine, Interlude},
+    {35029, CameraBackToTheLeft},  {35074, ThirdCharacterComesNext},
+    {35078, FourClipsNext},        {35081, FirstCharacterHidesNext},
+    {35085, ThirdCharacterLeaves}, {35090, FirstCharacterRises},
+    {35102, EndingNext},           {27094, Interlude},
 };
 
 }  // namespace room1000001

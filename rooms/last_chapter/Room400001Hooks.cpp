@@ -20,9 +20,11 @@ void MakeCountdownItem(CRoom400001& room, uint32_t, int) {
   steps::ObjectGesture(room, ACTOR_DO_GESTURE_3, kFaced);
   steps::Show(scene, kMakeFirst, 1);
   scene.RemoveItem(countdown::kFormerItem, 0);
-  steps::PlayClipAndWait(room, kMakeFirst, 8, 5);
+  steps::Show(scene, kMakeFirst, 1);
+  steps::PlayClipAndWait(room, kMakeFirst, {.repeat = 8, .fps = 5});
   steps::Swap(scene, kMakeSecond, kMakeFirst);
-  steps::PlayClipAndWait(room, kMakeSecond, 10);
+  steps::Show(scene, kMakeSecond, 1);
+  steps::PlayClipAndWait(room, kMakeSecond, {.repeat = 10});
   steps::ObjectGesture(room, ACTOR_DO_GESTURE_3, kFaced);
   steps::Show(scene, kMakeSecond, 0);
   countdown::StartCountdown(scene);
@@ -34,7 +36,7 @@ void HeroTakesThePictureDown(CRoom400001& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   steps::Show(scene, kTakingThePicture, 1);
   steps::ShowHero(scene, 0);
-  steps::PlayOnce(scene, kTakingThePicture, 10);
+  steps::PlayClip(scene, kTakingThePicture, {.repeat = 1, .fps = 10});
   steps::WaitForFrame(room, kTakingThePicture, 15);
   steps::Show(scene, 0x10803, 0);
   steps::WaitForClip(room, kTakingThePicture);
@@ -80,22 +82,21 @@ void Interlude(CRoom400001& room, uint32_t, int) { steps::CutsceneInterlude(room
 }  // namespace
 
 using Hook = steps::LineHook<CRoom400001>;
-using steps::kAnyLine;
 
 constexpr Hook kLineActions[] = {
-    {countdown::kLineItemReverts, countdown::kLineItemReverts, kAnyLine, RevertItem},
-    {23098, 23098, kAnyLine, HeroTurnsAway},
-    {23020, 23020, kAnyLine, HeroPointsAtTheFacedSpot},
-    {23110, 23110, kAnyLine, MakeCountdownItem},
-    {23111, 23111, kAnyLine, DeliverTheFirst},
-    {23114, 23114, kAnyLine, DeliverTheSecond},
-    {23116, 23116, kAnyLine, HeroDeliversTheSecond},
-    {23120, 23120, kAnyLine, HeroTakesThePictureDown},
+    {countdown::kLineItemReverts, RevertItem},
+    {23098, HeroTurnsAway},
+    {23020, HeroPointsAtTheFacedSpot},
+    {23110, MakeCountdownItem},
+    {23111, DeliverTheFirst},
+    {23114, DeliverTheSecond},
+    {23116, HeroDeliversTheSecond},
+    {23120, HeroTakesThePictureDown},
 };
 
 constexpr Hook kLinesDone[] = {
-    {23107, 23107, kAnyLine, LeaveTheAreaNext},
-    {27094, 27094, kAnyLine, Interlude},
+    {23107, LeaveTheAreaNext},
+    {27094, Interlude},
 };
 
 }  // namespace room400001

@@ -19,7 +19,6 @@ namespace room400002 {
 namespace {
 
 using Hook = steps::LineHook<CRoom400002>;
-using steps::kAnyLine;
 constexpr steps::Force kForced = steps::kForced;
 // What the hero says after the lines that ask him.
 constexpr uint32_t kHeroAnswer = 24131;
@@ -43,21 +42,22 @@ void HeroTakesHisPose(CRoom400002& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   steps::ShowHero(scene, 0);
   steps::Show(scene, 0x21831, 1);
-  steps::PlayClipAndWait(room, 0x21831, 3, 5);
+  steps::Show(scene, 0x21831, 1);
+  steps::PlayClipAndWait(room, 0x21831, {.repeat = 3, .fps = 5});
   steps::Swap(scene, 0x21832, 0x21831);
   steps::PlayClip(scene, 0x21832, {.repeat = 10, .fps = 5});
 }
 
 void FirstCharacterGestures(CRoom400002& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
-  steps::SwapAndPlay(room, 0x21806, kFirstListen, 1, 6);
+  steps::SwapAndPlay(room, 0x21806, kFirstListen, {.repeat = 1, .fps = 6});
   steps::ShowAll(scene, {0x10822, kFirstListen2}, 1, kForced);
   steps::Show(scene, 0x21806, 0, kForced);
 }
 
 void FirstCharacterGesturesTwice(CRoom400002& room, uint32_t, int) {
-  steps::SwapAndPlay(room, 0x21804, kFirstListen2, 2, 4);
-  steps::SwapAndPlay(room, 0x21805, 0x21804, 2, 4);
+  steps::SwapAndPlay(room, 0x21804, kFirstListen2, {.repeat = 2, .fps = 4});
+  steps::SwapAndPlay(room, 0x21805, 0x21804, {.repeat = 2, .fps = 4});
   steps::Swap(steps::SceneOf(room), kFirstListen2, 0x21805, kForced);
 }
 
@@ -72,9 +72,11 @@ void OpenWayScene(CRoom400002& room, uint32_t, int) {
   steps::HeroAct(room, ACTOR_DO_TURN, 270);
   steps::Show(scene, 0x2182E, 1);
   steps::ShowHero(scene, 0);
-  steps::PlayClipAndWait(room, 0x2182E, 1, 5);
+  steps::Show(scene, 0x2182E, 1);
+  steps::PlayClipAndWait(room, 0x2182E, {.repeat = 1, .fps = 5});
   steps::Swap(scene, 0x2182F, 0x2182E);
-  steps::PlayClipAndWait(room, 0x2182F, 2, 5);
+  steps::Show(scene, 0x2182F, 1);
+  steps::PlayClipAndWait(room, 0x2182F, {.repeat = 2, .fps = 5});
   // A glimpse at the left edge of the view.
   if (CSprite* picture = steps::FindSprite(scene, 0x1082B)) {
     picture->SetPosition(scene.GetCamera().x, 0);
@@ -144,8 +146,8 @@ void SecondPhaseOfSecond(CRoom400002& room, uint32_t, int) {
   steps::WaitForFrame(room, 0x21825, 14);
   steps::Show(scene, 0x10823, 1, kForced);
   steps::WaitForClip(room, 0x21825);
-  steps::SwapAndPlay(room, 0x21826, 0x21825, 1, 4);
-  steps::SwapAndPlay(room, 0x21827, 0x21826, 3, 4);
+  steps::SwapAndPlay(room, 0x21826, 0x21825, {.repeat = 1, .fps = 4});
+  steps::SwapAndPlay(room, 0x21827, 0x21826, {.repeat = 3, .fps = 4});
   steps::Swap(scene, kSecondListen2, 0x21827, kForced);
   scene.SetTextEnabled(24172, false);
   room.GetGameState()->SetVar(kFirstPairNext, 1);
@@ -176,8 +178,8 @@ void PlayWithSound(CRoom& room, uint32_t clip, uint32_t hide, int passes, uint32
 void SequenceAtSpot(CRoom400002& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   CGameState* state = room.GetGameState();
-  steps::SwapAndPlay(room, 0x2180A, kSecondListen2, 1, 4);
-  steps::SwapAndPlay(room, 0x2180B, 0x2180A, 1, 4);
+  steps::SwapAndPlay(room, 0x2180A, kSecondListen2, {.repeat = 1, .fps = 4});
+  steps::SwapAndPlay(room, 0x2180B, 0x2180A, {.repeat = 1, .fps = 4});
   PlayWithSound(room, 0x2180C, 0x2180B, 3, kSoundSpotA);
   const bool itemOnSpot = state->GetVar(kRoom400002ItemOnSpot) == 1;
   const uint32_t reach = itemOnSpot ? 0x2183A : 0x2180D;
@@ -187,15 +189,16 @@ void SequenceAtSpot(CRoom400002& room, uint32_t, int) {
   const bool spotEmpty = state->GetVar(kRoom400002SpotEmptied) == 1 && !itemOnSpot;
   const uint32_t onSpot = itemOnSpot ? kSpotPicture : (spotEmpty ? 0 : kSpotObject);
   ReachSpot(room, reach, 0x2180C, -1, onSpot, 0);
-  steps::SwapAndPlay(room, hold, reach, 3, 4);
+  steps::SwapAndPlay(room, hold, reach, {.repeat = 3, .fps = 4});
   ReachSpot(room, reach, hold, 1, onSpot, 1);
   steps::Show(scene, 0x2180F, 1, kForced);
   steps::ShowAll(scene, {0x2180D, 0x2183A}, 0, kForced);
-  steps::PlayClipAndWait(room, 0x2180F, 1, 4);
-  steps::SwapAndPlay(room, 0x21820, 0x2180F, 3, 4);
+  steps::Show(scene, 0x2180F, 1);
+  steps::PlayClipAndWait(room, 0x2180F, {.repeat = 1, .fps = 4});
+  steps::SwapAndPlay(room, 0x21820, 0x2180F, {.repeat = 3, .fps = 4});
   PlayWithSound(room, 0x21821, 0x21820, 4, kSoundSpotB);
-  steps::SwapAndPlay(room, 0x21822, 0x21821, 1, 4);
-  steps::SwapAndPlay(room, 0x21823, 0x21822, 2, 4);
+  steps::SwapAndPlay(room, 0x21822, 0x21821, {.repeat = 1, .fps = 4});
+  steps::SwapAndPlay(room, 0x21823, 0x21822, {.repeat = 2, .fps = 4});
   steps::HeroGesture(room, ACTOR_DO_GESTURE_4, 165, 165);
   if (state->GetVar(kRoom400002SpotEmptied) == 0 && state->GetVar(kRoom400002GaveA02A3) == 0) {
     scene.AddItem(kItemFromSpotObject);
@@ -214,7 +217,7 @@ void SequenceAtSpot(CRoom400002& room, uint32_t, int) {
 }
 
 void SecondCharacterGestures(CRoom400002& room, uint32_t, int) {
-  steps::SwapAndPlay(room, 0x21839, kSecondListen2, 3, 4);
+  steps::SwapAndPlay(room, 0x21839, kSecondListen2, {.repeat = 3, .fps = 4});
   steps::Swap(steps::SceneOf(room), kSecondListen2, 0x21839, kForced);
 }
 
@@ -222,36 +225,30 @@ void Interlude(CRoom400002& room, uint32_t, int) { steps::CutsceneInterlude(room
 
 }  // namespace
 
-constexpr uint32_t kRebuildLines[] = {24042, 24054};
-constexpr uint32_t kIdleOffLines[] = {24159};
-constexpr uint32_t kHeroAnswersLines[] = {24120, 24126};
-constexpr uint32_t kSpotSequenceLines[] = {24163};
-constexpr uint32_t kSecondGesturesLines[] = {24166};
-
 constexpr Hook kLineActions[] = {
-    {countdown::kLineItemReverts, countdown::kLineItemReverts, kAnyLine, RevertItem},
-    {24006, 24006, kAnyLine, TakeFromSpot},
-    {24032, 24032, kAnyLine, HeroFacesUp},
-    {24029, 24029, kAnyLine, HeroTakesHisPose},
-    {24099, 24099, kAnyLine, FirstCharacterGestures},
-    {24100, 24100, kAnyLine, FirstCharacterGesturesTwice},
-    {24170, 24170, 0, PutOnSpot},
-    {24184, 24184, kAnyLine, OpenWayScene},
-    {24185, 24185, kAnyLine, WayOpens},
-    {24040, 24040, kAnyLine, FirstCharacterTakesOtherPictures, kRebuildLines},
+    {countdown::kLineItemReverts, RevertItem},
+    {24006, TakeFromSpot},
+    {24032, HeroFacesUp},
+    {24029, HeroTakesHisPose},
+    {24099, FirstCharacterGestures},
+    {24100, FirstCharacterGesturesTwice},
+    {24170, PutOnSpot, 0},
+    {24184, OpenWayScene},
+    {24185, WayOpens},
+    {{24040, 24042, 24054}, FirstCharacterTakesOtherPictures},
 };
 
 constexpr Hook kLinesDone[] = {
-    {24040, 24040, kAnyLine, FirstCharacterTakesItsPicturesBack, kRebuildLines},
-    {24152, 24152, kAnyLine, IdleVariantOff, kIdleOffLines},
-    {24006, 24006, kAnyLine, PutBackOnSpot},
-    {24115, 24115, kAnyLine, HeroAnswers, kHeroAnswersLines},
-    {24029, 24029, kAnyLine, HeroLeavesHisPose},
-    {24099, 24099, kAnyLine, SecondPhaseOfSecond},
-    {24153, 24153, kAnyLine, SequenceAtSpot, kSpotSequenceLines},
-    {24160, 24160, kAnyLine, SecondCharacterGestures, kSecondGesturesLines},
-    {24170, 24170, 1, PutBackFromPicture},
-    {27094, 27094, kAnyLine, Interlude},
+    {{24040, 24042, 24054}, FirstCharacterTakesItsPicturesBack},
+    {{24152, 24159}, IdleVariantOff},
+    {24006, PutBackOnSpot},
+    {{24115, 24120, 24126}, HeroAnswers},
+    {24029, HeroLeavesHisPose},
+    {24099, SecondPhaseOfSecond},
+    {{24153, 24163}, SequenceAtSpot},
+    {{24160, 24166}, SecondCharacterGestures},
+    {24170, PutBackFromPicture, 1},
+    {27094, Interlude},
 };
 
 }  // namespace room400002

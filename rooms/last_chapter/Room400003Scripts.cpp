@@ -73,14 +73,14 @@ void EndCountdown(CRoom400003& room, uint32_t, int) {
 
 using Hook = steps::LineHook<CRoom400003>;
 constexpr Hook kLineActions[] = {
-    {23138, 23138, steps::kAnyLine, OpenPuzzle},
-    {countdown::kLineItemReverts, countdown::kLineItemReverts, steps::kAnyLine, RevertItem},
-    {countdown::kLinePuzzleCloses, countdown::kLinePuzzleCloses, steps::kAnyLine, ClosePuzzle},
+    {23138, OpenPuzzle},
+    {countdown::kLineItemReverts, RevertItem},
+    {countdown::kLinePuzzleCloses, ClosePuzzle},
 };
 constexpr Hook kLinesDone[] = {
-    {countdown::kLinePuzzleCloses, countdown::kLinePuzzleCloses, steps::kAnyLine, TakeItemBack},
-    {27094, 27094, steps::kAnyLine, Interlude},
-    {kArrivalLine, kArrivalLine, steps::kAnyLine, EndCountdown},
+    {countdown::kLinePuzzleCloses, TakeItemBack},
+    {27094, Interlude},
+    {kArrivalLine, EndCountdown},
 };
 
 }  // namespace room400003

@@ -51,8 +51,7 @@ void HeroHasHisItemBack(CRoom400004& room, uint32_t, int) {
 }  // namespace
 
 constexpr steps::LineHook<CRoom400004> kLinesDone[] = {
-    {countdown::kLinePuzzleCloses, countdown::kLinePuzzleCloses, steps::kAnyLine,
-     &HeroHasHisItemBack},
+    {countdown::kLinePuzzleCloses, &HeroHasHisItemBack},
 };
 
 void WritePlace(CGameState& state, int index, POINT position) {

@@ -172,7 +172,7 @@ void OpenPassage(CRoom400005& room, uint32_t, int) {
   }
   scene.RemoveInteractive(kPicture62, 0);
   scene.RemoveItem(0xA02EC, 0);
-  steps::PlayOnce(scene, kPassage, 5);
+  steps::PlayClip(scene, kPassage, {.repeat = 1, .fps = 5});
   steps::PlaySound(scene, kOpeningSound);
   scene.RemoveInteractive(kPassage, 0);
   CGameState* state = room.GetGameState();
@@ -205,15 +205,14 @@ void Interlude(CRoom400005& room, uint32_t, int) { steps::CutsceneInterlude(room
 }  // namespace
 
 using Hook = steps::LineHook<CRoom400005>;
-using steps::kAnyLine;
 
 constexpr Hook kLineActions[] = {
-    {26049, 26049, kAnyLine, HeroTurnsTheItemByHand},
-    {26109, 26109, kAnyLine, OpenPassage},
+    {26049, HeroTurnsTheItemByHand},
+    {26109, OpenPassage},
 };
 
 constexpr Hook kLinesDone[] = {
-    {27094, 27094, kAnyLine, Interlude},
+    {27094, Interlude},
 };
 
 }  // namespace room400005
@@ -235,7 +234,7 @@ int CRoom400005::RunMachine(const CRoomEvent& event) {
     const CSpriteGroup* machine = steps::FindGroup(scene, kMachine);
     if (a == kMachine || (machine != nullptr && machine->Contains(a) != 0)) {
       steps::HeroGesture(*this, ACTOR_DO_GESTURE_4, 273, 205);
-      steps::PlayOnce(scene, kMachineRest, kMachineFps);
+      steps::PlayClip(scene, kMachineRest, {.repeat = 1, .fps = kMachineFps});
     }
   }
   for (const MachineStage& stage : kMachineCycle) {
@@ -246,7 +245,7 @@ int CRoom400005::RunMachine(const CRoomEvent& event) {
     }
     if (stage.plays) {
       steps::Swap(scene, stage.to, stage.from);
-      steps::PlayOnce(scene, stage.to, kMachineFps);
+      steps::PlayClip(scene, stage.to, {.repeat = 1, .fps = kMachineFps});
     } else if (CAnimSprite* to = steps::FindClip(scene, stage.to)) {
       to->SetFrame(to->FirstFrame());
       steps::Swap(scene, stage.to, stage.from);
@@ -308,7 +307,8 @@ int CRoom400005::PlayBlockedAnimation() {
   const uint32_t clip = kBlockedClips[steps::RandomRound(2)];
   CScene& scene = steps::SceneOf(*this);
   steps::Show(scene, clip, 1);
-  steps::PlayClipAndWait(*this, clip, 1);
+  steps::Show(scene, clip, 1);
+  steps::PlayClipAndWait(*this, clip, {.repeat = 1});
   steps::Show(scene, clip, 0);
   return 1;
 }

@@ -30,7 +30,8 @@ void PlayInterlude(CRoom400006& room, const Interlude& interlude) {
   CScene& scene = steps::SceneOf(room);
   steps::Show(scene, interlude.clip, 1, steps::kForced);
   steps::ShowAll(scene, interlude.hides, 0, steps::kForced);
-  steps::PlayClipAndWait(room, interlude.clip, 1, kClipFps);
+  steps::Show(scene, interlude.clip, 1);
+  steps::PlayClipAndWait(room, interlude.clip, {.repeat = 1, .fps = kClipFps});
   steps::Swap(scene, interlude.after, interlude.clip, steps::kForced);
 }
 
@@ -38,14 +39,15 @@ void PlayInterlude(CRoom400006& room, const Interlude& interlude) {
 // `frame`.
 void PlayUntilFrame(CRoom400006& room, uint32_t clip, int fps, int frame) {
   CScene& scene = steps::SceneOf(room);
-  steps::PlayOnce(scene, clip, fps);
+  steps::PlayClip(scene, clip, {.repeat = 1, .fps = fps});
   steps::WaitForFrame(room, clip, frame);
 }
 
 void FirstCharacterMakesThePicture(CRoom400006& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   steps::Swap(scene, kGesture, kListenIdle, steps::kForced);
-  steps::PlayClipAndWait(room, kGesture, 1, kClipFps);
+  steps::Show(scene, kGesture, 1);
+  steps::PlayClipAndWait(room, kGesture, {.repeat = 1, .fps = kClipFps});
   steps::Swap(scene, kMaking, kGesture, steps::kForced);
   PlayUntilFrame(room, kMaking, kClipFps, 5);
   steps::PlaySound(scene, kSoundMaking);
@@ -68,7 +70,8 @@ void HeroHidesInTheNiche(CRoom400006& room, uint32_t, int) {
   scene.SetTextEnabled(27150, false);
   steps::Show(scene, kHiding, 1, steps::kForced);
   steps::ShowAll(scene, {kIdlePose, kTalk13, kTalk12, kListen2C, kListenFirst}, 0, steps::kForced);
-  steps::PlayClipAndWait(room, kHiding, 1);
+  steps::Show(scene, kHiding, 1);
+  steps::PlayClipAndWait(room, kHiding, {.repeat = 1});
   scene.RemoveInteractive(kNiche, 0);
   steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kNiche);
   steps::Swap(scene, kListen29, kHiding, steps::kForced);
@@ -98,7 +101,8 @@ void HeroJoinsTheSecondCharacter(CRoom400006& room, uint32_t, int) {
   steps::HeroAct(room, ACTOR_DO_TURN, 45);
   steps::Show(scene, kWithHero, 1, steps::kForced);
   steps::ShowHero(scene, 0);
-  steps::PlayClipAndWait(room, kWithHero, 1, kClipFps);
+  steps::Show(scene, kWithHero, 1);
+  steps::PlayClipAndWait(room, kWithHero, {.repeat = 1, .fps = kClipFps});
   steps::Swap(scene, kWithHero34, kWithHero, steps::kForced);
 }
 
@@ -107,9 +111,11 @@ void HeroIsGivenTheItem(CRoom400006& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   steps::Show(scene, kGiveStage1, 1);
   steps::ShowHero(scene, 0);
-  steps::PlayClipAndWait(room, kGiveStage1, 1, kGivingFps);
+  steps::Show(scene, kGiveStage1, 1);
+  steps::PlayClipAndWait(room, kGiveStage1, {.repeat = 1, .fps = kGivingFps});
   steps::Swap(scene, kGiveStage2, kGiveStage1);
-  steps::PlayClipAndWait(room, kGiveStage2, 4, kGivingFps);
+  steps::Show(scene, kGiveStage2, 1);
+  steps::PlayClipAndWait(room, kGiveStage2, {.repeat = 4, .fps = kGivingFps});
   steps::Swap(scene, kGiveStage3, kGiveStage2);
   PlayUntilFrame(room, kGiveStage3, kGivingFps, 1);
   steps::Show(scene, kPicture, 0);
@@ -128,7 +134,8 @@ void FirstCharacterGoes(CRoom400006& room, uint32_t, int) {
   scene.RemoveInteractive(kHidingPlace, 0);
   steps::Show(scene, kGoing, 1, steps::kForced);
   steps::ShowAll(scene, {kListen26, kListen28}, 0, steps::kForced);
-  steps::PlayClipAndWait(room, kGoing, 1, 7);
+  steps::Show(scene, kGoing, 1);
+  steps::PlayClipAndWait(room, kGoing, {.repeat = 1, .fps = 7});
   steps::StopSound(scene, kSoundGoing);
   steps::Show(scene, kFirstPlace, 1);
   steps::Show(scene, kFirst, 0, steps::kForced);
@@ -184,28 +191,25 @@ void HeroIdlesAsAtFirst(CRoom400006& room, uint32_t, int) {
 
 }  // namespace
 
-constexpr uint32_t kIdleResetLines[] = {27081};
-
 using Hook = steps::LineHook<CRoom400006>;
-using steps::kAnyLine;
 
 constexpr Hook kLineActions[] = {
-    {27003, 27003, kAnyLine, FirstCharacterGestures},
-    {27005, 27005, kAnyLine, FirstCharacterTurns},
-    {27013, 27013, kAnyLine, FirstCharacterMakesThePicture},
-    {27031, 27031, kAnyLine, HeroHidesInTheNiche},
-    {27075, 27075, kAnyLine, HeroComesOut},
-    {27078, 27078, kAnyLine, HeroJoinsTheSecondCharacter},
-    {27085, 27085, kAnyLine, HeroIsGivenTheItem},
+    {27003, FirstCharacterGestures},
+    {27005, FirstCharacterTurns},
+    {27013, FirstCharacterMakesThePicture},
+    {27031, HeroHidesInTheNiche},
+    {27075, HeroComesOut},
+    {27078, HeroJoinsTheSecondCharacter},
+    {27085, HeroIsGivenTheItem},
 };
 
 constexpr Hook kLinesDone[] = {
-    {27003, 27003, kAnyLine, HeroStepsBack},
-    {27083, 27083, kAnyLine, FirstCharacterGoes},
-    {27079, 27079, kAnyLine, HeroStepsOutWithTheItem},
-    {27014, 27014, kAnyLine, FaintClipPlaysFourTimes},
-    {27094, 27094, kAnyLine, HeroFacesUpForTheInterlude},
-    {27077, 27077, kAnyLine, HeroIdlesAsAtFirst, kIdleResetLines},
+    {27003, HeroStepsBack},
+    {27083, FirstCharacterGoes},
+    {27079, HeroStepsOutWithTheItem},
+    {27014, FaintClipPlaysFourTimes},
+    {27094, HeroFacesUpForTheInterlude},
+    {{27077, 27081}, HeroIdlesAsAtFirst},
 };
 
 }  // namespace room400006

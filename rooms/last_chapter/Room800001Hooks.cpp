@@ -39,19 +39,18 @@ void SendTheHeroOn(CRoom800001& room, uint32_t, int) {
 }
 
 using Hook = steps::LineHook<CRoom800001>;
-using steps::kAnyLine;
 
 constexpr Hook kLineActions[] = {
-    {area80::kLineTimedItem, area80::kLineTimedItem, kAnyLine, HeroTakesTheObject},
-    {28104, 28104, kAnyLine, FirstUseOnSpot},
+    {area80::kLineTimedItem, HeroTakesTheObject},
+    {28104, FirstUseOnSpot},
 };
 
 constexpr Hook kLinesDone[] = {
-    {28030, 28032, kAnyLine, HeroAnswers},
-    {28065, 28068, kAnyLine, HeroAnswers},
-    {28107, 28107, kAnyLine, SendTheHeroOn},
-    {area80::kLineInterlude, area80::kLineInterlude, kAnyLine, &area80::PlayTheInterlude},
-    {area80::kLineSharedHook, area80::kLineSharedHook, kAnyLine, &area80::OpenTheAnswers},
+    {steps::Texts::Range(28030, 28032), HeroAnswers},
+    {steps::Texts::Range(28065, 28068), HeroAnswers},
+    {28107, SendTheHeroOn},
+    {area80::kLineInterlude, &area80::PlayTheInterlude},
+    {area80::kLineSharedHook, &area80::OpenTheAnswers},
 };
 
 }  // namespace

@@ -44,7 +44,8 @@ void PlayTheThirdsGesture(CRoom800002& room, int direction) {
   if (CAnimSprite* clip = steps::FindClip(steps::SceneOf(room), 0x21D52)) {
     clip->SetDirection(direction);
   }
-  steps::PlayClipAndWait(room, 0x21D52, 1, 5);
+  steps::Show(steps::SceneOf(room), 0x21D52, 1);
+  steps::PlayClipAndWait(room, 0x21D52, {.repeat = 1, .fps = 5});
 }
 
 // The hero double of the handing-over scenes: the hero walks to the fifth
@@ -56,7 +57,8 @@ void DoubleSequence(CRoom800002& room) {
   steps::Show(scene, kDoubleClip, 1);
   if (steps::ShadowsOn()) steps::Show(scene, kDoubleShadow, 1);
   steps::ShowHero(scene, 0);
-  steps::PlayClipAndWait(room, kDoubleClip, 1, 12);
+  steps::Show(scene, kDoubleClip, 1);
+  steps::PlayClipAndWait(room, kDoubleClip, {.repeat = 1, .fps = 12});
   steps::ShowHero(scene, 1);
   steps::ShowAll(scene, {kDoubleClip, kDoubleShadow}, 0);
 }
@@ -250,63 +252,45 @@ void HeroAsksForTheSceneAgain(CRoom800002& room, uint32_t, int) {
   steps::SceneOf(room).HeroSay(29162);
 }
 
-constexpr uint32_t kPictureLinesAlso[] = {29018};
-constexpr uint32_t kSceneBeginsAlso[] = {29188, 29284};
-constexpr uint32_t kSceneEndsAlso[] = {29196, 29279};
-constexpr uint32_t kSecondPoseAlso[] = {29275};
-constexpr uint32_t kThirdPoseAlso[] = {29277};
-constexpr uint32_t kFirstHandOverAlso[] = {29214};
-constexpr uint32_t kSecondHandOverAlso[] = {29222};
-constexpr uint32_t kThirdHandOverAlso[] = {29236};
-constexpr uint32_t kItemBesideTheFifthAlso[] = {29240};
-constexpr uint32_t kTheSecondSpeaksInItsFirstClipAlso[] = {38006, 38011, 38025};
-constexpr uint32_t kTheSecondSpeaksInItsSecondClipAlso[] = {38023};
-constexpr uint32_t kTheSecondListensAgainAlso[] = {38004, 38006, 38011, 38023, 38025};
-constexpr uint32_t kThirdGivesAlso[] = {29283};
-constexpr uint32_t kAsksForTheSceneAlso[] = {29170, 29172, 29174, 29176,
-                                             29178, 29180, 29182, 29184};
-
 constexpr Hook kLineActions[] = {
-    {29016, 29016, steps::kAnyLine, HeroReplacesTheLeftPicture, kPictureLinesAlso},
-    {29039, 29039, steps::kAnyLine, HeroUncoversTheMiddlePictures},
-    {29046, 29046, steps::kAnyLine, HeroTakesTheUncoveredItem},
-    {29149, 29149, steps::kAnyLine, TheThirdBeginsItsGesture},
-    {29162, 29162, steps::kAnyLine, TheThirdsSceneBegins, kSceneBeginsAlso},
-    {29166, 29166, steps::kAnyLine, TheThirdsSceneEnds, kSceneEndsAlso},
-    {29192, 29192, steps::kAnyLine, TheSceneTakesItsSecondPose, kSecondPoseAlso},
-    {29194, 29194, steps::kAnyLine, TheSceneTakesItsThirdPose, kThirdPoseAlso},
-    {29211, 29211, 0, TheDoubleHandsOver, kFirstHandOverAlso},
-    {29211, 29211, 1, TheRoomsStopCarryingTheTime, kFirstHandOverAlso},
-    {29217, 29217, 0, TheDoubleHandsOverAndTheFifthListens, kSecondHandOverAlso},
-    {29217, 29217, 1, TheTimedItemIsHandedOver, kSecondHandOverAlso},
-    {29231, 29231, 0, TheDoubleHandsOverAndTheFifthRests, kThirdHandOverAlso},
-    {29231, 29231, 1, HeroGivesUpTheThirdItem, kThirdHandOverAlso},
-    {29226, 29226, steps::kAnyLine, HeroTakesTheItemBesideTheFifth, kItemBesideTheFifthAlso},
-    {38002, 38002, steps::kAnyLine, TheSecondSpeaksInItsFirstClip,
-     kTheSecondSpeaksInItsFirstClipAlso},
-    {38004, 38004, steps::kAnyLine, TheSecondSpeaksInItsSecondClip,
-     kTheSecondSpeaksInItsSecondClipAlso},
+    {{29016, 29018}, HeroReplacesTheLeftPicture},
+    {29039, HeroUncoversTheMiddlePictures},
+    {29046, HeroTakesTheUncoveredItem},
+    {29149, TheThirdBeginsItsGesture},
+    {{29162, 29188, 29284}, TheThirdsSceneBegins},
+    {{29166, 29196, 29279}, TheThirdsSceneEnds},
+    {{29192, 29275}, TheSceneTakesItsSecondPose},
+    {{29194, 29277}, TheSceneTakesItsThirdPose},
+    {{29211, 29214}, TheDoubleHandsOver, 0},
+    {{29211, 29214}, TheRoomsStopCarryingTheTime, 1},
+    {{29217, 29222}, TheDoubleHandsOverAndTheFifthListens, 0},
+    {{29217, 29222}, TheTimedItemIsHandedOver, 1},
+    {{29231, 29236}, TheDoubleHandsOverAndTheFifthRests, 0},
+    {{29231, 29236}, HeroGivesUpTheThirdItem, 1},
+    {{29226, 29240}, HeroTakesTheItemBesideTheFifth},
+    {{38002, 38006, 38011, 38025}, TheSecondSpeaksInItsFirstClip},
+    {{38004, 38023}, TheSecondSpeaksInItsSecondClip},
 };
 
 constexpr Hook kLinesDone[] = {
-    {29192, 29192, steps::kAnyLine, TheSecondPoseStops, kSecondPoseAlso},
-    {29194, 29194, steps::kAnyLine, TheSceneTakesItsFirstPoseAgain, kThirdPoseAlso},
-    {38002, 38002, steps::kAnyLine, TheSecondListensAgain, kTheSecondListensAgainAlso},
-    {29016, 29016, steps::kAnyLine, HeroShowsTheChangedPicture, kPictureLinesAlso},
-    {29149, 29149, steps::kAnyLine, TheThirdEndsItsGesture},
-    {29200, 29200, steps::kAnyLine, TheThirdGivesItsItem, kThirdGivesAlso},
-    {38007, 38007, steps::kAnyLine, TheFourthReacts},
-    {38012, 38012, steps::kAnyLine, TheFirstReacts},
-    {38017, 38017, steps::kAnyLine, TheSeventhReacts},
-    {38020, 38020, steps::kAnyLine, ConversationAEnds},
-    {38026, 38026, steps::kAnyLine, TheFourthReactsAgain},
-    {38030, 38030, steps::kAnyLine, TheFirstReactsAgain},
-    {38033, 38033, steps::kAnyLine, TheSeventhReactsAgain},
-    {38039, 38039, steps::kAnyLine, ConversationBEndsWithItsItem},
-    {area80::kLineInterlude, area80::kLineInterlude, steps::kAnyLine, &area80::PlayTheInterlude},
-    {area80::kLineSharedHook, area80::kLineSharedHook, steps::kAnyLine, &area80::OpenTheAnswers},
-    {29158, 29158, steps::kAnyLine, OpenTheAnswerOfTheHubsLine},
-    {29168, 29168, steps::kAnyLine, HeroAsksForTheSceneAgain, kAsksForTheSceneAlso},
+    {{29192, 29275}, TheSecondPoseStops},
+    {{29194, 29277}, TheSceneTakesItsFirstPoseAgain},
+    {{38002, 38004, 38006, 38011, 38023, 38025}, TheSecondListensAgain},
+    {{29016, 29018}, HeroShowsTheChangedPicture},
+    {29149, TheThirdEndsItsGesture},
+    {{29200, 29283}, TheThirdGivesItsItem},
+    {38007, TheFourthReacts},
+    {38012, TheFirstReacts},
+    {38017, TheSeventhReacts},
+    {38020, ConversationAEnds},
+    {38026, TheFourthReactsAgain},
+    {38030, TheFirstReactsAgain},
+    {38033, TheSeventhReactsAgain},
+    {38039, ConversationBEndsWithItsItem},
+    {area80::kLineInterlude, &area80::PlayTheInterlude},
+    {area80::kLineSharedHook, &area80::OpenTheAnswers},
+    {29158, OpenTheAnswerOfTheHubsLine},
+    {{29168, 29170, 29172, 29174, 29176, 29178, 29180, 29182, 29184}, HeroAsksForTheSceneAgain},
 };
 
 }  // namespace

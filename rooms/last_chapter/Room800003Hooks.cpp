@@ -47,7 +47,8 @@ void BGivesTheFirstItem(CRoom800003& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   steps::Show(scene, kGivesFirst, 1, steps::kForced);
   steps::ShowAll(scene, {kSpeaksB, kListenB}, 0, steps::kForced);
-  steps::PlayClipAndWait(room, kGivesFirst, 1, 5);
+  steps::Show(scene, kGivesFirst, 1);
+  steps::PlayClipAndWait(room, kGivesFirst, {.repeat = 1, .fps = 5});
   steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kCharacterB);
   scene.AddItem(kItemA0361);
   room.GetGameState()->SetVar(kLine30156Pending, 1);
@@ -57,7 +58,8 @@ void BGivesTheFirstItem(CRoom800003& room, uint32_t, int) {
 void BGivesTheSecondItem(CRoom800003& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   steps::Swap(scene, kGivesSecond, kListenBLater, steps::kForced);
-  steps::PlayClipAndWait(room, kGivesSecond, 1, 5);
+  steps::Show(scene, kGivesSecond, 1);
+  steps::PlayClipAndWait(room, kGivesSecond, {.repeat = 1, .fps = 5});
   steps::Swap(scene, kGivesSecondEnd, kGivesSecond, steps::kForced);
   steps::PlayClip(scene, kGivesSecondEnd);
   steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kCharacterB);
@@ -88,24 +90,20 @@ void BAsksForTheTakeOver(CRoom800003& room, uint32_t, int) {
 }
 
 using Hook = steps::LineHook<CRoom800003>;
-using steps::kAnyLine;
 
 constexpr Hook kLineActions[] = {
-    {kLineWakeUp, kLineWakeUp, kAnyLine, TheWakeUpBegins},
-    {30012, 30012, kAnyLine, TheInventoryBarShows},
-    {30034, 30034, kAnyLine, HeroTurnsToTheViewer},
-    {30146, 30146, kAnyLine, HeroGivesBTheItem},
-    {30150, 30150, kAnyLine, BPlaysItsScene},
+    {kLineWakeUp, TheWakeUpBegins}, {30012, TheInventoryBarShows}, {30034, HeroTurnsToTheViewer},
+    {30146, HeroGivesBTheItem},     {30150, BPlaysItsScene},
 };
 
 constexpr Hook kLinesDone[] = {
-    {30002, 30002, kAnyLine, TheDoubleGetsUp},
-    {30014, 30014, kAnyLine, TheInventoryBarHides},
-    {30154, 30154, kAnyLine, BGivesTheFirstItem},
-    {kLineSecondItem, kLineSecondItem, kAnyLine, BGivesTheSecondItem},
-    {30158, 30158, kAnyLine, BAsksForTheTakeOver},
-    {area80::kLineInterlude, area80::kLineInterlude, kAnyLine, &area80::PlayTheInterlude},
-    {area80::kLineSharedHook, area80::kLineSharedHook, kAnyLine, &area80::OpenTheAnswers},
+    {30002, TheDoubleGetsUp},
+    {30014, TheInventoryBarHides},
+    {30154, BGivesTheFirstItem},
+    {kLineSecondItem, BGivesTheSecondItem},
+    {30158, BAsksForTheTakeOver},
+    {area80::kLineInterlude, &area80::PlayTheInterlude},
+    {area80::kLineSharedHook, &area80::OpenTheAnswers},
 };
 
 }  // namespace

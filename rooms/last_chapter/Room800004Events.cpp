@@ -166,34 +166,29 @@ void MiddleListensBack(CRoom800004& room, uint32_t, int) {
 }
 
 using Hook = steps::LineHook<CRoom800004>;
-constexpr uint32_t kLeftPictureLines[] = {32049, 32052, 32122, 32125};
-constexpr uint32_t kRightPictureLines[] = {32073, 32012};
-constexpr uint32_t kListenAsideLines[] = {32009, 32012, 32085};
-constexpr uint32_t kExchangeLines[] = {32130};
-constexpr uint32_t kListenBackLines[] = {32061, 32012, 32009, 32085};
 constexpr Hook kLineActions[] = {
-    {32071, 32071, steps::kAnyLine, PlayBowl},
-    {32085, 32085, steps::kAnyLine, BeginSecondPhase},
-    {32075, 32075, steps::kAnyLine, HeroTakesTheRightPicturesItem},
-    {32067, 32067, steps::kAnyLine, LeftTakesItsLaterClips},
-    {32005, 32005, steps::kAnyLine, HeroPointsAtTheBowl},
-    {32009, 32009, steps::kAnyLine, HeroPointsAtTheRightPicture},
-    {0, 0, steps::kAnyLine, HeroPointsAtTheLeftPicture, kLeftPictureLines},
-    {0, 0, steps::kAnyLine, HeroPointsAtTheRightPicture, kRightPictureLines},
-    {0, 0, steps::kAnyLine, MiddleListensAside, kListenAsideLines},
+    {32071, PlayBowl},
+    {32085, BeginSecondPhase},
+    {32075, HeroTakesTheRightPicturesItem},
+    {32067, LeftTakesItsLaterClips},
+    {32005, HeroPointsAtTheBowl},
+    {32009, HeroPointsAtTheRightPicture},
+    {{32049, 32052, 32122, 32125}, HeroPointsAtTheLeftPicture},
+    {{32073, 32012}, HeroPointsAtTheRightPicture},
+    {{32009, 32012, 32085}, MiddleListensAside},
 };
 constexpr Hook kLinesDone[] = {
-    {32067, 32067, steps::kAnyLine, LeftTakesItsFirstClipsBack},
-    {32082, 32082, steps::kAnyLine, HeroExchangesForTheLeftPicturesItem, kExchangeLines},
-    {32071, 32071, steps::kAnyLine, RequestLeft},
-    {32085, 32085, steps::kAnyLine, RequestMiddle},
-    {32076, 32076, steps::kAnyLine, WalkToExit},
-    {32077, 32077, steps::kAnyLine, RequestExit},
-    {32093, 32093, steps::kAnyLine, EndSecondPhase},
-    {area80::kLineInterlude, area80::kLineInterlude, steps::kAnyLine, &area80::PlayTheInterlude},
-    {32058, 32058, steps::kAnyLine, MiddleListensAside},
-    {0, 0, steps::kAnyLine, MiddleListensBack, kListenBackLines},
-    {area80::kLineSharedHook, area80::kLineSharedHook, steps::kAnyLine, &area80::OpenTheAnswers},
+    {32067, LeftTakesItsFirstClipsBack},
+    {{32082, 32130}, HeroExchangesForTheLeftPicturesItem},
+    {32071, RequestLeft},
+    {32085, RequestMiddle},
+    {32076, WalkToExit},
+    {32077, RequestExit},
+    {32093, EndSecondPhase},
+    {area80::kLineInterlude, &area80::PlayTheInterlude},
+    {32058, MiddleListensAside},
+    {{32061, 32012, 32009, 32085}, MiddleListensBack},
+    {area80::kLineSharedHook, &area80::OpenTheAnswers},
 };
 
 }  // namespace

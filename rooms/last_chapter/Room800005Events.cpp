@@ -110,20 +110,19 @@ void BothIdleAgain(CRoom800005& room, uint32_t, int) {
 }
 
 using Hook = steps::LineHook<CRoom800005>;
-constexpr uint32_t kDoorGestureLines[] = {31027};
 constexpr Hook kLineActions[] = {
-    {31088, 31088, steps::kAnyLine, TakeDoorItem},
-    {31090, 31090, steps::kAnyLine, HeroPointsAtTheKeeper},
-    {31096, 31096, steps::kAnyLine, DepartureScene},
-    {31099, 31099, steps::kAnyLine, DepartureScene},
-    {31016, 31016, steps::kAnyLine, BothSpeak},
-    {31025, 31025, steps::kAnyLine, HeroTurnsLeft},
-    {31024, 31024, steps::kAnyLine, HeroPointsAtTheDoor, kDoorGestureLines},
+    {31088, TakeDoorItem},
+    {31090, HeroPointsAtTheKeeper},
+    {31096, DepartureScene},
+    {31099, DepartureScene},
+    {31016, BothSpeak},
+    {31025, HeroTurnsLeft},
+    {{31024, 31027}, HeroPointsAtTheDoor},
 };
 constexpr Hook kLinesDone[] = {
-    {area80::kLineInterlude, area80::kLineInterlude, steps::kAnyLine, &area80::PlayTheInterlude},
-    {31016, 31016, steps::kAnyLine, BothIdleAgain},
-    {area80::kLineSharedHook, area80::kLineSharedHook, steps::kAnyLine, &area80::OpenTheAnswers},
+    {area80::kLineInterlude, &area80::PlayTheInterlude},
+    {31016, BothIdleAgain},
+    {area80::kLineSharedHook, &area80::OpenTheAnswers},
 };
 
 }  // namespace

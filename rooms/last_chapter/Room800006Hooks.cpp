@@ -16,7 +16,6 @@ namespace room800006 {
 namespace {
 
 using Hook = steps::LineHook<CRoom800006>;
-using steps::kAnyLine;
 
 void TheSpeakerTurnsForward(CRoom800006& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
@@ -110,29 +109,25 @@ void HeroHandsOverTwoItems(CRoom800006& room, uint32_t, int) {
 
 void HeroTurnsLeft(CRoom800006& room, uint32_t, int) { steps::HeroAct(room, ACTOR_DO_TURN, 90); }
 
-constexpr uint32_t kForwardLines[] = {33121, 33125, 33131, 33133, 33137, 33139, 33143};
-constexpr uint32_t kBackwardLines[] = {33123, 33128, 33131, 33133, 33137, 33141, 33145};
-constexpr uint32_t kTurnLeftLines[] = {33125, 33139, 33143};
-
 constexpr Hook kLineActions[] = {
-    {33074, 33074, kAnyLine, HeroTakesTheFrame},
-    {33099, 33099, kAnyLine, PlayTheSoundOfTheLine},
-    {33100, 33100, kAnyLine, HeroStepsUpForTheDouble},
-    {33103, 33103, kAnyLine, TheDoubleHangsThePicture},
-    {33119, 33119, kAnyLine, TheSpeakerTurnsForward, kForwardLines},
+    {33074, HeroTakesTheFrame},
+    {33099, PlayTheSoundOfTheLine},
+    {33100, HeroStepsUpForTheDouble},
+    {33103, TheDoubleHangsThePicture},
+    {{33119, 33121, 33125, 33131, 33133, 33137, 33139, 33143}, TheSpeakerTurnsForward},
 };
 // A line in several rows runs them in this order: for 33128, the clip back
 // first, then the request.
 constexpr Hook kLinesDone[] = {
-    {33099, 33099, kAnyLine, TheSoundedLineIsHeard},
-    {33100, 33100, kAnyLine, TheDoublePlaysForthAndBack},
-    {33119, 33119, kAnyLine, TheSpeakerTurnsBack, kBackwardLines},
-    {33128, 33128, kAnyLine, AskForConversationA},
-    {33145, 33145, kAnyLine, AskForConversationB},
-    {33160, 33160, 2, HeroHandsOverTwoItems},
-    {33121, 33121, kAnyLine, HeroTurnsLeft, kTurnLeftLines},
-    {area80::kLineInterlude, area80::kLineInterlude, kAnyLine, &area80::PlayTheInterlude},
-    {area80::kLineSharedHook, area80::kLineSharedHook, kAnyLine, &area80::OpenTheAnswers},
+    {33099, TheSoundedLineIsHeard},
+    {33100, TheDoublePlaysForthAndBack},
+    {{33119, 33123, 33128, 33131, 33133, 33137, 33141, 33145}, TheSpeakerTurnsBack},
+    {33128, AskForConversationA},
+    {33145, AskForConversationB},
+    {33160, HeroHandsOverTwoItems, 2},
+    {{33121, 33125, 33139, 33143}, HeroTurnsLeft},
+    {area80::kLineInterlude, &area80::PlayTheInterlude},
+    {area80::kLineSharedHook, &area80::OpenTheAnswers},
 };
 
 }  // namespace

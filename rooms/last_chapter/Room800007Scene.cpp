@@ -90,19 +90,18 @@ void TheFourthEndsTheScene(CRoom800007& room, uint32_t, int) {
   steps::ShowAll(scene, {kFourthStands, kFourthSpeaks, kFourthListen}, 0, kForced);
   steps::PlayClipAndWait(room, kFourthOnce);
   steps::Swap(scene, kFinalClip, kFourthOnce, kForced);
-  steps::PlayOnce(scene, kFinalClip, 5);
+  steps::PlayClip(scene, kFinalClip, {.repeat = 1, .fps = 5});
   room.GetGameState()->SetVar(kStandingClipsDue, 1);
 }
 
 using Hook = steps::LineHook<CRoom800007>;
-constexpr uint32_t kListenAgainLines[] = {34014};
 constexpr Hook kLineActions[] = {
-    {34004, 34004, steps::kAnyLine, TheThirdPlaysWithTheSecond},
-    {34006, 34006, steps::kAnyLine, ThirdListens, kListenAgainLines},
-    {34009, 34009, steps::kAnyLine, TheThirdPlaysWithTheFirst},
+    {34004, TheThirdPlaysWithTheSecond},
+    {{34006, 34014}, ThirdListens},
+    {34009, TheThirdPlaysWithTheFirst},
 };
 constexpr Hook kLinesDone[] = {
-    {34015, 34015, steps::kAnyLine, TheFourthEndsTheScene},
+    {34015, TheFourthEndsTheScene},
 };
 
 }  // namespace

@@ -14,17 +14,8 @@
 
 namespace room20006 {
 
-using steps::kAnyLine;
 using steps::kForced;
 using Hook = steps::LineHook<CRoom20006>;
-
-// Texts that share a hook with the row's first text.
-constexpr uint32_t kTurnAwayTexts[] = {11296, 11304, 11523};
-constexpr uint32_t kBackTexts[] = {11303, 11530};
-constexpr uint32_t kFollowUpTexts[] = {11443, 11447};
-constexpr uint32_t kStoryQuestionTexts[] = {92, 94};
-constexpr uint32_t kFinalSceneTexts[] = {11063, 11066, 11069, 11072, 11077};
-constexpr uint32_t kNodTexts[] = {11262, 11264, 11298, 11300, 11302, 11303, 11305, 11311, 11524};
 
 // The items lying in the room that lines hand to the hero.
 constexpr steps::PickUp kMiddlePicture = {
@@ -129,7 +120,7 @@ void HeroHandsTheHostItsItem(CRoom20006& room, uint32_t, int) {
 }
 
 void HostGesturesThreeTimes(CRoom20006& room, uint32_t, int) {
-  steps::SwapAndPlay(room, 0x20B10, 0x20B81, 3, 4);
+  steps::SwapAndPlay(room, 0x20B10, 0x20B81, {.repeat = 3, .fps = 4});
   steps::Swap(steps::SceneOf(room), 0x20B81, 0x20B10, kForced);
 }
 
@@ -307,45 +298,46 @@ void HeroSaysTheFollowUp(CRoom20006& room, uint32_t, int) { steps::SceneOf(room)
 void HeroSaysTheLastWord(CRoom20006& room, uint32_t, int) { steps::SceneOf(room).HeroSay(11426); }
 
 constexpr Hook kLineActions[] = {
-    {61, 61, kAnyLine, HeroAsksAboutTheStory, kStoryQuestionTexts},
-    {11060, 11060, kAnyLine, PlayTheFinalScene, kFinalSceneTexts},
-    {11048, 11048, kAnyLine, HeroTakesTheMiddlePicture},
-    {11567, 11567, kAnyLine, HeroTakesTheLowPicture},
-    {11559, 11559, kAnyLine, HeroTakesTheActivityItem},
-    {11149, 11149, 0, HeroHandsTheHostItsItem},
-    {11157, 11157, kAnyLine, HostGesturesThreeTimes},
-    {11502, 11502, kAnyLine, HeroSaysTheFirstAnswer},
-    {11508, 11518, kAnyLine, HeroMovesAlongTheChain},
-    {11519, 11519, kAnyLine, HeroGivesTheChainsAnswer},
-    {11694, 11694, kAnyLine, HeroSaysTheLateAnswer},
-    {11015, 11016, kAnyLine, HostTakesTheOtherPose},
-    {11532, 11532, kAnyLine, HeroFetchesThePictureForTheKeeper},
-    {11527, 11530, kAnyLine, KeeperNods, kNodTexts},
-    {12156, 12156, kAnyLine, KeeperNodsWhileWaiting},
-    {11495, 11495, kAnyLine, ShowTheFullPicture},
+    {{61, 92, 94}, HeroAsksAboutTheStory},
+    {{11060, 11063, 11066, 11069, 11072, 11077}, PlayTheFinalScene},
+    {11048, HeroTakesTheMiddlePicture},
+    {11567, HeroTakesTheLowPicture},
+    {11559, HeroTakesTheActivityItem},
+    {11149, HeroHandsTheHostItsItem, 0},
+    {11157, HostGesturesThreeTimes},
+    {11502, HeroSaysTheFirstAnswer},
+    {steps::Texts::Range(11508, 11518), HeroMovesAlongTheChain},
+    {11519, HeroGivesTheChainsAnswer},
+    {11694, HeroSaysTheLateAnswer},
+    {steps::Texts::Range(11015, 11016), HostTakesTheOtherPose},
+    {11532, HeroFetchesThePictureForTheKeeper},
+    {{11527, 11528, 11529, 11530, 11262, 11264, 11298, 11300, 11302, 11303, 11305, 11311, 11524},
+     KeeperNods},
+    {12156, KeeperNodsWhileWaiting},
+    {11495, ShowTheFullPicture},
 };
 
 constexpr Hook kLinesDone[] = {
-    {11496, 11496, kAnyLine, HideTheFullPicture},
-    {11015, 11016, kAnyLine, HostTakesBackItsPose},
-    {11224, 11229, kAnyLine, HeroSaysTheClosingLine},
-    {11149, 11149, 4, LeaveTheHostsPoseChangePending},
-    {11492, 11492, kAnyLine, HeroTakesTheGivenItem},
-    {11522, 11522, kAnyLine, HeroGivesTheKeeperItsItem},
-    {11567, 11567, kAnyLine, HeroTakesTheSecondItem},
-    {11154, 11154, kAnyLine, HostTakesItsPicture},
-    {11162, 11162, kAnyLine, HostPlaysItsShortGesture},
-    {11161, 11161, kAnyLine, HostHandsTheHeroItsPicture},
-    {11150, 11150, kAnyLine, HostBeckonsTheHero},
-    {11260, 11260, kAnyLine, KeeperTurnsAway, kTurnAwayTexts},
-    {11266, 11266, kAnyLine, KeeperTurnsBack, kBackTexts},
-    {11311, 11311, kAnyLine, KeeperTurnsBackForGood},
-    {11152, 11152, kAnyLine, HostTurnsToTheHero},
-    {11450, 11450, kAnyLine, KeeperGoesBackToWork},
-    {11491, 11491, kAnyLine, HeroStandsPlainly},
-    {11220, 11220, kAnyLine, MarkTheStoryTold},
-    {11441, 11441, kAnyLine, HeroSaysTheFollowUp, kFollowUpTexts},
-    {11590, 11590, kAnyLine, HeroSaysTheLastWord},
+    {11496, HideTheFullPicture},
+    {steps::Texts::Range(11015, 11016), HostTakesBackItsPose},
+    {steps::Texts::Range(11224, 11229), HeroSaysTheClosingLine},
+    {11149, LeaveTheHostsPoseChangePending, 4},
+    {11492, HeroTakesTheGivenItem},
+    {11522, HeroGivesTheKeeperItsItem},
+    {11567, HeroTakesTheSecondItem},
+    {11154, HostTakesItsPicture},
+    {11162, HostPlaysItsShortGesture},
+    {11161, HostHandsTheHeroItsPicture},
+    {11150, HostBeckonsTheHero},
+    {{11260, 11296, 11304, 11523}, KeeperTurnsAway},
+    {{11266, 11303, 11530}, KeeperTurnsBack},
+    {11311, KeeperTurnsBackForGood},
+    {11152, HostTurnsToTheHero},
+    {11450, KeeperGoesBackToWork},
+    {11491, HeroStandsPlainly},
+    {11220, MarkTheStoryTold},
+    {{11441, 11443, 11447}, HeroSaysTheFollowUp},
+    {11590, HeroSaysTheLastWord},
 };
 
 int CRoom20006::OnLineAction(int lineIndex, uint32_t textId, int) {

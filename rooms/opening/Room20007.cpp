@@ -337,7 +337,6 @@ int CRoom20007::OnEventSync(int32_t type, int32_t, int32_t, int32_t x, int32_t y
   return 1;
 }
 
-using steps::kAnyLine;
 using steps::kForced;
 using Hook = steps::LineHook<CRoom20007>;
 
@@ -443,7 +442,7 @@ void KeeperShowsTheGift(CRoom20007& room, uint32_t, int) {
   steps::PlayClipAndWait(room, 0x20C0C, {.repeat = 1, .fps = 8});
   steps::Swap(scene, 0x20C06, 0x20C0C, kForced);
   steps::Show(scene, kKeeperPicture, 0, kForced);
-  steps::PlayOnce(scene, 0x20C06, 18);
+  steps::PlayClip(scene, 0x20C06, {.repeat = 1, .fps = 18});
   if (state->GetVar(kGiftShown) == 0) {
     state->SetVar(kGiftShown, 1);
     steps::PlayClip(scene, kGiftClip, {.repeat = 1});
@@ -530,39 +529,39 @@ void KeeperAnswersTheAmbientLine(CRoom20007& room, uint32_t, int) {
 }
 
 constexpr Hook kLineActions[] = {
-    {12129, 12129, 2, KeeperShowsTheGift},
-    {12067, 12067, kAnyLine, HeroTakesTheGift},
-    {12146, 12146, kAnyLine, HeroHandsOverTheBroughtItem},
-    {12019, 12019, kAnyLine, HeroReachesForTheShelf},
-    {12028, 12028, kAnyLine, HeroReachesForTheShelf},
-    {12143, 12143, kAnyLine, HeroSetsOffTheCorner},
-    {12116, 12116, kAnyLine, HeroTakesHisPose},
-    {12122, 12122, kAnyLine, HeroTakesHisPose},
-    {12128, 12128, kAnyLine, HeroTakesHisPose},
-    {12148, 12148, kAnyLine, HeroTakesHisPose},
-    {12121, 12121, 0, KeeperPosesToSpeak},
-    {12127, 12127, 0, KeeperPosesToSpeak},
-    {12134, 12134, 0, KeeperPosesToSpeak},
-    {12115, 12115, kAnyLine, KeeperLeansForward},
+    {12129, KeeperShowsTheGift, 2},
+    {12067, HeroTakesTheGift},
+    {12146, HeroHandsOverTheBroughtItem},
+    {12019, HeroReachesForTheShelf},
+    {12028, HeroReachesForTheShelf},
+    {12143, HeroSetsOffTheCorner},
+    {12116, HeroTakesHisPose},
+    {12122, HeroTakesHisPose},
+    {12128, HeroTakesHisPose},
+    {12148, HeroTakesHisPose},
+    {12121, KeeperPosesToSpeak, 0},
+    {12127, KeeperPosesToSpeak, 0},
+    {12134, KeeperPosesToSpeak, 0},
+    {12115, KeeperLeansForward},
 };
 
 constexpr Hook kLinesDone[] = {
-    {12115, 12115, kAnyLine, KeeperLeansBack},
-    {12121, 12121, kAnyLine, KeeperPosesAgain},
-    {12127, 12127, kAnyLine, KeeperPosesAgain},
-    {12134, 12134, kAnyLine, KeeperPosesAgain},
-    {12153, 12153, kAnyLine, KeeperReacts},
-    {12157, 12157, kAnyLine, KeeperReacts},
-    {12159, 12159, kAnyLine, KeeperReacts},
-    {12161, 12161, kAnyLine, KeeperReacts},
-    {12145, 12145, kAnyLine, HeroStepsBackFromTheCorner},
-    {12163, 12163, kAnyLine, StartTheAmbientLines},
-    {kAmbientFirstLine, kAmbientFirstLine + kAmbientLines - 1, kAnyLine,
+    {12115, KeeperLeansBack},
+    {12121, KeeperPosesAgain},
+    {12127, KeeperPosesAgain},
+    {12134, KeeperPosesAgain},
+    {12153, KeeperReacts},
+    {12157, KeeperReacts},
+    {12159, KeeperReacts},
+    {12161, KeeperReacts},
+    {12145, HeroStepsBackFromTheCorner},
+    {12163, StartTheAmbientLines},
+    {steps::Texts::Range(kAmbientFirstLine, kAmbientFirstLine + kAmbientLines - 1),
      KeeperAnswersTheAmbientLine},
-    {12116, 12116, kAnyLine, HeroLeavesHisPose},
-    {12122, 12122, kAnyLine, HeroLeavesHisPose},
-    {12128, 12128, kAnyLine, HeroLeavesHisPose},
-    {12148, 12148, kAnyLine, HeroLeavesHisPose},
+    {12116, HeroLeavesHisPose},
+    {12122, HeroLeavesHisPose},
+    {12128, HeroLeavesHisPose},
+    {12148, HeroLeavesHisPose},
 };
 
 int CRoom20007::OnLineAction(int lineIndex, uint32_t textId, int) {

@@ -504,7 +504,6 @@ int CRoom20008::OnEventSync(int32_t type, int32_t, int32_t, int32_t x, int32_t y
   return 1;
 }
 
-using steps::kAnyLine;
 using steps::kForced;
 using Hook = steps::LineHook<CRoom20008>;
 
@@ -673,39 +672,39 @@ void MarkTheHostsStoryTold(CRoom20008& room, uint32_t, int) {
 }
 
 constexpr Hook kLineActions[] = {
-    {13230, 13233, kAnyLine, HeroAsksTheLastQuestion},
-    {13024, 13024, kAnyLine, HeroHoldsUpTheFirstThing},
-    {13253, 13253, kAnyLine, HeroHoldsUpTheFirstThing},
-    {13064, 13064, kAnyLine, HeroHoldsUpTheSecondThing},
-    {13066, 13066, kAnyLine, HeroHoldsUpTheSecondThing},
+    {steps::Texts::Range(13230, 13233), HeroAsksTheLastQuestion},
+    {13024, HeroHoldsUpTheFirstThing},
+    {13253, HeroHoldsUpTheFirstThing},
+    {13064, HeroHoldsUpTheSecondThing},
+    {13066, HeroHoldsUpTheSecondThing},
 };
 
 constexpr Hook kLinesDone[] = {
-    {13199, 13199, kAnyLine, HostGivesTheHeroAnItem},
-    {13195, 13197, kAnyLine, HeroSaysItsThanks},
-    {13276, 13276, kAnyLine, TheVisitorsArrive},
-    {13290, 13290, kAnyLine, HeroLaysOutTheCarpet},
-    {13291, 13291, kAnyLine, HeroSitsDownAndUp},
-    {13293, 13293, kAnyLine, HeroStepsOnTheCarpet},
-    {13295, 13295, kAnyLine, CompanionPlaysItsTune},
-    {13296, 13296, kAnyLine, HeroStepsOffTheCarpet},
-    {13297, 13297, 2, HeroWalksToTheVisitors},
-    {13297, 13297, 4, HeroReceivesTheVisitorsGifts},
-    {13301, 13301, kAnyLine, TheVisitorsLeave},
-    {13030, 13030, kAnyLine, HeroTakesThePicture},
-    {13024, 13024, kAnyLine, HeroPutsItAway},
-    {13064, 13064, kAnyLine, HeroPutsItAway},
-    {13066, 13066, kAnyLine, HeroPutsItAway},
-    {13253, 13253, kAnyLine, HeroPutsItAway},
-    {13326, 13326, kAnyLine, HeroGivesTheHostThePicture},
-    {13335, 13335, kAnyLine, HeroGivesTheHostThePicture},
-    {13328, 13328, kAnyLine, HostGivesItsGift},
-    {13337, 13337, kAnyLine, HostGivesItsGift},
-    {13395, 13395, kAnyLine, HostGivesItsGift},
-    {13397, 13397, kAnyLine, HostGivesItsGift},
-    {13236, 13236, kAnyLine, HeroTurnsToThePartner},
-    {13104, 13104, kAnyLine, RaiseTheRequestFlag},
-    {13259, 13259, kAnyLine, MarkTheHostsStoryTold},
+    {13199, HostGivesTheHeroAnItem},
+    {steps::Texts::Range(13195, 13197), HeroSaysItsThanks},
+    {13276, TheVisitorsArrive},
+    {13290, HeroLaysOutTheCarpet},
+    {13291, HeroSitsDownAndUp},
+    {13293, HeroStepsOnTheCarpet},
+    {13295, CompanionPlaysItsTune},
+    {13296, HeroStepsOffTheCarpet},
+    {13297, HeroWalksToTheVisitors, 2},
+    {13297, HeroReceivesTheVisitorsGifts, 4},
+    {13301, TheVisitorsLeave},
+    {13030, HeroTakesThePicture},
+    {13024, HeroPutsItAway},
+    {13064, HeroPutsItAway},
+    {13066, HeroPutsItAway},
+    {13253, HeroPutsItAway},
+    {13326, HeroGivesTheHostThePicture},
+    {13335, HeroGivesTheHostThePicture},
+    {13328, HostGivesItsGift},
+    {13337, HostGivesItsGift},
+    {13395, HostGivesItsGift},
+    {13397, HostGivesItsGift},
+    {13236, HeroTurnsToThePartner},
+    {13104, RaiseTheRequestFlag},
+    {13259, MarkTheHostsStoryTold},
 };
 
 int CRoom20008::OnLineAction(int lineIndex, uint32_t textId, int) {

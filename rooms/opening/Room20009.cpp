@@ -469,21 +469,21 @@ void ArmTheSequence(CRoom20009& room, uint32_t, int) {
 }
 
 constexpr steps::LineHook<CRoom20009> kLineActions[] = {
-    {14235, 14235, steps::kAnyLine, HeroTurnsToSpeak},
-    {14236, 14236, steps::kAnyLine, HeroStepsUpAndTurns},
-    {14256, 14256, steps::kAnyLine, HeroTradesItems},
-    {14045, 14045, steps::kAnyLine, HeroTurnsBetweenPauses},
+    {14235, HeroTurnsToSpeak},
+    {14236, HeroStepsUpAndTurns},
+    {14256, HeroTradesItems},
+    {14045, HeroTurnsBetweenPauses},
 };
 
 constexpr steps::LineHook<CRoom20009> kLinesDone[] = {
-    {14231, 14231, steps::kAnyLine, IdleCharacterHandsOverItem},
-    {14131, 14131, steps::kAnyLine, IdleCharacterGestures},
-    {14092, 14092, steps::kAnyLine, LastConditionMet},
-    {14158, 14158, steps::kAnyLine, TellingHeardHere},
-    {14163, 14163, steps::kAnyLine, steps::Pause<1500>},
-    {14165, 14165, steps::kAnyLine, steps::Pause<1500>},
-    {14034, 14034, steps::kAnyLine, HeroAnswers},
-    {14123, 14123, steps::kAnyLine, ArmTheSequence},
+    {14231, IdleCharacterHandsOverItem},
+    {14131, IdleCharacterGestures},
+    {14092, LastConditionMet},
+    {14158, TellingHeardHere},
+    {14163, steps::Pause<1500>},
+    {14165, steps::Pause<1500>},
+    {14034, HeroAnswers},
+    {14123, ArmTheSequence},
 };
 
 }  // namespace

@@ -521,19 +521,15 @@ void NpcCListensAgain(CRoom2000A& room, uint32_t, int) {
 }
 
 constexpr steps::LineHook<CRoom2000A> kLineActions[] = {
-    {15208, 15208, steps::kAnyLine, HeroTrades},
-    {15210, 15210, steps::kAnyLine, HeroGivesThePresent},
-    {15226, 15226, steps::kAnyLine, NpcBTakesTheItem},
-    {15128, 15128, steps::kAnyLine, HeroTakesThePicture},
-    {15025, 15025, steps::kAnyLine, NpcCListensRaised},
-    {15035, 15035, steps::kAnyLine, NpcCListensRaised},
+    {15208, HeroTrades},          {15210, HeroGivesThePresent}, {15226, NpcBTakesTheItem},
+    {15128, HeroTakesThePicture}, {15025, NpcCListensRaised},   {15035, NpcCListensRaised},
 };
 
 constexpr steps::LineHook<CRoom2000A> kLinesDone[] = {
     // The hero sets off after the second line; the hook does not wait.
-    {15236, 15236, 1, HeroSetsOffToTheEdge},
-    {15032, 15032, steps::kAnyLine, NpcCListensAgain},
-    {15037, 15037, steps::kAnyLine, NpcCListensAgain},
+    {15236, HeroSetsOffToTheEdge, 1},
+    {15032, NpcCListensAgain},
+    {15037, NpcCListensAgain},
 };
 
 }  // namespace

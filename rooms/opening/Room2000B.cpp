@@ -229,7 +229,7 @@ int CRoom2000B::AnimateScene() {
   if (steps::IsVisible(scene, 0x22417) && steps::ShowsFrame(scene, 0x22417, 4)) {
     steps::Show(scene, 0x22402, 1, steps::kForced);
     steps::ShowAll(scene, {0x22401, 0x22403}, 0, steps::kForced);
-    steps::PlayOnce(scene, 0x22402, 5);
+    steps::PlayClip(scene, 0x22402, {.repeat = 1, .fps = 5});
     steps::PlaySound(scene, kTriggerSound);
   }
   if (steps::ClipDone(scene, 0x22402)) steps::Show(scene, 0x22402, 0, steps::kForced);
@@ -303,7 +303,7 @@ void LateCharacterComesIn(CRoom2000B& room, uint32_t, int) {
   steps::Show(scene, 0x22404, 1);
   steps::ShowAll(scene, {0x22401, 0x22449, 0x2244B, 0x2243E}, 1, steps::kForced);
   steps::ShowAll(scene, {0x22403, 0x22426, 0x22427, 0x2242A, 0x2242F}, 0, steps::kForced);
-  steps::PlayOnce(scene, 0x22404, 5);
+  steps::PlayClip(scene, 0x22404, {.repeat = 1, .fps = 5});
   steps::WaitForClip(room, 0x22404);
   steps::Swap(scene, 0x22432, 0x22404, steps::kForced);
 }
@@ -315,10 +315,10 @@ void PairLeaves(CRoom2000B& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   steps::Swap(scene, 0x22417, 0x22415, steps::kForced);
   steps::Show(scene, 0x22440, 0, steps::kForced);
-  steps::PlayOnce(scene, 0x22417, 5);
+  steps::PlayClip(scene, 0x22417, {.repeat = 1, .fps = 5});
   steps::WaitForClip(room, 0x22417);
   steps::Swap(scene, 0x22416, 0x22417, steps::kForced);
-  steps::PlayOnce(scene, 0x22416, 5);
+  steps::PlayClip(scene, 0x22416, {.repeat = 1, .fps = 5});
   steps::WaitForClip(room, 0x22416);
   room.GetGameState()->SetVar(StoryFlag15, 1);
   steps::Show(scene, kFirst, 0, steps::kForced);
@@ -327,24 +327,24 @@ void PairLeaves(CRoom2000B& room, uint32_t, int) {
 void LateCharacterLeaves(CRoom2000B& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   steps::Swap(scene, 0x22405, 0x22445, steps::kForced);
-  steps::PlayOnce(scene, 0x22405, 5);
+  steps::PlayClip(scene, 0x22405, {.repeat = 1, .fps = 5});
   steps::WaitForClip(room, 0x22405);
   room.GetGameState()->SetVar(StoryFlag16, 1);
   steps::Show(scene, 0x22405, 0, steps::kForced);
 }
 
 constexpr steps::LineHook<CRoom2000B> kLineActions[] = {
-    {37001, 37001, steps::kAnyLine, FirstCharacterOpensTheScene},
-    {37048, 37048, steps::kAnyLine, RightCharacterTurns},
+    {37001, FirstCharacterOpensTheScene},
+    {37048, RightCharacterTurns},
 };
 
 constexpr steps::LineHook<CRoom2000B> kLinesDone[] = {
     // Only the end of its first part.
-    {37017, 37017, 0, RightCharacterTurns},
-    {37029, 37029, steps::kAnyLine, LateCharacterComesIn},
-    {37031, 37031, steps::kAnyLine, HeroAnswers},
-    {37048, 37048, steps::kAnyLine, PairLeaves},
-    {37054, 37054, steps::kAnyLine, LateCharacterLeaves},
+    {37017, RightCharacterTurns, 0},
+    {37029, LateCharacterComesIn},
+    {37031, HeroAnswers},
+    {37048, PairLeaves},
+    {37054, LateCharacterLeaves},
 };
 
 }  // namespace

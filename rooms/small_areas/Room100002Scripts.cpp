@@ -46,19 +46,7 @@ void TakePicture(CRoom& room, uint32_t picture) {
   BackToCharacter(room);
 }
 
-// Each family of lines names one picture: P = 0x10761, 0x10762 or 0x10763.
-constexpr uint32_t kGiveBackA[] = {21228}, kGiveBackB[] = {21277}, kGiveBackC[] = {21326};
-constexpr uint32_t kPutA[] = {21233, 21301, 21339}, kPutB[] = {21241, 21282, 21350},
-                   kPutC[] = {21252, 21290, 21331};
-constexpr uint32_t kTakeA[] = {21294, 21335}, kTakeB[] = {21237, 21343}, kTakeC[] = {21245, 21286};
-constexpr uint32_t kRunA[] = {21233, 21302, 21339}, kRunB[] = {21241, 21282, 21351},
-                   kRunC[] = {21253, 21290, 21331};
-constexpr uint32_t kBackToCharacter[] = {21354, 21305, 21256};
-constexpr uint32_t kLastSequence[] = {21366, 21317, 21268};
-constexpr uint32_t kTurnRight[] = {21005, 21050, 21061, 21071, 21085, 21096};
-constexpr uint32_t kIdleVariantReset[] = {21234, 21242, 21283, 21291, 21332, 21340,
-                                          21250, 21266, 21299, 21315, 21348, 21364};
-constexpr uint32_t kCharacterGesture[] = {21230, 21279, 21328};
+// Each family of lines names one picture, P (kPictureA, kPictureB or kPictureC).
 
 // The picture handed back: the item it stood for taken, the picture taken
 // up from where it lies.
@@ -126,7 +114,8 @@ void HeroGoesBackToTheCharacter(CRoom100002& room, uint32_t, int) { BackToCharac
 void CharacterBeginsItsLastSequence(CRoom100002& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   steps::Swap(scene, 0x21509, kListenClip, steps::kForced);
-  steps::PlayClipAndWait(room, 0x21509, 1);
+  steps::Show(scene, 0x21509, 1);
+  steps::PlayClipAndWait(room, 0x21509, {.repeat = 1});
   steps::Swap(scene, 0x2151C, 0x21509, steps::kForced);
 }
 
@@ -153,35 +142,35 @@ void CharacterGivesItsItem(CRoom100002& room, uint32_t, int) {
 }
 
 using Hook = steps::LineHook<CRoom100002>;
-using steps::kAnyLine;
 
 constexpr Hook kLineActions[] = {
-    {175, 175, kAnyLine, HeroTakesBackTheFirstPicture},
-    {21199, 21199, kAnyLine, HeroStepsAside},
-    {21203, 21203, kAnyLine, HeroTurnsRight},
-    {0, 0, kAnyLine, GiveBack<kPictureA>, kGiveBackA},
-    {0, 0, kAnyLine, GiveBack<kPictureB>, kGiveBackB},
-    {0, 0, kAnyLine, GiveBack<kPictureC>, kGiveBackC},
-    {0, 0, kAnyLine, PutOnDevice<kPictureA>, kPutA},
-    {0, 0, kAnyLine, PutOnDevice<kPictureB>, kPutB},
-    {0, 0, kAnyLine, PutOnDevice<kPictureC>, kPutC},
-    {0, 0, kAnyLine, TakeBack<kPictureA>, kTakeA},
-    {0, 0, kAnyLine, TakeBack<kPictureB>, kTakeB},
-    {0, 0, kAnyLine, TakeBack<kPictureC>, kTakeC},
-    {0, 0, kAnyLine, HeroGoesBackToTheCharacter, kBackToCharacter},
-    {0, 0, kAnyLine, CharacterBeginsItsLastSequence, kLastSequence},
-    {0, 0, kAnyLine, HeroTurnsRight, kTurnRight},
-    {21028, 21028, kAnyLine, HeroTurnsToTheCharacter},
+    {175, HeroTakesBackTheFirstPicture},
+    {21199, HeroStepsAside},
+    {21203, HeroTurnsRight},
+    {21228, GiveBack<kPictureA>},
+    {21277, GiveBack<kPictureB>},
+    {21326, GiveBack<kPictureC>},
+    {{21233, 21301, 21339}, PutOnDevice<kPictureA>},
+    {{21241, 21282, 21350}, PutOnDevice<kPictureB>},
+    {{21252, 21290, 21331}, PutOnDevice<kPictureC>},
+    {{21294, 21335}, TakeBack<kPictureA>},
+    {{21237, 21343}, TakeBack<kPictureB>},
+    {{21245, 21286}, TakeBack<kPictureC>},
+    {{21354, 21305, 21256}, HeroGoesBackToTheCharacter},
+    {{21366, 21317, 21268}, CharacterBeginsItsLastSequence},
+    {{21005, 21050, 21061, 21071, 21085, 21096}, HeroTurnsRight},
+    {21028, HeroTurnsToTheCharacter},
 };
 
 constexpr Hook kLinesDone[] = {
-    {0, 0, kAnyLine, HeroStandsStill, kIdleVariantReset},
-    {0, 0, kAnyLine, HeroGesturesAtTheCharacter, kCharacterGesture},
-    {21199, 21199, kAnyLine, HeroWalksBack},
-    {0, 0, kAnyLine, RunDevice<kPictureA>, kRunA},
-    {0, 0, kAnyLine, RunDevice<kPictureB>, kRunB},
-    {0, 0, kAnyLine, RunDevice<kPictureC>, kRunC},
-    {0, 0, kAnyLine, CharacterGivesItsItem, kLastSequence},
+    {{21234, 21242, 21283, 21291, 21332, 21340, 21250, 21266, 21299, 21315, 21348, 21364},
+     HeroStandsStill},
+    {{21230, 21279, 21328}, HeroGesturesAtTheCharacter},
+    {21199, HeroWalksBack},
+    {{21233, 21302, 21339}, RunDevice<kPictureA>},
+    {{21241, 21282, 21351}, RunDevice<kPictureB>},
+    {{21253, 21290, 21331}, RunDevice<kPictureC>},
+    {{21366, 21317, 21268}, CharacterGivesItsItem},
 };
 
 }  // namespace

@@ -51,7 +51,7 @@ void React(CScene& scene) {
 void PlayLastState(CRoom& room) {
   CScene& scene = steps::SceneOf(room);
   steps::Swap(scene, kLastScene, kIdle, steps::kForced);
-  steps::PlayOnce(scene, kLastScene, 7);
+  steps::PlayClip(scene, kLastScene, {.repeat = 1, .fps = 7});
   steps::WaitForFrame(room, kLastScene, 2);
   steps::ShowHero(scene, 1);
   steps::Show(scene, kHeroClip, 0, steps::kForced);
@@ -61,7 +61,8 @@ void PlayLastState(CRoom& room) {
   steps::WaitForClip(room, kLastScene);
   steps::Show(scene, 0x21604, 1, steps::kForced);
   steps::ShowAll(scene, {0x21603, kLastScene}, 0, steps::kForced);
-  steps::PlayClipAndWait(room, 0x21604, 2, 7);
+  steps::Show(scene, 0x21604, 1);
+  steps::PlayClipAndWait(room, 0x21604, {.repeat = 2, .fps = 7});
   steps::Swap(scene, kLastClip, 0x21604, steps::kForced);
   if (CAnimSprite* clip = steps::FindClip(scene, kLastClip)) {
     clip->SetRepeatCount(1);
@@ -82,8 +83,8 @@ void PlayLastState(CRoom& room) {
 
 void PlayChangeA(CRoom& room) {
   CScene& scene = steps::SceneOf(room);
-  steps::SwapAndPlay(room, 0x2160B, kIdle, 1, 4);
-  steps::SwapAndPlay(room, 0x2160C, 0x2160B, 1, 4);
+  steps::SwapAndPlay(room, 0x2160B, kIdle, {.repeat = 1, .fps = 4});
+  steps::SwapAndPlay(room, 0x2160C, 0x2160B, {.repeat = 1, .fps = 4});
   if (CSpriteGroup* group = steps::FindGroup(scene, kCharacter)) group->SetListenClip(0x2161E);
   steps::InputOn(scene);
   if (CSprite* group = steps::FindSprite(scene, kCharacter)) group->SetTalkPoint(105, 45);
@@ -92,7 +93,7 @@ void PlayChangeA(CRoom& room) {
 
 void PlayChangeB(CRoom& room) {
   CScene& scene = steps::SceneOf(room);
-  steps::SwapAndPlay(room, 0x2160A, 0x2160C, 1, 4);
+  steps::SwapAndPlay(room, 0x2160A, 0x2160C, {.repeat = 1, .fps = 4});
   if (CSpriteGroup* group = steps::FindGroup(scene, kCharacter)) group->SetListenClip(kListen);
   steps::InputOn(scene);
   SayEnabled(scene, 22075);
@@ -100,7 +101,7 @@ void PlayChangeB(CRoom& room) {
 
 void PlayChangeC(CRoom& room) {
   CScene& scene = steps::SceneOf(room);
-  steps::SwapAndPlay(room, 0x2160B, 0x2160A, 1, 4);
+  steps::SwapAndPlay(room, 0x2160B, 0x2160A, {.repeat = 1, .fps = 4});
   steps::Swap(scene, 0x2160D, 0x2160B, steps::kForced);
   if (CSpriteGroup* group = steps::FindGroup(scene, kCharacter)) group->SetListenClip(0x2160D);
   steps::InputOn(scene);
@@ -110,7 +111,7 @@ void PlayChangeC(CRoom& room) {
 void PlayChangeD(CRoom& room) {
   CScene& scene = steps::SceneOf(room);
   steps::SetFrameList(scene, 0x2160A, {9, 10, 11, 12, 13, 14});
-  steps::SwapAndPlay(room, 0x2160A, 0x2160D, 1, 4);
+  steps::SwapAndPlay(room, 0x2160A, 0x2160D, {.repeat = 1, .fps = 4});
   steps::Swap(scene, kIdle, 0x2160A, steps::kForced);
   if (CSpriteGroup* group = steps::FindGroup(scene, kCharacter)) group->SetListenClip(kListen);
   steps::InputOn(scene);
@@ -174,15 +175,13 @@ void HeroTurnsToTheCharacter(CRoom200001& room, uint32_t, int) {
 }
 
 using Hook = steps::LineHook<CRoom200001>;
-using steps::kAnyLine;
-constexpr uint32_t kAfterReaction[] = {22002, 22006, 22121, 22132};
 constexpr uint32_t kTextsAskingTheWay[] = {22021, 22022, 22023, 22024};
 
 constexpr Hook kLineActions[] = {
-    {0, 0, kAnyLine, WaitForTheReaction, kAfterReaction},
-    {22122, 22122, kAnyLine, HeroOpensTheHatch},
-    {22124, 22124, 0, HeroTakesTheItems},
-    {22121, 22121, kAnyLine, HeroTurnsToTheCharacter},
+    {{22002, 22006, 22121, 22132}, WaitForTheReaction},
+    {22122, HeroOpensTheHatch},
+    {22124, HeroTakesTheItems, 0},
+    {22121, HeroTurnsToTheCharacter},
 };
 
 void HatchSounds(CRoom200001& room, uint32_t, int) {
@@ -196,7 +195,8 @@ void HeroPlaysHisOwnAnimation(CRoom200001& room, uint32_t, int) {
   steps::Show(scene, kHeroClip, 1);
   if (steps::ShadowsOn()) steps::Show(scene, kHeroShadow, 1);
   steps::ShowHero(scene, 0);
-  steps::PlayClipAndWait(room, kHeroClip, 1, 7);
+  steps::Show(scene, kHeroClip, 1);
+  steps::PlayClipAndWait(room, kHeroClip, {.repeat = 1, .fps = 7});
   scene.RemoveItem(0xA00E5, 0);
   if (CSprite* group = steps::FindSprite(scene, kCharacter)) group->SetTalkPoint(147, 130);
 }
@@ -259,24 +259,15 @@ void HeroSaysTheNextLine(CRoom200001& room, uint32_t textId, int) {
 }
 
 constexpr Hook kLinesDone[] = {
-    {22124, 22124, 2, HatchSounds},
-    {22132, 22132, kAnyLine, HeroPlaysHisOwnAnimation},
-    {22134, 22134, 1, LastStateFollows},
-    {22021, 22023, kAnyLine, HeroStopsAskingTheWay},
-    {22071, 22071, 1, ChangeAFollows},
-    {22074, 22074, 1, ChangeBFollows},
-    {22078, 22078, 1, ChangeCFollows},
-    {22080, 22080, 1, ChangeDFollows},
-    {22126, 22126, kAnyLine, HeroWalksToTheHatch},
-    {22130, 22130, kAnyLine, HeroWalksToTheWayOut},
-    {22059, 22059, kAnyLine, FirstOfThreeSaid},
-    {22061, 22061, kAnyLine, SecondOfThreeSaid},
-    {22063, 22063, kAnyLine, ThirdOfThreeSaid},
-    {22093, 22093, kAnyLine, HeroStepsUp},
-    {22095, 22095, kAnyLine, HeroTurnsDown},
-    {22096, 22096, kAnyLine, HeroStepsBackToTheStrip},
-    {22064, 22064, kAnyLine, HeroSaysTheNextLine},
-    {22065, 22065, kAnyLine, HeroSaysTheNextLine},
+    {22124, HatchSounds, 2},      {22132, HeroPlaysHisOwnAnimation},
+    {22134, LastStateFollows, 1}, {steps::Texts::Range(22021, 22023), HeroStopsAskingTheWay},
+    {22071, ChangeAFollows, 1},   {22074, ChangeBFollows, 1},
+    {22078, ChangeCFollows, 1},   {22080, ChangeDFollows, 1},
+    {22126, HeroWalksToTheHatch}, {22130, HeroWalksToTheWayOut},
+    {22059, FirstOfThreeSaid},    {22061, SecondOfThreeSaid},
+    {22063, ThirdOfThreeSaid},    {22093, HeroStepsUp},
+    {22095, HeroTurnsDown},       {22096, HeroStepsBackToTheStrip},
+    {22064, HeroSaysTheNextLine}, {22065, HeroSaysTheNextLine},
 };
 
 }  // namespace

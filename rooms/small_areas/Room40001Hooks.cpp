@@ -172,17 +172,12 @@ void HeroReachesLeft(CRoom40001& room, uint32_t, int) {
 }
 
 using Hook = steps::LineHook<CRoom40001>;
-using steps::kAnyLine;
 
 constexpr Hook kLineActions[] = {
-    {16156, 16156, kAnyLine, MiddleCharacterTalks},
-    {16066, 16066, kAnyLine, SwitchOnTheLineOfTheMiddlePicture},
-    {16055, 16055, kAnyLine, HeroTakesTheRightPicture},
-    {16020, 16020, kAnyLine, HeroTakesTheItemOnce},
-    {16002, 16002, kAnyLine, HeroReachesLeft},
+    {16156, MiddleCharacterTalks},     {16066, SwitchOnTheLineOfTheMiddlePicture},
+    {16055, HeroTakesTheRightPicture}, {16020, HeroTakesTheItemOnce},
+    {16002, HeroReachesLeft},
 };
-
-constexpr uint32_t kBothTalkLines[] = {16029};
 
 void SwitchOnTheStoryLineOnce(CRoom40001& room, uint32_t, int) {
   CGameState* state = room.GetGameState();
@@ -210,14 +205,10 @@ void MiddleCharacterTalksAlone(CRoom40001& room, uint32_t, int) {
 }
 
 constexpr Hook kLinesDone[] = {
-    {16027, 16027, kAnyLine, MiddleCharacterTalks, kBothTalkLines},
-    {16154, 16154, kAnyLine, SwitchOnTheStoryLineOnce},
-    {16077, 16077, kAnyLine, HeroFetchesTheMiddlePicture},
-    {16029, 16029, kAnyLine, MiddleCharacterTalksAlone},
-    {16157, 16157, kAnyLine, MiddleCharacterLeaves},
-    {16160, 16160, kAnyLine, RightCharacterChanges},
-    {16161, 16161, kAnyLine, LeftCharacterBegins},
-    {16162, 16162, kAnyLine, LeftCharacterHandsOver},
+    {{16027, 16029}, MiddleCharacterTalks}, {16154, SwitchOnTheStoryLineOnce},
+    {16077, HeroFetchesTheMiddlePicture},   {16029, MiddleCharacterTalksAlone},
+    {16157, MiddleCharacterLeaves},         {16160, RightCharacterChanges},
+    {16161, LeftCharacterBegins},           {16162, LeftCharacterHandsOver},
 };
 
 }  // namespace

@@ -43,7 +43,8 @@ void CharacterRunsItsSequence(CRoom80001& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kCharacter);
   steps::Swap(scene, kFirstStep, kIdle);
-  steps::PlayClipAndWait(room, kFirstStep, 1);
+  steps::Show(scene, kFirstStep, 1);
+  steps::PlayClipAndWait(room, kFirstStep, {.repeat = 1});
   uint32_t previous = kFirstStep;
   for (uint32_t step : kMiddleSteps) {
     steps::ClipStepAndWait(room, {.from = previous, .to = step, .play = {.repeat = 1, .fps = 3}});
@@ -70,10 +71,9 @@ void CharacterLeavesTheSwitchUsable(CRoom80001& room, uint32_t, int) {
   steps::AnnounceNews(scene, VarNewsPending);
 }
 
-constexpr steps::LineHook<CRoom80001> kLineActions[] = {
-    {kSequenceLine, kSequenceLine, steps::kAnyLine, CharacterRunsItsSequence}};
+constexpr steps::LineHook<CRoom80001> kLineActions[] = {{kSequenceLine, CharacterRunsItsSequence}};
 constexpr steps::LineHook<CRoom80001> kLinesDone[] = {
-    {kSequenceLine, kSequenceLine, steps::kAnyLine, CharacterLeavesTheSwitchUsable}};
+    {kSequenceLine, CharacterLeavesTheSwitchUsable}};
 
 }  // namespace
 }  // namespace room80001

@@ -46,11 +46,10 @@ void HeroGesturesAtTheHighSpot(CRoom80002& room, uint32_t, int) {
 }
 
 using Hook = steps::LineHook<CRoom80002>;
-using steps::kAnyLine;
 
 constexpr Hook kLineActions[] = {
-    {18019, 18019, kAnyLine, HeroGesturesAtTheLowSpot},
-    {18033, 18033, kAnyLine, HeroGesturesAtTheHighSpot},
+    {18019, HeroGesturesAtTheLowSpot},
+    {18033, HeroGesturesAtTheHighSpot},
 };
 
 // The dialogue opens the door whatever it stood at, and hands it to the
@@ -70,9 +69,9 @@ void HeroWorksTheAnimationForward(CRoom80002& room, uint32_t, int) {
 void HeroWorksTheAnimationBack(CRoom80002& room, uint32_t, int) { WorkAnimation(room, {3, 2, 1}); }
 
 constexpr Hook kLinesDone[] = {
-    {18005, 18005, kAnyLine, HeroOpensTheDoor},
-    {18028, 18028, kAnyLine, HeroWorksTheAnimationForward},
-    {18029, 18029, kAnyLine, HeroWorksTheAnimationBack},
+    {18005, HeroOpensTheDoor},
+    {18028, HeroWorksTheAnimationForward},
+    {18029, HeroWorksTheAnimationBack},
 };
 
 }  // namespace
@@ -134,7 +133,8 @@ int CRoom80002::TriggerOnApproach() {
   CScene& scene = steps::SceneOf(*this);
   if (GetGameState()->GetVar(kApproached) != 0 || !steps::HeroIn(scene, kApproach)) return 1;
   GetGameState()->SetVar(kApproached, 1);
-  steps::PlayClipAndWait(*this, kOnApproach, 1);
+  steps::Show(scene, kOnApproach, 1);
+  steps::PlayClipAndWait(*this, kOnApproach, {.repeat = 1});
   steps::Show(scene, kOnApproach, 0);
   return 1;
 }

@@ -30,14 +30,14 @@ void ClipChain(CRoom& room, bool longEnding) {
   steps::Show(scene, 0x21310, 1);
   steps::PlayClip(scene, 0x21310, {.repeat = 0, .fps = 5, .direction = 1});
   steps::WaitForClip(room, 0x2130C);
-  steps::SwapAndPlay(room, 0x2130A, 0x2130C, 5, 5);
+  steps::SwapAndPlay(room, 0x2130A, 0x2130C, {.repeat = 5, .fps = 5});
   if (longEnding) {
     steps::Swap(scene, 0x21309, 0x2130A, steps::kForced);
     steps::Show(scene, 0x21310, 0);
     steps::PlayClip(scene, 0x21309, {.repeat = 1, .fps = 10});
     steps::PlaySound(scene, 0xD0223);
     steps::WaitForClip(room, 0x21309);
-    steps::SwapAndPlay(room, 0x21307, 0x21309, 1, 5);
+    steps::SwapAndPlay(room, 0x21307, 0x21309, {.repeat = 1, .fps = 5});
   } else {
     steps::Swap(scene, 0x21307, 0x2130A, steps::kForced);
     steps::Show(scene, 0x21310, 0);
@@ -67,7 +67,7 @@ void MainCharacterHandsOver(CRoom80003& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   MainClipOnce(room, 0x21303);
   steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kMain);
-  steps::SwapAndPlay(room, 0x21304, 0x21303, 1, 0);
+  steps::SwapAndPlay(room, 0x21304, 0x21303, {.repeat = 1});
   steps::Swap(scene, kFirstIdle, 0x21304, steps::kForced);
   steps::PlayClip(scene, kFirstIdle);
   scene.AddItem(0xA0202);
@@ -97,7 +97,7 @@ void MainCharacterReachesOver(CRoom80003& room, uint32_t, int) {
   steps::HeroAct(room, ACTOR_DO_TURN, 270);
   MainClipOnce(room, 0x2131C);
   steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kMain);
-  steps::SwapAndPlay(room, 0x2131D, 0x2131C, 1, 0);
+  steps::SwapAndPlay(room, 0x2131D, 0x2131C, {.repeat = 1});
   steps::Swap(scene, kListen, 0x2131D, steps::kForced);
   room.GetGameState()->SetVar(kLongSequenceDone, 1);
 }
@@ -148,23 +148,15 @@ void HeroTakesThePicture(CRoom80003& room, uint32_t, int) {
 }
 
 using Hook = steps::LineHook<CRoom80003>;
-using steps::kAnyLine;
-
-constexpr uint32_t kMoreGestureLines[] = {19229, 19240, 19253};
-constexpr uint32_t kMoreHandOverLines[] = {19242};
-constexpr uint32_t kMoreListenLines[] = {19244};
-constexpr uint32_t kMoreShortChainLines[] = {19251, 19256};
-constexpr uint32_t kMoreSecondIdleLines[] = {19256};
-constexpr uint32_t kMoreFirstTopicLines[] = {19058};
 
 constexpr Hook kLineActions[] = {
-    {19217, 19217, kAnyLine, HeroGesturesAtTheMainCharacter, kMoreGestureLines},
-    {19219, 19219, kAnyLine, MainCharacterHandsOver, kMoreHandOverLines},
-    {19221, 19221, kAnyLine, MainCharacterListens, kMoreListenLines},
-    {19227, 19227, kAnyLine, MainCharacterRunsTheLongChain},
-    {19231, 19231, kAnyLine, MainCharacterRunsTheShortChain, kMoreShortChainLines},
-    {19251, 19251, kAnyLine, MainCharacterTakesItsSecondIdle, kMoreSecondIdleLines},
-    {19262, 19262, kAnyLine, HeroTakesThePicture},
+    {{19217, 19229, 19240, 19253}, HeroGesturesAtTheMainCharacter},
+    {{19219, 19242}, MainCharacterHandsOver},
+    {{19221, 19244}, MainCharacterListens},
+    {19227, MainCharacterRunsTheLongChain},
+    {{19231, 19251, 19256}, MainCharacterRunsTheShortChain},
+    {{19251, 19256}, MainCharacterTakesItsSecondIdle},
+    {19262, HeroTakesThePicture},
 };
 
 void SwitchOnTheTopicOnce(CRoom80003& room, uint32_t, int) {
@@ -210,15 +202,15 @@ void SwitchOnTheLaterLineWhenBothSaid(CRoom80003& room, uint32_t, int) {
 }
 
 constexpr Hook kLinesDone[] = {
-    {19057, 19057, kAnyLine, SwitchOnTheTopicOnce, kMoreFirstTopicLines},
-    {19106, 19109, kAnyLine, HeroAnswersTheRange},
-    {19267, 19270, kAnyLine, HeroAnswersTheLaterRange},
-    {19207, 19207, kAnyLine, HeroHandsOverTheItem},
-    {19219, 19219, kAnyLine, HeroPutsTheStandInInPlace, kMoreHandOverLines},
-    {19221, 19221, kAnyLine, MainCharacterReachesOver, kMoreListenLines},
-    {19263, 19263, kAnyLine, SecondCharacterTakesTheHerosPlace},
-    {19272, 19272, kAnyLine, HeroPutsThePictureBack},
-    {19119, 19119, kAnyLine, SwitchOnTheLaterLineWhenBothSaid},
+    {{19057, 19058}, SwitchOnTheTopicOnce},
+    {steps::Texts::Range(19106, 19109), HeroAnswersTheRange},
+    {steps::Texts::Range(19267, 19270), HeroAnswersTheLaterRange},
+    {19207, HeroHandsOverTheItem},
+    {{19219, 19242}, HeroPutsTheStandInInPlace},
+    {{19221, 19244}, MainCharacterReachesOver},
+    {19263, SecondCharacterTakesTheHerosPlace},
+    {19272, HeroPutsThePictureBack},
+    {19119, SwitchOnTheLaterLineWhenBothSaid},
 };
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "rooms/FrameSteps.h"
 #include "rooms/IdleSequence.h"
 #include "rooms/LineHooks.h"
+#include "rooms/MusicSteps.h"
 #include "rooms/OwnEntryObjects.h"
 #include "rooms/RoomExits.h"
 #include "rooms/RoomForms.h"
@@ -23,6 +24,8 @@
 #include "rooms/RoomSteps.h"
 #include "rooms/SharedVars.h"
 #include "sound/SoundObject.h"
+#include "sound/SoundResource.h"
+#include "sound/SoundSystem.h"
 #include "tests/sound/TestSounds.h"
 #include "tests/world/SceneFixture.h"
 #include "tools/lib/InterfaceArchives.h"
@@ -238,8 +241,10 @@ TEST_F(RoomStepsTest, CutscenesAreRequestedAndWaitedForWithOrWithoutInputOff) {
 // The exits of the test room: a plain one into the narrow room, one that
 // skips the walk when the hero stands in it, one that opens only while a
 // variable is 1, one that refuses while another is 1, the use verb on the
-// chest, the door hotspot's hit test, and one that writes its variable only
-// on a tap and shows its cursor in a wider rectangle.
+// chest, the door hotspot's hit test, one that writes its variable only
+// on a tap and shows its cursor in a wider rectangle, one that writes it
+// once taken, one with a second condition, one taken on a tap only, and
+// one that leads nowhere but writes its variable.
 constexpr uint32_t kDoorOpen = 0x7F0002;
 constexpr uint32_t kGuarded = 0x7F0003;
 constexpr uint32_t kLeftBy = 0x7F0004;
@@ -282,6 +287,20 @@ const CExit kExits[] = {
      .cursor = 6,
      .setOnLeave = {{kLeftBy, 8}},
      .setWhenTaken = true},
+    {.rect = {100, 60, 140, 100},
+     .walkPoint = {120, 150},
+     .target = kNarrowRoom,
+     .cursor = 2,
+     .conditionVar = kDoorOpen,
+     .openWhen = [](const CGameState& state) { return state.GetVar(kGuarded) == 0; },
+     .setOnLeave = {{kLeftBy, 9}}},
+    {.rect = {200, 60, 240, 100},
+     .walkPoint = {220, 150},
+     .target = kNarrowRoom,
+     .cursor = 10,
+     .tapOnly = true,
+     .setOnLeave = {{kLeftBy, 10}}},
+    {.rect = {300, 60, 340, 100}, .cursor = 11, .noWalk = true, .setOnLeave = {{kLeftBy, 11}}},
 };
 
 class RoomExitsTest : public RoomStepsTest {
@@ -345,6 +364,45 @@ TEST_F(RoomExitsTest, TapsWalkThenLeaveDoubleTapsLeaveAtOnceOthersNever) {
        0,
        false},
       {"set once taken", {300, 200}, EVT_TAP_WALKABLE, {420, 80}, 0, 0, kNarrowRoom, 8, true},
+      {"both conditions", {300, 200}, EVT_DOUBLE_WALKABLE, {120, 80}, 1, 0, kNarrowRoom, 9, false},
+      {"the further one fails",
+       {300, 200},
+       EVT_DOUBLE_WALKABLE,
+       {120, 80},
+       1,
+       1,
+       kWideRoom,
+       0,
+       false},
+      {"the variable fails", {300, 200}, EVT_DOUBLE_WALKABLE, {120, 80}, 0, 0, kWideRoom, 0, false},
+      {"tap only: a tap", {300, 200}, EVT_TAP_WALKABLE, {220, 80}, 0, 0, kNarrowRoom, 10, true},
+      {"tap only: no double tap",
+       {300, 200},
+       EVT_DOUBLE_WALKABLE,
+       {220, 80},
+       0,
+       0,
+       kWideRoom,
+       0,
+       false},
+      {"nowhere: a tap writes",
+       {300, 200},
+       EVT_TAP_WALKABLE,
+       {320, 80},
+       0,
+       0,
+       kWideRoom,
+       11,
+       false},
+      {"nowhere: a double tap writes",
+       {300, 200},
+       EVT_DOUBLE_WALKABLE,
+       {320, 80},
+       0,
+       0,
+       kWideRoom,
+       11,
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -423,6 +481,7 @@ TEST_F(RoomExitsTest, CursorsFollowTheOpenExitsAndNeverItemEvents) {
       {EVT_MOVE_WALKABLE, {230, 150}, 1, 3}, {EVT_MOVE_WALKABLE, {100, 150}, 1, 0},
       {EVT_TAP_BLOCKED, {320, 150}, 0, 7},   {EVT_MOVE_OBJECT, {75, 180}, 0, 8},
       {EVT_MOVE_WALKABLE, {485, 45}, 0, 4},  {EVT_MOVE_WALKABLE, {475, 45}, 0, 0},
+      {EVT_MOVE_WALKABLE, {120, 80}, 1, 2},  {EVT_MOVE_WALKABLE, {120, 80}, 0, 0},
   };
   for (const auto& c : cases) {
     m_state.SetVar(kDoorOpen, c.doorOpen);
@@ -446,6 +505,18 @@ TEST_F(RoomStepsTest, FlagsComeAndGoAsTheRoomsUseThem) {
   steps::SettleNews(*m_scene, VarNewsPending, 0xD000000C);
   EXPECT_EQ(m_state.GetVar(0xD000000C), 1);
   EXPECT_EQ(m_state.GetVar(VarNewsPending), 0);
+
+  // A list of flags set, asked and cleared as one.
+  constexpr uint32_t kFirst = 0x7F0010, kSecond = 0x7F0011, kThird = 0x7F0012;
+  constexpr uint32_t kAll[] = {kFirst, kSecond, kThird};
+  EXPECT_FALSE(steps::AllSet(*m_scene, kAll));
+  steps::SetAll(*m_scene, kAll, 2);
+  EXPECT_TRUE(steps::AllSet(*m_scene, kAll));
+  EXPECT_EQ(m_state.GetVar(kThird), 2);
+  steps::SetAll(*m_scene, {kSecond}, 0);
+  EXPECT_FALSE(steps::AllSet(*m_scene, kAll));
+  EXPECT_TRUE(steps::AllSet(*m_scene, {kFirst, kThird}));
+  EXPECT_EQ(m_state.GetVar(kFirst), 2) << "only the listed flag was cleared";
 }
 
 TEST_F(RoomStepsTest, MusicStartsWithItsLoopSectionAndAnUndefinedTrackIsLeftAlone) {
@@ -458,6 +529,13 @@ TEST_F(RoomStepsTest, MusicStartsWithItsLoopSectionAndAnUndefinedTrackIsLeftAlon
   // The one-second track loops its section for ever.
   Frames(80);
   EXPECT_EQ(track->GetState(), uint32_t(SOUNDSTATE_PLAYING));
+  // Paused and taken up again where it stood.
+  CSoundSystem& sound = *m_scene->GetSoundSystem();
+  const uint32_t playing = track->GetSound()->GetId();
+  steps::PauseMusic(*m_scene, true);
+  EXPECT_TRUE(sound.IsPaused(playing));
+  steps::PauseMusic(*m_scene, false);
+  EXPECT_FALSE(sound.IsPaused(playing));
 }
 
 TEST_F(RoomStepsTest, LayersChangeAndMarkTheListOnlyWhenTheyDiffer) {
@@ -713,10 +791,12 @@ TEST_F(ClipStepsTest, TheScriptedStepAndPlayClipAndWaitEndWithTheClip) {
   ASSERT_TRUE(RunUntilDone());
   EXPECT_EQ(Second().m_bFinished.load(), 1);
 
-  // Shown when hidden, with its passes and rate.
-  Script([](SceneRoom& room) { steps::PlayClipAndWait(room, kClipId, 3, 9); });
+  // Played with its passes and rate; a hidden clip stays hidden (a room
+  // shows it itself) and the wait still lasts until it finished.
+  Script([](SceneRoom& room) { steps::PlayClipAndWait(room, kClipId, {.repeat = 3, .fps = 9}); });
   Frame();
-  EXPECT_EQ(Clip().m_bVisible.load(), 1);
+  EXPECT_FALSE(Done());
+  EXPECT_EQ(Clip().m_bVisible.load(), 0);
   EXPECT_EQ(Clip().m_nRepeat, 3u);
   EXPECT_EQ(Clip().GetFps(), 9);
   ASSERT_TRUE(RunUntilDone());
@@ -896,10 +976,11 @@ TEST_F(RoomStepsTest, StandardDefineDeclaresLeaveReleasesAndHookRowsTakeTheirTex
   struct Hooked {
     std::vector<uint32_t> ran;
   };
-  static constexpr uint32_t kMore[] = {500, 700};
+  constexpr auto kRan = [](Hooked& h, uint32_t id, int) { h.ran.push_back(id); };
   static constexpr steps::LineHook<Hooked> kHooks[] = {
-      {100, 102, steps::kAnyLine, [](Hooked& h, uint32_t id, int) { h.ran.push_back(id); }, kMore},
-      {300, 300, 1, [](Hooked& h, uint32_t id, int) { h.ran.push_back(id + 1); }},
+      {steps::Texts::Range(100, 102), kRan},
+      {{500, 700}, kRan},
+      {300, [](Hooked& h, uint32_t id, int) { h.ran.push_back(id + 1); }, 1},
   };
   const struct {
     uint32_t text;
@@ -1005,8 +1086,9 @@ TEST_F(RoomStepsTest, TextsAreSwitchedInTheirOrder) {
   constexpr uint32_t kTexts[] = {8108, 8110, 8121};
   steps::SwitchTexts(*m_scene, kTexts, false);
   steps::SwitchTexts(*m_scene, {32009, 32012}, true);
+  steps::EnableAndSay(*m_scene, 9318);
   const std::vector<std::pair<uint32_t, bool>> switched = {
-      {8108, false}, {8110, false}, {8121, false}, {32009, true}, {32012, true}};
+      {8108, false}, {8110, false}, {8121, false}, {32009, true}, {32012, true}, {9318, true}};
   EXPECT_EQ(m_texts, switched);
 }
 
@@ -1027,6 +1109,10 @@ TEST_F(RoomStepsTest, TypedLookUpsFindOnlyTheirKindAndAskQuietly) {
   EXPECT_TRUE(steps::ShowsFrame(*m_scene, kClipId, 3));
   EXPECT_FALSE(steps::ShowsFrame(*m_scene, kClipId, 2));
   EXPECT_FALSE(steps::ShowsFrame(*m_scene, 0x2FFFF, 3));
+  EXPECT_FALSE(steps::ShowsFrame(*m_scene, kClipId, steps::kLastFrame));
+  Clip().SetFrame(Clip().LastFrame());
+  EXPECT_TRUE(steps::ShowsFrame(*m_scene, kClipId, steps::kLastFrame));
+  EXPECT_FALSE(steps::ShowsFrame(*m_scene, 0x2FFFF, steps::kLastFrame));
 }
 
 TEST_F(RoomStepsTest, ObjectsNumberedAfterTheirEntriesComeFromThem) {
@@ -1043,10 +1129,11 @@ TEST_F(RoomStepsTest, ObjectsNumberedAfterTheirEntriesComeFromThem) {
   EXPECT_NE(steps::FindSound(*m_scene, 0xD0001), nullptr);
   // A room's sound rows: each from its own entry.
   m_scene->RemoveRoomObject(0xD0001, 0);
-  const steps::SoundRow rows[] = {{0xD0001, 0}, {0xD0002, 1}};
+  const steps::SoundRow rows[] = {{0xD0001, 0}, {0xD0002, 1}, {0xD0003, 1, 0x800001}};
   steps::AddSounds(*m_scene, rows);
   EXPECT_NE(steps::FindSound(*m_scene, 0xD0001), nullptr);
   EXPECT_EQ(steps::FindSound(*m_scene, 0xD0002), nullptr) << "its entry is not loaded";
+  ASSERT_NE(steps::FindSound(*m_scene, 0xD0003), nullptr) << "made from the entry its row names";
 }
 
 TEST_F(ClipStepsTest, AClipGoesToTheFirstOrLastFrameItPlaysWithoutPlaying) {
@@ -1125,7 +1212,7 @@ TEST_F(ClipStepsTest, SwapAndPlayReachesClipsAConversationHoldsAndWaitsForTheSho
   Clip().m_bLocked = 1;
   Second().m_bLocked = 1;
   Second().SetFps(3);
-  Script([](SceneRoom& room) { steps::SwapAndPlay(room, kSecondClip, kClipId, 2, 0); });
+  Script([](SceneRoom& room) { steps::SwapAndPlay(room, kSecondClip, kClipId, {.repeat = 2}); });
   Frame();
   EXPECT_FALSE(Done());
   EXPECT_EQ(Second().m_bVisible.load(), 1);
