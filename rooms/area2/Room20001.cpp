@@ -64,9 +64,10 @@ constexpr steps::HotspotRow kHotspots[] = {
     {kHotspot5, {402, 112}, 50, 32, 0},
 };
 
-constexpr ObjectRow kSounds[] = {
-    {kCarerSound, 0x800081}, {0xD0082, 0x800082},    {kAmbientSound, 0x800083},
-    {kChainSound, 0x800084}, {kDoorSound, 0x800085}, {kHumSound, 0x800087},
+// The sound effects with their loop counts; the hum plays without end.
+constexpr steps::SoundRow kSounds[] = {
+    {kCarerSound, 1}, {0xD0082, 1},    {kAmbientSound, 1},
+    {kChainSound, 1}, {kDoorSound, 1}, {kHumSound, 0},
 };
 
 // The characters' children in the order they are added.
@@ -250,9 +251,7 @@ void CRoom20001::BuildObjects() {
   steps::AddObjects(scene, kPictures);
   steps::AddSharedCharacters(scene);
   steps::AddHotspots(scene, kHotspots);
-  for (const ObjectRow& sound : kSounds) {
-    steps::AddSound(scene, sound.id, sound.entry, sound.id == kHumSound ? 0 : 1);
-  }
+  steps::AddSounds(scene, kSounds);
   steps::AddCharacters(scene, kCharacters);
   steps::SetMouthClips(scene, kMouths);
 }
@@ -298,13 +297,11 @@ int CRoom20001::Enter() {
     clip->SetFrameList({2, 5, 6, 2, 5, 5, 2, 14, 5, 2, 5, 2});
     clip->SetMode(ANIM_LIST);
   }
-  if (CAnimSprite* idle = steps::FindClip(scene, kSpeakerRest1)) {
-    idle->SetFps(10);
-    idle->SetRepeatCount(1);
-  }
+  steps::SetPlayback(scene, kSpeakerRest1, {.repeat = 1, .fps = 10});
+  // The passes are drawn only for a clip that is there: the draws share the
+  // game's one generator.
   if (CAnimSprite* idle = steps::FindClip(scene, kCarerIdle)) {
-    idle->SetFps(10);
-    idle->SetRepeatCount(static_cast<uint32_t>(2 + steps::RandomPick(5)));
+    steps::ApplyPlayback(*idle, {.repeat = 2 + steps::RandomPick(5), .fps = 10});
   }
   scene.AddRoomObject(0, kFlickerTimer);
   steps::StartTimer(scene, kFlickerTimer, 1000, 8000);
@@ -327,8 +324,10 @@ int CRoom20001::Start() {
   }
   if (var(kRoom20007Hook) == 1) scene.SetTextEnabled(6567, false);
   steps::ShowDoor(scene, kDoorStep);
-  if (CAnimSprite* door = steps::FindClip(scene, kSideDoor)) {
-    door->SetFrame(var(kSideDoorOpen) == 1 ? door->LastFrame() : door->FirstFrame());
+  if (var(kSideDoorOpen) == 1) {
+    steps::ToLastFrame(scene, kSideDoor);
+  } else {
+    steps::ToFirstFrame(scene, kSideDoor);
   }
   if (var(kAwaySceneRan) == 1) {
     steps::Show(scene, kToolDone, 1);

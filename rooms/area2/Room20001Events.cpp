@@ -2,8 +2,6 @@
 // door to room 0x20002, the news the hero hears here and the reactions to
 // what dialogue raised, the two item scenes, and the per-frame cues and
 // exit cursors.
-#include <span>
-
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
 #include "objects/SpriteGroup.h"
@@ -47,13 +45,6 @@ constexpr uint32_t kOtherIdleStandsIn[] = {
     kSpeakerHum1,    kSpeakerHum2,    kSpeakerHum3,    kSpeakerHum4,
     kSpeakerRest1,   kSpeakerRest2,   kSpeakerRest3,   kSpeakerRest4,
     kSpeakerCarry1,  kSpeakerCarry2,  kSpeakerCarry3,  kSpeakerCarry4};
-
-bool AllSet(const CGameState& state, std::span<const uint32_t> vars) {
-  for (uint32_t id : vars) {
-    if (state.GetVar(id) == 0) return false;
-  }
-  return true;
-}
 
 // Clears the news flags of one half and reports whether any was set.
 bool TakeNewsHalf(CGameState& state, uint32_t first) {
@@ -106,32 +97,26 @@ int CRoom20001::UpdateNews() {
       !steps::IsLocked(scene, kSpeaker) && !steps::IsVisible(scene, kOtherIdleClip)) {
     steps::Show(scene, kOtherIdleClip, 1);
     steps::ShowAll(scene, kOtherIdleStandsIn, 0);
-    if (CAnimSprite* idle = steps::FindClip(scene, kOtherIdleClip)) {
-      idle->SetFps(2);
-      idle->SetRepeatCount(0);
-      idle->Play(PLAY_PLAYING);
-    }
+    steps::PlayClip(scene, kOtherIdleClip, {.repeat = 0, .fps = 2});
   }
-  if (AllSet(state, kLines6140Conditions)) {
-    for (uint32_t id : kLines6140Conditions) state.SetVar(id, 0);
+  if (steps::AllSet(scene, kLines6140Conditions)) {
+    steps::SetAll(scene, kLines6140Conditions, 0);
     scene.SetTextEnabled(6141, false);
     scene.SetTextEnabled(6140, false);
   }
   for (uint32_t half : {kNewsFlagFirst, kNewsFlagFirst + 5}) {
     if (!TakeNewsHalf(state, half)) continue;
     scene.SetTextEnabled(6255, false);
-    scene.SetTextEnabled(kNewsHeard, true);
-    scene.HeroSay(kNewsHeard);
+    steps::EnableAndSay(scene, kNewsHeard);
   }
-  if (AllSet(state, kLine6477Conditions)) {
+  if (steps::AllSet(scene, kLine6477Conditions)) {
     state.SetVar(kLine6477Conditions[0], 0);
     scene.SetTextEnabled(6477, false);
   }
   const bool heroFree = scene.GetHero() == nullptr || scene.GetHero()->IsLocked() == 0;
   if (heroFree && steps::TakePending(scene, kCarerListens, kCarer)) {
     if (CSpriteGroup* carer = steps::FindGroup(scene, kCarer)) carer->SetListenClip(kCarerListen);
-    scene.SetTextEnabled(6745, true);
-    scene.HeroSay(6745);
+    steps::EnableAndSay(scene, 6745);
   }
   if (steps::TakePending(scene, kWatcherPlays, kWatcher)) steps::PlayClip(scene, kWatcherIdle);
   return 1;

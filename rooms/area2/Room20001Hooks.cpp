@@ -26,8 +26,7 @@ void HeroTakesTheTool(CRoom20001& room, uint32_t, int) {
 
 void HeroAddsTheLastWord(CRoom20001& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
-  scene.SetTextEnabled(6459, true);
-  scene.HeroSay(6459);
+  steps::EnableAndSay(scene, 6459);
 }
 
 void HeroTakesTheLentItem(CRoom20001& room, uint32_t, int) {
@@ -105,10 +104,7 @@ void CarerLooksAside(CRoom20001& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   steps::Show(scene, kCarer, 0, steps::kForced);
   steps::Show(scene, kCarerLooksAside, 1, steps::kForced);
-  if (CAnimSprite* clip = steps::FindClip(scene, kCarerLooksAside)) {
-    steps::ApplyPlayback(*clip, steps::HoldFirst(4, 1, 1));
-  }
-  steps::PlayClipAndWait(room, kCarerLooksAside);
+  steps::PlayClipAndWait(room, kCarerLooksAside, steps::HoldFirst(4, 1, 1));
 }
 
 void CarerUsesTheGivenItem(CRoom20001& room, uint32_t, int) {
@@ -187,15 +183,13 @@ constexpr Hook kLinesDone[] = {
 void CRoom20001::OpenSideDoor() {
   using namespace room20001;
   CScene& scene = steps::SceneOf(*this);
-  CAnimSprite* door = steps::FindClip(scene, kSideDoor);
-  if (door != nullptr) {
+  // Every frame, forward, once.
+  if (CAnimSprite* door = steps::FindClip(scene, kSideDoor)) {
     door->SetPingPong(0);
-    door->SetRepeatCount(1);
     door->SetMode(ANIM_ALL);
-    door->SetDirection(0);
   }
   GetGameState()->SetVar(kSideDoorOpen, 1);
-  if (door != nullptr) door->Play(PLAY_PLAYING);
+  steps::PlayClip(scene, kSideDoor, {.repeat = 1, .direction = 0});
   steps::PlaySound(scene, kDoorSound);
   scene.RemoveInteractive(kSideDoor, 0);
 }

@@ -84,16 +84,18 @@ constexpr ChainStep kCarerChain[] = {
 constexpr uint32_t kSeriesEnd = 6114;
 constexpr int kRandomLines = 26;
 
-bool FinishedOnLastFrame(const CAnimSprite& clip) {
-  return clip.m_bFinished.load() != 0 && clip.m_nFrame.load() == clip.LastFrame();
+// Whether the clip finished on its last frame, visible or not.
+bool FinishedOnLastFrame(CScene& scene, uint32_t clipId) {
+  const CAnimSprite* clip = steps::FindClip(scene, clipId);
+  return clip != nullptr && clip->m_bFinished.load() != 0 &&
+         steps::ShowsFrame(scene, clipId, steps::kLastFrame);
 }
 
 // Whether the step's clip has played out: visible and finished, on its
 // last frame unless `atLastFrame` is off.
 bool Done(CScene& scene, const ChainStep& step, bool atLastFrame) {
-  const CAnimSprite* from = steps::FindClip(scene, step.from);
-  return from != nullptr && from->m_bVisible.load() != 0 &&
-         (atLastFrame ? FinishedOnLastFrame(*from) : from->m_bFinished.load() != 0);
+  return steps::ClipDone(scene, step.from) &&
+         (!atLastFrame || steps::ShowsFrame(scene, step.from, steps::kLastFrame));
 }
 
 // The next clip takes over from the one that finished (on its last frame
@@ -129,9 +131,8 @@ int CRoom20001::AnimateIdleA() {
       // At the end of its pass the clip goes back to its first frame and the
       // ambient line is tried; the chain goes on from the first frame at a
       // later event.
-      CAnimSprite* from = steps::FindClip(scene, step.from);
-      if (from != nullptr && FinishedOnLastFrame(*from)) {
-        from->SetFrame(from->FirstFrame());
+      if (FinishedOnLastFrame(scene, step.from)) {
+        steps::ToFirstFrame(scene, step.from);
         TryAmbientLine();
         continue;
       }

@@ -100,6 +100,8 @@ constexpr steps::MouthRow kMouths[] = {
     {kOtherTalk6, kOtherMouth6},
 };
 
+constexpr steps::SoundRow kSounds[] = {{kTargetSound, 1}, {kMiddleSound, 1}, {kFirstSound, 1}};
+
 constexpr steps::HotspotRow kHotspots[] = {
     {kHotspot1, {176, 33}, 23, 22, 0},    {kHotspot2, {7, 125}, 6, 25, 10},
     {kHotspot3, {80, 128}, 6, 21, 10},    {kHotspot4, {182, 83}, 2, 9, 10},
@@ -230,9 +232,7 @@ void CRoom20002::BuildObjects() {
   steps::AddObjects(scene, kClips);
   steps::AddSharedCharacters(scene);
   steps::AddObjects(scene, kPictures);
-  for (uint32_t id : {kTargetSound, kMiddleSound, kFirstSound}) {
-    steps::AddSound(scene, id, steps::OwnEntry(id), 1);
-  }
+  steps::AddSounds(scene, kSounds);
   steps::AddHotspots(scene, kHotspots);
   steps::AddCharacters(scene, kCharacters);
   steps::SetMouthClips(scene, kMouths);

@@ -15,6 +15,13 @@
 namespace room20002 {
 namespace {
 
+// The scene's sounds as its first clip ends, and in its middle as the
+// second ends.
+constexpr steps::FrameCue kSceneSounds[] = {
+    {kSceneFirst, steps::kLastFrame, steps::CueAction::Sound, kFirstSound},
+    {kSceneSecond, steps::kLastFrame, steps::CueAction::Sound, kMiddleSound},
+};
+
 const CExit kExits[] = {{.rect = {187, 66, 219, 157},
                          .walkPoint = {212, 165},
                          .target = 0x20001,
@@ -58,10 +65,7 @@ int CRoom20002::PlayItemSequence(const CRoomEvent& event) {
     scene.ClearSelection();
     steps::HeroAct(*this, ACTOR_DO_TURN, 135);
     steps::InputOff(scene);
-    if (CAnimSprite* first = steps::FindClip(scene, kSceneFirst)) {
-      first->SetRepeatCount(1);
-      first->SetFps(5);
-    }
+    steps::SetPlayback(scene, kSceneFirst, {.repeat = 1, .fps = 5});
     steps::Show(scene, kSceneFirst, 1);
     if (steps::ShadowsOn()) {
       if (CSprite* shadow = steps::FindSprite(scene, kShadow)) shadow->SetPosition(135, 81);
@@ -72,21 +76,13 @@ int CRoom20002::PlayItemSequence(const CRoomEvent& event) {
   }
   // One step on each event, without waiting.
   auto next = [&scene](uint32_t from, uint32_t to, int passes, int fps) {
-    if (CAnimSprite* clip = steps::FindClip(scene, to)) {
-      clip->SetRepeatCount(static_cast<uint32_t>(passes));
-      clip->SetFps(fps);
-    }
     steps::Swap(scene, to, from);
-    steps::PlayClip(scene, to);
+    steps::PlayClip(scene, to, {.repeat = passes, .fps = fps});
   };
   if (steps::ClipDone(scene, kSceneFirst)) next(kSceneFirst, kSceneSecond, 2, 3);
   if (steps::ClipDone(scene, kSceneSecond)) next(kSceneSecond, kSceneThird, 2, 3);
   if (steps::ClipDone(scene, kSceneThird)) {
-    if (CAnimSprite* target = steps::FindClip(scene, kTarget)) {
-      target->SetRepeatCount(1);
-      target->SetDirection(0);
-      target->Play(PLAY_PLAYING);
-    }
+    steps::PlayClip(scene, kTarget, {.repeat = 1, .direction = 0});
     steps::PlaySoundLooped(scene, kTargetSound, 1);
     next(kSceneThird, kSceneLast, 1, 3);
   }
@@ -152,18 +148,10 @@ int CRoom20002::OnEventSync(int32_t type, int32_t, int32_t, int32_t x, int32_t y
                             int32_t wy) {
   using namespace room20002;
   CScene& scene = steps::SceneOf(*this);
-  auto atLastFrame = [&scene](uint32_t id) {
-    CAnimSprite* clip = steps::FindClip(scene, id);
-    return clip != nullptr && clip->m_bVisible.load() != 0 &&
-           clip->m_nFrame.load() == clip->LastFrame();
-  };
-  if (atLastFrame(kSceneFirst)) steps::PlaySound(scene, kFirstSound);
-  // The middle of the scene sounds as its second clip ends.
-  if (atLastFrame(kSceneSecond)) steps::PlaySound(scene, kMiddleSound);
+  steps::RunFrameCues(scene, kSceneSounds);
   if (steps::TakePending(scene, kLine7068Due, kSitter)) {
     steps::ShowAll(scene, {kSitterReveals, kSitterListen}, 0, steps::kForced);
-    scene.SetTextEnabled(7068, true);
-    scene.HeroSay(7068);
+    steps::EnableAndSay(scene, 7068);
   }
   if (steps::TakePending(scene, kHideGift, kGiver)) {
     steps::Show(scene, kGiverWithGift, 0, steps::kForced);

@@ -69,7 +69,7 @@ void SitterRevealsTheClip(CRoom20002& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   CGameState* state = room.GetGameState();
   steps::SwapAndPlay(room, kSitterReveals, kSitterListen, {.repeat = 1, .fps = 5});
-  steps::PlayClipAndWait(room, kSitterReveals, {.repeat = 1, .direction = 1, .fps = 8});
+  steps::PlayClipAndWait(room, kSitterReveals, {.repeat = 1, .fps = 8, .direction = 1});
   steps::ShowHero(scene, 1);
   steps::Show(scene, kSitterReveals, 0, steps::kForced);
   steps::HeroAct(room, ACTOR_DO_TURN, 45);
@@ -78,11 +78,8 @@ void SitterRevealsTheClip(CRoom20002& room, uint32_t, int) {
   steps::ShowHero(scene, 0);
   steps::PlayClipAndWait(room, kOtherMoves, {.repeat = 1, .fps = 4});
   steps::Swap(scene, kOtherListen, kOtherMoves, steps::kForced);
-  if (CAnimSprite* clip = steps::FindClip(scene, kPickUp)) {
-    clip->SetRepeatCount(1);
-    clip->Show(1, 0);
-    clip->Play(PLAY_PLAYING);
-  }
+  steps::Show(scene, kPickUp, 1);
+  steps::PlayClip(scene, kPickUp, {.repeat = 1});
   state->SetVar(kClipRevealed, 1);
   scene.AddItem(kRevealedItem);
   state->SetVar(kLine7068Due, 1);
@@ -102,7 +99,7 @@ void OtherTurnsBackAway(CRoom20002& room, uint32_t, int) {
   steps::Show(scene, kOtherMoves, 1, steps::kForced);
   steps::ShowAll(scene, {kOtherListen, kOtherTurns, kOtherLaterListen, kOtherMouth6}, 0,
                  steps::kForced);
-  steps::PlayClipAndWait(room, kOtherMoves, {.repeat = 1, .direction = 1, .fps = 4});
+  steps::PlayClipAndWait(room, kOtherMoves, {.repeat = 1, .fps = 4, .direction = 1});
   steps::ShowHero(scene, 1);
   steps::ShowAll(scene, {kOtherMoves, kShadow}, 0, steps::kForced);
 }
