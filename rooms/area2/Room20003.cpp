@@ -103,6 +103,12 @@ constexpr steps::ObjectRow kObjects[] = {
     {kStandInShadow, 0x405C5},
 };
 
+// The sound effects, each played once unless a script says otherwise.
+constexpr steps::SoundRow kSounds[] = {
+    {0xD00C1, 1},   {kPassSound, 1},    {0xD00C3, 1},    {kStepSound, 1},
+    {kHumSound, 1}, {kGestureSound, 1}, {kTalkSound, 1}, {kAmbientSound, 1},
+};
+
 constexpr steps::HotspotRow kHotspots[] = {
     {kRub, {7, 125}, 55, 18, 0},        {kHotspot1, {40, 0}, 75, 80, 10},
     {kHotspot2, {177, 0}, 58, 55, 10},  {kHotspot3, {285, 112}, 15, 25, 0},
@@ -280,10 +286,7 @@ void CRoom20003::BuildObjects() {
   CScene& scene = steps::SceneOf(*this);
   steps::AddObjects(scene, kObjects);
   steps::AddSharedCharacters(scene);
-  static constexpr uint32_t kSounds[] = {0xD00C1,   kPassSound,    0xD00C3,   kStepSound,
-                                         kHumSound, kGestureSound, kTalkSound};
-  steps::AddOwnEntryObjects(scene, kSounds);
-  steps::AddSound(scene, kAmbientSound, 0x8000C8, 1);
+  steps::AddSounds(scene, kSounds);
   steps::AddHotspots(scene, kHotspots);
   steps::AddCharacters(scene, kCharacters);
   steps::SetMouthClips(scene, kMouths);

@@ -3,7 +3,6 @@
 // sitter's listening posture and ambient animation, the gesture at the
 // bowl, and the per-frame steps of OnEventSync.
 #include <cstdint>
-#include <span>
 
 #include "objects/AnimSprite.h"
 #include "objects/SpriteGroup.h"
@@ -15,6 +14,12 @@
 
 namespace room20003 {
 namespace {
+
+// Room 0x20005 has left its first state: the hero came here from there, or
+// its line 10430 asked for its cutscene.
+bool RoomBeyondMovedOn(const CGameState& state) {
+  return state.GetVar(kRoom20005ArrivedFrom20003) != 0 || state.GetVar(kRoom20005LineCutscene) != 0;
+}
 
 // Exit A back to room 0x20001 while the story keeps it open, then exit B on
 // to room 0x20005 once that room has moved on; B's cursor shows from a row
@@ -32,15 +37,9 @@ const CExit kExits[] = {
      .cursor = 5,
      .conditionVar = kWayTo20005Open,
      .conditionValue = 1,
+     .openWhen = RoomBeyondMovedOn,
      .cursorRect = {260, 75, 319, 200}},
 };
-
-// Exit B is there only once room 0x20005 has left one of its states.
-std::span<const CExit> Exits(const CGameState& state) {
-  const bool later =
-      state.GetVar(kRoom20005ArrivedFrom20003) != 0 || state.GetVar(kRoom20005LineCutscene) != 0;
-  return std::span<const CExit>(kExits).first(later ? 2 : 1);
-}
 
 constexpr steps::Departure kDeparture{
     .trigger = kDepartureDue, .target = 0x20005, .character = kSitter, .heroFree = true};
@@ -59,17 +58,6 @@ constexpr ListenRow kSitterListenByEvent[] = {
     {EVT_LOOK, kGiftPicture, kSitterListen}, {EVT_USE, kGiftPicture, kSitterListen},
     {EVT_TALK, kSitter, kSitterListen},      {EVT_LOOK, kSitter, kSitterListen},
 };
-
-bool AllSet(const CGameState& state, std::span<const uint32_t> vars) {
-  for (uint32_t id : vars) {
-    if (state.GetVar(id) == 0) return false;
-  }
-  return true;
-}
-
-void ClearAll(CGameState& state, std::span<const uint32_t> vars) {
-  for (uint32_t id : vars) state.SetVar(id, 0);
-}
 
 }  // namespace
 }  // namespace room20003
@@ -92,7 +80,7 @@ int CRoom20003::OnEvent(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y
 
 int CRoom20003::HandleExits(const CRoomEvent& event) {
   using namespace room20003;
-  if (::HandleExits(*this, Exits(*GetGameState()), event) == 0) return 0;
+  if (::HandleExits(*this, kExits, event) == 0) return 0;
   return steps::ScriptedDeparture(*this, kDeparture);
 }
 
@@ -104,13 +92,12 @@ int CRoom20003::UpdateProgress(const CRoomEvent& event) {
   if (event.type == EVT_LOOK && a == kRub && state.GetVar(kRubWord) == 0) {
     scene.SetVerbText3(kRub, kWordRub);
   }
-  if (AllSet(state, kFirstCheck)) {
-    ClearAll(state, kFirstCheck);
-    scene.SetTextEnabled(8348, true);
-    scene.HeroSay(8348);
+  if (steps::AllSet(scene, kFirstCheck)) {
+    steps::SetAll(scene, kFirstCheck, 0);
+    steps::EnableAndSay(scene, 8348);
   }
-  if (AllSet(state, kSecondCheck)) {
-    ClearAll(state, kSecondCheck);
+  if (steps::AllSet(scene, kSecondCheck)) {
+    steps::SetAll(scene, kSecondCheck, 0);
     if (state.GetVar(kRoom20005ArrivedFrom20003) == 1) {
       scene.SetTextEnabled(8466, true);
     } else if (state.GetVar(kRoom20005LineCutscene) == 1) {
@@ -142,10 +129,7 @@ void CRoom20003::PlayAmbient(bool forced) {
   const steps::Force force = forced ? steps::kForced : steps::kUnforced;
   steps::Show(scene, kAmbientFirst, 1, force);
   steps::ShowAll(scene, {kBowl, kSitterIdle}, 0, force);
-  if (CAnimSprite* first = steps::FindClip(scene, kAmbientFirst)) {
-    first->SetRepeatCount(1);
-    first->Play(PLAY_PLAYING);
-  }
+  steps::PlayClip(scene, kAmbientFirst, {.repeat = 1});
   steps::WaitForFrame(*this, kAmbientFirst, 4);
   steps::PlaySound(scene, kAmbientSound);
   steps::WaitForClip(*this, kAmbientFirst);
@@ -169,7 +153,7 @@ int CRoom20003::OnEventSync(int32_t type, int32_t, int32_t, int32_t x, int32_t y
   using namespace room20003;
   CScene& scene = steps::SceneOf(*this);
   if (steps::IsVisible(scene, kShadeTalk)) steps::Show(scene, kShadeRest, 0, steps::kForced);
-  ShowExitCursors(scene, Exits(*GetGameState()), CRoomEvent{type, 0, 0, x, y, wx, wy});
+  ShowExitCursors(scene, kExits, CRoomEvent{type, 0, 0, x, y, wx, wy});
   if (!steps::IsLocked(scene, kStandIn) && !steps::IsLocked(scene, kSitter) &&
       steps::IsVisible(scene, kStandInClip)) {
     steps::ShowHero(scene, 1);

@@ -13,7 +13,6 @@
 #include "rooms/Script.h"
 #include "rooms/area2/Room20003.h"
 #include "rooms/area2/Room20003Page.h"
-#include "sound/SoundSystem.h"
 #include "world/GameState.h"
 #include "world/Scene.h"
 
@@ -24,13 +23,6 @@ using Hook = steps::LineHook<CRoom20003>;
 
 constexpr int kFacingBack = 135;
 constexpr int kFacingRight = 225;
-
-// The music category of the sound system.
-constexpr uint32_t kMusicCategory = 2;
-
-void PauseMusic(CScene& scene, bool pause) {
-  if (CSoundSystem* sound = scene.GetSoundSystem()) sound->Pause(0, pause, kMusicCategory);
-}
 
 // The sitter's listen clip rebuilt from the entry at the point. The clip
 // keeps its entry's own layer: only the sitter's layer is set, which a
@@ -49,8 +41,7 @@ void AnswerWithNext(CRoom20003& room, uint32_t textId, int) {
 
 void HeroAddsTheFollowUp(CRoom20003& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
-  scene.SetTextEnabled(8183, true);
-  scene.HeroSay(8183);
+  steps::EnableAndSay(scene, 8183);
 }
 
 void GestureAtGift(CRoom20003& room, uint32_t, int) {
@@ -305,7 +296,7 @@ void StartGesture(CScene& scene, uint32_t hide) {
 void MusicPaused(CRoom20003& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   StartGesture(scene, kSitterListen);
-  PauseMusic(scene, true);
+  steps::PauseMusic(scene, true);
   steps::WaitForClip(room, kSitterGesture);
   steps::Show(scene, kSitterPause, 1, steps::kForced);
   steps::Show(scene, kSitterGesture, 0, steps::kForced);
@@ -329,7 +320,7 @@ void GestureBack(CRoom20003& room) {
 
 void MusicResumed(CRoom20003& room, uint32_t, int) {
   GestureBack(room);
-  PauseMusic(steps::SceneOf(room), false);
+  steps::PauseMusic(steps::SceneOf(room), false);
   SitterListensOn(room);
 }
 
@@ -337,7 +328,7 @@ void LaterMusic(CRoom20003& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   GestureBack(room);
   steps::StartMusic(scene, kLaterTrack, kLaterLoopStart, kLaterLoopEnd, 0);
-  PauseMusic(scene, false);
+  steps::PauseMusic(scene, false);
   room.GetGameState()->SetVar(kMusicChanged, 1);
   SitterListensOn(room);
 }
