@@ -106,10 +106,9 @@ constexpr steps::ObjectRow kObjects[] = {
     {kShadow, 0x405EA},
 };
 
-constexpr steps::ObjectRow kSounds[] = {{kDoorSound, 0x8000E1},
-                                        {kIntroSound, 0x8000E2},
-                                        {kAmbientSound, 0x8000E3},
-                                        {kKnockSound, 0x8000E4}};
+// The sound effects; the ambient sound plays without end.
+constexpr steps::SoundRow kSounds[] = {
+    {kDoorSound, 1}, {kIntroSound, 1}, {kAmbientSound, 0}, {kKnockSound, 1}};
 
 constexpr steps::HotspotRow kHotspots[] = {
     {kDoorHotspot, {244, 136}, 8, 44, 0},     {kBehindDoor1, {268, 126}, 22, 31, 10},
@@ -381,7 +380,7 @@ void CRoom20004::BuildObjects() {
   CScene& scene = steps::SceneOf(*this);
   steps::AddObjects(scene, kObjects);
   steps::AddSharedCharacter(scene);
-  steps::AddObjects(scene, kSounds);
+  steps::AddSounds(scene, kSounds);
   steps::AddHotspots(scene, kHotspots);
   steps::UseWalkMap(scene, 0x6000B, 0x800000B);
   steps::AddCharacters(scene, kCharacters);
@@ -392,22 +391,17 @@ void CRoom20004::SetUpClips() {
   using namespace room20004;
   CScene& scene = steps::SceneOf(*this);
   for (const LoopClip& loop : kLoopClips) {
-    if (CAnimSprite* clip = steps::FindClip(scene, loop.clip)) {
-      steps::SetFrameList(*clip, loop.frames);
-      clip->SetRepeatCount(1);
-    }
+    steps::SetPlayback(scene, loop.clip, {.repeat = 1, .frames = loop.frames});
   }
-  for (uint32_t id : {kFourthGesture, kSecondGesture}) {
-    if (CAnimSprite* clip = steps::FindClip(scene, id)) clip->SetRepeatCount(1);
-  }
-  for (auto [id, fps] :
-       {std::pair{kFirstIdle, 6}, std::pair{kFirstListen, 1}, std::pair{kFirstBeforeScene, 1}}) {
-    if (CAnimSprite* clip = steps::FindClip(scene, id)) clip->SetFps(fps);
-  }
+  for (uint32_t id : {kFourthGesture, kSecondGesture}) steps::SetPlayback(scene, id, {.repeat = 1});
+  steps::SetPlayback(scene, kFirstIdle, {.fps = 6});
+  steps::SetPlayback(scene, kFirstListen, {.fps = 1});
+  steps::SetPlayback(scene, kFirstBeforeScene, {.fps = 1});
   steps::PlayClip(scene, kAmbient3);
   steps::PlayClip(scene, kLoop1);
-  if (CAnimSprite* clip = steps::FindClip(scene, kAmbientFast)) clip->SetFps(50);
-  for (uint32_t id : {kAmbientFast, kAmbient2, kFirstIdle}) steps::PlayClip(scene, id);
+  steps::PlayClip(scene, kAmbientFast, {.fps = 50});
+  steps::PlayClip(scene, kAmbient2);
+  steps::PlayClip(scene, kFirstIdle);
   for (const LoopClip& talk : kTalkLists) steps::SetFrameList(scene, talk.clip, talk.frames);
 }
 
@@ -435,10 +429,7 @@ int CRoom20004::Enter() {
   }
   steps::ShowAll(scene, kHiddenAtEnter, 0);
   SetUpClips();
-  steps::PlaySoundLooped(scene, kAmbientSound, 0);
-  if (auto* knock = steps::FindSound(scene, kKnockSound)) {
-    knock->SetLoopCount(1);
-  }
+  steps::PlaySound(scene, kAmbientSound);
   for (uint32_t id : {kBlinkTimer, kGestureTimer, kOneShotTimer}) scene.AddRoomObject(0, id);
   steps::StartTimer(scene, kBlinkTimer, 1000, 8000);
   steps::StartTimer(scene, kGestureTimer, 5000, 15000);
@@ -491,26 +482,28 @@ int CRoom20004::Start() {
   const bool open = var(kDoor20004Open) != 0 || var(kDoor20005Open) != 0;
   const bool secondForm = var(kDoorSecondForm) == 1;
   const bool operable = var(kRoom20005FirstGone) == 1;
-  CAnimSprite* first = steps::FindClip(scene, kDoorFirst);
-  CAnimSprite* second = steps::FindClip(scene, kDoorSecond);
   if (secondForm) {
     steps::Swap(scene, kDoorSecond, kDoorFirst);
-    if (second != nullptr && open) {
-      second->SetFrame(second->LastFrame());
-      second->SetDirection(1);
-    } else if (second != nullptr) {
-      second->SetDirection(0);
-      second->SetFrame(second->FirstFrame());
+    // Open, it closes backward from its last frame; closed, it opens forward
+    // from its first.
+    if (open) {
+      steps::ToLastFrame(scene, kDoorSecond);
+      steps::SetPlayback(scene, kDoorSecond, {.direction = 1});
+    } else {
+      steps::SetPlayback(scene, kDoorSecond, {.direction = 0});
+      steps::ToFirstFrame(scene, kDoorSecond);
     }
     SetBehindDoorTappable(scene, !open);
     if (operable)
       scene.SetVerbText3(kDoorSecond, open ? kWordClose : kWordOpen);
     else
       scene.SetVerbText3(kDoorSecond, kWordKnock);
-  } else if (first != nullptr) {
+  } else if (open) {
+    steps::ToLastFrame(scene, kDoorFirst);
+  } else {
     // Closed after an arrival from room 0x20005, this is the open picture
     // the closing playback starts from.
-    first->SetFrame(open ? first->LastFrame() : first->FirstFrame());
+    steps::ToFirstFrame(scene, kDoorFirst);
   }
   if (var(VarStoryPhaseOne) == 0) {
     scene.SetTextEnabled(9195, false);

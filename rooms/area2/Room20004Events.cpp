@@ -78,17 +78,6 @@ constexpr steps::FrameCue kPicturesTaken[] = {
     {kGather, 28, steps::CueAction::Hide, kSmallPicture1},
 };
 
-bool AllSet(CGameState& state, std::span<const uint32_t> vars) {
-  for (uint32_t id : vars) {
-    if (state.GetVar(id) == 0) return false;
-  }
-  return true;
-}
-
-void ClearAll(CGameState& state, std::span<const uint32_t> vars) {
-  for (uint32_t id : vars) state.SetVar(id, 0);
-}
-
 // The gesture toward the door, then the door toggled and the hotspots in
 // front of it following it.
 void GestureAndToggle(CRoom& room, uint32_t door) {
@@ -110,12 +99,10 @@ void AnimateSecondAndFourth(CScene& scene) {
     steps::StartTimer(scene, kBlinkTimer, 1000, 8000);
   }
   if (steps::TimerExpired(scene, kGestureTimer) && !steps::IsLocked(scene, kFourth)) {
-    if (CAnimSprite* clip = steps::FindClip(scene, kFourthGesture)) clip->SetRepeatCount(3);
-    if (CAnimSprite* clip = steps::FindClip(scene, kSecondGesture)) clip->SetRepeatCount(6);
     steps::ShowAll(scene, {kSecondGesture, kFourthGesture}, 1);
     steps::ShowAll(scene, {kFourthListen, kSecondBlink, kSecondRest}, 0);
-    steps::PlayClip(scene, kFourthGesture);
-    steps::PlayClip(scene, kSecondGesture);
+    steps::PlayClip(scene, kFourthGesture, {.repeat = 3});
+    steps::PlayClip(scene, kSecondGesture, {.repeat = 6});
   }
   if (steps::ClipDone(scene, kFourthGesture)) {
     steps::ShowAll(scene, {kFourthListen, kSecondRest}, 1);
@@ -129,11 +116,7 @@ void AnimateFirst(CScene& scene) {
   if (steps::TimerExpired(scene, kOneShotTimer) && !steps::IsLocked(scene, kFirst) &&
       steps::IsVisible(scene, kFirstIdle)) {
     steps::Swap(scene, kFirstOneShot, kFirstIdle);
-    if (CAnimSprite* clip = steps::FindClip(scene, kFirstOneShot)) {
-      clip->SetRepeatCount(3);
-      clip->SetFps(1);
-      clip->Play(PLAY_PLAYING);
-    }
+    steps::PlayClip(scene, kFirstOneShot, {.repeat = 3, .fps = 1});
   }
   if (steps::IsVisible(scene, kFirstOneShot) && !steps::IsLocked(scene, kFirst) &&
       steps::ClipDone(scene, kFirstOneShot)) {
@@ -196,15 +179,14 @@ int CRoom20004::HandleStoryEvents() {
   CScene& scene = steps::SceneOf(*this);
   CGameState* state = GetGameState();
   for (const Remark& remark : kRemarks) {
-    if (!AllSet(*state, remark.conditions)) continue;
+    if (!steps::AllSet(scene, remark.conditions)) continue;
     scene.HeroSay(remark.text);
-    ClearAll(*state, remark.conditions);
+    steps::SetAll(scene, remark.conditions, 0);
   }
-  if (AllSet(*state, kRemark9318) && !steps::IsLocked(scene, kThird) &&
+  if (steps::AllSet(scene, kRemark9318) && !steps::IsLocked(scene, kThird) &&
       (scene.GetHero() == nullptr || scene.GetHero()->IsLocked() == 0)) {
-    ClearAll(*state, kRemark9318);
-    scene.SetTextEnabled(9318, true);
-    scene.HeroSay(9318);
+    steps::SetAll(scene, kRemark9318, 0);
+    steps::EnableAndSay(scene, 9318);
   }
   if (state->GetVar(kIntroRan) == 0) {
     ScriptSleep(1000);

@@ -83,8 +83,7 @@ void AnswerWithNext(CRoom20004& room, uint32_t textId, int) {
 
 void HeroAddsTheFollowUp(CRoom20004& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
-  scene.SetTextEnabled(9325, true);
-  scene.HeroSay(9325);
+  steps::EnableAndSay(scene, 9325);
 }
 
 void GestureToFourth(CRoom20004& room, uint32_t, int) {
