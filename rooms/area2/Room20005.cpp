@@ -16,7 +16,7 @@
 namespace room20005 {
 namespace {
 
-// Clips, pictures and sound effects in the order Enter creates them.
+// Clips and pictures in the order Enter creates them.
 constexpr steps::ObjectRow kObjects[] = {
     {kPlayedClip, 0x80A01},       {kDoor, 0x80A02},
     {kFirstPose1, 0x80A03},       {kIdleB, 0x80A04},
@@ -41,15 +41,17 @@ constexpr steps::ObjectRow kObjects[] = {
     {kPicture601, 0x40601},       {kPicture602, 0x40602},
     {kPicture603, 0x40603},       {kPicture604, 0x40604},
     {kPicture605, 0x40605},       {kLayeredPicture, 0x40606},
-    {kReactSound1, 0x800101},     {kPlayedSound, 0x800102},
-    {kBackSound, 0x800103},       {kTurnSound, 0x800104},
-    {kPostureSound, 0x800105},    {kReactSound3, 0x800108},
-    {kFollowSound, 0x800107},     {kUnusedSound, 0x800106},
-    {0xD0109, 0x800109},          {kReactSound4, 0x80010A},
-    {kRingOnceSound, 0x80010B},   {kReactSound2, 0x80010C},
-    {kRingSound, 0x80010D},       {kRingFrameSound, 0x80010E},
-    {0xD010F, 0x80010F},          {kDoorSound, 0x800110},
-    {kReactSound5, 0x800111},     {kIdleSound, 0x800112},
+};
+
+// The sound effects with their loop counts (0: without end; 1 is every
+// sound's own), two of them made from each other's entry.
+constexpr steps::SoundRow kSounds[] = {
+    {kReactSound1, 1}, {kPlayedSound, 1},           {kBackSound, 0},
+    {kTurnSound, 0},   {kPostureSound, 0},          {kReactSound3, 1, 0x800108},
+    {kFollowSound, 1}, {kUnusedSound, 1, 0x800106}, {0xD0109, 1},
+    {kReactSound4, 1}, {kRingOnceSound, 1},         {kReactSound2, 1},
+    {kRingSound, 1},   {kRingFrameSound, 1},        {0xD010F, 1},
+    {kDoorSound, 1},   {kReactSound5, 1},           {kIdleSound, 1},
 };
 
 constexpr steps::HotspotRow kHotspots[] = {
@@ -139,11 +141,6 @@ constexpr uint32_t kHiddenAtEnter[] = {
     kFirstPose4,  kFirstPose5,    kFirstPose6,    kFirstPose7,    kFirstReadyToGo,   kFirstGoes,
     kFirstTurns,  kFirstTalk4,    kFirstMouth4,   kPicture604};
 
-// Sound effects that play once or without end; the others keep their own.
-constexpr uint32_t kEndlessSounds[] = {kBackSound, kTurnSound, kPostureSound};
-constexpr uint32_t kOnceSounds[] = {kReactSound1, kReactSound3, kUnusedSound, kReactSound4,
-                                    kReactSound2, kReactSound5, kIdleSound};
-
 // Walk points and facings for the use verb; the second character's follow
 // its posture.
 constexpr steps::WalkPointRow kWalkPoints[] = {
@@ -216,6 +213,7 @@ void CRoom20005::BuildObjects() {
   using namespace room20005;
   CScene& scene = steps::SceneOf(*this);
   steps::AddObjects(scene, kObjects);
+  steps::AddSounds(scene, kSounds);
   steps::UseWalkMap(scene, 0x6000C, 0x800000C);
   steps::AddHotspots(scene, kHotspots);
   steps::AddSharedCharacters(scene);
@@ -244,12 +242,6 @@ int CRoom20005::Enter() {
   steps::PlayClip(scene, kAmbientClip);
   steps::PlayClip(scene, kIdleA);
   steps::StartMusic(scene, kTrack, 1521, 133527);
-  for (uint32_t id : kEndlessSounds) {
-    if (auto* sound = steps::FindSound(scene, id)) sound->SetLoopCount(0);
-  }
-  for (uint32_t id : kOnceSounds) {
-    if (auto* sound = steps::FindSound(scene, id)) sound->SetLoopCount(1);
-  }
   return CRoom::Enter();
 }
 

@@ -178,9 +178,7 @@ int CRoom20005::OnEventSync(int32_t type, int32_t, int32_t, int32_t x, int32_t y
   // Repeated on every tick while the posture shows frame 2.
   if (steps::IsVisible(scene, kPostureB) && steps::ShowsFrame(scene, kPostureB, 2)) {
     steps::Show(scene, kPostureFollow, 1, steps::kForced);
-    if (CAnimSprite* follow = steps::FindClip(scene, kPostureFollow)) {
-      follow->SetRepeatCount(1);
-    }
+    steps::SetPlayback(scene, kPostureFollow, {.repeat = 1});
     steps::PlaySoundLooped(scene, kFollowSound, 1);
     steps::StopSound(scene, kPostureSound);
     steps::PlayClip(scene, kPostureFollow);
