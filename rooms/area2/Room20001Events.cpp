@@ -1,11 +1,10 @@
 // Room 0x20001's event scripts: the chain of OnEvent with the exits, the
 // door to room 0x20002, the news the hero hears here and the reactions to
 // what dialogue raised, the two item scenes, and the per-frame cues and
-// exit cursors.
+// exit cursors. The idle chains and the flicker are in Room20001Idle.cpp.
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
 #include "objects/SpriteGroup.h"
-#include "resources/Timer.h"
 #include "rooms/Script.h"
 #include "rooms/area2/Room20001.h"
 #include "rooms/area2/Room20001Page.h"
@@ -157,20 +156,7 @@ int CRoom20001::OnEventSync(int32_t type, int32_t, int32_t, int32_t x, int32_t y
   using namespace room20001;
   CScene& scene = steps::SceneOf(*this);
   steps::SoundOnFrame(scene, kCarerIdle, 3, kCarerSound);
-  // The flicker rests on its last frame for one to eight seconds and shows
-  // its first frame for 200 ms.
-  if (CAnimSprite* flicker = steps::FindClip(scene, kFlicker)) {
-    if (flicker->m_nFrame.load() == flicker->FirstFrame() &&
-        steps::TimerExpired(scene, kFlickerTimer)) {
-      flicker->SetFrame(flicker->LastFrame());
-      steps::StartTimer(scene, kFlickerTimer, 1000, 8000);
-    }
-    if (flicker->m_nFrame.load() == flicker->LastFrame() &&
-        steps::TimerExpired(scene, kFlickerTimer)) {
-      flicker->SetFrame(flicker->FirstFrame());
-      if (auto* timer = steps::FindTimer(scene, kFlickerTimer)) timer->Start(200);
-    }
-  }
+  Flicker();
   ShowExitCursors(scene, kExits, CRoomEvent{type, 0, 0, x, y, wx, wy});
   if (GetGameState()->GetVar(kCarerListens) == 1 && steps::IsVisible(scene, kCarerGiftListen)) {
     steps::Show(scene, kCarerListen, 1, steps::kForced);

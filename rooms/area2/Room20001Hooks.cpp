@@ -141,9 +141,7 @@ void LetTheWatcherPlay(CRoom20001& room, uint32_t, int) {
 }
 
 constexpr Hook kLineActions[] = {
-    {6062, OpenTheSideDoor},
-    {6064, OpenTheSideDoor},
-    {6812, OpenTheSideDoor},
+    {{6062, 6064, 6812}, OpenTheSideDoor},
     {6700, HeroTakesTheTool},
     {steps::Texts::Range(6455, 6458), HeroAddsTheLastWord},
     {6761, HeroTakesTheLentItem},
@@ -158,8 +156,7 @@ constexpr Hook kLineActions[] = {
 
 constexpr Hook kLinesDone[] = {
     {6703, SpeakerGoesToRest},
-    {6052, OpenTheSideDoor},
-    {6055, OpenTheSideDoor},
+    {{6052, 6055}, OpenTheSideDoor},
     {6733, CarerGivesTheGift},
     {6743, CarerGoesOffAndComesBack},
     {6745, HeroGesturesToTheCarer},
@@ -169,8 +166,7 @@ constexpr Hook kLinesDone[] = {
     {6012, ShowTheHeroAgain},
     {6243, HeroAnswers},
     {6107, HeroTakesTheShelfItem},
-    {6388, steps::Pause<2000>},
-    {6030, steps::Pause<2000>},
+    {{6388, 6030}, steps::Pause<2000>},
     {6352, NoteLine6352},
     {6253, LetTheWatcherPlay},
 };

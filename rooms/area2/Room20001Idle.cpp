@@ -1,9 +1,10 @@
 // Room 0x20001's idle chains: the speaker moves things about in a cycle of
 // sixteen clips and, at the end of one of them, says an ambient line; the
 // carer runs a cycle of five. Each step hands over from a clip that has
-// finished on its last frame to the next one.
+// finished on its last frame to the next one. And the flicker on its timer.
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
+#include "resources/Timer.h"
 #include "rooms/Script.h"
 #include "rooms/area2/Room20001.h"
 #include "rooms/area2/Room20001Page.h"
@@ -186,4 +187,23 @@ int CRoom20001::AnimateIdleB() {
                              .play = {.repeat = 2 + steps::RandomPick(5), .fps = 10},
                              .rewind = true});
   return 1;
+}
+
+// The flicker rests on its last frame for one to eight seconds and shows
+// its first frame for 200 ms.
+void CRoom20001::Flicker() {
+  using namespace room20001;
+  CScene& scene = steps::SceneOf(*this);
+  const CAnimSprite* flicker = steps::FindClip(scene, kFlicker);
+  if (flicker == nullptr) return;
+  if (flicker->m_nFrame.load() == flicker->FirstFrame() &&
+      steps::TimerExpired(scene, kFlickerTimer)) {
+    steps::ToLastFrame(scene, kFlicker);
+    steps::StartTimer(scene, kFlickerTimer, 1000, 8000);
+  }
+  if (steps::ShowsFrame(scene, kFlicker, steps::kLastFrame) &&
+      steps::TimerExpired(scene, kFlickerTimer)) {
+    steps::ToFirstFrame(scene, kFlicker);
+    if (auto* timer = steps::FindTimer(scene, kFlickerTimer)) timer->Start(200);
+  }
 }

@@ -1,7 +1,8 @@
 // Room 0x20003's event scripts: the chain of OnEvent with the two exits
 // and the departure after line 8493, the two completion checks, the
-// sitter's listening posture and ambient animation, the gesture at the
-// bowl, and the per-frame steps of OnEventSync.
+// sitter's listening posture (its ambient animation is in
+// Room20003Idle.cpp), the gesture at the bowl, and the per-frame steps of
+// OnEventSync.
 #include <cstdint>
 
 #include "objects/AnimSprite.h"
@@ -110,34 +111,7 @@ int CRoom20003::UpdateProgress(const CRoomEvent& event) {
     }
     if (steps::ItemUsedOn(event, kBowlItem, kGiftClip)) sitter->SetListenClip(kSitterListen);
   }
-  if (steps::IsLocked(scene, kSitter)) return 1;
-  const bool present = state.GetVar(kWayTo20005Open) == 1
-                           ? state.GetVar(kRoom20005LineCutscene) != 0 ||
-                                 state.GetVar(kRoom20005ArrivedFrom20003) != 0
-                           : state.GetVar(kRoom100002LastSequence) == 0;
-  if (!present || !steps::TimerExpired(scene, kAmbientTimer)) return 1;
-  state.SetVar(kAmbientRunning, 1);
-  PlayAmbient(false);
-  steps::StartTimer(scene, kAmbientTimer, 10000, 30000);
-  state.SetVar(kAmbientRunning, 0);
-  return 1;
-}
-
-void CRoom20003::PlayAmbient(bool forced) {
-  using namespace room20003;
-  CScene& scene = steps::SceneOf(*this);
-  const steps::Force force = forced ? steps::kForced : steps::kUnforced;
-  steps::Show(scene, kAmbientFirst, 1, force);
-  steps::ShowAll(scene, {kBowl, kSitterIdle}, 0, force);
-  steps::PlayClip(scene, kAmbientFirst, {.repeat = 1});
-  steps::WaitForFrame(*this, kAmbientFirst, 4);
-  steps::PlaySound(scene, kAmbientSound);
-  steps::WaitForClip(*this, kAmbientFirst);
-  steps::Show(scene, kAmbientSecond, 1);
-  steps::PlayClipAndWait(*this, kAmbientSecond, {.repeat = 1});
-  steps::Show(scene, kSitterIdle, 1);
-  steps::ShowAll(scene, {kAmbientSecond, kAmbientFirst}, 0);
-  steps::Show(scene, kBowl, 1);
+  return PlayAmbientOnTimer();
 }
 
 int CRoom20003::GestureOnItemUse(const CRoomEvent& event) {

@@ -1,16 +1,14 @@
 // Room 0x20004's event scripts: the three exits, the door and the hotspot
-// that operate it once room 0x20005's character is gone, the fifth
-// character's fourteen-clip loop, the sequence the knocking starts, the
-// introduction of the first visit, the hero's remarks the dialogue leaves
-// due, the departure through the door, the room's news and two cues; on
-// every tick the blink and the shared gesture, the first character's
-// one-shot idle, the exit cursor, the pictures taken away and the shadow.
+// that operate it once room 0x20005's character is gone, the sequence the
+// knocking starts, the introduction of the first visit, the hero's remarks
+// the dialogue leaves due, the departure through the door, the room's news
+// and two cues; on every tick the idle timers (Room20004Idle.cpp), the exit
+// cursor, the pictures taken away and the shadow.
 #include <span>
 
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
 #include "objects/SpriteGroup.h"
-#include "resources/Timer.h"
 #include "rooms/Script.h"
 #include "rooms/area2/Room20004.h"
 #include "rooms/area2/Room20004Page.h"
@@ -28,25 +26,6 @@ const CExit kExits[] = {
      .cursor = 5,
      .conditionVar = kDoor20004Open},
     {.rect = {0, 225, 148, 239}, .walkPoint = {107, 232}, .target = 0x20006, .cursor = 8},
-};
-
-// The fifth character's loop: each clip set back to its first frame as
-// the next one takes over.
-constexpr steps::ClipStep kAmbientLoop[] = {
-    {.from = kLoop1, .to = kLoop2, .rewind = true},
-    {.from = kLoop2, .to = kLoop3, .rewind = true},
-    {.from = kLoop3, .to = kLoop4, .rewind = true},
-    {.from = kLoop4, .to = kLoop5, .rewind = true},
-    {.from = kLoop5, .to = kLoop6, .rewind = true},
-    {.from = kLoop6, .to = kLoop7, .rewind = true},
-    {.from = kLoop7, .to = kLoop8, .rewind = true},
-    {.from = kLoop8, .to = kLoop9, .rewind = true},
-    {.from = kLoop9, .to = kLoop10, .rewind = true},
-    {.from = kLoop10, .to = kLoop11, .rewind = true},
-    {.from = kLoop11, .to = kLoop12, .rewind = true},
-    {.from = kLoop12, .to = kLoop13, .rewind = true},
-    {.from = kLoop13, .to = kLoop14, .rewind = true},
-    {.from = kLoop14, .to = kLoop1, .rewind = true},
 };
 
 // The sequence of the sixth group, which the knocking starts; its last
@@ -87,45 +66,6 @@ void GestureAndToggle(CRoom& room, uint32_t door) {
   SetBehindDoorTappable(scene, room.GetGameState()->GetVar(kDoor20004Open) != 1);
 }
 
-// The second character's blink and the gesture it shares with the fourth;
-// each expiry is used up when it is tested.
-void AnimateSecondAndFourth(CScene& scene) {
-  if (steps::IsVisible(scene, kSecondRest) && steps::TimerExpired(scene, kBlinkTimer)) {
-    steps::Swap(scene, kSecondBlink, kSecondRest);
-    if (auto* timer = steps::FindTimer(scene, kBlinkTimer)) timer->Start(200);
-  }
-  if (steps::IsVisible(scene, kSecondBlink) && steps::TimerExpired(scene, kBlinkTimer)) {
-    steps::Swap(scene, kSecondRest, kSecondBlink);
-    steps::StartTimer(scene, kBlinkTimer, 1000, 8000);
-  }
-  if (steps::TimerExpired(scene, kGestureTimer) && !steps::IsLocked(scene, kFourth)) {
-    steps::ShowAll(scene, {kSecondGesture, kFourthGesture}, 1);
-    steps::ShowAll(scene, {kFourthListen, kSecondBlink, kSecondRest}, 0);
-    steps::PlayClip(scene, kFourthGesture, {.repeat = 3});
-    steps::PlayClip(scene, kSecondGesture, {.repeat = 6});
-  }
-  if (steps::ClipDone(scene, kFourthGesture)) {
-    steps::ShowAll(scene, {kFourthListen, kSecondRest}, 1);
-    steps::ShowAll(scene, {kSecondGesture, kFourthGesture}, 0);
-    steps::StartTimer(scene, kGestureTimer, 5000, 15000);
-  }
-}
-
-// The first character's idle, once per visit at most.
-void AnimateFirst(CScene& scene) {
-  if (steps::TimerExpired(scene, kOneShotTimer) && !steps::IsLocked(scene, kFirst) &&
-      steps::IsVisible(scene, kFirstIdle)) {
-    steps::Swap(scene, kFirstOneShot, kFirstIdle);
-    steps::PlayClip(scene, kFirstOneShot, {.repeat = 3, .fps = 1});
-  }
-  if (steps::IsVisible(scene, kFirstOneShot) && !steps::IsLocked(scene, kFirst) &&
-      steps::ClipDone(scene, kFirstOneShot)) {
-    steps::Swap(scene, kFirstIdle, kFirstOneShot);
-    // It plays on hidden: it is also the idle clip's mouth.
-    steps::PlayClip(scene, kFirstOneShot);
-  }
-}
-
 }  // namespace
 }  // namespace room20004
 
@@ -149,12 +89,6 @@ int CRoom20004::OperateDoor(const CRoomEvent& event) {
   if (event.type != EVT_USE || (door != kDoorFirst && door != kDoorSecond)) return 1;
   if (GetGameState()->GetVar(kRoom20005FirstGone) != 1) return 1;
   GestureAndToggle(*this, door);
-  return 1;
-}
-
-int CRoom20004::AdvanceAmbientLoop() {
-  using namespace room20004;
-  steps::RunClipChain(steps::SceneOf(*this), kAmbientLoop);
   return 1;
 }
 
@@ -238,10 +172,10 @@ int CRoom20004::OnEventSync(int32_t type, int32_t, int32_t, int32_t x, int32_t y
   using namespace room20004;
   CScene& scene = steps::SceneOf(*this);
   CGameState* state = GetGameState();
-  if (state->GetVar(kSecondAway) == 0) AnimateSecondAndFourth(scene);
+  if (state->GetVar(kSecondAway) == 0) AnimateSecondAndFourth();
   if (state->GetVar(kRoom20001SpeakerRests) == 0 ||
       (state->GetVar(kAwaySceneRan) == 1 && state->GetVar(kPicturesGathered) == 1)) {
-    AnimateFirst(scene);
+    AnimateFirst();
   }
   ShowExitCursors(scene, kExits, CRoomEvent{type, 0, 0, x, y, wx, wy});
   steps::RunFrameCues(scene, kPicturesTaken);

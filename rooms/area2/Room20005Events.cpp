@@ -1,8 +1,9 @@
 // Room 0x20005's event scripts: the door and the exit through it, the four
-// pictures the hero takes, the first character's two idle clips, what the
-// dialogue left to do (texts, the room's news, the cutscene that ends in
-// room 0x20003), and on every tick the sounds tied to frames, the exit
-// cursor and the second character's layers while the hero walks past it.
+// pictures the hero takes, what the dialogue left to do (texts, the room's
+// news, the cutscene that ends in room 0x20003), and on every tick the
+// sounds tied to frames, the exit cursor and the second character's layers
+// while the hero walks past it. The first character's idle clips alternate
+// in Room20005Idle.cpp.
 #include "objects/AnimSprite.h"
 #include "rooms/Script.h"
 #include "rooms/area2/Room20005.h"
@@ -101,26 +102,6 @@ int CRoom20005::OperateDoor(const CRoomEvent& event) {
   } else {
     steps::Show(scene, kDoorHotspot, 1);
     if (CResource* hotspot = scene.FindObject(kDoorHotspot)) scene.AddInteractive(hotspot);
-  }
-  return 1;
-}
-
-int CRoom20005::AlternateIdleClips() {
-  using namespace room20005;
-  CScene& scene = steps::SceneOf(*this);
-  if (steps::IsLocked(scene, kFirst)) return 1;
-  if (steps::ClipDone(scene, kIdleA)) {
-    steps::RunClipStep(
-        scene,
-        {.from = kIdleA, .to = kIdleB, .play = {.repeat = steps::RandomPick(8) + 3, .fps = 10}});
-    if (CAnimSprite* idle = steps::FindClip(scene, kIdleA)) idle->Play(PLAY_STOPPED);
-  }
-  if (steps::ClipDone(scene, kIdleB)) {
-    steps::RunClipStep(
-        scene, {.from = kIdleB,
-                .to = kIdleA,
-                .play = {.repeat = steps::RandomPick(3) + 1, .fps = 2, .frames = {1, 1, 1, 2}}});
-    if (CAnimSprite* idle = steps::FindClip(scene, kIdleB)) idle->Play(PLAY_STOPPED);
   }
   return 1;
 }
