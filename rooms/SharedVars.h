@@ -29,9 +29,11 @@ constexpr uint32_t kNewsFlagFirst = 0xD000000A;
 constexpr uint32_t kNewsFlagCount = 10;
 
 // Area 2: the door between rooms 0x20001 and 0x20002, open; room 0x20001's
-// track, which rooms 0x20001 and 0x20004 play on.
+// track, which rooms 0x20001 and 0x20004 play on, and its loop section.
 constexpr uint32_t kDoor20001Open = 0x60001;
 constexpr uint32_t kAreaTrack20001 = 0xC0002;
+constexpr int kAreaTrack20001LoopStart = 1364;
+constexpr int kAreaTrack20001LoopEnd = 161309;
 // Items taken in rooms 0x20002 and 0x20005 that room 0x20006 counts: room
 // 0x20002's clip (item 0xA00A2), room 0x20005's pictures 0x10602 (item
 // 0xA0103) and 0x10603 (item 0xA0105).

@@ -227,9 +227,16 @@ uint32_t CRoom20001::s_nChatterLine = 6110;
 int CRoom20001::Define() {
   using namespace room20001;
   static const std::vector<uint32_t> kVars = [] {
-    std::vector<uint32_t> vars = {
-        kDoor20001Open,         kSideDoorOpen, kShelfItemTaken, kLentItemTaken, kOtherIdle,
-        kRoom20001Text10226Due, 0x60008,       0x60009,         0x6000A,        0x6000B};
+    std::vector<uint32_t> vars = {kDoor20001Open,
+                                  kSideDoorOpen,
+                                  kShelfItemTaken,
+                                  kLentItemTaken,
+                                  kRoom20001SpeakerRests,
+                                  kRoom20001Text10226Due,
+                                  0x60008,
+                                  0x60009,
+                                  0x6000A,
+                                  0x6000B};
     vars.insert(vars.end(), std::begin(kLine6477Conditions), std::end(kLine6477Conditions));
     vars.insert(vars.end(), {kFlickerShown, kSeriesOver});
     vars.insert(vars.end(), std::begin(kLines6140Conditions), std::end(kLines6140Conditions));
@@ -240,7 +247,7 @@ int CRoom20001::Define() {
   }();
   static constexpr steps::ItemRow kItems[] = {
       {kShelfItem, 0x40081}, {kLentItem, 0x40082}, {kCarerGift, 0x40083}, {kToolItem, 0x40084}};
-  static constexpr steps::TrackRow kTracks[] = {{kTrack, 0x2000002}};
+  static constexpr steps::TrackRow kTracks[] = {{kAreaTrack20001, 0x2000002}};
   return steps::StandardDefine(*this, kVars, kItems, kTracks);
 }
 
@@ -332,8 +339,8 @@ int CRoom20001::Start() {
   if (var(kAwaySceneRan) == 1) {
     steps::Show(scene, kToolDone, 1);
   } else {
-    steps::Show(scene, kToolPicture, var(kOtherIdle) == 0 ? 1 : 0);
-    steps::Show(scene, kToolUsed, var(kOtherIdle) != 0 ? 1 : 0);
+    steps::Show(scene, kToolPicture, var(kRoom20001SpeakerRests) == 0 ? 1 : 0);
+    steps::Show(scene, kToolUsed, var(kRoom20001SpeakerRests) != 0 ? 1 : 0);
   }
   steps::Show(scene, kShelfPicture, var(kShelfItemTaken) == 0 ? 1 : 0);
   steps::Show(scene, kFlicker, var(kFlickerShown) != 0 ? 1 : 0);
@@ -347,13 +354,13 @@ int CRoom20001::Start() {
   if (var(kRoom100002LastSequence) == 1) {
     steps::SwitchTexts(scene, {6047, 6054, 6057}, false);
   }
-  if (var(kOtherIdle) == 1 && var(kAwaySceneRan) == 0) {
+  if (var(kRoom20001SpeakerRests) == 1 && var(kAwaySceneRan) == 0) {
     steps::Swap(scene, kOtherIdleClip, kSpeakerRest1);
     steps::PlayClip(scene, kOtherIdleClip, {.repeat = 0, .fps = 2});
   }
   if (var(kCameFrom10001) != 0 || var(kCameFrom20002) != 0 || var(kCameFrom20003) != 0 ||
       var(kCameFrom20001) != 0) {
-    steps::StartMusic(scene, kTrack, kTrackLoopStart, kTrackLoopEnd);
+    steps::StartMusic(scene, kAreaTrack20001, kAreaTrack20001LoopStart, kAreaTrack20001LoopEnd);
   }
   if (var(kDoorWorks) == 1) {
     scene.SetTextEnabled(6039, false);

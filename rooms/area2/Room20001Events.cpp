@@ -66,7 +66,8 @@ int CRoom20001::OnEvent(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y
   CGameState* state = GetGameState();
   if (HandleExits(event) == 0) return 0;
   OperateDoor(event);
-  if (!(state->GetVar(kOtherIdle) != 0 && state->GetVar(kAwaySceneRan) != 1)) AnimateIdleA();
+  if (!(state->GetVar(kRoom20001SpeakerRests) != 0 && state->GetVar(kAwaySceneRan) != 1))
+    AnimateIdleA();
   UpdateNews();
   if (state->GetVar(kCarerAway) == 0) AnimateIdleB();
   return ItemScenes(event);
@@ -92,7 +93,7 @@ int CRoom20001::UpdateNews() {
   using namespace room20001;
   CScene& scene = steps::SceneOf(*this);
   CGameState& state = *GetGameState();
-  if (state.GetVar(kOtherIdle) == 1 && state.GetVar(kAwaySceneRan) == 0 &&
+  if (state.GetVar(kRoom20001SpeakerRests) == 1 && state.GetVar(kAwaySceneRan) == 0 &&
       !steps::IsLocked(scene, kSpeaker) && !steps::IsVisible(scene, kOtherIdleClip)) {
     steps::Show(scene, kOtherIdleClip, 1);
     steps::ShowAll(scene, kOtherIdleStandsIn, 0);

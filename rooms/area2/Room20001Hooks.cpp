@@ -75,7 +75,7 @@ void CarerListensAgain(CRoom20001& room, uint32_t, int) {
 }
 
 void SpeakerGoesToRest(CRoom20001& room, uint32_t, int) {
-  room.GetGameState()->SetVar(kOtherIdle, 1);
+  room.GetGameState()->SetVar(kRoom20001SpeakerRests, 1);
 }
 
 void CarerGivesTheGift(CRoom20001& room, uint32_t, int) {

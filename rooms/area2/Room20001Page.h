@@ -7,10 +7,9 @@
 namespace room20001 {
 
 // The page.
-constexpr uint32_t kSideDoorOpen = 0x60002;              // door 0x2060A to room 0x20003
-constexpr uint32_t kShelfItemTaken = 0x60003;            // item 0xA0081 from 0x10583
-constexpr uint32_t kLentItemTaken = 0x60004;             // item 0xA0082 from 0x10584
-constexpr uint32_t kOtherIdle = kRoom20001SpeakerRests;  // the speaker rests on clip 0x20614
+constexpr uint32_t kSideDoorOpen = 0x60002;    // door 0x2060A to room 0x20003
+constexpr uint32_t kShelfItemTaken = 0x60003;  // item 0xA0081 from 0x10583
+constexpr uint32_t kLentItemTaken = 0x60004;   // item 0xA0082 from 0x10584
 // Raised by texts: once all are set, line 6477 is switched off (and the
 // first cleared), or lines 6140 and 6141 (and all cleared).
 constexpr uint32_t kLine6477Conditions[] = {0x6000C, 0x6000D, 0x6000E, 0x6000F};
@@ -153,10 +152,6 @@ constexpr uint32_t kHumSound = 0xD0087;
 constexpr uint32_t kFlickerTimer = 0xF0001;
 
 constexpr steps::Door kDoorStep{kDoor, kDoor20001Open};
-
-constexpr uint32_t kTrack = kAreaTrack20001;
-constexpr int kTrackLoopStart = 1364;
-constexpr int kTrackLoopEnd = 161309;
 
 // Items.
 constexpr uint32_t kShelfItem = 0xA0081;

@@ -216,10 +216,20 @@ constexpr steps::CameFrom kArrivals[] = {{kCameFrom20001, {213, 171}, 0}};
 
 int CRoom20002::Define() {
   using namespace room20002;
-  static constexpr uint32_t kVars[] = {kSceneDone,   kPictureTaken, 0x70003,       kLine7068Due,
-                                       0x70008,      kHideGift,     kGiverListens, kGiverLeaves,
-                                       kOtherLeaves, kOtherListens, 0x7000E,       kCameFrom20002,
-                                       kClipTaken,   kClipRevealed};
+  static constexpr uint32_t kVars[] = {kSceneDone,
+                                       kRoom20002PictureTaken,
+                                       0x70003,
+                                       kLine7068Due,
+                                       0x70008,
+                                       kHideGift,
+                                       kGiverListens,
+                                       kGiverLeaves,
+                                       kOtherLeaves,
+                                       kOtherListens,
+                                       0x7000E,
+                                       kCameFrom20002,
+                                       kRoom20002ClipTaken,
+                                       kClipRevealed};
   static constexpr steps::ItemRow kItems[] = {
       {kRevealedItem, 0x400A1}, {kPickUpItem, 0x400A2}, {kPictureItem, 0x400A3}};
   static constexpr steps::TrackRow kTracks[] = {{kTrack, 0x2000003}};
@@ -291,8 +301,8 @@ int CRoom20002::Start() {
   auto var = [state](uint32_t id) { return state->GetVar(id); };
   steps::ShowHero(scene, 1);
   state->SetVar(kCameFrom20002, 1);
-  steps::Show(scene, kPicture, var(kPictureTaken) == 0 ? 1 : 0);
-  if (var(kClipRevealed) == 1 && var(kClipTaken) == 0) {
+  steps::Show(scene, kPicture, var(kRoom20002PictureTaken) == 0 ? 1 : 0);
+  if (var(kClipRevealed) == 1 && var(kRoom20002ClipTaken) == 0) {
     steps::ToLastFrame(scene, kPickUp);
     steps::Show(scene, kPickUp, 1);
   }

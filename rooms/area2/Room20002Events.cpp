@@ -104,7 +104,7 @@ int CRoom20002::TakeItem(const CRoomEvent& event) {
   steps::HeroGesture(*this, ACTOR_DO_GESTURE_3, 150, 230);
   steps::Show(scene, kPickUp, 0);
   scene.AddItem(kPickUpItem);
-  GetGameState()->SetVar(kClipTaken, 1);
+  GetGameState()->SetVar(kRoom20002ClipTaken, 1);
   return 1;
 }
 

@@ -39,7 +39,7 @@ void HeroTakesThePicture(CRoom20002& room, uint32_t, int) {
   steps::PlayClipAndWait(room, kGiverHandsPicture, {.repeat = 1});
   steps::Swap(scene, kGiverWithGift, kGiverHandsPicture, steps::kForced);
   scene.AddItem(kPictureItem);
-  room.GetGameState()->SetVar(kPictureTaken, 1);
+  room.GetGameState()->SetVar(kRoom20002PictureTaken, 1);
 }
 
 void SitterComesOut(CRoom20002& room, uint32_t, int) {

@@ -7,10 +7,8 @@
 namespace room20002 {
 
 // The page.
-constexpr uint32_t kSceneDone = 0x70001;                    // 0x2072D stands in for 0x20707
-constexpr uint32_t kPictureTaken = kRoom20002PictureTaken;  // picture 0x105A2, item 0xA00A3
-constexpr uint32_t kClipTaken = kRoom20002ClipTaken;        // clip 0x20715, item 0xA00A2
-constexpr uint32_t kClipRevealed = 0x70006;                 // clip 0x20715 shown
+constexpr uint32_t kSceneDone = 0x70001;     // 0x2072D stands in for 0x20707
+constexpr uint32_t kClipRevealed = 0x70006;  // clip 0x20715 shown
 constexpr uint32_t kLine7068Due = 0x70007;
 constexpr uint32_t kHideGift = 0x70009;      // clip 0x2071B to be hidden
 constexpr uint32_t kGiverListens = 0x7000A;  // 0x1000A5 listens on 0x20723, line 7101

@@ -271,8 +271,8 @@ int CRoom20003::Define() {
     vars.insert(vars.end(), std::begin(kFirstCheck), std::end(kFirstCheck));
     vars.insert(vars.end(), {0x80010, 0x80011, 0x80012, 0x80013, 0x80014});
     vars.insert(vars.end(), std::begin(kSecondCheck), std::end(kSecondCheck));
-    vars.insert(vars.end(),
-                {kClipTaken, kRoom20003Text10427Off, kMusicChanged, kDepartureDue, kRubWord});
+    vars.insert(vars.end(), {kRoom20003ItemTaken, kRoom20003Text10427Off, kMusicChanged,
+                             kDepartureDue, kRubWord});
     return vars;
   }();
   static constexpr steps::ItemRow kItems[] = {
@@ -347,8 +347,8 @@ int CRoom20003::Start() {
   steps::ShowHero(scene, 1);
   // What the hero took stays gone on every arrival, a load included.
   steps::Show(scene, kGiftPicture, var(kPictureTaken) == 0 ? 1 : 0);
-  steps::Show(scene, kGiftClip, var(kClipTaken) == 0 ? 1 : 0);
-  if (var(kCameFrom20005) == 1) scene.SetTextEnabled(8470, var(kClipTaken) == 0);
+  steps::Show(scene, kGiftClip, var(kRoom20003ItemTaken) == 0 ? 1 : 0);
+  if (var(kCameFrom20005) == 1) scene.SetTextEnabled(8470, var(kRoom20003ItemTaken) == 0);
   state.SetVar(kCameFrom20003, 1);
   // Both arrivals may be taken at once (a flag left standing) and each has
   // steps of its own: their flags are read before the table clears them.

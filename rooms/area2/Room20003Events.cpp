@@ -116,7 +116,8 @@ int CRoom20003::UpdateProgress(const CRoomEvent& event) {
 
 int CRoom20003::GestureOnItemUse(const CRoomEvent& event) {
   using namespace room20003;
-  if (steps::ItemUsedOn(event, kBowlItem, kBowl) && GetGameState()->GetVar(kClipTaken) == 1) {
+  if (steps::ItemUsedOn(event, kBowlItem, kBowl) &&
+      GetGameState()->GetVar(kRoom20003ItemTaken) == 1) {
     steps::ObjectGesture(*this, ACTOR_DO_GESTURE_4, kBowl);
   }
   return 1;

@@ -49,7 +49,7 @@ void GestureAtGift(CRoom20003& room, uint32_t, int) {
 }
 
 void TakeGiftClip(CRoom20003& room, uint32_t, int) {
-  steps::PickUpItem(room, {kGiftClip, kClipItem, kClipTaken, ACTOR_DO_GESTURE_4});
+  steps::PickUpItem(room, {kGiftClip, kClipItem, kRoom20003ItemTaken, ACTOR_DO_GESTURE_4});
 }
 
 // The glow comes in front of the hero while he reaches past it.

@@ -13,10 +13,9 @@ constexpr uint32_t kPictureTaken = 0x80002;  // picture 0x105C2, item 0xA00C2
 // the second, which counts one visit only.
 constexpr uint32_t kFirstCheck[] = {0x80003, 0x80004, 0x80005, 0x80006};
 constexpr uint32_t kSecondCheck[] = {0x80007, 0x80008, 0x80009, 0x8000A, 0x8000B, 0x8000C};
-constexpr uint32_t kClipTaken = kRoom20003ItemTaken;  // clip 0x20802, item 0xA00C1
-constexpr uint32_t kMusicChanged = 0x8000F;           // track 0xC0005 instead of 0xC0004
-constexpr uint32_t kDepartureDue = 0x80015;           // to room 0x20005, after line 8493
-constexpr uint32_t kRubWord = 0x80016;                // hotspot 0xE0701 says "Rub"
+constexpr uint32_t kMusicChanged = 0x8000F;  // track 0xC0005 instead of 0xC0004
+constexpr uint32_t kDepartureDue = 0x80015;  // to room 0x20005, after line 8493
+constexpr uint32_t kRubWord = 0x80016;       // hotspot 0xE0701 says "Rub"
 
 // What the room reads of the story: the sitter's ambient animation runs;
 // which way out is open (0: back to room 0x20001, 1: on to room 0x20005);

@@ -331,7 +331,9 @@ constexpr steps::CameFrom kArrivalsFrom20006[] = {
     {kCameFrom20006, {107, 232}, 180},
 };
 
-void StartAreaTrack(CScene& scene) { steps::StartMusic(scene, kAreaTrack20001, 1364, 161309); }
+void StartAreaTrack(CScene& scene) {
+  steps::StartMusic(scene, kAreaTrack20001, kAreaTrack20001LoopStart, kAreaTrack20001LoopEnd);
+}
 
 }  // namespace
 

@@ -186,8 +186,8 @@ int CRoom20005::Define() {
                                        kPicture605Taken,
                                        kDoor20005Open,
                                        kPicture601Taken,
-                                       kPicture602Taken,
-                                       kPicture603Taken,
+                                       kRoom20005Picture602Taken,
+                                       kRoom20005Picture603Taken,
                                        kEnable10145,
                                        kEnable10186,
                                        kEnable10171,
@@ -257,7 +257,8 @@ int CRoom20005::Start() {
   steps::ShowHero(scene, 1);
   for (auto [picture, taken] :
        {std::pair{kPicture601, kPicture601Taken}, std::pair{kPicture605, kPicture605Taken},
-        std::pair{kPicture602, kPicture602Taken}, std::pair{kPicture603, kPicture603Taken},
+        std::pair{kPicture602, kRoom20005Picture602Taken},
+        std::pair{kPicture603, kRoom20005Picture603Taken},
         std::pair{kLayeredPicture, kSequenceDone}}) {
     steps::Show(scene, picture, var(taken) == 0 ? 1 : 0);
   }

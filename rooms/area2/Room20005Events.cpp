@@ -28,8 +28,8 @@ struct TakenPicture {
 };
 const TakenPicture kPictures[] = {
     {{kPicture601, kItem601, kPicture601Taken, ACTOR_DO_GESTURE_3}, nullptr},
-    {{kPicture603, kItem603, kPicture603Taken, ACTOR_DO_GESTURE_4}, nullptr},
-    {{kPicture602, kItem602, kPicture602Taken, ACTOR_DO_GESTURE_3}, nullptr},
+    {{kPicture603, kItem603, kRoom20005Picture603Taken, ACTOR_DO_GESTURE_4}, nullptr},
+    {{kPicture602, kItem602, kRoom20005Picture602Taken, ACTOR_DO_GESTURE_3}, nullptr},
     {{kPicture605, kItem605, kPicture605Taken, ACTOR_DO_GESTURE_3},
      [](CGameState& state) {
        return state.GetVar(kRoom10002TookA0001) == 0 && state.GetVar(kPicture605Free) == 1;

@@ -9,11 +9,9 @@ class CScene;
 
 namespace room20005 {
 
-constexpr uint32_t kPicture604Taken = 0xA0001;                    // item 0xA0102
-constexpr uint32_t kPicture605Taken = 0xA0002;                    // item 0xA0107
-constexpr uint32_t kPicture601Taken = 0xA0004;                    // item 0xA0101
-constexpr uint32_t kPicture602Taken = kRoom20005Picture602Taken;  // item 0xA0103
-constexpr uint32_t kPicture603Taken = kRoom20005Picture603Taken;  // item 0xA0105
+constexpr uint32_t kPicture604Taken = 0xA0001;  // item 0xA0102
+constexpr uint32_t kPicture605Taken = 0xA0002;  // item 0xA0107
+constexpr uint32_t kPicture601Taken = 0xA0004;  // item 0xA0101
 // Raised only by dialogue: texts to enable.
 constexpr uint32_t kEnable10145 = 0xA0008;
 constexpr uint32_t kEnable10186 = 0xA0009;

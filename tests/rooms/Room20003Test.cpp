@@ -27,7 +27,6 @@ constexpr uint32_t kRoom = 0x20003;
 using ::room20003::kAmbientFirst;
 using ::room20003::kAmbientSecond;
 using ::room20003::kBowl;
-using ::room20003::kClipTaken;
 using ::room20003::kDepartureDue;
 using ::room20003::kGiftClip;
 using ::room20003::kGiftPicture;
@@ -470,21 +469,21 @@ TEST_F(Room20003Test, TakenObjectsNeverReappear) {
          {std::pair{0, 0}, std::pair{1, 0}, std::pair{0, 1}, std::pair{1, 1}}) {
       VarValues vars = arrival;
       vars.push_back({kPictureTaken, picture});
-      vars.push_back({kClipTaken, clip});
+      vars.push_back({kRoom20003ItemTaken, clip});
       RunScenario({.name = "arrival", .room = kRoom, .vars = vars, .inputs = {Wait(1)}});
       EXPECT_EQ(Visible(kGiftPicture), picture == 0) << arrival.size() << picture << clip;
       EXPECT_EQ(Visible(kGiftClip), clip == 0) << arrival.size() << picture << clip;
     }
   }
   // Text 8470 follows the clip only on the way back from room 0x20005.
-  RunScenario({.room = kRoom, .vars = {{kCameFrom20005, 1}, {kClipTaken, 1}}});
+  RunScenario({.room = kRoom, .vars = {{kCameFrom20005, 1}, {kRoom20003ItemTaken, 1}}});
   EXPECT_EQ(Journal("text"), Lines{"text- 8470"});
-  RunScenario({.room = kRoom, .vars = {{kCameFrom20001, 1}, {kClipTaken, 1}}});
+  RunScenario({.room = kRoom, .vars = {{kCameFrom20001, 1}, {kRoom20003ItemTaken, 1}}});
   EXPECT_TRUE(Journal("text").empty());
 }
 
 TEST_F(Room20003Test, ALoadPlacesTheHeroWhereTheGameWasSaved) {
-  Enter({{kCameFrom20001, 1}, {kClipTaken, 1}});
+  Enter({{kCameFrom20001, 1}, {kRoom20003ItemTaken, 1}});
   journal.clear();
   LoadSavedGame(kRoom, {150, 210}, 270);
   Frame();
@@ -793,7 +792,7 @@ TEST_F(Room20003Test, TheBowlGetsAGestureOnceTheClipIsTaken) {
        {std::tuple{1, 0xA0124, 0x105C4}, std::tuple{1, 0x105C4, 0xA0124},
         std::tuple{0, 0xA0124, 0x105C4}}) {
     SCOPED_TRACE(testing::Message() << taken << std::hex << " 0x" << a);
-    Enter({{kClipTaken, taken}});
+    Enter({{kRoom20003ItemTaken, taken}});
     Scene().AddItem(0xA0124);
     Frame(EVT_ITEM_USE, static_cast<int32_t>(a), static_cast<int32_t>(b), 0, 0);
     EXPECT_EQ(RunUntil(gestures, 200), taken == 1);
