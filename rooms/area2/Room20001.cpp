@@ -8,11 +8,9 @@
 #include <vector>
 
 #include "objects/AnimSprite.h"
-#include "objects/SpriteGroup.h"
 #include "objects/WalkMap.h"
 #include "rooms/Script.h"
 #include "rooms/area2/Room20001Page.h"
-#include "sound/SoundObject.h"
 #include "world/GameState.h"
 #include "world/RoomManager.h"
 #include "world/Scene.h"

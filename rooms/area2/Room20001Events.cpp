@@ -3,7 +3,6 @@
 // what dialogue raised, the two item scenes, and the per-frame cues and
 // exit cursors. The idle chains and the flicker are in Room20001Idle.cpp.
 #include "objects/Actor.h"
-#include "objects/AnimSprite.h"
 #include "objects/SpriteGroup.h"
 #include "rooms/Script.h"
 #include "rooms/area2/Room20001.h"

@@ -6,8 +6,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "objects/AnimSprite.h"
-#include "objects/SpriteGroup.h"
+#include "objects/Sprite.h"
 #include "rooms/Script.h"
 #include "rooms/area2/Room20002Page.h"
 #include "world/GameState.h"

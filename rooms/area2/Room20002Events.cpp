@@ -3,12 +3,10 @@
 // what dialogue raised once the character is free, and the per-frame sounds,
 // reactions and exit cursor.
 #include "objects/Actor.h"
-#include "objects/AnimSprite.h"
 #include "objects/SpriteGroup.h"
 #include "rooms/Script.h"
 #include "rooms/area2/Room20002.h"
 #include "rooms/area2/Room20002Page.h"
-#include "sound/SoundObject.h"
 #include "world/GameState.h"
 #include "world/Scene.h"
 

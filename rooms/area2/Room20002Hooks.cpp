@@ -3,7 +3,6 @@
 // sitter's scene that reveals the clip to pick up, the other's turns, the
 // hero reaching up, and the pauses of the series from line 7070.
 #include "objects/Actor.h"
-#include "objects/AnimSprite.h"
 #include "rooms/Script.h"
 #include "rooms/area2/Room20002.h"
 #include "rooms/area2/Room20002Page.h"

@@ -10,8 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "objects/AnimSprite.h"
-#include "objects/SpriteGroup.h"
+#include "objects/Sprite.h"
 #include "rooms/Script.h"
 #include "rooms/area2/Room20003Page.h"
 #include "world/GameState.h"

@@ -5,7 +5,6 @@
 // OnEventSync.
 #include <cstdint>
 
-#include "objects/AnimSprite.h"
 #include "objects/SpriteGroup.h"
 #include "rooms/Script.h"
 #include "rooms/area2/Room20003.h"

@@ -9,7 +9,6 @@
 
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
-#include "objects/SpriteGroup.h"
 #include "rooms/Script.h"
 #include "rooms/area2/Room20003.h"
 #include "rooms/area2/Room20003Page.h"

@@ -7,12 +7,9 @@
 #include <iterator>
 #include <vector>
 
-#include "objects/AnimSprite.h"
 #include "objects/SpriteGroup.h"
-#include "resources/Timer.h"
 #include "rooms/Script.h"
 #include "rooms/area2/Room20004Page.h"
-#include "sound/SoundObject.h"
 #include "world/GameState.h"
 #include "world/Scene.h"
 

@@ -7,7 +7,6 @@
 #include <span>
 
 #include "objects/Actor.h"
-#include "objects/AnimSprite.h"
 #include "objects/SpriteGroup.h"
 #include "rooms/Script.h"
 #include "rooms/area2/Room20004.h"

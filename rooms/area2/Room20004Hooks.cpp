@@ -7,12 +7,10 @@
 #include <cstdint>
 
 #include "objects/Actor.h"
-#include "objects/AnimSprite.h"
 #include "objects/Sprite.h"
 #include "rooms/Script.h"
 #include "rooms/area2/Room20004.h"
 #include "rooms/area2/Room20004Page.h"
-#include "sound/SoundObject.h"
 #include "world/GameState.h"
 #include "world/Scene.h"
 

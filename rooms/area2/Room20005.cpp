@@ -6,10 +6,8 @@
 #include "rooms/area2/Room20005.h"
 
 #include "objects/AnimSprite.h"
-#include "objects/SpriteGroup.h"
 #include "rooms/Script.h"
 #include "rooms/area2/Room20005Page.h"
-#include "sound/SoundObject.h"
 #include "world/GameState.h"
 #include "world/Scene.h"
 

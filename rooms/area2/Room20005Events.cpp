@@ -4,7 +4,6 @@
 // sounds tied to frames, the exit cursor and the second character's layers
 // while the hero walks past it. The first character's idle clips alternate
 // in Room20005Idle.cpp.
-#include "objects/AnimSprite.h"
 #include "rooms/Script.h"
 #include "rooms/area2/Room20005.h"
 #include "rooms/area2/Room20005Page.h"

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "objects/Actor.h"
-#include "objects/AnimSprite.h"
 #include "rooms/Script.h"
 #include "rooms/area2/Room20005.h"
 #include "rooms/area2/Room20005Page.h"
