@@ -37,7 +37,7 @@ const CExit kExits[] = {
     {.rect = {130, 100, 157, 150}, .walkPoint = {128, 190}, .target = 0x20006, .cursor = 9},
 };
 
-// The speaker's clips that clip 0x20614 stands in for.
+// The speaker's clips that its other idle clip stands in for.
 constexpr uint32_t kOtherIdleStandsIn[] = {
     kSpeakerHumEnd1, kSpeakerHumEnd2, kSpeakerHumEnd3, kSpeakerHumEnd4,
     kSpeakerHum1,    kSpeakerHum2,    kSpeakerHum3,    kSpeakerHum4,

@@ -117,7 +117,8 @@ constexpr uint32_t kInteractive[] = {kTarget,   kTargetDone, kDoor,      kSecond
                                      kHotspot6, kHotspot7,   kHotspot8,  kHotspot13,  kHotspot14};
 
 // Priority on, behind the planes given. Of the giver only its clips after
-// the first are listed: the group and 0x2071A keep priority off.
+// the first are listed: the group and the clip handing the picture over keep
+// priority off.
 constexpr steps::PriorityRow kPriorities[] = {
     {kDoor, 0x02000000},        {kSecondDoor, 0x02000000},       {kSceneSecond, 0x04000000},
     {kSceneThird, 0x04000000},  {kSceneFirst, 0x04000000},       {kSceneLast, 0x04000000},
