@@ -6,7 +6,9 @@
 
 namespace room20001 {
 
-// The page.
+// The page. Its variables that other rooms read are named in
+// rooms/SharedVars.h: kDoor20001Open, kRoom20001SpeakerRests,
+// kRoom20001Text10226Due and kCameFrom20001.
 constexpr uint32_t kSideDoorOpen = 0x60002;    // door 0x2060A to room 0x20003
 constexpr uint32_t kShelfItemTaken = 0x60003;  // item 0xA0081 from 0x10583
 constexpr uint32_t kLentItemTaken = 0x60004;   // item 0xA0082 from 0x10584

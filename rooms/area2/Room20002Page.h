@@ -6,7 +6,9 @@
 
 namespace room20002 {
 
-// The page.
+// The page. Its variables that other rooms read are named in
+// rooms/SharedVars.h: kRoom20002PictureTaken, kCameFrom20002 and
+// kRoom20002ClipTaken.
 constexpr uint32_t kSceneDone = 0x70001;     // 0x2072D stands in for 0x20707
 constexpr uint32_t kClipRevealed = 0x70006;  // clip 0x20715 shown
 constexpr uint32_t kLine7068Due = 0x70007;

@@ -7,7 +7,9 @@
 
 namespace room20003 {
 
-// The page.
+// The page. Its variables that other rooms read are named in
+// rooms/SharedVars.h: kCameFrom20003, kRoom20003ItemTaken and
+// kRoom20003Text10427Off.
 constexpr uint32_t kPictureTaken = 0x80002;  // picture 0x105C2, item 0xA00C2
 // Raised by texts: the conditions of the first completion check, and of
 // the second, which counts one visit only.

@@ -8,6 +8,8 @@ class CScene;
 
 namespace room20004 {
 
+// The page. Its variables that other rooms read are named in
+// rooms/SharedVars.h: kDoor20004Open, kCameFrom20004 and kRoom20004Condition.
 constexpr uint32_t kPictureTaken = 0x90003;  // picture 0x105E3, item 0xA00E4
 // Raised only by dialogue: the conditions of the hero's remarks 9039, 9054,
 // 9066 and 9318.

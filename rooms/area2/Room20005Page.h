@@ -9,6 +9,11 @@ class CScene;
 
 namespace room20005 {
 
+// The page. Its variables that other rooms read are named in
+// rooms/SharedVars.h: kDoor20005Open, kRoom20005Picture602Taken,
+// kRoom20005Picture603Taken, kCameFrom20005, kRoom20005LineCutscene,
+// kRoom20005ArrivedFrom20003, kRoom20005FirstGone, kRoom20005SecondPosture
+// and kRoom20005CutscenePlayed.
 constexpr uint32_t kPicture604Taken = 0xA0001;  // item 0xA0102
 constexpr uint32_t kPicture605Taken = 0xA0002;  // item 0xA0107
 constexpr uint32_t kPicture601Taken = 0xA0004;  // item 0xA0101
