@@ -18,6 +18,7 @@
 #include "rooms/area2/Room20003Page.h"
 #include "tests/kit/ItemsOverExit.h"
 #include "tests/kit/RoomKit.h"
+#include "tests/rooms/ExitEdges.h"
 #include "tests/rooms/RoomTables.h"
 
 namespace kit::room20003 {
@@ -841,6 +842,47 @@ TEST_F(Room20003Test, EachFrameTidiesTheClipsTheScriptsLeft) {
   Frame();
   EXPECT_FALSE(Visible(kAmbientFirst));
   EXPECT_TRUE(Visible(kSitterIdle));
+}
+
+using Room20003ExitTest = ExitEdgesTest;
+
+// Exit A's rectangle to the pixel, open while the story leads back, and the
+// point the hero walks to.
+TEST_F(Room20003ExitTest, ExitAsRectangleAndWalkPoint) {
+  CheckExitEdges(kRoom, {.name = "back to room 0x20001",
+                         .left = 303,
+                         .top = 76,
+                         .right = 320,
+                         .bottom = 213,
+                         .walkPoint = {291, 207},
+                         .target = 0x20001,
+                         .vars = {{StoryFlag05, 0}},
+                         .heroAt = Point{150, 210}});
+}
+
+// Exit B's rectangle, open once room 0x20005 has moved on. Its bottom-left
+// corner lies under a hotspot, which takes a tap there, so its edges are
+// tried at the other corners.
+TEST_F(Room20003ExitTest, ExitBsRectangleAndWalkPoint) {
+  const VarValues open = {{StoryFlag05, 1}, {kRoom20005ArrivedFrom20003, 1}};
+  const struct {
+    Point at;
+    bool leaves;
+  } taps[] = {
+      {{318, 199}, true}, {{318, 200}, false}, {{319, 150}, false},
+      {{260, 87}, true},  {{259, 87}, false},  {{260, 86}, false},
+  };
+  for (const auto& tap : taps) {
+    SCOPED_TRACE(testing::Message() << tap.at.x << "," << tap.at.y);
+    EnterRoomWith(kRoom, open, Point{150, 210});
+    DoubleTap(tap.at.x, tap.at.y);
+    Frame();
+    EXPECT_EQ(CurrentRoom(), tap.leaves ? 0x20005u : kRoom);
+  }
+  EnterRoomWith(kRoom, open, Point{150, 210});
+  Tap(318, 199);
+  Frame();
+  EXPECT_EQ(Scene().GetHero()->m_ptTarget, Point(260, 214));
 }
 
 }  // namespace
