@@ -183,8 +183,7 @@ void GatherPictures(CRoom20004& room, uint32_t, int) {
   }
   steps::ShowHero(scene, 0);
   steps::PlayClipAndWait(room, kGather, {.repeat = 1, .fps = 5});
-  steps::Swap(scene, kGatherEnd, kGather, steps::kForced);
-  steps::PlayClipAndWait(room, kGatherEnd, {.repeat = 1, .fps = 4});
+  steps::SwapAndPlay(room, kGatherEnd, kGather, {.repeat = 1, .fps = 4});
   steps::ShowHero(scene, 1);
   steps::ShowAll(scene, {kGatherEnd, kStandInShadow}, 0, steps::kForced);
   Turn(room, 0);
