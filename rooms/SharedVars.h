@@ -29,9 +29,22 @@ constexpr uint32_t kNewsFlagFirst = 0xD000000A;
 constexpr uint32_t kNewsFlagCount = 10;
 
 // Area 2: the door between rooms 0x20001 and 0x20002, open; room 0x20001's
-// track, which rooms 0x20001 and 0x20004 play on.
+// track, which rooms 0x20001 and 0x20004 play on, and its loop section.
 constexpr uint32_t kDoor20001Open = 0x60001;
 constexpr uint32_t kAreaTrack20001 = 0xC0002;
+constexpr int kAreaTrack20001LoopStart = 1364;
+constexpr int kAreaTrack20001LoopEnd = 161309;
+// Items taken in rooms 0x20002 and 0x20005 that room 0x20006 counts: room
+// 0x20002's clip (item 0xA00A2), room 0x20005's pictures 0x10602 (item
+// 0xA0103) and 0x10603 (item 0xA0105).
+constexpr uint32_t kRoom20002ClipTaken = 0x70005;
+constexpr uint32_t kRoom20005Picture602Taken = 0xA0005;
+constexpr uint32_t kRoom20005Picture603Taken = 0xA0006;
+// The news flags of rooms 0x20004 and 0x20005 (the second while room
+// 0x20005's first character is gone).
+constexpr uint32_t kNewsFlag20004 = 0xD000000C;
+constexpr uint32_t kNewsFlag20005 = 0xD000000A;
+constexpr uint32_t kNewsFlag20005Gone = 0xD000000B;
 
 // Rooms 0x20003, 0x20004 and 0x20005. Room 0x20003's item taken, and its
 // flag that disables a text in room 0x20005. The door between rooms

@@ -39,6 +39,9 @@ class CRoom20001 : public CRoom {
   // Door 0x2060A opened by the lines that lead to room 0x20003.
   void OpenSideDoor();
 
+  // OnEventSync's idle timer: the flicker of clip 0x20608.
+  void Flicker();
+
  private:
   void BuildObjects();
   // The ambient line at the end of a pass of the speaker's clip 0x20622.

@@ -1,11 +1,9 @@
 // Room 0x20001's event scripts: the chain of OnEvent with the exits, the
 // door to room 0x20002, the news the hero hears here and the reactions to
 // what dialogue raised, the two item scenes, and the per-frame cues and
-// exit cursors.
+// exit cursors. The idle chains and the flicker are in Room20001Idle.cpp.
 #include "objects/Actor.h"
-#include "objects/AnimSprite.h"
 #include "objects/SpriteGroup.h"
-#include "resources/Timer.h"
 #include "rooms/Script.h"
 #include "rooms/area2/Room20001.h"
 #include "rooms/area2/Room20001Page.h"
@@ -39,17 +37,12 @@ const CExit kExits[] = {
     {.rect = {130, 100, 157, 150}, .walkPoint = {128, 190}, .target = 0x20006, .cursor = 9},
 };
 
-// The speaker's clips that clip 0x20614 stands in for.
-constexpr uint32_t kOtherIdleStandsIn[] = {0x20622, 0x20623, 0x20624, 0x20625, 0x20626, 0x20627,
-                                           0x20628, 0x20629, 0x2062A, 0x2062B, 0x2062C, 0x2062D,
-                                           0x20603, 0x20604, 0x20605, 0x20606};
-
-bool AllSet(CGameState& state, uint32_t first, uint32_t count) {
-  for (uint32_t id = first; id < first + count; ++id) {
-    if (state.GetVar(id) == 0) return false;
-  }
-  return true;
-}
+// The speaker's clips that its other idle clip stands in for.
+constexpr uint32_t kOtherIdleStandsIn[] = {
+    kSpeakerHumEnd1, kSpeakerHumEnd2, kSpeakerHumEnd3, kSpeakerHumEnd4,
+    kSpeakerHum1,    kSpeakerHum2,    kSpeakerHum3,    kSpeakerHum4,
+    kSpeakerRest1,   kSpeakerRest2,   kSpeakerRest3,   kSpeakerRest4,
+    kSpeakerCarry1,  kSpeakerCarry2,  kSpeakerCarry3,  kSpeakerCarry4};
 
 // Clears the news flags of one half and reports whether any was set.
 bool TakeNewsHalf(CGameState& state, uint32_t first) {
@@ -72,7 +65,8 @@ int CRoom20001::OnEvent(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y
   CGameState* state = GetGameState();
   if (HandleExits(event) == 0) return 0;
   OperateDoor(event);
-  if (!(state->GetVar(kOtherIdle) != 0 && state->GetVar(StoryFlag18) != 1)) AnimateIdleA();
+  if (!(state->GetVar(kRoom20001SpeakerRests) != 0 && state->GetVar(kAwaySceneRan) != 1))
+    AnimateIdleA();
   UpdateNews();
   if (state->GetVar(kCarerAway) == 0) AnimateIdleB();
   return ItemScenes(event);
@@ -86,7 +80,7 @@ int CRoom20001::HandleExits(const CRoomEvent& event) {
 int CRoom20001::OperateDoor(const CRoomEvent& event) {
   using namespace room20001;
   if (event.type != EVT_USE || static_cast<uint32_t>(event.a) != kDoor ||
-      GetGameState()->GetVar(VarStoryD06) != 1) {
+      GetGameState()->GetVar(kDoorWorks) != 1) {
     return 1;
   }
   steps::ObjectGesture(*this, ACTOR_DO_GESTURE_4, kDoor);
@@ -98,36 +92,30 @@ int CRoom20001::UpdateNews() {
   using namespace room20001;
   CScene& scene = steps::SceneOf(*this);
   CGameState& state = *GetGameState();
-  if (state.GetVar(kOtherIdle) == 1 && state.GetVar(StoryFlag18) == 0 &&
+  if (state.GetVar(kRoom20001SpeakerRests) == 1 && state.GetVar(kAwaySceneRan) == 0 &&
       !steps::IsLocked(scene, kSpeaker) && !steps::IsVisible(scene, kOtherIdleClip)) {
     steps::Show(scene, kOtherIdleClip, 1);
     steps::ShowAll(scene, kOtherIdleStandsIn, 0);
-    if (CAnimSprite* idle = steps::FindClip(scene, kOtherIdleClip)) {
-      idle->SetFps(2);
-      idle->SetRepeatCount(0);
-      idle->Play(PLAY_PLAYING);
-    }
+    steps::PlayClip(scene, kOtherIdleClip, {.repeat = 0, .fps = 2});
   }
-  if (AllSet(state, kAllSixFirst, 6)) {
-    for (uint32_t id = kAllSixFirst; id < kAllSixFirst + 6; ++id) state.SetVar(id, 0);
+  if (steps::AllSet(scene, kLines6140Conditions)) {
+    steps::SetAll(scene, kLines6140Conditions, 0);
     scene.SetTextEnabled(6141, false);
     scene.SetTextEnabled(6140, false);
   }
   for (uint32_t half : {kNewsFlagFirst, kNewsFlagFirst + 5}) {
     if (!TakeNewsHalf(state, half)) continue;
     scene.SetTextEnabled(6255, false);
-    scene.SetTextEnabled(kNewsHeard, true);
-    scene.HeroSay(kNewsHeard);
+    steps::EnableAndSay(scene, kNewsHeard);
   }
-  if (AllSet(state, kAllFourFirst, 4)) {
-    state.SetVar(kAllFourFirst, 0);
+  if (steps::AllSet(scene, kLine6477Conditions)) {
+    state.SetVar(kLine6477Conditions[0], 0);
     scene.SetTextEnabled(6477, false);
   }
   const bool heroFree = scene.GetHero() == nullptr || scene.GetHero()->IsLocked() == 0;
   if (heroFree && steps::TakePending(scene, kCarerListens, kCarer)) {
     if (CSpriteGroup* carer = steps::FindGroup(scene, kCarer)) carer->SetListenClip(kCarerListen);
-    scene.SetTextEnabled(6745, true);
-    scene.HeroSay(6745);
+    steps::EnableAndSay(scene, 6745);
   }
   if (steps::TakePending(scene, kWatcherPlays, kWatcher)) steps::PlayClip(scene, kWatcherIdle);
   return 1;
@@ -149,7 +137,7 @@ int CRoom20001::ItemScenes(const CRoomEvent& event) {
     state.SetVar(kLentItemTaken, 0);
     scene.SetTextEnabled(6761, false);
     if (CResource* picture = scene.FindObject(kLentPicture)) scene.AddInteractive(picture);
-    state.SetVar(StoryFlag03, 1);
+    state.SetVar(kLentItemReturned, 1);
     scene.HeroSay(6763);
     steps::InputOn(scene);
   }
@@ -168,24 +156,11 @@ int CRoom20001::OnEventSync(int32_t type, int32_t, int32_t, int32_t x, int32_t y
   using namespace room20001;
   CScene& scene = steps::SceneOf(*this);
   steps::SoundOnFrame(scene, kCarerIdle, 3, kCarerSound);
-  // The flicker rests on its last frame for one to eight seconds and shows
-  // its first frame for 200 ms.
-  if (CAnimSprite* flicker = steps::FindClip(scene, kFlicker)) {
-    if (flicker->m_nFrame.load() == flicker->FirstFrame() &&
-        steps::TimerExpired(scene, kFlickerTimer)) {
-      flicker->SetFrame(flicker->LastFrame());
-      steps::StartTimer(scene, kFlickerTimer, 1000, 8000);
-    }
-    if (flicker->m_nFrame.load() == flicker->LastFrame() &&
-        steps::TimerExpired(scene, kFlickerTimer)) {
-      flicker->SetFrame(flicker->FirstFrame());
-      if (auto* timer = steps::FindTimer(scene, kFlickerTimer)) timer->Start(200);
-    }
-  }
+  Flicker();
   ShowExitCursors(scene, kExits, CRoomEvent{type, 0, 0, x, y, wx, wy});
-  if (GetGameState()->GetVar(kCarerListens) == 1 && steps::IsVisible(scene, 0x20643)) {
+  if (GetGameState()->GetVar(kCarerListens) == 1 && steps::IsVisible(scene, kCarerGiftListen)) {
     steps::Show(scene, kCarerListen, 1, steps::kForced);
-    steps::Show(scene, 0x20643, 0, steps::kForced);
+    steps::Show(scene, kCarerGiftListen, 0, steps::kForced);
   }
   return 1;
 }

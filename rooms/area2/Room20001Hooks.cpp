@@ -26,8 +26,7 @@ void HeroTakesTheTool(CRoom20001& room, uint32_t, int) {
 
 void HeroAddsTheLastWord(CRoom20001& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
-  scene.SetTextEnabled(6459, true);
-  scene.HeroSay(6459);
+  steps::EnableAndSay(scene, 6459);
 }
 
 void HeroTakesTheLentItem(CRoom20001& room, uint32_t, int) {
@@ -42,7 +41,7 @@ void HeroHandsTheCarerTheItem(CRoom20001& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kCarer);
   scene.RemoveItem(0xA0102, 0);
-  steps::Show(scene, 0x20647, 1);
+  steps::Show(scene, kHandedItem, 1);
 }
 
 void HeroTurnsBackToTheCarer(CRoom20001& room, uint32_t, int) {
@@ -64,19 +63,19 @@ void HeroGesturesToTheCarer(CRoom20001& room, uint32_t, int) {
 }
 
 void PlayTheSlowHeroDouble(CRoom20001& room, uint32_t, int) {
-  steps::PlayHeroDouble(room, {0x20648, kShadow, 2, 1});
+  steps::PlayHeroDouble(room, {kSlowDouble, kShadow, 2, 1});
 }
 
 void PlayTheQuickHeroDouble(CRoom20001& room, uint32_t, int) {
-  steps::PlayHeroDouble(room, {0x2064B, kShadow, 1, 3});
+  steps::PlayHeroDouble(room, {kQuickDouble, kShadow, 1, 3});
 }
 
 void CarerListensAgain(CRoom20001& room, uint32_t, int) {
-  steps::Swap(steps::SceneOf(room), kCarerListen, 0x20646, steps::kForced);
+  steps::Swap(steps::SceneOf(room), kCarerListen, kCarerLooksAside, steps::kForced);
 }
 
 void SpeakerGoesToRest(CRoom20001& room, uint32_t, int) {
-  room.GetGameState()->SetVar(kOtherIdle, 1);
+  room.GetGameState()->SetVar(kRoom20001SpeakerRests, 1);
 }
 
 void CarerGivesTheGift(CRoom20001& room, uint32_t, int) {
@@ -85,7 +84,7 @@ void CarerGivesTheGift(CRoom20001& room, uint32_t, int) {
   scene.AddItem(kCarerGift);
   scene.RemoveItem(0xA01A1, 0);
   scene.RemoveItem(0xA00E2, 0);
-  if (CSpriteGroup* carer = steps::FindGroup(scene, kCarer)) carer->SetListenClip(0x20643);
+  if (CSpriteGroup* carer = steps::FindGroup(scene, kCarer)) carer->SetListenClip(kCarerGiftListen);
   room.GetGameState()->SetVar(kFlickerShown, 1);
 }
 
@@ -93,39 +92,32 @@ void CarerGoesOffAndComesBack(CRoom20001& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kCarer);
   steps::Show(scene, kCarer, 0, steps::kForced);
-  steps::Show(scene, 0x20657, 1, steps::kForced);
-  steps::Show(scene, 0x20657, 1);
-  steps::PlayClipAndWait(room, 0x20657, {.repeat = 1, .fps = 5});
-  steps::Swap(scene, 0x20658, 0x20657, steps::kForced);
-  steps::Show(scene, 0x20658, 1);
-  steps::PlayClipAndWait(room, 0x20658, {.repeat = 1, .fps = 5});
+  steps::Show(scene, kCarerGoesOff, 1, steps::kForced);
+  steps::PlayClipAndWait(room, kCarerGoesOff, {.repeat = 1, .fps = 5});
+  steps::SwapAndPlay(room, kCarerComesBack, kCarerGoesOff, {.repeat = 1, .fps = 5});
   steps::PlaySound(scene, kCarerSound);
-  steps::Swap(scene, kCarerListen, 0x20658, steps::kForced);
+  steps::Swap(scene, kCarerListen, kCarerComesBack, steps::kForced);
   room.GetGameState()->SetVar(kCarerListens, 1);
 }
 
 void CarerLooksAside(CRoom20001& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   steps::Show(scene, kCarer, 0, steps::kForced);
-  steps::Show(scene, 0x20646, 1, steps::kForced);
-  if (CAnimSprite* clip = steps::FindClip(scene, 0x20646)) {
-    steps::ApplyPlayback(*clip, steps::HoldFirst(4, 1, 1));
-  }
-  steps::PlayClipAndWait(room, 0x20646);
+  steps::Show(scene, kCarerLooksAside, 1, steps::kForced);
+  steps::PlayClipAndWait(room, kCarerLooksAside, steps::HoldFirst(4, 1, 1));
 }
 
 void CarerUsesTheGivenItem(CRoom20001& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   steps::Show(scene, kCarer, 0, steps::kForced);
-  steps::Show(scene, 0x20649, 1, steps::kForced);
-  steps::Show(scene, 0x20649, 1);
-  steps::PlayClipAndWait(room, 0x20649, {.repeat = 1, .fps = 5});
+  steps::Show(scene, kCarerUsesItem, 1, steps::kForced);
+  steps::PlayClipAndWait(room, kCarerUsesItem, {.repeat = 1, .fps = 5});
   steps::PlaySound(scene, kCarerSound);
   // Played where it stands: hidden, as when the item was not handed over
   // in this visit, it plays unseen.
-  steps::PlayClipAndWait(room, 0x20647, {.repeat = 1});
-  steps::Swap(scene, kCarerListen, 0x20649, steps::kForced);
-  steps::Show(scene, 0x20647, 0);
+  steps::PlayClipAndWait(room, kHandedItem, {.repeat = 1});
+  steps::Swap(scene, kCarerListen, kCarerUsesItem, steps::kForced);
+  steps::Show(scene, kHandedItem, 0);
 }
 
 void ShowTheHeroAgain(CRoom20001& room, uint32_t, int) { steps::ShowHero(steps::SceneOf(room), 1); }
@@ -140,8 +132,8 @@ void HeroTakesTheShelfItem(CRoom20001& room, uint32_t, int) {
   room.GetGameState()->SetVar(kShelfItemTaken, 1);
 }
 
-void RaiseStoryFlag07(CRoom20001& room, uint32_t, int) {
-  room.GetGameState()->SetVar(StoryFlag07, 1);
+void NoteLine6352(CRoom20001& room, uint32_t, int) {
+  room.GetGameState()->SetVar(kLine6352Said, 1);
 }
 
 void LetTheWatcherPlay(CRoom20001& room, uint32_t, int) {
@@ -149,9 +141,7 @@ void LetTheWatcherPlay(CRoom20001& room, uint32_t, int) {
 }
 
 constexpr Hook kLineActions[] = {
-    {6062, OpenTheSideDoor},
-    {6064, OpenTheSideDoor},
-    {6812, OpenTheSideDoor},
+    {{6062, 6064, 6812}, OpenTheSideDoor},
     {6700, HeroTakesTheTool},
     {steps::Texts::Range(6455, 6458), HeroAddsTheLastWord},
     {6761, HeroTakesTheLentItem},
@@ -166,8 +156,7 @@ constexpr Hook kLineActions[] = {
 
 constexpr Hook kLinesDone[] = {
     {6703, SpeakerGoesToRest},
-    {6052, OpenTheSideDoor},
-    {6055, OpenTheSideDoor},
+    {{6052, 6055}, OpenTheSideDoor},
     {6733, CarerGivesTheGift},
     {6743, CarerGoesOffAndComesBack},
     {6745, HeroGesturesToTheCarer},
@@ -177,9 +166,8 @@ constexpr Hook kLinesDone[] = {
     {6012, ShowTheHeroAgain},
     {6243, HeroAnswers},
     {6107, HeroTakesTheShelfItem},
-    {6388, steps::Pause<2000>},
-    {6030, steps::Pause<2000>},
-    {6352, RaiseStoryFlag07},
+    {{6388, 6030}, steps::Pause<2000>},
+    {6352, NoteLine6352},
     {6253, LetTheWatcherPlay},
 };
 
@@ -191,15 +179,13 @@ constexpr Hook kLinesDone[] = {
 void CRoom20001::OpenSideDoor() {
   using namespace room20001;
   CScene& scene = steps::SceneOf(*this);
-  CAnimSprite* door = steps::FindClip(scene, kSideDoor);
-  if (door != nullptr) {
+  // Every frame, forward, once.
+  if (CAnimSprite* door = steps::FindClip(scene, kSideDoor)) {
     door->SetPingPong(0);
-    door->SetRepeatCount(1);
     door->SetMode(ANIM_ALL);
-    door->SetDirection(0);
   }
   GetGameState()->SetVar(kSideDoorOpen, 1);
-  if (door != nullptr) door->Play(PLAY_PLAYING);
+  steps::PlayClip(scene, kSideDoor, {.repeat = 1, .direction = 0});
   steps::PlaySound(scene, kDoorSound);
   scene.RemoveInteractive(kSideDoor, 0);
 }

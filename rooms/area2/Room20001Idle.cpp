@@ -1,9 +1,10 @@
 // Room 0x20001's idle chains: the speaker moves things about in a cycle of
 // sixteen clips and, at the end of one of them, says an ambient line; the
 // carer runs a cycle of five. Each step hands over from a clip that has
-// finished on its last frame to the next one.
+// finished on its last frame to the next one. And the flicker on its timer.
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
+#include "resources/Timer.h"
 #include "rooms/Script.h"
 #include "rooms/area2/Room20001.h"
 #include "rooms/area2/Room20001Page.h"
@@ -35,52 +36,67 @@ struct ChainStep {
   FrameAction waits[2] = {};
 };
 
-constexpr uint32_t kChatterClip = 0x20622;
-constexpr uint32_t kChatterNext = 0x20604;
-
 constexpr ChainStep kSpeakerChain[] = {
-    {0x20603, 0x2062A, 7, 1},
-    {0x2062A, 0x20626, 10, 3, 8},
-    {0x20626, 0x20622, 7, 1, 0, false, kHumSound, 1},
-    {kChatterClip, kChatterNext, 7, 1, 0, false, 0, 0, {{6, 0x10586, 0}, {8, 0x10582, 1}}},
-    {0x20604, 0x2062B, 7, 1},
-    {0x2062B, 0x20627, 10, 3, 8},
-    {0x20627, 0x20623, 7, 1, 0, false, kHumSound, 1},
-    {0x20623, 0x20605, 7, 1, 0, true, 0, 0, {{8, 0x10581, 0}, {6, 0x10585, 1}}},
-    {0x20605, 0x2062C, 7, 1},
-    {0x2062C, 0x20628, 10, 3, 8},
-    {0x20628, 0x20624, 7, 1, 0, false, kHumSound, 1},
-    {0x20624, 0x20606, 7, 1, 0, true, 0, 0, {{6, 0x10582, 0}, {2, 0x10586, 1}}},
-    {0x20606, 0x2062D, 7, 1},
-    {0x2062D, 0x20629, 10, 3, 8},
-    {0x20629, 0x20625, 7, 1, 0, false, kHumSound, 1},
-    {0x20625, 0x20603, 7, 1, 0, false, 0, 0, {{6, 0x10585, 0}, {8, 0x10581, 1}}},
+    {kSpeakerCarry1, kSpeakerRest1, 7, 1},
+    {kSpeakerRest1, kSpeakerHum1, 10, 3, 8},
+    {kSpeakerHum1, kSpeakerHumEnd1, 7, 1, 0, false, kHumSound, 1},
+    {.from = kSpeakerHumEnd1,
+     .to = kSpeakerCarry2,
+     .fps = 7,
+     .passes = 1,
+     .waits = {{6, kFirstThingAtRest, 0}, {8, kFirstThingMoved, 1}}},
+    {kSpeakerCarry2, kSpeakerRest2, 7, 1},
+    {kSpeakerRest2, kSpeakerHum2, 10, 3, 8},
+    {kSpeakerHum2, kSpeakerHumEnd2, 7, 1, 0, false, kHumSound, 1},
+    {.from = kSpeakerHumEnd2,
+     .to = kSpeakerCarry3,
+     .fps = 7,
+     .passes = 1,
+     .backward = true,
+     .waits = {{8, kSecondThingMoved, 0}, {6, kSecondThingAtRest, 1}}},
+    {kSpeakerCarry3, kSpeakerRest3, 7, 1},
+    {kSpeakerRest3, kSpeakerHum3, 10, 3, 8},
+    {kSpeakerHum3, kSpeakerHumEnd3, 7, 1, 0, false, kHumSound, 1},
+    {.from = kSpeakerHumEnd3,
+     .to = kSpeakerCarry4,
+     .fps = 7,
+     .passes = 1,
+     .backward = true,
+     .waits = {{6, kFirstThingMoved, 0}, {2, kFirstThingAtRest, 1}}},
+    {kSpeakerCarry4, kSpeakerRest4, 7, 1},
+    {kSpeakerRest4, kSpeakerHum4, 10, 3, 8},
+    {kSpeakerHum4, kSpeakerHumEnd4, 7, 1, 0, false, kHumSound, 1},
+    {.from = kSpeakerHumEnd4,
+     .to = kSpeakerCarry1,
+     .fps = 7,
+     .passes = 1,
+     .waits = {{6, kSecondThingAtRest, 0}, {8, kSecondThingMoved, 1}}},
 };
 
 // The carer's chain; its last step, back to the rest clip, is written out.
 constexpr ChainStep kCarerChain[] = {
-    {kCarerIdle, 0x2061E, 10, 1},
-    {0x2061E, 0x2060E, 1, 1},
-    {0x2060E, 0x2061D, 10, 1},
-    {0x2061D, 0x20607, 3, 3, 0, false, kChainSound, 0},
+    {kCarerIdle, kCarerStep1, 10, 1},
+    {kCarerStep1, kCarerStep2, 1, 1},
+    {kCarerStep2, kCarerStep3, 10, 1},
+    {.from = kCarerStep3, .to = kCarerStep4, .fps = 3, .passes = 3, .sound = kChainSound},
 };
-constexpr uint32_t kCarerLast = 0x20607;
-constexpr uint32_t kCarerReturn = 0x2061F;
 
 // The speaker's ambient lines: a fixed series, then random ones.
 constexpr uint32_t kSeriesEnd = 6114;
 constexpr int kRandomLines = 26;
 
-bool FinishedOnLastFrame(const CAnimSprite& clip) {
-  return clip.m_bFinished.load() != 0 && clip.m_nFrame.load() == clip.LastFrame();
+// Whether the clip finished on its last frame, visible or not.
+bool FinishedOnLastFrame(CScene& scene, uint32_t clipId) {
+  const CAnimSprite* clip = steps::FindClip(scene, clipId);
+  return clip != nullptr && clip->m_bFinished.load() != 0 &&
+         steps::ShowsFrame(scene, clipId, steps::kLastFrame);
 }
 
 // Whether the step's clip has played out: visible and finished, on its
 // last frame unless `atLastFrame` is off.
 bool Done(CScene& scene, const ChainStep& step, bool atLastFrame) {
-  const CAnimSprite* from = steps::FindClip(scene, step.from);
-  return from != nullptr && from->m_bVisible.load() != 0 &&
-         (atLastFrame ? FinishedOnLastFrame(*from) : from->m_bFinished.load() != 0);
+  return steps::ClipDone(scene, step.from) &&
+         (!atLastFrame || steps::ShowsFrame(scene, step.from, steps::kLastFrame));
 }
 
 // The next clip takes over from the one that finished (on its last frame
@@ -112,13 +128,12 @@ int CRoom20001::AnimateIdleA() {
   CScene& scene = steps::SceneOf(*this);
   if (steps::IsLocked(scene, kSpeaker)) return 1;
   for (const ChainStep& step : kSpeakerChain) {
-    if (step.from == kChatterClip) {
+    if (step.from == kSpeakerHumEnd1) {
       // At the end of its pass the clip goes back to its first frame and the
       // ambient line is tried; the chain goes on from the first frame at a
       // later event.
-      CAnimSprite* from = steps::FindClip(scene, step.from);
-      if (from != nullptr && FinishedOnLastFrame(*from)) {
-        from->SetFrame(from->FirstFrame());
+      if (FinishedOnLastFrame(scene, step.from)) {
+        steps::ToFirstFrame(scene, step.from);
         TryAmbientLine();
         continue;
       }
@@ -164,12 +179,31 @@ int CRoom20001::AnimateIdleB() {
   CScene& scene = steps::SceneOf(*this);
   if (GetGameState()->GetVar(kCarerListens) != 0 || steps::IsLocked(scene, kCarer)) return 1;
   for (const ChainStep& step : kCarerChain) HandOver(scene, step);
-  // Back to the rest clip through 0x2061F, waited for.
-  if (!HandOver(scene, {kCarerLast, kCarerReturn, 10, 1})) return 1;
+  // Back to the rest clip through the return clip, waited for.
+  if (!HandOver(scene, {kCarerStep4, kCarerReturn, 10, 1})) return 1;
   steps::WaitForClip(*this, kCarerReturn);
   steps::RunClipStep(scene, {.from = kCarerReturn,
                              .to = kCarerIdle,
                              .play = {.repeat = 2 + steps::RandomPick(5), .fps = 10},
                              .rewind = true});
   return 1;
+}
+
+// The flicker rests on its last frame for one to eight seconds and shows
+// its first frame for 200 ms.
+void CRoom20001::Flicker() {
+  using namespace room20001;
+  CScene& scene = steps::SceneOf(*this);
+  const CAnimSprite* flicker = steps::FindClip(scene, kFlicker);
+  if (flicker == nullptr) return;
+  if (flicker->m_nFrame.load() == flicker->FirstFrame() &&
+      steps::TimerExpired(scene, kFlickerTimer)) {
+    steps::ToLastFrame(scene, kFlicker);
+    steps::StartTimer(scene, kFlickerTimer, 1000, 8000);
+  }
+  if (steps::ShowsFrame(scene, kFlicker, steps::kLastFrame) &&
+      steps::TimerExpired(scene, kFlickerTimer)) {
+    steps::ToFirstFrame(scene, kFlicker);
+    if (auto* timer = steps::FindTimer(scene, kFlickerTimer)) timer->Start(200);
+  }
 }

@@ -8,9 +8,9 @@
 #include <iterator>
 #include <span>
 #include <utility>
+#include <vector>
 
-#include "objects/AnimSprite.h"
-#include "objects/SpriteGroup.h"
+#include "objects/Sprite.h"
 #include "rooms/Script.h"
 #include "rooms/area2/Room20003Page.h"
 #include "world/GameState.h"
@@ -21,124 +21,224 @@ namespace {
 
 // The clips and pictures, in the order Enter makes them.
 constexpr steps::ObjectRow kObjects[] = {
-    {0x20802, 0x80802}, {0x20803, 0x80803}, {0x20831, 0x80803}, {0x20804, 0x80804},
-    {0x20812, 0x80812}, {0x20813, 0x80813}, {0x20814, 0x80814}, {0x20815, 0x80815},
-    {0x20818, 0x80818}, {0x20819, 0x80819}, {0x2081A, 0x8081A}, {0x2081B, 0x8081B},
-    {0x2081C, 0x8081C}, {0x2081D, 0x8081D}, {0x2083C, 0x8082D}, {0x20840, 0x80831},
-    {0x20841, 0x80832}, {0x20816, 0x80816}, {0x20817, 0x80817}, {0x20805, 0x80805},
-    {0x20806, 0x80806}, {0x20807, 0x80807}, {0x20808, 0x80808}, {0x20809, 0x80809},
-    {0x20842, 0x80833}, {0x20843, 0x80834}, {0x20844, 0x80835}, {0x2080A, 0x8080A},
-    {0x2080B, 0x8080B}, {0x2080C, 0x8080C}, {0x2080D, 0x8080D}, {0x2080F, 0x8080F},
-    {0x20810, 0x80810}, {0x20811, 0x80811}, {0x2081E, 0x8081E}, {0x2081F, 0x8081F},
-    {0x20820, 0x80820}, {0x20821, 0x80821}, {0x20822, 0x80822}, {0x20832, 0x80823},
-    {0x20845, 0x80836}, {0x20835, 0x80826}, {0x20833, 0x80824}, {0x20834, 0x80825},
-    {0x2083A, 0x8082B}, {0x2083B, 0x8082C}, {0x20839, 0x8082A}, {0x20838, 0x80829},
-    {0x2083D, 0x8082E}, {0x2083E, 0x8082F}, {0x20823, 0x80818}, {0x20824, 0x80818},
-    {0x20825, 0x80818}, {0x20826, 0x80818}, {0x2080E, 0x8080E}, {0x20827, 0x8080E},
-    {0x20828, 0x8080E}, {0x20829, 0x8080E}, {0x20801, 0x80801}, {0x2082A, 0x80801},
-    {0x2082B, 0x80801}, {0x2082C, 0x80801}, {0x2082D, 0x80801}, {0x2082E, 0x80801},
-    {0x2082F, 0x80801}, {0x20830, 0x80801}, {0x20836, 0x80827}, {0x20837, 0x80828},
-    {0x2083F, 0x80830}, {0x20846, 0x80846}, {0x20847, 0x80847}, {0x20848, 0x80848},
-    {0x20849, 0x80849}, {0x2084A, 0x8084A}, {0x2084B, 0x8084B}, {0x105C2, 0x405C2},
-    {0x105C3, 0x405C3}, {0x105C4, 0x405C4}, {0x105C5, 0x405C5},
+    {kGiftClip, 0x80802},
+    {kShadePose1, 0x80803},
+    {kShadePose1Copy, 0x80803},
+    {kShadeRises, 0x80804},
+    {kShadePose2, 0x80812},
+    {kShadeTurnsBack, 0x80813},
+    {kShadeTurnsAround, 0x80814},
+    {kLift, 0x80815},
+    {kShadeTalk, 0x80818},
+    {kShadeClimbs, 0x80819},
+    {kShadeBrings, 0x8081A},
+    {kShadePose3, 0x8081B},
+    {kShadeClimbsOn, 0x8081C},
+    {kShadeSpeaks, 0x8081D},
+    {kShadeListen, 0x8082D},
+    {kShadeBrought, 0x80831},
+    {kShadeBroughtMouth, 0x80832},
+    {kAnimated1, 0x80816},
+    {kAnimated2, 0x80817},
+    {kSitterIdle, 0x80805},
+    {kSitterTalk1, 0x80806},
+    {kSitterTalk2, 0x80807},
+    {kSitterTalk3, 0x80808},
+    {kSitterTalk4, 0x80809},
+    {kSitterMouth3, 0x80833},
+    {kSitterMouth1, 0x80834},
+    {kSitterMouth2, 0x80835},
+    {kSitterPose1, 0x8080A},
+    {kSitterPose2, 0x8080B},
+    {kSitterTalk5, 0x8080C},
+    {kSitterTalk6, 0x8080D},
+    {kSitterPose3, 0x8080F},
+    {kSitterPose4, 0x80810},
+    {kSitterGesture, 0x80811},
+    {kSitterTalk7, 0x8081E},
+    {kSitterPose5, 0x8081F},
+    {kSitterTalk8, 0x80820},
+    {kSitterPose6, 0x80821},
+    {kSitterTalk9, 0x80822},
+    {kSitterListen, 0x80823},
+    {kSitterMouth7, 0x80836},
+    {kSitterTalk10, 0x80826},
+    {kSitterTalk11, 0x80824},
+    {kSitterTalk12, 0x80825},
+    {kSitterMouth5, 0x8082B},
+    {kSitterMouth6, 0x8082C},
+    {kSitterPause, 0x8082A},
+    {kSitterMouth11, 0x80829},
+    {kSitterListen2, 0x8082E},
+    {kAmbientFirst, 0x8082F},
+    {kShadeRest, 0x80818},
+    {kShadeRest2, 0x80818},
+    {kShadeRest3, 0x80818},
+    {kShadeRest4, 0x80818},
+    {kBridge, 0x8080E},
+    {kBridge2, 0x8080E},
+    {kBridge3, 0x8080E},
+    {kBridge4, 0x8080E},
+    {kPassClip, 0x80801},
+    {kPassClip2, 0x80801},
+    {kPassClip3, 0x80801},
+    {kPassClip4, 0x80801},
+    {kPassClip5, 0x80801},
+    {kPassClip6, 0x80801},
+    {kPassClip7, 0x80801},
+    {kPassClip8, 0x80801},
+    {kVoiceClip, 0x80827},
+    {kGlow, 0x80828},
+    {kAmbientSecond, 0x80830},
+    {kSitterTalk13, 0x80846},
+    {kSitterTalk14, 0x80847},
+    {kSitterMouth13, 0x80848},
+    {kSitterMouth14, 0x80849},
+    {kStandInClip, 0x8084A},
+    {kStandInMouth, 0x8084B},
+    {kGiftPicture, 0x405C2},
+    {kLaterPicture, 0x405C3},
+    {kBowl, 0x405C4},
+    {kStandInShadow, 0x405C5},
+};
+
+// The sound effects, each played once unless a script says otherwise.
+constexpr steps::SoundRow kSounds[] = {
+    {0xD00C1, 1},   {kPassSound, 1},    {0xD00C3, 1},    {kStepSound, 1},
+    {kHumSound, 1}, {kGestureSound, 1}, {kTalkSound, 1}, {kAmbientSound, 1},
 };
 
 constexpr steps::HotspotRow kHotspots[] = {
-    {0xE0701, {7, 125}, 55, 18, 0},   {0xE0702, {40, 0}, 75, 80, 10},
-    {0xE0704, {177, 0}, 58, 55, 10},  {0xE0706, {285, 112}, 15, 25, 0},
-    {0xE0707, {70, 102}, 27, 90, 0},  {0xE0708, {260, 122}, 25, 80, 0},
-    {0xE0709, {109, 108}, 15, 22, 0}, {0xE070C, {229, 111}, 21, 20, 0},
-    {0xE070A, {285, 143}, 13, 22, 0}, {0xE070B, {35, 100}, 9, 35, 0},
+    {kRub, {7, 125}, 55, 18, 0},        {kHotspot1, {40, 0}, 75, 80, 10},
+    {kHotspot2, {177, 0}, 58, 55, 10},  {kHotspot3, {285, 112}, 15, 25, 0},
+    {kHotspot4, {70, 102}, 27, 90, 0},  {kHotspot5, {260, 122}, 25, 80, 0},
+    {kHotspot6, {109, 108}, 15, 22, 0}, {kHotspot9, {229, 111}, 21, 20, 0},
+    {kHotspot7, {285, 143}, 13, 22, 0}, {kHotspot8, {35, 100}, 9, 35, 0},
 };
 
-constexpr uint32_t kShadeClips[] = {0x20803, 0x20804, 0x20812, 0x20813, 0x20814, 0x20815,
-                                    0x20819, 0x2081A, 0x2081B, 0x2081C, 0x2081D, 0x20818,
-                                    0x2083C, 0x20840, 0x20841, 0x20823, 0x20824, 0x20825,
-                                    0x20826, 0x2080E, 0x20827, 0x20828, 0x20829};
-constexpr uint32_t kSitterClips[] = {0x20805, 0x20806, 0x20807, 0x20808, 0x20809, 0x2080A, 0x2080B,
-                                     0x2080C, 0x2080D, 0x2080F, 0x20810, 0x20811, 0x2081E, 0x2081F,
-                                     0x20820, 0x20821, 0x20822, 0x20832, 0x20835, 0x2083E, 0x20833,
-                                     0x20834, 0x2083A, 0x2083B, 0x20839, 0x20838, 0x2083D, 0x20845,
-                                     0x20842, 0x20843, 0x20844, 0x20846, 0x20847, 0x20848, 0x20849};
-constexpr uint32_t kStandInClips[] = {0x2084A, 0x2084B};
-constexpr uint32_t kVoiceClips[] = {0x20836};
+constexpr uint32_t kShadeClips[] = {
+    kShadePose1,  kShadeRises,  kShadePose2,  kShadeTurnsBack, kShadeTurnsAround,
+    kLift,        kShadeClimbs, kShadeBrings, kShadePose3,     kShadeClimbsOn,
+    kShadeSpeaks, kShadeTalk,   kShadeListen, kShadeBrought,   kShadeBroughtMouth,
+    kShadeRest,   kShadeRest2,  kShadeRest3,  kShadeRest4,     kBridge,
+    kBridge2,     kBridge3,     kBridge4};
+constexpr uint32_t kSitterClips[] = {
+    kSitterIdle,   kSitterTalk1,   kSitterTalk2,   kSitterTalk3,   kSitterTalk4,  kSitterPose1,
+    kSitterPose2,  kSitterTalk5,   kSitterTalk6,   kSitterPose3,   kSitterPose4,  kSitterGesture,
+    kSitterTalk7,  kSitterPose5,   kSitterTalk8,   kSitterPose6,   kSitterTalk9,  kSitterListen,
+    kSitterTalk10, kAmbientFirst,  kSitterTalk11,  kSitterTalk12,  kSitterMouth5, kSitterMouth6,
+    kSitterPause,  kSitterMouth11, kSitterListen2, kSitterMouth7,  kSitterMouth3, kSitterMouth1,
+    kSitterMouth2, kSitterTalk13,  kSitterTalk14,  kSitterMouth13, kSitterMouth14};
+constexpr uint32_t kStandInClips[] = {kStandInClip, kStandInMouth};
+constexpr uint32_t kVoiceClips[] = {kVoiceClip};
 
 constexpr steps::CharacterRow kCharacters[] = {
     {kSitter, kSitterClips, kSitterListen, POINT{177, 67}},
     {kShade, kShadeClips, kShadeListen},
-    {kVoice, kVoiceClips, 0x20836, POINT{32, 86}},
-    {kStandIn, kStandInClips, 0x2084B},
+    {kVoice, kVoiceClips, kVoiceClip, POINT{32, 86}},
+    {kStandIn, kStandInClips, kStandInMouth},
 };
 
 constexpr steps::MouthRow kMouths[] = {
-    {0x2080C, 0x2083A}, {0x2080D, 0x2083B}, {0x20833, 0x20838}, {0x20834, 0x20839},
-    {0x20822, 0x20832}, {0x20820, 0x2083D}, {0x2081E, 0x20845}, {0x20806, 0x20843},
-    {0x20807, 0x20844}, {0x20808, 0x20842}, {0x20809, 0x20842}, {0x20818, 0x2083C},
-    {0x20840, 0x20841}, {0x20836, 0x20836}, {0x20835, 0x20842}, {0x20846, 0x20848},
-    {0x20847, 0x20849}, {0x2084A, 0x2084B},
+    {kSitterTalk5, kSitterMouth5},       {kSitterTalk6, kSitterMouth6},
+    {kSitterTalk11, kSitterMouth11},     {kSitterTalk12, kSitterPause},
+    {kSitterTalk9, kSitterListen},       {kSitterTalk8, kSitterListen2},
+    {kSitterTalk7, kSitterMouth7},       {kSitterTalk1, kSitterMouth1},
+    {kSitterTalk2, kSitterMouth2},       {kSitterTalk3, kSitterMouth3},
+    {kSitterTalk4, kSitterMouth3},       {kShadeTalk, kShadeListen},
+    {kShadeBrought, kShadeBroughtMouth}, {kVoiceClip, kVoiceClip},
+    {kSitterTalk10, kSitterMouth3},      {kSitterTalk13, kSitterMouth13},
+    {kSitterTalk14, kSitterMouth14},     {kStandInClip, kStandInMouth},
 };
 
 constexpr steps::PositionRow kPositions[] = {
-    {0x20802, {167, 114}}, {0x20803, {-32, -24}}, {0x20831, {-32, -24}}, {0x20804, {-32, -24}},
-    {0x20812, {-23, -32}}, {0x20813, {-32, -24}}, {0x20814, {-32, -24}}, {0x20818, {-32, -24}},
-    {0x20819, {-32, -24}}, {0x2081A, {-32, -24}}, {0x2081B, {-32, -24}}, {0x2081C, {-32, -24}},
-    {0x2081D, {-32, -24}}, {0x2083C, {20, 10}},   {0x20840, {-1, 10}},   {0x20841, {-1, 10}},
-    {0x20816, {105, 0}},   {0x20817, {232, 0}},   {0x20805, {105, 69}},  {0x20806, {105, 69}},
-    {0x20807, {105, 69}},  {0x20808, {105, 69}},  {0x20809, {105, 69}},  {0x20842, {147, 69}},
-    {0x20843, {149, 70}},  {0x20844, {147, 69}},  {0x2080A, {105, 69}},  {0x2080B, {105, 69}},
-    {0x2080C, {149, 69}},  {0x2080D, {147, 69}},  {0x2080F, {105, 69}},  {0x20810, {105, 69}},
-    {0x20811, {105, 69}},  {0x2081E, {106, 68}},  {0x2081F, {105, 69}},  {0x20820, {106, 68}},
-    {0x20821, {178, 98}},  {0x20822, {105, 69}},  {0x20832, {105, 69}},  {0x20845, {147, 69}},
-    {0x20835, {147, 69}},  {0x20833, {105, 69}},  {0x20834, {105, 69}},  {0x2083A, {149, 69}},
-    {0x2083B, {147, 69}},  {0x20839, {147, 69}},  {0x20838, {147, 69}},  {0x2083D, {147, 69}},
-    {0x2083E, {147, 66}},  {0x20823, {-32, -24}}, {0x20824, {-32, -24}}, {0x20825, {-32, -24}},
-    {0x20826, {-32, -24}}, {0x2080E, {-32, -24}}, {0x20827, {-32, -24}}, {0x20828, {-32, -24}},
-    {0x20829, {-32, -24}}, {0x20801, {-47, -24}}, {0x2082A, {-47, -24}}, {0x2082B, {-47, -24}},
-    {0x2082C, {-47, -24}}, {0x2082D, {-47, -24}}, {0x2082E, {-47, -24}}, {0x2082F, {-47, -24}},
-    {0x20830, {-47, -24}}, {0x20837, {262, 82}},  {0x2083F, {155, 52}},  {0x20846, {147, 69}},
-    {0x20847, {147, 69}},  {0x20848, {147, 69}},  {0x20849, {147, 69}},  {0x2084A, {179, 82}},
-    {0x2084B, {179, 82}},  {0x105C2, {214, 123}}, {0x105C3, {102, 75}},  {0x105C4, {195, 117}},
-    {0x105C5, {189, 199}},
+    {kGiftClip, {167, 114}},         {kShadePose1, {-32, -24}},
+    {kShadePose1Copy, {-32, -24}},   {kShadeRises, {-32, -24}},
+    {kShadePose2, {-23, -32}},       {kShadeTurnsBack, {-32, -24}},
+    {kShadeTurnsAround, {-32, -24}}, {kShadeTalk, {-32, -24}},
+    {kShadeClimbs, {-32, -24}},      {kShadeBrings, {-32, -24}},
+    {kShadePose3, {-32, -24}},       {kShadeClimbsOn, {-32, -24}},
+    {kShadeSpeaks, {-32, -24}},      {kShadeListen, {20, 10}},
+    {kShadeBrought, {-1, 10}},       {kShadeBroughtMouth, {-1, 10}},
+    {kAnimated1, {105, 0}},          {kAnimated2, {232, 0}},
+    {kSitterIdle, {105, 69}},        {kSitterTalk1, {105, 69}},
+    {kSitterTalk2, {105, 69}},       {kSitterTalk3, {105, 69}},
+    {kSitterTalk4, {105, 69}},       {kSitterMouth3, {147, 69}},
+    {kSitterMouth1, {149, 70}},      {kSitterMouth2, {147, 69}},
+    {kSitterPose1, {105, 69}},       {kSitterPose2, {105, 69}},
+    {kSitterTalk5, {149, 69}},       {kSitterTalk6, {147, 69}},
+    {kSitterPose3, {105, 69}},       {kSitterPose4, {105, 69}},
+    {kSitterGesture, {105, 69}},     {kSitterTalk7, {106, 68}},
+    {kSitterPose5, {105, 69}},       {kSitterTalk8, {106, 68}},
+    {kSitterPose6, {178, 98}},       {kSitterTalk9, {105, 69}},
+    {kSitterListen, {105, 69}},      {kSitterMouth7, {147, 69}},
+    {kSitterTalk10, {147, 69}},      {kSitterTalk11, {105, 69}},
+    {kSitterTalk12, {105, 69}},      {kSitterMouth5, {149, 69}},
+    {kSitterMouth6, {147, 69}},      {kSitterPause, {147, 69}},
+    {kSitterMouth11, {147, 69}},     {kSitterListen2, {147, 69}},
+    {kAmbientFirst, {147, 66}},      {kShadeRest, {-32, -24}},
+    {kShadeRest2, {-32, -24}},       {kShadeRest3, {-32, -24}},
+    {kShadeRest4, {-32, -24}},       {kBridge, {-32, -24}},
+    {kBridge2, {-32, -24}},          {kBridge3, {-32, -24}},
+    {kBridge4, {-32, -24}},          {kPassClip, {-47, -24}},
+    {kPassClip2, {-47, -24}},        {kPassClip3, {-47, -24}},
+    {kPassClip4, {-47, -24}},        {kPassClip5, {-47, -24}},
+    {kPassClip6, {-47, -24}},        {kPassClip7, {-47, -24}},
+    {kPassClip8, {-47, -24}},        {kGlow, {262, 82}},
+    {kAmbientSecond, {155, 52}},     {kSitterTalk13, {147, 69}},
+    {kSitterTalk14, {147, 69}},      {kSitterMouth13, {147, 69}},
+    {kSitterMouth14, {147, 69}},     {kStandInClip, {179, 82}},
+    {kStandInMouth, {179, 82}},      {kGiftPicture, {214, 123}},
+    {kLaterPicture, {102, 75}},      {kBowl, {195, 117}},
+    {kStandInShadow, {189, 199}},
 };
 
 // Priority on, behind the planes given (none: the default plane).
-constexpr steps::PriorityRow kPriorities[] = {{0x20816},
-                                              {0x20817},
-                                              {kGlow, 0x02000000},
-                                              {kSitter},
-                                              {kStandIn, 0x02000000},
-                                              {kStandInShadow, 0x02000000}};
+constexpr steps::PriorityRow kPriorities[] = {{kAnimated1},           {kAnimated2},
+                                              {kGlow, 0x02000000},    {kSitter},
+                                              {kStandIn, 0x02000000}, {kStandInShadow, 0x02000000}};
 
 constexpr steps::LayerRow kLayers[] = {
-    {kShade, 30},  {kSitter, 10}, {kStandIn, 50}, {0x105C5, 45}, {0x20801, 40},
-    {0x2082A, 40}, {0x2082B, 40}, {0x2082C, 40},  {0x2082D, 40}, {0x2082E, 40},
-    {0x2082F, 40}, {0x20830, 40}, {0x20802, 20},  {0x20816, 0},  {0x20817, 0},
-    {0x105C2, 20}, {0x105C3, 40}, {0x105C4, 20},  {0x20837, 30}, {0x2083F, 30},
+    {kShade, 30},        {kSitter, 10},    {kStandIn, 50},   {kStandInShadow, 45},
+    {kPassClip, 40},     {kPassClip2, 40}, {kPassClip3, 40}, {kPassClip4, 40},
+    {kPassClip5, 40},    {kPassClip6, 40}, {kPassClip7, 40}, {kPassClip8, 40},
+    {kGiftClip, 20},     {kAnimated1, 0},  {kAnimated2, 0},  {kGiftPicture, 20},
+    {kLaterPicture, 40}, {kBowl, 20},      {kGlow, 30},      {kAmbientSecond, 30},
 };
 
-constexpr uint32_t kInteractive[] = {0xE0701, 0x105C2, 0xE0702, 0xE0704, 0xE0706,
-                                     0xE0707, 0xE0708, 0x20802, 0x105C4, 0xE070A,
-                                     0xE070B, 0xE0709, 0xE070C, kShade,  kSitter};
+constexpr uint32_t kInteractive[] = {kRub,      kGiftPicture, kHotspot1, kHotspot2, kHotspot3,
+                                     kHotspot4, kHotspot5,    kGiftClip, kBowl,     kHotspot7,
+                                     kHotspot8, kHotspot6,    kHotspot9, kShade,    kSitter};
 
 // Hidden by Enter: every clip and picture but the gift clip, the two
 // animated clips, the sitter's idle clip, the voice's clip and the two
 // pictures that can be used.
 constexpr uint32_t kHiddenAtEnter[] = {
-    0x20803, 0x20831, 0x20804, 0x20812, 0x20813, 0x20814, 0x20815, 0x20818, 0x20819,
-    0x2081A, 0x2081B, 0x2081C, 0x2081D, 0x2083C, 0x20840, 0x20841, 0x20806, 0x20807,
-    0x20808, 0x20809, 0x20842, 0x20843, 0x20844, 0x2080A, 0x2080B, 0x2080C, 0x2080D,
-    0x2080F, 0x20810, 0x20811, 0x2081E, 0x2081F, 0x20820, 0x20821, 0x20822, 0x20832,
-    0x20845, 0x20835, 0x20833, 0x20834, 0x2083A, 0x2083B, 0x20839, 0x20838, 0x2083D,
-    0x2083E, 0x20823, 0x20824, 0x20825, 0x20826, 0x2080E, 0x20827, 0x20828, 0x20829,
-    0x20801, 0x2082A, 0x2082B, 0x2082C, 0x2082D, 0x2082E, 0x2082F, 0x20830, 0x20837,
-    0x2083F, 0x20846, 0x20847, 0x20848, 0x20849, 0x2084A, 0x2084B, 0x105C3, 0x105C5};
+    kShadePose1,     kShadePose1Copy,   kShadeRises,    kShadePose2,
+    kShadeTurnsBack, kShadeTurnsAround, kLift,          kShadeTalk,
+    kShadeClimbs,    kShadeBrings,      kShadePose3,    kShadeClimbsOn,
+    kShadeSpeaks,    kShadeListen,      kShadeBrought,  kShadeBroughtMouth,
+    kSitterTalk1,    kSitterTalk2,      kSitterTalk3,   kSitterTalk4,
+    kSitterMouth3,   kSitterMouth1,     kSitterMouth2,  kSitterPose1,
+    kSitterPose2,    kSitterTalk5,      kSitterTalk6,   kSitterPose3,
+    kSitterPose4,    kSitterGesture,    kSitterTalk7,   kSitterPose5,
+    kSitterTalk8,    kSitterPose6,      kSitterTalk9,   kSitterListen,
+    kSitterMouth7,   kSitterTalk10,     kSitterTalk11,  kSitterTalk12,
+    kSitterMouth5,   kSitterMouth6,     kSitterPause,   kSitterMouth11,
+    kSitterListen2,  kAmbientFirst,     kShadeRest,     kShadeRest2,
+    kShadeRest3,     kShadeRest4,       kBridge,        kBridge2,
+    kBridge3,        kBridge4,          kPassClip,      kPassClip2,
+    kPassClip3,      kPassClip4,        kPassClip5,     kPassClip6,
+    kPassClip7,      kPassClip8,        kGlow,          kAmbientSecond,
+    kSitterTalk13,   kSitterTalk14,     kSitterMouth13, kSitterMouth14,
+    kStandInClip,    kStandInMouth,     kLaterPicture,  kStandInShadow};
 
 constexpr steps::WalkPointRow kWalkPoints[] = {
-    {0xE0701, {78, 211}, 135},  {0x105C2, {220, 182}, 225}, {0xE0702, {120, 190}, 135},
-    {0xE0704, {215, 205}, 180}, {0xE0706, {262, 222}, 225}, {0xE0707, {120, 190}, 90},
-    {0xE0708, {262, 222}, 180}, {0x20802, {215, 205}, 135}, {0x105C4, {217, 205}, 135},
-    {0xE070B, {78, 211}, 135},  {0xE070A, {262, 222}, 225}, {0xE0709, {142, 205}, 135},
-    {0xE070C, {220, 187}, 225}, {kSitter, {215, 205}, 135}, {kShade, {100, 217}, 135},
+    {kRub, {78, 211}, 135},       {kGiftPicture, {220, 182}, 225}, {kHotspot1, {120, 190}, 135},
+    {kHotspot2, {215, 205}, 180}, {kHotspot3, {262, 222}, 225},    {kHotspot4, {120, 190}, 90},
+    {kHotspot5, {262, 222}, 180}, {kGiftClip, {215, 205}, 135},    {kBowl, {217, 205}, 135},
+    {kHotspot8, {78, 211}, 135},  {kHotspot7, {262, 222}, 225},    {kHotspot6, {142, 205}, 135},
+    {kHotspot9, {220, 187}, 225}, {kSitter, {215, 205}, 135},      {kShade, {100, 217}, 135},
 };
 
 // The texts switched off once the sitter has gone.
@@ -165,13 +265,18 @@ constexpr steps::CameFrom kArrivals[] = {
 
 int CRoom20003::Define() {
   using namespace room20003;
-  static constexpr uint32_t kVars[] = {kCameFrom20003, 0x80002, 0x80003, 0x80004, 0x80005, 0x80006,
-                                       0x80010,        0x80011, 0x80012, 0x80013, 0x80014, 0x80007,
-                                       0x80008,        0x80009, 0x8000A, 0x8000B, 0x8000C, 0x8000D,
-                                       0x8000E,        0x8000F, 0x80015, 0x80016};
+  static const std::vector<uint32_t> kVars = [] {
+    std::vector<uint32_t> vars = {kCameFrom20003, kPictureTaken};
+    vars.insert(vars.end(), std::begin(kFirstCheck), std::end(kFirstCheck));
+    vars.insert(vars.end(), {0x80010, 0x80011, 0x80012, 0x80013, 0x80014});
+    vars.insert(vars.end(), std::begin(kSecondCheck), std::end(kSecondCheck));
+    vars.insert(vars.end(), {kRoom20003ItemTaken, kRoom20003Text10427Off, kMusicChanged,
+                             kDepartureDue, kRubWord});
+    return vars;
+  }();
   static constexpr steps::ItemRow kItems[] = {
       {kClipItem, 0x400C1}, {kPictureItem, 0x400C2}, {kLaterItem, 0x400C3}};
-  static constexpr steps::TrackRow kTracks[] = {{kTrack, 0x2000004}, {kLaterTrackId, 0x2000005}};
+  static constexpr steps::TrackRow kTracks[] = {{kTrack, 0x2000004}, {kLaterTrack, 0x2000005}};
   return steps::StandardDefine(*this, kVars, kItems, kTracks);
 }
 
@@ -180,10 +285,7 @@ void CRoom20003::BuildObjects() {
   CScene& scene = steps::SceneOf(*this);
   steps::AddObjects(scene, kObjects);
   steps::AddSharedCharacters(scene);
-  static constexpr uint32_t kSounds[] = {0xD00C1, 0xD00C2, 0xD00C3, 0xD00C4,
-                                         0xD00C5, 0xD00C6, 0xD00C7};
-  steps::AddOwnEntryObjects(scene, kSounds);
-  steps::AddSound(scene, kAmbientSound, 0x8000C8, 1);
+  steps::AddSounds(scene, kSounds);
   steps::AddHotspots(scene, kHotspots);
   steps::AddCharacters(scene, kCharacters);
   steps::SetMouthClips(scene, kMouths);
@@ -211,17 +313,19 @@ int CRoom20003::Enter() {
   if (CSprite* shade = steps::FindSprite(scene, kShade)) shade->SetLinkFlags(5);
   if (CSprite* sitter = steps::FindSprite(scene, kSitter)) sitter->SetLinkFlags(9);
   steps::ShowAll(scene, kHiddenAtEnter, 0);
-  for (uint32_t id : {0x20823u, 0x20824u, 0x20825u, 0x20826u}) {
+  for (uint32_t id : {kShadeRest, kShadeRest2, kShadeRest3, kShadeRest4}) {
     steps::SetFrameRange(scene, id, 17, 18);
     steps::SetPlayback(scene, id, {.repeat = 4, .fps = 8});
   }
   steps::SetPlayback(scene, kSitterIdle,
                      {.fps = 1, .frames = {1, 1, 2, 2, 2, 1, 2, 2, 2, 1, 1, 2}});
-  steps::SetPlayback(scene, 0x2080A, {.fps = 8, .frames = {1, 2, 3, 4, 5, 6, 7, 8, 8, 8, 8, 8}});
+  steps::SetPlayback(scene, kSitterPose1,
+                     {.fps = 8, .frames = {1, 2, 3, 4, 5, 6, 7, 8, 8, 8, 8, 8}});
   steps::SetFrameList(scene, kShadeTalk,
                       {16, 3, 7, 8, 10, 12, 13, 15, 1, 4, 2, 8, 10, 7, 12, 13, 15});
-  steps::SetFrameList(scene, 0x20822, {6, 3, 1, 10, 3, 6, 1, 5, 1, 12, 1, 5, 4, 5, 1, 6, 3, 7});
-  for (uint32_t id : {0x20816u, 0x20817u, kGiftClip, kSitterIdle}) steps::PlayClip(scene, id);
+  steps::SetFrameList(scene, kSitterTalk9,
+                      {6, 3, 1, 10, 3, 6, 1, 5, 1, 12, 1, 5, 4, 5, 1, 6, 3, 7});
+  for (uint32_t id : {kAnimated1, kAnimated2, kGiftClip, kSitterIdle}) steps::PlayClip(scene, id);
   scene.AddRoomObject(0, kAmbientTimer);
   steps::StartTimer(scene, kAmbientTimer, 10000, 30000);
   return CRoom::Enter();
@@ -230,9 +334,7 @@ int CRoom20003::Enter() {
 int CRoom20003::Leave() {
   // The second completion check counts only what one visit did.
   const int result = steps::StandardLeave(*this);
-  for (uint32_t id = room20003::kSecondCheck; id < room20003::kSecondCheck + 6; ++id) {
-    GetGameState()->SetVar(id, 0);
-  }
+  for (uint32_t id : room20003::kSecondCheck) GetGameState()->SetVar(id, 0);
   return result;
 }
 
@@ -244,8 +346,8 @@ int CRoom20003::Start() {
   steps::ShowHero(scene, 1);
   // What the hero took stays gone on every arrival, a load included.
   steps::Show(scene, kGiftPicture, var(kPictureTaken) == 0 ? 1 : 0);
-  steps::Show(scene, kGiftClip, var(kClipTaken) == 0 ? 1 : 0);
-  if (var(kCameFrom20005) == 1) scene.SetTextEnabled(8470, var(kClipTaken) == 0);
+  steps::Show(scene, kGiftClip, var(kRoom20003ItemTaken) == 0 ? 1 : 0);
+  if (var(kCameFrom20005) == 1) scene.SetTextEnabled(8470, var(kRoom20003ItemTaken) == 0);
   state.SetVar(kCameFrom20003, 1);
   // Both arrivals may be taken at once (a flag left standing) and each has
   // steps of its own: their flags are read before the table clears them.
@@ -253,30 +355,30 @@ int CRoom20003::Start() {
   const bool fromSideRoom = var(kCameFrom20005) == 1;
   steps::PlaceByCameFrom(scene, kArrivals);
   if (fromUpperRoom) {
-    state.SetVar(StoryFlag05, 0);
-    state.SetVar(StoryFlag08, 1);
+    state.SetVar(kWayTo20005Open, 0);
+    state.SetVar(kArrivedFrom20001, 1);
   }
-  if (var(StoryFlag08) == 1 && var(kRoom100002LastSequence) == 1) {
-    state.SetVar(kLaterTrack, 1);
+  if (var(kArrivedFrom20001) == 1 && var(kRoom100002LastSequence) == 1) {
+    state.SetVar(kMusicChanged, 1);
     steps::ShowAll(scene, {kBowl, kSitter}, 0);
     steps::Show(scene, kShadeRest, 1);
     steps::PlayClip(scene, kShadeRest, {.repeat = 0, .fps = 1});
     steps::SwitchTexts(scene, kSitterGoneTexts, false);
-    for (uint32_t id : {kRub, 0xE0702u, 0xE0704u}) scene.SetObjectState(id, 1);
+    for (uint32_t id : {kRub, kHotspot1, kHotspot2}) scene.SetObjectState(id, 1);
   }
-  if (fromSideRoom) state.SetVar(StoryFlag09, 1);
-  if (var(StoryFlag09) == 1) {
+  if (fromSideRoom) state.SetVar(kArrivedFrom20005, 1);
+  if (var(kArrivedFrom20005) == 1) {
     if (var(kRoom20005ArrivedFrom20003) != 0 || var(kRoom20005LineCutscene) != 0) {
       steps::Show(scene, kGlow, 1);
       steps::PlayClip(scene, kGlow);
-      state.SetVar(StoryFlag05, 1);
+      state.SetVar(kWayTo20005Open, 1);
     }
     if (var(kRoom20005ArrivedFrom20003) == 1) {
-      state.SetVar(kLaterTrack, 1);
+      state.SetVar(kMusicChanged, 1);
       steps::SwitchTexts(scene, kLastStateTexts, false);
       scene.SetObjectState(kRub, 1);
     } else if (var(kRoom20005LineCutscene) == 1) {
-      state.SetVar(kLaterTrack, 1);
+      state.SetVar(kMusicChanged, 1);
       steps::SwitchTexts(scene, kLaterStateOff, false);
       steps::SwitchTexts(scene, kLaterStateOn, true);
       steps::SwitchTexts(scene, kLaterStateOffToo, false);
@@ -284,8 +386,8 @@ int CRoom20003::Start() {
     }
   }
   steps::SetWalkPoints(scene, kWalkPoints);
-  if (var(kLaterTrack) == 1) {
-    steps::StartMusic(scene, kLaterTrackId, kLaterLoopStart, kLaterLoopEnd);
+  if (var(kMusicChanged) == 1) {
+    steps::StartMusic(scene, kLaterTrack, kLaterLoopStart, kLaterLoopEnd);
   } else {
     steps::StartMusic(scene, kTrack, 0, 0);
   }

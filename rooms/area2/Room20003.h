@@ -27,6 +27,9 @@ class CRoom20003 : public CRoom {
   int UpdateProgress(const CRoomEvent& event);
   int GestureOnItemUse(const CRoomEvent& event);
 
+  // The sitter's ambient animation when its timer expired (the rest of
+  // UpdateProgress); always 1.
+  int PlayAmbientOnTimer();
   // The sitter's ambient animation; after line 8470 with its clips shown
   // and hidden by force.
   void PlayAmbient(bool forced);

@@ -1,11 +1,10 @@
 // Room 0x20003's event scripts: the chain of OnEvent with the two exits
 // and the departure after line 8493, the two completion checks, the
-// sitter's listening posture and ambient animation, the gesture at the
-// bowl, and the per-frame steps of OnEventSync.
+// sitter's listening posture (its ambient animation is in
+// Room20003Idle.cpp), the gesture at the bowl, and the per-frame steps of
+// OnEventSync.
 #include <cstdint>
-#include <span>
 
-#include "objects/AnimSprite.h"
 #include "objects/SpriteGroup.h"
 #include "rooms/Script.h"
 #include "rooms/area2/Room20003.h"
@@ -16,31 +15,31 @@
 namespace room20003 {
 namespace {
 
-// Exit A to the hub while the story keeps it open, then exit B to room
-// 0x20005 once that room has moved on; B's cursor shows from a row above
-// its rectangle.
+// Room 0x20005 has left its first state: the hero came here from there, or
+// its line 10430 asked for its cutscene.
+bool RoomBeyondMovedOn(const CGameState& state) {
+  return state.GetVar(kRoom20005ArrivedFrom20003) != 0 || state.GetVar(kRoom20005LineCutscene) != 0;
+}
+
+// Exit A back to room 0x20001 while the story keeps it open, then exit B on
+// to room 0x20005 once that room has moved on; B's cursor shows from a row
+// above its rectangle.
 const CExit kExits[] = {
     {.rect = {303, 76, 320, 213},
      .walkPoint = {291, 207},
      .target = 0x20001,
      .cursor = 5,
-     .conditionVar = StoryFlag05,
+     .conditionVar = kWayTo20005Open,
      .conditionValue = 0},
     {.rect = {260, 87, 319, 200},
      .walkPoint = {260, 215},
      .target = 0x20005,
      .cursor = 5,
-     .conditionVar = StoryFlag05,
+     .conditionVar = kWayTo20005Open,
      .conditionValue = 1,
+     .openWhen = RoomBeyondMovedOn,
      .cursorRect = {260, 75, 319, 200}},
 };
-
-// Exit B is there only once room 0x20005 has left one of its states.
-std::span<const CExit> Exits(const CGameState& state) {
-  const bool later =
-      state.GetVar(kRoom20005ArrivedFrom20003) != 0 || state.GetVar(kRoom20005LineCutscene) != 0;
-  return std::span<const CExit>(kExits).first(later ? 2 : 1);
-}
 
 constexpr steps::Departure kDeparture{
     .trigger = kDepartureDue, .target = 0x20005, .character = kSitter, .heroFree = true};
@@ -53,23 +52,12 @@ struct ListenRow {
   uint32_t listen;
 };
 constexpr ListenRow kSitterListenByEvent[] = {
-    {EVT_LOOK, 0xE0702, kSitterListen2},     {EVT_USE, 0xE0702, kSitterListen2},
-    {EVT_LOOK, 0xE0704, kSitterListen},      {EVT_USE, kGiftClip, kSitterListen},
+    {EVT_LOOK, kHotspot1, kSitterListen2},   {EVT_USE, kHotspot1, kSitterListen2},
+    {EVT_LOOK, kHotspot2, kSitterListen},    {EVT_USE, kGiftClip, kSitterListen},
     {EVT_USE, kRub, kSitterListen2},         {EVT_TALK, kRub, kSitterListen2},
     {EVT_LOOK, kGiftPicture, kSitterListen}, {EVT_USE, kGiftPicture, kSitterListen},
     {EVT_TALK, kSitter, kSitterListen},      {EVT_LOOK, kSitter, kSitterListen},
 };
-
-bool AllSet(const CGameState& state, uint32_t first, uint32_t count) {
-  for (uint32_t id = first; id < first + count; ++id) {
-    if (state.GetVar(id) == 0) return false;
-  }
-  return true;
-}
-
-void ClearAll(CGameState& state, uint32_t first, uint32_t count) {
-  for (uint32_t id = first; id < first + count; ++id) state.SetVar(id, 0);
-}
 
 }  // namespace
 }  // namespace room20003
@@ -92,7 +80,7 @@ int CRoom20003::OnEvent(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y
 
 int CRoom20003::HandleExits(const CRoomEvent& event) {
   using namespace room20003;
-  if (::HandleExits(*this, Exits(*GetGameState()), event) == 0) return 0;
+  if (::HandleExits(*this, kExits, event) == 0) return 0;
   return steps::ScriptedDeparture(*this, kDeparture);
 }
 
@@ -104,13 +92,12 @@ int CRoom20003::UpdateProgress(const CRoomEvent& event) {
   if (event.type == EVT_LOOK && a == kRub && state.GetVar(kRubWord) == 0) {
     scene.SetVerbText3(kRub, kWordRub);
   }
-  if (AllSet(state, kFirstCheck, 4)) {
-    ClearAll(state, kFirstCheck, 4);
-    scene.SetTextEnabled(8348, true);
-    scene.HeroSay(8348);
+  if (steps::AllSet(scene, kFirstCheck)) {
+    steps::SetAll(scene, kFirstCheck, 0);
+    steps::EnableAndSay(scene, 8348);
   }
-  if (AllSet(state, kSecondCheck, 6)) {
-    ClearAll(state, kSecondCheck, 6);
+  if (steps::AllSet(scene, kSecondCheck)) {
+    steps::SetAll(scene, kSecondCheck, 0);
     if (state.GetVar(kRoom20005ArrivedFrom20003) == 1) {
       scene.SetTextEnabled(8466, true);
     } else if (state.GetVar(kRoom20005LineCutscene) == 1) {
@@ -123,42 +110,13 @@ int CRoom20003::UpdateProgress(const CRoomEvent& event) {
     }
     if (steps::ItemUsedOn(event, kBowlItem, kGiftClip)) sitter->SetListenClip(kSitterListen);
   }
-  if (steps::IsLocked(scene, kSitter)) return 1;
-  const bool present = state.GetVar(StoryFlag05) == 1
-                           ? state.GetVar(kRoom20005LineCutscene) != 0 ||
-                                 state.GetVar(kRoom20005ArrivedFrom20003) != 0
-                           : state.GetVar(kRoom100002LastSequence) == 0;
-  if (!present || !steps::TimerExpired(scene, kAmbientTimer)) return 1;
-  state.SetVar(StoryFlag02, 1);
-  PlayAmbient(false);
-  steps::StartTimer(scene, kAmbientTimer, 10000, 30000);
-  state.SetVar(StoryFlag02, 0);
-  return 1;
-}
-
-void CRoom20003::PlayAmbient(bool forced) {
-  using namespace room20003;
-  CScene& scene = steps::SceneOf(*this);
-  const steps::Force force = forced ? steps::kForced : steps::kUnforced;
-  steps::Show(scene, kAmbientFirst, 1, force);
-  steps::ShowAll(scene, {kBowl, kSitterIdle}, 0, force);
-  if (CAnimSprite* first = steps::FindClip(scene, kAmbientFirst)) {
-    first->SetRepeatCount(1);
-    first->Play(PLAY_PLAYING);
-  }
-  steps::WaitForFrame(*this, kAmbientFirst, 4);
-  steps::PlaySound(scene, kAmbientSound);
-  steps::WaitForClip(*this, kAmbientFirst);
-  steps::Show(scene, kAmbientSecond, 1);
-  steps::PlayClipAndWait(*this, kAmbientSecond, {.repeat = 1});
-  steps::Show(scene, kSitterIdle, 1);
-  steps::ShowAll(scene, {kAmbientSecond, kAmbientFirst}, 0);
-  steps::Show(scene, kBowl, 1);
+  return PlayAmbientOnTimer();
 }
 
 int CRoom20003::GestureOnItemUse(const CRoomEvent& event) {
   using namespace room20003;
-  if (steps::ItemUsedOn(event, kBowlItem, kBowl) && GetGameState()->GetVar(kClipTaken) == 1) {
+  if (steps::ItemUsedOn(event, kBowlItem, kBowl) &&
+      GetGameState()->GetVar(kRoom20003ItemTaken) == 1) {
     steps::ObjectGesture(*this, ACTOR_DO_GESTURE_4, kBowl);
   }
   return 1;
@@ -169,13 +127,13 @@ int CRoom20003::OnEventSync(int32_t type, int32_t, int32_t, int32_t x, int32_t y
   using namespace room20003;
   CScene& scene = steps::SceneOf(*this);
   if (steps::IsVisible(scene, kShadeTalk)) steps::Show(scene, kShadeRest, 0, steps::kForced);
-  ShowExitCursors(scene, Exits(*GetGameState()), CRoomEvent{type, 0, 0, x, y, wx, wy});
+  ShowExitCursors(scene, kExits, CRoomEvent{type, 0, 0, x, y, wx, wy});
   if (!steps::IsLocked(scene, kStandIn) && !steps::IsLocked(scene, kSitter) &&
       steps::IsVisible(scene, kStandInClip)) {
     steps::ShowHero(scene, 1);
     steps::ShowAll(scene, {kStandInClip, kStandInShadow}, 0);
   }
-  if (steps::IsVisible(scene, kAmbientFirst) && GetGameState()->GetVar(StoryFlag02) == 0) {
+  if (steps::IsVisible(scene, kAmbientFirst) && GetGameState()->GetVar(kAmbientRunning) == 0) {
     steps::Swap(scene, kSitterIdle, kAmbientFirst);
   }
   return 1;

@@ -9,11 +9,9 @@
 
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
-#include "objects/SpriteGroup.h"
 #include "rooms/Script.h"
 #include "rooms/area2/Room20003.h"
 #include "rooms/area2/Room20003Page.h"
-#include "sound/SoundSystem.h"
 #include "world/GameState.h"
 #include "world/Scene.h"
 
@@ -22,27 +20,8 @@ namespace {
 
 using Hook = steps::LineHook<CRoom20003>;
 
-constexpr uint32_t kPassClip = 0x20801;
-constexpr uint32_t kPassSound = 0xD00C2;
-constexpr uint32_t kStepSound = 0xD00C4;
-constexpr uint32_t kHumSound = 0xD00C5;
-constexpr uint32_t kGestureSound = 0xD00C6;
-constexpr uint32_t kTalkSound = 0xD00C7;
-constexpr uint32_t kTalkClip = 0x2081D;
-constexpr uint32_t kBridge = 0x2080E;
-constexpr uint32_t kLift = 0x20815;
-constexpr uint32_t kSitterGesture = 0x20811;
-constexpr uint32_t kSitterPause = 0x20839;
-
 constexpr int kFacingBack = 135;
 constexpr int kFacingRight = 225;
-
-// The music category of the sound system.
-constexpr uint32_t kMusicCategory = 2;
-
-void PauseMusic(CScene& scene, bool pause) {
-  if (CSoundSystem* sound = scene.GetSoundSystem()) sound->Pause(0, pause, kMusicCategory);
-}
 
 // The sitter's listen clip rebuilt from the entry at the point. The clip
 // keeps its entry's own layer: only the sitter's layer is set, which a
@@ -61,8 +40,7 @@ void AnswerWithNext(CRoom20003& room, uint32_t textId, int) {
 
 void HeroAddsTheFollowUp(CRoom20003& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
-  scene.SetTextEnabled(8183, true);
-  scene.HeroSay(8183);
+  steps::EnableAndSay(scene, 8183);
 }
 
 void GestureAtGift(CRoom20003& room, uint32_t, int) {
@@ -70,7 +48,7 @@ void GestureAtGift(CRoom20003& room, uint32_t, int) {
 }
 
 void TakeGiftClip(CRoom20003& room, uint32_t, int) {
-  steps::PickUpItem(room, {kGiftClip, kClipItem, kClipTaken, ACTOR_DO_GESTURE_4});
+  steps::PickUpItem(room, {kGiftClip, kClipItem, kRoom20003ItemTaken, ACTOR_DO_GESTURE_4});
 }
 
 // The glow comes in front of the hero while he reaches past it.
@@ -87,22 +65,24 @@ void TakeGiftPicture(CRoom20003& room, uint32_t, int) {
 void AmbientAfterPause(CRoom20003& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   CGameState& state = *room.GetGameState();
-  state.SetVar(StoryFlag02, 1);
+  state.SetVar(kAmbientRunning, 1);
   scene.SetTextEnabled(8470, false);
   steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kBowl);
   room.ScriptSleep(static_cast<uint32_t>(5000 + steps::RandomPick(5001)));
   room.PlayAmbient(true);
-  state.SetVar(StoryFlag02, 0);
+  state.SetVar(kAmbientRunning, 0);
 }
 
-// The shade listens on entry 0x80832, which also becomes 0x20840's mouth.
-void ShadeListensAgain(CRoom20003& room, uint32_t, int) {
+// The shade listens on entry 0x80832, which also becomes the mouth of the
+// clip it is left on after bringing the picture.
+void ShadeListensAside(CRoom20003& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   if (CActor* hero = scene.GetHero()) hero->SetIdleVariant(0);
   steps::HeroAct(room, ACTOR_DO_TURN, 180);
   CAnimSprite* listen =
       steps::RebuildClip(scene, kShade, kShadeListen, 0x80832, {-1, 10}, 30, 1, kShadeListen);
-  if (CAnimSprite* speaker = steps::FindClip(scene, 0x20840)) speaker->SetMouthClip(kShadeListen);
+  if (CAnimSprite* speaker = steps::FindClip(scene, kShadeBrought))
+    speaker->SetMouthClip(kShadeListen);
   if (listen != nullptr) {
     listen->SetDrawFlag10(1);
     listen->SetOpacity(35);
@@ -144,7 +124,7 @@ constexpr Hook kLineActions[] = {
     {8486, TakeGiftClip},
     {8491, TakeGiftPicture},
     {8470, AmbientAfterPause},
-    {8372, ShadeListensAgain},
+    {8372, ShadeListensAside},
     {8028, StandInTakesOver},
     {{8024, 8122, 8132}, TurnBack},
     {{8012, 8003}, TurnRight},
@@ -155,7 +135,7 @@ constexpr Hook kLineActions[] = {
 
 // After lines.
 
-// The pass of clip 0x20801 up to its fifth frame.
+// The pass clip up to its fifth frame.
 void StartThePass(CRoom20003& room) {
   CScene& scene = steps::SceneOf(room);
   steps::Show(scene, kPassClip, 1, steps::kForced);
@@ -167,11 +147,11 @@ void StartThePass(CRoom20003& room) {
 
 void PlayTheTalk(CRoom20003& room) {
   CScene& scene = steps::SceneOf(room);
-  steps::SetPlayback(scene, kTalkClip,
+  steps::SetPlayback(scene, kShadeSpeaks,
                      {.repeat = 1, .frames = {1, 2, 3, 2, 3, 2, 3, 2, 3, 4, 5, 6}});
   steps::PlaySound(scene, kTalkSound);
-  steps::PlayClip(scene, kTalkClip);
-  steps::WaitForClip(room, kTalkClip);
+  steps::PlayClip(scene, kShadeSpeaks);
+  steps::WaitForClip(room, kShadeSpeaks);
 }
 
 // The shade's group hidden and the bridge clip played once.
@@ -193,7 +173,7 @@ void PassOnto(CRoom20003& room, uint32_t clip) {
   steps::Show(scene, kPassClip, 0, steps::kForced);
 }
 
-void SitterListensAgain(CRoom20003& room, uint32_t, int) {
+void SitterListensAsBefore(CRoom20003& room, uint32_t, int) {
   RebuildSitterListen(steps::SceneOf(room), 0x80823, {105, 69});
 }
 
@@ -210,7 +190,7 @@ void HandOverLaterItem(CRoom20003& room, uint32_t, int) {
 void ShadeTalks(CRoom20003& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   BridgeIn(room);
-  PassOnto(room, kTalkClip);
+  PassOnto(room, kShadeSpeaks);
   PlayTheTalk(room);
   steps::WaitForClip(room, kPassClip);
   steps::StopSound(scene, kTalkSound);
@@ -220,7 +200,7 @@ void ShadeRests(CRoom20003& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   StartThePass(room);
   steps::Show(scene, kShadeRest, 1, steps::kForced);
-  steps::ShowAll(scene, {kTalkClip, 0x20814, 0x20813}, 0, steps::kForced);
+  steps::ShowAll(scene, {kShadeSpeaks, kShadeTurnsAround, kShadeTurnsBack}, 0, steps::kForced);
   steps::PlayClip(scene, kShadeRest);
   steps::WaitForClip(room, kPassClip);
   steps::Show(scene, kPassClip, 0, steps::kForced);
@@ -233,13 +213,13 @@ void ShadeTurns(CRoom20003& room, uint32_t clip) {
   steps::WaitForClip(room, kPassClip);
 }
 
-void ShadeTurnsAround(CRoom20003& room, uint32_t, int) { ShadeTurns(room, 0x20814); }
-void ShadeTurnsBack(CRoom20003& room, uint32_t, int) { ShadeTurns(room, 0x20813); }
+void ShadeTurnsAround(CRoom20003& room, uint32_t, int) { ShadeTurns(room, kShadeTurnsAround); }
+void ShadeTurnsBack(CRoom20003& room, uint32_t, int) { ShadeTurns(room, kShadeTurnsBack); }
 
 void ShadeTalksAtOnce(CRoom20003& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   steps::Show(scene, kShade, 0, steps::kForced);
-  PassOnto(room, kTalkClip);
+  PassOnto(room, kShadeSpeaks);
   PlayTheTalk(room);
   steps::StopSound(scene, kTalkSound);
   steps::WaitForClip(room, kPassClip);
@@ -269,37 +249,37 @@ void ShadeRises(CRoom20003& room, uint32_t clip, POINT lift) {
 
 void ShadeLifts(CRoom20003& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
-  ShadeRises(room, 0x20804, {67, 55});
-  steps::WaitForFrame(room, 0x20804, 10);
+  ShadeRises(room, kShadeRises, {67, 55});
+  steps::WaitForFrame(room, kShadeRises, 10);
   Lift(room);
   steps::Show(scene, kLift, 0, steps::kForced);
-  steps::WaitForClip(room, 0x20804);
+  steps::WaitForClip(room, kShadeRises);
   steps::Show(scene, kShadeRest, 1, steps::kForced);
-  steps::Show(scene, 0x20804, 0, steps::kForced);
+  steps::Show(scene, kShadeRises, 0, steps::kForced);
 }
 
 void ShadeClimbs(CRoom20003& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
-  ShadeRises(room, 0x20819, {0, 45});
-  steps::WaitForClip(room, 0x20819);
-  steps::Show(scene, 0x2081C, 1, steps::kForced);
-  steps::Show(scene, 0x20819, 0, steps::kForced);
-  steps::PlayClipAndWait(room, 0x2081C, {.repeat = 1, .fps = 10});
+  ShadeRises(room, kShadeClimbs, {0, 45});
+  steps::WaitForClip(room, kShadeClimbs);
+  steps::Show(scene, kShadeClimbsOn, 1, steps::kForced);
+  steps::Show(scene, kShadeClimbs, 0, steps::kForced);
+  steps::PlayClipAndWait(room, kShadeClimbsOn, {.repeat = 1, .fps = 10});
   Lift(room);
   steps::Show(scene, kShadeRest, 1, steps::kForced);
-  steps::ShowAll(scene, {kLift, 0x2081C}, 0, steps::kForced);
+  steps::ShowAll(scene, {kLift, kShadeClimbsOn}, 0, steps::kForced);
 }
 
 void ShadeBrings(CRoom20003& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
-  ShadeRises(room, 0x2081A, {67, 55});
-  steps::WaitForClip(room, 0x2081A);
+  ShadeRises(room, kShadeBrings, {67, 55});
+  steps::WaitForClip(room, kShadeBrings);
   Lift(room);
   steps::Show(scene, kLaterPicture, 1);
   steps::Show(scene, kLift, 0, steps::kForced);
-  steps::WaitForClip(room, 0x2081A);
-  steps::Show(scene, 0x20840, 1, steps::kForced);
-  steps::Show(scene, 0x2081A, 0, steps::kForced);
+  steps::WaitForClip(room, kShadeBrings);
+  steps::Show(scene, kShadeBrought, 1, steps::kForced);
+  steps::Show(scene, kShadeBrings, 0, steps::kForced);
 }
 
 // The sitter's gesture in place of the clip `hide`.
@@ -315,7 +295,7 @@ void StartGesture(CScene& scene, uint32_t hide) {
 void MusicPaused(CRoom20003& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   StartGesture(scene, kSitterListen);
-  PauseMusic(scene, true);
+  steps::PauseMusic(scene, true);
   steps::WaitForClip(room, kSitterGesture);
   steps::Show(scene, kSitterPause, 1, steps::kForced);
   steps::Show(scene, kSitterGesture, 0, steps::kForced);
@@ -339,16 +319,16 @@ void GestureBack(CRoom20003& room) {
 
 void MusicResumed(CRoom20003& room, uint32_t, int) {
   GestureBack(room);
-  PauseMusic(steps::SceneOf(room), false);
+  steps::PauseMusic(steps::SceneOf(room), false);
   SitterListensOn(room);
 }
 
 void LaterMusic(CRoom20003& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   GestureBack(room);
-  steps::StartMusic(scene, kLaterTrackId, kLaterLoopStart, kLaterLoopEnd, 0);
-  PauseMusic(scene, false);
-  room.GetGameState()->SetVar(kLaterTrack, 1);
+  steps::StartMusic(scene, kLaterTrack, kLaterLoopStart, kLaterLoopEnd, 0);
+  steps::PauseMusic(scene, false);
+  room.GetGameState()->SetVar(kMusicChanged, 1);
   SitterListensOn(room);
 }
 
@@ -362,7 +342,7 @@ void OpenNorthWay(CRoom20003& room, uint32_t, int) {
 }
 
 constexpr Hook kLinesDone[] = {
-    {{8120, 8159, 8164}, SitterListensAgain},
+    {{8120, 8159, 8164}, SitterListensAsBefore},
     {8373, HandOverLaterItem},
     {{8332, 8336, 8340, 8344}, ShadeTalks},
     {{8334, 8338, 8342, 8346, 8350, 8356}, ShadeRests},

@@ -4,12 +4,12 @@
 // first character's state) and places the hero by where it came from.
 #include "rooms/area2/Room20004.h"
 
-#include "objects/AnimSprite.h"
+#include <iterator>
+#include <vector>
+
 #include "objects/SpriteGroup.h"
-#include "resources/Timer.h"
 #include "rooms/Script.h"
 #include "rooms/area2/Room20004Page.h"
-#include "sound/SoundObject.h"
 #include "world/GameState.h"
 #include "world/Scene.h"
 
@@ -18,51 +18,118 @@ namespace {
 
 // Clips and pictures in the order Enter creates them.
 constexpr steps::ObjectRow kObjects[] = {
-    {0x20901, 0x80901}, {0x20902, 0x80902}, {0x20903, 0x80903}, {0x20904, 0x80904},
-    {0x20905, 0x80905}, {0x20906, 0x80906}, {0x20907, 0x80907}, {0x20908, 0x80908},
-    {0x20909, 0x80909}, {0x2090A, 0x8090A}, {0x20937, 0x8092B}, {0x2090B, 0x8090B},
-    {0x20947, 0x8090B}, {0x2090C, 0x8090C}, {0x20934, 0x8090C}, {0x2090D, 0x8090D},
-    {0x2090E, 0x8090E}, {0x2090F, 0x8090F}, {0x20935, 0x8090F}, {0x20936, 0x8090F},
-    {0x20910, 0x80910}, {0x20911, 0x80911}, {0x20912, 0x80912}, {0x20913, 0x80913},
-    {0x20914, 0x80914}, {0x20915, 0x80915}, {0x20916, 0x80916}, {0x20917, 0x80917},
-    {0x20918, 0x80918}, {0x20919, 0x80919}, {0x2091A, 0x8091A}, {0x2091B, 0x8091B},
-    {0x2093D, 0x80931}, {0x2093C, 0x80930}, {0x20944, 0x80938}, {0x2091C, 0x8091C},
-    {0x2091D, 0x8091D}, {0x2091E, 0x8091E}, {0x2091F, 0x8091F}, {0x20920, 0x80920},
-    {0x20921, 0x80921}, {0x20922, 0x80922}, {0x20923, 0x80923}, {0x20924, 0x80924},
-    {0x20925, 0x80925}, {0x20926, 0x80926}, {0x2092B, 0x80920}, {0x2092C, 0x80921},
-    {0x2092D, 0x80925}, {0x2092E, 0x80925}, {0x2092F, 0x80925}, {0x20930, 0x80925},
-    {0x20931, 0x80926}, {0x20932, 0x80926}, {0x20933, 0x80926}, {0x20927, 0x80927},
-    {0x20928, 0x80928}, {0x20929, 0x80929}, {0x2092A, 0x8092A}, {0x20939, 0x8092D},
-    {0x2093A, 0x8092E}, {0x20938, 0x8092C}, {0x20949, 0x8093C}, {0x2093E, 0x80932},
-    {0x2093F, 0x80933}, {0x2093B, 0x8092F}, {0x20940, 0x80934}, {0x20941, 0x80935},
-    {0x20942, 0x80936}, {0x20943, 0x80937}, {0x20945, 0x80939}, {0x20946, 0x8093A},
-    {0x20948, 0x8093B}, {0x105E1, 0x405E1}, {0x105E2, 0x405E2}, {0x105E3, 0x405E3},
-    {0x105E4, 0x405E4}, {0x105E5, 0x405E5}, {0x105E6, 0x405E6}, {0x105E7, 0x405E7},
-    {0x105E8, 0x405E8}, {0x105E9, 0x405E9}, {0x105EA, 0x405EA},
+    {kFirstTalk2, 0x80901},
+    {kLayOut, 0x80902},
+    {kStand, 0x80903},
+    {kFirstBows, 0x80904},
+    {kAmbientFast, 0x80905},
+    {kAmbient2, 0x80906},
+    {kSecondBlink, 0x80907},
+    {kSecondRest, 0x80908},
+    {kSecondPose1, 0x80909},
+    {kSecondGesture, 0x8090A},
+    {kSecondPose2, 0x8092B},
+    {kDoorFirst, 0x8090B},
+    {kDoorSecond, 0x8090B},
+    {kSequenceFirst, 0x8090C},
+    {kSequenceLast, 0x8090C},
+    {kSequence5, 0x8090D},
+    {kSequence3, 0x8090E},
+    {kSequence2, 0x8090F},
+    {kSequence4, 0x8090F},
+    {kSequence6, 0x8090F},
+    {kAmbient3, 0x80910},
+    {kAmbient4, 0x80911},
+    {kFirstIdle, 0x80912},
+    {kFirstPose1, 0x80913},
+    {kFirstPose2, 0x80914},
+    {kFirstPose3, 0x80915},
+    {kThirdPose1, 0x80916},
+    {kThirdCued, 0x80917},
+    {kThirdGoes, 0x80918},
+    {kThirdPose2, 0x80919},
+    {kThirdTalk1, 0x8091A},
+    {kThirdPose3, 0x8091B},
+    {kThirdTalk2, 0x80931},
+    {kThirdListen, 0x80930},
+    {kThirdMouth2, 0x80938},
+    {kFourthGesture, 0x8091C},
+    {kFourthTalk1, 0x8091D},
+    {kFourthTalk2, 0x8091E},
+    {kFourthTalk3, 0x8091F},
+    {kLoop5, 0x80920},
+    {kLoop6, 0x80921},
+    {kLoop3, 0x80922},
+    {kLoop4, 0x80923},
+    {kLoop7, 0x80924},
+    {kFifthPose1, 0x80925},
+    {kFifthPose2, 0x80926},
+    {kLoop1, 0x80920},
+    {kLoop2, 0x80921},
+    {kLoop8, 0x80925},
+    {kLoop10, 0x80925},
+    {kLoop12, 0x80925},
+    {kLoop14, 0x80925},
+    {kLoop9, 0x80926},
+    {kLoop11, 0x80926},
+    {kLoop13, 0x80926},
+    {kFirstPose4, 0x80927},
+    {kFirstTalk, 0x80928},
+    {kFirstLaysOut, 0x80929},
+    {kFirstAfterScene, 0x8092A},
+    {kFirstListen, 0x8092D},
+    {kVoiceClip, 0x8092E},
+    {kGather, 0x8092C},
+    {kGatherEnd, 0x8093C},
+    {kKnock, 0x80932},
+    {kKnockEnd, 0x80933},
+    {kFourthListen, 0x8092F},
+    {kFourthMouth3, 0x80934},
+    {kFourthMouth2, 0x80935},
+    {kFirstOneShot, 0x80936},
+    {kFirstLaterListen, 0x80937},
+    {kFirstTalk3, 0x80939},
+    {kFirstMouth3, 0x8093A},
+    {kFirstBeforeScene, 0x8093B},
+    {kHiddenPicture, 0x405E1},
+    {kAwayPicture, 0x405E2},
+    {kGivingPicture, 0x405E3},
+    {kStandInShadow, 0x405E4},
+    {kSmallPicture1, 0x405E5},
+    {kSmallPicture2, 0x405E6},
+    {kSmallPicture3, 0x405E7},
+    {kSmallPicture4, 0x405E8},
+    {kSmallPicture5, 0x405E9},
+    {kShadow, 0x405EA},
 };
 
-constexpr steps::ObjectRow kSounds[] = {
-    {kDoorSound, 0x8000E1}, {kIntroSound, 0x8000E2}, {0xD00E3, 0x8000E3}, {kKnockSound, 0x8000E4}};
+// The sound effects; the ambient sound plays without end.
+constexpr steps::SoundRow kSounds[] = {
+    {kDoorSound, 1}, {kIntroSound, 1}, {kAmbientSound, 0}, {kKnockSound, 1}};
 
 constexpr steps::HotspotRow kHotspots[] = {
-    {kDoorHotspot, {244, 136}, 8, 44, 0},     {0xE0802, {268, 126}, 22, 31, 10},
-    {0xE0803, {175, 162}, 18, 15, 10},        {0xE0804, {270, 165}, 21, 34, 10},
-    {0xE0805, {304, 115}, 15, 32, 0},         {0xE0806, {205, 219}, 70, 20, 0},
+    {kDoorHotspot, {244, 136}, 8, 44, 0},     {kBehindDoor1, {268, 126}, 22, 31, 10},
+    {kHotspot1, {175, 162}, 18, 15, 10},      {kBehindDoor2, {270, 165}, 21, 34, 10},
+    {kHotspot2, {304, 115}, 15, 32, 0},       {kHotspot3, {205, 219}, 70, 20, 0},
     {kPictureHotspot, {122, 37}, 40, 35, 10},
 };
 
-constexpr uint32_t kFirstClips[] = {0x20901, 0x20904, 0x20912, 0x20913, 0x20914, 0x20915,
-                                    0x20927, 0x20928, 0x20929, 0x2092A, 0x20945, 0x20946,
-                                    0x20939, 0x20942, 0x20943, 0x20948};
-constexpr uint32_t kFourthClips[] = {0x2091C, 0x2091D, 0x2093B, 0x2091E, 0x2091F, 0x20940, 0x20941};
-constexpr uint32_t kThirdClips[] = {0x20916, 0x20917, 0x20918, 0x20919, 0x2091A,
-                                    0x2091B, 0x2093D, 0x2093C, 0x20944};
-constexpr uint32_t kSecondClips[] = {0x20907, 0x20908, 0x20909, 0x2090A, 0x20937};
-constexpr uint32_t kFifthClips[] = {0x20920, 0x20921, 0x20922, 0x20923, 0x20924, 0x20925,
-                                    0x20926, 0x2092B, 0x2092C, 0x2092D, 0x2092E, 0x2092F,
-                                    0x20930, 0x20931, 0x20932, 0x20933};
-constexpr uint32_t kSequenceClips[] = {0x2090C, 0x20934, 0x2090D, 0x2090E,
-                                       0x2090F, 0x20935, 0x20936};
+constexpr uint32_t kFirstClips[] = {
+    kFirstTalk2,  kFirstBows,    kFirstIdle,        kFirstPose1,      kFirstPose2, kFirstPose3,
+    kFirstPose4,  kFirstTalk,    kFirstLaysOut,     kFirstAfterScene, kFirstTalk3, kFirstMouth3,
+    kFirstListen, kFirstOneShot, kFirstLaterListen, kFirstBeforeScene};
+constexpr uint32_t kFourthClips[] = {kFourthGesture, kFourthTalk1,  kFourthListen, kFourthTalk2,
+                                     kFourthTalk3,   kFourthMouth3, kFourthMouth2};
+constexpr uint32_t kThirdClips[] = {kThirdPose1, kThirdCued,   kThirdGoes,
+                                    kThirdPose2, kThirdTalk1,  kThirdPose3,
+                                    kThirdTalk2, kThirdListen, kThirdMouth2};
+constexpr uint32_t kSecondClips[] = {kSecondBlink, kSecondRest, kSecondPose1, kSecondGesture,
+                                     kSecondPose2};
+constexpr uint32_t kFifthClips[] = {kLoop5,      kLoop6, kLoop3,  kLoop4, kLoop7,  kFifthPose1,
+                                    kFifthPose2, kLoop1, kLoop2,  kLoop8, kLoop10, kLoop12,
+                                    kLoop14,     kLoop9, kLoop11, kLoop13};
+constexpr uint32_t kSequenceClips[] = {kSequenceFirst, kSequenceLast, kSequence5, kSequence3,
+                                       kSequence2,     kSequence4,    kSequence6};
 constexpr uint32_t kVoiceClips[] = {kVoiceClip};
 
 // The characters in the order Enter makes them; the two voices share their
@@ -70,7 +137,7 @@ constexpr uint32_t kVoiceClips[] = {kVoiceClip};
 constexpr steps::CharacterRow kCharacters[] = {
     {kFirst, kFirstClips, kFirstListen, POINT{65, 17}},
     {kFourth, kFourthClips, kFourthListen, POINT{61, 124}},
-    {kThird, kThirdClips, 0x2093C, POINT{67, 120}},
+    {kThird, kThirdClips, kThirdListen, POINT{67, 120}},
     {kSecond, kSecondClips},
     {kFifth, kFifthClips},
     {kSequence, kSequenceClips},
@@ -79,15 +146,16 @@ constexpr steps::CharacterRow kCharacters[] = {
 };
 
 constexpr steps::MouthRow kMouths[] = {
-    {0x2091D, 0x2093B}, {0x2091E, 0x20941},       {0x2091F, 0x20940}, {0x20901, 0x20943},
-    {0x20912, 0x20942}, {0x20928, 0x20939},       {0x20945, 0x20946}, {0x2091A, 0x2093C},
-    {0x2093D, 0x20944}, {kVoiceClip, kVoiceClip},
+    {kFourthTalk1, kFourthListen},    {kFourthTalk2, kFourthMouth2}, {kFourthTalk3, kFourthMouth3},
+    {kFirstTalk2, kFirstLaterListen}, {kFirstIdle, kFirstOneShot},   {kFirstTalk, kFirstListen},
+    {kFirstTalk3, kFirstMouth3},      {kThirdTalk1, kThirdListen},   {kThirdTalk2, kThirdMouth2},
+    {kVoiceClip, kVoiceClip},
 };
 
 // Priority on, behind the planes given.
 constexpr steps::PriorityRow kPriorities[] = {
     {kDoorFirst, 0x03000000}, {kDoorSecond, 0x03000000}, {kKnock, 0x03000000},
-    {kKnockEnd, 0x03000000},  {0x20903, 0x05000000},     {kStandInShadow, 0x03000000},
+    {kKnockEnd, 0x03000000},  {kStand, 0x05000000},      {kStandInShadow, 0x03000000},
     {kFirst, 0x05000000},
 };
 
@@ -104,39 +172,71 @@ constexpr StandIn kStandIns[] = {
 // The first character's group first, then the clips of it placed apart,
 // the other groups, and the other objects.
 constexpr steps::PositionRow kPositions[] = {
-    {kFirst, {23, 2}},        {0x20928, {23, 25}},       {0x20939, {23, 25}},
-    {0x20945, {23, 25}},      {0x20946, {23, 25}},       {0x20942, {24, 4}},
-    {0x20943, {24, 4}},       {kFourth, {41, 137}},      {kSecond, {69, 188}},
-    {kFifth, {232, 75}},      {kVoice, {244, 136}},      {0x20902, {75, 75}},
-    {0x20903, {33, 35}},      {0x20905, {174, 132}},     {0x20906, {202, 144}},
-    {kDoorFirst, {260, 110}}, {kDoorSecond, {260, 110}}, {0x2090C, {214, 105}},
-    {0x20934, {214, 105}},    {0x2090D, {214, 105}},     {0x2090E, {214, 105}},
-    {0x2090F, {214, 105}},    {0x20935, {214, 105}},     {0x20936, {214, 105}},
-    {0x20910, {194, 111}},    {0x20911, {194, 111}},     {0x20916, {20, 137}},
-    {0x20917, {0, 137}},      {0x20918, {0, 137}},       {0x20919, {20, 137}},
-    {0x2091A, {20, 137}},     {0x2091B, {20, 137}},      {0x2093D, {20, 137}},
-    {0x2093C, {20, 137}},     {0x20944, {20, 137}},      {kGather, {83, 119}},
-    {kGatherEnd, {113, 120}}, {kKnock, {236, 122}},      {kKnockEnd, {236, 122}},
-    {0x105E2, {76, 186}},     {0x105E3, {198, 211}},     {kStandInShadow, {210, 211}},
-    {0x105E5, {75, 204}},     {0x105E6, {98, 206}},      {0x105E7, {118, 206}},
-    {0x105E8, {158, 200}},    {0x105E9, {135, 205}},     {0x105EA, {43, 203}},
+    {kFirst, {23, 2}},
+    {kFirstTalk, {23, 25}},
+    {kFirstListen, {23, 25}},
+    {kFirstTalk3, {23, 25}},
+    {kFirstMouth3, {23, 25}},
+    {kFirstOneShot, {24, 4}},
+    {kFirstLaterListen, {24, 4}},
+    {kFourth, {41, 137}},
+    {kSecond, {69, 188}},
+    {kFifth, {232, 75}},
+    {kVoice, {244, 136}},
+    {kLayOut, {75, 75}},
+    {kStand, {33, 35}},
+    {kAmbientFast, {174, 132}},
+    {kAmbient2, {202, 144}},
+    {kDoorFirst, {260, 110}},
+    {kDoorSecond, {260, 110}},
+    {kSequenceFirst, {214, 105}},
+    {kSequenceLast, {214, 105}},
+    {kSequence5, {214, 105}},
+    {kSequence3, {214, 105}},
+    {kSequence2, {214, 105}},
+    {kSequence4, {214, 105}},
+    {kSequence6, {214, 105}},
+    {kAmbient3, {194, 111}},
+    {kAmbient4, {194, 111}},
+    {kThirdPose1, {20, 137}},
+    {kThirdCued, {0, 137}},
+    {kThirdGoes, {0, 137}},
+    {kThirdPose2, {20, 137}},
+    {kThirdTalk1, {20, 137}},
+    {kThirdPose3, {20, 137}},
+    {kThirdTalk2, {20, 137}},
+    {kThirdListen, {20, 137}},
+    {kThirdMouth2, {20, 137}},
+    {kGather, {83, 119}},
+    {kGatherEnd, {113, 120}},
+    {kKnock, {236, 122}},
+    {kKnockEnd, {236, 122}},
+    {kAwayPicture, {76, 186}},
+    {kGivingPicture, {198, 211}},
+    {kStandInShadow, {210, 211}},
+    {kSmallPicture1, {75, 204}},
+    {kSmallPicture2, {98, 206}},
+    {kSmallPicture3, {118, 206}},
+    {kSmallPicture4, {158, 200}},
+    {kSmallPicture5, {135, 205}},
+    {kShadow, {43, 203}},
 };
 
 constexpr steps::LayerRow kLayers[] = {
     {kGivingPicture, 0x80E8},
-    {0x20906, 10},
+    {kAmbient2, 10},
     {kGather, 5},
     {kGatherEnd, 5},
     {kKnock, 20},
     {kKnockEnd, 20},
-    {0x105E4, 0},
-    {0x105E5, 0},
-    {0x105E6, 0},
-    {0x105E7, 0},
-    {0x105E8, 0},
-    {0x105E9, 0},
-    {0x105EA, 0},
-    {0x105E2, 10},
+    {kStandInShadow, 0},
+    {kSmallPicture1, 0},
+    {kSmallPicture2, 0},
+    {kSmallPicture3, 0},
+    {kSmallPicture4, 0},
+    {kSmallPicture5, 0},
+    {kShadow, 0},
+    {kAwayPicture, 10},
     {kThird, 30},
     {kFourth, 20},
     {kSecond, 10},
@@ -145,18 +245,34 @@ constexpr steps::LayerRow kLayers[] = {
 
 constexpr uint32_t kInteractive[] = {kFirst,         kFourth,      kThird,       kSecond,
                                      kDoorFirst,     kDoorSecond,  kDoorHotspot, kPictureHotspot,
-                                     kGivingPicture, kAwayPicture, 0xE0802,      0xE0803,
-                                     0xE0804,        0xE0805,      0xE0806};
+                                     kGivingPicture, kAwayPicture, kBehindDoor1, kHotspot1,
+                                     kBehindDoor2,   kHotspot2,    kHotspot3};
 
 constexpr uint32_t kHiddenAtEnter[] = {
-    0x20901, 0x20902, 0x20904, 0x20907, 0x20909, 0x2090A, 0x20937, 0x20947, 0x2090C,
-    0x20934, 0x2090D, 0x2090E, 0x2090F, 0x20935, 0x20936, 0x20911, 0x20913, 0x20914,
-    0x20915, 0x20916, 0x20917, 0x20918, 0x20919, 0x2091A, 0x2091B, 0x2093D, 0x2093C,
-    0x20944, 0x2091C, 0x2091D, 0x2091E, 0x2091F, 0x20920, 0x20921, 0x20922, 0x20923,
-    0x20924, 0x20925, 0x20926, 0x2092C, 0x2092D, 0x2092E, 0x2092F, 0x20930, 0x20931,
-    0x20932, 0x20933, 0x20927, 0x20928, 0x20929, 0x2092A, 0x20939, 0x20938, 0x20949,
-    0x2093E, 0x2093F, 0x20940, 0x20941, 0x20942, 0x20943, 0x20945, 0x20946, 0x20948,
-    0x105E1, 0x105E2, 0x105E5, 0x105E6, 0x105E7, 0x105E8, 0x105E9, 0x105EA,
+    kFirstTalk2,    kLayOut,        kFirstBows,
+    kSecondBlink,   kSecondPose1,   kSecondGesture,
+    kSecondPose2,   kDoorSecond,    kSequenceFirst,
+    kSequenceLast,  kSequence5,     kSequence3,
+    kSequence2,     kSequence4,     kSequence6,
+    kAmbient4,      kFirstPose1,    kFirstPose2,
+    kFirstPose3,    kThirdPose1,    kThirdCued,
+    kThirdGoes,     kThirdPose2,    kThirdTalk1,
+    kThirdPose3,    kThirdTalk2,    kThirdListen,
+    kThirdMouth2,   kFourthGesture, kFourthTalk1,
+    kFourthTalk2,   kFourthTalk3,   kLoop5,
+    kLoop6,         kLoop3,         kLoop4,
+    kLoop7,         kFifthPose1,    kFifthPose2,
+    kLoop2,         kLoop8,         kLoop10,
+    kLoop12,        kLoop14,        kLoop9,
+    kLoop11,        kLoop13,        kFirstPose4,
+    kFirstTalk,     kFirstLaysOut,  kFirstAfterScene,
+    kFirstListen,   kGather,        kGatherEnd,
+    kKnock,         kKnockEnd,      kFourthMouth3,
+    kFourthMouth2,  kFirstOneShot,  kFirstLaterListen,
+    kFirstTalk3,    kFirstMouth3,   kFirstBeforeScene,
+    kHiddenPicture, kAwayPicture,   kSmallPicture1,
+    kSmallPicture2, kSmallPicture3, kSmallPicture4,
+    kSmallPicture5, kShadow,
 };
 
 // The fourteen clips of the fifth character's loop and their frame lists.
@@ -165,26 +281,26 @@ struct LoopClip {
   std::initializer_list<int> frames;
 };
 const LoopClip kLoopClips[] = {
-    {0x2092B, {1, 1, 1, 1, 1, 1, 1, 1}},
-    {0x2092C, {1, 1, 1, 1, 1, 1, 1, 1}},
-    {0x20920, {2, 1, 2, 1, 1, 2, 1, 2}},
-    {0x20921, {2, 1, 1, 2, 1, 1, 2, 2}},
-    {0x20922, {1, 1, 1, 1, 1, 1, 1, 1}},
-    {0x20923, {1, 2, 2, 1, 2, 1, 2, 1}},
-    {0x20924, {1, 1, 2, 1, 2, 2, 1, 1}},
-    {0x2092D, {1, 2, 2, 1, 1, 2, 2, 1}},
-    {0x2092E, {1, 2, 2, 1}},
-    {0x2092F, {1, 2, 1, 1}},
-    {0x20930, {1, 1, 2, 1}},
-    {0x20931, {1, 1, 2, 1}},
-    {0x20932, {1, 2, 2, 1}},
-    {0x20933, {1, 2, 1, 1}},
+    {kLoop1, {1, 1, 1, 1, 1, 1, 1, 1}},
+    {kLoop2, {1, 1, 1, 1, 1, 1, 1, 1}},
+    {kLoop5, {2, 1, 2, 1, 1, 2, 1, 2}},
+    {kLoop6, {2, 1, 1, 2, 1, 1, 2, 2}},
+    {kLoop3, {1, 1, 1, 1, 1, 1, 1, 1}},
+    {kLoop4, {1, 2, 2, 1, 2, 1, 2, 1}},
+    {kLoop7, {1, 1, 2, 1, 2, 2, 1, 1}},
+    {kLoop8, {1, 2, 2, 1, 1, 2, 2, 1}},
+    {kLoop10, {1, 2, 2, 1}},
+    {kLoop12, {1, 2, 1, 1}},
+    {kLoop14, {1, 1, 2, 1}},
+    {kLoop9, {1, 1, 2, 1}},
+    {kLoop11, {1, 2, 2, 1}},
+    {kLoop13, {1, 2, 1, 1}},
 };
 
 // The talking and listening clips' frame lists.
 const LoopClip kTalkLists[] = {
-    {0x2091D, {3, 2, 4, 3, 2, 2, 3, 2, 4, 2, 2, 5, 3, 4, 5}},
-    {0x2091F, {1, 3, 4, 5, 6, 8, 9, 10, 11, 13, 14, 15}},
+    {kFourthTalk1, {3, 2, 4, 3, 2, 2, 3, 2, 4, 2, 2, 5, 3, 4, 5}},
+    {kFourthTalk3, {1, 3, 4, 5, 6, 8, 9, 10, 11, 13, 14, 15}},
     {kFirstTalk, {5, 3, 9, 3, 2, 4, 5, 9, 3, 4, 7, 2, 3, 4, 3, 2}},
     {kFirstListen, {1, 1, 1, 1, 2}},
     {kFirstIdle, {1, 3, 2}},
@@ -193,9 +309,9 @@ const LoopClip kTalkLists[] = {
 // Walk points and facings for the use verb.
 constexpr steps::WalkPointRow kWalkPoints[] = {
     {kDoorFirst, {250, 217}, 225},      {kDoorSecond, {250, 217}, 225},
-    {kDoorHotspot, {215, 217}, 225},    {0xE0802, {232, 217}, 270},
-    {0xE0803, {140, 215}, 270},         {0xE0804, {232, 217}, 270},
-    {0xE0805, {232, 217}, 270},         {0xE0806, {232, 217}, 0},
+    {kDoorHotspot, {215, 217}, 225},    {kBehindDoor1, {232, 217}, 270},
+    {kHotspot1, {140, 215}, 270},       {kBehindDoor2, {232, 217}, 270},
+    {kHotspot2, {232, 217}, 270},       {kHotspot3, {232, 217}, 0},
     {kPictureHotspot, {135, 210}, 180}, {kGivingPicture, {195, 226}, 0},
     {kAwayPicture, {121, 217}, 90},     {kFirst, {120, 217}, 135},
     {kFourth, {107, 222}, 135},         {kSecond, {107, 222}, 135},
@@ -212,7 +328,9 @@ constexpr steps::CameFrom kArrivalsFrom20006[] = {
     {kCameFrom20006, {107, 232}, 180},
 };
 
-void StartAreaTrack(CScene& scene) { steps::StartMusic(scene, kAreaTrack20001, 1364, 161309); }
+void StartAreaTrack(CScene& scene) {
+  steps::StartMusic(scene, kAreaTrack20001, kAreaTrack20001LoopStart, kAreaTrack20001LoopEnd);
+}
 
 }  // namespace
 
@@ -236,18 +354,22 @@ void SetBehindDoorTappable(CScene& scene, bool tappable) {
 
 int CRoom20004::Define() {
   using namespace room20004;
-  static constexpr uint32_t kVars[] = {
-      kDoor20004Open,    0x90004,         0x90005,       0x90006,
-      0x90007,           0x90008,         0x90009,       0x9000A,
-      0x9000B,           0x9000C,         kPictureTaken, kIntroRan,
-      0x9000E,           0x9000F,         0x90010,       0x90011,
-      kPicturesGathered, 0x90013,         kDepartureDue, 0x90016,
-      kSecondAway,       kDoorSecondForm, kThirdLeaves,  kRoom20004Condition,
-      kRemark9290Due,    kCameFrom20004};
-  static constexpr steps::ItemRow kItems[] = {{0xA00E1, 0x400E1},
-                                              {0xA00E2, 0x400E2},
-                                              {0xA00E3, 0x400E3},
-                                              {0xA00E4, 0x400E4},
+  static const std::vector<uint32_t> kVars = [] {
+    std::vector<uint32_t> vars = {kDoor20004Open};
+    vars.insert(vars.end(), std::begin(kRemark9039), std::end(kRemark9039));
+    vars.insert(vars.end(), std::begin(kRemark9054), std::end(kRemark9054));
+    vars.insert(vars.end(), std::begin(kRemark9066), std::end(kRemark9066));
+    vars.insert(vars.end(), {kPictureTaken, kIntroRan});
+    vars.insert(vars.end(), std::begin(kRemark9318), std::end(kRemark9318));
+    vars.insert(vars.end(),
+                {kPicturesGathered, 0x90013, kDepartureDue, 0x90016, kSecondAway, kDoorSecondForm,
+                 kThirdLeaves, kRoom20004Condition, kRemark9290Due, kCameFrom20004});
+    return vars;
+  }();
+  static constexpr steps::ItemRow kItems[] = {{kItemGathered, 0x400E1},
+                                              {kItemGiven, 0x400E2},
+                                              {kItemTaken, 0x400E3},
+                                              {kItemPicture, 0x400E4},
                                               {0xA00E5, 0x400E5}};
   return steps::StandardDefine(*this, kVars, kItems);
 }
@@ -257,7 +379,7 @@ void CRoom20004::BuildObjects() {
   CScene& scene = steps::SceneOf(*this);
   steps::AddObjects(scene, kObjects);
   steps::AddSharedCharacter(scene);
-  steps::AddObjects(scene, kSounds);
+  steps::AddSounds(scene, kSounds);
   steps::AddHotspots(scene, kHotspots);
   steps::UseWalkMap(scene, 0x6000B, 0x800000B);
   steps::AddCharacters(scene, kCharacters);
@@ -268,22 +390,17 @@ void CRoom20004::SetUpClips() {
   using namespace room20004;
   CScene& scene = steps::SceneOf(*this);
   for (const LoopClip& loop : kLoopClips) {
-    if (CAnimSprite* clip = steps::FindClip(scene, loop.clip)) {
-      steps::SetFrameList(*clip, loop.frames);
-      clip->SetRepeatCount(1);
-    }
+    steps::SetPlayback(scene, loop.clip, {.repeat = 1, .frames = loop.frames});
   }
-  for (uint32_t id : {kFourthGesture, kSecondGesture}) {
-    if (CAnimSprite* clip = steps::FindClip(scene, id)) clip->SetRepeatCount(1);
-  }
-  for (auto [id, fps] :
-       {std::pair{kFirstIdle, 6}, std::pair{kFirstListen, 1}, std::pair{0x20948u, 1}}) {
-    if (CAnimSprite* clip = steps::FindClip(scene, id)) clip->SetFps(fps);
-  }
-  steps::PlayClip(scene, 0x20910);
-  steps::PlayClip(scene, 0x2092B);
-  if (CAnimSprite* clip = steps::FindClip(scene, 0x20905)) clip->SetFps(50);
-  for (uint32_t id : {0x20905u, 0x20906u, kFirstIdle}) steps::PlayClip(scene, id);
+  for (uint32_t id : {kFourthGesture, kSecondGesture}) steps::SetPlayback(scene, id, {.repeat = 1});
+  steps::SetPlayback(scene, kFirstIdle, {.fps = 6});
+  steps::SetPlayback(scene, kFirstListen, {.fps = 1});
+  steps::SetPlayback(scene, kFirstBeforeScene, {.fps = 1});
+  steps::PlayClip(scene, kAmbient3);
+  steps::PlayClip(scene, kLoop1);
+  steps::PlayClip(scene, kAmbientFast, {.fps = 50});
+  steps::PlayClip(scene, kAmbient2);
+  steps::PlayClip(scene, kFirstIdle);
   for (const LoopClip& talk : kTalkLists) steps::SetFrameList(scene, talk.clip, talk.frames);
 }
 
@@ -302,7 +419,7 @@ int CRoom20004::Enter() {
     }
   }
   steps::MakeShadow(scene, kStandInShadow);
-  steps::MakeShadow(scene, 0x105EA);
+  steps::MakeShadow(scene, kShadow);
   steps::SetPositions(scene, kPositions);
   steps::SetLayers(scene, kLayers);
   steps::AddInteractive(scene, kInteractive);
@@ -311,10 +428,7 @@ int CRoom20004::Enter() {
   }
   steps::ShowAll(scene, kHiddenAtEnter, 0);
   SetUpClips();
-  steps::PlaySoundLooped(scene, 0xD00E3, 0);
-  if (auto* knock = steps::FindSound(scene, kKnockSound)) {
-    knock->SetLoopCount(1);
-  }
+  steps::PlaySound(scene, kAmbientSound);
   for (uint32_t id : {kBlinkTimer, kGestureTimer, kOneShotTimer}) scene.AddRoomObject(0, id);
   steps::StartTimer(scene, kBlinkTimer, 1000, 8000);
   steps::StartTimer(scene, kGestureTimer, 5000, 15000);
@@ -337,7 +451,7 @@ int CRoom20004::Start() {
   steps::Show(scene, kAwayPicture, var(kSecondAway) != 0 ? 1 : 0);
   if (var(kSecondAway) == 1) steps::Show(scene, kSecond, 0);
   if (var(kPicturesGathered) == 1) {
-    steps::ToLastFrame(scene, 0x20903);
+    steps::ToLastFrame(scene, kStand);
     scene.RemoveInteractive(kPictureHotspot, 0);
   }
   if (steps::MarkCameFrom(*this, kCameFrom20004)) StartAreaTrack(scene);
@@ -367,26 +481,28 @@ int CRoom20004::Start() {
   const bool open = var(kDoor20004Open) != 0 || var(kDoor20005Open) != 0;
   const bool secondForm = var(kDoorSecondForm) == 1;
   const bool operable = var(kRoom20005FirstGone) == 1;
-  CAnimSprite* first = steps::FindClip(scene, kDoorFirst);
-  CAnimSprite* second = steps::FindClip(scene, kDoorSecond);
   if (secondForm) {
     steps::Swap(scene, kDoorSecond, kDoorFirst);
-    if (second != nullptr && open) {
-      second->SetFrame(second->LastFrame());
-      second->SetDirection(1);
-    } else if (second != nullptr) {
-      second->SetDirection(0);
-      second->SetFrame(second->FirstFrame());
+    // Open, it closes backward from its last frame; closed, it opens forward
+    // from its first.
+    if (open) {
+      steps::ToLastFrame(scene, kDoorSecond);
+      steps::SetPlayback(scene, kDoorSecond, {.direction = 1});
+    } else {
+      steps::SetPlayback(scene, kDoorSecond, {.direction = 0});
+      steps::ToFirstFrame(scene, kDoorSecond);
     }
     SetBehindDoorTappable(scene, !open);
     if (operable)
       scene.SetVerbText3(kDoorSecond, open ? kWordClose : kWordOpen);
     else
       scene.SetVerbText3(kDoorSecond, kWordKnock);
-  } else if (first != nullptr) {
+  } else if (open) {
+    steps::ToLastFrame(scene, kDoorFirst);
+  } else {
     // Closed after an arrival from room 0x20005, this is the open picture
     // the closing playback starts from.
-    first->SetFrame(open ? first->LastFrame() : first->FirstFrame());
+    steps::ToFirstFrame(scene, kDoorFirst);
   }
   if (var(VarStoryPhaseOne) == 0) {
     scene.SetTextEnabled(9195, false);
@@ -397,10 +513,10 @@ int CRoom20004::Start() {
     steps::SwitchTexts(scene, {9450u, 9451u}, true);
   }
   if (var(kRoom20001SpeakerRests) == 1) {
-    if (var(StoryFlag18) == 1) {
+    if (var(kAwaySceneRan) == 1) {
       if (var(kPicturesGathered) != 1) {
-        steps::ToFirstFrame(scene, 0x2092A);
-        steps::Swap(scene, 0x2092A, kFirstIdle);
+        steps::ToFirstFrame(scene, kFirstAfterScene);
+        steps::Swap(scene, kFirstAfterScene, kFirstIdle);
         scene.SetTextEnabled(9189, false);
         scene.SetTextEnabled(9191, true);
       } else {
@@ -408,12 +524,13 @@ int CRoom20004::Start() {
         scene.SetTextEnabled(9191, false);
       }
     } else {
-      steps::Swap(scene, 0x20948, kFirstIdle);
-      steps::PlayClip(scene, 0x20948);
+      steps::Swap(scene, kFirstBeforeScene, kFirstIdle);
+      steps::PlayClip(scene, kFirstBeforeScene);
       scene.SetTextEnabled(9189, false);
       scene.SetTextEnabled(9191, true);
       if (var(kRoom20004Condition) == 0) {
-        if (CSpriteGroup* group = steps::FindGroup(scene, kFirst)) group->SetListenClip(0x20943);
+        if (CSpriteGroup* group = steps::FindGroup(scene, kFirst))
+          group->SetListenClip(kFirstLaterListen);
       }
     }
   }

@@ -31,6 +31,11 @@ class CRoom20004 : public CRoom {
   int HandleStoryEvents();
   int HandleCues();
 
+  // OnEventSync's idle timers: the second character's blink and the gesture
+  // it shares with the fourth; the first character's one-shot idle.
+  void AnimateSecondAndFourth();
+  void AnimateFirst();
+
  private:
   void BuildObjects();
   void SetUpClips();

@@ -1,16 +1,13 @@
 // Room 0x20004's event scripts: the three exits, the door and the hotspot
-// that operate it once room 0x20005's character is gone, the fifth
-// character's fourteen-clip loop, the sequence the knocking starts, the
-// introduction of the first visit, the hero's remarks the dialogue leaves
-// due, the departure through the door, the room's news and two cues; on
-// every tick the blink and the shared gesture, the first character's
-// one-shot idle, the exit cursor, the pictures taken away and the shadow.
+// that operate it once room 0x20005's character is gone, the sequence the
+// knocking starts, the introduction of the first visit, the hero's remarks
+// the dialogue leaves due, the departure through the door, the room's news
+// and two cues; on every tick the idle timers (Room20004Idle.cpp), the exit
+// cursor, the pictures taken away and the shadow.
 #include <span>
 
 #include "objects/Actor.h"
-#include "objects/AnimSprite.h"
 #include "objects/SpriteGroup.h"
-#include "resources/Timer.h"
 #include "rooms/Script.h"
 #include "rooms/area2/Room20004.h"
 #include "rooms/area2/Room20004Page.h"
@@ -30,36 +27,18 @@ const CExit kExits[] = {
     {.rect = {0, 225, 148, 239}, .walkPoint = {107, 232}, .target = 0x20006, .cursor = 8},
 };
 
-// The fifth character's loop: each clip set back to its first frame as
-// the next one takes over.
-constexpr steps::ClipStep kAmbientLoop[] = {
-    {.from = 0x2092B, .to = 0x2092C, .rewind = true},
-    {.from = 0x2092C, .to = 0x20922, .rewind = true},
-    {.from = 0x20922, .to = 0x20923, .rewind = true},
-    {.from = 0x20923, .to = 0x20920, .rewind = true},
-    {.from = 0x20920, .to = 0x20921, .rewind = true},
-    {.from = 0x20921, .to = 0x20924, .rewind = true},
-    {.from = 0x20924, .to = 0x2092D, .rewind = true},
-    {.from = 0x2092D, .to = 0x20931, .rewind = true},
-    {.from = 0x20931, .to = 0x2092E, .rewind = true},
-    {.from = 0x2092E, .to = 0x20932, .rewind = true},
-    {.from = 0x20932, .to = 0x2092F, .rewind = true},
-    {.from = 0x2092F, .to = 0x20933, .rewind = true},
-    {.from = 0x20933, .to = 0x20930, .rewind = true},
-    {.from = 0x20930, .to = 0x2092B, .rewind = true},
-};
-
 // The sequence of the sixth group, which the knocking starts; its last
 // clip plays backward and then hides.
 const steps::ClipStep kDoorSequence[] = {
-    {.from = kSequenceFirst, .to = 0x2090F, .play = {.repeat = 1, .frames = {1, 1, 1, 1}}},
-    {.from = 0x2090F, .to = 0x2090E, .play = {.repeat = 1, .frames = {1, 1, 1, 1}}},
-    {.from = 0x2090E, .to = 0x20935, .play = {.repeat = 1, .frames = {1, 1, 1, 1}}},
-    {.from = 0x20935, .to = 0x2090D, .play = {.repeat = 1, .frames = {1, 2, 3, 4, 4, 3, 2, 1}}},
-    {.from = 0x2090D, .to = 0x20936, .play = {.repeat = 1, .frames = {1, 1, 1, 1}}},
-    {.from = 0x20936, .to = 0x20934, .play = {.repeat = 1, .direction = 1}},
+    {.from = kSequenceFirst, .to = kSequence2, .play = {.repeat = 1, .frames = {1, 1, 1, 1}}},
+    {.from = kSequence2, .to = kSequence3, .play = {.repeat = 1, .frames = {1, 1, 1, 1}}},
+    {.from = kSequence3, .to = kSequence4, .play = {.repeat = 1, .frames = {1, 1, 1, 1}}},
+    {.from = kSequence4,
+     .to = kSequence5,
+     .play = {.repeat = 1, .frames = {1, 2, 3, 4, 4, 3, 2, 1}}},
+    {.from = kSequence5, .to = kSequence6, .play = {.repeat = 1, .frames = {1, 1, 1, 1}}},
+    {.from = kSequence6, .to = kSequenceLast, .play = {.repeat = 1, .direction = 1}},
 };
-constexpr uint32_t kSequenceLast = 0x20934;
 
 // The hero's remarks once the dialogue completed their conditions.
 struct Remark {
@@ -70,21 +49,12 @@ const Remark kRemarks[] = {{kRemark9039, 9039}, {kRemark9054, 9054}, {kRemark906
 
 // The five small pictures, each taken away at a frame of the animation.
 constexpr steps::FrameCue kPicturesTaken[] = {
-    {kGather, 9, steps::CueAction::Hide, 0x105E8},  {kGather, 13, steps::CueAction::Hide, 0x105E9},
-    {kGather, 17, steps::CueAction::Hide, 0x105E7}, {kGather, 21, steps::CueAction::Hide, 0x105E6},
-    {kGather, 28, steps::CueAction::Hide, 0x105E5},
+    {kGather, 9, steps::CueAction::Hide, kSmallPicture4},
+    {kGather, 13, steps::CueAction::Hide, kSmallPicture5},
+    {kGather, 17, steps::CueAction::Hide, kSmallPicture3},
+    {kGather, 21, steps::CueAction::Hide, kSmallPicture2},
+    {kGather, 28, steps::CueAction::Hide, kSmallPicture1},
 };
-
-bool AllSet(CGameState& state, std::span<const uint32_t> vars) {
-  for (uint32_t id : vars) {
-    if (state.GetVar(id) == 0) return false;
-  }
-  return true;
-}
-
-void ClearAll(CGameState& state, std::span<const uint32_t> vars) {
-  for (uint32_t id : vars) state.SetVar(id, 0);
-}
 
 // The gesture toward the door, then the door toggled and the hotspots in
 // front of it following it.
@@ -93,51 +63,6 @@ void GestureAndToggle(CRoom& room, uint32_t door) {
   steps::HeroGesture(room, ACTOR_DO_GESTURE_4, 260, 207);
   steps::ToggleDoor(scene, DoorStep(door));
   SetBehindDoorTappable(scene, room.GetGameState()->GetVar(kDoor20004Open) != 1);
-}
-
-// The second character's blink and the gesture it shares with the fourth;
-// each expiry is used up when it is tested.
-void AnimateSecondAndFourth(CScene& scene) {
-  if (steps::IsVisible(scene, kSecondRest) && steps::TimerExpired(scene, kBlinkTimer)) {
-    steps::Swap(scene, kSecondBlink, kSecondRest);
-    if (auto* timer = steps::FindTimer(scene, kBlinkTimer)) timer->Start(200);
-  }
-  if (steps::IsVisible(scene, kSecondBlink) && steps::TimerExpired(scene, kBlinkTimer)) {
-    steps::Swap(scene, kSecondRest, kSecondBlink);
-    steps::StartTimer(scene, kBlinkTimer, 1000, 8000);
-  }
-  if (steps::TimerExpired(scene, kGestureTimer) && !steps::IsLocked(scene, kFourth)) {
-    if (CAnimSprite* clip = steps::FindClip(scene, kFourthGesture)) clip->SetRepeatCount(3);
-    if (CAnimSprite* clip = steps::FindClip(scene, kSecondGesture)) clip->SetRepeatCount(6);
-    steps::ShowAll(scene, {kSecondGesture, kFourthGesture}, 1);
-    steps::ShowAll(scene, {kFourthListen, kSecondBlink, kSecondRest}, 0);
-    steps::PlayClip(scene, kFourthGesture);
-    steps::PlayClip(scene, kSecondGesture);
-  }
-  if (steps::ClipDone(scene, kFourthGesture)) {
-    steps::ShowAll(scene, {kFourthListen, kSecondRest}, 1);
-    steps::ShowAll(scene, {kSecondGesture, kFourthGesture}, 0);
-    steps::StartTimer(scene, kGestureTimer, 5000, 15000);
-  }
-}
-
-// The first character's idle, once per visit at most.
-void AnimateFirst(CScene& scene) {
-  if (steps::TimerExpired(scene, kOneShotTimer) && !steps::IsLocked(scene, kFirst) &&
-      steps::IsVisible(scene, kFirstIdle)) {
-    steps::Swap(scene, kFirstOneShot, kFirstIdle);
-    if (CAnimSprite* clip = steps::FindClip(scene, kFirstOneShot)) {
-      clip->SetRepeatCount(3);
-      clip->SetFps(1);
-      clip->Play(PLAY_PLAYING);
-    }
-  }
-  if (steps::IsVisible(scene, kFirstOneShot) && !steps::IsLocked(scene, kFirst) &&
-      steps::ClipDone(scene, kFirstOneShot)) {
-    steps::Swap(scene, kFirstIdle, kFirstOneShot);
-    // It plays on hidden: it is also the idle clip's mouth.
-    steps::PlayClip(scene, kFirstOneShot);
-  }
 }
 
 }  // namespace
@@ -166,12 +91,6 @@ int CRoom20004::OperateDoor(const CRoomEvent& event) {
   return 1;
 }
 
-int CRoom20004::AdvanceAmbientLoop() {
-  using namespace room20004;
-  steps::RunClipChain(steps::SceneOf(*this), kAmbientLoop);
-  return 1;
-}
-
 int CRoom20004::HandleDoorHotspot(const CRoomEvent& event) {
   using namespace room20004;
   CScene& scene = steps::SceneOf(*this);
@@ -193,15 +112,14 @@ int CRoom20004::HandleStoryEvents() {
   CScene& scene = steps::SceneOf(*this);
   CGameState* state = GetGameState();
   for (const Remark& remark : kRemarks) {
-    if (!AllSet(*state, remark.conditions)) continue;
+    if (!steps::AllSet(scene, remark.conditions)) continue;
     scene.HeroSay(remark.text);
-    ClearAll(*state, remark.conditions);
+    steps::SetAll(scene, remark.conditions, 0);
   }
-  if (AllSet(*state, kRemark9318) && !steps::IsLocked(scene, kThird) &&
+  if (steps::AllSet(scene, kRemark9318) && !steps::IsLocked(scene, kThird) &&
       (scene.GetHero() == nullptr || scene.GetHero()->IsLocked() == 0)) {
-    ClearAll(*state, kRemark9318);
-    scene.SetTextEnabled(9318, true);
-    scene.HeroSay(9318);
+    steps::SetAll(scene, kRemark9318, 0);
+    steps::EnableAndSay(scene, 9318);
   }
   if (state->GetVar(kIntroRan) == 0) {
     ScriptSleep(1000);
@@ -220,10 +138,10 @@ int CRoom20004::HandleStoryEvents() {
                                [](CRoom& room) { steps::WalkHeroTo(room, 257, 220); }) == 0) {
     return 0;
   }
-  steps::SettleNews(scene, VarNewsPending, 0xD000000C);
+  steps::SettleNews(scene, VarNewsPending, kNewsFlag20004);
   if (steps::IsLocked(scene, kFirst)) return 1;
-  if (state->GetVar(StoryFlag14) == 1) {
-    state->SetVar(StoryFlag14, 0);
+  if (state->GetVar(kLine9192Due) == 1) {
+    state->SetVar(kLine9192Due, 0);
     if (CSpriteGroup* group = steps::FindGroup(scene, kFirst)) group->SetListenClip(kFirstListen);
     scene.HeroSay(9192);
   }
@@ -237,11 +155,10 @@ int CRoom20004::HandleStoryEvents() {
 int CRoom20004::HandleCues() {
   using namespace room20004;
   CScene& scene = steps::SceneOf(*this);
-  const CAnimSprite* gather = steps::FindClip(scene, kGather);
   // Started over on every event while the frame shows.
-  if (gather != nullptr && gather->m_bVisible.load() != 0 && gather->m_nFrame.load() == 22) {
-    steps::Show(scene, 0x20917, 1);
-    steps::PlayClip(scene, 0x20917, {.repeat = 1, .fps = 5});
+  if (steps::IsVisible(scene, kGather) && steps::ShowsFrame(scene, kGather, 22)) {
+    steps::Show(scene, kThirdCued, 1);
+    steps::PlayClip(scene, kThirdCued, {.repeat = 1, .fps = 5});
   }
   if (!steps::IsLocked(scene, kThird) && steps::TakePending(scene, kThirdLeaves, 0)) {
     steps::Show(scene, kThird, 0);
@@ -254,13 +171,13 @@ int CRoom20004::OnEventSync(int32_t type, int32_t, int32_t, int32_t x, int32_t y
   using namespace room20004;
   CScene& scene = steps::SceneOf(*this);
   CGameState* state = GetGameState();
-  if (state->GetVar(kSecondAway) == 0) AnimateSecondAndFourth(scene);
+  if (state->GetVar(kSecondAway) == 0) AnimateSecondAndFourth();
   if (state->GetVar(kRoom20001SpeakerRests) == 0 ||
-      (state->GetVar(StoryFlag18) == 1 && state->GetVar(kPicturesGathered) == 1)) {
-    AnimateFirst(scene);
+      (state->GetVar(kAwaySceneRan) == 1 && state->GetVar(kPicturesGathered) == 1)) {
+    AnimateFirst();
   }
   ShowExitCursors(scene, kExits, CRoomEvent{type, 0, 0, x, y, wx, wy});
   steps::RunFrameCues(scene, kPicturesTaken);
-  steps::Show(scene, 0x105EA, steps::ShadowsOn() ? 1 : 0);
+  steps::Show(scene, kShadow, steps::ShadowsOn() ? 1 : 0);
   return 1;
 }

@@ -7,12 +7,10 @@
 #include <cstdint>
 
 #include "objects/Actor.h"
-#include "objects/AnimSprite.h"
 #include "objects/Sprite.h"
 #include "rooms/Script.h"
 #include "rooms/area2/Room20004.h"
 #include "rooms/area2/Room20004Page.h"
-#include "sound/SoundObject.h"
 #include "world/GameState.h"
 #include "world/Scene.h"
 
@@ -20,11 +18,6 @@ namespace room20004 {
 namespace {
 
 using Hook = steps::LineHook<CRoom20004>;
-
-constexpr uint32_t kItemGathered = 0xA00E1;
-constexpr uint32_t kItemGiven = 0xA00E2;
-constexpr uint32_t kItemTaken = 0xA00E3;
-constexpr uint32_t kItemPicture = 0xA00E4;
 
 void Turn(CRoom& room, int facing) { steps::HeroAct(room, ACTOR_DO_TURN, facing); }
 
@@ -78,7 +71,7 @@ void HeroAnswersWhenItMatters(CRoom20004& room, uint32_t, int) {
   if (room.GetGameState()->GetVar(kRoom20004Condition) == 1) {
     steps::SceneOf(room).HeroSay(9192);
   } else {
-    room.GetGameState()->SetVar(StoryFlag14, 1);
+    room.GetGameState()->SetVar(kLine9192Due, 1);
   }
 }
 
@@ -88,8 +81,7 @@ void AnswerWithNext(CRoom20004& room, uint32_t textId, int) {
 
 void HeroAddsTheFollowUp(CRoom20004& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
-  scene.SetTextEnabled(9325, true);
-  scene.HeroSay(9325);
+  steps::EnableAndSay(scene, 9325);
 }
 
 void GestureToFourth(CRoom20004& room, uint32_t, int) {
@@ -154,27 +146,29 @@ constexpr Hook kLineActions[] = {
 
 void FirstBowsAndWaits(CRoom20004& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
-  steps::Show(scene, 0x20904, 1, steps::kForced);
+  steps::Show(scene, kFirstBows, 1, steps::kForced);
   steps::ShowAll(scene, {kFirstTalk, kFirstListen, kFirstIdle}, 0, steps::kForced);
-  steps::PlayClip(scene, 0x20904, {.repeat = 5});
-  steps::PlayClipAndWait(room, 0x20903, {.repeat = 1});
+  steps::PlayClip(scene, kFirstBows, {.repeat = 5});
+  steps::PlayClipAndWait(room, kStand, {.repeat = 1});
   steps::Show(scene, kFirstListen, 1, steps::kForced);
-  steps::Show(scene, 0x20904, 0, steps::kForced);
+  steps::Show(scene, kFirstBows, 0, steps::kForced);
 }
 
 void FirstLaysOutPictures(CRoom20004& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
-  steps::Show(scene, 0x20929, 1, steps::kForced);
+  steps::Show(scene, kFirstLaysOut, 1, steps::kForced);
   steps::ShowAll(scene, {kFirstTalk, kFirstListen}, 0, steps::kForced);
   // The list alone: the clip keeps its mode.
-  steps::SetFrameList(scene, 0x20929, {1, 1}, steps::kKeepMode);
-  steps::PlayClipAndWait(room, 0x20929, {.repeat = 1});
-  steps::Show(scene, 0x20902, 1, steps::kForced);
-  steps::PlayClip(scene, 0x20902, {.repeat = 1});
-  steps::WaitForFrame(room, 0x20902, 0, 3);
+  steps::SetFrameList(scene, kFirstLaysOut, {1, 1}, steps::kKeepMode);
+  steps::PlayClipAndWait(room, kFirstLaysOut, {.repeat = 1});
+  steps::Show(scene, kLayOut, 1, steps::kForced);
+  steps::PlayClip(scene, kLayOut, {.repeat = 1});
+  steps::WaitForFrame(room, kLayOut, 0, 3);
   steps::Show(scene, kFirstListen, 1, steps::kForced);
-  steps::ShowAll(scene, {0x105E5, 0x105E6, 0x105E7, 0x105E8, 0x105E9}, 1, steps::kForced);
-  steps::ShowAll(scene, {0x20929, 0x20902}, 0, steps::kForced);
+  steps::ShowAll(scene,
+                 {kSmallPicture1, kSmallPicture2, kSmallPicture3, kSmallPicture4, kSmallPicture5},
+                 1, steps::kForced);
+  steps::ShowAll(scene, {kFirstLaysOut, kLayOut}, 0, steps::kForced);
   scene.RemoveInteractive(kPictureHotspot, 0);
 }
 
@@ -189,8 +183,7 @@ void GatherPictures(CRoom20004& room, uint32_t, int) {
   }
   steps::ShowHero(scene, 0);
   steps::PlayClipAndWait(room, kGather, {.repeat = 1, .fps = 5});
-  steps::Swap(scene, kGatherEnd, kGather, steps::kForced);
-  steps::PlayClipAndWait(room, kGatherEnd, {.repeat = 1, .fps = 4});
+  steps::SwapAndPlay(room, kGatherEnd, kGather, {.repeat = 1, .fps = 4});
   steps::ShowHero(scene, 1);
   steps::ShowAll(scene, {kGatherEnd, kStandInShadow}, 0, steps::kForced);
   Turn(room, 0);
@@ -202,8 +195,8 @@ void GatherPictures(CRoom20004& room, uint32_t, int) {
 void ThirdLeaves(CRoom20004& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   steps::Show(scene, kThird, 0, steps::kForced);
-  steps::Show(scene, 0x20918, 1, steps::kForced);
-  steps::PlayClipAndWait(room, 0x20918, {.repeat = 1, .fps = 8});
+  steps::Show(scene, kThirdGoes, 1, steps::kForced);
+  steps::PlayClipAndWait(room, kThirdGoes, {.repeat = 1, .fps = 8});
   steps::Show(scene, kThird, 0, steps::kForced);
   steps::InputOn(scene);
 }

@@ -1,9 +1,9 @@
 // Room 0x20005's event scripts: the door and the exit through it, the four
-// pictures the hero takes, the first character's two idle clips, what the
-// dialogue left to do (texts, the room's news, the cutscene that ends in
-// room 0x20003), and on every tick the sounds tied to frames, the exit
-// cursor and the second character's layers while the hero walks past it.
-#include "objects/AnimSprite.h"
+// pictures the hero takes, what the dialogue left to do (texts, the room's
+// news, the cutscene that ends in room 0x20003), and on every tick the
+// sounds tied to frames, the exit cursor and the second character's layers
+// while the hero walks past it. The first character's idle clips alternate
+// in Room20005Idle.cpp.
 #include "rooms/Script.h"
 #include "rooms/area2/Room20005.h"
 #include "rooms/area2/Room20005Page.h"
@@ -26,12 +26,12 @@ struct TakenPicture {
   bool (*allowed)(CGameState& state);
 };
 const TakenPicture kPictures[] = {
-    {{0x10601, 0xA0101, kPicture601Taken, ACTOR_DO_GESTURE_3}, nullptr},
-    {{0x10603, 0xA0105, kPicture603Taken, ACTOR_DO_GESTURE_4}, nullptr},
-    {{0x10602, 0xA0103, kPicture602Taken, ACTOR_DO_GESTURE_3}, nullptr},
-    {{0x10605, 0xA0107, kPicture605Taken, ACTOR_DO_GESTURE_3},
+    {{kPicture601, kItem601, kPicture601Taken, ACTOR_DO_GESTURE_3}, nullptr},
+    {{kPicture603, kItem603, kRoom20005Picture603Taken, ACTOR_DO_GESTURE_4}, nullptr},
+    {{kPicture602, kItem602, kRoom20005Picture602Taken, ACTOR_DO_GESTURE_3}, nullptr},
+    {{kPicture605, kItem605, kPicture605Taken, ACTOR_DO_GESTURE_3},
      [](CGameState& state) {
-       return state.GetVar(kRoom10002TookA0001) == 0 && state.GetVar(StoryFlag06) == 1;
+       return state.GetVar(kRoom10002TookA0001) == 0 && state.GetVar(kPicture605Free) == 1;
      }},
 };
 
@@ -45,9 +45,9 @@ constexpr PendingText kPendingTexts[] = {
 
 // Sounds tied to frames of the clips that play on their own.
 constexpr steps::FrameCue kFrameSounds[] = {
-    {kRingClip, 13, steps::CueAction::Sound, 0xD010E, 0},
-    {kIdleB, 3, steps::CueAction::Sound, 0xD0112, 0},
-    {kIdleB, 2, steps::CueAction::Sound, 0xD0112, 1},
+    {kRingClip, 13, steps::CueAction::Sound, kRingFrameSound, 0},
+    {kIdleB, 3, steps::CueAction::Sound, kIdleSound, 0},
+    {kIdleB, 2, steps::CueAction::Sound, kIdleSound, 1},
 };
 
 // Where the hero walks past the second character in its second posture:
@@ -105,26 +105,6 @@ int CRoom20005::OperateDoor(const CRoomEvent& event) {
   return 1;
 }
 
-int CRoom20005::AlternateIdleClips() {
-  using namespace room20005;
-  CScene& scene = steps::SceneOf(*this);
-  if (steps::IsLocked(scene, kFirst)) return 1;
-  if (steps::ClipDone(scene, kIdleA)) {
-    steps::RunClipStep(
-        scene,
-        {.from = kIdleA, .to = kIdleB, .play = {.repeat = steps::RandomPick(8) + 3, .fps = 10}});
-    if (CAnimSprite* idle = steps::FindClip(scene, kIdleA)) idle->Play(PLAY_STOPPED);
-  }
-  if (steps::ClipDone(scene, kIdleB)) {
-    steps::RunClipStep(
-        scene, {.from = kIdleB,
-                .to = kIdleA,
-                .play = {.repeat = steps::RandomPick(3) + 1, .fps = 2, .frames = {1, 1, 1, 2}}});
-    if (CAnimSprite* idle = steps::FindClip(scene, kIdleB)) idle->Play(PLAY_STOPPED);
-  }
-  return 1;
-}
-
 int CRoom20005::DeferredEffects() {
   using namespace room20005;
   CScene& scene = steps::SceneOf(*this);
@@ -148,7 +128,7 @@ int CRoom20005::DeferredEffects() {
     return 0;
   }
   steps::SettleNews(scene, VarNewsPending,
-                    state->GetVar(kRoom20005FirstGone) == 1 ? 0xD000000B : 0xD000000A);
+                    state->GetVar(kRoom20005FirstGone) == 1 ? kNewsFlag20005Gone : kNewsFlag20005);
   return 1;
 }
 
@@ -176,19 +156,12 @@ int CRoom20005::OnEventSync(int32_t type, int32_t, int32_t, int32_t x, int32_t y
   steps::RunFrameCue(scene, kFrameSounds[1]);
   steps::RunFrameCue(scene, kFrameSounds[2]);
   // Repeated on every tick while the posture shows frame 2.
-  if (steps::IsVisible(scene, kPostureB)) {
-    CAnimSprite* posture = steps::FindClip(scene, kPostureB);
-    if (posture != nullptr && posture->m_nFrame.load() == 2) {
-      steps::Show(scene, kPostureFollow, 1, steps::kForced);
-      if (CAnimSprite* follow = steps::FindClip(scene, kPostureFollow)) {
-        follow->SetRepeatCount(1);
-      }
-      steps::PlaySoundLooped(scene, 0xD0107, 1);
-      if (auto* sound = steps::FindSound(scene, 0xD0105)) {
-        sound->SetCommand(1);
-      }
-      steps::PlayClip(scene, kPostureFollow);
-    }
+  if (steps::IsVisible(scene, kPostureB) && steps::ShowsFrame(scene, kPostureB, 2)) {
+    steps::Show(scene, kPostureFollow, 1, steps::kForced);
+    steps::SetPlayback(scene, kPostureFollow, {.repeat = 1});
+    steps::PlaySoundLooped(scene, kFollowSound, 1);
+    steps::StopSound(scene, kPostureSound);
+    steps::PlayClip(scene, kPostureFollow);
   }
   return 1;
 }

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "objects/Actor.h"
-#include "objects/AnimSprite.h"
 #include "rooms/Script.h"
 #include "rooms/area2/Room20005.h"
 #include "rooms/area2/Room20005Page.h"
@@ -32,11 +31,8 @@ void PlayWithSound(CRoom& room, uint32_t show, uint32_t hide, const steps::ClipP
 // The first character's gesture on `clip` in place of its listen clip,
 // then `after` shows.
 void Gesture(CRoom& room, uint32_t clip, uint32_t after) {
-  CScene& scene = steps::SceneOf(room);
-  steps::Swap(scene, clip, kFirstListen, steps::kForced);
-  steps::Show(scene, clip, 1);
-  steps::PlayClipAndWait(room, clip, {.repeat = 1});
-  steps::Swap(scene, after, clip, steps::kForced);
+  steps::SwapAndPlay(room, clip, kFirstListen, {.repeat = 1});
+  steps::Swap(steps::SceneOf(room), after, clip, steps::kForced);
 }
 
 void Turn(CRoom& room, int facing) { steps::HeroAct(room, ACTOR_DO_TURN, facing); }
@@ -47,33 +43,31 @@ void SetIdleVariant(CRoom& room, int variant) {
 
 // The second character's reaction, with its sound.
 void React(CRoom& room, uint32_t soundId) {
-  PlayWithSound(room, 0x20A19, kPostureA, {.repeat = 4}, soundId, false);
-  steps::Swap(steps::SceneOf(room), kPostureA, 0x20A19, steps::kForced);
+  PlayWithSound(room, kSecondReacts, kPostureA, {.repeat = 4}, soundId, false);
+  steps::Swap(steps::SceneOf(room), kPostureA, kSecondReacts, steps::kForced);
 }
 
 // Before lines.
 
-void FirstGestures(CRoom20005& room, uint32_t, int) { Gesture(room, 0x20A06, 0x20A28); }
+void FirstGestures(CRoom20005& room, uint32_t, int) { Gesture(room, kFirstGesture, kFirstTalk4); }
 
 void FirstLooksUp(CRoom20005& room, uint32_t, int) {
   SetIdleVariant(room, 0);
-  steps::Swap(steps::SceneOf(room), 0x20A28, 0x20A23, steps::kForced);
+  steps::Swap(steps::SceneOf(room), kFirstTalk4, kFirstWaits, steps::kForced);
 }
 
 void HeroWalksUpAsItRings(CRoom20005& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   steps::WalkHeroTo(room, 274, 147);
   steps::PlayClip(scene, kRingClip, {.repeat = 4});
-  steps::PlaySound(scene, 0xD010D);
+  steps::PlaySound(scene, kRingSound);
 }
 
 void FirstTurnsToGo(CRoom20005& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
-  steps::Swap(scene, 0x20A22, kFirstListen, steps::kForced);
-  steps::Show(scene, 0x20A22, 1);
-  steps::PlayClipAndWait(room, 0x20A22, {.repeat = 1});
-  steps::Swap(scene, 0x20A20, 0x20A22, steps::kForced);
-  steps::PlayClip(scene, 0x20A20,
+  steps::SwapAndPlay(room, kFirstTurns, kFirstListen, {.repeat = 1});
+  steps::Swap(scene, kFirstReadyToGo, kFirstTurns, steps::kForced);
+  steps::PlayClip(scene, kFirstReadyToGo,
                   {.repeat = 0, .fps = 8, .frames = {1, 2, 3, 4, 5, 4, 3, 2, 1, 3, 2,
                                                      3, 1, 2, 1, 2, 3, 4, 5, 4, 5}});
   if (CSprite* voice = steps::FindSprite(scene, kVoiceClip)) voice->SetPosition(200, 52);
@@ -82,29 +76,27 @@ void FirstTurnsToGo(CRoom20005& room, uint32_t, int) {
 
 void FirstGoesAndItRings(CRoom20005& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
-  steps::Swap(scene, 0x20A21, 0x20A20, steps::kForced);
-  steps::Show(scene, 0x20A21, 1);
-  steps::PlayClipAndWait(room, 0x20A21, {.repeat = 1});
-  steps::Show(scene, 0x20A21, 0, steps::kForced);
+  steps::SwapAndPlay(room, kFirstGoes, kFirstReadyToGo, {.repeat = 1});
+  steps::Show(scene, kFirstGoes, 0, steps::kForced);
   if (CSprite* voice = steps::FindSprite(scene, kVoiceClip)) voice->SetPosition(250, 52);
   Turn(room, 225);
   steps::PlayClip(scene, kRingClip, {.repeat = 1, .fps = 8});
-  steps::PlaySound(scene, 0xD010B);
+  steps::PlaySound(scene, kRingOnceSound);
   Turn(room, 315);
 }
 
 void HeroTradesTheItem(CRoom20005& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
-  steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, 0x10603);
-  scene.AddItem(0xA0104);
-  scene.RemoveItem(0xA0103, 0);
+  steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kPicture603);
+  scene.AddItem(kTradedItem);
+  scene.RemoveItem(kItem602, 0);
 }
 
 void FirstWaits(CRoom20005& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   SetIdleVariant(room, 3);
-  steps::Swap(scene, 0x20A23, kFirstListen, steps::kForced);
-  steps::PlayClip(scene, 0x20A23, {.repeat = 0, .fps = 2, .frames = {1, 1, 1, 2}});
+  steps::Swap(scene, kFirstWaits, kFirstListen, steps::kForced);
+  steps::PlayClip(scene, kFirstWaits, {.repeat = 0, .fps = 2, .frames = {1, 1, 1, 2}});
 }
 
 void HeroTurnsTo45(CRoom20005& room, uint32_t, int) { Turn(room, 45); }
@@ -115,10 +107,10 @@ void HeroNudgesTheSecond(CRoom20005& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   steps::ObjectGesture(room, ACTOR_DO_GESTURE_5, kSecond);
   steps::SetClipFrame(scene, kPostureB, 3);
-  steps::PlaySoundLooped(scene, 0xD0105, 1);
+  steps::PlaySoundLooped(scene, kPostureSound, 1);
   room.WaitUntil(
       [&scene] {
-        auto* sound = steps::FindSound(scene, 0xD0105);
+        auto* sound = steps::FindSound(scene, kPostureSound);
         return sound == nullptr || sound->IsFinished() != 0;
       },
       0);
@@ -135,11 +127,12 @@ void HeroWalksUpAndGestures(CRoom20005& room, uint32_t, int) {
 
 void SecondTakesItsSecondPosture(CRoom20005& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
-  PlayWithSound(room, 0x20A15, kPostureA, {.repeat = 1}, 0xD0104, true);
+  PlayWithSound(room, kToPostureB, kPostureA, {.repeat = 1}, kTurnSound, true);
   std::vector<int> frames(12, 1);
   frames.insert(frames.end(), {2, 3, 4});
   // At its frame 2 OnEventSync starts the clip that follows it.
-  PlayWithSound(room, kPostureB, 0x20A15, {.repeat = 1, .frames = frames}, 0xD0105, false);
+  PlayWithSound(room, kPostureB, kToPostureB, {.repeat = 1, .frames = frames}, kPostureSound,
+                false);
   steps::Show(scene, kPostureFollow, 0, steps::kForced);
   room.GetGameState()->SetVar(kRoom20005SecondPosture, 1);
   SetSecondPosture(scene, true);
@@ -151,16 +144,13 @@ void SecondGoesBackToItsFirstPosture(CRoom20005& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   scene.RemoveItem(0xA0121, 0);
   steps::Show(scene, kLayeredPicture, 0, steps::kForced);
-  PlayWithSound(room, 0x20A10, kPostureB, {.repeat = 1}, 0xD0105, true);
-  steps::Swap(scene, 0x20A0C, 0x20A10, steps::kForced);
-  steps::Show(scene, 0x20A0C, 1);
-  steps::PlayClipAndWait(room, 0x20A0C, {.repeat = 2});
-  PlayWithSound(room, 0x20A1A, 0x20A0C, {.repeat = 5}, 0xD0103, true);
-  steps::Swap(scene, 0x20A11, 0x20A1A, steps::kForced);
-  steps::Show(scene, 0x20A11, 1);
-  steps::PlayClipAndWait(room, 0x20A11, {.repeat = 1});
-  PlayWithSound(room, 0x20A18, 0x20A11, {.repeat = 1, .direction = 1}, 0xD0104, true);
-  steps::Swap(scene, kPostureA, 0x20A18, steps::kForced);
+  PlayWithSound(room, kFromPostureB1, kPostureB, {.repeat = 1}, kPostureSound, true);
+  steps::SwapAndPlay(room, kSecondListen, kFromPostureB1, {.repeat = 2});
+  PlayWithSound(room, kFromPostureB2, kSecondListen, {.repeat = 5}, kBackSound, true);
+  steps::SwapAndPlay(room, kFromPostureB3, kFromPostureB2, {.repeat = 1});
+  PlayWithSound(room, kFromPostureB4, kFromPostureB3, {.repeat = 1, .direction = 1}, kTurnSound,
+                true);
+  steps::Swap(scene, kPostureA, kFromPostureB4, steps::kForced);
   SetSecondPosture(scene, false);
   room.GetGameState()->SetVar(kSequenceDone, 1);
   room.GetGameState()->SetVar(kRoom20005SecondPosture, 0);
@@ -173,8 +163,8 @@ struct Reaction {
   uint32_t sound;
 };
 constexpr Reaction kReactionSounds[] = {
-    {10346, 0xD0101}, {10349, 0xD0101}, {10356, 0xD0111}, {10360, 0xD010C},
-    {10362, 0xD010C}, {10957, 0xD010C}, {10354, 0xD0106}, {10358, 0xD010A},
+    {10346, kReactSound1}, {10349, kReactSound1}, {10356, kReactSound5}, {10360, kReactSound2},
+    {10362, kReactSound2}, {10957, kReactSound2}, {10354, kReactSound3}, {10358, kReactSound4},
 };
 
 void SecondReacts(CRoom20005& room, uint32_t textId, int) {
@@ -184,19 +174,19 @@ void SecondReacts(CRoom20005& room, uint32_t textId, int) {
 }
 
 void FirstGesturesAndListens(CRoom20005& room, uint32_t, int) {
-  Gesture(room, 0x20A07, kFirstListen);
+  Gesture(room, kFirstGestureBack, kFirstListen);
 }
 
 void HeroTakesTheFirstsPicture(CRoom20005& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
-  steps::ObjectGesture(room, ACTOR_DO_GESTURE_3, 0x10604);
-  scene.AddItem(0xA0102);
-  steps::Show(scene, 0x10604, 0, steps::kForced);
+  steps::ObjectGesture(room, ACTOR_DO_GESTURE_3, kPicture604);
+  scene.AddItem(kItem604);
+  steps::Show(scene, kPicture604, 0, steps::kForced);
   room.GetGameState()->SetVar(kPicture604Taken, 1);
 }
 
 void HeroTakesThePicture(CRoom20005& room, uint32_t, int) {
-  steps::PickUpItem(room, {0x10605, 0xA0107, kPicture605Taken, ACTOR_DO_GESTURE_3});
+  steps::PickUpItem(room, {kPicture605, kItem605, kPicture605Taken, ACTOR_DO_GESTURE_3});
 }
 
 void FirstIsGoneForGood(CRoom20005& room, uint32_t, int) {
@@ -210,7 +200,7 @@ void HeroPlaysTheClip(CRoom20005& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kPlayedClip);
   steps::PlayClip(scene, kPlayedClip, {.repeat = 2});
-  steps::PlaySound(scene, 0xD0102);
+  steps::PlaySound(scene, kPlayedSound);
 }
 
 // The first character is gone: its picture is left to take, and the room
@@ -218,10 +208,10 @@ void HeroPlaysTheClip(CRoom20005& room, uint32_t, int) {
 void FirstIsGone(CRoom20005& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   CGameState* state = room.GetGameState();
-  steps::Show(scene, 0x10604, 1);
+  steps::Show(scene, kPicture604, 1);
   state->SetVar(kRoom20005FirstGone, 1);
   steps::AnnounceNews(scene, VarNewsPending);
-  state->SetVar(StoryFlag06, 1);
+  state->SetVar(kPicture605Free, 1);
   DisableGoneTexts(scene, {10036, 10040, 10047, 10051, 10065, 10073, 10083, 10088, 10107});
 }
 
@@ -232,8 +222,8 @@ void CutsceneForTheLine(CRoom20005& room, uint32_t, int) {
 
 void CutsceneDue(CRoom20005& room, uint32_t, int) { room.GetGameState()->SetVar(kCutsceneDue, 1); }
 
-void RaiseStoryFlag06(CRoom20005& room, uint32_t, int) {
-  room.GetGameState()->SetVar(StoryFlag06, 1);
+void FreePicture605(CRoom20005& room, uint32_t, int) {
+  room.GetGameState()->SetVar(kPicture605Free, 1);
 }
 
 using Hook = steps::LineHook<CRoom20005>;
@@ -268,7 +258,7 @@ constexpr Hook kLinesDone[] = {
     {10434, CutsceneDue},
     {{10017, 10028}, HeroTurnsTo45},
     {10006, HeroTurnsTo90},
-    {10084, RaiseStoryFlag06},
+    {10084, FreePicture605},
 };
 
 }  // namespace

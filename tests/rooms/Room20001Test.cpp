@@ -24,7 +24,6 @@ constexpr uint32_t kRoom = 0x20001;
 using ::room20001::kCarer;
 using ::room20001::kCarerListens;
 using ::room20001::kDoor;
-using ::room20001::kOtherIdle;
 using ::room20001::kSideDoor;
 using ::room20001::kSideDoorOpen;
 using ::room20001::kSpeaker;
@@ -141,8 +140,8 @@ TEST_F(Room20001Test, AfterALoadTheViewIsWhereItWasSaved) {
 TEST_F(Room20001Test, TheSpeakersOtherIdleClipPlaysSlowlyWithoutEnd) {
   for (bool duringVisit : {false, true}) {
     SCOPED_TRACE(duringVisit ? "during the visit" : "on arrival");
-    EnterAt({400, 200}, {{kOtherIdle, duringVisit ? 0 : 1}});
-    if (duringVisit) SetVar(kOtherIdle, 1);
+    EnterAt({400, 200}, {{kRoom20001SpeakerRests, duringVisit ? 0 : 1}});
+    if (duringVisit) SetVar(kRoom20001SpeakerRests, 1);
     Frames(400);
     const CAnimSprite* clip = Clip(0x20614);
     EXPECT_TRUE(Object(0x20614).visible);
@@ -179,12 +178,12 @@ TEST_F(Room20001Test, StartRebuildsTheRoomFromTheVariables) {
         {0x20718, false},
         {0x2093A, false}}},
       {"the speaker's other idle",
-       {{kOtherIdle, 1}},
+       {{kRoom20001SpeakerRests, 1}},
        {{0x10587, false}, {0x10588, true}, {0x20614, true}, {0x2062A, false}}},
       // Any nonzero value counts as set.
-      {"a raw value", {{kOtherIdle, 2}}, {{0x10587, false}, {0x10588, true}}},
+      {"a raw value", {{kRoom20001SpeakerRests, 2}}, {{0x10587, false}, {0x10588, true}}},
       {"story flag 18",
-       {{kOtherIdle, 1}, {StoryFlag18, 1}},
+       {{kRoom20001SpeakerRests, 1}, {StoryFlag18, 1}},
        {{0x1058A, true}, {0x10587, false}, {0x10588, false}, {0x20614, false}, {0x2062A, true}}},
       {"shelf item taken", {{0x60003, 1}}, {{0x10583, false}}},
       {"flicker", {{0x60010, 1}}, {{0x20608, true}}},
@@ -483,7 +482,7 @@ TEST_F(Room20001Test, ReactionsWaitUntilTheConversationLetsGo) {
 
   // The speaker's other idle clip once dialogue asked for it.
   Sprite(kSpeaker)->Lock();
-  SetVar(kOtherIdle, 1);
+  SetVar(kRoom20001SpeakerRests, 1);
   Frames(2);
   EXPECT_FALSE(Object(0x20614).visible);
   // It stands in for every clip of the speaker's chain, whichever shows.

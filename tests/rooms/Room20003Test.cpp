@@ -18,6 +18,7 @@
 #include "rooms/area2/Room20003Page.h"
 #include "tests/kit/ItemsOverExit.h"
 #include "tests/kit/RoomKit.h"
+#include "tests/rooms/ExitEdges.h"
 #include "tests/rooms/RoomTables.h"
 
 namespace kit::room20003 {
@@ -27,12 +28,11 @@ constexpr uint32_t kRoom = 0x20003;
 using ::room20003::kAmbientFirst;
 using ::room20003::kAmbientSecond;
 using ::room20003::kBowl;
-using ::room20003::kClipTaken;
 using ::room20003::kDepartureDue;
 using ::room20003::kGiftClip;
 using ::room20003::kGiftPicture;
 using ::room20003::kGlow;
-using ::room20003::kLaterTrack;
+using ::room20003::kMusicChanged;
 using ::room20003::kPictureTaken;
 using ::room20003::kRubWord;
 using ::room20003::kShade;
@@ -353,49 +353,49 @@ TEST_F(Room20003Test, StartChoosesTheStageByWhereTheHeroCameFrom) {
        Point(290, 206)},
       {"from the hub once the sitter has gone",
        {{kCameFrom20001, 1}, {kRoom100002LastSequence, 1}},
-       {{kLaterTrack, 1}},
+       {{kMusicChanged, 1}},
        {{kSitter, false}, {kBowl, false}, {kShadeRest, true}},
        Point(290, 206),
        "track 0xc0005 fade 1 loop 2691-130664",
        sitterGone},
       {"gone, but the hero came from room 0x20005 before",
        {{kRoom100002LastSequence, 1}, {kCameFrom20005, 1}},
-       {{kLaterTrack, 0}, {StoryFlag08, 0}},
+       {{kMusicChanged, 0}, {StoryFlag08, 0}},
        {{kSitter, true}, {kShadeRest, false}},
        Point(290, 206),
        "track 0xc0004 fade 1",
        {"text+ 8470"}},
       {"from room 0x20005 in its first state",
        {{kCameFrom20005, 1}},
-       {{kCameFrom20005, 0}, {StoryFlag09, 1}, {StoryFlag05, 0}, {kLaterTrack, 0}},
+       {{kCameFrom20005, 0}, {StoryFlag09, 1}, {StoryFlag05, 0}, {kMusicChanged, 0}},
        {{kGlow, false}},
        Point(290, 206),
        "track 0xc0004 fade 1",
        {"text+ 8470"}},
       {"from room 0x20005 in its last state",
        {{kCameFrom20005, 1}, {kRoom20005ArrivedFrom20003, 1}},
-       {{StoryFlag09, 1}, {StoryFlag05, 1}, {kLaterTrack, 1}},
+       {{StoryFlag09, 1}, {StoryFlag05, 1}, {kMusicChanged, 1}},
        {{kGlow, true}},
        Point(290, 206),
        "track 0xc0005 fade 1 loop 2691-130664",
        lastState},
       {"from room 0x20005 in its later state",
        {{kCameFrom20005, 1}, {kRoom20005LineCutscene, 1}},
-       {{StoryFlag05, 1}, {kLaterTrack, 1}},
+       {{StoryFlag05, 1}, {kMusicChanged, 1}},
        {{kGlow, true}},
        Point(290, 206),
        "track 0xc0005 fade 1 loop 2691-130664",
        laterState},
       {"a later state of 2 opens the way but switches nothing",
        {{kCameFrom20005, 1}, {kRoom20005LineCutscene, 2}},
-       {{StoryFlag05, 1}, {kLaterTrack, 0}},
+       {{StoryFlag05, 1}, {kMusicChanged, 0}},
        {{kGlow, true}},
        Point(290, 206),
        "track 0xc0004 fade 1",
        {"text+ 8470"}},
       {"from the hub after room 0x20005's last state",
        {{kCameFrom20001, 1}, {StoryFlag09, 1}, {kRoom20005ArrivedFrom20003, 1}},
-       {{StoryFlag05, 1}, {StoryFlag08, 1}, {kLaterTrack, 1}},
+       {{StoryFlag05, 1}, {StoryFlag08, 1}, {kMusicChanged, 1}},
        {{kGlow, true}},
        Point(290, 206),
        "track 0xc0005 fade 1 loop 2691-130664",
@@ -405,12 +405,12 @@ TEST_F(Room20003Test, StartChoosesTheStageByWhereTheHeroCameFrom) {
         {StoryFlag09, 1},
         {kRoom20005LineCutscene, 1},
         {kRoom100002LastSequence, 1}},
-       {{StoryFlag05, 1}, {kLaterTrack, 1}},
+       {{StoryFlag05, 1}, {kMusicChanged, 1}},
        {{kSitter, false}, {kGlow, true}},
        Point(290, 206),
        "track 0xc0005 fade 1 loop 2691-130664"},
       {"the track chosen before",
-       {{kLaterTrack, 1}},
+       {{kMusicChanged, 1}},
        {{kCameFrom20003, 1}},
        {},
        std::nullopt,
@@ -470,21 +470,21 @@ TEST_F(Room20003Test, TakenObjectsNeverReappear) {
          {std::pair{0, 0}, std::pair{1, 0}, std::pair{0, 1}, std::pair{1, 1}}) {
       VarValues vars = arrival;
       vars.push_back({kPictureTaken, picture});
-      vars.push_back({kClipTaken, clip});
+      vars.push_back({kRoom20003ItemTaken, clip});
       RunScenario({.name = "arrival", .room = kRoom, .vars = vars, .inputs = {Wait(1)}});
       EXPECT_EQ(Visible(kGiftPicture), picture == 0) << arrival.size() << picture << clip;
       EXPECT_EQ(Visible(kGiftClip), clip == 0) << arrival.size() << picture << clip;
     }
   }
   // Text 8470 follows the clip only on the way back from room 0x20005.
-  RunScenario({.room = kRoom, .vars = {{kCameFrom20005, 1}, {kClipTaken, 1}}});
+  RunScenario({.room = kRoom, .vars = {{kCameFrom20005, 1}, {kRoom20003ItemTaken, 1}}});
   EXPECT_EQ(Journal("text"), Lines{"text- 8470"});
-  RunScenario({.room = kRoom, .vars = {{kCameFrom20001, 1}, {kClipTaken, 1}}});
+  RunScenario({.room = kRoom, .vars = {{kCameFrom20001, 1}, {kRoom20003ItemTaken, 1}}});
   EXPECT_TRUE(Journal("text").empty());
 }
 
 TEST_F(Room20003Test, ALoadPlacesTheHeroWhereTheGameWasSaved) {
-  Enter({{kCameFrom20001, 1}, {kClipTaken, 1}});
+  Enter({{kCameFrom20001, 1}, {kRoom20003ItemTaken, 1}});
   journal.clear();
   LoadSavedGame(kRoom, {150, 210}, 270);
   Frame();
@@ -793,7 +793,7 @@ TEST_F(Room20003Test, TheBowlGetsAGestureOnceTheClipIsTaken) {
        {std::tuple{1, 0xA0124, 0x105C4}, std::tuple{1, 0x105C4, 0xA0124},
         std::tuple{0, 0xA0124, 0x105C4}}) {
     SCOPED_TRACE(testing::Message() << taken << std::hex << " 0x" << a);
-    Enter({{kClipTaken, taken}});
+    Enter({{kRoom20003ItemTaken, taken}});
     Scene().AddItem(0xA0124);
     Frame(EVT_ITEM_USE, static_cast<int32_t>(a), static_cast<int32_t>(b), 0, 0);
     EXPECT_EQ(RunUntil(gestures, 200), taken == 1);
@@ -842,6 +842,47 @@ TEST_F(Room20003Test, EachFrameTidiesTheClipsTheScriptsLeft) {
   Frame();
   EXPECT_FALSE(Visible(kAmbientFirst));
   EXPECT_TRUE(Visible(kSitterIdle));
+}
+
+using Room20003ExitTest = ExitEdgesTest;
+
+// Exit A's rectangle to the pixel, open while the story leads back, and the
+// point the hero walks to.
+TEST_F(Room20003ExitTest, ExitAsRectangleAndWalkPoint) {
+  CheckExitEdges(kRoom, {.name = "back to room 0x20001",
+                         .left = 303,
+                         .top = 76,
+                         .right = 320,
+                         .bottom = 213,
+                         .walkPoint = {291, 207},
+                         .target = 0x20001,
+                         .vars = {{StoryFlag05, 0}},
+                         .heroAt = Point{150, 210}});
+}
+
+// Exit B's rectangle, open once room 0x20005 has moved on. Its bottom-left
+// corner lies under a hotspot, which takes a tap there, so its edges are
+// tried at the other corners.
+TEST_F(Room20003ExitTest, ExitBsRectangleAndWalkPoint) {
+  const VarValues open = {{StoryFlag05, 1}, {kRoom20005ArrivedFrom20003, 1}};
+  const struct {
+    Point at;
+    bool leaves;
+  } taps[] = {
+      {{318, 199}, true}, {{318, 200}, false}, {{319, 150}, false},
+      {{260, 87}, true},  {{259, 87}, false},  {{260, 86}, false},
+  };
+  for (const auto& tap : taps) {
+    SCOPED_TRACE(testing::Message() << tap.at.x << "," << tap.at.y);
+    EnterRoomWith(kRoom, open, Point{150, 210});
+    DoubleTap(tap.at.x, tap.at.y);
+    Frame();
+    EXPECT_EQ(CurrentRoom(), tap.leaves ? 0x20005u : kRoom);
+  }
+  EnterRoomWith(kRoom, open, Point{150, 210});
+  Tap(318, 199);
+  Frame();
+  EXPECT_EQ(Scene().GetHero()->m_ptTarget, Point(260, 214));
 }
 
 }  // namespace

@@ -426,6 +426,8 @@ TEST_F(Room20005Test, TheDoorFollowsRoom20004sDoor) {
     EXPECT_EQ(Object(kDoor).frame, c.frame);
     EXPECT_EQ(Visible(kDoorHotspot), c.hotspot);
     EXPECT_EQ(Scene().IsInteractive(kDoorHotspot), c.hotspot);
+    // Only the hotspot goes: the door itself stays to be used.
+    EXPECT_TRUE(Scene().IsInteractive(kDoor));
     EXPECT_EQ(UseWord(kDoor), c.word);
   }
 }
@@ -441,6 +443,7 @@ TEST_F(Room20005Test, TheDoorTogglesOnEachUse) {
     EXPECT_EQ(UseWord(kDoor), open != 0 ? u"Close" : u"Open");
     EXPECT_EQ(Visible(kDoorHotspot), open == 0);
     EXPECT_EQ(Scene().IsInteractive(kDoorHotspot), open == 0);
+    EXPECT_TRUE(Scene().IsInteractive(kDoor)) << "only the hotspot goes";
     EXPECT_EQ(Journal("sound"), Lines{"sound 0xd0110"});
     // The hero's gesture 4 is aimed at the door.
     EXPECT_EQ(Scene().GetHero()->m_ptTarget, Point(90, 137));
