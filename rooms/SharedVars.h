@@ -99,12 +99,6 @@ constexpr uint32_t kLoadingGame = 0x2000E;
 // Room 0x10002's track, which room 0x20006 plays during a new game's
 // arrival.
 constexpr uint32_t kAreaTrack10002 = 0xC0001;
-// What room 0x20006 reads of rooms 0x20002 and 0x20005: room 0x20002's
-// clip taken (item 0xA00A2) and room 0x20005's two pictures taken (items
-// 0xA0103 and 0xA0105), which together let its host's story go on.
-constexpr uint32_t kRoom20002ClipTaken = 0x70005;
-constexpr uint32_t kRoom20005Picture602Taken = 0xA0005;
-constexpr uint32_t kRoom20005Picture603Taken = 0xA0006;
 
 // Came-from flags: 1 from the start of the room they mark until the next
 // room that knows them clears them.

@@ -27,7 +27,7 @@ constexpr uint32_t kPictureReplaced = 0x2000F;
 constexpr uint32_t kSlotMade = 0x20010;
 constexpr uint32_t kDepartureDue = 0x20014;
 
-constexpr uint32_t kTrack = 0xC0001;
+constexpr uint32_t kTrack = kAreaTrack10002;
 constexpr int kLoopStart = 24018;
 constexpr int kLoopEnd = 151980;
 constexpr uint32_t kNextRoom = 0x10003;

@@ -15,7 +15,7 @@ constexpr uint32_t kPictureInPlace = 0x30005;
 constexpr uint32_t kDepartFirst = 0x3000E;
 constexpr uint32_t kDepartSecond = 0x3000F;
 
-constexpr uint32_t kTrack = 0xC0001;
+constexpr uint32_t kTrack = kAreaTrack10002;
 constexpr int kLoopStart = 24018;
 constexpr int kLoopEnd = 151980;
 

@@ -23,7 +23,7 @@ constexpr uint32_t kFigureStopped = 0x40008;
 constexpr uint32_t kPoseHeld = 0x4000A;
 constexpr uint32_t kDepartureDue = 0x4000B;
 
-constexpr uint32_t kTrack = 0xC0001;
+constexpr uint32_t kTrack = kAreaTrack10002;
 constexpr int kLoopStart = 24018;
 constexpr int kLoopEnd = 151980;
 

@@ -12,7 +12,7 @@ constexpr uint32_t kArrivalRan = 0x50005;
 // The departure to room 0x20006, behind the curtain, is due.
 constexpr uint32_t kCurtainDue = 0x50007;
 
-constexpr uint32_t kTrack = 0xC000D;
+constexpr uint32_t kTrack = kSmallAreasTrack;
 constexpr uint32_t kItem = 0xA0061;
 constexpr uint32_t kCutscene = 0x400003;
 
