@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "objects/Actor.h"
 #include "objects/WalkMap.h"
@@ -595,11 +596,15 @@ TEST_F(Room200001Test, ThePendingScenesRunOnceTheCharacterIsFree) {
     std::vector<uint32_t> played;
     std::vector<bool> wasShown;
     for (uint32_t id : clips) wasShown.push_back(Object(id).visible);
+    // The frame the last state's scene shows as its picture comes.
+    std::optional<int> sceneFrameAtPicture;
     ASSERT_TRUE(RunUntil(
         [&] {
           for (size_t i = 0; i < std::size(clips); ++i) {
             const bool shown = Object(clips[i]).visible;
             if (shown && !wasShown[i]) played.push_back(clips[i]);
+            if (shown && !wasShown[i] && clips[i] == kLastPicture)
+              sceneFrameAtPicture = Object(0x2160F).frame;
             wasShown[i] = shown;
           }
           return !Journal("line 22").empty();
@@ -625,6 +630,12 @@ TEST_F(Room200001Test, ThePendingScenesRunOnceTheCharacterIsFree) {
       EXPECT_EQ(Clip(id)->GetFps(), 4) << std::hex << id;
     }
     if (c.flag == 0x16000A) EXPECT_EQ(Sprite(kCharacter)->m_ptTalkPoint, Point(105, 45));
+    // The picture waits for the scene's frame 31, or for its end when the
+    // clip is shorter.
+    if (c.flag == 0x160009) {
+      ASSERT_TRUE(sceneFrameAtPicture.has_value());
+      EXPECT_EQ(*sceneFrameAtPicture, std::min(31, Clip(0x2160F)->LastFrame()));
+    }
   }
   // The last state's clip sounds, stopped as the clip ends.
   EXPECT_EQ(Journal("sound 0xd0282"), Lines{"sound 0xd0282"});

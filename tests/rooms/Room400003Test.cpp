@@ -337,6 +337,7 @@ TEST_F(Room400003Test, Line23138OpensThePuzzle) {
   ExpectView(kOpen);
   EXPECT_TRUE(Object(kGlow).visible);
   EXPECT_TRUE(Scene().IsInteractive(kPuzzleDoor));
+  EXPECT_FALSE(InventoryShown()) << "the item went in: the bar closed";
   EXPECT_TRUE(Timer()->IsRunning());
   EXPECT_LT(Var(VarCountdownMs), 100000);
 }

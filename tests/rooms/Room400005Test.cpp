@@ -411,6 +411,18 @@ TEST_F(Room400005Test, TheClosedPassagePlaysARandomBlockedAnimation) {
   Frames(20);
   for (uint32_t id : clips) EXPECT_FALSE(Shown(id));
   EXPECT_EQ(Hero().pos, (Point{160, 210}));
+
+  // Nor does a pen that only holds or moves there: no walk, no animation,
+  // no line.
+  for (const Input& pen : {Input{Input::kHold, 20, 150}, Input{Input::kMove, 20, 150}}) {
+    RunScenario({.name = pen.kind == Input::kHold ? "a hold" : "a move",
+                 .room = kRoom,
+                 .hero = HeroPlace{{160, 210}, 0},
+                 .inputs = {pen, Wait(60)},
+                 .expectHeroPos = Point(160, 210),
+                 .expectJournal = kNothing,
+                 .journalOnly = {"line", "sound"}});
+  }
 }
 
 // The exits' rectangles to their edges, and their walk points.

@@ -999,7 +999,8 @@ TEST_F(Room40001Test, TheMiddleCharactersClipPlaysAtTheRateOfEachLine) {
 
 // The door's sound of the scene of 16157 starts as clip 0x2100B, its
 // tenth step, begins, and the scene leaves only its last animation; the
-// left character's scenes give each clip its passes.
+// left character's scenes give each clip its passes, and the second
+// state's first clip plays once through.
 TEST_F(Room40001Test, TheScenesStartTheSoundAndPlayEachClipItsPasses) {
   Enter();
   Hook(false, 16157, 0, 1);
@@ -1034,7 +1035,10 @@ TEST_F(Room40001Test, TheScenesStartTheSoundAndPlayEachClipItsPasses) {
   std::set<int> lastFrames;
   // While 0x2101E plays, 0x21014 plays its second run, frames 3 to 7.
   std::set<int> secondRunFrames;
+  // The second state's first clip, shown at the scene's end, plays.
+  std::set<int> secondStateFrames;
   everyFrame = [&] {
+    if (Shown(kLeftSecondA)) secondStateFrames.insert(Object(kLeftSecondA).frame);
     if (Shown(0x21014) && Clip(0x21014)->m_vFrameList.empty()) {
       firstPasses.insert(Clip(0x21014)->m_nRepeat);
     }
@@ -1048,7 +1052,10 @@ TEST_F(Room40001Test, TheScenesStartTheSoundAndPlayEachClipItsPasses) {
     }
   };
   SayHooked(16162, 0, 0x21029);
+  ASSERT_TRUE(RunUntil([&] { return Clip(kLeftSecondA)->m_bFinished.load() != 0; }, 300));
   everyFrame = nullptr;
+  EXPECT_GT(secondStateFrames.size(), 1u);
+  EXPECT_EQ(Object(kLeftSecondA).frame, Clip(kLeftSecondA)->LastFrame());
   EXPECT_EQ(firstPasses, std::set<uint32_t>{1});
   EXPECT_EQ(lastAfterItsForerunner, std::optional<bool>{true});
   EXPECT_GT(lastFrames.size(), 1u);

@@ -138,7 +138,8 @@ TEST_F(Room800005Test, EnterBuildsTheRoomFromItsTables) {
 }
 
 // Where the hero stands and what the camera shows by the way he came; the
-// music starts again only from room 0x800004 and after a load here.
+// music starts again only from room 0x800004 and after a load here; a
+// hero the room before hid is shown.
 TEST_F(Room800005Test, StartPlacesTheHeroByTheWayHeCame) {
   struct Case {
     const char* name;
@@ -211,6 +212,9 @@ TEST_F(Room800005Test, StartPlacesTheHeroByTheWayHeCame) {
   EXPECT_EQ(Hero().pos, Point(300, 200));
   EXPECT_EQ(Hero().facing, 180);
   EXPECT_EQ(Journal("track"), Lines{"track 0xc0012 fade 1 loop 1027-133019"});
+  // A hero hidden by the room before (a scene there left him hidden) is
+  // seen again here.
+  EXPECT_TRUE(StartShowsTheHero(kRoom));
 }
 
 // The door shows its last frame and "Close" when open, its first and
