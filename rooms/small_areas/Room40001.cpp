@@ -77,7 +77,9 @@ constexpr uint32_t kLeftClips[] = {kLeftDuringScene, kLeftListen,       kLeftLis
                                    kLeftSecondB,     kLeftFirst,        kLeftListenInScene,
                                    kLeftLoop,        kLeftBack};
 
-// Made from their own entries; the two ambient sounds play without end.
+// Made from their own entries. The two ambient sounds are given a loop count
+// of 0 (without end), which a sound played whole, as these are, does not
+// read: each plays once.
 constexpr steps::SoundRow kSounds[] = {
     {kAmbientSoundA, 0}, {kDoorSound, 1},     {0xD01C3, 1}, {0xD01C4, 1}, {0xD01C5, 1},
     {0xD01C6, 1},        {0xD01C7, 1},        {0xD01C8, 1}, {0xD01C9, 1}, {kRightSoundA, 1},
