@@ -136,6 +136,10 @@ void HeroAct(CRoom& room, ActorAction action) {
   WaitForHero(room, &CActor::m_bActionDone);
 }
 
+void StopHero(CScene& scene) {
+  if (CActor* hero = scene.GetHero()) hero->SetAction(ACTOR_DO_STOP);
+}
+
 void FaceHero(CScene& scene, int facing) {
   CActor* hero = scene.GetHero();
   if (hero == nullptr) return;

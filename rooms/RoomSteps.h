@@ -73,6 +73,8 @@ void HeroAct(CRoom& room, ActorAction action);
 // A turn that does not wait: the first two steps of HeroAct(ACTOR_DO_TURN,
 // facing).
 void FaceHero(CScene& scene, int facing);
+// The hero stops where he stands, without a wait.
+void StopHero(CScene& scene);
 // A gesture (ACTOR_DO_GESTURE_3 to 5) toward an object: its facing is the object's use
 // facing.
 void ObjectGesture(CRoom& room, ActorAction action, uint32_t objectId);

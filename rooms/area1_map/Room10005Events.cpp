@@ -42,7 +42,7 @@ const CExit kExits[] = {
 void DrawCurtain(CRoom& room) {
   CScene& scene = steps::SceneOf(room);
   steps::InputOff(scene);
-  if (CActor* hero = scene.GetHero()) hero->SetAction(ACTOR_DO_STOP);
+  steps::StopHero(scene);
   if (CSprite* curtain = steps::FindSprite(scene, kCurtain)) {
     curtain->SetPosition(scene.GetCamera().x, 0);
   }

@@ -152,9 +152,7 @@ void HeroWalksLeft(CRoom1000001& room, uint32_t, int) {
   steps::SendHeroTo(steps::SceneOf(room), 122, 217);
 }
 
-void HeroStops(CRoom1000001& room, uint32_t, int) {
-  if (CActor* hero = steps::SceneOf(room).GetHero()) hero->SetAction(ACTOR_DO_STOP);
-}
+void HeroStops(CRoom1000001& room, uint32_t, int) { steps::StopHero(steps::SceneOf(room)); }
 
 void HeroPointsUp(CRoom1000001& room, uint32_t, int) {
   steps::HeroGesture(room, ACTOR_DO_GESTURE_4, 275, 115);

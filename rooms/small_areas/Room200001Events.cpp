@@ -135,7 +135,7 @@ int CRoom200001::WalkMapScript(const CRoomEvent& event) {
     if (state.GetVar(kReacted) != 0) {
       if (state.GetVar(kOnUpper) == 1) {
         state.SetVar(kOnUpper, 0);
-        if (CActor* hero = scene.GetHero()) hero->SetAction(ACTOR_DO_STOP);
+        steps::StopHero(scene);
         steps::ChooseWalkMap(scene, kStripWalkMap);
         scene.HeroSay(22121);
       }

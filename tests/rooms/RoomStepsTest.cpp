@@ -128,6 +128,10 @@ TEST_F(RoomStepsTest, PlacingTurnsWithoutWaitingAndTheCameraCentresOnTheHero) {
   Hero().m_bFacingSet = 0;
   steps::FaceHero(*m_scene, 270);
   EXPECT_EQ(Hero().m_bFacingSet, 0);
+  // Stopped where he stands.
+  steps::StopHero(*m_scene);
+  EXPECT_EQ(Hero().m_nAction, ACTOR_DO_STOP);
+  EXPECT_EQ(Hero().m_ptPos, Point(400, 210));
 }
 
 TEST_F(RoomStepsTest, ClipAndFrameWaitsEndOnTheirEventOrWhenItCanNoLongerCome) {
