@@ -483,18 +483,41 @@ TEST_F(Room10005Test, TheSequencePlaysItsCutsceneAndHandsTheRoomBack) {
   }
 }
 
-// The game screen turns input on as a cutscene ends; the room turns it off
-// again for the rest of its sequence.
-TEST_F(Room10005Test, InputStaysOffAfterTheSequencesCutscene) {
+// The game screen turns input on and resumes every sound as a cutscene
+// ends; the room turns input off again for the rest of its sequence, and
+// the track that played as the hero came stays paused while the room's own
+// fades in over it.
+TEST_F(Room10005Test, InputAndTheEarlierTrackStayOffAfterTheSequencesCutscene) {
+  // The earlier track's sound is its music entry.
+  constexpr uint32_t kEarlierMusic = 0x2000002;
   cutsceneFrames = 0;
-  Enter({{kCameFrom10003, 1}, {kRoom10005SequenceDue, 1}});
+  StartGame(kMap);
+  CSoundSystem& sound = *Scene().GetSoundSystem();
+  Scene().DefineTrack(0xC0002, kEarlierMusic);
+  Scene().LoadTrack(0xC0002);
+  Scene().PlayTrack(0xC0002, 0);
+  Frames(2);
+  ASSERT_TRUE(sound.IsPlaying(kEarlierMusic));
+  SetVar(kCameFrom10003, 1);
+  SetVar(kRoom10005SequenceDue, 1);
+  ChangeRoom(kRoom);
+  Frame();
+  EXPECT_TRUE(sound.IsPaused(kEarlierMusic)) << "paused on arrival";
+  bool earlierHeard = false;
+  everyFrame = [&] {
+    earlierHeard =
+        earlierHeard || (sound.IsPlaying(kEarlierMusic) && !sound.IsPaused(kEarlierMusic));
+  };
   ASSERT_TRUE(RunUntil([this] { return InCutscene(); }, 400));
   EndCutscene();
   Scene().EnableInput(1, 1);
   Frames(5);
   EXPECT_FALSE(Scene().IsInputEnabled());
   ASSERT_TRUE(RunUntil([this] { return Var(kRoom10005SequenceRan) == 1; }, 400));
+  everyFrame = nullptr;
   EXPECT_TRUE(Scene().IsInputEnabled());
+  EXPECT_FALSE(earlierHeard);
+  EXPECT_EQ(Journal("track 0xc000d"), Lines{"track 0xc000d fade 1"});
 }
 
 TEST_F(Room10005Test, TheSequenceWaitsForTheFourteenthFrameBeforeItsSecondClip) {

@@ -280,6 +280,8 @@ TEST_F(Room20006Test, OnEventSyncKeepsSoundsClipsAndTheShadowInStep) {
   Frame();
   EXPECT_EQ(Var(0xB002D), 1);
   EXPECT_EQ(Clip(0x20B0A)->GetPlayState(), PLAY_PLAYING) << "it goes on once the keeper is free";
+  // Started once, not again on every tick: it plays on through its frames.
+  EXPECT_TRUE(RunUntil([this] { return Object(0x20B0A).frame >= 3; }, 50));
   // Clip 0x20B49's first frames each sound 0xD0124.
   ASSERT_TRUE(RunUntil([this] { return !Journal("sound 0xd0124").empty(); }, 100));
   shadows = false;

@@ -182,13 +182,16 @@ struct CameFrom20006 {
   int facing;
   bool track;
   int cameraX;
+  // The keeper's listen clip: the one it was built with (kKeeperRest) unless
+  // the arrival gives it another.
+  uint32_t keeperListen = room20006::kKeeperRest;
 };
 
 TEST_F(Room20006Test, TheHeroEntersWhereTheRoomItCameFromLies) {
   const CameFrom20006 rows[] = {
       {"from 0x20001", {{0x60006, 1}}, {137, 124}, 315, false, 0},
       {"from 0x20004", {{0x90002, 1}}, {585, 160}, 90, false, 320},
-      {"from 0x10005", {{0x50003, 1}}, {585, 160}, 90, true, 320},
+      {"from 0x10005", {{0x50003, 1}}, {585, 160}, 90, true, 320, 0x20B5B},
       {"from 0x20009", {{0xE0005, 1}}, {275, 230}, 180, true, 115},
       {"from 0x20007", {{0xC0005, 1}}, {84, 187}, 270, true, 0},
       {"from 0x20008", {{0xD0004, 1}}, {28, 230}, 225, false, 0},
@@ -207,6 +210,7 @@ TEST_F(Room20006Test, TheHeroEntersWhereTheRoomItCameFromLies) {
       Frame();
     }
     EXPECT_TRUE(Hero().visible);
+    EXPECT_EQ(GroupListen(room20006::kKeeper), row.keeperListen);
     EXPECT_EQ(Journal("track"),
               row.track ? Lines{"track 0xc0002 fade 1 loop 1364-161309"} : Lines{});
   }

@@ -176,14 +176,17 @@ TEST_F(Room20006Test, ReactionsWaitUntilTheCharactersAreFree) {
   EXPECT_TRUE(Object(0x20B32).visible);
   EXPECT_FALSE(Object(0x20B0E).visible);
   EXPECT_FALSE(Object(0x20B43).visible);
-  // The story step waits for all three outside conditions.
+  // The story step waits for all three outside conditions; the host then
+  // listens in its pose.
   EnterHub({{0xB0018, 1}, {0xA0005, 1}, {0xA0006, 1}});
   Frames(3);
   EXPECT_EQ(Var(0xB0018), 1);
+  EXPECT_EQ(GroupListen(kHost), ::room20006::kHostListen);
   SetVar(0x70005, 1);
   Frames(2);
   EXPECT_EQ(Var(0xB0018), 0);
   EXPECT_EQ(Var(0xE0000027), 1);
+  EXPECT_EQ(GroupListen(kHost), ::room20006::kHostPose);
   EXPECT_EQ(Journal("text"), (Lines{"text+ 11148", "text- 11080"}));
 }
 

@@ -455,9 +455,12 @@ TEST_F(Room20009Test, TheLayersChangeAtTheEdgesOfTheirRectangles) {
     SCOPED_TRACE(place.name);
     Scene().GetHero()->SetPosition(place.at.x, place.at.y);
     ASSERT_EQ(Hero().pos, place.at);
-    Frame();
-    EXPECT_EQ(Object(0x100182).layer, place.character);
-    EXPECT_EQ(Object(kDoor).layer, place.door);
+    // The layer changes at once and holds while he stands there.
+    for (int frame = 1; frame <= 2; ++frame) {
+      Frame();
+      EXPECT_EQ(Object(0x100182).layer, place.character) << "frame " << frame;
+      EXPECT_EQ(Object(kDoor).layer, place.door) << "frame " << frame;
+    }
   }
   // The closed door stays behind him.
   Enter({{kCameFrom20006, 1}});
