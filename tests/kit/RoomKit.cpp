@@ -386,6 +386,29 @@ uint32_t RoomKit::GroupListen(uint32_t id) {
   return group != nullptr ? group->GetListenClip() : 0;
 }
 
+RoomKit::HeldLineWatch RoomKit::SayHeldWatched(
+    uint32_t text, int line, const std::vector<uint32_t>& held,
+    const std::vector<uint32_t>& seenShown, const std::vector<uint32_t>& hiddenMeanwhile,
+    const std::vector<std::pair<uint32_t, bool>>& atLine) {
+  HeldLineWatch watch;
+  const std::string said = "line " + std::to_string(text) + ":" + std::to_string(line);
+  everyFrame = [&] {
+    for (uint32_t id : seenShown) {
+      if (Object(id).visible) watch.seen.insert(id);
+    }
+    for (uint32_t id : hiddenMeanwhile) {
+      if (Object(seenShown.front()).visible && !Object(id).visible) watch.hidden.insert(id);
+    }
+    if (!watch.asSaid.empty() || Journal(said).empty()) return;
+    for (const auto& [id, visible] : atLine) watch.asSaid[id] = Object(id).visibleFlag;
+  };
+  for (uint32_t group : held) Lock(group, true);
+  SayHooked(text, line);
+  everyFrame = nullptr;
+  for (uint32_t group : held) Lock(group, false);
+  return watch;
+}
+
 void RoomKit::Lock(uint32_t groupId, bool on) {
   CSprite* group = groupId == 0 ? m_scene->GetHero() : Sprite(groupId);
   ASSERT_NE(group, nullptr);

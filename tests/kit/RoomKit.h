@@ -35,8 +35,10 @@
 
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -326,6 +328,21 @@ class RoomKit : public ::testing::Test {
   uint32_t GroupListen(uint32_t id);
   // Holds a character (0: the hero) as a conversation does, or lets it go.
   void Lock(uint32_t groupId, bool on);
+  // What a hooked line showed, watched at every frame of its talk: the
+  // clips of `seenShown` seen shown, those of `hiddenMeanwhile` seen hidden
+  // while the first of `seenShown` was shown, and the visible flag of each
+  // of `atLine`'s objects at the frame the line was said.
+  struct HeldLineWatch {
+    std::map<uint32_t, int> asSaid;
+    std::set<uint32_t> seen;
+    std::set<uint32_t> hidden;
+  };
+  // Says line `line` of `text` through the talk controller with the
+  // characters `held` held from before, and lets them go once it is said.
+  HeldLineWatch SayHeldWatched(uint32_t text, int line, const std::vector<uint32_t>& held,
+                               const std::vector<uint32_t>& seenShown,
+                               const std::vector<uint32_t>& hiddenMeanwhile,
+                               const std::vector<std::pair<uint32_t, bool>>& atLine);
   // The use word of an object's action popup.
   std::u16string UseWord(uint32_t objectId);
   // The game database the displays speak from (text flags, verb words).

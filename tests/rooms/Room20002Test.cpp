@@ -496,28 +496,12 @@ TEST_F(Room20002Test, TheLineHooksStageTheConversations) {
     for (uint32_t id : c.shown) Sprite(id)->Show(1, 1);
     Scene().GetHero()->m_nFacing = 270;
     Scene().GetHero()->m_nWantedFacing = 270;
-    std::map<uint32_t, int> asSaid;
-    std::set<uint32_t> seen;
-    std::set<uint32_t> hidden;
+    HeldLineWatch watch;
     if (c.held.empty()) {
       Hook(c.before, c.text, c.line, 300);
     } else {
-      const std::string said = "line " + std::to_string(c.text) + ":" + std::to_string(c.line);
-      everyFrame = [&] {
-        for (uint32_t id : c.seenShown) {
-          if (Visible(id)) seen.insert(id);
-        }
-        for (uint32_t id : c.hiddenMeanwhile) {
-          if (Visible(c.seenShown.front()) && !Visible(id)) hidden.insert(id);
-        }
-        if (!asSaid.empty() || Journal(said).empty()) return;
-        for (const auto& [id, visible] : c.visible) asSaid[id] = Object(id).visibleFlag;
-      };
-      for (uint32_t group : c.held) Lock(group, true);
-      SayHooked(c.text, c.line);
-      everyFrame = nullptr;
+      watch = SayHeldWatched(c.text, c.line, c.held, c.seenShown, c.hiddenMeanwhile, c.visible);
       // The conversation is over: what waited for its characters follows.
-      for (uint32_t group : c.held) Lock(group, false);
       Frame();
       ASSERT_TRUE(RunUntilTalkDone());
     }
@@ -525,12 +509,13 @@ TEST_F(Room20002Test, TheLineHooksStageTheConversations) {
       EXPECT_EQ(Var(id), value) << std::hex << "variable 0x" << id;
     }
     for (const auto& [id, visible] : c.visible) {
-      const int flag = c.before && !c.held.empty() ? asSaid[id] : Object(id).visibleFlag;
+      const int flag = c.before && !c.held.empty() ? watch.asSaid[id] : Object(id).visibleFlag;
       EXPECT_EQ(flag, visible ? 1 : 0) << std::hex << "object 0x" << id;
     }
-    for (uint32_t id : c.seenShown) EXPECT_EQ(seen.count(id), 1u) << std::hex << "seen 0x" << id;
+    for (uint32_t id : c.seenShown)
+      EXPECT_EQ(watch.seen.count(id), 1u) << std::hex << "seen 0x" << id;
     for (uint32_t id : c.hiddenMeanwhile) {
-      EXPECT_EQ(hidden.count(id), 1u) << std::hex << "hidden meanwhile 0x" << id;
+      EXPECT_EQ(watch.hidden.count(id), 1u) << std::hex << "hidden meanwhile 0x" << id;
     }
     EXPECT_EQ(Items(), c.expectItems);
     EXPECT_EQ(Hero().visible, c.heroVisible);

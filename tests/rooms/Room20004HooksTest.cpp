@@ -233,28 +233,11 @@ TEST_F(Room20004HooksTest, TheHooksStageTheLines) {
     hero->SetAction(ACTOR_DO_TURN);
     Frames(10);
     journal.clear();
-    std::map<uint32_t, int> asSaid;
-    std::set<uint32_t> seen;
-    std::set<uint32_t> hidden;
+    HeldLineWatch watch;
     if (c.held.empty()) {
       Hook(c.before, c.text, c.line, 400);
     } else {
-      const std::string said = "line " + std::to_string(c.text) + ":" + std::to_string(c.line);
-      everyFrame = [&] {
-        for (uint32_t id : c.seenShown) {
-          if (Visible(id)) seen.insert(id);
-        }
-        for (uint32_t id : c.hiddenMeanwhile) {
-          if (Visible(c.seenShown.front()) && !Visible(id)) hidden.insert(id);
-        }
-        if (!asSaid.empty() || Journal(said).empty()) return;
-        for (const auto& [id, visible] : c.visible) asSaid[id] = Object(id).visibleFlag;
-      };
-      for (uint32_t group : c.held) Lock(group, true);
-      SayHooked(c.text, c.line);
-      everyFrame = nullptr;
-      // The conversation is over.
-      for (uint32_t group : c.held) Lock(group, false);
+      watch = SayHeldWatched(c.text, c.line, c.held, c.seenShown, c.hiddenMeanwhile, c.visible);
     }
     if (c.choices) {
       const auto* talker = dynamic_cast<const CTalker*>(Scene().GetMainTalker());
@@ -270,12 +253,13 @@ TEST_F(Room20004HooksTest, TheHooksStageTheLines) {
     }
     if (c.room != kRoom) continue;
     for (const auto& [id, visible] : c.visible) {
-      const int flag = c.before && !c.held.empty() ? asSaid[id] : Object(id).visibleFlag;
+      const int flag = c.before && !c.held.empty() ? watch.asSaid[id] : Object(id).visibleFlag;
       EXPECT_EQ(flag, visible ? 1 : 0) << std::hex << "object 0x" << id;
     }
-    for (uint32_t id : c.seenShown) EXPECT_EQ(seen.count(id), 1u) << std::hex << "seen 0x" << id;
+    for (uint32_t id : c.seenShown)
+      EXPECT_EQ(watch.seen.count(id), 1u) << std::hex << "seen 0x" << id;
     for (uint32_t id : c.hiddenMeanwhile) {
-      EXPECT_EQ(hidden.count(id), 1u) << std::hex << "hidden meanwhile 0x" << id;
+      EXPECT_EQ(watch.hidden.count(id), 1u) << std::hex << "hidden meanwhile 0x" << id;
     }
     if (c.expectItems) {
       EXPECT_EQ(Items(), *c.expectItems);
