@@ -63,14 +63,17 @@ void Pause(Room& room, uint32_t, int) {
 
 // Runs every row that takes the text and the line, in table order. A table
 // whose rows never share a text and a line runs at most one action per line.
+// Returns the hook's answer to the dialogue-hook thread: nonzero, so that
+// the thread goes on (0 would end it).
 template <class Room>
-void RunLineHooks(Room& room, std::span<const LineHook<std::type_identity_t<Room>>> hooks,
-                  int lineIndex, uint32_t textId) {
+int RunLineHooks(Room& room, std::span<const LineHook<std::type_identity_t<Room>>> hooks,
+                 int lineIndex, uint32_t textId) {
   for (const LineHook<Room>& hook : hooks) {
     if (!hook.texts.Takes(textId)) continue;
     if (hook.line != kAnyLine && hook.line != lineIndex) continue;
     hook.action(room, textId, lineIndex);
   }
+  return 1;
 }
 
 }  // namespace steps

@@ -20,11 +20,11 @@ class CRoom10002 : public CRoom {
 
   // The handlers of OnEvent's chain, in its order; only HandleExit and
   // LeaveAfterArrival return 0, right after a room change.
-  int TakeItem(const CRoomEvent& event);
-  int OperateLeftClips(const CRoomEvent& event);
-  int OperateDoor(const CRoomEvent& event);
+  void TakeItem(const CRoomEvent& event);
+  void OperateLeftClips(const CRoomEvent& event);
+  void OperateDoor(const CRoomEvent& event);
   int HandleExit(const CRoomEvent& event);
-  int PlaceItems(const CRoomEvent& event);
-  int PlayArrival();
+  void PlaceItems(const CRoomEvent& event);
+  void PlayArrival();
   int LeaveAfterArrival();
 };

@@ -29,7 +29,7 @@ const steps::ClipStep kArrivalSteps[] = {
 
 }  // namespace room10002
 
-int CRoom10002::PlayArrival() {
+void CRoom10002::PlayArrival() {
   using namespace room10002;
   CScene& scene = steps::SceneOf(*this);
   CGameState* state = GetGameState();
@@ -49,7 +49,6 @@ int CRoom10002::PlayArrival() {
     steps::WalkHeroTo(*this, 227, 117);
     steps::EnableAndSay(scene, kStepOutLine);
   }
-  return 1;
 }
 
 int CRoom10002::LeaveAfterArrival() {

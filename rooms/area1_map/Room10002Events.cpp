@@ -92,39 +92,37 @@ int CRoom10002::OnEvent(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y
                         int32_t wy) {
   using namespace room10002;
   const CRoomEvent event{type, a, b, x, y, wx, wy};
-  if (TakeItem(event) == 0 || OperateLeftClips(event) == 0 || OperateDoor(event) == 0 ||
-      HandleExit(event) == 0 || PlaceItems(event) == 0) {
-    return 0;
-  }
-  if (steps::TakeCameFrom(steps::SceneOf(*this), kCameFrom20006) && PlayArrival() == 0) return 0;
+  TakeItem(event);
+  OperateLeftClips(event);
+  OperateDoor(event);
+  if (HandleExit(event) == 0) return 0;
+  PlaceItems(event);
+  if (steps::TakeCameFrom(steps::SceneOf(*this), kCameFrom20006)) PlayArrival();
   return LeaveAfterArrival();
 }
 
-int CRoom10002::TakeItem(const CRoomEvent& event) {
+void CRoom10002::TakeItem(const CRoomEvent& event) {
   using namespace room10002;
   if (event.type == EVT_USE && static_cast<uint32_t>(event.a) == kPictureA0005) {
     steps::PickUpItem(*this, {kPictureA0005, kItemA0005, kTookA0005, ACTOR_DO_GESTURE_4});
   }
-  return 1;
 }
 
-int CRoom10002::OperateLeftClips(const CRoomEvent& event) {
+void CRoom10002::OperateLeftClips(const CRoomEvent& event) {
   using namespace room10002;
   OperatePair(*this, kLeftPair, event);
-  return 1;
 }
 
-int CRoom10002::OperateDoor(const CRoomEvent& event) {
+void CRoom10002::OperateDoor(const CRoomEvent& event) {
   using namespace room10002;
   OperatePair(*this, kDoor, event);
-  return 1;
 }
 
 int CRoom10002::HandleExit(const CRoomEvent& event) {
   return HandleExits(*this, room10002::kExits, event);
 }
 
-int CRoom10002::PlaceItems(const CRoomEvent& event) {
+void CRoom10002::PlaceItems(const CRoomEvent& event) {
   using namespace room10002;
   CScene& scene = steps::SceneOf(*this);
   CGameState& state = *GetGameState();
@@ -162,7 +160,6 @@ int CRoom10002::PlaceItems(const CRoomEvent& event) {
     MakeCoverSpot(scene);
     RunReceptacle(scene);
   }
-  return 1;
 }
 
 int CRoom10002::OnEventSync(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y, int32_t wx,

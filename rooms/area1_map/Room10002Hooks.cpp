@@ -109,11 +109,9 @@ constexpr Hook kLinesDone[] = {
 }  // namespace room10002
 
 int CRoom10002::OnLineAction(int lineIndex, uint32_t textId, int) {
-  steps::RunLineHooks(*this, room10002::kLineActions, lineIndex, textId);
-  return 1;
+  return steps::RunLineHooks(*this, room10002::kLineActions, lineIndex, textId);
 }
 
 int CRoom10002::OnLineDone(int lineIndex, uint32_t textId, int) {
-  steps::RunLineHooks(*this, room10002::kLinesDone, lineIndex, textId);
-  return 1;
+  return steps::RunLineHooks(*this, room10002::kLinesDone, lineIndex, textId);
 }

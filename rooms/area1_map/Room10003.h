@@ -23,7 +23,7 @@ class CRoom10003 : public CRoom {
   // after a room change.
   int ArrivalCutscene();
   int HandleExits(const CRoomEvent& event);
-  int OperateDoor(const CRoomEvent& event);
+  void OperateDoor(const CRoomEvent& event);
   int DepartureScenes(const CRoomEvent& event);
-  int AnimateAmbient();
+  void AnimateAmbient();
 };

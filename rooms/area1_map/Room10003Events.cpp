@@ -91,20 +91,20 @@ int CRoom10003::OnEvent(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y
   if (HandleExits(event) == 0) return 0;
   OperateDoor(event);
   if (DepartureScenes(event) == 0) return 0;
-  return AnimateAmbient();
+  AnimateAmbient();
+  return 1;
 }
 
 int CRoom10003::HandleExits(const CRoomEvent& event) {
   return ::HandleExits(*this, room10003::kExits, event);
 }
 
-int CRoom10003::OperateDoor(const CRoomEvent& event) {
+void CRoom10003::OperateDoor(const CRoomEvent& event) {
   using namespace room10003;
-  if (event.type != EVT_USE) return 1;
+  if (event.type != EVT_USE) return;
   const auto a = static_cast<uint32_t>(event.a);
   if (a == kDoorClosed) OperateDoorSide(*this, kOpenDoor);
   if (a == kDoorOpen) OperateDoorSide(*this, kCloseDoor);
-  return 1;
 }
 
 int CRoom10003::DepartureScenes(const CRoomEvent& event) {

@@ -152,11 +152,9 @@ constexpr Hook kLinesDone[] = {
 }  // namespace room10003
 
 int CRoom10003::OnLineAction(int lineIndex, uint32_t textId, int) {
-  steps::RunLineHooks(*this, room10003::kLineActions, lineIndex, textId);
-  return 1;
+  return steps::RunLineHooks(*this, room10003::kLineActions, lineIndex, textId);
 }
 
 int CRoom10003::OnLineDone(int lineIndex, uint32_t textId, int) {
-  steps::RunLineHooks(*this, room10003::kLinesDone, lineIndex, textId);
-  return 1;
+  return steps::RunLineHooks(*this, room10003::kLinesDone, lineIndex, textId);
 }

@@ -19,8 +19,7 @@ const steps::ClipStep kAmbient[] = {
 
 }  // namespace room10003
 
-int CRoom10003::AnimateAmbient() {
+void CRoom10003::AnimateAmbient() {
   using namespace room10003;
   steps::RunClipChain(steps::SceneOf(*this), kAmbient);
-  return 1;
 }

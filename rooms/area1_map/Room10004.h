@@ -20,7 +20,7 @@ class CRoom10004 : public CRoom {
 
   // OnEvent's chain, in its order; ScriptedDeparture and HandleExits return
   // 0 right after a room change.
-  int HandleObjects(const CRoomEvent& event);
+  void HandleObjects(const CRoomEvent& event);
   int ScriptedDeparture();
   int HandleExits(const CRoomEvent& event);
   // OnEventSync's idle cycle of the figure.

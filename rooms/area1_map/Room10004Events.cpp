@@ -43,11 +43,12 @@ constexpr TakeRow kTakes[] = {
 int CRoom10004::OnEvent(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y, int32_t wx,
                         int32_t wy) {
   const CRoomEvent event{type, a, b, x, y, wx, wy};
-  if (HandleObjects(event) == 0 || ScriptedDeparture() == 0) return 0;
+  HandleObjects(event);
+  if (ScriptedDeparture() == 0) return 0;
   return HandleExits(event);
 }
 
-int CRoom10004::HandleObjects(const CRoomEvent& event) {
+void CRoom10004::HandleObjects(const CRoomEvent& event) {
   using namespace room10004;
   CScene& scene = steps::SceneOf(*this);
   CGameState& state = *GetGameState();
@@ -81,7 +82,6 @@ int CRoom10004::HandleObjects(const CRoomEvent& event) {
     steps::ShowAll(scene, {kIdleThird, kIdleSecond}, 0);
     steps::PlayClip(scene, kIdleFirst, {.repeat = 1});
   }
-  return 1;
 }
 
 int CRoom10004::ScriptedDeparture() {

@@ -230,11 +230,9 @@ constexpr Hook kLinesDone[] = {
 }  // namespace room10004
 
 int CRoom10004::OnLineAction(int lineIndex, uint32_t textId, int) {
-  steps::RunLineHooks(*this, room10004::kLineActions, lineIndex, textId);
-  return 1;
+  return steps::RunLineHooks(*this, room10004::kLineActions, lineIndex, textId);
 }
 
 int CRoom10004::OnLineDone(int lineIndex, uint32_t textId, int) {
-  steps::RunLineHooks(*this, room10004::kLinesDone, lineIndex, textId);
-  return 1;
+  return steps::RunLineHooks(*this, room10004::kLinesDone, lineIndex, textId);
 }

@@ -167,7 +167,7 @@ int CRoom10005::Start() {
   return CRoom::Start();
 }
 
-int CRoom10005::AnimateArrival() {
+void CRoom10005::AnimateArrival() {
   using namespace room10005;
   CScene& scene = steps::SceneOf(*this);
   steps::RunClipChain(scene, kArrival);
@@ -175,5 +175,4 @@ int CRoom10005::AnimateArrival() {
     steps::Show(scene, kArrivalThird, 0);
     GetGameState()->SetVar(kArrivalRan, 1);
   }
-  return 1;
 }

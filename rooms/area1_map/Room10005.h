@@ -23,10 +23,10 @@ class CRoom10005 : public CRoom {
 
   // The handlers of OnEvent's chain, in its order; only HandleExits and
   // DepartAfterLine return 0, right after a room change.
-  int RunCutsceneSequence();
-  int RevealItem(const CRoomEvent& event);
+  void RunCutsceneSequence();
+  void RevealItem(const CRoomEvent& event);
   int HandleExits(const CRoomEvent& event);
   int DepartAfterLine();
-  int TakeItem(const CRoomEvent& event);
-  int AnimateArrival();
+  void TakeItem(const CRoomEvent& event);
+  void AnimateArrival();
 };

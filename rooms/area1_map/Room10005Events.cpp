@@ -59,21 +59,21 @@ int CRoom10005::OnEvent(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y
                         int32_t wy) {
   using namespace room10005;
   const CRoomEvent event{type, a, b, x, y, wx, wy};
-  if (GetGameState()->GetVar(kRoom10005SequenceDue) == 1 && RunCutsceneSequence() == 0) return 0;
-  if (RevealItem(event) == 0 || HandleExits(event) == 0 || DepartAfterLine() == 0 ||
-      TakeItem(event) == 0 || AnimateArrival() == 0) {
-    return 0;
-  }
+  if (GetGameState()->GetVar(kRoom10005SequenceDue) == 1) RunCutsceneSequence();
+  RevealItem(event);
+  if (HandleExits(event) == 0 || DepartAfterLine() == 0) return 0;
+  TakeItem(event);
+  AnimateArrival();
   return 1;
 }
 
-int CRoom10005::RevealItem(const CRoomEvent& event) {
+void CRoom10005::RevealItem(const CRoomEvent& event) {
   using namespace room10005;
   CScene& scene = steps::SceneOf(*this);
   CGameState* state = GetGameState();
   if (event.type != EVT_USE || static_cast<uint32_t>(event.a) != kRevealClip ||
       state->GetVar(kRoom10005ItemRevealed) != 0) {
-    return 1;
+    return;
   }
   steps::ObjectGesture(*this, ACTOR_DO_GESTURE_4, kRevealClip);
   state->SetVar(kRoom10005ItemRevealed, 1);
@@ -85,7 +85,6 @@ int CRoom10005::RevealItem(const CRoomEvent& event) {
     steps::Swap(scene, kItemPicture, kRevealClip);
   }
   scene.RemoveInteractive(kRevealClip, 0);
-  return 1;
 }
 
 int CRoom10005::HandleExits(const CRoomEvent& event) {
@@ -115,13 +114,12 @@ int CRoom10005::DepartAfterLine() {
   return 1;
 }
 
-int CRoom10005::TakeItem(const CRoomEvent& event) {
+void CRoom10005::TakeItem(const CRoomEvent& event) {
   using namespace room10005;
   if (event.type == EVT_USE && static_cast<uint32_t>(event.a) == kItemPicture) {
     steps::PickUpItem(*this, {kItemPicture, kItem, kRoom10005ItemTaken, ACTOR_DO_GESTURE_4});
     steps::Show(steps::SceneOf(*this), kTakenPicture, 1);
   }
-  return 1;
 }
 
 int CRoom10005::OnEventSync(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y, int32_t wx,

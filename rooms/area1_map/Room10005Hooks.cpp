@@ -26,6 +26,5 @@ constexpr steps::LineHook<CRoom10005> kLinesDone[] = {{5002, StartDeparture}};
 int CRoom10005::OnLineAction(int, uint32_t, int) { return 1; }
 
 int CRoom10005::OnLineDone(int lineIndex, uint32_t textId, int) {
-  steps::RunLineHooks(*this, room10005::kLinesDone, lineIndex, textId);
-  return 1;
+  return steps::RunLineHooks(*this, room10005::kLinesDone, lineIndex, textId);
 }

@@ -7,11 +7,11 @@
 #include "world/GameState.h"
 #include "world/Scene.h"
 
-int CRoom10005::RunCutsceneSequence() {
+void CRoom10005::RunCutsceneSequence() {
   using namespace room10005;
   CScene& scene = steps::SceneOf(*this);
   CGameState* state = GetGameState();
-  if (state->GetVar(kRoom10005SequenceDue) != 1) return 1;
+  if (state->GetVar(kRoom10005SequenceDue) != 1) return;
   steps::InputOff(scene);
   steps::PlayClip(scene, kSequenceFirst, {.repeat = 1, .fps = 7});
   steps::WaitForFrame(*this, kSequenceFirst, 14);
@@ -38,5 +38,4 @@ int CRoom10005::RunCutsceneSequence() {
   state->SetVar(kRoom10005SequenceRan, 1);
   steps::ShowHero(scene, 1);
   steps::ShowAll(scene, {kSequenceLast, kSequenceShadow}, 0);
-  return 1;
 }

@@ -43,11 +43,9 @@ constexpr steps::LineHook<CRoom10006> kLinesDone[] = {{37091, TakeLeave}};
 }  // namespace room10006
 
 int CRoom10006::OnLineAction(int lineIndex, uint32_t textId, int) {
-  steps::RunLineHooks(*this, room10006::kLineActions, lineIndex, textId);
-  return 1;
+  return steps::RunLineHooks(*this, room10006::kLineActions, lineIndex, textId);
 }
 
 int CRoom10006::OnLineDone(int lineIndex, uint32_t textId, int) {
-  steps::RunLineHooks(*this, room10006::kLinesDone, lineIndex, textId);
-  return 1;
+  return steps::RunLineHooks(*this, room10006::kLinesDone, lineIndex, textId);
 }

@@ -26,11 +26,11 @@ class CRoom20001 : public CRoom {
 
   // OnEvent's chain: 0 only with a room change.
   int HandleExits(const CRoomEvent& event);
-  int OperateDoor(const CRoomEvent& event);
-  int AnimateIdleA();
-  int UpdateNews();
+  void OperateDoor(const CRoomEvent& event);
+  void AnimateIdleA();
+  void UpdateNews();
   int AnimateIdleB();
-  int ItemScenes(const CRoomEvent& event);
+  void ItemScenes(const CRoomEvent& event);
 
   // The text of the next line of the first ambient series; a counter of
   // the program run, not of the game.

@@ -69,7 +69,8 @@ int CRoom20001::OnEvent(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y
     AnimateIdleA();
   UpdateNews();
   if (state->GetVar(kCarerAway) == 0) AnimateIdleB();
-  return ItemScenes(event);
+  ItemScenes(event);
+  return 1;
 }
 
 int CRoom20001::HandleExits(const CRoomEvent& event) {
@@ -77,18 +78,17 @@ int CRoom20001::HandleExits(const CRoomEvent& event) {
   return ::HandleExits(*this, kExits, event);
 }
 
-int CRoom20001::OperateDoor(const CRoomEvent& event) {
+void CRoom20001::OperateDoor(const CRoomEvent& event) {
   using namespace room20001;
   if (event.type != EVT_USE || static_cast<uint32_t>(event.a) != kDoor ||
       GetGameState()->GetVar(kDoorWorks) != 1) {
-    return 1;
+    return;
   }
   steps::ObjectGesture(*this, ACTOR_DO_GESTURE_4, kDoor);
   steps::ToggleDoor(steps::SceneOf(*this), kDoorStep);
-  return 1;
 }
 
-int CRoom20001::UpdateNews() {
+void CRoom20001::UpdateNews() {
   using namespace room20001;
   CScene& scene = steps::SceneOf(*this);
   CGameState& state = *GetGameState();
@@ -118,10 +118,9 @@ int CRoom20001::UpdateNews() {
     steps::EnableAndSay(scene, 6745);
   }
   if (steps::TakePending(scene, kWatcherPlays, kWatcher)) steps::PlayClip(scene, kWatcherIdle);
-  return 1;
 }
 
-int CRoom20001::ItemScenes(const CRoomEvent& event) {
+void CRoom20001::ItemScenes(const CRoomEvent& event) {
   using namespace room20001;
   CScene& scene = steps::SceneOf(*this);
   CGameState& state = *GetGameState();
@@ -148,16 +147,15 @@ int CRoom20001::ItemScenes(const CRoomEvent& event) {
     steps::Show(scene, kShelfPicture, 0);
     state.SetVar(kShelfItemTaken, 1);
   }
-  return 1;
 }
 
-int CRoom20001::OnEventSync(int32_t type, int32_t, int32_t, int32_t x, int32_t y, int32_t wx,
+int CRoom20001::OnEventSync(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y, int32_t wx,
                             int32_t wy) {
   using namespace room20001;
   CScene& scene = steps::SceneOf(*this);
   steps::SoundOnFrame(scene, kCarerIdle, 3, kCarerSound);
   Flicker();
-  ShowExitCursors(scene, kExits, CRoomEvent{type, 0, 0, x, y, wx, wy});
+  ShowExitCursors(scene, kExits, CRoomEvent{type, a, b, x, y, wx, wy});
   if (GetGameState()->GetVar(kCarerListens) == 1 && steps::IsVisible(scene, kCarerGiftListen)) {
     steps::Show(scene, kCarerListen, 1, steps::kForced);
     steps::Show(scene, kCarerGiftListen, 0, steps::kForced);

@@ -191,11 +191,9 @@ void CRoom20001::OpenSideDoor() {
 }
 
 int CRoom20001::OnLineAction(int lineIndex, uint32_t textId, int) {
-  steps::RunLineHooks(*this, room20001::kLineActions, lineIndex, textId);
-  return 1;
+  return steps::RunLineHooks(*this, room20001::kLineActions, lineIndex, textId);
 }
 
 int CRoom20001::OnLineDone(int lineIndex, uint32_t textId, int) {
-  steps::RunLineHooks(*this, room20001::kLinesDone, lineIndex, textId);
-  return 1;
+  return steps::RunLineHooks(*this, room20001::kLinesDone, lineIndex, textId);
 }

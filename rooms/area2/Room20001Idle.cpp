@@ -123,10 +123,10 @@ bool HandOver(CScene& scene, const ChainStep& step, bool atLastFrame = true) {
 }  // namespace
 }  // namespace room20001
 
-int CRoom20001::AnimateIdleA() {
+void CRoom20001::AnimateIdleA() {
   using namespace room20001;
   CScene& scene = steps::SceneOf(*this);
-  if (steps::IsLocked(scene, kSpeaker)) return 1;
+  if (steps::IsLocked(scene, kSpeaker)) return;
   for (const ChainStep& step : kSpeakerChain) {
     if (step.from == kSpeakerHumEnd1) {
       // At the end of its pass the clip goes back to its first frame and the
@@ -147,7 +147,6 @@ int CRoom20001::AnimateIdleA() {
       steps::Show(scene, action.picture, action.visible);
     }
   }
-  return 1;
 }
 
 void CRoom20001::TryAmbientLine() {

@@ -23,10 +23,10 @@ class CRoom20002 : public CRoom {
 
   // OnEvent's chain: 0 only with a room change.
   int HandleExits(const CRoomEvent& event);
-  int OperateDoor(const CRoomEvent& event);
-  int PlayItemSequence(const CRoomEvent& event);
-  int TakeItem(const CRoomEvent& event);
-  int HideTakenPicture();
+  void OperateDoor(const CRoomEvent& event);
+  void PlayItemSequence(const CRoomEvent& event);
+  void TakeItem(const CRoomEvent& event);
+  void HideTakenPicture();
   int DeferredReactions();
 
  private:

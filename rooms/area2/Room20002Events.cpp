@@ -46,19 +46,18 @@ int CRoom20002::HandleExits(const CRoomEvent& event) {
   return ::HandleExits(*this, kExits, event);
 }
 
-int CRoom20002::OperateDoor(const CRoomEvent& event) {
+void CRoom20002::OperateDoor(const CRoomEvent& event) {
   using namespace room20002;
-  if (event.type != EVT_USE || static_cast<uint32_t>(event.a) != kDoor) return 1;
+  if (event.type != EVT_USE || static_cast<uint32_t>(event.a) != kDoor) return;
   steps::HeroGesture(*this, ACTOR_DO_GESTURE_4, 212, 155);
   steps::ToggleDoor(steps::SceneOf(*this), kDoorStep);
-  return 1;
 }
 
-int CRoom20002::PlayItemSequence(const CRoomEvent& event) {
+void CRoom20002::PlayItemSequence(const CRoomEvent& event) {
   using namespace room20002;
   CScene& scene = steps::SceneOf(*this);
   CGameState* state = GetGameState();
-  if (state->GetVar(kSceneDone) != 0) return 1;
+  if (state->GetVar(kSceneDone) != 0) return;
   if (steps::ItemUsedOn(event, kSceneItem, kTarget)) {
     scene.ClearSelection();
     steps::HeroAct(*this, ACTOR_DO_TURN, 135);
@@ -92,25 +91,22 @@ int CRoom20002::PlayItemSequence(const CRoomEvent& event) {
     state->SetVar(kSceneDone, 1);
     steps::InputOn(scene);
   }
-  return 1;
 }
 
-int CRoom20002::TakeItem(const CRoomEvent& event) {
+void CRoom20002::TakeItem(const CRoomEvent& event) {
   using namespace room20002;
-  if (event.type != EVT_USE || static_cast<uint32_t>(event.a) != kPickUp) return 1;
+  if (event.type != EVT_USE || static_cast<uint32_t>(event.a) != kPickUp) return;
   CScene& scene = steps::SceneOf(*this);
   steps::HeroGesture(*this, ACTOR_DO_GESTURE_3, 150, 230);
   steps::Show(scene, kPickUp, 0);
   scene.AddItem(kPickUpItem);
   GetGameState()->SetVar(kRoom20002ClipTaken, 1);
-  return 1;
 }
 
-int CRoom20002::HideTakenPicture() {
+void CRoom20002::HideTakenPicture() {
   using namespace room20002;
   CScene& scene = steps::SceneOf(*this);
   if (steps::ShowsFrame(scene, kGiverHandsPicture, 4)) steps::Show(scene, kPicture, 0);
-  return 1;
 }
 
 int CRoom20002::DeferredReactions() {
@@ -142,7 +138,7 @@ int CRoom20002::DeferredReactions() {
   return 1;
 }
 
-int CRoom20002::OnEventSync(int32_t type, int32_t, int32_t, int32_t x, int32_t y, int32_t wx,
+int CRoom20002::OnEventSync(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y, int32_t wx,
                             int32_t wy) {
   using namespace room20002;
   CScene& scene = steps::SceneOf(*this);
@@ -154,6 +150,6 @@ int CRoom20002::OnEventSync(int32_t type, int32_t, int32_t, int32_t x, int32_t y
   if (steps::TakePending(scene, kHideGift, kGiver)) {
     steps::Show(scene, kGiverWithGift, 0, steps::kForced);
   }
-  ShowExitCursors(scene, kExits, CRoomEvent{type, 0, 0, x, y, wx, wy});
+  ShowExitCursors(scene, kExits, CRoomEvent{type, a, b, x, y, wx, wy});
   return 1;
 }

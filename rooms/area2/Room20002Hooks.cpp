@@ -137,11 +137,9 @@ constexpr Hook kLinesDone[] = {
 }  // namespace room20002
 
 int CRoom20002::OnLineAction(int lineIndex, uint32_t textId, int) {
-  steps::RunLineHooks(*this, room20002::kLineActions, lineIndex, textId);
-  return 1;
+  return steps::RunLineHooks(*this, room20002::kLineActions, lineIndex, textId);
 }
 
 int CRoom20002::OnLineDone(int lineIndex, uint32_t textId, int) {
-  steps::RunLineHooks(*this, room20002::kLinesDone, lineIndex, textId);
-  return 1;
+  return steps::RunLineHooks(*this, room20002::kLinesDone, lineIndex, textId);
 }

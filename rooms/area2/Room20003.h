@@ -24,12 +24,12 @@ class CRoom20003 : public CRoom {
 
   // OnEvent's chain: 0 only with a room change.
   int HandleExits(const CRoomEvent& event);
-  int UpdateProgress(const CRoomEvent& event);
-  int GestureOnItemUse(const CRoomEvent& event);
+  void UpdateProgress(const CRoomEvent& event);
+  void GestureOnItemUse(const CRoomEvent& event);
 
   // The sitter's ambient animation when its timer expired (the rest of
-  // UpdateProgress); always 1.
-  int PlayAmbientOnTimer();
+  // UpdateProgress).
+  void PlayAmbientOnTimer();
   // The sitter's ambient animation; after line 8470 with its clips shown
   // and hidden by force.
   void PlayAmbient(bool forced);

@@ -75,7 +75,8 @@ int CRoom20003::OnEvent(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y
   }
   if (HandleExits(event) == 0) return 0;
   UpdateProgress(event);
-  return GestureOnItemUse(event);
+  GestureOnItemUse(event);
+  return 1;
 }
 
 int CRoom20003::HandleExits(const CRoomEvent& event) {
@@ -84,7 +85,7 @@ int CRoom20003::HandleExits(const CRoomEvent& event) {
   return steps::ScriptedDeparture(*this, kDeparture);
 }
 
-int CRoom20003::UpdateProgress(const CRoomEvent& event) {
+void CRoom20003::UpdateProgress(const CRoomEvent& event) {
   using namespace room20003;
   CScene& scene = steps::SceneOf(*this);
   CGameState& state = *GetGameState();
@@ -110,24 +111,23 @@ int CRoom20003::UpdateProgress(const CRoomEvent& event) {
     }
     if (steps::ItemUsedOn(event, kBowlItem, kGiftClip)) sitter->SetListenClip(kSitterListen);
   }
-  return PlayAmbientOnTimer();
+  PlayAmbientOnTimer();
 }
 
-int CRoom20003::GestureOnItemUse(const CRoomEvent& event) {
+void CRoom20003::GestureOnItemUse(const CRoomEvent& event) {
   using namespace room20003;
   if (steps::ItemUsedOn(event, kBowlItem, kBowl) &&
       GetGameState()->GetVar(kRoom20003ItemTaken) == 1) {
     steps::ObjectGesture(*this, ACTOR_DO_GESTURE_4, kBowl);
   }
-  return 1;
 }
 
-int CRoom20003::OnEventSync(int32_t type, int32_t, int32_t, int32_t x, int32_t y, int32_t wx,
+int CRoom20003::OnEventSync(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y, int32_t wx,
                             int32_t wy) {
   using namespace room20003;
   CScene& scene = steps::SceneOf(*this);
   if (steps::IsVisible(scene, kShadeTalk)) steps::Show(scene, kShadeRest, 0, steps::kForced);
-  ShowExitCursors(scene, kExits, CRoomEvent{type, 0, 0, x, y, wx, wy});
+  ShowExitCursors(scene, kExits, CRoomEvent{type, a, b, x, y, wx, wy});
   if (!steps::IsLocked(scene, kStandIn) && !steps::IsLocked(scene, kSitter) &&
       steps::IsVisible(scene, kStandInClip)) {
     steps::ShowHero(scene, 1);

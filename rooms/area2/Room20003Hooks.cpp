@@ -363,11 +363,9 @@ constexpr Hook kLinesDone[] = {
 }  // namespace room20003
 
 int CRoom20003::OnLineAction(int lineIndex, uint32_t textId, int) {
-  steps::RunLineHooks(*this, room20003::kLineActions, lineIndex, textId);
-  return 1;
+  return steps::RunLineHooks(*this, room20003::kLineActions, lineIndex, textId);
 }
 
 int CRoom20003::OnLineDone(int lineIndex, uint32_t textId, int) {
-  steps::RunLineHooks(*this, room20003::kLinesDone, lineIndex, textId);
-  return 1;
+  return steps::RunLineHooks(*this, room20003::kLinesDone, lineIndex, textId);
 }

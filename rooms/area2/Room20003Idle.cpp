@@ -7,21 +7,20 @@
 #include "world/GameState.h"
 #include "world/Scene.h"
 
-int CRoom20003::PlayAmbientOnTimer() {
+void CRoom20003::PlayAmbientOnTimer() {
   using namespace room20003;
   CScene& scene = steps::SceneOf(*this);
   CGameState& state = *GetGameState();
-  if (steps::IsLocked(scene, kSitter)) return 1;
+  if (steps::IsLocked(scene, kSitter)) return;
   const bool present = state.GetVar(kWayTo20005Open) == 1
                            ? state.GetVar(kRoom20005LineCutscene) != 0 ||
                                  state.GetVar(kRoom20005ArrivedFrom20003) != 0
                            : state.GetVar(kRoom100002LastSequence) == 0;
-  if (!present || !steps::TimerExpired(scene, kAmbientTimer)) return 1;
+  if (!present || !steps::TimerExpired(scene, kAmbientTimer)) return;
   state.SetVar(kAmbientRunning, 1);
   PlayAmbient(false);
   steps::StartTimer(scene, kAmbientTimer, 10000, 30000);
   state.SetVar(kAmbientRunning, 0);
-  return 1;
 }
 
 void CRoom20003::PlayAmbient(bool forced) {

@@ -25,11 +25,11 @@ class CRoom20004 : public CRoom {
 
   // OnEvent's chain: 0 only with a room change.
   int HandleExits(const CRoomEvent& event);
-  int OperateDoor(const CRoomEvent& event);
-  int AdvanceAmbientLoop();
-  int HandleDoorHotspot(const CRoomEvent& event);
+  void OperateDoor(const CRoomEvent& event);
+  void AdvanceAmbientLoop();
+  void HandleDoorHotspot(const CRoomEvent& event);
   int HandleStoryEvents();
-  int HandleCues();
+  void HandleCues();
 
   // OnEventSync's idle timers: the second character's blink and the gesture
   // it shares with the fourth; the first character's one-shot idle.

@@ -71,10 +71,13 @@ void GestureAndToggle(CRoom& room, uint32_t door) {
 int CRoom20004::OnEvent(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y, int32_t wx,
                         int32_t wy) {
   const CRoomEvent event{type, a, b, x, y, wx, wy};
-  return HandleExits(event) != 0 && OperateDoor(event) != 0 && AdvanceAmbientLoop() != 0 &&
-                 HandleDoorHotspot(event) != 0 && HandleStoryEvents() != 0 && HandleCues() != 0
-             ? 1
-             : 0;
+  if (HandleExits(event) == 0) return 0;
+  OperateDoor(event);
+  AdvanceAmbientLoop();
+  HandleDoorHotspot(event);
+  if (HandleStoryEvents() == 0) return 0;
+  HandleCues();
+  return 1;
 }
 
 int CRoom20004::HandleExits(const CRoomEvent& event) {
@@ -82,16 +85,15 @@ int CRoom20004::HandleExits(const CRoomEvent& event) {
   return ::HandleExits(*this, kExits, event);
 }
 
-int CRoom20004::OperateDoor(const CRoomEvent& event) {
+void CRoom20004::OperateDoor(const CRoomEvent& event) {
   using namespace room20004;
   const auto door = static_cast<uint32_t>(event.a);
-  if (event.type != EVT_USE || (door != kDoorFirst && door != kDoorSecond)) return 1;
-  if (GetGameState()->GetVar(kRoom20005FirstGone) != 1) return 1;
+  if (event.type != EVT_USE || (door != kDoorFirst && door != kDoorSecond)) return;
+  if (GetGameState()->GetVar(kRoom20005FirstGone) != 1) return;
   GestureAndToggle(*this, door);
-  return 1;
 }
 
-int CRoom20004::HandleDoorHotspot(const CRoomEvent& event) {
+void CRoom20004::HandleDoorHotspot(const CRoomEvent& event) {
   using namespace room20004;
   CScene& scene = steps::SceneOf(*this);
   if (event.type == EVT_USE && static_cast<uint32_t>(event.a) == kDoorHotspot &&
@@ -104,7 +106,6 @@ int CRoom20004::HandleDoorHotspot(const CRoomEvent& event) {
   }
   steps::RunClipChain(scene, kDoorSequence);
   if (steps::ClipDone(scene, kSequenceLast)) steps::Show(scene, kSequenceLast, 0);
-  return 1;
 }
 
 int CRoom20004::HandleStoryEvents() {
@@ -152,7 +153,7 @@ int CRoom20004::HandleStoryEvents() {
   return 1;
 }
 
-int CRoom20004::HandleCues() {
+void CRoom20004::HandleCues() {
   using namespace room20004;
   CScene& scene = steps::SceneOf(*this);
   // Started over on every event while the frame shows.
@@ -163,10 +164,9 @@ int CRoom20004::HandleCues() {
   if (!steps::IsLocked(scene, kThird) && steps::TakePending(scene, kThirdLeaves, 0)) {
     steps::Show(scene, kThird, 0);
   }
-  return 1;
 }
 
-int CRoom20004::OnEventSync(int32_t type, int32_t, int32_t, int32_t x, int32_t y, int32_t wx,
+int CRoom20004::OnEventSync(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y, int32_t wx,
                             int32_t wy) {
   using namespace room20004;
   CScene& scene = steps::SceneOf(*this);
@@ -176,7 +176,7 @@ int CRoom20004::OnEventSync(int32_t type, int32_t, int32_t, int32_t x, int32_t y
       (state->GetVar(kAwaySceneRan) == 1 && state->GetVar(kPicturesGathered) == 1)) {
     AnimateFirst();
   }
-  ShowExitCursors(scene, kExits, CRoomEvent{type, 0, 0, x, y, wx, wy});
+  ShowExitCursors(scene, kExits, CRoomEvent{type, a, b, x, y, wx, wy});
   steps::RunFrameCues(scene, kPicturesTaken);
   steps::Show(scene, kShadow, steps::ShadowsOn() ? 1 : 0);
   return 1;

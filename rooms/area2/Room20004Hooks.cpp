@@ -223,11 +223,9 @@ constexpr Hook kLinesDone[] = {
 }  // namespace room20004
 
 int CRoom20004::OnLineAction(int lineIndex, uint32_t textId, int) {
-  steps::RunLineHooks(*this, room20004::kLineActions, lineIndex, textId);
-  return 1;
+  return steps::RunLineHooks(*this, room20004::kLineActions, lineIndex, textId);
 }
 
 int CRoom20004::OnLineDone(int lineIndex, uint32_t textId, int) {
-  steps::RunLineHooks(*this, room20004::kLinesDone, lineIndex, textId);
-  return 1;
+  return steps::RunLineHooks(*this, room20004::kLinesDone, lineIndex, textId);
 }

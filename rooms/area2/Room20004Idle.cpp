@@ -33,10 +33,9 @@ constexpr steps::ClipStep kAmbientLoop[] = {
 }  // namespace
 }  // namespace room20004
 
-int CRoom20004::AdvanceAmbientLoop() {
+void CRoom20004::AdvanceAmbientLoop() {
   using namespace room20004;
   steps::RunClipChain(steps::SceneOf(*this), kAmbientLoop);
-  return 1;
 }
 
 // The second character's blink and the gesture it shares with the fourth;

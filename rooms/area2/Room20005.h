@@ -26,9 +26,9 @@ class CRoom20005 : public CRoom {
 
   // OnEvent's chain: 0 only with a room change.
   int HandleExits(const CRoomEvent& event);
-  int TakeItems(const CRoomEvent& event);
-  int OperateDoor(const CRoomEvent& event);
-  int AlternateIdleClips();
+  void TakeItems(const CRoomEvent& event);
+  void OperateDoor(const CRoomEvent& event);
+  void AlternateIdleClips();
   int DeferredEffects();
 
  private:

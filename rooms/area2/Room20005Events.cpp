@@ -61,10 +61,11 @@ constexpr RECT kFrontZone = {0, 0, 320, 156};
 int CRoom20005::OnEvent(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y, int32_t wx,
                         int32_t wy) {
   const CRoomEvent event{type, a, b, x, y, wx, wy};
-  return HandleExits(event) != 0 && TakeItems(event) != 0 && OperateDoor(event) != 0 &&
-                 AlternateIdleClips() != 0 && DeferredEffects() != 0
-             ? 1
-             : 0;
+  if (HandleExits(event) == 0) return 0;
+  TakeItems(event);
+  OperateDoor(event);
+  AlternateIdleClips();
+  return DeferredEffects();
 }
 
 int CRoom20005::HandleExits(const CRoomEvent& event) {
@@ -72,9 +73,9 @@ int CRoom20005::HandleExits(const CRoomEvent& event) {
   return ::HandleExits(*this, kExits, event);
 }
 
-int CRoom20005::TakeItems(const CRoomEvent& event) {
+void CRoom20005::TakeItems(const CRoomEvent& event) {
   using namespace room20005;
-  if (event.type != EVT_USE) return 1;
+  if (event.type != EVT_USE) return;
   for (const TakenPicture& picture : kPictures) {
     if (static_cast<uint32_t>(event.a) != picture.pickUp.object) continue;
     if (picture.allowed == nullptr || picture.allowed(*GetGameState())) {
@@ -82,12 +83,11 @@ int CRoom20005::TakeItems(const CRoomEvent& event) {
     }
     break;
   }
-  return 1;
 }
 
-int CRoom20005::OperateDoor(const CRoomEvent& event) {
+void CRoom20005::OperateDoor(const CRoomEvent& event) {
   using namespace room20005;
-  if (event.type != EVT_USE || static_cast<uint32_t>(event.a) != kDoor) return 1;
+  if (event.type != EVT_USE || static_cast<uint32_t>(event.a) != kDoor) return;
   CScene& scene = steps::SceneOf(*this);
   steps::HeroGesture(*this, ACTOR_DO_GESTURE_4, 90, 137);
   if (auto* sound = steps::FindSound(scene, kDoorStep.sound)) {
@@ -102,7 +102,6 @@ int CRoom20005::OperateDoor(const CRoomEvent& event) {
     steps::Show(scene, kDoorHotspot, 1);
     if (CResource* hotspot = scene.FindObject(kDoorHotspot)) scene.AddInteractive(hotspot);
   }
-  return 1;
 }
 
 int CRoom20005::DeferredEffects() {
@@ -132,13 +131,13 @@ int CRoom20005::DeferredEffects() {
   return 1;
 }
 
-int CRoom20005::OnEventSync(int32_t type, int32_t, int32_t, int32_t x, int32_t y, int32_t wx,
+int CRoom20005::OnEventSync(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y, int32_t wx,
                             int32_t wy) {
   using namespace room20005;
   CScene& scene = steps::SceneOf(*this);
   CGameState* state = GetGameState();
   steps::RunFrameCue(scene, kFrameSounds[0]);
-  ShowExitCursors(scene, kExits, CRoomEvent{type, 0, 0, x, y, wx, wy});
+  ShowExitCursors(scene, kExits, CRoomEvent{type, a, b, x, y, wx, wy});
   // Once gone and out of any conversation, its idle clips vanish.
   if (state->GetVar(kRoom20005FirstGone) == 1 && !steps::IsLocked(scene, kFirst)) {
     steps::ShowAll(scene, {kIdleA, kIdleB}, 0);

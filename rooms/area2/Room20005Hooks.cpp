@@ -265,11 +265,9 @@ constexpr Hook kLinesDone[] = {
 }  // namespace room20005
 
 int CRoom20005::OnLineAction(int lineIndex, uint32_t textId, int) {
-  steps::RunLineHooks(*this, room20005::kLineActions, lineIndex, textId);
-  return 1;
+  return steps::RunLineHooks(*this, room20005::kLineActions, lineIndex, textId);
 }
 
 int CRoom20005::OnLineDone(int lineIndex, uint32_t textId, int) {
-  steps::RunLineHooks(*this, room20005::kLinesDone, lineIndex, textId);
-  return 1;
+  return steps::RunLineHooks(*this, room20005::kLinesDone, lineIndex, textId);
 }

@@ -6,10 +6,10 @@
 #include "rooms/area2/Room20005Page.h"
 #include "world/Scene.h"
 
-int CRoom20005::AlternateIdleClips() {
+void CRoom20005::AlternateIdleClips() {
   using namespace room20005;
   CScene& scene = steps::SceneOf(*this);
-  if (steps::IsLocked(scene, kFirst)) return 1;
+  if (steps::IsLocked(scene, kFirst)) return;
   if (steps::ClipDone(scene, kIdleA)) {
     steps::RunClipStep(
         scene,
@@ -23,5 +23,4 @@ int CRoom20005::AlternateIdleClips() {
                 .play = {.repeat = steps::RandomPick(3) + 1, .fps = 2, .frames = {1, 1, 1, 2}}});
     if (CAnimSprite* idle = steps::FindClip(scene, kIdleB)) idle->Play(PLAY_STOPPED);
   }
-  return 1;
 }

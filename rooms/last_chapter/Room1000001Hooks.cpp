@@ -212,11 +212,9 @@ constexpr Hook kLinesDone[] = {
 }  // namespace room1000001
 
 int CRoom1000001::OnLineAction(int lineIndex, uint32_t textId, int) {
-  steps::RunLineHooks(*this, room1000001::kLineActions, lineIndex, textId);
-  return 1;
+  return steps::RunLineHooks(*this, room1000001::kLineActions, lineIndex, textId);
 }
 
 int CRoom1000001::OnLineDone(int lineIndex, uint32_t textId, int) {
-  steps::RunLineHooks(*this, room1000001::kLinesDone, lineIndex, textId);
-  return 1;
+  return steps::RunLineHooks(*this, room1000001::kLinesDone, lineIndex, textId);
 }

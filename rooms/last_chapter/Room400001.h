@@ -25,10 +25,10 @@ class CRoom400001 : public CRoom {
   int Shutdown() override;
 
   // OnEvent's chain: 0 only with a room change.
-  int SplitItem(const CRoomEvent& event);
+  void SplitItem(const CRoomEvent& event);
   int HandleExits(const CRoomEvent& event);
-  int UseItems(const CRoomEvent& event);
-  int AnimateNpc();
+  void UseItems(const CRoomEvent& event);
+  void AnimateNpc();
 
  private:
   void BuildObjects();

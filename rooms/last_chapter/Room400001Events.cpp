@@ -59,14 +59,13 @@ int CRoom400001::OnEvent(int32_t type, int32_t a, int32_t b, int32_t x, int32_t 
   return 1;
 }
 
-int CRoom400001::SplitItem(const CRoomEvent& event) {
+void CRoom400001::SplitItem(const CRoomEvent& event) {
   using namespace room400001;
-  if (event.type != EVT_USE || static_cast<uint32_t>(event.a) != kItemA0283) return 1;
+  if (event.type != EVT_USE || static_cast<uint32_t>(event.a) != kItemA0283) return;
   CScene& scene = steps::SceneOf(*this);
   scene.AddItem(kItemA0282);
   scene.AddItem(kItemA0284);
   scene.RemoveItem(kItemA0283, 0);
-  return 1;
 }
 
 int CRoom400001::HandleExits(const CRoomEvent& event) {
@@ -75,7 +74,7 @@ int CRoom400001::HandleExits(const CRoomEvent& event) {
   return steps::ScriptedDeparture(*this, kDeparture, &LeaveArea);
 }
 
-int CRoom400001::UseItems(const CRoomEvent& event) {
+void CRoom400001::UseItems(const CRoomEvent& event) {
   using namespace room400001;
   CScene& scene = steps::SceneOf(*this);
   CGameState& state = *GetGameState();
@@ -87,7 +86,7 @@ int CRoom400001::UseItems(const CRoomEvent& event) {
       scene.SetVerbText3(kPlace, kWordUse);
     }
   }
-  if (event.type != EVT_ITEM_USE) return 1;
+  if (event.type != EVT_ITEM_USE) return;
   for (const Delivery& delivery : {kDeliverA02AC, kDeliverA0285}) {
     if (!steps::ItemUsedOn(event, delivery.item, kPlace)) continue;
     if (state.GetVar(Var400001Phase2) == 1) {
@@ -97,14 +96,13 @@ int CRoom400001::UseItems(const CRoomEvent& event) {
       steps::EnableAndSay(scene, kLineRefused);
     }
   }
-  return 1;
 }
 
-int CRoom400001::OnEventSync(int32_t type, int32_t, int32_t, int32_t x, int32_t y, int32_t wx,
+int CRoom400001::OnEventSync(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y, int32_t wx,
                              int32_t wy) {
   using namespace room400001;
   CScene& scene = steps::SceneOf(*this);
-  ShowExitCursors(scene, kExits, CRoomEvent{type, 0, 0, x, y, wx, wy});
+  ShowExitCursors(scene, kExits, CRoomEvent{type, a, b, x, y, wx, wy});
   steps::SoundOnFrame(scene, kIdleSecond, 4, kIdleSound, 0);
   steps::SoundOnFrame(scene, kIdleSecond, 3, kIdleSound, 1);
   countdown::CheckCountdown(scene, 0);

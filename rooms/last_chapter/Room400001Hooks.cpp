@@ -100,11 +100,9 @@ constexpr Hook kLinesDone[] = {
 }  // namespace room400001
 
 int CRoom400001::OnLineAction(int lineIndex, uint32_t textId, int) {
-  steps::RunLineHooks(*this, room400001::kLineActions, lineIndex, textId);
-  return 1;
+  return steps::RunLineHooks(*this, room400001::kLineActions, lineIndex, textId);
 }
 
 int CRoom400001::OnLineDone(int lineIndex, uint32_t textId, int) {
-  steps::RunLineHooks(*this, room400001::kLinesDone, lineIndex, textId);
-  return 1;
+  return steps::RunLineHooks(*this, room400001::kLinesDone, lineIndex, textId);
 }

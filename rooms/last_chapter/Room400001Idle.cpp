@@ -16,9 +16,8 @@ const steps::ClipStep kIdleChain[] = {
 }  // namespace
 }  // namespace room400001
 
-int CRoom400001::AnimateNpc() {
+void CRoom400001::AnimateNpc() {
   using namespace room400001;
   CScene& scene = steps::SceneOf(*this);
   if (!steps::IsLocked(scene, kCharacter)) steps::RunClipChain(scene, kIdleChain);
-  return 1;
 }

@@ -27,9 +27,9 @@ class CRoom400002 : public CRoom {
 
  private:
   // OnEvent's chain: 0 only with a room change.
-  int AnimateCycle();
-  int TalkAndIdle(const CRoomEvent& event);
+  void AnimateCycle();
+  void TalkAndIdle(const CRoomEvent& event);
   int RunPendingLines();
-  int UseItems(const CRoomEvent& event);
+  void UseItems(const CRoomEvent& event);
   int HandleExits(const CRoomEvent& event);
 };

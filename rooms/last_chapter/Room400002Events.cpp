@@ -62,15 +62,16 @@ constexpr PickUpRow kPickUps[] = {
 int CRoom400002::OnEvent(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y, int32_t wx,
                          int32_t wy) {
   const CRoomEvent event{type, a, b, x, y, wx, wy};
-  if (AnimateCycle() == 0 || TalkAndIdle(event) == 0 || RunPendingLines() == 0 ||
-      UseItems(event) == 0 || HandleExits(event) == 0) {
-    return 0;
-  }
+  AnimateCycle();
+  TalkAndIdle(event);
+  if (RunPendingLines() == 0) return 0;
+  UseItems(event);
+  if (HandleExits(event) == 0) return 0;
   countdown::StoreCountdown(steps::SceneOf(*this));
   return 1;
 }
 
-int CRoom400002::TalkAndIdle(const CRoomEvent& event) {
+void CRoom400002::TalkAndIdle(const CRoomEvent& event) {
   using namespace room400002;
   CScene& scene = steps::SceneOf(*this);
   CGameState* state = GetGameState();
@@ -86,7 +87,6 @@ int CRoom400002::TalkAndIdle(const CRoomEvent& event) {
     steps::EnableAndSay(scene, line);
   }
   AdvanceIdle(scene, SecondIdle());
-  return 1;
 }
 
 int CRoom400002::RunPendingLines() {
@@ -112,7 +112,7 @@ int CRoom400002::RunPendingLines() {
   return steps::ScriptedDeparture(*this, kDeparture);
 }
 
-int CRoom400002::UseItems(const CRoomEvent& event) {
+void CRoom400002::UseItems(const CRoomEvent& event) {
   using namespace room400002;
   CScene& scene = steps::SceneOf(*this);
   CGameState* state = GetGameState();
@@ -122,7 +122,7 @@ int CRoom400002::UseItems(const CRoomEvent& event) {
     scene.RemoveInteractive(kWayHotspotBeside, 0);
     scene.SetTextEnabled(24029, false);
   }
-  if (state->GetVar(kSecondPhase) != 1) return 1;
+  if (state->GetVar(kSecondPhase) != 1) return;
   if (steps::ItemUsedOn(event, kItemBrought, kSpot)) {
     steps::HeroGesture(*this, ACTOR_DO_GESTURE_4, kSpotX, kSpotY);
     if (state->GetVar(kRoom400002SpotEmptied) != 1) scene.AddItem(kItemSpotObject);
@@ -130,7 +130,7 @@ int CRoom400002::UseItems(const CRoomEvent& event) {
     steps::Swap(scene, kSpotPicture, kSpotObject);
     state->SetVar(kRoom400002SpotEmptied, 1);
     state->SetVar(kRoom400002ItemOnSpot, 1);
-    return 1;
+    return;
   }
   if (steps::ItemUsedOn(event, kItemSpotObject, kSpot)) {
     steps::HeroGesture(*this, ACTOR_DO_GESTURE_4, kSpotX, kSpotY);
@@ -139,7 +139,7 @@ int CRoom400002::UseItems(const CRoomEvent& event) {
     steps::Swap(scene, kSpotObject, kSpotPicture);
     state->SetVar(kRoom400002SpotEmptied, 0);
     state->SetVar(kRoom400002ItemOnSpot, 0);
-    return 1;
+    return;
   }
   for (const PickUpRow& pickUp : kPickUps) {
     if (!UsedOn(event, pickUp.object)) continue;
@@ -149,7 +149,6 @@ int CRoom400002::UseItems(const CRoomEvent& event) {
     state->SetVar(pickUp.flag, 1);
     break;
   }
-  return 1;
 }
 
 int CRoom400002::HandleExits(const CRoomEvent& event) {

@@ -252,11 +252,9 @@ constexpr Hook kLinesDone[] = {
 }  // namespace room400002
 
 int CRoom400002::OnLineAction(int lineIndex, uint32_t textId, int) {
-  steps::RunLineHooks(*this, room400002::kLineActions, lineIndex, textId);
-  return 1;
+  return steps::RunLineHooks(*this, room400002::kLineActions, lineIndex, textId);
 }
 
 int CRoom400002::OnLineDone(int lineIndex, uint32_t textId, int) {
-  steps::RunLineHooks(*this, room400002::kLinesDone, lineIndex, textId);
-  return 1;
+  return steps::RunLineHooks(*this, room400002::kLinesDone, lineIndex, textId);
 }

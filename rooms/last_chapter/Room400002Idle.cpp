@@ -27,17 +27,17 @@ const CIdleSequence& SecondIdle() {
 
 }  // namespace room400002
 
-int CRoom400002::AnimateCycle() {
+void CRoom400002::AnimateCycle() {
   using namespace room400002;
   CScene& scene = steps::SceneOf(*this);
   const CAnimSprite* second = steps::FindClip(scene, kCycleB);
-  if (steps::FindClip(scene, kCycleA) == nullptr || second == nullptr) return 1;
+  if (steps::FindClip(scene, kCycleA) == nullptr || second == nullptr) return;
   if (steps::ClipDone(scene, kCycleA)) {
     steps::Swap(scene, kCycleB, kCycleA);
     steps::ToLastFrame(scene, kCycleA);
     steps::PlayClip(scene, kCycleB, {.repeat = 1, .fps = 3});
   }
-  if (!steps::IsVisible(scene, kCycleB)) return 1;
+  if (!steps::IsVisible(scene, kCycleB)) return;
   if (steps::ShowsFrame(scene, kCycleB, steps::kLastFrame)) {
     steps::Show(scene, kCyclePicture, 1);
     steps::PlaySound(scene, kSoundCycleB);
@@ -48,5 +48,4 @@ int CRoom400002::AnimateCycle() {
     steps::Show(scene, kCyclePicture, 0);
     steps::PlayClip(scene, kCycleA);
   }
-  return 1;
 }

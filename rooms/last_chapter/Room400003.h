@@ -26,6 +26,6 @@ class CRoom400003 : public CRoom {
 
   // OnEvent's chain: 0 only with a room change.
   int EnterPuzzle(const CRoomEvent& event);
-  int ArrivalRemark();
+  void ArrivalRemark();
   int HandleExits(const CRoomEvent& event);
 };

@@ -28,7 +28,9 @@ const CExit kExits[] = {
 int CRoom400003::OnEvent(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y, int32_t wx,
                          int32_t wy) {
   const CRoomEvent event{type, a, b, x, y, wx, wy};
-  if (EnterPuzzle(event) == 0 || ArrivalRemark() == 0 || HandleExits(event) == 0) return 0;
+  if (EnterPuzzle(event) == 0) return 0;
+  ArrivalRemark();
+  if (HandleExits(event) == 0) return 0;
   countdown::StoreCountdown(steps::SceneOf(*this));
   return 1;
 }
@@ -43,15 +45,14 @@ int CRoom400003::EnterPuzzle(const CRoomEvent& event) {
   return 0;
 }
 
-int CRoom400003::ArrivalRemark() {
+void CRoom400003::ArrivalRemark() {
   using namespace room400003;
   CGameState& state = *GetGameState();
-  if (state.GetVar(VarArrivalRemark) != 1) return 1;
+  if (state.GetVar(VarArrivalRemark) != 1) return;
   state.SetVar(VarArrivalRemark, 0);
   CScene& scene = steps::SceneOf(*this);
   if (auto* timer = steps::FindTimer(scene, countdown::kTimer)) timer->Stop();
   steps::EnableAndSay(scene, kArrivalLine);
-  return 1;
 }
 
 int CRoom400003::HandleExits(const CRoomEvent& event) {

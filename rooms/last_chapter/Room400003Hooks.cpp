@@ -76,11 +76,9 @@ constexpr Hook kLinesDone[] = {
 }  // namespace room400003
 
 int CRoom400003::OnLineAction(int lineIndex, uint32_t textId, int) {
-  steps::RunLineHooks(*this, room400003::kLineActions, lineIndex, textId);
-  return 1;
+  return steps::RunLineHooks(*this, room400003::kLineActions, lineIndex, textId);
 }
 
 int CRoom400003::OnLineDone(int lineIndex, uint32_t textId, int) {
-  steps::RunLineHooks(*this, room400003::kLinesDone, lineIndex, textId);
-  return 1;
+  return steps::RunLineHooks(*this, room400003::kLinesDone, lineIndex, textId);
 }

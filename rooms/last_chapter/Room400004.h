@@ -29,5 +29,5 @@ class CRoom400004 : public CRoom {
 
   // OnEvent's chain: 0 only with a room change.
   int CheckSolved();
-  int MoveTile(const CRoomEvent& event);
+  void MoveTile(const CRoomEvent& event);
 };

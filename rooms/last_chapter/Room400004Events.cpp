@@ -78,7 +78,8 @@ std::optional<POINT> DoubledPosition(CScene& scene, uint32_t id) {
 int CRoom400004::OnEvent(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y, int32_t wx,
                          int32_t wy) {
   if (CheckSolved() == 0) return 0;
-  return MoveTile({type, a, b, x, y, wx, wy});
+  MoveTile({type, a, b, x, y, wx, wy});
+  return 1;
 }
 
 int CRoom400004::CheckSolved() {
@@ -112,12 +113,12 @@ int CRoom400004::CheckSolved() {
   return BackToTheDoor(*this);
 }
 
-int CRoom400004::MoveTile(const CRoomEvent& event) {
+void CRoom400004::MoveTile(const CRoomEvent& event) {
   using namespace room400004;
   CScene& scene = steps::SceneOf(*this);
   Records& r = g_records;
   if (steps::IsTap(event.type)) {
-    if (r.selected == 0) return 1;
+    if (r.selected == 0) return;
     const std::optional<POINT> tile = DoubledPosition(scene, r.selected);
     if (tile && SlideCursor(*tile, r.empty) != 0) {
       CGameState& state = *GetGameState();
@@ -135,7 +136,7 @@ int CRoom400004::MoveTile(const CRoomEvent& event) {
     }
     r.selected = 0;
     steps::PlaySound(scene, kClick);
-    return 1;
+    return;
   }
   r.selected = 0;
   if (!steps::IsItemEvent(event.type)) {
@@ -146,11 +147,10 @@ int CRoom400004::MoveTile(const CRoomEvent& event) {
       break;
     }
   }
-  if (r.selected == 0) return 1;
+  if (r.selected == 0) return;
   const std::optional<POINT> tile = DoubledPosition(scene, r.selected);
   const int shape = tile ? SlideCursor(*tile, r.empty) : 0;
   if (shape != 0 && scene.GetCursor() != nullptr) scene.GetCursor()->SetShape(shape);
-  return 1;
 }
 
 int CRoom400004::OnEventSync(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) {

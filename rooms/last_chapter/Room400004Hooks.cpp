@@ -28,6 +28,5 @@ constexpr steps::LineHook<CRoom400004> kLinesDone[] = {
 int CRoom400004::OnLineAction(int, uint32_t, int) { return 1; }
 
 int CRoom400004::OnLineDone(int lineIndex, uint32_t textId, int) {
-  steps::RunLineHooks(*this, room400004::kLinesDone, lineIndex, textId);
-  return 1;
+  return steps::RunLineHooks(*this, room400004::kLinesDone, lineIndex, textId);
 }

@@ -24,12 +24,12 @@ class CRoom400005 : public CRoom {
   int Shutdown() override;
 
   // OnEvent's chain: 0 only with a room change.
-  int RunMachine(const CRoomEvent& event);
-  int UseItemOnMachine(const CRoomEvent& event);
-  int TakeObjects(const CRoomEvent& event);
+  void RunMachine(const CRoomEvent& event);
+  void UseItemOnMachine(const CRoomEvent& event);
+  void TakeObjects(const CRoomEvent& event);
   int HandleExits(const CRoomEvent& event);
   // One of the three blocked animations, played and waited for; 1.
-  int PlayBlockedAnimation();
+  void PlayBlockedAnimation();
 
  private:
   void BuildObjects();

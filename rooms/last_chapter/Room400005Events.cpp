@@ -79,13 +79,13 @@ constexpr uint32_t kBlockedClips[] = {kBlocked0, kBlocked1, kBlocked2};
 int CRoom400005::OnEvent(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y, int32_t wx,
                          int32_t wy) {
   const CRoomEvent event{type, a, b, x, y, wx, wy};
-  if (RunMachine(event) == 0) return 0;
-  if (UseItemOnMachine(event) == 0) return 0;
-  if (TakeObjects(event) == 0) return 0;
+  RunMachine(event);
+  UseItemOnMachine(event);
+  TakeObjects(event);
   return HandleExits(event);
 }
 
-int CRoom400005::RunMachine(const CRoomEvent& event) {
+void CRoom400005::RunMachine(const CRoomEvent& event) {
   using namespace room400005;
   CScene& scene = steps::SceneOf(*this);
   if (event.type == EVT_USE) {
@@ -111,22 +111,20 @@ int CRoom400005::RunMachine(const CRoomEvent& event) {
     if (stage.soundCommand == 0) steps::PlaySound(scene, kMachineSound);
     if (stage.soundCommand == 1) steps::StopSound(scene, kMachineSound);
   }
-  return 1;
 }
 
-int CRoom400005::UseItemOnMachine(const CRoomEvent& event) {
+void CRoom400005::UseItemOnMachine(const CRoomEvent& event) {
   using namespace room400005;
   for (const MachineUse& use : kMachineUses) {
     if (steps::ItemUsedOn(event, use.item, kMachineRest)) {
       TurnOnMachine(*this, use.turn, use.item);
     }
   }
-  return 1;
 }
 
-int CRoom400005::TakeObjects(const CRoomEvent& event) {
+void CRoom400005::TakeObjects(const CRoomEvent& event) {
   using namespace room400005;
-  if (event.type != EVT_USE) return 1;
+  if (event.type != EVT_USE) return;
   CGameState* state = GetGameState();
   const auto a = static_cast<uint32_t>(event.a);
   if (a == kPicture63) {
@@ -140,7 +138,6 @@ int CRoom400005::TakeObjects(const CRoomEvent& event) {
   if (a == kPicture61) {
     steps::PickUpItem(*this, {kPicture61, kItemA02E4, kPicture61Taken, ACTOR_DO_GESTURE_4});
   }
-  return 1;
 }
 
 int CRoom400005::HandleExits(const CRoomEvent& event) {
@@ -160,21 +157,20 @@ int CRoom400005::HandleExits(const CRoomEvent& event) {
   return 1;
 }
 
-int CRoom400005::PlayBlockedAnimation() {
+void CRoom400005::PlayBlockedAnimation() {
   using namespace room400005;
   const uint32_t clip = kBlockedClips[steps::RandomRound(2)];
   CScene& scene = steps::SceneOf(*this);
   steps::Show(scene, clip, 1);
   steps::PlayClipAndWait(*this, clip, {.repeat = 1});
   steps::Show(scene, clip, 0);
-  return 1;
 }
 
-int CRoom400005::OnEventSync(int32_t type, int32_t, int32_t, int32_t x, int32_t y, int32_t wx,
+int CRoom400005::OnEventSync(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y, int32_t wx,
                              int32_t wy) {
   using namespace room400005;
   CScene& scene = steps::SceneOf(*this);
-  ShowExitCursors(scene, kCursors, CRoomEvent{type, 0, 0, x, y, wx, wy});
+  ShowExitCursors(scene, kCursors, CRoomEvent{type, a, b, x, y, wx, wy});
   steps::RunFrameCues(scene, kCues);
   return 1;
 }

@@ -31,11 +31,9 @@ constexpr Hook kLinesDone[] = {
 }  // namespace room400005
 
 int CRoom400005::OnLineAction(int lineIndex, uint32_t textId, int) {
-  steps::RunLineHooks(*this, room400005::kLineActions, lineIndex, textId);
-  return 1;
+  return steps::RunLineHooks(*this, room400005::kLineActions, lineIndex, textId);
 }
 
 int CRoom400005::OnLineDone(int lineIndex, uint32_t textId, int) {
-  steps::RunLineHooks(*this, room400005::kLinesDone, lineIndex, textId);
-  return 1;
+  return steps::RunLineHooks(*this, room400005::kLinesDone, lineIndex, textId);
 }

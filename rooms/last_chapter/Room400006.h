@@ -26,8 +26,8 @@ class CRoom400006 : public CRoom {
 
   // OnEvent's chain: 0 only with a room change.
   int HandleExits(const CRoomEvent& event);
-  int DeferredLines();
-  int ChatterReactions();
+  void DeferredLines();
+  void ChatterReactions();
 
  private:
   void BuildObjects();

@@ -92,7 +92,7 @@ int CRoom400006::HandleExits(const CRoomEvent& event) {
   return ::HandleExits(*this, std::span<const CExit>(&kExit, 1), event);
 }
 
-int CRoom400006::DeferredLines() {
+void CRoom400006::DeferredLines() {
   using namespace room400006;
   CScene& scene = steps::SceneOf(*this);
   if (TakeRequest(scene, VarArrivalRemarkPending, 0)) {
@@ -113,7 +113,6 @@ int CRoom400006::DeferredLines() {
     steps::PlayClip(scene, kIdlePose);
     GetGameState()->SetVar(kIdlePoseTaken, 1);
   }
-  return 1;
 }
 
 int CRoom400006::OnEventSync(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y, int32_t wx,

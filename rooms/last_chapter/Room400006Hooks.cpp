@@ -205,11 +205,9 @@ constexpr Hook kLinesDone[] = {
 }  // namespace room400006
 
 int CRoom400006::OnLineAction(int lineIndex, uint32_t textId, int) {
-  steps::RunLineHooks(*this, room400006::kLineActions, lineIndex, textId);
-  return 1;
+  return steps::RunLineHooks(*this, room400006::kLineActions, lineIndex, textId);
 }
 
 int CRoom400006::OnLineDone(int lineIndex, uint32_t textId, int) {
-  steps::RunLineHooks(*this, room400006::kLinesDone, lineIndex, textId);
-  return 1;
+  return steps::RunLineHooks(*this, room400006::kLinesDone, lineIndex, textId);
 }

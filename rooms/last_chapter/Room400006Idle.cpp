@@ -45,7 +45,7 @@ void Chatter(CScene& scene) {
 
 }  // namespace room400006
 
-int CRoom400006::ChatterReactions() {
+void CRoom400006::ChatterReactions() {
   using namespace room400006;
   CScene& scene = steps::SceneOf(*this);
   if (steps::TakePending(scene, kSecondPose, kSecond)) {
@@ -62,5 +62,4 @@ int CRoom400006::ChatterReactions() {
       second->SetListenClip((request - kFirstListenSwitch) % 2 == 0 ? kListen2F : kListen29);
     if (request == kLastListenSwitch) s_nChatterLine = kFirstChatterLine;
   }
-  return 1;
 }

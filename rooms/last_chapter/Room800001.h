@@ -25,7 +25,7 @@ class CRoom800001 : public CRoom {
 
   // OnEvent's chain: 0 only with a room change.
   int UseItemOnHotspot(const CRoomEvent& event);
-  int AnimateNpc();
+  void AnimateNpc();
   int HandleExits(const CRoomEvent& event);
 
  private:

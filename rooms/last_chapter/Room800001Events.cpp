@@ -65,13 +65,13 @@ int CRoom800001::HandleExits(const CRoomEvent& event) {
   return steps::ScriptedDeparture(*this, kDeparture);
 }
 
-int CRoom800001::OnEventSync(int32_t type, int32_t, int32_t, int32_t x, int32_t y, int32_t wx,
+int CRoom800001::OnEventSync(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y, int32_t wx,
                              int32_t wy) {
   using namespace room800001;
   CScene& scene = steps::SceneOf(*this);
   CGameState& state = *GetGameState();
   area80::CheckAreaTimer(scene, area80::kAreaTimer);
-  ShowExitCursors(scene, kExits, CRoomEvent{type, 0, 0, x, y, wx, wy});
+  ShowExitCursors(scene, kExits, CRoomEvent{type, a, b, x, y, wx, wy});
   SoundTheIdleStages(scene);
   if (steps::HeroIn(scene, kCharacterInFrontArea)) {
     if (state.GetVar(kCharacterInFront) == 0) {

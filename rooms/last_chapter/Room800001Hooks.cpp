@@ -57,11 +57,9 @@ constexpr Hook kLinesDone[] = {
 }  // namespace room800001
 
 int CRoom800001::OnLineAction(int lineIndex, uint32_t textId, int) {
-  steps::RunLineHooks(*this, room800001::kLineActions, lineIndex, textId);
-  return 1;
+  return steps::RunLineHooks(*this, room800001::kLineActions, lineIndex, textId);
 }
 
 int CRoom800001::OnLineDone(int lineIndex, uint32_t textId, int) {
-  steps::RunLineHooks(*this, room800001::kLinesDone, lineIndex, textId);
-  return 1;
+  return steps::RunLineHooks(*this, room800001::kLinesDone, lineIndex, textId);
 }

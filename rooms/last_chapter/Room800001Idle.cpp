@@ -31,14 +31,13 @@ void SoundTheIdleStages(CScene& scene) { steps::RunFrameCues(scene, kIdleSounds)
 
 }  // namespace room800001
 
-int CRoom800001::AnimateNpc() {
+void CRoom800001::AnimateNpc() {
   using namespace room800001;
   CScene& scene = steps::SceneOf(*this);
-  if (steps::IsLocked(scene, kCharacter)) return 1;
+  if (steps::IsLocked(scene, kCharacter)) return;
   steps::RunClipChain(scene, kIdleChain);
   if (steps::TakePending(scene, kIdleChainEnds, kCharacter)) {
     steps::Show(scene, kListen, 1);
     for (const steps::ClipStep& stage : kIdleChain) steps::Show(scene, stage.from, 0);
   }
-  return 1;
 }

@@ -27,6 +27,6 @@ class CRoom800002 : public CRoom {
   // OnEvent's chain: 0 only with a room change.
   int HandleObjects(const CRoomEvent& event);
   int HandleExits(const CRoomEvent& event);
-  int CycleIdleClips();
-  int AlternateIdleClips();
+  void CycleIdleClips();
+  void AlternateIdleClips();
 };

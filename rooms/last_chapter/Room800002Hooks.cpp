@@ -287,11 +287,9 @@ constexpr Hook kLinesDone[] = {
 }  // namespace room800002
 
 int CRoom800002::OnLineAction(int lineIndex, uint32_t textId, int) {
-  steps::RunLineHooks(*this, room800002::kLineActions, lineIndex, textId);
-  return 1;
+  return steps::RunLineHooks(*this, room800002::kLineActions, lineIndex, textId);
 }
 
 int CRoom800002::OnLineDone(int lineIndex, uint32_t textId, int) {
-  steps::RunLineHooks(*this, room800002::kLinesDone, lineIndex, textId);
-  return 1;
+  return steps::RunLineHooks(*this, room800002::kLinesDone, lineIndex, textId);
 }

@@ -27,16 +27,14 @@ const steps::ClipStep kAlternation[] = {
 }  // namespace
 }  // namespace room800002
 
-int CRoom800002::CycleIdleClips() {
+void CRoom800002::CycleIdleClips() {
   using namespace room800002;
   CScene& scene = steps::SceneOf(*this);
   if (!steps::IsLocked(scene, kCharacter5)) steps::RunClipChain(scene, kCycle);
-  return 1;
 }
 
-int CRoom800002::AlternateIdleClips() {
+void CRoom800002::AlternateIdleClips() {
   using namespace room800002;
   CScene& scene = steps::SceneOf(*this);
   if (!steps::IsLocked(scene, kCharacter3)) steps::RunClipChain(scene, kAlternation);
-  return 1;
 }

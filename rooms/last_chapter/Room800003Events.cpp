@@ -81,11 +81,11 @@ int CRoom800003::HandleExits(const CRoomEvent& event) {
   return ::HandleExits(*this, kExits, event);
 }
 
-int CRoom800003::OnEventSync(int32_t type, int32_t, int32_t, int32_t x, int32_t y, int32_t wx,
+int CRoom800003::OnEventSync(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y, int32_t wx,
                              int32_t wy) {
   using namespace room800003;
   CScene& scene = steps::SceneOf(*this);
-  ShowExitCursors(scene, kExits, CRoomEvent{type, 0, 0, x, y, wx, wy});
+  ShowExitCursors(scene, kExits, CRoomEvent{type, a, b, x, y, wx, wy});
   CGameState& state = *GetGameState();
   CSprite* hero = scene.GetHero();
   if (state.GetVar(kWakeUpBegun) == 1 && hero != nullptr && hero->IsLocked() == 0 &&

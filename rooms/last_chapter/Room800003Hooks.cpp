@@ -108,11 +108,9 @@ constexpr Hook kLinesDone[] = {
 }  // namespace room800003
 
 int CRoom800003::OnLineAction(int lineIndex, uint32_t textId, int) {
-  steps::RunLineHooks(*this, room800003::kLineActions, lineIndex, textId);
-  return 1;
+  return steps::RunLineHooks(*this, room800003::kLineActions, lineIndex, textId);
 }
 
 int CRoom800003::OnLineDone(int lineIndex, uint32_t textId, int) {
-  steps::RunLineHooks(*this, room800003::kLinesDone, lineIndex, textId);
-  return 1;
+  return steps::RunLineHooks(*this, room800003::kLinesDone, lineIndex, textId);
 }

@@ -27,10 +27,10 @@ class CRoom800004 : public CRoom {
   int Shutdown() override;
 
   // OnEvent's chain: 0 only with a room change.
-  int AnimateIdleLeft();
-  int AnimateIdleMiddle();
-  int AnimateIdleRight();
-  int RunSequenceLeft();
+  void AnimateIdleLeft();
+  void AnimateIdleMiddle();
+  void AnimateIdleRight();
+  void RunSequenceLeft();
   int SceneCallAndItemUse(const CRoomEvent& event);
   int HandleExits(const CRoomEvent& event);
 };

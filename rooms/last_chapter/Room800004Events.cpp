@@ -30,18 +30,19 @@ constexpr steps::Departure kScriptedExit = {
 int CRoom800004::OnEvent(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y, int32_t wx,
                          int32_t wy) {
   const CRoomEvent event{type, a, b, x, y, wx, wy};
-  if (AnimateIdleLeft() == 0 || AnimateIdleMiddle() == 0 || AnimateIdleRight() == 0 ||
-      RunSequenceLeft() == 0 || SceneCallAndItemUse(event) == 0 || HandleExits(event) == 0) {
-    return 0;
-  }
+  AnimateIdleLeft();
+  AnimateIdleMiddle();
+  AnimateIdleRight();
+  RunSequenceLeft();
+  if (SceneCallAndItemUse(event) == 0 || HandleExits(event) == 0) return 0;
   area80::StoreAreaTimer(steps::SceneOf(*this), area80::kAreaTimer800004);
   return 1;
 }
 
-int CRoom800004::RunSequenceLeft() {
+void CRoom800004::RunSequenceLeft() {
   using namespace room800004;
   CScene& scene = steps::SceneOf(*this);
-  if (!steps::TakePending(scene, kLeftRequest, kLeft)) return 1;
+  if (!steps::TakePending(scene, kLeftRequest, kLeft)) return;
   steps::InputOff(scene);
   steps::SetPlayback(scene, kLeftSequence1, {.repeat = 1});
   steps::SetPlayback(scene, kLeftSequence2, {.repeat = 2});
@@ -59,7 +60,6 @@ int CRoom800004::RunSequenceLeft() {
   steps::SwitchTexts(scene, {32072, 32073, 32114, 32049, 32052, 32078}, false);
   steps::InputOn(scene);
   GetGameState()->SetVar(kLeftDone, 1);
-  return 1;
 }
 
 int CRoom800004::SceneCallAndItemUse(const CRoomEvent& event) {

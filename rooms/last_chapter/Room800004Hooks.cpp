@@ -153,11 +153,9 @@ constexpr Hook kLinesDone[] = {
 }  // namespace room800004
 
 int CRoom800004::OnLineAction(int lineIndex, uint32_t textId, int) {
-  steps::RunLineHooks(*this, room800004::kLineActions, lineIndex, textId);
-  return 1;
+  return steps::RunLineHooks(*this, room800004::kLineActions, lineIndex, textId);
 }
 
 int CRoom800004::OnLineDone(int lineIndex, uint32_t textId, int) {
-  steps::RunLineHooks(*this, room800004::kLinesDone, lineIndex, textId);
-  return 1;
+  return steps::RunLineHooks(*this, room800004::kLinesDone, lineIndex, textId);
 }

@@ -52,10 +52,10 @@ void PlayMiddleLoopOnce(CRoom& room) {
 
 }  // namespace room800004
 
-int CRoom800004::AnimateIdleLeft() {
+void CRoom800004::AnimateIdleLeft() {
   using namespace room800004;
   CScene& scene = steps::SceneOf(*this);
-  if (GetGameState()->GetVar(kSecondPhase) != 1) return 1;
+  if (GetGameState()->GetVar(kSecondPhase) != 1) return;
   if (steps::IsVisible(scene, kLeftRest) && steps::TimerExpired(scene, kLeftTimer)) {
     scene.SetTextEnabled(32005, false);
     TakeOver(scene, kLeftRest, kLeftIdle1, kOnce3);
@@ -65,10 +65,9 @@ int CRoom800004::AnimateIdleLeft() {
     scene.SetTextEnabled(32005, true);
     steps::StartTimer(scene, kLeftTimer, 8000, 17000);
   }
-  return 1;
 }
 
-int CRoom800004::AnimateIdleMiddle() {
+void CRoom800004::AnimateIdleMiddle() {
   using namespace room800004;
   CScene& scene = steps::SceneOf(*this);
   CGameState& state = *GetGameState();
@@ -104,10 +103,9 @@ int CRoom800004::AnimateIdleMiddle() {
     scene.SetTextEnabled(32069, true);
     scene.HeroSay(32093);
   }
-  return 1;
 }
 
-int CRoom800004::AnimateIdleRight() {
+void CRoom800004::AnimateIdleRight() {
   using namespace room800004;
   CScene& scene = steps::SceneOf(*this);
   if (steps::TimerExpired(scene, kRightTimer) && steps::ClipDone(scene, kRightRest)) {
@@ -118,5 +116,4 @@ int CRoom800004::AnimateIdleRight() {
       steps::StartTimer(scene, kRightTimer, 5000, 15000);
     }
   }
-  return 1;
 }

@@ -25,8 +25,8 @@ class CRoom800005 : public CRoom {
   int Shutdown() override;
 
   // OnEvent's chain: 0 only with a room change.
-  int OperateDoor(const CRoomEvent& event);
-  int AnimateIdle();
+  void OperateDoor(const CRoomEvent& event);
+  void AnimateIdle();
   int TakeItem(const CRoomEvent& event);
   int HandleExits(const CRoomEvent& event);
 };

@@ -43,23 +43,21 @@ const CExit kExits[] = {
 int CRoom800005::OnEvent(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y, int32_t wx,
                          int32_t wy) {
   const CRoomEvent event{type, a, b, x, y, wx, wy};
-  if (OperateDoor(event) == 0 || AnimateIdle() == 0 || TakeItem(event) == 0 ||
-      HandleExits(event) == 0) {
-    return 0;
-  }
+  OperateDoor(event);
+  AnimateIdle();
+  if (TakeItem(event) == 0 || HandleExits(event) == 0) return 0;
   area80::StoreAreaTimer(steps::SceneOf(*this), area80::kAreaTimer);
   return 1;
 }
 
-int CRoom800005::OperateDoor(const CRoomEvent& event) {
+void CRoom800005::OperateDoor(const CRoomEvent& event) {
   using namespace room800005;
   if (event.type != EVT_USE || static_cast<uint32_t>(event.a) != kDoor ||
       GetGameState()->GetVar(kDoorUsable) != 1) {
-    return 1;
+    return;
   }
   steps::HeroGesture(*this, ACTOR_DO_GESTURE_4, 527, 190);
   steps::ToggleDoor(steps::SceneOf(*this), kDoorRow);
-  return 1;
 }
 
 int CRoom800005::TakeItem(const CRoomEvent& event) {

@@ -100,11 +100,9 @@ constexpr Hook kLinesDone[] = {
 }  // namespace room800005
 
 int CRoom800005::OnLineAction(int lineIndex, uint32_t textId, int) {
-  steps::RunLineHooks(*this, room800005::kLineActions, lineIndex, textId);
-  return 1;
+  return steps::RunLineHooks(*this, room800005::kLineActions, lineIndex, textId);
 }
 
 int CRoom800005::OnLineDone(int lineIndex, uint32_t textId, int) {
-  steps::RunLineHooks(*this, room800005::kLinesDone, lineIndex, textId);
-  return 1;
+  return steps::RunLineHooks(*this, room800005::kLinesDone, lineIndex, textId);
 }

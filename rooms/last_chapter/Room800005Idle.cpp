@@ -17,10 +17,9 @@ constexpr steps::ClipStep kSecondIdleChain[] = {{kSecondIdle, kSecondIdle2},
 }  // namespace
 }  // namespace room800005
 
-int CRoom800005::AnimateIdle() {
+void CRoom800005::AnimateIdle() {
   using namespace room800005;
   CScene& scene = steps::SceneOf(*this);
   if (!steps::IsLocked(scene, kFirst)) steps::RunClipChain(scene, kFirstIdleChain);
   if (!steps::IsLocked(scene, kSecond)) steps::RunClipChain(scene, kSecondIdleChain);
-  return 1;
 }

@@ -28,8 +28,8 @@ class CRoom800006 : public CRoom {
   int Shutdown() override;
 
   // OnEvent's chain: 0 only with a room change.
-  int AnimateIdleA();
-  int AnimateIdleB();
-  int TakeObject(const CRoomEvent& event);
+  void AnimateIdleA();
+  void AnimateIdleB();
+  void TakeObject(const CRoomEvent& event);
   int HandleExits(const CRoomEvent& event);
 };

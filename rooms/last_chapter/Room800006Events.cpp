@@ -26,20 +26,19 @@ constexpr POINT kLeftEdgeWalkPoint = {86, 183};
 int CRoom800006::OnEvent(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y, int32_t wx,
                          int32_t wy) {
   const CRoomEvent event{type, a, b, x, y, wx, wy};
-  if (AnimateIdleA() == 0 || AnimateIdleB() == 0 || TakeObject(event) == 0 ||
-      HandleExits(event) == 0) {
-    return 0;
-  }
+  AnimateIdleA();
+  AnimateIdleB();
+  TakeObject(event);
+  if (HandleExits(event) == 0) return 0;
   area80::StoreAreaTimer(steps::SceneOf(*this), area80::kAreaTimer);
   return 1;
 }
 
-int CRoom800006::TakeObject(const CRoomEvent& event) {
+void CRoom800006::TakeObject(const CRoomEvent& event) {
   using namespace room800006;
-  if (event.type != EVT_USE || static_cast<uint32_t>(event.a) != kPicture) return 1;
+  if (event.type != EVT_USE || static_cast<uint32_t>(event.a) != kPicture) return;
   steps::PickUpItem(*this, {kPicture, kPictureItem, kPictureTaken, ACTOR_DO_GESTURE_4});
   MoveShelfWalkPoint(steps::SceneOf(*this));
-  return 1;
 }
 
 int CRoom800006::HandleExits(const CRoomEvent& event) {

@@ -130,11 +130,9 @@ constexpr Hook kLinesDone[] = {
 }  // namespace room800006
 
 int CRoom800006::OnLineAction(int lineIndex, uint32_t textId, int) {
-  steps::RunLineHooks(*this, room800006::kLineActions, lineIndex, textId);
-  return 1;
+  return steps::RunLineHooks(*this, room800006::kLineActions, lineIndex, textId);
 }
 
 int CRoom800006::OnLineDone(int lineIndex, uint32_t textId, int) {
-  steps::RunLineHooks(*this, room800006::kLinesDone, lineIndex, textId);
-  return 1;
+  return steps::RunLineHooks(*this, room800006::kLinesDone, lineIndex, textId);
 }

@@ -26,20 +26,19 @@ const steps::ClipStep kIdleChainB[] = {
     {.from = kB2Second, .to = kB2First, .play = {.repeat = 5, .fps = 3}},
 };
 
-int AnimateIdle(CScene& scene, uint32_t idler, std::span<const steps::ClipStep> chain) {
+void AnimateIdle(CScene& scene, uint32_t idler, std::span<const steps::ClipStep> chain) {
   if (!steps::IsLocked(scene, idler)) steps::RunClipChain(scene, chain);
-  return 1;
 }
 
 }  // namespace
 }  // namespace room800006
 
-int CRoom800006::AnimateIdleA() {
+void CRoom800006::AnimateIdleA() {
   using namespace room800006;
-  return AnimateIdle(steps::SceneOf(*this), kIdlerA, kIdleChainA);
+  AnimateIdle(steps::SceneOf(*this), kIdlerA, kIdleChainA);
 }
 
-int CRoom800006::AnimateIdleB() {
+void CRoom800006::AnimateIdleB() {
   using namespace room800006;
-  return AnimateIdle(steps::SceneOf(*this), kIdlerB, kIdleChainB);
+  AnimateIdle(steps::SceneOf(*this), kIdlerB, kIdleChainB);
 }

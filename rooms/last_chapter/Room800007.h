@@ -25,7 +25,7 @@ class CRoom800007 : public CRoom {
   int Shutdown() override;
 
   // OnEvent's chain: 0 only with the room change.
-  int StartConversation();
+  void StartConversation();
   int EndScene();
   int UpdateReactionClips();
 };

@@ -32,11 +32,12 @@ constexpr steps::ClipStep kReactionSteps[] = {
 }  // namespace room800007
 
 int CRoom800007::OnEvent(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) {
-  if (StartConversation() == 0 || EndScene() == 0 || UpdateReactionClips() == 0) return 0;
+  StartConversation();
+  if (EndScene() == 0 || UpdateReactionClips() == 0) return 0;
   return 1;
 }
 
-int CRoom800007::StartConversation() {
+void CRoom800007::StartConversation() {
   using namespace room800007;
   // On a first arrival this asks a second time, one tick after Start: the
   // conversation then starts again from its first line.
@@ -44,7 +45,6 @@ int CRoom800007::StartConversation() {
     steps::SceneOf(*this).HeroSay(kConversation);
     GetGameState()->SetVar(kConversationRequested, 1);
   }
-  return 1;
 }
 
 int CRoom800007::EndScene() {

@@ -84,11 +84,9 @@ constexpr Hook kLinesDone[] = {
 }  // namespace room800007
 
 int CRoom800007::OnLineAction(int lineIndex, uint32_t textId, int) {
-  steps::RunLineHooks(*this, room800007::kLineActions, lineIndex, textId);
-  return 1;
+  return steps::RunLineHooks(*this, room800007::kLineActions, lineIndex, textId);
 }
 
 int CRoom800007::OnLineDone(int lineIndex, uint32_t textId, int) {
-  steps::RunLineHooks(*this, room800007::kLinesDone, lineIndex, textId);
-  return 1;
+  return steps::RunLineHooks(*this, room800007::kLinesDone, lineIndex, textId);
 }

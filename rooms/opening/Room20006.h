@@ -35,12 +35,12 @@ class CRoom20006 : public CRoom {
 
   // OnEvent's chain: 0 only with a room change.
   int HandleExits(const CRoomEvent& event);
-  int OperateDoor(const CRoomEvent& event);
+  void OperateDoor(const CRoomEvent& event);
   int SpecialArrival();
-  int AnimateIdle();
-  int UseProgressObject(const CRoomEvent& event);
-  int UseItemOnNpc(const CRoomEvent& event);
-  int ItemLines();
+  void AnimateIdle();
+  void UseProgressObject(const CRoomEvent& event);
+  void UseItemOnNpc(const CRoomEvent& event);
+  void ItemLines();
 
   // The scene played when the girl has reached her last stage, on her use
   // and before some of her lines.

@@ -106,7 +106,8 @@ int CRoom20006::OnEvent(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y
   if (HandleExits(event) == 0) return 0;
   UseProgressObject(event);
   UseItemOnNpc(event);
-  return ItemLines();
+  ItemLines();
+  return 1;
 }
 
 int CRoom20006::HandleExits(const CRoomEvent& event) {
@@ -122,20 +123,19 @@ int CRoom20006::HandleExits(const CRoomEvent& event) {
   return ::HandleExits(*this, kExits, event);
 }
 
-int CRoom20006::OperateDoor(const CRoomEvent& event) {
-  if (event.type != EVT_USE || static_cast<uint32_t>(event.a) != kDoor) return 1;
+void CRoom20006::OperateDoor(const CRoomEvent& event) {
+  if (event.type != EVT_USE || static_cast<uint32_t>(event.a) != kDoor) return;
   steps::ObjectGesture(*this, ACTOR_DO_GESTURE_4, kDoor);
   steps::ToggleDoor(steps::SceneOf(*this), kDoorStep);
-  return 1;
 }
 
-int CRoom20006::UseProgressObject(const CRoomEvent& event) {
+void CRoom20006::UseProgressObject(const CRoomEvent& event) {
   CScene& scene = steps::SceneOf(*this);
   CGameState& state = *GetGameState();
   auto* girl = steps::FindGroup(scene, kGirl);
   const auto id = static_cast<uint32_t>(event.a);
   if (event.type != EVT_USE || girl == nullptr || (id != kGirl && girl->Contains(id) == 0)) {
-    return 1;
+    return;
   }
   if (state.GetVar(kGirlUsed) == 0) {
     state.SetVar(kGirlUsed, 1);
@@ -143,7 +143,6 @@ int CRoom20006::UseProgressObject(const CRoomEvent& event) {
   }
   ShowTheGirlsUseWord();
   if (state.GetVar(kUseStages[std::size(kUseStages) - 1].stage) == 1) FinalScene();
-  return 1;
 }
 
 void CRoom20006::ShowTheGirlsUseWord() {
@@ -166,15 +165,14 @@ void CRoom20006::FinalScene() {
                                 .shadowAlways = true});
 }
 
-int CRoom20006::UseItemOnNpc(const CRoomEvent& event) {
-  if (!steps::ItemUsedOn(event, kGiftForTheKeeper, kKeeper)) return 1;
+void CRoom20006::UseItemOnNpc(const CRoomEvent& event) {
+  if (!steps::ItemUsedOn(event, kGiftForTheKeeper, kKeeper)) return;
   CScene& scene = steps::SceneOf(*this);
   scene.AddItem(kKeepersPictureItem);
   steps::Show(scene, kKeepersPicture, 0);
-  return 1;
 }
 
-int CRoom20006::ItemLines() {
+void CRoom20006::ItemLines() {
   CScene& scene = steps::SceneOf(*this);
   CGameState& state = *GetGameState();
   if (HeroFree(scene) && steps::TakePending(scene, kHeroLine11431Due, kGirl)) {
@@ -213,7 +211,6 @@ int CRoom20006::ItemLines() {
     steps::InputOn(scene);
     scene.HeroSay(11417);
   }
-  return 1;
 }
 
 int CRoom20006::OnEventSync(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y, int32_t wx,

@@ -15,10 +15,7 @@ const steps::ClipStep kIdleChain[] = {
 
 }  // namespace
 
-int CRoom20006::AnimateIdle() {
-  steps::RunClipChain(steps::SceneOf(*this), kIdleChain);
-  return 1;
-}
+void CRoom20006::AnimateIdle() { steps::RunClipChain(steps::SceneOf(*this), kIdleChain); }
 
 void CRoom20006::PlayAmbientSound() {
   CScene& scene = steps::SceneOf(*this);

@@ -22,8 +22,8 @@ class CRoom20007 : public CRoom {
 
   // The steps of OnEvent's chain; 0 stops the chain after a room change.
   int HandleExits(const CRoomEvent& event);
-  int EndHeroAnimation();
-  int UpdateLines();
+  void EndHeroAnimation();
+  void UpdateLines();
 
  private:
   void BuildObjects();

@@ -33,7 +33,8 @@ int CRoom20007::OnEvent(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y
   const CRoomEvent event{type, a, b, x, y, wx, wy};
   if (HandleExits(event) == 0) return 0;
   EndHeroAnimation();
-  return UpdateLines();
+  UpdateLines();
+  return 1;
 }
 
 int CRoom20007::HandleExits(const CRoomEvent& event) {
@@ -49,17 +50,16 @@ int CRoom20007::HandleExits(const CRoomEvent& event) {
   return 1;
 }
 
-int CRoom20007::EndHeroAnimation() {
+void CRoom20007::EndHeroAnimation() {
   CScene& scene = steps::SceneOf(*this);
   if (steps::ClipDone(scene, kSceneLast)) {
     steps::ShowHero(scene, 1);
     steps::Show(scene, kSceneLast, 0);
     steps::Show(scene, kHeroShadow, 0);
   }
-  return 1;
 }
 
-int CRoom20007::UpdateLines() {
+void CRoom20007::UpdateLines() {
   CScene& scene = steps::SceneOf(*this);
   if (steps::AllSet(scene, {kAsk12116A, kAsk12116B})) {
     steps::SetAll(scene, {kAsk12116A, kAsk12116B}, 0);
@@ -75,15 +75,14 @@ int CRoom20007::UpdateLines() {
     GetGameState()->SetVar(kClose12019A, 0);
     scene.SetTextEnabled(12019, false);
   }
-  return 1;
 }
 
-int CRoom20007::OnEventSync(int32_t type, int32_t, int32_t, int32_t x, int32_t y, int32_t wx,
+int CRoom20007::OnEventSync(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y, int32_t wx,
                             int32_t wy) {
   CScene& scene = steps::SceneOf(*this);
   steps::SoundOnFrame(scene, kKeeperGiftGesture, 10, kGestureSound);
   ReplayRestClip();
-  ShowExitCursors(scene, kExits, CRoomEvent{type, 0, 0, x, y, wx, wy});
+  ShowExitCursors(scene, kExits, CRoomEvent{type, a, b, x, y, wx, wy});
   SayAmbientLine();
   if (GetGameState()->GetVar(kKeeperGone) == 1) {
     steps::Show(scene, kVisitorShadow, steps::ShadowsOn() ? 1 : 0);

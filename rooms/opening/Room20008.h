@@ -24,7 +24,7 @@ class CRoom20008 : public CRoom {
 
   // The steps of OnEvent's chain; 0 stops the chain after a room change.
   int HandleExits(const CRoomEvent& event);
-  int AnimateNpc();
+  void AnimateNpc();
   int DeferredReactions();
 
   // The host's second rest clip, blinking, endless; the guest's clips back

@@ -131,11 +131,11 @@ void CRoom20008::UpdateDepth() {
   }
 }
 
-int CRoom20008::OnEventSync(int32_t type, int32_t, int32_t, int32_t x, int32_t y, int32_t wx,
+int CRoom20008::OnEventSync(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y, int32_t wx,
                             int32_t wy) {
   CScene& scene = steps::SceneOf(*this);
   CGameState* state = GetGameState();
-  ShowExitCursors(scene, kExits, CRoomEvent{type, 0, 0, x, y, wx, wy});
+  ShowExitCursors(scene, kExits, CRoomEvent{type, a, b, x, y, wx, wy});
   ReplayFlames();
   const bool hostFree = !steps::IsLocked(scene, kHost);
   if (state->GetVar(kSecondRest) == 1 && steps::IsVisible(scene, kHostRest) && hostFree)

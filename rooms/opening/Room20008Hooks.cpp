@@ -209,13 +209,11 @@ constexpr Hook kLinesDone[] = {
 }  // namespace
 
 int CRoom20008::OnLineAction(int lineIndex, uint32_t textId, int) {
-  steps::RunLineHooks(*this, kLineActions, lineIndex, textId);
-  return 1;
+  return steps::RunLineHooks(*this, kLineActions, lineIndex, textId);
 }
 
 int CRoom20008::OnLineDone(int lineIndex, uint32_t textId, int) {
-  steps::RunLineHooks(*this, kLinesDone, lineIndex, textId);
-  return 1;
+  return steps::RunLineHooks(*this, kLinesDone, lineIndex, textId);
 }
 
 }  // namespace room20008

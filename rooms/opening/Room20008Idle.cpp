@@ -32,10 +32,10 @@ constexpr FlameReplay kFlameReplays[] = {
 
 }  // namespace
 
-int CRoom20008::AnimateNpc() {
+void CRoom20008::AnimateNpc() {
   CScene& scene = steps::SceneOf(*this);
   CGameState* state = GetGameState();
-  if (steps::IsLocked(scene, kHost) || state->GetVar(kChainOver) != 0) return 1;
+  if (steps::IsLocked(scene, kHost) || state->GetVar(kChainOver) != 0) return;
   for (const ChainStep& step : kChain) {
     if (step.phase >= 0 && state->GetVar(kChainPhase) != step.phase) continue;
     if (!steps::ClipDone(scene, step.current)) continue;
@@ -45,7 +45,6 @@ int CRoom20008::AnimateNpc() {
     steps::PlayClip(scene, step.next, {.repeat = step.passes, .fps = step.fps});
     if (step.next == kChainStep2) state->SetVar(kChainPhase, 1);
   }
-  return 1;
 }
 
 void CRoom20008::ReplayFlames() {

@@ -21,11 +21,12 @@ class CRoom20009 : public CRoom {
                   int32_t wy) override;
   int Define() override;
 
-  // The OnEvent chain, in order; each returns 0 only after a room change.
-  int OperateDoor(const CRoomEvent& event);
+  // The OnEvent chain, in order; those that return a result return 0 only
+  // after a room change.
+  void OperateDoor(const CRoomEvent& event);
   int HandleExits(const CRoomEvent& event);
-  int ScriptedSequence(const CRoomEvent& event);
-  int ItemPuzzles(const CRoomEvent& event);
+  void ScriptedSequence(const CRoomEvent& event);
+  void ItemPuzzles(const CRoomEvent& event);
   int ArrivalScript(const CRoomEvent& event);
 
  private:

@@ -42,32 +42,30 @@ constexpr uint32_t kSequenceLines[] = {14054, 14001, 14002, 14003};
 int CRoom20009::OnEvent(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y, int32_t wx,
                         int32_t wy) {
   const CRoomEvent event{type, a, b, x, y, wx, wy};
-  for (auto step :
-       {&CRoom20009::OperateDoor, &CRoom20009::HandleExits, &CRoom20009::ScriptedSequence,
-        &CRoom20009::ItemPuzzles, &CRoom20009::ArrivalScript}) {
-    if ((this->*step)(event) == 0) return 0;
-  }
-  return 1;
+  OperateDoor(event);
+  if (HandleExits(event) == 0) return 0;
+  ScriptedSequence(event);
+  ItemPuzzles(event);
+  return ArrivalScript(event);
 }
 
-int CRoom20009::OperateDoor(const CRoomEvent& event) {
-  if (event.type != EVT_USE || static_cast<uint32_t>(event.a) != kDoor) return 1;
+void CRoom20009::OperateDoor(const CRoomEvent& event) {
+  if (event.type != EVT_USE || static_cast<uint32_t>(event.a) != kDoor) return;
   CScene& scene = steps::SceneOf(*this);
   CGameState& state = *GetGameState();
   steps::HeroGesture(*this, ACTOR_DO_GESTURE_4, 82, 200);
-  if (steps::FindClip(scene, kDoor) == nullptr) return 1;
+  if (steps::FindClip(scene, kDoor) == nullptr) return;
   steps::ToggleDoor(scene, kDoorClip);
-  if (state.GetVar(kDoorSoundPlayed) != 0) return 1;
+  if (state.GetVar(kDoorSoundPlayed) != 0) return;
   // Only the first operation of the door waits for it and sounds.
   state.SetVar(kDoorSoundPlayed, 1);
   steps::WaitForClip(*this, kDoor);
   steps::PlaySound(scene, kDoorSound);
-  return 1;
 }
 
 int CRoom20009::HandleExits(const CRoomEvent& event) { return ::HandleExits(*this, kExits, event); }
 
-int CRoom20009::ScriptedSequence(const CRoomEvent&) {
+void CRoom20009::ScriptedSequence(const CRoomEvent&) {
   CScene& scene = steps::SceneOf(*this);
   CGameState& state = *GetGameState();
   if (!steps::IsLocked(scene, kSequenceCharacter) && state.GetVar(kSequenceArmed) == 1 &&
@@ -88,10 +86,9 @@ int CRoom20009::ScriptedSequence(const CRoomEvent&) {
     state.SetVar(kLine14088Asked, 0);
     scene.SetTextEnabled(14088, true);
   }
-  return 1;
 }
 
-int CRoom20009::ItemPuzzles(const CRoomEvent& event) {
+void CRoom20009::ItemPuzzles(const CRoomEvent& event) {
   CScene& scene = steps::SceneOf(*this);
   CGameState& state = *GetGameState();
   if (state.GetVar(kSequencePlayed) == 1 && event.type == EVT_USE &&
@@ -101,7 +98,7 @@ int CRoom20009::ItemPuzzles(const CRoomEvent& event) {
     state.SetVar(kObjectTaken, 1);
     steps::Show(scene, kObjectToTake, 0);
     steps::AnnounceNews(scene, VarNewsPending);
-    return 1;
+    return;
   }
   if (steps::ItemUsedOn(event, kItemUsedOnPicture, kPictureForItem) &&
       state.GetVar(kPictureUsed) == 0) {
@@ -110,7 +107,6 @@ int CRoom20009::ItemPuzzles(const CRoomEvent& event) {
     scene.AddItem(kItemFromPicture);
     scene.RemoveItem(kItemUsedOnPicture, 0);
   }
-  return 1;
 }
 
 int CRoom20009::ArrivalScript(const CRoomEvent&) {

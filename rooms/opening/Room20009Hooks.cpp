@@ -92,13 +92,11 @@ constexpr steps::LineHook<CRoom20009> kLinesDone[] = {
 }  // namespace
 
 int CRoom20009::OnLineAction(int lineIndex, uint32_t textId, int) {
-  steps::RunLineHooks(*this, kLineActions, lineIndex, textId);
-  return 1;
+  return steps::RunLineHooks(*this, kLineActions, lineIndex, textId);
 }
 
 int CRoom20009::OnLineDone(int lineIndex, uint32_t textId, int) {
-  steps::RunLineHooks(*this, kLinesDone, lineIndex, textId);
-  return 1;
+  return steps::RunLineHooks(*this, kLinesDone, lineIndex, textId);
 }
 
 }  // namespace room20009

@@ -23,12 +23,12 @@ class CRoom2000A : public CRoom {
   // The OnEvent chain, in order; only HandleExits returns 0, after a room
   // change.
   int HandleExits(const CRoomEvent& event);
-  int TakeItem(const CRoomEvent& event);
+  void TakeItem(const CRoomEvent& event);
   // The idle sequences of the four characters.
-  int AnimateNpcA();
-  int AnimateNpcB();
-  int AnimateNpcC();
-  int AnimateNpcD();
+  void AnimateNpcA();
+  void AnimateNpcB();
+  void AnimateNpcC();
+  void AnimateNpcD();
 
  private:
   // The idle timers made and started (Enter), and the idle sequences

@@ -49,15 +49,14 @@ int CRoom2000A::HandleExits(const CRoomEvent& event) {
   return 1;
 }
 
-int CRoom2000A::TakeItem(const CRoomEvent& event) {
+void CRoom2000A::TakeItem(const CRoomEvent& event) {
   if (event.type != EVT_USE || static_cast<uint32_t>(event.a) != kItemSource ||
       GetGameState()->GetVar(kItemTaken) != 0) {
-    return 1;
+    return;
   }
   steps::ObjectGesture(*this, ACTOR_DO_GESTURE_4, kItemSource);
   steps::SceneOf(*this).AddItem(kItemFromSource);
   GetGameState()->SetVar(kItemTaken, 1);
-  return 1;
 }
 
 int CRoom2000A::OnEventSync(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y, int32_t wx,

@@ -100,13 +100,11 @@ constexpr steps::LineHook<CRoom2000A> kLinesDone[] = {
 }  // namespace
 
 int CRoom2000A::OnLineAction(int lineIndex, uint32_t textId, int) {
-  steps::RunLineHooks(*this, kLineActions, lineIndex, textId);
-  return 1;
+  return steps::RunLineHooks(*this, kLineActions, lineIndex, textId);
 }
 
 int CRoom2000A::OnLineDone(int lineIndex, uint32_t textId, int) {
-  steps::RunLineHooks(*this, kLinesDone, lineIndex, textId);
-  return 1;
+  return steps::RunLineHooks(*this, kLinesDone, lineIndex, textId);
 }
 
 }  // namespace room2000A

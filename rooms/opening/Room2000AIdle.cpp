@@ -115,32 +115,25 @@ void CRoom2000A::StartIdles() {
   }
 }
 
-int CRoom2000A::AnimateNpcA() {
-  AdvanceIdle(steps::SceneOf(*this), kIdleA);
-  return 1;
-}
+void CRoom2000A::AnimateNpcA() { AdvanceIdle(steps::SceneOf(*this), kIdleA); }
 
-int CRoom2000A::AnimateNpcB() {
-  AdvanceIdle(steps::SceneOf(*this), kIdleB);
-  return 1;
-}
+void CRoom2000A::AnimateNpcB() { AdvanceIdle(steps::SceneOf(*this), kIdleB); }
 
-int CRoom2000A::AnimateNpcC() {
+void CRoom2000A::AnimateNpcC() {
   CScene& scene = steps::SceneOf(*this);
   AdvanceIdle(scene, kIdleC);
   for (uint32_t request : {kHideMouths1, kHideMouths2}) {
     if (steps::TakePending(scene, request, kNpcC)) steps::ShowAll(scene, {kListenC, kMouthC}, 0);
   }
-  return 1;
 }
 
-int CRoom2000A::AnimateNpcD() {
+void CRoom2000A::AnimateNpcD() {
   CScene& scene = steps::SceneOf(*this);
   if (GetGameState()->GetVar(kSecondPlace) != 0) {
     AdvanceIdle(scene, kIdleDSecondPlace);
-    return 1;
+    return;
   }
-  if (steps::IsLocked(scene, kNpcD)) return 1;
+  if (steps::IsLocked(scene, kNpcD)) return;
   // The picture the character takes down in its first sequence, and puts
   // back while the sequence's last clip shows frame 2.
   if (steps::ClipDone(scene, kFirstStepD)) steps::Show(scene, kPictureOfD, 0);
@@ -149,7 +142,6 @@ int CRoom2000A::AnimateNpcD() {
     steps::Show(scene, kPictureOfD, 1);
   }
   AdvanceIdle(scene, kIdleD2);
-  return 1;
 }
 
 }  // namespace room2000A

@@ -20,8 +20,8 @@ class CRoom2000B : public CRoom {
                   int32_t wy) override;
   int Define() override;
 
-  // The frame trigger and the end of its clip (always 1).
-  int AnimateScene();
+  // The frame trigger and the end of its clip.
+  void AnimateScene();
   // The opening, the stretches the data asks for and the end; 0 after the
   // room change.
   int RunScript();

@@ -13,11 +13,11 @@ namespace room2000B {
 
 int CRoom2000B::OnEvent(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) {
   // Nothing the player does reaches the scene.
-  if (AnimateScene() == 0) return 0;
+  AnimateScene();
   return RunScript();
 }
 
-int CRoom2000B::AnimateScene() {
+void CRoom2000B::AnimateScene() {
   CScene& scene = steps::SceneOf(*this);
   // While the first character turns away, at its frame 4, the right
   // character starts again, with its sound.
@@ -28,7 +28,6 @@ int CRoom2000B::AnimateScene() {
     steps::PlaySound(scene, kTriggerSound);
   }
   if (steps::ClipDone(scene, kRightStarts)) steps::Show(scene, kRightStarts, 0, steps::kForced);
-  return 1;
 }
 
 int CRoom2000B::RunScript() {

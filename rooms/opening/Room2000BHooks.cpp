@@ -80,13 +80,11 @@ constexpr steps::LineHook<CRoom2000B> kLinesDone[] = {
 }  // namespace
 
 int CRoom2000B::OnLineAction(int lineIndex, uint32_t textId, int) {
-  steps::RunLineHooks(*this, kLineActions, lineIndex, textId);
-  return 1;
+  return steps::RunLineHooks(*this, kLineActions, lineIndex, textId);
 }
 
 int CRoom2000B::OnLineDone(int lineIndex, uint32_t textId, int) {
-  steps::RunLineHooks(*this, kLinesDone, lineIndex, textId);
-  return 1;
+  return steps::RunLineHooks(*this, kLinesDone, lineIndex, textId);
 }
 
 }  // namespace room2000B

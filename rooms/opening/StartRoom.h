@@ -22,8 +22,8 @@ class CStartRoom : public CRoom {
   int OnLineDone(int, uint32_t, int) override { return 1; }
   int Define() override;
 
-  // The buttons: a tap in a rectangle chooses (always 1).
-  int HandleButtons(const CRoomEvent& event);
+  // The buttons: a tap in a rectangle chooses.
+  void HandleButtons(const CRoomEvent& event);
 };
 
 }  // namespace startroom

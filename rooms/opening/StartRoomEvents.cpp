@@ -17,7 +17,7 @@ constexpr RECT kNewRect{110, 158, 210, 187};
 
 }  // namespace
 
-int CStartRoom::HandleButtons(const CRoomEvent& event) {
+void CStartRoom::HandleButtons(const CRoomEvent& event) {
   CGameState* state = GetGameState();
   CScene* scene = GetOwner()->GetScene();
   const bool tap = steps::IsTap(event.type) && !steps::IsItemEvent(event.type);
@@ -25,19 +25,18 @@ int CStartRoom::HandleButtons(const CRoomEvent& event) {
     if (scene != nullptr) scene->SetInterrupted(0);
     state->SetVar(VarLoadChosen, 1);
   }
-  if (state->GetVar(VarLoadChosen) != 0) return 1;
+  if (state->GetVar(VarLoadChosen) != 0) return;
   if (tap && steps::InRect(kNewRect, event.wx, event.wy)) {
     if (scene != nullptr) scene->SetInterrupted(0);
     state->SetVar(VarNewGameChosen, 1);
   }
-  return 1;
 }
 
 int CStartRoom::OnEvent(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y, int32_t wx,
                         int32_t wy) {
   CGameState* state = GetGameState();
   const CRoomEvent event{type, a, b, x, y, wx, wy};
-  if (state->GetVar(VarHasSavedGames) == 1 && HandleButtons(event) == 0) return 0;
+  if (state->GetVar(VarHasSavedGames) == 1) HandleButtons(event);
   if (state->GetVar(VarLoadChosen) == 1) {
     state->SetVar(VarNewGameArrival, 0);
     state->SetVar(kOpeningArrival, 0);

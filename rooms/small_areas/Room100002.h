@@ -20,7 +20,7 @@ class CRoom100002 : public CRoom {
 
   // OnEvent's chain, in its order: only HandleExit returns 0, right after a
   // room change.
-  int PassThrough(const CRoomEvent& event);
+  void PassThrough(const CRoomEvent& event);
   int HandleExit(const CRoomEvent& event);
-  int CheckFlagSets(const CRoomEvent& event);
+  void CheckFlagSets(const CRoomEvent& event);
 };

@@ -30,22 +30,23 @@ void CheckSet(CScene& scene, std::span<const uint32_t> set, uint32_t line) {
 int CRoom100002::OnEvent(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y, int32_t wx,
                          int32_t wy) {
   const CRoomEvent event{type, a, b, x, y, wx, wy};
-  if (PassThrough(event) == 0 || HandleExit(event) == 0 || CheckFlagSets(event) == 0) return 0;
+  PassThrough(event);
+  if (HandleExit(event) == 0) return 0;
+  CheckFlagSets(event);
   return 1;
 }
 
-int CRoom100002::PassThrough(const CRoomEvent&) { return 1; }
+void CRoom100002::PassThrough(const CRoomEvent&) {}
 
 int CRoom100002::HandleExit(const CRoomEvent& event) {
   return HandleExits(*this, room100002::kExits, event);
 }
 
-int CRoom100002::CheckFlagSets(const CRoomEvent&) {
+void CRoom100002::CheckFlagSets(const CRoomEvent&) {
   using namespace room100002;
   CScene& scene = steps::SceneOf(*this);
   CheckSet(scene, kFirstSet, kFirstSetLine);
   CheckSet(scene, kSecondSet, kSecondSetLine);
-  return 1;
 }
 
 int CRoom100002::OnEventSync(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y, int32_t wx,

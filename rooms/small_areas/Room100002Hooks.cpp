@@ -156,11 +156,9 @@ constexpr Hook kLinesDone[] = {
 }  // namespace room100002
 
 int CRoom100002::OnLineAction(int lineIndex, uint32_t textId, int) {
-  steps::RunLineHooks(*this, room100002::kLineActions, lineIndex, textId);
-  return 1;
+  return steps::RunLineHooks(*this, room100002::kLineActions, lineIndex, textId);
 }
 
 int CRoom100002::OnLineDone(int lineIndex, uint32_t textId, int) {
-  steps::RunLineHooks(*this, room100002::kLinesDone, lineIndex, textId);
-  return 1;
+  return steps::RunLineHooks(*this, room100002::kLinesDone, lineIndex, textId);
 }

@@ -18,8 +18,8 @@ class CRoom200001 : public CRoom {
   int OnLineAction(int lineIndex, uint32_t textId, int lineKind) override;
   int OnLineDone(int lineIndex, uint32_t textId, int lineKind) override;
 
-  // OnEvent's chain: the puzzle and the pending scenes (always 1), then the
+  // OnEvent's chain: the puzzle and the pending scenes, then the
   // exits (0 only right after a room change).
-  int WalkMapScript(const CRoomEvent& event);
+  void WalkMapScript(const CRoomEvent& event);
   int HandleExits(const CRoomEvent& event);
 };

@@ -122,11 +122,11 @@ constexpr uint32_t kSaidFlags[] = {kSaidFirstOfThree, kSaidSecondOfThree, kSaidT
 int CRoom200001::OnEvent(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y, int32_t wx,
                          int32_t wy) {
   const CRoomEvent event{type, a, b, x, y, wx, wy};
-  if (WalkMapScript(event) == 0 || HandleExits(event) == 0) return 0;
-  return 1;
+  WalkMapScript(event);
+  return HandleExits(event);
 }
 
-int CRoom200001::WalkMapScript(const CRoomEvent& event) {
+void CRoom200001::WalkMapScript(const CRoomEvent& event) {
   using namespace room200001;
   CScene& scene = steps::SceneOf(*this);
   CGameState& state = *GetGameState();
@@ -168,7 +168,6 @@ int CRoom200001::WalkMapScript(const CRoomEvent& event) {
     steps::SetAll(scene, kSaidFlags, 0);
     steps::EnableAndSay(scene, 22064);
   }
-  return 1;
 }
 
 int CRoom200001::HandleExits(const CRoomEvent& event) {

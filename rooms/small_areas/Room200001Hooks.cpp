@@ -149,11 +149,9 @@ constexpr Hook kLinesDone[] = {
 }  // namespace room200001
 
 int CRoom200001::OnLineAction(int lineIndex, uint32_t textId, int) {
-  steps::RunLineHooks(*this, room200001::kLineActions, lineIndex, textId);
-  return 1;
+  return steps::RunLineHooks(*this, room200001::kLineActions, lineIndex, textId);
 }
 
 int CRoom200001::OnLineDone(int lineIndex, uint32_t textId, int) {
-  steps::RunLineHooks(*this, room200001::kLinesDone, lineIndex, textId);
-  return 1;
+  return steps::RunLineHooks(*this, room200001::kLinesDone, lineIndex, textId);
 }

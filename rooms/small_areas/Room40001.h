@@ -24,11 +24,11 @@ class CRoom40001 : public CRoom {
   int OnLineDone(int lineIndex, uint32_t textId, int lineKind) override;
 
   // OnEvent's chain: 0 only with a room change.
-  int TakeItems(const CRoomEvent& event);
+  void TakeItems(const CRoomEvent& event);
   int HandleExits(const CRoomEvent& event);
-  int AnimateIdleB();
-  int AnimateIdleA();
-  int UpdateDialogueLines();
+  void AnimateIdleB();
+  void AnimateIdleA();
+  void UpdateDialogueLines();
 
  private:
   void BuildObjects();

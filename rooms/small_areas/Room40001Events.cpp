@@ -58,12 +58,13 @@ int CRoom40001::OnEvent(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y
   if (HandleExits(event) == 0) return 0;
   AnimateIdleB();
   AnimateIdleA();
-  return UpdateDialogueLines();
+  UpdateDialogueLines();
+  return 1;
 }
 
-int CRoom40001::TakeItems(const CRoomEvent& event) {
+void CRoom40001::TakeItems(const CRoomEvent& event) {
   using namespace room40001;
-  if (event.type != EVT_USE) return 1;
+  if (event.type != EVT_USE) return;
   CScene& scene = steps::SceneOf(*this);
   const auto a = static_cast<uint32_t>(event.a);
   if (a == kMiddlePicture) {
@@ -77,7 +78,6 @@ int CRoom40001::TakeItems(const CRoomEvent& event) {
     steps::Show(scene, kFrontPicture, 0);
     GetGameState()->SetVar(kFrontPictureTaken, 1);
   }
-  return 1;
 }
 
 int CRoom40001::HandleExits(const CRoomEvent& event) {
@@ -85,9 +85,9 @@ int CRoom40001::HandleExits(const CRoomEvent& event) {
   return ::HandleExits(*this, kExits, event);
 }
 
-int CRoom40001::AnimateIdleB() {
+void CRoom40001::AnimateIdleB() {
   using namespace room40001;
-  if (GetGameState()->GetVar(kMiddleGone) != 0) return 1;
+  if (GetGameState()->GetVar(kMiddleGone) != 0) return;
   CScene& scene = steps::SceneOf(*this);
   if (steps::RunClipStep(scene, kMiddleToLoop)) steps::StartTimer(scene, kTimer, 3000, 10000);
   // The loop is endless: the timer, not its end, hands it over.
@@ -96,15 +96,14 @@ int CRoom40001::AnimateIdleB() {
     steps::PlayClip(scene, kMiddleOnce, {.repeat = 1, .frames = {1, 1}});
   }
   steps::RunClipStep(scene, kOnceToIdle);
-  return 1;
 }
 
-int CRoom40001::AnimateIdleA() {
+void CRoom40001::AnimateIdleA() {
   using namespace room40001;
   CScene& scene = steps::SceneOf(*this);
   if (GetGameState()->GetVar(kLeftSecondState) == 1) {
     steps::RunClipChain(scene, kLeftSecondChain);
-    return 1;
+    return;
   }
   // The loop's passes are drawn anew each time the chain reaches it.
   if (steps::ClipDone(scene, kLeftFirst)) {
@@ -113,10 +112,9 @@ int CRoom40001::AnimateIdleA() {
                                .play = {.repeat = 5 + steps::RandomPick(6), .fps = 5}});
   }
   steps::RunClipChain(scene, kLeftFirstChain);
-  return 1;
 }
 
-int CRoom40001::UpdateDialogueLines() {
+void CRoom40001::UpdateDialogueLines() {
   using namespace room40001;
   CScene& scene = steps::SceneOf(*this);
   for (const auto& condition : kSwitchConditions) {
@@ -128,10 +126,9 @@ int CRoom40001::UpdateDialogueLines() {
     scene.SetTextEnabled(16157, true);
   }
   steps::SettleNews(scene, VarNewsPending, kNewsFlag);
-  return 1;
 }
 
-int CRoom40001::OnEventSync(int32_t type, int32_t, int32_t, int32_t x, int32_t y, int32_t wx,
+int CRoom40001::OnEventSync(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y, int32_t wx,
                             int32_t wy) {
   using namespace room40001;
   CScene& scene = steps::SceneOf(*this);
@@ -147,7 +144,7 @@ int CRoom40001::OnEventSync(int32_t type, int32_t, int32_t, int32_t x, int32_t y
     steps::Show(scene, kLeftDuringScene, 0, steps::kForced);
     steps::EnableAndSay(scene, 16164);
   }
-  ShowExitCursors(scene, kExits, CRoomEvent{type, 0, 0, x, y, wx, wy});
+  ShowExitCursors(scene, kExits, CRoomEvent{type, a, b, x, y, wx, wy});
   const bool changed = state->GetVar(kRightChanged) == 1;
   if (changed && steps::IsVisible(scene, kRightIdle) && !steps::IsLocked(scene, kRight)) {
     steps::Show(scene, kRightIdle, 0);

@@ -211,11 +211,9 @@ constexpr Hook kLinesDone[] = {
 }  // namespace room40001
 
 int CRoom40001::OnLineAction(int lineIndex, uint32_t textId, int) {
-  steps::RunLineHooks(*this, room40001::kLineActions, lineIndex, textId);
-  return 1;
+  return steps::RunLineHooks(*this, room40001::kLineActions, lineIndex, textId);
 }
 
 int CRoom40001::OnLineDone(int lineIndex, uint32_t textId, int) {
-  steps::RunLineHooks(*this, room40001::kLinesDone, lineIndex, textId);
-  return 1;
+  return steps::RunLineHooks(*this, room40001::kLinesDone, lineIndex, textId);
 }

@@ -24,5 +24,5 @@ class CRoom80001 : public CRoom {
 
   // OnEvent's chain: 0 only with a room change.
   int HandleExits(const CRoomEvent& event);
-  int OperateSwitch(const CRoomEvent& event);
+  void OperateSwitch(const CRoomEvent& event);
 };

@@ -40,7 +40,8 @@ int CRoom80001::OnEvent(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y
                         int32_t wy) {
   const CRoomEvent event{type, a, b, x, y, wx, wy};
   if (HandleExits(event) == 0) return 0;
-  return OperateSwitch(event);
+  OperateSwitch(event);
+  return 1;
 }
 
 int CRoom80001::HandleExits(const CRoomEvent& event) {
@@ -50,12 +51,12 @@ int CRoom80001::HandleExits(const CRoomEvent& event) {
   return 1;
 }
 
-int CRoom80001::OperateSwitch(const CRoomEvent& event) {
+void CRoom80001::OperateSwitch(const CRoomEvent& event) {
   using namespace room80001;
   CGameState* state = GetGameState();
   if (event.type != EVT_USE || static_cast<uint32_t>(event.a) != kSwitch ||
       state->GetVar(kSequenceDone) != 1) {
-    return 1;
+    return;
   }
   CScene& scene = steps::SceneOf(*this);
   const bool open = state->GetVar(kPassageOpen) == 1;
@@ -66,16 +67,15 @@ int CRoom80001::OperateSwitch(const CRoomEvent& event) {
   if (!open) scene.RemoveInteractive(kSwitch, 0);
   steps::ObjectGesture(*this, ACTOR_DO_GESTURE_4, kSwitch);
   steps::PlayClip(scene, kSwitch);
-  return 1;
 }
 
-int CRoom80001::OnEventSync(int32_t type, int32_t, int32_t, int32_t x, int32_t y, int32_t wx,
+int CRoom80001::OnEventSync(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y, int32_t wx,
                             int32_t wy) {
   using namespace room80001;
   CScene& scene = steps::SceneOf(*this);
   // The glow's sound starts again each time it has ended.
   if (steps::IsVisible(scene, kGlow)) steps::PlaySound(scene, kGlowSound);
-  ShowExitCursors(scene, kExits, CRoomEvent{type, 0, 0, x, y, wx, wy});
+  ShowExitCursors(scene, kExits, CRoomEvent{type, a, b, x, y, wx, wy});
   if (GetGameState()->GetVar(kSequenceDone) == 1 && !steps::IsLocked(scene, kCharacter) &&
       steps::IsVisible(scene, kLastStep)) {
     steps::Show(scene, kLastStep, 0);

@@ -53,11 +53,9 @@ constexpr steps::LineHook<CRoom80001> kLinesDone[] = {
 }  // namespace room80001
 
 int CRoom80001::OnLineAction(int lineIndex, uint32_t textId, int) {
-  steps::RunLineHooks(*this, room80001::kLineActions, lineIndex, textId);
-  return 1;
+  return steps::RunLineHooks(*this, room80001::kLineActions, lineIndex, textId);
 }
 
 int CRoom80001::OnLineDone(int lineIndex, uint32_t textId, int) {
-  steps::RunLineHooks(*this, room80001::kLinesDone, lineIndex, textId);
-  return 1;
+  return steps::RunLineHooks(*this, room80001::kLinesDone, lineIndex, textId);
 }

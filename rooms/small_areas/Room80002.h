@@ -24,8 +24,8 @@ class CRoom80002 : public CRoom {
 
   // OnEvent's chain: 0 only with a room change.
   int HandleExits(const CRoomEvent& event);
-  int OperateDoor(const CRoomEvent& event);
-  int TakeItem(const CRoomEvent& event);
-  int AnimateIdle();
-  int TriggerOnApproach();
+  void OperateDoor(const CRoomEvent& event);
+  void TakeItem(const CRoomEvent& event);
+  void AnimateIdle();
+  void TriggerOnApproach();
 };

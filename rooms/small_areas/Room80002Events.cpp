@@ -40,7 +40,8 @@ int CRoom80002::OnEvent(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y
   OperateDoor(event);
   TakeItem(event);
   AnimateIdle();
-  return TriggerOnApproach();
+  TriggerOnApproach();
+  return 1;
 }
 
 int CRoom80002::HandleExits(const CRoomEvent& event) {
@@ -48,28 +49,26 @@ int CRoom80002::HandleExits(const CRoomEvent& event) {
   return ::HandleExits(*this, kExits, event);
 }
 
-int CRoom80002::OperateDoor(const CRoomEvent& event) {
+void CRoom80002::OperateDoor(const CRoomEvent& event) {
   using namespace room80002;
-  if (event.type != EVT_USE || static_cast<uint32_t>(event.a) != kDoor) return 1;
-  if (GetGameState()->GetVar(kDoorFree) != 1) return 1;
+  if (event.type != EVT_USE || static_cast<uint32_t>(event.a) != kDoor) return;
+  if (GetGameState()->GetVar(kDoorFree) != 1) return;
   DoorGesture(*this);
   steps::ToggleDoor(steps::SceneOf(*this), kDoorWithFlag);
-  return 1;
 }
 
-int CRoom80002::TakeItem(const CRoomEvent& event) {
+void CRoom80002::TakeItem(const CRoomEvent& event) {
   using namespace room80002;
   const auto a = static_cast<uint32_t>(event.a);
-  if (event.type != EVT_USE || (a != kGiver && a != kGiverCopy)) return 1;
+  if (event.type != EVT_USE || (a != kGiver && a != kGiverCopy)) return;
   CScene& scene = steps::SceneOf(*this);
   steps::ObjectGesture(*this, ACTOR_DO_GESTURE_3, a);
   scene.AddItem(kItem);
   steps::ShowAll(scene, {kGiver, kGiverCopy}, 0);
   GetGameState()->SetVar(kItemTaken, 1);
-  return 1;
 }
 
-int CRoom80002::AnimateIdle() {
+void CRoom80002::AnimateIdle() {
   using namespace room80002;
   CScene& scene = steps::SceneOf(*this);
   if (steps::TimerExpired(scene, kTimer)) {
@@ -80,25 +79,23 @@ int CRoom80002::AnimateIdle() {
     steps::Show(scene, kOccasional, 0);
     steps::StartTimer(scene, kTimer, 5000, 15000);
   }
-  return 1;
 }
 
-int CRoom80002::TriggerOnApproach() {
+void CRoom80002::TriggerOnApproach() {
   using namespace room80002;
   CScene& scene = steps::SceneOf(*this);
-  if (GetGameState()->GetVar(kApproached) != 0 || !steps::HeroIn(scene, kApproach)) return 1;
+  if (GetGameState()->GetVar(kApproached) != 0 || !steps::HeroIn(scene, kApproach)) return;
   GetGameState()->SetVar(kApproached, 1);
   steps::PlayClipAndWait(*this, kOnApproach, {.repeat = 1});
   steps::Show(scene, kOnApproach, 0);
-  return 1;
 }
 
-int CRoom80002::OnEventSync(int32_t type, int32_t, int32_t, int32_t x, int32_t y, int32_t wx,
+int CRoom80002::OnEventSync(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y, int32_t wx,
                             int32_t wy) {
   using namespace room80002;
   CScene& scene = steps::SceneOf(*this);
   // The sound goes with the frame, shown or not.
   if (steps::ShowsFrame(scene, kOccasional, 9)) steps::PlaySound(scene, kOccasionalSound);
-  ShowExitCursors(scene, kExits, CRoomEvent{type, 0, 0, x, y, wx, wy});
+  ShowExitCursors(scene, kExits, CRoomEvent{type, a, b, x, y, wx, wy});
   return 1;
 }

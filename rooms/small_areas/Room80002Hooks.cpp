@@ -59,11 +59,9 @@ constexpr Hook kLinesDone[] = {
 }  // namespace room80002
 
 int CRoom80002::OnLineAction(int lineIndex, uint32_t textId, int) {
-  steps::RunLineHooks(*this, room80002::kLineActions, lineIndex, textId);
-  return 1;
+  return steps::RunLineHooks(*this, room80002::kLineActions, lineIndex, textId);
 }
 
 int CRoom80002::OnLineDone(int lineIndex, uint32_t textId, int) {
-  steps::RunLineHooks(*this, room80002::kLinesDone, lineIndex, textId);
-  return 1;
+  return steps::RunLineHooks(*this, room80002::kLinesDone, lineIndex, textId);
 }

@@ -23,7 +23,7 @@ class CRoom80003 : public CRoom {
   int OnLineDone(int lineIndex, uint32_t textId, int lineKind) override;
 
   // OnEvent's chain: 0 only with a room change.
-  int RestoreHero();
+  void RestoreHero();
   int HandleExits(const CRoomEvent& event);
 
  private:

@@ -23,16 +23,15 @@ int CRoom80003::OnEvent(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y
   return HandleExits(CRoomEvent{type, a, b, x, y, wx, wy});
 }
 
-int CRoom80003::RestoreHero() {
+void CRoom80003::RestoreHero() {
   using namespace room80003;
   CScene& scene = steps::SceneOf(*this);
-  if (!steps::TakePending(scene, kGiveHeroBack, kSecond)) return 1;
+  if (!steps::TakePending(scene, kGiveHeroBack, kSecond)) return;
   steps::PlayClipAndWait(*this, kDouble, {.direction = 1});
   steps::ShowHero(scene, 1);
   steps::Show(scene, kDouble, 0, steps::kForced);
   steps::Show(scene, kShadow, 0);
   steps::EnableAndSay(scene, 19272);
-  return 1;
 }
 
 int CRoom80003::HandleExits(const CRoomEvent& event) {
@@ -40,7 +39,7 @@ int CRoom80003::HandleExits(const CRoomEvent& event) {
   return ::HandleExits(*this, kExits, event);
 }
 
-int CRoom80003::OnEventSync(int32_t type, int32_t, int32_t, int32_t x, int32_t y, int32_t wx,
+int CRoom80003::OnEventSync(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y, int32_t wx,
                             int32_t wy) {
   using namespace room80003;
   CScene& scene = steps::SceneOf(*this);
@@ -49,7 +48,7 @@ int CRoom80003::OnEventSync(int32_t type, int32_t, int32_t, int32_t x, int32_t y
     ShowSecondIdle(scene);
     steps::SwitchTexts(scene, kIdleChangeTexts, false);
   }
-  ShowExitCursors(scene, kExits, CRoomEvent{type, 0, 0, x, y, wx, wy});
+  ShowExitCursors(scene, kExits, CRoomEvent{type, a, b, x, y, wx, wy});
   // The effect plays once, rests 800 ms hidden, and plays again.
   if (steps::ClipDone(scene, kEffect)) {
     steps::Show(scene, kEffect, 0);

@@ -205,11 +205,9 @@ constexpr Hook kLinesDone[] = {
 }  // namespace room80003
 
 int CRoom80003::OnLineAction(int lineIndex, uint32_t textId, int) {
-  steps::RunLineHooks(*this, room80003::kLineActions, lineIndex, textId);
-  return 1;
+  return steps::RunLineHooks(*this, room80003::kLineActions, lineIndex, textId);
 }
 
 int CRoom80003::OnLineDone(int lineIndex, uint32_t textId, int) {
-  steps::RunLineHooks(*this, room80003::kLinesDone, lineIndex, textId);
-  return 1;
+  return steps::RunLineHooks(*this, room80003::kLinesDone, lineIndex, textId);
 }

@@ -994,7 +994,8 @@ TEST_F(RoomStepsTest, StandardDefineDeclaresLeaveReleasesAndHookRowsTakeTheirTex
                {600, 0, {}},    {300, 1, {301}}, {300, 0, {}}};
   for (const auto& c : cases) {
     Hooked hooked;
-    steps::RunLineHooks(hooked, kHooks, c.line, c.text);
+    // Taken or not, the hook thread is told to go on.
+    EXPECT_NE(steps::RunLineHooks(hooked, kHooks, c.line, c.text), 0) << c.text;
     EXPECT_EQ(hooked.ran, c.ran) << c.text << ":" << c.line;
   }
 }
