@@ -21,6 +21,10 @@ namespace steps {
 // empty frame list leaves the clip's own setting. A frame list plays in
 // list mode.
 constexpr int kOwnSetting = -1;
+// The direction a clip plays in: from its first frame on, or from its last
+// back (any nonzero direction plays backward).
+constexpr int kForward = 0;
+constexpr int kBackward = 1;
 struct ClipPlayback {
   int repeat = kOwnSetting;
   int fps = kOwnSetting;

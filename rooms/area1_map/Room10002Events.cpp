@@ -73,7 +73,7 @@ void OperatePair(CRoom& room, const Pair& pair, const CRoomEvent& event) {
     if (state.GetVar(pair.var) != 1) return;
     state.SetVar(pair.var, 0);
     steps::PlaySound(scene, pair.closeSound);
-    steps::PlayClipAndWait(room, pair.open, {.repeat = 1, .direction = 1});
+    steps::PlayClipAndWait(room, pair.open, {.repeat = 1, .direction = steps::kBackward});
     if (CAnimSprite* clip = steps::FindClip(scene, pair.open)) clip->SetFrame(kClosedFrame);
     steps::Swap(scene, pair.closed, pair.open);
   }

@@ -34,7 +34,7 @@ struct DoorSide {
   uint32_t sound;
 };
 // The closed door plays backward to open.
-constexpr DoorSide kOpenDoor = {kDoorClosed, 1, 6, kDoorOpen, 0, 1, kDoorOpenSound};
+constexpr DoorSide kOpenDoor = {kDoorClosed, steps::kBackward, 6, kDoorOpen, 0, 1, kDoorOpenSound};
 constexpr DoorSide kCloseDoor = {kDoorOpen, steps::kOwnSetting, -1, kDoorClosed, 1,
                                  0,         kDoorCloseSound};
 

@@ -27,7 +27,7 @@ void BeginScene(CScene& scene) {
 // The double and the scene's clip play together, the double `passes` times.
 void PlayScene(CScene& scene, int passes) {
   steps::PlayClip(scene, kSceneDouble, {.repeat = passes, .fps = 10});
-  steps::PlayClip(scene, kSceneClip, {.direction = 1});
+  steps::PlayClip(scene, kSceneClip, {.direction = steps::kBackward});
 }
 
 void Stop(CScene& scene, uint32_t id) {
@@ -36,7 +36,7 @@ void Stop(CScene& scene, uint32_t id) {
 
 // A character of the group bows and leaves: its clip played backward once at
 // 3 frames a second, with its sound.
-const steps::ClipPlayback kBow = {.repeat = 1, .fps = 3, .direction = 1};
+const steps::ClipPlayback kBow = {.repeat = 1, .fps = 3, .direction = steps::kBackward};
 
 void GestureAtTheSpot(CRoom10003& room, uint32_t, int) {
   steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kSpot);
@@ -71,9 +71,9 @@ void GroupTakesItsFirstState(CRoom10003& room, uint32_t, int) {
   steps::PlayClip(scene, kSceneDouble, {.repeat = 4, .fps = 10});
   steps::Show(scene, kSceneClip, 1);
   steps::Show(scene, kGroupPicture, 0);
-  steps::PlayClipAndWait(room, kSceneClip, {.repeat = 14, .direction = 1});
+  steps::PlayClipAndWait(room, kSceneClip, {.repeat = 14, .direction = steps::kBackward});
   steps::Swap(scene, kSceneEnd, kSceneClip);
-  steps::PlayClip(scene, kSceneEnd, {.repeat = 1, .direction = 1});
+  steps::PlayClip(scene, kSceneEnd, {.repeat = 1, .direction = steps::kBackward});
   steps::WaitForClip(room, kSceneDouble);
   Stop(scene, kSceneClip);
   Stop(scene, kSceneEnd);

@@ -43,7 +43,7 @@ void PoseStart(CScene& scene) {
 void PoseEnd(CRoom& room) {
   CScene& scene = steps::SceneOf(room);
   steps::Show(scene, kPoseMiddle, 0);
-  steps::PlayClipAndWait(room, kPoseLast, {.repeat = 1, .fps = 5, .direction = 1});
+  steps::PlayClipAndWait(room, kPoseLast, {.repeat = 1, .fps = 5, .direction = steps::kBackward});
   steps::ShowHero(scene, 1);
   steps::ShowAll(scene, {kPoseLast, kPoseShadow}, 0);
 }
@@ -71,8 +71,8 @@ struct GestureClip {
   int passes;
   int direction;
 };
-constexpr int kForward = 0;
-constexpr int kBackward = 1;
+using steps::kBackward;
+using steps::kForward;
 constexpr int kItsOwn = steps::kOwnSetting;
 void Gesture(CRoom& room, std::initializer_list<GestureClip> clips) {
   CScene& scene = steps::SceneOf(room);

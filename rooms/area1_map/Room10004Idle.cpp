@@ -14,7 +14,13 @@ namespace {
 // with whatever repeat count it has.
 const steps::ClipStep kIdleCycle[] = {
     {kIdleFirst, kIdleSecond, {}, false, false, kFigureStopped, 0},
-    {kIdleSecond, kIdleThird, {.repeat = 1, .direction = 1}, false, false, kFigureStopped, 0},
+    {kIdleSecond,
+     kIdleThird,
+     {.repeat = 1, .direction = steps::kBackward},
+     false,
+     false,
+     kFigureStopped,
+     0},
     {kIdleThird, kIdleFirst, {.repeat = 1}, false, false, kFigureStopped, 0},
 };
 

@@ -77,7 +77,7 @@ void CRoom10005::RevealItem(const CRoomEvent& event) {
   }
   steps::ObjectGesture(*this, ACTOR_DO_GESTURE_4, kRevealClip);
   state->SetVar(kRoom10005ItemRevealed, 1);
-  steps::PlayClip(scene, kRevealClip, {.repeat = 1, .direction = 0});
+  steps::PlayClip(scene, kRevealClip, {.repeat = 1, .direction = steps::kForward});
   steps::PlaySound(scene, kRevealSound);
   // Its item already taken (as a saved game may hold), it only plays.
   if (state->GetVar(kRoom10005ItemTaken) == 0) {

@@ -15,7 +15,7 @@ void StartDeparture(CRoom10005& room, uint32_t, int) {
   steps::InputOff(scene);
   steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kLineClip);
   steps::PlaySound(scene, kDepartureSound);
-  steps::PlayClip(scene, kLineClip, {.repeat = 1, .fps = 3, .direction = 1});
+  steps::PlayClip(scene, kLineClip, {.repeat = 1, .fps = 3, .direction = steps::kBackward});
 }
 constexpr steps::LineHook<CRoom10005> kLinesDone[] = {{5002, StartDeparture}};
 

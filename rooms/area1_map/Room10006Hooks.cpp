@@ -24,7 +24,8 @@ void OpenTalk(CRoom10006& room, uint32_t, int) {
 // listen clip.
 void StepForward(CRoom10006& room, uint32_t, int) {
   steps::SwapAndPlay(room, kForwardClip, kListenClip, {.repeat = 1});
-  steps::SwapAndPlay(room, kBackwardClip, kForwardClip, {.repeat = 1, .direction = 1});
+  steps::SwapAndPlay(room, kBackwardClip, kForwardClip,
+                     {.repeat = 1, .direction = steps::kBackward});
   steps::Swap(steps::SceneOf(room), kListenClip, kBackwardClip, steps::kForced);
 }
 

@@ -370,7 +370,7 @@ int CRoom20001::Start() {
   const bool fromSideDoor = var(kCameFrom20003) == 1;
   steps::PlaceByCameFrom(scene, kArrivals);
   if (fromSideDoor) {
-    steps::PlayClip(scene, kSideDoor, {.repeat = 1, .direction = 1});
+    steps::PlayClip(scene, kSideDoor, {.repeat = 1, .direction = steps::kBackward});
     steps::PlaySound(scene, kDoorSound);
     state->SetVar(kSideDoorOpen, 0);
     state->SetVar(kWentToSideRoom, 0);

@@ -185,7 +185,7 @@ void CRoom20001::OpenSideDoor() {
     door->SetMode(ANIM_ALL);
   }
   GetGameState()->SetVar(kSideDoorOpen, 1);
-  steps::PlayClip(scene, kSideDoor, {.repeat = 1, .direction = 0});
+  steps::PlayClip(scene, kSideDoor, {.repeat = 1, .direction = steps::kForward});
   steps::PlaySound(scene, kDoorSound);
   scene.RemoveInteractive(kSideDoor, 0);
 }

@@ -110,7 +110,9 @@ bool HandOver(CScene& scene, const ChainStep& step, bool atLastFrame = true) {
   const steps::ClipStep clipStep{
       .from = step.from,
       .to = step.to,
-      .play = {.repeat = passes, .fps = step.fps, .direction = step.backward ? 1 : -1},
+      .play = {.repeat = passes,
+               .fps = step.fps,
+               .direction = step.backward ? steps::kBackward : steps::kOwnSetting},
       .atLastFrame = atLastFrame,
       .rewind = true};
   if (!steps::RunClipStep(scene, clipStep)) return false;

@@ -79,7 +79,7 @@ void CRoom20002::PlayItemSequence(const CRoomEvent& event) {
   if (steps::ClipDone(scene, kSceneFirst)) next(kSceneFirst, kSceneSecond, 2, 3);
   if (steps::ClipDone(scene, kSceneSecond)) next(kSceneSecond, kSceneThird, 2, 3);
   if (steps::ClipDone(scene, kSceneThird)) {
-    steps::PlayClip(scene, kTarget, {.repeat = 1, .direction = 0});
+    steps::PlayClip(scene, kTarget, {.repeat = 1, .direction = steps::kForward});
     steps::PlaySoundLooped(scene, kTargetSound, 1);
     next(kSceneThird, kSceneLast, 1, 3);
   }

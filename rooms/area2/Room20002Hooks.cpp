@@ -68,7 +68,8 @@ void SitterRevealsTheClip(CRoom20002& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   CGameState* state = room.GetGameState();
   steps::SwapAndPlay(room, kSitterReveals, kSitterListen, {.repeat = 1, .fps = 5});
-  steps::PlayClipAndWait(room, kSitterReveals, {.repeat = 1, .fps = 8, .direction = 1});
+  steps::PlayClipAndWait(room, kSitterReveals,
+                         {.repeat = 1, .fps = 8, .direction = steps::kBackward});
   steps::ShowHero(scene, 1);
   steps::Show(scene, kSitterReveals, 0, steps::kForced);
   steps::HeroAct(room, ACTOR_DO_TURN, 45);
@@ -98,7 +99,7 @@ void OtherTurnsBackAway(CRoom20002& room, uint32_t, int) {
   steps::Show(scene, kOtherMoves, 1, steps::kForced);
   steps::ShowAll(scene, {kOtherListen, kOtherTurns, kOtherLaterListen, kOtherMouth6}, 0,
                  steps::kForced);
-  steps::PlayClipAndWait(room, kOtherMoves, {.repeat = 1, .fps = 4, .direction = 1});
+  steps::PlayClipAndWait(room, kOtherMoves, {.repeat = 1, .fps = 4, .direction = steps::kBackward});
   steps::ShowHero(scene, 1);
   steps::ShowAll(scene, {kOtherMoves, kShadow}, 0, steps::kForced);
 }

@@ -473,7 +473,7 @@ int CRoom20004::Start() {
     // The door shuts behind the hero.
     StartAreaTrack(scene);
     state->SetVar(kDoor20005Open, 0);
-    steps::SetPlayback(scene, kDoorFirst, {.repeat = 1, .direction = 1});
+    steps::SetPlayback(scene, kDoorFirst, {.repeat = 1, .direction = steps::kBackward});
     state->SetVar(kDoor20004Open, 0);
     steps::PlaySoundLooped(scene, kDoorSound, 1);
     steps::PlayClip(scene, kDoorFirst);
@@ -487,9 +487,9 @@ int CRoom20004::Start() {
     // from its first.
     if (open) {
       steps::ToLastFrame(scene, kDoorSecond);
-      steps::SetPlayback(scene, kDoorSecond, {.direction = 1});
+      steps::SetPlayback(scene, kDoorSecond, {.direction = steps::kBackward});
     } else {
-      steps::SetPlayback(scene, kDoorSecond, {.direction = 0});
+      steps::SetPlayback(scene, kDoorSecond, {.direction = steps::kForward});
       steps::ToFirstFrame(scene, kDoorSecond);
     }
     SetBehindDoorTappable(scene, !open);

@@ -37,7 +37,7 @@ const steps::ClipStep kDoorSequence[] = {
      .to = kSequence5,
      .play = {.repeat = 1, .frames = {1, 2, 3, 4, 4, 3, 2, 1}}},
     {.from = kSequence5, .to = kSequence6, .play = {.repeat = 1, .frames = {1, 1, 1, 1}}},
-    {.from = kSequence6, .to = kSequenceLast, .play = {.repeat = 1, .direction = 1}},
+    {.from = kSequence6, .to = kSequenceLast, .play = {.repeat = 1, .direction = steps::kBackward}},
 };
 
 // The hero's remarks once the dialogue completed their conditions.

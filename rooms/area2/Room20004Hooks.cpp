@@ -34,7 +34,7 @@ void WalkToDoor(CRoom& room) {
 // event. Its use word and the hotspots in front of it stay as they were.
 void OpenDoor(CRoom& room, uint32_t door) {
   CScene& scene = steps::SceneOf(room);
-  steps::SetPlayback(scene, door, {.repeat = 1, .direction = 0});
+  steps::SetPlayback(scene, door, {.repeat = 1, .direction = steps::kForward});
   room.GetGameState()->SetVar(kDoor20004Open, 1);
   steps::PlaySoundLooped(scene, kDoorSound, 1);
   steps::PlayClip(scene, door);
@@ -60,7 +60,7 @@ void Knock(CRoom& room, bool shadow) {
   steps::WaitForClip(room, kKnockEnd);
   steps::ShowHero(scene, 1);
   steps::Show(scene, kKnockEnd, 0, steps::kForced);
-  steps::SetPlayback(scene, kSequenceFirst, {.repeat = 1, .direction = 0});
+  steps::SetPlayback(scene, kSequenceFirst, {.repeat = 1, .direction = steps::kForward});
   steps::Show(scene, kSequenceFirst, 1, steps::kForced);
   steps::PlayClip(scene, kSequenceFirst);
 }

@@ -148,8 +148,8 @@ void SecondGoesBackToItsFirstPosture(CRoom20005& room, uint32_t, int) {
   steps::SwapAndPlay(room, kSecondListen, kFromPostureB1, {.repeat = 2});
   PlayWithSound(room, kFromPostureB2, kSecondListen, {.repeat = 5}, kBackSound, true);
   steps::SwapAndPlay(room, kFromPostureB3, kFromPostureB2, {.repeat = 1});
-  PlayWithSound(room, kFromPostureB4, kFromPostureB3, {.repeat = 1, .direction = 1}, kTurnSound,
-                true);
+  PlayWithSound(room, kFromPostureB4, kFromPostureB3, {.repeat = 1, .direction = steps::kBackward},
+                kTurnSound, true);
   steps::Swap(scene, kPostureA, kFromPostureB4, steps::kForced);
   SetSecondPosture(scene, false);
   room.GetGameState()->SetVar(kSequenceDone, 1);

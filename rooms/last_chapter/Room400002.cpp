@@ -221,7 +221,7 @@ struct PlaybackRow {
   steps::ClipPlayback play;
 };
 const PlaybackRow kPlayback[] = {
-    {kCycleA, {.repeat = 5, .fps = 5, .direction = 1}},
+    {kCycleA, {.repeat = 5, .fps = 5, .direction = steps::kBackward}},
     {kFirstListen, {.fps = 1, .frames = {1, 1, 1, 1, 1, 1, 2}}},
     {kFirstListen2, {.fps = 1, .frames = {1, 1, 1, 1, 1, 2}}},
     {kSecondListen2, {.fps = 1, .frames = {1, 1, 1, 1, 1, 1, 2}}},

@@ -187,9 +187,9 @@ void SecondCharacterAtTheSpot(CRoom400002& room, uint32_t, int) {
   // into nothing: the object must not show again there.
   const bool spotEmpty = state->GetVar(kRoom400002SpotEmptied) == 1 && !itemOnSpot;
   const uint32_t onSpot = itemOnSpot ? kSpotPicture : (spotEmpty ? 0 : kSpotObject);
-  ReachSpot(room, reach, kAtSpot3, -1, onSpot, 0);
+  ReachSpot(room, reach, kAtSpot3, steps::kOwnSetting, onSpot, 0);
   steps::SwapAndPlay(room, hold, reach, {.repeat = 3, .fps = 4});
-  ReachSpot(room, reach, hold, 1, onSpot, 1);
+  ReachSpot(room, reach, hold, steps::kBackward, onSpot, 1);
   steps::Show(scene, kAtSpot4, 1, kForced);
   steps::ShowAll(scene, {kReachForObject, kReachForItem}, 0, kForced);
   steps::PlayClipAndWait(room, kAtSpot4, {.repeat = 1, .fps = 4});
@@ -207,10 +207,10 @@ void SecondCharacterAtTheSpot(CRoom400002& room, uint32_t, int) {
     state->SetVar(kRoom400002GaveA02A5, 1);
   }
   steps::Swap(scene, kAtSpot1, kAtSpot8, kForced);
-  steps::PlayClipAndWait(room, kAtSpot1, {.repeat = 1, .fps = 4, .direction = 1});
+  steps::PlayClipAndWait(room, kAtSpot1, {.repeat = 1, .fps = 4, .direction = steps::kBackward});
   steps::Swap(scene, kSecondListen2, kAtSpot1, kForced);
   for (uint32_t id : {kAtSpot1, kReachForObject, kReachForItem}) {
-    steps::SetPlayback(scene, id, {.direction = 0});
+    steps::SetPlayback(scene, id, {.direction = steps::kForward});
   }
 }
 

@@ -146,7 +146,8 @@ void FirstCharacterGoes(CRoom400006& room, uint32_t, int) {
 void HeroStepsOutWithTheItem(CRoom400006& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   steps::Swap(scene, kWithHero, kListen33, steps::kForced);
-  steps::PlayClipAndWait(room, kWithHero, {.repeat = 1, .fps = kClipFps, .direction = 1});
+  steps::PlayClipAndWait(room, kWithHero,
+                         {.repeat = 1, .fps = kClipFps, .direction = steps::kBackward});
   steps::ShowHero(scene, 1);
   steps::Show(scene, kWithHero, 0, steps::kForced);
   scene.AddItem(kItemFromSecond);

@@ -95,7 +95,7 @@ void HeroTakesTheUncoveredItem(CRoom800002& room, uint32_t, int) {
 }
 void TheThirdBeginsItsGesture(CRoom800002& room, uint32_t, int) {
   steps::Swap(steps::SceneOf(room), kThirdGesture, kThirdListen, kForced);
-  PlayTheThirdsGesture(room, 0);
+  PlayTheThirdsGesture(room, steps::kForward);
 }
 void TheThirdsSceneBegins(CRoom800002& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
@@ -190,7 +190,7 @@ void HeroShowsTheChangedPicture(CRoom800002& room, uint32_t, int) {
 void TheThirdEndsItsGesture(CRoom800002& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   steps::Swap(scene, kThirdGesture, kThirdListen, kForced);
-  PlayTheThirdsGesture(room, 1);
+  PlayTheThirdsGesture(room, steps::kBackward);
   steps::Swap(scene, kThirdListen, kThirdGesture, kForced);
 }
 void TheThirdGivesItsItem(CRoom800002& room, uint32_t, int) {
@@ -198,7 +198,7 @@ void TheThirdGivesItsItem(CRoom800002& room, uint32_t, int) {
   scene.AddItem(kItemA0341);
   steps::Show(scene, kThirdGesture, 1, kForced);
   steps::ShowAll(scene, {kThirdListen, kThirdIdle2}, 0, kForced);
-  PlayTheThirdsGesture(room, 0);
+  PlayTheThirdsGesture(room, steps::kForward);
   steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kCharacter3);
   steps::Swap(scene, kThirdListen, kThirdGesture, kForced);
 }

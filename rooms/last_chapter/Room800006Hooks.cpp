@@ -19,14 +19,14 @@ using Hook = steps::LineHook<CRoom800006>;
 
 void TheSpeakerTurnsForward(CRoom800006& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
-  steps::SetPlayback(scene, kTurning, {.repeat = 1, .direction = 0});
+  steps::SetPlayback(scene, kTurning, {.repeat = 1, .direction = steps::kForward});
   steps::Swap(scene, kTurning, kResting, steps::kForced);
   steps::PlayClipAndWait(room, kTurning);
 }
 
 void TheSpeakerTurnsBack(CRoom800006& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
-  steps::SetPlayback(scene, kTurning, {.repeat = 1, .direction = 1});
+  steps::SetPlayback(scene, kTurning, {.repeat = 1, .direction = steps::kBackward});
   steps::Swap(scene, kTurning, kSpeakerListen, steps::kForced);
   steps::PlayClipAndWait(room, kTurning);
   steps::Swap(scene, kResting, kTurning, steps::kForced);

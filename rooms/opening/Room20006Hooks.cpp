@@ -73,7 +73,7 @@ void KeeperFacesTheHero(CRoom20006& room) {
   if (CAnimSprite* clip = steps::FindClip(scene, kKeeperBackTalk))
     clip->SetMouthClip(kKeeperBackView);
   steps::Swap(scene, kKeeperTurn, kKeeperRest, kForced);
-  steps::PlayClipAndWait(room, kKeeperTurn, {.repeat = 1, .fps = 8, .direction = 1});
+  steps::PlayClipAndWait(room, kKeeperTurn, {.repeat = 1, .fps = 8, .direction = steps::kBackward});
   steps::Swap(scene, kKeeperRest, kKeeperTurn, kForced);
 }
 
@@ -275,7 +275,7 @@ void KeeperTurnsAway(CRoom20006& room, uint32_t, int) {
   RebuildKeeperRest(room, steps::OwnEntry(kKeeperBackView), 34);
   steps::Show(scene, kKeeperTurn, 1, kForced);
   steps::ShowAll(scene, {kKeeperRest, kKeeperBackTalk, kKeeperBackView, kKeeperMouth}, 0, kForced);
-  steps::PlayClipAndWait(room, kKeeperTurn, {.repeat = 1, .fps = 5, .direction = 0});
+  steps::PlayClipAndWait(room, kKeeperTurn, {.repeat = 1, .fps = 5, .direction = steps::kForward});
   steps::Show(scene, kKeeperRest, 1, kForced);
   steps::ShowAll(scene, {kKeeperTurn, kKeeperBackView, kKeeperMouth, kKeeperBackTalk}, 0, kForced);
 }
@@ -290,7 +290,8 @@ void KeeperTurnsBackForGood(CRoom20006& room, uint32_t, int) {
 void HostTurnsToTheHero(CRoom20006& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   steps::Swap(scene, kHostTurn, kHostBeckon, kForced);
-  PlayWithCue(room, kHostTurn, {.repeat = 1, .fps = 8, .direction = 1}, 3, GestureTowardTheHost);
+  PlayWithCue(room, kHostTurn, {.repeat = 1, .fps = 8, .direction = steps::kBackward}, 3,
+              GestureTowardTheHost);
   steps::Swap(scene, kHostBeckon, kHostTurn, kForced);
 }
 

@@ -176,9 +176,9 @@ void KeeperLeansBack(CRoom20007& room, uint32_t, int) {
   steps::Swap(scene, kKeeperLean, kKeeperAfterLean, kForced);
   steps::Show(scene, kKeeperListen, 0, kForced);
   if (steps::FindClip(scene, kKeeperLean) != nullptr) {
-    steps::PlayClipAndWait(room, kKeeperLean, {.repeat = 1, .direction = 1});
+    steps::PlayClipAndWait(room, kKeeperLean, {.repeat = 1, .direction = steps::kBackward});
     // Played forward again the next time the line comes.
-    steps::SetPlayback(scene, kKeeperLean, {.direction = 0});
+    steps::SetPlayback(scene, kKeeperLean, {.direction = steps::kForward});
   }
   steps::Swap(scene, kKeeperListen, kKeeperLean, kForced);
 }

@@ -35,7 +35,7 @@ const CIdleSequence kIdleB{.timerId = kIdleBTimer,
                            .playback = {{.repeat = 1, .fps = 5},
                                         {.repeat = 10},
                                         {.repeat = 1, .fps = 4},
-                                        {.repeat = 1, .fps = 5, .direction = 1}},
+                                        {.repeat = 1, .fps = 5, .direction = steps::kBackward}},
                            .timerFirst = true,
                            .holdWhileLocked = true};
 const CIdleSequence kIdleC{.timerId = kIdleCTimer,
@@ -58,7 +58,7 @@ const CIdleSequence kIdleD1{
     .spreadMs = 22000,
     .playback = {{.repeat = 1, .fps = 4, .frames = {1, 1}},
                  {.repeat = 1, .fps = 3, .frames = {2, 3, 4}},
-                 {.repeat = 1, .fps = 2, .direction = 1, .frames = {2, 3, 4}}},
+                 {.repeat = 1, .fps = 2, .direction = steps::kBackward, .frames = {2, 3, 4}}},
     .runningVar = kFirstIdleRunning,
     .holdWhileLocked = true};
 const CIdleSequence kIdleD2{.timerId = kIdleD2Timer,

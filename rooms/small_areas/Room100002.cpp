@@ -142,7 +142,7 @@ int CRoom100002::Enter() {
   steps::ShowAll(scene, kHiddenAtEnter, 0);
   steps::SetPlayback(scene, kListenClip, {.fps = 1, .frames = {1, 1, 1, 2}});
   steps::SetPlayback(scene, kOverlay, {.repeat = 1, .fps = 30});
-  steps::SetPlayback(scene, kDevice, {.repeat = 1, .fps = 30, .direction = 1});
+  steps::SetPlayback(scene, kDevice, {.repeat = 1, .fps = 30, .direction = steps::kBackward});
   for (uint32_t id : {kListenClip, 0x21502u, 0x21503u, 0x21504u, 0x21505u}) {
     steps::PlayClip(scene, id);
   }

@@ -28,7 +28,7 @@ void HeroOpensTheHatch(CRoom200001& room, uint32_t, int) {
   CScene& scene = steps::SceneOf(room);
   steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kHatch);
   room.GetGameState()->SetVar(kOpened, 1);
-  steps::PlayClip(scene, kHatch, {.repeat = 1, .direction = 0});
+  steps::PlayClip(scene, kHatch, {.repeat = 1, .direction = steps::kForward});
   steps::PlaySound(scene, kHatchSound);
   steps::WaitForClip(room, kHatch);
   scene.RemoveInteractive(kHatch, 0);

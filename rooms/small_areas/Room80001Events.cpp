@@ -60,7 +60,8 @@ void CRoom80001::OperateSwitch(const CRoomEvent& event) {
   }
   CScene& scene = steps::SceneOf(*this);
   const bool open = state->GetVar(kPassageOpen) == 1;
-  steps::SetPlayback(scene, kSwitch, {.repeat = 1, .direction = open ? 1 : 0});
+  steps::SetPlayback(scene, kSwitch,
+                     {.repeat = 1, .direction = open ? steps::kBackward : steps::kForward});
   state->SetVar(kPassageOpen, open ? 0 : 1);
   ChoosePassageWalkMap(scene, !open);
   // Once open, the passage stays open.

@@ -83,7 +83,7 @@ int CRoom80002::Enter() {
   steps::SetLayers(scene, kLayers);
   steps::ShowAll(scene, kHiddenAtEnter, 0);
   steps::SetPlayback(scene, kGiver, {.fps = 5});
-  steps::SetPlayback(scene, kGiverCopy, {.fps = 5, .direction = 1});
+  steps::SetPlayback(scene, kGiverCopy, {.fps = 5, .direction = steps::kBackward});
   for (uint32_t id : {kGiver, kGiverCopy}) {
     if (CAnimSprite* clip = steps::FindClip(scene, id)) clip->SetPingPong(1);
   }

@@ -27,7 +27,7 @@ void CRoom80003::RestoreHero() {
   using namespace room80003;
   CScene& scene = steps::SceneOf(*this);
   if (!steps::TakePending(scene, kGiveHeroBack, kSecond)) return;
-  steps::PlayClipAndWait(*this, kDouble, {.direction = 1});
+  steps::PlayClipAndWait(*this, kDouble, {.direction = steps::kBackward});
   steps::ShowHero(scene, 1);
   steps::Show(scene, kDouble, 0, steps::kForced);
   steps::Show(scene, kShadow, 0);

@@ -20,7 +20,7 @@ void ClipChain(CRoom& room, bool longEnding) {
   steps::PlayClip(scene, kChainStart, {.repeat = 1, .fps = 5});
   steps::WaitForFrame(room, kChainStart, 0, WAIT_LAST);
   steps::Show(scene, kChainAnimation, 1);
-  steps::PlayClip(scene, kChainAnimation, {.repeat = 0, .fps = 5, .direction = 1});
+  steps::PlayClip(scene, kChainAnimation, {.repeat = 0, .fps = 5, .direction = steps::kBackward});
   steps::WaitForClip(room, kChainStart);
   steps::SwapAndPlay(room, kChainMiddle, kChainStart, {.repeat = 5, .fps = 5});
   if (longEnding) {
@@ -74,14 +74,14 @@ void MainCharacterReachesOver(CRoom80003& room, uint32_t, int) {
   steps::ShowAll(scene, {kEffect, kPicture}, 0);
   steps::SetLayer(scene, kBackward, kBehindLayer);
   steps::WaitForFrame(room, kLongClip, 32);
-  steps::PlayClip(scene, kBackward, {.repeat = 1, .fps = 10, .direction = 1});
+  steps::PlayClip(scene, kBackward, {.repeat = 1, .fps = 10, .direction = steps::kBackward});
   steps::WaitForFrame(room, kLongClip, 53);
   steps::SetLayer(scene, kBackward, kFrontLayer);
   steps::ShowAll(scene, {kEffect, kPicture}, 1);
   steps::WaitForClip(room, kLongClip);
   steps::Swap(scene, kListen, kLongClip, steps::kForced);
   WorkStandIn(room, false);
-  steps::PlayClipAndWait(room, kStandIn, {.repeat = 1, .direction = 1});
+  steps::PlayClipAndWait(room, kStandIn, {.repeat = 1, .direction = steps::kBackward});
   steps::Swap(scene, kReplaced, kStandIn);
   steps::WalkHeroTo(room, 182, 215);
   steps::HeroAct(room, ACTOR_DO_TURN, 270);
@@ -172,7 +172,7 @@ void HeroPutsTheStandInInPlace(CRoom80003& room, uint32_t, int) {
   steps::HeroAct(room, ACTOR_DO_TURN, 180);
   WorkStandIn(room, true);
   steps::Swap(scene, kStandIn, kReplaced);
-  steps::PlayClipAndWait(room, kStandIn, {.repeat = 1, .direction = 0});
+  steps::PlayClipAndWait(room, kStandIn, {.repeat = 1, .direction = steps::kForward});
 }
 
 void HeroPutsThePictureBack(CRoom80003& room, uint32_t, int) {
