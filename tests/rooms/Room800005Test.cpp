@@ -566,6 +566,30 @@ TEST_F(Room800005Test, TheDepartureSceneFreesThePicture) {
   EXPECT_FALSE(Object(kPicture).visible);
 }
 
+// The flash's sound starts with the flash's frame 6, commanded on every
+// frame the shown flash holds it, and on no frame beside it.
+TEST_F(Room800005Test, TheFlashSoundsAtItsFrame6) {
+  EnterRoomWith(kRoom, {});
+  // Held at a frame, not finished: a finished flash goes at once.
+  CAnimSprite* flash = Clip(kFlash);
+  flash->Play(PLAY_PLAYING);
+  flash->Play(PLAY_PAUSED);
+  flash->SetFrame(6);
+  Frames(2);
+  EXPECT_TRUE(Journal("sound").empty()) << "hidden";
+  flash->Show(1, 0);
+  for (int frame : {5, 7}) {
+    flash->SetFrame(frame);
+    Frames(2);
+    EXPECT_TRUE(Journal("sound").empty()) << frame;
+  }
+  commands.clear();
+  flash->SetFrame(6);
+  Frames(2);
+  EXPECT_EQ(Journal("sound"), Lines{"sound 0xd0403"});
+  EXPECT_EQ(Commands("0xd0403 play").size(), 2u);
+}
+
 TEST_F(Room800005Test, ThePictureGivesNothingBeforeTheDeparture) {
   RunScenario({.name = "picture before the departure",
                .room = kRoom,
