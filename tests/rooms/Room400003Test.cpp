@@ -316,6 +316,13 @@ TEST_F(Room400003Test, TheCountdownRunsOutWithTheLineOfThePuzzlesState) {
   EXPECT_FALSE(Object(kGlow).visible);
   EXPECT_FALSE(Scene().IsInteractive(kPuzzleDoor));
   EXPECT_TRUE(Scene().IsInteractive(kDoor));
+  // The line closes the puzzle with time left on the stored countdown: the
+  // time is gone too.
+  Run({.name = "closed with time left",
+       .room = kRoom,
+       .vars = {{VarCountdownMs, 50000}, {VarPuzzleOpen, 1}},
+       .inputs = {{Input::kHookBefore, countdown::kLinePuzzleCloses}},
+       .expectVars = {{VarPuzzleOpen, 0}, {VarCountdownMs, 0}}});
 }
 
 // Line 23138 takes the item into the door and opens the puzzle; the time
@@ -340,6 +347,14 @@ TEST_F(Room400003Test, Line23138OpensThePuzzle) {
   EXPECT_FALSE(InventoryShown()) << "the item went in: the bar closed";
   EXPECT_TRUE(Timer()->IsRunning());
   EXPECT_LT(Var(VarCountdownMs), 100000);
+  // Come from the right, he turns to the door from the way he walked.
+  Run({.name = "23138 from the right",
+       .room = kRoom,
+       .vars = {{VarCountdownOn, 1}, {VarCountdownMs, 100000}},
+       .items = {countdown::kCountdownItem},
+       .hero = HeroPlace{{300, 215}, 270},
+       .inputs = {{Input::kSay, 23138}, Wait(200)},
+       .expectFacing = 270});
 }
 
 // The hero's hand at the door: line 23138 puts the item in, the end of
