@@ -561,9 +561,11 @@ TEST_F(Room800004Test, TheHooksGiveTheItems) {
     EXPECT_TRUE(Object(0x10924).visible);
     EXPECT_FALSE(Object(0x10921).visible);
     EXPECT_EQ(Scene().GetHero()->m_ptTarget, Point(62, 193));
-    // He walked to the picture first (the walk map snaps the point).
+    // He walked to the picture first (the walk map snaps the point) and
+    // turned to it.
     EXPECT_NEAR(Hero().pos.x, 72, 1);
     EXPECT_NEAR(Hero().pos.y, 203, 1);
+    EXPECT_EQ(Hero().facing, 135);
   }
   RunScenario({.name = "32075",
                .room = kRoom,
