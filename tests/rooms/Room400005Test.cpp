@@ -439,6 +439,11 @@ TEST_F(Room400005ExitEdgesTest, TheTwoExits) {
                          .heroAt = Point{200, 210},
                          // An object there takes a double tap on the top row.
                          .topReached = false});
+  // The top row leaves where nothing lies over it.
+  EnterRoomWith(kRoom, {}, Point{200, 210});
+  DoubleTap(319, 204);
+  Frame();
+  EXPECT_EQ(CurrentRoom(), 0x400003u);
   CheckExitEdges(kRoom, {.name = "the open passage",
                          .left = 0,
                          .top = 83,
