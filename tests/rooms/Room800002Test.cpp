@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "objects/WalkMap.h"
 #include "sound/SoundObject.h"
 #include "tests/rooms/Area80RoomTest.h"
 #include "tests/rooms/EventThatLeaves.h"
+#include "tests/rooms/HeroAtRest.h"
 #include "tests/rooms/Room800002Fixture.h"
 #include "tests/rooms/RoomTables.h"
 
@@ -225,6 +227,14 @@ TEST_F(Room800002Test, StartPlacesTheHeroByTheDoorHeCameThrough) {
        .journalOnly = music},
   };
   for (const Scenario& scenario : scenarios) RunScenario(scenario);
+  // Each door's hero comes to rest facing the way he was put.
+  for (const auto& [flag, facing] :
+       {std::pair{kCameFrom800001, 225}, std::pair{kCameFrom800003, 0},
+        std::pair{kCameFrom800005Left, 0}, std::pair{kCameFrom800005Right, 0}}) {
+    EnterRoomWith(kRoom, {{flag, 1}});
+    Frames(10);
+    EXPECT_TRUE(HeroAtRestFacing(*Scene().GetHero(), facing)) << std::hex << flag;
+  }
   // A game saved here and loaded: the hero where he was saved, the music
   // again, the time carried on.
   EnterRoomWith(kRoom, {}, Point{400, 200});
