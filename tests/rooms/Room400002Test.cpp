@@ -214,6 +214,8 @@ TEST_F(Room400002Test, StartPlacesTheHeroAndRestoresTheRoom) {
   EXPECT_EQ(GroupListen(kSecond), 0x21837u);
   EXPECT_EQ(Clip(0x21837)->GetPlayState(), PLAY_PLAYING);
   EXPECT_EQ(Clip(0x21835)->GetPlayState(), PLAY_PLAYING);
+  // A scene of the room before hid him: Start shows him.
+  EXPECT_TRUE(StartShowsTheHero(kRoom));
 }
 
 TEST_F(Room400002Test, TheWayOpenChangesTheWalkMapAndTheHotspotAtEnter) {

@@ -158,6 +158,11 @@ TEST_F(Room400003Test, StartPlacesTheHeroByTheRoomHeComesFrom) {
   EXPECT_EQ(Hero().pos, Point(150, 210));
   EXPECT_EQ(Hero().facing, 90);
   EXPECT_EQ(Journal("track"), Lines{"track 0xc0010 fade 1 loop 2442-156027"});
+  // A scene of the room before hid him: Start shows him.
+  StartGame();
+  Scene().GetHero()->Show(0, 1);
+  ChangeRoom(kRoom);
+  EXPECT_TRUE(Hero().visible);
 }
 
 // The view follows the puzzle's state; the solved view shows the pictures

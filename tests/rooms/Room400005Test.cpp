@@ -160,6 +160,11 @@ TEST_F(Room400005Test, StartPlacesTheHeroByWhereHeCameFrom) {
   Frames(3);
   EXPECT_EQ(Hero().pos, (Point{150, 200}));
   EXPECT_EQ(Journal("track"), Lines{"track 0xc0010 fade 1 loop 2442-156027"});
+  // A scene of the room before hid him: Start shows him.
+  StartGame();
+  Scene().GetHero()->Show(0, 1);
+  ChangeRoom(kRoom);
+  EXPECT_TRUE(Hero().visible);
 }
 
 TEST_F(Room400005Test, StartRebuildsThePicturesAndThePassage) {

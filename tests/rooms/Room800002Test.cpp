@@ -261,6 +261,8 @@ TEST_F(Room800002Test, StartPlacesTheHeroByTheDoorHeCameThrough) {
     EXPECT_EQ(Scene().GetCamera().x, camera.at.x) << std::hex << camera.flag;
     EXPECT_EQ(Scene().GetCamera().y, camera.at.y) << std::hex << camera.flag;
   }
+  // A scene of the room before hid him: Start shows him.
+  EXPECT_TRUE(StartShowsTheHero(kRoom));
 }
 
 TEST_F(Room800002Test, StartRestoresPicturesLooksAndTheThirdCharactersSide) {

@@ -200,6 +200,8 @@ TEST_F(Room800004Test, StartRebuildsTheRoomAndPlacesTheHero) {
   for (uint32_t id : {0x22007u, 0x22016u}) EXPECT_EQ(Clip(id)->GetPlayState(), PLAY_PLAYING);
   EXPECT_FALSE(Tappable(kBowl));
   EXPECT_FALSE(Tappable(0xE1F03));
+  // A scene of the room before hid him: Start shows him.
+  EXPECT_TRUE(StartShowsTheHero(kRoom));
 }
 
 // A tap in the rectangle leaves for room 0x800005 at once; a double tap
