@@ -374,7 +374,11 @@ TEST_F(Room800004Test, Line32071WaitsForTheBowl) {
   // clip has played.
   EnterRoomWith(kRoom, {}, Point{150, 200});
   std::optional<bool> playedAtTheLine;
+  // The hero's gesture toward the bowl sets it off.
+  bool gestured = false;
   everyFrame = [&] {
+    const CActor& hero = *Scene().GetHero();
+    gestured = gestured || (hero.m_nAction == ACTOR_DO_GESTURE_4 && hero.m_nWantedFacing == 180);
     if (!playedAtTheLine && !Journal("line 32071:0").empty()) {
       playedAtTheLine = Clip(kBowl)->m_bFinished != 0;
     }
@@ -382,6 +386,7 @@ TEST_F(Room800004Test, Line32071WaitsForTheBowl) {
   SayHooked(32071, 0);
   everyFrame = nullptr;
   EXPECT_EQ(playedAtTheLine, true);
+  EXPECT_TRUE(gestured);
 }
 
 // Line 32071 plays the bowl and, once Left is free, Left's sequence runs
