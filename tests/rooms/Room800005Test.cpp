@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "objects/Actor.h"
@@ -21,6 +22,7 @@
 #include "tests/rooms/Area80RoomTest.h"
 #include "tests/rooms/EventThatLeaves.h"
 #include "tests/rooms/ExitEdges.h"
+#include "tests/rooms/HeroAtRest.h"
 #include "tests/rooms/RoomTables.h"
 
 namespace kit::room800005test {
@@ -187,6 +189,7 @@ TEST_F(Room800005Test, StartPlacesTheHeroByTheWayHeCame) {
                  .expectJournal = c.music,
                  .journalOnly = {"track"}});
     ExpectHeroNear(c.pos);
+    EXPECT_TRUE(HeroAtRestFacing(*Scene().GetHero(), c.facing)) << c.name;
     EXPECT_EQ(Scene().GetCamera().x, c.cameraX) << c.name;
     EXPECT_EQ(Scene().GetCamera().y, 0) << c.name;
   }
@@ -494,16 +497,17 @@ TEST_F(Room800005Test, TheCharactersAlternateTheirIdleClips) {
 // shadow while the Shadows setting is on) sets off clip 0x21F14, the two
 // characters go, the item goes with them, and the picture can be taken.
 TEST_F(Room800005Test, TheDepartureSceneFreesThePicture) {
-  for (bool shadows : {true, false}) {
+  // One character's last clip made longer than the other's, so that the
+  // wait for it shows.
+  for (const auto& [shadows, longer] :
+       {std::pair{true, 0x21F0Eu}, std::pair{false, 0x21F0Eu}, std::pair{false, 0x21F07u}}) {
     for (uint32_t line : {31096u, 31099u}) {
-      SCOPED_TRACE(line);
+      SCOPED_TRACE(testing::Message() << line << std::hex << " 0x" << longer);
       this->shadows = shadows;
       EnterRoomWith(kRoom, {}, Point{150, 230});
       Scene().AddItem(0xA0343);
-      // The second character's last clip made longer than the first's, so
-      // that the wait for it shows.
-      Clip(0x21F0E)->SetMode(ANIM_LIST);
-      Clip(0x21F0E)->SetFrameList(std::vector<int>(12, 1));
+      Clip(longer)->SetMode(ANIM_LIST);
+      Clip(longer)->SetFrameList(std::vector<int>(12, 1));
       Hook(true, line, 0, 1);
       ASSERT_TRUE(RunUntil([this] { return Object(kFlash).visible; }, 200));
       EXPECT_EQ(Object(kHeroDouble).frame, 20);
