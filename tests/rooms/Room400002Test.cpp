@@ -361,6 +361,9 @@ TEST_F(Room400002Test, TheSpotSwapsWhatLiesOnIt) {
        false},
   };
   for (const Case& c : cases) {
+    // In the second phase the hero's hand does each swap.
+    HeroGestures gestures;
+    everyFrame = [&] { gestures.Look(*Scene().GetHero()); };
     RunRoomScenario({.name = c.name,
                      .room = kRoom,
                      .vars = {{kSecondPhase, c.phase},
@@ -374,6 +377,10 @@ TEST_F(Room400002Test, TheSpotSwapsWhatLiesOnIt) {
                      .expectObjects = {{.id = kSpotObject, .visible = c.objectShown},
                                        {.id = kSpotPicture, .visible = c.pictureShown}},
                      .expectItems = c.itemsAfter});
+    everyFrame = nullptr;
+    EXPECT_EQ(gestures.seen,
+              c.phase == 1 ? std::vector<int>{ACTOR_DO_GESTURE_4} : std::vector<int>{})
+        << c.name;
   }
 }
 
