@@ -751,6 +751,14 @@ TEST_F(Room800005ExitEdgesTest, TheThreeExits) {
        .heroAt = {480, 210}},
   };
   for (const ExitEdges& exit : exits) CheckExitEdges(kRoom, exit);
+  // The door's right edge below the door's own picture, which takes a tap
+  // at the top corner.
+  for (const auto& [x, leaves] : {std::pair{551, true}, std::pair{552, false}}) {
+    EnterRoomWith(kRoom, {{kDoorOpen, 1}}, Point{480, 210});
+    DoubleTap(x, 176);
+    Frame();
+    EXPECT_EQ(CurrentRoom(), leaves ? 0x800004u : kRoom) << x;
+  }
 }
 
 // The event that leaves the room goes no further than the room.
