@@ -515,9 +515,9 @@ TEST_F(Room800002Test, ExitCursorsShowOverTheExitsAndNeverForItems) {
     EXPECT_NE(CursorShape(), shape);
   }
   // The rectangles' edges: left and top inside, right and bottom outside.
-  const std::pair<Point, int> edges[] = {{{255, 75}, 3}, {{275, 80}, 0},  {{264, 92}, 0},
-                                         {{612, 90}, 3}, {{639, 100}, 0}, {{90, 230}, 0},
-                                         {{0, 219}, 8},  {{40, 218}, 0}};
+  const std::pair<Point, int> edges[] = {
+      {{255, 75}, 3}, {{275, 80}, 0}, {{264, 92}, 0}, {{612, 90}, 3},  {{639, 100}, 0},
+      {{90, 230}, 0}, {{0, 219}, 8},  {{40, 218}, 0}, {{620, 111}, 3}, {{620, 112}, 0}};
   for (const auto& [at, shape] : edges) {
     Move(400, 200);
     Move(at.x, at.y);

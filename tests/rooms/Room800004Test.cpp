@@ -217,7 +217,13 @@ TEST_F(Room800004Test, TheExits) {
                         {"double tap", {Input::kDoubleTap, 30, 200}, kRoom},
                         // Where nothing takes it, a dropped item is a tap.
                         {"an item dropped there", DropAt(0xA0081, {30, 200}), 0x800005},
-                        {"tap outside", {Input::kTap, 100, 220}, kRoom}};
+                        {"tap outside", {Input::kTap, 100, 220}, kRoom},
+                        // The rectangle's edges: left and top inside, right
+                        // outside.
+                        {"top left corner", {Input::kTap, 0, 162}, 0x800005},
+                        {"above the top", {Input::kTap, 30, 161}, kRoom},
+                        {"the right column", {Input::kTap, 69, 200}, 0x800005},
+                        {"right of it", {Input::kTap, 70, 200}, kRoom}};
   for (const Case& c : cases) {
     RunScenario({.name = c.name,
                  .room = kRoom,
