@@ -324,7 +324,8 @@ TEST_F(Room400001ScriptsTest, TheCharacterIdlesInItsFirstPlaceOnly) {
   EXPECT_EQ(Journal("sound"), Lines{"sound 0xd02a2"});
   Clip(kIdleSecond)->SetFrame(3);
   Frames(2);
-  EXPECT_FALSE(playing());
+  // Stopped, not merely paused.
+  EXPECT_EQ(sound->GetState(), SOUNDSTATE_STOPPED);
 
   // Held by a conversation, or in the second place: nothing alternates.
   Enter();

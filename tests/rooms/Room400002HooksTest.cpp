@@ -114,6 +114,12 @@ TEST_F(Room400002HooksTest, TheWayOpensWithTheSceneOfLines24184And24185) {
   DoubleTap(540, 185);
   Frames(2);
   EXPECT_EQ(CurrentRoom(), 0x400003u);
+
+  // Come from the right of the way, he turns to it all the same.
+  EnterRoomWith(kRoom, {{kSecondPhase, 1}}, Point{580, 190});
+  EXPECT_NONFATAL_FAILURE(SayHooked(24184, 0, 0, 0), "still said");
+  ASSERT_TRUE(RunUntil([this] { return Object(0x2182E).visible; }, 400));
+  EXPECT_EQ(Hero().facing, 270);
 }
 
 TEST_F(Room400002HooksTest, TheSpotHooksTakeTheLineIndex) {
@@ -369,7 +375,10 @@ TEST_F(Room400002HooksTest, TheOtherHooksOfTheHeroAndTheCharacters) {
     Hook(false, text, 0, 2);
     EXPECT_EQ(Scene().GetHero()->GetIdleVariant(), 0);
   }
-  Scene().GetHero()->SetFacing(90);
+  const Point at = Hero().pos;
+  Scene().PlaceHero(at.x, at.y, 90);
+  Frame();
+  ASSERT_EQ(Hero().facing, 90);
   SayHooked(24032, 0);
   EXPECT_TRUE(HeroAtRestFacing(*Scene().GetHero(), 0));
 

@@ -214,6 +214,8 @@ TEST_F(Room400002Test, StartPlacesTheHeroAndRestoresTheRoom) {
   EXPECT_EQ(GroupListen(kSecond), 0x21837u);
   EXPECT_EQ(Clip(0x21837)->GetPlayState(), PLAY_PLAYING);
   EXPECT_EQ(Clip(0x21835)->GetPlayState(), PLAY_PLAYING);
+  // A scene of the room before hid him: Start shows him.
+  EXPECT_TRUE(StartShowsTheHero(kRoom));
 }
 
 TEST_F(Room400002Test, TheWayOpenChangesTheWalkMapAndTheHotspotAtEnter) {
@@ -359,6 +361,9 @@ TEST_F(Room400002Test, TheSpotSwapsWhatLiesOnIt) {
        false},
   };
   for (const Case& c : cases) {
+    // In the second phase the hero's hand does each swap.
+    HeroGestures gestures;
+    everyFrame = [&] { gestures.Look(*Scene().GetHero()); };
     RunRoomScenario({.name = c.name,
                      .room = kRoom,
                      .vars = {{kSecondPhase, c.phase},
@@ -372,6 +377,10 @@ TEST_F(Room400002Test, TheSpotSwapsWhatLiesOnIt) {
                      .expectObjects = {{.id = kSpotObject, .visible = c.objectShown},
                                        {.id = kSpotPicture, .visible = c.pictureShown}},
                      .expectItems = c.itemsAfter});
+    everyFrame = nullptr;
+    EXPECT_EQ(gestures.seen,
+              c.phase == 1 ? std::vector<int>{ACTOR_DO_GESTURE_4} : std::vector<int>{})
+        << c.name;
   }
 }
 

@@ -158,6 +158,11 @@ TEST_F(Room400003Test, StartPlacesTheHeroByTheRoomHeComesFrom) {
   EXPECT_EQ(Hero().pos, Point(150, 210));
   EXPECT_EQ(Hero().facing, 90);
   EXPECT_EQ(Journal("track"), Lines{"track 0xc0010 fade 1 loop 2442-156027"});
+  // A scene of the room before hid him: Start shows him.
+  StartGame();
+  Scene().GetHero()->Show(0, 1);
+  ChangeRoom(kRoom);
+  EXPECT_TRUE(Hero().visible);
 }
 
 // The view follows the puzzle's state; the solved view shows the pictures
@@ -316,6 +321,13 @@ TEST_F(Room400003Test, TheCountdownRunsOutWithTheLineOfThePuzzlesState) {
   EXPECT_FALSE(Object(kGlow).visible);
   EXPECT_FALSE(Scene().IsInteractive(kPuzzleDoor));
   EXPECT_TRUE(Scene().IsInteractive(kDoor));
+  // The line closes the puzzle with time left on the stored countdown: the
+  // time is gone too.
+  Run({.name = "closed with time left",
+       .room = kRoom,
+       .vars = {{VarCountdownMs, 50000}, {VarPuzzleOpen, 1}},
+       .inputs = {{Input::kHookBefore, countdown::kLinePuzzleCloses}},
+       .expectVars = {{VarPuzzleOpen, 0}, {VarCountdownMs, 0}}});
 }
 
 // Line 23138 takes the item into the door and opens the puzzle; the time
@@ -340,6 +352,14 @@ TEST_F(Room400003Test, Line23138OpensThePuzzle) {
   EXPECT_FALSE(InventoryShown()) << "the item went in: the bar closed";
   EXPECT_TRUE(Timer()->IsRunning());
   EXPECT_LT(Var(VarCountdownMs), 100000);
+  // Come from the right, he turns to the door from the way he walked.
+  Run({.name = "23138 from the right",
+       .room = kRoom,
+       .vars = {{VarCountdownOn, 1}, {VarCountdownMs, 100000}},
+       .items = {countdown::kCountdownItem},
+       .hero = HeroPlace{{300, 215}, 270},
+       .inputs = {{Input::kSay, 23138}, Wait(200)},
+       .expectFacing = 270});
 }
 
 // The hero's hand at the door: line 23138 puts the item in, the end of

@@ -160,6 +160,11 @@ TEST_F(Room400005Test, StartPlacesTheHeroByWhereHeCameFrom) {
   Frames(3);
   EXPECT_EQ(Hero().pos, (Point{150, 200}));
   EXPECT_EQ(Journal("track"), Lines{"track 0xc0010 fade 1 loop 2442-156027"});
+  // A scene of the room before hid him: Start shows him.
+  StartGame();
+  Scene().GetHero()->Show(0, 1);
+  ChangeRoom(kRoom);
+  EXPECT_TRUE(Hero().visible);
 }
 
 TEST_F(Room400005Test, StartRebuildsThePicturesAndThePassage) {
@@ -439,6 +444,11 @@ TEST_F(Room400005ExitEdgesTest, TheTwoExits) {
                          .heroAt = Point{200, 210},
                          // An object there takes a double tap on the top row.
                          .topReached = false});
+  // The top row leaves where nothing lies over it.
+  EnterRoomWith(kRoom, {}, Point{200, 210});
+  DoubleTap(319, 204);
+  Frame();
+  EXPECT_EQ(CurrentRoom(), 0x400003u);
   CheckExitEdges(kRoom, {.name = "the open passage",
                          .left = 0,
                          .top = 83,

@@ -6,6 +6,9 @@
 // its going.
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "tests/rooms/HeroAtRest.h"
 #include "tests/rooms/Room400006Fixture.h"
 #include "tests/rooms/RoomTables.h"
@@ -82,10 +85,14 @@ TEST_F(Room400006Test, TheFirstCharactersLines) {
 TEST_F(Room400006Test, TheHeroHidesAndComesOut) {
   Enter({}, HeroPlace{{160, 174}, 90});
   for (uint32_t id : {kTalk13, kTalk12, kListen2C, kListenFirst}) Sprite(id)->Show(1, 0);
-  const LineStages hiding = SayHeld(
-      {kFirst}, 27031, 0, 0, {kIdlePose, kTalk13, kTalk12, kListen2C, kListenFirst, kHiding});
+  // He reaches into the niche, facing it, before he goes.
+  HeroGestures gestures;
+  const LineStages hiding = SayHeld({kFirst}, 27031, 0, 0,
+                                    {kIdlePose, kTalk13, kTalk12, kListen2C, kListenFirst, kHiding},
+                                    [&] { gestures.Look(*Scene().GetHero()); });
   EXPECT_EQ(hiding.seen,
             (Seen{{kIdlePose, kTalk13, kTalk12, kListen2C, kListenFirst}, {kHiding}, {}}));
+  EXPECT_EQ(gestures.facings, (std::vector<std::pair<int, int>>{{ACTOR_DO_GESTURE_4, 90}}));
   EXPECT_EQ(Var(kHeroHidden), 1);
   EXPECT_FALSE(Hero().visible);
   EXPECT_EQ(Journal("text"), Lines{"text- 27150"});

@@ -253,6 +253,8 @@ TEST_F(Room400006Test, StartRestoresTheRoomFromItsVariables) {
       {.name = "gone and hidden", .room = kRoom, .vars = {{kFirstGone, 1}, {kHeroHidden, 1}}});
   const tables::WalkPoint hidden[] = {{0x10881, {92, 159}, 0}, {0xE1A01, {92, 159}, 0}};
   tables::ExpectWalkPoints(Scene(), hidden);
+  // A scene of the room before hid him: Start shows him.
+  EXPECT_TRUE(StartShowsTheHero(kRoom));
 }
 
 // A game saved in the hidden-hero phase and loaded: the hero hidden again,

@@ -526,6 +526,11 @@ TEST_F(Room800001ExitEdgesTest, TheExitToTheHub) {
                          .heroAt = Point{230, 200},
                          // An object there takes a tap on the top row's corner.
                          .topReached = false});
+  // The top row leaves where nothing lies over it.
+  EnterRoomWith(kRoom, {{VarCameFromHub, 1}}, Point{230, 200});
+  DoubleTap(151, 122);
+  Frame();
+  EXPECT_EQ(CurrentRoom(), 0x800002u);
 }
 
 // The event that leaves the room goes no further than the room.

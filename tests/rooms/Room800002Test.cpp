@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "objects/WalkMap.h"
 #include "sound/SoundObject.h"
 #include "tests/rooms/Area80RoomTest.h"
 #include "tests/rooms/EventThatLeaves.h"
+#include "tests/rooms/HeroAtRest.h"
 #include "tests/rooms/Room800002Fixture.h"
 #include "tests/rooms/RoomTables.h"
 
@@ -225,6 +227,14 @@ TEST_F(Room800002Test, StartPlacesTheHeroByTheDoorHeCameThrough) {
        .journalOnly = music},
   };
   for (const Scenario& scenario : scenarios) RunScenario(scenario);
+  // Each door's hero comes to rest facing the way he was put.
+  for (const auto& [flag, facing] :
+       {std::pair{kCameFrom800001, 225}, std::pair{kCameFrom800003, 0},
+        std::pair{kCameFrom800005Left, 0}, std::pair{kCameFrom800005Right, 0}}) {
+    EnterRoomWith(kRoom, {{flag, 1}});
+    Frames(10);
+    EXPECT_TRUE(HeroAtRestFacing(*Scene().GetHero(), facing)) << std::hex << flag;
+  }
   // A game saved here and loaded: the hero where he was saved, the music
   // again, the time carried on.
   EnterRoomWith(kRoom, {}, Point{400, 200});
@@ -251,6 +261,8 @@ TEST_F(Room800002Test, StartPlacesTheHeroByTheDoorHeCameThrough) {
     EXPECT_EQ(Scene().GetCamera().x, camera.at.x) << std::hex << camera.flag;
     EXPECT_EQ(Scene().GetCamera().y, camera.at.y) << std::hex << camera.flag;
   }
+  // A scene of the room before hid him: Start shows him.
+  EXPECT_TRUE(StartShowsTheHero(kRoom));
 }
 
 TEST_F(Room800002Test, StartRestoresPicturesLooksAndTheThirdCharactersSide) {
@@ -503,9 +515,9 @@ TEST_F(Room800002Test, ExitCursorsShowOverTheExitsAndNeverForItems) {
     EXPECT_NE(CursorShape(), shape);
   }
   // The rectangles' edges: left and top inside, right and bottom outside.
-  const std::pair<Point, int> edges[] = {{{255, 75}, 3}, {{275, 80}, 0},  {{264, 92}, 0},
-                                         {{612, 90}, 3}, {{639, 100}, 0}, {{90, 230}, 0},
-                                         {{0, 219}, 8},  {{40, 218}, 0}};
+  const std::pair<Point, int> edges[] = {
+      {{255, 75}, 3}, {{275, 80}, 0}, {{264, 92}, 0}, {{612, 90}, 3},  {{639, 100}, 0},
+      {{90, 230}, 0}, {{0, 219}, 8},  {{40, 218}, 0}, {{620, 111}, 3}, {{620, 112}, 0}};
   for (const auto& [at, shape] : edges) {
     Move(400, 200);
     Move(at.x, at.y);

@@ -14,6 +14,7 @@
 #include "sound/SoundObject.h"
 #include "tests/rooms/EventThatLeaves.h"
 #include "tests/rooms/ExitEdges.h"
+#include "tests/rooms/HeroAtRest.h"
 #include "tests/rooms/Room800003Fixture.h"
 #include "tests/rooms/RoomTables.h"
 
@@ -213,6 +214,12 @@ TEST_F(Room800003Test, StartPlacesTheHeroAndRestoresTheCharacters) {
        .journalOnly = {"track"}},
   };
   for (const Scenario& scenario : scenarios) RunScenario(scenario);
+  // From the hub he comes to rest facing the way he was put.
+  RunScenario({.name = "from the hub, at rest",
+               .room = kRoom,
+               .vars = {{VarCameFromHub, 1}, {kFirstArrivalPlayed, 1}},
+               .inputs = {Wait(10)}});
+  EXPECT_TRUE(HeroAtRestFacing(*Scene().GetHero(), 0));
 
   // The restored states: the listen clip of B and the clips that play.
   Enter({{kRoom800003Scene30150, 1}});

@@ -200,6 +200,8 @@ TEST_F(Room800004Test, StartRebuildsTheRoomAndPlacesTheHero) {
   for (uint32_t id : {0x22007u, 0x22016u}) EXPECT_EQ(Clip(id)->GetPlayState(), PLAY_PLAYING);
   EXPECT_FALSE(Tappable(kBowl));
   EXPECT_FALSE(Tappable(0xE1F03));
+  // A scene of the room before hid him: Start shows him.
+  EXPECT_TRUE(StartShowsTheHero(kRoom));
 }
 
 // A tap in the rectangle leaves for room 0x800005 at once; a double tap
@@ -215,7 +217,13 @@ TEST_F(Room800004Test, TheExits) {
                         {"double tap", {Input::kDoubleTap, 30, 200}, kRoom},
                         // Where nothing takes it, a dropped item is a tap.
                         {"an item dropped there", DropAt(0xA0081, {30, 200}), 0x800005},
-                        {"tap outside", {Input::kTap, 100, 220}, kRoom}};
+                        {"tap outside", {Input::kTap, 100, 220}, kRoom},
+                        // The rectangle's edges: left and top inside, right
+                        // outside.
+                        {"top left corner", {Input::kTap, 0, 162}, 0x800005},
+                        {"above the top", {Input::kTap, 30, 161}, kRoom},
+                        {"the right column", {Input::kTap, 69, 200}, 0x800005},
+                        {"right of it", {Input::kTap, 70, 200}, kRoom}};
   for (const Case& c : cases) {
     RunScenario({.name = c.name,
                  .room = kRoom,
@@ -372,7 +380,11 @@ TEST_F(Room800004Test, Line32071WaitsForTheBowl) {
   // clip has played.
   EnterRoomWith(kRoom, {}, Point{150, 200});
   std::optional<bool> playedAtTheLine;
+  // The hero's gesture toward the bowl sets it off.
+  bool gestured = false;
   everyFrame = [&] {
+    const CActor& hero = *Scene().GetHero();
+    gestured = gestured || (hero.m_nAction == ACTOR_DO_GESTURE_4 && hero.m_nWantedFacing == 180);
     if (!playedAtTheLine && !Journal("line 32071:0").empty()) {
       playedAtTheLine = Clip(kBowl)->m_bFinished != 0;
     }
@@ -380,6 +392,7 @@ TEST_F(Room800004Test, Line32071WaitsForTheBowl) {
   SayHooked(32071, 0);
   everyFrame = nullptr;
   EXPECT_EQ(playedAtTheLine, true);
+  EXPECT_TRUE(gestured);
 }
 
 // Line 32071 plays the bowl and, once Left is free, Left's sequence runs
@@ -561,9 +574,11 @@ TEST_F(Room800004Test, TheHooksGiveTheItems) {
     EXPECT_TRUE(Object(0x10924).visible);
     EXPECT_FALSE(Object(0x10921).visible);
     EXPECT_EQ(Scene().GetHero()->m_ptTarget, Point(62, 193));
-    // He walked to the picture first (the walk map snaps the point).
+    // He walked to the picture first (the walk map snaps the point) and
+    // turned to it.
     EXPECT_NEAR(Hero().pos.x, 72, 1);
     EXPECT_NEAR(Hero().pos.y, 203, 1);
+    EXPECT_EQ(Hero().facing, 135);
   }
   RunScenario({.name = "32075",
                .room = kRoom,

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "objects/Actor.h"
@@ -21,6 +22,7 @@
 #include "tests/rooms/Area80RoomTest.h"
 #include "tests/rooms/EventThatLeaves.h"
 #include "tests/rooms/ExitEdges.h"
+#include "tests/rooms/HeroAtRest.h"
 #include "tests/rooms/RoomTables.h"
 
 namespace kit::room800005test {
@@ -187,6 +189,7 @@ TEST_F(Room800005Test, StartPlacesTheHeroByTheWayHeCame) {
                  .expectJournal = c.music,
                  .journalOnly = {"track"}});
     ExpectHeroNear(c.pos);
+    EXPECT_TRUE(HeroAtRestFacing(*Scene().GetHero(), c.facing)) << c.name;
     EXPECT_EQ(Scene().GetCamera().x, c.cameraX) << c.name;
     EXPECT_EQ(Scene().GetCamera().y, 0) << c.name;
   }
@@ -494,16 +497,17 @@ TEST_F(Room800005Test, TheCharactersAlternateTheirIdleClips) {
 // shadow while the Shadows setting is on) sets off clip 0x21F14, the two
 // characters go, the item goes with them, and the picture can be taken.
 TEST_F(Room800005Test, TheDepartureSceneFreesThePicture) {
-  for (bool shadows : {true, false}) {
+  // One character's last clip made longer than the other's, so that the
+  // wait for it shows.
+  for (const auto& [shadows, longer] :
+       {std::pair{true, 0x21F0Eu}, std::pair{false, 0x21F0Eu}, std::pair{false, 0x21F07u}}) {
     for (uint32_t line : {31096u, 31099u}) {
-      SCOPED_TRACE(line);
+      SCOPED_TRACE(testing::Message() << line << std::hex << " 0x" << longer);
       this->shadows = shadows;
       EnterRoomWith(kRoom, {}, Point{150, 230});
       Scene().AddItem(0xA0343);
-      // The second character's last clip made longer than the first's, so
-      // that the wait for it shows.
-      Clip(0x21F0E)->SetMode(ANIM_LIST);
-      Clip(0x21F0E)->SetFrameList(std::vector<int>(12, 1));
+      Clip(longer)->SetMode(ANIM_LIST);
+      Clip(longer)->SetFrameList(std::vector<int>(12, 1));
       Hook(true, line, 0, 1);
       ASSERT_TRUE(RunUntil([this] { return Object(kFlash).visible; }, 200));
       EXPECT_EQ(Object(kHeroDouble).frame, 20);
@@ -564,6 +568,30 @@ TEST_F(Room800005Test, TheDepartureSceneFreesThePicture) {
   EXPECT_EQ(Items(), ItemList{0xA0381});
   EXPECT_EQ(Var(kPictureTaken), 1);
   EXPECT_FALSE(Object(kPicture).visible);
+}
+
+// The flash's sound starts with the flash's frame 6, commanded on every
+// frame the shown flash holds it, and on no frame beside it.
+TEST_F(Room800005Test, TheFlashSoundsAtItsFrame6) {
+  EnterRoomWith(kRoom, {});
+  // Held at a frame, not finished: a finished flash goes at once.
+  CAnimSprite* flash = Clip(kFlash);
+  flash->Play(PLAY_PLAYING);
+  flash->Play(PLAY_PAUSED);
+  flash->SetFrame(6);
+  Frames(2);
+  EXPECT_TRUE(Journal("sound").empty()) << "hidden";
+  flash->Show(1, 0);
+  for (int frame : {5, 7}) {
+    flash->SetFrame(frame);
+    Frames(2);
+    EXPECT_TRUE(Journal("sound").empty()) << frame;
+  }
+  commands.clear();
+  flash->SetFrame(6);
+  Frames(2);
+  EXPECT_EQ(Journal("sound"), Lines{"sound 0xd0403"});
+  EXPECT_EQ(Commands("0xd0403 play").size(), 2u);
 }
 
 TEST_F(Room800005Test, ThePictureGivesNothingBeforeTheDeparture) {
@@ -723,6 +751,14 @@ TEST_F(Room800005ExitEdgesTest, TheThreeExits) {
        .heroAt = {480, 210}},
   };
   for (const ExitEdges& exit : exits) CheckExitEdges(kRoom, exit);
+  // The door's right edge below the door's own picture, which takes a tap
+  // at the top corner.
+  for (const auto& [x, leaves] : {std::pair{551, true}, std::pair{552, false}}) {
+    EnterRoomWith(kRoom, {{kDoorOpen, 1}}, Point{480, 210});
+    DoubleTap(x, 176);
+    Frame();
+    EXPECT_EQ(CurrentRoom(), leaves ? 0x800004u : kRoom) << x;
+  }
 }
 
 // The event that leaves the room goes no further than the room.

@@ -218,6 +218,8 @@ TEST_F(Room800006Test, StartPlacesTheHeroAndThePoseByTheWayHeCame) {
   // The line of the arrival from room 0x800001 comes once.
   Frames(5);
   EXPECT_EQ(Journal("line "), Lines{"line 33130:0"});
+  // A scene of the room before hid him: Start shows him.
+  EXPECT_TRUE(StartShowsTheHero(kRoom));
 }
 
 // A game loaded here: the own flag is still set, so the music starts again;

@@ -20,6 +20,7 @@
 #include "sound/SoundObject.h"
 #include "tests/kit/RoomKit.h"
 #include "tests/rooms/Area80RoomTest.h"
+#include "tests/rooms/EventThatLeaves.h"
 #include "tests/rooms/RoomTables.h"
 #include "world/Room.h"
 #include "world/RoomManager.h"
@@ -535,6 +536,16 @@ TEST_F(Room800007Test, TheWholeSceneEndsInTheFinalRoom) {
   EXPECT_FALSE(Hero().visible);
   EXPECT_FALSE(Scene().IsInputEnabled());
   ASSERT_TRUE(RunUntil([this] { return CurrentRoom() == kFinalRoom; }, 20));
+}
+
+// The end of the scene goes no further than the room: the game-wide item
+// script does not see the event that changes to the final room.
+using Room800007LeavingTest = EventThatLeavesKit;
+TEST_F(Room800007LeavingTest, TheEndGoesNoFurther) {
+  RunRoomScenario({.name = "the final clip played", .room = kRoom});
+  Sprite(kFinalClip)->Show(1, 1);
+  EXPECT_TRUE(LeavesBeforeTheItemScript(kRoom, Wait(1)));
+  EXPECT_EQ(CurrentRoom(), kFinalRoom);
 }
 
 }  // namespace
