@@ -295,6 +295,29 @@ TEST_F(Room10004Test, TheIdleCycleRunsWhileTheFigureIsNotStopped) {
   const std::vector<uint32_t> round = {kIdleSecond, kIdleThird, kIdleFirst, kIdleSecond};
   EXPECT_NE(std::search(seen.begin(), seen.end(), round.begin(), round.end()), seen.end());
   EXPECT_EQ(Clip(kIdleThird)->m_nDirection, 1) << "played backward";
+  // At the next hand-over to the third clip: it plays once backward, then
+  // the first once forward, each from its first frame to its last.
+  auto showing = [this](uint32_t id) {
+    std::vector<int> frames;
+    RunUntil([&] {
+      if (!Shown(id)) return !frames.empty();
+      if (frames.empty() || frames.back() != Object(id).frame) frames.push_back(Object(id).frame);
+      return false;
+    });
+    return frames;
+  };
+  // A clip's first frame may pass unseen: its frame timer runs on from its
+  // previous play.
+  auto onePass = [](std::vector<int> frames, int first, int last) {
+    const int step = first < last ? 1 : -1;
+    if (!frames.empty() && frames.front() == first) frames.erase(frames.begin());
+    std::vector<int> pass;
+    for (int frame = first + step; frame != last + step; frame += step) pass.push_back(frame);
+    return frames == pass;
+  };
+  ASSERT_TRUE(RunUntil([this] { return !Shown(kIdleThird); }));
+  EXPECT_TRUE(onePass(showing(kIdleThird), Clip(kIdleThird)->FirstFrame(), 1));
+  EXPECT_TRUE(onePass(showing(kIdleFirst), 1, Clip(kIdleFirst)->LastFrame()));
   // Stopped: the first clip stays once it has played.
   Enter({{kCameFrom10003, 1}, {kFigureStopped, 1}});
   Frames(100);
@@ -542,10 +565,15 @@ TEST_F(Room10004Test, Line4062LeavesTheHeroInThePoseAndLine4064BringsHimBack) {
   Frames(100);
   EXPECT_TRUE(Shown(kIdleFirst));
   EXPECT_FALSE(Shown(kIdleSecond));
-  SayHooked(4064, 0);
+  // The last clip takes the place of the middle one and of the figure,
+  // which the stopped cycle does not bring back.
+  EXPECT_EQ(HookShows(4064, {kPoseLast}), (std::vector<uint32_t>{kPoseLast}));
   EXPECT_TRUE(Hero().visible);
   EXPECT_FALSE(Shown(kPoseMiddle));
   EXPECT_FALSE(Shown(kPoseLast));
+  EXPECT_FALSE(Shown(kIdleFirst));
+  Frames(50);
+  EXPECT_FALSE(Shown(kIdleFirst));
   EXPECT_EQ(Var(kFigureStopped), 1) << "the exit stays refused";
 }
 
