@@ -372,6 +372,27 @@ TEST_F(Room10004Test, Line4055HoldsTheFigureOnTwoFramesUntilLine4057) {
   EXPECT_EQ(Commands("0xd0042 play").size(), playsBefore + 1) << "and goes on with it";
 }
 
+// Line 4055 said while the cycle's third clip plays: the figure holds on
+// the second clip's two frames alone, the first and third clips hidden,
+// until line 4057 shows the first clip again.
+TEST_F(Room10004Test, Line4055HoldsTheFigureAloneAlsoDuringTheThirdClip) {
+  Enter();
+  // The second clip gets its count, and the cycle comes round to the third.
+  ASSERT_LT(HookFrames(false, 4055), 400);
+  ASSERT_LT(HookFrames(false, 4057), 400);
+  ASSERT_TRUE(RunUntil([this] { return !Shown(kIdleThird); }, 600));
+  ASSERT_TRUE(RunUntil([this] { return Shown(kIdleThird); }, 600));
+  Frames(3);
+  bool others = false;
+  everyFrame = [&] { others = others || Shown(kIdleFirst) || Shown(kIdleThird); };
+  ASSERT_LT(HookFrames(false, 4055), 400);
+  everyFrame = nullptr;
+  EXPECT_FALSE(others);
+  // Line 4057 lets the figure go on with its first clip.
+  ASSERT_LT(HookFrames(false, 4057), 400);
+  EXPECT_TRUE(Shown(kIdleFirst));
+}
+
 TEST_F(Room10004Test, TheExitLeavesForRoom10003UnlessTheFigureIsStopped) {
   struct Case {
     const char* name;
@@ -513,6 +534,8 @@ TEST_F(Room10004Test, ThePoseSequenceStopsTheFigureForAWhile) {
       bool held = false;
       bool heroHidden = false;
       bool heroBack = false;
+      // The last clip and the figure's first clip shown together.
+      bool lastWithFigure = false;
       const size_t ambientPlays = Commands("0xd0042 play").size();
       everyFrame = [&] {
         shadowSeen = shadowSeen || Shown(kPoseShadow);
@@ -520,10 +543,12 @@ TEST_F(Room10004Test, ThePoseSequenceStopsTheFigureForAWhile) {
         held = held || (Var(kFigureStopped) == 1 && Var(kPoseHeld) == 1);
         heroBack = heroBack || (heroHidden && Hero().visible);
         heroHidden = heroHidden || !Hero().visible;
+        lastWithFigure = lastWithFigure || (Shown(kPoseLast) && Shown(kIdleFirst));
       };
       SayHooked(text, 0);
       everyFrame = nullptr;
       EXPECT_TRUE(heroBack);
+      EXPECT_TRUE(lastWithFigure);
       EXPECT_TRUE(Scene().IsInteractive(kPoseSpot));
       EXPECT_EQ(shadowSeen, withShadows);
       EXPECT_TRUE(stopped);
@@ -647,6 +672,8 @@ TEST_F(Room10004Test, TheFigureGesturesAfterItsLines) {
     std::vector<uint32_t> expected = c.clips;
     expected.push_back(kIdleFirst);
     EXPECT_EQ(HookShows(c.text, all), expected);
+    EXPECT_FALSE(Shown(kIdleSecond)) << "the cycle's other clips gave way";
+    EXPECT_FALSE(Shown(kIdleThird));
     // Passes of ten frames at ten a second: each frame lasts three ticks
     // of 40 ms.
     EXPECT_NEAR(m_hookFrames, c.passes * 10 * 3, 8);
