@@ -600,6 +600,12 @@ TEST_F(Room10004Test, Line4062LeavesTheHeroInThePoseAndLine4064BringsHimBack) {
   Frames(50);
   EXPECT_FALSE(Shown(kIdleFirst));
   EXPECT_EQ(Var(kFigureStopped), 1) << "the exit stays refused";
+  // The pose sequence makes the spot usable again and lets the figure go.
+  EXPECT_FALSE(Scene().IsInteractive(kPoseSpot));
+  m_state.DefineItem(0xA0107, 0x40107);
+  SayHooked(4098, 0);
+  EXPECT_TRUE(Scene().IsInteractive(kPoseSpot));
+  EXPECT_EQ(Var(kFigureStopped), 0);
 }
 
 TEST_F(Room10004Test, LinesGiveAndTakeItems) {
