@@ -829,6 +829,8 @@ TEST_F(Room10003Test, Text3103PlaysTheSceneAndPutsTheGroupInItsFirstState) {
     bool heroHidden = false;
     bool heroAway = false;
     bool sceneShown = false;
+    // The double's shadow beside it after the line.
+    bool shadowAfter = false;
     std::map<uint32_t, bool> shownBetween;
     uint32_t doubleRepeat = 0;
     int doubleFps = 0;
@@ -857,6 +859,7 @@ TEST_F(Room10003Test, Text3103PlaysTheSceneAndPutsTheGroupInItsFirstState) {
         // clip plays beside it in place of the group's picture.
         heroAway = heroAway || !Hero().visible;
         sceneShown = sceneShown || (Shown(0x20304) && !Shown(0x10522));
+        shadowAfter = shadowAfter || Shown(0x10523);
       }
     };
     SayHooked(3103, 0);
@@ -876,6 +879,7 @@ TEST_F(Room10003Test, Text3103PlaysTheSceneAndPutsTheGroupInItsFirstState) {
     EXPECT_EQ(sceneDirection, 1);
     EXPECT_TRUE(heroAway);
     EXPECT_TRUE(sceneShown);
+    EXPECT_EQ(shadowAfter, withShadows);
     Frame();
     EXPECT_EQ(Var(kPictureInPlace), 1);
     EXPECT_EQ(Var(kFirstState), 1);

@@ -295,6 +295,29 @@ TEST_F(Room10004Test, TheIdleCycleRunsWhileTheFigureIsNotStopped) {
   const std::vector<uint32_t> round = {kIdleSecond, kIdleThird, kIdleFirst, kIdleSecond};
   EXPECT_NE(std::search(seen.begin(), seen.end(), round.begin(), round.end()), seen.end());
   EXPECT_EQ(Clip(kIdleThird)->m_nDirection, 1) << "played backward";
+  // At the next hand-over to the third clip: it plays once backward, then
+  // the first once forward, each from its first frame to its last.
+  auto showing = [this](uint32_t id) {
+    std::vector<int> frames;
+    RunUntil([&] {
+      if (!Shown(id)) return !frames.empty();
+      if (frames.empty() || frames.back() != Object(id).frame) frames.push_back(Object(id).frame);
+      return false;
+    });
+    return frames;
+  };
+  // A clip's first frame may pass unseen: its frame timer runs on from its
+  // previous play.
+  auto onePass = [](std::vector<int> frames, int first, int last) {
+    const int step = first < last ? 1 : -1;
+    if (!frames.empty() && frames.front() == first) frames.erase(frames.begin());
+    std::vector<int> pass;
+    for (int frame = first + step; frame != last + step; frame += step) pass.push_back(frame);
+    return frames == pass;
+  };
+  ASSERT_TRUE(RunUntil([this] { return !Shown(kIdleThird); }));
+  EXPECT_TRUE(onePass(showing(kIdleThird), Clip(kIdleThird)->FirstFrame(), 1));
+  EXPECT_TRUE(onePass(showing(kIdleFirst), 1, Clip(kIdleFirst)->LastFrame()));
   // Stopped: the first clip stays once it has played.
   Enter({{kCameFrom10003, 1}, {kFigureStopped, 1}});
   Frames(100);
@@ -347,6 +370,27 @@ TEST_F(Room10004Test, Line4055HoldsTheFigureOnTwoFramesUntilLine4057) {
   EXPECT_EQ(Clip(kIdleSecond)->GetFps(), 10);
   EXPECT_EQ(Clip(kIdleFirst)->m_nRepeat, 1u);
   EXPECT_EQ(Commands("0xd0042 play").size(), playsBefore + 1) << "and goes on with it";
+}
+
+// Line 4055 said while the cycle's third clip plays: the figure holds on
+// the second clip's two frames alone, the first and third clips hidden,
+// until line 4057 shows the first clip again.
+TEST_F(Room10004Test, Line4055HoldsTheFigureAloneAlsoDuringTheThirdClip) {
+  Enter();
+  // The second clip gets its count, and the cycle comes round to the third.
+  ASSERT_LT(HookFrames(false, 4055), 400);
+  ASSERT_LT(HookFrames(false, 4057), 400);
+  ASSERT_TRUE(RunUntil([this] { return !Shown(kIdleThird); }, 600));
+  ASSERT_TRUE(RunUntil([this] { return Shown(kIdleThird); }, 600));
+  Frames(3);
+  bool others = false;
+  everyFrame = [&] { others = others || Shown(kIdleFirst) || Shown(kIdleThird); };
+  ASSERT_LT(HookFrames(false, 4055), 400);
+  everyFrame = nullptr;
+  EXPECT_FALSE(others);
+  // Line 4057 lets the figure go on with its first clip.
+  ASSERT_LT(HookFrames(false, 4057), 400);
+  EXPECT_TRUE(Shown(kIdleFirst));
 }
 
 TEST_F(Room10004Test, TheExitLeavesForRoom10003UnlessTheFigureIsStopped) {
@@ -490,6 +534,8 @@ TEST_F(Room10004Test, ThePoseSequenceStopsTheFigureForAWhile) {
       bool held = false;
       bool heroHidden = false;
       bool heroBack = false;
+      // The last clip and the figure's first clip shown together.
+      bool lastWithFigure = false;
       const size_t ambientPlays = Commands("0xd0042 play").size();
       everyFrame = [&] {
         shadowSeen = shadowSeen || Shown(kPoseShadow);
@@ -497,10 +543,12 @@ TEST_F(Room10004Test, ThePoseSequenceStopsTheFigureForAWhile) {
         held = held || (Var(kFigureStopped) == 1 && Var(kPoseHeld) == 1);
         heroBack = heroBack || (heroHidden && Hero().visible);
         heroHidden = heroHidden || !Hero().visible;
+        lastWithFigure = lastWithFigure || (Shown(kPoseLast) && Shown(kIdleFirst));
       };
       SayHooked(text, 0);
       everyFrame = nullptr;
       EXPECT_TRUE(heroBack);
+      EXPECT_TRUE(lastWithFigure);
       EXPECT_TRUE(Scene().IsInteractive(kPoseSpot));
       EXPECT_EQ(shadowSeen, withShadows);
       EXPECT_TRUE(stopped);
@@ -542,11 +590,22 @@ TEST_F(Room10004Test, Line4062LeavesTheHeroInThePoseAndLine4064BringsHimBack) {
   Frames(100);
   EXPECT_TRUE(Shown(kIdleFirst));
   EXPECT_FALSE(Shown(kIdleSecond));
-  SayHooked(4064, 0);
+  // The last clip takes the place of the middle one and of the figure,
+  // which the stopped cycle does not bring back.
+  EXPECT_EQ(HookShows(4064, {kPoseLast}), (std::vector<uint32_t>{kPoseLast}));
   EXPECT_TRUE(Hero().visible);
   EXPECT_FALSE(Shown(kPoseMiddle));
   EXPECT_FALSE(Shown(kPoseLast));
+  EXPECT_FALSE(Shown(kIdleFirst));
+  Frames(50);
+  EXPECT_FALSE(Shown(kIdleFirst));
   EXPECT_EQ(Var(kFigureStopped), 1) << "the exit stays refused";
+  // The pose sequence makes the spot usable again and lets the figure go.
+  EXPECT_FALSE(Scene().IsInteractive(kPoseSpot));
+  m_state.DefineItem(0xA0107, 0x40107);
+  SayHooked(4098, 0);
+  EXPECT_TRUE(Scene().IsInteractive(kPoseSpot));
+  EXPECT_EQ(Var(kFigureStopped), 0);
 }
 
 TEST_F(Room10004Test, LinesGiveAndTakeItems) {
@@ -619,6 +678,8 @@ TEST_F(Room10004Test, TheFigureGesturesAfterItsLines) {
     std::vector<uint32_t> expected = c.clips;
     expected.push_back(kIdleFirst);
     EXPECT_EQ(HookShows(c.text, all), expected);
+    EXPECT_FALSE(Shown(kIdleSecond)) << "the cycle's other clips gave way";
+    EXPECT_FALSE(Shown(kIdleThird));
     // Passes of ten frames at ten a second: each frame lasts three ticks
     // of 40 ms.
     EXPECT_NEAR(m_hookFrames, c.passes * 10 * 3, 8);
