@@ -290,6 +290,31 @@ TEST_F(Room20006Test, OnEventSyncKeepsSoundsClipsAndTheShadowInStep) {
   EXPECT_FALSE(Object(0x1062B).visible);
 }
 
+// The keeper's work below sounds on each tick the clip holds one of its
+// first three frames, and on none of the frames after them; in the arrival
+// it is silent.
+TEST_F(Room20006Test, TheKeepersWorkSoundsOnItsFirstThreeFramesOnly) {
+  constexpr uint32_t kClip = 0x20B49;
+  const struct {
+    bool arrival;
+    int frame;
+    size_t plays;
+  } cases[] = {{false, 1, 3}, {false, 2, 3}, {false, 3, 3}, {false, 4, 0}, {true, 2, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "frame " << c.frame << (c.arrival ? " arrival" : ""));
+    EnterHub({}, c.arrival);
+    CAnimSprite* clip = Clip(kClip);
+    ASSERT_GE(clip->LastFrame(), 4);
+    clip->Show(1, 1);
+    clip->Play(PLAY_STOPPED);
+    clip->SetFrame(c.frame);
+    commands.clear();
+    Frames(3);
+    EXPECT_EQ(Object(kClip).frame, c.frame);
+    EXPECT_EQ(Commands("0xd0124 play").size(), c.plays);
+  }
+}
+
 // The ambient timer waits 5 to 20 s (frames of 40 ms), plays one of its two
 // sounds and starts again.
 TEST_F(Room20006Test, TheAmbientTimerPlaysASoundEachTimeItExpires) {
