@@ -216,6 +216,18 @@ TEST_F(Room20006Test, TheHeroEntersWhereTheRoomItCameFromLies) {
   }
 }
 
+// A hero that the room before left hidden (a pose of its own) is shown
+// again by a normal start.
+TEST_F(Room20006Test, ANormalStartShowsAHeroTheRoomBeforeHid) {
+  StartGame();
+  Scene().GetHero()->Show(0, 1);
+  SetVar(VarNewGameArrival, 0);
+  SetVar(0x60006, 1);
+  ChangeRoom(kHub);
+  Frame();
+  EXPECT_TRUE(Hero().visible);
+}
+
 // The return after room 0x20007's scene is taken in that room's turn: an
 // earlier neighbour's flag still set (a way back through other rooms)
 // places the hero first, and the return then wins.

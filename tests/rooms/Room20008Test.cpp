@@ -50,6 +50,17 @@ class Room20008Test : public ItemsOverExitTest {
   }
 };
 
+// A hero that the room before left hidden (a pose of its own) is shown
+// again.
+TEST_F(Room20008Test, StartShowsAHeroTheRoomBeforeHid) {
+  StartGame();
+  Scene().GetHero()->Show(0, 1);
+  SetVar(kCameFrom20006, 1);
+  ChangeRoom(kRoom);
+  Frame();
+  EXPECT_TRUE(Hero().visible);
+}
+
 // The hero stands where Start put him, on the walk map's cell: (285, 230)
 // and (15, 190) become (284, 230) and (14, 190).
 TEST_F(Room20008Test, StartPlacesTheHeroByWhereItCameFrom) {

@@ -120,6 +120,17 @@ TEST_F(Room20009Test, StartPlacesTheHeroByTheNeighbourItCameFrom) {
   }
 }
 
+// A hero that the room before left hidden (a pose of its own) is shown
+// again.
+TEST_F(Room20009Test, StartShowsAHeroTheRoomBeforeHid) {
+  StartGame();
+  Scene().GetHero()->Show(0, 1);
+  SetVar(kCameFrom20006, 1);
+  ChangeRoom(kRoom);
+  Frame();
+  EXPECT_TRUE(Hero().visible);
+}
+
 TEST_F(Room20009Test, AGameSavedHereStartsTheMusicAndKeepsTheDoorAndTheSequence) {
   Enter({{kCameFrom20009, 1}, {kDoorOpen, 1}, {kSequencePlayed, 1}});
   EXPECT_EQ(Object(kDoor).layer, 33000);
