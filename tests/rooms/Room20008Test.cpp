@@ -260,13 +260,20 @@ TEST_F(Room20008Test, TheHostsIdleChainCyclesUntilItsOneTimeAnimation) {
     uint32_t next;
     int phase;
     uint32_t passes;
-  } chain[] = {{0x20D05, 0, 1}, {0x20D02, 1, 5},   {kHostRest, 1, 5},
-               {0x20D27, 1, 2}, {kHostRest, 0, 6}, {0x20D05, 0, 1}};
+    int fps;
+  } chain[] = {{0x20D05, 0, 1, 5}, {0x20D02, 1, 5, 5},   {kHostRest, 1, 5, 2},
+               {0x20D27, 1, 2, 5}, {kHostRest, 0, 6, 2}, {0x20D05, 0, 1, 5}};
   for (const auto& step : chain) {
+    SCOPED_TRACE(testing::Message() << std::hex << step.next << " phase " << step.phase);
     end(HostClip());
     EXPECT_EQ(HostClip(), step.next);
     EXPECT_EQ(Var(0xD0005), step.phase);
     EXPECT_EQ(Clip(step.next)->GetPlayState(), PLAY_PLAYING);
+    EXPECT_EQ(Clip(step.next)->m_nRepeat, step.passes);
+    EXPECT_EQ(Clip(step.next)->GetFps(), step.fps);
+    for (uint32_t id : {kHostRest, 0x20D05u, 0x20D02u, 0x20D27u}) {
+      EXPECT_EQ(Object(id).visible, id == step.next) << std::hex << id;
+    }
   }
   // A conversation holds it where it stands.
   Sprite(kHost)->Lock();
