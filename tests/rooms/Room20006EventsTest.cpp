@@ -239,18 +239,36 @@ TEST_F(Room20006Test, WithRoom10002sVariableTheArrivalOnlyRecordsKeys) {
   EXPECT_TRUE(Journal("line").empty());
 }
 
+// Each idle clip holds its first frame for ten frame times: the idle clip
+// three passes at 10 frames per second, the break one pass at its own rate.
 TEST_F(Room20006Test, TheHostAlternatesHisIdleClips) {
   EnterHub();
-  std::vector<uint32_t> shown;
+  struct Shown {
+    uint32_t id;
+    uint32_t passes;
+    int fps;
+    std::vector<int> frames;
+    bool operator==(const Shown&) const = default;
+  };
+  std::vector<Shown> shown;
   RunUntil(
       [&] {
         for (uint32_t id : {0x20B33u, 0x20B0Bu}) {
-          if (Object(id).visible && (shown.empty() || shown.back() != id)) shown.push_back(id);
+          if (Object(id).visible && (shown.empty() || shown.back().id != id)) {
+            EXPECT_EQ(Object(id).frame, 1) << std::hex << id;
+            EXPECT_FALSE(Object(id == 0x20B33u ? 0x20B0Bu : 0x20B33u).visible);
+            const CAnimSprite* clip = Clip(id);
+            shown.push_back({id, clip->m_nRepeat, clip->GetFps(), clip->m_vFrameList});
+          }
         }
         return shown.size() == 4;
       },
       300);
-  EXPECT_EQ(shown, (std::vector<uint32_t>{0x20B33, 0x20B0B, 0x20B33, 0x20B0B}));
+  const int breakFps = Clip(0x20B0B)->GetFps();
+  const std::vector<int> held(10, 1);
+  const Shown idle{0x20B33, 3, 10, held};
+  const Shown pause{0x20B0B, 1, breakFps, held};
+  EXPECT_EQ(shown, (std::vector<Shown>{idle, pause, idle, pause}));
 }
 
 TEST_F(Room20006Test, OnEventSyncKeepsSoundsClipsAndTheShadowInStep) {
