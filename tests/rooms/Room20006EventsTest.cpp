@@ -90,6 +90,8 @@ TEST_F(Room20006Test, AnExitWalksFirstAndNewInputCancelsIt) {
   Tap(120, 60);
   Frames(3);
   EXPECT_EQ(CurrentRoom(), kHub) << "still walking to the exit";
+  // To the up exit's walk point (126, 119), on the walk map's even grid.
+  EXPECT_EQ(Scene().GetHero()->m_ptTarget, Point(126, 118));
   Tap(300, 200);
   Frames(kWalkFrames);
   EXPECT_EQ(CurrentRoom(), kHub) << "the second tap cancelled the room change";
