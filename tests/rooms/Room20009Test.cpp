@@ -212,6 +212,21 @@ TEST_F(Room20009Test, Exits) {
     for (const Input& input : c.inputs) Apply(input);
     EXPECT_EQ(CurrentRoom(), c.room);
   }
+  // A tap walks the hero first to the exit's walk point, on the walk map's
+  // even grid.
+  const struct {
+    VarValues vars;
+    Point tap;
+    Point walkTo;
+  } walks[] = {{{{kCameFrom2000A, 1}}, {100, 230}, {100, 238}},
+               {{{kCameFrom20006, 1}, {kDoorOpen, 1}}, {72, 165}, {86, 212}}};
+  for (const auto& walk : walks) {
+    Enter(walk.vars);
+    Frames(2);
+    Tap(walk.tap.x, walk.tap.y);
+    Frame();
+    EXPECT_EQ(Scene().GetHero()->m_ptTarget, walk.walkTo);
+  }
   // An item over the bottom band, and over the open door.
   const ExitWay exits[] = {{"the bottom band", {100, 230}, 0x20006},
                            {"the open door", {72, 165}, 0x2000A}};

@@ -154,6 +154,14 @@ TEST_F(Room2000ATest, Exits) {
     for (const Input& input : c.inputs) Apply(input);
     EXPECT_EQ(CurrentRoom(), c.room);
   }
+  // The walk goes to the exit's walk point (319, 187), on the walk map's
+  // even grid.
+  Enter({{VarStoryPhaseOne, 1}});
+  Tap(100, 200);
+  Frames(200);
+  Tap(312, 150);
+  Frame();
+  EXPECT_EQ(Scene().GetHero()->m_ptTarget, Point(318, 186));
   Enter({});
   Scene().GetHero()->SetPosition(312, 170);
   Tap(312, 150);
