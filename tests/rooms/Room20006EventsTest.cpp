@@ -84,6 +84,27 @@ TEST_F(Room20006ExitTest, EachExitsRectangleAndWalkPoint) {
   for (const ExitEdges& exit : exits) CheckExitEdges(kHub, exit);
 }
 
+// An exit the player takes, and the keeper's direct move into room 0x20007,
+// end the event at the room: neither the item script nor the room's own
+// steps after the exits see it (the hero's line due stays due).
+TEST_F(Room20006Test, TheEventThatLeavesGoesNoFurther) {
+  const VarValues normal = {{VarNewGameArrival, 0}};
+  const VarValues directMove = {{VarNewGameArrival, 0}, {room20006::kDirectMove, 1}};
+  const LeavingEvent events[] = {
+      {"the left exit", normal, {Input::kDoubleTap, 5, 200}, 0x20008},
+      {"the direct move", directMove, Wait(1), 0x20007},
+  };
+  CheckEventsThatLeave(kHub, events);
+  VarValues lineDue = directMove;
+  lineDue.push_back({room20006::kHeroLine11431Due, 1});
+  RunHub({.name = "the direct move with a line due",
+          .vars = lineDue,
+          .inputs = {Wait(1)},
+          .expectVars = {{room20006::kHeroLine11431Due, 1}},
+          .expectRoom = 0x20007u,
+          .expectLines = std::vector<std::string>{}});
+}
+
 TEST_F(Room20006Test, AnExitWalksFirstAndNewInputCancelsIt) {
   EnterHub();
   Frames(2);

@@ -11,6 +11,7 @@
 #include "rooms/opening/Room20007Page.h"
 #include "tests/kit/ItemsOverExit.h"
 #include "tests/kit/RoomKit.h"
+#include "tests/rooms/EventThatLeaves.h"
 #include "tests/rooms/ExitEdges.h"
 #include "tests/rooms/RoomTables.h"
 #include "world/TalkDisplay.h"
@@ -32,7 +33,7 @@ using ::room20007::kVisitorPicture;
 
 using Lines = std::vector<std::string>;
 
-class Room20007Test : public ItemsOverExitTest {
+class Room20007Test : public EventThatLeavesKit {
  protected:
   // Every start journals the room, its track and its hum.
   void SetUp() override {
@@ -167,6 +168,16 @@ TEST_F(Room20007Test, TheBottomExitLeadsToTheHub) {
   for (const Scenario& scenario : scenarios) RunScenario(scenario);
   CheckItemsOverExit(
       {.room = kRoom, .at = {270, 220}, .tapTarget = kHub, .item = kGift, .other = 0xA0121});
+}
+
+// The exit the player takes, and the one the dialogue asks for, end the
+// event at the room.
+TEST_F(Room20007Test, TheEventThatLeavesGoesNoFurther) {
+  const LeavingEvent events[] = {
+      {"the bottom exit", {}, {Input::kDoubleTap, 248, 203}, kHub},
+      {"sent back", {{kSentBack, 1}}, Wait(1), kHub},
+  };
+  CheckEventsThatLeave(kRoom, events);
 }
 
 using Room20007ExitTest = ExitEdgesTest;

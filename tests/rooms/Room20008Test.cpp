@@ -8,6 +8,7 @@
 #include "rooms/opening/Room20008Page.h"
 #include "tests/kit/ItemsOverExit.h"
 #include "tests/kit/RoomKit.h"
+#include "tests/rooms/EventThatLeaves.h"
 #include "tests/rooms/ExitEdges.h"
 #include "world/RoomManager.h"
 
@@ -25,7 +26,7 @@ constexpr uint32_t kMap = 0x10001;
 
 using Lines = std::vector<std::string>;
 
-class Room20008Test : public ItemsOverExitTest {
+class Room20008Test : public EventThatLeavesKit {
  protected:
   void SetUp() override {
     ItemsOverExitTest::SetUp();
@@ -302,6 +303,15 @@ TEST_F(Room20008Test, TheHostsIdleChainCyclesUntilItsOneTimeAnimation) {
   Reenter();
   end(kHostRest);
   EXPECT_EQ(HostClip(), kHostRest);
+}
+
+// Either exit ends the event at the room.
+TEST_F(Room20008Test, TheEventThatLeavesGoesNoFurther) {
+  const LeavingEvent events[] = {
+      {"to the hub", {{kCameFrom10001, 1}}, {Input::kDoubleTap, 315, 200}, kHub},
+      {"to the travel map", {{kCameFrom20006, 1}}, {Input::kDoubleTap, 5, 180}, kMap},
+  };
+  CheckEventsThatLeave(kRoom, events);
 }
 
 TEST_F(Room20008Test, DeferredReactionsWaitForFreeCharacters) {

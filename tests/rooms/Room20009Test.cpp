@@ -15,6 +15,7 @@
 #include "rooms/opening/Room20009Page.h"
 #include "tests/kit/ItemsOverExit.h"
 #include "tests/kit/RoomKit.h"
+#include "tests/rooms/EventThatLeaves.h"
 #include "tests/rooms/HookedShows.h"
 #include "tests/rooms/QuietTexts.h"
 #include "world/Room.h"
@@ -57,7 +58,7 @@ VarValues With(VarValues vars, const VarValues& more) {
   return vars;
 }
 
-class Room20009Test : public ItemsOverExitTest {
+class Room20009Test : public EventThatLeavesKit {
  protected:
   CAnimSprite& ClipOf(uint32_t id) { return *dynamic_cast<CAnimSprite*>(Scene().FindObject(id)); }
   // A fresh game with the variables, in this room.
@@ -235,6 +236,20 @@ TEST_F(Room20009Test, Exits) {
                        .other = 0xA0122,
                        .vars = {{kCameFrom20006, 1}, {kDoorOpen, 1}}},
                       exits);
+}
+
+// The exits the player takes, and the journey the dialogue starts, end the
+// event at the room.
+TEST_F(Room20009Test, TheEventThatLeavesGoesNoFurther) {
+  const LeavingEvent events[] = {
+      {"the bottom band", {{kCameFrom2000A, 1}}, {Input::kDoubleTap, 100, 230}, 0x20006},
+      {"the open door",
+       {{kCameFrom20006, 1}, {kDoorOpen, 1}},
+       {Input::kDoubleTap, 72, 165},
+       0x2000A},
+      {"the journey", {{kCameFrom20006, 1}, {kRoom20009Journey, 1}}, Wait(1), 0x10001},
+  };
+  CheckEventsThatLeave(kRoom, events);
 }
 
 TEST_F(Room20009Test, AnInterruptedWalkToTheExitStaysInTheRoom) {
