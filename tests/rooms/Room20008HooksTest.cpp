@@ -177,6 +177,7 @@ TEST_F(Room20008HooksTest, ItemsChangeHandsAfterTheirLines) {
        .room = kRoom,
        .inputs = {{Input::kSay, 13030}, Wait(200)},
        .expectVars = {{0xD0001, 1}},
+       .expectObjects = {{.id = 0x10661, .visible = false}},
        .expectJournal = {"line 13030:0", "text- 1004", "item+ 0xa0167"}},
       {.name = "13326 takes an item",
        .room = kRoom,

@@ -289,6 +289,7 @@ TEST_F(Room20008Test, TheHostsIdleChainCyclesUntilItsOneTimeAnimation) {
   SetVar(0xD0013, 1);
   Frame();
   EXPECT_EQ(HostClip(), 0x20D0Au);
+  EXPECT_EQ(Clip(0x20D0A)->m_nRepeat, 5u);
   EXPECT_EQ(Var(0xD0012), 0) << "both flags taken";
   EXPECT_EQ(Var(0xD0013), 0);
   EXPECT_EQ(Journal("text-"), Lines{"text- 13138"});
