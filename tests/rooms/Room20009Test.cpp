@@ -110,7 +110,8 @@ TEST_F(Room20009Test, StartPlacesTheHeroByTheNeighbourItCameFrom) {
     EXPECT_EQ(Var(kCameFrom20006), 0);
     EXPECT_EQ(Var(kCameFrom2000A), 0);
     EXPECT_EQ(Var(kCameFrom20009), 1);
-    EXPECT_TRUE(Near(c.hero)) << Hero().pos.x << "," << Hero().pos.y;
+    // Exactly on the walk map's even grid.
+    EXPECT_EQ(Hero().pos, Point(c.hero.x & ~1, c.hero.y & ~1));
     EXPECT_EQ(Hero().facing, c.facing);
     EXPECT_TRUE(Hero().visible);
     EXPECT_EQ(Journal("track"),

@@ -79,7 +79,7 @@ TEST_F(Room2000ATest, StartFromTheDoorRoomAndAfterALoad) {
     Scene().GetRoomManager()->ChangeRoom(kRoom, 1);
     Frames(10);
     EXPECT_TRUE(Hero().visible);
-    EXPECT_TRUE(Near({301, 173})) << Hero().pos.x << "," << Hero().pos.y;
+    EXPECT_EQ(Hero().pos, Point(300, 172)) << "(301, 173) on the walk map's even grid";
     EXPECT_EQ(Hero().facing, 90);
     EXPECT_EQ(Var(kCameFrom20009), 0);
     EXPECT_EQ(Var(kCameFrom2000A), 1);
