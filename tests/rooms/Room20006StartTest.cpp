@@ -17,12 +17,6 @@
 namespace kit {
 namespace {
 
-// The hero stands on the walkable point nearest to where it was put.
-void ExpectNear(Point actual, Point wanted) {
-  EXPECT_LE(std::abs(actual.x - wanted.x), 1) << actual.x << " for " << wanted.x;
-  EXPECT_LE(std::abs(actual.y - wanted.y), 1) << actual.y << " for " << wanted.y;
-}
-
 // The 156 objects, by kind.
 std::vector<uint32_t> Census20006() {
   std::vector<uint32_t> ids;
@@ -239,7 +233,7 @@ TEST_F(Room20006Test, AfterRoom20007sSceneTheHeroArrivesHiddenAndTheReturnGivesH
   for (const auto& [name, vars] : rows) {
     SCOPED_TRACE(name);
     EnterHub(vars);
-    ExpectNear(Hero().pos, Point(469, 74));
+    EXPECT_EQ(Hero().pos, Point(468, 74)) << "(469, 74) on the walk map's even grid";
     EXPECT_LE(std::abs(Scene().GetCamera().x - (469 - 160)), 1);
     EXPECT_FALSE(Hero().visible);
     EXPECT_FALSE(Scene().IsInputEnabled());
@@ -251,7 +245,7 @@ TEST_F(Room20006Test, AfterRoom20007sSceneTheHeroArrivesHiddenAndTheReturnGivesH
     EXPECT_EQ(Var(0xB0014), 1);
     EXPECT_EQ(Journal("line"), Lines{"line 12154:0"});
     EXPECT_TRUE(Hero().visible);
-    ExpectNear(Hero().pos, Point(469, 74));
+    EXPECT_EQ(Hero().pos, Point(468, 74));
     ASSERT_TRUE(RunUntilTalkDone());
     EXPECT_TRUE(Scene().IsInputEnabled());
   }

@@ -152,11 +152,13 @@ TEST_F(Room20008HooksTest, TheVisitorsComeWithTheirMusicAndGoWithIt) {
   EXPECT_FALSE(Object(0x20D0B).visible);
   EXPECT_EQ(GroupListen(0x100162), 0x20D33u);
   EXPECT_EQ(Hero().facing, 0);
+  EXPECT_EQ(Hero().pos, Point(50, 144)) << "put at (50, 145), on the walk map's even grid";
 
   journal.clear();
   SayAll(13301);
   EXPECT_EQ(Var(0xD0011), 1);
   EXPECT_EQ(Var(0xD001A), 1) << "the corner closed at the next tick";
+  EXPECT_EQ(Hero().pos, Point(184, 166)) << "put at (185, 167), on the walk map's even grid";
   EXPECT_FALSE(Object(0x20D16).visible);
   EXPECT_FALSE(Object(0x20D31).visible);
   EXPECT_FALSE(Scene().IsInteractive(0xE0C02));
