@@ -7,6 +7,7 @@
 
 #include "objects/AnimSprite.h"
 #include "objects/Sprite.h"
+#include "resources/Timer.h"
 #include "rooms/SharedVars.h"
 #include "rooms/opening/Room20007Page.h"
 #include "tests/kit/ItemsOverExit.h"
@@ -351,6 +352,24 @@ TEST_F(Room20007Test, AnAmbientLineDueWhileTheHeroSpeaksIsSkipped) {
   EXPECT_EQ(Journal("line").size(), 1u) << "the timer restarted for 3 s at least";
   ASSERT_TRUE(RunUntil([this] { return Journal("line").size() == 2; }, 300));
   EXPECT_EQ(Journal("line")[1].rfind("line 1218", 0), 0u);
+}
+
+// An ambient line due while the one before is still said is skipped: the
+// line going on is not cut.
+TEST_F(Room20007Test, AnAmbientLineDueWhileAnotherIsSaidIsSkipped) {
+  StartGame();
+  SetVar(kKeeperGone, 1);
+  ChangeRoom(kRoom);
+  ASSERT_TRUE(RunUntil([this] { return !Journal("line").empty(); }, 100));
+  ASSERT_TRUE(Scene().GetAmbientTalker()->IsBusy());
+  const Lines said = Journal("line");
+  auto* timer = dynamic_cast<CTimer*>(Scene().FindObject(0xF0001));
+  ASSERT_NE(timer, nullptr);
+  timer->Stop();
+  timer->Start(0);
+  Frames(3);
+  EXPECT_EQ(Journal("line"), said);
+  EXPECT_TRUE(Scene().GetAmbientTalker()->IsBusy());
 }
 
 TEST_F(Room20007Test, FrameTenOfTheGestureSounds) {
