@@ -204,6 +204,11 @@ TEST_F(Room100002Test, TheExitLeadsBackToRoom100001) {
        kRoom},
   };
   for (const auto& [scenario, room] : scenarios) RunRoomScenario(scenario, room);
+  // The walk ends on the exit's point (319, 210), on the walk map's even
+  // grid, where the hero leaves.
+  RunRoomScenario({.name = "walk", .room = kRoom, .hero = HeroPlace{{200, 200}, 0}});
+  Tap(310, 180);
+  EXPECT_EQ(HeroPosAsTheRoomChanges(), Point(318, 210));
 
   RunRoomScenario({.name = "cursor", .room = kRoom});
   Move(310, 180);

@@ -259,6 +259,11 @@ TEST_F(Room80003Test, TheExitLeadsBackTo80002) {
        .expectRoom = kRoom},
   };
   for (const Scenario& scenario : scenarios) RunScenario(scenario);
+  // The walk ends on the exit's point (27, 198), on the walk map's even
+  // grid, where the hero leaves.
+  RunScenario({.name = "walk", .room = kRoom, .vars = {{kCameFrom80002, 1}}});
+  Tap(20, 120);
+  EXPECT_EQ(HeroPosAsTheRoomChanges(), Point(26, 198));
   CheckItemsOverExit({.room = kRoom,
                       .at = {20, 120},
                       .tapTarget = 0x80002,
