@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 
 #include "objects/Actor.h"
 #include "objects/ActorRules.h"
@@ -98,6 +99,12 @@ TEST_F(Room20008HooksTest, HeroClipsStandInForTheHero) {
   // 13290 lays the carpet at frame 12 of its clip, 13293 takes it away and
   // leaves the hero hidden until 13296, which turns him to 315.
   Enter();
+  // The clip's frame as the carpet comes and goes.
+  std::optional<int> laidAt, takenAt;
+  everyFrame = [&] {
+    if (!laidAt && Object(kCarpet).visible) laidAt = Object(0x20D24).frame;
+    if (laidAt && !takenAt && !Object(kCarpet).visible) takenAt = Object(0x20D25).frame;
+  };
   Hook(false, 13290, 0, 8);
   EXPECT_FALSE(Hero().visible);
   EXPECT_FALSE(Object(kCarpet).visible) << "not before frame 12";
@@ -110,6 +117,9 @@ TEST_F(Room20008HooksTest, HeroClipsStandInForTheHero) {
   EXPECT_FALSE(Hero().visible);
   EXPECT_TRUE(Object(0x20D25).visible);
   EXPECT_EQ(Object(0x20D25).frame, 10) << "on its last frame";
+  everyFrame = nullptr;
+  EXPECT_EQ(laidAt, 12);
+  EXPECT_EQ(takenAt, 2);
   // 13296: the clip that stands in for the hero plays, then he is back.
   Hook(false, 13296, 0, 3);
   EXPECT_TRUE(Object(0x20D23).visible);
