@@ -817,6 +817,23 @@ TEST_F(Room40001Test, TheSceneOf16160ForcesTheClipsOfTheCharacterWhoSpeaks) {
   EXPECT_TRUE(Hero().visible);
 }
 
+// The hand-over of 16162 hides the listen clip of the scene as its clip
+// shows its frame 3, while it plays.
+TEST_F(Room40001Test, TheHandOverHidesTheScenesListenClipAtItsThirdFrame) {
+  Enter();
+  SayHooked(16161, 0, 0x21012);
+  std::optional<int> at;
+  everyFrame = [&] {
+    if (!at && Shown(0x21014) && !Shown(0x21029)) {
+      EXPECT_EQ(Clip(0x21014)->m_bFinished, 0);
+      at = Object(0x21014).frame;
+    }
+  };
+  SayHooked(16162, 0, 0x21029);
+  everyFrame = nullptr;
+  EXPECT_EQ(at, 3);
+}
+
 // Lines 16161 and 16162 are the left character's: its group is locked
 // while it speaks. The scene of 16161 hides the group and shows the clip
 // 0x21011 without force, which the lock holds off: the character keeps the
