@@ -129,8 +129,17 @@ TEST_F(Room20008HooksTest, HeroClipsStandInForTheHero) {
   EXPECT_FALSE(Object(0x20D25).visible);
   EXPECT_FALSE(Object(0x20D23).visible);
   EXPECT_EQ(Hero().facing, 315);
-  // 13291 plays its two clips one after the other.
+  // 13291 plays its two clips one after the other: the second takes over
+  // once the first has played to its last frame.
+  std::optional<int> sitFrameAtGettingUp;
+  int sitFrame = 0;
+  everyFrame = [&] {
+    if (!sitFrameAtGettingUp && Object(0x20D49).visible) sitFrameAtGettingUp = sitFrame;
+    if (Object(0x20D48).visible) sitFrame = Object(0x20D48).frame;
+  };
   Hook(false, 13291, 0, 160);
+  everyFrame = nullptr;
+  EXPECT_EQ(sitFrameAtGettingUp, Clip(0x20D48)->LastFrame());
   EXPECT_TRUE(Hero().visible);
   EXPECT_FALSE(Object(0x20D48).visible);
   EXPECT_FALSE(Object(0x20D49).visible);
