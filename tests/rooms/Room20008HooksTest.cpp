@@ -87,7 +87,16 @@ TEST_F(Room20008HooksTest, HeroClipsStandInForTheHero) {
   for (auto [text, held] : {std::pair{13024u, 0x20D2Du}, std::pair{13253u, 0x20D2Du},
                             std::pair{13064u, 0x20D4Bu}, std::pair{13066u, 0x20D4Bu}}) {
     Enter();
+    // The held clip takes over once the first has played to its last frame.
+    int takeOutFrame = 0;
+    std::optional<int> takeOutAtHeld;
+    everyFrame = [&, held = held] {
+      if (!takeOutAtHeld && Object(held).visible) takeOutAtHeld = takeOutFrame;
+      if (Object(0x20D2C).visible) takeOutFrame = Object(0x20D2C).frame;
+    };
     Hook(true, text, 0, 60);
+    everyFrame = nullptr;
+    EXPECT_EQ(takeOutAtHeld, Clip(0x20D2C)->LastFrame()) << text;
     EXPECT_FALSE(Hero().visible) << text;
     EXPECT_FALSE(Object(0x20D2C).visible) << text;
     EXPECT_TRUE(Object(held).visible) << text;
@@ -100,9 +109,10 @@ TEST_F(Room20008HooksTest, HeroClipsStandInForTheHero) {
   // leaves the hero hidden until 13296, which turns him to 315.
   Enter();
   // The clip's frame as the carpet comes and goes.
-  std::optional<int> laidAt, takenAt;
+  std::optional<int> laidAt, takenAt, heroBackAt;
   everyFrame = [&] {
     if (!laidAt && Object(kCarpet).visible) laidAt = Object(0x20D24).frame;
+    if (laidAt && !heroBackAt && Hero().visible) heroBackAt = Object(0x20D24).frame;
     if (laidAt && !takenAt && !Object(kCarpet).visible) takenAt = Object(0x20D25).frame;
   };
   Hook(false, 13290, 0, 8);
@@ -119,6 +129,7 @@ TEST_F(Room20008HooksTest, HeroClipsStandInForTheHero) {
   EXPECT_EQ(Object(0x20D25).frame, 10) << "on its last frame";
   everyFrame = nullptr;
   EXPECT_EQ(laidAt, 12);
+  EXPECT_EQ(heroBackAt, Clip(0x20D24)->LastFrame()) << "the hero is back once the clip has played";
   EXPECT_EQ(takenAt, 2);
   // 13296: the clip that stands in for the hero plays, then he is back.
   Hook(false, 13296, 0, 3);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
@@ -156,10 +157,16 @@ TEST_F(Room20009Test, AGameSavedHereStartsTheMusicAndKeepsTheDoorAndTheSequence)
 TEST_F(Room20009Test, TheDoorSoundsOnlyAtItsFirstOperation) {
   Enter({{kCameFrom2000A, 1}});
   Verb(EVT_USE, kDoor);
-  ASSERT_TRUE(RunUntil([this] { return !Journal("sound 0xd0183").empty(); }));
+  // The door's frame as the sound is told to play.
+  std::optional<int> doorAtSound;
+  ASSERT_TRUE(RunUntil([&] {
+    if (!doorAtSound && !Commands("0xd0183 play").empty()) doorAtSound = Object(kDoor).frame;
+    return !Journal("sound 0xd0183").empty();
+  }));
   EXPECT_EQ(Var(kDoorOpen), 1);
   EXPECT_EQ(Var(kDoorSoundPlayed), 1);
   EXPECT_EQ(Object(kDoor).frame, 10) << "the sound waits for the door's frames";
+  EXPECT_EQ(doorAtSound, 10);
   Frames(40);
   Verb(EVT_USE, kDoor);
   Frames(60);
@@ -628,7 +635,16 @@ TEST_F(Room20009Test, Line14231HandsOverItsItemAfterTheClip) {
   EXPECT_EQ(ClipOf(0x20E02).GetPlayState(), PLAY_PLAYING);
   EXPECT_EQ(ClipOf(0x20E02).GetFps(), 5);
   EXPECT_TRUE(Journal("item").empty());
-  ASSERT_TRUE(RunUntil([this] { return !Journal("item+ 0xa0183").empty(); }, 500));
+  // The clip has played to its last frame when the item comes.
+  int lastSeen = 0;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        if (!Journal("item+ 0xa0183").empty()) return true;
+        if (Object(0x20E02).visible) lastSeen = Object(0x20E02).frame;
+        return false;
+      },
+      500));
+  EXPECT_EQ(lastSeen, ClipOf(0x20E02).LastFrame());
   EXPECT_FALSE(Object(0x20E02).visible);
   EXPECT_TRUE(Object(0x20E09).visible);
   EXPECT_TRUE(RunUntilTalkDone());
