@@ -818,20 +818,31 @@ TEST_F(Room40001Test, TheSceneOf16160ForcesTheClipsOfTheCharacterWhoSpeaks) {
 }
 
 // The hand-over of 16162 hides the listen clip of the scene as its clip
-// shows its frame 3, while it plays.
+// shows its frame 3, while it plays, and plays its whole first pass before
+// the three passes that hold the item up.
 TEST_F(Room40001Test, TheHandOverHidesTheScenesListenClipAtItsThirdFrame) {
   Enter();
   SayHooked(16161, 0, 0x21012);
   std::optional<int> at;
+  // The frames the hand-over shows, each once in its turn.
+  std::vector<int> frames;
   everyFrame = [&] {
     if (!at && Shown(0x21014) && !Shown(0x21029)) {
       EXPECT_EQ(Clip(0x21014)->m_bFinished, 0);
       at = Object(0x21014).frame;
     }
+    const int frame = Object(0x21014).frame;
+    if (Shown(0x21014) && (frames.empty() || frames.back() != frame)) frames.push_back(frame);
   };
+  const int last = Clip(0x21014)->LastFrame();
   SayHooked(16162, 0, 0x21029);
   everyFrame = nullptr;
   EXPECT_EQ(at, 3);
+  // Its whole first pass, then three passes of the frames 3 to 7.
+  std::vector<int> expected;
+  for (int frame = 1; frame <= last; ++frame) expected.push_back(frame);
+  for (int pass = 0; pass < 3; ++pass) expected.insert(expected.end(), {3, 4, 5, 6, 7});
+  EXPECT_EQ(frames, expected);
 }
 
 // Lines 16161 and 16162 are the left character's: its group is locked
