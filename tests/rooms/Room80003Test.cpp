@@ -234,6 +234,17 @@ TEST_F(Room80003Test, EnterBuildsTheObjectsOfItsTables) {
   EXPECT_TRUE(StartShowsTheHero(kRoom));
 }
 
+// The hero's gesture before 19217 lets go an item the player held picked up.
+TEST_F(Room80003Test, TheGestureAtTheMainCharacterLetsGoAPickedUpItem) {
+  Enter();
+  m_state.DefineItem(0xA0345, 0x40001);
+  Scene().AddItem(0xA0345);
+  ItemEvent(EVT_ITEM_PICK, 0xA0345, 0, {100, 100});
+  ASSERT_NE(Scene().GetCarriedItem(), nullptr);
+  Hook(true, 19217, 0, 5);
+  EXPECT_EQ(Scene().GetCarriedItem(), nullptr);
+}
+
 TEST_F(Room80003Test, TheExitLeadsBackTo80002) {
   const Scenario scenarios[] = {
       {.name = "a tap walks, then leaves",
