@@ -296,6 +296,36 @@ TEST_F(Room2000ATest, ATimerUsedUpWhileItsCharacterTalksStaysUsedUp) {
   EXPECT_FALSE(timer->IsRunning());
 }
 
+// The idle clip of character 0x1001A2 that ends while the character talks
+// stays until the character is free, then hands back to its rest clip; in its second
+// place character 0x1001A3 idles once at 4 frames a second.
+TEST_F(Room2000ATest, TheIdlesEndOnceTheCharacterIsFreeAndPlayAtTheirPace) {
+  const auto expire = [this](uint32_t id) {
+    auto* timer = dynamic_cast<CTimer*>(Scene().FindObject(id));
+    ASSERT_NE(timer, nullptr);
+    timer->Stop();
+    timer->Start(0);
+  };
+  Enter({{VarStoryPhaseOne, 0}});
+  expire(0xF0003);
+  ASSERT_TRUE(RunUntil([this] { return Shown(0x20F18); }, 5));
+  Group(kNpcC).Lock();
+  ASSERT_TRUE(RunUntil([this] { return Clip(0x20F18)->m_bFinished != 0; }, 1500));
+  Frames(3);
+  EXPECT_TRUE(Shown(0x20F18)) << "held on its last frame while the character talks";
+  EXPECT_FALSE(Shown(0x20F19));
+  Group(kNpcC).Unlock();
+  Frames(2);
+  EXPECT_FALSE(Shown(0x20F18));
+  EXPECT_TRUE(Shown(0x20F19));
+
+  Enter({{kSecondPlace, 1}});
+  expire(0xF0004);
+  ASSERT_TRUE(RunUntil([this] { return Shown(0x20F20); }, 5));
+  EXPECT_EQ(Clip(0x20F20)->m_nRepeat, 1u);
+  EXPECT_EQ(Clip(0x20F20)->GetFps(), 4);
+}
+
 TEST_F(Room2000ATest, InTheFirstPhaseCharacter1001A4DoesNotIdle) {
   Enter({{VarStoryPhaseOne, 1}});
   Frames(1500);
