@@ -204,6 +204,11 @@ TEST_F(Room100002Test, TheExitLeadsBackToRoom100001) {
        kRoom},
   };
   for (const auto& [scenario, room] : scenarios) RunRoomScenario(scenario, room);
+  // The walk ends on the exit's point (319, 210), on the walk map's even
+  // grid, where the hero leaves.
+  RunRoomScenario({.name = "walk", .room = kRoom, .hero = HeroPlace{{200, 200}, 0}});
+  Tap(310, 180);
+  EXPECT_EQ(HeroPosAsTheRoomChanges(), Point(318, 210));
 
   RunRoomScenario({.name = "cursor", .room = kRoom});
   Move(310, 180);
@@ -395,8 +400,7 @@ TEST_F(Room100002Test, TheLineHooksTurnAndWalkTheHeroAndGiveTheItem) {
                    .room = kRoom,
                    .hero = HeroPlace{{200, 200}, 0},
                    .inputs = {said(21199), Wait(200)}});
-  EXPECT_NEAR(Hero().pos.x, 253, 1);
-  EXPECT_EQ(Hero().pos.y, 200);
+  EXPECT_EQ(Hero().pos, Point(252, 200)) << "(253, 200) on the walk map's even grid";
 
   for (uint32_t text : {21234u, 21242u, 21283u, 21291u, 21332u, 21340u, 21250u, 21266u, 21299u,
                         21315u, 21348u, 21364u}) {

@@ -777,6 +777,30 @@ TEST_F(Room200001Test, TheLineHooksOpenTheHatchGiveTheItemsAndMoveTheHero) {
               (Lines{"text- 22021", "text- 22022", "text- 22023", "text- 22024"}));
     EXPECT_EQ(Journal("line"), Lines{"line 22025:0"});
   }
+  // 22122's hatch stays to be tapped until its clip has played to its end.
+  Enter({});
+  std::optional<int> hatchAtClosedOff;
+  int hatchFrame = 0;
+  everyFrame = [&] {
+    if (!hatchAtClosedOff && !Scene().IsInteractive(kHatch)) hatchAtClosedOff = hatchFrame;
+    hatchFrame = Object(kHatch).frame;
+  };
+  Apply(HookedLine(22122, 0));
+  Frames(100);
+  everyFrame = nullptr;
+  EXPECT_EQ(hatchAtClosedOff, Clip(kHatch)->LastFrame());
+  // 22130's walk ends on the exit's point (41, 133), on the walk map's even
+  // grid, before the room changes.
+  Enter({{kLastState, 1}}, HeroPlace{{150, 200}, 0});
+  Point last{};
+  everyFrame = [&] {
+    if (CurrentRoom() == kRoom) last = Hero().pos;
+  };
+  Apply(HookedLine(22130, 0));
+  RunUntil([&] { return CurrentRoom() == kMap; }, 200);
+  everyFrame = nullptr;
+  EXPECT_EQ(CurrentRoom(), kMap);
+  EXPECT_EQ(last, Point(40, 132));
 }
 
 // The texts after each hooked one or range run no hook, before or after

@@ -84,12 +84,35 @@ TEST_F(Room20006ExitTest, EachExitsRectangleAndWalkPoint) {
   for (const ExitEdges& exit : exits) CheckExitEdges(kHub, exit);
 }
 
+// An exit the player takes, and the keeper's direct move into room 0x20007,
+// end the event at the room: neither the item script nor the room's own
+// steps after the exits see it (the hero's line due stays due).
+TEST_F(Room20006Test, TheEventThatLeavesGoesNoFurther) {
+  const VarValues normal = {{VarNewGameArrival, 0}};
+  const VarValues directMove = {{VarNewGameArrival, 0}, {room20006::kDirectMove, 1}};
+  const LeavingEvent events[] = {
+      {"the left exit", normal, {Input::kDoubleTap, 5, 200}, 0x20008},
+      {"the direct move", directMove, Wait(1), 0x20007},
+  };
+  CheckEventsThatLeave(kHub, events);
+  VarValues lineDue = directMove;
+  lineDue.push_back({room20006::kHeroLine11431Due, 1});
+  RunHub({.name = "the direct move with a line due",
+          .vars = lineDue,
+          .inputs = {Wait(1)},
+          .expectVars = {{room20006::kHeroLine11431Due, 1}},
+          .expectRoom = 0x20007u,
+          .expectLines = std::vector<std::string>{}});
+}
+
 TEST_F(Room20006Test, AnExitWalksFirstAndNewInputCancelsIt) {
   EnterHub();
   Frames(2);
   Tap(120, 60);
   Frames(3);
   EXPECT_EQ(CurrentRoom(), kHub) << "still walking to the exit";
+  // To the up exit's walk point (126, 119), on the walk map's even grid.
+  EXPECT_EQ(Scene().GetHero()->m_ptTarget, Point(126, 118));
   Tap(300, 200);
   Frames(kWalkFrames);
   EXPECT_EQ(CurrentRoom(), kHub) << "the second tap cancelled the room change";
@@ -239,18 +262,36 @@ TEST_F(Room20006Test, WithRoom10002sVariableTheArrivalOnlyRecordsKeys) {
   EXPECT_TRUE(Journal("line").empty());
 }
 
+// Each idle clip holds its first frame for ten frame times: the idle clip
+// three passes at 10 frames per second, the break one pass at its own rate.
 TEST_F(Room20006Test, TheHostAlternatesHisIdleClips) {
   EnterHub();
-  std::vector<uint32_t> shown;
+  struct Shown {
+    uint32_t id;
+    uint32_t passes;
+    int fps;
+    std::vector<int> frames;
+    bool operator==(const Shown&) const = default;
+  };
+  std::vector<Shown> shown;
   RunUntil(
       [&] {
         for (uint32_t id : {0x20B33u, 0x20B0Bu}) {
-          if (Object(id).visible && (shown.empty() || shown.back() != id)) shown.push_back(id);
+          if (Object(id).visible && (shown.empty() || shown.back().id != id)) {
+            EXPECT_EQ(Object(id).frame, 1) << std::hex << id;
+            EXPECT_FALSE(Object(id == 0x20B33u ? 0x20B0Bu : 0x20B33u).visible);
+            const CAnimSprite* clip = Clip(id);
+            shown.push_back({id, clip->m_nRepeat, clip->GetFps(), clip->m_vFrameList});
+          }
         }
         return shown.size() == 4;
       },
       300);
-  EXPECT_EQ(shown, (std::vector<uint32_t>{0x20B33, 0x20B0B, 0x20B33, 0x20B0B}));
+  const int breakFps = Clip(0x20B0B)->GetFps();
+  const std::vector<int> held(10, 1);
+  const Shown idle{0x20B33, 3, 10, held};
+  const Shown pause{0x20B0B, 1, breakFps, held};
+  EXPECT_EQ(shown, (std::vector<Shown>{idle, pause, idle, pause}));
 }
 
 TEST_F(Room20006Test, OnEventSyncKeepsSoundsClipsAndTheShadowInStep) {
@@ -288,6 +329,31 @@ TEST_F(Room20006Test, OnEventSyncKeepsSoundsClipsAndTheShadowInStep) {
   EnterHub({{0xC0002, 1}});
   Frame();
   EXPECT_FALSE(Object(0x1062B).visible);
+}
+
+// The keeper's work below sounds on each tick the clip holds one of its
+// first three frames, and on none of the frames after them; in the arrival
+// it is silent.
+TEST_F(Room20006Test, TheKeepersWorkSoundsOnItsFirstThreeFramesOnly) {
+  constexpr uint32_t kClip = 0x20B49;
+  const struct {
+    bool arrival;
+    int frame;
+    size_t plays;
+  } cases[] = {{false, 1, 3}, {false, 2, 3}, {false, 3, 3}, {false, 4, 0}, {true, 2, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "frame " << c.frame << (c.arrival ? " arrival" : ""));
+    EnterHub({}, c.arrival);
+    CAnimSprite* clip = Clip(kClip);
+    ASSERT_GE(clip->LastFrame(), 4);
+    clip->Show(1, 1);
+    clip->Play(PLAY_STOPPED);
+    clip->SetFrame(c.frame);
+    commands.clear();
+    Frames(3);
+    EXPECT_EQ(Object(kClip).frame, c.frame);
+    EXPECT_EQ(Commands("0xd0124 play").size(), c.plays);
+  }
 }
 
 // The ambient timer waits 5 to 20 s (frames of 40 ms), plays one of its two

@@ -11,6 +11,7 @@
 #include "rooms/opening/Room20006Page.h"
 #include "tests/kit/ItemsOverExit.h"
 #include "tests/kit/RoomKit.h"
+#include "tests/rooms/EventThatLeaves.h"
 
 namespace kit {
 
@@ -20,10 +21,10 @@ inline const VarValues kConditionsA = {{0xA0005, 1}, {0xA0006, 1}, {0x70005, 1}}
 
 using Lines = std::vector<std::string>;
 
-class Room20006Test : public ItemsOverExitTest {
+class Room20006Test : public EventThatLeavesKit {
  protected:
   void SetUp() override {
-    ItemsOverExitTest::SetUp();
+    EventThatLeavesKit::SetUp();
     tracks.push_back({0xC0001, 0x2000001});
   }
 

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
+#include "objects/Actor.h"
 #include "objects/AnimSprite.h"
 #include "objects/Sprite.h"
 #include "tests/rooms/HookedShows.h"
@@ -124,6 +126,44 @@ TEST_F(Room20006Test, TheHooksPlayAndRebuildTheirClips) {
       EXPECT_EQ(Object(c.rebuilt->clip).layer, c.rebuilt->layer);
     }
     tables::ExpectMouthClips(Scene(), c.mouths);
+  }
+}
+
+// A hook's step between two of its clip's frames comes at its frame, while
+// the clip plays: the host's picture goes as its clip shows frame 2, the
+// hero gestures toward the host at the first frame of a clip played by a
+// frame list (its first entry), or at frame 3 of the turn played backward.
+TEST_F(Room20006Test, TheHooksStepInAtTheirClipsFrame) {
+  const struct {
+    const char* name;
+    uint32_t text;
+    uint32_t clip;
+    bool gesture;
+    int frame;
+    int listIndex;
+  } cases[] = {
+      {"after 11154: the picture goes", 11154, 0x20B12, false, 2, 0},
+      {"after 11161: the hero gestures", 11161, 0x20B8D, true, 1, 0},
+      {"after 11150: the hero gestures", 11150, 0x20B85, true, 1, 0},
+      {"after 11152: the hero gestures", 11152, 0x20B82, true, 3, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EnterHub();
+    Frames(2);
+    ASSERT_TRUE(Object(0x10623).visible);
+    std::optional<std::pair<int, int>> at;
+    everyFrame = [&] {
+      const bool stepped =
+          c.gesture ? Scene().GetHero()->m_nAction == ACTOR_DO_GESTURE_4 : !Object(0x10623).visible;
+      if (!at && stepped) {
+        EXPECT_EQ(Clip(c.clip)->m_bFinished, 0);
+        at = std::pair{Object(c.clip).frame, int(Clip(c.clip)->m_nListIndex)};
+      }
+    };
+    Hook(false, c.text, 0, 300);
+    everyFrame = nullptr;
+    EXPECT_EQ(at, (std::pair{c.frame, c.listIndex}));
   }
 }
 

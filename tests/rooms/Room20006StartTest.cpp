@@ -17,12 +17,6 @@
 namespace kit {
 namespace {
 
-// The hero stands on the walkable point nearest to where it was put.
-void ExpectNear(Point actual, Point wanted) {
-  EXPECT_LE(std::abs(actual.x - wanted.x), 1) << actual.x << " for " << wanted.x;
-  EXPECT_LE(std::abs(actual.y - wanted.y), 1) << actual.y << " for " << wanted.y;
-}
-
 // The 156 objects, by kind.
 std::vector<uint32_t> Census20006() {
   std::vector<uint32_t> ids;
@@ -203,7 +197,8 @@ TEST_F(Room20006Test, TheHeroEntersWhereTheRoomItCameFromLies) {
     Frames(30);
     EXPECT_EQ(Var(row.vars[0].first), 0) << "the flag it used is cleared";
     EXPECT_EQ(Var(0xB0007), 1);
-    ExpectNear(Hero().pos, row.hero);
+    // Exactly on the walk map's even grid.
+    EXPECT_EQ(Hero().pos, Point(row.hero.x & ~1, row.hero.y & ~1));
     // He has turned to face that way and stays so.
     for (int frame = 0; frame < 4; ++frame) {
       EXPECT_EQ(Hero().facing, row.facing);
@@ -216,6 +211,18 @@ TEST_F(Room20006Test, TheHeroEntersWhereTheRoomItCameFromLies) {
   }
 }
 
+// A hero that the room before left hidden (a pose of its own) is shown
+// again by a normal start.
+TEST_F(Room20006Test, ANormalStartShowsAHeroTheRoomBeforeHid) {
+  StartGame();
+  Scene().GetHero()->Show(0, 1);
+  SetVar(VarNewGameArrival, 0);
+  SetVar(0x60006, 1);
+  ChangeRoom(kHub);
+  Frame();
+  EXPECT_TRUE(Hero().visible);
+}
+
 // The return after room 0x20007's scene is taken in that room's turn: an
 // earlier neighbour's flag still set (a way back through other rooms)
 // places the hero first, and the return then wins.
@@ -226,7 +233,7 @@ TEST_F(Room20006Test, AfterRoom20007sSceneTheHeroArrivesHiddenAndTheReturnGivesH
   for (const auto& [name, vars] : rows) {
     SCOPED_TRACE(name);
     EnterHub(vars);
-    ExpectNear(Hero().pos, Point(469, 74));
+    EXPECT_EQ(Hero().pos, Point(468, 74)) << "(469, 74) on the walk map's even grid";
     EXPECT_LE(std::abs(Scene().GetCamera().x - (469 - 160)), 1);
     EXPECT_FALSE(Hero().visible);
     EXPECT_FALSE(Scene().IsInputEnabled());
@@ -238,7 +245,7 @@ TEST_F(Room20006Test, AfterRoom20007sSceneTheHeroArrivesHiddenAndTheReturnGivesH
     EXPECT_EQ(Var(0xB0014), 1);
     EXPECT_EQ(Journal("line"), Lines{"line 12154:0"});
     EXPECT_TRUE(Hero().visible);
-    ExpectNear(Hero().pos, Point(469, 74));
+    EXPECT_EQ(Hero().pos, Point(468, 74));
     ASSERT_TRUE(RunUntilTalkDone());
     EXPECT_TRUE(Scene().IsInputEnabled());
   }

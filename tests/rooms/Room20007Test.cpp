@@ -7,10 +7,12 @@
 
 #include "objects/AnimSprite.h"
 #include "objects/Sprite.h"
+#include "resources/Timer.h"
 #include "rooms/SharedVars.h"
 #include "rooms/opening/Room20007Page.h"
 #include "tests/kit/ItemsOverExit.h"
 #include "tests/kit/RoomKit.h"
+#include "tests/rooms/EventThatLeaves.h"
 #include "tests/rooms/ExitEdges.h"
 #include "tests/rooms/RoomTables.h"
 #include "world/TalkDisplay.h"
@@ -32,7 +34,7 @@ using ::room20007::kVisitorPicture;
 
 using Lines = std::vector<std::string>;
 
-class Room20007Test : public ItemsOverExitTest {
+class Room20007Test : public EventThatLeavesKit {
  protected:
   // Every start journals the room, its track and its hum.
   void SetUp() override {
@@ -167,6 +169,16 @@ TEST_F(Room20007Test, TheBottomExitLeadsToTheHub) {
   for (const Scenario& scenario : scenarios) RunScenario(scenario);
   CheckItemsOverExit(
       {.room = kRoom, .at = {270, 220}, .tapTarget = kHub, .item = kGift, .other = 0xA0121});
+}
+
+// The exit the player takes, and the one the dialogue asks for, end the
+// event at the room.
+TEST_F(Room20007Test, TheEventThatLeavesGoesNoFurther) {
+  const LeavingEvent events[] = {
+      {"the bottom exit", {}, {Input::kDoubleTap, 248, 203}, kHub},
+      {"sent back", {{kSentBack, 1}}, Wait(1), kHub},
+  };
+  CheckEventsThatLeave(kRoom, events);
 }
 
 using Room20007ExitTest = ExitEdgesTest;
@@ -340,6 +352,24 @@ TEST_F(Room20007Test, AnAmbientLineDueWhileTheHeroSpeaksIsSkipped) {
   EXPECT_EQ(Journal("line").size(), 1u) << "the timer restarted for 3 s at least";
   ASSERT_TRUE(RunUntil([this] { return Journal("line").size() == 2; }, 300));
   EXPECT_EQ(Journal("line")[1].rfind("line 1218", 0), 0u);
+}
+
+// An ambient line due while the one before is still said is skipped: the
+// line going on is not cut.
+TEST_F(Room20007Test, AnAmbientLineDueWhileAnotherIsSaidIsSkipped) {
+  StartGame();
+  SetVar(kKeeperGone, 1);
+  ChangeRoom(kRoom);
+  ASSERT_TRUE(RunUntil([this] { return !Journal("line").empty(); }, 100));
+  ASSERT_TRUE(Scene().GetAmbientTalker()->IsBusy());
+  const Lines said = Journal("line");
+  auto* timer = dynamic_cast<CTimer*>(Scene().FindObject(0xF0001));
+  ASSERT_NE(timer, nullptr);
+  timer->Stop();
+  timer->Start(0);
+  Frames(3);
+  EXPECT_EQ(Journal("line"), said);
+  EXPECT_TRUE(Scene().GetAmbientTalker()->IsBusy());
 }
 
 TEST_F(Room20007Test, FrameTenOfTheGestureSounds) {

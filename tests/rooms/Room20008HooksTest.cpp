@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 
 #include "objects/Actor.h"
 #include "objects/ActorRules.h"
@@ -86,7 +87,16 @@ TEST_F(Room20008HooksTest, HeroClipsStandInForTheHero) {
   for (auto [text, held] : {std::pair{13024u, 0x20D2Du}, std::pair{13253u, 0x20D2Du},
                             std::pair{13064u, 0x20D4Bu}, std::pair{13066u, 0x20D4Bu}}) {
     Enter();
+    // The held clip takes over once the first has played to its last frame.
+    int takeOutFrame = 0;
+    std::optional<int> takeOutAtHeld;
+    everyFrame = [&, held = held] {
+      if (!takeOutAtHeld && Object(held).visible) takeOutAtHeld = takeOutFrame;
+      if (Object(0x20D2C).visible) takeOutFrame = Object(0x20D2C).frame;
+    };
     Hook(true, text, 0, 60);
+    everyFrame = nullptr;
+    EXPECT_EQ(takeOutAtHeld, Clip(0x20D2C)->LastFrame()) << text;
     EXPECT_FALSE(Hero().visible) << text;
     EXPECT_FALSE(Object(0x20D2C).visible) << text;
     EXPECT_TRUE(Object(held).visible) << text;
@@ -98,6 +108,13 @@ TEST_F(Room20008HooksTest, HeroClipsStandInForTheHero) {
   // 13290 lays the carpet at frame 12 of its clip, 13293 takes it away and
   // leaves the hero hidden until 13296, which turns him to 315.
   Enter();
+  // The clip's frame as the carpet comes and goes.
+  std::optional<int> laidAt, takenAt, heroBackAt;
+  everyFrame = [&] {
+    if (!laidAt && Object(kCarpet).visible) laidAt = Object(0x20D24).frame;
+    if (laidAt && !heroBackAt && Hero().visible) heroBackAt = Object(0x20D24).frame;
+    if (laidAt && !takenAt && !Object(kCarpet).visible) takenAt = Object(0x20D25).frame;
+  };
   Hook(false, 13290, 0, 8);
   EXPECT_FALSE(Hero().visible);
   EXPECT_FALSE(Object(kCarpet).visible) << "not before frame 12";
@@ -110,6 +127,10 @@ TEST_F(Room20008HooksTest, HeroClipsStandInForTheHero) {
   EXPECT_FALSE(Hero().visible);
   EXPECT_TRUE(Object(0x20D25).visible);
   EXPECT_EQ(Object(0x20D25).frame, 10) << "on its last frame";
+  everyFrame = nullptr;
+  EXPECT_EQ(laidAt, 12);
+  EXPECT_EQ(heroBackAt, Clip(0x20D24)->LastFrame()) << "the hero is back once the clip has played";
+  EXPECT_EQ(takenAt, 2);
   // 13296: the clip that stands in for the hero plays, then he is back.
   Hook(false, 13296, 0, 3);
   EXPECT_TRUE(Object(0x20D23).visible);
@@ -119,8 +140,17 @@ TEST_F(Room20008HooksTest, HeroClipsStandInForTheHero) {
   EXPECT_FALSE(Object(0x20D25).visible);
   EXPECT_FALSE(Object(0x20D23).visible);
   EXPECT_EQ(Hero().facing, 315);
-  // 13291 plays its two clips one after the other.
+  // 13291 plays its two clips one after the other: the second takes over
+  // once the first has played to its last frame.
+  std::optional<int> sitFrameAtGettingUp;
+  int sitFrame = 0;
+  everyFrame = [&] {
+    if (!sitFrameAtGettingUp && Object(0x20D49).visible) sitFrameAtGettingUp = sitFrame;
+    if (Object(0x20D48).visible) sitFrame = Object(0x20D48).frame;
+  };
   Hook(false, 13291, 0, 160);
+  everyFrame = nullptr;
+  EXPECT_EQ(sitFrameAtGettingUp, Clip(0x20D48)->LastFrame());
   EXPECT_TRUE(Hero().visible);
   EXPECT_FALSE(Object(0x20D48).visible);
   EXPECT_FALSE(Object(0x20D49).visible);
@@ -152,11 +182,13 @@ TEST_F(Room20008HooksTest, TheVisitorsComeWithTheirMusicAndGoWithIt) {
   EXPECT_FALSE(Object(0x20D0B).visible);
   EXPECT_EQ(GroupListen(0x100162), 0x20D33u);
   EXPECT_EQ(Hero().facing, 0);
+  EXPECT_EQ(Hero().pos, Point(50, 144)) << "put at (50, 145), on the walk map's even grid";
 
   journal.clear();
   SayAll(13301);
   EXPECT_EQ(Var(0xD0011), 1);
   EXPECT_EQ(Var(0xD001A), 1) << "the corner closed at the next tick";
+  EXPECT_EQ(Hero().pos, Point(184, 166)) << "put at (185, 167), on the walk map's even grid";
   EXPECT_FALSE(Object(0x20D16).visible);
   EXPECT_FALSE(Object(0x20D31).visible);
   EXPECT_FALSE(Scene().IsInteractive(0xE0C02));
@@ -177,6 +209,7 @@ TEST_F(Room20008HooksTest, ItemsChangeHandsAfterTheirLines) {
        .room = kRoom,
        .inputs = {{Input::kSay, 13030}, Wait(200)},
        .expectVars = {{0xD0001, 1}},
+       .expectObjects = {{.id = 0x10661, .visible = false}},
        .expectJournal = {"line 13030:0", "text- 1004", "item+ 0xa0167"}},
       {.name = "13326 takes an item",
        .room = kRoom,

@@ -8,6 +8,7 @@
 #include "rooms/opening/Room20008Page.h"
 #include "tests/kit/ItemsOverExit.h"
 #include "tests/kit/RoomKit.h"
+#include "tests/rooms/EventThatLeaves.h"
 #include "tests/rooms/ExitEdges.h"
 #include "world/RoomManager.h"
 
@@ -25,7 +26,7 @@ constexpr uint32_t kMap = 0x10001;
 
 using Lines = std::vector<std::string>;
 
-class Room20008Test : public ItemsOverExitTest {
+class Room20008Test : public EventThatLeavesKit {
  protected:
   void SetUp() override {
     ItemsOverExitTest::SetUp();
@@ -49,6 +50,17 @@ class Room20008Test : public ItemsOverExitTest {
     return 0;
   }
 };
+
+// A hero that the room before left hidden (a pose of its own) is shown
+// again.
+TEST_F(Room20008Test, StartShowsAHeroTheRoomBeforeHid) {
+  StartGame();
+  Scene().GetHero()->Show(0, 1);
+  SetVar(kCameFrom20006, 1);
+  ChangeRoom(kRoom);
+  Frame();
+  EXPECT_TRUE(Hero().visible);
+}
 
 // The hero stands where Start put him, on the walk map's cell: (285, 230)
 // and (15, 190) become (284, 230) and (14, 190).
@@ -249,13 +261,20 @@ TEST_F(Room20008Test, TheHostsIdleChainCyclesUntilItsOneTimeAnimation) {
     uint32_t next;
     int phase;
     uint32_t passes;
-  } chain[] = {{0x20D05, 0, 1}, {0x20D02, 1, 5},   {kHostRest, 1, 5},
-               {0x20D27, 1, 2}, {kHostRest, 0, 6}, {0x20D05, 0, 1}};
+    int fps;
+  } chain[] = {{0x20D05, 0, 1, 5}, {0x20D02, 1, 5, 5},   {kHostRest, 1, 5, 2},
+               {0x20D27, 1, 2, 5}, {kHostRest, 0, 6, 2}, {0x20D05, 0, 1, 5}};
   for (const auto& step : chain) {
+    SCOPED_TRACE(testing::Message() << std::hex << step.next << " phase " << step.phase);
     end(HostClip());
     EXPECT_EQ(HostClip(), step.next);
     EXPECT_EQ(Var(0xD0005), step.phase);
     EXPECT_EQ(Clip(step.next)->GetPlayState(), PLAY_PLAYING);
+    EXPECT_EQ(Clip(step.next)->m_nRepeat, step.passes);
+    EXPECT_EQ(Clip(step.next)->GetFps(), step.fps);
+    for (uint32_t id : {kHostRest, 0x20D05u, 0x20D02u, 0x20D27u}) {
+      EXPECT_EQ(Object(id).visible, id == step.next) << std::hex << id;
+    }
   }
   // A conversation holds it where it stands.
   Sprite(kHost)->Lock();
@@ -270,6 +289,7 @@ TEST_F(Room20008Test, TheHostsIdleChainCyclesUntilItsOneTimeAnimation) {
   SetVar(0xD0013, 1);
   Frame();
   EXPECT_EQ(HostClip(), 0x20D0Au);
+  EXPECT_EQ(Clip(0x20D0A)->m_nRepeat, 5u);
   EXPECT_EQ(Var(0xD0012), 0) << "both flags taken";
   EXPECT_EQ(Var(0xD0013), 0);
   EXPECT_EQ(Journal("text-"), Lines{"text- 13138"});
@@ -284,6 +304,15 @@ TEST_F(Room20008Test, TheHostsIdleChainCyclesUntilItsOneTimeAnimation) {
   Reenter();
   end(kHostRest);
   EXPECT_EQ(HostClip(), kHostRest);
+}
+
+// Either exit ends the event at the room.
+TEST_F(Room20008Test, TheEventThatLeavesGoesNoFurther) {
+  const LeavingEvent events[] = {
+      {"to the hub", {{kCameFrom10001, 1}}, {Input::kDoubleTap, 315, 200}, kHub},
+      {"to the travel map", {{kCameFrom20006, 1}}, {Input::kDoubleTap, 5, 180}, kMap},
+  };
+  CheckEventsThatLeave(kRoom, events);
 }
 
 TEST_F(Room20008Test, DeferredReactionsWaitForFreeCharacters) {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 #include "objects/Actor.h"
 #include "objects/AnimSprite.h"
@@ -15,6 +16,7 @@
 #include "rooms/opening/Room20009Page.h"
 #include "tests/kit/ItemsOverExit.h"
 #include "tests/kit/RoomKit.h"
+#include "tests/rooms/EventThatLeaves.h"
 #include "tests/rooms/HookedShows.h"
 #include "tests/rooms/QuietTexts.h"
 #include "world/Room.h"
@@ -57,7 +59,7 @@ VarValues With(VarValues vars, const VarValues& more) {
   return vars;
 }
 
-class Room20009Test : public ItemsOverExitTest {
+class Room20009Test : public EventThatLeavesKit {
  protected:
   CAnimSprite& ClipOf(uint32_t id) { return *dynamic_cast<CAnimSprite*>(Scene().FindObject(id)); }
   // A fresh game with the variables, in this room.
@@ -109,7 +111,8 @@ TEST_F(Room20009Test, StartPlacesTheHeroByTheNeighbourItCameFrom) {
     EXPECT_EQ(Var(kCameFrom20006), 0);
     EXPECT_EQ(Var(kCameFrom2000A), 0);
     EXPECT_EQ(Var(kCameFrom20009), 1);
-    EXPECT_TRUE(Near(c.hero)) << Hero().pos.x << "," << Hero().pos.y;
+    // Exactly on the walk map's even grid.
+    EXPECT_EQ(Hero().pos, Point(c.hero.x & ~1, c.hero.y & ~1));
     EXPECT_EQ(Hero().facing, c.facing);
     EXPECT_TRUE(Hero().visible);
     EXPECT_EQ(Journal("track"),
@@ -118,6 +121,17 @@ TEST_F(Room20009Test, StartPlacesTheHeroByTheNeighbourItCameFrom) {
     EXPECT_EQ(Var(kSequenceArmed), c.armed);
     EXPECT_EQ(Var(kCondition3), c.armed == 1 ? 0 : 1);
   }
+}
+
+// A hero that the room before left hidden (a pose of its own) is shown
+// again.
+TEST_F(Room20009Test, StartShowsAHeroTheRoomBeforeHid) {
+  StartGame();
+  Scene().GetHero()->Show(0, 1);
+  SetVar(kCameFrom20006, 1);
+  ChangeRoom(kRoom);
+  Frame();
+  EXPECT_TRUE(Hero().visible);
 }
 
 TEST_F(Room20009Test, AGameSavedHereStartsTheMusicAndKeepsTheDoorAndTheSequence) {
@@ -143,10 +157,16 @@ TEST_F(Room20009Test, AGameSavedHereStartsTheMusicAndKeepsTheDoorAndTheSequence)
 TEST_F(Room20009Test, TheDoorSoundsOnlyAtItsFirstOperation) {
   Enter({{kCameFrom2000A, 1}});
   Verb(EVT_USE, kDoor);
-  ASSERT_TRUE(RunUntil([this] { return !Journal("sound 0xd0183").empty(); }));
+  // The door's frame as the sound is told to play.
+  std::optional<int> doorAtSound;
+  ASSERT_TRUE(RunUntil([&] {
+    if (!doorAtSound && !Commands("0xd0183 play").empty()) doorAtSound = Object(kDoor).frame;
+    return !Journal("sound 0xd0183").empty();
+  }));
   EXPECT_EQ(Var(kDoorOpen), 1);
   EXPECT_EQ(Var(kDoorSoundPlayed), 1);
   EXPECT_EQ(Object(kDoor).frame, 10) << "the sound waits for the door's frames";
+  EXPECT_EQ(doorAtSound, 10);
   Frames(40);
   Verb(EVT_USE, kDoor);
   Frames(60);
@@ -201,6 +221,21 @@ TEST_F(Room20009Test, Exits) {
     for (const Input& input : c.inputs) Apply(input);
     EXPECT_EQ(CurrentRoom(), c.room);
   }
+  // A tap walks the hero first to the exit's walk point, on the walk map's
+  // even grid.
+  const struct {
+    VarValues vars;
+    Point tap;
+    Point walkTo;
+  } walks[] = {{{{kCameFrom2000A, 1}}, {100, 230}, {100, 238}},
+               {{{kCameFrom20006, 1}, {kDoorOpen, 1}}, {72, 165}, {86, 212}}};
+  for (const auto& walk : walks) {
+    Enter(walk.vars);
+    Frames(2);
+    Tap(walk.tap.x, walk.tap.y);
+    Frame();
+    EXPECT_EQ(Scene().GetHero()->m_ptTarget, walk.walkTo);
+  }
   // An item over the bottom band, and over the open door.
   const ExitWay exits[] = {{"the bottom band", {100, 230}, 0x20006},
                            {"the open door", {72, 165}, 0x2000A}};
@@ -209,6 +244,20 @@ TEST_F(Room20009Test, Exits) {
                        .other = 0xA0122,
                        .vars = {{kCameFrom20006, 1}, {kDoorOpen, 1}}},
                       exits);
+}
+
+// The exits the player takes, and the journey the dialogue starts, end the
+// event at the room.
+TEST_F(Room20009Test, TheEventThatLeavesGoesNoFurther) {
+  const LeavingEvent events[] = {
+      {"the bottom band", {{kCameFrom2000A, 1}}, {Input::kDoubleTap, 100, 230}, 0x20006},
+      {"the open door",
+       {{kCameFrom20006, 1}, {kDoorOpen, 1}},
+       {Input::kDoubleTap, 72, 165},
+       0x2000A},
+      {"the journey", {{kCameFrom20006, 1}, {kRoom20009Journey, 1}}, Wait(1), 0x10001},
+  };
+  CheckEventsThatLeave(kRoom, events);
 }
 
 TEST_F(Room20009Test, AnInterruptedWalkToTheExitStaysInTheRoom) {
@@ -586,7 +635,16 @@ TEST_F(Room20009Test, Line14231HandsOverItsItemAfterTheClip) {
   EXPECT_EQ(ClipOf(0x20E02).GetPlayState(), PLAY_PLAYING);
   EXPECT_EQ(ClipOf(0x20E02).GetFps(), 5);
   EXPECT_TRUE(Journal("item").empty());
-  ASSERT_TRUE(RunUntil([this] { return !Journal("item+ 0xa0183").empty(); }, 500));
+  // The clip has played to its last frame when the item comes.
+  int lastSeen = 0;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        if (!Journal("item+ 0xa0183").empty()) return true;
+        if (Object(0x20E02).visible) lastSeen = Object(0x20E02).frame;
+        return false;
+      },
+      500));
+  EXPECT_EQ(lastSeen, ClipOf(0x20E02).LastFrame());
   EXPECT_FALSE(Object(0x20E02).visible);
   EXPECT_TRUE(Object(0x20E09).visible);
   EXPECT_TRUE(RunUntilTalkDone());

@@ -79,7 +79,7 @@ TEST_F(Room2000ATest, StartFromTheDoorRoomAndAfterALoad) {
     Scene().GetRoomManager()->ChangeRoom(kRoom, 1);
     Frames(10);
     EXPECT_TRUE(Hero().visible);
-    EXPECT_TRUE(Near({301, 173})) << Hero().pos.x << "," << Hero().pos.y;
+    EXPECT_EQ(Hero().pos, Point(300, 172)) << "(301, 173) on the walk map's even grid";
     EXPECT_EQ(Hero().facing, 90);
     EXPECT_EQ(Var(kCameFrom20009), 0);
     EXPECT_EQ(Var(kCameFrom2000A), 1);
@@ -154,6 +154,14 @@ TEST_F(Room2000ATest, Exits) {
     for (const Input& input : c.inputs) Apply(input);
     EXPECT_EQ(CurrentRoom(), c.room);
   }
+  // The walk goes to the exit's walk point (319, 187), on the walk map's
+  // even grid.
+  Enter({{VarStoryPhaseOne, 1}});
+  Tap(100, 200);
+  Frames(200);
+  Tap(312, 150);
+  Frame();
+  EXPECT_EQ(Scene().GetHero()->m_ptTarget, Point(318, 186));
   Enter({});
   Scene().GetHero()->SetPosition(312, 170);
   Tap(312, 150);
@@ -286,6 +294,36 @@ TEST_F(Room2000ATest, ATimerUsedUpWhileItsCharacterTalksStaysUsedUp) {
   EXPECT_FALSE(Shown(0x20F03)) << "the character rests until the room is entered again";
   EXPECT_TRUE(Shown(0x20F2E));
   EXPECT_FALSE(timer->IsRunning());
+}
+
+// The idle clip of character 0x1001A2 that ends while the character talks
+// stays until the character is free, then hands back to its rest clip; in its second
+// place character 0x1001A3 idles once at 4 frames a second.
+TEST_F(Room2000ATest, TheIdlesEndOnceTheCharacterIsFreeAndPlayAtTheirPace) {
+  const auto expire = [this](uint32_t id) {
+    auto* timer = dynamic_cast<CTimer*>(Scene().FindObject(id));
+    ASSERT_NE(timer, nullptr);
+    timer->Stop();
+    timer->Start(0);
+  };
+  Enter({{VarStoryPhaseOne, 0}});
+  expire(0xF0003);
+  ASSERT_TRUE(RunUntil([this] { return Shown(0x20F18); }, 5));
+  Group(kNpcC).Lock();
+  ASSERT_TRUE(RunUntil([this] { return Clip(0x20F18)->m_bFinished != 0; }, 1500));
+  Frames(3);
+  EXPECT_TRUE(Shown(0x20F18)) << "held on its last frame while the character talks";
+  EXPECT_FALSE(Shown(0x20F19));
+  Group(kNpcC).Unlock();
+  Frames(2);
+  EXPECT_FALSE(Shown(0x20F18));
+  EXPECT_TRUE(Shown(0x20F19));
+
+  Enter({{kSecondPlace, 1}});
+  expire(0xF0004);
+  ASSERT_TRUE(RunUntil([this] { return Shown(0x20F20); }, 5));
+  EXPECT_EQ(Clip(0x20F20)->m_nRepeat, 1u);
+  EXPECT_EQ(Clip(0x20F20)->GetFps(), 4);
 }
 
 TEST_F(Room2000ATest, InTheFirstPhaseCharacter1001A4DoesNotIdle) {

@@ -817,6 +817,34 @@ TEST_F(Room40001Test, TheSceneOf16160ForcesTheClipsOfTheCharacterWhoSpeaks) {
   EXPECT_TRUE(Hero().visible);
 }
 
+// The hand-over of 16162 hides the listen clip of the scene as its clip
+// shows its frame 3, while it plays, and plays its whole first pass before
+// the three passes that hold the item up.
+TEST_F(Room40001Test, TheHandOverHidesTheScenesListenClipAtItsThirdFrame) {
+  Enter();
+  SayHooked(16161, 0, 0x21012);
+  std::optional<int> at;
+  // The frames the hand-over shows, each once in its turn.
+  std::vector<int> frames;
+  everyFrame = [&] {
+    if (!at && Shown(0x21014) && !Shown(0x21029)) {
+      EXPECT_EQ(Clip(0x21014)->m_bFinished, 0);
+      at = Object(0x21014).frame;
+    }
+    const int frame = Object(0x21014).frame;
+    if (Shown(0x21014) && (frames.empty() || frames.back() != frame)) frames.push_back(frame);
+  };
+  const int last = Clip(0x21014)->LastFrame();
+  SayHooked(16162, 0, 0x21029);
+  everyFrame = nullptr;
+  EXPECT_EQ(at, 3);
+  // Its whole first pass, then three passes of the frames 3 to 7.
+  std::vector<int> expected;
+  for (int frame = 1; frame <= last; ++frame) expected.push_back(frame);
+  for (int pass = 0; pass < 3; ++pass) expected.insert(expected.end(), {3, 4, 5, 6, 7});
+  EXPECT_EQ(frames, expected);
+}
+
 // Lines 16161 and 16162 are the left character's: its group is locked
 // while it speaks. The scene of 16161 hides the group and shows the clip
 // 0x21011 without force, which the lock holds off: the character keeps the
@@ -1070,6 +1098,17 @@ TEST_F(Room40001Test, TheScenesStartTheSoundAndPlayEachClipItsPasses) {
 }
 
 // The event that leaves the room goes no further than the room.
+// The middle character's leaving after 16157 lets go an item the player held picked up.
+TEST_F(Room40001Test, TheMiddleCharactersLeavingLetsGoAPickedUpItem) {
+  Enter();
+  m_state.DefineItem(0xA0345, 0x40001);
+  Scene().AddItem(0xA0345);
+  ItemEvent(EVT_ITEM_PICK, 0xA0345, 0, {100, 100});
+  ASSERT_NE(Scene().GetCarriedItem(), nullptr);
+  Hook(false, 16157, 0, 5);
+  EXPECT_EQ(Scene().GetCarriedItem(), nullptr);
+}
+
 TEST_F(Room40001Test, TheEventThatLeavesGoesNoFurther) {
   const LeavingEvent events[] = {
       {"a tap", {}, {Input::kTap, 5, 120}, kMap},

@@ -234,6 +234,17 @@ TEST_F(Room80003Test, EnterBuildsTheObjectsOfItsTables) {
   EXPECT_TRUE(StartShowsTheHero(kRoom));
 }
 
+// The hero's gesture before 19217 lets go an item the player held picked up.
+TEST_F(Room80003Test, TheGestureAtTheMainCharacterLetsGoAPickedUpItem) {
+  Enter();
+  m_state.DefineItem(0xA0345, 0x40001);
+  Scene().AddItem(0xA0345);
+  ItemEvent(EVT_ITEM_PICK, 0xA0345, 0, {100, 100});
+  ASSERT_NE(Scene().GetCarriedItem(), nullptr);
+  Hook(true, 19217, 0, 5);
+  EXPECT_EQ(Scene().GetCarriedItem(), nullptr);
+}
+
 TEST_F(Room80003Test, TheExitLeadsBackTo80002) {
   const Scenario scenarios[] = {
       {.name = "a tap walks, then leaves",
@@ -259,6 +270,11 @@ TEST_F(Room80003Test, TheExitLeadsBackTo80002) {
        .expectRoom = kRoom},
   };
   for (const Scenario& scenario : scenarios) RunScenario(scenario);
+  // The walk ends on the exit's point (27, 198), on the walk map's even
+  // grid, where the hero leaves.
+  RunScenario({.name = "walk", .room = kRoom, .vars = {{kCameFrom80002, 1}}});
+  Tap(20, 120);
+  EXPECT_EQ(HeroPosAsTheRoomChanges(), Point(26, 198));
   CheckItemsOverExit({.room = kRoom,
                       .at = {20, 120},
                       .tapTarget = 0x80002,
