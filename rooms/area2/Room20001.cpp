@@ -62,7 +62,9 @@ constexpr steps::HotspotRow kHotspots[] = {
     {kHotspot5, {402, 112}, 50, 32, 0},
 };
 
-// The sound effects with their loop counts; the hum plays without end.
+// The sound effects with their loop counts. The hum is given 0 (without
+// end), which a sound played whole, as these are, does not read: it plays
+// once.
 constexpr steps::SoundRow kSounds[] = {
     {kCarerSound, 1}, {0xD0082, 1},    {kAmbientSound, 1},
     {kChainSound, 1}, {kDoorSound, 1}, {kHumSound, 0},

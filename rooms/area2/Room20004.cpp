@@ -103,7 +103,9 @@ constexpr steps::ObjectRow kObjects[] = {
     {kShadow, 0x405EA},
 };
 
-// The sound effects; the ambient sound plays without end.
+// The sound effects. The ambient sound is given a loop count of 0 (without
+// end), which a sound played whole, as these are, does not read: it plays
+// once.
 constexpr steps::SoundRow kSounds[] = {
     {kDoorSound, 1}, {kIntroSound, 1}, {kAmbientSound, 0}, {kKnockSound, 1}};
 

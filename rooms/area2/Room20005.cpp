@@ -41,8 +41,9 @@ constexpr steps::ObjectRow kObjects[] = {
     {kPicture605, 0x40605},       {kLayeredPicture, 0x40606},
 };
 
-// The sound effects with their loop counts (0: without end; 1 is every
-// sound's own), two of them made from each other's entry.
+// The sound effects with their loop counts (0: without end, which a sound
+// played whole, as these are, does not read: each plays once), two of them
+// made from each other's entry.
 constexpr steps::SoundRow kSounds[] = {
     {kReactSound1, 1}, {kPlayedSound, 1},           {kBackSound, 0},
     {kTurnSound, 0},   {kPostureSound, 0},          {kReactSound3, 1, 0x800108},

@@ -12,7 +12,8 @@ namespace {
 constexpr steps::HotspotRow kHotspots[] = {{0xE1301, {106, 57}, 75, 56, 0},
                                            {kPassage, {20, 110}, 58, 78, 0},
                                            {0xE1303, {90, 160}, 22, 20, 0}};
-// The hum plays without end.
+// The hum is given a loop count of 0 (without end), which a sound played
+// whole, as it is, does not read: it plays once.
 constexpr steps::SoundRow kSounds[] = {{kHum, 0}};
 constexpr uint32_t kInteractive[] = {0xE1301, kPassage, 0xE1303};
 constexpr steps::WalkBand kBands[] = {{0, 239}, {57, 194}};

@@ -17,7 +17,9 @@ constexpr steps::ObjectRow kObjects[] = {
     {kAmbient, 0x81205}, {kWorked, 0x81206},    {kOnApproach, 0x81207},
 };
 
-// Made from their own entries; the ambient sound plays without end.
+// Made from their own entries. The ambient sound is given a loop count of 0
+// (without end), which a sound played whole, as these are, does not read: it
+// plays once.
 constexpr steps::SoundRow kSounds[] = {{kOccasionalSound, 1}, {kAmbientSound, 0}};
 
 constexpr steps::HotspotRow kHotspots[] = {
