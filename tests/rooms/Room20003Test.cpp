@@ -164,7 +164,8 @@ TEST_F(Room20003Test, EnterBuildsTheRoomFromItsTables) {
       {kShade, 30},  {kSitter, 10}, {kStandIn, 50}, {0x105C5, 45}, {0x20801, 40}, {0x2082A, 40},
       {0x2082B, 40}, {0x2082C, 40}, {0x2082D, 40},  {0x2082E, 40}, {0x2082F, 40}, {0x20830, 40},
       {0x20802, 20}, {0x20816, 0},  {0x20817, 0},   {0x105C2, 20}, {0x105C3, 40}, {0x105C4, 20},
-      {0x20837, 30}, {0x2083F, 30}, {0xE0702, 10},  {0xE0704, 10}, {0xE0706, 0},  {0xE070B, 0},
+      {0x20837, 30}, {0x2083F, 30}, {0xE0701, 0},   {0xE0702, 10}, {0xE0704, 10}, {0xE0706, 0},
+      {0xE0707, 0},  {0xE0708, 0},  {0xE0709, 0},   {0xE070A, 0},  {0xE070B, 0},  {0xE070C, 0},
   };
   tables::ExpectLayers(Scene(), layers);
   const tables::Layer groupLayers[] = {{kShade, 30}, {kSitter, 10}, {kStandIn, 50}};
