@@ -65,6 +65,16 @@ TEST_F(Room20002Test, StartPlacesTheHeroOnlyWhenItCameThroughTheDoor) {
   EXPECT_EQ(Var(kCameFrom20002), 1);
 }
 
+// A hero hidden by the room he comes from (a pose of its scene) is seen
+// again here.
+TEST_F(Room20002Test, AHiddenHeroIsShownOnArrival) {
+  StartGame();
+  Scene().GetHero()->Show(0, 1);
+  ChangeRoom(kRoom);
+  Frame();
+  EXPECT_TRUE(Hero().visible);
+}
+
 TEST_F(Room20002Test, StartRebuildsTheRoomFromTheVariables) {
   struct Case {
     const char* name;

@@ -448,6 +448,16 @@ TEST_F(Room20003Test, StartChoosesTheStageByWhereTheHeroCameFrom) {
   }
 }
 
+// A hero hidden by the room he comes from (a pose of its scene) is seen
+// again here.
+TEST_F(Room20003Test, AHiddenHeroIsShownOnArrival) {
+  StartGame();
+  Scene().GetHero()->Show(0, 1);
+  ChangeRoom(kRoom);
+  Frame();
+  EXPECT_TRUE(Hero().visible);
+}
+
 TEST_F(Room20003Test, StartSetsTheObjectStatesAndTheUseWord) {
   RunScenario({.room = kRoom, .vars = {{kCameFrom20001, 1}, {kRoom100002LastSequence, 1}}});
   for (uint32_t id : {0xE0701u, 0xE0702u, 0xE0704u})

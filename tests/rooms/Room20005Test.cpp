@@ -145,7 +145,8 @@ TEST_F(Room20005Test, EnterBuildsTheRoomFromItsTables) {
       {0x20A11, 20},     {0x20A12, 10}, {0x20A13, 10},     {0x20A14, 10}, {0x20A15, 10},
       {0x20A18, 10},     {0x20A19, 10}, {0x20A1A, 20},     {0x10601, 0},  {0x10602, 0},
       {0x10603, 0x80E8}, {0x10604, 0},  {0x10605, 0},      {0x10606, 20}, {0xE0909, 10},
-      {0xE0906, 10},     {0xE0901, 0},
+      {0xE0906, 10},     {0xE0901, 0},  {0xE0903, 0},      {0xE0905, 0},  {0xE0907, 0},
+      {0xE0908, 0},
   };
   tables::ExpectLayers(Scene(), layers);
   const tables::Layer groupLayers[] = {{kFirst, 0x80E8}};
@@ -265,6 +266,16 @@ TEST_F(Room20005Test, EnterSetsCharactersPrioritiesAndMusic) {
   EXPECT_GE(Clip(kIdleA)->m_nRepeat, 1u);
   EXPECT_LE(Clip(kIdleA)->m_nRepeat, 3u);
   EXPECT_EQ(Clip(0x20A0A)->m_vFrameList, (std::vector<int>{2, 3, 4, 4, 3, 7, 3, 4, 2, 10, 4}));
+}
+
+// A hero hidden by the room he comes from (a pose of its scene) is seen
+// again here.
+TEST_F(Room20005Test, AHiddenHeroIsShownOnArrival) {
+  StartGame();
+  Scene().GetHero()->Show(0, 1);
+  ChangeRoom(kRoom);
+  Frame();
+  EXPECT_TRUE(Hero().visible);
 }
 
 TEST_F(Room20005Test, StartPlacesTheHeroByWhereItCameFrom) {
