@@ -622,7 +622,8 @@ TEST_F(Room20005Test, TheFirstCharacterAlternatesItsIdleClips) {
   ASSERT_EQ(sound->GetState(), SOUNDSTATE_PLAYING);
   ASSERT_TRUE(RunUntil([&] { return Object(kIdleB).frame == 2; }, 100));
   Frame();
-  EXPECT_NE(sound->GetState(), SOUNDSTATE_PLAYING);
+  // Stopped, not paused: a paused sound would not start again.
+  EXPECT_EQ(sound->GetState(), SOUNDSTATE_STOPPED);
 
   // In a conversation it keeps still.
   Enter();
