@@ -14,6 +14,7 @@
 #include "objects/SpriteGroup.h"
 #include "objects/WalkMap.h"
 #include "platform/Fmod.h"
+#include "platform/Random.h"
 #include "rooms/SharedVars.h"
 #include "rooms/StoryFlags.h"
 #include "rooms/area2/Room20005Page.h"
@@ -588,6 +589,39 @@ TEST_F(Room20005Test, UsingAPictureTakesItOnce) {
       if (flag != c.flag) EXPECT_EQ(Var(flag), 0) << std::hex << flag;
     }
     if (c.facing >= 0) EXPECT_EQ(Hero().facing, c.facing);
+  }
+}
+
+// Each idle clip's passes are drawn from the game's one generator as the
+// clip takes over. The seed's first draw (41) gives other passes for a
+// modulo next to 8 or 3.
+TEST_F(Room20005Test, TheIdleClipsDrawTheirPassesAsTheyTakeOver) {
+  constexpr uint32_t kSeed = 1;
+  SeedRandom(kSeed);
+  const auto draw = static_cast<uint32_t>(Random());
+  const struct {
+    uint32_t from;
+    uint32_t to;
+    uint32_t passes;
+  } steps[] = {{kIdleA, kIdleB, 3 + draw % 8}, {kIdleB, kIdleA, 1 + draw % 3}};
+  for (const auto& step : steps) {
+    SCOPED_TRACE(testing::Message() << std::hex << step.from);
+    Enter();
+    // The clip shown alone, held playing while events come, then finished.
+    for (uint32_t id : {kIdleA, kIdleB}) Clip(id)->Show(0, 0);
+    CAnimSprite* from = Clip(step.from);
+    from->Show(1, 0);
+    from->SetRepeatCount(0);
+    from->Play(PLAY_PLAYING);
+    SeedRandom(kSeed);
+    Frames(10);
+    ASSERT_FALSE(Visible(step.to)) << "nothing handed over yet";
+    from->Play(PLAY_STOPPED);
+    from->SetFrame(from->LastFrame());
+    from->m_bFinished = 1;
+    Frame();
+    ASSERT_TRUE(Visible(step.to));
+    EXPECT_EQ(Clip(step.to)->m_nRepeat, step.passes);
   }
 }
 
