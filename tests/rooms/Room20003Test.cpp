@@ -274,6 +274,9 @@ TEST_F(Room20003Test, EnterBuildsTheRoomFromItsTables) {
   EXPECT_EQ(Clip(0x2080A)->GetFps(), 8);
   EXPECT_EQ(Clip(0x20818)->m_vFrameList,
             (std::vector<int>{16, 3, 7, 8, 10, 12, 13, 15, 1, 4, 2, 8, 10, 7, 12, 13, 15}));
+  // Frame 12 lies past the data set's ten frames of this clip: it shows 10.
+  EXPECT_EQ(Clip(0x20822)->m_vFrameList,
+            (std::vector<int>{6, 3, 1, 10, 3, 6, 1, 5, 1, 10, 1, 5, 4, 5, 1, 6, 3, 7}));
   for (uint32_t id = 0x20823; id <= 0x20826; ++id) {
     EXPECT_EQ(Clip(id)->m_nRangeFirst, 17) << std::hex << id;
     EXPECT_EQ(Clip(id)->m_nRangeLast, 18) << std::hex << id;
