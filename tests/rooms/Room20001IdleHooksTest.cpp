@@ -624,6 +624,7 @@ TEST_F(Room20001IdleHooksTest, TheSideDoorOpenedByALineLeadsToRoom20003) {
   Sprite(kCarer)->Lock();
   Hook(true, 6064, 0, 60);
   EXPECT_EQ(Object(0x2060A).frame, 6);
+  EXPECT_FALSE(Scene().IsInteractive(0x2060A)) << "no longer an object to use";
   DoubleTap(580, 160);
   Frame();
   EXPECT_EQ(CurrentRoom(), 0x20003u);
