@@ -6,6 +6,7 @@
 
 #include <map>
 #include <set>
+#include <sstream>
 
 #include "dialogue/Talker.h"
 #include "objects/Actor.h"
@@ -84,26 +85,72 @@ TEST_F(Room20001IdleHooksTest, TheSpeakersChainMovesThePicturesInTurn) {
   EXPECT_TRUE(Journal("sound 0xd0083").empty());
 }
 
+// Each carry moves its picture as the carry clip reaches the frame the step
+// names, the picture's flag set to exactly 1 or 0. The first round finds the
+// second thing where the third carry would put it, so only the second round
+// shows that carry's move: two rounds are watched.
+TEST_F(Room20001IdleHooksTest, TheCarriesMoveThePicturesOnTheirFrames) {
+  EnterAt({400, 200});
+  const uint32_t pictures[] = {0x10581, 0x10582, 0x10585, 0x10586};
+  const uint32_t carries[] = {0x20603, 0x20604, 0x20605, 0x20606};
+  std::map<uint32_t, int> flags;
+  for (uint32_t id : pictures) flags[id] = Object(id).visibleFlag;
+  // Picture, its new flag, and the carry that shows with its frame.
+  std::vector<std::string> moves;
+  everyFrame = [&] {
+    for (uint32_t id : pictures) {
+      const int flag = Object(id).visibleFlag;
+      if (flag == flags[id]) continue;
+      flags[id] = flag;
+      std::ostringstream move;
+      move << std::hex << id << " " << flag;
+      for (uint32_t carry : carries) {
+        if (Visible(carry)) move << " " << carry << "@" << std::dec << Object(carry).frame;
+      }
+      moves.push_back(move.str());
+    }
+  };
+  ASSERT_TRUE(RunUntil([&] { return moves.size() == 10; }, 8000)) << testing::PrintToString(moves);
+  EXPECT_EQ(moves, (Lines{
+                       "10586 0 20604@6", "10582 1 20604@8",  // the second carry
+                       "10582 0 20606@6", "10586 1 20606@2",  // the fourth, backward
+                       "10585 0 20603@6", "10581 1 20603@8",  // the first
+                       "10586 0 20604@6", "10582 1 20604@8",  // round two: the second
+                       "10581 0 20605@8", "10585 1 20605@6",  // the third, backward
+                   }));
+}
+
 // The passes of the chain's long clips are drawn from the game's one
 // generator only as the step hands over: events on which no clip finished
-// draw nothing, so the draw is the generator's next value.
+// draw nothing, so the draw is the generator's next value. The seed's first
+// draw (6648) gives another number of passes for a modulo next to 8.
 TEST_F(Room20001IdleHooksTest, TheSpeakersChainDrawsItsPassesOnlyWhenAStepRuns) {
   constexpr uint32_t kSeed = 2024;
   SeedRandom(kSeed);
   const uint32_t expected = 3 + static_cast<uint32_t>(Random() % 8);
-  EnterAt({400, 200});
-  // The first clip held playing while events come, then finished.
-  CAnimSprite* first = Clip(0x2062A);
-  first->SetRepeatCount(0);
-  SeedRandom(kSeed);
-  Frames(10);
-  ASSERT_FALSE(Visible(0x20626)) << "nothing handed over yet";
-  first->Play(PLAY_STOPPED);
-  first->SetFrame(first->LastFrame());
-  first->m_bFinished = 1;
-  Frame();
-  ASSERT_TRUE(Visible(0x20626));
-  EXPECT_EQ(Clip(0x20626)->m_nRepeat, expected);
+  // Each rest clip and the long clip after it.
+  const std::pair<uint32_t, uint32_t> steps[] = {
+      {0x2062A, 0x20626}, {0x2062B, 0x20627}, {0x2062C, 0x20628}, {0x2062D, 0x20629}};
+  for (const auto& [rest, next] : steps) {
+    SCOPED_TRACE(testing::Message() << std::hex << rest);
+    EnterAt({400, 200});
+    // The rest clip shown in place of the chain's first, held playing while
+    // events come, then finished.
+    Clip(0x2062A)->Show(0, 0);
+    CAnimSprite* first = Clip(rest);
+    first->Show(1, 0);
+    first->SetRepeatCount(0);
+    first->Play(PLAY_PLAYING);
+    SeedRandom(kSeed);
+    Frames(10);
+    ASSERT_FALSE(Visible(next)) << "nothing handed over yet";
+    first->Play(PLAY_STOPPED);
+    first->SetFrame(first->LastFrame());
+    first->m_bFinished = 1;
+    Frame();
+    ASSERT_TRUE(Visible(next));
+    EXPECT_EQ(Clip(next)->m_nRepeat, expected);
+  }
 }
 
 // The speaker's hum, still playing when one of the four clips before a
@@ -191,8 +238,22 @@ TEST_F(Room20001IdleHooksTest, TheSpeakersOtherIdleSkipsTheChain) {
 
 TEST_F(Room20001IdleHooksTest, TheCarersChainReturnsToItsRestClip) {
   EnterAt({400, 200});
-  for (uint32_t clip : {0x2061Eu, 0x2060Eu, 0x2061Du, 0x20607u, 0x2061Fu, 0x2060Du}) {
-    ASSERT_TRUE(RunUntil([&] { return Visible(clip); }, 600)) << std::hex << clip;
+  // Each clip in turn as it takes over: its frames per second and passes
+  // (the rest clip's drawn, 2 to 6).
+  const struct {
+    uint32_t clip;
+    int fps;
+    uint32_t minPasses, maxPasses;
+  } steps[] = {
+      {0x2061E, 10, 1, 1}, {0x2060E, 1, 1, 1},  {0x2061D, 10, 1, 1},
+      {0x20607, 3, 3, 3},  {0x2061F, 10, 1, 1}, {0x2060D, 10, 2, 6},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(testing::Message() << std::hex << step.clip);
+    ASSERT_TRUE(RunUntil([&] { return Visible(step.clip); }, 600));
+    EXPECT_EQ(Clip(step.clip)->GetFps(), step.fps);
+    EXPECT_GE(Clip(step.clip)->m_nRepeat, step.minPasses);
+    EXPECT_LE(Clip(step.clip)->m_nRepeat, step.maxPasses);
   }
   EXPECT_EQ(Journal("sound 0xd0084"), Lines{"sound 0xd0084"});
   EXPECT_FALSE(Visible(0x2061F));
@@ -563,6 +624,7 @@ TEST_F(Room20001IdleHooksTest, TheSideDoorOpenedByALineLeadsToRoom20003) {
   Sprite(kCarer)->Lock();
   Hook(true, 6064, 0, 60);
   EXPECT_EQ(Object(0x2060A).frame, 6);
+  EXPECT_FALSE(Scene().IsInteractive(0x2060A)) << "no longer an object to use";
   DoubleTap(580, 160);
   Frame();
   EXPECT_EQ(CurrentRoom(), 0x20003u);

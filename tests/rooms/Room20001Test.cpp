@@ -65,6 +65,16 @@ TEST_F(Room20001Test, EnterHidesTheClipsTheRoomDoesNotStartWith) {
   RunRoomScenario(row);
 }
 
+// A hero hidden by the room he comes from (a pose of its scene) is seen
+// again here.
+TEST_F(Room20001Test, AHiddenHeroIsShownOnArrival) {
+  StartGame();
+  Scene().GetHero()->Show(0, 1);
+  ChangeRoom(kRoom);
+  Frame();
+  EXPECT_TRUE(Hero().visible);
+}
+
 TEST_F(Room20001Test, StartPlacesTheHeroByTheRoomItCameFrom) {
   const struct {
     const char* name;
@@ -100,13 +110,21 @@ TEST_F(Room20001Test, StartPlacesTheHeroByTheRoomItCameFrom) {
 }
 
 TEST_F(Room20001Test, TheReturnFromRoom20003ShutsTheSideDoorBehindTheHero) {
+  // The door's frames as they change: it shuts in one pass, from its open
+  // frame down to its first, and stays shut.
+  std::vector<int> doorFrames;
+  everyFrame = [&] {
+    const int frame = Object(kSideDoor).frame;
+    if (doorFrames.empty() || doorFrames.back() != frame) doorFrames.push_back(frame);
+  };
   RunRoomScenario({.name = "from 0x20003",
                    .room = kRoom,
                    .vars = {{0x80001, 1}, {kSideDoorOpen, 1}, {StoryFlag08, 1}},
                    .inputs = {Wait(40)},
                    .expectVars = {{kSideDoorOpen, 0}, {StoryFlag08, 0}}});
+  everyFrame = nullptr;
   EXPECT_EQ(Journal("sound 0xd0085"), Lines{"sound 0xd0085"});
-  EXPECT_EQ(Object(kSideDoor).frame, 1) << "played shut";
+  EXPECT_EQ(doorFrames, (std::vector<int>{6, 5, 4, 3, 2, 1}));
   Tap(580, 160);
   Frames(60);
   EXPECT_EQ(CurrentRoom(), kRoom) << "the exit to 0x20003 is closed again";
@@ -555,11 +573,18 @@ TEST_F(Room20001Test, TheLinesThatHandOverItemsAimTheGesture) {
 }
 
 TEST_F(Room20001Test, TheFlickerAndTheCarersSoundFollowTheFrames) {
-  // Frame 3 of the carer's rest clip sounds.
+  // Frame 3 of the carer's rest clip sounds: the sound starts as the clip
+  // shows it, on each pass.
   EnterAt({300, 200}, {{0x60010, 1}});
-  ASSERT_TRUE(RunUntil([&] { return Object(0x2060D).frame == 3; }, 100));
-  Frame();
-  EXPECT_FALSE(Journal("sound 0xd0081").empty());
+  std::vector<int> soundedAt;
+  everyFrame = [&] {
+    if (Journal("sound 0xd0081").size() > soundedAt.size()) {
+      soundedAt.push_back(Object(0x2060D).frame);
+    }
+  };
+  ASSERT_TRUE(RunUntil([&] { return soundedAt.size() == 2; }, 300));
+  everyFrame = nullptr;
+  EXPECT_EQ(soundedAt, (std::vector<int>{3, 3}));
   // The flicker rests on its last frame and shows its first for 200 ms.
   ASSERT_TRUE(RunUntil([&] { return Object(0x20608).frame == 2; }, 300));
   ASSERT_TRUE(RunUntil([&] { return Object(0x20608).frame == 1; }, 300));

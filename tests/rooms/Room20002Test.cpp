@@ -29,6 +29,7 @@ using ::room20002::kOther;
 using ::room20002::kPickUp;
 using ::room20002::kPicture;
 using ::room20002::kSceneDone;
+using ::room20002::kSecondDoor;
 using ::room20002::kSitter;
 using ::room20002::kTarget;
 using ::room20002::kTargetDone;
@@ -63,6 +64,16 @@ TEST_F(Room20002Test, StartPlacesTheHeroOnlyWhenItCameThroughTheDoor) {
   LoadSavedGame(kRoom, {250, 210}, 90);
   EXPECT_EQ(Hero().pos, Point(250, 210)) << "a load places by the saved game";
   EXPECT_EQ(Var(kCameFrom20002), 1);
+}
+
+// A hero hidden by the room he comes from (a pose of its scene) is seen
+// again here.
+TEST_F(Room20002Test, AHiddenHeroIsShownOnArrival) {
+  StartGame();
+  Scene().GetHero()->Show(0, 1);
+  ChangeRoom(kRoom);
+  Frame();
+  EXPECT_TRUE(Hero().visible);
 }
 
 TEST_F(Room20002Test, StartRebuildsTheRoomFromTheVariables) {
@@ -164,6 +175,14 @@ TEST_F(Room20002Test, TheDoorTogglesOnEachUse) {
     EXPECT_EQ(UseWord(kDoor), open != 0 ? u"Close" : u"Open");
     // The hero's gesture 4 is aimed at the door.
     EXPECT_EQ(Scene().GetHero()->m_ptTarget, Point(212, 155));
+  }
+  // Looking at the door, or using the other door, leaves it open.
+  for (auto [type, object] : {std::pair{EVT_LOOK, kDoor}, std::pair{EVT_USE, kSecondDoor}}) {
+    SCOPED_TRACE(type);
+    Verb(type, object);
+    Frames(100);
+    EXPECT_EQ(Var(kDoor20001Open), 1);
+    EXPECT_EQ(Object(kDoor).frame, 6);
   }
 }
 
@@ -607,7 +626,7 @@ TEST_F(Room20002Test, ThePauseOfALineHoldsTheDialogue) {
   // Every line of each text pauses, whatever its index.
   for (auto [text, line, paused] :
        {Case{7071, 0, true}, Case{7073, 0, true}, Case{7074, 2, true}, Case{7075, 1, true},
-        Case{7078, 0, true}, Case{7079, 3, true}, Case{7076, 0, false}}) {
+        Case{7078, 0, true}, Case{7079, 3, true}, Case{7076, 0, false}, Case{7080, 0, false}}) {
     Enter();
     CRoom* room = Scene().GetRoomManager()->GetCurrentRoom();
     room->PostDialogueHook(

@@ -562,6 +562,7 @@ TEST_F(Room20003HooksTest, TheSitterGesturesAndTheLaterTrackStarts) {
     };
     // Said in the sitter's conversation, which holds it.
     Lock(kSitter, true);
+    commands.clear();
     SayHooked(pause, 0);
     EXPECT_EQ(Journal("sound 0xd00c6").size(), 1u);
     EXPECT_TRUE(Scene().GetSoundSystem()->IsPaused(kFirstMusic));
@@ -587,6 +588,12 @@ TEST_F(Room20003HooksTest, TheSitterGesturesAndTheLaterTrackStarts) {
     EXPECT_FALSE(Scene().GetSoundSystem()->IsPaused(music));
     EXPECT_EQ(sitter, (std::vector<uint32_t>{0x20811, 0x20839, 0x20811, kSitterListen}));
     EXPECT_EQ(Journal("sound 0xd00c6").size(), 2u);
+    // The gesture's sound is stopped as each gesture ends.
+    std::vector<std::string> gestureSound;
+    for (const std::string& command : Commands("0xd00c6 ")) {
+      gestureSound.push_back(command.substr(8, command.rfind(' ') - 8));
+    }
+    EXPECT_EQ(gestureSound, (Lines{"play", "stop", "play", "stop"}));
     everyFrame = nullptr;
     Lock(kSitter, false);
   }

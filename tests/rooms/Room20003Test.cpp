@@ -164,7 +164,8 @@ TEST_F(Room20003Test, EnterBuildsTheRoomFromItsTables) {
       {kShade, 30},  {kSitter, 10}, {kStandIn, 50}, {0x105C5, 45}, {0x20801, 40}, {0x2082A, 40},
       {0x2082B, 40}, {0x2082C, 40}, {0x2082D, 40},  {0x2082E, 40}, {0x2082F, 40}, {0x20830, 40},
       {0x20802, 20}, {0x20816, 0},  {0x20817, 0},   {0x105C2, 20}, {0x105C3, 40}, {0x105C4, 20},
-      {0x20837, 30}, {0x2083F, 30}, {0xE0702, 10},  {0xE0704, 10}, {0xE0706, 0},  {0xE070B, 0},
+      {0x20837, 30}, {0x2083F, 30}, {0xE0701, 0},   {0xE0702, 10}, {0xE0704, 10}, {0xE0706, 0},
+      {0xE0707, 0},  {0xE0708, 0},  {0xE0709, 0},   {0xE070A, 0},  {0xE070B, 0},  {0xE070C, 0},
   };
   tables::ExpectLayers(Scene(), layers);
   const tables::Layer groupLayers[] = {{kShade, 30}, {kSitter, 10}, {kStandIn, 50}};
@@ -273,6 +274,9 @@ TEST_F(Room20003Test, EnterBuildsTheRoomFromItsTables) {
   EXPECT_EQ(Clip(0x2080A)->GetFps(), 8);
   EXPECT_EQ(Clip(0x20818)->m_vFrameList,
             (std::vector<int>{16, 3, 7, 8, 10, 12, 13, 15, 1, 4, 2, 8, 10, 7, 12, 13, 15}));
+  // Frame 12 lies past the data set's ten frames of this clip: it shows 10.
+  EXPECT_EQ(Clip(0x20822)->m_vFrameList,
+            (std::vector<int>{6, 3, 1, 10, 3, 6, 1, 5, 1, 10, 1, 5, 4, 5, 1, 6, 3, 7}));
   for (uint32_t id = 0x20823; id <= 0x20826; ++id) {
     EXPECT_EQ(Clip(id)->m_nRangeFirst, 17) << std::hex << id;
     EXPECT_EQ(Clip(id)->m_nRangeLast, 18) << std::hex << id;
@@ -445,6 +449,16 @@ TEST_F(Room20003Test, StartChoosesTheStageByWhereTheHeroCameFrom) {
       EXPECT_EQ(texts, c.texts);
     }
   }
+}
+
+// A hero hidden by the room he comes from (a pose of its scene) is seen
+// again here.
+TEST_F(Room20003Test, AHiddenHeroIsShownOnArrival) {
+  StartGame();
+  Scene().GetHero()->Show(0, 1);
+  ChangeRoom(kRoom);
+  Frame();
+  EXPECT_TRUE(Hero().visible);
 }
 
 TEST_F(Room20003Test, StartSetsTheObjectStatesAndTheUseWord) {

@@ -59,6 +59,12 @@ TEST_F(Room20004EventsTest, TheFifthCharacterLoopsThroughItsFourteenClips) {
   const std::vector<uint32_t> loop = {0x2092B, 0x2092C, 0x20922, 0x20923, 0x20920,
                                       0x20921, 0x20924, 0x2092D, 0x20931, 0x2092E,
                                       0x20932, 0x2092F, 0x20933, 0x20930, 0x2092B};
+  // Clips of two frames, as the game's have several: one that has played
+  // out rests on a frame other than its first.
+  for (uint32_t id : loop) {
+    Clip(id)->SetFrameList({1, 2});
+    Clip(id)->SetMode(ANIM_LIST);
+  }
   std::vector<uint32_t> seen;
   int shown = 0;
   for (int frame = 0; frame < 1500 && seen.size() < loop.size(); ++frame) {

@@ -319,6 +319,17 @@ TEST_F(Room20004Test, EnterHidesTheClipsTheRoomDoesNotStartWith) {
   RunRoomScenario(row);
 }
 
+// A hero hidden by the room he comes from (a pose of its scene) is seen
+// again here.
+TEST_F(Room20004Test, AHiddenHeroIsShownOnArrival) {
+  StartGame();
+  SetVar(kIntroRan, 1);
+  Scene().GetHero()->Show(0, 1);
+  ChangeRoom(kRoom);
+  Frame();
+  EXPECT_TRUE(Hero().visible);
+}
+
 TEST_F(Room20004Test, StartPlacesTheHeroByWhereItCameFrom) {
   const struct {
     const char* name;

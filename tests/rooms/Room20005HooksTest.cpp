@@ -543,6 +543,10 @@ TEST_F(Room20005HooksTest, TheSecondPostureLastsAcrossEntries) {
   EXPECT_TRUE(sound[1].starts_with("0xd0104 stop")) << sound[1];
   EXPECT_EQ(Clip(0x20A15)->m_nRepeat, 1u);
   EXPECT_EQ(Clip(0x20A0D)->m_nRepeat, 1u);
+  // The posture holds its first frame for twelve steps before 2, 3 and 4.
+  std::vector<int> held(12, 1);
+  held.insert(held.end(), {2, 3, 4});
+  EXPECT_EQ(Clip(0x20A0D)->m_vFrameList, held);
   EXPECT_EQ(Sprite(kSecond)->m_ptWalkPoint, Point(165, 181));
   EXPECT_EQ(Sprite(kSecond)->m_nWalkFacing, 225);
   ChangeRoom(0x20004);

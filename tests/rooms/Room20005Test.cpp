@@ -14,6 +14,7 @@
 #include "objects/SpriteGroup.h"
 #include "objects/WalkMap.h"
 #include "platform/Fmod.h"
+#include "platform/Random.h"
 #include "rooms/SharedVars.h"
 #include "rooms/StoryFlags.h"
 #include "rooms/area2/Room20005Page.h"
@@ -145,7 +146,8 @@ TEST_F(Room20005Test, EnterBuildsTheRoomFromItsTables) {
       {0x20A11, 20},     {0x20A12, 10}, {0x20A13, 10},     {0x20A14, 10}, {0x20A15, 10},
       {0x20A18, 10},     {0x20A19, 10}, {0x20A1A, 20},     {0x10601, 0},  {0x10602, 0},
       {0x10603, 0x80E8}, {0x10604, 0},  {0x10605, 0},      {0x10606, 20}, {0xE0909, 10},
-      {0xE0906, 10},     {0xE0901, 0},
+      {0xE0906, 10},     {0xE0901, 0},  {0xE0903, 0},      {0xE0905, 0},  {0xE0907, 0},
+      {0xE0908, 0},
   };
   tables::ExpectLayers(Scene(), layers);
   const tables::Layer groupLayers[] = {{kFirst, 0x80E8}};
@@ -265,6 +267,16 @@ TEST_F(Room20005Test, EnterSetsCharactersPrioritiesAndMusic) {
   EXPECT_GE(Clip(kIdleA)->m_nRepeat, 1u);
   EXPECT_LE(Clip(kIdleA)->m_nRepeat, 3u);
   EXPECT_EQ(Clip(0x20A0A)->m_vFrameList, (std::vector<int>{2, 3, 4, 4, 3, 7, 3, 4, 2, 10, 4}));
+}
+
+// A hero hidden by the room he comes from (a pose of its scene) is seen
+// again here.
+TEST_F(Room20005Test, AHiddenHeroIsShownOnArrival) {
+  StartGame();
+  Scene().GetHero()->Show(0, 1);
+  ChangeRoom(kRoom);
+  Frame();
+  EXPECT_TRUE(Hero().visible);
 }
 
 TEST_F(Room20005Test, StartPlacesTheHeroByWhereItCameFrom) {
@@ -580,6 +592,39 @@ TEST_F(Room20005Test, UsingAPictureTakesItOnce) {
   }
 }
 
+// Each idle clip's passes are drawn from the game's one generator as the
+// clip takes over. The seed's first draw (41) gives other passes for a
+// modulo next to 8 or 3.
+TEST_F(Room20005Test, TheIdleClipsDrawTheirPassesAsTheyTakeOver) {
+  constexpr uint32_t kSeed = 1;
+  SeedRandom(kSeed);
+  const auto draw = static_cast<uint32_t>(Random());
+  const struct {
+    uint32_t from;
+    uint32_t to;
+    uint32_t passes;
+  } steps[] = {{kIdleA, kIdleB, 3 + draw % 8}, {kIdleB, kIdleA, 1 + draw % 3}};
+  for (const auto& step : steps) {
+    SCOPED_TRACE(testing::Message() << std::hex << step.from);
+    Enter();
+    // The clip shown alone, held playing while events come, then finished.
+    for (uint32_t id : {kIdleA, kIdleB}) Clip(id)->Show(0, 0);
+    CAnimSprite* from = Clip(step.from);
+    from->Show(1, 0);
+    from->SetRepeatCount(0);
+    from->Play(PLAY_PLAYING);
+    SeedRandom(kSeed);
+    Frames(10);
+    ASSERT_FALSE(Visible(step.to)) << "nothing handed over yet";
+    from->Play(PLAY_STOPPED);
+    from->SetFrame(from->LastFrame());
+    from->m_bFinished = 1;
+    Frame();
+    ASSERT_TRUE(Visible(step.to));
+    EXPECT_EQ(Clip(step.to)->m_nRepeat, step.passes);
+  }
+}
+
 TEST_F(Room20005Test, TheFirstCharacterAlternatesItsIdleClips) {
   Enter();
   for (int round = 0; round < 2; ++round) {
@@ -611,7 +656,8 @@ TEST_F(Room20005Test, TheFirstCharacterAlternatesItsIdleClips) {
   ASSERT_EQ(sound->GetState(), SOUNDSTATE_PLAYING);
   ASSERT_TRUE(RunUntil([&] { return Object(kIdleB).frame == 2; }, 100));
   Frame();
-  EXPECT_NE(sound->GetState(), SOUNDSTATE_PLAYING);
+  // Stopped, not paused: a paused sound would not start again.
+  EXPECT_EQ(sound->GetState(), SOUNDSTATE_STOPPED);
 
   // In a conversation it keeps still.
   Enter();
