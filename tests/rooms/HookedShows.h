@@ -25,7 +25,7 @@ struct HookedShow {
   int line;
   uint32_t speaker;
   // Each seen shown at some frame while the line is said.
-  std::vector<uint32_t> shown;
+  std::vector<uint32_t> shown = {};
   // Each seen hidden at a frame the first of `shown` was shown.
   std::vector<uint32_t> hiddenMeanwhile = {};
   // Each hidden at every frame from the line's start until the talk ends.

@@ -338,7 +338,9 @@ TEST_F(Room100002Test, TheLineHooksCarryEachPictureByItsFamilyOfLines) {
              run ? ExpectedLines{"sound 0xd0262", "sound 0xd0264", "sound 0xd0261"} : kNothing,
          .journalOnly = {"sound"}});
     SCOPED_TRACE(line.text);
-    if (run) EXPECT_NE(Clip(kDevice)->GetPlayState(), PLAY_PLAYING);
+    if (run) {
+      EXPECT_NE(Clip(kDevice)->GetPlayState(), PLAY_PLAYING);
+    }
   }
 }
 

@@ -629,7 +629,9 @@ TEST_F(Room200001Test, ThePendingScenesRunOnceTheCharacterIsFree) {
       EXPECT_EQ(Clip(id)->m_nRepeat, 1u) << std::hex << id;
       EXPECT_EQ(Clip(id)->GetFps(), 4) << std::hex << id;
     }
-    if (c.flag == 0x16000A) EXPECT_EQ(Sprite(kCharacter)->m_ptTalkPoint, Point(105, 45));
+    if (c.flag == 0x16000A) {
+      EXPECT_EQ(Sprite(kCharacter)->m_ptTalkPoint, Point(105, 45));
+    }
     // The picture waits for the scene's frame 31, or for its end when the
     // clip is shorter.
     if (c.flag == 0x160009) {
@@ -765,7 +767,9 @@ TEST_F(Room200001Test, TheLineHooksOpenTheHatchGiveTheItemsAndMoveTheHero) {
     EXPECT_EQ(Var(p.flag), 1) << p.text;
     // 22071 turns input off until its scene; 22074 moves the talk point.
     EXPECT_EQ(Scene().IsInputEnabled(), p.text != 22071) << p.text;
-    if (p.text == 22074) EXPECT_EQ(Sprite(kCharacter)->m_ptTalkPoint, Point(176, 112));
+    if (p.text == 22074) {
+      EXPECT_EQ(Sprite(kCharacter)->m_ptTalkPoint, Point(176, 112));
+    }
   }
   // The questions of the way, after any of the three: disabled, and the
   // hero's answer.

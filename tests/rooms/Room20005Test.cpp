@@ -584,11 +584,17 @@ TEST_F(Room20005Test, UsingAPictureTakesItOnce) {
     EXPECT_EQ(gestures, c.gestures);
     EXPECT_EQ(Items(), c.items);
     EXPECT_EQ(Visible(c.picture), c.items.empty());
-    if (c.flag != 0) EXPECT_EQ(Var(c.flag), 1);
-    for (uint32_t flag : {0xA0002u, 0xA0004u, 0xA0005u, 0xA0006u}) {
-      if (flag != c.flag) EXPECT_EQ(Var(flag), 0) << std::hex << flag;
+    if (c.flag != 0) {
+      EXPECT_EQ(Var(c.flag), 1);
     }
-    if (c.facing >= 0) EXPECT_EQ(Hero().facing, c.facing);
+    for (uint32_t flag : {0xA0002u, 0xA0004u, 0xA0005u, 0xA0006u}) {
+      if (flag != c.flag) {
+        EXPECT_EQ(Var(flag), 0) << std::hex << flag;
+      }
+    }
+    if (c.facing >= 0) {
+      EXPECT_EQ(Hero().facing, c.facing);
+    }
   }
 }
 

@@ -246,7 +246,9 @@ TEST_F(Room400002HooksTest, TheSequenceAtTheSpotGivesEachItemOnce) {
                                                     {0x21823},
                                                     {0x2180A},
                                                     {kSecondListen2}}));
-    if (objectThere || pictureThere) EXPECT_EQ(reachFrame, 3);
+    if (objectThere || pictureThere) {
+      EXPECT_EQ(reachFrame, 3);
+    }
     EXPECT_EQ(Items(), c.items);
     EXPECT_EQ(Var(kRoom400002GaveA02A3), c.gaveA3After);
     EXPECT_EQ(Var(kRoom400002GaveA02A5), c.gaveA5After);

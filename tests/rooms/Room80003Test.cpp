@@ -604,7 +604,9 @@ TEST_F(Room80003Test, TheLineHooksCarryTheStory) {
     if (c.text != 19207) items.insert(items.begin(), 0xA0165);
     EXPECT_EQ(Items(), items);
     EXPECT_EQ(Hero().facing, c.facing.value_or(90));
-    if (c.pos) EXPECT_EQ(Hero().pos, *c.pos);
+    if (c.pos) {
+      EXPECT_EQ(Hero().pos, *c.pos);
+    }
     for (uint32_t id : c.untappable) EXPECT_FALSE(Scene().IsInteractive(id)) << std::hex << id;
     EXPECT_TRUE(Hero().visible || c.text == 19263);
     EXPECT_TRUE(Scene().IsInteractive(kMain)) << "no hook takes it";

@@ -763,7 +763,9 @@ TEST_F(ClipStepsTest, AClipStepHandsOverOnlyFromAVisibleFinishedClipWhileItsVari
     EXPECT_EQ(steps::RunClipStep(*m_scene, c.step), c.taken);
     EXPECT_EQ(Second().m_bVisible.load() != 0, c.taken);
     EXPECT_EQ(Second().GetPlayState() == PLAY_PLAYING, c.taken);
-    if (c.taken) EXPECT_EQ(Clip().m_bVisible.load(), 0);
+    if (c.taken) {
+      EXPECT_EQ(Clip().m_bVisible.load(), 0);
+    }
   }
   // The playback the step gives, its flag, and the first clip set back.
   Clip().Show(1, 1);
