@@ -231,12 +231,16 @@ void CutsceneRequest(CRoom& room, uint32_t cutsceneId) {
   RunCutscene(room, cutsceneId);
 }
 
+void AfterCutscene(CScene& scene) {
+  scene.EnableInput(1, 1);
+  scene.FreezeScreen(0);
+}
+
 void CutsceneInterlude(CRoom& room) {
   CScene& scene = SceneOf(room);
   scene.ShowInventory(0);
   CutsceneRequest(room, kInterludeCutscene);
-  scene.EnableInput(1, 1);
-  scene.FreezeScreen(0);
+  AfterCutscene(scene);
 }
 
 void PlaySound(CScene& scene, uint32_t soundId) {

@@ -114,6 +114,8 @@ void CameraWait(CRoom& room, int x);
 // request form also turns input off and freezes the screen first.
 void RunCutscene(CRoom& room, uint32_t cutsceneId);
 void CutsceneRequest(CRoom& room, uint32_t cutsceneId);
+// After a requested cutscene: input comes back and the screen shows again.
+void AfterCutscene(CScene& scene);
 // The after-line hook that plays the interlude cutscene 0x400008.
 void CutsceneInterlude(CRoom& room);
 

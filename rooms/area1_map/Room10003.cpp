@@ -249,8 +249,7 @@ int CRoom10003::ArrivalCutscene() {
                                     steps::WalkHeroToObject(room, kArrivalSpot);
                                     steps::ObjectGesture(room, ACTOR_DO_GESTURE_4, kArrivalSpot);
                                     steps::CutsceneRequest(room, kOpeningCutscene);
-                                    scene.EnableInput(1, 1);
-                                    scene.FreezeScreen(0);
+                                    steps::AfterCutscene(scene);
                                     steps::StartMusicAtLoop(scene, kTrack, kLoopStart, kLoopEnd, 0);
                                     steps::InputOff(scene);
                                     room.GetGameState()->SetVar(kOpeningArrival, 0);

@@ -70,8 +70,7 @@ int CRoom20003::OnEvent(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y
   if (state.GetVar(kRoom20005CutscenePlayed) == 1) {
     CScene& scene = steps::SceneOf(*this);
     state.SetVar(kRoom20005CutscenePlayed, 0);
-    scene.EnableInput(1, 1);
-    scene.FreezeScreen(0);
+    steps::AfterCutscene(scene);
   }
   if (HandleExits(event) == 0) return 0;
   UpdateProgress(event);

@@ -27,12 +27,6 @@ void RepeatOnce(CScene& scene, std::initializer_list<uint32_t> ids) {
 
 void Raise(CRoom& room, uint32_t id) { room.GetGameState()->SetVar(id, 1); }
 
-// After the cutscenes the screen shows again and input comes back.
-void AfterCutscene(CScene& scene) {
-  scene.EnableInput(1, 1);
-  scene.FreezeScreen(0);
-}
-
 // Before line 35072: the hero's two clips take his place, then the clip
 // at the top plays on its own.
 void HeroClipsThenTheTopClip(CRoom1000001& room, uint32_t, int) {
@@ -107,7 +101,7 @@ void FourClipsThenTheCutscene(CRoom1000001& room, uint32_t, int) {
     steps::PlayClipAndWait(room, kFour[i]);
   }
   steps::CutsceneRequest(room, kCutsceneOfTheFour);
-  AfterCutscene(scene);
+  steps::AfterCutscene(scene);
 }
 
 // After line 35085: the third character's two clips, the cutscene, and
@@ -126,7 +120,7 @@ void ThirdCharacterLeaves(CRoom1000001& room, uint32_t, int) {
   steps::Show(scene, kThird, 0, steps::kForced);
   steps::ShowHero(scene, 1);
   steps::FaceHero(scene, 270);
-  AfterCutscene(scene);
+  steps::AfterCutscene(scene);
   steps::WaitForHeroAction(room);
   if (CSprite* second = steps::FindSprite(scene, kSecond)) second->SetTalkPoint(550, 125);
   steps::InputOff(scene);

@@ -58,8 +58,7 @@ void CRoom800003::WakeUp() {
   using namespace room800003;
   CScene& scene = steps::SceneOf(*this);
   GetGameState()->SetVar(kFirstArrivalPlayed, 1);
-  scene.EnableInput(1, 1);
-  scene.FreezeScreen(0);
+  steps::AfterCutscene(scene);
   ScriptSleep(2000);
   scene.HeroSay(kLineWakeUp);
 }
