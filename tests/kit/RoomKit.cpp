@@ -612,6 +612,22 @@ void RoomKit::ChangeRoom(uint32_t room) {
   m_scene->GetRoomManager()->ChangeRoom(room, 1);
 }
 
+bool RoomKit::HeroSeenAfterArrivingHidden(uint32_t room, const VarValues& vars) {
+  StartGame();
+  m_scene->GetHero()->Show(0, 1);
+  for (const auto& [id, value] : vars) m_state.SetVar(id, value);
+  ChangeRoom(room);
+  Frame();
+  return Hero().visible;
+}
+
+void RoomKit::HoldAPickedUpItem() {
+  m_state.DefineItem(0xA0345, 0x40001);
+  m_scene->AddItem(0xA0345);
+  ItemEvent(EVT_ITEM_PICK, 0xA0345, 0, {100, 100});
+  ASSERT_NE(m_scene->GetCarriedItem(), nullptr);
+}
+
 void RoomKit::RunRoomScenario(const Scenario& scenario, uint32_t expectRoom) {
   Scenario row = scenario;
   if (expectRoom != 0) row.expectRoom = expectRoom;

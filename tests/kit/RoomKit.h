@@ -294,6 +294,12 @@ class RoomKit : public ::testing::Test {
   // The room changed to as an exit changes it, the other rooms' tracks
   // defined first; the journal starts with it.
   void ChangeRoom(uint32_t room);
+  // A started game whose hero the room before left hidden (a pose of its
+  // scene), the variables set, the room changed to and one frame run:
+  // whether the hero is seen.
+  bool HeroSeenAfterArrivingHidden(uint32_t room, const VarValues& vars = {});
+  // An item the player has picked up with the pen and holds.
+  void HoldAPickedUpItem();
   // The scenario run with the room it ends in checked when given.
   void RunRoomScenario(const Scenario& scenario, uint32_t expectRoom = 0);
   // Frames until the dialogue-hook thread is free again after a posted

@@ -68,11 +68,7 @@ TEST_F(Room20001Test, EnterHidesTheClipsTheRoomDoesNotStartWith) {
 // A hero hidden by the room he comes from (a pose of its scene) is seen
 // again here.
 TEST_F(Room20001Test, AHiddenHeroIsShownOnArrival) {
-  StartGame();
-  Scene().GetHero()->Show(0, 1);
-  ChangeRoom(kRoom);
-  Frame();
-  EXPECT_TRUE(Hero().visible);
+  EXPECT_TRUE(HeroSeenAfterArrivingHidden(kRoom));
 }
 
 TEST_F(Room20001Test, StartPlacesTheHeroByTheRoomItCameFrom) {

@@ -322,12 +322,7 @@ TEST_F(Room20004Test, EnterHidesTheClipsTheRoomDoesNotStartWith) {
 // A hero hidden by the room he comes from (a pose of its scene) is seen
 // again here.
 TEST_F(Room20004Test, AHiddenHeroIsShownOnArrival) {
-  StartGame();
-  SetVar(kIntroRan, 1);
-  Scene().GetHero()->Show(0, 1);
-  ChangeRoom(kRoom);
-  Frame();
-  EXPECT_TRUE(Hero().visible);
+  EXPECT_TRUE(HeroSeenAfterArrivingHidden(kRoom, {{kIntroRan, 1}}));
 }
 
 TEST_F(Room20004Test, StartPlacesTheHeroByWhereItCameFrom) {

@@ -272,11 +272,7 @@ TEST_F(Room20005Test, EnterSetsCharactersPrioritiesAndMusic) {
 // A hero hidden by the room he comes from (a pose of its scene) is seen
 // again here.
 TEST_F(Room20005Test, AHiddenHeroIsShownOnArrival) {
-  StartGame();
-  Scene().GetHero()->Show(0, 1);
-  ChangeRoom(kRoom);
-  Frame();
-  EXPECT_TRUE(Hero().visible);
+  EXPECT_TRUE(HeroSeenAfterArrivingHidden(kRoom));
 }
 
 TEST_F(Room20005Test, StartPlacesTheHeroByWhereItCameFrom) {

@@ -179,10 +179,7 @@ TEST_F(Room20007HooksTest, TheHeroTakesTheGiftAndGivesWhatHeBrought) {
 // The corner scene of 12143 lets go an item the player held picked up.
 TEST_F(Room20007HooksTest, TheCornerSceneLetsGoAPickedUpItem) {
   EnterRoom(kRoom);
-  m_state.DefineItem(0xA0345, 0x40001);
-  Scene().AddItem(0xA0345);
-  ItemEvent(EVT_ITEM_PICK, 0xA0345, 0, {100, 100});
-  ASSERT_NE(Scene().GetCarriedItem(), nullptr);
+  HoldAPickedUpItem();
   Hook(true, 12143, 0, 5);
   EXPECT_EQ(Scene().GetCarriedItem(), nullptr);
 }

@@ -54,12 +54,7 @@ class Room20008Test : public EventThatLeavesKit {
 // A hero that the room before left hidden (a pose of its own) is shown
 // again.
 TEST_F(Room20008Test, StartShowsAHeroTheRoomBeforeHid) {
-  StartGame();
-  Scene().GetHero()->Show(0, 1);
-  SetVar(kCameFrom20006, 1);
-  ChangeRoom(kRoom);
-  Frame();
-  EXPECT_TRUE(Hero().visible);
+  EXPECT_TRUE(HeroSeenAfterArrivingHidden(kRoom, {{kCameFrom20006, 1}}));
 }
 
 // The hero stands where Start put him, on the walk map's cell: (285, 230)

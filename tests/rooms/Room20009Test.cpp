@@ -126,12 +126,7 @@ TEST_F(Room20009Test, StartPlacesTheHeroByTheNeighbourItCameFrom) {
 // A hero that the room before left hidden (a pose of its own) is shown
 // again.
 TEST_F(Room20009Test, StartShowsAHeroTheRoomBeforeHid) {
-  StartGame();
-  Scene().GetHero()->Show(0, 1);
-  SetVar(kCameFrom20006, 1);
-  ChangeRoom(kRoom);
-  Frame();
-  EXPECT_TRUE(Hero().visible);
+  EXPECT_TRUE(HeroSeenAfterArrivingHidden(kRoom, {{kCameFrom20006, 1}}));
 }
 
 TEST_F(Room20009Test, AGameSavedHereStartsTheMusicAndKeepsTheDoorAndTheSequence) {

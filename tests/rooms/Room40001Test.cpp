@@ -1101,10 +1101,7 @@ TEST_F(Room40001Test, TheScenesStartTheSoundAndPlayEachClipItsPasses) {
 // The middle character's leaving after 16157 lets go an item the player held picked up.
 TEST_F(Room40001Test, TheMiddleCharactersLeavingLetsGoAPickedUpItem) {
   Enter();
-  m_state.DefineItem(0xA0345, 0x40001);
-  Scene().AddItem(0xA0345);
-  ItemEvent(EVT_ITEM_PICK, 0xA0345, 0, {100, 100});
-  ASSERT_NE(Scene().GetCarriedItem(), nullptr);
+  HoldAPickedUpItem();
   Hook(false, 16157, 0, 5);
   EXPECT_EQ(Scene().GetCarriedItem(), nullptr);
 }

@@ -237,10 +237,7 @@ TEST_F(Room80003Test, EnterBuildsTheObjectsOfItsTables) {
 // The hero's gesture before 19217 lets go an item the player held picked up.
 TEST_F(Room80003Test, TheGestureAtTheMainCharacterLetsGoAPickedUpItem) {
   Enter();
-  m_state.DefineItem(0xA0345, 0x40001);
-  Scene().AddItem(0xA0345);
-  ItemEvent(EVT_ITEM_PICK, 0xA0345, 0, {100, 100});
-  ASSERT_NE(Scene().GetCarriedItem(), nullptr);
+  HoldAPickedUpItem();
   Hook(true, 19217, 0, 5);
   EXPECT_EQ(Scene().GetCarriedItem(), nullptr);
 }
