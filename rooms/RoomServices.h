@@ -7,12 +7,12 @@
 #include <functional>
 
 struct CRoomServices {
-  std::function<bool()> hasSavedGames;
-  std::function<void()> setGameRunning;
-  std::function<bool()> getShadows;
+  std::function<bool()> hasSavedGames = {};
+  std::function<void()> setGameRunning = {};
+  std::function<bool()> getShadows = {};
   // The end screen marks the game finished: the menu then offers neither
   // Resume nor Save until a game runs again.
-  std::function<void()> setGameFinished;
+  std::function<void()> setGameFinished = {};
 };
 
 void SetRoomServices(CRoomServices services);

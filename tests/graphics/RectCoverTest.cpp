@@ -65,7 +65,9 @@ TEST(RectCoverTest, EachCoveredPixelOnce) {
         ASSERT_EQ(got[i], want[i] > 0 ? 1 : 0) << "pixel " << i % kW << "," << i / kW;
       }
       for (const RECT& r : cover) EXPECT_FALSE(IsRectEmpty(r));
-      if (!vertical && (c.pieces != 0 || c.rects.empty())) EXPECT_EQ(cover.size(), c.pieces);
+      if (!vertical && (c.pieces != 0 || c.rects.empty())) {
+        EXPECT_EQ(cover.size(), c.pieces);
+      }
     }
   }
   // An L: cut along the rows, or down the columns.

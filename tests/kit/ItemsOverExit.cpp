@@ -55,7 +55,9 @@ void ItemsOverExitTest::CheckItemsOverExit(const ItemsOverExit& exit) {
     for (const Input& input : c.inputs) Apply(input);
     Apply(Wait(exit.walkFrames));
     Check({.expectVars = exit.expectVars, .expectRoom = c.room});
-    if (!exit.silent.empty()) EXPECT_EQ(Journal(exit.silent), std::vector<std::string>{});
+    if (!exit.silent.empty()) {
+      EXPECT_EQ(Journal(exit.silent), std::vector<std::string>{});
+    }
     if (!exit.tapLine.empty()) {
       const std::vector<std::string> lines = Journal("line ");
       EXPECT_EQ(std::ranges::find(lines, exit.tapLine) != lines.end(), c.tap);

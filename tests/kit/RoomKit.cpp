@@ -556,18 +556,40 @@ void RoomKit::Check(const Scenario& scenario) {
     ASSERT_TRUE(object.exists);
     // Shown is the flag a show stores, 1; hidden is 0. Any other value is
     // drawn, yet no room step leaves it: a row expecting either sees it.
-    if (check.visible) EXPECT_EQ(object.visibleFlag, *check.visible ? 1 : 0) << "visible flag";
-    if (check.frame) EXPECT_EQ(object.frame, *check.frame);
-    if (check.pos) EXPECT_EQ(object.pos, *check.pos);
-    if (check.layer) EXPECT_EQ(object.layer, *check.layer);
+    if (check.visible) {
+      EXPECT_EQ(object.visibleFlag, *check.visible ? 1 : 0) << "visible flag";
+    }
+    if (check.frame) {
+      EXPECT_EQ(object.frame, *check.frame);
+    }
+    if (check.pos) {
+      EXPECT_EQ(object.pos, *check.pos);
+    }
+    if (check.layer) {
+      EXPECT_EQ(object.layer, *check.layer);
+    }
   }
-  if (scenario.expectCursor) EXPECT_EQ(CursorShape(), *scenario.expectCursor) << "cursor";
-  if (scenario.expectHeroPos) EXPECT_EQ(Hero().pos, *scenario.expectHeroPos) << "hero";
-  if (scenario.expectFacing) EXPECT_EQ(Hero().facing, *scenario.expectFacing) << "facing";
-  if (scenario.expectHeroVisible) EXPECT_EQ(Hero().visible, *scenario.expectHeroVisible);
-  if (scenario.expectRoom) EXPECT_EQ(CurrentRoom(), *scenario.expectRoom) << "room";
-  if (scenario.expectItems) EXPECT_EQ(Items(), *scenario.expectItems) << "items";
-  if (scenario.expectLines) EXPECT_EQ(Journal("line "), *scenario.expectLines) << "lines";
+  if (scenario.expectCursor) {
+    EXPECT_EQ(CursorShape(), *scenario.expectCursor) << "cursor";
+  }
+  if (scenario.expectHeroPos) {
+    EXPECT_EQ(Hero().pos, *scenario.expectHeroPos) << "hero";
+  }
+  if (scenario.expectFacing) {
+    EXPECT_EQ(Hero().facing, *scenario.expectFacing) << "facing";
+  }
+  if (scenario.expectHeroVisible) {
+    EXPECT_EQ(Hero().visible, *scenario.expectHeroVisible);
+  }
+  if (scenario.expectRoom) {
+    EXPECT_EQ(CurrentRoom(), *scenario.expectRoom) << "room";
+  }
+  if (scenario.expectItems) {
+    EXPECT_EQ(Items(), *scenario.expectItems) << "items";
+  }
+  if (scenario.expectLines) {
+    EXPECT_EQ(Journal("line "), *scenario.expectLines) << "lines";
+  }
   if (scenario.expectJournal.checked) {
     EXPECT_EQ(Only(journal, scenario.journalOnly, quiet),
               static_cast<const Lines&>(scenario.expectJournal))

@@ -48,7 +48,9 @@ TEST_F(WorldTest, AHandlerThatCatchesWhatItsWaitThrewCanWaitAgain) {
     ASSERT_TRUE(Room(1).IsEventThreadDetached());
     host.state.SetVar(kThrow, 1);
     RunBounded("the frames", [&] {
-      if (sceneLooks) EXPECT_EQ(Room(1).PollDetachedScripts(), 1);
+      if (sceneLooks) {
+        EXPECT_EQ(Room(1).PollDetachedScripts(), 1);
+      }
       Frames(3);
     });
     EXPECT_TRUE(caught);
