@@ -254,11 +254,17 @@ TEST_F(Room80002Test, TheExitsLeaveByTapOrDoubleTap) {
 }
 
 TEST_F(Room80002Test, TheDoorIsThePlayersOnlyOnceTheDialogueOpenedIt) {
+  // Before line 18005 the room leaves the door alone: the use goes on to
+  // the data's answer, and that answer is line 18005 itself, whose
+  // after-hook alone works the door.
   Enter();
   Verb(EVT_USE, kDoor);
-  Frames(60);
+  EXPECT_TRUE(GesturesIn(60).empty());
   EXPECT_EQ(Var(kDoorOpen), 0) << "before line 18005";
   EXPECT_EQ(Object(kDoor).frame, 1);
+  EXPECT_EQ(GesturesIn(140), std::vector<int>{ACTOR_DO_GESTURE_4});
+  EXPECT_EQ(Var(kDoorOpen), 1) << "line 18005 said";
+  EXPECT_EQ(Object(kDoor).frame, int(kDoorLastFrame));
 
   Hook(false, 18005, 0, 0);
   EXPECT_EQ(GesturesIn(3), std::vector<int>{ACTOR_DO_GESTURE_4});
