@@ -159,7 +159,6 @@ void BridgeIn(CRoom20003& room) {
   CScene& scene = steps::SceneOf(room);
   steps::Show(scene, kShade, 0, steps::kForced);
   steps::Show(scene, kBridge, 1, steps::kForced);
-  steps::Show(scene, kBridge, 1);
   steps::PlayClipAndWait(room, kBridge, {.repeat = 1});
 }
 

@@ -67,6 +67,11 @@ struct HookCase {
   std::vector<uint32_t> expectItems = {};
   std::optional<int> facing = {};
   std::optional<Point> heroPos = {};
+  // The hero's idle variant while a character says the line (his own
+  // lines choose their variant, and the conversation gives him back his
+  // own when it ends); he starts the case in variant 2, which no hook of
+  // the room chooses.
+  int idleVariant = 2;
   // Where the hero's gesture is aimed.
   std::optional<Point> aim = {};
   // Sounds that started, in any order.
@@ -103,12 +108,14 @@ TEST_F(Room20005HooksTest, TheHooksStageTheLines) {
        .shown = {0x20A24},
        .shownOnTheWay = {0x20A06},
        .visible = {{0x20A28, true}, {0x20A06, false}, {0x20A24, false}}},
-      {.name = "10207",
+      {.name = "10207: the hero back to his own idle",
        .before = true,
        .text = 10207,
+       .speaker = kFirstSpeaker,
        .held = {kFirst},
        .shown = {0x20A23},
-       .visible = {{0x20A28, true}, {0x20A23, false}}},
+       .visible = {{0x20A28, true}, {0x20A23, false}},
+       .idleVariant = 0},
       {.name = "10429: to the ringing clip",
        .before = true,
        .text = 10429,
@@ -147,12 +154,14 @@ TEST_F(Room20005HooksTest, TheHooksStageTheLines) {
        .text = 10401,
        .items = {0xA0101},
        .expectItems = {0xA0101, 0xA0104}},
-      {.name = "10206",
+      {.name = "10206: the hero waits in idle 3",
        .before = true,
        .text = 10206,
+       .speaker = kFirstSpeaker,
        .held = {kFirst},
        .shown = {0x20A24},
-       .visible = {{0x20A23, true}, {0x20A24, false}}},
+       .visible = {{0x20A23, true}, {0x20A24, false}},
+       .idleVariant = 3},
       {.name = "10377", .before = true, .text = 10377, .facing = 45},
       {.name = "10372", .before = true, .text = 10372, .facing = 270, .sounds = {"sound 0xd0105"}},
       {.name = "10390 before",
@@ -338,11 +347,13 @@ TEST_F(Room20005HooksTest, TheHooksStageTheLines) {
     hero->SetPosition(150, 200);
     hero->m_nWantedFacing = c.before ? 90 : 270;
     hero->SetAction(ACTOR_DO_TURN);
+    hero->SetIdleVariant(2);
     Frames(10);
     journal.clear();
     const std::string said = "line " + std::to_string(c.text) + ":" + std::to_string(c.line);
     std::map<uint32_t, int> asSaid;
     std::optional<int> facingAsSaid;
+    int idleAsSaid = -1;
     // The hero's facing once the hook after the line is done.
     std::optional<int> facingWhenDone;
     std::vector<uint32_t> seen;
@@ -355,6 +366,7 @@ TEST_F(Room20005HooksTest, TheHooksStageTheLines) {
       if (Journal(said).empty()) return;
       if (!facingAsSaid) {
         facingAsSaid = Hero().facing;
+        idleAsSaid = Scene().GetHero()->GetIdleVariant();
         for (const auto& [id, visible] : c.visible) asSaid[id] = Object(id).visibleFlag;
       }
       // The talk may go on to a line after it, with hooks of its own.
@@ -392,6 +404,7 @@ TEST_F(Room20005HooksTest, TheHooksStageTheLines) {
     if (c.aim) {
       EXPECT_EQ(hero->m_ptTarget, *c.aim);
     }
+    if (c.before && c.speaker != 0) EXPECT_EQ(idleAsSaid, c.idleVariant);
     const Lines sounds = Journal("sound");
     for (const std::string& sound : c.sounds) {
       EXPECT_NE(std::find(sounds.begin(), sounds.end(), sound), sounds.end()) << sound;
