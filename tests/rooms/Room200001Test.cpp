@@ -737,12 +737,19 @@ TEST_F(Room200001Test, TheLineHooksOpenTheHatchGiveTheItemsAndMoveTheHero) {
   everyFrame = nullptr;
   EXPECT_NE(std::find(path.begin(), path.end(), Point(72, 232)), path.end());
   EXPECT_EQ(Hero().pos, Point(48, 212));
-  // The walk maps of 22122, 22093 and 22096.
-  for (auto [text, map] :
-       {std::pair{22122u, 0x60023u}, std::pair{22093u, 0x6002Bu}, std::pair{22096u, 0x6002Au}}) {
+  // The walk maps of 22122, 22093 and 22096, each chosen over another.
+  struct MapCase {
+    uint32_t text;
+    uint32_t from;
+    uint32_t map;
+  };
+  for (const MapCase& c : {MapCase{22122, 0x6002B, 0x60023}, MapCase{22093, 0x6002A, 0x6002B},
+                           MapCase{22096, 0x6002B, 0x6002A}}) {
     Enter({{kLastState, 1}});
-    Hook(text == 22122, text, 0, 200);
-    EXPECT_EQ(WalkMap(), map) << text;
+    Scene().SetWalkMap(dynamic_cast<CWalkMap*>(Scene().FindRoomObject(c.from)));
+    ASSERT_EQ(WalkMap(), c.from);
+    Hook(c.text == 22122, c.text, 0, 200);
+    EXPECT_EQ(WalkMap(), c.map) << c.text;
   }
   Enter({});
   Hook(true, 22122, 0, 200);
