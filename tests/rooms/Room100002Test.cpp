@@ -89,9 +89,11 @@ TEST_F(Room100002Test, EnterBuildsTheCharacterTheDeviceAndThePictures) {
       {0xE140F, 0}};
   tables::ExpectLayers(scene, layers);
   const tables::Hotspot hotspots[] = {
-      {0xE1401, {230, 62}, 63, 23},  {0xE1403, {155, 77}, 25, 48},  {0xE1404, {95, 176}, 31, 33},
-      {0xE1406, {32, 139}, 30, 32},  {0xE1408, {192, 128}, 29, 25}, {0xE140A, {249, 112}, 15, 22},
-      {0xE140B, {271, 118}, 22, 20}, {0xE140D, {304, 112}, 15, 21}, {0xE140F, {197, 159}, 52, 24}};
+      {0xE1401, {230, 62}, 63, 23, 10},  {0xE1403, {155, 77}, 25, 48},
+      {0xE1404, {95, 176}, 31, 33, 10},  {0xE1406, {32, 139}, 30, 32, 30},
+      {0xE1408, {192, 128}, 29, 25, 10}, {0xE140A, {249, 112}, 15, 22},
+      {0xE140B, {271, 118}, 22, 20, 10}, {0xE140D, {304, 112}, 15, 21, 10},
+      {0xE140F, {197, 159}, 52, 24}};
   tables::ExpectHotspots(scene, hotspots);
   const tables::WalkPoint walkPoints[] = {
       {kCharacter, {115, 192}, 135}, {kDevice, {152, 197}, 135},   {kPictureA, {177, 180}, 225},

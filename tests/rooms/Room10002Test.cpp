@@ -250,7 +250,8 @@ TEST_F(Room10002Test, StartRebuildsTheRoomFromItsVariables) {
   EXPECT_TRUE(Scene().IsInteractive(kCoverSpot));
   EXPECT_EQ(Object(kSlotSpot).layer, 10);
   EXPECT_EQ(Object(kCoverSpot).layer, 11);
-  const tables::Hotspot spots[] = {{kSlotSpot, {91, 85}, 22, 5}, {kCoverSpot, {91, 66}, 22, 24}};
+  const tables::Hotspot spots[] = {{kSlotSpot, {91, 85}, 22, 5, 10},
+                                   {kCoverSpot, {91, 66}, 22, 24, 11}};
   tables::ExpectHotspots(Scene(), spots);
   const tables::WalkPoint walk[] = {{kSlotSpot, {120, 135}, 135}, {kCoverSpot, {120, 135}, 135}};
   tables::ExpectWalkPoints(Scene(), walk);
@@ -900,11 +901,12 @@ TEST_F(Room10002Test, EnterBuildsEachObjectAsItsTablesSay) {
       {0xE0103, 5},  {0xE0104, 20}, {0xE0105, 0},  {0xE0106, 0},  {0xE0107, 0},  {0xE0108, 0},
       {0xE0109, 0},  {0xE010A, 0},  {0xE010B, 0}};
   tables::ExpectLayers(scene, layers);
-  const tables::Hotspot spots[] = {{0xE0101, {45, 146}, 27, 20},  {0xE0103, {91, 66}, 22, 24},
-                                   {0xE0104, {79, 53}, 12, 4},    {0xE0105, {296, 113}, 15, 7},
-                                   {0xE0106, {270, 46}, 20, 24},  {0xE0107, {0, 92}, 24, 27},
-                                   {0xE0108, {37, 51}, 5, 20},    {0xE0109, {47, 52}, 5, 24},
-                                   {0xE010A, {294, 123}, 25, 16}, {0xE010B, {249, 166}, 49, 11}};
+  const tables::Hotspot spots[] = {
+      {0xE0101, {45, 146}, 27, 20, 33000}, {0xE0103, {91, 66}, 22, 24, 5},
+      {0xE0104, {79, 53}, 12, 4, 20},      {0xE0105, {296, 113}, 15, 7},
+      {0xE0106, {270, 46}, 20, 24},        {0xE0107, {0, 92}, 24, 27},
+      {0xE0108, {37, 51}, 5, 20},          {0xE0109, {47, 52}, 5, 24},
+      {0xE010A, {294, 123}, 25, 16},       {0xE010B, {249, 166}, 49, 11}};
   tables::ExpectHotspots(scene, spots);
   const tables::WalkPoint walk[] = {
       {0x10503, {280, 163}, 180}, {0x20206, {88, 136}, 180},  {0x2020F, {88, 136}, 180},

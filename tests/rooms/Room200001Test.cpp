@@ -191,7 +191,7 @@ TEST_F(Room200001Test, EnterBuildsTheCharacterTheHatchAndThePictures) {
       {0x2161D, {64, 45}},       {0x2161E, {64, 45}},       {kHeroClip, {204, 128}},
       {kLastPicture, {155, 65}}, {kGonePicture, {143, 85}}, {kHeroShadow, {202, 203}}};
   tables::ExpectPositions(scene, positions);
-  const tables::Hotspot hotspots[] = {{kSpotHigh, {141, 87}, 15, 42},
+  const tables::Hotspot hotspots[] = {{kSpotHigh, {141, 87}, 15, 42, 10},
                                       {kSpotLow, {45, 159}, 31, 65}};
   tables::ExpectHotspots(scene, hotspots);
   const tables::Layer layers[] = {{kHatch, 33000}, {kGonePicture, 0}, {kSpotHigh, 10}};

@@ -709,8 +709,9 @@ TEST_F(Room20001Test, EnterBuildsTheRoomFromItsTables) {
   tables::ExpectChildLayers(Scene(), groupLayers);
 
   const tables::Hotspot hotspots[] = {
-      {0xE0502, {242, 148}, 15, 16}, {0xE0503, {120, 152}, 37, 35}, {0xE0504, {145, 205}, 9, 10},
-      {0xE0505, {412, 162}, 77, 27}, {0xE0506, {402, 112}, 50, 32},
+      {0xE0502, {242, 148}, 15, 16, 20}, {0xE0503, {120, 152}, 37, 35, 10},
+      {0xE0504, {145, 205}, 9, 10, 10},  {0xE0505, {412, 162}, 77, 27},
+      {0xE0506, {402, 112}, 50, 32},
   };
   tables::ExpectHotspots(Scene(), hotspots);
 

@@ -154,9 +154,9 @@ TEST_F(Room20005Test, EnterBuildsTheRoomFromItsTables) {
   tables::ExpectChildLayers(Scene(), groupLayers);
 
   const tables::Hotspot hotspots[] = {
-      {0xE0901, {140, 61}, 27, 34}, {0xE0903, {172, 80}, 15, 17}, {0xE0905, {7, 25}, 30, 55},
-      {0xE0906, {187, 24}, 23, 39}, {0xE0907, {65, 222}, 55, 17}, {0xE0908, {120, 187}, 35, 20},
-      {0xE0909, {47, 62}, 20, 37},
+      {0xE0901, {140, 61}, 27, 34},     {0xE0903, {172, 80}, 15, 17}, {0xE0905, {7, 25}, 30, 55},
+      {0xE0906, {187, 24}, 23, 39, 10}, {0xE0907, {65, 222}, 55, 17}, {0xE0908, {120, 187}, 35, 20},
+      {0xE0909, {47, 62}, 20, 37, 10},
   };
   tables::ExpectHotspots(Scene(), hotspots);
 

@@ -48,8 +48,8 @@ TEST_F(Room20006Test, EnterAndStartBuildTheRoomFromItsTables) {
   tables::ExpectMadeFrom(Scene(), MadeFrom20006());
 
   const tables::Hotspot hotspots[] = {
-      {0xE0A01, {517, 122}, 35, 11}, {0xE0A02, {154, 21}, 21, 34}, {0xE0A03, {155, 60}, 26, 14},
-      {0xE0A04, {234, 95}, 15, 21},  {0xE0A05, {289, 38}, 20, 28}, {0xE0A06, {565, 47}, 30, 50},
+      {0xE0A01, {517, 122}, 35, 11, 40}, {0xE0A02, {154, 21}, 21, 34}, {0xE0A03, {155, 60}, 26, 14},
+      {0xE0A04, {234, 95}, 15, 21},      {0xE0A05, {289, 38}, 20, 28}, {0xE0A06, {565, 47}, 30, 50},
       {0xE0A07, {362, 37}, 155, 32},
   };
   tables::ExpectHotspots(Scene(), hotspots);

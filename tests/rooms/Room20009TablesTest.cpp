@@ -83,10 +83,11 @@ TEST_F(Room20009TablesTest, EnterPlacesLayersAndGroupsTheObjects) {
       {kIdleCharacter, 20}, {0x20E09, 20}, {kCornerGroup, 33000}, {0x20E1D, 33000}};
   tables::ExpectLayers(Scene(), layers);
 
-  const tables::Hotspot hotspots[] = {{0xE0D01, {83, 47}, 65, 36},   {0xE0D02, {0, 172}, 63, 54},
-                                      {0xE0D03, {90, 155}, 31, 41},  {0xE0D04, {295, 77}, 24, 21},
-                                      {0xE0D06, {127, 113}, 34, 27}, {0xE0D07, {125, 72}, 42, 40},
-                                      {0xE0D08, {172, 205}, 197, 34}};
+  const tables::Hotspot hotspots[] = {
+      {0xE0D01, {83, 47}, 65, 36, 20},   {0xE0D02, {0, 172}, 63, 54, 10},
+      {0xE0D03, {90, 155}, 31, 41, 30},  {0xE0D04, {295, 77}, 24, 21},
+      {0xE0D06, {127, 113}, 34, 27, 10}, {0xE0D07, {125, 72}, 42, 40},
+      {0xE0D08, {172, 205}, 197, 34, 20}};
   tables::ExpectHotspots(Scene(), hotspots);
 
   const tables::Mouth mouths[] = {{0x20E0A, 0x20E09}, {0x20E11, 0x20E22}, {0x20E12, 0x20E24},

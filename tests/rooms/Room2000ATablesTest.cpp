@@ -107,9 +107,10 @@ TEST_F(Room2000ATablesTest, EnterPlacesLayersAndGroupsTheObjects) {
       {0xE0E04, 70}, {0xE0E03, 0},  {0x106A4, 33000}, {0x106A5, 70}};
   tables::ExpectLayers(Scene(), layers);
 
-  const tables::Hotspot hotspots[] = {{0xE0E01, {162, 150}, 23, 30}, {0xE0E05, {181, 124}, 18, 23},
-                                      {0xE0E06, {239, 132}, 14, 23}, {0xE0E02, {299, 108}, 6, 15},
-                                      {0xE0E04, {235, 107}, 9, 15},  {0xE0E03, {251, 54}, 68, 43}};
+  const tables::Hotspot hotspots[] = {
+      {0xE0E01, {162, 150}, 23, 30, 40}, {0xE0E05, {181, 124}, 18, 23, 65},
+      {0xE0E06, {239, 132}, 14, 23, 65}, {0xE0E02, {299, 108}, 6, 15, 70},
+      {0xE0E04, {235, 107}, 9, 15, 70},  {0xE0E03, {251, 54}, 68, 43}};
   tables::ExpectHotspots(Scene(), hotspots);
 
   const tables::Mouth mouths[] = {{0x20F28, 0x20F23}, {0x20F22, 0x20F32}, {0x20F1B, 0x20F2F},

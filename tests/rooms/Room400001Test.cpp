@@ -198,10 +198,11 @@ TEST_F(Room400001Test, EnterBuildsTheObjectsOfItsTables) {
       {kFaced, {380, 192}, 270}, {0xE1605, {486, 182}, 225}, {0xE1606, {486, 182}, 225},
       {0xE1607, {510, 182}, 225}};
   tables::ExpectWalkPoints(scene, walkPoints);
-  const tables::Hotspot hotspots[] = {{kPlace, {154, 184}, 167, 40}, {0xE1602, {343, 109}, 94, 67},
-                                      {0xE1603, {452, 155}, 35, 34}, {kFaced, {398, 183}, 18, 7},
-                                      {0xE1605, {511, 141}, 5, 12},  {0xE1606, {499, 149}, 9, 6},
-                                      {0xE1607, {518, 150}, 28, 18}};
+  const tables::Hotspot hotspots[] = {
+      {kPlace, {154, 184}, 167, 40, 40}, {0xE1602, {343, 109}, 94, 67},
+      {0xE1603, {452, 155}, 35, 34},     {kFaced, {398, 183}, 18, 7},
+      {0xE1605, {511, 141}, 5, 12},      {0xE1606, {499, 149}, 9, 6},
+      {0xE1607, {518, 150}, 28, 18}};
   tables::ExpectHotspots(scene, hotspots);
   const tables::Mouth mouths[] = {{0x21702, 0x2170D}, {0x2170C, 0x21707}};
   tables::ExpectMouthClips(scene, mouths);

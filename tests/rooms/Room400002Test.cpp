@@ -62,8 +62,9 @@ TEST_F(Room400002Test, EnterBuildsTheRoomFromItsTables) {
   };
   tables::ExpectLayers(scene, layers);
   const tables::Hotspot hotspots[] = {
-      {kSpot, {100, 80}, 56, 35},     {0xE1702, {223, 147}, 22, 13}, {0xE1703, {324, 72}, 6, 128},
-      {0xE1704, {339, 100}, 41, 39},  {0xE1705, {575, 47}, 60, 122}, {0xE1706, {505, 160}, 70, 42},
+      {kSpot, {100, 80}, 56, 35},       {0xE1702, {223, 147}, 22, 13},
+      {0xE1703, {324, 72}, 6, 128, 20}, {0xE1704, {339, 100}, 41, 39, 10},
+      {0xE1705, {575, 47}, 60, 122},    {0xE1706, {505, 160}, 70, 42},
       {0xE1707, {250, 175}, 111, 27},
   };
   tables::ExpectHotspots(scene, hotspots);

@@ -71,7 +71,7 @@ TEST_F(Room400005Test, DefineEnterAndLeave) {
   };
   for (uint32_t id = 0x21A09; id <= 0x21A0D; ++id) layers.push_back({id, 30});
   tables::ExpectLayers(Scene(), layers);
-  const tables::Hotspot hotspots[] = {{0xE1901, {201, 110}, 33, 84}};
+  const tables::Hotspot hotspots[] = {{0xE1901, {201, 110}, 33, 84, 25}};
   tables::ExpectHotspots(Scene(), hotspots);
   const tables::Group groups[] = {{kMachine, {kMachineRest, kMachineThird, kMachineSecond}},
                                   {0x1000A3, {0x20718}}};

@@ -101,7 +101,7 @@ TEST_F(Room400006Test, TheHeroHidesAndComesOut) {
     EXPECT_TRUE(Scene().IsInteractive(id)) << "the rest stays tappable " << std::hex << id;
   ASSERT_NE(Scene().FindObject(kHidingPlace), nullptr);
   EXPECT_TRUE(Scene().IsInteractive(kHidingPlace));
-  const tables::Hotspot place[] = {{kHidingPlace, {80, 68}, 50, 51}};
+  const tables::Hotspot place[] = {{kHidingPlace, {80, 68}, 50, 51, 10}};
   tables::ExpectHotspots(Scene(), place);
   EXPECT_EQ(Scene().FindObject(kHidingPlace)->GetLayer(), 10);
   EXPECT_TRUE(Shown(kListen29));

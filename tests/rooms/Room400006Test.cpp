@@ -95,8 +95,9 @@ TEST_F(Room400006Test, DefineEnterAndLeave) {
   }
   layers.push_back({0x10882, 0});
   tables::ExpectLayers(Scene(), layers);
-  const tables::Hotspot hotspots[] = {
-      {0xE1A01, {65, 132}, 47, 25}, {0xE1A02, {170, 65}, 50, 60}, {kNiche, {93, 105}, 26, 15}};
+  const tables::Hotspot hotspots[] = {{0xE1A01, {65, 132}, 47, 25, 10},
+                                      {0xE1A02, {170, 65}, 50, 60, 50},
+                                      {kNiche, {93, 105}, 26, 15, 5}};
   tables::ExpectHotspots(Scene(), hotspots);
   const tables::Group groups[] = {
       {kFirst, kFirstClips}, {kSecond, kSecondClips}, {0x1000A3, {0x20718}}};
@@ -270,7 +271,7 @@ TEST_F(Room400006Test, TheHiddenHeroPhaseComesBackAfterALoad) {
     EXPECT_FALSE(Hero().visible);
     ASSERT_NE(Scene().FindObject(kHidingPlace), nullptr);
     EXPECT_TRUE(Scene().IsInteractive(kHidingPlace));
-    const tables::Hotspot place[] = {{kHidingPlace, {80, 68}, 50, 51}};
+    const tables::Hotspot place[] = {{kHidingPlace, {80, 68}, 50, 51, 10}};
     tables::ExpectHotspots(Scene(), place);
     EXPECT_EQ(Scene().FindObject(kHidingPlace)->GetLayer(), 10);
     EXPECT_TRUE(Shown(kPose));

@@ -123,8 +123,8 @@ TEST_F(Room800001Test, EnterBuildsTheObjectsOfItsTables) {
       {kSpot, {227, 217}, 90},         {0xE1B03, {230, 190}, 225},   {0xE1B04, {230, 190}, 225}};
   tables::ExpectWalkPoints(scene, walkPoints);
   const tables::Hotspot hotspots[] = {{0xE1B01, {0, 80}, 127, 160},
-                                      {kSpot, {139, 210}, 23, 28},
-                                      {0xE1B03, {227, 87}, 77, 53},
+                                      {kSpot, {139, 210}, 23, 28, 33010},
+                                      {0xE1B03, {227, 87}, 77, 53, 10},
                                       {0xE1B04, {226, 86}, 85, 85}};
   tables::ExpectHotspots(scene, hotspots);
   const tables::Mouth mouths[] = {{0x21C09, kListen}};

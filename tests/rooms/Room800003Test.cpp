@@ -273,7 +273,7 @@ TEST_F(Room800003Test, EnterBuildsTheObjectsOfItsTables) {
       {0xE1D02, {250, 207}, 315},     {0xE1D03, {164, 185}, 180},    {0xE1D04, {107, 157}, 135},
       {0xE1D05, {200, 162}, 225}};
   tables::ExpectWalkPoints(scene, walkPoints);
-  const tables::Hotspot hotspots[] = {{0xE1D01, {17, 152}, 37, 37},
+  const tables::Hotspot hotspots[] = {{0xE1D01, {17, 152}, 37, 37, 33010},
                                       {0xE1D02, {267, 197}, 45, 35},
                                       {0xE1D03, {137, 0}, 50, 159},
                                       {0xE1D04, {51, 24}, 48, 29},

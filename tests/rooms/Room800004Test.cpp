@@ -89,9 +89,11 @@ TEST_F(Room800004Test, EnterBuildsTheRoomFromItsTables) {
       {0xE1F0A, 0}};
   tables::ExpectLayers(scene, layers);
   const tables::Hotspot hotspots[] = {
-      {0xE1F01, {175, 210}, 53, 25}, {0xE1F03, {252, 140}, 11, 17}, {0xE1F04, {42, 85}, 5, 32},
-      {0xE1F05, {50, 79}, 11, 36},   {0xE1F06, {64, 78}, 6, 34},    {0xE1F07, {84, 111}, 37, 10},
-      {0xE1F08, {26, 86}, 7, 36},    {0xE1F09, {229, 70}, 62, 24},  {0xE1F0A, {305, 129}, 34, 17}};
+      {0xE1F01, {175, 210}, 53, 25}, {0xE1F03, {252, 140}, 11, 17, 33050},
+      {0xE1F04, {42, 85}, 5, 32},    {0xE1F05, {50, 79}, 11, 36},
+      {0xE1F06, {64, 78}, 6, 34},    {0xE1F07, {84, 111}, 37, 10},
+      {0xE1F08, {26, 86}, 7, 36},    {0xE1F09, {229, 70}, 62, 24, 20},
+      {0xE1F0A, {305, 129}, 34, 17}};
   tables::ExpectHotspots(scene, hotspots);
   const tables::Group groups[] = {
       // The character every room of the area shares.

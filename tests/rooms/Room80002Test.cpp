@@ -142,7 +142,7 @@ TEST_F(Room80002Test, EnterBuildsTheObjectsOfItsTables) {
                                           {0xE1105, {33, 217}, 315}};
   tables::ExpectWalkPoints(scene, walkPoints);
   const tables::Hotspot hotspots[] = {
-      {0xE1101, {56, 103}, 54, 64}, {0xE1102, {94, 62}, 28, 33}, {0xE1105, {136, 202}, 130, 37}};
+      {0xE1101, {56, 103}, 54, 64}, {0xE1102, {94, 62}, 28, 33}, {0xE1105, {136, 202}, 130, 37, 5}};
   tables::ExpectHotspots(scene, hotspots);
   const uint32_t tappable[] = {kDoor, kGiver, kGiverCopy, kWorked, 0xE1101, 0xE1102, 0xE1105};
   const uint32_t notTappable[] = {kOccasional, 0x21205, kOnApproach};

@@ -45,6 +45,8 @@ struct Hotspot {
   Point pos;
   int width;
   int height;
+  // The layer orders the hotspot's taps against the objects it overlaps.
+  int layer = 0;
 };
 struct Mouth {
   uint32_t clip;
@@ -189,6 +191,7 @@ inline void ExpectHotspots(CScene& scene, std::span<const Hotspot> rows) {
     EXPECT_EQ(hotspot->m_ptPos, row.pos) << std::hex << row.id;
     EXPECT_EQ(hotspot->m_size.cx, row.width) << std::hex << row.id;
     EXPECT_EQ(hotspot->m_size.cy, row.height) << std::hex << row.id;
+    EXPECT_EQ(hotspot->GetLayer(), row.layer) << std::hex << row.id;
   }
 }
 
