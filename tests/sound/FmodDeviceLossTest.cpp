@@ -79,7 +79,16 @@ class FmodDeviceLossTest : public ::testing::Test {
     ASSERT_TRUE(m_pipe.IsOpen());
     ASSERT_TRUE(FSOUND_Init(22050, 32, 0));
   }
-  void TearDown() override { FSOUND_Close(); }
+  // A device left behind lets go once its write fails: the next test finds
+  // the sound free, as the next run of the game would.
+  void TearDown() override {
+    FSOUND_Close();
+    m_pipe.Release();
+    test::ScopedEnv file("SDL_DISKAUDIOFILE", m_dir / "after.raw");
+    EXPECT_TRUE(WaitUntil([] { return FSOUND_Init(22050, 32, 0) != 0; }))
+        << "the device left behind never let go";
+    FSOUND_Close();
+  }
 
   // Starts an endless loop and waits until the device plays it.
   int StartPlaying() {
