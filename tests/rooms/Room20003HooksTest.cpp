@@ -68,6 +68,9 @@ struct HookCase {
   std::vector<uint32_t> preShown = {};
   // Each seen shown at some frame while the line is said.
   std::vector<uint32_t> seenShown = {};
+  // The hero's idle variant after a hook posted alone; he starts in
+  // variant 2, which no hook of the room chooses.
+  int idleVariant = 2;
 };
 
 // The room's characters in a conversation they all spoke in, and one the
@@ -139,6 +142,7 @@ TEST_F(Room20003HooksTest, TheHooksBeforeALine) {
     SCOPED_TRACE(c.name);
     Enter();
     HeroActor().m_nWantedFacing = 270;
+    HeroActor().SetIdleVariant(2);
     if (c.text == 8373) Sprite(kShadeListen)->Show(0, 0);
     // Read as the line plays, while the conversation holds its characters.
     std::map<uint32_t, int> asSaid;
@@ -160,6 +164,7 @@ TEST_F(Room20003HooksTest, TheHooksBeforeALine) {
       for (uint32_t group : c.held) Lock(group, false);
     }
     for (const auto& [id, value] : c.expectVars) EXPECT_EQ(Var(id), value) << std::hex << id;
+    if (c.held.empty()) EXPECT_EQ(HeroActor().GetIdleVariant(), c.idleVariant);
     for (const auto& [id, visible] : c.visible) {
       const int flag = c.held.empty() ? Object(id).visibleFlag : asSaid[id];
       EXPECT_EQ(flag, visible ? 1 : 0) << std::hex << id;
@@ -260,7 +265,9 @@ TEST_F(Room20003HooksTest, Line8360ClimbsAtItsRate) {
 TEST_F(Room20003HooksTest, TheListenClipsAreRebuiltAndBack) {
   Enter();
   HeroActor().m_nWantedFacing = 90;
+  HeroActor().SetIdleVariant(2);
   Hook(true, 8372, 0);
+  EXPECT_EQ(HeroActor().GetIdleVariant(), 0) << "the hero stands plainly";
   tables::Made made[] = {{kShadeListen, 0x80832}};
   tables::ExpectMadeFrom(Scene(), made);
   EXPECT_EQ(GroupListen(kShade), kShadeListen);
