@@ -193,6 +193,7 @@ TEST_F(Room800006Test, StartPlacesTheHeroAndThePoseByTheWayHeCame) {
     StartGame();
     for (const auto& [id, value] : c.vars) SetVar(id, value);
     ChangeRoom(kRoom);
+    EXPECT_EQ(Hero().pos, Point(82, 190)) << "from either side, the same place";
     EXPECT_EQ(Var(kCameFrom800001), c.vars.front().first == kCameFrom800001 ? 1 : 0)
         << "Start leaves room 0x800001's flag for the first event";
     Frames(3);
