@@ -223,6 +223,19 @@ TEST_F(Room400006Test, TheFirstCharacterGoesAndTheHeroMayLeave) {
   EXPECT_EQ(CurrentRoom(), 0x400005u);
 }
 
+// 27085 with the hero in view: the stages of the giving take his place,
+// and he is back once they are done.
+TEST_F(Room400006Test, TheGivingTakesTheHerosPlace) {
+  Enter({{kPictureIn, 1}}, HeroPlace{{200, 200}, 0});
+  ASSERT_TRUE(Hero().visible);
+  bool heroBesideAStage = false;
+  SayHeld({}, 27085, 0, 0, {kGiveStage1}, [&] {
+    if (Hero().visible && (Shown(kGiveStage1) || Shown(kGiveStage2))) heroBesideAStage = true;
+  });
+  EXPECT_FALSE(heroBesideAStage);
+  EXPECT_TRUE(Hero().visible);
+}
+
 // 27094: the hero turns to the player and the interlude cutscene plays.
 TEST_F(Room400006Test, TheInterlude) {
   Enter({}, HeroPlace{{200, 200}, 270});
