@@ -40,6 +40,7 @@ class CSoundObject : public CResource {
   uint32_t GetMode() const { return m_nMode; }
   int GetLoopStart() const { return m_nLoopStart; }
   int GetLoopEnd() const { return m_nLoopEnd; }
+  int GetLoopCount() const { return m_nLoopCount; }
   bool GetKeepPosition() const { return m_bKeepPosition != 0; }
   uint32_t IsFinished() const { return m_bFinished; }
   uint32_t GetState() const { return m_nState; }

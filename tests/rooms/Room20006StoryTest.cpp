@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -207,6 +208,8 @@ struct HookRow20006 {
   Lines journal;  // lines said, items and text flags
   std::vector<uint32_t> shown;
   std::vector<uint32_t> hidden;
+  // The way the hero faces once the talk is done.
+  std::optional<int> facing = {};
 };
 
 TEST_F(Room20006Test, EveryLineHookRunsThroughALineOfTheDialogue) {
@@ -248,7 +251,8 @@ TEST_F(Room20006Test, EveryLineHookRunsThroughALineOfTheDialogue) {
        {{0xB0004, 1}},
        {"item+ 0xa0122", "line 11532:0"},
        {0x20B58},
-       {0x10622, 0x20B27, 0x20B49}},
+       {0x10622, 0x20B27, 0x20B49},
+       135},
       {11262, {}, {}, {"line 11262:0"}, {0x20B58}, {0x20B24}},
       {11305, {}, {}, {"line 11305:0"}, {0x20B58}, {0x20B24}},
       {11528, {}, {}, {"line 11528:0"}, {0x20B58}, {0x20B24}},
@@ -295,6 +299,7 @@ TEST_F(Room20006Test, EveryLineHookRunsThroughALineOfTheDialogue) {
     EXPECT_EQ(said, row.journal);
     for (uint32_t id : row.shown) EXPECT_TRUE(Object(id).visible) << std::hex << id;
     for (uint32_t id : row.hidden) EXPECT_FALSE(Object(id).visible) << std::hex << id;
+    if (row.facing) EXPECT_EQ(Hero().facing, *row.facing);
   }
 }
 

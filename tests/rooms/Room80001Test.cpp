@@ -156,9 +156,12 @@ TEST_F(Room80001Test, EnterBuildsTheObjectsOfItsTables) {
   const uint32_t notTappable[] = {kGlow, 0x21114};
   tables::ExpectTappable(scene, tappable, notTappable);
   EXPECT_EQ(GroupListen(kCharacter), kIdle);
-  auto* group = dynamic_cast<CSpriteGroup*>(Sprite(kCharacter));
-  ASSERT_NE(group, nullptr);
-  EXPECT_EQ(group->GetChildren().size(), 19u);
+  // Nineteen children; the switch and the two clips beside it are none.
+  const tables::Group groups[] = {
+      {kCharacter,
+       {0x21101, 0x21102, 0x21103, 0x21104, 0x21105, 0x21115, 0x21116, 0x21106, 0x21107, 0x21108,
+        0x21109, 0x2110A, 0x2110B, 0x2110C, 0x2110D, 0x2110E, 0x2110F, 0x21110, 0x21111}}};
+  tables::ExpectGroups(scene, groups);
   for (uint32_t id = 0x21101; id <= 0x21116; ++id) {
     EXPECT_EQ(Shown(id), id == kIdle || id == kSwitch || id == 0x21114) << std::hex << id;
   }

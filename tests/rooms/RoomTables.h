@@ -35,6 +35,11 @@ struct Layer {
   uint32_t id;
   int layer;
 };
+// A sound object's loop count: 0 loops for ever, n plays n times.
+struct Loops {
+  uint32_t id;
+  int loopCount;
+};
 struct WalkPoint {
   uint32_t id;
   Point point;
@@ -192,6 +197,14 @@ inline void ExpectHotspots(CScene& scene, std::span<const Hotspot> rows) {
     EXPECT_EQ(hotspot->m_size.cx, row.width) << std::hex << row.id;
     EXPECT_EQ(hotspot->m_size.cy, row.height) << std::hex << row.id;
     EXPECT_EQ(hotspot->GetLayer(), row.layer) << std::hex << row.id;
+  }
+}
+
+inline void ExpectLoopCounts(CScene& scene, std::span<const Loops> rows) {
+  for (const Loops& row : rows) {
+    const auto* sound = dynamic_cast<const CSoundObject*>(scene.FindObject(row.id));
+    ASSERT_NE(sound, nullptr) << std::hex << row.id;
+    EXPECT_EQ(sound->GetLoopCount(), row.loopCount) << std::hex << row.id;
   }
 }
 
