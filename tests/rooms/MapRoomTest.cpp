@@ -476,6 +476,9 @@ TEST_F(MapRoomTest, EnterMakesEveryObjectAndLeaveReleasesThem) {
   // The map's own track, from its music entry.
   ASSERT_NE(scene.FindTrack(0xC000C), nullptr);
   EXPECT_EQ(scene.FindTrack(0xC000C)->entryId, 0x200000Cu);
+  // It loops without end; the map has no sounds of its own.
+  const tables::Loops loops[] = {{0xC000C, 0}};
+  tables::ExpectLoopCounts(scene, loops);
   const tables::At at[] = {{0x22501, {245, 84}},
                            {0x22502, {204, 55}},
                            {0x22503, {49, 57}},

@@ -100,6 +100,9 @@ TEST_F(Room100001Test, EnterBuildsTheSpeakerTheHotspotsAndTheSounds) {
   // The hum and the walk map from their entries.
   const tables::Made sounds[] = {{0xD0241, 0x800241}};
   tables::ExpectSoundsFrom(scene, sounds);
+  // The hum and the track both without end.
+  const tables::Loops loops[] = {{0xD0241, 0}, {0xC000D, 0}};
+  tables::ExpectLoopCounts(scene, loops);
   tables::ExpectWalkMapFrom(scene, {0x60014, 0x8000014});
   EXPECT_TRUE(m_state.HasVar(kCameFrom100001));
   // A room before may have hidden the hero.

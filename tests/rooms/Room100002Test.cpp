@@ -161,6 +161,11 @@ TEST_F(Room100002Test, EnterBuildsTheCharacterTheDeviceAndThePictures) {
   std::vector<tables::Made> sounds;
   for (uint32_t id = 0xD0261; id <= 0xD0266; ++id) sounds.push_back({id, id + 0x730000});
   tables::ExpectSoundsFrom(scene, sounds);
+  // The hum and the track without end; the device's sounds keep playing
+  // once until the hooks give them their own.
+  const tables::Loops loops[] = {{0xD0261, 1}, {0xD0262, 1}, {0xD0263, 1}, {0xD0264, 1},
+                                 {0xD0265, 1}, {0xD0266, 0}, {0xC000A, 0}};
+  tables::ExpectLoopCounts(scene, loops);
   tables::ExpectWalkMapFrom(scene, {0x60015, 0x8000015});
   const tables::Made items[] = {{0xA0241, 0x40241}};
   tables::ExpectItemIcons(m_state, items);

@@ -874,6 +874,12 @@ TEST_F(Room10002Test, EnterBuildsEachObjectAsItsTablesSay) {
       {0xD0005, 0x800005}, {0xD0006, 0x800006}, {0xD0007, 0x800007}, {0xD0008, 0x800008},
       {0xD0009, 0x800009}, {0xD000A, 0x80000A}, {0xD000B, 0x80000B}};
   tables::ExpectSoundsFrom(scene, soundEntries);
+  // Each plays once: four are given it, the others keep it. No music on a
+  // first entry.
+  const tables::Loops loops[] = {{0xD0001, 1}, {0xD0002, 1}, {0xD0003, 1}, {0xD0004, 1},
+                                 {0xD0005, 1}, {0xD0006, 1}, {0xD0007, 1}, {0xD0008, 1},
+                                 {0xD0009, 1}, {0xD000A, 1}, {0xD000B, 1}};
+  tables::ExpectLoopCounts(scene, loops);
   tables::ExpectWalkMapFrom(scene, {0x60001, 0x8000001});
   // Each item the room declares with its icon.
   for (uint32_t item :

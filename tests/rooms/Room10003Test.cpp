@@ -142,6 +142,11 @@ TEST_F(Room10003Test, EnterBuildsTheSceneAndLeaveReleasesIt) {
                                   {0xD0024, 0x800024}, {0xD0025, 0x800025}, {0xD0026, 0x800026},
                                   {0xD0027, 0x800027}, {0xD0028, 0x800028}};
   t::ExpectSoundsFrom(Scene(), soundEntries);
+  // The ambient loop without end, the others once; no music without a
+  // came-from flag.
+  const t::Loops loops[] = {{0xD0021, 0}, {0xD0022, 1}, {0xD0023, 1}, {0xD0024, 1},
+                            {0xD0025, 1}, {0xD0026, 1}, {0xD0027, 1}, {0xD0028, 1}};
+  t::ExpectLoopCounts(Scene(), loops);
   t::ExpectPositions(Scene(), kAt);
   t::ExpectLayers(Scene(), kLayers);
   t::ExpectHotspots(Scene(), kHotspots);

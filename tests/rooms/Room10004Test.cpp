@@ -151,6 +151,10 @@ TEST_F(Room10004Test, EnterBuildsTheSceneAndLeaveReleasesIt) {
   const t::Made soundEntries[] = {
       {0xD0041, 0x800041}, {0xD0042, 0x800042}, {0xD0043, 0x800043}, {0xD0044, 0x800044}};
   t::ExpectSoundsFrom(Scene(), soundEntries);
+  // The two ambient sounds without end, the others once; no music on a
+  // first entry.
+  const t::Loops loops[] = {{0xD0041, 0}, {0xD0042, 0}, {0xD0043, 1}, {0xD0044, 1}};
+  t::ExpectLoopCounts(Scene(), loops);
   t::ExpectPositions(Scene(), kAt);
   t::ExpectLayers(Scene(), kLayers);
   t::ExpectHotspots(Scene(), kHotspots);

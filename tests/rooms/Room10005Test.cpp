@@ -81,6 +81,10 @@ TEST_F(Room10005Test, EnterBuildsTheRoomFromItsEntries) {
   const tables::Made soundEntries[] = {
       {0xD0061, 0x800061}, {0xD0062, 0x800062}, {0xD0063, 0x800063}, {0xD0064, 0x800064}};
   tables::ExpectSoundsFrom(scene, soundEntries);
+  // The hum without end, the others once; no music without a came-from
+  // flag.
+  const tables::Loops loops[] = {{0xD0061, 0}, {0xD0062, 1}, {0xD0063, 1}, {0xD0064, 1}};
+  tables::ExpectLoopCounts(scene, loops);
   const tables::At at[] = {{0x20505, {169, 193}}, {0x20503, {125, 125}}, {0x20501, {64, 0}},
                            {0x20502, {104, 125}}, {0x20504, {2, 88}},    {0x20506, {64, 0}},
                            {0x20507, {89, 85}},   {0x20508, {151, 112}}, {0x20509, {230, 144}},

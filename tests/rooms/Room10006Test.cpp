@@ -77,6 +77,9 @@ TEST_F(Room10006Test, EnterBuildsTheCharacterAndTheObject) {
   tables::ExpectSoundsFrom(scene, soundEntries);
   ASSERT_NE(scene.FindTrack(0xC0015), nullptr);
   EXPECT_EQ(scene.FindTrack(0xC0015)->entryId, 0x2000015u);
+  // The hum and the track both without end.
+  const tables::Loops loops[] = {{0xD0441, 0}, {0xC0015, 0}};
+  tables::ExpectLoopCounts(scene, loops);
   const tables::At at[] = {{0x22602, {207, 92}},  {0x22604, {162, 97}},  {0x22613, {162, 97}},
                            {0x22601, {169, 193}}, {0x22614, {125, 125}}, {0x109D1, {125, 125}},
                            {0x109D2, {125, 125}}};

@@ -249,6 +249,10 @@ TEST_F(Room200001Test, EnterBuildsTheCharacterTheHatchAndThePictures) {
   std::vector<tables::Made> sounds;
   for (uint32_t id = 0xD0281; id <= 0xD0284; ++id) sounds.push_back({id, id + 0x730000});
   tables::ExpectSoundsFrom(scene, sounds);
+  // Each sound once, the track without end.
+  const tables::Loops loops[] = {
+      {0xD0281, 1}, {0xD0282, 1}, {0xD0283, 1}, {0xD0284, 1}, {0xC000D, 0}};
+  tables::ExpectLoopCounts(scene, loops);
   const tables::Made walkMaps[] = {
       {0x60023, 0x8000023}, {0x6002A, 0x800002A}, {0x6002B, 0x800002B}};
   tables::ExpectWalkMapsFrom(scene, walkMaps);

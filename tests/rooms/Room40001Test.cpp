@@ -243,6 +243,13 @@ TEST_F(Room40001Test, EnterBuildsTheObjectsOfItsTables) {
   std::vector<tables::Made> sounds;
   for (uint32_t id = 0xD01C1; id <= 0xD01CE; ++id) sounds.push_back({id, id + 0x730000});
   tables::ExpectSoundsFrom(scene, sounds);
+  // The two ambient sounds and the track without end; the others keep
+  // playing once.
+  const tables::Loops loops[] = {{0xD01C1, 0}, {0xD01C2, 1}, {0xD01C3, 1}, {0xD01C4, 1},
+                                 {0xD01C5, 1}, {0xD01C6, 1}, {0xD01C7, 1}, {0xD01C8, 1},
+                                 {0xD01C9, 1}, {0xD01CA, 1}, {0xD01CB, 1}, {0xD01CC, 0},
+                                 {0xD01CD, 1}, {0xD01CE, 1}, {0xC0009, 0}};
+  tables::ExpectLoopCounts(scene, loops);
   tables::ExpectWalkMapFrom(scene, {0x60010, 0x8000010});
   tables::ExpectItemIcons(m_state, 0xA01C1, 0xA01C7, 0x401C1);
   ASSERT_NE(scene.FindTrack(0xC0009), nullptr);

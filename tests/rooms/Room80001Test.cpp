@@ -179,6 +179,10 @@ TEST_F(Room80001Test, EnterBuildsTheObjectsOfItsTables) {
   // Each sound and walk map from its entry; the variables declared.
   const tables::Made sounds[] = {{0xD01E1, 0x8001E1}, {0xD01E2, 0x8001E2}, {0xD01E3, 0x8001E3}};
   tables::ExpectSoundsFrom(scene, sounds);
+  // The glow's sound once, the two ambient sounds without end; from room
+  // 0x80002 the music is left alone.
+  const tables::Loops loops[] = {{0xD01E1, 1}, {0xD01E2, 0}, {0xD01E3, 0}};
+  tables::ExpectLoopCounts(scene, loops);
   const tables::Made walkMaps[] = {{kOpenWalkMap, 0x8000011}, {kClosedWalkMap, 0x8000026}};
   tables::ExpectWalkMapsFrom(scene, walkMaps);
   for (uint32_t id : {kPassageOpen, kSequenceDone, kCameFrom80001, kWestSide, kEastSide}) {

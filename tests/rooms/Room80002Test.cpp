@@ -166,6 +166,10 @@ TEST_F(Room80002Test, EnterBuildsTheObjectsOfItsTables) {
   // declared.
   const tables::Made sounds[] = {{0xD0201, 0x800201}, {0xD0202, 0x800202}};
   tables::ExpectSoundsFrom(scene, sounds);
+  // The occasional sound once, the ambient one without end; from room
+  // 0x80001 the music is left alone.
+  const tables::Loops loops[] = {{0xD0201, 1}, {0xD0202, 0}};
+  tables::ExpectLoopCounts(scene, loops);
   tables::ExpectWalkMapFrom(scene, {0x60012, 0x8000012});
   const tables::Made items[] = {{kItem, 0x40201}};
   tables::ExpectItemIcons(m_state, items);

@@ -227,6 +227,11 @@ TEST_F(Room80003Test, EnterBuildsTheObjectsOfItsTables) {
   std::vector<tables::Made> sounds;
   for (uint32_t id = 0xD0221; id <= 0xD0225; ++id) sounds.push_back({id, id + 0x730000});
   tables::ExpectSoundsFrom(scene, sounds);
+  // The ambient sound, the second idle clip's and the track without end;
+  // the others once.
+  const tables::Loops loops[] = {{0xD0221, 0}, {0xD0222, 1}, {0xD0223, 1},
+                                 {0xD0224, 1}, {0xD0225, 0}, {0xC000E, 0}};
+  tables::ExpectLoopCounts(scene, loops);
   tables::ExpectWalkMapFrom(scene, {0x60013, 0x8000013});
   const tables::Made items[] = {{0xA0202, 0x40221}, {0xA0203, 0x40222}, {0xA0201, 0x40223}};
   tables::ExpectItemIcons(m_state, items);
