@@ -36,6 +36,11 @@ TEST_F(Room1000001Test, EnterBuildsTheRoomFromItsTables) {
   std::vector<tables::Made> sounds;
   for (uint32_t id = 0xD0421; id <= 0xD0428; ++id) sounds.push_back({id, id - 0xD0000 + 0x800000});
   tables::ExpectSoundsFrom(scene, sounds);
+  // Every sound plays once; the arrival's music loops.
+  std::vector<tables::Loops> loops;
+  for (uint32_t id = 0xD0421; id <= 0xD0428; ++id) loops.push_back({id, 1});
+  loops.push_back({0xC0018, 0});
+  tables::ExpectLoopCounts(scene, loops);
   const tables::Made walkMaps[] = {{0x60029, 0x8000029}};
   tables::ExpectWalkMapsFrom(scene, walkMaps);
   const tables::At positions[] = {

@@ -170,6 +170,8 @@ TEST_F(Room400001Test, EnterBuildsTheObjectsOfItsTables) {
   }
   const tables::Made sounds[] = {{0xD02A1, 0x8002A1}, {0xD02A2, 0x8002A2}};
   tables::ExpectSoundsFrom(scene, sounds);
+  const tables::Loops loops[] = {{0xD02A1, 0}, {0xD02A2, 1}};
+  tables::ExpectLoopCounts(scene, loops);
   const tables::Made walkMaps[] = {{0x60017, 0x8000017}};
   tables::ExpectWalkMapsFrom(scene, walkMaps);
   EXPECT_EQ(scene.GetWalkMap(), scene.FindRoomObject(0x60017));

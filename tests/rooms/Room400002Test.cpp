@@ -38,6 +38,10 @@ TEST_F(Room400002Test, EnterBuildsTheRoomFromItsTables) {
   std::vector<tables::Made> sounds;
   for (uint32_t id = 0xD02C1; id <= 0xD02C9; ++id) sounds.push_back({id, id - 0xD0000 + 0x800000});
   tables::ExpectSoundsFrom(scene, sounds);
+  // 0xD02C1 is left out: the room never plays it nor gives it a loop count.
+  const tables::Loops loops[] = {{0xD02C2, 0}, {0xD02C3, 0}, {0xD02C4, 1}, {0xD02C5, 1},
+                                 {0xD02C6, 1}, {0xD02C7, 1}, {0xD02C8, 0}, {0xD02C9, 0}};
+  tables::ExpectLoopCounts(scene, loops);
   const tables::Made walkMaps[] = {{0x6001D, 0x800001D}, {0x6002E, 0x800002E}};
   tables::ExpectWalkMapsFrom(scene, walkMaps);
 

@@ -131,6 +131,8 @@ TEST_F(Room400004Test, EnterBuildsTheBoardInTheInitialLayout) {
   }
   const tables::Made sounds[] = {{0xD0481, 0x800481}, {0xD0482, 0x800482}, {0xD0483, 0x800483}};
   tables::ExpectSoundsFrom(scene, sounds);
+  const tables::Loops loops[] = {{0xD0481, 1}, {0xD0482, 0}, {0xD0483, 1}};
+  tables::ExpectLoopCounts(scene, loops);
   const tables::Made walkMaps[] = {{0x6001E, 0x800001E}};
   tables::ExpectWalkMapsFrom(scene, walkMaps);
   EXPECT_EQ(Stored(), kInitial);

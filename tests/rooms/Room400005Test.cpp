@@ -51,6 +51,10 @@ TEST_F(Room400005Test, DefineEnterAndLeave) {
   std::vector<tables::Made> sounds;
   for (uint32_t id = 0xD0301; id <= 0xD0305; ++id) sounds.push_back({id, id - 0xD0000 + 0x800000});
   tables::ExpectSoundsFrom(Scene(), sounds);
+  // The machine's sound 0xD0301 keeps the one pass it is made with.
+  const tables::Loops loops[] = {
+      {0xD0301, 1}, {0xD0302, 1}, {0xD0303, 0}, {0xD0304, 1}, {0xD0305, 1}};
+  tables::ExpectLoopCounts(Scene(), loops);
   const tables::Made walkMaps[] = {{0x60022, 0x8000022}, {0x60028, 0x8000028}};
   tables::ExpectWalkMapsFrom(Scene(), walkMaps);
   EXPECT_EQ(Scene().GetWalkMap(), Scene().FindRoomObject(0x60022));

@@ -59,6 +59,9 @@ TEST_F(Room400006Test, DefineEnterAndLeave) {
   EXPECT_EQ(Scene().GetWalkMap(), Scene().FindRoomObject(0x60027));
   ASSERT_NE(Scene().FindTrack(0xC0011), nullptr);
   EXPECT_EQ(Scene().FindTrack(0xC0011)->entryId, 0x2000011u);
+  const tables::Loops loops[] = {{0xD0324, 1}, {0xD0325, 1}, {0xD0326, 0},
+                                 {0xD0327, 1}, {0xD0328, 1}, {0xC0011, 0}};
+  tables::ExpectLoopCounts(Scene(), loops);
 
   std::vector<tables::At> at = {
       {0x21B01, {50, 150}}, {0x21B02, {71, 120}}, {0x21B03, {71, 119}}, {0x21B04, {0, 0}},

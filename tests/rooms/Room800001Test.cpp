@@ -107,6 +107,8 @@ TEST_F(Room800001Test, EnterBuildsTheObjectsOfItsTables) {
   tables::ExpectMadeFrom(scene, made);
   const tables::Made sounds[] = {{0xD0341, 0x800341}, {0xD0342, 0x800342}};
   tables::ExpectSoundsFrom(scene, sounds);
+  const tables::Loops loops[] = {{0xD0341, 1}, {0xD0342, 1}};
+  tables::ExpectLoopCounts(scene, loops);
   const tables::At at[] = {
       {0x21C01, {62, -5}},        {0x21C02, {223, 0}},      {0x21C03, {295, -5}},
       {0x21C04, {153, 0}},        {kCharacter, {110, 104}}, {0x21C08, {110, 104}},

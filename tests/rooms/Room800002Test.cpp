@@ -34,6 +34,8 @@ TEST_F(Room800002Test, EnterBuildsTheRoomFromItsTables) {
   tables::ExpectMadeFrom(scene, made);
   const tables::Made sounds[] = {{0xD0361, 0x800361}};
   tables::ExpectSoundsFrom(scene, sounds);
+  const tables::Loops loops[] = {{0xD0361, 1}};
+  tables::ExpectLoopCounts(scene, loops);
 
   const tables::At at[] = {
       {kCharacter1, {401, 38}}, {kCharacter2, {308, 108}}, {kCharacter3, {520, 107}},

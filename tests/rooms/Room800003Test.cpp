@@ -255,6 +255,8 @@ TEST_F(Room800003Test, EnterBuildsTheObjectsOfItsTables) {
   tables::ExpectMadeFrom(scene, made);
   const tables::Made sounds[] = {{0xD0381, 0x800381}};
   tables::ExpectSoundsFrom(scene, sounds);
+  const tables::Loops loops[] = {{0xD0381, 0}, {0xC0014, 0}};
+  tables::ExpectLoopCounts(scene, loops);
   const tables::At at[] = {
       {0x21E01, {214, 101}}, {0x21E02, {214, 100}}, {0x21E03, {214, 100}}, {0x21E04, {214, 100}},
       {0x21E05, {107, 43}},  {0x21E06, {21, 103}},  {0x21E07, {21, 103}},  {0x21E08, {21, 103}},

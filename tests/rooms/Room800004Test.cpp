@@ -72,6 +72,8 @@ TEST_F(Room800004Test, EnterBuildsTheRoomFromItsTables) {
   tables::ExpectMadeFrom(scene, made);
   const tables::Made sounds[] = {{0xD03C1, 0x8003C1}, {0xD03C2, 0x8003C2}};
   tables::ExpectSoundsFrom(scene, sounds);
+  const tables::Loops loops[] = {{0xD03C1, 0}, {0xD03C2, 1}, {0xC0013, 0}};
+  tables::ExpectLoopCounts(scene, loops);
   const tables::At positions[] = {
       {kLeft, {119, 39}},   {0x22024, {126, 41}}, {0x22027, {120, 71}}, {0x22026, {120, 71}},
       {kMiddle, {202, 79}}, {0x22023, {202, 79}}, {0x22021, {202, 82}}, {0x22028, {202, 82}},

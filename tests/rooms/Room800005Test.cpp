@@ -68,6 +68,8 @@ TEST_F(Room800005Test, EnterBuildsTheRoomFromItsTables) {
   tables::ExpectMadeFrom(scene, made);
   const tables::Made sounds[] = {{0xD0402, 0x800402}, {0xD0401, 0x800401}, {0xD0403, 0x800403}};
   tables::ExpectSoundsFrom(scene, sounds);
+  const tables::Loops loops[] = {{0xD0402, 0}, {0xD0401, 1}, {0xD0403, 1}};
+  tables::ExpectLoopCounts(scene, loops);
   const tables::At positions[] = {
       {0x21F01, {120, 50}},     {0x21F02, {120, 50}}, {0x21F03, {120, 50}}, {0x21F04, {105, 54}},
       {0x21F05, {105, 54}},     {0x21F06, {108, 44}}, {0x21F07, {111, -5}}, {kDoor, {533, 56}},

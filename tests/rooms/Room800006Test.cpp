@@ -31,6 +31,8 @@ TEST_F(Room800006Test, EnterBuildsTheRoomFromItsTables) {
   tables::ExpectMadeFrom(scene, made);
   const tables::Made sounds[] = {{0xD03E1, 0x8003E1}, {0xD03E2, 0x8003E2}, {0xD03E3, 0x8003E3}};
   tables::ExpectSoundsFrom(scene, sounds);
+  const tables::Loops loops[] = {{0xD03E1, 0}, {0xD03E2, 1}, {0xD03E3, 1}};
+  tables::ExpectLoopCounts(scene, loops);
   const tables::At positions[] = {
       {0x22101, {94, 47}},   {0x22102, {95, 48}},       {0x22103, {94, 47}},
       {0x22104, {95, 48}},   {kResting, {0, 0}},        {0x22106, {193, 44}},

@@ -103,6 +103,8 @@ TEST_F(Room800007Test, EnterBuildsThePictureFromItsTables) {
   EXPECT_EQ(scene.FindObject(0x1000A3), nullptr) << "no shared character here";
   const tables::Made sounds[] = {{0xD0401, 0x800401}, {0xD0402, 0x800402}};
   tables::ExpectSoundsFrom(scene, sounds);
+  const tables::Loops loops[] = {{0xD0401, 0}, {0xD0402, 1}};
+  tables::ExpectLoopCounts(scene, loops);
   const tables::At positions[] = {
       {0x22201, {125, 3}},  {0x22202, {136, 3}},  {0x22203, {136, 4}},  {0x22204, {136, 2}},
       {0x22205, {233, 0}},  {0x22206, {24, 178}}, {0x22207, {24, 178}}, {0x22208, {24, 178}},
