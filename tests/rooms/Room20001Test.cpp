@@ -633,6 +633,10 @@ TEST_F(Room20001Test, EnterBuildsTheRoomFromItsTables) {
   const tables::Made sounds[] = {{0xD0081, 0x800081}, {0xD0082, 0x800082}, {0xD0083, 0x800083},
                                  {0xD0084, 0x800084}, {0xD0085, 0x800085}, {0xD0087, 0x800087}};
   tables::ExpectSoundsFrom(Scene(), sounds);
+  // Only the hum is given a loop count (endless); the others keep one pass.
+  const tables::Loops loops[] = {{0xD0081, 1}, {0xD0082, 1}, {0xD0083, 1},
+                                 {0xD0084, 1}, {0xD0085, 1}, {0xD0087, 0}};
+  tables::ExpectLoopCounts(Scene(), loops);
   // The room's page and the game's news flags, saved with the game, and its items with
   // their icons.
   tables::ExpectDeclared(m_state, 0x60001, 0x6001A);

@@ -63,6 +63,9 @@ TEST_F(Room20002TablesTest, EnterBuildsTheRoomFromItsTables) {
   Frame();
   const tables::Made sounds[] = {{0xD00A1, 0x8000A1}, {0xD00A2, 0x8000A2}, {0xD00A3, 0x8000A3}};
   tables::ExpectSoundsFrom(Scene(), sounds);
+  // The effects play once; the room's track, which Enter starts, without end.
+  const tables::Loops loops[] = {{0xD00A1, 1}, {0xD00A2, 1}, {0xD00A3, 1}, {0xC0003, 0}};
+  tables::ExpectLoopCounts(Scene(), loops);
   // The room's page, saved with the game, and its items with their icons.
   tables::ExpectDeclared(m_state, 0x70001, 0x7000E);
   tables::ExpectItemIcons(m_state, 0xA00A1, 0xA00A3, 0x400A1);

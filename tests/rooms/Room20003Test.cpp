@@ -102,6 +102,11 @@ TEST_F(Room20003Test, EnterBuildsTheRoomFromItsTables) {
   std::vector<tables::Made> sounds;
   for (uint32_t i = 0; i < 8; ++i) sounds.push_back({0xD00C1 + i, 0x8000C1 + i});
   tables::ExpectSoundsFrom(Scene(), sounds);
+  // The effects play once (only the last is given its count); the first
+  // visit's track, which Start chooses, without end.
+  std::vector<tables::Loops> loops = {{0xC0004, 0}};
+  for (uint32_t i = 0; i < 8; ++i) loops.push_back({0xD00C1 + i, 1});
+  tables::ExpectLoopCounts(Scene(), loops);
   // The room's page, saved with the game, and its items with their icons.
   tables::ExpectDeclared(m_state, 0x80001, 0x80016);
   tables::ExpectItemIcons(m_state, 0xA00C1, 0xA00C3, 0x400C1);

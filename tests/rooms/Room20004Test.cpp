@@ -80,6 +80,9 @@ TEST_F(Room20004Test, EnterBuildsTheRoomFromItsTables) {
   const tables::Made sounds[] = {
       {0xD00E1, 0x8000E1}, {0xD00E2, 0x8000E2}, {0xD00E3, 0x8000E3}, {0xD00E4, 0x8000E4}};
   tables::ExpectSoundsFrom(Scene(), sounds);
+  // The ambient sound runs without end; the others play once.
+  const tables::Loops loops[] = {{0xD00E1, 1}, {0xD00E2, 1}, {0xD00E3, 0}, {0xD00E4, 1}};
+  tables::ExpectLoopCounts(Scene(), loops);
   // The room's page, saved with the game, and its items with their icons.
   tables::ExpectDeclared(m_state, 0x90001, 0x9001A);
   tables::ExpectItemIcons(m_state, 0xA00E1, 0xA00E5, 0x400E1);

@@ -93,6 +93,13 @@ TEST_F(Room20005Test, EnterBuildsTheRoomFromItsTables) {
     sounds.push_back({0xD0000 + i, 0x800000 + entry});
   }
   tables::ExpectSoundsFrom(Scene(), sounds);
+  // Three effects and the room's track, which Enter starts, are given no
+  // end; the other effects play once.
+  std::vector<tables::Loops> loops = {{0xC0007, 0}};
+  for (uint32_t i = 0x101; i <= 0x112; ++i) {
+    loops.push_back({0xD0000 + i, i >= 0x103 && i <= 0x105 ? 0 : 1});
+  }
+  tables::ExpectLoopCounts(Scene(), loops);
   // The room's page, saved with the game, and its items with their icons.
   tables::ExpectDeclared(m_state, 0xA0001, 0xA0014);
   tables::ExpectItemIcons(m_state, 0xA0101, 0xA0107, 0x40101);

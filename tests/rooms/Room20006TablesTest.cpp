@@ -167,11 +167,15 @@ TEST_F(Room20006Test, EnterAndStartBuildTheRoomFromItsTables) {
   tables::ExpectTappable(Scene(), tappable, notTappable);
 }
 
-TEST_F(Room20006Test, TheSoundsComeFromTheirEntries) {
+TEST_F(Room20006Test, TheSoundsComeFromTheirEntriesWithTheirLoopCounts) {
   EnterHub();
   std::vector<tables::Made> sounds;
   for (uint32_t id = 0xD0121; id <= 0xD0125; ++id) sounds.push_back({id, id - 0xD0000 + 0x800000});
   tables::ExpectSoundsFrom(Scene(), sounds);
+  // Only the sound of the keeper's absence is given a count (endless).
+  const tables::Loops loops[] = {
+      {0xD0121, 1}, {0xD0122, 1}, {0xD0123, 1}, {0xD0124, 1}, {0xD0125, 0}};
+  tables::ExpectLoopCounts(Scene(), loops);
 }
 
 // Start chooses the walk map and its priority bands by the story.

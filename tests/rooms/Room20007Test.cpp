@@ -429,6 +429,11 @@ TEST_F(Room20007Test, EnterSetsUpTheCharactersSoundsAndDrawing) {
   const tables::Made sounds[] = {
       {0xD0141, 0x800141}, {0xD0142, 0x800142}, {0xD0145, 0x800145}, {0xD0146, 0x800146}};
   tables::ExpectSoundsFrom(Scene(), sounds);
+  // The hum and the room's track, both started by Enter, without end; the
+  // other effects play once.
+  const tables::Loops loops[] = {
+      {0xD0141, 1}, {0xD0142, 1}, {0xD0145, 0}, {0xD0146, 1}, {0xC000B, 0}};
+  tables::ExpectLoopCounts(Scene(), loops);
   tables::ExpectWalkMapFrom(Scene(), {0x6000A, 0x800000A});
   ASSERT_EQ(Scene().GetWalkMap(), Scene().FindObject(0x6000A));
   EXPECT_EQ(Scene().GetWalkMap()->GetBand(1).top, 0);

@@ -60,6 +60,8 @@ TEST_F(Room20008TablesTest, EnterMakesEachObjectFromItsEntry) {
   tables::ExpectMadeFrom(Scene(), made);
   const tables::Made sounds[] = {{0xD0161, 0x800161}, {0xD0162, 0x800162}};
   tables::ExpectSoundsFrom(Scene(), sounds);
+  const tables::Loops loops[] = {{0xD0161, 1}, {0xD0162, 1}};
+  tables::ExpectLoopCounts(Scene(), loops);
   tables::ExpectWalkMapFrom(Scene(), {0x6000D, 0x800000D});
   // The walk map's bands, by their rows.
   const CWalkMap* map = Scene().GetWalkMap();

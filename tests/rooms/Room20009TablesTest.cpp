@@ -49,6 +49,9 @@ TEST_F(Room20009TablesTest, EnterMakesEachObjectFromItsEntry) {
   tables::ExpectMadeFrom(Scene(), made);
   const tables::Made sounds[] = {{0xD0181, 0x800181}, {0xD0182, 0x800182}, {0xD0183, 0x800183}};
   tables::ExpectSoundsFrom(Scene(), sounds);
+  // The door's sound plays once; the other two are given no end.
+  const tables::Loops loops[] = {{0xD0181, 0}, {0xD0182, 0}, {0xD0183, 1}};
+  tables::ExpectLoopCounts(Scene(), loops);
   tables::ExpectWalkMapFrom(Scene(), {0x6000E, 0x800000E});
   EXPECT_EQ(Scene().GetWalkMap(), Scene().FindObject(0x6000E));
   // The walk map's two bands, by their rows.

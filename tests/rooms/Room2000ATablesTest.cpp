@@ -62,6 +62,9 @@ TEST_F(Room2000ATablesTest, EnterMakesEachObjectFromItsEntry) {
   tables::ExpectMadeFrom(Scene(), made);
   const tables::Made sounds[] = {{0xD01A1, 0x8001A1}, {0xD01A2, 0x8001A2}};
   tables::ExpectSoundsFrom(Scene(), sounds);
+  // Only the sound Enter starts is given a count (no end).
+  const tables::Loops loops[] = {{0xD01A1, 1}, {0xD01A2, 0}};
+  tables::ExpectLoopCounts(Scene(), loops);
   tables::ExpectWalkMapFrom(Scene(), {0x6000F, 0x800000F});
   // The walk map's bands, by their rows.
   const CWalkMap* map = Scene().GetWalkMap();

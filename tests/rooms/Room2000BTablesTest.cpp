@@ -126,6 +126,10 @@ TEST_F(Room2000BTablesTest, DefineDeclaresThePageAndTheTrack) {
 TEST_F(Room2000BTablesTest, TheSoundsAndTheWalkMapComeFromTheirEntries) {
   const tables::Made sounds[] = {{0xD0461, 0x800461}, {0xD0462, 0x800462}};
   tables::ExpectSoundsFrom(Scene(), sounds);
+  // The opening sound and the track, both started by Enter, are given no
+  // end; the frame trigger's sound plays once.
+  const tables::Loops loops[] = {{0xD0461, 0}, {0xD0462, 1}, {0xC0019, 0}};
+  tables::ExpectLoopCounts(Scene(), loops);
   const tables::Made made[] = {{0x109A2, 0x409A2}};
   tables::ExpectMadeFrom(Scene(), made);
   tables::ExpectWalkMapFrom(Scene(), {0x60016, 0x8000016});
