@@ -164,7 +164,9 @@ TEST_F(Room20003HooksTest, TheHooksBeforeALine) {
       for (uint32_t group : c.held) Lock(group, false);
     }
     for (const auto& [id, value] : c.expectVars) EXPECT_EQ(Var(id), value) << std::hex << id;
-    if (c.held.empty()) EXPECT_EQ(HeroActor().GetIdleVariant(), c.idleVariant);
+    if (c.held.empty()) {
+      EXPECT_EQ(HeroActor().GetIdleVariant(), c.idleVariant);
+    }
     for (const auto& [id, visible] : c.visible) {
       const int flag = c.held.empty() ? Object(id).visibleFlag : asSaid[id];
       EXPECT_EQ(flag, visible ? 1 : 0) << std::hex << id;

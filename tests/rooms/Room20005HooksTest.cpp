@@ -404,7 +404,9 @@ TEST_F(Room20005HooksTest, TheHooksStageTheLines) {
     if (c.aim) {
       EXPECT_EQ(hero->m_ptTarget, *c.aim);
     }
-    if (c.before && c.speaker != 0) EXPECT_EQ(idleAsSaid, c.idleVariant);
+    if (c.before && c.speaker != 0) {
+      EXPECT_EQ(idleAsSaid, c.idleVariant);
+    }
     const Lines sounds = Journal("sound");
     for (const std::string& sound : c.sounds) {
       EXPECT_NE(std::find(sounds.begin(), sounds.end(), sound), sounds.end()) << sound;

@@ -299,7 +299,9 @@ TEST_F(Room20006Test, EveryLineHookRunsThroughALineOfTheDialogue) {
     EXPECT_EQ(said, row.journal);
     for (uint32_t id : row.shown) EXPECT_TRUE(Object(id).visible) << std::hex << id;
     for (uint32_t id : row.hidden) EXPECT_FALSE(Object(id).visible) << std::hex << id;
-    if (row.facing) EXPECT_EQ(Hero().facing, *row.facing);
+    if (row.facing) {
+      EXPECT_EQ(Hero().facing, *row.facing);
+    }
   }
 }
 
