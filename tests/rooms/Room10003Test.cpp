@@ -929,6 +929,10 @@ TEST_F(Room10003Test, Text3094GivesTheItemForTheOtherAfterThe3091Scene) {
   EXPECT_TRUE(Shown(0x2030C));
   EXPECT_TRUE(Shown(0x20304));
   EXPECT_TRUE(Shown(0x10523));
+  // The scene stands in for the group's picture and both its states.
+  for (uint32_t id : {0x20305u, 0x10522u, 0x20307u, 0x20308u, 0x20301u, 0x20302u}) {
+    EXPECT_FALSE(Shown(id)) << std::hex << id;
+  }
   EXPECT_EQ(Clip(0x2030C)->GetPlayState(), PLAY_PLAYING);
   EXPECT_EQ(Clip(0x2030C)->m_nRepeat, 28u);
   EXPECT_EQ(Clip(0x2030C)->GetFps(), 10);
