@@ -148,7 +148,7 @@ struct CharacterPlace {
   bool onGroup;
 };
 constexpr CharacterPlace kCharacterPlaces[] = {{kFirst, kFirstClips, {175, 65}, true},
-                                               {kLate, kLateClips, {70, 52}, true},
+                                               {kLate, kLateClips, {70, 52}, false},
                                                {kBackLeft, kBackLeftClips, {15, 30}, false},
                                                {kCentreLeft, kCentreLeftClips, {72, 45}, false},
                                                {kFarLeft, kFarLeftClips, {5, 50}, false},

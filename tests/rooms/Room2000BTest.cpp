@@ -214,9 +214,13 @@ TEST_F(Room2000BTest, EnterBuildsTheCharactersFromTheirTables) {
       {0x2240E, 0x22447},
   };
   tables::ExpectMouthClips(Scene(), mouths);
-  // Two groups are placed themselves; the others only through their clips.
-  const tables::At placed[] = {{0x1004A1, {175, 65}}, {0x22415, {175, 65}}, {0x1004A5, {0, 0}},
-                               {0x2242A, {72, 45}},   {0x1004A6, {0, 0}},   {0x22401, {257, 72}}};
+  // The first character's group is placed itself; the others stay where
+  // they were made and place only their clips.
+  const tables::At placed[] = {{0x1004A1, {175, 65}}, {0x22415, {175, 65}}, {0x1004A2, {0, 0}},
+                               {0x1004A3, {0, 0}},    {0x1004A4, {0, 0}},   {0x1004A5, {0, 0}},
+                               {0x2242A, {72, 45}},   {0x1004A6, {0, 0}},   {0x22401, {257, 72}},
+                               {0x1004A7, {0, 0}},    {0x1004A8, {0, 0}},   {0x1004A9, {0, 0}},
+                               {0x1004AA, {0, 0}},    {0x22432, {70, 52}},  {0x22404, {0, 50}}};
   tables::ExpectPositions(Scene(), placed);
 
   // The rest clips blink in a loop: frame 1 for a few steps, then 2.
