@@ -141,6 +141,11 @@ struct ObjectCheck {
   std::optional<int> layer = {};
 };
 
+// Where an actor put or walking to `p` stands when the walk map's cell
+// there is walkable: the map works on cells of two pixels, so an odd
+// coordinate ends on the even one below it.
+constexpr Point OnWalkGrid(Point p) { return {p.x & ~1, p.y & ~1}; }
+
 // Where the hero stands and faces once the room started.
 struct HeroPlace {
   Point pos;

@@ -52,7 +52,7 @@ class ExitEdgesTest : public RoomKit {
     Tap(exit.left, exit.bottom - 1);
     Frame();
     // Walk targets lie on the walk map's grid of even points.
-    EXPECT_EQ(Scene().GetHero()->m_ptTarget, Point(exit.walkPoint.x & ~1, exit.walkPoint.y & ~1));
+    EXPECT_EQ(Scene().GetHero()->m_ptTarget, OnWalkGrid(exit.walkPoint));
   }
 };
 

@@ -47,8 +47,7 @@ TEST_F(HubNeighboursTest, ThroughTheLeftEdgeToRoom20008AndBack) {
   ASSERT_EQ(CurrentRoom(), 0x20008u);
   EXPECT_EQ(Var(0xB0007), 0);
   EXPECT_EQ(Var(0xD0004), 1);
-  EXPECT_NEAR(Hero().pos.x, 285, 1);
-  EXPECT_EQ(Hero().pos.y, 230);
+  EXPECT_EQ(Hero().pos, OnWalkGrid({285, 230}));
   EXPECT_EQ(Journal("track").size(), tracks) << "the hub's music goes on";
   DoubleTap(315, 200);
   Frames(2);

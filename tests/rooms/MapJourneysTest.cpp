@@ -76,7 +76,7 @@ TEST_F(MapJourneysTest, EachPlaceLeadsToItsRoomAndItsRoomBackToThePlace) {
     Frames(20);
     // The hero stands on the even point of the walk map at or before the
     // place's point.
-    EXPECT_EQ(Hero().pos, (Point{c.back.x & ~1, c.back.y & ~1}));
+    EXPECT_EQ(Hero().pos, OnWalkGrid(c.back));
     EXPECT_TRUE(HeroAtRestFacing(*Scene().GetHero(), c.facing));
     EXPECT_TRUE(Hero().visible);
     EXPECT_EQ(Var(c.cameFrom), 0);

@@ -36,7 +36,7 @@ class MapRoomTest : public RoomKit {
   void ExpectHeroAt(Point at, int facing) {
     // The hero stands on the even point of the walk map at or before the
     // one he was put on.
-    EXPECT_EQ(Hero().pos, (Point{at.x & ~1, at.y & ~1}));
+    EXPECT_EQ(Hero().pos, OnWalkGrid(at));
     EXPECT_TRUE(HeroAtRestFacing(*Scene().GetHero(), facing));
   }
 };
@@ -236,7 +236,7 @@ TEST_F(MapRoomTest, ThePlacesLeadToTheirRooms) {
         400));
     if (c.input.kind != Input::kDoubleTap) {
       // The walk ends on the even point at or before the place's point.
-      EXPECT_EQ(last, (Point{c.walkedTo.x & ~1, c.walkedTo.y & ~1}));
+      EXPECT_EQ(last, OnWalkGrid(c.walkedTo));
     } else {
       EXPECT_EQ(last, start) << "no walk";
     }
@@ -270,8 +270,7 @@ TEST_F(MapRoomTest, ClosedWaysAndDroppedExitsStayOnTheMap) {
   // The closed way south walks the hero to its point all the same.
   RunRoomScenario(
       {.name = "south walk", .room = kMap, .inputs = {{Input::kTap, 87, 187}, Wait(300)}}, kMap);
-  EXPECT_NEAR(Hero().pos.x, 100, 1);
-  EXPECT_NEAR(Hero().pos.y, 180, 1);
+  EXPECT_EQ(Hero().pos, Point(100, 180));
 }
 
 // Where no way leads, a tap is the scene's own walk toward the tapped point:

@@ -52,7 +52,7 @@ TEST_F(Room100001Test, StartPlacesTheHeroByTheRoomHeComesFrom) {
          .expectVars = {{kCameFrom10001, 0}, {kCameFrom100002, 0}, {kCameFrom100001, 1}},
          .expectHeroVisible = true});
     // On the walk map's even grid.
-    EXPECT_EQ(Hero().pos, Point(c.pos.x & ~1, c.pos.y & ~1));
+    EXPECT_EQ(Hero().pos, OnWalkGrid(c.pos));
     EXPECT_EQ(Hero().facing, 0);
     EXPECT_EQ(Journal("track"), Lines{"track 0xc000d fade 1"});
   }

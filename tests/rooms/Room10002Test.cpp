@@ -126,7 +126,7 @@ TEST_F(Room10002Test, ANewGameArrivesThroughTheSceneAndLeavesForTheDoorRoomWithI
       [&] {
         for (const Point& stop : stops) {
           // A walk ends on the even point at or before its target.
-          const bool there = Hero().pos == Point{stop.x & ~1, stop.y & ~1};
+          const bool there = Hero().pos == OnWalkGrid(stop);
           if (there && (reached.empty() || reached.back() != stop)) reached.push_back(stop);
         }
         return CurrentRoom() == kDoorRoom;
@@ -206,7 +206,7 @@ TEST_F(Room10002Test, StartPlacesTheHeroByTheRoomHeComesFrom) {
     Frames(30);
     // The hero stands on the even point of the walk map at or before the
     // one he was put on.
-    EXPECT_EQ(Hero().pos, (Point{c.pos.x & ~1, c.pos.y & ~1}));
+    EXPECT_EQ(Hero().pos, OnWalkGrid(c.pos));
     EXPECT_TRUE(HeroAtRestFacing(*Scene().GetHero(), c.facing));
     EXPECT_TRUE(Hero().visible);
     EXPECT_EQ(Scene().IsInputEnabled(), c.input);

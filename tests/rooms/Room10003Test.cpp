@@ -250,7 +250,7 @@ TEST_F(Room10003Test, StartPlacesTheHeroByTheRoomHeComesFrom) {
              {kCameFrom10002, 0}, {kCameFrom10004, 0}, {kCameFrom10005, 0}, {kCameFrom10003, 1}}});
     // The hero stands on the even point of the walk map at or before the
     // one he was put on.
-    EXPECT_EQ(Hero().pos, (Point{c.pos.x & ~1, c.pos.y & ~1}));
+    EXPECT_EQ(Hero().pos, OnWalkGrid(c.pos));
     EXPECT_TRUE(HeroAtRestFacing(*Scene().GetHero(), c.facing));
     EXPECT_TRUE(Hero().visible);
     EXPECT_EQ(Scene().GetCamera().x, c.cameraX);
@@ -384,8 +384,7 @@ TEST_F(Room10003Test, TheScriptedArrivalPlaysTheCutsceneAndReturnsToTheDoorRoom)
   EXPECT_GT(framesAfter, 10);
   EXPECT_FALSE(frozen) << "the screen shown again before he leaves";
   EXPECT_EQ(last, (Point{344, 152})) << "back where he stood before he leaves";
-  EXPECT_NEAR(atCutscene.x, 376, 1) << "at the spot's walk point";
-  EXPECT_NEAR(atCutscene.y, 152, 1);
+  EXPECT_EQ(atCutscene, Point(376, 152)) << "at the spot's walk point";
   EXPECT_EQ(facingAtCutscene, 270) << "the gesture toward the spot";
   EXPECT_EQ(Journal("cutscene"), Lines{"cutscene 0x400002"});
   EXPECT_EQ(Journal("track"), Lines{"track 0xc0001 fade 0 loop 24018-151980 from loop"});
@@ -535,8 +534,7 @@ TEST_F(Room10003Test, TheExitsTakeTheHeroAway) {
         return CurrentRoom() == kLeftRoom;
       },
       300));
-  EXPECT_NEAR(last.x, 22, 1);
-  EXPECT_NEAR(last.y, 153, 1);
+  EXPECT_EQ(last, OnWalkGrid({22, 153}));
   // Another tap during the walk drops the exit.
   Enter({{kCameFrom10002, 1}});
   Tap(kLeftExit.x, kLeftExit.y);

@@ -439,12 +439,11 @@ TEST_F(Room10004Test, TheExitLeavesForRoom10003UnlessTheFigureIsStopped) {
   Frames(20);
   DoubleTap(kExit.x, kExit.y);
   ASSERT_TRUE(RunUntil([this] { return !Journal("line 4096").empty(); }, 20));
-  EXPECT_NEAR(Hero().pos.x, 304, 1) << "no walk";
+  EXPECT_EQ(Hero().pos, Point(304, 180)) << "no walk";
   Enter({{kFigureStopped, 1}});
   Tap(kExit.x, kExit.y);
   ASSERT_TRUE(RunUntil([this] { return !Journal("line 4096").empty(); }, 300));
-  EXPECT_NEAR(Hero().pos.x, 304, 1);
-  EXPECT_NEAR(Hero().pos.y, 180, 1);
+  EXPECT_EQ(Hero().pos, Point(304, 180));
   // Another tap during the walk drops the exit.
   RunRoomScenario({.name = "interrupted", .room = kRoom, .hero = HeroPlace{{100, 190}, 0}});
   Tap(kExit.x, kExit.y);
@@ -517,7 +516,7 @@ TEST_F(Room10004Test, TheDepartureWaitsForTheConversationToLetTheHeroGo) {
     EXPECT_EQ(last, (Point{304, 180})) << "at the exit's point";
     EXPECT_EQ(Var(kDepartureDue), 0);
     // Back in room 0x10003 at its left edge.
-    EXPECT_NEAR(Hero().pos.x, 22, 1);
+    EXPECT_EQ(Hero().pos, OnWalkGrid({22, 153}));
   }
 }
 
@@ -701,8 +700,7 @@ TEST_F(Room10004Test, Lines4096And4102WalkTheHeroBackToTheFigure) {
     Scene().ShowInventory(1);
     SayHooked(text, 0);
     EXPECT_FALSE(InventoryShown()) << text;
-    EXPECT_NEAR(Hero().pos.x, 112, 1) << text;
-    EXPECT_NEAR(Hero().pos.y, 182, 1) << text;
+    EXPECT_EQ(Hero().pos, Point(112, 182)) << text;
     EXPECT_EQ(Hero().facing, 135) << text;
   }
   Enter();

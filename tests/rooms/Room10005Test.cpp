@@ -199,7 +199,7 @@ TEST_F(Room10005Test, StartPlacesTheHeroByTheRoomHeComesFrom) {
     EXPECT_EQ(Scene().IsInputEnabled(), c.input);
     Frames(20);
     // The even point of the walk map at or before the one he was put on.
-    EXPECT_EQ(Hero().pos, (Point{c.at.x & ~1, c.at.y & ~1}));
+    EXPECT_EQ(Hero().pos, OnWalkGrid(c.at));
     EXPECT_EQ(Scene().GetHero()->m_nWantedFacing, c.facing);
     // A hidden hero does not turn.
     if (c.visible) {
@@ -357,8 +357,7 @@ TEST_F(Room10005Test, TheMapExitWalksOnlyWhenTheHeroStandsOutsideTheEdge) {
         },
         300));
     if (from.x == 200) {
-      EXPECT_NEAR(last.x, 319, 2);
-      EXPECT_NEAR(last.y, 197, 2);
+      EXPECT_EQ(last, OnWalkGrid({319, 197}));
     } else {
       EXPECT_EQ(last, start) << "already inside: no walk";
     }

@@ -92,12 +92,12 @@ TEST_F(Room20001Test, StartPlacesTheHeroByTheRoomItCameFrom) {
                      .inputs = {Wait(30)},
                      .expectVars = {{c.flag, 0}, {kCameFrom20001, 1}}});
     // The hero stands on even walk-map points.
-    EXPECT_EQ(Hero().pos, Point(c.pos.x & ~1, c.pos.y & ~1)) << c.name;
+    EXPECT_EQ(Hero().pos, OnWalkGrid(c.pos)) << c.name;
     EXPECT_EQ(Hero().facing, c.facing) << c.name;
     EXPECT_TRUE(Hero().visible) << c.name;
     EXPECT_EQ(Journal("track"), c.music ? Lines{"track 0xc0002 fade 1 loop 1364-161309"} : Lines{})
         << c.name;
-    EXPECT_EQ(Scene().GetCamera().x, std::clamp((c.pos.x & ~1) - 160, 0, 320)) << c.name;
+    EXPECT_EQ(Scene().GetCamera().x, std::clamp(OnWalkGrid(c.pos).x - 160, 0, 320)) << c.name;
   }
   // Two flags at once: the later one in the room's order places the hero.
   RunRoomScenario({.name = "two flags", .room = kRoom, .vars = {{0x10002, 1}, {0xB0007, 1}}});

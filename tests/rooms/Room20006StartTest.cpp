@@ -198,7 +198,7 @@ TEST_F(Room20006Test, TheHeroEntersWhereTheRoomItCameFromLies) {
     EXPECT_EQ(Var(row.vars[0].first), 0) << "the flag it used is cleared";
     EXPECT_EQ(Var(0xB0007), 1);
     // Exactly on the walk map's even grid.
-    EXPECT_EQ(Hero().pos, Point(row.hero.x & ~1, row.hero.y & ~1));
+    EXPECT_EQ(Hero().pos, OnWalkGrid(row.hero));
     // He has turned to face that way and stays so.
     for (int frame = 0; frame < 4; ++frame) {
       EXPECT_EQ(Hero().facing, row.facing);

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -195,7 +194,7 @@ TEST_F(Room20006Test, TheReturnFromRoom10005WalksTheHeroAndGivesInputBack) {
   EnterHub({{0x50006, 1}});
   ASSERT_TRUE(RunUntil([this] { return !Journal("line 11417").empty(); }, 600));
   EXPECT_EQ(Var(0x50006), 0);
-  EXPECT_LE(std::abs(Hero().pos.x - 488), 1);
+  EXPECT_EQ(Hero().pos, OnWalkGrid({488, 166}));
   // The line holds input while it is said; the room gave it back for good.
   ASSERT_TRUE(RunUntilTalkDone());
   EXPECT_TRUE(Scene().IsInputEnabled());

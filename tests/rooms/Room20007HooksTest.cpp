@@ -171,8 +171,7 @@ TEST_F(Room20007HooksTest, TheHeroTakesTheGiftAndGivesWhatHeBrought) {
                             "text- 12138", "text- 12168", "text- 12172", "line 12146:0"}));
   EXPECT_TRUE(Object(0x10642).visible);
   // Beside the keeper, as near as the walk map lets the hero come.
-  EXPECT_EQ(Hero().pos.x, 140);
-  EXPECT_NEAR(Hero().pos.y, 221, 1);
+  EXPECT_EQ(Hero().pos, OnWalkGrid({140, 221}));
   EXPECT_EQ(Hero().facing, 135);
 }
 

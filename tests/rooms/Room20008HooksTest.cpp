@@ -67,8 +67,7 @@ TEST_F(Room20008HooksTest, Text13297WalksAfterItsThirdLineAndGivesAfterItsFifth)
     Scene().GetHero()->SetPosition(150, 200);
     Hook(false, 13297, c.line, 80);
     EXPECT_EQ(Items(), c.items) << "line " << c.line;
-    EXPECT_NEAR(Hero().pos.x, c.hero.x, 1) << "line " << c.line;
-    EXPECT_EQ(Hero().pos.y, c.hero.y) << "line " << c.line;
+    EXPECT_EQ(Hero().pos, OnWalkGrid(c.hero)) << "line " << c.line;
     // Nothing before the lines.
     Hook(true, 13297, c.line, 2);
     EXPECT_EQ(Items(), c.items) << "line " << c.line;

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <optional>
 
 #include "objects/Actor.h"
@@ -69,11 +68,6 @@ class Room20009Test : public EventThatLeavesKit {
     m_state.DefineItem(item, 0x40001);
     Scene().AddItem(item);
   }
-  // The hero's place, to the pixel its scaled feet are rounded to.
-  bool Near(Point p) const {
-    return std::abs(Hero().pos.x - p.x) <= 1 && std::abs(Hero().pos.y - p.y) <= 1;
-  }
-  bool HeroAt(int x, int y) const { return Near(Point(x, y)); }
 };
 
 TEST_F(Room20009Test, StartPlacesTheHeroByTheNeighbourItCameFrom) {
@@ -112,7 +106,7 @@ TEST_F(Room20009Test, StartPlacesTheHeroByTheNeighbourItCameFrom) {
     EXPECT_EQ(Var(kCameFrom2000A), 0);
     EXPECT_EQ(Var(kCameFrom20009), 1);
     // Exactly on the walk map's even grid.
-    EXPECT_EQ(Hero().pos, Point(c.hero.x & ~1, c.hero.y & ~1));
+    EXPECT_EQ(Hero().pos, OnWalkGrid(c.hero));
     EXPECT_EQ(Hero().facing, c.facing);
     EXPECT_TRUE(Hero().visible);
     EXPECT_EQ(Journal("track"),

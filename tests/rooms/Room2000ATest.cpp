@@ -5,8 +5,6 @@
 // the line hooks with their clip rebuilds.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "objects/Actor.h"
 #include "objects/ActorRules.h"
 #include "objects/SpriteGroup.h"
@@ -63,9 +61,6 @@ class Room2000ATest : public ItemsOverExitTest {
   }
   int Width(uint32_t id) { return dynamic_cast<CSprite*>(Scene().FindObject(id))->GetSize(0).cx; }
   CSpriteGroup& Group(uint32_t id) { return *dynamic_cast<CSpriteGroup*>(Scene().FindObject(id)); }
-  bool Near(Point p) const {
-    return std::abs(Hero().pos.x - p.x) <= 1 && std::abs(Hero().pos.y - p.y) <= 1;
-  }
 };
 
 TEST_F(Room2000ATest, StartFromTheDoorRoomAndAfterALoad) {
@@ -513,7 +508,7 @@ TEST_F(Room2000ATest, Line15236SendsTheHeroOffAfterItsSecondLineOnly) {
   Say(15236);
   ASSERT_TRUE(RunUntil([this] { return !Journal("line 15236:1").empty(); }, 500));
   EXPECT_EQ(Hero().pos, start) << "not after the first line";
-  ASSERT_TRUE(RunUntil([this] { return Near({301, 173}); }, 500));
+  ASSERT_TRUE(RunUntil([this] { return Hero().pos == OnWalkGrid({301, 173}); }, 500));
 }
 
 // The hook after each line of text 15236, posted alone: only the one after
@@ -523,11 +518,11 @@ TEST_F(Room2000ATest, OnlyTheHookAfterLine1Of15236SendsTheHeroOff) {
     SCOPED_TRACE(line);
     Enter({{VarStoryPhaseOne, 0}});
     const Point start = Hero().pos;
-    ASSERT_FALSE(Near({301, 173}));
+    ASSERT_NE(start, OnWalkGrid({301, 173}));
     Apply({.kind = Input::kHookAfter, .x = 15236, .y = line});
     Frames(300);
     if (line == 1) {
-      EXPECT_TRUE(Near({301, 173})) << Hero().pos.x << "," << Hero().pos.y;
+      EXPECT_EQ(Hero().pos, OnWalkGrid({301, 173}));
     } else {
       EXPECT_EQ(Hero().pos, start) << "nothing happens";
     }

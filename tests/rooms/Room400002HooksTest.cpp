@@ -77,8 +77,7 @@ TEST_F(Room400002HooksTest, TheWayOpensWithTheSceneOfLines24184And24185) {
     if (Object(0x1082B).visible) ++glimpse;
   }
   EXPECT_EQ(glimpse, 13);
-  EXPECT_NEAR(Hero().pos.x, 487, 1);
-  EXPECT_EQ(Hero().pos.y, 190);
+  EXPECT_EQ(Hero().pos, OnWalkGrid({487, 190}));
   EXPECT_TRUE(HeroAtRestFacing(*Scene().GetHero(), 270));
   EXPECT_FALSE(Hero().visible);
   EXPECT_TRUE(Object(0x2182C).visible);

@@ -60,7 +60,7 @@ class Room400003Test : public QuietTextsTest {
   }
   // Where the hero stands, as the walk map snapped him to its grid of even
   // points.
-  void ExpectHeroAt(Point pos) { EXPECT_EQ(Hero().pos, Point(pos.x & ~1, pos.y & ~1)); }
+  void ExpectHeroAt(Point pos) { EXPECT_EQ(Hero().pos, OnWalkGrid(pos)); }
   CTimer* Timer() { return dynamic_cast<CTimer*>(Scene().FindObject(countdown::kTimer)); }
   void ExpectView(const View& view) {
     ASSERT_NE(Scene().GetBackground(), nullptr);

@@ -279,8 +279,7 @@ TEST_F(Room400004Test, TwentySixTapsSolveThePuzzleAndTheDoorShowsTheSolvedView) 
   EXPECT_FALSE(Commands("0xd0481 play").empty());
   EXPECT_EQ(Var(VarPuzzleSolved), 1);
   EXPECT_TRUE(Hero().visible);
-  EXPECT_NEAR(Hero().pos.x, 250, 1);
-  EXPECT_NEAR(Hero().pos.y, 211, 1);
+  EXPECT_EQ(Hero().pos, OnWalkGrid({250, 211}));
   EXPECT_EQ(Scene().GetBackground()->GetId(), 0x20021u);
   Move(300, 120);
   EXPECT_EQ(CursorShape(), 3) << "the exit to room 0x400005 is open";

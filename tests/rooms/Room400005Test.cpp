@@ -296,8 +296,7 @@ TEST_F(Room400005Test, Exits) {
     EXPECT_EQ(CurrentRoom(), c.room);
     // A walk ends at the exit's walk point.
     if (c.walkPoint) {
-      EXPECT_NEAR(last.x, c.walkPoint->x, 1);
-      EXPECT_NEAR(last.y, c.walkPoint->y, 1);
+      EXPECT_EQ(last, OnWalkGrid(*c.walkPoint));
     }
   }
 }
@@ -381,8 +380,7 @@ TEST_F(Room400005Test, TheClosedPassagePlaysARandomBlockedAnimation) {
     RunUntilTalkDone();
     EXPECT_EQ(seen, std::vector<uint32_t>{pick.clip});
     EXPECT_EQ(Clip(pick.clip)->m_nRepeat, 1u) << "played once";
-    EXPECT_NEAR(Hero().pos.x, 152, 1);
-    EXPECT_NEAR(Hero().pos.y, 210, 1);
+    EXPECT_EQ(Hero().pos, Point(152, 210));
     EXPECT_EQ(CurrentRoom(), kRoom);
     EXPECT_EQ(Journal("line"), doubleTap ? Lines{} : Lines{"line 26024:0"});
     Lines sounds;

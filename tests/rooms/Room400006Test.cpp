@@ -408,8 +408,7 @@ TEST_F(Room400006Test, TheExitRefusesUntilTheHeroHoldsTheItem) {
         return false;
       },
       200));
-  EXPECT_NEAR(last.x, 319, 1);
-  EXPECT_NEAR(last.y, 198, 1);
+  EXPECT_EQ(last, OnWalkGrid({319, 198}));
 }
 
 // The exit's rectangle to its edges, and its walk point.

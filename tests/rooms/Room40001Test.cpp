@@ -604,8 +604,7 @@ TEST_F(Room40001Test, TheLineHooksGiveItemsAndPlayTheMiddleCharacter) {
   // The walk back to the right character after 16077.
   Enter();
   Hook(false, 16077, 0, 400);
-  EXPECT_LT(std::abs(Hero().pos.x - 310), 6);
-  EXPECT_LT(std::abs(Hero().pos.y - 205), 6);
+  EXPECT_EQ(Hero().pos, OnWalkGrid({310, 205}));
   // The gesture before 16002 keeps the hero's facing.
   Enter();
   Scene().GetHero()->m_nWantedFacing = 135;

@@ -360,8 +360,7 @@ TEST_F(Room800002HooksTest, TheHandingOverLinesEndTheAreaTimerByLineIndex) {
     EXPECT_EQ(Var(VarAreaTimerOn), c.on);
     EXPECT_EQ(Var(VarAreaTimerArmed), c.armed);
     EXPECT_EQ(Items(), c.items);
-    EXPECT_NEAR(Hero().pos.x, c.hero.x, 1);
-    EXPECT_EQ(Hero().pos.y, c.hero.y);
+    EXPECT_EQ(Hero().pos, OnWalkGrid(c.hero));
     if (c.facing >= 0) {
       EXPECT_EQ(Hero().facing, c.facing);
     }
@@ -374,8 +373,7 @@ TEST_F(Room800002HooksTest, TheHandingOverLinesEndTheAreaTimerByLineIndex) {
   ASSERT_TRUE(RunUntil([&] { return Object(0x21D5F).visible; }, 200));
   EXPECT_FALSE(Hero().visible);
   EXPECT_TRUE(Object(0x108CB).visible);
-  EXPECT_NEAR(Hero().pos.x, 225, 1);
-  EXPECT_EQ(Hero().pos.y, 190);
+  EXPECT_EQ(Hero().pos, OnWalkGrid({225, 190}));
   EXPECT_EQ(Hero().facing, 180);
   EXPECT_EQ(Clip(0x21D5F)->m_nFps, 12);
   ASSERT_TRUE(RunUntil([&] { return !Object(0x21D5F).visible; }, 200));

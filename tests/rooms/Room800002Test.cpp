@@ -402,8 +402,7 @@ TEST_F(Room800002Test, TheExitsLeaveByTapDoubleTapAndTheDoorsUseVerb) {
                  .expectRoom = c.walkTo ? kRoom : c.room});
     if (c.walkTo) {
       // The walk point as the walk map snaps it.
-      EXPECT_NEAR(Scene().GetHero()->m_ptTarget.x, c.walkTo->x, 1) << c.name;
-      EXPECT_NEAR(Scene().GetHero()->m_ptTarget.y, c.walkTo->y, 1) << c.name;
+      EXPECT_EQ(Scene().GetHero()->m_ptTarget, OnWalkGrid(*c.walkTo)) << c.name;
     }
     Frames(300);
     EXPECT_EQ(CurrentRoom(), c.room) << c.name;
@@ -412,8 +411,7 @@ TEST_F(Room800002Test, TheExitsLeaveByTapDoubleTapAndTheDoorsUseVerb) {
       // it.
       const Point door = c.right == 1 ? Point{602, 235} : Point{34, 231};
       // The walk map snaps the place to its grid.
-      EXPECT_NEAR(Hero().pos.x, door.x, 1) << c.name;
-      EXPECT_NEAR(Hero().pos.y, door.y, 1) << c.name;
+      EXPECT_EQ(Hero().pos, OnWalkGrid(door)) << c.name;
     } else {
       EXPECT_EQ(Var(VarHubExitMiddle), c.middle) << c.name;
       EXPECT_EQ(Var(VarHubExitRight), c.right) << c.name;
@@ -449,7 +447,7 @@ TEST_F(Room800002Test, AnItemDroppedOnAnExitIsATapThere) {
   const Case cases[] = {
       {"bottom left", {150, 200}, {40, 230}, {40, 239}, 0x800001, {}},
       {"middle", {200, 200}, {264, 80}, {272, 135}, 0x800005, {34, 231}},
-      {"right", {560, 190}, {620, 100}, {632, 145}, 0x800005, {602, 234}},
+      {"right", {560, 190}, {620, 100}, {632, 145}, 0x800005, {602, 235}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -460,17 +458,14 @@ TEST_F(Room800002Test, AnItemDroppedOnAnExitIsATapThere) {
                  .inputs = {DropAt(0xA0345, c.at), Wait(3)},
                  .expectRoom = kRoom});
     // The walk point as the walk map snaps it.
-    EXPECT_NEAR(Scene().GetHero()->m_ptTarget.x, c.walkTo.x, 1);
-    EXPECT_NEAR(Scene().GetHero()->m_ptTarget.y, c.walkTo.y, 1);
+    EXPECT_EQ(Scene().GetHero()->m_ptTarget, OnWalkGrid(c.walkTo));
     const std::optional<Point> left = HeroPosAsTheRoomChanges(400);
     ASSERT_TRUE(left.has_value());
-    EXPECT_NEAR(left->x, c.walkTo.x, 1);
-    EXPECT_NEAR(left->y, c.walkTo.y, 1);
+    EXPECT_EQ(*left, OnWalkGrid(c.walkTo));
     Frames(2);
     EXPECT_EQ(CurrentRoom(), c.room);
     if (c.room == 0x800005) {
-      EXPECT_NEAR(Hero().pos.x, c.arrival.x, 1);
-      EXPECT_NEAR(Hero().pos.y, c.arrival.y, 1);
+      EXPECT_EQ(Hero().pos, OnWalkGrid(c.arrival));
     }
   }
 }

@@ -175,8 +175,7 @@ TEST_F(Room800004Test, StartRebuildsTheRoomAndPlacesTheHero) {
                .expectVars = {{kCameFrom800005, 0}, {kCameFrom800004, 1}},
                .expectFacing = 225,
                .expectHeroVisible = true});
-  EXPECT_NEAR(Hero().pos.x, 40, 1);
-  EXPECT_NEAR(Hero().pos.y, 217, 1);
+  EXPECT_EQ(Hero().pos, OnWalkGrid({40, 217}));
   RunScenario({.name = "a load here keeps the saved place", .room = kRoom});
   LoadSavedGame(kRoom, {200, 220}, 90);
   Frames(2);
@@ -580,8 +579,7 @@ TEST_F(Room800004Test, TheHooksGiveTheItems) {
     EXPECT_EQ(Scene().GetHero()->m_ptTarget, Point(62, 193));
     // He walked to the picture first (the walk map snaps the point) and
     // turned to it.
-    EXPECT_NEAR(Hero().pos.x, 72, 1);
-    EXPECT_NEAR(Hero().pos.y, 203, 1);
+    EXPECT_EQ(Hero().pos, OnWalkGrid({72, 203}));
     EXPECT_EQ(Hero().facing, 135);
   }
   RunScenario({.name = "32075",
@@ -669,8 +667,7 @@ TEST_F(Room800004Test, TheOtherHooks) {
                .hero = HeroPlace{{200, 210}, 0},
                .inputs = {{Input::kHookAfter, 32076, 0}, Wait(10)}});
   // The walk map snaps the point to its grid.
-  EXPECT_NEAR(Scene().GetHero()->m_ptTarget.x, 40, 1);
-  EXPECT_NEAR(Scene().GetHero()->m_ptTarget.y, 217, 1);
+  EXPECT_EQ(Scene().GetHero()->m_ptTarget, OnWalkGrid({40, 217}));
 
   // Said through the talk controller while the conversation holds Left
   // with its own clips shown: as the line starts both come from the later

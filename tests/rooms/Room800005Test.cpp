@@ -53,10 +53,6 @@ class Room800005Test : public Area80RoomTest {
     tracks.push_back({0xC0012, 0x2000012});
     quiet = {"room 0x800005"};
   }
-  void ExpectHeroNear(Point pos) {
-    EXPECT_NEAR(Hero().pos.x, pos.x, 1);
-    EXPECT_NEAR(Hero().pos.y, pos.y, 1);
-  }
 };
 
 TEST_F(Room800005Test, EnterBuildsTheRoomFromItsTables) {
@@ -190,7 +186,7 @@ TEST_F(Room800005Test, StartPlacesTheHeroByTheWayHeCame) {
                  .expectHeroVisible = true,
                  .expectJournal = c.music,
                  .journalOnly = {"track"}});
-    ExpectHeroNear(c.pos);
+    EXPECT_EQ(Hero().pos, OnWalkGrid(c.pos)) << c.name;
     EXPECT_TRUE(HeroAtRestFacing(*Scene().GetHero(), c.facing)) << c.name;
     EXPECT_EQ(Scene().GetCamera().x, c.cameraX) << c.name;
     EXPECT_EQ(Scene().GetCamera().y, 0) << c.name;
@@ -404,8 +400,7 @@ TEST_F(Room800005Test, TheExitsLeaveAndTellTheHubWhichDoor) {
     EXPECT_EQ(CurrentRoom(), c.walks ? kRoom : c.room);
     if (c.walks) {
       // The walk map snaps the walk point to its grid.
-      EXPECT_NEAR(Scene().GetHero()->m_ptTarget.x, c.walkPoint.x, 1);
-      EXPECT_NEAR(Scene().GetHero()->m_ptTarget.y, c.walkPoint.y, 1);
+      EXPECT_EQ(Scene().GetHero()->m_ptTarget, OnWalkGrid(c.walkPoint));
     }
     Frames(150);
     EXPECT_EQ(CurrentRoom(), c.room);
@@ -413,8 +408,7 @@ TEST_F(Room800005Test, TheExitsLeaveAndTellTheHubWhichDoor) {
     EXPECT_FALSE(m_state.HasVar(0)) << "a flag written for an exit that has none";
     if (c.arrival) {
       // The walk map snaps the place to its grid.
-      EXPECT_NEAR(Hero().pos.x, c.arrival->x, 1);
-      EXPECT_NEAR(Hero().pos.y, c.arrival->y, 1);
+      EXPECT_EQ(Hero().pos, OnWalkGrid(*c.arrival));
     }
   }
 }
@@ -437,8 +431,7 @@ TEST_F(Room800005Test, AnInterruptedExitSetsNoSideFlag) {
   EXPECT_EQ(Var(kCameFrom800005Left), 0);
   // The hub reads the right side (and clears it): the hero arrives by the
   // right door.
-  EXPECT_NEAR(Hero().pos.x, 566, 1);
-  EXPECT_NEAR(Hero().pos.y, 186, 1);
+  EXPECT_EQ(Hero().pos, Point(566, 186));
 
   RunScenario(
       {.name = "right interrupted",

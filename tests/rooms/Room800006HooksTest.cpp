@@ -235,8 +235,7 @@ TEST_F(Room800006Test, Lines33099And33100LeadTo33125WhicheverComesSecond) {
     Scene().GetHero()->m_nWantedFacing = 0;
     Scene().ShowInventory(1);
     Hook(true, 33100, 0, 150);
-    EXPECT_EQ(Hero().pos.x, 184);
-    EXPECT_EQ(Hero().pos.y, 202) << "the walk map snaps to even rows";
+    EXPECT_EQ(Hero().pos, OnWalkGrid({184, 203}));
     EXPECT_EQ(Scene().GetHero()->m_nWantedFacing, 45);
     EXPECT_FALSE(InventoryShown());
     EXPECT_TRUE(Journal("sound").empty());

@@ -201,8 +201,7 @@ TEST_F(Room800006Test, StartPlacesTheHeroAndThePoseByTheWayHeCame) {
     Frames(3);
     EXPECT_EQ(Var(kCameFrom800006), 1);
     for (const auto& [id, value] : c.after) EXPECT_EQ(Var(id), value) << std::hex << id;
-    EXPECT_EQ(Hero().pos.x, 82);
-    EXPECT_EQ(Hero().pos.y, 190);
+    EXPECT_EQ(Hero().pos, Point(82, 190));
     EXPECT_EQ(Hero().facing, 0);
     EXPECT_TRUE(Hero().visible);
     const bool pose1 = (c.pose & 1) != 0;
@@ -307,8 +306,7 @@ TEST_F(Room800006Test, TheLeftEdgeOnlyMakesTheHeroSpeak) {
     EXPECT_EQ(CurrentRoom(), kRoom);
     EXPECT_EQ(Journal("line "), c.speaks ? Lines{"line 33118:0"} : Lines{});
     if (c.speaks) {
-      EXPECT_EQ(Hero().pos.x, 86);
-      EXPECT_EQ(Hero().pos.y, 182) << "the walk map snaps to even rows";
+      EXPECT_EQ(Hero().pos, OnWalkGrid({86, 183}));
       EXPECT_EQ(Scene().GetHero()->m_nWantedFacing, 0);
     }
   }

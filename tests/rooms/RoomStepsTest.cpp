@@ -26,6 +26,7 @@
 #include "sound/SoundObject.h"
 #include "sound/SoundResource.h"
 #include "sound/SoundSystem.h"
+#include "tests/kit/RoomKit.h"
 #include "tests/sound/TestSounds.h"
 #include "tests/world/SceneFixture.h"
 #include "tools/lib/InterfaceArchives.h"
@@ -429,8 +430,7 @@ TEST_F(RoomExitsTest, TapsWalkThenLeaveDoubleTapsLeaveAtOnceOthersNever) {
     }
     if (exit != nullptr && c.walked) {
       // The walk point as the walk map snaps it.
-      EXPECT_LE(std::abs(Hero().m_ptTarget.x - exit->walkPoint.x), 2);
-      EXPECT_EQ(Hero().m_ptTarget.y, exit->walkPoint.y);
+      EXPECT_EQ(Hero().m_ptTarget, kit::OnWalkGrid({exit->walkPoint.x, exit->walkPoint.y}));
     }
   }
   // Inventory events never take an exit, whatever their point.
