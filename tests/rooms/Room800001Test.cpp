@@ -447,11 +447,12 @@ TEST_F(Room800001Test, TheLineHooks) {
     EXPECT_EQ(Journal("line").size(), 1u) << line;
   }
 
-  // Before 28017 the hero reaches toward the object, and only once.
+  // Before 28017 the hero reaches toward the object, and only once, while
+  // the conversation holds him.
   Enter();
   HeroGestures watched;
   everyFrame = [&] { watched.Look(*Scene().GetHero()); };
-  Hook(true, 28017, 0, 60);
+  SayHooked(28017, 0);
   everyFrame = nullptr;
   EXPECT_EQ(watched.seen, std::vector<int>{ACTOR_DO_GESTURE_4});
   EXPECT_EQ(Scene().GetHero()->m_ptTarget, Point(265, 209));
