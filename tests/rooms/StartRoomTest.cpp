@@ -218,6 +218,12 @@ TEST_F(StartRoomTest, LoadOpensTheMenuAndAsksAgainEachTimeTheRoomRuns) {
   Frame();
   EXPECT_EQ(Journal("menu"), (Lines{"menu 1", "menu 1"}));
   EXPECT_TRUE(Journal("cutscene").empty());
+  // With the load chosen, a tap on new game chooses nothing more.
+  Scene().GetRoomManager()->Pause(0, 0);
+  Tap(150, 170);
+  EXPECT_EQ(Var(VarNewGameChosen), 0);
+  EXPECT_EQ(Journal("menu"), (Lines{"menu 1", "menu 1", "menu 1"}));
+  EXPECT_TRUE(Journal("cutscene").empty());
 }
 
 TEST_F(StartRoomTest, NewGamePlaysTheOpeningCutsceneThenEntersTheFirstRoom) {
