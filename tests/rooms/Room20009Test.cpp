@@ -16,6 +16,7 @@
 #include "tests/kit/ItemsOverExit.h"
 #include "tests/kit/RoomKit.h"
 #include "tests/rooms/EventThatLeaves.h"
+#include "tests/rooms/HeroGestures.h"
 #include "tests/rooms/HookedShows.h"
 #include "tests/rooms/QuietTexts.h"
 #include "world/Room.h"
@@ -292,8 +293,14 @@ TEST_F(Room20009Test, TheArmedSequenceBringsOutTheObjectToTake) {
   Frames(40);
   EXPECT_EQ(Object(kObjectToTake).frame, 10);
 
+  // The hero reaches for it as he takes it.
+  HeroGestures watched;
+  everyFrame = [&] { watched.Look(*Scene().GetHero()); };
   Verb(EVT_USE, kObjectToTake);
   ASSERT_TRUE(RunUntil([this] { return Var(kObjectTaken) == 1; }));
+  Frames(2);
+  everyFrame = nullptr;
+  EXPECT_EQ(watched.seen, std::vector<int>{ACTOR_DO_GESTURE_3});
   EXPECT_EQ(Journal("item+"), Lines{"item+ 0xa0182"});
   EXPECT_FALSE(Object(kObjectToTake).visible);
   // The news: announced, cleared by the item script, then the room's flag.
@@ -323,8 +330,13 @@ TEST_F(Room20009Test, TheLineSwitchEnablesLine14088Once) {
 TEST_F(Room20009Test, ThePictureTakesItsItemOnce) {
   Enter({{kCameFrom20006, 1}});
   Carry(0xA0081);
+  HeroGestures watched;
+  everyFrame = [&] { watched.Look(*Scene().GetHero()); };
   DropItem(0xA0081, kPictureForItem);
   ASSERT_TRUE(RunUntil([this] { return !Journal("item+ 0xa0181").empty(); }));
+  Frames(2);
+  everyFrame = nullptr;
+  EXPECT_EQ(watched.seen, std::vector<int>{ACTOR_DO_GESTURE_4});
   EXPECT_EQ(Journal("item-"), Lines{"item- 0xa0081"});
   EXPECT_EQ(Var(StoryFlag04), 1);
   Carry(0xA0081);
@@ -439,16 +451,24 @@ TEST_F(Room20009Test, SeededIdleTimersPlayOneIdleSequenceAtATime) {
 
 TEST_F(Room20009Test, AnIdleStepWaitsWhileTheCharacterTalks) {
   Enter({{kCameFrom20006, 1}});
+  auto* group = dynamic_cast<CSprite*>(Scene().FindObject(0x100182));
   ASSERT_TRUE(
       RunUntil([this] { return Var(kIdleTwoRunning) == 1 || Var(kIdleThreeRunning) == 1; }, 1500));
-  const uint32_t first = Var(kIdleTwoRunning) == 1 ? 0x20E03 : 0x20E07;
-  auto* group = dynamic_cast<CSprite*>(Scene().FindObject(0x100182));
-  group->Lock();
-  Frames(300);
-  EXPECT_TRUE(Object(first).visible) << "held on its first step";
-  group->Unlock();
-  ASSERT_TRUE(
-      RunUntil([this] { return Var(kIdleTwoRunning) == 0 && Var(kIdleThreeRunning) == 0; }, 2000));
+  const bool twoFirst = Var(kIdleTwoRunning) == 1;
+  // The one its timer brings first, then the other.
+  for (const bool two : {twoFirst, !twoFirst}) {
+    const uint32_t running = two ? kIdleTwoRunning : kIdleThreeRunning;
+    ASSERT_TRUE(RunUntil([this, running] { return Var(running) == 1; }, 6000));
+    const uint32_t first = two ? 0x20E03 : 0x20E07;
+    const uint32_t middle = first + 1;
+    group->Lock();
+    Frames(300);
+    EXPECT_TRUE(Object(first).visible) << std::hex << first << " held on its first step";
+    EXPECT_NE(ClipOf(middle).GetPlayState(), PLAY_PLAYING) << std::hex << middle << " not begun";
+    group->Unlock();
+    ASSERT_TRUE(RunUntil(
+        [this] { return Var(kIdleTwoRunning) == 0 && Var(kIdleThreeRunning) == 0; }, 2000));
+  }
 }
 
 TEST_F(Room20009Test, TheCharacterAndTheDoorChangeLayerByTheHerosPlace) {
