@@ -61,6 +61,12 @@ class Room2000ATest : public ItemsOverExitTest {
   }
   int Width(uint32_t id) { return dynamic_cast<CSprite*>(Scene().FindObject(id))->GetSize(0).cx; }
   CSpriteGroup& Group(uint32_t id) { return *dynamic_cast<CSpriteGroup*>(Scene().FindObject(id)); }
+  CTimer& Timer(uint32_t id) { return *dynamic_cast<CTimer*>(Scene().FindObject(id)); }
+  // The idle timer runs out at the next test.
+  void Expire(uint32_t id) {
+    Timer(id).Stop();
+    Timer(id).Start(0);
+  }
 };
 
 TEST_F(Room2000ATest, StartFromTheDoorRoomAndAfterALoad) {
@@ -295,14 +301,8 @@ TEST_F(Room2000ATest, ATimerUsedUpWhileItsCharacterTalksStaysUsedUp) {
 // stays until the character is free, then hands back to its rest clip; in its second
 // place character 0x1001A3 idles once at 4 frames a second.
 TEST_F(Room2000ATest, TheIdlesEndOnceTheCharacterIsFreeAndPlayAtTheirPace) {
-  const auto expire = [this](uint32_t id) {
-    auto* timer = dynamic_cast<CTimer*>(Scene().FindObject(id));
-    ASSERT_NE(timer, nullptr);
-    timer->Stop();
-    timer->Start(0);
-  };
   Enter({{VarStoryPhaseOne, 0}});
-  expire(0xF0003);
+  Expire(0xF0003);
   ASSERT_TRUE(RunUntil([this] { return Shown(0x20F18); }, 5));
   Group(kNpcC).Lock();
   ASSERT_TRUE(RunUntil([this] { return Clip(0x20F18)->m_bFinished != 0; }, 1500));
@@ -315,10 +315,41 @@ TEST_F(Room2000ATest, TheIdlesEndOnceTheCharacterIsFreeAndPlayAtTheirPace) {
   EXPECT_TRUE(Shown(0x20F19));
 
   Enter({{kSecondPlace, 1}});
-  expire(0xF0004);
+  Expire(0xF0004);
   ASSERT_TRUE(RunUntil([this] { return Shown(0x20F20); }, 5));
   EXPECT_EQ(Clip(0x20F20)->m_nRepeat, 1u);
   EXPECT_EQ(Clip(0x20F20)->GetFps(), 4);
+}
+
+// A step that ends while its character talks is the last one played until
+// the character is free: the next step has not begun, and a sequence of one
+// step has not started its timer again.
+TEST_F(Room2000ATest, EachIdleSequenceHoldsWhileItsCharacterTalks) {
+  const struct {
+    const char* name;
+    uint32_t timer, group, step, next;
+  } cases[] = {
+      {"0x1001A1", 0xF0001, kNpcA, 0x20F03, 0x20F01},
+      {"0x1001A4", 0xF0002, kNpcB, 0x20F0E, 0x20F11},
+      {"0x1001A2", 0xF0003, kNpcC, 0x20F18, 0},
+      {"0x1001A3's first", 0xF0004, kNpcD, 0x20F2C, 0x20F25},
+      {"0x1001A3's second", 0xF0005, kNpcD, 0x20F24, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Enter({{VarStoryPhaseOne, 0}});
+    Expire(c.timer);
+    ASSERT_TRUE(RunUntil([&] { return Shown(c.step); }, 5));
+    Group(c.group).Lock();
+    ASSERT_TRUE(RunUntil([&] { return Clip(c.step)->m_bFinished != 0; }, 1500));
+    Frames(3);
+    EXPECT_TRUE(Shown(c.step));
+    if (c.next != 0) EXPECT_NE(Clip(c.next)->GetPlayState(), PLAY_PLAYING);
+    if (c.next == 0) EXPECT_FALSE(Timer(c.timer).IsRunning());
+    Group(c.group).Unlock();
+    Frames(2);
+    EXPECT_FALSE(Shown(c.step));
+  }
 }
 
 TEST_F(Room2000ATest, InTheFirstPhaseCharacter1001A4DoesNotIdle) {

@@ -500,6 +500,21 @@ TEST_F(Room400002HooksTest, TheIdleOfTheFirstPhasePlaysTwiceAndStartsAgain) {
   ASSERT_NE(IdleTimer(), nullptr);
   EXPECT_TRUE(IdleTimer()->IsRunning());
 
+  // Ended while the character talks: held until it is free, the timer not
+  // started again before.
+  EnterRoomWith(kRoom, {});
+  ExpireIdleTimer();
+  ASSERT_TRUE(RunUntil([this] { return Object(0x21824).visible; }, 5));
+  Lock(kSecond, true);
+  ASSERT_TRUE(RunUntil([this] { return Clip(0x21824)->m_bFinished != 0; }, 300));
+  Frames(3);
+  EXPECT_TRUE(Object(0x21824).visible);
+  EXPECT_FALSE(IdleTimer()->IsRunning());
+  Lock(kSecond, false);
+  Frames(2);
+  EXPECT_FALSE(Object(0x21824).visible);
+  EXPECT_TRUE(IdleTimer()->IsRunning());
+
   // Run out while the character talks: no idle, and the timer stays off
   // for the rest of the visit.
   EnterRoomWith(kRoom, {});
