@@ -2,6 +2,7 @@
 // index, the gift and the item exchange, the hero's scene in the corner, the
 // hero's poses with and without the Shadows setting, and the keeper's
 // reactions.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -45,11 +46,11 @@ class Room20007HooksTest : public RoomKit {
 };
 
 TEST_F(Room20007HooksTest, TheGiftComesOutBeforeTheThirdLineOf12129Only) {
-  // Once the hook is done the gestures are put away and the keeper listens
-  // again.
+  // Said by the keeper: once the line is done the gestures are put away
+  // (the keeper's listen clip as the line starts is checked with the
+  // conversation holding it, below).
   const auto after = [](bool gift) {
     return std::vector<ObjectCheck>{{.id = kGiftClip, .visible = gift},
-                                    {.id = kKeeperListen, .visible = gift},
                                     {.id = 0x20C06, .visible = false},
                                     {.id = 0x20C0C, .visible = false},
                                     {.id = 0x10641, .visible = true}};
@@ -57,17 +58,17 @@ TEST_F(Room20007HooksTest, TheGiftComesOutBeforeTheThirdLineOf12129Only) {
   const Scenario rows[] = {
       {.name = "line 0",
        .room = kRoom,
-       .inputs = {{Input::kHookBefore, 12129, 0}},
+       .inputs = {HookedLine(12129, 0, 0x20C08)},
        .expectVars = {{kGiftShown, 0}},
        .expectObjects = after(false)},
       {.name = "line 1",
        .room = kRoom,
-       .inputs = {{Input::kHookBefore, 12129, 1}},
+       .inputs = {HookedLine(12129, 1, 0x20C08)},
        .expectVars = {{kGiftShown, 0}},
        .expectObjects = after(false)},
       {.name = "line 2",
        .room = kRoom,
-       .inputs = {{Input::kHookBefore, 12129, 2}},
+       .inputs = {HookedLine(12129, 2, 0x20C08)},
        .expectVars = {{kGiftShown, 1}},
        .expectObjects = after(true)},
   };
@@ -235,7 +236,11 @@ TEST_F(Room20007HooksTest, TheHerosPoseCastsAShadowOnlyWithTheShadowsSetting) {
     shadows = on;
     for (uint32_t text : {12116u, 12122u, 12128u, 12148u}) {
       EnterRoom(kRoom);
-      Hook(true, text, 0, 2);
+      Scene().SetTextEnabled(text, true);
+      // Said by the hero, whom the conversation holds: the pose is on as
+      // the line starts.
+      EXPECT_NONFATAL_FAILURE(SayHooked(text, 0, 0, 0), "still said");
+      ASSERT_TRUE(RunUntil([&] { return !Journal("line " + std::to_string(text)).empty(); }, 10));
       EXPECT_FALSE(Hero().visible) << text;
       EXPECT_TRUE(Object(0x20C27).visible) << text;
       // Endless, at 10 frames a second.
@@ -246,7 +251,7 @@ TEST_F(Room20007HooksTest, TheHerosPoseCastsAShadowOnlyWithTheShadowsSetting) {
       if (on) {
         EXPECT_EQ(Object(kHeroShadow).pos, Point(113, 211));
       }
-      Hook(false, text, 0, 2);
+      ASSERT_TRUE(RunUntilTalkDone());
       EXPECT_TRUE(Hero().visible) << text;
       EXPECT_FALSE(Object(0x20C27).visible) << text;
       EXPECT_FALSE(Object(kHeroShadow).visible) << text;
@@ -355,9 +360,11 @@ TEST_F(Room20007HooksTest, TheHeroTurnsAndGesturesBeforeHisLines) {
     EnterRoom(kRoom);
     Frames(2);
     Scene().GetHero()->m_nWantedFacing = 315;
-    Hook(true, row.text, 0, 0);
+    // Said by the hero, whom the conversation holds.
+    EXPECT_NONFATAL_FAILURE(SayHooked(row.text, 0, 0, 0), "still said");
     ASSERT_TRUE(RunUntilHeroIn(row.gesture, 100));
     EXPECT_EQ(Scene().GetHero()->m_nWantedFacing, row.facing);
+    ASSERT_TRUE(RunUntilTalkDone());
   }
 }
 
@@ -473,10 +480,11 @@ TEST_F(Room20007HookedShowsTest, TheKeepersGesturesReachItWhileAConversationHold
        .line = 0,
        .speaker = kSpeaks,
        .shown = {kKeeperLean},
-       .hiddenMeanwhile = {0x20C2E},
+       .hiddenMeanwhile = {0x20C2E, kKeeperListen},
        .hiddenAtEnd = {kKeeperLean},
        .afterLine = true,
-       .held = kKeeper},
+       .held = kKeeper,
+       .preShown = {kKeeperListen}},
       {.name = "the reaction after 12153",
        .text = 12153,
        .line = 0,

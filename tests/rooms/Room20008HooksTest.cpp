@@ -2,11 +2,13 @@
 // hero clips that stand in for the hero, the visit of the guest and its
 // companion with the room's own music, the items handed over and the paired
 // story flags.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <iterator>
 #include <optional>
+#include <string>
 
 #include "objects/Actor.h"
 #include "objects/ActorRules.h"
@@ -93,13 +95,17 @@ TEST_F(Room20008HooksTest, HeroClipsStandInForTheHero) {
       if (!takeOutAtHeld && Object(held).visible) takeOutAtHeld = takeOutFrame;
       if (Object(0x20D2C).visible) takeOutFrame = Object(0x20D2C).frame;
     };
-    Hook(true, text, 0, 60);
+    // Said by the hero, whom the conversation holds: the held clip stands
+    // in for him as the line starts.
+    EXPECT_NONFATAL_FAILURE(SayHooked(text, 0, 0, 0), "still said");
+    ASSERT_TRUE(RunUntil(
+        [&, text = text] { return !Journal("line " + std::to_string(text)).empty(); }, 100));
     everyFrame = nullptr;
     EXPECT_EQ(takeOutAtHeld, Clip(0x20D2C)->LastFrame()) << text;
     EXPECT_FALSE(Hero().visible) << text;
     EXPECT_FALSE(Object(0x20D2C).visible) << text;
     EXPECT_TRUE(Object(held).visible) << text;
-    Hook(false, text, 0, 2);
+    ASSERT_TRUE(RunUntilTalkDone());
     EXPECT_TRUE(Hero().visible) << text;
     EXPECT_FALSE(Object(0x20D2D).visible) << text;
     EXPECT_FALSE(Object(0x20D4B).visible) << text;
@@ -336,9 +342,11 @@ TEST_F(Room20008HooksTest, EveryTextOfASharedHookRunsIt) {
   }
   for (uint32_t text : {13024u, 13064u, 13066u, 13253u}) {
     Enter();
-    Hook(true, text, 0, 60);
+    // Said by the hero, whom the conversation holds.
+    EXPECT_NONFATAL_FAILURE(SayHooked(text, 0, 0, 0), "still said");
+    ASSERT_TRUE(RunUntil([&] { return !Journal("line " + std::to_string(text)).empty(); }, 100));
     EXPECT_FALSE(Hero().visible) << text;
-    Hook(false, text, 0, 2);
+    ASSERT_TRUE(RunUntilTalkDone());
     EXPECT_TRUE(Hero().visible) << text;
   }
 }

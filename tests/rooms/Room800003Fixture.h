@@ -1,6 +1,8 @@
 #pragma once
 // The fixture of room 0x800003's tests: the room entered from the hub with
 // the variables set, and the names its tests share.
+#include <gtest/gtest-spi.h>
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -65,6 +67,12 @@ class Room800003Test : public Area80RoomTest {
     Scene().ShowCursor(0, 1);
     Scene().FreezeScreen(1);
     ChangeRoom(kRoom);
+  }
+  // Starts line `line` of `text`, said by the hero while the conversation
+  // holds `held`, and returns as it starts: the caller runs the frames.
+  void StartHeldLine(uint32_t held, uint32_t text, int line) {
+    Lock(held, true);
+    EXPECT_NONFATAL_FAILURE(SayHooked(text, line, 0, 0), "still said");
   }
 };
 

@@ -15,13 +15,18 @@ namespace kit::room800003test {
 namespace {
 
 TEST_F(Room800003Test, TheDoubleGetsUpAfterLine30002AndTheHeroWalksOn) {
-  ArriveFirst({}, {});
-  Frame();
-  Hook(false, 30002, 0, 1);
-  EXPECT_TRUE(Object(kDoubleGettingUp).visible);
+  // On a later visit, the double standing in for the hero as on the first
+  // arrival (whose frozen screen holds the talk back).
+  Enter();
+  Scene().GetHero()->Show(0, 1);
+  Sprite(kDoubleStanding)->Show(1, 1);
+  StartHeldLine(kHeroDouble, 30002, 0);
+  ASSERT_TRUE(RunUntil([&] { return Object(kDoubleGettingUp).visible; }, 300));
   EXPECT_FALSE(Object(kDoubleStanding).visible);
   EXPECT_EQ(Clip(kDoubleGettingUp)->m_nRepeat, 1u);
   EXPECT_FALSE(Hero().visible) << "while the double gets up";
+  ASSERT_TRUE(RunUntilTalkDone());
+  Lock(kHeroDouble, false);
   ASSERT_TRUE(RunUntil([&] { return !HookBusy(); }, 300));
   EXPECT_FALSE(Object(kDoubleGettingUp).visible);
   EXPECT_TRUE(Hero().visible);
@@ -41,20 +46,20 @@ TEST_F(Room800003Test, BsLinesGiveTheItemsAndLeaveRequestsForBsFreeMoment) {
        .room = kRoom,
        .vars = {{VarCameFromHub, 1}, {kFirstArrivalPlayed, 1}},
        .hero = HeroPlace{{200, 200}, 180},
-       .inputs = {{Input::kHookBefore, 30034, 1}},
+       .inputs = {HookedLine(30034, 0)},
        .expectFacing = 0},
       {.name = "30146 takes item 0xA0126 with a gesture toward B",
        .room = kRoom,
        .vars = {{VarCameFromHub, 1}, {kFirstArrivalPlayed, 1}},
        .items = {0xA0126, kItemA0362},
        .hero = HeroPlace{{200, 200}, 180},
-       .inputs = {{Input::kHookBefore, 30146, 0}},
+       .inputs = {HookedLine(30146, 0)},
        .expectFacing = 90,
        .expectItems = std::vector<uint32_t>{kItemA0362}},
       {.name = "30150 plays B's scene and marks it",
        .room = kRoom,
        .vars = {{VarCameFromHub, 1}, {kFirstArrivalPlayed, 1}},
-       .inputs = {{Input::kHookBefore, 30150, 0}},
+       .inputs = {HookedLine(30150, 0)},
        .expectVars = {{kRoom800003Scene30150, 1}},
        .expectObjects = {{.id = kListenB, .visible = true},
                          {.id = kSceneB, .visible = false},
@@ -108,14 +113,17 @@ TEST_F(Room800003Test, BsLinesGiveTheItemsAndLeaveRequestsForBsFreeMoment) {
   };
   for (const Scenario& scenario : scenarios) RunScenario(scenario);
 
-  // 30150: 0x21E05 plays twice along B's idle clip, then without end again.
+  // 30150, the conversation holding B: 0x21E05 plays twice along B's idle
+  // clip, then without end again.
   Enter();
-  Hook(true, 30150, 0, 1);
+  StartHeldLine(kCharacterB, 30150, 0);
+  ASSERT_TRUE(RunUntil([&] { return Object(kSceneB).visible; }, 300));
   EXPECT_EQ(Clip(kSceneB)->m_nRepeat, 2u);
   EXPECT_EQ(Clip(kIdleB)->m_nPlayState, PLAY_PLAYING);
   for (uint32_t id : {kSceneB, kIdleB}) EXPECT_TRUE(Object(id).visible) << std::hex << id;
   for (uint32_t id : {kListenB, kAmbient}) EXPECT_FALSE(Object(id).visible) << std::hex << id;
-  ASSERT_TRUE(RunUntil([&] { return !HookBusy(); }, 300));
+  ASSERT_TRUE(RunUntilTalkDone());
+  Lock(kCharacterB, false);
   EXPECT_EQ(Clip(kSceneB)->m_nRepeat, 0u);
 
   // The bar: opened before 30012, closed after 30014, whichever line of
@@ -205,9 +213,8 @@ TEST_F(Room800003Test, BsRequestsWaitUntilBIsFree) {
   // 30154: B hands over item 0xA0361; the hero's line 30156 waits.
   Enter();
   Scene().GetHero()->SetFacing(180);
-  Lock(kCharacterB, true);
-  Hook(false, 30154, 0, 1);
-  EXPECT_TRUE(Object(0x21E07).visible);
+  StartHeldLine(kCharacterB, 30154, 0);
+  ASSERT_TRUE(RunUntil([&] { return Object(0x21E07).visible; }, 300));
   EXPECT_FALSE(Object(0x21E0F).visible);
   EXPECT_FALSE(Object(kListenB).visible);
   ASSERT_TRUE(RunUntil([&] { return !HookBusy(); }, 300));
@@ -215,6 +222,8 @@ TEST_F(Room800003Test, BsRequestsWaitUntilBIsFree) {
   EXPECT_EQ(Hero().facing, 90);
   EXPECT_EQ(Clip(0x21E07)->m_nRepeat, 1u);
   EXPECT_EQ(Clip(0x21E07)->m_nFps, 5);
+  ASSERT_TRUE(RunUntilTalkDone());
+  journal.clear();
   Frames(3);
   EXPECT_EQ(Var(kLine30156Pending), 1);
   EXPECT_TRUE(Journal("line").empty());

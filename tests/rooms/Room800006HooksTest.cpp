@@ -148,9 +148,10 @@ TEST_F(Room800006Test, Line33160ActsAfterItsThirdLine) {
 TEST_F(Room800006Test, Line33074TakesThePictureBroughtOut) {
   Enter({{kFrameBroughtOut, 1}}, Point{260, 190});
   ASSERT_TRUE(Object(kFrame).visible);
-  Hook(true, 33074, 0, 1);
+  // Said by the hero, whom the conversation holds.
+  EXPECT_NONFATAL_FAILURE(SayHooked(33074, 0, 0, 0), "still said");
   ASSERT_TRUE(RunUntil([this] { return Scene().GetHero()->m_nAction == ACTOR_DO_GESTURE_3; }, 30));
-  Frames(40);
+  ASSERT_TRUE(RunUntilTalkDone());
   EXPECT_EQ(Scene().GetHero()->m_nWantedFacing, 180);
   EXPECT_EQ(Items(), ItemList{0xA03C2});
   EXPECT_FALSE(Object(kFrame).visible);
@@ -173,8 +174,9 @@ TEST_F(Room800006Test, Scene1BringsOutThePicture) {
     Enter({}, Point{240, 200});
     Scene().AddItem(0xA03C1);
     Scene().AddItem(0xA0007);
-    Hook(true, 33103, 0, 2);
-    EXPECT_TRUE(Object(kDouble33103).visible);
+    // Said by the hero, whom the conversation holds.
+    EXPECT_NONFATAL_FAILURE(SayHooked(33103, 0, 0, 0), "still said");
+    ASSERT_TRUE(RunUntil([this] { return Object(kDouble33103).visible; }, 10));
     EXPECT_FALSE(Hero().visible);
     EXPECT_EQ(Object(kShadow).visible, shadows);
     EXPECT_EQ(Object(kShadow).pos, Point(244, 179));
@@ -189,6 +191,7 @@ TEST_F(Room800006Test, Scene1BringsOutThePicture) {
     EXPECT_TRUE(Object(kFrame).visible);
     EXPECT_EQ(Var(kFrameBroughtOut), 1);
     EXPECT_EQ(Items(), (ItemList{0xA0007, 0xA03C3}));
+    ASSERT_TRUE(RunUntilTalkDone());
   }
 }
 
@@ -234,12 +237,14 @@ TEST_F(Room800006Test, Lines33099And33100LeadTo33125WhicheverComesSecond) {
     journal.clear();
     Scene().GetHero()->m_nWantedFacing = 0;
     Scene().ShowInventory(1);
-    Hook(true, 33100, 0, 150);
+    // Said by the hero, whom the conversation holds: he has walked and
+    // turned as the line starts.
+    EXPECT_NONFATAL_FAILURE(SayHooked(33100, 0, 0, 0), "still said");
+    ASSERT_TRUE(RunUntil([this] { return !Journal("line 33100:0").empty(); }, 300));
     EXPECT_EQ(Hero().pos, OnWalkGrid({184, 203}));
     EXPECT_EQ(Scene().GetHero()->m_nWantedFacing, 45);
     EXPECT_FALSE(InventoryShown());
     EXPECT_TRUE(Journal("sound").empty());
-    Hook(false, 33100, 0, 1);
     ASSERT_TRUE(RunUntil([this] { return Var(kScene33100Played) == 1; }, 300));
     EXPECT_EQ(Var(kLine33099Heard), heard);
     ASSERT_TRUE(RunUntilTalkDone());
@@ -253,9 +258,9 @@ TEST_F(Room800006Test, Lines33099And33100LeadTo33125WhicheverComesSecond) {
     const std::function<void()> first = order.first33099 ? hear33099 : hear33100;
     const std::function<void()> second = order.first33099 ? hear33100 : hear33099;
     first();
-    EXPECT_EQ(Journal("line "), Lines{"line 33121:0"});
+    EXPECT_EQ(Journal("line 3312"), Lines{"line 33121:0"});
     second();
-    EXPECT_EQ(Journal("line "), Lines{"line 33125:0"});
+    EXPECT_EQ(Journal("line 3312"), Lines{"line 33125:0"});
     EXPECT_EQ(Var(kLine33099Heard), 1);
     EXPECT_EQ(Var(kScene33100Played), 1);
   }
@@ -270,7 +275,9 @@ TEST_F(Room800006Test, Scene2PlaysTheDoubleForwardAndBack) {
     SCOPED_TRACE(shadows);
     this->shadows = shadows;
     Enter({}, Point{184, 203});
-    Hook(false, 33100, 0, 2);
+    // Said by the hero, whom the conversation holds.
+    EXPECT_NONFATAL_FAILURE(SayHooked(33100, 0, 0, 0), "still said");
+    ASSERT_TRUE(RunUntil([this] { return Object(kDouble33100).visible; }, 100));
     EXPECT_EQ(Switched("text-"), Texts{33100});
     EXPECT_FALSE(InventoryShown());
     EXPECT_TRUE(Object(kDouble33100).visible);
@@ -298,6 +305,7 @@ TEST_F(Room800006Test, Scene2PlaysTheDoubleForwardAndBack) {
     EXPECT_EQ(Object(kDouble33100).frame, 1);
     for (uint32_t id : {kDouble33100, kShadow}) EXPECT_FALSE(Object(id).visible) << std::hex << id;
     EXPECT_EQ(Var(kScene33100Played), 1);
+    ASSERT_TRUE(RunUntilTalkDone());
   }
 }
 
