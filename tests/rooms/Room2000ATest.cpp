@@ -344,8 +344,11 @@ TEST_F(Room2000ATest, EachIdleSequenceHoldsWhileItsCharacterTalks) {
     ASSERT_TRUE(RunUntil([&] { return Clip(c.step)->m_bFinished != 0; }, 1500));
     Frames(3);
     EXPECT_TRUE(Shown(c.step));
-    if (c.next != 0) EXPECT_NE(Clip(c.next)->GetPlayState(), PLAY_PLAYING);
-    if (c.next == 0) EXPECT_FALSE(Timer(c.timer).IsRunning());
+    if (c.next != 0) {
+      EXPECT_NE(Clip(c.next)->GetPlayState(), PLAY_PLAYING);
+    } else {
+      EXPECT_FALSE(Timer(c.timer).IsRunning());
+    }
     Group(c.group).Unlock();
     Frames(2);
     EXPECT_FALSE(Shown(c.step));
