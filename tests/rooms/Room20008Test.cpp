@@ -366,6 +366,7 @@ TEST_F(Room20008Test, DeferredReactionsWaitForFreeCharacters) {
   // 7 waits while the hero is held, then hides both visitors.
   Enter();
   Clip(0x20D16)->Show(1, 1);
+  Sprite(0x100164)->Show(1, 1);
   Scene().GetHero()->Lock();
   SetVar(0xD0009, 1);
   Frames(2);
@@ -375,6 +376,7 @@ TEST_F(Room20008Test, DeferredReactionsWaitForFreeCharacters) {
   EXPECT_EQ(Var(0xD0009), 0);
   EXPECT_FALSE(Object(0x20D16).visible);
   EXPECT_FALSE(Object(0x100163).visible);
+  EXPECT_FALSE(Object(0x100164).visible) << "the companion goes with them";
 
   // The visitors' companion talking holds the hero's line too.
   Enter();
