@@ -603,10 +603,8 @@ TEST_F(Room2000ATest, TheTimerOf1001A3PlaysItsFirstSequence) {
 TEST_F(Room2000ATest, TheOtherTimerOf1001A3PlaysItsSecondSequence) {
   Enter({{VarStoryPhaseOne, 1}});
   ASSERT_TRUE(RunUntil([this] { return Shown(0x20F26); }, 300)) << "the first idle of Start";
-  dynamic_cast<CTimer*>(Scene().FindObject(0xF0004))->Stop();
-  auto* timer = dynamic_cast<CTimer*>(Scene().FindObject(0xF0005));
-  timer->Stop();
-  timer->Start(0);
+  Timer(0xF0004).Stop();
+  Expire(0xF0005);
   ASSERT_TRUE(RunUntil([this] { return Shown(0x20F24); }, 3));
   EXPECT_FALSE(Shown(0x20F26));
   EXPECT_EQ(Var(kSecondIdleRunning), 1);
