@@ -39,7 +39,7 @@ void ApplyPlayback(CAnimSprite& clip, const ClipPlayback& play);
 void SetPlayback(CScene& scene, uint32_t clipId, const ClipPlayback& play);
 // The clip given its playback and played; the script goes on at once, or
 // waits until it finished (or is gone). Its visibility is left as it is: a
-// room shows a hidden clip itself, where its description does.
+// room that wants a hidden clip seen shows it itself.
 void PlayClip(CScene& scene, uint32_t clipId, const ClipPlayback& play = {});
 void PlayClipAndWait(CRoom& room, uint32_t clipId, const ClipPlayback& play = {});
 // One clip takes over from another: `show` shown and `hide` hidden, forced

@@ -397,7 +397,7 @@ RoomKit::HeldLineWatch RoomKit::SayHeldWatched(
       if (Object(id).visible) watch.seen.insert(id);
     }
     for (uint32_t id : hiddenMeanwhile) {
-      if (Object(seenShown.front()).visible && !Object(id).visible) watch.hidden.insert(id);
+      if (Object(seenShown.front()).visible && Object(id).hidden) watch.hidden.insert(id);
     }
     if (!watch.asSaid.empty() || Journal(said).empty()) return;
     for (const auto& [id, visible] : atLine) watch.asSaid[id] = Object(id).visibleFlag;
@@ -485,6 +485,7 @@ ObjectState RoomKit::Object(uint32_t id) const {
   // room step leaves, and a scenario should see it.
   state.visibleFlag = sprite->m_bVisible.load();
   state.visible = state.visibleFlag == 1;
+  state.hidden = state.visibleFlag == 0;
   state.frame = sprite->m_nFrame.load();
   state.layer = sprite->GetLayer();
   state.pos = sprite->m_ptPos;
@@ -493,7 +494,8 @@ ObjectState RoomKit::Object(uint32_t id) const {
 
 HeroState RoomKit::Hero() const {
   const CActor* hero = m_scene->GetHero();
-  return {hero->m_ptPos, hero->m_nFacing, hero->m_bVisible.load() == 1};
+  const int flag = hero->m_bVisible.load();
+  return {hero->m_ptPos, hero->m_nFacing, flag == 1, flag == 0, flag};
 }
 
 void RoomKit::Apply(const Input& input) {
@@ -579,7 +581,8 @@ void RoomKit::Check(const Scenario& scenario) {
     EXPECT_EQ(Hero().facing, *scenario.expectFacing) << "facing";
   }
   if (scenario.expectHeroVisible) {
-    EXPECT_EQ(Hero().visible, *scenario.expectHeroVisible);
+    // As for objects: shown is the flag 1, hidden the flag 0.
+    EXPECT_EQ(Hero().visibleFlag, *scenario.expectHeroVisible ? 1 : 0) << "hero's visible flag";
   }
   if (scenario.expectRoom) {
     EXPECT_EQ(CurrentRoom(), *scenario.expectRoom) << "room";

@@ -68,6 +68,7 @@ constexpr uint32_t kSeed = 4711;
 struct ObjectState {
   bool exists = false;
   bool visible = false;  // the flag a show stores, 1
+  bool hidden = false;   // the flag 0
   int visibleFlag = 0;   // the flag as it is
   int frame = 0;
   int layer = 0;
@@ -77,7 +78,9 @@ struct ObjectState {
 struct HeroState {
   Point pos;
   int facing = 0;
-  bool visible = false;
+  bool visible = false;  // the flag a show stores, 1
+  bool hidden = false;   // the flag 0
+  int visibleFlag = 0;   // the flag as it is
 };
 
 using VarValues = std::vector<std::pair<uint32_t, int32_t>>;
@@ -283,8 +286,11 @@ class RoomKit : public ::testing::Test {
   void Hook(bool before, uint32_t textId, int lineIndex, int frames = 120);
   // Line `lineIndex` of a text as the talk controller plays a line the
   // room hooks: the text's line is marked for the line hooks and said by
-  // `speaker` (a character's speaking clip, 0: the hero), as are the lines
-  // before it, unmarked (a text the data set lacks gets lines of its own).
+  // `speaker` (a character's speaking clip, 0: the hero). The lines before
+  // it are said first, as the conversation says them: with the data set's
+  // speakers and marks, so that their hooks run too; lines the data set
+  // lacks (a text of its own, for a text it lacks) are said unmarked by
+  // `speaker`.
   // The main display says the text: the hero and the input are held, the
   // room's hook before the line runs, the line plays once it is answered
   // (from then on the speaker's group is locked until the talk ends: an
@@ -301,7 +307,7 @@ class RoomKit : public ::testing::Test {
   void ChangeRoom(uint32_t room);
   // A started game whose hero the room before left hidden (a pose of its
   // scene), the variables set, the room changed to and one frame run:
-  // whether the hero is seen.
+  // whether the hero is seen (his visible flag 1).
   bool HeroSeenAfterArrivingHidden(uint32_t room, const VarValues& vars = {});
   // An item the player has picked up with the pen and holds.
   void HoldAPickedUpItem();

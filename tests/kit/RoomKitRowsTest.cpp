@@ -5,6 +5,7 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include "objects/Actor.h"
 #include "rooms/RoomSteps.h"
 #include "rooms/SharedVars.h"
 #include "tests/kit/RoomKit.h"
@@ -205,6 +206,20 @@ TEST_F(RoomKitRowsTest, HiddenIsTheFlagZero) {
   Sprite(kPicture)->m_bVisible = 2;
   EXPECT_NONFATAL_FAILURE(Check(hidden), "visible flag");
   EXPECT_NONFATAL_FAILURE(Check(shown), "visible flag");
+
+  // The hero too.
+  const Scenario heroHidden = {.name = "hero hidden", .expectHeroVisible = false};
+  const Scenario heroShown = {.name = "hero shown", .expectHeroVisible = true};
+  CActor& hero = *Scene().GetHero();
+  hero.m_bVisible = 0;
+  Check(heroHidden);
+  EXPECT_NONFATAL_FAILURE(Check(heroShown), "hero's visible flag");
+  hero.m_bVisible = 1;
+  Check(heroShown);
+  EXPECT_NONFATAL_FAILURE(Check(heroHidden), "hero's visible flag");
+  hero.m_bVisible = 2;
+  EXPECT_NONFATAL_FAILURE(Check(heroHidden), "hero's visible flag");
+  EXPECT_NONFATAL_FAILURE(Check(heroShown), "hero's visible flag");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <ios>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,7 +20,8 @@ namespace kit {
 // Which of the watched objects are shown: frame by frame from the start of
 // the talk (each change once), as the line starts (its before-hook done)
 // and in the talk's last frame (its after-hook done), before the talk's
-// end gives the speaker's character back as it was.
+// end gives the speaker's character back as it was. The others are hidden:
+// one whose visible flag is neither 1 nor 0 fails the test.
 using ShownIds = std::vector<uint32_t>;
 struct LineStages {
   std::vector<ShownIds> seen;
@@ -41,7 +43,10 @@ class HeldLineTest : public Base {
     const auto shown = [&] {
       ShownIds visible;
       for (uint32_t id : ids) {
-        if (this->Object(id).visible) visible.push_back(id);
+        const ObjectState object = this->Object(id);
+        if (object.visible) visible.push_back(id);
+        EXPECT_TRUE(object.visible || object.hidden)
+            << "visible flag " << object.visibleFlag << " of 0x" << std::hex << id;
       }
       return visible;
     };

@@ -67,21 +67,21 @@ class HookedShowsTest : public RoomKit {
       std::vector<bool> seenHidden(row.hiddenMeanwhile.size(), false);
       std::vector<bool> seenAgain(row.hiddenOnceSaid.size(), false);
       std::vector<bool> seenGone(row.shownOnceSaid.size(), false);
-      std::vector<bool> shownLast(row.hiddenAtEnd.size(), false);
+      std::vector<bool> notHiddenLast(row.hiddenAtEnd.size(), false);
       const std::string started =
           "line " + std::to_string(row.text) + ":" + std::to_string(row.line);
       journal.clear();
       everyFrame = [&] {
         const bool said = !Journal(started).empty();
         for (size_t i = 0; said && i < row.hiddenOnceSaid.size(); ++i) {
-          seenAgain[i] = seenAgain[i] || Object(row.hiddenOnceSaid[i]).visible;
+          seenAgain[i] = seenAgain[i] || !Object(row.hiddenOnceSaid[i]).hidden;
         }
         for (size_t i = 0; said && i < row.shownOnceSaid.size(); ++i) {
           seenGone[i] = seenGone[i] || !Object(row.shownOnceSaid[i]).visible;
         }
         if (Scene().GetMainTalker()->IsBusy()) {
           for (size_t i = 0; i < row.hiddenAtEnd.size(); ++i) {
-            shownLast[i] = Object(row.hiddenAtEnd[i]).visible;
+            notHiddenLast[i] = !Object(row.hiddenAtEnd[i]).hidden;
           }
         }
         if (row.afterLine && !said) return;
@@ -90,7 +90,7 @@ class HookedShowsTest : public RoomKit {
         }
         if (row.shown.empty() || !Object(row.shown.front()).visible) return;
         for (size_t i = 0; i < row.hiddenMeanwhile.size(); ++i) {
-          seenHidden[i] = seenHidden[i] || !Object(row.hiddenMeanwhile[i]).visible;
+          seenHidden[i] = seenHidden[i] || Object(row.hiddenMeanwhile[i]).hidden;
         }
       };
       Apply(HookedLine(row.text, row.line, row.speaker));
@@ -102,15 +102,17 @@ class HookedShowsTest : public RoomKit {
         EXPECT_TRUE(seenHidden[i]) << "hidden meanwhile: 0x" << std::hex << row.hiddenMeanwhile[i];
       }
       for (size_t i = 0; i < row.hiddenOnceSaid.size(); ++i) {
-        EXPECT_FALSE(seenAgain[i]) << "shown once said: 0x" << std::hex << row.hiddenOnceSaid[i];
+        EXPECT_FALSE(seenAgain[i])
+            << "not hidden once said: 0x" << std::hex << row.hiddenOnceSaid[i];
       }
       for (size_t i = 0; i < row.shownOnceSaid.size(); ++i) {
         EXPECT_FALSE(seenGone[i]) << "hidden once said: 0x" << std::hex << row.shownOnceSaid[i];
       }
       for (size_t i = 0; i < row.hiddenAtEnd.size(); ++i) {
-        EXPECT_FALSE(shownLast[i]) << "shown at the end: 0x" << std::hex << row.hiddenAtEnd[i];
+        EXPECT_FALSE(notHiddenLast[i])
+            << "not hidden at the end: 0x" << std::hex << row.hiddenAtEnd[i];
       }
-      for (uint32_t id : row.hiddenAfter) EXPECT_FALSE(Object(id).visible) << std::hex << id;
+      for (uint32_t id : row.hiddenAfter) EXPECT_TRUE(Object(id).hidden) << std::hex << id;
     }
   }
 };

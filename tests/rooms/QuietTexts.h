@@ -28,8 +28,8 @@ class QuietTextsTest : public RoomKit {
     for (const QuietText& quiet : texts) {
       for (int line : quiet.lines) {
         SCOPED_TRACE(testing::Message() << quiet.text << ":" << line);
-        std::vector<bool> shown;
-        for (uint32_t id : clips) shown.push_back(Object(id).visible);
+        std::vector<int> flags;
+        for (uint32_t id : clips) flags.push_back(Object(id).visibleFlag);
         std::vector<int32_t> values;
         for (uint32_t id : vars) values.push_back(Var(id));
         const HeroState hero = Hero();
@@ -39,14 +39,14 @@ class QuietTextsTest : public RoomKit {
         Hook(false, quiet.text, line, 2);
         EXPECT_TRUE(Story().empty());
         for (size_t i = 0; i < clips.size(); ++i) {
-          EXPECT_EQ(Object(clips[i]).visible, shown[i]) << std::hex << clips[i];
+          EXPECT_EQ(Object(clips[i]).visibleFlag, flags[i]) << std::hex << clips[i];
         }
         for (size_t i = 0; i < vars.size(); ++i) {
           EXPECT_EQ(Var(vars[i]), values[i]) << std::hex << vars[i];
         }
         EXPECT_EQ(Hero().pos, hero.pos);
         EXPECT_EQ(Hero().facing, hero.facing);
-        EXPECT_EQ(Hero().visible, hero.visible);
+        EXPECT_EQ(Hero().visibleFlag, hero.visibleFlag);
         EXPECT_EQ(Items(), items);
       }
     }

@@ -136,7 +136,7 @@ TEST_F(Room400001Test, StartRebuildsThePhaseAndTheDeliveries) {
     EXPECT_EQ(Clip(kSecondPlace)->m_nPlayState == PLAY_PLAYING, c.secondPlace);
     EXPECT_EQ(Database().IsTextEnabled(23111) == 0, c.secondPlace);
   }
-  // Written down from the room's description, apart from the room's list.
+  // Written out here, not taken from the room's list: a slip in either shows.
   Enter();
   StartGame();
   SetVar(Var400001Phase2, 1);

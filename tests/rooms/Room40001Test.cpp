@@ -113,7 +113,7 @@ TEST_F(Room40001Test, StartRebuildsTheRoomFromTheVariables) {
       {"0x100003", {{kRightPictureTaken, 1}}, {{kRightPicture, false}, {kMiddlePicture, true}}},
       {"0x100006", {{kMiddleGone, 1}}, {{kMiddleIdle, false}, {kRightIdle, true}}},
       {"0x10000F", {{kLeftSecondState, 1}}, {{kLeftSecondA, true}, {kLeftFirst, false}}},
-      // Written down from the room's description, apart from the room's list.
+      // Written out here, not taken from the room's list: a slip in either shows.
       {"0x100005",
        {{kRightChanged, 1}},
        {{kRightIdle, false}, {kMiddleIdle, true}},
@@ -762,7 +762,7 @@ TEST_F(Room40001Test, EachStepOfTheSceneOf16157PlaysItsClipAsItsRowSays) {
     int fps;
     std::vector<int> frames;
   };
-  // Written down from the room's description, apart from the room's table.
+  // Written out here, not taken from the room's table: a slip in either shows.
   const std::vector<Step> expected = {{0x21025, 1, 10, {}},
                                       {0x21022, 1, 10, {}},
                                       {0x21023, 3, 10, {}},

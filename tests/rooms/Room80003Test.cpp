@@ -91,7 +91,7 @@ TEST_F(Room80003Test, StartPlacesTheHeroAndGreetsHimOnlyWhenHeComesIn) {
 }
 
 TEST_F(Room80003Test, StartSwitchesOffTheTextsOfTheRoomsState) {
-  // Written down from the room's description, apart from the room's lists.
+  // Written out here, not taken from the room's lists: a slip in either shows.
   const Texts secondIdle = {19009, 19010, 19013, 19042, 19047, 19048, 19049, 19051,
                             19053, 19057, 19058, 19059, 19074, 19084, 19209, 19213,
                             19228, 19236, 19252, 19401, 19402, 19403};

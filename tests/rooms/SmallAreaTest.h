@@ -147,8 +147,8 @@ class SmallAreaTest : public EventThatLeavesKit {
     auto snapshot = [&] {
       std::vector<int32_t> state;
       for (uint32_t id : vars) state.push_back(Var(id));
-      for (uint32_t id : objects) state.push_back(Object(id).visible);
-      state.push_back(Hero().visible);
+      for (uint32_t id : objects) state.push_back(Object(id).visibleFlag);
+      state.push_back(Hero().visibleFlag);
       state.push_back(Hero().pos.x);
       state.push_back(Hero().pos.y);
       state.push_back(Scene().GetHero()->m_nWantedFacing);
