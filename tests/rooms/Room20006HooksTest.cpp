@@ -228,13 +228,6 @@ TEST_F(Room20006Test, EveryTextOfASharedHookRunsIt) {
     Hook(true, text, 0, 5);
     EXPECT_EQ(Journal("line"), Lines{"line 11148:0"});
   }
-  for (uint32_t text : {11060u, 11063u, 11066u, 11069u, 11072u, 11077u}) {
-    SCOPED_TRACE(text);
-    EnterHub();
-    Frames(2);
-    Hook(true, text, 0, 0);
-    EXPECT_TRUE(RunUntil([this] { return Object(0x20B8F).visible; }, 10)) << "the final scene";
-  }
 }
 
 class Room20006HookedShowsTest : public HookedShowsTest {

@@ -6,10 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "tests/InputScript.h"
 #include "tests/ProgramRunner.h"
@@ -27,6 +30,24 @@ namespace {
 
 constexpr uint32_t kRoom10002Background = 0x20100;
 constexpr uint16_t kWhite = 0xFFFF;
+constexpr uint16_t kBlack = 0x0000;
+// The entries of the clips the frames show: room 0x20006's arrival opens
+// with one clip and goes on with its slow pass; room 0x10002's arrival
+// holds one clip, then the other; the hub's door, six frames from shut to
+// open, its entry id and frame number written black on its light colour.
+constexpr uint32_t kArrivalOpening = 0x80B4E;
+constexpr uint32_t kArrivalSlow = 0x80B4C;
+constexpr uint32_t kRoom10002ArrivalFirst = 0x80209;
+constexpr uint32_t kRoom10002ArrivalSecond = 0x80208;
+constexpr uint32_t kDoor = 0x80B0F;
+constexpr int kDoorFrames = 6;
+// A clip's placeholder: 32 x 40 pixels, its label two pixels in from its
+// top-left corner, its frame number one line of 8 pixels below.
+constexpr int kClipWidth = 32;
+constexpr int kClipHeight = 40;
+constexpr int kLabelLine = 8;
+constexpr int kFrameWidth = 320;
+constexpr int kFrameHeight = 240;
 // A new game's arrival, when nothing skips its opening cutscene: a frame
 // in which the hero says the arrival's line, and one after that line has
 // ended, before the next pass says it again.
@@ -46,6 +67,37 @@ class Room20006RunTest : public test::MemoryFixture {
   test::ScratchRun m_run;
 };
 
+// Whether a frame shows a clip of the entry: more than half of a clip's
+// placeholder in its colour.
+bool Shows(const std::vector<uint16_t>& frame, uint32_t entry) {
+  return std::count(frame.begin(), frame.end(), tools::PlaceholderColour(entry)) >
+         kClipWidth * kClipHeight / 2;
+}
+
+// The frame of a clip a frame shows: the number written below its label
+// (its entry id in `ink`), read in that line of the clip alone; 0 when the
+// frame does not show the clip or no frame number up to `frames`.
+int ClipFrameShown(const std::vector<uint16_t>& frame, uint32_t entry, uint16_t ink, int frames) {
+  char label[16];
+  std::snprintf(label, sizeof label, "%X", entry);
+  const std::optional<test::TextSpot> at = test::FindText(frame, label, ink);
+  if (!at.has_value()) return 0;
+  // The line below the label inside the clip's frame of ink, the rest of
+  // the frame in the clip's colour.
+  std::vector<uint16_t> line(frame.size(), tools::PlaceholderColour(entry));
+  const int bottom = std::min(at->y + kLabelLine + test::DataSetFont().height, kFrameHeight);
+  const int right = std::min(at->x + kClipWidth - 4, kFrameWidth);
+  for (int y = at->y + kLabelLine; y < bottom; ++y) {
+    for (int x = at->x; x < right; ++x) {
+      line[size_t(y) * kFrameWidth + size_t(x)] = frame[size_t(y) * kFrameWidth + size_t(x)];
+    }
+  }
+  for (int n = 1; n <= frames; ++n) {
+    if (test::FindText(line, std::to_string(n), ink).has_value()) return n;
+  }
+  return 0;
+}
+
 // Without saved games a new game starts at once: the opening cutscene, then
 // the arrival, whose clips change until the action key leads to room
 // 0x10002, whose own arrival scene then plays.
@@ -59,14 +111,24 @@ TEST_F(Room20006RunTest, ANewGamePlaysTheArrivalUntilAnActionKey) {
   script.Key("a");
   const test::ProgramResult result = Run(script, "arrival.txt", 200);
   EXPECT_EQ(result.exitCode, 0) << result.errors;
-  const std::vector<uint16_t> arrival = Frame(80);
-  ASSERT_FALSE(arrival.empty());
-  EXPECT_NE(arrival, Frame(110)) << "the arrival's clips move on";
+  const std::vector<uint16_t> opening = Frame(80);
+  ASSERT_FALSE(opening.empty());
+  EXPECT_TRUE(Shows(opening, kArrivalOpening)) << "the arrival's opening clip";
+  EXPECT_FALSE(Shows(opening, kArrivalSlow));
+  const std::vector<uint16_t> slow = Frame(110);
+  EXPECT_TRUE(Shows(slow, kArrivalSlow)) << "the arrival goes on to its slow pass";
+  EXPECT_FALSE(Shows(slow, kArrivalOpening));
   const std::vector<uint16_t> room = Frame(199);
   EXPECT_GT(std::count(room.begin(), room.end(), tools::PlaceholderColour(kRoom10002Background)),
             long(room.size() / 4))
       << "room 0x10002's background";
-  EXPECT_NE(Frame(150), room) << "its arrival's clips move on";
+  const std::vector<uint16_t> first = Frame(140);
+  EXPECT_TRUE(Shows(first, kRoom10002ArrivalFirst))
+      << "room 0x10002's arrival holds its first clip";
+  EXPECT_FALSE(Shows(first, kRoom10002ArrivalSecond));
+  const std::vector<uint16_t> second = Frame(165);
+  EXPECT_TRUE(Shows(second, kRoom10002ArrivalSecond)) << "then the other";
+  EXPECT_FALSE(Shows(second, kRoom10002ArrivalFirst));
 }
 
 // The arrival says its line once a second, and the line ends well before
@@ -161,10 +223,10 @@ TEST_F(Room20006RunTest, TheHubsDoorOpensAndLeadsOn) {
   const std::unique_ptr<CSaveState> through = test::ReadSaveFile(m_run.Slot(2));
   ASSERT_NE(through, nullptr) << "saved beyond the door";
   EXPECT_EQ(through->GetRoom(), 0x20007u);
-  // The hub in its normal state with the door shut, then open.
-  const std::vector<uint16_t> shut = Frame(170);
-  ASSERT_FALSE(shut.empty());
-  EXPECT_NE(shut, Frame(290));
+  // The hub in its normal state with the door's first frame, then, once
+  // the door has played, its last.
+  EXPECT_EQ(ClipFrameShown(Frame(170), kDoor, kBlack, kDoorFrames), 1) << "the door shut";
+  EXPECT_EQ(ClipFrameShown(Frame(290), kDoor, kBlack, kDoorFrames), kDoorFrames) << "the door open";
 }
 
 }  // namespace

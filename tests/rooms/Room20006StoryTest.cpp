@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -59,18 +60,6 @@ TEST_F(Room20006Test, TheGirlsUseWordClimbsWithHerStagesAndTheLastPlaysTheScene)
   EXPECT_TRUE(Hero().visible);
   EXPECT_FALSE(Object(0x1062A).visible);
   EXPECT_EQ(UseWord(kGirl), u"Touch");
-}
-
-// Each of the girl's last lines plays the final scene before it.
-TEST_F(Room20006Test, EachLastLineOfTheGirlPlaysTheFinalScene) {
-  for (uint32_t text : {11060u, 11063u, 11066u, 11069u, 11072u, 11077u}) {
-    SCOPED_TRACE(text);
-    EnterHub();
-    Frames(2);
-    Hook(true, text, 0, 0);
-    EXPECT_TRUE(RunUntil([this] { return Object(0x20B8F).visible; }, 100));
-    EXPECT_TRUE(RunUntil([this] { return Hero().visible; }, 200));
-  }
 }
 
 // The keeper turns away and back in one clip that takes his rest clip's
@@ -209,6 +198,11 @@ struct HookRow20006 {
   std::vector<uint32_t> hidden;
   // The way the hero faces once the talk is done.
   std::optional<int> facing = {};
+  // A clip that plays in the hero's place before the line: seen shown, but
+  // never once the line is said, the hero hidden at every frame it is, and
+  // shown again once the talk is done. The conversation holds the hero
+  // meanwhile, so only a forced hide and show reach him.
+  uint32_t standIn = 0;
 };
 
 TEST_F(Room20006Test, EveryLineHookRunsThroughALineOfTheDialogue) {
@@ -222,8 +216,13 @@ TEST_F(Room20006Test, EveryLineHookRunsThroughALineOfTheDialogue) {
       {61, With(kConditionsA, {{0xB0018, 1}}), {{0xE0000027, 1}}, handOverSaid, {}, {}},
       {92, kConditionsA, {}, {"line 92:0"}, {}, {}},
       {94, With(kConditionsA, {{0xB0018, 1}}), {{0xE0000027, 1}}, handOverSaid, {}, {}},
-      {11060, {}, {}, {"line 11060:0"}, {}, {0x20B8F, 0x1062A}},
-      {11077, {}, {}, {"line 11077:0"}, {}, {0x20B8F}},
+      // Each of the girl's last lines plays the final scene before it.
+      {11060, {}, {}, {"line 11060:0"}, {}, {0x20B8F, 0x1062A}, {}, 0x20B8F},
+      {11063, {}, {}, {"line 11063:0"}, {}, {0x20B8F, 0x1062A}, {}, 0x20B8F},
+      {11066, {}, {}, {"line 11066:0"}, {}, {0x20B8F, 0x1062A}, {}, 0x20B8F},
+      {11069, {}, {}, {"line 11069:0"}, {}, {0x20B8F, 0x1062A}, {}, 0x20B8F},
+      {11072, {}, {}, {"line 11072:0"}, {}, {0x20B8F, 0x1062A}, {}, 0x20B8F},
+      {11077, {}, {}, {"line 11077:0"}, {}, {0x20B8F, 0x1062A}, {}, 0x20B8F},
       {11048, {}, {{0xB0001, 1}}, {"item+ 0xa0125", "line 11048:0"}, {}, {0x10626}},
       {11567,
        {},
@@ -283,9 +282,28 @@ TEST_F(Room20006Test, EveryLineHookRunsThroughALineOfTheDialogue) {
     if (row.text == 11522) Scene().AddItem(0xA0127);
     Frames(2);
     journal.clear();
+    // The stand-in seen shown, the hero seen beside it, and the stand-in
+    // seen once the line was said.
+    bool standInSeen = false, heroBesideIt = false, seenOnceSaid = false;
+    const std::string lineSaid = "line " + std::to_string(row.text) + ":0";
+    if (row.standIn != 0) {
+      everyFrame = [&] {
+        if (!Object(row.standIn).visible) return;
+        standInSeen = true;
+        heroBesideIt = heroBesideIt || !Hero().hidden;
+        seenOnceSaid = seenOnceSaid || !Journal(lineSaid).empty();
+      };
+    }
     Say(row.text);
     ASSERT_TRUE(RunUntilTalkDone(kTalkFrames));
+    everyFrame = nullptr;
     Frames(2);
+    if (row.standIn != 0) {
+      EXPECT_TRUE(standInSeen) << "the stand-in plays";
+      EXPECT_FALSE(heroBesideIt) << "the hero hidden while it plays";
+      EXPECT_FALSE(seenOnceSaid) << "before the line";
+      EXPECT_TRUE(Hero().visible) << "the hero back";
+    }
     for (const auto& [id, value] : row.expectVars) {
       EXPECT_EQ(Var(id), value) << std::hex << "variable 0x" << id;
     }

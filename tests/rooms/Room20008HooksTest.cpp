@@ -6,8 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <initializer_list>
 #include <iterator>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "objects/Actor.h"
@@ -110,63 +113,89 @@ TEST_F(Room20008HooksTest, HeroClipsStandInForTheHero) {
     EXPECT_FALSE(Object(0x20D2D).visible) << text;
     EXPECT_FALSE(Object(0x20D4B).visible) << text;
   }
-  // 13290 lays the carpet at frame 12 of its clip, 13293 takes it away and
-  // leaves the hero hidden until 13296, which turns him to 315.
+}
+
+// The carpet's lines, said by the hero, whom the conversation holds, so that
+// only a forced hide or show reaches him: each of his clips plays in his
+// place, the hero hidden at every frame one of them shows, and he is back
+// once it has played, but after 13293, which leaves him hidden on the
+// carpet until 13296 turns him to 315.
+TEST_F(Room20008HooksTest, TheCarpetsClipsPlayInTheHeldHerosPlace) {
+  using ::room20008::kCompanionRest;
+  using ::room20008::kCompanionTune;
+  using ::room20008::kGetsUp;
+  using ::room20008::kLaysCarpet;
+  using ::room20008::kSitsDown;
+  using ::room20008::kStepsOffCarpet;
+  using ::room20008::kStepsOnCarpet;
   Enter();
-  // The clip's frame as the carpet comes and goes.
-  std::optional<int> laidAt, takenAt, heroBackAt;
-  everyFrame = [&] {
-    if (!laidAt && Object(kCarpet).visible) laidAt = Object(0x20D24).frame;
-    if (laidAt && !heroBackAt && Hero().visible) heroBackAt = Object(0x20D24).frame;
-    if (laidAt && !takenAt && !Object(kCarpet).visible) takenAt = Object(0x20D25).frame;
+  // Line 0 of `text` said by the hero, `look` run at every frame: each of
+  // `clips` seen shown, and never beside the hero.
+  const auto sayInHisPlace = [this](uint32_t text, std::initializer_list<uint32_t> clips,
+                                    const std::function<void()>& look) {
+    SCOPED_TRACE(text);
+    std::set<uint32_t> seen;
+    bool heroBeside = false;
+    everyFrame = [&] {
+      if (look) look();
+      for (uint32_t id : clips) {
+        if (!Object(id).visible) continue;
+        seen.insert(id);
+        heroBeside = heroBeside || !Hero().hidden;
+      }
+    };
+    SayHooked(text, 0);
+    everyFrame = nullptr;
+    for (uint32_t id : clips) EXPECT_TRUE(seen.contains(id)) << "shown: 0x" << std::hex << id;
+    EXPECT_FALSE(heroBeside) << "the hero beside a clip in his place";
   };
-  Hook(false, 13290, 0, 8);
-  EXPECT_FALSE(Hero().visible);
-  EXPECT_FALSE(Object(kCarpet).visible) << "not before frame 12";
-  Frames(80);
+  // 13290 lays the carpet at frame 12 of its clip, and the hero is back
+  // once the clip has played.
+  std::optional<int> laidAt, heroBackAt;
+  sayInHisPlace(13290, {kLaysCarpet}, [&] {
+    if (!laidAt && Object(kCarpet).visible) laidAt = Object(kLaysCarpet).frame;
+    if (laidAt && !heroBackAt && Hero().visible) heroBackAt = Object(kLaysCarpet).frame;
+  });
+  EXPECT_EQ(laidAt, 12);
+  EXPECT_EQ(heroBackAt, Clip(kLaysCarpet)->LastFrame());
   EXPECT_TRUE(Object(kCarpet).visible);
   EXPECT_TRUE(Hero().visible);
-  EXPECT_FALSE(Object(0x20D24).visible);
-  Hook(false, 13293, 0, 80);
-  EXPECT_FALSE(Object(kCarpet).visible);
-  EXPECT_FALSE(Hero().visible);
-  EXPECT_TRUE(Object(0x20D25).visible);
-  EXPECT_EQ(Object(0x20D25).frame, 10) << "on its last frame";
-  everyFrame = nullptr;
-  EXPECT_EQ(laidAt, 12);
-  EXPECT_EQ(heroBackAt, Clip(0x20D24)->LastFrame()) << "the hero is back once the clip has played";
+  EXPECT_FALSE(Object(kLaysCarpet).visible);
+  // 13293 takes the carpet away at frame 2 of its clip and leaves the clip
+  // on its last frame in the hero's place.
+  std::optional<int> takenAt;
+  sayInHisPlace(13293, {kStepsOnCarpet}, [&] {
+    if (!takenAt && !Object(kCarpet).visible) takenAt = Object(kStepsOnCarpet).frame;
+  });
   EXPECT_EQ(takenAt, 2);
-  // 13296: the clip that stands in for the hero plays, then he is back.
-  Hook(false, 13296, 0, 3);
-  EXPECT_TRUE(Object(0x20D23).visible);
-  EXPECT_FALSE(Hero().visible);
-  Frames(77);
+  EXPECT_FALSE(Object(kCarpet).visible);
+  EXPECT_TRUE(Hero().hidden);
+  EXPECT_TRUE(Object(kStepsOnCarpet).visible);
+  EXPECT_EQ(Object(kStepsOnCarpet).frame, 10) << "on its last frame";
+  // The companion's eight passes sound once; the hero stays on the carpet.
+  journal.clear();
+  sayInHisPlace(13295, {kStepsOnCarpet}, {});
+  EXPECT_EQ(Journal("sound 0xd0161"), Lines{"sound 0xd0161"});
+  EXPECT_TRUE(Object(kCompanionRest).visible);
+  EXPECT_FALSE(Object(kCompanionTune).visible);
+  // 13296: the clip of his stepping off plays, then he is back.
+  sayInHisPlace(13296, {kStepsOnCarpet, kStepsOffCarpet}, {});
   EXPECT_TRUE(Hero().visible);
-  EXPECT_FALSE(Object(0x20D25).visible);
-  EXPECT_FALSE(Object(0x20D23).visible);
+  EXPECT_FALSE(Object(kStepsOnCarpet).visible);
+  EXPECT_FALSE(Object(kStepsOffCarpet).visible);
   EXPECT_EQ(Hero().facing, 315);
-  // 13291 plays its two clips one after the other: the second takes over
-  // once the first has played to its last frame.
+  // 13291 plays its two clips one after the other, the second once the
+  // first has played to its last frame, and lays no carpet.
   std::optional<int> sitFrameAtGettingUp;
   int sitFrame = 0;
-  everyFrame = [&] {
-    if (!sitFrameAtGettingUp && Object(0x20D49).visible) sitFrameAtGettingUp = sitFrame;
-    if (Object(0x20D48).visible) sitFrame = Object(0x20D48).frame;
-  };
-  Hook(false, 13291, 0, 160);
-  everyFrame = nullptr;
-  EXPECT_EQ(sitFrameAtGettingUp, Clip(0x20D48)->LastFrame());
+  sayInHisPlace(13291, {kSitsDown, kGetsUp}, [&] {
+    if (!sitFrameAtGettingUp && Object(kGetsUp).visible) sitFrameAtGettingUp = sitFrame;
+    if (Object(kSitsDown).visible) sitFrame = Object(kSitsDown).frame;
+  });
+  EXPECT_EQ(sitFrameAtGettingUp, Clip(kSitsDown)->LastFrame());
   EXPECT_TRUE(Hero().visible);
-  EXPECT_FALSE(Object(0x20D48).visible);
-  EXPECT_FALSE(Object(0x20D49).visible);
-  // The companion's eight passes sound once.
-  Hook(false, 13295, 0, 260);
-  EXPECT_EQ(Journal("sound 0xd0161"), Lines{"sound 0xd0161"});
-  EXPECT_TRUE(Object(0x20D31).visible);
-  EXPECT_FALSE(Object(0x20D11).visible);
-  // 13291, the text after the carpet's, lays none.
-  Enter();
-  Hook(false, 13291, 0, 160);
+  EXPECT_FALSE(Object(kSitsDown).visible);
+  EXPECT_FALSE(Object(kGetsUp).visible);
   EXPECT_FALSE(Object(kCarpet).visible);
 }
 

@@ -206,7 +206,10 @@ TEST_F(Room20008TablesTest, EnterDrawsTheHeroClipsAndPicturesByTheirPlanes) {
     EXPECT_EQ(Clip(id)->GetFps(), 8) << std::hex << id;
     EXPECT_EQ(Clip(id)->GetPlayState(), PLAY_STOPPED) << std::hex << id;
   }
+  // The guest's rest clip holds its first frame four beats of five.
   EXPECT_EQ(Clip(0x20D16)->GetFps(), 2);
+  EXPECT_EQ(Clip(0x20D16)->m_vFrameList, (std::vector<int>{1, 1, 1, 1, 2}));
+  EXPECT_EQ(Clip(0x20D16)->m_nMode, ANIM_LIST);
   EXPECT_EQ(Clip(0x20D16)->GetPlayState(), PLAY_STOPPED);
   for (uint32_t id : {0x20D13u, 0x20D4Au, 0x20D1Fu}) {
     EXPECT_EQ(Clip(id)->GetPlayState(), PLAY_PLAYING) << std::hex << id;

@@ -102,6 +102,7 @@ TEST_F(Room20008Test, StartPlacesTheHeroByWhereItCameFrom) {
   RunScenario(rows[0]);
   EXPECT_EQ(Clip(kHostRest)->GetPlayState(), PLAY_PLAYING);
   EXPECT_EQ(Clip(kHostRest)->GetFps(), 1);
+  EXPECT_EQ(Clip(kHostRest)->m_nRepeat, 7u);
   EXPECT_TRUE(Journal("track").empty());
 }
 
@@ -291,6 +292,9 @@ TEST_F(Room20008Test, TheHostsIdleChainCyclesUntilItsOneTimeAnimation) {
   ASSERT_TRUE(RunUntil([this] { return HostClip() == kHostRest; }, 400));
   EXPECT_EQ(Var(0xD0002), 1);
   EXPECT_EQ(Var(0xD0005), 0);
+  // For good: it plays on, pass after pass.
+  EXPECT_FALSE(RunUntil([this] { return Clip(kHostRest)->GetPlayState() != PLAY_PLAYING; }, 400))
+      << "the rest clip stopped";
   Frames(2);
   end(kHostRest);
   EXPECT_EQ(HostClip(), kHostRest) << "the chain has ended";
