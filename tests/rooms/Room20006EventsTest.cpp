@@ -254,6 +254,19 @@ TEST_F(Room20006Test, WithRoom10002sVariableTheArrivalOnlyRecordsKeys) {
   EnterHub({{0x2000E, 1}}, true);
   EXPECT_TRUE(Object(0x20B4C).visible);
   EXPECT_FALSE(Object(0x20B4E).visible);
+  // The slow pass plays as in a new game's arrival, two passes of its two
+  // frames at two a second (two seconds of 40 ms frames), and stays.
+  int playing = 0;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        if (Clip(0x20B4C)->GetPlayState() != PLAY_PLAYING) return true;
+        ++playing;
+        return false;
+      },
+      200));
+  EXPECT_GE(playing, 48);
+  EXPECT_LE(playing, 56);
+  EXPECT_TRUE(Object(0x20B4C).visible);
   Frames(200);
   Key(1);
   Frames(2);
