@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <set>
+#include <optional>
 #include <sstream>
 
 #include "dialogue/Talker.h"
@@ -17,6 +17,7 @@
 #include "rooms/area2/Room20001Page.h"
 #include "sound/SoundObject.h"
 #include "tests/kit/RoomKit.h"
+#include "tests/rooms/HeroGestures.h"
 #include "world/Room.h"
 #include "world/RoomManager.h"
 
@@ -294,21 +295,33 @@ struct HookCase {
   std::vector<std::pair<uint32_t, bool>> visible = {};
   std::vector<uint32_t> expectItems = {};
   Lines journal = {};
-  // The characters the conversation holds, the line said through the talk
-  // controller (the hook posted alone when none): a hook's unforced show or
-  // hide of their clips is ignored, and what the line raised for them stays
-  // pending. A hook before the line has run once the line plays: its
+  // The characters the conversation holds besides the hero, who says the
+  // line through the talk controller: a hook's unforced show or hide of
+  // their clips or of him is ignored, and what the line raised for them
+  // stays pending. A hook before the line has run once the line plays: its
   // `visible` column is read then.
   std::vector<uint32_t> held = {};
-  // The lines the room has the hero say.
+  // The lines said, where the room has the hero say one (the line alone
+  // when none is given).
   Lines said = {};
-  // The hero hidden before the line, as a double that stood in for him
+  // The hero hidden as the line starts, as a double that stood in for him
   // leaves him.
   bool heroHidden = false;
+  // The facing the hero turns to for the hook (kKeeps: the one he had);
+  // the row starts with him at (250, 200) facing up, where each thing he
+  // turns to lies in another direction. Not checked when not given.
+  std::optional<int> facing = {};
+  // The gesture the hero makes (0: none), and the point it aims at, the
+  // hero staying where he stands.
+  int gesture = 0;
+  std::optional<Point> aim = {};
   // Shown before the line, as the line before it in the conversation
   // leaves them.
   std::vector<uint32_t> preShown = {};
 };
+
+// The facing the hero had before the line.
+constexpr int kKeeps = -1;
 
 TEST_F(Room20001IdleHooksTest, TheLineHooksStageTheConversations) {
   const HookCase cases[] = {
@@ -338,7 +351,10 @@ TEST_F(Room20001IdleHooksTest, TheLineHooksStageTheConversations) {
        .visible = {{0x10588, true}, {0x10587, false}},
        .expectItems = {0xA0084},
        .journal = {"text- 6016", "text- 6017", "text- 6018", "text- 6019", "text- 6317",
-                   "text- 6387", "item+ 0xa0084"}},
+                   "text- 6387", "item+ 0xa0084"},
+       .facing = 90,
+       .gesture = ACTOR_DO_GESTURE_3},
+      // The hero's answer takes the place of the line.
       {.name = "6457 has the hero answer",
        .before = true,
        .text = 6457,
@@ -365,14 +381,34 @@ TEST_F(Room20001IdleHooksTest, TheLineHooksStageTheConversations) {
        .vars = {{0x130004, 1}},
        .expectVars = {{0x60004, 1}},
        .visible = {{0x10584, false}},
-       .expectItems = {0xA0082}},
+       .expectItems = {0xA0082},
+       .facing = kKeeps,
+       .gesture = ACTOR_DO_GESTURE_3,
+       .aim = Point(248, 175)},
       {.name = "6686 hands over an item",
        .before = true,
        .text = 6686,
        .items = {0xA0102},
        .visible = {{0x20647, true}},
-       .expectItems = {}},
-      {.name = "6706", .before = true, .text = 6706, .expectVars = {{0x60019, 1}}},
+       .expectItems = {},
+       .facing = 135,
+       .gesture = ACTOR_DO_GESTURE_4},
+      {.name = "6706",
+       .before = true,
+       .text = 6706,
+       .expectVars = {{0x60019, 1}},
+       .facing = 135,
+       .gesture = ACTOR_DO_GESTURE_4},
+      {.name = "6039 turns the hero to the door",
+       .before = true,
+       .text = 6039,
+       .facing = 180,
+       .gesture = ACTOR_DO_GESTURE_4},
+      {.name = "6780 turns him to the side door",
+       .before = true,
+       .text = 6780,
+       .facing = 225,
+       .gesture = ACTOR_DO_GESTURE_4},
       {.name = "6543: the carer listens again",
        .before = true,
        .text = 6543,
@@ -385,14 +421,23 @@ TEST_F(Room20001IdleHooksTest, TheLineHooksStageTheConversations) {
        .text = 6733,
        .items = {0xA01A1, 0xA00E2},
        .expectVars = {{0x60010, 1}},
-       .expectItems = {0xA0083}},
+       .expectItems = {0xA0083},
+       .facing = 135,
+       .gesture = ACTOR_DO_GESTURE_4},
       {.name = "6743",
        .before = false,
        .text = 6743,
        .expectVars = {{0x60018, 1}},
        .visible = {{kCarer, false}, {0x2063A, true}, {0x20657, false}, {0x20658, false}},
        .journal = {"sound 0xd0081"},
-       .held = {kCarer}},
+       .held = {kCarer},
+       .facing = 135,
+       .gesture = ACTOR_DO_GESTURE_4},
+      {.name = "6745 turns the hero to the carer after the line",
+       .before = false,
+       .text = 6745,
+       .facing = 135,
+       .gesture = ACTOR_DO_GESTURE_4},
       {.name = "6534",
        .before = false,
        .text = 6534,
@@ -432,7 +477,7 @@ TEST_F(Room20001IdleHooksTest, TheLineHooksStageTheConversations) {
       {.name = "6243 has the hero add a line",
        .before = false,
        .text = 6243,
-       .said = {"line 6252:0"}},
+       .said = {"line 6243:0", "line 6252:0"}},
       {.name = "6694",
        .before = false,
        .text = 6694,
@@ -448,7 +493,10 @@ TEST_F(Room20001IdleHooksTest, TheLineHooksStageTheConversations) {
        .text = 6107,
        .expectVars = {{0x60003, 1}},
        .visible = {{0x10583, false}},
-       .expectItems = {0xA0081}},
+       .expectItems = {0xA0081},
+       .facing = kKeeps,
+       .gesture = ACTOR_DO_GESTURE_3,
+       .aim = Point(250, 192)},
       {.name = "6352", .before = false, .text = 6352, .expectVars = {{0xE0000007, 1}}},
       {.name = "6253",
        .before = false,
@@ -475,34 +523,38 @@ TEST_F(Room20001IdleHooksTest, TheLineHooksStageTheConversations) {
   };
   for (const HookCase& c : cases) {
     SCOPED_TRACE(c.name);
-    // In the right half, where the speaker says no ambient line, and with
-    // the carer's rest clip stopped, whose frame sounds as the hooks do.
-    EnterAt({400, 200}, c.vars);
+    // In the right half, where the speaker says no ambient line (a row
+    // that checks the hero's turn aside), and with the carer's rest clip
+    // stopped, whose frame sounds as the hooks do. The hero says the line.
+    const Point at = c.facing ? Point(250, 200) : Point(400, 200);
+    EnterAt(at, c.vars);
     Clip(0x2060D)->Play(PLAY_STOPPED);
     for (uint32_t item : c.items) Scene().AddItem(item);
     for (uint32_t id : c.preShown) Sprite(id)->Show(1, 1);
-    if (c.heroHidden) Scene().GetHero()->Show(0, 1);
+    if (c.facing) Scene().GetHero()->m_nWantedFacing = 0;
     Frame();
+    const int facing = Hero().facing;
     journal.clear();
+    const std::string said = "line " + std::to_string(c.text) + ":0";
+    bool lineSeen = false;
     std::map<uint32_t, int> asSaid;
-    if (c.held.empty()) {
-      Hook(c.before, c.text, 0, 300);
-    } else {
-      const std::string said = "line " + std::to_string(c.text) + ":0";
-      everyFrame = [&] {
-        if (!asSaid.empty() || Journal(said).empty()) return;
-        for (const auto& [id, visible] : c.visible) asSaid[id] = Object(id).visibleFlag;
-      };
-      for (uint32_t group : c.held) Lock(group, true);
-      SayHooked(c.text, 0);
-      everyFrame = nullptr;
-      for (uint32_t group : c.held) Lock(group, false);
-    }
+    HeroGestures gestures;
+    everyFrame = [&] {
+      gestures.Look(*Scene().GetHero());
+      if (lineSeen || Journal(said).empty()) return;
+      lineSeen = true;
+      for (const auto& [id, visible] : c.visible) asSaid[id] = Object(id).visibleFlag;
+      if (c.heroHidden) Scene().GetHero()->Show(0, 1);
+    };
+    for (uint32_t group : c.held) Lock(group, true);
+    SayHooked(c.text, 0);
+    everyFrame = nullptr;
+    for (uint32_t group : c.held) Lock(group, false);
     for (const auto& [id, value] : c.expectVars) {
       EXPECT_EQ(Var(id), value) << std::hex << "variable 0x" << id;
     }
     for (const auto& [id, visible] : c.visible) {
-      const int flag = c.before && !c.held.empty() ? asSaid[id] : Object(id).visibleFlag;
+      const int flag = c.before ? asSaid[id] : Object(id).visibleFlag;
       EXPECT_EQ(flag, visible ? 1 : 0) << std::hex << "object 0x" << id;
     }
     EXPECT_EQ(Items(), c.expectItems);
@@ -513,42 +565,16 @@ TEST_F(Room20001IdleHooksTest, TheLineHooksStageTheConversations) {
     if (!c.journal.empty()) {
       EXPECT_EQ(story, c.journal);
     }
-    if (!c.said.empty()) {
-      EXPECT_EQ(Journal("line "), c.said);
+    EXPECT_EQ(Journal("line "), c.said.empty() ? Lines{said} : c.said);
+    if (c.facing) {
+      EXPECT_EQ(Hero().facing, *c.facing == kKeeps ? facing : *c.facing);
+    }
+    EXPECT_EQ(gestures.seen, c.gesture != 0 ? std::vector<int>{c.gesture} : std::vector<int>{});
+    if (c.aim) {
+      EXPECT_EQ(Scene().GetHero()->m_ptTarget, *c.aim);
+      EXPECT_EQ(Hero().pos, at);
     }
     EXPECT_TRUE(Hero().visible);
-  }
-}
-
-// The hero turns to what the line is about, or gestures where he stands for
-// the things he takes, and plays the line's gesture.
-TEST_F(Room20001IdleHooksTest, TheHeroTurnsToWhatTheLineIsAboutAndGestures) {
-  constexpr int kKeeps = -1;  // the facing the hero had
-  const struct {
-    bool before;
-    uint32_t text;
-    int facing;
-    int gesture;
-  } cases[] = {{true, 6039, 180, 4},    {true, 6780, 225, 4},  {true, 6706, 135, 4},
-               {false, 6745, 135, 4},   {true, 6700, 90, 3},   {true, 6686, 135, 4},
-               {false, 6733, 135, 4},   {false, 6743, 135, 4}, {true, 6761, kKeeps, 3},
-               {false, 6107, kKeeps, 3}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.text);
-    EnterAt({250, 200});
-    Scene().GetHero()->m_nWantedFacing = 0;
-    Frame();
-    const int facing = Hero().facing;
-    std::set<int> gestures;
-    Scene().GetRoomManager()->GetCurrentRoom()->PostDialogueHook(
-        {.before = c.before ? 1u : 0u, .textId = c.text, .lineKind = 7});
-    for (int frame = 0; frame < 100; ++frame) {
-      Frame();
-      const int action = Scene().GetHero()->m_nAction;
-      if (action == ACTOR_DO_GESTURE_3 || action == ACTOR_DO_GESTURE_4) gestures.insert(action);
-    }
-    EXPECT_EQ(Hero().facing, c.facing == kKeeps ? facing : c.facing);
-    EXPECT_EQ(gestures, std::set<int>{c.gesture});
   }
 }
 
@@ -630,6 +656,9 @@ TEST_F(Room20001IdleHooksTest, TheSideDoorOpenedByALineLeadsToRoom20003) {
   EXPECT_EQ(CurrentRoom(), 0x20003u);
 }
 
+// The hero says the lines, held by the conversation: the double stands in
+// for him, hidden by force, while it plays, and he is back by force, the
+// double and its shadow put away, as his line starts.
 TEST_F(Room20001IdleHooksTest, TheHerosDoublesShowTheirShadowOnlyWithTheSetting) {
   // The line before which the hero gives way to a double, the double, and
   // how it plays (passes, frames per second).
@@ -641,19 +670,31 @@ TEST_F(Room20001IdleHooksTest, TheHerosDoublesShowTheirShadowOnlyWithTheSetting)
   } doubles[] = {{6012, 0x20648, 2, 1}, {6581, 0x2064B, 1, 3}};
   for (const auto& d : doubles) {
     for (bool withShadows : {false, true}) {
-      SCOPED_TRACE(d.text);
+      SCOPED_TRACE(testing::Message()
+                   << d.text << (withShadows ? " with" : " without") << " shadows");
       shadows = withShadows;
       EnterAt({250, 200});
-      Scene().GetRoomManager()->GetCurrentRoom()->PostDialogueHook(
-          {.before = 1, .talkerIndex = 0, .textId = d.text, .lineIndex = 0, .lineKind = 7});
-      ASSERT_TRUE(RunUntil([&] { return !Hero().visible; }, 20));
-      EXPECT_TRUE(Visible(d.double_));
-      EXPECT_EQ(Visible(0x10589), withShadows);
-      EXPECT_EQ(Clip(d.double_)->m_nRepeat, d.passes);
-      EXPECT_EQ(Clip(d.double_)->GetFps(), d.fps);
-      ASSERT_TRUE(RunUntil([&] { return Hero().visible; }, 300));
-      EXPECT_FALSE(Visible(d.double_));
-      EXPECT_FALSE(Visible(0x10589));
+      const std::string said = "line " + std::to_string(d.text) + ":0";
+      bool heroHidden = false;
+      bool lineSeen = false;
+      everyFrame = [&] {
+        if (!heroHidden && Hero().hidden) {
+          heroHidden = true;
+          EXPECT_TRUE(Visible(d.double_));
+          EXPECT_EQ(Visible(0x10589), withShadows);
+          EXPECT_EQ(Clip(d.double_)->m_nRepeat, d.passes);
+          EXPECT_EQ(Clip(d.double_)->GetFps(), d.fps);
+        }
+        if (lineSeen || Journal(said).empty()) return;
+        lineSeen = true;
+        EXPECT_TRUE(Hero().visible);
+        EXPECT_TRUE(Object(d.double_).hidden);
+        EXPECT_TRUE(Object(0x10589).hidden);
+      };
+      SayHooked(d.text, 0);
+      everyFrame = nullptr;
+      EXPECT_TRUE(heroHidden);
+      EXPECT_TRUE(lineSeen);
     }
   }
 }

@@ -93,7 +93,9 @@ TEST_F(Room20001Test, StartPlacesTheHeroByTheRoomItCameFrom) {
                      .expectVars = {{c.flag, 0}, {kCameFrom20001, 1}}});
     // The hero stands on even walk-map points.
     EXPECT_EQ(Hero().pos, OnWalkGrid(c.pos)) << c.name;
+    // Turned to the arrival's facing, and no further.
     EXPECT_EQ(Hero().facing, c.facing) << c.name;
+    EXPECT_EQ(Scene().GetHero()->m_nWantedFacing, c.facing) << c.name;
     EXPECT_TRUE(Hero().visible) << c.name;
     EXPECT_EQ(Journal("track"), c.music ? Lines{"track 0xc0002 fade 1 loop 1364-161309"} : Lines{})
         << c.name;
@@ -223,15 +225,19 @@ TEST_F(Room20001Test, StartRebuildsTheRoomFromTheVariables) {
 }
 
 TEST_F(Room20001Test, StartSwitchesLinesByTheStory) {
-  const Scenario scenarios[] = {
-      {.name = "news 0xD000000C",
-       .room = kRoom,
-       .vars = {{0xD000000C, 1}},
-       .expectJournal = {"text+ 6277"}},
-      {.name = "news 0xD0000013",
-       .room = kRoom,
-       .vars = {{0xD0000013, 1}},
-       .expectJournal = {"text+ 6309"}},
+  std::vector<Scenario> scenarios;
+  // Each news flag switches on its own line; written out here, not taken
+  // from the room's list: a slip in either shows.
+  const std::pair<uint32_t, const char*> news[] = {
+      {0xD000000A, "text+ 6257"}, {0xD000000B, "text+ 6271"}, {0xD000000C, "text+ 6277"},
+      {0xD000000D, "text+ 6281"}, {0xD000000E, "text+ 6287"}, {0xD000000F, "text+ 6293"},
+      {0xD0000010, "text+ 6297"}, {0xD0000011, "text+ 6301"}, {0xD0000012, "text+ 6305"},
+      {0xD0000013, "text+ 6309"}};
+  for (const auto& [flag, line] : news) {
+    scenarios.push_back(
+        {.name = line, .room = kRoom, .vars = {{flag, 1}}, .expectJournal = {line}});
+  }
+  const Scenario story[] = {
       {.name = "room 0x20007's hook",
        .room = kRoom,
        .vars = {{0xC0004, 1}},
@@ -249,6 +255,7 @@ TEST_F(Room20001Test, StartSwitchesLinesByTheStory) {
        .vars = {{VarStoryD06, 1}},
        .expectJournal = {"text- 6039", "text- 6040"}},
   };
+  scenarios.insert(scenarios.end(), std::begin(story), std::end(story));
   for (const Scenario& scenario : scenarios) {
     SCOPED_TRACE(scenario.name);
     savedGames = false;
@@ -413,11 +420,22 @@ TEST_F(Room20001Test, NewsIsHeardOnTheFirstEvent) {
        .vars = {{0xD000000C, 1}, {0xD000000A, 1}},
        .inputs = {Wait(1)},
        .expectVars = {{0xD000000A, 0}, {0xD000000C, 0}, {0xD000000E, 0}}},
-      {.name = "second half",
+      // The flags on either side of the halves' edge, and the last.
+      {.name = "the first half's last",
        .room = kRoom,
-       .vars = {{0xD0000011, 1}},
+       .vars = {{0xD000000E, 1}},
        .inputs = {Wait(1)},
-       .expectVars = {{0xD0000011, 0}}},
+       .expectVars = {{0xD000000E, 0}}},
+      {.name = "the second half's first",
+       .room = kRoom,
+       .vars = {{0xD000000F, 1}},
+       .inputs = {Wait(1)},
+       .expectVars = {{0xD000000F, 0}}},
+      {.name = "the second half's last",
+       .room = kRoom,
+       .vars = {{0xD0000013, 1}},
+       .inputs = {Wait(1)},
+       .expectVars = {{0xD0000013, 0}}},
   };
   for (const Scenario& scenario : scenarios) {
     RunRoomScenario(scenario);
@@ -426,14 +444,14 @@ TEST_F(Room20001Test, NewsIsHeardOnTheFirstEvent) {
     ASSERT_TRUE(RunUntilTalkDone());
     EXPECT_EQ(Journal("line 6790"), Lines{"line 6790:0"});
   }
-  // One flag in each half: both halves are cleared in one event and the
-  // line is asked for twice; the second request replaces the first, so it
-  // is said once.
+  // One flag in each half, next to their edge: both halves are cleared in
+  // one event and the line is asked for twice; the second request replaces
+  // the first, so it is said once.
   RunRoomScenario({.name = "both halves",
                    .room = kRoom,
-                   .vars = {{0xD000000B, 1}, {0xD0000012, 1}},
+                   .vars = {{0xD000000E, 1}, {0xD000000F, 1}},
                    .inputs = {Wait(1)},
-                   .expectVars = {{0xD000000B, 0}, {0xD0000012, 0}}});
+                   .expectVars = {{0xD000000E, 0}, {0xD000000F, 0}}});
   EXPECT_EQ(Journal("text+ 6790"), (Lines{"text+ 6790", "text+ 6790"}));
   ASSERT_TRUE(RunUntilTalkDone());
   EXPECT_EQ(Journal("line 6790"), Lines{"line 6790:0"});
@@ -541,31 +559,23 @@ TEST_F(Room20001Test, TheShelfItemIsTakenOnlyWhileTheCarerIsAway) {
   Frames(60);
   EXPECT_TRUE(Items().empty());
   EXPECT_TRUE(Object(0x10583).visible);
-  EnterAt({250, 200}, {{kCarerAway, 1}});
-  Verb(EVT_USE, 0x10583);
-  ASSERT_TRUE(RunUntil([&] { return Var(0x60003) == 1; }, 300));
-  EXPECT_EQ(Scene().GetHero()->m_ptTarget, Point(250, 192)) << "the gesture's aim";
-  EXPECT_EQ(Items(), std::vector<uint32_t>{0xA0081});
-  EXPECT_FALSE(Object(0x10583).visible);
+  // The use reaches the room as the line the data set answers it with
+  // starts, whose hook gives the same item: with that line and without it
+  // the item comes, once.
+  for (bool withLine : {true, false}) {
+    SCOPED_TRACE(withLine ? "with the line" : "the use alone");
+    EnterAt({250, 200}, {{kCarerAway, 1}});
+    if (!withLine) Database().SetTextEnabled(6107, 0);
+    Verb(EVT_USE, 0x10583);
+    ASSERT_TRUE(RunUntil([&] { return Var(0x60003) == 1; }, 300));
+    EXPECT_EQ(Scene().GetHero()->m_ptTarget, Point(250, 192)) << "the gesture's aim";
+    EXPECT_EQ(Items(), std::vector<uint32_t>{0xA0081});
+    EXPECT_FALSE(Object(0x10583).visible);
+    ASSERT_TRUE(RunUntilTalkDone());
+    EXPECT_EQ(Items(), std::vector<uint32_t>{0xA0081});
+  }
   RunRoomScenario({.name = "later visit", .room = kRoom, .vars = {{0x60003, 1}, {kCarerAway, 1}}});
   EXPECT_FALSE(Object(0x10583).visible);
-}
-
-// The lines that hand over the lent and the shelf items have the hero
-// gesture where he stands, aimed at the item's place.
-TEST_F(Room20001Test, TheLinesThatHandOverItemsAimTheGesture) {
-  const struct {
-    bool before;
-    uint32_t text;
-    Point aim;
-  } cases[] = {{true, 6761, {248, 175}}, {false, 6107, {250, 192}}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.text);
-    EnterAt({300, 200});
-    Hook(c.before, c.text, 0, 100);
-    EXPECT_EQ(Scene().GetHero()->m_ptTarget, c.aim);
-    EXPECT_EQ(Hero().pos, Point(300, 200));
-  }
 }
 
 TEST_F(Room20001Test, TheFlickerAndTheCarersSoundFollowTheFrames) {
@@ -593,14 +603,30 @@ TEST_F(Room20001Test, TheFlickerAndTheCarersSoundFollowTheFrames) {
   EXPECT_LE(frames, 7);
 }
 
+// The carer held by a conversation: its listen clip takes the place of the
+// one it listened with after its gift, only while it listens and that one
+// shows.
 TEST_F(Room20001Test, TheCarersListenClipReturnsWhileItListens) {
-  EnterAt({300, 200});
-  Sprite(kCarer)->Lock();
-  Sprite(0x20643)->Show(1, 1);
-  SetVar(kCarerListens, 1);
-  Frame();
-  EXPECT_FALSE(Object(0x20643).visible);
-  EXPECT_TRUE(Object(0x2063A).visible);
+  const struct {
+    const char* name;
+    int32_t listens;
+    bool giftListenShown;
+    bool listenShown;  // 0x2063A after the frame
+  } cases[] = {
+      {"listening after the gift", 1, true, true},
+      {"listening, the gift's clip away", 1, false, false},
+      {"not listening", 0, true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EnterAt({300, 200});
+    Sprite(kCarer)->Lock();
+    Sprite(0x20643)->Show(c.giftListenShown ? 1 : 0, 1);
+    SetVar(kCarerListens, c.listens);
+    Frame();
+    EXPECT_EQ(Object(0x2063A).visibleFlag, c.listenShown ? 1 : 0);
+    EXPECT_EQ(Object(0x20643).visibleFlag, c.giftListenShown && !c.listenShown ? 1 : 0);
+  }
 }
 
 TEST_F(Room20001Test, EnterMakesEveryObjectAndLeaveReleasesThem) {
@@ -783,6 +809,10 @@ TEST_F(Room20001Test, EnterBuildsTheRoomFromItsTables) {
     EXPECT_EQ(Sprite(id)->m_pWalkMap, map) << std::hex << id;
     EXPECT_EQ(Sprite(id)->m_ptFootOffset, foot) << std::hex << id;
   }
+  // Their shadow is drawn as a shadow.
+  EXPECT_EQ(Sprite(0x10589)->m_bDrawFlag10, 1);
+  EXPECT_EQ(Sprite(0x10589)->m_nOpacity, 75);
+  EXPECT_EQ(Sprite(0x10589)->m_bDrawFlag80, 1);
   // The tool picture is tapped by its rectangle, not its pixels.
   EXPECT_EQ(Sprite(0x10587)->m_bPixelHit, 0);
   EXPECT_NE(Sprite(0x10583)->m_bPixelHit, 0);

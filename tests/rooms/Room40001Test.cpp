@@ -59,6 +59,9 @@ constexpr uint32_t kMap = 0x10001;
 
 using Lines = std::vector<std::string>;
 
+// The dialogue switch's first condition, which offers the hero line 16157.
+const VarValues kOffers16157 = {{kSwitchFirst, 1}, {kSwitchBoth1, 1}, {kSwitchBoth2, 1}};
+
 class Room40001Test : public SmallAreaTest {
  protected:
   void SetUp() override {
@@ -501,6 +504,8 @@ TEST_F(Room40001Test, OnEventSyncKeepsTheCharactersInStep) {
   }
 }
 
+// The hooks that neither give the hero an item nor have him gesture (those
+// that do run as he says their lines, in the next test).
 struct HookCase {
   const char* name;
   bool before;
@@ -511,14 +516,10 @@ struct HookCase {
   VarValues vars = {};
   VarValues expectVars = {};
   std::vector<std::pair<uint32_t, bool>> visible = {};
-  std::vector<uint32_t> expectItems = {};
   Texts on = {};
-  // The hero's gestures in order, and the point the last one faces.
-  std::vector<int> gestures = {};
-  std::optional<Point> toward = {};
 };
 
-TEST_F(Room40001Test, TheLineHooksGiveItemsAndPlayTheMiddleCharacter) {
+TEST_F(Room40001Test, TheLineHooksSwitchLinesAndPlayTheMiddleCharacter) {
   const HookCase cases[] = {
       {.name = "16156",
        .before = true,
@@ -531,27 +532,6 @@ TEST_F(Room40001Test, TheLineHooksGiveItemsAndPlayTheMiddleCharacter) {
        .text = 16066,
        .vars = {{kMiddlePictureTaken, 1}},
        .on = {16080}},
-      {.name = "16055 before the change",
-       .before = true,
-       .text = 16055,
-       .visible = {{kRightPicture, true}}},
-      {.name = "16055 after it",
-       .before = true,
-       .text = 16055,
-       .vars = {{kRightChanged, 1}},
-       .expectVars = {{kRightPictureTaken, 1}},
-       .visible = {{kRightPicture, false}},
-       .expectItems = {0xA01C5},
-       .gestures = {ACTOR_DO_GESTURE_3},
-       .toward = Point(334, 142)},
-      {.name = "16020 the first time",
-       .before = true,
-       .text = 16020,
-       .expectVars = {{kItemGiven, 1}},
-       .expectItems = {0xA01C3},
-       .gestures = {ACTOR_DO_GESTURE_4},
-       .toward = Point(215, 225)},
-      {.name = "16020 later", .before = true, .text = 16020, .vars = {{kItemGiven, 1}}},
       {.name = "16027",
        .before = false,
        .text = 16027,
@@ -570,13 +550,6 @@ TEST_F(Room40001Test, TheLineHooksGiveItemsAndPlayTheMiddleCharacter) {
        .expectVars = {{StoryFlag12, 1}},
        .on = {16096}},
       {.name = "16154 later", .before = false, .text = 16154, .vars = {{StoryFlag12, 1}}},
-      {.name = "16077 hands the picture over",
-       .before = false,
-       .text = 16077,
-       .expectVars = {{kMiddlePictureTaken, 1}},
-       .visible = {{kMiddlePicture, false}},
-       .expectItems = {0xA01C2},
-       .gestures = {ACTOR_DO_GESTURE_4}},
       {.name = "16156 after it is done",
        .before = false,
        .text = 16156,
@@ -591,70 +564,82 @@ TEST_F(Room40001Test, TheLineHooksGiveItemsAndPlayTheMiddleCharacter) {
     } else {
       Hook(c.before, c.text, 0, 0);
     }
-    EXPECT_EQ(GesturesIn(300), c.gestures);
-    if (c.toward) {
-      EXPECT_EQ(Scene().GetHero()->m_ptTarget, *c.toward);
-    }
+    EXPECT_TRUE(GesturesIn(300).empty());
     EXPECT_FALSE(HookBusy());
     for (const auto& [id, value] : c.expectVars) EXPECT_EQ(Var(id), value) << std::hex << id;
     for (const auto& [id, visible] : c.visible) EXPECT_EQ(Shown(id), visible) << std::hex << id;
-    EXPECT_EQ(Items(), c.expectItems);
+    EXPECT_TRUE(Items().empty());
     EXPECT_EQ(Switched("text+"), c.on);
   }
-  // The walk back to the right character after 16077.
-  Enter();
-  Hook(false, 16077, 0, 400);
-  EXPECT_EQ(Hero().pos, OnWalkGrid({310, 205}));
-  // The gesture before 16002 keeps the hero's facing.
-  Enter();
-  Scene().GetHero()->m_nWantedFacing = 135;
-  Hook(true, 16002, 0, 0);
-  EXPECT_EQ(GesturesIn(60), std::vector<int>{ACTOR_DO_GESTURE_4});
-  EXPECT_EQ(Scene().GetHero()->m_ptTarget, Point(42, 0));
-  EXPECT_EQ(Hero().facing, 135);
-  EXPECT_EQ(Hero().pos, Point(22, 152));
 }
 
 // The hooks that give the hero items run as he says their lines, held by
-// the conversation: the items, the pictures he takes, and where his walk
-// ends (the right character's walk point, on the walk map's even rows).
+// the conversation: the items, the pictures he takes, the gestures he
+// makes for them and where they aim, and where his walk ends (the right
+// character's walk point, on the walk map's even rows).
 TEST_F(Room40001Test, TheHerosItemHooksRunAsHeSaysTheirLines) {
-  const Scenario rows[] = {
-      {.name = "16055 before the change",
-       .vars = {{kRightChanged, 0}},
-       .inputs = {HookedLine(16055, 0)},
-       .expectVars = {{kRightPictureTaken, 0}},
-       .expectObjects = {{kRightPicture, true}},
-       .expectItems = std::vector<uint32_t>{}},
-      {.name = "16055 after it",
-       .vars = {{kRightChanged, 1}},
-       .inputs = {HookedLine(16055, 0)},
-       .expectVars = {{kRightPictureTaken, 1}},
-       .expectObjects = {{kRightPicture, false}},
-       .expectItems = std::vector<uint32_t>{0xA01C5}},
-      {.name = "16020 the first time",
-       .inputs = {HookedLine(16020, 0)},
-       .expectVars = {{kItemGiven, 1}},
-       .expectItems = std::vector<uint32_t>{0xA01C3}},
-      {.name = "16020 later",
-       .vars = {{kItemGiven, 1}},
-       .inputs = {HookedLine(16020, 0)},
-       .expectItems = std::vector<uint32_t>{}},
-      {.name = "16077 hands the picture over",
-       .inputs = {HookedLine(16077, 0)},
-       .expectVars = {{kMiddlePictureTaken, 1}},
-       .expectObjects = {{kMiddlePicture, false}},
-       .expectHeroPos = Point(310, 204),
-       .expectItems = std::vector<uint32_t>{0xA01C2}},
-      {.name = "16002 keeps the hero where he stands",
-       .inputs = {HookedLine(16002, 0)},
-       .expectHeroPos = Point(22, 152),
-       .expectItems = std::vector<uint32_t>{}},
+  const struct {
+    Scenario row;
+    // The hero's gestures while the line is said, in order, and the point
+    // the last one aims at.
+    std::vector<int> gestures = {};
+    std::optional<Point> toward = {};
+  } rows[] = {
+      {.row = {.name = "16055 before the change",
+               .vars = {{kRightChanged, 0}},
+               .inputs = {HookedLine(16055, 0)},
+               .expectVars = {{kRightPictureTaken, 0}},
+               .expectObjects = {{kRightPicture, true}},
+               .expectItems = std::vector<uint32_t>{}}},
+      {.row = {.name = "16055 after it",
+               .vars = {{kRightChanged, 1}},
+               .inputs = {HookedLine(16055, 0)},
+               .expectVars = {{kRightPictureTaken, 1}},
+               .expectObjects = {{kRightPicture, false}},
+               .expectItems = std::vector<uint32_t>{0xA01C5}},
+       .gestures = {ACTOR_DO_GESTURE_3},
+       .toward = Point(334, 142)},
+      {.row = {.name = "16020 the first time",
+               .inputs = {HookedLine(16020, 0)},
+               .expectVars = {{kItemGiven, 1}},
+               .expectItems = std::vector<uint32_t>{0xA01C3}},
+       .gestures = {ACTOR_DO_GESTURE_4},
+       .toward = Point(215, 225)},
+      {.row = {.name = "16020 later",
+               .vars = {{kItemGiven, 1}},
+               .inputs = {HookedLine(16020, 0)},
+               .expectItems = std::vector<uint32_t>{}}},
+      // There and back to the right character.
+      {.row = {.name = "16077 hands the picture over",
+               .inputs = {HookedLine(16077, 0)},
+               .expectVars = {{kMiddlePictureTaken, 1}},
+               .expectObjects = {{kMiddlePicture, false}},
+               .expectHeroPos = Point(310, 204),
+               .expectItems = std::vector<uint32_t>{0xA01C2}},
+       .gestures = {ACTOR_DO_GESTURE_4}},
+      // Turned away from the point his gesture aims at, he keeps his facing.
+      {.row = {.name = "16002 keeps the hero where he stands",
+               .hero = HeroPlace{{22, 152}, 135},
+               .inputs = {HookedLine(16002, 0)},
+               .expectHeroPos = Point(22, 152),
+               .expectFacing = 135,
+               .expectItems = std::vector<uint32_t>{}},
+       .gestures = {ACTOR_DO_GESTURE_4},
+       .toward = Point(42, 0)},
   };
-  for (Scenario row : rows) {
+  for (const auto& c : rows) {
+    Scenario row = c.row;
     row.room = kRoom;
     row.vars.push_back({kCameFrom10001, 1});
+    HeroGestures gestures;
+    everyFrame = [&] { gestures.Look(*Scene().GetHero()); };
     RunScenario(row);
+    everyFrame = nullptr;
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(gestures.seen, c.gestures);
+    if (c.toward) {
+      EXPECT_EQ(Scene().GetHero()->m_ptTarget, *c.toward);
+    }
   }
 }
 
@@ -662,18 +647,18 @@ TEST_F(Room40001Test, TheScenesChangeTheCharactersForGood) {
   for (bool on : {false, true}) {
     SCOPED_TRACE(on ? "shadows on" : "shadows off");
     shadows = on;
-    Enter();
+    Enter(kOffers16157);
     Scene().GetHero()->SetPosition(300, 200);
-    Hook(false, 16157, 0, 0);
+    // The hero says the line, held by the conversation: only a forced hide
+    // puts him away for the scene.
     bool shadowSeen = false;
-    ASSERT_TRUE(RunUntil(
-        [&] {
-          shadowSeen = shadowSeen || Shown(kSceneShadow);
-          return !HookBusy() && Shown(kSceneEnd);
-        },
-        1000));
+    everyFrame = [&] { shadowSeen = shadowSeen || Shown(kSceneShadow); };
+    SayHooked(16157, 0);
+    everyFrame = nullptr;
+    EXPECT_FALSE(HookBusy());
+    EXPECT_TRUE(Shown(kSceneEnd));
     EXPECT_EQ(shadowSeen, on);
-    EXPECT_FALSE(Hero().visible);
+    EXPECT_TRUE(Hero().hidden);
     EXPECT_EQ(GroupListen(kRight), 0x21028u);
     for (uint32_t id = 0x21008; id <= 0x21010; ++id) EXPECT_FALSE(Shown(id)) << std::hex << id;
     EXPECT_FALSE(Shown(kMiddleLoop));
@@ -681,7 +666,8 @@ TEST_F(Room40001Test, TheScenesChangeTheCharactersForGood) {
     EXPECT_NEAR(Scene().GetCamera().x, 270 - 160, 3);
 
     journal.clear();
-    Hook(false, 16160, 0, 300);
+    // The right character answers; the conversation still holds the hero.
+    SayHooked(16160, 0, 0x21028);
     EXPECT_FALSE(HookBusy());
     EXPECT_TRUE(Hero().visible);
     // The last animation once at ten frames a second, and the camera back
@@ -804,11 +790,12 @@ TEST_F(Room40001Test, EachStepOfTheSceneOf16157PlaysItsClipAsItsRowSays) {
 // it speaks, and the scene after it shows and hides that character's clips
 // by force. Each clip takes its turn alone (the listen clip the scene of
 // 16157 gave it goes first), and the scene's last animation plays with the
-// whole character hidden.
+// whole character hidden. The hero, whom the scene of 16157 put away, comes
+// back though the conversation holds him.
 TEST_F(Room40001Test, TheSceneOf16160ForcesTheClipsOfTheCharacterWhoSpeaks) {
-  Enter();
-  Hook(false, 16157, 0, 1);
-  ASSERT_TRUE(RunUntil([&] { return !HookBusy(); }, 1000));
+  Enter(kOffers16157);
+  SayHooked(16157, 0);
+  ASSERT_TRUE(Hero().hidden);
   const uint32_t watched[] = {0x21001, 0x21002, 0x21003, 0x21004, 0x21005, 0x21028,
                               0x21027, 0x21006, 0x21007, 0x21026, 0x2101A, kSceneEnd};
   EXPECT_EQ(ShownThroughHookedLine(16160, 0, 0x21028, watched),
