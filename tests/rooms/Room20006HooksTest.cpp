@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -164,6 +165,64 @@ TEST_F(Room20006Test, TheHooksStepInAtTheirClipsFrame) {
     Hook(false, c.text, 0, 300);
     everyFrame = nullptr;
     EXPECT_EQ(at, (std::pair{c.frame, c.listIndex}));
+  }
+}
+
+// What a line hands the hero comes once he has reached for it, each item
+// after a gesture of its own: the hero says the line, and the conversation
+// holds him. He fetches the keeper's picture where it lies, at its walk
+// point and facing it, before he takes it on to the keeper.
+TEST_F(Room20006Test, TheHeroReachesForEachThingALineHandsHim) {
+  struct Given {
+    std::string item;
+    int gesture;
+    std::optional<Point> at = {};
+    std::optional<int> facing = {};
+  };
+  const struct {
+    uint32_t text;
+    std::vector<Given> given;
+  } cases[] = {
+      {11048, {{"item+ 0xa0125", ACTOR_DO_GESTURE_4}}},
+      {11567, {{"item+ 0xa0123", ACTOR_DO_GESTURE_3}, {"item+ 0xa0126", ACTOR_DO_GESTURE_3}}},
+      {11559, {{"item+ 0xa0121", ACTOR_DO_GESTURE_4}}},
+      {11492, {{"item+ 0xa0128", ACTOR_DO_GESTURE_4}}},
+      {11532, {{"item+ 0xa0122", ACTOR_DO_GESTURE_4, OnWalkGrid({385, 143}), 180}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EnterHub();
+    Frames(2);
+    journal.clear();
+    // Each item as it comes, with the gesture the hero began since the
+    // item before it (0: none), and where he stood and faced as he began
+    // it.
+    std::vector<Given> given;
+    Given reach{.gesture = 0};
+    int action = Scene().GetHero()->m_nAction;
+    everyFrame = [&] {
+      const int now = Scene().GetHero()->m_nAction;
+      if (now != action && now >= ACTOR_DO_GESTURE_3 && now <= ACTOR_DO_GESTURE_5) {
+        reach = {.gesture = now, .at = Hero().pos, .facing = Hero().facing};
+      }
+      action = now;
+      const std::vector<std::string> items = Journal("item+");
+      for (size_t i = given.size(); i < items.size(); ++i) {
+        reach.item = items[i];
+        given.push_back(reach);
+        reach = {.gesture = 0};
+      }
+    };
+    Say(c.text);
+    ASSERT_TRUE(RunUntilTalkDone());
+    everyFrame = nullptr;
+    ASSERT_EQ(given.size(), c.given.size());
+    for (size_t i = 0; i < given.size(); ++i) {
+      EXPECT_EQ(given[i].item, c.given[i].item);
+      EXPECT_EQ(given[i].gesture, c.given[i].gesture) << c.given[i].item;
+      if (c.given[i].at) EXPECT_EQ(given[i].at, c.given[i].at) << c.given[i].item;
+      if (c.given[i].facing) EXPECT_EQ(given[i].facing, c.given[i].facing) << c.given[i].item;
+    }
   }
 }
 
