@@ -206,8 +206,9 @@ struct HookRow20006 {
 };
 
 TEST_F(Room20006Test, EveryLineHookRunsThroughALineOfTheDialogue) {
-  const Lines handOverSaid = {"line 11148:0", "line 11149:0", "line 11149:1",
-                              "line 11149:2", "line 11149:3", "line 11149:4"};
+  constexpr uint32_t kKeptItem = 0xA0130;
+  const Lines handOverSaid = {"line 11148:0", "item- 0xa00a2", "line 11149:0", "line 11149:1",
+                              "line 11149:2", "line 11149:3",  "line 11149:4"};
   const HookRow20006 rows[] = {
       // A text the hero says from a hook before a line takes that line's
       // place, as any text said while a line waits for its hook. The flag
@@ -234,7 +235,8 @@ TEST_F(Room20006Test, EveryLineHookRunsThroughALineOfTheDialogue) {
       {11149,
        {},
        {{0xB001C, 0}},
-       {"line 11149:0", "line 11149:1", "line 11149:2", "line 11149:3", "line 11149:4"},
+       {"item- 0xa00a2", "line 11149:0", "line 11149:1", "line 11149:2", "line 11149:3",
+        "line 11149:4"},
        {0x20B8A},
        {0x20B87, 0x20B14, 0x20B33, 0x20B0B}},
       {11157, {}, {}, {"line 11157:0"}, {0x20B81}, {0x20B10}},
@@ -279,7 +281,9 @@ TEST_F(Room20006Test, EveryLineHookRunsThroughALineOfTheDialogue) {
   for (const HookRow20006& row : rows) {
     SCOPED_TRACE(row.text);
     EnterHub(row.vars);
-    if (row.text == 11522) Scene().AddItem(0xA0127);
+    // The hero carries the items hooks take from him, and one that none
+    // takes.
+    for (uint32_t item : {0xA00A2u, 0xA0127u, kKeptItem}) Scene().AddItem(item);
     Frames(2);
     journal.clear();
     // The stand-in seen shown, the hero seen beside it, and the stand-in
@@ -319,6 +323,8 @@ TEST_F(Room20006Test, EveryLineHookRunsThroughALineOfTheDialogue) {
     if (row.facing) {
       EXPECT_EQ(Hero().facing, *row.facing);
     }
+    const std::vector<uint32_t> items = Items();
+    EXPECT_NE(std::ranges::find(items, kKeptItem), items.end()) << "the other items kept";
   }
 }
 

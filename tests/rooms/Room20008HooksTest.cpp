@@ -200,14 +200,16 @@ TEST_F(Room20008HooksTest, TheCarpetsClipsPlayInTheHeldHerosPlace) {
 }
 
 TEST_F(Room20008HooksTest, TheVisitorsComeWithTheirMusicAndGoWithIt) {
-  RunScenario({.name = "the visit", .room = kRoom, .items = {0xA016A}});
+  // The hero carries another item, which he keeps.
+  RunScenario({.name = "the visit", .room = kRoom, .items = {0xA0161, 0xA016A}});
   // Whichever of the host's clips showed gives way to its third rest clip.
   const uint32_t hostClips[] = {0x20D0B, 0x20D0C, 0x20D27, 0x20D02, 0x20D05, 0x20D0A};
   for (uint32_t id : hostClips) Sprite(id)->Show(1, 1);
   SayAll(13276);
   for (uint32_t id : hostClips) EXPECT_FALSE(Object(id).visible) << std::hex << id;
-  EXPECT_EQ(Story(), (Lines{"item+ 0xa016a", "line 13276:0", "item- 0xa016a",
+  EXPECT_EQ(Story(), (Lines{"item+ 0xa0161", "item+ 0xa016a", "line 13276:0", "item- 0xa016a",
                             "track 0xc0017 fade 1 loop 8043-104027", "line 13278:0"}));
+  EXPECT_EQ(Items(), std::vector<uint32_t>{0xA0161});
   EXPECT_TRUE(Object(0x20D16).visible);
   EXPECT_TRUE(Object(0x20D31).visible);
   EXPECT_EQ(Object(0x20D16).pos, Point(77, 50));
@@ -245,11 +247,12 @@ TEST_F(Room20008HooksTest, ItemsChangeHandsAfterTheirLines) {
        .expectVars = {{0xD0001, 1}},
        .expectObjects = {{.id = 0x10661, .visible = false}},
        .expectJournal = {"line 13030:0", "text- 1004", "item+ 0xa0167"}},
-      {.name = "13326 takes an item",
+      {.name = "13326 takes an item, and only that one",
        .room = kRoom,
-       .items = {0xA0168},
+       .items = {0xA0161, 0xA0168},
        .inputs = {{Input::kSay, 13326}, Wait(200)},
-       .expectJournal = {"item+ 0xa0168", "line 13326:0", "item- 0xa0168"}},
+       .expectItems = std::vector<uint32_t>{0xA0161},
+       .expectJournal = {"item+ 0xa0161", "item+ 0xa0168", "line 13326:0", "item- 0xa0168"}},
       {.name = "13328 gives one",
        .room = kRoom,
        .inputs = {{Input::kSay, 13328}, Wait(200)},
@@ -365,9 +368,9 @@ TEST_F(Room20008HooksTest, EveryTextOfASharedHookRunsIt) {
     EXPECT_EQ(Items(), std::vector<uint32_t>{0xA0165}) << text;
   }
   for (uint32_t text : {13326u, 13335u}) {
-    RunScenario({.name = "entered", .room = kRoom, .items = {0xA0168}});
+    RunScenario({.name = "entered", .room = kRoom, .items = {0xA0161, 0xA0168}});
     Hook(false, text, 0, 100);
-    EXPECT_TRUE(Items().empty()) << text;
+    EXPECT_EQ(Items(), std::vector<uint32_t>{0xA0161}) << text;
   }
   for (uint32_t text : {13024u, 13064u, 13066u, 13253u}) {
     Enter();
