@@ -17,6 +17,7 @@
 #include "rooms/StoryFlags.h"
 #include "rooms/small_areas/Room40001Page.h"
 #include "sound/SoundObject.h"
+#include "tests/rooms/ExitEdges.h"
 #include "tests/rooms/RoomTables.h"
 #include "tests/rooms/SmallAreaTest.h"
 
@@ -307,6 +308,12 @@ TEST_F(Room40001Test, TheExitLeadsBackToTheMap) {
                       .other = kItemOfAnotherRoom,
                       .enter = [&] { Enter(); },
                       .exitCursor = 9});
+}
+
+using Room40001ExitTest = ExitEdgesTest;
+
+TEST_F(Room40001ExitTest, TheExitHasItsRectangleAndWalkPoint) {
+  CheckExitEdges(kRoom, {"travel map", 0, 87, 12, 155, {0, 152}, kMap, {}, {120, 200}});
 }
 
 TEST_F(Room40001Test, ThePicturesAreTakenByUse) {
@@ -869,6 +876,22 @@ TEST_F(Room40001Test, TheLeftScenesThroughTheLeftCharactersLines) {
   EXPECT_EQ(GroupListen(kLeft), 0x21013u);
   EXPECT_EQ(Items(), std::vector<uint32_t>{0xA01C4});
   EXPECT_FALSE(Scene().IsInteractive(kLeft));
+}
+
+// Said by the hero while the left character is free (it said no line of
+// its own before), the scene of 16161 puts the character away for clip
+// 0x21011 only as its first clip shows frame 3.
+TEST_F(Room40001Test, TheFirstLeftSceneSwapsAFreeCharacterAtItsClipsThirdFrame) {
+  Enter();
+  std::optional<int> at;
+  everyFrame = [&] {
+    if (at || !Shown(0x21011)) return;
+    at = Object(0x2101D).frame;
+    EXPECT_TRUE(Object(kLeft).hidden);
+  };
+  SayHooked(16161, 0);
+  everyFrame = nullptr;
+  EXPECT_EQ(at, 3);
 }
 
 // The sounds that go with a clip's frame get their play command on every
