@@ -450,6 +450,7 @@ void CTalker::BeginConversation() {
     m_pHero->Lock();
     m_pHero->SaveAction();
     m_bOwnWalkRunning = m_pHero->m_nAction == ACTOR_DO_WALK ? 1 : 0;
+    m_ptOwnWalkTarget = m_pHero->m_ptTarget;
   }
   m_pScene->ClearExplicitSwitches();
   m_savedInput = m_pScene->IsInputEnabled() ? 1 : 0;

@@ -203,9 +203,11 @@ class CTalker : public CSprite, public CTalkDisplay {
   uint32_t m_bSkip = 0;
   POINT m_ptText{0, 0};
   CActor* m_pHero = nullptr;
-  // The walk the hero was on when the conversation began has run on since:
-  // his lines stop it, and the end of the conversation sends him on.
+  // The walk the hero was on when the conversation began has run on since,
+  // toward the target he was heading for then: his lines stop it, and the
+  // end of the conversation sends him on.
   uint32_t m_bOwnWalkRunning = 0;
+  Point m_ptOwnWalkTarget;
   std::map<uint32_t, std::unique_ptr<CTalkAnimation>> m_talkAnimations;
   uint32_t m_bTalkAnimationActive = 0;
   uint32_t m_savedInput = 0;

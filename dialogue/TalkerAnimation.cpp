@@ -59,12 +59,13 @@ void GiveBackModes(const CTalkAnimation& record) {
 // script started during the conversation would never be given back: a
 // talking action would stop him short of where he was sent and the
 // script's wait for the walk would last for ever, so he speaks walking.
-// The conversation's own walk is the one still running since it began:
-// once a talking action stopped it, or it ended, any walk is a later one.
-void SetTalkAction(CActor& hero, int action, uint32_t& ownWalkRunning) {
-  if (hero.m_nAction != ACTOR_DO_WALK) {
+// The conversation's own walk is the one still running since it began,
+// toward the target he was heading for then: once a talking action stopped
+// it, it ended, or a script (a hook before his first line, say) sent him
+// elsewhere, any walk is a later one.
+void SetTalkAction(CActor& hero, int action, uint32_t& ownWalkRunning, Point ownTarget) {
+  if (hero.m_nAction == ACTOR_DO_WALK && (ownWalkRunning == 0 || hero.m_ptTarget != ownTarget)) {
     ownWalkRunning = 0;
-  } else if (ownWalkRunning == 0) {
     return;
   }
   hero.SetAction(action);
@@ -136,7 +137,7 @@ int CTalker::StartTalkAnimation() {
   } else if (CActor* hero = SpeakingHero()) {
     const int variant = HeroVariant(line.directiveKind);
     if (variant >= 0) hero->SetIdleVariant(variant);
-    SetTalkAction(*hero, ACTOR_DO_SPEAK, m_bOwnWalkRunning);
+    SetTalkAction(*hero, ACTOR_DO_SPEAK, m_bOwnWalkRunning, m_ptOwnWalkTarget);
   }
   m_bTalkAnimationActive = 1;
   return 1;
@@ -159,7 +160,7 @@ int CTalker::StopTalkAnimation() {
       }
     }
   } else if (CActor* hero = SpeakingHero()) {
-    SetTalkAction(*hero, ACTOR_DO_PAUSE, m_bOwnWalkRunning);
+    SetTalkAction(*hero, ACTOR_DO_PAUSE, m_bOwnWalkRunning, m_ptOwnWalkTarget);
   }
   return 1;
 }
@@ -182,7 +183,7 @@ int CTalker::UpdateLipSync(CSoundSystem* sound) {
     }
   } else if (CActor* hero = SpeakingHero()) {
     const int action = quiet ? ACTOR_DO_PAUSE : ACTOR_DO_SPEAK;
-    if (hero->m_nAction != action) SetTalkAction(*hero, action, m_bOwnWalkRunning);
+    if (hero->m_nAction != action) SetTalkAction(*hero, action, m_bOwnWalkRunning, m_ptOwnWalkTarget);
   }
   return 1;
 }

@@ -57,7 +57,8 @@ class CActor : public CAnimSprite {
   void SetIdleVariant(int variant) { m_nIdleVariant = variant; }
   void SetShadow(int on) { m_bShadow = on; }
   // Keeps the action and variant across a conversation. A walk in progress
-  // is not replaced by the restore.
+  // is not replaced by the restore; an action that has nothing left to do
+  // (a walk to where he stands) gives way to standing.
   void SaveAction();
   void RestoreAction();
 

@@ -73,8 +73,9 @@ class CRoom : public CResource {
   // Hook thread.
   virtual int OnLineAction(int lineIndex, uint32_t textId, int lineKind);
   virtual int OnLineDone(int lineIndex, uint32_t textId, int lineKind);
-  // Main thread, every frame once the scripts have handed back (hover
-  // feedback); the result is ignored.
+  // Main thread, every frame once the scripts have handed back: what
+  // follows the frame without waiting (hover feedback, frame cues, clip
+  // hand-overs); the result is ignored.
   virtual int OnEventSync(int32_t type, int32_t a, int32_t b, int32_t x, int32_t y, int32_t wx,
                           int32_t wy);
   // Once at registration: the room's variables, items and music tracks.

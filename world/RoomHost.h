@@ -54,9 +54,10 @@ class CRoomHost {
   // 15 after an after-line hook).
   virtual bool IsTalkerWaitingForRoom(uint32_t talkerIndex) = 0;
   virtual void AnswerTalker(uint32_t talkerIndex, int request) = 0;
-  // A room that is left answers no hook any more: a display that waits for
-  // one stops.
-  virtual void ReleaseWaitingTalkers() {}
+  // A room that is left ends what both text displays say: their talk
+  // animations borrow the room's clips, which its Leave frees, and a hook
+  // a display waits for is answered by no room any more.
+  virtual void StopRoomTalk() {}
 
   // The game-wide item script, run on the event thread after a room's
   // OnEvent returned nonzero; 0 when it requested a room change.

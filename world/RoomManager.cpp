@@ -126,10 +126,10 @@ int CRoomManager::ChangeRoom(uint32_t id, int force) {
 
 int CRoomManager::LeaveRoom() {
   if (m_pCurrentRoom == nullptr) return 1;
-  // The scripts end first: one that unwinds may still use the room's
+  // The scripts end first, then the talk: either may still use the room's
   // objects, which the room's Leave releases.
   m_pCurrentRoom->StopScripts();
-  m_pHost->ReleaseWaitingTalkers();
+  m_pHost->StopRoomTalk();
   m_pHost->StopRoomSounds();
   m_pCurrentRoom->Leave();
   return 1;

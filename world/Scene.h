@@ -213,7 +213,7 @@ class CScene : public CRoomHost {
   void PauseSounds(bool pause) override;
   bool IsTalkerWaitingForRoom(uint32_t talkerIndex) override;
   void AnswerTalker(uint32_t talkerIndex, int request) override;
-  void ReleaseWaitingTalkers() override;
+  void StopRoomTalk() override;
   int RunItemScript(CRoom* room, int32_t type, int32_t a, int32_t b) override;
 
  private:

@@ -110,11 +110,7 @@ void CScene::AnswerTalker(uint32_t talkerIndex, int request) {
   if (CTalkDisplay* display = Talker(talkerIndex)) display->Request(uint32_t(request), 0, 0);
 }
 
-void CScene::ReleaseWaitingTalkers() {
-  for (CTalkDisplay* display : {m_pMainTalker, m_pAmbientTalker}) {
-    if (display != nullptr && display->IsWaitingForRoom()) display->Stop(m_services.sound, 1);
-  }
-}
+void CScene::StopRoomTalk() { StopTalkers(false); }
 
 bool CScene::GetActionPopupPosition(POINT& position) const {
   int x = 0;

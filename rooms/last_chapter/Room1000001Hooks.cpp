@@ -157,9 +157,7 @@ void ClosingMusicStarts(CRoom1000001& room, uint32_t, int) {
   steps::StartMusic(steps::SceneOf(room), kTrackClosing, 38, 128027);
 }
 
-void HeroFacesRight(CRoom1000001& room, uint32_t, int) {
-  steps::FaceHero(steps::SceneOf(room), 90);
-}
+void HeroFacesLeft(CRoom1000001& room, uint32_t, int) { steps::FaceHero(steps::SceneOf(room), 90); }
 
 void CameraBackToTheLeft(CRoom1000001& room, uint32_t, int) {
   steps::SceneOf(room).SetCamera(0, 0);
@@ -193,7 +191,7 @@ constexpr Hook kLineActions[] = {
     {35078, ThirdCharacterSteps},
     {35079, FourClipsThenTheCutscene},
     {35090, ClosingMusicStarts},
-    {35091, HeroFacesRight},
+    {35091, HeroFacesLeft},
 };
 
 constexpr Hook kLinesDone[] = {

@@ -81,7 +81,7 @@ void HeroStepsAside(CRoom100002& room, uint32_t, int) {
   steps::WalkHeroTo(room, 158, 204);
 }
 
-void HeroTurnsRight(CRoom100002& room, uint32_t, int) { steps::HeroAct(room, ACTOR_DO_TURN, 90); }
+void HeroTurnsLeft(CRoom100002& room, uint32_t, int) { steps::HeroAct(room, ACTOR_DO_TURN, 90); }
 
 void HeroTurnsToTheCharacter(CRoom100002& room, uint32_t, int) {
   steps::HeroAct(room, ACTOR_DO_TURN, 135);
@@ -125,7 +125,7 @@ using Hook = steps::LineHook<CRoom100002>;
 constexpr Hook kLineActions[] = {
     {175, HeroTakesBackTheFirstPicture},
     {21199, HeroStepsAside},
-    {21203, HeroTurnsRight},
+    {21203, HeroTurnsLeft},
     {21228, GiveBack<kPictureA>},
     {21277, GiveBack<kPictureB>},
     {21326, GiveBack<kPictureC>},
@@ -137,7 +137,7 @@ constexpr Hook kLineActions[] = {
     {{21245, 21286}, TakeBack<kPictureC>},
     {{21354, 21305, 21256}, HeroGoesBackToTheCharacter},
     {{21366, 21317, 21268}, CharacterBeginsItsLastSequence},
-    {{21005, 21050, 21061, 21071, 21085, 21096}, HeroTurnsRight},
+    {{21005, 21050, 21061, 21071, 21085, 21096}, HeroTurnsLeft},
     {21028, HeroTurnsToTheCharacter},
 };
 

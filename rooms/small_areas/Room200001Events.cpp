@@ -23,7 +23,7 @@ bool PuzzleHolds(CGameState& state) {
 
 // The character reacts to the hero's first step onto the strip: the hero
 // turns toward it (the turn takes the place of the walk unless he already
-// faces right) and the reaction plays on while he speaks.
+// faces left) and the reaction plays on while he speaks.
 void React(CScene& scene) {
   steps::InputOff(scene);
   steps::Swap(scene, kReaction, kFirstIdle);

@@ -120,7 +120,7 @@ void HeroStepsUp(CRoom200001& room, uint32_t, int) {
   steps::WalkHeroTo(room, 190, 227);
 }
 
-void HeroTurnsDown(CRoom200001& room, uint32_t, int) { steps::HeroAct(room, ACTOR_DO_TURN, 180); }
+void HeroTurnsAway(CRoom200001& room, uint32_t, int) { steps::HeroAct(room, ACTOR_DO_TURN, 180); }
 
 void HeroStepsBackToTheStrip(CRoom200001& room, uint32_t, int) {
   steps::WalkHeroTo(room, 230, 210);
@@ -141,7 +141,7 @@ constexpr Hook kLinesDone[] = {
     {22126, HeroWalksToTheHatch}, {22130, HeroWalksToTheWayOut},
     {22059, FirstOfThreeSaid},    {22061, SecondOfThreeSaid},
     {22063, ThirdOfThreeSaid},    {22093, HeroStepsUp},
-    {22095, HeroTurnsDown},       {22096, HeroStepsBackToTheStrip},
+    {22095, HeroTurnsAway},       {22096, HeroStepsBackToTheStrip},
     {22064, HeroSaysTheNextLine}, {22065, HeroSaysTheNextLine},
 };
 

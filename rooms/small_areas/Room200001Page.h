@@ -88,7 +88,7 @@ constexpr RECT kUpper = {162, 117, 215, 157};
 constexpr steps::WalkBand kBands[] = {{145, 239}, {129, 190}, {65, 198}, {50, 140}, {46, 239}};
 
 // The walk points of the hatch once opened (walked to from below, facing
-// right), and of the character's last state, which go with it.
+// left), and of the character's last state, which go with it.
 constexpr steps::WalkPointRow kHatchOpenWalkPoint[] = {{kHatch, {90, 233}, 90}};
 constexpr steps::WalkPointRow kLastStateWalkPoints[] = {{kHatch, {90, 233}, 90},
                                                         {kCharacter, {183, 228}, 135}};

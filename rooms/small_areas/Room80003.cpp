@@ -16,11 +16,11 @@ namespace {
 // Clips and pictures from the entries of their own numbers, in the order
 // Enter makes them.
 constexpr uint32_t kClips[] = {
-    kStandIn,  kListen,         kHandsOver,   kHandsOverEnd,   0x21305,           kFirstIdle,
-    kChainEnd, kSecondIdleClip, kChainKnocks, kChainMiddle,    kTalking,          kChainStart,
-    0x2130D,   kLongClip,       kEffect,      kAmbient,        kChainAnimation,   0x21311,
-    kBackward, 0x21314,         kDouble,      0x21316,         0x21317,           0x21318,
-    0x21319,   0x2131A,         0x2131B,      kHandsOverAgain, kHandsOverAgainEnd};
+    kStandIn,      kListen,         kHandsOver,   kHandsOverEnd,   0x21305,           kFirstIdle,
+    kChainEnd,     kSecondIdleClip, kChainKnocks, kChainMiddle,    kTalking,          kChainStart,
+    0x2130D,       kLongClip,       kEffect,      kAmbient,        kChainAnimation,   0x21311,
+    kReversedClip, 0x21314,         kDouble,      0x21316,         0x21317,           0x21318,
+    0x21319,       0x2131A,         0x2131B,      kHandsOverAgain, kHandsOverAgainEnd};
 constexpr uint32_t kPictures[] = {kPicture, kTakeable, kReplaced, kShadow};
 
 // Made from their own entries; the ambient sound and the second idle clip's
@@ -54,9 +54,9 @@ constexpr steps::HotspotRow kHotspots[] = {
 };
 
 constexpr uint32_t kInteractive[] = {
-    kMain,   kLongClip, kAmbient, kBackward, kPicture, kTakeable, 0xE1201,
-    0xE1202, 0xE1203,   0xE1204,  0xE1205,   0xE1206,  0xE1207,   0xE1208,
-    0xE1209, 0xE120A,   0xE120B,  0xE120C,   0xE120D,
+    kMain,   kLongClip, kAmbient, kReversedClip, kPicture, kTakeable, 0xE1201,
+    0xE1202, 0xE1203,   0xE1204,  0xE1205,       0xE1206,  0xE1207,   0xE1208,
+    0xE1209, 0xE120A,   0xE120B,  0xE120C,       0xE120D,
 };
 
 // Priority on, behind the planes given (none given: the default planes).
@@ -75,7 +75,7 @@ constexpr steps::PositionRow kPositions[] = {
     {kAmbient, {1, 158}},
     {kChainAnimation, {259, 132}},
     {0x21311, {0, 0}},
-    {kBackward, {236, 167}},
+    {kReversedClip, {236, 167}},
     {kPicture, {30, 137}},
     {kTakeable, {195, 207}},
     {kReplaced, {125, 51}},
@@ -91,7 +91,7 @@ constexpr steps::LayerRow kLayers[] = {
     {kAmbient, 0x8106},
     {kChainAnimation, 0x8110},
     {0x21311, 0},
-    {kBackward, kFrontLayer},
+    {kReversedClip, kFrontLayer},
     {kPicture, 0x8110},
     {kTakeable, 0x8106},
     {kShadow, 40},
@@ -129,12 +129,12 @@ constexpr uint32_t kHiddenAtEnter[] = {
 constexpr steps::CameFrom kArrivals[] = {{kCameFrom80002, {65, 195}, 270}};
 
 constexpr steps::WalkPointRow kWalkPoints[] = {
-    {kMain, {182, 215}, 270},     {kStandIn, {140, 195}, 180}, {kAmbient, {95, 217}, 45},
-    {kBackward, {167, 207}, 315}, {kPicture, {95, 217}, 45},   {kTakeable, {200, 217}, 315},
-    {0xE1201, {82, 190}, 180},    {0xE1202, {139, 194}, 180},  {0xE1203, {140, 195}, 180},
-    {0xE1205, {182, 205}, 225},   {0xE1204, {140, 195}, 135},  {0xE1206, {95, 220}, 135},
-    {0xE1207, {95, 220}, 135},    {0xE1208, {95, 220}, 135},   {0xE1209, {95, 220}, 135},
-    {0xE120A, {182, 215}, 270},   {0xE120B, {182, 215}, 225},  {0xE120C, {82, 190}, 180},
+    {kMain, {182, 215}, 270},         {kStandIn, {140, 195}, 180}, {kAmbient, {95, 217}, 45},
+    {kReversedClip, {167, 207}, 315}, {kPicture, {95, 217}, 45},   {kTakeable, {200, 217}, 315},
+    {0xE1201, {82, 190}, 180},        {0xE1202, {139, 194}, 180},  {0xE1203, {140, 195}, 180},
+    {0xE1205, {182, 205}, 225},       {0xE1204, {140, 195}, 135},  {0xE1206, {95, 220}, 135},
+    {0xE1207, {95, 220}, 135},        {0xE1208, {95, 220}, 135},   {0xE1209, {95, 220}, 135},
+    {0xE120A, {182, 215}, 270},       {0xE120B, {182, 215}, 225},  {0xE120C, {82, 190}, 180},
     {0xE120D, {95, 220}, 135},
 };
 
@@ -216,7 +216,7 @@ int CRoom80003::Start() {
   steps::ShowHero(scene, 1);
   steps::Show(scene, kTakeable, var(kPictureGone) == 0 ? 1 : 0);
   if (var(kLongSequenceDone) == 0) {
-    steps::ToLastFrame(scene, kBackward);
+    steps::ToLastFrame(scene, kReversedClip);
   }
   state->SetVar(kCameFrom80003, 1);
   const steps::CameFrom* arrival = steps::PlaceByCameFrom(scene, kArrivals);

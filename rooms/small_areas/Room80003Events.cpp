@@ -56,7 +56,7 @@ int CRoom80003::OnEventSync(int32_t type, int32_t a, int32_t b, int32_t x, int32
     if (auto* timer = steps::FindTimer(scene, kTimer)) timer->Start(800);
   }
   if (steps::IsVisible(scene, kLongClip) && steps::ShowsFrame(scene, kLongClip, 18)) {
-    steps::SetLayer(scene, kBackward, kBehindLayer);
+    steps::SetLayer(scene, kReversedClip, kBehindLayer);
   }
   if (steps::TimerExpired(scene, kTimer)) {
     steps::Show(scene, kEffect, 1);

@@ -72,11 +72,11 @@ void MainCharacterReachesOver(CRoom80003& room, uint32_t, int) {
   steps::PlayClip(scene, kLongClip, {.repeat = 1, .fps = 10});
   steps::WaitForFrame(room, kLongClip, 18);
   steps::ShowAll(scene, {kEffect, kPicture}, 0);
-  steps::SetLayer(scene, kBackward, kBehindLayer);
+  steps::SetLayer(scene, kReversedClip, kBehindLayer);
   steps::WaitForFrame(room, kLongClip, 32);
-  steps::PlayClip(scene, kBackward, {.repeat = 1, .fps = 10, .direction = steps::kBackward});
+  steps::PlayClip(scene, kReversedClip, {.repeat = 1, .fps = 10, .direction = steps::kBackward});
   steps::WaitForFrame(room, kLongClip, 53);
-  steps::SetLayer(scene, kBackward, kFrontLayer);
+  steps::SetLayer(scene, kReversedClip, kFrontLayer);
   steps::ShowAll(scene, {kEffect, kPicture}, 1);
   steps::WaitForClip(room, kLongClip);
   steps::Swap(scene, kListen, kLongClip, steps::kForced);

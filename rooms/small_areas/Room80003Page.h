@@ -49,7 +49,9 @@ constexpr uint32_t kChainAnimation = 0x21310;
 constexpr uint32_t kStandIn = 0x21301;
 constexpr uint32_t kEffect = 0x2130E;
 constexpr uint32_t kAmbient = 0x2130F;
-constexpr uint32_t kBackward = 0x21312;
+// The clip the long sequence plays in reverse; until then it stands at its
+// last frame.
+constexpr uint32_t kReversedClip = 0x21312;
 constexpr uint32_t kLongClip = 0x21313;
 constexpr uint32_t kDouble = 0x21315;
 constexpr uint32_t kPicture = 0x10721;

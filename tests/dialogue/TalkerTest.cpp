@@ -3,6 +3,9 @@
 // conversation takes from the player and gives back, and lip sync.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <functional>
+#include <optional>
 #include <set>
 
 #include "dialogue/MissingText.h"
@@ -20,12 +23,15 @@ constexpr uint32_t HeroVoice(uint32_t number) { return 1u << 24 | 5u << 16 | num
 constexpr uint32_t kThreeLines = 10;
 constexpr uint32_t kVoiced = 11;
 constexpr uint32_t kHooked = 12;
+constexpr uint32_t kSaidByTheCharacter = 13;
+constexpr uint32_t kWalkingTalk = 14;
 constexpr uint32_t kLipSync = 20;
 constexpr uint32_t kGreeting = 1;
 const std::u16string kLine25 = u"Twenty-five characters ok";
 const std::u16string kLine10 = u"Ten chars.";
 
 // Directive codes of the text archive.
+constexpr uint8_t kCodeCharacter = 0;   // a character, by its speaking clip
 constexpr uint8_t kCodeHeroHooked = 6;  // the hero, with the room's line hooks
 
 class SpeakingTest : public talktest::TalkerTest {
@@ -35,6 +41,12 @@ class SpeakingTest : public talktest::TalkerTest {
                 {.id = kThreeLines, .text = "Twenty-five characters ok|Ten chars.|Last one"},
                 {.id = kVoiced, .text = "Spoken line.|After it.", .voice = "HERO_L05_0011"},
                 {.id = kHooked, .text = "Before and after.", .directives = {{kCodeHeroHooked, 0}}},
+                {.id = kSaidByTheCharacter,
+                 .text = "The character speaks.",
+                 .directives = {{kCodeCharacter, scenetest::kClipId}}},
+                {.id = kWalkingTalk,
+                 .text = "First line.|Second line.|Third line.",
+                 .directives = {{kCodeHeroHooked, 0}, {kCodeHeroHooked, 0}, {kCodeHeroHooked, 0}}},
                 {.id = kLipSync, .text = "Loud, quiet, loud.", .voice = "HERO_L05_0020"},
                 // A conversation: a greeting, then a choice of two.
                 {.id = kGreeting, .followUps = {2, 3}, .text = "Hello."},
@@ -207,21 +219,51 @@ TEST_F(SpeakingTest, AMarkedLineRunsBetweenTheRoomsHooks) {
   EXPECT_GE(ShownFor(u"Before and after."), 2700u);
 }
 
-TEST_F(SpeakingTest, ARoomLeftWhileTheTalkerWaitsReleasesIt) {
+// A room left while a display talks, with nothing of the room's own
+// stopping the talk first: what both displays say ends as the room is
+// left. A line that waits for the room's hook is answered by no room any
+// more; a character's talk animation holds the room's clips, which the
+// room frees as it is left, and the frames after it touch none of them.
+TEST_F(SpeakingTest, LeavingARoomEndsWhatTheDisplaysSay) {
   CRoomManager& manager = *m_scene->GetRoomManager();
   auto* room = new HookRoom;
   room->archive = u"PW06";
+  room->setup = scenetest::StandardObjects;
   room->SetOwner(&manager);
   room->SetId(0x7003);
   manager.AddRoom(room, 0x7003);
-  manager.ChangeRoom(0x7003, 0);
-  m_scene->SayAt(kHooked, 1, 0, 0);
-  Frame();
-  ASSERT_TRUE(Main().IsWaitingForRoom());
-  manager.ChangeRoom(scenetest::kWideRoom, 0);
-  EXPECT_FALSE(Main().IsWaitingForRoom());
-  EXPECT_FALSE(Main().IsBusy());
-  EXPECT_TRUE(m_scene->IsInputEnabled()) << "the conversation gave the input back";
+  const auto characterHeld = [this] {
+    auto* group = dynamic_cast<CSprite*>(m_scene->FindObject(scenetest::kCharacterId));
+    return group != nullptr && group->IsLocked();
+  };
+  const struct {
+    const char* name;
+    std::function<void()> say;
+    std::function<bool()> talking;
+  } cases[] = {
+      {"the main display waits for the hook", [this] { m_scene->SayAt(kHooked, 1, 0, 0); },
+       [this] { return Main().IsWaitingForRoom(); }},
+      {"a character speaks on the main display",
+       [this] { m_scene->SayAt(kSaidByTheCharacter, 1, 0, 0); }, characterHeld},
+      {"a character speaks on the ambient display",
+       [this] { m_scene->SayAmbient(kSaidByTheCharacter, 1, 0, 0, 0); }, characterHeld},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    manager.ChangeRoom(0x7003, 0);
+    c.say();
+    Frame();
+    ASSERT_TRUE(c.talking());
+    manager.ChangeRoom(scenetest::kWideRoom, 0);
+    for (int frame = 0; frame < 10; ++frame) {
+      EXPECT_FALSE(Main().IsBusy());
+      EXPECT_FALSE(Ambient().IsBusy());
+      Frame();
+    }
+    EXPECT_TRUE(m_scene->IsInputEnabled()) << "the conversation gave the input back";
+    EXPECT_FALSE(Hero().IsLocked());
+    EXPECT_FALSE(characterHeld()) << "the new room's character is free";
+  }
 }
 
 // A conversation: the greeting, a choice list picked by pen, the chosen
@@ -299,98 +341,143 @@ TEST_F(SpeakingTest, TheMouthFollowsTheLevelOfTheRecording) {
             (std::vector<int>{ACTOR_DO_SPEAK, ACTOR_DO_PAUSE, ACTOR_DO_SPEAK, ACTOR_DO_PAUSE}));
 }
 
-// A walk a script starts while the hero is in a conversation is left alone:
-// the hero speaks walking, arrives where he was sent, and the walk's done
-// flag comes only there.
-TEST_F(SpeakingTest, AWalkBegunDuringTheConversationGoesOnAndArrives) {
-  const Point target(560, 200);
-  PlaceHero(100, 200, 90);
-  Frame();
-  // The last line of three, 2 s, ends during the walk.
-  m_scene->HeroSay(kThreeLines);
-  for (int line = 0; line < 2; ++line) {
-    Frame();
-    Main().SkipLine();
+// A room whose hooks send the hero on a walk and wait for it: before line
+// `sendAt` he is sent to `to`, before line `waitAt` the hook waits until
+// his walk is done (-1: neither).
+class WalkingHooksRoom : public scenetest::SceneRoom {
+ public:
+  int OnLineAction(int lineIndex, uint32_t, int) override {
+    CActor& hero = *Scene().GetHero();
+    if (lineIndex == sendAt) {
+      hero.SetDestination(to.x, to.y);
+      hero.SetAction(ACTOR_DO_WALK);
+      sent = true;
+    }
+    if (lineIndex == waitAt) WaitUntil([&hero] { return hero.m_bWalkDone.load() != 0; }, 40);
+    return 1;
   }
-  Frame();
-  ASSERT_EQ(Main().GetResponse().currentLine, 2);
-  Hero().SetDestination(target.x, target.y);
-  Hero().SetAction(ACTOR_DO_WALK);
-  ASSERT_TRUE(RunUntil([this] {
-    if (Hero().m_bWalkDone.load() != 0) return true;
-    EXPECT_EQ(Hero().m_nAction, ACTOR_DO_WALK);
-    return false;
-  }));
-  EXPECT_EQ(Hero().m_ptPos, target);
-  EXPECT_EQ(Hero().m_bActionDone.load(), 1);
-  ASSERT_TRUE(RunUntil([this] {
-    Main().SkipLine();
-    return !Main().IsBusy();
-  }));
-  EXPECT_FALSE(Hero().IsLocked());
-}
+  int OnLineDone(int, uint32_t, int) override { return 1; }
+  int sendAt = -1;
+  Point to;
+  int waitAt = -1;
+  std::atomic<bool> sent = false;
+};
 
-// A walk that was running when the conversation began stops for the hero's
-// lines, which he speaks with his talking actions, and goes on to where he
-// was sent once the conversation gives his action back.
-TEST_F(SpeakingTest, AWalkRunningAsTheConversationBeginsWaitsForItsEnd) {
-  const Point target(560, 200);
-  PlaceHero(100, 200, 90);
-  Frame();
-  Hero().SetDestination(target.x, target.y);
-  Hero().SetAction(ACTOR_DO_WALK);
-  Frame();
-  m_scene->HeroSay(kThreeLines);
-  Frame();
-  ASSERT_TRUE(Main().IsBusy());
-  const Point stoppedAt = Hero().m_ptPos;
-  ASSERT_NE(stoppedAt, target);
-  std::set<int> actions;
-  ASSERT_TRUE(RunUntil([&] {
-    if (!Main().IsBusy()) return true;
-    actions.insert(Hero().m_nAction);
-    EXPECT_EQ(Hero().m_ptPos, stoppedAt);
-    EXPECT_EQ(Hero().m_bWalkDone.load(), 0);
-    return false;
-  }));
-  EXPECT_EQ(actions, (std::set<int>{ACTOR_DO_SPEAK, ACTOR_DO_PAUSE}));
-  EXPECT_EQ(Hero().m_nAction, ACTOR_DO_WALK);
-  EXPECT_FALSE(Hero().IsLocked());
-  ASSERT_TRUE(RunUntil([this] { return Hero().m_bWalkDone.load() != 0; }));
-  EXPECT_EQ(Hero().m_ptPos, target);
-}
-
-// In a conversation that began mid-walk, once his first line stopped that
-// walk, a walk a script starts later (a line's hook sends him on without
-// waiting) is left alone by his next line: he speaks walking and arrives.
-TEST_F(SpeakingTest, ALaterWalkInAConversationThatBeganMidWalkGoesOn) {
-  const Point later(400, 200);
-  PlaceHero(100, 200, 90);
-  Frame();
-  Hero().SetDestination(560, 200);
-  Hero().SetAction(ACTOR_DO_WALK);
-  Frame();
-  m_scene->HeroSay(kThreeLines);
-  Frame();
-  Main().SkipLine();
-  Frame();
-  ASSERT_EQ(Main().GetResponse().currentLine, 1);
-  ASSERT_EQ(Hero().m_nAction, ACTOR_DO_SPEAK);
-  Hero().SetDestination(later.x, later.y);
-  Hero().SetAction(ACTOR_DO_WALK);
-  Frame();
-  Main().SkipLine();
-  Frame();
-  ASSERT_EQ(Main().GetResponse().currentLine, 2);
-  ASSERT_TRUE(RunUntil([this] {
-    if (Hero().m_bWalkDone.load() != 0) return true;
-    EXPECT_EQ(Hero().m_nAction, ACTOR_DO_WALK);
-    return false;
-  }));
-  EXPECT_EQ(Hero().m_ptPos, later);
-  EXPECT_TRUE(Main().IsBusy()) << "he arrived while he spoke";
-  ASSERT_TRUE(RunUntilIdle());
-  EXPECT_FALSE(Hero().IsLocked());
+// The hero's talking actions against his walks, in a talk of three lines,
+// each with the room's hooks. The walk he was on as the talk began stops
+// for his lines and goes on once the talk gives his action back; a walk a
+// script sends him on meanwhile (a hook, before his first line or later) is
+// left alone: he speaks walking, arrives where he was sent, and a hook that
+// waits for that walk is not kept waiting. A walk whose target he reached
+// before the talk ends leaves him standing, not in his talking pose.
+TEST_F(SpeakingTest, TheHerosTalkActionsLeaveTheWalksOfScriptsAlone) {
+  CRoomManager& manager = *m_scene->GetRoomManager();
+  auto* room = new WalkingHooksRoom;
+  room->archive = u"PW05";
+  room->SetOwner(&manager);
+  room->SetId(0x7004);
+  manager.AddRoom(room, 0x7004);
+  manager.ChangeRoom(0x7004, 0);
+  constexpr Point kStart{100, 200};
+  constexpr Point kOwnTarget{400, 200};
+  constexpr Point kElsewhere{250, 200};
+  const struct {
+    const char* name;
+    // Walking toward kOwnTarget as the talk begins, or standing.
+    bool beganMidWalk = true;
+    int sendAt = -1;
+    Point to = {};
+    int waitAt = -1;
+    // He stands still through his lines, from the first: his walk waits.
+    bool standsWhileSpeaking = false;
+    // Once a hook sent him, he walks at every frame until he arrives.
+    bool hooksWalkGoesOn = false;
+    Point arrivesAt;
+    bool arrivesWhileTalking = true;
+    // His action in the first frame the talk is over.
+    int actionAfterTalk = ACTOR_DO_STOP;
+  } rows[] = {
+      {.name = "begun standing, a hook sends him on",
+       .beganMidWalk = false,
+       .sendAt = 1,
+       .to = kElsewhere,
+       .hooksWalkGoesOn = true,
+       .arrivesAt = kElsewhere},
+      {.name = "begun mid-walk, his walk waits for the talk's end",
+       .standsWhileSpeaking = true,
+       .arrivesAt = kOwnTarget,
+       .arrivesWhileTalking = false,
+       .actionAfterTalk = ACTOR_DO_WALK},
+      {.name = "begun mid-walk, a hook after his first line sends him elsewhere",
+       .sendAt = 1,
+       .to = kElsewhere,
+       .hooksWalkGoesOn = true,
+       .arrivesAt = kElsewhere},
+      {.name = "begun mid-walk, the hook before his first line sends him elsewhere",
+       .sendAt = 0,
+       .to = kElsewhere,
+       .hooksWalkGoesOn = true,
+       .arrivesAt = kElsewhere},
+      {.name = "begun mid-walk, the hook before his first line waits until his walk arrives",
+       .waitAt = 0,
+       .arrivesAt = kOwnTarget},
+      {.name = "begun mid-walk, the hook before his first line sends him elsewhere, a later one "
+               "waits for that walk",
+       .sendAt = 0,
+       .to = kElsewhere,
+       .waitAt = 1,
+       .hooksWalkGoesOn = true,
+       .arrivesAt = kElsewhere},
+  };
+  // A row that hangs stops the test: it comes last.
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    room->sendAt = row.sendAt;
+    room->to = row.to;
+    room->waitAt = row.waitAt;
+    room->sent = false;
+    PlaceHero(kStart.x, kStart.y, 90);
+    Frame();
+    if (row.beganMidWalk) {
+      Hero().SetDestination(kOwnTarget.x, kOwnTarget.y);
+      Hero().SetAction(ACTOR_DO_WALK);
+      Frame();
+    }
+    m_scene->HeroSay(kWalkingTalk);
+    std::optional<Point> stoppedAt;
+    std::set<int> actionsWhileStopped;
+    bool arrivedWhileTalking = false;
+    const bool talkEnded = RunUntil(
+        [&] {
+          if (!Main().IsBusy()) return true;
+          const CActor& hero = Hero();
+          const bool walkDone = hero.m_bWalkDone.load() != 0;
+          if (row.hooksWalkGoesOn && room->sent && !walkDone) {
+            EXPECT_EQ(hero.m_nAction, ACTOR_DO_WALK);
+          }
+          if (row.standsWhileSpeaking) {
+            if (!stoppedAt && hero.m_nAction == ACTOR_DO_SPEAK) stoppedAt = hero.m_ptPos;
+            if (stoppedAt) {
+              actionsWhileStopped.insert(hero.m_nAction);
+              EXPECT_EQ(hero.m_ptPos, *stoppedAt);
+              EXPECT_FALSE(walkDone);
+            }
+          }
+          arrivedWhileTalking = arrivedWhileTalking || (walkDone && hero.m_ptPos == row.arrivesAt);
+          return false;
+        },
+        1500);
+    ASSERT_TRUE(talkEnded) << "the talk still holds the hero";
+    if (row.standsWhileSpeaking) {
+      EXPECT_EQ(actionsWhileStopped, (std::set<int>{ACTOR_DO_SPEAK, ACTOR_DO_PAUSE}));
+    }
+    EXPECT_EQ(arrivedWhileTalking, row.arrivesWhileTalking);
+    EXPECT_EQ(Hero().m_nAction, row.actionAfterTalk);
+    EXPECT_FALSE(Hero().IsLocked());
+    ASSERT_TRUE(RunUntil([this] { return Hero().m_bWalkDone.load() != 0; }));
+    EXPECT_EQ(Hero().m_ptPos, row.arrivesAt);
+    EXPECT_EQ(Hero().m_nAction, ACTOR_DO_STOP);
+  }
 }
 
 }  // namespace

@@ -318,6 +318,14 @@ TEST_F(ActorTest, ActionsAndVariantAreSavedAndRestoredButNotOverAWalk) {
   m_hero.RestoreAction();
   EXPECT_EQ(m_hero.m_nAction, ACTOR_DO_WALK);
   EXPECT_EQ(m_hero.m_bWalkDone, 0);
+
+  // A walk saved, then paused for, whose target he has reached since: he
+  // stands rather than keep the pause.
+  m_hero.SaveAction();
+  m_hero.SetAction(ACTOR_DO_PAUSE);
+  m_hero.SetPosition(120, 40);
+  m_hero.RestoreAction();
+  EXPECT_EQ(m_hero.m_nAction, ACTOR_DO_STOP);
 }
 
 TEST_F(ActorTest, PositionsSnapToTheNearestWalkablePoint) {

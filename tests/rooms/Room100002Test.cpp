@@ -389,7 +389,7 @@ TEST_F(Room100002Test, TheLineHooksTurnAndWalkTheHeroAndGiveTheItem) {
       {"the text after 21028", said(21029), Point(200, 200), 0},
   };
   for (uint32_t text : {21005u, 21050u, 21061u, 21071u, 21085u, 21096u}) {
-    cases.push_back({"a turn to the right", said(text), {}, 90});
+    cases.push_back({"a turn to the left", said(text), {}, 90});
   }
   for (uint32_t text : {21354u, 21305u, 21256u}) {
     cases.push_back({"back to the character", said(text), Point(114, 192), 135});
@@ -502,9 +502,9 @@ TEST_F(Room100002Test, TheDeviceHumsWhileItRunsAndClosesWithTwoSounds) {
   EXPECT_FALSE(HookBusy());
 }
 
-// A picture taken up: the hero's first turn is to the right, once it is in
+// A picture taken up: the hero's first turn is to the left, once it is in
 // his hands; then he walks back to the character and faces it.
-TEST_F(Room100002Test, TheHeroTurnsRightWithAPictureTakenUp) {
+TEST_F(Room100002Test, TheHeroTurnsLeftWithAPictureTakenUp) {
   for (uint32_t text : {21294u, 21228u}) {
     SCOPED_TRACE(text);
     RunRoomScenario(

@@ -171,7 +171,7 @@ TEST_F(Room10006Test, TheConversationRunsAndSendsTheHeroOn) {
   Frame();
   EXPECT_EQ(Var(kTalkStarted), 1);
   std::vector<uint32_t> seen;
-  bool facedLeft = false;
+  bool facedRight = false;
   ASSERT_TRUE(RunUntil(
       [&] {
         if (CurrentRoom() == kRoom) {
@@ -180,13 +180,13 @@ TEST_F(Room10006Test, TheConversationRunsAndSendsTheHeroOn) {
               seen.push_back(id);
             }
           }
-          facedLeft = facedLeft || Hero().facing == 270;
+          facedRight = facedRight || Hero().facing == 270;
         }
         return CurrentRoom() == kNext;
       },
       3000));
   EXPECT_EQ(seen, (std::vector<uint32_t>{0x22602, 0x22604, 0x22613, 0x22603}));
-  EXPECT_TRUE(facedLeft);
+  EXPECT_TRUE(facedRight);
   EXPECT_EQ(Journal("line 370"), (Lines{"line 37057:0", "line 37087:0", "line 37091:0"}));
   EXPECT_EQ(Var(kTalkOver), 1);
   EXPECT_EQ(Var(VarStoryD06), 1);

@@ -366,7 +366,7 @@ TEST_F(Room200001Test, TheStripAnswersAsTheStageStands) {
   const Scenario scenarios[] = {
       // The reaction also clears a mark of the upper rectangle left from
       // before.
-      {.name = "first step, facing away: the turn takes the walk's place",
+      {.name = "first step, facing the viewer: the turn takes the walk's place",
        .room = kRoom,
        .vars = {{kOnUpper, 1}},
        .hero = HeroPlace{{120, 225}, 0},

@@ -432,7 +432,7 @@ TEST_F(Room20004Test, OnAFirstVisitFromBothSidesTheWalkComesBeforeTheHubsPlace) 
     Point end;
   } rows[] = {
       {"facing right: he turns where the hub's row puts him", 270, {106, 232}},
-      {"facing left already: the walk goes on", 180, {134, 216}},
+      {"facing away already: the walk goes on", 180, {134, 216}},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);

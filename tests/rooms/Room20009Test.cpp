@@ -357,7 +357,7 @@ TEST_F(Room20009Test, TheScriptedArrivalWalksTheHeroInAndSaysItsLine) {
   };
   ASSERT_TRUE(RunUntil([this] { return !Journal("line 14235").empty(); }, 1500));
   everyFrame = nullptr;
-  EXPECT_NE(std::ranges::find(facings, 90), facings.end()) << "the walk ends facing right";
+  EXPECT_NE(std::ranges::find(facings, 90), facings.end()) << "the walk ends facing left";
   EXPECT_EQ(Hero().pos, Point(184, 116)) << "the walk map's cell of (185, 117)";
   EXPECT_EQ(Hero().facing, 225) << "turned by the line's hook";
   ASSERT_TRUE(RunUntilTalkDone());
@@ -666,7 +666,7 @@ TEST_F(Room20009Test, Line14231TurnsTheHeroAtTheClipsThirdFrame) {
   ASSERT_TRUE(RunUntil([this] { return Object(0x20E02).visible; }, 500));
   ASSERT_TRUE(RunUntil([this] { return Hero().facing != 0; }, 500));
   EXPECT_EQ(Object(0x20E02).frame, 3);
-  ASSERT_TRUE(RunUntil([this] { return Hero().facing == 180; }, 50)) << "turned down";
+  ASSERT_TRUE(RunUntil([this] { return Hero().facing == 180; }, 50)) << "turned away";
 }
 
 TEST_F(Room20009Test, Line14034IsFollowedByTheHerosLine14059) {

@@ -631,7 +631,8 @@ TEST_F(Room800004Test, TheItemOnTheBowl) {
     SCOPED_TRACE(c.name);
     HeroGestures watched;
     everyFrame = [&] { watched.Look(*Scene().GetHero()); };
-    // Facing away at first: the gesture turns him toward the picture.
+    // Toward the viewer and left at first (45): the gesture turns him toward
+    // the picture.
     RunScenario({.name = c.name,
                  .room = kRoom,
                  .vars = c.vars,

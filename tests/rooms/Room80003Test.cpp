@@ -22,7 +22,6 @@
 namespace kit::room80003test {
 namespace {
 
-using room80003::kBackward;
 using room80003::kDouble;
 using room80003::kEffect;
 using room80003::kFirstIdle;
@@ -35,6 +34,7 @@ using room80003::kMain;
 using room80003::kPicture;
 using room80003::kPictureGone;
 using room80003::kReplaced;
+using room80003::kReversedClip;
 using room80003::kSecond;
 using room80003::kSecondIdleClip;
 using room80003::kShadow;
@@ -123,7 +123,7 @@ TEST_F(Room80003Test, StartRebuildsTheCharacterAndThePictures) {
   EXPECT_FALSE(Shown(kSecondIdleClip));
   EXPECT_TRUE(Shown(kTakeable));
   EXPECT_TRUE(Scene().IsInteractive(kTakeable));
-  EXPECT_EQ(Object(kBackward).frame, 6) << "its last frame before the long sequence";
+  EXPECT_EQ(Object(kReversedClip).frame, 6) << "its last frame before the long sequence";
 
   Enter({{kTurnedToSecondIdle, 1}, {kPictureGone, 1}, {kLongSequenceDone, 1}});
   EXPECT_FALSE(Shown(kFirstIdle));
@@ -131,7 +131,7 @@ TEST_F(Room80003Test, StartRebuildsTheCharacterAndThePictures) {
   EXPECT_EQ(Clip(kSecondIdleClip)->m_nFps, 1);
   EXPECT_EQ(Clip(kSecondIdleClip)->m_nPlayState, PLAY_PLAYING);
   EXPECT_FALSE(Shown(kTakeable));
-  EXPECT_EQ(Object(kBackward).frame, 1);
+  EXPECT_EQ(Object(kReversedClip).frame, 1);
   StartGame();
   SetVar(kTurnedToSecondIdle, 1);
   ChangeRoom(kRoom);
@@ -151,25 +151,26 @@ TEST_F(Room80003Test, EnterBuildsTheObjectsOfItsTables) {
   for (uint32_t id = 0x21301; id <= 0x2131D; ++id) made.push_back({id, id + 0x60000});
   for (uint32_t id = 0x10721; id <= 0x10724; ++id) made.push_back({id, id + 0x30000});
   tables::ExpectMadeFrom(scene, made);
-  const tables::At at[] = {{kMain, {198, 54}},      {kListen, {198, 54}},    {kSecond, {172, 67}},
-                           {kDouble, {172, 67}},    {kLongClip, {32, 74}},   {kStandIn, {107, 46}},
-                           {kEffect, {26, 115}},    {0x2130F, {1, 158}},     {0x21310, {259, 132}},
-                           {0x21311, {0, 0}},       {kBackward, {236, 167}}, {kPicture, {30, 137}},
-                           {kTakeable, {195, 207}}, {kReplaced, {125, 51}},  {kShadow, {162, 197}}};
+  const tables::At at[] = {
+      {kMain, {198, 54}},      {kListen, {198, 54}},        {kSecond, {172, 67}},
+      {kDouble, {172, 67}},    {kLongClip, {32, 74}},       {kStandIn, {107, 46}},
+      {kEffect, {26, 115}},    {0x2130F, {1, 158}},         {0x21310, {259, 132}},
+      {0x21311, {0, 0}},       {kReversedClip, {236, 167}}, {kPicture, {30, 137}},
+      {kTakeable, {195, 207}}, {kReplaced, {125, 51}},      {kShadow, {162, 197}}};
   tables::ExpectPositions(scene, at);
   const tables::Layer layers[] = {
-      {kMain, 100},   {kListen, 100},      {kSecond, 50},      {kLongClip, 0x80FC},
-      {kStandIn, 10}, {kEffect, 0x8110},   {0x2130F, 0x8106},  {0x21310, 0x8110},
-      {0x21311, 0},   {kBackward, 0x8106}, {kPicture, 0x8110}, {kTakeable, 0x8106},
-      {kShadow, 40},  {0xE1202, 10},       {0xE1203, 30},      {0xE1201, 0}};
+      {kMain, 100},   {kListen, 100},          {kSecond, 50},      {kLongClip, 0x80FC},
+      {kStandIn, 10}, {kEffect, 0x8110},       {0x2130F, 0x8106},  {0x21310, 0x8110},
+      {0x21311, 0},   {kReversedClip, 0x8106}, {kPicture, 0x8110}, {kTakeable, 0x8106},
+      {kShadow, 40},  {0xE1202, 10},           {0xE1203, 30},      {0xE1201, 0}};
   tables::ExpectLayers(scene, layers);
   const tables::WalkPoint walkPoints[] = {
-      {kMain, {182, 215}, 270},     {kStandIn, {140, 195}, 180}, {0x2130F, {95, 217}, 45},
-      {kBackward, {167, 207}, 315}, {kPicture, {95, 217}, 45},   {kTakeable, {200, 217}, 315},
-      {0xE1201, {82, 190}, 180},    {0xE1202, {139, 194}, 180},  {0xE1203, {140, 195}, 180},
-      {0xE1204, {140, 195}, 135},   {0xE1205, {182, 205}, 225},  {0xE1206, {95, 220}, 135},
-      {0xE1207, {95, 220}, 135},    {0xE1208, {95, 220}, 135},   {0xE1209, {95, 220}, 135},
-      {0xE120A, {182, 215}, 270},   {0xE120B, {182, 215}, 225},  {0xE120C, {82, 190}, 180},
+      {kMain, {182, 215}, 270},         {kStandIn, {140, 195}, 180}, {0x2130F, {95, 217}, 45},
+      {kReversedClip, {167, 207}, 315}, {kPicture, {95, 217}, 45},   {kTakeable, {200, 217}, 315},
+      {0xE1201, {82, 190}, 180},        {0xE1202, {139, 194}, 180},  {0xE1203, {140, 195}, 180},
+      {0xE1204, {140, 195}, 135},       {0xE1205, {182, 205}, 225},  {0xE1206, {95, 220}, 135},
+      {0xE1207, {95, 220}, 135},        {0xE1208, {95, 220}, 135},   {0xE1209, {95, 220}, 135},
+      {0xE120A, {182, 215}, 270},       {0xE120B, {182, 215}, 225},  {0xE120C, {82, 190}, 180},
       {0xE120D, {95, 220}, 135}};
   tables::ExpectWalkPoints(scene, walkPoints);
   const tables::Hotspot hotspots[] = {
@@ -184,14 +185,14 @@ TEST_F(Room80003Test, EnterBuildsTheObjectsOfItsTables) {
   const tables::Mouth mouths[] = {
       {0x2130B, kListen}, {0x21317, 0x21319}, {0x21318, 0x2131A}, {0x21316, 0x2131B}};
   tables::ExpectMouthClips(scene, mouths);
-  const uint32_t tappable[] = {kMain,     kLongClip, 0x2130F, kBackward, kPicture,
+  const uint32_t tappable[] = {kMain,     kLongClip, 0x2130F, kReversedClip, kPicture,
                                kTakeable, 0xE1201,   0xE1207, 0xE120D};
   const uint32_t notTappable[] = {kSecond, kReplaced, kShadow, kEffect, kStandIn};
   tables::ExpectTappable(scene, tappable, notTappable);
   EXPECT_EQ(GroupListen(kMain), kListen);
   EXPECT_EQ(GroupListen(kSecond), 0x2131Bu);
   for (uint32_t id = 0x21301; id <= 0x2131D; ++id) {
-    const bool shown = id == kFirstIdle || id == kEffect || id == 0x2130F || id == kBackward;
+    const bool shown = id == kFirstIdle || id == kEffect || id == 0x2130F || id == kReversedClip;
     EXPECT_EQ(Shown(id), shown) << std::hex << id;
   }
   EXPECT_EQ(Clip(kFirstIdle)->m_vFrameList, (std::vector<int>{1, 1, 1, 2, 2, 1, 1, 2, 2, 2}));
@@ -415,7 +416,7 @@ TEST_F(Room80003Test, TheLineHooksCarryTheStory) {
                     .facing = 270,
                     .pos = Point(182, 214),
                     .playback = {{kLongClip, 1, 10},
-                                 {kBackward, 1, 10},
+                                 {kReversedClip, 1, 10},
                                  {kStandIn, 1, 0},
                                  {0x2131C, 1, 0},
                                  {0x2131D, 1, 0}},
@@ -736,7 +737,7 @@ TEST_F(Room80003Test, TheLongSequenceEndsWhenItsClipNeverShowsAFrameItWaitsFor) 
   Hook(false, 19221, 0, 700);
   EXPECT_EQ(Var(kLongSequenceDone), 1);
   EXPECT_TRUE(Shown(kListen));
-  EXPECT_EQ(Object(kBackward).layer, 0x8106);
+  EXPECT_EQ(Object(kReversedClip).layer, 0x8106);
   EXPECT_FALSE(Scene().GetRoomManager()->GetCurrentRoom()->IsHookThreadDetached());
 }
 
@@ -754,14 +755,14 @@ TEST_F(Room80003Test, TheLongClipReachesOverAtItsFrames) {
     const int frame = Object(kLongClip).frame;
     if (!hiddenAt && !Shown(kPicture)) {
       hiddenAt = frame;
-      layerHidden = Object(kBackward).layer;
+      layerHidden = Object(kReversedClip).layer;
       EXPECT_FALSE(Shown(kEffect));
     }
-    if (!playedAt && Clip(kBackward)->GetPlayState() == PLAY_PLAYING) playedAt = frame;
+    if (!playedAt && Clip(kReversedClip)->GetPlayState() == PLAY_PLAYING) playedAt = frame;
     if (hiddenAt && !backAt && Shown(kPicture)) {
       backAt = frame;
       EXPECT_TRUE(Shown(kEffect));
-      EXPECT_EQ(Object(kBackward).layer, 0x8106);
+      EXPECT_EQ(Object(kReversedClip).layer, 0x8106);
     }
   };
   SayHooked(19221, 0);
@@ -772,7 +773,7 @@ TEST_F(Room80003Test, TheLongClipReachesOverAtItsFrames) {
   EXPECT_EQ(playedAt, std::optional<int>{32});
   EXPECT_EQ(backAt, std::optional<int>{53});
   EXPECT_EQ(facingAtLastClip, std::optional<int>{270});
-  EXPECT_EQ(Clip(kBackward)->m_nDirection, 1);
+  EXPECT_EQ(Clip(kReversedClip)->m_nDirection, 1);
   EXPECT_EQ(Clip(kStandIn)->m_nDirection, 1);
 }
 
@@ -781,11 +782,11 @@ TEST_F(Room80003Test, TheLongClipPutsTheAnimationBehindItAtFrame18) {
   Sprite(kLongClip)->Show(1, 1);
   Clip(kLongClip)->SetFrame(18);
   Frame();
-  EXPECT_EQ(Object(kBackward).layer, 20);
+  EXPECT_EQ(Object(kReversedClip).layer, 20);
   Enter();
   Clip(kLongClip)->SetFrame(18);
   Frame();
-  EXPECT_EQ(Object(kBackward).layer, 0x8106) << "hidden";
+  EXPECT_EQ(Object(kReversedClip).layer, 0x8106) << "hidden";
 }
 
 // Each character holds its clips, and every object the room registers can
@@ -799,7 +800,7 @@ TEST_F(Room80003Test, EachCharacterHoldsItsClipsAndEveryHotspotCanBeTapped) {
       {kSecond, {0x2131B, 0x21314, kDouble, 0x21316}},
   };
   tables::ExpectGroups(Scene(), groups);
-  std::vector<uint32_t> tappable = {kMain, kLongClip, 0x2130F, kBackward, kPicture, kTakeable};
+  std::vector<uint32_t> tappable = {kMain, kLongClip, 0x2130F, kReversedClip, kPicture, kTakeable};
   for (uint32_t id = 0xE1201; id <= 0xE120D; ++id) tappable.push_back(id);
   tables::ExpectTappable(Scene(), tappable, {});
 }
