@@ -80,9 +80,10 @@ void CActor::RestoreAction() {
   if (m_nAction == ACTOR_DO_WALK) return;
   m_nIdleVariant = m_nSavedVariant;
   SetAction(m_nSavedAction);
-  // A walk whose target is already reached does not start: he stands
-  // rather than keep the action he had, a talking pose frozen mid-word.
-  if (m_nSavedAction == ACTOR_DO_WALK && m_nAction != ACTOR_DO_WALK) SetAction(ACTOR_DO_STOP);
+  // A walk whose target is already reached, or a turn to the facing he
+  // has, does not start: he stands rather than keep the action he had, a
+  // talking pose frozen mid-word.
+  if (m_nAction != m_nSavedAction) SetAction(ACTOR_DO_STOP);
 }
 
 CAnimSprite* CActor::FindAnimation(int state, int facing, int& mirrored) const {

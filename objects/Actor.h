@@ -58,7 +58,8 @@ class CActor : public CAnimSprite {
   void SetShadow(int on) { m_bShadow = on; }
   // Keeps the action and variant across a conversation. A walk in progress
   // is not replaced by the restore; an action that has nothing left to do
-  // (a walk to where he stands) gives way to standing.
+  // (a walk to where he stands, a turn to the facing he has) gives way to
+  // standing.
   void SaveAction();
   void RestoreAction();
 

@@ -319,11 +319,18 @@ TEST_F(ActorTest, ActionsAndVariantAreSavedAndRestoredButNotOverAWalk) {
   EXPECT_EQ(m_hero.m_nAction, ACTOR_DO_WALK);
   EXPECT_EQ(m_hero.m_bWalkDone, 0);
 
-  // A walk saved, then paused for, whose target he has reached since: he
-  // stands rather than keep the pause.
+  // A walk saved, then paused for, whose target he has reached since, and
+  // a turn whose facing he has: he stands rather than keep the pause.
   m_hero.SaveAction();
   m_hero.SetAction(ACTOR_DO_PAUSE);
   m_hero.SetPosition(120, 40);
+  m_hero.RestoreAction();
+  EXPECT_EQ(m_hero.m_nAction, ACTOR_DO_STOP);
+  m_hero.SetWantedFacing(90);
+  m_hero.SetAction(ACTOR_DO_TURN);
+  m_hero.SaveAction();
+  m_hero.SetAction(ACTOR_DO_PAUSE);
+  m_hero.m_nFacing = 90;
   m_hero.RestoreAction();
   EXPECT_EQ(m_hero.m_nAction, ACTOR_DO_STOP);
 }

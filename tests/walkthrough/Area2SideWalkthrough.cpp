@@ -64,9 +64,10 @@ Stage FarDoor() {
   // Right, where the far door is. Where the sitter of room 0x20003 is in
   // his idle chain as the hero comes in depends on the frames before, and
   // on the draws of room 0x20001's chains, which the play before has moved
-  // on: with this wait he takes the talk at once (any wait from 130 to 190
-  // frames does).
-  b.Tap(315, 200, 170);
+  // on: with this wait he takes the talk at once, and the stages after this
+  // one meet the draws their own waits were chosen for (any wait from 130
+  // to 140 frames does).
+  b.Tap(315, 200, 135);
   b.Tap(260, 160, 150);  // through it
   b.InRoom(kRoom20003);
   b.Use(175, 140, 60);
