@@ -21,6 +21,8 @@ using scenetest::kClipId;
 constexpr uint32_t kChestSays = 30;
 constexpr uint32_t kHeroSays = 31;
 constexpr uint32_t kCharacterSays = 32;
+constexpr uint32_t kTwoBodies = 33;
+constexpr uint32_t kSecondBodyId = 0x20023;
 constexpr uint32_t kMouthId = 0x20021;
 constexpr uint32_t kListenId = 0x20022;
 constexpr uint32_t kVoice = 1u << 24 | 5u << 16 | 32;
@@ -35,6 +37,9 @@ class TalkerPresentationTest : public talktest::TalkerTest {
                  .text = "Loud, quiet, loud.",
                  .voice = "HERO_L05_0032",
                  .directives = {{0, kClipId}}},
+                {.id = kTwoBodies,
+                 .text = "With one body.|With another.",
+                 .directives = {{0, kClipId}, {0, kSecondBodyId}}},
             }};
   }
   std::vector<tools::VoiceEntry> Voices() override {
@@ -114,7 +119,8 @@ TEST_F(TalkerPresentationTest, SubtitlesStandOverTheirSpeaker) {
 
 // A character speaks with its body while the recording is loud and with its
 // mouth while it is quiet, listens between lines, and is given back as it
-// was when the conversation ends.
+// was when the conversation ends. Its mouth and its listen clip blink while
+// they show.
 TEST_F(TalkerPresentationTest, ACharactersMouthFollowsTheRecording) {
   auto* group = dynamic_cast<CSpriteGroup*>(m_scene->FindObject(kCharacterId));
   auto* body = dynamic_cast<CAnimSprite*>(m_scene->FindObject(kClipId));
@@ -128,8 +134,12 @@ TEST_F(TalkerPresentationTest, ACharactersMouthFollowsTheRecording) {
     ASSERT_LT(shown.size(), 500u);
     const char now = body->m_bVisible != 0 ? 'b' : mouth->m_bVisible != 0 ? 'm' : 'l';
     if (shown.empty() || shown.back() != now) shown.push_back(now);
+    if (now == 'm') {
+      EXPECT_EQ(mouth->m_nMode, ANIM_BLINK);
+    }
     if (now == 'l') {
       EXPECT_NE(listen->m_bVisible.load(), 0);
+      EXPECT_EQ(listen->m_nMode, ANIM_BLINK);
     }
     EXPECT_NE(group->IsLocked(), 0);
   }
@@ -139,6 +149,21 @@ TEST_F(TalkerPresentationTest, ACharactersMouthFollowsTheRecording) {
   EXPECT_NE(body->m_bVisible.load(), 0) << "the visibility before the conversation";
   EXPECT_EQ(mouth->m_bVisible.load(), 0);
   EXPECT_EQ(listen->m_bVisible.load(), 0);
+}
+
+// A character whose next line is spoken by another of its clips puts the
+// first away: one body speaks at a time.
+TEST_F(TalkerPresentationTest, ACharacterSpeaksWithOneBodyAtATime) {
+  auto* group = dynamic_cast<CSpriteGroup*>(m_scene->FindObject(kCharacterId));
+  m_scene->AddRoomObject(kClipEntry, kSecondBodyId);
+  auto* first = dynamic_cast<CAnimSprite*>(m_scene->FindObject(kClipId));
+  auto* second = dynamic_cast<CAnimSprite*>(m_scene->FindObject(kSecondBodyId));
+  group->AddChild(second);
+  second->Show(0, 1);
+  m_scene->SayAt(kTwoBodies, 1, 0, 0);
+  ASSERT_TRUE(RunUntil([&] { return second->m_bVisible.load() != 0; }));
+  EXPECT_EQ(first->m_bVisible.load(), 0);
+  ASSERT_TRUE(RunUntilIdle());
 }
 
 // The talker blinks a character's mouth and listen clip while it speaks and
