@@ -390,8 +390,6 @@ TEST_F(SpeakingTest, TheHerosTalkActionsLeaveTheWalksOfScriptsAlone) {
     int waitAt = -1;
     // He stands still through his lines, from the first: his walk waits.
     bool standsWhileSpeaking = false;
-    // Once a hook sent him, he walks at every frame until he arrives.
-    bool hooksWalkGoesOn = false;
     Point arrivesAt;
     bool arrivesWhileTalking = true;
     // His action in the first frame the talk is over.
@@ -401,7 +399,6 @@ TEST_F(SpeakingTest, TheHerosTalkActionsLeaveTheWalksOfScriptsAlone) {
        .beganMidWalk = false,
        .sendAt = 1,
        .to = kElsewhere,
-       .hooksWalkGoesOn = true,
        .arrivesAt = kElsewhere},
       {.name = "begun mid-walk, his walk waits for the talk's end",
        .standsWhileSpeaking = true,
@@ -411,12 +408,10 @@ TEST_F(SpeakingTest, TheHerosTalkActionsLeaveTheWalksOfScriptsAlone) {
       {.name = "begun mid-walk, a hook after his first line sends him elsewhere",
        .sendAt = 1,
        .to = kElsewhere,
-       .hooksWalkGoesOn = true,
        .arrivesAt = kElsewhere},
       {.name = "begun mid-walk, the hook before his first line sends him elsewhere",
        .sendAt = 0,
        .to = kElsewhere,
-       .hooksWalkGoesOn = true,
        .arrivesAt = kElsewhere},
       {.name = "begun mid-walk, the hook before his first line waits until his walk arrives",
        .waitAt = 0,
@@ -426,7 +421,6 @@ TEST_F(SpeakingTest, TheHerosTalkActionsLeaveTheWalksOfScriptsAlone) {
        .sendAt = 0,
        .to = kElsewhere,
        .waitAt = 1,
-       .hooksWalkGoesOn = true,
        .arrivesAt = kElsewhere},
   };
   // A row that hangs stops the test: it comes last.
@@ -452,7 +446,8 @@ TEST_F(SpeakingTest, TheHerosTalkActionsLeaveTheWalksOfScriptsAlone) {
           if (!Main().IsBusy()) return true;
           const CActor& hero = Hero();
           const bool walkDone = hero.m_bWalkDone.load() != 0;
-          if (row.hooksWalkGoesOn && room->sent && !walkDone) {
+          // Once a hook sent him, he walks at every frame until he arrives.
+          if (room->sent && !walkDone) {
             EXPECT_EQ(hero.m_nAction, ACTOR_DO_WALK);
           }
           if (row.standsWhileSpeaking) {
